@@ -1,0 +1,79 @@
+#pragma once
+// A connection to one Firebird database.
+//
+// The database name is "host:path", "host/port:path" or a plain path. A plain
+// path is opened with the embedded engine in this process (no server); a
+// host name goes through the network. Connections always use UTF8 text.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform::db {
+
+class Transaction;
+
+namespace detail { struct Client; struct Attachment; }
+
+// Filled by the programs from their INI files.
+struct ConnectionSettings {
+    std::string database;            // "host:path", "host/port:path" or path
+    std::string user = "SYSDBA";
+    std::string password;            // ignored by the embedded engine
+    std::string role;
+    std::string charset = "UTF8";    // the layer reads and writes UTF-8 text
+};
+
+// How a database name was understood.
+struct DatabaseLocation {
+    std::string host;  // empty for the embedded engine
+    int port = 0;      // 0 = the default port
+    std::string path;
+    bool Embedded() const { return host.empty(); }
+};
+// "C:\..." and "C:/..." are drive paths, not a host named "C".
+DatabaseLocation ParseDatabaseName(std::string_view name);
+
+class Database {
+public:
+    explicit Database(ConnectionSettings settings = {});
+    ~Database();  // rolls back open transactions and disconnects
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    ConnectionSettings& Settings() { return settings_; }
+    const ConnectionSettings& Settings() const { return settings_; }
+
+    void Open();
+    void Close();
+    bool Connected() const;
+
+    // Creates a new database file (UTF8 default character set, dialect 3)
+    // and stays connected to it. Fails when the file exists.
+    void Create(int pageSize = 8192);
+    // Removes the database file; the connection must be open to it.
+    void Drop();
+
+    // The transaction queries use when given none.
+    Transaction& DefaultTransaction();
+
+    // GEN_ID(name, step) in the default transaction (started if needed).
+    // The name must be a plain identifier; it cannot go in as a parameter.
+    std::int64_t GenId(std::string_view generator, std::int64_t step = 1);
+    // SET GENERATOR name TO value.
+    void SetGenerator(std::string_view generator, std::int64_t value);
+
+    detail::Attachment& Handle() const;  // for the layer's own classes
+
+private:
+    ConnectionSettings settings_;
+    std::unique_ptr<detail::Attachment> attachment_;
+    std::unique_ptr<Transaction> default_;
+};
+
+// Throws DbError unless s is a plain SQL identifier (letter, then letters,
+// digits, '_' or '$', at most 63 characters).
+void CheckIdentifier(std::string_view s);
+
+}  // namespace platform::db

@@ -1,0 +1,115 @@
+#pragma once
+// A SQL statement with named parameters over one transaction.
+//
+// Parameters are written ":NAME" in the text (case-insensitive; a name may
+// occur more than once; ':' inside string literals, quoted names and
+// comments is text). Values always travel as parameters, never as SQL text.
+// A SELECT is opened as a read-only dataset whose rows are fetched as the
+// cursor moves; other statements run with ExecSQL.
+
+#include <platform/db/dataset.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::db {
+
+class Database;
+class Transaction;
+namespace detail { struct Statement; }
+
+class Param {
+public:
+    explicit Param(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+    const Value& GetValue() const { return value_; }
+    bool IsNull() const { return value_.IsNull(); }
+
+    void SetValue(Value v) { value_ = std::move(v); }
+    void SetAsString(std::string_view s) { value_ = Value(s); }
+    void SetAsInteger(std::int32_t v) { value_ = Value(static_cast<int>(v)); }
+    void SetAsInt64(std::int64_t v) { value_ = Value(v); }
+    void SetAsFloat(double v) { value_ = Value(v); }
+    void SetAsCurrency(platform::sys::Currency v) { value_ = Value(v); }
+    void SetAsDate(platform::sys::TDateTime v) { value_ = Value::Date(v); }
+    void SetAsTime(platform::sys::TDateTime v) { value_ = Value::Time(v); }
+    void SetAsDateTime(platform::sys::TDateTime v) { value_ = Value::DateTime(v); }
+    void SetAsBoolean(bool v) { value_ = Value(v); }
+    void SetAsBlob(std::string bytes) { value_ = Value::Blob(std::move(bytes)); }
+    void Clear() { value_ = Value::Null(); }
+
+    // Read the value (output parameters of an executed procedure).
+    std::string AsString() const { return value_.AsString(); }
+    std::int32_t AsInteger() const { return value_.AsInteger(); }
+    std::int64_t AsInt64() const { return value_.AsInt64(); }
+    double AsFloat() const { return value_.AsFloat(); }
+    platform::sys::Currency AsCurrency() const { return value_.AsCurrency(); }
+    platform::sys::TDateTime AsDateTime() const { return value_.AsDateTime(); }
+    bool AsBoolean() const { return value_.AsBoolean(); }
+
+private:
+    std::string name_;
+    Value value_;
+};
+
+// SQL text with ":NAME" turned into "?" and the name of each position.
+struct ParsedSql {
+    std::string sql;
+    std::vector<std::string> positions;  // upper-case names, one per '?'
+    std::vector<std::string> names;      // distinct names, in order of first use
+};
+ParsedSql ParseParams(std::string_view sql);
+
+class Query : public DataSet {
+public:
+    explicit Query(Database& db);               // uses db.DefaultTransaction()
+    Query(Database& db, Transaction& transaction);
+    ~Query() override;
+
+    void SetSQL(std::string sql);   // closes and unprepares
+    const std::string& SQL() const { return sql_; }
+
+    std::size_t ParamCount() const { return params_.size(); }
+    Param& Params(std::size_t i) { return params_.at(i); }
+    Param& ParamByName(std::string_view name);   // throws "Parameter 'NAME' not found"
+    Param* FindParam(std::string_view name);
+
+    virtual void Prepare();   // done by Open/ExecSQL when needed
+    bool Prepared() const;
+    void Unprepare();
+
+    // Runs a statement that returns no cursor. The transaction is started
+    // when not active; committing stays with the caller.
+    void ExecSQL();
+    std::int64_t RowsAffected() const { return rowsAffected_; }
+
+    Transaction& GetTransaction() const { return *transaction_; }
+
+protected:
+    void DoOpen() override;
+    void DoClose() override;
+    std::size_t BufferedCount() const override;
+    bool FetchMore() override;
+    void SetCurrent(std::size_t index) override;
+
+    // The statement text sent to Firebird, already in '?' form.
+    virtual std::string StatementText();
+    void SetParamNames(std::vector<std::string> positions);
+
+private:
+    friend class StoredProc;
+    void Execute(bool withCursor);
+
+    Database& db_;
+    Transaction* transaction_;
+    std::string sql_;
+    std::vector<std::string> positions_;
+    std::vector<Param> params_;
+    std::unique_ptr<detail::Statement> stmt_;
+    std::int64_t rowsAffected_ = 0;
+};
+
+}  // namespace platform::db

@@ -1,0 +1,28 @@
+#pragma once
+// The Firebird services manager: backup and restore of a database to a
+// backup file. For a plain path it runs in the embedded engine; for
+// "host:path" on that host's server.
+
+#include <platform/db/database.h>
+
+#include <string>
+
+namespace platform::db {
+
+class Services {
+public:
+    // settings.database names the database (or only the host, "host:") whose
+    // services manager is used; user/password authenticate on a server.
+    explicit Services(ConnectionSettings settings) : settings_(std::move(settings)) {}
+
+    // databasePath and backupFile are paths on the service's machine.
+    void Backup(const std::string& databasePath, const std::string& backupFile);
+    // Creates databasePath from backupFile; replace = overwrite an existing file.
+    void Restore(const std::string& backupFile, const std::string& databasePath,
+                 bool replace = false);
+
+private:
+    ConnectionSettings settings_;
+};
+
+}  // namespace platform::db

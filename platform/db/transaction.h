@@ -1,0 +1,53 @@
+#pragma once
+// Explicit transactions. The usual pattern: if active, commit; start; work;
+// commit; on error roll back. A TransactionScope does the last two steps.
+
+#include <memory>
+
+namespace platform::db {
+
+class Database;
+namespace detail { struct TransactionHandle; }
+
+enum class Isolation { ReadCommitted, Snapshot };
+
+class Transaction {
+public:
+    explicit Transaction(Database& db, Isolation isolation = Isolation::ReadCommitted);
+    ~Transaction();  // rolls back if still active
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    Database& Owner() const { return db_; }
+    bool InTransaction() const;
+    void StartTransaction();   // throws if already active
+    void Commit();
+    void CommitRetaining();
+    void Rollback();
+    // Starts the transaction when it is not active.
+    void EnsureActive();
+
+    detail::TransactionHandle& Handle();
+
+private:
+    Database& db_;
+    Isolation isolation_;
+    std::unique_ptr<detail::TransactionHandle> handle_;
+};
+
+// Starts (committing first if active) on construction; rolls back on
+// destruction unless Commit() was called.
+class TransactionScope {
+public:
+    explicit TransactionScope(Transaction& t);
+    ~TransactionScope();
+    TransactionScope(const TransactionScope&) = delete;
+    TransactionScope& operator=(const TransactionScope&) = delete;
+    void Commit();
+
+private:
+    Transaction& t_;
+    bool done_ = false;
+};
+
+}  // namespace platform::db
