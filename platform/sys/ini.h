@@ -1,0 +1,62 @@
+#pragma once
+// INI files with the Windows semantics the programs rely on.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/sys/datetime.h"
+#include "platform/sys/encoding.h"
+
+namespace platform::sys {
+
+// Sections and keys are case-insensitive (ASCII and Portuguese letters);
+// values are trimmed on read and one pair of enclosing quotes is removed, as
+// Windows does. Every Write* updates the file at once, keeping every other
+// line, comment and blank line as it was; a missing file reads as empty and
+// is created (with its folder) on the first write. The file is read as UTF-8,
+// or as Windows-1252 when it is not valid UTF-8, and written in the encoding
+// given to the constructor. Changes made by another process are seen on the
+// next read. Booleans follow Windows: ReadBool is true for any non-zero
+// integer, false for "0", the default for anything else; WriteBool writes
+// "1" / "0". Floats and dates use the Brazilian station settings ("1,5",
+// "dd/mm/yyyy hh:nn:ss"); ReadFloat also accepts ".".
+class TIniFile {
+public:
+    explicit TIniFile(std::string fileName, TextEncoding writeEncoding = TextEncoding::Utf8);
+
+    const std::string& FileName() const { return fileName_; }
+
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def = {}) const;
+    int ReadInteger(std::string_view section, std::string_view key, int def = 0) const;
+    double ReadFloat(std::string_view section, std::string_view key, double def = 0) const;
+    bool ReadBool(std::string_view section, std::string_view key, bool def = false) const;
+    TDateTime ReadDateTime(std::string_view section, std::string_view key, TDateTime def = 0) const;
+    TDateTime ReadDate(std::string_view section, std::string_view key, TDateTime def = 0) const;
+
+    // Throw Exception when the file cannot be written.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int value);
+    void WriteFloat(std::string_view section, std::string_view key, double value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+    void WriteDateTime(std::string_view section, std::string_view key, TDateTime value);
+    void WriteDate(std::string_view section, std::string_view key, TDateTime value);
+
+    bool SectionExists(std::string_view section) const;
+    bool ValueExists(std::string_view section, std::string_view key) const;
+    std::vector<std::string> ReadSection(std::string_view section) const;  // keys, in file order
+    std::vector<std::string> ReadSections() const;                        // section names, in file order
+    std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
+    void EraseSection(std::string_view section);
+    void DeleteKey(std::string_view section, std::string_view key);
+
+private:
+    std::vector<std::string> LoadLines() const;
+    void SaveLines(const std::vector<std::string>& lines) const;
+
+    std::string fileName_;
+    TextEncoding writeEncoding_;
+};
+
+}  // namespace platform::sys

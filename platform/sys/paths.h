@@ -1,0 +1,55 @@
+#pragma once
+// Program folder, data root and Windows-style paths mapped onto this file
+// system. Folders returned end with "/".
+#include <string>
+#include <string_view>
+
+namespace platform::sys {
+
+// MV_HOME when set, else the folder of the running executable.
+std::string ProgramFolder();
+// MV_DATA when set, else ~/.local/share/mvsuite/.
+std::string DataRoot();
+
+// "c:\MVNFCe\XMLs\" -> DataRoot() + "c/MVNFCe/XMLs/" (drive letter in lower
+// case); "\\server\share\x" -> DataRoot() + "unc/server/share/x"; a relative
+// "Skin\fundo.jpg" -> ProgramFolder() + "Skin/fundo.jpg"; a POSIX absolute
+// path is kept. ".." never climbs above the root it is mapped under.
+std::string MapWindowsPath(std::string_view path);
+
+// The entry of 'folder' whose name equals 'name' regardless of letter case;
+// when there is none, folder + name (the path to create, with the given case).
+std::string FindFileNoCase(std::string_view folder, std::string_view name);
+
+std::string IncludeTrailingPathDelimiter(std::string_view path);
+std::string ExcludeTrailingPathDelimiter(std::string_view path);
+std::string ExtractFilePath(std::string_view path);  // with the trailing "/"
+std::string ExtractFileName(std::string_view path);
+std::string ExtractFileExt(std::string_view path);   // with the ".", or ""
+std::string ChangeFileExt(std::string_view path, std::string_view ext);
+
+bool FileExists(std::string_view path);
+bool DirectoryExists(std::string_view path);
+bool ForceDirectories(std::string_view path);
+bool DeleteFile(std::string_view path);
+bool RenameFile(std::string_view from, std::string_view to);
+
+// The system's temporary folder (TMPDIR or /tmp), with "/".
+std::string TempDirectory();
+
+// A fresh uniquely named folder under TempDirectory(), removed with its
+// contents when the object goes.
+class TempFolder {
+public:
+    explicit TempFolder(std::string_view prefix = "mv");
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return path_; }  // with "/"
+    std::string File(std::string_view name) const { return path_ + std::string(name); }
+
+private:
+    std::string path_;
+};
+
+}  // namespace platform::sys
