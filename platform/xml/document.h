@@ -2,6 +2,8 @@
 // build elements by local name and namespace, write plain or canonical text.
 #pragma once
 
+#include <platform/sys/error.h>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -16,9 +18,9 @@ struct _xmlNode;
 namespace platform::xml {
 
 // Any failure of this layer: a refused or malformed document, a bad write.
-class XmlError : public std::runtime_error {
+class XmlError : public platform::sys::Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::sys::Exception::Exception;
 };
 
 // Matches any namespace in the look-ups below.
