@@ -1,0 +1,21 @@
+#pragma once
+// Exceptions of the fiscal components: EOrviException is the utility units'
+// general error, EOrviDFeException the error of the DF-e stack.
+
+#include <platform/sys/error.h>
+
+#include <string>
+
+namespace fiscal::dfe {
+
+class EOrviException : public platform::sys::Exception {
+ public:
+  explicit EOrviException(const std::string& msg) : platform::sys::Exception(msg) {}
+};
+
+class EOrviDFeException : public EOrviException {
+ public:
+  explicit EOrviDFeException(const std::string& msg) : EOrviException(msg) {}
+};
+
+}  // namespace fiscal::dfe
