@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::db {
 
@@ -67,9 +68,14 @@ public:
     detail::Attachment& Handle() const;  // for the layer's own classes
 
 private:
+    friend class Transaction;
+    void Attach(bool create, int pageSize);
+    void RollbackAll();
+
     ConnectionSettings settings_;
     std::unique_ptr<detail::Attachment> attachment_;
     std::unique_ptr<Transaction> default_;
+    std::vector<Transaction*> transactions_;  // every transaction on this connection
 };
 
 // Throws DbError unless s is a plain SQL identifier (letter, then letters,

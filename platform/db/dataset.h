@@ -4,11 +4,11 @@
 // (Bof/Eof), editing states and listeners that hear about changes.
 
 #include <platform/db/value.h>
+#include <platform/sys/error.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +18,9 @@ namespace platform::db {
 class DataSet;
 
 // Misuse of a dataset: missing field, not open, wrong state, read-only.
-class DataSetError : public std::runtime_error {
+class DataSetError : public platform::sys::Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using platform::sys::Exception::Exception;
 };
 
 // One column of a dataset, read (and for editable datasets written) at the

@@ -1,8 +1,9 @@
 #pragma once
 // Failures reported by the Firebird client, as exceptions.
 
+#include <platform/sys/error.h>
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace platform::db {
@@ -10,10 +11,10 @@ namespace platform::db {
 // what() is Firebird's own message text (all lines of the status vector,
 // joined by "\n"); SqlCode is the SQLCODE (e.g. -803 for a duplicate key),
 // GdsCode the first ISC error code (e.g. 335544665).
-class DbError : public std::runtime_error {
+class DbError : public platform::sys::Exception {
 public:
     DbError(const std::string& message, int sqlCode = 0, std::intptr_t gdsCode = 0)
-        : std::runtime_error(message), sqlCode_(sqlCode), gdsCode_(gdsCode) {}
+        : platform::sys::Exception(message), sqlCode_(sqlCode), gdsCode_(gdsCode) {}
     int SqlCode() const { return sqlCode_; }
     std::intptr_t GdsCode() const { return gdsCode_; }
 
@@ -22,7 +23,7 @@ private:
     std::intptr_t gdsCode_;
 };
 
-// A statement of a script failed; what() is "Line N: <Firebird message>".
+// A statement of a script failed; what() is "[<file>, ]line N: <Firebird message>".
 class ScriptError : public DbError {
 public:
     ScriptError(const std::string& message, int line, int sqlCode, std::intptr_t gdsCode)

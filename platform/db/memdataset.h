@@ -53,9 +53,11 @@ private:
     struct Def { std::string name; DataType type; int size; };
     using Row = std::vector<Value>;
 
-    void Rebuild(std::size_t keepRow);  // re-sorts and re-filters the view
+    // Re-filters and re-sorts the view; returns the view position of row
+    // keepRow, or the old position when it is no longer visible.
+    std::size_t Rebuild(std::size_t keepRow);
     bool Accept(std::size_t row);
-    const Row& CurrentRow() const;
+    void Refresh();
     Value Get(int fieldIndex) const;
     void Set(int fieldIndex, const Value& v);
 
@@ -64,12 +66,14 @@ private:
     std::vector<std::size_t> view_;   // visible rows, in order
     Row edit_;                         // the record being edited or inserted
     std::size_t editRow_ = 0;          // row index being edited
+    std::size_t insertAt_ = 0;         // view position of a record being inserted
     std::size_t viewPos_ = 0;          // current position in view_
     const Row* probe_ = nullptr;       // row read while filtering
     std::string index_;
     Filter filter_;
     bool filtered_ = false;
     bool editing_ = false;
+    bool inserting_ = false;
 };
 
 }  // namespace platform::db

@@ -20,10 +20,13 @@ public:
 
 protected:
     std::string StatementText() override;
+    void DoOpen() override;
 
 private:
     void LoadParams();
+    void SetMode(bool selecting);
     std::string name_;
+    std::vector<std::string> inputs_;
     std::vector<std::string> outputs_;
     bool loaded_ = false;
     bool selecting_ = true;

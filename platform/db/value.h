@@ -45,6 +45,8 @@ public:
     platform::sys::Currency AsCurrency() const;
     platform::sys::TDateTime AsDateTime() const;
     bool AsBoolean() const;
+    // The value in another kind (NULL stays NULL); throws when text does not parse.
+    Value Convert(DataType target) const;
 
     // Same kind and value; NULL equals NULL (for locate and tests).
     friend bool operator==(const Value& a, const Value& b);

@@ -1,0 +1,149 @@
+#include "detail/fb.h"
+#include "detail/sqllex.h"
+
+#include <platform/db/database.h>
+#include <platform/db/dberror.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+
+#include <ibase.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform::db {
+
+using namespace Firebird;
+
+namespace {
+IProvider* Dispatcher() {
+    static IProvider* provider = detail::Master()->getDispatcher();
+    return provider;
+}
+}  // namespace
+
+DatabaseLocation ParseDatabaseName(std::string_view name) {
+    DatabaseLocation loc;
+    const std::size_t colon = name.find(':');
+    const bool drive = colon == 1 && std::isalpha(static_cast<unsigned char>(name[0])) &&
+                       (name.size() == 2 || name[2] == '\\' || name[2] == '/');
+    if (colon == std::string_view::npos || drive) {
+        loc.path = std::string(name);
+        return loc;
+    }
+    std::string_view host = name.substr(0, colon);
+    loc.path = std::string(name.substr(colon + 1));
+    if (const std::size_t slash = host.find('/'); slash != std::string_view::npos) {
+        const std::string_view port = host.substr(slash + 1);
+        host = host.substr(0, slash);
+        if (port.empty() || port.size() > 5 ||
+            !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            std::stoi(std::string(port)) > 65535)
+            throw DbError("Invalid port in database name '" + std::string(name) + "'");
+        loc.port = std::stoi(std::string(port));
+    }
+    if (host.empty() || loc.path.empty())
+        throw DbError("Invalid database name '" + std::string(name) + "'");
+    loc.host = std::string(host);
+    return loc;
+}
+
+void CheckIdentifier(std::string_view s) {
+    const bool ok = !s.empty() && s.size() <= 63 && detail::IsIdentStartAscii(s[0]) &&
+                    std::all_of(s.begin(), s.end(), detail::IsIdentCharAscii);
+    if (!ok) throw DbError("Invalid identifier '" + std::string(s) + "'");
+}
+
+Database::Database(ConnectionSettings settings) : settings_(std::move(settings)) {}
+
+Database::~Database() {
+    try {
+        Close();
+    } catch (const DbError&) {
+        // Nothing useful to do with a failed disconnect while destroying.
+    }
+}
+
+void Database::Attach(bool create, int pageSize) {
+    if (attachment_) throw DbError("Database is already connected");
+    bool embedded = false;
+    const std::string name = detail::ClientName(settings_.database, &embedded);
+    detail::Xpb dpb(IXpbBuilder::DPB);
+    if (!settings_.user.empty()) dpb.Str(isc_dpb_user_name, settings_.user);
+    if (!settings_.password.empty()) dpb.Str(isc_dpb_password, settings_.password);
+    if (!settings_.role.empty()) dpb.Str(isc_dpb_sql_role_name, settings_.role);
+    dpb.Str(isc_dpb_lc_ctype, settings_.charset.empty() ? "UTF8" : settings_.charset);
+    // A plain path must never reach a server: only the in-process engine.
+    if (embedded) dpb.Str(isc_dpb_config, "Providers=Engine12");
+    if (create) {
+        dpb.Str(isc_dpb_set_db_charset, "UTF8");
+        dpb.Int(isc_dpb_page_size, pageSize);
+        dpb.Int(isc_dpb_sql_dialect, 3);
+    }
+    auto att = std::make_unique<detail::Attachment>();
+    att->att = detail::Call([&](ThrowStatusWrapper* s) {
+        return create ? Dispatcher()->createDatabase(s, name.c_str(), dpb.Length(), dpb.Buffer())
+                      : Dispatcher()->attachDatabase(s, name.c_str(), dpb.Length(), dpb.Buffer());
+    });
+    attachment_ = std::move(att);
+}
+
+void Database::Open() {
+    if (!attachment_) Attach(false, 0);
+}
+
+void Database::Create(int pageSize) { Attach(true, pageSize); }
+
+bool Database::Connected() const { return attachment_ != nullptr; }
+
+void Database::RollbackAll() {
+    for (Transaction* t : std::vector(transactions_))
+        if (t->InTransaction()) t->Rollback();
+}
+
+void Database::Close() {
+    if (!attachment_) return;
+    RollbackAll();
+    attachment_.reset();
+}
+
+void Database::Drop() {
+    detail::Attachment& a = Handle();
+    RollbackAll();
+    detail::Call([&](ThrowStatusWrapper* s) { a.att->dropDatabase(s); });
+    a.att = nullptr;  // dropDatabase released it
+    attachment_.reset();
+}
+
+detail::Attachment& Database::Handle() const {
+    if (!attachment_) throw DbError("Database not connected");
+    return *attachment_;
+}
+
+Transaction& Database::DefaultTransaction() {
+    if (!default_) default_ = std::make_unique<Transaction>(*this);
+    return *default_;
+}
+
+std::int64_t Database::GenId(std::string_view generator, std::int64_t step) {
+    CheckIdentifier(generator);
+    // Generator names cannot be parameters; the name was checked above.
+    Query q(*this);
+    q.SetSQL("SELECT GEN_ID(" + std::string(generator) + ", " + std::to_string(step) +
+             ") FROM RDB$DATABASE");
+    q.Open();
+    return q.Fields(0).AsInt64();
+}
+
+void Database::SetGenerator(std::string_view generator, std::int64_t value) {
+    CheckIdentifier(generator);
+    Transaction t(*this);
+    t.StartTransaction();
+    Query q(*this, t);
+    // Both parts are safe: a checked identifier and a formatted integer.
+    q.SetSQL("SET GENERATOR " + std::string(generator) + " TO " + std::to_string(value));
+    q.ExecSQL();
+    t.Commit();
+}
+
+}  // namespace platform::db

@@ -1,0 +1,33 @@
+#include <platform/db/dataset.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+
+namespace platform::db {
+
+Field::Field(std::string name, platform::db::DataType type, int size)
+    : name_(std::move(name)), type_(type), size_(size) {}
+
+void Field::SetValue(const Value&) {
+    throw DataSetError("Cannot modify a read-only dataset (field '" + name_ + "')");
+}
+
+std::string Field::DisplayText() const {
+    const Value v = GetValue();
+    if (v.IsNull() || format_.empty()) return v.AsString();
+    switch (type_) {
+        case platform::db::DataType::Currency:
+            return platform::sys::FormatCurr(format_, v.AsCurrency());
+        case platform::db::DataType::Integer:
+        case platform::db::DataType::Int64:
+        case platform::db::DataType::Float:
+            return platform::sys::FormatFloat(format_, v.AsFloat());
+        case platform::db::DataType::Date:
+        case platform::db::DataType::Time:
+        case platform::db::DataType::DateTime:
+            return platform::sys::FormatDateTime(format_, v.AsDateTime());
+        default:
+            return v.AsString();
+    }
+}
+
+}  // namespace platform::db

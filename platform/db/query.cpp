@@ -1,0 +1,237 @@
+#include "detail/statement.h"
+
+#include <platform/db/database.h>
+#include <platform/db/dberror.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+
+#include <ibase.h>
+
+#include <cstring>
+
+namespace platform::db {
+
+using namespace Firebird;
+
+namespace detail {
+
+Statement::~Statement() {
+    CloseCursor();
+    CheckStatusWrapper st(ThreadStatus());
+    if (stmt) {
+        stmt->free(&st);
+        if (st.getState() & IStatus::STATE_ERRORS) stmt->release();
+    }
+    if (in) in->release();
+    if (out) out->release();
+}
+
+void Statement::CloseCursor() {
+    if (!cursor) return;
+    CheckStatusWrapper st(ThreadStatus());
+    cursor->close(&st);
+    // A cursor whose transaction ended cannot be closed; just let it go.
+    if (st.getState() & IStatus::STATE_ERRORS) cursor->release();
+    cursor = nullptr;
+}
+
+}  // namespace detail
+
+namespace {
+
+// A column of a query's current row, decoded from the fetched message.
+class QueryField : public Field {
+public:
+    QueryField(const detail::Column& c, const detail::Statement& st, Database& db, Transaction& tra)
+        : Field(c.name, detail::FieldTypeOf(c), FieldSize(c)), col_(c), st_(st), db_(db), tra_(tra) {}
+
+    Value GetValue() const override {
+        if (st_.rowCount == 0) return Value::Null();
+        ITransaction* tra = col_.type == SQL_BLOB ? tra_.Handle().tra : nullptr;
+        return detail::Decode(col_, st_.Row(), db_.Handle().att, tra);
+    }
+
+    // Text and integers straight from the row: the common reads in loops.
+    std::string AsString() const override {
+        if (col_.type != SQL_VARYING || st_.rowCount == 0) return Field::AsString();
+        const unsigned char* row = st_.Row();
+        std::int16_t null;
+        std::memcpy(&null, row + col_.nullOffset, sizeof null);
+        if (null) return {};
+        std::uint16_t n;
+        std::memcpy(&n, row + col_.offset, sizeof n);
+        return std::string(reinterpret_cast<const char*>(row + col_.offset + 2), n);
+    }
+
+    std::int64_t AsInt64() const override {
+        if (col_.scale != 0 || (col_.type != SQL_LONG && col_.type != SQL_INT64) || st_.rowCount == 0)
+            return Field::AsInt64();
+        const unsigned char* row = st_.Row();
+        std::int16_t null;
+        std::memcpy(&null, row + col_.nullOffset, sizeof null);
+        if (null) return 0;
+        if (col_.type == SQL_LONG) {
+            std::int32_t v;
+            std::memcpy(&v, row + col_.offset, sizeof v);
+            return v;
+        }
+        std::int64_t v;
+        std::memcpy(&v, row + col_.offset, sizeof v);
+        return v;
+    }
+
+    std::int32_t AsInteger() const override {
+        if (col_.type == SQL_LONG && col_.scale == 0) return static_cast<std::int32_t>(AsInt64());
+        return Field::AsInteger();
+    }
+
+private:
+    static int FieldSize(const detail::Column& c) {
+        if (c.type == SQL_TEXT || c.type == SQL_VARYING) return static_cast<int>(c.length);
+        if (c.type == SQL_BLOB) return c.subType;
+        return -c.scale;
+    }
+
+    const detail::Column& col_;
+    const detail::Statement& st_;
+    Database& db_;
+    Transaction& tra_;
+};
+
+}  // namespace
+
+Query::Query(Database& db) : Query(db, db.DefaultTransaction()) {}
+
+Query::Query(Database& db, Transaction& transaction) : db_(db), transaction_(&transaction) {}
+
+Query::~Query() = default;
+
+void Query::SetSQL(std::string sql) {
+    Close();
+    Unprepare();
+    sql_ = std::move(sql);
+    ParsedSql parsed = ParseParams(sql_);
+    params_.clear();
+    for (const std::string& n : parsed.names) params_.emplace_back(n);
+    positions_ = std::move(parsed.positions);
+}
+
+void Query::SetParamNames(std::vector<std::string> positions) {
+    positions_ = std::move(positions);
+}
+
+Param* Query::FindParam(std::string_view name) {
+    for (Param& p : params_)
+        if (p.Name().size() == name.size() &&
+            std::equal(name.begin(), name.end(), p.Name().begin(),
+                       [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }))
+            return &p;
+    return nullptr;
+}
+
+Param& Query::ParamByName(std::string_view name) {
+    if (Param* p = FindParam(name)) return *p;
+    throw DbError("Parameter '" + std::string(name) + "' not found");
+}
+
+std::string Query::StatementText() { return ParseParams(sql_).sql; }
+
+bool Query::Prepared() const { return stmt_ != nullptr; }
+
+void Query::Prepare() {
+    if (stmt_) return;
+    const std::string text = StatementText();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw DbError("Empty SQL statement");
+    IAttachment* att = db_.Handle().att;
+    ITransaction* tra = transaction_->Handle().tra;
+    auto st = std::make_unique<detail::Statement>();
+    detail::Call([&](ThrowStatusWrapper* s) {
+        st->stmt = att->prepare(s, tra, 0, text.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        st->type = st->stmt->getType(s);
+        st->in = st->stmt->getInputMetadata(s);
+        st->out = st->stmt->getOutputMetadata(s);
+        st->inBuf.assign(st->in->getMessageLength(s), 0);
+        st->rowLength = st->out->getMessageLength(s);
+    });
+    st->inputs = detail::Describe(st->in);
+    st->outputs = detail::Describe(st->out);
+    if (st->inputs.size() != positions_.size())
+        throw DbError("The statement has " + std::to_string(st->inputs.size()) + " parameters, " +
+                      std::to_string(positions_.size()) + " named");
+    stmt_ = std::move(st);
+    ClearFields();
+    for (const detail::Column& c : stmt_->outputs)
+        AddField(std::make_unique<QueryField>(c, *stmt_, db_, *transaction_));
+}
+
+void Query::Unprepare() {
+    if (!stmt_) return;
+    Close();
+    ClearFields();
+    stmt_.reset();
+}
+
+void Query::Execute(bool withCursor) {
+    Prepare();
+    IAttachment* att = db_.Handle().att;
+    ITransaction* tra = transaction_->Handle().tra;
+    detail::Statement& st = *stmt_;
+    for (std::size_t i = 0; i < positions_.size(); ++i)
+        detail::Encode(st.inputs[i], ParamByName(positions_[i]).GetValue(), positions_[i],
+                       st.inBuf.data(), att, tra);
+    st.CloseCursor();
+    st.rowCount = 0;
+    st.current = 0;
+    const bool select = st.type == isc_info_sql_stmt_select || st.type == isc_info_sql_stmt_select_for_upd;
+    detail::Call([&](ThrowStatusWrapper* s) {
+        if (withCursor && select) {
+            st.cursor = st.stmt->openCursor(s, tra, st.in, st.inBuf.data(), st.out, 0);
+            rowsAffected_ = 0;
+            return;
+        }
+        // Singleton results (EXECUTE PROCEDURE outputs) land as one row.
+        st.rows.resize(st.rowLength);
+        st.stmt->execute(s, tra, st.in, st.inBuf.data(), st.out, st.out ? st.rows.data() : nullptr);
+        st.rowCount = st.outputs.empty() ? 0 : 1;
+        rowsAffected_ = static_cast<std::int64_t>(st.stmt->getAffectedRecords(s));
+    });
+}
+
+void Query::ExecSQL() {
+    if (Active()) Close();
+    Execute(false);
+}
+
+void Query::DoOpen() {
+    Prepare();
+    if (stmt_->outputs.empty()) throw DbError("The statement returns no cursor; use ExecSQL");
+    Execute(true);
+}
+
+void Query::DoClose() {
+    if (!stmt_) return;
+    stmt_->CloseCursor();
+    stmt_->rowCount = 0;
+    stmt_->current = 0;
+}
+
+std::size_t Query::BufferedCount() const { return stmt_ ? stmt_->rowCount : 0; }
+
+bool Query::FetchMore() {
+    if (!stmt_ || !stmt_->cursor) return false;
+    detail::Statement& st = *stmt_;
+    st.rows.resize((st.rowCount + 1) * st.rowLength);
+    const int rc = detail::Call([&](ThrowStatusWrapper* s) {
+        return st.cursor->fetchNext(s, st.rows.data() + st.rowCount * st.rowLength);
+    });
+    if (rc == IStatus::RESULT_OK) {
+        ++st.rowCount;
+        return true;
+    }
+    st.CloseCursor();
+    return false;
+}
+
+void Query::SetCurrent(std::size_t index) { stmt_->current = index; }
+
+}  // namespace platform::db

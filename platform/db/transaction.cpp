@@ -1,0 +1,97 @@
+#include "detail/fb.h"
+
+#include <platform/db/database.h>
+#include <platform/db/dberror.h>
+#include <platform/db/transaction.h>
+
+#include <ibase.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform::db {
+
+using namespace Firebird;
+
+Transaction::Transaction(Database& db, Isolation isolation)
+    : db_(db), isolation_(isolation), handle_(std::make_unique<detail::TransactionHandle>()) {
+    db_.transactions_.push_back(this);
+}
+
+Transaction::~Transaction() {
+    auto& list = db_.transactions_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    // The handle's destructor rolls back work never committed.
+}
+
+bool Transaction::InTransaction() const { return handle_->tra != nullptr; }
+
+void Transaction::StartTransaction() {
+    if (InTransaction()) throw DbError("Transaction is already active");
+    detail::Attachment& a = db_.Handle();
+    // No wait: a lock conflict fails at once instead of hanging a station.
+    std::vector<unsigned char> tpb{isc_tpb_version3, isc_tpb_write, isc_tpb_nowait};
+    if (isolation_ == Isolation::ReadCommitted) {
+        tpb.push_back(isc_tpb_read_committed);
+        tpb.push_back(isc_tpb_rec_version);
+    } else {
+        tpb.push_back(isc_tpb_concurrency);
+    }
+    handle_->tra = detail::Call([&](ThrowStatusWrapper* s) {
+        return a.att->startTransaction(s, static_cast<unsigned>(tpb.size()), tpb.data());
+    });
+}
+
+void Transaction::EnsureActive() {
+    if (!InTransaction()) StartTransaction();
+}
+
+void Transaction::Commit() {
+    if (!InTransaction()) throw DbError("Transaction is not active");
+    detail::Call([&](ThrowStatusWrapper* s) { handle_->tra->commit(s); });
+    handle_->tra = nullptr;
+}
+
+void Transaction::CommitRetaining() {
+    if (!InTransaction()) throw DbError("Transaction is not active");
+    detail::Call([&](ThrowStatusWrapper* s) { handle_->tra->commitRetaining(s); });
+}
+
+void Transaction::Rollback() {
+    if (!InTransaction()) throw DbError("Transaction is not active");
+    ITransaction* tra = handle_->tra;
+    handle_->tra = nullptr;
+    CheckStatusWrapper st(detail::ThreadStatus());
+    tra->rollback(&st);
+    if (st.getState() & IStatus::STATE_ERRORS) {
+        tra->release();
+        // A lost connection has rolled the work back already; report the rest.
+        if (db_.Connected()) detail::Raise(&st);
+    }
+}
+
+detail::TransactionHandle& Transaction::Handle() {
+    EnsureActive();
+    return *handle_;
+}
+
+TransactionScope::TransactionScope(Transaction& t) : t_(t) {
+    if (t_.InTransaction()) t_.Commit();
+    t_.StartTransaction();
+}
+
+TransactionScope::~TransactionScope() {
+    if (done_ || !t_.InTransaction()) return;
+    try {
+        t_.Rollback();
+    } catch (const DbError&) {
+        // Destructors must not throw; the server drops the work with the connection.
+    }
+}
+
+void TransactionScope::Commit() {
+    t_.Commit();
+    done_ = true;
+}
+
+}  // namespace platform::db
