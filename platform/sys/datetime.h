@@ -53,7 +53,8 @@ std::string DateToStr(TDateTime dt, const FormatSettings& fs = FormatSettings{})
 std::string TimeToStr(TDateTime dt, const FormatSettings& fs = FormatSettings{});      // hh:nn:ss
 std::string DateTimeToStr(TDateTime dt, const FormatSettings& fs = FormatSettings{});  // date + " " + time (time left out at midnight)
 
-// "dd/mm/yyyy" (also d/m/yy: two-digit years pivot at 50), optionally
+// "dd/mm/yyyy" in the order of fs.ShortDateFormat (also d/m/yy, two-digit
+// years taken within 50 years of today, and d/m for this year), optionally
 // followed by " hh:nn[:ss[.zzz]]". Throw Exception("'<text>' is not a valid
 // date" / "... date and time").
 TDateTime StrToDate(std::string_view text, const FormatSettings& fs = FormatSettings{});

@@ -10,6 +10,11 @@ enum class TextEncoding { Utf8, Windows1252, Latin1 };
 
 bool IsValidUtf8(std::string_view text);
 
+// Code points of UTF-8 text; a byte that is not valid UTF-8 is taken as a
+// Windows-1252 character, so nothing is lost.
+std::u32string Utf8ToCodePoints(std::string_view utf8);
+std::string CodePointsToUtf8(std::u32string_view cps);
+
 // Characters the target cannot hold, and invalid UTF-8 bytes, become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Utf8ToLatin1(std::string_view utf8);

@@ -11,6 +11,7 @@ struct FormatSettings {
     char DateSeparator = '/';
     char TimeSeparator = ':';
     std::string ShortDateFormat = "dd/mm/yyyy";
+    std::string LongDateFormat = "dddd, d 'de' mmmm 'de' yyyy";
     std::string LongTimeFormat = "hh:nn:ss";
     std::string ShortTimeFormat = "hh:nn";
 };

@@ -17,7 +17,8 @@ namespace platform::sys {
 // line, comment and blank line as it was; a missing file reads as empty and
 // is created (with its folder) on the first write. The file is read as UTF-8,
 // or as Windows-1252 when it is not valid UTF-8, and written in the encoding
-// given to the constructor. Changes made by another process are seen on the
+// given to the constructor, keeping the file's line ending (CR LF for a new
+// file, as on Windows). Changes made by another process are seen on the
 // next read. Booleans follow Windows: ReadBool is true for any non-zero
 // integer, false for "0", the default for anything else; WriteBool writes
 // "1" / "0". Floats and dates use the Brazilian station settings ("1,5",
@@ -57,6 +58,7 @@ private:
 
     std::string fileName_;
     TextEncoding writeEncoding_;
+    mutable bool crlf_ = true;  // line ending of the file as last read
 };
 
 }  // namespace platform::sys

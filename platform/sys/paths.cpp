@@ -1,1 +1,185 @@
 #include "platform/sys/paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/sys/error.h"
+
+namespace platform::sys {
+namespace {
+
+std::string EnvFolder(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? IncludeTrailingPathDelimiter(v) : std::string();
+}
+
+std::string ExecutableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return IncludeTrailingPathDelimiter(std::filesystem::current_path().string());
+    return IncludeTrailingPathDelimiter(exe.parent_path().string());
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+// Joins the "\"- or "/"-separated parts of rel under root, dropping "." and
+// empty parts; ".." removes a part but never climbs above root.
+std::string JoinUnder(const std::string& root, std::string_view rel) {
+    std::vector<std::string> parts;
+    std::string cur;
+    auto flush = [&] {
+        if (cur == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!cur.empty() && cur != ".") {
+            parts.push_back(cur);
+        }
+        cur.clear();
+    };
+    for (char c : rel) {
+        if (c == '\\' || c == '/') flush();
+        else cur += c;
+    }
+    flush();
+    std::string out = root;
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
+    const char last = rel.empty() ? 0 : rel.back();
+    if ((last == '\\' || last == '/') && !parts.empty()) out += '/';
+    return out;
+}
+
+// Case-insensitive ASCII and UTF-8-byte compare: letters beyond ASCII must
+// match exactly, as they are rare in the names the programs use.
+bool SameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+    const std::string home = EnvFolder("MV_HOME");
+    return home.empty() ? ExecutableFolder() : home;
+}
+
+std::string DataRoot() {
+    std::string root = EnvFolder("MV_DATA");
+    if (!root.empty()) return root;
+    const std::string home = EnvFolder("HOME");
+    return (home.empty() ? TempDirectory() : home) + ".local/share/mvsuite/";
+}
+
+std::string MapWindowsPath(std::string_view path) {
+    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
+        std::string root = DataRoot() + Lower(path[0]) + "/";
+        return JoinUnder(root, path.substr(2));
+    }
+    if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') return JoinUnder(DataRoot() + "unc/", path.substr(2));
+    if (!path.empty() && path[0] == '/') return JoinUnder("/", path);
+    if (!path.empty() && path[0] == '\\') return JoinUnder(DataRoot(), path);
+    return JoinUnder(ProgramFolder(), path);
+}
+
+std::string FindFileNoCase(std::string_view folder, std::string_view name) {
+    const std::string dir = IncludeTrailingPathDelimiter(folder);
+    const std::string exact = dir + std::string(name);
+    if (FileExists(exact) || DirectoryExists(exact)) return exact;
+    if (DIR* d = ::opendir(dir.empty() ? "." : dir.c_str())) {
+        std::string found;
+        while (dirent* e = ::readdir(d)) {
+            if (SameNoCase(e->d_name, name)) {
+                found = dir + e->d_name;
+                break;
+            }
+        }
+        ::closedir(d);
+        if (!found.empty()) return found;
+    }
+    return exact;
+}
+
+std::string IncludeTrailingPathDelimiter(std::string_view path) {
+    std::string p(path);
+    if (!p.empty() && p.back() != '/') p += '/';
+    return p;
+}
+
+std::string ExcludeTrailingPathDelimiter(std::string_view path) {
+    std::string p(path);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p;
+}
+
+std::string ExtractFilePath(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+std::string ExtractFileName(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string ExtractFileExt(std::string_view path) {
+    const std::string name = ExtractFileName(path);
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string ChangeFileExt(std::string_view path, std::string_view ext) {
+    const std::string name = ExtractFileName(path);
+    const auto dot = name.rfind('.');
+    const std::size_t keep = path.size() - name.size() + (dot == std::string::npos ? name.size() : dot);
+    return std::string(path.substr(0, keep)) + std::string(ext);
+}
+
+bool FileExists(std::string_view path) {
+    struct stat st{};
+    return ::stat(std::string(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view path) {
+    struct stat st{};
+    return ::stat(std::string(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ForceDirectories(std::string_view path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(std::string(path), ec);
+    return DirectoryExists(path);
+}
+
+bool DeleteFile(std::string_view path) { return ::unlink(std::string(path).c_str()) == 0; }
+
+bool RenameFile(std::string_view from, std::string_view to) {
+    // Like the original, an existing target is not replaced.
+    if (FileExists(to) || DirectoryExists(to)) return false;
+    return std::rename(std::string(from).c_str(), std::string(to).c_str()) == 0;
+}
+
+std::string TempDirectory() {
+    const std::string t = EnvFolder("TMPDIR");
+    return t.empty() ? "/tmp/" : t;
+}
+
+TempFolder::TempFolder(std::string_view prefix) {
+    std::string templ = TempDirectory() + std::string(prefix) + "-XXXXXX";
+    if (!::mkdtemp(templ.data())) throw Exception("Cannot create a temporary folder in " + TempDirectory());
+    path_ = templ + "/";
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace platform::sys
