@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 using platform::xml::Document;
 using platform::xml::XmlError;
@@ -17,14 +18,16 @@ struct HostileCase {
   std::string text;
 };
 
+// A real file an external entity would disclose; removed at exit.
 std::string secretFile() {
-  static const std::string path = [] {
-    auto p = std::filesystem::temp_directory_path() /
-             ("mv_xml_secret_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(p) << "SEGREDO";
-    return p.string();
-  }();
-  return path;
+  struct Secret {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("mv_xml_secret_" + std::to_string(::getpid()) + ".txt");
+    Secret() { std::ofstream(path) << "SEGREDO"; }
+    ~Secret() { std::filesystem::remove(path); }
+  };
+  static const Secret secret;
+  return secret.path.string();
 }
 
 std::string billionLaughs() {

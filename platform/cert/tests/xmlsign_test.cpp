@@ -1,0 +1,151 @@
+#include <platform/cert/xmlsign.h>
+
+#include "testpki.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+
+using namespace platform::cert;
+using platform::cert::testing::TestPki;
+using platform::xml::Document;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNfe =
+    R"(<?xml version="1.0" encoding="UTF-8"?>)"
+    R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe35191211222333000181550010000000011000000010" versao="4.00">)"
+    R"(<ide><cUF>35</cUF><natOp>VENDA</natOp></ide><emit><CNPJ>11222333000181</CNPJ><xNome>EMPRESA TESTE LTDA</xNome></emit>)"
+    R"(</infNFe></NFe>)";
+
+constexpr const char* kNfce =
+    R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe35191211222333000181650010000000011000000010" versao="4.00">)"
+    R"(<ide><mod>65</mod></ide></infNFe><infNFeSupl><qrCode>x</qrCode></infNFeSupl></NFe>)";
+
+const Certificate& company() {
+  static Certificate c = Certificate::fromPkcs12File(TestPki::shared().company.p12, TestPki::shared().password);
+  return c;
+}
+
+SignOptions nfeOptions(SignatureAlgorithm alg = SignatureAlgorithm::RsaSha1) {
+  SignOptions o;
+  o.element = "infNFe";
+  o.algorithm = alg;
+  return o;
+}
+
+std::string mask(std::string xml) {
+  for (const char* tag : {"DigestValue", "SignatureValue", "X509Certificate"})
+    xml = std::regex_replace(xml, std::regex(std::string("<") + tag + ">[^<]+</" + tag + ">"),
+                             std::string("<") + tag + ">*</" + tag + ">");
+  return xml;
+}
+
+// Runs the xmlsec1 command-line tool on a signed file; empty when it is absent.
+std::optional<int> xmlsecCli(const std::string& signedXml, const std::string& node) {
+  if (std::system("command -v xmlsec1 >/dev/null 2>&1") != 0) return std::nullopt;
+  std::random_device rd;
+  fs::path file = TestPki::shared().dir / ("assinado_" + std::to_string(rd()) + ".xml");
+  std::ofstream(file) << signedXml;
+  std::string cmd = "xmlsec1 --verify --trusted-pem " + TestPki::shared().caCert.string() +
+                    " --id-attr:Id " + node + " " + file.string() + " >/dev/null 2>&1";
+  int rc = std::system(cmd.c_str());
+  fs::remove(file);
+  return WEXITSTATUS(rc);
+}
+
+TEST(XmlSign, NfeLayoutSignatureAfterSignedElement) {
+  std::string out = signXml(kNfe, company(), nfeOptions());
+  EXPECT_EQ(mask(out),
+            R"(<?xml version="1.0" encoding="UTF-8"?>)"
+            "\n"
+            R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe35191211222333000181550010000000011000000010" versao="4.00">)"
+            R"(<ide><cUF>35</cUF><natOp>VENDA</natOp></ide><emit><CNPJ>11222333000181</CNPJ><xNome>EMPRESA TESTE LTDA</xNome></emit>)"
+            R"(</infNFe><Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo>)"
+            R"(<CanonicalizationMethod Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/>)"
+            R"(<SignatureMethod Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/>)"
+            R"(<Reference URI="#NFe35191211222333000181550010000000011000000010"><Transforms>)"
+            R"(<Transform Algorithm="http://www.w3.org/2000/09/xmldsig#enveloped-signature"/>)"
+            R"(<Transform Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/></Transforms>)"
+            R"(<DigestMethod Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/><DigestValue>*</DigestValue>)"
+            R"(</Reference></SignedInfo><SignatureValue>*</SignatureValue><KeyInfo><X509Data>)"
+            R"(<X509Certificate>*</X509Certificate></X509Data></KeyInfo></Signature></NFe>)");
+  Document doc = Document::parse(out);
+  EXPECT_EQ(doc.root().findFirst("X509Certificate").text(), company().derBase64());
+  EXPECT_TRUE(verifyXml(out).valid);
+}
+
+TEST(XmlSign, CommandLineToolAcceptsOurSignature) {
+  for (auto alg : {SignatureAlgorithm::RsaSha1, SignatureAlgorithm::RsaSha256}) {
+    std::string out = signXml(kNfe, company(), nfeOptions(alg));
+    auto rc = xmlsecCli(out, "http://www.portalfiscal.inf.br/nfe:infNFe");
+    if (!rc) GTEST_SKIP() << "xmlsec1 command-line tool not installed";
+    EXPECT_EQ(*rc, 0) << out;
+  }
+}
+
+TEST(XmlSign, Sha256UsesItsIdentifiers) {
+  std::string out = signXml(kNfe, company(), nfeOptions(SignatureAlgorithm::RsaSha256));
+  EXPECT_NE(out.find("http://www.w3.org/2001/04/xmldsig-more#rsa-sha256"), std::string::npos);
+  EXPECT_NE(out.find("http://www.w3.org/2001/04/xmlenc#sha256"), std::string::npos);
+  EXPECT_TRUE(verifyXml(out).valid);
+}
+
+TEST(XmlSign, ChangeAfterSigningFailsNamingTheReference) {
+  std::string out = signXml(kNfe, company(), nfeOptions());
+  std::string changed = std::regex_replace(out, std::regex("<natOp>VENDA</natOp>"), "<natOp>VENDA.</natOp>");
+  ASSERT_NE(changed, out);
+  VerifyResult r = verifyXml(changed, VerifyOptions{"infNFe"});
+  EXPECT_FALSE(r.valid);
+  EXPECT_EQ(r.failedReference, "#NFe35191211222333000181550010000000011000000010");
+  EXPECT_NE(r.message.find("DigestValue"), std::string::npos) << r.message;
+  auto rc = xmlsecCli(changed, "http://www.portalfiscal.inf.br/nfe:infNFe");
+  if (rc) {
+    EXPECT_NE(*rc, 0);
+  }
+}
+
+TEST(XmlSign, ForgedSignatureValueFails) {
+  Document doc = Document::parse(signXml(kNfe, company(), nfeOptions()));
+  platform::xml::Node value = doc.root().findFirst("SignatureValue");
+  std::string text = value.text();
+  text[5] = text[5] == 'A' ? 'B' : 'A';
+  value.setText(text);
+  VerifyResult r = verifyDocument(doc);
+  EXPECT_FALSE(r.valid);
+  EXPECT_EQ(r.failedReference, "SignatureValue");
+}
+
+TEST(XmlSign, SignatureInsideNamedParentAfterOtherChildren) {
+  SignOptions o = nfeOptions();
+  o.signatureParent = "NFe";
+  o.signatureId = "Ass1";
+  Document doc = Document::parse(signXml(kNfce, company(), o));
+  auto children = doc.root().children();
+  ASSERT_EQ(children.size(), 3u);
+  EXPECT_EQ(children[1].localName(), "infNFeSupl");
+  EXPECT_EQ(children[2].localName(), "Signature");
+  EXPECT_EQ(children[2].attributeOr("Id"), "Ass1");
+  EXPECT_TRUE(verifyDocument(doc, VerifyOptions{"infNFe"}).valid);
+}
+
+TEST(XmlSign, UnsignedOrMissingPiecesAreReported) {
+  EXPECT_FALSE(verifyXml(kNfe).valid);
+  EXPECT_FALSE(verifyXml("<a>").valid);
+  SignOptions o = nfeOptions();
+  o.element = "infEvento";
+  EXPECT_THROW(signXml(kNfe, company(), o), SignatureError);
+  o = nfeOptions();
+  o.idAttribute = "Codigo";
+  EXPECT_THROW(signXml(kNfe, company(), o), SignatureError);
+  o = nfeOptions();
+  o.signatureParent = "enviNFe";
+  EXPECT_THROW(signXml(kNfe, company(), o), SignatureError);
+}
+
+}  // namespace

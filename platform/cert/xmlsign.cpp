@@ -1,0 +1,274 @@
+#include "xmlsign.h"
+
+#include "detail/openssl.h"
+
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <xmlsec/base64.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
+#include <xmlsec/keysmngr.h>
+#include <xmlsec/openssl/evp.h>
+#include <xmlsec/openssl/x509.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
+
+#include <memory>
+#include <mutex>
+
+namespace platform::cert {
+
+namespace xml = platform::xml;
+
+namespace {
+
+constexpr const char* kC14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+constexpr const char* kEnveloped = "http://www.w3.org/2000/09/xmldsig#enveloped-signature";
+
+struct Algorithms {
+  const char* signature;
+  const char* digest;
+};
+
+Algorithms algorithmsFor(SignatureAlgorithm a) {
+  if (a == SignatureAlgorithm::RsaSha256)
+    return {"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256", "http://www.w3.org/2001/04/xmlenc#sha256"};
+  return {"http://www.w3.org/2000/09/xmldsig#rsa-sha1", "http://www.w3.org/2000/09/xmldsig#sha1"};
+}
+
+// xmlsec prints its errors on stderr by default; the first one of a call
+// is kept instead and joins the exception text.
+thread_local std::string lastXmlSecError;
+
+void keepError(const char*, int, const char* func, const char* object, const char* subject, int,
+               const char* msg) {
+  if (!lastXmlSecError.empty()) return;
+  lastXmlSecError = std::string(func ? func : "") + ": " + (subject ? subject : "") + " " +
+                    (object ? object : "") + " " + (msg ? msg : "");
+}
+
+std::string withCause(std::string text) {
+  if (!lastXmlSecError.empty()) text += " (" + lastXmlSecError + ")";
+  return text;
+}
+
+void ensureXmlSec() {
+  static std::once_flag once;
+  static std::string failure;
+  std::call_once(once, [] {
+    detail::ensureProviders();
+    if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1 || xmlSecCryptoAppInit(nullptr) < 0 ||
+        xmlSecCryptoInit() < 0)
+      failure = "Falha ao iniciar a biblioteca de assinatura XML (xmlsec)";
+    xmlSecErrorsSetCallback(keepError);
+    // Base64 values without line breaks, as the fiscal layouts print them.
+    xmlSecBase64SetDefaultLineSize(1 << 20);
+  });
+  if (!failure.empty()) throw SignatureError(failure);
+}
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+// Lets xmlsec resolve "#value" to the element carrying it.
+void registerId(xmlDoc* doc, xml::Node element, const std::string& attrName) {
+  xmlAttr* attr = xmlHasProp(element.raw(), X(attrName.c_str()));
+  if (!attr) return;
+  xmlChar* value = xmlNodeListGetString(doc, attr->children, 1);
+  if (value && !xmlGetID(doc, value)) xmlAddID(nullptr, doc, value, attr);
+  xmlFree(value);
+}
+
+xml::Node buildTemplate(xml::Document& doc, const std::string& uri, const SignOptions& options) {
+  Algorithms alg = algorithmsFor(options.algorithm);
+  xml::Node sig = doc.createElement("Signature", xml::kXmlDsigNamespace);
+  if (!options.signatureId.empty()) sig.setAttribute("Id", options.signatureId);
+  xml::Node info = sig.addChild("SignedInfo");
+  info.addChild("CanonicalizationMethod").setAttribute("Algorithm", kC14n);
+  info.addChild("SignatureMethod").setAttribute("Algorithm", alg.signature);
+  xml::Node ref = info.addChild("Reference");
+  ref.setAttribute("URI", uri);
+  xml::Node transforms = ref.addChild("Transforms");
+  transforms.addChild("Transform").setAttribute("Algorithm", kEnveloped);
+  transforms.addChild("Transform").setAttribute("Algorithm", kC14n);
+  ref.addChild("DigestMethod").setAttribute("Algorithm", alg.digest);
+  ref.addChild("DigestValue");
+  sig.addChild("SignatureValue");
+  sig.addChild("KeyInfo").addChild("X509Data").addChild("X509Certificate");
+  return sig;
+}
+
+void place(xml::Document& doc, xml::Node target, xml::Node sig, const std::string& parentName) {
+  if (parentName.empty()) {
+    target.insertAfter(sig);
+    return;
+  }
+  xml::Node parent = target.parent();
+  while (parent && parent.localName() != parentName) parent = parent.parent();
+  if (!parent) parent = doc.root().findFirst(parentName);
+  if (!parent) throw SignatureError("Elemento para a assinatura não encontrado: " + parentName);
+  parent.appendChild(sig);
+}
+
+std::string stripBlanks(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != '\n' && c != '\r' && c != ' ' && c != '\t') out += c;
+  return out;
+}
+
+struct KeyDeleter {
+  void operator()(xmlSecKey* k) const { xmlSecKeyDestroy(k); }
+};
+
+std::unique_ptr<xmlSecKey, KeyDeleter> signingKey(const Certificate& cert) {
+  EVP_PKEY_up_ref(cert.privateKey());
+  xmlSecKeyData* keyData = xmlSecOpenSSLEvpKeyAdopt(cert.privateKey());
+  if (!keyData) {
+    EVP_PKEY_free(cert.privateKey());
+    throw SignatureError("Chave privada do certificado não suportada para assinatura");
+  }
+  std::unique_ptr<xmlSecKey, KeyDeleter> key(xmlSecKeyCreate());
+  if (!key || xmlSecKeySetValue(key.get(), keyData) < 0) {
+    xmlSecKeyDataDestroy(keyData);
+    throw SignatureError("Falha ao preparar a chave de assinatura");
+  }
+  // The key certificate says whose key it is; the same certificate in the
+  // data's list is what gets written into X509Certificate.
+  xmlSecKeyData* x509 = xmlSecKeyEnsureData(key.get(), xmlSecOpenSSLKeyDataX509Id);
+  for (auto adopt : {xmlSecOpenSSLKeyDataX509AdoptKeyCert, xmlSecOpenSSLKeyDataX509AdoptCert}) {
+    X509* copy = X509_dup(cert.x509());
+    if (!x509 || adopt(x509, copy) < 0) {
+      X509_free(copy);
+      throw SignatureError("Falha ao anexar o certificado à assinatura");
+    }
+  }
+  return key;
+}
+
+}  // namespace
+
+void signDocument(xml::Document& doc, const Certificate& cert, const SignOptions& options) {
+  ensureXmlSec();
+  if (options.element.empty()) throw SignatureError("Elemento a assinar não informado");
+  xml::Node target = doc.root().findFirst(options.element);
+  if (!target) throw SignatureError("Elemento a assinar não encontrado: " + options.element);
+  auto id = target.attribute(options.idAttribute);
+  if (!id || id->empty())
+    throw SignatureError("Atributo " + options.idAttribute + " não encontrado em " + options.element);
+
+  auto key = signingKey(cert);
+  xml::Node sig = buildTemplate(doc, "#" + *id, options);
+  place(doc, target, sig, options.signatureParent);
+  registerId(doc.raw(), target, options.idAttribute);
+
+  lastXmlSecError.clear();
+  xmlSecDSigCtx* ctx = xmlSecDSigCtxCreate(nullptr);
+  ctx->signKey = key.release();
+  int rc = xmlSecDSigCtxSign(ctx, sig.raw());
+  xmlSecDSigCtxDestroy(ctx);
+  if (rc < 0) {
+    sig.remove();
+    throw SignatureError(withCause("Falha ao assinar o elemento " + options.element));
+  }
+  // xmlsec wraps Base64 values in line breaks; the fiscal layouts carry
+  // them bare. Neither value is inside SignedInfo, so the digest holds.
+  for (const char* name : {"SignatureValue", "X509Certificate"}) {
+    xml::Node value = sig.findFirst(name, xml::kXmlDsigNamespace);
+    value.setText(stripBlanks(value.text()));
+  }
+}
+
+std::string signXml(std::string_view text, const Certificate& cert, const SignOptions& options) {
+  xml::Document doc = xml::Document::parse(text);
+  signDocument(doc, cert, options);
+  return doc.toString();
+}
+
+namespace {
+
+VerifyResult failed(std::string message, std::string reference = {}) {
+  return VerifyResult{false, std::move(reference), std::move(message)};
+}
+
+xml::Node signatureFor(const xml::Document& doc, const VerifyOptions& options) {
+  if (options.element.empty()) return doc.root().findFirst("Signature", xml::kXmlDsigNamespace);
+  xml::Node target = doc.root().findFirst(options.element);
+  if (!target) return {};
+  auto id = target.attribute(options.idAttribute);
+  for (xml::Node sig : doc.root().findAll("Signature", xml::kXmlDsigNamespace)) {
+    xml::Node ref = sig.child("SignedInfo", xml::kXmlDsigNamespace).child("Reference", xml::kXmlDsigNamespace);
+    if (id && ref.attributeOr("URI") == "#" + *id) return sig;
+  }
+  return {};
+}
+
+std::string firstFailedReference(xmlSecDSigCtx* ctx) {
+  xmlSecSize count = xmlSecPtrListGetSize(&ctx->signedInfoReferences);
+  for (xmlSecSize i = 0; i < count; ++i) {
+    auto* ref = static_cast<xmlSecDSigReferenceCtx*>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
+    if (ref && ref->status != xmlSecDSigStatusSucceeded)
+      return ref->uri ? reinterpret_cast<const char*>(ref->uri) : "";
+  }
+  return {};
+}
+
+}  // namespace
+
+VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& options) {
+  ensureXmlSec();
+  xml::Document doc = original.clone();  // Id registration changes the document
+  xml::Node sig = signatureFor(doc, options);
+  if (!sig)
+    return failed(options.element.empty() ? "Assinatura não encontrada"
+                                          : "Assinatura não encontrada para " + options.element);
+  std::vector<std::string> names{options.idAttribute};
+  if (options.idAttribute != "Id") names.push_back("Id");
+  for (xmlNode* n = doc.root().raw(); n;) {
+    if (n->type == XML_ELEMENT_NODE)
+      for (const auto& name : names) registerId(doc.raw(), xml::Node(n), name);
+    if (n->children) {
+      n = n->children;
+      continue;
+    }
+    while (n && !n->next) n = n->parent;
+    if (n) n = n->next;
+  }
+
+  xmlSecKeysMngr* mngr = xmlSecKeysMngrCreate();
+  if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
+    if (mngr) xmlSecKeysMngrDestroy(mngr);
+    return failed("Falha ao preparar a verificação da assinatura");
+  }
+  lastXmlSecError.clear();
+  xmlSecDSigCtx* ctx = xmlSecDSigCtxCreate(mngr);
+  // The signer's chain is not judged here, only that the document matches
+  // the signature made with the key of the certificate it carries.
+  ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+  int rc = xmlSecDSigCtxVerify(ctx, sig.raw());
+  VerifyResult result;
+  if (rc < 0) {
+    result = failed(withCause("Assinatura inválida ou incompleta"));
+  } else if (ctx->status == xmlSecDSigStatusSucceeded) {
+    result.valid = true;
+  } else if (std::string ref = firstFailedReference(ctx); !ref.empty()) {
+    result = failed("O resumo (DigestValue) não confere para a referência " + ref, ref);
+  } else {
+    result = failed("O valor da assinatura (SignatureValue) não confere", "SignatureValue");
+  }
+  xmlSecDSigCtxDestroy(ctx);
+  xmlSecKeysMngrDestroy(mngr);
+  return result;
+}
+
+VerifyResult verifyXml(std::string_view text, const VerifyOptions& options) {
+  try {
+    return verifyDocument(xml::Document::parse(text), options);
+  } catch (const xml::XmlError& e) {
+    return failed(e.what());
+  }
+}
+
+}  // namespace platform::cert
