@@ -50,14 +50,14 @@ public:
     // Writes need the dataset in Edit or Insert state; the value is converted
     // to the field's kind. Read-only datasets throw DataSetError.
     virtual void SetValue(const Value& v);
-    void SetAsString(std::string_view s) { SetValue(Value(s)); }
-    void SetAsInteger(std::int32_t v) { SetValue(Value(static_cast<int>(v))); }
-    void SetAsInt64(std::int64_t v) { SetValue(Value(v)); }
-    void SetAsFloat(double v) { SetValue(Value(v)); }
-    void SetAsCurrency(platform::sys::Currency v) { SetValue(Value(v)); }
-    void SetAsDateTime(platform::sys::TDateTime v) { SetValue(Value::DateTime(v)); }
-    void SetAsBoolean(bool v) { SetValue(Value(v)); }
-    void Clear() { SetValue(Value::Null()); }
+    void SetAsString(std::string_view s);
+    void SetAsInteger(std::int32_t v);
+    void SetAsInt64(std::int64_t v);
+    void SetAsFloat(double v);
+    void SetAsCurrency(platform::sys::Currency v);
+    void SetAsDateTime(platform::sys::TDateTime v);
+    void SetAsBoolean(bool v);
+    void Clear();
 
     // Caption for grids and reports; the field name unless set.
     const std::string& DisplayLabel() const { return label_.empty() ? name_ : label_; }

@@ -11,6 +11,15 @@ void Field::SetValue(const Value&) {
     throw DataSetError("Cannot modify a read-only dataset (field '" + name_ + "')");
 }
 
+void Field::SetAsString(std::string_view s) { SetValue(Value(s)); }
+void Field::SetAsInteger(std::int32_t v) { SetValue(Value(static_cast<int>(v))); }
+void Field::SetAsInt64(std::int64_t v) { SetValue(Value(v)); }
+void Field::SetAsFloat(double v) { SetValue(Value(v)); }
+void Field::SetAsCurrency(platform::sys::Currency v) { SetValue(Value(v)); }
+void Field::SetAsDateTime(platform::sys::TDateTime v) { SetValue(Value::DateTime(v)); }
+void Field::SetAsBoolean(bool v) { SetValue(Value(v)); }
+void Field::Clear() { SetValue(Value::Null()); }
+
 std::string Field::DisplayText() const {
     const Value v = GetValue();
     if (v.IsNull() || format_.empty()) return v.AsString();

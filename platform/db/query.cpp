@@ -100,6 +100,19 @@ private:
 
 }  // namespace
 
+void Param::SetValue(Value v) { value_ = std::move(v); }
+void Param::SetAsString(std::string_view s) { value_ = Value(s); }
+void Param::SetAsInteger(std::int32_t v) { value_ = Value(static_cast<int>(v)); }
+void Param::SetAsInt64(std::int64_t v) { value_ = Value(v); }
+void Param::SetAsFloat(double v) { value_ = Value(v); }
+void Param::SetAsCurrency(platform::sys::Currency v) { value_ = Value(v); }
+void Param::SetAsDate(platform::sys::TDateTime v) { value_ = Value::Date(v); }
+void Param::SetAsTime(platform::sys::TDateTime v) { value_ = Value::Time(v); }
+void Param::SetAsDateTime(platform::sys::TDateTime v) { value_ = Value::DateTime(v); }
+void Param::SetAsBoolean(bool v) { value_ = Value(v); }
+void Param::SetAsBlob(std::string bytes) { value_ = Value::Blob(std::move(bytes)); }
+void Param::Clear() { value_ = Value::Null(); }
+
 Query::Query(Database& db) : Query(db, db.DefaultTransaction()) {}
 
 Query::Query(Database& db, Transaction& transaction) : db_(db), transaction_(&transaction) {}

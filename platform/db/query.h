@@ -28,18 +28,18 @@ public:
     const Value& GetValue() const { return value_; }
     bool IsNull() const { return value_.IsNull(); }
 
-    void SetValue(Value v) { value_ = std::move(v); }
-    void SetAsString(std::string_view s) { value_ = Value(s); }
-    void SetAsInteger(std::int32_t v) { value_ = Value(static_cast<int>(v)); }
-    void SetAsInt64(std::int64_t v) { value_ = Value(v); }
-    void SetAsFloat(double v) { value_ = Value(v); }
-    void SetAsCurrency(platform::sys::Currency v) { value_ = Value(v); }
-    void SetAsDate(platform::sys::TDateTime v) { value_ = Value::Date(v); }
-    void SetAsTime(platform::sys::TDateTime v) { value_ = Value::Time(v); }
-    void SetAsDateTime(platform::sys::TDateTime v) { value_ = Value::DateTime(v); }
-    void SetAsBoolean(bool v) { value_ = Value(v); }
-    void SetAsBlob(std::string bytes) { value_ = Value::Blob(std::move(bytes)); }
-    void Clear() { value_ = Value::Null(); }
+    void SetValue(Value v);
+    void SetAsString(std::string_view s);
+    void SetAsInteger(std::int32_t v);
+    void SetAsInt64(std::int64_t v);
+    void SetAsFloat(double v);
+    void SetAsCurrency(platform::sys::Currency v);
+    void SetAsDate(platform::sys::TDateTime v);
+    void SetAsTime(platform::sys::TDateTime v);
+    void SetAsDateTime(platform::sys::TDateTime v);
+    void SetAsBoolean(bool v);
+    void SetAsBlob(std::string bytes);
+    void Clear();
 
     // Read the value (output parameters of an executed procedure).
     std::string AsString() const { return value_.AsString(); }

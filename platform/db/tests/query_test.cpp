@@ -1,0 +1,231 @@
+#include "fixture.h"
+
+#include <platform/db/dberror.h>
+#include <platform/sys/datetime.h>
+
+using namespace platform::db;
+using platform::sys::Currency;
+using platform::sys::EncodeDateTime;
+using platform::db::testing::DbTest;
+
+namespace {
+
+class QueryTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Run("CREATE TABLE ITEM (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60), FLAG CHAR(1),"
+            " VALOR NUMERIC(18,4), PRECO NUMERIC(15,2), PESO DOUBLE PRECISION, QTD BIGINT,"
+            " FRACAO NUMERIC(18,6), QUANDO TIMESTAMP, DIA DATE, HORA TIME, OBS BLOB SUB_TYPE TEXT,"
+            " ATIVO BOOLEAN);");
+    }
+
+    void Insert(int id, const std::string& nome) {
+        Query q(*db_);
+        q.SetSQL("INSERT INTO ITEM (ID, NOME) VALUES (:ID, :NOME)");
+        q.ParamByName("ID").SetAsInteger(id);
+        q.ParamByName("NOME").SetAsString(nome);
+        q.ExecSQL();
+    }
+};
+
+TEST_F(QueryTest, TypedValuesRoundTripExactly) {
+    const auto when = EncodeDateTime(2026, 12, 19, 14, 30, 15, 250);
+    const std::string obs = "Observação longa: " + std::string(70000, 'x');
+    {
+        Query q(*db_);
+        q.SetSQL("INSERT INTO ITEM (ID, NOME, FLAG, VALOR, PRECO, PESO, QTD, FRACAO, QUANDO, DIA, HORA, OBS, ATIVO)"
+                 " VALUES (:ID, :NOME, :FLAG, :VALOR, :PRECO, :PESO, :QTD, :FRACAO, :QUANDO, :DIA, :HORA, :OBS, :ATIVO)");
+        q.ParamByName("ID").SetAsInteger(1);
+        q.ParamByName("nome").SetAsString("JOÃO DA CONCEIÇÃO Ávila");
+        q.ParamByName("FLAG").SetAsString("S");
+        q.ParamByName("VALOR").SetAsCurrency(Currency::FromRaw(123456789012345678));  // 12345678901234,5678
+        q.ParamByName("PRECO").SetAsString("1.234,56");
+        q.ParamByName("PESO").SetAsFloat(0.125);
+        q.ParamByName("QTD").SetAsInt64(9000000000LL);
+        q.ParamByName("FRACAO").SetAsFloat(1.123456);
+        q.ParamByName("QUANDO").SetAsDateTime(when);
+        q.ParamByName("DIA").SetAsDate(when);
+        q.ParamByName("HORA").SetAsTime(when);
+        q.ParamByName("OBS").SetAsBlob(obs);
+        q.ParamByName("ATIVO").SetAsBoolean(true);
+        q.ExecSQL();
+        EXPECT_EQ(q.RowsAffected(), 1);
+        db_->DefaultTransaction().Commit();
+    }
+    Query q(*db_);
+    q.SetSQL("SELECT * FROM ITEM");
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("nome").AsString(), "JOÃO DA CONCEIÇÃO Ávila");
+    EXPECT_EQ(q.FieldByName("FLAG").AsString(), "S");
+    EXPECT_TRUE(q.FieldByName("FLAG").AsBoolean());
+    EXPECT_EQ(q.FieldByName("VALOR").DataType(), DataType::Currency);
+    EXPECT_EQ(q.FieldByName("VALOR").AsCurrency().Raw(), 123456789012345678);
+    EXPECT_EQ(q.FieldByName("VALOR").AsString(), "12345678901234,5678");
+    EXPECT_EQ(q.FieldByName("PRECO").AsCurrency(), Currency::FromRaw(12345600));
+    EXPECT_DOUBLE_EQ(q.FieldByName("PESO").AsFloat(), 0.125);
+    EXPECT_EQ(q.FieldByName("QTD").AsInt64(), 9000000000LL);
+    EXPECT_EQ(q.FieldByName("FRACAO").DataType(), DataType::Float);
+    EXPECT_DOUBLE_EQ(q.FieldByName("FRACAO").AsFloat(), 1.123456);
+    EXPECT_NEAR(q.FieldByName("QUANDO").AsDateTime(), when, 1e-9);
+    EXPECT_EQ(q.FieldByName("QUANDO").AsString(), "19/12/2026 14:30:15");
+    EXPECT_EQ(q.FieldByName("DIA").AsString(), "19/12/2026");
+    EXPECT_EQ(q.FieldByName("HORA").AsString(), "14:30:15");
+    EXPECT_EQ(q.FieldByName("OBS").AsString(), obs);
+    EXPECT_TRUE(q.FieldByName("ATIVO").AsBoolean());
+    EXPECT_EQ(q.RecordCount(), 1u);
+}
+
+TEST_F(QueryTest, NullIsSeenAsNull) {
+    Insert(1, "A");
+    Query q(*db_);
+    q.SetSQL("SELECT VALOR, QUANDO, OBS, NOME FROM ITEM WHERE ID = :ID");
+    q.ParamByName("ID").SetAsInteger(1);
+    q.Open();
+    for (const char* name : {"VALOR", "QUANDO", "OBS"}) {
+        EXPECT_TRUE(q.FieldByName(name).IsNull()) << name;
+        EXPECT_EQ(q.FieldByName(name).AsString(), "") << name;
+    }
+    EXPECT_EQ(q.FieldByName("VALOR").AsCurrency(), Currency{});
+    EXPECT_FALSE(q.FieldByName("NOME").IsNull());
+
+    // A NULL parameter writes NULL.
+    Query u(*db_);
+    u.SetSQL("UPDATE ITEM SET NOME = :NOME WHERE ID = 1");
+    u.ParamByName("NOME").Clear();
+    u.ExecSQL();
+    q.Close();
+    q.Open();
+    EXPECT_TRUE(q.FieldByName("NOME").IsNull());
+}
+
+TEST_F(QueryTest, InjectionTextIsOnlyALiteral) {
+    const std::string evil = "x' OR '1'='1";
+    Insert(1, "ANA");
+    Insert(2, "BETO");
+    Query q(*db_);
+    q.SetSQL("SELECT COUNT(*) FROM ITEM WHERE NOME = :NOME");
+    q.ParamByName("NOME").SetAsString(evil);
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 0);  // not found: no row has that name
+
+    Insert(3, evil);
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);  // found: exactly the row holding the text
+}
+
+TEST_F(QueryTest, SameNameTwiceAndNavigation) {
+    for (int i = 1; i <= 5; ++i) Insert(i, "N" + std::to_string(i));
+    Query q(*db_);
+    q.SetSQL("SELECT ID FROM ITEM WHERE ID >= :LIM OR ID = :lim - 10 ORDER BY ID");
+    q.ParamByName("Lim").SetAsInteger(3);
+    q.Open();
+    EXPECT_TRUE(q.Bof());
+    std::vector<int> seen;
+    for (; !q.Eof(); q.Next()) seen.push_back(q.FieldByName("ID").AsInteger());
+    EXPECT_EQ(seen, (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(q.RecNo(), 3u);
+    q.Prior();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 4);
+    q.First();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 3);
+    EXPECT_TRUE(q.Locate("id", Value(5)));
+    EXPECT_EQ(q.RecNo(), 3u);
+    EXPECT_FALSE(q.CanModify());
+    EXPECT_THROW(q.Edit(), DataSetError);
+}
+
+TEST_F(QueryTest, EmptyResultIsBofAndEof) {
+    Query q(*db_);
+    q.SetSQL("SELECT ID FROM ITEM");
+    q.Open();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_EQ(q.RecordCount(), 0u);
+    EXPECT_EQ(q.RecNo(), 0u);
+}
+
+TEST_F(QueryTest, ExecSqlReportsRowsAffected) {
+    for (int i = 1; i <= 4; ++i) Insert(i, i % 2 ? "IMPAR" : "PAR");
+    Query q(*db_);
+    q.SetSQL("UPDATE ITEM SET FLAG = 'N' WHERE NOME = :NOME");
+    q.ParamByName("NOME").SetAsString("PAR");
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 2);
+    q.ParamByName("NOME").SetAsString("NENHUM");
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 0);
+}
+
+TEST_F(QueryTest, FirebirdErrorsCarryMessageAndCodes) {
+    Insert(1, "A");
+    try {
+        Insert(1, "B");
+        FAIL() << "duplicate key accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.SqlCode(), -803);
+        EXPECT_EQ(e.GdsCode(), 335544665);  // unique key violation
+        EXPECT_NE(std::string(e.what()).find("ITEM"), std::string::npos) << e.what();
+    }
+    Query q(*db_);
+    q.SetSQL("SELECT NADA FROM ITEM");
+    try {
+        q.Open();
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.SqlCode(), -206);
+        EXPECT_NE(std::string(e.what()).find("NADA"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(q.ParamByName("X"), DbError);
+    q.SetSQL("SELECT ID FROM ITEM");
+    q.Open();
+    try {
+        q.FieldByName("CODIGO");
+        FAIL();
+    } catch (const DataSetError& e) {
+        EXPECT_STREQ(e.what(), "Field 'CODIGO' not found");
+    }
+}
+
+TEST_F(QueryTest, TooLongTextIsRefusedNotCut) {
+    Query q(*db_);
+    q.SetSQL("INSERT INTO ITEM (ID, NOME) VALUES (1, :NOME)");
+    q.ParamByName("NOME").SetAsString(std::string(61, 'a'));
+    EXPECT_THROW(q.ExecSQL(), DbError);
+}
+
+TEST_F(QueryTest, RollbackDropsAndCommitKeeps) {
+    Transaction t(*db_);
+    {
+        TransactionScope scope(t);
+        Query q(*db_, t);
+        q.SetSQL("INSERT INTO ITEM (ID) VALUES (1)");
+        q.ExecSQL();
+    }  // no Commit: rolled back
+    {
+        TransactionScope scope(t);
+        Query q(*db_, t);
+        q.SetSQL("INSERT INTO ITEM (ID) VALUES (2)");
+        q.ExecSQL();
+        scope.Commit();
+    }
+    Query q(*db_);
+    q.SetSQL("SELECT ID FROM ITEM");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1u);
+    EXPECT_EQ(q.Fields(0).AsInteger(), 2);
+}
+
+TEST_F(QueryTest, GeneratorsCountAndReset) {
+    Run("CREATE GENERATOR GEN_ITEM;");
+    EXPECT_EQ(db_->GenId("GEN_ITEM"), 1);
+    EXPECT_EQ(db_->GenId("gen_item", 10), 11);
+    db_->SetGenerator("GEN_ITEM", 100);
+    EXPECT_EQ(db_->GenId("GEN_ITEM", 1), 101);
+    EXPECT_THROW(db_->GenId("GEN_ITEM, 0) FROM RDB$DATABASE --"), DbError);
+}
+
+}  // namespace
