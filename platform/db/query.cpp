@@ -134,6 +134,7 @@ void Query::SetParamNames(std::vector<std::string> positions) {
 }
 
 Param* Query::FindParam(std::string_view name) {
+    EnsureParams();
     for (Param& p : params_)
         if (p.Name().size() == name.size() &&
             std::equal(name.begin(), name.end(), p.Name().begin(),

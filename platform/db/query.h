@@ -72,8 +72,8 @@ public:
     void SetSQL(std::string sql);   // closes and unprepares
     const std::string& SQL() const { return sql_; }
 
-    std::size_t ParamCount() const { return params_.size(); }
-    Param& Params(std::size_t i) { return params_.at(i); }
+    std::size_t ParamCount() { EnsureParams(); return params_.size(); }
+    Param& Params(std::size_t i) { EnsureParams(); return params_.at(i); }
     Param& ParamByName(std::string_view name);   // throws "Parameter 'NAME' not found"
     Param* FindParam(std::string_view name);
 
@@ -95,6 +95,8 @@ protected:
     bool FetchMore() override;
     void SetCurrent(std::size_t index) override;
 
+    // Lets a subclass fill the parameter list on first use.
+    virtual void EnsureParams() {}
     // The statement text sent to Firebird, already in '?' form.
     virtual std::string StatementText();
     void SetParamNames(std::vector<std::string> positions);

@@ -21,6 +21,7 @@ public:
 protected:
     std::string StatementText() override;
     void DoOpen() override;
+    void EnsureParams() override { LoadParams(); }
 
 private:
     void LoadParams();
