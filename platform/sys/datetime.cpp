@@ -11,8 +11,8 @@ namespace platform::sys {
 namespace {
 
 constexpr double kMsPerDay = 86400000.0;
-// Days from 0001-01-01 (proleptic Gregorian) to 1899-12-30.
-constexpr long kEpochOffset = 693594;
+// Days from 0001-01-01 (proleptic Gregorian, day 0) to 1899-12-30.
+constexpr long kEpochOffset = 693593;
 
 std::mutex gClockMutex;
 bool gFixed = false;

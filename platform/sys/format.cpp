@@ -247,7 +247,7 @@ std::string FloatToStr(double value, const FormatSettings& fs) {
     if (d.IsZero()) return "0";
     std::string out = d.negative ? "-" : "";
     const int n = static_cast<int>(d.digits.size());
-    if (d.exponent > 15 || d.exponent < -4) {  // scientific: 1,5E20, 1E-5
+    if (d.exponent > 15 || d.exponent < -3) {  // scientific: 1,5E20, 1E-5
         out += d.digits[0];
         if (n > 1) out += fs.DecimalSeparator + d.digits.substr(1);
         const int e = d.exponent - 1;

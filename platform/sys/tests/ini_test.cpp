@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <platform/sys/error.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+
+namespace platform::sys {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const char* const kSample =
+    "; configuração da estação\r\n"
+    "[Geral]\r\n"
+    "Caminho = c:\\MVNFCe\\XMLs\\  \r\n"
+    "Porta=3050\r\n"
+    "Ativo=1\r\n"
+    "Valor=1,5\r\n"
+    "Nome=\"  Loja Ação  \"\r\n"
+    "\r\n"
+    "[ECF]\r\n"
+    "Modelo=Bematech\r\n"
+    "Flag=S\r\n";
+
+class IniTest : public ::testing::Test {
+protected:
+    void SetUp() override { WriteAll(path, kSample); }
+    TempFolder tmp{"initest"};
+    std::string path = tmp.File("dovuzazodav.ini");
+};
+
+TEST_F(IniTest, ReadsCaseInsensitiveTrimmed) {
+    TIniFile ini(path);
+    const struct {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"geral", "CAMINHO", "c:\\MVNFCe\\XMLs\\"},
+        {"GERAL", "porta", "3050"},
+        {"Geral", "Nome", "  Loja Ação  "},
+        {"Geral", "Missing", "padrão"},
+        {"Nada", "Porta", "padrão"},
+        {"ecf", "modelo", "Bematech"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "padrão"), c.expected);
+    }
+    EXPECT_EQ(ini.ReadInteger("geral", "porta", 0), 3050);
+    EXPECT_EQ(ini.ReadInteger("ecf", "modelo", -1), -1);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("geral", "valor", 0), 1.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("geral", "none", 2.5), 2.5);
+}
+
+TEST_F(IniTest, BooleansFollowWindows) {
+    TIniFile ini(path);
+    const struct {
+        const char* stored;
+        bool def;
+        bool expected;
+    } cases[] = {{"1", false, true}, {"0", true, false}, {"-1", false, true}, {"2", false, true},
+                 {"S", false, false}, {"S", true, true}, {"", true, true},    {"true", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ini.WriteString("B", "v", c.stored);
+        EXPECT_EQ(ini.ReadBool("b", "V", c.def), c.expected);
+    }
+    ini.WriteBool("B", "w", true);
+    EXPECT_EQ(ini.ReadString("B", "w"), "1");
+}
+
+TEST_F(IniTest, WriteKeepsEveryOtherLine) {
+    TIniFile ini(path);
+    ini.WriteString("GERAL", "porta", "3051");
+    std::string expected = kSample;
+    expected.replace(expected.find("Porta=3050"), 10, "Porta=3051");
+    EXPECT_EQ(ReadAll(path), expected);
+
+    ini.WriteInteger("Geral", "Novo", 7);  // after the last key, before the blank line
+    ini.WriteString("Balanca", "Porta", "/dev/ttyS0");
+    expected.replace(expected.find("\r\n\r\n[ECF]"), 0, "\r\nNovo=7");
+    expected += "[Balanca]\r\nPorta=/dev/ttyS0\r\n";
+    EXPECT_EQ(ReadAll(path), expected);
+}
+
+TEST_F(IniTest, SectionsKeysEraseDelete) {
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Geral", "ECF"}));
+    EXPECT_EQ(ini.ReadSection("geral"), (std::vector<std::string>{"Caminho", "Porta", "Ativo", "Valor", "Nome"}));
+    const auto values = ini.ReadSectionValues("ECF");
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0], (std::pair<std::string, std::string>{"Modelo", "Bematech"}));
+    EXPECT_TRUE(ini.SectionExists("ecf"));
+    EXPECT_TRUE(ini.ValueExists("ecf", "FLAG"));
+    EXPECT_FALSE(ini.ValueExists("ecf", "porta"));
+    ini.DeleteKey("ecf", "flag");
+    EXPECT_FALSE(ini.ValueExists("ECF", "Flag"));
+    ini.EraseSection("GERAL");
+    EXPECT_FALSE(ini.SectionExists("Geral"));
+    EXPECT_EQ(ReadAll(path), "; configuração da estação\r\n[ECF]\r\nModelo=Bematech\r\n");
+}
+
+TEST_F(IniTest, MissingFileReadsEmptyAndIsCreatedOnWrite) {
+    const std::string fresh = tmp.File("sub/dir/novo.ini");
+    TIniFile ini(fresh);
+    EXPECT_EQ(ini.ReadString("A", "b", "x"), "x");
+    EXPECT_TRUE(ini.ReadSections().empty());
+    EXPECT_FALSE(FileExists(fresh));
+    ini.WriteDateTime("A", "Quando", EncodeDateTime(2024, 5, 10, 14, 30, 0));
+    ini.WriteFloat("A", "Taxa", 2.25);
+    EXPECT_EQ(ReadAll(fresh), "[A]\r\nQuando=10/05/2024 14:30:00\r\nTaxa=2,25\r\n");
+    EXPECT_DOUBLE_EQ(ini.ReadDateTime("a", "quando", 0), EncodeDateTime(2024, 5, 10, 14, 30, 0));
+    EXPECT_DOUBLE_EQ(ini.ReadDateTime("a", "taxa", 1), 1);  // not a date: the default
+}
+
+TEST_F(IniTest, EncodingsAndLineEndings) {
+    WriteAll(path, "[Loja]\nNome=A\xE7\xE3o\n");  // Windows-1252, LF only
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("LOJA", "nome"), "Ação");
+    ini.WriteString("Loja", "Cidade", "São Paulo");
+    EXPECT_EQ(ReadAll(path), "[Loja]\nNome=Ação\nCidade=São Paulo\n");
+
+    TIniFile ansi(path, TextEncoding::Windows1252);
+    ansi.WriteString("Loja", "Cidade", "Maceió");
+    EXPECT_EQ(ReadAll(path), "[Loja]\nNome=A\xE7\xE3o\nCidade=Macei\xF3\n");
+    EXPECT_EQ(ini.ReadString("loja", "cidade"), "Maceió");
+
+    WriteAll(path, "\xEF\xBB\xBF[Ção]\r\nChave=é\r\n");  // UTF-8 with a byte-order mark
+    EXPECT_EQ(ini.ReadString("çÃO", "chave"), "é");
+}
+
+TEST_F(IniTest, ChangesByAnotherWriterAreSeen) {
+    TIniFile a(path), b(path);
+    EXPECT_EQ(a.ReadString("ECF", "Modelo"), "Bematech");
+    b.WriteString("ECF", "Modelo", "Daruma");
+    EXPECT_EQ(a.ReadString("ECF", "Modelo"), "Daruma");
+}
+
+TEST_F(IniTest, ValuesCannotInjectLines) {
+    TIniFile ini(path);
+    ini.WriteString("ECF", "Modelo", "x\r\n[Geral]\r\nPorta=1");
+    EXPECT_EQ(ini.ReadString("Geral", "Porta"), "3050");
+    EXPECT_EQ(ini.ReadSections().size(), 2u);
+    EXPECT_THROW(ini.WriteString("ECF", "a=b", "1"), Exception);
+    EXPECT_THROW(ini.WriteString("E]CF", "a", "1"), Exception);
+}
+
+}  // namespace
+}  // namespace platform::sys

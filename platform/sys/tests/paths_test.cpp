@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <optional>
+
+#include <platform/sys/paths.h>
+
+namespace platform::sys {
+namespace {
+
+// Sets MV_HOME and MV_DATA for one test and restores them after.
+class PathsEnv : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Save("MV_HOME", home_);
+        Save("MV_DATA", data_);
+        setenv("MV_HOME", "/opt/mv/pdv", 1);
+        setenv("MV_DATA", "/srv/mvdata/", 1);
+    }
+    void TearDown() override {
+        Restore("MV_HOME", home_);
+        Restore("MV_DATA", data_);
+    }
+
+private:
+    static void Save(const char* name, std::optional<std::string>& slot) {
+        if (const char* v = getenv(name)) slot = v;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& slot) {
+        if (slot) setenv(name, slot->c_str(), 1);
+        else unsetenv(name);
+    }
+    std::optional<std::string> home_, data_;
+};
+
+TEST_F(PathsEnv, FoldersFromEnvironment) {
+    EXPECT_EQ(ProgramFolder(), "/opt/mv/pdv/");
+    EXPECT_EQ(DataRoot(), "/srv/mvdata/");
+    unsetenv("MV_HOME");
+    unsetenv("MV_DATA");
+    const std::string exeFolder = ProgramFolder();
+    EXPECT_EQ(exeFolder.back(), '/');
+    EXPECT_TRUE(DirectoryExists(exeFolder));
+    if (const char* home = getenv("HOME")) {
+        EXPECT_EQ(DataRoot(), std::string(home) + "/.local/share/mvsuite/");
+    }
+}
+
+TEST_F(PathsEnv, MapsWindowsPaths) {
+    const struct {
+        const char* windows;
+        const char* mapped;
+    } cases[] = {
+        {"c:\\MVNFCe\\XMLs\\", "/srv/mvdata/c/MVNFCe/XMLs/"},
+        {"C:\\Dados\\base.fdb", "/srv/mvdata/c/Dados/base.fdb"},
+        {"d:/Backup/x.zip", "/srv/mvdata/d/Backup/x.zip"},
+        {"Skin\\fundo.jpg", "/opt/mv/pdv/Skin/fundo.jpg"},
+        {".\\Report\\nota.rep", "/opt/mv/pdv/Report/nota.rep"},
+        {"c:\\..\\..\\etc\\passwd", "/srv/mvdata/c/etc/passwd"},
+        {"..\\..\\segredo.txt", "/opt/mv/pdv/segredo.txt"},
+        {"\\\\servidor\\share\\a.txt", "/srv/mvdata/unc/servidor/share/a.txt"},
+        {"/var/lib/x", "/var/lib/x"},
+        {"c:", "/srv/mvdata/c/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windows);
+        EXPECT_EQ(MapWindowsPath(c.windows), c.mapped);
+    }
+}
+
+TEST(Paths, FileNameParts) {
+    const struct {
+        const char* path;
+        const char* dir;
+        const char* name;
+        const char* ext;
+        const char* txt;
+    } cases[] = {
+        {"/a/b/nota.xml", "/a/b/", "nota.xml", ".xml", "/a/b/nota.txt"},
+        {"nota", "", "nota", "", "nota.txt"},
+        {"/a.b/nota", "/a.b/", "nota", "", "/a.b/nota.txt"},
+        {"/a/arq.tar.gz", "/a/", "arq.tar.gz", ".gz", "/a/arq.tar.txt"},
+        {"/a/", "/a/", "", "", "/a/.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ExtractFilePath(c.path), c.dir);
+        EXPECT_EQ(ExtractFileName(c.path), c.name);
+        EXPECT_EQ(ExtractFileExt(c.path), c.ext);
+        EXPECT_EQ(ChangeFileExt(c.path, ".txt"), c.txt);
+    }
+    EXPECT_EQ(IncludeTrailingPathDelimiter("/x"), "/x/");
+    EXPECT_EQ(IncludeTrailingPathDelimiter("/x/"), "/x/");
+    EXPECT_EQ(ExcludeTrailingPathDelimiter("/x/"), "/x");
+}
+
+TEST(Paths, FilesAndFolders) {
+    TempFolder tmp("pathstest");
+    EXPECT_TRUE(DirectoryExists(tmp.Path()));
+    std::ofstream(tmp.File("DOVUZAZODAV.INI")) << "x";
+    EXPECT_EQ(FindFileNoCase(tmp.Path(), "dovuzazodav.ini"), tmp.File("DOVUZAZODAV.INI"));
+    EXPECT_EQ(FindFileNoCase(tmp.Path(), "Dovuzazodav.Ini"), tmp.File("DOVUZAZODAV.INI"));
+    EXPECT_EQ(FindFileNoCase(tmp.Path(), "PafEcf.ini"), tmp.File("PafEcf.ini"));
+
+    EXPECT_TRUE(ForceDirectories(tmp.File("a/b/c")));
+    EXPECT_TRUE(DirectoryExists(tmp.File("a/b/c")));
+    EXPECT_FALSE(FileExists(tmp.File("a/b/c")));
+    EXPECT_TRUE(FileExists(tmp.File("DOVUZAZODAV.INI")));
+    EXPECT_TRUE(RenameFile(tmp.File("DOVUZAZODAV.INI"), tmp.File("a/x.ini")));
+    std::ofstream(tmp.File("y.ini")) << "y";
+    EXPECT_FALSE(RenameFile(tmp.File("y.ini"), tmp.File("a/x.ini")));  // target exists
+    EXPECT_TRUE(DeleteFile(tmp.File("a/x.ini")));
+    EXPECT_FALSE(DeleteFile(tmp.File("a/x.ini")));
+
+    std::string kept;
+    {
+        TempFolder inner("inner");
+        kept = inner.Path();
+        std::ofstream(inner.File("f")) << "1";
+    }
+    EXPECT_FALSE(DirectoryExists(kept));
+}
+
+}  // namespace
+}  // namespace platform::sys
