@@ -1,0 +1,63 @@
+#include "fixture.h"
+
+#include <platform/db/dberror.h>
+#include <platform/db/services.h>
+#include <platform/db/testing/firebird_server.h>
+
+using namespace platform::db;
+using platform::db::testing::FirebirdServer;
+using platform::sys::Currency;
+
+namespace {
+
+TEST(FirebirdServerTest, ConnectsThroughLoopbackWithPortAndPassword) {
+    if (!FirebirdServer::Available()) GTEST_SKIP() << "Firebird server binary (/usr/sbin/firebird) not installed";
+    const auto dir = platform::db::testing::MakeTempDir();
+    {
+        FirebirdServer server(dir);
+        ConnectionSettings settings;
+        settings.database = server.DatabaseName("rede.fdb");
+        settings.user = server.User();
+        settings.password = server.Password();
+        {
+            Database db(settings);
+            db.Create();
+            ScriptRunner(db).Run("CREATE TABLE T (ID INTEGER, NOME VARCHAR(20), VALOR NUMERIC(18,4));");
+            Query q(db);
+            q.SetSQL("INSERT INTO T VALUES (:ID, :NOME, :VALOR)");
+            q.ParamByName("ID").SetAsInteger(7);
+            q.ParamByName("NOME").SetAsString("Conceição");
+            q.ParamByName("VALOR").SetAsCurrency(Currency::FromRaw(12345));
+            q.ExecSQL();
+            db.DefaultTransaction().Commit();
+        }
+        Database db(settings);
+        db.Open();
+        Query q(db);
+        q.SetSQL("SELECT NOME, VALOR FROM T WHERE ID = :ID");
+        q.ParamByName("ID").SetAsInteger(7);
+        q.Open();
+        EXPECT_EQ(q.FieldByName("NOME").AsString(), "Conceição");
+        EXPECT_EQ(q.FieldByName("VALOR").AsCurrency(), Currency::FromRaw(12345));
+        q.Close();
+
+        // The services manager of the server backs the file up on its side.
+        Services(settings).Backup((server.DataDir() / "rede.fdb").string(),
+                                  (server.DataDir() / "rede.fbk").string());
+        EXPECT_TRUE(std::filesystem::exists(server.DataDir() / "rede.fbk"));
+
+        ConnectionSettings wrong = settings;
+        wrong.password = "errada";
+        Database denied(wrong);
+        try {
+            denied.Open();
+            FAIL() << "wrong password accepted";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.GdsCode(), 335544472) << e.what();  // login failed
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
