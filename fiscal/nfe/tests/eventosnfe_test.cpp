@@ -81,3 +81,30 @@ TEST(Servicos, NamesAndSchemas) {
 
 }  // namespace
 }  // namespace fiscal::nfe
+
+namespace fiscal::nfe {
+namespace {
+
+template <class E>
+void ExpectRoundTrip(int count, std::string (*fwd)(E), E (*rev)(bool&, std::string_view)) {
+  for (int i = 0; i < count; ++i) {
+    bool ok = false;
+    EXPECT_EQ(rev(ok, fwd(static_cast<E>(i))), static_cast<E>(i)) << "ordinal " << i;
+    EXPECT_TRUE(ok);
+  }
+}
+
+TEST(RoundTrip, EventFieldsAndServices) {
+  ExpectRoundTrip<TpcnTipoAutor>(7, TipoAutorToStr, StrToTipoAutor);
+  ExpectRoundTrip<TAutorizacao>(3, AutorizacaoToStr, StrToAutorizacao);
+  ExpectRoundTrip<TtpMotivo>(4, tpMotivoToStr, StrTotpMotivo);
+  ExpectRoundTrip<TpcnIndOperacao>(3, IndOperacaoToStr, StrToIndOperacao);
+  // Services with a name of their own come back through it.
+  for (TLayOut l : {LayNfeRecepcao, LayNfeConsulta, LayNFeDownloadNFe, LayDistDFeInt, LayNFCeEPEC}) {
+    bool ok = false;
+    EXPECT_EQ(ServicoToLayOut(ok, LayOutToServico(l)), l);
+  }
+}
+
+}  // namespace
+}  // namespace fiscal::nfe
