@@ -1,0 +1,35 @@
+#include "qtsupport.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace platform::report::detail {
+
+void ensureApplication() {
+    if (QCoreApplication::instance()) {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            throw ReportError("O relatório precisa de uma aplicação gráfica (QGuiApplication).");
+        return;
+    }
+    // Kept for the life of the process, as a program's own application would be.
+    static int argc = 1;
+    static char name[] = "mvreport";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);
+}
+
+QFont toQFont(const Font& f) {
+    QFont q(qs(f.family));
+    q.setPointSizeF(f.size);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    q.setKerning(false);
+    return q;
+}
+
+}  // namespace platform::report::detail

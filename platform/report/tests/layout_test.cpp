@@ -1,0 +1,156 @@
+// Page flow of the band engine, checked on the prepared pages.
+#include <gtest/gtest.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/report/engine.h>
+
+#include "support.h"
+
+using namespace platform::report;
+using platform::db::DataType;
+using platform::db::MemDataSet;
+
+namespace {
+
+void fillNumbers(MemDataSet& ds, int rows, int groupSize = 1000) {
+    ds.AddFieldDef("N", DataType::Integer);
+    ds.AddFieldDef("G", DataType::Integer);
+    ds.AddFieldDef("TXT", DataType::String, 400);
+    ds.CreateDataSet();
+    for (int i = 1; i <= rows; ++i) {
+        ds.Append();
+        ds.FieldByName("N").SetAsInteger(i);
+        ds.FieldByName("G").SetAsInteger((i - 1) / groupSize + 1);
+        ds.FieldByName("TXT").SetAsString("linha " + std::to_string(i));
+        ds.Post();
+    }
+}
+
+const PreparedItem* findText(const PreparedPage& page, const std::string& text) {
+    for (const PreparedItem& it : page.items)
+        if (it.kind == ObjectKind::Text && !it.lines.empty() && it.lines[0] == text) return &it;
+    return nullptr;
+}
+
+// Page header 20, rows 10, footer 10 on A4 with 10 mm margins: rows fit
+// between 30 and 277, so 24 rows per page.
+Report numberedReport(MemDataSet& ds) {
+    Report r;
+    r.title = "Números";
+    r.bindDataSet("D", ds);
+    r.addBand(BandKind::PageHeader, 20).addText(0, 0, 100, 6, "Cabeçalho [PAGE]/[TOTALPAGES]");
+    r.addBand(BandKind::MasterData, 10).addText(0, 0, 100, 6, "[D.TXT]");
+    r.bands.back()->dataSet = "D";
+    r.addBand(BandKind::PageFooter, 10).addText(0, 0, 100, 6, "Rodapé [PAGE]");
+    return r;
+}
+
+TEST(Layout, RowsFlowOverPagesWithHeaderAndFooterOnEach) {
+    MemDataSet ds;
+    fillNumbers(ds, 50);
+    Report r = numberedReport(ds);
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    ASSERT_EQ(p.pages.size(), 3u);  // 24 + 24 + 2
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const PreparedItem* header = findText(p.pages[i], "Cabeçalho " + n + "/3");
+        const PreparedItem* footer = findText(p.pages[i], "Rodapé " + n);
+        ASSERT_TRUE(header && footer) << "page " << n;
+        EXPECT_DOUBLE_EQ(header->y, 10);
+        EXPECT_DOUBLE_EQ(footer->y, 297 - 10 - 10);
+    }
+    EXPECT_DOUBLE_EQ(findText(p.pages[1], "linha 25")->y, 30);
+    EXPECT_DOUBLE_EQ(findText(p.pages[0], "linha 24")->y, 30 + 23 * 10);
+    EXPECT_TRUE(findText(p.pages[2], "linha 50"));
+}
+
+TEST(Layout, ARollNeverBreaksAndEndsWithItsContent) {
+    MemDataSet ds;
+    fillNumbers(ds, 200);
+    Report r = numberedReport(ds);
+    r.page = PageSetup::roll(80, 3);
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    ASSERT_EQ(p.pages.size(), 1u);
+    EXPECT_DOUBLE_EQ(p.pages[0].height, 3 + 20 + 200 * 10 + 10 + 3);
+    EXPECT_DOUBLE_EQ(findText(p.pages[0], "Rodapé 1")->y, 3 + 20 + 2000);
+}
+
+TEST(Layout, GrowingTextGrowsItsBandAndPushesTheNext) {
+    Report r;
+    Band& b = r.addBand(BandKind::Title, 8);
+    b.canGrow = true;
+    TextObject& t = b.addText(0, 2, 30, 6, std::string(40, 'x') + " " + std::string(200, 'y'));
+    t.canGrow = true;
+    TextObject& frame = b.addText(40, 0, 20, 8, "");
+    frame.stretchToBand = true;
+    r.addBand(BandKind::Summary, 5).addText(0, 0, 50, 5, "depois");
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    const PreparedItem* grown = nullptr;
+    for (const PreparedItem& it : p.pages[0].items)
+        if (it.lines.size() > 2) grown = &it;
+    ASSERT_TRUE(grown);
+    const double bandBottom = 10 + 2 + grown->height;
+    EXPECT_GT(grown->height, 6);
+    EXPECT_NEAR(findText(p.pages[0], "depois")->y, bandBottom, 1e-9);
+    // The stretched object ends with the band.
+    const auto& items = p.pages[0].items;
+    const auto framed = std::find_if(items.begin(), items.end(), [](const PreparedItem& it) { return it.x == 50; });
+    ASSERT_NE(framed, items.end());
+    EXPECT_NEAR(framed->y + framed->height, bandBottom, 1e-9);
+}
+
+TEST(Layout, GroupsStartANewPageAndFootersCloseEachGroup) {
+    MemDataSet ds;
+    fillNumbers(ds, 9, 3);
+    Report r;
+    r.bindDataSet("D", ds);
+    Band& gh = r.addBand(BandKind::GroupHeader, 8);
+    gh.condition = "D.G";
+    gh.startNewPage = true;
+    gh.addText(0, 0, 50, 6, "Grupo [D.G]");
+    r.addBand(BandKind::MasterData, 6).addText(0, 0, 50, 6, "[D.N]");
+    r.bands.back()->dataSet = "D";
+    r.addBand(BandKind::GroupFooter, 6).addText(0, 0, 80, 6, "Fim [D.G]: [COUNT(D)] linhas, soma [SUM(D.N)]");
+    r.addBand(BandKind::Summary, 6).addText(0, 0, 80, 6, "Geral [SUM(D.N)]");
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    ASSERT_EQ(p.pages.size(), 3u);
+    EXPECT_TRUE(findText(p.pages[0], "Fim 1: 3 linhas, soma 6"));
+    EXPECT_TRUE(findText(p.pages[1], "Grupo 2"));
+    EXPECT_TRUE(findText(p.pages[1], "Fim 2: 3 linhas, soma 15"));
+    EXPECT_TRUE(findText(p.pages[2], "Fim 3: 3 linhas, soma 24"));
+    EXPECT_TRUE(findText(p.pages[2], "Geral 45"));
+}
+
+TEST(Layout, HooksHideBandsAndObjects) {
+    MemDataSet ds;
+    fillNumbers(ds, 4);
+    Report r;
+    r.bindDataSet("D", ds);
+    Band& m = r.addBand(BandKind::MasterData, 6);
+    m.dataSet = "D";
+    m.addText(0, 0, 50, 6, "[D.N]");
+    m.addText(60, 0, 50, 6, "marca").name = "Marca";
+    m.beforePrint = [&](Band& band) { band.visible = ds.FieldByName("N").AsInteger() % 2 == 0; };
+    r.beforeObjectPrint = [](ReportObject& o) {
+        if (o.name == "Marca") o.visible = false;
+    };
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    EXPECT_FALSE(findText(p.pages[0], "1"));
+    EXPECT_TRUE(findText(p.pages[0], "2"));
+    EXPECT_FALSE(findText(p.pages[0], "3"));
+    EXPECT_TRUE(findText(p.pages[0], "4"));
+    EXPECT_FALSE(findText(p.pages[0], "marca"));
+    EXPECT_NE(r.findObject("marca"), nullptr);
+}
+
+TEST(Layout, EmptyDataStillPrintsTitleAndSummary) {
+    MemDataSet ds;
+    fillNumbers(ds, 0);
+    Report r = numberedReport(ds);
+    r.addBand(BandKind::Summary, 6).addText(0, 0, 80, 6, "Total: [COUNT(D)]");
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    ASSERT_EQ(p.pages.size(), 1u);
+    EXPECT_TRUE(findText(p.pages[0], "Total: 0"));
+}
+
+}  // namespace
