@@ -48,21 +48,21 @@ TDateTime TimeOf(TDateTime dt);
 // h hh n nn s ss z zzz t(short time) tt(long time) c am/pm a/p ampm, "/" ":"
 // (separators of fs), 'quoted' and "quoted" text. Names are Brazilian
 // ("dom", "domingo", "jan", "janeiro").
-std::string FormatDateTime(std::string_view format, TDateTime dt, const FormatSettings& fs = FormatSettings{});
-std::string DateToStr(TDateTime dt, const FormatSettings& fs = FormatSettings{});      // dd/mm/yyyy
-std::string TimeToStr(TDateTime dt, const FormatSettings& fs = FormatSettings{});      // hh:nn:ss
-std::string DateTimeToStr(TDateTime dt, const FormatSettings& fs = FormatSettings{});  // date + " " + time (time left out at midnight)
+std::string FormatDateTime(std::string_view format, TDateTime dt, const FormatSettings& fs = DefaultFormatSettings());
+std::string DateToStr(TDateTime dt, const FormatSettings& fs = DefaultFormatSettings());      // dd/mm/yyyy
+std::string TimeToStr(TDateTime dt, const FormatSettings& fs = DefaultFormatSettings());      // hh:nn:ss
+std::string DateTimeToStr(TDateTime dt, const FormatSettings& fs = DefaultFormatSettings());  // date + " " + time (time left out at midnight)
 
 // "dd/mm/yyyy" in the order of fs.ShortDateFormat (also d/m/yy, two-digit
 // years taken within 50 years of today, and d/m for this year), optionally
 // followed by " hh:nn[:ss[.zzz]]". Throw Exception("'<text>' is not a valid
 // date" / "... date and time").
-TDateTime StrToDate(std::string_view text, const FormatSettings& fs = FormatSettings{});
-bool TryStrToDate(std::string_view text, TDateTime& out, const FormatSettings& fs = FormatSettings{});
-TDateTime StrToDateTime(std::string_view text, const FormatSettings& fs = FormatSettings{});
-bool TryStrToDateTime(std::string_view text, TDateTime& out, const FormatSettings& fs = FormatSettings{});
-TDateTime StrToTime(std::string_view text, const FormatSettings& fs = FormatSettings{});
-bool TryStrToTime(std::string_view text, TDateTime& out, const FormatSettings& fs = FormatSettings{});
+TDateTime StrToDate(std::string_view text, const FormatSettings& fs = DefaultFormatSettings());
+bool TryStrToDate(std::string_view text, TDateTime& out, const FormatSettings& fs = DefaultFormatSettings());
+TDateTime StrToDateTime(std::string_view text, const FormatSettings& fs = DefaultFormatSettings());
+bool TryStrToDateTime(std::string_view text, TDateTime& out, const FormatSettings& fs = DefaultFormatSettings());
+TDateTime StrToTime(std::string_view text, const FormatSettings& fs = DefaultFormatSettings());
+bool TryStrToTime(std::string_view text, TDateTime& out, const FormatSettings& fs = DefaultFormatSettings());
 
 // ISO 8601 "2024-05-10T14:30:00-03:00". offsetMinutes is the local offset
 // from UTC the wall time dt is in (Brasilia: -180).

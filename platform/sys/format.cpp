@@ -228,6 +228,11 @@ std::string FormatDecimal(std::string_view mask, const Decimal& value, RoundMode
 
 }  // namespace
 
+const FormatSettings& DefaultFormatSettings() {
+    static const FormatSettings settings;
+    return settings;
+}
+
 std::string FormatFloat(std::string_view mask, double value, const FormatSettings& fs) {
     if (mask.empty() || !std::isfinite(value) || std::fabs(value) >= 1e18) return FloatToStr(value, fs);
     // Eighteen significant digits, then halves away from zero: the original

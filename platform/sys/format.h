@@ -15,20 +15,20 @@ namespace platform::sys {
 // (positive;negative;zero). Output uses fs separators (Brazil: "1.234,56").
 // Halves round away from zero on the value's 15-significant-digit decimal
 // form (1.005 -> "1,01" with "0.00").
-std::string FormatFloat(std::string_view mask, double value, const FormatSettings& fs = FormatSettings{});
+std::string FormatFloat(std::string_view mask, double value, const FormatSettings& fs = DefaultFormatSettings());
 // Same mask on the exact amount; halves round to even, as the original's
 // currency formatting did ("#0.00": 2,665 -> "2,66", 2,675 -> "2,68").
-std::string FormatCurr(std::string_view mask, Currency value, const FormatSettings& fs = FormatSettings{});
+std::string FormatCurr(std::string_view mask, Currency value, const FormatSettings& fs = DefaultFormatSettings());
 // Shortest text with up to 15 significant digits: 1.5 -> "1,5", 10 -> "10".
-std::string FloatToStr(double value, const FormatSettings& fs = FormatSettings{});
+std::string FloatToStr(double value, const FormatSettings& fs = DefaultFormatSettings());
 
 // Accept "1234,56", "1.234,56" and "1234.56" (a lone "." or ",", whichever,
 // is the decimal point; with both, the last one is), leading/trailing blanks,
 // a sign and an exponent. StrToFloat throws Exception("'<text>' is not a
 // valid floating point value").
-double StrToFloat(std::string_view text, const FormatSettings& fs = FormatSettings{});
-double StrToFloatDef(std::string_view text, double def, const FormatSettings& fs = FormatSettings{});
-bool TryStrToFloat(std::string_view text, double& out, const FormatSettings& fs = FormatSettings{});
+double StrToFloat(std::string_view text, const FormatSettings& fs = DefaultFormatSettings());
+double StrToFloatDef(std::string_view text, double def, const FormatSettings& fs = DefaultFormatSettings());
+bool TryStrToFloat(std::string_view text, double& out, const FormatSettings& fs = DefaultFormatSettings());
 
 std::string IntToStr(std::int64_t value);
 // Decimal, or hexadecimal with "$" / "0x". Throw Exception("'<text>' is not a

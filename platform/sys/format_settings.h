@@ -16,7 +16,10 @@ struct FormatSettings {
     std::string ShortTimeFormat = "hh:nn";
 };
 
-// FormatSettings{} is Brazilian; this one uses "." decimals and no grouping,
+// FormatSettings{} is Brazilian; the functions default to this shared copy.
+const FormatSettings& DefaultFormatSettings();
+
+// This one uses "." decimals and no grouping,
 // for files and XML that want the invariant form.
 inline FormatSettings InvariantFormatSettings() {
     FormatSettings fs;
