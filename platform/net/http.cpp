@@ -1,0 +1,217 @@
+#include "http.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <cctype>
+#include <memory>
+#include <mutex>
+
+namespace platform::net {
+
+namespace detail {
+
+void ensureCurl() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void checkHeaderValue(const std::string& what, const std::string& value) {
+  if (value.find_first_of("\r\n") != std::string::npos)
+    throw NetError("Valor inválido para " + what + ": quebra de linha não é permitida", 0, 0);
+}
+
+}  // namespace detail
+
+namespace {
+
+size_t appendBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+// Puts the company certificate (and its chain) into each TLS context curl makes.
+CURLcode useCertificate(CURL*, void* sslCtx, void* user) {
+  auto* certificate = static_cast<const cert::Certificate*>(user);
+  auto* ctx = static_cast<SSL_CTX*>(sslCtx);
+  if (SSL_CTX_use_certificate(ctx, certificate->x509()) != 1 ||
+      SSL_CTX_use_PrivateKey(ctx, certificate->privateKey()) != 1)
+    return CURLE_SSL_CERTPROBLEM;
+  for (X509* c : certificate->chain()) SSL_CTX_add1_chain_cert(ctx, c);
+  return CURLE_OK;
+}
+
+long tlsOption(TlsVersion v) {
+  switch (v) {
+    case TlsVersion::Tls1_0: return CURL_SSLVERSION_TLSv1_0;
+    case TlsVersion::Tls1_1: return CURL_SSLVERSION_TLSv1_1;
+    case TlsVersion::Tls1_2: return CURL_SSLVERSION_TLSv1_2;
+    case TlsVersion::Tls1_3: return CURL_SSLVERSION_TLSv1_3;
+    case TlsVersion::Default: break;
+  }
+  return CURL_SSLVERSION_DEFAULT;
+}
+
+int internalCode(CURLcode rc) {
+  switch (rc) {
+    case CURLE_OK: return 0;
+    case CURLE_OPERATION_TIMEDOUT: return kErrorTimeout;
+    case CURLE_COULDNT_CONNECT: return kErrorConnectionRefused;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return kErrorHostNotFound;
+    default: return static_cast<int>(rc);
+  }
+}
+
+bool tlsFailure(CURLcode rc) {
+  switch (rc) {
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING: return true;
+    default: return false;
+  }
+}
+
+std::string describe(CURLcode rc, const char* detail, const std::string& url, bool hasCertificate) {
+  std::string why = detail && *detail ? detail : curl_easy_strerror(rc);
+  switch (rc) {
+    case CURLE_OPERATION_TIMEDOUT: return "Tempo de espera esgotado na comunicação com " + url + " (" + why + ")";
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return "Certificado do servidor não reconhecido como confiável: " + url + " (" + why + ")";
+    default: break;
+  }
+  std::string text = "Falha na comunicação com " + url + ": " + why;
+  if (tlsFailure(rc) && !hasCertificate && url.rfind("https:", 0) == 0)
+    text += " (nenhum certificado digital do cliente foi informado)";
+  return text;
+}
+
+struct CurlDeleter {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+bool isSoapType(const std::string& mime) {
+  std::string lower;
+  for (char c : mime) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("soap+xml") != std::string::npos;
+}
+
+bool startsWithNoCase(const std::string& text, const std::string& prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+HttpClient::HttpClient(HttpSettings settings) : settings_(std::move(settings)) { detail::ensureCurl(); }
+
+HttpResponse HttpClient::post(const SoapRequest& request) {
+  detail::checkHeaderValue("SoapAction", request.soapAction);
+  detail::checkHeaderValue("MimeType", request.mimeType);
+  detail::checkHeaderValue("Authorization", request.authorization);
+  std::string mime = request.mimeType.empty() ? "application/soap+xml; charset=utf-8" : request.mimeType;
+  std::vector<std::string> headers;
+  if (!request.soapAction.empty()) {
+    // SOAP 1.2 carries the action in the content type, SOAP 1.1 in its own header.
+    if (isSoapType(mime)) mime += "; action=\"" + request.soapAction + "\"";
+    headers.push_back("SOAPAction: \"" + request.soapAction + "\"");
+  }
+  headers.insert(headers.begin(), "Content-Type: " + mime);
+  if (!request.authorization.empty())
+    headers.push_back(startsWithNoCase(request.authorization, "Authorization:") ? request.authorization
+                                                                               : "Authorization: " + request.authorization);
+  return perform("POST", request.url, request.body, headers);
+}
+
+HttpResponse HttpClient::get(const std::string& url, const std::vector<std::string>& headers) {
+  for (const auto& h : headers) detail::checkHeaderValue("cabeçalho HTTP", h);
+  return perform("GET", url, {}, headers);
+}
+
+std::string HttpClient::send(const SoapRequest& request, bool validateReturnCode) {
+  HttpResponse response = post(request);
+  if (!response.ok())
+    throw NetError(response.errorText, response.httpCode, response.internalErrorCode, response.body);
+  if (validateReturnCode && response.httpCode != 200)
+    throw NetError("Erro HTTP " + std::to_string(response.httpCode) + " em " + request.url, response.httpCode, 0,
+                   response.body);
+  return response.body;
+}
+
+HttpResponse HttpClient::perform(const std::string& method, const std::string& url, const std::string& body,
+                                 const std::vector<std::string>& headers) {
+  HttpResponse response;
+  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl) throw NetError("Falha ao iniciar a biblioteca HTTP", 0, 0);
+  CURL* h = curl.get();
+  char errorBuffer[CURL_ERROR_SIZE] = {0};
+
+  std::unique_ptr<curl_slist, ListDeleter> list;
+  auto addHeader = [&](const std::string& line) { list.reset(curl_slist_append(list.release(), line.c_str())); };
+  for (const auto& line : headers) addHeader(line);
+  addHeader("Expect:");  // no 100-continue round trip: some tax services stall on it
+
+  curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.timeoutMs));
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.timeoutMs));
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+  if (method == "POST") {
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  } else {
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  }
+
+  curl_easy_setopt(h, CURLOPT_SSLVERSION, tlsOption(settings_.minimumTls));
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, settings_.verifyPeer ? 1L : 0L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, settings_.verifyPeer ? 2L : 0L);
+  if (!settings_.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, settings_.caFile.c_str());
+  if (!settings_.caPath.empty()) curl_easy_setopt(h, CURLOPT_CAPATH, settings_.caPath.c_str());
+  if (certificate_) {
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, useCertificate);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &*certificate_);
+  }
+
+  const ProxySettings& proxy = settings_.proxy;
+  std::string proxyAddress = proxy.host + (proxy.port.empty() ? "" : ":" + proxy.port);
+  if (!proxy.host.empty()) {
+    curl_easy_setopt(h, CURLOPT_PROXY, proxyAddress.c_str());
+    if (!proxy.user.empty()) {
+      curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, proxy.user.c_str());
+      curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, proxy.password.c_str());
+    }
+  } else {
+    curl_easy_setopt(h, CURLOPT_PROXY, "");  // no proxy from the environment either
+  }
+
+  CURLcode rc = curl_easy_perform(h);
+  long status = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  char* type = nullptr;
+  if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) response.contentType = type;
+  response.httpCode = static_cast<int>(status);
+  response.internalErrorCode = internalCode(rc);
+  if (rc != CURLE_OK) response.errorText = describe(rc, errorBuffer, url, certificate_.has_value());
+  lastHttpCode_ = response.httpCode;
+  lastInternalErrorCode_ = response.internalErrorCode;
+  return response;
+}
+
+}  // namespace platform::net

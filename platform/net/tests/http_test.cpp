@@ -1,0 +1,200 @@
+#include <platform/net/http.h>
+
+#include <platform/cert/tests/testpki.h>
+
+#include "soap_test_server.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace platform::net;
+using platform::cert::Certificate;
+using platform::cert::testing::TestPki;
+using platform::net::testing::SoapRule;
+using platform::net::testing::SoapTestServer;
+
+namespace {
+
+constexpr const char* kStatusAction = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4/nfeStatusServicoNF";
+constexpr const char* kEnvelope =
+    R"(<soap12:Envelope xmlns:soap12="http://www.w3.org/2003/05/soap-envelope"><soap12:Body>)"
+    R"(<nfeDadosMsg xmlns="http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4">)"
+    R"(<consStatServ xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00"><tpAmb>2</tpAmb><cUF>35</cUF>)"
+    R"(<xServ>STATUS</xServ></consStatServ></nfeDadosMsg></soap12:Body></soap12:Envelope>)";
+
+Certificate companyCertificate() {
+  const TestPki& pki = TestPki::shared();
+  return Certificate::fromPkcs12File(pki.company.p12, pki.password);
+}
+
+HttpClient trustingTestCa(int timeoutMs = 5000) {
+  HttpSettings settings;
+  settings.caFile = TestPki::shared().caCert.string();
+  settings.timeoutMs = timeoutMs;
+  return HttpClient(settings);
+}
+
+SoapRule rule(std::string action, std::string bodyContains, std::string fixture, int status = 200, int delayMs = 0,
+              bool drop = false) {
+  SoapRule r;
+  r.soapAction = std::move(action);
+  r.bodyContains = std::move(bodyContains);
+  r.fixtureFile = std::move(fixture);
+  r.status = status;
+  r.delayMs = delayMs;
+  r.dropConnection = drop;
+  return r;
+}
+
+SoapTestServer::Options plainHttp() {
+  SoapTestServer::Options o;
+  o.tls = false;
+  o.requireClientCert = false;
+  return o;
+}
+
+class TaxService : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server.addRule(rule("NFeStatusServico4", "", "retConsStatServ.xml"));
+    server.addRule(rule("", "<enviNFe", "retEnviNFe.xml"));
+    server.addRule(rule("Lento", "", "retConsStatServ.xml", 200, 3000));
+    server.addRule(rule("Falha", "", "soapFault.xml", 500));
+    server.addRule(rule("Cai", "", "", 200, 0, true));
+  }
+  SoapTestServer server;
+};
+
+TEST_F(TaxService, CompanyCertificateGetsTheFixtureAnswer) {
+  HttpClient client = trustingTestCa();
+  client.setCertificate(companyCertificate());
+  HttpResponse r = client.post({server.url(), kEnvelope, kStatusAction, "", ""});
+  EXPECT_TRUE(r.ok()) << r.errorText;
+  EXPECT_EQ(r.httpCode, 200);
+  EXPECT_EQ(r.internalErrorCode, 0);
+  EXPECT_NE(r.body.find("<cStat>107</cStat>"), std::string::npos) << r.body;
+  EXPECT_EQ(client.lastHttpCode(), 200);
+
+  auto seen = server.requests();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].method, "POST");
+  EXPECT_EQ(seen[0].soapAction, kStatusAction);
+  EXPECT_EQ(seen[0].body, kEnvelope);
+  EXPECT_NE(seen[0].contentType.find("application/soap+xml"), std::string::npos);
+  EXPECT_NE(seen[0].clientSubject.find("EMPRESA TESTE LTDA:11222333000181"), std::string::npos);
+}
+
+TEST_F(TaxService, AnswerChosenByBodyAndAuthorizationSent) {
+  HttpClient client = trustingTestCa();
+  client.setCertificate(companyCertificate());
+  std::string body = client.send({server.url(), "<enviNFe versao=\"4.00\"/>", "", "application/soap+xml", "Bearer abc"});
+  EXPECT_NE(body.find("<cStat>103</cStat>"), std::string::npos);
+  EXPECT_EQ(server.requests().at(0).authorization, "Bearer abc");
+  EXPECT_EQ(server.requests().at(0).soapAction, "");
+}
+
+TEST_F(TaxService, WithoutClientCertificateFailsClearly) {
+  HttpClient client = trustingTestCa();
+  HttpResponse r = client.post({server.url(), kEnvelope, kStatusAction, "", ""});
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.internalErrorCode, 0);
+  EXPECT_NE(r.httpCode, 200);
+  EXPECT_NE(r.errorText.find("nenhum certificado digital do cliente foi informado"), std::string::npos) << r.errorText;
+  try {
+    client.send({server.url(), kEnvelope, kStatusAction, "", ""});
+    FAIL();
+  } catch (const NetError& e) {
+    EXPECT_NE(e.internalErrorCode(), 0);
+  }
+}
+
+TEST_F(TaxService, DelayPastTimeOutGives10060) {
+  HttpClient client = trustingTestCa(400);
+  client.setCertificate(companyCertificate());
+  auto started = std::chrono::steady_clock::now();
+  try {
+    client.send({server.url(), kEnvelope, "Lento", "", ""});
+    FAIL();
+  } catch (const NetError& e) {
+    EXPECT_EQ(e.internalErrorCode(), 10060) << e.what();
+    EXPECT_EQ(e.internalErrorCode(), kErrorTimeout);
+  }
+  EXPECT_EQ(client.lastInternalErrorCode(), 10060);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+}
+
+TEST_F(TaxService, HttpErrorStatusIsRaisedOnlyWhenValidated) {
+  HttpClient client = trustingTestCa();
+  client.setCertificate(companyCertificate());
+  try {
+    client.send({server.url(), kEnvelope, "Falha", "", ""});
+    FAIL();
+  } catch (const NetError& e) {
+    EXPECT_EQ(e.httpCode(), 500);
+    EXPECT_EQ(e.internalErrorCode(), 0);
+    EXPECT_NE(e.body().find("Erro interno do servidor"), std::string::npos);
+  }
+  EXPECT_NE(client.send({server.url(), kEnvelope, "Falha", "", ""}, false).find("soap:Fault"), std::string::npos);
+  EXPECT_EQ(client.lastHttpCode(), 500);
+}
+
+TEST_F(TaxService, DroppedConnectionIsAFailureNotAnEmptySuccess) {
+  HttpClient client = trustingTestCa();
+  client.setCertificate(companyCertificate());
+  HttpResponse r = client.post({server.url(), kEnvelope, "Cai", "", ""});
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.httpCode, 0);
+}
+
+TEST_F(TaxService, ServerOutsideTrustStoreIsRefused) {
+  HttpSettings settings;  // the system's trust store: the test CA is not in it
+  settings.caFile = TestPki::shared().untrusted.cert.string();
+  HttpClient client(settings);
+  client.setCertificate(companyCertificate());
+  HttpResponse r = client.post({server.url(), kEnvelope, kStatusAction, "", ""});
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.errorText.find("Certificado do servidor"), std::string::npos) << r.errorText;
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(TaxService, UntrustedClientCertificateIsRefusedByTheServer) {
+  HttpClient client = trustingTestCa();
+  const TestPki& pki = TestPki::shared();
+  client.setCertificate(Certificate::fromPkcs12File(pki.untrusted.p12, pki.password));
+  EXPECT_FALSE(client.post({server.url(), kEnvelope, kStatusAction, "", ""}).ok());
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(Http, HeaderInjectionIsRefused) {
+  HttpClient client;
+  EXPECT_THROW(client.post({"https://127.0.0.1:1/", "", "a\r\nX-Evil: 1", "", ""}), NetError);
+  EXPECT_THROW(client.get("http://127.0.0.1:1/", {"X: 1\r\nY: 2"}), NetError);
+}
+
+TEST(Http, ConnectionRefusedHasItsCode) {
+  SoapTestServer server(plainHttp());
+  std::string url = server.url();
+  server.stop();
+  HttpClient client;
+  HttpResponse r = client.get(url);
+  EXPECT_EQ(r.internalErrorCode, kErrorConnectionRefused) << r.errorText;
+}
+
+TEST(Http, PlainGetForLookups) {
+  SoapTestServer server(plainHttp());
+  SoapRule json;
+  json.responseBody = R"({"cnpj":"11222333000181"})";
+  json.contentType = "application/json";
+  server.addRule(json);
+  HttpClient client;
+  HttpResponse r = client.get(server.url("/cnpj/11222333000181"), {"Accept: application/json"});
+  EXPECT_TRUE(r.ok()) << r.errorText;
+  EXPECT_EQ(r.httpCode, 200);
+  EXPECT_EQ(r.body, R"({"cnpj":"11222333000181"})");
+  EXPECT_EQ(r.contentType, "application/json");
+  EXPECT_EQ(server.requests().at(0).method, "GET");
+  EXPECT_EQ(server.requests().at(0).path, "/cnpj/11222333000181");
+}
+
+}  // namespace

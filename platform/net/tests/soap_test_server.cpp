@@ -1,0 +1,128 @@
+#include "soap_test_server.h"
+
+#include <platform/cert/tests/testpki.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace platform::net::testing {
+
+namespace {
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+std::string actionFrom(const std::string& contentType, const std::string& soapActionHeader) {
+  auto at = lower(contentType).find("action=");
+  if (at != std::string::npos) {
+    std::string v = contentType.substr(at + 7);
+    if (!v.empty() && v.front() == '"') v = v.substr(1, v.find('"', 1) - 1);
+    else v = v.substr(0, v.find(';'));
+    return v;
+  }
+  std::string v = soapActionHeader;
+  if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+  return v;
+}
+
+std::shared_ptr<SSL_CTX> contextFor(const SoapTestServer::Options& o) {
+  if (!o.tls) return nullptr;
+  const auto& pki = cert::testing::TestPki::shared();
+  return makeServerContext({pki.server.cert.string(), pki.server.key.string(), pki.caCert.string(),
+                            o.requireClientCert});
+}
+
+std::string defaultFixtures() {
+  const char* src = std::getenv("MV_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/platform/net/tests/fixtures";
+}
+
+SoapTestServer::Options withDefaults(SoapTestServer::Options o) {
+  if (o.fixtureFolder.empty()) o.fixtureFolder = defaultFixtures();
+  return o;
+}
+
+}  // namespace
+
+SoapTestServer::SoapTestServer() : SoapTestServer(Options{}) {}
+
+SoapTestServer::SoapTestServer(Options options)
+    : options_(withDefaults(std::move(options))),
+      server_([this](Connection& c) { handle(c); }, contextFor(options_)) {}
+
+void SoapTestServer::addRule(SoapRule rule) {
+  std::lock_guard lock(mutex_);
+  rules_.push_back(std::move(rule));
+}
+
+std::string SoapTestServer::url(const std::string& path) const {
+  return std::string(options_.tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(server_.port()) + path;
+}
+
+std::vector<ReceivedRequest> SoapTestServer::requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+std::string SoapTestServer::answerFor(const ReceivedRequest& r, const SoapRule*& chosen) {
+  std::lock_guard lock(mutex_);
+  chosen = nullptr;
+  for (const auto& rule : rules_) {
+    if (!rule.soapAction.empty() && r.soapAction.find(rule.soapAction) == std::string::npos) continue;
+    if (!rule.bodyContains.empty() && r.body.find(rule.bodyContains) == std::string::npos) continue;
+    chosen = &rule;
+    break;
+  }
+  if (!chosen) return {};
+  if (chosen->fixtureFile.empty()) return chosen->responseBody;
+  std::ifstream in(options_.fixtureFolder + "/" + chosen->fixtureFile, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void SoapTestServer::handle(Connection& c) {
+  std::string line;
+  if (!c.readLine(line)) return;
+  ReceivedRequest r;
+  std::istringstream start(line);
+  start >> r.method >> r.path;
+  size_t length = 0;
+  std::string soapActionHeader;
+  while (c.readLine(line) && !line.empty()) {
+    auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::string name = lower(line.substr(0, colon));
+    std::string value = line.substr(colon + 1);
+    value.erase(0, value.find_first_not_of(' '));
+    if (name == "content-length") length = std::stoul(value);
+    else if (name == "content-type") r.contentType = value;
+    else if (name == "soapaction") soapActionHeader = value;
+    else if (name == "authorization") r.authorization = value;
+    else if (name == "expect" && lower(value) == "100-continue") c.write("HTTP/1.1 100 Continue\r\n\r\n");
+  }
+  if (length && !c.readExact(length, r.body)) return;
+  r.soapAction = actionFrom(r.contentType, soapActionHeader);
+  r.clientSubject = c.peerSubject();
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(r);
+  }
+
+  const SoapRule* rule = nullptr;
+  std::string body = answerFor(r, rule);
+  int status = rule ? rule->status : 500;
+  std::string type = rule ? rule->contentType : "text/plain";
+  if (!rule) body = "no fixture for action '" + r.soapAction + "'";
+  if (rule && rule->delayMs > 0 && !server_.pause(rule->delayMs)) return;
+  if (rule && rule->dropConnection) return;
+  c.write("HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") + "\r\nContent-Type: " + type +
+          "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+}
+
+}  // namespace platform::net::testing

@@ -1,0 +1,63 @@
+// A stand-in for a tax authority's SOAP service: HTTPS on 127.0.0.1 that
+// (by default) requires a client certificate of the test CA and answers
+// from fixture files chosen by the SOAP action or the request body; a rule
+// can delay its answer (for time-outs) or drop the connection.
+#pragma once
+
+#include "tls_server.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform::net::testing {
+
+struct SoapRule {
+  std::string soapAction;    // matches when the request's action contains it (empty = any)
+  std::string bodyContains;  // matches when the body contains it (empty = any)
+  std::string fixtureFile;   // answer read from this file (relative to the fixture folder) ...
+  std::string responseBody;  // ... or this text
+  int status = 200;
+  int delayMs = 0;            // wait before answering
+  bool dropConnection = false;  // close without any answer
+  std::string contentType = "application/soap+xml; charset=utf-8";
+};
+
+struct ReceivedRequest {
+  std::string method;
+  std::string path;
+  std::string contentType;
+  std::string soapAction;  // from the content type's action= or the SOAPAction header
+  std::string authorization;
+  std::string body;
+  std::string clientSubject;  // empty without a client certificate
+};
+
+class SoapTestServer {
+ public:
+  struct Options {
+    bool tls = true;
+    bool requireClientCert = true;
+    std::string fixtureFolder;  // empty = platform/net/tests/fixtures of the source tree
+  };
+
+  SoapTestServer();
+  explicit SoapTestServer(Options options);
+
+  void addRule(SoapRule rule);
+  // "https://127.0.0.1:<port><path>" (http without TLS).
+  std::string url(const std::string& path = "/ws") const;
+  std::vector<ReceivedRequest> requests() const;
+  void stop() { server_.stop(); }
+
+ private:
+  void handle(Connection& c);
+  std::string answerFor(const ReceivedRequest& r, const SoapRule*& rule);
+  Options options_;
+  mutable std::mutex mutex_;
+  std::vector<SoapRule> rules_;
+  std::vector<ReceivedRequest> requests_;
+  LoopbackServer server_;
+};
+
+}  // namespace platform::net::testing

@@ -1,0 +1,155 @@
+#include "tls_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace platform::net::testing {
+
+std::shared_ptr<SSL_CTX> makeServerContext(const TlsConfig& config) {
+  SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+  if (!ctx || SSL_CTX_use_certificate_chain_file(ctx, config.certFile.c_str()) != 1 ||
+      SSL_CTX_use_PrivateKey_file(ctx, config.keyFile.c_str(), SSL_FILETYPE_PEM) != 1)
+    throw std::runtime_error("test server: cannot load " + config.certFile);
+  if (!config.caFile.empty()) {
+    SSL_CTX_load_verify_locations(ctx, config.caFile.c_str(), nullptr);
+    SSL_CTX_set_client_CA_list(ctx, SSL_load_client_CA_file(config.caFile.c_str()));
+  }
+  if (config.requireClientCert) SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+  return std::shared_ptr<SSL_CTX>(ctx, SSL_CTX_free);
+}
+
+Connection::Connection(int fd, SSL_CTX* implicitTls) : fd_(fd) {
+  timeval tv{5, 0};
+  setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  if (implicitTls) ok_ = startTls(implicitTls);
+}
+
+Connection::~Connection() {
+  if (ssl_) {
+    SSL_shutdown(ssl_);
+    SSL_free(ssl_);
+  }
+  ::close(fd_);
+}
+
+bool Connection::startTls(SSL_CTX* ctx) {
+  ssl_ = SSL_new(ctx);
+  SSL_set_fd(ssl_, fd_);
+  if (SSL_accept(ssl_) != 1) {
+    ERR_clear_error();
+    SSL_free(ssl_);
+    ssl_ = nullptr;
+    ok_ = false;
+    return false;
+  }
+  return true;
+}
+
+bool Connection::fill() {
+  char chunk[4096];
+  long n = ssl_ ? SSL_read(ssl_, chunk, sizeof chunk) : ::read(fd_, chunk, sizeof chunk);
+  if (n <= 0) {
+    ERR_clear_error();
+    return false;
+  }
+  buffer_.append(chunk, static_cast<size_t>(n));
+  return true;
+}
+
+bool Connection::readLine(std::string& line) {
+  size_t end;
+  while ((end = buffer_.find('\n')) == std::string::npos)
+    if (!fill()) return false;
+  line = buffer_.substr(0, end);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  buffer_.erase(0, end + 1);
+  return true;
+}
+
+bool Connection::readExact(size_t count, std::string& out) {
+  while (buffer_.size() < count)
+    if (!fill()) return false;
+  out = buffer_.substr(0, count);
+  buffer_.erase(0, count);
+  return true;
+}
+
+bool Connection::write(std::string_view data) {
+  while (!data.empty()) {
+    long n = ssl_ ? SSL_write(ssl_, data.data(), static_cast<int>(data.size()))
+                  : ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
+    if (n <= 0) {
+      ERR_clear_error();
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+std::string Connection::peerSubject() const {
+  if (!ssl_) return {};
+  X509* peer = SSL_get1_peer_certificate(ssl_);
+  if (!peer) return {};
+  char buf[512];
+  X509_NAME_oneline(X509_get_subject_name(peer), buf, sizeof buf);
+  X509_free(peer);
+  return buf;
+}
+
+LoopbackServer::LoopbackServer(Handler handler, std::shared_ptr<SSL_CTX> implicitTls)
+    : handler_(std::move(handler)), tls_(std::move(implicitTls)) {
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  int yes = 1;
+  setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0)
+    throw std::runtime_error("test server: cannot listen on 127.0.0.1");
+  socklen_t len = sizeof addr;
+  getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+  port_ = ntohs(addr.sin_port);
+  acceptor_ = std::thread([this] { acceptLoop(); });
+}
+
+LoopbackServer::~LoopbackServer() { stop(); }
+
+void LoopbackServer::stop() {
+  if (stopping_.exchange(true)) return;
+  wake_.notify_all();
+  if (acceptor_.joinable()) acceptor_.join();
+  for (auto& w : workers_) w.join();
+  ::close(listenFd_);
+}
+
+bool LoopbackServer::pause(int ms) {
+  std::unique_lock lock(mutex_);
+  return !wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
+}
+
+void LoopbackServer::acceptLoop() {
+  while (!stopping_) {
+    pollfd p{listenFd_, POLLIN, 0};
+    if (::poll(&p, 1, 50) <= 0) continue;
+    int fd = ::accept(listenFd_, nullptr, nullptr);
+    if (fd < 0) continue;
+    workers_.emplace_back([this, fd] {
+      Connection c(fd, tls_.get());
+      if (c.ok()) handler_(c);
+    });
+  }
+}
+
+}  // namespace platform::net::testing
