@@ -27,8 +27,10 @@ const char* const kSample =
     "Ativo=1\r\n"
     "Valor=1,5\r\n"
     "Nome=\"  Loja Ação  \"\r\n"
+    "Url=http://x/?a=b\r\n"
     "\r\n"
     "[ECF]\r\n"
+    ";Modelo=Comentado\r\n"
     "Modelo=Bematech\r\n"
     "Flag=S\r\n";
 
@@ -52,6 +54,7 @@ TEST_F(IniTest, ReadsCaseInsensitiveTrimmed) {
         {"Geral", "Missing", "padrão"},
         {"Nada", "Porta", "padrão"},
         {"ecf", "modelo", "Bematech"},
+        {"Geral", "url", "http://x/?a=b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
@@ -97,7 +100,7 @@ TEST_F(IniTest, WriteKeepsEveryOtherLine) {
 TEST_F(IniTest, SectionsKeysEraseDelete) {
     TIniFile ini(path);
     EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Geral", "ECF"}));
-    EXPECT_EQ(ini.ReadSection("geral"), (std::vector<std::string>{"Caminho", "Porta", "Ativo", "Valor", "Nome"}));
+    EXPECT_EQ(ini.ReadSection("geral"), (std::vector<std::string>{"Caminho", "Porta", "Ativo", "Valor", "Nome", "Url"}));
     const auto values = ini.ReadSectionValues("ECF");
     ASSERT_EQ(values.size(), 2u);
     EXPECT_EQ(values[0], (std::pair<std::string, std::string>{"Modelo", "Bematech"}));
@@ -108,7 +111,7 @@ TEST_F(IniTest, SectionsKeysEraseDelete) {
     EXPECT_FALSE(ini.ValueExists("ECF", "Flag"));
     ini.EraseSection("GERAL");
     EXPECT_FALSE(ini.SectionExists("Geral"));
-    EXPECT_EQ(ReadAll(path), "; configuração da estação\r\n[ECF]\r\nModelo=Bematech\r\n");
+    EXPECT_EQ(ReadAll(path), "; configuração da estação\r\n[ECF]\r\n;Modelo=Comentado\r\nModelo=Bematech\r\n");
 }
 
 TEST_F(IniTest, MissingFileReadsEmptyAndIsCreatedOnWrite) {
