@@ -128,3 +128,71 @@ TEST(EventRegistry, UnregisteredKindGivesNaoMapeado) {
 
 }  // namespace
 }  // namespace fiscal::dfe
+
+namespace fiscal::dfe {
+namespace {
+
+TEST(SharedPaired, CstIcmsWritesAndReadsByItsOwnTables) {
+  bool ok = false;
+  EXPECT_EQ(StrToCSTIcms(ok, "sn"), cstICMSSN);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(StrToCSTIcms(ok, "91"), cstICMSOutraUF);
+  EXPECT_EQ(CSTIcmsToStr(cstICMSOutraUF), "90");
+  EXPECT_EQ(CSTIcmsToStr(cst72), "");
+  EXPECT_EQ(StrToCSTIcms(ok, ""), cstVazio);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(StrToCSTIcms(ok, "72"), cstVazio);
+  EXPECT_FALSE(ok);
+}
+
+struct SharedCase {
+  const char* name;
+  int got;
+  bool ok;
+  int expected;
+  bool expectedOk;
+};
+
+template <class F>
+SharedCase Run(const char* name, F f, std::string_view text, int expected, bool expectedOk) {
+  bool ok = !expectedOk;
+  int v = static_cast<int>(f(ok, text));
+  return {name, v, ok, expected, expectedOk};
+}
+
+class SharedReverse : public ::testing::TestWithParam<SharedCase> {};
+
+TEST_P(SharedReverse, ValueAndOk) {
+  EXPECT_EQ(GetParam().got, GetParam().expected);
+  EXPECT_EQ(GetParam().ok, GetParam().expectedOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SharedReverse,
+    ::testing::Values(Run("Pis10", StrToCSTPis, "10", pis01, false),
+                      Run("Pis99", StrToCSTPis, "99", pis99, true),
+                      Run("RegTrib0", StrToRegTribISSQN, "0", RTISSNenhum, true),
+                      Run("RegTrib7", StrToRegTribISSQN, "7", RTISSNenhum, false),
+                      Run("IndicadorExEmpty", StrToIndicadorEx, "", tieNenhum, true),
+                      Run("AmbienteEmpty", StrToTipoAmbiente, "", taProducao, false),
+                      Run("Origem8", StrToOrigemMercadoria, "8", oeNacionalConteudoImportacaoSuperior70, true),
+                      Run("CSOSNEmpty", StrToCSOSNIcms, "", csosnVazio, true),
+                      Run("IEDest9", StrToindIEDest, "9", inNaoContribuinte, true),
+                      Run("tpIntegraEmpty", StrTotpIntegra, "", tiNaoInformado, true)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SharedPaired, LiteralsAndStates) {
+  EXPECT_EQ(TipoEventoToLiteral(teNaoMapeado), "NaoMapeado");
+  EXPECT_EQ(TipoEventoToLiteral(teCancSubst), "CancelamentoPorSubstituicao");
+  EXPECT_EQ(TipoEventoToLiteral(tePagamentoOperacao), "");
+  EXPECT_EQ(TipoEventoToLiteral(teautorizadoRedespIntermed), "AutorizadoRedespIntermed");
+  EXPECT_EQ(TipoEventoToLiteral(teVinculoPgto), "VinculoPagamento");
+  EXPECT_EQ(TipoEventoToLiteral(teInclusaoCondutor), "InclusaoCondutor");
+  EXPECT_EQ(CodigoUFToUF(35), "SP");
+  EXPECT_EQ(CodigoUFToUF(91), "");
+  EXPECT_EQ(UFToCodigoUF("RS"), 43);
+  EXPECT_EQ(UFToCodigoUF("sp"), -1);
+}
+
+}  // namespace
+}  // namespace fiscal::dfe
