@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <time.h>
+
 #include <array>
+#include <string>
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/error.h>
@@ -150,6 +154,7 @@ TEST(ISO8601, WriteAndRead) {
     EXPECT_EQ(DateTimeToISO8601(dt, -180), "2024-05-10T14:30:00-03:00");
     EXPECT_EQ(DateTimeToISO8601(dt, 330), "2024-05-10T14:30:00+05:30");
     EXPECT_EQ(DateTimeToISO8601(dt, 0), "2024-05-10T14:30:00+00:00");
+    EXPECT_THROW(ISO8601ToDateTime("10/05/2024"), Exception);
 
     const struct {
         const char* text;
@@ -178,6 +183,18 @@ TEST(ISO8601, WriteAndRead) {
         EXPECT_EQ(has, c.hasOffset);
         EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss.zzz", out), c.wall);
     }
+}
+
+TEST(ISO8601, LocalOffsetFollowsTheTimeZone) {
+    const char* old = getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "<-03>3", 1);  // Brasilia without daylight saving, no tz database needed
+    tzset();
+    const int offset = LocalUtcOffsetMinutes(EncodeDateTime(2024, 5, 10, 14, 30, 0));
+    if (old) setenv("TZ", saved.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(offset, -180);
 }
 
 }  // namespace
