@@ -1,0 +1,101 @@
+#pragma once
+// TBlocoEFD: what every block of the EFD ICMS/IPI file shares: the opening register
+// X001 (written once per file, also when the block is written in parts), the registers
+// below it when X001 says data, the closing register X990 with the block's line count,
+// and the order in which block 9 lists the block's register codes.
+//
+// A new block derives from it, overrides Abertura, WriteRegistros and OrdemRegistros,
+// and writes each register line through AddLinha (the counts follow by themselves).
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "fiscal/sped/efdicms/tipos.h"
+#include "fiscal/sped/sped.h"
+
+namespace fiscal::sped::efdicms {
+
+class TBloco_0;
+
+class TBlocoEFD : public TOrviSPED {
+ public:
+  // letra: "0", "B", "C" ...; vigencia: first period start the block exists for (0: always).
+  explicit TBlocoEFD(std::string letra, TDateTime vigencia = 0);
+
+  const std::string& Letra() const { return letra_; }
+  TBloco_0* Bloco_0 = nullptr;
+
+  // False when the period starts before the block exists (B 2019, G 2011, K 2016).
+  virtual bool Vigente() const;
+  virtual TOpenBlocos& Abertura() = 0;
+  // X001 (once per file) and, with data, every register held; top lists are freed after.
+  virtual void WriteAbertura();
+  // X990 with the lines of the block, itself included.
+  virtual void WriteEncerramento();
+  // Register codes in layout order, X001 first and X990 last, for block 9.
+  virtual std::span<const std::string_view> OrdemRegistros() const;
+
+  void LimpaRegistros() override;
+  bool AberturaEscrita() const { return aberturaEscrita_; }
+  // A new file starts: the opening line is due again.
+  void ReiniciaArquivo() { aberturaEscrita_ = false; }
+
+ protected:
+  virtual void WriteRegistros() {}
+
+  // Header values of block 0 that the writers test.
+  TOrviVersaoLeiauteSPEDFiscal Versao() const;
+  bool VersaoDesde(TOrviVersaoLeiauteSPEDFiscal v) const { return Ord(Versao()) >= Ord(v); }
+  std::string UF() const;
+  TOrviIndPerfil Perfil() const;
+  bool PeriodoDesde(int year, int month, int day) const;
+
+  // Field shorthands of the register tables (D = delimiter in front of each).
+  std::string T(std::string_view s) const { return LFill(s); }
+  std::string Z(std::string_view s, int n) const { return LFill(s, n, false, '0'); }
+  std::string ZN(std::string_view s, int n) const { return LFill(s, n, true, '0'); }
+  std::string Zi(std::int64_t v, int n) const { return LFillInt(v, n, false, '0'); }
+  std::string ZiN(std::int64_t v, int n) const { return LFillInt(v, n, true, '0'); }
+  std::string I(std::int64_t v) const { return LFillInt(v); }
+  std::string IN(std::int64_t v) const { return LFillInt(v, 0, true); }
+  std::string V(Currency v) const { return LFillNum(v); }
+  std::string V(double v) const { return LFillNum(v); }
+  std::string VN(Currency v) const { return LFillNum(v, 0, 2, true); }
+  std::string VN(double v) const { return LFillNum(v, 0, 2, true); }
+  std::string VM(double v, std::string_view mask) const { return LFillNum(v, 0, 2, false, '0', mask); }
+  std::string VM(Currency v, std::string_view mask) const { return LFillNum(v, 0, 2, false, '0', mask); }
+  std::string VMN(double v, std::string_view mask) const { return LFillNum(v, 0, 2, true, '0', mask); }
+  std::string VMN(Currency v, std::string_view mask) const { return LFillNum(v, 0, 2, true, '0', mask); }
+  std::string VV(const Variant& v) const { return VLFill(v); }
+  std::string Dt(TDateTime v) const { return LFillDate(v, "ddmmyyyy", true); }
+  std::string DtZ(TDateTime v) const { return LFillDate(v, "ddmmyyyy", false); }
+  std::string Dec(double v, int n) const { return DFill(v, n); }
+  std::string Dec(Currency v, int n) const { return DFill(v.ToDouble(), n); }
+  std::string DecN(double v, int n) const { return DFill(v, n, true); }
+  std::string DecN(Currency v, int n) const { return DFill(v.ToDouble(), n, true); }
+  std::string DecV(const Variant& v, int n) const { return VDFill(v, n); }
+  // "|" + REG, the start of every register line.
+  std::string Reg(std::string_view reg) const { return Delimitador + std::string(reg); }
+
+  // The parent-missing error of the register framework.
+  [[noreturn]] static void SemPai(std::string_view filho, std::string_view pai);
+
+  bool aberturaEscrita_ = false;
+
+ private:
+  std::string letra_;
+  TDateTime vigencia_;
+};
+
+// A block whose registers are not built yet: X001 and X990 only (no data).
+class TBlocoSemRegistros : public TBlocoEFD {
+ public:
+  using TBlocoEFD::TBlocoEFD;
+  TOpenBlocos& Abertura() override { return abertura_; }
+  void LimpaRegistros() override;
+
+ private:
+  TOpenBlocos abertura_;
+};
+
+}  // namespace fiscal::sped::efdicms

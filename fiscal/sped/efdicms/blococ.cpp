@@ -1,0 +1,226 @@
+#include "blococ.h"
+
+#include <array>
+
+#include <platform/sys/datetime.h>
+
+#include "fiscal/sped/efdicms/bloco0.h"
+#include "fiscal/sped/txtvalidators.h"
+
+namespace fiscal::sped::efdicms {
+
+namespace {
+
+// 9900 order of block C: the layout order, C330, C380, C430 and C480 included.
+constexpr std::array<std::string_view, 84> kOrdem = {
+    "C001", "C100", "C101", "C105", "C110", "C111", "C112", "C113", "C114", "C115", "C116", "C120",
+    "C130", "C140", "C141", "C160", "C165", "C170", "C171", "C172", "C173", "C174", "C175", "C176",
+    "C177", "C178", "C179", "C180", "C181", "C185", "C186", "C190", "C191", "C195", "C197", "C300",
+    "C310", "C320", "C321", "C330", "C350", "C370", "C380", "C390", "C400", "C405", "C410", "C420",
+    "C425", "C430", "C460", "C465", "C470", "C480", "C490", "C495", "C500", "C510", "C590", "C591",
+    "C595", "C597", "C600", "C601", "C610", "C690", "C700", "C790", "C791", "C800", "C810", "C815",
+    "C850", "C855", "C857", "C860", "C870", "C880", "C890", "C895", "C897", "C990"};
+
+bool Cancelado(TOrviCodSit s) {
+  return s == TOrviCodSit::sdCancelado || s == TOrviCodSit::sdCanceladoExtemp ||
+         s == TOrviCodSit::sdDoctoDenegado || s == TOrviCodSit::sdDoctoNumInutilizada;
+}
+
+}  // namespace
+
+TBloco_C::TBloco_C() : TBlocoEFD("C") { CriaRegistros(); }
+
+void TBloco_C::CriaRegistros() { c001_ = std::make_unique<TRegistroC001>(); }
+void TBloco_C::LiberaRegistros() { c001_.reset(); }
+
+std::span<const std::string_view> TBloco_C::OrdemRegistros() const { return kOrdem; }
+
+TRegistroC105& TBloco_C::RegistroC105New() {
+  if (c001_->RegistroC100.Empty()) SemPai("C105", "C100");
+  return C100().RegistroC105.New();
+}
+
+TRegistroC110& TBloco_C::RegistroC110New() {
+  if (c001_->RegistroC100.Empty()) SemPai("C110", "C100");
+  return C100().RegistroC110.New();
+}
+
+void TBloco_C::CheckPerfil(bool listaComRegistros, TOrviIndPerfil perfil, std::string_view msg) {
+  if (!listaComRegistros || Perfil() != perfil) return;
+  Check(false, msg, {perfil == TOrviIndPerfil::pfPerfilA ? "PerfilA" : "PerfilB"});
+}
+
+// The top-level lists in layout order; each writer frees what it wrote.
+void TBloco_C::WriteRegistros() {
+  WriteRegistroC100();
+  WriteRegistroC300();
+  WriteRegistroC350();
+  WriteRegistroC400();
+  WriteRegistroC495();
+  WriteRegistroC500();
+  WriteRegistroC600();
+  WriteRegistroC700();
+  WriteRegistroC800();
+  WriteRegistroC860();
+}
+
+namespace {
+
+std::string IndFrt(TOrviIndFrt f, TDateTime dtIni) {
+  using enum TOrviIndFrt;
+  if (f == tfNenhum) return {};
+  if (f == tfSemCobrancaFrete) return "9";
+  bool ate2011 = dtIni < platform::sys::EncodeDate(2012, 1, 1);
+  bool desde2018 = dtIni >= platform::sys::EncodeDate(2018, 1, 1);
+  switch (f) {
+    case tfPorContaEmitente: return ate2011 ? "1" : "0";
+    case tfPorContaDestinatario: return ate2011 ? "2" : "1";
+    case tfPorContaTerceiros: return ate2011 ? "0" : "2";
+    case tfProprioPorContaRemetente: return ate2011 ? "1" : desde2018 ? "3" : "0";
+    case tfProprioPorContaDestinatario: return ate2011 ? "2" : desde2018 ? "4" : "1";
+    default: return {};
+  }
+}
+
+// tpOutros before 2012-07 and tpSemPagamento from it have no code: an empty field.
+std::string IndPgto(TOrviIndPgto p, TDateTime dtIni) {
+  using enum TOrviIndPgto;
+  bool desde2012 = dtIni >= platform::sys::EncodeDate(2012, 7, 1);
+  switch (p) {
+    case tpVista: return "0";
+    case tpPrazo: return "1";
+    case tpOutros: return desde2012 ? "2" : "";
+    case tpSemPagamento: return desde2012 ? "" : "9";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+// C100: goods documents (NF-e 55, NFC-e 65 and the other models).
+void TBloco_C::WriteRegistroC100() {
+  auto& lista = c001_->RegistroC100;
+  if (lista.Empty()) return;
+  bool abortar = false;
+  for (auto& r : lista) {
+    if (Checks.OnCheckRegistroC100) Checks.OnCheckRegistroC100(r, abortar);
+    if (abortar) break;
+    if (r.COD_MOD == "55" && r.COD_SIT != TOrviCodSit::sdDoctoNumInutilizada && Trim(r.CHV_NFE).empty()) {
+      Check(false,
+            "(C-C100) Nota: %s\r\n         Série: %s\r\n         Emitida no dia: %s\r\n         Modelo: %s\r\n"
+            "         ChaveNF: %s\r\n",
+            {r.NUM_DOC, r.SER, platform::sys::FormatDateTime("dd/mm/yyyy", r.DT_DOC), r.COD_MOD, r.CHV_NFE});
+    }
+    bool vazio = Cancelado(r.COD_SIT);
+    if (vazio) {
+      r.DT_DOC = 0;
+      r.DT_E_S = 0;
+      r.IND_FRT = TOrviIndFrt::tfNenhum;
+      r.IND_PGTO = TOrviIndPgto::tpNenhum;
+    }
+    auto v = [&](Currency c) { return vazio ? VN(c) : V(c); };
+    bool nfce = r.COD_MOD == "65";
+    auto vst = [&](Currency c) { return (vazio || nfce) ? VN(c) : V(c); };
+    AddLinha(Reg("C100") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
+             T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.NUM_DOC) + T(r.CHV_NFE) + Dt(r.DT_DOC) + Dt(r.DT_E_S) +
+             v(r.VL_DOC) + T(IndPgto(r.IND_PGTO, DT_INI)) + v(r.VL_DESC) + v(r.VL_ABAT_NT) + v(r.VL_MERC) +
+             T(IndFrt(r.IND_FRT, DT_INI)) + v(r.VL_FRT) + v(r.VL_SEG) + v(r.VL_OUT_DA) + v(r.VL_BC_ICMS) +
+             v(r.VL_ICMS) + vst(r.VL_BC_ICMS_ST) + vst(r.VL_ICMS_ST) + vst(r.VL_IPI) + VN(r.VL_PIS) +
+             VN(r.VL_COFINS) + VN(r.VL_PIS_ST) + VN(r.VL_COFINS_ST));
+    WriteFilhosC100(r);
+  }
+  lista.Clear();
+}
+
+void TBloco_C::WriteFilhosC100(TRegistroC100& r) {
+  WriteRegistroC101(r);
+  WriteRegistroC105(r);
+  WriteRegistroC110(r);
+  WriteRegistroC120(r);
+  WriteRegistroC130(r);
+  WriteRegistroC140(r);
+  WriteRegistroC160(r);
+  WriteRegistroC165(r);
+  WriteRegistroC170(r);
+  WriteRegistroC185(r);
+  WriteRegistroC186(r);
+  WriteRegistroC190(r);
+  WriteRegistroC195(r);
+}
+
+// C101: interstate sale to a final consumer (DIFAL and FCP).
+void TBloco_C::WriteRegistroC101(TRegistroC100& c100) {
+  for (auto& r : c100.RegistroC101)
+    AddLinha(Reg("C101") + V(r.VL_FCP_UF_DEST) + V(r.VL_ICMS_UF_DEST) + V(r.VL_ICMS_UF_REM));
+}
+
+// C105: ICMS-ST operations (fuel, vehicle leasing).
+void TBloco_C::WriteRegistroC105(TRegistroC100& c100) {
+  for (auto& r : c100.RegistroC105) {
+    Check(TXTValidaUF(r.UF), "(C-C105) UF DESTINO: A UF \"%s\" informada é inválida!", {r.UF});
+    AddLinha(Reg("C105") + T(TipoOperacaoSTToStr(r.OPER)) + T(r.UF));
+  }
+}
+
+// C110: complementary information of the document, with C111 to C116.
+void TBloco_C::WriteRegistroC110(TRegistroC100& c100) {
+  for (auto& r : c100.RegistroC110) {
+    AddLinha(Reg("C110") + T(r.COD_INF) + T(r.TXT_COMPL));
+    WriteRegistroC111(r);
+    WriteRegistroC112(r);
+    WriteRegistroC113(r);
+    WriteRegistroC114(r);
+    WriteRegistroC115(r);
+    WriteRegistroC116(r);
+  }
+}
+
+// C111: referenced process.
+void TBloco_C::WriteRegistroC111(TRegistroC110& c110) {
+  static constexpr std::array<const char*, 6> codes = {"0", "1", "2", "9", "9", "9"};
+  const RegistroEvents& ev = Events.RegistroC111;
+  AddEvento(ev.OnBefore);
+  for (auto& r : c110.RegistroC111)
+    AddLinha(Reg("C111") + T(r.NUM_PROC) + T(codes.at(static_cast<std::size_t>(Ord(r.IND_PROC)))), ev.OnWrite);
+  AddEvento(ev.OnAfter);
+}
+
+// C112: referenced collection document.
+void TBloco_C::WriteRegistroC112(TRegistroC110& c110) {
+  for (auto& r : c110.RegistroC112)
+    AddLinha(Reg("C112") + I(Ord(r.COD_DA)) + T(r.UF) + T(r.NUM_DA) + T(r.COD_AUT) + V(r.VL_DA) + Dt(r.DT_VCTO) +
+             Dt(r.DT_PGTO));
+}
+
+// C113: referenced fiscal document.
+void TBloco_C::WriteRegistroC113(TRegistroC110& c110) {
+  bool chave = VersaoDesde(TOrviVersaoLeiauteSPEDFiscal::vlVersao110);
+  for (auto& r : c110.RegistroC113) {
+    std::string linha = Reg("C113") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
+                        T(r.SER) + T(r.SUB) + T(r.NUM_DOC) + Dt(r.DT_DOC);
+    if (chave) linha += T(r.CHV_DOCe);
+    AddLinha(std::move(linha));
+  }
+}
+
+// C114: referenced fiscal-printer coupon.
+void TBloco_C::WriteRegistroC114(TRegistroC110& c110) {
+  for (auto& r : c110.RegistroC114)
+    AddLinha(Reg("C114") + T(r.COD_MOD) + T(r.ECF_FAB) + T(r.ECF_CX) + T(r.NUM_DOC) + Dt(r.DT_DOC));
+}
+
+// C115: place of collection and delivery.
+void TBloco_C::WriteRegistroC115(TRegistroC110& c110) {
+  static constexpr std::array<const char*, 7> codes = {"0", "1", "2", "3", "4", "5", "9"};
+  for (auto& r : c110.RegistroC115)
+    AddLinha(Reg("C115") + T(codes.at(static_cast<std::size_t>(Ord(r.IND_CARGA)))) + T(r.CNPJ_COL) + T(r.IE_COL) +
+             T(r.CPF_COL) + T(r.COD_MUN_COL) + T(r.CNPJ_ENTG) + T(r.IE_ENTG) + T(r.CPF_ENTG) + T(r.COD_MUN_ENTG));
+}
+
+// C116: referenced electronic coupon (CF-e SAT).
+void TBloco_C::WriteRegistroC116(TRegistroC110& c110) {
+  for (auto& r : c110.RegistroC116)
+    AddLinha(Reg("C116") + T(r.COD_MOD) + T(r.NR_SAT) + T(r.CHV_CFE) + T(r.NUM_CFE) + Dt(r.DT_DOC));
+}
+
+}  // namespace fiscal::sped::efdicms

@@ -1,0 +1,47 @@
+#include "sped.h"
+
+namespace fiscal::sped {
+
+void TOrviSPED::LimpaRegistros() {
+  LiberaRegistros();
+  LimpaConteudo();
+  ZeraContagem();
+  CriaRegistros();
+}
+
+int TOrviSPED::RegistroCount(std::string_view reg) const {
+  auto it = contagem_.find(std::string(reg));
+  return it == contagem_.end() ? 0 : it->second;
+}
+
+void TOrviSPED::ZeraContagem() {
+  linhas_ = 0;
+  contagem_.clear();
+  ordem_.clear();
+}
+
+void TOrviSPED::AddLinha(std::string linha, const TWriteRegistroEvent& onWrite) {
+  if (onWrite) onWrite(linha);
+  Add(linha, true);
+}
+
+void TOrviSPED::AddEvento(const TWriteRegistroEvent& event) {
+  if (!event) return;
+  std::string linha;
+  event(linha);
+  if (!linha.empty()) Add(linha, true);
+}
+
+void TOrviSPED::LinhaAdicionada(std::string_view linha) {
+  ++linhas_;
+  std::string_view d = Delimitador;
+  std::string_view rest = linha;
+  if (!d.empty() && rest.substr(0, d.size()) == d) rest.remove_prefix(d.size());
+  std::size_t end = d.empty() ? rest.size() : rest.find(d);
+  std::string reg(rest.substr(0, end));
+  auto [it, inserted] = contagem_.try_emplace(reg, 0);
+  if (inserted) ordem_.push_back(reg);
+  ++it->second;
+}
+
+}  // namespace fiscal::sped

@@ -1,0 +1,127 @@
+#pragma once
+// TOrviSPED: the text-file writer with the period and the written flag, base of every
+// block of the SPED files, and the register framework the blocks share: register lists,
+// the opening record, handler types and the counting of the lines really written.
+//
+// Counting: every line a block adds to its buffer is counted by its register code
+// (the first field). Block 9 reports these counts, so it always matches the file:
+// a line a handler suppressed is not counted, a line a handler added is.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "txtclass.h"
+
+namespace fiscal::sped {
+
+class EOrviSPEDException : public platform::sys::Exception {
+ public:
+  using platform::sys::Exception::Exception;
+};
+
+class EOrviSPEDFiscalException : public EOrviSPEDException {
+ public:
+  using EOrviSPEDException::EOrviSPEDException;
+};
+
+// The out-of-range error of a register list (a child added with no parent).
+class EListError : public platform::sys::Exception {
+ public:
+  using platform::sys::Exception::Exception;
+};
+
+// A handler that may change a finished line, or return a line of its own.
+using TWriteRegistroEvent = std::function<void(std::string& aLinha)>;
+
+struct RegistroEvents {
+  TWriteRegistroEvent OnBefore, OnWrite, OnAfter;
+};
+
+enum class TOrviIndMov { imComDados, imSemDados };
+
+// Base of every opening register X001.
+struct TOpenBlocos {
+  TOrviIndMov IND_MOV = TOrviIndMov::imSemDados;
+};
+
+// An owning list of register records; references from New stay valid until Clear.
+template <class T>
+class RegistroList {
+ public:
+  T& New() {
+    items_.push_back(std::make_unique<T>());
+    return *items_.back();
+  }
+  T& Items(std::size_t index) const {
+    if (index >= items_.size())
+      throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    return *items_[index];
+  }
+  T& operator[](std::size_t index) const { return Items(index); }
+  // The last record; an empty list raises the list-index error.
+  T& Last() const {
+    if (items_.empty()) throw EListError("List index out of bounds (-1)");
+    return *items_.back();
+  }
+  std::size_t Count() const { return items_.size(); }
+  bool Empty() const { return items_.empty(); }
+  void Clear() { items_.clear(); }
+
+  class iterator {
+   public:
+    explicit iterator(typename std::vector<std::unique_ptr<T>>::const_iterator it) : it_(it) {}
+    T& operator*() const { return **it_; }
+    iterator& operator++() {
+      ++it_;
+      return *this;
+    }
+    bool operator!=(const iterator& o) const { return it_ != o.it_; }
+
+   private:
+    typename std::vector<std::unique_ptr<T>>::const_iterator it_;
+  };
+  iterator begin() const { return iterator(items_.begin()); }
+  iterator end() const { return iterator(items_.end()); }
+
+ private:
+  std::vector<std::unique_ptr<T>> items_;
+};
+
+class TOrviSPED : public TOrviTXTClass {
+ public:
+  TDateTime DT_INI = 0;
+  TDateTime DT_FIN = 0;
+  bool Gravado = false;
+
+  // Drops the register tree, the buffer and the counts, and builds an empty tree.
+  virtual void LimpaRegistros();
+
+  // Lines of this block written since the last LimpaRegistros/ZeraContagem.
+  int LinhasEscritas() const { return linhas_; }
+  // Lines written of one register code.
+  int RegistroCount(std::string_view reg) const;
+  // The register codes written, in the order they first appeared.
+  const std::vector<std::string>& RegistrosEscritos() const { return ordem_; }
+  void ZeraContagem();
+
+ protected:
+  virtual void CriaRegistros() {}
+  virtual void LiberaRegistros() {}
+
+  // Runs the on-write handler on the line (when set) and adds it with the delimiter.
+  void AddLinha(std::string linha, const TWriteRegistroEvent& onWrite = nullptr);
+  // A before/after handler: called with an empty text; a non-empty result is added.
+  void AddEvento(const TWriteRegistroEvent& event);
+
+  void LinhaAdicionada(std::string_view linha) override;
+
+ private:
+  int linhas_ = 0;
+  std::unordered_map<std::string, int> contagem_;
+  std::vector<std::string> ordem_;
+};
+
+}  // namespace fiscal::sped

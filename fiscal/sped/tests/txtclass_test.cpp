@@ -1,0 +1,194 @@
+#include "fiscal/sped/txtclass.h"
+
+#include <platform/sys/paths.h>
+
+#include <gtest/gtest.h>
+
+#include "fiscal/sped/txtvalidators.h"
+#include "testutil.h"
+
+namespace fiscal::sped {
+namespace {
+
+using testutil::Cur;
+
+class Writer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w.Delimitador = "|";
+    w.NomeArquivo = dir.File("out.txt");
+  }
+  testutil::TempDir dir;
+  TOrviTXTClass w;
+};
+
+struct FillCase {
+  const char* name;
+  std::function<std::string(TOrviTXTClass&)> call;
+  const char* expected;
+};
+
+class Formatters : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(Formatters, Field) {
+  TOrviTXTClass w;
+  w.Delimitador = "|";
+  w.CurMascara = "#0.00";
+  EXPECT_EQ(GetParam().call(w), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Formatters,
+    ::testing::Values(
+        FillCase{"TextCut", [](auto& w) { return w.LFill("ABCDEF", 4); }, "|ABCD"},
+        FillCase{"TextFill", [](auto& w) { return w.LFill("7", 3); }, "|007"},
+        FillCase{"TextEmptyNulo", [](auto& w) { return w.LFill("", 5, true); }, "|"},
+        FillCase{"TextSizeZero", [](auto& w) { return w.LFill("abc", 0); }, "|abc"},
+        FillCase{"TextUtf8Cut", [](auto& w) { return w.LFill("AÇÃOX", 3); }, "|AÇÃ"},
+        FillCase{"IntNegative", [](auto& w) { return w.LFillInt(-5, 5); }, "|000-5"},
+        FillCase{"IntZeroNulo", [](auto& w) { return w.LFillInt(0, 3, true); }, "|"},
+        FillCase{"MaskHalfEvenDown", [](auto& w) { return w.LFillNum(2.665); }, "|2,66"},
+        FillCase{"MaskHalfEvenUp", [](auto& w) { return w.LFillNum(2.675); }, "|2,68"},
+        FillCase{"MaskHalfEven2685", [](auto& w) { return w.LFillNum(2.685); }, "|2,68"},
+        FillCase{"MaskZero", [](auto& w) { return w.LFillNum(0.0); }, "|0,00"},
+        FillCase{"MaskZeroNulo", [](auto& w) { return w.LFillNum(0.0, 0, 2, true); }, "|"},
+        FillCase{"MaskTwoDecimals", [](auto& w) { return w.LFillNum(1234.5); }, "|1234,50"},
+        FillCase{"MaskNegative", [](auto& w) { return w.LFillNum(-0.5); }, "|-0,50"},
+        FillCase{"MaskCurrency", [](auto& w) { return w.LFillNum(Cur(2.665)); }, "|2,66"},
+        FillCase{"MaskFiveDecimals", [](auto& w) { return w.LFillNum(1.23456, 0, 2, false, '0', "#0.00000"); },
+                 "|1,23460"},
+        FillCase{"DigitsFill", [](auto& w) { return w.LFillNum(12.5, 6, 2, false, '0', "#"); }, "|001250"},
+        FillCase{"DigitsNegative", [](auto& w) { return w.LFillNum(-12.5, 0, 2, false, '0', "#"); }, "|-1250"},
+        FillCase{"DigitsSmall", [](auto& w) { return w.LFillNum(0.05, 0, 2, false, '0', "#"); }, "|005"},
+        FillCase{"DigitsSmallNulo", [](auto& w) { return w.LFillNum(0.05, 0, 2, true, '0', "#"); }, "|5"},
+        FillCase{"DigitsRoundsToZeroNulo", [](auto& w) { return w.LFillNum(0.001, 0, 2, true, '0', "#"); }, "|"},
+        FillCase{"DFillZero", [](auto& w) { return w.DFill(0, 2); }, "|0,00"},
+        FillCase{"DFillZeroNulo", [](auto& w) { return w.DFill(0, 2, true); }, "|"},
+        FillCase{"DFillNoDecimals", [](auto& w) { return w.DFill(3.14159, 0); }, "|3"},
+        FillCase{"DFillThree", [](auto& w) { return w.DFill(1234.5, 3); }, "|1234,500"},
+        FillCase{"DFillHalfAway", [](auto& w) { return w.DFill(0.125, 2); }, "|0,13"},
+        FillCase{"DateNulo", [](auto& w) { return w.LFillDate(0, "ddmmyyyy", true); }, "|"},
+        FillCase{"DateZero", [](auto& w) { return w.LFillDate(0, "ddmmyyyy", false); }, "|30121899"},
+        FillCase{"DateMonthYear", [](auto& w) { return w.LFillDate(testutil::Data(2024, 3, 5), "mmyyyy"); },
+                 "|032024"},
+        FillCase{"RFillBlank", [](auto& w) { return w.RFill("AB", 4); }, "|AB  "},
+        FillCase{"RFillQuestion", [](auto& w) { return w.RFill("A B", 5, '?'); }, "|A?B??"},
+        FillCase{"VDFillUnassigned", [](auto& w) { return w.VDFill(Variant{}, 6); }, "|"},
+        FillCase{"VDFillZero", [](auto& w) { return w.VDFill(Variant{0.0}, 6); }, "|0,000000"},
+        FillCase{"VLFillUnassigned", [](auto& w) { return w.VLFill(Variant{}); }, "|"},
+        FillCase{"VLFillNumber", [](auto& w) { return w.VLFill(Variant{18.0}); }, "|18,00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormattersDelimiter, ReplaceDelimitadorOnlyInLFill) {
+  TOrviTXTClass w;
+  w.Delimitador = "|";
+  w.ReplaceDelimitador = true;
+  EXPECT_EQ(w.LFill("A|B"), "|AB");
+  EXPECT_EQ(w.RFill("A|B", 3), "|A|B");
+}
+
+TEST(FormattersDelimiter, VLFillOfTextRaises) {
+  TOrviTXTClass w;
+  try {
+    w.VLFill(Variant{std::string("abc")});
+    FAIL();
+  } catch (const EOrviTXTClassErro& e) {
+    EXPECT_STREQ(e.what(), "Parâmetro \"Value\" não possui um valor numérico.");
+  }
+}
+
+TEST_F(Writer, EmptyLinesAreDropped) {
+  w.TrimString = true;
+  EXPECT_EQ(w.Add("", true), -1);
+  EXPECT_EQ(w.Add("   \t", true), -1);
+  EXPECT_TRUE(w.Conteudo().empty());
+  EXPECT_EQ(w.Add("  |A", true), 0);
+  EXPECT_EQ(w.Conteudo()[0], "|A|");
+}
+
+TEST_F(Writer, LinhasBufferFlushesOnTheThirdLine) {
+  w.SetLinhasBuffer(3);
+  w.Add("|1");
+  w.Add("|2");
+  EXPECT_FALSE(platform::sys::FileExists(w.NomeArquivo));
+  EXPECT_EQ(w.Add("|3"), 2);
+  EXPECT_TRUE(w.Conteudo().empty());
+  EXPECT_EQ(testutil::ReadBytes(w.NomeArquivo), "|1|\r\n|2|\r\n|3|\r\n");
+}
+
+// A second buffered write appends only what came after the first.
+TEST_F(Writer, SecondWriteDoesNotRepeatLines) {
+  w.Add("|1");
+  w.WriteBuffer();
+  w.Add("|2");
+  w.WriteBuffer();
+  w.WriteBuffer();
+  EXPECT_EQ(testutil::ReadBytes(w.NomeArquivo), "|1|\r\n|2|\r\n");
+}
+
+TEST_F(Writer, ResetDeletesTheFile) {
+  w.Add("|1");
+  w.WriteBuffer();
+  w.Reset();
+  EXPECT_FALSE(platform::sys::FileExists(w.NomeArquivo));
+  w.WriteBuffer();
+  EXPECT_EQ(testutil::ReadBytes(w.NomeArquivo), "");
+}
+
+TEST_F(Writer, WritesTheChosenCodePage) {
+  w.Codificacao = platform::sys::TextEncoding::Latin1;
+  w.Add("|AÇÃO€");
+  w.WriteBuffer();
+  EXPECT_EQ(testutil::ReadBytes(w.NomeArquivo), "|A\xC7\xC3O?|\r\n");
+  w.LoadFromFile();
+  EXPECT_EQ(w.Conteudo()[0], "|AÇÃO?|");
+}
+
+TEST_F(Writer, NoFileName) {
+  w.NomeArquivo.clear();
+  w.Add("|1");
+  try {
+    w.WriteBuffer();
+    FAIL();
+  } catch (const EOrviTXTClassErro& e) {
+    EXPECT_STREQ(e.what(), "\"NomeArquivo\" não especificado");
+  }
+  EXPECT_EQ(w.Conteudo().size(), 1u);
+  EXPECT_THROW(w.LoadFromFile(), EOrviTXTClassErro);
+}
+
+TEST_F(Writer, UnwritableFileKeepsTheBuffer) {
+  w.NomeArquivo = dir.File("missing/folder/out.txt");
+  w.Add("|1");
+  EXPECT_THROW(w.WriteBuffer(), platform::sys::Exception);
+  EXPECT_EQ(w.Conteudo().size(), 1u);
+}
+
+TEST_F(Writer, CheckReportsFormattedMessage) {
+  std::vector<std::string> got;
+  w.OnError = [&](const std::string& m) { got.push_back(m); };
+  w.Check(true, "never");
+  w.Check(false, "O CNPJ \"%s\" de %s", {"123", "X"});
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], "O CNPJ \"123\" de X");
+  w.OnError = nullptr;
+  w.Check(false, "silent");
+}
+
+TEST(TxtValidators, Table) {
+  EXPECT_TRUE(TXTValidaCNPJ(""));
+  EXPECT_TRUE(TXTValidaCPF(""));
+  EXPECT_TRUE(TXTValidaCodMunicipio(9999999));
+  EXPECT_TRUE(TXTValidaCodGenero("07"));
+  EXPECT_FALSE(TXTValidaCodGenero("7"));
+  EXPECT_TRUE(TXTValidaCodCons("06", "08"));
+  EXPECT_FALSE(TXTValidaCodCons("06", "09"));
+  EXPECT_TRUE(TXTValidaCodCons("29", "27"));
+  EXPECT_FALSE(TXTValidaCodCons("29", "08"));
+  EXPECT_TRUE(TXTValidaCodCons("55", "anything"));
+  EXPECT_EQ(TXTPadZeros("7", 2), "07");
+  EXPECT_EQ(TXTPadZeros("123", 2), "123");
+}
+
+}  // namespace
+}  // namespace fiscal::sped
