@@ -1,0 +1,123 @@
+// The device on a real pseudo-terminal, opened like a serial port.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <platform/device/device.h>
+#include <platform/device/ptypeer.h>
+
+#include "fixtures.h"
+
+namespace platform::device {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PtyDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pty_ = std::make_unique<TPtyPeer>(peer_);
+        device_.SetPorta(pty_->SlavePath());
+        device_.SetParamsString("BAUD=9600 DATA=8 PARITY=N STOP=1");
+        device_.Ativar();
+    }
+    std::shared_ptr<TSimulatedPeer> peer_ = std::make_shared<TSimulatedPeer>();
+    std::unique_ptr<TPtyPeer> pty_;
+    TOrviDevice device_;
+};
+
+TEST_F(PtyDevice, IsASerialPort) {
+    EXPECT_TRUE(device_.IsSerialPort());
+    EXPECT_TRUE(device_.EmLinha(1));
+}
+
+TEST_F(PtyDevice, SentBytesArriveAtThePeer) {
+    peer_->Expect(std::string("\x1b" "P\x00\xff", 4));
+    device_.EnviaString(std::string("\x1b" "P\x00\xff", 4));
+    for (int i = 0; i < 200 && !peer_->ScriptDone(); ++i) std::this_thread::sleep_for(5ms);
+    EXPECT_TRUE(peer_->ScriptDone());
+    EXPECT_TRUE(peer_->Mismatches().empty());
+}
+
+TEST_F(PtyDevice, ReadReturnsWhatThePeerSentWithinTheTimeOut) {
+    peer_->Expect("\x05").Delay(50).Answer("\x02" "001234\x03");
+    device_.EnviaByte(0x05);
+    EXPECT_EQ(device_.LeString(200), "\x02" "001234\x03");
+}
+
+TEST_F(PtyDevice, SilentPeerRaisesTheTimeOut) {
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(device_.LeString(200), EOrviDeviceTimeOut);
+    auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 190ms);
+    EXPECT_LT(took, 1000ms);
+}
+
+TEST_F(PtyDevice, AnswerLaterThanTheTimeOutIsNotRead) {
+    peer_->Expect("?").Delay(400).Answer("tarde");
+    device_.EnviaString("?");
+    EXPECT_THROW(device_.LeString(200), EOrviDeviceTimeOut);
+}
+
+TEST_F(PtyDevice, CountAndTerminatorReads) {
+    peer_->Expect("?").Answer("AB\rCD\rEFG");
+    device_.EnviaString("?");
+    EXPECT_EQ(device_.LeString(500, 0, "\r"), "AB");
+    EXPECT_EQ(device_.LeString(500, 0, "\r"), "CD");
+    EXPECT_EQ(device_.LeByte(500), 'E');
+    EXPECT_EQ(device_.LeString(500, 2), "FG");
+    EXPECT_THROW(device_.LeString(100, 1), EOrviDeviceTimeOut);
+}
+
+TEST_F(PtyDevice, LimparDropsWhatWasWaiting) {
+    peer_->Expect("?").Answer("velho");
+    device_.EnviaString("?");
+    for (int i = 0; i < 200 && device_.BytesParaLer() < 5; ++i) std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(device_.BytesParaLer(), 5);
+    device_.Limpar();
+    EXPECT_EQ(device_.BytesParaLer(), 0);
+    EXPECT_THROW(device_.LeString(100), EOrviDeviceTimeOut);
+}
+
+TEST_F(PtyDevice, DroppedLineIsAnErrorNotATimeOut) {
+    peer_->Expect("?").DropLine();
+    device_.EnviaString("?");
+    try {
+        device_.LeString(1000);
+        FAIL();
+    } catch (const EOrviDeviceTimeOut&) {
+        FAIL() << "a dead line must not look like a silent printer";
+    } catch (const EOrviDevice& e) {
+        EXPECT_NE(std::string(e.what()).find("Conexão perdida"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(PtyDevice, SecondOpenOfTheSamePortIsRefused) {
+    TOrviDevice other;
+    other.SetPorta(pty_->SlavePath());
+    EXPECT_THROW(other.Ativar(), EOrviDevice);
+}
+
+TEST_F(PtyDevice, BaudChangesOnTheOpenPort) {
+    device_.SetBaud(115200);
+    EXPECT_EQ(device_.Baud(), 115200);
+    peer_->Expect("x").Answer("y");
+    device_.EnviaString("x");
+    EXPECT_EQ(device_.LeString(300), "y");
+}
+
+TEST_F(PtyDevice, TranscriptMatchesGolden) {
+    TTranscriptRecorder recorder;
+    device_.SetRecorder(&recorder);
+    peer_->Expect("\x1b" "P").Answer("\x06").Expect("\x05").Delay(20).Answer("\x02" "001,250\x03");
+    device_.EnviaString("\x1b" "P");
+    EXPECT_EQ(device_.LeString(500, 1), "\x06");
+    device_.EnviaByte(0x05);
+    EXPECT_EQ(device_.LeString(500, 0, "\x03"), "\x02" "001,250");
+    std::string golden = testing::ReadFile(testing::GoldenPath("pty_exchange01.txt"));
+    EXPECT_EQ(recorder.Text(), golden);
+}
+
+}  // namespace
+}  // namespace platform::device
