@@ -13,8 +13,11 @@ namespace platform::sys {
 // point, "," thousands grouping anywhere in the integer part, "E+"/"E-"
 // exponent, 'quoted' or "quoted" literals, up to three ";" sections
 // (positive;negative;zero). Output uses fs separators (Brazil: "1.234,56").
-// Halves round away from zero on the value's 15-significant-digit decimal
-// form (1.005 -> "1,01" with "0.00").
+// Halves round away from zero on the value's 18-significant-digit decimal
+// form, as the original did: "0.00" gives 0.125 -> "0,13" but 2.675 (stored
+// as 2.67499999...) -> "2,67"; FormatCurr or SimpleRoundTo round on the
+// decimal the user typed. The negative section is written without a minus;
+// a value shown as all zeros has no sign. |value| >= 1e18 gives FloatToStr.
 std::string FormatFloat(std::string_view mask, double value, const FormatSettings& fs = DefaultFormatSettings());
 // Same mask on the exact amount; halves round to even, as the original's
 // currency formatting did ("#0.00": 2,665 -> "2,66", 2,675 -> "2,68").
@@ -23,7 +26,8 @@ std::string FormatCurr(std::string_view mask, Currency value, const FormatSettin
 std::string FloatToStr(double value, const FormatSettings& fs = DefaultFormatSettings());
 
 // Accept "1234,56", "1.234,56" and "1234.56" (a lone "." or ",", whichever,
-// is the decimal point; with both, the last one is), leading/trailing blanks,
+// is the decimal point; with both, the last one is; one repeated, as in
+// "1.234.567", groups thousands; fs is not consulted), leading/trailing blanks,
 // a sign and an exponent. StrToFloat throws Exception("'<text>' is not a
 // valid floating point value").
 double StrToFloat(std::string_view text, const FormatSettings& fs = DefaultFormatSettings());
