@@ -7,6 +7,7 @@
 
 #include <ibase.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::db {
@@ -24,6 +25,12 @@ Statement::~Statement() {
     }
     if (in) in->release();
     if (out) out->release();
+}
+
+unsigned char* Statement::NewRow() {
+    if (rowCount / rowsPerBlock >= blocks.size())
+        blocks.emplace_back(new unsigned char[rowsPerBlock * std::max(rowLength, 1u)]);
+    return RowAt(rowCount);
 }
 
 void Statement::CloseCursor() {
@@ -47,17 +54,24 @@ public:
 
     Value GetValue() const override {
         if (st_.rowCount == 0) return Value::Null();
-        ITransaction* tra = col_.type == SQL_BLOB ? tra_.Handle().tra : nullptr;
-        return detail::Decode(col_, st_.Row(), db_.Handle().att, tra);
+        if (col_.type != SQL_BLOB) return detail::Decode(col_, st_.Row(), nullptr, nullptr);
+        return detail::Decode(col_, st_.Row(), db_.Handle().att, tra_.Handle().tra);
+    }
+
+    platform::sys::Currency AsCurrency() const override {
+        if (col_.type != SQL_INT64 || col_.scale != -4 || st_.rowCount == 0) return Field::AsCurrency();
+        const unsigned char* row = st_.Row();
+        if (IsNullAt(row)) return {};
+        std::int64_t v;
+        std::memcpy(&v, row + col_.offset, sizeof v);
+        return platform::sys::Currency::FromRaw(v);
     }
 
     // Text and integers straight from the row: the common reads in loops.
     std::string AsString() const override {
         if (col_.type != SQL_VARYING || st_.rowCount == 0) return Field::AsString();
         const unsigned char* row = st_.Row();
-        std::int16_t null;
-        std::memcpy(&null, row + col_.nullOffset, sizeof null);
-        if (null) return {};
+        if (IsNullAt(row)) return {};
         std::uint16_t n;
         std::memcpy(&n, row + col_.offset, sizeof n);
         return std::string(reinterpret_cast<const char*>(row + col_.offset + 2), n);
@@ -67,9 +81,7 @@ public:
         if (col_.scale != 0 || (col_.type != SQL_LONG && col_.type != SQL_INT64) || st_.rowCount == 0)
             return Field::AsInt64();
         const unsigned char* row = st_.Row();
-        std::int16_t null;
-        std::memcpy(&null, row + col_.nullOffset, sizeof null);
-        if (null) return 0;
+        if (IsNullAt(row)) return 0;
         if (col_.type == SQL_LONG) {
             std::int32_t v;
             std::memcpy(&v, row + col_.offset, sizeof v);
@@ -86,6 +98,12 @@ public:
     }
 
 private:
+    bool IsNullAt(const unsigned char* row) const {
+        std::int16_t null;
+        std::memcpy(&null, row + col_.nullOffset, sizeof null);
+        return null != 0;
+    }
+
     static int FieldSize(const detail::Column& c) {
         if (c.type == SQL_TEXT || c.type == SQL_VARYING) return static_cast<int>(c.length);
         if (c.type == SQL_BLOB) return c.subType;
@@ -167,6 +185,7 @@ void Query::Prepare() {
         st->inBuf.assign(st->in->getMessageLength(s), 0);
         st->rowLength = st->out->getMessageLength(s);
     });
+    st->rowsPerBlock = std::max<std::size_t>(1, 65536 / std::max(st->rowLength, 1u));
     st->inputs = detail::Describe(st->in);
     st->outputs = detail::Describe(st->out);
     if (st->inputs.size() != positions_.size())
@@ -201,14 +220,24 @@ void Query::Execute(bool withCursor) {
         if (withCursor && select) {
             st.cursor = st.stmt->openCursor(s, tra, st.in, st.inBuf.data(), st.out, 0);
             rowsAffected_ = 0;
+            affectedKnown_ = true;
             return;
         }
         // Singleton results (EXECUTE PROCEDURE outputs) land as one row.
-        st.rows.resize(st.rowLength);
-        st.stmt->execute(s, tra, st.in, st.inBuf.data(), st.out, st.out ? st.rows.data() : nullptr);
+        unsigned char* row = st.outputs.empty() ? nullptr : st.NewRow();
+        st.stmt->execute(s, tra, st.in, st.inBuf.data(), st.out, row);
         st.rowCount = st.outputs.empty() ? 0 : 1;
-        rowsAffected_ = static_cast<std::int64_t>(st.stmt->getAffectedRecords(s));
+        affectedKnown_ = false;
     });
+}
+
+std::int64_t Query::RowsAffected() const {
+    if (!affectedKnown_ && stmt_) {
+        rowsAffected_ = static_cast<std::int64_t>(
+            detail::Call([&](ThrowStatusWrapper* s) { return stmt_->stmt->getAffectedRecords(s); }));
+        affectedKnown_ = true;
+    }
+    return rowsAffected_;
 }
 
 void Query::ExecSQL() {
@@ -234,10 +263,8 @@ std::size_t Query::BufferedCount() const { return stmt_ ? stmt_->rowCount : 0; }
 bool Query::FetchMore() {
     if (!stmt_ || !stmt_->cursor) return false;
     detail::Statement& st = *stmt_;
-    st.rows.resize((st.rowCount + 1) * st.rowLength);
-    const int rc = detail::Call([&](ThrowStatusWrapper* s) {
-        return st.cursor->fetchNext(s, st.rows.data() + st.rowCount * st.rowLength);
-    });
+    unsigned char* row = st.NewRow();
+    const int rc = detail::Call([&](ThrowStatusWrapper* s) { return st.cursor->fetchNext(s, row); });
     if (rc == IStatus::RESULT_OK) {
         ++st.rowCount;
         return true;

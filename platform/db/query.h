@@ -84,7 +84,7 @@ public:
     // Runs a statement that returns no cursor. The transaction is started
     // when not active; committing stays with the caller.
     void ExecSQL();
-    std::int64_t RowsAffected() const { return rowsAffected_; }
+    std::int64_t RowsAffected() const;
 
     Transaction& GetTransaction() const { return *transaction_; }
 
@@ -111,7 +111,9 @@ private:
     std::vector<std::string> positions_;
     std::vector<Param> params_;
     std::unique_ptr<detail::Statement> stmt_;
-    std::int64_t rowsAffected_ = 0;
+    // Asked of the engine only when wanted: it costs a round of its own.
+    mutable std::int64_t rowsAffected_ = 0;
+    mutable bool affectedKnown_ = true;
 };
 
 }  // namespace platform::db

@@ -6,6 +6,7 @@
 #include <platform/db/value.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,19 @@ struct Statement {
     std::vector<Column> outputs;
     std::vector<unsigned char> inBuf;
     unsigned rowLength = 0;
-    std::vector<unsigned char> rows;  // fetched rows, rowLength bytes each
     std::size_t rowCount = 0;
     std::size_t current = 0;
 
-    const unsigned char* Row() const { return rows.data() + current * rowLength; }
+    // Fetched rows live in blocks of about 64 KB, so growing never moves them.
+    unsigned char* RowAt(std::size_t i) const {
+        return blocks[i / rowsPerBlock].get() + (i % rowsPerBlock) * rowLength;
+    }
+    const unsigned char* Row() const { return RowAt(current); }
+    unsigned char* NewRow();  // room for row rowCount
     void CloseCursor();
+
+    std::vector<std::unique_ptr<unsigned char[]>> blocks;
+    std::size_t rowsPerBlock = 1;
 };
 
 std::vector<Column> Describe(Firebird::IMessageMetadata* meta);
