@@ -304,10 +304,14 @@ void Engine::resetScope(const Band* band) {
         if (a.scope == band) a.reset();
 }
 
-void Engine::accumulate(const std::string& dataSet) {
+// Page totals count the rows their page shows, so they take a row once it
+// is placed (it may have moved to the next page); the others take it before,
+// so that a running total in the row's own band includes it.
+void Engine::accumulate(const std::string& dataSet, bool pageScope) {
     const std::string key = lowerAscii(dataSet);
     for (auto& a : accumulators_) {
-        if (a.dataSet != key) continue;
+        const bool onPage = a.scope && (a.scope == pageHeader_ || a.scope == pageFooter_);
+        if (a.dataSet != key || onPage != pageScope) continue;
         if (a.kind == AggregateKind::Count) {
             ++a.count;
             continue;
@@ -381,9 +385,11 @@ void Engine::closeGroups(const Section& s, size_t fromLevel) {
 }
 
 void Engine::printRow(const Section& s, long long line) {
-    if (!s.master->dataSet.empty()) accumulate(s.master->dataSet);
+    const std::string& ds = s.master->dataSet;
+    if (!ds.empty()) accumulate(ds, false);
     line_ = line;
     placeBand(*s.master);
+    if (!ds.empty()) accumulate(ds, true);
     printDetails(s);
 }
 
@@ -399,9 +405,10 @@ void Engine::printDetails(const Section& s) {
             bool match = true;
             for (size_t i = 0; i < df.size() && match; ++i) match = fieldValue(ds, df[i]) == key[i];
             if (!match) continue;
-            accumulate(d->dataSet);
+            accumulate(d->dataSet, false);
             line_ = ++line;
             placeBand(*d);
+            accumulate(d->dataSet, true);
         }
     }
 }

@@ -88,7 +88,7 @@ private:
     void closeGroups(const Section& s, size_t fromLevel);
     void openGroups(const Section& s, size_t fromLevel);
     void resetScope(const Band* band);
-    void accumulate(const std::string& dataSet);
+    void accumulate(const std::string& dataSet, bool pageScope);
     std::map<std::string, Value> takeSnapshot(const std::string& dataSet) const;
 
     // bandlayout.cpp

@@ -154,3 +154,39 @@ TEST(Layout, EmptyDataStillPrintsTitleAndSummary) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Layout, PageFooterTotalsCountTheRowsOfTheirPage) {
+    MemDataSet ds;
+    fillNumbers(ds, 30);
+    Report r = numberedReport(ds);
+    for (auto& b : r.bands)
+        if (b->kind == BandKind::PageFooter) b->objects[0]->name = "Rodape";
+    static_cast<TextObject*>(r.findObject("Rodape"))->text = "Página: [SUM(D.N)] em [COUNT(D)]";
+    r.addBand(BandKind::Summary, 10).addText(0, 0, 100, 6, "Geral: [SUM(D.N)]");
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    ASSERT_EQ(p.pages.size(), 2u);
+    EXPECT_TRUE(findText(p.pages[0], "Página: 300 em 24"));  // 1..24
+    EXPECT_TRUE(findText(p.pages[1], "Página: 165 em 6"));   // 25..30
+    EXPECT_TRUE(findText(p.pages[1], "Geral: 465"));
+}
+
+// A detail band without key fields prints all its rows under the master: a
+// sub-report per collection, as a receipt's payments under its one sale.
+TEST(Layout, ADetailWithoutKeysListsItsWholeDataSet) {
+    MemDataSet pay;
+    fillNumbers(pay, 3);
+    Report r;
+    r.bindDataSet("P", pay);
+    r.addBand(BandKind::MasterData, 6).addText(0, 0, 50, 6, "Venda");
+    Band& d = r.addBand(BandKind::DetailData, 6);
+    d.dataSet = "P";
+    d.addText(0, 0, 50, 6, "Pagamento [LINE]: [P.TXT]");
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    EXPECT_TRUE(findText(p.pages[0], "Venda"));
+    EXPECT_TRUE(findText(p.pages[0], "Pagamento 1: linha 1"));
+    EXPECT_TRUE(findText(p.pages[0], "Pagamento 3: linha 3"));
+}
+
+}  // namespace
