@@ -3,26 +3,12 @@
 #include "exceptions.h"
 #include "lookup.h"
 
-#include <cctype>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
 namespace fiscal::dfe {
 
-namespace detail {
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x < 0x80) x = static_cast<unsigned char>(std::tolower(x));
-    if (y < 0x80) y = static_cast<unsigned char>(std::tolower(y));
-    if (x != y) return false;
-  }
-  return true;
-}
-}  // namespace detail
 
 namespace {
 

@@ -196,3 +196,19 @@ TEST(SharedPaired, LiteralsAndStates) {
 
 }  // namespace
 }  // namespace fiscal::dfe
+
+namespace fiscal::dfe {
+namespace {
+
+TEST(PairedLookup, CaseIgnoredForAccentedLetters) {
+  bool ok = false;
+  EXPECT_EQ(LookupValueByText(ok, "não", {"SIM", "NÃO"}, {tieSim, tieNao}), tieNao);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(LookupValueByText(ok, "nao", {"SIM", "NÃO"}, {tieSim, tieNao}), tieSim);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(LookupValueByText(ok, "1 ", {"1"}, {tieSim}), tieSim);
+  EXPECT_FALSE(ok);
+}
+
+}  // namespace
+}  // namespace fiscal::dfe
