@@ -157,26 +157,28 @@ void Engine::registerExpression(const Band& band, const ExprPtr& expr, const std
         case ExprNode::Type::Builtin:
             if (n.builtin == Builtin::TotalPages) usesTotalPages_ = true;
             break;
-        case ExprNode::Type::Aggregate: {
-            Accumulator acc;
-            acc.kind = n.aggregate;
-            acc.scope = &band;
-            acc.arg = n.args.empty() ? nullptr : n.args[0];
-            std::string ds = n.dataSet;
-            visitNodes(acc.arg, [&](const ExprNode& f) {
-                if (ds.empty() && f.type == ExprNode::Type::Field) ds = f.dataSet;
-            });
-            if (ds.empty())
-                throw ReportError(prefix + "agregado sem campo de conjunto de dados (" + where + ").");
-            boundDataSet(ds, where);
-            acc.dataSet = lowerAscii(ds);
-            aggregateIndex_[&n] = accumulators_.size();
-            accumulators_.push_back(acc);
-            break;
-        }
+        case ExprNode::Type::Aggregate: registerAggregate(band, n, where); break;
         default: break;
         }
     });
+}
+
+void Engine::registerAggregate(const Band& band, const ExprNode& n, const std::string& where) {
+    Accumulator acc;
+    acc.kind = n.aggregate;
+    acc.scope = &band;
+    acc.arg = n.args.empty() ? nullptr : n.args[0];
+    // COUNT names its dataset; the others count the rows of the first field they read.
+    std::string ds = n.dataSet;
+    visitNodes(acc.arg, [&](const ExprNode& f) {
+        if (ds.empty() && f.type == ExprNode::Type::Field) ds = f.dataSet;
+    });
+    if (ds.empty())
+        throw ReportError("Relatório \"" + report_.title + "\": agregado sem campo de conjunto de dados (" + where + ").");
+    boundDataSet(ds, where);
+    acc.dataSet = lowerAscii(ds);
+    aggregateIndex_[&n] = accumulators_.size();
+    accumulators_.push_back(acc);
 }
 
 void Engine::buildSections() {

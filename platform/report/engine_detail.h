@@ -73,6 +73,7 @@ private:
     void compileBand(Band& band);
     void compileObject(const Band& band, ReportObject& obj);
     void checkFixedContent(const ReportObject& obj, const CompiledObject& c, const std::string& where);
+    void registerAggregate(const Band& band, const ExprNode& n, const std::string& where);
     void registerExpression(const Band& band, const ExprPtr& expr, const std::string& where);
     void buildSections();
     db::DataSet& boundDataSet(const std::string& name, const std::string& where) const;

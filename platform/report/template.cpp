@@ -40,6 +40,8 @@ private:
     void applyObject(const std::string& keyword, Attributes& a);
     void applyCommon(ReportObject& o, Attributes& a);
     void applyText(TextObject& t, Attributes& a);
+    void applyPicture(PictureObject& p, Attributes& a);
+    void applyBarcode(BarcodeObject& b, Attributes& a);
     void applyFont(Font& f, Attributes& a);
 
     std::string take(Attributes& a, const std::string& key, const std::string& def = {}) {
@@ -269,28 +271,34 @@ void Parser::applyObject(const std::string& keyword, Attributes& a) {
         b.lineColor = color(a, "color", b.lineColor);
         b.fill = color(a, "fill", b.fill);
     } else if (keyword == "picture") {
-        auto& p = band_->add<PictureObject>(0, 0, 0, 0);
-        applyCommon(p, a);
-        p.source = take(a, "source");
-        // A relative file name is the template's neighbour.
-        if (!p.source.empty() && p.source.find('[') == std::string::npos && !base_.empty() &&
-            std::filesystem::path(p.source).is_relative())
-            p.source = platform::sys::FindFileNoCase(base_, p.source);
-        p.mode = choice(a, "mode", PictureMode::KeepAspect,
-                        {{"stretch", PictureMode::Stretch}, {"keepaspect", PictureMode::KeepAspect}, {"normal", PictureMode::Normal}});
-        p.center = flag(a, "center", true);
+        applyPicture(band_->add<PictureObject>(0, 0, 0, 0), a);
     } else {
-        auto& b = band_->add<BarcodeObject>(0, 0, 0, 0);
-        applyCommon(b, a);
-        b.type = choice(a, "type", BarcodeType::Code128,
-                        {{"code128", BarcodeType::Code128}, {"i2of5", BarcodeType::Interleaved2of5},
-                         {"ean13", BarcodeType::Ean13}, {"qr", BarcodeType::QrCode}});
-        b.data = take(a, "data");
-        b.showText = flag(a, "text", false);
-        b.quietZone = static_cast<int>(number(a, "quiet", b.quietZone));
-        b.qrLevel = choice(a, "level", 2, {{"l", 1}, {"m", 2}, {"q", 3}, {"h", 4}});
-        applyFont(b.font, a);
+        applyBarcode(band_->add<BarcodeObject>(0, 0, 0, 0), a);
     }
+}
+
+void Parser::applyPicture(PictureObject& p, Attributes& a) {
+    applyCommon(p, a);
+    p.source = take(a, "source");
+    // A relative file name is the template's neighbour.
+    if (!p.source.empty() && p.source.find('[') == std::string::npos && !base_.empty() &&
+        std::filesystem::path(p.source).is_relative())
+        p.source = platform::sys::FindFileNoCase(base_, p.source);
+    p.mode = choice(a, "mode", PictureMode::KeepAspect,
+                    {{"stretch", PictureMode::Stretch}, {"keepaspect", PictureMode::KeepAspect}, {"normal", PictureMode::Normal}});
+    p.center = flag(a, "center", true);
+}
+
+void Parser::applyBarcode(BarcodeObject& b, Attributes& a) {
+    applyCommon(b, a);
+    b.type = choice(a, "type", BarcodeType::Code128,
+                    {{"code128", BarcodeType::Code128}, {"i2of5", BarcodeType::Interleaved2of5},
+                     {"ean13", BarcodeType::Ean13}, {"qr", BarcodeType::QrCode}});
+    b.data = take(a, "data");
+    b.showText = flag(a, "text", false);
+    b.quietZone = static_cast<int>(number(a, "quiet", b.quietZone));
+    b.qrLevel = choice(a, "level", 2, {{"l", 1}, {"m", 2}, {"q", 3}, {"h", 4}});
+    applyFont(b.font, a);
 }
 
 std::string replaceName(std::string message, const std::string& name) {
