@@ -24,6 +24,9 @@ class TOrviValor {
   TOrviValor(int i) : v_(static_cast<std::int64_t>(i)) {}
   TOrviValor(long i) : v_(static_cast<std::int64_t>(i)) {}
   TOrviValor(long long i) : v_(static_cast<std::int64_t>(i)) {}
+  TOrviValor(unsigned i) : v_(static_cast<std::int64_t>(i)) {}
+  TOrviValor(unsigned long i) : v_(static_cast<std::int64_t>(i)) {}
+  TOrviValor(unsigned long long i) : v_(static_cast<std::int64_t>(i)) {}
   TOrviValor(double d) : v_(d) {}
   TOrviValor(bool b) : v_(b) {}
   TOrviValor(platform::sys::Currency c) : v_(c) {}
