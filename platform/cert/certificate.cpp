@@ -266,7 +266,7 @@ std::string Certificate::pem() const {
 
 std::string Certificate::sign(std::string_view data, HashAlgorithm algorithm) const {
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-  const EVP_MD* md = algorithm == HashAlgorithm::Sha256 ? EVP_sha256() : EVP_sha1();
+  const EVP_MD* md = detail::digestFor(algorithm);
   size_t size = 0;
   std::string out;
   bool ok = EVP_DigestSignInit(ctx, nullptr, md, nullptr, impl_->key) == 1 &&

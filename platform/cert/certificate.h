@@ -33,7 +33,7 @@ class CertPasswordError : public CertError {
   using CertError::CertError;
 };
 
-enum class HashAlgorithm { Sha1, Sha256 };
+enum class HashAlgorithm { Sha1, Sha256, Sha512, Md5 };
 
 class Certificate {
  public:

@@ -1,5 +1,7 @@
 #include "crypto.h"
 
+#include "detail/openssl.h"
+
 #include <openssl/evp.h>
 
 #include <array>
@@ -7,8 +9,20 @@
 
 namespace platform::cert {
 
+namespace detail {
+const EVP_MD* digestFor(HashAlgorithm algorithm) {
+  switch (algorithm) {
+    case HashAlgorithm::Sha256: return EVP_sha256();
+    case HashAlgorithm::Sha512: return EVP_sha512();
+    case HashAlgorithm::Md5: return EVP_md5();
+    case HashAlgorithm::Sha1: break;
+  }
+  return EVP_sha1();
+}
+}  // namespace detail
+
 std::string digest(std::string_view data, HashAlgorithm algorithm) {
-  const EVP_MD* md = algorithm == HashAlgorithm::Sha256 ? EVP_sha256() : EVP_sha1();
+  const EVP_MD* md = detail::digestFor(algorithm);
   std::array<unsigned char, EVP_MAX_MD_SIZE> out{};
   unsigned int size = 0;
   if (EVP_Digest(data.data(), data.size(), out.data(), &size, md, nullptr) != 1)

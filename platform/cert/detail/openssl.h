@@ -4,10 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include <platform/cert/certificate.h>
+
 typedef struct bio_st BIO;
+typedef struct evp_md_st EVP_MD;
 
 namespace platform::cert::detail {
 
+// The OpenSSL digest of an algorithm.
+const EVP_MD* digestFor(HashAlgorithm algorithm);
 // Loads the default and legacy OpenSSL providers once.
 void ensureProviders();
 // The bytes written to a memory BIO.
