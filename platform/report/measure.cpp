@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <map>
+
 #include "qtsupport.h"
 
 namespace platform::report {
@@ -63,14 +65,24 @@ void cutWord(const std::string& word, double width, const Font& font, const Text
 
 }  // namespace
 
-double QtTextMeasurer::lineHeight(const Font& font) const {
-    QFontMetricsF fm(detail::toQFont(font), &measureDevice());
-    return fm.height() * kPxToMm;
-}
+struct QtTextMeasurer::Cache {
+    std::map<std::string, QFontMetricsF> metrics;
+    const QFontMetricsF& of(const Font& f) {
+        const std::string key = f.family + "|" + std::to_string(f.size) + (f.bold ? "b" : "") + (f.italic ? "i" : "") +
+                                (f.underline ? "u" : "");
+        auto it = metrics.find(key);
+        if (it == metrics.end()) it = metrics.emplace(key, QFontMetricsF(detail::toQFont(f), &measureDevice())).first;
+        return it->second;
+    }
+};
+
+QtTextMeasurer::QtTextMeasurer() : cache_(std::make_unique<Cache>()) {}
+QtTextMeasurer::~QtTextMeasurer() = default;
+
+double QtTextMeasurer::lineHeight(const Font& font) const { return cache_->of(font).height() * kPxToMm; }
 
 double QtTextMeasurer::width(const Font& font, const std::string& utf8) const {
-    QFontMetricsF fm(detail::toQFont(font), &measureDevice());
-    return fm.horizontalAdvance(detail::qs(utf8)) * kPxToMm;
+    return cache_->of(font).horizontalAdvance(detail::qs(utf8)) * kPxToMm;
 }
 
 size_t utf8Length(const std::string& s) {

@@ -2,7 +2,9 @@
 // How the engine measures text while it lays pages out. Qt fonts for pages
 // that are drawn (PDF, PNG, printers); fixed character cells for the text
 // output of matrix and receipt printers.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model.h"
 
@@ -20,8 +22,14 @@ public:
 // output device since hinting is off in layout and rendering alike.
 class QtTextMeasurer : public TextMeasurer {
 public:
+    QtTextMeasurer();
+    ~QtTextMeasurer() override;
     double lineHeight(const Font& font) const override;
     double width(const Font& font, const std::string& utf8) const override;
+
+private:
+    struct Cache;
+    std::unique_ptr<Cache> cache_;  // font metrics by font, built on first use
 };
 
 class CellTextMeasurer : public TextMeasurer {
