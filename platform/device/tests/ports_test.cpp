@@ -89,10 +89,10 @@ TEST(AcharPortasSeriais, FindsMappedSerialPortsOnly) {
 class UsbDetection : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = UsbDevices().SysRoot;
+        saved_ = UsbDevices();
         UsbDevices().SysRoot = dir_.Path().string();
     }
-    void TearDown() override { UsbDevices().SysRoot = saved_; }
+    void TearDown() override { UsbDevices() = saved_; }
     void AddUsb(const std::string& classPath, const char* vendor, const char* product) {
         fs::path usbDevice = dir_.Path() / "devices/usb1/1-1" / vendor;
         fs::create_directories(usbDevice / "1-1:1.0");
@@ -103,7 +103,7 @@ protected:
         fs::create_directory_symlink(usbDevice / "1-1:1.0", node / "device");
     }
     testing::TTempDir dir_;
-    std::string saved_;
+    TUsbDeviceTable saved_;
 };
 
 TEST_F(UsbDetection, LabelPrinterReportsItsLanguage) {
