@@ -201,6 +201,7 @@ void Engine::buildSections() {
             break;
         case BandKind::DetailData:
             if (sections_.empty()) throw ReportError("Relatório \"" + report_.title + "\": banda de detalhe sem banda mestre.");
+            checkMasterFields(*sections_.back().master, *b);
             sections_.back().details.push_back(b);
             break;
         case BandKind::GroupFooter: {
@@ -223,6 +224,15 @@ void Engine::buildSections() {
     }
     if (!pendingHeaders.empty())
         throw ReportError("Relatório \"" + report_.title + "\": cabeçalho de grupo sem banda mestre.");
+}
+
+void Engine::checkMasterFields(const Band& master, const Band& detail) const {
+    for (const std::string& f : splitFields(detail.masterFields)) {
+        const bool ok = !master.dataSet.empty() && hasField(*report_.dataSet(master.dataSet), f);
+        if (!ok)
+            throw ReportError("Relatório \"" + report_.title + "\": campo mestre \"" + f +
+                              "\" não existe no conjunto de dados da banda mestre (banda \"" + detail.name + "\").");
+    }
 }
 
 void Engine::pass() {
@@ -346,6 +356,7 @@ void Engine::runSection(const Section& s) {
         return;
     }
     db::DataSet& ds = *report_.dataSet(master.dataSet);
+    snapshot_.erase(lowerAscii(master.dataSet));
     first(ds);
     std::vector<Value> previous;
     std::map<std::string, Value> lastRow;
@@ -359,7 +370,7 @@ void Engine::runSection(const Section& s) {
             if (changed < values.size()) {
                 snapshot_[lowerAscii(master.dataSet)] = lastRow;
                 closeGroups(s, changed);
-                snapshot_.clear();
+                snapshot_.erase(lowerAscii(master.dataSet));
             }
         }
         if (line == 0 || changed < values.size()) openGroups(s, line == 0 ? 0 : changed);
@@ -368,9 +379,9 @@ void Engine::runSection(const Section& s) {
         lastRow = takeSnapshot(master.dataSet);
     }
     if (line == 0) return;
+    // The footers, and the summary after them, see the last row.
     snapshot_[lowerAscii(master.dataSet)] = lastRow;
     closeGroups(s, 0);
-    snapshot_.clear();
 }
 
 void Engine::openGroups(const Section& s, size_t fromLevel) {
@@ -399,6 +410,7 @@ void Engine::printDetails(const Section& s) {
     db::DataSet* master = s.master->dataSet.empty() ? nullptr : report_.dataSet(s.master->dataSet);
     for (Band* d : s.details) {
         db::DataSet& ds = *report_.dataSet(d->dataSet);
+        snapshot_.erase(lowerAscii(d->dataSet));
         const auto mf = splitFields(d->masterFields), df = splitFields(d->detailFields);
         std::vector<Value> key;
         for (const std::string& f : mf) key.push_back(master ? fieldValue(*master, f) : Value());

@@ -76,6 +76,7 @@ private:
     void registerAggregate(const Band& band, const ExprNode& n, const std::string& where);
     void registerExpression(const Band& band, const ExprPtr& expr, const std::string& where);
     void buildSections();
+    void checkMasterFields(const Band& master, const Band& detail) const;
     db::DataSet& boundDataSet(const std::string& name, const std::string& where) const;
 
     void pass();

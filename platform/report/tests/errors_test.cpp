@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenTemplates, ::testing::Values(
     BadTemplate{"keyword", "  memo x=0", "linha 3: palavra desconhecida \"memo\""},
     BadTemplate{"number", "  text x=abc", "linha 3: valor numérico inválido"},
     BadTemplate{"quote", "  text text=\"aberto", "linha 3: texto sem aspas"},
+    BadTemplate{"masterkey", "band kind=DetailData dataset=Q master=COD detail=NOME height=5", "campo mestre \"COD\""},
+    BadTemplate{"detailkey", "band kind=DetailData dataset=Q master=NOME detail=COD height=5", "campo \"Q.COD\" não existe"},
     BadTemplate{"ean", "  barcode x=0 y=0 w=40 h=10 type=ean13 data=\"12AB\"", "código de barras \"12AB\""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -111,14 +111,14 @@ TEST(Layout, GroupsStartANewPageAndFootersCloseEachGroup) {
     r.addBand(BandKind::MasterData, 6).addText(0, 0, 50, 6, "[D.N]");
     r.bands.back()->dataSet = "D";
     r.addBand(BandKind::GroupFooter, 6).addText(0, 0, 80, 6, "Fim [D.G]: [COUNT(D)] linhas, soma [SUM(D.N)]");
-    r.addBand(BandKind::Summary, 6).addText(0, 0, 80, 6, "Geral [SUM(D.N)]");
+    r.addBand(BandKind::Summary, 6).addText(0, 0, 80, 6, "Geral [SUM(D.N)] até [D.N]");
     const PreparedReport p = prepare(r, {reporttest::kFixedNow});
     ASSERT_EQ(p.pages.size(), 3u);
     EXPECT_TRUE(findText(p.pages[0], "Fim 1: 3 linhas, soma 6"));
     EXPECT_TRUE(findText(p.pages[1], "Grupo 2"));
     EXPECT_TRUE(findText(p.pages[1], "Fim 2: 3 linhas, soma 15"));
     EXPECT_TRUE(findText(p.pages[2], "Fim 3: 3 linhas, soma 24"));
-    EXPECT_TRUE(findText(p.pages[2], "Geral 45"));
+    EXPECT_TRUE(findText(p.pages[2], "Geral 45 até 9"));  // the summary sees the last row
 }
 
 TEST(Layout, HooksHideBandsAndObjects) {
