@@ -24,6 +24,7 @@ IProvider* Dispatcher() {
 
 DatabaseLocation ParseDatabaseName(std::string_view name) {
     DatabaseLocation loc;
+    if (name.empty()) throw DbError("No database name given");
     const std::size_t colon = name.find(':');
     const bool drive = colon == 1 && std::isalpha(static_cast<unsigned char>(name[0])) &&
                        (name.size() == 2 || name[2] == '\\' || name[2] == '/');
@@ -33,6 +34,11 @@ DatabaseLocation ParseDatabaseName(std::string_view name) {
     }
     std::string_view host = name.substr(0, colon);
     loc.path = std::string(name.substr(colon + 1));
+    // "SERVIDOR:CaminhoBanco" with no server: the file on this machine.
+    if (host.empty()) {
+        if (loc.path.empty()) throw DbError("Invalid database name '" + std::string(name) + "'");
+        return loc;
+    }
     if (const std::size_t slash = host.find('/'); slash != std::string_view::npos) {
         const std::string_view port = host.substr(slash + 1);
         host = host.substr(0, slash);

@@ -3,7 +3,9 @@
 //
 // The database name is "host:path", "host/port:path" or a plain path. A plain
 // path is opened with the embedded engine in this process (no server); a
-// host name goes through the network. Connections always use UTF8 text.
+// host name goes through the network. A Windows drive or UNC path given to
+// the embedded engine is mapped below the data root (MV_DATA), as every
+// Windows path setting is. Connections always use UTF8 text.
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +35,8 @@ struct DatabaseLocation {
     std::string path;
     bool Embedded() const { return host.empty(); }
 };
-// "C:\..." and "C:/..." are drive paths, not a host named "C".
+// "C:\..." and "C:/..." are drive paths, not a host named "C"; ":path" (an
+// empty server name) is a path on this machine.
 DatabaseLocation ParseDatabaseName(std::string_view name);
 
 class Database {

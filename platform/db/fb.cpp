@@ -2,6 +2,7 @@
 
 #include <platform/db/database.h>
 #include <platform/db/dberror.h>
+#include <platform/sys/paths.h>
 
 #include <ibase.h>
 
@@ -119,7 +120,12 @@ const unsigned char* Xpb::Buffer() const {
 std::string ClientName(const std::string& database, bool* embedded) {
     const DatabaseLocation loc = ParseDatabaseName(database);
     *embedded = loc.Embedded();
-    if (loc.Embedded()) return loc.path;
+    if (loc.Embedded()) {
+        const std::string& p = loc.path;
+        const bool drive = p.size() >= 2 && p[1] == ':';
+        const bool unc = p.rfind("\\\\", 0) == 0;
+        return drive || unc ? platform::sys::MapWindowsPath(p) : p;
+    }
     std::string name = loc.host;
     if (loc.port) name += "/" + std::to_string(loc.port);
     return name + ":" + loc.path;

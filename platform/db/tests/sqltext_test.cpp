@@ -94,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DatabaseNameTest, ::testing::Values(
     NameCase{"192.168.0.10:C:\\MV\\BASE.FDB", "192.168.0.10", 0, "C:\\MV\\BASE.FDB"},
     NameCase{"C:\\MV\\BASE.FDB", "", 0, "C:\\MV\\BASE.FDB"},
     NameCase{"d:/mv/base.fdb", "", 0, "d:/mv/base.fdb"},
-    NameCase{"relative/base.fdb", "", 0, "relative/base.fdb"}));
+    NameCase{"relative/base.fdb", "", 0, "relative/base.fdb"},
+    NameCase{":/var/data/base.fdb", "", 0, "/var/data/base.fdb"}));
 
 TEST(DatabaseName, RejectsBadPortOrEmptyParts) {
-    for (const char* bad : {"host/abc:/x.fdb", "host/70000:/x.fdb", ":/x.fdb", "host:"})
+    for (const char* bad : {"host/abc:/x.fdb", "host/70000:/x.fdb", ":", "host:", ""})
         EXPECT_THROW(ParseDatabaseName(bad), DbError) << bad;
 }
 
