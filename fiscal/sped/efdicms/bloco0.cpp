@@ -68,7 +68,10 @@ std::string LocalizaRegistro0460(const RegistroList<TRegistro0460>& list, std::s
   return PositionOf(list, [&](const TRegistro0460& r) { return (buscaTxt ? r.TXT : r.COD_OBS) == value; });
 }
 
-TBloco_0::TBloco_0() : TBlocoEFD("0") { CriaRegistros(); }
+TBloco_0::TBloco_0() : TBlocoEFD("0") {
+  Bloco_0 = this;  // its own writers test the layout version too
+  CriaRegistros();
+}
 
 void TBloco_0::CriaRegistros() {
   r0000_ = std::make_unique<TRegistro0000>();
