@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <platform/sys/paths.h>
+
 #include "fileport.h"
 #include "serialport.h"
 #include "simport.h"
@@ -96,7 +98,7 @@ std::unique_ptr<TDeviceTransport> TOrviDevice::Open() const {
     std::string display = resolved == porta_ ? porta_ : porta_ + " (" + resolved + ")";
     switch (ClassifyPort(resolved)) {
         case TOrviPortKind::pkSerial: return OpenSerialPort(resolved, display, params_);
-        case TOrviPortKind::pkArquivo: return OpenFilePort(resolved, display);
+        case TOrviPortKind::pkArquivo: return OpenFilePort(platform::sys::MapWindowsPath(resolved), display);
         case TOrviPortKind::pkFilaRaw: return OpenRawPrinterPort(resolved.substr(4));
         case TOrviPortKind::pkSimulada: return OpenSimulatedPort(resolved.substr(4), params_);
         case TOrviPortKind::pkTCP: {

@@ -3,8 +3,9 @@
 //
 // Porta is one of (see portmap.h): "COM1"-style names mapped by PortMap(),
 // a serial device (/dev/ttyS0, /dev/ttyUSB0), "host:port" for TCP, a file
-// name, "RAW:<queue>" for raw printing, "DLL" when a maker's library owns
-// the port, "SIM:<name>" for a simulated peer. Serial settings apply at once
+// name (Windows paths mapped by platform::sys::MapWindowsPath), "RAW:<queue>"
+// for raw printing, "DLL" when a maker's library owns the port, "SIM:<name>"
+// for a simulated peer. Serial settings apply at once
 // to an open serial port. Reads collect bytes in an input buffer of the
 // device, so bytes after a terminator stay for the next read.
 #include <functional>

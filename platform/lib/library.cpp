@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include <platform/sys/paths.h>
+
 namespace platform::lib {
 namespace {
 
@@ -54,11 +56,8 @@ void TOrviLibrary::SetPathDLL(std::string pathDll) { pathDll_ = std::move(pathDl
 std::string TOrviLibrary::FileName() const {
     std::string mapped = LibraryNames().Resolve(windowsName_);
     if (pathDll_.empty() || mapped.find('/') != std::string::npos) return mapped;
-    std::string folder = pathDll_;
-    for (char& c : folder)
-        if (c == '\\') c = '/';
-    if (folder.back() != '/') folder += '/';
-    return folder + mapped;
+    // A Windows folder (c:\Bema) is mapped as every other Windows path.
+    return platform::sys::IncludeTrailingPathDelimiter(platform::sys::MapWindowsPath(pathDll_)) + mapped;
 }
 
 bool TOrviLibrary::TryLoad() {

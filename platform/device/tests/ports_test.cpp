@@ -32,6 +32,23 @@ TEST(FilePort, AppendsAndNeverAnswers) {
     EXPECT_EQ(testing::ReadFile(file), "linha 1\r\nlinha 2\r\n");
 }
 
+TEST(FilePort, WindowsPathIsMappedBelowTheDataRoot) {
+    testing::TTempDir dir;
+    fs::create_directories(dir.Path() / "c/MVNFCe");
+    const char* saved = std::getenv("MV_DATA");
+    std::string savedText = saved ? saved : "";
+    ::setenv("MV_DATA", (dir.Path().string() + "/").c_str(), 1);
+    {
+        TOrviDevice device;
+        device.SetPorta("c:\\MVNFCe\\ArquivoECF.txt");
+        EXPECT_EQ(device.Kind(), TOrviPortKind::pkArquivo);
+        device.Ativar();
+        device.EnviaString("cupom");
+    }
+    if (saved) ::setenv("MV_DATA", savedText.c_str(), 1); else ::unsetenv("MV_DATA");
+    EXPECT_EQ(testing::ReadFile((dir.Path() / "c/MVNFCe/ArquivoECF.txt").string()), "cupom");
+}
+
 TEST(FilePort, MissingFolderIsAnError) {
     TOrviDevice device;
     device.SetPorta("/nao/existe/ArquivoECF.txt");

@@ -42,6 +42,23 @@ TEST_F(SimulatorLibrary, NameMapIgnoresCaseAndPathDllMayEndWithADelimiter) {
     }
 }
 
+TEST_F(SimulatorLibrary, WindowsPathDllIsMappedBelowTheDataRoot) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("mvlib-" + std::to_string(::getpid()));
+    fs::create_directories(root / "c/Bema");
+    fs::create_symlink(fs::path(MVSIM_DIR) / "libmvsim.so", root / "c/Bema/libmvsim.so");
+    const char* saved = std::getenv("MV_DATA");
+    std::string savedText = saved ? saved : "";
+    ::setenv("MV_DATA", (root.string() + "/").c_str(), 1);
+    {
+        TOrviLibrary library("Bemafi32.dll", "C:\\Bema");
+        EXPECT_EQ(library.FileName(), (root / "c/Bema/libmvsim.so").string());
+        EXPECT_TRUE(library.TryLoad()) << library.LastError();
+    }
+    if (saved) ::setenv("MV_DATA", savedText.c_str(), 1); else ::unsetenv("MV_DATA");
+    fs::remove_all(root);
+}
+
 TEST_F(SimulatorLibrary, UnmappedNameBecomesLibStemSo) {
     EXPECT_EQ(LibraryNames().Resolve("MvSim.dll"), "libmvsim.so");
     EXPECT_EQ(LibraryNames().Resolve("CliSiTef32I.dll"), "libclisitef32i.so");
