@@ -59,6 +59,29 @@ TEST_F(SimDevice, EmLinhaFollowsTheHandshakeLine) {
     EXPECT_TRUE(device_.EmLinha(2));
 }
 
+TEST_F(SimDevice, ChangingThePortOfAnActiveDeviceReopensIt) {
+    auto other = std::make_shared<TSimulatedPeer>();
+    other->Expect("B").Answer("ok");
+    RegisterSimulatedPeer(name_ + "2", other);
+    device_.Ativar();
+    device_.SetPorta("SIM:" + name_ + "2");
+    EXPECT_TRUE(device_.Ativo());
+    device_.EnviaString("B");
+    EXPECT_EQ(device_.LeString(200, 2), "ok");
+    EXPECT_TRUE(peer_->Received().empty());
+    device_.Desativar();
+    UnregisterSimulatedPeer(name_ + "2");
+}
+
+TEST_F(SimDevice, EmLinhaWithRtsCtsFollowsCts) {
+    peer_->SetCTS(false);
+    device_.SetHandShake(THandShake::hsRTS_CTS);
+    device_.Ativar();
+    EXPECT_FALSE(device_.EmLinha(0));
+    device_.SetHandShake(THandShake::hsNenhum);
+    EXPECT_TRUE(device_.EmLinha(0));
+}
+
 TEST_F(SimDevice, EmLinhaIsFalseAfterTheLineDropped) {
     peer_->Expect("?").DropLine();
     device_.Ativar();
