@@ -437,8 +437,13 @@ std::string Document::toString(const WriteOptions& options) const {
   std::string out(reinterpret_cast<const char*>(xmlBufferContent(buf)),
                   static_cast<size_t>(xmlBufferLength(buf)));
   xmlBufferFree(buf);
-  // libxml2 ends the document with a line break; the declaration keeps its own.
-  if (!options.indent && !out.empty() && out.back() == '\n') out.pop_back();
+  // Unindented text carries no line break at all: tax services refuse
+  // edit characters between the tags, the declaration's own included.
+  if (!options.indent) {
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    if (options.declaration && out.rfind("<?xml", 0) == 0)
+      if (auto end = out.find("?>\n"); end != std::string::npos) out.erase(end + 2, 1);
+  }
   return out;
 }
 

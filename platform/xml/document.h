@@ -120,7 +120,7 @@ struct ParseOptions {
 
 struct WriteOptions {
   bool declaration = true;  // <?xml version="1.0" encoding="UTF-8"?>
-  bool indent = false;
+  bool indent = false;      // without it, no line break anywhere outside text
   std::string encoding = "UTF-8";
 };
 

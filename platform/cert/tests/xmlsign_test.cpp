@@ -63,7 +63,6 @@ TEST(XmlSign, NfeLayoutSignatureAfterSignedElement) {
   std::string out = signXml(kNfe, company(), nfeOptions());
   EXPECT_EQ(mask(out),
             R"(<?xml version="1.0" encoding="UTF-8"?>)"
-            "\n"
             R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe35191211222333000181550010000000011000000010" versao="4.00">)"
             R"(<ide><cUF>35</cUF><natOp>VENDA</natOp></ide><emit><CNPJ>11222333000181</CNPJ><xNome>EMPRESA TESTE LTDA</xNome></emit>)"
             R"(</infNFe><Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo>)"

@@ -198,3 +198,24 @@ TEST(Http, PlainGetForLookups) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Http, ProxySettingsRouteTheRequest) {
+  // The plain test server stands in for the proxy: it sees the absolute URL.
+  SoapTestServer proxy(plainHttp());
+  SoapRule any;
+  any.responseBody = "via proxy";
+  proxy.addRule(any);
+  std::string port = proxy.url().substr(proxy.url().rfind(':') + 1);
+  port = port.substr(0, port.find('/'));
+  HttpSettings settings;
+  settings.proxy = ProxySettings{"127.0.0.1", port, "", ""};
+  HttpClient client(settings);
+  HttpResponse r = client.get("http://sefaz.invalid/consulta");
+  EXPECT_TRUE(r.ok()) << r.errorText;
+  EXPECT_EQ(r.body, "via proxy");
+  EXPECT_EQ(proxy.requests().at(0).path, "http://sefaz.invalid/consulta");
+}
+
+}  // namespace

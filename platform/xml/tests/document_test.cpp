@@ -92,7 +92,7 @@ TEST(Document, BuildsNamespacedTreeWithoutRepeatedDeclarations) {
 
 TEST(Document, WritesDeclarationAndIndentationOnRequest) {
   Document doc = Document::parse("<a><b>1</b><c/></a>");
-  EXPECT_EQ(doc.toString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a><b>1</b><c/></a>");
+  EXPECT_EQ(doc.toString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b>1</b><c/></a>");
   EXPECT_EQ(doc.toString(WriteOptions{.declaration = false, .indent = true}),
             "<a>\n  <b>1</b>\n  <c/>\n</a>\n");
 }
