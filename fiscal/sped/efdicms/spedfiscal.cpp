@@ -118,6 +118,9 @@ void TOrviSPEDFiscal::IniciaGeracao() {
   bloco9_.Registro9900.Clear();
   bloco9_.QTD_LIN_9 = 0;
   bloco9_.QTD_LIN = 0;
+  // The period is the component's; records created after a LimpaRegistros get it too.
+  bloco0_.Registro0000().DT_INI = dtIni_;
+  bloco0_.Registro0000().DT_FIN = dtFin_;
   CheckPeriodo();
   inicializado_ = true;
 }
