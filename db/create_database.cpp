@@ -1,0 +1,59 @@
+#include "create_database.h"
+#include "scripts.h"
+
+#include <platform/db/database.h>
+#include <platform/db/dberror.h>
+#include <platform/db/query.h>
+#include <platform/db/scriptrunner.h>
+#include <platform/db/transaction.h>
+
+namespace db {
+
+namespace {
+
+void RunAll(platform::db::Database& base, const std::vector<Script>& scripts) {
+    platform::db::ScriptRunner runner(base);
+    for (const Script& s : scripts) runner.Run(s.text, s.name);
+}
+
+// ADM joins the supervisor group of the seed; its code is 1 so demo rows can
+// name it.
+void AddAdmin(platform::db::Database& base, const CreateOptions& options) {
+    platform::db::Transaction t(base);
+    platform::db::TransactionScope scope(t);
+    platform::db::Query q(base, t);
+    q.SetSQL("INSERT INTO USUARIO (COD_USU, NOME_USU, SENHA_USU, COD_GRUPO, OPERADOR_CAIXA) "
+             "VALUES (1, 'ADM', :SENHA, 1, 'S')");
+    q.ParamByName("SENHA").SetAsString(
+        platform::util::HashPassword(options.adminPassword, options.hashIterations));
+    q.ExecSQL();
+    scope.Commit();
+}
+
+}  // namespace
+
+void CreateDatabase(const std::string& database, const CreateOptions& options) {
+    if (options.adminPassword.empty())
+        throw platform::db::DbError("CreateDatabase: a password for ADM is required");
+    platform::db::ConnectionSettings settings;
+    settings.database = database;
+    settings.user = options.user;
+    settings.password = options.password;
+    platform::db::Database base(settings);
+    base.Create(options.pageSize);
+    try {
+        RunAll(base, SchemaScripts());
+        RunAll(base, SeedScripts());
+        AddAdmin(base, options);
+        if (options.demo) RunAll(base, DemoScripts());
+    } catch (...) {
+        try {
+            base.Drop();
+        } catch (const platform::db::DbError&) {
+            // The original error matters more than a failed clean-up.
+        }
+        throw;
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,52 @@
+/* Point-of-sale stations (cash registers) of a company, with their fiscal
+   printer, drawer, scale, card-payment and communication settings. */
+
+CREATE TABLE CAIXA (
+  COD_CAI                        INTEGER NOT NULL,
+  COD_EMP                        INTEGER NOT NULL,
+  DESC_CAI                       VARCHAR(50),
+  TAMANHO_DESC_CUPOM             INTEGER,
+  PORTA_IMP                      VARCHAR(20),
+  INDICE_GAVETA                  INTEGER,       /* 1 Bematech, 2 Daruma, 3 none, 0 not chosen */
+  ECF_MFD                        CHAR(1),
+  TRUNCAR_CAI                    CHAR(1),
+  IMPRIMIR_COMPROVANTE_ECF       CHAR(1),
+  CORTA_PAPEL                    CHAR(1),
+  IMPRIME_FICHA                  CHAR(1),
+  CASAS_DECIMAIS                 INTEGER,
+  CASAS_DECIMAIS_UNITARIO        INTEGER,
+  R01_MARCA_ECF                  VARCHAR(20),
+  R01_MODELO_ECF                 VARCHAR(20),
+  R01_NUMERO_SERIE               VARCHAR(20),
+  R01_MF_ADICIONAL               CHAR(1),
+  R01_TIPO_ECF                   VARCHAR(7),
+  R01_VERSAO_SB                  VARCHAR(10),
+  R01_DATAHORA_SB                TIMESTAMP,
+  R01_CNPJ_USUARIO               VARCHAR(14),
+  R01_IE_USUARIO                 VARCHAR(14),
+  R01_NUMERO_USUARIO             INTEGER,
+  CODIGO_NACIONAL_IDENTIFICACAO  VARCHAR(6),
+  INDICE_BALANCA                 INTEGER,
+  PORTA_BALANCA                  INTEGER,       /* n = COMn; NULL none */
+  BAUD_BALANCA                   INTEGER,
+  TEF_CAI                        CHAR(1),
+  IP_SERVIDOR_TEF                VARCHAR(15),
+  ID_LOJA_TEF                    VARCHAR(8),
+  ID_TERMINAL_TEF                VARCHAR(8),
+  EXPORTAR_DADOS                 CHAR(1),
+  CAMINHO_BANCO                  VARCHAR(60),
+  INTERVALO_RECEBE               INTEGER,
+  INTERVALO_TRANSMITE            INTEGER,
+  DIAS_ATUALIZACAO_PAF           INTEGER,
+  CAMINHO_MONITOR                VARCHAR(255),
+  TP_EMISSAO                     INTEGER,       /* 0 both, 1 NFC-e only, 2 mirror sales only */
+  LINHA1                         VARCHAR(48),
+  LINHA2                         VARCHAR(48),
+  LINHA3                         VARCHAR(48),
+  INDICE_GER_OS                  VARCHAR(15),
+  INDICE_GER_ORCAMENTO           VARCHAR(15),
+  INDICE_GER_MESA                VARCHAR(15),
+  NFCE_SERIE                     INTEGER,
+  NFCE_NUMERO                    INTEGER,
+  CONSTRAINT PK_CAIXA PRIMARY KEY (COD_CAI, COD_EMP)
+);
