@@ -72,13 +72,23 @@ void ensureXmlSec() {
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 
-// Lets xmlsec resolve "#value" to the element carrying it.
-void registerId(xmlDoc* doc, xml::Node element, const std::string& attrName) {
+// Lets xmlsec resolve "#value" to the element carrying it. False when
+// another element already carries the same value.
+bool registerId(xmlDoc* doc, xml::Node element, const std::string& attrName, std::string* duplicate = nullptr) {
   xmlAttr* attr = xmlHasProp(element.raw(), X(attrName.c_str()));
-  if (!attr) return;
+  if (!attr) return true;
   xmlChar* value = xmlNodeListGetString(doc, attr->children, 1);
-  if (value && !xmlGetID(doc, value)) xmlAddID(nullptr, doc, value, attr);
+  bool fresh = true;
+  if (value) {
+    xmlAttr* known = xmlGetID(doc, value);
+    if (!known) xmlAddID(nullptr, doc, value, attr);
+    else if (known != attr) {
+      fresh = false;
+      if (duplicate) *duplicate = reinterpret_cast<const char*>(value);
+    }
+  }
   xmlFree(value);
+  return fresh;
 }
 
 xml::Node buildTemplate(xml::Document& doc, const std::string& uri, const SignOptions& options) {
@@ -224,11 +234,16 @@ VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& 
   if (!sig)
     return failed(options.element.empty() ? "Assinatura não encontrada"
                                           : "Assinatura não encontrada para " + options.element);
+  // Two elements with one Id would let the signed one and the one read
+  // afterwards differ (signature wrapping): such a document is refused.
   std::vector<std::string> names{options.idAttribute};
   if (options.idAttribute != "Id") names.push_back("Id");
+  std::string duplicate;
   for (xmlNode* n = doc.root().raw(); n;) {
     if (n->type == XML_ELEMENT_NODE)
-      for (const auto& name : names) registerId(doc.raw(), xml::Node(n), name);
+      for (const auto& name : names)
+        if (!registerId(doc.raw(), xml::Node(n), name, &duplicate))
+          return failed("Identificador repetido no documento: " + duplicate, "#" + duplicate);
     if (n->children) {
       n = n->children;
       continue;

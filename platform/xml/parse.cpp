@@ -6,6 +6,7 @@
 #include <libxml/xmlerror.h>
 
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <string>
 
@@ -70,6 +71,8 @@ void ensureInitialised() {
 
 _xmlDoc* safeParse(std::string_view text, const ParseOptions& options) {
   ensureInitialised();
+  if (text.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+    throw XmlError("XML inválido: documento grande demais");
   xmlParserCtxt* ctxt = xmlNewParserCtxt();
   if (!ctxt) throw XmlError("XML: sem memória para o analisador");
   ParseState state;

@@ -133,6 +133,17 @@ TEST(XmlSign, SignatureInsideNamedParentAfterOtherChildren) {
   EXPECT_TRUE(verifyDocument(doc, VerifyOptions{"infNFe"}).valid);
 }
 
+TEST(XmlSign, RepeatedIdIsRefused) {
+  std::string out = signXml(kNfe, company(), nfeOptions());
+  // A decoy with the signed element's Id placed before it.
+  std::string decoy = R"(<infNFe Id="NFe35191211222333000181550010000000011000000010"><x/></infNFe>)";
+  std::string wrapped = out;
+  wrapped.insert(wrapped.find("<infNFe"), decoy);
+  VerifyResult r = verifyXml(wrapped);
+  EXPECT_FALSE(r.valid);
+  EXPECT_NE(r.message.find("Identificador repetido"), std::string::npos) << r.message;
+}
+
 TEST(XmlSign, UnsignedOrMissingPiecesAreReported) {
   EXPECT_FALSE(verifyXml(kNfe).valid);
   EXPECT_FALSE(verifyXml("<a>").valid);

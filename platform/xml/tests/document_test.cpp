@@ -103,6 +103,15 @@ TEST(Document, ReadsDeclaredSingleByteEncodingIntoUtf8) {
   EXPECT_EQ(doc.root().text(), "S\xC3\xA3o Jo\xC3\xA3o");
 }
 
+TEST(Document, AttributeAndTextValuesAreStoredAsGivenAndEscapedOnWrite) {
+  Document doc;
+  doc.setRoot(doc.createElement("a"));
+  doc.root().setAttribute("v", "x&y\"z<&amp;");
+  doc.root().setText("1 &amp; 2 < 3");
+  EXPECT_EQ(doc.root().attributeOr("v"), "x&y\"z<&amp;");
+  EXPECT_EQ(doc.root().toString(), "<a v=\"x&amp;y&quot;z&lt;&amp;amp;\">1 &amp;amp; 2 &lt; 3</a>");
+}
+
 TEST(Document, CdataTextBecomesCdataSection) {
   Document doc = Document::parse("<a/>");
   Node qr = doc.root().addChild("qrCode");
