@@ -1,0 +1,40 @@
+#include <fiscal/dfe/fusohorario.h>
+
+#include <gtest/gtest.h>
+
+using namespace fiscal::dfe;
+using platform::sys::EncodeDateTime;
+
+namespace {
+
+class FusoHorario : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = FusoHorarioConfigurado(); }
+  void TearDown() override { ConfigurarFusoHorario(saved_); }
+  TTimeZoneConf saved_;
+};
+
+TEST_F(FusoHorario, OffsetPorEstado) {
+  struct Case { int uf; int y, m, d; const char* expected; };
+  const Case cases[] = {
+      {35, 2024, 5, 10, "-03:00"}, {13, 2024, 5, 10, "-04:00"}, {12, 2024, 5, 10, "-05:00"},
+      {51, 2024, 5, 10, "-04:00"}, {35, 2017, 1, 10, "-02:00"}, {51, 2017, 1, 10, "-03:00"},
+      {29, 2017, 1, 10, "-03:00"}, {35, 2019, 2, 16, "-02:00"}, {35, 2019, 2, 17, "-03:00"},
+      {35, 2018, 11, 3, "-03:00"}, {35, 2018, 11, 4, "-02:00"}, {35, 2020, 1, 10, "-03:00"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatarOffset(OffsetUFMinutos(c.uf, EncodeDateTime(c.y, c.m, c.d, 12, 0, 0))), c.expected)
+        << c.uf << " " << c.y << "-" << c.m << "-" << c.d;
+}
+
+TEST_F(FusoHorario, ModosConfigurados) {
+  auto dt = EncodeDateTime(2024, 5, 10, 14, 30, 0);
+  ConfigurarFusoHorario({tzPCN, ""});
+  EXPECT_EQ(DataHoraComFuso(dt, 13), "2024-05-10T14:30:00-04:00");
+  ConfigurarFusoHorario({tzManual, "-05:00"});
+  EXPECT_EQ(DataHoraComFuso(dt, 35), "2024-05-10T14:30:00-05:00");
+  ConfigurarFusoHorario({tzSistema, ""});
+  EXPECT_EQ(DataHoraComFuso(dt, 35).size(), 25u);
+}
+
+}  // namespace
