@@ -1,26 +1,13 @@
 // MvDemoStation --home DIR --data DIR
-// Prepares a demo station: the program folder with the INI files the
-// programs read at start-up and versao.txt, the data root, and the embedded
-// demo database (created only when missing, never overwritten).
+// Prepares the demo station (see db/demo_station.h).
 
-#include <db/create_database.h>
+#include <db/demo_station.h>
 
-#include <platform/db/database.h>
-#include <platform/db/query.h>
-#include <platform/sys/ini.h>
-#include <platform/sys/paths.h>
-
-#include <filesystem>
-#include <fstream>
+#include <exception>
 #include <iostream>
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The demo database only; the README states it.
-constexpr const char* kDemoPassword = "1234";
 
 struct Args {
     std::string home, data;
@@ -36,67 +23,6 @@ bool ParseArgs(int argc, char** argv, Args& out) {
     return !out.home.empty() && !out.data.empty() && argc % 2 == 1;
 }
 
-std::string Absolute(const std::string& p) { return fs::absolute(p).lexically_normal().string(); }
-
-platform::sys::TIniFile Ini(const std::string& home, const char* name) {
-    return platform::sys::TIniFile(platform::sys::FindFileNoCase(home, name));
-}
-
-void WriteIfMissing(platform::sys::TIniFile& ini, const char* section, const char* key, const std::string& value) {
-    if (!ini.ValueExists(section, key)) ini.WriteString(section, key, value);
-}
-
-// The back office joins SERVIDOR + ":" + CaminhoBanco; the point of sale
-// takes CaminhoBanco whole. An empty SERVIDOR and a plain path satisfy both
-// and keep the demo on the embedded engine.
-void WriteStationIni(const std::string& home, const std::string& database) {
-    auto ini = Ini(home, "dovuzazodav.ini");
-    ini.WriteString("ConfiguracaoLocal", "SERVIDOR", "");
-    ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", database);
-    WriteIfMissing(ini, "ConfiguracaoLocal", "Caixa", "1");
-    WriteIfMissing(ini, "ConfiguracaoLocal", "Usuario", "ADM");
-
-    auto paf = Ini(home, "PafEcf.ini");
-    WriteIfMissing(paf, "ConfiguracaoLocal", "Caixa", "1");
-    WriteIfMissing(paf, "ConfiguracaoLocal", "Empresa", "1");
-
-    const std::string local = platform::sys::FindFileNoCase(home, "configlocal.ini");
-    if (!fs::exists(local)) std::ofstream(local) << "[PosicaoCombobox]\r\n";
-}
-
-// versao.txt carries the version of the database's newest VERSAO row.
-void WriteVersion(const std::string& home, const std::string& database) {
-    platform::db::ConnectionSettings s;
-    s.database = database;
-    platform::db::Database base(s);
-    base.Open();
-    platform::db::Query q(base);
-    q.SetSQL("SELECT FIRST 1 NUM_VERSAO, NUM_RELEASE FROM VERSAO ORDER BY IDVERSAO DESC");
-    q.Open();
-    if (q.Eof()) throw platform::sys::Exception("The demo database has no VERSAO row");
-    auto ini = Ini(home, "versao.txt");
-    ini.WriteString("Controle", "versao", q.FieldByName("NUM_VERSAO").AsString());
-    ini.WriteString("Controle", "Release", q.FieldByName("NUM_RELEASE").AsString());
-}
-
-void Prepare(const Args& args) {
-    const std::string home = platform::sys::IncludeTrailingPathDelimiter(Absolute(args.home));
-    const std::string data = platform::sys::IncludeTrailingPathDelimiter(Absolute(args.data));
-    for (const char* sub : {"", "Skin", "Report"}) fs::create_directories(home + sub);
-    fs::create_directories(data + "dados");
-    const std::string database = data + "dados/MVDEMO.FDB";
-    if (!fs::exists(database)) {
-        db::CreateOptions options;
-        options.adminPassword = kDemoPassword;
-        options.demo = true;
-        db::CreateDatabase(database, options);
-        std::cout << "demo database created: " << database << "\n";
-    }
-    WriteStationIni(home, database);
-    WriteVersion(home, database);
-    std::cout << "demo station ready in " << home << " (user ADM; its demo password is in the README)\n";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,7 +32,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Prepare(args);
+        const db::DemoStation st = db::PrepareDemoStation(args.home, args.data);
+        if (st.created) std::cout << "demo database created: " << st.database << "\n";
+        std::cout << "demo station ready in " << st.home << " (user ADM; its demo password is in the README)\n";
     } catch (const std::exception& e) {
         std::cerr << "MvDemoStation: " << e.what() << "\n";
         return 1;

@@ -1,0 +1,87 @@
+#include "demo_station.h"
+#include "create_database.h"
+
+#include <platform/db/database.h>
+#include <platform/db/query.h>
+#include <platform/sys/error.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace db {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Absolute(const std::string& p) { return fs::absolute(p).lexically_normal().string(); }
+
+platform::sys::TIniFile Ini(const std::string& home, const char* name) {
+    return platform::sys::TIniFile(platform::sys::FindFileNoCase(home, name));
+}
+
+void WriteIfMissing(platform::sys::TIniFile& ini, const char* section, const char* key, const std::string& value) {
+    if (!ini.ValueExists(section, key)) ini.WriteString(section, key, value);
+}
+
+// The back office joins SERVIDOR + ":" + CaminhoBanco; the point of sale
+// takes CaminhoBanco whole. An empty SERVIDOR and a plain path satisfy both
+// and keep the demo on the embedded engine.
+void WriteStationIni(const std::string& home, const std::string& database) {
+    auto ini = Ini(home, "dovuzazodav.ini");
+    ini.WriteString("ConfiguracaoLocal", "SERVIDOR", "");
+    ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", database);
+    WriteIfMissing(ini, "ConfiguracaoLocal", "Caixa", "1");
+    WriteIfMissing(ini, "ConfiguracaoLocal", "Usuario", "ADM");
+
+    auto paf = Ini(home, "PafEcf.ini");
+    WriteIfMissing(paf, "ConfiguracaoLocal", "Caixa", "1");
+    WriteIfMissing(paf, "ConfiguracaoLocal", "Empresa", "1");
+
+    const std::string local = platform::sys::FindFileNoCase(home, "configlocal.ini");
+    if (!fs::exists(local)) std::ofstream(local) << "[PosicaoCombobox]\r\n";
+}
+
+// versao.txt carries the version of the database's newest VERSAO row.
+void WriteVersion(const std::string& home, const std::string& database) {
+    platform::db::ConnectionSettings s;
+    s.database = database;
+    platform::db::Database base(s);
+    base.Open();
+    platform::db::Query q(base);
+    q.SetSQL("SELECT FIRST 1 NUM_VERSAO, NUM_RELEASE FROM VERSAO ORDER BY IDVERSAO DESC");
+    q.Open();
+    if (q.Eof()) throw platform::sys::Exception("The demo database has no VERSAO row");
+    auto ini = Ini(home, "versao.txt");
+    ini.WriteString("Controle", "versao", q.FieldByName("NUM_VERSAO").AsString());
+    ini.WriteString("Controle", "Release", q.FieldByName("NUM_RELEASE").AsString());
+}
+
+}  // namespace
+
+DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& dataDir) {
+    DemoStation out;
+    const std::string home = platform::sys::IncludeTrailingPathDelimiter(Absolute(homeDir));
+    const std::string data = platform::sys::IncludeTrailingPathDelimiter(Absolute(dataDir));
+    for (const char* sub : {"", "Skin", "Report"}) fs::create_directories(home + sub);
+    fs::create_directories(data + "dados");
+    const std::string database = data + "dados/MVDEMO.FDB";
+    if (!fs::exists(database)) {
+        db::CreateOptions options;
+        options.adminPassword = kDemoAdminPassword;
+        options.demo = true;
+        CreateDatabase(database, options);
+        out.created = true;
+    }
+    WriteStationIni(home, database);
+    WriteVersion(home, database);
+    out.home = home;
+    out.database = database;
+    return out;
+}
+
+
+}  // namespace db

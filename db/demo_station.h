@@ -1,0 +1,22 @@
+#pragma once
+// The demo station: a program folder with the INI files the programs read
+// at start-up (dovuzazodav.ini, PafEcf.ini, configlocal.ini) and versao.txt
+// matching the database's VERSAO, a data root, and the embedded demo
+// database (created only when missing; an existing one is never replaced).
+
+#include <string>
+
+namespace db {
+
+// ADM's password in the demo database only; the README states it.
+inline constexpr const char* kDemoAdminPassword = "1234";
+
+struct DemoStation {
+    std::string home;      // program folder, with "/"
+    std::string database;  // path of the demo database
+    bool created = false;  // the database was made by this call
+};
+
+DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& dataDir);
+
+}  // namespace db
