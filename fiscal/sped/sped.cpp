@@ -18,6 +18,8 @@ void TOrviSPED::ZeraContagem() {
   linhas_ = 0;
   contagem_.clear();
   ordem_.clear();
+  ultimo_ = nullptr;
+  ultimoReg_.clear();
 }
 
 void TOrviSPED::AddLinha(std::string linha, const TWriteRegistroEvent& onWrite) {
@@ -38,10 +40,17 @@ void TOrviSPED::LinhaAdicionada(std::string_view linha) {
   std::string_view rest = linha;
   if (!d.empty() && rest.substr(0, d.size()) == d) rest.remove_prefix(d.size());
   std::size_t end = d.empty() ? rest.size() : rest.find(d);
-  std::string reg(rest.substr(0, end));
-  auto [it, inserted] = contagem_.try_emplace(reg, 0);
-  if (inserted) ordem_.push_back(reg);
+  std::string_view reg = rest.substr(0, end);
+  // Lines of one register usually come in runs: the last counter found serves again.
+  if (ultimo_ && ultimoReg_ == reg) {
+    ++*ultimo_;
+    return;
+  }
+  auto [it, inserted] = contagem_.try_emplace(std::string(reg), 0);
+  if (inserted) ordem_.push_back(it->first);
   ++it->second;
+  ultimoReg_ = it->first;
+  ultimo_ = &it->second;
 }
 
 }  // namespace fiscal::sped

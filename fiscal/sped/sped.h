@@ -122,6 +122,8 @@ class TOrviSPED : public TOrviTXTClass {
   int linhas_ = 0;
   std::unordered_map<std::string, int> contagem_;
   std::vector<std::string> ordem_;
+  std::string ultimoReg_;
+  int* ultimo_ = nullptr;  // stable: unordered_map never moves its elements
 };
 
 }  // namespace fiscal::sped

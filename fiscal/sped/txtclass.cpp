@@ -88,20 +88,36 @@ std::string FormatDecimal(double value, int decimals) {
 
 std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep) {
   bool negative = raw4 < 0;
-  std::uint64_t a = negative ? static_cast<std::uint64_t>(-(raw4 + 1)) + 1 : static_cast<std::uint64_t>(raw4);
-  std::uint64_t q = a;
-  int shown = decimals;
+  std::uint64_t q = negative ? static_cast<std::uint64_t>(-(raw4 + 1)) + 1 : static_cast<std::uint64_t>(raw4);
   if (decimals < 4) {
     std::uint64_t div = 1;
     for (int i = decimals; i < 4; ++i) div *= 10;
-    q = a / div;
-    std::uint64_t r = a % div;
+    std::uint64_t r = q % div;
+    q /= div;
     if (2 * r > div || (2 * r == div && (q & 1))) ++q;
   }
-  std::string digits = std::to_string(q);
-  if (decimals > 4) digits.append(static_cast<std::size_t>(decimals - 4), '0');
-  negative = negative && q != 0;
-  return (negative ? "-" : "") + PlaceSeparator(digits, shown, sep);
+  // Digits from the right: the extra zeros past four decimals, the decimals, the units.
+  char buf[48];
+  char* p = buf + sizeof buf;
+  int shown = std::max(decimals, 0);
+  for (int i = 0; i < shown; ++i) {
+    bool pad = decimals > 4 && i < decimals - 4;
+    if (pad) {
+      *--p = '0';
+    } else {
+      *--p = static_cast<char>('0' + q % 10);
+      q /= 10;
+    }
+  }
+  if (shown > 0) *--p = sep;
+  std::uint64_t units = q;
+  do {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
+  } while (q);
+  bool nonZero = units != 0 || std::any_of(p, buf + sizeof buf, [](char c) { return c > '0' && c <= '9'; });
+  if (negative && nonZero) *--p = '-';
+  return std::string(p, buf + sizeof buf);
 }
 
 std::string FormatMessage(std::string_view msg, const std::vector<std::string>& fmt) {
@@ -153,7 +169,12 @@ void TOrviTXTClass::WriteBuffer() {
   if (NomeArquivo.empty()) throw EOrviTXTClassErro("\"NomeArquivo\" não especificado");
   std::string text;
   for (const auto& line : conteudo_) {
-    text += platform::sys::EncodeText(line, Codificacao);
+    // Plain ASCII is the same in every code page: most lines need no conversion.
+    bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+      text += line;
+    else
+      text += platform::sys::EncodeText(line, Codificacao);
     text += "\r\n";
   }
   std::FILE* f = std::fopen(NomeArquivo.c_str(), "ab");
@@ -192,6 +213,13 @@ void TOrviTXTClass::Check(bool condicao, std::string_view msg, const std::vector
 
 std::string TOrviTXTClass::LFill(std::string_view value, int size, bool nulo, char caracter) const {
   if (nulo && value.empty()) return Delimitador;
+  if (size <= 0 && !ReplaceDelimitador) {
+    std::string_view v = TrimString ? Trim(value) : value;
+    std::string out;
+    out.reserve(Delimitador.size() + v.size());
+    out.append(Delimitador).append(v);
+    return out;
+  }
   std::string text(value);
   if (ReplaceDelimitador && !Delimitador.empty()) {
     for (std::size_t p; (p = text.find(Delimitador)) != std::string::npos;) text.erase(p, Delimitador.size());
@@ -214,11 +242,16 @@ std::string TOrviTXTClass::LFillInt(std::int64_t value, int size, bool nulo, cha
 }
 
 std::string TOrviTXTClass::MaskedNumber(std::int64_t raw4, std::string_view mask) const {
-  std::size_t dot = mask.find('.');
-  std::string_view frac = dot == std::string_view::npos ? std::string_view{} : mask.substr(dot + 1);
-  bool simple = mask.find_first_of(",;'\"Ee") == std::string_view::npos &&
-                frac.find_first_not_of('0') == std::string_view::npos;
-  if (simple) return Delimitador + detail::FormatRawHalfEven(raw4, static_cast<int>(frac.size()), DecimalSeparator);
+  // The few masks of a file repeat on every field: keep the last one's analysis.
+  if (mask != mascaraAnalisada_) {
+    std::size_t dot = mask.find('.');
+    std::string_view frac = dot == std::string_view::npos ? std::string_view{} : mask.substr(dot + 1);
+    mascaraSimples_ = mask.find_first_of(",;'\"Ee") == std::string_view::npos &&
+                      frac.find_first_not_of('0') == std::string_view::npos;
+    mascaraDecimais_ = static_cast<int>(frac.size());
+    mascaraAnalisada_ = std::string(mask);
+  }
+  if (mascaraSimples_) return Delimitador + detail::FormatRawHalfEven(raw4, mascaraDecimais_, DecimalSeparator);
   platform::sys::FormatSettings fs;
   fs.DecimalSeparator = DecimalSeparator;
   return Delimitador + platform::sys::FormatCurr(mask, Currency::FromRaw(raw4), fs);

@@ -98,6 +98,9 @@ class TOrviTXTClass {
 
   int linhasBuffer_ = 0;
   std::vector<std::string> conteudo_;
+  mutable std::string mascaraAnalisada_;
+  mutable bool mascaraSimples_ = false;
+  mutable int mascaraDecimais_ = 0;
 };
 
 namespace detail {

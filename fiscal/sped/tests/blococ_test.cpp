@@ -301,7 +301,9 @@ TEST_F(BlocoC, UtilityBillByLayoutVersion) {
     auto c = CamposDe(Gera(), "C500");
     EXPECT_EQ(c.size(), campos);
     EXPECT_EQ(c[25], "3");
-    if (campos > 27) EXPECT_EQ(c[30], "9");
+    if (campos > 27) {
+      EXPECT_EQ(c[30], "9");
+    }
   }
   EXPECT_TRUE(erros.empty());
 }
