@@ -23,10 +23,11 @@ struct PreviewOptions {
     bool minimizeButton = true, maximizeButton = true;
 };
 
-class PreviewWindow : public QDialog {
+// The pages with their tool bar, to sit in any window.
+class PreviewWidget : public QWidget {
     Q_OBJECT
 public:
-    PreviewWindow(PreparedReport report, PreviewOptions options = {}, QWidget* parent = nullptr);
+    PreviewWidget(PreparedReport report, PreviewOptions options = {}, QWidget* parent = nullptr);
 
     int pageCount() const { return static_cast<int>(report_.pages.size()); }
     int currentPage() const { return page_; }  // 0-based
@@ -49,8 +50,11 @@ public slots:
     // The Export button: asks for a file name unless one is given. Returns the file written.
     QString exportToPdf(const QString& fileName = {});
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // Paging and zoom keys (PgUp, PgDn, Ctrl+Home, Ctrl+End, +, -); true when used.
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+
+signals:
+    void closeRequested();
 
 private:
     PreparedReport report_;
@@ -63,6 +67,20 @@ private:
 
     void buildToolBar(QToolBar* bar);
     void redraw();
+};
+
+// The preview as a dialog of its own; Esc closes it.
+class PreviewWindow : public QDialog {
+    Q_OBJECT
+public:
+    PreviewWindow(PreparedReport report, PreviewOptions options = {}, QWidget* parent = nullptr);
+    PreviewWidget& pages() { return *pages_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    PreviewWidget* pages_;
 };
 
 // Shows the preview modally (maximised unless the options say otherwise).

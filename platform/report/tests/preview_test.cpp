@@ -30,14 +30,15 @@ PreparedReport threePages() {
 TEST(Preview, PagesThroughAndZooms) {
     const PreparedReport p = threePages();
     ASSERT_EQ(p.pages.size(), 3u);
-    PreviewWindow w(p, {});
+    PreviewWindow window(p, {});
+    PreviewWidget& w = window.pages();
     EXPECT_EQ(w.pageCount(), 3);
     w.nextPage();
     w.nextPage();
     w.nextPage();
     EXPECT_EQ(w.currentPage(), 2);
     QKeyEvent up(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
-    QApplication::sendEvent(&w, &up);
+    QApplication::sendEvent(&window, &up);
     EXPECT_EQ(w.currentPage(), 1);
     const QSize normal = w.pageImageSize();
     EXPECT_NEAR(normal.width(), 210 / 25.4 * 96, 2);
@@ -45,9 +46,18 @@ TEST(Preview, PagesThroughAndZooms) {
     EXPECT_NEAR(w.pageImageSize().width(), normal.width() * 2, 2);
 }
 
+TEST(Preview, EscClosesTheWindow) {
+    PreviewWindow window(threePages(), {});
+    window.show();
+    ASSERT_TRUE(window.isVisible());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window, &esc);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST(Preview, ExportsThePdf) {
     reporttest::TempDir dir;
-    PreviewWindow w(threePages(), {});
+    PreviewWidget w(threePages(), {});
     const QString file = w.exportToPdf(QString::fromStdString(dir.file("previa.pdf")));
     EXPECT_EQ(file.toStdString(), dir.file("previa.pdf"));
     EXPECT_TRUE(std::filesystem::exists(dir.file("previa.pdf")));
