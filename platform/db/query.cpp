@@ -135,7 +135,7 @@ Query::Query(Database& db) : Query(db, db.DefaultTransaction()) {}
 
 Query::Query(Database& db, Transaction& transaction) : db_(db), transaction_(&transaction) {}
 
-Query::~Query() = default;
+Query::~Query() { Close(); }
 
 void Query::SetSQL(std::string sql) {
     Close();
@@ -249,9 +249,12 @@ void Query::DoOpen() {
     Prepare();
     if (stmt_->outputs.empty()) throw DbError("The statement returns no cursor; use ExecSQL");
     Execute(true);
+    transaction_->open_.push_back(this);
 }
 
 void Query::DoClose() {
+    auto& open = transaction_->open_;
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
     if (!stmt_) return;
     stmt_->CloseCursor();
     stmt_->rowCount = 0;

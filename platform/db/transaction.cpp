@@ -2,6 +2,7 @@
 
 #include <platform/db/database.h>
 #include <platform/db/dberror.h>
+#include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
 #include <ibase.h>
@@ -19,6 +20,7 @@ Transaction::Transaction(Database& db, Isolation isolation)
 }
 
 Transaction::~Transaction() {
+    CloseQueries();
     auto& list = db_.transactions_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     // The handle's destructor rolls back work never committed.
@@ -46,8 +48,13 @@ void Transaction::EnsureActive() {
     if (!InTransaction()) StartTransaction();
 }
 
+void Transaction::CloseQueries() {
+    for (Query* q : std::vector(open_)) q->Close();
+}
+
 void Transaction::Commit() {
     if (!InTransaction()) throw DbError("Transaction is not active");
+    CloseQueries();
     detail::Call([&](ThrowStatusWrapper* s) { handle_->tra->commit(s); });
     handle_->tra = nullptr;
 }
@@ -59,6 +66,7 @@ void Transaction::CommitRetaining() {
 
 void Transaction::Rollback() {
     if (!InTransaction()) throw DbError("Transaction is not active");
+    CloseQueries();
     ITransaction* tra = handle_->tra;
     handle_->tra = nullptr;
     CheckStatusWrapper st(detail::ThreadStatus());

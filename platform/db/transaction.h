@@ -1,12 +1,16 @@
 #pragma once
 // Explicit transactions. The usual pattern: if active, commit; start; work;
 // commit; on error roll back. A TransactionScope does the last two steps.
+// Commit and Rollback close the queries left open on the transaction (their
+// cursors end with it); CommitRetaining keeps them open.
 
 #include <memory>
+#include <vector>
 
 namespace platform::db {
 
 class Database;
+class Query;
 namespace detail { struct TransactionHandle; }
 
 enum class Isolation { ReadCommitted, Snapshot };
@@ -30,9 +34,13 @@ public:
     detail::TransactionHandle& Handle();
 
 private:
+    friend class Query;
+    void CloseQueries();
+
     Database& db_;
     Isolation isolation_;
     std::unique_ptr<detail::TransactionHandle> handle_;
+    std::vector<Query*> open_;  // queries with an open dataset on this transaction
 };
 
 // Starts (committing first if active) on construction; rolls back on

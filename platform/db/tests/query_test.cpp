@@ -219,6 +219,25 @@ TEST_F(QueryTest, RollbackDropsAndCommitKeeps) {
     EXPECT_EQ(q.Fields(0).AsInteger(), 2);
 }
 
+TEST_F(QueryTest, CommitClosesQueriesOfItsTransactionOnly) {
+    for (int i = 1; i <= 3; ++i) Insert(i, "N");
+    db_->DefaultTransaction().Commit();
+    Transaction other(*db_);
+    Query mine(*db_), theirs(*db_, other);
+    mine.SetSQL("SELECT ID FROM ITEM");
+    theirs.SetSQL("SELECT ID FROM ITEM");
+    mine.Open();
+    theirs.Open();
+    db_->DefaultTransaction().CommitRetaining();
+    EXPECT_TRUE(mine.Active());
+    db_->DefaultTransaction().Commit();
+    EXPECT_FALSE(mine.Active());  // its cursor ended with the transaction
+    EXPECT_TRUE(theirs.Active());
+    EXPECT_EQ(theirs.RecordCount(), 3u);
+    mine.Open();  // starts the default transaction again
+    EXPECT_EQ(mine.RecordCount(), 3u);
+}
+
 TEST_F(QueryTest, GeneratorsCountAndReset) {
     Run("CREATE GENERATOR GEN_ITEM;");
     EXPECT_EQ(db_->GenId("GEN_ITEM"), 1);
