@@ -31,7 +31,7 @@ int Order(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
 
 }  // namespace
 
-Value Value::Date(TDateTime d) { return Value(DataType::Date, std::floor(d)); }
+Value Value::Date(TDateTime d) { return Value(DataType::Date, std::trunc(d)); }
 Value Value::Time(TDateTime t) { return Value(DataType::Time, std::fabs(t - std::trunc(t))); }
 Value Value::DateTime(TDateTime dt) { return Value(DataType::DateTime, dt); }
 Value Value::Blob(std::string bytes) { return Value(DataType::Blob, std::move(bytes)); }
