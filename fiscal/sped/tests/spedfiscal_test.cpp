@@ -187,6 +187,18 @@ TEST_F(ArquivoEfd, FileTakesItsNameOnlyWhenComplete) {
   EXPECT_TRUE(platform::sys::FileExists(efd.NomeArquivo()));
 }
 
+TEST_F(ArquivoEfd, FileErrorRaisesAndDropsTheRegisters) {
+  efd.SetPath(dir.Path() + "nao/existe/");
+  PreencheMes(efd);
+  EXPECT_THROW(efd.SaveFileTXT(), platform::sys::Exception);
+  EXPECT_FALSE(platform::sys::FileExists(efd.NomeArquivo()));
+  EXPECT_EQ(efd.Bloco_C().RegistroC001().RegistroC100.Count(), 0u);
+  // The component is ready for the next file.
+  efd.SetPath(dir.Path());
+  PreencheMes(efd);
+  ConfereBloco9(Gera());
+}
+
 TEST_F(ArquivoEfd, SmallBufferGivesTheSameFile) {
   PreencheMes(efd);
   efd.SetLinhasBuffer(3);
