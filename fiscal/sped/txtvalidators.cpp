@@ -8,13 +8,24 @@ namespace fiscal::sped {
 
 bool TXTValidaUF(std::string_view uf) { return platform::util::ValidaUF(uf); }
 
-bool TXTValidaCNPJ(std::string_view cnpj) { return cnpj.empty() || platform::util::ValidaCNPJ(cnpj); }
+namespace {
+// File fields carry the bare characters: a masked document would be written masked.
+bool SemMascara(std::string_view v) { return platform::util::StripDocumentMask(v) == v; }
+}  // namespace
 
-bool TXTValidaCPF(std::string_view cpf) { return cpf.empty() || platform::util::ValidaCPF(cpf); }
+bool TXTValidaCNPJ(std::string_view cnpj) {
+  return cnpj.empty() || (SemMascara(cnpj) && platform::util::ValidaCNPJ(cnpj));
+}
 
-bool TXTValidaIE(std::string_view ie, std::string_view uf) { return platform::util::ValidaIE(ie, uf); }
+bool TXTValidaCPF(std::string_view cpf) { return cpf.empty() || (SemMascara(cpf) && platform::util::ValidaCPF(cpf)); }
 
-bool TXTValidaCEP(std::string_view cep, std::string_view uf) { return platform::util::ValidaCEP(cep, uf); }
+bool TXTValidaIE(std::string_view ie, std::string_view uf) {
+  return SemMascara(ie) && platform::util::ValidaIE(ie, uf);
+}
+
+bool TXTValidaCEP(std::string_view cep, std::string_view uf) {
+  return SemMascara(cep) && platform::util::ValidaCEP(cep, uf);
+}
 
 bool TXTValidaCodMunicipio(long long code) { return platform::util::ValidaCodigoMunicipio(code); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Field validators the register writers call before writing a line; each returns
-// true when the value is acceptable. Document rules come from platform/util.
+// true when the value is acceptable. Document rules come from platform/util; the
+// document texts must come without mask characters, as the file carries them.
 #include <string>
 #include <string_view>
 
