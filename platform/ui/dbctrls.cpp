@@ -1,0 +1,334 @@
+#include "platform/ui/dbctrls.h"
+
+#include "platform/ui/detail/qt.h"
+
+#include <platform/sys/format.h>
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace platform::ui {
+
+using detail::Q;
+using platform::db::DataSetState;
+
+// ---- DataLink, DataSource
+
+DataLink::~DataLink() { SetSource(nullptr); }
+
+void DataLink::SetSource(DataSource* s) {
+    if (source_ == s) return;
+    if (source_) {
+        auto& v = source_->links_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    source_ = s;
+    if (source_) source_->links_.push_back(this);
+}
+
+DataSource::DataSource(Component* owner) : Component(owner) {}
+
+DataSource::~DataSource() {
+    SetDataSet(nullptr);
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->SetSource(nullptr);
+}
+
+void DataSource::SetDataSet(platform::db::DataSet* ds) {
+    if (dataSet_) dataSet_->RemoveListener(this);
+    dataSet_ = ds;
+    if (dataSet_) dataSet_->AddListener(this);
+    if (dataSet_) DataChanged(*dataSet_);
+    else for (DataLink* l : std::vector<DataLink*>(links_)) l->DataChanged();
+}
+
+void DataSource::DataChanged(platform::db::DataSet&) {
+    if (scanning_) return;
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->DataChanged();
+}
+void DataSource::RecordMoved(platform::db::DataSet&) {
+    if (scanning_) return;
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->RecordMoved();
+}
+void DataSource::StateChanged(platform::db::DataSet&) {
+    if (scanning_) return;
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->StateChanged();
+}
+void DataSource::FieldChanged(platform::db::DataSet&, platform::db::Field& f) {
+    if (scanning_) return;
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->FieldChanged(f);
+}
+
+// ---- DBGrid
+
+class DBGrid::Model : public QAbstractTableModel {
+public:
+    std::vector<Column> columns;
+    std::vector<std::vector<std::string>> rows;
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(rows.size()); }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(columns.size()); }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid()) return {};
+        if (role == Qt::DisplayRole) return Q(rows.at(static_cast<std::size_t>(i.row())).at(static_cast<std::size_t>(i.column())));
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(detail::ToQAlign(columns.at(static_cast<std::size_t>(i.column())).alignment));
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section < static_cast<int>(columns.size()))
+            return Q(columns[static_cast<std::size_t>(section)].title);
+        return {};
+    }
+    void Reset(std::vector<Column> c, std::vector<std::vector<std::string>> r) {
+        beginResetModel();
+        columns = std::move(c);
+        rows = std::move(r);
+        endResetModel();
+    }
+};
+
+DBGrid::DBGrid(Component* owner) : Control(owner, new QTableView), view_(static_cast<QTableView*>(Widget())), model_(new Model) {
+    view_->resize(320, 120);
+    view_->setModel(model_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->verticalHeader()->setDefaultSectionSize(18);
+    view_->verticalHeader()->setVisible(false);
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, [this](const QModelIndex& cur) {
+        if (moving_ || !cur.isValid() || !Source() || !Source()->DataSet()) return;
+        Guard([&] { Source()->DataSet()->SetRecNo(static_cast<std::size_t>(cur.row()) + 1); });
+    });
+}
+
+DBGrid::~DBGrid() {
+    SetSource(nullptr);
+    view_->setModel(nullptr);
+    delete model_;
+}
+
+Column& DBGrid::AddColumn(std::string fieldName, std::string title, int width) {
+    Column c;
+    c.fieldName = std::move(fieldName);
+    c.title = std::move(title);
+    c.width = width;
+    columns_.push_back(c);
+    DataChanged();
+    return columns_.back();
+}
+
+std::vector<Column> DBGrid::Effective() const {
+    std::vector<Column> out;
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    if (!ds || !ds->Active()) return out;
+    if (columns_.empty()) {
+        for (std::size_t i = 0; i < ds->FieldCount(); ++i) {
+            const auto& f = ds->Fields(i);
+            if (!f.Visible()) continue;
+            Column c;
+            c.fieldName = f.FieldName();
+            out.push_back(c);
+        }
+    } else {
+        for (const Column& c : columns_)
+            if (c.visible) out.push_back(c);
+    }
+    for (Column& c : out)
+        if (c.title.empty())
+            if (auto* f = ds->FindField(c.fieldName)) c.title = f->DisplayLabel();
+    return out;
+}
+
+namespace {
+std::string Display(const platform::db::Field& f, const std::string& format) {
+    using platform::db::DataType;
+    if (format.empty() || f.IsNull()) return f.DisplayText();
+    switch (f.DataType()) {
+        case DataType::Currency: return platform::sys::FormatCurr(format, f.AsCurrency());
+        case DataType::Integer: case DataType::Int64: case DataType::Float:
+            return platform::sys::FormatFloat(format, f.AsFloat());
+        case DataType::Date: case DataType::Time: case DataType::DateTime:
+            return platform::sys::FormatDateTime(format, f.AsDateTime());
+        default: return f.DisplayText();
+    }
+}
+}  // namespace
+
+std::vector<std::string> DBGrid::RowTexts(platform::db::DataSet& ds) const {
+    std::vector<std::string> row;
+    for (const Column& c : model_->columns) {
+        auto* f = ds.FindField(c.fieldName);
+        row.push_back(f ? Display(*f, c.displayFormat) : std::string());
+    }
+    return row;
+}
+
+void DBGrid::DataChanged() {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    std::vector<Column> cols = Effective();
+    model_->columns = cols;
+    std::vector<std::vector<std::string>> rows;
+    if (ds && ds->Active() && ds->State() == DataSetState::Browse && !ds->IsEmpty()) {
+        // Read every record once, then put the cursor back where it was.
+        const std::size_t keep = ds->RecNo();
+        Source()->scanning_ = true;
+        try {
+            for (ds->First(); !ds->Eof(); ds->Next()) rows.push_back(RowTexts(*ds));
+            ds->SetRecNo(keep);
+        } catch (...) {
+            Source()->scanning_ = false;
+            throw;
+        }
+        Source()->scanning_ = false;
+    } else if (ds && ds->Active() && !ds->IsEmpty()) {
+        rows = model_->rows;  // editing: keep the rows, the current one updates
+    }
+    model_->Reset(cols, std::move(rows));
+    for (std::size_t i = 0; i < cols.size(); ++i) view_->setColumnWidth(static_cast<int>(i), cols[i].width);
+    RecordMoved();
+}
+
+void DBGrid::RecordMoved() {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    moving_ = true;
+    if (ds && ds->Active() && ds->RecNo() > 0 && static_cast<int>(ds->RecNo()) <= RowCount())
+        view_->selectRow(static_cast<int>(ds->RecNo()) - 1);
+    else
+        view_->clearSelection();
+    moving_ = false;
+}
+
+void DBGrid::FieldChanged(platform::db::Field&) {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    if (!ds || ds->RecNo() == 0) return;
+    const auto r = ds->RecNo() - 1;
+    if (r < model_->rows.size()) {
+        model_->rows[r] = RowTexts(*ds);
+        emit model_->dataChanged(model_->index(static_cast<int>(r), 0), model_->index(static_cast<int>(r), ColCount() - 1));
+    }
+}
+
+int DBGrid::RowCount() const { return model_->rowCount(); }
+int DBGrid::ColCount() const { return model_->columnCount(); }
+std::string DBGrid::CellText(int col, int row) const {
+    return model_->rows.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
+}
+std::string DBGrid::ColumnTitle(int col) const { return model_->columns.at(static_cast<std::size_t>(col)).title; }
+int DBGrid::SelectedRow() const {
+    const QModelIndex i = view_->selectionModel()->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+void DBGrid::SelectRow(int row) {
+    view_->selectionModel()->setCurrentIndex(model_->index(row, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// ---- DBEdit
+
+DBEdit::DBEdit(Component* owner) : CustomEdit(owner) {}
+DBEdit::~DBEdit() { SetSource(nullptr); }
+
+platform::db::Field* DBEdit::Field() const {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    return ds && ds->Active() && !field_.empty() ? ds->FindField(field_) : nullptr;
+}
+
+void DBEdit::DataChanged() {
+    loading_ = true;
+    auto* f = Field();
+    CustomEdit::SetText(f && f->Owner()->RecNo() > 0 ? f->AsString() : std::string());
+    SetReadOnly(f && !f->Owner()->CanModify());
+    loading_ = false;
+}
+
+void DBEdit::FieldChanged(platform::db::Field& f) {
+    if (&f == Field() && !loading_ && detail::S(Line()->text()) != f.AsString()) DataChanged();
+}
+
+bool DBEdit::Write(bool strict) {
+    auto* f = Field();
+    if (!f || !f->Owner()->CanModify()) return false;
+    auto* ds = f->Owner();
+    const std::string text = Text();
+    if (ds->State() == DataSetState::Browse) {
+        if (f->AsString() == text) return false;
+        ds->Edit();
+    }
+    loading_ = true;
+    try {
+        if (text.empty()) f->Clear();
+        else f->SetAsString(text);
+    } catch (...) {
+        loading_ = false;
+        if (strict) throw;
+        return false;
+    }
+    loading_ = false;
+    return true;
+}
+
+void DBEdit::TextChanged() {
+    if (!loading_ && Line()->isModified()) Write(false);
+    CustomEdit::TextChanged();
+}
+
+void DBEdit::DoExit() {
+    if (!loading_ && Line()->isModified()) Write(true);
+    CustomEdit::DoExit();
+}
+
+// ---- DBCheckBox
+
+DBCheckBox::DBCheckBox(Component* owner) : CheckBox(owner) {}
+DBCheckBox::~DBCheckBox() { SetSource(nullptr); }
+
+void DBCheckBox::DataChanged() {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    auto* f = ds && ds->Active() ? ds->FindField(field_) : nullptr;
+    loading_ = true;
+    SetChecked(f && ds->RecNo() > 0 && f->AsString() == checked_);
+    loading_ = false;
+}
+
+void DBCheckBox::DoClick() {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    auto* f = ds && ds->Active() ? ds->FindField(field_) : nullptr;
+    if (!loading_ && f && ds->CanModify()) {
+        if (ds->State() == DataSetState::Browse) ds->Edit();
+        f->SetAsString(Checked() ? checked_ : unchecked_);
+    }
+    CheckBox::DoClick();
+}
+
+// ---- DBComboBox
+
+DBComboBox::DBComboBox(Component* owner) : ComboBox(owner) {
+    auto* combo = static_cast<QComboBox*>(Widget());
+    QObject::connect(combo, &QComboBox::currentTextChanged, [this] {
+        if (!loading_) Guard([this] { Write(); });
+    });
+}
+DBComboBox::~DBComboBox() { SetSource(nullptr); }
+
+void DBComboBox::DataChanged() {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    auto* f = ds && ds->Active() ? ds->FindField(field_) : nullptr;
+    loading_ = true;
+    SetText(f && ds->RecNo() > 0 ? f->AsString() : std::string());
+    loading_ = false;
+}
+
+void DBComboBox::Write() {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    auto* f = ds && ds->Active() ? ds->FindField(field_) : nullptr;
+    if (!f || !ds->CanModify() || f->AsString() == Text()) return;
+    if (ds->State() == DataSetState::Browse) ds->Edit();
+    f->SetAsString(Text());
+}
+
+}  // namespace platform::ui

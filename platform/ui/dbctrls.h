@@ -1,0 +1,160 @@
+#pragma once
+// Data-aware controls on the abstract dataset of platform/db: a data
+// source joins one dataset to grids and field-bound edits, check boxes and
+// combo boxes. Moving the grid's selection moves the dataset's cursor, and
+// the cursor moving elsewhere moves the selection.
+
+#include <platform/ui/component.h>
+#include <platform/ui/stdctrls.h>
+
+#include <platform/db/dataset.h>
+
+#include <string>
+#include <vector>
+
+class QTableView;
+
+namespace platform::ui {
+
+class DataSource;
+
+// A control that shows one dataset through a data source.
+class DataLink {
+public:
+    virtual ~DataLink();
+    virtual void DataChanged() {}
+    virtual void RecordMoved() {}
+    virtual void StateChanged() {}
+    virtual void FieldChanged(platform::db::Field&) {}
+    DataSource* Source() const { return source_; }
+    void SetSource(DataSource* s);
+
+private:
+    DataSource* source_ = nullptr;
+};
+
+class DataSource : public Component, private platform::db::DataSetListener {
+public:
+    explicit DataSource(Component* owner);
+    ~DataSource() override;
+    platform::db::DataSet* DataSet() const { return dataSet_; }
+    void SetDataSet(platform::db::DataSet* ds);
+
+private:
+    friend class DataLink;
+    friend class DBGrid;
+    void DataChanged(platform::db::DataSet&) override;
+    void RecordMoved(platform::db::DataSet&) override;
+    void StateChanged(platform::db::DataSet&) override;
+    void FieldChanged(platform::db::DataSet&, platform::db::Field&) override;
+    platform::db::DataSet* dataSet_ = nullptr;
+    std::vector<DataLink*> links_;
+    bool scanning_ = false;  // a grid reading every record: no moves reported
+};
+
+struct Column {
+    std::string fieldName;
+    std::string title;           // the field's display label when empty
+    int width = 64;
+    ui::Alignment alignment = ui::Alignment::LeftJustify;
+    std::string displayFormat;   // FormatFloat/FormatDateTime mask; "" = the field's own
+    bool visible = true;
+};
+
+class DBGrid : public Control, public DataLink {
+public:
+    explicit DBGrid(Component* owner);
+    ~DBGrid() override;
+    void SetDataSource(DataSource* s) { SetSource(s); DataChanged(); }
+    // Without columns the grid shows every visible field.
+    Column& AddColumn(std::string fieldName, std::string title = "", int width = 64);
+    std::vector<Column>& Columns() { return columns_; }
+    void ApplyColumns() { DataChanged(); }  // after editing Columns()
+
+    int RowCount() const;
+    int ColCount() const;
+    std::string CellText(int col, int row) const;  // row 0 = first record
+    std::string ColumnTitle(int col) const;
+    int SelectedRow() const;                        // -1 when empty
+    void SelectRow(int row);                        // as a click on the row would
+
+    void DataChanged() override;
+    void RecordMoved() override;
+    void FieldChanged(platform::db::Field&) override;
+
+private:
+    class Model;
+    std::vector<std::string> RowTexts(platform::db::DataSet& ds) const;
+    std::vector<Column> Effective() const;
+    QTableView* view_;
+    Model* model_;
+    std::vector<Column> columns_;
+    bool moving_ = false;
+};
+
+// An edit showing one field of the current record. Typing puts the
+// dataset in edit state; the text is written to the field as it is typed
+// (a value that does not convert yet is written on leaving, where the
+// conversion error shows).
+class DBEdit : public CustomEdit, public DataLink {
+public:
+    explicit DBEdit(Component* owner);
+    ~DBEdit() override;
+    void SetDataSource(DataSource* s) { SetSource(s); DataChanged(); }
+    void SetDataField(std::string name) { field_ = std::move(name); DataChanged(); }
+    const std::string& DataField() const { return field_; }
+    platform::db::Field* Field() const;
+
+    void DataChanged() override;
+    void RecordMoved() override { DataChanged(); }
+    void FieldChanged(platform::db::Field& f) override;
+
+protected:
+    void DoExit() override;
+    void TextChanged() override;
+
+private:
+    bool Write(bool strict);
+    std::string field_;
+    bool loading_ = false;
+};
+
+// A check box for a flag field: ValueChecked/ValueUnchecked ("S"/"N").
+class DBCheckBox : public CheckBox, public DataLink {
+public:
+    explicit DBCheckBox(Component* owner);
+    ~DBCheckBox() override;
+    void SetDataSource(DataSource* s) { SetSource(s); DataChanged(); }
+    void SetDataField(std::string name) { field_ = std::move(name); DataChanged(); }
+    void SetValueChecked(std::string v) { checked_ = std::move(v); }
+    void SetValueUnchecked(std::string v) { unchecked_ = std::move(v); }
+
+    void DataChanged() override;
+    void RecordMoved() override { DataChanged(); }
+
+protected:
+    void DoClick() override;
+
+private:
+    std::string field_, checked_ = "S", unchecked_ = "N";
+    bool loading_ = false;
+};
+
+// A combo box whose text is a field's value.
+class DBComboBox : public ComboBox, public DataLink {
+public:
+    explicit DBComboBox(Component* owner);
+    ~DBComboBox() override;
+    void SetDataSource(DataSource* s) { SetSource(s); DataChanged(); }
+    void SetDataField(std::string name) { field_ = std::move(name); DataChanged(); }
+
+    void DataChanged() override;
+    void RecordMoved() override { DataChanged(); }
+
+private:
+    void Write();
+    std::string field_;
+    bool loading_ = false;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,51 @@
+#pragma once
+// Conversions between the layer's values and Qt's; internal to platform/ui.
+
+#include <platform/ui/types.h>
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+class QKeyEvent;
+
+namespace platform::ui {
+class Control;
+}
+
+namespace platform::ui::detail {
+
+inline QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+inline std::string S(const QString& s) { return s.toStdString(); }
+
+QColor ToQColor(TColor c);
+QFont ToQFont(const Font& f);
+Qt::Alignment ToQAlign(Alignment a);
+
+// Windows virtual key and shift state of a Qt key event, and back.
+Word VirtualKey(const QKeyEvent& e);
+ShiftState Shift(Qt::KeyboardModifiers m);
+int QtKey(Word vk);
+Qt::KeyboardModifiers QtModifiers(ShiftState s);
+// The character a key-press event carries (Enter 13, Esc 27, Backspace 8), 0 if none.
+char32_t KeyChar(const QKeyEvent& e);
+QString CharText(char32_t c);
+char32_t ApplyCase(char32_t c, CharCase cc);
+
+// Watches a control's widget: focus, keys with preview, clicks, close.
+class ControlFilter : public QObject {
+public:
+    explicit ControlFilter(Control& c) : control_(c) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Key(QKeyEvent& e);
+    Control& control_;
+    bool replaying_ = false;
+};
+
+}  // namespace platform::ui::detail

@@ -1,0 +1,48 @@
+#pragma once
+// Open and save file dialogs. Tests answer them through a FileDialogHook.
+
+#include <platform/ui/component.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform::ui {
+
+class FileDialog : public Component {
+public:
+    FileDialog(Component* owner, bool save) : Component(owner), save_(save) {}
+    std::string FileName() const { return fileName_; }
+    void SetFileName(std::string f) { fileName_ = std::move(f); }
+    // Windows filter text: "Arquivos XML|*.xml|Todos|*.*".
+    void SetFilter(std::string f) { filter_ = std::move(f); }
+    const std::string& Filter() const { return filter_; }
+    void SetInitialDir(std::string d) { initialDir_ = std::move(d); }
+    const std::string& InitialDir() const { return initialDir_; }
+    void SetDefaultExt(std::string e) { defaultExt_ = std::move(e); }
+    void SetTitle(std::string t) { title_ = std::move(t); }
+    const std::string& Title() const { return title_; }
+    bool IsSave() const { return save_; }
+    // True with FileName set when the user chose a file.
+    bool Execute();
+
+    // A chosen path, or nullopt for Cancel; replaces the real dialog.
+    using Hook = std::function<std::optional<std::string>(const FileDialog&)>;
+    static void SetHook(Hook hook);
+
+private:
+    bool save_;
+    std::string fileName_, filter_, initialDir_, defaultExt_, title_;
+};
+
+class OpenDialog : public FileDialog {
+public:
+    explicit OpenDialog(Component* owner) : FileDialog(owner, false) {}
+};
+
+class SaveDialog : public FileDialog {
+public:
+    explicit SaveDialog(Component* owner) : FileDialog(owner, true) {}
+};
+
+}  // namespace platform::ui

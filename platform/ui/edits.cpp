@@ -1,0 +1,145 @@
+#include "platform/ui/edits.h"
+
+#include "platform/ui/detail/qt.h"
+
+#include <platform/sys/format.h>
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace platform::ui {
+
+using detail::Q;
+using detail::S;
+
+// ---- MaskEdit
+
+void MaskEdit::SetEditMask(const std::string& mask) {
+    const std::string keep = Text();
+    maskText_ = mask;
+    mask_ = ui::EditMask(mask);
+    Line()->setInputMask(Q(mask_.QtMask()));
+    SetText(keep);
+}
+
+std::string MaskEdit::EditText() const { return S(Line()->displayText()); }
+
+std::string MaskEdit::Text() const {
+    if (mask_.Empty()) return CustomEdit::Text();
+    return S(QString::fromStdU32String(mask_.TextFromDisplay(Line()->displayText().toStdU32String())));
+}
+
+void MaskEdit::SetText(const std::string& text) {
+    if (mask_.Empty()) {
+        CustomEdit::SetText(text);
+        return;
+    }
+    // Qt fills the mask's open positions and skips its literals.
+    Line()->setText(Q(text));
+}
+
+void MaskEdit::DoEnter() {
+    // Typing starts at the first open position, not after the blanks.
+    if (!mask_.Empty()) {
+        const std::u32string shown = Line()->displayText().toStdU32String();
+        std::size_t pos = 0;
+        while (pos < shown.size() && pos < mask_.Length() && (mask_.IsLiteral(pos) || shown[pos] != mask_.Blank())) ++pos;
+        Line()->setCursorPosition(static_cast<int>(pos));
+    }
+    CustomEdit::DoEnter();
+}
+
+// ---- CurrencyEdit
+
+CurrencyEdit::CurrencyEdit(Component* owner) : CustomEdit(owner) {
+    SetAlignment(ui::Alignment::RightJustify);
+    SetValue(0);
+}
+
+std::string CurrencyEdit::Format(double v) const {
+    std::string mask = ",0";
+    if (decimals_ > 0) mask += "." + std::string(static_cast<std::size_t>(decimals_), '0');
+    return prefix_ + platform::sys::FormatFloat(mask, v);
+}
+
+double CurrencyEdit::Value() const {
+    std::string t = CustomEdit::Text();
+    if (!prefix_.empty() && t.rfind(prefix_, 0) == 0) t = t.substr(prefix_.size());
+    std::string clean;
+    for (char c : t) {
+        if (c == '.') continue;  // thousands
+        clean += c;
+    }
+    double v = 0;
+    if (!platform::sys::TryStrToFloat(clean, v)) return 0;
+    return v;
+}
+
+void CurrencyEdit::SetValue(double v) {
+    const double scale = std::pow(10.0, decimals_);
+    CustomEdit::SetText(Format(std::round(v * scale) / scale));
+}
+
+void CurrencyEdit::SetDecimalPlaces(int n) {
+    const double v = Value();
+    decimals_ = n < 0 ? 0 : n;
+    SetValue(v);
+}
+
+void CurrencyEdit::AdjustChar(char32_t& c) {
+    if (c < 32) return;
+    if (c == U'.') c = U',';
+    const QString t = Line()->text();
+    if (c >= U'0' && c <= U'9') return;
+    if (c == U',' && decimals_ > 0 && !t.contains(',')) return;
+    if (c == U'-' && Line()->cursorPosition() == 0 && !t.contains('-')) return;
+    c = 0;
+}
+
+void CurrencyEdit::DoExit() {
+    SetValue(Value());
+    CustomEdit::DoExit();
+}
+
+// ---- DateTimePicker
+
+namespace {
+QDateTime ToQt(platform::sys::TDateTime dt) {
+    int y, m, d, h, n, s, ms;
+    platform::sys::DecodeDate(dt, y, m, d);
+    platform::sys::DecodeTime(dt, h, n, s, ms);
+    return QDateTime(QDate(y, m, d), QTime(h, n, s, ms));
+}
+platform::sys::TDateTime FromQt(const QDateTime& q) {
+    return platform::sys::EncodeDateTime(q.date().year(), q.date().month(), q.date().day(), q.time().hour(),
+                                         q.time().minute(), q.time().second(), q.time().msec());
+}
+}  // namespace
+
+DateTimePicker::DateTimePicker(Component* owner)
+    : Control(owner, new QDateTimeEdit), edit_(static_cast<QDateTimeEdit*>(Widget())) {
+    edit_->resize(97, 21);
+    SetColor(clWindow);
+    SetKind(DateTimeKind::Date);
+    SetDateTime(platform::sys::Now());
+    QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, [this] {
+        if (OnChange) Guard([this] { OnChange(*this); });
+    });
+}
+
+void DateTimePicker::SetKind(DateTimeKind k) {
+    kind_ = k;
+    edit_->setDisplayFormat(k == DateTimeKind::Date ? "dd/MM/yyyy" : "HH:mm:ss");
+    edit_->setCalendarPopup(k == DateTimeKind::Date);
+}
+
+platform::sys::TDateTime DateTimePicker::DateTime() const { return FromQt(edit_->dateTime()); }
+void DateTimePicker::SetDateTime(platform::sys::TDateTime dt) { edit_->setDateTime(ToQt(dt)); }
+platform::sys::TDateTime DateTimePicker::Date() const { return std::floor(DateTime()); }
+void DateTimePicker::SetDate(platform::sys::TDateTime d) { SetDateTime(std::floor(d) + (DateTime() - Date())); }
+platform::sys::TDateTime DateTimePicker::Time() const { return DateTime() - Date(); }
+void DateTimePicker::SetTime(platform::sys::TDateTime t) { SetDateTime(Date() + (t - std::floor(t))); }
+
+}  // namespace platform::ui

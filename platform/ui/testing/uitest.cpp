@@ -1,0 +1,147 @@
+#include "platform/ui/testing/uitest.h"
+
+#include "platform/ui/detail/qt.h"
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QWidget>
+
+namespace platform::ui::testing {
+
+void UiTest::SetUp() {
+    Application::Initialize();
+    messages_.onUnanswered = [](const MessageRequest& r) {
+        if (r.Buttons().size() > 1) ADD_FAILURE() << "Unanswered message box: " << r.title << ": " << r.text;
+        return r.DefaultButton();
+    };
+    SetMessageService(&messages_);
+    Application::SetOnException([this](std::exception_ptr e) {
+        MessageBox(ExceptionMessage(e), Application::Title(), MB_OK | MB_ICONERROR);
+    });
+    Application::SetModalHook([this](Form& f) {
+        if (modal_.empty()) {
+            ADD_FAILURE() << "Unexpected modal form: " << f.Caption();
+            f.SetModalResult(mrCancel);
+            return;
+        }
+        auto step = std::move(modal_.front());
+        modal_.pop_front();
+        step(f);
+    });
+    FileDialog::SetHook([this](const FileDialog&) -> std::optional<std::string> {
+        if (files_.empty()) {
+            ADD_FAILURE() << "Unexpected file dialog";
+            return std::nullopt;
+        }
+        auto r = files_.front();
+        files_.pop_front();
+        return r;
+    });
+}
+
+void UiTest::TearDown() {
+    ProcessEvents();  // forms that freed themselves go now
+    EXPECT_TRUE(modal_.empty()) << "Modal steps left unused";
+    SetMessageService(nullptr);
+    Application::SetOnException(nullptr);
+    Application::SetModalHook(nullptr);
+    FileDialog::SetHook(nullptr);
+}
+
+namespace {
+QWidget* Target() {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) {
+        QWidget* win = QApplication::activeModalWidget();
+        if (!win) win = QApplication::activeWindow();
+        if (win) w = win->focusWidget() ? win->focusWidget() : win;
+    }
+    return w;
+}
+}  // namespace
+
+void UiTest::PressKey(Word key, ShiftState shift) {
+    QWidget* w = Target();
+    if (!w) {
+        ADD_FAILURE() << "No focused control for key " << key;
+        return;
+    }
+    QString text;
+    if (key == VK_RETURN) text = "\r";
+    else if (key == VK_ESCAPE) text = QString(QChar(27));
+    else if (key == VK_BACK) text = QString(QChar(8));
+    else if (key == VK_TAB) text = "\t";
+    else if (key == VK_SPACE) text = " ";
+    else if ((key >= '0' && key <= '9') && shift.Empty()) text = QString(QChar(key));
+    else if (key >= 'A' && key <= 'Z' && !shift.Has(ssCtrl) && !shift.Has(ssAlt))
+        text = shift.Has(ssShift) ? QString(QChar(key)) : QString(QChar(key)).toLower();
+    const auto mods = detail::QtModifiers(shift);
+    QKeyEvent press(QEvent::KeyPress, detail::QtKey(key), mods, text);
+    QApplication::sendEvent(w, &press);
+    if (QWidget* after = Target()) {
+        QKeyEvent release(QEvent::KeyRelease, detail::QtKey(key), mods, text);
+        QApplication::sendEvent(after, &release);
+    }
+    ProcessEvents();
+}
+
+void UiTest::Type(const std::string& text) {
+    for (const char32_t c : detail::Q(text).toStdU32String()) {
+        QWidget* w = Target();
+        if (!w) {
+            ADD_FAILURE() << "No focused control to type into";
+            return;
+        }
+        int key = Qt::Key_unknown;
+        if (c >= U'a' && c <= U'z') key = Qt::Key_A + static_cast<int>(c - U'a');
+        else if (c >= U'A' && c <= U'Z') key = Qt::Key_A + static_cast<int>(c - U'A');
+        else if (c >= U'0' && c <= U'9') key = Qt::Key_0 + static_cast<int>(c - U'0');
+        else if (c == U' ') key = Qt::Key_Space;
+        else if (c == U',') key = Qt::Key_Comma;
+        else if (c == U'.') key = Qt::Key_Period;
+        else if (c == U'-') key = Qt::Key_Minus;
+        const auto mods = (c >= U'A' && c <= U'Z') ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent press(QEvent::KeyPress, key, mods, detail::CharText(c));
+        QApplication::sendEvent(w, &press);
+    }
+    ProcessEvents();
+}
+
+void UiTest::Focus(Control& c) {
+    if (QWidget* win = c.Widget()->window()) {
+        win->activateWindow();
+        QApplication::setActiveWindow(win);
+    }
+    c.SetFocus();
+    ProcessEvents();
+}
+
+void UiTest::CloseBox(Form& f) {
+    f.Widget()->close();
+    ProcessEvents();
+}
+
+void UiTest::ProcessEvents() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+bool UiTest::WaitUntil(const std::function<bool()>& pred, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!pred() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return pred();
+}
+
+void UiTest::SavePng(Form& f, const std::string& path) {
+    QWidget* w = f.Widget();
+    w->ensurePolished();
+    const QPixmap p = w->grab();
+    if (!p.save(detail::Q(path), "PNG")) ADD_FAILURE() << "Could not write " << path;
+}
+
+}  // namespace platform::ui::testing

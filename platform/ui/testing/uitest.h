@@ -1,0 +1,53 @@
+#pragma once
+// A GoogleTest fixture for forms: an offscreen application, scripted
+// message boxes and modal forms, keys typed into the focused control,
+// and a PNG of a form.
+
+#include <platform/ui/application.h>
+#include <platform/ui/component.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/form.h>
+#include <platform/ui/messages.h>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform::ui::testing {
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Boxes answered in order; unanswered questions fail the test and get
+    // their default button.
+    ScriptedMessages& Messages() { return messages_; }
+    // The next form shown modally runs f (inside its modal loop); a modal
+    // form with nothing queued fails the test and is cancelled.
+    void OnNextModal(std::function<void(Form&)> f) { modal_.push_back(std::move(f)); }
+    // The next file dialogs answer these paths (nullopt = Cancel).
+    void OnNextFileDialog(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+
+    // Keys go to the focused control of the active form, as typed.
+    static void PressKey(Word key, ShiftState shift = {});
+    static void Type(const std::string& text);  // each character as a key
+    static void Focus(Control& c);
+    static void CloseBox(Form& f);  // the window's close box
+    static void Fire(Timer& t) { t.Fire(); }
+    static void ProcessEvents();
+    // Runs events until pred holds or ms pass; returns pred().
+    static bool WaitUntil(const std::function<bool()>& pred, int ms = 2000);
+    // Renders the form (shown or not) to a PNG file.
+    static void SavePng(Form& f, const std::string& path);
+
+private:
+    ScriptedMessages messages_;
+    std::deque<std::function<void(Form&)>> modal_;
+    std::deque<std::optional<std::string>> files_;
+};
+
+}  // namespace platform::ui::testing
