@@ -31,8 +31,9 @@ State& St() {
     static State s;
     return s;
 }
-std::unique_ptr<QApplication>& App() {
-    static std::unique_ptr<QApplication> app;
+// Never destroyed: Qt objects freed at static destruction would outlive it.
+QApplication*& App() {
+    static QApplication* app = nullptr;
     return app;
 }
 }  // namespace
@@ -42,9 +43,9 @@ void Application::Initialize(int argc, char** argv) {
     State& s = St();
     if (argc > 0 && argv) {
         s.argc = argc;
-        App() = std::make_unique<QApplication>(s.argc, argv);
+        App() = new QApplication(s.argc, argv);
     } else {
-        App() = std::make_unique<QApplication>(s.argc, s.argv);
+        App() = new QApplication(s.argc, s.argv);
     }
     Skin::Install();
 }

@@ -1,0 +1,126 @@
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <platform/db/database.h>
+#include <platform/db/memdataset.h>
+#include <platform/db/query.h>
+#include <platform/db/scriptrunner.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace platform::ui::testing {
+namespace {
+
+namespace db = platform::db;
+
+// A fresh embedded Firebird file per test.
+class DbControlsTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "mvui-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(tmpl.data()));
+        dir_ = tmpl;
+        db::ConnectionSettings s;
+        s.database = (dir_ / "ui.fdb").string();
+        db_ = std::make_unique<db::Database>(s);
+        db_->Create();
+        db::ScriptRunner(*db_).Run(
+            "CREATE TABLE CLIENTES (COD_CLI INTEGER NOT NULL PRIMARY KEY, NOME_CLI VARCHAR(60), LIMITE NUMERIC(18,4));"
+            "INSERT INTO CLIENTES VALUES (1, 'José da Silva', 1500.5);"
+            "INSERT INTO CLIENTES VALUES (2, 'Maria Conceição', 20);"
+            "INSERT INTO CLIENTES VALUES (3, 'Ação Comércio', 0);");
+    }
+    void TearDown() override {
+        db_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+        UiTest::TearDown();
+    }
+    std::filesystem::path dir_;
+    std::unique_ptr<db::Database> db_;
+};
+
+TEST_F(DbControlsTest, GridShowsTheQueryAndSelectionMovesTheCursor) {
+    db::Query q(*db_);
+    q.SetSQL("SELECT COD_CLI, NOME_CLI, LIMITE FROM CLIENTES WHERE COD_CLI >= :COD ORDER BY COD_CLI");
+    q.ParamByName("COD").SetAsInteger(1);
+    q.Open();
+    {
+        Form f;
+        auto* ds = new DataSource(&f);
+        auto* grid = new DBGrid(&f);
+        auto* edt = new DBEdit(&f);
+        grid->AddColumn("COD_CLI", "Código", 50).alignment = Alignment::RightJustify;
+        grid->AddColumn("NOME_CLI", "Nome", 200);
+        grid->AddColumn("LIMITE", "Limite", 80).displayFormat = ",0.00";
+        ds->SetDataSet(&q);
+        grid->SetDataSource(ds);
+        edt->SetDataSource(ds);
+        edt->SetDataField("NOME_CLI");
+        f.Show();
+        ASSERT_EQ(grid->RowCount(), 3);
+        EXPECT_EQ(grid->ColumnTitle(0), "Código");
+        EXPECT_EQ(grid->CellText(1, 1), "Maria Conceição");
+        EXPECT_EQ(grid->CellText(2, 0), "1.500,50");
+        EXPECT_EQ(q.RecNo(), 1u);  // reading the rows left the cursor in place
+        grid->SelectRow(2);
+        EXPECT_EQ(q.RecNo(), 3u);
+        EXPECT_EQ(q.FieldByName("COD_CLI").AsInteger(), 3);
+        EXPECT_EQ(edt->Text(), "Ação Comércio");
+        q.First();
+        EXPECT_EQ(grid->SelectedRow(), 0);
+        EXPECT_EQ(edt->Text(), "José da Silva");
+        EXPECT_TRUE(edt->ReadOnly());  // a query is read-only
+    }
+}
+
+TEST_F(DbControlsTest, EditPostsTheFieldAndQuestionAnsweredNoChangesNothing) {
+    db::MemDataSet m;
+    m.AddFieldDef("NOME", db::DataType::String, 40);
+    m.AddFieldDef("ATIVO", db::DataType::String, 1);
+    m.CreateDataSet();
+    m.Append();
+    m.FieldByName("NOME").SetAsString("Antigo");
+    m.FieldByName("ATIVO").SetAsString("N");
+    m.Post();
+    {
+        Form f;
+        auto* ds = new DataSource(&f);
+        auto* edt = new DBEdit(&f);
+        auto* chk = new DBCheckBox(&f);
+        ds->SetDataSet(&m);
+        edt->SetDataSource(ds);
+        edt->SetDataField("NOME");
+        chk->SetDataSource(ds);
+        chk->SetDataField("ATIVO");
+        f.Show();
+        EXPECT_EQ(edt->Text(), "Antigo");
+        Focus(*edt);
+        edt->SelectAll();
+        Type("Novo nome");
+        EXPECT_EQ(m.State(), db::DataSetState::Edit);
+        chk->SetChecked(true);
+        // The form asks before saving; the script answers No.
+        Messages().Answer(IDNO);
+        if (MessageBox("Confirma a Gravação?", "Gravação", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) m.Post();
+        else m.Cancel();
+        EXPECT_EQ(Messages().Last().text, "Confirma a Gravação?");
+        EXPECT_EQ(Messages().Last().title, "Gravação");
+        EXPECT_EQ(Messages().Last().DefaultButton(), IDNO);
+        EXPECT_EQ(m.FieldByName("NOME").AsString(), "Antigo");
+        EXPECT_EQ(edt->Text(), "Antigo");
+        // Typed again and answered Yes: posted.
+        Focus(*edt);
+        edt->SelectAll();
+        Type("Novo nome");
+        Messages().Answer(IDYES);
+        if (MessageBox("Confirma a Gravação?", "Gravação", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) m.Post();
+        EXPECT_EQ(m.FieldByName("NOME").AsString(), "Novo nome");
+    }
+}
+
+}  // namespace
+}  // namespace platform::ui::testing
