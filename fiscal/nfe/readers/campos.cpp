@@ -1,0 +1,86 @@
+#include "campos.h"
+
+#include <fiscal/dfe/exceptions.h>
+#include <platform/sys/datetime.h>
+
+#include <cstdint>
+#include <utility>
+
+namespace fiscal::nfe::detail {
+
+using dfe::ObterConteudo;
+
+namespace {
+
+std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
+  for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+    s.replace(p, from.size(), to);
+  return s;
+}
+
+double Number(const dfe::TOrviValor& v) {
+  double d = 0;
+  return v.TryToDouble(d) ? d : 0;
+}
+
+}  // namespace
+
+std::string Texto(const Node& g, std::string_view tag) {
+  return ObterConteudo(g.child(tag), dfe::tcStr).ToText();
+}
+
+int Inteiro(const Node& g, std::string_view tag) {
+  std::int64_t n = 0;
+  ObterConteudo(g.child(tag), dfe::tcInt).TryToInt64(n);
+  // Digits beyond the field's range cannot be a valid code; keep them from
+  // wrapping into a plausible one.
+  return (n > INT32_MAX) ? 0 : static_cast<int>(n);
+}
+
+Currency Moeda(const Node& g, std::string_view tag) {
+  return Currency::FromDouble(Number(ObterConteudo(g.child(tag), dfe::tcDe4)));
+}
+
+double Real(const Node& g, std::string_view tag) { return Number(ObterConteudo(g.child(tag), dfe::tcDe10)); }
+
+TDateTime Data(const Node& g, std::string_view tag) { return Number(ObterConteudo(g.child(tag), dfe::tcDat)); }
+
+TDateTime DataHora(const Node& g, std::string_view tag) {
+  return Number(ObterConteudo(g.child(tag), dfe::tcDatHor));
+}
+
+TDateTime Hora(const Node& g, std::string_view tag) { return Number(ObterConteudo(g.child(tag), dfe::tcHor)); }
+
+std::string CNPJCPF(const Node& g) { return dfe::ObterCNPJCPF(g); }
+
+std::string DecodificarNome(std::string_view in) {
+  static constexpr std::pair<const char*, const char*> kEntities[] = {
+      {"&amp;", "&"},    {"&lt;", "<"},     {"&gt;", ">"},     {"&quot;", "\""},  {"&#39;", "'"},
+      {"&#45;", "-"},    {"&aacute;", "á"}, {"&Aacute;", "Á"}, {"&acirc;", "â"},  {"&Acirc;", "Â"},
+      {"&atilde;", "ã"}, {"&Atilde;", "Ã"}, {"&agrave;", "à"}, {"&Agrave;", "À"}, {"&eacute;", "é"},
+      {"&Eacute;", "É"}, {"&ecirc;", "ê"},  {"&Ecirc;", "Ê"},  {"&iacute;", "í"}, {"&Iacute;", "Í"},
+      {"&oacute;", "ó"}, {"&Oacute;", "Ó"}, {"&otilde;", "õ"}, {"&Otilde;", "Õ"}, {"&ocirc;", "ô"},
+      {"&Ocirc;", "Ô"},  {"&uacute;", "ú"}, {"&Uacute;", "Ú"}, {"&uuml;", "ü"},   {"&Uuml;", "Ü"},
+      {"&ccedil;", "ç"}, {"&Ccedil;", "Ç"}, {"&apos;", "'"}};
+  std::string s(in);
+  for (const auto& [from, to] : kEntities) s = ReplaceAll(std::move(s), from, to);
+  return s;
+}
+
+TDateTime Competencia(const Node& g, std::string_view tag) {
+  std::string text = Texto(g, tag);
+  int y = 0, m = 0;
+  TDateTime d = 0;
+  bool shape = text.size() == 7 && text[4] == '-';
+  for (std::size_t i = 0; shape && i < text.size(); ++i)
+    if (i != 4 && (text[i] < '0' || text[i] > '9')) shape = false;
+  if (shape) {
+    y = std::stoi(text.substr(0, 4));
+    m = std::stoi(text.substr(5, 2));
+  }
+  if (!shape || !platform::sys::TryEncodeDate(y, m, 1, d))
+    throw dfe::EOrviException("'" + text + "-01' is not a valid date");
+  return d;
+}
+
+}  // namespace fiscal::nfe::detail
