@@ -7,6 +7,7 @@
 
 #include <platform/sys/error.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -42,6 +43,7 @@ Control::Control(Component* owner, QWidget* widget, bool window)
     : Component(owner), widget_(widget), filter_(new detail::ControlFilter(*this)) {
     widget_->setProperty(kControlProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
     widget_->installEventFilter(filter_);
+    if (QWidget* vp = detail::ViewportOf(widget_)) vp->installEventFilter(filter_);
     QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
     if (auto* parent = dynamic_cast<Control*>(owner); parent && !window) SetParent(parent);
 }
@@ -244,9 +246,17 @@ Control* ControlOf(QWidget* w) {
 
 namespace detail {
 
+QWidget* ViewportOf(QWidget* w) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    return area ? area->viewport() : nullptr;
+}
+
 bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != control_.widget_) {
         if (event->type() == QEvent::Resize && watched == control_.ClientWidget()) control_.Realign();
+        // A scroll area gets its mouse events on its viewport.
+        if (event->type() == QEvent::MouseButtonDblClick && watched == ViewportOf(control_.widget_) && control_.OnDblClick)
+            Control::Guard([&] { control_.OnDblClick(control_); });
         return false;
     }
     switch (event->type()) {
@@ -310,6 +320,7 @@ bool ControlFilter::Key(QKeyEvent& e) {
         if (key && preview) form->DoKeyDown(key, shift);
         if (key) control_.DoKeyDown(key, shift);
         if (key == 0 && VirtualKey(e) != 0) { swallowed = true; return; }
+        if (form && shift.Has(ssAlt) && !shift.Has(ssCtrl) && form->Accelerator(key)) { swallowed = true; return; }
         char32_t ch = KeyChar(e);
         if (ch == 0) return;
         const char32_t original = ch;

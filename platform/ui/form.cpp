@@ -66,9 +66,11 @@ void Form::SetWindowState(ui::WindowState s) {
 int Form::ClientWidth() const { return client_->width(); }
 int Form::ClientHeight() const { return client_->height(); }
 void Form::SetClientSize(int width, int height) {
-    QWidget* w = Widget();
-    const int extra = w->height() - client_->height();
-    w->resize(width, height + (extra > 0 ? extra : 0));
+    // The menu bar sits above the client area.
+    QWidget* bar = layout_->menuBar();
+    const int extra = bar ? bar->sizeHint().height() : 0;
+    Widget()->resize(width, height + extra);
+    client_->resize(width, height);
 }
 
 void Form::SetMenu(MainMenu* menu) {
@@ -220,11 +222,40 @@ void Form::SelectNext(Control* current, bool forward, bool checkTabStop) {
 
 bool Form::DialogKey(char32_t ch, Control* focused) {
     if (ch != 13 && ch != 27) return false;
-    if (ch == 13 && dynamic_cast<Button*>(focused)) return false;  // the button presses itself
+    if (ch == 13)
+        if (auto* b = dynamic_cast<Button*>(focused)) {  // Enter presses the focused button
+            b->Click();
+            return true;
+        }
     for (Control* c : TabList()) {
         auto* b = dynamic_cast<Button*>(c);
         if (!b || !b->CanFocus()) continue;
         if ((ch == 13 && b->Default()) || (ch == 27 && b->Cancel())) {
+            b->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+// The letter after a single '&' of a caption, upper case; 0 when none.
+char32_t AcceleratorOf(const std::string& caption) {
+    const std::u32string c = detail::Q(caption).toStdU32String();
+    for (std::size_t i = 0; i + 1 < c.size(); ++i) {
+        if (c[i] != U'&') continue;
+        if (c[i + 1] == U'&') { ++i; continue; }
+        return detail::ApplyCase(c[i + 1], CharCase::UpperCase);
+    }
+    return 0;
+}
+}  // namespace
+
+bool Form::Accelerator(Word key) {
+    if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return false;
+    for (Control* c : TabList()) {
+        auto* b = dynamic_cast<Button*>(c);
+        if (b && b->CanFocus() && AcceleratorOf(b->Caption()) == key) {
             b->Click();
             return true;
         }

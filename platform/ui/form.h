@@ -75,6 +75,8 @@ public:
     void UpdateTabChain();
     // Enter on a default button, Esc on a cancel button; true when one was pressed.
     bool DialogKey(char32_t ch, Control* focused);
+    // Alt+letter: presses the button whose caption marks that letter with '&'.
+    bool Accelerator(Word key);
 
 protected:
     QWidget* ClientWidget() const override;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 class QKeyEvent;
+class QWidget;
 
 namespace platform::ui {
 class Control;
@@ -35,6 +36,9 @@ Qt::KeyboardModifiers QtModifiers(ShiftState s);
 char32_t KeyChar(const QKeyEvent& e);
 QString CharText(char32_t c);
 char32_t ApplyCase(char32_t c, CharCase cc);
+
+// The viewport of a scroll area (grids, lists, memos), or nullptr.
+QWidget* ViewportOf(QWidget* w);
 
 // Watches a control's widget: focus, keys with preview, clicks, close.
 class ControlFilter : public QObject {

@@ -1,0 +1,111 @@
+#include <platform/ui/form.h>
+#include <platform/ui/stdctrls.h>
+#include <platform/ui/testing/uitest.h>
+#include <platform/ui/thread.h>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace platform::ui::testing {
+namespace {
+
+// A question box built like the suite's own dialog: Não first in tab
+// order (cancel), Sim the default.
+class QuestionForm : public Form {
+public:
+    int OP = 0;
+    Label* Men = new Label(this);
+    Button* Nao = new Button(this);
+    Button* Sim = new Button(this);
+    QuestionForm() {
+        SetBorderStyle(BorderStyle::Dialog);
+        SetPosition(Position::ScreenCenter);
+        Men->SetCaption("Confirma a Exclusão?");
+        Nao->SetCaption("&Não");
+        Nao->SetCancel(true);
+        Sim->SetCaption("&Sim");
+        Sim->SetDefault(true);
+        Nao->SetBounds(10, 60, 75, 25);
+        Sim->SetBounds(95, 60, 75, 25);
+        Nao->OnClick = [this](Component&) { OP = 0; Close(); };
+        Sim->OnClick = [this](Component&) { OP = 1; Close(); };
+        OnShow = [this](Component&) { Nao->SetFocus(); };
+    }
+};
+
+class DialogKeysTest : public UiTest {};
+
+TEST_F(DialogKeysTest, KeysPressTheButtons) {
+    struct Case { const char* name; Word key; ShiftState shift; int op; };
+    const Case cases[] = {
+        {"Enter presses the focused Não", VK_RETURN, {}, 0},
+        {"Esc presses the cancel button", VK_ESCAPE, {}, 0},
+        {"Alt+S presses Sim by its caption", 'S', ssAlt, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestionForm f;
+        f.OP = -1;
+        OnNextModal([&](Form& m) {
+            Focus(*static_cast<QuestionForm&>(m).Nao);
+            PressKey(c.key, c.shift);
+        });
+        f.ShowModal();
+        EXPECT_EQ(f.OP, c.op);
+    }
+}
+
+TEST_F(DialogKeysTest, EnterOnAnEditPressesTheDefaultButton) {
+    QuestionForm f;
+    auto* edt = new Edit(&f);
+    edt->SetBounds(10, 30, 100, 21);
+    OnNextModal([&](Form&) {
+        Focus(*edt);
+        PressKey(VK_RETURN);
+    });
+    f.ShowModal();
+    EXPECT_EQ(f.OP, 1);
+}
+
+TEST_F(DialogKeysTest, WorkerResultsReachTheWindowThread) {
+    Form f;
+    auto* lbl = new Label(&f);
+    std::atomic<bool> onWindowThread{false};
+    bool ended = false;
+    WorkerThread w([&](WorkerThread& self) {
+        int sum = 0;
+        for (int i = 1; i <= 100 && !self.Terminated(); ++i) sum += i;
+        self.Synchronize([&] {
+            onWindowThread = IsWindowThread();
+            lbl->SetCaption("Total: " + std::to_string(sum));
+        });
+        self.Queue([&] { lbl->SetCaption(lbl->Caption() + " ok"); });
+    });
+    w.OnTerminate = [&] { ended = true; };
+    w.Start();
+    ASSERT_TRUE(WaitUntil([&] { return ended; }));
+    w.WaitFor();
+    EXPECT_TRUE(onWindowThread);
+    EXPECT_EQ(lbl->Caption(), "Total: 5050 ok");
+}
+
+TEST_F(DialogKeysTest, WorkerFailureShowsTheErrorBox) {
+    bool ended = false;
+    WorkerThread w([](WorkerThread&) { throw std::runtime_error("Falha na consulta"); });
+    w.OnTerminate = [&] { ended = true; };
+    w.Start();
+    ASSERT_TRUE(WaitUntil([&] { return ended; }));
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_EQ(Messages().Last().text, "Falha na consulta");
+}
+
+TEST_F(DialogKeysTest, ShowMessageUsesTheApplicationTitle) {
+    Application::SetTitle("Mirvanel");
+    ShowMessage("Registro gravado");
+    EXPECT_EQ(Messages().Last().title, "Mirvanel");
+    EXPECT_EQ(Messages().Last().Buttons(), std::vector<int>{IDOK});
+    Application::SetTitle("");
+}
+
+}  // namespace
+}  // namespace platform::ui::testing
