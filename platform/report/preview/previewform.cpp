@@ -1,9 +1,7 @@
-#include "previewwindow.h"
+#include "previewform.h"
 
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,13 +9,14 @@
 #include <QVBoxLayout>
 
 #include <platform/report/render.h>
+#include <platform/ui/dialogs.h>
+#include <platform/ui/messages.h>
 
 namespace platform::report {
 
 namespace {
 
 constexpr double kScreenDpi = 96.0;
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -34,6 +33,10 @@ PreviewWidget::PreviewWidget(PreparedReport report, PreviewOptions options, QWid
     canvas_ = new QLabel(scroll_);
     scroll_->setWidget(canvas_);
     layout->addWidget(scroll_, 1);
+    for (QObject* o : {static_cast<QObject*>(scroll_), static_cast<QObject*>(scroll_->viewport()),
+                       static_cast<QObject*>(canvas_)})
+        o->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
     redraw();
 }
 
@@ -54,6 +57,33 @@ void PreviewWidget::buildToolBar(QToolBar* bar) {
     bar->addAction(tr("Página inteira"), this, &PreviewWidget::fitPage);
     bar->addSeparator();
     bar->addAction(tr("Fechar"), this, &PreviewWidget::closeRequested);
+}
+
+bool PreviewWidget::handleKey(int key, Qt::KeyboardModifiers modifiers) {
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_PageDown: nextPage(); return true;
+    case Qt::Key_PageUp: previousPage(); return true;
+    case Qt::Key_Home: if (ctrl) firstPage(); return ctrl;
+    case Qt::Key_End: if (ctrl) lastPage(); return ctrl;
+    case Qt::Key_Plus: zoomIn(); return true;
+    case Qt::Key_Minus: zoomOut(); return true;
+    case Qt::Key_Escape: emit closeRequested(); return true;
+    default: return false;
+    }
+}
+
+void PreviewWidget::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
+}
+
+// The scroll area would take PgUp and PgDn for itself: its keys come here first.
+bool PreviewWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (handleKey(key->key(), key->modifiers())) return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PreviewWidget::setPage(int page) {
@@ -95,6 +125,10 @@ void PreviewWidget::redraw() {
     pageLabel_->setText(tr(" Página %1 de %2 ").arg(page_ + 1).arg(pageCount()));
 }
 
+void PreviewWidget::showError(const std::string& text) {
+    platform::ui::MessageBox(text, window()->windowTitle().toStdString(), platform::ui::MB_OK | platform::ui::MB_ICONERROR);
+}
+
 bool PreviewWidget::printReport() {
     PrintOptions o = options_.print;
     o.showDialog = true;
@@ -102,62 +136,52 @@ bool PreviewWidget::printReport() {
     try {
         return print(report_, o);
     } catch (const ReportError& e) {
-        QMessageBox::warning(this, window()->windowTitle(), qs(e.what()));
+        showError(e.what());
         return false;
     }
 }
 
-QString PreviewWidget::exportToPdf(const QString& fileName) {
-    QString target = fileName;
-    if (target.isEmpty()) {
-        const std::string suggested = options_.pdfFileName.empty() ? report_.title + ".pdf" : options_.pdfFileName;
-        target = QFileDialog::getSaveFileName(this, tr("Exportar para PDF"), qs(suggested), tr("PDF (*.pdf)"));
-        if (target.isEmpty()) return {};
+std::string PreviewWidget::exportToPdf(const std::string& fileName) {
+    std::string target = fileName;
+    if (target.empty()) {
+        platform::ui::SaveDialog dialog(nullptr);
+        dialog.SetTitle("Exportar para PDF");
+        dialog.SetFilter("Documento PDF|*.pdf");
+        dialog.SetDefaultExt("pdf");
+        dialog.SetFileName(options_.pdfFileName.empty() ? report_.title + ".pdf" : options_.pdfFileName);
+        if (!dialog.Execute()) return {};
+        target = dialog.FileName();
     }
     try {
-        exportPdf(report_, target.toStdString(), {report_.title, {}});
+        exportPdf(report_, target, {report_.title, {}});
     } catch (const ReportError& e) {
-        QMessageBox::warning(this, window()->windowTitle(), qs(e.what()));
+        showError(e.what());
         return {};
     }
     return target;
 }
 
-bool PreviewWidget::handleKey(int key, Qt::KeyboardModifiers modifiers) {
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    switch (key) {
-    case Qt::Key_PageDown: nextPage(); return true;
-    case Qt::Key_PageUp: previousPage(); return true;
-    case Qt::Key_Home: if (ctrl) firstPage(); return ctrl;
-    case Qt::Key_End: if (ctrl) lastPage(); return ctrl;
-    case Qt::Key_Plus: zoomIn(); return true;
-    case Qt::Key_Minus: zoomOut(); return true;
-    default: return false;
-    }
-}
-
-PreviewWindow::PreviewWindow(PreparedReport report, PreviewOptions options, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(qs(options.caption.empty() ? report.title : options.caption));
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (options.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
-    if (options.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
-    setWindowFlags(flags);
-    auto* layout = new QVBoxLayout(this);
+PreviewForm::PreviewForm(PreparedReport report, PreviewOptions options, platform::ui::Component* owner)
+    : Form(owner), maximized_(options.maximized) {
+    SetName("FrmPreview");
+    SetCaption(options.caption.empty() ? report.title : options.caption);
+    auto* layout = new QVBoxLayout(ClientWidget());
     layout->setContentsMargins(0, 0, 0, 0);
-    pages_ = new PreviewWidget(std::move(report), std::move(options), this);
+    pages_ = new PreviewWidget(std::move(report), std::move(options), ClientWidget());
     layout->addWidget(pages_);
-    connect(pages_, &PreviewWidget::closeRequested, this, &QDialog::close);
-    resize(900, 700);
+    QObject::connect(pages_, &PreviewWidget::closeRequested, pages_, [this] { Close(); });
+    SetClientSize(900, 700);
+    DoCreate();
 }
 
-void PreviewWindow::keyPressEvent(QKeyEvent* event) {
-    if (!pages_->handleKey(event->key(), event->modifiers())) QDialog::keyPressEvent(event);  // Esc closes
+int PreviewForm::ShowPreview() {
+    if (maximized_) SetWindowState(platform::ui::WindowState::Maximized);
+    return ShowModal();
 }
 
-void showPreview(const PreparedReport& report, const PreviewOptions& options, QWidget* parent) {
-    PreviewWindow w(report, options, parent);
-    if (options.maximized) w.showMaximized();
-    w.exec();
+void showPreview(const PreparedReport& report, const PreviewOptions& options) {
+    PreviewForm form(report, options);
+    form.ShowPreview();
 }
 
 }  // namespace platform::report
