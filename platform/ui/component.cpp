@@ -288,6 +288,12 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Resize:
             control_.Realign();
+            if (auto* form = dynamic_cast<Form*>(&control_); form && form->OnResize)
+                Control::Guard([&] { form->OnResize(*form); });
+            break;
+        case QEvent::WindowDeactivate:
+            if (auto* form = dynamic_cast<Form*>(&control_); form && form->OnDeactivate)
+                Control::Guard([&] { form->OnDeactivate(*form); });
             break;
         case QEvent::Close:
             if (auto* form = dynamic_cast<Form*>(&control_)) {

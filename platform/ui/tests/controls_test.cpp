@@ -1,0 +1,125 @@
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/form.h>
+#include <platform/ui/grids.h>
+#include <platform/ui/stdctrls.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/sys/datetime.h>
+
+namespace platform::ui::testing {
+namespace {
+
+class ControlsTest : public UiTest {};
+
+TEST_F(ControlsTest, TypingIntoComboBoxesFollowsStyleAndCase) {
+    Form f;
+    auto* drop = new ComboBox(&f);
+    drop->SetCharCase(CharCase::UpperCase);
+    drop->Items().Assign({"Palavra Chave", "Nome", "Código"});
+    auto* list = new ComboBox(&f);
+    list->SetStyle(ComboStyle::DropDownList);
+    list->Items().Assign({"Palavra Chave", "Nome", "Código"});
+    list->SetTop(30);
+    int changes = 0;
+    drop->OnChange = [&](Component&) { ++changes; };
+    f.Show();
+    Focus(*drop);
+    Type("são");
+    EXPECT_EQ(drop->Text(), "SÃO");
+    EXPECT_EQ(drop->ItemIndex(), -1);
+    EXPECT_EQ(changes, 3);
+    drop->SetItemIndex(-1);
+    EXPECT_EQ(drop->Text(), "");  // a cleared drop-down has empty text
+    list->SetText("Nome");
+    EXPECT_EQ(list->ItemIndex(), 1);
+    list->SetText("Outro");  // not an item: nothing picked
+    EXPECT_EQ(list->ItemIndex(), -1);
+}
+
+TEST_F(ControlsTest, StringGridCellsAndRefusedSelection) {
+    Form f;
+    auto* g = new StringGrid(&f);
+    g->SetColCount(1);
+    g->SetRowCount(3);
+    g->SetCells(0, 0, "PRE VENDA  [Ctrl + P]");
+    g->SetCells(0, 1, "ORÇAMENTO  [Ctrl + O] ");
+    g->SetCells(0, 2, "IMPRIMIR DAV  [Ctrl + D]");
+    g->OnSelectCell = [](Component&, int, int row, bool& can) { can = row != 2; };
+    std::vector<Word> keys;
+    g->OnKeyDown = [&](Component&, Word& k, ShiftState) { keys.push_back(k); };
+    f.Show();
+    Focus(*g);
+    g->SetRow(1);
+    EXPECT_EQ(g->Row(), 1);
+    g->SetRow(2);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Cells(0, 1), "ORÇAMENTO  [Ctrl + O] ");
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(keys, (std::vector<Word>{VK_RETURN, VK_ESCAPE}));
+}
+
+TEST_F(ControlsTest, FlagAndListFieldsWriteTheirValues) {
+    namespace db = platform::db;
+    db::MemDataSet m;
+    m.AddFieldDef("ATIVO", db::DataType::String, 1);
+    m.AddFieldDef("UF", db::DataType::String, 2);
+    m.CreateDataSet();
+    m.Append();
+    m.FieldByName("ATIVO").SetAsString("S");
+    m.FieldByName("UF").SetAsString("SP");
+    m.Post();
+    Form f;
+    auto* ds = new DataSource(&f);
+    ds->SetDataSet(&m);
+    auto* chk = new DBCheckBox(&f);
+    chk->SetDataSource(ds);
+    chk->SetDataField("ATIVO");
+    auto* uf = new DBComboBox(&f);
+    uf->SetStyle(ComboStyle::DropDownList);
+    uf->Items().Assign({"MG", "RJ", "SP"});
+    uf->SetDataSource(ds);
+    uf->SetDataField("UF");
+    EXPECT_TRUE(chk->Checked());
+    EXPECT_EQ(uf->ItemIndex(), 2);
+    chk->SetChecked(false);
+    uf->SetItemIndex(0);
+    m.Post();
+    EXPECT_EQ(m.FieldByName("ATIVO").AsString(), "N");
+    EXPECT_EQ(m.FieldByName("UF").AsString(), "MG");
+}
+
+TEST_F(ControlsTest, DatePickerKeepsDateAndTimeParts) {
+    using namespace platform::sys;
+    Form f;
+    auto* d = new DateTimePicker(&f);
+    d->SetDateTime(EncodeDateTime(2026, 12, 19, 10, 30, 0));
+    d->SetDate(EncodeDate(2027, 1, 2));
+    EXPECT_DOUBLE_EQ(d->DateTime(), EncodeDateTime(2027, 1, 2, 10, 30, 0));
+    d->SetKind(DateTimeKind::Time);
+    d->SetTime(EncodeTime(8, 5, 0));
+    EXPECT_DOUBLE_EQ(d->DateTime(), EncodeDateTime(2027, 1, 2, 8, 5, 0));
+}
+
+TEST_F(ControlsTest, CurrencyEditFormatsBrazilianNumbers) {
+    struct Case { double value; int decimals; const char* text; };
+    const Case cases[] = {
+        {0, 2, "0,00"}, {1234.5, 2, "1.234,50"}, {-0.015, 2, "-0,02"}, {1234567.891, 3, "1.234.567,891"}, {12, 0, "12"},
+    };
+    Form f;
+    auto* e = new CurrencyEdit(&f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        e->SetDecimalPlaces(c.decimals);
+        e->SetValue(c.value);
+        EXPECT_EQ(e->Text(), c.text);
+    }
+    e->SetDecimalPlaces(2);
+    e->SetText("0,00");
+    EXPECT_EQ(e->Value(), 0.0);
+}
+
+}  // namespace
+}  // namespace platform::ui::testing
