@@ -35,7 +35,7 @@ public:
     static void SetOnException(std::function<void(std::exception_ptr)> handler);
 
     // Called when a form is about to run modally; tests use it to script
-    // modal forms. Returns true when it took charge.
+    // modal forms (the hook runs inside the modal loop).
     using ModalHook = std::function<void(Form&)>;
     static void SetModalHook(ModalHook hook);
     static const ModalHook& GetModalHook();
