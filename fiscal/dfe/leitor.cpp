@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -101,7 +102,7 @@ double LenientDecimal(std::string_view text) {
   while (std::count(t.begin(), t.end(), '.') > 1) t.erase(t.find('.'), 1);
   double d = 0;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d, std::chars_format::fixed);
-  return (!t.empty() && ec == std::errc() && end == t.data() + t.size()) ? d : 0;
+  return (!t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(d)) ? d : 0;
 }
 
 int ImpliedPlaces(TOrviTipoCampo tipo) { return tipo == tcDe10 ? 10 : static_cast<int>(tipo - tcDe1) + 1; }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 
@@ -83,7 +84,7 @@ double Decimal(std::string_view text) {
   double d = 0;
   // Fixed notation only: "inf", "nan" and exponents are not amounts.
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d, std::chars_format::fixed);
-  return (!t.empty() && ec == std::errc() && end == t.data() + t.size()) ? d : 0;
+  return (!t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(d)) ? d : 0;
 }
 
 }  // namespace
