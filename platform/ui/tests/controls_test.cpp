@@ -123,3 +123,45 @@ TEST_F(ControlsTest, CurrencyEditFormatsBrazilianNumbers) {
 
 }  // namespace
 }  // namespace platform::ui::testing
+
+namespace platform::ui::testing {
+namespace {
+
+TEST_F(ControlsTest, EnterAndExitFireOnEveryFocusableKind) {
+    Form f;
+    std::vector<Control*> controls = {
+        new Edit(&f), new MaskEdit(&f), new CurrencyEdit(&f), new DateTimePicker(&f), new ComboBox(&f),
+        new Memo(&f), new ListBox(&f), new CheckBox(&f), new Button(&f), new StringGrid(&f),
+    };
+    std::vector<std::string> log;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        controls[i]->SetBounds(8, 8 + static_cast<int>(i) * 30, 150, 25);
+        controls[i]->OnEnter = [&log, i](Component&) { log.push_back("enter " + std::to_string(i)); };
+        controls[i]->OnExit = [&log, i](Component&) { log.push_back("exit " + std::to_string(i)); };
+    }
+    auto* list = new ComboBox(&f);
+    list->SetStyle(ComboStyle::DropDownList);
+    list->SetBounds(200, 8, 100, 21);
+    f.Show();
+    Focus(*controls[0]);
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        f.SelectNext(f.ActiveControl());
+        ProcessEvents();
+        EXPECT_EQ(f.ActiveControl(), controls[i]) << i;
+    }
+    std::vector<std::string> expected = {"enter 0"};
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        expected.push_back("exit " + std::to_string(i - 1));
+        expected.push_back("enter " + std::to_string(i));
+    }
+    EXPECT_EQ(log, expected);
+    f.SelectNext(f.ActiveControl());
+    EXPECT_EQ(f.ActiveControl(), list);
+    f.SelectNext(f.ActiveControl());
+    EXPECT_EQ(f.ActiveControl(), controls[0]);  // wraps around
+    f.SelectNext(f.ActiveControl(), false);
+    EXPECT_EQ(f.ActiveControl(), list);
+}
+
+}  // namespace
+}  // namespace platform::ui::testing
