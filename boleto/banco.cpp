@@ -1,0 +1,31 @@
+#include "boleto/banco.h"
+
+#include <platform/util/text.h>
+
+#include "boleto/boleto.h"
+
+namespace boleto {
+
+TOrviBanco::TOrviBanco(TOrviBoleto& owner) : owner_(&owner), layout_(CriarBancoClass(cobNenhum, *this)) {}
+
+TOrviBanco::~TOrviBanco() = default;
+
+std::string TOrviBanco::LocalPagamento() {
+    if (localPagamento_.empty()) localPagamento_ = layout_->GetLocalPagamento();
+    return localPagamento_;
+}
+
+void TOrviBanco::SetLocalPagamento(const std::string& v) { localPagamento_ = platform::util::TrimRight(v); }
+
+void TOrviBanco::SetTipoCobranca(TOrviTipoCobranca tipo) {
+    if (tipo == tipo_) return;
+    // A default location text follows the new bank; one the user wrote stays.
+    if (localPagamento_ == layout_->GetLocalPagamento()) localPagamento_.clear();
+    // The new layout is built before the old one is let go, so a failure keeps a valid one.
+    std::unique_ptr<TOrviBancoClass> novo = CriarBancoClass(tipo, *this);
+    layout_ = std::move(novo);
+    tipo_ = tipo;
+    if (owner_->OnQuandoAlterarBanco) owner_->OnQuandoAlterarBanco(*this);
+}
+
+}  // namespace boleto

@@ -1,0 +1,8 @@
+#include "boleto/banks/athenabradesco/bancoathenabradesco.h"
+
+namespace boleto {
+
+TOrviBancoAthenaBradesco::TOrviBancoAthenaBradesco(TOrviBanco& owner) : TOrviBancoBradesco(owner) {
+}
+
+}  // namespace boleto

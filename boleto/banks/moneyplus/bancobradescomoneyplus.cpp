@@ -1,0 +1,16 @@
+#include "boleto/banks/moneyplus/bancobradescomoneyplus.h"
+
+namespace boleto {
+
+TOrviBancoBradescoMoneyPlus::TOrviBancoBradescoMoneyPlus(TOrviBanco& owner) : TOrviBancoClass(owner) {
+    fpNumero = 274;
+    fpDigito = 7;
+    fpNome = "MONEYPLUS";
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+    FDigitosSequencialArquivoRemessa = 7;
+}
+
+}  // namespace boleto

@@ -1,0 +1,91 @@
+#pragma once
+// TOrviBoleto: the boleto component. It owns the bank selector, the payee, the
+// title list and the settings; it writes remittance files for all titles in
+// the chosen CNAB layout, reads return files into a new title list, checks the
+// payee data every bank needs, prints through its linked printer and composes
+// the standard instruction texts of a title.
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "boleto/banco.h"
+#include "boleto/cedente.h"
+#include "boleto/configuracoes.h"
+#include "boleto/retornows.h"
+#include "boleto/titulo.h"
+#include "boleto/types.h"
+
+namespace boleto {
+
+class TOrviBoletoFCClass;
+
+class TOrviBoleto {
+public:
+    TOrviBoleto();
+    ~TOrviBoleto();
+    TOrviBoleto(const TOrviBoleto&) = delete;
+    TOrviBoleto& operator=(const TOrviBoleto&) = delete;
+
+    bool Homologacao = false;
+    std::string PrefixArqRemessa;
+    std::string NomeArqRemessa;
+    std::string DirArqRemessa;
+    std::string NomeArqRetorno;
+    std::string DirArqRetorno;
+    int NumeroArquivo = 0;
+    TDateTime DataArquivo = 0;
+    TDateTime DataCreditoLanc = 0;
+    bool LeCedenteRetorno = false;
+    TOrviLayoutRemessa LayoutRemessa = c400;
+    bool ImprimirMensagemPadrao = true;
+    bool RemoveAcentosArqRemessa = false;
+    bool LerNossoNumeroCompleto = false;
+    std::string KeySoftwareHouse;
+    std::function<void(TOrviBanco&)> OnQuandoAlterarBanco;
+
+    TOrviBanco& Banco() { return *banco_; }
+    const TOrviBanco& Banco() const { return *banco_; }
+    TOrviCedente& Cedente() { return *cedente_; }
+    const TOrviCedente& Cedente() const { return *cedente_; }
+    TConfiguracoes& Configuracoes() { return configuracoes_; }
+    TListadeBoletos& ListadeBoletos() { return lista_; }
+    TListaOrviBoletoRetornoWS& ListaConsultaRetornoWeb() { return listaRetornoWeb_; }
+
+    TOrviBoletoFCClass* OrviBoletoFC() const { return fc_; }
+    // Links printer and component both ways (unlinking the previous printer).
+    void SetOrviBoletoFC(TOrviBoletoFCClass* fc);
+
+    TOrviTitulo& CriarTituloNaLista();
+    // Writes the remittance file; returns its full path.
+    std::string GerarRemessa(int numeroRemessa);
+    // Writes the file's bytes to the stream; returns the path the file would have.
+    std::string GerarRemessaStream(int numeroRemessa, std::ostream& out);
+    // Reads a return file from the stream, or from NomeArqRetorno when null.
+    void LerRetorno(std::istream* in = nullptr);
+    void Imprimir();
+    void ChecarDadosObrigatorios();
+    void EhObrigatorioAgencia();
+    void EhObrigatorioAgenciaDV();
+    void EhObrigatorioConta();
+    void EhObrigatorioContaDV();
+    void EhObrigatorioNomeBeneficiario();
+    // Appends the standard instruction texts of the title (one line per condition).
+    void AdicionarMensagensPadroes(TOrviTitulo& titulo, TStringList& lines);
+    TOrviTipoCobranca GetTipoCobranca(int numeroBanco, const std::string& carteira = "") const;
+
+private:
+    friend class TOrviBoletoFCClass;
+    std::string ComporRemessa(int numeroRemessa, std::string& path);
+    TStringList LerLinhasRetorno(std::istream* in, std::string& nome);
+    void ValidarBancoRetorno(const TStringList& linhas, const std::string& nome);
+
+    std::unique_ptr<TOrviCedente> cedente_;
+    std::unique_ptr<TOrviBanco> banco_;
+    TConfiguracoes configuracoes_;
+    TListadeBoletos lista_;
+    TListaOrviBoletoRetornoWS listaRetornoWeb_;
+    TOrviBoletoFCClass* fc_ = nullptr;
+};
+
+}  // namespace boleto

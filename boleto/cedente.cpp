@@ -1,0 +1,58 @@
+#include "boleto/cedente.h"
+
+#include <platform/util/text.h>
+#include <platform/util/validators.h>
+
+#include "boleto/boleto.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+using namespace detail;
+
+namespace {
+
+std::string Mascara(const std::string& digits, const char* mask) {
+    std::string out;
+    std::size_t i = 0;
+    for (const char* m = mask; *m; ++m) out += (*m == '9' && i < digits.size()) ? digits[i++] : *m;
+    return out;
+}
+
+}  // namespace
+
+void TOrviCedente::SetCNPJCPF(const std::string& value) {
+    if (value == cnpjcpf_) return;
+    const std::string reduzido = LettersDigitsUpper(value);
+    if (reduzido.empty()) {
+        cnpjcpf_.clear();
+        return;
+    }
+    const bool cpf = TipoInscricao == pFisica || (TipoInscricao == pJuridica && reduzido.size() == 11);
+    if (cpf) {
+        const std::string doc = util::RightStr(reduzido, 11);
+        if (!util::ValidaCPF(doc)) throw EOrviBoleto("CPF inválido: " + value);
+        cnpjcpf_ = Mascara(doc, "999.999.999-99");
+    } else {
+        const std::string doc = util::RightStr(reduzido, 14);
+        if (!util::ValidaCNPJ(doc)) throw EOrviBoleto("CNPJ inválido: " + value);
+        cnpjcpf_ = Mascara(doc, "99.999.999/9999-99");
+    }
+}
+
+void TOrviCedente::SetAgencia(const std::string& value) {
+    if (value == agencia_) return;
+    agencia_ = value;
+    const std::int64_t n = ToInt(value, 0);
+    if (n != 0) agencia_ = IntDigits(n, static_cast<std::size_t>(owner_->Banco().TamanhoAgencia()));
+}
+
+void TOrviCedente::SetConta(const std::string& value) {
+    if (value == conta_) return;
+    conta_ = value;
+    const std::int64_t n = ToInt(value, 0);
+    if (n != 0) conta_ = IntDigits(n, static_cast<std::size_t>(owner_->Banco().TamanhoConta()));
+}
+
+}  // namespace boleto

@@ -1,0 +1,143 @@
+// Generic FEBRABAN CNAB 240 records of the base layout: file and batch
+// headers, batch and file trailers, and the return reader.
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+#include <platform/util/validators.h>
+
+#include "boleto/bancoclass.h"
+#include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+using namespace detail;
+
+namespace {
+
+std::string BlocoConta(TOrviBancoClass& layout, const TOrviCedente& c) {
+    const std::string codigo = util::Trim(layout.DefineCodigoCedenteHeader240());
+    if (!codigo.empty()) return ZeroLeft(codigo, 14);
+    return ZeroLeft(c.Conta(), 12) + layout.DefineContaDigito() + layout.DefineDigitoAgenciaConta();
+}
+
+std::string CnpjValidoOuVazio(const std::string& doc) {
+    const std::string reduzido = LettersDigitsUpper(doc);
+    return (util::ValidaCPF(reduzido) || util::ValidaCNPJ(reduzido)) ? reduzido : std::string();
+}
+
+}  // namespace
+
+std::string TOrviBancoClass::GerarRegistroHeader240(int numeroRemessa) {
+    TOrviCedente& c = Cedente();
+    if (util::Length(c.ContaDigito) > 1 && util::Trim(c.DigitoVerificadorAgenciaConta).empty())
+        c.DigitoVerificadorAgenciaConta = util::RightStr(c.ContaDigito, 1);
+    const std::string conta = BlocoConta(*this, c);
+    const TDateTime agora = sys::Now();
+    const std::string banco = IntDigits(fpNumero, 3);
+
+    std::string arquivo = banco + "0000" + "0" + std::string(9, ' ') + DefineTipoInscricao() +
+                          ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14) + DefineCodigoConvenio(20) +
+                          ZeroLeft(DigitsOnly(c.Agencia()), 5) + DefineAgenciaDigito() + conta +
+                          BlankRight(c.Nome, 30) + BlankRight(fpNome, 30) + std::string(10, ' ') + "1" +
+                          sys::FormatDateTime("ddmmyyyy", agora) + sys::FormatDateTime("hhnnss", agora) +
+                          IntDigits(numeroRemessa, 6) + IntDigits(fpLayoutVersaoArquivo, 3) +
+                          ZeroLeft(fpDensidadeGravacao, 5) + DefineComplementoHeader240();
+
+    std::string lote = banco + "0001" + "1" + "R" + "01" + "  " + IntDigits(fpLayoutVersaoLote, 3) + " " +
+                       DefineTipoInscricao() + ZeroLeft(CnpjValidoOuVazio(c.CNPJCPF()), 15) +
+                       DefineCodigoConvenio(20) + ZeroLeft(c.Agencia(), 5) + DefineAgenciaDigito() + conta +
+                       BlankRight(c.Nome, 30) + std::string(80, ' ') + IntDigits(numeroRemessa, 8) +
+                       sys::FormatDateTime("ddmmyyyy", agora) + "00000000" + std::string(33, ' ');
+    return arquivo + "\r\n" + lote;
+}
+
+std::string TOrviBancoClass::GerarRegistroTrailler240(TStringList& remessa) {
+    struct Reset {
+        TOrviBancoClass& l;
+        ~Reset() { l.QtdRegsLote = 0; l.QtdRegsCobranca = 0; l.VlrRegsCobranca = 0; }
+    } reset{*this};
+    // Assumes three segments per title when the bank writer kept no count.
+    if (QtdRegsLote == 0) QtdRegsLote = static_cast<int>(remessa.size()) * 3 - 3;
+    const std::string banco = IntDigits(fpNumero, 3);
+    const std::string zeros = "000000" + std::string(17, '0');
+    std::string lote = banco + "0001" + "5" + std::string(9, ' ') + IntDigits(QtdRegsLote + 2, 6) +
+                       IntDigits(QtdRegsCobranca, 6) + IntDigits(Cents(VlrRegsCobranca), 17) + zeros + zeros +
+                       zeros + std::string(8, ' ') + std::string(117, ' ');
+    std::string arquivo = banco + "9999" + "9" + std::string(9, ' ') + "000001" + IntDigits(QtdRegsLote + 4, 6) +
+                          "000000" + std::string(205, ' ');
+    return lote + "\r\n" + arquivo;
+}
+
+void TOrviBancoClass::CedenteDoRetorno240(const std::string& header) {
+    TOrviCedente& c = Cedente();
+    c.Nome = util::Trim(util::Copy(header, 73, 30));
+    c.SetCNPJCPF(DefinerCnpjCPFRetorno240(header));
+    c.Convenio = util::Trim(util::Copy(header, 33, 20));
+    c.SetAgencia(util::Trim(util::Copy(header, DefinePosicaoAgenciaRetorno(), 5)));
+    c.AgenciaDigito = util::Trim(util::Copy(header, DefinePosicaoAgenciaDigiretorno(), 1));
+    if (!util::Trim(DefineCodigoCedenteHeader240()).empty()) {
+        c.CodigoCedente = util::Trim(util::Copy(header, 59, 14));
+    } else {
+        c.SetConta(util::Trim(util::Copy(header, DefinePosicaoContaRetorno(), 12)));
+        c.ContaDigito = util::Trim(util::Copy(header, DefinePosicaoContaDigitoRetorno(), 1));
+    }
+    c.TipoInscricao = util::Copy(header, 18, 1) == "1" ? pFisica : pJuridica;
+}
+
+void TOrviBancoClass::LerRetorno240(const TStringList& retorno) {
+    TOrviBoleto& b = Boleto();
+    const std::string header = retorno.empty() ? std::string() : retorno.front();
+    if (ToInt(util::Copy(header, 1, 3), -1) != fpNumero)
+        throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    b.DataArquivo = ReadDate(util::Copy(header, 144, 8), DateForm::ddmmyyyy);
+    b.NumeroArquivo = static_cast<int>(ToInt(util::Copy(header, 158, 6), 0));
+    ValidarDadosRetorno("", "", false, DefinerCnpjCPFRetorno240(header));
+    if (b.LeCedenteRetorno) CedenteDoRetorno240(header);
+    b.ListadeBoletos().Clear();
+
+    TOrviTitulo* atual = nullptr;
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string& linha = retorno[i];
+        if (util::Copy(linha, 8, 1) != "3") continue;
+        const bool segmentoT = util::Copy(linha, 14, 1) == "T";
+        if (segmentoT) atual = &b.CriarTituloNaLista();
+        if (atual) LerDetalhe240(linha, *atual, segmentoT);
+    }
+}
+
+void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bool segmentoT) {
+    auto valor = [&](long pos) { return ReadAmount(util::Copy(linha, pos, 15)); };
+    if (segmentoT) {
+        t.SeuNumero = DefineSeuNumeroRetorno240(linha);
+        t.NumeroDocumento = DefineNumeroDocumentoRetorno240(linha);
+        t.SetCarteira(util::Copy(linha, DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
+        const std::string carac = util::Copy(linha, 58, 1);
+        if (carac.empty() || carac[0] < '0' || carac[0] > '9')
+            throw EOrviBoleto("'" + carac + "' is not a valid integer value");
+        static const TOrviCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
+        if (carac[0] >= '1' && carac[0] <= '5') t.CaracTitulo = kCarac[carac[0] - '1'];
+        t.SetVencimento(ReadDate(util::Copy(linha, 74, 8), DateForm::ddmmyyyy));
+        t.SetValorDocumento(valor(82));
+        t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
+        t.ValorDespesaCobranca = valor(199);
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(util::Copy(linha, 16, 2), 0)));
+        DefineRejeicaoComplementoRetorno(linha, t);
+        return;
+    }
+    t.ValorMoraJuros = valor(18).ToDouble();
+    t.ValorDesconto = valor(33);
+    t.ValorAbatimento = valor(48);
+    t.ValorIOF = valor(63);
+    t.ValorRecebido = valor(78);
+    t.ValorOutrasDespesas = valor(108);
+    t.ValorOutrosCreditos = valor(123);
+    const std::string ocorrencia = DefineDataOcorrencia(linha);
+    if (ocorrencia != "00/00/0000") t.DataOcorrencia = ReadDate(DigitsOnly(ocorrencia), DateForm::ddmmyyyy);
+    t.DataCredito = ReadDate(util::Copy(linha, 146, 8), DateForm::ddmmyyyy);
+    DefineCanalLiquidacaoRetorno240(linha, t);
+}
+
+}  // namespace boleto

@@ -1,0 +1,156 @@
+// Generic CNAB 400 records of the base layout: header, trailer and the return
+// reader with its rejection-reason rules.
+#include <algorithm>
+
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+#include "boleto/bancoclass.h"
+#include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+using namespace detail;
+
+void TOrviBancoClass::GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
+    TOrviBoleto& b = Boleto();
+    const TOrviCedente& c = Cedente();
+    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    std::string linha = "01REMESSA01" + BlankRight("COBRANCA", 15) + ZeroLeft(c.CodigoCedente, 20) +
+                        BlankRight(c.Nome, 30) + IntDigits(fpNumero, 3) + BlankRight(fpNome, 15) +
+                        sys::FormatDateTime("ddmmyy", data) + std::string(7, ' ') +
+                        BlankLeft(fpCodParametroMovimento, 3) + IntDigits(numeroRemessa, 7) +
+                        std::string(277, ' ') + "000001";
+    remessa.push_back(UpperAscii(linha));
+}
+
+void TOrviBancoClass::GerarRegistroTrailler400(TStringList& remessa) {
+    std::string linha = "9" + std::string(393, ' ') + IntDigits(static_cast<std::int64_t>(remessa.size()) + 1, 6);
+    remessa.push_back(UpperAscii(linha));
+}
+
+void TOrviBancoClass::CedenteDoRetorno400(const TStringList& retorno, const std::string& cnpj) {
+    TOrviCedente& c = Cedente();
+    const std::string& header = retorno[0];
+    const std::string& detalhe = retorno[1];
+    const long posConta = DefinePosicaoContaRetorno();
+    const long tamConta = DefineTamanhoConta();
+    try {
+        c.SetCNPJCPF(cnpj);
+    } catch (const platform::sys::Exception&) {
+        // An invalid number in the file leaves the payee's own.
+    }
+    c.CodigoCedente = util::Trim(util::Copy(header, 27, 20));
+    c.Nome = util::Trim(util::Copy(header, 47, 30));
+    c.SetAgencia(util::Trim(util::Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia())));
+    c.AgenciaDigito = "0";
+    c.SetConta(util::Trim(util::Copy(detalhe, posConta, tamConta)));
+    c.ContaDigito = util::Copy(detalhe, posConta + tamConta, 1);
+}
+
+void TOrviBancoClass::LerRetorno400(const TStringList& retorno) {
+    TOrviBoleto& b = Boleto();
+    const std::string header = retorno.empty() ? std::string() : retorno.front();
+    if (ToInt(util::Copy(header, 77, 3), -1) != fpNumero)
+        throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    if (retorno.size() < 2) throw EOrviBoleto("Arquivo de retorno sem registro de detalhe: " + b.NomeArqRetorno);
+    const std::string& detalhe = retorno[1];
+    const std::string codCedente = util::Trim(util::Copy(header, 27, 20));
+    const std::string agencia = util::Trim(util::Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia()));
+    const std::string conta = util::Trim(util::Copy(detalhe, DefinePosicaoContaRetorno(), DefineTamanhoConta()));
+
+    b.NumeroArquivo = static_cast<int>(ToInt(util::Copy(header, 109, 5), 0));
+    if (ToInt(util::Copy(header, 95, 6), 0) > 0) b.DataArquivo = ReadDate(util::Copy(header, 95, 6), DateForm::ddmmyy);
+    if (ToInt(util::Copy(header, 380, 6), 0) > 0)
+        b.DataCreditoLanc = ReadDate(util::Copy(header, 380, 6), DateForm::ddmmyy);
+    const std::string inscricao = util::Copy(detalhe, 2, 2);
+    const std::string cnpj = inscricao == "11" ? util::Copy(detalhe, 7, 11) : util::Copy(detalhe, 4, 14);
+
+    ValidarDadosRetorno(agencia, conta, false, "");
+    if (!b.LeCedenteRetorno && codCedente != ZeroLeft(Cedente().CodigoCedente, 20))
+        throw EOrviBoleto("Código da Empresa do arquivo inválido");
+    Cedente().TipoInscricao = inscricao == "11" ? pFisica : pJuridica;
+    if (b.LeCedenteRetorno) CedenteDoRetorno400(retorno, cnpj);
+    b.ListadeBoletos().Clear();
+
+    if (retorno.size() < 3) return;
+    TOrviTitulo* atual = nullptr;
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string& linha = retorno[i];
+        const std::string tipo = util::Copy(linha, 1, 1);
+        if (tipo == "4") {
+            LerRetorno400Transacao4(atual, linha);
+        } else if (tipo == "1") {
+            atual = &b.CriarTituloNaLista();
+            LerDetalhe400(linha, *atual);
+        }
+    }
+}
+
+void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
+    auto valor = [&](long pos) { return ReadAmount(util::Copy(linha, pos, 13)); };
+    auto data = [&](long pos) {
+        const std::string s = util::Copy(linha, pos, 6);
+        return ToInt(s, 0) > 0 ? ReadDate(s, DateForm::ddmmyy) : 0.0;
+    };
+    t.SeuNumero = util::Copy(linha, 38, 25);
+    t.NumeroDocumento = util::Copy(linha, 117, 10);
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(util::Copy(linha, 109, 2), 0)));
+    LerMotivos400(linha, t);
+    t.DataOcorrencia = data(111);
+    if (ToInt(util::Copy(linha, 147, 6), 0) > 0) t.SetVencimento(data(147));
+    t.SetValorDocumento(valor(153));
+    t.ValorIOF = valor(215);
+    t.ValorAbatimento = valor(228);
+    t.ValorDesconto = valor(241);
+    t.ValorMoraJuros = valor(267).ToDouble();
+    t.ValorOutrosCreditos = valor(280);
+    t.ValorRecebido = valor(254);
+    t.ValorPago = t.ValorRecebido;
+    t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
+    t.SetCarteira(util::Copy(linha, DefinePosicaoCarteiraRetorno(), 3));
+    t.ValorDespesaCobranca = valor(176);
+    t.ValorOutrasDespesas = valor(189);
+    t.Liquidacao.Banco = static_cast<int>(ToInt(util::Copy(linha, 166, 3), -1));
+    t.Liquidacao.Agencia = util::Copy(linha, 169, 4);
+    t.Liquidacao.Origem.clear();
+    t.DataCredito = data(296);
+}
+
+void TOrviBancoClass::LerMotivos400(const std::string& linha, TOrviTitulo& t) {
+    const int ocorrencia = static_cast<int>(ToInt(util::Copy(linha, 109, 2), 0));
+    auto adicionar = [&](const std::string& codigo, const std::string& descricao) {
+        t.MotivoRejeicaoComando.push_back(codigo);
+        t.DescricaoMotivoRejeicaoComando.push_back(descricao);
+    };
+    if (ocorrencia == 19) {
+        const std::string motivo = util::Copy(linha, 295, 1);
+        adicionar(motivo, motivo == "A" ? "A - Aceito" : "D - Desprezado");
+        return;
+    }
+    static const int kSempre[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
+    const bool sempre = std::find(std::begin(kSempre), std::end(kSempre), ocorrencia) != std::end(kSempre);
+    for (int i = 0; i < 5; ++i) {
+        std::string codigo = util::Copy(linha, 319 + 2 * i, 2);
+        if (util::Trim(codigo).empty()) codigo = "00";
+        const bool numerico = codigo.find_first_not_of("0123456789") == std::string::npos;
+        const int n = numerico ? static_cast<int>(ToInt(codigo, 0)) : 0;
+        auto descricao = [&] {
+            return numerico ? CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, n)
+                            : CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo);
+        };
+        if (i == 0) {
+            if (sempre) adicionar(codigo, descricao());
+            else if (numerico && n == 0) adicionar("00", "Sem Motivo");
+            else adicionar(codigo, descricao());
+        } else if (!(numerico && n == 0)) {
+            adicionar(codigo, descricao());
+        }
+    }
+}
+
+}  // namespace boleto

@@ -1,0 +1,28 @@
+#include "boleto/detail/cnabfields.h"
+
+#include <platform/util/text.h>
+
+#include "boleto/detail/strings.h"
+
+namespace boleto::detail {
+
+namespace sys = platform::sys;
+
+sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
+    const std::size_t n = form == DateForm::ddmmyy ? 6 : 8;
+    if (digits.size() != n || digits.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    if (digits.find_first_not_of('0') == std::string_view::npos) return 0;
+    const int day = static_cast<int>(ToInt(digits.substr(0, 2), 0));
+    const int month = static_cast<int>(ToInt(digits.substr(2, 2), 0));
+    int year = static_cast<int>(ToInt(digits.substr(4), 0));
+    if (form == DateForm::ddmmyy) year += year < 70 ? 2000 : 1900;
+    sys::TDateTime out = 0;
+    return sys::TryEncodeDate(year, month, day, out) ? out : 0;
+}
+
+sys::Currency ReadAmount(std::string_view digits) {
+    const std::int64_t v = ToInt(digits, 0);
+    return sys::Currency::FromRaw(v * 100);
+}
+
+}  // namespace boleto::detail

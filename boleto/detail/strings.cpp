@@ -1,0 +1,66 @@
+#include "boleto/detail/strings.h"
+
+#include <cmath>
+
+#include <platform/sys/encoding.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace boleto::detail {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+
+std::string DigitsOnly(std::string_view s) { return util::OnlyNumbers(s); }
+
+std::string LettersDigitsUpper(std::string_view s) {
+    std::string out;
+    for (char ch : s) {
+        if (ch >= 'a' && ch <= 'z') out += static_cast<char>(ch - 'a' + 'A');
+        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) out += ch;
+    }
+    return out;
+}
+
+std::string StripAccents(std::string_view s) {
+    const std::u32string cps = sys::Utf8ToCodePoints(util::RemoveAccents(s));
+    std::string out;
+    out.reserve(cps.size());
+    for (char32_t c : cps) {
+        const bool keep = (c >= 0x20 && c < 0x7F) || c == 0x08 || c == 0x0A || c == 0x0D;
+        out += keep ? static_cast<char>(c) : ' ';
+    }
+    return out;
+}
+
+std::string UpperAscii(std::string_view s) {
+    std::string out(s);
+    for (auto& ch : out)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return out;
+}
+
+std::string ZeroLeft(std::string_view s, std::size_t n) { return util::PadLeft(s, n, '0'); }
+std::string BlankRight(std::string_view s, std::size_t n) { return util::PadRight(s, n, ' '); }
+std::string BlankLeft(std::string_view s, std::size_t n) { return util::PadLeft(s, n, ' '); }
+
+std::string IntDigits(std::int64_t v, std::size_t n) { return ZeroLeft(std::to_string(v), n); }
+
+std::int64_t Cents(sys::Currency v) { return v.RoundHalfEven(2).Raw() / 100; }
+
+std::int64_t Cents(double v) { return static_cast<std::int64_t>(std::nearbyint(v * 100.0)); }
+
+std::int64_t ToInt(std::string_view s, std::int64_t def) {
+    std::int64_t v = 0;
+    const std::string t = util::Trim(s);
+    if (t.empty() || t[0] == '$' || t.find("0x") != std::string::npos) return def;
+    return sys::TryStrToInt64(t, v) ? v : def;
+}
+
+bool IsPositiveInteger(std::string_view s) { return ToInt(s, 0) > 0; }
+
+int WholeDays(sys::TDateTime from, sys::TDateTime to) {
+    return static_cast<int>(std::trunc(to) - std::trunc(from));
+}
+
+}  // namespace boleto::detail

@@ -1,0 +1,281 @@
+#include "boleto/pix/brcode.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include <platform/sys/encoding.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace boleto {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+
+namespace {
+
+constexpr const char* kPixGui = "br.gov.bcb.pix";
+// Sub-element 00 of templates 27 and 80, which this system only keeps from parsing.
+constexpr const char* kPlaceholderGui = "br.com.mvsuite";
+
+bool TryInt(const std::string& s, int& out) { return sys::TryStrToInt(s, out); }
+
+std::string TwoDigits(unsigned n) { return util::PadLeft(std::to_string(n), 2, '0'); }
+
+}  // namespace
+
+// ---- TOrviTLV ----
+
+void TOrviTLV::SetV(const std::string& v) {
+    if (v == v_) return;
+    v_ = util::LeftStr(v, 99);
+}
+
+unsigned char TOrviTLV::L() const { return static_cast<unsigned char>(util::Length(v_)); }
+
+std::string TOrviTLV::AsString() const { return TwoDigits(T) + TwoDigits(L()) + v_; }
+
+void TOrviTLV::Clear() {
+    T = 0;
+    v_.clear();
+}
+
+void TOrviTLV::SetAsString(const std::string& text) {
+    Clear();
+    int t = 0, len = 0;
+    const bool ok = TryInt(util::Copy(text, 1, 2), t) && TryInt(util::Copy(text, 3, 2), len);
+    const std::string value = util::Copy(text, 5, 1 << 20);
+    if (!ok || t < 0 || t > 99 || static_cast<int>(util::Length(value)) != len) {
+        Clear();
+        throw EOrviPixException("String TLV inválida");
+    }
+    T = static_cast<unsigned char>(t);
+    SetV(value);
+}
+
+// ---- TOrviEMVList ----
+
+std::string TOrviEMVList::GetValueID(unsigned AId) const {
+    if (AId > 99) throw EOrviPixException("O ID máximo para EMV é 99");
+    auto it = items_.find(AId);
+    return it == items_.end() ? std::string() : it->second;
+}
+
+void TOrviEMVList::SetValueID(unsigned AId, const std::string& AValue) {
+    if (AId > 99) throw EOrviPixException("O ID máximo para EMV é 99");
+    if (util::Length(AValue) > 99) throw EOrviPixException("O tamanho máximo para conteúdo EMV é 99");
+    if (AValue.empty())
+        items_.erase(AId);
+    else
+        items_[AId] = AValue;
+}
+
+std::string TOrviEMVList::ListText() const {
+    std::string out;
+    for (const auto& [id, raw] : items_) {
+        std::string value = util::LeftStr(util::Trim(raw), 99);
+        if (value.empty()) continue;
+        TOrviTLV tlv;
+        tlv.T = static_cast<unsigned char>(id);
+        tlv.SetV(value);
+        out += tlv.AsString();
+    }
+    return out;
+}
+
+std::string TOrviEMVList::AsString() { return ListText(); }
+
+void TOrviEMVList::SetAsString(const std::string& text) {
+    Clear();
+    const std::string s = util::Trim(text);
+    const long total = static_cast<long>(util::Length(s));
+    if (total <= 1) return;
+    long pos = 1;
+    do {
+        int id = 0, len = 0;
+        if (!TryInt(util::Copy(s, pos, 2), id) || id < 0) throw EOrviPixException("String EMV inválida");
+        if (!TryInt(util::Copy(s, pos + 2, 2), len)) len = 0;
+        if (len < 1 || len > 99) throw EOrviPixException("String EMV inválida");
+        SetValueID(static_cast<unsigned>(id), util::Copy(s, pos + 4, len));
+        pos += 4 + len;
+    } while (pos < total);
+}
+
+// ---- TOrviBRCode ----
+
+TOrviBRCode::TOrviBRCode() { TOrviBRCode::AddDefaultValues(); }
+
+int TOrviBRCode::IntOf(unsigned id) const {
+    int v = 0;
+    return TryInt(GetValueID(id), v) ? v : 0;
+}
+
+void TOrviBRCode::DispararErro(const std::string& message) const {
+    if (!IgnoreErrors) throw EOrviPixException(message);
+}
+
+void TOrviBRCode::SetPayloadFormatIndicator(unsigned char v) { SetValueID(0, TwoDigits(v)); }
+void TOrviBRCode::SetPointOfInformationMethod(unsigned char v) { SetValueID(1, TwoDigits(v)); }
+void TOrviBRCode::SetMerchantAccountInformationCards(const std::string& v) { SetValueID(14, util::LeftStr(v, 14)); }
+
+void TOrviBRCode::SetMerchantCategoryCode(int v) {
+    if (v != 0 && (v < 100 || v > 9999)) throw EOrviPixException("MCC fora da Faixa, 0100-9999");
+    SetValueID(52, util::PadLeft(std::to_string(v), 4, '0'));
+}
+
+void TOrviBRCode::SetTransactionCurrency(int v) { SetValueID(53, util::PadLeft(std::to_string(v), 3, '0')); }
+
+sys::Currency TOrviBRCode::TransactionAmount() const {
+    sys::Currency c;
+    return sys::Currency::TryFromString(GetValueID(54), c) ? c : sys::Currency();
+}
+
+void TOrviBRCode::SetTransactionAmount(sys::Currency v) {
+    SetValueID(54, v > sys::Currency() ? FormatarValorEMV(v.ToDouble()) : std::string());
+}
+
+void TOrviBRCode::SetCountryCode(const std::string& v) {
+    std::string s = util::PadRight(v, 2, ' ');
+    for (auto& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    SetValueID(58, s);
+}
+
+void TOrviBRCode::SetMerchantName(const std::string& v) {
+    SetValueID(59, util::RemoveAccents(util::LeftStr(util::Trim(v), 25)));
+}
+
+void TOrviBRCode::SetMerchantCity(const std::string& v) {
+    SetValueID(60, util::RemoveAccents(util::LeftStr(util::Trim(v), 15)));
+}
+
+void TOrviBRCode::SetPostalCode(const std::string& v) { SetValueID(61, util::OnlyNumbers(v)); }
+
+void TOrviBRCode::SetTxId(const std::string& v) {
+    std::string s = util::Trim(v);
+    if (s.empty() || s == "***") {
+        additionalData_.SetValueID(5, "***");
+        return;
+    }
+    VerificarTxId(s);
+    additionalData_.SetValueID(5, s);
+}
+
+void TOrviBRCode::SetCRC16(const std::string& v) { SetValueID(63, util::PadLeft(util::LeftStr(v, 4), 4, '0')); }
+
+void TOrviBRCode::VerificarTxId(const std::string&) {}
+
+void TOrviBRCode::AddDefaultValues() {
+    SetPayloadFormatIndicator(1);
+    SetMerchantCategoryCode(0);
+    SetTransactionCurrency(986);
+    SetCountryCode("BR");
+    SetTxId("***");
+}
+
+void TOrviBRCode::Clear() {
+    TOrviEMVList::Clear();
+    merchantAccountInformation_.Clear();
+    merchantAccountOtherInformation_.Clear();
+    additionalData_.Clear();
+    unreservedTemplates_.Clear();
+    AddDefaultValues();
+}
+
+void TOrviBRCode::StoreTemplate(unsigned id, TOrviEMVList& list, const char* gui) {
+    if (list.Empty()) {
+        SetValueID(id, "");
+        return;
+    }
+    if (gui) list.SetValueID(0, gui);
+    SetValueID(id, list.AsString());
+}
+
+std::string TOrviBRCode::GerarTextoComCRC16() {
+    SetValueID(63, "");
+    std::string text = ListText() + "6304";
+    std::string crc = CalcularCRC16EMV(text);
+    SetValueID(63, crc);
+    return text + crc;
+}
+
+std::string TOrviBRCode::AsString() {
+    const std::string missing = "Campo obrigatório, não informado: ";
+    if (PayloadFormatIndicator() == 0) DispararErro(missing + "PayloadFormatIndicator");
+    if (GetValueID(52).empty()) DispararErro(missing + "MerchantCategoryCode");
+    if (TransactionCurrency() == 0) DispararErro(missing + "TransactionCurrency");
+    if (CountryCode().empty()) DispararErro(missing + "CountryCode");
+    if (MerchantName().empty()) DispararErro(missing + "MerchantName");
+    if (MerchantCity().empty()) DispararErro(missing + "MerchantCity");
+    StoreTemplate(26, merchantAccountInformation_, kPixGui);
+    StoreTemplate(27, merchantAccountOtherInformation_, kPlaceholderGui);
+    StoreTemplate(62, additionalData_, nullptr);
+    StoreTemplate(80, unreservedTemplates_, kPlaceholderGui);
+    return GerarTextoComCRC16();
+}
+
+void TOrviBRCode::SetAsString(const std::string& text) {
+    TOrviEMVList::SetAsString(text);
+    merchantAccountInformation_.SetAsString(GetValueID(26));
+    merchantAccountOtherInformation_.SetAsString(GetValueID(27));
+    additionalData_.SetAsString(GetValueID(62));
+    unreservedTemplates_.SetAsString(GetValueID(80));
+}
+
+// ---- TOrviPIXQRCodeDinamico ----
+
+TOrviPIXQRCodeDinamico::TOrviPIXQRCodeDinamico() { TOrviPIXQRCodeDinamico::AddDefaultValues(); }
+
+void TOrviPIXQRCodeDinamico::AddDefaultValues() {
+    TOrviBRCode::AddDefaultValues();
+    SetPointOfInformationMethod(12);
+}
+
+void TOrviPIXQRCodeDinamico::SetURL(const std::string& v) {
+    std::string s = util::Trim(v);
+    if (s.rfind("https://", 0) == 0) s = s.substr(8);
+    merchantAccountInformation_.SetValueID(25, s);
+}
+
+void TOrviPIXQRCodeDinamico::VerificarTxId(const std::string& txId) {
+    std::string error = ConferirTxId(txId, 35, 26);
+    if (!error.empty()) DispararErro(error);
+}
+
+std::string TOrviPIXQRCodeDinamico::AsString() {
+    if (URL().empty()) DispararErro("Campo obrigatório, não informado: URL");
+    return TOrviBRCode::AsString();
+}
+
+// ---- free routines ----
+
+std::string ConferirTxId(const std::string& txId, int maxLen, int minLen) {
+    const std::string s = util::Trim(txId);
+    const int len = static_cast<int>(util::Length(s));
+    if (len < minLen) return "Chave TxId inferior a " + std::to_string(minLen) + " Caracteres";
+    if (len > maxLen) return "Chave TxId excede " + std::to_string(maxLen) + " Caracteres";
+    for (char ch : s) {
+        const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+        if (!ok) return "Caracteres inválidos no TxId";
+    }
+    return {};
+}
+
+std::string FormatarValorEMV(double amount) {
+    return sys::FormatFloat("0.00", amount, sys::InvariantFormatSettings());
+}
+
+std::string CalcularCRC16EMV(const std::string& text) {
+    const std::string bytes = sys::Utf8ToCp1252(text);
+    std::uint16_t crc = 0xFFFF;
+    for (unsigned char b : bytes) {
+        crc ^= static_cast<std::uint16_t>(b << 8);
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 0x8000) ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021) : static_cast<std::uint16_t>(crc << 1);
+    }
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%04X", crc);
+    return buf;
+}
+
+}  // namespace boleto

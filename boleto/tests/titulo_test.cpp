@@ -1,0 +1,200 @@
+// Title and payee writes: widths from the chosen bank, accepted codes,
+// rounding and the protest / negativation date pairs.
+#include <gtest/gtest.h>
+
+#include "boleto/boletofc.h"
+#include "fixtures.h"
+
+namespace boleto {
+namespace {
+
+using namespace boleto::testing;
+using platform::sys::EncodeDate;
+
+struct NossoNumeroCase {
+    const char* name;
+    const char* input;
+    const char* stored;  // nullptr: refused
+};
+
+class NossoNumeroWrite : public ::testing::TestWithParam<NossoNumeroCase> {};
+
+TEST_P(NossoNumeroWrite, KeepsDigitsFilledToTheBankWidth) {
+    TOrviBoleto b;  // no bank chosen: maximum 10
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    const auto& c = GetParam();
+    if (c.stored) {
+        t.SetNossoNumero(c.input);
+        EXPECT_EQ(t.NossoNumero(), c.stored);
+    } else {
+        t.SetNossoNumero("77");
+        try {
+            t.SetNossoNumero(c.input);
+            FAIL() << "accepted " << c.input;
+        } catch (const EOrviBoleto& e) {
+            EXPECT_STREQ(e.what(), "Tamanho Máximo do Nosso Número é: 10");
+        }
+        EXPECT_EQ(t.NossoNumero(), "0000000077");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NossoNumeroWrite,
+                         ::testing::Values(NossoNumeroCase{"Punctuated", "12.345-6", "0000123456"},
+                                           NossoNumeroCase{"Full", "1234567890", "1234567890"},
+                                           NossoNumeroCase{"Empty", "", "0000000000"},
+                                           NossoNumeroCase{"ElevenDigits", "12345678901", nullptr},
+                                           NossoNumeroCase{"ElevenWithMask", "1234567890-1", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Titulo, ZeroNossoNumeroReadsTheWebServiceNumber) {
+    TOrviBoleto b;
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    t.SetNossoNumero("0");
+    EXPECT_EQ(t.NossoNumero(), "0000000000");
+    t.RetornoWeb().DadosRet.TituloRet.NossoNumero = "42";
+    EXPECT_EQ(t.NossoNumero(), "42");
+}
+
+TEST(Titulo, ValorDocumentoRoundsByTheAbntRule) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"10,125", "10,12"}, {"10,135", "10,14"}, {"10,1251", "10,13"}, {"10,1249", "10,12"}, {"-2,675", "-2,68"}};
+    TOrviBoleto b;
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    for (const auto& c : cases) {
+        t.SetValorDocumento(Money(c.in));
+        EXPECT_EQ(t.ValorDocumento(), Money(c.out)) << c.in;
+    }
+}
+
+TEST(Titulo, CarteiraTakesTheBankWidth) {
+    TOrviBoleto b;
+    TOrviTitulo& semBanco = b.CriarTituloNaLista();
+    semBanco.SetCarteira("109");
+    EXPECT_EQ(semBanco.Carteira(), "");  // width 0
+    b.Banco().SetTipoCobranca(cobBancoCresol);  // carteira width 2
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    t.SetCarteira("9");
+    EXPECT_EQ(t.Carteira(), "09");
+    t.SetCarteira("109");
+    EXPECT_EQ(t.Carteira(), "10");
+    t.SetCarteira("1A");
+    EXPECT_EQ(t.Carteira(), "1A");
+}
+
+TEST(Titulo, CodigoMoraMustBeAcceptedByTheBank) {
+    TOrviBoleto b;  // accepted "12"
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    EXPECT_THROW(t.SetCodigoMora("A"), EOrviBoleto);
+    t.SetCodigoMora("2");
+    EXPECT_EQ(t.CodigoMora(), "2");
+    t.SetCodigoMora("12");
+    try {
+        t.SetCodigoMora("");
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Código de Mora/Juros informado não é permitido para este banco!");
+    }
+    EXPECT_EQ(t.CodigoMora(), "12");
+}
+
+TEST(Titulo, CodigoGeracaoOfThreeCharactersPassesWhenTheBankEmits) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobSicred);  // accepted "023456789"
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    EXPECT_THROW(t.SetCodigoGeracao("999"), EOrviBoleto);
+    EXPECT_THROW(t.SetCodigoGeracao("1"), EOrviBoleto);
+    t.SetCodigoGeracao("3");
+    EXPECT_EQ(t.CodigoGeracao(), "3");
+    b.Cedente().ResponEmissao = tbBancoEmite;
+    t.SetCodigoGeracao("999");
+    EXPECT_EQ(t.CodigoGeracao(), "999");
+}
+
+TEST(Titulo, ProtestDaysCountBusinessDays) {
+    TOrviBoleto b;
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    t.SetVencimento(EncodeDate(2026, 12, 18));  // a Friday
+    t.SetTipoDiasProtesto(diUteis);
+    t.SetDiasDeProtesto(5);
+    EXPECT_EQ(t.DataProtesto(), EncodeDate(2026, 12, 25));
+    t.SetDataProtesto(EncodeDate(2026, 12, 26));  // Saturday -> Monday
+    EXPECT_EQ(t.DataProtesto(), EncodeDate(2026, 12, 28));
+    EXPECT_EQ(t.DiasDeProtesto(), 6);
+    t.SetTipoDiasNegativacao(diCorridos);
+    t.SetDiasDeNegativacao(10);
+    EXPECT_EQ(t.DataNegativacao(), EncodeDate(2026, 12, 28));
+    t.SetVencimento(EncodeDate(2026, 12, 21));  // dates stay, counts follow
+    EXPECT_EQ(t.DiasDeNegativacao(), 7);
+    EXPECT_EQ(t.DiasDeProtesto(), 5);
+}
+
+TEST(Titulo, ParcelaIsCheckedOnlyWithACarnetPrinter) {
+    TOrviBoleto b;
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    t.SetTotalParcelas(2);
+    t.SetParcela(3);
+    EXPECT_EQ(t.Parcela(), 3);
+    TOrviBoletoFCClass fc;
+    fc.LayOut = lCarne;
+    b.SetOrviBoletoFC(&fc);
+    t.SetParcela(1);
+    try {
+        t.SetParcela(3);
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê");
+    }
+    t.SetParcela(2);
+    try {
+        t.SetTotalParcelas(1);
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê");
+    }
+}
+
+TEST(Titulo, QrCodeFallsBackToTheWebServiceReturn) {
+    TOrviBoleto b;
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    t.RetornoWeb().DadosRet.TituloRet.EMV = "000201";
+    t.RetornoWeb().DadosRet.TituloRet.TxId = "abc";
+    EXPECT_EQ(t.QrCode().emv, "000201");
+    EXPECT_EQ(t.QrCode().txId, "abc");
+}
+
+TEST(Cedente, CnpjCpfIsValidatedAndPunctuated) {
+    TOrviBoleto b;
+    TOrviCedente& c = b.Cedente();
+    c.SetCNPJCPF("11222333000181");
+    EXPECT_EQ(c.CNPJCPF(), "11.222.333/0001-81");
+    c.SetCNPJCPF("529.982.247-25");  // 11 digits while pJuridica: a CPF
+    EXPECT_EQ(c.CNPJCPF(), "529.982.247-25");
+    EXPECT_THROW(c.SetCNPJCPF("11222333000182"), EOrviBoleto);
+    EXPECT_EQ(c.CNPJCPF(), "529.982.247-25");
+    c.SetCNPJCPF("");
+    EXPECT_EQ(c.CNPJCPF(), "");
+}
+
+TEST(Cedente, ContaAndAgenciaTakeTheBankWidths) {
+    TOrviBoleto b;  // account width 10, agency 4
+    TOrviCedente& c = b.Cedente();
+    c.SetConta("0012345");
+    EXPECT_EQ(c.Conta(), "0000012345");
+    c.SetConta("12345-6");
+    EXPECT_EQ(c.Conta(), "12345-6");
+    c.SetAgencia("12");
+    EXPECT_EQ(c.Agencia(), "0012");
+}
+
+TEST(Listas, RangeErrors) {
+    TOrviBoleto b;
+    b.CriarTituloNaLista();
+    EXPECT_NO_THROW(b.ListadeBoletos().GetObject(0));
+    EXPECT_THROW(b.ListadeBoletos().GetObject(1), std::out_of_range);
+    EXPECT_THROW(b.ListadeBoletos().GetObject(-1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace boleto

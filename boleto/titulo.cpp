@@ -1,0 +1,173 @@
+#include "boleto/titulo.h"
+
+#include <cmath>
+
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+#include "boleto/boleto.h"
+#include "boleto/boletofc.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+using namespace detail;
+
+namespace {
+
+bool DiaUtil(TDateTime d) {
+    const int w = sys::DayOfWeek(d);
+    return w != 1 && w != 7;
+}
+
+TDateTime ProximoDiaUtil(TDateTime d) {
+    while (!DiaUtil(d)) d = sys::IncDay(d, 1);
+    return d;
+}
+
+}  // namespace
+
+std::string TOrviOcorrencia::Descricao() const {
+    return owner_->OrviBoleto().Banco().TipoOcorrenciaToDescricao(Tipo);
+}
+
+std::string TOrviOcorrencia::CodigoBanco() const {
+    return owner_->OrviBoleto().Banco().TipoOcorrenciaToCod(Tipo);
+}
+
+TOrviTitulo::TOrviTitulo(TOrviBoleto& boleto) : OcorrenciaOriginal(*this), boleto_(&boleto) {
+    LocalPagamento = boleto.Banco().LocalPagamento();
+    DataProcessamento = sys::Now();
+    CarteiraEnvio = boleto.Cedente().ResponEmissao != tbCliEmite ? tceBanco : tceCedente;
+    CaracTitulo = boleto.Cedente().CaracTitulo;
+}
+
+std::string TOrviTitulo::NossoNumero() const {
+    const int n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, nossoNumero_, boleto_->Cedente().Convenio);
+    const std::string& web = retornoWeb_.DadosRet.TituloRet.NossoNumero;
+    const bool zero = nossoNumero_ == "0" || (n > 0 && nossoNumero_ == std::string(static_cast<std::size_t>(n), '0'));
+    if (zero && !web.empty()) return web;
+    return nossoNumero_;
+}
+
+void TOrviTitulo::SetNossoNumero(const std::string& value) {
+    const std::string digits = DigitsOnly(value);
+    const int n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, digits, boleto_->Cedente().Convenio);
+    if (static_cast<int>(digits.size()) > n)
+        throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(n));
+    nossoNumero_ = ZeroLeft(digits, static_cast<std::size_t>(n));
+}
+
+void TOrviTitulo::SetCarteira(const std::string& value) {
+    if (value == carteira_) return;
+    carteira_ = value;
+    if (IsPositiveInteger(value))
+        carteira_ = IntDigits(ToInt(value, 0), static_cast<std::size_t>(boleto_->Banco().TamanhoCarteira()));
+}
+
+void TOrviTitulo::SetCodigoMora(const std::string& value) {
+    if (value == codigoMora_) return;
+    // An empty value never "occurs" in the accepted codes, so a set code cannot be cleared.
+    if (value.empty() || boleto_->Banco().CodigosMoraAceitos().find(value) == std::string::npos)
+        throw EOrviBoleto("Código de Mora/Juros informado não é permitido para este banco!");
+    codigoMora_ = value;
+}
+
+void TOrviTitulo::SetCodigoGeracao(const std::string& value) {
+    if (value == codigoGeracao_) return;
+    const bool bancoEmite = util::Length(value) == 3 && boleto_->Cedente().ResponEmissao == tbBancoEmite;
+    if (!bancoEmite && (value.empty() || boleto_->Banco().CodigosGeracaoAceitos().find(value) == std::string::npos))
+        throw EOrviBoleto("Código de Geração Inválido!");
+    codigoGeracao_ = value;
+}
+
+void TOrviTitulo::SetValorDocumento(Currency value) { valorDocumento_ = value.RoundHalfEven(2); }
+
+bool TOrviTitulo::CarnetPrinter() const {
+    const TOrviBoletoFCClass* fc = boleto_->OrviBoletoFC();
+    return fc && fc->LayOut == lCarne;
+}
+
+void TOrviTitulo::SetParcela(int value) {
+    if (CarnetPrinter() && value > totalParcelas_)
+        throw EOrviBoleto("Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê");
+    parcela_ = value;
+}
+
+void TOrviTitulo::SetTotalParcelas(int value) {
+    if (CarnetPrinter() && value < parcela_)
+        throw EOrviBoleto("Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê");
+    totalParcelas_ = value;
+}
+
+TOrviBoletoPIXQRCode& TOrviTitulo::QrCode() {
+    if (qrCode_.emv.empty()) {
+        const TOrviBoletoTituloRet& ret = retornoWeb_.DadosRet.TituloRet;
+        qrCode_.emv = ret.EMV;
+        qrCode_.url = ret.URL;
+        qrCode_.txId = ret.TxId;
+    }
+    return qrCode_;
+}
+
+void TOrviTitulo::Recompute(DatePair& p) const {
+    if (vencimento_ <= 0) return;
+    if (p.data <= 0 && p.dias > 0) {
+        if (p.tipo == diCorridos) {
+            p.data = sys::IncDay(vencimento_, p.dias);
+        } else {
+            TDateTime d = vencimento_;
+            for (int i = 0; i < p.dias; ++i) d = ProximoDiaUtil(sys::IncDay(d, 1));
+            p.data = d;
+        }
+    } else if (p.data > 0) {
+        if (p.tipo == diCorridos) {
+            p.dias = WholeDays(vencimento_, p.data);
+        } else {
+            int n = 0;
+            for (TDateTime d = std::trunc(vencimento_) + 1; d <= std::trunc(p.data); d += 1)
+                if (DiaUtil(d)) ++n;
+            p.dias = n;
+        }
+    }
+}
+
+void TOrviTitulo::SetVencimento(TDateTime value) {
+    if (value == vencimento_) return;
+    vencimento_ = value;
+    Recompute(protesto_);
+    Recompute(negativacao_);
+}
+
+void TOrviTitulo::SetPairDate(DatePair& p, TDateTime value) {
+    if (p.tipo == diUteis && value > 0) value = ProximoDiaUtil(value);
+    if (value == p.data) return;
+    p.data = value;
+    p.dias = 0;
+    Recompute(p);
+}
+
+void TOrviTitulo::SetPairDays(DatePair& p, int value) {
+    if (value == p.dias) return;
+    p.dias = value;
+    p.data = 0;
+    Recompute(p);
+}
+
+void TOrviTitulo::SetPairType(DatePair& p, TOrviTipoDiasIntrucao value) {
+    if (value == p.tipo) return;
+    p.tipo = value;
+    if (p.dias > 0) p.data = 0;
+    Recompute(p);
+}
+
+void TOrviTitulo::SetDataProtesto(TDateTime v) { SetPairDate(protesto_, v); }
+void TOrviTitulo::SetDiasDeProtesto(int v) { SetPairDays(protesto_, v); }
+void TOrviTitulo::SetTipoDiasProtesto(TOrviTipoDiasIntrucao v) { SetPairType(protesto_, v); }
+void TOrviTitulo::SetDataNegativacao(TDateTime v) { SetPairDate(negativacao_, v); }
+void TOrviTitulo::SetDiasDeNegativacao(int v) { SetPairDays(negativacao_, v); }
+void TOrviTitulo::SetTipoDiasNegativacao(TOrviTipoDiasIntrucao v) { SetPairType(negativacao_, v); }
+
+}  // namespace boleto

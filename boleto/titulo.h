@@ -1,0 +1,205 @@
+#pragma once
+// A collection title (boleto) with its payer, guarantor, occurrence, settlement
+// data, invoice references, PIX data and web-service return. Titles are created
+// by the component (CriarTituloNaLista) or by the return readers. Several writes
+// consult the bank layout chosen in the component's selector at the moment of
+// writing (widths, accepted codes): choose the bank first.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boleto/configuracoes.h"
+#include "boleto/retornows.h"
+#include "boleto/types.h"
+
+namespace boleto {
+
+class TOrviBoleto;
+class TOrviTitulo;
+
+class TOrviSacadoAvalista {
+public:
+    TOrviPessoa Pessoa = pFisica;
+    std::string NomeAvalista, CNPJCPF, Logradouro, Numero, Complemento, Bairro, Cidade, UF, CEP, Email,
+        Fone, InscricaoNr;
+};
+
+class TOrviSacado {
+public:
+    TOrviPessoa Pessoa = pFisica;
+    TOrviSacadoAvalista SacadoAvalista;
+    std::string NomeSacado, CNPJCPF, Logradouro, Numero, Complemento, Bairro, Cidade, UF, CEP, Email, Fone,
+        Mensagem;
+
+    const std::string& Avalista() const { return SacadoAvalista.NomeAvalista; }
+    void SetAvalista(const std::string& v) { SacadoAvalista.NomeAvalista = v; }
+};
+
+class TOrviOcorrencia {
+public:
+    explicit TOrviOcorrencia(TOrviTitulo& owner) : owner_(&owner) {}
+    TOrviTipoOcorrencia Tipo = toRemessaRegistrar;
+    TOrviComplementoOcorrenciaOutrosDados ComplementoOutrosDados = TCompDesconto;
+    // Asked of the bank layout of the owner title's component.
+    std::string Descricao() const;
+    std::string CodigoBanco() const;
+
+private:
+    TOrviTitulo* owner_;
+};
+
+struct TOrviTituloLiquidacao {
+    int Banco = 0;
+    std::string Agencia, Origem, FormaPagto;
+};
+
+struct TOrviDadosNFe {
+    std::string NumNFe;
+    Currency ValorNFe;
+    TDateTime EmissaoNFe = 0;
+    std::string ChaveNFe;
+};
+
+// Owning list; GetObject outside 0..Count-1 raises std::out_of_range.
+template <class T>
+class TOrviOwningList {
+public:
+    int Add(std::unique_ptr<T> item) {
+        items_.push_back(std::move(item));
+        return Count() - 1;
+    }
+    T& GetObject(int index) const {
+        if (index < 0 || index >= Count())
+            throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+        return *items_[static_cast<std::size_t>(index)];
+    }
+    T& operator[](int index) const { return GetObject(index); }
+    int Count() const { return static_cast<int>(items_.size()); }
+    void Clear() { items_.clear(); }
+    void Delete(int index) {
+        GetObject(index);
+        items_.erase(items_.begin() + index);
+    }
+
+private:
+    std::vector<std::unique_ptr<T>> items_;
+};
+
+using TListadeBoletos = TOrviOwningList<TOrviTitulo>;
+using TOrviListadeNFes = TOrviOwningList<TOrviDadosNFe>;
+
+class TOrviTitulo {
+public:
+    explicit TOrviTitulo(TOrviBoleto& boleto);
+    TOrviTitulo(const TOrviTitulo&) = delete;
+    TOrviTitulo& operator=(const TOrviTitulo&) = delete;
+
+    TOrviBoleto& OrviBoleto() const { return *boleto_; }
+
+    std::string LocalPagamento;
+    TDateTime DataRegistro = 0;
+    TDateTime DataDocumento = 0;
+    std::string NumeroDocumento;
+    std::string EspecieDoc = "DM";
+    TOrviAceiteTitulo Aceite = atNao;
+    TDateTime DataProcessamento = 0;
+    std::string NossoNumeroCorrespondente, UsoBanco;
+    TOrviCarteiraEnvio CarteiraEnvio = tceCedente;
+    TOrviCodigoDesconto CodigoDesconto = cdSemDesconto;
+    TOrviCodigoJuros CodigoMoraJuros = cjIsento;
+    TOrviCodigoMulta CodigoMulta = cmValorFixo;
+    TOrviCodigoNegativacao CodigoNegativacao = cnNaoProtestar;
+    std::string EspecieMod;
+    TStringList Mensagem, Informativo, Detalhamento, Instrucoes;
+    std::string Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
+    TOrviSacado Sacado;
+    std::string CodigoLiquidacao, CodigoLiquidacaoDescricao;
+    bool Verso = false;
+    std::string ArquivoLogoEmp, Competencia;
+    TOrviOcorrencia OcorrenciaOriginal;
+    TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
+    TOrviTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
+    TOrviTipoDesconto TipoDesconto3 = tdNaoConcederDesconto;
+    TStringList MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
+    TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataDesconto2 = 0,
+              DataDesconto3 = 0, DataMoraJuros = 0, DataMulta = 0, DataBaixa = 0, DataLimitePagto = 0;
+    std::string OrgaoNegativador, HoraBaixa;
+    Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorDesconto2, ValorDesconto3, ValorIOF,
+        ValorOutrasDespesas, ValorOutrosCreditos, ValorPago, ValorRecebido, ValorDescontoAntDia;
+    double ValorMoraJuros = 0;
+    double PercentualMulta = 0;
+    bool MultaValorFixo = false;
+    std::string Referencia, Versao, SeuNumero, TextoLivre;
+    TOrviTipoImpressao TipoImpressao = tipNormal;
+    TOrviTituloLiquidacao Liquidacao;
+    TOrviCaracTitulo CaracTitulo = tcSimples;
+    TTipo_Pagamento TipoPagamento = tpNao_Aceita_Valor_Divergente;
+    int QtdePagamentoParcial = 0, QtdeParcelas = 0;
+    Currency ValorMinPagamento, ValorMaxPagamento, PercentualMinPagamento, PercentualMaxPagamento;
+
+    // Digits only, left-filled with "0" to the bank's maximum; longer raises
+    // "Tamanho Máximo do Nosso Número é: <n>". A zero number reads as the
+    // web-service return's number when that one is present.
+    std::string NossoNumero() const;
+    void SetNossoNumero(const std::string& value);
+    const std::string& Carteira() const { return carteira_; }
+    void SetCarteira(const std::string& value);
+    const std::string& CodigoMora() const { return codigoMora_; }
+    void SetCodigoMora(const std::string& value);
+    const std::string& CodigoGeracao() const { return codigoGeracao_; }
+    void SetCodigoGeracao(const std::string& value);
+    Currency ValorDocumento() const { return valorDocumento_; }
+    // Rounded to 2 decimals by the ABNT rule (half to even).
+    void SetValorDocumento(Currency value);
+    int Parcela() const { return parcela_; }
+    void SetParcela(int value);
+    int TotalParcelas() const { return totalParcelas_; }
+    void SetTotalParcelas(int value);
+    const std::string& LinhaDigitada() const { return linhaDigitada_; }
+
+    // Due date and the protest / negativation pairs kept consistent with it.
+    TDateTime Vencimento() const { return vencimento_; }
+    void SetVencimento(TDateTime value);
+    TDateTime DataProtesto() const { return protesto_.data; }
+    void SetDataProtesto(TDateTime value);
+    int DiasDeProtesto() const { return protesto_.dias; }
+    void SetDiasDeProtesto(int value);
+    TOrviTipoDiasIntrucao TipoDiasProtesto() const { return protesto_.tipo; }
+    void SetTipoDiasProtesto(TOrviTipoDiasIntrucao value);
+    TDateTime DataNegativacao() const { return negativacao_.data; }
+    void SetDataNegativacao(TDateTime value);
+    int DiasDeNegativacao() const { return negativacao_.dias; }
+    void SetDiasDeNegativacao(int value);
+    TOrviTipoDiasIntrucao TipoDiasNegativacao() const { return negativacao_.tipo; }
+    void SetTipoDiasNegativacao(TOrviTipoDiasIntrucao value);
+
+    TOrviListadeNFes& ListaDadosNFe() { return listaDadosNFe_; }
+    // Fills emv, url and txId from the web-service return when emv is empty.
+    TOrviBoletoPIXQRCode& QrCode();
+    TOrviBoletoRetornoWS& RetornoWeb() { return retornoWeb_; }
+    const TOrviBoletoRetornoWS& RetornoWeb() const { return retornoWeb_; }
+
+private:
+    struct DatePair {
+        TDateTime data = 0;
+        int dias = 0;
+        TOrviTipoDiasIntrucao tipo = diCorridos;
+    };
+    void Recompute(DatePair& pair) const;
+    void SetPairDate(DatePair& pair, TDateTime value);
+    void SetPairDays(DatePair& pair, int value);
+    void SetPairType(DatePair& pair, TOrviTipoDiasIntrucao value);
+    bool CarnetPrinter() const;
+
+    TOrviBoleto* boleto_;
+    TDateTime vencimento_ = 0;
+    DatePair protesto_, negativacao_;
+    std::string nossoNumero_, carteira_, codigoMora_, codigoGeracao_ = "2", linhaDigitada_;
+    Currency valorDocumento_;
+    int parcela_ = 1, totalParcelas_ = 1;
+    TOrviListadeNFes listaDadosNFe_;
+    TOrviBoletoPIXQRCode qrCode_;
+    TOrviBoletoRetornoWS retornoWeb_;
+};
+
+}  // namespace boleto
