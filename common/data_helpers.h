@@ -1,0 +1,40 @@
+#pragma once
+// Next codes and description lookups of the register forms. Table and
+// column names come from the program only and are checked as plain
+// identifiers; every typed value goes in as a parameter.
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The highest `coluna` of `tabela` plus one (1 for an empty table), read in
+// the statement's transaction (committed first when active, started,
+// committed after). Database errors propagate.
+int Prxcod(std::string_view tabela, std::string_view coluna, platform::db::Query& stmt);
+
+// Saves a new record under the next free code: `inserir(code)` runs the
+// insert in `trabalho` (committed first when active, then started); the
+// transaction is committed and the code returned. When another station took
+// that code first (duplicate key or a lock conflict on it) the work is
+// rolled back and retried with a fresh next code above the one that
+// clashed, up to `tentativas` times; other errors propagate after rollback.
+int GravaComProximoCodigo(std::string_view tabela, std::string_view coluna, platform::db::Query& stmtCodigo,
+                          platform::db::Transaction& trabalho, const std::function<void(int codigo)>& inserir,
+                          int tentativas = 5);
+
+// True for the errors of a key another transaction holds.
+bool ErroDeChaveDuplicada(const std::exception& e);
+
+// The description column of the row whose code column equals `codigo`
+// (bound as a parameter); "" when no row or on a database error (rolled
+// back, not propagated). The transaction is committed first when active and
+// after; the query is closed in every case.
+std::string BuscaDescricao(std::string_view tabela, std::string_view codigo, std::string_view colunaCodigo,
+                           std::string_view colunaDescricao, platform::db::Transaction& transacao,
+                           platform::db::Query& query);
+
+}  // namespace common

@@ -1,0 +1,109 @@
+#include <common/data_helpers.h>
+
+#include <db/testing/temp_database.h>
+#include <platform/db/database.h>
+#include <platform/db/dberror.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::db::Database;
+using platform::db::Query;
+using platform::db::Transaction;
+
+class DataHelpers : public db::testing::DatabaseTest {};
+
+void InsereGrupo(Database& base, Transaction& t, int codigo, const std::string& nome) {
+    Query q(base, t);
+    q.SetSQL("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (:COD, :NOME, 'N')");
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.ParamByName("NOME").SetAsString(nome);
+    q.ExecSQL();
+}
+
+TEST_F(DataHelpers, PrxcodIsHighestPlusOneAndOneForAnEmptyTable) {
+    Query q(db());
+    EXPECT_EQ(common::Prxcod("FUNCOES", "COD_FUNCAO", q), 1);
+    EXPECT_EQ(common::Prxcod("GRUPO_USUARIO", "COD_GRUPO", q), 2);
+    EXPECT_FALSE(db().DefaultTransaction().InTransaction());
+    EXPECT_THROW(common::Prxcod("GRUPO_USUARIO; DROP TABLE X", "COD_GRUPO", q), platform::sys::Exception);
+}
+
+// Two stations read the same next code; the one that saves second gets the
+// duplicate key and saves under the following code instead.
+TEST_F(DataHelpers, TwoStationsNeverSaveTheSameCode) {
+    Database outra(temp().Settings());
+    outra.Open();
+    Transaction tA(db()), tB(outra);
+    Query codA(db()), codB(outra);
+
+    std::vector<int> tentativasB;
+    const int codigoB = common::GravaComProximoCodigo("GRUPO_USUARIO", "COD_GRUPO", codB, tB, [&](int codigo) {
+        tentativasB.push_back(codigo);
+        if (tentativasB.size() == 1) {
+            // Station A saves the same code between B's read and B's insert.
+            const int codigoA = common::GravaComProximoCodigo("GRUPO_USUARIO", "COD_GRUPO", codA, tA,
+                                                              [&](int c) { InsereGrupo(db(), tA, c, "A"); });
+            EXPECT_EQ(codigoA, codigo);
+        }
+        InsereGrupo(outra, tB, codigo, "B");
+    });
+    ASSERT_EQ(tentativasB.size(), 2u);
+    EXPECT_EQ(tentativasB[0], 2);
+    EXPECT_EQ(codigoB, 3);
+
+    Query q(db());
+    q.SetSQL("SELECT COD_GRUPO, NOME_GRUPO FROM GRUPO_USUARIO ORDER BY COD_GRUPO");
+    q.Open();
+    std::vector<std::string> linhas;
+    for (; !q.Eof(); q.Next()) linhas.push_back(q.Fields(0).AsString() + q.Fields(1).AsString());
+    EXPECT_EQ(linhas, (std::vector<std::string>{"1ADMINISTRADORES", "2A", "3B"}));
+}
+
+// The other station's row is not committed yet: MAX cannot see it, so the
+// retry steps past the code that clashed.
+TEST_F(DataHelpers, AnUncommittedClashStepsPastTheCode) {
+    Database outra(temp().Settings());
+    outra.Open();
+    Transaction tA(db()), tB(outra);
+    tA.StartTransaction();
+    InsereGrupo(db(), tA, 2, "A");  // not committed
+
+    Query codB(outra);
+    std::vector<int> tentativas;
+    const int codigo = common::GravaComProximoCodigo("GRUPO_USUARIO", "COD_GRUPO", codB, tB, [&](int c) {
+        tentativas.push_back(c);
+        InsereGrupo(outra, tB, c, "B");
+    });
+    EXPECT_EQ(tentativas, (std::vector<int>{2, 3}));
+    EXPECT_EQ(codigo, 3);
+    tA.Commit();
+}
+
+TEST_F(DataHelpers, OtherErrorsPropagateAfterRollback) {
+    Transaction t(db());
+    Query cod(db());
+    EXPECT_THROW(common::GravaComProximoCodigo("GRUPO_USUARIO", "COD_GRUPO", cod, t,
+                                               [&](int) {
+                                                   Query q(db(), t);
+                                                   q.SetSQL("INSERT INTO GRUPO_USUARIO (NOME_GRUPO) VALUES ('X')");
+                                                   q.ExecSQL();
+                                               }),
+                 platform::db::DbError);
+    EXPECT_FALSE(t.InTransaction());
+}
+
+TEST_F(DataHelpers, BuscaDescricao) {
+    Query q(db());
+    auto& t = db().DefaultTransaction();
+    EXPECT_EQ(common::BuscaDescricao("GRUPO_USUARIO", "1", "COD_GRUPO", "NOME_GRUPO", t, q), "ADMINISTRADORES");
+    EXPECT_EQ(common::BuscaDescricao("GRUPO_USUARIO", "99", "COD_GRUPO", "NOME_GRUPO", t, q), "");
+    EXPECT_FALSE(t.InTransaction());
+    EXPECT_FALSE(q.Active());
+    // A code that is no number fails in the database: empty, rolled back.
+    EXPECT_EQ(common::BuscaDescricao("GRUPO_USUARIO", "1'--", "COD_GRUPO", "NOME_GRUPO", t, q), "");
+    EXPECT_FALSE(t.InTransaction());
+}
+
+}  // namespace
