@@ -87,8 +87,9 @@ public:
             return IntDigits(fpNumero, 3) + "0001" + "3" + IntDigits(sequencia_, 5) + std::string(1, s) + " " +
                    "01" + BlankRight(body, 223);
         };
-        return seg('P', ZeroLeft(t.NossoNumero(), 20) + IntDigits(Cents(t.ValorDocumento()), 15)) + "\r\n" +
-               seg('Q', BlankRight(t.Sacado.NomeSacado, 40)) + "\r\n" + seg('R', std::string());
+        const std::string p = seg('P', ZeroLeft(t.NossoNumero(), 20) + IntDigits(Cents(t.ValorDocumento()), 15));
+        const std::string q = seg('Q', BlankRight(t.Sacado.NomeSacado, 40));
+        return p + "\r\n" + q + "\r\n" + seg('R', std::string());
     }
 
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override {

@@ -1,0 +1,336 @@
+// Generic CNAB 240 and 400 records through the component: remittance files
+// against golden references, and return files read into titles.
+#include <gtest/gtest.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+#include "fixtures.h"
+
+namespace boleto {
+namespace {
+
+using namespace boleto::testing;
+using platform::sys::EncodeDate;
+using platform::sys::EncodeDateTime;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+class Remessa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::sys::SetFixedNow(EncodeDateTime(2026, 12, 19, 9, 30, 15));
+        UseTestLayout(b);
+        FillCedente(b);
+        b.Cedente().Nome = "Padaria Estrela Ltda";
+        b.DirArqRemessa = dir.path() + "/remessas";
+        AddTitulo(b, "NF-1001", "1001", "150,00", EncodeDate(2027, 1, 15));
+        AddTitulo(b, "NF-1002", "1002", "1234,56", EncodeDate(2027, 2, 15));
+    }
+    void TearDown() override { platform::sys::ClearFixedNow(); }
+
+    TempDir dir;
+    TOrviBoleto b;
+};
+
+TEST_F(Remessa, Cnab240OfTwoTitles) {
+    b.LayoutRemessa = c240;
+    const std::string path = b.GerarRemessa(7);
+    EXPECT_EQ(path, dir.path() + "/remessas/cb191201.rem");
+    const std::string text = ReadFile(path);
+    const auto lines = Lines(text);
+    ASSERT_EQ(lines.size(), 10u);
+    for (const auto& l : lines) EXPECT_EQ(l.size(), 240u) << l;
+    EXPECT_EQ(lines[8].substr(7, 1), "5");
+    EXPECT_EQ(lines[8].substr(17, 6), "000008");
+    EXPECT_EQ(lines[9].substr(3, 5), "99999");
+    EXPECT_EQ(lines[9].substr(23, 6), "000010");
+    EXPECT_EQ(b.Banco().BancoClass().QtdRegsLote, 0);  // reset after the trailers
+    ExpectGolden(text, "cnab240_remessa01.rem");
+}
+
+TEST_F(Remessa, Cnab400OfTwoTitles) {
+    b.LayoutRemessa = c400;
+    b.Cedente().Nome = "padaria estrela";  // the header is upper case
+    b.DataArquivo = EncodeDate(2026, 12, 20);
+    std::ostringstream out;
+    const std::string path = b.GerarRemessaStream(12, out);
+    EXPECT_EQ(path, dir.path() + "/remessas/cb191201.rem");
+    const auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 4u);
+    for (const auto& l : lines) EXPECT_EQ(l.size(), 400u);
+    EXPECT_EQ(lines[0].substr(46, 15), "PADARIA ESTRELA");
+    EXPECT_EQ(lines[0].substr(94, 6), "201226");
+    EXPECT_EQ(lines[3].substr(394), "000004");
+    ExpectGolden(out.str(), "cnab400_remessa01.rem");
+}
+
+TEST_F(Remessa, AccentsStrippedOrCodePage) {
+    b.LayoutRemessa = c400;
+    std::ostringstream ansi, plain;
+    b.GerarRemessaStream(1, ansi);
+    EXPECT_NE(ansi.str().find("Concei\xE7\xE3o"), std::string::npos);  // Windows-1252 bytes
+    b.RemoveAcentosArqRemessa = true;
+    b.GerarRemessaStream(1, plain);
+    EXPECT_NE(plain.str().find("Conceicao"), std::string::npos);
+}
+
+TEST(RemessaErros, EmptyListCreatesNoFolder) {
+    TempDir dir;
+    TOrviBoleto b;
+    FillCedente(b);
+    b.DirArqRemessa = dir.path() + "/nova";
+    try {
+        b.GerarRemessa(1);
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Lista de Boletos está vazia");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/nova"));
+}
+
+TEST(RemessaErros, InterAlwaysNamesTheFile) {
+    TempDir dir;
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoInter);
+    FillCedente(b);
+    b.DirArqRemessa = dir.path();
+    b.NomeArqRemessa = "fixo.rem";
+    AddTitulo(b, "1", "1", "1,00", EncodeDate(2027, 1, 1));
+    std::ostringstream out;
+    EXPECT_NE(b.GerarRemessaStream(33, out), dir.path() + "/fixo.rem");
+    EXPECT_EQ(b.NumeroArquivo, 33);
+    EXPECT_EQ(b.NomeArqRemessa, "");
+}
+
+// ---- returns ----
+
+// A line of n blanks with fields put at 1-based positions.
+struct Line {
+    std::string s;
+    explicit Line(std::size_t n) : s(n, ' ') {}
+    Line& at(std::size_t pos, const std::string& v) {
+        s.replace(pos - 1, v.size(), v);
+        return *this;
+    }
+};
+
+class Retorno400 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.Banco().SetTipoCobranca(cobBancoRendimento);  // 633: agency 4, account 7, nosso número 11
+        FillCedente(b);
+    }
+    std::string Header() {
+        return Line(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000004567").at(47, "PADARIA ESTRELA")
+            .at(77, "633RENDIMENTO").at(95, "181226").at(109, "00042").at(380, "191226").at(395, "000001").s;
+    }
+    std::string Detalhe(const char* ocorrencia, const char* motivos, const char* nosso, int seq) {
+        return Line(400).at(1, "102").at(4, "11222333000181").at(26, "1234").at(30, "0098765").at(37, "4")
+            .at(38, "SEU-NUMERO-1").at(71, nosso).at(109, ocorrencia).at(111, "171226").at(117, "DOC-77")
+            .at(147, "150127").at(153, "0000000015000").at(166, "341").at(169, "0123").at(22, "009")
+            .at(254, "0000000014950").at(267, "0000000000050").at(296, "181226").at(319, motivos)
+            .at(395, std::string(6 - std::to_string(seq).size(), '0') + std::to_string(seq)).s;
+    }
+    std::string File(const std::vector<std::string>& lines) {
+        std::string t;
+        for (const auto& l : lines) t += l + "\r\n";
+        return t;
+    }
+    TOrviBoleto b;
+};
+
+TEST_F(Retorno400, TwoDetailsWithTheirReasons) {
+    std::istringstream in(File({Header(), Detalhe("02", "          ", "00000000123", 2),
+                                Detalhe("03", "0005000007", "00000000124", 3), Line(400).at(1, "9").s}));
+    b.LerRetorno(&in);
+    EXPECT_EQ(b.LayoutRemessa, c400);
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 19));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    TOrviTitulo& t1 = b.ListadeBoletos()[0];
+    EXPECT_EQ(t1.NossoNumero(), "00000000123");
+    EXPECT_EQ(t1.Carteira(), "09");
+    EXPECT_EQ(t1.Vencimento(), EncodeDate(2027, 1, 15));
+    EXPECT_EQ(t1.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(t1.ValorRecebido, Money("149,50"));
+    EXPECT_EQ(t1.ValorPago, Money("149,50"));
+    EXPECT_EQ(t1.Liquidacao.Banco, 341);
+    EXPECT_EQ(t1.NumeroDocumento, "DOC-77    ");
+    EXPECT_EQ(t1.MotivoRejeicaoComando, (TStringList{"00"}));
+    EXPECT_EQ(t1.DescricaoMotivoRejeicaoComando, (TStringList{""}));
+    TOrviTitulo& t2 = b.ListadeBoletos()[1];
+    EXPECT_EQ(t2.MotivoRejeicaoComando, (TStringList{"00", "05", "07"}));
+    EXPECT_EQ(t2.DescricaoMotivoRejeicaoComando, (TStringList{"Sem Motivo", "", ""}));
+    EXPECT_EQ(b.Cedente().TipoInscricao, pJuridica);
+}
+
+TEST_F(Retorno400, Occurrence19TellsAcceptedOrIgnored) {
+    std::string d = Detalhe("19", "", "00000000123", 2);
+    d[294] = 'A';
+    std::istringstream in(File({Header(), d, Line(400).at(1, "9").s}));
+    b.LerRetorno(&in);
+    EXPECT_EQ(b.ListadeBoletos()[0].DescricaoMotivoRejeicaoComando, (TStringList{"A - Aceito"}));
+}
+
+TEST_F(Retorno400, RefusesAnotherCompanyCode) {
+    b.Cedente().CodigoCedente = "1";
+    std::istringstream in(File({Header(), Detalhe("02", "", "1", 2), Line(400).at(1, "9").s}));
+    try {
+        b.LerRetorno(&in);
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Código da Empresa do arquivo inválido");
+    }
+}
+
+TEST_F(Retorno400, WrongBankIsRefusedOrTaken) {
+    std::string h = Header();
+    h.replace(76, 3, "237");
+    std::istringstream in(File({h, Detalhe("02", "", "1", 2), Line(400).at(1, "9").s}));
+    try {
+        b.LerRetorno(&in);
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Arquivo de retorno de banco diferente do Cedente");
+    }
+    b.LeCedenteRetorno = true;
+    b.LerRetorno(&in);
+    EXPECT_EQ(b.Banco().TipoCobranca(), cobBradesco);
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(b.Cedente().CodigoCedente, "00000000000000004567");
+}
+
+TEST_F(Retorno400, SofisaCarteiraPicksTheLayout) {
+    b.LeCedenteRetorno = true;
+    std::string h = Header();
+    h.replace(76, 3, "637");
+    std::string d = Detalhe("02", "", "1", 2);
+    d.replace(82, 3, "121");
+    std::istringstream in(File({h, d, Line(400).at(1, "9").s}));
+    b.LerRetorno(&in);
+    EXPECT_EQ(b.Banco().TipoCobranca(), cobBancoSofisa);
+}
+
+TEST(RetornoErros, MessagesAreExact) {
+    TOrviBoleto b;
+    const struct {
+        std::string content;
+        std::string message;
+    } cases[] = {
+        {"", "O Arquivo de Retorno (Stream de Retorno)\nestá vazio.\n Não há dados para processar"},
+        {std::string(239, 'x') + "\r\n",
+         "Stream de Retorno\nNão é um arquivo de Retorno de cobrança CNAB240 ou CNAB400. Tamanho da linha inesperado."},
+        {std::string(240, '1') + "\r\n",
+         "Stream de Retorno\nNão é um arquivo de Retorno de cobrança com layout CNAB240 válido."},
+        {"01REMESSA" + std::string(391, ' ') + "\r\n",
+         "Stream de Retorno\nNão é um arquivo de Retorno de cobrança com layout CNAB400 válido."},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.content);
+        try {
+            b.LerRetorno(&in);
+            FAIL() << c.message;
+        } catch (const EOrviBoleto& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    try {
+        b.LerRetorno();
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "NomeArqRetorno deve ser informado.");
+    }
+}
+
+TEST(RetornoErros, FileOfAnotherBankForTheReader) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    b.NomeArqRetorno = "ret.txt";
+    TStringList lines{Line(400).at(77, "634").s, Line(400).s};
+    try {
+        b.Banco().LerRetorno400(lines);
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "ret.txtnão é um arquivo de retorno do RENDIMENTO");
+    }
+}
+
+std::string Header240(const char* banco) {
+    return Line(240).at(1, banco).at(4, "00000").at(18, "2").at(19, "11222333000181").at(33, "123456")
+        .at(53, "012345").at(59, "0000000987654").at(73, "PADARIA ESTRELA").at(143, "2").at(144, "18122026")
+        .at(158, "000077").s;
+}
+
+std::string SegT(const char* ocorrencia, const char* nosso, const char* rejeicoes) {
+    return Line(240).at(1, "633").at(8, "3").at(14, "T").at(16, ocorrencia).at(39, "09").at(46, nosso)
+        .at(58, "1").at(59, "DOC-1").at(74, "15012027").at(82, "000000000015000").at(106, "SEU-1")
+        .at(199, "000000000000250").at(214, rejeicoes).s;
+}
+
+std::string SegU() {
+    return Line(240).at(1, "633").at(8, "3").at(14, "U").at(18, "000000000000100").at(78, "000000000014900")
+        .at(138, "17122026").at(146, "18122026").s;
+}
+
+TEST(Retorno240, SegmentsMakeTitles) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    FillCedente(b);
+    std::string text;
+    for (const auto& l : {Header240("633"), SegU(), SegT("06", "00000000321", "00AB  0512"), SegU(),
+                          SegT("02", "00000000322", ""), Line(240).at(1, "63399999").s})
+        text += l + "\r\n";
+    std::istringstream in(text);
+    b.LerRetorno(&in);
+    EXPECT_EQ(b.LayoutRemessa, c240);
+    EXPECT_EQ(b.NumeroArquivo, 77);
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);  // the U before the first T is ignored
+    TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "00000000321");
+    EXPECT_EQ(t.ValorDocumento(), Money("150"));
+    EXPECT_EQ(t.ValorRecebido, Money("149"));
+    EXPECT_EQ(t.ValorDespesaCobranca, Money("2,5"));
+    EXPECT_DOUBLE_EQ(t.ValorMoraJuros, 1.0);
+    EXPECT_EQ(t.DataOcorrencia, EncodeDate(2026, 12, 17));
+    EXPECT_EQ(t.MotivoRejeicaoComando, (TStringList{"AB", "05", "12"}));
+    EXPECT_EQ(b.ListadeBoletos()[1].MotivoRejeicaoComando.size(), 0u);
+}
+
+TEST(Retorno240, OnlyHeaderAndTrailer) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    FillCedente(b);
+    b.CriarTituloNaLista();
+    std::istringstream in(Header240("633") + "\r\n" + Line(240).at(1, "63399999").s + "\r\n");
+    b.LerRetorno(&in);
+    EXPECT_EQ(b.ListadeBoletos().Count(), 0);
+    EXPECT_EQ(b.NumeroArquivo, 77);
+}
+
+TEST(Retorno240, Utf8FileWithAccentsIsReadAgain) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    FillCedente(b);
+    std::string h = Header240("633");
+    h.replace(72, 16, "PADARIA CORAÇÃ");  // two accented letters: 242 bytes, 240 characters
+    std::istringstream in(h + "\r\n" + Line(240).at(1, "63399999").s + "\r\n");
+    EXPECT_NO_THROW(b.LerRetorno(&in));
+    EXPECT_EQ(b.LayoutRemessa, c240);
+}
+
+}  // namespace
+}  // namespace boleto
