@@ -1,0 +1,26 @@
+#pragma once
+// Small text helpers shared by the NF-e writer's source files.
+
+#include <platform/util/text.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace fiscal::nfe::detail {
+
+inline std::string Digits(std::string_view s) { return platform::util::OnlyNumbers(s); }
+inline std::string Trim(std::string_view s) { return platform::util::Trim(s); }
+inline bool Blank(std::string_view s) { return Trim(s).empty(); }
+
+// A layout version written with two decimals and a point ("4.00").
+inline std::string VersaoTexto(double versao) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", versao);
+  return buf;
+}
+
+inline constexpr const char* kConteudoInvalido = "Conteúdo inválido";
+inline constexpr const char* kNenhumValor = "Nenhum valor informado";
+
+}  // namespace fiscal::nfe::detail

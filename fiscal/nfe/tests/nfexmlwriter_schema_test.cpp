@@ -1,0 +1,86 @@
+// Every golden document, signed with the test certificate, validates
+// against the newest official schema package in MV_SHARED_DATA.
+#include <fiscal/nfe/nfeschema.h>
+#include <fiscal/nfe/nfexmlwriter.h>
+
+#include <fiscal/dfe/fusohorario.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/cert/xmlsign.h>
+
+#include "nfexmlwriter_docs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fiscal::nfe {
+namespace {
+
+using namespace testing;
+
+// The schema folder whose name sorts last (PL_010... after PL_009...).
+std::string NewestSchemaFolder() {
+  const char* data = std::getenv("MV_SHARED_DATA");
+  if (!data) return {};
+  std::filesystem::path base = std::filesystem::path(data) / "schemas" / "nfe";
+  if (!std::filesystem::is_directory(base)) return {};
+  std::string best;
+  for (const auto& e : std::filesystem::directory_iterator(base))
+    if (e.is_directory() && std::filesystem::exists(e.path() / "nfe_v4.00.xsd") &&
+        e.path().filename().string() > std::filesystem::path(best).filename().string())
+      best = e.path().string();
+  return best;
+}
+
+struct SchemaCase {
+  const char* name;
+  void (*make)(TNFe&);
+};
+
+class SignedGoldenSchema : public ::testing::TestWithParam<SchemaCase> {
+ protected:
+  void SetUp() override {
+    saved_ = dfe::FusoHorarioConfigurado();
+    dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
+  }
+  void TearDown() override { dfe::ConfigurarFusoHorario(saved_); }
+  dfe::TTimeZoneConf saved_;
+};
+
+TEST_P(SignedGoldenSchema, Validates) {
+  const std::string folder = NewestSchemaFolder();
+  if (folder.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  TNFe nfe;
+  GetParam().make(nfe);
+  TNFeXmlWriter w(nfe);
+  w.IdCSRT = 1;
+  w.CSRT = kToken;
+  w.GerarXml();
+  const std::string xml = w.Xml();
+
+  const auto& pki = platform::cert::testing::TestPki::shared();
+  auto cert = platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password);
+  platform::cert::SignOptions o;
+  o.element = "infNFe";
+  o.signatureParent = "NFe";
+  const std::string signedXml = platform::cert::signXml(xml, cert, o);
+
+  auto result = ValidarSchemaNFe(signedXml, folder);
+  EXPECT_TRUE(result.valid) << result.message();
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, SignedGoldenSchema,
+                         ::testing::Values(SchemaCase{"nfce01", makeNFCe01}, SchemaCase{"nfe_icms01", makeNFeIcms01},
+                                           SchemaCase{"nfe_simples01", makeNFeSimples01},
+                                           SchemaCase{"nfe_transp01", makeNFeTransp01},
+                                           SchemaCase{"nfe_ibscbs01", makeNFeIbsCbs01}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NFeSchemaName, ByRoot) {
+  EXPECT_EQ(NomeSchemaNFe("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>"), "nfe_v4.00.xsd");
+  EXPECT_EQ(NomeSchemaNFe("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>"), "procNFe_v4.00.xsd");
+}
+
+}  // namespace
+}  // namespace fiscal::nfe
