@@ -77,6 +77,26 @@ INSTANTIATE_TEST_SUITE_P(Golden, SignedGoldenSchema,
                                            SchemaCase{"nfe_ibscbs01", makeNFeIbsCbs01}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The check is not vacuous: the same document unsigned, or with a required
+// element emptied, is refused.
+TEST(NFeSchemaRefusals, UnsignedOrBrokenDocument) {
+  const std::string folder = NewestSchemaFolder();
+  if (folder.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
+  TNFe nfe;
+  makeNFeIcms01(nfe);
+  TNFeXmlWriter w(nfe);
+  w.GerarXml();
+  auto unsignedResult = ValidarSchemaNFe(w.Xml(), folder);
+  EXPECT_FALSE(unsignedResult.valid);
+  EXPECT_NE(unsignedResult.message().find("Signature"), std::string::npos) << unsignedResult.message();
+  nfe.Ide.natOp.clear();
+  w.Opcoes().GerarTagAssinatura = dfe::taSempre;
+  w.GerarXml();
+  EXPECT_FALSE(ValidarSchemaNFe(w.Xml(), folder).valid);
+  dfe::ConfigurarFusoHorario({});
+}
+
 TEST(NFeSchemaName, ByRoot) {
   EXPECT_EQ(NomeSchemaNFe("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>"), "nfe_v4.00.xsd");
   EXPECT_EQ(NomeSchemaNFe("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>"), "procNFe_v4.00.xsd");

@@ -8,6 +8,7 @@
 
 #include "golden.h"
 #include "nfexmlwriter_docs.h"
+#include "writerfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,45 +20,6 @@ namespace {
 using namespace testing;
 using platform::xml::Document;
 using platform::xml::Node;
-
-class NFeWriterTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = dfe::FusoHorarioConfigurado();
-    dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
-  }
-  void TearDown() override { dfe::ConfigurarFusoHorario(saved_); }
-
-  // Writes the document and reads the result back as a tree.
-  Document Write(TNFe& nfe, TNFeXmlWriter* keep = nullptr) {
-    TNFeXmlWriter local(nfe);
-    TNFeXmlWriter& w = keep ? *keep : local;
-    w.IdCSRT = idCSRT;
-    w.CSRT = csrt;
-    w.Opcoes().FormatoAlerta = "%ID% %TAG% %MSG%";
-    w.GerarXml();
-    alerts = w.ListaDeAlertas();
-    xml = w.Xml();
-    return Document::parse(xml);
-  }
-  std::string Indented(TNFe& nfe) {
-    Document d = Write(nfe);
-    platform::xml::WriteOptions o;
-    o.indent = true;
-    return d.toString(o);
-  }
-  bool HasAlert(const std::string& text) const {
-    return std::find(alerts.begin(), alerts.end(), text) != alerts.end();
-  }
-  static std::string Text(const Document& d, const char* name) { return d.root().findFirst(name).text(); }
-  static bool Has(const Document& d, const char* name) { return !d.root().findFirst(name).isNull(); }
-
-  int idCSRT = 0;
-  std::string csrt;
-  std::vector<std::string> alerts;
-  std::string xml;
-  dfe::TTimeZoneConf saved_;
-};
 
 struct GoldenCase {
   const char* file;
