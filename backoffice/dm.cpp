@@ -1,0 +1,322 @@
+#include "backoffice/dm.h"
+
+#include <platform/db/dberror.h>
+#include <platform/db/scriptrunner.h>
+#include <platform/sys/error.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace backoffice {
+
+namespace {
+
+TDM* gDM = nullptr;
+
+constexpr const char* kIni = "dovuzazodav.ini";
+constexpr const char* kLocal = "ConfiguracaoLocal";
+
+std::string Upper(std::string_view s) { return platform::util::UpperCase(platform::util::Trim(s)); }
+
+// The column a rights question reads; "" for a kind the question does not know.
+std::string ColunaDoTipo(std::string_view tipo) {
+    if (tipo == "I" || tipo == "C") return "INSERIR";
+    if (tipo == "A") return "ALTERAR";
+    if (tipo == "E") return "EXCLUIR";
+    return "";
+}
+
+}  // namespace
+
+std::string ValorBrutoIni(const std::string& arquivo, std::string_view secao, std::string_view chave) {
+    std::ifstream in(arquivo);
+    std::string linha, atual;
+    const std::string sec = Upper(secao), key = Upper(chave);
+    while (std::getline(in, linha)) {
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        const std::string t = platform::util::Trim(linha);
+        if (!t.empty() && t.front() == '[' && t.back() == ']') {
+            atual = Upper(t.substr(1, t.size() - 2));
+            continue;
+        }
+        const auto eq = linha.find('=');
+        if (atual == sec && eq != std::string::npos && Upper(linha.substr(0, eq)) == key) return linha.substr(eq + 1);
+    }
+    return "";
+}
+
+TDM* DM() { return gDM; }
+void SetDM(TDM* dm) { gDM = dm; }
+
+bool DireitosMenu::Visivel(std::string_view nome, bool visivelNoProjeto) const {
+    if (super) return visivelNoProjeto;
+    const std::string n = Upper(nome);
+    if (concedidas.count(n)) return true;
+    if (funcoes.count(n)) return false;
+    return visivelNoProjeto;
+}
+
+bool DireitosMenu::Habilitado(std::string_view nome) const {
+    const std::string n = Upper(nome);
+    if (n == "B002" || n == "B003" || n == "B004") return super;
+    return true;
+}
+
+TDM::TDM() : db_(std::make_unique<platform::db::Database>()) {
+    aux_ = std::make_unique<platform::db::Transaction>(*db_);
+    consulta_ = std::make_unique<platform::db::Query>(*db_);
+    qconsulta_ = std::make_unique<platform::db::Query>(*db_);
+    qaux_ = std::make_unique<platform::db::Query>(*db_, *aux_);
+    sqlCod_ = std::make_unique<platform::db::Query>(*db_);
+}
+
+TDM::~TDM() {
+    consulta_.reset();
+    qconsulta_.reset();
+    qaux_.reset();
+    sqlCod_.reset();
+    aux_.reset();
+    if (db_->Connected()) db_->Close();
+    if (gDM == this) gDM = nullptr;
+}
+
+std::string TDM::LeIni(std::string_view arqIni, std::string_view secao, std::string_view variavel) {
+    platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), arqIni));
+    return ini.ReadString(secao, variavel, "");
+}
+
+void TDM::GravaIni(std::string_view arqIni, std::string_view secao, std::string_view variavel, std::string_view valor) {
+    platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), arqIni));
+    ini.WriteString(secao, variavel, valor);
+}
+
+void TDM::LeConfiguracaoEConecta() {
+    sessao.SkinAtivo = LeIni(kIni, "SKIN", "LIGA") == "1";
+    sessao.PastaSkin = LeIni(kIni, "SKIN", "PASTA");
+    sessao.NomeSkin = LeIni(kIni, "SKIN", "NOME");
+    sessao.ExcluirVendas = LeIni(kIni, kLocal, "EXCLUIRVENDAS") == "S";
+
+    if (db_->Connected()) db_->Close();
+    auto& s = db_->Settings();
+    // The colon is always there, also with an empty server name.
+    s.database = platform::util::Trim(LeIni(kIni, kLocal, "SERVIDOR") + ":" + LeIni(kIni, kLocal, "CaminhoBanco"));
+    // The server account is a setting of the installation; the password
+    // may come from the environment so that it need not sit in a file.
+    const std::string usuario = LeIni(kIni, kLocal, "USUARIO_BANCO");
+    s.user = usuario.empty() ? "SYSDBA" : usuario;
+    const char* env = std::getenv("MV_DB_PASSWORD");
+    s.password = env ? env : LeIni(kIni, kLocal, "SENHA_BANCO");
+    erroConexao_.clear();
+    try {
+        db_->Open();
+    } catch (const std::exception& e) {
+        // Reported by the first database use (the login's version check).
+        erroConexao_ = e.what();
+    }
+    sessao.CodCaixa = platform::sys::StrToInt(LeIni(kIni, kLocal, "Caixa"));
+}
+
+bool TDM::Conectado() const { return db_->Connected(); }
+
+void TDM::GaranteConexao() {
+    if (db_->Connected()) return;
+    db_->Open();
+    erroConexao_.clear();
+}
+
+void TDM::AposLogin() {
+    const std::string arquivo = platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), kIni);
+    for (auto [chave, padrao] : {std::pair{"LAVANDERIA", "N"}, std::pair{"CONSERTO", "N"}, std::pair{"OS_SEM_ESTOQUE", "S"}}) {
+        // Only a missing or empty value is written; blanks count as a value.
+        if (ValorBrutoIni(arquivo, kLocal, chave).empty()) platform::sys::TIniFile(arquivo).WriteString(kLocal, chave, padrao);
+    }
+    sessao.VersaoNFe = LeIni(kIni, kLocal, "VersaoNFe");
+    if (sessao.VersaoNFe.empty()) sessao.VersaoNFe = "200";
+    sessao.Lavanderia = Upper(LeIni(kIni, kLocal, "LAVANDERIA")) == "S";
+    sessao.Conserto = Upper(LeIni(kIni, kLocal, "CONSERTO")) == "S";
+    sessao.OsBaixaEstoque = Upper(LeIni(kIni, kLocal, "OS_SEM_ESTOQUE")) == "N";
+    VerificarTabelaCEST();
+}
+
+void TDM::Restart(platform::db::Transaction& t) {
+    GaranteConexao();
+    if (t.InTransaction()) t.Commit();
+    t.StartTransaction();
+}
+
+std::string TDM::SuperGrupo() {
+    auto& q = QConsulta();
+    q.Close();
+    q.SetSQL("SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO"
+             " WHERE U.COD_USU = :CODUSU");
+    q.ParamByName("CODUSU").SetAsInteger(sessao.CodUsu);
+    q.Open();
+    const std::string s = q.Eof() ? "" : platform::util::Trim(q.FieldByName("SUPER_GRUPO").AsString());
+    q.Close();
+    return s;
+}
+
+bool TDM::Acesso(std::string_view funcao, std::string_view tipoAcesso) {
+    const std::string coluna = ColunaDoTipo(tipoAcesso);
+    Restart(IBTransaction());
+    if (SuperGrupo() == "S") {
+        IBTransaction().Commit();
+        return true;
+    }
+    bool ok = false;
+    if (!coluna.empty()) {
+        auto& q = QConsulta();
+        q.SetSQL("SELECT FG." + coluna + " ACESSO FROM USUARIO U"
+                 " JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
+                 " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO"
+                 " WHERE U.COD_USU = :CODUSU AND UPPER(F.ITEM_MENU) = UPPER(:FUNCAO)");
+        q.ParamByName("CODUSU").SetAsInteger(sessao.CodUsu);
+        q.ParamByName("FUNCAO").SetAsString(funcao);
+        q.Open();
+        if (!q.Eof()) ok = tipoAcesso == "C" || platform::util::Trim(q.FieldByName("ACESSO").AsString()) == "S";
+        q.Close();
+    }
+    IBTransaction().Commit();
+    return ok;
+}
+
+bool TDM::DireitoAcesso(int processo, std::string_view tipoAcesso) {
+    return Acesso(platform::sys::IntToStr(processo), tipoAcesso);
+}
+
+DireitosMenu TDM::LeDireitosMenu() {
+    DireitosMenu d;
+    Restart(IBTransaction());
+    d.super = SuperGrupo() == "S";
+    if (!d.super) {
+        auto& q = QConsulta();
+        q.SetSQL("SELECT ITEM_MENU FROM FUNCOES");
+        q.Open();
+        for (; !q.Eof(); q.Next()) d.funcoes.insert(Upper(q.Fields(0).AsString()));
+        q.Close();
+        q.SetSQL("SELECT F.ITEM_MENU FROM USUARIO U"
+                 " JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
+                 " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO WHERE U.COD_USU = :CODUSU");
+        q.ParamByName("CODUSU").SetAsInteger(sessao.CodUsu);
+        q.Open();
+        for (; !q.Eof(); q.Next()) d.concedidas.insert(Upper(q.Fields(0).AsString()));
+        q.Close();
+    }
+    IBTransaction().Commit();
+    return d;
+}
+
+platform::db::Value TDM::RetornaValor(std::string_view campo, std::string_view tabela, std::string_view chave,
+                                      int valor) {
+    platform::db::CheckIdentifier(campo);
+    platform::db::CheckIdentifier(tabela);
+    platform::db::CheckIdentifier(chave);
+    Restart(IBTransaction());
+    auto& q = Consulta();
+    q.Close();
+    q.SetSQL("SELECT " + std::string(campo) + " FROM " + std::string(tabela) + " WHERE " + std::string(chave) + " = :COD");
+    q.ParamByName("COD").SetAsInteger(valor);
+    q.Open();
+    platform::db::Value v = q.Eof() ? platform::db::Value() : q.Fields(0).GetValue();
+    IBTransaction().Commit();
+    q.Close();
+    return v;
+}
+
+std::string TDM::RetornaStringTabela(std::string_view c, std::string_view t, std::string_view k, int v) {
+    return RetornaValor(c, t, k, v).AsString();
+}
+int TDM::RetornaIntegerTabela(std::string_view c, std::string_view t, std::string_view k, int v) {
+    return RetornaValor(c, t, k, v).AsInteger();
+}
+platform::sys::Currency TDM::RetornaCurrencyTabela(std::string_view c, std::string_view t, std::string_view k, int v) {
+    return RetornaValor(c, t, k, v).AsCurrency();
+}
+
+int TDM::BuscaUltimoCodigo(std::string_view tabela, std::string_view campo, std::string_view filtro1,
+                           std::string_view filtro2, std::string_view valor1, std::string_view valor2) {
+    platform::db::CheckIdentifier(tabela);
+    platform::db::CheckIdentifier(campo);
+    std::string sql = "SELECT MAX(" + std::string(campo) + ") ULTIMO FROM " + std::string(tabela);
+    if (!filtro1.empty()) {
+        platform::db::CheckIdentifier(filtro1);
+        sql += " WHERE " + std::string(filtro1) + " = :" + std::string(filtro1);
+        if (!filtro2.empty()) {
+            platform::db::CheckIdentifier(filtro2);
+            sql += " AND " + std::string(filtro2) + " = :" + std::string(filtro2);
+        }
+    }
+    Restart(IBTRAux());
+    auto& q = *qaux_;
+    q.Close();
+    q.SetSQL(sql);
+    if (!filtro1.empty()) q.ParamByName(filtro1).SetAsString(valor1);
+    if (!filtro1.empty() && !filtro2.empty()) q.ParamByName(filtro2).SetAsString(valor2);
+    q.Open();
+    const int ultimo = q.FieldByName("ULTIMO").AsInteger();
+    IBTRAux().Commit();
+    q.Close();
+    return ultimo + 1;
+}
+
+void TDM::VerificarTabelaCEST() {
+    const std::string script =
+        platform::sys::FindFileNoCase(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "SCRIPTS") + "/",
+                                      "cest_tab.sql");
+    Restart(IBTransaction());
+    auto& q = QConsulta();
+    q.SetSQL("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$FLAGS = 1 AND RDB$RELATION_NAME = 'CEST'");
+    q.Open();
+    const bool existe = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    IBTransaction().Commit();
+    platform::db::ScriptRunner runner(IBDatabase());
+    if (!existe)
+        runner.Run("CREATE TABLE CEST (CEST VARCHAR(7) NOT NULL, NCM VARCHAR(8) NOT NULL, DESCRICAO VARCHAR(1024));",
+                   "CEST");
+
+    Restart(IBTransaction());
+    q.SetSQL("SELECT FIRST 1 CEST FROM CEST");
+    q.Open();
+    const bool vazia = q.Eof();
+    q.Close();
+    IBTransaction().Commit();
+    if (vazia) runner.RunFile(script);  // a missing file fails here, as it should
+}
+
+bool TDM::EmpresaPrecisaCompletar() {
+    Restart(IBTransaction());
+    auto& q = QConsulta();
+    q.SetSQL("SELECT FIRST 2 RAZAO_EMP FROM EMPRESA");
+    q.Open();
+    int linhas = 0;
+    std::string razao;
+    for (; !q.Eof(); q.Next(), ++linhas) razao = q.Fields(0).AsString();
+    q.Close();
+    IBTransaction().Commit();
+    return linhas == 1 && razao == "EMPRESA TESTE";
+}
+
+void TDM::CarregaDadosResponsavelTecnico() {
+    // The current folder, not the program's: as the fiscal programs keep it.
+    platform::sys::TIniFile ini(platform::sys::FindFileNoCase("./", "PafEcf.ini"));
+    constexpr const char* sec = "REPONSAVEL_TECNICO";
+    auto padrao = [](const char* chave) { return TDM::LeIni("dovuzazodav.ini", "RESPONSAVEL_TECNICO_PADRAO", chave); };
+    auto& r = ResponsavelTecnico;
+    r.Ativar = ini.ReadString(sec, "ATIVAR", "S") == "S";
+    r.CNPJ = ini.ReadString(sec, "CNPJ", padrao("CNPJ"));
+    r.NomeContato = ini.ReadString(sec, "NOME_CONTATO", padrao("NOME_CONTATO"));
+    r.Telefone = ini.ReadString(sec, "TELEFONE_CONTATO", padrao("TELEFONE_CONTATO"));
+    r.Email = ini.ReadString(sec, "EMAIL_CONTATO", padrao("EMAIL_CONTATO"));
+    ini.WriteString(sec, "ATIVAR", r.Ativar ? "S" : "N");
+    ini.WriteString(sec, "CNPJ", r.CNPJ);
+    ini.WriteString(sec, "NOME_CONTATO", r.NomeContato);
+    ini.WriteString(sec, "TELEFONE_CONTATO", r.Telefone);
+    ini.WriteString(sec, "EMAIL_CONTATO", r.Email);
+}
+
+}  // namespace backoffice
