@@ -9,6 +9,7 @@
 #include <platform/util/text.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace fiscal::nfe {
 
@@ -20,14 +21,10 @@ namespace {
 double VersaoNumero(std::string text) {
   text = platform::util::Trim(text);
   std::replace(text.begin(), text.end(), ',', '.');
-  std::size_t used = 0;
+  // from_chars does not follow the process locale, which a Qt program sets.
   double v = 0;
-  try {
-    v = std::stod(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (text.empty() || used != text.size() || !(v >= 0 && v < 100))
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(v >= 0 && v < 100))
     throw EOrviException("'" + text + "' is not a valid floating point value");
   return v;
 }
