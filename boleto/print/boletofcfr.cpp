@@ -19,6 +19,7 @@
 #include <platform/util/text.h>
 
 #include "boleto/boleto.h"
+#include "boleto/print/pdfsenha.h"
 #include "boleto/print/qrimage.h"
 
 #ifdef MV_BOLETO_PREVIEW
@@ -126,21 +127,7 @@ void TOrviBoletoFCFR::Imprimir() {
 
 void TOrviBoletoFCFR::ImprimirOuPdf(const report::PreparedReport& pages) {
     if (Filtro == fiPDF) {
-        // The PDF writer knows no password; one that was asked for is refused
-        // rather than silently left out.
-        if (!PdfSenha.empty())
-            throw EOrviBoleto("Senha de PDF não suportada por esta versão do gerador de PDF.");
-        report::PdfInfo info{"Boleto", SoftwareHouse};
-        if (pdfStream_) {
-            const std::string tmp = sys::TempDirectory() + "boleto-" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".pdf";
-            report::exportPdf(pages, tmp, info);
-            const std::string bytes = ReadAll(tmp);
-            std::filesystem::remove(tmp);
-            pdfStream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            return;
-        }
-        report::exportPdf(pages, NomeArquivo(), info);
+        ExportarPdf(pages);
         return;
     }
     if (!MostrarPreview || ModoThread) {
@@ -165,6 +152,36 @@ void TOrviBoletoFCFR::ImprimirOuPdf(const report::PreparedReport& pages) {
 #else
     throw EOrviBoleto("Visualização de boletos não disponível neste programa.");
 #endif
+}
+
+void TOrviBoletoFCFR::ExportarPdf(const report::PreparedReport& pages) {
+    report::PdfInfo info{"Boleto", SoftwareHouse};
+    const std::string destino = NomeArquivo();
+    const bool viaTemporario = pdfStream_ || !PdfSenha.empty();
+    if (!viaTemporario) {
+        report::exportPdf(pages, destino, info);
+        return;
+    }
+    const std::string tmp = sys::TempDirectory() + "boleto-" + std::to_string(::getpid()) + "-" +
+                            std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".pdf";
+    std::string bytes;
+    try {
+        report::exportPdf(pages, tmp, info);
+        bytes = ReadAll(tmp);
+    } catch (...) {
+        std::filesystem::remove(tmp);
+        throw;
+    }
+    std::filesystem::remove(tmp);
+    if (!PdfSenha.empty()) bytes = detail::ProtegerPdf(bytes, PdfSenha);
+    if (pdfStream_) {
+        pdfStream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return;
+    }
+    std::ofstream out(destino, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    if (!out) throw EOrviBoleto("Não foi possível gravar o arquivo: " + destino);
 }
 
 void TOrviBoletoFCFR::ExportarHtmlOuJpg(const report::PreparedReport& pages) {

@@ -56,6 +56,7 @@ private:
     void DesenharQRCodePIX(platform::report::ReportObject& obj);
     void CarregarLogosRelatorio();
     void ImprimirOuPdf(const platform::report::PreparedReport& pages);
+    void ExportarPdf(const platform::report::PreparedReport& pages);
     void ExportarHtmlOuJpg(const platform::report::PreparedReport& pages);
 
     platform::report::Report report_;

@@ -157,3 +157,21 @@ TEST_F(Impressao, LogoFromTheLogoFolder) {
 
 }  // namespace
 }  // namespace boleto
+
+namespace boleto {
+namespace {
+
+TEST_F(Impressao, PdfWithPasswordOpensOnlyWithIt) {
+    if (!HaveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+    fc.PdfSenha = "s3nha";
+    fc.SetNomeArquivo(dir.path() + "/protegido");
+    const std::string pdf = fc.GerarPDF();
+    const std::string semSenha = Shell("pdftoppm -r 20 -png -f 1 -l 1 '" + pdf + "' '" + dir.path() + "/x' 2>&1; echo rc=$?");
+    EXPECT_EQ(semSenha.find("rc=0"), std::string::npos) << semSenha;
+    const std::string comSenha =
+        Shell("pdftoppm -upw s3nha -r 20 -png -f 1 -l 1 '" + pdf + "' '" + dir.path() + "/y' 2>&1; echo rc=$?");
+    EXPECT_NE(comSenha.find("rc=0"), std::string::npos) << comSenha;
+}
+
+}  // namespace
+}  // namespace boleto
