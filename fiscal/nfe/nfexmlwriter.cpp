@@ -82,8 +82,9 @@ bool TNFeXmlWriter::GerarXml() {
     Node supl = nfe.addChild("infNFeSupl");
     supl.appendChild(Campo(dfe::tcStr, "ZX02", "qrCode", 60, 1000, 1, qr,
                            "Texto com o QR-Code impresso no DANFE NFC-e.", false));
-    supl.appendChild(Campo(dfe::tcStr, "ZX03", "urlChave", 21, 85, 1, NFe.infNFeSupl.urlChave,
-                           "URL de consulta por chave de acesso a ser impressa no DANFE NFC-e", false));
+    if (Desde(4.00))
+      supl.appendChild(Campo(dfe::tcStr, "ZX03", "urlChave", 21, 85, 1, NFe.infNFeSupl.urlChave,
+                             "URL de consulta por chave de acesso a ser impressa no DANFE NFC-e", false));
   }
 
   const TSignature& s = NFe.signature;
@@ -117,13 +118,13 @@ Node TNFeXmlWriter::GerarGrupoInfNFe() {
   inf.appendChild(GerarGrupoTotal());
   inf.appendChild(GerarGrupoTransp());
   inf.appendChild(GerarGrupoCobr());
-  inf.appendChild(GerarGrupoPag());
+  if (Desde(4.00) || (Desde(3.00) && NFe.Ide.modelo != 55)) AppendAll(inf, GerarGrupoPag());
   inf.appendChild(GerarGrupoInfIntermed());
   inf.appendChild(GerarGrupoInfAdic());
   inf.appendChild(GerarGrupoExporta());
   inf.appendChild(GerarGrupoCompra());
   inf.appendChild(GerarGrupoCana());
-  inf.appendChild(GerarGrupoInfRespTec());
+  if (Desde(4.00)) inf.appendChild(GerarGrupoInfRespTec());
   inf.appendChild(GerarGrupoAgropecuario());
   return inf;
 }

@@ -3,8 +3,8 @@
 // published layout 4.00 with the IBS/CBS groups (schema package PL_010).
 // Every leaf goes through the field engine of TOrviXmlWriter: the writer
 // never refuses a document; what the layout would reject becomes a line of
-// ListaDeAlertas and the XML is produced all the same. Only layout 4.00 is
-// written: the branches of the older layouts are not kept.
+// ListaDeAlertas and the XML is produced all the same. The layout version is
+// infNFe.Versao (4.00; the branches of 2.00, 3.00 and 3.10 are kept).
 //
 // GerarXml writes back into the document: infNFe.ID, Ide.cDV and Ide.cNF
 // (a drawn code stays), the recipient's name and the first NFC-e item's
@@ -98,6 +98,9 @@ class TNFeXmlWriter : public dfe::TOrviXmlWriter {
   Node GerarGrupoCIDE(int i);
   Node GerarGrupoEncerrante(int i);
   std::vector<Node> GerarGrupoOrigComb(int i);
+  Node GerarGrupoICMSComb(int i);
+  Node GerarGrupoICMSInter(int i);
+  Node GerarGrupoICMSCons(int i);
   Node GerarGrupoImposto(int i);
 
   // --- item taxes ---
@@ -129,7 +132,8 @@ class TNFeXmlWriter : public dfe::TOrviXmlWriter {
   Node GerarGrupoCobr();
   Node GerarGrupoFat();
   std::vector<Node> GerarGrupoDup();
-  Node GerarGrupoPag();
+  // From 4.00 one pag holding every detPag; before, one pag per payment.
+  std::vector<Node> GerarGrupoPag();
 
   // --- closing groups and protocol ---
   Node GerarGrupoInfIntermed();
@@ -168,7 +172,11 @@ class TNFeXmlWriter : public dfe::TOrviXmlWriter {
   void AlertaOcorrencias(std::string_view id, std::string_view tag, std::string_view descricao,
                          int maximo);
   bool IsNFe() const { return NFe.Ide.modelo == 55; }
+  // True when the layout version is at least v (2.00, 3.00, 3.10, 4.00).
+  bool Desde(double v) const { return NFe.infNFe.Versao >= v - 1e-6; }
   bool CompraGovernamental() const;
+  void DIImportacao(Node& g, const TDICollectionItem& di);
+  void GerarDetPag(Node& det, const TpagCollectionItem& p);
   template <class Local>
   Node GerarLocal(std::string_view nome, char p, const Local& l);
 
@@ -186,6 +194,7 @@ class TNFeXmlWriter : public dfe::TOrviXmlWriter {
   void BlocoEFET(Node& g, const TICMS& icms);
   void BlocoFCPDIF(Node& g, const TICMS& icms);
   bool Forcar(TForcarGeracaoTag opcao) const;
+  // A percentage: tcDe4 with size 1-7 from 3.10, tcDe2 with size 1-5 before.
   void Percentual(Node& g, std::string_view id, std::string_view tag, int occ, Currency v,
                   std::string_view descricao);
 

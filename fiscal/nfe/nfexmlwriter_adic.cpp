@@ -14,7 +14,7 @@ using namespace dfe;
 
 Node TNFeXmlWriter::GerarGrupoInfIntermed() {
   const TinfIntermed& i = NFe.infIntermed;
-  if (Blank(i.CNPJ) && Blank(i.idCadIntTran)) return Node();
+  if (!Desde(4.00) || (Blank(i.CNPJ) && Blank(i.idCadIntTran))) return Node();
   Node g = CriarElemento("infIntermed");
   g.appendChild(Campo(tcStr, "YB02", "CNPJ", 14, 14, 1, i.CNPJ, "CNPJ do Intermediador da Transação"));
   g.appendChild(Campo(tcStr, "YB03", "idCadIntTran", 2, 60, 1, i.idCadIntTran,
@@ -98,8 +98,16 @@ std::vector<Node> TNFeXmlWriter::GerarGrupoProcRef() {
 
 Node TNFeXmlWriter::GerarGrupoExporta() {
   const TExporta& e = NFe.exporta;
-  if (Blank(e.UFSaidaPais) && Blank(e.xLocExporta)) return Node();
   const char* dUF = "Sigla da UF onde ocorrerá o embarque dos produtos";
+  if (!Desde(3.10)) {
+    if (Blank(e.UFembarq) && Blank(e.xLocEmbarq)) return Node();
+    Node g = CriarElemento("exporta");
+    g.appendChild(Campo(tcStr, "ZA02", "UFEmbarq", 2, 2, 1, e.UFembarq, dUF));
+    if (!ValidarUF(e.UFembarq)) Alerta("ZA02", "UFEmbarq", dUF, kConteudoInvalido);
+    g.appendChild(Campo(tcStr, "ZA03", "xLocEmbarq", 1, 60, 1, e.xLocEmbarq, "Local onde ocorrerá o embarque dos produtos"));
+    return g;
+  }
+  if (Blank(e.UFSaidaPais) && Blank(e.xLocExporta)) return Node();
   Node g = CriarElemento("exporta");
   g.appendChild(Campo(tcStr, "ZA02", "UFSaidaPais", 2, 2, 1, e.UFSaidaPais, dUF));
   if (!ValidarUF(e.UFSaidaPais)) Alerta("ZA02", "UFSaidaPais", dUF, kConteudoInvalido);
@@ -186,7 +194,8 @@ Node TNFeXmlWriter::GerarGrupoProtNFe() {
   inf.addTextChild("tpAmb", TipoAmbienteToCodigo(p.tpAmb));
   inf.addTextChild("verAplic", p.verAplic);
   inf.addTextChild("chNFe", p.chNFe);
-  inf.addTextChild("dhRecbto", DataHoraComFuso(p.dhRecbto, NFe.Ide.cUF));
+  std::string recebido = DataHoraComFuso(p.dhRecbto, NFe.Ide.cUF);
+  inf.addTextChild("dhRecbto", Desde(3.10) ? recebido : recebido.substr(0, 19));
   inf.addTextChild("nProt", p.nProt);
   inf.addTextChild("digVal", p.digVal);
   inf.addTextChild("cStat", std::to_string(p.cStat));

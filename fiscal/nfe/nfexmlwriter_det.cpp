@@ -42,7 +42,8 @@ std::vector<Node> TNFeXmlWriter::GerarGrupoDet() {
 Node TNFeXmlWriter::GerarGrupoProd(int i) {
   TProd& p = NFe.Det[i].Prod;
   // The empty barcode became "SEM GTIN" for documents after 1 December 2018.
-  const bool semGtin = std::floor(NFe.Ide.dEmi) > platform::sys::EncodeDate(2018, 12, 1);
+  const bool semGtin = Desde(4.00) && std::floor(NFe.Ide.dEmi) > platform::sys::EncodeDate(2018, 12, 1);
+  const bool v4 = Desde(4.00);
   if (semGtin && Blank(p.cEAN)) p.cEAN = kSemGTIN;
   if (p.nItem == 1 && NFe.Ide.tpAmb == taHomologacao && NFe.Ide.modelo == 65) p.xProd = kHomologacaoProd;
 
@@ -55,17 +56,21 @@ Node TNFeXmlWriter::GerarGrupoProd(int i) {
   gtin("I03", "cEAN", p.cEAN, "Código de Barra do Item");
   g.appendChild(Campo(tcStr, "I03a", "cBarra", 3, 30, 0, p.cBarra, "Código de Barras próprio ou de terceiros"));
   g.appendChild(Campo(tcStr, "I04", "xProd", 1, 120, 1, p.xProd, "Descrição do Produto ou Serviço"));
-  g.appendChild(Campo(tcStr, "I05", "NCM", 2, 8, 1, p.NCM, "Código NCM"));
+  g.appendChild(Campo(tcStr, "I05", "NCM", 2, 8, Desde(2.00) ? 1 : 0, p.NCM, "Código NCM"));
   AppendAll(g, GerarGrupoNVE(i));
   const std::string cest = Digits(p.CEST);
-  if (!cest.empty()) {
+  if (v4 && !cest.empty()) {
     g.appendChild(Campo(tcStr, "I05c", "CEST", 7, 7, 1, cest, "Código Identificador da Substitução Tributária"));
     g.appendChild(Campo(tcStr, "I05d", "indEscala", 1, 1, 0, IndEscalaToStr(p.indEscala),
                         "Indicador de Escala de Produção"));
     g.appendChild(Campo(tcStr, "I05e", "CNPJFab", 14, 14, 0, p.CNPJFab, "CNPJ do Fabricante da Mercadoria"));
   }
-  g.appendChild(Campo(tcStr, "I05f", "cBenef", 8, 10, 0, p.cBenef, "Código de Benefício Fiscal na UF aplicado ao item"));
-  AppendAll(g, GerarGruposCredPresumido(i));
+  if (v4) {
+    g.appendChild(Campo(tcStr, "I05f", "cBenef", 8, 10, 0, p.cBenef, "Código de Benefício Fiscal na UF aplicado ao item"));
+    AppendAll(g, GerarGruposCredPresumido(i));
+  } else {
+    g.appendChild(Campo(tcStr, "I05w", "CEST", 7, 7, 0, cest, "Código Identificador da Substitução Tributária"));
+  }
   g.appendChild(Campo(tcStr, "I06", "tpCredPresIBSZFM", 1, 1, 0,
                       p.tpCredPresIBSZFM == tcpNenhum ? std::string() : TpCredPresIBSZFMToStr(p.tpCredPresIBSZFM),
                       "Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito presumido na ZFM"));
@@ -73,7 +78,8 @@ Node TNFeXmlWriter::GerarGrupoProd(int i) {
   g.appendChild(Campo(tcEsp, "I08", "CFOP", 4, 4, 1, Digits(p.CFOP), "CFOP"));
   g.appendChild(Campo(tcStr, "I09", "uCom", 1, 6, 1, p.uCom, "Unidade Comercial"));
   g.appendChild(Campo(tcDe4, "I10", "qCom", 0, 15, 1, p.qCom, "Quantidade Comercial"));
-  g.appendChild(Campo(tcDe10, "I10a", "vUnCom", 0, 21, 1, p.vUnCom, "Valor Unitário de Comercialização"));
+  const TOrviTipoCampo unitario = Desde(2.00) ? tcDe10 : tcDe4;
+  g.appendChild(Campo(unitario, "I10a", "vUnCom", 0, 21, 1, p.vUnCom, "Valor Unitário de Comercialização"));
   g.appendChild(Campo(tcDe2, "I11", "vProd", 0, 15, 1, p.vProd, "Valor Total Bruto dos Produtos ou Serviços"));
   if (semGtin && Blank(p.cEANTrib)) p.cEANTrib = kSemGTIN;
   gtin("I12", "cEANTrib", p.cEANTrib, "Código de Barra do Item Tributação");
@@ -81,13 +87,14 @@ Node TNFeXmlWriter::GerarGrupoProd(int i) {
                       "Código de Barras próprio ou de terceiros (Tributação)"));
   g.appendChild(Campo(tcStr, "I13", "uTrib", 1, 6, 1, p.uTrib, "Unidade Tributável"));
   g.appendChild(Campo(tcDe4, "I14", "qTrib", 0, 15, 1, p.qTrib, "Quantidade Tributável"));
-  g.appendChild(Campo(tcDe10, "I14a", "vUnTrib", 0, 21, 1, p.vUnTrib, "Valor unitário de Tributação"));
+  g.appendChild(Campo(unitario, "I14a", "vUnTrib", 0, 21, 1, p.vUnTrib, "Valor unitário de Tributação"));
   g.appendChild(Campo(tcDe2, "I15", "vFrete", 0, 15, 0, p.vFrete, "Valor Total do Frete"));
   g.appendChild(Campo(tcDe2, "I16", "vSeg", 0, 15, 0, p.vSeg, "Valor Total do Seguro"));
   g.appendChild(Campo(tcDe2, "I17", "vDesc", 0, 15, 0, p.vDesc, "Valor do desconto"));
   g.appendChild(Campo(tcDe2, "I17a", "vOutro", 0, 15, 0, p.vOutro, "Outras Despesas Acessórias"));
-  g.appendChild(Campo(tcStr, "I17b", "indTot", 1, 1, 1, IndicadorTotalToStr(p.IndTot), "Indicador de soma no total da NFe"));
-  if (p.indBemMovelUsado == tieSim)
+  if (Desde(2.00))
+    g.appendChild(Campo(tcStr, "I17b", "indTot", 1, 1, 1, IndicadorTotalToStr(p.IndTot), "Indicador de soma no total da NFe"));
+  if (v4 && p.indBemMovelUsado == tieSim)
     g.appendChild(Campo(tcStr, "I17c", "indBemMovelUsado", 1, 1, 1, IndicadorExToCodigo(p.indBemMovelUsado),
                         "Indicador de fornecimento de bem móvel usado"));
   AppendAll(g, GerarGrupoDI(i));
@@ -95,7 +102,7 @@ Node TNFeXmlWriter::GerarGrupoProd(int i) {
   g.appendChild(Campo(tcStr, "I30", "xPed", 1, 15, 0, p.xPed, "Pedido"));
   g.appendChild(Campo(tcStr, "I31", "nItemPed", 1, 6, 0, Digits(p.nItemPed), "Item do Pedido de Compra da DI – adição"));
   g.appendChild(Campo(tcStr, "I70", "nFCI", 36, 36, 0, p.nFCI, "Número de Controle da FCI"));
-  AppendAll(g, GerarGrupoRastro(i));
+  if (v4) AppendAll(g, GerarGrupoRastro(i));
   g.appendChild(GerarGrupoVeicProd(i));
   AppendAll(g, GerarGrupoMed(i));
   AppendAll(g, GerarGrupoArma(i));
@@ -131,22 +138,26 @@ std::vector<Node> TNFeXmlWriter::GerarGrupoDI(int i) {
     g.appendChild(Campo(tcStr, "I22", "UFDesemb", 2, 2, 1, di.UFDesemb, dUF));
     if (!ValidarUF(di.UFDesemb)) Alerta("I22", "UFDesemb", dUF, kConteudoInvalido);
     g.appendChild(Campo(tcDat, "I23", "dDesemb", 10, 10, 1, di.dDesemb, "Data do Desembaraço Aduaneiro"));
-    g.appendChild(Campo(tcStr, "I23a", "tpViaTransp", 2, 2, 1, TipoViaTranspToStr(di.tpViaTransp),
-                        "Via de Transporte Internacional"));
-    g.appendChild(Campo(tcDe2, "I23b", "vAFRMM", 0, 15, di.tpViaTransp == tvMaritima ? 1 : 0, di.vAFRMM,
-                        "Valor da AFRMM"));
-    g.appendChild(Campo(tcStr, "I23c", "tpIntermedio", 1, 1, 1, TipoIntermedioToStr(di.tpIntermedio),
-                        "Forma de Importação"));
-    g.appendChild(AdicionarCampoCNPJCPF("I23d", "I23d1", di.CNPJ, false, true));
-    g.appendChild(Campo(tcStr, "I23e", "UFTerceiro", 2, 2, 0, di.UFTerceiro, "Sigla da UF"));
-    if (!di.UFTerceiro.empty() && !ValidarUF(di.UFTerceiro))
-      Alerta("I23e", "UFTerceiro", "Sigla da UF", kConteudoInvalido);
+    if (Desde(3.00)) DIImportacao(g, di);
     g.appendChild(Campo(tcStr, "I24", "cExportador", 1, 60, 1, di.cExportador, "Código do exportador"));
     AppendAll(g, GerarGrupoAdi(i, j));
     out.push_back(g);
   }
   if (list.Count() > 100) AlertaOcorrencias("I18", "DI", kNumeroItem, 100);
   return out;
+}
+
+void TNFeXmlWriter::DIImportacao(Node& g, const TDICollectionItem& di) {
+  g.appendChild(Campo(tcStr, "I23a", "tpViaTransp", 2, 2, 1, TipoViaTranspToStr(di.tpViaTransp),
+                      "Via de Transporte Internacional"));
+  g.appendChild(Campo(tcDe2, "I23b", "vAFRMM", 0, 15, di.tpViaTransp == tvMaritima ? 1 : 0, di.vAFRMM,
+                      "Valor da AFRMM"));
+  g.appendChild(Campo(tcStr, "I23c", "tpIntermedio", 1, 1, 1, TipoIntermedioToStr(di.tpIntermedio),
+                      "Forma de Importação"));
+  g.appendChild(AdicionarCampoCNPJCPF("I23d", "I23d1", di.CNPJ, false, true));
+  g.appendChild(Campo(tcStr, "I23e", "UFTerceiro", 2, 2, 0, di.UFTerceiro, "Sigla da UF"));
+  if (!di.UFTerceiro.empty() && !ValidarUF(di.UFTerceiro))
+    Alerta("I23e", "UFTerceiro", "Sigla da UF", kConteudoInvalido);
 }
 
 std::vector<Node> TNFeXmlWriter::GerarGrupoAdi(int i, int j) {
@@ -213,13 +224,13 @@ Node TNFeXmlWriter::GerarGrupoVeicProd(int i) {
   g.appendChild(Campo(tcStr, "J04", "cCor", 1, 4, 1, v.cCor, "Cor do Veículo"));
   g.appendChild(Campo(tcStr, "J05", "xCor", 1, 40, 1, v.xCor, "Descrição da Cor"));
   g.appendChild(Campo(tcStr, "J06", "pot", 1, 4, 1, v.pot, "Potência Motor"));
-  g.appendChild(Campo(tcStr, "J07", "cilin", 4, 4, 1, v.Cilin, "Cilindradas"));
+  g.appendChild(Campo(tcStr, "J07", Desde(2.00) ? "cilin" : "CM3", 4, 4, 1, v.Cilin, "Cilindradas"));
   g.appendChild(Campo(tcStr, "J08", "pesoL", 0, 9, 1, v.pesoL, "Peso Líquido (em kg)"));
   g.appendChild(Campo(tcStr, "J09", "pesoB", 0, 9, 1, v.pesoB, "Peso Bruto (em kg)"));
   g.appendChild(Campo(tcStr, "J10", "nSerie", 0, 9, 1, v.nSerie, "Número de série"));
   g.appendChild(Campo(tcStr, "J11", "tpComb", 1, 2, 1, v.tpComb, "Tipo de combustível"));
   g.appendChild(Campo(tcStr, "J12", "nMotor", 0, 21, 1, v.nMotor, "Número de Motor"));
-  g.appendChild(Campo(tcStr, "J13", "CMT", 9, 9, 1, v.CMT, "Capacidade Máxima de Tração"));
+  g.appendChild(Campo(tcStr, "J13", Desde(2.00) ? "CMT" : "CMKG", 9, 9, 1, v.CMT, "Capacidade Máxima de Tração"));
   g.appendChild(Campo(tcStr, "J14", "dist", 0, 4, 1, v.dist, "Distância entre os eixos"));
   g.appendChild(Campo(tcInt, "J16", "anoMod", 0, 4, 1, v.anoMod, "Ano do Modelo de Fabricação"));
   g.appendChild(Campo(tcInt, "J17", "anoFab", 0, 4, 1, v.anoFab, "Ano de Fabricação"));
@@ -229,9 +240,11 @@ Node TNFeXmlWriter::GerarGrupoVeicProd(int i) {
   g.appendChild(Campo(tcStr, "J21", "VIN", 0, 1, 1, v.VIN, "Condição do VIN"));
   g.appendChild(Campo(tcStr, "J22", "condVeic", 0, 1, 1, CondicaoVeiculoToStr(v.condVeic), "Condições do Veículo"));
   g.appendChild(Campo(tcStr, "J23", "cMod", 0, 6, 1, v.cMod, "Modelo do Veículo"));
-  g.appendChild(Campo(tcStr, "J24", "cCorDENATRAN", 0, 2, 1, v.cCorDENATRAN, "Código da Cor DENATRAN"));
-  g.appendChild(Campo(tcInt, "J25", "lota", 1, 3, 1, v.lota, "Indicador de lotação"));
-  g.appendChild(Campo(tcInt, "J26", "tpRest", 1, 1, 1, v.tpRest, "Restrição"));
+  if (Desde(2.00)) {
+    g.appendChild(Campo(tcStr, "J24", "cCorDENATRAN", 0, 2, 1, v.cCorDENATRAN, "Código da Cor DENATRAN"));
+    g.appendChild(Campo(tcInt, "J25", "lota", 1, 3, 1, v.lota, "Indicador de lotação"));
+    g.appendChild(Campo(tcInt, "J26", "tpRest", 1, 1, 1, v.tpRest, "Restrição"));
+  }
   return g;
 }
 
@@ -240,12 +253,20 @@ std::vector<Node> TNFeXmlWriter::GerarGrupoMed(int i) {
   const auto& list = NFe.Det[i].Prod.med;
   for (const auto& m : list) {
     Node g = CriarElemento("med");
-    g.appendChild(Campo(tcStr, "K01a", "cProdANVISA", 6, 13, 1, m.cProdANVISA, "Código de Produto da ANVISA"));
-    g.appendChild(Campo(tcStr, "K01b", "xMotivoIsencao", 1, 255, 0, m.xMotivoIsencao, "Motivo da isenção da ANVISA"));
+    if (Desde(4.00)) {
+      g.appendChild(Campo(tcStr, "K01a", "cProdANVISA", 6, 13, 1, m.cProdANVISA, "Código de Produto da ANVISA"));
+      g.appendChild(Campo(tcStr, "K01b", "xMotivoIsencao", 1, 255, 0, m.xMotivoIsencao, "Motivo da isenção da ANVISA"));
+    } else {
+      g.appendChild(Campo(tcStr, "K02", "nLote", 1, 20, 1, m.nLote, "Número do Lote do medicamento"));
+      g.appendChild(Campo(tcDe3, "K03", "qLote", 0, 11, 1, m.qLote, "Quantidade de produto no Lote do medicamento"));
+      g.appendChild(Campo(tcDat, "K04", "dFab", 10, 10, 1, m.dFab, "Data de fabricação"));
+      g.appendChild(Campo(tcDat, "K05", "dVal", 10, 10, 1, m.dVal, "Data de validade"));
+    }
     g.appendChild(Campo(tcDe2, "K06", "vPMC", 0, 15, 1, m.vPMC, "Preço Máximo ao Consumidor"));
     out.push_back(g);
   }
-  if (list.Count() > 1) AlertaOcorrencias("K01", "med", kNumeroItem, 1);
+  const int limite = Desde(4.00) ? 1 : 500;
+  if (list.Count() > limite) AlertaOcorrencias("K01", "med", kNumeroItem, limite);
   return out;
 }
 
@@ -269,8 +290,11 @@ Node TNFeXmlWriter::GerarGrupoComb(int i) {
   if (c.cProdANP < 1) return Node();
   Node g = CriarElemento("comb");
   g.appendChild(Campo(tcInt, "L102", "cProdANP", 9, 9, 1, c.cProdANP, "Código do produto ANP"));
-  g.appendChild(Campo(tcStr, "LA03", "descANP", 2, 95, 1, c.descANP, "Descrição do produto conforme ANP"));
-  if (c.cProdANP == 210203001) {
+  if (!Desde(4.00))
+    g.appendChild(Campo(tcDe4, "L102a", "pMixGN", 0, 6, 0, c.pMixGN, "Percentual de Gás Natural"));
+  else
+    g.appendChild(Campo(tcStr, "LA03", "descANP", 2, 95, 1, c.descANP, "Descrição do produto conforme ANP"));
+  if (Desde(4.00) && c.cProdANP == 210203001) {
     // A share of exactly 100 is written with two decimals and may be left
     // out; any other share is required with four.
     auto glp = [&](const char* id, const char* tag, Currency v, const char* d) {
@@ -287,12 +311,24 @@ Node TNFeXmlWriter::GerarGrupoComb(int i) {
   if (c.qTemp != Currency())
     g.appendChild(Campo(tcDe4, "L104", "qTemp", 1, 16, 1, c.qTemp,
                         "Quantidade de combustível faturada à temperatura ambiente."));
-  g.appendChild(Campo(tcStr, "L120", "UFCons", 2, 2, 1, c.UFcons, "Sigla da UF de consumo"));
-  if (!ValidarUF(c.UFcons)) Alerta("L120", "UFCons", "Sigla da UF de consumo", kConteudoInvalido);
-  g.appendChild(GerarGrupoCIDE(i));
-  if (c.encerrante.nBico > 0) g.appendChild(GerarGrupoEncerrante(i));
-  g.appendChild(Campo(tcDe4, "LA17", "pBio", 1, 7, 0, c.pBio, "Percentual do índice de mistura do Biodiesel"));
-  AppendAll(g, GerarGrupoOrigComb(i));
+  const Currency zero;
+  const bool icmsComb = c.ICMS.vBCICMS > zero || c.ICMS.vICMS > zero || c.ICMS.vBCICMSST > zero ||
+                        c.ICMS.vICMSST > zero || c.ICMSInter.vBCICMSSTDest > zero ||
+                        c.ICMSInter.vICMSSTDest > zero || c.ICMSCons.vBCICMSSTCons > zero ||
+                        c.ICMSCons.vICMSSTCons > zero;
+  if (Desde(2.00) || !icmsComb) {
+    g.appendChild(Campo(tcStr, "L120", "UFCons", 2, 2, 1, c.UFcons, "Sigla da UF de consumo"));
+    if (!ValidarUF(c.UFcons)) Alerta("L120", "UFCons", "Sigla da UF de consumo", kConteudoInvalido);
+    g.appendChild(GerarGrupoCIDE(i));
+    if (c.encerrante.nBico > 0) g.appendChild(GerarGrupoEncerrante(i));
+    g.appendChild(Campo(tcDe4, "LA17", "pBio", 1, 7, 0, c.pBio, "Percentual do índice de mistura do Biodiesel"));
+    AppendAll(g, GerarGrupoOrigComb(i));
+  } else {
+    g.appendChild(GerarGrupoCIDE(i));
+    g.appendChild(GerarGrupoICMSComb(i));
+    g.appendChild(GerarGrupoICMSInter(i));
+    g.appendChild(GerarGrupoICMSCons(i));
+  }
   return g;
 }
 
@@ -304,6 +340,41 @@ Node TNFeXmlWriter::GerarGrupoCIDE(int i) {
   g.appendChild(Campo(tcDe4, "L106", "qBCProd", 1, 16, 1, c.qBCProd, "BC da CIDE"));
   g.appendChild(Campo(tcDe4, "L107", "vAliqProd", 1, 15, 1, c.vAliqProd, "Valor da alíquota (em reais)"));
   g.appendChild(Campo(tcDe2, "L108", "vCIDE", 1, 15, 1, c.vCIDE, "Valor da CIDE"));
+  return g;
+}
+
+// Layouts before 2.00 only.
+Node TNFeXmlWriter::GerarGrupoICMSComb(int i) {
+  const TICMSComb& c = NFe.Det[i].Prod.comb.ICMS;
+  Node g = CriarElemento("ICMSComb");
+  g.appendChild(Campo(tcDe2, "L110", "vBCICMS", 1, 15, 1, c.vBCICMS, "BC do ICMS"));
+  g.appendChild(Campo(tcDe2, "L111", "vICMS", 1, 15, 1, c.vICMS, "Valor do ICMS"));
+  g.appendChild(Campo(tcDe2, "L112", "vBCICMSST", 1, 15, 1, c.vBCICMSST, "BC do ICMS ST retido"));
+  g.appendChild(Campo(tcDe2, "L113", "vICMSST", 1, 15, 1, c.vICMSST, "Valor do ICMS Substituição Tributaria"));
+  return g;
+}
+
+Node TNFeXmlWriter::GerarGrupoICMSInter(int i) {
+  const TICMSInter& c = NFe.Det[i].Prod.comb.ICMSInter;
+  const Currency zero;
+  if (!(c.vBCICMSSTDest > zero || c.vICMSSTDest > zero)) return Node();
+  Node g = CriarElemento("ICMSInter");
+  g.appendChild(Campo(tcDe2, "L115", "vBCICMSSTDest", 1, 15, 1, c.vBCICMSSTDest, "BC do ICMS ST da UF de destino"));
+  g.appendChild(Campo(tcDe2, "L116", "vICMSSTDest", 1, 15, 1, c.vICMSSTDest,
+                      "Valor do ICMS Substituição Tributaria da UF de Destino"));
+  return g;
+}
+
+Node TNFeXmlWriter::GerarGrupoICMSCons(int i) {
+  const TICMSCons& c = NFe.Det[i].Prod.comb.ICMSCons;
+  const Currency zero;
+  if (!(c.vBCICMSSTCons > zero || c.vICMSSTCons > zero || !Blank(c.UFcons))) return Node();
+  Node g = CriarElemento("ICMSCons");
+  g.appendChild(Campo(tcDe2, "L118", "vBCICMSSTCons", 1, 15, 1, c.vBCICMSSTCons, "Valor do ICMS ST da UF de consumo"));
+  g.appendChild(Campo(tcDe2, "L119", "vICMSSTCons", 1, 15, 1, c.vICMSSTCons,
+                      "Valor do ICMS Substituição Tributaria da UF de Consumo"));
+  g.appendChild(Campo(tcStr, "L120", "UFCons", 2, 2, 1, c.UFcons, "Sigla da UF de consumo"));
+  if (!ValidarUF(c.UFcons)) Alerta("L120", "UFCons", "Sigla da UF de consumo", kConteudoInvalido);
   return g;
 }
 
@@ -341,9 +412,9 @@ Node TNFeXmlWriter::GerarGrupoImposto(int i) {
   bool classicos = ((ide.finNFe != fnCredito && ide.finNFe != fnDebito) || ide.tpNFCredito == tcRetorno) &&
                    ide.gCompraGov.tpOperGov != togRecebimentoPag;
   if (classicos) {
-    bool servico = imp.ISSQN.cSitTrib != ISSQNcSitTribVazio || !imp.ISSQN.cListServ.empty();
+    bool servico = imp.ISSQN.cSitTrib != ISSQNcSitTribVazio || (Desde(3.10) && !imp.ISSQN.cListServ.empty());
     if (servico) {
-      g.appendChild(GerarGrupoIPI(i));
+      if (Desde(3.00)) g.appendChild(GerarGrupoIPI(i));
       g.appendChild(GerarGrupoISSQN(i));
     } else {
       g.appendChild(GerarGrupoICMS(i));

@@ -16,7 +16,7 @@ namespace {
 const Currency kZero;
 bool Pos(Currency v) { return v > kZero; }
 
-std::string SufixoGrupoICMS(TCSTIcms cst) {
+std::string SufixoGrupoICMS(TCSTIcms cst, double versao) {
   switch (cst) {
     case cst00: return "00";
     case cst10: return "10";
@@ -30,7 +30,8 @@ std::string SufixoGrupoICMS(TCSTIcms cst) {
     case cst81: return "81";
     case cst90: return "90";
     case cstPart10: case cstPart90: return "Part";
-    case cstRep41: case cstRep60: return "ST";
+    case cstRep41: return "ST";
+    case cstRep60: return versao >= 4.00 - 1e-6 ? "ST" : "60";
     default: return "";
   }
 }
@@ -44,7 +45,10 @@ bool TNFeXmlWriter::Forcar(TForcarGeracaoTag opcao) const {
 
 void TNFeXmlWriter::Percentual(Node& g, std::string_view id, std::string_view tag, int occ,
                                Currency v, std::string_view descricao) {
-  g.appendChild(Campo(tcDe4, id, tag, 1, 7, occ, v, descricao));
+  if (Desde(3.10))
+    g.appendChild(Campo(tcDe4, id, tag, 1, 7, occ, v, descricao));
+  else
+    g.appendChild(Campo(tcDe2, id, tag, 1, 5, occ, v, descricao));
 }
 
 Node TNFeXmlWriter::GerarGrupoICMS(int i) {
@@ -56,7 +60,7 @@ Node TNFeXmlWriter::GerarGrupoICMS(int i) {
     child = CriarElemento("ICMS" + CSTICMSToCodigo(cst));
     IcmsMonofasico(child, icms);
   } else if (NFe.Emit.CRT == crtSimplesExcessoReceita || NFe.Emit.CRT == crtRegimeNormal) {
-    child = CriarElemento("ICMS" + SufixoGrupoICMS(cst));
+    child = CriarElemento("ICMS" + SufixoGrupoICMS(cst, NFe.infNFe.Versao));
     IcmsRegimeNormal(child, icms);
   } else {
     child = CriarElemento("ICMSSN" + CSOSNToGrupoSN(icms.CSOSN));
@@ -67,7 +71,7 @@ Node TNFeXmlWriter::GerarGrupoICMS(int i) {
 }
 
 void TNFeXmlWriter::BlocoFCP(Node& g, const TICMS& c, int occ) {
-  if (!(Pos(c.vBCFCP) || Pos(c.pFCP) || Pos(c.vFCP))) return;
+  if (!Desde(4.00) || !(Pos(c.vBCFCP) || Pos(c.pFCP) || Pos(c.vFCP))) return;
   g.appendChild(Campo(tcDe2, "N17a", "vBCFCP", 1, 15, occ, c.vBCFCP, "Valor da Base de Cálculo do FCP"));
   Percentual(g, "N17b", "pFCP", occ, c.pFCP, "Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
   g.appendChild(Campo(tcDe2, "N17c", "vFCP", 1, 15, occ, c.vFCP,
@@ -89,7 +93,7 @@ void TNFeXmlWriter::BlocoST(Node& g, const TICMS& c, bool pMVASTDuasCasas) {
 }
 
 void TNFeXmlWriter::BlocoFCPST(Node& g, const TICMS& c, int occ) {
-  if (!(Pos(c.vBCFCPST) || Pos(c.pFCPST) || Pos(c.vFCPST))) return;
+  if (!Desde(4.00) || !(Pos(c.vBCFCPST) || Pos(c.pFCPST) || Pos(c.vFCPST))) return;
   g.appendChild(Campo(tcDe2, "N23a", "vBCFCPST", 1, 15, occ, c.vBCFCPST,
                       "Valor da Base de Cálculo do FCP por Substituição Tributária"));
   Percentual(g, "N23b", "pFCPST", occ, c.pFCPST, "Percentual do FCP retido por Substituição Tributária");
@@ -101,11 +105,12 @@ void TNFeXmlWriter::BlocoDESON(Node& g, const TICMS& c) {
   g.appendChild(Campo(tcDe2, "N27a", "vICMSDeson", 1, 15, 1, c.vICMSDeson, "Valor do ICMS Desoneração"));
   g.appendChild(Campo(tcStr, "N28", "motDesICMS", 1, 2, 1, MotivoDesoneracaoICMSToStr(c.motDesICMS),
                       "Motivo da desoneração do ICMS"));
-  g.appendChild(Campo(tcStr, "N28b", "indDeduzDeson", 1, 1, 0, IndicadorExToCodigo(c.indDeduzDeson)));
+  if (Desde(4.00))
+    g.appendChild(Campo(tcStr, "N28b", "indDeduzDeson", 1, 1, 0, IndicadorExToCodigo(c.indDeduzDeson)));
 }
 
 void TNFeXmlWriter::BlocoDESONST(Node& g, const TICMS& c) {
-  if (!Pos(c.vICMSSTDeson)) return;
+  if (!Desde(4.00) || !Pos(c.vICMSSTDeson)) return;
   g.appendChild(Campo(tcDe2, "N33a", "vICMSSTDeson", 1, 15, 1, c.vICMSSTDeson, "Valor do ICMS- ST desonerado"));
   g.appendChild(Campo(tcStr, "N33b", "motDesICMSST", 1, 2, 1, MotivoDesoneracaoICMSToStr(c.motDesICMSST),
                       "Motivo da desoneração do ICMS- ST"));
@@ -116,14 +121,16 @@ void TNFeXmlWriter::BlocoRET(Node& g, const TICMS& c) {
   const bool f938 = Forcar(Opcoes().ForcarGerarTagRejeicao938);
   if (!(Pos(c.vBCSTRet) || Pos(c.pST) || Pos(c.vICMSSubstituto) || Pos(c.vICMSSTRet) || f938)) return;
   g.appendChild(Campo(tcDe2, "N26", "vBCSTRet", 1, 15, 1, c.vBCSTRet, "Valor da BC do ICMS ST Retido"));
-  Percentual(g, "N26.1", "pST", 1, c.pST, "Alíquota suportada pelo Consumidor Final");
-  g.appendChild(Campo(tcDe2, "N26b", "vICMSSubstituto", 1, 15, f938 ? 1 : 0, c.vICMSSubstituto,
-                      "Valor do ICMS Substituto"));
+  if (Desde(4.00)) {
+    Percentual(g, "N26.1", "pST", 1, c.pST, "Alíquota suportada pelo Consumidor Final");
+    g.appendChild(Campo(tcDe2, "N26b", "vICMSSubstituto", 1, 15, f938 ? 1 : 0, c.vICMSSubstituto,
+                        "Valor do ICMS Substituto"));
+  }
   g.appendChild(Campo(tcDe2, "N27", "vICMSSTRet", 1, 15, 1, c.vICMSSTRet, "Valor do ICMS Substituição Tributaria Retido"));
 }
 
 void TNFeXmlWriter::BlocoFCPSTRET(Node& g, const TICMS& c) {
-  if (!(Pos(c.vBCFCPSTRet) || Pos(c.pFCPSTRet) || Pos(c.vFCPSTRet))) return;
+  if (!Desde(4.00) || !(Pos(c.vBCFCPSTRet) || Pos(c.pFCPSTRet) || Pos(c.vFCPSTRet))) return;
   g.appendChild(Campo(tcDe2, "N27a", "vBCFCPSTRet", 1, 15, 1, c.vBCFCPSTRet,
                       "Valor da Base de Cálculo do FCP por Substituição Tributária"));
   Percentual(g, "N27b", "pFCPSTRet", 1, c.pFCPSTRet,
@@ -141,7 +148,7 @@ void TNFeXmlWriter::BlocoEFET(Node& g, const TICMS& c) {
 }
 
 void TNFeXmlWriter::BlocoFCPDIF(Node& g, const TICMS& c) {
-  if (!(Pos(c.pFCPDif) || Pos(c.vFCPDif) || Pos(c.vFCPEfet))) return;
+  if (!Desde(4.00) || !(Pos(c.pFCPDif) || Pos(c.vFCPDif) || Pos(c.vFCPEfet))) return;
   Percentual(g, "N17d", "pFCPDif", 1, c.pFCPDif,
              "Percentual do diferimento do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
   g.appendChild(Campo(tcDe2, "N17e", "vFCPDif", 1, 15, 1, c.vFCPDif,
@@ -170,7 +177,7 @@ void TNFeXmlWriter::IcmsRegimeNormal(Node& g, const TICMS& c) {
   switch (c.CST) {
     case cst00:
       modBC(1); vBC(1); pICMS(1); vICMS(1);
-      if (Pos(c.pFCP) || Pos(c.vFCP)) {
+      if (Desde(4.00) && (Pos(c.pFCP) || Pos(c.vFCP))) {
         Percentual(g, "N17b", "pFCP", 1, c.pFCP, "Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
         g.appendChild(Campo(tcDe2, "N17c", "vFCP", 1, 15, 1, c.vFCP,
                             "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"));
@@ -184,22 +191,30 @@ void TNFeXmlWriter::IcmsRegimeNormal(Node& g, const TICMS& c) {
       BlocoFCP(g, c); BlocoST(g, c); BlocoFCPST(g, c);
       if (part) partilha();
       BlocoDESONST(g, c);
-      if (c.CST == cstPart10) BlocoDESON(g, c);
+      if (Desde(4.00) && c.CST == cstPart10) BlocoDESON(g, c);
       break;
     }
     case cst20: case cstPart20:
       modBC(1); pRedBC(1); vBC(1); pICMS(1); vICMS(1);
-      BlocoFCP(g, c); BlocoDESON(g, c);
+      BlocoFCP(g, c);
+      if (Desde(c.CST == cst20 ? 3.10 : 4.00)) BlocoDESON(g, c);
       break;
     case cst30:
-      BlocoST(g, c); BlocoFCPST(g, c); BlocoDESON(g, c);
+      BlocoST(g, c); BlocoFCPST(g, c);
+      if (Desde(3.10)) BlocoDESON(g, c);
       break;
     case cst40: case cst41: case cst50:
-      if (Pos(c.vICMSDeson)) {
+      if (!Desde(3.10)) {
+        vICMS(0);
+        if (Pos(c.vICMS))
+          g.appendChild(Campo(tcStr, "N28", "motDesICMS", 1, 1, 0, MotivoDesoneracaoICMSToStr(c.motDesICMS),
+                              "Motivo da desoneração do ICMS"));
+      } else if (Pos(c.vICMSDeson)) {
         g.appendChild(Campo(tcDe2, "N13a", "vICMSDeson", 1, 15, 1, c.vICMSDeson, "Valor do ICMS Desoneração"));
         g.appendChild(Campo(tcStr, "N13b", "motDesICMS", 1, 2, 1, MotivoDesoneracaoICMSToStr(c.motDesICMS),
                             "Motivo da desoneração do ICMS"));
-        g.appendChild(Campo(tcStr, "N13c", "indDeduzDeson", 1, 1, 0, IndicadorExToCodigo(c.indDeduzDeson)));
+        if (Desde(4.00))
+          g.appendChild(Campo(tcStr, "N13c", "indDeduzDeson", 1, 1, 0, IndicadorExToCodigo(c.indDeduzDeson)));
       }
       break;
     case cst51: {
@@ -217,15 +232,26 @@ void TNFeXmlWriter::IcmsRegimeNormal(Node& g, const TICMS& c) {
       break;
     }
     case cst60:
-      BlocoRET(g, c); BlocoFCPSTRET(g, c); BlocoEFET(g, c);
+      if (!Desde(2.00)) {
+        g.appendChild(Campo(tcDe2, "N21", "vBCST", 1, 15, 1, c.vBCST, "Valor da BC do ICMS ST"));
+        g.appendChild(Campo(tcDe2, "N23", "vICMSST", 1, 15, 1, c.vICMSST, "Valor do ICMS Substituição Tributaria"));
+        break;
+      }
+      BlocoRET(g, c);
+      if (Desde(4.00)) {
+        BlocoFCPSTRET(g, c);
+        BlocoEFET(g, c);
+      }
       break;
     case cst70:
       modBC(1); pRedBC(1); vBC(1); pICMS(1); vICMS(1);
-      BlocoFCP(g, c); BlocoST(g, c); BlocoFCPST(g, c); BlocoDESON(g, c); BlocoDESONST(g, c);
+      BlocoFCP(g, c); BlocoST(g, c); BlocoFCPST(g, c);
+      if (Desde(3.00)) BlocoDESON(g, c);
+      BlocoDESONST(g, c);
       break;
     case cst90: case cstPart90: {
       bool part = !c.UFST.empty() || c.pBCOp != kZero || c.CST == cstPart90;
-      bool so90 = c.CST == cst90;
+      bool so90 = Desde(4.00) && c.CST == cst90;
       if (Pos(c.vBC) || Pos(c.vICMS)) {
         modBC(1); vBC(1); pRedBC(0);
         g.appendChild(Campo(tcStr, "N14a", "cBenefRBC", 8, 10, 0, c.cBenefRBC, dBenef));
@@ -241,7 +267,7 @@ void TNFeXmlWriter::IcmsRegimeNormal(Node& g, const TICMS& c) {
       BlocoFCPDIF(g, c);
       if (Pos(c.vBCST) || Pos(c.vICMSST) || Pos(c.pICMSST)) BlocoST(g, c, true);
       if (so90) BlocoFCPST(g, c, 0);
-      BlocoDESON(g, c);
+      if (Desde(3.10)) BlocoDESON(g, c);
       if (part) partilha();
       if (so90) BlocoDESONST(g, c);
       break;
@@ -249,9 +275,11 @@ void TNFeXmlWriter::IcmsRegimeNormal(Node& g, const TICMS& c) {
     case cstRep41: case cstRep60: {
       const bool f938 = Forcar(Opcoes().ForcarGerarTagRejeicao938);
       g.appendChild(Campo(tcDe2, "N26", "vBCSTRet", 1, 15, 1, c.vBCSTRet, "BC do ICMS ST retido"));
-      Percentual(g, "N26a", "pST", f938 ? 1 : 0, c.pST, "Alíquota suportada pelo Consumidor Final");
-      g.appendChild(Campo(tcDe2, "N26b", "vICMSSubstituto", 1, 15, f938 ? 1 : 0, c.vICMSSubstituto,
-                          "Valor do ICMS Substituto"));
+      if (Desde(4.00)) {
+        Percentual(g, "N26a", "pST", f938 ? 1 : 0, c.pST, "Alíquota suportada pelo Consumidor Final");
+        g.appendChild(Campo(tcDe2, "N26b", "vICMSSubstituto", 1, 15, f938 ? 1 : 0, c.vICMSSubstituto,
+                            "Valor do ICMS Substituto"));
+      }
       g.appendChild(Campo(tcDe2, "N27", "vICMSSTRet", 1, 15, 1, c.vICMSSTRet, "Valor do ICMS Substituição Tributaria Retido"));
       if (Pos(c.vBCFCPSTRet) || Pos(c.pFCPSTRet) || Pos(c.vFCPSTRet)) {
         g.appendChild(Campo(tcDe2, "N27a", "vBCFCPSTRet", 1, 15, 0, c.vBCFCPSTRet, "Valor da Base de Cálculo do FCP"));
@@ -333,7 +361,13 @@ void TNFeXmlWriter::IcmsSimplesNacional(Node& g, const TICMS& c) {
     case csosn101: credito(); break;
     case csosn201: BlocoST(g, c); BlocoFCPST(g, c); credito(); break;
     case csosn202: case csosn203: BlocoST(g, c); BlocoFCPST(g, c); break;
-    case csosn500: BlocoRET(g, c); BlocoFCPSTRET(g, c); BlocoEFET(g, c); break;
+    case csosn500:
+      BlocoRET(g, c);
+      if (Desde(4.00)) {
+        BlocoFCPSTRET(g, c);
+        BlocoEFET(g, c);
+      }
+      break;
     case csosn900:
       if (Pos(c.vBC) || Pos(c.vICMS)) {
         g.appendChild(Campo(tcStr, "N13", "modBC", 1, 1, 1, DeterminacaoBaseIcmsToStr(c.modBC),

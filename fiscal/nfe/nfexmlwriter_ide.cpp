@@ -25,16 +25,27 @@ Node TNFeXmlWriter::GerarGrupoIde() {
   if (!ValidarCodigoUF(ide.cUF)) Alerta("B02", "cUF", "Código IBGE da UF", kConteudoInvalido);
   g.appendChild(Campo(tcInt, "B03", "cNF", 8, 8, 1, ide.cNF, "Código do Documento Fiscal"));
   g.appendChild(Campo(tcStr, "B04", "natOp", 1, 60, 1, ide.natOp, "Descrição da Natureza da Operação"));
+  if (!Desde(4.00))
+    g.appendChild(Campo(tcStr, "B05", "indPag", 1, 1, 1, IndicadorPagamentoToStr(ide.indPag),
+                        "Indicador da forma de pagamento"));
   g.appendChild(Campo(tcInt, "B06", "mod", 2, 2, 1, ide.modelo, "Modelo do Documento Fiscal"));
   g.appendChild(Campo(tcInt, "B07", "serie", 1, 3, 1, ide.serie, "Série do Documento Fiscal"));
   g.appendChild(Campo(tcInt, "B08", "nNF", 1, 9, 1, ide.nNF, "Numero do Documento Fiscal"));
-  g.appendChild(Campo(tcStr, "B09", "dhEmi", 25, 25, 1, DataHoraComFuso(ide.dEmi, ide.cUF), "Data de emissão"));
-  if (ide.modelo == 55 && ide.dSaiEnt != 0)
-    g.appendChild(Campo(tcStr, "B10", "dhSaiEnt", 25, 25, 0, DataHoraComFuso(ide.dSaiEnt, ide.cUF),
-                        "Data de saída ou entrada da mercadoria/produto"));
+  const char* dSai = "Data de saída ou entrada da mercadoria/produto";
+  if (Desde(3.00)) {
+    g.appendChild(Campo(tcStr, "B09", "dhEmi", 25, 25, 1, DataHoraComFuso(ide.dEmi, ide.cUF), "Data de emissão"));
+    if (ide.modelo == 55 && ide.dSaiEnt != 0)
+      g.appendChild(Campo(tcStr, "B10", "dhSaiEnt", 25, 25, 0, DataHoraComFuso(ide.dSaiEnt, ide.cUF), dSai));
+  } else {
+    g.appendChild(Campo(tcDat, "B09", "dEmi", 10, 10, 1, ide.dEmi, "Data de emissão"));
+    g.appendChild(Campo(tcDat, "B10", "dSaiEnt", 10, 10, 0, ide.dSaiEnt, dSai));
+    if (ide.dSaiEnt > 0)
+      g.appendChild(Campo(tcHor, "B10a", "hSaiEnt", 8, 8, 0, ide.hSaiEnt, "Hora de saída ou entrada da mercadoria/produto"));
+  }
   g.appendChild(Campo(tcDat, "B09", "dPrevEntrega", 10, 10, 0, ide.dPrevEntrega, "Data de previsão de entrega"));
   g.appendChild(Campo(tcStr, "B11", "tpNF", 1, 1, 1, TipoNFeToCodigo(ide.tpNF), "Tipo do Documento Fiscal"));
-  g.appendChild(Campo(tcStr, "B11a", "idDest", 1, 1, 1, DestinoOperacaoToStr(ide.idDest), "Destino da Operação"));
+  if (Desde(3.00))
+    g.appendChild(Campo(tcStr, "B11a", "idDest", 1, 1, 1, DestinoOperacaoToStr(ide.idDest), "Destino da Operação"));
   g.appendChild(Campo(tcInt, "B12", "cMunFG", 7, 7, 1, ide.cMunFG, "Código do Município FG"));
   if (!ValidarMunicipio(ide.cMunFG)) Alerta("B12", "cMunFG", "Código do Município FG", kConteudoInvalido);
   if (ide.cMunFGIBS > 0) {
@@ -42,30 +53,38 @@ Node TNFeXmlWriter::GerarGrupoIde() {
     g.appendChild(Campo(tcInt, "B12a", "cMunFGIBS", 7, 7, 0, ide.cMunFGIBS, d));
     if (!ValidarMunicipio(ide.cMunFGIBS)) Alerta("B12a", "cMunFGIBS", d, kConteudoInvalido);
   }
+  // Before 3.00 the referenced documents stand before tpImp.
+  if (!Desde(3.00)) AppendAll(g, GerarGrupoNFref());
   g.appendChild(Campo(tcStr, "B21", "tpImp", 1, 1, 1, TipoImpressaoToCodigo(ide.tpImp),
                       "Formato de Impressão do Documento Auxiliar"));
   g.appendChild(Campo(tcStr, "B22", "tpEmis", 1, 1, 1, TipoEmissaoToStr(ide.tpEmis), "Tipo de Emissão"));
   g.appendChild(Campo(tcInt, "B23", "cDV", 1, 1, 1, ide.cDV, "Digito Verificador"));
   g.appendChild(Campo(tcStr, "B24", "tpAmb", 1, 1, 1, TipoAmbienteToCodigo(ide.tpAmb), "Identificação do Ambiente"));
   g.appendChild(Campo(tcStr, "B25", "finNFe", 1, 1, 1, FinalidadeNFeToStr(ide.finNFe), "Finalidade de emissão da NFe"));
-  if (ide.finNFe == fnDebito)
+  if (Desde(4.00) && ide.finNFe == fnDebito)
     g.appendChild(Campo(tcStr, "B25a", "tpNFDebito", 2, 2, 0, tpNFDebitoToStr(ide.tpNFDebito), "Tipo de Nota de Débito"));
-  if (ide.finNFe == fnCredito)
+  if (Desde(4.00) && ide.finNFe == fnCredito)
     g.appendChild(Campo(tcStr, "B25b", "tpNFCredito", 2, 2, 0, tpNFCreditoToStr(ide.tpNFCredito), "Tipo de Nota de Crédito"));
-  g.appendChild(Campo(tcStr, "B25a", "indFinal", 1, 1, 1, ConsumidorFinalToStr(ide.indFinal),
-                      "Indicador de Operação com Consumidor Final"));
-  g.appendChild(Campo(tcStr, "B25b", "indPres", 1, 1, 1, PresencaCompradorToStr(ide.indPres),
-                      "Indicador de Presença do Consumidor Final"));
-  g.appendChild(Campo(tcStr, "B25b", "indIntermed", 1, 1, 0, indIntermedToStr(ide.indIntermed),
-                      "Indicador de Intermediador/marketplace"));
+  if (Desde(3.00)) {
+    g.appendChild(Campo(tcStr, "B25a", "indFinal", 1, 1, 1, ConsumidorFinalToStr(ide.indFinal),
+                        "Indicador de Operação com Consumidor Final"));
+    g.appendChild(Campo(tcStr, "B25b", "indPres", 1, 1, 1, PresencaCompradorToStr(ide.indPres),
+                        "Indicador de Presença do Consumidor Final"));
+  }
+  if (Desde(4.00))
+    g.appendChild(Campo(tcStr, "B25b", "indIntermed", 1, 1, 0, indIntermedToStr(ide.indIntermed),
+                        "Indicador de Intermediador/marketplace"));
   g.appendChild(Campo(tcStr, "B26", "procEmi", 1, 1, 1, ProcessoEmissaoToCodigo(ide.procEmi), "Processo de emissão do DF-e"));
   g.appendChild(Campo(tcStr, "B27", "verProc", 1, 20, 1, ide.verProc, "Versão do processo de emissão"));
   if (ide.dhCont > 0 || !ide.xJust.empty()) {
-    g.appendChild(Campo(tcStr, "B28", "dhCont", 25, 25, 1, DataHoraComFuso(ide.dhCont, ide.cUF),
-                        "Data e Hora da entrada em contingência"));
+    const char* dCont = "Data e Hora da entrada em contingência";
+    if (Desde(3.00))
+      g.appendChild(Campo(tcStr, "B28", "dhCont", 25, 25, 1, DataHoraComFuso(ide.dhCont, ide.cUF), dCont));
+    else
+      g.appendChild(Campo(tcStr, "B28", "dhCont", 19, 19, 1, DataHoraComFuso(ide.dhCont, ide.cUF).substr(0, 19), dCont));
     g.appendChild(Campo(tcStr, "B29", "xJust", 1, 256, 1, ide.xJust, "Justificativa da entrada em contingência"));
   }
-  AppendAll(g, GerarGrupoNFref());
+  if (Desde(3.00)) AppendAll(g, GerarGrupoNFref());
   g.appendChild(GerarGrupoGCompraGov());
   g.appendChild(GerarGrupoGPagAntecipado());
   return g;
@@ -165,7 +184,8 @@ Node TNFeXmlWriter::GerarGrupoEmit() {
   g.appendChild(Campo(tcStr, "C19", "IM", 1, 15, 0, e.IM, "Inscrição Municipal"));
   if (!e.IM.empty())
     g.appendChild(Campo(tcStr, "C20", "CNAE", 7, 7, 0, e.CNAE, "Classificação Nacional de Atividades Econômicas"));
-  g.appendChild(Campo(tcStr, "C21", "CRT", 1, 1, 1, CRTToStr(e.CRT), "Código de Regime Tributário"));
+  if (Desde(2.00))
+    g.appendChild(Campo(tcStr, "C21", "CRT", 1, 1, 1, CRTToStr(e.CRT), "Código de Regime Tributário"));
   return g;
 }
 
@@ -216,7 +236,7 @@ Node TNFeXmlWriter::GerarGrupoDest() {
   const bool nfe = IsNFe();
   Node g = CriarElemento("dest");
   const int cPais = d.EnderDest.cPais;
-  if (!d.idEstrangeiro.empty() || (cPais != 0 && cPais != 1058))
+  if (Desde(3.00) && (!d.idEstrangeiro.empty() || (cPais != 0 && cPais != 1058)))
     g.appendChild(Campo(tcStr, "E03a", "idEstrangeiro", 0, 20, 1, d.idEstrangeiro,
                         "Documento de Identificação do Estrangeiro"));
   else
@@ -225,9 +245,12 @@ Node TNFeXmlWriter::GerarGrupoDest() {
   g.appendChild(Campo(tcStr, "E04", "xNome", 2, 60, nfe ? 1 : 0, d.xNome, "Razão social ou Nome"));
   std::string ufDest;
   if (nfe || !d.EnderDest.xLgr.empty()) g.appendChild(GerarGrupoEnderDest(ufDest));
-  g.appendChild(Campo(tcStr, "E16a", "indIEDest", 1, 1, 1, indIEDestToCodigo(d.indIEDest),
-                      "Indicador da IE do Destinatário"));
-  if (d.indIEDest != inIsento && !d.IE.empty()) {
+  if (Desde(3.10))
+    g.appendChild(Campo(tcStr, "E16a", "indIEDest", 1, 1, 1, indIEDestToCodigo(d.indIEDest),
+                        "Indicador da IE do Destinatário"));
+  else
+    d.indIEDest = inContribuinte;
+  if (d.indIEDest != inIsento && (!d.IE.empty() || !Desde(3.00))) {
     bool soBrancos = Blank(d.IE);
     if (!(NFe.Ide.modelo == 65 && soBrancos))
       g.appendChild(Campo(tcStr, "E17", "IE", 0, 14, 1, d.IE == "ISENTO" ? d.IE : Digits(d.IE), "Inscrição Estadual"));

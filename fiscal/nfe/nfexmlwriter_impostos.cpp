@@ -46,6 +46,8 @@ Node TNFeXmlWriter::GerarGrupoIPI(int i) {
       ipi.vUnid == kZero && ipi.pIPI == kZero && ipi.vIPI == kZero)
     return Node();
   Node g = CriarElemento("IPI");
+  if (!Desde(4.00))
+    g.appendChild(Campo(tcStr, "O02", "clEnq", 1, 5, 0, ipi.clEnq, "Classe de enquadramento do IPI para Cigarros e Bebidas"));
   g.appendChild(Campo(tcStr, "O03", "CNPJProd", 14, 14, 0, ipi.CNPJProd,
                       "CNPJ do produtor da mercadoria, quando diferente do emitente"));
   g.appendChild(Campo(tcStr, "O04", "cSelo", 1, 60, 0, ipi.cSelo, "Código do selo"));
@@ -147,7 +149,7 @@ Node TNFeXmlWriter::GerarGrupoPISST(int i) {
     Percentual(g, "R03", "pPIS", 1, p.pPis, "Alíquota do PIS (em percentual)");
   }
   g.appendChild(Campo(tcDe2, "R06", "vPIS", 1, 15, 1, p.vPIS, "Valor do PIS"));
-  if (p.indSomaPISST != ispNenhum)
+  if (Desde(4.00) && p.indSomaPISST != ispNenhum)
     g.appendChild(Campo(tcStr, "R07", "indSomaPISST", 1, 1, 1, IndSomaPISSTToStr(p.indSomaPISST),
                         "Indica se o valor do PIS ST compõe o valor total da NF-e"));
   return g;
@@ -210,7 +212,7 @@ Node TNFeXmlWriter::GerarGrupoCOFINSST(int i) {
     Percentual(g, "T03", "pCOFINS", 1, p.pCOFINS, "Alíquota da COFINS (em percentual)");
   }
   g.appendChild(Campo(tcDe2, "T06", "vCOFINS", 1, 15, 1, p.vCOFINS, "Valor do COFINS"));
-  if (p.indSomaCOFINSST != iscNenhum)
+  if (Desde(4.00) && p.indSomaCOFINSST != iscNenhum)
     g.appendChild(Campo(tcStr, "T07", "indSomaCOFINSST", 1, 1, 1, IndSomaCOFINSSTToStr(p.indSomaCOFINSST),
                         "Indica se o valor da COFINS ST compõe o valor total da NF-e"));
   return g;
@@ -225,15 +227,20 @@ Node TNFeXmlWriter::GerarGrupoISSQN(int i) {
   g.appendChild(Campo(tcDe2, "U04", "vISSQN", 1, 15, 1, s.vISSQN, "Valor do Imposto sobre Serviço de Qualquer Natureza"));
   g.appendChild(Campo(tcInt, "U05", "cMunFG", 7, 7, 1, s.cMunFG, "Código do Município FG"));
   if (!ValidarMunicipio(s.cMunFG)) Alerta("U05", "cMunFG", "Código do Município FG", kConteudoInvalido);
-  g.appendChild(Campo(tcStr, "U06", "cListServ", 5, 5, 1, s.cListServ, "Lista Prestação de Serviços"));
+  const bool v310 = Desde(3.10);
+  g.appendChild(Campo(tcStr, "U06", "cListServ", v310 ? 5 : 3, v310 ? 5 : 4, 1, s.cListServ, "Lista Prestação de Serviços"));
   if (Opcoes().ValidarListaServicos && !s.cListServ.empty()) {
-    // "14.01" is validated as 1401.
-    std::string code = s.cListServ.substr(0, 2) + (s.cListServ.size() > 3 ? s.cListServ.substr(3, 2) : "");
+    // From 3.10 the item is written "14.01" and validated as 1401.
+    std::string code = !v310 ? s.cListServ
+                             : s.cListServ.substr(0, 2) + (s.cListServ.size() > 3 ? s.cListServ.substr(3, 2) : "");
     int n = 0;
     try { n = std::stoi(code); } catch (const std::exception&) {}
     if (!ValidarListaServicos(n))
       Alerta("U06", "cListServ", "Lista Prestação de Serviços", kConteudoInvalido);
   }
+  if (Desde(2.00) && !Desde(3.00))
+    g.appendChild(Campo(tcStr, "U07", "cSitTrib", 1, 1, 1, ISSQNcSitTribToStr(s.cSitTrib), "Código de Tributação do ISSQN"));
+  if (!v310) return g;
   g.appendChild(Campo(tcDe2, "U07", "vDeducao", 1, 15, 0, s.vDeducao, "Valor da Dedução"));
   g.appendChild(Campo(tcDe2, "U08", "vOutro", 1, 15, 0, s.vOutro, "Valor Outras Deduções"));
   g.appendChild(Campo(tcDe2, "U09", "vDescIncond", 1, 15, 0, s.vDescIncond, "Valor Desconto Incondicionado"));
@@ -254,7 +261,7 @@ Node TNFeXmlWriter::GerarGrupoICMSUFDest(int i) {
   Node g = CriarElemento("ICMSUFDest");
   const char* dBC = "Valor da BC do ICMS na UF do destinatário";
   g.appendChild(Campo(tcDe2, "NA03", "vBCUFDest", 1, 15, 1, u.vBCUFDest, dBC));
-  g.appendChild(Campo(tcDe2, "NA04", "vBCFCPUFDest", 1, 15, 1, u.vBCFCPUFDest, dBC));
+  if (Desde(4.00)) g.appendChild(Campo(tcDe2, "NA04", "vBCFCPUFDest", 1, 15, 1, u.vBCFCPUFDest, dBC));
   Percentual(g, "NA05", "pFCPUFDest", 1, u.pFCPUFDest, "Alíquota do ICMS realtivo ao Fundo de Combate à Pobreza");
   Percentual(g, "NA07", "pICMSUFDest", 1, u.pICMSUFDest, "Alíquota interna da UF do destinatário");
   g.appendChild(Campo(tcDe2, "NA09", "pICMSInter", 1, 5, 1, u.pICMSInter, "Alíquota interestadual das UF envolvidas"));
@@ -299,7 +306,8 @@ std::vector<Node> TNFeXmlWriter::GerarGruposCredPresumido(int i) {
     Node g = CriarElemento("gCred");
     g.appendChild(Campo(tcStr, "I05h", "cCredPresumido", 8, 10, 1, c.cCredPresumido,
                         "Código de Benefício Fiscal de Crédito Presumido na UF aplicado ao item"));
-    g.appendChild(Campo(tcDe4, "I05i", "pCredPresumido", 1, 7, 1, c.pCredPresumido, "Percentual do Crédito Presumido"));
+    g.appendChild(Campo(Desde(3.10) ? tcDe4 : tcDe2, "I05i", "pCredPresumido", 1, Desde(3.10) ? 7 : 5, 1,
+                        c.pCredPresumido, "Percentual do Crédito Presumido"));
     g.appendChild(Campo(tcDe2, "I05j", "vCredPresumido", 1, 15, 1, c.vCredPresumido, "Valor do Crédito Presumido"));
     out.push_back(g);
   }

@@ -28,7 +28,7 @@ Node TNFeXmlWriter::GerarGrupoCobr() {
 Node TNFeXmlWriter::GerarGrupoFat() {
   const TFat& f = NFe.Cobr.Fat;
   if (Blank(f.nFat) && f.vOrig <= kZero && f.vDesc <= kZero && f.vLiq <= kZero) return Node();
-  const int occ = Opcoes().CamposFatObrigatorios ? 1 : 0;
+  const int occ = Opcoes().CamposFatObrigatorios && Desde(4.00) ? 1 : 0;
   Node g = CriarElemento("fat");
   g.appendChild(Campo(tcStr, "Y03", "nFat", 1, 60, occ, f.nFat, "Número da fatura"));
   g.appendChild(Campo(tcDe2, "Y04", "vOrig", 1, 15, occ, f.vOrig, "Valor Original da Fatura"));
@@ -42,8 +42,9 @@ std::vector<Node> TNFeXmlWriter::GerarGrupoDup() {
   const auto& list = NFe.Cobr.Dup;
   for (const auto& d : list) {
     Node g = CriarElemento("dup");
-    g.appendChild(Campo(tcStr, "Y08", "nDup", 1, 60, 1, d.nDup, "Número da duplicata"));
-    g.appendChild(Campo(tcDat, "Y09", "dVenc", 10, 10, 1, d.dVenc, "Data de vencimento"));
+    const int occ = Desde(4.00) ? 1 : 0;
+    g.appendChild(Campo(tcStr, "Y08", "nDup", 1, 60, occ, d.nDup, "Número da duplicata"));
+    g.appendChild(Campo(tcDat, "Y09", "dVenc", 10, 10, occ, d.dVenc, "Data de vencimento"));
     g.appendChild(Campo(tcDe2, "Y10", "vDup", 1, 15, 1, d.vDup, "Valor da duplicata"));
     out.push_back(g);
   }
@@ -51,37 +52,48 @@ std::vector<Node> TNFeXmlWriter::GerarGrupoDup() {
   return out;
 }
 
-Node TNFeXmlWriter::GerarGrupoPag() {
-  Node pag = CriarElemento("pag");
+std::vector<Node> TNFeXmlWriter::GerarGrupoPag() {
+  const bool v4 = Desde(4.00);
+  std::vector<Node> out;
+  Node pag = v4 ? CriarElemento("pag") : Node();
   for (const auto& p : NFe.pag) {
-    Node det = pag.addChild("detPag");
-    det.appendChild(Campo(tcStr, "YA01b", "indPag", 1, 1, 0,
-                          p.indPag == ipNenhum ? std::string() : IndicadorPagamentoToStr(p.indPag),
-                          "Indicador da forma de pagamento"));
-    det.appendChild(Campo(tcStr, "YA02", "tPag", 2, 2, 1, FormaPagamentoToStr(p.tPag), "Forma de Pagamento"));
-    det.appendChild(Campo(tcStr, "YA02a", "xPag", 2, 60, 0, p.xPag, "Descrição da forma de Pagamento"));
-    det.appendChild(Campo(tcDe2, "YA03", "vPag", 1, 15, 1, p.vPag, "Valor do Pagamento"));
-    det.appendChild(Campo(tcDat, "YA03a", "dPag", 10, 10, 0, p.dPag, "Data de pagamento do Documento de Arrecadação"));
-    if (!p.CNPJPag.empty() || !p.UFPag.empty()) {
-      det.appendChild(Campo(tcStr, "YA03c", "CNPJPag", 14, 14, 1, p.CNPJPag, "CNPJ Transacional do Pagamento"));
-      det.appendChild(Campo(tcStr, "YA03d", "UFPag", 2, 2, 1, p.UFPag,
-                            "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"));
-    }
-    if (p.tpIntegra != tiNaoInformado) {
-      Node card = det.addChild("card");
-      card.appendChild(Campo(tcStr, "YA04a", "tpIntegra", 1, 1, 1, tpIntegraToCodigo(p.tpIntegra),
-                             "Tipo de Integração para pagamento"));
-      card.appendChild(Campo(tcStr, "YA05", "CNPJ", 14, 14, 0, p.CNPJ, "CNPJ(MF)"));
-      card.appendChild(Campo(tcStr, "YA06", "tBand", 2, 2, 0, BandeiraCartaoToStr(p.tBand),
-                             "Bandeira da Operadora de Cartão"));
-      card.appendChild(Campo(tcStr, "YA07", "cAut", 1, 128, 0, p.cAut, "Número da Autorização"));
-      card.appendChild(Campo(tcStr, "YA07a", "CNPJReceb", 14, 14, 0, p.CNPJReceb, "CNPJ do beneficiário do pagamento"));
-      card.appendChild(Campo(tcStr, "YA07b", "idTermPag", 0, 40, 0, p.idTermPag, "Identificador do terminal de pagamento"));
-    }
+    Node det = v4 ? pag.addChild("detPag") : CriarElemento("pag");
+    if (!v4) out.push_back(det);
+    if (v4)
+      det.appendChild(Campo(tcStr, "YA01b", "indPag", 1, 1, 0,
+                            p.indPag == ipNenhum ? std::string() : IndicadorPagamentoToStr(p.indPag),
+                            "Indicador da forma de pagamento"));
+    GerarDetPag(det, p);
   }
-  pag.appendChild(Campo(tcDe2, "YA09", "vTroco", 1, 15, 0, NFe.pag.vTroco, "Valor do Pagamento"));
+  if (v4) {
+    pag.appendChild(Campo(tcDe2, "YA09", "vTroco", 1, 15, 0, NFe.pag.vTroco, "Valor do Pagamento"));
+    out.push_back(pag);
+  }
   if (NFe.pag.Count() > 100) AlertaOcorrencias("YA01", "pag", "", 100);
-  return pag;
+  return out;
+}
+
+void TNFeXmlWriter::GerarDetPag(Node& det, const TpagCollectionItem& p) {
+  det.appendChild(Campo(tcStr, "YA02", "tPag", 2, 2, 1, FormaPagamentoToStr(p.tPag), "Forma de Pagamento"));
+  det.appendChild(Campo(tcStr, "YA02a", "xPag", 2, 60, 0, p.xPag, "Descrição da forma de Pagamento"));
+  det.appendChild(Campo(tcDe2, "YA03", "vPag", 1, 15, 1, p.vPag, "Valor do Pagamento"));
+  det.appendChild(Campo(tcDat, "YA03a", "dPag", 10, 10, 0, p.dPag, "Data de pagamento do Documento de Arrecadação"));
+  if (!p.CNPJPag.empty() || !p.UFPag.empty()) {
+    det.appendChild(Campo(tcStr, "YA03c", "CNPJPag", 14, 14, 1, p.CNPJPag, "CNPJ Transacional do Pagamento"));
+    det.appendChild(Campo(tcStr, "YA03d", "UFPag", 2, 2, 1, p.UFPag,
+                          "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido"));
+  }
+  if (p.tpIntegra == tiNaoInformado) return;
+  // The card group depends on tpIntegra alone, not on the payment means.
+  Node card = det.addChild("card");
+  card.appendChild(Campo(tcStr, "YA04a", "tpIntegra", 1, 1, 1, tpIntegraToCodigo(p.tpIntegra),
+                         "Tipo de Integração para pagamento"));
+  card.appendChild(Campo(tcStr, "YA05", "CNPJ", 14, 14, 0, p.CNPJ, "CNPJ(MF)"));
+  card.appendChild(Campo(tcStr, "YA06", "tBand", 2, 2, 0, BandeiraCartaoToStr(p.tBand),
+                         "Bandeira da Operadora de Cartão"));
+  card.appendChild(Campo(tcStr, "YA07", "cAut", 1, 128, 0, p.cAut, "Número da Autorização"));
+  card.appendChild(Campo(tcStr, "YA07a", "CNPJReceb", 14, 14, 0, p.CNPJReceb, "CNPJ do beneficiário do pagamento"));
+  card.appendChild(Campo(tcStr, "YA07b", "idTermPag", 0, 40, 0, p.idTermPag, "Identificador do terminal de pagamento"));
 }
 
 }  // namespace fiscal::nfe

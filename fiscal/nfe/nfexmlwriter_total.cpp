@@ -30,33 +30,33 @@ Node TNFeXmlWriter::GerarGrupoTotal() {
 Node TNFeXmlWriter::GerarGrupoICMSTot() {
   const TICMSTot& t = NFe.Total.ICMSTot;
   Node g = CriarElemento("ICMSTot");
-  auto v = [&](const char* id, const char* tag, int occ, Currency value, const char* d) {
-    g.appendChild(Campo(tcDe2, id, tag, 1, 15, occ, value, d));
+  auto v = [&](const char* id, const char* tag, int occ, Currency value, const char* d, double desde = 0) {
+    if (Desde(desde)) g.appendChild(Campo(tcDe2, id, tag, 1, 15, occ, value, d));
   };
   v("W03", "vBC", 1, t.vBC, "Valor da BC do ICMS");
   v("W04", "vICMS", 1, t.vICMS, "Valor do ICMS");
-  v("W04a", "vICMSDeson", 1, t.vICMSDeson, "Valor do ICMS Desoneração");
-  v("W04c", "vFCPUFDest", 0, t.vFCPUFDest, "Valor do ICMS");
-  v("W04e", "vICMSUFDest", 0, t.vICMSUFDest, "Valor do ICMS");
-  v("W04g", "vICMSUFRemet", 0, t.vICMSUFRemet, "Valor do ICMS");
-  v("W04h", "vFCP", 1, t.vFCP, "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
+  v("W04a", "vICMSDeson", 1, t.vICMSDeson, "Valor do ICMS Desoneração", 3.10);
+  v("W04c", "vFCPUFDest", 0, t.vFCPUFDest, "Valor do ICMS", 3.10);
+  v("W04e", "vICMSUFDest", 0, t.vICMSUFDest, "Valor do ICMS", 3.10);
+  v("W04g", "vICMSUFRemet", 0, t.vICMSUFRemet, "Valor do ICMS", 3.10);
+  v("W04h", "vFCP", 1, t.vFCP, "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)", 4.00);
   v("W05", "vBCST", 1, t.vBCST, "Valor da BC do ICMS ST");
   v("W06", "vST", 1, t.vST, "Valor TOTAL Icms substituição Tributária");
-  v("W06a", "vFCPST", 1, t.vFCPST, "Valor do FCP retido por Substituição Tributária");
-  v("W06b", "vFCPSTRet", 1, t.vFCPSTRet, "Valor do FCP retido por Substituição Tributária");
-  v("W06b1", "qBCMono", 0, t.qBCMono, "Quantidade tributada");
-  v("W06c", "vICMSMono", 0, t.vICMSMono, "Valor do ICMS próprio");
-  v("W06c1", "qBCMonoReten", 0, t.qBCMonoReten, "Quantidade tributada sujeita a retenção");
-  v("W06d", "vICMSMonoReten", 0, t.vICMSMonoReten, "Valor do ICMS com retenção");
-  v("W06d1", "qBCMonoRet", 0, t.qBCMonoRet, "Quantidade tributada retida anteriormente");
-  v("W06e", "vICMSMonoRet", 0, t.vICMSMonoRet, "Valor do ICMS retido anteriormente");
+  v("W06a", "vFCPST", 1, t.vFCPST, "Valor do FCP retido por Substituição Tributária", 4.00);
+  v("W06b", "vFCPSTRet", 1, t.vFCPSTRet, "Valor do FCP retido por Substituição Tributária", 4.00);
+  v("W06b1", "qBCMono", 0, t.qBCMono, "Quantidade tributada", 4.00);
+  v("W06c", "vICMSMono", 0, t.vICMSMono, "Valor do ICMS próprio", 4.00);
+  v("W06c1", "qBCMonoReten", 0, t.qBCMonoReten, "Quantidade tributada sujeita a retenção", 4.00);
+  v("W06d", "vICMSMonoReten", 0, t.vICMSMonoReten, "Valor do ICMS com retenção", 4.00);
+  v("W06d1", "qBCMonoRet", 0, t.qBCMonoRet, "Quantidade tributada retida anteriormente", 4.00);
+  v("W06e", "vICMSMonoRet", 0, t.vICMSMonoRet, "Valor do ICMS retido anteriormente", 4.00);
   v("W07", "vProd", 1, t.vProd, "Valor Total Bruto dos Produtos ou Serviços");
   v("W08", "vFrete", 1, t.vFrete, "Valor Total do Frete");
   v("W09", "vSeg", 1, t.vSeg, "Valor Total do Seguro");
   v("W10", "vDesc", 1, t.vDesc, "Valor do desconto");
   v("W11", "vII", 1, t.vII, "Valor do Imposto de Importação");
   v("W12", "vIPI", 1, t.vIPI, "Valor do Imposto sobre Produtos Industrializados");
-  v("W12a", "vIPIDevol", 1, t.vIPIDevol, "Valor do IPI Devolvido");
+  v("W12a", "vIPIDevol", 1, t.vIPIDevol, "Valor do IPI Devolvido", 4.00);
   v("W13", "vPIS", 1, t.vPIS, "Valor do PIS");
   v("W14", "vCOFINS", 1, t.vCOFINS, "Valor do COFINS");
   v("W15", "vOutro", 1, t.vOutro, "Outras Despesas Acessórias");
@@ -78,6 +78,7 @@ Node TNFeXmlWriter::GerarGrupoISSQNtot() {
   v("W20", "vISS", t.vISS, "Valor do Imposto sobre Serviço");
   v("W21", "vPIS", t.vPIS, "Valor do PIS");
   v("W22", "vCOFINS", t.vCOFINS, "Valor do COFINS");
+  if (!Desde(3.10)) return g;
   g.appendChild(Campo(tcDat, "W22a", "dCompet", 10, 10, 1, t.dCompet, "Data da Prestação do Serviço"));
   v("W22b", "vDeducao", t.vDeducao, "Valor da Dedução");
   v("W22c", "vOutro", t.vOutro, "Valor Outras Deduções");
