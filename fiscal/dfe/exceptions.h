@@ -18,4 +18,16 @@ class EOrviDFeException : public EOrviException {
   explicit EOrviDFeException(const std::string& msg) : EOrviException(msg) {}
 };
 
+// The certificate holds no private key to sign with.
+class EOrviDFeExceptionNoPrivateKey : public EOrviDFeException {
+ public:
+  using EOrviDFeException::EOrviDFeException;
+};
+
+// A web service did not answer in time.
+class EOrviDFeExceptionTimeOut : public EOrviDFeException {
+ public:
+  using EOrviDFeException::EOrviDFeException;
+};
+
 }  // namespace fiscal::dfe
