@@ -4,6 +4,8 @@
 // what they answer.
 #include "backoffice/dm.h"
 
+#include <common/password_change.h>
+
 #include <string>
 #include <vector>
 
@@ -41,13 +43,7 @@ std::string HashSenhaUsuario(const std::string& senha);
 // Confere", "Usuário não Cadastrado", "Senha atual não confere",
 // "Erro ao atualizar a senha"); the form shows "Senha Atualizada com
 // sucesso" on "".
-struct ResultadoSenha {
-    bool gravou = false;
-    std::string mensagem;
-    enum class Foco { Usuario, SenhaAtual, NovaSenha, Nenhum } foco = Foco::Nenhum;
-    bool limpaCampos = false;
-    bool fecha = false;
-};
+using ResultadoSenha = common::ResultadoSenha;
 ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::string& atual, const std::string& nova,
                             const std::string& repeticao);
 

@@ -1,0 +1,123 @@
+#include "common/lookup_form.h"
+
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+
+namespace common {
+
+namespace ui = platform::ui;
+
+namespace {
+
+template <class T>
+T* Novo(ui::Component* owner, ui::Control* parent, const char* nome) {
+    auto* c = new T(owner);
+    c->SetName(nome);
+    c->SetParent(parent);
+    return c;
+}
+
+platform::sys::TIniFile IniPosicao() {
+    return platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
+}
+
+}  // namespace
+
+TFrmConsNovo::TFrmConsNovo(ui::Component* owner) : TForm(owner) {
+    SetName("FrmConsNovo");
+    SetCaption("Consulta");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetKeyPreview(true);
+    SetPosition(ui::Position::DesktopCenter);
+    SetClientSize(560, 400);
+
+    Panel3 = Novo<ui::Panel>(this, this, "Panel3");
+    Panel3->SetAlign(ui::Align::Top);
+    Panel3->SetHeight(56);
+    Label1 = Novo<ui::Label>(this, Panel3, "Label1");
+    Label1->SetCaption("Consultar Por");
+    Label1->SetBounds(8, 4, 100, 16);
+    GroupBox1 = Novo<ui::GroupBox>(this, Panel3, "GroupBox1");
+    GroupBox1->SetBounds(8, 20, 200, 32);
+    ComboCons = Novo<TComboBox>(this, GroupBox1, "ComboCons");
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* s : {"Palavra Chave", "Nome", "Código"}) ComboCons->Items().Add(s);
+    ComboCons->SetBounds(4, 6, 190, 22);
+
+    Panel1 = Novo<ui::Panel>(this, this, "Panel1");
+    Panel1->SetAlign(ui::Align::Top);
+    Panel1->SetHeight(48);
+    LTipo = Novo<ui::Label>(this, Panel1, "LTipo");
+    LTipo->SetBounds(8, 4, 200, 16);
+    EdtCons = Novo<TEdit>(this, Panel1, "EdtCons");
+    EdtCons->SetCharCase(ui::CharCase::UpperCase);
+    EdtCons->SetBounds(8, 20, 440, 22);
+    BtnOK = Novo<ui::Button>(this, Panel1, "BtnOK");
+    BtnOK->SetCaption("&OK");
+    BtnOK->SetBounds(456, 18, 90, 26);
+
+    Panel2 = Novo<ui::Panel>(this, this, "Panel2");
+    Panel2->SetAlign(ui::Align::Client);
+    DBGrid = Novo<ui::DBGrid>(this, Panel2, "DBGrid");
+    DBGrid->SetBounds(8, 4, 544, 230);
+    BtnLocalizar = Novo<ui::Button>(this, Panel2, "BtnLocalizar");
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnLocalizar->SetBounds(360, 242, 90, 28);
+    BtnSair = Novo<ui::Button>(this, Panel2, "BtnSair");
+    BtnSair->SetCaption("&Sair");
+    BtnSair->SetBounds(456, 242, 90, 28);
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->SetAlign(ui::Align::Bottom);
+
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    EdtCons->OnKeyPress = [this](ui::Component&, char32_t& k) { EdtConsKeyPress(k); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    DBGrid->OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_F2) EdtCons->SetFocus();
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
+    OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (key == 13) {
+            key = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+}
+
+void TFrmConsNovo::FormShow() {
+    EdtCons->SetText("");
+    ComboCons->SetItemIndex(0);
+    ComboConsChange();
+    ComboCons->SetFocus();
+}
+
+void TFrmConsNovo::ComboConsChange() {
+    EdtCons->SetText("");
+    static const char* rotulos[] = {"Palavra chave", "Nome", "Código"};
+    const int i = ComboCons->ItemIndex();
+    if (i >= 0 && i < 3) LTipo->SetCaption(rotulos[i]);
+}
+
+void TFrmConsNovo::EdtConsKeyPress(char32_t& key) {
+    if (ComboCons->ItemIndex() != 2) return;
+    const bool passa = (key >= U'0' && key <= U'9') || key == U'.' || key == 8 || key == 13;
+    if (!passa) key = 0;
+}
+
+int TFrmConsNovo::LePosicaoCombo() const {
+    const int i = platform::sys::StrToIntDef(IniPosicao().ReadString("PosicaoCombobox", Name() + ".ComboCons"), 0);
+    return i >= 0 && i < 3 ? i : 0;
+}
+
+void TFrmConsNovo::GravaPosicaoCombo() const {
+    IniPosicao().WriteString("PosicaoCombobox", Name() + ".ComboCons", platform::sys::IntToStr(ComboCons->ItemIndex()));
+}
+
+}  // namespace common

@@ -1,0 +1,72 @@
+#pragma once
+// Base register form (TFrmCadastroNovo), base list-report form
+// (TFrmRelatorio) and the form helpers of the register flow.
+#include "common/interposer.h"
+
+#include <platform/ui/extctrls.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The rights question the register forms ask ("I", "A", "E", "C" under an
+// access code); the program sets it at start-up. Unset, it denies
+// everything.
+using VerificaAcesso = std::function<bool(std::string_view funcao, std::string_view tipo)>;
+void DefineVerificaAcesso(VerificaAcesso f);
+bool Acesso(std::string_view funcao, std::string_view tipo);
+// The refusal: "Você não tem permissão para efetuar esta operação." titled "Aviso".
+void MostraSemPermissao();
+
+// Selects the last item whose first three characters, trimmed, equal the
+// code; none when no item does.
+void PosicionaCombo(platform::ui::ComboBox& combo, std::string_view codigo);
+
+// The toolbar, keys, colour reset and required-field check of every
+// register form. A descendant adds its fields on Panel1, its code field, its
+// statement and transaction, and overrides the Btn*Click handlers (calling
+// the base first) and Botoes.
+class TFrmCadastroNovo : public TForm {
+public:
+    explicit TFrmCadastroNovo(platform::ui::Component* owner = nullptr);
+
+    platform::ui::ToolBar* ToolBar1;
+    platform::ui::ToolButton *BtnNovo, *BtnGravar, *BtnCancelar, *BtnAlterar, *BtnExcluir, *BtnConsultar, *BtnSair;
+    platform::ui::StatusBar* SB;
+    platform::ui::Panel* Panel1;
+
+    // Colour reset of an earlier failed save.
+    virtual void BtnNovoClick();
+    virtual void BtnCancelarClick();
+    virtual void BtnExcluirClick();
+    // The required-field check: false (after the message) when a required
+    // field is empty; the descendant's save must then stop.
+    virtual bool BtnGravarClick();
+    virtual void BtnAlterarClick() {}
+    virtual void BtnConsultarClick() {}
+    void BtnSairClick() { Close(); }
+
+    // The toolbar and inputs for an action letter: "N" new, "A" alter,
+    // "G" saved or shown, "C" cancelled, "E" deleted.
+    virtual void Botoes(char acao);
+    // The name of the last empty required control of the last check.
+    const std::string& CampoObrigatorio() const { return campoObrigatorio_; }
+
+    void FormKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);
+
+private:
+    std::string campoObrigatorio_;
+};
+
+// A list report of a register: order by "Código" or "Nome", preview or print.
+class TFrmRelatorio : public TForm {
+public:
+    explicit TFrmRelatorio(platform::ui::Component* owner = nullptr);
+    platform::ui::RadioGroup* Rdg;
+    platform::ui::Button *BtnVis, *BtnImp, *BtnSair;
+    platform::ui::StatusBar* StatusBar1;
+};
+
+}  // namespace common

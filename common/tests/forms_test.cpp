@@ -1,0 +1,280 @@
+#include "sample_register.h"
+
+#include <common/alterar_senha.h>
+#include <common/dialog.h>
+#include <common/lookup_form.h>
+
+#include <db/testing/temp_database.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace ui = platform::ui;
+using common::testing::TFrmCadGrupo;
+
+class Forms : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ui::Application::SetTitle("Mirvanel");
+        common::DefineVerificaAcesso([this](std::string_view, std::string_view tipo) { return permitido.find(tipo[0]) != std::string::npos; });
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    int Grupos() {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT COUNT(*) FROM GRUPO_USUARIO");
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return n;
+    }
+    std::string OutPng(const std::string& name) {
+        const char* dir = std::getenv("MV_UI_PNG_DIR");
+        return std::string(dir ? dir : ".") + "/" + name;
+    }
+
+    std::string permitido = "IAEC";
+    db::testing::TempDatabase tdb;
+};
+
+TEST_F(Forms, InterposerColours) {
+    TFrmCadGrupo f(nullptr, tdb.Db());
+    f.SetTag(5);  // opened by nobody: no toolbar state yet
+    EXPECT_EQ(f.EdtCadastro->Color(), common::COR_SOMENTE_LEITURA);
+    EXPECT_EQ(f.EdtNome->Color(), ui::clWindow);
+    f.Show();
+    f.BtnNovo->Click();
+    EXPECT_EQ(f.EdtCadastro->Color(), common::COR_SOMENTE_LEITURA_CADASTRO);
+    Focus(*f.EdtNome);
+    EXPECT_EQ(f.EdtNome->Color(), common::COR_FOCO);
+    PressKey(ui::VK_RETURN);  // Enter works as Tab
+    EXPECT_TRUE(f.ComboSuper->Focused());
+    EXPECT_EQ(f.EdtNome->Color(), ui::clWindow);
+    EXPECT_EQ(f.ComboSuper->Color(), common::COR_FOCO);
+    // Clicking a disabled control does nothing; an enabled one takes the focus.
+    f.EdtNome->Click();
+    EXPECT_TRUE(f.EdtNome->Focused());
+}
+
+TEST_F(Forms, RequiredFieldsTurnRedAndTheMessageNamesTheLastOne) {
+    TFrmCadGrupo f(nullptr, tdb.Db());
+    f.Show();  // tag 0: new record
+    EXPECT_TRUE(f.cod_grupo->Focused());
+    Focus(*f.cod_grupo);
+    OnNextModal([&](ui::Form& m) {
+        auto& d = static_cast<common::TfrmDialog&>(m);
+        EXPECT_EQ(d.Men->Caption(), "Preencha todos os campos obrigatórios! campo: ComboSuper");
+        EXPECT_EQ(d.Caption(), "Mirvanel");
+        EXPECT_EQ(d.Sim->Caption(), "OK");
+        SavePng(f, OutPng("backoffice_register_required.png"));
+        d.Sim->Click();
+    });
+    PressKey(ui::VK_F6);
+    EXPECT_EQ(f.EdtNome->Color(), common::COR_OBRIGATORIO);
+    EXPECT_EQ(f.ComboSuper->Color(), common::COR_OBRIGATORIO);
+    EXPECT_EQ(f.CampoObrigatorio(), "ComboSuper");
+    EXPECT_EQ(Grupos(), 1);
+    // A red field stays red across a visit.
+    Focus(*f.EdtNome);
+    Focus(*f.ComboSuper);
+    EXPECT_EQ(f.EdtNome->Color(), common::COR_OBRIGATORIO);
+    // Cancelar repaints in the normal colours.
+    f.BtnCancelar->Click();
+    EXPECT_EQ(f.EdtNome->Color(), ui::clWindow);
+}
+
+TEST_F(Forms, RegisterFlowSavesUnderTheNextCodeAndDeleteAnsweredNoChangesNothing) {
+    TFrmCadGrupo f(nullptr, tdb.Db());
+    f.Show();
+    Focus(*f.cod_grupo);
+    PressKey(ui::VK_F2);  // no lookup while a new record is typed
+    Focus(*f.EdtNome);
+    Type("gerentes");
+    f.ComboSuper->SetItemIndex(1);
+    PressKey(ui::VK_F6);
+    EXPECT_EQ(f.cod_grupo->Text(), "2");
+    EXPECT_EQ(Grupos(), 2);
+    EXPECT_FALSE(f.BtnGravar->Enabled());
+    EXPECT_TRUE(f.BtnAlterar->Enabled());
+    EXPECT_TRUE(f.BtnExcluir->Enabled());
+    EXPECT_FALSE(f.EdtNome->Enabled());
+
+    Messages().Answer(ui::IDNO);
+    PressKey(ui::VK_F9);
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão?");
+    EXPECT_EQ(Messages().Last().title, "Exclusão");
+    EXPECT_EQ(Messages().Last().DefaultButton(), ui::IDNO);
+    EXPECT_EQ(Grupos(), 2);
+    EXPECT_EQ(f.EdtNome->Text(), "GERENTES");
+    EXPECT_TRUE(f.BtnAlterar->Enabled());
+
+    Messages().Answer(ui::IDYES);
+    PressKey(ui::VK_F9);
+    EXPECT_EQ(Grupos(), 1);
+    EXPECT_EQ(f.EdtNome->Text(), "");
+    EXPECT_EQ(f.ComboSuper->ItemIndex(), -1);
+    EXPECT_FALSE(f.BtnExcluir->Enabled());
+    PressKey(ui::VK_F6);  // Gravar is off in state "E"
+    EXPECT_EQ(Grupos(), 1);
+}
+
+TEST_F(Forms, ARefusedRightChangesNothing) {
+    permitido = "";
+    Messages().Answer(ui::IDOK);
+    TFrmCadGrupo f(nullptr, tdb.Db());
+    f.Show();
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(Messages().Last().Icon(), ui::MsgIcon::Information);
+    EXPECT_FALSE(f.BtnGravar->Enabled());
+    EXPECT_FALSE(f.EdtNome->Enabled());
+}
+
+TEST_F(Forms, DeleteFailureIsRolledBackAndReported) {
+    TFrmCadGrupo f(nullptr, tdb.Db());
+    f.SetTag(5);
+    f.Show();
+    f.cod_grupo->SetText("abc");  // no such key: the delete cannot bind it
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDOK);
+    f.BtnExcluir->Click();
+    EXPECT_EQ(Messages().Last().text, "Erro ao Excluir");
+    EXPECT_EQ(f.cod_grupo->Text(), "abc");
+}
+
+TEST_F(Forms, MessageDialogKinds) {
+    OnNextModal([](ui::Form& m) {
+        auto& d = static_cast<common::TfrmDialog&>(m);
+        EXPECT_EQ(d.Caption(), "Mirvanel");
+        EXPECT_FALSE(d.Nao->Visible());
+        EXPECT_EQ(d.ClientWidth(), 200);  // a one-word text
+        d.Sim->Click();
+    });
+    EXPECT_TRUE(common::MensagemDialogo("ok"));
+    OnNextModal([](ui::Form& m) { CloseBox(m); });
+    EXPECT_FALSE(common::MensagemDialogo("fechada", "Título", "INFO"));
+    // A question answered with Enter, focus untouched, answers No.
+    OnNextModal([](ui::Form& m) {
+        auto& d = static_cast<common::TfrmDialog&>(m);
+        EXPECT_TRUE(d.Nao->Focused());
+        EXPECT_EQ(d.Sim->Caption(), "&Sim");
+        PressKey(ui::VK_RETURN);
+    });
+    EXPECT_FALSE(common::MensagemDialogo("Continua?", "Pergunta", "PERGUNTA"));
+    // Unknown kinds ("info" in lower case, "AVISO") behave as a question.
+    for (const char* kind : {"info", "AVISO"}) {
+        OnNextModal([](ui::Form& m) {
+            auto& d = static_cast<common::TfrmDialog&>(m);
+            EXPECT_TRUE(d.Nao->Visible());
+            EXPECT_TRUE(d.ICOQ->Visible());
+            d.Sim->Click();
+        });
+        EXPECT_TRUE(common::MensagemDialogo("x", "t", kind));
+    }
+    OnNextModal([&](ui::Form& m) {
+        auto& d = static_cast<common::TfrmDialog&>(m);
+        EXPECT_TRUE(d.IcoE->Visible());
+        EXPECT_EQ(d.ClientWidth(), d.Men->Width() + 80);
+        SavePng(d, OutPng("backoffice_dialog_error.png"));
+        d.Sim->Click();
+    });
+    EXPECT_TRUE(common::MensagemDialogo(
+        "Versão do Retaguarda difere da versão do banco de dados!\rVersão do Retaguarda: 7.11\rVersão do Banco: 7.12",
+        "Mirvanel - Versão", "ERRO"));
+}
+
+TEST_F(Forms, LimpaCamposByKind) {
+    common::TForm f;
+    auto* lista = new common::TComboBox(&f);
+    lista->SetStyle(ui::ComboStyle::DropDownList);
+    lista->Items().Add("01 - A");
+    lista->SetItemIndex(0);
+    auto* livre = new common::TComboBox(&f);
+    livre->SetText("texto");
+    auto* valor = new common::TCurrencyEdit(&f);
+    valor->SetValue(12.5);
+    auto* codigo = new common::TAlignedit(&f);
+    codigo->SetText("7");
+    f.Criado();
+    f.LimpaCampos();
+    EXPECT_EQ(lista->ItemIndex(), -1);
+    EXPECT_EQ(livre->Text(), "");
+    EXPECT_EQ(valor->Text(), "0,00");
+    EXPECT_EQ(codigo->Text(), "");
+    codigo->SetReadOnly(true);
+    f.HabilitaCampos(false);
+    EXPECT_FALSE(lista->Enabled());
+    EXPECT_TRUE(codigo->Enabled());
+    EXPECT_TRUE(codigo->ReadOnly());
+    // Coded lists: the last item whose code matches wins.
+    lista->Items().Add("01 - B");
+    lista->Items().Add("02 - C");
+    common::PosicionaCombo(*lista, "01");
+    EXPECT_EQ(lista->ItemIndex(), 1);
+    common::PosicionaCombo(*lista, "99");
+    EXPECT_EQ(lista->ItemIndex(), -1);
+}
+
+TEST_F(Forms, LookupBaseForm) {
+    platform::sys::TempFolder home("mvcons");
+    ::setenv("MV_HOME", home.Path().c_str(), 1);
+    common::TFrmConsNovo f;
+    f.SetName("FrmConsSecao");
+    f.Criado();
+    f.Show();
+    EXPECT_EQ(f.ComboCons->ItemIndex(), 0);
+    EXPECT_EQ(f.LTipo->Caption(), "Palavra chave");
+    Focus(*f.EdtCons);
+    Type("ação 1.2");
+    EXPECT_EQ(f.EdtCons->Text(), "AÇÃO 1.2");
+    f.ComboCons->SetItemIndex(2);  // as the user picks it
+    f.ComboConsChange();
+    EXPECT_EQ(f.EdtCons->Text(), "");
+    EXPECT_EQ(f.LTipo->Caption(), "Código");
+    Focus(*f.EdtCons);
+    Type("a1.b2");
+    EXPECT_EQ(f.EdtCons->Text(), "1.2");
+    f.GravaPosicaoCombo();
+    EXPECT_EQ(f.LePosicaoCombo(), 2);
+    platform::sys::TIniFile(home.Path() + "dovuzazodav.ini").WriteString("PosicaoCombobox", "FrmConsSecao.ComboCons", "x");
+    EXPECT_EQ(f.LePosicaoCombo(), 0);
+    Focus(*f.DBGrid);
+    PressKey(ui::VK_F2);
+    EXPECT_TRUE(f.EdtCons->Focused());
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(f.Showing());
+    ::unsetenv("MV_HOME");
+}
+
+TEST_F(Forms, PasswordChangeFormShowsTheAnswer) {
+    std::vector<std::string> chamadas;
+    common::TFrmAlterarSenha f(nullptr, [&](const std::string& u, const std::string& a, const std::string& n,
+                                            const std::string& r) {
+        chamadas.push_back(u + "|" + a + "|" + n + "|" + r);
+        common::ResultadoSenha res;
+        res.mensagem = "Senha atual não confere";
+        res.foco = common::ResultadoSenha::Foco::SenhaAtual;
+        return res;
+    });
+    f.Show();
+    Focus(*f.EdtUsuario);
+    Type("adm");
+    PressKey(ui::VK_RETURN);
+    Type("1");
+    Messages().Answer(ui::IDOK);
+    f.BtnOK->Click();
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"ADM|1||"}));
+    EXPECT_EQ(Messages().Last().text, "Senha atual não confere");
+    EXPECT_TRUE(f.EdtSenhaAtual->Focused());
+    EXPECT_EQ(f.Caption(), "Alterar Senha");
+}
+
+}  // namespace
