@@ -405,6 +405,19 @@ TEST_F(NFeWriterTest, ClosingGroupsEdgeCases) {
   EXPECT_TRUE(HasAlert("ZA03 xLocExporta Nenhum valor informado"));
 }
 
+TEST_F(NFeWriterTest, OutputIsWellFormedUtf8) {
+  TNFe nfe;
+  makeNFCe01(nfe);
+  nfe.Ide.natOp = "DEVOLUÇÃO DE MERCADORIA & CIA <LTDA>";
+  TNFeXmlWriter w(nfe);
+  w.Opcoes().RetirarAcentos = false;
+  Document d = Write(nfe, &w);
+  EXPECT_EQ(Text(d, "natOp"), "DEVOLUÇÃO DE MERCADORIA & CIA <LTDA>");
+  EXPECT_NE(xml.find("DEVOLU\xC3\x87\xC3\x83O DE MERCADORIA &amp; CIA &lt;LTDA&gt;"), std::string::npos);
+  Write(nfe);  // the default options take the accents away
+  EXPECT_NE(xml.find("<natOp>DEVOLUCAO DE MERCADORIA &amp; CIA &lt;LTDA&gt;</natOp>"), std::string::npos);
+}
+
 TEST_F(NFeWriterTest, ObterNomeArquivo) {
   TNFe nfe;
   makeNFCe01(nfe);
