@@ -175,3 +175,46 @@ TEST_F(Impressao, PdfWithPasswordOpensOnlyWithIt) {
 
 }  // namespace
 }  // namespace boleto
+
+namespace boleto {
+namespace {
+
+std::vector<std::string> Texts(const platform::report::PreparedPage& page) {
+    std::vector<std::string> out;
+    for (const auto& it : page.items)
+        for (const auto& l : it.lines) out.push_back(l);
+    return out;
+}
+
+TEST_F(Impressao, OneRowForTheIndexedTitleAndBankDigitX) {
+    platform::report::PreparedReport captured;
+    fc.CustomPreview = [&](const platform::report::PreparedReport& r, const std::string&) { captured = r; };
+    fc.MostrarPreview = true;
+    fc.IndiceImprimirIndividual = 1;
+    fc.Imprimir();
+    ASSERT_EQ(captured.pages.size(), 1u);
+    const auto texts = Texts(captured.pages[0]);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "999-1"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Nosso número: 0000001002   Documento: NF-1002"), texts.end());
+
+    b.Banco().SetTipoCobranca(cobSicred);  // check digit 10
+    b.ListadeBoletos()[0].SetNossoNumero("1");
+    fc.IndiceImprimirIndividual = 0;
+    fc.Imprimir();
+    const auto sicredi = Texts(captured.pages.at(0));
+    EXPECT_NE(std::find(sicredi.begin(), sicredi.end(), "748-X"), sicredi.end());
+}
+
+TEST_F(Impressao, MessagesJoinTheStandardTexts) {
+    platform::report::PreparedReport captured;
+    fc.CustomPreview = [&](const platform::report::PreparedReport& r, const std::string&) { captured = r; };
+    TOrviTitulo& t = b.ListadeBoletos()[0];
+    t.SetDiasDeProtesto(5);
+    fc.Imprimir();
+    const auto texts = Texts(captured.pages.at(0));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Referente à NF 1001"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Protestar em 5 dias corridos após o vencimento"), texts.end());
+}
+
+}  // namespace
+}  // namespace boleto
