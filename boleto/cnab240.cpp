@@ -74,6 +74,8 @@ std::string TOrviBancoClass::GerarRegistroTrailler240(TStringList& remessa) {
 void TOrviBancoClass::CedenteDoRetorno240(const std::string& header) {
     TOrviCedente& c = Cedente();
     c.Nome = util::Trim(util::Copy(header, 73, 30));
+    // The inscription kind goes first: it decides whether the number is read as a CPF.
+    c.TipoInscricao = util::Copy(header, 18, 1) == "1" ? pFisica : pJuridica;
     c.SetCNPJCPF(DefinerCnpjCPFRetorno240(header));
     c.Convenio = util::Trim(util::Copy(header, 33, 20));
     c.SetAgencia(util::Trim(util::Copy(header, DefinePosicaoAgenciaRetorno(), 5)));
@@ -84,7 +86,6 @@ void TOrviBancoClass::CedenteDoRetorno240(const std::string& header) {
         c.SetConta(util::Trim(util::Copy(header, DefinePosicaoContaRetorno(), 12)));
         c.ContaDigito = util::Trim(util::Copy(header, DefinePosicaoContaDigitoRetorno(), 1));
     }
-    c.TipoInscricao = util::Copy(header, 18, 1) == "1" ? pFisica : pJuridica;
 }
 
 void TOrviBancoClass::LerRetorno240(const TStringList& retorno) {

@@ -334,3 +334,65 @@ TEST(Retorno240, Utf8FileWithAccentsIsReadAgain) {
 
 }  // namespace
 }  // namespace boleto
+
+namespace boleto {
+namespace {
+
+using namespace boleto::testing;
+
+TEST(Retorno400Extra, OneLineFileIsRefusedBeforeAnyChange) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    FillCedente(b);
+    b.NomeArqRetorno = "r.ret";
+    TStringList one{std::string(76, ' ') + "633" + std::string(321, ' ')};
+    EXPECT_THROW(b.Banco().LerRetorno400(one), EOrviBoleto);
+    EXPECT_EQ(b.Cedente().CodigoCedente, "4567");
+}
+
+TEST(Retorno240Extra, PayeeTakenFromTheFile) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    b.LeCedenteRetorno = true;
+    std::string header(240, ' ');
+    auto put = [&](std::size_t pos, const std::string& v) { header.replace(pos - 1, v.size(), v); };
+    put(1, "63300000");
+    put(18, "1");
+    put(19, "00052998224725");
+    put(33, "CONV77");
+    put(53, "012345");
+    put(59, "0000000987654");
+    put(73, "JOSE DA SILVA");
+    put(143, "2");
+    std::istringstream in(header + "\r\n" + std::string(240, ' ') + "\r\n");
+    b.LerRetorno(&in);
+    const TOrviCedente& c = b.Cedente();
+    EXPECT_EQ(c.Nome, "JOSE DA SILVA");
+    EXPECT_EQ(c.TipoInscricao, pFisica);
+    EXPECT_EQ(c.CNPJCPF(), "529.982.247-25");
+    EXPECT_EQ(c.Convenio, "CONV77");
+    EXPECT_EQ(c.Agencia(), "1234");
+    EXPECT_EQ(c.AgenciaDigito, "5");
+    EXPECT_EQ(c.Conta(), "0098765");
+    EXPECT_EQ(c.ContaDigito, "4");
+}
+
+TEST(Trailer240, CountersResetAndTotals) {
+    TOrviBoleto b;
+    TOrviBancoClass& l = b.Banco().BancoClass();
+    l.QtdRegsLote = 5;
+    l.QtdRegsCobranca = 2;
+    l.VlrRegsCobranca = 1234.565;
+    TStringList r{"h", "t"};
+    const std::string text = l.GerarRegistroTrailler240(r);
+    EXPECT_EQ(text.substr(17, 6), "000007");
+    EXPECT_EQ(text.substr(23, 6), "000002");
+    EXPECT_EQ(text.substr(29, 17), "00000000000123456");
+    EXPECT_EQ(text.substr(242 + 23, 6), "000009");
+    EXPECT_EQ(l.QtdRegsLote, 0);
+    EXPECT_EQ(l.QtdRegsCobranca, 0);
+    EXPECT_EQ(l.VlrRegsCobranca, 0);
+}
+
+}  // namespace
+}  // namespace boleto
