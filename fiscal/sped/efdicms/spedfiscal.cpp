@@ -7,18 +7,7 @@
 
 namespace fiscal::sped::efdicms {
 
-namespace {
-TDateTime Data(int y, int m, int d) { return platform::sys::EncodeDate(y, m, d); }
-}  // namespace
-
-TOrviSPEDFiscal::TOrviSPEDFiscal()
-    : blocoB_("B", Data(2019, 1, 1)),
-      blocoD_("D"),
-      blocoE_("E"),
-      blocoG_("G", Data(2011, 1, 1)),
-      blocoH_("H"),
-      blocoK_("K", Data(2016, 1, 1)),
-      bloco1_("1") {
+TOrviSPEDFiscal::TOrviSPEDFiscal() {
   ordem_ = {&bloco0_, &blocoB_, &blocoC_, &blocoD_, &blocoE_, &blocoG_, &blocoH_, &blocoK_, &bloco1_};
   path_ = platform::sys::IncludeTrailingPathDelimiter(platform::sys::ProgramFolder());
   ParaCadaBloco([&](TOrviSPED& b) {
@@ -82,6 +71,7 @@ void TOrviSPEDFiscal::SetCurMascara(std::string_view value) {
 }
 
 void TOrviSPEDFiscal::SetOnError(TErrorEvent handler) {
+  onError_ = handler;
   writer_.OnError = handler;
   ParaCadaBloco([&](TOrviSPED& b) { b.OnError = handler; });
 }
@@ -212,6 +202,12 @@ void TOrviSPEDFiscal::CancelaGeracao() {
   // Until the next IniciaGeracao every block counts as written, so writing does nothing.
   ParaCadaBloco([](TOrviSPED& b) { b.Gravado = true; });
   inicializado_ = false;
+}
+
+void TOrviSPEDFiscal::Falha(const std::string& msg) {
+  bool aberto = inicializado_;
+  Aborta();
+  if (aberto && onError_) onError_(msg);
 }
 
 void TOrviSPEDFiscal::Aborta() {

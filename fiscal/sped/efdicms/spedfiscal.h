@@ -13,8 +13,15 @@
 #include <vector>
 
 #include "fiscal/sped/efdicms/bloco0.h"
+#include "fiscal/sped/efdicms/bloco1.h"
 #include "fiscal/sped/efdicms/bloco9.h"
+#include "fiscal/sped/efdicms/blocob.h"
 #include "fiscal/sped/efdicms/blococ.h"
+#include "fiscal/sped/efdicms/blocod.h"
+#include "fiscal/sped/efdicms/blocoe.h"
+#include "fiscal/sped/efdicms/blocog.h"
+#include "fiscal/sped/efdicms/blocoh.h"
+#include "fiscal/sped/efdicms/blocok.h"
 
 namespace fiscal::sped::efdicms {
 
@@ -46,18 +53,19 @@ class TOrviSPEDFiscal {
   TBloco_0& Bloco_0() { return bloco0_; }
   TBloco_C& Bloco_C() { return blocoC_; }
   TBloco_9& Bloco_9() { return bloco9_; }
-  // Blocks whose registers come later: they write their opening and closing lines.
-  TBlocoEFD& Bloco_B() { return blocoB_; }
-  TBlocoEFD& Bloco_D() { return blocoD_; }
-  TBlocoEFD& Bloco_E() { return blocoE_; }
-  TBlocoEFD& Bloco_G() { return blocoG_; }
-  TBlocoEFD& Bloco_H() { return blocoH_; }
-  TBlocoEFD& Bloco_K() { return blocoK_; }
-  TBlocoEFD& Bloco_1() { return bloco1_; }
+  TBloco_B& Bloco_B() { return blocoB_; }
+  TBloco_D& Bloco_D() { return blocoD_; }
+  TBloco_E& Bloco_E() { return blocoE_; }
+  TBloco_G& Bloco_G() { return blocoG_; }
+  TBloco_H& Bloco_H() { return blocoH_; }
+  TBloco_K& Bloco_K() { return blocoK_; }
+  TBloco_1& Bloco_1() { return bloco1_; }
 
   TEventsBloco_0& EventsBloco_0() { return bloco0_.Events; }
   TEventsBloco_C& EventsBloco_C() { return blocoC_.Events; }
   TChecksBloco_C& ChecksBloco_C() { return blocoC_.Checks; }
+  TEventsBloco_D& EventsBloco_D() { return blocoD_.Events; }
+  TEventsBloco_E& EventsBloco_E() { return blocoE_.Events; }
 
   // The final file name (Path + Arquivo) and the one written while the file is open.
   std::string NomeArquivo() const { return path_ + arquivo_; }
@@ -86,6 +94,9 @@ class TOrviSPEDFiscal {
   void Protegido(F&& f) {
     try {
       f();
+    } catch (const std::exception& e) {
+      Falha(e.what());
+      throw;
     } catch (...) {
       Aborta();
       throw;
@@ -95,18 +106,26 @@ class TOrviSPEDFiscal {
   void WriteBlocoC(bool fechaBloco);
   void WriteBloco9();
   void Aborta();
+  // A failed generation: the message goes to OnError, then the generation is cancelled.
+  void Falha(const std::string& msg);
   void LimpaBlocos();
   void CheckPeriodo();
   template <class F>
   void ParaCadaBloco(F&& f);
 
   TBloco_0 bloco0_;
-  TBlocoSemRegistros blocoB_;
+  TBloco_B blocoB_;
   TBloco_C blocoC_;
-  TBlocoSemRegistros blocoD_, blocoE_, blocoG_, blocoH_, blocoK_, bloco1_;
+  TBloco_D blocoD_;
+  TBloco_E blocoE_;
+  TBloco_G blocoG_;
+  TBloco_H blocoH_;
+  TBloco_K blocoK_;
+  TBloco_1 bloco1_;
   TBloco_9 bloco9_;
   std::vector<TBlocoEFD*> ordem_;  // file order without block 9
 
+  TErrorEvent onError_;
   TOrviTXTClass writer_;  // target of the start checks and of Reset
   std::string path_, arquivo_;
   int linhasBuffer_ = 1000;
