@@ -396,3 +396,51 @@ TEST(Trailer240, CountersResetAndTotals) {
 
 }  // namespace
 }  // namespace boleto
+
+namespace boleto {
+namespace {
+
+using namespace boleto::testing;
+
+TEST_F(Remessa, EveryTitleBarcodeAgreesWithItsLine) {
+    for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
+        TOrviTitulo& t = b.ListadeBoletos()[i];
+        const std::string barras = b.Banco().MontarCodigoBarras(t);
+        ExpectBarcodeAndLineAgree(barras, b.Banco().MontarLinhaDigitavel(barras, t));
+    }
+}
+
+TEST_F(Remessa, FolderThatCannotBeCreated) {
+    std::ofstream(dir.path() + "/arquivo") << "x";
+    b.DirArqRemessa = dir.path() + "/arquivo/sub";
+    try {
+        b.GerarRemessa(1);
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_EQ(std::string(e.what()), "Diretório inválido:\n" + dir.path() + "/arquivo/sub");
+    }
+}
+
+TEST(RetornoArquivo, NameOrFolderAndName) {
+    TempDir dir;
+    TOrviBoleto b;
+    b.NomeArqRetorno = "ret.txt";
+    b.DirArqRetorno = dir.path();
+    try {
+        b.LerRetorno();
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_EQ(std::string(e.what()), "Arquivo não encontrado:\n" + dir.path() + "/ret.txt");
+    }
+    std::ofstream(dir.path() + "/ret.txt") << std::string(10, 'x') << "\r\n";
+    try {
+        b.LerRetorno();
+        FAIL();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_EQ(std::string(e.what()), dir.path() + "/ret.txt\nNão é um arquivo de Retorno de cobrança CNAB240 ou "
+                                                        "CNAB400. Tamanho da linha inesperado.");
+    }
+}
+
+}  // namespace
+}  // namespace boleto
