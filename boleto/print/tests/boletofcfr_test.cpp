@@ -218,3 +218,24 @@ TEST_F(Impressao, MessagesJoinTheStandardTexts) {
 
 }  // namespace
 }  // namespace boleto
+
+namespace boleto {
+namespace {
+
+TEST_F(Impressao, ThreadModePrintsInsteadOfPreviewing) {
+    bool previewed = false;
+    fc.CustomPreview = [&](const platform::report::PreparedReport&, const std::string&) { previewed = true; };
+    fc.ModoThread = true;
+    fc.MostrarPreview = true;
+    fc.Impressora = "Impressora Inexistente";
+    try {
+        fc.Imprimir();
+        FAIL();
+    } catch (const platform::report::ReportError& e) {
+        EXPECT_STREQ(e.what(), "Impressora \"Impressora Inexistente\" não encontrada.");
+    }
+    EXPECT_FALSE(previewed);
+}
+
+}  // namespace
+}  // namespace boleto
