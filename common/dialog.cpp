@@ -85,9 +85,13 @@ TfrmDialog::TfrmDialog(ui::Component* owner) : TForm(owner) {
     Criado();
 }
 
-void TfrmDialog::FormShow() {
+void TfrmDialog::Dimensiona() {
     const int largura = std::max(Men->Width() + 80, 200);
     SetClientSize(largura, Men->Height() + 120);
+}
+
+void TfrmDialog::FormShow() {
+    if (!Showing()) Dimensiona();
     const std::string icone = platform::util::Trim(ICONE);
     if (icone == "ERRO" || icone == "INFO") {
         ICOQ->Hide();
@@ -117,6 +121,8 @@ bool MensagemDialogo(const std::string& texto, const std::string& titulo, const 
     f->Men->SetCaption(Linhas(texto));
     f->SetCaption(titulo.empty() ? ui::Application::Title() : titulo);
     f->ICONE = icone.empty() ? "INFO" : icone;
+    // Sized before it shows: a dialog border fixes the size when shown.
+    f->Dimensiona();
     f->ShowModal();
     // The answer is read before the form frees itself at the next event round.
     return f->OP != 0;

@@ -29,6 +29,8 @@ public:
     // "PERGUNTA" Sim and Não; "ERRO" and "INFO" one "OK"; anything else
     // keeps the question look.
     void FormShow();
+    // Height of the text + 120, width of the text + 80 (at least 200).
+    void Dimensiona();
     void SimClick();
     void NaoClick();
 };

@@ -1,0 +1,41 @@
+#pragma once
+// TFrmSelEmp ("Selecionar Empresa"): the companies of the signed-in user;
+// Entrar makes the current one the program's company. Opened by the login
+// with tag 0 (Sair ends the program) and from the menu with tag 1.
+#include "backoffice/dm.h"
+#include "backoffice/session.h"
+
+#include <common/interposer.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+
+#include <vector>
+
+namespace backoffice {
+
+class TFrmSelEmp : public common::TForm {
+public:
+    TFrmSelEmp(platform::ui::Component* owner, TDM& dm);
+    ~TFrmSelEmp() override;
+
+    platform::ui::Panel* Panel1;
+    platform::ui::Label* LTitulo;
+    platform::ui::DBGrid* DBGrid1;
+    platform::ui::Button *BtnOk, *BtnSair;
+    platform::ui::StatusBar* StatusBar1;
+
+    void BuscaEmpresas();
+    void BtnOkClick();
+    void BtnSairClick();
+
+private:
+    TDM& dm_;
+    std::vector<Empresa> empresas_;
+    platform::db::MemDataSet QEmp;
+    platform::ui::DataSource* DSEmp;
+    bool podeFechar_ = false;
+};
+
+}  // namespace backoffice

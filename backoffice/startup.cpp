@@ -1,0 +1,74 @@
+#include "backoffice/startup.h"
+
+#include "backoffice/login_form.h"
+
+#include <common/register_forms.h>
+#include <common/thread_list.h>
+
+#include <platform/ui/application.h>
+
+namespace backoffice {
+
+namespace ui = platform::ui;
+
+Partida CriaDataModule(TDM& dm) {
+    try {
+        dm.LeConfiguracaoEConecta();
+    } catch (...) {
+        // Caixa is no whole number: the conversion error, and the end.
+        ui::Application::HandleException(std::current_exception());
+        return Partida::Erro;
+    }
+    {
+        TFrmSenha login(nullptr, dm);
+        if (login.VersaoRecusada()) return Partida::Erro;
+        login.ShowModal();
+    }
+    if (ui::Application::Terminated() || dm.sessao.CodUsu == 0 || dm.sessao.CodEmp == 0) return Partida::Saiu;
+    try {
+        dm.AposLogin();
+    } catch (...) {
+        // A CEST table that cannot be loaded is reported; the start goes on.
+        ui::Application::HandleException(std::current_exception());
+    }
+    return Partida::Ok;
+}
+
+ObjetosDaPartida CriaObjetosDaPartida() {
+    ObjetosDaPartida o;
+    o.frmDeletaOS = std::make_unique<vendas::TfrmDeletaOS>();
+    o.DMI = std::make_unique<compras::TDMI>();
+    o.DMefd = std::make_unique<fiscal::TDMefd>();
+    o.frmDialog = std::make_unique<common::TfrmDialog>();
+    o.dmEFDFiscal = std::make_unique<fiscal::TdmEFDFiscal>();
+    o.frmStatusMDFe = std::make_unique<::fiscal::mdfe::TfrmStatusMDFe>();
+    return o;
+}
+
+int RunMirvanel(int argc, char** argv) {
+    ui::Application::Initialize(argc, argv);
+    ui::Application::SetTitle(kTituloAplicacao);
+    common::ListaThreads();  // created before anything else, started by nobody yet
+
+    TFrmMenu menu;
+    SetFrmMenu(&menu);
+    TDM dm;
+    SetDM(&dm);
+    common::DefineVerificaAcesso([&dm](std::string_view f, std::string_view t) { return dm.Acesso(f, t); });
+    int rc = 0;
+    switch (CriaDataModule(dm)) {
+    case Partida::Ok: {
+        ObjetosDaPartida objetos = CriaObjetosDaPartida();
+        rc = ui::Application::Run(menu);
+        break;
+    }
+    case Partida::Erro: rc = 1; break;
+    case Partida::Saiu: rc = 0; break;
+    }
+    common::DefineVerificaAcesso({});
+    SetFrmMenu(nullptr);
+    SetDM(nullptr);
+    return rc;
+}
+
+}  // namespace backoffice
