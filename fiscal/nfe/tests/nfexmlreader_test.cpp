@@ -317,6 +317,18 @@ const Caso kCasos[] = {
        EXPECT_EQ(n.Det[0].Prod.DI[0].tpViaTransp, tvMaritima);
        EXPECT_EQ(n.Det[0].Prod.DI[0].CNPJ, "12345678909");
      }},
+    {"ICMS60Simples",
+     [](std::string s) {
+       s = Replace(s, "<ICMSST>", "<ICMS60>");
+       return Replace(s, "</ICMSST>", "</ICMS60>");
+     },
+     [](const TNFe& n) { EXPECT_EQ(n.Det[1].Imposto.ICMS.CST, cst60); }},
+    {"ICMSSTRepasse41", [](std::string s) { return Replace(s, "<CST>60</CST>", "<CST>41</CST>"); },
+     [](const TNFe& n) { EXPECT_EQ(n.Det[1].Imposto.ICMS.CST, cstRep41); }},
+    {"ICMSPartilha90",
+     [](std::string s) { return Replace(s, "<ICMSPart>\n            <orig>0</orig>\n            <CST>10</CST>",
+                                        "<ICMSPart><orig>0</orig><CST>90</CST>"); },
+     [](const TNFe& n) { EXPECT_EQ(n.Det[2].Imposto.ICMS.CST, cstPart90); }},
     {"ICMS20SemReducaoAdRem",
      [](std::string s) { return Replace(s, "<ICMS10>", "<ICMS10><motRedAdRem>9</motRedAdRem>"); },
      [](const TNFe& n) { EXPECT_EQ(n.Det[0].Imposto.ICMS.motRedAdRem, motTranspColetivo); }},
@@ -428,6 +440,9 @@ const Falha kFalhas[] = {
      "Valor string inválido para TpcnIndicadorPagamento: 7"},
     {"CSTIBSCBSForaDaTabela", [](std::string s) { return Replace(s, "<CST>000</CST>", "<CST>999</CST>"); },
      "Valor string inválido para TCSTIBSCBS: 999"},
+    {"tpCredPresIBSZFMForaDaTabela",
+     [](std::string s) { return Replace(s, "<CFOP>6102</CFOP>", "<tpCredPresIBSZFM>9</tpCredPresIBSZFM><CFOP>6102</CFOP>"); },
+     "Valor string inválido para TTpCredPresIBSZFM: 9"},
     {"CompetenciaInvalida", [](std::string s) { return Replace(s, "<competApur>2026-01</competApur>", "<competApur>2026-13</competApur>"); },
      "'2026-13-01' is not a valid date"},
     {"ForDiaSemDia", [](std::string s) { return Replace(s, "<forDia dia=\"2\">", "<forDia>"); },
