@@ -41,7 +41,10 @@ struct Exchange {
 };
 
 std::vector<Exchange> Exchanges() {
-    const std::string f2 = STX + "N    2.000 kg L    0.000 kg T    2.000 kg B " + CR;
+    auto lucas = [](const char* peso) {
+        return STX + "N    " + peso + " kg L    0.000 kg T    " + peso + " kg B " + CR;
+    };
+    const std::string f1 = lucas("1.000"), f2 = lucas("2.000"), f21 = lucas("2.100");
     return {
         {"Generica", M::balNenhum, ENQ, "X001234Y", 0},
         {"Filizola", M::balFilizola, ENQ, STX + "01234" + ETX, 1.234},
@@ -49,7 +52,9 @@ std::vector<Exchange> Exchanges() {
         {"Toledo2090", M::balToledo2090, ENQ, "X\r\n" + STX + "Ax 0001500" + "00000", 1.5},
         {"Toledo2180", M::balToledo2180, ENQ, "`01,500\r`01,500\r`01,500\r`01,500\r`01,500\r", 1.5},
         {"Urano", M::balUrano, ENQ, "T:01,234kg-PESO", 1.234},
-        {"LucasTec", M::balLucasTec, ENQ, f2 + f2 + f2 + f2, 2},
+        {"LucasTec", M::balLucasTec, ENQ, f1 + f2 + f2 + f2, 2},
+        {"LucasTecInstavel", M::balLucasTec, ENQ, f2 + f2 + f21 + f2, -1},
+        {"LucasTecFaltaQuadro", M::balLucasTec, ENQ, f2 + f2 + f2, -9},
         {"Magna", M::balMagna, "P", "\tP 01,500 kg\r", 1.5},
         {"Digitron", M::balDigitron, ENQ, STX + "01234" + ETX, 12.34},
         {"Magellan", M::balMagellan, "W", STX + "1.234" + ETX, 1.234},
