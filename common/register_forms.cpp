@@ -1,5 +1,6 @@
 #include "common/register_forms.h"
 
+#include "common/data_helpers.h"
 #include "common/dialog.h"
 
 #include <platform/ui/messages.h>
@@ -49,6 +50,25 @@ bool Acesso(std::string_view funcao, std::string_view tipo) {
 
 void MostraSemPermissao() {
     ui::MessageBox("Você não tem permissão para efetuar esta operação.", "Aviso", ui::MB_OK | ui::MB_ICONINFORMATION);
+}
+
+std::string BuscaDescricaoEdit(std::string_view tabela, const TEdit& codigo, std::string_view colunaCodigo,
+                               std::string_view colunaDescricao, platform::db::Transaction& transacao,
+                               platform::db::Query& query) {
+    return common::BuscaDescricao(tabela, codigo.Text(), colunaCodigo, colunaDescricao, transacao, query);
+}
+
+std::string BuscaDescricao(std::string_view tabela, const TAlignedit& codigo, std::string_view colunaCodigo,
+                           std::string_view colunaDescricao, platform::db::Transaction& transacao,
+                           platform::db::Query& query) {
+    return common::BuscaDescricao(tabela, codigo.Text(), colunaCodigo, colunaDescricao, transacao, query);
+}
+
+int UltimaColunaVisivel(ui::DBGrid& grid) {
+    auto& cols = grid.Columns();
+    for (int i = static_cast<int>(cols.size()) - 1; i >= 0; --i)
+        if (cols[static_cast<std::size_t>(i)].visible) return i;
+    return -1;
 }
 
 void PosicionaCombo(ui::ComboBox& combo, std::string_view codigo) {

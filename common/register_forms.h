@@ -3,6 +3,7 @@
 // (TFrmRelatorio) and the form helpers of the register flow.
 #include "common/interposer.h"
 
+#include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
 
 #include <functional>
@@ -23,6 +24,17 @@ void MostraSemPermissao();
 // Selects the last item whose first three characters, trimmed, equal the
 // code; none when no item does.
 void PosicionaCombo(platform::ui::ComboBox& combo, std::string_view codigo);
+
+// The description of the code typed in an interposer edit (see BuscaDescricao).
+std::string BuscaDescricaoEdit(std::string_view tabela, const TEdit& codigo, std::string_view colunaCodigo,
+                               std::string_view colunaDescricao, platform::db::Transaction& transacao,
+                               platform::db::Query& query);
+std::string BuscaDescricao(std::string_view tabela, const TAlignedit& codigo, std::string_view colunaCodigo,
+                           std::string_view colunaDescricao, platform::db::Transaction& transacao,
+                           platform::db::Query& query);
+
+// The index of the last visible column of the grid, -1 when none is.
+int UltimaColunaVisivel(platform::ui::DBGrid& grid);
 
 // The toolbar, keys, colour reset and required-field check of every
 // register form. A descendant adds its fields on Panel1, its code field, its

@@ -223,6 +223,31 @@ TEST_F(Forms, LimpaCamposByKind) {
     EXPECT_EQ(lista->ItemIndex(), -1);
 }
 
+TEST_F(Forms, ReportBaseFormAndGridHelpers) {
+    common::TFrmRelatorio r;
+    r.Criado();
+    r.Show();
+    EXPECT_EQ(r.Rdg->ItemIndex(), 0);
+    EXPECT_EQ(r.Caption(), "Relatório");
+    Focus(*r.BtnVis);
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(r.Showing());
+
+    common::TForm f;
+    auto* grid = new ui::DBGrid(&f);
+    EXPECT_EQ(common::UltimaColunaVisivel(*grid), -1);
+    grid->AddColumn("A");
+    grid->AddColumn("B");
+    grid->AddColumn("C").visible = false;
+    EXPECT_EQ(common::UltimaColunaVisivel(*grid), 1);
+
+    auto* cod = new common::TAlignedit(&f);
+    cod->SetText("1");
+    platform::db::Query q(tdb.Db());
+    EXPECT_EQ(common::BuscaDescricao("GRUPO_USUARIO", *cod, "COD_GRUPO", "NOME_GRUPO", tdb.Db().DefaultTransaction(), q),
+              "ADMINISTRADORES");
+}
+
 TEST_F(Forms, LookupBaseForm) {
     platform::sys::TempFolder home("mvcons");
     ::setenv("MV_HOME", home.Path().c_str(), 1);
