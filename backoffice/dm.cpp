@@ -263,6 +263,72 @@ int TDM::BuscaUltimoCodigo(std::string_view tabela, std::string_view campo, std:
     return ultimo + 1;
 }
 
+platform::sys::Currency TDM::BuscaEstoqueProduto(int codPro, int codEmp) {
+    try {
+        Restart(IBTransaction());
+        auto& q = QConsulta();
+        q.Close();
+        q.SetSQL("SELECT SUM(ESTOQUE) FROM ESTOQUE WHERE COD_PRO = :CODPRO AND COD_EMP = :CODEMP");
+        q.ParamByName("CODPRO").SetAsInteger(codPro);
+        q.ParamByName("CODEMP").SetAsInteger(codEmp);
+        q.Open();
+        const auto v = q.Fields(0).AsCurrency();
+        q.Close();
+        IBTransaction().Commit();
+        return v;
+    } catch (const platform::sys::Exception&) {
+        if (IBTransaction().InTransaction()) IBTransaction().Rollback();
+        if (Aviso) Aviso("Erro ao buscar o estoque do produto");
+        return platform::sys::Currency();
+    }
+}
+
+int TDM::BuscaFormaPagamento(std::string_view tipo) {
+    try {
+        Restart(IBTransaction());
+        auto& q = QConsulta();
+        q.Close();
+        q.SetSQL("SELECT CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = :TIPO");
+        q.ParamByName("TIPO").SetAsString(platform::util::Trim(tipo));
+        q.Open();
+        const int v = q.Eof() ? 0 : q.Fields(0).AsInteger();
+        q.Close();
+        IBTransaction().Commit();
+        return v;
+    } catch (const platform::sys::Exception&) {
+        if (IBTransaction().InTransaction()) IBTransaction().Rollback();
+        if (Aviso) Aviso("erro ao buscar o código da forma de pagamento");
+        return 0;
+    }
+}
+
+namespace {
+int PrimeiroCodigo(TDM& dm, const std::string& sql, std::string_view codBarra) {
+    auto& t = dm.IBTransaction();
+    if (t.InTransaction()) t.Commit();
+    t.StartTransaction();
+    auto& q = dm.QConsulta();
+    q.Close();
+    q.SetSQL(sql);
+    q.ParamByName("BARRA").SetAsString(codBarra);
+    q.Open();
+    const int v = q.Eof() ? 0 : q.Fields(0).AsInteger();
+    q.Close();
+    t.Commit();
+    return v;
+}
+}  // namespace
+
+int TDM::CodigoBarraProduto(std::string_view codBarra) {
+    GaranteConexao();
+    return PrimeiroCodigo(*this, "SELECT COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :BARRA", codBarra);
+}
+
+int TDM::CodigoBarraEmbalagem(std::string_view codBarra) {
+    GaranteConexao();
+    return PrimeiroCodigo(*this, "SELECT CODIGO FROM PRODUTO_EMBALAGENS WHERE CODIGO_BARRA = :BARRA", codBarra);
+}
+
 void TDM::VerificarTabelaCEST() {
     const std::string script =
         platform::sys::FindFileNoCase(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "SCRIPTS") + "/",
@@ -285,7 +351,10 @@ void TDM::VerificarTabelaCEST() {
     const bool vazia = q.Eof();
     q.Close();
     IBTransaction().Commit();
-    if (vazia) runner.RunFile(script);  // a missing file fails here, as it should
+    if (!vazia) return;
+    if (!platform::sys::FileExists(script))
+        throw platform::sys::Exception("Arquivo de script não encontrado: " + script);
+    runner.RunFile(script);
 }
 
 bool TDM::EmpresaPrecisaCompletar() {

@@ -9,6 +9,7 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -95,6 +96,17 @@ public:
     int BuscaUltimoCodigo(std::string_view tabela, std::string_view campo, std::string_view filtro1 = {},
                           std::string_view filtro2 = {}, std::string_view valor1 = {}, std::string_view valor2 = {});
 
+    // The company's stock of the product (sum over its stock rows; 0 for
+    // none). On an error: rollback, "Erro ao buscar o estoque do produto"
+    // through Aviso, and 0.
+    platform::sys::Currency BuscaEstoqueProduto(int codPro, int codEmp);
+    // CODIGO of the payment form of the (trimmed) kind; 0 when none or on an
+    // error ("erro ao buscar o código da forma de pagamento").
+    int BuscaFormaPagamento(std::string_view tipo);
+    // The product / package of a bar code (first row); 0 when none.
+    int CodigoBarraProduto(std::string_view codBarra);
+    int CodigoBarraEmbalagem(std::string_view codBarra);
+
     // Creates CEST when missing and loads SCRIPTS/cest_tab.sql when it is empty.
     void VerificarTabelaCEST();
     // True when the database holds only the demonstration company, which
@@ -115,6 +127,9 @@ public:
     const std::string& ErroConexao() const { return erroConexao_; }
     // Opens the connection again if it failed at start-up; throws the error.
     void GaranteConexao();
+
+    // Shows a plain message; the start-up sets it to the window layer's.
+    std::function<void(const std::string&)> Aviso;
 
     Sessao sessao;
     TResponsavelTecnico ResponsavelTecnico;

@@ -6,6 +6,7 @@
 #include <common/thread_list.h>
 
 #include <platform/ui/application.h>
+#include <platform/ui/messages.h>
 
 namespace backoffice {
 
@@ -54,6 +55,7 @@ int RunMirvanel(int argc, char** argv) {
     SetFrmMenu(&menu);
     TDM dm;
     SetDM(&dm);
+    dm.Aviso = [](const std::string& m) { ui::ShowMessage(m); };
     common::DefineVerificaAcesso([&dm](std::string_view f, std::string_view t) { return dm.Acesso(f, t); });
     int rc = 0;
     switch (CriaDataModule(dm)) {
