@@ -254,7 +254,8 @@ Node TNFeXmlWriter::GerarGrupoDest() {
     bool soBrancos = Blank(d.IE);
     if (!(NFe.Ide.modelo == 65 && soBrancos))
       g.appendChild(Campo(tcStr, "E17", "IE", 0, 14, 1, d.IE == "ISENTO" ? d.IE : Digits(d.IE), "Inscrição Estadual"));
-    if (Opcoes().ValidarInscricoes && d.IE != "ISENTO" && !ValidarIE(d.IE, ufDest))
+    // Only a given registration is checked; before 3.00 an empty one is still written.
+    if (Opcoes().ValidarInscricoes && !d.IE.empty() && d.IE != "ISENTO" && !ValidarIE(d.IE, ufDest))
       Alerta("E17", "IE", "Inscrição Estadual", kConteudoInvalido);
   }
   g.appendChild(Campo(tcStr, "E18", "ISUF", 8, 9, 0, d.ISUF, "Inscrição na SUFRAMA"));

@@ -82,6 +82,21 @@ TEST_F(OlderLayouts, IdentificationIn200) {
   EXPECT_EQ(nfe.Dest.indIEDest, inContribuinte);
 }
 
+// Before 3.00 an empty recipient IE is written as an empty element; the
+// registration check only looks at a given IE.
+TEST_F(OlderLayouts, EmptyRecipientIEIn200IsNotValidated) {
+  Make(55, 2.00);
+  TNFeXmlWriter w(nfe);
+  w.Opcoes().ValidarInscricoes = true;
+  Document d = Write(nfe, &w);
+  ASSERT_FALSE(d.root().findFirst("dest").child("IE").isNull());
+  EXPECT_EQ(d.root().findFirst("dest").child("IE").text(), "");
+  EXPECT_FALSE(HasAlert("E17 IE Conteúdo inválido"));
+  nfe.Dest.IE = "123";
+  Write(nfe, &w);
+  EXPECT_TRUE(HasAlert("E17 IE Conteúdo inválido"));
+}
+
 TEST_F(OlderLayouts, ItemTaxesIn310) {
   Make(55, 3.10);
   auto& a = makeItem(nfe, "ITEM", "1", 1, "1");
