@@ -41,6 +41,8 @@ ObjetosDaPartida CriaObjetosDaPartida() {
     o.DMI = std::make_unique<compras::TDMI>();
     o.DMefd = std::make_unique<fiscal::TDMefd>();
     o.frmDialog = std::make_unique<common::TfrmDialog>();
+    // This instance lives until the end: closing only hides it.
+    o.frmDialog->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Hide; };
     o.dmEFDFiscal = std::make_unique<fiscal::TdmEFDFiscal>();
     o.frmStatusMDFe = std::make_unique<::fiscal::mdfe::TfrmStatusMDFe>();
     return o;
