@@ -1,5 +1,6 @@
 #include "common/lookup_form.h"
 
+#include <platform/db/database.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -23,6 +24,28 @@ platform::sys::TIniFile IniPosicao() {
 }
 
 }  // namespace
+
+FiltroConsulta MontaFiltroConsulta(int tipo, const std::string& colunaNome, const std::string& colunaCodigo,
+                                   const std::string& texto) {
+    platform::db::CheckIdentifier(colunaNome);
+    platform::db::CheckIdentifier(colunaCodigo);
+    FiltroConsulta f;
+    if (tipo == 2) {
+        f.orderBy = " ORDER BY " + colunaCodigo;
+        if (!texto.empty()) {
+            f.where = " WHERE " + colunaCodigo + " = :VALOR";
+            f.usaValor = true;
+            f.valor = texto;
+        }
+        return f;
+    }
+    // CONTAINING and STARTING WITH take the text as it is: no wildcard in it counts.
+    f.where = " WHERE " + colunaNome + (tipo == 1 ? " STARTING WITH :VALOR" : " CONTAINING :VALOR");
+    f.orderBy = " ORDER BY " + colunaNome;
+    f.usaValor = true;
+    f.valor = texto;
+    return f;
+}
 
 TFrmConsNovo::TFrmConsNovo(ui::Component* owner) : TForm(owner) {
     SetName("FrmConsNovo");

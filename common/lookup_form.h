@@ -12,6 +12,19 @@
 
 namespace common {
 
+// The filter of a lookup search by kind (0 "Palavra Chave": the name
+// contains the text, 1 "Nome": it starts with it, both by name; 2 "Código":
+// the code equals the number, or every row by code when nothing is typed).
+// The typed text goes in as the parameter VALOR.
+struct FiltroConsulta {
+    std::string where;    // "" or " WHERE ..."
+    std::string orderBy;  // " ORDER BY ..."
+    bool usaValor = false;
+    std::string valor;
+};
+FiltroConsulta MontaFiltroConsulta(int tipo, const std::string& colunaNome, const std::string& colunaCodigo,
+                                   const std::string& texto);
+
 class TFrmConsNovo : public TForm {
 public:
     explicit TFrmConsNovo(platform::ui::Component* owner = nullptr);

@@ -64,6 +64,13 @@ std::string BuscaDescricao(std::string_view tabela, const TAlignedit& codigo, st
     return common::BuscaDescricao(tabela, codigo.Text(), colunaCodigo, colunaDescricao, transacao, query);
 }
 
+std::string BuscaDescricaoDBEdit(std::string_view tabela, const ui::DBEdit& codigo, std::string_view colunaCodigo,
+                                 std::string_view colunaDescricao, platform::db::Transaction& transacao,
+                                 platform::db::Query& query) {
+    // The text the edit shows, as typed.
+    return common::BuscaDescricao(tabela, codigo.Text(), colunaCodigo, colunaDescricao, transacao, query);
+}
+
 int UltimaColunaVisivel(ui::DBGrid& grid) {
     auto& cols = grid.Columns();
     for (int i = static_cast<int>(cols.size()) - 1; i >= 0; --i)

@@ -33,6 +33,10 @@ std::string BuscaDescricao(std::string_view tabela, const TAlignedit& codigo, st
                            std::string_view colunaDescricao, platform::db::Transaction& transacao,
                            platform::db::Query& query);
 
+std::string BuscaDescricaoDBEdit(std::string_view tabela, const platform::ui::DBEdit& codigo,
+                                 std::string_view colunaCodigo, std::string_view colunaDescricao,
+                                 platform::db::Transaction& transacao, platform::db::Query& query);
+
 // The index of the last visible column of the grid, -1 when none is.
 int UltimaColunaVisivel(platform::ui::DBGrid& grid);
 

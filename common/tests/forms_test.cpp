@@ -279,6 +279,37 @@ TEST_F(Forms, LookupBaseForm) {
     ::unsetenv("MV_HOME");
 }
 
+TEST_F(Forms, LookupFiltersByKind) {
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO) VALUES (2, 'CAIXAS 100%')");
+        q.ExecSQL();
+        q.SetSQL("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO) VALUES (3, 'GERENTES')");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    auto busca = [&](int tipo, const std::string& texto) {
+        const auto f = common::MontaFiltroConsulta(tipo, "NOME_GRUPO", "COD_GRUPO", texto);
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT COD_GRUPO FROM GRUPO_USUARIO" + f.where + f.orderBy);
+        if (f.usaValor) q.ParamByName("VALOR").SetAsString(f.valor);
+        q.Open();
+        std::string out;
+        for (; !q.Eof(); q.Next()) out += q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return out;
+    };
+    EXPECT_EQ(busca(0, "ENTE"), "3");
+    EXPECT_EQ(busca(0, "0%"), "2");
+    EXPECT_EQ(busca(0, "%"), "2");  // the text is no wildcard
+    EXPECT_EQ(busca(1, "ADM"), "1");
+    EXPECT_EQ(busca(1, "ENTE"), "");
+    EXPECT_EQ(busca(2, "3"), "3");
+    EXPECT_EQ(busca(2, ""), "123");
+    EXPECT_THROW(common::MontaFiltroConsulta(0, "NOME_GRUPO OR 1=1", "COD_GRUPO", ""), platform::sys::Exception);
+}
+
 TEST_F(Forms, PasswordChangeFormShowsTheAnswer) {
     std::vector<std::string> chamadas;
     common::TFrmAlterarSenha f(nullptr, [&](const std::string& u, const std::string& a, const std::string& n,
