@@ -3,7 +3,7 @@
 
 #include <platform/util/text.h>
 
-#include <cstdio>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -13,11 +13,12 @@ inline std::string Digits(std::string_view s) { return platform::util::OnlyNumbe
 inline std::string Trim(std::string_view s) { return platform::util::Trim(s); }
 inline bool Blank(std::string_view s) { return Trim(s).empty(); }
 
-// A layout version written with two decimals and a point ("4.00").
+// A layout version written with two decimals and a point ("4.00"); to_chars
+// ignores the process locale, which a Qt program sets from the environment.
 inline std::string VersaoTexto(double versao) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", versao);
-  return buf;
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, versao, std::chars_format::fixed, 2);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0.00");
 }
 
 inline constexpr const char* kConteudoInvalido = "Conteúdo inválido";
