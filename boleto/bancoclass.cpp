@@ -2,6 +2,7 @@
 // nosso número digit, payee checks, remittance file name and return checks.
 #include "boleto/bancoclass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <platform/sys/currency.h>
@@ -29,8 +30,9 @@ std::string TOrviBancoClass::GetLocalPagamento() {
 }
 
 std::string TOrviBancoClass::FormatarMoraJurosRemessa(int width, const TOrviTitulo& t) {
-    const double scaled = t.ValorMoraJuros * std::pow(10.0, fpCasasDecimaisMoraJuros);
-    return IntDigits(static_cast<std::int64_t>(std::nearbyint(scaled)), static_cast<std::size_t>(width));
+    // Half to even on the decimal value, not on its binary approximation.
+    const double scaled = sys::RoundABNT(t.ValorMoraJuros * std::pow(10.0, fpCasasDecimaisMoraJuros), 0);
+    return IntDigits(static_cast<std::int64_t>(scaled), static_cast<std::size_t>(width));
 }
 
 std::string TOrviBancoClass::MontarCampoCalculoDigito(const TOrviTitulo& t) {
@@ -346,12 +348,26 @@ std::string TOrviBancoClass::CalcularNomeArquivoRemessa() {
     throw EOrviBoleto("Todos os nomes de arquivo de remessa do dia já existem em: " + dir);
 }
 
+namespace {
+
+// Files write a CPF zero-filled to the CNPJ width (our own CNAB 240 header
+// does): a numeric document compares without its leading zeros.
+bool MesmoDocumento(const std::string& arquivo, const std::string& cedente) {
+    if (arquivo == cedente) return true;
+    auto numerico = [](const std::string& s) { return !s.empty() && DigitsOnly(s) == s; };
+    if (!numerico(arquivo) || !numerico(cedente)) return false;
+    auto semZeros = [](const std::string& s) { return s.substr(std::min(s.find_first_not_of('0'), s.size())); };
+    return semZeros(arquivo) == semZeros(cedente);
+}
+
+}  // namespace
+
 bool TOrviBancoClass::ValidarDadosRetorno(const std::string& agencia, const std::string& conta,
                                           bool validaCodCedente, const std::string& cnpjcpf) {
     TOrviBoleto& b = Boleto();
     if (b.LeCedenteRetorno) return true;
     const TOrviCedente& c = Cedente();
-    if (!cnpjcpf.empty() && cnpjcpf != LettersDigitsUpper(c.CNPJCPF()))
+    if (!cnpjcpf.empty() && !MesmoDocumento(cnpjcpf, LettersDigitsUpper(c.CNPJCPF())))
         throw EOrviBoleto("CNPJ\\CPF: " + cnpjcpf + " do arquivo não corresponde aos dados do Cedente!");
     if (!conta.empty()) {
         bool ok = ToInt(agencia, -1) == ToInt(DigitsOnly(c.Agencia()), -2);

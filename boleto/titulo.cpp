@@ -1,5 +1,6 @@
 #include "boleto/titulo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <platform/sys/datetime.h>
@@ -47,7 +48,8 @@ TOrviTitulo::TOrviTitulo(TOrviBoleto& boleto) : OcorrenciaOriginal(*this), bolet
 std::string TOrviTitulo::NossoNumero() const {
     const int n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, nossoNumero_, boleto_->Cedente().Convenio);
     const std::string& web = retornoWeb_.DadosRet.TituloRet.NossoNumero;
-    const bool zero = nossoNumero_ == "0" || (n > 0 && nossoNumero_ == std::string(static_cast<std::size_t>(n), '0'));
+    // With a width of 0 an empty number is "n zeros" too.
+    const bool zero = nossoNumero_ == "0" || nossoNumero_ == std::string(static_cast<std::size_t>(std::max(n, 0)), '0');
     if (zero && !web.empty()) return web;
     return nossoNumero_;
 }

@@ -48,7 +48,8 @@ std::string IntDigits(std::int64_t v, std::size_t n) { return ZeroLeft(std::to_s
 
 std::int64_t Cents(sys::Currency v) { return v.RoundHalfEven(2).Raw() / 100; }
 
-std::int64_t Cents(double v) { return static_cast<std::int64_t>(std::nearbyint(v * 100.0)); }
+// Rounded as the decimal value the double stands for (1.015 is 101.4999... in binary).
+std::int64_t Cents(double v) { return static_cast<std::int64_t>(sys::RoundABNT(v * 100.0, 0)); }
 
 std::int64_t ToInt(std::string_view s, std::int64_t def) {
     std::int64_t v = 0;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include <platform/sys/currency.h>
+#include <platform/util/text.h>
 
 #include "boleto/banks/banestes/bancobanestes.h"
 #include "boleto/boleto.h"
@@ -69,7 +70,8 @@ std::string Join(const TStringList& lines) {
     return out;
 }
 
-std::string Cut(const std::string& s, std::size_t n) { return s.size() <= n ? s : s.substr(0, n); }
+// Cut by characters: a byte cut could split an accented letter.
+std::string Cut(const std::string& s, std::size_t n) { return platform::util::LeftStr(s, n); }
 
 }  // namespace
 

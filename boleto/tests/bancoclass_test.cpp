@@ -171,6 +171,31 @@ TEST(ValidarDadosRetorno, ComparesCnpjAgencyAndAccount) {
     EXPECT_TRUE(l.ValidarDadosRetorno("1", "2", false, "3"));
 }
 
+// A CPF payee's CNAB 240 header holds the CPF zero-filled to 14 digits.
+TEST(ValidarDadosRetorno, CpfFilledToTheCnpjWidthMatches) {
+    TOrviBoleto b;
+    b.Cedente().TipoInscricao = pFisica;
+    b.Cedente().SetCNPJCPF("529.982.247-25");
+    TOrviBancoClass& l = b.Banco().BancoClass();
+    EXPECT_TRUE(l.ValidarDadosRetorno("", "", false, "00052998224725"));
+    EXPECT_THROW(l.ValidarDadosRetorno("", "", false, "00052998224726"), EOrviBoleto);
+}
+
+// Interest in the remittance rounds half to even on the decimal value: 1.015
+// is 101.4999... in binary but 101.5 -> 102 as written.
+TEST(FormatarMoraJurosRemessa, HalfToEvenOnTheDecimalValue) {
+    TOrviBoleto b;
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    const struct {
+        double valor;
+        const char* out;
+    } cases[] = {{1.015, "00102"}, {1.025, "00102"}, {1.005, "00100"}, {2.675, "00268"}, {0.1, "00010"}};
+    for (const auto& c : cases) {
+        t.ValorMoraJuros = c.valor;
+        EXPECT_EQ(b.Banco().BancoClass().FormatarMoraJurosRemessa(5, t), c.out) << c.valor;
+    }
+}
+
 TEST(BaseLayout, IdentityAndRequiredData) {
     TOrviBoleto b;
     EXPECT_EQ(b.Banco().Nome(), "Não definido");

@@ -53,6 +53,10 @@ TEST(Titulo, ZeroNossoNumeroReadsTheWebServiceNumber) {
     EXPECT_EQ(t.NossoNumero(), "0000000000");
     t.RetornoWeb().DadosRet.TituloRet.NossoNumero = "42";
     EXPECT_EQ(t.NossoNumero(), "42");
+    // With a maximum width of 0 the empty number is the "n zeros" one.
+    b.Banco().SetTamanhoMaximoNossoNum(0);
+    t.SetNossoNumero("");
+    EXPECT_EQ(t.NossoNumero(), "42");
 }
 
 TEST(Titulo, ValorDocumentoRoundsByTheAbntRule) {
