@@ -132,6 +132,9 @@ TEST(Factory, ConstructorDetailsOfSomeLayouts) {
     s.SetTipoCobranca(cobBancoFibra);
     ASSERT_EQ(s.OrientacoesBanco().size(), 1u);
     EXPECT_EQ(s.OrientacoesBanco()[0], "TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO.");
+    s.SetTipoCobranca(cobBanrisul);  // one entry of two lines
+    EXPECT_EQ(s.OrientacoesBanco(),
+              TStringList{"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"});
     s.SetTipoCobranca(cobBancoC6);
     EXPECT_EQ(s.BancoClass().ModuloMultiplicadorInicial(), 2);
     s.SetTipoCobranca(cobDaycoval);

@@ -13,6 +13,7 @@ TOrviBanrisul::TOrviBanrisul(TOrviBanco& owner) : TOrviBancoClass(owner) {
     fpLayoutVersaoArquivo = 40;
     fpLayoutVersaoLote = 20;
     fpCodigosMoraAceitos = "0123";
+    fpOrientacoesBanco = {"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"};
 }
 
 }  // namespace boleto
