@@ -43,6 +43,12 @@ void WriteStationIni(const std::string& home, const std::string& database) {
 
     const std::string local = platform::sys::FindFileNoCase(home, "configlocal.ini");
     if (!fs::exists(local)) std::ofstream(local) << "[PosicaoCombobox]\r\n";
+
+    // The back office loads the CEST table from this script when the table is empty;
+    // the demo ships it without rows.
+    const std::string cest = platform::sys::FindFileNoCase(home + "SCRIPTS/", "cest_tab.sql");
+    if (!fs::exists(cest))
+        std::ofstream(cest) << "/* CEST rows: one INSERT INTO CEST (CEST, NCM, DESCRICAO) per line. */\r\n";
 }
 
 // versao.txt carries the version of the database's newest VERSAO row.
@@ -66,7 +72,7 @@ DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& da
     DemoStation out;
     const std::string home = platform::sys::IncludeTrailingPathDelimiter(Absolute(homeDir));
     const std::string data = platform::sys::IncludeTrailingPathDelimiter(Absolute(dataDir));
-    for (const char* sub : {"", "Skin", "Report"}) fs::create_directories(home + sub);
+    for (const char* sub : {"", "Skin", "Report", "SCRIPTS"}) fs::create_directories(home + sub);
     fs::create_directories(data + "dados");
     const std::string database = data + "dados/MVDEMO.FDB";
     if (!fs::exists(database)) {
