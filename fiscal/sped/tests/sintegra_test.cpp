@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "fiscal/sped/sintegra/sintegra.h"
@@ -277,6 +279,131 @@ TEST_F(Sintegra, EveryRegisterTypeHasItsLayoutLength) {
   char esperado[16];
   std::snprintf(esperado, sizeof esperado, "99%08zu", lines.size());
   EXPECT_EQ(total.substr(30, 10), esperado);
+}
+
+// The point of sale's month: sales notes, items, one printer day with its totals,
+// the month's items and consumer notes, and the products.
+void PreencheMes(TOrviSintegra& s) {
+  auto nota = std::make_unique<TRegistro50>();
+  nota->CPFCNPJ = "98.765.432/0001-98";
+  nota->Inscricao = "ISENTO";
+  nota->DataDocumento = Data(2024, 3, 4);
+  nota->UF = "SP";
+  nota->Modelo = "55";
+  nota->Serie = "1";
+  nota->Numero = "4521";
+  nota->Cfop = "5102";
+  nota->EmissorDocumento = "P";
+  nota->ValorContabil = 150.5;
+  nota->BasedeCalculo = 150.5;
+  nota->Icms = 27.09;
+  nota->Aliquota = 18;
+  nota->Situacao = "N";
+  s.Registros50.Add(std::move(nota));
+  for (int n : {2, 1}) {
+    auto i = std::make_unique<TRegistro54>();
+    i->CPFCNPJ = "98765432000198";
+    i->Modelo = "55";
+    i->Serie = "1";
+    i->Numero = "4521";
+    i->CFOP = "5102";
+    i->CST = "000";
+    i->NumeroItem = n;
+    i->Codigo = n == 1 ? "7891000100103" : "7891000055120";
+    i->Quantidade = n == 1 ? 2 : 1.5;
+    i->Valor = n == 1 ? 100 : 50.5;
+    i->BasedeCalculo = i->Valor;
+    i->Aliquota = 18;
+    s.Registros54.Add(std::move(i));
+  }
+  auto z = std::make_unique<TRegistro60M>();
+  z->Emissao = Data(2024, 3, 4);
+  z->NumSerie = "BE091910100011223344";
+  z->NumOrdem = 1;
+  z->ModeloDoc = "2D";
+  z->CooInicial = 100;
+  z->CooFinal = 180;
+  z->CRZ = 45;
+  z->CRO = 1;
+  z->VendaBruta = 1234.56;
+  z->ValorGT = 987654.32;
+  s.Registros60M.Add(std::move(z));
+  auto a = std::make_unique<TRegistro60A>();
+  a->Emissao = Data(2024, 3, 4);
+  a->NumSerie = "BE091910100011223344";
+  a->StAliquota = "1800";
+  a->Valor = 1000;
+  s.Registros60A.Add(std::move(a));
+  auto d = std::make_unique<TRegistro60D>();
+  d->Emissao = Data(2024, 3, 4);
+  d->NumSerie = "BE091910100011223344";
+  d->Codigo = "7891000100103";
+  d->Quantidade = 10;
+  d->Valor = 1000;
+  d->BaseDeCalculo = 1000;
+  d->StAliquota = "1800";
+  d->ValorIcms = 180;
+  s.Registros60D.Add(std::move(d));
+  auto r = std::make_unique<TRegistro60R>();
+  r->MesAno = "32024";
+  r->Codigo = "7891000100103";
+  r->Qtd = 10;
+  r->Valor = 1000;
+  r->BaseDeCalculo = 1000;
+  r->Aliquota = "1800";
+  s.Registros60R.Add(std::move(r));
+  auto c = std::make_unique<TRegistro61>();
+  c->Emissao = Data(2024, 3, 4);
+  c->Modelo = "2";
+  c->Serie = "D";
+  c->NumOrdemInicial = 1234567;
+  c->NumOrdemFinal = 1234570;
+  c->Valor = 20;
+  c->Isentas = 20;
+  s.Registros61.Add(std::move(c));
+  for (const char* codigo : {"7891000100103", "7891000055120"}) {
+    auto p = std::make_unique<TRegistro75>();
+    p->DataInicial = Data(2024, 3, 1);
+    p->DataFinal = Data(2024, 3, 31);
+    p->Codigo = codigo;
+    p->NCM = "19059090";
+    p->Descricao = "  PÃO DE QUEIJO 1KG";
+    p->Unidade = "UN";
+    p->AliquotaICMS = 18;
+    s.Registros75.Add(std::move(p));
+  }
+}
+
+TEST_F(Sintegra, MonthOfThePointOfSale) {
+  PreencheMes(s);
+  auto lines = Gera();
+  for (const auto& l : lines) EXPECT_EQ(l.size(), 126u) << l;
+  std::string atual = testutil::ReadBytes(s.FileName);
+  std::ofstream("sintegra_mes.txt", std::ios::binary) << atual;
+  const char* fonte = std::getenv("MV_SOURCE_DIR");
+  std::string golden = std::string(fonte ? fonte : ".") + "/fiscal/sped/tests/golden/sintegra_mes.txt";
+  if (!std::filesystem::exists(golden)) GTEST_SKIP() << "reference " << golden << " missing";
+  EXPECT_EQ(atual, testutil::ReadBytes(golden));
+}
+
+// vv523 keeps the printer totals in their own lists: every 60M first, then 60A, 60D, 60I.
+TEST_F(Sintegra, OlderValidatorWritesThePrinterGroupByType) {
+  s.VersaoValidador = TVersaoValidador::vv523;
+  for (int crz : {46, 45}) {
+    auto z = std::make_unique<TRegistro60M>();
+    z->Emissao = Data(2024, 3, 4);
+    z->ModeloDoc = "2D";
+    z->CRZ = crz;
+    s.Registros60M.Add(std::move(z));
+  }
+  auto a = std::make_unique<TRegistro60A>();
+  a->NumSerie = "SEM REDUCAO";  // no 60M needed here
+  s.Registros60A.Add(std::move(a));
+  auto lines = Gera();
+  EXPECT_EQ(lines[2].substr(48, 6), "000045");
+  EXPECT_EQ(lines[3].substr(48, 6), "000046");
+  EXPECT_EQ(lines[4].substr(0, 3), "60A");
+  EXPECT_EQ(Tipo(lines, "90").front().substr(30, 10), "6000000003");
 }
 
 }  // namespace
