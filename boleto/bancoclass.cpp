@@ -370,9 +370,10 @@ bool TOrviBancoClass::ValidarDadosRetorno(const std::string& agencia, const std:
     if (!cnpjcpf.empty() && !MesmoDocumento(cnpjcpf, LettersDigitsUpper(c.CNPJCPF())))
         throw EOrviBoleto("CNPJ\\CPF: " + cnpjcpf + " do arquivo não corresponde aos dados do Cedente!");
     if (!conta.empty()) {
-        bool ok = ToInt(agencia, -1) == ToInt(DigitsOnly(c.Agencia()), -2);
+        // An unreadable number counts as 0, as every number of a return does.
+        bool ok = ToInt(agencia, 0) == ToInt(DigitsOnly(c.Agencia()), 0);
         if (validaCodCedente) {
-            ok = ok && ToInt(conta, -1) == ToInt(DigitsOnly(c.CodigoCedente), -2);
+            ok = ok && ToInt(conta, 0) == ToInt(DigitsOnly(c.CodigoCedente), 0);
         } else {
             ok = ok && conta == util::RightStr(DigitsOnly(c.Conta()), util::Length(conta));
         }
