@@ -5,9 +5,10 @@
 // written in parts and gathers the 9900 counts from the lines each block really wrote.
 //
 // The file is written under a temporary name beside the final one and renamed only when
-// block 9 is complete; a generation that fails on the way (a file error, a handler that
-// throws) is cancelled: its temporary file is deleted, every block's registers dropped,
-// and an older file of the final name is left untouched.
+// block 9 is complete; a generation that fails on the way (a block check such as those
+// of block K, a file error, a handler that throws) is cancelled: the message goes to
+// OnError, the temporary file is deleted, every block's registers dropped, an older
+// file of the final name is left untouched, and the error reaches the caller.
 #include <memory>
 #include <string>
 #include <vector>
