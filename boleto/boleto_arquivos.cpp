@@ -35,6 +35,14 @@ TStringList SplitLines(const std::string& text) {
 
 bool HasUtf8Bom(const std::string& bytes) { return bytes.rfind("\xEF\xBB\xBF", 0) == 0; }
 
+bool HasNonAscii(const std::string& bytes) {
+    for (unsigned char ch : bytes)
+        if (ch >= 0x80) return true;
+    return false;
+}
+
+bool CnabLength(std::size_t n) { return n == 240 || n == 400; }
+
 }  // namespace
 
 std::string TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
@@ -108,11 +116,13 @@ TStringList TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome) {
     TStringList lines = SplitLines(bom ? bytes.substr(3) : sys::Cp1252ToUtf8(bytes));
     if (lines.empty())
         throw EOrviBoleto("O Arquivo de Retorno (" + nome + ")\nestá vazio.\n Não há dados para processar");
-    const std::size_t len = util::Length(lines[0]);
-    // A UTF-8 file read as ANSI has a longer first line: read it again as UTF-8.
-    if (!bom && len != 240 && len != 400 && sys::IsValidUtf8(bytes)) {
+    // A UTF-8 file read as ANSI has longer lines wherever it holds accents: read
+    // it again as UTF-8 when the first line says so, and also when only later
+    // lines hold accents (their fields would shift) and UTF-8 gives a valid first line.
+    if (!bom && HasNonAscii(bytes) && sys::IsValidUtf8(bytes)) {
         TStringList again = SplitLines(bytes);
-        if (!again.empty()) lines = std::move(again);
+        if (!again.empty() && (!CnabLength(util::Length(lines[0])) || CnabLength(util::Length(again[0]))))
+            lines = std::move(again);
     }
     return lines;
 }

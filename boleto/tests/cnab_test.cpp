@@ -177,6 +177,18 @@ TEST_F(Retorno400, TwoDetailsWithTheirReasons) {
     EXPECT_EQ(b.Cedente().TipoInscricao, pJuridica);
 }
 
+// Accents only in a detail line of a UTF-8 file: read as ANSI its later fields
+// would shift by one position per accented letter.
+TEST_F(Retorno400, Utf8AccentsInADetailKeepTheFieldPositions) {
+    std::string d = Detalhe("02", "", "00000000123", 2);
+    d.replace(201, 2, "ÇÃ");  // 402 bytes, 400 characters
+    std::istringstream in(File({Header(), d, Line(400).at(1, "9").s}));
+    b.LerRetorno(&in);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(b.ListadeBoletos()[0].ValorRecebido, Money("149,50"));
+    EXPECT_EQ(b.ListadeBoletos()[0].DataCredito, EncodeDate(2026, 12, 18));
+}
+
 TEST_F(Retorno400, Occurrence19TellsAcceptedOrIgnored) {
     std::string d = Detalhe("19", "", "00000000123", 2);
     d[294] = 'A';
@@ -326,7 +338,8 @@ TEST(Retorno240, Utf8FileWithAccentsIsReadAgain) {
     b.Banco().SetTipoCobranca(cobBancoRendimento);
     FillCedente(b);
     std::string h = Header240("633");
-    h.replace(72, 16, "PADARIA CORAÇÃ");  // two accented letters: 242 bytes, 240 characters
+    h.replace(72, 14, "PADARIA CORAÇÃ");  // two accented letters: 242 bytes, 240 characters
+    ASSERT_EQ(h.size(), 242u);
     std::istringstream in(h + "\r\n" + Line(240).at(1, "63399999").s + "\r\n");
     EXPECT_NO_THROW(b.LerRetorno(&in));
     EXPECT_EQ(b.LayoutRemessa, c240);
