@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <platform/sys/error.h>
+
 namespace devices::scale::detail {
 
 inline constexpr char SOH = '\x01', STX = '\x02', ETX = '\x03', EOT = '\x04', ENQ = '\x05', ACK = '\x06',
@@ -34,7 +36,10 @@ bool TryDecimal(std::string_view text, double& out, char separator);
 bool TryInteger(std::string_view text, long long& out);
 
 // Thrown by the conversions; drivers catch it or LeSerial records -9.
-struct EConvertError {
+// A plain library exception, so that a caller of InterpretarRepostaPeso
+// can catch it as any other failure.
+struct EConvertError : platform::sys::Exception {
+    explicit EConvertError(const std::string& t) : Exception("\"" + t + "\" não é um número válido"), text(t) {}
     std::string text;
 };
 

@@ -53,7 +53,9 @@ double TOrvibalWeightechWT27R_ETH::InterpretarRepostaPeso(const std::string& r) 
 bool TFormatoFm1Fm2Fm9Util::InterpretarResposta(const std::string& r, double& aPesoLido) {
     aPesoLido = -9;
     std::string frame = Trim(r);
-    if (r.size() > 18 && Pos(std::string(1, LF), r)) frame = Trim(Copy(r, static_cast<long>(LastPos(std::string(1, LF), r)) + 1));
+    // The last LF of the trimmed text: a frame ending in CR LF is still the last frame.
+    if (r.size() > 18 && Pos(std::string(1, LF), r))
+        frame = Trim(Copy(frame, static_cast<long>(LastPos(std::string(1, LF), frame)) + 1));
     frame = frame.substr(0, std::min<std::size_t>(frame.size(), 19));
     if (frame.size() != 19) return false;
     std::string st = frame.substr(0, 2), kind = frame.substr(3, 2);

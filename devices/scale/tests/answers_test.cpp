@@ -117,6 +117,9 @@ std::vector<Row> Rows() {
         {"WT3000IRABSNegativo", M::balWeightechWT3000IR_ABS, "OL,GS,-0001.500  kg", -2},
         {"WT3000IRABSSobrepeso", M::balWeightechWT3000IR_ABS, "OL,GS,+0001.500  kg", -10},
         {"WT3000IRABSInvalido", M::balWeightechWT3000IR_ABS, "XX,GS,+0001.500  kg", -9},
+        {"WT3000IRABSComCRLF", M::balWeightechWT3000IR_ABS, "ST,GS,+0001.500  kg\r\n", 1.5},
+        {"WT3000IRABSUltimoQuadro", M::balWeightechWT3000IR_ABS,
+         "ST,GS,+0009.999  kg\r\nST,GS,+0001.500  kg\r\n", 1.5},
         {"ToledoEth", M::balToledo, STX + "02xxx001500" + x48 + ETX + CR, 1.5},
         {"ToledoB", M::balToledo, STX + "  1,500" + ETX, 1.5},
         {"ToledoC", M::balToledo, STX + " 1,500kg" + CR, 1.5},
@@ -210,6 +213,13 @@ TEST(Answers, DriverNamesFollowTheModel) {
     bal.SetModelo(TOrviBALModelo::balLibratek);
     EXPECT_EQ(bal.PosIni(), 7);
     EXPECT_EQ(bal.PosFim(), 9);
+}
+
+TEST(Answers, AFailedConversionReachesTheCallerAsALibraryException) {
+    // Only through InterpretarRepostaPeso: LeSerial turns it into -9.
+    TOrviBAL bal;
+    bal.SetModelo(TOrviBALModelo::balSiciliano);
+    EXPECT_THROW(bal.InterpretarRepostaPeso(STX + "ab xx,xxxxxxxxx00,500" + ETX), platform::sys::Exception);
 }
 
 TEST(Answers, DriverNeedsTheComponent) {
