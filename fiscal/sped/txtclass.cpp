@@ -244,10 +244,11 @@ std::string TOrviTXTClass::LFillInt(std::int64_t value, int size, bool nulo, cha
 std::string TOrviTXTClass::MaskedNumber(std::int64_t raw4, std::string_view mask) const {
   // The few masks of a file repeat on every field: keep the last one's analysis.
   if (mask != mascaraAnalisada_) {
-    std::size_t dot = mask.find('.');
-    std::string_view frac = dot == std::string_view::npos ? std::string_view{} : mask.substr(dot + 1);
-    mascaraSimples_ = mask.find_first_of(",;'\"Ee") == std::string_view::npos &&
-                      frac.find_first_not_of('0') == std::string_view::npos;
+    // Only the EFD shape "#0" or "#0.0..0" has the fast form; any other mask ("00.00",
+    // "R$ #0.00", grouping, sections) goes through the platform's formatting.
+    std::string_view frac = mask.size() > 2 && mask[2] == '.' ? mask.substr(3) : std::string_view{};
+    mascaraSimples_ = mask.starts_with("#0") && (mask.size() == 2 || (mask[2] == '.' && !frac.empty() &&
+                                                                      frac.find_first_not_of('0') == std::string_view::npos));
     mascaraDecimais_ = static_cast<int>(frac.size());
     mascaraAnalisada_ = std::string(mask);
   }

@@ -342,7 +342,9 @@ void TBloco_0::WriteRegistro0500() {
   const RegistroEvents& ev = Events.Registro0500;
   AddEvento(ev.OnBefore);
   for (auto& r : r0001_->Registro0500) {
-    Check(std::string_view("01,02,03,04,05,09,10,99").find(r.COD_NAT_CC) != std::string_view::npos,
+    // A substring test, as the layout's own check does; an empty code is not a match.
+    Check(!r.COD_NAT_CC.empty() &&
+              std::string_view("01,02,03,04,05,09,10,99").find(r.COD_NAT_CC) != std::string_view::npos,
           "(0-0500) O código da natureza da conta/grupo de contas \"%s\" digitado é inválido!", {r.COD_NAT_CC});
     Check(r.IND_CTA == "S" || r.IND_CTA == "A",
           "(0-0500) O indicador \"%s\" do tipo de conta, deve ser informado  S ou A!", {r.IND_CTA});

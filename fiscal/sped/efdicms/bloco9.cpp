@@ -1,6 +1,8 @@
 #include "bloco9.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace fiscal::sped::efdicms {
 
@@ -13,10 +15,26 @@ void TBloco_9::AdicionaTotais(const TBlocoEFD& bloco) {
     r.REG_BLC = std::string(reg);
     r.QTD_REG_BLC = n;
   };
-  for (std::string_view reg : ordem) add(reg);
-  // Lines whose code is not in the layout order (a handler's own lines) count too.
-  for (const std::string& reg : bloco.RegistrosEscritos())
-    if (std::find(ordem.begin(), ordem.end(), reg) == ordem.end()) add(reg);
+  // A code outside the layout order (a handler's own line) is listed right after the
+  // layout code that was first written before it, so the list keeps the file's order.
+  auto conhecido = [&](std::string_view reg) { return std::find(ordem.begin(), ordem.end(), reg) != ordem.end(); };
+  std::vector<std::pair<std::string_view, std::string_view>> extras;  // (after, code)
+  std::string_view anterior;
+  for (const std::string& reg : bloco.RegistrosEscritos()) {
+    if (conhecido(reg))
+      anterior = reg;
+    else
+      extras.emplace_back(anterior, reg);
+  }
+  auto addExtras = [&](std::string_view depois) {
+    for (auto& [d, reg] : extras)
+      if (d == depois) add(reg);
+  };
+  addExtras({});
+  for (std::string_view reg : ordem) {
+    add(reg);
+    addExtras(reg);
+  }
 }
 
 void TBloco_9::WriteBloco(int linhasOutrosBlocos) {

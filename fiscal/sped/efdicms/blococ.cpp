@@ -104,7 +104,8 @@ void TBloco_C::WriteRegistroC100() {
   bool abortar = false;
   for (auto& r : lista) {
     if (Checks.OnCheckRegistroC100) Checks.OnCheckRegistroC100(r, abortar);
-    if (abortar) break;
+    // The flag stays set: every later record is skipped, but each still goes to the handler.
+    if (abortar) continue;
     if (r.COD_MOD == "55" && r.COD_SIT != TOrviCodSit::sdDoctoNumInutilizada && Trim(r.CHV_NFE).empty()) {
       Check(false,
             "(C-C100) Nota: %s\r\n         Série: %s\r\n         Emitida no dia: %s\r\n         Modelo: %s\r\n"

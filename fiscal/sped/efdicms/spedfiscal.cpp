@@ -205,9 +205,8 @@ void TOrviSPEDFiscal::CancelaGeracao() {
 }
 
 void TOrviSPEDFiscal::Falha(const std::string& msg) {
-  bool aberto = inicializado_;
   Aborta();
-  if (aberto && onError_) onError_(msg);
+  if (onError_) onError_(msg);
 }
 
 void TOrviSPEDFiscal::Aborta() {

@@ -96,10 +96,10 @@ class TOrviSPEDFiscal {
     try {
       f();
     } catch (const std::exception& e) {
-      Falha(e.what());
+      if (inicializado_) Falha(e.what());
       throw;
     } catch (...) {
-      Aborta();
+      if (inicializado_) Aborta();
       throw;
     }
   }
@@ -108,6 +108,7 @@ class TOrviSPEDFiscal {
   void WriteBloco9();
   void Aborta();
   // A failed generation: the message goes to OnError, then the generation is cancelled.
+  // A write before IniciaGeracao only raises: the registers filled so far are kept.
   void Falha(const std::string& msg);
   void LimpaBlocos();
   void CheckPeriodo();

@@ -49,6 +49,7 @@ TEST_F(Bloco0, ParticipantsItemsAndChecks) {
   auto& c2 = b.Registro0500New();
   c2.COD_NAT_CC = "06";
   c2.IND_CTA = "X";
+  b.Registro0500New().IND_CTA = "S";  // no account nature at all
   auto& bem = b.Registro0300New();
   bem.COD_IND_BEM = "B1";
   b.Registro0305New().COD_CCUS = "CC";  // no FUNC: not written
@@ -63,6 +64,7 @@ TEST_F(Bloco0, ParticipantsItemsAndChecks) {
   std::vector<std::string> esperadas = {
       "(0-0150) F1-FORNECEDOR, o CNPJ \"11222333000182\" digitado é inválido!",
       "(0-0500) O código da natureza da conta/grupo de contas \"06\" digitado é inválido!",
+      "(0-0500) O código da natureza da conta/grupo de contas \"\" digitado é inválido!",
       "(0-0500) O indicador \"X\" do tipo de conta, deve ser informado  S ou A!"};
   for (const auto& e : esperadas) EXPECT_NE(std::find(erros.begin(), erros.end(), e), erros.end()) << e;
 }
@@ -119,14 +121,20 @@ TEST_F(Bloco0, HandlersLinesAreCountedSuppressedAreNot) {
   efd.EventsBloco_0().Registro0200.OnWrite = [](std::string& l) {
     if (l.rfind("|0200|2|", 0) == 0) l.clear();
   };
+  efd.EventsBloco_0().Registro0200.OnAfter = [](std::string& l) { l = "|0201|PROPRIA"; };
   auto lines = Gera();
+  // A code of the handler's own has its 9900 line where it first appeared, before 0990.
+  std::vector<std::string> codigos;
+  for (const auto& l : Linhas(lines, "9900")) codigos.push_back(testutil::Campos(l).at(1));
+  std::vector<std::string> bloco0(codigos.begin(), std::find(codigos.begin(), codigos.end(), "0990") + 1);
+  EXPECT_EQ(bloco0, (std::vector<std::string>{"0000", "0001", "0005", "0100", "0200", "0201", "0990"}));
   auto itens = Linhas(lines, "0200");
   ASSERT_EQ(itens.size(), 2u);
   EXPECT_EQ(itens[0], "|0200|EXTRA|");
   auto totais = Linhas(lines, "9900");
   EXPECT_NE(std::find(totais.begin(), totais.end(), "|9900|0200|2|"), totais.end());
-  // 0000, 0001, 0005, 0100, the handler's line, one 0200 and 0990.
-  EXPECT_EQ(Linha(lines, "0990"), "|0990|7|");
+  // 0000, 0001, 0005, 0100, the handler's 0200, one 0200, the handler's 0201 and 0990.
+  EXPECT_EQ(Linha(lines, "0990"), "|0990|8|");
 }
 
 }  // namespace

@@ -108,10 +108,13 @@ TEST_F(BlocoC, PaymentCodeByPeriod) {
 
 TEST_F(BlocoC, CheckHandlerAbortSkipsTheRestOfTheList) {
   for (int i = 0; i < 3; ++i) Nota("55").NUM_DOC = std::to_string(i + 1);
-  efd.ChecksBloco_C().OnCheckRegistroC100 = [](TRegistroC100& r, bool& abortar) {
+  std::vector<std::string> vistos;
+  efd.ChecksBloco_C().OnCheckRegistroC100 = [&vistos](TRegistroC100& r, bool& abortar) {
+    vistos.push_back(r.NUM_DOC);
     if (r.NUM_DOC == "2") abortar = true;
   };
   auto lines = Gera();
+  EXPECT_EQ(vistos, (std::vector<std::string>{"1", "2", "3"}));  // the skipped ones still seen
   EXPECT_EQ(Linhas(lines, "C100").size(), 1u);
   EXPECT_EQ(Linha(lines, "C990"), "|C990|3|");
   EXPECT_EQ(Linha(Linhas(lines, "9900"), "9900").empty(), false);

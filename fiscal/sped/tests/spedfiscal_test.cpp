@@ -144,6 +144,20 @@ TEST_F(ArquivoEfd, MissingDatesAndNameRaise) {
   }
 }
 
+// A block written too early raises only: nothing is reported or dropped.
+TEST_F(ArquivoEfd, WriteBeforeStartKeepsTheRegisters) {
+  PreencheMes(efd);
+  std::size_t notas = efd.Bloco_C().RegistroC001().RegistroC100.Count();
+  ASSERT_GT(notas, 0u);
+  EXPECT_THROW(efd.WriteBloco_C(false), EOrviSPEDFiscalException);
+  EXPECT_THROW(efd.WriteBloco_9(), EOrviSPEDFiscalException);
+  EXPECT_TRUE(erros.empty());
+  EXPECT_EQ(efd.Bloco_C().RegistroC001().RegistroC100.Count(), notas);
+  EXPECT_FALSE(platform::sys::FileExists(efd.NomeArquivoTemporario()));
+  ConfereBloco9(Gera());
+  EXPECT_GT(Linhas(testutil::ReadLines(efd.NomeArquivo()), "C100").size(), 0u);
+}
+
 TEST_F(ArquivoEfd, PeriodChecksAreReportedAndTheFileWritten) {
   Configura(Data(2024, 3, 2), Data(2024, 3, 30));
   auto lines = Gera();
