@@ -1,9 +1,9 @@
 #include "validators.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -367,22 +367,11 @@ bool ValidaCEP(std::string_view cep, std::string_view uf) {
 
 bool ValidaCodigoMunicipio(long long code) {
   if (code == 9999999) return true;
-  if (code < 1000000 || code > 9999999) return false;
-  // Codes IBGE issued before the check-digit rule was kept.
-  static const std::array<long long, 9> exceptions = {2201919, 2201988, 2202251, 2611533, 3117836,
-                                                      3152131, 4305871, 5203939, 5203962};
-  std::string s = std::to_string(code);
-  int uf = static_cast<int>(code / 100000);
-  bool knownUf = std::any_of(detail::UfCodes().begin(), detail::UfCodes().end(),
-                             [&](const auto& e) { return e.second == uf; });
-  if (!knownUf) return false;
-  if (std::find(exceptions.begin(), exceptions.end(), code) != exceptions.end()) return true;
-  int sum = 0;
-  for (std::size_t i = 0; i < 6; ++i) {
-    int p = detail::Digit(s, i) * (i % 2 == 0 ? 1 : 2);
-    sum += p / 10 + p % 10;
-  }
-  return (10 - sum % 10) % 10 == detail::Digit(s, 6);
+  // A right check digit does not make a municipality (3500006 has one): only the list does.
+  static constexpr std::int32_t kMunicipios[] = {
+#include "municipios_ibge.inc"
+  };
+  return std::binary_search(std::begin(kMunicipios), std::end(kMunicipios), code);
 }
 
 bool ValidaGTIN(std::string_view gtin) {

@@ -1,7 +1,7 @@
 #pragma once
 // Document validators of the Brazilian registers: CPF, CNPJ, state registration
 // (inscrição estadual) of every state, postal code (CEP) by state range, IBGE
-// municipality code and GTIN check digits. Each answers accepted or not; none throws.
+// municipality code (by the IBGE list) and GTIN check digits. Each answers accepted or not; none throws.
 #include <string>
 #include <string_view>
 
@@ -33,8 +33,7 @@ bool ValidaIE(std::string_view ie, std::string_view uf);
 // `uf` any CEP of a known range passes.
 bool ValidaCEP(std::string_view cep, std::string_view uf);
 
-// Seven-digit IBGE municipality code: a known state prefix and the IBGE check digit
-// (with the nine official exceptions), or 9999999 (abroad).
+// Seven-digit IBGE municipality code of the built-in IBGE list, or 9999999 (abroad).
 bool ValidaCodigoMunicipio(long long code);
 
 // GTIN-8, 12, 13 or 14 with its modulo-10 check digit.

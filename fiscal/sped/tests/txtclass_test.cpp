@@ -192,6 +192,7 @@ TEST(TxtValidators, Table) {
   EXPECT_TRUE(TXTValidaCEP("01310100", "SP"));
   EXPECT_FALSE(TXTValidaCEP("01310-100", "SP"));
   EXPECT_TRUE(TXTValidaCodMunicipio(9999999));
+  EXPECT_FALSE(TXTValidaCodMunicipio(3500006));  // a right check digit is not enough
   EXPECT_TRUE(TXTValidaCodGenero("07"));
   EXPECT_FALSE(TXTValidaCodGenero("7"));
   EXPECT_TRUE(TXTValidaCodCons("06", "08"));

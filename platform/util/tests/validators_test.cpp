@@ -119,15 +119,24 @@ TEST(UfTest, KnownStates) {
   EXPECT_EQ(CodigoUF("XX"), 0);
 }
 
-TEST(MunicipioTest, CheckDigitAndExceptions) {
-  EXPECT_TRUE(ValidaCodigoMunicipio(3550308));   // São Paulo
-  EXPECT_TRUE(ValidaCodigoMunicipio(5300108));   // Brasília
-  EXPECT_FALSE(ValidaCodigoMunicipio(3550309));
-  EXPECT_TRUE(ValidaCodigoMunicipio(2201919));   // issued before the rule
-  EXPECT_TRUE(ValidaCodigoMunicipio(9999999));   // abroad
-  EXPECT_FALSE(ValidaCodigoMunicipio(9900009));  // no such state
-  EXPECT_FALSE(ValidaCodigoMunicipio(355030));
-  EXPECT_FALSE(ValidaCodigoMunicipio(0));
+TEST(MunicipioTest, OnlyCodesOfTheList) {
+  struct Caso {
+    long long code;
+    bool ok;
+  };
+  for (auto [code, ok] : {Caso{3550308, true},    // São Paulo
+                          Caso{5300108, true},    // Brasília, the last of the list
+                          Caso{1100015, true},    // the first of the list
+                          Caso{2201919, true},    // issued before the check-digit rule
+                          Caso{5101837, true},    // the newest municipality
+                          Caso{9999999, true},    // abroad
+                          Caso{3500006, false},   // right check digit, no municipality
+                          Caso{3550309, false},
+                          Caso{9900009, false},   // no such state
+                          Caso{355030, false},
+                          Caso{0, false},
+                          Caso{-3550308, false}})
+    EXPECT_EQ(ValidaCodigoMunicipio(code), ok) << code;
 }
 
 // Every code of the public IBGE list passes.
