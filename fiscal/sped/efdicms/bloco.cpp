@@ -49,9 +49,4 @@ void TBlocoEFD::SemPai(std::string_view filho, std::string_view pai) {
                                  std::string(pai) + ", e não existe nenhum " + std::string(pai) + " pai!");
 }
 
-void TBlocoSemRegistros::LimpaRegistros() {
-  abertura_ = TOpenBlocos{};
-  TBlocoEFD::LimpaRegistros();
-}
-
 }  // namespace fiscal::sped::efdicms

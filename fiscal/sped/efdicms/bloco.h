@@ -87,15 +87,4 @@ class TBlocoEFD : public TOrviSPED {
   TDateTime vigencia_;
 };
 
-// A block whose registers are not built yet: X001 and X990 only (no data).
-class TBlocoSemRegistros : public TBlocoEFD {
- public:
-  using TBlocoEFD::TBlocoEFD;
-  TOpenBlocos& Abertura() override { return abertura_; }
-  void LimpaRegistros() override;
-
- private:
-  TOpenBlocos abertura_;
-};
-
 }  // namespace fiscal::sped::efdicms

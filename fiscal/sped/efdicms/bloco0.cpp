@@ -52,6 +52,12 @@ bool LocalizaRegistro0190(const RegistroList<TRegistro0190>& list, std::string_v
 bool LocalizaRegistro0200(const RegistroList<TRegistro0200>& list, std::string_view codItem) {
   return AnyOf(list, [&](const TRegistro0200& r) { return r.COD_ITEM == codItem; });
 }
+bool LocalizaRegistro0206(const RegistroList<TRegistro0206>& list, std::string_view codComb) {
+  return AnyOf(list, [&](const TRegistro0206& r) { return r.COD_COMB == codComb; });
+}
+bool LocalizaRegistro0300(const RegistroList<TRegistro0300>& list, std::string_view codIndBem) {
+  return AnyOf(list, [&](const TRegistro0300& r) { return r.COD_IND_BEM == codIndBem; });
+}
 bool LocalizaRegistro0400(const RegistroList<TRegistro0400>& list, std::string_view codNat) {
   return AnyOf(list, [&](const TRegistro0400& r) { return r.COD_NAT == codNat; });
 }

@@ -130,6 +130,8 @@ struct TRegistro0600 {
 bool LocalizaRegistro0150(const RegistroList<TRegistro0150>& list, std::string_view value);
 bool LocalizaRegistro0190(const RegistroList<TRegistro0190>& list, std::string_view unid);
 bool LocalizaRegistro0200(const RegistroList<TRegistro0200>& list, std::string_view codItem);
+bool LocalizaRegistro0206(const RegistroList<TRegistro0206>& list, std::string_view codComb);
+bool LocalizaRegistro0300(const RegistroList<TRegistro0300>& list, std::string_view codIndBem);
 bool LocalizaRegistro0400(const RegistroList<TRegistro0400>& list, std::string_view codNat);
 bool LocalizaRegistro0450(const RegistroList<TRegistro0450>& list, std::string_view codInf);
 bool LocalizaRegistro0460(const RegistroList<TRegistro0460>& list, std::string_view codObs);

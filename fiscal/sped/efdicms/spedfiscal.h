@@ -45,6 +45,8 @@ class TOrviSPEDFiscal {
   const std::string& CurMascara() const { return curMascara_; }
   void SetCurMascara(std::string_view value);
   void SetOnError(TErrorEvent handler);
+  // The line buffer of the component's own writer; each block keeps its own.
+  const std::vector<std::string>& Conteudo() const { return writer_.Conteudo(); }
 
   TDateTime DT_INI() const { return dtIni_; }
   void SetDT_INI(TDateTime value);

@@ -69,6 +69,21 @@ TEST_F(Bloco0, ParticipantsItemsAndChecks) {
   for (const auto& e : esperadas) EXPECT_NE(std::find(erros.begin(), erros.end(), e), erros.end()) << e;
 }
 
+// Exact, case-sensitive searches by key; an empty list finds nothing.
+TEST_F(Bloco0, LookupsOfTheFuelAndAssetLists) {
+  auto& b = efd.Bloco_0();
+  const auto& lista0300 = b.Registro0001().Registro0300;
+  EXPECT_FALSE(LocalizaRegistro0300(lista0300, "BEM1"));
+  b.Registro0200New().COD_ITEM = "1";
+  b.Registro0206New().COD_COMB = "320102001";
+  b.Registro0300New().COD_IND_BEM = "BEM1";
+  const auto& lista0206 = b.Registro0001().Registro0200.Last().Registro0206;
+  EXPECT_TRUE(LocalizaRegistro0206(lista0206, "320102001"));
+  EXPECT_FALSE(LocalizaRegistro0206(lista0206, "32010200"));
+  EXPECT_TRUE(LocalizaRegistro0300(lista0300, "BEM1"));
+  EXPECT_FALSE(LocalizaRegistro0300(lista0300, "bem1"));
+}
+
 TEST_F(Bloco0, ChildWithoutParentRaises) {
   try {
     efd.Bloco_0().Registro0205New();

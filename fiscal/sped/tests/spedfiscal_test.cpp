@@ -174,6 +174,7 @@ TEST_F(ArquivoEfd, Settings) {
   EXPECT_EQ(f.CurMascara(), "#0.00");
   EXPECT_TRUE(f.TrimString());
   EXPECT_EQ(f.LinhasBuffer(), 1000);
+  EXPECT_TRUE(f.Conteudo().empty());  // the blocks buffer their own lines
   f.SetArquivo(dir.Path() + "sub/efd.txt");
   EXPECT_EQ(f.Arquivo(), "efd.txt");
   EXPECT_EQ(f.Path(), dir.Path() + "sub/");
