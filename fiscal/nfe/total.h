@@ -49,7 +49,9 @@ struct TISSQNtot : TOrviGroup<TISSQNtot> {
   Currency vDescIncond;
   Currency vDescCond;
   Currency vISSRet;
-  TRegTribISSQN cRegTrib = RTISSMicroempresaMunicipal;
+  // No special regime until one is set: the first member (micro-enterprise,
+  // code 1) would claim a regime on every service total nobody chose.
+  TRegTribISSQN cRegTrib = RTISSNenhum;
 };
 
 struct TretTrib : TOrviGroup<TretTrib> {

@@ -58,6 +58,7 @@ TEST(NFeModel, NewDocumentHasItsDefaults) {
   EXPECT_EQ(nfe.Det.Count(), 0);
   EXPECT_EQ(nfe.infNFe.Versao, 0);
   EXPECT_EQ(nfe.Transp.modFrete, mfContaEmitente);
+  EXPECT_EQ(nfe.Total.ISSQNtot.cRegTrib, RTISSNenhum);  // no special regime claimed
   EXPECT_EQ(nfe.pag.Count(), 0);
   EXPECT_EQ(nfe.pag.vTroco, Currency());
   EXPECT_EQ(nfe.agropecuario.guiaTransito.tpGuia, tpgNenhum);

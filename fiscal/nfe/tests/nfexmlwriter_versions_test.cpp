@@ -61,7 +61,7 @@ TEST_F(OlderLayouts, TotalsByVersion) {
     if (c.versao >= 3.10) names.erase(std::remove(names.begin(), names.end(), "vFCPUFDest"), names.end());
     EXPECT_EQ(names, c.names) << c.versao;
     auto iss = Names(d.root().findFirst("ISSQNtot"));
-    EXPECT_EQ(iss.back(), c.versao >= 3.10 ? "cRegTrib" : "vISS") << c.versao;  // the default regime is 1
+    EXPECT_EQ(iss.back(), c.versao >= 3.10 ? "dCompet" : "vISS") << c.versao;  // no regime by default
   }
 }
 
