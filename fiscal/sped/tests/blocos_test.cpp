@@ -324,14 +324,16 @@ TEST_F(Blocos, AssessmentAlwaysCarriesE110AndE300FromLayout010) {
   }
 }
 
+// Counts are of the fields after REG, as the validator's layout numbers them (REG is
+// field 01): E116 and E250 have 8, and 9 with MES_REF from layout 004.
 TEST_F(Blocos, AdjustmentDocumentsAndObligationsByLayout) {
   struct Caso {
     V_ versao;
     TDateTime ini;
-    std::size_t e113, e116, e240;
-  } casos[] = {{V_::vlVersao119, Data(2016, 12, 1), 8, 9, 9}, {V_::vlVersao119, Data(2017, 1, 1), 9, 9, 9},
-               {V_::vlVersao103, Data(2011, 1, 1), 8, 9, 8}, {V_::vlVersao102, Data(2011, 1, 1), 9, 8, 8},
-               {V_::vlVersao101, Data(2011, 1, 1), 8, 0, 8}};
+    std::size_t e113, e116, e240, e250;
+  } casos[] = {{V_::vlVersao119, Data(2016, 12, 1), 8, 9, 9, 9}, {V_::vlVersao119, Data(2017, 1, 1), 9, 9, 9, 9},
+               {V_::vlVersao103, Data(2011, 1, 1), 8, 9, 8, 9}, {V_::vlVersao102, Data(2011, 1, 1), 9, 8, 8, 8},
+               {V_::vlVersao101, Data(2011, 1, 1), 8, 0, 8, 0}};
   for (const auto& c : casos) {
     int y, m, d;
     platform::sys::DecodeDate(c.ini, y, m, d);
@@ -348,10 +350,12 @@ TEST_F(Blocos, AdjustmentDocumentsAndObligationsByLayout) {
     e.RegistroE220New();
     e.RegistroE230New().IND_PROC = TOrviOrigemProcesso::opNenhum;
     e.RegistroE240New();
+    e.RegistroE250New();
     auto lines = Gera();
     EXPECT_EQ(Campos(Linha(lines, "E113")), c.e113) << Ord(c.versao);
     EXPECT_EQ(c.e116 ? Campos(Linha(lines, "E116")) : Linhas(lines, "E116").size(), c.e116);
     EXPECT_EQ(Campos(Linha(lines, "E240")), c.e240);
+    EXPECT_EQ(c.e250 ? Campos(Linha(lines, "E250")) : Linhas(lines, "E250").size(), c.e250);
     if (c.versao == V_::vlVersao102) {
       EXPECT_EQ(testutil::Campos(Linha(lines, "E113"))[7], "CHAVE");
     }
