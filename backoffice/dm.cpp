@@ -173,7 +173,7 @@ bool TDM::Acesso(std::string_view funcao, std::string_view tipoAcesso) {
         q.SetSQL("SELECT FG." + coluna + " ACESSO FROM USUARIO U"
                  " JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
                  " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO"
-                 " WHERE U.COD_USU = :CODUSU AND UPPER(F.ITEM_MENU) = UPPER(:FUNCAO)");
+                 " WHERE U.COD_USU = :CODUSU AND F.ITEM_MENU = :FUNCAO");
         q.ParamByName("CODUSU").SetAsInteger(sessao.CodUsu);
         q.ParamByName("FUNCAO").SetAsString(funcao);
         q.Open();
@@ -182,6 +182,10 @@ bool TDM::Acesso(std::string_view funcao, std::string_view tipoAcesso) {
     }
     IBTransaction().Commit();
     return ok;
+}
+
+void TDM::MensagemErroECF(const std::string& mensagem, bool mostrar) {
+    if (mostrar && Aviso) Aviso(mensagem);
 }
 
 bool TDM::DireitoAcesso(int processo, std::string_view tipoAcesso) {

@@ -77,8 +77,10 @@ public:
 
     // Access rights of the signed-in user on an access code: "I" insert,
     // "A" alter, "E" delete, "C" consult (true for any granted function).
-    // Only a super-group flag "S" passes everything: an empty or unknown
-    // flag, a missing group or an unknown kind grants nothing (fail closed).
+    // The code is compared with FUNCOES.ITEM_MENU as stored (letter case
+    // counts here, unlike the menu's trimming). Only a super-group flag "S"
+    // passes everything: an empty or unknown flag, a missing group or an
+    // unknown kind grants nothing (fail closed).
     bool Acesso(std::string_view funcao, std::string_view tipoAcesso);
     bool DireitoAcesso(int processo, std::string_view tipoAcesso);
     DireitosMenu LeDireitosMenu();
@@ -106,6 +108,9 @@ public:
     // The product / package of a bar code (first row); 0 when none.
     int CodigoBarraProduto(std::string_view codBarra);
     int CodigoBarraEmbalagem(std::string_view codBarra);
+
+    // The message through Aviso when `mostrar` is set; nothing else.
+    void MensagemErroECF(const std::string& mensagem, bool mostrar);
 
     // Creates CEST when missing and loads SCRIPTS/cest_tab.sql when it is empty.
     void VerificarTabelaCEST();

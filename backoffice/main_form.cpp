@@ -31,8 +31,10 @@ TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
     StatusBar1->SetName("StatusBar1");
     StatusBar1->SetParent(this);
     StatusBar1->SetAlign(ui::Align::Bottom);
-    for (auto [w, t] : {std::pair{60, "Usuário:"}, std::pair{120, ""}, std::pair{60, "Empresa:"}, std::pair{320, ""},
-                        std::pair{90, ""}, std::pair{70, ""}, std::pair{110, ""}})
+    // The eight panels of the full main form; the updater panel (7) is drawn
+    // with its icon when the menu comes.
+    for (auto [w, t] : {std::pair{60, "Usuário"}, std::pair{150, ""}, std::pair{60, "Empresa"}, std::pair{410, ""},
+                        std::pair{70, ""}, std::pair{50, ""}, std::pair{100, "Release"}, std::pair{30, ""}})
         StatusBar1->AddPanel(w, t);
     TimerRelogio = new ui::Timer(this);
     TimerRelogio->SetInterval(1000);

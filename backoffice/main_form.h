@@ -1,6 +1,7 @@
 #pragma once
 // TFrmMenu until the menu and ribbon come: the program's main window with
-// the status bar (panel 1 user, 3 company, 4 date, 5 clock, 6 release).
+// the status bar (panel 1 user, 3 company, 4 date, 5 clock, 6 release,
+// 7 the updater).
 #include <common/interposer.h>
 
 #include <platform/ui/extctrls.h>

@@ -98,13 +98,27 @@ ResultadoLogin Entrar(TDM& dm, const std::string& usuario, const std::string& se
     }
 }
 
+namespace {
+ResultadoSenha Resposta(bool gravou, std::string mensagem, ResultadoSenha::Foco foco, bool limpa = false,
+                        bool fecha = false, std::string aviso = {}) {
+    ResultadoSenha r;
+    r.gravou = gravou;
+    r.mensagem = std::move(mensagem);
+    r.foco = foco;
+    r.limpaCampos = limpa;
+    r.fecha = fecha;
+    r.aviso = std::move(aviso);
+    return r;
+}
+}  // namespace
+
 ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::string& atual, const std::string& nova,
                             const std::string& repeticao) {
     using Foco = ResultadoSenha::Foco;
     ResultadoSenha r;
-    if (Trim(usuario).empty()) return {false, "Digite o Nome do Usuário", Foco::Usuario};
-    if (nova.empty() || repeticao.empty()) return {false, "Digite a Nova Senha", Foco::NovaSenha};
-    if (Trim(nova) != Trim(repeticao)) return {false, "Nova Senha não Confere", Foco::NovaSenha};
+    if (Trim(usuario).empty()) return Resposta(false, "Digite o Nome do Usuário", Foco::Usuario);
+    if (nova.empty() || repeticao.empty()) return Resposta(false, "Digite a Nova Senha", Foco::NovaSenha);
+    if (Trim(nova) != Trim(repeticao)) return Resposta(false, "Nova Senha não Confere", Foco::NovaSenha);
 
     auto& t = dm.IBTransaction();
     int codUsu = 0;
@@ -125,10 +139,11 @@ ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::stri
         q.Close();
     } catch (const platform::sys::Exception&) {
         if (t.InTransaction()) t.Rollback();
-        return {false, "Erro ao buscar os dados do usuário", Foco::Usuario, true};
+        // The error, then the same answer as for an unknown user.
+        return Resposta(false, "Usuário não Cadastrado", Foco::Usuario, true, false, "Erro ao buscar os dados do usuário");
     }
-    if (!achou) return {false, "Usuário não Cadastrado", Foco::Usuario, true};
-    if (!platform::util::VerifyPassword(Trim(atual), guardada)) return {false, "Senha atual não confere", Foco::SenhaAtual};
+    if (!achou) return Resposta(false, "Usuário não Cadastrado", Foco::Usuario, true);
+    if (!platform::util::VerifyPassword(Trim(atual), guardada)) return Resposta(false, "Senha atual não confere", Foco::SenhaAtual);
 
     try {
         auto& q = dm.QConsulta();
@@ -137,10 +152,10 @@ ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::stri
         q.ParamByName("COD").SetAsInteger(codUsu);
         q.ExecSQL();
         t.Commit();
-        r = {true, "Senha Atualizada com sucesso", Foco::Nenhum, true, true};
+        r = Resposta(true, "Senha Atualizada com sucesso", Foco::Nenhum, true, true);
     } catch (const platform::sys::Exception&) {
         if (t.InTransaction()) t.Rollback();
-        r = {false, "Erro ao atualizar a senha", Foco::Nenhum, true, true};
+        r = Resposta(false, "Erro ao atualizar a senha", Foco::Nenhum, true, true);
     }
     return r;
 }

@@ -41,8 +41,9 @@ std::string HashSenhaUsuario(const std::string& senha);
 // The password-change form's work: "" when it saved, else the message to
 // show ("Digite o Nome do Usuário", "Digite a Nova Senha", "Nova Senha não
 // Confere", "Usuário não Cadastrado", "Senha atual não confere",
-// "Erro ao atualizar a senha"); the form shows "Senha Atualizada com
-// sucesso" on "".
+// "Erro ao atualizar a senha", "Senha Atualizada com sucesso"). A failed
+// read of the user answers "Usuário não Cadastrado" with the aviso "Erro ao
+// buscar os dados do usuário" to show first.
 using ResultadoSenha = common::ResultadoSenha;
 ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::string& atual, const std::string& nova,
                             const std::string& repeticao);

@@ -7,6 +7,7 @@
 
 #include <platform/ui/application.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/skin.h>
 
 namespace backoffice {
 
@@ -20,6 +21,8 @@ Partida CriaDataModule(TDM& dm) {
         ui::Application::HandleException(std::current_exception());
         return Partida::Erro;
     }
+    // The skin read with the settings applies before the login shows.
+    ui::Skin::SetActive(dm.sessao.SkinAtivo);
     {
         TFrmSenha login(nullptr, dm);
         if (login.VersaoRecusada()) return Partida::Erro;

@@ -59,6 +59,7 @@ TFrmAlterarSenha::TFrmAlterarSenha(ui::Component* owner, Alterar alterar) : TFor
 void TFrmAlterarSenha::BtnOKClick() {
     const ResultadoSenha r =
         alterar_(EdtUsuario->Text(), EdtSenhaAtual->Text(), EdtNovaSenha->Text(), EdtNovaSenha1->Text());
+    if (!r.aviso.empty()) ui::ShowMessage(r.aviso);
     ui::ShowMessage(r.mensagem);
     if (r.limpaCampos)
         for (auto* e : {EdtUsuario, EdtSenhaAtual, EdtNovaSenha, EdtNovaSenha1}) e->SetText("");

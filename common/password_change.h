@@ -12,6 +12,8 @@ struct ResultadoSenha {
     enum class Foco { Usuario, SenhaAtual, NovaSenha, Nenhum } foco = Foco::Nenhum;
     bool limpaCampos = false;
     bool fecha = false;
+    // Shown before `mensagem` when not empty (a failed read of the user).
+    std::string aviso;
 };
 
 }  // namespace common

@@ -47,13 +47,15 @@ TEST_F(DataModule, AccessRightsTable) {
         {1, "C009", "E", true}, {1, "XYZ", "A", true},
         // Exactly the flags granted.
         {2, "C009", "I", true}, {2, "C009", "A", false}, {2, "C009", "E", false}, {2, "C009", "C", true},
-        {2, "M300", "I", true}, {2, "M300", "A", true}, {2, "M300", "E", true}, {2, "m300", "I", true},
+        {2, "m300", "I", true}, {2, "m300", "A", true}, {2, "m300", "E", true},
+        // The code is ITEM_MENU as stored: another letter case is another code.
+        {2, "M300", "I", false},
         // Not granted, or not listed at all: denied.
         {2, "B002", "I", false}, {2, "B002", "C", false}, {2, "XYZ", "C", false},
         // An unknown kind grants nothing.
-        {2, "M300", "X", false}, {2, "M300", "", false},
+        {2, "m300", "X", false}, {2, "m300", "", false},
         // A super-group flag other than "S" is no super group (fail closed).
-        {3, "C009", "C", true}, {3, "C009", "I", false}, {3, "M300", "I", false},
+        {3, "C009", "C", true}, {3, "C009", "I", false}, {3, "m300", "I", false},
         {4, "C009", "I", false}, {4, "XYZ", "C", false},
         // No group at all, or an unknown user.
         {5, "C009", "C", false}, {99, "C009", "C", false},

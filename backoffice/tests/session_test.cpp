@@ -108,6 +108,12 @@ TEST_F(Session, FailedConnectionSurfacesAsTheSignInError) {
     EXPECT_FALSE(Dm().ErroConexao().empty());
     EXPECT_THROW(backoffice::VerificaVersao(Dm()), platform::sys::Exception);
     EXPECT_EQ(backoffice::Entrar(Dm(), "ADM", db::testing::kAdminPassword), ResultadoLogin::ErroBanco);
+    // The password change reports the failed read, then treats the user as unknown.
+    const auto r = backoffice::AlterarSenha(Dm(), "ADM", "1234", "n", "n");
+    EXPECT_EQ(r.aviso, "Erro ao buscar os dados do usuário");
+    EXPECT_EQ(r.mensagem, "Usuário não Cadastrado");
+    EXPECT_TRUE(r.limpaCampos);
+    EXPECT_FALSE(r.fecha);
 }
 
 TEST_F(Session, PasswordChange) {
