@@ -21,9 +21,12 @@ void HabilitaMenu(platform::ui::MainMenu& menu, const DireitosMenu& direitos) {
     });
 }
 
-int ContaMenus(platform::ui::MainMenu& menu) {
+int ContaMenus(platform::ui::MainMenu& menu, std::initializer_list<platform::ui::PopupMenu*> popups) {
     int n = 0;
-    Visita(menu.Items(), [&](platform::ui::MenuItem&) { ++n; });
+    const auto conta = [&](platform::ui::MenuItem&) { ++n; };
+    Visita(menu.Items(), conta);
+    for (auto* p : popups)
+        if (p) Visita(p->Items(), conta);
     return n;
 }
 

@@ -8,10 +8,13 @@
 
 #include <platform/ui/menus.h>
 
+#include <initializer_list>
+
 namespace backoffice {
 
 void HabilitaMenu(platform::ui::MainMenu& menu, const DireitosMenu& direitos);
-// The number of items of the main menu, every level.
-int ContaMenus(platform::ui::MainMenu& menu);
+// The number of menu items the main form owns: the main menu's at every
+// level and those of its pop-up menus.
+int ContaMenus(platform::ui::MainMenu& menu, std::initializer_list<platform::ui::PopupMenu*> popups = {});
 
 }  // namespace backoffice

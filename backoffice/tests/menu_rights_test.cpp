@@ -26,6 +26,9 @@ TEST_F(MenuRights, EveryLevelIsTrimmed) {
     auto& nota = Item(menu.Items(), "NotaFiscal2", false);
     auto& m019 = Item(nota, "M019", false);
     EXPECT_EQ(backoffice::ContaMenus(menu), 6);
+    ui::PopupMenu popup(&f);
+    Item(popup.Items(), "Pop1");
+    EXPECT_EQ(backoffice::ContaMenus(menu, {&popup}), 7);  // pop-up items count too
 
     backoffice::DireitosMenu d;
     d.funcoes = {"C009", "B002", "M019", "NAOEXISTE"};
