@@ -78,6 +78,16 @@ int UltimaColunaVisivel(ui::DBGrid& grid) {
     return -1;
 }
 
+ui::Word FiltraTeclaGrid(bool permiteEdicao, platform::db::DataSet& ds, int colunaSelecionada,
+                         int ultimaColunaVisivel, ui::Word key) {
+    if (!permiteEdicao) return key;
+    const bool ultimo = ds.RecNo() == ds.RecordCount();
+    if (key == ui::VK_INSERT) return 0;
+    if (key == ui::VK_DOWN && ultimo) return 0;
+    if (key == ui::VK_TAB && ultimo && colunaSelecionada == ultimaColunaVisivel) return 0;
+    return key;
+}
+
 void PosicionaCombo(ui::ComboBox& combo, std::string_view codigo) {
     combo.SetItemIndex(-1);
     for (int i = 0; i < combo.Items().Count(); ++i)

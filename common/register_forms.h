@@ -40,6 +40,14 @@ std::string BuscaDescricaoDBEdit(std::string_view tabela, const platform::ui::DB
 // The index of the last visible column of the grid, -1 when none is.
 int UltimaColunaVisivel(platform::ui::DBGrid& grid);
 
+// The key filter of an editable grid's key-down handler, which stores the
+// answer back as the key (0 = swallowed): Insert never adds a row, Down
+// stops at the last record, Tab stops at the last visible column of the last
+// record. A grid that does not allow editing gets every key. The grid's
+// editing switch and selected column are passed in.
+platform::ui::Word FiltraTeclaGrid(bool permiteEdicao, platform::db::DataSet& ds, int colunaSelecionada,
+                                   int ultimaColunaVisivel, platform::ui::Word key);
+
 // The toolbar, keys, colour reset and required-field check of every
 // register form. A descendant adds its fields on Panel1, its code field, its
 // statement and transaction, and overrides the Btn*Click handlers (calling

@@ -5,6 +5,7 @@
 #include <common/lookup_form.h>
 
 #include <db/testing/temp_database.h>
+#include <platform/db/memdataset.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
@@ -331,6 +332,41 @@ TEST_F(Forms, PasswordChangeFormShowsTheAnswer) {
     EXPECT_EQ(Messages().Last().text, "Senha atual não confere");
     EXPECT_TRUE(f.EdtSenhaAtual->Focused());
     EXPECT_EQ(f.Caption(), "Alterar Senha");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FiltraTeclaGrid, KeysThatWouldAddARow) {
+    platform::db::MemDataSet ds;
+    ds.AddFieldDef("COD", platform::db::DataType::Integer);
+    ds.CreateDataSet();
+    for (int i = 1; i <= 2; ++i) {
+        ds.Append();
+        ds.FieldByName("COD").SetAsInteger(i);
+        ds.Post();
+    }
+    const struct {
+        bool editavel;
+        std::size_t registro;
+        int coluna;
+        ui::Word tecla, esperado;
+    } casos[] = {
+        {false, 2, 3, ui::VK_INSERT, ui::VK_INSERT},  // not editable: every key passes
+        {true, 1, 0, ui::VK_INSERT, 0},
+        {true, 1, 3, ui::VK_DOWN, ui::VK_DOWN},
+        {true, 2, 0, ui::VK_DOWN, 0},
+        {true, 2, 2, ui::VK_TAB, ui::VK_TAB},
+        {true, 2, 3, ui::VK_TAB, 0},
+        {true, 1, 3, ui::VK_TAB, ui::VK_TAB},
+        {true, 2, 3, ui::VK_RETURN, ui::VK_RETURN},
+    };
+    for (const auto& c : casos) {
+        ds.SetRecNo(c.registro);
+        EXPECT_EQ(common::FiltraTeclaGrid(c.editavel, ds, c.coluna, 3, c.tecla), c.esperado)
+            << c.editavel << " " << c.registro << " " << c.coluna << " " << c.tecla;
+    }
 }
 
 }  // namespace
