@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -19,15 +20,22 @@ namespace fiscal::dfe {
 namespace {
 
 using platform::util::Trim;
-using platform::util::UpperCase;
 
 constexpr std::size_t kNone = std::string::npos;
 
-std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
+// One left-to-right pass into a new text: replacing in place moves the whole
+// tail at every hit, which a text full of entities or line breaks makes
+// quadratic.
+std::string ReplaceAll(const std::string& s, std::string_view from, std::string_view to) {
   if (from.empty()) return s;
-  for (std::size_t p = s.find(from); p != kNone; p = s.find(from, p + to.size()))
-    s.replace(p, from.size(), to);
-  return s;
+  std::string out;
+  out.reserve(s.size());
+  std::size_t at = 0;
+  for (std::size_t p = s.find(from); p != kNone; p = s.find(from, at)) {
+    out.append(s, at, p - at).append(to);
+    at = p + from.size();
+  }
+  return out.append(s, at, kNone);
 }
 
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
@@ -94,17 +102,6 @@ platform::sys::TDateTime DateTimeText(std::string_view s) {
                 Part(s, 15, 2, s), SecondPart(s, 18), s);
 }
 
-double LenientDecimal(std::string_view text) {
-  std::string t(text);
-  std::replace(t.begin(), t.end(), ',', '.');
-  // While more than one separator remains the first goes: only the last one
-  // is the decimal point.
-  while (std::count(t.begin(), t.end(), '.') > 1) t.erase(t.find('.'), 1);
-  double d = 0;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d, std::chars_format::fixed);
-  return (!t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(d)) ? d : 0;
-}
-
 int ImpliedPlaces(TOrviTipoCampo tipo) { return tipo == tcDe10 ? 10 : static_cast<int>(tipo - tcDe1) + 1; }
 
 double ImpliedDecimal(std::string_view text, int places, std::string_view tag) {
@@ -119,25 +116,22 @@ double ImpliedDecimal(std::string_view text, int places, std::string_view tag) {
   return d;
 }
 
-std::int64_t Digits(std::string_view s) {
-  std::string d = platform::util::OnlyNumbers(s);
-  std::int64_t n = 0;
-  auto [end, ec] = std::from_chars(d.data(), d.data() + d.size(), n);
-  return (ec == std::errc() && end == d.data() + d.size()) ? n : 0;
-}
-
 TOrviValor Convert(TOrviTipoCampo tipo, const std::string& c, bool floatIsInt, std::string_view tag) {
   auto date = [&](int y, int m, int d, int h, int mi, int s) { return TOrviValor(Encode(y, m, d, h, mi, s, c)); };
   switch (tipo) {
     case tcStr: return DecodificarEntidadesHtml(c);
     case tcEsp: return c;
-    case tcInt: return static_cast<int>(Digits(c));
-    case tcInt64: return static_cast<long long>(Digits(c));
+    case tcInt: {
+      // Digits beyond 32 bits are no value of the field: 0, never a wrapped number.
+      std::int64_t n = detail::LerDigitos(c);
+      return n > INT32_MAX ? 0 : static_cast<int>(n);
+    }
+    case tcInt64: return static_cast<long long>(detail::LerDigitos(c));
     default: break;
   }
   if (tipo >= tcDe1 && tipo <= tcDe10) {
     if (c.empty()) return 0.0;
-    return floatIsInt ? ImpliedDecimal(c, ImpliedPlaces(tipo), tag) : LenientDecimal(c);
+    return floatIsInt ? ImpliedDecimal(c, ImpliedPlaces(tipo), tag) : detail::LerDecimalTolerante(c);
   }
   if (c.empty() && tipo != tcBool && tipo != tcStrOrig && tipo != tcNumStr && tipo != tcDatUSA &&
       tipo != tcBoolStr)
@@ -159,6 +153,35 @@ TOrviValor Convert(TOrviTipoCampo tipo, const std::string& c, bool floatIsInt, s
 }
 
 }  // namespace
+
+namespace detail {
+
+double LerDecimalTolerante(std::string_view text) {
+  std::string t(text);
+  std::replace(t.begin(), t.end(), ',', '.');
+  // Every separator but the last goes (the last one is the decimal point),
+  // in one pass: removing them one at a time is quadratic on hostile input.
+  std::size_t last = t.rfind('.');
+  if (last != kNone) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (t[i] != '.' || i == last) t[out++] = t[i];
+    t.resize(out);
+  }
+  double d = 0;
+  // Fixed notation only: "inf", "nan" and exponents are not amounts.
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d, std::chars_format::fixed);
+  return (!t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(d)) ? d : 0;
+}
+
+std::int64_t LerDigitos(std::string_view s) {
+  std::string d = platform::util::OnlyNumbers(s);
+  std::int64_t n = 0;
+  auto [end, ec] = std::from_chars(d.data(), d.data() + d.size(), n);
+  return (ec == std::errc() && end == d.data() + d.size()) ? n : 0;
+}
+
+}  // namespace detail
 
 std::string DecodificarEntidadesHtml(std::string_view in) {
   // Character references first; the named entities follow in a fixed order,
@@ -193,7 +216,7 @@ std::string DecodificarEntidadesHtml(std::string_view in) {
       {"&ocirc;", "ô"},   {"&Ocirc;", "Ô"},    {"&uacute;", "ú"},   {"&Uacute;", "Ú"},
       {"&uuml;", "ü"},    {"&Uuml;", "Ü"},     {"&ccedil;", "ç"},   {"&Ccedil;", "Ç"},
       {"&apos;", "'"}};
-  for (const auto& [from, to] : kEntities) s = ReplaceAll(std::move(s), from, to);
+  for (const auto& [from, to] : kEntities) s = ReplaceAll(s, from, to);
   return s;
 }
 
@@ -202,8 +225,8 @@ std::string CarregarTextoArquivo(const std::string& caminhoArquivo) {
   if (!f) throw EOrviException("Não foi possível abrir o arquivo: " + caminhoArquivo);
   std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   std::string text = DecodeBytes(bytes);
-  text = ReplaceAll(std::move(text), "\r\n", "\n");
-  return ReplaceAll(std::move(text), "\r", "\n");
+  text = ReplaceAll(text, "\r\n", "\n");
+  return ReplaceAll(text, "\r", "\n");
 }
 
 TLeitor::TLeitor() : FNivel(11) {}
@@ -221,6 +244,16 @@ bool TLeitor::CarregarArquivo(std::istream& stream) {
 }
 
 namespace {
+
+// Tag names are ASCII; folding only those letters keeps every byte where it
+// was, so a position found in the folded text is the same in Grupo even when
+// the group holds Latin-1 bytes that are not UTF-8.
+std::string AsciiUpper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
 
 // End (one past) of the closing tag of name in text, or kNone; the
 // prefixed form "</name:" runs to its next ">".
@@ -257,6 +290,7 @@ std::string TLeitor::rExtrai(int nivel, std::string_view tagInicio, std::string_
     std::size_t p = texto.find(closing);
     // Fewer groups than asked for: nothing is left to search.
     texto = p == kNone ? std::string() : texto.substr(p + closing.size());
+    if (texto.empty()) break;
   }
   std::size_t end = ClosingEnd(texto, fim);
   texto = end == kNone ? texto.substr(0, std::min(texto.size(), fim.size() + 3)) : texto.substr(0, end);
@@ -271,18 +305,20 @@ std::string TLeitor::rExtrai(int nivel, std::string_view tagInicio, std::string_
 }
 
 TOrviValor TLeitor::rCampo(TOrviTipoCampo tipo, std::string_view tag, std::string_view tagParada) {
-  std::string name = UpperCase(Trim(tag));
-  std::string stop = UpperCase(Trim(tagParada));
-  std::string upper = UpperCase(Grupo);
+  std::string name = AsciiUpper(Trim(tag));
+  std::string stop = AsciiUpper(Trim(tagParada));
+  std::string upper = AsciiUpper(Grupo);
   std::string opening = "<" + name + ">", closing = "</" + name + ">";
   std::size_t a = upper.find(opening);
   std::size_t e = upper.find(closing);
   std::size_t b = stop.empty() ? e : upper.find("<" + stop + ">");
   if (!stop.empty() && b == kNone) b = a;
+  // A tag written with attributes is compared with the stop tag by where it opens.
+  std::size_t opensAt = a != kNone ? a : upper.find("<" + name + " ");
   std::string content;
   // kNone compares greater than every position: a tag that is absent never
   // comes before the stop tag.
-  bool afterStop = a != kNone && b != kNone && b < a;
+  bool afterStop = opensAt != kNone && b != kNone && b < opensAt;
   if (!afterStop && e != kNone) {
     std::size_t from;
     if (a != kNone) {
@@ -330,7 +366,7 @@ std::string TLeitor::rAtributo(std::string_view atributo, std::string_view tag) 
   std::string value = rest.substr(q + 1, q2 - q - 1);
   if (value.find("<![CDATA[") != kNone) return value;
   for (auto [from, to] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}})
-    value = ReplaceAll(std::move(value), from, to);
+    value = ReplaceAll(value, from, to);
   std::string out;
   for (std::size_t i = 0; i < value.size();) {
     std::size_t semi = value.compare(i, 3, "&#x") == 0 ? value.find(';', i) : kNone;

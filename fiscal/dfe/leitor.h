@@ -8,6 +8,7 @@
 #include "conversao.h"
 #include "valor.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -69,5 +70,15 @@ std::string DecodificarEntidadesHtml(std::string_view s);
 // Windows-1252; line breaks become "\n". Raises EOrviException when the
 // file cannot be read.
 std::string CarregarTextoArquivo(const std::string& caminhoArquivo);
+
+namespace detail {
+// The lenient decimal reading of both readers: "." and "," are separators,
+// all but the last one dropped (1.234,56 and 1,234.56 read 1234.56); text
+// that is then no plain fixed-notation number reads 0.
+double LerDecimalTolerante(std::string_view text);
+// The digits of the text, every other character dropped, as one number; 0
+// when there are none or too many for 64 bits.
+std::int64_t LerDigitos(std::string_view text);
+}  // namespace detail
 
 }  // namespace fiscal::dfe

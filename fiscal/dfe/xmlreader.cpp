@@ -6,10 +6,6 @@
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <sstream>
 
 namespace fiscal::dfe {
@@ -70,23 +66,6 @@ TDateTime ReadDate(std::string_view s, Ordem ordem) {
   return date;
 }
 
-std::int64_t Digits(std::string_view s) {
-  std::string d = platform::util::OnlyNumbers(s);
-  std::int64_t n = 0;
-  auto [end, ec] = std::from_chars(d.data(), d.data() + d.size(), n);
-  return (ec == std::errc() && end == d.data() + d.size()) ? n : 0;
-}
-
-double Decimal(std::string_view text) {
-  std::string t(text);
-  std::replace(t.begin(), t.end(), ',', '.');
-  while (std::count(t.begin(), t.end(), '.') > 1) t.erase(t.find('.'), 1);
-  double d = 0;
-  // Fixed notation only: "inf", "nan" and exponents are not amounts.
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d, std::chars_format::fixed);
-  return (!t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(d)) ? d : 0;
-}
-
 }  // namespace
 
 TOrviValor ObterConteudo(const platform::xml::Node& node, TOrviTipoCampo tipo) {
@@ -95,10 +74,10 @@ TOrviValor ObterConteudo(const platform::xml::Node& node, TOrviTipoCampo tipo) {
     case tcStr: case tcEsp: case tcStrOrig: case tcNumStr:
       return c;
     case tcInt: case tcInt64:
-      return static_cast<long long>(Digits(c));
+      return static_cast<long long>(detail::LerDigitos(c));
     case tcDe1: case tcDe2: case tcDe3: case tcDe4: case tcDe5: case tcDe6: case tcDe7:
     case tcDe8: case tcDe10:
-      return Decimal(c);
+      return detail::LerDecimalTolerante(c);
     case tcBool: case tcBoolStr:
       return c == "1" || platform::util::LowerCase(c) == "true";
     default:

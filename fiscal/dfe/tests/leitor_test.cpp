@@ -64,10 +64,28 @@ TEST(TLeitor, TagNamesMatchWithoutRegardToCase) {
 
 TEST(TLeitor, TagAfterTheStopTagReadsEmpty) {
   TLeitor l;
-  l.Grupo = "<a><det><x>1</x></det><cStat>5</cStat></a>";
+  l.Grupo = "<a><det><x>1</x></det><cStat>5</cStat><infProt Id=\"1\">7</infProt></a>";
   EXPECT_EQ(l.rCampo(tcStr, "cStat", "det").ToText(), "");
   EXPECT_EQ(l.rCampo(tcStr, "x", "cStat").ToText(), "1");
   EXPECT_EQ(l.rCampo(tcStr, "cStat").ToText(), "5");
+  // Written with attributes, the tag is still compared by where it opens.
+  EXPECT_EQ(l.rCampo(tcStr, "infProt", "det").ToText(), "");
+  EXPECT_EQ(l.rCampo(tcStr, "infProt").ToText(), "7");
+}
+
+TEST(TLeitor, Latin1BytesDoNotShiftTheValues) {
+  // An answer handed over as a Latin-1 stream: the bytes are no UTF-8.
+  TLeitor l;
+  l.Grupo = "<ret><xMotivo>Rejei\xE7\xE3o</xMotivo><cStat>539</cStat><nRec>12</nRec></ret>";
+  EXPECT_EQ(l.rCampo(tcStr, "cStat").ToText(), "539");
+  EXPECT_EQ(l.rCampo(tcInt, "NREC").ToText(), "12");
+}
+
+TEST(TLeitor, IntegersBeyondTheirWidthReadZero) {
+  TLeitor l;
+  l.Grupo = "<a><n>99999999999</n></a>";
+  EXPECT_EQ(l.rCampo(tcInt, "n").ToText(), "0");
+  EXPECT_EQ(l.rCampo(tcInt64, "n").ToText(), "99999999999");
 }
 
 struct DecimalCase {

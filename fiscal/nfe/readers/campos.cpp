@@ -12,10 +12,17 @@ using dfe::ObterConteudo;
 
 namespace {
 
-std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
-  for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
-    s.replace(p, from.size(), to);
-  return s;
+// One pass into a new text, hits left to right: replacing in place would
+// move the tail at every entity, quadratic on a name made of entities.
+std::string ReplaceAll(const std::string& s, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(s.size());
+  std::size_t at = 0;
+  for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, at)) {
+    out.append(s, at, p - at).append(to);
+    at = p + from.size();
+  }
+  return out.append(s, at, std::string::npos);
 }
 
 double Number(const dfe::TOrviValor& v) {
@@ -63,7 +70,7 @@ std::string DecodificarNome(std::string_view in) {
       {"&Ocirc;", "Ô"},  {"&uacute;", "ú"}, {"&Uacute;", "Ú"}, {"&uuml;", "ü"},   {"&Uuml;", "Ü"},
       {"&ccedil;", "ç"}, {"&Ccedil;", "Ç"}, {"&apos;", "'"}};
   std::string s(in);
-  for (const auto& [from, to] : kEntities) s = ReplaceAll(std::move(s), from, to);
+  for (const auto& [from, to] : kEntities) s = ReplaceAll(s, from, to);
   return s;
 }
 
