@@ -32,9 +32,10 @@ TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
     StatusBar1->SetParent(this);
     StatusBar1->SetAlign(ui::Align::Bottom);
     // The eight panels of the full main form; the updater panel (7) is drawn
-    // with its icon when the menu comes.
+    // with its icon when the menu comes. Date and time are a little wider
+    // than on Windows so that this platform's font fits.
     for (auto [w, t] : {std::pair{60, "Usuário"}, std::pair{150, ""}, std::pair{60, "Empresa"}, std::pair{410, ""},
-                        std::pair{70, ""}, std::pair{50, ""}, std::pair{100, "Release"}, std::pair{30, ""}})
+                        std::pair{80, ""}, std::pair{60, ""}, std::pair{100, "Release"}, std::pair{30, ""}})
         StatusBar1->AddPanel(w, t);
     TimerRelogio = new ui::Timer(this);
     TimerRelogio->SetInterval(1000);
