@@ -66,6 +66,21 @@ TDateTime ReadDate(std::string_view s, Ordem ordem) {
   return date;
 }
 
+// The file loader has already turned the text into UTF-8; an encoding the
+// declaration still names (ISO-8859-1, UTF-16) would make the parser decode
+// it a second time.
+std::string DeclaracaoUtf8(std::string text) {
+  if (text.rfind("<?xml", 0) != 0) return text;
+  std::size_t end = text.find("?>");
+  std::size_t at = text.find("encoding", 0);
+  if (end == std::string::npos || at == std::string::npos || at > end) return text;
+  std::size_t q = text.find_first_of("\"'", at);
+  if (q == std::string::npos || q > end) return text;
+  std::size_t q2 = text.find(text[q], q + 1);
+  if (q2 == std::string::npos || q2 > end) return text;
+  return text.replace(q + 1, q2 - q - 1, "UTF-8");
+}
+
 }  // namespace
 
 TOrviValor ObterConteudo(const platform::xml::Node& node, TOrviTipoCampo tipo) {
@@ -100,7 +115,7 @@ std::string ObterCNPJCPF(const platform::xml::Node& node) {
 }
 
 bool TOrviXmlReader::CarregarArquivo(const std::string& caminhoArquivo) {
-  Arquivo = CarregarTextoArquivo(caminhoArquivo);
+  Arquivo = DeclaracaoUtf8(CarregarTextoArquivo(caminhoArquivo));
   return true;
 }
 

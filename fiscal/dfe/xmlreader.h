@@ -38,7 +38,8 @@ class TOrviXmlReader {
   std::string Arquivo;  // the XML text to read
   const platform::xml::Document& Document() const { return FDocument; }
 
-  // As TLeitor's: the file's text by its byte-order mark.
+  // As TLeitor's: the file's text by its byte-order mark, as UTF-8; the
+  // declaration's encoding then names UTF-8.
   bool CarregarArquivo(const std::string& caminhoArquivo);
   // The rest of the stream, bytes as they are.
   bool CarregarArquivo(std::istream& stream);

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 namespace fiscal::dfe {
 namespace {
 
@@ -72,6 +77,28 @@ TEST(ObterCNPJCPF, BlankCnpjFallsBackToCpf) {
   Document e = Document::parse("<dest><CNPJ>11222333000181</CNPJ><CPF>1</CPF></dest>");
   EXPECT_EQ(ObterCNPJCPF(e.root()), "11222333000181");
   EXPECT_EQ(ObterCNPJCPF(platform::xml::Node()), "");
+}
+
+class LeitorDeTeste : public TOrviXmlReader {
+ public:
+  bool LerXml() override {
+    Parse();
+    return true;
+  }
+};
+
+TEST(TOrviXmlReader, FileInTheEncodingItsDeclarationNamesReadsOnce) {
+  auto path = std::filesystem::temp_directory_path() /
+              ("xmlreader-latin1-" + std::to_string(::getpid()) + ".xml");
+  {
+    std::ofstream f(path, std::ios::binary);
+    f << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<emit><xNome>S\xE3o Jo\xE3o</xNome></emit>";
+  }
+  LeitorDeTeste r;
+  r.CarregarArquivo(path.string());
+  std::filesystem::remove(path);
+  r.LerXml();
+  EXPECT_EQ(r.Document().root().child("xNome").text(), "S\xC3\xA3o Jo\xC3\xA3o");
 }
 
 }  // namespace
