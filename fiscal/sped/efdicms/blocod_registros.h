@@ -246,8 +246,8 @@ struct TRegistroD610 {
 };
 struct TRegistroD690 : TAnaliticoUFD {};
 struct TRegistroD600 {
-  std::string COD_MOD, COD_MUN;
-  int SER = 0, SUB = 0, COD_CONS = 0, QTD_CONS = 0;
+  std::string COD_MOD, COD_MUN, SER;
+  int SUB = 0, COD_CONS = 0, QTD_CONS = 0;
   TDateTime DT_DOC = 0;
   Currency VL_DOC, VL_DESC, VL_SERV, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_PIS, VL_COFINS;
   RegistroList<TRegistroD610> RegistroD610;

@@ -120,7 +120,7 @@ void TBloco_D::WriteRegistroD600() {
   if (!lista.Empty() && Perfil() == TOrviIndPerfil::pfPerfilA)
     throw EOrviSPEDFiscalException("O RegistroD600, não deve ser gerado em movimentações de entrada nem saída, no PerfilA");
   for (auto& r : lista) {
-    AddLinha(Reg("D600") + T(r.COD_MOD) + Z(r.COD_MUN, 7) + Zi(r.SER, 4) + Zi(r.SUB, 3) + Zi(r.COD_CONS, 2) +
+    AddLinha(Reg("D600") + T(r.COD_MOD) + Z(r.COD_MUN, 7) + Z(r.SER, 4) + Zi(r.SUB, 3) + Zi(r.COD_CONS, 2) +
              I(r.QTD_CONS) + Dt(r.DT_DOC) + V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_SERV) + V(r.VL_SERV_NT) +
              V(r.VL_TERC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_PIS) + V(r.VL_COFINS));
     for (auto& i : r.RegistroD610)

@@ -117,7 +117,7 @@ inline void PreencheAnoBlocoD(TBloco_D& d) {
   auto& con = d.RegistroD600New();
   con.COD_MOD = "21";
   con.COD_MUN = "5300108";
-  con.SER = 1;
+  con.SER = "1";
   d.RegistroD610New().COD_CLASS = 101;
   d.RegistroD690New().CFOP = "5303";
   d.RegistroD695New().NRO_ORD_INI = 1;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <utility>
 
 #include "efdfixture.h"
 
@@ -129,7 +131,7 @@ TEST_F(BlocoD, CommunicationBills) {
 
 TEST_F(BlocoD, ConsolidatedServicesAreRefusedInProfileA) {
   auto& r = D().RegistroD600New();
-  r.SER = 12345;
+  r.SER = "12345";
   try {
     efd.SaveFileTXT();
     FAIL();
@@ -142,14 +144,22 @@ TEST_F(BlocoD, ConsolidatedServicesAreRefusedInProfileA) {
 
   Novo();
   efd.Bloco_0().Registro0000New().IND_PERFIL = TOrviIndPerfil::pfPerfilB;
-  auto& s = D().RegistroD600New();
-  s.SER = 12345;
-  s.COD_MUN = "3550308";
+  // SER is text filled with zeros to four characters, or cut to its first four.
+  const std::pair<std::string, std::string> series[] = {{"12345", "1234"}, {"1", "0001"}, {"A1", "00A1"}};
+  for (const auto& c : series) {
+    auto& s = D().RegistroD600New();
+    s.SER = c.first;
+    s.COD_MUN = "3550308";
+  }
   D().RegistroD695New().NRO_ORD_INI = 15;
   auto lines = Gera();
-  auto f = C(Linha(lines, "D600"));
-  EXPECT_EQ(f[2], "3550308");
-  EXPECT_EQ(f[3], "1234");
+  auto d600 = Linhas(lines, "D600");
+  ASSERT_EQ(d600.size(), std::size(series));
+  for (std::size_t i = 0; i < d600.size(); ++i) {
+    auto f = C(d600[i]);
+    EXPECT_EQ(f[2], "3550308");
+    EXPECT_EQ(f[3], series[i].second) << series[i].first;
+  }
   EXPECT_EQ(C(Linha(lines, "D695"))[3], "000000015");
 }
 
