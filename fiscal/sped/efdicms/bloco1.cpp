@@ -195,11 +195,12 @@ void TBloco_1::WriteRegistro1391(TRegistro1390& r1390) {
 }
 
 // 1400: added value per municipality; the item of the index table, else the own code.
+// Trimmed whatever TrimString says, then formatted like any text (delimiter removal).
 void TBloco_1::WriteRegistro1400() {
   for (auto& r : r1001_->Registro1400) {
     std::string_view item = Trim(r.COD_ITEM_IPM);
     if (item.empty()) item = Trim(r.COD_ITEM);
-    AddLinha(Reg("1400") + Delimitador + std::string(item) + Delimitador + std::string(Trim(r.MUN)) + V(r.VALOR));
+    AddLinha(Reg("1400") + T(item) + T(Trim(r.MUN)) + V(r.VALOR));
   }
 }
 

@@ -5,7 +5,7 @@
 namespace fiscal::sped::efdicms {
 
 namespace {
-constexpr std::array<std::string_view, 14> kOrdem = {"B001", "B020", "B025", "B030", "B035", "B350", "B420",
+constexpr std::array<std::string_view, 13> kOrdem = {"B001", "B020", "B025", "B030", "B035", "B350", "B420",
                                                      "B440", "B460", "B470", "B500", "B510", "B990"};
 }  // namespace
 

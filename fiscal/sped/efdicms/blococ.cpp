@@ -12,7 +12,7 @@ namespace fiscal::sped::efdicms {
 namespace {
 
 // 9900 order of block C: the layout order, C330, C380, C430 and C480 included.
-constexpr std::array<std::string_view, 84> kOrdem = {
+constexpr std::array<std::string_view, 82> kOrdem = {
     "C001", "C100", "C101", "C105", "C110", "C111", "C112", "C113", "C114", "C115", "C116", "C120",
     "C130", "C140", "C141", "C160", "C165", "C170", "C171", "C172", "C173", "C174", "C175", "C176",
     "C177", "C178", "C179", "C180", "C181", "C185", "C186", "C190", "C191", "C195", "C197", "C300",

@@ -72,7 +72,6 @@ class TOrviSintegra {
  private:
   void Escreve(const TLinhaSintegra& linha);
   void EscreveRegistros();
-  void Escreve10e11();
   void Escreve50a56();
   void EscreveGrupo60();
   void Escreve61a86();

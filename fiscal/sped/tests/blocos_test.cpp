@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string_view>
 
 #include "efdfixture.h"
 
@@ -30,6 +32,20 @@ class Blocos : public EfdFixture {
     return "";
   }
 };
+
+// Block 9 lists the codes in this order; an empty or repeated code would list a
+// handler's own line twice.
+TEST_F(Blocos, RegisterOrdersHoldEachCodeOnce) {
+  const TBlocoEFD* blocos[] = {&efd.Bloco_0(), &efd.Bloco_B(), &efd.Bloco_C(), &efd.Bloco_D(), &efd.Bloco_E(),
+                               &efd.Bloco_G(), &efd.Bloco_H(), &efd.Bloco_K(), &efd.Bloco_1()};
+  for (const TBlocoEFD* b : blocos) {
+    std::set<std::string_view> vistos;
+    for (std::string_view reg : b->OrdemRegistros()) {
+      EXPECT_EQ(reg.size(), 4u) << b->Letra() << " '" << reg << "'";
+      EXPECT_TRUE(vistos.insert(reg).second) << reg;
+    }
+  }
+}
 
 // ---- block 1 ----------------------------------------------------------------
 
@@ -93,14 +109,29 @@ TEST_F(Blocos, MillRegisterByLayout) {
   }
 }
 
-TEST_F(Blocos, AddedValueTakesTheOwnItemWhenTheIndexItemIsBlank) {
-  efd.Bloco_1().Registro1001New().IND_MOV = TOrviIndMov::imComDados;
-  auto& r = efd.Bloco_1().Registro1400New();
-  r.COD_ITEM = " ITEM1 ";
-  r.COD_ITEM_IPM = "   ";
-  r.MUN = " 3550308 ";
-  r.VALOR = Cur(10);
-  EXPECT_EQ(Linha(Gera(), "1400"), "|1400|ITEM1|3550308|10,00|");
+// 1400 trims its item and municipality whatever TrimString says, and still goes
+// through the text formatter, so ReplaceDelimitador removes a "|" from them.
+TEST_F(Blocos, AddedValueTrimsItsTextsAndKeepsTheFieldCount) {
+  struct Caso {
+    bool trim, substitui;
+    std::string ipm, item, mun, linha;
+  } casos[] = {{true, false, "   ", " ITEM1 ", " 3550308 ", "|1400|ITEM1|3550308|10,00|"},
+               {false, false, " IPM ", "ITEM1", " 3550308 ", "|1400|IPM|3550308|10,00|"},
+               {false, false, "   ", " ITEM1 ", "3550308", "|1400|ITEM1|3550308|10,00|"},
+               {false, true, " A|B ", "ITEM1", " 35|50308 ", "|1400|AB|3550308|10,00|"},
+               {true, true, "", " A|B ", "3550308", "|1400|AB|3550308|10,00|"}};
+  for (const auto& c : casos) {
+    Novo();
+    efd.SetTrimString(c.trim);
+    efd.SetReplaceDelimitador(c.substitui);
+    efd.Bloco_1().Registro1001New().IND_MOV = TOrviIndMov::imComDados;
+    auto& r = efd.Bloco_1().Registro1400New();
+    r.COD_ITEM = c.item;
+    r.COD_ITEM_IPM = c.ipm;
+    r.MUN = c.mun;
+    r.VALOR = Cur(10);
+    EXPECT_EQ(Linha(Gera(), "1400"), c.linha) << c.ipm << " / " << c.item;
+  }
 }
 
 TEST_F(Blocos, PernambucoAppendixOnlyForPeFromLayout013) {
@@ -176,7 +207,8 @@ TEST_F(Blocos, ParentChecksOfBlock1) {
   try {
     efd.Bloco_1().Registro1105New();
     FAIL();
-  } catch (const EOrviSPEDFiscalException& e) {
+  } catch (const platform::sys::Exception& e) {
+    EXPECT_FALSE(dynamic_cast<const EOrviSPEDException*>(&e));
     EXPECT_STREQ(e.what(), "O registro 1105 deve ser filho do registro 1100, e não existe nenhum 1100 pai!");
   }
   EXPECT_THROW(efd.Bloco_1().Registro1110New(), EListError);
@@ -241,12 +273,18 @@ TEST_F(Blocos, ParentChecksOfBlockH) {
   try {
     efd.Bloco_H().RegistroH010New();
     FAIL();
-  } catch (const EOrviSPEDFiscalException& e) {
+  } catch (const platform::sys::Exception& e) {
+    EXPECT_FALSE(dynamic_cast<const EOrviSPEDException*>(&e));
     EXPECT_STREQ(e.what(), "O registro H010 deve ser filho do registro H005, e não existe nenhum H005 pai!");
   }
   EXPECT_THROW(efd.Bloco_H().RegistroH020New(), EListError);
   efd.Bloco_H().RegistroH005New();
-  EXPECT_THROW(efd.Bloco_H().RegistroH030New(), EOrviSPEDFiscalException);
+  try {
+    efd.Bloco_H().RegistroH030New();
+    FAIL();
+  } catch (const platform::sys::Exception& e) {
+    EXPECT_FALSE(dynamic_cast<const EOrviSPEDException*>(&e));
+  }
 }
 
 // ---- block B ----------------------------------------------------------------
@@ -373,13 +411,15 @@ TEST_F(Blocos, ParentChecksOfBlockE) {
   try {
     e.RegistroE113New();
     FAIL();
-  } catch (const EOrviSPEDFiscalException& ex) {
+  } catch (const platform::sys::Exception& ex) {
+    EXPECT_FALSE(dynamic_cast<const EOrviSPEDException*>(&ex));
     EXPECT_STREQ(ex.what(), "O registro E113 deve ser filho do registro E111, e não existe nenhum E111 pai!");
   }
   try {
     e.RegistroE520New();
     FAIL();
-  } catch (const EOrviSPEDFiscalException& ex) {
+  } catch (const platform::sys::Exception& ex) {
+    EXPECT_FALSE(dynamic_cast<const EOrviSPEDException*>(&ex));
     EXPECT_STREQ(ex.what(), "O registro E520 deve ser filho do registro E500, e não existe nenhum E500 pai!");
   }
 }
@@ -570,7 +610,8 @@ TEST_F(BlocoK, ParentChecksOfBlockK) {
   try {
     K().RegistroK200New();
     FAIL();
-  } catch (const EOrviSPEDFiscalException& e) {
+  } catch (const platform::sys::Exception& e) {
+    EXPECT_FALSE(dynamic_cast<const EOrviSPEDException*>(&e));
     EXPECT_STREQ(e.what(), "O registro K200 deve ser filho do registro K100, e não existe nenhum K100 pai!");
   }
   EXPECT_THROW(K().RegistroK215New(), EListError);
