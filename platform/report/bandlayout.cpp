@@ -1,5 +1,6 @@
 // Lays out the objects of one band: evaluates texts, breaks them into lines,
 // loads pictures, encodes bar codes, and finds how tall the band becomes.
+#include <algorithm>
 #include <filesystem>
 
 #include "barcode.h"
@@ -20,11 +21,41 @@ PreparedItem baseItem(const ReportObject& obj) {
     return it;
 }
 
+struct Span {
+    double top, bottom;
+};
+
+// Objects that lie below a text that grew (and across from it) move down by
+// its growth, and so do the objects below those: a memo of many lines pushes
+// the lines and rules under it instead of printing over them.
+void shiftBelowGrown(std::vector<PreparedItem>& items, const std::vector<Span>& designed) {
+    constexpr double eps = 1e-6;
+    std::vector<size_t> order(items.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return designed[a].top < designed[b].top; });
+    std::vector<double> shift(items.size(), 0.0);
+    for (size_t k = 0; k < order.size(); ++k) {
+        const size_t i = order[k];
+        const PreparedItem& it = items[i];
+        for (size_t m = 0; m < k; ++m) {
+            const size_t j = order[m];
+            const PreparedItem& above = items[j];
+            const double push = shift[j] + (above.height - (designed[j].bottom - designed[j].top));
+            if (push <= eps || designed[i].top < designed[j].bottom - eps) continue;
+            if (it.x < above.x + above.width - eps && above.x < it.x + it.width - eps)
+                shift[i] = std::max(shift[i], push);
+        }
+    }
+    for (size_t i = 0; i < items.size(); ++i) items[i].y += shift[i];
+}
+
 }  // namespace
 
 double Engine::layoutBand(Band& band, std::vector<PreparedItem>& items) {
     double height = band.height;
     std::vector<std::pair<size_t, const ReportObject*>> stretched;
+    std::vector<Span> designed;  // each item's top and bottom as designed
     for (auto& owned : band.objects) {
         ReportObject& obj = *owned;
         if (report_.beforeObjectPrint) report_.beforeObjectPrint(obj);
@@ -52,11 +83,14 @@ double Engine::layoutBand(Band& band, std::vector<PreparedItem>& items) {
         }
         }
         if (!item) continue;
-        if (band.canGrow) height = std::max(height, item->y + item->height);
         if (obj.stretchToBand) stretched.emplace_back(items.size(), &obj);
         items.push_back(std::move(*item));
+        designed.push_back({obj.y, obj.y + obj.height});
     }
-    for (const auto& [index, obj] : stretched) items[index].height = std::max(0.0, height - obj->y);
+    shiftBelowGrown(items, designed);
+    if (band.canGrow)
+        for (const PreparedItem& it : items) height = std::max(height, it.y + it.height);
+    for (const auto& [index, obj] : stretched) items[index].height = std::max(0.0, height - items[index].y);
     return height;
 }
 

@@ -99,6 +99,28 @@ TEST(Layout, GrowingTextGrowsItsBandAndPushesTheNext) {
     EXPECT_NEAR(framed->y + framed->height, bandBottom, 1e-9);
 }
 
+// Lines and rules under a memo that grew move down with it (a receipt's
+// observations over its tax and system lines); an object beside it stays.
+TEST(Layout, ObjectsBelowAGrownTextMoveDown) {
+    Report r;
+    Band& b = r.addBand(BandKind::Summary, 20);
+    b.canGrow = true;
+    TextObject& memo = b.addText(0, 0, 30, 6, std::string(30, 'x') + " " + std::string(30, 'y') + " fim");
+    memo.canGrow = true;
+    b.addText(0, 8, 60, 5, "abaixo");
+    b.add<LineObject>(0, 14, 60, 0);
+    b.addText(40, 8, 20, 5, "ao lado");  // below the memo's bottom but not under it
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    const auto& items = p.pages[0].items;
+    const PreparedItem& grown = items[0];
+    const double growth = grown.height - 6;
+    ASSERT_GT(growth, 0);
+    EXPECT_NEAR(findText(p.pages[0], "abaixo")->y, 10 + 8 + growth, 1e-9);
+    EXPECT_NEAR(items[2].y, 10 + 14 + growth, 1e-9);
+    EXPECT_NEAR(findText(p.pages[0], "ao lado")->y, 10 + 8, 1e-9);
+    EXPECT_NEAR(p.pages[0].height, 297, 1e-9);
+}
+
 TEST(Layout, GroupsStartANewPageAndFootersCloseEachGroup) {
     MemDataSet ds;
     fillNumbers(ds, 9, 3);
