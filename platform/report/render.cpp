@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -191,11 +193,9 @@ std::vector<std::string> exportPng(const PreparedReport& report, const std::stri
     return files;
 }
 
-void exportPdf(const PreparedReport& report, const std::string& path, const PdfInfo& info) {
-    detail::ensureApplication();
-    if (report.pages.empty()) throw ReportError("Relatório sem páginas.");
-    makeParent(path);
-    QPdfWriter writer(QString::fromStdString(path));
+namespace {
+
+void writePdf(const PreparedReport& report, QPdfWriter& writer, const PdfInfo& info, const std::string& where) {
     writer.setResolution(600);
     writer.setTitle(detail::qs(info.title.empty() ? report.title : info.title));
     writer.setCreator(detail::qs(info.creator));
@@ -205,7 +205,7 @@ void exportPdf(const PreparedReport& report, const std::string& path, const PdfI
     };
     writer.setPageSize(pageSize(report.pages[0]));
     QPainter painter;
-    if (!painter.begin(&writer)) throw ReportError("Não foi possível gravar o arquivo PDF \"" + path + "\".");
+    if (!painter.begin(&writer)) throw ReportError("Não foi possível gravar o arquivo PDF \"" + where + "\".");
     const double s = writer.resolution() / 25.4;
     for (size_t i = 0; i < report.pages.size(); ++i) {
         if (i > 0) {
@@ -214,7 +214,31 @@ void exportPdf(const PreparedReport& report, const std::string& path, const PdfI
         }
         renderPage(painter, report.pages[i], s);
     }
-    painter.end();
+    if (!painter.end()) throw ReportError("Não foi possível gravar o arquivo PDF \"" + where + "\".");
+}
+
+}  // namespace
+
+void exportPdf(const PreparedReport& report, const std::string& path, const PdfInfo& info) {
+    detail::ensureApplication();
+    if (report.pages.empty()) throw ReportError("Relatório sem páginas.");
+    makeParent(path);
+    QPdfWriter writer(QString::fromStdString(path));
+    writePdf(report, writer, info, path);
+}
+
+void exportPdf(const PreparedReport& report, std::ostream& out, const PdfInfo& info) {
+    detail::ensureApplication();
+    if (report.pages.empty()) throw ReportError("Relatório sem páginas.");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writePdf(report, writer, info, "(fluxo)");
+    }  // the writer finishes the document when it goes
+    const QByteArray& bytes = buffer.data();
+    out.write(bytes.constData(), bytes.size());
+    if (!out) throw ReportError("Não foi possível gravar o arquivo PDF \"(fluxo)\".");
 }
 
 }  // namespace platform::report

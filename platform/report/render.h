@@ -1,6 +1,7 @@
 #pragma once
 // Draws prepared pages with Qt: onto any QPainter, into images (PNG) and
 // into PDF files.
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,7 @@ struct PdfInfo {
 
 // Writes the pages into one PDF file; the folder is created when missing.
 void exportPdf(const PreparedReport& report, const std::string& path, const PdfInfo& info = {});
+// Writes the pages as one PDF into a stream the caller owns.
+void exportPdf(const PreparedReport& report, std::ostream& out, const PdfInfo& info = {});
 
 }  // namespace platform::report

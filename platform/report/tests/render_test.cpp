@@ -1,6 +1,9 @@
 // Pictures and page sizes as they come out of the renderer.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <QBuffer>
 #include <QImage>
 
@@ -84,6 +87,20 @@ TEST(Pages, TemplatePageSettings) {
         EXPECT_DOUBLE_EQ(r.page.margins.left, c.left) << c.line;
         EXPECT_DOUBLE_EQ(r.page.margins.bottom, c.bottom) << c.line;
     }
+}
+
+// A PDF written into a stream (a receipt sent on without a file) is the same
+// document as the file.
+TEST(Pages, PdfIntoAStream) {
+    if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    Report r = parseTemplate("page size=roll80\nband kind=Title height=10\n  text w=70 h=5 text=\"Cupom 123\"\n");
+    std::ostringstream out;
+    exportPdf(prepare(r, {reporttest::kFixedNow}), out);
+    ASSERT_EQ(out.str().rfind("%PDF", 0), 0u);
+    reporttest::TempDir dir;
+    const std::string pdf = dir.file("stream.pdf");
+    std::ofstream(pdf, std::ios::binary) << out.str();
+    EXPECT_NE(reporttest::pdfText(pdf).find("Cupom 123"), std::string::npos);
 }
 
 TEST(Pages, PngPagesHaveThePagesSize) {
