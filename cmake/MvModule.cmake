@@ -37,7 +37,7 @@ function(mv_test target)
 endfunction()
 
 # mv_benchmark(<target> SOURCES ... [DEPS ...])
-# Benchmarks build with the tests but are run by hand (scripts/bench).
+# Benchmarks build with the tests but are run by hand from the build folder.
 function(mv_benchmark target)
   if(NOT MV_BUILD_BENCHMARKS OR NOT benchmark_FOUND)
     return()
