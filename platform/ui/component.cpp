@@ -167,6 +167,7 @@ void Control::ApplyColor() {
 
 void Control::SetFont(const ui::Font& f) {
     font_ = f;
+    fontSet_ = true;
     if (!widget_) return;
     widget_->setFont(detail::ToQFont(f));
     QPalette p = widget_->palette();

@@ -79,6 +79,8 @@ public:
     void SetColor(TColor c);
     const ui::Font& Font() const { return font_; }
     void SetFont(const ui::Font& f);
+    // True once SetFont was called: the control no longer follows the look's font.
+    bool HasOwnFont() const { return fontSet_; }
     const std::string& Hint() const { return hint_; }
     void SetHint(std::string hint);
     void SetShowHint(bool on) { showHint_ = on; }
@@ -150,6 +152,7 @@ private:
     ui::Align align_ = ui::Align::None;
     TColor color_ = clBtnFace;
     ui::Font font_;
+    bool fontSet_ = false;
     std::string hint_;
     bool showHint_ = true;
     int tabOrder_ = 0;

@@ -1,4 +1,5 @@
 #include "platform/ui/skin.h"
+#include "platform/ui/component.h"
 #include "platform/ui/types.h"
 
 #include <QApplication>
@@ -6,11 +7,14 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace platform::ui {
 
 namespace {
 bool g_active = false;
+// Marks the application whose style we already replaced (the flag dies with it).
+constexpr const char* kFusionProperty = "mvSkinFusion";
 
 const char* kSheet =
     "QPushButton, QToolButton { padding: 3px 8px; }"
@@ -20,6 +24,11 @@ const char* kSheet =
     "QPushButton:pressed { background: #c9d7ea; }"
     "QPushButton:disabled { color: #8a8a8a; border-color: #c0c0c0; }"
     "QTabWidget::pane { border: 1px solid #a9b7c9; }";
+
+void RestoreOwnFonts() {
+    for (QWidget* w : QApplication::allWidgets())
+        if (Control* c = ControlOf(w); c && c->Widget() == w && c->HasOwnFont()) c->SetFont(c->Font());
+}
 }  // namespace
 
 void Skin::Install() {
@@ -35,17 +44,30 @@ void Skin::SetActive(bool on) {
     g_active = on;
     auto* app = qobject_cast<QApplication*>(QApplication::instance());
     if (!app) return;
-    if (QStyle* s = QStyleFactory::create("Fusion")) app->setStyle(s);
+    // Each change of style or sheet re-polishes every widget, and Qt then
+    // drops a font set on a widget that was already polished under a sheet
+    // (the main window's title after the login). So change only what
+    // differs, and give the controls their own fonts back afterwards.
+    bool changed = false;
+    if (!app->property(kFusionProperty).toBool()) {
+        if (QStyle* s = QStyleFactory::create("Fusion")) {
+            app->setStyle(s);
+            changed = true;
+        }
+        app->setProperty(kFusionProperty, true);
+    }
+    QPalette p = app->style()->standardPalette();
     if (on) {
-        QPalette p = app->style()->standardPalette();
         p.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
         p.setColor(QPalette::Highlight, QColor(0x33, 0x66, 0x99));
-        app->setPalette(p);
-        app->setStyleSheet(kSheet);
-    } else {
-        app->setPalette(app->style()->standardPalette());
-        app->setStyleSheet("");
     }
+    app->setPalette(p);
+    const QString sheet = on ? QString(kSheet) : QString();
+    if (app->styleSheet() != sheet) {
+        app->setStyleSheet(sheet);
+        changed = true;
+    }
+    if (changed) RestoreOwnFonts();
 }
 
 bool Skin::Active() { return g_active; }
