@@ -10,6 +10,7 @@
 #include <xmlsec/crypto.h>
 #include <xmlsec/errors.h>
 #include <xmlsec/keysmngr.h>
+#include <xmlsec/openssl/crypto.h>
 #include <xmlsec/openssl/evp.h>
 #include <xmlsec/openssl/x509.h>
 #include <xmlsec/xmldsig.h>
@@ -110,6 +111,25 @@ xml::Node buildTemplate(xml::Document& doc, const std::string& uri, const SignOp
   return sig;
 }
 
+// A document signed before (signed again after a change) carries the old
+// Signature of the same Reference; a second one would break the layout.
+void removeEarlierSignatures(xml::Document& doc, const std::string& uri) {
+  auto signs = [&](xml::Node sig) {
+    xml::Node ref = sig.child("SignedInfo", xml::kXmlDsigNamespace).child("Reference", xml::kXmlDsigNamespace);
+    return ref.attributeOr("URI") == uri;
+  };
+  // One at a time: a removed Signature may hold another one.
+  for (bool found = true; found;) {
+    found = false;
+    for (xml::Node sig : doc.root().findAll("Signature", xml::kXmlDsigNamespace))
+      if (signs(sig)) {
+        sig.remove();
+        found = true;
+        break;
+      }
+  }
+}
+
 void place(xml::Document& doc, xml::Node target, xml::Node sig, const std::string& parentName) {
   if (parentName.empty()) {
     target.insertAfter(sig);
@@ -170,6 +190,7 @@ void signDocument(xml::Document& doc, const Certificate& cert, const SignOptions
     throw SignatureError("Atributo " + options.idAttribute + " não encontrado em " + options.element);
 
   auto key = signingKey(cert);
+  removeEarlierSignatures(doc, "#" + *id);
   xml::Node sig = buildTemplate(doc, "#" + *id, options);
   place(doc, target, sig, options.signatureParent);
   registerId(doc.raw(), target, options.idAttribute);
@@ -213,6 +234,25 @@ xml::Node signatureFor(const xml::Document& doc, const VerifyOptions& options) {
     if (id && ref.attributeOr("URI") == "#" + *id) return sig;
   }
   return {};
+}
+
+// Outside documents must not make verification read files or the network
+// (a Reference or RetrievalMethod URI, an XSLT or XPath transform): only
+// same-document references and the transforms the fiscal layouts use.
+bool restrictToFiscalLayout(xmlSecDSigCtx* ctx) {
+  constexpr xmlSecTransformUriType sameDocument = xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument;
+  ctx->enabledReferenceUris = sameDocument;
+  ctx->keyInfoReadCtx.retrievalMethodCtx.enabledUris = sameDocument;
+  const xmlSecTransformId c14n[] = {xmlSecTransformInclC14NId, xmlSecTransformInclC14NWithCommentsId,
+                                    xmlSecTransformExclC14NId, xmlSecTransformExclC14NWithCommentsId};
+  for (xmlSecTransformId id : c14n)
+    if (xmlSecDSigCtxEnableReferenceTransform(ctx, id) < 0 || xmlSecDSigCtxEnableSignatureTransform(ctx, id) < 0)
+      return false;
+  for (xmlSecTransformId id : {xmlSecTransformEnvelopedId, xmlSecOpenSSLTransformSha1Id, xmlSecOpenSSLTransformSha256Id})
+    if (xmlSecDSigCtxEnableReferenceTransform(ctx, id) < 0) return false;
+  for (xmlSecTransformId id : {xmlSecOpenSSLTransformRsaSha1Id, xmlSecOpenSSLTransformRsaSha256Id})
+    if (xmlSecDSigCtxEnableSignatureTransform(ctx, id) < 0) return false;
+  return true;
 }
 
 std::string firstFailedReference(xmlSecDSigCtx* ctx) {
@@ -262,7 +302,7 @@ VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& 
   // The signer's chain is not judged here, only that the document matches
   // the signature made with the key of the certificate it carries.
   ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
-  int rc = xmlSecDSigCtxVerify(ctx, sig.raw());
+  int rc = restrictToFiscalLayout(ctx) ? xmlSecDSigCtxVerify(ctx, sig.raw()) : -1;
   VerifyResult result;
   if (rc < 0) {
     result = failed(withCause("Assinatura inválida ou incompleta"));

@@ -144,6 +144,34 @@ TEST(XmlSign, RepeatedIdIsRefused) {
   EXPECT_NE(r.message.find("Identificador repetido"), std::string::npos) << r.message;
 }
 
+TEST(XmlSign, SigningAgainReplacesTheEarlierSignature) {
+  SignOptions o = nfeOptions();
+  o.signatureParent = "NFe";
+  std::string once = signXml(kNfe, company(), o);
+  std::string changed = std::regex_replace(once, std::regex("<natOp>VENDA</natOp>"), "<natOp>DEVOLUCAO</natOp>");
+  Document doc = Document::parse(signXml(changed, company(), o));
+  EXPECT_EQ(doc.root().findAll("Signature").size(), 1u);
+  EXPECT_TRUE(verifyDocument(doc, VerifyOptions{"infNFe"}).valid);
+}
+
+// Verifying outside input reads nothing but the document: a Reference to a
+// file or to the network is refused before anything is fetched.
+TEST(XmlSign, ReferencesOutsideTheDocumentAreNotFetched) {
+  fs::path secret = TestPki::shared().dir / "segredo.txt";
+  std::ofstream(secret) << "segredo";
+  std::string out = signXml(kNfe, company(), nfeOptions());
+  for (std::string uri : {"file://" + secret.string(), std::string("http://127.0.0.1:9/x")}) {
+    std::string extra = R"(<Reference URI=")" + uri +
+                        R"("><DigestMethod Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/>)"
+                        R"(<DigestValue>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</DigestValue></Reference>)";
+    std::string tampered = out;
+    tampered.insert(tampered.find("</SignedInfo>"), extra);
+    VerifyResult r = verifyXml(tampered, VerifyOptions{"infNFe"});
+    EXPECT_FALSE(r.valid);
+    EXPECT_NE(r.failedReference, uri) << "fetched " << uri << ": " << r.message;
+  }
+}
+
 TEST(XmlSign, UnsignedOrMissingPiecesAreReported) {
   EXPECT_FALSE(verifyXml(kNfe).valid);
   EXPECT_FALSE(verifyXml("<a>").valid);
