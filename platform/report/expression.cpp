@@ -98,7 +98,10 @@ private:
         const size_t start = pos_;
         while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.')) ++pos_;
         auto n = std::make_shared<ExprNode>();
-        n->literal = Value(std::stod(s_.substr(start, pos_ - start)));
+        size_t used = 0;
+        const double value = detail::readNumber(s_.substr(start, pos_ - start), used);
+        if (used == 0) fail("número inválido");
+        n->literal = Value(value);
         return n;
     }
     ExprPtr quoted() {

@@ -1,5 +1,7 @@
 #include "qtsupport.h"
 
+#include <clocale>
+
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -19,6 +21,9 @@ void ensureApplication() {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(argc, argv);
+    // Qt has just set the C locale from the environment; numbers are read and
+    // written with "." inside the platform, whatever the user's language.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 QFont toQFont(const Font& f) {

@@ -56,8 +56,8 @@ private:
         if (v.empty()) return def;
         try {
             size_t used = 0;
-            const double n = std::stod(v, &used);
-            if (used != v.size()) throw std::invalid_argument(v);
+            const double n = detail::readNumber(v, used);
+            if (used == 0 || used != v.size()) throw std::invalid_argument(v);
             return n;
         } catch (const std::exception&) {
             fail("valor numérico inválido em " + key + "=\"" + v + "\".");

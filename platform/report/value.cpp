@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 #include "format.h"
@@ -43,6 +44,24 @@ Value Value::date(double dayNumber) {
     return v;
 }
 
+namespace detail {
+
+// from_chars instead of strtod: a program's GUI application sets the C locale
+// from the environment, and a Brazilian one reads "2.5" as 2.
+double readNumber(const std::string& text, size_t& used) {
+    size_t i = text.find_first_not_of(" \t");
+    used = 0;
+    if (i == std::string::npos) return 0;
+    if (text[i] == '+') ++i;
+    double n = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), n);
+    if (ec != std::errc()) return 0;
+    used = static_cast<size_t>(end - text.data());
+    return n;
+}
+
+}  // namespace detail
+
 double Value::toNumber() const {
     switch (kind_) {
     case Kind::Number:
@@ -51,9 +70,9 @@ double Value::toNumber() const {
         std::string s = text_;
         for (char& c : s)
             if (c == ',') c = '.';
-        char* end = nullptr;
-        const double n = std::strtod(s.c_str(), &end);
-        return end && end != s.c_str() ? n : 0.0;
+        size_t used = 0;
+        const double n = detail::readNumber(s, used);
+        return used ? n : 0.0;
     }
     case Kind::Null: break;
     }

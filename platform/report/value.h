@@ -46,6 +46,13 @@ struct CivilDateTime {
 };
 
 CivilDateTime toCivil(double dayNumber);
+
+namespace detail {
+// Reads the number at the start of text ("." decimals, whatever the C
+// locale says): leading blanks and a "+" are skipped. used gets how many
+// characters were read, 0 when there is no number.
+double readNumber(const std::string& text, size_t& used);
+}
 double fromCivil(const CivilDateTime& c);
 
 }  // namespace platform::report

@@ -1,6 +1,7 @@
 // Pictures and page sizes as they come out of the renderer.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +102,34 @@ TEST(Pages, PdfIntoAStream) {
     const std::string pdf = dir.file("stream.pdf");
     std::ofstream(pdf, std::ios::binary) << out.str();
     EXPECT_NE(reporttest::pdfText(pdf).find("Cupom 123"), std::string::npos);
+}
+
+// A program's GUI application takes the C locale from the environment; with
+// a Brazilian one, sizes in templates and numbers in texts must still read
+// with "." decimals.
+// Puts LC_NUMERIC back to "C" however the test ends.
+struct CLocaleAtEnd {
+    ~CLocaleAtEnd() {
+        std::setlocale(LC_NUMERIC, "C");
+        unsetenv("LOCPATH");
+    }
+};
+
+TEST(Pages, NumbersReadTheSameUnderACommaLocale) {
+    if (!reporttest::haveTool("localedef")) GTEST_SKIP() << "localedef is not installed";
+    reporttest::TempDir dir;
+    const char* locale = "pt_BR.UTF-8";
+    reporttest::run("localedef -i pt_BR -f UTF-8 '" + dir.file(locale) + "' >/dev/null 2>&1");
+    CLocaleAtEnd restore;
+    setenv("LOCPATH", dir.path().c_str(), 1);
+    if (!std::setlocale(LC_NUMERIC, locale)) GTEST_SKIP() << "no pt_BR locale could be made";
+    Report r = parseTemplate("page size=custom width=100.5 height=50\nvariable name=V value=\"2,5\"\n"
+                             "band kind=Title height=10\n  text w=50.5 h=5 text=\"[IIF(1.5 * V = 3.75, 'sim', 'não')]\"\n");
+    EXPECT_DOUBLE_EQ(r.page.width, 100.5);
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    ASSERT_EQ(p.pages[0].items.size(), 1u);
+    EXPECT_DOUBLE_EQ(p.pages[0].items[0].width, 50.5);
+    EXPECT_EQ(p.pages[0].items[0].lines.at(0), "sim");
 }
 
 TEST(Pages, PngPagesHaveThePagesSize) {
