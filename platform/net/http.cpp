@@ -117,6 +117,7 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 HttpClient::HttpClient(HttpSettings settings) : settings_(std::move(settings)) { detail::ensureCurl(); }
 
 HttpResponse HttpClient::post(const SoapRequest& request) {
+  clearLastCodes();
   detail::checkHeaderValue("SoapAction", request.soapAction);
   detail::checkHeaderValue("MimeType", request.mimeType);
   detail::checkHeaderValue("Authorization", request.authorization);
@@ -135,6 +136,7 @@ HttpResponse HttpClient::post(const SoapRequest& request) {
 }
 
 HttpResponse HttpClient::get(const std::string& url, const std::vector<std::string>& headers) {
+  clearLastCodes();
   for (const auto& h : headers) detail::checkHeaderValue("cabeçalho HTTP", h);
   return perform("GET", url, {}, headers);
 }

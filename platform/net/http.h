@@ -91,6 +91,8 @@ class HttpClient {
 
   int lastHttpCode() const { return lastHttpCode_; }
   int lastInternalErrorCode() const { return lastInternalErrorCode_; }
+  // A call that fails before anything is sent leaves no codes of an earlier one.
+  void clearLastCodes() { lastHttpCode_ = lastInternalErrorCode_ = 0; }
 
  private:
   HttpResponse perform(const std::string& method, const std::string& url, const std::string& body,

@@ -124,6 +124,22 @@ int insideSubtree(void* top, xmlNode* node, xmlNode* parent) {
   return 0;
 }
 
+// The node to link under doc: node itself, unlinked, or a copy when it
+// belongs to another document (its names live in that document's
+// dictionary and would be freed with it); the original then leaves its
+// place and stays owned by its own document.
+xmlNode* linkable(xmlDoc* doc, xmlNode* node) {
+  if (node->doc == doc) {
+    xmlUnlinkNode(node);
+    return node;
+  }
+  xmlNode* copy = xmlDocCopyNode(node, doc, 1);
+  if (!copy) throw XmlError("XML: não foi possível copiar o elemento");
+  xmlUnlinkNode(node);
+  detail::keepOrphan(node->doc, node);
+  return copy;
+}
+
 }  // namespace
 
 // ---- Node ---------------------------------------------------------------
@@ -288,28 +304,28 @@ Node Node::findById(std::string_view id, std::string_view attrName) const {
 Node Node::appendChild(Node child) {
   xmlNode* n = require();
   if (!child) return Node();
-  xmlUnlinkNode(child.node_);
-  if (!xmlAddChild(n, child.node_)) throw XmlError("XML: não foi possível anexar o elemento");
-  settleNamespaces(n->doc, child.node_);
-  return child;
+  xmlNode* c = linkable(n->doc, child.node_);
+  if (!xmlAddChild(n, c)) throw XmlError("XML: não foi possível anexar o elemento");
+  settleNamespaces(n->doc, c);
+  return Node(c);
 }
 
 Node Node::insertBefore(Node sibling) {
   xmlNode* n = require();
   if (!sibling) return Node();
-  xmlUnlinkNode(sibling.node_);
-  xmlAddPrevSibling(n, sibling.node_);
-  settleNamespaces(n->doc, sibling.node_);
-  return sibling;
+  xmlNode* c = linkable(n->doc, sibling.node_);
+  xmlAddPrevSibling(n, c);
+  settleNamespaces(n->doc, c);
+  return Node(c);
 }
 
 Node Node::insertAfter(Node sibling) {
   xmlNode* n = require();
   if (!sibling) return Node();
-  xmlUnlinkNode(sibling.node_);
-  xmlAddNextSibling(n, sibling.node_);
-  settleNamespaces(n->doc, sibling.node_);
-  return sibling;
+  xmlNode* c = linkable(n->doc, sibling.node_);
+  xmlAddNextSibling(n, c);
+  settleNamespaces(n->doc, c);
+  return Node(c);
 }
 
 Node Node::addChild(std::string_view name, std::string_view nsUri, std::string_view prefix) {
@@ -400,10 +416,10 @@ Node Document::root() const { return Node(xmlDocGetRootElement(doc_)); }
 
 void Document::setRoot(Node node) {
   if (!node) throw XmlError("XML: elemento raiz inexistente");
-  xmlUnlinkNode(node.raw());
-  xmlNode* old = xmlDocSetRootElement(doc_, node.raw());
-  if (old && old != node.raw()) xmlFreeNode(old);
-  settleNamespaces(doc_, node.raw());
+  xmlNode* n = linkable(doc_, node.raw());
+  xmlNode* old = xmlDocSetRootElement(doc_, n);
+  if (old && old != n) xmlFreeNode(old);
+  settleNamespaces(doc_, n);
 }
 
 void Document::clear() {

@@ -90,6 +90,8 @@ class Node {
   // gives a null result. An element without namespace and prefix takes the
   // default namespace in scope at its new place, as it would on re-reading
   // the written text; a declaration equal to one in scope is dropped.
+  // An element of another document is copied in (the original leaves its
+  // place there) and the result is the copy.
   Node appendChild(Node child);
   Node insertBefore(Node sibling);  // puts sibling before this node
   Node insertAfter(Node sibling);   // puts sibling after this node

@@ -56,6 +56,11 @@ TEST_F(SslObject, TimeOutLeavesCode10060) {
   ssl.SetTimeOut(300);
   EXPECT_THROW(ssl.Enviar("<a/>", server.url(), "Lento"), NetError);
   EXPECT_EQ(ssl.InternalErrorCode(), 10060);
+  // A later call that fails before sending (wrong password) is not a time-out.
+  ssl.SetSenha("errada");
+  EXPECT_THROW(ssl.Enviar("<a/>", server.url(), "Status"), platform::cert::CertPasswordError);
+  EXPECT_EQ(ssl.InternalErrorCode(), 0);
+  EXPECT_EQ(ssl.HTTPResultCode(), 0);
 }
 
 TEST_F(SslObject, CertificateFacts) {

@@ -166,3 +166,25 @@ TEST(Document, CloneIsIndependent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Putting a parsed document into an envelope of another document: the
+// envelope must not depend on the first document staying alive.
+TEST(Document, ElementOfAnotherDocumentIsCopiedIn) {
+  Document envelope = Document::parse(R"(<enviNFe xmlns="http://www.portalfiscal.inf.br/nfe"><idLote>1</idLote></enviNFe>)");
+  Node placed;
+  {
+    Document nfe = Document::parse(R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe1"><x a="1">t</x></infNFe></NFe>)");
+    placed = envelope.root().appendChild(nfe.root());
+    EXPECT_TRUE(nfe.root().isNull());  // it left its place there
+    Document other = Document::parse("<y/>");
+    envelope.root().child("idLote").insertAfter(other.root());
+  }
+  EXPECT_EQ(placed.parent(), envelope.root());
+  EXPECT_EQ(envelope.toString(WriteOptions{.declaration = false}),
+            R"(<enviNFe xmlns="http://www.portalfiscal.inf.br/nfe"><idLote>1</idLote><y/>)"
+            R"(<NFe><infNFe Id="NFe1"><x a="1">t</x></infNFe></NFe></enviNFe>)");
+}
+
+}  // namespace
