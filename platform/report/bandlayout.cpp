@@ -60,7 +60,7 @@ double Engine::layoutBand(Band& band, std::vector<PreparedItem>& items) {
         ReportObject& obj = *owned;
         if (report_.beforeObjectPrint) report_.beforeObjectPrint(obj);
         if (!obj.visible) continue;
-        const CompiledObject& c = compiled_.at(&obj);
+        const CompiledObject& c = compiledFor(band, obj);
         std::optional<PreparedItem> item;
         switch (obj.kind()) {
         case ObjectKind::Text: item = layoutText(static_cast<const TextObject&>(obj), c); break;

@@ -96,27 +96,69 @@ void Engine::compileBand(Band& band) {
     for (auto& obj : band.objects) compileObject(band, *obj);
 }
 
-void Engine::compileObject(const Band& band, ReportObject& obj) {
+namespace {
+
+// What an object's expressions are written in, and whether it is taken as is.
+std::string sourceOf(const ReportObject& obj, bool& literal) {
+    literal = false;
+    if (auto* t = dynamic_cast<const TextObject*>(&obj)) {
+        literal = t->literal;
+        return t->text;
+    }
+    if (auto* b = dynamic_cast<const BarcodeObject*>(&obj)) return b->data;
+    if (auto* p = dynamic_cast<const PictureObject*>(&obj)) return p->source;
+    return {};
+}
+
+CompiledObject parseObject(const ReportObject& obj, const std::string& where) {
     CompiledObject c;
-    const std::string where = objectLabel(band, obj);
+    c.source = sourceOf(obj, c.literal);
     try {
-        if (auto* t = dynamic_cast<TextObject*>(&obj)) {
-            c.text = t->literal ? TextTemplate::literalText(t->text) : TextTemplate::parse(t->text);
+        if (obj.kind() == ObjectKind::Text || obj.kind() == ObjectKind::Barcode) {
+            c.text = c.literal ? TextTemplate::literalText(c.source) : TextTemplate::parse(c.source);
             c.hasText = true;
-        } else if (auto* b = dynamic_cast<BarcodeObject*>(&obj)) {
-            c.text = TextTemplate::parse(b->data);
-            c.hasText = true;
-        } else if (auto* p = dynamic_cast<PictureObject*>(&obj)) {
-            c.text = p->source.find('[') != std::string::npos ? TextTemplate::parse(p->source)
-                                                              : TextTemplate::literalText(p->source);
-            c.hasText = !p->source.empty();
+        } else if (obj.kind() == ObjectKind::Picture) {
+            c.text = c.source.find('[') != std::string::npos ? TextTemplate::parse(c.source)
+                                                             : TextTemplate::literalText(c.source);
+            c.hasText = !c.source.empty();
         }
     } catch (const ExpressionError& e) {
         throw ReportError(std::string(e.what()) + " (" + where + ")");
     }
+    return c;
+}
+
+}  // namespace
+
+void Engine::compileObject(const Band& band, ReportObject& obj) {
+    const std::string where = objectLabel(band, obj);
+    CompiledObject c = parseObject(obj, where);
     for (const auto& seg : c.text.segments) registerExpression(band, seg.expr, where);
     checkFixedContent(obj, c, where);
     compiled_[&obj] = std::move(c);
+}
+
+// A hook may change an object's text, data or picture source, or add an
+// object, while the report prints: that object is parsed again and its names
+// checked. Aggregates need every row from the start, so only the texts the
+// report began with may hold them.
+const CompiledObject& Engine::compiledFor(const Band& band, ReportObject& obj) {
+    bool literal = false;
+    const std::string source = sourceOf(obj, literal);
+    const auto same = [&](const CompiledObject& c) { return c.source == source && c.literal == literal; };
+    if (auto it = compiled_.find(&obj); it != compiled_.end() && same(it->second)) return it->second;
+    if (auto it = changed_.find(&obj); it != changed_.end() && same(it->second)) return it->second;
+    const std::string where = objectLabel(band, obj);
+    CompiledObject c = parseObject(obj, where);
+    for (const auto& seg : c.text.segments) {
+        visitNodes(seg.expr, [&](const ExprNode& n) {
+            if (n.type == ExprNode::Type::Aggregate)
+                throw ReportError("Relatório \"" + report_.title + "\": agregado em texto alterado durante a impressão (" +
+                                  where + ").");
+        });
+        registerExpression(band, seg.expr, where);
+    }
+    return changed_[&obj] = std::move(c);
 }
 
 // A picture file or bar code written in the template is checked before any

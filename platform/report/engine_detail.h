@@ -31,6 +31,8 @@ struct Section {
 struct CompiledObject {
     TextTemplate text;       // text, bar code data, picture source
     bool hasText = false;
+    std::string source;      // what text was parsed from
+    bool literal = false;
 };
 
 class Engine : public EvalContext {
@@ -51,6 +53,7 @@ private:
 
     // compiled once
     std::unordered_map<const ReportObject*, CompiledObject> compiled_;
+    std::unordered_map<const ReportObject*, CompiledObject> changed_;  // latest text a hook gave
     std::unordered_map<const Band*, ExprPtr> conditions_;
     std::unordered_map<const ExprNode*, size_t> aggregateIndex_;
     std::vector<Accumulator> accumulators_;
@@ -72,6 +75,7 @@ private:
     void compile();
     void compileBand(Band& band);
     void compileObject(const Band& band, ReportObject& obj);
+    const CompiledObject& compiledFor(const Band& band, ReportObject& obj);
     void checkFixedContent(const ReportObject& obj, const CompiledObject& c, const std::string& where);
     void registerAggregate(const Band& band, const ExprNode& n, const std::string& where);
     void registerExpression(const Band& band, const ExprPtr& expr, const std::string& where);

@@ -165,6 +165,36 @@ TEST(Layout, HooksHideBandsAndObjects) {
     EXPECT_NE(r.findObject("marca"), nullptr);
 }
 
+// Hooks fill texts while the report prints (a receipt's emitter lines, a
+// company name): what they set is what prints, expressions included.
+TEST(Layout, HooksChangeTexts) {
+    MemDataSet ds;
+    fillNumbers(ds, 3);
+    Report r;
+    r.bindDataSet("D", ds);
+    Band& m = r.addBand(BandKind::MasterData, 6);
+    m.dataSet = "D";
+    m.addText(0, 0, 50, 6, "[D.N]").name = "Numero";
+    m.addText(60, 0, 50, 6, "").name = "Livre";
+    r.beforeObjectPrint = [&](ReportObject& o) {
+        if (o.name == "Numero" && ds.FieldByName("N").AsInteger() == 3) static_cast<TextObject&>(o).text = "[NADA]";
+    };
+    try {
+        prepare(r, {reporttest::kFixedNow});
+        FAIL() << "a hook's text naming an unknown variable must fail";
+    } catch (const ReportError& e) {
+        EXPECT_NE(std::string(e.what()).find("NADA"), std::string::npos) << e.what();
+    }
+    static_cast<TextObject*>(r.findObject("Numero"))->text = "[D.N]";
+    r.beforeObjectPrint = [&](ReportObject& o) {
+        const int n = ds.FieldByName("N").AsInteger();
+        if (o.name == "Livre") static_cast<TextObject&>(o).text = n == 2 ? "[D.TXT] de [TOTALPAGES]" : "fixo";
+    };
+    const PreparedReport p = prepare(r, {reporttest::kFixedNow});
+    EXPECT_TRUE(findText(p.pages[0], "fixo"));
+    EXPECT_TRUE(findText(p.pages[0], "linha 2 de 1"));
+}
+
 TEST(Layout, EmptyDataStillPrintsTitleAndSummary) {
     MemDataSet ds;
     fillNumbers(ds, 0);
