@@ -55,7 +55,8 @@ private:
     Value value_;
 };
 
-// SQL text with ":NAME" turned into "?" and the name of each position.
+// SQL text with ":NAME" turned into "?" and the name of each position; "::" stays
+// as one literal colon. Literals, quoted names and comments are left alone.
 struct ParsedSql {
     std::string sql;
     std::vector<std::string> positions;  // upper-case names, one per '?'

@@ -75,6 +75,12 @@ ParsedSql ParseParams(std::string_view sql) {
             i = skipped;
             continue;
         }
+        // "::" is an escaped colon (a PSQL variable in an EXECUTE BLOCK), never a parameter.
+        if (sql.compare(i, 2, "::") == 0) {
+            out.sql.push_back(':');
+            i += 2;
+            continue;
+        }
         if (sql[i] == ':' && i + 1 < sql.size() && detail::IsIdentStart(sql[i + 1])) {
             std::size_t j = i + 1;
             while (j < sql.size() && detail::IsIdentChar(sql[j])) ++j;

@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseParamsTest, ::testing::Values(
     ParamCase{"BlockComment", "SELECT /* :X */ 1 FROM T WHERE B=:Y_1", "SELECT /* :X */ 1 FROM T WHERE B=?", {"Y_1"}},
     ParamCase{"AltQuoteLiteral", "WHERE A = q'{:X}' AND B=:Y", "WHERE A = q'{:X}' AND B=?", {"Y"}},
     ParamCase{"ColonNotName", "SELECT CAST('10:30' AS TIME), :A FROM R", "SELECT CAST('10:30' AS TIME), ? FROM R", {"A"}},
+    ParamCase{"EscapedColon", "EXECUTE BLOCK AS DECLARE V INT; BEGIN V = ::V + :A; END", "EXECUTE BLOCK AS DECLARE V INT; BEGIN V = :V + ?; END", {"A"}},
     ParamCase{"NoParams", "SELECT 1 FROM RDB$DATABASE", "SELECT 1 FROM RDB$DATABASE", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
