@@ -332,7 +332,7 @@ void Engine::placeBand(Band& band) {
     if (band.beforePrint) band.beforePrint(band);
     if (!band.visible) return;
     const bool pageBand = &band == pageHeader_ || &band == columnHeader_;
-    if (band.startNewPage && pageHasContent_ && !pageBand) {
+    if (band.startNewPage && pageHasContent_ && !pageBand && !report_.page.isRoll()) {
         finishPage();
         newPage();
     }

@@ -69,6 +69,7 @@ TEST(Layout, ARollNeverBreaksAndEndsWithItsContent) {
     fillNumbers(ds, 200);
     Report r = numberedReport(ds);
     r.page = PageSetup::roll(80, 3);
+    r.bands[1]->startNewPage = true;  // not even a band that asks for a new page breaks it
     const PreparedReport p = prepare(r, {reporttest::kFixedNow});
     ASSERT_EQ(p.pages.size(), 1u);
     EXPECT_DOUBLE_EQ(p.pages[0].height, 3 + 20 + 200 * 10 + 10 + 3);
