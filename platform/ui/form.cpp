@@ -93,6 +93,15 @@ void Form::PlaceOnShow() {
     if (border_ == ui::BorderStyle::Dialog || border_ == ui::BorderStyle::Single) w->setFixedSize(w->size());
 }
 
+// A form opens with its active control focused, or else the first control
+// in tab order, before OnShow (which may move it). Qt would only pick one
+// when the window gets activated, and keeps a control hidden meanwhile.
+void Form::FocusFirst() {
+    Control* a = ActiveControl();
+    if (a && a->CanFocus()) a->SetFocus();
+    else SelectNext(nullptr);
+}
+
 void Form::Show() {
     DoCreate();
     UpdateTabChain();
@@ -104,6 +113,7 @@ void Form::Show() {
     w->raise();
     w->activateWindow();
     Realign();
+    if (!wasVisible) FocusFirst();
     if (!wasVisible && OnShow) OnShow(*this);
     if (OnActivate) OnActivate(*this);
 }

@@ -86,6 +86,7 @@ private:
     friend class detail::ControlFilter;
     bool CloseRequested();  // the close event: query, OnClose, hide or free
     void PlaceOnShow();
+    void FocusFirst();
 
     QWidget* client_;
     QVBoxLayout* layout_;

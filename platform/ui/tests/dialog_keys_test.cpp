@@ -55,6 +55,36 @@ TEST_F(DialogKeysTest, KeysPressTheButtons) {
     }
 }
 
+// No handler places the focus: the form opens on the first button in tab
+// order that can take it, not on one hidden since the last showing.
+TEST_F(DialogKeysTest, FormOpensOnTheFirstFocusableControl) {
+    QuestionForm f;
+    f.OnShow = nullptr;
+    struct Case { const char* name; bool naoVisible; Word key; int op; bool closed; };
+    const Case cases[] = {
+        {"question: Enter without moving the focus answers Não", true, VK_RETURN, 0, true},
+        {"info: Não hidden, Enter presses Sim", false, VK_RETURN, 1, true},
+        {"info: Esc does not press a hidden cancel button", false, VK_ESCAPE, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.OP = -1;
+        f.Nao->SetVisible(c.naoVisible);
+        bool closed = true;
+        OnNextModal([&](Form& m) {
+            EXPECT_EQ(f.Nao->Focused(), c.naoVisible);
+            EXPECT_EQ(f.Sim->Focused(), !c.naoVisible);
+            PressKey(c.key);
+            ProcessEvents();
+            closed = !m.Showing();
+            if (!closed) m.Close();
+        });
+        f.ShowModal();
+        EXPECT_EQ(f.OP, c.op);
+        EXPECT_EQ(closed, c.closed);
+    }
+}
+
 TEST_F(DialogKeysTest, EnterOnAnEditPressesTheDefaultButton) {
     QuestionForm f;
     auto* edt = new Edit(&f);
