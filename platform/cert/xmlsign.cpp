@@ -238,7 +238,8 @@ xml::Node signatureFor(const xml::Document& doc, const VerifyOptions& options) {
 
 // Outside documents must not make verification read files or the network
 // (a Reference or RetrievalMethod URI, an XSLT or XPath transform): only
-// same-document references and the transforms the fiscal layouts use.
+// same-document references, the transforms the fiscal layouts use and the
+// certificate's key.
 bool restrictToFiscalLayout(xmlSecDSigCtx* ctx) {
   constexpr xmlSecTransformUriType sameDocument = xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument;
   ctx->enabledReferenceUris = sameDocument;
@@ -252,7 +253,10 @@ bool restrictToFiscalLayout(xmlSecDSigCtx* ctx) {
     if (xmlSecDSigCtxEnableReferenceTransform(ctx, id) < 0) return false;
   for (xmlSecTransformId id : {xmlSecOpenSSLTransformRsaSha1Id, xmlSecOpenSSLTransformRsaSha256Id})
     if (xmlSecDSigCtxEnableSignatureTransform(ctx, id) < 0) return false;
-  return true;
+  // The key comes from the certificate in X509Data, never from a bare
+  // KeyValue: a signature by no certificate is not a valid one.
+  return xmlSecPtrListAdd(&ctx->keyInfoReadCtx.enabledKeyData,
+                          const_cast<void*>(static_cast<const void*>(xmlSecOpenSSLKeyDataX509Id))) >= 0;
 }
 
 std::string firstFailedReference(xmlSecDSigCtx* ctx) {

@@ -1,6 +1,11 @@
 #include <platform/cert/xmlsign.h>
 
+#include <platform/cert/crypto.h>
+
 #include "testpki.h"
+
+#include <openssl/bn.h>
+#include <openssl/evp.h>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +174,26 @@ TEST(XmlSign, ReferencesOutsideTheDocumentAreNotFetched) {
     VerifyResult r = verifyXml(tampered, VerifyOptions{"infNFe"});
     EXPECT_FALSE(r.valid);
     EXPECT_NE(r.failedReference, uri) << "fetched " << uri << ": " << r.message;
+  }
+}
+
+// The same signature with the signer's bare public key instead of the
+// certificate: it checks mathematically, yet nothing says whose key it is.
+TEST(XmlSign, KeyWithoutCertificateIsNotAValidSignature) {
+  BIGNUM* n = nullptr;
+  ASSERT_EQ(EVP_PKEY_get_bn_param(company().privateKey(), "n", &n), 1);
+  std::string modulus(static_cast<size_t>(BN_num_bytes(n)), '\0');
+  BN_bn2bin(n, reinterpret_cast<unsigned char*>(modulus.data()));
+  BN_free(n);
+  std::string out = signXml(kNfe, company(), nfeOptions());
+  std::string bare = std::regex_replace(
+      out, std::regex("<KeyInfo>.*</KeyInfo>"),
+      "<KeyInfo><KeyValue><RSAKeyValue><Modulus>" + base64Encode(modulus) +
+          "</Modulus><Exponent>AQAB</Exponent></RSAKeyValue></KeyValue></KeyInfo>");
+  ASSERT_NE(bare, out);
+  EXPECT_FALSE(verifyXml(bare, VerifyOptions{"infNFe"}).valid);
+  if (auto rc = xmlsecCli(bare, "http://www.portalfiscal.inf.br/nfe:infNFe")) {
+    EXPECT_EQ(*rc, 0);  // the fixture itself is a sound key-value signature
   }
 }
 
