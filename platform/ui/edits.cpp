@@ -46,7 +46,12 @@ void MaskEdit::DoEnter() {
         const std::u32string shown = Line()->displayText().toStdU32String();
         std::size_t pos = 0;
         while (pos < shown.size() && pos < mask_.Length() && (mask_.IsLiteral(pos) || shown[pos] != mask_.Blank())) ++pos;
-        Line()->setCursorPosition(static_cast<int>(pos));
+        // A filled mask is selected whole instead, so typing replaces it.
+        if (pos < shown.size() || !AutoSelect()) {
+            Line()->setCursorPosition(static_cast<int>(pos));
+            Control::DoEnter();
+            return;
+        }
     }
     CustomEdit::DoEnter();
 }

@@ -71,6 +71,12 @@ void CustomEdit::SetAlignment(ui::Alignment a) {
     line_->setAlignment(detail::ToQAlign(a));
 }
 void CustomEdit::SelectAll() { line_->selectAll(); }
+void CustomEdit::DoEnter() {
+    // Qt selects only when the focus comes by Tab; Enter-as-Tab and
+    // SetFocus must behave the same (a quantity "1" is typed over).
+    if (autoSelect_) line_->selectAll();
+    Control::DoEnter();
+}
 void CustomEdit::AdjustChar(char32_t& c) { c = detail::ApplyCase(c, charCase_); }
 
 // ---- Memo

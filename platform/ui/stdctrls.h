@@ -53,6 +53,10 @@ public:
     ui::Alignment Alignment() const { return alignment_; }
     void SetAlignment(ui::Alignment a);
     void SelectAll();
+    // On (the default): the text is selected when the focus arrives, so
+    // typing replaces it; a mouse click then places the cursor.
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool on) { autoSelect_ = on; }
     bool Modified() const { return modified_; }
     void SetModified(bool on) { modified_ = on; }
 
@@ -62,6 +66,7 @@ protected:
     CustomEdit(Component* owner, QLineEdit* line);
     void AdjustChar(char32_t& c) override;
     bool ColorIsBase() const override { return true; }
+    void DoEnter() override;
     QLineEdit* Line() const { return line_; }
     virtual void TextChanged();
 
@@ -71,6 +76,7 @@ private:
     ui::CharCase charCase_ = ui::CharCase::Normal;
     ui::Alignment alignment_ = ui::Alignment::LeftJustify;
     bool modified_ = false;
+    bool autoSelect_ = true;
 };
 
 class Edit : public CustomEdit {

@@ -165,3 +165,43 @@ TEST_F(ControlsTest, EnterAndExitFireOnEveryFocusableKind) {
 
 }  // namespace
 }  // namespace platform::ui::testing
+
+namespace platform::ui::testing {
+namespace {
+
+// Focus moved by Enter-as-Tab or by code selects the text, as Tab does, so
+// what is typed replaces it (the sale screen's quantity "1", a filled date).
+TEST_F(ControlsTest, FocusFromCodeSelectsTheTextToTypeOver) {
+    Form f(nullptr);
+    auto* first = new Edit(&f);
+    auto* qty = new Edit(&f);
+    auto* value = new CurrencyEdit(&f);
+    auto* date = new MaskEdit(&f);
+    date->SetEditMask(kMaskDate);
+    f.Show();
+    struct Case { const char* name; CustomEdit* edit; const char* start; const char* typed; const char* expected; };
+    const Case cases[] = {
+        {"plain edit", qty, "1", "3", "3"},
+        {"currency edit", value, "0,00", "12,5", "12,50"},
+        {"filled date", date, "01/02/2026", "03042027", "03/04/2027"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.edit->SetText(c.start);
+        Focus(*first);
+        f.SelectNext(first);
+        while (!c.edit->Focused()) f.SelectNext(f.ActiveControl());
+        Type(c.typed);
+        Focus(*first);
+        EXPECT_EQ(c.edit->Text(), c.expected);
+    }
+    qty->SetAutoSelect(false);
+    qty->SetText("1");
+    Focus(*first);
+    f.SelectNext(first);
+    Type("3");
+    EXPECT_EQ(qty->Text(), "13");
+}
+
+}  // namespace
+}  // namespace platform::ui::testing
