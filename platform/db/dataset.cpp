@@ -20,7 +20,15 @@ void DataSet::Open() {
     state_ = DataSetState::Browse;
     current_ = 0;
     bof_ = true;
-    eof_ = !EnsureIndex(0);
+    try {
+        eof_ = !EnsureIndex(0);
+    } catch (...) {
+        // A first fetch that fails (an error in a computed column) leaves it closed.
+        DoClose();
+        state_ = DataSetState::Inactive;
+        bof_ = eof_ = true;
+        throw;
+    }
     if (!eof_) SetCurrent(0);
     NotifyDataChanged();
     for (DataSetListener* l : std::vector(listeners_)) l->StateChanged(*this);

@@ -217,10 +217,16 @@ void Query::Execute(bool withCursor) {
     st.current = 0;
     const bool select = st.type == isc_info_sql_stmt_select || st.type == isc_info_sql_stmt_select_for_upd;
     detail::Call([&](ThrowStatusWrapper* s) {
-        if (withCursor && select) {
+        if (select) {
             st.cursor = st.stmt->openCursor(s, tra, st.in, st.inBuf.data(), st.out, 0);
             rowsAffected_ = 0;
             affectedKnown_ = true;
+            if (withCursor) return;
+            // ExecSQL on a SELECT (a selectable procedure run for its work) runs it
+            // to its first row, which the fields show; more rows are no error.
+            unsigned char* row = st.NewRow();
+            if (st.cursor->fetchNext(s, row) == IStatus::RESULT_OK) st.rowCount = 1;
+            st.CloseCursor();
             return;
         }
         // Singleton results (EXECUTE PROCEDURE outputs) land as one row.

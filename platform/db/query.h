@@ -82,8 +82,9 @@ public:
     bool Prepared() const;
     void Unprepare();
 
-    // Runs a statement that returns no cursor. The transaction is started
-    // when not active; committing stays with the caller.
+    // Runs a statement that returns no cursor; a SELECT is run to its first
+    // row. The transaction is started when not active; committing stays with
+    // the caller.
     void ExecSQL();
     std::int64_t RowsAffected() const;
 

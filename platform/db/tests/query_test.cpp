@@ -160,6 +160,25 @@ TEST_F(QueryTest, ExecSqlReportsRowsAffected) {
     EXPECT_EQ(q.RowsAffected(), 0);
 }
 
+TEST_F(QueryTest, ExecSqlRunsASelectToItsFirstRow) {
+    for (int i = 1; i <= 3; ++i) Insert(i, "N" + std::to_string(i));
+    Query q(*db_);
+    q.SetSQL("SELECT NOME FROM ITEM ORDER BY ID");
+    q.ExecSQL();  // several rows: no "multiple rows in singleton select"
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "N1");
+}
+
+TEST_F(QueryTest, FailedFirstFetchLeavesTheQueryClosed) {
+    Insert(1, "A");
+    Query q(*db_);
+    q.SetSQL("SELECT 1 / (ID - 1) FROM ITEM");
+    EXPECT_THROW(q.Open(), DbError);
+    EXPECT_FALSE(q.Active());
+    q.SetSQL("SELECT COUNT(*) FROM ITEM");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+}
+
 TEST_F(QueryTest, FirebirdErrorsCarryMessageAndCodes) {
     Insert(1, "A");
     try {
