@@ -87,7 +87,8 @@ std::int64_t ScaledInteger(const Column& c, const Value& v, const std::string& p
         return v.AsInt64();
     const int scale = -c.scale;
     if (scale < 0 || scale > 18) OutOfRange(param);
-    if (v.Type() == DataType::Float) {
+    // Currency keeps four places; text meant for more goes through a double.
+    if (v.Type() == DataType::Float || (scale > 4 && v.Type() == DataType::String)) {
         const double d = std::round(v.AsFloat() * static_cast<double>(kPow10[scale]));
         if (!(std::fabs(d) < 9.2e18)) OutOfRange(param);
         return static_cast<std::int64_t>(d);

@@ -168,6 +168,25 @@ TEST_F(QueryTest, ExecSqlRunsASelectToItsFirstRow) {
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "N1");
 }
 
+TEST_F(QueryTest, TextIntoSixDecimalsKeepsThemAll) {
+    Query q(*db_);
+    q.SetSQL("INSERT INTO ITEM (ID, FRACAO) VALUES (:ID, :FRACAO)");
+    const struct { const char* text; double value; } cases[] = {
+        {"1,123456", 1.123456}, {"1.234,567891", 1234.567891}, {"-0,000001", -0.000001}};
+    for (int i = 0; i < 3; ++i) {
+        q.ParamByName("ID").SetAsInteger(i);
+        q.ParamByName("FRACAO").SetAsString(cases[i].text);
+        q.ExecSQL();
+    }
+    q.SetSQL("SELECT FRACAO FROM ITEM ORDER BY ID");
+    q.Open();
+    for (const auto& c : cases) {
+        ASSERT_FALSE(q.Eof());
+        EXPECT_DOUBLE_EQ(q.Fields(0).AsFloat(), c.value) << c.text;
+        q.Next();
+    }
+}
+
 TEST_F(QueryTest, FailedFirstFetchLeavesTheQueryClosed) {
     Insert(1, "A");
     Query q(*db_);
