@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <clocale>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -47,6 +48,9 @@ void Application::Initialize(int argc, char** argv) {
     } else {
         App() = new QApplication(s.argc, s.argv);
     }
+    // QApplication takes the environment's locale; with pt_BR the C library would
+    // then read and print numbers with a decimal comma, under every fiscal format.
+    std::setlocale(LC_NUMERIC, "C");
     Skin::Install();
 }
 
