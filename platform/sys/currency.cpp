@@ -145,7 +145,7 @@ Currency operator/(Currency a, Currency b) {
 }
 
 double SimpleRoundTo(double value, int digits) { return RoundDouble(value, -digits, RoundMode::HalfAwayFromZero); }
-double RoundABNT(double value, int decimals) { return RoundDouble(value, decimals, RoundMode::HalfEven); }
+double RoundABNT(double value, int decimals) { return RoundDouble(value, decimals, RoundMode::HalfEvenAbnt); }
 double TruncTo(double value, int decimals) { return RoundDouble(value, decimals, RoundMode::Truncate); }
 
 }  // namespace platform::sys

@@ -66,7 +66,8 @@ Currency operator/(Currency a, Currency b);
 // decimal form, so 2.675 gives 2.68.
 double SimpleRoundTo(double value, int digits = -2);
 // Round half to even on 'decimals' decimals (ABNT NBR 5891): 10.125 -> 10.12,
-// 10.135 -> 10.14.
+// 10.135 -> 10.14. A part past the half of at most 0.00001 of the first
+// discarded digit still counts as a half: 2.665000001 -> 2.66, 2.66501 -> 2.67.
 double RoundABNT(double value, int decimals);
 // Truncates toward zero to 'decimals' decimals, ignoring binary noise
 // (TruncTo(0.29, 2) is 0.29, not 0.28).

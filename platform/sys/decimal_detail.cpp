@@ -1,5 +1,6 @@
 #include "platform/sys/decimal_detail.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,14 @@ void IncrementDigits(Decimal& d) {
     }
 }
 
+// True when the digits from 'from' on, read as 0.r1r2r3..., exceed 0.00001.
+bool BeyondHalfTolerance(const std::string& digits, std::size_t from) {
+    std::string r = from < digits.size() ? digits.substr(from) : std::string();
+    r.resize(std::max<std::size_t>(r.size(), 5), '0');
+    if (r.compare(0, 4, "0000") != 0 || r[4] > '1') return true;
+    return r[4] == '1' && r.find_first_not_of('0', 5) != std::string::npos;
+}
+
 }  // namespace
 
 void Decimal::Round(int places, RoundMode mode) {
@@ -50,6 +59,9 @@ void Decimal::Round(int places, RoundMode mode) {
     } else if (mode == RoundMode::HalfEven) {
         const bool lastOdd = keep > 0 && ((digits[keep - 1] - '0') % 2 == 1);
         up = first > '5' || (first == '5' && (restNonZero || lastOdd));
+    } else if (mode == RoundMode::HalfEvenAbnt) {
+        const bool lastOdd = keep > 0 && ((digits[keep - 1] - '0') % 2 == 1);
+        up = first > '5' || (first == '5' && (lastOdd || BeyondHalfTolerance(digits, keep + 1)));
     }
     digits.resize(keep);
     if (up) {
@@ -144,20 +156,27 @@ bool NormalizeNumberText(std::string_view text, std::string& out) {
         decimal = mantissa.find(',') == lastComma ? ',' : 0;
     }
     bool anyDigit = false, seenDecimal = false;
+    // Digits since the last thousands separator; -1 before the first one.
+    // A group must hold exactly three digits, so "1..2" or "1,2,3" is a typo,
+    // not 12 or 123.
+    int groupDigits = -1;
     for (char c : mantissa) {
         if (c >= '0' && c <= '9') {
             out += c;
             anyDigit = true;
+            if (groupDigits >= 0 && !seenDecimal) ++groupDigits;
         } else if (c == decimal && !seenDecimal) {
+            if (groupDigits >= 0 && groupDigits != 3) return false;
             out += '.';
             seenDecimal = true;
         } else if ((c == '.' || c == ',') && !seenDecimal && anyDigit) {
-            continue;  // thousands separator
+            if (groupDigits >= 0 && groupDigits != 3) return false;
+            groupDigits = 0;  // thousands separator
         } else {
             return false;
         }
     }
-    if (!anyDigit) return false;
+    if (!anyDigit || (groupDigits >= 0 && !seenDecimal && groupDigits != 3)) return false;
     if (e != std::string_view::npos) {
         std::size_t j = 0;
         std::string exp;

@@ -7,7 +7,10 @@
 
 namespace platform::sys::detail {
 
-enum class RoundMode { HalfAwayFromZero, HalfEven, Truncate };
+// HalfEvenAbnt is HalfEven where a discarded part that exceeds one half by
+// at most a millionth of the last kept place still counts as an exact half
+// (ABNT NBR 5891 with its 0.00001 tolerance on the digits past the half).
+enum class RoundMode { HalfAwayFromZero, HalfEven, HalfEvenAbnt, Truncate };
 
 // value = (negative ? -1 : 1) * 0.d1d2d3... * 10^exponent; digits has no
 // leading zeros ("" for zero).

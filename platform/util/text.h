@@ -12,7 +12,9 @@ namespace platform::util {
 // (ç <-> Ç, ã <-> Ã, é <-> É ...); other characters are kept.
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
-// "Ação" -> "Acao", "ç" -> "c", "º" -> "o", "ª" -> "a"; other characters kept.
+// Accented Latin letters become their base letter ("Ação" -> "Acao"); any
+// other character outside printable ASCII, CR, LF and backspace becomes a
+// blank ("Nº" -> "N ").
 std::string RemoveAccents(std::string_view s);
 
 // Remove characters <= ' ' (blanks and control characters) at the ends.

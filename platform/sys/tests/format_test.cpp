@@ -98,7 +98,7 @@ TEST(StrToFloat, AcceptsCommaAndDot) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(StrToFloat(c.text), c.value);
     }
-    for (const char* bad : {"", "abc", "1,5x", "1-2", "e5", "1e", ",", "--1"}) {
+    for (const char* bad : {"", "abc", "1,5x", "1-2", "e5", "1e", ",", "--1", "1..2", "1,2,3", "12,,5", "1.2,5", "1.2345,6"}) {
         SCOPED_TRACE(bad);
         double v = 7;
         EXPECT_FALSE(TryStrToFloat(bad, v));
