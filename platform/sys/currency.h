@@ -31,6 +31,8 @@ public:
     std::string ToString(char decimalSeparator = ',') const;
 
     // Rounding to 'places' decimals (0..4; negative rounds to tens, hundreds...).
+    // Where the programs' RoundTo sends exact halves to the even neighbour
+    // (document totals, printer amounts), use RoundHalfEven, not RoundTo.
     Currency RoundTo(int places) const;        // half away from zero
     Currency Truncate(int places) const;       // toward zero
     Currency RoundHalfEven(int places) const;  // ties to the even digit (ABNT)
