@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 
 #include "boleto/boleto.h"
 #include "boleto/detail/strings.h"
@@ -149,15 +150,10 @@ inline void ExpectBarcodeAndLineAgree(const std::string& barcode, const std::str
 // A fresh temporary folder, removed at the end of the test.
 class TempDir {
 public:
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "boleto-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
+    std::string path() const { return folder_.Path().substr(0, folder_.Path().size() - 1); }
 
 private:
-    std::string path_;
+    platform::sys::TempFolder folder_{"boleto"};
 };
 
 inline std::string ReadFile(const std::string& path) {

@@ -1,7 +1,6 @@
 #pragma once
 // Helpers of the label tests: a private folder, files, golden comparison.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,23 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include <platform/sys/paths.h>
+
 namespace devices::labels::testing {
 
-class TTempDir {
-public:
-    TTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mvetq-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TTempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using TTempDir = platform::sys::TempFolder;
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

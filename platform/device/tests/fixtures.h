@@ -1,6 +1,5 @@
 #pragma once
 // Helpers shared by the device tests: a private temporary folder and golden files.
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,23 +7,17 @@
 #include <sstream>
 #include <string>
 
+#include <platform/sys/paths.h>
+
 namespace platform::device::testing {
 
 class TTempDir {
 public:
-    TTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mvdev-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TTempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& Path() const { return path_; }
+    std::string File(const std::string& name) const { return folder_.File(name); }
+    std::filesystem::path Path() const { return std::filesystem::path(folder_.Path()).parent_path(); }
 
 private:
-    std::filesystem::path path_;
+    platform::sys::TempFolder folder_{"mvdev"};
 };
 
 inline std::string ReadFile(const std::string& path) {
