@@ -84,6 +84,10 @@ struct TIde : TOrviGroup<TIde> {
   TOrviProcessoEmissao procEmi = peAplicativoContribuinte;
   std::string verProc;
   TDateTime dhCont = 0;
+  // Offsets dhEmi, dhSaiEnt and dhCont were read with.
+  TOffsetUTC dEmiOffset;
+  TOffsetUTC dSaiEntOffset;
+  TOffsetUTC dhContOffset;
   std::string xJust;
   TDateTime dPrevEntrega = 0;
   int cMunFGIBS = 0;

@@ -174,7 +174,7 @@ struct TImposto : TOrviGroup<TImposto> {
   TCOFINSST COFINSST;
   TISSQN ISSQN;
   TICMSUFDest ICMSUFDest;
-  TgIS ISel;  // carried by readers and INI/JSON only; not written to the XML
+  TgIS ISel;  // group IS, written when CSTIS is not empty
   TIBSCBS IBSCBS;
 };
 

@@ -51,6 +51,7 @@ bool TNFeXmlWriter::CompraGovernamental() const {
 
 bool TNFeXmlWriter::GerarXml() {
   FpGerarGrupoIBSCBSTot = false;
+  FpGerarGrupoISTot = false;
   ListaDeAlertas().clear();
 
   TIde& ide = NFe.Ide;

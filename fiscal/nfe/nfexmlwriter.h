@@ -155,6 +155,9 @@ class TNFeXmlWriter : public dfe::TOrviXmlWriter {
   Node GerarGrupoIBSCBS(int i);
   Node GerarGrupoDFeReferenciado(int i);
   Node GerarGrupoIBSCBSTot();
+  // Selective tax (IS) of an item and its total.
+  Node GerarGrupoIS(int i);
+  Node GerarGrupoISTot();
 
  protected:
   std::unique_ptr<dfe::TOrviXmlWriterOptions> CriarOpcoes() override;
@@ -208,6 +211,7 @@ class TNFeXmlWriter : public dfe::TOrviXmlWriter {
 
   std::string FpChaveNFe;
   bool FpGerarGrupoIBSCBSTot = false;
+  bool FpGerarGrupoISTot = false;
 };
 
 }  // namespace fiscal::nfe

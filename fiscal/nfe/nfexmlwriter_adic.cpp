@@ -191,15 +191,20 @@ Node TNFeXmlWriter::GerarGrupoProtNFe() {
   Node prot = CriarElemento("protNFe");
   prot.setAttribute("versao", VersaoTexto(NFe.infNFe.Versao));
   Node inf = prot.addChild("infProt");
+  if (!p.Id.empty()) inf.setAttribute("Id", p.Id);
   inf.addTextChild("tpAmb", TipoAmbienteToCodigo(p.tpAmb));
   inf.addTextChild("verAplic", p.verAplic);
   inf.addTextChild("chNFe", p.chNFe);
-  std::string recebido = DataHoraComFuso(p.dhRecbto, NFe.Ide.cUF);
+  std::string recebido = DataHoraDoDocumento(p.dhRecbto, p.dhRecbtoOffset, NFe.Ide.cUF);
   inf.addTextChild("dhRecbto", Desde(3.10) ? recebido : recebido.substr(0, 19));
   inf.addTextChild("nProt", p.nProt);
   inf.addTextChild("digVal", p.digVal);
   inf.addTextChild("cStat", std::to_string(p.cStat));
   inf.addTextChild("xMotivo", p.xMotivo);
+  if (!p.xMsg.empty()) {
+    inf.addTextChild("cMsg", std::to_string(p.cMsg));
+    inf.addTextChild("xMsg", p.xMsg);
+  }
   return prot;
 }
 

@@ -427,6 +427,7 @@ Node TNFeXmlWriter::GerarGrupoImposto(int i) {
     g.appendChild(GerarGrupoCOFINSST(i));
     if (imp.ICMSUFDest.pICMSInterPart > Currency()) g.appendChild(GerarGrupoICMSUFDest(i));
   }
+  g.appendChild(GerarGrupoIS(i));
   g.appendChild(GerarGrupoIBSCBS(i));
   return g;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Small text helpers shared by the NF-e writer's source files.
 
+#include "tipos.h"
+
+#include <fiscal/dfe/fusohorario.h>
 #include <platform/util/text.h>
 
 #include <charconv>
@@ -19,6 +22,13 @@ inline std::string VersaoTexto(double versao) {
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, versao, std::chars_format::fixed, 2);
   return ec == std::errc() ? std::string(buf, end) : std::string("0.00");
+}
+
+// A date-time of the document (25 characters): with the offset it was read
+// with, so the instant stays where the issuer put it, else with the
+// configured offset of the state.
+inline std::string DataHoraDoDocumento(TDateTime dt, const TOffsetUTC& offset, int cUF) {
+  return offset ? platform::sys::DateTimeToISO8601(dt, *offset) : dfe::DataHoraComFuso(dt, cUF);
 }
 
 inline constexpr const char* kConteudoInvalido = "Conteúdo inválido";

@@ -1,5 +1,5 @@
-// Tax-reform groups: gCompraGov and gPagAntecipado of ide, the item IBSCBS
-// group, the item's DFeReferenciado and the total IBSCBSTot. Values are
+// Tax-reform groups: gCompraGov and gPagAntecipado of ide, the item IS and
+// IBSCBS groups, the item's DFeReferenciado and the totals ISTot and IBSCBSTot. Values are
 // written as the model holds them; nothing is computed or summed here.
 #include "nfexmlwriter.h"
 
@@ -271,6 +271,36 @@ Node TNFeXmlWriter::GerarGrupoDFeReferenciado(int i) {
   g.appendChild(Campo(tcStr, "VB02", "chaveAcesso", 44, 44, 1, r.chaveAcesso, d));
   if (!ValidarChave(r.chaveAcesso)) Alerta("VB02", "chaveAcesso", d, kConteudoInvalido);
   g.appendChild(Campo(tcInt, "VB03", "nItem", 1, 3, 0, r.nItem, "Numero do item"));
+  return g;
+}
+
+Node TNFeXmlWriter::GerarGrupoIS(int i) {
+  const TgIS& s = NFe.Det[i].Imposto.ISel;
+  if (Blank(s.CSTIS)) return Node();
+  FpGerarGrupoISTot = true;
+  Node g = CriarElemento("IS");
+  g.appendChild(Campo(tcStr, "UB02", "CSTIS", 3, 3, 1, s.CSTIS, "Código Situação Tributária do Imposto Seletivo"));
+  g.appendChild(Campo(tcStr, "UB03", "cClassTribIS", 6, 6, 1, s.cClassTribIS,
+                      "Código de Classificação Tributária do Imposto Seletivo"));
+  const bool unidade = !Blank(s.uTrib) || s.qTrib != 0;
+  // The amounts form one optional sequence: all of them, or none.
+  if (s.vBCIS == 0 && s.pIS == 0 && s.pISEspec == 0 && s.vIS == 0 && !unidade) return g;
+  g.appendChild(Campo(tcDe2, "UB04", "vBCIS", 1, 15, 1, s.vBCIS, "Valor do BC"));
+  g.appendChild(Campo(tcDe4, "UB05", "pIS", 1, 7, 1, s.pIS, "Alíquota do Imposto Seletivo (percentual)"));
+  g.appendChild(Campo(tcDe4, "UB06", "pISEspec", 1, 7, 0, s.pISEspec, "Alíquota do Imposto Seletivo (por valor)"));
+  if (unidade) {
+    g.appendChild(Campo(tcStr, "UB07", "uTrib", 1, 6, 1, s.uTrib, "Unidade de medida do Imposto Seletivo"));
+    g.appendChild(Campo(tcDe4, "UB08", "qTrib", 1, 16, 1, s.qTrib, "Quantidade com base no campo uTrib informado"));
+  }
+  g.appendChild(Campo(tcDe2, "UB09", "vIS", 1, 15, 1, s.vIS, "Valor do Imposto Seletivo calculado"));
+  return g;
+}
+
+Node TNFeXmlWriter::GerarGrupoISTot() {
+  const double vIS = NFe.Total.ISTot.vIS;
+  if (!FpGerarGrupoISTot && vIS == 0) return Node();
+  Node g = CriarElemento("ISTot");
+  g.appendChild(Campo(tcDe2, "W33", "vIS", 1, 15, 1, vIS, "Valor Total do Imposto Seletivo"));
   return g;
 }
 

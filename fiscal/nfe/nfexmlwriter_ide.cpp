@@ -33,9 +33,9 @@ Node TNFeXmlWriter::GerarGrupoIde() {
   g.appendChild(Campo(tcInt, "B08", "nNF", 1, 9, 1, ide.nNF, "Numero do Documento Fiscal"));
   const char* dSai = "Data de saída ou entrada da mercadoria/produto";
   if (Desde(3.00)) {
-    g.appendChild(Campo(tcStr, "B09", "dhEmi", 25, 25, 1, DataHoraComFuso(ide.dEmi, ide.cUF), "Data de emissão"));
+    g.appendChild(Campo(tcStr, "B09", "dhEmi", 25, 25, 1, DataHoraDoDocumento(ide.dEmi, ide.dEmiOffset, ide.cUF), "Data de emissão"));
     if (ide.modelo == 55 && ide.dSaiEnt != 0)
-      g.appendChild(Campo(tcStr, "B10", "dhSaiEnt", 25, 25, 0, DataHoraComFuso(ide.dSaiEnt, ide.cUF), dSai));
+      g.appendChild(Campo(tcStr, "B10", "dhSaiEnt", 25, 25, 0, DataHoraDoDocumento(ide.dSaiEnt, ide.dSaiEntOffset, ide.cUF), dSai));
   } else {
     g.appendChild(Campo(tcDat, "B09", "dEmi", 10, 10, 1, ide.dEmi, "Data de emissão"));
     g.appendChild(Campo(tcDat, "B10", "dSaiEnt", 10, 10, 0, ide.dSaiEnt, dSai));
@@ -79,9 +79,9 @@ Node TNFeXmlWriter::GerarGrupoIde() {
   if (ide.dhCont > 0 || !ide.xJust.empty()) {
     const char* dCont = "Data e Hora da entrada em contingência";
     if (Desde(3.00))
-      g.appendChild(Campo(tcStr, "B28", "dhCont", 25, 25, 1, DataHoraComFuso(ide.dhCont, ide.cUF), dCont));
+      g.appendChild(Campo(tcStr, "B28", "dhCont", 25, 25, 1, DataHoraDoDocumento(ide.dhCont, ide.dhContOffset, ide.cUF), dCont));
     else
-      g.appendChild(Campo(tcStr, "B28", "dhCont", 19, 19, 1, DataHoraComFuso(ide.dhCont, ide.cUF).substr(0, 19), dCont));
+      g.appendChild(Campo(tcStr, "B28", "dhCont", 19, 19, 1, DataHoraDoDocumento(ide.dhCont, ide.dhContOffset, ide.cUF).substr(0, 19), dCont));
     g.appendChild(Campo(tcStr, "B29", "xJust", 1, 256, 1, ide.xJust, "Justificativa da entrada em contingência"));
   }
   if (Desde(3.00)) AppendAll(g, GerarGrupoNFref());

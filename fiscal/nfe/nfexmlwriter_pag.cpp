@@ -30,7 +30,9 @@ Node TNFeXmlWriter::GerarGrupoFat() {
   if (Blank(f.nFat) && f.vOrig <= kZero && f.vDesc <= kZero && f.vLiq <= kZero) return Node();
   const int occ = Opcoes().CamposFatObrigatorios && Desde(4.00) ? 1 : 0;
   Node g = CriarElemento("fat");
-  g.appendChild(Campo(tcStr, "Y03", "nFat", 1, 60, occ, f.nFat, "Número da fatura"));
+  // nFat is optional in the layout and at least one character long: the
+  // option asks for the amounts, never for an empty number.
+  g.appendChild(Campo(tcStr, "Y03", "nFat", 1, 60, Blank(f.nFat) ? 0 : occ, f.nFat, "Número da fatura"));
   g.appendChild(Campo(tcDe2, "Y04", "vOrig", 1, 15, occ, f.vOrig, "Valor Original da Fatura"));
   g.appendChild(Campo(tcDe2, "Y05", "vDesc", 1, 15, occ, f.vDesc, "Valor do desconto"));
   g.appendChild(Campo(tcDe2, "Y06", "vLiq", 1, 15, occ, f.vLiq, "Valor Líquido da Fatura"));

@@ -1,5 +1,5 @@
-// Totals of the document: ICMSTot, ISSQNtot, retTrib and vNFTot (IBSCBSTot
-// is in the IBS/CBS file).
+// Totals of the document: ICMSTot, ISSQNtot, retTrib and vNFTot (ISTot and
+// IBSCBSTot are in the IBS/CBS file).
 #include "nfexmlwriter.h"
 
 #include "nfexmlwriter_detail.h"
@@ -21,6 +21,7 @@ Node TNFeXmlWriter::GerarGrupoTotal() {
   g.appendChild(GerarGrupoICMSTot());
   g.appendChild(GerarGrupoISSQNtot());
   g.appendChild(GerarGrupoRetTrib());
+  g.appendChild(GerarGrupoISTot());
   g.appendChild(GerarGrupoIBSCBSTot());
   g.appendChild(Campo(tcDe2, "W60", "vNFTot", 1, 15, 0, NFe.Total.vNFTot,
                       "Valor Total da NF considerando os impostos por fora IBS, CBS e IS"));

@@ -11,6 +11,7 @@
 #include <platform/sys/datetime.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace fiscal::nfe {
@@ -19,5 +20,10 @@ using platform::sys::Currency;
 using platform::sys::TDateTime;
 using dfe::TOrviCollection;
 using dfe::TOrviGroup;
+
+// The UTC offset, in minutes, a date-time read from a document carried
+// ("-02:00" is -120). Empty for a date-time set by the program: the writer
+// then takes the configured offset of the issuer's state.
+using TOffsetUTC = std::optional<int>;
 
 }  // namespace fiscal::nfe

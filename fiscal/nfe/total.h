@@ -64,7 +64,7 @@ struct TretTrib : TOrviGroup<TretTrib> {
   Currency vRetPrev;
 };
 
-// Carried by readers and INI/JSON only; not written to the XML.
+// Written when vIS is not 0 or an item has an IS group.
 struct TISTot : TOrviGroup<TISTot> {
   double vIS = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <fiscal/dfe/exceptions.h>
 #include <platform/sys/datetime.h>
+#include <platform/util/text.h>
 
 #include <cstdint>
 #include <utility>
@@ -57,6 +58,15 @@ TDateTime DataHora(const Node& g, std::string_view tag) {
 }
 
 TDateTime Hora(const Node& g, std::string_view tag) { return Number(ObterConteudo(g.child(tag), dfe::tcHor)); }
+
+TOffsetUTC Offset(const Node& g, std::string_view tag) {
+  std::string text = platform::util::Trim(Texto(g, tag));
+  TDateTime dt = 0;
+  int minutes = 0;
+  bool has = false;
+  if (!platform::sys::TryISO8601ToDateTime(text, dt, &minutes, &has) || !has) return std::nullopt;
+  return minutes;
+}
 
 std::string CNPJCPF(const Node& g) { return dfe::ObterCNPJCPF(g); }
 

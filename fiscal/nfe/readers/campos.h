@@ -22,6 +22,8 @@ double Real(const Node& g, std::string_view tag);
 TDateTime Data(const Node& g, std::string_view tag);
 TDateTime DataHora(const Node& g, std::string_view tag);
 TDateTime Hora(const Node& g, std::string_view tag);
+// The UTC offset the child's date-time carries; empty when it has none.
+TOffsetUTC Offset(const Node& g, std::string_view tag);
 // The CNPJ child, else the CPF child.
 std::string CNPJCPF(const Node& g);
 // The party-name decoding: "&amp;" first, then the other listed entities,

@@ -83,10 +83,12 @@ void TNFeXmlReader::LerProtNFe(const Node& protNFe) {
   Node g = protNFe.child("infProt");
   if (g.isNull()) return;
   TProcNFe& p = NFe->procNFe;
+  p.Id = g.attributeOr("Id");
   p.tpAmb = Tabela(dfe::StrToTipoAmbiente, g, "tpAmb");
   p.verAplic = Texto(g, "verAplic");
   p.chNFe = Texto(g, "chNFe");
   p.dhRecbto = DataHora(g, "dhRecbto");
+  p.dhRecbtoOffset = Offset(g, "dhRecbto");
   p.nProt = Texto(g, "nProt");
   p.digVal = Texto(g, "digVal");
   p.cStat = Inteiro(g, "cStat");

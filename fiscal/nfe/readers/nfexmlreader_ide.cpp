@@ -45,7 +45,9 @@ void TNFeXmlReader::LerIde(const Node& g) {
   ide.nNF = Inteiro(g, "nNF");
   if (Desde(3.0)) {
     ide.dEmi = DataHora(g, "dhEmi");
+    ide.dEmiOffset = Offset(g, "dhEmi");
     ide.dSaiEnt = DataHora(g, "dhSaiEnt");
+    ide.dSaiEntOffset = Offset(g, "dhSaiEnt");
   } else {
     ide.dEmi = Data(g, "dEmi");
     ide.dSaiEnt = Data(g, "dSaiEnt");
@@ -73,6 +75,7 @@ void TNFeXmlReader::LerIde(const Node& g) {
   ide.procEmi = Tabela(dfe::StrToProcessoEmissao, g, "procEmi");
   ide.verProc = Texto(g, "verProc");
   ide.dhCont = DataHora(g, "dhCont");
+  ide.dhContOffset = Offset(g, "dhCont");
   ide.xJust = Texto(g, "xJust");
 
   for (const Node& r : g.childrenNamed("NFref")) LerNFref(r);

@@ -8,30 +8,14 @@
 #include <platform/cert/xmlsign.h>
 
 #include "nfexmlwriter_docs.h"
+#include "schemafolder.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace fiscal::nfe {
 namespace {
 
 using namespace testing;
-
-// The schema folder whose name sorts last (PL_010... after PL_009...).
-std::string NewestSchemaFolder() {
-  const char* data = std::getenv("MV_SHARED_DATA");
-  if (!data) return {};
-  std::filesystem::path base = std::filesystem::path(data) / "schemas" / "nfe";
-  if (!std::filesystem::is_directory(base)) return {};
-  std::string best;
-  for (const auto& e : std::filesystem::directory_iterator(base))
-    if (e.is_directory() && std::filesystem::exists(e.path() / "nfe_v4.00.xsd") &&
-        e.path().filename().string() > std::filesystem::path(best).filename().string())
-      best = e.path().string();
-  return best;
-}
 
 struct SchemaCase {
   const char* name;

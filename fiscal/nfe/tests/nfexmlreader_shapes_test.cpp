@@ -1,0 +1,155 @@
+// Documents of other shapes than the writer's goldens (as other programs
+// issue them) read and written again: each output keeps the values the
+// layout allows and validates against the newest schema package.
+#include <fiscal/nfe/nfeschema.h>
+#include <fiscal/nfe/nfexmlwriter.h>
+#include <fiscal/nfe/readers/nfexmlreader.h>
+
+#include <fiscal/dfe/fusohorario.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/cert/xmlsign.h>
+
+#include "golden.h"
+#include "nfebuilders.h"
+#include "schemafolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fiscal::nfe {
+namespace {
+
+using platform::cert::testing::TestPki;
+
+std::string ReadGolden(const std::string& name) {
+  std::ifstream in(testing::GoldenPath(name), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Replaces the one occurrence of `from`; a missing one fails the test.
+void Replace(std::string& s, const std::string& from, const std::string& to) {
+  std::size_t p = s.find(from);
+  ASSERT_NE(p, std::string::npos) << "fixture text not found: " << from;
+  s.replace(p, from.size(), to);
+}
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+  for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+    s.replace(p, from.size(), to);
+}
+
+std::string Sign(const std::string& xml) {
+  const auto& pki = TestPki::shared();
+  auto cert = platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password);
+  platform::cert::SignOptions o;
+  o.element = "infNFe";
+  o.signatureParent = "NFe";
+  return platform::cert::signXml(xml, cert, o);
+}
+
+// Reads the text into a new document and writes it again.
+std::string ReadAndWrite(const std::string& xml, TNFe& nfe) {
+  TNFeXmlReader reader(&nfe);
+  reader.Arquivo = xml;
+  reader.LerXml();
+  TNFeXmlWriter writer(nfe);
+  writer.IdCSRT = nfe.infRespTec.idCSRT;
+  writer.CSRT = testing::kToken;
+  writer.GerarXml();
+  return writer.Xml();
+}
+
+struct Shape {
+  const char* name;
+  const char* golden;
+  std::function<void(std::string&)> edit;
+  std::vector<std::string> kept;     // texts the output must hold
+  std::vector<std::string> dropped;  // texts it must not hold
+};
+
+const std::vector<Shape>& Shapes() {
+  static const std::vector<Shape> shapes = {
+      {"cobr_sem_fat", "nfe_transp01.xml",
+       [](std::string& x) {
+         Replace(x, "<fat>\n          <nFat>1003</nFat>\n          <vOrig>442.96</vOrig>\n"
+                    "          <vDesc>0.00</vDesc>\n          <vLiq>442.96</vLiq>\n        </fat>\n", "");
+       },
+       {"<cobr><dup><nDup>001</nDup>"},
+       {"<fat>", "<nFat"}},
+      {"fat_sem_nFat", "nfe_transp01.xml", [](std::string& x) { Replace(x, "<nFat>1003</nFat>", ""); },
+       {"<fat><vOrig>442.96</vOrig><vDesc>0.00</vDesc><vLiq>442.96</vLiq></fat>"},
+       {"<nFat"}},
+      {"imposto_seletivo", "nfe_ibscbs01.xml",
+       [](std::string& x) {
+         Replace(x, "        </COFINS>\n        <IBSCBS>",
+                 "        </COFINS>\n        <IS><CSTIS>000</CSTIS><cClassTribIS>000001</cClassTribIS>"
+                 "<vBCIS>1000.00</vBCIS><pIS>2.5000</pIS><uTrib>LT</uTrib><qTrib>10.0000</qTrib>"
+                 "<vIS>25.00</vIS></IS>\n        <IBSCBS>");
+         Replace(x, "      <IBSCBSTot>", "      <ISTot><vIS>25.00</vIS></ISTot>\n      <IBSCBSTot>");
+       },
+       {"</COFINS><IS><CSTIS>000</CSTIS><cClassTribIS>000001</cClassTribIS><vBCIS>1000.00</vBCIS>"
+        "<pIS>2.5000</pIS><uTrib>LT</uTrib><qTrib>10.0000</qTrib><vIS>25.00</vIS></IS><IBSCBS>",
+        "</ICMSTot><ISTot><vIS>25.00</vIS></ISTot><IBSCBSTot>"},
+       {}},
+      {"protocolo_com_id_e_mensagem", "nfe_transp01.xml",
+       [](std::string& x) {
+         Replace(x, "<infProt>", "<infProt Id=\"ID135240000012345\">");
+         Replace(x, "<xMotivo>Autorizado o uso da NF-e</xMotivo>",
+                 "<xMotivo>Autorizado o uso da NF-e</xMotivo><cMsg>207</cMsg>"
+                 "<xMsg>Emitente com pendencia de cadastro</xMsg>");
+       },
+       {"<infProt Id=\"ID135240000012345\">",
+        "<xMotivo>Autorizado o uso da NF-e</xMotivo><cMsg>207</cMsg>"
+        "<xMsg>Emitente com pendencia de cadastro</xMsg></infProt>"},
+       {}},
+      // Issued at 14:30 in a zone two hours behind UTC, not the state's three.
+      {"offset_de_outro_fuso", "nfe_transp01.xml", [](std::string& x) { ReplaceAll(x, "-03:00<", "-02:00<"); },
+       {"<dhEmi>2024-05-10T14:30:00-02:00</dhEmi>", "<dhRecbto>2024-05-10T14:31:05-02:00</dhRecbto>"},
+       {"-03:00"}},
+  };
+  return shapes;
+}
+
+class OtherShapes : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  void SetUp() override {
+    saved_ = dfe::FusoHorarioConfigurado();
+    dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
+  }
+  void TearDown() override { dfe::ConfigurarFusoHorario(saved_); }
+  dfe::TTimeZoneConf saved_;
+};
+
+TEST_P(OtherShapes, KeepValuesAndValidate) {
+  const Shape& shape = Shapes()[GetParam()];
+  std::string source = ReadGolden(shape.golden);
+  if (source.empty()) GTEST_SKIP() << "golden document missing: " << shape.golden;
+  shape.edit(source);
+  if (HasFatalFailure()) return;
+
+  TNFe nfe;
+  const std::string out = ReadAndWrite(source, nfe);
+  for (const std::string& t : shape.kept) EXPECT_NE(out.find(t), std::string::npos) << "lost: " << t;
+  for (const std::string& t : shape.dropped) EXPECT_EQ(out.find(t), std::string::npos) << "written: " << t;
+
+  const std::string folder = testing::NewestSchemaFolder();
+  if (folder.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  // The source is valid as its issuer signed it; so must be what we write.
+  auto before = ValidarSchemaNFe(Sign(source), folder);
+  ASSERT_TRUE(before.valid) << "fixture itself invalid: " << before.message();
+  auto after = ValidarSchemaNFe(Sign(out), folder);
+  EXPECT_TRUE(after.valid) << after.message();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OtherShapes, ::testing::Range<std::size_t>(0, Shapes().size()),
+                         [](const auto& info) { return std::string(Shapes()[info.param].name); });
+
+}  // namespace
+}  // namespace fiscal::nfe
