@@ -16,6 +16,9 @@
 
 #include <fiscal/dfe/signature.h>
 
+#include <memory>
+#include <string>
+
 namespace fiscal::nfe {
 
 using dfe::TSignature;
@@ -48,6 +51,14 @@ struct TNFe : TOrviGroup<TNFe> {
   TinfRespTec infRespTec;
   Tagropecuario agropecuario;
   TinfPAA infPAA;  // filled by the reader only
+
+  // Set by TNFeXmlReader: the text it read and the document as it stood
+  // then. While nothing but the options changed, the writer gives back that
+  // text byte for byte, so a signed document stays verifiable; once the
+  // content changed it writes the document unsigned (and without its
+  // protocol) until it is signed again. Clear XMLOriginal to write anew.
+  std::string XMLOriginal;
+  std::shared_ptr<const TNFe> Lido;
 };
 
 }  // namespace fiscal::nfe

@@ -20,8 +20,75 @@ std::unique_ptr<dfe::TOrviXmlWriterOptions> TNFeXmlWriter::CriarOpcoes() {
 
 std::string TNFeXmlWriter::ObterNomeArquivo() { return Digits(NFe.infNFe.ID) + "-nfe.xml"; }
 
+namespace {
+
+// The NFe element of a document text, from its start tag to its end tag, or
+// empty when there is no unprefixed one.
+std::string_view ElementoNFe(std::string_view xml) {
+  std::size_t start = 0;
+  while ((start = xml.find("<NFe", start)) != std::string_view::npos) {
+    char next = start + 4 < xml.size() ? xml[start + 4] : '\0';
+    if (next == '>' || next == ' ' || next == '\t' || next == '\r' || next == '\n') break;
+    start += 4;
+  }
+  std::size_t end = xml.rfind("</NFe>");
+  if (start == std::string_view::npos || end == std::string_view::npos || end < start) return {};
+  return xml.substr(start, end + 6 - start);
+}
+
+bool MesmaAssinatura(const TSignature& a, const TSignature& b) {
+  return a.DigestValue == b.DigestValue && a.SignatureValue == b.SignatureValue &&
+         a.X509Certificate == b.X509Certificate;
+}
+
+bool Assinada(const TSignature& s) { return !s.DigestValue.empty() || !s.SignatureValue.empty(); }
+
+}  // namespace
+
 std::string TNFeXmlWriter::Xml() const {
-  return const_cast<TNFeXmlWriter*>(this)->Document().toString();
+  if (!FpXmlOriginal.empty()) return FpXmlOriginal;
+  std::string xml = const_cast<TNFeXmlWriter*>(this)->Document().toString();
+  if (FpNFeOriginal.empty()) return xml;
+  // Only the protocol is new: the signed element goes out as it was read,
+  // inside the default namespace the distribution document declares.
+  std::string_view escrito = ElementoNFe(xml);
+  std::size_t at = xml.find(escrito);
+  return xml.replace(at, escrito.size(), FpNFeOriginal);
+}
+
+std::string TNFeXmlWriter::Conteudo(const TNFe& nfe, bool comProtocolo) const {
+  TNFe copia = nfe;
+  copia.XMLOriginal.clear();
+  copia.Lido.reset();
+  copia.signature.Clear();
+  if (!comProtocolo) copia.procNFe.nProt.clear();
+  TNFeXmlWriter w(copia);
+  w.IdCSRT = IdCSRT;
+  w.CSRT = CSRT;
+  w.Opcoes().GerarTagAssinatura = dfe::taNunca;
+  w.GerarXml();
+  return w.Xml();
+}
+
+bool TNFeXmlWriter::ManterAssinaturaLida() {
+  FpXmlOriginal.clear();
+  FpNFeOriginal.clear();
+  if (NFe.XMLOriginal.empty() || !NFe.Lido) return true;
+  const TNFe& lido = *NFe.Lido;
+  // Signed again since it was read: the new signature is the model's own.
+  if (!MesmaAssinatura(NFe.signature, lido.signature)) return true;
+  if (Conteudo(NFe, true) == Conteudo(lido, true)) {
+    FpXmlOriginal = NFe.XMLOriginal;
+    return true;
+  }
+  if (Conteudo(NFe, false) == Conteudo(lido, false)) {
+    FpNFeOriginal = std::string(ElementoNFe(NFe.XMLOriginal));
+    if (!FpNFeOriginal.empty() || !Assinada(lido.signature)) return true;
+  }
+  if (!Assinada(lido.signature) && lido.procNFe.nProt.empty()) return true;
+  Alerta("A01", "infNFe", "Documento lido",
+         "Conteúdo alterado após a leitura: gerado sem a assinatura e sem o protocolo até ser assinado de novo");
+  return false;
 }
 
 Node TNFeXmlWriter::Campo(dfe::TOrviTipoCampo tipo, std::string_view id, std::string_view tag,
@@ -63,9 +130,11 @@ bool TNFeXmlWriter::GerarXml() {
   ide.cDV = dfe::ExtrairDigitoChaveAcesso(FpChaveNFe);
   ide.cNF = dfe::ExtrairCodigoChaveAcesso(FpChaveNFe);
 
+  const bool assinaturaLida = ManterAssinaturaLida();
+
   Document().clear();
   Node nfe = CriarElemento("NFe", kNamespaceNFe);
-  const bool distribuicao = !NFe.procNFe.nProt.empty();
+  const bool distribuicao = !NFe.procNFe.nProt.empty() && assinaturaLida;
   Node root = nfe;
   if (distribuicao) {
     root = CriarElemento("nfeProc", kNamespaceNFe);
@@ -92,8 +161,8 @@ bool TNFeXmlWriter::GerarXml() {
   const auto opcao = Opcoes().GerarTagAssinatura;
   bool todos = !s.DigestValue.empty() && !s.SignatureValue.empty() && !s.X509Certificate.empty();
   bool nenhum = s.DigestValue.empty() && s.SignatureValue.empty() && s.X509Certificate.empty();
-  if (opcao == dfe::taSempre || (opcao == dfe::taSomenteSeAssinada && todos) ||
-      (opcao == dfe::taSomenteParaNaoAssinada && nenhum)) {
+  if (assinaturaLida && (opcao == dfe::taSempre || (opcao == dfe::taSomenteSeAssinada && todos) ||
+                         (opcao == dfe::taSomenteParaNaoAssinada && nenhum))) {
     NFe.signature.URI = "#NFe" + Digits(NFe.infNFe.ID);
     nfe.appendChild(GerarSignature(NFe.signature));
   }

@@ -55,7 +55,9 @@ class TNFeXmlWriter : public dfe::TOrviXmlWriter {
   // Builds the whole document; always returns false (the caller reads the
   // document and the alerts).
   bool GerarXml() override;
-  // The written document as UTF-8 text with the XML declaration.
+  // The written document as UTF-8 text with the XML declaration. For a read
+  // document (TNFe::XMLOriginal) whose content did not change: the text read,
+  // byte for byte, or its NFe element under a new protocol.
   std::string Xml() const;
   // The 44-digit key computed by the last GerarXml.
   const std::string& ChaveNFe() const { return FpChaveNFe; }
@@ -209,7 +211,16 @@ class TNFeXmlWriter : public dfe::TOrviXmlWriter {
   Node GerarGrupoGCredPresIBSZFM(const TCredPresIBSZFM& g);
   Node GerarGrupoGEstornoCred(const TgEstornoCred& g);
 
+  // Decides how a read document is written again (see Xml); false when its
+  // content changed, and the old signature and protocol must not be written.
+  bool ManterAssinaturaLida();
+  // The document written with the default options and no signature (nor
+  // protocol unless comProtocolo): equal texts mean an unchanged document.
+  std::string Conteudo(const TNFe& nfe, bool comProtocolo) const;
+
   std::string FpChaveNFe;
+  std::string FpXmlOriginal;  // the whole text read, given back as it is
+  std::string FpNFeOriginal;  // its NFe element, put under a new protocol
   bool FpGerarGrupoIBSCBSTot = false;
   bool FpGerarGrupoISTot = false;
 };

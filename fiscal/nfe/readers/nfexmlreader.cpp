@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
 namespace fiscal::nfe {
 
@@ -37,6 +38,8 @@ bool TNFeXmlReader::Antes(double versao) const { return !Desde(versao); }
 bool TNFeXmlReader::LerXml() {
   if (NFe == nullptr) throw EOrviException("Destino não informado, informe a classe [TNFe] de destino.");
   if (Arquivo.empty()) throw EOrviException("Arquivo xml da Nfe não carregado.");
+  NFe->XMLOriginal.clear();
+  NFe->Lido.reset();
   Parse();
   Node root = FDocument.root();
   Node nfe = root;
@@ -55,6 +58,9 @@ bool TNFeXmlReader::LerXml() {
   LerInfNFeSupl(nfe.child("infNFeSupl"));
   LerInfPAA(nfe.child("infPAA"));
   dfe::LerSignature(nfe.child("Signature"), NFe->signature);
+  // The writer compares against this copy to tell whether the text still holds.
+  NFe->Lido = std::make_shared<const TNFe>(*NFe);
+  NFe->XMLOriginal = Arquivo;
   return true;
 }
 

@@ -22,7 +22,8 @@ class TNFeXmlReader : public dfe::TOrviXmlReader {
 
   TNFe* NFe;
 
-  // Reads Arquivo into NFe; returns true, or raises.
+  // Reads Arquivo into NFe; returns true, or raises. A document read whole
+  // keeps Arquivo as its XMLOriginal and a copy of itself as Lido.
   bool LerXml() override;
 
  private:

@@ -72,6 +72,8 @@ TEST_F(RoundTrip, EveryGoldenDocumentIsWrittenBackByteForByte) {
     TNFeXmlReader reader(&nfe);
     reader.Arquivo = golden;
     ASSERT_TRUE(reader.LerXml());
+    // Written from the model, not given back as read.
+    nfe.XMLOriginal.clear();
 
     TNFeXmlWriter writer(nfe);
     // The token itself is not in the document, only its hash and identifier.

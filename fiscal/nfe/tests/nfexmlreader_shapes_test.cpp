@@ -1,6 +1,8 @@
 // Documents of other shapes than the writer's goldens (as other programs
 // issue them) read and written again: each output keeps the values the
-// layout allows and validates against the newest schema package.
+// layout allows and validates against the newest schema package. A signed
+// document read is given back as it was while nothing changed, and written
+// unsigned once its content changed.
 #include <fiscal/nfe/nfeschema.h>
 #include <fiscal/nfe/nfexmlwriter.h>
 #include <fiscal/nfe/readers/nfexmlreader.h>
@@ -15,10 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace fiscal::nfe {
@@ -54,11 +60,41 @@ std::string Sign(const std::string& xml) {
   return platform::cert::signXml(xml, cert, o);
 }
 
-// Reads the text into a new document and writes it again.
-std::string ReadAndWrite(const std::string& xml, TNFe& nfe) {
+// Exit status of `xmlsec1 --verify` on the text; empty when the tool is absent.
+std::optional<int> VerifyWithXmlsec(const std::string& xml) {
+  if (std::system("command -v xmlsec1 >/dev/null 2>&1") != 0) return std::nullopt;
+  std::random_device rd;
+  std::filesystem::path file = TestPki::shared().dir / ("nfe_" + std::to_string(rd()) + ".xml");
+  std::ofstream(file, std::ios::binary) << xml;
+  std::string cmd = "xmlsec1 --verify --trusted-pem " + TestPki::shared().caCert.string() +
+                    " --id-attr:Id infNFe " + file.string() + " >/dev/null 2>&1";
+  int rc = std::system(cmd.c_str());
+  std::filesystem::remove(file);
+  return WEXITSTATUS(rc);
+}
+
+// Reads the text into the document.
+void Read(const std::string& xml, TNFe& nfe) {
   TNFeXmlReader reader(&nfe);
   reader.Arquivo = xml;
   reader.LerXml();
+}
+
+// Writes the document; the writer's alerts go to *alertas when given.
+std::string Write(TNFe& nfe, std::vector<std::string>* alertas = nullptr) {
+  TNFeXmlWriter writer(nfe);
+  writer.IdCSRT = nfe.infRespTec.idCSRT;
+  writer.CSRT = testing::kToken;
+  writer.GerarXml();
+  if (alertas) *alertas = writer.ListaDeAlertas();
+  return writer.Xml();
+}
+
+// Reads the text into a new document and writes it anew, from the model
+// alone (without the text read).
+std::string ReadAndWrite(const std::string& xml, TNFe& nfe) {
+  Read(xml, nfe);
+  nfe.XMLOriginal.clear();
   TNFeXmlWriter writer(nfe);
   writer.IdCSRT = nfe.infRespTec.idCSRT;
   writer.CSRT = testing::kToken;
@@ -150,6 +186,96 @@ TEST_P(OtherShapes, KeepValuesAndValidate) {
 
 INSTANTIATE_TEST_SUITE_P(Table, OtherShapes, ::testing::Range<std::size_t>(0, Shapes().size()),
                          [](const auto& info) { return std::string(Shapes()[info.param].name); });
+
+// A signed distribution document of another issuer (its own indentation, its
+// own number forms) as read and saved again.
+class SignedProc : public OtherShapes {
+ protected:
+  void SetUp() override {
+    OtherShapes::SetUp();
+    std::string golden = ReadGolden("nfe_transp01.xml");
+    if (golden.empty()) GTEST_SKIP() << "golden document missing: nfe_transp01.xml";
+    // Another program writes a quantity as "50" where this writer puts "50.0000".
+    Replace(golden, "<qCom>50.0000</qCom>", "<qCom>50</qCom>");
+    Replace(golden, "<infProt>", "<infProt Id=\"ID135240000012345\">");
+    source_ = Sign(golden);
+  }
+  std::string source_;
+};
+
+TEST_F(SignedProc, UnchangedIsGivenBackByteForByteAndVerifies) {
+  TNFe nfe;
+  Read(source_, nfe);
+  ASSERT_FALSE(nfe.signature.SignatureValue.empty());
+  const std::string out = Write(nfe);
+  EXPECT_EQ(out, source_);
+  // The writer's own options do not count as a change.
+  TNFeXmlWriter writer(nfe);
+  writer.IdCSRT = nfe.infRespTec.idCSRT;
+  writer.CSRT = testing::kToken;
+  writer.Opcoes().RetirarAcentos = false;
+  writer.GerarXml();
+  EXPECT_EQ(writer.Xml(), source_);
+
+  auto rc = VerifyWithXmlsec(out);
+  if (!rc) GTEST_SKIP() << "xmlsec1 command-line tool not installed";
+  EXPECT_EQ(*rc, 0);
+  const std::string folder = testing::NewestSchemaFolder();
+  if (folder.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  EXPECT_TRUE(ValidarSchemaNFe(out, folder).valid) << ValidarSchemaNFe(out, folder).message();
+}
+
+TEST_F(SignedProc, ChangedContentIsWrittenUnsignedWithoutProtocolUntilSignedAgain) {
+  TNFe nfe;
+  Read(source_, nfe);
+  nfe.InfAdic.infCpl = "Pedido 778";
+  std::vector<std::string> alertas;
+  const std::string out = Write(nfe, &alertas);
+  EXPECT_EQ(out.find("<Signature"), std::string::npos);
+  EXPECT_EQ(out.find("<nfeProc"), std::string::npos);
+  EXPECT_EQ(out.find("<protNFe"), std::string::npos);
+  EXPECT_NE(out.find("<infCpl>Pedido 778</infCpl>"), std::string::npos);
+  EXPECT_EQ(std::count_if(alertas.begin(), alertas.end(),
+                          [](const std::string& a) { return a.find("gerado sem a assinatura") != std::string::npos; }),
+            1);
+
+  // Signed again (the signature read back into the model): written whole, and it verifies.
+  TNFe again;
+  Read(Sign(out), again);
+  again.procNFe = nfe.procNFe;
+  again.XMLOriginal.clear();
+  const std::string signedOut = Write(again);
+  EXPECT_NE(signedOut.find("<nfeProc"), std::string::npos);
+  auto rc = VerifyWithXmlsec(signedOut);
+  if (!rc) GTEST_SKIP() << "xmlsec1 command-line tool not installed";
+  EXPECT_EQ(*rc, 0);
+}
+
+TEST_F(SignedProc, NewProtocolGoesAroundTheSignedElementAsRead) {
+  // The bare signed NFe, read and then authorised: only the protocol is new.
+  TNFe lido;
+  Read(source_, lido);
+  TNFe nfe;
+  std::string bare = source_;
+  const std::size_t from = bare.find("<NFe>"), to = bare.rfind("</NFe>") + 6;
+  bare = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">" +
+         bare.substr(from + 5, to - from - 5);
+  Read(bare, nfe);
+  ASSERT_TRUE(nfe.procNFe.nProt.empty());
+  EXPECT_EQ(Write(nfe), bare);
+  nfe.procNFe = lido.procNFe;
+  nfe.procNFe.xMsg = "Emitente com pendencia de cadastro";
+  nfe.procNFe.cMsg = 207;
+  const std::string out = Write(nfe);
+  EXPECT_NE(out.find("<qCom>50</qCom>"), std::string::npos);
+  EXPECT_NE(out.find("<cMsg>207</cMsg>"), std::string::npos);
+  auto rc = VerifyWithXmlsec(out);
+  if (!rc) GTEST_SKIP() << "xmlsec1 command-line tool not installed";
+  EXPECT_EQ(*rc, 0);
+  const std::string folder = testing::NewestSchemaFolder();
+  if (folder.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  EXPECT_TRUE(ValidarSchemaNFe(out, folder).valid) << ValidarSchemaNFe(out, folder).message();
+}
 
 }  // namespace
 }  // namespace fiscal::nfe
