@@ -1,0 +1,52 @@
+#include "eventoschema.h"
+
+#include <platform/xml/document.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace fiscal::nfe {
+
+namespace {
+
+// The package names one detail schema with a blank before ".xsd".
+std::string ArquivoDetalhe(const std::string& pasta, const std::string& codigo,
+                           const std::string& versao) {
+  std::string nome = "e" + codigo + "_v" + versao + ".xsd";
+  if (std::filesystem::exists(std::filesystem::path(pasta) / nome)) return nome;
+  std::string alternativo = "e" + codigo + "_v" + versao + " .xsd";
+  if (std::filesystem::exists(std::filesystem::path(pasta) / alternativo)) return alternativo;
+  return nome;
+}
+
+}  // namespace
+
+platform::xml::ValidationResult ValidarSchemaEventos(std::string_view xml,
+                                                      const std::string& pathSchemas) {
+  thread_local std::string folder;
+  thread_local std::unique_ptr<platform::xml::SchemaSet> schemas;
+  if (!schemas || folder != pathSchemas) {
+    schemas = std::make_unique<platform::xml::SchemaSet>(pathSchemas);
+    folder = pathSchemas;
+  }
+  platform::xml::Document doc = platform::xml::Document::parse(xml);
+  platform::xml::Node root = doc.root();
+  platform::xml::ValidationResult result =
+      schemas->validate(doc, "envEvento_v" + root.attributeOr("versao") + ".xsd");
+
+  for (const platform::xml::Node& evento : root.childrenNamed("evento")) {
+    platform::xml::Node inf = evento.child("infEvento");
+    platform::xml::Node det = inf.child("detEvento");
+    if (det.isNull()) continue;
+    const std::string codigo = inf.child("tpEvento").text();
+    const std::string arquivo = ArquivoDetalhe(pathSchemas, codigo, det.attributeOr("versao"));
+    platform::xml::ValidationResult r = schemas->validate(det.toString(), arquivo);
+    for (const std::string& e : r.errors) {
+      result.valid = false;
+      result.errors.push_back(inf.attributeOr("Id") + ": " + e);
+    }
+  }
+  return result;
+}
+
+}  // namespace fiscal::nfe
