@@ -190,7 +190,7 @@ std::string TOrviBancoClass::DefineDataMulta(const TOrviTitulo& t, const std::st
 
 std::string TOrviBancoClass::DefineNossoNumeroRetorno(const std::string& linha) {
     const int tamanho = Boleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : DefineTamanhoNossoNumeroRetorno();
-    return util::Copy(linha, DefinePosicaoNossoNumeroRetorno(), tamanho);
+    return Copy(linha, DefinePosicaoNossoNumeroRetorno(), tamanho);
 }
 
 int TOrviBancoClass::DefineTamanhoConta() { return fpAOwner->TamanhoConta(); }
@@ -200,15 +200,15 @@ int TOrviBancoClass::DefineTamanhoNossoNumeroRetorno() { return fpTamanhoMaximoN
 int TOrviBancoClass::DefinePosicaoCarteiraRetorno() { return Boleto().LayoutRemessa == c240 ? 39 : 22; }
 
 std::string TOrviBancoClass::DefineDataOcorrencia(const std::string& linha) {
-    return util::Copy(linha, 138, 2) + "/" + util::Copy(linha, 140, 2) + "/" + util::Copy(linha, 142, 4);
+    return Copy(linha, 138, 2) + "/" + Copy(linha, 140, 2) + "/" + Copy(linha, 142, 4);
 }
 
-std::string TOrviBancoClass::DefineSeuNumeroRetorno240(const std::string& linha) { return util::Copy(linha, 106, 25); }
+std::string TOrviBancoClass::DefineSeuNumeroRetorno240(const std::string& linha) { return Copy(linha, 106, 25); }
 std::string TOrviBancoClass::DefinerCnpjCPFRetorno240(const std::string& linha) {
-    return DigitsOnly(util::Copy(linha, 19, 14));
+    return DigitsOnly(Copy(linha, 19, 14));
 }
 std::string TOrviBancoClass::DefineNumeroDocumentoRetorno240(const std::string& linha) {
-    return util::Copy(linha, 59, fpTamanhoNumeroDocumento);
+    return Copy(linha, 59, fpTamanhoNumeroDocumento);
 }
 
 int TOrviBancoClass::DefinePosicaoAgenciaRetorno() { return Boleto().LayoutRemessa == c240 ? 53 : 26; }
@@ -227,7 +227,7 @@ int TOrviBancoClass::DefinePosicaoContaDigitoRetorno() {
 
 void TOrviBancoClass::DefineRejeicaoComplementoRetorno(const std::string& linha, TOrviTitulo& t) {
     for (int pos = 214; pos <= 222; pos += 2) {
-        const std::string codigo = util::Copy(linha, pos, 2);
+        const std::string codigo = Copy(linha, pos, 2);
         const std::string trimmed = util::Trim(codigo);
         if (trimmed.empty() || codigo == "00") continue;
         t.MotivoRejeicaoComando.push_back(codigo);
@@ -375,7 +375,7 @@ bool TOrviBancoClass::ValidarDadosRetorno(const std::string& agencia, const std:
         if (validaCodCedente) {
             ok = ok && ToInt(conta, 0) == ToInt(DigitsOnly(c.CodigoCedente), 0);
         } else {
-            ok = ok && conta == util::RightStr(DigitsOnly(c.Conta()), util::Length(conta));
+            ok = ok && conta == util::RightStr(DigitsOnly(c.Conta()), Length(conta));
         }
         if (!ok)
             throw EOrviBoleto("Agencia: " + agencia + " \\ Conta: " + conta +

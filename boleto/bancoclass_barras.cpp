@@ -36,7 +36,7 @@ std::string TOrviBancoClass::MontarCodigoBarras(const TOrviTitulo& t) {
     const std::string codigo = IntDigits(fpNumero, 3) + "9" + CalcularFatorVencimento(t.Vencimento()) +
                                IntDigits(Cents(t.ValorDocumento()), 10) + DefineCampoLivreCodigoBarras(t);
     const std::string digito = CalcularDigitoCodigoBarras(codigo);
-    return util::Copy(codigo, 1, 4) + digito + util::Copy(codigo, 5, 39);
+    return Copy(codigo, 1, 4) + digito + Copy(codigo, 5, 39);
 }
 
 namespace {
@@ -54,11 +54,11 @@ std::string TOrviBancoClass::MontarLinhaDigitavel(const std::string& codigoBarra
     fpModulo.MultiplicadorInicial = 2;
     fpModulo.MultiplicadorFinal = 1;
     fpModulo.MultiplicadorAtual = 2;
-    auto c = [&](long pos, long n) { return util::Copy(codigoBarras, pos, n); };
+    auto c = [&](long pos, long n) { return Copy(codigoBarras, pos, n); };
     const std::string campo1 = CampoComDigito(fpModulo, c(1, 3) + "9" + c(20, 5));
     const std::string campo2 = CampoComDigito(fpModulo, c(25, 10));
     const std::string campo3 = CampoComDigito(fpModulo, c(35, 10));
-    auto ponto = [](const std::string& s, long antes) { return util::Copy(s, 1, antes) + "." + util::Copy(s, antes + 1, 100); };
+    auto ponto = [](const std::string& s, long antes) { return Copy(s, 1, antes) + "." + Copy(s, antes + 1, 100); };
     return ponto(campo1, 5) + " " + ponto(campo2, 5) + " " + ponto(campo3, 5) + " " + c(5, 1) + " " + c(6, 14);
 }
 

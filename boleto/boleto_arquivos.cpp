@@ -1,4 +1,5 @@
 // Remittance writing and return reading of the component.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -19,7 +20,7 @@ using namespace detail;
 namespace {
 
 // Splits at CR LF or LF; a final line break does not start an empty line.
-TStringList SplitLines(const std::string& text) {
+TStringList SplitLines(std::string_view text) {
     TStringList lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -27,19 +28,49 @@ TStringList SplitLines(const std::string& text) {
         if (end == std::string::npos) end = text.size();
         std::size_t stop = end;
         if (stop > start && text[stop - 1] == '\r') --stop;
-        lines.push_back(text.substr(start, stop - start));
+        lines.emplace_back(text.substr(start, stop - start));
         start = end + 1;
     }
     return lines;
 }
 
-bool HasUtf8Bom(const std::string& bytes) { return bytes.rfind("\xEF\xBB\xBF", 0) == 0; }
+enum class Marca { Nenhuma, Utf8, Utf16LE, Utf16BE };
 
-bool HasNonAscii(const std::string& bytes) {
-    for (unsigned char ch : bytes)
-        if (ch >= 0x80) return true;
-    return false;
+Marca MarcaDeOrdem(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return Marca::Utf8;
+    if (bytes.substr(0, 2) == "\xFF\xFE") return Marca::Utf16LE;
+    if (bytes.substr(0, 2) == "\xFE\xFF") return Marca::Utf16BE;
+    return Marca::Nenhuma;
 }
+
+// UTF-16 code units to UTF-8; an unpaired surrogate or a final odd byte
+// becomes U+FFFD, so a damaged file still shows where it is damaged.
+std::string Utf16ToUtf8(std::string_view bytes, bool littleEndian) {
+    std::u32string cps;
+    cps.reserve(bytes.size() / 2);
+    auto unit = [&](std::size_t i) {
+        const auto lo = static_cast<unsigned char>(bytes[littleEndian ? i : i + 1]);
+        const auto hi = static_cast<unsigned char>(bytes[littleEndian ? i + 1 : i]);
+        return static_cast<char32_t>(hi << 8 | lo);
+    };
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const char32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t v = unit(i + 2);
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                cps.push_back(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        cps.push_back(u >= 0xD800 && u <= 0xDFFF ? char32_t{0xFFFD} : u);
+    }
+    if (i < bytes.size()) cps.push_back(0xFFFD);
+    return sys::CodePointsToUtf8(cps);
+}
+
+bool HasNonAscii(std::string_view bytes) { return !IsAscii(bytes); }
 
 bool CnabLength(std::size_t n) { return n == 240 || n == 400; }
 
@@ -55,14 +86,27 @@ std::string TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
     path = !NomeArqRemessa.empty()
                ? sys::IncludeTrailingPathDelimiter(sys::MapWindowsPath(DirArqRemessa)) + NomeArqRemessa
                : banco_->CalcularNomeArquivoRemessa();
+    // A layout that writes no detail for a title (one known by its identity
+    // only) must not yield a file the bank would take as valid.
+    auto semDetalhe = [&](const char* layout) {
+        return EOrviBoleto("O layout do banco " + IntDigits(banco_->Numero(), 3) + " - " + banco_->Nome() +
+                           " não gera os registros de detalhe da remessa " + layout);
+    };
     TStringList remessa;
     if (LayoutRemessa == c240) {
         remessa.push_back(banco_->GerarRegistroHeader240(numeroRemessa));
-        for (int i = 0; i < lista_.Count(); ++i) remessa.push_back(banco_->GerarRegistroTransacao240(lista_[i]));
+        for (int i = 0; i < lista_.Count(); ++i) {
+            remessa.push_back(banco_->GerarRegistroTransacao240(lista_[i]));
+            if (remessa.back().empty()) throw semDetalhe("CNAB240");
+        }
         remessa.push_back(banco_->GerarRegistroTrailler240(remessa));
     } else {
         banco_->GerarRegistroHeader400(numeroRemessa, remessa);
-        for (int i = 0; i < lista_.Count(); ++i) banco_->GerarRegistroTransacao400(lista_[i], remessa);
+        for (int i = 0; i < lista_.Count(); ++i) {
+            const std::size_t antes = remessa.size();
+            banco_->GerarRegistroTransacao400(lista_[i], remessa);
+            if (remessa.size() == antes) throw semDetalhe("CNAB400");
+        }
         banco_->GerarRegistroTrailler400(remessa);
     }
     std::string text;
@@ -109,11 +153,23 @@ TStringList TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome) {
             path = sys::IncludeTrailingPathDelimiter(sys::MapWindowsPath(DirArqRetorno)) + NomeArqRetorno;
         if (!sys::FileExists(path)) throw EOrviBoleto("Arquivo não encontrado:\n" + path);
         nome = path;
-        std::ifstream file(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::ifstream file(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+        bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+        file.seekg(0);
+        file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!file) throw EOrviBoleto("Não foi possível ler o arquivo de retorno: " + path);
     }
-    const bool bom = HasUtf8Bom(bytes);
-    TStringList lines = SplitLines(bom ? bytes.substr(3) : sys::Cp1252ToUtf8(bytes));
+    // A byte-order mark names the encoding; without one the file is ANSI.
+    const Marca marca = MarcaDeOrdem(bytes);
+    const bool bom = marca != Marca::Nenhuma;
+    TStringList lines;
+    switch (marca) {
+        case Marca::Utf8: lines = SplitLines(std::string_view(bytes).substr(3)); break;
+        case Marca::Utf16LE: lines = SplitLines(Utf16ToUtf8(std::string_view(bytes).substr(2), true)); break;
+        case Marca::Utf16BE: lines = SplitLines(Utf16ToUtf8(std::string_view(bytes).substr(2), false)); break;
+        case Marca::Nenhuma: lines = SplitLines(HasNonAscii(bytes) ? sys::Cp1252ToUtf8(bytes) : bytes); break;
+    }
     if (lines.empty())
         throw EOrviBoleto("O Arquivo de Retorno (" + nome + ")\nestá vazio.\n Não há dados para processar");
     // A UTF-8 file read as ANSI has longer lines wherever it holds accents: read
@@ -121,7 +177,7 @@ TStringList TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome) {
     // lines hold accents (their fields would shift) and UTF-8 gives a valid first line.
     if (!bom && HasNonAscii(bytes) && sys::IsValidUtf8(bytes)) {
         TStringList again = SplitLines(bytes);
-        if (!again.empty() && (!CnabLength(util::Length(lines[0])) || CnabLength(util::Length(again[0]))))
+        if (!again.empty() && (!CnabLength(Length(lines[0])) || CnabLength(Length(again[0]))))
             lines = std::move(again);
     }
     return lines;
@@ -130,15 +186,15 @@ TStringList TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome) {
 void TOrviBoleto::ValidarBancoRetorno(const TStringList& linhas, const std::string& nome) {
     const std::string& primeira = linhas[0];
     std::string codigo;
-    if (util::Length(primeira) == 240) {
-        if (util::Copy(primeira, 143, 1) != "2")
+    if (Length(primeira) == 240) {
+        if (Copy(primeira, 143, 1) != "2")
             throw EOrviBoleto(nome + "\nNão é um arquivo de Retorno de cobrança com layout CNAB240 válido.");
-        codigo = util::Copy(primeira, 1, 3);
+        codigo = Copy(primeira, 1, 3);
         LayoutRemessa = c240;
-    } else if (util::Length(primeira) == 400) {
-        if (util::Copy(primeira, 1, 9) != "02RETORNO")
+    } else if (Length(primeira) == 400) {
+        if (Copy(primeira, 1, 9) != "02RETORNO")
             throw EOrviBoleto(nome + "\nNão é um arquivo de Retorno de cobrança com layout CNAB400 válido.");
-        codigo = util::Copy(primeira, 77, 3);
+        codigo = Copy(primeira, 77, 3);
         LayoutRemessa = c400;
     } else {
         throw EOrviBoleto(nome +
@@ -146,7 +202,7 @@ void TOrviBoleto::ValidarBancoRetorno(const TStringList& linhas, const std::stri
     }
     if (codigo == IntDigits(banco_->Numero(), 3) || codigo == IntDigits(banco_->NumeroCorrespondente(), 3)) return;
     if (!LeCedenteRetorno) throw EOrviBoleto("Arquivo de retorno de banco diferente do Cedente");
-    const std::string carteira = (codigo == "637" && linhas.size() > 1) ? util::Copy(linhas[1], 83, 3) : "0";
+    const std::string carteira = (codigo == "637" && linhas.size() > 1) ? Copy(linhas[1], 83, 3) : "0";
     banco_->SetTipoCobranca(GetTipoCobranca(static_cast<int>(ToInt(codigo, -1)), carteira));
 }
 

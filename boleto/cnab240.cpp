@@ -32,7 +32,7 @@ std::string CnpjValidoOuVazio(const std::string& doc) {
 
 std::string TOrviBancoClass::GerarRegistroHeader240(int numeroRemessa) {
     TOrviCedente& c = Cedente();
-    if (util::Length(c.ContaDigito) > 1 && util::Trim(c.DigitoVerificadorAgenciaConta).empty())
+    if (Length(c.ContaDigito) > 1 && util::Trim(c.DigitoVerificadorAgenciaConta).empty())
         c.DigitoVerificadorAgenciaConta = util::RightStr(c.ContaDigito, 1);
     const std::string conta = BlocoConta(*this, c);
     const TDateTime agora = sys::Now();
@@ -73,28 +73,28 @@ std::string TOrviBancoClass::GerarRegistroTrailler240(TStringList& remessa) {
 
 void TOrviBancoClass::CedenteDoRetorno240(const std::string& header) {
     TOrviCedente& c = Cedente();
-    c.Nome = util::Trim(util::Copy(header, 73, 30));
+    c.Nome = util::Trim(Copy(header, 73, 30));
     // The inscription kind goes first: it decides whether the number is read as a CPF.
-    c.TipoInscricao = util::Copy(header, 18, 1) == "1" ? pFisica : pJuridica;
+    c.TipoInscricao = Copy(header, 18, 1) == "1" ? pFisica : pJuridica;
     c.SetCNPJCPF(DefinerCnpjCPFRetorno240(header));
-    c.Convenio = util::Trim(util::Copy(header, 33, 20));
-    c.SetAgencia(util::Trim(util::Copy(header, DefinePosicaoAgenciaRetorno(), 5)));
-    c.AgenciaDigito = util::Trim(util::Copy(header, DefinePosicaoAgenciaDigiretorno(), 1));
+    c.Convenio = util::Trim(Copy(header, 33, 20));
+    c.SetAgencia(util::Trim(Copy(header, DefinePosicaoAgenciaRetorno(), 5)));
+    c.AgenciaDigito = util::Trim(Copy(header, DefinePosicaoAgenciaDigiretorno(), 1));
     if (!util::Trim(DefineCodigoCedenteHeader240()).empty()) {
-        c.CodigoCedente = util::Trim(util::Copy(header, 59, 14));
+        c.CodigoCedente = util::Trim(Copy(header, 59, 14));
     } else {
-        c.SetConta(util::Trim(util::Copy(header, DefinePosicaoContaRetorno(), 12)));
-        c.ContaDigito = util::Trim(util::Copy(header, DefinePosicaoContaDigitoRetorno(), 1));
+        c.SetConta(util::Trim(Copy(header, DefinePosicaoContaRetorno(), 12)));
+        c.ContaDigito = util::Trim(Copy(header, DefinePosicaoContaDigitoRetorno(), 1));
     }
 }
 
 void TOrviBancoClass::LerRetorno240(const TStringList& retorno) {
     TOrviBoleto& b = Boleto();
     const std::string header = retorno.empty() ? std::string() : retorno.front();
-    if (ToInt(util::Copy(header, 1, 3), -1) != fpNumero)
+    if (ToInt(Copy(header, 1, 3), -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    b.DataArquivo = ReadDate(util::Copy(header, 144, 8), DateForm::ddmmyyyy);
-    b.NumeroArquivo = static_cast<int>(ToInt(util::Copy(header, 158, 6), 0));
+    b.DataArquivo = ReadDate(Copy(header, 144, 8), DateForm::ddmmyyyy);
+    b.NumeroArquivo = static_cast<int>(ToInt(Copy(header, 158, 6), 0));
     ValidarDadosRetorno("", "", false, DefinerCnpjCPFRetorno240(header));
     if (b.LeCedenteRetorno) CedenteDoRetorno240(header);
     b.ListadeBoletos().Clear();
@@ -102,29 +102,30 @@ void TOrviBancoClass::LerRetorno240(const TStringList& retorno) {
     TOrviTitulo* atual = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string& linha = retorno[i];
-        if (util::Copy(linha, 8, 1) != "3") continue;
-        const bool segmentoT = util::Copy(linha, 14, 1) == "T";
+        const LinhaAscii ascii(linha);
+        if (Copy(linha, 8, 1) != "3") continue;
+        const bool segmentoT = Copy(linha, 14, 1) == "T";
         if (segmentoT) atual = &b.CriarTituloNaLista();
         if (atual) LerDetalhe240(linha, *atual, segmentoT);
     }
 }
 
 void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bool segmentoT) {
-    auto valor = [&](long pos) { return ReadAmount(util::Copy(linha, pos, 15)); };
+    auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 15)); };
     if (segmentoT) {
         t.SeuNumero = DefineSeuNumeroRetorno240(linha);
         t.NumeroDocumento = DefineNumeroDocumentoRetorno240(linha);
-        t.SetCarteira(util::Copy(linha, DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
-        const std::string carac = util::Copy(linha, 58, 1);
+        t.SetCarteira(Copy(linha, DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
+        const std::string carac = Copy(linha, 58, 1);
         if (carac.empty() || carac[0] < '0' || carac[0] > '9')
             throw EOrviBoleto("'" + carac + "' is not a valid integer value");
         static const TOrviCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
         if (carac[0] >= '1' && carac[0] <= '5') t.CaracTitulo = kCarac[carac[0] - '1'];
-        t.SetVencimento(ReadDate(util::Copy(linha, 74, 8), DateForm::ddmmyyyy));
+        t.SetVencimento(ReadDate(Copy(linha, 74, 8), DateForm::ddmmyyyy));
         t.SetValorDocumento(valor(82));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.ValorDespesaCobranca = valor(199);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(util::Copy(linha, 16, 2), 0)));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(linha, 16, 2), 0)));
         DefineRejeicaoComplementoRetorno(linha, t);
         return;
     }
@@ -137,7 +138,7 @@ void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bo
     t.ValorOutrosCreditos = valor(123);
     const std::string ocorrencia = DefineDataOcorrencia(linha);
     if (ocorrencia != "00/00/0000") t.DataOcorrencia = ReadDate(DigitsOnly(ocorrencia), DateForm::ddmmyyyy);
-    t.DataCredito = ReadDate(util::Copy(linha, 146, 8), DateForm::ddmmyyyy);
+    t.DataCredito = ReadDate(Copy(linha, 146, 8), DateForm::ddmmyyyy);
     DefineCanalLiquidacaoRetorno240(linha, t);
 }
 

@@ -44,31 +44,31 @@ void TOrviBancoClass::CedenteDoRetorno400(const TStringList& retorno, const std:
     } catch (const platform::sys::Exception&) {
         // An invalid number in the file leaves the payee's own.
     }
-    c.CodigoCedente = util::Trim(util::Copy(header, 27, 20));
-    c.Nome = util::Trim(util::Copy(header, 47, 30));
-    c.SetAgencia(util::Trim(util::Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia())));
+    c.CodigoCedente = util::Trim(Copy(header, 27, 20));
+    c.Nome = util::Trim(Copy(header, 47, 30));
+    c.SetAgencia(util::Trim(Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia())));
     c.AgenciaDigito = "0";
-    c.SetConta(util::Trim(util::Copy(detalhe, posConta, tamConta)));
-    c.ContaDigito = util::Copy(detalhe, posConta + tamConta, 1);
+    c.SetConta(util::Trim(Copy(detalhe, posConta, tamConta)));
+    c.ContaDigito = Copy(detalhe, posConta + tamConta, 1);
 }
 
 void TOrviBancoClass::LerRetorno400(const TStringList& retorno) {
     TOrviBoleto& b = Boleto();
     const std::string header = retorno.empty() ? std::string() : retorno.front();
-    if (ToInt(util::Copy(header, 77, 3), -1) != fpNumero)
+    if (ToInt(Copy(header, 77, 3), -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2) throw EOrviBoleto("Arquivo de retorno sem registro de detalhe: " + b.NomeArqRetorno);
     const std::string& detalhe = retorno[1];
-    const std::string codCedente = util::Trim(util::Copy(header, 27, 20));
-    const std::string agencia = util::Trim(util::Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia()));
-    const std::string conta = util::Trim(util::Copy(detalhe, DefinePosicaoContaRetorno(), DefineTamanhoConta()));
+    const std::string codCedente = util::Trim(Copy(header, 27, 20));
+    const std::string agencia = util::Trim(Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia()));
+    const std::string conta = util::Trim(Copy(detalhe, DefinePosicaoContaRetorno(), DefineTamanhoConta()));
 
-    b.NumeroArquivo = static_cast<int>(ToInt(util::Copy(header, 109, 5), 0));
-    if (ToInt(util::Copy(header, 95, 6), 0) > 0) b.DataArquivo = ReadDate(util::Copy(header, 95, 6), DateForm::ddmmyy);
-    if (ToInt(util::Copy(header, 380, 6), 0) > 0)
-        b.DataCreditoLanc = ReadDate(util::Copy(header, 380, 6), DateForm::ddmmyy);
-    const std::string inscricao = util::Copy(detalhe, 2, 2);
-    const std::string cnpj = inscricao == "11" ? util::Copy(detalhe, 7, 11) : util::Copy(detalhe, 4, 14);
+    b.NumeroArquivo = static_cast<int>(ToInt(Copy(header, 109, 5), 0));
+    if (ToInt(Copy(header, 95, 6), 0) > 0) b.DataArquivo = ReadDate(Copy(header, 95, 6), DateForm::ddmmyy);
+    if (ToInt(Copy(header, 380, 6), 0) > 0)
+        b.DataCreditoLanc = ReadDate(Copy(header, 380, 6), DateForm::ddmmyy);
+    const std::string inscricao = Copy(detalhe, 2, 2);
+    const std::string cnpj = inscricao == "11" ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
 
     ValidarDadosRetorno(agencia, conta, false, "");
     if (!b.LeCedenteRetorno && codCedente != ZeroLeft(Cedente().CodigoCedente, 20))
@@ -81,7 +81,8 @@ void TOrviBancoClass::LerRetorno400(const TStringList& retorno) {
     TOrviTitulo* atual = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string& linha = retorno[i];
-        const std::string tipo = util::Copy(linha, 1, 1);
+        const LinhaAscii ascii(linha);
+        const std::string tipo = Copy(linha, 1, 1);
         if (tipo == "4") {
             LerRetorno400Transacao4(atual, linha);
         } else if (tipo == "1") {
@@ -92,17 +93,17 @@ void TOrviBancoClass::LerRetorno400(const TStringList& retorno) {
 }
 
 void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
-    auto valor = [&](long pos) { return ReadAmount(util::Copy(linha, pos, 13)); };
+    auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
     auto data = [&](long pos) {
-        const std::string s = util::Copy(linha, pos, 6);
+        const std::string s = Copy(linha, pos, 6);
         return ToInt(s, 0) > 0 ? ReadDate(s, DateForm::ddmmyy) : 0.0;
     };
-    t.SeuNumero = util::Copy(linha, 38, 25);
-    t.NumeroDocumento = util::Copy(linha, 117, 10);
-    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(util::Copy(linha, 109, 2), 0)));
+    t.SeuNumero = Copy(linha, 38, 25);
+    t.NumeroDocumento = Copy(linha, 117, 10);
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(linha, 109, 2), 0)));
     LerMotivos400(linha, t);
     t.DataOcorrencia = data(111);
-    if (ToInt(util::Copy(linha, 147, 6), 0) > 0) t.SetVencimento(data(147));
+    if (ToInt(Copy(linha, 147, 6), 0) > 0) t.SetVencimento(data(147));
     t.SetValorDocumento(valor(153));
     t.ValorIOF = valor(215);
     t.ValorAbatimento = valor(228);
@@ -112,30 +113,30 @@ void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
     t.ValorRecebido = valor(254);
     t.ValorPago = t.ValorRecebido;
     t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
-    t.SetCarteira(util::Copy(linha, DefinePosicaoCarteiraRetorno(), 3));
+    t.SetCarteira(Copy(linha, DefinePosicaoCarteiraRetorno(), 3));
     t.ValorDespesaCobranca = valor(176);
     t.ValorOutrasDespesas = valor(189);
-    t.Liquidacao.Banco = static_cast<int>(ToInt(util::Copy(linha, 166, 3), -1));
-    t.Liquidacao.Agencia = util::Copy(linha, 169, 4);
+    t.Liquidacao.Banco = static_cast<int>(ToInt(Copy(linha, 166, 3), -1));
+    t.Liquidacao.Agencia = Copy(linha, 169, 4);
     t.Liquidacao.Origem.clear();
     t.DataCredito = data(296);
 }
 
 void TOrviBancoClass::LerMotivos400(const std::string& linha, TOrviTitulo& t) {
-    const int ocorrencia = static_cast<int>(ToInt(util::Copy(linha, 109, 2), 0));
+    const int ocorrencia = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
     auto adicionar = [&](const std::string& codigo, const std::string& descricao) {
         t.MotivoRejeicaoComando.push_back(codigo);
         t.DescricaoMotivoRejeicaoComando.push_back(descricao);
     };
     if (ocorrencia == 19) {
-        const std::string motivo = util::Copy(linha, 295, 1);
+        const std::string motivo = Copy(linha, 295, 1);
         adicionar(motivo, motivo == "A" ? "A - Aceito" : "D - Desprezado");
         return;
     }
     static const int kSempre[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
     const bool sempre = std::find(std::begin(kSempre), std::end(kSempre), ocorrencia) != std::end(kSempre);
     for (int i = 0; i < 5; ++i) {
-        std::string codigo = util::Copy(linha, 319 + 2 * i, 2);
+        std::string codigo = Copy(linha, 319 + 2 * i, 2);
         if (util::Trim(codigo).empty()) codigo = "00";
         const bool numerico = codigo.find_first_not_of("0123456789") == std::string::npos;
         const int n = numerico ? static_cast<int>(ToInt(codigo, 0)) : 0;

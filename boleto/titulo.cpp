@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
@@ -47,7 +48,7 @@ TOrviTitulo::TOrviTitulo(TOrviBoleto& boleto) : OcorrenciaOriginal(*this), bolet
 
 std::string TOrviTitulo::NossoNumero() const {
     const int n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, nossoNumero_, boleto_->Cedente().Convenio);
-    const std::string& web = retornoWeb_.DadosRet.TituloRet.NossoNumero;
+    const std::string& web = RetornoWeb().DadosRet.TituloRet.NossoNumero;
     // With a width of 0 an empty number is "n zeros" too.
     const bool zero = nossoNumero_ == "0" || nossoNumero_ == std::string(static_cast<std::size_t>(std::max(n, 0)), '0');
     if (zero && !web.empty()) return web;
@@ -79,7 +80,7 @@ void TOrviTitulo::SetCodigoMora(const std::string& value) {
 
 void TOrviTitulo::SetCodigoGeracao(const std::string& value) {
     if (value == codigoGeracao_) return;
-    const bool bancoEmite = util::Length(value) == 3 && boleto_->Cedente().ResponEmissao == tbBancoEmite;
+    const bool bancoEmite = Length(value) == 3 && boleto_->Cedente().ResponEmissao == tbBancoEmite;
     if (!bancoEmite && (value.empty() || boleto_->Banco().CodigosGeracaoAceitos().find(value) == std::string::npos))
         throw EOrviBoleto("Código de Geração Inválido!");
     codigoGeracao_ = value;
@@ -106,7 +107,7 @@ void TOrviTitulo::SetTotalParcelas(int value) {
 
 TOrviBoletoPIXQRCode& TOrviTitulo::QrCode() {
     if (qrCode_.emv.empty()) {
-        const TOrviBoletoTituloRet& ret = retornoWeb_.DadosRet.TituloRet;
+        const TOrviBoletoTituloRet& ret = std::as_const(*this).RetornoWeb().DadosRet.TituloRet;
         qrCode_.emv = ret.EMV;
         qrCode_.url = ret.URL;
         qrCode_.txId = ret.TxId;
@@ -171,5 +172,15 @@ void TOrviTitulo::SetTipoDiasProtesto(TOrviTipoDiasIntrucao v) { SetPairType(pro
 void TOrviTitulo::SetDataNegativacao(TDateTime v) { SetPairDate(negativacao_, v); }
 void TOrviTitulo::SetDiasDeNegativacao(int v) { SetPairDays(negativacao_, v); }
 void TOrviTitulo::SetTipoDiasNegativacao(TOrviTipoDiasIntrucao v) { SetPairType(negativacao_, v); }
+
+TOrviBoletoRetornoWS& TOrviTitulo::RetornoWeb() {
+    if (!retornoWeb_) retornoWeb_ = std::make_unique<TOrviBoletoRetornoWS>();
+    return *retornoWeb_;
+}
+
+const TOrviBoletoRetornoWS& TOrviTitulo::RetornoWeb() const {
+    static const TOrviBoletoRetornoWS kNenhum;
+    return retornoWeb_ ? *retornoWeb_ : kNenhum;
+}
 
 }  // namespace boleto

@@ -176,8 +176,9 @@ public:
     TOrviListadeNFes& ListaDadosNFe() { return listaDadosNFe_; }
     // Fills emv, url and txId from the web-service return when emv is empty.
     TOrviBoletoPIXQRCode& QrCode();
-    TOrviBoletoRetornoWS& RetornoWeb() { return retornoWeb_; }
-    const TOrviBoletoRetornoWS& RetornoWeb() const { return retornoWeb_; }
+    // Created on first use: titles read from a return file never need one.
+    TOrviBoletoRetornoWS& RetornoWeb();
+    const TOrviBoletoRetornoWS& RetornoWeb() const;
 
 private:
     struct DatePair {
@@ -199,7 +200,7 @@ private:
     int parcela_ = 1, totalParcelas_ = 1;
     TOrviListadeNFes listaDadosNFe_;
     TOrviBoletoPIXQRCode qrCode_;
-    TOrviBoletoRetornoWS retornoWeb_;
+    std::unique_ptr<TOrviBoletoRetornoWS> retornoWeb_;
 };
 
 }  // namespace boleto

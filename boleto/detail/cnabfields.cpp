@@ -10,8 +10,13 @@ namespace sys = platform::sys;
 
 sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
     const std::size_t n = form == DateForm::ddmmyy ? 6 : 8;
-    if (digits.size() != n || digits.find_first_not_of("0123456789") != std::string_view::npos) return 0;
-    if (digits.find_first_not_of('0') == std::string_view::npos) return 0;
+    if (digits.size() != n) return 0;
+    bool zeros = true;
+    for (char ch : digits) {
+        if (ch < '0' || ch > '9') return 0;
+        zeros = zeros && ch == '0';
+    }
+    if (zeros) return 0;
     const int day = static_cast<int>(ToInt(digits.substr(0, 2), 0));
     const int month = static_cast<int>(ToInt(digits.substr(2, 2), 0));
     int year = static_cast<int>(ToInt(digits.substr(4), 0));

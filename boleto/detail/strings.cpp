@@ -1,6 +1,8 @@
 #include "boleto/detail/strings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <platform/sys/encoding.h>
 #include <platform/sys/format.h>
@@ -10,6 +12,46 @@ namespace boleto::detail {
 
 namespace util = platform::util;
 namespace sys = platform::sys;
+
+bool IsAscii(std::string_view s) {
+    // Eight bytes at a time: return files are megabytes of plain ASCII.
+    std::uint64_t acc = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        acc |= w;
+    }
+    for (; i < s.size(); ++i) acc |= static_cast<unsigned char>(s[i]);
+    return (acc & 0x8080808080808080ULL) == 0;
+}
+
+namespace {
+
+thread_local std::string_view tlLinhaAscii;
+
+bool LinhaConhecida(std::string_view s) {
+    return !tlLinhaAscii.empty() && s.data() == tlLinhaAscii.data() && s.size() == tlLinhaAscii.size();
+}
+
+}  // namespace
+
+LinhaAscii::LinhaAscii(const std::string& linha) : anterior_(tlLinhaAscii) {
+    tlLinhaAscii = IsAscii(linha) ? std::string_view(linha) : std::string_view();
+}
+
+LinhaAscii::~LinhaAscii() { tlLinhaAscii = anterior_; }
+
+std::string Copy(std::string_view s, long index, long count) {
+    if (index < 1) index = 1;
+    if (count <= 0) return {};
+    const std::size_t start = static_cast<std::size_t>(index - 1);
+    const std::size_t end = std::min(s.size(), start + static_cast<std::size_t>(count));
+    if (LinhaConhecida(s) || IsAscii(s.substr(0, end))) return start < s.size() ? std::string(s.substr(start, end - start)) : std::string();
+    return util::Copy(s, index, count);
+}
+
+std::size_t Length(std::string_view s) { return LinhaConhecida(s) || IsAscii(s) ? s.size() : util::Length(s); }
 
 std::string DigitsOnly(std::string_view s) { return util::OnlyNumbers(s); }
 
@@ -52,6 +94,19 @@ std::int64_t Cents(sys::Currency v) { return v.RoundHalfEven(2).Raw() / 100; }
 std::int64_t Cents(double v) { return static_cast<std::int64_t>(sys::RoundABNT(v * 100.0, 0)); }
 
 std::int64_t ToInt(std::string_view s, std::int64_t def) {
+    // Plain digits, as nearly every return field is, skip the general parse.
+    if (!s.empty() && s.size() <= 18) {
+        std::int64_t v = 0;
+        bool digits = true;
+        for (char ch : s) {
+            if (ch < '0' || ch > '9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + (ch - '0');
+        }
+        if (digits) return v;
+    }
     std::int64_t v = 0;
     const std::string t = util::Trim(s);
     if (t.empty() || t[0] == '$' || t.find("0x") != std::string::npos) return def;

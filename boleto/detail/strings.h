@@ -29,6 +29,25 @@ std::int64_t Cents(double v);
 // Whole integer of a text (blanks trimmed), or def when it is not one.
 std::int64_t ToInt(std::string_view s, std::int64_t def);
 bool IsPositiveInteger(std::string_view s);
+// No byte above 0x7F.
+bool IsAscii(std::string_view s);
+// Copy (1-based) and Length of platform::util, taking the bytes directly
+// while the text up to the field's end is ASCII, as return lines almost always are.
+std::string Copy(std::string_view s, long index, long count);
+std::size_t Length(std::string_view s);
+// While it lives, Copy and Length on this very line (same bytes in memory)
+// skip the ASCII scan when the line is ASCII: readers take dozens of fields
+// from each line. The line must stay unchanged meanwhile.
+class LinhaAscii {
+public:
+    explicit LinhaAscii(const std::string& linha);
+    ~LinhaAscii();
+    LinhaAscii(const LinhaAscii&) = delete;
+    LinhaAscii& operator=(const LinhaAscii&) = delete;
+
+private:
+    std::string_view anterior_;
+};
 // Whole days between two dates (b - a, truncated dates).
 int WholeDays(platform::sys::TDateTime from, platform::sys::TDateTime to);
 

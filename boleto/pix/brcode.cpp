@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kPixGui = "br.gov.bcb.pix";
 // Sub-element 00 of templates 27 and 80, which this system only keeps from parsing.
 constexpr const char* kPlaceholderGui = "br.com.mvsuite";
+// The longest BR Code there is; longer text is refused before parsing.
+constexpr std::size_t kMaxBRCode = 512;
 
 bool TryInt(const std::string& s, int& out) { return sys::TryStrToInt(s, out); }
 
@@ -86,19 +88,27 @@ std::string TOrviEMVList::ListText() const {
 std::string TOrviEMVList::AsString() { return ListText(); }
 
 void TOrviEMVList::SetAsString(const std::string& text) {
-    Clear();
     const std::string s = util::Trim(text);
-    const long total = static_cast<long>(util::Length(s));
+    // Decoded once: the walk below indexes characters, not bytes.
+    const std::u32string cps = sys::Utf8ToCodePoints(s);
+    if (cps.size() > kMaxBRCode)
+        throw EOrviPixException("Texto EMV com " + std::to_string(cps.size()) + " caracteres: um BR Code tem no máximo " +
+                                std::to_string(kMaxBRCode));
+    Clear();
+    const std::size_t total = cps.size();
     if (total <= 1) return;
-    long pos = 1;
+    auto piece = [&](std::size_t pos, std::size_t n) {
+        return pos < total ? sys::CodePointsToUtf8(std::u32string_view(cps).substr(pos, n)) : std::string();
+    };
+    std::size_t pos = 0;
     do {
         int id = 0, len = 0;
-        if (!TryInt(util::Copy(s, pos, 2), id) || id < 0) throw EOrviPixException("String EMV inválida");
-        if (!TryInt(util::Copy(s, pos + 2, 2), len)) len = 0;
+        if (!TryInt(piece(pos, 2), id) || id < 0) throw EOrviPixException("String EMV inválida");
+        if (!TryInt(piece(pos + 2, 2), len)) len = 0;
         if (len < 1 || len > 99) throw EOrviPixException("String EMV inválida");
-        SetValueID(static_cast<unsigned>(id), util::Copy(s, pos + 4, len));
-        pos += 4 + len;
-    } while (pos < total);
+        SetValueID(static_cast<unsigned>(id), piece(pos + 4, static_cast<std::size_t>(len)));
+        pos += 4 + static_cast<std::size_t>(len);
+    } while (pos + 1 < total);
 }
 
 // ---- TOrviBRCode ----
@@ -184,11 +194,11 @@ void TOrviBRCode::Clear() {
 
 void TOrviBRCode::StoreTemplate(unsigned id, TOrviEMVList& list, const char* gui) {
     if (list.Empty()) {
-        SetValueID(id, "");
+        TOrviEMVList::SetValueID(id, "");
         return;
     }
     if (gui) list.SetValueID(0, gui);
-    SetValueID(id, list.AsString());
+    TOrviEMVList::SetValueID(id, list.AsString());
 }
 
 std::string TOrviBRCode::GerarTextoComCRC16() {
@@ -214,12 +224,23 @@ std::string TOrviBRCode::AsString() {
     return GerarTextoComCRC16();
 }
 
-void TOrviBRCode::SetAsString(const std::string& text) {
-    TOrviEMVList::SetAsString(text);
-    merchantAccountInformation_.SetAsString(GetValueID(26));
-    merchantAccountOtherInformation_.SetAsString(GetValueID(27));
-    additionalData_.SetAsString(GetValueID(62));
-    unreservedTemplates_.SetAsString(GetValueID(80));
+void TOrviBRCode::SetAsString(const std::string& text) { TOrviEMVList::SetAsString(text); }
+
+TOrviEMVList* TOrviBRCode::Template(unsigned id) {
+    switch (id) {
+        case 26: return &merchantAccountInformation_;
+        case 27: return &merchantAccountOtherInformation_;
+        case 62: return &additionalData_;
+        case 80: return &unreservedTemplates_;
+        default: return nullptr;
+    }
+}
+
+void TOrviBRCode::SetValueID(unsigned AId, const std::string& AValue) {
+    TOrviEMVList::SetValueID(AId, AValue);
+    // A template set as a whole is kept in its nested list, which AsString
+    // writes back: a static code with its key is built this way.
+    if (TOrviEMVList* nested = Template(AId)) nested->SetAsString(AValue);
 }
 
 // ---- TOrviPIXQRCodeDinamico ----
@@ -266,9 +287,10 @@ std::string FormatarValorEMV(double amount) {
 }
 
 std::string CalcularCRC16EMV(const std::string& text) {
-    const std::string bytes = sys::Utf8ToCp1252(text);
+    // Over the UTF-8 bytes, as payment apps read the code: a code with an
+    // accented text must check out there.
     std::uint16_t crc = 0xFFFF;
-    for (unsigned char b : bytes) {
+    for (unsigned char b : text) {
         crc ^= static_cast<std::uint16_t>(b << 8);
         for (int i = 0; i < 8; ++i)
             crc = (crc & 0x8000) ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021) : static_cast<std::uint16_t>(crc << 1);

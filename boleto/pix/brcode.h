@@ -37,10 +37,12 @@ public:
     virtual ~TOrviEMVList() = default;
     std::string GetValueID(unsigned AId) const;
     // An empty value removes the element.
-    void SetValueID(unsigned AId, const std::string& AValue);
+    virtual void SetValueID(unsigned AId, const std::string& AValue);
     bool Empty() const { return items_.empty(); }
     virtual void Clear() { items_.clear(); }
     virtual std::string AsString();
+    // Text over 512 characters (the most a BR Code has) is refused, leaving
+    // the list as it was.
     virtual void SetAsString(const std::string& text);
 
 protected:
@@ -82,6 +84,9 @@ public:
     void SetCRC16(const std::string& v);
 
     void Clear() override;
+    // Templates 26, 27, 62 and 80 set as a whole fill their nested lists
+    // (their value must be an element list).
+    void SetValueID(unsigned AId, const std::string& AValue) override;
     // Builds the payload (validating mandatory fields) with its CRC.
     std::string AsString() override;
     void SetAsString(const std::string& text) override;
@@ -99,6 +104,7 @@ protected:
 
 private:
     int IntOf(unsigned id) const;
+    TOrviEMVList* Template(unsigned id);
     void StoreTemplate(unsigned id, TOrviEMVList& list, const char* gui);
 };
 
@@ -120,7 +126,7 @@ protected:
 std::string ConferirTxId(const std::string& txId, int maxLen, int minLen);
 // "0.00" with "." as the decimal point: 1234.5 -> "1234.50".
 std::string FormatarValorEMV(double amount);
-// CRC-16/CCITT-FALSE of the text's Windows-1252 bytes as 4 upper-case hex digits.
+// CRC-16/CCITT-FALSE of the text's UTF-8 bytes as 4 upper-case hex digits.
 std::string CalcularCRC16EMV(const std::string& text);
 
 }  // namespace boleto

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/encoding.h>
 #include <platform/util/text.h>
 
 #include "fixtures.h"
@@ -109,9 +110,11 @@ TEST(RemessaErros, InterAlwaysNamesTheFile) {
     b.NomeArqRemessa = "fixo.rem";
     AddTitulo(b, "1", "1", "1,00", EncodeDate(2027, 1, 1));
     std::ostringstream out;
-    EXPECT_NE(b.GerarRemessaStream(33, out), dir.path() + "/fixo.rem");
+    // The layout writes no details: the remittance is refused, after the name was cleared.
+    EXPECT_THROW(b.GerarRemessaStream(33, out), EOrviBoleto);
     EXPECT_EQ(b.NumeroArquivo, 33);
     EXPECT_EQ(b.NomeArqRemessa, "");
+    EXPECT_TRUE(out.str().empty());
 }
 
 // ---- returns ----
@@ -452,6 +455,103 @@ TEST(RetornoArquivo, NameOrFolderAndName) {
     } catch (const EOrviBoleto& e) {
         EXPECT_EQ(std::string(e.what()), dir.path() + "/ret.txt\nNão é um arquivo de Retorno de cobrança CNAB240 ou "
                                                         "CNAB400. Tamanho da linha inesperado.");
+    }
+}
+
+}  // namespace
+}  // namespace boleto
+
+// ---- encodings of return files, layouts without details ----
+
+namespace boleto {
+namespace {
+
+using namespace boleto::testing;
+
+std::string Utf16(const std::string& utf8, bool littleEndian) {
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (char32_t c : platform::sys::Utf8ToCodePoints(utf8)) {
+        const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+        out += littleEndian ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return out;
+}
+
+TEST(RetornoCodificacao, ByteOrderMarkNamesTheEncoding) {
+    auto line = [](std::size_t n) { return std::string(n, ' '); };
+    auto put = [](std::string& l, std::size_t pos, const std::string& v) { l.replace(pos - 1, v.size(), v); };
+    std::string h = line(400), d = line(400), t = line(400);
+    put(h, 1, "02RETORNO01COBRANCA");
+    put(h, 27, "00000000000000004567");
+    put(h, 47, "PADARIA ESTRELA");
+    put(h, 77, "633RENDIMENTO");
+    put(d, 1, "10211222333000181");
+    put(d, 26, "12340098765");
+    put(d, 38, "SAO JOAO-77");
+    put(d, 71, "00000000123");
+    put(d, 109, "06171226");
+    put(d, 147, "1501270000000015000");
+    put(d, 254, "0000000014950");
+    put(d, 395, "000002");
+    put(t, 1, "9");
+    // Accents before the fields that follow: 400 characters, 402 bytes.
+    d.replace(43, 1, "Ã");
+    d.replace(38, 1, "Ã");
+    const std::string text = h + "\r\n" + d + "\r\n" + t + "\r\n";
+    ASSERT_EQ(platform::util::Length(d), 400u);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {{"Windows-1252", platform::sys::Utf8ToCp1252(text)},
+                          {"UTF-8 BOM", "\xEF\xBB\xBF" + text},
+                          {"UTF-16LE BOM", Utf16(text, true)},
+                          {"UTF-16BE BOM", Utf16(text, false)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(cobBancoRendimento);
+        FillCedente(b);
+        std::istringstream in(c.bytes);
+        ASSERT_NO_THROW(b.LerRetorno(&in));
+        ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+        const TOrviTitulo& ti = b.ListadeBoletos()[0];
+        EXPECT_EQ(ti.SeuNumero, "SÃO JOÃO-77              ");
+        EXPECT_EQ(ti.NossoNumero(), "00000000123");
+        EXPECT_EQ(ti.ValorDocumento(), Money("150,00"));
+        EXPECT_EQ(ti.ValorRecebido, Money("149,50"));
+    }
+}
+
+// A layout known by its identity only writes no detail records.
+class SoIdentidade : public TOrviBancoClass {
+public:
+    explicit SoIdentidade(TOrviBanco& owner) : TOrviBancoClass(owner) {
+        fpNumero = 998;
+        fpNome = "BANCO SO IDENTIDADE";
+    }
+};
+
+TEST(RemessaSemDetalhe, IdentityOnlyLayoutRaisesNamingTheBank) {
+    for (TOrviLayoutRemessa layout : {c240, c400}) {
+        TempDir dir;
+        TOrviBoleto b;
+        b.Banco().UsarLayout(std::make_unique<SoIdentidade>(b.Banco()));
+        FillCedente(b);
+        b.LayoutRemessa = layout;
+        b.DirArqRemessa = dir.path();
+        b.NomeArqRemessa = "r.rem";
+        AddTitulo(b, "1", "1", "1,00", EncodeDate(2027, 1, 1));
+        try {
+            b.GerarRemessa(1);
+            ADD_FAILURE() << "no error";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("O layout do banco 998 - BANCO SO IDENTIDADE não gera os registros de detalhe da remessa ") +
+                          (layout == c240 ? "CNAB240" : "CNAB400"));
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir.path() + "/r.rem"));
     }
 }
 

@@ -1,11 +1,19 @@
 // PIX BR Code: element texts, CRC, defaults, validation and parsing.
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include <platform/sys/encoding.h>
 
 #include "boleto/pix/brcode.h"
 #include "fixtures.h"
+#include "node_check.h"
 
 namespace boleto {
 namespace {
+
+using namespace boleto::testing;
 
 template <class F>
 std::string ErrorOf(F&& f) {
@@ -157,6 +165,97 @@ TEST(TituloPix, DynamicCodeFromThePayee) {
     b.Cedente().CEP = "12345-678";  // cut to 8 characters, then digits only
     t.QrCode().PIXQRCodeDinamico("https://qr.banco.com/cobv/1", "TX1", t);
     EXPECT_NE(t.QrCode().emv.find("61071234567"), std::string::npos) << t.QrCode().emv;
+}
+
+// ---- a static code, accents, size ----
+
+constexpr const char* kChave = "123e4567-e12b-12d1-a456-426655440000";
+
+std::string Template26(const std::string& chave, const std::string& info) {
+    TOrviEMVList t;
+    t.SetValueID(0, "br.gov.bcb.pix");
+    t.SetValueID(1, chave);
+    t.SetValueID(2, info);
+    return t.AsString();
+}
+
+TEST(BRCode, StaticCodeFromTemplate26ParsesBackWithItsKey) {
+    TOrviBRCode code;
+    code.SetMerchantName("Padaria Estrela");
+    code.SetMerchantCity("Natal");
+    code.SetTransactionAmount(Currency::FromString("12,34"));
+    code.SetValueID(26, Template26(kChave, ""));
+    const std::string text = code.AsString();
+    EXPECT_NE(text.find("26580014br.gov.bcb.pix0136" + std::string(kChave)), std::string::npos) << text;
+    TOrviBRCode parsed;
+    parsed.SetAsString(text);
+    TOrviEMVList conta;
+    conta.SetAsString(parsed.GetValueID(26));
+    EXPECT_EQ(conta.GetValueID(1), kChave);
+    EXPECT_EQ(parsed.TransactionAmount(), Currency::FromString("12,34"));
+    EXPECT_EQ(parsed.AsString(), text);
+    // Removing the template as a whole removes it from the text too.
+    code.SetValueID(26, "");
+    EXPECT_EQ(code.AsString().find("2658"), std::string::npos);
+    EXPECT_EQ(ErrorOf([&] { code.SetValueID(62, "not elements"); }), "String EMV inválida");
+}
+
+TEST(BRCode, CrcIsOverTheUtf8Bytes) {
+    // "ã" is two bytes in UTF-8: the CRC differs from that of its Windows-1252 byte.
+    EXPECT_NE(CalcularCRC16EMV("Pão"), CalcularCRC16EMV("P\xE3o"));
+    TOrviBRCode code;
+    code.SetMerchantName("Loja");
+    code.SetMerchantCity("Natal");
+    code.SetValueID(26, Template26(kChave, "Pão de açúcar"));
+    const std::string text = code.AsString();
+    const std::string semCrc = text.substr(0, text.size() - 4);
+    EXPECT_EQ(text.substr(text.size() - 4), CalcularCRC16EMV(semCrc));
+    // Lengths count characters: the 13-character info is "0213".
+    EXPECT_NE(text.find("0213Pão de açúcar"), std::string::npos) << text;
+}
+
+TEST(BRCode, AccentedCodeIsAcceptedByPixUtils) {
+    const std::string missing = NodeMissing("pix-utils");
+    if (!missing.empty()) GTEST_SKIP() << "outside PIX check skipped: " << missing;
+    TOrviBRCode code;
+    code.SetMerchantName("Padaria Estrela");
+    code.SetMerchantCity("Natal");
+    code.SetTransactionAmount(Currency::FromString("10"));
+    code.SetValueID(26, Template26(kChave, "Pão de açúcar"));
+    TOrviBRCode ascii;
+    ascii.SetMerchantName("Padaria Estrela");
+    ascii.SetMerchantCity("Natal");
+    ascii.SetValueID(26, Template26(kChave, ""));
+    TempDir dir;
+    const std::string file = dir.path() + "/codes.txt";
+    // The same code with the CRC of its Windows-1252 bytes, as it was computed before.
+    const std::string text = code.AsString();
+    const std::string semCrc = text.substr(0, text.size() - 4);
+    const std::string ansiCrc = semCrc + CalcularCRC16EMV(platform::sys::Utf8ToCp1252(semCrc));
+    std::ofstream(file, std::ios::binary) << text << "\n" << ascii.AsString() << "\n" << ansiCrc << "\n";
+    const auto out = RunNode("pix_check.js", file);
+    ASSERT_TRUE(out.has_value());
+    EXPECT_EQ(*out, "ok STATIC " + std::string(kChave) + " Pão de açúcar\nok STATIC " + std::string(kChave) +
+                        " \nerror invalid crc\n");
+}
+
+TEST(BRCode, TextLongerThanABrCodeIsRefusedAtOnce) {
+    TOrviBRCode code;
+    code.SetMerchantName("Loja");
+    code.SetMerchantCity("Natal");
+    const std::string before = code.AsString();
+    EXPECT_EQ(ErrorOf([&] { code.SetAsString(std::string(600, '0')); }),
+              "Texto EMV com 600 caracteres: um BR Code tem no máximo 512");
+    EXPECT_EQ(code.AsString(), before);  // nothing of the refused text taken
+    // 400 KB is refused as fast; 512 characters are still parsed.
+    EXPECT_THROW(code.SetAsString(std::string(400 * 1024, '1')), EOrviPixException);
+    std::string longest;
+    for (int id = 10; id < 14; ++id) longest += std::to_string(id) + "99" + std::string(99, 'x');
+    longest += "2796" + std::string(96, 'y');
+    ASSERT_EQ(longest.size(), 512u);
+    TOrviEMVList list;
+    list.SetAsString(longest);
+    EXPECT_EQ(list.GetValueID(27), std::string(96, 'y'));
 }
 
 }  // namespace
