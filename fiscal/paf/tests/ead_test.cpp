@@ -1,0 +1,2 @@
+#include "fiscal/paf/ead.h"
+#include <gtest/gtest.h>
