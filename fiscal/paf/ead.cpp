@@ -290,7 +290,9 @@ std::string HexaBN(const BIGNUM* bn) {
   char* h = BN_bn2hex(bn);
   std::string out = h ? h : "";
   OPENSSL_free(h);
-  return out;
+  // BN_bn2hex writes whole bytes ("010001"); the key forms want no leading zeros.
+  std::size_t p = out.find_first_not_of('0');
+  return p == std::string::npos ? "0" : out.substr(p);
 }
 
 // 4-byte big-endian length and the bytes: one field of an OpenSSH key blob.
