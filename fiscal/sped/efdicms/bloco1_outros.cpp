@@ -90,7 +90,7 @@ void TBloco_1::WriteRegistro1710(TRegistro1700& r1700) {
 // 1800: air transport apportionment.
 void TBloco_1::WriteRegistro1800() {
   for (auto& r : r1001_->Registro1800)
-    AddLinha(Reg("1800") + VN(r.VL_CARGA) + VN(r.VL_PASS) + VN(r.VL_FAT) + LFillNum(r.IND_RAT, 6, 2, true) +
+    AddLinha(Reg("1800") + VN(r.VL_CARGA) + VN(r.VL_PASS) + VN(r.VL_FAT) + DecN(r.IND_RAT, 6) +
              VN(r.VL_ICMS_ANT) + VN(r.VL_BC_ICMS) + VN(r.VL_ICMS_APUR) + VN(r.VL_BC_ICMS_APUR) + VN(r.VL_DIF));
 }
 

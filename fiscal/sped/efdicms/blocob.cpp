@@ -54,7 +54,7 @@ void TBloco_B::WriteRegistroB020() {
 void TBloco_B::WriteRegistroB030() {
   for (auto& r : b001_->RegistroB030) {
     AddLinha(Reg("B030") + T(r.COD_MOD) + T(r.SER) + T(r.NUM_DOC_INI) + T(r.NUM_DOC_FIN) + Dt(r.DT_DOC) +
-             V(r.QTD_CANC) + VN(r.VL_CONT) + VN(r.VL_ISNT_ISS) + VN(r.VL_BC_ISS) + VN(r.VL_ISS) + T(r.COD_INF_OBS));
+             Dec(r.QTD_CANC, 0) + VN(r.VL_CONT) + VN(r.VL_ISNT_ISS) + VN(r.VL_BC_ISS) + VN(r.VL_ISS) + T(r.COD_INF_OBS));
     WriteParcelas("B035", r.RegistroB035);
   }
   b001_->RegistroB030.Clear();
@@ -63,7 +63,7 @@ void TBloco_B::WriteRegistroB030() {
 // B350: services of financial institutions.
 void TBloco_B::WriteRegistroB350() {
   for (auto& r : b001_->RegistroB350)
-    AddLinha(Reg("B350") + T(r.COD_CTD) + T(r.CTA_ISS) + Z(r.CTA_COSIF, 8) + V(r.QTD_OCOR) + Z(r.COD_SERV, 4) +
+    AddLinha(Reg("B350") + T(r.COD_CTD) + T(r.CTA_ISS) + Z(r.CTA_COSIF, 8) + Dec(r.QTD_OCOR, 0) + Z(r.COD_SERV, 4) +
              V(r.VL_CONT) + V(r.VL_BC_ISS) + V(r.ALIQ_ISS) + V(r.VL_ISS) + T(r.COD_INF_OBS));
 }
 
@@ -99,7 +99,7 @@ void TBloco_B::WriteRegistroB470() {
 // B500 with B510: professional societies and their members.
 void TBloco_B::WriteRegistroB500() {
   for (auto& r : b001_->RegistroB500) {
-    AddLinha(Reg("B500") + V(r.VL_REC) + V(r.QTD_PROF) + V(r.VL_OR));
+    AddLinha(Reg("B500") + V(r.VL_REC) + Dec(r.QTD_PROF, 0) + V(r.VL_OR));
     for (auto& p : r.RegistroB510)
       AddLinha(Reg("B510") + T(p.IND_PROF) + T(p.IND_ESC) + T(p.IND_SOC) + T(p.CPF) + T(p.NOME));
   }

@@ -54,9 +54,10 @@ bool LocalizaRegistroC400(const RegistroList<TRegistroC400>& list, std::string_v
 }
 
 std::string TBloco_C::CamposRestituicaoST(const TRegistroC330& r) const {
-  return T(r.COD_MOT_REST_COMPL) + V(r.QUANT_CONV) + T(r.UNID) + V(r.VL_UNIT_CONV) +
-         V(r.VL_UNIT_ICMS_NA_OPERACAO_CONV) + V(r.VL_UNIT_ICMS_OP_CONV) + V(r.VL_UNIT_ICMS_OP_ESTOQUE_CONV) +
-         V(r.VL_UNIT_ICMS_ST_ESTOQUE_CONV) + V(r.VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV) +
+  return T(r.COD_MOT_REST_COMPL) + Dec(r.QUANT_CONV, 6) + T(r.UNID) + Dec(r.VL_UNIT_CONV, 6) +
+         Dec(r.VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) + Dec(r.VL_UNIT_ICMS_OP_CONV, 6) +
+         Dec(r.VL_UNIT_ICMS_OP_ESTOQUE_CONV, 6) + Dec(r.VL_UNIT_ICMS_ST_ESTOQUE_CONV, 6) +
+         Dec(r.VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 6) +
          DecV(r.VL_UNIT_ICMS_ST_CONV_REST, 6) + DecV(r.VL_UNIT_FCP_ST_CONV_REST, 6) +
          DecV(r.VL_UNIT_ICMS_ST_CONV_COMPL, 6) + DecV(r.VL_UNIT_FCP_ST_CONV_COMPL, 6);
 }

@@ -99,7 +99,7 @@ void TBloco_C::WriteRegistroC176(TRegistroC170& c170) {
                DecN(r.ALIQ_ST_ULT_E, 2) + DecN(r.VL_UNIT_RES, 3) + T(r.COD_RESP_RET) +
                T(CodMotResToStr(r.COD_MOT_RES)) + T(r.CHAVE_NFE_RET) + T(r.COD_PART_NFE_RET) + T(r.SER_NFE_RET) +
                T(r.NUM_NFE_RET) + T(r.ITEM_NFE_RET) + T(r.COD_DA) + T(r.NUM_DA);
-      if (fcp) linha += V(r.VL_UNIT_RES_FCP_ST);
+      if (fcp) linha += Dec(r.VL_UNIT_RES_FCP_ST, 3);
     }
     AddLinha(std::move(linha));
   }
@@ -147,7 +147,7 @@ void TBloco_C::WriteRegistroC181(TRegistroC100& c100, TRegistroC170& c170) {
     Check(false, "O RegistroC181, não deve ser gerado em movimentações de saída ou %s, conforme ATO COTEPE 09/08",
           {"PerfilC"});
   for (auto& r : lista)
-    AddLinha(Reg("C181") + T(r.COD_MOT_REST_COMPL) + V(r.QUANT_CONV) + T(r.UNID) + T(r.COD_MOD_SAIDA) +
+    AddLinha(Reg("C181") + T(r.COD_MOT_REST_COMPL) + Dec(r.QUANT_CONV, 6) + T(r.UNID) + T(r.COD_MOD_SAIDA) +
              T(r.SERIE_SAIDA) + T(r.ECF_FAB_SAIDA) + T(r.NUM_DOC_SAIDA) + T(r.CHV_DFE_SAIDA) + Dt(r.DT_DOC_SAIDA) +
              T(r.NUM_ITEM_SAIDA) + DecN(r.VL_UNIT_CONV_SAIDA, 6) + DecV(r.VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA, 6) +
              DecV(r.VL_UNIT_ICMS_ST_ESTOQUE_CONV_SAIDA, 6) + DecV(r.VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV_SAIDA, 6) +

@@ -125,7 +125,7 @@ void TBloco_C::WriteRegistroC601(TRegistroC600& c600) {
 void TBloco_C::WriteRegistroC610(TRegistroC600& c600) {
   CheckPerfil(!c600.RegistroC610.Empty(), pfPerfilA, MsgEntradaSaida("C610"));
   for (auto& r : c600.RegistroC610)
-    AddLinha(Reg("C610") + Z(r.COD_CLASS, 4) + T(r.COD_ITEM) + V(r.QTD) + T(r.UNID) + V(r.VL_ITEM) + V(r.VL_DESC) +
+    AddLinha(Reg("C610") + Z(r.COD_CLASS, 4) + T(r.COD_ITEM) + Dec(r.QTD, 3) + T(r.UNID) + V(r.VL_ITEM) + V(r.VL_DESC) +
              Z(r.CST_ICMS, 3) + Z(r.CFOP, 4) + V(r.ALIQ_ICMS) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) +
              V(r.VL_BC_ICMS_ST) + V(r.VL_ICMS_ST) + V(r.VL_PIS) + V(r.VL_COFINS) + T(r.COD_CTA));
 }
@@ -184,16 +184,17 @@ void TBloco_C::WriteRegistroC800() {
 // C810: items of the coupon, each followed by its C815.
 void TBloco_C::WriteRegistroC810(TRegistroC800& c800) {
   for (auto& r : c800.RegistroC810) {
-    AddLinha(Reg("C810") + T(r.NUM_ITEM) + T(r.COD_ITEM) + V(r.QTD) + T(r.UNID) + V(r.VL_ITEM) + T(r.CST_ICMS) +
+    AddLinha(Reg("C810") + T(r.NUM_ITEM) + T(r.COD_ITEM) + Dec(r.QTD, 5) + T(r.UNID) + V(r.VL_ITEM) + T(r.CST_ICMS) +
              T(r.CFOP));
     WriteRegistroC815(r);
   }
 }
 
 std::string TBloco_C::CamposC815(const TRegistroC815& r) const {
-  return T(r.COD_MOT_REST_COMPL) + V(r.QUANT_CONV) + T(r.UNID) + V(r.VL_UNIT_CONV) +
-         VV(r.VL_UNIT_ICMS_NA_OPERACAO_CONV) + VV(r.VL_UNIT_ICMS_OP_CONV) + VV(r.VL_UNIT_ICMS_OP_ESTOQUE_CONV) +
-         VV(r.VL_UNIT_ICMS_ST_ESTOQUE_CONV) + VV(r.VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV) +
+  return T(r.COD_MOT_REST_COMPL) + Dec(r.QUANT_CONV, 6) + T(r.UNID) + Dec(r.VL_UNIT_CONV, 6) +
+         DecV(r.VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) + DecV(r.VL_UNIT_ICMS_OP_CONV, 6) +
+         DecV(r.VL_UNIT_ICMS_OP_ESTOQUE_CONV, 6) + DecV(r.VL_UNIT_ICMS_ST_ESTOQUE_CONV, 6) +
+         DecV(r.VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 6) +
          DecV(r.VL_UNIT_ICMS_ST_CONV_REST, 6) + DecV(r.VL_UNIT_FCP_ST_CONV_REST, 6) +
          DecV(r.VL_UNIT_ICMS_ST_CONV_COMPL, 6) + DecV(r.VL_UNIT_FCP_ST_CONV_COMPL, 6);
 }
@@ -242,7 +243,7 @@ void TBloco_C::WriteRegistroC860() {
 // C870: items of the summary, each followed by its C880.
 void TBloco_C::WriteRegistroC870(TRegistroC860& c860) {
   for (auto& r : c860.RegistroC870) {
-    AddLinha(Reg("C870") + T(r.COD_ITEM) + V(r.QTD) + T(r.UNID) + T(r.CST_ICMS) + T(r.CFOP));
+    AddLinha(Reg("C870") + T(r.COD_ITEM) + Dec(r.QTD, 5) + T(r.UNID) + T(r.CST_ICMS) + T(r.CFOP));
     WriteRegistroC880(r);
   }
 }

@@ -238,11 +238,14 @@ struct TRegistroD500 {
   RegistroList<TRegistroD590> RegistroD590;
 };
 struct TRegistroD610 {
-  int COD_CLASS = 0;
+  int COD_CLASS = 0;  // written with four digits (0101)
   std::string COD_ITEM;
   double QTD = 0;
   std::string UNID;
-  Currency VL_ITEM;
+  Currency VL_ITEM, VL_DESC;
+  std::string CST_ICMS, CFOP;
+  Currency ALIQ_ICMS, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF, VL_RED_BC, VL_PIS, VL_COFINS;
+  std::string COD_CTA;
 };
 struct TRegistroD690 : TAnaliticoUFD {};
 struct TRegistroD600 {

@@ -106,7 +106,7 @@ void TBloco_D::WriteRegistroD510(TRegistroD500& d500) {
   const RegistroEvents& ev = Events.RegistroD510;
   AddEvento(ev.OnBefore);
   for (auto& r : d500.RegistroD510)
-    AddLinha(Reg("D510") + T(r.NUM_ITEM) + T(r.COD_ITEM) + T(r.COD_CLASS) + LFillNum(r.QTD, 0, 3) + T(r.UNID) +
+    AddLinha(Reg("D510") + T(r.NUM_ITEM) + T(r.COD_ITEM) + T(r.COD_CLASS) + Dec(r.QTD, 3) + T(r.UNID) +
                  V(r.VL_ITEM) + V(r.VL_DESC) + Z(r.CST_ICMS, 3) + Z(r.CFOP, 4) + V(r.VL_BC_ICMS) +
                  V(r.ALIQ_ICMS) + V(r.VL_ICMS) + V(r.VL_BC_ICMS_UF) + V(r.VL_ICMS_UF) + T(IndRec(r.IND_REC)) +
                  T(r.COD_PART) + V(r.VL_PIS) + V(r.VL_COFINS) + T(r.COD_CTA),
@@ -124,7 +124,9 @@ void TBloco_D::WriteRegistroD600() {
              I(r.QTD_CONS) + Dt(r.DT_DOC) + V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_SERV) + V(r.VL_SERV_NT) +
              V(r.VL_TERC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_PIS) + V(r.VL_COFINS));
     for (auto& i : r.RegistroD610)
-      AddLinha(Reg("D610") + I(i.COD_CLASS) + T(i.COD_ITEM) + LFillNum(i.QTD, 0, 3) + T(i.UNID) + V(i.VL_ITEM));
+      AddLinha(Reg("D610") + Zi(i.COD_CLASS, 4) + T(i.COD_ITEM) + Dec(i.QTD, 3) + T(i.UNID) + V(i.VL_ITEM) +
+               V(i.VL_DESC) + Z(i.CST_ICMS, 3) + Z(i.CFOP, 4) + Aliq(i.ALIQ_ICMS) + V(i.VL_BC_ICMS) + V(i.VL_ICMS) +
+               V(i.VL_BC_ICMS_UF) + V(i.VL_ICMS_UF) + V(i.VL_RED_BC) + V(i.VL_PIS) + V(i.VL_COFINS) + T(i.COD_CTA));
     for (auto& a : r.RegistroD690) AddLinha(Reg("D690") + CamposAnaliticoUF(a));
   }
 }

@@ -97,7 +97,7 @@ void TBloco_G::WriteRegistroG140(TRegistroG130& g130) {
             "(G-G140) ITENS: O código do item \"%s\" não existe no registro 0200!", {r.COD_ITEM});
     std::string linha = Reg("G140") + Z(r.NUM_ITEM, 3) + T(r.COD_ITEM);
     if (completo)
-      linha += V(r.QTDE) + T(r.UNID) + V(r.VL_ICMS_OP_APLICADO) + V(r.VL_ICMS_ST_APLICADO) +
+      linha += Dec(r.QTDE, 5) + T(r.UNID) + V(r.VL_ICMS_OP_APLICADO) + V(r.VL_ICMS_ST_APLICADO) +
                V(r.VL_ICMS_FRT_APLICADO) + V(r.VL_ICMS_DIF_APLICADO);
     AddLinha(std::move(linha));
   }

@@ -9,7 +9,7 @@ namespace fiscal::sped::efdicms {
 using V_ = TOrviVersaoLeiauteSPEDFiscal;
 
 namespace {
-constexpr std::array<std::string_view, 7> kOrdem = {"H001", "H005", "H010", "H011", "H020", "H030", "H990"};
+constexpr std::array<std::string_view, 6> kOrdem = {"H001", "H005", "H010", "H020", "H030", "H990"};
 }  // namespace
 
 bool LocalizaRegistroH010(const RegistroList<TRegistroH010>& lista, std::string_view codItem) {
@@ -58,16 +58,9 @@ void TBloco_H::WriteRegistroH010(TRegistroH005& h005) {
                         I(Ord(r.IND_PROP)) + T(r.COD_PART) + T(r.TXT_COMPL) + T(r.COD_CTA);
     if (PeriodoDesde(2015, 1, 1)) linha += V(r.VL_ITEM_IR);
     AddLinha(std::move(linha));
-    WriteRegistroH011(r);
     WriteRegistroH020(r);
     WriteRegistroH030(r);
   }
-}
-
-// H011: owner of an item held by or for third parties (from 2012-07).
-void TBloco_H::WriteRegistroH011(TRegistroH010& h010) {
-  if (!PeriodoDesde(2012, 7, 1)) return;
-  for (auto& r : h010.RegistroH011) AddLinha(Reg("H011") + T(r.CNPJ));
 }
 
 // H020: ICMS information of the item (layout 005 on, from 2012-07).

@@ -1,6 +1,6 @@
 #pragma once
 // Block H of the EFD ICMS/IPI file: the physical inventory (H005 per inventory, H010
-// per item with its owner H011, ICMS information H020 and amounts to refund H030).
+// per item with its ICMS information H020 and amounts to refund H030).
 #include <memory>
 #include <string>
 
@@ -8,6 +8,9 @@
 
 namespace fiscal::sped::efdicms {
 
+// The owner of an item is H010's COD_PART: the official layout has no H011, and
+// the validator refuses a file holding one. These records are kept for the
+// callers that fill them, but neither written nor counted.
 struct TRegistroH011 {
   std::string CNPJ;
 };
@@ -63,7 +66,6 @@ class TBloco_H : public TBlocoEFD {
   void WriteRegistros() override;
   void WriteRegistroH005();
   void WriteRegistroH010(TRegistroH005& h005);
-  void WriteRegistroH011(TRegistroH010& h010);
   void WriteRegistroH020(TRegistroH010& h010);
   void WriteRegistroH030(TRegistroH010& h010);
 

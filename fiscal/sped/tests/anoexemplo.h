@@ -50,6 +50,7 @@ inline void PreencheAnoBlocoB(TBloco_B& b) {
   res.NUM_DOC_FIN = "20";
   res.DT_DOC = Data(2024, 5, 31);
   res.VL_CONT = Cur(200);
+  res.QTD_CANC = Cur(2);
   b.RegistroB035New().COD_SERV = "0107";
   auto& fin = b.RegistroB350New();
   fin.COD_CTD = "7.1.1";
@@ -118,7 +119,20 @@ inline void PreencheAnoBlocoD(TBloco_D& d) {
   con.COD_MOD = "21";
   con.COD_MUN = "5300108";
   con.SER = "1";
-  d.RegistroD610New().COD_CLASS = 101;
+  auto& item = d.RegistroD610New();
+  item.COD_CLASS = 101;
+  item.COD_ITEM = "SRV01";
+  item.QTD = 1.5;
+  item.UNID = "UN";
+  item.VL_ITEM = Cur(120);
+  item.VL_DESC = Cur(0.5);
+  item.CST_ICMS = "000";
+  item.CFOP = "5303";
+  item.ALIQ_ICMS = Cur(25);
+  item.VL_BC_ICMS = Cur(119.5);
+  item.VL_ICMS = Cur(29.88);
+  item.VL_PIS = Cur(0.78);
+  item.VL_COFINS = Cur(3.59);
   d.RegistroD690New().CFOP = "5303";
   d.RegistroD695New().NRO_ORD_INI = 1;
   d.RegistroD696New().CFOP = "5303";
@@ -131,7 +145,9 @@ inline void PreencheAnoBlocoD(TBloco_D& d) {
   d.RegistroD731New().VL_FCP_OP = Cur(1);
   d.RegistroD735New().COD_OBS = "OB2";
   d.RegistroD737New().COD_AJ = "DF10000002";
-  d.RegistroD750New().COD_MOD = "62";
+  auto& consolidado = d.RegistroD750New();
+  consolidado.COD_MOD = "62";
+  consolidado.QTD_CONS = Cur(3);
   d.RegistroD760New().CFOP = "5303";
   d.RegistroD761New().VL_FCP_OP = Cur(2);
 }
@@ -185,7 +201,7 @@ inline void PreencheAnoBlocoG(TBloco_G& g) {
   auto& i = g.RegistroG140New();
   i.NUM_ITEM = "1";
   i.COD_ITEM = "BEM01";
-  i.QTDE = 1;
+  i.QTDE = 1.25;
   i.UNID = "UN";
 }
 
@@ -279,7 +295,9 @@ inline void PreencheAnoBloco1(TBloco_1& b) {
   auto& c = b.Registro1710New();
   c.NUM_DOC_INI = "3";
   c.NUM_DOC_FIN = "3";
-  b.Registro1800New().VL_CARGA = Cur(1);
+  auto& aereo = b.Registro1800New();
+  aereo.VL_CARGA = Cur(1);
+  aereo.IND_RAT = Cur(0.1234);
   b.Registro1900New().IND_APUR_ICMS = "3";
   b.Registro1910New().DT_INI = Data(2024, 1, 1);
   b.Registro1920New();

@@ -285,7 +285,7 @@ TEST_F(BlocoC, CancelledElectronicCouponAndItsC815) {
   EXPECT_EQ(normal[4], "30121899");
   EXPECT_EQ(normal[5], "0,00");
   EXPECT_EQ(normal[6], "1,50");
-  EXPECT_EQ(Linha(lines, "C815"), "|C815||0,00||0,00||||||||||");
+  EXPECT_EQ(Linha(lines, "C815"), "|C815||0,000000||0,000000||||||||||");
 }
 
 TEST_F(BlocoC, UtilityBillByLayoutVersion) {

@@ -263,7 +263,9 @@ TEST_F(Blocos, InventoryBeforeLayout005) {
     if (perfil == TOrviIndPerfil::pfPerfilD) {
       EXPECT_TRUE(Linha(lines, "H005").ends_with("|05|"));
     }
-    EXPECT_EQ(Linhas(lines, "H011").size(), 1u);
+    // The layout has no H011: kept in the model, never written or counted.
+    EXPECT_TRUE(Linhas(lines, "H011").empty());
+    EXPECT_EQ(Conta9900(lines, "H011"), "");
     EXPECT_TRUE(Linha(lines, "H020").empty());
     EXPECT_EQ(Conta9900(lines, "H030"), "");
   }
@@ -319,7 +321,7 @@ TEST_F(Blocos, BlockBOfTheFederalDistrict) {
   b.RegistroB350New().CTA_COSIF = "123";
   b.RegistroB350New().CTA_COSIF = "1234567890";
   auto lines = Gera();
-  EXPECT_EQ(Linha(lines, "B030"), "|B030|03|||||0,00||||||");
+  EXPECT_EQ(Linha(lines, "B030"), "|B030|03|||||0||||||");
   auto b350 = Linhas(lines, "B350");
   EXPECT_EQ(testutil::Campos(b350.at(0))[3], "00000123");
   EXPECT_EQ(testutil::Campos(b350.at(1))[3], "12345678");

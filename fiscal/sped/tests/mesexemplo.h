@@ -197,7 +197,10 @@ inline void PreencheConsumidor(TBloco_C& b) {
   b.RegistroC310New().NUM_DOC_CANC = "5";
   b.RegistroC320New().CFOP = "5102";
   b.RegistroC321New().COD_ITEM = "P1";
-  b.RegistroC330New().UNID = "UN";
+  auto& restituicao = b.RegistroC330New();
+  restituicao.QUANT_CONV = Cur(2.5);
+  restituicao.UNID = "UN";
+  restituicao.VL_UNIT_CONV = Cur(1.2345);
   b.RegistroC350New().NUM_DOC = "10";
   b.RegistroC370New().NUM_ITEM = "1";
   b.RegistroC380New().CFOP = "5405";
@@ -251,7 +254,9 @@ inline void PreencheUtilidades(TBloco_C& b) {
   cons.COD_MOD = "06";
   cons.COD_MUN = "2611606";
   b.RegistroC601New().NUM_DOC_CANC = "1";
-  b.RegistroC610New().COD_ITEM = "P1";
+  auto& consumo = b.RegistroC610New();
+  consumo.COD_ITEM = "P1";
+  consumo.QTD = 2.5;
   b.RegistroC690New().CFOP = "5258";
   b.RegistroC700New().COD_MOD = "06";
   b.RegistroC790New().CFOP = "5258";
@@ -262,7 +267,10 @@ inline void PreencheUtilidades(TBloco_C& b) {
   cfe.DT_DOC = Data(2024, 3, 12);
   cfe.VL_CFE = Cur(25);
   cfe.NR_SAT = "900001234";
-  b.RegistroC810New().COD_ITEM = "P1";
+  auto& cupom = b.RegistroC810New();
+  cupom.COD_ITEM = "P1";
+  cupom.QTD = 1.25;
+  cupom.RegistroC815.QUANT_CONV = 1.25;
   b.RegistroC850New().CFOP = "5102";
   b.RegistroC855New().COD_OBS = "O1";
   b.RegistroC857New().COD_AJ = "PE10000001";
@@ -271,7 +279,7 @@ inline void PreencheUtilidades(TBloco_C& b) {
   resumo.NR_SAT = "900001234";
   auto& item = b.RegistroC001().RegistroC860.Last().RegistroC870.New();
   item.COD_ITEM = "P1";
-  item.QTD = 3;
+  item.QTD = 3.125;
   b.RegistroC890New().CFOP = "5102";
   b.RegistroC895New().COD_OBS = "O1";
   b.RegistroC897New().COD_AJ = "PE10000001";
