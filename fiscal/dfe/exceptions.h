@@ -13,6 +13,12 @@ class EOrviException : public platform::sys::Exception {
   explicit EOrviException(const std::string& msg) : platform::sys::Exception(msg) {}
 };
 
+// A number read for an enumeration is none of its values.
+class EOrviConversaoEnumeradoException : public EOrviException {
+ public:
+  explicit EOrviConversaoEnumeradoException(const std::string& msg) : EOrviException(msg) {}
+};
+
 class EOrviDFeException : public EOrviException {
  public:
   explicit EOrviDFeException(const std::string& msg) : EOrviException(msg) {}

@@ -132,11 +132,6 @@ int Decimals(TOrviTipoCampo t) {
   }
 }
 
-struct Formatted {
-  std::string text;
-  bool empty = false;
-};
-
 struct DateParts {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
   bool zeroDate = true, zeroTime = true;
@@ -166,43 +161,14 @@ bool AsBool(const TOrviValor& valor) {
 
 }  // namespace
 
-TOrviXmlWriter::TOrviXmlWriter() : opcoes_(CriarOpcoes()) {}
+namespace detail {
 
-TOrviXmlWriter::~TOrviXmlWriter() = default;
-
-std::unique_ptr<TOrviXmlWriterOptions> TOrviXmlWriter::CriarOpcoes() {
-  return std::make_unique<TOrviXmlWriterOptions>();
-}
-
-Node TOrviXmlWriter::CriarElemento(std::string_view name, std::string_view nsUri,
-                                   std::string_view prefix) {
-  if (PrefixoPadrao.empty()) return document_.createElement(name, nsUri, prefix);
-  return document_.createElement(PrefixoPadrao + ":" + std::string(name), nsUri, prefix);
-}
-
-void TOrviXmlWriter::AdicionarAlerta(std::string_view id, std::string_view tag,
-                                     std::string_view descricao, std::string_view alerta) {
-  if (Trim(alerta).empty()) return;
-  std::string line = opcoes_->FormatoAlerta;
-  line = ReplaceAll(line, "%TAG%", tag);
-  line = ReplaceAll(line, "%ID%", id);
-  line = ReplaceAll(line, "%MSG%", alerta);
-  line = ReplaceAll(line, "%DESCRICAO%", Trim(descricao));
-  line = ReplaceAll(line, "%TAGNIVEL%", "");
-  alertas_.push_back(line);
-}
-
-Node TOrviXmlWriter::AdicionarCampo(TOrviTipoCampo tipo, std::string_view idIn,
-                                    std::string_view tagIn, int min, int max, int ocorrencias,
-                                    const TOrviValor& valor, std::string_view descricao,
-                                    bool parseTextoXML, std::string_view atributoIn) {
-  if (ocorrencias < 0) return Node();
-  const std::string id = Trim(idIn), tag = Trim(tagIn), atributo = Trim(atributoIn);
-  const TOrviXmlWriterOptions& o = *opcoes_;
-
-  Formatted f;
+CampoFormatado FormatarCampo(TOrviTipoCampo tipo, const TOrviValor& valor, int& min, int& max,
+                             int ocorrencias, char decimalChar, bool suprimirDecimais,
+                             std::string_view tag) {
+  CampoFormatado f;
   int dec = Decimals(tipo);
-  if (dec >= 2 && !o.SuprimirDecimais) {
+  if (dec >= 2 && !suprimirDecimais) {
     // The separator counts as a character of the field.
     ++min;
     ++max;
@@ -236,12 +202,12 @@ Node TOrviXmlWriter::AdicionarCampo(TOrviTipoCampo tipo, std::string_view idIn,
     case tcEsp:
       f.text = Trim(valor.ToText());
       f.empty = f.text.empty();
-      if (!SomenteNumeros(f.text)) AdicionarAlerta(id, tag, descricao, kConteudoInvalido);
+      f.conteudoInvalido = !SomenteNumeros(f.text);
       break;
     case tcDe1: case tcDe2: case tcDe3: case tcDe4: case tcDe5:
     case tcDe6: case tcDe7: case tcDe8: case tcDe10: {
       bool zero = false;
-      f.text = detail::FormatDecimal(valor, dec, o.DecimalChar, o.SuprimirDecimais, zero);
+      f.text = FormatDecimal(valor, dec, decimalChar, suprimirDecimais, zero);
       f.empty = zero && ocorrencias == 0;
       f.text = PadZeros(f.text, min);
       break;
@@ -269,9 +235,57 @@ Node TOrviXmlWriter::AdicionarCampo(TOrviTipoCampo tipo, std::string_view idIn,
       break;
     default:
       // No writer of the system passes these types to this engine.
-      throw std::invalid_argument("AdicionarCampo: unsupported field type for " + tag);
+      throw std::invalid_argument("unsupported field type for " + std::string(tag));
   }
 
+  return f;
+}
+
+std::string FormatarAlerta(std::string_view formato, std::string_view tagNivel,
+                           std::string_view id, std::string_view tag,
+                           std::string_view descricao, std::string_view alerta) {
+  std::string line(formato);
+  line = ReplaceAll(line, "%TAGNIVEL%", tagNivel);
+  line = ReplaceAll(line, "%TAG%", tag);
+  line = ReplaceAll(line, "%ID%", id);
+  line = ReplaceAll(line, "%MSG%", alerta);
+  line = ReplaceAll(line, "%DESCRICAO%", Trim(descricao));
+  return line;
+}
+
+}  // namespace detail
+
+TOrviXmlWriter::TOrviXmlWriter() : opcoes_(CriarOpcoes()) {}
+
+TOrviXmlWriter::~TOrviXmlWriter() = default;
+
+std::unique_ptr<TOrviXmlWriterOptions> TOrviXmlWriter::CriarOpcoes() {
+  return std::make_unique<TOrviXmlWriterOptions>();
+}
+
+Node TOrviXmlWriter::CriarElemento(std::string_view name, std::string_view nsUri,
+                                   std::string_view prefix) {
+  if (PrefixoPadrao.empty()) return document_.createElement(name, nsUri, prefix);
+  return document_.createElement(PrefixoPadrao + ":" + std::string(name), nsUri, prefix);
+}
+
+void TOrviXmlWriter::AdicionarAlerta(std::string_view id, std::string_view tag,
+                                     std::string_view descricao, std::string_view alerta) {
+  if (Trim(alerta).empty()) return;
+  alertas_.push_back(detail::FormatarAlerta(opcoes_->FormatoAlerta, "", id, tag, descricao, alerta));
+}
+
+Node TOrviXmlWriter::AdicionarCampo(TOrviTipoCampo tipo, std::string_view idIn,
+                                    std::string_view tagIn, int min, int max, int ocorrencias,
+                                    const TOrviValor& valor, std::string_view descricao,
+                                    bool parseTextoXML, std::string_view atributoIn) {
+  if (ocorrencias < 0) return Node();
+  const std::string id = Trim(idIn), tag = Trim(tagIn), atributo = Trim(atributoIn);
+  const TOrviXmlWriterOptions& o = *opcoes_;
+
+  detail::CampoFormatado f =
+      detail::FormatarCampo(tipo, valor, min, max, ocorrencias, o.DecimalChar, o.SuprimirDecimais, tag);
+  if (f.conteudoInvalido) AdicionarAlerta(id, tag, descricao, kConteudoInvalido);
   std::string msg;
   const auto len = static_cast<int>(platform::util::Length(f.text));
   if (ocorrencias == 1 && f.empty && min > 0)

@@ -98,6 +98,25 @@ namespace detail {
 // value is whole.
 std::string FormatDecimal(const TOrviValor& valor, int decimals, char decimalChar,
                           bool suppressWhole, bool& isZero);
+
+// A field value formatted by type, as both field engines do (this one and
+// the text writer TGerador): the text, whether it counts as empty, and
+// whether a tcEsp text is not all digits. The decimal types tcDe2..tcDe10
+// widen min and max by one for the separator unless suprimirDecimais.
+// Types no engine writes (tcDatUSA, tcDatBol) raise std::invalid_argument.
+struct CampoFormatado {
+  std::string text;
+  bool empty = false;
+  bool conteudoInvalido = false;
+};
+CampoFormatado FormatarCampo(TOrviTipoCampo tipo, const TOrviValor& valor, int& min, int& max,
+                             int ocorrencias, char decimalChar, bool suprimirDecimais,
+                             std::string_view tag);
+// One alert line: %TAGNIVEL%, %TAG%, %ID%, %MSG% and %DESCRICAO% (trimmed)
+// of the layout replaced, in that order.
+std::string FormatarAlerta(std::string_view formato, std::string_view tagNivel,
+                           std::string_view id, std::string_view tag,
+                           std::string_view descricao, std::string_view alerta);
 }  // namespace detail
 
 }  // namespace fiscal::dfe

@@ -3,6 +3,9 @@
 #include "detail/openssl.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
 
 #include <array>
 #include <cctype>
@@ -89,6 +92,75 @@ std::string base64Decode(std::string_view text) {
 bool isBase64(std::string_view text) {
   std::string clean;
   return compact(text, clean) && !clean.empty();
+}
+
+std::string randomBytes(std::size_t count) {
+  std::string out(count, '\0');
+  if (count > 0 && RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), static_cast<int>(count)) != 1)
+    throw CertError("Falha ao obter bytes aleatórios");
+  return out;
+}
+
+namespace {
+
+constexpr std::size_t kNonce = 12;
+constexpr std::size_t kTag = 16;
+
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+CipherCtx gcmContext(std::string_view key, std::string_view nonce, bool encrypt) {
+  if (key.size() != 32) throw CertError("Chave de cifra deve ter 32 bytes");
+  CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  if (!ctx ||
+      EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, encrypt ? 1 : 0) != 1 ||
+      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1 ||
+      EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                        reinterpret_cast<const unsigned char*>(nonce.data()), encrypt ? 1 : 0) != 1)
+    throw CertError("Falha ao preparar a cifra");
+  return ctx;
+}
+
+void gcmUpdate(EVP_CIPHER_CTX* ctx, std::string_view context, std::string_view in, std::string& out) {
+  int len = 0;
+  if (!context.empty() &&
+      EVP_CipherUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(context.data()),
+                       static_cast<int>(context.size())) != 1)
+    throw CertError("Falha ao cifrar");
+  out.assign(in.size(), '\0');
+  if (!in.empty() &&
+      EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &len,
+                       reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size())) != 1)
+    throw CertError("Falha ao cifrar");
+}
+
+}  // namespace
+
+std::string sealSecret(std::string_view plain, std::string_view key, std::string_view context) {
+  const std::string nonce = randomBytes(kNonce);
+  CipherCtx ctx = gcmContext(key, nonce, true);
+  std::string cipher;
+  gcmUpdate(ctx.get(), context, plain, cipher);
+  int len = 0;
+  unsigned char tag[kTag];
+  if (EVP_CipherFinal_ex(ctx.get(), nullptr, &len) != 1 ||
+      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTag, tag) != 1)
+    throw CertError("Falha ao cifrar");
+  return nonce + cipher + std::string(reinterpret_cast<const char*>(tag), kTag);
+}
+
+std::string openSecret(std::string_view sealed, std::string_view key, std::string_view context) {
+  if (sealed.size() < kNonce + kTag) throw CertError("Valor cifrado inválido");
+  std::string_view nonce = sealed.substr(0, kNonce);
+  std::string_view cipher = sealed.substr(kNonce, sealed.size() - kNonce - kTag);
+  std::string tag(sealed.substr(sealed.size() - kTag));
+  CipherCtx ctx = gcmContext(key, nonce, false);
+  std::string plain;
+  gcmUpdate(ctx.get(), context, cipher, plain);
+  int len = 0;
+  if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTag, tag.data()) != 1 ||
+      EVP_CipherFinal_ex(ctx.get(), nullptr, &len) != 1)
+    throw CertError("Valor cifrado inválido ou chave diferente");
+  return plain;
 }
 
 }  // namespace platform::cert

@@ -23,4 +23,15 @@ std::string base64Decode(std::string_view text);
 // True when base64Decode would succeed on a non-empty text.
 bool isBase64(std::string_view text);
 
+// Cryptographically random bytes; throws CertError when none can be had.
+std::string randomBytes(std::size_t count);
+
+// Authenticated encryption (AES-256-GCM) of secrets kept in settings files:
+// a 32-byte key, a fresh 12-byte nonce per call; the result is nonce,
+// ciphertext and the 16-byte tag. `context` is bound to the result (the
+// place the secret is kept), so a value moved elsewhere does not open.
+std::string sealSecret(std::string_view plain, std::string_view key, std::string_view context = {});
+// Throws CertError when the key, the context or any byte does not match.
+std::string openSecret(std::string_view sealed, std::string_view key, std::string_view context = {});
+
 }  // namespace platform::cert

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -134,6 +136,11 @@ void TIniFile::SaveLines(const std::vector<std::string>& lines) const {
     const std::string tmp = fileName_ + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        // The file replaced keeps its permissions (an owner-only file stays so).
+        std::error_code ec;
+        const auto existing = std::filesystem::status(fileName_, ec);
+        if (!ec && std::filesystem::exists(existing))
+            std::filesystem::permissions(tmp, existing.permissions(), ec);
         out << bytes;
         out.flush();
         if (!out) {
@@ -286,6 +293,84 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
     if (i == std::string::npos) return;
     lines.erase(lines.begin() + static_cast<long>(i));
     SaveLines(lines);
+}
+
+namespace {
+template <class Index>
+const typename Index::value_type* FindFolded(const Index& index, const std::u32string& name) {
+    auto it = std::lower_bound(index.begin(), index.end(), name,
+                               [](const auto& entry, const std::u32string& n) { return entry.first < n; });
+    return it != index.end() && it->first == name ? &*it : nullptr;
+}
+
+template <class Index>
+void SortIndex(Index& index) {
+    // Stable, so the first of equal names wins.
+    std::stable_sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+}  // namespace
+
+void TMemIniFile::Clear() {
+    sections_.clear();
+    index_.clear();
+}
+
+void TMemIniFile::SetStrings(const std::vector<std::string>& lines) {
+    Clear();
+    std::vector<std::size_t> order;  // section positions by first appearance
+    Section* current = nullptr;
+    for (const std::string& line : lines) {
+        std::string_view name, key, value;
+        if (SectionName(line, name)) {
+            const std::u32string folded = Fold(name);
+            auto it = std::find_if(index_.begin(), index_.end(), [&](const auto& e) { return e.first == folded; });
+            if (it == index_.end()) {
+                sections_.push_back(Section{std::string(name), {}, {}});
+                index_.emplace_back(folded, sections_.size() - 1);
+                it = index_.end() - 1;
+            }
+            current = &sections_[it->second];
+        } else if (current && KeyValue(line, key, value)) {
+            current->values.emplace_back(std::string(key), CleanValue(value));
+        }
+    }
+    for (Section& sec : sections_) {
+        for (std::size_t i = 0; i < sec.values.size(); ++i) sec.index.emplace_back(Fold(sec.values[i].first), i);
+        SortIndex(sec.index);
+    }
+    SortIndex(index_);
+}
+
+const TMemIniFile::Section* TMemIniFile::Find(std::string_view section) const {
+    const auto* entry = FindFolded(index_, Fold(section));
+    return entry ? &sections_[entry->second] : nullptr;
+}
+
+std::string TMemIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
+    const Section* sec = Find(section);
+    if (!sec) return std::string(def);
+    const auto* entry = FindFolded(sec->index, Fold(key));
+    return entry ? sec->values[entry->second].second : std::string(def);
+}
+
+bool TMemIniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
+
+bool TMemIniFile::ValueExists(std::string_view section, std::string_view key) const {
+    const Section* sec = Find(section);
+    return sec && FindFolded(sec->index, Fold(key)) != nullptr;
+}
+
+std::vector<std::string> TMemIniFile::ReadSection(std::string_view section) const {
+    std::vector<std::string> keys;
+    if (const Section* sec = Find(section))
+        for (const auto& kv : sec->values) keys.push_back(kv.first);
+    return keys;
+}
+
+std::vector<std::string> TMemIniFile::ReadSections() const {
+    std::vector<std::string> names;
+    for (const Section& sec : sections_) names.push_back(sec.name);
+    return names;
 }
 
 }  // namespace platform::sys

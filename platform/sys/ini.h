@@ -19,7 +19,7 @@ namespace platform::sys {
 // or as Windows-1252 when it is not valid UTF-8, and written in the encoding
 // given to the constructor, keeping the file's line ending (CR LF for a new
 // file, as on Windows). Changes made by another process are seen on the
-// next read. Booleans follow Windows: ReadBool is true for any non-zero
+// next read; a rewrite keeps the file's permissions. Booleans follow Windows: ReadBool is true for any non-zero
 // integer, false for "0", the default for anything else; WriteBool writes
 // "1" / "0". Floats and dates use the Brazilian station settings ("1,5",
 // "dd/mm/yyyy hh:nn:ss"); ReadFloat also accepts ".".
@@ -59,6 +59,31 @@ private:
     std::string fileName_;
     TextEncoding writeEncoding_;
     mutable bool crlf_ = true;  // line ending of the file as last read
+};
+
+// An INI table held in memory (read-only), loaded from its lines: the same
+// names, comments and value rules as TIniFile; a key repeated in a section
+// keeps its first value. Lookups are by folded name, so a large table reads fast.
+class TMemIniFile {
+public:
+    TMemIniFile() = default;
+    explicit TMemIniFile(const std::vector<std::string>& lines) { SetStrings(lines); }
+    void SetStrings(const std::vector<std::string>& lines);
+    void Clear();
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def = {}) const;
+    bool SectionExists(std::string_view section) const;
+    bool ValueExists(std::string_view section, std::string_view key) const;
+    std::vector<std::string> ReadSection(std::string_view section) const;  // keys, in order
+    std::vector<std::string> ReadSections() const;
+private:
+    struct Section {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> values;  // key, cleaned value
+        std::vector<std::pair<std::u32string, std::size_t>> index;  // folded key -> position, sorted
+    };
+    const Section* Find(std::string_view section) const;
+    std::vector<Section> sections_;
+    std::vector<std::pair<std::u32string, std::size_t>> index_;  // folded name -> section, sorted
 };
 
 }  // namespace platform::sys

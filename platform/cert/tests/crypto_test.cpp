@@ -34,3 +34,19 @@ TEST(Crypto, InvalidBase64) {
 }
 
 }  // namespace
+
+TEST(Crypto, SealedSecretsOpenOnlyWithTheirKeyAndContext) {
+  const std::string key(32, 'k');
+  std::string sealed = sealSecret("senha secreta", key, "DFe/Senha");
+  EXPECT_EQ(sealed.find("senha"), std::string::npos);
+  EXPECT_NE(sealSecret("senha secreta", key, "DFe/Senha"), sealed);  // fresh nonce each time
+  EXPECT_EQ(openSecret(sealed, key, "DFe/Senha"), "senha secreta");
+  EXPECT_THROW(openSecret(sealed, std::string(32, 'x'), "DFe/Senha"), CertError);
+  EXPECT_THROW(openSecret(sealed, key, "Proxy/Senha"), CertError);
+  std::string tampered = sealed;
+  tampered[14] ^= 1;
+  EXPECT_THROW(openSecret(tampered, key, "DFe/Senha"), CertError);
+  EXPECT_THROW(openSecret("curto", key), CertError);
+  EXPECT_EQ(openSecret(sealSecret("", key), key), "");
+  EXPECT_THROW(sealSecret("x", "curta"), CertError);
+}

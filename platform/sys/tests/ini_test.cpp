@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -157,6 +158,30 @@ TEST_F(IniTest, ValuesCannotInjectLines) {
     EXPECT_EQ(ini.ReadSections().size(), 2u);
     EXPECT_THROW(ini.WriteString("ECF", "a=b", "1"), Exception);
     EXPECT_THROW(ini.WriteString("E]CF", "a", "1"), Exception);
+}
+
+TEST_F(IniTest, RewriteKeepsOwnerOnlyPermissions) {
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    TIniFile ini(path);
+    ini.WriteString("Geral", "Porta", "3051");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ini.ReadInteger("Geral", "Porta"), 3051);
+}
+
+TEST(MemIniTest, ReadsLikeTheFileForm) {
+    TMemIniFile ini({"; tabela", "[NFe_SP_P]", "NfeStatusServico_4.00 = https://x/ws ", "usar=NFe_SVRS_P",
+                     "NFEStatusServico_4.00=segunda", "[nfe_sp_p]", "Extra=\"1\"", "[Vazia]"});
+    EXPECT_EQ(ini.ReadString("NFE_sp_P", "nfestatusservico_4.00"), "https://x/ws");
+    EXPECT_EQ(ini.ReadString("NFe_SP_P", "USAR"), "NFe_SVRS_P");
+    EXPECT_EQ(ini.ReadString("NFe_SP_P", "Extra"), "1");  // a repeated section continues the first
+    EXPECT_EQ(ini.ReadString("NFe_SP_P", "Falta", "d"), "d");
+    EXPECT_TRUE(ini.SectionExists("vazia"));
+    EXPECT_FALSE(ini.SectionExists("Outra"));
+    EXPECT_TRUE(ini.ValueExists("NFe_SP_P", "usar"));
+    EXPECT_EQ(ini.ReadSection("NFe_SP_P"),
+              (std::vector<std::string>{"NfeStatusServico_4.00", "usar", "NFEStatusServico_4.00", "Extra"}));
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"NFe_SP_P", "Vazia"}));
 }
 
 }  // namespace

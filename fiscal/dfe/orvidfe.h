@@ -1,0 +1,130 @@
+#pragma once
+// TOrviDFe: the base of every DF-e component (the NF-e component and the
+// MDF-e component derive from it). It owns the configuration, the SSL object
+// (certificate, signature, HTTPS), the in-memory service address table and
+// the list of schema files; it saves documents, routes log lines and errors
+// through OnGerarLog, and sends e-mail through a linked TOrviMail.
+//
+// Errors pass through FazerLog first ("ERRO: " + text): a handler that sets
+// Tratado keeps GerarException from raising. Callers that must not lose a
+// failure (a document that was not saved, a call that failed) get it as an
+// error all the same; see Gravar and TDFeWebService::Executar.
+
+#include "configuracoes.h"
+#include "exceptions.h"
+
+#include <platform/net/dfessl.h>
+#include <platform/net/orvimail.h>
+#include <platform/sys/ini.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fiscal::dfe {
+
+// Dados, URL, SoapAction, MimeType; var Resposta, HTTPResultCode, InternalErrorCode.
+using TOrviDFeOnTransmit = std::function<void(const std::string&, const std::string&, const std::string&,
+                                              const std::string&, std::string&, int&, int&)>;
+// HttpError, InternalError, URL, DadosEnviados, SoapAction; var Retentar, Tratado.
+using TOrviDFeOnTransmitError = std::function<void(int, int, const std::string&, const std::string&,
+                                                   const std::string&, bool&, bool&)>;
+// The request envelope and the HTTP result code.
+using TOrviDFeOnTransmitted = std::function<void(const std::string&, int)>;
+// The log line; var Tratado.
+using TOrviGravarLog = std::function<void(const std::string&, bool&)>;
+
+// The text with an XML declaration of UTF-8 (any other declaration
+// replaced); a text that already declares UTF-8 is kept as it is.
+std::string ConverteXMLtoUTF8(const std::string& texto);
+
+class TOrviDFe {
+ public:
+  TOrviDFe();
+  virtual ~TOrviDFe();
+  TOrviDFe(const TOrviDFe&) = delete;
+  TOrviDFe& operator=(const TOrviDFe&) = delete;
+
+  platform::net::TDFeSSL& SSL() { return *fSSL; }
+  TConfiguracoes& Configuracoes() const { return *fpConfiguracoes; }
+
+  platform::net::TOrviMail* MAIL() const { return fMAIL; }
+  void SetMAIL(platform::net::TOrviMail* mail);
+
+  TOrviDFeOnTransmit OnTransmit;
+  TOrviDFeOnTransmitError OnTransmitError;
+  TOrviDFeOnTransmitted OnTransmitted;
+  std::function<void()> OnStatusChange;
+  TOrviGravarLog OnGerarLog;
+  platform::net::TDFeSSLAntesDeAssinar& OnAntesDeAssinar() { return fSSL->OnAntesDeAssinar; }
+
+  // Saves a text; the folder is that of the name, else aPath, else PathSalvar.
+  // Texts not counted as UTF-8 are converted and given the UTF-8 declaration.
+  bool Gravar(const std::string& nomeArquivo, const std::string& conteudoXML, const std::string& aPath = {},
+              bool conteudoEhUTF8 = false);
+  virtual void EnviarEmail(const std::string& sPara, const std::string& sAssunto, const std::string& sMensagem,
+                           const std::vector<std::string>* sCC = nullptr,
+                           const std::vector<std::string>* anexos = nullptr, const std::string* streamNFe = nullptr,
+                           const std::string& nomeArq = {}, const std::vector<std::string>* sReplyTo = nullptr,
+                           const std::vector<std::string>* sBCC = nullptr);
+  void FazerLog(const std::string& msg, bool& tratado);
+  // Logs "ERRO: " + text and raises EOrviDFeException with the text unless
+  // the log handler set Tratado. The text is msg, e's message, or both.
+  void GerarException(const std::string& msg, const std::exception* e = nullptr);
+
+  // --- service address table ---
+  void CarregarIniServicos(bool once = true);
+  const platform::sys::TMemIniFile& IniParams() const { return fpIniParams; }
+  // One key lookup: Versao in = wanted, out = found.
+  void LerServicoChaveDeParams(const std::string& nomeSessao, const std::string& nomeServico, double& versao,
+                               std::string& url);
+  void LerDeParams(const std::string& nomeSessao, const std::string& nomeServico, double& versao,
+                   std::string& valor) {
+    LerServicoChaveDeParams(nomeSessao, nomeServico, versao, valor);
+  }
+  // The full lookup with "Usar" delegation and the WSDL / SoapAction sections.
+  void LerServicoDeParams(const std::string& modeloDFe, const std::string& uf, TOrviTipoAmbiente tipoAmbiente,
+                          const std::string& nomeServico, double& versao, std::string& url, std::string& servico,
+                          std::string& soapAction);
+  void LerServicoDeParams(const std::string& modeloDFe, const std::string& uf, TOrviTipoAmbiente tipoAmbiente,
+                          const std::string& nomeServico, double& versao, std::string& url);
+  virtual double LerVersaoDeParams(const std::string& modeloDFe, const std::string& uf,
+                                   TOrviTipoAmbiente tipoAmbiente, const std::string& nomeServico,
+                                   double versaoBase);
+  virtual std::string LerURLDeParams(const std::string& modeloDFe, const std::string& uf,
+                                     TOrviTipoAmbiente tipoAmbiente, const std::string& nomeServico,
+                                     double versaoBase);
+
+  // --- schemas ---
+  // Full name of the schema file for the name and version (the highest
+  // version not above the wanted one when that file is missing; Versao
+  // then becomes its version, 0 when none). Raises when the folder holds no XSD.
+  virtual std::string ObterNomeArqSchema(const std::string& nomeSchema, double& versao);
+  virtual std::string ObterVersaoDoNomeSchema(const std::string& nomeArquivo) const;
+  virtual std::string FormatarVersao(double versao) const;
+  virtual double StrToVersao(const std::string& texto) const;
+  virtual std::string ObterSchemaDoServico(const std::string& nomeServico) const;
+
+  virtual std::string GetNomeModeloDFe() const { return {}; }
+  virtual std::string GetNameSpaceURI() const { return {}; }
+
+ protected:
+  virtual std::unique_ptr<TConfiguracoes> CriarConfiguracoes();
+  // Creates the configuration through CriarConfiguracoes and hands its
+  // settings to the SSL object; derived constructors call it again so that
+  // their own configuration class is used.
+  void CriarConfiguracoesESSL();
+
+ private:
+  platform::net::TOrviMail* fMAIL = nullptr;
+  std::unique_ptr<platform::net::TDFeSSL> fSSL;
+  std::vector<std::string> fListaDeSchemas;
+  std::string fPathSchemas;
+  std::unique_ptr<TConfiguracoes> fpConfiguracoes;
+  platform::sys::TMemIniFile fpIniParams;
+  bool fpIniParamsCarregado = false;
+  std::string fpSeparadorVersaoSchema = "_v";
+};
+
+}  // namespace fiscal::dfe
