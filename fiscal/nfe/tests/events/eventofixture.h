@@ -8,6 +8,8 @@
 #include <fiscal/dfe/fusohorario.h>
 #include <platform/sys/datetime.h>
 
+#include "../pastaschemas.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -76,19 +78,7 @@ inline std::size_t Conta(const std::string& s, const std::string& sub) {
   return n;
 }
 
-// The schema folder whose name sorts last (the newest package), or empty.
-inline std::string PastaSchemas() {
-  const char* data = std::getenv("MV_SHARED_DATA");
-  if (!data) return {};
-  std::filesystem::path base = std::filesystem::path(data) / "schemas" / "nfe";
-  if (!std::filesystem::is_directory(base)) return {};
-  std::string melhor;
-  for (const auto& e : std::filesystem::directory_iterator(base))
-    if (e.is_directory() && std::filesystem::exists(e.path() / "envEvento_v1.00.xsd") &&
-        e.path().filename().string() > std::filesystem::path(melhor).filename().string())
-      melhor = e.path().string();
-  return melhor;
-}
+inline std::string PastaSchemas() { return testing::PastaSchemas("envEvento_v1.00.xsd"); }
 
 class EventoFixture : public ::testing::Test {
  protected:

@@ -1,0 +1,152 @@
+#include "procdfe.h"
+
+#include "exceptions.h"
+#include "fusohorario.h"
+#include "leitor.h"
+#include "pcnconversao.h"
+
+#include <platform/util/text.h>
+#include <platform/xml/document.h>
+
+#include <filesystem>
+
+namespace fiscal::dfe {
+
+namespace {
+
+constexpr const char* kArquivoNaoEncontrado = "Arquivo não encontrado";
+constexpr const char* kNenhumValor = "Nenhum valor informado";
+
+// The text between the first `inicio` and the next `fim`; empty when either is missing.
+std::string Entre(std::string_view texto, std::string_view inicio, std::string_view fim) {
+  std::size_t a = texto.find(inicio);
+  if (a == std::string_view::npos) return {};
+  a += inicio.size();
+  std::size_t b = texto.find(fim, a);
+  if (b == std::string_view::npos) return {};
+  return std::string(texto.substr(a, b - a));
+}
+
+std::string Elemento(std::string_view tag, std::string_view conteudo) {
+  return "<" + std::string(tag) + ">" + std::string(conteudo) + "</" + std::string(tag) + ">";
+}
+
+// Start tag, the text up to the next end tag, end tag: an element missing
+// from the source is written empty.
+std::string Copiar(std::string_view fonte, std::string_view tag) {
+  const std::string t(tag);
+  return Elemento(tag, Entre(fonte, "<" + t + ">", "</" + t + ">"));
+}
+
+std::string CarregarExistente(const std::string& caminho) {
+  std::error_code ec;
+  if (caminho.empty() || !std::filesystem::is_regular_file(caminho, ec))
+    throw EOrviException(kArquivoNaoEncontrado);
+  return CarregarTextoArquivo(caminho);
+}
+
+}  // namespace
+
+TProcDFe::TProcDFe(std::string aVersao, std::string aNameSpace, std::string aTagGrupo,
+                   std::string aTagDFe)
+    : FpVersao(std::move(aVersao)),
+      FpNameSpace(std::move(aNameSpace)),
+      FptagGrupo(std::move(aTagGrupo)),
+      FptagDFe(std::move(aTagDFe)) {}
+
+void TProcDFe::Assign(const TProcDFe& s) {
+  PathDFe = s.PathDFe;
+  PathRetConsReciDFe = s.PathRetConsReciDFe;
+  PathRetConsSitDFe = s.PathRetConsSitDFe;
+  Id = s.Id;
+  tpAmb = s.tpAmb;
+  verAplic = s.verAplic;
+  chDFe = s.chDFe;
+  dhRecbto = s.dhRecbto;
+  nProt = s.nProt;
+  digVal = s.digVal;
+  cStat = s.cStat;
+  xMotivo = s.xMotivo;
+  cMsg = s.cMsg;
+  xMsg = s.xMsg;
+  XML_DFe = s.XML_DFe;
+  XML_prot = s.XML_prot;
+}
+
+std::string TProcDFe::ProtocoloDoRecibo(const std::string& texto) {
+  try {
+    platform::xml::Document doc = platform::xml::Document::parse(texto);
+    platform::xml::Node prot = doc.root().findFirst("prot" + FptagDFe);
+    if (prot.isNull()) return {};
+    platform::xml::Node inf = prot.child("infProt");
+    if (platform::util::Trim(inf.child("ch" + FptagDFe).text()) == chDFe)
+      nProt = platform::util::Trim(inf.child("nProt").text());
+    if (nProt.empty()) throw EOrviException(kNenhumValor);
+    std::string xml = prot.toString();
+    return platform::util::StringReplace(xml, "<infProt>", "<infProt Id=\"ID" + nProt + "\">",
+                                         platform::util::rfReplaceAll);
+  } catch (const platform::xml::XmlError&) {
+    return {};
+  }
+}
+
+std::string TProcDFe::ProtocoloDaSituacao(const std::string& texto) const {
+  const std::string cStatTexto = platform::util::Trim(Entre(texto, "<cStat>", "</cStat>"));
+  const bool cancelado = cStatTexto == "101" || cStatTexto == "151" || cStatTexto == "155";
+  const std::string parte = cancelado ? Entre(texto, "<infCanc", "</infCanc>") : Entre(texto, "<infProt", "</infProt>");
+  const std::string ch = "ch" + FptagDFe;
+  return "<prot" + FptagDFe + " versao=\"" + FpVersao + "\"><infProt Id=\"ID" +
+         Entre(parte, "<nProt>", "</nProt>") + "\">" + Copiar(texto, "tpAmb") + Copiar(texto, "verAplic") +
+         Copiar(texto, ch) + Copiar(parte, "dhRecbto") + Copiar(parte, "nProt") + Copiar(texto, "digVal") +
+         Copiar(texto, "cStat") + Copiar(texto, "xMotivo") + Copiar(texto, "cMsg") + Copiar(texto, "xMsg") +
+         "</infProt></prot" + FptagDFe + ">";
+}
+
+std::string TProcDFe::ProtocoloDosCampos() const {
+  using platform::xml::escapeAttribute;
+  using platform::xml::escapeText;
+  // A shared authoriser ("SV...") answers in the time of the key's state.
+  int uf = verAplic.rfind("SV", 0) == 0 && chDFe.size() >= 2 ? std::atoi(chDFe.substr(0, 2).c_str())
+                                                              : UFToCodigoUF(verAplic.substr(0, 2));
+  const std::string ch = "ch" + FptagDFe;
+  return "<prot" + FptagDFe + " versao=\"" + FpVersao + "\"><infProt Id=\"ID" + escapeAttribute(nProt) + "\">" +
+         Elemento("tpAmb", TipoAmbienteToStr(tpAmb)) + Elemento("verAplic", escapeText(verAplic)) +
+         Elemento(ch, escapeText(chDFe)) + Elemento("dhRecbto", DataHoraComFuso(dhRecbto, uf)) +
+         Elemento("nProt", escapeText(nProt)) + Elemento("digVal", escapeText(digVal)) +
+         Elemento("cStat", std::to_string(cStat)) + Elemento("xMotivo", escapeText(xMotivo)) +
+         Elemento("cMsg", std::to_string(cMsg)) + Elemento("xMsg", escapeText(xMsg)) + "</infProt></prot" +
+         FptagDFe + ">";
+}
+
+void TProcDFe::MontarDosArquivos() {
+  nProt = platform::util::OnlyNumbers(nProt);
+  const std::string documento = CarregarExistente(PathDFe);
+  chDFe = Entre(documento, "Id=\"" + FptagDFe, "\"");
+  if (platform::util::Trim(chDFe).empty())
+    throw EOrviException("Numero da chave da DFe: " + std::string(kNenhumValor));
+
+  std::string protocolo;
+  if (!PathRetConsReciDFe.empty())
+    protocolo = ProtocoloDoRecibo(CarregarExistente(PathRetConsReciDFe));
+  else if (!PathRetConsSitDFe.empty())
+    protocolo = ProtocoloDaSituacao(CarregarExistente(PathRetConsSitDFe));
+  else
+    protocolo = ProtocoloDosCampos();
+  XML_DFe = documento;
+  XML_prot = protocolo;
+}
+
+std::string TProcDFe::GerarXML() {
+  if (XML_DFe.empty() && XML_prot.empty()) MontarDosArquivos();
+  if (XML_DFe.empty() || XML_prot.empty()) return {};
+  const std::string inicio = "<" + FptagDFe + " xmlns";
+  const std::string fim = "</" + FptagDFe + ">";
+  std::size_t a = XML_DFe.find(inicio);
+  if (a == std::string::npos) return {};
+  std::size_t b = XML_DFe.find(fim, a);
+  if (b == std::string::npos) return {};
+  return "<" + FptagGrupo + " " + FpNameSpace + " versao=\"" + FpVersao + "\">" +
+         XML_DFe.substr(a, b + fim.size() - a) + XML_prot + "</" + FptagGrupo + ">";
+}
+
+}  // namespace fiscal::dfe
