@@ -165,6 +165,12 @@ int TOrviTXTClass::Add(std::string_view aString, bool addDelimiter) {
   return index;
 }
 
+void TOrviTXTClass::AddLinha(std::string linha) {
+  conteudo_.push_back(std::move(linha));
+  LinhaAdicionada(conteudo_.back());
+  if (linhasBuffer_ > 0 && static_cast<int>(conteudo_.size()) >= linhasBuffer_) WriteBuffer();
+}
+
 void TOrviTXTClass::WriteBuffer() {
   if (NomeArquivo.empty()) throw EOrviTXTClassErro("\"NomeArquivo\" não especificado");
   std::string text;

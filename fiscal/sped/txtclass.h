@@ -89,6 +89,8 @@ class TOrviTXTClass {
   static std::string_view Trim(std::string_view s);
 
  protected:
+  // Appends the line as it is, an empty one too (no trim, no delimiter), flushing as Add does.
+  void AddLinha(std::string linha);
   // Called once per line really added to the buffer (not for dropped lines).
   virtual void LinhaAdicionada(std::string_view /*linha*/) {}
 

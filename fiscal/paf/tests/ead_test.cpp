@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testkeys.h"
+
 namespace fiscal::paf {
 namespace {
 
@@ -39,25 +41,11 @@ bool TemFerramenta(const char* nome) {
   return std::system(("command -v " + std::string(nome) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// One key pair per test run, made at run time.
-struct Chaves {
-  std::string publica, privada;
-  static const Chaves& Par() {
-    static const Chaves c = [] {
-      Chaves k;
-      TOrviEAD ead;
-      ead.GerarChaves(k.publica, k.privada);
-      return k;
-    }();
-    return c;
-  }
-};
-
 class EAD : public ::testing::Test {
  protected:
   void SetUp() override {
-    ead.OnGetChavePrivada = [](std::string& c) { c = Chaves::Par().privada; };
-    ead.OnGetChavePublica = [](std::string& c) { c = Chaves::Par().publica; };
+    ead.OnGetChavePrivada = [](std::string& c) { c = testing::Chaves().privada; };
+    ead.OnGetChavePublica = [](std::string& c) { c = testing::Chaves().publica; };
   }
   std::string Arquivo(const std::string& nome, const std::string& conteudo) {
     std::string n = dir.File(nome);
@@ -83,7 +71,7 @@ TEST_F(EAD, SignedFileEndsWithTheEADLineAndVerifiesWithOpenSSL) {
   std::string conteudo = dir.File("conteudo.bin"), sig = dir.File("sig.bin"), pub = dir.File("pub.pem");
   Grava(conteudo, tudo.substr(0, tudo.size() - 259));
   Grava(sig, DeHexa(linha.substr(3)));
-  Grava(pub, Chaves::Par().publica);
+  Grava(pub, testing::Chaves().publica);
   std::string cmd = "openssl dgst -md5 -verify " + pub + " -signature " + sig + " " + conteudo + " >/dev/null 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
@@ -165,7 +153,7 @@ TEST_F(EAD, RawRSASignatureOfMakersLibrariesStillVerifies) {
   std::string bloco(128, '\x5A');
   bloco[0] = '\0';
   bloco.replace(40, 16, md5);
-  BIO* bio = BIO_new_mem_buf(Chaves::Par().privada.data(), static_cast<int>(Chaves::Par().privada.size()));
+  BIO* bio = BIO_new_mem_buf(testing::Chaves().privada.data(), static_cast<int>(testing::Chaves().privada.size()));
   EVP_PKEY* pkey = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
   BIO_free(bio);
   EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(pkey, nullptr);
@@ -239,7 +227,7 @@ TEST_F(EAD, FileNameChecksAndMissingKeys) {
     semChave.VerificarEAD(std::string_view("x"));
   } catch (const EOrviEADException&) {
   }
-  semChave.ChavePrivadaPadrao = Chaves::Par().privada;
+  semChave.ChavePrivadaPadrao = testing::Chaves().privada;
   EXPECT_EQ(semChave.CalcularEAD(std::string_view("x")).size(), 256u);
   try {
     std::istringstream in("x");
@@ -274,8 +262,8 @@ TEST_F(EAD, PublicKeyForms) {
   std::string ssh = ead.ConverteChavePublicaParaOpenSSH();
   EXPECT_TRUE(ssh.starts_with("ssh-rsa AAAAB3NzaC1yc2E"));
   EXPECT_EQ(ssh.find('\n'), std::string::npos);
-  EXPECT_EQ(ead.ConverterChavePublicaDeOpenSSH(ssh), Chaves::Par().publica);
-  EXPECT_EQ(ead.ConverterChavePublicaDeOpenSSH(ssh + " comentario@host"), Chaves::Par().publica);
+  EXPECT_EQ(ead.ConverterChavePublicaDeOpenSSH(ssh), testing::Chaves().publica);
+  EXPECT_EQ(ead.ConverterChavePublicaDeOpenSSH(ssh + " comentario@host"), testing::Chaves().publica);
   // "ssh-dss" in place of "ssh-rsa".
   std::string outroTipo = "ssh-dss AAAAB3NzaC1kc3MAAAADAQAB";
   try {
@@ -292,7 +280,7 @@ TEST_F(EAD, PublicKeyForms) {
                               "  <chave>\r\n    <modulo>"));
   EXPECT_TRUE(xml.ends_with("</modulo>\r\n    <expoente_publico>10001</expoente_publico>\r\n  </chave>\r\n"
                             "</empresa_desenvolvedora>\r\n\r\n"));
-  EXPECT_EQ(ead.ConverteXMLeECFcParaOpenSSL(xmlArq), Chaves::Par().publica);
+  EXPECT_EQ(ead.ConverteXMLeECFcParaOpenSSL(xmlArq), testing::Chaves().publica);
   // The XML form verifies as a public key.
   TOrviEAD porXML;
   porXML.OnGetChavePublica = [&](std::string& c) { c = xml; };

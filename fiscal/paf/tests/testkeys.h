@@ -1,7 +1,10 @@
 #pragma once
 // Key material the tests make at run time: nothing of it is kept in the sources.
+#include <algorithm>
 #include <random>
 #include <string>
+
+#include "fiscal/paf/ead.h"
 
 namespace fiscal::paf::testing {
 
@@ -14,6 +17,20 @@ inline std::string NovaChaveAAC() {
   for (int i = 0; i < 4; ++i) chave += static_cast<char>('0' + gen() % 10);
   std::shuffle(chave.begin(), chave.end(), gen);
   return chave;
+}
+
+// One RSA key pair per test process.
+struct ParChaves {
+  std::string publica, privada;
+};
+inline const ParChaves& Chaves() {
+  static const ParChaves par = [] {
+    ParChaves k;
+    TOrviEAD ead;
+    ead.GerarChaves(k.publica, k.privada);
+    return k;
+  }();
+  return par;
 }
 
 }  // namespace fiscal::paf::testing
