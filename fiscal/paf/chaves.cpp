@@ -46,10 +46,16 @@ void GravarChavesPAF(const TOrviPAFChaves& chaves, const std::string& arquivo) {
                       "\r\nChavePrivadaPadrao=" + platform::cert::base64Encode(chaves.ChavePrivadaPadrao) + "\r\n";
   std::string temp = arquivo + ".XXXXXX";
   int fd = ::mkstemp(temp.data());  // created 0600
-  bool ok = fd >= 0 && ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
-  ok = fd >= 0 && ::fsync(fd) == 0 && ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temp.c_str(), arquivo.c_str()) != 0) {
-    int erro = errno;
+  if (fd < 0)
+    throw EOrviPAFChaves("Não foi possível gravar o arquivo de chaves \"" + arquivo + "\": " + std::strerror(errno));
+  bool ok = ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size()) && ::fsync(fd) == 0;
+  int erro = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (ok && ::rename(temp.c_str(), arquivo.c_str()) != 0) {
+    ok = false;
+    erro = errno;
+  }
+  if (!ok) {
     ::unlink(temp.c_str());
     throw EOrviPAFChaves("Não foi possível gravar o arquivo de chaves \"" + arquivo + "\": " + std::strerror(erro));
   }

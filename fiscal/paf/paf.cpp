@@ -246,43 +246,33 @@ bool TOrviPAF::SaveToFile_N(const std::string& arquivo) {
   return true;
 }
 
-bool TOrviPAF::SaveToFile_V(const std::string& arquivo) {
+// A file of one block: written whole in the layout, signed, then the block cleared.
+template <class B, class F>
+bool TOrviPAF::SalvaBloco(const std::string& arquivo, B& bloco, F escreve) {
   std::string destino = AjustaNomeArquivo(arquivo);
   Grava(destino, [&](const std::string& temp) {
-    Prepara(PAF_V, temp);
-    PAF_V.WriteRegistroV1(layout_);
-    PAF_V.WriteBuffer();
+    Prepara(bloco, temp);
+    escreve();
+    bloco.WriteBuffer();
   });
-  PAF_V.LimpaRegistros();
+  bloco.LimpaRegistros();
   return true;
+}
+
+bool TOrviPAF::SaveToFile_V(const std::string& arquivo) {
+  return SalvaBloco(arquivo, PAF_V, [&] { PAF_V.WriteRegistroV1(layout_); });
 }
 
 bool TOrviPAF::SaveToFile_W(const std::string& arquivo) {
-  std::string destino = AjustaNomeArquivo(arquivo);
-  Grava(destino, [&](const std::string& temp) {
-    Prepara(PAF_W, temp);
-    PAF_W.WriteRegistroW1(layout_);
-    PAF_W.WriteBuffer();
-  });
-  PAF_W.LimpaRegistros();
-  return true;
+  return SalvaBloco(arquivo, PAF_W, [&] { PAF_W.WriteRegistroW1(layout_); });
 }
 
 bool TOrviPAF::SaveToFile_Z(const std::string& arquivo) {
-  std::string destino = AjustaNomeArquivo(arquivo);
-  Grava(destino, [&](const std::string& temp) {
-    Prepara(PAF_Z, temp);
-    PAF_Z.WriteRegistroZ1(layout_);
-    PAF_Z.WriteBuffer();
-  });
-  PAF_Z.LimpaRegistros();
-  return true;
+  return SalvaBloco(arquivo, PAF_Z, [&] { PAF_Z.WriteRegistroZ1(layout_); });
 }
 
 bool TOrviPAF::SaveToFile_TITP(const std::string& arquivo) {
-  std::string destino = AjustaNomeArquivo(arquivo);
-  Grava(destino, [&](const std::string& temp) {
-    Prepara(PAF_TITP, temp);
+  return SalvaBloco(arquivo, PAF_TITP, [&] {
     if (!util::Trim(PAF_TITP.Titulo).empty()) {
       PAF_TITP.Add(PAF_TITP.Titulo);
       PAF_TITP.Add(TPAF_TITP::Tracos());
@@ -291,10 +281,7 @@ bool TOrviPAF::SaveToFile_TITP(const std::string& arquivo) {
     PAF_TITP.Add(TPAF_TITP::Tracos());
     if (PAF_TITP.DataHora <= 0) PAF_TITP.DataHora = sys::Now();
     PAF_TITP.Add(PAF_TITP.LinhaFechamento());
-    PAF_TITP.WriteBuffer();
   });
-  PAF_TITP.LimpaRegistros();
-  return true;
 }
 
 }  // namespace fiscal::paf

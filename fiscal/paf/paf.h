@@ -93,6 +93,8 @@ class TOrviPAF {
   std::string AjustaNomeArquivo(const std::string& arquivo);
   template <class F>
   void Grava(const std::string& destino, F escreve);
+  template <class B, class F>
+  bool SalvaBloco(const std::string& arquivo, B& bloco, F escreve);
   std::vector<TOrviPAFBloco*> Blocos();
 
   TLayoutPAF layout_ = TLayoutPAF::lpPAFECF;
