@@ -373,4 +373,54 @@ std::vector<std::string> TMemIniFile::ReadSections() const {
     return names;
 }
 
+void TMemIniFile::SetText(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t nl = text.find_first_of("\r\n", start);
+        if (nl == std::string_view::npos) nl = text.size();
+        lines.emplace_back(text.substr(start, nl - start));
+        start = nl + 1;
+        if (nl < text.size() && text[nl] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    }
+    SetStrings(lines);
+}
+
+void TMemIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    CheckName(section, false);
+    CheckName(key, true);
+    if (value.find_first_of("\r\n") != std::string_view::npos)
+        throw Exception("Invalid INI value for " + std::string(key) + ": it holds a line break");
+    auto inserir = [](auto& index, std::u32string folded, std::size_t pos) {
+        auto at = std::upper_bound(index.begin(), index.end(), folded,
+                                   [](const std::u32string& n, const auto& e) { return n < e.first; });
+        index.insert(at, {std::move(folded), pos});
+    };
+    const std::u32string fs = Fold(section);
+    const auto* entry = FindFolded(index_, fs);
+    std::size_t pos = entry ? entry->second : sections_.size();
+    if (!entry) {
+        sections_.push_back(Section{std::string(section), {}, {}});
+        inserir(index_, fs, pos);
+    }
+    Section& sec = sections_[pos];
+    const std::u32string fk = Fold(key);
+    if (const auto* k = FindFolded(sec.index, fk)) {
+        sec.values[k->second].second = std::string(value);
+        return;
+    }
+    sec.values.emplace_back(std::string(key), std::string(value));
+    inserir(sec.index, fk, sec.values.size() - 1);
+}
+
+std::string TMemIniFile::GetText() const {
+    std::string out;
+    for (const Section& sec : sections_) {
+        if (sec.values.empty()) continue;
+        out += "[" + sec.name + "]\r\n";
+        for (const auto& [k, v] : sec.values) out += k + "=" + v + "\r\n";
+    }
+    return out;
+}
+
 }  // namespace platform::sys

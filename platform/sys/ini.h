@@ -61,9 +61,10 @@ private:
     mutable bool crlf_ = true;  // line ending of the file as last read
 };
 
-// An INI table held in memory (read-only), loaded from its lines: the same
+// An INI table held in memory, loaded from its lines or text: the same
 // names, comments and value rules as TIniFile; a key repeated in a section
-// keeps its first value. Lookups are by folded name, so a large table reads fast.
+// keeps its first value. Lookups are by folded name, so a large table reads
+// fast. Written values stay in memory until GetText renders the table.
 class TMemIniFile {
 public:
     TMemIniFile() = default;
@@ -75,6 +76,15 @@ public:
     bool ValueExists(std::string_view section, std::string_view key) const;
     std::vector<std::string> ReadSection(std::string_view section) const;  // keys, in order
     std::vector<std::string> ReadSections() const;
+    // The lines of the text (CR LF, LF or CR breaks), as SetStrings takes them.
+    void SetText(std::string_view text);
+    // Adds or replaces a value: a new section goes after the others, a new
+    // key after its section's keys, a key written again keeps its place.
+    // Throws Exception for a name, or a value, that cannot be one INI line.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    // "[name]" then "key=value" lines, each ending in CR LF, no blank lines;
+    // sections without keys are left out.
+    std::string GetText() const;
 private:
     struct Section {
         std::string name;
