@@ -3,6 +3,8 @@
 // same XML, byte for byte.
 #include <fiscal/nfe/ini/nfeinireader.h>
 #include <fiscal/nfe/ini/nfeiniwriter.h>
+#include <fiscal/nfe/json/nfejsonreader.h>
+#include <fiscal/nfe/json/nfejsonwriter.h>
 #include <fiscal/nfe/nfexmlwriter.h>
 #include <fiscal/nfe/readers/nfexmlreader.h>
 
@@ -70,6 +72,21 @@ class ExchangeRoundTrip : public ::testing::Test {
 TEST_F(ExchangeRoundTrip, IniGivesTheSameXml) {
   EveryGolden([](const TNFe& nfe) { return TNFeIniWriter(&nfe).GravarIni(); },
               [](const std::string& texto, TNFe& nfe) { ASSERT_TRUE(TNFeIniReader(&nfe).LerIni(texto)); });
+}
+
+// The JSON form carries the document, not the authorisation protocol that an
+// nfeProc holds beside it: the protocol is carried over as the list would.
+TEST_F(ExchangeRoundTrip, JsonGivesTheSameXml) {
+  TProcNFe protocolo;
+  EveryGolden(
+      [&](const TNFe& nfe) {
+        protocolo = nfe.procNFe;
+        return TNFeJSONWriter(&nfe).GerarJSON();
+      },
+      [&](const std::string& texto, TNFe& nfe) {
+        ASSERT_TRUE(TNFeJSONReader(&nfe).LerJSON(texto));
+        nfe.procNFe = protocolo;
+      });
 }
 
 }  // namespace
