@@ -102,8 +102,9 @@ double Decimal::ToDouble() const {
 Decimal DecimalFromDouble(double value, int significant) {
     Decimal d;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, value);
-    std::string_view s(buf);
+    // to_chars, not printf: the digits must not follow the process locale's separator.
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
+    std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     if (!s.empty() && s[0] == '-') {
         d.negative = true;
         s.remove_prefix(1);

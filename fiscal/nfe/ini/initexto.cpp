@@ -81,7 +81,7 @@ bool TryLerDecimal(std::string_view text, double& out) {
   if (!t.empty() && t[0] == '+') t.erase(0, 1);
   if (t.empty()) return false;
   double v = 0;
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::fixed);
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
   if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
   out = v;
   return true;

@@ -235,7 +235,8 @@ void LocalEntrega(Form& f, const char* sec, Local& l) {
 
 void SecoesIdentificacao(Form& f, TNFe& nfe, const Config& cfg) {
   f.Secao("infNFe");
-  if (!f.Lendo()) f.Gravar(K{"ID"}, nfe.infNFe.ID);
+  // Read back as well, so that a document read from INI can be written as INI again.
+  f.Texto(K{"ID"}, nfe.infNFe.ID);
   f.Decimal(K{"versao", {}, "Versao"}, nfe.infNFe.Versao, LerDecimal(cfg.versao, 4));
   Identificacao(f, nfe, cfg);
   Referencias(f, nfe.Ide);

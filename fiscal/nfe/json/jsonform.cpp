@@ -80,20 +80,23 @@ std::string Serializar(const Json& j) {
 
 std::string Data(TDateTime d) { return d <= 0 ? std::string() : sys::FormatDateTime("yyyy-mm-dd", d); }
 
-std::string DataHora(TDateTime d, int cUF) {
+std::string DataHora(TDateTime d, int cUF, const TOffsetUTC& offset) {
   if (d <= 0) return {};
   return sys::FormatDateTime("yyyy-mm-dd'T'hh:nn:ss.zzz", d) +
-         dfe::FormatarOffset(dfe::OffsetConfiguradoMinutos(cUF, d));
+         dfe::FormatarOffset(offset ? *offset : dfe::OffsetConfiguradoMinutos(cUF, d));
 }
 
-TDateTime LerDataHora(std::string_view text, int cUF) {
+TDateTime LerDataHora(std::string_view text, int cUF, TOffsetUTC* guardado) {
+  if (guardado) guardado->reset();
   if (text.empty()) return 0;
   TDateTime d = 0;
   int offset = 0;
   bool comOffset = false;
   if (!sys::TryISO8601ToDateTime(text, d, &offset, &comOffset))
     throw sys::Exception("'" + std::string(text) + "' is not a valid date and time");
-  if (comOffset) {
+  if (comOffset && guardado) {
+    *guardado = offset;
+  } else if (comOffset) {
     const int local = dfe::OffsetConfiguradoMinutos(cUF, d - offset / 1440.0);
     if (local != offset) d = std::round((d + (local - offset) / 1440.0) * 86400000.0) / 86400000.0;
   }
@@ -155,12 +158,12 @@ void Form::Data(const char* k, TDateTime& f, bool grava) {
   f = LerDataHora(LerTexto(k), cUF);
 }
 
-void Form::DataHora(const char* k, TDateTime& f, bool grava) {
+void Form::DataHora(const char* k, TDateTime& f, bool grava, TOffsetUTC* offset) {
   if (!lendo_) {
-    if (grava) (*cur_)[k] = js::DataHora(f, cUF);
+    if (grava) (*cur_)[k] = js::DataHora(f, cUF, offset ? *offset : TOffsetUTC{});
     return;
   }
-  f = LerDataHora(LerTexto(k), cUF);
+  f = LerDataHora(LerTexto(k), cUF, offset);
 }
 
 void Form::CNPJCPF(std::string& f, bool cnpjVazio) {
@@ -194,7 +197,8 @@ void GruposNFe(Form& f, TNFe& nfe) {
   f.Grupo("infNFe", true, [&] {
     if (f.Lendo()) {
       const std::string id = f.LerTexto("Id");
-      nfe.infNFe.ID = id.size() > 3 ? id.substr(3, 44) : std::string();
+      // The key without its prefix, held in the model's form ("NFe" and the key).
+      nfe.infNFe.ID = id.size() > 3 ? "NFe" + id.substr(3, 44) : std::string();
       std::string v = f.LerTexto("versao");
       for (char& c : v)
         if (c == ',') c = '.';

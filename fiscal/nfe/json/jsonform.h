@@ -22,13 +22,15 @@ std::string Serializar(const Json& j);
 
 // "yyyy-mm-dd"; "" for a zero or negative date.
 std::string Data(TDateTime d);
-// "yyyy-mm-ddThh:nn:ss.zzz" and the UTC offset of the configured time zone
-// for the state at that time ("-03:00"); "" for a zero or negative value.
-std::string DataHora(TDateTime d, int cUF);
-// ISO date or date-time. A text with an offset is brought to the configured
-// zone's clock; one without stays as written. "" is no date; anything else
-// raises platform::sys::Exception.
-TDateTime LerDataHora(std::string_view text, int cUF);
+// "yyyy-mm-ddThh:nn:ss.zzz" and its UTC offset ("-03:00"): the offset the
+// value was read with, else the configured zone's for the state at that
+// time; "" for a zero or negative value.
+std::string DataHora(TDateTime d, int cUF, const TOffsetUTC& offset = std::nullopt);
+// ISO date or date-time. The offset of a text that has one goes to
+// `offset` when the model keeps it (the clock as written), else the time is
+// brought to the configured zone's clock; a text without one stays as
+// written. "" is no date; anything else raises platform::sys::Exception.
+TDateTime LerDataHora(std::string_view text, int cUF, TOffsetUTC* offset = nullptr);
 
 class Form {
  public:
@@ -46,7 +48,7 @@ class Form {
   void Numero(const char* k, Currency& f, bool grava = true);
   void Numero(const char* k, double& f, bool grava = true);
   void Data(const char* k, TDateTime& f, bool grava = true);
-  void DataHora(const char* k, TDateTime& f, bool grava = true);
+  void DataHora(const char* k, TDateTime& f, bool grava = true, TOffsetUTC* offset = nullptr);
   template <class E>
   void Codigo(const char* k, E& f, std::string (*paraTexto)(E), E (*deTexto)(bool&, std::string_view),
               bool grava = true) {

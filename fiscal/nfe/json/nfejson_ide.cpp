@@ -65,8 +65,8 @@ void Identificacao(Form& f, TNFe& nfe) {
   f.Inteiro("mod", ide.modelo);
   f.Inteiro("serie", ide.serie);
   f.Inteiro("nNF", ide.nNF);
-  f.DataHora("dhEmi", ide.dEmi);
-  f.DataHora("dhSaiEnt", ide.dSaiEnt);
+  f.DataHora("dhEmi", ide.dEmi, true, &ide.dEmiOffset);
+  f.DataHora("dhSaiEnt", ide.dSaiEnt, true, &ide.dSaiEntOffset);
   f.Codigo("tpNF", ide.tpNF, TipoNFeToStr, StrToTipoNFe);
   f.Codigo("idDest", ide.idDest, DestinoOperacaoToStr, StrToDestinoOperacao);
   f.Inteiro("cMunFG", ide.cMunFG);
@@ -83,7 +83,7 @@ void Identificacao(Form& f, TNFe& nfe) {
   f.Codigo("indIntermed", ide.indIntermed, indIntermedToStr, StrToindIntermed);
   f.Codigo("procEmi", ide.procEmi, ProcessoEmissaoToStr, StrToProcessoEmissao);
   f.Texto("verProc", ide.verProc);
-  f.DataHora("dhCont", ide.dhCont);
+  f.DataHora("dhCont", ide.dhCont, true, &ide.dhContOffset);
   f.Texto("xJust", ide.xJust);
   // The expected delivery date of the layout, when the document has one.
   f.Data("dPrevEntrega", ide.dPrevEntrega, ide.dPrevEntrega > 0);

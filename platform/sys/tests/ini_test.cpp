@@ -185,4 +185,27 @@ TEST(MemIniTest, ReadsLikeTheFileForm) {
 }
 
 }  // namespace
+TEST(MemIniFile, ReadsTheFirstBlockAndKeyAndKeepsQuotes) {
+    TMemIniFile ini;
+    ini.SetText("; comentario\nantes=1\n[Vazia]\n[Geral]\r\nNome = \"Loja\"  \r\nnome=segunda\r\n"
+                "sem igual\r\n[GERAL]\rPorta=1\r[Ação]\nx=1");
+    EXPECT_FALSE(ini.SectionExists("Vazia"));  // a section counts only with a key
+    EXPECT_TRUE(ini.SectionExists("geral"));
+    EXPECT_EQ(ini.ReadString("geral", "NOME"), "\"Loja\"");
+    EXPECT_FALSE(ini.ValueExists("Geral", "Porta"));  // only the first block is read
+    EXPECT_EQ(ini.ReadString("AÇÃO", "X"), "1");
+    EXPECT_EQ(ini.ReadString("Geral", "falta", "d"), "d");
+}
+
+TEST(MemIniFile, WritesInOrderOfCreationAndReplacesInPlace) {
+    TMemIniFile ini;
+    ini.WriteString("B", "k1", "1");
+    ini.WriteString("A", "k", "x");
+    ini.WriteString("b", "K2", "2");
+    ini.WriteString("B", "K1", "um");
+    EXPECT_EQ(ini.GetText(), "[B]\r\nk1=um\r\nK2=2\r\n[A]\r\nk=x\r\n");
+    EXPECT_THROW(ini.WriteString("A", "k", "dois\nlinhas"), Exception);
+    EXPECT_THROW(ini.WriteString("A", "[k", "v"), Exception);
+}
+
 }  // namespace platform::sys
