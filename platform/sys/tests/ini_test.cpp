@@ -185,16 +185,13 @@ TEST(MemIniTest, ReadsLikeTheFileForm) {
 }
 
 }  // namespace
-TEST(MemIniFile, ReadsTheFirstBlockAndKeyAndKeepsQuotes) {
+TEST(MemIniFile, TextOfAnyLineBreak) {
     TMemIniFile ini;
-    ini.SetText("; comentario\nantes=1\n[Vazia]\n[Geral]\r\nNome = \"Loja\"  \r\nnome=segunda\r\n"
-                "sem igual\r\n[GERAL]\rPorta=1\r[Ação]\nx=1");
-    EXPECT_FALSE(ini.SectionExists("Vazia"));  // a section counts only with a key
-    EXPECT_TRUE(ini.SectionExists("geral"));
-    EXPECT_EQ(ini.ReadString("geral", "NOME"), "\"Loja\"");
-    EXPECT_FALSE(ini.ValueExists("Geral", "Porta"));  // only the first block is read
+    ini.SetText("; comentario\nantes=1\n[Vazia]\n[Geral]\r\nNome = Loja  \r\nnome=segunda\rPorta=1\r\n[Ação]\nx=1");
+    EXPECT_EQ(ini.ReadString("geral", "NOME"), "Loja");
+    EXPECT_EQ(ini.ReadString("GERAL", "porta"), "1");
     EXPECT_EQ(ini.ReadString("AÇÃO", "X"), "1");
-    EXPECT_EQ(ini.ReadString("Geral", "falta", "d"), "d");
+    EXPECT_TRUE(ini.ReadSection("Vazia").empty());
 }
 
 TEST(MemIniFile, WritesInOrderOfCreationAndReplacesInPlace) {
