@@ -12,6 +12,7 @@
 
 #include "boleto/banco.h"
 #include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -114,7 +115,8 @@ std::string TOrviBancoClass::DefineCarteiraEnvio(const TOrviTitulo& t) {
 
 std::string TOrviBancoClass::DefineInstrucoesProtesto(const TOrviTitulo& t) {
     auto codigo = [](const std::string& s) { return ZeroLeft(util::Trim(s), 2); };
-    auto dias = [&](TDateTime ate) { return IntDigits(WholeDays(t.Vencimento(), ate), 2); };
+    // A day count the two-digit field cannot hold raises instead of being cut.
+    auto dias = [&](TDateTime ate) { return NumeroCampo(WholeDays(t.Vencimento(), ate), 2, TituloCampo(t, "dias de protesto")); };
     if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
         std::string instrucao = codigo(t.Instrucao1);
         if (instrucao == "00") instrucao = "06";

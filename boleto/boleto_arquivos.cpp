@@ -207,14 +207,22 @@ void TOrviBoleto::ValidarBancoRetorno(const TStringList& linhas, const std::stri
 }
 
 void TOrviBoleto::LerRetorno(std::istream* in) {
+    // The titles are read into a new list: a refused file leaves the previous
+    // titles as they were, never a half-filled list.
+    TListadeBoletos anterior = std::move(lista_);
     lista_.Clear();
-    std::string nome;
-    const TStringList linhas = LerLinhasRetorno(in, nome);
-    ValidarBancoRetorno(linhas, nome);
-    if (LayoutRemessa == c240)
-        banco_->LerRetorno240(linhas);
-    else
-        banco_->LerRetorno400(linhas);
+    try {
+        std::string nome;
+        const TStringList linhas = LerLinhasRetorno(in, nome);
+        ValidarBancoRetorno(linhas, nome);
+        if (LayoutRemessa == c240)
+            banco_->LerRetorno240(linhas);
+        else
+            banco_->LerRetorno400(linhas);
+    } catch (...) {
+        lista_ = std::move(anterior);
+        throw;
+    }
 }
 
 }  // namespace boleto

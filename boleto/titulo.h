@@ -174,6 +174,7 @@ public:
     void SetTipoDiasNegativacao(TOrviTipoDiasIntrucao value);
 
     TOrviListadeNFes& ListaDadosNFe() { return listaDadosNFe_; }
+    const TOrviListadeNFes& ListaDadosNFe() const { return listaDadosNFe_; }
     // Fills emv, url and txId from the web-service return when emv is empty.
     TOrviBoletoPIXQRCode& QrCode();
     // Created on first use: titles read from a return file never need one.

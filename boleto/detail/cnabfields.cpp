@@ -3,6 +3,8 @@
 #include <platform/util/text.h>
 
 #include "boleto/detail/strings.h"
+#include "boleto/titulo.h"
+#include "boleto/types.h"
 
 namespace boleto::detail {
 
@@ -28,6 +30,21 @@ sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
 sys::Currency ReadAmount(std::string_view digits) {
     const std::int64_t v = ToInt(digits, 0);
     return sys::Currency::FromRaw(v * 100);
+}
+
+std::string NumeroCampo(std::int64_t v, std::size_t n, const std::string& onde) {
+    const std::string digits = std::to_string(v);
+    if (v < 0 || digits.size() > n)
+        throw EOrviBoleto(onde + ": o valor " + digits + " não cabe em " + std::to_string(n) +
+                          (n == 1 ? " posição" : " posições"));
+    return ZeroLeft(digits, n);
+}
+
+std::string TituloCampo(const TOrviTitulo& t, const char* campo) {
+    std::string nome = platform::util::Trim(t.NumeroDocumento);
+    if (nome.empty()) nome = t.NossoNumero();
+    if (nome.empty()) nome = "sem número";
+    return "Título " + nome + ", " + campo;
 }
 
 }  // namespace boleto::detail

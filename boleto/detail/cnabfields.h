@@ -1,10 +1,16 @@
 #pragma once
 // Conversions of return-file fields: numbers that do not convert count as 0,
 // amounts carry two implied decimals, dates count only when not all zeros.
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
+
+namespace boleto {
+class TOrviTitulo;
+}
 
 namespace boleto::detail {
 
@@ -15,5 +21,13 @@ enum class DateForm { ddmmyy, ddmmyyyy };
 platform::sys::TDateTime ReadDate(std::string_view digits, DateForm form);
 // The number divided by 100; 0 when not a number.
 platform::sys::Currency ReadAmount(std::string_view digits);
+
+// A whole number zero-filled to n digits for a remittance field. A number with
+// more digits (or a negative one) raises EOrviBoleto naming `onde` (the
+// title and field, or the record) instead of being cut to its first digits.
+std::string NumeroCampo(std::int64_t v, std::size_t n, const std::string& onde);
+// "Título <document number>, <field>" (the nosso número when the title has no
+// document number), for NumeroCampo.
+std::string TituloCampo(const TOrviTitulo& t, const char* campo);
 
 }  // namespace boleto::detail

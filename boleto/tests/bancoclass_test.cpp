@@ -110,8 +110,17 @@ TEST(InstrucoesProtesto, Pairs) {
     t.DataBaixa = EncodeDate(2026, 12, 31);
     EXPECT_EQ(l.DefineInstrucoesProtesto(t), "4430");
     t.Instrucao1 = "";
-    t.SetDataProtesto(EncodeDate(2027, 3, 15));  // 104 days: keeps the first two digits
-    EXPECT_EQ(l.DefineInstrucoesProtesto(t), "0610");
+    t.SetDataProtesto(EncodeDate(2027, 1, 20));
+    EXPECT_EQ(l.DefineInstrucoesProtesto(t), "0650");
+    // 104 days do not fit the two-digit field: refused, not cut to "10".
+    t.NumeroDocumento = "NF-9";
+    t.SetDataProtesto(EncodeDate(2027, 3, 15));
+    try {
+        l.DefineInstrucoesProtesto(t);
+        ADD_FAILURE() << "no error";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_EQ(std::string(e.what()), "Título NF-9, dias de protesto: o valor 104 não cabe em 2 posições");
+    }
 }
 
 TEST(MensagemCnab400, OnlyWithTwoLinesOrMore) {

@@ -1,7 +1,11 @@
 #pragma once
-// TOrviBancoBrasil: bank layout created by the selector for cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS.
-// Identity and field widths; the remittance records, return reader and
-// bank rules of this layout are not written yet (base answers until then).
+// TOrviBancoBrasil: the Banco do Brasil layout (bank 001), created by the
+// selector for cobBancoDoBrasil, cobBancoDoBrasilAPI and cobBancoDoBrasilWS.
+// The payee's convênio length (4, 6 or 7 digits) decides the nosso número
+// width, its prefix, its check digit ("X" for remainder 10) and the free field;
+// CNAB 240 (segments P, Q, R and S for e-mail delivery) and CNAB 400 (records
+// "1"/"7", fine "599", negativation "508") remittances; 240 and 400 returns
+// (convênio up to 6 and 7 digits) with occurrence and reason tables.
 #include <string>
 
 #include "boleto/bancoclass.h"
@@ -12,6 +16,44 @@ class TOrviBancoBrasil : public TOrviBancoClass {
 public:
     explicit TOrviBancoBrasil(TOrviBanco& owner);
     MV_BOLETO_LAYOUT(TOrviBancoBrasil)
+
+    std::string CalcularDigitoVerificador(const TOrviTitulo& t) override;
+    int CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
+                                     const std::string& convenio) override;
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
+    using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
+    TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    std::string MontarCodigoBarras(const TOrviTitulo& t) override;
+    std::string MontarCampoNossoNumero(const TOrviTitulo& t) override;
+    std::string MontarCampoCodigoCedente(const TOrviTitulo& t) override;
+    std::string MontarCampoCarteira(const TOrviTitulo& t) override;
+    void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
+    std::string GerarRegistroHeader240(int numeroRemessa) override;
+    void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
+    std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
+    void GerarRegistroTrailler400(TStringList& remessa) override;
+    std::string GerarRegistroTrailler240(TStringList& remessa) override;
+    void LerRetorno400(const TStringList& retorno) override;
+    void LerRetorno240(const TStringList& retorno) override;
+
+    // Convênio prefix plus number, without check digit.
+    std::string ComporNossoNumero(const TOrviTitulo& t);
+    std::string ExtrairNossoNumeroRetorno240(const std::string& convenio, const std::string& linha);
+    void LerRetorno400Convenio6(const TStringList& retorno);
+    void LerRetorno400Convenio7(const TStringList& retorno);
+
+protected:
+    // The printed number without the Pense Bank prefix.
+    std::string CampoNossoNumeroBB(const TOrviTitulo& t);
+    int fQtMsg = 0;
+
+private:
+    bool DigitoOmitido(const TOrviTitulo& t);
+    void LerRetorno400Convenio(const TStringList& retorno, bool sete);
+    int fSequencia240 = 0;
 };
 
 }  // namespace boleto

@@ -1,6 +1,32 @@
 #include "boleto/banks/bradesco/bancobradesco.h"
 
+#include <platform/util/text.h>
+
+#include "boleto/boleto.h"
+#include "boleto/banks/bradesco/bradescocomum.h"
+#include "boleto/detail/strings.h"
+
 namespace boleto {
+
+namespace util = platform::util;
+using namespace detail;
+
+namespace bradesco {
+
+std::string DigitoP(const TOrviCalcDigito& modulo) {
+    return modulo.ModuloFinal() == 1 ? "P" : std::to_string(modulo.DigitoFinal());
+}
+
+std::string CampoLivre(const TOrviCedente& c, const TOrviTitulo& t) {
+    return ZeroLeft(DigitsOnly(c.Agencia()), 4) + t.Carteira() + t.NossoNumero() +
+           ZeroLeft(util::RightStr(c.Conta(), 7), 7) + "0";
+}
+
+std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t) {
+    return t.Carteira() + "/" + t.NossoNumero() + "-" + layout.CalcularDigitoVerificador(t);
+}
+
+}  // namespace bradesco
 
 TOrviBancoBradesco::TOrviBancoBradesco(TOrviBanco& owner) : TOrviBancoClass(owner) {
     fpNumero = 237;
@@ -10,6 +36,43 @@ TOrviBancoBradesco::TOrviBancoBradesco(TOrviBanco& owner) : TOrviBancoClass(owne
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 84;
+    fpLayoutVersaoLote = 42;
+    fpDensidadeGravacao = "06250";
+    fpModuloMultiplicadorInicial = 0;
+    fpModuloMultiplicadorFinal = 7;
+    fpCodParametroMovimento = "MX";
+    fpCodigosMoraAceitos = "123";
+}
+
+std::string TOrviBancoBradesco::FormatarDigitoModulo() { return bradesco::DigitoP(fpModulo); }
+
+std::string TOrviBancoBradesco::DefineCampoLivreCodigoBarras(const TOrviTitulo& t) {
+    return bradesco::CampoLivre(Cedente(), t);
+}
+
+void TOrviBancoBradesco::DefineNossoNumeroRemessa(const TOrviTitulo& t, std::string& nossoNumero,
+                                                 std::string& digito) {
+    nossoNumero = "0";
+    digito = "0";
+    const std::string n = t.NossoNumero();
+    if (Cedente().ResponEmissao == tbBancoEmite) {
+        // A number the program already assigned is kept.
+        if (!n.empty() && n != std::string(static_cast<std::size_t>(fpTamanhoMaximoNossoNum), '0')) {
+            nossoNumero = n;
+            digito = CalcularDigitoVerificador(t);
+        } else {
+            const int w = CalcularTamMaximoNossoNumero(t.Carteira(), n, "");
+            nossoNumero = std::string(static_cast<std::size_t>(std::max(w, 0)), '0');
+        }
+        return;
+    }
+    nossoNumero = n;
+    digito = n.empty() ? "0" : CalcularDigitoVerificador(t);
+}
+
+std::string TOrviBancoBradesco::MontarCampoNossoNumero(const TOrviTitulo& t) {
+    return bradesco::CampoNossoNumero(*this, t);
 }
 
 }  // namespace boleto

@@ -10,6 +10,12 @@ TOrviBancoBradescoMoneyPlus::TOrviBancoBradescoMoneyPlus(TOrviBanco& owner) : TO
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 84;
+    fpLayoutVersaoLote = 42;
+    fpDensidadeGravacao = "06250";
+    fpModuloMultiplicadorInicial = 2;
+    fpModuloMultiplicadorFinal = 7;
+    fpCodParametroMovimento = "MX";
     FDigitosSequencialArquivoRemessa = 7;
 }
 

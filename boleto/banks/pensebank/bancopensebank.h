@@ -1,17 +1,21 @@
 #pragma once
-// TOrviBancoPenseBank: bank layout created by the selector for cobPenseBankAPI.
-// Identity and field widths; the remittance records, return reader and
-// bank rules of this layout are not written yet (base answers until then).
+// TOrviBancoPenseBank: created by the selector for cobPenseBankAPI. The Banco
+// do Brasil layout under bank 001 with its own name, mora code "0" accepted
+// and its own printed fields.
 #include <string>
 
-#include "boleto/bancoclass.h"
+#include "boleto/banks/bancobrasil/bancobrasil.h"
 
 namespace boleto {
 
-class TOrviBancoPenseBank : public TOrviBancoClass {
+class TOrviBancoPenseBank : public TOrviBancoBrasil {
 public:
     explicit TOrviBancoPenseBank(TOrviBanco& owner);
     MV_BOLETO_LAYOUT(TOrviBancoPenseBank)
+
+    std::string MontarCampoNossoNumero(const TOrviTitulo& t) override;
+    std::string MontarCampoCodigoCedente(const TOrviTitulo& t) override;
+    std::string MontarCampoCarteira(const TOrviTitulo& t) override;
 };
 
 }  // namespace boleto

@@ -1,0 +1,249 @@
+// Banco do Brasil CNAB 240 remittance: file and batch headers, segments P, Q,
+// R (and S for e-mail delivery), batch and file trailers. Record values are
+// computed from the title without changing it.
+#include <algorithm>
+
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+#include "boleto/banco.h"
+#include "boleto/banks/bancobrasil/bancobrasil.h"
+#include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+using namespace detail;
+
+namespace {
+
+int VersaoArquivo(int v) {
+    switch (v) {
+        case 30: case 40: case 80: case 82: case 83: case 84: case 87: return v;
+        default: return 30;
+    }
+}
+
+const char* VersaoLote(int v) {
+    switch (v) {
+        case 40: return "030";
+        case 80: return "040";
+        case 82: return "041";
+        case 83: return "042";
+        case 84: return "043";
+        case 87: return "045";
+        default: return "020";
+    }
+}
+
+std::string CodigoMovimento240(TOrviTipoOcorrencia tipo) {
+    switch (tipo) {
+        case toRemessaBaixar: return "02";
+        case toRemessaConcederAbatimento: return "04";
+        case toRemessaCancelarAbatimento: return "05";
+        case toRemessaAlterarVencimento: return "06";
+        case toRemessaConcederDesconto: return "07";
+        case toRemessaCancelarDesconto: return "08";
+        case toRemessaProtestar: return "09";
+        case toRemessaCancelarInstrucaoProtesto: return "10";
+        case toRemessaAlterarNomeEnderecoSacado: return "12";
+        case toRemessaDispensarJuros: return "31";
+        default: return "01";
+    }
+}
+
+std::string Especie240(const std::string& especie) {
+    static const char* const kTabela[][2] = {
+        {"CH", "01"}, {"DM", "02"}, {"DMI", "03"}, {"DS", "04"}, {"DSI", "05"}, {"DR", "06"},
+        {"LC", "07"}, {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
+        {"NPR", "13"}, {"TM", "14"}, {"TS", "15"}, {"NS", "16"}, {"RC", "17"}, {"FAT", "18"},
+        {"ND", "19"}, {"AP", "20"}, {"ME", "21"}, {"PC", "22"}};
+    for (const auto& row : kTabela)
+        if (especie == row[0]) return row[1];
+    return especie;
+}
+
+std::string Data8(TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); }
+
+}  // namespace
+
+std::string TOrviBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
+    TOrviBoleto& b = Boleto();
+    const TOrviCedente& c = Cedente();
+    const int v = VersaoArquivo(fpAOwner->LayoutVersaoArquivo());
+    const std::string banco = IntDigits(fpNumero, 3);
+    const std::string inscricao = c.TipoInscricao == pJuridica ? "2" : "1";
+    const std::string carteira = b.ListadeBoletos().Count() > 0 ? b.ListadeBoletos()[0].Carteira() : std::string();
+    const TDateTime agora = sys::Now();
+    fSequencia240 = 0;
+    fQtMsg = 0;
+
+    const std::string arquivo =
+        banco + "0000" + "0" + std::string(9, ' ') + inscricao + ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14) +
+        ZeroLeft(c.Convenio, 9) + "0014" + carteira + ZeroLeft(util::Trim(c.Modalidade), 3) + "  " +
+        ZeroLeft(DigitsOnly(c.Agencia()), 5) + util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1) +
+        ZeroLeft(DigitsOnly(c.Conta()), 12) + util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " " +
+        UpperAscii(StripAccents(BlankRight(c.Nome, 30))) + BlankRight(UpperAscii(StripAccents(fpNome)), 30) +
+        std::string(10, ' ') + "1" + Data8(agora) + sys::FormatDateTime("hhnnss", agora) +
+        NumeroCampo(numeroRemessa, 6, "Remessa, número do arquivo") + IntDigits(v, 3) + "00000" +
+        std::string(20, ' ') + std::string(20, '0') + std::string(11, ' ') + (v == 30 ? "CSP" : "   ") +
+        (v == 30 ? "000" : "   ") + std::string(12, ' ');
+
+    const std::string lote =
+        banco + "0001" + "1" + "R" + "01" + "  " + VersaoLote(v) + " " + inscricao +
+        ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 15) + ZeroLeft(c.Convenio, 9) + "0014" + carteira +
+        ZeroLeft(util::Trim(c.Modalidade), 3) + (b.Homologacao ? "TS" : "  ") + ZeroLeft(DigitsOnly(c.Agencia()), 5) +
+        util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1) + ZeroLeft(DigitsOnly(c.Conta()), 12) +
+        util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " " + BlankRight(c.Nome, 30) + std::string(80, ' ') +
+        NumeroCampo(numeroRemessa, 8, "Remessa, número do arquivo") + Data8(agora) + "00000000" +
+        std::string(33, ' ');
+    return arquivo + "\r\n" + lote;
+}
+
+std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
+    const TOrviCedente& c = Cedente();
+    const std::string banco = IntDigits(fpNumero, 3);
+    const std::string m = CodigoMovimento240(t.OcorrenciaOriginal.Tipo);
+    const bool email = t.CarteiraEnvio == tceBancoEmail;
+    auto inicio = [&](char segmento) {
+        ++fSequencia240;
+        return banco + "0001" + "3" + NumeroCampo(fSequencia240, 5, "Remessa, sequência do registro") +
+               std::string(1, segmento) + " " + m;
+    };
+    auto valor = [&](Currency v, const char* campo) { return NumeroCampo(Cents(v), 15, TituloCampo(t, campo)); };
+    auto valorSe = [&](Currency v, const char* campo) {
+        return v > Currency() ? valor(v, campo) : std::string(15, '0');
+    };
+    const int carteira = static_cast<int>(ToInt(t.Carteira(), 0));
+
+    // Nosso número block: the bank numbers titles it issues on these carteiras.
+    std::string nosso;
+    const bool numeraBanco = (carteira == 11 || carteira == 12 || carteira == 15 || carteira == 17 ||
+                              carteira == 31 || carteira == 51) &&
+                             c.ResponEmissao != tbCliEmite && ToInt(t.NossoNumero(), 0) == 0;
+    if (numeraBanco) {
+        nosso = std::string(20, '0');
+    } else {
+        nosso = ComporNossoNumero(t) + (DigitoOmitido(t) ? std::string() : CalcularDigitoVerificador(t));
+        nosso = BlankRight(nosso, 20);
+    }
+
+    std::string codCarteira;
+    switch (t.CaracTitulo) {
+        case tcVinculada: codCarteira = "2"; break;
+        case tcCaucionada: codCarteira = "3"; break;
+        case tcDescontada: codCarteira = "4"; break;
+        case tcVendor: codCarteira = "5"; break;
+        case tcDiretaEspecial: codCarteira = "7"; break;
+        default: codCarteira = "1";
+    }
+    const bool mantem = (codCarteira == "1" && (carteira == 11 || carteira == 12)) ||
+                        ((codCarteira == "2" || codCarteira == "3" || codCarteira == "4") &&
+                         (carteira == 11 || carteira == 17)) ||
+                        carteira == 31 || carteira == 51;
+    if (!mantem) codCarteira = "7";
+
+    std::string emissao;
+    switch (c.ResponEmissao) {
+        case tbBancoEmite: emissao = email ? "13" : "11"; break;
+        case tbBancoReemite: emissao = email ? "43" : "41"; break;
+        case tbBancoNaoReemite: emissao = "52"; break;
+        default: emissao = "22";
+    }
+
+    std::string desconto = "0";
+    if (t.ValorDesconto > Currency())
+        desconto = t.DataDesconto > 0 ? (t.TipoDesconto == tdPercentualAteDataInformada ? "2" : "1") : "3";
+
+    std::string codProtesto;
+    int diasProtesto = 0;
+    switch (t.CodigoNegativacao) {
+        case cnProtestarCorrido: codProtesto = "1"; break;
+        case cnProtestarUteis: codProtesto = "2"; break;
+        case cnNaoProtestar: codProtesto = "3"; break;
+        case cnNegativar: codProtesto = "8"; break;
+        default: codProtesto = t.TipoDiasProtesto() == diCorridos ? "1" : "2";
+    }
+    if (codProtesto == "8") diasProtesto = t.DiasDeNegativacao();
+    else if (codProtesto != "3") diasProtesto = t.DiasDeProtesto();
+    std::string protesto = "300";
+    if (codProtesto != "3" && diasProtesto > 0)
+        protesto = codProtesto + NumeroCampo(diasProtesto, 2, TituloCampo(t, "dias de protesto"));
+
+    std::string diasBaixa = "   ";
+    if (m == "01") {
+        const TDateTime limite = std::max(t.DataBaixa, t.DataLimitePagto);
+        diasBaixa = limite > t.Vencimento()
+                        ? NumeroCampo(WholeDays(t.Vencimento(), limite), 3, TituloCampo(t, "dias para baixa"))
+                        : "000";
+    }
+
+    std::string mora = t.CodigoMora();
+    if (mora.empty()) mora = t.ValorMoraJuros <= 0 ? "3" : "1";
+    const std::string dataMora =
+        t.ValorMoraJuros > 0 && t.DataMoraJuros > 0 ? Data8(t.DataMoraJuros) : std::string(8, '0');
+    const std::string valorMora = t.ValorMoraJuros > 0
+                                      ? NumeroCampo(Cents(t.ValorMoraJuros), 15, TituloCampo(t, "juros de mora"))
+                                      : std::string(15, '0');
+
+    const std::string p =
+        inicio('P') + ZeroLeft(c.Agencia(), 5) + util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1) +
+        ZeroLeft(c.Conta(), 12) + util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " " + nosso + codCarteira +
+        "1" + DefineTipoDocumento() + emissao + BlankRight(t.NumeroDocumento, 15) + Data8(t.Vencimento()) +
+        valor(t.ValorDocumento(), "valor do documento") + "00000 " + BlankRight(Especie240(t.EspecieDoc), 2) +
+        (t.Aceite == atSim ? "A" : "N") + Data8(t.DataDocumento) + BlankLeft(util::Trim(mora), 1) + dataMora +
+        valorMora + desconto + (desconto == "1" || desconto == "2" ? Data8(t.DataDesconto) : std::string(8, '0')) +
+        valorSe(t.ValorDesconto, "valor do desconto") + valor(t.ValorIOF, "valor do IOF") +
+        valor(t.ValorAbatimento, "valor do abatimento") + BlankRight(t.SeuNumero, 25) + protesto + "0" + diasBaixa +
+        "09" + "0000000000" + " ";
+
+    const TOrviSacado& s = t.Sacado;
+    const TOrviSacadoAvalista& a = s.SacadoAvalista;
+    const std::string tipoAvalista = a.Pessoa == pJuridica ? "2" : (!a.CNPJCPF.empty() ? "1" : "0");
+    const std::string q =
+        inicio('Q') + (s.Pessoa == pJuridica ? "2" : "1") + ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15) +
+        BlankRight(s.NomeSacado, 40) + BlankRight(s.Logradouro + " " + s.Numero + " " + s.Complemento, 40) +
+        BlankRight(s.Bairro, 15) + ZeroLeft(DigitsOnly(s.CEP), 8) + BlankRight(s.Cidade, 15) + BlankRight(s.UF, 2) +
+        tipoAvalista + ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + BlankRight(a.NomeAvalista, 40) + "000" +
+        std::string(28, ' ');
+
+    auto dataSe = [](bool cond, TDateTime d) { return cond ? Data8(d) : std::string(8, '0'); };
+    const std::string multa = t.PercentualMulta > 0 ? (t.MultaValorFixo ? "1" : "2") : "0";
+    const std::string r =
+        inicio('R') + desconto +
+        dataSe(t.ValorDesconto2 > Currency() && t.DataDesconto2 > t.DataDesconto, t.DataDesconto2) +
+        valorSe(t.ValorDesconto2, "valor do segundo desconto") + desconto +
+        dataSe(t.ValorDesconto3 > Currency() && t.DataDesconto3 > t.DataDesconto2, t.DataDesconto3) +
+        valorSe(t.ValorDesconto3, "valor do terceiro desconto") + multa + dataSe(t.PercentualMulta > 0, t.DataMulta) +
+        (t.PercentualMulta > 0 ? NumeroCampo(Cents(t.PercentualMulta), 15, TituloCampo(t, "multa"))
+                               : std::string(15, '0')) +
+        std::string(10, ' ') + BlankRight(t.Mensagem.empty() ? std::string() : t.Mensagem[0], 40) +
+        std::string(60, ' ') + "00000000" + std::string(24, '0') + std::string(9, ' ');
+
+    std::string bloco = p + "\r\n" + q + "\r\n" + r;
+    if (email) {
+        bloco += "\r\n" + inicio('S') + "8" + "00" + BlankRight(s.Email, 140) + "00" + std::string(78, ' ');
+        ++fQtMsg;
+    }
+    return bloco;
+}
+
+std::string TOrviBancoBrasil::GerarRegistroTrailler240(TStringList&) {
+    const int titulos = Boleto().ListadeBoletos().Count();
+    const std::string banco = IntDigits(fpNumero, 3);
+    const std::string zeros = "000000" + std::string(17, '0');
+    const std::string lote = banco + "0001" + "5" + std::string(9, ' ') +
+                             NumeroCampo(3 * titulos + fQtMsg + 2, 6, "Remessa, registros do lote") + zeros + zeros +
+                             zeros + zeros + std::string(125, ' ');
+    const std::string arquivo = banco + "9999" + "9" + std::string(9, ' ') + "000001" +
+                                NumeroCampo(3 * titulos + fQtMsg + 4, 6, "Remessa, registros do arquivo") +
+                                std::string(211, ' ');
+    fQtMsg = 0;
+    fSequencia240 = 0;
+    return lote + "\r\n" + arquivo;
+}
+
+}  // namespace boleto

@@ -1,0 +1,244 @@
+// Banco do Brasil CNAB 400 remittance: header, detail record "1" (convênio
+// up to 6 digits) or "7" (7 digits), fine record "599", negativation record
+// "508" and trailer. The instruction pair is composed on copies of the title's
+// values: writing a remittance leaves the titles as they were.
+#include <algorithm>
+#include <cmath>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include "boleto/banco.h"
+#include "boleto/banks/bancobrasil/bancobrasil.h"
+#include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+using namespace detail;
+
+namespace {
+
+std::string Data6(TDateTime d) { return sys::FormatDateTime("ddmmyy", d); }
+
+std::string CodigoMovimento400(TOrviTipoOcorrencia tipo) {
+    switch (tipo) {
+        case toRemessaBaixar: return "02";
+        case toRemessaConcederAbatimento: return "04";
+        case toRemessaCancelarAbatimento: return "05";
+        case toRemessaAlterarVencimento: return "06";
+        case toRemessaAlterarControleParticipante: return "07";
+        case toRemessaAlterarNumeroControle: return "08";
+        case toRemessaProtestar: return "09";
+        case toRemessaCancelarInstrucaoProtestoBaixa:
+        case toRemessaCancelarInstrucaoProtesto: return "10";
+        case toRemessaDispensarJuros: return "11";
+        case toRemessaAlterarNomeEnderecoSacado: return "12";
+        case toRemessaConcederDesconto: return "31";
+        case toRemessaCancelarDesconto: return "32";
+        case toRemessaDispensarMulta: return "36";
+        case toRemessaDispensarPrazoLimiteRecebimento: return "38";
+        case toRemessaAlterarPrazoLimiteRecebimento: return "39";
+        case toRemessaAlterarModalidade: return "40";
+        default: return "01";
+    }
+}
+
+std::string Especie400(const std::string& especie) {
+    static const char* const kTabela[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
+                                             {"LC", "08"}, {"DS", "12"}, {"ND", "13"}};
+    for (const auto& row : kTabela)
+        if (especie == row[0]) return row[1];
+    return "00";
+}
+
+int DiasUteisApos(TDateTime de, TDateTime ate) {
+    int n = 0;
+    for (TDateTime d = sys::IncDay(de, 1); std::trunc(d) <= std::trunc(ate); d = sys::IncDay(d, 1)) {
+        const int w = sys::DayOfWeek(d);
+        if (w != 1 && w != 7) ++n;
+    }
+    return n;
+}
+
+bool Sete(const TOrviCedente& c) { return Length(util::Trim(c.Convenio)) > 6; }
+
+}  // namespace
+
+void TOrviBancoBrasil::GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
+    const TOrviCedente& c = Cedente();
+    const bool sete = Sete(c);
+    std::string nomeBanco = UpperAscii(StripAccents(fpNome));
+    nomeBanco.erase(std::remove(nomeBanco.begin(), nomeBanco.end(), ' '), nomeBanco.end());
+    std::string linha = "01REMESSA01" + BlankRight("COBRANCA", 15) + util::RightStr(c.Agencia(), 4) +
+                        BlankRight(c.AgenciaDigito, 1) + util::RightStr(c.Conta(), 8) + BlankRight(c.ContaDigito, 1) +
+                        (sete ? std::string("000000") : ZeroLeft(util::Trim(c.Convenio), 6)) + BlankRight(c.Nome, 30) +
+                        IntDigits(fpNumero, 3) + BlankRight(nomeBanco, 15) + Data6(sys::Now()) +
+                        NumeroCampo(numeroRemessa, 7, "Remessa, número do arquivo") +
+                        (sete ? std::string(22, ' ') + ZeroLeft(util::Trim(c.Convenio), 7) + std::string(258, ' ')
+                              : std::string(287, ' ')) +
+                        "000001";
+    remessa.push_back(UpperAscii(linha));
+}
+
+void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) {
+    const TOrviCedente& c = Cedente();
+    const bool sete = Sete(c);
+    auto seq = [&] { return NumeroCampo(static_cast<std::int64_t>(remessa.size()) + 1, 6, "Remessa, sequência"); };
+    auto valor = [&](Currency v, const char* campo) { return NumeroCampo(Cents(v), 13, TituloCampo(t, campo)); };
+    const int carteira = static_cast<int>(ToInt(t.Carteira(), 0));
+
+    // 1. Nosso número: the bank numbers these carteiras.
+    std::string nosso, digito;
+    if (carteira == 11 || carteira == 31 || carteira == 51 ||
+        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite)) {
+        nosso = std::string(20, '0');
+        digito = " ";
+    } else {
+        nosso = ComporNossoNumero(t);
+        digito = CalcularDigitoVerificador(t);
+    }
+
+    // 2-7. Instructions and protest days, on copies.
+    auto norm = [](const std::string& s) { return s == "00" ? std::string() : util::Trim(s); };
+    std::string i1 = norm(t.Instrucao1), i2 = norm(t.Instrucao2);
+    if ((!i1.empty() || !i2.empty()) && i1 == i2) throw EOrviBoleto("A Instrução1 não pode ser igual a Instrução2.");
+    const std::string m = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
+    auto z2 = [](const std::string& s) { return ZeroLeft(s, 2); };
+    std::string p, dd;
+    if (i1 == "88" || i2 == "88") {
+        if (i1 == "06") i1 = "00";
+        if (i2 == "06") i2 = "00";
+        dd = std::to_string(t.DiasDeProtesto());
+        p = z2(i1) + z2(i2);
+    } else {
+        p = z2(i1) + z2(i2);
+        if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+            dd = "  ";
+            const int d1 = WholeDays(t.Vencimento(), t.DataProtesto());
+            const int dp = t.TipoDiasProtesto() == diCorridos ? d1 : DiasUteisApos(t.Vencimento(), t.DataProtesto());
+            if (dp >= 3 && dp <= 5) {
+                const std::string x = IntDigits(dp, 2);
+                if (i1.empty() || i1 == x) p = x + (i2 == x ? "00" : z2(i2));
+                else if (i2.empty() || i2 == x) p = z2(i1) + x;
+            } else {
+                if (i1.empty() || i1 == "06") p = "06" + (i2 == "06" ? "00" : z2(i2));
+                else if (i2.empty() || i2 == "06") p = z2(i1) + "06";
+                dd = std::to_string(d1);
+            }
+            // Kept as the bank's layout has it: this rewrites "0600" to "0006".
+            if (t.TipoDiasProtesto() == diCorridos && d1 >= 6 &&
+                (i1.empty() || i1 == "06" || i2.empty() || i2 == "06")) {
+                if (i1.empty() || i1 == "06") p = "06" + z2(i2);
+                if ((i2.empty() || i2 == "06") && i1 != "06") p = z2(i1) + "06";
+                dd = std::to_string(d1);
+            }
+        } else if (m != "02") {
+            dd = "  ";
+        }
+        static const int kDias[] = {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45};
+        auto diasProtesto = [&](const std::string& s) {
+            return std::find(std::begin(kDias), std::end(kDias), ToInt(s, 0)) != std::end(kDias);
+        };
+        if (diasProtesto(i1) || diasProtesto(i2)) {
+            if (i1 == "06") i1 = "00";
+            if (i2 == "06") i2 = "00";
+            dd = "  ";
+            p = z2(i1) + z2(i2);
+        }
+    }
+    std::string campoDias;
+    if (t.DiasDeNegativacao() >= 1) campoDias = NumeroCampo(t.DiasDeNegativacao(), 2, TituloCampo(t, "dias de negativação"));
+    else if (dd == "  ") campoDias = dd;
+    else if (dd.empty()) campoDias = "00";
+    else campoDias = NumeroCampo(ToInt(dd, 0), 2, TituloCampo(t, "dias de protesto"));
+
+    // 11. Collection type (the carteira must be a whole number here).
+    int carteiraEstrita = 0;
+    if (!sys::TryStrToInt(util::Trim(t.Carteira()), carteiraEstrita))
+        throw EOrviBoleto("'" + t.Carteira() + "' is not a valid integer value");
+    std::string tipoCobranca(5, ' ');
+    if (carteiraEstrita == 11 || carteiraEstrita == 17) {
+        switch (c.CaracTitulo) {
+            case tcVinculada: tipoCobranca = "02VIN"; break;
+            case tcDescontada: tipoCobranca = "04DSC"; break;
+            case tcVendor: tipoCobranca = "08VDR"; break;
+            default: break;
+        }
+    }
+
+    std::string dataDesconto = "000000";
+    if (t.ValorDesconto > Currency())
+        dataDesconto = t.DataDesconto <= sys::EncodeDate(2000, 1, 1) ? "777777" : Data6(t.DataDesconto);
+
+    const TOrviSacado& s = t.Sacado;
+    const TOrviSacadoAvalista& a = s.SacadoAvalista;
+    const std::string tipoSacado = s.Pessoa == pFisica ? "01" : (s.Pessoa == pJuridica ? "02" : "00");
+    const std::string tipoCedente = c.TipoInscricao == pFisica ? "01" : "02";
+    std::string mensagem;
+    if (!a.CNPJCPF.empty())
+        mensagem = a.Pessoa == pJuridica ? util::LeftStr(a.NomeAvalista, 21) + " CNPJ" + a.CNPJCPF
+                                         : util::LeftStr(a.NomeAvalista, 25) + " CPF" + a.CNPJCPF;
+    if (!t.Mensagem.empty() && !t.Mensagem[0].empty()) mensagem = t.Mensagem[0];
+
+    std::string dl = "   ";
+    const TDateTime limite = std::max(t.DataBaixa, t.DataLimitePagto);
+    if ((m == "01" || m == "39") && limite > t.Vencimento())
+        dl = NumeroCampo(WholeDays(t.Vencimento(), limite), 3, TituloCampo(t, "dias para recebimento"));
+    if (m == "39") {
+        p = "0000";
+        dataDesconto = dl + "000";
+    }
+    const std::string parcial = sete ? (t.TipoPagamento == tpNao_Aceita_Valor_Divergente ? "N" : "S") : " ";
+
+    std::string inicio;
+    const std::string comum = ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14) + ZeroLeft(c.Agencia(), 4) +
+                              BlankRight(c.AgenciaDigito, 1) + util::RightStr(c.Conta(), 8) +
+                              BlankRight(c.ContaDigito, 1);
+    const std::string avalistaA = a.CNPJCPF.empty() ? " " : "A";
+    const std::string modalidade = ZeroLeft(util::Trim(c.Modalidade), 3);
+    if (sete) {
+        inicio = "7" + tipoCedente + comum + BlankLeft(util::Trim(c.Convenio), 7) + BlankRight(t.SeuNumero, 25) +
+                 ZeroLeft(nosso, 17) + "0000" + "   " + avalistaA + "   " + modalidade + "0000000";
+    } else {
+        const std::string conv = util::Trim(c.Convenio);
+        inicio = "1" + tipoCedente + comum + (Length(conv) == 4 ? ZeroLeft(conv, 6) : BlankLeft(conv, 6)) +
+                 BlankRight(t.SeuNumero, 25) + BlankLeft(nosso, 11) + digito + "0000" + "   " + avalistaA + "   " +
+                 modalidade + std::string(13, '0');
+    }
+    const std::string endereco =
+        util::Trim(s.Logradouro) + ", " + util::Trim(s.Numero) + ", " + util::Trim(s.Complemento);
+    const std::string linha =
+        inicio + tipoCobranca + t.Carteira() + m + BlankRight(t.NumeroDocumento, 10) + Data6(t.Vencimento()) +
+        valor(t.ValorDocumento(), "valor do documento") + "001" + "0000" + " " + Especie400(t.EspecieDoc) +
+        (t.Aceite == atSim ? "A" : "N") + Data6(t.DataDocumento) + p +
+        NumeroCampo(Cents(t.ValorMoraJuros), 13, TituloCampo(t, "juros de mora")) + dataDesconto +
+        valor(t.ValorDesconto, "valor do desconto") + valor(t.ValorIOF, "valor do IOF") +
+        valor(t.ValorAbatimento, "valor do abatimento") + tipoSacado + ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14) +
+        BlankRight(s.NomeSacado, 37) + "   " + BlankRight(endereco, 40) + BlankRight(util::Trim(s.Bairro), 12) +
+        BlankLeft(DigitsOnly(s.CEP), 8) + BlankRight(util::Trim(s.Cidade), 15) + BlankRight(s.UF, 2) +
+        BlankRight(mensagem, 40) + campoDias + parcial + seq();
+    remessa.push_back(UpperAscii(linha));
+
+    if (m == "01") {
+        const bool comMulta = t.PercentualMulta > 0;
+        const std::string multa = "599" + std::string(comMulta ? (t.MultaValorFixo ? "1" : "2") : "9") +
+                                  (comMulta ? Data6(t.DataMulta) : std::string("000000")) +
+                                  NumeroCampo(Cents(t.PercentualMulta), 12, TituloCampo(t, "multa")) + dl +
+                                  std::string(369, ' ') + seq();
+        remessa.push_back(UpperAscii(multa));
+        if (i1 == "88" || i2 == "88")
+            remessa.push_back(UpperAscii("508" + ZeroLeft(t.OrgaoNegativador, 2) + std::string(395, ' ')));
+    }
+}
+
+void TOrviBancoBrasil::GerarRegistroTrailler400(TStringList& remessa) {
+    remessa.push_back("9" + std::string(393, ' ') +
+                      NumeroCampo(static_cast<std::int64_t>(remessa.size()) + 1, 6, "Remessa, sequência"));
+}
+
+}  // namespace boleto

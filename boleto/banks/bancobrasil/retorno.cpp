@@ -1,0 +1,376 @@
+// Banco do Brasil return readers (CNAB 240; CNAB 400 for convênios of up to
+// 6 and of 7 digits) and the occurrence code tables of both layouts.
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include "boleto/banco.h"
+#include "boleto/banks/bancobrasil/bancobrasil.h"
+#include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+using namespace detail;
+
+namespace {
+
+struct Ocorrencia {
+    int codigo;
+    TOrviTipoOcorrencia tipo;
+    const char* descricao;
+};
+
+const Ocorrencia kOcorrencias240[] = {
+    {2, toRetornoRegistroConfirmado, "02 – Entrada confirmada"},
+    {3, toRetornoRegistroRecusado, "03 – Entrada Rejeitada"},
+    {4, toRetornoTransferenciaCarteiraEntrada, "04 – Transferência de Carteira/Entrada"},
+    {5, toRetornoTransferenciaCarteiraBaixa, "05 – Transferência de Carteira/Baixa"},
+    {6, toRetornoLiquidado, "06 – Liquidação"},
+    {9, toRetornoBaixaAutomatica, "09 – Baixa"},
+    {11, toRetornoTituloEmSer, "11 – Títulos em Carteira (em ser)"},
+    {12, toRetornoAbatimentoConcedido, "12 – Confirmação Recebimento Instrução de Abatimento"},
+    {13, toRetornoAbatimentoCancelado, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, toRetornoVencimentoAlterado, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, toRetornoBaixadoFrancoPagamento, "15 – Franco de Pagamento"},
+    {17, toRetornoLiquidadoSemRegistro, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, "19 – Confirmação Recebimento Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, toRetornoEntradaEmCartorio, "23 – Remessa a Cartório"},
+    {24, toRetornoRetiradoDeCartorio, "24 – Retirada de Cartório e Manutenção em Carteira"},
+    {25, toRetornoBaixaPorProtesto, "25 – Protestado e Baixado"},
+    {26, toRetornoInstrucaoRejeitada, "26 – Instrução Rejeitada"},
+    {27, toRetornoAlteracaoUsoCedente, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, toRetornoDebitoTarifas, "28 – Débito de Tarifas/Custas"},
+    {29, toRetornoOcorrenciasDoSacado, "29 – Ocorrências do Sacado"},
+    {30, toRetornoAlteracaoDadosRejeitados, "30 – Alteração de Dados Rejeitada"},
+    {44, toRetornoChequeDevolvido, "44 – Título pago com cheque devolvido"},
+    {50, toRetornoChequePendenteCompensacao, "50 – Título pago com cheque pendente de compensação"},
+    {85, toRetornoInclusaoNegativacao, "85 – Inclusão de Negativação"},
+    {86, toRetornoExclusaoNegativacao, "86 – Exclusão de Negativação"},
+};
+
+// Code to kind of the CNAB 400 returns.
+const Ocorrencia kLeitura400[] = {
+    {2, toRetornoRegistroConfirmado, nullptr}, {3, toRetornoComandoRecusado, nullptr},
+    {5, toRetornoLiquidadoSemRegistro, nullptr}, {6, toRetornoLiquidado, nullptr},
+    {7, toRetornoLiquidadoPorConta, nullptr}, {8, toRetornoLiquidadoSaldoRestante, nullptr},
+    {9, toRetornoBaixaAutomatica, nullptr}, {10, toRetornoBaixaSolicitada, nullptr},
+    {11, toRetornoTituloEmSer, nullptr}, {12, toRetornoAbatimentoConcedido, nullptr},
+    {13, toRetornoAbatimentoCancelado, nullptr}, {14, toRetornoVencimentoAlterado, nullptr},
+    {15, toRetornoLiquidadoEmCartorio, nullptr}, {16, toRetornoConfirmacaoAlteracaoJurosMora, nullptr},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, nullptr}, {19, toRetornoRecebimentoInstrucaoProtestar, nullptr},
+    {20, toRetornoDebitoEmConta, nullptr}, {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado, nullptr},
+    {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, nullptr}, {23, toRetornoEncaminhadoACartorio, nullptr},
+    {24, toRetornoProtestoSustado, nullptr}, {25, toRetornoJurosDispensados, nullptr},
+    {28, toRetornoManutencaoTituloVencido, nullptr}, {31, toRetornoDescontoConcedido, nullptr},
+    {32, toRetornoDescontoCancelado, nullptr}, {33, toRetornoDescontoRetificado, nullptr},
+    {34, toRetornoAlterarDataDesconto, nullptr}, {35, toRetornoRecebimentoInstrucaoAlterarJuros, nullptr},
+    {36, toRetornoRecebimentoInstrucaoDispensarJuros, nullptr}, {37, toRetornoDispensarIndexador, nullptr},
+    {38, toRetornoDispensarPrazoLimiteRecebimento, nullptr}, {39, toRetornoAlterarPrazoLimiteRecebimento, nullptr},
+    {41, toRetornoAcertoControleParticipante, nullptr}, {44, toRetornoChequeDevolvido, nullptr},
+    {46, toRetornoChequePendenteCompensacao, nullptr}, {72, toRetornoTipoCobrancaAlterado, nullptr},
+    {85, toRetornoInclusaoNegativacao, nullptr}, {86, toRetornoExclusaoNegativacao, nullptr},
+    {96, toRetornoDespesasProtesto, nullptr}, {97, toRetornoDespesasSustacaoProtesto, nullptr},
+    {98, toRetornoDebitoCustasAntecipadas, nullptr},
+};
+
+// Kind to code (and the code's description) of the CNAB 400 layout. Codes 17,
+// 21, 22 and 46 read as kinds this table does not list: kept as the layout has
+// it, they describe as "02".
+const Ocorrencia kEscrita400[] = {
+    {2, toRetornoRegistroConfirmado, "02-Confirmação de Entrada de Título"},
+    {3, toRetornoComandoRecusado, "03-Comando recusado"},
+    {5, toRetornoLiquidadoSemRegistro, "05-Liquidado sem registro"},
+    {6, toRetornoLiquidado, "06-Liquidação Normal"},
+    {7, toRetornoLiquidadoPorConta, "07-Liquidação por Conta"},
+    {8, toRetornoLiquidadoSaldoRestante, "08-Liquidação por Saldo"},
+    {9, toRetornoBaixaAutomatica, "09-Baixa de Título"},
+    {10, toRetornoBaixaSolicitada, "10-Baixa Solicitada"},
+    {11, toRetornoTituloEmSer, "11-Titulos em Ser"},
+    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, "14-Alteração de Vencimento do Titulo"},
+    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora, "16-Confirmação de alteração de juros de mora"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação de recebimento de instruções para protesto"},
+    {20, toRetornoDebitoEmConta, "20-Débito em Conta"},
+    {21, toRetornoNomeSacadoAlterado, "21-Alteração do Nome do Sacado"},
+    {22, toRetornoEnderecoSacadoAlterado, "22-Alteração do Endereço do Sacado"},
+    {23, toRetornoEncaminhadoACartorio, "23-Indicação de encaminhamento a cartório"},
+    {23, toRetornoEntradaEmCartorio, "23-Indicação de encaminhamento a cartório"},
+    {24, toRetornoProtestoSustado, "24-Sustar Protesto"},
+    {25, toRetornoJurosDispensados, "25-Dispensar Juros"},
+    {28, toRetornoManutencaoTituloVencido, "28-Manutenção de titulo vencido"},
+    {31, toRetornoDescontoConcedido, "31-Conceder desconto"},
+    {32, toRetornoDescontoCancelado, "32-Não conceder desconto"},
+    {33, toRetornoDescontoRetificado, "33-Retificar desconto"},
+    {34, toRetornoAlterarDataDesconto, "34-Alterar data para desconto"},
+    {35, toRetornoRecebimentoInstrucaoAlterarJuros, "35-Cobrar multa"},
+    {36, toRetornoRecebimentoInstrucaoDispensarJuros, "36-Dispensar multa"},
+    {37, toRetornoDispensarIndexador, "37-Dispensar indexador"},
+    {38, toRetornoDispensarPrazoLimiteRecebimento, "38-Dispensar prazo limite para recebimento"},
+    {39, toRetornoAlterarPrazoLimiteRecebimento, "39-Alterar prazo limite para recebimento"},
+    {41, toRetornoAcertoControleParticipante, "41-Alteração do número do controle do participante (25 posições)"},
+    {44, toRetornoChequeDevolvido, "44-Título pago com cheque devolvido"},
+    {46, toRetornoTituloPagoEmCheque, "46-Título pago com cheque, aguardando compensação"},
+    {72, toRetornoTipoCobrancaAlterado, "72-Alteração de tipo de cobrança"},
+    {85, toRetornoInclusaoNegativacao, "85 – Inclusão de Negativação"},
+    {86, toRetornoExclusaoNegativacao, "86 – Exclusão de Negativação"},
+    {96, toRetornoDespesasProtesto, "96-Despesas de Protesto"},
+    {97, toRetornoDespesasSustacaoProtesto, "97-Despesas de Sustação de Protesto"},
+    {98, toRetornoDebitoCustasAntecipadas, "98-Débito de Custas Antecipadas"},
+};
+
+template <std::size_t N>
+const Ocorrencia* PorCodigo(const Ocorrencia (&tabela)[N], int codigo) {
+    for (const Ocorrencia& o : tabela)
+        if (o.codigo == codigo) return &o;
+    return nullptr;
+}
+
+template <std::size_t N>
+const Ocorrencia* PorTipo(const Ocorrencia (&tabela)[N], TOrviTipoOcorrencia tipo) {
+    for (const Ocorrencia& o : tabela)
+        if (o.tipo == tipo) return &o;
+    return nullptr;
+}
+
+// "DD/MM/YYYY" or "DD/MM/YY" from the pieces; 0 when not a valid date.
+TDateTime DataDe(const std::string& linha, long dia, long mes, long ano, int digitosAno) {
+    const std::string texto = Copy(linha, dia, 2) + Copy(linha, mes, 2) + Copy(linha, ano, digitosAno);
+    return ReadDate(texto, digitosAno == 4 ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+}
+
+// The nosso número width while a reader runs; 10 afterwards, however it ends.
+class LarguraDeLeitura {
+public:
+    LarguraDeLeitura(TOrviBanco& banco, int largura) : banco_(banco) { banco_.SetTamanhoMaximoNossoNum(largura); }
+    ~LarguraDeLeitura() { banco_.SetTamanhoMaximoNossoNum(10); }
+    LarguraDeLeitura(const LarguraDeLeitura&) = delete;
+    LarguraDeLeitura& operator=(const LarguraDeLeitura&) = delete;
+
+private:
+    TOrviBanco& banco_;
+};
+
+}  // namespace
+
+TOrviTipoOcorrencia TOrviBancoBrasil::CodOcorrenciaToTipo(int codigo) {
+    const Ocorrencia* o = Boleto().LayoutRemessa == c240 ? PorCodigo(kOcorrencias240, codigo) : PorCodigo(kLeitura400, codigo);
+    return o ? o->tipo : toRetornoOutrasOcorrencias;
+}
+
+std::string TOrviBancoBrasil::TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) {
+    const Ocorrencia* o = Boleto().LayoutRemessa == c240 ? PorTipo(kOcorrencias240, tipo) : PorTipo(kEscrita400, tipo);
+    return o ? IntDigits(o->codigo, 2) : "02";
+}
+
+std::string TOrviBancoBrasil::TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) {
+    const int codigo = static_cast<int>(ToInt(TipoOcorrenciaToCod(tipo), 0));
+    const Ocorrencia* o = Boleto().LayoutRemessa == c240 ? PorCodigo(kOcorrencias240, codigo) : PorCodigo(kEscrita400, codigo);
+    return o && o->descricao ? o->descricao : "";
+}
+
+TOrviTipoOcorrencia TOrviBancoBrasil::CodOcorrenciaToTipoRemessa(int codigo) {
+    switch (codigo) {
+        case 2: return toRemessaBaixar;
+        case 4: return toRemessaConcederAbatimento;
+        case 5: return toRemessaCancelarAbatimento;
+        case 6: return toRemessaAlterarVencimento;
+        case 7: return toRemessaAlterarControleParticipante;
+        case 8: return toRemessaAlterarNumeroControle;
+        case 9: return toRemessaProtestar;
+        case 10: return toRemessaCancelarInstrucaoProtestoBaixa;
+        case 11: return toRemessaDispensarJuros;
+        case 12: return toRemessaAlterarNomeEnderecoSacado;
+        case 31: return toRemessaOutrasOcorrencias;
+        case 32: return toRemessaCancelarDesconto;
+        case 40: return toRemessaAlterarModalidade;
+        default: return toRemessaRegistrar;
+    }
+}
+
+std::string TOrviBancoBrasil::ExtrairNossoNumeroRetorno240(const std::string& convenio, const std::string& linha) {
+    const std::size_t l = Length(convenio);
+    if (l == 6 && Length(util::Trim(Copy(linha, 38, 20))) == 17) return Copy(linha, 38, 17);
+    if (l <= 4) return Copy(linha, 42, 7);
+    if (l <= 6) return Copy(linha, 44, 5);
+    if (l == 7) return Copy(linha, 45, 10);
+    return Copy(linha, 38, 20);
+}
+
+void TOrviBancoBrasil::LerRetorno240(const TStringList& retorno) {
+    TOrviBoleto& b = Boleto();
+    TOrviCedente& c = Cedente();
+    const std::string header = retorno.empty() ? std::string() : retorno.front();
+    if (ToInt(Copy(header, 1, 3), -1) != fpNumero)
+        throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    b.DataArquivo = DataDe(header, 144, 146, 148, 4);
+    b.NumeroArquivo = static_cast<int>(ToInt(Copy(header, 158, 6), 0));
+    const std::string nome = util::Trim(Copy(header, 73, 30));
+    const std::string documento = LettersDigitsUpper(Copy(header, 18, 1) == "1" ? Copy(header, 22, 11) : Copy(header, 19, 14));
+    std::string convenio = Copy(header, 33, 9);
+    const std::size_t primeiro = convenio.find_first_not_of('0');
+    convenio = util::Trim(primeiro == std::string::npos ? (convenio.empty() ? convenio : "0") : convenio.substr(primeiro));
+    ValidarDadosRetorno("", "", false, documento);
+    if (b.LeCedenteRetorno) {
+        c.TipoInscricao = ToInt(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.Nome = nome;
+        c.SetCNPJCPF(documento);
+        c.Convenio = convenio;
+        c.SetAgencia(util::Trim(Copy(header, 53, 5)));
+        c.AgenciaDigito = util::Trim(Copy(header, 58, 1));
+        c.SetConta(util::Trim(Copy(header, 59, 12)));
+        c.ContaDigito = util::Trim(Copy(header, 71, 1));
+    }
+    b.ListadeBoletos().Clear();
+    const LarguraDeLeitura largura(*fpAOwner, 20);
+
+    TOrviTitulo* atual = nullptr;
+    auto valor = [](const std::string& linha, long pos) { return ReadAmount(Copy(linha, pos, 15)); };
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string& linha = retorno[i];
+        const LinhaAscii ascii(linha);
+        if (Copy(linha, 8, 1) != "3") continue;
+        const std::string segmento = Copy(linha, 14, 1);
+        if (segmento == "T") {
+            TOrviTitulo& t = b.CriarTituloNaLista();
+            atual = &t;
+            t.SeuNumero = Copy(linha, 106, 25);
+            t.NumeroDocumento = Copy(linha, 59, 15);
+            t.SetCarteira(Copy(linha, 58, 1));
+            if (Copy(linha, 74, 8) != "00000000") t.SetVencimento(DataDe(linha, 74, 76, 78, 4));
+            t.SetValorDocumento(valor(linha, 82));
+            t.SetNossoNumero(ExtrairNossoNumeroRetorno240(c.Convenio, linha));
+            t.ValorDespesaCobranca = valor(linha, 199);
+            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(linha, 16, 2), 0)));
+            for (long pos = 214; pos <= 222; pos += 2) {
+                const std::string par = Copy(linha, pos, 2);
+                if (util::Trim(par).empty()) continue;
+                int numero = static_cast<int>(ToInt(par, 0));
+                if (par.size() == 2 && par[0] == 'A' && par[1] >= '1' && par[1] <= '9') numero = 100 + (par[1] - '0');
+                t.MotivoRejeicaoComando.push_back(par);
+                t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+            }
+        } else if (segmento == "U" && atual) {
+            TOrviTitulo& t = *atual;
+            t.CodigoLiquidacao = Copy(linha, 16, 2);
+            t.ValorMoraJuros = valor(linha, 18).ToDouble();
+            t.ValorDesconto = valor(linha, 33);
+            t.ValorAbatimento = valor(linha, 48);
+            t.ValorIOF = valor(linha, 63);
+            t.ValorPago = valor(linha, 78);
+            t.ValorRecebido = valor(linha, 93);
+            t.ValorOutrasDespesas = valor(linha, 108);
+            t.ValorOutrosCreditos = valor(linha, 123);
+            if (Copy(linha, 138, 8) != "00000000") t.DataOcorrencia = DataDe(linha, 138, 140, 142, 4);
+            if (Copy(linha, 146, 8) != "00000000") t.DataCredito = DataDe(linha, 146, 148, 150, 4);
+        }
+    }
+}
+
+void TOrviBancoBrasil::LerRetorno400(const TStringList& retorno) {
+    TOrviBoleto& b = Boleto();
+    TOrviCedente& c = Cedente();
+    const std::string header = retorno.empty() ? std::string() : retorno.front();
+    if (b.LeCedenteRetorno) {
+        std::int64_t v = 0;
+        if (!sys::TryStrToInt64(Copy(header, 41, 6), v)) v = 0;
+        c.Convenio = v != 0 ? util::Trim(Copy(header, 41, 6)) : Copy(header, 150, 7);
+    }
+    if (Length(util::Trim(c.Convenio)) < 7) LerRetorno400Convenio6(retorno);
+    else LerRetorno400Convenio7(retorno);
+}
+
+void TOrviBancoBrasil::LerRetorno400Convenio6(const TStringList& retorno) { LerRetorno400Convenio(retorno, false); }
+void TOrviBancoBrasil::LerRetorno400Convenio7(const TStringList& retorno) { LerRetorno400Convenio(retorno, true); }
+
+void TOrviBancoBrasil::LerRetorno400Convenio(const TStringList& retorno, bool sete) {
+    TOrviBoleto& b = Boleto();
+    TOrviCedente& c = Cedente();
+    const LarguraDeLeitura largura(*fpAOwner, sete ? 20 : 11);
+    const std::string header = retorno.empty() ? std::string() : retorno.front();
+    if (ToInt(Copy(header, 77, 3), -1) != fpNumero)
+        throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    const std::string nome = util::Trim(Copy(header, 47, 30));
+    const std::string agencia = util::Trim(Copy(header, 27, 4));
+    const std::string agenciaDigito = Copy(header, 31, 1);
+    const std::string conta = util::Trim(Copy(header, 32, 8));
+    const std::string contaDigito = Copy(header, 40, 1);
+    const std::string convenio = sete ? Copy(header, 150, 7) : Copy(header, 41, 6);
+    b.NumeroArquivo = static_cast<int>(ToInt(Copy(header, 101, 7), 0));
+    b.DataArquivo = DataDe(header, 95, 97, 99, 2);
+    ValidarDadosRetorno(agencia, conta, false, "");
+    if (b.LeCedenteRetorno) {
+        c.Nome = nome;
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = agenciaDigito;
+        c.SetConta(conta);
+        c.ContaDigito = contaDigito;
+        c.CodigoCedente = convenio;
+        c.Convenio = convenio;
+    }
+    b.ListadeBoletos().Clear();
+
+    auto valor = [](const std::string& linha, long pos, long n) { return ReadAmount(Copy(linha, pos, n)); };
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string& linha = retorno[i];
+        const LinhaAscii ascii(linha);
+        const std::string tipo = Copy(linha, 1, 1);
+        if (!(tipo == "1" || (sete && tipo == "7"))) continue;
+        TOrviTitulo& t = b.CriarTituloNaLista();
+        t.SeuNumero = Copy(linha, sete ? 39 : 38, 25);
+        t.NumeroDocumento = Copy(linha, 117, 10);
+        const int codigo = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+        if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
+            t.CodigoLiquidacao = sete ? Copy(linha, 109, 2) : std::to_string(codigo);
+            t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
+        }
+        const bool rejeicao = (codigo >= 2 && codigo <= 10) || (sete ? (codigo == 85 || codigo == 86) : codigo >= 85);
+        if (rejeicao) {
+            const std::string par = Copy(linha, sete ? 87 : 81, 2);
+            int numero = 0;
+            if (!sys::TryStrToInt(par, numero)) {
+                if (!sete)
+                    throw EOrviBoleto("Linha " + std::to_string(i + 1) + " do retorno: motivo de rejeição '" + par +
+                                      "' não é numérico");
+                numero = 0;
+            }
+            t.MotivoRejeicaoComando.push_back(par);
+            t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+        }
+        t.DataOcorrencia = DataDe(linha, 111, 113, 115, 2);
+        t.SetVencimento(DataDe(linha, 147, 149, 151, 2));
+        t.SetValorDocumento(valor(linha, 153, 13));
+        t.ValorIOF = valor(linha, 215, 13);
+        t.ValorAbatimento = valor(linha, 228, 13);
+        t.ValorDesconto = valor(linha, 241, 13);
+        t.ValorRecebido = valor(linha, 254, 13);
+        t.ValorMoraJuros = valor(linha, 267, 13).ToDouble();
+        t.ValorOutrosCreditos = valor(linha, 280, 13);
+        t.SetCarteira(Copy(linha, 107, 2));
+        if (sete) {
+            switch (Copy(linha, 81, 1)[0]) {
+                case '2': t.CaracTitulo = tcVinculada; break;
+                case '4': t.CaracTitulo = tcDescontada; break;
+                case '7': t.CaracTitulo = tcDiretaEspecial; break;
+                case '8': t.CaracTitulo = tcVendor; break;
+                default: t.CaracTitulo = tcSimples;
+            }
+            t.SetNossoNumero(Copy(linha, 71, 10));
+        } else {
+            const bool onze = CalcularTamMaximoNossoNumero(t.Carteira(), "", "") == 11;
+            t.SetNossoNumero(onze ? Copy(linha, 63, 11) : Copy(linha, 69, 5));
+        }
+        t.ValorDespesaCobranca = valor(linha, 182, 7);
+        t.ValorOutrasDespesas = valor(linha, 189, 13);
+        if (ToInt(Copy(linha, 176, 6), 0) != 0) t.DataCredito = DataDe(linha, 176, 178, 180, 2);
+    }
+}
+
+}  // namespace boleto

@@ -1,0 +1,32 @@
+#pragma once
+// Pieces of the Bradesco layout that Money Plus (which does not derive from
+// it) and the correspondents share: the "P" digit, the free field, the
+// occurrence tables and the reason texts.
+#include <string>
+
+#include "boleto/bancoclass.h"
+
+namespace boleto::bradesco {
+
+// "P" for remainder 1, else the calculator's digit.
+std::string DigitoP(const TOrviCalcDigito& modulo);
+// Agency (4) + carteira (2) + nosso número (11) + account (7) + "0".
+std::string CampoLivre(const TOrviCedente& c, const TOrviTitulo& t);
+// Carteira "/" nosso número "-" digit.
+std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t);
+
+// Variants of the shared tables.
+enum class Variante { Bradesco, MoneyPlus, BocomBBM };
+
+TOrviTipoOcorrencia CodOcorrenciaToTipo(Variante v, TOrviLayoutRemessa layout, int codigo);
+std::string TipoOcorrenciaToCod(Variante v, TOrviLayoutRemessa layout, TOrviTipoOcorrencia tipo);
+std::string TipoOcorrenciaToDescricao(Variante v, TOrviLayoutRemessa layout, TOrviTipoOcorrencia tipo);
+TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo);
+std::string TipoOcorrenciaToCodRemessa(TOrviLayoutRemessa layout, TOrviTipoOcorrencia tipo);
+
+// Reason text of a code as received (text form of Bradesco, Bocom BBM).
+std::string Motivo(Variante v, TOrviTipoOcorrencia tipo, const std::string& codigo);
+// Reason text of a numeric code (Money Plus).
+std::string Motivo(Variante v, TOrviTipoOcorrencia tipo, int codigo);
+
+}  // namespace boleto::bradesco

@@ -1,0 +1,68 @@
+// Bradesco return reading: the base CNAB 400 reader with the full nosso
+// número width on request and the type-4 PIX lines; the occurrence codes.
+#include <platform/util/text.h>
+
+#include "boleto/banco.h"
+#include "boleto/banks/bradesco/bancobradesco.h"
+#include "boleto/banks/bradesco/bradescocomum.h"
+#include "boleto/boleto.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+using namespace detail;
+
+void TOrviBancoBradesco::LerRetorno400(const TStringList& retorno) {
+    if (!Boleto().LerNossoNumeroCompleto) {
+        TOrviBancoClass::LerRetorno400(retorno);
+        return;
+    }
+    // Eleven digits and the check digit, for the length of the reading only.
+    struct Restaura {
+        TOrviBanco& banco;
+        int anterior;
+        ~Restaura() { banco.SetTamanhoMaximoNossoNum(anterior); }
+    } restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
+    fpAOwner->SetTamanhoMaximoNossoNum(fpTamanhoMaximoNossoNum + 1);
+    TOrviBancoClass::LerRetorno400(retorno);
+}
+
+void TOrviBancoBradesco::LerRetorno400Transacao4(TOrviTitulo* t, const std::string& linha) {
+    if (!t) return;  // a PIX line before any title has nothing to attach to
+    const std::string url = util::Trim(Copy(linha, 29, 77));
+    const std::string txId = util::Trim(Copy(linha, 106, 35));
+    if (url.empty() || txId.empty()) return;
+    t->QrCode().PIXQRCodeDinamico(url, txId, *t);
+}
+
+TOrviTipoOcorrencia TOrviBancoBradesco::CodOcorrenciaToTipo(int codigo) {
+    return bradesco::CodOcorrenciaToTipo(bradesco::Variante::Bradesco, Boleto().LayoutRemessa, codigo);
+}
+
+std::string TOrviBancoBradesco::TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) {
+    return bradesco::TipoOcorrenciaToCod(bradesco::Variante::Bradesco, Boleto().LayoutRemessa, tipo);
+}
+
+std::string TOrviBancoBradesco::TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) {
+    return bradesco::TipoOcorrenciaToDescricao(bradesco::Variante::Bradesco, Boleto().LayoutRemessa, tipo);
+}
+
+TOrviTipoOcorrencia TOrviBancoBradesco::CodOcorrenciaToTipoRemessa(int codigo) {
+    return bradesco::CodOcorrenciaToTipoRemessa(codigo);
+}
+
+std::string TOrviBancoBradesco::TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) {
+    return bradesco::TipoOcorrenciaToCodRemessa(Boleto().LayoutRemessa, tipo);
+}
+
+std::string TOrviBancoBradesco::CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, const std::string& codigo) {
+    return bradesco::Motivo(bradesco::Variante::Bradesco, tipo, codigo);
+}
+
+std::string TOrviBancoBradesco::CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) {
+    if (Boleto().LayoutRemessa != c400) return TOrviBancoClass::CodMotivoRejeicaoToDescricao(tipo, codigo);
+    return CodMotivoRejeicaoToDescricao(tipo, ZeroLeft(std::to_string(codigo), 2));
+}
+
+}  // namespace boleto

@@ -1,0 +1,480 @@
+// Banco do Brasil: nosso número by convênio length, free fields, CNAB 240 and
+// 400 remittances (goldens and the fields that matter), return readers.
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include <platform/sys/encoding.h>
+
+#include "boleto/banks/bancobrasil/bancobrasil.h"
+#include "harness.h"
+
+namespace boleto {
+namespace {
+
+using namespace banks_testing;
+
+// Modulo 11 with weights 9 down to 2 from the right; remainder 10 is "X".
+std::string DigitoBB(const std::string& c) {
+    int soma = 0, peso = 9;
+    for (auto it = c.rbegin(); it != c.rend(); ++it) {
+        soma += (*it - '0') * peso;
+        peso = peso == 2 ? 9 : peso - 1;
+    }
+    return soma % 11 == 10 ? "X" : std::to_string(soma % 11);
+}
+
+TOrviBancoBrasil& Layout(TOrviBoleto& b) { return dynamic_cast<TOrviBancoBrasil&>(b.Banco().BancoClass()); }
+
+struct Composicao {
+    const char* nome;
+    const char* convenio;
+    const char* carteira;
+    const char* nosso;
+    int largura;
+    const char* composto;
+    const char* impresso;  // "" + digit when it carries one
+    bool comDigito;
+    const char* campoLivre;
+};
+
+class Composicoes : public ::testing::TestWithParam<Composicao> {};
+
+TEST_P(Composicoes, WidthNumberDigitAndFreeField) {
+    const Composicao& k = GetParam();
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+    Conta conta;
+    conta.convenio = k.convenio;
+    Beneficiario(b, conta);
+    TOrviTitulo& t = Titulo(b, k.carteira, "NF-1", k.nosso, "150,00", EncodeDate(2027, 1, 15));
+    EXPECT_EQ(b.Banco().CalcularTamMaximoNossoNumero(k.carteira, k.nosso, ""), k.largura);
+    EXPECT_EQ(Layout(b).ComporNossoNumero(t), k.composto);
+    EXPECT_EQ(Layout(b).CalcularDigitoVerificador(t), DigitoBB(k.composto));
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t),
+              std::string(k.composto) + (k.comDigito ? "-" + DigitoBB(k.composto) : std::string()));
+    const std::string barras = CodigoDeBarras(b, t, std::string("BB ") + k.nome);
+    EXPECT_EQ(barras.substr(0, 4), "0019");
+    EXPECT_EQ(barras.substr(19), k.campoLivre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BancoBrasil, Composicoes,
+    ::testing::Values(
+        Composicao{"Convenio4", "1234", "18", "55", 7, "12340000055", "", true, "1234000005512340001234518"},
+        Composicao{"Convenio6Carteira18Com17", "123456", "18", "12345678901234567", 17, "12345678901234567", "", false,
+                   "1234561234567890123456721"},
+        Composicao{"Convenio6Carteira17", "123456", "17", "123", 5, "12345600123", "", true,
+                   "1234560012312340001234517"},
+        Composicao{"Convenio7", "1234567", "17", "123", 10, "12345670000000123", "", false,
+                   "0000001234567000000012317"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(BancoBrasil, RemainderTenIsXAndZeroIsZero) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+    Conta conta;
+    conta.convenio = "1234";
+    Beneficiario(b, conta);
+    TOrviTitulo& t = Titulo(b, "18", "NF-2", "2", "10,00", EncodeDate(2027, 1, 15));
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), "12340000002-X");
+    t.SetNossoNumero("7");
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), "12340000007-0");
+    CodigoDeBarras(b, t, "BB digito 0");
+}
+
+TEST(BancoBrasil, ApiKindPrintsWithoutDigitAndKeepsTheBarcode) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+    Beneficiario(b);  // convênio 1234567
+    TOrviTitulo& t = Titulo(b, "17", "NF-3", "123", "10,00", EncodeDate(2027, 1, 15));
+    const std::string barras = b.Banco().MontarCodigoBarras(t);
+    b.Banco().SetTipoCobranca(cobBancoDoBrasilAPI);
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), "00012345670000000123");
+    EXPECT_EQ(CodigoDeBarras(b, t, "BB API"), barras);
+}
+
+TEST(BancoBrasil, MissingConvenioOrCarteira) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+    Conta conta;
+    conta.convenio = "";
+    Beneficiario(b, conta);
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    t.SetCarteira("17");
+    EXPECT_THROW(
+        {
+            try {
+                t.SetNossoNumero("1");
+            } catch (const EOrviBoleto& e) {
+                EXPECT_STREQ(e.what(), "Banco do Brasil requer que o Convênio do Cedente seja informado.");
+                throw;
+            }
+        },
+        EOrviBoleto);
+    b.Cedente().Convenio = "123456";
+    EXPECT_EQ(std::string([&] {
+                  try {
+                      b.Banco().CalcularTamMaximoNossoNumero("", "1", "");
+                  } catch (const EOrviBoleto& e) {
+                      return std::string(e.what());
+                  }
+                  return std::string();
+              }()),
+              "Banco do Brasil requer que a carteira seja informada antes do Nosso Número.");
+}
+
+// ---- CNAB 240 ----
+
+class Remessa240 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+        Beneficiario(b);  // convênio 7
+        b.Cedente().Modalidade = "019";
+        b.LayoutRemessa = c240;
+        Titulo(b, "17", "NF-1001", "1001", "150,00", EncodeDate(2027, 1, 15));
+        TOrviTitulo& t2 = Titulo(b, "17", "NF-1002", "1002", "1234,56", EncodeDate(2027, 2, 15));
+        t2.ValorMoraJuros = 0.5;
+        t2.DataMoraJuros = EncodeDate(2027, 2, 16);
+        t2.PercentualMulta = 2;
+        t2.DataMulta = EncodeDate(2027, 2, 16);
+        t2.Mensagem = {"Não receber após 30 dias"};
+        t2.Sacado.Pessoa = pJuridica;
+        t2.Sacado.CNPJCPF = "12.345.678/0001-95";
+    }
+    std::string Gerar(int numero = 7) {
+        std::ostringstream out;
+        b.GerarRemessaStream(numero, out);
+        return out.str();
+    }
+    RelogioFixo relogio;
+    TOrviBoleto b;
+};
+
+TEST_F(Remessa240, TwoTitlesGoldenNumberingAndTrailers) {
+    const std::string arquivo = Gerar();
+    ExpectRegistrosCnab(arquivo, 240);
+    ExpectGolden(arquivo, "bb_remessa240.rem");
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 10u);
+    ExpectRegistro(l[0], 240, 8, '0');
+    ExpectRegistro(l[1], 240, 8, '1');
+    const char segmentos[] = {'P', 'Q', 'R', 'P', 'Q', 'R'};
+    for (int i = 0; i < 6; ++i) {
+        ExpectRegistro(l[2 + i], 240, 8, '3', segmentos[i]);
+        EXPECT_EQ(Campo(l[2 + i], 9, 5), "0000" + std::to_string(i + 1));
+    }
+    EXPECT_EQ(Campo(l[8], 18, 6), "000008");
+    EXPECT_EQ(Campo(l[9], 24, 6), "000010");
+    // Convênio 7: composed number without digit; carteira 17 simple gives code 7.
+    EXPECT_EQ(Campo(l[2], 38, 20), "12345670000001001   ");
+    EXPECT_EQ(Campo(l[2], 58, 1), "7");
+    EXPECT_EQ(Campo(l[2], 107, 2), "02");
+    EXPECT_EQ(Campo(l[0], 164, 3), "030");
+    EXPECT_EQ(Campo(l[0], 223, 6), "CSP000");
+    EXPECT_EQ(Campo(l[1], 14, 3), "020");
+    // Fine of 2 % on the second title's segment R; its message line.
+    EXPECT_EQ(Campo(l[7], 66, 1), "2");
+    EXPECT_EQ(Campo(l[7], 75, 15), "000000000000200");
+    EXPECT_EQ(Campo(l[7], 100, 24), platform::sys::Utf8ToCp1252("Não receber após 30 dias"));  // the file is ANSI
+    for (int i = 0; i < b.ListadeBoletos().Count(); ++i)
+        CodigoDeBarras(b, b.ListadeBoletos()[i], "BB 240 titulo " + std::to_string(i + 1));
+}
+
+TEST_F(Remessa240, EmailTitleAddsSegmentS) {
+    b.ListadeBoletos()[1].CarteiraEnvio = tceBancoEmail;
+    const auto l = Linhas(Gerar());
+    ASSERT_EQ(l.size(), 11u);
+    ExpectRegistro(l[8], 240, 8, '3', 'S');
+    EXPECT_EQ(Campo(l[8], 9, 5), "00007");
+    EXPECT_EQ(Campo(l[8], 18, 3), "800");
+    EXPECT_EQ(Campo(l[8], 21, 17), "maria@example.com");
+    EXPECT_EQ(Campo(l[9], 18, 6), "000009");
+    EXPECT_EQ(Campo(l[10], 24, 6), "000011");
+}
+
+TEST_F(Remessa240, WritingLeavesTheTitlesAndGivesTheSameFileTwice) {
+    const std::string primeira = Gerar();
+    EXPECT_EQ(b.ListadeBoletos()[0].EspecieDoc, "DM");
+    EXPECT_EQ(b.ListadeBoletos()[0].CodigoMora(), "");
+    EXPECT_EQ(Gerar(), primeira);
+}
+
+TEST_F(Remessa240, VersionsProtestAndWriteOffDays) {
+    b.Banco().SetLayoutVersaoArquivo(84);
+    TOrviTitulo& t = b.ListadeBoletos()[0];
+    t.CodigoNegativacao = cnProtestarCorrido;
+    t.SetDiasDeProtesto(15);
+    t.DataBaixa = platform::sys::IncDay(t.Vencimento(), 10);
+    auto l = Linhas(Gerar());
+    EXPECT_EQ(Campo(l[0], 164, 3), "084");
+    EXPECT_EQ(Campo(l[0], 223, 6), "      ");
+    EXPECT_EQ(Campo(l[1], 14, 3), "043");
+    EXPECT_EQ(Campo(l[2], 221, 3), "115");
+    EXPECT_EQ(Campo(l[2], 225, 3), "010");
+    // 120 days do not fit the two-digit field: the title and field are named.
+    t.SetDiasDeProtesto(120);
+    try {
+        Gerar();
+        ADD_FAILURE() << "no error";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Título NF-1001, dias de protesto: o valor 120 não cabe em 2 posições");
+    }
+    // A remittance number the six-digit header field cannot hold.
+    t.SetDiasDeProtesto(15);
+    EXPECT_THROW(Gerar(1234567), EOrviBoleto);
+}
+
+// ---- CNAB 400 ----
+
+class Remessa400 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+        Conta conta;
+        conta.convenio = "123456";
+        Beneficiario(b, conta);
+        b.LayoutRemessa = c400;
+    }
+    std::string Gerar() {
+        std::ostringstream out;
+        b.GerarRemessaStream(3, out);
+        return out.str();
+    }
+    RelogioFixo relogio;
+    TOrviBoleto b;
+};
+
+TEST_F(Remessa400, Convenio6And7Goldens) {
+    TOrviTitulo& t = Titulo(b, "17", "NF-2001", "12", "99,90", EncodeDate(2027, 1, 15));
+    t.Sacado.SacadoAvalista.NomeAvalista = "Distribuidora Sol";
+    t.Sacado.SacadoAvalista.Pessoa = pJuridica;
+    t.Sacado.SacadoAvalista.CNPJCPF = "12345678000195";
+    t.ValorDesconto = Money("5,00");
+    const std::string seis = Gerar();
+    ExpectRegistrosCnab(seis, 400);
+    ExpectGolden(seis, "bb_remessa400_convenio6.rem");
+    const auto l6 = Linhas(seis);
+    ASSERT_EQ(l6.size(), 4u);  // header, detail "1", fine "599", trailer
+    ExpectRegistro(l6[1], 400, 1, '1');
+    EXPECT_EQ(Campo(l6[1], 63, 12), "12345600012" + DigitoBB("12345600012"));
+    EXPECT_EQ(Campo(l6[1], 174, 6), "777777");
+    EXPECT_EQ(Campo(l6[1], 352, 40), "DISTRIBUIDORA SOL CNPJ12345678000195    ");
+    EXPECT_EQ(Campo(l6[2], 1, 4), "5999");
+    EXPECT_EQ(Campo(l6[3], 395, 6), "000004");
+    CodigoDeBarras(b, t, "BB 400 convenio 6");
+
+    b.Cedente().Convenio = "1234567";
+    t.SetNossoNumero("12");
+    const std::string sete = Gerar();
+    ExpectRegistrosCnab(sete, 400);
+    ExpectGolden(sete, "bb_remessa400_convenio7.rem");
+    const auto l7 = Linhas(sete);
+    ExpectRegistro(l7[1], 400, 1, '7');
+    EXPECT_EQ(Campo(l7[0], 130, 7), "1234567");
+    EXPECT_EQ(Campo(l7[1], 32, 7), "1234567");
+    EXPECT_EQ(Campo(l7[1], 64, 17), "12345670000000012");
+    EXPECT_EQ(Campo(l7[1], 394, 1), "N");
+    CodigoDeBarras(b, t, "BB 400 convenio 7");
+}
+
+TEST_F(Remessa400, ProtestTenCalendarDaysIs0006) {
+    TOrviTitulo& t = Titulo(b, "17", "NF-2002", "13", "50,00", EncodeDate(2027, 1, 15));
+    t.SetTipoDiasProtesto(diCorridos);
+    t.SetDataProtesto(EncodeDate(2027, 1, 25));
+    const auto l = Linhas(Gerar());
+    EXPECT_EQ(Campo(l[1], 157, 4), "0006");
+    EXPECT_EQ(Campo(l[1], 392, 2), "10");
+    EXPECT_EQ(t.Instrucao1, "");  // the title's instructions are not rewritten
+}
+
+TEST_F(Remessa400, ProtestInstructionCases) {
+    struct Caso {
+        const char* nome;
+        const char* i1;
+        TOrviTipoDiasIntrucao tipo;
+        int diasUteis;  // 0: no protest date
+        const char* instrucoes;
+        const char* dias;
+    };
+    const Caso casos[] = {
+        {"quatro dias uteis", "", diUteis, 4, "0400", "  "},
+        {"instrucao 10 sem data", "10", diCorridos, 0, "1000", "  "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        b.ListadeBoletos().Clear();
+        TOrviTitulo& t = Titulo(b, "17", "NF-2003", "14", "50,00", EncodeDate(2027, 1, 15));  // a Friday
+        t.Instrucao1 = c.i1;
+        t.SetTipoDiasProtesto(c.tipo);
+        if (c.diasUteis) t.SetDataProtesto(EncodeDate(2027, 1, 21));  // Mon-Thu: 4 business days
+        const auto l = Linhas(Gerar());
+        EXPECT_EQ(Campo(l[1], 157, 4), c.instrucoes);
+        EXPECT_EQ(Campo(l[1], 392, 2), c.dias);
+    }
+}
+
+TEST_F(Remessa400, Instruction88AddsFineAndNegativationRecords) {
+    TOrviTitulo& t = Titulo(b, "17", "NF-2004", "15", "50,00", EncodeDate(2027, 1, 15));
+    t.Instrucao1 = "88";
+    t.SetDiasDeProtesto(7);
+    t.OrgaoNegativador = "1";
+    const auto l = Linhas(Gerar());
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(Campo(l[1], 157, 4), "8800");
+    EXPECT_EQ(Campo(l[1], 392, 2), "07");
+    EXPECT_EQ(Campo(l[2], 1, 3), "599");
+    ExpectRegistro(l[3], 400, 1, '5');
+    EXPECT_EQ(Campo(l[3], 1, 5), "50801");
+    EXPECT_EQ(Campo(l[3], 6, 395), std::string(395, ' '));
+}
+
+TEST_F(Remessa400, EqualInstructionsAreRefused) {
+    TOrviTitulo& t = Titulo(b, "17", "NF-2005", "16", "50,00", EncodeDate(2027, 1, 15));
+    t.Instrucao1 = "05";
+    t.Instrucao2 = "05";
+    EXPECT_THROW(Gerar(), EOrviBoleto);
+    t.Instrucao1 = t.Instrucao2 = "00";
+    EXPECT_NO_THROW(Gerar());
+    EXPECT_EQ(t.Instrucao1, "00");
+}
+
+// ---- returns ----
+
+class Retorno : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+        Beneficiario(b);
+    }
+    void Ler(const std::string& texto) {
+        std::istringstream in(texto);
+        b.LerRetorno(&in);
+    }
+    TOrviBoleto b;
+};
+
+std::string Header240() {
+    return Linha(240).at(1, "00100000").at(18, "211222333000181").at(33, "001234567").at(53, "012345")
+        .at(59, "0000000123456").at(73, "PADARIA ESTRELA LTDA").at(143, "21812202609301500004");
+}
+
+TEST_F(Retorno, Cnab240TakesSegmentsTAndUWithAlphanumericReasons) {
+    const std::string t = Linha(240).at(1, "0010001300001T 03").at(38, "12345670000001001").at(58, "7")
+                              .at(59, "NF-1001").at(74, "15012027").at(82, "000000000015000").at(106, "SEU-1001")
+                              .at(199, "000000000000250").at(214, "A312  ");
+    const std::string u = Linha(240).at(1, "0010001300002U 06").at(18, "000000000000010").at(78, "000000000014950")
+                              .at(93, "000000000014950").at(138, "1801202719012027");
+    Ler(Arquivo({Header240(), Linha(240).at(1, "00100011R"), Linha(240).at(1, "0010001300000U"), t, u,
+                 Linha(240).at(1, "00100015"), Linha(240).at(1, "00199999")}));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    const TOrviTitulo& ti = b.ListadeBoletos()[0];
+    EXPECT_EQ(ti.NossoNumero(), "0000001001");
+    EXPECT_EQ(ti.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(ti.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(ti.ValorRecebido, Money("149,50"));
+    EXPECT_EQ(ti.DataCredito, EncodeDate(2027, 1, 19));
+    EXPECT_EQ(ti.MotivoRejeicaoComando, (TStringList{"A3", "12"}));
+    EXPECT_EQ(ti.DescricaoMotivoRejeicaoComando[0], "Rejeição da alteração dos dados do Sacador/avalista");
+    EXPECT_EQ(ti.DescricaoMotivoRejeicaoComando[1], "12-Entrada rejeitada (motivo 12)");
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 10);
+    EXPECT_EQ(b.NumeroArquivo, 4);
+}
+
+TEST_F(Retorno, RefusedReturnLeavesThePreviousTitles) {
+    Titulo(b, "17", "NF-1", "1", "10,00", EncodeDate(2027, 1, 15));
+    std::string h = Header240();
+    h.replace(0, 3, "237");
+    b.LeCedenteRetorno = false;
+    std::istringstream in(Arquivo({h, Linha(240).at(1, "23799999")}));
+    EXPECT_THROW(b.LerRetorno(&in), EOrviBoleto);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(b.ListadeBoletos()[0].NumeroDocumento, "NF-1");
+}
+
+std::string Header400(const char* convenio6, const char* convenio7) {
+    return Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "12345").at(32, "00012345").at(40, "6")
+        .at(41, convenio6).at(47, "PADARIA ESTRELA LTDA").at(77, "001BANCODOBRASIL").at(95, "181226")
+        .at(101, "0000042").at(150, convenio7).at(395, "000001");
+}
+
+TEST_F(Retorno, Cnab400OfASevenDigitConvenioTakesTheConvenio7Reader) {
+    b.LeCedenteRetorno = true;
+    b.Cedente().Convenio = "";
+    const std::string d = Linha(400).at(1, "702").at(39, "SEU-7").at(71, "0000000123").at(81, "2")
+                              .at(107, "1706180126").at(117, "NF-7").at(147, "150127").at(153, "0000000015000")
+                              .at(176, "190126").at(254, "0000000014950").at(395, "000002");
+    Ler(Arquivo({Header400("000000", "1234567"), d, Linha(400).at(1, "9")}));
+    EXPECT_EQ(b.Cedente().Convenio, "1234567");
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "0000000123");  // 71-80: only the convênio-7 reader takes it there
+    EXPECT_EQ(t.SeuNumero, "SEU-7                    ");
+    EXPECT_EQ(t.CaracTitulo, tcVinculada);
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(t.CodigoLiquidacao, "06");
+    EXPECT_EQ(t.CodigoLiquidacaoDescricao, "06-Liquidação Normal");
+    EXPECT_EQ(t.ValorRecebido, Money("149,50"));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2026, 1, 19));
+    EXPECT_EQ(b.NumeroArquivo, 42);
+}
+
+TEST_F(Retorno, Cnab400Convenio6ReasonsAndABadReasonNamesItsLine) {
+    b.Cedente().Convenio = "123456";
+    b.Cedente().SetAgencia("1234");
+    b.Cedente().SetConta("00012345");
+    auto detalhe = [](const char* codigo, const char* motivo, const char* nosso) {
+        return Linha(400).at(1, "1").at(38, "SEU-6").at(63, nosso).at(81, motivo).at(107, "17").at(109, codigo)
+            .at(147, "150127").at(153, "0000000015000").at(395, "000002").s;
+    };
+    Ler(Arquivo({Header400("123456", "       "), detalhe("03", "16", "12345600012"), Linha(400).at(1, "9")}));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "00012");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoComandoRecusado);
+    EXPECT_EQ(t.MotivoRejeicaoComando, (TStringList{"16"}));
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, (TStringList{"16-Comando recusado (motivo 16)"}));
+
+    // A reason that is no number: the reading stops naming the line, the titles stay.
+    try {
+        Ler(Arquivo({Header400("123456", "       "), detalhe("06", "00", "12345600013"), detalhe("03", "AB", "12345600014"),
+                     Linha(400).at(1, "9")}));
+        ADD_FAILURE() << "no error";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Linha 3 do retorno: motivo de rejeição 'AB' não é numérico");
+    }
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00012");
+}
+
+TEST(BancoBrasilTabelas, OccurrencesAndReasonsByLayout) {
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+    TOrviBanco& s = b.Banco();
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(s.BancoClass().CodOcorrenciaToTipo(25), toRetornoBaixaPorProtesto);
+    EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoBaixaAutomatica), "09");
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(toRetornoLiquidado), "06 – Liquidação");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoBaixaSolicitada, 14), "14-Protestado");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoBaixaSolicitada, 99), "99 - Outros Motivos");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoBaixaAutomatica, 14), "14-Protestado");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoBaixaAutomatica, 20), "");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 105), "Registro Rejeitado – Título já Liquidado");
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(s.BancoClass().CodOcorrenciaToTipo(25), toRetornoJurosDispensados);
+    EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoRegistroConfirmado), "02");
+    EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), "02");
+    // Kept as the layout has it: code 17 reads as a kind without a code of its own.
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(s.BancoClass().CodOcorrenciaToTipo(17)), "02-Confirmação de Entrada de Título");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoBaixaSolicitada, 7), "07 - Outros Motivos");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoTipoCobrancaAlterado, 10), "");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoExclusaoNegativacao, 9),
+              "09-Exclusão negativação recusada - motivos diversos");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoExclusaoNegativacao, 15), "");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 74), "74–Comando recusado (motivo 74)");
+    EXPECT_EQ(s.BancoClass().CodOcorrenciaToTipoRemessa(31), toRemessaOutrasOcorrencias);
+}
+
+}  // namespace
+}  // namespace boleto

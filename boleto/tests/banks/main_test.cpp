@@ -1,0 +1,10 @@
+// The bank tests' main: the codes they produced are written for the outside check.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new boleto::banks_testing::GravaCodigos);
+    return RUN_ALL_TESTS();
+}
