@@ -8,6 +8,7 @@
 #include <platform/util/text.h>
 #include <platform/xml/document.h>
 
+#include <cctype>
 #include <filesystem>
 
 namespace fiscal::dfe {
@@ -90,32 +91,56 @@ std::string TProcDFe::ProtocoloDoRecibo(const std::string& texto) {
   }
 }
 
-std::string TProcDFe::ProtocoloDaSituacao(const std::string& texto) const {
+std::string MontarProtocoloSituacao(std::string_view texto, std::string_view tagDFe,
+                                    std::string_view versao) {
   const std::string cStatTexto = platform::util::Trim(Entre(texto, "<cStat>", "</cStat>"));
   const bool cancelado = cStatTexto == "101" || cStatTexto == "151" || cStatTexto == "155";
   const std::string parte = cancelado ? Entre(texto, "<infCanc", "</infCanc>") : Entre(texto, "<infProt", "</infProt>");
-  const std::string ch = "ch" + FptagDFe;
-  return "<prot" + FptagDFe + " versao=\"" + FpVersao + "\"><infProt Id=\"ID" +
+  const std::string tag(tagDFe), ch = "ch" + tag;
+  return "<prot" + tag + " versao=\"" + std::string(versao) + "\"><infProt Id=\"ID" +
          Entre(parte, "<nProt>", "</nProt>") + "\">" + Copiar(texto, "tpAmb") + Copiar(texto, "verAplic") +
          Copiar(texto, ch) + Copiar(parte, "dhRecbto") + Copiar(parte, "nProt") + Copiar(texto, "digVal") +
          Copiar(texto, "cStat") + Copiar(texto, "xMotivo") + Copiar(texto, "cMsg") + Copiar(texto, "xMsg") +
-         "</infProt></prot" + FptagDFe + ">";
+         "</infProt></prot" + tag + ">";
+}
+
+std::string MontarProtocolo(std::string_view tagDFe, std::string_view versao, std::string_view id,
+                            const TCamposProtocolo& c) {
+  using platform::xml::escapeAttribute;
+  using platform::xml::escapeText;
+  const std::string tag(tagDFe);
+  return "<prot" + tag + " versao=\"" + escapeAttribute(versao) + "\"><infProt Id=\"" + escapeAttribute(id) +
+         "\">" + Elemento("tpAmb", TipoAmbienteToStr(c.tpAmb)) + Elemento("verAplic", escapeText(c.verAplic)) +
+         Elemento("ch" + tag, escapeText(c.chave)) + Elemento("dhRecbto", escapeText(c.dhRecbto)) +
+         Elemento("nProt", escapeText(c.nProt)) + Elemento("digVal", escapeText(c.digVal)) +
+         Elemento("cStat", std::to_string(c.cStat)) + Elemento("xMotivo", escapeText(c.xMotivo)) +
+         Elemento("cMsg", std::to_string(c.cMsg)) + Elemento("xMsg", escapeText(c.xMsg)) + "</infProt></prot" +
+         tag + ">";
+}
+
+int UFDoProtocolo(std::string_view verAplic, std::string_view chave) {
+  if (verAplic.substr(0, 2) == "SV") {
+    if (chave.size() < 2 || !std::isdigit(static_cast<unsigned char>(chave[0])) ||
+        !std::isdigit(static_cast<unsigned char>(chave[1])))
+      return 0;
+    return (chave[0] - '0') * 10 + (chave[1] - '0');
+  }
+  return UFToCodigoUF(verAplic.substr(0, 2));
 }
 
 std::string TProcDFe::ProtocoloDosCampos() const {
-  using platform::xml::escapeAttribute;
-  using platform::xml::escapeText;
-  // A shared authoriser ("SV...") answers in the time of the key's state.
-  int uf = verAplic.rfind("SV", 0) == 0 && chDFe.size() >= 2 ? std::atoi(chDFe.substr(0, 2).c_str())
-                                                              : UFToCodigoUF(verAplic.substr(0, 2));
-  const std::string ch = "ch" + FptagDFe;
-  return "<prot" + FptagDFe + " versao=\"" + FpVersao + "\"><infProt Id=\"ID" + escapeAttribute(nProt) + "\">" +
-         Elemento("tpAmb", TipoAmbienteToStr(tpAmb)) + Elemento("verAplic", escapeText(verAplic)) +
-         Elemento(ch, escapeText(chDFe)) + Elemento("dhRecbto", DataHoraComFuso(dhRecbto, uf)) +
-         Elemento("nProt", escapeText(nProt)) + Elemento("digVal", escapeText(digVal)) +
-         Elemento("cStat", std::to_string(cStat)) + Elemento("xMotivo", escapeText(xMotivo)) +
-         Elemento("cMsg", std::to_string(cMsg)) + Elemento("xMsg", escapeText(xMsg)) + "</infProt></prot" +
-         FptagDFe + ">";
+  TCamposProtocolo c;
+  c.tpAmb = tpAmb;
+  c.verAplic = verAplic;
+  c.chave = chDFe;
+  c.dhRecbto = DataHoraComFuso(dhRecbto, UFDoProtocolo(verAplic, chDFe));
+  c.nProt = nProt;
+  c.digVal = digVal;
+  c.cStat = cStat;
+  c.xMotivo = xMotivo;
+  c.cMsg = cMsg;
+  c.xMsg = xMsg;
+  return MontarProtocolo(FptagDFe, FpVersao, "ID" + nProt, c);
 }
 
 void TProcDFe::MontarDosArquivos() {
@@ -129,7 +154,7 @@ void TProcDFe::MontarDosArquivos() {
   if (!PathRetConsReciDFe.empty())
     protocolo = ProtocoloDoRecibo(CarregarExistente(PathRetConsReciDFe));
   else if (!PathRetConsSitDFe.empty())
-    protocolo = ProtocoloDaSituacao(CarregarExistente(PathRetConsSitDFe));
+    protocolo = MontarProtocoloSituacao(CarregarExistente(PathRetConsSitDFe), FptagDFe, FpVersao);
   else
     protocolo = ProtocoloDosCampos();
   XML_DFe = documento;

@@ -9,6 +9,7 @@
 #include <platform/sys/datetime.h>
 
 #include <string>
+#include <string_view>
 
 namespace fiscal::dfe {
 
@@ -51,7 +52,6 @@ class TProcDFe {
  private:
   void MontarDosArquivos();
   std::string ProtocoloDoRecibo(const std::string& texto);
-  std::string ProtocoloDaSituacao(const std::string& texto) const;
   std::string ProtocoloDosCampos() const;
 
   std::string FpVersao;
@@ -59,5 +59,31 @@ class TProcDFe {
   std::string FptagGrupo;
   std::string FptagDFe;
 };
+
+// Builders of a protocol element ("prot" + document tag) shared by the
+// distribution documents of every model.
+struct TCamposProtocolo {
+  TOrviTipoAmbiente tpAmb = taProducao;
+  std::string verAplic;
+  std::string chave;
+  std::string dhRecbto;  // as written
+  std::string nProt;
+  std::string digVal;
+  int cStat = 0;
+  std::string xMotivo;
+  int cMsg = 0;
+  std::string xMsg;
+};
+// The element from the fields, every text escaped; cMsg and xMsg always written.
+std::string MontarProtocolo(std::string_view tagDFe, std::string_view versao, std::string_view id,
+                            const TCamposProtocolo& campos);
+// The element from a stored situation-query answer: the cancellation part
+// (infCanc) when its first cStat is 101, 151 or 155, else infProt; dhRecbto
+// and nProt from that part, the rest at their first place in the answer.
+std::string MontarProtocoloSituacao(std::string_view resposta, std::string_view tagDFe,
+                                    std::string_view versao);
+// The state whose time the authoriser answers in: the key's for a shared
+// authoriser (verAplic "SV..."), else the one verAplic begins with.
+int UFDoProtocolo(std::string_view verAplic, std::string_view chave);
 
 }  // namespace fiscal::dfe

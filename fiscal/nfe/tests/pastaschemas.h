@@ -1,5 +1,5 @@
 #pragma once
-// The folder of the newest official NF-e schema package under
+// Shared helpers of the NF-e tests: the folder of the newest official NF-e schema package under
 // $MV_SHARED_DATA/schemas/nfe holding the given schema file, or empty
 // (tests then skip with a message).
 
@@ -8,6 +8,13 @@
 #include <string>
 
 namespace fiscal::nfe::testing {
+
+// Occurrences of sub in s.
+inline std::size_t Conta(const std::string& s, const std::string& sub) {
+  std::size_t n = 0;
+  for (std::size_t p = s.find(sub); p != std::string::npos; p = s.find(sub, p + 1)) ++n;
+  return n;
+}
 
 inline std::string PastaSchemas(const std::string& arquivo) {
   const char* data = std::getenv("MV_SHARED_DATA");

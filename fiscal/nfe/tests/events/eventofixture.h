@@ -72,11 +72,7 @@ inline TInfEventoCollectionItem& Epec(TEventoNFe& w, const std::string& chave) {
   return e;
 }
 
-inline std::size_t Conta(const std::string& s, const std::string& sub) {
-  std::size_t n = 0;
-  for (std::size_t p = s.find(sub); p != std::string::npos; p = s.find(sub, p + 1)) ++n;
-  return n;
-}
+using testing::Conta;
 
 inline std::string PastaSchemas() { return testing::PastaSchemas("envEvento_v1.00.xsd"); }
 

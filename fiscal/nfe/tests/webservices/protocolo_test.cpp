@@ -1,7 +1,9 @@
 // The document with its protocol (TProcDFe) and the protocol query
 // messages (consSitNFe, retConsSitNFe).
 #include <fiscal/dfe/procdfe.h>
+#include <fiscal/nfe/nfe.h>
 #include <fiscal/nfe/nfeschema.h>
+#include <fiscal/nfe/procnfe.h>
 #include <fiscal/nfe/webservices/conssit.h>
 
 #include <fiscal/dfe/exceptions.h>
@@ -116,6 +118,125 @@ TEST(ProcDFe, MissingFilesAndKeyRaise) {
   std::ofstream(dir.File("sem-id.xml")) << "<NFe xmlns=\"x\"><infNFe/></NFe>";
   p.PathDFe = dir.File("sem-id.xml");
   EXPECT_THROW(p.GerarXML(), dfe::EOrviException);
+}
+
+// --- TProcNFe ---
+
+bool TemAlerta(const TProcNFe& p, const std::string& texto) {
+  for (const std::string& a : p.Gerador().ListaDeAlertas)
+    if (a.find(texto) != std::string::npos) return true;
+  return false;
+}
+
+TEST(ProcNFe, GoldenDocumentAndReceiptWithTwoProtocolsValidates) {
+  platform::sys::TempFolder dir("procnfe");
+  const std::string doc = dir.File("nfe.xml"), rec = dir.File("pro-rec.xml");
+  std::ofstream(doc) << DocumentoAssinado();
+  std::ofstream(rec) << RetConsReci(false);
+  TProcNFe p;
+  p.PathNFe = doc;
+  p.PathRetConsReciNFe = rec;
+  p.Versao = "4.00";
+  ASSERT_TRUE(p.GerarXML()) << p.Gerador().ListaDeAlertas[0];
+  const std::string& xml = p.Gerador().ArquivoFormatoXML;
+  EXPECT_EQ(p.chNFe, Chave());
+  EXPECT_EQ(p.nProt, "135240000000011");
+  EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
+                      "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe xmlns", 0),
+            0u)
+      << xml.substr(0, 200);
+  EXPECT_EQ(Conta(xml, "<protNFe"), 1u);
+  EXPECT_NE(xml.find("<infProt Id=\"ID135240000000011\"><tpAmb>1</tpAmb>"), std::string::npos);
+  const std::string pasta = PastaSchemas();
+  if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  auto r = ValidarSchemaNFe(xml, pasta);
+  EXPECT_TRUE(r.valid) << r.message();
+}
+
+TEST(ProcNFe, MissingDocumentFileGivesTheAlerts) {
+  platform::sys::TempFolder dir("procnfe");
+  TProcNFe p;
+  p.PathNFe = dir.File("nada.xml");
+  p.Gerador().ArquivoFormatoXML = "anterior";
+  EXPECT_FALSE(p.GerarXML());
+  EXPECT_TRUE(TemAlerta(p, "TAG: ID:XR04/NFE(NFE) - Arquivo não encontrado."));
+  EXPECT_TRUE(TemAlerta(p, "ID:XR01/ID/NFE(Numero da chave da NFe) - Nenhum valor informado."));
+  EXPECT_TRUE(TemAlerta(p, "ID:XR06/RECIBO/SITUAÇÃO(RECIBO/SITUAÇÃO) - Arquivo não encontrado."));
+  EXPECT_EQ(p.Gerador().ArquivoFormatoXML, "anterior");
+
+  TProcNFe q;
+  std::ofstream(dir.File("nfe.xml")) << DocumentoAssinado();
+  q.PathNFe = dir.File("nfe.xml");
+  q.PathRetConsReciNFe = dir.File("rec.xml");
+  EXPECT_FALSE(q.GerarXML());
+  EXPECT_TRUE(TemAlerta(q, "ID:XR06/PROTOCOLO(PROTOCOLO) - Arquivo não encontrado."));
+}
+
+TEST(ProcNFe, SituationAnswerWithCancellationTakesInfCanc) {
+  platform::sys::TempFolder dir("procnfe");
+  std::ofstream(dir.File("nfe.xml")) << DocumentoAssinado();
+  std::ofstream(dir.File("sit.xml")) << RetConsSitCancelada();
+  TProcNFe p;
+  p.PathNFe = dir.File("nfe.xml");
+  p.PathRetConsSitNFe = dir.File("sit.xml");
+  p.Versao = "4.00";
+  ASSERT_TRUE(p.GerarXML());
+  EXPECT_NE(p.Gerador().ArquivoFormatoXML.find(
+                "<infProt Id=\"ID135240000000099\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
+                Chave() + "</chNFe><dhRecbto>2024-05-11T09:00:00-03:00</dhRecbto><nProt>135240000000099</nProt>"),
+            std::string::npos);
+}
+
+TEST(ProcNFe, ProtocolFromTheValues) {
+  Fuso fuso;
+  platform::sys::TempFolder dir("procnfe");
+  std::ofstream(dir.File("nfe.xml")) << DocumentoAssinado();
+  struct Caso {
+    const char* versao;
+    const char* nProt;
+    const char* id;
+    const char* dhRecbto;
+  };
+  for (const Caso& c : {Caso{"4.00", "135240000000011", "ID135240000000011", "2024-05-10T14:31:02-03:00"},
+                        Caso{"2.00", "ID135240000000011", "ID135240000000011", "2024-05-10T14:31:02"},
+                        // compared as a number: "10.00" is not below "3.10"
+                        Caso{"10.00", "135240000000011", "ID135240000000011", "2024-05-10T14:31:02-03:00"}}) {
+    TProcNFe p;
+    p.PathNFe = dir.File("nfe.xml");
+    p.Versao = c.versao;
+    p.nProt = c.nProt;
+    p.verAplic = "SP_NFE_PL009_V4";
+    p.dhRecbto = platform::sys::EncodeDateTime(2024, 5, 10, 14, 31, 2);
+    p.cStat = 100;
+    p.xMotivo = "Autorizado </xMotivo><x>";
+    ASSERT_TRUE(p.GerarXML()) << c.versao;
+    const std::string& xml = p.Gerador().ArquivoFormatoXML;
+    EXPECT_NE(xml.find(std::string("<infProt Id=\"") + c.id + "\">"), std::string::npos) << xml;
+    EXPECT_NE(xml.find(std::string("<dhRecbto>") + c.dhRecbto + "</dhRecbto>"), std::string::npos) << c.versao;
+    EXPECT_NE(xml.find("<xMotivo>Autorizado &lt;/xMotivo&gt;&lt;x&gt;</xMotivo><cMsg>0</cMsg><xMsg></xMsg>"),
+              std::string::npos);
+    EXPECT_NO_THROW(platform::xml::Document::parse(xml));
+  }
+}
+
+TEST(ProcNFe, GivenTextsAndCopies) {
+  TProcNFe p;
+  p.Versao = "4.00";
+  p.XML_NFe = "<?xml version=\"1.0\"?><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe/></NFe>";
+  p.XML_prot = "<protNFe versao=\"4.00\"/>";
+  p.PathNFe = "/nao/existe.xml";
+  ASSERT_TRUE(p.GerarXML());
+  EXPECT_EQ(p.Gerador().ArquivoFormatoXML,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
+            "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+            "<infNFe/></NFe><protNFe versao=\"4.00\"/></nfeProc>");
+  // Each record keeps its own writer.
+  TNFe a;
+  a.procNFe = p;
+  TNFe b = a;
+  EXPECT_EQ(b.procNFe.XML_prot, p.XML_prot);
+  EXPECT_NE(&b.procNFe.Gerador(), &a.procNFe.Gerador());
+  EXPECT_TRUE(b.procNFe.Gerador().ArquivoFormatoXML.empty());
 }
 
 TEST(ConsSitNFe, RequestTextAndFileName) {

@@ -90,6 +90,8 @@ inline std::string RetConsSitComEventos() {
          ProcEvento("110111", "135240000000022") + "</retConsSitNFe>";
 }
 
+using testing::Conta;
+
 inline std::string PastaSchemas() { return testing::PastaSchemas("procNFe_v4.00.xsd"); }
 
 // The state time zones for the life of the object.
