@@ -1,6 +1,9 @@
 #include "distdfeint.h"
 
+#include "configuracoes.h"
 #include "exceptions.h"
+#include "nomearquivo.h"
+#include "orvidfe.h"
 #include "pcnconversao.h"
 #include "retcampos.h"
 #include "xmlbase.h"
@@ -122,7 +125,7 @@ std::string DescompactarDocZip(const std::string& base64, std::size_t limite) {
 
 // --- answer ---
 
-TRetDistDFeInt::TRetDistDFeInt(TPastasDistribuicao* aOwner, std::string aTpDFe)
+TRetDistDFeInt::TRetDistDFeInt(TOrviDFe* aOwner, std::string aTpDFe)
     : FOwner(aOwner), FtpDFe(std::move(aTpDFe)) {}
 
 namespace {
@@ -136,13 +139,6 @@ TSituacaoDFe Situacao(const std::string& s) {
   if (s == "3") return snCancelado;
   if (s == "4") return snEncerrado;
   return snAutorizado;
-}
-
-bool Chave44(const std::string& s) {
-  if (s.size() != 44) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
 }
 
 std::string Declarado(const Node& root) {
@@ -299,15 +295,16 @@ void TRetDistDFeInt::LerDocumentoDecodificado(TdocZipCollectionItem& item, const
 
 std::string TRetDistDFeInt::GerarPathDistribuicao(const TdocZipCollectionItem& item) {
   if (!FOwner) return {};
+  TArquivosConf& arquivos = FOwner->Configuracoes().Arquivos();
   switch (item.schema) {
     case schresNFe: case schprocNFe: case schprocCTe: case schprocCTeOS: case schprocMDFe:
     case schprocGTVe: case schprocCTeSimp:
-      return FOwner->GetPathDownload(item.resDFe.xNome, item.resDFe.CNPJCPF, item.resDFe.IE, item.resDFe.dhEmi);
+      return arquivos.GetPathDownload(item.resDFe.xNome, item.resDFe.CNPJCPF, item.resDFe.IE, item.resDFe.dhEmi);
     case schresEvento:
-      return FOwner->GetPathDownloadEvento(item.resEvento.tpEvento, item.resDFe.xNome, item.resEvento.CNPJCPF,
+      return arquivos.GetPathDownloadEvento(item.resEvento.tpEvento, item.resDFe.xNome, item.resEvento.CNPJCPF,
                                            item.resDFe.IE, item.resEvento.dhEvento);
     case schprocEventoNFe: case schprocEventoCTe: case schprocEventoMDFe:
-      return FOwner->GetPathDownloadEvento(item.procEvento.tpEvento, item.resDFe.xNome, item.procEvento.CNPJ,
+      return arquivos.GetPathDownloadEvento(item.procEvento.tpEvento, item.resDFe.xNome, item.procEvento.CNPJ,
                                            item.resDFe.IE, item.procEvento.dhEvento);
     default:
       return {};
@@ -318,10 +315,7 @@ std::string TRetDistDFeInt::GerarNomeArquivo(const TdocZipCollectionItem& item) 
   using platform::util::OnlyNumbers;
   // A key from the peer names a file only when it is a 44-digit key.
   auto chave = [&](const std::string& sufixo) {
-    if (!Chave44(item.resDFe.chDFe))
-      throw EOrviDFeException("Chave de acesso inválida no docZip de NSU " + item.NSU +
-                              ": o documento não foi nomeado");
-    return item.resDFe.chDFe + sufixo;
+    return ChaveParaNomeArquivo(item.resDFe.chDFe, "no docZip de NSU " + item.NSU) + sufixo;
   };
   switch (item.schema) {
     case schresNFe: return chave("-resNFe.xml");
@@ -369,7 +363,8 @@ bool TRetDistDFeInt::LerXml() {
       LerDocumentoDecodificado(item, detail::DescompactarDocZip(item.InfZip, kTamanhoMaximoDocumento));
       const std::string nome = GerarNomeArquivo(item);
       const std::string pasta = GerarPathDistribuicao(item);
-      item.NomeArq = pasta.empty() || nome.empty() ? nome : pasta + "/" + nome;
+      if (pasta.empty() || nome.empty()) item.NomeArq = nome;
+      else item.NomeArq = pasta + (pasta.back() == '/' ? "" : "/") + nome;
     }
     return true;
   } catch (const std::exception& e) {

@@ -148,22 +148,14 @@ struct TdocZipCollectionItem {
   std::string NomeArq;
 };
 
-// The folders of downloaded documents and events, from the DF-e component's
-// file settings (GetPathDownload and GetPathDownloadEvento).
-class TPastasDistribuicao {
- public:
-  virtual ~TPastasDistribuicao() = default;
-  virtual std::string GetPathDownload(const std::string& xNome, const std::string& CNPJ,
-                                      const std::string& IE, TDateTime Data) = 0;
-  virtual std::string GetPathDownloadEvento(TOrviTipoEvento tipoEvento, const std::string& xNome,
-                                            const std::string& CNPJ, const std::string& IE,
-                                            TDateTime Data) = 0;
-};
+class TOrviDFe;
 
 class TRetDistDFeInt {
  public:
-  // aOwner gives the folders (not owned; null: no folder, names only).
-  TRetDistDFeInt(TPastasDistribuicao* aOwner, std::string aTpDFe);
+  // The owner's file settings give the folders (GetPathDownload,
+  // GetPathDownloadEvento); not owned. Without an owner the entries get
+  // their file names only.
+  TRetDistDFeInt(TOrviDFe* aOwner, std::string aTpDFe);
 
   std::string versao;
   TOrviTipoAmbiente tpAmb = taProducao;
@@ -192,7 +184,7 @@ class TRetDistDFeInt {
   std::string GerarPathDistribuicao(const TdocZipCollectionItem& item);
   std::string GerarNomeArquivo(const TdocZipCollectionItem& item) const;
 
-  TPastasDistribuicao* FOwner;
+  TOrviDFe* FOwner;
   std::string FtpDFe;
 };
 

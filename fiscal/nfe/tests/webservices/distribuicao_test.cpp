@@ -1,10 +1,15 @@
 // The DF-e distribution request and answer, and the batch submission answer.
+#include <fiscal/dfe/configuracoes.h>
 #include <fiscal/dfe/distdfeint.h>
+#include <fiscal/dfe/exceptions.h>
+#include <fiscal/dfe/nomearquivo.h>
+#include <fiscal/dfe/orvidfe.h>
 #include <fiscal/dfe/retenvio.h>
 #include <fiscal/nfe/eventosnfe.h>
 
 #include <platform/cert/crypto.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -105,21 +110,12 @@ const std::string kProcEvento =
     "</chNFe><tpEvento>210210</tpEvento><nSeqEvento>1</nSeqEvento><nProt>891240000000001</nProt></infEvento>"
     "</retEvento></procEventoNFe>";
 
-class Pastas : public dfe::TPastasDistribuicao {
- public:
-  std::string GetPathDownload(const std::string&, const std::string& cnpj, const std::string&,
-                              TDateTime) override {
-    return "down/" + cnpj;
-  }
-  std::string GetPathDownloadEvento(TOrviTipoEvento tipo, const std::string&, const std::string& cnpj,
-                                    const std::string&, TDateTime) override {
-    return "evento/" + dfe::TipoEventoToStr(tipo) + "/" + cnpj;
-  }
-};
-
 TEST(RetDistDFeInt, SummaryAndEventWithTheirFileNames) {
-  Pastas pastas;
-  TRetDistDFeInt r(&pastas, "NFe");
+  platform::sys::TempFolder dir("dist");
+  dfe::TOrviDFe dfe;
+  dfe::TArquivosConf& arq = dfe.Configuracoes().Arquivos();
+  arq.SetPathSalvar(dir.Path());
+  TRetDistDFeInt r(&dfe, "NFe");
   r.XmlRetorno = Resposta(DocZip("000000002147483649", "resNFe_v1.01.xsd", ResNFe(kChave)) +
                           DocZip("000000002147483650", "procEventoNFe_v1.00.xsd", kProcEvento));
   ASSERT_TRUE(r.LerXml()) << r.MsgErro;
@@ -134,13 +130,16 @@ TEST(RetDistDFeInt, SummaryAndEventWithTheirFileNames) {
   EXPECT_EQ(res.resDFe.vNF, platform::sys::Currency::FromString("150"));
   EXPECT_EQ(res.resDFe.tpNF, tnSaida);
   EXPECT_EQ(res.XML.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?><resNFe", 0), 0u);
-  EXPECT_EQ(res.NomeArq, std::string("down/11222333000181/") + kChave + "-resNFe.xml");
+  const std::string pastaDoc = arq.GetPathDownload(res.resDFe.xNome, res.resDFe.CNPJCPF, res.resDFe.IE, res.resDFe.dhEmi);
+  EXPECT_EQ(pastaDoc.rfind(dir.Path(), 0), 0u);
+  EXPECT_EQ(res.NomeArq, pastaDoc + (pastaDoc.back() == '/' ? "" : "/") + kChave + "-resNFe.xml");
   const auto& eve = r.docZip[1];
   EXPECT_EQ(eve.schema, dfe::schprocEventoNFe);
   EXPECT_EQ(eve.procEvento.tpEvento, teManifDestCiencia);
   EXPECT_EQ(eve.procEvento.RetinfEvento.nProt, "891240000000001");
   EXPECT_EQ(eve.procEvento.detEvento.descEvento, "Ciencia da Operacao");
-  EXPECT_EQ(eve.NomeArq, std::string("evento/210210/33000167000101/210210") + kChave + "01-procEventoNFe.xml");
+  const std::string pastaEve = arq.GetPathDownloadEvento(teManifDestCiencia, "", "33000167000101", "", eve.procEvento.dhEvento);
+  EXPECT_EQ(eve.NomeArq, pastaEve + (pastaEve.back() == '/' ? "" : "/") + "210210" + kChave + "01-procEventoNFe.xml");
   EXPECT_EQ(r.XML.rfind("<procEventoNFe", 0), 0u);
 }
 
@@ -175,6 +174,17 @@ TEST(RetDistDFeInt, PeerDataNeverBecomesAPath) {
   ASSERT_EQ(r.docZip.Count(), 2);
   EXPECT_EQ(r.docZip[0].NomeArq, std::string(kChave) + "-resNFe.xml");
   EXPECT_EQ(r.docZip[1].NomeArq, "");
+}
+
+TEST(NomeArquivo, OnlyDigitsFromThePeer) {
+  const std::string id = std::string("110111") + kChave + "01";
+  EXPECT_EQ(dfe::PrefixoArquivoEvento("<infEvento Id=\"ID" + id + "\">"), id);
+  EXPECT_EQ(dfe::PrefixoArquivoEvento("<infEvento>"), "");
+  EXPECT_THROW(dfe::PrefixoArquivoEvento("<infEvento Id=\"ID../../../../../../etc/passwd.........................\">"),
+               dfe::EOrviDFeException);
+  EXPECT_THROW(dfe::PrefixoArquivoEvento("<infEvento Id=\"ID110111\">"), dfe::EOrviDFeException);
+  EXPECT_EQ(dfe::ChaveParaNomeArquivo(kChave, "x"), kChave);
+  EXPECT_THROW(dfe::ChaveParaNomeArquivo("3524/../0511222333000181550010000010011123", "x"), dfe::EOrviDFeException);
 }
 
 TEST(RetDistDFeInt, FailuresAnswerFalse) {
