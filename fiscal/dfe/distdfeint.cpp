@@ -2,6 +2,7 @@
 
 #include "configuracoes.h"
 #include "exceptions.h"
+#include "gzip.h"
 #include "nomearquivo.h"
 #include "orvidfe.h"
 #include "pcnconversao.h"
@@ -11,8 +12,6 @@
 #include <platform/cert/crypto.h>
 #include <platform/util/text.h>
 #include <platform/xml/document.h>
-
-#include <zlib.h>
 
 #include <cctype>
 #include <charconv>
@@ -91,34 +90,7 @@ std::string DescompactarDocZip(const std::string& base64, std::size_t limite) {
   } catch (const std::exception&) {
     throw EOrviDFeException("Conteúdo do docZip não está em Base64");
   }
-  z_stream z{};
-  // 15 + 32: gzip or zlib header, detected.
-  if (inflateInit2(&z, 15 + 32) != Z_OK) throw EOrviDFeException("Falha ao descompactar o docZip");
-  z.next_in = reinterpret_cast<Bytef*>(compactado.data());
-  z.avail_in = static_cast<uInt>(compactado.size());
-  std::string saida;
-  char bloco[16384];
-  int rc = Z_OK;
-  while (rc != Z_STREAM_END) {
-    z.next_out = reinterpret_cast<Bytef*>(bloco);
-    z.avail_out = sizeof bloco;
-    rc = inflate(&z, Z_NO_FLUSH);
-    if (rc != Z_OK && rc != Z_STREAM_END) {
-      inflateEnd(&z);
-      throw EOrviDFeException("Falha ao descompactar o docZip");
-    }
-    saida.append(bloco, sizeof bloco - z.avail_out);
-    if (saida.size() > limite) {
-      inflateEnd(&z);
-      throw EOrviDFeException("Documento do docZip maior que o limite de " + std::to_string(limite) + " bytes");
-    }
-    if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) {
-      inflateEnd(&z);
-      throw EOrviDFeException("Falha ao descompactar o docZip");
-    }
-  }
-  inflateEnd(&z);
-  return saida;
+  return DescompactarGzip(compactado, limite);
 }
 
 }  // namespace detail

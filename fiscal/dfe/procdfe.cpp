@@ -18,16 +18,6 @@ namespace {
 constexpr const char* kArquivoNaoEncontrado = "Arquivo não encontrado";
 constexpr const char* kNenhumValor = "Nenhum valor informado";
 
-// The text between the first `inicio` and the next `fim`; empty when either is missing.
-std::string Entre(std::string_view texto, std::string_view inicio, std::string_view fim) {
-  std::size_t a = texto.find(inicio);
-  if (a == std::string_view::npos) return {};
-  a += inicio.size();
-  std::size_t b = texto.find(fim, a);
-  if (b == std::string_view::npos) return {};
-  return std::string(texto.substr(a, b - a));
-}
-
 std::string Elemento(std::string_view tag, std::string_view conteudo) {
   return "<" + std::string(tag) + ">" + std::string(conteudo) + "</" + std::string(tag) + ">";
 }
@@ -36,7 +26,7 @@ std::string Elemento(std::string_view tag, std::string_view conteudo) {
 // from the source is written empty.
 std::string Copiar(std::string_view fonte, std::string_view tag) {
   const std::string t(tag);
-  return Elemento(tag, Entre(fonte, "<" + t + ">", "</" + t + ">"));
+  return Elemento(tag, TextoEntre(fonte, "<" + t + ">", "</" + t + ">"));
 }
 
 std::string CarregarExistente(const std::string& caminho) {
@@ -91,14 +81,23 @@ std::string TProcDFe::ProtocoloDoRecibo(const std::string& texto) {
   }
 }
 
+std::string TextoEntre(std::string_view texto, std::string_view inicio, std::string_view fim) {
+  std::size_t a = texto.find(inicio);
+  if (a == std::string_view::npos) return {};
+  a += inicio.size();
+  std::size_t b = texto.find(fim, a);
+  if (b == std::string_view::npos) return {};
+  return std::string(texto.substr(a, b - a));
+}
+
 std::string MontarProtocoloSituacao(std::string_view texto, std::string_view tagDFe,
                                     std::string_view versao) {
-  const std::string cStatTexto = platform::util::Trim(Entre(texto, "<cStat>", "</cStat>"));
+  const std::string cStatTexto = platform::util::Trim(TextoEntre(texto, "<cStat>", "</cStat>"));
   const bool cancelado = cStatTexto == "101" || cStatTexto == "151" || cStatTexto == "155";
-  const std::string parte = cancelado ? Entre(texto, "<infCanc", "</infCanc>") : Entre(texto, "<infProt", "</infProt>");
+  const std::string parte = cancelado ? TextoEntre(texto, "<infCanc", "</infCanc>") : TextoEntre(texto, "<infProt", "</infProt>");
   const std::string tag(tagDFe), ch = "ch" + tag;
   return "<prot" + tag + " versao=\"" + std::string(versao) + "\"><infProt Id=\"ID" +
-         Entre(parte, "<nProt>", "</nProt>") + "\">" + Copiar(texto, "tpAmb") + Copiar(texto, "verAplic") +
+         TextoEntre(parte, "<nProt>", "</nProt>") + "\">" + Copiar(texto, "tpAmb") + Copiar(texto, "verAplic") +
          Copiar(texto, ch) + Copiar(parte, "dhRecbto") + Copiar(parte, "nProt") + Copiar(texto, "digVal") +
          Copiar(texto, "cStat") + Copiar(texto, "xMotivo") + Copiar(texto, "cMsg") + Copiar(texto, "xMsg") +
          "</infProt></prot" + tag + ">";
@@ -146,7 +145,7 @@ std::string TProcDFe::ProtocoloDosCampos() const {
 void TProcDFe::MontarDosArquivos() {
   nProt = platform::util::OnlyNumbers(nProt);
   const std::string documento = CarregarExistente(PathDFe);
-  chDFe = Entre(documento, "Id=\"" + FptagDFe, "\"");
+  chDFe = TextoEntre(documento, "Id=\"" + FptagDFe, "\"");
   if (platform::util::Trim(chDFe).empty())
     throw EOrviException("Numero da chave da DFe: " + std::string(kNenhumValor));
 

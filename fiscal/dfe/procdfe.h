@@ -82,6 +82,8 @@ std::string MontarProtocolo(std::string_view tagDFe, std::string_view versao, st
 // and nProt from that part, the rest at their first place in the answer.
 std::string MontarProtocoloSituacao(std::string_view resposta, std::string_view tagDFe,
                                     std::string_view versao);
+// The text between the first `inicio` and the next `fim`; empty when either is missing.
+std::string TextoEntre(std::string_view texto, std::string_view inicio, std::string_view fim);
 // The state whose time the authoriser answers in: the key's for a shared
 // authoriser (verAplic "SV..."), else the one verAplic begins with.
 int UFDoProtocolo(std::string_view verAplic, std::string_view chave);

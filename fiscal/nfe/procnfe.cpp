@@ -17,14 +17,6 @@ namespace {
 constexpr const char* kArquivoNaoEncontrado = "Arquivo não encontrado";
 constexpr const char* kNenhumValor = "Nenhum valor informado";
 
-std::string Entre(std::string_view texto, std::string_view inicio, std::string_view fim) {
-  std::size_t a = texto.find(inicio);
-  if (a == std::string_view::npos) return {};
-  a += inicio.size();
-  std::size_t b = texto.find(fim, a);
-  return b == std::string_view::npos ? std::string() : std::string(texto.substr(a, b - a));
-}
-
 bool Existe(const std::string& caminho) {
   std::error_code ec;
   return !caminho.empty() && std::filesystem::is_regular_file(caminho, ec);
@@ -49,7 +41,7 @@ void TProcNFe::ColetarDosArquivos() {
   if (Existe(PathNFe)) nfe = dfe::CarregarTextoArquivo(PathNFe);
   else g.wAlerta("XR04", "NFE", "NFE", kArquivoNaoEncontrado);
 
-  chNFe = Entre(nfe, "Id=\"NFe", "\"");
+  chNFe = dfe::TextoEntre(nfe, "Id=\"NFe", "\"");
   if (platform::util::Trim(chNFe).empty()) g.wAlerta("XR01", "ID/NFE", "Numero da chave da NFe", kNenhumValor);
 
   if (PathRetConsReciNFe.empty() && PathRetConsSitNFe.empty()) {

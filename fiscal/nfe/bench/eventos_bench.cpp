@@ -5,12 +5,11 @@
 
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/dfe/distdfeint.h>
+#include <fiscal/dfe/gzip.h>
 #include <fiscal/nfe/events/eventonfe.h>
 #include <fiscal/nfe/rules/validarregras.h>
 #include <platform/cert/crypto.h>
 #include <platform/sys/datetime.h>
-
-#include <zlib.h>
 
 #include <string>
 
@@ -94,26 +93,13 @@ void EnvEvento20(benchmark::State& state) {
 }
 BENCHMARK(EnvEvento20)->Unit(benchmark::kMicrosecond);
 
-std::string Gzip(const std::string& texto) {
-  z_stream z{};
-  deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-  std::string saida(compressBound(static_cast<uLong>(texto.size())) + 64, '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(texto.data()));
-  z.avail_in = static_cast<uInt>(texto.size());
-  z.next_out = reinterpret_cast<Bytef*>(saida.data());
-  z.avail_out = static_cast<uInt>(saida.size());
-  deflate(&z, Z_FINISH);
-  saida.resize(z.total_out);
-  deflateEnd(&z);
-  return saida;
-}
 
 void Distribuicao50(benchmark::State& state) {
   const std::string res = "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>" + kChave +
                           "</chNFe><CNPJ>11222333000181</CNPJ><xNome>EMPRESA</xNome><IE>1</IE>"
                           "<dhEmi>2024-05-10T14:30:00-03:00</dhEmi><tpNF>1</tpNF><vNF>150.00</vNF>"
                           "<cSitNFe>1</cSitNFe></resNFe>";
-  const std::string zip = platform::cert::base64Encode(Gzip(res));
+  const std::string zip = platform::cert::base64Encode(fiscal::dfe::CompactarGzip(res));
   std::string lote;
   for (int i = 0; i < 50; ++i)
     lote += "<docZip NSU=\"" + std::to_string(1000 + i) + "\" schema=\"resNFe_v1.01.xsd\">" + zip + "</docZip>";

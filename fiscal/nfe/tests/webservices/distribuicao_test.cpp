@@ -2,6 +2,7 @@
 #include <fiscal/dfe/configuracoes.h>
 #include <fiscal/dfe/distdfeint.h>
 #include <fiscal/dfe/exceptions.h>
+#include <fiscal/dfe/gzip.h>
 #include <fiscal/dfe/nomearquivo.h>
 #include <fiscal/dfe/orvidfe.h>
 #include <fiscal/dfe/retenvio.h>
@@ -12,7 +13,6 @@
 #include <platform/sys/paths.h>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <string>
 
@@ -67,19 +67,7 @@ TEST(DistDFeInt, RequestTexts) {
   EXPECT_EQ(p.GerarXML().find("cUFAutor"), std::string::npos);
 }
 
-std::string Gzip(const std::string& texto) {
-  z_stream z{};
-  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-  std::string saida(compressBound(static_cast<uLong>(texto.size())) + 64, '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(texto.data()));
-  z.avail_in = static_cast<uInt>(texto.size());
-  z.next_out = reinterpret_cast<Bytef*>(saida.data());
-  z.avail_out = static_cast<uInt>(saida.size());
-  deflate(&z, Z_FINISH);
-  saida.resize(z.total_out);
-  deflateEnd(&z);
-  return saida;
-}
+std::string Gzip(const std::string& texto) { return dfe::CompactarGzip(texto); }
 
 std::string DocZip(const std::string& nsu, const std::string& schema, const std::string& xml) {
   return "<docZip NSU=\"" + nsu + "\" schema=\"" + schema + "\">" + platform::cert::base64Encode(Gzip(xml)) +
