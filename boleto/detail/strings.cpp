@@ -51,6 +51,11 @@ std::string Copy(std::string_view s, long index, long count) {
     return util::Copy(s, index, count);
 }
 
+void PorNaColuna(std::string& linha, long pos, std::string_view v) {
+    const long n = static_cast<long>(Length(v));
+    linha = Copy(linha, 1, pos - 1) + std::string(v) + Copy(linha, pos + n, static_cast<long>(Length(linha)));
+}
+
 std::size_t Length(std::string_view s) { return LinhaConhecida(s) || IsAscii(s) ? s.size() : util::Length(s); }
 
 std::string DigitsOnly(std::string_view s) { return util::OnlyNumbers(s); }

@@ -35,6 +35,8 @@ bool IsAscii(std::string_view s);
 // while the text up to the field's end is ASCII, as return lines almost always are.
 std::string Copy(std::string_view s, long index, long count);
 std::size_t Length(std::string_view s);
+// Writes v over the characters of linha from the 1-based column pos on.
+void PorNaColuna(std::string& linha, long pos, std::string_view v);
 // While it lives, Copy and Length on this very line (same bytes in memory)
 // skip the ASCII scan when the line is ASCII: readers take dozens of fields
 // from each line. The line must stay unchanged meanwhile.

@@ -1,7 +1,7 @@
 #pragma once
-// TOrviBancoAthenaBradesco: bank layout created by the selector for cobBancoAthenaBradesco.
-// Identity and field widths; the remittance records, return reader and
-// bank rules of this layout are not written yet (base answers until then).
+// TOrviBancoAthenaBradesco: created by the selector for cobBancoAthenaBradesco.
+// Bradesco's layout and identity, with its own CNAB 400 header and one
+// detail line per title (no message or guarantor records).
 #include <string>
 
 #include "boleto/banks/bradesco/bancobradesco.h"
@@ -10,8 +10,11 @@ namespace boleto {
 
 class TOrviBancoAthenaBradesco : public TOrviBancoBradesco {
 public:
-    explicit TOrviBancoAthenaBradesco(TOrviBanco& owner);
+    using TOrviBancoBradesco::TOrviBancoBradesco;
     MV_BOLETO_LAYOUT(TOrviBancoAthenaBradesco)
+
+    void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
+    void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
 };
 
 }  // namespace boleto

@@ -1,12 +1,112 @@
 #include "boleto/banks/bocombbm/bancobocombbm.h"
 
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+#include "boleto/banco.h"
+#include "boleto/banks/bradesco/bradescocomum.h"
+#include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/strings.h"
+
 namespace boleto {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+using namespace detail;
+
+namespace {
+
+constexpr const char* kSo400 = "Não permitido para o layout deste banco.";
+
+}  // namespace
 
 TOrviBancoBocomBBM::TOrviBancoBocomBBM(TOrviBanco& owner) : TOrviBancoBradesco(owner) {
     fpNumeroCorrespondente = 107;
     fpNumero = 237;
     fpDensidadeGravacao = "01600000";
     fpOrientacoesBanco = {"Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto."};
+}
+
+void TOrviBancoBocomBBM::GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
+    TOrviBoleto& b = Boleto();
+    const TOrviCedente& c = Cedente();
+    // The company name is the first title's guarantor when it has one.
+    std::string nome = c.Nome;
+    if (b.ListadeBoletos().Count() > 0 && !b.ListadeBoletos()[0].Sacado.SacadoAvalista.NomeAvalista.empty())
+        nome = b.ListadeBoletos()[0].Sacado.SacadoAvalista.NomeAvalista;
+    const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
+    const std::string linha = "01REMESSA01" + BlankRight("COBRANCA", 15) + ZeroLeft(c.CodigoCedente, 20) +
+                              BlankRight(nome, 30) + IntDigits(fpNumero, 3) + BlankRight(fpNome, 15) +
+                              sys::FormatDateTime("ddmmyy", data) + std::string(8, ' ') +
+                              BlankLeft(fpCodParametroMovimento, 2) +
+                              NumeroCampo(numeroRemessa, 7, "Remessa, número do arquivo") + std::string(277, ' ') +
+                              "000001";
+    remessa.push_back(UpperAscii(linha));
+}
+
+std::string TOrviBancoBocomBBM::MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) {
+    return LinhaMensagens400(t, t.Mensagem, registros);  // the message as it is
+}
+
+std::int64_t TOrviBancoBocomBBM::CalcularPercentualMulta(const TOrviTitulo& t) const {
+    return Cents(TOrviBancoBradesco::CalcularPercentualMulta(t));
+}
+
+std::string TOrviBancoBocomBBM::MontarRegistroDetalhe400(const TOrviTitulo& t, const TStringList& remessa) {
+    std::string linha = TOrviBancoBradesco::MontarRegistroDetalhe400(t, remessa);
+    const TOrviSacado& s = t.Sacado;
+    const TOrviSacadoAvalista& a = s.SacadoAvalista;
+    auto put = [&](long pos, const std::string& v) { PorNaColuna(linha, pos, v); };
+    put(38, BlankRight(t.SeuNumero.empty() ? t.NumeroDocumento : t.SeuNumero, 25));
+    put(63, "237");
+    put(67, NumeroCampo(CalcularPercentualMulta(t), 4, TituloCampo(t, "percentual de multa")));
+    put(94, "N");
+    put(106, " ");
+    put(111, BlankRight(t.NumeroDocumento.empty() ? t.SeuNumero : t.NumeroDocumento, 10));
+    put(161, NumeroCampo(Cents(t.ValorMoraJuros), 13, TituloCampo(t, "juros de mora")));
+    put(327, BlankRight(s.CEP, 8));
+    put(335, ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + "  " + BlankRight(a.NomeAvalista, 43));
+    return linha;
+}
+
+std::string TOrviBancoBocomBBM::GerarRegistroHeader240(int) { throw platform::sys::Exception(kSo400); }
+
+void TOrviBancoBocomBBM::LerRetorno240(const TStringList&) { throw platform::sys::Exception(kSo400); }
+
+void TOrviBancoBocomBBM::LerRetorno400(const TStringList& retorno) {
+    // The base reader checks the file's bank against 107 and names "BoComBBM".
+    struct Restaura {
+        TOrviBancoBocomBBM& l;
+        std::string nome;
+        ~Restaura() {
+            l.fpNome = nome;
+            l.fpNumero = 237;
+        }
+    } restaura{*this, fpNome};
+    fpNome = "BoComBBM";
+    fpNumero = 107;
+    TOrviBancoBradesco::LerRetorno400(retorno);
+}
+
+TOrviTipoOcorrencia TOrviBancoBocomBBM::CodOcorrenciaToTipo(int codigo) {
+    return bradesco::CodOcorrenciaToTipo(bradesco::Variante::BocomBBM, c400, codigo);
+}
+
+std::string TOrviBancoBocomBBM::TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) {
+    return bradesco::TipoOcorrenciaToCod(bradesco::Variante::BocomBBM, c400, tipo);
+}
+
+std::string TOrviBancoBocomBBM::TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) {
+    return bradesco::TipoOcorrenciaToDescricao(bradesco::Variante::BocomBBM, c400, tipo);
+}
+
+std::string TOrviBancoBocomBBM::TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) {
+    return bradesco::TipoOcorrenciaToCodRemessa(c400, tipo);
+}
+
+std::string TOrviBancoBocomBBM::CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, const std::string& codigo) {
+    return bradesco::Motivo(bradesco::Variante::BocomBBM, tipo, codigo);
 }
 
 }  // namespace boleto

@@ -15,6 +15,14 @@ std::string CampoLivre(const TOrviCedente& c, const TOrviTitulo& t);
 // Carteira "/" nosso número "-" digit.
 std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t);
 
+// CNAB 240 segment pieces: columns 1-17, segment P and Q after them, and
+// columns 66-240 of segment R.
+std::string Segmento240(TOrviBancoClass& l, int registro, char segmento, const std::string& movimento);
+std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitulo& t, const std::string& inicio);
+// Money Plus leaves out the district from the address and the guarantor.
+std::string SegmentoQ(const TOrviTitulo& t, const std::string& inicio, bool comBairroEAvalista);
+std::string MultaSegmentoR(TOrviBancoClass& l, const TOrviTitulo& t);
+
 // Variants of the shared tables.
 enum class Variante { Bradesco, MoneyPlus, BocomBBM };
 

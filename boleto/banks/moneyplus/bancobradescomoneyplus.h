@@ -1,7 +1,9 @@
 #pragma once
-// TOrviBancoBradescoMoneyPlus: bank layout created by the selector for cobMoneyPlus.
-// Identity and field widths; the remittance records, return reader and
-// bank rules of this layout are not written yet (base answers until then).
+// TOrviBancoBradescoMoneyPlus: the Money Plus layout (bank 274), created by
+// the selector for cobMoneyPlus. Bradesco's model (digit "P", free field,
+// printed nosso número, code tables) on the base class, with its own species
+// codes, CNAB 400 records by layout version (2, 3, 84), CNAB 240 segments
+// numbered by the title's position and numeric reason texts.
 #include <string>
 
 #include "boleto/bancoclass.h"
@@ -12,6 +14,23 @@ class TOrviBancoBradescoMoneyPlus : public TOrviBancoClass {
 public:
     explicit TOrviBancoBradescoMoneyPlus(TOrviBanco& owner);
     MV_BOLETO_LAYOUT(TOrviBancoBradescoMoneyPlus)
+
+    std::string FormatarDigitoModulo() override;
+    std::string DefineCampoLivreCodigoBarras(const TOrviTitulo& t) override;
+    std::string MontarCampoNossoNumero(const TOrviTitulo& t) override;
+    std::string DefineEspecieDoc(const TOrviTitulo& t) override;
+    int DefinePosicaoAgenciaRetorno() override;
+    int DefinePosicaoContaRetorno() override;
+    std::string MontarCampoCodigoCedente(const TOrviTitulo& t) override;
+    void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
+    std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    std::string TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) override;
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
+    using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
 };
 
 }  // namespace boleto

@@ -1,7 +1,7 @@
 #pragma once
-// TOrviBancoQITechSCD: bank layout created by the selector for cobBancoQITechSCD.
-// Identity and field widths; the remittance records, return reader and
-// bank rules of this layout are not written yet (base answers until then).
+// TOrviBancoQITechSCD: QI Tech SCD (bank 329), created by the selector for
+// cobBancoQITechSCD. Bradesco's layout under its own number and name, with
+// its payment place and Bradesco's reason texts naming QI Tech.
 #include <string>
 
 #include "boleto/banks/bradesco/bancobradesco.h"
@@ -12,6 +12,10 @@ class TOrviBancoQITechSCD : public TOrviBancoBradesco {
 public:
     explicit TOrviBancoQITechSCD(TOrviBanco& owner);
     MV_BOLETO_LAYOUT(TOrviBancoQITechSCD)
+
+    std::string GetLocalPagamento() override;
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, const std::string& codigo) override;
+    using TOrviBancoBradesco::CodMotivoRejeicaoToDescricao;
 };
 
 }  // namespace boleto

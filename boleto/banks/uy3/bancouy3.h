@@ -1,7 +1,6 @@
 #pragma once
-// TOrviBancoUY3: bank layout created by the selector for cobBancoUY3.
-// Identity and field widths; the remittance records, return reader and
-// bank rules of this layout are not written yet (base answers until then).
+// TOrviBancoUY3: UY3 (bank 457), created by the selector for cobBancoUY3.
+// Bradesco's layout under its own number and name.
 #include <string>
 
 #include "boleto/banks/bradesco/bancobradesco.h"
