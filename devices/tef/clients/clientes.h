@@ -1,0 +1,292 @@
+#pragma once
+// The payment clients the component creates, one of each kind.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "devices/tef/tefclass.h"
+#include "devices/tef/tefresp.h"
+
+namespace devices::tef {
+
+// ---- the plain file-exchange clients ----
+
+class TOrviTEFDDial : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDDial(TOrviTEFD* owner);
+};
+class TOrviTEFDDisc : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDDisc(TOrviTEFD* owner);
+};
+class TOrviTEFDHiper : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDHiper(TOrviTEFD* owner);
+};
+class TOrviTEFDGpu : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDGpu(TOrviTEFD* owner);
+};
+// Adds 099-000 = "1" to a CRT or CNF while other responses are pending.
+class TOrviTEFDAuttar : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDAuttar(TOrviTEFD* owner);
+    void FinalizarRequisicao() override;
+};
+class TOrviTEFDGoodCard : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDGoodCard(TOrviTEFD* owner);
+};
+class TOrviTEFDFoxWin : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDFoxWin(TOrviTEFD* owner);
+};
+class TOrviTEFDPetroCard : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDPetroCard(TOrviTEFD* owner);
+};
+class TOrviTEFDCrediShop : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDCrediShop(TOrviTEFD* owner);
+};
+class TOrviTEFDConvCard : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDConvCard(TOrviTEFD* owner);
+};
+class TOrviTEFDCliSitefModular : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDCliSitefModular(TOrviTEFD* owner);
+};
+class TOrviTEFDDirecao : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDDirecao(TOrviTEFD* owner);
+};
+// Adds a PIX payment (header "PIX"); nothing in the system calls it.
+class TOrviTEFDElgin : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDElgin(TOrviTEFD* owner);
+    bool PIX(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "", int moeda = 0);
+};
+
+// ---- the clients with identification and capabilities fields ----
+
+// Response of the dial client with separate customer and establishment copies.
+class TOrviTEFDRespScopeGetcard : public TOrviTEFDRespTXT {
+public:
+    void ConteudoToProperty() override;
+    void ProcessarTipoInterno(const TOrviTEFLinha& linha) override;
+};
+
+class TOrviTEFDDialScopeGetcard : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDDialScopeGetcard(TOrviTEFD* owner);
+    bool SuportaViasDiferenciadas = true;
+    void AdicionarIdentificacao() override;
+    void FinalizarRequisicao() override;
+    void ProcessarResposta() override;
+    std::unique_ptr<TOrviTEFDResp> NovaResposta() const override;
+    // The number written in 706-000.
+    int Capacidades() const;
+};
+
+class TOrviTEFDRespPayGo : public TOrviTEFDRespTXT {
+public:
+    void ConteudoToProperty() override;
+    void ProcessarTipoInterno(const TOrviTEFLinha& linha) override;
+};
+
+class TOrviTEFDPayGo : public TOrviTEFDClassTXT {
+public:
+    explicit TOrviTEFDPayGo(TOrviTEFD* owner);
+    bool SuportaReajusteValor() const { return fSuportaReajusteValor; }
+    void SetSuportaReajusteValor(bool v) { fSuportaReajusteValor = v; }
+    bool SuportaNSUEstendido() const { return fSuportaNSUEstendido; }
+    void SetSuportaNSUEstendido(bool v) { fSuportaNSUEstendido = v; }
+    bool SuportaViasDiferenciadas() const { return fSuportaViasDiferenciadas; }
+    void SetSuportaViasDiferenciadas(bool v) { fSuportaViasDiferenciadas = v; }
+    void Inicializar() override;
+    void AdicionarIdentificacao() override;
+    void FinalizarRequisicao() override;
+    void ProcessarResposta() override;
+    std::unique_ptr<TOrviTEFDResp> NovaResposta() const override;
+    int Capacidades() const;
+
+private:
+    bool fSuportaReajusteValor = false;
+    bool fSuportaNSUEstendido = true;
+    bool fSuportaViasDiferenciadas = true;
+};
+
+// ---- the direct clients (their own request layout) ----
+
+// Response layout shared by the Banese, TicketCar and CliDTEF clients.
+class TOrviTEFDRespDireta : public TOrviTEFDResp {
+public:
+    bool TransacaoAprovada() const override { return true; }
+    void ConteudoToProperty() override;
+    // Line Identificacao-000 with the bytes below 32 and from 128 up escaped.
+    void GravaInformacao(int identificacao, const std::string& informacao);
+
+protected:
+    enum TVariante { vBanese, vTicketCar, vCliDTEF };
+    virtual TVariante Variante() const = 0;
+};
+
+class TOrviTEFDRespBanese : public TOrviTEFDRespDireta {
+protected:
+    TVariante Variante() const override { return vBanese; }
+};
+class TOrviTEFDRespTicketCar : public TOrviTEFDRespDireta {
+protected:
+    TVariante Variante() const override { return vTicketCar; }
+};
+class TOrviTEFDRespCliDTEF : public TOrviTEFDRespDireta {
+protected:
+    TVariante Variante() const override { return vCliDTEF; }
+};
+
+// The steps the direct clients share: recording a payment, confirming the
+// copies left behind, printing a receipt on a gerencial report.
+class TOrviTEFDClassDireta : public TOrviTEFDClass {
+public:
+    explicit TOrviTEFDClassDireta(TOrviTEFD* owner) : TOrviTEFDClass(owner) {}
+    bool ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor) override;
+    void ConfirmarEReimprimirTransacoesPendentes();
+
+protected:
+    // Receipt lines on a gerencial report; 'comMensagem' blocks input and
+    // shows "IMPRIMINDO..." (Banese, CliDTEF), TicketCar prints plainly.
+    void ImprimirComprovante(const std::vector<std::string>& linhas, bool comMensagem);
+    // Whether the copy keeps the reduced customer copy flag (not Banese).
+    virtual bool CopiaViaReduzida() const { return true; }
+    // Finalizacao passed to CNF by the confirmation routine.
+    virtual std::string FinalizacaoConfirmacao(std::size_t listados) const;
+    // Waits for a file, as the payment programs of these clients answer.
+    bool AguardarArquivo(const std::string& arquivo);
+    std::string fDocumentosProcessados;
+    std::vector<std::string> fRespostas;
+};
+
+using TOrviTEFDBaneseObtemInformacao = std::function<void(int& itemSelecionado)>;
+
+class TOrviTEFDBanese : public TOrviTEFDClassDireta {
+public:
+    explicit TOrviTEFDBanese(TOrviTEFD* owner);
+    const std::string& ArqRespBkp() const { return fArqRespBkp; }
+    void SetArqRespBkp(const std::string& v);
+    std::string ArqRespMovBkp;
+    TOrviTEFDBaneseObtemInformacao OnObtemInformacao;
+
+    void Inicializar() override;
+    bool ADM() override;
+    bool CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "",
+             int moeda = 0) override;
+    bool CHQ(double, const std::string&, const std::string&, const std::string&, char, const std::string&, TDateTime,
+             const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+             const std::string&, const std::string&, const std::string&) override {
+        return false;
+    }
+    bool CNC() override { return true; }
+    bool CNC(const std::string&, const std::string&, TDateTime, double, const std::string&) override { return true; }
+    void NCN() override {}
+    void NCN(const std::string&, const std::string&, const std::string&, double, const std::string&) override {}
+    void CNF() override { EnviarConfirmacao(); }
+    void CNF(const std::string&, const std::string&, const std::string&, const std::string&) override {
+        EnviarConfirmacao();
+    }
+    void AtivarGP() override;
+    void VerificaAtivo() override {}
+    std::unique_ptr<TOrviTEFDResp> NovaResposta() const override;
+
+    // "SP0001TTTTC" + the amount in 12 digits, and the other request lines.
+    static std::string LinhaPagamento(double valor);
+
+protected:
+    bool CopiaViaReduzida() const override { return false; }
+
+private:
+    enum TPergunta { pgPagamento, pgRelatorio, pgMovimento };
+    bool ExecutarTransacao(const std::string& header, double valor);
+    bool EnviarPergunta(TPergunta tipo, double valor);
+    bool AguardarResposta(TPergunta tipo);
+    void EnviarConfirmacao();
+    std::vector<std::string> MontarResposta(const std::string& hora, const std::vector<std::string>& lista,
+                                            bool modoComprovante);
+    std::string fArqRespBkp;
+};
+
+using TOrviTEFDTicketCarObtemDadosVenda = std::function<void(
+    int& numGNF, int& numCOO, int& numCNF, int& codProduto, int& indProdServ, int& indISS, int& posTotalizador,
+    std::string& codTCS, std::string& descricaoProduto, double& quantProduto, double& vlrDesconto, double& vlrUnitario)>;
+using TOrviTEFDTicketCarObtemListaProdutos = std::function<void(std::vector<std::string>& listaProdutos)>;
+
+class TOrviTEFDTicketCar : public TOrviTEFDClassDireta {
+public:
+    explicit TOrviTEFDTicketCar(TOrviTEFD* owner);
+    int NumLoja = 0;
+    int NumCaixa = 0;
+    bool AtualizaPrecos = false;
+    TOrviTEFDTicketCarObtemDadosVenda OnObtemDadosVenda;
+    TOrviTEFDTicketCarObtemListaProdutos OnObtemListaProdutos;
+
+    void Inicializar() override;
+    bool ADM() override;
+    bool CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "",
+             int moeda = 0) override;
+    bool CHQ(double, const std::string&, const std::string&, const std::string&, char, const std::string&, TDateTime,
+             const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+             const std::string&, const std::string&, const std::string&) override {
+        return false;
+    }
+    bool CNC() override { return true; }
+    bool CNC(const std::string&, const std::string&, TDateTime, double, const std::string&) override { return true; }
+    void NCN() override {}
+    void NCN(const std::string&, const std::string&, const std::string&, double, const std::string&) override {}
+    void CNF() override {}
+    void CNF(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void AtivarGP() override;
+    void VerificaAtivo() override {}
+    std::unique_ptr<TOrviTEFDResp> NovaResposta() const override;
+
+    // The request lines of a payment (or of an administrative call).
+    std::vector<std::string> MontarRequisicao(const std::string& header, double valor);
+
+private:
+    bool ExecutarTransacao(const std::string& header, double valor);
+    bool EnviarRequisicao(const std::string& header, double valor);
+    bool AguardarResposta();
+    TOrviTEFArquivo fConteudoRet;
+    TOrviTEFArquivo fConteudoResp;
+};
+
+// ---- clients of a later stage: present in the list, not yet usable ----
+
+class TOrviTEFDClassIndisponivel : public TOrviTEFDClass {
+public:
+    TOrviTEFDClassIndisponivel(TOrviTEFD* owner, TOrviTEFDTipo tipo, const std::string& nome);
+    void Inicializar() override;
+    void AtivarGP() override;
+};
+
+class TOrviTEFDPayGoWeb : public TOrviTEFDClassIndisponivel {
+public:
+    explicit TOrviTEFDPayGoWeb(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpPayGoWeb, "PayGoWeb") {}
+};
+class TOrviTEFDCliSiTef : public TOrviTEFDClassIndisponivel {
+public:
+    explicit TOrviTEFDCliSiTef(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCliSiTef, "CliSiTef") {}
+};
+class TOrviTEFDVeSPague : public TOrviTEFDClassIndisponivel {
+public:
+    explicit TOrviTEFDVeSPague(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpVeSPague, "VeSPague") {}
+};
+class TOrviTEFDCliDTEF : public TOrviTEFDClassIndisponivel {
+public:
+    explicit TOrviTEFDCliDTEF(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCliDTEF, "CliDTEF") {}
+};
+class TOrviTEFDCappta : public TOrviTEFDClassIndisponivel {
+public:
+    explicit TOrviTEFDCappta(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCappta, "Cappta") {}
+};
+
+}  // namespace devices::tef

@@ -1,0 +1,418 @@
+// What happens to a response once the exchange delivered it: printing of
+// non-payment receipts, recording of approved payments with their backup
+// copies, value checks, and the recovery of an interrupted sale.
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include "devices/tef/tefclass.h"
+#include "devices/tef/tefd.h"
+#include "devices/tef/teferros.h"
+
+namespace devices::tef {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+namespace {
+const char* const kErroImpressao = "Erro na impressão.\r\nDeseja tentar novamente ?";
+}  // namespace
+
+void TOrviTEFDClass::CopiarResposta(std::string& arqBackup) {
+    arqBackup = ProximoArquivoBackup();
+    GravaLog(Name + " CopiarResposta: " + fReq->Header() + " - " + sys::IntToStr(fReq->ID()) + " Arq: " + arqBackup);
+    GravarBackup(*fResp, arqBackup);
+    fResp->SetArqBackup(arqBackup);
+}
+
+void TOrviTEFDClass::ProcessarResposta() {
+    VerificarRequisicaoIniciada();
+    GravaLog(Name + " ProcessarResposta: " + fReq->Header());
+    fOwner->SetEstadoResp(respProcessando);
+    if (fResp->QtdLinhasComprovante > 0) {
+        // The receipt is handled on a list of its own, so that payments of the
+        // sale still pending are neither reported nor dropped with it.
+        TOrviTEFDRespostasPendentes& pendentes = fOwner->RespostasPendentes();
+        TOrviTEFDRespostasPendentes guardadas;
+        std::swap(guardadas, pendentes);
+        pendentes.SaldoAPagar = guardadas.SaldoAPagar;
+        auto restaurar = [&] {
+            pendentes.Clear();
+            std::swap(guardadas, pendentes);
+        };
+        auto copia = CriarResposta(fTipo);
+        copia->Assign(*fResp);
+        pendentes.Add(std::move(copia));
+        try {
+            ImprimirRelatorio();
+            if (fOwner->OnDepoisConfirmarTransacoes) fOwner->OnDepoisConfirmarTransacoes(pendentes);
+        } catch (...) {
+            restaurar();
+            throw;
+        }
+        restaurar();
+    } else if (!fResp->TextoEspecialOperador.empty()) {
+        fOwner->DoExibeMsg(opmOK, fResp->TextoEspecialOperador);
+    }
+}
+
+void TOrviTEFDClass::ImprimirRelatorio() {
+    VerificarRequisicaoIniciada();
+    if (fResp->QtdLinhasComprovante <= 0) return;
+    GravaLog(Name + " ImprimirRelatorio: " + fReq->Header());
+    if (fSalvarBackup) {
+        std::string arq;
+        CopiarResposta(arq);
+    }
+    TOrviTEFD& o = *fOwner;
+    o.BloquearMouseTeclado(true);
+    bool impresso = false;
+    while (!impresso) {
+        bool mensagens = false;
+        auto remover = [&] {
+            if (!mensagens) return;
+            mensagens = false;
+            o.DoExibeMsg(opmRemoverMsgOperador, "");
+            o.DoExibeMsg(opmRemoverMsgCliente, "");
+        };
+        try {
+            const char estado = o.EstadoECF();
+            if (estado != 'L') {
+                if (estado == 'C') o.ComandarECF(opeFechaVinculado);
+                else if (estado == 'G' || estado == 'R') o.ComandarECF(opeFechaGerencial);
+                else if (estado == 'N' || estado == 'P' || estado == 'V') o.ComandarECF(opeCancelaCupom);
+                if (o.EstadoECF() != 'L') throw EOrviTEFDECF("ECF não está LIVRE");
+            }
+            const TDateTime inicio = o.Agora();
+            if (!fResp->TextoEspecialOperador.empty()) {
+                o.DoExibeMsg(opmExibirMsgOperador, fResp->TextoEspecialOperador);
+                mensagens = true;
+            }
+            if (!fResp->TextoEspecialCliente.empty()) {
+                o.DoExibeMsg(opmExibirMsgCliente, fResp->TextoEspecialCliente);
+                mensagens = true;
+            }
+            bool aberto = false;
+            for (int via = 1; via <= fNumVias; ++via) {
+                const auto& imagem = via == 1 ? fResp->ImagemComprovante1aVia : fResp->ImagemComprovante2aVia;
+                if (imagem.empty()) continue;
+                if (!aberto) {
+                    o.ComandarECF(opeAbreGerencial);
+                    aberto = true;
+                } else {
+                    o.ComandarECF(opePulaLinhas);
+                    o.DoExibeMsg(opmDestaqueVia, "Destaque a " + sys::IntToStr(via) + "ª Via");
+                }
+                o.ECFImprimeVia(trGerencial, via, imagem);
+            }
+            if (aberto) o.ComandarECF(opeFechaGerencial);
+            impresso = true;
+            if (mensagens) {
+                while (o.SegundosDesde(inicio) < 5) o.Esperar(o.EsperaSleep());
+                remover();
+            }
+        } catch (const EOrviTEFDECF&) {
+            remover();
+            if (o.DoExibeMsg(opmYesNo, kErroImpressao) != mrYes) break;
+        } catch (...) {
+            remover();
+            o.BloquearMouseTeclado(false);
+            throw;
+        }
+    }
+    // The backup copy of a printed receipt goes once it is confirmed or undone.
+    const std::string backup = fResp->ArqBackup();
+    const bool confirmar = fResp->Confirmar;
+    if (ArquivoExiste(backup)) {
+        if (confirmar) {
+            try {
+                if (impresso) CNF();
+                else NCN();
+            } catch (...) {
+            }
+        }
+        for (int i = 0; i < std::max(1, o.TentativasMaximas) && ArquivoExiste(backup); ++i) ApagarArquivoQuieto(backup);
+    }
+    o.BloquearMouseTeclado(false);
+    if (!impresso) throw EOrviTEFDECF("Impressão de Relatório Falhou");
+}
+
+bool TOrviTEFDClass::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor) {
+    TOrviTEFD& o = *fOwner;
+    TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
+    LerRespostaRequisicao();
+    GravaLog(Name + " ProcessarRespostaPagamento: " + fReq->Header() + " - " + sys::IntToStr(fReq->ID()) +
+             " Indice: " + indiceFPG_ECF + " Valor: " + sys::FormatFloat("0.00", valor));
+    const bool aprovada = fResp->TransacaoAprovada();
+    const double saldoAntes = pendentes.SaldoRestante();
+
+    if (aprovada) {
+        fResp->SetIndiceFPG_ECF(indiceFPG_ECF);
+        std::string arq;
+        CopiarResposta(arq);
+        fResp->ArqRespPendente = fArqResp;
+        fResp->ViaClienteReduzida = o.ImprimirViaClienteReduzida;
+        auto copia = CriarResposta(fTipo);
+        copia->Assign(*fResp);
+        TOrviTEFDResp& pendente = pendentes.Add(std::move(copia));
+        bool registrado = true;
+        if (o.AutoEfetuarPagamento()) {
+            registrado = false;
+            try {
+                for (;;) {
+                    const bool estavaBloqueado = o.TecladoBloqueado();
+                    try {
+                        o.BloquearMouseTeclado(true);
+                        o.ECFPagamento(indiceFPG_ECF, valor);
+                        pendentes.SaldoAPagar = ArredondarCentavos(pendentes.SaldoAPagar - valor);
+                        // Numbered from the pending count + 1: receipts and backups rely on it.
+                        pendente.SetOrdemPagamento(fReq->Header() == "CHQ" && o.CHQEmGerencial ? 999
+                                                                                             : pendentes.Count() + 1);
+                        registrado = true;
+                        if (!estavaBloqueado) o.BloquearMouseTeclado(false);
+                        break;
+                    } catch (const EOrviTEFDECF&) {
+                        if (o.DoExibeMsg(opmYesNo, kErroImpressao) != mrYes) {
+                            try {
+                                o.ComandarECF(opeCancelaCupom);
+                            } catch (...) {
+                            }
+                            break;
+                        }
+                    }
+                }
+            } catch (...) {
+                o.CancelarTransacoesPendentes();
+                throw;
+            }
+            if (!registrado) o.CancelarTransacoesPendentes();
+        }
+        if (registrado) {
+            FinalizarResposta(false);
+            if (o.AutoFinalizarCupom() && pendentes.SaldoRestante() <= 0) {
+                o.FinalizarCupom(false);
+                o.ImprimirTransacoesPendentes();
+            }
+        }
+        return true;
+    }
+
+    ProcessarResposta();
+    FinalizarResposta(true);
+    if (valor >= saldoAntes && !pendentes.Vazia()) {
+        if (o.DoExibeMsg(opmYesNo, "Gostaria de continuar a transação com outra(s) forma(s) de pagamento ?") != mrYes) {
+            o.ComandarECF(opeCancelaCupom);
+            o.CancelarTransacoesPendentes();
+        }
+    }
+    return false;
+}
+
+void TOrviTEFDClass::VerificarValorTransacao(double valor) {
+    TOrviTEFD& o = *fOwner;
+    if (ArredondarCentavos(valor) <= 0) throw EOrviTEFDErro("Valor inválido");
+    const char estado = o.EstadoECF();
+    if (estado != 'V' && estado != 'P' && estado != 'N')
+        throw EOrviTEFDErro("ECF deve estar em Estado de \"Venda\", \"Pagamento\" ou \"Não Fiscal\"");
+    TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
+    pendentes.SaldoAPagar =
+        ArredondarCentavos(o.InfoECFAsDouble(ineSubTotal, kValorNaoConvertido) - o.InfoECFAsDouble(ineTotalAPagar, 0));
+    const double saldo = pendentes.SaldoRestante();
+    const double v = ArredondarCentavos(valor);
+    if (o.TrocoMaximo <= 0) {
+        if (v > saldo) throw EOrviTEFDErro("Operação TEF deve ser limitada ao Saldo restante a Pagar");
+    } else if (ArredondarCentavos(v - (saldo + o.TrocoMaximo)) > 0.01) {
+        throw EOrviTEFDErro("Operação TEF permite Troco Máximo de R$ " + sys::FormatFloat("0.00", o.TrocoMaximo));
+    }
+    if (o.MultiplosCartoes() && o.NumeroMaximoCartoes() > 0) {
+        const std::string limite =
+            "Multiplos Cartões Limitado a " + sys::IntToStr(o.NumeroMaximoCartoes()) + " operações.";
+        if (pendentes.Count() >= o.NumeroMaximoCartoes()) throw EOrviTEFDErro(limite);
+        if (ClienteArquivo() && v != saldo && o.NumeroMaximoCartoes() - pendentes.Count() <= 1)
+            throw EOrviTEFDErro(limite + "\r\nEsta Operação TEF deve ser igual ao Saldo a Pagar");
+    }
+}
+
+void TOrviTEFDClass::ConfirmarTransacoesAnteriores() {
+    GravaLog("ConfirmarTransacoesAnteriores");
+    TOrviTEFDRespostasPendentes& pendentes = fOwner->RespostasPendentes();
+    for (int i = 0; i < pendentes.Count(); ++i) {
+        TOrviTEFDResp& r = pendentes[i];
+        if (r.CNFEnviado() || r.TipoGP != fOwner->GPAtual() || !TransacaoDePagamento(r.Header)) continue;
+        CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
+        r.SetCNFEnviado(true);
+        if (!r.ArqBackup().empty()) GravarBackup(r, r.ArqBackup());
+        ApagarArquivoTEF(r.ArqRespPendente);
+    }
+}
+
+void TOrviTEFDClass::VerificarTransacoesPendentesClass(bool aVerificarCupom) {
+    if (aVerificarCupom) {
+        char estado = 'O';
+        try {
+            estado = fOwner->EstadoECF();
+        } catch (...) {
+            estado = 'O';
+        }
+        fOwner->SetGPAtual(fTipo);
+        if (std::string("NOPV").find(estado) == std::string::npos) {
+            ConfirmarPendentesBackup();
+            return;
+        }
+    }
+    CancelarTransacoesPendentesClass();
+}
+
+void TOrviTEFDClass::CancelarTransacoesPendentesClass() {
+    GravaLog(Name + " CancelarTransacoesPendentesClass ");
+    TOrviTEFD& o = *fOwner;
+    TOrviTEFDRespostasPendentes canceladas;
+
+    // Unconfirmed copies first (newest first), then the confirmed payments.
+    std::vector<std::string> listados = ListarBackups();
+    std::vector<std::string> confirmados, outros;
+    for (auto it = listados.rbegin(); it != listados.rend(); ++it) {
+        TOrviTEFDRespTXT r;
+        try {
+            r.LeArquivo(*it);
+        } catch (...) {
+        }
+        if (r.CNFEnviado() && r.Header != "CNC" && r.Header != "ADM") confirmados.insert(confirmados.begin(), *it);
+        else outros.push_back(*it);
+    }
+    std::vector<std::string> arquivos = outros;
+    arquivos.insert(arquivos.end(), confirmados.begin(), confirmados.end());
+    if (ArquivoExiste(fArqResp)) arquivos.push_back(fArqResp);
+
+    int falhas = 0;
+    while (!arquivos.empty()) {
+        const std::string arq = arquivos.front();
+        if (!ArquivoExiste(arq)) {
+            arquivos.erase(arquivos.begin());
+            continue;
+        }
+        try {
+            fResp->LeArquivo(arq);
+            const bool arquivoTXT = dynamic_cast<TOrviTEFDRespTXT*>(fResp.get()) != nullptr || fTipo == gpVeSPague;
+            bool tratada = false;
+            for (int i = 0; i < canceladas.Count() && !tratada; ++i) {
+                const TOrviTEFDResp& c = canceladas[i];
+                tratada = arquivoTXT ? c.Rede == fResp->Rede && c.NSU == fResp->NSU &&
+                                           c.Finalizacao == fResp->Finalizacao && c.ValorTotal == fResp->ValorTotal
+                                     : c.DocumentoVinculado == fResp->DocumentoVinculado;
+            }
+            if (tratada) {
+                if (!arquivoTXT) {
+                    auto copia = CriarResposta(fTipo);
+                    copia->Assign(*fResp);
+                    canceladas.Add(std::move(copia));
+                }
+                ApagarArquivoTEF(arq);
+                arquivos.erase(arquivos.begin());
+                continue;
+            }
+            auto copia = CriarResposta(fTipo);
+            copia->Assign(*fResp);
+            if (o.OnAntesCancelarTransacao) {
+                try {
+                    o.OnAntesCancelarTransacao(*copia);
+                } catch (...) {
+                }
+            }
+            bool cancelada = true;
+            if (fResp->CNFEnviado() && fResp->Header != "CHQ") {
+                cancelada = CNC();
+                if (!cancelada) {
+                    if (o.DoExibeMsg(opmYesNo, "Não foi possível Cancelar a Transação TEF.\r\nDeseja tentar novamente ?") ==
+                        mrYes) {
+                        falhas = 0;  // the operator asked for it; not a failure of its own
+                        throw EOrviTEFDErro("CNC nao efetuado");
+                    }
+                    // A confirmed charge that could not be undone is kept for the
+                    // shop to settle with the card network, never deleted.
+                    const std::string destino = o.MoverParaNaoResolvidas(arq);
+                    o.DoExibeMsg(opmOK, "Transação TEF não cancelada. Resolva-a com a administradora do cartão.\r\n"
+                                        "Cópia guardada em:\r\n" + destino);
+                    arquivos.erase(arquivos.begin());
+                    continue;
+                }
+            } else {
+                NCN();
+            }
+            ApagarArquivoTEF(arq);
+            arquivos.erase(arquivos.begin());
+            canceladas.Add(std::move(copia));
+            falhas = 0;
+        } catch (const EOrviTEFDErro& e) {
+            if (std::string(e.what()) == "CNC nao efetuado") continue;
+            if (!DesistirAposFalha(falhas, e.what(), "cancelar")) continue;
+            break;
+        } catch (const std::exception& e) {
+            if (!DesistirAposFalha(falhas, e.what(), "cancelar")) continue;
+            break;
+        }
+    }
+
+    if (o.OnDepoisCancelarTransacoes) o.OnDepoisCancelarTransacoes(canceladas);
+    if (fTipo == gpTefAuttar && canceladas.Count() > 0)
+        o.DoExibeMsg(opmOK, "Transação TEF não Efetuada Reter o Cupom Fiscal!");
+}
+
+bool TOrviTEFDClass::DesistirAposFalha(int& falhas, const std::string& erro, const std::string& acao) {
+    GravaLog(Name + " Falha: " + erro);
+    if (++falhas < std::max(1, fOwner->TentativasMaximas)) {
+        fOwner->Esperar(fOwner->EsperaSleep());
+        return false;
+    }
+    falhas = 0;
+    if (fOwner->DoExibeMsg(opmYesNo, "Não foi possível " + acao + " as Transações TEF pendentes.\r\n" + erro +
+                                         "\r\nDeseja tentar novamente ?") == mrYes)
+        return false;
+    // The copies stay in the backup folder for the next start.
+    GravaLog(Name + " Transações pendentes mantidas em: " + fOwner->PathBackup());
+    return true;
+}
+
+void TOrviTEFDClass::ConfirmarPendentesBackup() {
+    TOrviTEFD& o = *fOwner;
+    TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
+    pendentes.Clear();
+    std::vector<std::string> arquivos = ListarBackups();
+    const std::size_t encontrados = arquivos.size();
+    std::string nsus;
+    int falhas = 0;
+    while (!arquivos.empty()) {
+        const std::string arq = arquivos.front();
+        if (!ArquivoExiste(arq)) {
+            arquivos.erase(arquivos.begin());
+            continue;
+        }
+        try {
+            fResp->LeArquivo(arq);
+            auto copia = CriarResposta(fTipo);
+            copia->Assign(*fResp);
+            CNF();
+            const std::string nsu = util::Trim(copia->NSU);
+            pendentes.Add(std::move(copia));
+            if (!nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
+            ApagarArquivoTEF(arq);
+            arquivos.erase(arquivos.begin());
+            falhas = 0;
+        } catch (const std::exception& e) {
+            if (DesistirAposFalha(falhas, e.what(), "confirmar")) break;
+        }
+    }
+    if (!pendentes.Vazia() && o.OnDepoisConfirmarTransacoes) {
+        try {
+            o.OnDepoisConfirmarTransacoes(pendentes);
+        } catch (...) {
+            pendentes.Clear();
+            throw;
+        }
+    }
+    pendentes.Clear();
+    if (encontrados > 0)
+        o.DoExibeMsg(opmOK, "Transação T.E.F. realizada com sucesso.\r\nPara reimpressão, favor solicitar o último cupom.\r\n" +
+                                nsus + "\r\nNo caso da Cielo, utilize apenas os 6 últimos dígitos");
+}
+
+}  // namespace devices::tef
