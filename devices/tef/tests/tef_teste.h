@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -219,7 +220,8 @@ private:
             if (!std::is_sorted(req.Linhas().begin(), req.Linhas().end())) fErros.push_back("fora de ordem: " + header);
         }
         const TAcaoPeer acao = fScript(header, req);
-        const std::string eco = "000-000 = " + header + "\r\n001-000 = " + id + "\r\n";
+        std::string eco = "000-000 = " + header + "\r\n001-000 = " + id + "\r\n";
+        const std::string doc = req.LeInformacao(2, 0).AsString();
         if (!acao.status) return;
         EscreverAtomico(fSts, eco + "999-999 = 0\r\n");
         if (header == "ATV" || header == "CNF" || header == "NCN" || !acao.resposta) return;
@@ -230,6 +232,10 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::string texto = eco;
+        if (!doc.empty()) texto += "002-000 = " + doc + "\r\n";
+        // The amount approved is the amount asked for.
+        const std::string valor = req.LeInformacao(3, 0).AsString();
+        if (!valor.empty()) texto += "003-000 = " + valor + "\r\n";
         for (const auto& c : acao.campos) texto += c + "\r\n";
         texto += "999-999 = 0\r\n";
         EscreverAtomico(fResp, texto);
@@ -240,6 +246,46 @@ private:
     std::mutex fMutex;
     std::vector<TOrviTEFArquivo> fRecebidas;
     std::vector<std::string> fErros;
+    std::atomic<bool> fParar{false};
+    std::thread fThread;
+};
+
+// A payment program of its own line layout (Banese, TicketCar): a thread
+// that takes each request file and hands its text to the script.
+class TPeerLinhas {
+public:
+    using Script = std::function<void(const std::string& texto)>;
+    TPeerLinhas(std::string req, Script script) : fReq(std::move(req)), fScript(std::move(script)) {
+        std::filesystem::create_directories(std::filesystem::path(fReq).parent_path());
+        fThread = std::thread([this] {
+            while (!fParar) {
+                if (std::filesystem::exists(fReq)) {
+                    const std::string texto = sys::Cp1252ToUtf8(LerTexto(fReq));
+                    std::filesystem::remove(fReq);
+                    {
+                        std::lock_guard<std::mutex> l(fMutex);
+                        fRecebidos.push_back(texto);
+                    }
+                    fScript(texto);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~TPeerLinhas() {
+        fParar = true;
+        fThread.join();
+    }
+    std::vector<std::string> Recebidos() {
+        std::lock_guard<std::mutex> l(fMutex);
+        return fRecebidos;
+    }
+
+private:
+    std::string fReq;
+    Script fScript;
+    std::mutex fMutex;
+    std::vector<std::string> fRecebidos;
     std::atomic<bool> fParar{false};
     std::thread fThread;
 };
@@ -282,6 +328,8 @@ protected:
         std::filesystem::create_directories(raiz.Path() + "home");
     }
     void TearDown() override {
+        if (HasFailure())
+            for (const auto& e : host.eventos) std::cerr << "  evento: " << e << "\n";
         // No file we leave may hold the full card number or the holder's name.
         for (const auto& e : std::filesystem::recursive_directory_iterator(raiz.Path())) {
             if (!e.is_regular_file()) continue;
