@@ -8,6 +8,7 @@
 #include "devices/tef/clients/clientes.h"
 #include "devices/tef/tefd.h"
 #include "devices/tef/teferros.h"
+#include "devices/tef/tefmascara.h"
 
 namespace devices::tef {
 
@@ -19,7 +20,6 @@ namespace {
 std::vector<std::string> LerLinhas(const std::string& arquivo) {
     std::string bytes;
     if (!ArquivoExiste(arquivo) || !LerBytes(arquivo, bytes)) return {};
-    TOrviTEFArquivo a;
     std::vector<std::string> out;
     std::string linha;
     const std::string texto = sys::Cp1252ToUtf8(bytes);
@@ -152,9 +152,11 @@ bool TOrviTEFDBanese::AguardarResposta(TPergunta tipo) {
             ApagarArquivoQuieto(ArqReq());
             return false;
         }
+        // The copy for reprinting keeps no full card number.
         std::string bytes;
         LerBytes(ArqResp(), bytes);
-        GravarBytes(tipo == pgMovimento ? ArqRespMovBkp : fArqRespBkp, bytes, true, true);
+        const std::string copia = sys::Utf8ToCp1252(MascararNumerosCartao(sys::Cp1252ToUtf8(bytes)));
+        GravarBytes(tipo == pgMovimento ? ArqRespMovBkp : fArqRespBkp, copia, true, true);
         ApagarArquivoTEF(ArqSTS());
         ApagarArquivoTEF(ArqResp());
         if (tipo != pgMovimento) EnviarConfirmacao();
