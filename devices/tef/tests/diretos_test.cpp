@@ -62,8 +62,9 @@ TEST_F(TEFDiretoTeste, BanesePaymentLineReceiptAndConfirmation) {
     tef.Inicializar(gpBanese);
     ASSERT_TRUE(tef.CRT(12.50, "03", "123"));
 
+    // The confirmation has no answer: wait until the program took it.
+    ASSERT_TRUE(teste::Aguardar([&] { return peer->Recebidos().size() >= 2; }));
     const auto pedidos = peer->Recebidos();
-    ASSERT_GE(pedidos.size(), 2u);
     EXPECT_EQ(pedidos[0], "SP0001TTTTC000000001250\r\n");
     EXPECT_EQ(pedidos[1], "CF0000TTTT00\r\n");
     EXPECT_EQ(TOrviTEFDBanese::LinhaPagamento(0.05), "SP0001TTTTC000000000005");
@@ -88,6 +89,7 @@ TEST_F(TEFDiretoTeste, BanesePaymentLineReceiptAndConfirmation) {
     tef.ImprimirTransacoesPendentes();
     EXPECT_TRUE(host.Houve("Pagamento 03 12,50"));
     EXPECT_TRUE(Backups().empty());
+    EXPECT_TRUE(teste::Aguardar([&] { return peer->Recebidos().size() == 3; }));
     EXPECT_EQ(peer->Recebidos().back(), "CF0000TTTT00\r\n");
 }
 

@@ -341,6 +341,7 @@ TEST_F(TEFFluxoTeste, PayGoSendsItsIdentificationAndCapabilities) {
     tef.ImprimirViaClienteReduzida = true;
     tef.SetAutoFinalizarCupom(false);
     tef.Identificacao.SetNomeAplicacao("VPdv");
+    tef.OnAguardaResp = nullptr;  // optional for this client
     tef.Inicializar(gpPayGo);
     EXPECT_EQ(pg.ArqReq(), "C:\\PAYGO\\REQ\\intpos.001");
     ASSERT_TRUE(tef.CRT(10.50, "03", "123"));
@@ -379,6 +380,51 @@ TEST_F(TEFFluxoTeste, AuttarMarksACardWhileAnotherIsPending) {
     EXPECT_EQ(peer->Ultima("CRT").AchaLinha(99, 0), -1);
     EXPECT_TRUE(tef.CRT(4.50, "03", "123"));
     EXPECT_EQ(peer->Ultima("CRT").LeInformacao(99).AsString(), "1");
+    EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(TEFFluxoTeste, ConfirmingFirstSendsTheCNFBeforeAnyReceiptLine) {
+    auto peer = Peer(tef.TEFDial(), AprovaCartoes());
+    tef.ConfirmarAntesDosComprovantes = true;
+    std::vector<std::string> antesDaImpressao;
+    tef.OnComandaECFImprimeVia = [&](TOrviTEFDTipoRelatorio, int, const std::vector<std::string>&, int& r) {
+        if (antesDaImpressao.empty()) antesDaImpressao = peer->Headers();
+        r = 1;
+    };
+    host.estado = 'L';  // the copies of an earlier sale are confirmed at start-up, none here
+    tef.Inicializar(gpTefDial);
+    host.estado = 'V';
+    EXPECT_TRUE(tef.CRT(10.50, "03", "123"));
+    ASSERT_FALSE(antesDaImpressao.empty());
+    EXPECT_EQ(antesDaImpressao.back(), "CNF");
+    EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(TEFFluxoTeste, AdministrativeReceiptPrintsOnAGerencialReportAndKeepsThePendingCard) {
+    auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
+        if (h != "ADM") return TAcaoPeer();
+        TAcaoPeer a;
+        a.campos = {"009-000 = 0", "012-000 = 42", "028-000 = 1", "029-001 = \"RELATORIO\"", "030-000 = PRONTO"};
+        return a;
+    });
+    tef.Inicializar(gpTefDial);
+    auto cartao = std::make_unique<TOrviTEFDRespTXT>();
+    cartao->Header = "CRT";
+    tef.RespostasPendentes().Add(std::move(cartao));
+    std::vector<std::string> relatados;
+    tef.OnDepoisConfirmarTransacoes = [&](TOrviTEFDRespostasPendentes& p) {
+        for (int k = 0; k < p.Count(); ++k) relatados.push_back(p[k].Header);
+    };
+    host.estado = 'L';
+    EXPECT_TRUE(tef.ADM());
+    EXPECT_TRUE(host.Houve("opeAbreGerencial"));
+    EXPECT_TRUE(host.Houve("ImprimeVia trGerencial 1 (1 linhas)"));
+    EXPECT_TRUE(host.Houve("Msg opmDestaqueVia: Destaque a 2ª Via"));
+    EXPECT_TRUE(host.Houve("opeFechaGerencial"));
+    EXPECT_EQ(peer->Headers().back(), "CNF");
+    EXPECT_EQ(relatados, std::vector<std::string>{"ADM"});
+    ASSERT_EQ(tef.RespostasPendentes().Count(), 1);  // the card of the sale is still pending
+    EXPECT_EQ(tef.RespostasPendentes()[0].Header, "CRT");
     EXPECT_TRUE(Backups().empty());
 }
 

@@ -51,6 +51,15 @@ inline void EscreverAtomico(const std::string& caminho, const std::string& texto
     std::filesystem::rename(tmp, caminho);
 }
 
+// Waits (in real time, at most 5 s) until the peer thread has done something.
+inline bool Aguardar(const std::function<bool()>& condicao) {
+    for (int i = 0; i < 5000; ++i) {
+        if (condicao()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condicao();
+}
+
 // Virtual time: each sleep advances it by the sleep and yields for a moment
 // of real time, so long waits run fast and the peer thread still gets on.
 struct TRelogioTeste {
