@@ -289,6 +289,85 @@ INSTANTIATE_TEST_SUITE_P(
                         i.vBC = 10;
                         i.gIBS.cCredPres = cp01;
                       }},
+                      SchemaCase{"operacao_nao_realizada", [](TEventoNFe& w) {
+                        Novo(w, teManifDestOperNaoRealizada).InfEvento.detEvento.xJust = "Mercadoria nao recebida";
+                      }},
+                      SchemaCase{"substituicao", [](TEventoNFe& w) {
+                        TDetEvento& d = Novo(w, teCancSubst).InfEvento.detEvento;
+                        d.nProt = "135240000000001";
+                        d.xJust = "Substituida por outra nota";
+                        d.chNFeRef = Chave65();
+                      }},
+                      SchemaCase{"prorrogacao", [](TEventoNFe& w) {
+                        TDetEvento& d = Novo(w, tePedProrrog1).InfEvento.detEvento;
+                        d.nProt = "135240000000001";
+                        TitemPedidoCollectionItem& i = d.itemPedido.New();
+                        i.numItem = 1;
+                        i.qtdeItem = Currency(2);
+                      }},
+                      SchemaCase{"comprovante_entrega", [](TEventoNFe& w) {
+                        TDetEvento& d = Novo(w, teComprEntregaNFe).InfEvento.detEvento;
+                        d.dhEntrega = platform::sys::EncodeDateTime(2024, 5, 10, 10, 0, 0);
+                        d.nDoc = "12345678909";
+                        d.xNome = "Recebedor";
+                        d.latGPS = -23.5;
+                        d.longGPS = -46.6;
+                        d.hashComprovante = "MTIzNDU2Nzg5MDEyMzQ1Njc4OTA=";
+                        d.dhHashComprovante = d.dhEntrega;
+                      }},
+                      SchemaCase{"ator_interessado", [](TEventoNFe& w) {
+                        TDetEvento& d = Novo(w, teAtorInteressadoNFe).InfEvento.detEvento;
+                        d.autXML.New().CNPJCPF = "33000167000101";
+                        d.tpAutorizacao = taPermite;
+                        d.tpAutor = taEmpresaEmitente;
+                      }},
+                      SchemaCase{"insucesso", [](TEventoNFe& w) {
+                        TDetEvento& d = Novo(w, teInsucessoEntregaNFe).InfEvento.detEvento;
+                        d.UF = "SP";
+                        d.dhTentativaEntrega = platform::sys::EncodeDateTime(2024, 5, 10, 10, 0, 0);
+                        d.nTentativa = 1;
+                        d.tpMotivo = tmOutro;
+                        d.xJustMotivo = "Endereco nao localizado pelo motorista";
+                        d.hashTentativaEntrega = "MTIzNDU2Nzg5MDEyMzQ1Njc4OTA=";
+                        d.dhHashTentativaEntrega = d.dhTentativaEntrega;
+                      }},
+                      SchemaCase{"conciliacao", [](TEventoNFe& w) {
+                        TdetPagCollectionItem& p = Novo(w, teConcFinanceira).InfEvento.detEvento.detPag.New();
+                        p.indPag = ipVista;
+                        p.tPag = fpCartaoCredito;
+                        p.vPag = Currency(10);
+                        p.dPag = platform::sys::EncodeDate(2024, 5, 10);
+                      }},
+                      SchemaCase{"cancelamento_generico", [](TEventoNFe& w) {
+                        TDetEvento& d = Novo(w, teCancGenerico).InfEvento.detEvento;
+                        d.tpEventoAut = "211110";
+                        d.nProtEvento = "135240000000001";
+                      }},
+                      SchemaCase{"importacao_zfm", [](TEventoNFe& w) {
+                        TgConsumoZFMCollectionItem& i = Novo(w, teImporALCZFM).InfEvento.detEvento.gConsumoZFM.New();
+                        i.nItem = 1;
+                        i.vIBS = 1;
+                        i.vCBS = 1;
+                        i.gControleEstoque.qtde = 1;
+                        i.gControleEstoque.unidade = "UN";
+                      }},
+                      SchemaCase{"previsao_entrega", [](TEventoNFe& w) {
+                        Novo(w, teAtualizacaoDataPrevisaoEntrega).InfEvento.detEvento.dPrevEntrega =
+                            platform::sys::EncodeDate(2024, 6, 1);
+                      }},
+                      SchemaCase{"consumo_pessoal", [](TEventoNFe& w) {
+                        TDetEvento& d = Novo(w, teDestItemConsPessoal).InfEvento.detEvento;
+                        d.tpAutor = taEmpresaDestinataria;
+                        TgConsumoCollectionItem& i = d.gConsumo.New();
+                        i.nItem = 1;
+                        i.gControleEstoque.qConsumo = 1;
+                        i.gControleEstoque.uConsumo = "UN";
+                        i.DFeReferenciado.chaveAcesso = Chave65();
+                        i.DFeReferenciado.nItem = 1;
+                      }},
+                      SchemaCase{"sucessao_cbs", [](TEventoNFe& w) {
+                        Novo(w, teManifPedTransfCredCBSSucessao).InfEvento.detEvento.tpAutor = taEmpresaSucessora;
+                      }},
                       SchemaCase{"aceite", [](TEventoNFe& w) {
                         TDetEvento& d = Novo(w, teAceiteDebitoApuracaoNotaCredito).InfEvento.detEvento;
                         d.indAceitacao = iaAceite;
