@@ -318,6 +318,12 @@ class TEventoNFe : public dfe::TOrviXmlWriter {
   // Appends one item read from the text; false when it could not be read
   // (the item is appended anyway with what was read).
   bool LerXMLFromString(const std::string& axml);
+  // Replace the batch with the events of an INI or JSON text, or of the file
+  // a short text names (fiscal/nfe/ini/eventoini.cpp, json/eventojson.cpp).
+  // The batch changes only when the whole text was read; failures raise.
+  // With CCe every event of the INI is a correction letter.
+  bool LerFromIni(std::string_view AIniString, bool CCe = false);
+  bool LerFromJSON(std::string_view AJSONString);
 
   // Groups, public for the tests.
   platform::xml::Node GerarEvento(TInfEventoCollectionItem& item);

@@ -212,6 +212,11 @@ void CarregarIni(std::string_view iniOuArquivo, sys::TMemIniFile& ini) {
   ini.SetText(text);
 }
 
+dfe::TcCredPres CredPresDeTexto(std::string s) {
+  if (s.size() == 1 && std::isdigit(static_cast<unsigned char>(s[0]))) s = "0" + s;
+  return dfe::CodigoTocCredPres(s);
+}
+
 std::string Ler(const sys::TMemIniFile& ini, std::string_view sec, std::string_view key, std::string_view def) {
   if (!ini.ValueExists(sec, key)) return std::string(def);
   return Desescapar(ini.ReadString(sec, key));

@@ -4,6 +4,7 @@
 // "dd/mm/yyyy hh:nn:ss"), whatever the process locale; reading accepts that
 // form and the regional variants the exchange forms allow.
 
+#include <fiscal/dfe/conversao.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
 
@@ -46,6 +47,10 @@ bool PareceIni(std::string_view text);
 // "String INI informada não é válida." and a missing file with
 // "Arquivo: <name> não encontrado." (EOrviException).
 void CarregarIni(std::string_view iniOuArquivo, platform::sys::TMemIniFile& ini);
+
+// The presumed-credit code of an event, strict; a single digit is taken as
+// the layout's two-digit code ("5" is "05").
+dfe::TcCredPres CredPresDeTexto(std::string s);
 
 // The value of the key, unescaped; def when the key is absent.
 std::string Ler(const platform::sys::TMemIniFile& ini, std::string_view sec, std::string_view key,
