@@ -76,22 +76,33 @@ bool Currency::TryFromString(std::string_view text, Currency& out) {
     std::string plain;
     if (!detail::NormalizeNumberText(text, plain) || plain.find('e') != std::string::npos) return false;
     const bool negative = !plain.empty() && plain[0] == '-';
-    Wide units = 0;  // in 10^-fracDigits
+    // Only the integer digits and the first four decimals are kept; the rest
+    // decide the rounding through their first digit and whether any later one
+    // is not zero, so a text of any length needs no power of ten beyond 10^4.
+    Wide units = 0;  // in ten-thousandths once the decimals are added
     int fracDigits = -1;
+    int firstDropped = -1;
+    bool stickyDropped = false;
     for (char c : plain) {
         if (c == '-') continue;
         if (c == '.') {
             fracDigits = 0;
             continue;
         }
-        if (units > Wide(kMax) * 1000) return false;
-        units = units * 10 + (c - '0');
+        const int digit = c - '0';
+        if (fracDigits >= 4) {
+            if (firstDropped < 0) firstDropped = digit;
+            else if (digit != 0) stickyDropped = true;
+            continue;
+        }
+        if (units > Wide(kMax)) return false;
+        units = units * 10 + digit;
         if (fracDigits >= 0) ++fracDigits;
     }
-    if (fracDigits < 0) fracDigits = 0;
-    Wide raw = fracDigits <= 4 ? units * Pow10(4 - fracDigits)
-                               : DivRound(units, Pow10(fracDigits - 4), RoundMode::HalfEven);
-    if (negative) raw = -raw;
+    for (int i = fracDigits < 0 ? 0 : fracDigits; i < 4; ++i) units *= 10;
+    // Ties to even, as before: 0,00005 is 0 and 0,00015 is 0,0002.
+    if (firstDropped > 5 || (firstDropped == 5 && (stickyDropped || units % 2 != 0))) ++units;
+    Wide raw = negative ? -units : units;
     if (raw > kMax || raw < kMin) return false;
     out = FromRaw(static_cast<std::int64_t>(raw));
     return true;

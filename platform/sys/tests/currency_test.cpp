@@ -41,6 +41,52 @@ TEST(Currency, RejectsBadText) {
         Exception);
 }
 
+// Long and odd texts from outside (imported files, pasted amounts): digits
+// past the fourth decimal only round, whatever their number.
+TEST(Currency, LongAndOddTextsGiveTheValueOrARefusal) {
+    const std::string zeros130(130, '0');
+    const std::string zeros131(131, '0');
+    struct Case {
+        std::string text;
+        bool valid;
+        std::int64_t raw;
+    };
+    const Case cases[] = {
+        {"0," + zeros130 + "5", true, 0},                       // 131 decimals
+        {"0," + zeros131 + "5", true, 0},                       // 132 decimals
+        {"-0," + zeros130 + "5", true, 0},
+        {"1,0000" + std::string(126, '0') + "1", true, 10000},
+        {"0,00005" + std::string(126, '0'), true, 0},           // exact half: to even
+        {"0,00015" + std::string(126, '0'), true, 2},
+        {"0,00005" + std::string(125, '0') + "1", true, 1},    // past the half
+        {"-0,00005" + std::string(125, '0') + "1", true, -1},
+        {"1.234,5678" + std::string(123, '9'), true, 12345679},
+        {"922337203685477,5807" + std::string(112, '4'), true, INT64_MAX},
+        {"922337203685477,58075", false, 0},                    // rounds past the range
+        {"-922337203685477,5808", true, INT64_MIN},
+        {"-922337203685477,5809", false, 0},
+        {"12345678901234567890", false, 0},                     // 20-digit integer
+        {"-12345678901234567890,5", false, 0},
+        {"00000000000000000000001,5", true, 15000},
+        {"99999999999999999999" + std::string(200, '9'), false, 0},
+        {"+1.234.567,891", true, 12345678910},
+        {"1,234,567.891", true, 12345678910},
+        {"-0," + zeros131, true, 0},
+        {"+-1", false, 0},
+        {"1,2.3,4", false, 0},
+        {"1." + zeros131 + "x", false, 0},
+        {",5", true, 5000},
+        {"5,", true, 50000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Currency v;
+        ASSERT_EQ(Currency::TryFromString(c.text, v), c.valid);
+        if (c.valid) EXPECT_EQ(v.Raw(), c.raw);
+        else EXPECT_THROW(Currency::FromString(c.text), Exception);
+    }
+}
+
 struct RoundCase {
     const char* value;
     int places;
