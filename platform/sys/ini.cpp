@@ -1,8 +1,13 @@
 #include "platform/sys/ini.h"
 
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +19,34 @@
 
 namespace platform::sys {
 namespace {
+
+constexpr const char* kTempInfix = ".tmp";
+
+// A save killed between writing and renaming leaves "<name>.tmp<pid>" behind.
+// One whose process is gone (or that has lain there long past any save) is
+// removed; a live process's file is its save in progress.
+void RemoveStaleTemporaries(const std::string& fileName) {
+    const std::string folder = ExtractFilePath(fileName);
+    const std::string prefix = ExtractFileName(fileName) + std::string(kTempInfix);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+        const std::string_view pidText = name.substr(prefix.size());
+        if (pidText.find_first_not_of("0123456789") != std::string_view::npos || pidText.size() > 9) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(std::string(pidText)));
+        if (pid == ::getpid()) continue;
+        const std::string path = folder + std::string(name);
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const bool processGone = ::kill(pid, 0) != 0 && errno == ESRCH;
+        const bool old = now - st.st_mtime > 600;
+        if (processGone || old) ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
 
 std::string_view TrimView(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -129,11 +162,13 @@ std::vector<std::string> TIniFile::LoadLines() const {
 void TIniFile::SaveLines(const std::vector<std::string>& lines) const {
     const std::string folder = ExtractFilePath(fileName_);
     if (!folder.empty() && !ForceDirectories(folder)) throw Exception("Cannot create folder " + folder);
+    RemoveStaleTemporaries(fileName_);
     std::string text;
     for (const auto& l : lines) text += l + (crlf_ ? "\r\n" : "\n");
     const std::string bytes = EncodeText(text, writeEncoding_);
-    // Written beside and renamed over, so a failed write never leaves half a file.
-    const std::string tmp = fileName_ + ".tmp" + std::to_string(::getpid());
+    // Written beside and put in place whole, so neither a failed write nor a
+    // power cut leaves half a file.
+    const std::string tmp = fileName_ + kTempInfix + std::to_string(::getpid());
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         // The file replaced keeps its permissions (an owner-only file stays so).
@@ -142,16 +177,13 @@ void TIniFile::SaveLines(const std::vector<std::string>& lines) const {
         if (!ec && std::filesystem::exists(existing))
             std::filesystem::permissions(tmp, existing.permissions(), ec);
         out << bytes;
-        out.flush();
+        out.close();
         if (!out) {
             ::unlink(tmp.c_str());
             throw Exception("Cannot write " + fileName_);
         }
     }
-    if (std::rename(tmp.c_str(), fileName_.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        throw Exception("Cannot write " + fileName_);
-    }
+    if (!ReplaceFileDurably(tmp, fileName_)) throw Exception("Cannot write " + fileName_);
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {

@@ -1,6 +1,7 @@
 #include "platform/sys/paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,6 +165,28 @@ bool RenameFile(std::string_view from, std::string_view to) {
     // Like the original, an existing target is not replaced.
     if (FileExists(to) || DirectoryExists(to)) return false;
     return std::rename(std::string(from).c_str(), std::string(to).c_str()) == 0;
+}
+
+namespace {
+
+bool SyncPath(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+bool ReplaceFileDurably(std::string_view tempPath, std::string_view path) {
+    const std::string from(tempPath), to(path);
+    if (!SyncPath(from, O_RDONLY) || std::rename(from.c_str(), to.c_str()) != 0) {
+        ::unlink(from.c_str());
+        return false;
+    }
+    // The rename is an entry of the folder: it lasts only once the folder is on disk.
+    const std::string folder = ExtractFilePath(to);
+    return SyncPath(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
 }
 
 std::string TempDirectory() {

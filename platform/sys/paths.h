@@ -33,6 +33,13 @@ bool DirectoryExists(std::string_view path);
 bool ForceDirectories(std::string_view path);
 bool DeleteFile(std::string_view path);
 bool RenameFile(std::string_view from, std::string_view to);
+// Puts a complete file written under 'tempPath' in place of 'path' so that a
+// power cut leaves the old or the new file, never a part: the temporary file
+// is flushed to disk, renamed over 'path' (an existing one is replaced) and
+// the folder is flushed so the rename itself survives. False when a step
+// fails: before the rename the temporary file is removed and 'path' is
+// untouched; when only the folder flush fails the new file is in place.
+bool ReplaceFileDurably(std::string_view tempPath, std::string_view path);
 
 // The system's temporary folder (TMPDIR or /tmp), with "/".
 std::string TempDirectory();

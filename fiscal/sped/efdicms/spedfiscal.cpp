@@ -165,8 +165,8 @@ void TOrviSPEDFiscal::WriteBloco9() {
   bloco9_.WriteBloco(linhas);
   bloco9_.WriteBuffer();
   bloco9_.Gravado = true;
-  // std::rename replaces an existing file of the final name in one step.
-  if (std::rename(NomeArquivoTemporario().c_str(), NomeArquivo().c_str()) != 0)
+  // Replaces an existing file of the final name in one step, flushed to disk.
+  if (!platform::sys::ReplaceFileDurably(NomeArquivoTemporario(), NomeArquivo()))
     throw platform::sys::Exception("Não foi possível gravar o arquivo \"" + NomeArquivo() + "\"");
 }
 

@@ -120,8 +120,7 @@ void TOrviSintegra::GeraArquivo() {
       throw platform::sys::Exception("Não foi possível gravar o arquivo \"" + nome + "\"");
     }
   }
-  if (std::rename(temporario.c_str(), nome.c_str()) != 0) {
-    std::remove(temporario.c_str());
+  if (!platform::sys::ReplaceFileDurably(temporario, nome)) {
     throw platform::sys::Exception("Não foi possível gravar o arquivo \"" + nome + "\"");
   }
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -126,6 +131,32 @@ TEST_F(IniTest, MissingFileReadsEmptyAndIsCreatedOnWrite) {
     EXPECT_EQ(ReadAll(fresh), "[A]\r\nQuando=10/05/2024 14:30:00\r\nTaxa=2,25\r\n");
     EXPECT_DOUBLE_EQ(ini.ReadDateTime("a", "quando", 0), EncodeDateTime(2024, 5, 10, 14, 30, 0));
     EXPECT_DOUBLE_EQ(ini.ReadDateTime("a", "taxa", 1), 1);  // not a date: the default
+}
+
+// A save killed before its rename leaves "<name>.tmp<pid>"; the next save of
+// that file removes those of gone processes (and very old ones), and nothing else.
+TEST_F(IniTest, SaveRemovesStaleTemporariesOfTheSameName) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = path + ".tmp" + std::to_string(child);
+    const std::string live = path + ".tmp" + std::to_string(::getppid());
+    const std::string oldLive = path + ".tmp1";
+    const std::string other = tmp.File("outro.ini.tmp" + std::to_string(child));
+    const std::string notPid = path + ".tmpx1";
+    for (const auto& f : {dead, live, oldLive, other, notPid}) WriteAll(f, "[Meio]\r\nGravado=");
+    const struct timeval past[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimes(oldLive.c_str(), past), 0);
+
+    TIniFile(path).WriteString("Geral", "Porta", "3051");
+    EXPECT_FALSE(FileExists(dead));
+    EXPECT_FALSE(FileExists(oldLive));
+    EXPECT_TRUE(FileExists(live));  // another process may be saving right now
+    EXPECT_TRUE(FileExists(other));
+    EXPECT_TRUE(FileExists(notPid));
+    EXPECT_FALSE(FileExists(path + ".tmp" + std::to_string(::getpid())));
+    EXPECT_EQ(TIniFile(path).ReadString("Geral", "Porta"), "3051");
 }
 
 TEST_F(IniTest, EncodingsAndLineEndings) {

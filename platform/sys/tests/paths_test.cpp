@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include <platform/sys/paths.h>
@@ -121,6 +122,26 @@ TEST(Paths, FilesAndFolders) {
         std::ofstream(inner.File("f")) << "1";
     }
     EXPECT_FALSE(DirectoryExists(kept));
+}
+
+TEST(Paths, ReplaceFileDurablyPutsTheWholeFileInPlace) {
+    TempFolder tmp("durable");
+    auto read = [](const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::ofstream(tmp.File("efd.txt")) << "velho";
+    std::ofstream(tmp.File("efd.txt.parcial")) << "novo";
+    EXPECT_TRUE(ReplaceFileDurably(tmp.File("efd.txt.parcial"), tmp.File("efd.txt")));
+    EXPECT_EQ(read(tmp.File("efd.txt")), "novo");
+    EXPECT_FALSE(FileExists(tmp.File("efd.txt.parcial")));
+
+    // A missing temporary file or an impossible target leaves the old file and no temporary.
+    EXPECT_FALSE(ReplaceFileDurably(tmp.File("nada.parcial"), tmp.File("efd.txt")));
+    EXPECT_EQ(read(tmp.File("efd.txt")), "novo");
+    std::ofstream(tmp.File("x.parcial")) << "x";
+    EXPECT_FALSE(ReplaceFileDurably(tmp.File("x.parcial"), tmp.File("sem/pasta/x.txt")));
+    EXPECT_FALSE(FileExists(tmp.File("x.parcial")));
 }
 
 }  // namespace
