@@ -42,6 +42,26 @@ CURLcode useCertificate(CURL*, void* sslCtx, void* user) {
   return CURLE_OK;
 }
 
+// Without a certificate of our own, notes whether the server asked for one:
+// OpenSSL calls this only when a CertificateRequest arrived and none is set.
+int slotForRequestFlag() {
+  static const int slot = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+  return slot;
+}
+
+int noteCertificateRequest(SSL* ssl, X509**, EVP_PKEY**) {
+  if (auto* asked = static_cast<bool*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), slotForRequestFlag())))
+    *asked = true;
+  return 0;  // go on without a certificate; the server decides
+}
+
+CURLcode watchCertificateRequest(CURL*, void* sslCtx, void* user) {
+  auto* ctx = static_cast<SSL_CTX*>(sslCtx);
+  SSL_CTX_set_ex_data(ctx, slotForRequestFlag(), user);
+  SSL_CTX_set_client_cert_cb(ctx, noteCertificateRequest);
+  return CURLE_OK;
+}
+
 long tlsOption(TlsVersion v) {
   switch (v) {
     case TlsVersion::Tls1_0: return CURL_SSLVERSION_TLSv1_0;
@@ -77,7 +97,7 @@ bool tlsFailure(CURLcode rc) {
   }
 }
 
-std::string describe(CURLcode rc, const char* detail, const std::string& url, bool hasCertificate) {
+std::string describe(CURLcode rc, const char* detail, const std::string& url, bool certificateMissing) {
   std::string why = detail && *detail ? detail : curl_easy_strerror(rc);
   switch (rc) {
     case CURLE_OPERATION_TIMEDOUT: return "Tempo de espera esgotado na comunicação com " + url + " (" + why + ")";
@@ -86,7 +106,7 @@ std::string describe(CURLcode rc, const char* detail, const std::string& url, bo
     default: break;
   }
   std::string text = "Falha na comunicação com " + url + ": " + why;
-  if (tlsFailure(rc) && !hasCertificate && url.rfind("https:", 0) == 0)
+  if (tlsFailure(rc) && certificateMissing)
     text += " (nenhum certificado digital do cliente foi informado)";
   return text;
 }
@@ -186,9 +206,13 @@ HttpResponse HttpClient::perform(const std::string& method, const std::string& u
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, settings_.verifyPeer ? 2L : 0L);
   if (!settings_.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, settings_.caFile.c_str());
   if (!settings_.caPath.empty()) curl_easy_setopt(h, CURLOPT_CAPATH, settings_.caPath.c_str());
+  bool certificateAsked = false;
   if (certificate_) {
     curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, useCertificate);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &*certificate_);
+  } else {
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, watchCertificateRequest);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &certificateAsked);
   }
 
   const ProxySettings& proxy = settings_.proxy;
@@ -210,7 +234,8 @@ HttpResponse HttpClient::perform(const std::string& method, const std::string& u
   if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) response.contentType = type;
   response.httpCode = static_cast<int>(status);
   response.internalErrorCode = internalCode(rc);
-  if (rc != CURLE_OK) response.errorText = describe(rc, errorBuffer, url, certificate_.has_value());
+  // Only a server that asked for a certificate can have refused us for lacking one.
+  if (rc != CURLE_OK) response.errorText = describe(rc, errorBuffer, url, !certificate_ && certificateAsked);
   lastHttpCode_ = response.httpCode;
   lastInternalErrorCode_ = response.internalErrorCode;
   return response;

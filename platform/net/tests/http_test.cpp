@@ -5,6 +5,7 @@
 #include "soap_test_server.h"
 
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
 
 #include <chrono>
 
@@ -200,6 +201,54 @@ TEST(Http, PlainGetForLookups) {
 }  // namespace
 
 namespace {
+
+// The note about a missing client certificate belongs only where the server
+// asked for one; other failures without a certificate keep their own text.
+TEST(Http, MissingCertificateNoteOnlyWhenTheServerAskedForOne) {
+  const TestPki& pki = TestPki::shared();
+  const std::string note = "nenhum certificado digital do cliente foi informado";
+
+  // A server that asks for no certificate and drops the connection.
+  SoapTestServer::Options noClientCert;
+  noClientCert.requireClientCert = false;
+  SoapTestServer dropping(noClientCert);
+  dropping.addRule(rule("", "", "", 200, 0, true));
+  HttpResponse dropped = trustingTestCa().post({dropping.url(), kEnvelope, kStatusAction, "", ""});
+  EXPECT_FALSE(dropped.ok());
+  EXPECT_EQ(dropped.errorText.find(note), std::string::npos) << dropped.errorText;
+
+  // A server that speaks only TLS 1.2 to a client that wants 1.3 or later.
+  auto tls12 = platform::net::testing::makeServerContext({pki.server.cert.string(), pki.server.key.string(), pki.caCert.string(), true});
+  SSL_CTX_set_max_proto_version(tls12.get(), TLS1_2_VERSION);
+  platform::net::testing::LoopbackServer oldTls([](platform::net::testing::Connection&) {}, tls12);
+  HttpSettings modern;
+  modern.caFile = pki.caCert.string();
+  modern.minimumTls = TlsVersion::Tls1_3;
+  HttpResponse refused =
+      HttpClient(modern).post({"https://127.0.0.1:" + std::to_string(oldTls.port()) + "/ws", kEnvelope, "", "", ""});
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(refused.errorText.find(note), std::string::npos) << refused.errorText;
+
+  // A proxy that wants its own credentials (407) before any TLS is spoken.
+  platform::net::testing::LoopbackServer proxy([](platform::net::testing::Connection& c) {
+    std::string line;
+    while (c.readLine(line) && !line.empty()) {
+    }
+    c.write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"loja\"\r\n"
+            "Content-Length: 0\r\n\r\n");
+  });
+  HttpSettings viaProxy;
+  viaProxy.caFile = pki.caCert.string();
+  viaProxy.proxy = ProxySettings{"127.0.0.1", std::to_string(proxy.port()), "", ""};
+  HttpResponse denied = HttpClient(viaProxy).post({"https://sefaz.invalid/ws", kEnvelope, "", "", ""});
+  EXPECT_FALSE(denied.ok());
+  EXPECT_EQ(denied.errorText.find(note), std::string::npos) << denied.errorText;
+
+  // The same 1.2 server asked for a certificate from a client that allows 1.2: the note is there.
+  HttpResponse asked = trustingTestCa().post({"https://127.0.0.1:" + std::to_string(oldTls.port()) + "/ws", kEnvelope, "", "", ""});
+  EXPECT_FALSE(asked.ok());
+  EXPECT_NE(asked.errorText.find(note), std::string::npos) << asked.errorText;
+}
 
 TEST(Http, ProxySettingsRouteTheRequest) {
   // The plain test server stands in for the proxy: it sees the absolute URL.
