@@ -18,13 +18,16 @@ int Prxcod(std::string_view tabela, std::string_view coluna, platform::db::Query
 
 // Saves a new record under the next free code: `inserir(code)` runs the
 // insert in `trabalho` (committed first when active, then started); the
-// transaction is committed and the code returned. When another station took
-// that code first (duplicate key or a lock conflict on it) the work is
-// rolled back and retried with a fresh next code above the one that
-// clashed, up to `tentativas` times; other errors propagate after rollback.
+// transaction is committed and the code returned. The code comes from the
+// table's generator where it has one ("GEN_<tabela>_ID" or
+// "GNT_COD_<tabela>", raised past the highest code when it lags), else it is
+// the highest code plus one. When another station took that code first
+// (duplicate key or a lock conflict on it) the work is rolled back and,
+// after a short random pause, retried with a fresh code (above the one that
+// clashed), up to `tentativas` times; other errors propagate after rollback.
 int GravaComProximoCodigo(std::string_view tabela, std::string_view coluna, platform::db::Query& stmtCodigo,
                           platform::db::Transaction& trabalho, const std::function<void(int codigo)>& inserir,
-                          int tentativas = 5);
+                          int tentativas = 10);
 
 // True for the errors of a key another transaction holds.
 bool ErroDeChaveDuplicada(const std::exception& e);
