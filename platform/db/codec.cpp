@@ -162,6 +162,19 @@ DataType FieldTypeOf(const Column& c) {
     }
 }
 
+double DateTimeAt(const Column& c, const unsigned char* p) {
+    switch (c.type) {
+        case SQL_TYPE_DATE: return FromFbDate(Load<ISC_DATE>(p));
+        case SQL_TYPE_TIME: return FromFbTime(Load<ISC_TIME>(p));
+        default: {
+            const auto ts = Load<ISC_TIMESTAMP>(p);
+            const double date = FromFbDate(ts.timestamp_date);
+            const double time = FromFbTime(ts.timestamp_time);
+            return date < 0 ? date - time : date + time;
+        }
+    }
+}
+
 Value Decode(const Column& c, const unsigned char* row, IAttachment* att, ITransaction* tra) {
     if (Load<std::int16_t>(row + c.nullOffset)) return Value::Null();
     const unsigned char* p = row + c.offset;
@@ -187,14 +200,9 @@ Value Decode(const Column& c, const unsigned char* row, IAttachment* att, ITrans
         case SQL_FLOAT: return Value(static_cast<double>(Load<float>(p)));
         case SQL_DOUBLE:
         case SQL_D_FLOAT: return Value(Load<double>(p));
-        case SQL_TYPE_DATE: return Value::Date(FromFbDate(Load<ISC_DATE>(p)));
-        case SQL_TYPE_TIME: return Value::Time(FromFbTime(Load<ISC_TIME>(p)));
-        case SQL_TIMESTAMP: {
-            const auto ts = Load<ISC_TIMESTAMP>(p);
-            const double date = FromFbDate(ts.timestamp_date);
-            const double time = FromFbTime(ts.timestamp_time);
-            return Value::DateTime(date < 0 ? date - time : date + time);
-        }
+        case SQL_TYPE_DATE: return Value::Date(DateTimeAt(c, p));
+        case SQL_TYPE_TIME: return Value::Time(DateTimeAt(c, p));
+        case SQL_TIMESTAMP: return Value::DateTime(DateTimeAt(c, p));
         case SQL_BOOLEAN: return Value(*p != 0);
         case SQL_BLOB: return Value::Blob(ReadBlob(p, att, tra));
         default: return Value::Null();

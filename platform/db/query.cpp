@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace platform::db {
 
@@ -18,6 +19,7 @@ namespace detail {
 
 Statement::~Statement() {
     CloseCursor();
+    ReleaseRows();
     CheckStatusWrapper st(ThreadStatus());
     if (stmt) {
         stmt->free(&st);
@@ -27,10 +29,59 @@ Statement::~Statement() {
     if (out) out->release();
 }
 
+namespace {
+
+// Blocks given back by closed queries wait here for the next query, so a
+// program that reads query after query does not fault fresh pages in (and
+// have them cleared) for every row it fetches: that cost more than the
+// fetch itself. At most kIdleBlocks wait; the rest go back to the heap.
+constexpr std::size_t kIdleBlocks = 512;  // 32 MB
+
+struct BlockPool {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<unsigned char[]>> idle;
+};
+
+BlockPool& Pool() {
+    static BlockPool* pool = new BlockPool;  // outlives statements in other statics
+    return *pool;
+}
+
+}  // namespace
+
+std::size_t Statement::RowsPerBlock(unsigned rowLength) {
+    return std::max<std::size_t>(1, kRowBlockBytes / std::max(rowLength, 1u));
+}
+
 unsigned char* Statement::NewRow() {
-    if (rowCount / rowsPerBlock >= blocks.size())
-        blocks.emplace_back(new unsigned char[rowsPerBlock * std::max(rowLength, 1u)]);
+    if (rowCount / rowsPerBlock >= blocks.size()) {
+        std::unique_ptr<unsigned char[]> block;
+        if (rowLength <= kRowBlockBytes) {
+            BlockPool& pool = Pool();
+            std::lock_guard lock(pool.mutex);
+            if (!pool.idle.empty()) {
+                block = std::move(pool.idle.back());
+                pool.idle.pop_back();
+            }
+        }
+        if (!block) block.reset(new unsigned char[std::max<std::size_t>(kRowBlockBytes, rowLength)]);
+        blocks.push_back(std::move(block));
+    }
     return RowAt(rowCount);
+}
+
+void Statement::ReleaseRows() {
+    rowCount = 0;
+    current = 0;
+    if (rowLength <= kRowBlockBytes && !blocks.empty()) {
+        BlockPool& pool = Pool();
+        std::lock_guard lock(pool.mutex);
+        while (!blocks.empty() && pool.idle.size() < kIdleBlocks) {
+            pool.idle.push_back(std::move(blocks.back()));
+            blocks.pop_back();
+        }
+    }
+    blocks.clear();
 }
 
 void Statement::CloseCursor() {
@@ -90,6 +141,15 @@ public:
         std::int64_t v;
         std::memcpy(&v, row + col_.offset, sizeof v);
         return v;
+    }
+
+    platform::sys::TDateTime AsDateTime() const override {
+        if ((col_.type != SQL_TIMESTAMP && col_.type != SQL_TYPE_DATE && col_.type != SQL_TYPE_TIME) ||
+            st_.rowCount == 0)
+            return Field::AsDateTime();
+        const unsigned char* row = st_.Row();
+        if (IsNullAt(row)) return 0;
+        return detail::DateTimeAt(col_, row + col_.offset);
     }
 
     std::int32_t AsInteger() const override {
@@ -185,7 +245,7 @@ void Query::Prepare() {
         st->inBuf.assign(st->in->getMessageLength(s), 0);
         st->rowLength = st->out->getMessageLength(s);
     });
-    st->rowsPerBlock = std::max<std::size_t>(1, 65536 / std::max(st->rowLength, 1u));
+    st->rowsPerBlock = detail::Statement::RowsPerBlock(st->rowLength);
     st->inputs = detail::Describe(st->in);
     st->outputs = detail::Describe(st->out);
     if (st->inputs.size() != positions_.size())
@@ -263,8 +323,7 @@ void Query::DoClose() {
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
     if (!stmt_) return;
     stmt_->CloseCursor();
-    stmt_->rowCount = 0;
-    stmt_->current = 0;
+    stmt_->ReleaseRows();
 }
 
 std::size_t Query::BufferedCount() const { return stmt_ ? stmt_->rowCount : 0; }

@@ -202,10 +202,21 @@ void BM_Insert(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// One filled database for every read run, so runs can be repeated and
+// interleaved (--benchmark_repetitions=10 --benchmark_enable_random_interleaving=true):
+// the machine's noise is larger than the difference measured.
+const TempDb& ReadDb() {
+    static const std::unique_ptr<TempDb> db = [] {
+        auto d = std::make_unique<TempDb>();
+        RawInsert(d->path);
+        return d;
+    }();
+    return *db;
+}
+
 template <long long (*Read)(const std::string&)>
 void BM_Read(benchmark::State& state) {
-    TempDb db;
-    RawInsert(db.path);
+    const TempDb& db = ReadDb();
     for (auto _ : state) benchmark::DoNotOptimize(Read(db.path));
     state.SetItemsProcessed(state.iterations() * kRows);
 }

@@ -38,12 +38,16 @@ struct Statement {
     std::size_t rowCount = 0;
     std::size_t current = 0;
 
-    // Fetched rows live in blocks of about 64 KB, so growing never moves them.
+    // Fetched rows live in blocks of 64 KB (one row each when longer), so
+    // growing never moves them; the blocks are shared between statements.
+    static constexpr std::size_t kRowBlockBytes = 65536;
+    static std::size_t RowsPerBlock(unsigned rowLength);
     unsigned char* RowAt(std::size_t i) const {
         return blocks[i / rowsPerBlock].get() + (i % rowsPerBlock) * rowLength;
     }
     const unsigned char* Row() const { return RowAt(current); }
     unsigned char* NewRow();  // room for row rowCount
+    void ReleaseRows();       // no rows; the blocks go back for other statements
     void CloseCursor();
 
     std::vector<std::unique_ptr<unsigned char[]>> blocks;
@@ -55,6 +59,8 @@ std::vector<Column> Describe(Firebird::IMessageMetadata* meta);
 // is read through the attachment and transaction.
 Value Decode(const Column& c, const unsigned char* row, Firebird::IAttachment* att,
              Firebird::ITransaction* tra);
+// The Delphi day number of a DATE, TIME or TIMESTAMP column's bytes at p.
+double DateTimeAt(const Column& c, const unsigned char* p);
 // Writes v into the input message as column c wants it.
 void Encode(const Column& c, const Value& v, const std::string& paramName, unsigned char* buf,
             Firebird::IAttachment* att, Firebird::ITransaction* tra);

@@ -10,6 +10,14 @@ using platform::sys::Currency;
 
 namespace {
 
+// Text read as money goes through the currency parser: any number of
+// decimals rounds, a value past the range is a clear error.
+TEST(ValueText, LongCurrencyTextsRoundOrFailClearly) {
+    EXPECT_EQ(Value("0," + std::string(131, '0') + "5").AsCurrency(), Currency());
+    EXPECT_EQ(Value("-1,00005" + std::string(130, '0') + "1").AsCurrency(), Currency::FromRaw(-10001));
+    EXPECT_THROW(Value("12345678901234567890").AsCurrency(), platform::sys::Exception);
+}
+
 class Recorder : public DataSetListener {
 public:
     void DataChanged(DataSet&) override { events.push_back("data"); }

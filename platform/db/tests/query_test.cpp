@@ -137,6 +137,48 @@ TEST_F(QueryTest, SameNameTwiceAndNavigation) {
     EXPECT_THROW(q.Edit(), DataSetError);
 }
 
+// Row memory of a closed query serves the next one: rows of open queries
+// never share it, across many blocks and with navigation back and forth.
+TEST_F(QueryTest, RowsOfManyBlocksStayTheirsAcrossQueries) {
+    {
+        Query ins(*db_);
+        ins.SetSQL("INSERT INTO ITEM (ID, NOME, QUANDO) VALUES (:ID, :NOME, :QUANDO)");
+        for (int i = 1; i <= 3000; ++i) {
+            ins.ParamByName("ID").SetAsInteger(i);
+            ins.ParamByName("NOME").SetAsString("ITEM " + std::to_string(i));
+            ins.ParamByName("QUANDO").SetAsDateTime(EncodeDateTime(2026, 12, 19, 0, 0, 0, 0) + i / 1440.0);
+            ins.ExecSQL();
+        }
+        db_->DefaultTransaction().Commit();
+    }
+    {
+        Query first(*db_);
+        first.SetSQL("SELECT ID, NOME FROM ITEM ORDER BY ID DESC");
+        first.Open();
+        first.Last();
+        EXPECT_EQ(first.FieldByName("ID").AsInteger(), 1);
+    }
+    Query up(*db_), down(*db_);
+    up.SetSQL("SELECT ID, NOME, QUANDO FROM ITEM ORDER BY ID");
+    down.SetSQL("SELECT NOME, ID FROM ITEM ORDER BY ID DESC");
+    up.Open();
+    down.Open();
+    up.Last();
+    down.Last();
+    EXPECT_EQ(up.RecordCount(), 3000u);
+    for (int id = 3000; id >= 1; --id, up.Prior()) {
+        ASSERT_EQ(up.FieldByName("ID").AsInteger(), id);
+        ASSERT_EQ(up.FieldByName("NOME").AsString(), "ITEM " + std::to_string(id));
+    }
+    EXPECT_DOUBLE_EQ(up.FieldByName("QUANDO").AsDateTime(), EncodeDateTime(2026, 12, 19, 0, 1, 0, 0));
+    EXPECT_EQ(down.FieldByName("NOME").AsString(), "ITEM 1");
+    down.SetRecNo(1500);
+    EXPECT_EQ(down.FieldByName("ID").AsInteger(), 1501);
+    up.Close();
+    EXPECT_TRUE(up.FieldByName("ID").IsNull() || !up.Active());
+    EXPECT_EQ(down.FieldByName("ID").AsInteger(), 1501);
+}
+
 TEST_F(QueryTest, EmptyResultIsBofAndEof) {
     Query q(*db_);
     q.SetSQL("SELECT ID FROM ITEM");
