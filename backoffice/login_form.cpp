@@ -144,8 +144,15 @@ void TFrmSenha::BtnOKClick() {
     if (r != ResultadoLogin::Ok) {
         bFechaForm_ = false;
         ui::ShowMessage(MensagemLogin(r));
-        if (r == ResultadoLogin::UsuarioNaoCadastrado) Edtusu->SetFocus();
-        else if (r == ResultadoLogin::SenhaInvalida) Edtsenha->SetFocus();
+        // The edit may still hold the focus, so SetFocus alone would not
+        // select: the text typed next replaces the wrong one.
+        common::TEdit* errado = r == ResultadoLogin::UsuarioNaoCadastrado ? Edtusu
+                                : r == ResultadoLogin::SenhaInvalida      ? Edtsenha
+                                                                          : nullptr;
+        if (errado) {
+            errado->SetFocus();
+            errado->SelectAll();
+        }
         return;
     }
     if (FrmMenu()) FrmMenu()->StatusBar1->SetPanelText(1, dm_.sessao.NomeUsu);

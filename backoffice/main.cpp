@@ -1,4 +1,11 @@
 // Mirvanel, the back office.
 #include "backoffice/startup.h"
 
-int main(int argc, char** argv) { return backoffice::RunMirvanel(argc, argv); }
+#include <platform/ui/application.h>
+
+int main(int argc, char** argv) {
+    // Before Qt and the first attach, so SIGTERM and SIGINT end the program
+    // through its event loop, as its own exit does.
+    platform::ui::Application::BlockTerminationSignals();
+    return backoffice::RunMirvanel(argc, argv);
+}

@@ -146,6 +146,8 @@ TEST_F(Startup, WrongPasswordKeepsTheLoginAndEscEnds) {
         PressKey(ui::VK_RETURN);
         EXPECT_EQ(Messages().Last().text, "Senha Inválida");
         EXPECT_TRUE(login.Edtsenha->Focused());
+        Type("x");  // the wrong password was selected: typing replaces it
+        EXPECT_EQ(login.Edtsenha->Text(), "x");
         CloseBox(login);
         EXPECT_TRUE(login.Showing());
         Focus(*login.Edtusu);
@@ -155,6 +157,37 @@ TEST_F(Startup, WrongPasswordKeepsTheLoginAndEscEnds) {
     EXPECT_EQ(backoffice::CriaDataModule(dm), Partida::Saiu);
     EXPECT_TRUE(ui::Application::Terminated());
     EXPECT_EQ(dm.sessao.CodUsu, 0);
+}
+
+// After each refusal the edit at fault has the focus with its text selected,
+// so the right text typed over it signs in.
+TEST_F(Startup, TheRightTextTypedAfterARefusalSignsIn) {
+    backoffice::TDM dm;
+    OnNextModal([&](ui::Form& m) {
+        auto& login = dynamic_cast<TFrmSenha&>(m);
+        Focus(*login.Edtusu);
+        login.Edtusu->SetText("");
+        Type("NINGUEM");
+        PressKey(ui::VK_RETURN);
+        Type("1");
+        Messages().Answer(ui::IDOK);
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(Messages().Last().text, "Usuário não Cadastrado");
+        EXPECT_TRUE(login.Edtusu->Focused());
+        Type("ADM");
+        EXPECT_EQ(login.Edtusu->Text(), "ADM");
+        PressKey(ui::VK_RETURN);
+        Type("errada");
+        Messages().Answer(ui::IDOK);
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(Messages().Last().text, "Senha Inválida");
+        EXPECT_TRUE(login.Edtsenha->Focused());
+        Type(db::kDemoAdminPassword);
+        OnNextModal([&](ui::Form& c) { dynamic_cast<TFrmSelEmp&>(c).BtnOk->Click(); });
+        PressKey(ui::VK_RETURN);
+    });
+    ASSERT_EQ(backoffice::CriaDataModule(dm), Partida::Ok);
+    EXPECT_EQ(dm.sessao.CodUsu, 1);
 }
 
 TEST_F(Startup, LeavingTheCompanyChoiceEndsTheProgram) {

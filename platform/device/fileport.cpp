@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <platform/sys/process.h>
+
 #include "deviceerror.h"
 
 extern char** environ;
@@ -64,7 +66,8 @@ public:
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
-        int rc = ::posix_spawnp(&pid, command.c_str(), &actions, nullptr, argv.data(), environ);
+        const platform::sys::ChildSpawnAttributes attributes;  // the child can be ended
+        int rc = ::posix_spawnp(&pid, command.c_str(), &actions, attributes.Get(), argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeFd[0]);
         if (rc != 0) {

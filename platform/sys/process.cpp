@@ -53,6 +53,20 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
+ChildSpawnAttributes::ChildSpawnAttributes() {
+    ::posix_spawnattr_init(&attr_);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGTERM);
+    sigaddset(&defaults, SIGINT);
+    ::posix_spawnattr_setsigmask(&attr_, &none);
+    ::posix_spawnattr_setsigdefault(&attr_, &defaults);
+    ::posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+}
+
+ChildSpawnAttributes::~ChildSpawnAttributes() { ::posix_spawnattr_destroy(&attr_); }
+
 ProcessResult StartProcess(const std::string& exe, const std::vector<std::string>& args, bool wait) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(exe.c_str()));
@@ -60,7 +74,8 @@ ProcessResult StartProcess(const std::string& exe, const std::vector<std::string
     argv.push_back(nullptr);
     pid_t pid = 0;
     // No shell: arguments reach the program as they are, never re-parsed.
-    const int rc = ::posix_spawnp(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
+    const ChildSpawnAttributes attributes;
+    const int rc = ::posix_spawnp(&pid, exe.c_str(), nullptr, attributes.Get(), argv.data(), environ);
     if (rc != 0) throw Exception("Cannot start " + exe + ": " + std::strerror(rc));
     ProcessResult result;
     result.pid = pid;

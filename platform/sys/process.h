@@ -1,5 +1,7 @@
 #pragma once
 // Starting, listing and ending processes.
+#include <spawn.h>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,22 @@ struct ProcessResult {
 // once with the pid (reap it with WaitProcess). Throws Exception when the
 // program cannot be started.
 ProcessResult StartProcess(const std::string& exe, const std::vector<std::string>& args, bool wait);
+// Attributes for posix_spawn of a child program: an empty signal mask and
+// SIGTERM, SIGINT at their default action. A program that blocks those to
+// take them in its event loop would otherwise pass the block on, and the
+// child could not be ended.
+class ChildSpawnAttributes {
+public:
+    ChildSpawnAttributes();
+    ~ChildSpawnAttributes();
+    ChildSpawnAttributes(const ChildSpawnAttributes&) = delete;
+    ChildSpawnAttributes& operator=(const ChildSpawnAttributes&) = delete;
+    const posix_spawnattr_t* Get() const { return &attr_; }
+
+private:
+    posix_spawnattr_t attr_;
+};
+
 // Waits for a child started without wait; returns its exit code.
 int WaitProcess(int pid);
 

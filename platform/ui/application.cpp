@@ -8,7 +8,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QWidget>
+
+#include <pthread.h>
+#include <signal.h>
+#include <sys/signalfd.h>
 
 #include <clocale>
 #include <filesystem>
@@ -21,6 +26,7 @@ namespace {
 struct State {
     std::string title;
     bool terminated = false;
+    int terminationSignal = 0;
     ui::Cursor cursor = ui::Cursor::Default;
     std::function<void(std::exception_ptr)> onException;
     Application::ModalHook modalHook;
@@ -37,7 +43,63 @@ QApplication*& App() {
     static QApplication* app = nullptr;
     return app;
 }
+
+sigset_t TerminationSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    return set;
+}
+
+bool TerminationSignalsBlocked() {
+    sigset_t current;
+    pthread_sigmask(SIG_BLOCK, nullptr, &current);
+    return sigismember(&current, SIGTERM) == 1 && sigismember(&current, SIGINT) == 1;
+}
+
+// On the main thread, from the event loop.
+void EndOnSignal(int signo) {
+    State& s = St();
+    s.terminationSignal = signo;
+    s.terminated = true;
+    // Every loop ends first, so a window that asks before closing (its own
+    // loop returns at once) or refuses cannot keep the program alive...
+    QCoreApplication::exit(0);
+    // ...then the windows close as on the program's own exit, the topmost first.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        QWidget* w = *it;
+        if (!w->isVisible()) continue;
+        if (auto* form = dynamic_cast<Form*>(ControlOf(w))) Control::Guard([form] { form->Close(); });
+    }
+}
+
+// The blocked signals, read from a signalfd whenever the event loop runs.
+void RouteTerminationSignals() {
+    const sigset_t set = TerminationSignals();
+    const int fd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (fd < 0) return;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, App());
+    QObject::connect(notifier, &QSocketNotifier::activated, [fd] {
+        signalfd_siginfo info;
+        while (::read(fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+            EndOnSignal(static_cast<int>(info.ssi_signo));
+    });
+}
 }  // namespace
+
+void detail::ResetTerminated() {
+    St().terminated = false;
+    St().terminationSignal = 0;
+}
+
+void Application::BlockTerminationSignals() {
+    const sigset_t set = TerminationSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+int Application::TerminationSignal() { return St().terminationSignal; }
 
 void Application::Initialize(int argc, char** argv) {
     if (QApplication::instance()) return;
@@ -52,6 +114,7 @@ void Application::Initialize(int argc, char** argv) {
     // then read and print numbers with a decimal comma, under every fiscal format.
     std::setlocale(LC_NUMERIC, "C");
     Skin::Install();
+    if (TerminationSignalsBlocked()) RouteTerminationSignals();
 }
 
 bool Application::Initialized() { return QApplication::instance() != nullptr; }

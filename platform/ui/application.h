@@ -27,6 +27,20 @@ public:
     static int Run(Form& mainForm);
     static void Terminate();
     static bool Terminated();
+
+    // Ending on SIGTERM and SIGINT as from the program's own exit. Call it
+    // first in main, before Qt starts and before the first database attach:
+    // the Firebird client installs handlers of its own inside that attach
+    // (they shut the connection and leave the process running), and every
+    // thread started later inherits the block, so no handler runs anywhere.
+    // Initialize then takes the signals synchronously (a signalfd) into the
+    // event loop: on the main thread every event loop is told to end (Run and
+    // ShowModal return, Terminated() is true) and the open windows close as
+    // on the program's own exit; main then unwinds its forms and data module.
+    // Children started through platform/sys get the signals back.
+    static void BlockTerminationSignals();
+    // The signal that ended the program (SIGTERM, SIGINT); 0 while none came.
+    static int TerminationSignal();
     static void ProcessMessages();
 
     // Shows an exception as an error message box (title = application
@@ -40,6 +54,11 @@ public:
     static void SetModalHook(ModalHook hook);
     static const ModalHook& GetModalHook();
 };
+
+namespace detail {
+// Test harness: each test starts with an application not terminated.
+void ResetTerminated();
+}  // namespace detail
 
 // The text of an exception for a message box.
 std::string ExceptionMessage(std::exception_ptr e);

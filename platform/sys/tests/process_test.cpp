@@ -34,6 +34,18 @@ TEST(Process, ExitCodeAndLiteralArguments) {
     EXPECT_THROW(StartProcess(tmp.File("no-such-program"), {}, true), Exception);
 }
 
+// A program that blocks SIGTERM for its event loop does not pass the block on.
+TEST(Process, AChildOfABlockingProgramCanBeEnded) {
+    sigset_t term, old;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &term, &old), 0);
+    const ProcessResult child = StartProcess("sleep", {"30"}, false);
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    ASSERT_EQ(::kill(child.pid, SIGTERM), 0);
+    EXPECT_EQ(WaitProcess(child.pid), 128 + SIGTERM);
+}
+
 TEST(Process, ListAndKillByName) {
     TempFolder tmp("proctest");
     // A uniquely named program, so no other process of the machine matches.

@@ -13,6 +13,7 @@ namespace platform::ui::testing {
 
 void UiTest::SetUp() {
     Application::Initialize();
+    detail::ResetTerminated();
     messages_.onUnanswered = [](const MessageRequest& r) {
         if (r.Buttons().size() > 1) ADD_FAILURE() << "Unanswered message box: " << r.title << ": " << r.text;
         return r.DefaultButton();
