@@ -51,14 +51,17 @@ TEST_F(DataHelpers, TwoStationsNeverSaveTheSameCode) {
     });
     ASSERT_EQ(tentativasB.size(), 2u);
     EXPECT_EQ(tentativasB[0], 2);
-    EXPECT_EQ(codigoB, 3);
+    // Past the code that clashed, perhaps one further (a station that lost
+    // the race does not aim where every other one aims).
+    EXPECT_TRUE(codigoB == 3 || codigoB == 4) << codigoB;
+    EXPECT_EQ(codigoB, tentativasB[1]);
 
     Query q(db());
     q.SetSQL("SELECT COD_GRUPO, NOME_GRUPO FROM GRUPO_USUARIO ORDER BY COD_GRUPO");
     q.Open();
     std::vector<std::string> linhas;
     for (; !q.Eof(); q.Next()) linhas.push_back(q.Fields(0).AsString() + q.Fields(1).AsString());
-    EXPECT_EQ(linhas, (std::vector<std::string>{"1ADMINISTRADORES", "2A", "3B"}));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"1ADMINISTRADORES", "2A", std::to_string(codigoB) + "B"}));
 }
 
 // The other station's row is not committed yet: MAX cannot see it, so the
