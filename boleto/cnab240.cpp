@@ -43,13 +43,13 @@ std::string TOrviBancoClass::GerarRegistroHeader240(int numeroRemessa) {
                           ZeroLeft(DigitsOnly(c.Agencia()), 5) + DefineAgenciaDigito() + conta +
                           BlankRight(c.Nome, 30) + BlankRight(fpNome, 30) + std::string(10, ' ') + "1" +
                           sys::FormatDateTime("ddmmyyyy", agora) + sys::FormatDateTime("hhnnss", agora) +
-                          IntDigits(numeroRemessa, 6) + IntDigits(fpLayoutVersaoArquivo, 3) +
+                          NumeroCampo(numeroRemessa, 6, "Remessa, número do arquivo") + IntDigits(fpLayoutVersaoArquivo, 3) +
                           ZeroLeft(fpDensidadeGravacao, 5) + DefineComplementoHeader240();
 
     std::string lote = banco + "0001" + "1" + "R" + "01" + "  " + IntDigits(fpLayoutVersaoLote, 3) + " " +
                        DefineTipoInscricao() + ZeroLeft(CnpjValidoOuVazio(c.CNPJCPF()), 15) +
                        DefineCodigoConvenio(20) + ZeroLeft(c.Agencia(), 5) + DefineAgenciaDigito() + conta +
-                       BlankRight(c.Nome, 30) + std::string(80, ' ') + IntDigits(numeroRemessa, 8) +
+                       BlankRight(c.Nome, 30) + std::string(80, ' ') + NumeroCampo(numeroRemessa, 8, "Remessa, número do arquivo") +
                        sys::FormatDateTime("ddmmyyyy", agora) + "00000000" + std::string(33, ' ');
     return arquivo + "\r\n" + lote;
 }

@@ -23,7 +23,7 @@ void TOrviBancoClass::GerarRegistroHeader400(int numeroRemessa, TStringList& rem
     std::string linha = "01REMESSA01" + BlankRight("COBRANCA", 15) + ZeroLeft(c.CodigoCedente, 20) +
                         BlankRight(c.Nome, 30) + IntDigits(fpNumero, 3) + BlankRight(fpNome, 15) +
                         sys::FormatDateTime("ddmmyy", data) + std::string(7, ' ') +
-                        BlankLeft(fpCodParametroMovimento, 3) + IntDigits(numeroRemessa, 7) +
+                        BlankLeft(fpCodParametroMovimento, 3) + NumeroCampo(numeroRemessa, 7, "Remessa, número do arquivo") +
                         std::string(277, ' ') + "000001";
     remessa.push_back(UpperAscii(linha));
 }

@@ -555,5 +555,24 @@ TEST(RemessaSemDetalhe, IdentityOnlyLayoutRaisesNamingTheBank) {
     }
 }
 
+TEST(RemessaNumero, TooLongForTheHeaderIsRefusedNotCut) {
+    for (TOrviLayoutRemessa layout : {c240, c400}) {
+        TOrviBoleto b;
+        UseTestLayout(b);
+        FillCedente(b);
+        b.LayoutRemessa = layout;
+        AddTitulo(b, "1", "1", "1,00", EncodeDate(2027, 1, 1));
+        std::ostringstream out;
+        try {
+            b.GerarRemessaStream(layout == c240 ? 1234567 : 12345678, out);
+            ADD_FAILURE() << "no error";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_EQ(std::string(e.what()), layout == c240
+                                                 ? "Remessa, número do arquivo: o valor 1234567 não cabe em 6 posições"
+                                                 : "Remessa, número do arquivo: o valor 12345678 não cabe em 7 posições");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace boleto

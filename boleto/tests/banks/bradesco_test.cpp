@@ -94,6 +94,21 @@ TEST_F(Bradesco, Cnab400GoldenWithMessagesGuarantorAndNFeKey) {
         CodigoDeBarras(b, b.ListadeBoletos()[i], "Bradesco 400 titulo " + std::to_string(i + 1));
 }
 
+TEST_F(Bradesco, RemittanceNumberPairKeepsANumberTheProgramAssigned) {
+    b.Cedente().ResponEmissao = tbBancoEmite;
+    TOrviTitulo& t = Titulo(b, "09", "NF-3004", "0", "10,00", EncodeDate(2027, 3, 10));
+    std::string nosso, digito;
+    b.Banco().BancoClass().DefineNossoNumeroRemessa(t, nosso, digito);
+    EXPECT_EQ(nosso + "/" + digito, "00000000000/0");
+    t.SetNossoNumero("123");
+    b.Banco().BancoClass().DefineNossoNumeroRemessa(t, nosso, digito);
+    EXPECT_EQ(nosso + "/" + digito, "00000000123/" + b.Banco().BancoClass().CalcularDigitoVerificador(t));
+    b.Cedente().ResponEmissao = tbCliEmite;
+    // A title whose list entry has no key keeps the 400-character record.
+    t.ListaDadosNFe().Add(std::make_unique<TOrviDadosNFe>());
+    EXPECT_EQ(Linhas(Gerar(c400))[1].size(), 400u);
+}
+
 TEST_F(Bradesco, Cnab400FinePercentageThatDoesNotFitIsRefused) {
     TOrviTitulo& t = Titulo(b, "09", "NF-3003", "4", "10,00", EncodeDate(2027, 3, 10));
     t.PercentualMulta = 150;
