@@ -7,6 +7,7 @@
 #include "boleto/banks/bancobrasil/bancobrasil.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/cnabfields.h"
+#include "boleto/detail/ocorrencias.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -16,12 +17,6 @@ namespace sys = platform::sys;
 using namespace detail;
 
 namespace {
-
-struct Ocorrencia {
-    int codigo;
-    TOrviTipoOcorrencia tipo;
-    const char* descricao;
-};
 
 const Ocorrencia kOcorrencias240[] = {
     {2, toRetornoRegistroConfirmado, "02 – Entrada confirmada"},
@@ -124,20 +119,6 @@ const Ocorrencia kEscrita400[] = {
     {97, toRetornoDespesasSustacaoProtesto, "97-Despesas de Sustação de Protesto"},
     {98, toRetornoDebitoCustasAntecipadas, "98-Débito de Custas Antecipadas"},
 };
-
-template <std::size_t N>
-const Ocorrencia* PorCodigo(const Ocorrencia (&tabela)[N], int codigo) {
-    for (const Ocorrencia& o : tabela)
-        if (o.codigo == codigo) return &o;
-    return nullptr;
-}
-
-template <std::size_t N>
-const Ocorrencia* PorTipo(const Ocorrencia (&tabela)[N], TOrviTipoOcorrencia tipo) {
-    for (const Ocorrencia& o : tabela)
-        if (o.tipo == tipo) return &o;
-    return nullptr;
-}
 
 // "DD/MM/YYYY" or "DD/MM/YY" from the pieces; 0 when not a valid date.
 TDateTime DataDe(const std::string& linha, long dia, long mes, long ano, int digitosAno) {

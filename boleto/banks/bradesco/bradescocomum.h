@@ -15,6 +15,10 @@ std::string CampoLivre(const TOrviCedente& c, const TOrviTitulo& t);
 // Carteira "/" nosso número "-" digit.
 std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t);
 
+// The fine as a percentage: with MultaValorFixo the title holds an amount,
+// taken as a share of the document value (0 without one).
+double PercentualMulta(const TOrviTitulo& t);
+
 // CNAB 240 segment pieces: columns 1-17, segment P and Q after them, and
 // columns 66-240 of segment R.
 std::string Segmento240(TOrviBancoClass& l, int registro, char segmento, const std::string& movimento);

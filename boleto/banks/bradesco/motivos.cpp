@@ -9,6 +9,7 @@
 #include <platform/sys/format.h>
 
 #include "boleto/banks/bradesco/bradescocomum.h"
+#include "boleto/detail/ocorrencias.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto::bradesco {
@@ -16,12 +17,6 @@ namespace boleto::bradesco {
 using namespace detail;
 
 namespace {
-
-struct Ocorrencia {
-    int codigo;
-    TOrviTipoOcorrencia tipo;
-    const char* descricao;
-};
 
 const Ocorrencia kAmbos[] = {
     {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
@@ -115,20 +110,6 @@ const Ocorrencia kBocom[] = {
     {32, toRetornoInstrucaoRejeitada, "32-Instrução Rejeitada"},
     {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
 };
-
-template <std::size_t N>
-const Ocorrencia* PorCodigo(const Ocorrencia (&tabela)[N], int codigo) {
-    for (const Ocorrencia& o : tabela)
-        if (o.codigo == codigo) return &o;
-    return nullptr;
-}
-
-template <std::size_t N>
-const Ocorrencia* PorTipo(const Ocorrencia (&tabela)[N], TOrviTipoOcorrencia tipo) {
-    for (const Ocorrencia& o : tabela)
-        if (o.tipo == tipo) return &o;
-    return nullptr;
-}
 
 const Ocorrencia* Codigo(TOrviLayoutRemessa layout, int codigo) {
     const Ocorrencia* o = layout == c240 ? PorCodigo(kSo240, codigo) : PorCodigo(kSo400, codigo);

@@ -6,6 +6,7 @@
 #include <platform/util/text.h>
 
 #include "boleto/banks/bradesco/bancobradesco.h"
+#include "boleto/banks/bradesco/bradescocomum.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
@@ -36,11 +37,17 @@ double TOrviBancoBradesco::CalcularMoraJurosDiaria(const TOrviTitulo& t) const {
     return r;
 }
 
-double TOrviBancoBradesco::CalcularPercentualMulta(const TOrviTitulo& t) const {
+namespace bradesco {
+
+double PercentualMulta(const TOrviTitulo& t) {
     if (!t.MultaValorFixo) return t.PercentualMulta;
     const double documento = t.ValorDocumento().ToDouble();
     return documento > 0 ? t.PercentualMulta / documento * 100 : 0;
 }
+
+}  // namespace bradesco
+
+double TOrviBancoBradesco::CalcularPercentualMulta(const TOrviTitulo& t) const { return bradesco::PercentualMulta(t); }
 
 std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, const TStringList& remessa) {
     const TOrviCedente& c = Cedente();

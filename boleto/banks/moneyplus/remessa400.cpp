@@ -4,6 +4,7 @@
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
 
+#include "boleto/banks/bradesco/bradescocomum.h"
 #include "boleto/banks/moneyplus/bancobradescomoneyplus.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/cnabfields.h"
@@ -18,13 +19,6 @@ using namespace detail;
 namespace {
 
 std::string Data6(TDateTime d) { return sys::FormatDateTime("ddmmyy", d); }
-
-// The fine as a percentage (an amount with MultaValorFixo), as Bradesco writes it.
-double PercentualMulta(const TOrviTitulo& t) {
-    if (!t.MultaValorFixo) return t.PercentualMulta;
-    const double documento = t.ValorDocumento().ToDouble();
-    return documento > 0 ? t.PercentualMulta / documento * 100 : 0;
-}
 
 }  // namespace
 
@@ -46,7 +40,7 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
         IntDigits(ToInt(DigitsOnly(c.Agencia()), 0), 5) + IntDigits(ToInt(DigitsOnly(c.Conta()), 0), 7) +
         ZeroLeft(util::Trim(c.ContaDigito), 1) + BlankRight(t.SeuNumero, 15) + std::string(10, ' ') +
         (v2 ? "274" : "000") + (t.PercentualMulta > 0 ? "2" : "0") +
-        NumeroCampo(Cents(PercentualMulta(t)), 4, TituloCampo(t, "percentual de multa")) + ZeroLeft(nosso, 11) +
+        NumeroCampo(Cents(bradesco::PercentualMulta(t)), 4, TituloCampo(t, "percentual de multa")) + ZeroLeft(nosso, 11) +
         BlankLeft(digito, 1) + valor(t.ValorDescontoAntDia, 10, "desconto por dia") +
         (v2 ? std::string(" ") : DefineCarteiraEnvio(t)) + (v2 ? " " : "N") + std::string(10, ' ') + " " +
         (v2 ? " " : "2") + (v2 ? "01" : "  ") + TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) +
