@@ -1,0 +1,17 @@
+#pragma once
+// Text helpers of the fiscal-printer layer that the platform lacks.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devices::ecf {
+
+// Control bytes written readably for the log: [STX], [ETX], [CR] ... and
+// "[<decimal>]" for every other byte outside 32-126.
+std::string StrCtrlLegivel(std::string_view bytes);
+
+// Splits a text into lines of at most `colunas` characters, at the text's own
+// line breaks and, inside a long line, at the last blank that fits (or hard).
+std::vector<std::string> QuebraLinhas(std::string_view texto, int colunas);
+
+}  // namespace devices::ecf
