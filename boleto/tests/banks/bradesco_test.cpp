@@ -1,11 +1,16 @@
 // Bradesco: "P" check digit, free field, CNAB 400 records 1/2/7 with the NF-e
 // key, CNAB 240 segments, returns with the type-4 PIX line, code tables.
+#include <fstream>
+#include <iostream>
 #include <sstream>
+
+#include <platform/sys/paths.h>
 
 #include <gtest/gtest.h>
 
 #include "boleto/banks/bradesco/bancobradesco.h"
 #include "boleto/pix/brcode.h"
+#include "../node_check.h"
 #include "harness.h"
 
 namespace boleto {
@@ -211,6 +216,13 @@ TEST_F(Bradesco, Cnab400ReturnWithItsPixLine) {
     ASSERT_GT(emv.size(), 4u);
     EXPECT_EQ(emv.substr(emv.size() - 4), CalcularCRC16EMV(emv.substr(0, emv.size() - 4)));
     EXPECT_NE(emv.find("pix.example.com/qr/v2/cobv/9b7c"), std::string::npos);
+    if (const std::string falta = testing::NodeMissing("pix-utils"); falta.empty()) {
+        platform::sys::TempFolder pasta("boleto_pix");
+        std::ofstream(pasta.File("emv.txt"), std::ios::binary) << emv << "\n";
+        EXPECT_EQ(testing::RunNode("pix_check.js", pasta.File("emv.txt")).value_or(""), "ok DYNAMIC  \n") << emv;
+    } else {
+        std::cout << "pix-utils check of the type-4 code skipped: " << falta << "\n";
+    }
     const TOrviTitulo& r = b.ListadeBoletos()[1];
     EXPECT_EQ(r.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
     EXPECT_EQ(r.MotivoRejeicaoComando, (TStringList{"02", "24"}));
