@@ -115,6 +115,12 @@ void TOrviTEFLinhaInformacao::SetAsBinary(std::string_view bytes) { fTexto = Esc
 
 // ---- one line ----
 
+std::string SemAspas(std::string s) {
+    if (!s.empty() && s.front() == '"') s.erase(0, 1);
+    if (!s.empty() && s.back() == '"') s.pop_back();
+    return s;
+}
+
 std::string ZerosEsquerda(const std::string& s, std::size_t largura) {
     return s.size() >= largura ? s : std::string(largura - s.size(), '0') + s;
 }
@@ -168,20 +174,26 @@ void TOrviTEFArquivo::AdicionarLinha(std::string linha) {
     fLinhas.insert(it, std::move(linha));
 }
 
-void TOrviTEFArquivo::CarregarTexto(std::string_view texto) {
-    Clear();
+std::vector<std::string> DividirLinhas(std::string_view texto) {
+    std::vector<std::string> out;
     std::string linha;
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const char c = texto[i];
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-            AdicionarLinha(std::move(linha));
+            out.push_back(std::move(linha));
             linha.clear();
         } else {
             linha += c;
         }
     }
-    if (!linha.empty()) AdicionarLinha(std::move(linha));
+    if (!linha.empty()) out.push_back(std::move(linha));
+    return out;
+}
+
+void TOrviTEFArquivo::CarregarTexto(std::string_view texto) {
+    Clear();
+    for (auto& l : DividirLinhas(texto)) AdicionarLinha(std::move(l));
 }
 
 const TOrviTEFLinha& TOrviTEFArquivo::GetLinha(int index) {

@@ -72,6 +72,12 @@ private:
     TOrviTEFLinhaInformacao fInformacao;
 };
 
+// Lines of a text ended by CR LF, LF or CR (a last line without an end counts).
+std::vector<std::string> DividirLinhas(std::string_view texto);
+
+// Without one double quote at the start and one at the end, when present.
+std::string SemAspas(std::string s);
+
 // Left-padded with "0" to at least 'largura' characters (never cut).
 std::string ZerosEsquerda(const std::string& s, std::size_t largura);
 

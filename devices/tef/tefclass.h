@@ -133,6 +133,11 @@ protected:
     // Starts the payment program through the owner.
     void IniciarPrograma(const std::vector<std::string>& args);
     void NotificarNCN(const std::string& rede, const std::string& nsu, double valor);
+    // Registers an approved payment on the coupon with its order, asking
+    // 'pergunta' on printer errors. When the operator gives up, the coupon
+    // and the pending transactions are cancelled and the result is false.
+    bool RegistrarPagamentoECF(const std::string& indiceFPG_ECF, double valor, TOrviTEFDResp& pendente, int ordem,
+                               const std::string& pergunta, bool bloquearEntrada);
     // Counts a failed step of the recovery loops; after TentativasMaximas
     // asks the operator. True when they give up (the copies stay on disk).
     bool DesistirAposFalha(int& falhas, const std::string& erro, const std::string& acao);

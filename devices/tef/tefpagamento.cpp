@@ -156,35 +156,9 @@ bool TOrviTEFDClass::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF
         TOrviTEFDResp& pendente = pendentes.Add(std::move(copia));
         bool registrado = true;
         if (o.AutoEfetuarPagamento()) {
-            registrado = false;
-            try {
-                for (;;) {
-                    const bool estavaBloqueado = o.TecladoBloqueado();
-                    try {
-                        o.BloquearMouseTeclado(true);
-                        o.ECFPagamento(indiceFPG_ECF, valor);
-                        pendentes.SaldoAPagar = ArredondarCentavos(pendentes.SaldoAPagar - valor);
-                        // Numbered from the pending count + 1: receipts and backups rely on it.
-                        pendente.SetOrdemPagamento(fReq->Header() == "CHQ" && o.CHQEmGerencial ? 999
-                                                                                             : pendentes.Count() + 1);
-                        registrado = true;
-                        if (!estavaBloqueado) o.BloquearMouseTeclado(false);
-                        break;
-                    } catch (const EOrviTEFDECF&) {
-                        if (o.DoExibeMsg(opmYesNo, kErroImpressao) != mrYes) {
-                            try {
-                                o.ComandarECF(opeCancelaCupom);
-                            } catch (...) {
-                            }
-                            break;
-                        }
-                    }
-                }
-            } catch (...) {
-                o.CancelarTransacoesPendentes();
-                throw;
-            }
-            if (!registrado) o.CancelarTransacoesPendentes();
+            // Numbered from the pending count + 1: receipts and backups rely on it.
+            const int ordem = fReq->Header() == "CHQ" && o.CHQEmGerencial ? 999 : pendentes.Count() + 1;
+            registrado = RegistrarPagamentoECF(indiceFPG_ECF, valor, pendente, ordem, kErroImpressao, true);
         }
         if (registrado) {
             FinalizarResposta(false);
@@ -205,6 +179,39 @@ bool TOrviTEFDClass::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF
         }
     }
     return false;
+}
+
+bool TOrviTEFDClass::RegistrarPagamentoECF(const std::string& indiceFPG_ECF, double valor, TOrviTEFDResp& pendente,
+                                           int ordem, const std::string& pergunta, bool bloquearEntrada) {
+    TOrviTEFD& o = *fOwner;
+    bool registrado = false;
+    try {
+        for (;;) {
+            const bool estavaBloqueado = o.TecladoBloqueado();
+            try {
+                if (bloquearEntrada) o.BloquearMouseTeclado(true);
+                o.ECFPagamento(indiceFPG_ECF, valor);
+                o.RespostasPendentes().SaldoAPagar = ArredondarCentavos(o.RespostasPendentes().SaldoAPagar - valor);
+                pendente.SetOrdemPagamento(ordem);
+                registrado = true;
+                if (bloquearEntrada && !estavaBloqueado) o.BloquearMouseTeclado(false);
+                break;
+            } catch (const EOrviTEFDECF&) {
+                if (o.DoExibeMsg(opmYesNo, pergunta) != mrYes) {
+                    try {
+                        o.ComandarECF(opeCancelaCupom);
+                    } catch (...) {
+                    }
+                    break;
+                }
+            }
+        }
+    } catch (...) {
+        o.CancelarTransacoesPendentes();
+        throw;
+    }
+    if (!registrado) o.CancelarTransacoesPendentes();
+    return registrado;
 }
 
 void TOrviTEFDClass::VerificarValorTransacao(double valor) {

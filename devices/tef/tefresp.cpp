@@ -173,16 +173,6 @@ void TOrviTEFDResp::SetOrdemPagamento(int v) {
 
 // ---- file-based response ----
 
-namespace {
-
-std::string SemAspas(std::string s) {
-    if (!s.empty() && s.front() == '"') s.erase(0, 1);
-    if (!s.empty() && s.back() == '"') s.pop_back();
-    return s;
-}
-
-}  // namespace
-
 bool TOrviTEFDRespTXT::TransacaoAprovada() const {
     const std::string s = util::Trim(StatusTransacao);
     return sys::StrToIntDef(s, -1) == 0 || util::UpperCase(s) == "P1";

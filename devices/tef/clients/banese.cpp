@@ -20,20 +20,7 @@ namespace {
 std::vector<std::string> LerLinhas(const std::string& arquivo) {
     std::string bytes;
     if (!ArquivoExiste(arquivo) || !LerBytes(arquivo, bytes)) return {};
-    std::vector<std::string> out;
-    std::string linha;
-    const std::string texto = sys::Cp1252ToUtf8(bytes);
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] == '\r' || texto[i] == '\n') {
-            if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-            out.push_back(linha);
-            linha.clear();
-        } else {
-            linha += texto[i];
-        }
-    }
-    if (!linha.empty()) out.push_back(linha);
-    return out;
+    return DividirLinhas(sys::Cp1252ToUtf8(bytes));
 }
 
 void GravarLinha(const std::string& arquivo, const std::string& linha) {
@@ -74,22 +61,8 @@ std::string TOrviTEFDBanese::LinhaPagamento(double valor) {
     return "SP0001TTTTC" + util::PadLeft(v, 12, '0');
 }
 
-bool TOrviTEFDBanese::ADM() { return ExecutarTransacao("ADM", 0); }
-
-bool TOrviTEFDBanese::CRT(double valor, const std::string& indiceFPG_ECF, const std::string&, int) {
-    VerificarValorTransacao(valor);
-    if (!ExecutarTransacao("CRT", valor)) return false;
-    ProcessarRespostaPagamento(indiceFPG_ECF, valor);
-    return true;
-}
-
 bool TOrviTEFDBanese::ExecutarTransacao(const std::string& header, double valor) {
-    ApagarArquivoTEF(ArqTemp());
-    ApagarArquivoTEF(ArqReq());
-    ApagarArquivoTEF(ArqSTS());
-    ApagarArquivoTEF(ArqResp());
-    if (AguardandoResposta()) throw EOrviTEFDErro("Requisição anterior não concluida");
-    const std::string hora = sys::FormatDateTime("hhnnss", Owner().Agora());
+    const std::string hora = PrepararTransacao();
     int item = -1;
     bool resultado = false;
     if (header == "ADM") {
@@ -113,18 +86,10 @@ bool TOrviTEFDBanese::ExecutarTransacao(const std::string& header, double valor)
         ImprimirComprovante(MontarResposta(hora, lista, true), true);
         return true;
     }
-    TOrviTEFArquivo& c = Resp().Conteudo;
-    c.Clear();
-    for (const auto& l : MontarResposta(hora, lista, false)) c.AdicionarLinha(l);
-    c.GravaInformacao(899, 100, header);
-    c.GravaInformacao(899, 101, sys::IntToStr(fpIDSeq));
-    c.GravaInformacao(899, 102, Resp().IndiceFPG_ECF());
-    TOrviTEFLinhaInformacao centavos;
-    centavos.SetAsFloat(valor);
-    c.GravaInformacao(899, 103, centavos);
-    c.GravaInformacao(899, 104, header);
-    c.GravaInformacao(899, 130, "IMPRIMINDO...");
-    Resp().TipoGP = gpBanese;
+    TOrviTEFArquivo linhas;
+    for (const auto& l : MontarResposta(hora, lista, false)) linhas.AdicionarLinha(l);
+    MontarRespostaPagamento(linhas, header, valor);
+    Resp().Conteudo.GravaInformacao(899, 130, "IMPRIMINDO...");
     return true;
 }
 

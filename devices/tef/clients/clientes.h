@@ -150,10 +150,29 @@ protected:
 class TOrviTEFDClassDireta : public TOrviTEFDClass {
 public:
     explicit TOrviTEFDClassDireta(TOrviTEFD* owner) : TOrviTEFDClass(owner) {}
+    bool ADM() override { return ExecutarTransacao("ADM", 0); }
+    bool CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "",
+             int moeda = 0) override;
     bool ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor) override;
     void ConfirmarEReimprimirTransacoesPendentes();
+    // These programs run on their own and take no cheque, cancellation or undo.
+    void VerificaAtivo() override {}
+    bool CHQ(double, const std::string&, const std::string&, const std::string&, char, const std::string&, TDateTime,
+             const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+             const std::string&, const std::string&, const std::string&) override {
+        return false;
+    }
+    bool CNC() override { return true; }
+    bool CNC(const std::string&, const std::string&, TDateTime, double, const std::string&) override { return true; }
+    void NCN() override {}
+    void NCN(const std::string&, const std::string&, const std::string&, double, const std::string&) override {}
+
 
 protected:
+    // One request to the payment program and its answer.
+    virtual bool ExecutarTransacao(const std::string& header, double valor) = 0;
+    // Clears the exchange files before a request; the time of the request ("HHNNSS").
+    std::string PrepararTransacao();
     // Receipt lines on a gerencial report; 'comMensagem' blocks input and
     // shows "IMPRIMINDO..." (Banese, CliDTEF), TicketCar prints plainly.
     void ImprimirComprovante(const std::vector<std::string>& linhas, bool comMensagem);
@@ -161,6 +180,9 @@ protected:
     virtual bool CopiaViaReduzida() const { return true; }
     // Finalizacao passed to CNF by the confirmation routine.
     virtual std::string FinalizacaoConfirmacao(std::size_t listados) const;
+    // The response of an approved payment: the program's lines plus the
+    // internal fields (header, request number, payment form, value in cents).
+    void MontarRespostaPagamento(const TOrviTEFArquivo& linhas, const std::string& header, double valor);
     // Waits for a file, as the payment programs of these clients answer.
     bool AguardarArquivo(const std::string& arquivo);
     std::string fDocumentosProcessados;
@@ -178,24 +200,11 @@ public:
     TOrviTEFDBaneseObtemInformacao OnObtemInformacao;
 
     void Inicializar() override;
-    bool ADM() override;
-    bool CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "",
-             int moeda = 0) override;
-    bool CHQ(double, const std::string&, const std::string&, const std::string&, char, const std::string&, TDateTime,
-             const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
-             const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
-    bool CNC() override { return true; }
-    bool CNC(const std::string&, const std::string&, TDateTime, double, const std::string&) override { return true; }
-    void NCN() override {}
-    void NCN(const std::string&, const std::string&, const std::string&, double, const std::string&) override {}
     void CNF() override { EnviarConfirmacao(); }
     void CNF(const std::string&, const std::string&, const std::string&, const std::string&) override {
         EnviarConfirmacao();
     }
     void AtivarGP() override;
-    void VerificaAtivo() override {}
     std::unique_ptr<TOrviTEFDResp> NovaResposta() const override;
 
     // "SP0001TTTTC" + the amount in 12 digits, and the other request lines.
@@ -204,9 +213,10 @@ public:
 protected:
     bool CopiaViaReduzida() const override { return false; }
 
+    bool ExecutarTransacao(const std::string& header, double valor) override;
+
 private:
     enum TPergunta { pgPagamento, pgRelatorio, pgMovimento };
-    bool ExecutarTransacao(const std::string& header, double valor);
     bool EnviarPergunta(TPergunta tipo, double valor);
     bool AguardarResposta(TPergunta tipo);
     void EnviarConfirmacao();
@@ -230,29 +240,18 @@ public:
     TOrviTEFDTicketCarObtemListaProdutos OnObtemListaProdutos;
 
     void Inicializar() override;
-    bool ADM() override;
-    bool CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "",
-             int moeda = 0) override;
-    bool CHQ(double, const std::string&, const std::string&, const std::string&, char, const std::string&, TDateTime,
-             const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
-             const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
-    bool CNC() override { return true; }
-    bool CNC(const std::string&, const std::string&, TDateTime, double, const std::string&) override { return true; }
-    void NCN() override {}
-    void NCN(const std::string&, const std::string&, const std::string&, double, const std::string&) override {}
     void CNF() override {}
     void CNF(const std::string&, const std::string&, const std::string&, const std::string&) override {}
     void AtivarGP() override;
-    void VerificaAtivo() override {}
     std::unique_ptr<TOrviTEFDResp> NovaResposta() const override;
 
     // The request lines of a payment (or of an administrative call).
     std::vector<std::string> MontarRequisicao(const std::string& header, double valor);
 
+protected:
+    bool ExecutarTransacao(const std::string& header, double valor) override;
+
 private:
-    bool ExecutarTransacao(const std::string& header, double valor);
     bool EnviarRequisicao(const std::string& header, double valor);
     bool AguardarResposta();
     TOrviTEFArquivo fConteudoRet;

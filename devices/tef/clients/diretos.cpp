@@ -13,25 +13,6 @@ namespace devices::tef {
 namespace sys = platform::sys;
 namespace util = platform::util;
 
-namespace {
-
-std::vector<std::string> DividirLinhas(const std::string& texto) {
-    std::vector<std::string> out;
-    std::string linha;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] == '\r' || texto[i] == '\n') {
-            if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-            out.push_back(linha);
-            linha.clear();
-        } else {
-            linha += texto[i];
-        }
-    }
-    if (!linha.empty()) out.push_back(linha);
-    return out;
-}
-
-}  // namespace
 
 void TOrviTEFDRespDireta::GravaInformacao(int identificacao, const std::string& informacao) {
     Conteudo.GravaInformacao(identificacao, 0, EscaparTexto(informacao));
@@ -115,6 +96,22 @@ void TOrviTEFDRespDireta::ConteudoToProperty() {
     }
 }
 
+bool TOrviTEFDClassDireta::CRT(double valor, const std::string& indiceFPG_ECF, const std::string&, int) {
+    VerificarValorTransacao(valor);
+    if (!ExecutarTransacao("CRT", valor)) return false;
+    ProcessarRespostaPagamento(indiceFPG_ECF, valor);
+    return true;
+}
+
+std::string TOrviTEFDClassDireta::PrepararTransacao() {
+    ApagarArquivoTEF(ArqTemp());
+    ApagarArquivoTEF(ArqReq());
+    ApagarArquivoTEF(ArqSTS());
+    ApagarArquivoTEF(ArqResp());
+    if (AguardandoResposta()) throw EOrviTEFDErro("Requisição anterior não concluida");
+    return sys::FormatDateTime("hhnnss", Owner().Agora());
+}
+
 bool TOrviTEFDClassDireta::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor) {
     TOrviTEFD& o = Owner();
     TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
@@ -125,38 +122,29 @@ bool TOrviTEFDClassDireta::ProcessarRespostaPagamento(const std::string& indiceF
     auto copia = CriarResposta(Tipo());
     copia->Assign(Resp());
     TOrviTEFDResp& pendente = pendentes.Add(std::move(copia));
-    if (o.AutoEfetuarPagamento()) {
-        bool registrado = false;
-        try {
-            for (;;) {
-                try {
-                    o.ECFPagamento(indiceFPG_ECF, valor);
-                    pendentes.SaldoAPagar = ArredondarCentavos(pendentes.SaldoAPagar - valor);
-                    // Numbered from the pending count + 1: receipts and backups rely on it.
-                    pendente.SetOrdemPagamento(pendentes.Count() + 1);
-                    registrado = true;
-                    break;
-                } catch (const EOrviTEFDECF&) {
-                    if (o.DoExibeMsg(opmYesNo, "Impressora não responde\r\nDeseja imprimir novamente ?") != mrYes) {
-                        try {
-                            o.ComandarECF(opeCancelaCupom);
-                        } catch (...) {
-                        }
-                        break;
-                    }
-                }
-            }
-        } catch (...) {
-            o.CancelarTransacoesPendentes();
-            throw;
-        }
-        if (!registrado) o.CancelarTransacoesPendentes();
-    }
+    // Numbered from the pending count + 1: receipts and backups rely on it.
+    if (o.AutoEfetuarPagamento())
+        RegistrarPagamentoECF(indiceFPG_ECF, valor, pendente, pendentes.Count() + 1,
+                              "Impressora não responde\r\nDeseja imprimir novamente ?", false);
     if (pendentes.SaldoRestante() <= 0 && o.AutoFinalizarCupom()) {
         o.FinalizarCupom();
         o.ImprimirTransacoesPendentes();
     }
     return true;
+}
+
+void TOrviTEFDClassDireta::MontarRespostaPagamento(const TOrviTEFArquivo& linhas, const std::string& header,
+                                                   double valor) {
+    TOrviTEFArquivo& c = Resp().Conteudo;
+    c = linhas;
+    c.GravaInformacao(899, 100, header);
+    c.GravaInformacao(899, 101, sys::IntToStr(fpIDSeq));
+    c.GravaInformacao(899, 102, Resp().IndiceFPG_ECF());
+    TOrviTEFLinhaInformacao centavos;
+    centavos.SetAsFloat(valor);
+    c.GravaInformacao(899, 103, centavos);
+    c.GravaInformacao(899, 104, header);
+    Resp().TipoGP = Tipo();
 }
 
 std::string TOrviTEFDClassDireta::FinalizacaoConfirmacao(std::size_t) const { return {}; }

@@ -33,12 +33,6 @@ void GravarDataHoraReferencia(TOrviTEFDReq& req) {
 
 namespace {
 
-std::string SemAspas(std::string s) {
-    if (!s.empty() && s.front() == '"') s.erase(0, 1);
-    if (!s.empty() && s.back() == '"') s.pop_back();
-    return s;
-}
-
 std::vector<std::string> Linhas(TOrviTEFArquivo& c, int id, int quantidade) {
     std::vector<std::string> out;
     for (int n = 1; n <= quantidade; ++n) out.push_back(SemAspas(c.LeInformacao(id, n).AsString()));

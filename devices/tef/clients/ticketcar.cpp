@@ -40,15 +40,6 @@ void TOrviTEFDTicketCar::Inicializar() {
 
 void TOrviTEFDTicketCar::AtivarGP() { throw EOrviTEFDErro("AtivarGP não se aplica a " + Name); }
 
-bool TOrviTEFDTicketCar::ADM() { return ExecutarTransacao("ADM", 0); }
-
-bool TOrviTEFDTicketCar::CRT(double valor, const std::string& indiceFPG_ECF, const std::string&, int) {
-    VerificarValorTransacao(valor);
-    if (!ExecutarTransacao("CRT", valor)) return false;
-    ProcessarRespostaPagamento(indiceFPG_ECF, valor);
-    return true;
-}
-
 std::vector<std::string> TOrviTEFDTicketCar::MontarRequisicao(const std::string& header, double valor) {
     if (header == "ADM" && AtualizaPrecos) {
         if (!OnObtemListaProdutos) throw EOrviTEFDErro("Evento \"OnObtemListaProdutos\" não programado");
@@ -92,12 +83,7 @@ std::vector<std::string> TOrviTEFDTicketCar::MontarRequisicao(const std::string&
 }
 
 bool TOrviTEFDTicketCar::ExecutarTransacao(const std::string& header, double valor) {
-    ApagarArquivoTEF(ArqTemp());
-    ApagarArquivoTEF(ArqReq());
-    ApagarArquivoTEF(ArqSTS());
-    ApagarArquivoTEF(ArqResp());
-    if (AguardandoResposta()) throw EOrviTEFDErro("Requisição anterior não concluida");
-    const std::string hora = sys::FormatDateTime("hhnnss", Owner().Agora());
+    const std::string hora = PrepararTransacao();
     if (!EnviarRequisicao(header, header == "CRT" ? valor : 0)) throw EOrviTEFDErro("");
 
     Resp().Clear();
@@ -117,16 +103,7 @@ bool TOrviTEFDTicketCar::ExecutarTransacao(const std::string& header, double val
     fConteudoResp.GravaInformacao(134, 0, hora);
     fConteudoResp.GravaInformacao(102, 0, "T.E.F.");
     fConteudoResp.GravaInformacao(121, 0, EscaparTexto(junto));
-    TOrviTEFArquivo& c = Resp().Conteudo;
-    c = fConteudoResp;
-    c.GravaInformacao(899, 100, "CRT");
-    c.GravaInformacao(899, 101, sys::IntToStr(fpIDSeq));
-    c.GravaInformacao(899, 102, Resp().IndiceFPG_ECF());
-    TOrviTEFLinhaInformacao centavos;
-    centavos.SetAsFloat(valor);
-    c.GravaInformacao(899, 103, centavos);
-    c.GravaInformacao(899, 104, "CRT");
-    Resp().TipoGP = gpTicketCar;
+    MontarRespostaPagamento(fConteudoResp, "CRT", valor);
     return true;
 }
 

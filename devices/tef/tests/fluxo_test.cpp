@@ -357,7 +357,7 @@ TEST_F(TEFFluxoTeste, PayGoSendsItsIdentificationAndCapabilities) {
     EXPECT_EQ(atv.AchaLinha(725, 0), -1);
     EXPECT_EQ(Backups(), std::vector<std::string>{"Orvi_PagGo_001.tef"});
     tef.CancelarTransacoesPendentes();
-    // The undo refers to the transaction's date and time.
+    // An undo carries no date of its own, so no 717-000.
     EXPECT_EQ(peer->Ultima("NCN").LeInformacao(717).AsString(), "");
     EXPECT_TRUE(Backups().empty());
 }
