@@ -387,6 +387,8 @@ void TOrviTEFDClass::ConfirmarPendentesBackup() {
     const std::size_t encontrados = arquivos.size();
     std::string nsus;
     int falhas = 0;
+    int confirmadas = 0;
+    bool desistiu = false;
     while (!arquivos.empty()) {
         const std::string arq = arquivos.front();
         if (!ArquivoExiste(arq)) {
@@ -398,6 +400,7 @@ void TOrviTEFDClass::ConfirmarPendentesBackup() {
             auto copia = CriarResposta(fTipo);
             copia->Assign(*fResp);
             CNF();
+            ++confirmadas;
             const std::string nsu = util::Trim(copia->NSU);
             pendentes.Add(std::move(copia));
             if (!nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
@@ -405,7 +408,10 @@ void TOrviTEFDClass::ConfirmarPendentesBackup() {
             arquivos.erase(arquivos.begin());
             falhas = 0;
         } catch (const std::exception& e) {
-            if (DesistirAposFalha(falhas, e.what(), "confirmar")) break;
+            if (DesistirAposFalha(falhas, e.what(), "confirmar")) {
+                desistiu = true;
+                break;
+            }
         }
     }
     if (!pendentes.Vazia() && o.OnDepoisConfirmarTransacoes) {
@@ -417,7 +423,8 @@ void TOrviTEFDClass::ConfirmarPendentesBackup() {
         }
     }
     pendentes.Clear();
-    if (encontrados > 0)
+    // Success is told only when something was confirmed.
+    if (encontrados > 0 && (confirmadas > 0 || !desistiu))
         o.DoExibeMsg(opmOK, "Transação T.E.F. realizada com sucesso.\r\nPara reimpressão, favor solicitar o último cupom.\r\n" +
                                 nsus + "\r\nNo caso da Cielo, utilize apenas os 6 últimos dígitos");
 }

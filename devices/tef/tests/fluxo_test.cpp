@@ -310,6 +310,27 @@ TEST_F(TEFFluxoTeste, ClosedCouponConfirmsTheLeftCopiesWhenConfirmingFirst) {
     EXPECT_TRUE(Backups().empty());
 }
 
+TEST_F(TEFFluxoTeste, SilentProgramAtStartKeepsTheCopiesWhenTheOperatorGivesUp) {
+    auto peer = Peer(tef.TEFDial(), [](const std::string&, const TOrviTEFArquivo&) {
+        TAcaoPeer a;
+        a.status = false;
+        return a;
+    });
+    std::filesystem::create_directories(Local("C:\\PAF_ECF\\TEFBck"));
+    teste::EscreverAtomico(Backup("Orvi_TEF_DIAL_001.tef"),
+                           "000-000 = CRT\r\n001-000 = 5\r\n009-000 = 0\r\n012-000 = 999\r\n999-999 = 0\r\n");
+    tef.SetEsperaSTS(1);
+    tef.SetAutoAtivarGP(false);
+    host.estado = 'V';
+    host.respostas = {mrNo};
+    EXPECT_THROW(tef.Inicializar(gpTefDial), EOrviTEFDGPNaoResponde);
+    // Three tries of the undo, then the operator's choice; the copy stays for the next start.
+    EXPECT_EQ(peer->Headers().size(), 4u);
+    EXPECT_TRUE(host.Houve("Msg opmYesNo: Não foi possível cancelar as Transações TEF pendentes.\r\n"
+                           "O gerenciador padrão TEF_DIAL não está ativo !\r\nDeseja tentar novamente ?"));
+    EXPECT_EQ(Backups(), std::vector<std::string>{"Orvi_TEF_DIAL_001.tef"});
+}
+
 TEST_F(TEFFluxoTeste, RefusedCancellationOfAConfirmedChargeIsKeptUnresolved) {
     auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
         return h == "CNC" ? teste::Recusar() : TAcaoPeer();
