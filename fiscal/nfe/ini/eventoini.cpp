@@ -1,5 +1,6 @@
 // INI form of an event batch (TEventoNFe::LerFromIni).
 #include "initexto.h"
+#include "eventoreforma.h"
 #include "iniform.h"
 
 #include <fiscal/dfe/pcnconversao.h>
@@ -18,11 +19,15 @@ using platform::sys::TMemIniFile;
 // Keys of one section of the event form.
 class Secao {
  public:
-  Secao(const TMemIniFile& ini, std::string nome) : ini_(ini), nome_(std::move(nome)) {}
-  bool Tem(const char* k) const { return ini_.ValueExists(nome_, k); }
+  Secao(const TMemIniFile& ini, std::string nome, std::string nnn = {})
+      : ini_(ini), nome_(std::move(nome)), nnn_(std::move(nnn)) {}
+  bool Existe() const { return !ini_.ReadSection(nome_).empty(); }
+  // The section of another group of the same item ("gControleEstoque001").
+  Secao Filho(const char* grupo) const { return Secao(ini_, grupo + nnn_, nnn_); }
   std::string Texto(const char* k, std::string_view def = {}) const { return ini::Ler(ini_, nome_, k, def); }
   int Inteiro(const char* k, int def = 0) const { return sys::StrToIntDef(Texto(k), def); }
   double Decimal(const char* k) const { return ini::LerDecimal(Texto(k), 0); }
+  double Numero(const char* k) const { return Decimal(k); }
   Currency Moeda(const char* k) const { return Currency::FromDouble(Decimal(k)); }
   TDateTime DataHora(const char* k) const { return ini::LerDataHora(Texto(k)); }
   template <class E>
@@ -33,7 +38,7 @@ class Secao {
 
  private:
   const TMemIniFile& ini_;
-  std::string nome_;
+  std::string nome_, nnn_;
 };
 
 bool TemDigito(const std::string& s) {
@@ -47,27 +52,6 @@ std::string SoDigitos(const std::string& s) {
   for (char c : s)
     if (std::isdigit(static_cast<unsigned char>(c))) out += c;
   return out;
-}
-
-// Reform item series: "<grupo>nnn" while its nItem is informed; the stock
-// control, IBS, CBS and referenced-document sections share the number.
-template <class Lista, class Fn>
-void ItensReforma(const TMemIniFile& ini, const char* grupo, Lista& lista, Fn fn) {
-  for (int n = 1; n < 1000; ++n) {
-    const std::string nnn = ini::Num(n);
-    Secao s(ini, grupo + nnn);
-    const std::string item = s.Texto("nItem");
-    if (item.empty() || item == "FIM") break;
-    auto& it = lista.New();
-    it.nItem = sys::StrToIntDef(item, 0);
-    fn(it, s, nnn);
-  }
-}
-
-template <class Item>
-void ValoresIBSCBS(Item& it, const Secao& s) {
-  it.vIBS = s.Decimal("vIBS");
-  it.vCBS = s.Decimal("vCBS");
 }
 
 void LerDetalhe(const TMemIniFile& ini, const Secao& s, TInfEvento& inf) {
@@ -167,89 +151,9 @@ void LerDetalhe(const TMemIniFile& ini, const Secao& s, TInfEvento& inf) {
     d.tpEventoAut = s.Texto("tpEventoAut");
   } else if (tipo == "112110") {
     autor();
-  } else if (tipo == "112120") {
-    autor();
-    ItensReforma(ini, "gConsumo", d.gConsumoZFM, [&](auto& it, const Secao& g, const std::string& nnn) {
-      ValoresIBSCBS(it, g);
-      const Secao e(ini, "gControleEstoque" + nnn);
-      it.gControleEstoque.qtde = e.Decimal("qtde");
-      it.gControleEstoque.unidade = e.Texto("unidade");
-    });
-  } else if (tipo == "112130") {
-    autor();
-    ItensReforma(ini, "gPerecimento", d.gPerecimentoForn, [&](auto& it, const Secao& g, const std::string& nnn) {
-      ValoresIBSCBS(it, g);
-      const Secao e(ini, "gControleEstoque" + nnn);
-      it.gControleEstoque.qPerecimento = e.Decimal("qPerecimento");
-      it.gControleEstoque.uPerecimento = e.Texto("uPerecimento");
-      it.gControleEstoque.vIBS = e.Decimal("vIBS");
-      it.gControleEstoque.vCBS = e.Decimal("vCBS");
-    });
-  } else if (tipo == "112140") {
-    autor();
-    ItensReforma(ini, "gItemNaoFornecido", d.gItemNaoFornecido,
-                 [&](auto& it, const Secao& g, const std::string& nnn) {
-                   ValoresIBSCBS(it, g);
-                   const Secao e(ini, "gControleEstoque" + nnn);
-                   it.gControleEstoque.qNaoFornecida = e.Decimal("qNaoFornecida");
-                   it.gControleEstoque.uNaoFornecida = e.Texto("uNaoFornecida");
-                 });
-  } else if (tipo == "211110") {
-    autor();
-    ItensReforma(ini, "gCredPres", d.gCredPres, [&](auto& it, const Secao& g, const std::string& nnn) {
-      it.vBC = g.Decimal("vBC");
-      for (auto [nome, grupo] : {std::pair{"gIBS", &it.gIBS}, std::pair{"gCBS", &it.gCBS}}) {
-        if (ini.ReadSection(nome + nnn).empty()) continue;
-        const Secao c(ini, nome + nnn);
-        grupo->cCredPres = ini::CredPresDeTexto(c.Texto("cCredPres"));
-        grupo->pCredPres = c.Decimal("pCredPres");
-        grupo->vCredPres = c.Decimal("vCredPres");
-      }
-    });
-  } else if (tipo == "211120") {
-    autor();
-    ItensReforma(ini, "gConsumo", d.gConsumo, [&](auto& it, const Secao& g, const std::string& nnn) {
-      ValoresIBSCBS(it, g);
-      const Secao e(ini, "gControleEstoque" + nnn);
-      it.gControleEstoque.qConsumo = e.Decimal("qConsumo");
-      it.gControleEstoque.uConsumo = e.Texto("uConsumo");
-      const Secao r(ini, "DFeReferenciado" + nnn);
-      it.DFeReferenciado.nItem = r.Inteiro("nItem");
-      it.DFeReferenciado.chaveAcesso = r.Texto("chaveAcesso");
-    });
-  } else if (tipo == "211124") {
-    autor();
-    ItensReforma(ini, "gPerecimento", d.gPerecimento, [&](auto& it, const Secao& g, const std::string& nnn) {
-      ValoresIBSCBS(it, g);
-      const Secao e(ini, "gControleEstoque" + nnn);
-      it.gControleEstoque.qPerecimento = e.Decimal("qPerecimento");
-      it.gControleEstoque.uPerecimento = e.Texto("uPerecimento");
-    });
   } else if (tipo == "211128") {
     autor();
     d.indAceitacao = CodigoToIndAceitacao(s.Texto("indAceitacao", "0"));
-  } else if (tipo == "211130") {
-    autor();
-    ItensReforma(ini, "gImobilizacao", d.gImobilizacao, [&](auto& it, const Secao& g, const std::string& nnn) {
-      ValoresIBSCBS(it, g);
-      const Secao e(ini, "gControleEstoque" + nnn);
-      it.gControleEstoque.qImobilizado = e.Decimal("qImobilizado");
-      it.gControleEstoque.uImobilizado = e.Texto("uImobilizado");
-    });
-  } else if (tipo == "211140") {
-    autor();
-    ItensReforma(ini, "gConsumoComb", d.gConsumoComb, [&](auto& it, const Secao& g, const std::string& nnn) {
-      ValoresIBSCBS(it, g);
-      const Secao e(ini, "gControleEstoque" + nnn);
-      it.gControleEstoque.qComb = e.Decimal("qComb");
-      it.gControleEstoque.uComb = e.Texto("uComb");
-    });
-  } else if (tipo == "211150") {
-    autor();
-    ItensReforma(ini, "gCredito", d.gCredito, [&](auto& it, const Secao& g, const std::string&) {
-      it.vCredIBS = g.Decimal("vCredIBS");
-      it.vCredCBS = g.Decimal("vCredCBS");
-    });
   } else if (tipo == "212110" || tipo == "212120") {
     autor("8");
     d.indAceitacao = CodigoToIndAceitacao(s.Texto("indAceitacao"));
@@ -257,6 +161,18 @@ void LerDetalhe(const TMemIniFile& ini, const Secao& s, TInfEvento& inf) {
     autor();
     TDateTime dt = 0;
     d.dPrevEntrega = ini::TryLerDataHora(s.Texto("dPrevEntrega"), dt) ? dt : 0;
+  } else {
+    // Reform item series: "<group>nnn" while its nItem is informed.
+    auto iterar = [&](const char* grupo, auto fn) {
+      for (int n = 1; n < 1000; ++n) {
+        const std::string nnn = ini::Num(n);
+        const Secao g(ini, grupo + nnn, nnn);
+        const std::string item = g.Texto("nItem");
+        if (item.empty() || item == "FIM") break;
+        fn(g);
+      }
+    };
+    if (ini::LerItensReforma(tipo, d, iterar)) autor();
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/nfe/events/eventonfe.h>
-#include <fiscal/nfe/ini/initexto.h>
+#include <fiscal/nfe/ini/eventoreforma.h>
 #include <platform/sys/error.h>
 #include <platform/sys/format.h>
 
@@ -72,13 +72,6 @@ class Obj {
  private:
   const Json* j_;
 };
-
-template <class Item>
-void ValoresIBSCBS(Item& it, const Obj& o) {
-  it.nItem = o.Inteiro("nItem");
-  it.vIBS = o.Numero("vIBS");
-  it.vCBS = o.Numero("vCBS");
-}
 
 void LerDetalhe(const Obj& o, TInfEvento& inf) {
   TDetEvento& d = inf.detEvento;
@@ -190,103 +183,14 @@ void LerDetalhe(const Obj& o, TInfEvento& inf) {
     d.tpEventoAut = o.Texto("tpEventoAut");
   } else if (tipo == "112110") {
     cabecalho();
-  } else if (tipo == "112120") {
-    cabecalho();
-    o.Itens("gConsumo", [&](const Obj& i) {
-      auto& it = d.gConsumoZFM.New();
-      ValoresIBSCBS(it, i);
-      const Obj e = i.Filho("gControleEstoque");
-      it.gControleEstoque.qtde = e.Numero("qtde");
-      it.gControleEstoque.unidade = e.Texto("unidade");
-    });
-  } else if (tipo == "112130") {
-    cabecalho();
-    o.Itens("gPerecimento", [&](const Obj& i) {
-      auto& it = d.gPerecimentoForn.New();
-      ValoresIBSCBS(it, i);
-      const Obj e = i.Filho("gControleEstoque");
-      it.gControleEstoque.qPerecimento = e.Numero("qPerecimento");
-      it.gControleEstoque.uPerecimento = e.Texto("uPerecimento");
-      it.gControleEstoque.vIBS = e.Numero("vIBS");
-      it.gControleEstoque.vCBS = e.Numero("vCBS");
-    });
-  } else if (tipo == "112140") {
-    cabecalho();
-    o.Itens("gItemNaoFornecido", [&](const Obj& i) {
-      auto& it = d.gItemNaoFornecido.New();
-      ValoresIBSCBS(it, i);
-      const Obj e = i.Filho("gControleEstoque");
-      it.gControleEstoque.qNaoFornecida = e.Numero("qNaoFornecida");
-      it.gControleEstoque.uNaoFornecida = e.Texto("uNaoFornecida");
-    });
-  } else if (tipo == "211110") {
-    cabecalho();
-    o.Itens("gCredPres", [&](const Obj& i) {
-      auto& it = d.gCredPres.New();
-      it.nItem = i.Inteiro("nItem");
-      it.vBC = i.Numero("vBC");
-      for (auto [nome, g] : {std::pair{"gIBS", &it.gIBS}, std::pair{"gCBS", &it.gCBS}}) {
-        const Obj c = i.Filho(nome);
-        if (!c.Existe()) continue;
-        g->cCredPres = ini::CredPresDeTexto(c.Texto("cCredPres"));
-        g->pCredPres = c.Numero("pCredPres");
-        g->vCredPres = c.Numero("vCredPres");
-      }
-    });
-  } else if (tipo == "211120") {
-    cabecalho();
-    o.Itens("gConsumo", [&](const Obj& i) {
-      auto& it = d.gConsumo.New();
-      ValoresIBSCBS(it, i);
-      const Obj e = i.Filho("gControleEstoque");
-      it.gControleEstoque.qConsumo = e.Numero("qConsumo");
-      it.gControleEstoque.uConsumo = e.Texto("uConsumo");
-      // Read whether or not the item has its stock control.
-      const Obj r = i.Filho("DFeReferenciado");
-      it.DFeReferenciado.nItem = r.Inteiro("nItem");
-      it.DFeReferenciado.chaveAcesso = r.Texto("chaveAcesso");
-    });
-  } else if (tipo == "211124") {
-    cabecalho();
-    o.Itens("gPerecimento", [&](const Obj& i) {
-      auto& it = d.gPerecimento.New();
-      ValoresIBSCBS(it, i);
-      const Obj e = i.Filho("gControleEstoque");
-      it.gControleEstoque.qPerecimento = e.Numero("qPerecimento");
-      it.gControleEstoque.uPerecimento = e.Texto("uPerecimento");
-    });
-  } else if (tipo == "211130") {
-    cabecalho();
-    o.Itens("gImobilizacao", [&](const Obj& i) {
-      auto& it = d.gImobilizacao.New();
-      ValoresIBSCBS(it, i);
-      const Obj e = i.Filho("gControleEstoque");
-      it.gControleEstoque.qImobilizado = e.Numero("qImobilizado");
-      it.gControleEstoque.uImobilizado = e.Texto("uImobilizado");
-    });
-  } else if (tipo == "211140") {
-    cabecalho();
-    o.Itens("gConsumoComb", [&](const Obj& i) {
-      auto& it = d.gConsumoComb.New();
-      ValoresIBSCBS(it, i);
-      const Obj e = i.Filho("gControleEstoque");
-      it.gControleEstoque.qComb = e.Numero("qComb");
-      it.gControleEstoque.uComb = e.Texto("uComb");
-    });
-  } else if (tipo == "211150") {
-    cabecalho();
-    o.Itens("gCredito", [&](const Obj& i) {
-      auto& it = d.gCredito.New();
-      it.nItem = i.Inteiro("nItem");
-      it.vCredIBS = i.Numero("vCredIBS");
-      it.vCredCBS = i.Numero("vCredCBS");
-    });
   } else if (tipo == "211128" || tipo == "212110" || tipo == "212120") {
     cabecalho();
     d.indAceitacao = CodigoToIndAceitacao(o.Texto("indAceitacao"));
   } else if (tipo == "112150") {
     cabecalho();
     d.dPrevEntrega = o.DataHora("dPrevEntrega");
+  } else if (ini::LerItensReforma(tipo, d, [&](const char* grupo, auto fn) { o.Itens(grupo, fn); })) {
+    cabecalho();
   }
 }
 

@@ -109,6 +109,33 @@ TEST_F(EventoExchange, ReformPresumedCreditOfOneDigitIsWrittenWithTwo) {
   EXPECT_EQ(w.Evento.Count(), 1);
 }
 
+TEST_F(EventoExchange, ReformItemsFromEitherFormAlike) {
+  const std::string ini = "[EVENTO001]\r\nchNFe=" + Chave(6) +
+                          "\r\ncOrgao=35\r\nCNPJ=11222333000181\r\ndhEvento=10/05/2024 14:30:00\r\n"
+                          "tpEvento=211120\r\ntpAutor=2\r\n"
+                          "[gConsumo001]\r\nnItem=1\r\nvIBS=1,5\r\nvCBS=2,25\r\n"
+                          "[gControleEstoque001]\r\nqConsumo=3\r\nuConsumo=UN\r\n"
+                          "[DFeReferenciado001]\r\nnItem=7\r\nchaveAcesso=" + Chave(7) +
+                          "\r\n[gConsumo002]\r\nnItem=2\r\nvIBS=0,5\r\n";
+  const std::string json =
+      "{\"envEvento\":{\"evento\":[{\"versao\":\"1.00\",\"infEvento\":{\"cOrgao\":35,"
+      "\"CNPJ\":\"11222333000181\",\"chNFe\":\"" + Chave(6) + "\",\"dhEvento\":\"2024-05-10T14:30:00\","
+      "\"tpEvento\":\"211120\",\"detEvento\":{\"cOrgaoAutor\":0,\"tpAutor\":\"2\",\"verAplic\":\"1.0\","
+      "\"gConsumo\":[{\"nItem\":1,\"vIBS\":1.5,\"vCBS\":2.25,\"gControleEstoque\":{\"qConsumo\":3,"
+      "\"uConsumo\":\"UN\"},\"DFeReferenciado\":{\"nItem\":7,\"chaveAcesso\":\"" + Chave(7) + "\"}},"
+      "{\"nItem\":2,\"vIBS\":0.5}]}}}]}}";
+  TEventoNFe deIni, deJson;
+  deIni.Versao = "1.00";
+  deIni.LerFromIni(ini);
+  deJson.LerFromJSON(json);
+  ASSERT_EQ(deIni.Evento[0].InfEvento.detEvento.gConsumo.Count(), 2);
+  ASSERT_EQ(deJson.Evento[0].InfEvento.detEvento.gConsumo.Count(), 2);
+  deIni.GerarXml();
+  deJson.GerarXml();
+  EXPECT_EQ(deIni.XmlEnvio, deJson.XmlEnvio);
+  EXPECT_NE(deIni.XmlEnvio.find(Chave(7)), std::string::npos) << deIni.XmlEnvio;
+}
+
 TEST_F(EventoExchange, IniNumberingDefaultsAndFlags) {
   const std::string chave = Chave(4);
   TEventoNFe w;
