@@ -1,6 +1,6 @@
 // INI form of an event batch (TEventoNFe::LerFromIni).
 #include "initexto.h"
-#include "eventoreforma.h"
+#include "eventogrupos.h"
 #include "iniform.h"
 
 #include <fiscal/dfe/pcnconversao.h>
@@ -91,13 +91,7 @@ void LerDetalhe(const TMemIniFile& ini, const Secao& s, TInfEvento& inf) {
     d.idPedidoCancelado = s.Texto("idPedidoCancelado");
   } else if (tipo == "110130") {
     autor();
-    d.dhEntrega = s.DataHora("dhEntrega");
-    d.nDoc = s.Texto("nDoc");
-    d.xNome = s.Texto("xNome");
-    d.latGPS = s.Decimal("latGPS");
-    d.longGPS = s.Decimal("longGPS");
-    d.hashComprovante = s.Texto("hashComprovante");
-    d.dhHashComprovante = s.DataHora("dhHashComprovante");
+    ini::LerComprovanteEntrega(d, s);
   } else if (tipo == "110131") {
     autor();
     d.nProtEvento = s.Texto("nProtEvento");

@@ -3,7 +3,7 @@
 
 #include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/nfe/events/eventonfe.h>
-#include <fiscal/nfe/ini/eventoreforma.h>
+#include <fiscal/nfe/ini/eventogrupos.h>
 #include <platform/sys/error.h>
 #include <platform/sys/format.h>
 
@@ -126,13 +126,7 @@ void LerDetalhe(const Obj& o, TInfEvento& inf) {
     d.chNFeRef = o.Texto("chNFeRef");
   } else if (tipo == "110130") {
     cabecalho();
-    d.dhEntrega = o.DataHora("dhEntrega");
-    d.nDoc = o.Texto("nDoc");
-    d.xNome = o.Texto("xNome");
-    d.latGPS = o.Numero("latGPS");
-    d.longGPS = o.Numero("longGPS");
-    d.hashComprovante = o.Texto("hashComprovante");
-    d.dhHashComprovante = o.DataHora("dhHashComprovante");
+    ini::LerComprovanteEntrega(d, o);
   } else if (tipo == "110131") {
     cabecalho();
     d.nProtEvento = o.Texto("nProtEvento");

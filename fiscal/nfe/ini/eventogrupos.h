@@ -1,10 +1,10 @@
 #pragma once
-// The item groups of the IBS/CBS reform events, filled alike from the INI
-// form (numbered sections sharing the item's number) and from the JSON form
-// (array elements with nested objects). A source offers Texto, Numero,
-// Inteiro, Existe and Filho (the stock-control, IBS, CBS and referenced
-// document groups of the same item); iterar(group, fn) calls fn once per
-// item of the group, in order.
+// Groups of events filled alike from the INI form (numbered sections
+// sharing the item's number) and from the JSON form (array elements with
+// nested objects): the reform item groups and the delivery proof. A source
+// offers Texto, Numero, Inteiro, DataHora, Existe and Filho (the stock
+// control, IBS, CBS and referenced-document groups of the same item);
+// iterar(group, fn) calls fn once per item of the group, in order.
 
 #include "initexto.h"
 
@@ -20,6 +20,18 @@ void ValoresItem(Item& it, const Fonte& g) {
   it.nItem = g.Inteiro("nItem");
   it.vIBS = g.Numero("vIBS");
   it.vCBS = g.Numero("vCBS");
+}
+
+// The delivery proof (110130), the same keys in both forms.
+template <class Fonte>
+void LerComprovanteEntrega(TDetEvento& d, const Fonte& s) {
+  d.dhEntrega = s.DataHora("dhEntrega");
+  d.nDoc = s.Texto("nDoc");
+  d.xNome = s.Texto("xNome");
+  d.latGPS = s.Numero("latGPS");
+  d.longGPS = s.Numero("longGPS");
+  d.hashComprovante = s.Texto("hashComprovante");
+  d.dhHashComprovante = s.DataHora("dhHashComprovante");
 }
 
 // False when the type has no reform item groups.
