@@ -7,6 +7,8 @@
 #include <fiscal/dfe/fusohorario.h>
 #include <platform/sys/datetime.h>
 
+#include "goldenlist.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,15 +31,7 @@ std::string Erro(const std::function<void()>& fn) {
   return "(no error)";
 }
 
-class EventoExchange : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = dfe::FusoHorarioConfigurado();
-    dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
-  }
-  void TearDown() override { dfe::ConfigurarFusoHorario(saved_); }
-  dfe::TTimeZoneConf saved_;
-};
+using EventoExchange = testing::StateTimeZone;
 
 TEST_F(EventoExchange, TwoCorrectionLettersFromIniAndFromJsonWriteTheSameRequest) {
   const std::string ini = "[EVENTO]\r\nidLote=42\r\n"

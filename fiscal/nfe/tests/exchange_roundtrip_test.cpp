@@ -26,14 +26,8 @@ using testing::FirstDifference;
 using testing::GoldenDocuments;
 using testing::ReadFile;
 
-class ExchangeRoundTrip : public ::testing::Test {
+class ExchangeRoundTrip : public testing::StateTimeZone {
  protected:
-  void SetUp() override {
-    saved_ = dfe::FusoHorarioConfigurado();
-    dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
-  }
-  void TearDown() override { dfe::ConfigurarFusoHorario(saved_); }
-
   static std::string Xml(TNFe& nfe) {
     TNFeXmlWriter writer(nfe);
     writer.IdCSRT = nfe.infRespTec.idCSRT;
@@ -64,9 +58,6 @@ class ExchangeRoundTrip : public ::testing::Test {
       EXPECT_TRUE(again == golden) << FirstDifference(golden, again) << "\n" << texto.substr(0, 20000);
     }
   }
-
- private:
-  dfe::TTimeZoneConf saved_;
 };
 
 TEST_F(ExchangeRoundTrip, IniGivesTheSameXml) {

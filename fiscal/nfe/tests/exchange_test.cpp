@@ -52,11 +52,10 @@ int Conta(const std::string& s, const std::string& what) {
   return n;
 }
 
-class Exchange : public ::testing::Test {
+class Exchange : public testing::StateTimeZone {
  protected:
   void SetUp() override {
-    saved_ = dfe::FusoHorarioConfigurado();
-    dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
+    StateTimeZone::SetUp();
     const auto path = testing::GoldenPath("nfe_transp01.xml");
     const std::string xml = testing::ReadFile(path);
     if (xml.empty()) GTEST_SKIP() << "golden document missing: " << path;
@@ -66,10 +65,7 @@ class Exchange : public ::testing::Test {
     base.XMLOriginal.clear();
     base.Lido.reset();
   }
-  void TearDown() override { dfe::ConfigurarFusoHorario(saved_); }
-
   TNFe base;
-  dfe::TTimeZoneConf saved_;
 };
 
 // One case per mended loss: the value set in the document comes back from
@@ -177,6 +173,18 @@ TEST_F(Exchange, MendedFieldsSurviveBothForms) {
          ASSERT_EQ(p.med.Count(), 2);
          EXPECT_EQ(p.med[1].cProdANVISA, "2222");
          EXPECT_EQ(p.med[1].vPMC, M("9.9"));
+       }},
+      {"medicine of a layout below 4.00",
+       [](TNFe& n) {
+         n.infNFe.Versao = 3.10;
+         auto& m = n.Det[0].Prod.med.New();
+         m.nLote = "LOTE-9";
+         m.dVal = EncodeDate(2026, 1, 31);
+       },
+       [](const TNFe& n) {
+         ASSERT_EQ(n.Det[0].Prod.med.Count(), 1);
+         EXPECT_EQ(n.Det[0].Prod.med[0].nLote, "LOTE-9");
+         EXPECT_EQ(n.Det[0].Prod.med[0].dVal, EncodeDate(2026, 1, 31));
        }},
       {"date-times with their own UTC offset",
        [](TNFe& n) {

@@ -4,6 +4,8 @@
 
 #include "golden.h"
 
+#include <fiscal/dfe/fusohorario.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -40,5 +42,19 @@ inline std::string FirstDifference(const std::string& expected, const std::strin
       return "line " + std::to_string(line) + "\n expected: " + le + "\n   actual: " + la;
   }
 }
+
+// The golden documents carry the offsets of the issuer's state: tests that
+// write them set that time zone and give the process its own back after.
+class StateTimeZone : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = dfe::FusoHorarioConfigurado();
+    dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
+  }
+  void TearDown() override { dfe::ConfigurarFusoHorario(saved_); }
+
+ private:
+  dfe::TTimeZoneConf saved_;
+};
 
 }  // namespace fiscal::nfe::testing

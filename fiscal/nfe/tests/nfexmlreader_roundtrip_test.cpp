@@ -21,18 +21,7 @@ using testing::FirstDifference;
 using testing::GoldenDocuments;
 using testing::ReadFile;
 
-class RoundTrip : public ::testing::Test {
- protected:
-  // The golden documents carry the offsets of the issuer's state.
-  void SetUp() override {
-    saved_ = dfe::FusoHorarioConfigurado();
-    dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
-  }
-  void TearDown() override { dfe::ConfigurarFusoHorario(saved_); }
-
- private:
-  dfe::TTimeZoneConf saved_;
-};
+using RoundTrip = testing::StateTimeZone;
 
 TEST_F(RoundTrip, EveryGoldenDocumentIsWrittenBackByteForByte) {
   std::vector<std::string> names = GoldenDocuments();
