@@ -409,3 +409,96 @@ TEST_F(Exchange, IniFromAFileAndJsonFromAFile) {
 
 }  // namespace
 }  // namespace fiscal::nfe
+
+namespace fiscal::nfe {
+namespace {
+
+TNFe LerIniTexto(const std::string& texto, int ambiente = 2) {
+  TNFe n;
+  TNFeIniReader r(&n);
+  r.Ambiente = ambiente;
+  r.LerIni(texto);
+  return n;
+}
+
+TEST(IniReader, SectionsNamesAndDefaults) {
+  // An empty long-named section does not count: the short one is read.
+  TNFe n = LerIniTexto("[Identificacao]\r\n[ide]\r\nnatOp=VENDA\r\ntpNF=7\r\n[Emitente]\r\nUF=SP\r\n"
+                       "[NFref001]\r\nCNPJ=11222333000181\r\nnNF=5\r\n[NFref002]\r\nTipo=FIM\r\n[NFref003]\r\nrefNFe=X\r\n"
+                       "[autXML01]\r\nCNPJ=11.222.333/0001-81\r\n[autXML002]\r\nCPF=123.456.789-09\r\n"
+                       "[Produto001]\r\nCodigo=\r\n[det002]\r\ncProd=B\r\n[Produto004]\r\ncProd=D\r\n",
+                       1);
+  EXPECT_EQ(n.Ide.natOp, "VENDA");
+  EXPECT_EQ(n.Ide.tpNF, tnEntrada);  // an unknown code gives the table's first value
+  EXPECT_EQ(n.Ide.tpAmb, taProducao);  // the reader's setting
+  EXPECT_EQ(n.Ide.modelo, 65);
+  EXPECT_EQ(n.Ide.cUF, 35);
+  ASSERT_EQ(n.Ide.NFref.Count(), 1);  // inferred as a paper invoice; "FIM" ends the series
+  EXPECT_EQ(n.Ide.NFref[0].RefNF.nNF, 5);
+  ASSERT_EQ(n.autXML.Count(), 2);
+  EXPECT_EQ(n.autXML[0].CNPJCPF, "11222333000181");
+  EXPECT_EQ(n.autXML[1].CNPJCPF, "12345678909");
+  ASSERT_EQ(n.Det.Count(), 2);  // item 003 is missing
+  EXPECT_EQ(n.Det[1].Prod.cProd, "B");
+  EXPECT_EQ(n.Det[1].Prod.nItem, 2);
+  EXPECT_EQ(LerIniTexto("[Emitente]\r\nUF=XX\r\n").Ide.cUF, 0);
+  EXPECT_EQ(LerIniTexto("[Emitente]\r\nUF=SP\r\n[ide]\r\ntpAmb=2\r\n", 1).Ide.tpAmb, taHomologacao);
+}
+
+TEST(IniReader, ItemTaxSections) {
+  TNFe n = LerIniTexto("[Produto001]\r\ncProd=A\r\n[ICMS001]\r\nCSOSN=102\r\n[IPI001]\r\nCST=77\r\nvIPI=9\r\n"
+                       "[PISST001]\r\nvBC=10\r\n[COFINSST001]\r\nValorBase=\r\nQuantidade=\r\nvBC=5\r\n"
+                       "[ISSQN001]\r\nvBC=0\r\n"
+                       "[Produto002]\r\ncProd=B\r\n[ICMS002]\r\norig=1\r\n");
+  ASSERT_EQ(n.Det.Count(), 2);
+  const TImposto& a = n.Det[0].Imposto;
+  EXPECT_EQ(a.ICMS.CSOSN, csosn102);
+  EXPECT_EQ(a.IPI.CST, ipi00);  // unknown: the first situation, other keys not read
+  EXPECT_EQ(a.IPI.vIPI, Currency());
+  EXPECT_EQ(a.PISST.vBc, Currency(10));
+  EXPECT_EQ(a.COFINSST.vBC, Currency());  // both long keys present and empty
+  EXPECT_EQ(a.ISSQN.vBC, Currency());
+  EXPECT_EQ(n.Det[1].Imposto.ICMS.orig, oeNacional);  // neither CST nor CSOSN: not read
+
+  auto erro = [](const std::string& texto) {
+    try {
+      LerIniTexto(texto);
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+    return std::string("(no error)");
+  };
+  EXPECT_EQ(erro("[ide]\r\nindPag=5\r\n"), "Valor string inválido para TpcnIndicadorPagamento: 5");
+  EXPECT_EQ(erro("[Produto001]\r\ncProd=A\r\n[IBSCBS001]\r\nCST=999\r\n"), "Valor string inválido para TCSTIBSCBS: 999");
+  EXPECT_NE(erro("[Produto001]\r\ncProd=A\r\n[ISSQN001]\r\nvBC=10\r\n"), "(no error)");  // no cMunFG
+  EXPECT_NE(erro("[Produto001]\r\ncProd=A\r\n[DI001001]\r\nnDi=1\r\n[LADI001001001]\r\nnAdicao=AB\r\n"),
+            "(no error)");
+  EXPECT_NE(erro("[ide]\r\ndhEmi=31/02/2024\r\n"), "(no error)");
+}
+
+TEST_F(Exchange, WriterRulesOfTaxesAndPayments) {
+  auto& im = base.Det[0].Imposto;
+  im.IBSCBS.CST = cst010;
+  im.IBSCBS.cClassTrib = "010001";
+  im.IBSCBS.gIBSCBS.vBC = 10;
+  base.pag.Clear();
+  std::string ini = Ini(base);
+  EXPECT_NE(ini.find("[IBSCBS001]"), std::string::npos);
+  EXPECT_EQ(ini.find("[gIBSCBS001]"), std::string::npos);
+  EXPECT_NE(ini.find("[gCredPresIBSZFM001]\r\ncompetApur=30/12/1899\r\ntpCredPresIBSZFM=\r\nvCredPresIBSZFM=0\r\n"),
+            std::string::npos);
+  EXPECT_EQ(ini.find("[pag"), std::string::npos);
+  EXPECT_EQ(ini.find("vTroco"), std::string::npos);
+
+  base.pag.New().vPag = Currency(10);
+  base.pag.New().vPag = Currency(20);
+  base.pag.vTroco = Currency(5);
+  ini = Ini(base);
+  const auto troco = ini.find("vTroco=5\r\n");
+  ASSERT_NE(troco, std::string::npos);
+  EXPECT_GT(troco, ini.find("[pag002]"));
+  EXPECT_EQ(DoIni(ini).pag.vTroco, Currency(5));
+}
+
+}  // namespace
+}  // namespace fiscal::nfe
