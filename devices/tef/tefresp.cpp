@@ -259,10 +259,11 @@ void TOrviTEFDRespTXT::ConteudoToProperty() {
             case 602: NFCeSAT.Autorizacao = s; break;
             case 603: NFCeSAT.CodCredenciadora = s; break;
             case 715:
+                // Receipt lines come between double quotes, which are not card data.
                 if (seq == 17) {
-                    NFCeSAT.DonoCartao = s;
+                    NFCeSAT.DonoCartao = SemAspas(util::Trim(s));
                 } else if (seq == 18) {
-                    const std::string t = util::Trim(s);
+                    const std::string t = util::Trim(SemAspas(util::Trim(s)));
                     NFCeSAT.UltimosQuatroDigitos = util::Copy(t, 8, 4);
                     BIN = util::Copy(t, 1, 6);
                 } else {

@@ -1,5 +1,6 @@
 // The clients' defaults, identification and capabilities fields, their
 // response parsers and the PayGo acquirer table.
+#include "devices/tef/clients/identificacao.h"
 #include "devices/tef/clients/redespaygo.h"
 #include "devices/tef/tests/tef_teste.h"
 
@@ -140,6 +141,29 @@ TEST(TEFRespostas, DistinctCopiesOfScopeGetcardAndPayGo) {
     EXPECT_EQ(p.CodigoRedeAutorizada, "abc");
     EXPECT_EQ(p.NFCeSAT.CodCredenciadora, "abc");
     EXPECT_EQ(p.NFCeSAT.Bandeira, "MASTER");
+}
+
+TEST(TEFRespostas, ReferenceDateAndCardDataOfTheEstablishmentCopy) {
+    TOrviTEFDReq req;
+    req.SetHeader("CNC");
+    req.SetDataHoraTransacaoComprovante(sys::EncodeDateTime(2026, 12, 18, 14, 3, 9));
+    detail::GravarDataHoraReferencia(req);
+    EXPECT_EQ(req.Conteudo().LeInformacao(717).AsString(), "261218140309");
+    req.SetHeader("ATV");
+    req.GravaInformacao(717, 0, "");
+    detail::GravarDataHoraReferencia(req);
+    EXPECT_EQ(req.Conteudo().AchaLinha(717, 0), -1);
+
+    TOrviTEFDRespScopeGetcard r;
+    std::string texto = "009-000 = 0\n714-000 = 18\n";
+    for (int n = 1; n <= 16; ++n) texto += "715-" + std::string(n < 10 ? "00" : "0") + std::to_string(n) + " = L\n";
+    texto += "715-017 = \"JOSE\"\n715-018 = \" 516292 4321\"\n";
+    r.Conteudo.CarregarTexto(texto);
+    r.ConteudoToProperty();
+    EXPECT_EQ(r.ImagemComprovante2aVia.size(), 18u);
+    EXPECT_EQ(r.NFCeSAT.DonoCartao, "JOSE");
+    EXPECT_EQ(r.BIN, "516292");
+    EXPECT_EQ(r.NFCeSAT.UltimosQuatroDigitos, "4321");
 }
 
 TEST_F(TEFTeste, PayGoAcquirerTable) {
