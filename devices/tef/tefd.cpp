@@ -417,7 +417,7 @@ char TOrviTEFD::EstadoECF() {
     const std::string s = InfoECFAsString(ineEstadoECF);
     char c = s.empty() ? ' ' : s[0];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (std::string("CGLNOPRV").find(c) == std::string::npos || c == '\0')
+    if (std::string("CGLNOPRV").find(c) == std::string::npos)
         throw EOrviTEFDECF(
             "Retorno de \"OnInfoEcf( ineEstadoECF, Retorno )\" deve ser:\r\n"
             "\"L\" = Livre\r\n"
