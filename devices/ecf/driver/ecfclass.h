@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <platform/device/device.h>
 #include <platform/sys/datetime.h>
@@ -22,6 +23,7 @@
 #include "devices/ecf/driver/erros.h"
 #include "devices/ecf/driver/rodape.h"
 #include "devices/ecf/driver/tabelas.h"
+#include "devices/ecf/driver/tipos.h"
 
 namespace devices::ecf {
 
@@ -53,6 +55,38 @@ class TOrviECFMensagens {
   virtual ~TOrviECFMensagens() = default;
   virtual bool Pergunta(const std::string& texto) = 0;
   virtual void Erro(const std::string& texto) = 0;
+};
+
+// The component's operations that the base defaults go through, so that each
+// step logs and updates the mirror and files as if the caller had made it.
+// Without a component the driver's own operations run.
+class TOrviECFComponente {
+ public:
+  virtual ~TOrviECFComponente() = default;
+  virtual void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) = 0;
+  virtual void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) = 0;
+  virtual void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) = 0;
+  virtual void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                        bool imprimeVinculado) = 0;
+  virtual void FechaNaoFiscal(const std::string& observacao, int indiceBMP) = 0;
+  virtual void CancelaNaoFiscal() = 0;
+  virtual void FechaRelatorio() = 0;
+  virtual void AbreRelatorioGerencial(int indice) = 0;
+  virtual void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) = 0;
+  virtual void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                                  const std::string& codComprovanteNaoFiscal, double valor) = 0;
+  virtual void LinhaCupomVinculado(const std::string& linha) = 0;
+  virtual void PulaLinhas(int numLinhas) = 0;
+  virtual void CortaPapel(bool corteParcial) = 0;
+  virtual void CarregaAliquotas() = 0;
+  virtual void LerTotaisAliquota() = 0;
+  virtual void CarregaTotalizadoresNaoTributados() = 0;
+  virtual void CarregaFormasPagamento() = 0;
+  virtual void LerTotaisFormaPagamento() = 0;
+  virtual void CarregaRelatoriosGerenciais() = 0;
+  virtual void CarregaComprovantesNaoFiscais() = 0;
+  virtual void LerTotaisComprovanteNaoFiscal() = 0;
+  virtual void CarregaUnidadesMedida() = 0;
 };
 
 class TOrviECFClass {
@@ -148,6 +182,254 @@ class TOrviECFClass {
   virtual bool EmLinha(int lTimeOut = 1);
   virtual std::string GetModeloStr() const { return modeloStr_; }
 
+  // ---- operation slots (defaults: not implemented, or built on the others) ----
+  TOrviECFComponente* Componente = nullptr;
+  TOrviECFComponente* ComponenteECFDoDriver() const { return Componente; }
+
+  virtual TDateTime GetDataHora();
+  virtual std::string GetNumCupom() { return ""; }
+  virtual std::string GetNumECF() { return "001"; }
+  virtual std::string GetNumLoja() { return "001"; }
+  virtual std::string GetNumSerie() { return ""; }
+  virtual std::string GetNumSerieMFD() { return ""; }
+  virtual std::string GetNumVersao() { return ""; }
+  virtual double GetSubtotal() { return 0; }
+  virtual double GetTotalPago() { return 0; }
+  virtual std::string GetNumReducoesZRestantes();
+  virtual std::string GetCNPJ() { return ""; }
+  virtual std::string GetIE() { return ""; }
+  virtual std::string GetIM() { return ""; }
+  virtual std::string GetCliche() { return ""; }
+  virtual std::string GetUsuarioAtual() { return ""; }
+  virtual TDateTime GetDataHoraSB();
+  virtual std::string GetSubModeloECF() { return ""; }
+  virtual std::string GetPAF() { return ""; }
+  virtual TDateTime GetDataMovimento();
+  virtual TDateTime GetDataHoraUltimaReducaoZ() { return 0; }
+  virtual double GetGrandeTotal() { return 0; }
+  virtual std::string GetNumCRO() { return "001"; }
+  virtual std::string GetNumCCF() { return ""; }
+  virtual std::string GetNumGNF() { return ""; }
+  virtual std::string GetNumGRG() { return ""; }
+  virtual std::string GetNumCDC() { return ""; }
+  virtual std::string GetNumCFC() { return ""; }
+  virtual std::string GetNumGNFC() { return ""; }
+  virtual std::string GetNumCRZ() { return "00000"; }
+  virtual std::string GetNumCFD() { return ""; }
+  virtual std::string GetNumNCN() { return ""; }
+  virtual std::string GetNumCCDC() { return ""; }
+  virtual double GetVendaBruta() { return 0; }
+  virtual double GetTotalTroco() { return 0; }
+  virtual double GetTotalAcrescimos() { return 0; }
+  virtual double GetTotalCancelamentos() { return 0; }
+  virtual double GetTotalCancelamentosEmAberto() { return 0; }
+  virtual double GetTotalDescontos() { return 0; }
+  virtual double GetTotalSubstituicaoTributaria() { return 0; }
+  virtual double GetTotalNaoTributado() { return 0; }
+  virtual double GetTotalIsencao() { return 0; }
+  virtual double GetTotalNaoFiscal();
+  virtual double GetTotalAcrescimosISSQN() { return 0; }
+  virtual double GetTotalCancelamentosISSQN() { return 0; }
+  virtual double GetTotalCancelamentosEmAbertoISSQN() { return 0; }
+  virtual double GetTotalDescontosISSQN() { return 0; }
+  virtual double GetTotalIsencaoISSQN() { return 0; }
+  virtual double GetTotalNaoTributadoISSQN() { return 0; }
+  virtual double GetTotalSubstituicaoTributariaISSQN() { return 0; }
+  virtual double GetTotalAcrescimosOPNF() { return 0; }
+  virtual double GetTotalCancelamentosOPNF() { return 0; }
+  virtual double GetTotalDescontosOPNF() { return 0; }
+  virtual std::string GetNumCOOInicial() { return ""; }
+  virtual int GetNumUltItem() { return 0; }
+  virtual std::string GetDadosUltimaReducaoZ() { ErroNaoImplementado("DadosUltimaReducaoZ"); }
+  virtual std::string GetDadosReducaoZ();
+  virtual bool GetGavetaAberta() { return false; }
+  virtual bool GetPoucoPapel() { return false; }
+  virtual bool GetHorarioVerao() { return false; }
+  virtual bool GetArredonda() { return false; }
+  virtual bool GetChequePronto() { return true; }
+  virtual bool GetParamDescontoISSQN();
+  virtual TOrviECFTipoDocumento GetTipoUltimoDocumento() { return TOrviECFTipoDocumento::docNenhum; }
+
+  virtual void ListaRelatorioGerencial(const std::vector<std::string>& relatorio, int vias, int indice);
+  virtual void ListaCupomVinculado(const std::vector<std::string>& relatorio, int vias);
+
+  // Tables (loaded on first use through the component).
+  TOrviECFAliquotas& Aliquotas();
+  TOrviECFTotalizadoresNaoTributados& TotalizadoresNaoTributados();
+  TOrviECFFormasPagamento& FormasPagamento();
+  TOrviECFRelatoriosGerenciais& RelatoriosGerenciais();
+  TOrviECFComprovantesNaoFiscais& ComprovantesNaoFiscais();
+  TOrviECFUnidadesMedida& UnidadesMedida();
+  virtual void CarregaAliquotas() { aliquotas_ = std::make_unique<TOrviECFAliquotas>(); }
+  virtual void LerTotaisAliquota() { ErroNaoImplementado("LerTotaisAliquota"); }
+  virtual TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ');
+  virtual TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS);
+  virtual TOrviECFAliquota* AchaICMSIndice(const std::string& indice);
+  virtual void ProgramaAliquota(double, char, const std::string&) { ErroNaoImplementado("ProgramaAliquota"); }
+  virtual void CarregaTotalizadoresNaoTributados();
+  virtual void LerTotaisTotalizadoresNaoTributados();
+  virtual TOrviECFTotalizadorNaoTributado* AchaTotalizadorNaoTributadoIndice(const std::string& indice);
+  double SomaTotalizadorNaoTributadoIndice(const std::string& indice);
+  virtual void CarregaFormasPagamento() { formasPagamento_ = std::make_unique<TOrviECFFormasPagamento>(); }
+  virtual void LerTotaisFormaPagamento() { ErroNaoImplementado("LerTotaisFormaPagamento"); }
+  virtual TOrviECFFormaPagamento* AchaFPGDescricao(const std::string& descricao, bool buscaExata = false,
+                                                   bool ignorarCase = true, bool ignorarAcentos = false);
+  virtual TOrviECFFormaPagamento* AchaFPGIndice(const std::string& indice);
+  virtual void ProgramaFormaPagamento(std::string&, bool, const std::string&) { ErroNaoImplementado("ProgramaFormaPagamento"); }
+  virtual void CarregaRelatoriosGerenciais() { relatorios_ = std::make_unique<TOrviECFRelatoriosGerenciais>(); }
+  virtual void LerTotaisRelatoriosGerenciais() { ErroNaoImplementado("LerTotaisRelatoriosGerenciais"); }
+  virtual TOrviECFRelatorioGerencial* AchaRGDescricao(const std::string& descricao, bool buscaExata = false,
+                                                      bool ignorarCase = true);
+  virtual TOrviECFRelatorioGerencial* AchaRGIndice(const std::string& indice);
+  virtual void ProgramaRelatorioGerencial(std::string&, const std::string&) {
+    ErroNaoImplementado("ProgramaRelatóriosGerenciais");
+  }
+  virtual void CarregaComprovantesNaoFiscais() { comprovantes_ = std::make_unique<TOrviECFComprovantesNaoFiscais>(); }
+  virtual void LerTotaisComprovanteNaoFiscal() { ErroNaoImplementado("LerTotaisComprovanteNaoFiscal"); }
+  virtual TOrviECFComprovanteNaoFiscal* AchaCNFDescricao(const std::string& descricao, bool buscaExata = false,
+                                                         bool ignorarCase = true);
+  virtual TOrviECFComprovanteNaoFiscal* AchaCNFIndice(const std::string& indice);
+  virtual TOrviECFComprovanteNaoFiscal* AchaCNFFormaPagamento(const std::string& codFPG);
+  virtual void ProgramaComprovanteNaoFiscal(std::string&, const std::string&, const std::string&) {
+    ErroNaoImplementado("ProgramaComprovanteNaoFiscal");
+  }
+  virtual void CarregaUnidadesMedida() { unidades_ = std::make_unique<TOrviECFUnidadesMedida>(); }
+  virtual TOrviECFUnidadeMedida* AchaUMDDescricao(const std::string& descricao);
+  virtual TOrviECFUnidadeMedida* AchaUMDIndice(const std::string& indice);
+  virtual void ProgramaUnidadeMedida(std::string&) { ErroNaoImplementado("ProgramaUnidadeMedida"); }
+
+  // Coupon.
+  virtual void AbreCupom() { ErroNaoImplementado("AbreCupom"); }
+  virtual void AbreBilhetePassagem(const std::string&, const std::string&, const std::string&, const std::string&,
+                                   TDateTime, const std::string&, const std::string&, TOrviECFTipoBilhete,
+                                   const std::string&, const std::string&, const std::string&, const std::string&) {
+    ErroNaoImplementado("AbreBilhetePassagem");
+  }
+  virtual void LegendaInmetroProximoItem() { ErroNaoImplementado("LegendaInmetroProximoItem"); }
+  virtual void VendeItem(const std::string&, const std::string&, const std::string&, double, double, double,
+                         const std::string&, const std::string&, const std::string&, int) {
+    ErroNaoImplementado("VendeItem");
+  }
+  virtual void VendeItemEx(const TOrviECFItemEx&) { ErroNaoImplementado("VendeItemEx"); }
+  virtual void DescontoAcrescimoItemAnterior(double, const std::string&, const std::string&, int) {
+    ErroNaoImplementado("DescontoAcrescimoItemAnterior");
+  }
+  virtual void SubtotalizaCupom(double, const std::string&) { ErroNaoImplementado("SubtotalizaCupom"); }
+  virtual void CancelaDescontoAcrescimoSubTotal(char) { ErroNaoImplementado("CancelaDescontoAcrescimoSubTotal"); }
+  virtual void EfetuaPagamento(const std::string&, double, const std::string&, bool, int) {
+    ErroNaoImplementado("EfetuaPagamento");
+  }
+  virtual void EstornaPagamento(const std::string&, const std::string&, double, const std::string&) {
+    ErroNaoImplementado("EstornaPagamento");
+  }
+  virtual void FechaCupom(const std::string&, int) { ErroNaoImplementado("FechaCupom"); }
+  virtual void CancelaCupom(int) { ErroNaoImplementado("CancelaCupom"); }
+  virtual void CancelaItemVendido(int) { ErroNaoImplementado("CancelaItemVendido"); }
+  virtual void CancelaItemVendidoParcial(int, double) { ErroNaoImplementado("CancelaItemVendidoParcial"); }
+  virtual void CancelaDescontoAcrescimoItem(int, const std::string&) {
+    ErroNaoImplementado("CancelaDescontoAcrescimoItem");
+  }
+
+  // Non-fiscal receipts, withdrawals, supplies.
+  virtual void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                                 const std::string& obs, int indiceBMP);
+  virtual void AbreNaoFiscal(const std::string&, const std::string&, const std::string&) {
+    ErroNaoImplementado("AbreNaoFiscal");
+  }
+  virtual void RegistraItemNaoFiscal(const std::string&, double, const std::string&) {
+    ErroNaoImplementado("RegistraItemNaoFiscal");
+  }
+  virtual void SubtotalizaNaoFiscal(double d, const std::string& msg) { SubtotalizaCupom(d, msg); }
+  virtual void EfetuaPagamentoNaoFiscal(const std::string& cod, double valor, const std::string& obs, bool vinc) {
+    EfetuaPagamento(cod, valor, obs, vinc, 0);
+  }
+  virtual void FechaNaoFiscal(const std::string& obs, int bmp) { FechaCupom(obs, bmp); }
+  virtual void CancelaNaoFiscal() { CancelaCupom(0); }
+  virtual void CancelaItemNaoFiscal(int) { ErroNaoImplementado("CancelaItemNaoFiscal"); }
+  virtual void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF,
+                       const std::string& descricaoFPG, int indiceBMP);
+  virtual void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
+                          const std::string& descricaoFPG, int indiceBMP) {
+    Sangria(valor, obs, descricaoCNF, descricaoFPG, indiceBMP);
+  }
+  virtual int EstornaCCD(bool) { ErroNaoImplementado("EstornaCCD"); }
+
+  // Readings, reports, linked coupons, paper.
+  virtual void AbreGaveta();
+  virtual void LeituraX() { ErroNaoImplementado("LeituraX"); }
+  virtual void LeituraXSerial(std::vector<std::string>&) { ErroNaoImplementado("LeituraXSerial"); }
+  virtual void ReducaoZ(TDateTime) { ErroNaoImplementado("ReducaoZ"); }
+  virtual void AbreRelatorioGerencial(int) { ErroNaoImplementado("AbreRelatorioGerencial"); }
+  virtual void LinhaRelatorioGerencial(const std::string&, int) { ErroNaoImplementado("LinhaRelatorioGerencial"); }
+  virtual void AbreCupomVinculado(const std::string&, const std::string&, const std::string&, double) {
+    ErroNaoImplementado("AbreCupomVinculado");
+  }
+  virtual void LinhaCupomVinculado(const std::string&) { ErroNaoImplementado("LinhaCupomVinculado"); }
+  virtual void SegundaViaVinculado() { ErroNaoImplementado("SegundaViaVinculado"); }
+  virtual void ReimpressaoVinculado() { ErroNaoImplementado("ReimpressãoVinculado"); }
+  virtual void FechaRelatorio() { ErroNaoImplementado("FechaRelatorio"); }
+  virtual void PulaLinhas(int numLinhas = 0);
+  virtual void CortaPapel(bool corteParcial = false);
+  virtual void ImprimeCheque(const std::string&, double, const std::string&, const std::string&, TDateTime,
+                             const std::string&);
+  virtual void CancelaImpressaoCheque() { ErroNaoImplementado("CancelaImpressaoCheque"); }
+  virtual std::string LeituraCMC7();
+  virtual void MudaHorarioVerao() { ErroNaoImplementado("MudaHorarioVerao"); }
+  virtual void MudaHorarioVerao(bool) { ErroNaoImplementado("MudaHorarioVerao(EHorarioVerao: Boolean)"); }
+  virtual void MudaArredondamento(bool) { ErroNaoImplementado("MudaArredondamento"); }
+  virtual void PreparaTEF();
+  virtual void CorrigeEstadoErro(bool reducao = true);
+  virtual void ImpactoAgulhas(int nivelForca = 2);
+  virtual void LeituraMemoriaFiscal(TDateTime, TDateTime, bool) { ErroNaoImplementado("LeituraMemoriaFiscal"); }
+  virtual void LeituraMemoriaFiscal(int, int, bool) { ErroNaoImplementado("LeituraMemoriaFiscal"); }
+  virtual void LeituraMemoriaFiscalSerial(TDateTime, TDateTime, std::vector<std::string>&, bool) {
+    ErroNaoImplementado("LeituraMemoriaFiscalSerial");
+  }
+  virtual void LeituraMemoriaFiscalSerial(int, int, std::vector<std::string>&, bool) {
+    ErroNaoImplementado("LeituraMemoriaFiscalSerial");
+  }
+  virtual void LeituraMFDSerial(TDateTime, TDateTime, std::vector<std::string>&, const TOrviECFTipoDocumentoSet&) {
+    ErroNaoImplementado("LeituraMFDSerial");
+  }
+  virtual void LeituraMFDSerial(int, int, std::vector<std::string>&, const TOrviECFTipoDocumentoSet&) {
+    ErroNaoImplementado("LeituraMFDSerial");
+  }
+  virtual void EspelhoMFD_DLL(TDateTime, TDateTime, const std::string&, const TOrviECFTipoDocumentoSet&) {
+    ErroNaoImplementado("EspelhoMFD_DLL");
+  }
+  virtual void EspelhoMFD_DLL(int, int, const std::string&, const TOrviECFTipoDocumentoSet&) {
+    ErroNaoImplementado("EspelhoMFD_DLL");
+  }
+  virtual void ArquivoMFD_DLL(TDateTime, TDateTime, const std::string&, const TOrviECFTipoDocumentoSet&,
+                              TOrviECFFinalizaArqMFD) {
+    ErroNaoImplementado("ArquivoMFD_DLL");
+  }
+  virtual void ArquivoMFD_DLL(int, int, const std::string&, const TOrviECFTipoDocumentoSet&, TOrviECFFinalizaArqMFD,
+                              TOrviECFTipoContador) {
+    ErroNaoImplementado("ArquivoMFD_DLL");
+  }
+  virtual void ArquivoMF_Binario_DLL(const std::string&) { ErroNaoImplementado("ArquivoMF_Binario_DLL"); }
+  virtual void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD, const std::string&, const std::string&,
+                                      const std::string&) {
+    ErroNaoImplementado("ArquivoMFD_Binario_DLL");
+  }
+  virtual void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos,
+                                const std::string& numeroSerie = "");
+  virtual void IdentificaOperador(const std::string&) {}
+  virtual void IdentificaPAF(const std::string&, const std::string&) { ErroNaoImplementado("IdentificaPAF"); }
+  virtual std::string RetornaInfoECF(const std::string&) { ErroNaoImplementado("RetornaInfoECF"); }
+  virtual bool TestaPodeAbrirCupom();
+  virtual bool DecodificaTexto(char, const std::string&, std::string&) { ErroNaoImplementado("DecodificaTexto"); }
+  virtual void ProgramarBitmapPromocional(int, const std::string&, TOrviAlinhamento) {
+    ErroNaoImplementado("ProgramarBitmapPromocional");
+  }
+
+  // Reports printed copy by copy inside the wait window.
+  void RelatorioGerencial(const std::vector<std::string>& relatorio, int vias = 1, int indice = 0);
+  void CupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                      const std::string& codComprovanteNaoFiscal, double valor,
+                      const std::vector<std::string>& relatorio, int vias = 1);
+
   // Services for drivers.
   void GravaLog(const std::string& texto, bool traduz = false);
   [[noreturn]] void ErroNaoImplementado(const std::string& nome) const;
@@ -194,6 +476,16 @@ class TOrviECFClass {
   int formMsgTeclaParaFechar_ = 0;
   TOrviFormMsgEstado formMsgEstado_ = TOrviFormMsgEstado::fmsNenhum;
   std::string formMsgException_;
+  TOrviECFComponente& Comp();
+  std::unique_ptr<TOrviECFComponente> proprio_;
+  std::unique_ptr<TOrviECFAliquotas> aliquotas_;
+  std::unique_ptr<TOrviECFTotalizadoresNaoTributados> totalizadores_;
+  std::unique_ptr<TOrviECFFormasPagamento> formasPagamento_;
+  std::unique_ptr<TOrviECFRelatoriosGerenciais> relatorios_;
+  std::unique_ptr<TOrviECFComprovantesNaoFiscais> comprovantes_;
+  std::unique_ptr<TOrviECFUnidadesMedida> unidades_;
+  std::vector<std::string> relatorio_;
+  int vias_ = 0, indiceRG_ = 0;
   TOrviECFRodape rodape_;
   TOrviECFConsumidor consumidor_;
   TOrviECFDadosRZ dadosRZ_;
