@@ -1,0 +1,282 @@
+#include "ecf.h"
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/encoding.h>
+#include <platform/util/text.h>
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+
+namespace {
+
+const char* NomeEstado(TOrviECFEstado e) {
+  static const char* const nomes[] = {"estNaoInicializada", "estDesconhecido", "estLivre",   "estVenda",
+                                      "estPagamento",       "estRelatorio",    "estBloqueada", "estRequerZ",
+                                      "estRequerX",         "estNaoFiscal"};
+  return nomes[static_cast<int>(e)];
+}
+
+// The constructor settings of a printer family whose own driver is not built yet:
+// the port settings, columns, names and flags; its operations are the base's.
+struct Ficha {
+  dev::THandShake handShake = dev::THandShake::hsNenhum;
+  int baud = 0;
+  dev::TParity paridade = dev::TParity::pNone;
+  bool mudaParidade = false;
+  int colunas = 48;
+  const char* modelo = "Não Definido";
+  const char* rfdid = "";
+  bool mfd = false, termica = false, consumidorRodape = false;
+  int paginaDeCodigo = 0;
+  int decimaisQtd = -1, decimaisPreco = -1;
+};
+
+class TOrviECFFicha : public TOrviECFClass {
+ public:
+  TOrviECFFicha(dev::TOrviDevice* device, const Ficha& f) : TOrviECFClass(device) {
+    if (device) {
+      device->SetHandShake(f.handShake);
+      if (f.baud > 0) device->SetBaud(f.baud);
+      if (f.mudaParidade) device->SetParity(f.paridade);
+    }
+    colunas_ = f.colunas;
+    modeloStr_ = f.modelo;
+    rfdid_ = f.rfdid;
+    mfd_ = f.mfd;
+    termica_ = f.termica;
+    identificaConsumidorRodape_ = f.consumidorRodape;
+    PaginaDeCodigo = f.paginaDeCodigo;
+    if (f.decimaisQtd >= 0) SetDecimaisQtd(f.decimaisQtd);
+    if (f.decimaisPreco >= 0) SetDecimaisPreco(f.decimaisPreco);
+  }
+};
+
+Ficha FichaDoModelo(TOrviECFModelo m) {
+  using H = dev::THandShake;
+  Ficha f;
+  switch (m) {
+    case TOrviECFModelo::ecfSchalter:
+      f.handShake = H::hsRTS_CTS, f.paridade = dev::TParity::pEven, f.mudaParidade = true, f.modelo = "Schalter",
+      f.rfdid = "SC";
+      break;
+    case TOrviECFModelo::ecfMecaf: f.handShake = H::hsRTS_CTS, f.colunas = 40, f.modelo = "Mecaf"; break;
+    case TOrviECFModelo::ecfSweda: f.handShake = H::hsDTR_DSR, f.colunas = 40, f.modelo = "Sweda", f.rfdid = "SW"; break;
+    case TOrviECFModelo::ecfDataRegis:
+      f.handShake = H::hsDTR_DSR, f.colunas = 40, f.modelo = "DataRegis", f.rfdid = "DT";
+      break;
+    case TOrviECFModelo::ecfUrano: f.handShake = H::hsRTS_CTS, f.modelo = "Urano", f.rfdid = "UR"; break;
+    case TOrviECFModelo::ecfYanco: f.handShake = H::hsRTS_CTS, f.modelo = "Yanco", f.rfdid = "YA"; break;
+    case TOrviECFModelo::ecfICash: f.modelo = "ICash", f.rfdid = "IC", f.consumidorRodape = true; break;
+    case TOrviECFModelo::ecfQuattro:
+      f.handShake = H::hsDTR_DSR, f.colunas = 40, f.modelo = "Quattro", f.rfdid = "QT";
+      break;
+    case TOrviECFModelo::ecfFiscNET:
+      f.handShake = H::hsRTS_CTS, f.baud = 115200, f.paridade = dev::TParity::pEven, f.mudaParidade = true,
+      f.paginaDeCodigo = 850, f.colunas = 57, f.modelo = "FiscNET", f.mfd = true, f.termica = true,
+      f.consumidorRodape = true;
+      break;
+    case TOrviECFModelo::ecfNCR:
+      f.baud = 115200, f.paridade = dev::TParity::pNone, f.mudaParidade = true, f.decimaisQtd = 3,
+      f.decimaisPreco = 2, f.modelo = "NCR 7167/7197", f.mfd = true, f.termica = true, f.consumidorRodape = true;
+      break;
+    case TOrviECFModelo::ecfSwedaSTX:
+      f.handShake = H::hsDTR_DSR, f.paginaDeCodigo = 1252, f.modelo = "SWEDA", f.rfdid = "SW",
+      f.consumidorRodape = true;
+      break;
+    case TOrviECFModelo::ecfBematech: f.modelo = "Bematech"; break;
+    case TOrviECFModelo::ecfDaruma: f.modelo = "Daruma"; break;
+    case TOrviECFModelo::ecfEpson: f.modelo = "Epson"; break;
+    case TOrviECFModelo::ecfEscECF: f.modelo = "ESC/ECF"; break;
+    case TOrviECFModelo::ecfNaoFiscal: f.modelo = "Não Fiscal"; break;
+    case TOrviECFModelo::ecfECFVirtual: f.modelo = "ECF Virtual"; break;
+    case TOrviECFModelo::ecfNenhum: break;
+  }
+  return f;
+}
+
+}  // namespace
+
+std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::TOrviDevice* device) {
+  if (modelo == TOrviECFModelo::ecfNenhum) return std::make_unique<TOrviECFClass>(device);
+  return std::make_unique<TOrviECFFicha>(device, FichaDoModelo(modelo));
+}
+
+TOrviECF::TOrviECF() {
+  device_.SetPorta("COM1");
+  ecf_ = CriaDriver(TOrviECFModelo::ecfNenhum, &device_);
+  ecf_->Componente = this;
+}
+
+TOrviECF::~TOrviECF() {
+  try {
+    Desativar();
+  } catch (...) {
+  }
+}
+
+void TOrviECF::SetModelo(TOrviECFModelo modelo) {
+  if (modelo == modelo_) return;
+  if (ativo_) throw EOrviECFErro("Não é possível mudar o Modelo com o ECF Ativo");
+  TOrviECFClass& a = *ecf_;
+  // The settings that survive a change of model.
+  bool retentar = a.Retentar, controlePorta = a.ControlePorta, bloqueia = a.BloqueiaMouseTeclado,
+       arredondaQtd = a.ArredondaPorQtd, arredondaMFD = a.ArredondaItemMFD, exibe = a.ExibeMensagem,
+       descricaoGrande = a.DescricaoGrande, ignorarTags = a.IgnorarTagsFormatacao;
+  int timeOut = a.TimeOut(), intervalo = a.IntervaloAposComando, pausa = a.PausaRelatorio,
+      linhas = a.LinhasEntreCupons, maxLinhas = a.MaxLinhasBuffer, decPreco = a.DecimaisPreco(),
+      decQtd = a.DecimaisQtd(), tempoInicio = a.TempoInicioMsg, poucoPapel = a.MsgPoucoPapel;
+  std::string msgAguarde = a.MsgAguarde, msgTrabalhando = a.MsgTrabalhando, operador = a.Operador,
+              msgRelatorio = a.MsgRelatorio, arqLOG = a.ArqLOG;
+  auto onMsgAguarde = a.OnMsgAguarde;
+  auto onPoucoPapel = a.OnMsgPoucoPapel;
+  auto onRetentar = a.OnMsgRetentar;
+  auto onAguardando = a.OnAguardandoRespostaChange;
+  auto onGravarLog = a.OnGravarLog;
+  TOrviECFJanela* janela = a.Janela;
+  TOrviECFMensagens* mensagens = a.Mensagens;
+  const TOrviECFRodape& r = a.InfoRodapeCupom();
+  bool cupomMania = r.CupomMania, minasLegal = r.MinasLegal, paraibaLegal = r.ParaibaLegal,
+       nlImprimir = r.NotaLegalDF.Imprimir, nlCredito = r.NotaLegalDF.ProgramaDeCredito,
+       restImprimir = r.Restaurante.Imprimir;
+  std::string md5 = r.MD5();
+
+  ecf_.reset();
+  ecf_ = CriaDriver(modelo, &device_);
+  TOrviECFClass& n = *ecf_;
+  n.Componente = this;
+  n.Retentar = retentar;
+  n.ControlePorta = controlePorta;
+  n.SetTimeOut(timeOut);
+  n.IntervaloAposComando = intervalo;
+  n.TempoInicioMsg = tempoInicio;
+  SetOperador(operador);
+  n.MsgAguarde = msgAguarde;
+  n.MsgTrabalhando = msgTrabalhando;
+  n.MsgRelatorio = msgRelatorio;
+  n.PausaRelatorio = pausa;
+  n.LinhasEntreCupons = linhas;
+  n.MaxLinhasBuffer = maxLinhas;
+  n.ArredondaPorQtd = arredondaQtd;
+  n.ArredondaItemMFD = arredondaMFD;
+  n.SetDecimaisPreco(decPreco);
+  n.ArqLOG = arqLOG;
+  n.SetDecimaisQtd(decQtd);
+  n.ExibeMensagem = exibe;
+  n.BloqueiaMouseTeclado = bloqueia;
+  n.MsgPoucoPapel = poucoPapel;
+  n.OnMsgAguarde = onMsgAguarde;
+  n.OnMsgPoucoPapel = onPoucoPapel;
+  n.OnMsgRetentar = onRetentar;
+  n.OnAguardandoRespostaChange = onAguardando;
+  n.OnGravarLog = onGravarLog;
+  n.DescricaoGrande = descricaoGrande;
+  n.IgnorarTagsFormatacao = ignorarTags;
+  n.Janela = janela;
+  n.Mensagens = mensagens;
+  TOrviECFRodape& nr = n.InfoRodapeCupom();
+  nr.CupomMania = cupomMania;
+  nr.MinasLegal = minasLegal;
+  nr.ParaibaLegal = paraibaLegal;
+  nr.SetMD5(md5);
+  nr.NotaLegalDF.Imprimir = nlImprimir;
+  nr.NotaLegalDF.ProgramaDeCredito = nlCredito;
+  nr.Restaurante.Imprimir = restImprimir;
+  modelo_ = modelo;
+}
+
+void TOrviECF::SetOperador(const std::string& operador) {
+  if (operador != ecf_->Operador) identificarOperador_ = true;
+  ecf_->Operador = operador;
+  if (!operador.empty()) identificarOperador_ = true;
+}
+
+void TOrviECF::Ativar() {
+  if (ativo_) return;
+  if (modelo_ == TOrviECFModelo::ecfNenhum) throw EOrviECFErro("Modelo não definido");
+  std::string porta = platform::util::UpperCase(platform::util::Trim(device_.Porta()));
+  if (porta.empty() || porta == "PROCURAR") throw EOrviECFErro("Porta não definida");
+  ecf_->Ativar();
+  ativo_ = true;
+  Estado();
+  if (identificarOperador_ && !ecf_->Operador.empty()) {
+    try {
+      ecf_->IdentificaOperador(ecf_->Operador);
+      identificarOperador_ = false;
+    } catch (...) {
+    }
+  }
+}
+
+void TOrviECF::Desativar() {
+  if (!ativo_) return;
+  SetComandoLOG(sys::DateToStr(sys::Now()) + " Desativar");
+  ecf_->Desativar();
+  ativo_ = false;
+}
+
+TOrviECFEstado TOrviECF::Estado() {
+  bool ignorar = ecf_->IgnorarErroSemPapel;
+  ecf_->IgnorarErroSemPapel = true;
+  SetComandoLOG("Estado");
+  TOrviECFEstado lido = TOrviECFEstado::estDesconhecido;
+  struct Fim {
+    TOrviECF* c;
+    TOrviECFEstado& e;
+    bool ignorar;
+    ~Fim() {
+      c->ecf_->GravaLog("  " + std::string(NomeEstado(e)));
+      c->ecf_->IgnorarErroSemPapel = ignorar;
+    }
+  } fim{this, lido, ignorar};
+  lido = ecf_->GetEstado();
+  if (lido != ultimoEstadoObtido_) {
+    TOrviECFEstado anterior = ultimoEstadoObtido_;
+    try {
+      if (OnChangeEstado) OnChangeEstado(anterior, lido);
+    } catch (...) {
+      ultimoEstadoObtido_ = lido;
+      throw;
+    }
+    ultimoEstadoObtido_ = lido;
+  }
+  return lido;
+}
+
+void TOrviECF::SetComandoLOG(const std::string& texto) {
+  ecf_->ComandoLOG = sys::Utf8ToCp1252(texto);
+  ecf_->ComandoEnviado.clear();
+  ecf_->RespostaComando.clear();
+}
+
+void TOrviECF::AbreNaoFiscal(const std::string& a, const std::string& b, const std::string& c) { ecf_->AbreNaoFiscal(a, b, c); }
+void TOrviECF::RegistraItemNaoFiscal(const std::string& c, double v, const std::string& o) {
+  ecf_->RegistraItemNaoFiscal(c, v, o);
+}
+void TOrviECF::SubtotalizaNaoFiscal(double v, const std::string& m) { ecf_->SubtotalizaNaoFiscal(v, m); }
+void TOrviECF::EfetuaPagamentoNaoFiscal(const std::string& c, double v, const std::string& o, bool i) {
+  ecf_->EfetuaPagamentoNaoFiscal(c, v, o, i);
+}
+void TOrviECF::FechaNaoFiscal(const std::string& o, int b) { ecf_->FechaNaoFiscal(o, b); }
+void TOrviECF::CancelaNaoFiscal() { ecf_->CancelaNaoFiscal(); }
+void TOrviECF::FechaRelatorio() { ecf_->FechaRelatorio(); }
+void TOrviECF::AbreRelatorioGerencial(int i) { ecf_->AbreRelatorioGerencial(i); }
+void TOrviECF::LinhaRelatorioGerencial(const std::string& l, int b) { ecf_->LinhaRelatorioGerencial(l, b); }
+void TOrviECF::AbreCupomVinculado(const std::string& a, const std::string& b, const std::string& c, double v) {
+  ecf_->AbreCupomVinculado(a, b, c, v);
+}
+void TOrviECF::LinhaCupomVinculado(const std::string& l) { ecf_->LinhaCupomVinculado(l); }
+void TOrviECF::PulaLinhas(int n) { ecf_->PulaLinhas(n); }
+void TOrviECF::CortaPapel(bool p) { ecf_->CortaPapel(p); }
+void TOrviECF::CarregaAliquotas() { ecf_->CarregaAliquotas(); }
+void TOrviECF::LerTotaisAliquota() { ecf_->LerTotaisAliquota(); }
+void TOrviECF::CarregaTotalizadoresNaoTributados() { ecf_->CarregaTotalizadoresNaoTributados(); }
+void TOrviECF::CarregaFormasPagamento() { ecf_->CarregaFormasPagamento(); }
+void TOrviECF::LerTotaisFormaPagamento() { ecf_->LerTotaisFormaPagamento(); }
+void TOrviECF::CarregaRelatoriosGerenciais() { ecf_->CarregaRelatoriosGerenciais(); }
+void TOrviECF::CarregaComprovantesNaoFiscais() { ecf_->CarregaComprovantesNaoFiscais(); }
+void TOrviECF::LerTotaisComprovanteNaoFiscal() { ecf_->LerTotaisComprovanteNaoFiscal(); }
+void TOrviECF::CarregaUnidadesMedida() { ecf_->CarregaUnidadesMedida(); }
+
+}  // namespace devices::ecf
