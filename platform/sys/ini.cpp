@@ -385,6 +385,14 @@ std::string TMemIniFile::ReadString(std::string_view section, std::string_view k
     return entry ? sec->values[entry->second].second : std::string(def);
 }
 
+bool TMemIniFile::TryReadString(std::string_view section, std::string_view key, std::string& value) const {
+    const Section* sec = Find(section);
+    const auto* entry = sec ? FindFolded(sec->index, Fold(key)) : nullptr;
+    if (!entry) return false;
+    value = sec->values[entry->second].second;
+    return true;
+}
+
 bool TMemIniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
 
 bool TMemIniFile::ValueExists(std::string_view section, std::string_view key) const {

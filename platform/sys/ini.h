@@ -72,6 +72,8 @@ public:
     void SetStrings(const std::vector<std::string>& lines);
     void Clear();
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def = {}) const;
+    // One lookup for ValueExists and ReadString: false (value untouched) when absent.
+    bool TryReadString(std::string_view section, std::string_view key, std::string& value) const;
     bool SectionExists(std::string_view section) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
     std::vector<std::string> ReadSection(std::string_view section) const;  // keys, in order

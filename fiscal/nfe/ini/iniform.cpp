@@ -13,9 +13,10 @@ std::string Num(int n, int width) {
 }
 
 std::optional<std::string> Form::ValorEm(std::string_view sec, const K& k) const {
-  if (ini_.ValueExists(sec, k.nome)) return Ler(ini_, sec, k.nome);
+  std::string v;
+  if (ini_.TryReadString(sec, k.nome, v)) return Desescapar(v);
   for (const char* alt : k.tambem)
-    if (ini_.ValueExists(sec, alt)) return Ler(ini_, sec, alt);
+    if (ini_.TryReadString(sec, alt, v)) return Desescapar(v);
   return std::nullopt;
 }
 

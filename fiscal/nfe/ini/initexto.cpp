@@ -218,8 +218,8 @@ dfe::TcCredPres CredPresDeTexto(std::string s) {
 }
 
 std::string Ler(const sys::TMemIniFile& ini, std::string_view sec, std::string_view key, std::string_view def) {
-  if (!ini.ValueExists(sec, key)) return std::string(def);
-  return Desescapar(ini.ReadString(sec, key));
+  std::string v;
+  return ini.TryReadString(sec, key, v) ? Desescapar(v) : std::string(def);
 }
 
 }  // namespace fiscal::nfe::ini

@@ -130,11 +130,10 @@ void Ipi(Form& f, TIPI& i, const std::string& nnn) {
 
 // PIS and COFINS: every value is written whatever the CST, so that the
 // values of the "other operations" situations come back too.
-template <class G, class E>
-void PisCofins(Form& f, const std::string& sec, G& g, E& cst, std::string (*paraTexto)(E),
+template <class E>
+void PisCofins(Form& f, const std::string& sec, E& cst, std::string (*paraTexto)(E),
                E (*deTexto)(bool&, std::string_view), Currency& vBC, const char* aliq, Currency& p,
                Currency& qBCProd, Currency& vAliqProd, const char* valor, Currency& v) {
-  (void)g;
   f.Secao(sec);
   if (f.Lendo()) {
     auto c = f.Valor(K{"CST"});
@@ -361,13 +360,13 @@ void SecoesImposto(Form& f, TNFe& nfe, TDetCollectionItem& det, const std::strin
   }
 
   auto& pis = im.PIS;
-  PisCofins(f, "PIS" + nnn, pis, pis.CST, CSTPisToStr, StrToCSTPis, pis.vBC, "pPIS", pis.pPIS, pis.qBCProd,
+  PisCofins(f, "PIS" + nnn, pis.CST, CSTPisToStr, StrToCSTPis, pis.vBC, "pPIS", pis.pPIS, pis.qBCProd,
             pis.vAliqProd, "vPIS", pis.vPIS);
   auto& pst = im.PISST;
   Substituicao(f, "PISST" + nnn, "vBc", pst.vBc, "pPis", pst.pPis, pst.qBCProd, pst.vAliqProd, "vPIS", "ValorPISST",
                pst.vPIS, "indSomaPISST", pst.indSomaPISST, IndSomaPISSTToStr, StrToIndSomaPISST);
   auto& cof = im.COFINS;
-  PisCofins(f, "COFINS" + nnn, cof, cof.CST, CSTCofinsToStr, StrToCSTCofins, cof.vBC, "pCOFINS", cof.pCOFINS,
+  PisCofins(f, "COFINS" + nnn, cof.CST, CSTCofinsToStr, StrToCSTCofins, cof.vBC, "pCOFINS", cof.pCOFINS,
             cof.qBCProd, cof.vAliqProd, "vCOFINS", cof.vCOFINS);
   auto& cst = im.COFINSST;
   Substituicao(f, "COFINSST" + nnn, "vBC", cst.vBC, "pCOFINS", cst.pCOFINS, cst.qBCProd, cst.vAliqProd, "vCOFINS",

@@ -11,12 +11,12 @@ bool Preenchido(const std::string& s) { return s.find_first_not_of(" \t") != std
 
 void Referencia(Form& f, TNFrefCollectionItem& r) {
   if (f.Lendo()) {
-    for (const char* k : {"refNFe", "refNFeSig", "refCTe"})
-      if (f.Tem(k)) {
-        std::string v = f.LerTexto(k);
-        (std::string_view(k) == "refNFe" ? r.refNFe : std::string_view(k) == "refNFeSig" ? r.refNFeSig : r.refCTe) = v;
-        if (Preenchido(v)) return;
-      }
+    // The three keys as read; the first one filled ends the element.
+    for (auto [k, campo] : {std::pair{"refNFe", &r.refNFe}, std::pair{"refNFeSig", &r.refNFeSig},
+                            std::pair{"refCTe", &r.refCTe}}) {
+      *campo = f.LerTexto(k);
+      if (Preenchido(*campo)) return;
+    }
   }
   auto nf = [&] {
     f.Texto("AAMM", r.RefNF.AAMM);

@@ -280,11 +280,10 @@ void Ipi(Form& f, TNFe& nfe, TIPI& i) {
 }
 
 // PIS and COFINS: one group by CST; the "other operations" group keeps every value.
-template <class G, class E>
-void PisCofins(Form& f, const std::string& nome, G& g, E& cst, std::string (*paraTexto)(E),
+template <class E>
+void PisCofins(Form& f, const std::string& nome, E& cst, std::string (*paraTexto)(E),
                E (*deTexto)(bool&, std::string_view), const char* aliq, Currency& p, const char* valor,
                Currency& v, Currency& vBC, Currency& qBCProd, Currency& vAliqProd) {
-  (void)g;
   auto aliquota = [&] {
     f.Codigo("CST", cst, paraTexto, deTexto);
     f.Numero("vBC", vBC);
@@ -525,13 +524,13 @@ void GrupoImposto(Form& f, TNFe& nfe, TDetCollectionItem& det) {
     f.Numero("vIOF", im.II.vIOF);
   });
   auto& pis = im.PIS;
-  PisCofins(f, "PIS", pis, pis.CST, CSTPisToStr, StrToCSTPis, "pPIS", pis.pPIS, "vPIS", pis.vPIS, pis.vBC,
+  PisCofins(f, "PIS", pis.CST, CSTPisToStr, StrToCSTPis, "pPIS", pis.pPIS, "vPIS", pis.vPIS, pis.vBC,
             pis.qBCProd, pis.vAliqProd);
   auto& pst = im.PISST;
   Substituicao(f, "PISST", pst.vBc, "pPIS", pst.pPis, pst.qBCProd, pst.vAliqProd, "vPIS", pst.vPIS, "indSomaPISST",
                pst.indSomaPISST, IndSomaPISSTToStr, StrToIndSomaPISST, ispNenhum);
   auto& cof = im.COFINS;
-  PisCofins(f, "COFINS", cof, cof.CST, CSTCofinsToStr, StrToCSTCofins, "pCOFINS", cof.pCOFINS, "vCOFINS",
+  PisCofins(f, "COFINS", cof.CST, CSTCofinsToStr, StrToCSTCofins, "pCOFINS", cof.pCOFINS, "vCOFINS",
             cof.vCOFINS, cof.vBC, cof.qBCProd, cof.vAliqProd);
   auto& cst = im.COFINSST;
   Substituicao(f, "COFINSST", cst.vBC, "pCOFINS", cst.pCOFINS, cst.qBCProd, cst.vAliqProd, "vCOFINS", cst.vCOFINS,

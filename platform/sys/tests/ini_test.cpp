@@ -223,6 +223,11 @@ TEST(MemIniFile, TextOfAnyLineBreak) {
     EXPECT_EQ(ini.ReadString("GERAL", "porta"), "1");
     EXPECT_EQ(ini.ReadString("AÇÃO", "X"), "1");
     EXPECT_TRUE(ini.ReadSection("Vazia").empty());
+    std::string v = "antes";
+    EXPECT_FALSE(ini.TryReadString("Geral", "falta", v));
+    EXPECT_EQ(v, "antes");
+    EXPECT_TRUE(ini.TryReadString("geral", "PORTA", v));
+    EXPECT_EQ(v, "1");
 }
 
 TEST(MemIniFile, WritesInOrderOfCreationAndReplacesInPlace) {
