@@ -119,7 +119,9 @@ bool TryLerDataHora(std::string_view text, TDateTime& out) {
     if (s[i] == '.' || s[i] == '-') s[i] = '/';
   const std::size_t t_at = s.find('T');
   if (t_at != std::string::npos) s[t_at] = ' ';
-  return sys::TryStrToDateTime(s, out, Estacao());
+  if (sys::TryStrToDateTime(s, out, Estacao())) return true;
+  // A time alone ("14:30:00") is a date-time of day zero.
+  return s.find('/') == std::string::npos && sys::TryStrToTime(s, out, Estacao());
 }
 
 TDateTime LerDataHora(std::string_view text) {

@@ -304,6 +304,7 @@ TEST_F(Exchange, NumbersAndDatesHaveOneFixedForm) {
   EXPECT_EQ(ini::LerDataHora("10-05-2024"), EncodeDate(2024, 5, 10));
   EXPECT_EQ(ini::LerDataHora("10.05.2024 14:30:00-03:00"), EncodeDateTime(2024, 5, 10, 14, 30, 0));
   EXPECT_EQ(ini::LerDataHora("0"), 0);
+  EXPECT_EQ(ini::LerDataHora("14:30"), platform::sys::EncodeTime(14, 30, 0));
   EXPECT_THROW(ini::LerDataHora("amanhã"), platform::sys::Exception);
 }
 
