@@ -55,6 +55,7 @@ int RunMirvanel(int argc, char** argv) {
     ui::Application::Initialize(argc, argv);
     ui::Application::SetTitle(kTituloAplicacao);
     common::ListaThreads();  // created before anything else, started by nobody yet
+    RegistraFormsBackoffice();
 
     TFrmMenu menu;
     SetFrmMenu(&menu);

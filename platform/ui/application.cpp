@@ -6,6 +6,7 @@
 #include "platform/ui/skin.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -201,6 +202,12 @@ void Screen::SetCursor(ui::Cursor c) {
         if (c == ui::Cursor::HourGlass) QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     s.cursor = c;
+}
+
+void Screen::CursorPos(int& x, int& y) {
+    const QPoint p = QCursor::pos();
+    x = p.x();
+    y = p.y();
 }
 
 Form* Screen::ActiveForm() {

@@ -70,6 +70,8 @@ public:
     static ui::Cursor Cursor();
     static void SetCursor(ui::Cursor c);
     static Form* ActiveForm();
+    // Where the mouse pointer is, in screen coordinates.
+    static void CursorPos(int& x, int& y);
 };
 
 // Shows the hour glass while in scope.

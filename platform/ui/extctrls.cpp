@@ -5,6 +5,7 @@
 #include <platform/sys/error.h>
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -183,6 +184,16 @@ void Image::Paint() { label_->setPixmap(QPixmap(Q(path_))); }
 
 // ---- StatusBar
 
+namespace {
+struct PanelClickWatch : QObject {
+    std::function<void()> onDouble;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonDblClick) onDouble();
+        return false;
+    }
+};
+}  // namespace
+
 StatusBar::StatusBar(Component* owner) : Control(owner, new QFrame) {
     auto* f = static_cast<QFrame*>(Widget());
     f->resize(400, 19);
@@ -202,11 +213,30 @@ int StatusBar::AddPanel(int width, const std::string& text) {
     lab->setProperty("mvWidth", width);
     lab->setMinimumWidth(width);
     l->addWidget(lab, 1);
+    lab->setToolTip(Q(text));
+    const int index = PanelCount();
+    auto* watch = new PanelClickWatch;
+    watch->setParent(lab);
+    watch->onDouble = [this, index] { Control::Guard([&] { DoublePanelClick(index); }); };
+    lab->installEventFilter(watch);
     panels_.push_back(lab);
-    return PanelCount() - 1;
+    ownHint_.push_back(false);
+    return index;
 }
 std::string StatusBar::PanelText(int i) const { return S(panels_.at(static_cast<std::size_t>(i))->text()); }
-void StatusBar::SetPanelText(int i, const std::string& text) { panels_.at(static_cast<std::size_t>(i))->setText(Q(text)); }
+void StatusBar::SetPanelText(int i, const std::string& text) {
+    QLabel* p = panels_.at(static_cast<std::size_t>(i));
+    p->setText(Q(text));
+    if (!ownHint_.at(static_cast<std::size_t>(i))) p->setToolTip(Q(text));
+}
+std::string StatusBar::PanelHint(int i) const { return S(panels_.at(static_cast<std::size_t>(i))->toolTip()); }
+void StatusBar::SetPanelHint(int i, const std::string& hint) {
+    ownHint_.at(static_cast<std::size_t>(i)) = true;
+    panels_.at(static_cast<std::size_t>(i))->setToolTip(Q(hint));
+}
+void StatusBar::DoublePanelClick(int panel) {
+    if (OnPanelDblClick) OnPanelDblClick(*this, panel);
+}
 void StatusBar::SetSimpleText(const std::string& text) {
     if (panels_.empty()) AddPanel(100);
     SetPanelText(0, text);

@@ -6,6 +6,7 @@
 #include <platform/ui/component.h>
 #include <platform/ui/strings.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,9 +130,16 @@ public:
     void SetPanelText(int i, const std::string& text);
     std::string SimpleText() const { return PanelCount() ? PanelText(0) : std::string(); }
     void SetSimpleText(const std::string& text);
+    // Each panel shows its text as hint, unless given a hint of its own.
+    std::string PanelHint(int i) const;
+    void SetPanelHint(int i, const std::string& hint);
+    // A double click on a panel (by index); DoublePanelClick runs it from code.
+    std::function<void(StatusBar&, int panel)> OnPanelDblClick;
+    void DoublePanelClick(int panel);
 
 private:
     std::vector<QLabel*> panels_;
+    std::vector<bool> ownHint_;
 };
 
 class ToolBar;

@@ -43,6 +43,10 @@ QMenu* MenuItem::SubMenu() {
         ownsMenu_ = true;
         menu_->setTitle(action_->text());
         action_->setMenu(menu_);
+        // As on Windows, a heading's OnClick runs when it opens.
+        QObject::connect(menu_, &QMenu::aboutToShow, [this] {
+            if (OnClick) Control::Guard([this] { OnClick(*this); });
+        });
     }
     return menu_;
 }
@@ -66,8 +70,11 @@ void MenuItem::SetShortCut(TShortCut s) {
     action_->setShortcut(s ? QKeySequence(key | mods) : QKeySequence());
 }
 
-bool MenuItem::Enabled() const { return !action_ || action_->isEnabled(); }
-void MenuItem::SetEnabled(bool on) { if (action_) action_->setEnabled(on); }
+bool MenuItem::Enabled() const { return enabled_; }
+void MenuItem::SetEnabled(bool on) {
+    enabled_ = on;
+    if (action_) action_->setEnabled(on);
+}
 bool MenuItem::Visible() const { return !action_ || action_->isVisible(); }
 void MenuItem::SetVisible(bool on) { if (action_) action_->setVisible(on); }
 bool MenuItem::Checked() const { return action_ && action_->isChecked(); }

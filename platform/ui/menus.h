@@ -31,7 +31,8 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     MenuItem& Items(int i) const { return *items_.at(static_cast<std::size_t>(i)); }
     MenuItem* Parent() const { return parentItem_; }
-    // Runs OnClick when enabled, as choosing the item does.
+    // Runs OnClick when enabled, as choosing the item does (also for an
+    // item hidden from the menu, as on Windows).
     void Click();
 
     NotifyEvent OnClick;
@@ -47,6 +48,7 @@ private:
     bool ownsMenu_ = false;
     std::vector<MenuItem*> items_;
     TShortCut shortcut_ = 0;
+    bool enabled_ = true;  // Qt disables hidden actions; the item's own switch
 };
 
 // A form's menu bar; Items() is the invisible root whose sub-items are the

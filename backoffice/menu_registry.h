@@ -1,0 +1,96 @@
+#pragma once
+// The main menu as data, and the forms it opens by class name.
+//
+// Every row of the main menu (and every ribbon button and pop-up item that
+// opens the same way) names the form class it opens, how (shown without
+// blocking or modal), its tag and the right asked first. Each module
+// registers the forms it has built under their class names; a row whose
+// form is not built yet opens a placeholder naming its caption and class, so
+// no row is dead and a form is reachable as soon as it is registered.
+#include <common/interposer.h>
+
+#include <platform/ui/form.h>
+#include <platform/ui/stdctrls.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace backoffice {
+
+enum class Modo { Mostrado, Modal };
+enum class Acao { Form, Nenhuma, Sair };
+// What a row sets on the form before showing it, besides the tag.
+enum class Ajuste { Nenhum, CancelaRecebimento, CancelaPagamento, CodigoEmpresa };
+
+struct LinhaMenu {
+    const char* cabecalho;  // the heading the item sits under ("C00", "M00", ...)
+    const char* item;       // the item's Name: its access code
+    const char* caminho;    // the caption path under the heading ("Produto > Produto")
+    Acao acao;
+    const char* classe;     // the form class opened ("" for no form)
+    Modo modo;
+    int tag;                // -1: the form's own
+    const char* direito;    // the code whose "I" is asked first ("" none)
+    Ajuste ajuste;
+    bool oculto;            // designed hidden
+};
+
+struct CabecalhoMenu {
+    const char* item;
+    const char* caption;
+};
+
+// The headings of the menu bar, in order, and every row under them.
+const std::vector<CabecalhoMenu>& CabecalhosMenu();
+const std::vector<LinhaMenu>& LinhasMenu();
+// The row of an item name; nullptr when none.
+const LinhaMenu* LinhaDoItem(const std::string& item);
+
+// A form of a class, created with the application as owner.
+using FabricaForm = std::function<platform::ui::Form*()>;
+void RegistraForm(const std::string& classe, FabricaForm fabrica);
+bool FormRegistrado(const std::string& classe);
+std::vector<std::string> FormsRegistrados();
+
+// A form whose field COD_EMP the menu sets to the company before showing.
+struct RecebeCodigoEmpresa {
+    virtual ~RecebeCodigoEmpresa() = default;
+    virtual void DefineCodigoEmpresa(int codEmp) = 0;
+};
+
+// The stand-in of a form not built yet.
+class TFrmEmConstrucao : public common::TForm {
+public:
+    TFrmEmConstrucao(const std::string& classe, const std::string& titulo);
+    const std::string& Classe() const { return classe_; }
+    platform::ui::Label* LMensagem;
+    platform::ui::Button* BtnFechar;
+
+private:
+    std::string classe_;
+};
+
+struct AberturaForm {
+    std::string classe;
+    Modo modo = Modo::Mostrado;
+    int tag = -1;
+    std::string direito;
+    Ajuste ajuste = Ajuste::Nenhum;
+    std::string titulo;  // the caption the placeholder shows
+};
+
+AberturaForm AberturaDaLinha(const LinhaMenu& linha);
+
+// Opens as the menu does: the right first (refused: the "Aviso" box and
+// nothing opened), then the registered form or the placeholder, its tag and
+// adjustments, shown. A form shown without blocking frees itself when
+// closed and is returned; a modal one runs to its end (nullptr).
+platform::ui::Form* AbreForm(const AberturaForm& abertura);
+// Told of each form the menu creates, before it is shown (tests, logs).
+void DefineAoAbrirForm(std::function<void(platform::ui::Form&, const AberturaForm&)> f);
+
+// Registers the forms of the back office itself.
+void RegistraFormsBackoffice();
+
+}  // namespace backoffice

@@ -1,0 +1,228 @@
+// The main window: every menu row, ribbon button and pop-up item opens its
+// form class with its tag and showing mode (or the stand-in of a form not
+// built yet), rights asked first refuse with the "Aviso" box, hotel items
+// follow REST_TIPO, and the updater panel.
+#include <backoffice/company_form.h>
+#include <backoffice/dm.h>
+#include <backoffice/main_form.h>
+#include <backoffice/menu_registry.h>
+
+#include <common/register_forms.h>
+#include <db/demo_station.h>
+#include <platform/db/query.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <set>
+
+namespace {
+
+namespace ui = platform::ui;
+using namespace backoffice;
+
+class MainWindow : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ::setenv("MV_HOME", home_.Path().c_str(), 1);
+        ::setenv("MV_DATA", data_.Path().c_str(), 1);
+        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
+        dm_ = std::make_unique<TDM>();
+        SetDM(dm_.get());
+        dm_->LeConfiguracaoEConecta();
+        dm_->sessao.CodUsu = 1;
+        dm_->sessao.CodEmp = 1;
+        common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) { return dm_->Acesso(f, t); });
+        RegistraFormsBackoffice();
+        DefineAoAbrirForm([this](ui::Form& f, const AberturaForm& a) {
+            abertos_.push_back({&f, a});
+        });
+        menu_ = std::make_unique<TFrmMenu>();
+        SetFrmMenu(menu_.get());
+    }
+    void TearDown() override {
+        for (auto& [f, a] : abertos_)
+            if (a.modo == Modo::Mostrado && f->Showing()) f->Close();
+        ProcessEvents();
+        DefineAoAbrirForm({});
+        common::DefineVerificaAcesso({});
+        SetFrmMenu(nullptr);
+        menu_.reset();
+        SetDM(nullptr);
+        dm_.reset();
+        ::unsetenv("MV_HOME");
+        ::unsetenv("MV_DATA");
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Query q(dm_->IBDatabase());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        dm_->IBDatabase().DefaultTransaction().Commit();
+    }
+    // What the click opened: the class (the stand-in's or the real form's), tag and mode.
+    struct Aberto {
+        std::string classe;
+        int tag;
+        Modo modo;
+    };
+    static std::string ClasseDe(ui::Form& f) {
+        if (auto* e = dynamic_cast<TFrmEmConstrucao*>(&f)) return e->Classe();
+        if (dynamic_cast<TFrmSelEmp*>(&f)) return "TFrmSelEmp";
+        return "?";
+    }
+    // Clicks and gives what opened (a modal form is answered by closing it).
+    std::vector<Aberto> Clica(const std::function<void()>& clique, bool modal) {
+        abertos_.clear();
+        std::vector<Aberto> vistos;
+        if (modal)
+            OnNextModal([&](ui::Form& f) {
+                vistos.push_back({ClasseDe(f), f.Tag(), Modo::Modal});
+                f.Close();
+            });
+        clique();
+        for (auto& [f, a] : abertos_)
+            if (a.modo == Modo::Mostrado) {
+                vistos.push_back({ClasseDe(*f), f->Tag(), Modo::Mostrado});
+                EXPECT_TRUE(f->Showing());
+                f->Close();
+            }
+        ProcessEvents();
+        return vistos;
+    }
+
+    platform::sys::TempFolder home_{"mvmenuhome"}, data_{"mvmenudata"};
+    db::DemoStation station_;
+    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TFrmMenu> menu_;
+    std::vector<std::pair<ui::Form*, AberturaForm>> abertos_;
+};
+
+TEST_F(MainWindow, CaptionRibbonMenuBarAndStatusBar) {
+    EXPECT_EQ(menu_->Caption(), "Mirvanel 0.0.0.0 -> Sistema de Automação Comercial Inteligente ");
+    std::vector<std::string> paginas;
+    for (int i = 0; i < menu_->AdvToolBarPager1->PageCount(); ++i)
+        paginas.push_back(menu_->AdvToolBarPager1->Pages(i).Caption());
+    EXPECT_EQ(paginas, (std::vector<std::string>{"  Cadastros", "  Utilitários", "     Arquivos Digitais", "Movimentos"}));
+    std::vector<std::string> cabecalhos;
+    for (int i = 0; i < menu_->Menu->Items().Count(); ++i) cabecalhos.push_back(menu_->Menu->Items().Items(i).Caption());
+    EXPECT_EQ(cabecalhos, (std::vector<std::string>{"Cadastros", "Controle de Estoque", "Financeiro", "Contábil",
+                                                    "Consultas", "Relatórios", "Utilitários", "Configurações"}));
+    EXPECT_EQ(menu_->StatusBar1->PanelCount(), 8);
+    EXPECT_EQ(menu_->StatusBar1->PanelHint(7), "Dê um duplo clique para atualizar o sistema.");
+    EXPECT_EQ(menu_->AdvPopupMenu_ct_receber->Items().Count() + menu_->AdvPopupMenu_ct_pagar->Items().Count() +
+                  menu_->AdvPopupMenu_NFe->Items().Count(),
+              11);
+    EXPECT_FALSE(menu_->Item("NotaFiscal2")->Visible());
+    EXPECT_FALSE(menu_->Item("AbreCaixa1")->Enabled());
+    menu_->Show();
+    EXPECT_TRUE(menu_->Item("AbreCaixa1")->Enabled());
+    EXPECT_EQ(menu_->StatusBar1->PanelHint(3), menu_->StatusBar1->PanelText(3));
+}
+
+// Every row of the menu opens what it names, as it names it.
+TEST_F(MainWindow, EveryMenuRowOpensItsClassWithItsTagAndMode) {
+    menu_->Show();  // enables AbreCaixa1
+    int linhas = 0;
+    for (const auto& l : LinhasMenu()) {
+        SCOPED_TRACE(l.item);
+        ui::MenuItem* item = menu_->Item(l.item);
+        ASSERT_NE(item, nullptr);
+        if (l.acao != Acao::Form) continue;
+        ++linhas;
+        const auto vistos = Clica([&] { item->Click(); }, l.modo == Modo::Modal);
+        ASSERT_EQ(vistos.size(), 1u);
+        EXPECT_EQ(vistos[0].classe, l.classe);
+        EXPECT_EQ(vistos[0].modo, l.modo);
+        if (l.tag >= 0) EXPECT_EQ(vistos[0].tag, l.tag);
+    }
+    EXPECT_GT(linhas, 200);
+}
+
+TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
+    for (const auto* tabela : {&BotoesRibbon(), &ItensPopup()}) {
+        for (const auto& a : *tabela) {
+            SCOPED_TRACE(a.nome);
+            const bool ribbon = tabela == &BotoesRibbon();
+            auto clique = [&] { ribbon ? menu_->Botao(a.nome)->Click() : menu_->ItemPopup(a.nome)->Click(); };
+            ASSERT_TRUE(ribbon ? menu_->Botao(a.nome) != nullptr : menu_->ItemPopup(a.nome) != nullptr);
+            if (ribbon) EXPECT_EQ(menu_->Botao(a.nome)->Hint(), a.texto);
+            std::string classe = a.alvo;
+            Modo modo = a.modo;
+            int tag = a.tag;
+            if (a.tipo == AtalhoMenu::Tipo::ComoItem) {
+                const LinhaMenu* l = LinhaDoItem(a.alvo);
+                ASSERT_NE(l, nullptr);
+                classe = l->classe;
+                modo = l->modo;
+                tag = l->tag;
+            }
+            if (a.tipo == AtalhoMenu::Tipo::Form || a.tipo == AtalhoMenu::Tipo::ComoItem) {
+                const auto vistos = Clica(clique, modo == Modo::Modal);
+                ASSERT_EQ(vistos.size(), 1u);
+                EXPECT_EQ(vistos[0].classe, classe);
+                EXPECT_EQ(vistos[0].modo, modo);
+                if (tag >= 0) EXPECT_EQ(vistos[0].tag, tag);
+            } else if (a.tipo == AtalhoMenu::Tipo::Nada) {
+                EXPECT_TRUE(Clica(clique, false).empty());
+            }
+        }
+    }
+}
+
+// A row that asks a right first, refused: the box and nothing opened.
+TEST_F(MainWindow, ARefusedRightShowsTheWarningAndOpensNothing) {
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return false; });
+    std::vector<std::string> comDireito;
+    for (const auto& l : LinhasMenu())
+        if (*l.direito) comDireito.push_back(l.item);
+    EXPECT_EQ(comDireito.size(), 9u);
+    for (const auto& item : comDireito) {
+        SCOPED_TRACE(item);
+        Messages().Answer(ui::IDOK);
+        EXPECT_TRUE(Clica([&] { menu_->Item(item)->Click(); }, false).empty());
+        EXPECT_EQ(Messages().Last().text, kSemPermissao);
+        EXPECT_EQ(Messages().Last().title, "Aviso");
+    }
+    Messages().Answer(ui::IDOK);
+    EXPECT_TRUE(Clica([&] { menu_->Botao("AdvGlowButton4")->Click(); }, false).empty());
+    EXPECT_EQ(Messages().Last().text, kSemPermissao);
+}
+
+TEST_F(MainWindow, EveryRegisteredFormIsReachedByARow) {
+    std::set<std::string> alcancadas;
+    for (const auto& l : LinhasMenu()) alcancadas.insert(l.classe);
+    for (const auto* t : {&BotoesRibbon(), &ItensPopup()})
+        for (const auto& a : *t)
+            if (a.tipo == AtalhoMenu::Tipo::Form) alcancadas.insert(a.alvo);
+    ASSERT_FALSE(FormsRegistrados().empty());
+    for (const auto& classe : FormsRegistrados()) EXPECT_TRUE(alcancadas.count(classe)) << classe;
+}
+
+TEST_F(MainWindow, HotelItemsFollowRestTipoAtEachOpening) {
+    Sql("UPDATE PARAMETROS SET REST_TIPO = 'MESA' WHERE COD_EMP = 1");
+    menu_->C00Click();
+    menu_->R00Click();
+    EXPECT_FALSE(menu_->Item("C1032")->Visible());
+    EXPECT_FALSE(menu_->Item("menuHotel")->Visible());
+    Sql("UPDATE PARAMETROS SET REST_TIPO = 'HOTEL' WHERE COD_EMP = 1");
+    menu_->C00Click();
+    EXPECT_TRUE(menu_->Item("C1032")->Visible());
+    EXPECT_FALSE(menu_->Item("menuHotel")->Visible());  // only at its own heading's opening
+    menu_->R00Click();
+    EXPECT_TRUE(menu_->Item("menuHotel")->Visible());
+}
+
+TEST_F(MainWindow, OnlyTheUpdaterPanelActsOnADoubleClick) {
+    menu_->Show();
+    for (int p = 0; p < 7; ++p) menu_->StatusBar1->DoublePanelClick(p);  // nothing, no message
+    Messages().Answer(ui::IDOK);
+    menu_->StatusBar1->DoublePanelClick(7);
+    EXPECT_EQ(Messages().Last().text, "Brandal_Updater não encontrado em " + ui::Application::ExeFolder());
+    EXPECT_TRUE(menu_->Showing());
+}
+
+}  // namespace
