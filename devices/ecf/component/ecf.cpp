@@ -11,13 +11,6 @@ namespace sys = platform::sys;
 
 namespace {
 
-const char* NomeEstado(TOrviECFEstado e) {
-  static const char* const nomes[] = {"estNaoInicializada", "estDesconhecido", "estLivre",   "estVenda",
-                                      "estPagamento",       "estRelatorio",    "estBloqueada", "estRequerZ",
-                                      "estRequerX",         "estNaoFiscal"};
-  return nomes[static_cast<int>(e)];
-}
-
 // The constructor settings of a printer family whose own driver is not built yet:
 // the port settings, columns, names and flags; its operations are the base's.
 struct Ficha {

@@ -21,18 +21,6 @@ namespace {
 
 constexpr double kSegundo = 1.0 / 86400.0;
 
-// printf-like %s / %d of the fixed texts, one value per mark, in order.
-std::string Formata(std::string texto, std::initializer_list<std::string> valores) {
-  std::size_t de = 0;
-  for (const std::string& v : valores) {
-    std::size_t p = texto.find('%', de);
-    if (p == std::string::npos || p + 1 >= texto.size()) break;
-    texto.replace(p, 2, v);
-    de = p + v.size();
-  }
-  return texto;
-}
-
 void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // All of a text but its last two characters as "*".
@@ -167,15 +155,15 @@ bool TOrviECFClass::TransmiteComando(const std::string& bytes) {
     device_->EnviaString(bytes);
     return true;
   } catch (const std::exception&) {
-    if (DoOnMsgRetentar(Formata("Comandos não estão sendo enviados para Impressora %s ", {ModeloStr()}),
+    if (DoOnMsgRetentar(FormataMsg("Comandos não estão sendo enviados para Impressora %s ", {ModeloStr()}),
                         "TransmitirComando"))
       return false;
-    throw EOrviECFSemResposta(Formata("Erro ao enviar comandos para a Impressora %s ", {ModeloStr()}));
+    throw EOrviECFSemResposta(FormataMsg("Erro ao enviar comandos para a Impressora %s ", {ModeloStr()}));
   }
 }
 
 bool TOrviECFClass::VerificaFimLeitura(std::string&, TDateTime&) {
-  throw EOrviECFErro(Formata("Erro Function VerificaFimLeitura não implementada em %s ", {ModeloStr()}));
+  throw EOrviECFErro(FormataMsg("Erro Function VerificaFimLeitura não implementada em %s ", {ModeloStr()}));
 }
 
 bool TOrviECFClass::VerificaFimImpressao(TDateTime&) { return EmLinha(1); }
@@ -186,9 +174,9 @@ void TOrviECFClass::VerificaEmLinha(int timeOut) {
   for (;;) {
     if (EmLinha(timeOut)) return;
     if (!Retentar) break;
-    if (!DoOnMsgRetentar(Formata("A impressora %s não está pronta.", {ModeloStr()}), "VerEmLinha")) break;
+    if (!DoOnMsgRetentar(FormataMsg("A impressora %s não está pronta.", {ModeloStr()}), "VerEmLinha")) break;
   }
-  throw EOrviECFSemResposta(Formata("Impressora %s não está em linha", {ModeloStr()}));
+  throw EOrviECFSemResposta(FormataMsg("Impressora %s não está em linha", {ModeloStr()}));
 }
 
 void TOrviECFClass::LeResposta() {
@@ -203,7 +191,7 @@ void TOrviECFClass::LeResposta() {
   if (RespostaComando.starts_with("OrviErro:")) {
     RespostaComando.erase(0, 10);
     GravaLog("RespostaComando: " + RespostaComando, true);
-    throw EOrviECFTimeOut(Formata("Impressora %s não está respondendo", {ModeloStr()}));
+    throw EOrviECFTimeOut(FormataMsg("Impressora %s não está respondendo", {ModeloStr()}));
   }
 }
 
@@ -225,12 +213,12 @@ void TOrviECFClass::AguardaResposta() {
     TDateTime agora = sys::Now();
     if (usandoJanela && agora >= inicioMsg) {
       int restante = static_cast<int>((tempoLimite - agora) / kSegundo);
-      FormMsgPinta(TimeOut() - restante < 2 ? MsgTrabalhando : Formata(MsgAguarde, {std::to_string(restante)}));
+      FormMsgPinta(TimeOut() - restante < 2 ? MsgTrabalhando : FormataMsg(MsgAguarde, {std::to_string(restante)}));
     }
     if (sys::Now() > tempoLimite) {
       if (Retentar) {
         if (usandoJanela && Janela) Janela->Encolhe();
-        if (DoOnMsgRetentar(Formata("A impressora %s não está repondendo.", {ModeloStr()}), "LerResposta"))
+        if (DoOnMsgRetentar(FormataMsg("A impressora %s não está repondendo.", {ModeloStr()}), "LerResposta"))
           tempoLimite = sys::Now() + TimeOut() * kSegundo;
       }
       if (sys::Now() > tempoLimite) {
@@ -320,7 +308,7 @@ void TOrviECFClass::DesativaPorta() {
 }
 
 void TOrviECFClass::ErroNaoImplementado(const std::string& nome) const {
-  throw EOrviECFCMDInvalido(Formata("Procedure: %s \r\n não implementada para a Impressora: %s\r\n\r\n"
+  throw EOrviECFCMDInvalido(FormataMsg("Procedure: %s \r\n não implementada para a Impressora: %s\r\n\r\n"
                                     "Ajude no desenvolvimento do OrviECF. \r\nAcesse nosso Forum em: ",
                                     {nome, ModeloStr()}) +
                             EnderecoForum);
@@ -415,7 +403,7 @@ void TOrviECFClass::AguardaPausaRelatorio(int via) {
   int anterior = 0;
   while (sys::Now() < limite && formMsgEstado_ == TOrviFormMsgEstado::fmsProcessando) {
     int s = static_cast<int>((limite - sys::Now()) / kSegundo);
-    if (s != anterior) FormMsgPinta(Formata(MsgPausaRelatorio, {std::to_string(via), std::to_string(s)}));
+    if (s != anterior) FormMsgPinta(FormataMsg(MsgPausaRelatorio, {std::to_string(via), std::to_string(s)}));
     anterior = s;
     Dorme(20);
   }

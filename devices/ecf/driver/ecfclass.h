@@ -31,6 +31,8 @@ enum class TOrviECFEstado {
   estNaoInicializada, estDesconhecido, estLivre, estVenda, estPagamento, estRelatorio, estBloqueada, estRequerZ,
   estRequerX, estNaoFiscal
 };
+// The enumeration name of a state ("estLivre"), as the log and messages write it.
+const char* NomeEstado(TOrviECFEstado e);
 enum class TOrviFormMsgEstado { fmsNenhum, fmsProcessando, fmsConcluido, fmsAbortado };
 enum class TOrviECFCHQEstado { chqIdle, chqPosicione, chqImprimindo, chqRetire, chqAutenticacao };
 
@@ -477,6 +479,8 @@ class TOrviECFClass {
   TOrviFormMsgEstado formMsgEstado_ = TOrviFormMsgEstado::fmsNenhum;
   std::string formMsgException_;
   TOrviECFComponente& Comp();
+  void ListaCopias(const char* tipo, const char* fechando, int vias, const std::function<void()>& imprime);
+  void ImprimeCopias(const std::function<void()>& lista);
   std::unique_ptr<TOrviECFComponente> proprio_;
   std::unique_ptr<TOrviECFAliquotas> aliquotas_;
   std::unique_ptr<TOrviECFTotalizadoresNaoTributados> totalizadores_;

@@ -7,6 +7,7 @@
 #include <platform/util/text.h>
 
 #include "devices/ecf/driver/ecfclass.h"
+#include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
 
@@ -52,24 +53,6 @@ class Proprio : public TOrviECFComponente {
   TOrviECFClass& d_;
 };
 
-const char* NomeEstado(TOrviECFEstado e) {
-  static const char* const nomes[] = {"estNaoInicializada", "estDesconhecido", "estLivre",   "estVenda",
-                                      "estPagamento",       "estRelatorio",    "estBloqueada", "estRequerZ",
-                                      "estRequerX",         "estNaoFiscal"};
-  return nomes[static_cast<int>(e)];
-}
-
-std::string Formata(std::string texto, std::initializer_list<std::string> valores) {
-  std::size_t de = 0;
-  for (const std::string& v : valores) {
-    std::size_t p = texto.find('%', de);
-    if (p == std::string::npos || p + 1 >= texto.size()) break;
-    texto.replace(p, 2, v);
-    de = p + v.size();
-  }
-  return texto;
-}
-
 std::string Junta(const std::vector<std::string>& linhas) {
   std::string t;
   for (const auto& l : linhas) t += l + "\r\n";
@@ -91,6 +74,13 @@ char DigitoBase36(int n) {
 }
 
 }  // namespace
+
+const char* NomeEstado(TOrviECFEstado e) {
+  static const char* const nomes[] = {"estNaoInicializada", "estDesconhecido", "estLivre",   "estVenda",
+                                      "estPagamento",       "estRelatorio",    "estBloqueada", "estRequerZ",
+                                      "estRequerX",         "estNaoFiscal"};
+  return nomes[static_cast<int>(e)];
+}
 
 std::string NomeArqCAT52(const std::string& codigoRFD, const std::string& numSerie, TDateTime data) {
   std::string codigo = codigoRFD.size() >= 3 ? codigoRFD.substr(0, 3) : codigoRFD + std::string(3 - codigoRFD.size(), '1');
@@ -230,35 +220,33 @@ std::string TOrviECFClass::GetDadosReducaoZ() {
 
 // ---- tables ------------------------------------------------------------------
 
+namespace {
+// A table read on first use: the component's loading operation fills it (or at least an empty one).
+template <class L, class F>
+L& NaPrimeiraLeitura(std::unique_ptr<L>& lista, F carrega) {
+  if (!lista) carrega();
+  if (!lista) lista = std::make_unique<L>();
+  return *lista;
+}
+}  // namespace
+
 TOrviECFAliquotas& TOrviECFClass::Aliquotas() {
-  if (!aliquotas_) Comp().CarregaAliquotas();
-  if (!aliquotas_) aliquotas_ = std::make_unique<TOrviECFAliquotas>();
-  return *aliquotas_;
+  return NaPrimeiraLeitura(aliquotas_, [this] { Comp().CarregaAliquotas(); });
 }
 TOrviECFTotalizadoresNaoTributados& TOrviECFClass::TotalizadoresNaoTributados() {
-  if (!totalizadores_) Comp().CarregaTotalizadoresNaoTributados();
-  if (!totalizadores_) totalizadores_ = std::make_unique<TOrviECFTotalizadoresNaoTributados>();
-  return *totalizadores_;
+  return NaPrimeiraLeitura(totalizadores_, [this] { Comp().CarregaTotalizadoresNaoTributados(); });
 }
 TOrviECFFormasPagamento& TOrviECFClass::FormasPagamento() {
-  if (!formasPagamento_) Comp().CarregaFormasPagamento();
-  if (!formasPagamento_) formasPagamento_ = std::make_unique<TOrviECFFormasPagamento>();
-  return *formasPagamento_;
+  return NaPrimeiraLeitura(formasPagamento_, [this] { Comp().CarregaFormasPagamento(); });
 }
 TOrviECFRelatoriosGerenciais& TOrviECFClass::RelatoriosGerenciais() {
-  if (!relatorios_) Comp().CarregaRelatoriosGerenciais();
-  if (!relatorios_) relatorios_ = std::make_unique<TOrviECFRelatoriosGerenciais>();
-  return *relatorios_;
+  return NaPrimeiraLeitura(relatorios_, [this] { Comp().CarregaRelatoriosGerenciais(); });
 }
 TOrviECFComprovantesNaoFiscais& TOrviECFClass::ComprovantesNaoFiscais() {
-  if (!comprovantes_) Comp().CarregaComprovantesNaoFiscais();
-  if (!comprovantes_) comprovantes_ = std::make_unique<TOrviECFComprovantesNaoFiscais>();
-  return *comprovantes_;
+  return NaPrimeiraLeitura(comprovantes_, [this] { Comp().CarregaComprovantesNaoFiscais(); });
 }
 TOrviECFUnidadesMedida& TOrviECFClass::UnidadesMedida() {
-  if (!unidades_) Comp().CarregaUnidadesMedida();
-  if (!unidades_) unidades_ = std::make_unique<TOrviECFUnidadesMedida>();
-  return *unidades_;
+  return NaPrimeiraLeitura(unidades_, [this] { Comp().CarregaUnidadesMedida(); });
 }
 
 TOrviECFAliquota* TOrviECFClass::AchaICMSAliquota(double aliquota, char tipo) {
@@ -340,7 +328,7 @@ void TOrviECFClass::Sangria(double valor, const std::string& obs, const std::str
 }
 
 void TOrviECFClass::AbreGaveta() {
-  throw EOrviECFCMDInvalido(Formata("A Impressora %s não manipula Gavetas", {ModeloStr()}));
+  throw EOrviECFCMDInvalido(FormataMsg("A Impressora %s não manipula Gavetas", {ModeloStr()}));
 }
 
 void TOrviECFClass::PulaLinhas(int numLinhas) {
@@ -353,16 +341,16 @@ void TOrviECFClass::CortaPapel(bool) { LinhaRelatorioGerencial("\n\n\n", 0); }
 void TOrviECFClass::ImprimeCheque(const std::string&, double, const std::string&, const std::string&, TDateTime,
                                   const std::string&) {
   throw EOrviECFCMDInvalido(
-      Formata("Rotina de Impressão de Cheques não implementada para Impressora %s ", {ModeloStr()}));
+      FormataMsg("Rotina de Impressão de Cheques não implementada para Impressora %s ", {ModeloStr()}));
 }
 
 std::string TOrviECFClass::LeituraCMC7() {
   throw EOrviECFCMDInvalido(
-      Formata("Rotina de Leitura de CMC7 de Cheques não implementada para Impressora %s ", {ModeloStr()}));
+      FormataMsg("Rotina de Leitura de CMC7 de Cheques não implementada para Impressora %s ", {ModeloStr()}));
 }
 
 void TOrviECFClass::ImpactoAgulhas(int) {
-  throw EOrviECFCMDInvalido(Formata("A Impressora %s não permite ajustar o Impacto das Agulhas", {ModeloStr()}));
+  throw EOrviECFCMDInvalido(FormataMsg("A Impressora %s não permite ajustar o Impacto das Agulhas", {ModeloStr()}));
 }
 
 void TOrviECFClass::PreparaTEF() {
@@ -422,11 +410,11 @@ bool TOrviECFClass::TestaPodeAbrirCupom() {
       msg = "Redução Z de dia anterior não emitida.\n Imprima uma Redução Z para poder vender";
       break;
     case TOrviECFEstado::estRequerX:
-      msg = Formata("A impressora %s requer Leitura X todo inicio de dia.\n Imprima uma Leitura X para poder vender",
+      msg = FormataMsg("A impressora %s requer Leitura X todo inicio de dia.\n Imprima uma Leitura X para poder vender",
                     {ModeloStr()});
       break;
     default:
-      msg = Formata("Estado da impressora %s  é \r\n %s (não é Livre) ", {ModeloStr(), NomeEstado(e)});
+      msg = FormataMsg("Estado da impressora %s  é \r\n %s (não é Livre) ", {ModeloStr(), NomeEstado(e)});
   }
   if (!msg.empty()) throw EOrviECFCMDInvalido(msg);
   return true;
@@ -443,34 +431,52 @@ void TOrviECFClass::PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal,
 
 // ---- reports copy by copy ----------------------------------------------------
 
-void TOrviECFClass::ListaRelatorioGerencial(const std::vector<std::string>& relatorio, int vias, int) {
+// The copies of an open report or linked coupon, a pause between them, then the closing.
+void TOrviECFClass::ListaCopias(const char* tipo, const char* fechando, int vias,
+                                const std::function<void()>& imprime) {
   TOrviECFComponente& c = Comp();
   for (int i = 1; i <= vias; ++i) {
-    FormMsgPinta(Formata(MsgRelatorio, {"Relatório Gerencial", std::to_string(i)}));
-    c.LinhaRelatorioGerencial(Junta(relatorio), 0);
+    FormMsgPinta(FormataMsg(MsgRelatorio, {tipo, std::to_string(i)}));
+    imprime();
     if (i < vias) {
       c.PulaLinhas(0);
       c.CortaPapel(false);
       AguardaPausaRelatorio(i);
     }
   }
-  FormMsgPinta("Fechando Relatório Gerencial");
+  FormMsgPinta(fechando);
   c.FechaRelatorio();
 }
 
+void TOrviECFClass::ListaRelatorioGerencial(const std::vector<std::string>& relatorio, int vias, int) {
+  std::string texto = Junta(relatorio);
+  ListaCopias("Relatório Gerencial", "Fechando Relatório Gerencial", vias,
+              [&] { Comp().LinhaRelatorioGerencial(texto, 0); });
+}
+
 void TOrviECFClass::ListaCupomVinculado(const std::vector<std::string>& relatorio, int vias) {
-  TOrviECFComponente& c = Comp();
-  for (int i = 1; i <= vias; ++i) {
-    FormMsgPinta(Formata(MsgRelatorio, {"Cupom Vinculado", std::to_string(i)}));
-    c.LinhaCupomVinculado(Junta(relatorio));
-    if (i < vias) {
-      c.PulaLinhas(0);
-      c.CortaPapel(false);
-      AguardaPausaRelatorio(i);
+  std::string texto = Junta(relatorio);
+  ListaCopias("Cupom Vinculado", "Fechando Cupom Vinculado", vias, [&] { Comp().LinhaCupomVinculado(texto); });
+}
+
+// Prints with Retentar off, inside the wait window when messages show; both settings come back.
+void TOrviECFClass::ImprimeCopias(const std::function<void()>& lista) {
+  bool retentar = Retentar;
+  Retentar = false;
+  try {
+    if (ExibeMensagem) {
+      FormMsgControla = false;
+      FormMsgDoProcedure(lista, 0);
+    } else {
+      lista();
     }
+  } catch (...) {
+    FormMsgControla = true;
+    Retentar = retentar;
+    throw;
   }
-  FormMsgPinta("Fechando Cupom Vinculado");
-  c.FechaRelatorio();
+  FormMsgControla = true;
+  Retentar = retentar;
 }
 
 void TOrviECFClass::RelatorioGerencial(const std::vector<std::string>& relatorio, int vias, int indice) {
@@ -485,49 +491,19 @@ void TOrviECFClass::RelatorioGerencial(const std::vector<std::string>& relatorio
     throw;
   }
   MsgAguarde = msgAguarde;
-  bool retentar = Retentar;
-  Retentar = false;
   relatorio_ = relatorio;
   vias_ = vias;
   indiceRG_ = indice;
-  try {
-    if (ExibeMensagem) {
-      FormMsgControla = false;
-      FormMsgDoProcedure([this] { ListaRelatorioGerencial(relatorio_, vias_, indiceRG_); }, 0);
-    } else {
-      ListaRelatorioGerencial(relatorio_, vias_, indiceRG_);
-    }
-  } catch (...) {
-    FormMsgControla = true;
-    Retentar = retentar;
-    throw;
-  }
-  FormMsgControla = true;
-  Retentar = retentar;
+  ImprimeCopias([this] { ListaRelatorioGerencial(relatorio_, vias_, indiceRG_); });
 }
 
 void TOrviECFClass::CupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                                    const std::string& codComprovanteNaoFiscal, double valor,
                                    const std::vector<std::string>& relatorio, int vias) {
   Comp().AbreCupomVinculado(coo, codFormaPagto, codComprovanteNaoFiscal, valor);
-  bool retentar = Retentar;
-  Retentar = false;
   relatorio_ = relatorio;
   vias_ = vias;
-  try {
-    if (ExibeMensagem) {
-      FormMsgControla = false;
-      FormMsgDoProcedure([this] { ListaCupomVinculado(relatorio_, vias_); }, 0);
-    } else {
-      ListaCupomVinculado(relatorio_, vias_);
-    }
-  } catch (...) {
-    FormMsgControla = true;
-    Retentar = retentar;
-    throw;
-  }
-  FormMsgControla = true;
-  Retentar = retentar;
+  ImprimeCopias([this] { ListaCupomVinculado(relatorio_, vias_); });
 }
 
 }  // namespace devices::ecf

@@ -21,6 +21,17 @@ std::string StrCtrlLegivel(std::string_view bytes) {
   return out;
 }
 
+std::string FormataMsg(std::string texto, std::initializer_list<std::string> valores) {
+  std::size_t de = 0;
+  for (const std::string& v : valores) {
+    std::size_t p = texto.find('%', de);
+    if (p == std::string::npos || p + 1 >= texto.size()) break;
+    texto.replace(p, 2, v);
+    de = p + v.size();
+  }
+  return texto;
+}
+
 std::vector<std::string> QuebraLinhas(std::string_view texto, int colunas) {
   namespace util = platform::util;
   std::vector<std::string> linhas;

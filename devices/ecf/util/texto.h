@@ -1,5 +1,6 @@
 #pragma once
 // Text helpers of the fiscal-printer layer that the platform lacks.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,5 +14,9 @@ std::string StrCtrlLegivel(std::string_view bytes);
 // Splits a text into lines of at most `colunas` characters, at the text's own
 // line breaks and, inside a long line, at the last blank that fits (or hard).
 std::vector<std::string> QuebraLinhas(std::string_view texto, int colunas);
+
+// The fixed messages' %s / %d marks, one value per mark, in order; marks
+// without a value stay as they are.
+std::string FormataMsg(std::string texto, std::initializer_list<std::string> valores);
 
 }  // namespace devices::ecf

@@ -17,22 +17,15 @@
 #include "fiscal/paf/crc16.h"
 #include "fiscal/paf/ead.h"
 #include "testkeys.h"
+#include "testutil.h"
 
 namespace fiscal::paf {
 namespace {
 
 namespace sys = platform::sys;
 
-std::string Le(const std::string& nome) {
-  std::ifstream in(nome, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void Grava(const std::string& nome, const std::string& bytes) {
-  std::ofstream(nome, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testing::Grava;
+using testing::Le;
 
 void Preenche(TOrviAAC& aac) {
   auto& id = aac.IdentPAF();

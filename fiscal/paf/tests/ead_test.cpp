@@ -14,22 +14,15 @@
 #include <gtest/gtest.h>
 
 #include "testkeys.h"
+#include "testutil.h"
 
 namespace fiscal::paf {
 namespace {
 
 namespace sys = platform::sys;
 
-std::string Le(const std::string& nome) {
-  std::ifstream in(nome, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void Grava(const std::string& nome, const std::string& bytes) {
-  std::ofstream(nome, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testing::Grava;
+using testing::Le;
 
 std::string DeHexa(const std::string& hex) {
   std::string out;
