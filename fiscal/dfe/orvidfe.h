@@ -57,6 +57,9 @@ class TOrviDFe {
   TOrviDFeOnTransmitted OnTransmitted;
   std::function<void()> OnStatusChange;
   TOrviGravarLog OnGerarLog;
+  // The message box of WebServices().Visualizar; the program sets it
+  // (nothing is shown when it is empty).
+  std::function<void(const std::string&)> MostrarMensagem;
   platform::net::TDFeSSLAntesDeAssinar& OnAntesDeAssinar() { return fSSL->OnAntesDeAssinar; }
 
   // Saves a text; the folder is that of the name, else aPath, else PathSalvar.

@@ -131,4 +131,24 @@ void TOrviXmlReader::Parse() {
   FDocument = platform::xml::Document::parse(Arquivo);
 }
 
+std::string ObterTexto(const platform::xml::Node& node) { return ObterConteudo(node, tcStr).ToText(); }
+
+std::int64_t ObterInteiro(const platform::xml::Node& node) {
+  std::int64_t n = 0;
+  ObterConteudo(node, tcInt64).TryToInt64(n);
+  return n;
+}
+
+double ObterDataHora(const platform::xml::Node& node) {
+  double d = 0;
+  ObterConteudo(node, tcDatHor).TryToDouble(d);
+  return d;
+}
+
+double ObterData(const platform::xml::Node& node) {
+  double d = 0;
+  ObterConteudo(node, tcDat).TryToDouble(d);
+  return d;
+}
+
 }  // namespace fiscal::dfe

@@ -9,6 +9,7 @@
 
 #include <platform/xml/document.h>
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -25,6 +26,12 @@ namespace fiscal::dfe {
 // or the empty text. A malformed date or time raises EOrviException; a type
 // outside the enumeration raises "Node <name> com conteúdo inválido. ...".
 TOrviValor ObterConteudo(const platform::xml::Node& node, TOrviTipoCampo tipo);
+// Shorthands of ObterConteudo for the answer readers: the text (tcStr), the
+// whole number (tcInt64), the date-time (tcDatHor) and the date (tcDat).
+std::string ObterTexto(const platform::xml::Node& node);
+std::int64_t ObterInteiro(const platform::xml::Node& node);
+double ObterDataHora(const platform::xml::Node& node);
+double ObterData(const platform::xml::Node& node);
 // Text of the child CNPJ, or of the child CPF when that is blank.
 std::string ObterCNPJCPF(const platform::xml::Node& node);
 
