@@ -1,0 +1,154 @@
+#include "componente.h"
+
+#include <fiscal/dfe/exceptions.h>
+
+#include <platform/sys/paths.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace fiscal::nfe {
+namespace {
+
+using dfe::EOrviDFeException;
+using dfe::taHomologacao;
+using dfe::taProducao;
+using testing::ComponenteNFe;
+
+std::string Erro(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const EOrviDFeException& e) {
+    return e.what();
+  }
+  return "(no exception)";
+}
+
+TEST(TabelaServicos, StateSectionDelegatesToTheSharedAuthoriser) {
+  ComponenteNFe c;
+  c.Config().Arquivos().SetIniServicos("/nao/existe/NFeConfig.ini");  // the built-in table
+  double versao = 4.00;
+  std::string url, servico, acao;
+  c.LerServicoDeParams("NFe", "AC", taProducao, "NfeStatusServico", versao, url, servico, acao);
+  EXPECT_EQ(c.IniParams().ReadSection("NFe_AC_P"), (std::vector<std::string>{"Usar"}));
+  EXPECT_EQ(url, c.IniParams().ReadString("NFe_SVRS_P", "NfeStatusServico_4.00"));
+  EXPECT_NE(url.find("svrs.rs.gov.br"), std::string::npos);
+  EXPECT_EQ(servico, "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4");
+  EXPECT_EQ(acao, "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4/nfeStatusServicoNF");
+  EXPECT_DOUBLE_EQ(versao, 4.00);
+  // The table names the built-in resource in its messages.
+  EXPECT_EQ(Erro([&] { c.LerServicoDeParams("NFe", "AC", taProducao, "Inexistente", versao, url); }),
+            "URL para o serviço \"Inexistente\" não encontrada na sessão \"NFe_SVRS_P\" no arquivo \"OrviNFeServicos\"");
+  EXPECT_EQ(Erro([&] { c.LerServicoDeParams("", "AC", taProducao, "X", versao, url); }), "ModeloDFe não pode ser vazio");
+  EXPECT_EQ(Erro([&] { c.LerServicoDeParams("NFe", "", taProducao, "X", versao, url); }), "UF não pode ser vazia");
+}
+
+class TabelaPropria : public ::testing::Test {
+ protected:
+  void Usar(std::vector<std::string> linhas) {
+    c.Config().WebServices().Params = std::move(linhas);
+    c.CarregarIniServicos(false);
+  }
+  ComponenteNFe c;
+  double versao = 0;
+  std::string url;
+};
+
+TEST_F(TabelaPropria, CircularAndMissingSections) {
+  Usar({"[NFe_SP_H]", "Usar=NFe_B_H", "[NFe_B_H]", "Usar=NFe_SP_H"});
+  versao = 4;
+  EXPECT_EQ(Erro([&] { c.LerServicoDeParams("NFe", "SP", taHomologacao, "NfeStatusServico", versao, url); }),
+            "Redirecionamento circular detectado: Sessão \"NFe_SP_H\" no arquivo \"OrviNFeServicos\"");
+  Usar({"[NFe_SP_H]", "Usar=NFe_Falta_H"});
+  EXPECT_EQ(Erro([&] { c.LerServicoDeParams("NFe", "SP", taHomologacao, "NfeStatusServico", versao, url); }),
+            "Sessão \"NFe_Falta_H\", não encontrada no arquivo \"OrviNFeServicos\"");
+  EXPECT_EQ(Erro([&] { c.LerServicoDeParams("NFe", "RJ", taHomologacao, "NfeStatusServico", versao, url); }),
+            "Sessão \"NFe_RJ_H\", não encontrada no arquivo \"OrviNFeServicos\"");
+}
+
+TEST_F(TabelaPropria, VersionsFallBackAndKeysIgnoreCase) {
+  Usar({"[NFe_SP_P]", "NfeStatusServico_3.10=https://v310", "NfeConsultaCadastro=https://semversao",
+        "NfeConsultaCadastro_2.00=https://v200"});
+  versao = 4.00;
+  c.LerServicoDeParams("NFe", "SP", taProducao, "NFeStatusServico", versao, url);
+  EXPECT_EQ(url, "https://v310");
+  EXPECT_DOUBLE_EQ(versao, 3.10);
+  versao = 2.00;
+  EXPECT_EQ(Erro([&] { c.LerServicoDeParams("NFe", "SP", taProducao, "NfeStatusServico", versao, url); }),
+            "URL para o serviço \"NfeStatusServico\" não encontrada na sessão \"NFe_SP_P\" no arquivo \"OrviNFeServicos\"");
+  versao = 0;
+  c.LerServicoDeParams("NFe", "SP", taProducao, "NfeConsultaCadastro", versao, url);
+  EXPECT_EQ(url, "https://semversao");
+  EXPECT_DOUBLE_EQ(versao, 0);
+  versao = 4.00;
+  EXPECT_EQ(c.LerURLDeParams("NFe", "SP", taProducao, "NFECONSULTACADASTRO", 4.00), "https://v200");
+  EXPECT_DOUBLE_EQ(c.LerVersaoDeParams("NFe", "SP", taProducao, "NfeConsultaCadastro", 4.00), 2.00);
+}
+
+TEST_F(TabelaPropria, TheSchemaFolderDecidesTheVersion) {
+  platform::sys::TempFolder schemas("schemas");
+  c.Config().Arquivos().SetPathSchemas(schemas.Path());
+  c.SchemaStatus = "consStatServ";
+  Usar({"[NFe_SP_P]", "NfeStatusServico_4.00=https://v400", "NfeStatusServico_3.10=https://v310"});
+  versao = 4.00;
+  EXPECT_EQ(Erro([&] { c.LerServicoDeParams("NFe", "SP", taProducao, "NfeStatusServico", versao, url); }),
+            "Nenhum arquivo de Schema encontrado na pasta: \r\n" + schemas.Path());
+  std::ofstream(schemas.File("consStatServ_v3.10.xsd")) << "<x/>";
+  c.LerServicoDeParams("NFe", "SP", taProducao, "NfeStatusServico", versao, url);
+  EXPECT_EQ(url, "https://v400");
+  EXPECT_DOUBLE_EQ(versao, 3.10);  // the newest schema at hand
+}
+
+TEST(TabelaServicos, AFileBesideTheProgramReplacesTheBuiltInTable) {
+  platform::sys::TempFolder dir("nfeconfig");
+  const std::string arquivo = dir.File("NFeConfig.ini");
+  std::ofstream(arquivo) << "[NFe_SP_P]\nNfeStatusServico_4.00=https://arquivo/status\n";
+  ComponenteNFe c;
+  c.Config().Arquivos().SetIniServicos(arquivo);
+  EXPECT_EQ(c.LerURLDeParams("NFe", "SP", taProducao, "NfeStatusServico", 4.00), "https://arquivo/status");
+  std::remove(arquivo.c_str());
+  EXPECT_EQ(c.LerURLDeParams("NFe", "SP", taProducao, "NfeStatusServico", 4.00), "https://arquivo/status");
+  c.Config().WebServices().Params.clear();
+  c.CarregarIniServicos(false);
+  EXPECT_NE(c.LerURLDeParams("NFe", "SP", taProducao, "NfeStatusServico", 4.00), "https://arquivo/status");
+}
+
+TEST(TabelaServicos, EveryStateAndAuthoriserOfThePublicListResolves) {
+  const char* shared = std::getenv("MV_SHARED_DATA");
+  std::ifstream in(shared ? std::string(shared) + "/sefaz/autorizadores.json" : std::string());
+  if (!in) GTEST_SKIP() << "autorizadores.json not found under $MV_SHARED_DATA/sefaz";
+  const nlohmann::json lista = nlohmann::json::parse(in);
+  ComponenteNFe c;
+  c.Config().Arquivos().SetIniServicos("/nao/existe/NFeConfig.ini");
+  int resolvidos = 0;
+  for (const auto& [modelo, ufs] : lista.items()) {
+    const std::string prefixo = modelo == "65" ? "NFCe" : "NFe";
+    for (const auto& [uf, autorizador] : ufs.items()) {
+      // The national environment serves events and distribution only.
+      if (uf == "AN") continue;
+      const std::string chave = uf == "SVCAN" ? "SVC-AN" : uf == "SVCRS" ? "SVC-RS" : uf;
+      for (auto amb : {taProducao, taHomologacao})
+        for (const char* servico : {"NfeStatusServico", "NfeAutorizacao"}) {
+          double versao = 4.00;
+          std::string url, ns, acao;
+          ASSERT_NO_THROW(c.LerServicoDeParams(prefixo, chave, amb, servico, versao, url, ns, acao))
+              << prefixo << " " << uf << " " << servico;
+          EXPECT_EQ(url.rfind("https://", 0), 0u) << prefixo << " " << uf << " " << servico;
+          EXPECT_FALSE(ns.empty()) << prefixo << " " << uf;
+          EXPECT_EQ(acao.rfind(ns + "/", 0), 0u) << prefixo << " " << uf;
+          EXPECT_DOUBLE_EQ(versao, 4.00);
+          ++resolvidos;
+        }
+    }
+  }
+  EXPECT_GT(resolvidos, 200);
+  // Bahia's NF-e actions come from its own section; the NFC-e consult address stays with the state.
+  EXPECT_EQ(c.IniParams().ReadString("NFe_BA_P", "SoapAction"), "SOAP_V4_BA_NFe");
+  EXPECT_FALSE(c.IniParams().ReadString("NFCe_AC_P", "URL-QRCode").empty());
+}
+
+}  // namespace
+}  // namespace fiscal::nfe
