@@ -75,6 +75,7 @@ std::string SoapTestServer::answerFor(const ReceivedRequest& r, const SoapRule*&
   for (const auto& rule : rules_) {
     if (!rule.soapAction.empty() && r.soapAction.find(rule.soapAction) == std::string::npos) continue;
     if (!rule.bodyContains.empty() && r.body.find(rule.bodyContains) == std::string::npos) continue;
+    if (!rule.pathContains.empty() && r.path.find(rule.pathContains) == std::string::npos) continue;
     chosen = &rule;
     break;
   }
@@ -100,6 +101,7 @@ void SoapTestServer::handle(Connection& c) {
     std::string name = lower(line.substr(0, colon));
     std::string value = line.substr(colon + 1);
     value.erase(0, value.find_first_not_of(' '));
+    r.headers.emplace_back(name, value);
     if (name == "content-length") length = std::stoul(value);
     else if (name == "content-type") r.contentType = value;
     else if (name == "soapaction") soapActionHeader = value;

@@ -8,6 +8,7 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::net::testing {
@@ -15,6 +16,7 @@ namespace platform::net::testing {
 struct SoapRule {
   std::string soapAction;    // matches when the request's action contains it (empty = any)
   std::string bodyContains;  // matches when the body contains it (empty = any)
+  std::string pathContains;  // matches when the request path contains it (empty = any)
   std::string fixtureFile;   // answer read from this file (relative to the fixture folder) ...
   std::string responseBody;  // ... or this text
   int status = 200;
@@ -31,6 +33,7 @@ struct ReceivedRequest {
   std::string authorization;
   std::string body;
   std::string clientSubject;  // empty without a client certificate
+  std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
 };
 
 class SoapTestServer {
