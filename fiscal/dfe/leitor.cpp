@@ -183,42 +183,7 @@ std::int64_t LerDigitos(std::string_view s) {
 
 }  // namespace detail
 
-std::string DecodificarEntidadesHtml(std::string_view in) {
-  // Character references first; the named entities follow in a fixed order,
-  // "&amp;" leading, so a doubly escaped ampersand ends as one character.
-  std::string s;
-  s.reserve(in.size());
-  for (std::size_t i = 0; i < in.size();) {
-    if (in.compare(i, 2, "&#") == 0) {
-      std::size_t semi = in.find(';', i);
-      bool hex = i + 2 < in.size() && (in[i + 2] == 'x' || in[i + 2] == 'X');
-      std::size_t start = i + (hex ? 3 : 2);
-      unsigned long cp = 0;
-      if (semi != kNone && semi > start && semi - start <= 8) {
-        auto [end, ec] = std::from_chars(in.data() + start, in.data() + semi, cp, hex ? 16 : 10);
-        if (ec == std::errc() && end == in.data() + semi && cp > 0 && cp <= 0x10FFFF &&
-            !(cp >= 0xD800 && cp < 0xE000)) {
-          s += platform::sys::CodePointsToUtf8(std::u32string(1, static_cast<char32_t>(cp)));
-          i = semi + 1;
-          continue;
-        }
-      }
-    }
-    s += in[i++];
-  }
-  static constexpr std::pair<const char*, const char*> kEntities[] = {
-      {"&amp;", "&"},     {"&lt;", "<"},       {"&gt;", ">"},       {"&quot;", "\""},
-      {"&#39;", "'"},     {"&#45;", "-"},      {"&aacute;", "á"},   {"&Aacute;", "Á"},
-      {"&acirc;", "â"},   {"&Acirc;", "Â"},    {"&atilde;", "ã"},   {"&Atilde;", "Ã"},
-      {"&agrave;", "à"},  {"&Agrave;", "À"},   {"&eacute;", "é"},   {"&Eacute;", "É"},
-      {"&ecirc;", "ê"},   {"&Ecirc;", "Ê"},    {"&iacute;", "í"},   {"&Iacute;", "Í"},
-      {"&oacute;", "ó"},  {"&Oacute;", "Ó"},   {"&otilde;", "õ"},   {"&Otilde;", "Õ"},
-      {"&ocirc;", "ô"},   {"&Ocirc;", "Ô"},    {"&uacute;", "ú"},   {"&Uacute;", "Ú"},
-      {"&uuml;", "ü"},    {"&Uuml;", "Ü"},     {"&ccedil;", "ç"},   {"&Ccedil;", "Ç"},
-      {"&apos;", "'"}};
-  for (const auto& [from, to] : kEntities) s = ReplaceAll(s, from, to);
-  return s;
-}
+std::string DecodificarEntidadesHtml(std::string_view in) { return platform::util::DecodeHtmlEntities(in); }
 
 std::string CarregarTextoArquivo(const std::string& caminhoArquivo) {
   std::ifstream f(caminhoArquivo, std::ios::binary);

@@ -1,6 +1,8 @@
 #include "platform/util/text.h"
 
 #include <platform/sys/encoding.h>
+#include <cstring>
+#include <charconv>
 
 namespace platform::util {
 namespace {
@@ -188,5 +190,43 @@ std::vector<std::string> SplitString(std::string_view s, std::string_view delimi
 }
 
 bool CharIsNum(char c) { return c >= '0' && c <= '9'; }
+
+std::string DecodeHtmlEntities(std::string_view in) {
+  // Character references first; the named entities follow in a fixed order,
+  // "&amp;" leading, so a doubly escaped ampersand ends as one character.
+  std::string s;
+  s.reserve(in.size());
+  for (std::size_t i = 0; i < in.size();) {
+    if (in.compare(i, 2, "&#") == 0) {
+      std::size_t semi = in.find(';', i);
+      bool hex = i + 2 < in.size() && (in[i + 2] == 'x' || in[i + 2] == 'X');
+      std::size_t start = i + (hex ? 3 : 2);
+      unsigned long cp = 0;
+      if (semi != std::string_view::npos && semi > start && semi - start <= 8) {
+        auto [end, ec] = std::from_chars(in.data() + start, in.data() + semi, cp, hex ? 16 : 10);
+        if (ec == std::errc() && end == in.data() + semi && cp > 0 && cp <= 0x10FFFF &&
+            !(cp >= 0xD800 && cp < 0xE000)) {
+          s += platform::sys::CodePointsToUtf8(std::u32string(1, static_cast<char32_t>(cp)));
+          i = semi + 1;
+          continue;
+        }
+      }
+    }
+    s += in[i++];
+  }
+  static constexpr std::pair<const char*, const char*> kEntities[] = {
+      {"&amp;", "&"},     {"&lt;", "<"},       {"&gt;", ">"},       {"&quot;", "\""},
+      {"&#39;", "'"},     {"&#45;", "-"},      {"&aacute;", "á"},   {"&Aacute;", "Á"},
+      {"&acirc;", "â"},   {"&Acirc;", "Â"},    {"&atilde;", "ã"},   {"&Atilde;", "Ã"},
+      {"&agrave;", "à"},  {"&Agrave;", "À"},   {"&eacute;", "é"},   {"&Eacute;", "É"},
+      {"&ecirc;", "ê"},   {"&Ecirc;", "Ê"},    {"&iacute;", "í"},   {"&Iacute;", "Í"},
+      {"&oacute;", "ó"},  {"&Oacute;", "Ó"},   {"&otilde;", "õ"},   {"&Otilde;", "Õ"},
+      {"&ocirc;", "ô"},   {"&Ocirc;", "Ô"},    {"&uacute;", "ú"},   {"&Uacute;", "Ú"},
+      {"&uuml;", "ü"},    {"&Uuml;", "Ü"},     {"&ccedil;", "ç"},   {"&Ccedil;", "Ç"},
+      {"&apos;", "'"}};
+  for (const auto& [from, to] : kEntities) for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + std::strlen(to)))
+      s.replace(p, std::strlen(from), to);
+  return s;
+}
 
 }  // namespace platform::util

@@ -48,5 +48,8 @@ std::string QuotedStr(std::string_view s, char quote = '\'');
 // Splits at any of the delimiter characters; empty pieces are kept.
 std::vector<std::string> SplitString(std::string_view s, std::string_view delimiters);
 bool CharIsNum(char c);
+// Decimal and hexadecimal character references, then the named entities of
+// markup and of the Portuguese accented letters, replaced by their characters.
+std::string DecodeHtmlEntities(std::string_view s);
 
 }  // namespace platform::util
