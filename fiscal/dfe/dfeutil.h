@@ -94,13 +94,17 @@ std::string ExtrairGrupoComNamespace(std::string_view xml, std::string_view tag,
 std::string AjustarNumeroLogradouro(bool ajustar, std::string_view nro);
 
 // --- municipalities ---
-// The list is the file "OrviIBGE.txt" in `pasta` (the working folder when
-// empty): one line "code;UF;name" per municipality, UTF-8. A missing file
-// makes a lookup fail.
+// Through one shared IBGE lookup (fiscal/lookups/ibge.h) per folder, whose
+// cache file is "OrviIBGE.txt" in `pasta` (the program folder when empty);
+// a state missing from the cache is downloaded from the IBGE service. Names
+// are compared without regard to case and accents, and a name matches the
+// municipalities it begins (the first in name order wins).
 int ObterCodigoMunicipio(std::string_view municipio, std::string_view uf, std::string_view pasta);
 // Clears both outputs; fills them when the code's state is valid and the list
 // has the code. A failing lookup raises EOrviDFeException only when levantar.
 void ObterMunicipioPeloCodigo(int codigo, std::string& uf, std::string_view pasta,
                               std::string& municipio, bool levantar);
+// Base address of the IBGE service for the shared lookups (tests, proxies).
+void DefinirURLBaseIBGE(const std::string& url);
 
 }  // namespace fiscal::dfe

@@ -6,12 +6,16 @@
 
 #include <platform/cert/crypto.h>
 #include <platform/sys/encoding.h>
+#include <fiscal/lookups/ibge.h>
+
+#include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -147,44 +151,47 @@ std::string ExtrairGrupoComNamespace(std::string_view xml, std::string_view tag,
 
 namespace {
 
-struct Municipio {
-  int codigo;
-  std::string uf;
-  std::string nome;
+// One shared lookup per cache folder, made on first use and kept until the
+// program ends; names are compared without regard to case and accents.
+struct IBGECompartilhado {
+  std::mutex mutex;
+  std::unordered_map<std::string, std::unique_ptr<lookups::TOrviIBGE>> porPasta;
+  std::string urlBase;
 };
 
-// Lists are read once per folder and kept until the program ends.
-const std::vector<Municipio>& ListaMunicipios(std::string_view pasta) {
-  static std::mutex mutex;
-  static std::unordered_map<std::string, std::vector<Municipio>> cache;
-  std::lock_guard<std::mutex> lock(mutex);
-  std::filesystem::path file = std::filesystem::path(pasta.empty() ? "." : std::string(pasta)) / "OrviIBGE.txt";
-  auto it = cache.find(file.string());
-  if (it != cache.end()) return it->second;
-  std::ifstream in(file);
-  if (!in) throw EOrviDFeException("Arquivo de municípios não encontrado: " + file.string());
-  std::vector<Municipio> list;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::size_t a = line.find(';'), b = a == std::string::npos ? a : line.find(';', a + 1);
-    if (b == std::string::npos) continue;
-    try {
-      list.push_back({std::stoi(line.substr(0, a)), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
-    } catch (const std::exception&) {
-      // header or malformed line: skipped
-    }
+IBGECompartilhado& Compartilhado() {
+  static IBGECompartilhado c;
+  return c;
+}
+
+lookups::TOrviIBGE& ObterIBGE(std::string_view pasta) {
+  IBGECompartilhado& c = Compartilhado();
+  const std::string dir = platform::sys::IncludeTrailingPathDelimiter(
+      pasta.empty() ? platform::sys::ProgramFolder() : std::string(pasta));
+  auto& ibge = c.porPasta[dir];
+  if (!ibge) {
+    ibge = std::make_unique<lookups::TOrviIBGE>();
+    ibge->SetCacheArquivo(dir + "OrviIBGE.txt");
+    ibge->SetIgnorarCaixaEAcentos(true);
+    if (!c.urlBase.empty()) ibge->URLBase = c.urlBase;
   }
-  return cache.emplace(file.string(), std::move(list)).first->second;
+  return *ibge;
 }
 
 }  // namespace
 
+void DefinirURLBaseIBGE(const std::string& url) {
+  IBGECompartilhado& c = Compartilhado();
+  std::lock_guard<std::mutex> lock(c.mutex);
+  c.urlBase = url;
+  for (auto& [pasta, ibge] : c.porPasta) ibge->URLBase = url;
+}
+
 int ObterCodigoMunicipio(std::string_view municipio, std::string_view uf, std::string_view pasta) {
+  std::lock_guard<std::mutex> lock(Compartilhado().mutex);
   try {
-    std::string nome = platform::util::UpperCase(platform::util::Trim(municipio));
-    for (const Municipio& m : ListaMunicipios(pasta))
-      if (m.uf == uf && platform::util::UpperCase(m.nome) == nome) return m.codigo;
+    lookups::TOrviIBGE& ibge = ObterIBGE(pasta);
+    if (ibge.BuscarPorNome(std::string(municipio), std::string(uf), false) > 0) return ibge.Cidades[0].CodMunicipio;
   } catch (const std::exception&) {
   }
   return 0;
@@ -195,13 +202,13 @@ void ObterMunicipioPeloCodigo(int codigo, std::string& uf, std::string_view past
   uf.clear();
   municipio.clear();
   if (!ValidarCodigoUF(codigo / 100000)) return;
+  std::lock_guard<std::mutex> lock(Compartilhado().mutex);
   try {
-    for (const Municipio& m : ListaMunicipios(pasta))
-      if (m.codigo == codigo) {
-        uf = m.uf;
-        municipio = m.nome;
-        return;
-      }
+    lookups::TOrviIBGE& ibge = ObterIBGE(pasta);
+    if (ibge.BuscarPorCodigo(codigo) > 0) {
+      uf = ibge.Cidades[0].UF;
+      municipio = ibge.Cidades[0].Municipio;
+    }
   } catch (const std::exception& e) {
     if (levantar) throw EOrviDFeException(e.what());
   }

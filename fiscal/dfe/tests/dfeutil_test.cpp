@@ -1,6 +1,8 @@
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/dfe/exceptions.h>
 
+#include <platform/sys/encoding.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -161,7 +163,11 @@ TEST(Auxiliares, XmlHelpers) {
 TEST(Municipios, ListaNaPasta) {
   auto dir = std::filesystem::temp_directory_path() / ("mv_ibge_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "OrviIBGE.txt") << "codigo;uf;nome\n3550308;SP;São Paulo\n4106902;PR;Curitiba\n";
+  // The IBGE lookup's cache; no server: a folder without it fails.
+  DefinirURLBaseIBGE("http://127.0.0.1:1");
+  std::ofstream(dir / "OrviIBGE.txt") << platform::sys::Utf8ToCp1252(
+      "35|SP|São Paulo|SE|Sudeste|0|0\r\n3550308|São Paulo|35|SP|0|0\r\n"
+      "41|PR|Paraná|S|Sul|0|0\r\n4106902|Curitiba|41|PR|0|0\r\n");
   EXPECT_EQ(ObterCodigoMunicipio("curitiba", "PR", dir.string()), 4106902);
   EXPECT_EQ(ObterCodigoMunicipio("Curitiba", "SP", dir.string()), 0);
   std::string uf, nome;

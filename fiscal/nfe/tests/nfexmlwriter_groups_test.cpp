@@ -107,7 +107,8 @@ TEST_F(Groups, ReferencesAndAuthorisedParties) {
 TEST_F(Groups, MunicipalitiesCompletedFromList) {
   auto dir = std::filesystem::temp_directory_path() / ("mv_nfe_ibge_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "OrviIBGE.txt") << "4106902;PR;CURITIBA\n";
+  dfe::DefinirURLBaseIBGE("http://127.0.0.1:1");  // no server: a folder without the cache fails
+  std::ofstream(dir / "OrviIBGE.txt") << "41|PR|Parana|S|Sul|0|0\r\n4106902|CURITIBA|41|PR|0|0\r\n";
   nfe.Dest.EnderDest.xMun.clear();
   TNFeXmlWriter w(nfe);
   w.Opcoes().NormatizarMunicipios = true;
