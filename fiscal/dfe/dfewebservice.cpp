@@ -273,24 +273,26 @@ bool TDFeWebService::Executar() {
   return resultado;
 }
 
-void TDFeWebService::AjustarOpcoesWriter(TOrviXmlWriterOptions& opcoes) const {
-  const TGeralConf& g = FPConfiguracoes->Geral();
+namespace {
+// Both writers' options carry the same XML settings.
+template <class Opcoes>
+void CopiarOpcoes(const TConfiguracoes& conf, Opcoes& opcoes) {
+  const TGeralConf& g = conf.Geral();
   opcoes.FormatoAlerta = g.FormatoAlerta();
   opcoes.RetirarAcentos = g.RetirarAcentos;
   opcoes.RetirarEspacos = g.RetirarEspacos;
   opcoes.IdentarXML = g.IdentarXML;
-  opcoes.QuebraLinha = FPConfiguracoes->WebServices().QuebradeLinha;
-  ConfigurarFusoHorario(FPConfiguracoes->WebServices().TimeZoneConf);
+  opcoes.QuebraLinha = conf.WebServices().QuebradeLinha;
+  ConfigurarFusoHorario(conf.WebServices().TimeZoneConf);
+}
+}  // namespace
+
+void TDFeWebService::AjustarOpcoesWriter(TOrviXmlWriterOptions& opcoes) const {
+  CopiarOpcoes(*FPConfiguracoes, opcoes);
 }
 
 void TDFeWebService::AjustarOpcoesGerador(TGeradorOpcoes& opcoes) const {
-  const TGeralConf& g = FPConfiguracoes->Geral();
-  opcoes.FormatoAlerta = g.FormatoAlerta();
-  opcoes.RetirarAcentos = g.RetirarAcentos;
-  opcoes.RetirarEspacos = g.RetirarEspacos;
-  opcoes.IdentarXML = g.IdentarXML;
-  opcoes.QuebraLinha = FPConfiguracoes->WebServices().QuebradeLinha;
-  ConfigurarFusoHorario(FPConfiguracoes->WebServices().TimeZoneConf);
+  CopiarOpcoes(*FPConfiguracoes, opcoes);
 }
 
 }  // namespace fiscal::dfe

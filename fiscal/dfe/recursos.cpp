@@ -1,5 +1,7 @@
 #include "recursos.h"
 
+#include <platform/util/text.h>
+
 #include <map>
 #include <mutex>
 
@@ -27,18 +29,6 @@ std::string ObterRecurso(std::string_view nome) {
   return it == Recursos().end() ? std::string() : std::string(it->second);
 }
 
-std::vector<std::string> DividirLinhas(std::string_view texto) {
-  std::vector<std::string> linhas;
-  std::size_t start = 0;
-  while (start < texto.size()) {
-    std::size_t nl = texto.find('\n', start);
-    if (nl == std::string_view::npos) nl = texto.size();
-    std::string linha(texto.substr(start, nl - start));
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    linhas.push_back(std::move(linha));
-    start = nl + 1;
-  }
-  return linhas;
-}
+std::vector<std::string> DividirLinhas(std::string_view texto) { return platform::util::SplitLines(texto); }
 
 }  // namespace fiscal::dfe

@@ -23,20 +23,6 @@ constexpr const char* kServicos =
     "CAPTCH=https://servicos.receita.fazenda.gov.br/Servicos/CPF/ConsultaSituacao/ConsultaPublicaSonoro.asp\n"
     "POST=https://servicos.receita.fazenda.gov.br/Servicos/CPF/ConsultaSituacao/ConsultaPublicaExibir.asp\n";
 
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> r;
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    std::size_t nl = texto.find('\n', inicio);
-    if (nl == std::string::npos) nl = texto.size();
-    std::string l = texto.substr(inicio, nl - inicio);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    r.push_back(std::move(l));
-    inicio = nl + 1;
-  }
-  return r;
-}
-
 std::string SemMarcacao(const std::string& html) {
   std::string r;
   bool dentro = false;
@@ -79,9 +65,9 @@ TOrviConsultaCPF::TOrviConsultaCPF() {
   std::ifstream in(arquivo, std::ios::binary);
   if (in) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Servicos = Linhas(platform::sys::DecodeText(bytes, platform::sys::TextEncoding::Utf8));
+    Servicos = platform::util::SplitLines(platform::sys::DecodeText(bytes, platform::sys::TextEncoding::Utf8));
   } else {
-    Servicos = Linhas(kServicos);
+    Servicos = platform::util::SplitLines(kServicos);
   }
 }
 
@@ -140,7 +126,7 @@ bool TOrviConsultaCPF::Consulta(const std::string& cpf, const std::string& dataN
     if (pagina.find(texto) != std::string::npos) throw EOrviConsultaCPFException(mensagem);
 
   std::vector<std::string> linhas;
-  for (const std::string& l : Linhas(platform::util::DecodeHtmlEntities(SemMarcacao(pagina))))
+  for (const std::string& l : platform::util::SplitLines(platform::util::DecodeHtmlEntities(SemMarcacao(pagina))))
     if (!Trim(l).empty()) linhas.push_back(l);
   auto campo = [&](const std::string& rotulo) -> std::string {
     for (const std::string& l : linhas)

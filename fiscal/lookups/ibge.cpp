@@ -472,16 +472,9 @@ void TOrviIBGE::CarregarCache() {
     }
     std::ifstream in(arquivo, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string texto = platform::sys::DecodeText(bytes, platform::sys::TextEncoding::Utf8);
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-      std::size_t nl = texto.find('\n', inicio);
-      if (nl == std::string::npos) nl = texto.size();
-      std::string linha = texto.substr(inicio, nl - inicio);
-      if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    for (std::string& linha :
+         platform::util::SplitLines(platform::sys::DecodeText(bytes, platform::sys::TextEncoding::Utf8)))
       if (!linha.empty()) linhas.push_back(std::move(linha));
-      inicio = nl + 1;
-    }
   }
   if (linhas.empty()) return;
   ListaUFs.Clear();

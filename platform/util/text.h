@@ -48,6 +48,9 @@ std::string QuotedStr(std::string_view s, char quote = '\'');
 // Splits at any of the delimiter characters; empty pieces are kept.
 std::vector<std::string> SplitString(std::string_view s, std::string_view delimiters);
 bool CharIsNum(char c);
+// Lines of a text broken at LF or CR LF, without their line ends; a final
+// line end makes no empty last line.
+std::vector<std::string> SplitLines(std::string_view text);
 // Decimal and hexadecimal character references, then the named entities of
 // markup and of the Portuguese accented letters, replaced by their characters.
 std::string DecodeHtmlEntities(std::string_view s);

@@ -3,6 +3,7 @@
 // command-line tool). Empty result: valid; "skip: ..." when the tool or the
 // schema package is missing; otherwise xmllint's complaint.
 
+#include <fiscal/nfe/tests/schemafolder.h>
 #include <platform/sys/paths.h>
 
 #include <cstdio>
@@ -13,17 +14,10 @@
 
 namespace fiscal::dfe::testing {
 
-// The newest NF-e schema package under $MV_SHARED_DATA/schemas/nfe, or empty.
+// The newest NF-e schema package, with a trailing "/", or empty.
 inline std::string PastaSchemasNFe() {
-  const char* shared = std::getenv("MV_SHARED_DATA");
-  if (!shared) return {};
-  std::filesystem::path base = std::filesystem::path(shared) / "schemas" / "nfe";
-  std::string melhor;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(base, ec))
-    if (e.is_directory() && e.path().filename().string().rfind("PL_", 0) == 0 && e.path().string() > melhor)
-      melhor = e.path().string();
-  return melhor.empty() ? melhor : melhor + "/";
+  const std::string pasta = fiscal::nfe::testing::NewestSchemaFolder();
+  return pasta.empty() ? pasta : pasta + "/";
 }
 
 inline std::string ValidarComXmllint(const std::string& xml, const std::string& schema) {

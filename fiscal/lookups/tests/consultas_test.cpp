@@ -1,6 +1,8 @@
 #include <fiscal/lookups/consultacnpj.h>
 #include <fiscal/lookups/consultacpf.h>
 
+#include "servidor.h"
+
 #include <platform/net/tests/soap_test_server.h>
 #include <platform/sys/datetime.h>
 
@@ -15,24 +17,10 @@ using platform::sys::EncodeDate;
 
 constexpr const char* kCNPJ = "11.222.333/0001-81";
 
-template <class F>
-std::string Erro(F f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no exception)";
-}
+using testing::Erro;
 
 class Consultas : public ::testing::Test {
  protected:
-  static SoapTestServer::Options Plano() {
-    SoapTestServer::Options o;
-    o.tls = false;
-    o.requireClientCert = false;
-    return o;
-  }
   void SetUp() override {
     const std::string base = servidor.url("");
     c.URLs = {base + "/brasilapi", base + "/receitaws", base + "/comercial", base + "/publica", base + "/minha"};
@@ -51,7 +39,7 @@ class Consultas : public ::testing::Test {
       if (n == nome) return v;
     return {};
   }
-  SoapTestServer servidor{Plano()};
+  SoapTestServer servidor{testing::HttpSimples()};
   TOrviConsultaCNPJ c;
 };
 

@@ -1,5 +1,7 @@
 #include <fiscal/lookups/ibge.h>
 
+#include "servidor.h"
+
 #include <platform/net/tests/soap_test_server.h>
 #include <platform/sys/encoding.h>
 #include <platform/sys/paths.h>
@@ -57,24 +59,10 @@ void Gravar(const std::string& arquivo, const std::string& texto) {
   std::ofstream(arquivo, std::ios::binary) << platform::sys::EncodeText(texto, platform::sys::TextEncoding::Windows1252);
 }
 
-template <class F>
-std::string Erro(F f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no exception)";
-}
+using testing::Erro;
 
 class IBGE : public ::testing::Test {
  protected:
-  static SoapTestServer::Options Plano() {
-    SoapTestServer::Options o;
-    o.tls = false;
-    o.requireClientCert = false;
-    return o;
-  }
   void SetUp() override {
     ibge.SetCacheArquivo(dir.File("OrviIBGE.txt"));
     ibge.URLBase = servidor.url("");
@@ -87,7 +75,7 @@ class IBGE : public ::testing::Test {
     servidor.addRule(r);
   }
   TempFolder dir{"ibge"};
-  SoapTestServer servidor{Plano()};
+  SoapTestServer servidor{testing::HttpSimples()};
   TOrviIBGE ibge;
 };
 

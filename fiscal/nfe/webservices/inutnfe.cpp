@@ -29,6 +29,19 @@ std::string Elemento(const std::string& tag, const std::string& valor) {
 
 int Inteiro(const Node& n) { return static_cast<int>(dfe::ObterInteiro(n)); }
 
+// The range fields the request and the answer share.
+void LerFaixa(const Node& inf, int& cUF, int& ano, std::string& cnpj, int& modelo, int& serie, int& ini, int& fin,
+              std::string& xJust) {
+  cUF = Inteiro(inf.child("cUF"));
+  ano = Inteiro(inf.child("ano"));
+  cnpj = dfe::ObterCNPJCPF(inf);
+  modelo = Inteiro(inf.child("mod"));
+  serie = Inteiro(inf.child("serie"));
+  ini = Inteiro(inf.child("nNFIni"));
+  fin = Inteiro(inf.child("nNFFin"));
+  xJust = dfe::ObterTexto(inf.child("xJust"));
+}
+
 }  // namespace
 
 std::string TinutNFe::GerarXML() {
@@ -78,14 +91,7 @@ bool TinutNFe::LerXMLFromString(const std::string& axml) {
     Node inf = pedido.child("infInut");
     ID = inf.attributeOr("Id");
     if (auto n = inf.child("tpAmb")) dfe::TryCodigoToTipoAmbiente(n.text(), tpAmb);
-    cUF = Inteiro(inf.child("cUF"));
-    ano = Inteiro(inf.child("ano"));
-    CNPJ = dfe::ObterCNPJCPF(inf);
-    modelo = Inteiro(inf.child("mod"));
-    serie = Inteiro(inf.child("serie"));
-    nNFIni = Inteiro(inf.child("nNFIni"));
-    nNFFin = Inteiro(inf.child("nNFFin"));
-    xJust = dfe::ObterTexto(inf.child("xJust"));
+    LerFaixa(inf, cUF, ano, CNPJ, modelo, serie, nNFIni, nNFFin, xJust);
     dfe::LerSignature(pedido.child("Signature"), signature);
 
     TRetInutNFe ret;
@@ -119,16 +125,9 @@ bool TRetInutNFe::LerXml() {
     verAplic = dfe::ObterTexto(inf.child("verAplic"));
     cStat = Inteiro(inf.child("cStat"));
     xMotivo = dfe::ObterTexto(inf.child("xMotivo"));
-    cUF = Inteiro(inf.child("cUF"));
-    ano = Inteiro(inf.child("ano"));
-    CNPJ = dfe::ObterCNPJCPF(inf);
-    Modelo = Inteiro(inf.child("mod"));
-    Serie = Inteiro(inf.child("serie"));
-    nNFIni = Inteiro(inf.child("nNFIni"));
-    nNFFin = Inteiro(inf.child("nNFFin"));
+    LerFaixa(inf, cUF, ano, CNPJ, Modelo, Serie, nNFIni, nNFFin, xJust);
     dhRecbto = dfe::ObterDataHora(inf.child("dhRecbto"));
     nProt = dfe::ObterTexto(inf.child("nProt"));
-    xJust = dfe::ObterTexto(inf.child("xJust"));
     return true;
   } catch (const std::exception&) {
     return false;

@@ -127,5 +127,11 @@ TEST(Text, QuotedAndSplit) {
     EXPECT_EQ(SplitString("", ";"), (std::vector<std::string>{""}));
 }
 
+TEST(Text, SplitLinesAndHtmlEntities) {
+    EXPECT_EQ(SplitLines("a\r\nb\n\nc\n"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_TRUE(SplitLines("").empty());
+    EXPECT_EQ(DecodeHtmlEntities("Situa&ccedil;&atilde;o &lt;b&gt; &#65;&#x42;"), "Situação <b> AB");
+}
+
 }  // namespace
 }  // namespace platform::util
