@@ -12,6 +12,9 @@ namespace fiscal::lookups::detail {
 
 namespace {
 
+// No lookup answer is anywhere near this; a body that inflates past it is refused.
+constexpr std::size_t kLimite = 64u << 20;
+
 // windowBits: 15 + 32 detects gzip or zlib; -15 is raw deflate (zip entries).
 std::string InflarZlib(const unsigned char* dados, std::size_t tamanho, int windowBits) {
   z_stream z{};
@@ -26,6 +29,10 @@ std::string InflarZlib(const unsigned char* dados, std::size_t tamanho, int wind
     z.avail_out = sizeof buffer;
     rc = inflate(&z, Z_NO_FLUSH);
     saida.append(buffer, sizeof buffer - z.avail_out);
+    if (saida.size() > kLimite) {
+      inflateEnd(&z);
+      throw std::runtime_error("Resposta compactada grande demais");
+    }
     if (rc == Z_BUF_ERROR && z.avail_in == 0) break;
   }
   inflateEnd(&z);

@@ -1,6 +1,5 @@
 #include "admcsc.h"
 
-#include <fiscal/dfe/lookup.h>
 #include <fiscal/dfe/xmlreader.h>
 #include <fiscal/nfe/nfexmlwriter.h>
 
@@ -15,14 +14,6 @@ namespace {
 using platform::xml::escapeText;
 using platform::xml::Node;
 }  // namespace
-
-std::string IndOperacaoToStr(TpcnIndOperacao v) {
-  return dfe::LookupTextByValue(v, {ioConsultaCSC, ioNovoCSC, ioRevogaCSC}, {"1", "2", "3"});
-}
-
-TpcnIndOperacao StrToIndOperacao(bool& ok, std::string_view s) {
-  return dfe::LookupValueByText(ok, s, {"1", "2", "3"}, {ioConsultaCSC, ioNovoCSC, ioRevogaCSC});
-}
 
 std::string TAdmCSCNFCe::GerarXML() const {
   std::string x = "<admCscNFCe xmlns=\"" + std::string(kNamespaceNFe) + "\" versao=\"" +

@@ -5,12 +5,11 @@
 
 #include <fiscal/dfe/collection.h>
 #include <fiscal/dfe/conversao.h>
+#include <fiscal/nfe/eventosnfe.h>
 
 #include <string>
 
 namespace fiscal::nfe {
-
-enum TpcnIndOperacao : uint8_t { ioConsultaCSC, ioNovoCSC, ioRevogaCSC };
 
 class TAdmCSCNFCe {
  public:
@@ -45,9 +44,5 @@ class TRetAdmCSCNFCe {
 
   bool LerXml();
 };
-
-std::string IndOperacaoToStr(TpcnIndOperacao v);
-// Other codes give ioConsultaCSC.
-TpcnIndOperacao StrToIndOperacao(bool& ok, std::string_view s);
 
 }  // namespace fiscal::nfe
