@@ -179,6 +179,12 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   modelo_ = modelo;
 }
 
+void TOrviECF::UsaDriver(std::unique_ptr<TOrviECFClass> driver) {
+  if (ativo_) throw EOrviECFErro("Não é possível mudar o Modelo com o ECF Ativo");
+  ecf_ = std::move(driver);
+  ecf_->Componente = this;
+}
+
 void TOrviECF::SetOperador(const std::string& operador) {
   if (operador != ecf_->Operador) identificarOperador_ = true;
   ecf_->Operador = operador;
@@ -192,7 +198,17 @@ void TOrviECF::Ativar() {
   if (porta.empty() || porta == "PROCURAR") throw EOrviECFErro("Porta não definida");
   ecf_->Ativar();
   ativo_ = true;
+  numSerieCache_.clear();
   Estado();
+  if (rfd_ && modelo_ != TOrviECFModelo::ecfNaoFiscal && modelo_ != TOrviECFModelo::ecfECFVirtual &&
+      !(ecf_->MFD() && rfd_->IgnoraEcfMfd())) {
+    try {
+      rfd_->Ativar();
+    } catch (...) {
+      Desativar();
+      throw;
+    }
+  }
   if (identificarOperador_ && !ecf_->Operador.empty()) {
     try {
       ecf_->IdentificaOperador(ecf_->Operador);
@@ -207,6 +223,7 @@ void TOrviECF::Desativar() {
   SetComandoLOG(sys::DateToStr(sys::Now()) + " Desativar");
   ecf_->Desativar();
   ativo_ = false;
+  if (RFDAtivo()) rfd_->Desativar();
 }
 
 TOrviECFEstado TOrviECF::Estado() {

@@ -15,12 +15,36 @@
 #include <platform/device/device.h>
 
 #include "devices/ecf/driver/ecfclass.h"
+#include "fiscal/paf/aac.h"
+#include "fiscal/paf/ead.h"
 
 namespace devices::ecf {
 
 enum class TOrviECFModelo {
   ecfNenhum, ecfNaoFiscal, ecfBematech, ecfSweda, ecfDaruma, ecfSchalter, ecfMecaf, ecfYanco, ecfDataRegis,
   ecfUrano, ecfICash, ecfQuattro, ecfFiscNET, ecfEpson, ecfNCR, ecfSwedaSTX, ecfEscECF, ecfECFVirtual
+};
+
+// What the component asks of an RFD journal (the RFD of fiscal/paf implements it),
+// so that neither library depends on the other both ways.
+class TOrviECFRFD {
+ public:
+  virtual ~TOrviECFRFD() = default;
+  virtual bool Ativo() const = 0;
+  virtual bool IgnoraEcfMfd() const = 0;
+  virtual void Ativar() = 0;
+  virtual void Desativar() = 0;
+  virtual void VerificaParametros() = 0;
+  virtual void AbreCupom() = 0;
+  virtual void VendeItem(const std::string& codigo, const std::string& descricao, double qtd, double valorUnitario,
+                         const std::string& unidade, double valorDescAcres, const std::string& aliquota) = 0;
+  virtual void CancelaItemVendido(int numItem) = 0;
+  virtual void SubTotalizaCupom(double descontoAcrescimo) = 0;
+  virtual void EfetuaPagamento(const std::string& descricaoFormaPagto, double valor) = 0;
+  virtual void FechaCupom() = 0;
+  virtual void CancelaCupom(int coo) = 0;
+  virtual void Documento(const std::string& denominacao) = 0;
+  virtual void ReducaoZ(const std::string& dadosReducaoZ) = 0;
 };
 
 class TOrviECF : public TOrviECFComponente {
@@ -38,6 +62,9 @@ class TOrviECF : public TOrviECFComponente {
   TOrviECFModelo Modelo() const { return modelo_; }
   // Creates the model's driver, keeping the common settings of the old one.
   void SetModelo(TOrviECFModelo modelo);
+  // Puts a driver made elsewhere in place of the current one (inactive only): a
+  // driver outside the factory, or a recording one in tests. The model is kept.
+  void UsaDriver(std::unique_ptr<TOrviECFClass> driver);
   bool Ativo() const { return ativo_; }
   void SetAtivo(bool v) { v ? Ativar() : Desativar(); }
   void Ativar();
@@ -77,6 +104,50 @@ class TOrviECF : public TOrviECFComponente {
   void LerTotaisComprovanteNaoFiscal() override;
   void CarregaUnidadesMedida() override;
 
+  // ---- PAF-ECF links, grand total, signing, item rounding ----
+  fiscal::paf::TOrviAAC* AAC() const { return aac_; }
+  void SetAAC(fiscal::paf::TOrviAAC* aac);  // refused while active
+  TOrviECFRFD* RFD() const { return rfd_; }
+  void SetRFD(TOrviECFRFD* rfd);  // refused while active
+  fiscal::paf::TOrviEAD* EAD() const { return ead_; }
+  void SetEAD(fiscal::paf::TOrviEAD* ead);
+  bool VerificarApenasNumeroSerieNoAAC = false;
+  fiscal::paf::TOrviEADCalc OnPAFCalcEAD;
+  fiscal::paf::TOrviEADGetChave OnPAFGetKeyRSA;
+  bool RFDAtivo() const { return rfd_ && rfd_->Ativo(); }
+  // The printer must be listed in the auxiliary file with the same grand total.
+  void DoVerificaValorGT();
+  // Writes the printer's grand total into the auxiliary file.
+  void DoAtualizarValorGT();
+  void LimpaNumSerieCache() { numSerieCache_.clear(); }
+  bool AssinaArquivoComEAD(const std::string& arquivo);
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5);
+  double CalculaTotalItem(double qtd, double valorUnitario, int decimais, char flagAT);
+  void ArredondarPorQtd(double& qtd, double valorUnitario, int precisao = -2);
+
+  // ---- pass-through operations ----
+  std::string EnviaComando(const std::string& cmd);
+  std::string EnviaComando(const std::string& cmd, int lTimeOut);
+  void CorrigeEstadoErro(bool reducaoZ = true);
+  void AbreGaveta();
+  bool GavetaSinalInvertido = false;
+  bool GavetaAberta();
+  bool ChequePronto();
+  double Subtotal();
+  double TotalPago();
+  void ImpactoAgulhas(int nivelForca = 2);
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
+                     const std::string& cidade, TDateTime data, const std::string& observacao);
+  std::string LeituraCMC7();
+  void MudaHorarioVerao();
+  void MudaHorarioVerao(bool eHorarioVerao);
+  void MudaArredondamento(bool arredondar);
+  void PreparaTEF();
+  void IdentificaOperador(const std::string& nome);
+  std::string RetornaInfoECF(const std::string& registrador);
+  bool DecodificaTexto(char operacao, const std::string& texto, std::string& resposta);
+  void ProgramarBitmapPromocional(int indice, const std::string& pathArquivo, TOrviAlinhamento alinhamento);
+
   // The driver a model gets (the makers' drivers replace these rows as they come).
   static std::unique_ptr<TOrviECFClass> CriaDriver(TOrviECFModelo modelo, platform::device::TOrviDevice* device);
 
@@ -87,6 +158,14 @@ class TOrviECF : public TOrviECFComponente {
   bool ativo_ = false;
   bool identificarOperador_ = true;
   TOrviECFEstado ultimoEstadoObtido_ = TOrviECFEstado::estNaoInicializada;
+  fiscal::paf::TOrviAAC* aac_ = nullptr;
+  TOrviECFRFD* rfd_ = nullptr;
+  fiscal::paf::TOrviEAD* ead_ = nullptr;
+  std::unique_ptr<fiscal::paf::TOrviEAD> eadInterno_;
+  std::string numSerieCache_;
+
+  fiscal::paf::TOrviEAD& EADEmUso();
+  void PreencheNumSerieCache();
 };
 
 }  // namespace devices::ecf
