@@ -1,3 +1,4 @@
+#include "backoffice/admin/admin_forms.h"
 #include "backoffice/company_form.h"
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
@@ -6,6 +7,8 @@ namespace backoffice {
 
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
+    RegistraForm("TFrmSobre", [] { return new admin::TFrmSobre(nullptr); });
+    RegistraForm("TfrmMensagens", [] { return new admin::TfrmMensagens(nullptr); });
 }
 
 }  // namespace backoffice

@@ -1,5 +1,6 @@
 #include "backoffice/main_form.h"
 
+#include "backoffice/admin/admin_forms.h"
 #include "backoffice/dm.h"
 #include "backoffice/menu_rights.h"
 
@@ -123,6 +124,7 @@ TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
     ResumoFinaceiro->SetName("ResumoFinaceiro");
     ResumoFinaceiro->SetInterval(600000);
     OnShow = [this](ui::Component&) { FormShow(); };
+    OnCloseQuery = [this](ui::Component&, bool& pode) { pode = PodeFechar(); };
     OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (k != 13) return;
         k = 0;
@@ -286,6 +288,26 @@ void TFrmMenu::FormShow() {
     SetWidth(ui::Screen::Width());
     if (DM() && DM()->Conectado() && DM()->sessao.CodUsu != 0) HabilitaMenu(*Menu, DM()->LeDireitosMenu());
     itens_.at("AbreCaixa1")->SetEnabled(true);
+}
+
+bool TFrmMenu::PodeFechar() {
+    // "Sair" of the menu and the system's end signals close without the question.
+    if (ui::Application::Terminated()) return true;
+    admin::TfEncerraSistema pergunta;
+    pergunta.ShowModal();
+    switch (pergunta.vretorno) {
+    case 1: {
+        AberturaForm backup;
+        backup.classe = "TfrmMMA_Backup";
+        backup.modo = Modo::Modal;
+        backup.tag = 1;
+        backup.titulo = "Backup/Restaurar";
+        AbreForm(backup);
+        return true;  // whatever the backup's outcome
+    }
+    case 2: return true;
+    default: return false;
+    }
 }
 
 void TFrmMenu::AtualizaRelogio() {

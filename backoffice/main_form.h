@@ -62,6 +62,8 @@ public:
     void C00Click();
     void R00Click();
     void SBDblClick(int painel);
+    // The shut-down question: 1 backup (modal, tag 1) then close, 2 close, 3 stay.
+    bool PodeFechar();
     // Runs a ribbon button or pop-up item as a click does.
     void Aciona(const AtalhoMenu& atalho);
 

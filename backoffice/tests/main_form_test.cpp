@@ -2,6 +2,7 @@
 // form class with its tag and showing mode (or the stand-in of a form not
 // built yet), rights asked first refuse with the "Aviso" box, hotel items
 // follow REST_TIPO, and the updater panel.
+#include <backoffice/admin/admin_forms.h>
 #include <backoffice/company_form.h>
 #include <backoffice/dm.h>
 #include <backoffice/main_form.h>
@@ -44,8 +45,6 @@ protected:
         SetFrmMenu(menu_.get());
     }
     void TearDown() override {
-        for (auto& [f, a] : abertos_)
-            if (a.modo == Modo::Mostrado && f->Showing()) f->Close();
         ProcessEvents();
         DefineAoAbrirForm({});
         common::DefineVerificaAcesso({});
@@ -72,6 +71,8 @@ protected:
     static std::string ClasseDe(ui::Form& f) {
         if (auto* e = dynamic_cast<TFrmEmConstrucao*>(&f)) return e->Classe();
         if (dynamic_cast<TFrmSelEmp*>(&f)) return "TFrmSelEmp";
+        if (dynamic_cast<admin::TFrmSobre*>(&f)) return "TFrmSobre";
+        if (dynamic_cast<admin::TfrmMensagens*>(&f)) return "TfrmMensagens";
         return "?";
     }
     // Clicks and gives what opened (a modal form is answered by closing it).
@@ -90,6 +91,7 @@ protected:
                 EXPECT_TRUE(f->Showing());
                 f->Close();
             }
+        abertos_.clear();  // closed forms free themselves
         ProcessEvents();
         return vistos;
     }
@@ -223,6 +225,82 @@ TEST_F(MainWindow, OnlyTheUpdaterPanelActsOnADoubleClick) {
     menu_->StatusBar1->DoublePanelClick(7);
     EXPECT_EQ(Messages().Last().text, "Brandal_Updater não encontrado em " + ui::Application::ExeFolder());
     EXPECT_TRUE(menu_->Showing());
+}
+
+// The shut-down question: the close box and "Cancelar" keep the program,
+// "Fechar sem Backup" closes, "Fazer Backup" runs the backup form first.
+TEST_F(MainWindow, ClosingAsksWhatToDo) {
+    menu_->Show();
+    OnNextModal([&](ui::Form& f) {
+        auto& q = dynamic_cast<admin::TfEncerraSistema&>(f);
+        EXPECT_EQ(q.Caption(), "Encerrar o Sistema");
+        EXPECT_EQ(q.vretorno, 3);
+        CloseBox(q);
+    });
+    menu_->Close();
+    EXPECT_TRUE(menu_->Showing());
+    OnNextModal([&](ui::Form& f) { dynamic_cast<admin::TfEncerraSistema&>(f).sBitBtn3->Click(); });
+    menu_->Close();
+    EXPECT_TRUE(menu_->Showing());
+    int tagBackup = -1;
+    std::string classeBackup;
+    OnNextModal([&](ui::Form& f) {
+        OnNextModal([&](ui::Form& b) {
+            tagBackup = b.Tag();
+            classeBackup = ClasseDe(b);
+            b.Close();
+        });
+        dynamic_cast<admin::TfEncerraSistema&>(f).sBitBtn1->Click();
+    });
+    menu_->Close();
+    EXPECT_EQ(classeBackup, "TfrmMMA_Backup");
+    EXPECT_EQ(tagBackup, 1);
+    EXPECT_FALSE(menu_->Showing());
+    menu_->Show();
+    OnNextModal([&](ui::Form& f) { dynamic_cast<admin::TfEncerraSistema&>(f).sBitBtn2->Click(); });
+    menu_->Close();
+    EXPECT_FALSE(menu_->Showing());
+}
+
+TEST_F(MainWindow, AboutBoxShowsTheDatabaseVersionDigits) {
+    Sql("INSERT INTO VERSAO (NUM_VERSAO, NUM_RELEASE) VALUES ('4', '12')");
+    auto* sobre = new admin::TFrmSobre(nullptr);
+    sobre->Show();
+    EXPECT_EQ(sobre->Lbanco->Caption(), "Versão do Banco: 4.1.2");
+    EXPECT_EQ(sobre->lblRelease->Caption(), "Release do sistema: 12");
+    EXPECT_EQ(sobre->LSistema->Caption(), "Versão do sistema: 4");
+    sobre->Close();
+    ProcessEvents();
+}
+
+TEST_F(MainWindow, CashRegisterMessagesOfTheCompany) {
+    Sql("INSERT INTO MENSAGENS (COD_EMP, MENSAGEN) VALUES (2, 'OUTRA EMPRESA')");
+    auto* f = new admin::TfrmMensagens(nullptr);
+    f->Show();
+    EXPECT_EQ(f->DBGrid1->RowCount(), 0);
+    EXPECT_EQ(f->DBGrid1->ColumnTitle(0), "  Código");
+    f->ExcluiClick();  // empty list: nothing
+    f->AdicionaClick();  // empty edit: nothing
+    EXPECT_EQ(f->DBGrid1->RowCount(), 0);
+    f->Edit1->SetText("Promoção de Natal");
+    f->AdicionaClick();
+    EXPECT_EQ(f->Edit1->Text(), "");
+    ASSERT_EQ(f->DBGrid1->RowCount(), 1);
+    EXPECT_EQ(f->DBGrid1->CellText(1, 0), "Promoção de Natal");
+    f->ExcluiClick();
+    EXPECT_EQ(f->DBGrid1->RowCount(), 0);
+    f->Close();
+    ProcessEvents();
+    // Without the right: the box, and an empty list.
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return false; });
+    Sql("INSERT INTO MENSAGENS (COD_EMP, MENSAGEN) VALUES (1, 'OCULTA')");
+    Messages().Answer(ui::IDOK);
+    auto* g = new admin::TfrmMensagens(nullptr);
+    g->Show();
+    EXPECT_EQ(Messages().Last().text, kSemPermissao);
+    EXPECT_EQ(g->DBGrid1->RowCount(), 0);
+    g->Close();
+    ProcessEvents();
 }
 
 }  // namespace

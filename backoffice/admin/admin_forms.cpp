@@ -1,0 +1,180 @@
+#include "backoffice/admin/admin_forms.h"
+
+#include "backoffice/admin/admin_service.h"
+
+#include <common/register_forms.h>
+
+namespace backoffice::admin {
+
+namespace ui = platform::ui;
+
+namespace {
+
+ui::Label* Rotulo(ui::Form* f, ui::Control* pai, const std::string& texto, int x, int y, int w) {
+    auto* l = new ui::Label(f);
+    l->SetParent(pai);
+    l->SetCaption(texto);
+    l->SetBounds(x, y, w, 18);
+    return l;
+}
+
+}  // namespace
+
+// ---- TFrmSobre
+
+TFrmSobre::TFrmSobre(ui::Component* owner) : TForm(owner) {
+    SetName("FrmSobre");
+    SetCaption("Mirvanel - Gestão empresarial");
+    SetColor(ui::clWhite);
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetKeyPreview(true);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(420, 300);
+    Panel1 = new ui::Panel(this);
+    Panel1->SetParent(this);
+    Panel1->SetBounds(8, 8, 404, 220);
+    LTitulo = Rotulo(this, Panel1, "Mirvanel 7.10", 12, 8, 380);
+    ui::Font grande;
+    grande.size = 16;
+    grande.bold = true;
+    LTitulo->SetFont(grande);
+    LSubtitulo = Rotulo(this, Panel1, " Sistema de Automação Comercial Inteligente ", 12, 40, 380);
+    LLinha1 = Rotulo(this, Panel1, "NFe 4.0 - NFCe 4.0 - PDV - Sintegra", 12, 64, 380);
+    LLinha2 = Rotulo(this, Panel1, "TEF( Discado e Dedicado ) - Boletos", 12, 86, 380);
+    LSistema = Rotulo(this, Panel1, "Versão do sistema 7.10", 12, 130, 380);
+    lblRelease = Rotulo(this, Panel1, "Release do sistema", 12, 152, 380);
+    Lbanco = Rotulo(this, Panel1, "Versão da base de dados ", 12, 174, 380);
+    LNFe = Rotulo(this, this, "NFe", 24, 246, 100);
+    LNFe->SetHint("Emissor de NFe");
+    LBoletos = Rotulo(this, this, "Boletos", 160, 246, 100);
+    LBoletos->SetHint("Emissão de Boletos");
+    LSintegra = Rotulo(this, this, "Sintegra", 296, 246, 100);
+    LSintegra->SetHint("Gera Arquivo Sintegra");
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+    };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+void TFrmSobre::FormShow() {
+    if (!DM()) return;
+    const VersoesSobre v = LeVersoes(*DM());
+    if (!v.ok) return;
+    Lbanco->SetCaption(v.banco);
+    lblRelease->SetCaption(v.release);
+    LSistema->SetCaption(v.sistema);
+}
+
+// ---- TfEncerraSistema
+
+TfEncerraSistema::TfEncerraSistema(ui::Component* owner) : TForm(owner) {
+    SetName("fEncerraSistema");
+    SetCaption("Encerrar o Sistema");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(480, 190);
+    LPergunta = Rotulo(this, this, "O que você deseja fazer?", 16, 12, 440);
+    LAviso = Rotulo(this, this, "O Backup é inteiramente de responsabilidade do Cliente!", 16, 36, 440);
+    const struct {
+        const char* nome;
+        const char* texto;
+        unsigned char retorno;
+    } botoes[] = {{"sBitBtn1", "Fazer Backup\ne Fechar", 1},
+                  {"sBitBtn2", "Fechar\nsem Backup", 2},
+                  {"sBitBtn3", "Cancelar\nVoltar ao Sistema", 3}};
+    ui::BitBtn** alvo[] = {&sBitBtn1, &sBitBtn2, &sBitBtn3};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new ui::BitBtn(this);
+        b->SetName(botoes[i].nome);
+        b->SetParent(this);
+        b->SetCaption(botoes[i].texto);
+        b->SetBounds(16 + 152 * i, 70, 144, 100);
+        b->SetTabOrder(i);
+        const unsigned char r = botoes[i].retorno;
+        b->OnClick = [this, r](ui::Component&) {
+            vretorno = r;
+            Close();
+        };
+        *alvo[i] = b;
+    }
+    Criado();
+}
+
+// ---- TfrmMensagens
+
+TfrmMensagens::TfrmMensagens(ui::Component* owner) : TForm(owner) {
+    SetName("frmMensagens");
+    SetCaption("Cadastro Mensagens Caixa");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(520, 360);
+    Label1 = Rotulo(this, this, "Mensagen :", 12, 14, 80);
+    Edit1 = new common::TEdit(this);
+    Edit1->SetName("Edit1");
+    Edit1->SetParent(this);
+    Edit1->SetMaxLength(255);
+    Edit1->SetBounds(92, 10, 330, 24);
+    sSpeedButton1 = new ui::SpeedButton(this);
+    sSpeedButton1->SetName("sSpeedButton1");
+    sSpeedButton1->SetParent(this);
+    sSpeedButton1->SetCaption("Adicionar");
+    sSpeedButton1->SetBounds(428, 8, 84, 28);
+    sSpeedButton2 = new ui::SpeedButton(this);
+    sSpeedButton2->SetName("sSpeedButton2");
+    sSpeedButton2->SetParent(this);
+    sSpeedButton2->SetCaption("Excluir");
+    sSpeedButton2->SetBounds(428, 40, 84, 28);
+    CDSMen.AddFieldDef("COD", platform::db::DataType::Integer);
+    CDSMen.AddFieldDef("MENSAGEN", platform::db::DataType::String, 255);
+    DSMen = new ui::DataSource(this);
+    DSMen->SetDataSet(&CDSMen);
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(this);
+    DBGrid1->SetBounds(12, 76, 496, 272);
+    DBGrid1->AddColumn("COD", "  Código", 60);
+    DBGrid1->AddColumn("MENSAGEN", "  Mensagen", 400);
+    DBGrid1->SetDataSource(DSMen);
+    sSpeedButton1->OnClick = [this](ui::Component&) { AdicionaClick(); };
+    sSpeedButton2->OnClick = [this](ui::Component&) { ExcluiClick(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+void TfrmMensagens::FormShow() {
+    Edit1->SetText("");
+    if (common::Acesso("C1023", "I")) AtualizaMens();
+    else common::MostraSemPermissao();
+}
+
+void TfrmMensagens::AtualizaMens() {
+    const auto lista = ListaMensagens(*DM(), DM()->sessao.CodEmp);
+    CDSMen.Close();
+    CDSMen.CreateDataSet();
+    CDSMen.EmptyDataSet();
+    for (const auto& m : lista) {
+        CDSMen.Append();
+        CDSMen.FieldByName("COD").SetAsInteger(m.cod);
+        CDSMen.FieldByName("MENSAGEN").SetAsString(m.texto);
+        CDSMen.Post();
+    }
+    CDSMen.First();
+}
+
+void TfrmMensagens::AdicionaClick() {
+    if (!common::Acesso("C1023", "I") || Edit1->Text().empty()) return;
+    IncluiMensagem(*DM(), DM()->sessao.CodEmp, Edit1->Text());
+    AtualizaMens();
+    Edit1->SetText("");
+}
+
+void TfrmMensagens::ExcluiClick() {
+    if (!common::Acesso("C1023", "I") || !CDSMen.Active() || CDSMen.IsEmpty()) return;
+    ExcluiMensagem(*DM(), CDSMen.FieldByName("COD").AsInteger());
+    AtualizaMens();
+}
+
+}  // namespace backoffice::admin

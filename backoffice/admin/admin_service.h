@@ -1,0 +1,31 @@
+#pragma once
+// Database work of the small administrative forms (about box, cash-register
+// messages), apart from their windows.
+#include "backoffice/dm.h"
+
+#include <string>
+#include <vector>
+
+namespace backoffice::admin {
+
+// The about box's texts; ok is false when the database has no SP_VERSION or
+// no VERSAO row (the box then keeps its design-time texts).
+struct VersoesSobre {
+    bool ok = false;
+    std::string banco;    // "Versão do Banco: 4.1.2"
+    std::string release;  // "Release do sistema: 12"
+    std::string sistema;  // "Versão do sistema: 7"
+};
+VersoesSobre LeVersoes(TDM& dm);
+
+struct Mensagem {
+    int cod = 0;
+    std::string texto;
+};
+// The company's messages in database order.
+std::vector<Mensagem> ListaMensagens(TDM& dm, int codEmp);
+// Each commits at once; database errors propagate.
+void IncluiMensagem(TDM& dm, int codEmp, const std::string& texto);
+void ExcluiMensagem(TDM& dm, int cod);
+
+}  // namespace backoffice::admin

@@ -1,0 +1,20 @@
+/* Short messages of a company that the point of sale shows at its cash
+   registers (the column keeps its spelling without the final S). */
+
+CREATE TABLE MENSAGENS (
+  COD       INTEGER NOT NULL,
+  COD_EMP   INTEGER,
+  MENSAGEN  VARCHAR(255),
+  CONSTRAINT PK_MENSAGENS PRIMARY KEY (COD)
+);
+
+CREATE SEQUENCE GEN_MENSAGENS_ID;
+
+SET TERM ^ ;
+
+CREATE TRIGGER MENSAGENS_BI FOR MENSAGENS ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.COD IS NULL) THEN NEW.COD = GEN_ID(GEN_MENSAGENS_ID, 1);
+END^
+
+SET TERM ; ^
