@@ -260,16 +260,6 @@ void TOrviECF::SetComandoLOG(const std::string& texto) {
   ecf_->RespostaComando.clear();
 }
 
-void TOrviECF::AbreNaoFiscal(const std::string& a, const std::string& b, const std::string& c) { ecf_->AbreNaoFiscal(a, b, c); }
-void TOrviECF::RegistraItemNaoFiscal(const std::string& c, double v, const std::string& o) {
-  ecf_->RegistraItemNaoFiscal(c, v, o);
-}
-void TOrviECF::SubtotalizaNaoFiscal(double v, const std::string& m) { ecf_->SubtotalizaNaoFiscal(v, m); }
-void TOrviECF::EfetuaPagamentoNaoFiscal(const std::string& c, double v, const std::string& o, bool i) {
-  ecf_->EfetuaPagamentoNaoFiscal(c, v, o, i);
-}
-void TOrviECF::FechaNaoFiscal(const std::string& o, int b) { ecf_->FechaNaoFiscal(o, b); }
-void TOrviECF::CancelaNaoFiscal() { ecf_->CancelaNaoFiscal(); }
 void TOrviECF::FechaRelatorio() { ecf_->FechaRelatorio(); }
 void TOrviECF::AbreRelatorioGerencial(int i) { ecf_->AbreRelatorioGerencial(i); }
 void TOrviECF::LinhaRelatorioGerencial(const std::string& l, int b) { ecf_->LinhaRelatorioGerencial(l, b); }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include <platform/device/device.h>
+#include <platform/sys/format_settings.h>
 
 #include "devices/ecf/driver/ecfclass.h"
 #include "fiscal/paf/aac.h"
@@ -50,6 +51,17 @@ class TOrviECFRFD {
 class TOrviECF : public TOrviECFComponente {
  public:
   using TOrviECFOnChangeEstado = std::function<void(TOrviECFEstado anterior, TOrviECFEstado atual)>;
+  using TOrviECFEventoOnError = std::function<void(bool& tratado)>;
+  using TNotifyEvent = std::function<void()>;
+  using TOrviECFOnAbreNaoFiscal =
+      std::function<void(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco)>;
+  using TOrviECFOnSubtotalizaNaoFiscal = std::function<void(double descontoAcrescimo, const std::string& mensagem)>;
+  using TOrviECFOnEfetuaPagamentoNaoFiscal = std::function<void(const std::string& codFormaPagto, double valor,
+                                                                const std::string& observacao, bool imprimeVinculado)>;
+  using TOrviECFOnFechaNaoFiscal = std::function<void(const std::string& observacao, int indiceBMP)>;
+  using TOrviECFOnCancelaItemNaoFiscal = std::function<void(int numItem)>;
+  using TOrviECFOnSangria = std::function<void(double valor, const std::string& obs, const std::string& descricaoCNF,
+                                               const std::string& descricaoFPG)>;
 
   TOrviECF();
   ~TOrviECF() override;
@@ -78,7 +90,35 @@ class TOrviECF : public TOrviECFComponente {
   const std::string& Operador() const { return ecf_->Operador; }
   void SetOperador(const std::string& operador);
 
-  // The component operations of the driver's defaults (forwarded to the driver for now).
+  // Numbers in log texts and the texts the component writes (the station's by default).
+  platform::sys::FormatSettings Formato = platform::sys::DefaultFormatSettings();
+
+  // ---- non-fiscal receipts, withdrawals and supplies (operation frame; mirror steps
+  // come with the paper-roll mirror) ----
+  void CancelaItemNaoFiscal(int item);
+  void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                         const std::string& obs, int indiceBMP);
+  void Sangria(double valor, const std::string& obs = "", const std::string& descricaoCNF = "",
+               const std::string& descricaoFPG = "", int indiceBMP = 0);
+  void Suprimento(double valor, const std::string& obs = "", const std::string& descricaoCNF = "",
+                  const std::string& descricaoFPG = "", int indiceBMP = 0);
+  int EstornaCCD(bool todos);
+  TOrviECFOnAbreNaoFiscal OnAntesAbreNaoFiscal, OnDepoisAbreNaoFiscal;
+  TOrviECFEventoOnError OnErrorAbreNaoFiscal;
+  TOrviECFOnSubtotalizaNaoFiscal OnAntesSubtotalizaNaoFiscal, OnDepoisSubtotalizaNaoFiscal;
+  TOrviECFEventoOnError OnErrorSubtotalizaNaoFiscal;
+  TOrviECFOnEfetuaPagamentoNaoFiscal OnAntesEfetuaPagamentoNaoFiscal, OnDepoisEfetuaPagamentoNaoFiscal;
+  TOrviECFEventoOnError OnErrorEfetuaPagamentoNaoFiscal;
+  TOrviECFOnFechaNaoFiscal OnAntesFechaNaoFiscal, OnDepoisFechaNaoFiscal;
+  TOrviECFEventoOnError OnErrorFechaNaoFiscal;
+  TNotifyEvent OnAntesCancelaNaoFiscal, OnDepoisCancelaNaoFiscal;
+  TOrviECFEventoOnError OnErrorCancelaNaoFiscal;
+  TOrviECFOnCancelaItemNaoFiscal OnAntesCancelaItemNaoFiscal, OnDepoisCancelaItemNaoFiscal;
+  TOrviECFEventoOnError OnErrorCancelaItemNaoFiscal;
+  TOrviECFOnSangria OnAntesSangria, OnDepoisSangria, OnAntesSuprimento, OnDepoisSuprimento;
+  TOrviECFEventoOnError OnErrorSangria, OnErrorSuprimento;
+
+  // The component operations of the driver's defaults; those not framed yet go to the driver.
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
@@ -164,7 +204,17 @@ class TOrviECF : public TOrviECFComponente {
   std::unique_ptr<fiscal::paf::TOrviEAD> eadInterno_;
   std::string numSerieCache_;
 
+  bool registrouRFDCNF_ = false;
+  std::string mensagemRodape_;
+
   fiscal::paf::TOrviEAD& EADEmUso();
+  std::string Num(double v) const;
+  void RecarregaAAC() {
+    if (aac_) aac_->VerificaReCarregarArquivo();
+  }
+  void VerificacoesDeAbertura();
+  void SangriaSuprimento(bool sangria, double valor, const std::string& obs, const std::string& descricaoCNF,
+                         const std::string& descricaoFPG, int indiceBMP);
   void PreencheNumSerieCache();
 };
 
