@@ -60,6 +60,15 @@ class TOrviECF : public TOrviECFComponente {
                                                                 const std::string& observacao, bool imprimeVinculado)>;
   using TOrviECFOnFechaNaoFiscal = std::function<void(const std::string& observacao, int indiceBMP)>;
   using TOrviECFOnCancelaItemNaoFiscal = std::function<void(int numItem)>;
+  using TOrviECFOnAbreCupom = TOrviECFOnAbreNaoFiscal;
+  using TOrviECFOnVendeItem = std::function<void(
+      const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
+      double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+      const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo)>;
+  using TOrviECFOnSubtotalizaCupom = TOrviECFOnSubtotalizaNaoFiscal;
+  using TOrviECFOnEfetuaPagamento = TOrviECFOnEfetuaPagamentoNaoFiscal;
+  using TOrviECFOnFechaCupom = TOrviECFOnFechaNaoFiscal;
+  using TOrviECFOnCancelaItemVendido = TOrviECFOnCancelaItemNaoFiscal;
   using TOrviECFOnSangria = std::function<void(double valor, const std::string& obs, const std::string& descricaoCNF,
                                                const std::string& descricaoFPG)>;
 
@@ -92,6 +101,48 @@ class TOrviECF : public TOrviECFComponente {
 
   // Numbers in log texts and the texts the component writes (the station's by default).
   platform::sys::FormatSettings Formato = platform::sys::DefaultFormatSettings();
+
+  // ---- fiscal coupon (operation frame; the mirror steps and the PAF-ECF footer come
+  // with their Parts) ----
+  void AbreCupom(const std::string& cpfCnpj = "", const std::string& nome = "", const std::string& endereco = "",
+                 bool modoPreVenda = false);
+  void IdentificaConsumidor(const std::string& cpfCnpj, const std::string& nome = "",
+                            const std::string& endereco = "");
+  void TestaPodeAbrirCupom();
+  void LegendaInmetroProximoItem();
+  void VendeItem(std::string codigo, std::string descricao, std::string aliquotaICMS, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo = 0, std::string unidade = "",
+                 std::string tipoDescontoAcrescimo = "%", std::string descontoAcrescimo = "D",
+                 int codDepartamento = -1);
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, std::string descontoAcrescimo = "D",
+                                     std::string tipoDescontoAcrescimo = "%", int numItem = 0);
+  void CancelaItemVendido(int numItem);
+  void CancelaItemVendidoParcial(int numItem, double quantidade);
+  void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto);
+  void SubtotalizaCupom(double descontoAcrescimo = 0, const std::string& mensagemRodape = "");
+  void CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto);
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao = "",
+                       bool imprimeVinculado = false, int codMeioPagamento = 0);
+  void EstornaPagamento(const std::string& codFormaPagtoEstornar, const std::string& codFormaPagtoEfetivar,
+                        double valor, const std::string& observacao = "");
+  void FechaCupom(const std::string& observacao = "", int indiceBMP = 0);
+  void CancelaCupom(int numCOOCancelar = 0);
+  // The driver rounds item totals (or the detail memory does).
+  bool Arredonda();
+  TOrviECFOnAbreCupom OnAntesAbreCupom, OnDepoisAbreCupom;
+  TOrviECFEventoOnError OnErrorAbreCupom;
+  TOrviECFOnVendeItem OnAntesVendeItem, OnDepoisVendeItem;
+  TOrviECFEventoOnError OnErrorVendeItem;
+  TOrviECFOnSubtotalizaCupom OnAntesSubtotalizaCupom, OnDepoisSubtotalizaCupom;
+  TOrviECFEventoOnError OnErrorSubtotalizaCupom;
+  TOrviECFOnEfetuaPagamento OnAntesEfetuaPagamento, OnDepoisEfetuaPagamento;
+  TOrviECFEventoOnError OnErrorEfetuaPagamento;
+  TOrviECFOnFechaCupom OnAntesFechaCupom, OnDepoisFechaCupom;
+  TOrviECFEventoOnError OnErrorFechaCupom;
+  TNotifyEvent OnAntesCancelaCupom, OnDepoisCancelaCupom;
+  TOrviECFEventoOnError OnErrorCancelaCupom;
+  TOrviECFOnCancelaItemVendido OnAntesCancelaItemVendido, OnDepoisCancelaItemVendido;
+  TOrviECFEventoOnError OnErrorCancelaItemVendido;
 
   // ---- non-fiscal receipts, withdrawals and supplies (operation frame; mirror steps
   // come with the paper-roll mirror) ----
@@ -213,6 +264,7 @@ class TOrviECF : public TOrviECFComponente {
     if (aac_) aac_->VerificaReCarregarArquivo();
   }
   void VerificacoesDeAbertura();
+  std::string AliquotaRFD(const std::string& aliquotaICMS);
   void SangriaSuprimento(bool sangria, double valor, const std::string& obs, const std::string& descricaoCNF,
                          const std::string& descricaoFPG, int indiceBMP);
   void PreencheNumSerieCache();

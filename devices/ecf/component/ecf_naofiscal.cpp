@@ -4,38 +4,17 @@
 #include <platform/util/text.h>
 
 #include "devices/ecf/component/ecf.h"
+#include "devices/ecf/component/ecf_detail.h"
 
 namespace devices::ecf {
 
 namespace sys = platform::sys;
 namespace util = platform::util;
 
-namespace {
-
-double RoundTo2(double v) { return sys::Currency::FromDouble(v).RoundHalfEven(2).ToDouble(); }
-std::string Bool(bool b) { return b ? "-1" : "0"; }
-
-// CR LF and "|" become line feeds.
-std::string QuebrasDeLinha(std::string t) {
-  for (std::size_t p; (p = t.find("\r\n")) != std::string::npos;) t.replace(p, 2, "\n");
-  for (char& c : t)
-    if (c == '|') c = '\n';
-  return t;
-}
-
-// The guarded driver call: a handled error lets the operation go on as if the driver had succeeded.
-template <class F>
-void Guardado(F chamada, const TOrviECF::TOrviECFEventoOnError& erro) {
-  try {
-    chamada();
-  } catch (...) {
-    bool tratado = false;
-    if (erro) erro(tratado);
-    if (!tratado) throw;
-  }
-}
-
-}  // namespace
+using detail::Bool;
+using detail::Guardado;
+using detail::QuebrasDeLinha;
+using detail::RoundTo2;
 
 std::string TOrviECF::Num(double v) const { return sys::FloatToStr(v, Formato); }
 

@@ -4,15 +4,14 @@
 #include <platform/util/text.h>
 
 #include "devices/ecf/component/ecf.h"
+#include "devices/ecf/component/ecf_detail.h"
 
 namespace devices::ecf {
 
 namespace sys = platform::sys;
 
-namespace {
-std::string Bool(bool b) { return b ? "-1" : "0"; }
-double Centavos(double v) { return sys::Currency::FromDouble(v).RoundHalfEven(2).ToDouble(); }
-}  // namespace
+using detail::Bool;
+const auto Centavos = detail::RoundTo2;
 
 std::string TOrviECF::EnviaComando(const std::string& cmd) {
   SetComandoLOG("EnviaComando( " + cmd + " )");

@@ -426,6 +426,11 @@ class TOrviECFClass {
     ErroNaoImplementado("ProgramarBitmapPromocional");
   }
 
+  // Text to printer bytes and back. Code page 0: accents removed, ANSI (1252); 1252 and
+  // 28591 as such; other code pages are not available yet and go as with 0.
+  virtual std::string CodificarPaginaDeCodigoECF(const std::string& texto);
+  virtual std::string DecodificarPaginaDeCodigoECF(const std::string& bytes);
+
   // Reports printed copy by copy inside the wait window.
   void RelatorioGerencial(const std::vector<std::string>& relatorio, int vias = 1, int indice = 0);
   void CupomVinculado(const std::string& coo, const std::string& codFormaPagto,

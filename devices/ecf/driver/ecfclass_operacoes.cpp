@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include <platform/sys/encoding.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
@@ -427,6 +428,19 @@ void TOrviECFClass::PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal,
   for (TDateTime d = dataInicial; d <= dataFinal; d += 1)
     ArquivoMFD_DLL(d, d, pasta + NomeArqCAT52(rfdid_, serie, d), {TOrviECFTipoDocumento::docTodos},
                    TOrviECFFinalizaArqMFD::finNFPTDM);
+}
+
+// ---- code page ---------------------------------------------------------------
+
+std::string TOrviECFClass::CodificarPaginaDeCodigoECF(const std::string& texto) {
+  if (PaginaDeCodigo == 1252) return sys::Utf8ToCp1252(texto);
+  if (PaginaDeCodigo == 28591) return sys::Utf8ToLatin1(texto);
+  return sys::Utf8ToCp1252(util::RemoveAccents(texto));
+}
+
+std::string TOrviECFClass::DecodificarPaginaDeCodigoECF(const std::string& bytes) {
+  if (PaginaDeCodigo == 28591) return sys::Latin1ToUtf8(bytes);
+  return sys::Cp1252ToUtf8(bytes);
 }
 
 // ---- reports copy by copy ----------------------------------------------------

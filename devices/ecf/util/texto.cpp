@@ -32,6 +32,30 @@ std::string FormataMsg(std::string texto, std::initializer_list<std::string> val
   return texto;
 }
 
+std::string AjustaLinhas(std::string_view texto, int colunas, int maxLinhas) {
+  std::string t(texto);
+  for (std::size_t p; (p = t.find("\r\n")) != std::string::npos;) t.replace(p, 2, "\n");
+  std::size_t n = colunas > 0 ? static_cast<std::size_t>(colunas) : 1;
+  std::vector<std::string> linhas;
+  for (const std::string& parte : platform::util::SplitString(t, "\n")) {
+    std::string resto = parte;
+    do {
+      std::string pedaco = platform::util::LeftStr(resto, n);
+      std::size_t usados = platform::util::Length(pedaco);
+      if (pedaco.ends_with("<") || pedaco.ends_with("</")) {
+        pedaco = platform::util::LeftStr(resto, n + 2);
+        usados = platform::util::Length(pedaco);
+      }
+      linhas.push_back(pedaco);
+      resto = platform::util::Copy(resto, static_cast<long>(usados) + 1, static_cast<long>(platform::util::Length(resto)));
+    } while (!resto.empty());
+  }
+  if (maxLinhas > 0 && linhas.size() > static_cast<std::size_t>(maxLinhas)) linhas.resize(static_cast<std::size_t>(maxLinhas));
+  std::string out;
+  for (const auto& l : linhas) out += l + "\n";
+  return out.empty() ? "\n" : out;
+}
+
 std::vector<std::string> QuebraLinhas(std::string_view texto, int colunas) {
   namespace util = platform::util;
   std::vector<std::string> linhas;

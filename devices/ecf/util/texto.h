@@ -19,4 +19,10 @@ std::vector<std::string> QuebraLinhas(std::string_view texto, int colunas);
 // without a value stay as they are.
 std::string FormataMsg(std::string texto, std::initializer_list<std::string> valores);
 
+// Fits a text into lines of `colunas` characters and at most `maxLinhas` lines (0:
+// no limit): cut at each line feed and after every `colunas` characters, a piece
+// ending in "<" or "</" taking two more so a short tag stays whole; each line
+// ends with a line feed; an empty text gives one line feed.
+std::string AjustaLinhas(std::string_view texto, int colunas, int maxLinhas = 0);
+
 }  // namespace devices::ecf
