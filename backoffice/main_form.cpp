@@ -1,6 +1,7 @@
 #include "backoffice/main_form.h"
 
 #include "backoffice/admin/admin_forms.h"
+#include "backoffice/admin/admin_service.h"
 #include "backoffice/dm.h"
 #include "backoffice/menu_rights.h"
 
@@ -8,6 +9,7 @@
 #include <platform/sys/format_settings.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
+#include <common/register_forms.h>
 #include <platform/ui/messages.h>
 
 namespace backoffice {
@@ -123,6 +125,9 @@ TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
     ResumoFinaceiro = new ui::Timer(this);
     ResumoFinaceiro->SetName("ResumoFinaceiro");
     ResumoFinaceiro->SetInterval(600000);
+    ResumoFinaceiro->OnTimer = [this](ui::Component&) {
+        if (common::Acesso("M300", "I")) VerificaContas();
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnCloseQuery = [this](ui::Component&, bool& pode) { pode = PodeFechar(); };
     OnKeyPress = [this](ui::Component&, char32_t& k) {
@@ -288,6 +293,45 @@ void TFrmMenu::FormShow() {
     SetWidth(ui::Screen::Width());
     if (DM() && DM()->Conectado() && DM()->sessao.CodUsu != 0) HabilitaMenu(*Menu, DM()->LeDireitosMenu());
     itens_.at("AbreCaixa1")->SetEnabled(true);
+    if (common::Acesso("M300", "I")) VerificaContas();
+}
+
+void TFrmMenu::VerificaContas() {
+    if (AbertoResumo || !DM() || !DM()->Conectado()) return;
+    const auto contas = admin::VerificaContasVencidas(*DM(), DM()->sessao.CodEmp, platform::sys::Date());
+    if (contas.receber || contas.pagar) MostraPopUp("Dravelin Financeiro", admin::TextoAvisoContas(contas), true);
+}
+
+void TFrmMenu::MostraPopUp(const std::string& titulo, const std::string& mensagem, bool financeiro) {
+    if (aviso_) aviso_->Close();  // one notice at a time
+    auto* aviso = new admin::TPopup;
+    aviso_ = aviso;
+    aviso->OnDestroy = [this, aviso](ui::Component&) {
+        if (aviso_ == aviso) {
+            aviso_ = nullptr;
+            tempo_ = nullptr;  // owned by the notice
+        }
+    };
+    aviso->AoAbrirResumo = [this] { AbertoResumo = true; };
+    // The slide timer goes with the notice, so it never moves a freed window.
+    tempo_ = new ui::Timer(aviso);
+    tempo_->SetInterval(20);
+    tempo_->SetEnabled(false);
+    tempo_->OnTimer = [this](ui::Component&) { onTempo(); };
+    aviso->SetBounds(ui::Screen::Width() - aviso->Width(), ui::Screen::Height() - tmAltura, aviso->Width(),
+                     aviso->Height());
+    aviso->Titulo = titulo;
+    aviso->Mensagen = mensagem;
+    aviso->Financeiro = financeiro;
+    aviso->Show();
+    tempo_->SetEnabled(true);
+}
+
+void TFrmMenu::onTempo() {
+    if (!aviso_ || !tempo_) return;
+    aviso_->SetTop(aviso_->Top() - 4);
+    aviso_->BringToFront();
+    if (aviso_->Top() <= ui::Screen::Height() - aviso_->Height() - tmAltura) tempo_->SetEnabled(false);
 }
 
 bool TFrmMenu::PodeFechar() {

@@ -3,6 +3,7 @@
 // the main menu through which every function is reached (rows of
 // menu_registry.h), three pop-up menus, and the status bar with the user,
 // the company, the date, the time, the release and the updater panel.
+#include "backoffice/admin/popup_form.h"
 #include "backoffice/menu_registry.h"
 
 #include <common/interposer.h>
@@ -64,6 +65,14 @@ public:
     void SBDblClick(int painel);
     // The shut-down question: 1 backup (modal, tag 1) then close, 2 close, 3 stay.
     bool PodeFechar();
+    // The overdue check (nothing once the summary was opened from a notice)
+    // and the notice it slides up from the corner of the screen.
+    void VerificaContas();
+    void MostraPopUp(const std::string& titulo, const std::string& mensagem, bool financeiro);
+    // The notice on screen (nullptr when none) and its slide timer.
+    admin::TPopup* Aviso() const { return aviso_; }
+    platform::ui::Timer* Tempo() const { return tempo_; }
+    void onTempo();
     // Runs a ribbon button or pop-up item as a click does.
     void Aciona(const AtalhoMenu& atalho);
 
@@ -80,6 +89,9 @@ private:
     std::map<std::string, platform::ui::SpeedButton*> botoes_;
     std::map<std::string, platform::ui::MenuItem*> itensPopup_;
     bool mostrado_ = false;
+    admin::TPopup* aviso_ = nullptr;
+    platform::ui::Timer* tempo_ = nullptr;
+    int tmAltura = 0;  // the task bar's height: none on this platform
 };
 
 // The main form, set by the start-up (the login and company choice write its status bar).

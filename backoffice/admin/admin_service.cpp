@@ -1,6 +1,7 @@
 #include "backoffice/admin/admin_service.h"
 
 #include <platform/db/query.h>
+#include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 namespace backoffice::admin {
@@ -85,6 +86,49 @@ void ExcluiMensagem(TDM& dm, int cod) {
         if (t.InTransaction()) t.Rollback();
         throw;
     }
+}
+
+}  // namespace backoffice::admin
+
+namespace backoffice::admin {
+
+namespace {
+
+bool SomaVencidas(TDM& dm, const char* tabela, const char* vencto, const char* pagto, const char* valor, int codEmp,
+                  platform::sys::TDateTime hoje, platform::sys::Currency& total) {
+    // Names come from the program only; the company and the day are parameters.
+    platform::db::Query q(dm.IBDatabase(), dm.IBTransaction());
+    q.SetSQL(std::string("SELECT COUNT(*), SUM(") + valor + ") FROM " + tabela + " WHERE " + vencto +
+             " <= :HOJE AND " + pagto + " IS NULL AND COD_EMP = :COD_EMP");
+    q.ParamByName("HOJE").SetAsDate(hoje);
+    q.ParamByName("COD_EMP").SetAsInteger(codEmp);
+    q.Open();
+    const bool ha = q.Fields(0).AsInteger() > 0;
+    total = q.Fields(1).AsCurrency();
+    q.Close();
+    return ha;
+}
+
+}  // namespace
+
+ContasVencidas VerificaContasVencidas(TDM& dm, int codEmp, platform::sys::TDateTime hoje) {
+    auto& t = dm.IBTransaction();
+    Reinicia(t);
+    ContasVencidas c;
+    hoje = static_cast<double>(static_cast<long long>(hoje));
+    if (SomaVencidas(dm, "CONTAS_RECEBER", "VENCTO_CTR", "DTPAGTO_CTR", "VALOR_CTR", codEmp, hoje, c.total))
+        c.receber = true;
+    else if (SomaVencidas(dm, "CONTAS_PAGAR", "DTVENCTO_CTP", "DTPAGTO_CTP", "VALOR_CTP", codEmp, hoje, c.total))
+        c.pagar = true;
+    t.Commit();
+    return c;
+}
+
+std::string TextoAvisoContas(const ContasVencidas& c) {
+    // Fixed notation, two decimals, the station's separator and no grouping.
+    const std::string valor = platform::sys::FormatCurr("0.00", c.total);
+    return std::string("Você tem contas a ") + (c.receber ? "receber" : "pagar") + " \rTotal: R$ " + valor +
+           "\rClique aqui";
 }
 
 }  // namespace backoffice::admin

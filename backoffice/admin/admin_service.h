@@ -29,3 +29,18 @@ void IncluiMensagem(TDM& dm, int codEmp, const std::string& texto);
 void ExcluiMensagem(TDM& dm, int cod);
 
 }  // namespace backoffice::admin
+
+namespace backoffice::admin {
+
+// The overdue check of the main window: the company's unpaid receivables
+// due up to today and, only when there are none, its unpaid payables.
+struct ContasVencidas {
+    bool receber = false;  // the rows found are receivables
+    bool pagar = false;    // ... or payables
+    platform::sys::Currency total;
+};
+ContasVencidas VerificaContasVencidas(TDM& dm, int codEmp, platform::sys::TDateTime hoje);
+// "Você tem contas a receber \rTotal: R$ 150,50\rClique aqui" (or "a pagar").
+std::string TextoAvisoContas(const ContasVencidas& c);
+
+}  // namespace backoffice::admin

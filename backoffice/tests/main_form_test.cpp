@@ -262,6 +262,58 @@ TEST_F(MainWindow, ClosingAsksWhatToDo) {
     EXPECT_FALSE(menu_->Showing());
 }
 
+// A receivable of 150.50 due yesterday: the timer's check slides the notice
+// up; once the summary was opened from it, no further notice in this run.
+TEST_F(MainWindow, OverdueNoticeSlidesUpAndOpensTheSummaryOnce) {
+    menu_->Show();
+    EXPECT_EQ(menu_->Aviso(), nullptr);  // nothing overdue at the showing
+    Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, VALOR_CTP, DTVENCTO_CTP) "
+        "VALUES (1, 1, 1, 99, CURRENT_DATE - 3)");
+    Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR,"
+        " COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (1, 1, 1, CURRENT_DATE - 30, 1, CURRENT_DATE - 1, 150.50, 1, 1, 1)");
+    Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR,"
+        " COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (2, 1, 1, CURRENT_DATE, 1, CURRENT_DATE + 1, 70, 1, 1, 1)");
+    Fire(*menu_->ResumoFinaceiro);
+    admin::TPopup* aviso = menu_->Aviso();
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_EQ(aviso->Titulo, "Dravelin Financeiro");
+    EXPECT_EQ(aviso->Mensagen, "Você tem contas a receber \rTotal: R$ 150,50\rClique aqui");  // receivables only
+    EXPECT_EQ(aviso->Tit->Caption(), "Dravelin Financeiro");
+    EXPECT_TRUE(aviso->Financeiro);
+    const int topo = ui::Screen::Height() - aviso->Height();
+    EXPECT_EQ(aviso->Top(), ui::Screen::Height());
+    for (int i = 0; i < 100 && menu_->Tempo()->Enabled(); ++i) Fire(*menu_->Tempo());
+    EXPECT_LE(aviso->Top(), topo);
+    EXPECT_GT(aviso->Top(), topo - 4);
+    OnNextModal([&](ui::Form& f) {
+        EXPECT_EQ(ClasseDe(f), "TfrmResumo");
+        f.Close();
+    });
+    aviso->Men->Click();
+    EXPECT_TRUE(menu_->AbertoResumo);
+    ProcessEvents();
+    EXPECT_EQ(menu_->Aviso(), nullptr);
+    Fire(*menu_->ResumoFinaceiro);
+    EXPECT_EQ(menu_->Aviso(), nullptr);
+}
+
+TEST_F(MainWindow, NoNoticeWithoutTheRightAndPayablesOnlyWhenNoReceivables) {
+    Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, VALOR_CTP, DTVENCTO_CTP) "
+        "VALUES (1, 1, 1, 1234.5, CURRENT_DATE)");
+    common::DefineVerificaAcesso([](std::string_view f, std::string_view) { return f != "M300"; });
+    menu_->Show();
+    Fire(*menu_->ResumoFinaceiro);
+    EXPECT_EQ(menu_->Aviso(), nullptr);
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    Fire(*menu_->ResumoFinaceiro);
+    ASSERT_NE(menu_->Aviso(), nullptr);
+    EXPECT_EQ(menu_->Aviso()->Mensagen, "Você tem contas a pagar \rTotal: R$ 1234,50\rClique aqui");
+    menu_->Aviso()->Image2->Click();  // closes without the summary
+    ProcessEvents();
+    EXPECT_EQ(menu_->Aviso(), nullptr);
+    EXPECT_FALSE(menu_->AbertoResumo);
+}
+
 TEST_F(MainWindow, AboutBoxShowsTheDatabaseVersionDigits) {
     Sql("INSERT INTO VERSAO (NUM_VERSAO, NUM_RELEASE) VALUES ('4', '12')");
     auto* sobre = new admin::TFrmSobre(nullptr);

@@ -118,6 +118,15 @@ void Form::Show() {
     if (OnActivate) OnActivate(*this);
 }
 
+void Form::SetStayOnTop(bool on) {
+    QWidget* w = Widget();
+    const bool visible = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) w->show();  // Qt hides a window whose flags change
+}
+
+void Form::BringToFront() { Widget()->raise(); }
+
 int Form::ShowModal() {
     if (Modal()) throw platform::sys::Exception("Cannot make a visible window modal");
     DoCreate();

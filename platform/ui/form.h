@@ -42,6 +42,9 @@ public:
     int ClientHeight() const;
     void SetClientSize(int width, int height);
     void SetMenu(MainMenu* menu);
+    // Kept above the other windows (a notice); BringToFront raises it now.
+    void SetStayOnTop(bool on);
+    void BringToFront();
 
     // Runs OnCreate once; Show and ShowModal call it when a form has not.
     // A form built in its constructor calls it at the end to behave like a
