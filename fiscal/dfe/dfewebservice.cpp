@@ -226,7 +226,7 @@ void TDFeWebService::EnviarDados() {
       if (retentar && envio < maximo) {
         const unsigned teto = FPConfiguracoes->WebServices().IntervaloTentativas();
         const unsigned pausa = std::min<unsigned>(teto, 100u << std::min(envio - 1, 10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(pausa));
+        FPDFeOwner->Pausar(pausa);
         continue;
       }
       if (tratado) return;

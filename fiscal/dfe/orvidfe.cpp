@@ -4,6 +4,8 @@
 #include <platform/util/text.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +52,7 @@ std::string ConverteXMLtoUTF8(const std::string& texto) {
 }
 
 TOrviDFe::TOrviDFe() : fSSL(std::make_unique<platform::net::TDFeSSL>()) {
+  Pausar = [](unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
   CriarConfiguracoesESSL();
 }
 

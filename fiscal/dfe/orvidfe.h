@@ -60,6 +60,9 @@ class TOrviDFe {
   // The message box of WebServices().Visualizar; the program sets it
   // (nothing is shown when it is empty).
   std::function<void(const std::string&)> MostrarMensagem;
+  // Every wait of the services (retry pauses, receipt waits) goes through
+  // here; tests replace it with a recording clock.
+  std::function<void(unsigned)> Pausar;
   platform::net::TDFeSSLAntesDeAssinar& OnAntesDeAssinar() { return fSSL->OnAntesDeAssinar; }
 
   // Saves a text; the folder is that of the name, else aPath, else PathSalvar.

@@ -69,22 +69,31 @@ std::vector<ReceivedRequest> SoapTestServer::requests() const {
   return requests_;
 }
 
-std::string SoapTestServer::answerFor(const ReceivedRequest& r, const SoapRule*& chosen) {
-  std::lock_guard lock(mutex_);
-  chosen = nullptr;
-  for (const auto& rule : rules_) {
-    if (!rule.soapAction.empty() && r.soapAction.find(rule.soapAction) == std::string::npos) continue;
-    if (!rule.bodyContains.empty() && r.body.find(rule.bodyContains) == std::string::npos) continue;
-    if (!rule.pathContains.empty() && r.path.find(rule.pathContains) == std::string::npos) continue;
-    chosen = &rule;
-    break;
+bool SoapTestServer::answerFor(const ReceivedRequest& r, SoapRule& chosen, std::string& body, int& status) {
+  {
+    std::lock_guard lock(mutex_);
+    auto it = std::find_if(rules_.begin(), rules_.end(), [&](const SoapRule& rule) {
+      if (rule.when && !rule.when()) return false;
+      if (!rule.soapAction.empty() && r.soapAction.find(rule.soapAction) == std::string::npos) return false;
+      if (!rule.bodyContains.empty() && r.body.find(rule.bodyContains) == std::string::npos) return false;
+      if (!rule.pathContains.empty() && r.path.find(rule.pathContains) == std::string::npos) return false;
+      return true;
+    });
+    if (it == rules_.end()) return false;
+    chosen = *it;  // a copy: rules may be added while this one answers
   }
-  if (!chosen) return {};
-  if (chosen->fixtureFile.empty()) return chosen->responseBody;
-  std::ifstream in(options_.fixtureFolder + "/" + chosen->fixtureFile, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  status = chosen.status;
+  if (chosen.responder) {
+    body = chosen.responder(r, status);
+  } else if (chosen.fixtureFile.empty()) {
+    body = chosen.responseBody;
+  } else {
+    std::ifstream in(options_.fixtureFolder + "/" + chosen.fixtureFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    body = text.str();
+  }
+  return true;
 }
 
 void SoapTestServer::handle(Connection& c) {
@@ -116,9 +125,11 @@ void SoapTestServer::handle(Connection& c) {
     requests_.push_back(r);
   }
 
-  const SoapRule* rule = nullptr;
-  std::string body = answerFor(r, rule);
-  int status = rule ? rule->status : 500;
+  SoapRule chosen;
+  std::string body;
+  int status = 500;
+  const bool found = answerFor(r, chosen, body, status);
+  const SoapRule* rule = found ? &chosen : nullptr;
   std::string type = rule ? rule->contentType : "text/plain";
   if (!rule) body = "no fixture for action '" + r.soapAction + "'";
   if (rule && rule->delayMs > 0 && !server_.pause(rule->delayMs)) return;

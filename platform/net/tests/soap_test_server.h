@@ -6,24 +6,13 @@
 
 #include "tls_server.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace platform::net::testing {
-
-struct SoapRule {
-  std::string soapAction;    // matches when the request's action contains it (empty = any)
-  std::string bodyContains;  // matches when the body contains it (empty = any)
-  std::string pathContains;  // matches when the request path contains it (empty = any)
-  std::string fixtureFile;   // answer read from this file (relative to the fixture folder) ...
-  std::string responseBody;  // ... or this text
-  int status = 200;
-  int delayMs = 0;            // wait before answering
-  bool dropConnection = false;  // close without any answer
-  std::string contentType = "application/soap+xml; charset=utf-8";
-};
 
 struct ReceivedRequest {
   std::string method;
@@ -35,6 +24,23 @@ struct ReceivedRequest {
   std::string clientSubject;  // empty without a client certificate
   std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
 };
+
+struct SoapRule {
+  std::string soapAction;    // matches when the request's action contains it (empty = any)
+  std::string bodyContains;  // matches when the body contains it (empty = any)
+  std::string pathContains;  // matches when the request path contains it (empty = any)
+  std::string fixtureFile;   // answer read from this file (relative to the fixture folder) ...
+  std::string responseBody;  // ... or this text
+  int status = 200;
+  int delayMs = 0;            // wait before answering
+  bool dropConnection = false;  // close without any answer
+  std::string contentType = "application/soap+xml; charset=utf-8";
+  // A rule with a condition applies only while it holds (checked per request).
+  std::function<bool()> when;
+  // Answers in place of the fixture or body (a stateful stand-in); may set the status.
+  std::function<std::string(const ReceivedRequest&, int& status)> responder;
+};
+
 
 class SoapTestServer {
  public:
@@ -55,7 +61,7 @@ class SoapTestServer {
 
  private:
   void handle(Connection& c);
-  std::string answerFor(const ReceivedRequest& r, const SoapRule*& rule);
+  bool answerFor(const ReceivedRequest& r, SoapRule& chosen, std::string& body, int& status);
   Options options_;
   mutable std::mutex mutex_;
   std::vector<SoapRule> rules_;

@@ -1,0 +1,398 @@
+#include "simuladorsefaz.h"
+
+#include <fiscal/dfe/gzip.h>
+
+#include <platform/cert/crypto.h>
+#include <platform/cert/xmlsign.h>
+#include <platform/sys/datetime.h>
+#include <platform/xml/document.h>
+
+#include <cstdio>
+
+namespace fiscal::dfe::testing {
+
+namespace {
+
+using platform::net::testing::ReceivedRequest;
+using platform::net::testing::SoapRule;
+
+constexpr const char* kNs = "http://www.portalfiscal.inf.br/nfe";
+constexpr const char* kWsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
+
+platform::net::testing::SoapTestServer::Options Opcoes() {
+  platform::net::testing::SoapTestServer::Options o;
+  o.tls = true;
+  o.requireClientCert = true;
+  return o;
+}
+
+std::string Entre(const std::string& s, const std::string& a, const std::string& b, std::size_t de = 0) {
+  std::size_t i = s.find(a, de);
+  if (i == std::string::npos) return {};
+  i += a.size();
+  std::size_t j = s.find(b, i);
+  return j == std::string::npos ? std::string() : s.substr(i, j - i);
+}
+
+std::string Campo(const std::string& xml, const std::string& tag) {
+  std::size_t i = xml.find("<" + tag + ">");
+  if (i == std::string::npos) return {};
+  return Entre(xml, "<" + tag + ">", "</" + tag + ">", i);
+}
+
+// The answer in a SOAP 1.2 envelope, in the result element of the service.
+std::string Envelope(const std::string& operacao, const std::string& ret) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
+         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">"
+         "<soap:Body><nfeResultMsg xmlns=\"" + std::string(kWsdl) + operacao + "\">" + ret +
+         "</nfeResultMsg></soap:Body></soap:Envelope>";
+}
+
+std::string Ret(const std::string& raiz, const std::string& versao, const std::string& corpo) {
+  return "<" + raiz + " versao=\"" + versao + "\" xmlns=\"" + kNs + "\">" + corpo + "</" + raiz + ">";
+}
+
+std::string TpAmb(const std::string& msg) {
+  const std::string t = Campo(msg, "tpAmb");
+  return t.empty() ? "2" : t;
+}
+
+std::string ProtNFe(const std::string& tpAmb, const std::string& chave, const std::string& dh, const std::string& nProt,
+                    const std::string& digVal, int cStat, const std::string& xMotivo) {
+  std::string p = "<protNFe versao=\"4.00\"><infProt><tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><chNFe>" +
+                  chave + "</chNFe><dhRecbto>" + dh + "</dhRecbto>";
+  if (!nProt.empty()) p += "<nProt>" + nProt + "</nProt>";
+  if (!digVal.empty()) p += "<digVal>" + digVal + "</digVal>";
+  return p + "<cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" + xMotivo + "</xMotivo></infProt></protNFe>";
+}
+
+}  // namespace
+
+SimuladorSefaz::SimuladorSefaz(std::string pastaSchemas)
+    : pastaSchemas_(std::move(pastaSchemas)), schemas_(pastaSchemas_), servidor_(Opcoes()) {
+  SoapRule fora;
+  fora.when = [this] { return fora_.load(); };
+  fora.dropConnection = true;
+  servidor_.addRule(fora);
+  SoapRule lento;
+  lento.when = [this] { return lento_.load(); };
+  lento.delayMs = 3000;
+  lento.responder = [this](const ReceivedRequest& r, int& status) { return Responder(r, status); };
+  servidor_.addRule(lento);
+  SoapRule normal;
+  normal.responder = [this](const ReceivedRequest& r, int& status) { return Responder(r, status); };
+  servidor_.addRule(normal);
+}
+
+std::string SimuladorSefaz::URL() const {
+  std::string u = servidor_.url("");
+  return u;
+}
+
+std::vector<std::string> SimuladorSefaz::TabelaServicos() const {
+  struct Servico {
+    const char* chave;
+    const char* operacao;
+    const char* metodo;
+  };
+  static const Servico kServicos[] = {
+      {"NfeStatusServico_4.00", "NFeStatusServico4", "nfeStatusServicoNF"},
+      {"NfeAutorizacao_4.00", "NFeAutorizacao4", "nfeAutorizacaoLote"},
+      {"NfeRetAutorizacao_4.00", "NFeRetAutorizacao4", "nfeRetAutorizacaoLote"},
+      {"NfeConsultaProtocolo_4.00", "NFeConsultaProtocolo4", "nfeConsultaNF"},
+      {"NfeInutilizacao_4.00", "NFeInutilizacao4", "nfeInutilizacaoNF"},
+      {"RecepcaoEvento_1.00", "NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
+      {"EventoEPEC_1.00", "NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
+      {"NfeConsultaCadastro_2.00", "CadConsultaCadastro4", "consultaCadastro"},
+      {"NFeDistribuicaoDFe_1.01", "NFeDistribuicaoDFe", "nfeDistDFeInteresse"},
+      {"AdministrarCSCNFCe_1.00", "CscNFCe", "admCscNFCe"}};
+  static const char* kUFs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                               "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO",
+                               "SVAN", "SVRS", "SVC-AN", "SVC-RS", "AN"};
+  const std::string base = URL();
+  std::vector<std::string> t{"; Serviços apontados para o simulador da SEFAZ"};
+  for (const char* modelo : {"NFe", "NFCe"})
+    for (const char* uf : kUFs)
+      for (const char* amb : {"P", "H"}) {
+        t.push_back(std::string("[") + modelo + "_" + uf + "_" + amb + "]");
+        t.push_back("WSDL=WSDL_SIMULADOR");
+        t.push_back("SoapAction=SOAP_SIMULADOR");
+        for (const Servico& s : kServicos) t.push_back(std::string(s.chave) + "=" + base + "/ws/" + s.operacao);
+        if (std::string(modelo) == "NFCe") {
+          t.push_back("URL-QRCode=" + base + "/nfce/qrcode");
+          t.push_back("URL-ConsultaNFCe=" + base + "/nfce/consulta");
+        }
+      }
+  t.push_back("[WSDL_SIMULADOR]");
+  for (const Servico& s : kServicos) t.push_back(std::string(s.chave) + "=" + kWsdl + s.operacao);
+  t.push_back("[SOAP_SIMULADOR]");
+  for (const Servico& s : kServicos) t.push_back(std::string(s.chave) + "=" + kWsdl + s.operacao + "/" + s.metodo);
+  return t;
+}
+
+int SimuladorSefaz::Pedidos(const std::string& raiz) const {
+  std::lock_guard lock(mutex_);
+  auto it = pedidos_.find(raiz);
+  return it == pedidos_.end() ? 0 : it->second;
+}
+
+bool SimuladorSefaz::Autorizada(const std::string& chave) const {
+  std::lock_guard lock(mutex_);
+  return autorizadas_.count(chave) > 0;
+}
+
+bool SimuladorSefaz::Cancelada(const std::string& chave) const {
+  std::lock_guard lock(mutex_);
+  return canceladas_.count(chave) > 0;
+}
+
+std::string SimuladorSefaz::Agora() const {
+  return platform::sys::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", platform::sys::Now()) + "-03:00";
+}
+
+std::string SimuladorSefaz::NovoProtocolo() {
+  char b[32];
+  std::snprintf(b, sizeof b, "1352%011lld", ++sequencia_);
+  return b;
+}
+
+std::string SimuladorSefaz::Validar(const std::string& msg, const std::string& schema) {
+  platform::xml::ValidationResult r = schemas_.validate(msg, schema);
+  return r.valid ? std::string() : r.message();
+}
+
+std::string SimuladorSefaz::Responder(const ReceivedRequest& r, int& status) {
+  status = 200;
+  // The envelope must be SOAP 1.2 with the message as the body element's child.
+  std::string msg, elementoCorpo;
+  try {
+    platform::xml::Document env = platform::xml::Document::parse(r.body);
+    platform::xml::Node raiz = env.root();
+    platform::xml::Node corpo = raiz.child("Body", "http://www.w3.org/2003/05/soap-envelope");
+    if (raiz.localName() != "Envelope" || raiz.namespaceUri() != "http://www.w3.org/2003/05/soap-envelope" || !corpo)
+      throw std::runtime_error("not SOAP 1.2");
+    platform::xml::Node dados = corpo.firstChild();
+    while (dados && dados.name().empty()) dados = dados.nextSibling();
+    elementoCorpo = dados.localName();
+    platform::xml::Node m = dados.firstChild();
+    if (elementoCorpo == "nfeDadosMsgZip") {
+      msg = DescompactarGzip(platform::cert::base64Decode(dados.text()), 16u << 20);
+    } else {
+      while (m && m.localName().empty()) m = m.nextSibling();
+      msg = m.toString();
+    }
+  } catch (const std::exception& e) {
+    status = 500;
+    return "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><soap:Fault><soap:Code>"
+           "<soap:Value>soap:Sender</soap:Value></soap:Code><soap:Reason><soap:Text xml:lang=\"pt\">Envelope inválido: " +
+           platform::xml::escapeText(e.what()) + "</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>";
+  }
+  std::string raiz = msg.substr(1, msg.find_first_of(" >/") - 1);
+  {
+    std::lock_guard lock(mutex_);
+    ++pedidos_[raiz];
+  }
+  if (raiz == "consStatServ") return Envelope("NFeStatusServico4", Status(msg));
+  if (raiz == "enviNFe") return Envelope("NFeAutorizacao4", Autorizacao(msg, elementoCorpo));
+  if (raiz == "consReciNFe") return Envelope("NFeRetAutorizacao4", Recibo(msg));
+  if (raiz == "consSitNFe") return Envelope("NFeConsultaProtocolo4", Situacao(msg));
+  if (raiz == "inutNFe") return Envelope("NFeInutilizacao4", Inutilizacao(msg));
+  if (raiz == "envEvento") return Envelope("NFeRecepcaoEvento4", Evento(msg));
+  if (raiz == "ConsCad") return Envelope("CadConsultaCadastro4", Cadastro(msg));
+  status = 500;
+  return "<erro>mensagem desconhecida: " + platform::xml::escapeText(raiz) + "</erro>";
+}
+
+std::string SimuladorSefaz::Status(const std::string& msg) {
+  std::string erro = Validar(msg, "consStatServ_v4.00.xsd");
+  const std::string cUF = Campo(msg, "cUF").empty() ? "35" : Campo(msg, "cUF");
+  if (!erro.empty())
+    return Ret("retConsStatServ", "4.00", "<tpAmb>" + TpAmb(msg) + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>215</cStat>"
+               "<xMotivo>Rejeição: Falha no schema XML</xMotivo><cUF>" + cUF + "</cUF><dhRecbto>" + Agora() + "</dhRecbto>");
+  return Ret("retConsStatServ", "4.00",
+             "<tpAmb>" + TpAmb(msg) + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>107</cStat>"
+             "<xMotivo>Serviço em Operação</xMotivo><cUF>" + cUF + "</cUF><dhRecbto>" + Agora() +
+             "</dhRecbto><tMed>1</tMed>");
+}
+
+SimuladorSefaz::Protocolo SimuladorSefaz::Autorizar(const std::string& nfe) {
+  Protocolo p;
+  p.chave = Entre(nfe, "Id=\"NFe", "\"");
+  p.dhRecbto = Agora();
+  platform::cert::VerifyOptions o;
+  o.element = "infNFe";
+  if (!platform::cert::verifyXml(nfe, o).valid) {
+    p.cStat = 297;
+    p.xMotivo = "Rejeição: Assinatura difere do calculado";
+    return p;
+  }
+  std::lock_guard lock(mutex_);
+  auto it = autorizadas_.find(p.chave);
+  if (it != autorizadas_.end()) {
+    p.cStat = 204;
+    p.xMotivo = "Rejeição: Duplicidade de NF-e [nProt:" + it->second.nProt + "][dhAut:" + it->second.dhRecbto + "]";
+    return p;
+  }
+  p.nProt = NovoProtocolo();
+  p.digVal = Campo(nfe, "DigestValue");
+  p.cStat = 100;
+  p.xMotivo = "Autorizado o uso da NF-e";
+  autorizadas_[p.chave] = p;
+  return p;
+}
+
+std::string SimuladorSefaz::Autorizacao(const std::string& msg, const std::string& corpo) {
+  const std::string tpAmb = TpAmb(msg);
+  auto cabecalho = [&](int cStat, const std::string& xMotivo) {
+    return "<tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>" + std::to_string(cStat) +
+           "</cStat><xMotivo>" + xMotivo + "</xMotivo><cUF>35</cUF><dhRecbto>" + Agora() + "</dhRecbto>";
+  };
+  std::string erro = Validar(msg, "enviNFe_v4.00.xsd");
+  if (!erro.empty()) return Ret("retEnviNFe", "4.00", cabecalho(225, "Rejeição: Falha no Schema XML do lote de NFe"));
+  std::vector<Protocolo> protocolos;
+  for (std::size_t i = msg.find("<NFe"); i != std::string::npos; i = msg.find("<NFe", i + 1)) {
+    std::size_t fim = msg.find("</NFe>", i);
+    if (fim == std::string::npos) break;
+    std::string nfe = msg.substr(i, fim + 6 - i);
+    if (nfe.find("xmlns=") == std::string::npos || nfe.find("xmlns=") > nfe.find('>'))
+      nfe.insert(4, std::string(" xmlns=\"") + kNs + "\"");
+    protocolos.push_back(Autorizar(nfe));
+    i = fim;
+  }
+  (void)corpo;
+  if (Campo(msg, "indSinc") == "1") {
+    std::string r = cabecalho(104, "Lote processado");
+    for (const Protocolo& p : protocolos) r += ProtNFe(tpAmb, p.chave, p.dhRecbto, p.nProt, p.digVal, p.cStat, p.xMotivo);
+    return Ret("retEnviNFe", "4.00", r);
+  }
+  std::lock_guard lock(mutex_);
+  char nRec[32];
+  std::snprintf(nRec, sizeof nRec, "35%013lld", ++sequencia_);
+  lotes_[nRec] = {protocolos, emProcessamento_.load()};
+  return Ret("retEnviNFe", "4.00",
+             cabecalho(103, "Lote recebido com sucesso") + "<infRec><nRec>" + nRec + "</nRec><tMed>1</tMed></infRec>");
+}
+
+std::string SimuladorSefaz::Recibo(const std::string& msg) {
+  const std::string tpAmb = TpAmb(msg), nRec = Campo(msg, "nRec");
+  auto cabecalho = [&](int cStat, const std::string& xMotivo) {
+    return "<tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><nRec>" + nRec + "</nRec><cStat>" +
+           std::to_string(cStat) + "</cStat><xMotivo>" + xMotivo + "</xMotivo><cUF>35</cUF><dhRecbto>" + Agora() +
+           "</dhRecbto>";
+  };
+  if (!Validar(msg, "consReciNFe_v4.00.xsd").empty())
+    return Ret("retConsReciNFe", "4.00", cabecalho(225, "Rejeição: Falha no Schema XML"));
+  std::lock_guard lock(mutex_);
+  auto it = lotes_.find(nRec);
+  if (it == lotes_.end()) return Ret("retConsReciNFe", "4.00", cabecalho(106, "Lote não localizado"));
+  if (it->second.emProcessamento > 0) {
+    --it->second.emProcessamento;
+    return Ret("retConsReciNFe", "4.00", cabecalho(105, "Lote em processamento"));
+  }
+  std::string r = cabecalho(104, "Lote processado");
+  for (const Protocolo& p : it->second.protocolos)
+    r += ProtNFe(tpAmb, p.chave, p.dhRecbto, p.nProt, p.digVal, p.cStat, p.xMotivo);
+  return Ret("retConsReciNFe", "4.00", r);
+}
+
+std::string SimuladorSefaz::Situacao(const std::string& msg) {
+  const std::string tpAmb = TpAmb(msg), chave = Campo(msg, "chNFe");
+  auto cabecalho = [&](int cStat, const std::string& xMotivo) {
+    return "<tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>" + std::to_string(cStat) +
+           "</cStat><xMotivo>" + xMotivo + "</xMotivo><cUF>35</cUF><dhRecbto>" + Agora() + "</dhRecbto><chNFe>" +
+           chave + "</chNFe>";
+  };
+  if (!Validar(msg, "consSitNFe_v4.00.xsd").empty())
+    return Ret("retConsSitNFe", "4.00", cabecalho(215, "Rejeição: Falha no schema XML"));
+  std::lock_guard lock(mutex_);
+  auto it = autorizadas_.find(chave);
+  if (it == autorizadas_.end())
+    return Ret("retConsSitNFe", "4.00", cabecalho(217, "Rejeição: NF-e não consta na base de dados da SEFAZ"));
+  const Protocolo& p = it->second;
+  const bool cancelada = canceladas_.count(chave) > 0;
+  return Ret("retConsSitNFe", "4.00",
+             cabecalho(cancelada ? 101 : 100, cancelada ? "Cancelamento de NF-e homologado" : "Autorizado o uso da NF-e") +
+                 ProtNFe(tpAmb, p.chave, p.dhRecbto, p.nProt, p.digVal, 100, "Autorizado o uso da NF-e"));
+}
+
+std::string SimuladorSefaz::Inutilizacao(const std::string& msg) {
+  const std::string tpAmb = TpAmb(msg);
+  std::string id = Entre(msg, "Id=\"", "\"");
+  auto resposta = [&](int cStat, const std::string& xMotivo, const std::string& nProt) {
+    std::string r = "<infInut><tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>" +
+                    std::to_string(cStat) + "</cStat><xMotivo>" + xMotivo + "</xMotivo><cUF>" + Campo(msg, "cUF") + "</cUF>";
+    if (cStat == 102)
+      r += "<ano>" + Campo(msg, "ano") + "</ano><CNPJ>" + Campo(msg, "CNPJ") + "</CNPJ><mod>" + Campo(msg, "mod") +
+           "</mod><serie>" + Campo(msg, "serie") + "</serie><nNFIni>" + Campo(msg, "nNFIni") + "</nNFIni><nNFFin>" +
+           Campo(msg, "nNFFin") + "</nNFFin><dhRecbto>" + Agora() + "</dhRecbto><nProt>" + nProt + "</nProt>";
+    return Ret("retInutNFe", "4.00", r + "</infInut>");
+  };
+  if (!Validar(msg, "inutNFe_v4.00.xsd").empty()) return resposta(225, "Rejeição: Falha no Schema XML", "");
+  platform::cert::VerifyOptions o;
+  o.element = "infInut";
+  if (!platform::cert::verifyXml(msg, o).valid) return resposta(297, "Rejeição: Assinatura difere do calculado", "");
+  std::lock_guard lock(mutex_);
+  if (!inutilizadas_.insert(id).second)
+    return resposta(256, "Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ", "");
+  return resposta(102, "Inutilização de número homologado", NovoProtocolo());
+}
+
+std::string SimuladorSefaz::Evento(const std::string& msg) {
+  const std::string tpAmb = TpAmb(msg);
+  auto cabecalho = [&](int cStat, const std::string& xMotivo) {
+    return "<idLote>" + Campo(msg, "idLote") + "</idLote><tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic>"
+           "<cOrgao>35</cOrgao><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" + xMotivo + "</xMotivo>";
+  };
+  if (!Validar(msg, "envEvento_v1.00.xsd").empty())
+    return Ret("retEnvEvento", "1.00", cabecalho(215, "Rejeição: Falha no schema XML"));
+  std::string r = cabecalho(128, "Lote de Evento Processado");
+  for (std::size_t i = msg.find("<evento"); i != std::string::npos; i = msg.find("<evento", i + 1)) {
+    std::size_t fim = msg.find("</evento>", i);
+    if (fim == std::string::npos) break;
+    std::string evento = msg.substr(i, fim + 9 - i);
+    i = fim;
+    if (evento.find("xmlns=") == std::string::npos || evento.find("xmlns=") > evento.find('>'))
+      evento.insert(7, std::string(" xmlns=\"") + kNs + "\"");
+    const std::string chave = Campo(evento, "chNFe"), tipo = Campo(evento, "tpEvento"), seq = Campo(evento, "nSeqEvento");
+    int cStat = 135;
+    std::string xMotivo = "Evento registrado e vinculado a NF-e", nProt;
+    platform::cert::VerifyOptions o;
+    o.element = "infEvento";
+    if (!platform::cert::verifyXml(evento, o).valid) {
+      cStat = 297;
+      xMotivo = "Rejeição: Assinatura difere do calculado";
+    } else {
+      std::lock_guard lock(mutex_);
+      if (!autorizadas_.count(chave)) {
+        cStat = 217;
+        xMotivo = "Rejeição: NF-e não consta na base de dados da SEFAZ";
+      } else if (tipo == "110111" && canceladas_.count(chave)) {
+        cStat = 573;
+        xMotivo = "Rejeição: Duplicidade de Evento";
+      } else {
+        if (tipo == "110111") canceladas_.insert(chave);
+        nProt = NovoProtocolo();
+      }
+    }
+    r += "<retEvento versao=\"1.00\"><infEvento><tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic>"
+         "<cOrgao>35</cOrgao><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" + xMotivo + "</xMotivo><chNFe>" +
+         chave + "</chNFe><tpEvento>" + tipo + "</tpEvento><nSeqEvento>" + seq + "</nSeqEvento><dhRegEvento>" + Agora() +
+         "</dhRegEvento>" + (nProt.empty() ? std::string() : "<nProt>" + nProt + "</nProt>") + "</infEvento></retEvento>";
+  }
+  return Ret("retEnvEvento", "1.00", r);
+}
+
+std::string SimuladorSefaz::Cadastro(const std::string& msg) {
+  if (!Validar(msg, "consCad_v2.00.xsd").empty())
+    return Ret("retConsCad", "2.00", "<infCons><verAplic>SIMULADOR-1.0</verAplic><cStat>215</cStat>"
+               "<xMotivo>Rejeição: Falha no schema XML</xMotivo></infCons>");
+  const std::string uf = Campo(msg, "UF"), cnpj = Campo(msg, "CNPJ"), ie = Campo(msg, "IE");
+  return Ret("retConsCad", "2.00",
+             "<infCons><verAplic>SIMULADOR-1.0</verAplic><cStat>111</cStat><xMotivo>Consulta cadastro com uma "
+             "ocorrência</xMotivo><UF>" + uf + "</UF>" + (ie.empty() ? "<CNPJ>" + cnpj + "</CNPJ>" : "<IE>" + ie + "</IE>") +
+             "<dhCons>" + Agora() + "</dhCons><cUF>35</cUF><infCad><IE>" + (ie.empty() ? "110042490114" : ie) + "</IE><CNPJ>" +
+             (cnpj.empty() ? "11222333000181" : cnpj) + "</CNPJ><UF>" + uf + "</UF><cSit>1</cSit><indCredNFe>1</indCredNFe>"
+             "<indCredCTe>4</indCredCTe><xNome>EMPRESA TESTE LTDA</xNome></infCad></infCons>");
+}
+
+}  // namespace fiscal::dfe::testing

@@ -1,0 +1,183 @@
+#include <fiscal/nfe/webservices/orvinfe.h>
+
+#include <fiscal/dfe/fusohorario.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+
+#include <platform/cert/tests/testpki.h>
+#include <platform/sys/paths.h>
+
+#include "../nfexmlwriter_docs.h"
+#include "../schemafolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fiscal::nfe {
+namespace {
+
+using dfe::testing::SimuladorSefaz;
+using platform::cert::testing::TestPki;
+
+std::string Ler(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Autorizacao : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pasta = testing::NewestSchemaFolder();
+    if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+    fuso = dfe::FusoHorarioConfigurado();
+    sim = std::make_unique<SimuladorSefaz>(pasta + "/");
+    const TestPki& pki = TestPki::shared();
+    TConfiguracoesNFe& c = nfe.Configuracoes();
+    c.ArquivoChaveCrypt = dir.File("chave.key");
+    c.Arquivos().SetPathSchemas(pasta);
+    c.Arquivos().SetPathSalvar(dir.Path() + "docs");
+    c.Arquivos().PathNFe = dir.Path() + "nfe";
+    c.Certificados().SetArquivoPFX(pki.company.p12.string());
+    c.Certificados().SetSenha(pki.password);
+    c.WebServices().Ambiente = dfe::taHomologacao;
+    c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
+    c.WebServices().SetTimeOut(2000);
+    nfe.SSL().SetArquivoCA(pki.caCert.string());
+    c.WebServices().Params = sim->TabelaServicos();
+    nfe.CarregarIniServicos(false);
+    nfe.Pausar = [this](unsigned ms) { pausas.push_back(ms); };
+  }
+  void TearDown() override { dfe::ConfigurarFusoHorario(fuso); }
+  NotaFiscal& NFCe() {
+    nfe.Configuracoes().Geral().SetModeloDF(moNFCe);
+    NotaFiscal& n = nfe.NotasFiscais.Add();
+    testing::makeNFCe01(n.NFe);
+    return n;
+  }
+  NotaFiscal& NFe55() {
+    NotaFiscal& n = nfe.NotasFiscais.Add();
+    testing::makeNFeSimples01(n.NFe);
+    return n;
+  }
+  std::string pasta;
+  dfe::TTimeZoneConf fuso;
+  platform::sys::TempFolder dir{"autorizacao"};
+  std::unique_ptr<SimuladorSefaz> sim;
+  TOrviNFe nfe;
+  std::vector<unsigned> pausas;
+};
+
+TEST_F(Autorizacao, StatusOfTheService) {
+  TNFeStatusServico& s = nfe.WebServices->StatusServico;
+  ASSERT_TRUE(s.Executar()) << s.Msg();
+  EXPECT_EQ(s.cStat, 107);
+  EXPECT_EQ(s.xMotivo, "Serviço em Operação");
+  EXPECT_EQ(s.cUF, 35);
+  EXPECT_EQ(nfe.Status(), stIdle);
+  EXPECT_EQ(sim->Pedidos("consStatServ"), 1);
+}
+
+TEST_F(Autorizacao, SynchronousNFCeIsSavedAsNfeProc) {
+  NotaFiscal& n = NFCe();
+  ASSERT_TRUE(nfe.Enviar("1", false, false));  // NFC-e always goes synchronously
+  EXPECT_EQ(sim->Pedidos("enviNFe"), 1);
+  EXPECT_EQ(sim->Pedidos("consReciNFe"), 0);
+  EXPECT_EQ(n.cStat(), 100);
+  EXPECT_TRUE(n.Confirmada());
+  EXPECT_FALSE(n.NFe.procNFe.nProt.empty());
+  EXPECT_EQ(nfe.WebServices->Enviar.cStat, 100);
+  const std::string arquivo = n.CalcularNomeArquivoCompleto();
+  EXPECT_EQ(platform::sys::ExtractFileName(arquivo), n.NumID() + "-nfe.xml");
+  const std::string salvo = Ler(arquivo);
+  EXPECT_NE(salvo.find("<nfeProc"), std::string::npos);
+  EXPECT_NE(salvo.find("<nProt>" + n.NFe.procNFe.nProt + "</nProt>"), std::string::npos);
+  EXPECT_TRUE(sim->Autorizada(n.NumID()));
+
+  // Sending the same key again: the duplicate answer, and the saved document stays.
+  n.SetXMLOriginal("");
+  try {
+    nfe.Enviar("2", false, true);
+    ADD_FAILURE() << "duplicate accepted";
+  } catch (const dfe::EOrviDFeException& e) {
+    EXPECT_NE(std::string(e.what()).find("Duplicidade de NF-e"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Ler(arquivo), salvo);
+}
+
+TEST_F(Autorizacao, AsynchronousBatchWaitsAndRetries) {
+  NotaFiscal& n = NFe55();
+  sim->SetEmProcessamento(2);
+  dfe::TWebServicesConf& ws = nfe.Configuracoes().WebServices();
+  ws.SetTentativas(2);
+  ws.AguardarConsultaRet = 3000;
+  ws.SetIntervaloTentativas(500);
+  ASSERT_TRUE(nfe.Enviar("7", false, false)) << nfe.WebServices->Retorno.Msg();
+  EXPECT_EQ(sim->Pedidos("consReciNFe"), 3);
+  EXPECT_EQ(pausas, (std::vector<unsigned>{3000, 1000, 1000}));
+  EXPECT_EQ(n.cStat(), 100);
+  EXPECT_EQ(nfe.WebServices->Retorno.cStat, 100);
+  EXPECT_EQ(nfe.WebServices->Retorno.ChaveNFe, n.NumID());
+  EXPECT_NE(Ler(n.CalcularNomeArquivoCompleto()).find("<nfeProc"), std::string::npos);
+
+  // Always in processing: Tentativas + 1 queries, then the batch's message.
+  NotaFiscal& outra = nfe.NotasFiscais[0];
+  outra.NFe.Ide.nNF = 99;
+  outra.SetXMLOriginal("");
+  sim->SetEmProcessamento(10);
+  pausas.clear();
+  try {
+    nfe.Enviar("8", false, false);
+    ADD_FAILURE() << "batch in processing accepted";
+  } catch (const dfe::EOrviDFeException& e) {
+    EXPECT_STREQ(e.what(), "Lote em processamento");
+  }
+  EXPECT_EQ(sim->Pedidos("consReciNFe"), 6);
+  EXPECT_EQ(nfe.WebServices->Retorno.xMotivo, "Lote em processamento");
+}
+
+TEST_F(Autorizacao, LimitsAndAServiceThatIsDown) {
+  for (int i = 0; i < 51; ++i) NFe55();
+  try {
+    nfe.Enviar("1");
+    FAIL() << "51 documents accepted";
+  } catch (const dfe::EOrviDFeException& e) {
+    EXPECT_STREQ(e.what(), "ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: 51");
+  }
+  EXPECT_TRUE(nfe.NotasFiscais[0].NFe.signature.DigestValue.empty());  // nothing was signed
+  EXPECT_TRUE(sim->Requisicoes().empty());
+
+  nfe.NotasFiscais.Clear();
+  EXPECT_THROW(nfe.Enviar("1"), dfe::EOrviDFeException);  // an empty batch
+  NotaFiscal& n = NFe55();
+  sim->SetFora(true);
+  EXPECT_THROW(nfe.Enviar("2", false, true), dfe::EOrviDFeException);
+  EXPECT_EQ(n.cStat(), 0);
+  EXPECT_FALSE(n.Confirmada());
+  EXPECT_FALSE(std::filesystem::exists(n.CalcularNomeArquivoCompleto()));
+  EXPECT_EQ(nfe.Status(), stIdle);
+}
+
+TEST_F(Autorizacao, ATamperedDocumentIsRejected) {
+  NotaFiscal& n = NFe55();
+  n.Assinar();
+  std::string adulterado = n.XMLAssinado();
+  const std::size_t p = adulterado.find("<natOp>");
+  ASSERT_NE(p, std::string::npos);
+  adulterado.insert(p + 7, "X");
+  n.SetXMLOriginal(adulterado);
+  dfe::TWebServicesConf& ws = nfe.Configuracoes().WebServices();
+  ws.AguardarConsultaRet = 0;
+  nfe.NotasFiscais.Validar();
+  try {
+    nfe.WebServices->Envia("3", true);
+    ADD_FAILURE() << "tampered document accepted";
+  } catch (const dfe::EOrviDFeException& e) {
+    EXPECT_NE(std::string(e.what()).find("Assinatura difere do calculado"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(sim->Autorizada(n.NumID()));
+}
+
+}  // namespace
+}  // namespace fiscal::nfe

@@ -1,0 +1,819 @@
+#include "orvinfe.h"
+
+#include <fiscal/dfe/consstatserv.h>
+#include <fiscal/dfe/dfeutil.h>
+#include <fiscal/dfe/gzip.h>
+#include <fiscal/dfe/leitor.h>
+#include <fiscal/nfe/nfeschema.h>
+#include <fiscal/nfe/nfexmlwriter.h>
+#include <fiscal/nfe/procnfe.h>
+#include <fiscal/nfe/readers/nfexmlreader.h>
+#include <fiscal/nfe/webservices/conssit.h>
+
+#include <platform/cert/crypto.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace fiscal::nfe {
+
+namespace {
+
+using platform::util::Trim;
+
+std::string NsAtributo() { return "xmlns=\"" + std::string(kNamespaceNFe) + "\""; }
+
+std::string Versao2(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  return b;
+}
+
+std::string DataHoraLog(platform::sys::TDateTime d) {
+  return d == 0 ? std::string() : platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", d);
+}
+
+// Content of the first element of the list present (any prefix, any case).
+std::string ConteudoDe(const std::string& texto, const char* nome) {
+  const std::string baixo = platform::util::LowerCase(texto);
+  const std::string n = platform::util::LowerCase(nome);
+  for (std::size_t p = baixo.find(n); p != std::string::npos; p = baixo.find(n, p + 1)) {
+    if (p == 0 || (baixo[p - 1] != '<' && baixo[p - 1] != ':')) continue;
+    const std::size_t abre = baixo.find('>', p);
+    if (abre == std::string::npos || (baixo[p + n.size()] != '>' && baixo[p + n.size()] != ' ')) continue;
+    std::size_t fecha = std::string::npos;
+    for (std::size_t q = baixo.find("</", abre); q != std::string::npos; q = baixo.find("</", q + 2)) {
+      std::size_t fim = baixo.find('>', q);
+      std::string nomeFim = baixo.substr(q + 2, fim - q - 2);
+      std::size_t dois = nomeFim.find(':');
+      if ((dois == std::string::npos ? nomeFim : nomeFim.substr(dois + 1)) == n) {
+        fecha = q;
+        break;
+      }
+    }
+    if (fecha != std::string::npos) return Trim(texto.substr(abre + 1, fecha - abre - 1));
+  }
+  return {};
+}
+
+std::string Substituir(std::string s, const std::string& de, const std::string& para) {
+  const std::string baixo = platform::util::LowerCase(s), d = platform::util::LowerCase(de);
+  std::string r;
+  std::size_t i = 0;
+  for (std::size_t p = baixo.find(d); p != std::string::npos; p = baixo.find(d, p + d.size())) {
+    r += s.substr(i, p - i) + para;
+    i = p + d.size();
+  }
+  return r + s.substr(i);
+}
+
+}  // namespace
+
+// --- NotaFiscal ---
+
+NotaFiscal::NotaFiscal(TOrviNFe& owner) : owner_(owner) {
+  const TConfiguracoesNFe& c = owner.Configuracoes();
+  NFe.Ide.tpNF = tnSaida;
+  NFe.Ide.indPag = ipVista;
+  NFe.Ide.verProc = "OrviNFe";
+  NFe.Emit.EnderEmit.nro = "SEM NUMERO";
+  NFe.Ide.modelo = c.Geral().ModeloDFCodigo();
+  NFe.infNFe.Versao = VersaoDFToDbl(c.Geral().VersaoDF);
+  NFe.Ide.tpAmb = c.WebServices().Ambiente;
+  NFe.Ide.tpEmis = c.Geral().FormaEmissao;
+}
+
+std::string NotaFiscal::NumID() const { return platform::util::OnlyNumbers(NFe.infNFe.ID); }
+
+void NotaFiscal::SetXMLOriginal(const std::string& xml) {
+  xmlOriginal_ = Trim(xml).empty() ? std::string() : dfe::ConverteXMLtoUTF8(xml);
+  if (dfe::XmlEstaAssinado(xmlOriginal_))
+    xmlAssinado_ = xmlOriginal_;
+  else
+    xmlAssinado_.clear();
+}
+
+const std::string& NotaFiscal::XMLAssinado() {
+  if (xmlAssinado_.empty()) Assinar();
+  return xmlAssinado_;
+}
+
+bool NotaFiscal::Confirmada() const { return TOrviNFe::CstatConfirmada(NFe.procNFe.cStat); }
+bool NotaFiscal::Processada() const { return TOrviNFe::CstatProcessado(NFe.procNFe.cStat); }
+
+std::string NotaFiscal::GerarXML() {
+  const TConfiguracoesNFe& c = owner_.Configuracoes();
+  NFe.XMLOriginal.clear();
+  TNFeXmlWriter w(NFe);
+  TNFeXmlWriterOptions& o = w.Opcoes();
+  o.FormatoAlerta = c.Geral().FormatoAlerta();
+  o.RetirarAcentos = c.Geral().RetirarAcentos;
+  o.RetirarEspacos = c.Geral().RetirarEspacos;
+  o.IdentarXML = c.Geral().IdentarXML;
+  o.QuebraLinha = c.WebServices().QuebradeLinha;
+  o.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
+  o.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
+  o.CamposFatObrigatorios = c.Geral().CamposFatObrigatorios;
+  o.ForcarGerarTagRejeicao938 = c.Geral().ForcarGerarTagRejeicao938;
+  o.ForcarGerarTagRejeicao906 = c.Geral().ForcarGerarTagRejeicao906;
+  w.IdCSRT = c.RespTec().IdCSRT;
+  w.CSRT = c.RespTec().CSRT;
+  dfe::ConfigurarFusoHorario(c.WebServices().TimeZoneConf);
+  w.GerarXml();
+  SetXMLOriginal(w.Xml());
+  return xmlOriginal_;
+}
+
+void NotaFiscal::Assinar() {
+  if (xmlOriginal_.empty() || dfe::XmlEstaAssinado(xmlOriginal_)) GerarXML();
+  try {
+    owner_.SSL().ValidarCNPJCertificado(NFe.Emit.CNPJCPF);
+  } catch (const std::exception& e) {
+    throw EOrviNFeException(std::string("Erro ao assinar: ") + e.what());
+  }
+  std::string assinado;
+  try {
+    assinado = owner_.SSL().Assinar(xmlOriginal_, "NFe", "infNFe");
+  } catch (const std::exception& e) {
+    throw EOrviNFeException(std::string("Falha ao assinar Nota Fiscal Eletrônica ") + NumID() + "\r\n" + e.what());
+  }
+  SetXMLOriginal(assinado);
+  dfe::TLeitor l;
+  l.Arquivo = assinado;
+  l.Grupo = assinado;
+  NFe.signature.DigestValue = l.rCampo(dfe::tcStr, "DigestValue").ToText();
+  NFe.signature.SignatureValue = l.rCampo(dfe::tcStr, "SignatureValue").ToText();
+  NFe.signature.X509Certificate = l.rCampo(dfe::tcStr, "X509Certificate").ToText();
+  NFe.signature.URI = "#" + NFe.infNFe.ID;
+}
+
+void NotaFiscal::Validar() {
+  const auto r = ValidarSchemaNFe(XMLAssinado(), owner_.Configuracoes().Arquivos().PathSchemas());
+  if (!r.valid)
+    throw EOrviNFeException("Falha na validação dos dados da nota: " + NumID() + "\r\n" + r.message());
+}
+
+bool NotaFiscal::LerXML(const std::string& xml) {
+  SetXMLOriginal(xml);
+  TNFeXmlReader r(&NFe);
+  r.Arquivo = xmlOriginal_;
+  return r.LerXml();
+}
+
+std::string NotaFiscal::CalcularNomeArquivoCompleto(const std::string& nome, const std::string& pasta) {
+  std::string n = nome;
+  if (n.empty()) {
+    if (NumID().empty()) throw EOrviNFeException("ID Inválido. Impossível Salvar XML");
+    n = NumID() + "-nfe.xml";
+  }
+  std::string p = pasta;
+  if (p.empty()) {
+    TArquivosConfNFe& a = owner_.Configuracoes().Arquivos();
+    p = a.GetPathNFe(a.EmissaoPathNFe ? NFe.Ide.dEmi : platform::sys::Now(), NFe.Emit.CNPJCPF, NFe.Emit.IE,
+                     NFe.Ide.modelo);
+  }
+  return platform::sys::IncludeTrailingPathDelimiter(p) + n;
+}
+
+bool NotaFiscal::GravarXML(const std::string& nome, const std::string& pasta) {
+  if (xmlOriginal_.empty()) GerarXML();
+  NomeArq = CalcularNomeArquivoCompleto(nome, pasta);
+  return owner_.Gravar(NomeArq, xmlOriginal_, {}, true);
+}
+
+// --- TNotasFiscais ---
+
+NotaFiscal& TNotasFiscais::Add() {
+  items_.push_back(std::make_unique<NotaFiscal>(owner_));
+  return *items_.back();
+}
+
+void TNotasFiscais::Assinar() {
+  for (auto& n : items_) n->Assinar();
+}
+
+void TNotasFiscais::Validar() {
+  for (auto& n : items_) n->Validar();
+}
+
+void TNotasFiscais::GerarNFe() {
+  for (auto& n : items_) n->GerarXML();
+}
+
+void TNotasFiscais::GravarXML(const std::string& pasta) {
+  for (auto& n : items_) n->GravarXML({}, pasta);
+}
+
+bool TNotasFiscais::LoadFromString(const std::string& texto, bool gerarXml) {
+  std::string resto = Trim(texto);
+  while (resto.find("</NFe>") != std::string::npos) {
+    std::string peca;
+    std::size_t fimProc = resto.find("</nfeProc>");
+    std::string abreProc = "<nfeProc", fechaProc = "</nfeProc>";
+    if (fimProc == std::string::npos) {
+      fimProc = resto.find("</procNFe>");
+      abreProc = "<procNFe";
+      fechaProc = "</procNFe>";
+    }
+    std::size_t inicio, fim;
+    if (fimProc != std::string::npos) {
+      inicio = resto.find(abreProc);
+      fim = fimProc + fechaProc.size();
+    } else {
+      inicio = resto.find("<NFe");
+      fim = resto.find("</NFe>") + 6;
+    }
+    if (inicio == std::string::npos || inicio > fim) break;
+    peca = resto.substr(inicio, fim - inicio);
+    resto = Trim(resto.substr(fim));
+    NotaFiscal& n = Add();
+    try {
+      n.LerXML(peca);
+      if (gerarXml) n.GerarXML();
+    } catch (...) {
+      // A document that did not read is not kept to be signed and sent.
+      items_.pop_back();
+      throw;
+    }
+  }
+  return Count() > 0;
+}
+
+bool TNotasFiscais::LoadFromFile(const std::string& arquivo, bool gerarXml) {
+  const int antes = Count();
+  const bool r = LoadFromString(dfe::CarregarTextoArquivo(arquivo), gerarXml);
+  for (int i = antes; i < Count(); ++i) (*this)[i].NomeArq = arquivo;
+  return r;
+}
+
+// --- service base ---
+
+TNFeWebService::TNFeWebService(TOrviNFe& owner) : TDFeWebService(owner), nfe_(owner) {}
+
+TConfiguracoesNFe& TNFeWebService::Conf() const { return nfe_.Configuracoes(); }
+
+void TNFeWebService::Clear() {
+  TDFeWebService::Clear();
+  nfe_.SSL().SetUseCertificateHTTP(true);
+}
+
+void TNFeWebService::PrepararServico() {
+  TDFeWebService::PrepararServico();
+  oldHeader_ = FPHeaderElement;
+  if (Conf().Geral().VersaoDF > ve310) FPHeaderElement.clear();
+  nfe_.SetStatus(Status);
+}
+
+void TNFeWebService::FinalizarServico() {
+  FPHeaderElement = oldHeader_;
+  nfe_.SetStatus(stIdle);
+}
+
+void TNFeWebService::DefinirURL() {
+  FPVersaoServico.clear();
+  FPURL.clear();
+  FPServico.clear();
+  FPSoapAction.clear();
+  double versao = 0;
+  nfe_.LerServicoDeParams(Layout, versao, FPURL, FPServico, FPSoapAction);
+  FPVersaoServico = Versao2(versao);
+}
+
+std::string TNFeWebService::GerarVersaoDadosSoap() {
+  if (FPVersaoServico.empty()) FPVersaoServico = nfe_.LerVersaoDeParams(Layout);
+  return "<versaoDados>" + FPVersaoServico + "</versaoDados>";
+}
+
+void TNFeWebService::ExtrairRetorno(std::initializer_list<const char*> elementos) {
+  FPRetWS.clear();
+  for (const char* e : elementos) {
+    FPRetWS = ConteudoDe(FPRetornoWS, e);
+    if (!FPRetWS.empty()) break;
+  }
+}
+
+// --- status ---
+
+TNFeStatusServico::TNFeStatusServico(TOrviNFe& owner) : TNFeWebService(owner) {
+  Status = stNFeStatusServico;
+  Layout = LayNfeStatusServico;
+  FPArqEnv = "ped-sta";
+  FPArqResp = "sta";
+}
+
+void TNFeStatusServico::DefinirServicoEAction() {
+  if (FPServico.empty()) FPServico = GerarURLWSDL() + "NFeStatusServico4";
+  if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeStatusServicoNF";
+}
+
+void TNFeStatusServico::DefinirDadosMsg() {
+  dfe::TConsStatServ c(FPVersaoServico, NsAtributo(), "", true);
+  c.tpAmb = Conf().WebServices().Ambiente;
+  c.cUF = Conf().WebServices().UFCodigo();
+  FPDadosMsg = c.GerarXML();
+}
+
+bool TNFeStatusServico::TratarResposta() {
+  ExtrairRetorno({"nfeStatusServicoNF2Result", "nfeStatusServicoNFResult", "nfeResultMsg"});
+  VerificarSemResposta();
+  dfe::TRetConsStatServ r;
+  r.XmlRetorno = FPRetWS;
+  r.LerXml();
+  versao = r.versao;
+  TpAmb = r.tpAmb;
+  verAplic = r.verAplic;
+  cStat = r.cStat;
+  xMotivo = r.xMotivo;
+  cUF = r.cUF;
+  dhRecbto = r.dhRecbto;
+  TMed = r.tMed;
+  dhRetorno = r.dhRetorno;
+  xObs = r.xObs;
+  FPMsg = xMotivo;
+  if (Conf().WebServices().AjustaAguardaConsultaRet)
+    Conf().WebServices().AguardarConsultaRet = static_cast<unsigned>(TMed) * 1000u;
+  return cStat == 107;
+}
+
+std::string TNFeStatusServico::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(TpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\nRecebimento: " +
+         DataHoraLog(dhRecbto) + " \r\nTempo Médio: " + std::to_string(TMed) + " \r\n";
+}
+
+// --- writing a protocol into its document ---
+
+namespace {
+
+struct ProtocoloLido {
+  dfe::TOrviTipoAmbiente tpAmb = dfe::taProducao;
+  std::string verAplic, chave, nProt, digVal, xMotivo, xMsg, xml;
+  platform::sys::TDateTime dhRecbto = 0;
+  int cStat = 0, cMsg = 0;
+};
+
+void EscreverProtocolo(TOrviNFe& nfe, NotaFiscal& doc, const ProtocoloLido& p, const std::string& versaoServico) {
+  const TConfiguracoesNFe& c = nfe.Configuracoes();
+  if (c.Geral().ValidarDigest && !p.digVal.empty() && p.digVal != doc.NFe.signature.DigestValue)
+    throw EOrviNFeException("DigestValue do documento " + p.chave + " não confere.");
+  TProcNFe& proc = doc.NFe.procNFe;
+  proc.tpAmb = p.tpAmb;
+  proc.verAplic = p.verAplic;
+  proc.chNFe = p.chave;
+  proc.dhRecbto = p.dhRecbto;
+  proc.nProt = p.nProt;
+  proc.digVal = p.digVal;
+  proc.cStat = p.cStat;
+  proc.xMotivo = p.xMotivo;
+  proc.cMsg = p.cMsg;
+  proc.xMsg = p.xMsg;
+  proc.XML_prot = p.xml;
+  const bool processada = TOrviNFe::CstatProcessado(p.cStat);
+  if (processada) {
+    TProcNFe gerar;
+    std::string assinado = doc.XMLAssinado();
+    const std::size_t decl = assinado.find("?>");
+    if (assinado.rfind("<?xml", 0) == 0 && decl != std::string::npos) assinado = assinado.substr(decl + 2);
+    gerar.XML_NFe = assinado;
+    gerar.XML_prot = p.xml;
+    gerar.Versao = versaoServico;
+    gerar.GerarXML();
+    doc.SetXMLOriginal(gerar.Gerador().ArquivoFormatoXML);
+  }
+  const TArquivosConfNFe& a = c.Arquivos();
+  if (a.Salvar && (!a.SalvarApenasNFeProcessadas || processada)) {
+    if (!doc.NomeArq.empty() && platform::sys::FileExists(doc.NomeArq)) nfe.Gravar(doc.NomeArq, doc.XMLOriginal(), {}, true);
+    if (doc.NomeArq != doc.CalcularNomeArquivoCompleto()) doc.GravarXML();
+  }
+}
+
+NotaFiscal* DocumentoDaChave(TOrviNFe& nfe, const std::string& chave) {
+  const std::string k = platform::util::OnlyNumbers(chave);
+  for (int i = 0; i < nfe.NotasFiscais.Count(); ++i)
+    if (nfe.NotasFiscais[i].NumID() == k) return &nfe.NotasFiscais[i];
+  return nullptr;
+}
+
+}  // namespace
+
+// --- authorisation ---
+
+TNFeRecepcao::TNFeRecepcao(TOrviNFe& owner) : TNFeWebService(owner) {
+  Status = stNFeRecepcao;
+  Layout = LayNfeRecepcao;
+  FPArqEnv = "env-lot";
+  FPArqResp = "rec";
+}
+
+void TNFeRecepcao::Clear() {
+  TNFeWebService::Clear();
+  Recibo.clear();
+  versao.clear();
+  verAplic.clear();
+  xMotivo.clear();
+  Protocolo.clear();
+  cStat = cUF = TMed = 0;
+  dhRecbto = 0;
+}
+
+void TNFeRecepcao::PrepararServico() {
+  const int n = NFeOwner().NotasFiscais.Count();
+  if (Conf().Geral().ModeloDF() == moNFCe) {
+    Sincrono = true;
+    if (n > 1)
+      throw EOrviNFeException("ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: " +
+                              std::to_string(n));
+  } else if (n > 50) {
+    throw EOrviNFeException("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: " +
+                            std::to_string(n));
+  }
+  TNFeWebService::PrepararServico();
+}
+
+namespace {
+// The model prefix, state key and version of a batch: its first document's, else the configuration's.
+void LoteDe(TOrviNFe& nfe, std::string& prefixo, std::string& uf, double& versao, TpcnModeloDF& modelo, int& cUF) {
+  const TConfiguracoesNFe& c = nfe.Configuracoes();
+  modelo = c.Geral().ModeloDF();
+  cUF = c.WebServices().UFCodigo();
+  versao = VersaoDFToDbl(c.Geral().VersaoDF);
+  if (nfe.NotasFiscais.Count() > 0) {
+    const TNFe& d = nfe.NotasFiscais[0].NFe;
+    modelo = d.Ide.modelo == 65 ? moNFCe : moNFe;
+    cUF = d.Ide.cUF;
+    if (d.infNFe.Versao > 0) versao = d.infNFe.Versao;
+    if (d.Ide.tpAmb != c.WebServices().Ambiente)
+      throw EOrviNFeException(
+          "Ambiente do XML (tpAmb) é diferente do configurado no Componente (Configuracoes.WebServices.Ambiente)");
+  }
+  prefixo = ModeloDFToPrefixo(modelo);
+  const auto forma = c.Geral().FormaEmissao;
+  uf = forma == dfe::teSVCAN ? "SVC-AN" : forma == dfe::teSVCRS ? "SVC-RS" : dfe::CodigoUFToUF(cUF);
+}
+}  // namespace
+
+void TNFeRecepcao::DefinirURL() {
+  std::string prefixo, uf;
+  double versao = 0;
+  TpcnModeloDF modelo;
+  int cUFLote = 0;
+  LoteDe(NFeOwner(), prefixo, uf, versao, modelo, cUFLote);
+  TpAmb = Conf().WebServices().Ambiente;
+  FPVersaoServico.clear();
+  FPURL.clear();
+  bool ok = false;
+  Layout = NFeOwner().EhAutorizacao(DblToVersaoDF(ok, versao), modelo, cUFLote) ? LayNfeAutorizacao : LayNfeRecepcao;
+  NFeOwner().TOrviDFe::LerServicoDeParams(prefixo, uf, TpAmb, LayOutToServico(Layout), versao, FPURL, FPServico,
+                                          FPSoapAction);
+  FPVersaoServico = Versao2(versao);
+}
+
+void TNFeRecepcao::DefinirServicoEAction() {
+  const std::string prefixo = GerarURLWSDL();
+  if (Layout == LayNfeRecepcao) {
+    FPServico = prefixo + "NfeRecepcao2";
+    FPSoapAction = FPServico;
+  } else if (FPVersaoServico < "4.00") {
+    FPServico = prefixo + "NfeAutorizacao";
+    FPSoapAction = FPServico;
+  } else {
+    if (FPServico.empty()) FPServico = prefixo + "NFeAutorizacao4";
+    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeAutorizacaoLote";
+  }
+  if (Zipado) {
+    FPSoapAction += FPVersaoServico < "4.00" ? "LoteZip" : "ZIP";
+    FPBodyElement = "nfeDadosMsgZip";
+  } else {
+    FPBodyElement = "nfeDadosMsg";
+  }
+}
+
+void TNFeRecepcao::DefinirDadosMsg() {
+  const bool indSinc = Layout == LayNfeAutorizacao || Conf().Geral().ModeloDF() == moNFCe || FPVersaoServico > "3.00";
+  std::string notas;
+  for (int i = 0; i < NFeOwner().NotasFiscais.Count(); ++i) {
+    const std::string& x = NFeOwner().NotasFiscais[i].XMLAssinado();
+    const std::size_t a = x.find("<NFe"), b = x.find("</NFe>", a == std::string::npos ? 0 : a);
+    if (a != std::string::npos && b != std::string::npos) notas += x.substr(a, b + 6 - a);
+  }
+  FPDadosMsg = "<enviNFe " + NsAtributo() + " versao=\"" + FPVersaoServico + "\"><idLote>" +
+               platform::xml::escapeText(Trim(Lote)) + "</idLote>" +
+               (indSinc ? std::string("<indSinc>") + (Sincrono ? "1" : "0") + "</indSinc>" : std::string()) + notas +
+               "</enviNFe>";
+  if (Zipado)
+    // The batch is compressed as the UTF-8 bytes its declaration names.
+    FPDadosMsg = platform::cert::base64Encode(
+        dfe::CompactarGzip("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + FPDadosMsg));
+  if (FPDadosMsg.size() > 512000)
+    throw EOrviNFeException("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: " +
+                            std::to_string(FPDadosMsg.size() / 1024) + " Kbytes");
+  Recibo.clear();
+}
+
+bool TNFeRecepcao::TratarResposta() {
+  ExtrairRetorno({"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult", "nfeAutorizacaoLoteZipResult", "nfeResultMsg",
+                  "nfeResultMsgZip", "nfeRecepcaoLote2Result"});
+  VerificarSemResposta();
+  bool ok = false;
+  const TpcnVersaoDF versaoLote = DblToVersaoDF(ok, std::atof(FPVersaoServico.c_str()));
+  if ((Conf().Geral().ModeloDF() == moNFe && versaoLote < ve310) || !Sincrono) {
+    dfe::TretEnvDFe r;
+    r.XmlRetorno = FPRetWS;
+    r.LerXml();
+    versao = r.versao;
+    TpAmb = r.tpAmb;
+    verAplic = r.verAplic;
+    cStat = r.cStat;
+    xMotivo = r.xMotivo;
+    cUF = r.cUF;
+    dhRecbto = r.infRec().dhRecbto;
+    TMed = r.infRec().tMed;
+    Recibo = r.infRec().nRec;
+    FPMsg = xMotivo;
+    return cStat == 103;
+  }
+  std::string texto = Substituir(FPRetWS, "retEnviNFe", "retConsSitNFe");
+  if (texto == FPRetWS) texto = Substituir(FPRetWS, "retConsReciNFe", "retConsSitNFe");
+  TRetConsSitNFe r(FPVersaoServico);
+  r.XmlRetorno = texto;
+  r.LerXml();
+  versao = r.versao;
+  TpAmb = r.tpAmb;
+  verAplic = r.verAplic;
+  dhRecbto = r.dhRecbto;
+  cUF = r.cUF;
+  Recibo = r.nRec;
+  const dfe::TProcDFe& p = r.protNFe();
+  cStat = p.cStat > 0 ? p.cStat : r.cStat;
+  xMotivo = !p.xMotivo.empty() ? p.xMotivo : r.xMotivo;
+  FPMsg = xMotivo;
+  if (r.cStat != 104 || !TOrviNFe::CstatProcessado(p.cStat)) return false;
+  Protocolo = p.nProt;
+  if (NotaFiscal* doc = DocumentoDaChave(NFeOwner(), p.chDFe)) {
+    ProtocoloLido lido{r.tpAmb, r.verAplic, p.chDFe, p.nProt, p.digVal, p.xMotivo, p.xMsg, r.XMLprotNFe,
+                       p.dhRecbto, p.cStat, p.cMsg};
+    EscreverProtocolo(NFeOwner(), *doc, lido, FPVersaoServico);
+  }
+  return true;
+}
+
+std::string TNFeRecepcao::GerarPrefixoArquivo() {
+  if (!Sincrono) return Trim(Lote);
+  if (!Recibo.empty()) {
+    FPArqResp = "pro-rec";
+    return Recibo;
+  }
+  FPArqResp = "pro-lot";
+  return Trim(Lote);
+}
+
+std::string TNFeRecepcao::GerarMsgLog() {
+  std::string s = "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(TpAmb) +
+                  " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+                  " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\n";
+  if (Sincrono) return s + "dhRecbto: " + DataHoraLog(dhRecbto) + " \r\nchNFe: " + Protocolo + " \r\n";
+  return s + "Recibo: " + Recibo + " \r\nRecebimento: " + DataHoraLog(dhRecbto) + " \r\nTempo Médio: " +
+         std::to_string(TMed) + " \r\n";
+}
+
+// --- receipt query ---
+
+TNFeRetRecepcao::TNFeRetRecepcao(TOrviNFe& owner)
+    : TNFeWebService(owner), retorno_(std::make_unique<dfe::TRetConsReciDFe>("NFe")) {
+  Status = stNFeRetRecepcao;
+  Layout = LayNfeRetRecepcao;
+  FPArqEnv = "ped-rec";
+  FPArqResp = "pro-rec";
+}
+
+void TNFeRetRecepcao::Clear() {
+  TNFeWebService::Clear();
+  // What the previous answer wrote into the documents is undone first.
+  for (const auto& p : retorno_->ProtDFe)
+    for (int i = 0; i < NFeOwner().NotasFiscais.Count(); ++i) {
+      NotaFiscal& n = NFeOwner().NotasFiscais[i];
+      if (n.NumID() != platform::util::OnlyNumbers(p.chDFe)) continue;
+      TProcNFe& proc = n.NFe.procNFe;
+      proc.verAplic.clear();
+      proc.chNFe.clear();
+      proc.dhRecbto = 0;
+      proc.nProt.clear();
+      proc.digVal.clear();
+      proc.xMotivo.clear();
+      proc.xMsg.clear();
+      proc.cStat = proc.cMsg = 0;
+    }
+  retorno_ = std::make_unique<dfe::TRetConsReciDFe>("NFe");
+  versao.clear();
+  verAplic.clear();
+  xMotivo.clear();
+  xMsg.clear();
+  cStat = cUF = cMsg = 0;
+}
+
+void TNFeRetRecepcao::DefinirURL() {
+  std::string prefixo, uf;
+  double versao = 0;
+  TpcnModeloDF modelo;
+  int cUFLote = 0;
+  LoteDe(NFeOwner(), prefixo, uf, versao, modelo, cUFLote);
+  TpAmb = Conf().WebServices().Ambiente;
+  bool ok = false;
+  Layout = NFeOwner().EhAutorizacao(DblToVersaoDF(ok, versao), modelo, cUFLote) ? LayNfeRetAutorizacao
+                                                                                 : LayNfeRetRecepcao;
+  FPURL.clear();
+  NFeOwner().TOrviDFe::LerServicoDeParams(prefixo, uf, TpAmb, LayOutToServico(Layout), versao, FPURL, FPServico,
+                                          FPSoapAction);
+  FPVersaoServico = Versao2(versao);
+}
+
+void TNFeRetRecepcao::DefinirServicoEAction() {
+  const std::string prefixo = GerarURLWSDL();
+  if (Layout == LayNfeRetRecepcao) {
+    FPServico = prefixo + "NfeRetRecepcao2";
+    FPSoapAction = FPServico;
+  } else if (FPVersaoServico < "4.00") {
+    FPServico = prefixo + "NfeRetAutorizacao";
+    FPSoapAction = FPServico;
+  } else {
+    if (FPServico.empty()) FPServico = prefixo + "NFeRetAutorizacao4";
+    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeRetAutorizacaoLote";
+  }
+}
+
+void TNFeRetRecepcao::DefinirDadosMsg() {
+  dfe::TConsReciDFe c(FPVersaoServico, NsAtributo(), "NFe");
+  AjustarOpcoesGerador(c.Gerador.Opcoes);
+  c.tpAmb = TpAmb;
+  c.nRec = Recibo;
+  c.GerarXML();
+  FPDadosMsg = c.Gerador.ArquivoFormatoXML;
+}
+
+bool TNFeRetRecepcao::TratarResposta() {
+  ExtrairRetorno({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"});
+  VerificarSemResposta();
+  retorno_->Leitor.Arquivo = FPRetWS;
+  retorno_->LerXML();
+  versao = retorno_->versao;
+  TpAmb = retorno_->tpAmb;
+  verAplic = retorno_->verAplic;
+  cStat = retorno_->cStat;
+  xMotivo = retorno_->xMotivo;
+  cUF = retorno_->cUF;
+  cMsg = retorno_->cMsg;
+  xMsg = retorno_->xMsg;
+  FPMsg = xMotivo;
+  return cStat == 105;
+}
+
+void TNFeRetRecepcao::FinalizarServico() {
+  // The status stays until the whole query with its waits ends.
+  const TStatusOrviNFe s = NFeOwner().Status();
+  TNFeWebService::FinalizarServico();
+  NFeOwner().SetStatus(s);
+}
+
+bool TNFeRetRecepcao::Executar() {
+  NFeOwner().SetStatus(stNFeRetRecepcao);
+  struct Idle {
+    TOrviNFe& n;
+    ~Idle() { n.SetStatus(stIdle); }
+  } idle{NFeOwner()};
+  const dfe::TWebServicesConf& ws = Conf().WebServices();
+  NFeOwner().Pausar(ws.AguardarConsultaRet);
+  const unsigned intervalo = std::max(ws.IntervaloTentativas(), 1000u);
+  bool emProcessamento = TDFeWebService::Executar();
+  for (int tentativas = 0; emProcessamento && tentativas < ws.Tentativas(); ++tentativas) {
+    NFeOwner().Pausar(intervalo);
+    emProcessamento = TDFeWebService::Executar();
+  }
+  return cStat == 104 ? RegistrarProtocolos() : false;
+}
+
+bool TNFeRetRecepcao::RegistrarProtocolos() {
+  dfe::TProtDFeCollection& prots = retorno_->ProtDFe;
+  if (prots.Count() > 0) FPMsg = xMotivo = prots[0].xMotivo;
+  for (const auto& p : prots)
+    if (NotaFiscal* doc = DocumentoDaChave(NFeOwner(), p.chDFe)) {
+      ProtocoloLido lido{p.tpAmb, p.verAplic, p.chDFe, p.nProt, p.digVal, p.xMotivo, p.xMsg, p.XMLprotDFe,
+                         p.dhRecbto, p.cStat, p.cMsg};
+      EscreverProtocolo(NFeOwner(), *doc, lido, FPVersaoServico);
+    }
+  bool algumaConfirmada = false, todas = true;
+  std::string naoConfirmadas = "Nota(s) não confirmadas:\r\n";
+  for (int i = 0; i < NFeOwner().NotasFiscais.Count(); ++i) {
+    NotaFiscal& n = NFeOwner().NotasFiscais[i];
+    if (n.Confirmada()) {
+      algumaConfirmada = true;
+    } else {
+      todas = false;
+      naoConfirmadas += std::to_string(n.NFe.Ide.nNF) + "->" + std::to_string(n.cStat()) + "-" + n.Msg() + "\r\n";
+    }
+  }
+  if (!todas) FPMsg = naoConfirmadas;
+  if (prots.Count() > 0) {
+    ChaveNFe = prots[0].chDFe;
+    Protocolo = prots[0].nProt;
+    cStat = prots[0].cStat;
+  }
+  return algumaConfirmada;
+}
+
+std::string TNFeRetRecepcao::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(TpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nRecibo: " + Recibo + " \r\nStatus Código: " +
+         std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) +
+         " \r\ncMsg: " + std::to_string(cMsg) + " \r\nxMsg: " + xMsg + " \r\n";
+}
+
+// --- service set ---
+
+TWebServices::TWebServices(TOrviNFe& owner) : StatusServico(owner), Enviar(owner), Retorno(owner), owner_(owner) {}
+
+bool TWebServices::Envia(const std::string& lote, bool sincrono, bool zipado) {
+  Enviar.Clear();
+  Retorno.Clear();
+  Enviar.Lote = lote;
+  Enviar.Sincrono = sincrono;
+  Enviar.Zipado = zipado;
+  if (!Enviar.Executar()) owner_.GerarException(Enviar.Msg());
+  if (Enviar.Sincrono && (Enviar.Recibo.empty() || Enviar.cStat != 103)) return true;
+  Retorno.Recibo = Enviar.Recibo;
+  if (!Retorno.Executar()) owner_.GerarException(Retorno.Msg());
+  return true;
+}
+
+// --- component ---
+
+TOrviNFe::TOrviNFe() : NotasFiscais(*this) {
+  CriarConfiguracoesESSL();
+  WebServices = std::make_unique<TWebServices>(*this);
+}
+
+TOrviNFe::~TOrviNFe() = default;
+
+std::unique_ptr<dfe::TConfiguracoes> TOrviNFe::CriarConfiguracoes() {
+  return std::make_unique<TConfiguracoesNFe>(this);
+}
+
+void TOrviNFe::SetStatus(TStatusOrviNFe s) {
+  if (s == status_) return;
+  status_ = s;
+  if (OnStatusChange) OnStatusChange();
+}
+
+std::string TOrviNFe::GetNomeModeloDFe() const { return ModeloDFToPrefixo(Configuracoes().Geral().ModeloDF()); }
+
+std::string TOrviNFe::GetNameSpaceURI() const { return kNamespaceNFe; }
+
+std::string TOrviNFe::ObterSchemaDoServico(const std::string& nomeServico) const {
+  bool ok = false;
+  const TLayOut l = ServicoToLayOut(ok, nomeServico);
+  return ok ? SchemaNFeToStr(LayOutToSchema(l)) : std::string();
+}
+
+bool TOrviNFe::EhAutorizacao(TpcnVersaoDF versao, TpcnModeloDF modelo, int ufCodigo) const {
+  if (versao < ve310) return false;
+  if (versao == ve310 && modelo == moNFCe && ufCodigo == 13) return false;
+  return true;
+}
+
+void TOrviNFe::LerServicoDeParams(TLayOut layout, double& versao, std::string& url, std::string& servico,
+                                  std::string& soapAction) {
+  const TConfiguracoesNFe& c = Configuracoes();
+  const auto forma = c.Geral().FormaEmissao;
+  const std::string uf = forma == dfe::teSVCAN ? "SVC-AN" : forma == dfe::teSVCRS ? "SVC-RS" : c.WebServices().UF();
+  versao = VersaoDFToDbl(c.Geral().VersaoDF);
+  url.clear();
+  servico.clear();
+  soapAction.clear();
+  TOrviDFe::LerServicoDeParams(GetNomeModeloDFe(), uf, c.WebServices().Ambiente, LayOutToServico(layout), versao, url,
+                               servico, soapAction);
+}
+
+std::string TOrviNFe::LerVersaoDeParams(TLayOut layout) {
+  const TConfiguracoesNFe& c = Configuracoes();
+  return Versao2(TOrviDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
+                                             LayOutToServico(layout), VersaoDFToDbl(c.Geral().VersaoDF)));
+}
+
+bool TOrviNFe::Enviar(const std::string& lote, bool imprimir, bool sincrono, bool zipado) {
+  WebServices->Enviar.Clear();
+  WebServices->Retorno.Clear();
+  if (NotasFiscais.Count() <= 0) GerarException("ERRO: Nenhuma NF-e adicionada ao Lote");
+  if (NotasFiscais.Count() > 50)
+    GerarException("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: " +
+                   std::to_string(NotasFiscais.Count()));
+  NotasFiscais.Assinar();
+  NotasFiscais.Validar();
+  const bool r = WebServices->Envia(lote, sincrono, zipado);
+  (void)imprimir;  // printing comes with the DANFE component
+  return r;
+}
+
+}  // namespace fiscal::nfe
