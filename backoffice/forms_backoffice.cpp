@@ -1,3 +1,4 @@
+#include "backoffice/admin/acesso_form.h"
 #include "backoffice/admin/admin_forms.h"
 #include "backoffice/company_form.h"
 #include "backoffice/dm.h"
@@ -9,6 +10,7 @@ void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
     RegistraForm("TFrmSobre", [] { return new admin::TFrmSobre(nullptr); });
     RegistraForm("TfrmMensagens", [] { return new admin::TfrmMensagens(nullptr); });
+    RegistraForm("TFrmAcesso", [] { return new admin::TFrmAcesso(nullptr); });
 }
 
 }  // namespace backoffice

@@ -2,6 +2,7 @@
 // form class with its tag and showing mode (or the stand-in of a form not
 // built yet), rights asked first refuse with the "Aviso" box, hotel items
 // follow REST_TIPO, and the updater panel.
+#include <backoffice/admin/acesso_form.h>
 #include <backoffice/admin/admin_forms.h>
 #include <backoffice/company_form.h>
 #include <backoffice/dm.h>
@@ -73,6 +74,7 @@ protected:
         if (dynamic_cast<TFrmSelEmp*>(&f)) return "TFrmSelEmp";
         if (dynamic_cast<admin::TFrmSobre*>(&f)) return "TFrmSobre";
         if (dynamic_cast<admin::TfrmMensagens*>(&f)) return "TfrmMensagens";
+        if (dynamic_cast<admin::TFrmAcesso*>(&f)) return "TFrmAcesso";
         return "?";
     }
     // Clicks and gives what opened (a modal form is answered by closing it).
@@ -312,6 +314,62 @@ TEST_F(MainWindow, NoNoticeWithoutTheRightAndPayablesOnlyWhenNoReceivables) {
     ProcessEvents();
     EXPECT_EQ(menu_->Aviso(), nullptr);
     EXPECT_FALSE(menu_->AbertoResumo);
+}
+
+// Granting functions one after another, the flags by TIPO_MENU, revoking,
+// and a super group that cannot be loaded.
+TEST_F(MainWindow, AccessRightsOfAGroup) {
+    Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
+    Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (1, 'CLIENTES', 'S', 'C009')");
+    Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (2, 'EMPRESA', 'N', 'C1')");
+    Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (3, 'VENDAS', 'S', 'M002')");
+    auto* f = new admin::TFrmAcesso(nullptr);
+    f->Show();
+    EXPECT_FALSE(f->BtnGrava->Enabled());
+    EXPECT_FALSE(f->BtnExcluir->Enabled());
+
+    // A code not registered: the message and the focus back.
+    f->Cod_grupo->SetText("77");
+    Messages().Answer(ui::IDOK);
+    f->Cod_grupoExit();
+    EXPECT_EQ(Messages().Last().text, "Grupo de Usuário não Cadastrado");
+    f->Cod_grupo->SetText("1");
+    f->Cod_grupoExit();
+    EXPECT_EQ(f->EdtNomeGrupo->Text(), "ADMINISTRADORES");
+    Messages().Answer(ui::IDOK);
+    f->BtnOKClick();
+    EXPECT_EQ(Messages().Last().text, "Este Grupo de Usuário é Super Grupo, tem acesso total ao sistema");
+    EXPECT_FALSE(f->BtnGrava->Enabled());
+
+    f->Cod_grupo->SetText("2");
+    f->Cod_grupoExit();
+    f->BtnOKClick();
+    ASSERT_EQ(f->GridDisp->RowCount(), 3);
+    EXPECT_EQ(f->GridUtil->RowCount(), 0);
+    EXPECT_TRUE(f->GB1->Enabled());  // CLIENTES: TIPO_MENU "S", flags chosen
+    f->CheckExcluir->SetChecked(false);
+    f->BtnGravaClick();
+    // Back on the function after the one granted.
+    EXPECT_EQ(f->QFuncoesDisp.FieldByName("NOME_FUNCAO").AsString(), "EMPRESA");
+    EXPECT_FALSE(f->GB1->Enabled());  // not "S": all three, boxes stay checked
+    EXPECT_TRUE(f->CheckExcluir->Checked());
+    f->BtnGravaClick();
+    EXPECT_EQ(f->QFuncoesDisp.FieldByName("NOME_FUNCAO").AsString(), "VENDAS");
+    f->BtnGravaClick();
+    EXPECT_EQ(f->GridDisp->RowCount(), 0);
+    EXPECT_FALSE(f->BtnGrava->Enabled());
+    ASSERT_EQ(f->GridUtil->RowCount(), 3);
+    EXPECT_EQ(f->GridUtil->CellText(1, 0) + f->GridUtil->CellText(2, 0) + f->GridUtil->CellText(3, 0) +
+                  f->GridUtil->CellText(4, 0),
+              "CLIENTESSSN");
+    EXPECT_EQ(f->GridUtil->CellText(1, 1) + f->GridUtil->CellText(4, 1), "EMPRESAS");
+    // Revoking each grant brings the function back to the available list.
+    for (int i = 0; i < 3; ++i) f->BtnExcluirClick();
+    EXPECT_EQ(f->GridUtil->RowCount(), 0);
+    EXPECT_FALSE(f->BtnExcluir->Enabled());
+    EXPECT_EQ(f->GridDisp->RowCount(), 3);
+    f->Close();
+    ProcessEvents();
 }
 
 TEST_F(MainWindow, AboutBoxShowsTheDatabaseVersionDigits) {

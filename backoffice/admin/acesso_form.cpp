@@ -1,0 +1,271 @@
+#include "backoffice/admin/acesso_form.h"
+
+#include "backoffice/menu_registry.h"
+
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::admin {
+
+namespace ui = platform::ui;
+using platform::db::DataType;
+
+namespace {
+
+ui::Label* Rotulo(ui::Form* f, ui::Control* pai, const char* texto, int x, int y, int w) {
+    auto* l = new ui::Label(f);
+    l->SetParent(pai);
+    l->SetCaption(texto);
+    l->SetBounds(x, y, w, 18);
+    return l;
+}
+
+ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
+    auto* b = new ui::Button(f);
+    b->SetName(nome);
+    b->SetParent(pai);
+    b->SetCaption(texto);
+    b->SetBounds(x, y, 90, 28);
+    return b;
+}
+
+ui::CheckBox* Marca(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x) {
+    auto* c = new ui::CheckBox(f);
+    c->SetName(nome);
+    c->SetParent(pai);
+    c->SetCaption(texto);
+    c->SetBounds(x, 20, 80, 20);
+    return c;
+}
+
+}  // namespace
+
+TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
+    SetName("FrmAcesso");
+    SetCaption("Definição de Acesso aos Grupos de Usuário");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(900, 520);
+    if (DM()) service_ = std::make_unique<AcessoService>(*DM());
+
+    PnlTopo = new ui::Panel(this);
+    PnlTopo->SetParent(this);
+    PnlTopo->SetAlign(ui::Align::Top);
+    PnlTopo->SetHeight(64);
+    Rotulo(this, PnlTopo, "Cód.Grupo", 8, 6, 80);
+    Cod_grupo = new common::TAlignedit(this);
+    Cod_grupo->SetName("Cod_grupo");
+    Cod_grupo->SetParent(PnlTopo);
+    Cod_grupo->SetBounds(8, 26, 70, 24);
+    Cod_grupo->SetHint("Pressione F2 para Consultar Grupo de Usuário");
+    BtnConsGrupo = new ui::SpeedButton(this);
+    BtnConsGrupo->SetName("BtnConsGrupo");
+    BtnConsGrupo->SetParent(PnlTopo);
+    BtnConsGrupo->SetCaption("...");
+    BtnConsGrupo->SetHint("Consultar Grupo de Usuário");
+    BtnConsGrupo->SetBounds(80, 26, 24, 24);
+    Rotulo(this, PnlTopo, "Descrição do Grupo", 110, 6, 200);
+    EdtNomeGrupo = new common::TEdit(this);
+    EdtNomeGrupo->SetName("EdtNomeGrupo");
+    EdtNomeGrupo->SetParent(PnlTopo);
+    EdtNomeGrupo->SetReadOnly(true);
+    EdtNomeGrupo->SetTabStop(false);
+    EdtNomeGrupo->SetBounds(110, 26, 400, 24);
+    BtnOK = Botao(this, PnlTopo, "BtnOK", "&OK", 520, 24);
+    BtnSair = Botao(this, PnlTopo, "BtnSair", "&Sair", 616, 24);
+
+    PnlDisponiveis = new ui::Panel(this);
+    PnlDisponiveis->SetParent(this);
+    PnlDisponiveis->SetBounds(0, 64, 450, 456);
+    Rotulo(this, PnlDisponiveis, "Funções Disponíveis", 8, 4, 200);
+    QFuncoesDisp.AddFieldDef("COD_FUNCAO", DataType::Integer);
+    QFuncoesDisp.AddFieldDef("NOME_FUNCAO", DataType::String, 80);
+    QFuncoesDisp.AddFieldDef("TIPO_MENU", DataType::String, 1);
+    DSDisp = new ui::DataSource(this);
+    DSDisp->SetDataSet(&QFuncoesDisp);
+    GridDisp = new ui::DBGrid(this);
+    GridDisp->SetParent(PnlDisponiveis);
+    GridDisp->SetBounds(8, 24, 434, 330);
+    GridDisp->AddColumn("COD_FUNCAO", "Cód.", 50);
+    GridDisp->AddColumn("NOME_FUNCAO", "Função", 300);
+    GridDisp->AddColumn("TIPO_MENU", "Tipo", 40);
+    GridDisp->SetDataSource(DSDisp);
+    GB1 = new ui::GroupBox(this);
+    GB1->SetName("GB1");
+    GB1->SetParent(PnlDisponiveis);
+    GB1->SetBounds(8, 360, 300, 50);
+    CheckIncluir = Marca(this, GB1, "CheckIncluir", "Inserir", 8);
+    CheckAlterar = Marca(this, GB1, "CheckAlterar", "Alterar", 100);
+    CheckExcluir = Marca(this, GB1, "CheckExcluir", "Excluir", 192);
+    BtnGrava = Botao(this, PnlDisponiveis, "BtnGrava", "&Gravar", 320, 372);
+
+    PnlUtilizadas = new ui::Panel(this);
+    PnlUtilizadas->SetParent(this);
+    PnlUtilizadas->SetBounds(450, 64, 450, 456);
+    Rotulo(this, PnlUtilizadas, "Funções Utilizadas", 8, 4, 200);
+    QFuncoesUtil.AddFieldDef("COD_FUNCAO", DataType::Integer);
+    QFuncoesUtil.AddFieldDef("NOME_FUNCAO", DataType::String, 80);
+    QFuncoesUtil.AddFieldDef("INSERIR", DataType::String, 1);
+    QFuncoesUtil.AddFieldDef("ALTERAR", DataType::String, 1);
+    QFuncoesUtil.AddFieldDef("EXCLUIR", DataType::String, 1);
+    DSUtil = new ui::DataSource(this);
+    DSUtil->SetDataSet(&QFuncoesUtil);
+    GridUtil = new ui::DBGrid(this);
+    GridUtil->SetParent(PnlUtilizadas);
+    GridUtil->SetBounds(8, 24, 434, 330);
+    GridUtil->AddColumn("COD_FUNCAO", "Cód.", 50);
+    GridUtil->AddColumn("NOME_FUNCAO", "Função", 240);
+    GridUtil->AddColumn("INSERIR", "Ins", 36);
+    GridUtil->AddColumn("ALTERAR", "Alt", 36);
+    GridUtil->AddColumn("EXCLUIR", "Exc", 36);
+    GridUtil->SetDataSource(DSUtil);
+    BtnExcluir = Botao(this, PnlUtilizadas, "BtnExcluir", "&Excluir", 8, 372);
+
+    QFuncoesDisp.AddListener(this);
+    BtnConsGrupo->OnClick = [](ui::Component&) {
+        AberturaForm consulta;
+        consulta.classe = "TFrmConsGrupoUsuario";
+        consulta.tag = 2;
+        consulta.titulo = "Consulta de Grupo de Usuários";
+        AbreForm(consulta);
+    };
+    Cod_grupo->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_F2) BtnConsGrupo->Click();
+    };
+    Cod_grupo->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
+    };
+    Cod_grupo->OnExit = [this](ui::Component&) {
+        if (ActiveControl() != BtnSair) Cod_grupoExit();
+    };
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k != 13) return;
+        k = 0;
+        SelectNext(ActiveControl());
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction& a) {
+        QFuncoesDisp.Close();
+        QFuncoesUtil.Close();
+        a = ui::CloseAction::Free;
+    };
+    Criado();
+}
+
+TFrmAcesso::~TFrmAcesso() { QFuncoesDisp.RemoveListener(this); }
+
+void TFrmAcesso::FormShow() {
+    funcaoInicial_ = 0;
+    Cod_grupo->SetText("");
+    EdtNomeGrupo->SetText("");
+    Cod_grupo->SetFocus();
+    BtnGrava->SetEnabled(false);
+    BtnExcluir->SetEnabled(false);
+}
+
+void TFrmAcesso::Cod_grupoExit() {
+    const std::string texto = platform::util::Trim(Cod_grupo->Text());
+    const auto grupo = texto.empty() ? std::nullopt : service_->Grupo(platform::sys::StrToInt(texto));
+    if (!grupo) {
+        ui::ShowMessage("Grupo de Usuário não Cadastrado");
+        EdtNomeGrupo->SetText("");
+        Cod_grupo->SetFocus();
+        Cod_grupo->SelectAll();
+        return;
+    }
+    EdtNomeGrupo->SetText(grupo->nome);
+    superGrupo_ = grupo->super;
+    BtnOK->SetFocus();
+}
+
+void TFrmAcesso::BtnOKClick() {
+    const std::string texto = platform::util::Trim(Cod_grupo->Text());
+    if (texto.empty()) {
+        ui::ShowMessage("Digite o Código do Grupo");
+        Cod_grupo->SetFocus();
+        return;
+    }
+    if (superGrupo_) {
+        ui::ShowMessage("Este Grupo de Usuário é Super Grupo, tem acesso total ao sistema");
+        Cod_grupo->SetFocus();
+        Cod_grupo->SelectAll();
+        return;
+    }
+    const int grupo = platform::sys::StrToInt(texto);
+    QFuncoesUtil.Close();
+    QFuncoesUtil.CreateDataSet();
+    for (const auto& f : service_->Concedidas(grupo)) {
+        QFuncoesUtil.Append();
+        QFuncoesUtil.FieldByName("COD_FUNCAO").SetAsInteger(f.cod);
+        QFuncoesUtil.FieldByName("NOME_FUNCAO").SetAsString(f.nome);
+        QFuncoesUtil.FieldByName("INSERIR").SetAsString(f.inserir);
+        QFuncoesUtil.FieldByName("ALTERAR").SetAsString(f.alterar);
+        QFuncoesUtil.FieldByName("EXCLUIR").SetAsString(f.excluir);
+        QFuncoesUtil.Post();
+    }
+    QFuncoesUtil.First();
+    BtnExcluir->SetEnabled(!QFuncoesUtil.IsEmpty());
+    QFuncoesDisp.Close();
+    QFuncoesDisp.CreateDataSet();
+    try {
+        for (const auto& f : service_->Disponiveis(grupo)) {
+            QFuncoesDisp.Append();
+            QFuncoesDisp.FieldByName("COD_FUNCAO").SetAsInteger(f.cod);
+            QFuncoesDisp.FieldByName("NOME_FUNCAO").SetAsString(f.nome);
+            QFuncoesDisp.FieldByName("TIPO_MENU").SetAsString(f.tipo);
+            QFuncoesDisp.Post();
+        }
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Buscar as Funções Disponíveis");
+    }
+    QFuncoesDisp.First();
+    if (!QFuncoesDisp.Locate("COD_FUNCAO", platform::db::Value(funcaoInicial_))) QFuncoesDisp.First();
+    QFuncoesDispAfterScroll();
+    BtnGrava->SetEnabled(!QFuncoesDisp.IsEmpty());
+}
+
+void TFrmAcesso::QFuncoesDispAfterScroll() {
+    CheckIncluir->SetChecked(true);
+    CheckAlterar->SetChecked(true);
+    CheckExcluir->SetChecked(true);
+    const bool escolhe = QFuncoesDisp.Active() && !QFuncoesDisp.IsEmpty() &&
+                         platform::util::Trim(QFuncoesDisp.FieldByName("TIPO_MENU").AsString()) == "S";
+    GB1->SetEnabled(escolhe);
+}
+
+void TFrmAcesso::BtnGravaClick() {
+    if (!QFuncoesDisp.Active() || QFuncoesDisp.IsEmpty()) return;
+    try {
+        service_->Concede(QFuncoesDisp.FieldByName("COD_FUNCAO").AsInteger(),
+                          platform::sys::StrToInt(platform::util::Trim(Cod_grupo->Text())), CheckIncluir->Checked(),
+                          CheckAlterar->Checked(), CheckExcluir->Checked());
+        // The list comes back on the function after the one just granted.
+        QFuncoesDisp.Next();
+        funcaoInicial_ = QFuncoesDisp.FieldByName("COD_FUNCAO").AsInteger();
+        QFuncoesDisp.Prior();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Gravar a Função");
+    }
+    BtnOK->Click();
+}
+
+void TFrmAcesso::BtnExcluirClick() {
+    if (!QFuncoesUtil.Active() || QFuncoesUtil.IsEmpty()) return;
+    try {
+        service_->Revoga(QFuncoesUtil.FieldByName("COD_FUNCAO").AsInteger(),
+                         platform::sys::StrToInt(platform::util::Trim(Cod_grupo->Text())));
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Excluir a Função");
+    }
+    BtnOK->Click();
+}
+
+}  // namespace backoffice::admin
