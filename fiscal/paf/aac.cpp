@@ -421,8 +421,9 @@ void TOrviAAC::SalvarArquivo() {
   if (CriarBAK && sys::FileExists(nomeCompleto_)) {
     std::string bak = sys::ChangeFileExt(nomeCompleto_, ".bak");
     sys::DeleteFile(bak);
-    // A copy, so that the file itself stays in place until the new one replaces it.
-    SubstituiArquivo(bak, LeArquivo(nomeCompleto_), EfetuarFlush);
+    // A second name for the file (a copy where links are not possible), so that the
+    // file itself stays in place until the new one replaces it.
+    if (::link(nomeCompleto_.c_str(), bak.c_str()) != 0) SubstituiArquivo(bak, LeArquivo(nomeCompleto_), EfetuarFlush);
   }
   SubstituiArquivo(nomeCompleto_, cifrado, EfetuarFlush);
 

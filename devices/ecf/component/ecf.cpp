@@ -98,6 +98,12 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
 
 TOrviECF::TOrviECF() {
   device_.SetPorta("COM1");
+  bobina_.CampoImpressora = [this](const std::string& campo) -> std::string {
+    if (campo == "numcupom") return ecf_->GetNumCupom();
+    if (campo == "numserie") return ecf_->GetNumSerie();
+    if (campo == "numseriemfd") return ecf_->GetNumSerieMFD();
+    return ecf_->GetNumECF();
+  };
   ecf_ = CriaDriver(TOrviECFModelo::ecfNenhum, &device_);
   ecf_->Componente = this;
 }
@@ -199,7 +205,14 @@ void TOrviECF::Ativar() {
   ecf_->Ativar();
   ativo_ = true;
   numSerieCache_.clear();
-  Estado();
+  TOrviECFEstado estado = Estado();
+  if (estado == TOrviECFEstado::estVenda || estado == TOrviECFEstado::estPagamento) {
+    // A coupon is open: the mirror goes on from where the printer is.
+    bobina_.Itens = ecf_->GetNumUltItem();
+    bobina_.SubTotalPagto = ecf_->GetSubtotal();
+    bobina_.TotalPago = ecf_->GetTotalPago();
+  }
+  if (bobina_.EmUso()) bobina_.MemoLeParams();
   if (rfd_ && modelo_ != TOrviECFModelo::ecfNaoFiscal && modelo_ != TOrviECFModelo::ecfECFVirtual &&
       !(ecf_->MFD() && rfd_->IgnoraEcfMfd())) {
     try {

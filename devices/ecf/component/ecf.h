@@ -15,6 +15,7 @@
 #include <platform/device/device.h>
 #include <platform/sys/format_settings.h>
 
+#include "devices/ecf/component/bobina.h"
 #include "devices/ecf/driver/ecfclass.h"
 #include "fiscal/paf/aac.h"
 #include "fiscal/paf/ead.h"
@@ -127,6 +128,8 @@ class TOrviECF : public TOrviECFComponente {
                         double valor, const std::string& observacao = "");
   void FechaCupom(const std::string& observacao = "", int indiceBMP = 0);
   void CancelaCupom(int numCOOCancelar = 0);
+  // The paper-roll mirror (MemoBobina, MemoParams, OnBobinaAdicionaLinhas).
+  TOrviECFBobina& Bobina() { return bobina_; }
   // The driver rounds item totals (or the detail memory does).
   bool Arredonda();
   TOrviECFOnAbreCupom OnAntesAbreCupom, OnDepoisAbreCupom;
@@ -256,6 +259,7 @@ class TOrviECF : public TOrviECFComponente {
   std::string numSerieCache_;
 
   bool registrouRFDCNF_ = false;
+  TOrviECFBobina bobina_;
   std::string mensagemRodape_;
 
   fiscal::paf::TOrviEAD& EADEmUso();
@@ -265,6 +269,11 @@ class TOrviECF : public TOrviECFComponente {
   }
   void VerificacoesDeAbertura();
   std::string AliquotaRFD(const std::string& aliquotaICMS);
+  void BobinaItem(const std::string& codigo, const std::string& descricao, const std::string& aliquota, double qtd,
+                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo);
+  void BobinaCancelamento(bool aberto, bool emVenda, const std::string& titulo1, const std::string& titulo2,
+                          const std::string& rotuloCOO, const std::string& coo, double subtotal);
   void SangriaSuprimento(bool sangria, double valor, const std::string& obs, const std::string& descricaoCNF,
                          const std::string& descricaoFPG, int indiceBMP);
   void PreencheNumSerieCache();

@@ -55,6 +55,16 @@ void TOrviECF::AbreCupom(const std::string& cpfCnpj, const std::string& nome, co
   }
   ecf_->ModoPreVenda = modoPreVenda;
   Guardado([&] { ecf_->AbreCupom(); }, OnErrorAbreCupom);
+  if (bobina_.EmUso()) {
+    bobina_.Operacao = "abrecupom";
+    bobina_.IniciaDocumento();
+    if (!util::Trim(cpfCnpj).empty()) {
+      bobina_.AdicionaLinha("CPF/CNPJ Consumidor: " + util::LeftStr(cpfCnpj, static_cast<std::size_t>(bobina_.Colunas)));
+      bobina_.AdicionaLinha("<hr>");
+    }
+    bobina_.AdicionaTitulo(modelo_ == TOrviECFModelo::ecfNaoFiscal ? "CUPOM NAO FISCAL" : "CUPOM FISCAL");
+    bobina_.AdicionaLinha(bobina_.CabItens);
+  }
   if (RFDAtivo()) rfd_->AbreCupom();
   if (OnDepoisAbreCupom) OnDepoisAbreCupom(cpfCnpj, nome, endereco);
 }
@@ -104,6 +114,9 @@ void TOrviECF::VendeItem(std::string codigo, std::string descricao, std::string 
       OnErrorVendeItem);
 
   DoAtualizarValorGT();
+  if (bobina_.EmUso())
+    BobinaItem(codigo, descricao, aliquotaICMS, qtd, valorUnitario, valorDescontoAcrescimo, unidade,
+               tipoDescontoAcrescimo, descontoAcrescimo);
   if (OnDepoisVendeItem)
     OnDepoisVendeItem(codigo, descricao, aliquotaICMS, qtd, valorUnitario, valorDescontoAcrescimo, unidade,
                       tipoDescontoAcrescimo, descontoAcrescimo);
@@ -117,6 +130,56 @@ void TOrviECF::VendeItem(std::string codigo, std::string descricao, std::string 
     }
     rfd_->VendeItem(codigo, descricao, qtd, valorUnitario, unidade, desconto, AliquotaRFD(aliquotaICMS));
   }
+}
+
+// The item's mirror lines: the mask filled, cut to the columns, and the discount or surcharge line.
+void TOrviECF::BobinaItem(const std::string& codigo, const std::string& descricao, const std::string& aliquota,
+                          double qtd, double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                          const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo) {
+  using B = TOrviECFBobina;
+  bobina_.Operacao = "vendeitem";
+  ++bobina_.Itens;
+  std::string qtdTexto = qtd == std::round(qtd) ? B::Dinheiro("#######0", qtd) : B::Dinheiro("###0.000", qtd);
+  std::string vuTexto =
+      RoundTo2(valorUnitario) != valorUnitario ? B::Dinheiro("##,##0.000", valorUnitario) : B::Dinheiro("###,##0.00", valorUnitario);
+  double total = Arredonda() ? sys::RoundABNT(qtd * valorUnitario, 2) : sys::TruncTo(qtd * valorUnitario, 2);
+  char item[8];
+  std::snprintf(item, sizeof item, "%03d", bobina_.Itens);
+  const std::string& m = bobina_.MascItens;
+  std::string linha = m;
+  linha = B::PreencheMascaraItem(linha, m, 'I', false, item);
+  linha = B::PreencheMascaraItem(linha, m, 'C', false, codigo);
+  linha = B::PreencheMascaraItem(linha, m, 'D', false, descricao);
+  linha = B::PreencheMascaraItem(linha, m, 'Q', true, qtdTexto);
+  linha = B::PreencheMascaraItem(linha, m, 'U', false, unidade);
+  linha = B::PreencheMascaraItem(linha, m, 'V', false, vuTexto);
+  linha = B::PreencheMascaraItem(linha, m, 'A', false, aliquota);
+  linha = B::PreencheMascaraItem(linha, m, 'T', true, B::Dinheiro("###,##0.00", total));
+  std::string pedacos;
+  std::size_t colunas = static_cast<std::size_t>(std::max(bobina_.Colunas, 1));
+  for (std::size_t i = 0, n = util::Length(linha); i < n; i += colunas)
+    pedacos += util::Copy(linha, static_cast<long>(i) + 1, static_cast<long>(colunas)) + "\r\n";
+  bobina_.AdicionaLinha(pedacos);
+  if (valorDescontoAcrescimo <= 0) return;
+  double percentual, valor;
+  if (tipoDescontoAcrescimo[0] != '%') {
+    percentual = -RoundTo2(valorDescontoAcrescimo / total * 100);
+    valor = -valorDescontoAcrescimo;
+  } else {
+    percentual = -valorDescontoAcrescimo;
+    double v = total * valorDescontoAcrescimo / 100;
+    valor = -(Arredonda() ? RoundTo2(v) : sys::TruncTo(v, 2));
+  }
+  std::string rotulo = "DESCONTO";
+  if (descontoAcrescimo[0] != 'D') {
+    percentual = -percentual;
+    valor = -valor;
+    rotulo = "ACRESCIMO";
+  }
+  total = RoundTo2(total + valor);
+  bobina_.AdicionaLinha("<table width=100%><tr><td align=left>" + rotulo + " " + B::Dinheiro("#0.00", percentual) +
+                        "%</td><td align=center>" + B::Dinheiro("##,##0.00", valor) + "</td><td align=right>" +
+                        B::Dinheiro("###,##0.00", total) + "</td></tr></table>");
 }
 
 // The RFD's rate text: "F1", "I1", "N1", or sequence + type + rate x 100 ("01T1800").
@@ -147,6 +210,11 @@ void TOrviECF::DescontoAcrescimoItemAnterior(double valor, std::string descontoA
   ChecaDescontoAcrescimo(descontoAcrescimo, tipoDescontoAcrescimo);
   ecf_->DescontoAcrescimoItemAnterior(valor, descontoAcrescimo, tipoDescontoAcrescimo, numItem);
   if (descontoAcrescimo[0] != 'D') DoAtualizarValorGT();
+  if (bobina_.EmUso()) {
+    bobina_.Operacao = "descontoacrescimoitemanterior";
+    bobina_.AdicionaLinha(std::string(descontoAcrescimo[0] == 'D' ? "DESCONTO" : "ACRESCIMO") + " " +
+                          TOrviECFBobina::Dinheiro("##,##0.00", valor));
+  }
 }
 
 void TOrviECF::CancelaItemVendido(int numItem) {
@@ -154,6 +222,12 @@ void TOrviECF::CancelaItemVendido(int numItem) {
   RecarregaAAC();
   if (OnAntesCancelaItemVendido) OnAntesCancelaItemVendido(numItem);
   Guardado([&] { ecf_->CancelaItemVendido(numItem); }, OnErrorCancelaItemVendido);
+  if (bobina_.EmUso()) {
+    char n[8];
+    std::snprintf(n, sizeof n, "%03d", numItem);
+    bobina_.Operacao = "cancelaitemvendido";
+    bobina_.AdicionaLinha(std::string("<b>CANCELADO ITEM:</b> ") + n);
+  }
   if (RFDAtivo()) rfd_->CancelaItemVendido(numItem);
   if (OnDepoisCancelaItemVendido) OnDepoisCancelaItemVendido(numItem);
 }
@@ -162,6 +236,12 @@ void TOrviECF::CancelaItemVendidoParcial(int numItem, double quantidade) {
   SetComandoLOG("CancelaItemVendidoParcial");
   RecarregaAAC();
   ecf_->CancelaItemVendidoParcial(numItem, quantidade);
+  if (bobina_.EmUso()) {
+    char n[8];
+    std::snprintf(n, sizeof n, "%03d", numItem);
+    bobina_.Operacao = "cancelaitemvendidoparcial";
+    bobina_.AdicionaLinha(std::string("<b>CANC PARCIAL DE ITEM:</b> ") + n);
+  }
 }
 
 void TOrviECF::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipo) {
@@ -180,11 +260,16 @@ void TOrviECF::SubtotalizaCupom(double descontoAcrescimo, const std::string& men
   double d = RoundTo2(descontoAcrescimo);
   mensagemRodape_ = QuebrasDeLinha(mensagemRodape);
   SetComandoLOG("SubtotalizaCupom( " + Num(d) + " , " + mensagemRodape_ + " )");
+  double novoSubtotal = bobina_.EmUso() ? d + ecf_->GetSubtotal() : 0;
   RecarregaAAC();
   ecf_->ModoPreVenda = false;
   if (OnAntesSubtotalizaCupom) OnAntesSubtotalizaCupom(d, mensagemRodape);
   Guardado([&] { ecf_->SubtotalizaCupom(d, mensagemRodape_); }, OnErrorSubtotalizaCupom);
   if (d > 0) DoAtualizarValorGT();
+  if (bobina_.EmUso()) {
+    bobina_.SubTotalPagto = novoSubtotal;
+    bobina_.Subtotaliza(d);
+  }
   if (RFDAtivo()) rfd_->SubTotalizaCupom(d);
   if (OnDepoisSubtotalizaCupom) OnDepoisSubtotalizaCupom(d, mensagemRodape_);
 }
@@ -197,6 +282,7 @@ void TOrviECF::EfetuaPagamento(const std::string& codFormaPagto, double valor, c
   double v = RoundTo2(valor);
   SetComandoLOG("EfetuaPagamento( " + cod + " , " + Num(v) + " , " + obs + ", " + Bool(imprimeVinculado) + ", " +
                 std::to_string(codMeioPagamento) + " )");
+  double novoPago = bobina_.EmUso() ? v + ecf_->GetTotalPago() : 0;
   RecarregaAAC();
   TOrviECFFormaPagamento* fpg = ecf_->AchaFPGIndice(cod);
   if (!fpg) throw EOrviECFErro("Forma de Pagamento: " + cod + " inválida");
@@ -205,6 +291,10 @@ void TOrviECF::EfetuaPagamento(const std::string& codFormaPagto, double valor, c
   std::string descricao = fpg->Descricao;
   if (OnAntesEfetuaPagamento) OnAntesEfetuaPagamento(cod, v, obs, imprimeVinculado);
   Guardado([&] { ecf_->EfetuaPagamento(cod, v, obs, imprimeVinculado, codMeioPagamento); }, OnErrorEfetuaPagamento);
+  if (bobina_.EmUso()) {
+    bobina_.TotalPago = novoPago;
+    bobina_.Pagamento(descricao, obs, v);
+  }
   if (RFDAtivo()) rfd_->EfetuaPagamento(descricao, v);
   if (OnDepoisEfetuaPagamento) OnDepoisEfetuaPagamento(cod, v, obs, imprimeVinculado);
 }
@@ -227,6 +317,13 @@ void TOrviECF::FechaCupom(const std::string& observacao, int indiceBMP) {
     if (!c.Documento().empty()) obs += "|CPF/CNPJ consumidor: " + c.Documento();
     if (!c.Nome().empty()) obs += "|Nome: " + c.Nome();
     if (!c.Endereco().empty()) obs += "|Endereco: " + c.Endereco();
+  } else if (ecf_->IdentificaConsumidorRodape() && bobina_.EmUso()) {
+    std::string consumidor;
+    if (!c.Documento().empty()) consumidor += "|CPF/CNPJ consumidor: " + c.Documento();
+    if (!c.Nome().empty()) consumidor += "|Nome: " + c.Nome();
+    if (!c.Endereco().empty()) consumidor += "|Endereco: " + c.Endereco();
+    consumidor = util::Trim(ecf_->DecodificarPaginaDeCodigoECF(QuebrasDeLinha(consumidor)));
+    bobina_.AdicionaLinha(AjustaLinhas(consumidor, bobina_.Colunas, 8));
   }
   if (!util::Trim(obs).empty()) {
     for (std::size_t p; (p = obs.find("\r\n")) != std::string::npos;) obs.replace(p, 2, "\n");
@@ -240,6 +337,10 @@ void TOrviECF::FechaCupom(const std::string& observacao, int indiceBMP) {
   RecarregaAAC();
   if (OnAntesFechaCupom) OnAntesFechaCupom(obs, indiceBMP);
   Guardado([&] { ecf_->FechaCupom(obs, indiceBMP); }, OnErrorFechaCupom);
+  if (bobina_.EmUso()) {
+    bobina_.Operacao = "fechacupom";
+    bobina_.AdicionaLinha(AjustaLinhas(obs, bobina_.Colunas, ecf_->NumMaxLinhasRodape()) + "\r\n" + bobina_.Rodape);
+  }
   if (RFDAtivo()) rfd_->FechaCupom();
   if (OnDepoisFechaCupom) OnDepoisFechaCupom(ecf_->DecodificarPaginaDeCodigoECF(obs), indiceBMP);
   mensagemRodape_.clear();
@@ -251,8 +352,18 @@ void TOrviECF::CancelaCupom(int numCOOCancelar) {
   SetComandoLOG("CancelaCupom");
   RecarregaAAC();
   if (RFDAtivo()) rfd_->VerificaParametros();
+  TOrviECFEstado anterior = TOrviECFEstado::estDesconhecido;
+  double subtotal = 0;
+  std::string cooTexto;
   int coo = 0;
-  if (RFDAtivo()) coo = sys::StrToIntDef(util::Trim(ecf_->GetNumCupom()), 0);
+  if (RFDAtivo() || bobina_.EmUso()) {
+    anterior = Estado();
+    subtotal = ecf_->GetSubtotal();
+    coo = sys::StrToIntDef(util::Trim(ecf_->GetNumCupom()), 0);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06d", coo);
+    cooTexto = buf;
+  }
   if (OnAntesCancelaCupom) OnAntesCancelaCupom();
   Guardado([&] { ecf_->CancelaCupom(numCOOCancelar); }, OnErrorCancelaCupom);
   DoAtualizarValorGT();
@@ -260,7 +371,34 @@ void TOrviECF::CancelaCupom(int numCOOCancelar) {
   mensagemRodape_.clear();
   ecf_->Consumidor().Zera();
   ecf_->InfoRodapeCupom().Clear();
+  if (bobina_.EmUso()) {
+    bobina_.Operacao = "cancelacupom";
+    bool aberto = anterior == TOrviECFEstado::estVenda || anterior == TOrviECFEstado::estPagamento;
+    BobinaCancelamento(aberto, anterior == TOrviECFEstado::estVenda, "*** CUPOM CANCELADO ***", "",
+                       "COO do Cupom Cancelado:", cooTexto, subtotal);
+  }
   if (OnDepoisCancelaCupom) OnDepoisCancelaCupom();
+}
+
+// The mirror of a cancelled coupon or receipt: an open one gets its titles (and the
+// TOTAL while items were sold); a closed one a new document with its COO and value.
+void TOrviECF::BobinaCancelamento(bool aberto, bool emVenda, const std::string& titulo1, const std::string& titulo2,
+                                  const std::string& rotuloCOO, const std::string& coo, double subtotal) {
+  if (!aberto) bobina_.IniciaDocumento();
+  bobina_.AdicionaTitulo(titulo1);
+  if (!titulo2.empty()) bobina_.AdicionaTitulo(titulo2);
+  if (aberto) {
+    if (emVenda)
+      bobina_.AdicionaLinha("<table width=100%><tr><td align=left>TOTAL R$</td><td align=right><b>" +
+                            TOrviECFBobina::Dinheiro("###,##0.00", subtotal) + "</b></td></tr></table>");
+    bobina_.AdicionaLinha(bobina_.Rodape);
+    return;
+  }
+  bobina_.AdicionaLinha("<table width=100%><tr><td align=left>" + rotuloCOO + "</td><td align=right><b>" + coo +
+                        "</b></td></tr></table>\r\n\r\n<table width=100%><tr><td align=left>Valor da Operacao  "
+                        "R$:</td><td align=right><b>" +
+                        TOrviECFBobina::Dinheiro("#,###,##0.00", subtotal) + "</b></td></tr></table>\r\n\r\n" +
+                        bobina_.Rodape);
 }
 
 }  // namespace devices::ecf

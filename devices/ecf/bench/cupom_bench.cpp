@@ -1,0 +1,86 @@
+// A 200-item coupon through the component: frame, mirror and grand-total checks on a
+// driver that answers at once.
+#include <cstdlib>
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+#include <platform/sys/paths.h>
+
+#include "devices/ecf/component/ecf.h"
+
+namespace {
+
+using namespace devices::ecf;
+
+class Imediato : public TOrviECFClass {
+ public:
+  Imediato() : TOrviECFClass(nullptr) {}
+  double gt = 0;
+  std::string GetNumSerie() override { return "BE01"; }
+  double GetGrandeTotal() override { return gt; }
+  void CarregaAliquotas() override {
+    TOrviECFClass::CarregaAliquotas();
+    TOrviECFAliquota* a = Aliquotas().New();
+    a->Indice = "01";
+    a->Aliquota = 18;
+  }
+  void CarregaFormasPagamento() override {
+    TOrviECFClass::CarregaFormasPagamento();
+    TOrviECFFormaPagamento* f = FormasPagamento().New();
+    f->Indice = "01";
+    f->Descricao = "DINHEIRO";
+  }
+  void AbreCupom() override {}
+  void VendeItem(const std::string&, const std::string&, const std::string&, double q, double v, double,
+                 const std::string&, const std::string&, const std::string&, int) override {
+    gt += q * v;
+  }
+  void SubtotalizaCupom(double, const std::string&) override {}
+  void EfetuaPagamento(const std::string&, double, const std::string&, bool, int) override {}
+  void FechaCupom(const std::string&, int) override {}
+};
+
+class Memo : public TOrviECFMemo {
+ public:
+  std::size_t blocos = 0;
+  void Adiciona(const std::string&) override { ++blocos; }
+};
+
+void BM_Cupom200Itens(benchmark::State& state) {
+  // Every item rewrites the auxiliary file; a memory file system keeps the disk's
+  // journal out of the figure (on disk the same run takes several times longer).
+  if (platform::sys::DirectoryExists("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
+  platform::sys::TempFolder dir("ecf-bench");
+  std::random_device rd;
+  std::string chave;
+  for (int i = 0; i < 20; ++i) chave += static_cast<char>('a' + rd() % 26);
+  fiscal::paf::TOrviAAC aac;
+  aac.SetNomeArquivoAux(dir.File("config_paf.mvpdv"));
+  aac.OnGetChave = [&](std::string& c) { c = chave; };
+  aac.EfetuarFlush = false;  // the disk's flush time is not what is measured here
+  aac.IdentPAF().Empresa.SetCNPJ("11222333000181");
+  aac.IdentPAF().Empresa.RazaoSocial = "Orvi";
+  aac.IdentPAF().Paf.Nome = "MVNFCe";
+  aac.IdentPAF().Paf.SetVersao("1.0");
+  aac.IdentPAF().ECFsAutorizados.New()->NumeroSerie = "BE01";
+  aac.SalvarArquivo();
+  TOrviECF ecf;
+  auto d = std::make_unique<Imediato>();
+  ecf.UsaDriver(std::move(d));
+  ecf.SetAAC(&aac);
+  Memo memo;
+  ecf.Bobina().MemoBobina = &memo;
+  for (auto _ : state) {
+    ecf.AbreCupom();
+    for (int i = 0; i < 200; ++i) ecf.VendeItem("7891000000" + std::to_string(i), "Produto de teste", "18", 1, 0.99);
+    ecf.SubtotalizaCupom(0);
+    ecf.EfetuaPagamento("01", 200);
+    ecf.FechaCupom("Obrigado");
+  }
+}
+BENCHMARK(BM_Cupom200Itens)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
