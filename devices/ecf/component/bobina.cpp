@@ -116,7 +116,7 @@ void TOrviECFBobina::MemoLeParams() {
   auto linhas = [&](const char* secao) {
     std::string t;
     for (int i = 0;; ++i) {
-      char chave[8];
+      char chave[16];
       std::snprintf(chave, sizeof chave, "LIN%03d", i);
       std::string v = ValorIni(params_, secao, chave, "*FIM*");
       if (v == "*FIM*") break;

@@ -128,6 +128,10 @@ class TOrviECF : public TOrviECFComponente {
                         double valor, const std::string& observacao = "");
   void FechaCupom(const std::string& observacao = "", int indiceBMP = 0);
   void CancelaCupom(int numCOOCancelar = 0);
+  // The PAF-ECF footer of the coupon from InfoRodapeCupom (empties the fuel list).
+  std::string GetRodapePaf();
+  bool QuebraLinhaRodape = false;
+
   // The paper-roll mirror (MemoBobina, MemoParams, OnBobinaAdicionaLinhas).
   TOrviECFBobina& Bobina() { return bobina_; }
   // The driver rounds item totals (or the detail memory does).
@@ -269,6 +273,10 @@ class TOrviECF : public TOrviECFComponente {
   }
   void VerificacoesDeAbertura();
   std::string AliquotaRFD(const std::string& aliquotaICMS);
+  std::string LinhasRodapeAbastecimentos();
+  std::string LinhasRodapeRestaurante();
+  std::string LinhasRodapeProgramas();
+  std::string LinhasRodapeImposto();
   void BobinaItem(const std::string& codigo, const std::string& descricao, const std::string& aliquota, double qtd,
                   double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                   const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo);

@@ -143,7 +143,7 @@ void TOrviECF::BobinaItem(const std::string& codigo, const std::string& descrica
   std::string vuTexto =
       RoundTo2(valorUnitario) != valorUnitario ? B::Dinheiro("##,##0.000", valorUnitario) : B::Dinheiro("###,##0.00", valorUnitario);
   double total = Arredonda() ? sys::RoundABNT(qtd * valorUnitario, 2) : sys::TruncTo(qtd * valorUnitario, 2);
-  char item[8];
+  char item[16];
   std::snprintf(item, sizeof item, "%03d", bobina_.Itens);
   const std::string& m = bobina_.MascItens;
   std::string linha = m;
@@ -223,7 +223,7 @@ void TOrviECF::CancelaItemVendido(int numItem) {
   if (OnAntesCancelaItemVendido) OnAntesCancelaItemVendido(numItem);
   Guardado([&] { ecf_->CancelaItemVendido(numItem); }, OnErrorCancelaItemVendido);
   if (bobina_.EmUso()) {
-    char n[8];
+    char n[16];
     std::snprintf(n, sizeof n, "%03d", numItem);
     bobina_.Operacao = "cancelaitemvendido";
     bobina_.AdicionaLinha(std::string("<b>CANCELADO ITEM:</b> ") + n);
@@ -237,7 +237,7 @@ void TOrviECF::CancelaItemVendidoParcial(int numItem, double quantidade) {
   RecarregaAAC();
   ecf_->CancelaItemVendidoParcial(numItem, quantidade);
   if (bobina_.EmUso()) {
-    char n[8];
+    char n[16];
     std::snprintf(n, sizeof n, "%03d", numItem);
     bobina_.Operacao = "cancelaitemvendidoparcial";
     bobina_.AdicionaLinha(std::string("<b>CANC PARCIAL DE ITEM:</b> ") + n);
@@ -332,6 +332,8 @@ void TOrviECF::FechaCupom(const std::string& observacao, int indiceBMP) {
   }
   for (char& ch : obs)
     if (ch == '|') ch = '\n';
+  std::string rodapePaf = util::Trim(GetRodapePaf());
+  if (!rodapePaf.empty()) obs = rodapePaf + "\n" + obs;
   if (ecf_->NumMaxLinhasRodape() > 0) obs = AjustaLinhas(obs, ecf_->Colunas(), ecf_->NumMaxLinhasRodape());
   SetComandoLOG("FechaCupom( " + obs + " )");
   RecarregaAAC();

@@ -58,7 +58,7 @@ void TOrviECF::RegistraItemNaoFiscal(const std::string& codCNF, double valor, co
   ecf_->RegistraItemNaoFiscal(cod, v, o);
   DoAtualizarValorGT();
   if (bobina_.EmUso()) {
-    char n[8];
+    char n[16];
     std::snprintf(n, sizeof n, "%03d", ++bobina_.Itens);
     bobina_.AdicionaLinha(std::string("<table width=100%><tr><td align=left>") + n + "</td><td align=left>" +
                           descricao + "</td><td align=right>" + TOrviECFBobina::Dinheiro("#,###,##0.00", v) +
@@ -71,7 +71,7 @@ void TOrviECF::CancelaItemNaoFiscal(int item) {
   if (OnAntesCancelaItemNaoFiscal) OnAntesCancelaItemNaoFiscal(item);
   Guardado([&] { ecf_->CancelaItemNaoFiscal(item); }, OnErrorCancelaItemNaoFiscal);
   if (bobina_.EmUso()) {
-    char n[8];
+    char n[16];
     std::snprintf(n, sizeof n, "%03d", item);
     bobina_.Operacao = "CancelaItemNaoFiscal";
     bobina_.AdicionaLinha(std::string("<b>CANCELADO ITEM:</b> ") + n);
