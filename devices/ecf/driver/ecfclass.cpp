@@ -244,6 +244,7 @@ void TOrviECFClass::AguardaResposta() {
       saida = VerificaFimImpressao(tempoLimite);
       if (!saida) Dorme(200);
     }
+    if (device_->ProcessaMensagens && Janela) Janela->ProcessaMensagens();
   } while (!saida);
 }
 
@@ -395,6 +396,7 @@ void TOrviECFClass::FormMsgTeclaPressionada(int& tecla) {
 void TOrviECFClass::FormMsgPinta(const std::string& texto) {
   if (OnMsgAguarde) OnMsgAguarde(texto);
   if (janelaAberta_ && ExibeMensagem && Janela) Janela->Pinta(texto);
+  if (device_ && device_->ProcessaMensagens && Janela) Janela->ProcessaMensagens();
 }
 
 void TOrviECFClass::AguardaPausaRelatorio(int via) {
@@ -405,6 +407,7 @@ void TOrviECFClass::AguardaPausaRelatorio(int via) {
     int s = static_cast<int>((limite - sys::Now()) / kSegundo);
     if (s != anterior) FormMsgPinta(FormataMsg(MsgPausaRelatorio, {std::to_string(via), std::to_string(s)}));
     anterior = s;
+    if (Janela) Janela->ProcessaMensagens();
     Dorme(20);
   }
   formMsgTeclaParaFechar_ = 0;

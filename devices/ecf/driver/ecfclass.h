@@ -49,6 +49,8 @@ class TOrviECFJanela {
   virtual void Pinta(const std::string& texto) = 0;
   virtual void Encolhe() = 0;
   virtual void Fecha() = 0;
+  // Lets the application handle its pending events while the driver waits.
+  virtual void ProcessaMensagens() {}
 };
 
 // Message boxes: a Yes/No question and an error with OK.
