@@ -404,53 +404,59 @@ void TOrviECFVirtualClass::GravaArqINIVirtual(const std::vector<std::string>& li
   }
 }
 
+// The numeric keys of [Variaveis], in the file's order: those before
+// DiaMovimento and those after HorarioVerao.
+std::vector<TOrviECFVirtualClass::CampoINI> TOrviECFVirtualClass::CamposContadores() {
+  return {{"NumCupom", &numCOO_, nullptr}, {"NumGNF", &numGNF_, nullptr},         {"NumGRG", &numGRG_, nullptr},
+          {"NumCDC", &numCDC_, nullptr},   {"NumCER", &numCER_, nullptr},         {"GrandeTotal", nullptr, &grandeTotal_},
+          {"VendaBruta", nullptr, &vendaBruta_}, {"NumCCF", &numCCF_, nullptr}};
+}
+
+std::vector<TOrviECFVirtualClass::CampoINI> TOrviECFVirtualClass::CamposDoDia() {
+  return {{"ReducoesZ", &reducoesZ_, nullptr},
+          {"LeiturasX", &leiturasX_, nullptr},
+          {"COOInicial", &cooInicial_, nullptr},
+          {"COOFinal", &cooFinal_, nullptr},
+          {"CuponsCancelados", &cuponsCancelados_, nullptr},
+          {"CuponsCanceladosTotal", nullptr, &cuponsCanceladosTotalICMS_},
+          {"CuponsCanceladosTotalISSQN", nullptr, &cuponsCanceladosTotalISSQN_},
+          {"CNFCancelados", &cnfCancelados_, nullptr},
+          {"CNFCanceladosTotal", nullptr, &cnfCanceladosTotal_},
+          {"CuponsCanceladosEmAberto", &cuponsCanceladosEmAberto_, nullptr},
+          {"CuponsCanceladosEmAbertoTotal", nullptr, &cuponsCanceladosEmAbertoTotalICMS_},
+          {"CuponsCanceladosEmAbertoTotalISSQN", nullptr, &cuponsCanceladosEmAbertoTotalISSQN_},
+          {"TotalDescontos", nullptr, &totalDescontosICMS_},
+          {"TotalAcrescimos", nullptr, &totalAcrescimosICMS_},
+          {"TotalDescontosISSQN", nullptr, &totalDescontosISSQN_},
+          {"TotalAcrescimosISSQN", nullptr, &totalAcrescimosISSQN_}};
+}
+
 void TOrviECFVirtualClass::INItoClass(const std::vector<std::string>& lista) {
   GravaLog("INItoClass");
   sys::TMemIniFile ini(lista);
   const FormatSettings& fs = Formato;
   const char* S = "Variaveis";
   std::string v;
-  auto inteiro = [&](const char* chave, int& campo) {
-    if (ini.TryReadString(S, chave, v)) campo = sys::StrToIntDef(v, campo);
-  };
-  auto decimal = [&](const char* chave, double& campo) {
-    if (ini.TryReadString(S, chave, v)) campo = sys::StrToFloatDef(v, campo, fs);
-  };
   int estado = static_cast<int>(estado_);
-  inteiro("Estado", estado);
+  if (ini.TryReadString(S, "Estado", v)) estado = sys::StrToIntDef(v, estado);
   if (estado >= 0 && estado <= static_cast<int>(TOrviECFEstado::estNaoFiscal))
     estado_ = static_cast<TOrviECFEstado>(estado);
-  inteiro("NumCupom", numCOO_);
-  inteiro("NumGNF", numGNF_);
-  inteiro("NumGRG", numGRG_);
-  inteiro("NumCDC", numCDC_);
-  inteiro("NumCER", numCER_);
-  decimal("GrandeTotal", grandeTotal_);
-  decimal("VendaBruta", vendaBruta_);
-  inteiro("NumCCF", numCCF_);
+  auto numeros = [&](const std::vector<CampoINI>& campos) {
+    for (const CampoINI& c : campos)
+      if (ini.TryReadString(S, c.chave, v)) {
+        if (c.inteiro) *c.inteiro = sys::StrToIntDef(v, *c.inteiro);
+        if (c.decimal) *c.decimal = sys::StrToFloatDef(v, *c.decimal, fs);
+      }
+  };
+  numeros(CamposContadores());
   if (ini.TryReadString(S, "DiaMovimento", v)) {
     TDateTime d;
     if (sys::TryStrToDate(v, d, fs)) dia_ = d;
   }
   if (ini.TryReadString(S, "HorarioVerao", v)) verao_ = v == "1";
-  inteiro("ReducoesZ", reducoesZ_);
-  inteiro("LeiturasX", leiturasX_);
-  inteiro("COOInicial", cooInicial_);
-  inteiro("COOFinal", cooFinal_);
+  numeros(CamposDoDia());
   if (ini.TryReadString(S, "Operador", v)) Operador = v;
   if (ini.TryReadString(S, "PAF", v)) paf_ = v;
-  inteiro("CuponsCancelados", cuponsCancelados_);
-  inteiro("CNFCancelados", cnfCancelados_);
-  decimal("CNFCanceladosTotal", cnfCanceladosTotal_);
-  decimal("CuponsCanceladosTotal", cuponsCanceladosTotalICMS_);
-  decimal("CuponsCanceladosTotalISSQN", cuponsCanceladosTotalISSQN_);
-  inteiro("CuponsCanceladosEmAberto", cuponsCanceladosEmAberto_);
-  decimal("CuponsCanceladosEmAbertoTotal", cuponsCanceladosEmAbertoTotalICMS_);
-  decimal("CuponsCanceladosEmAbertoTotalISSQN", cuponsCanceladosEmAbertoTotalISSQN_);
-  decimal("TotalDescontos", totalDescontosICMS_);
-  decimal("TotalAcrescimos", totalAcrescimosICMS_);
-  decimal("TotalDescontosISSQN", totalDescontosISSQN_);
-  decimal("TotalAcrescimosISSQN", totalAcrescimosISSQN_);
 
   auto tabela = [&](const char* secao, auto& lista_, auto leitura) {
     for (int i = 0; i <= 99 && ini.TryReadString(secao, Chave(i, 2), v); ++i) leitura(*lista_.New(), v);
@@ -474,35 +480,15 @@ void TOrviECFVirtualClass::ClasstoINI(std::vector<std::string>& lista) {
   sys::TMemIniFile ini;
   const FormatSettings& fs = Formato;
   const char* S = "Variaveis";
-  auto inteiro = [&](const char* chave, int valor) { ini.WriteString(S, chave, std::to_string(valor)); };
-  auto decimal = [&](const char* chave, double valor) { ini.WriteString(S, chave, Num(valor, fs)); };
-  inteiro("Estado", static_cast<int>(estado_));
-  inteiro("NumCupom", numCOO_);
-  inteiro("NumGNF", numGNF_);
-  inteiro("NumGRG", numGRG_);
-  inteiro("NumCDC", numCDC_);
-  inteiro("NumCER", numCER_);
-  decimal("GrandeTotal", grandeTotal_);
-  decimal("VendaBruta", vendaBruta_);
-  inteiro("NumCCF", numCCF_);
+  auto numeros = [&](const std::vector<CampoINI>& campos) {
+    for (const CampoINI& c : campos)
+      ini.WriteString(S, c.chave, c.inteiro ? std::to_string(*c.inteiro) : Num(*c.decimal, fs));
+  };
+  ini.WriteString(S, "Estado", std::to_string(static_cast<int>(estado_)));
+  numeros(CamposContadores());
   ini.WriteString(S, "DiaMovimento", sys::DateToStr(dia_, fs));
   ini.WriteString(S, "HorarioVerao", verao_ ? "1" : "0");
-  inteiro("ReducoesZ", reducoesZ_);
-  inteiro("LeiturasX", leiturasX_);
-  inteiro("COOInicial", cooInicial_);
-  inteiro("COOFinal", cooFinal_);
-  inteiro("CuponsCancelados", cuponsCancelados_);
-  decimal("CuponsCanceladosTotal", cuponsCanceladosTotalICMS_);
-  decimal("CuponsCanceladosTotalISSQN", cuponsCanceladosTotalISSQN_);
-  inteiro("CNFCancelados", cnfCancelados_);
-  decimal("CNFCanceladosTotal", cnfCanceladosTotal_);
-  inteiro("CuponsCanceladosEmAberto", cuponsCanceladosEmAberto_);
-  decimal("CuponsCanceladosEmAbertoTotal", cuponsCanceladosEmAbertoTotalICMS_);
-  decimal("CuponsCanceladosEmAbertoTotalISSQN", cuponsCanceladosEmAbertoTotalISSQN_);
-  decimal("TotalDescontos", totalDescontosICMS_);
-  decimal("TotalAcrescimos", totalAcrescimosICMS_);
-  decimal("TotalDescontosISSQN", totalDescontosISSQN_);
-  decimal("TotalAcrescimosISSQN", totalAcrescimosISSQN_);
+  numeros(CamposDoDia());
   ini.WriteString(S, "Operador", Operador);
   ini.WriteString(S, "PAF", paf_);
   cupom_->SaveToINI(ini, fs);

@@ -315,6 +315,13 @@ class TOrviECFVirtualClass : public TOrviECFClass {
   double totalDescontosICMS_ = 0, totalAcrescimosICMS_ = 0, totalDescontosISSQN_ = 0, totalAcrescimosISSQN_ = 0;
 
  private:
+  struct CampoINI {
+    const char* chave;
+    int* inteiro;
+    double* decimal;
+  };
+  std::vector<CampoINI> CamposContadores();
+  std::vector<CampoINI> CamposDoDia();
   void AcertaNomeArqINI();
   void VerificaNumItem(int& numItem) const;
   // The discount or surcharge totals of a tax kind.

@@ -240,6 +240,18 @@ TEST_F(VirtualTest, ZBlocksTheDayAndXReopensTheNext) {
   EXPECT_EQ(ecf().Estado(), TOrviECFEstado::estRequerZ);
   ecf().ReducaoZ(0);
   EXPECT_EQ(ecf().Estado(), TOrviECFEstado::estLivre);
+
+  // A second printer object reading the same file has the same memory.
+  TOrviECFVirtual outro;
+  outro.SetNomeArqINI(arq_);
+  outro.ECFVirtualClass().Ativar();
+  auto& o = outro.ECFVirtualClass();
+  EXPECT_EQ(o.GetNumCupom(), ecf().GetNumCupom());
+  EXPECT_EQ(o.GetNumCRZ(), "000002");
+  EXPECT_EQ(o.GetNumCCF(), "000001");
+  EXPECT_EQ(o.GetNumCOOInicial(), ecf().GetNumCOOInicial());
+  EXPECT_DOUBLE_EQ(o.GetGrandeTotal(), 10.0);
+  EXPECT_EQ(o.Estado(), TOrviECFEstado::estLivre);
 }
 
 TEST_F(VirtualTest, TheThousandthItemIsRefused) {
