@@ -77,7 +77,6 @@ TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
     if (!Is4DigitYear()) ui::ShowMessage("Acerte o formato do ano para 4 Dígitos");
     SetCaption("Mirvanel " + GetAppVersion(ui::Application::ExeName()) +
                " -> Sistema de Automação Comercial Inteligente ");
-    SetKeyPreview(true);
     SetWindowState(ui::WindowState::Maximized);
     SetClientSize(1000, 600);
 
@@ -130,11 +129,7 @@ TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
     };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnCloseQuery = [this](ui::Component&, bool& pode) { pode = PodeFechar(); };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k != 13) return;
-        k = 0;
-        SelectNext(ActiveControl());
-    };
+    TeclasDeNavegacao(true, false);
     Criado();
 }
 

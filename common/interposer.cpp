@@ -39,6 +39,20 @@ void TForm::RestauraCores(TColor somenteLeitura) {
     }
 }
 
+void TForm::TeclasDeNavegacao(bool enterComoTab, bool escFecha) {
+    SetKeyPreview(true);
+    if (enterComoTab)
+        OnKeyPress = [this](ui::Component&, char32_t& k) {
+            if (k != 13) return;
+            k = 0;
+            SelectNext(ActiveControl());
+        };
+    if (escFecha)
+        OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+            if (k == ui::VK_ESCAPE) Close();
+        };
+}
+
 void TForm::Criado() {
     RestauraCores(COR_SOMENTE_LEITURA);
     if (Position() == ui::Position::DesktopCenter) SetPosition(ui::Position::ScreenCenter);

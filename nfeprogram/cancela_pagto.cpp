@@ -12,7 +12,7 @@ namespace ui = platform::ui;
 
 std::optional<PagamentoCTP> CancelaPagtoService::Busca(int codCpt, int seqCtp) {
     platform::db::Transaction t(db_);
-    t.StartTransaction();
+    platform::db::TransactionScope escopo(t);
     platform::db::Query q(db_, t);
     q.SetSQL("SELECT C.*, F.RAZAO_FOR FROM CONTAS_PAGAR C JOIN FORNECEDOR F ON F.COD_FOR = C.COD_FOR "
              "WHERE C.COD_CPT = :CODCPT AND C.SEQUENCIA_CTP = :SEQCTP AND C.DTPAGTO_CTP IS NOT NULL");
@@ -37,7 +37,7 @@ std::optional<PagamentoCTP> CancelaPagtoService::Busca(int codCpt, int seqCtp) {
         p = v;
     }
     q.Close();
-    t.Commit();
+    escopo.Commit();
     return p;
 }
 
@@ -45,20 +45,15 @@ void CancelaPagtoService::Cancela(const std::string& codCpt, const std::string& 
     const int cod = platform::sys::StrToInt(platform::util::Trim(codCpt));
     const int seq = platform::sys::StrToInt(platform::util::Trim(seqCtp));
     platform::db::Transaction t(db_);
-    t.StartTransaction();
-    try {
-        platform::db::Query q(db_, t);
-        q.SetSQL("UPDATE CONTAS_PAGAR SET DTPAGTO_CTP = NULL, VALOR_PAGO_CTP = NULL, DESCONTO_CTP = NULL, "
-                 "ACRESCIMO_CTP = NULL, CODIGO_FORMA_PAGAMENTO = NULL, CHEQUE = NULL "
-                 "WHERE COD_CPT = :CODCPT AND SEQUENCIA_CTP = :SEQCTP");
-        q.ParamByName("CODCPT").SetAsInteger(cod);
-        q.ParamByName("SEQCTP").SetAsInteger(seq);
-        q.ExecSQL();
-        t.Commit();
-    } catch (...) {
-        if (t.InTransaction()) t.Rollback();
-        throw;
-    }
+    platform::db::TransactionScope escopo(t);
+    platform::db::Query q(db_, t);
+    q.SetSQL("UPDATE CONTAS_PAGAR SET DTPAGTO_CTP = NULL, VALOR_PAGO_CTP = NULL, DESCONTO_CTP = NULL, "
+             "ACRESCIMO_CTP = NULL, CODIGO_FORMA_PAGAMENTO = NULL, CHEQUE = NULL "
+             "WHERE COD_CPT = :CODCPT AND SEQUENCIA_CTP = :SEQCTP");
+    q.ParamByName("CODCPT").SetAsInteger(cod);
+    q.ParamByName("SEQCTP").SetAsInteger(seq);
+    q.ExecSQL();
+    escopo.Commit();
 }
 
 namespace {
@@ -77,7 +72,6 @@ TFrmCancelaPagto::TFrmCancelaPagto(ui::Component* owner, platform::db::Database&
     SetCaption("Contas a Pagar - Cancelamento de Pagamento ");
     SetBorderStyle(ui::BorderStyle::Single);
     SetPosition(ui::Position::DesktopCenter);
-    SetKeyPreview(true);
     SetClientSize(560, 330);
     const Campo campos[] = {
         {"EdtCod", "Código", 8, 8, 80},          {"EdtSeq", "Seq.", 96, 8, 50},
@@ -136,14 +130,7 @@ TFrmCancelaPagto::TFrmCancelaPagto(ui::Component* owner, platform::db::Database&
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnCancela->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k != 13) return;
-        k = 0;
-        SelectNext(ActiveControl());
-    };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) Close();
-    };
+    TeclasDeNavegacao(true, true);
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }

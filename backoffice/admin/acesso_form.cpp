@@ -45,7 +45,6 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     SetName("FrmAcesso");
     SetCaption("Definição de Acesso aos Grupos de Usuário");
     SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
     SetClientSize(900, 520);
     if (DM()) service_ = std::make_unique<AcessoService>(*DM());
 
@@ -144,14 +143,7 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k != 13) return;
-        k = 0;
-        SelectNext(ActiveControl());
-    };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) Close();
-    };
+    TeclasDeNavegacao(true, true);
     OnClose = [this](ui::Component&, ui::CloseAction& a) {
         QFuncoesDisp.Close();
         QFuncoesUtil.Close();

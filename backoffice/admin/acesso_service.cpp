@@ -1,69 +1,42 @@
 #include "backoffice/admin/acesso_service.h"
 
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 
 namespace backoffice::admin {
-
-namespace {
-
-void Reinicia(platform::db::Transaction& t) {
-    if (t.InTransaction()) t.Commit();
-    t.StartTransaction();
-}
-
-// Runs work in t, committed once, rolled back on any error.
-template <class F>
-void Grava(platform::db::Transaction& t, F work) {
-    Reinicia(t);
-    try {
-        work();
-        t.Commit();
-    } catch (...) {
-        if (t.InTransaction()) t.Rollback();
-        throw;
-    }
-}
-
-}  // namespace
 
 AcessoService::AcessoService(TDM& dm)
     : dm_(dm), disponiveis_(dm.IBDatabase()), concedidas_(dm.IBDatabase()), grava_(dm.IBDatabase()) {}
 
 std::optional<GrupoAcesso> AcessoService::Grupo(int codGrupo) {
-    auto& t = dm_.IBTransaction();
-    Reinicia(t);
-    platform::db::Query q(dm_.IBDatabase(), t);
+    platform::db::TransactionScope escopo(dm_.IBTransaction());
+    platform::db::Query q(dm_.IBDatabase(), dm_.IBTransaction());
     q.SetSQL("SELECT NOME_GRUPO, SUPER_GRUPO FROM GRUPO_USUARIO WHERE COD_GRUPO = :COD_GRUPO");
     q.ParamByName("COD_GRUPO").SetAsInteger(codGrupo);
     q.Open();
     std::optional<GrupoAcesso> g;
     if (!q.Eof()) g = GrupoAcesso{q.Fields(0).AsString(), q.Fields(1).AsString() == "S"};
     q.Close();
-    t.Commit();
+    escopo.Commit();
     return g;
 }
 
 std::vector<FuncaoDisponivel> AcessoService::Disponiveis(int codGrupo) {
-    Reinicia(disponiveis_);
+    platform::db::TransactionScope escopo(disponiveis_);
     platform::db::Query q(dm_.IBDatabase(), disponiveis_);
     q.SetSQL("SELECT F.COD_FUNCAO, F.NOME_FUNCAO, F.TIPO_MENU FROM FUNCOES F WHERE NOT EXISTS "
              "(SELECT 1 FROM FUNCOES_GRUPO_USUARIO G WHERE G.COD_FUNCAO = F.COD_FUNCAO AND G.COD_GRUPO = :COD_GRUPO) "
              "ORDER BY F.NOME_FUNCAO");
     q.ParamByName("COD_GRUPO").SetAsInteger(codGrupo);
+    q.Open();
     std::vector<FuncaoDisponivel> v;
-    try {
-        q.Open();
-        for (; !q.Eof(); q.Next()) v.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString()});
-        disponiveis_.Commit();
-    } catch (...) {
-        if (disponiveis_.InTransaction()) disponiveis_.Rollback();
-        throw;
-    }
+    for (; !q.Eof(); q.Next()) v.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString()});
+    escopo.Commit();
     return v;
 }
 
 std::vector<FuncaoConcedida> AcessoService::Concedidas(int codGrupo) {
-    Reinicia(concedidas_);
+    platform::db::TransactionScope escopo(concedidas_);
     platform::db::Query q(dm_.IBDatabase(), concedidas_);
     q.SetSQL("SELECT G.COD_FUNCAO, F.NOME_FUNCAO, G.INSERIR, G.ALTERAR, G.EXCLUIR FROM FUNCOES_GRUPO_USUARIO G "
              "JOIN FUNCOES F ON F.COD_FUNCAO = G.COD_FUNCAO WHERE G.COD_GRUPO = :COD_GRUPO ORDER BY F.NOME_FUNCAO");
@@ -73,32 +46,32 @@ std::vector<FuncaoConcedida> AcessoService::Concedidas(int codGrupo) {
     for (; !q.Eof(); q.Next())
         v.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
                      q.Fields(4).AsString()});
-    concedidas_.Commit();
+    escopo.Commit();
     return v;
 }
 
 void AcessoService::Concede(int codFuncao, int codGrupo, bool inserir, bool alterar, bool excluir) {
-    Grava(grava_, [&] {
-        platform::db::Query q(dm_.IBDatabase(), grava_);
-        q.SetSQL("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR) "
-                 "VALUES (:COD_FUNCAO, :COD_GRUPO, :INSERIR, :ALTERAR, :EXCLUIR)");
-        q.ParamByName("COD_FUNCAO").SetAsInteger(codFuncao);
-        q.ParamByName("COD_GRUPO").SetAsInteger(codGrupo);
-        q.ParamByName("INSERIR").SetAsString(inserir ? "S" : "N");
-        q.ParamByName("ALTERAR").SetAsString(alterar ? "S" : "N");
-        q.ParamByName("EXCLUIR").SetAsString(excluir ? "S" : "N");
-        q.ExecSQL();
-    });
+    platform::db::TransactionScope escopo(grava_);
+    platform::db::Query q(dm_.IBDatabase(), grava_);
+    q.SetSQL("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR) "
+             "VALUES (:COD_FUNCAO, :COD_GRUPO, :INSERIR, :ALTERAR, :EXCLUIR)");
+    q.ParamByName("COD_FUNCAO").SetAsInteger(codFuncao);
+    q.ParamByName("COD_GRUPO").SetAsInteger(codGrupo);
+    q.ParamByName("INSERIR").SetAsString(inserir ? "S" : "N");
+    q.ParamByName("ALTERAR").SetAsString(alterar ? "S" : "N");
+    q.ParamByName("EXCLUIR").SetAsString(excluir ? "S" : "N");
+    q.ExecSQL();
+    escopo.Commit();
 }
 
 void AcessoService::Revoga(int codFuncao, int codGrupo) {
-    Grava(grava_, [&] {
-        platform::db::Query q(dm_.IBDatabase(), grava_);
-        q.SetSQL("DELETE FROM FUNCOES_GRUPO_USUARIO WHERE COD_FUNCAO = :COD_FUNCAO AND COD_GRUPO = :COD_GRUPO");
-        q.ParamByName("COD_FUNCAO").SetAsInteger(codFuncao);
-        q.ParamByName("COD_GRUPO").SetAsInteger(codGrupo);
-        q.ExecSQL();
-    });
+    platform::db::TransactionScope escopo(grava_);
+    platform::db::Query q(dm_.IBDatabase(), grava_);
+    q.SetSQL("DELETE FROM FUNCOES_GRUPO_USUARIO WHERE COD_FUNCAO = :COD_FUNCAO AND COD_GRUPO = :COD_GRUPO");
+    q.ParamByName("COD_FUNCAO").SetAsInteger(codFuncao);
+    q.ParamByName("COD_GRUPO").SetAsInteger(codGrupo);
+    q.ExecSQL();
+    escopo.Commit();
 }
 
 }  // namespace backoffice::admin

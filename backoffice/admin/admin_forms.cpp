@@ -27,7 +27,6 @@ TFrmSobre::TFrmSobre(ui::Component* owner) : TForm(owner) {
     SetCaption("Mirvanel - Gestão empresarial");
     SetColor(ui::clWhite);
     SetBorderStyle(ui::BorderStyle::Single);
-    SetKeyPreview(true);
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(420, 300);
     Panel1 = new ui::Panel(this);
@@ -51,9 +50,7 @@ TFrmSobre::TFrmSobre(ui::Component* owner) : TForm(owner) {
     LSintegra = Rotulo(this, this, "Sintegra", 296, 246, 100);
     LSintegra->SetHint("Gera Arquivo Sintegra");
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) Close();
-    };
+    TeclasDeNavegacao(false, true);
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }

@@ -1,26 +1,17 @@
 #include "backoffice/admin/admin_service.h"
 
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 namespace backoffice::admin {
 
-namespace {
-
-void Reinicia(platform::db::Transaction& t) {
-    if (t.InTransaction()) t.Commit();
-    t.StartTransaction();
-}
-
-}  // namespace
-
 VersoesSobre LeVersoes(TDM& dm) {
     VersoesSobre v;
-    auto& t = dm.IBTransaction();
-    platform::db::Query q(dm.IBDatabase(), t);
     try {
-        Reinicia(t);
+        platform::db::TransactionScope escopo(dm.IBTransaction());
+        platform::db::Query q(dm.IBDatabase(), dm.IBTransaction());
         q.SetSQL("SELECT S.VERSION, V.NUM_RELEASE, V.NUM_VERSAO FROM SP_VERSION S, "
                  "(SELECT FIRST 1 NUM_RELEASE, NUM_VERSAO FROM VERSAO ORDER BY IDVERSAO DESC) V");
         q.Open();
@@ -34,58 +25,43 @@ VersoesSobre LeVersoes(TDM& dm) {
             v.ok = true;
         }
         q.Close();
-        t.Commit();
+        escopo.Commit();
     } catch (const std::exception&) {
         // A database without the procedure or the rows: the design-time texts stay.
-        q.Close();
-        if (t.InTransaction()) t.Rollback();
         v = {};
     }
     return v;
 }
 
 std::vector<Mensagem> ListaMensagens(TDM& dm, int codEmp) {
-    auto& t = dm.IBTransaction();
-    Reinicia(t);
-    platform::db::Query q(dm.IBDatabase(), t);
+    platform::db::TransactionScope escopo(dm.IBTransaction());
+    platform::db::Query q(dm.IBDatabase(), dm.IBTransaction());
     q.SetSQL("SELECT COD, MENSAGEN FROM MENSAGENS WHERE COD_EMP = :COD_EMP");
     q.ParamByName("COD_EMP").SetAsInteger(codEmp);
     q.Open();
     std::vector<Mensagem> lista;
     for (; !q.Eof(); q.Next()) lista.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
-    t.Commit();
+    escopo.Commit();
     return lista;
 }
 
 void IncluiMensagem(TDM& dm, int codEmp, const std::string& texto) {
-    auto& t = dm.IBTransaction();
-    Reinicia(t);
-    try {
-        platform::db::Query q(dm.IBDatabase(), t);
-        q.SetSQL("INSERT INTO MENSAGENS (COD_EMP, MENSAGEN) VALUES (:COD_EMP, :MENSAGEN)");
-        q.ParamByName("COD_EMP").SetAsInteger(codEmp);
-        q.ParamByName("MENSAGEN").SetAsString(texto);
-        q.ExecSQL();
-        t.Commit();
-    } catch (...) {
-        if (t.InTransaction()) t.Rollback();
-        throw;
-    }
+    platform::db::TransactionScope escopo(dm.IBTransaction());
+    platform::db::Query q(dm.IBDatabase(), dm.IBTransaction());
+    q.SetSQL("INSERT INTO MENSAGENS (COD_EMP, MENSAGEN) VALUES (:COD_EMP, :MENSAGEN)");
+    q.ParamByName("COD_EMP").SetAsInteger(codEmp);
+    q.ParamByName("MENSAGEN").SetAsString(texto);
+    q.ExecSQL();
+    escopo.Commit();
 }
 
 void ExcluiMensagem(TDM& dm, int cod) {
-    auto& t = dm.IBTransaction();
-    Reinicia(t);
-    try {
-        platform::db::Query q(dm.IBDatabase(), t);
-        q.SetSQL("DELETE FROM MENSAGENS WHERE COD = :COD");
-        q.ParamByName("COD").SetAsInteger(cod);
-        q.ExecSQL();
-        t.Commit();
-    } catch (...) {
-        if (t.InTransaction()) t.Rollback();
-        throw;
-    }
+    platform::db::TransactionScope escopo(dm.IBTransaction());
+    platform::db::Query q(dm.IBDatabase(), dm.IBTransaction());
+    q.SetSQL("DELETE FROM MENSAGENS WHERE COD = :COD");
+    q.ParamByName("COD").SetAsInteger(cod);
+    q.ExecSQL();
+    escopo.Commit();
 }
 
 }  // namespace backoffice::admin
@@ -112,15 +88,14 @@ bool SomaVencidas(TDM& dm, const char* tabela, const char* vencto, const char* p
 }  // namespace
 
 ContasVencidas VerificaContasVencidas(TDM& dm, int codEmp, platform::sys::TDateTime hoje) {
-    auto& t = dm.IBTransaction();
-    Reinicia(t);
+    platform::db::TransactionScope escopo(dm.IBTransaction());
     ContasVencidas c;
     hoje = static_cast<double>(static_cast<long long>(hoje));
     if (SomaVencidas(dm, "CONTAS_RECEBER", "VENCTO_CTR", "DTPAGTO_CTR", "VALOR_CTR", codEmp, hoje, c.total))
         c.receber = true;
     else if (SomaVencidas(dm, "CONTAS_PAGAR", "DTVENCTO_CTP", "DTPAGTO_CTP", "VALOR_CTP", codEmp, hoje, c.total))
         c.pagar = true;
-    t.Commit();
+    escopo.Commit();
     return c;
 }
 

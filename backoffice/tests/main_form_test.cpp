@@ -141,7 +141,9 @@ TEST_F(MainWindow, EveryMenuRowOpensItsClassWithItsTagAndMode) {
         ASSERT_EQ(vistos.size(), 1u);
         EXPECT_EQ(vistos[0].classe, l.classe);
         EXPECT_EQ(vistos[0].modo, l.modo);
-        if (l.tag >= 0) EXPECT_EQ(vistos[0].tag, l.tag);
+        if (l.tag >= 0) {
+            EXPECT_EQ(vistos[0].tag, l.tag);
+        }
     }
     EXPECT_GT(linhas, 200);
 }
@@ -153,7 +155,9 @@ TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
             const bool ribbon = tabela == &BotoesRibbon();
             auto clique = [&] { ribbon ? menu_->Botao(a.nome)->Click() : menu_->ItemPopup(a.nome)->Click(); };
             ASSERT_TRUE(ribbon ? menu_->Botao(a.nome) != nullptr : menu_->ItemPopup(a.nome) != nullptr);
-            if (ribbon) EXPECT_EQ(menu_->Botao(a.nome)->Hint(), a.texto);
+            if (ribbon) {
+                EXPECT_EQ(menu_->Botao(a.nome)->Hint(), a.texto);
+            }
             std::string classe = a.alvo;
             Modo modo = a.modo;
             int tag = a.tag;
@@ -169,7 +173,9 @@ TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
                 ASSERT_EQ(vistos.size(), 1u);
                 EXPECT_EQ(vistos[0].classe, classe);
                 EXPECT_EQ(vistos[0].modo, modo);
-                if (tag >= 0) EXPECT_EQ(vistos[0].tag, tag);
+                if (tag >= 0) {
+                    EXPECT_EQ(vistos[0].tag, tag);
+                }
             } else if (a.tipo == AtalhoMenu::Tipo::Nada) {
                 EXPECT_TRUE(Clica(clique, false).empty());
             }
