@@ -12,6 +12,7 @@
 
 #include <platform/cert/crypto.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/encoding.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
@@ -148,6 +149,27 @@ void NotaFiscal::Assinar() {
   NFe.signature.SignatureValue = l.rCampo(dfe::tcStr, "SignatureValue").ToText();
   NFe.signature.X509Certificate = l.rCampo(dfe::tcStr, "X509Certificate").ToText();
   NFe.signature.URI = "#" + NFe.infNFe.ID;
+  if (NFe.Ide.modelo == 65) AdicionarQRCode();
+}
+
+void NotaFiscal::AdicionarQRCode() {
+  NFe.infNFeSupl.qrCode = owner_.GetURLQRCode(NFe);
+  NFe.infNFeSupl.urlChave = owner_.GetURLConsultaNFCe(NFe.Ide.cUF, NFe.Ide.tpAmb, NFe.infNFe.Versao);
+  // infNFeSupl lies outside the signed infNFe, before the Signature.
+  const std::string& qr = NFe.infNFeSupl.qrCode;
+  const std::string texto = qr.find("?p=") == std::string::npos ? "<![CDATA[" + qr + "]]>" : platform::xml::escapeText(qr);
+  const std::string supl = "<infNFeSupl><qrCode>" + texto + "</qrCode><urlChave>" +
+                           platform::xml::escapeText(NFe.infNFeSupl.urlChave) + "</urlChave></infNFeSupl>";
+  std::string x = xmlOriginal_;
+  const std::size_t antigo = x.find("<infNFeSupl"), fimAntigo = x.find("</infNFeSupl>");
+  if (antigo != std::string::npos && fimAntigo != std::string::npos) {
+    x.replace(antigo, fimAntigo + 13 - antigo, supl);
+  } else {
+    const std::size_t s = x.find("<Signature");
+    if (s == std::string::npos) return;
+    x.insert(s, supl);
+  }
+  SetXMLOriginal(x);
 }
 
 void NotaFiscal::Validar() {
@@ -800,6 +822,102 @@ std::string TOrviNFe::LerVersaoDeParams(TLayOut layout) {
   const TConfiguracoesNFe& c = Configuracoes();
   return Versao2(TOrviDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
                                              LayOutToServico(layout), VersaoDFToDbl(c.Geral().VersaoDF)));
+}
+
+// --- QR code ---
+
+namespace {
+
+std::string Hex(const std::string& texto, bool minusculas) {
+  static constexpr char maiusc[] = "0123456789ABCDEF", minusc[] = "0123456789abcdef";
+  const char* h = minusculas ? minusc : maiusc;
+  std::string r;
+  for (unsigned char c : platform::sys::Utf8ToCp1252(texto)) {
+    r += h[c >> 4];
+    r += h[c & 15];
+  }
+  return r;
+}
+
+std::string Valor2(platform::sys::Currency c) {
+  long long raw = c.Raw();
+  const bool neg = raw < 0;
+  long long centavos = ((neg ? -raw : raw) + 50) / 100;
+  char b[40];
+  std::snprintf(b, sizeof b, "%s%lld.%02lld", neg ? "-" : "", centavos / 100, centavos % 100);
+  return b;
+}
+
+std::string Sha1Hex(const std::string& texto) {
+  return platform::util::UpperCase(
+      platform::cert::digestHex(platform::sys::Utf8ToCp1252(texto), platform::cert::HashAlgorithm::Sha1));
+}
+
+double NumeroVersaoQR(TpcnVersaoQrCode v) { return v == veqr300 ? 3.0 : v == veqr200 ? 2.0 : 1.0; }
+
+}  // namespace
+
+TpcnVersaoQrCode TOrviNFe::AjustarVersaoQRCode(TpcnVersaoQrCode versaoQRCode, TpcnVersaoDF versaoXML) const {
+  if (versaoXML != ve400) return veqr000;
+  return versaoQRCode == veqr200 || versaoQRCode == veqr300 ? versaoQRCode : veqr100;
+}
+
+std::string TOrviNFe::GetURLConsultaNFCe(int cUF, dfe::TOrviTipoAmbiente tipoAmbiente, double versao) {
+  bool ok = false;
+  const TpcnVersaoQrCode v = AjustarVersaoQRCode(Configuracoes().Geral().VersaoQRCode, DblToVersaoDF(ok, versao));
+  return LerURLDeParams("NFCe", dfe::CodigoUFToUF(cUF), tipoAmbiente, "URL-ConsultaNFCe", NumeroVersaoQR(v));
+}
+
+std::string TOrviNFe::GetURLQRCode(const TNFe& nfe) {
+  const TGeralConfNFe& g = Configuracoes().Geral();
+  bool ok = false;
+  const TpcnVersaoQrCode v = AjustarVersaoQRCode(g.VersaoQRCode, DblToVersaoDF(ok, nfe.infNFe.Versao));
+  const std::string base =
+      LerURLDeParams("NFCe", dfe::CodigoUFToUF(nfe.Ide.cUF), nfe.Ide.tpAmb, "URL-QRCode", NumeroVersaoQR(v));
+  const std::string chave = platform::util::OnlyNumbers(nfe.infNFe.ID);
+  const std::string amb = dfe::TipoAmbienteToCodigo(nfe.Ide.tpAmb);
+  const bool offline = chave.size() == 44 && chave[34] == '9';
+  const bool minusculas = nfe.Ide.cUF == 35 || nfe.Ide.cUF == 41 || nfe.Ide.cUF == 50;
+  const std::string vNF = Valor2(nfe.Total.ICMSTot.vNF);
+  const std::string digValHex = Hex(nfe.signature.DigestValue, minusculas);
+  const std::string dia = platform::sys::FormatDateTime("dd", nfe.Ide.dEmi);
+  const std::string comP = base.find("?p=") == std::string::npos ? "?p=" : "";
+
+  if (v == veqr300) {
+    std::string p = chave + "|3|" + amb;
+    if (offline) {
+      const std::string doc = platform::util::OnlyNumbers(nfe.Dest.CNPJCPF);
+      std::string tipo;
+      if (!nfe.Dest.idEstrangeiro.empty()) tipo = "3";
+      if (doc.size() == 11) tipo = "2";
+      if (doc.size() == 14) tipo = "1";
+      const std::string dest = !nfe.Dest.idEstrangeiro.empty() ? nfe.Dest.idEstrangeiro : Trim(doc);
+      p += "|" + dia + "|" + vNF + "|" + tipo + "|" + dest;
+      p += "|" + SSL().CalcHash(platform::sys::Utf8ToCp1252(p), platform::net::TSSLDgst::dgstSHA1,
+                                platform::net::TSSLHashOutput::outBase64, true);
+    }
+    return base + comP + p;
+  }
+  // No substitute code is made up: the QR code needs the company's CSC.
+  if (Trim(g.CSC()).empty() || std::atoi(g.IdCSC().c_str()) == 0)
+    throw EOrviNFeException("QR Code da NFC-e: informe o IdCSC e o CSC (Configuracoes.Geral.IdCSC e CSC)");
+  const int idToken = std::atoi(g.IdCSC().c_str());
+  if (v == veqr200) {
+    std::string p = chave + "|2|" + amb + "|";
+    if (offline) p += dia + "|" + vNF + "|" + digValHex + "|";
+    const std::string token = std::to_string(idToken);
+    return base + comP + p + token + "|" + Sha1Hex(p + token + g.CSC());
+  }
+  char token[16];
+  std::snprintf(token, sizeof token, "%06d", idToken);
+  std::string dest = !nfe.Dest.idEstrangeiro.empty() ? nfe.Dest.idEstrangeiro
+                                                     : Trim(platform::util::OnlyNumbers(nfe.Dest.CNPJCPF));
+  std::string dhEmi = dfe::DataHoraComFuso(nfe.Ide.dEmi, nfe.Ide.cUF);
+  std::string p = "chNFe=" + chave + "&nVersao=100&tpAmb=" + amb + (dest.empty() ? "" : "&cDest=" + dest) +
+                  "&dhEmi=" + Hex(dhEmi, minusculas) + "&vNF=" + vNF + "&vICMS=" + Valor2(nfe.Total.ICMSTot.vICMS) +
+                  "&digVal=" + digValHex + "&cIdToken=";
+  return base + (base.find('?') == std::string::npos ? "?" : "&") + p + token + "&cHashQRCode=" +
+         Sha1Hex(p + token + g.CSC());
 }
 
 bool TOrviNFe::Enviar(const std::string& lote, bool imprimir, bool sincrono, bool zipado) {

@@ -57,6 +57,7 @@ class NotaFiscal {
   bool GravarXML(const std::string& nome = {}, const std::string& pasta = {});
 
  private:
+  void AdicionarQRCode();
   TOrviNFe& owner_;
   std::string xmlOriginal_;
   std::string xmlAssinado_;
@@ -205,6 +206,13 @@ class TOrviNFe : public dfe::TOrviDFe {
   void LerServicoDeParams(TLayOut layout, double& versao, std::string& url, std::string& servico,
                           std::string& soapAction);
   std::string LerVersaoDeParams(TLayOut layout);
+
+  // --- NFC-e QR code and consult address ---
+  TpcnVersaoQrCode AjustarVersaoQRCode(TpcnVersaoQrCode versaoQRCode, TpcnVersaoDF versaoXML) const;
+  std::string GetURLConsultaNFCe(int cUF, dfe::TOrviTipoAmbiente tipoAmbiente, double versao);
+  // Versions 1 and 2 need IdCSC and CSC (refused without them); version 3
+  // signs offline documents with the certificate.
+  std::string GetURLQRCode(const TNFe& nfe);
 
   std::string GetNomeModeloDFe() const override;
   std::string GetNameSpaceURI() const override;

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,6 +55,8 @@ class Autorizacao : public ::testing::Test {
   void TearDown() override { dfe::ConfigurarFusoHorario(fuso); }
   NotaFiscal& NFCe() {
     nfe.Configuracoes().Geral().SetModeloDF(moNFCe);
+    nfe.Configuracoes().Geral().SetIdCSC("1");
+    nfe.Configuracoes().Geral().SetCSC("CSCTESTE0123456789");
     NotaFiscal& n = nfe.NotasFiscais.Add();
     testing::makeNFCe01(n.NFe);
     return n;
@@ -177,6 +182,76 @@ TEST_F(Autorizacao, ATamperedDocumentIsRejected) {
     EXPECT_NE(std::string(e.what()).find("Assinatura difere do calculado"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(sim->Autorizada(n.NumID()));
+}
+
+std::string Sha1PorFora(const std::string& texto) {
+  // sha1sum (coreutils) computes the expected digest.
+  platform::sys::TempFolder t("sha1");
+  std::ofstream(t.File("in"), std::ios::binary) << texto;
+  const std::string cmd = "sha1sum '" + t.File("in") + "' > '" + t.File("out") + "'";
+  if (std::system(cmd.c_str()) != 0) return {};
+  std::string h = Ler(t.File("out")).substr(0, 40);
+  for (char& c : h) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return h;
+}
+
+TEST_F(Autorizacao, QRCodeVersionsAndTheConsultAddress) {
+  NotaFiscal& n = NFCe();
+  n.Assinar();
+  const std::string chave = n.NumID();
+  const std::string qr = n.NFe.infNFeSupl.qrCode;
+  const std::string esperado = Sha1PorFora(chave + "|2|2|1CSCTESTE0123456789");
+  ASSERT_FALSE(esperado.empty());
+  EXPECT_EQ(qr, sim->URL() + "/nfce/qrcode?p=" + chave + "|2|2|1|" + esperado);
+  EXPECT_EQ(n.NFe.infNFeSupl.urlChave, sim->URL() + "/nfce/consulta");
+  // The signed document with its QR code is what the schema asks for, and is saved by its key.
+  EXPECT_NE(n.XMLAssinado().find("<infNFeSupl><qrCode>"), std::string::npos);
+  EXPECT_NO_THROW(n.Validar());
+  ASSERT_TRUE(n.GravarXML());
+  EXPECT_EQ(platform::sys::ExtractFileName(n.NomeArq), chave + "-nfe.xml");
+
+  // Version 1: token of six digits, digVal hex in lower case for SP, upper for RJ.
+  nfe.Configuracoes().Geral().VersaoQRCode = veqr100;
+  std::string v1 = nfe.GetURLQRCode(n.NFe);
+  EXPECT_NE(v1.find("?chNFe=" + chave + "&nVersao=100&tpAmb=2&dhEmi="), std::string::npos) << v1;
+  EXPECT_NE(v1.find("&cIdToken=000001&cHashQRCode="), std::string::npos);
+  EXPECT_EQ(v1.find("&cDest="), std::string::npos);
+  std::string hex;
+  for (unsigned char c : n.NFe.signature.DigestValue) {
+    char b[4];
+    std::snprintf(b, sizeof b, "%02x", c);
+    hex += b;
+  }
+  EXPECT_NE(v1.find("&digVal=" + hex + "&"), std::string::npos);
+  TNFe rj = n.NFe;
+  rj.Ide.cUF = 33;
+  std::string v1rj = nfe.GetURLQRCode(rj);
+  std::string hexMaiusc = hex;
+  for (char& c : hexMaiusc) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_NE(v1rj.find("&digVal=" + hexMaiusc + "&"), std::string::npos);
+
+  // No CSC, no QR code: nothing is made up in its place.
+  nfe.Configuracoes().Geral().SetCSC("");
+  EXPECT_THROW(nfe.GetURLQRCode(n.NFe), EOrviNFeException);
+  EXPECT_EQ(nfe.AjustarVersaoQRCode(veqr000, ve400), veqr100);
+  EXPECT_EQ(nfe.AjustarVersaoQRCode(veqr300, ve310), veqr000);
+}
+
+TEST_F(Autorizacao, LoadingTwoConcatenatedDocuments) {
+  NotaFiscal& a = NFe55();
+  a.Assinar();
+  NotaFiscal& b = NFe55();
+  b.NFe.Ide.nNF = 2;
+  b.Assinar();
+  const std::string dois = a.XMLAssinado() + "\n" + b.XMLAssinado();
+  TOrviNFe outro;
+  ASSERT_TRUE(outro.NotasFiscais.LoadFromString(dois));
+  ASSERT_EQ(outro.NotasFiscais.Count(), 2);
+  EXPECT_EQ(outro.NotasFiscais[0].NumID(), a.NumID());
+  EXPECT_EQ(outro.NotasFiscais[1].NumID(), b.NumID());
+  // A piece that does not read stays out of the list.
+  EXPECT_ANY_THROW(outro.NotasFiscais.LoadFromString("<NFe><infNFe versao=\"x\"></infNFe></NFe>"));
+  EXPECT_EQ(outro.NotasFiscais.Count(), 2);
 }
 
 }  // namespace
