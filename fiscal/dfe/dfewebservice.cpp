@@ -169,6 +169,9 @@ void TDFeWebService::AssinarXML(const std::string& conteudoXML, const std::strin
   try {
     FPDadosMsg = FPDFeOwner->SSL().Assinar(conteudoXML, docElement, infElement, signatureNode, selectionNamespaces,
                                            idSignature);
+    // The message goes inside the SOAP body, where a declaration would make it malformed.
+    const std::size_t fim = FPDadosMsg.find("?>");
+    if (FPDadosMsg.rfind("<?xml", 0) == 0 && fim != std::string::npos) FPDadosMsg.erase(0, fim + 2);
   } catch (const std::exception& e) {
     GerarException(msgErro + (msgErro.empty() ? "" : "\r\n") + e.what());
   }

@@ -8,6 +8,7 @@
 #include <fiscal/nfe/nfexmlwriter.h>
 #include <fiscal/nfe/procnfe.h>
 #include <fiscal/nfe/readers/nfexmlreader.h>
+#include <fiscal/nfe/events/eventoschema.h>
 #include <fiscal/nfe/webservices/conssit.h>
 
 #include <platform/cert/crypto.h>
@@ -753,9 +754,428 @@ std::string TNFeRetRecepcao::GerarMsgLog() {
          " \r\ncMsg: " + std::to_string(cMsg) + " \r\nxMsg: " + xMsg + " \r\n";
 }
 
+// --- voiding ---
+
+TNFeInutilizacao::TNFeInutilizacao(TOrviNFe& owner) : TNFeWebService(owner) {
+  Status = stNFeInutilizacao;
+  Layout = LayNfeInutilizacao;
+  FPArqEnv = "ped-inu";
+  FPArqResp = "inu";
+}
+
+void TNFeInutilizacao::SetJustificativa(const std::string& v) {
+  const std::string t = Trim(v);
+  if (t.empty()) GerarException("Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica");
+  else if (platform::util::Length(t) < 15)
+    GerarException(
+        "A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no minimo 15 caracteres");
+  justificativa_ = t;
+}
+
+void TNFeInutilizacao::Clear() {
+  TNFeWebService::Clear();
+  versao.clear();
+  verAplic.clear();
+  xMotivo.clear();
+  Protocolo.clear();
+  xmlProc_.clear();
+  cStat = 0;
+  dhRecbto = 0;
+  cUF = Conf().WebServices().UFCodigo();
+  TpAmb = Conf().WebServices().Ambiente;
+}
+
+void TNFeInutilizacao::DefinirURL() {
+  FPVersaoServico.clear();
+  FPURL.clear();
+  if (Modelo != 55 && Modelo != 65) throw EOrviNFeException("Modelo Inválido: " + std::to_string(Modelo));
+  double versao = VersaoDFToDbl(Conf().Geral().VersaoDF);
+  NFeOwner().TOrviDFe::LerServicoDeParams(Modelo == 65 ? "NFCe" : "NFe", Conf().WebServices().UF(),
+                                          Conf().WebServices().Ambiente, "NfeInutilizacao", versao, FPURL, FPServico,
+                                          FPSoapAction);
+  FPVersaoServico = Versao2(versao);
+}
+
+void TNFeInutilizacao::DefinirServicoEAction() {
+  const std::string prefixo = GerarURLWSDL();
+  if (Conf().Geral().VersaoDF == ve400) {
+    if (FPServico.empty()) FPServico = prefixo + "NFeInutilizacao4";
+    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeInutilizacaoNF";
+  } else if (Conf().WebServices().UFCodigo() == 29 && Modelo == 55 && Conf().Geral().VersaoDF == ve310 &&
+             Conf().Geral().FormaEmissao == dfe::teNormal) {
+    if (FPServico.empty()) FPServico = prefixo + "NfeInutilizacao";
+    FPSoapAction = FPServico + "/NfeInutilizacao";
+  } else {
+    FPServico = prefixo + "NfeInutilizacao2";
+    FPSoapAction = FPServico;
+  }
+}
+
+void TNFeInutilizacao::DefinirDadosMsg() {
+  TinutNFe i;
+  i.tpAmb = Conf().WebServices().Ambiente;
+  i.cUF = Conf().WebServices().UFCodigo();
+  i.ano = Ano;
+  i.CNPJ = CNPJ;
+  i.modelo = Modelo;
+  i.serie = Serie;
+  i.nNFIni = NumeroInicial;
+  i.nNFFin = NumeroFinal;
+  i.xJust = justificativa_;
+  i.Versao = FPVersaoServico;
+  AssinarXML(dfe::ConverteXMLtoUTF8(i.GerarXML()), "inutNFe", "infInut",
+             "Falha ao assinar Inutilização Nota Fiscal Eletrônica ");
+  ID = i.ID;
+}
+
+bool TNFeInutilizacao::TratarResposta() {
+  ExtrairRetorno({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
+  VerificarSemResposta();
+  TRetInutNFe r;
+  r.XmlRetorno = FPRetWS;
+  r.LerXml();
+  versao = r.versao;
+  TpAmb = r.tpAmb;
+  verAplic = r.verAplic;
+  cStat = r.cStat;
+  xMotivo = r.xMotivo;
+  cUF = r.cUF;
+  dhRecbto = r.dhRecbto;
+  Protocolo = r.nProt;
+  FPMsg = xMotivo;
+  if (cStat == 102 || cStat == 563) {
+    std::string pedido = FPDadosMsg;
+    const std::size_t decl = pedido.find("?>");
+    if (pedido.rfind("<?xml", 0) == 0 && decl != std::string::npos) pedido = pedido.substr(decl + 2);
+    xmlProc_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ProcInutNFe versao=\"" + FPVersaoServico + "\" " +
+               NsAtributo() + ">" + pedido + FPRetWS + "</ProcInutNFe>";
+    TArquivosConfNFe& a = Conf().Arquivos();
+    const std::string pasta = a.GetPathInu(a.SepararPorCNPJ ? CNPJ : std::string(), {}, Modelo);
+    NomeArquivo = platform::sys::IncludeTrailingPathDelimiter(pasta) + GerarPrefixoArquivo() + "-procInutNFe.xml";
+    if (a.Salvar) NFeOwner().Gravar(NomeArquivo, xmlProc_, {}, true);
+  }
+  return cStat == 102;
+}
+
+std::string TNFeInutilizacao::GerarPrefixoArquivo() { return Trim(platform::util::OnlyNumbers(ID)); }
+
+std::string TNFeInutilizacao::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(TpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\nRecebimento: " +
+         DataHoraLog(dhRecbto) + " \r\n";
+}
+
+// --- registry ---
+
+TNFeConsultaCadastro::TNFeConsultaCadastro(TOrviNFe& owner)
+    : TNFeWebService(owner), ret_(std::make_unique<TRetConsCad>()) {
+  Status = stNFeCadastro;
+  Layout = LayNfeCadastro;
+  FPArqEnv = "ped-cad";
+  FPArqResp = "cad";
+}
+
+void TNFeConsultaCadastro::SetIE(const std::string& v) {
+  ie_ = v;
+  if (!v.empty()) cnpj_.clear(), cpf_.clear();
+}
+void TNFeConsultaCadastro::SetCNPJ(const std::string& v) {
+  cnpj_ = v;
+  if (!v.empty()) ie_.clear(), cpf_.clear();
+}
+void TNFeConsultaCadastro::SetCPF(const std::string& v) {
+  cpf_ = v;
+  if (!v.empty()) ie_.clear(), cnpj_.clear();
+}
+
+void TNFeConsultaCadastro::Clear() {
+  TNFeWebService::Clear();
+  versao.clear();
+  verAplic.clear();
+  xMotivo.clear();
+  cStat = 0;
+  DhCons = 0;
+  cUF = Conf().WebServices().UFCodigo();
+  ret_ = std::make_unique<TRetConsCad>();
+}
+
+void TNFeConsultaCadastro::PrepararServico() {
+  TNFeWebService::PrepararServico();
+  oldBody_ = FPBodyElement;
+  if (Conf().Geral().VersaoDF > ve310 && platform::util::UpperCase(UF) == "MT") FPBodyElement = "consultaCadastro";
+}
+
+void TNFeConsultaCadastro::FinalizarServico() {
+  TNFeWebService::FinalizarServico();
+  FPBodyElement = oldBody_;
+}
+
+void TNFeConsultaCadastro::DefinirURL() {
+  FPVersaoServico.clear();
+  FPURL.clear();
+  if (UF.empty()) UF = Conf().WebServices().UF();
+  double versao = VersaoDFToDbl(Conf().Geral().VersaoDF);
+  NFeOwner().TOrviDFe::LerServicoDeParams(NFeOwner().GetNomeModeloDFe(), UF, Conf().WebServices().Ambiente,
+                                          "NfeConsultaCadastro", versao, FPURL, FPServico, FPSoapAction);
+  FPVersaoServico = Versao2(versao);
+}
+
+void TNFeConsultaCadastro::DefinirServicoEAction() {
+  const std::string prefixo = GerarURLWSDL();
+  if (Conf().Geral().VersaoDF < ve400) {
+    FPServico = prefixo + "CadConsultaCadastro2";
+    FPSoapAction = FPServico;
+  } else {
+    if (FPServico.empty()) FPServico = prefixo + "CadConsultaCadastro4";
+    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/consultaCadastro";
+  }
+}
+
+std::string TNFeConsultaCadastro::GerarUFSoap() {
+  return "<cUF>" + std::to_string(dfe::UFToCodigoUF(platform::util::UpperCase(UF))) + "</cUF>";
+}
+
+void TNFeConsultaCadastro::DefinirDadosMsg() {
+  TConsCad c;
+  c.UF = UF;
+  c.IE = ie_;
+  c.CNPJ = cnpj_;
+  c.CPF = cpf_;
+  c.Versao = FPVersaoServico;
+  FPDadosMsg = c.GerarXML();
+  if (Conf().Geral().VersaoDF > ve310 && platform::util::UpperCase(UF) == "MT")
+    FPDadosMsg = "<nfeDadosMsg>" + FPDadosMsg + "</nfeDadosMsg>";
+}
+
+bool TNFeConsultaCadastro::TratarResposta() {
+  ExtrairRetorno({"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"});
+  VerificarSemResposta();
+  ret_->XmlRetorno = FPRetWS;
+  ret_->LerXML();
+  versao = ret_->versao;
+  verAplic = ret_->verAplic;
+  cStat = ret_->cStat;
+  xMotivo = ret_->xMotivo;
+  DhCons = ret_->dhCons;
+  cUF = ret_->cUF;
+  FPMsg = xMotivo;
+  return cStat == 111 || cStat == 112;
+}
+
+// --- events ---
+
+TNFeEnvEvento::TNFeEnvEvento(TOrviNFe& owner, TEventoNFe& evento)
+    : TNFeWebService(owner), evento_(evento), retorno_(std::make_unique<TRetEventoNFe>()) {
+  Status = stNFeEvento;
+  Layout = LayNFeEvento;
+  FPArqEnv = "ped-eve";
+  FPArqResp = "eve";
+}
+
+void TNFeEnvEvento::Clear() {
+  TNFeWebService::Clear();
+  cStat = 0;
+  xMotivo.clear();
+  CNPJ_.clear();
+  TpAmb = Conf().WebServices().Ambiente;
+  retorno_ = std::make_unique<TRetEventoNFe>();
+}
+
+void TNFeEnvEvento::DefinirURL() {
+  Layout = LayNFeEvento;
+  double versao = VersaoDFToDbl(Conf().Geral().VersaoDF);
+  std::string prefixo = NFeOwner().GetNomeModeloDFe(), uf = Conf().WebServices().UF();
+  if (evento_.Evento.Count() > 0) {
+    const TInfEvento& e = evento_.Evento[0].InfEvento;
+    CNPJ_ = e.CNPJ;
+    IE_ = e.detEvento.IE;
+    TpAmb = e.tpAmb;
+    const std::string chave = platform::util::OnlyNumbers(e.chNFe);
+    const std::string mod = chave.size() == 44 ? chave.substr(20, 2) : std::string();
+    prefixo = mod == "65" ? "NFCe" : mod == "55" ? "NFe" : prefixo;
+    const auto forma = Conf().Geral().FormaEmissao;
+    uf = forma == dfe::teSVCAN ? "SVC-AN"
+         : forma == dfe::teSVCRS ? "SVC-RS"
+                                 : dfe::CodigoUFToUF(std::atoi(chave.substr(0, 2).c_str()));
+    const auto t = e.tpEvento;
+    if (t == dfe::teEPECNFe && Conf().WebServices().UFCodigo() == 35 && Conf().Geral().ModeloDF() == moNFCe) {
+      Layout = LayNFCeEPEC;
+    } else if (t != dfe::teCCe && t != dfe::teCancelamento && t != dfe::tePedProrrog1 && t != dfe::tePedProrrog2 &&
+               t != dfe::teCanPedProrrog1 && t != dfe::teCanPedProrrog2 && t != dfe::teCancSubst) {
+      Layout = LayNFeEventoAN;
+      uf = "AN";
+      if (t == dfe::teInsucessoEntregaNFe || t == dfe::teCancInsucessoEntregaNFe) {
+        Layout = LayNFeEvento;
+        uf = "SVRS";
+      } else if (t == dfe::teConcFinanceira || t == dfe::teCancConcFinanceira) {
+        Layout = LayNFeEvento;
+        uf = Conf().Geral().ModeloDF() == moNFCe ? dfe::CodigoUFToUF(std::atoi(chave.substr(0, 2).c_str())) : "SVRS";
+      } else if (t >= dfe::teCancGenerico && t <= dfe::teAtualizacaoDataPrevisaoEntrega) {
+        Layout = LayNFeEvento;
+        uf = "SVRS";
+      }
+    }
+  }
+  FPURL.clear();
+  NFeOwner().TOrviDFe::LerServicoDeParams(prefixo, uf, TpAmb, LayOutToServico(Layout), versao, FPURL, FPServico,
+                                          FPSoapAction);
+  FPVersaoServico = Versao2(versao);
+}
+
+void TNFeEnvEvento::DefinirServicoEAction() {
+  const std::string prefixo = GerarURLWSDL();
+  if (Conf().Geral().VersaoDF < ve400) {
+    FPServico = prefixo + "RecepcaoEvento";
+    FPSoapAction = FPServico;
+  } else {
+    if (FPServico.empty()) FPServico = prefixo + "NFeRecepcaoEvento4";
+    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeRecepcaoEvento";
+  }
+}
+
+void TNFeEnvEvento::DefinirDadosMsg() {
+  TEventoNFe lote;
+  lote.idLote = idLote;
+  lote.Versao = FPVersaoServico;
+  for (const TInfEventoCollectionItem& item : evento_.Evento) {
+    TInfEventoCollectionItem& copia = lote.Evento.New();
+    copia.InfEvento = item.InfEvento;
+    copia.InfEvento.tpAmb = TpAmb;
+  }
+  AjustarOpcoesWriter(lote.Opcoes());
+  lote.GerarXml();
+  const std::string& escrito = lote.XmlEnvio;
+  const std::size_t primeiro = escrito.find("<evento ");
+  if (primeiro == std::string::npos) throw EOrviNFeException("Falha na validação da Mensagem do Evento: lote vazio");
+  std::string cabecalho = escrito.substr(0, primeiro);
+  const std::size_t decl = cabecalho.find("?>");
+  if (cabecalho.rfind("<?xml", 0) == 0 && decl != std::string::npos) cabecalho = cabecalho.substr(decl + 2);
+  std::string corpo = escrito.substr(primeiro);
+  const std::size_t fim = corpo.rfind("</envEvento>");
+  if (fim != std::string::npos) corpo.erase(fim);
+  std::string assinados;
+  for (std::size_t i = 0; i < corpo.size();) {
+    std::size_t f = corpo.find("</evento>", i);
+    if (f == std::string::npos) break;
+    std::string peca = corpo.substr(i, f + 9 - i);
+    i = f + 9;
+    // Each event is signed in the namespace it travels in.
+    const std::size_t gt = peca.find('>');
+    if (peca.find("xmlns=") == std::string::npos || peca.find("xmlns=") > gt) peca.insert(7, " " + NsAtributo());
+    try {
+      std::string s = NFeOwner().SSL().Assinar(peca, "evento", "infEvento");
+      const std::size_t d = s.find("?>");
+      if (s.rfind("<?xml", 0) == 0 && d != std::string::npos) s = s.substr(d + 2);
+      assinados += s;
+    } catch (const std::exception& e) {
+      GerarException(std::string("Falha ao assinar o Envio de Evento \r\n") + e.what());
+    }
+  }
+  FPDadosMsg = cabecalho + assinados + "</envEvento>";
+  FPMsg.clear();
+  const auto r = ValidarSchemaEventos(FPDadosMsg, Conf().Arquivos().PathSchemas());
+  if (!r.valid) throw EOrviNFeException("Falha na validação dos dados do Evento: " + r.message());
+  for (int i = 0; i < evento_.Evento.Count() && i < lote.Evento.Count(); ++i)
+    evento_.Evento[i].InfEvento.id = lote.Evento[i].InfEvento.id;
+}
+
+bool TNFeEnvEvento::TratarResposta() {
+  evento_.idLote = idLote;
+  ExtrairRetorno({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
+  VerificarSemResposta();
+  retorno_->XmlRetorno = FPRetWS;
+  retorno_->LerXml();
+  cStat = retorno_->cStat;
+  xMotivo = retorno_->xMotivo;
+  TpAmb = retorno_->tpAmb;
+  FPMsg = xMotivo;
+  if (cStat != 128) return false;
+  const std::string versao = NFeOwner().LerVersaoDeParams(LayNFeEvento);
+  for (TInfEventoCollectionItem& item : evento_.Evento) {
+    const TInfEvento& inf = item.InfEvento;
+    // Matched by key, type and sequence: two letters of one key each get their own answer.
+    TRetInfEvento* ret = nullptr;
+    for (auto& r : retorno_->retEvento) {
+      TRetInfEvento& ri = r.RetInfEvento;
+      if (platform::util::OnlyNumbers(ri.chNFe) == platform::util::OnlyNumbers(inf.chNFe) && ri.tpEvento == inf.tpEvento &&
+          (ri.nSeqEvento == inf.nSeqEvento || ri.nSeqEvento == 0)) {
+        ret = &ri;
+        break;
+      }
+    }
+    if (!ret) continue;
+    item.RetInfEvento.tpAmb = ret->tpAmb;
+    item.RetInfEvento.nProt = ret->nProt;
+    item.RetInfEvento.dhRegEvento = ret->dhRegEvento;
+    item.RetInfEvento.cStat = ret->cStat;
+    item.RetInfEvento.xMotivo = ret->xMotivo;
+    if (ret->cStat != 135 && ret->cStat != 136 && ret->cStat != 155) continue;
+    // The event's own signed part of the request, and this answer's part.
+    const std::string idAttr = "Id=\"" + inf.id + "\"";
+    const std::size_t p = FPDadosMsg.find(idAttr);
+    const std::size_t ini = p == std::string::npos ? p : FPDadosMsg.rfind("<infEvento", p);
+    const std::size_t fimEv = p == std::string::npos ? p : FPDadosMsg.find("</evento>", p);
+    std::string parteEvento = ini == std::string::npos || fimEv == std::string::npos
+                                  ? std::string()
+                                  : FPDadosMsg.substr(ini, fimEv - ini);
+    std::string parteRet;
+    const std::string chave = platform::util::OnlyNumbers(inf.chNFe);
+    for (std::size_t q = FPRetWS.find("<retEvento"); q != std::string::npos; q = FPRetWS.find("<retEvento", q + 1)) {
+      const std::size_t f = FPRetWS.find("</retEvento>", q);
+      if (f == std::string::npos) break;
+      const std::string bloco = FPRetWS.substr(q, f - q);
+      if (bloco.find(chave) != std::string::npos && bloco.find("<tpEvento>" + inf.TipoEvento() + "<") != std::string::npos) {
+        const std::size_t a = bloco.find("<infEvento");
+        const std::size_t b = bloco.rfind("</infEvento>");
+        if (a != std::string::npos && b != std::string::npos) parteRet = bloco.substr(a, b + 12 - a);
+        break;
+      }
+    }
+    const std::string proc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe versao=\"" + versao + "\" " +
+                             NsAtributo() + "><evento versao=\"" + versao + "\">" + parteEvento + "</evento><retEvento versao=\"" +
+                             versao + "\">" + parteRet + "</retEvento></procEventoNFe>";
+    ret->XML = item.RetInfEvento.XML = proc;
+    if (Conf().Arquivos().SalvarEvento) {
+      const std::string pasta = Conf().Arquivos().GetPathEvento(evento_.Evento[0].InfEvento.tpEvento, inf.CNPJ,
+                                                               inf.detEvento.IE);
+      const std::string nome = platform::sys::IncludeTrailingPathDelimiter(pasta) +
+                               platform::util::OnlyNumbers(inf.id) + "-procEventoNFe.xml";
+      NFeOwner().Gravar(nome, proc, {}, true);
+      ret->NomeArquivo = item.RetInfEvento.NomeArquivo = nome;
+    }
+  }
+  return true;
+}
+
+std::string TNFeEnvEvento::GerarMsgLog() {
+  std::string s = "Versão Layout: " + retorno_->versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(retorno_->tpAmb) +
+                  " \r\nVersão Aplicativo: " + retorno_->verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+                  " \r\nStatus Descrição: " + xMotivo + " \r\n";
+  if (retorno_->retEvento.Count() > 0)
+    s += "Recebimento: " + DataHoraLog(retorno_->retEvento[0].RetInfEvento.dhRegEvento) + " \r\n";
+  return s;
+}
+
 // --- service set ---
 
-TWebServices::TWebServices(TOrviNFe& owner) : StatusServico(owner), Enviar(owner), Retorno(owner), owner_(owner) {}
+TWebServices::TWebServices(TOrviNFe& owner)
+    : StatusServico(owner), Enviar(owner), Retorno(owner), Inutilizacao(owner), ConsultaCadastro(owner),
+      EnvEvento(owner, owner.EventoNFe), owner_(owner) {}
+
+void TWebServices::Inutiliza(const std::string& cnpj, const std::string& justificativa, int ano, int modelo, int serie,
+                             int numeroInicial, int numeroFinal) {
+  const std::string d = platform::util::OnlyNumbers(cnpj);
+  if (!dfe::ValidarCNPJouCPF(d)) throw EOrviNFeException("CNPJ: " + d + ", inválido.");
+  Inutilizacao.CNPJ = d;
+  Inutilizacao.Modelo = modelo;
+  Inutilizacao.Serie = serie;
+  Inutilizacao.Ano = ano;
+  Inutilizacao.NumeroInicial = numeroInicial;
+  Inutilizacao.NumeroFinal = numeroFinal;
+  Inutilizacao.SetJustificativa(justificativa);
+  if (!Inutilizacao.Executar()) owner_.GerarException(Inutilizacao.Msg());
+}
 
 bool TWebServices::Envia(const std::string& lote, bool sincrono, bool zipado) {
   Enviar.Clear();
@@ -918,6 +1338,43 @@ std::string TOrviNFe::GetURLQRCode(const TNFe& nfe) {
                   "&digVal=" + digValHex + "&cIdToken=";
   return base + (base.find('?') == std::string::npos ? "?" : "&") + p + token + "&cHashQRCode=" +
          Sha1Hex(p + token + g.CSC());
+}
+
+bool TOrviNFe::EnviarEvento(std::int64_t idLote) {
+  const int n = EventoNFe.Evento.Count();
+  if (n <= 0) GerarException("ERRO: Nenhum Evento adicionado ao Lote");
+  if (n > 20)
+    GerarException("ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: " +
+                   std::to_string(n));
+  WebServices->EnvEvento.idLote = idLote;
+  for (TInfEventoCollectionItem& item : EventoNFe.Evento) {
+    TInfEvento& e = item.InfEvento;
+    if (e.nSeqEvento == 0) e.nSeqEvento = 1;
+    e.tpAmb = Configuracoes().WebServices().Ambiente;
+    if (NotasFiscais.Count() == 0) continue;
+    NotaFiscal* doc = &NotasFiscais[0];
+    const std::string chave = platform::util::OnlyNumbers(e.chNFe);
+    if (!chave.empty()) {
+      doc = nullptr;
+      for (int i = 0; i < NotasFiscais.Count() && !doc; ++i)
+        if (NotasFiscais[i].NumID() == chave) doc = &NotasFiscais[i];
+      if (!doc) GerarException("Não existe NFe com a chave [" + chave + "] carregada");
+      if (!doc) continue;
+    }
+    if (Trim(e.CNPJ).empty()) e.CNPJ = doc->NFe.Emit.CNPJCPF;
+    if (chave.empty()) e.chNFe = doc->NumID();
+    if ((e.tpEvento == dfe::teCancelamento || e.tpEvento == dfe::teCancSubst) && e.detEvento.nProt.empty())
+      e.detEvento.nProt = doc->NFe.procNFe.nProt;
+  }
+  if (!WebServices->EnvEvento.Executar()) GerarException(WebServices->EnvEvento.Msg());
+  return true;
+}
+
+bool TOrviNFe::Inutilizar(const std::string& cnpj, const std::string& justificativa, int ano, int serie,
+                          int numeroInicial, int numeroFinal) {
+  WebServices->Inutiliza(cnpj, justificativa, ano, Configuracoes().Geral().ModeloDFCodigo(), serie, numeroInicial,
+                         numeroFinal);
+  return true;
 }
 
 bool TOrviNFe::Enviar(const std::string& lote, bool imprimir, bool sincrono, bool zipado) {

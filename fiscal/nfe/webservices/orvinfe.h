@@ -14,6 +14,10 @@
 #include <fiscal/nfe/exceptions.h>
 #include <fiscal/nfe/nfe.h>
 #include <fiscal/nfe/webservices/configuracoesnfe.h>
+#include <fiscal/nfe/events/eventonfe.h>
+#include <fiscal/nfe/events/retenvevento.h>
+#include <fiscal/nfe/webservices/conscad.h>
+#include <fiscal/nfe/webservices/inutnfe.h>
 
 #include <functional>
 #include <memory>
@@ -173,13 +177,103 @@ class TNFeRetRecepcao : public TNFeWebService {
   std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
 };
 
+class TNFeInutilizacao : public TNFeWebService {
+ public:
+  explicit TNFeInutilizacao(TOrviNFe& owner);
+  std::string CNPJ;
+  int Modelo = 55, Serie = 0, Ano = 0, NumeroInicial = 0, NumeroFinal = 0;
+  const std::string& Justificativa() const { return justificativa_; }
+  // Trimmed; empty or under 15 characters refused.
+  void SetJustificativa(const std::string& v);
+  std::string ID;
+  // Answer.
+  std::string versao, verAplic, xMotivo, Protocolo;
+  dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
+  int cStat = 0, cUF = 0;
+  platform::sys::TDateTime dhRecbto = 0;
+  const std::string& XML_ProcInutNFe() const { return xmlProc_; }
+  std::string NomeArquivo;
+  void Clear() override;
+
+ protected:
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarPrefixoArquivo() override;
+  std::string GerarMsgLog() override;
+
+ private:
+  std::string justificativa_, xmlProc_;
+};
+
+class TNFeConsultaCadastro : public TNFeWebService {
+ public:
+  explicit TNFeConsultaCadastro(TOrviNFe& owner);
+  std::string UF;
+  const std::string& IE() const { return ie_; }
+  const std::string& CNPJ() const { return cnpj_; }
+  const std::string& CPF() const { return cpf_; }
+  // A non-empty value empties the other two.
+  void SetIE(const std::string& v);
+  void SetCNPJ(const std::string& v);
+  void SetCPF(const std::string& v);
+  std::string versao, verAplic, xMotivo;
+  int cStat = 0, cUF = 0;
+  platform::sys::TDateTime DhCons = 0;
+  TRetConsCad& RetConsCad() { return *ret_; }
+  void Clear() override;
+
+ protected:
+  void PrepararServico() override;
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  void FinalizarServico() override;
+  std::string GerarUFSoap() override;
+
+ private:
+  std::string ie_, cnpj_, cpf_, oldBody_;
+  std::unique_ptr<TRetConsCad> ret_;
+};
+
+class TNFeEnvEvento : public TNFeWebService {
+ public:
+  TNFeEnvEvento(TOrviNFe& owner, TEventoNFe& evento);
+  std::int64_t idLote = 0;
+  int cStat = 0;
+  std::string xMotivo;
+  dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
+  TRetEventoNFe& EventoRetorno() { return *retorno_; }
+  void Clear() override;
+
+ protected:
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarPrefixoArquivo() override { return std::to_string(idLote); }
+  std::string GerarMsgLog() override;
+
+ private:
+  TEventoNFe& evento_;
+  std::unique_ptr<TRetEventoNFe> retorno_;
+  std::string CNPJ_, IE_;
+};
+
 class TWebServices {
  public:
   explicit TWebServices(TOrviNFe& owner);
   TNFeStatusServico StatusServico;
   TNFeRecepcao Enviar;
   TNFeRetRecepcao Retorno;
+  TNFeInutilizacao Inutilizacao;
+  TNFeConsultaCadastro ConsultaCadastro;
+  TNFeEnvEvento EnvEvento;
   bool Envia(const std::string& lote, bool sincrono = false, bool zipado = false);
+  void Inutiliza(const std::string& cnpj, const std::string& justificativa, int ano, int modelo, int serie,
+                 int numeroInicial, int numeroFinal);
 
  private:
   TOrviNFe& owner_;
@@ -192,11 +286,16 @@ class TOrviNFe : public dfe::TOrviDFe {
 
   TConfiguracoesNFe& Configuracoes() const { return static_cast<TConfiguracoesNFe&>(TOrviDFe::Configuracoes()); }
   TNotasFiscais NotasFiscais;
+  TEventoNFe EventoNFe;
   std::unique_ptr<TWebServices> WebServices;
   TStatusOrviNFe Status() const { return status_; }
   void SetStatus(TStatusOrviNFe s);
 
   bool Enviar(const std::string& lote, bool imprimir = false, bool sincrono = false, bool zipado = false);
+  // Completes the events from the loaded documents and sends the batch.
+  bool EnviarEvento(std::int64_t idLote);
+  bool Inutilizar(const std::string& cnpj, const std::string& justificativa, int ano, int serie, int numeroInicial,
+                  int numeroFinal);
 
   static bool CstatConfirmada(int v) { return v == 100 || v == 150; }
   static bool CstatProcessado(int v) { return v == 100 || v == 150; }

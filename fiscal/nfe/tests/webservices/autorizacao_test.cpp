@@ -5,6 +5,7 @@
 
 #include <platform/cert/tests/testpki.h>
 #include <platform/sys/paths.h>
+#include <platform/util/text.h>
 
 #include "../nfexmlwriter_docs.h"
 #include "../schemafolder.h"
@@ -252,6 +253,85 @@ TEST_F(Autorizacao, LoadingTwoConcatenatedDocuments) {
   // A piece that does not read stays out of the list.
   EXPECT_ANY_THROW(outro.NotasFiscais.LoadFromString("<NFe><infNFe versao=\"x\"></infNFe></NFe>"));
   EXPECT_EQ(outro.NotasFiscais.Count(), 2);
+}
+
+TEST_F(Autorizacao, VoidingIsSavedAsProcInutNFe) {
+  nfe.Configuracoes().Arquivos().PathInu = dir.Path() + "inu";
+  EXPECT_THROW(nfe.Inutilizar("11.222.333/0001-80", "Numeracao pulada por falha", 2024, 1, 10, 20), EOrviNFeException);
+  EXPECT_THROW(nfe.Inutilizar("11.222.333/0001-81", "  curta demais ", 2024, 1, 10, 20), dfe::EOrviDFeException);
+  ASSERT_TRUE(nfe.Inutilizar("11.222.333/0001-81", "Numeracao pulada por falha", 2024, 1, 10, 20));
+  TNFeInutilizacao& i = nfe.WebServices->Inutilizacao;
+  EXPECT_EQ(i.cStat, 102);
+  EXPECT_EQ(i.ID, "ID35241122233300018155001000000010000000020");
+  EXPECT_EQ(platform::sys::ExtractFileName(i.NomeArquivo), "35241122233300018155001000000010000000020-procInutNFe.xml");
+  const std::string salvo = Ler(i.NomeArquivo);
+  EXPECT_NE(salvo.find("<ProcInutNFe versao=\"4.00\""), std::string::npos);
+  EXPECT_NE(salvo.find("<nProt>" + i.Protocolo + "</nProt>"), std::string::npos);
+  // The same range again: the simulator refuses it.
+  EXPECT_THROW(nfe.Inutilizar("11222333000181", "Numeracao pulada por falha", 2024, 1, 10, 20), dfe::EOrviDFeException);
+  EXPECT_EQ(i.cStat, 256);
+}
+
+TEST_F(Autorizacao, CancellationAndTwoCorrectionLettersOfOneKey) {
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
+  nfe.Configuracoes().Arquivos().SalvarEvento = true;
+  nfe.Configuracoes().Arquivos().PathEvento = dir.Path() + "eventos";
+
+  for (int seq = 1; seq <= 2; ++seq) {
+    TInfEvento& cce = nfe.EventoNFe.Evento.New().InfEvento;
+    cce.chNFe = n.NumID();
+    cce.setcOrgao(35);
+    cce.dhEvento = platform::sys::Now();
+    cce.tpEvento = dfe::teCCe;
+    cce.nSeqEvento = seq;
+    cce.versaoEvento = "1.00";
+    cce.detEvento.xCorrecao = "Correcao numero " + std::to_string(seq) + " do endereco de entrega";
+    cce.detEvento.setxCondUso(
+        "A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de dezembro de "
+        "1970 e pode ser utilizada para regularizacao de erro ocorrido na emissao de documento fiscal, desde que o "
+        "erro nao esteja relacionado com: I - as variaveis que determinam o valor do imposto tais como: base de "
+        "calculo, aliquota, diferenca de preco, quantidade, valor da operacao ou da prestacao; II - a correcao de "
+        "dados cadastrais que implique mudanca do remetente ou do destinatario; III - a data de emissao ou de saida.");
+  }
+  ASSERT_TRUE(nfe.EnviarEvento(5)) << nfe.WebServices->EnvEvento.Msg();
+  ASSERT_EQ(nfe.EventoNFe.Evento.Count(), 2);
+  const TRetInfEvento& r1 = nfe.EventoNFe.Evento[0].RetInfEvento;
+  const TRetInfEvento& r2 = nfe.EventoNFe.Evento[1].RetInfEvento;
+  EXPECT_EQ(r1.cStat, 135);
+  EXPECT_EQ(r2.cStat, 135);
+  EXPECT_NE(r1.nProt, r2.nProt);  // each letter its own protocol
+  EXPECT_NE(r2.XML.find("<nSeqEvento>2</nSeqEvento>"), std::string::npos);
+
+  nfe.EventoNFe.Evento.Clear();
+  TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
+  canc.chNFe = n.NumID();
+  canc.setcOrgao(35);
+  canc.dhEvento = platform::sys::Now();
+  canc.tpEvento = dfe::teCancelamento;
+  canc.versaoEvento = "1.00";
+  canc.detEvento.xJust = "Cancelamento por erro de digitacao";
+  ASSERT_TRUE(nfe.EnviarEvento(6)) << nfe.WebServices->EnvEvento.Msg();
+  const TRetInfEvento& rc = nfe.EventoNFe.Evento[0].RetInfEvento;
+  EXPECT_EQ(rc.cStat, 135);
+  EXPECT_EQ(nfe.EventoNFe.Evento[0].InfEvento.detEvento.nProt, n.NFe.procNFe.nProt);  // taken from the document
+  EXPECT_EQ(platform::sys::ExtractFileName(rc.NomeArquivo),
+            platform::util::OnlyNumbers(nfe.EventoNFe.Evento[0].InfEvento.id) + "-procEventoNFe.xml");
+  EXPECT_NE(Ler(rc.NomeArquivo).find("<procEventoNFe"), std::string::npos);
+  EXPECT_TRUE(sim->Cancelada(n.NumID()));
+}
+
+TEST_F(Autorizacao, TaxpayerRegistry) {
+  TNFeConsultaCadastro& c = nfe.WebServices->ConsultaCadastro;
+  c.UF = "SP";
+  c.SetIE("110042490114");
+  c.SetCNPJ("11222333000181");
+  EXPECT_EQ(c.IE(), "");
+  ASSERT_TRUE(c.Executar()) << c.Msg();
+  EXPECT_EQ(c.cStat, 111);
+  ASSERT_EQ(c.RetConsCad().InfCad.Count(), 1);
+  EXPECT_EQ(c.RetConsCad().InfCad[0].CNPJ, "11222333000181");
 }
 
 }  // namespace
