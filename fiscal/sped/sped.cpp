@@ -24,7 +24,17 @@ void TOrviSPED::ZeraContagem() {
 
 void TOrviSPED::AddLinha(std::string linha, const TWriteRegistroEvent& onWrite) {
   if (onWrite) onWrite(linha);
-  Add(linha, true);
+  AddString(std::move(linha), true);
+}
+
+void TOrviSPED::AddLinha(const TLinha& linha, const TWriteRegistroEvent& onWrite) {
+  if (!onWrite) {
+    AddString(linha, true);
+    return;
+  }
+  std::string texto(linha.View());
+  onWrite(texto);
+  AddString(std::move(texto), true);
 }
 
 void TOrviSPED::AddEvento(const TWriteRegistroEvent& event) {

@@ -113,6 +113,7 @@ class TOrviSPED : public TOrviTXTClass {
 
   // Runs the on-write handler on the line (when set) and adds it with the delimiter.
   void AddLinha(std::string linha, const TWriteRegistroEvent& onWrite = nullptr);
+  void AddLinha(const TLinha& linha, const TWriteRegistroEvent& onWrite = nullptr);
   // A before/after handler: called with an empty text; a non-empty result is added.
   void AddEvento(const TWriteRegistroEvent& event);
 

@@ -1,6 +1,7 @@
 #include "txtclass.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -87,18 +88,43 @@ std::string FormatDecimal(double value, int decimals) {
 }
 
 std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep) {
+  char buf[48];
+  char* end = buf + sizeof buf;
+  return std::string(FormatRawHalfEvenTo(end, raw4, decimals, sep), end);
+}
+
+namespace {
+// q / D with halves to even; D a constant, so the division is a multiplication.
+template <std::uint64_t D>
+std::uint64_t RoundHalfEven(std::uint64_t q) {
+  std::uint64_t r = q % D;
+  q /= D;
+  if (2 * r > D || (2 * r == D && (q & 1))) ++q;
+  return q;
+}
+}  // namespace
+
+char* FormatRawHalfEvenTo(char* end, std::int64_t raw4, int decimals, char sep) {
+  if (raw4 == 0 && decimals >= 0 && decimals <= 40) {
+    // Most amounts of a register are zero: "0,00".
+    char* p = end - decimals;
+    std::memset(p, '0', static_cast<std::size_t>(decimals));
+    if (decimals > 0) *--p = sep;
+    *--p = '0';
+    return p;
+  }
   bool negative = raw4 < 0;
   std::uint64_t q = negative ? static_cast<std::uint64_t>(-(raw4 + 1)) + 1 : static_cast<std::uint64_t>(raw4);
-  if (decimals < 4) {
-    std::uint64_t div = 1;
-    for (int i = decimals; i < 4; ++i) div *= 10;
-    std::uint64_t r = q % div;
-    q /= div;
-    if (2 * r > div || (2 * r == div && (q & 1))) ++q;
+  switch (decimals) {
+    case 3: q = RoundHalfEven<10>(q); break;
+    case 2: q = RoundHalfEven<100>(q); break;
+    case 1: q = RoundHalfEven<1000>(q); break;
+    default:
+      if (decimals <= 0) q = RoundHalfEven<10000>(q);
+      break;
   }
   // Digits from the right: the extra zeros past four decimals, the decimals, the units.
-  char buf[48];
-  char* p = buf + sizeof buf;
+  char* p = end;
   int shown = std::max(decimals, 0);
   for (int i = 0; i < shown; ++i) {
     bool pad = decimals > 4 && i < decimals - 4;
@@ -115,9 +141,8 @@ std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep) {
     *--p = static_cast<char>('0' + q % 10);
     q /= 10;
   } while (q);
-  bool nonZero = units != 0 || std::any_of(p, buf + sizeof buf, [](char c) { return c > '0' && c <= '9'; });
-  if (negative && nonZero) *--p = '-';
-  return std::string(p, buf + sizeof buf);
+  if (negative && (units != 0 || std::any_of(p, end, [](char c) { return c > '0' && c <= '9'; }))) *--p = '-';
+  return p;
 }
 
 std::string FormatMessage(std::string_view msg, const std::vector<std::string>& fmt) {
@@ -146,66 +171,88 @@ std::size_t Utf8Prefix(std::string_view s, std::size_t chars) { return BytesOfCh
 
 }  // namespace detail
 
-std::string_view TOrviTXTClass::Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
 
-int TOrviTXTClass::Add(std::string_view aString, bool addDelimiter) {
+int TOrviTXTClass::Add(std::string_view aString, bool addDelimiter) { return AdicionaTexto(aString, addDelimiter); }
+
+int TOrviTXTClass::AdicionaTexto(std::string_view aString, bool addDelimiter) {
   std::string_view line = TrimString ? Trim(aString) : aString;
   if (line.empty()) return -1;
-  std::string text(line);
-  if (addDelimiter) text += Delimitador;
-  conteudo_.push_back(std::move(text));
-  int index = static_cast<int>(conteudo_.size()) - 1;
-  LinhaAdicionada(conteudo_.back());
-  if (linhasBuffer_ > 0 && static_cast<int>(conteudo_.size()) >= linhasBuffer_) WriteBuffer();
+  return Acrescenta(line, addDelimiter);
+}
+
+int TOrviTXTClass::Acrescenta(std::string_view line, bool addDelimiter) {
+  unsigned char bits = 0;
+  for (unsigned char c : line) bits |= c;
+  if (addDelimiter)
+    for (unsigned char c : Delimitador) bits |= c;
+  soAscii_ = soAscii_ && bits < 0x80;
+  const std::size_t inicio = texto_.size();
+  texto_.append(line);
+  if (addDelimiter) texto_.append(Delimitador);
+  fins_.push_back(texto_.size());
+  texto_.append("\r\n");
+  conteudoValido_ = false;
+  int index = static_cast<int>(fins_.size()) - 1;
+  LinhaAdicionada(std::string_view(texto_).substr(inicio, fins_.back() - inicio));
+  if (linhasBuffer_ > 0 && static_cast<int>(fins_.size()) >= linhasBuffer_) WriteBuffer();
   return index;
 }
 
-void TOrviTXTClass::AddLinha(std::string linha) {
-  conteudo_.push_back(std::move(linha));
-  LinhaAdicionada(conteudo_.back());
-  if (linhasBuffer_ > 0 && static_cast<int>(conteudo_.size()) >= linhasBuffer_) WriteBuffer();
+void TOrviTXTClass::AddLinha(std::string linha) { Acrescenta(linha, false); }
+
+const std::vector<std::string>& TOrviTXTClass::Conteudo() const {
+  if (!conteudoValido_) {
+    conteudo_.clear();
+    std::size_t inicio = 0;
+    for (std::size_t fim : fins_) {
+      conteudo_.emplace_back(texto_, inicio, fim - inicio);
+      inicio = fim + 2;
+    }
+    conteudoValido_ = true;
+  }
+  return conteudo_;
+}
+
+void TOrviTXTClass::LimpaConteudo() {
+  texto_.clear();
+  fins_.clear();
+  soAscii_ = true;
+  conteudo_.clear();
+  conteudoValido_ = true;
 }
 
 void TOrviTXTClass::WriteBuffer() {
   if (NomeArquivo.empty()) throw EOrviTXTClassErro("\"NomeArquivo\" não especificado");
-  std::string text;
-  for (const auto& line : conteudo_) {
-    // Plain ASCII is the same in every code page: most lines need no conversion.
-    bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
-      text += line;
-    else
-      text += platform::sys::EncodeText(line, Codificacao);
-    text += "\r\n";
-  }
   std::FILE* f = std::fopen(NomeArquivo.c_str(), "ab");
   if (!f) throw platform::sys::Exception("Não foi possível abrir o arquivo \"" + NomeArquivo + "\"");
+  // Plain ASCII is the same in every code page: most buffers need no conversion.
+  const std::string convertido = soAscii_ ? std::string() : platform::sys::EncodeText(texto_, Codificacao);
+  const std::string& text = soAscii_ ? texto_ : convertido;
   bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
   ok = std::fclose(f) == 0 && ok;
   if (!ok) throw platform::sys::Exception("Erro ao gravar o arquivo \"" + NomeArquivo + "\"");
   // Always emptied, also without LinhasBuffer: a second write must not repeat lines.
-  conteudo_.clear();
+  LimpaConteudo();
 }
 
 void TOrviTXTClass::LoadFromFile() {
   if (NomeArquivo.empty()) throw EOrviTXTClassErro("\"Nome do Arquivo\" não especificado");
   std::ifstream in(NomeArquivo, std::ios::binary);
   if (!in) throw platform::sys::Exception("Não foi possível abrir o arquivo \"" + NomeArquivo + "\"");
-  conteudo_.clear();
+  LimpaConteudo();
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    conteudo_.push_back(platform::sys::DecodeText(line, Codificacao));
+    std::string texto = platform::sys::DecodeText(line, Codificacao);
+    for (unsigned char c : texto) soAscii_ = soAscii_ && c < 0x80;
+    texto_.append(texto).append("\r\n");
+    fins_.push_back(texto_.size() - 2);
   }
+  conteudoValido_ = false;
 }
 
 void TOrviTXTClass::Reset() {
-  conteudo_.clear();
+  LimpaConteudo();
   if (!NomeArquivo.empty() && platform::sys::FileExists(NomeArquivo)) platform::sys::DeleteFile(NomeArquivo);
 }
 
@@ -217,90 +264,128 @@ void TOrviTXTClass::Check(bool condicao, std::string_view msg, const std::vector
   if (!condicao && OnError) OnError(detail::FormatMessage(msg, fmt));
 }
 
-std::string TOrviTXTClass::LFill(std::string_view value, int size, bool nulo, char caracter) const {
-  if (nulo && value.empty()) return Delimitador;
-  if (size <= 0 && !ReplaceDelimitador) {
+TCampo TOrviTXTClass::CampoTextoGeral(std::string_view value, int size, bool nulo, char caracter) const {
+  if (nulo && value.empty()) return TCampo(Delimitador, {});
+  if (!ReplaceDelimitador) {
     std::string_view v = TrimString ? Trim(value) : value;
-    std::string out;
-    out.reserve(Delimitador.size() + v.size());
-    out.append(Delimitador).append(v);
-    return out;
+    if (size <= 0) return TCampo(Delimitador, v);
+    // Plain ASCII counts a character per byte: padded or cut in place.
+    std::size_t n = static_cast<std::size_t>(size);
+    bool ascii = std::all_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii && Delimitador.size() + n <= TCampo::kNoLugar) {
+      char buf[TCampo::kNoLugar];
+      std::size_t pad = v.size() < n ? n - v.size() : 0;
+      std::memset(buf, caracter, pad);
+      std::memcpy(buf + pad, v.data(), n - pad);
+      return TCampo(Delimitador, std::string_view(buf, n));
+    }
   }
   std::string text(value);
   if (ReplaceDelimitador && !Delimitador.empty()) {
     for (std::size_t p; (p = text.find(Delimitador)) != std::string::npos;) text.erase(p, Delimitador.size());
   }
   if (TrimString) text = std::string(Trim(text));
+  std::string out;
+  out.reserve(Delimitador.size() + text.size() + static_cast<std::size_t>(std::max(size, 0)));
+  out.append(Delimitador);
   if (size > 0) {
     std::size_t len = detail::Utf8Length(text);
     std::size_t n = static_cast<std::size_t>(size);
-    if (len > n)
-      text.resize(detail::Utf8Prefix(text, n));
-    else
-      text.insert(0, n - len, caracter);
+    if (len > n) return TCampo(std::move(out.append(text, 0, detail::Utf8Prefix(text, n))));
+    out.append(n - len, caracter);
   }
-  return Delimitador + text;
+  return TCampo(std::move(out.append(text)));
 }
 
-std::string TOrviTXTClass::LFillInt(std::int64_t value, int size, bool nulo, char caracter) const {
-  if (nulo && value == 0) return Delimitador;
-  return LFill(std::to_string(value), size, false, caracter);
+TCampo TOrviTXTClass::CampoInt(std::int64_t value, int size, bool nulo, char caracter) const {
+  if (nulo && value == 0) return TCampo(Delimitador, {});
+  char buf[24];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return CampoTexto(std::string_view(buf, static_cast<std::size_t>(end - buf)), size, false, caracter);
 }
 
-std::string TOrviTXTClass::MaskedNumber(std::int64_t raw4, std::string_view mask) const {
-  // The few masks of a file repeat on every field: keep the last one's analysis.
-  if (mask != mascaraAnalisada_) {
-    // Only the EFD shape "#0" or "#0.0..0" has the fast form; any other mask ("00.00",
-    // "R$ #0.00", grouping, sections) goes through the platform's formatting.
-    std::string_view frac = mask.size() > 2 && mask[2] == '.' ? mask.substr(3) : std::string_view{};
-    mascaraSimples_ = mask.starts_with("#0") && (mask.size() == 2 || (mask[2] == '.' && !frac.empty() &&
-                                                                      frac.find_first_not_of('0') == std::string_view::npos));
-    mascaraDecimais_ = static_cast<int>(frac.size());
-    mascaraAnalisada_ = std::string(mask);
-  }
-  if (mascaraSimples_) return Delimitador + detail::FormatRawHalfEven(raw4, mascaraDecimais_, DecimalSeparator);
+const TOrviTXTClass::Mascara& TOrviTXTClass::AnalisaMascara(std::string_view mask) const {
+  for (const Mascara& m : mascaras_)
+    if (detail::MesmoTexto(mask, m.texto) && !m.texto.empty()) return m;
+  // Only the EFD shape "#0" or "#0.0..0" has the fast form; any other mask ("00.00",
+  // "R$ #0.00", grouping, sections) goes through the platform's formatting.
+  Mascara& m = mascaras_[proximaMascara_++ % mascaras_.size()];
+  std::string_view frac = mask.size() > 2 && mask[2] == '.' ? mask.substr(3) : std::string_view{};
+  m.simples = mask.starts_with("#0") && (mask.size() == 2 || (mask[2] == '.' && !frac.empty() &&
+                                                              frac.find_first_not_of('0') == std::string_view::npos));
+  m.decimais = static_cast<int>(frac.size());
+  m.texto = std::string(mask);
+  return m;
+}
+
+TCampo TOrviTXTClass::MaskedNumber(std::int64_t raw4, std::string_view mask) const {
+  const Mascara& m = AnalisaMascara(mask);
+  if (m.simples) return Numero(raw4, m);
   platform::sys::FormatSettings fs;
   fs.DecimalSeparator = DecimalSeparator;
-  return Delimitador + platform::sys::FormatCurr(mask, Currency::FromRaw(raw4), fs);
+  return TCampo(Delimitador, platform::sys::FormatCurr(mask, Currency::FromRaw(raw4), fs));
 }
 
-std::string TOrviTXTClass::DigitsNumber(double value, int size, int decimal, bool nulo, char caracter) const {
+TCampo TOrviTXTClass::DigitsNumber(double value, int size, int decimal, bool nulo, char caracter) const {
   std::string text = detail::FormatDecimal(value, decimal);
   if (decimal > 0) text.erase(text.find(','), 1);
-  if (nulo) return LFillInt(std::stoll(text), size, true, caracter);
-  return LFill(text, size, false, caracter);
+  if (nulo) return CampoInt(std::stoll(text), size, true, caracter);
+  return CampoTexto(text, size, false, caracter);
 }
 
-std::string TOrviTXTClass::LFillNum(double value, int size, int decimal, bool nulo, char caracter,
+TCampo TOrviTXTClass::CampoNumGeral(double value, int size, int decimal, bool nulo, char caracter,
                                     std::string_view mascara) const {
   std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
-  if (nulo && value == 0) return Delimitador;
-  if (!mask.empty() && mask != "#") {
+  if (nulo && value == 0) return TCampo(Delimitador, {});
+  if (!mask.empty() && !detail::MesmoTexto(mask, "#")) {
     // Ties to even, as the floating-point unit rounds the currency conversion.
     return MaskedNumber(static_cast<std::int64_t>(std::nearbyint(value * 10000.0)), mask);
   }
   return DigitsNumber(value, size, decimal, nulo, caracter);
 }
 
-std::string TOrviTXTClass::LFillNum(Currency value, int size, int decimal, bool nulo, char caracter,
+TCampo TOrviTXTClass::CampoNumGeral(Currency value, int size, int decimal, bool nulo, char caracter,
                                     std::string_view mascara) const {
   std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
-  if (nulo && value.Raw() == 0) return Delimitador;
-  if (!mask.empty() && mask != "#") return MaskedNumber(value.Raw(), mask);
+  if (nulo && value.Raw() == 0) return TCampo(Delimitador, {});
+  if (!mask.empty() && !detail::MesmoTexto(mask, "#")) return MaskedNumber(value.Raw(), mask);
   return DigitsNumber(value.ToDouble(), size, decimal, nulo, caracter);
 }
 
-std::string TOrviTXTClass::LFillDate(TDateTime value, std::string_view mask, bool nulo) const {
-  if (nulo && value == 0) return Delimitador;
+TCampo TOrviTXTClass::CampoData(TDateTime value, std::string_view mask, bool nulo) const {
+  if (nulo && value == 0) return TCampo(Delimitador, {});
   if (mask == "ddmmyyyy") {
     // The common EFD form, without the general formatter.
     int y, m, d;
     platform::sys::DecodeDate(value, y, m, d);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d%02d%04d", d, m, y);
-    return Delimitador + buf;
+    char buf[8];
+    const int partes[] = {d / 10, d % 10, m / 10, m % 10, y / 1000 % 10, y / 100 % 10, y / 10 % 10, y % 10};
+    for (int i = 0; i < 8; ++i) buf[i] = static_cast<char>('0' + partes[i]);
+    return TCampo(Delimitador, std::string_view(buf, sizeof buf));
   }
-  return Delimitador + platform::sys::FormatDateTime(mask, value);
+  return TCampo(Delimitador, platform::sys::FormatDateTime(mask, value));
+}
+
+std::string TOrviTXTClass::LFill(std::string_view value, int size, bool nulo, char caracter) const {
+  return CampoTexto(value, size, nulo, caracter);
+}
+
+std::string TOrviTXTClass::LFillInt(std::int64_t value, int size, bool nulo, char caracter) const {
+  return CampoInt(value, size, nulo, caracter);
+}
+
+std::string TOrviTXTClass::LFillNum(double value, int size, int decimal, bool nulo, char caracter,
+                                    std::string_view mascara) const {
+  return CampoNum(value, size, decimal, nulo, caracter, mascara);
+}
+
+std::string TOrviTXTClass::LFillNum(Currency value, int size, int decimal, bool nulo, char caracter,
+                                    std::string_view mascara) const {
+  return CampoNum(value, size, decimal, nulo, caracter, mascara);
+}
+
+std::string TOrviTXTClass::LFillDate(TDateTime value, std::string_view mask, bool nulo) const {
+  return CampoData(value, mask, nulo);
 }
 
 std::string TOrviTXTClass::RFill(std::string_view value, int size, char caracter) const {

@@ -5,8 +5,12 @@
 // delimiter followed by the formatted value; Add closes the line with one more.
 // Lines are UTF-8 inside and are converted to `Codificacao` when written; every
 // line, the last included, ends with CR LF.
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +36,137 @@ using Variant = std::variant<std::monostate, std::int64_t, double, Currency, std
 
 using TErrorEvent = std::function<void(const std::string& msnError)>;
 
+// One formatted field of a line: the delimiter followed by the value. Short fields
+// (nearly all of a register file) are held in place, so a line is joined from its
+// fields without a text of its own per field; a longer one keeps a string.
+class TCampo {
+ public:
+  static constexpr std::size_t kNoLugar = 54;
+
+  TCampo() = default;
+  explicit TCampo(std::string texto) {
+    if (texto.size() <= kNoLugar) {
+      Copia(texto, {});
+    } else {
+      longo_ = new std::string(std::move(texto));
+    }
+  }
+  TCampo(std::string_view a, std::string_view b) {
+    if (a.size() + b.size() <= kNoLugar) {
+      Copia(a, b);
+    } else {
+      longo_ = new std::string;
+      longo_->reserve(a.size() + b.size());
+      longo_->append(a).append(b);
+    }
+  }
+  TCampo(const TCampo& o) : TCampo(o.View(), {}) {}
+  TCampo& operator=(const TCampo&) = delete;
+  ~TCampo() { delete longo_; }
+
+  std::string_view View() const { return longo_ ? std::string_view(*longo_) : std::string_view(buf_, len_); }
+  std::size_t size() const { return longo_ ? longo_->size() : len_; }
+  bool empty() const { return size() == 0; }
+  operator std::string_view() const { return View(); }
+  operator std::string() const { return std::string(View()); }
+  bool operator==(std::string_view o) const { return View() == o; }
+
+ private:
+  void Copia(std::string_view a, std::string_view b) {
+    // Fields are short: a byte loop the compiler keeps in place beats a library call.
+    char* p = buf_;
+    for (char c : a) *p++ = c;
+    for (char c : b) *p++ = c;
+    len_ = static_cast<std::uint8_t>(p - buf_);
+  }
+
+  char buf_[kNoLugar];
+  std::uint8_t len_ = 0;
+  std::string* longo_ = nullptr;  // a field longer than the room in place
+};
+
+// A line is joined in place: each field goes onto the same temporary, which the
+// statement then moves once into its variable (or argument). Bind the result to a
+// value, never to a reference that outlives the statement.
+inline std::string&& operator+(std::string&& a, const TCampo& b) { return std::move(a.append(b.View())); }
+inline std::string operator+(const std::string& a, const TCampo& b) {
+  std::string s;
+  s.reserve(a.size() + b.size() + 64);
+  return std::move(s.append(a).append(b.View()));
+}
+inline std::string operator+(const TCampo& a, std::string_view b) {
+  std::string s;
+  s.reserve(a.size() + b.size() + 64);
+  return std::move(s.append(a.View()).append(b));
+}
+inline std::string operator+(const TCampo& a, const TCampo& b) { return a + b.View(); }
+
+// A register line being joined: the fields go into a buffer of its own (a longer
+// line moves to a string), and the line from there into the file's buffer.
+class TLinha {
+ public:
+  static constexpr std::size_t kNoLugar = 400;
+
+  TLinha() = default;
+  // Only the bytes in use move: the rest of the buffer is not a part of the line.
+  TLinha(TLinha&& o) noexcept : len_(o.len_), longo_(std::move(o.longo_)) { std::memcpy(buf_, o.buf_, len_); }
+  TLinha& operator=(TLinha&& o) noexcept {
+    if (this != &o) {
+      len_ = o.len_;
+      std::memcpy(buf_, o.buf_, len_);
+      longo_ = std::move(o.longo_);
+    }
+    return *this;
+  }
+
+  TLinha& Append(std::string_view v) {
+    if (longo_ || len_ + v.size() > kNoLugar) return AppendLongo(v);
+    char* p = buf_ + len_;
+    for (char c : v) *p++ = c;
+    len_ += v.size();
+    return *this;
+  }
+  TLinha& operator+=(const TCampo& c) { return Append(c.View()); }
+  TLinha& operator+=(std::string_view s) { return Append(s); }
+  std::string_view View() const { return longo_ ? std::string_view(*longo_) : std::string_view(buf_, len_); }
+  operator std::string() const { return std::string(View()); }
+
+ private:
+  TLinha& AppendLongo(std::string_view v) {
+    if (!longo_) longo_ = std::make_unique<std::string>(buf_, len_);
+    longo_->append(v);
+    return *this;
+  }
+
+  char buf_[kNoLugar];
+  std::size_t len_ = 0;
+  std::unique_ptr<std::string> longo_;
+};
+
+// The same joining in place as for a string (bind the result to a value).
+inline TLinha&& operator+(TLinha&& l, const TCampo& c) { return std::move(l.Append(c.View())); }
+inline TLinha&& operator+(TLinha&& l, std::string_view s) { return std::move(l.Append(s)); }
+
+namespace detail {
+// The value with `decimals` decimals and a decimal comma, taking the double to 18
+// significant digits and rounding those half away from zero.
+std::string FormatDecimal(double value, int decimals);
+// Currency raw (ten-thousandths) rounded to `decimals` (0..4) with ties to even, as text
+// with `sep` as decimal separator and no grouping.
+std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep);
+// Equality of two short texts (masks, codes) without a library call.
+inline bool MesmoTexto(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+// The same written backwards ending at `end` (at least 48 bytes before it); returns the start.
+char* FormatRawHalfEvenTo(char* end, std::int64_t raw4, int decimals, char sep);
+// Replaces each %s / %d / %... of msg by the next text of fmt.
+std::string FormatMessage(std::string_view msg, const std::vector<std::string>& fmt);
+}  // namespace detail
+
 class TOrviTXTClass {
  public:
   TOrviTXTClass() = default;
@@ -52,12 +187,16 @@ class TOrviTXTClass {
 
   int LinhasBuffer() const { return linhasBuffer_; }
   void SetLinhasBuffer(int value) { linhasBuffer_ = value < 0 ? 0 : value; }
-  const std::vector<std::string>& Conteudo() const { return conteudo_; }
-  void LimpaConteudo() { conteudo_.clear(); }
+  // The buffered lines (without their line ends).
+  const std::vector<std::string>& Conteudo() const;
+  void LimpaConteudo();
 
   // Appends one line (trimmed when TrimString); an empty line is dropped and gives -1.
   // Flushes when LinhasBuffer > 0 lines are held; returns the index before the flush.
   int Add(std::string_view aString, bool addDelimiter = true);
+  // The same, for the register writers' lines.
+  int AddString(std::string&& aString, bool addDelimiter = true) { return AdicionaTexto(aString, addDelimiter); }
+  int AddString(const TLinha& linha, bool addDelimiter = true) { return AdicionaTexto(linha.View(), addDelimiter); }
   // Appends the buffer to NomeArquivo (creating it) and empties the buffer. Throws
   // EOrviTXTClassErro without a file name, platform::sys::Exception when the file
   // cannot be written (the buffer then keeps its lines).
@@ -71,7 +210,30 @@ class TOrviTXTClass {
   // Check with a printf-like message; every %s, %d takes the next text of fmt.
   void Check(bool condicao, std::string_view msg, const std::vector<std::string>& fmt) const;
 
-  // Field formatters.
+  // Field formatters. The Campo forms give the same text as a TCampo.
+  // The common forms (a text as it is, an amount under the file's simple mask) are
+  // built in the caller; the rest goes through the general form.
+  TCampo CampoTexto(std::string_view value, int size = 0, bool nulo = false, char caracter = '0') const {
+    if (size <= 0 && !ReplaceDelimitador && !(nulo && value.empty()))
+      return TCampo(Delimitador, TrimString ? Trim(value) : value);
+    return CampoTextoGeral(value, size, nulo, caracter);
+  }
+  TCampo CampoInt(std::int64_t value, int size = 0, bool nulo = false, char caracter = '0') const;
+  TCampo CampoNum(double value, int size = 0, int decimal = 2, bool nulo = false, char caracter = '0',
+                  std::string_view mascara = {}) const {
+    std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
+    const Mascara* m = nulo && value == 0 ? nullptr : MascaraSimples(mask);
+    // Ties to even, as the floating-point unit rounds the currency conversion.
+    return m ? Numero(static_cast<std::int64_t>(std::nearbyint(value * 10000.0)), *m)
+             : CampoNumGeral(value, size, decimal, nulo, caracter, mascara);
+  }
+  TCampo CampoNum(Currency value, int size = 0, int decimal = 2, bool nulo = false, char caracter = '0',
+                  std::string_view mascara = {}) const {
+    std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
+    const Mascara* m = nulo && value.Raw() == 0 ? nullptr : MascaraSimples(mask);
+    return m ? Numero(value.Raw(), *m) : CampoNumGeral(value, size, decimal, nulo, caracter, mascara);
+  }
+  TCampo CampoData(TDateTime value, std::string_view mask = "ddmmyyyy", bool nulo = true) const;
   std::string LFill(std::string_view value, int size = 0, bool nulo = false, char caracter = '0') const;
   std::string LFillInt(std::int64_t value, int size = 0, bool nulo = false, char caracter = '0') const;
   std::string LFillNum(double value, int size = 0, int decimal = 2, bool nulo = false,
@@ -86,7 +248,12 @@ class TOrviTXTClass {
                      std::string_view mascara = {}) const;
 
   // Trim of the writer: blanks and control characters at both ends.
-  static std::string_view Trim(std::string_view s);
+  static std::string_view Trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    return s.substr(b, e - b);
+  }
 
  protected:
   // Appends the line as it is, an empty one too (no trim, no delimiter), flushing as Add does.
@@ -95,25 +262,48 @@ class TOrviTXTClass {
   virtual void LinhaAdicionada(std::string_view /*linha*/) {}
 
  private:
-  std::string MaskedNumber(std::int64_t raw4, std::string_view mask) const;
-  std::string DigitsNumber(double value, int size, int decimal, bool nulo, char caracter) const;
+  // A number mask as analysed: only "#0" and "#0.0..0" are simple (formatted in place).
+  struct Mascara {
+    std::string texto;
+    bool simples = false;
+    int decimais = 0;
+  };
+  // The analysis of a simple mask among the last few seen, or null.
+  const Mascara* MascaraSimples(std::string_view mask) const {
+    for (const Mascara& m : mascaras_)
+      if (m.simples && detail::MesmoTexto(mask, m.texto)) return &m;
+    return nullptr;
+  }
+  const Mascara& AnalisaMascara(std::string_view mask) const;
+  TCampo Numero(std::int64_t raw4, const Mascara& m) const {
+    char buf[64];
+    char* end = buf + sizeof buf;
+    char* p = detail::FormatRawHalfEvenTo(end, raw4, m.decimais, DecimalSeparator);
+    return TCampo(Delimitador, std::string_view(p, static_cast<std::size_t>(end - p)));
+  }
+  TCampo MaskedNumber(std::int64_t raw4, std::string_view mask) const;
+  int AdicionaTexto(std::string_view aString, bool addDelimiter);
+  // Appends the line (and the delimiter) to the buffer as it is, flushing when full.
+  int Acrescenta(std::string_view line, bool addDelimiter);
+  TCampo CampoNumGeral(double value, int size, int decimal, bool nulo, char caracter,
+                       std::string_view mascara) const;
+  TCampo CampoTextoGeral(std::string_view value, int size, bool nulo, char caracter) const;
+  TCampo CampoNumGeral(Currency value, int size, int decimal, bool nulo, char caracter,
+                       std::string_view mascara) const;
+  TCampo DigitsNumber(double value, int size, int decimal, bool nulo, char caracter) const;
 
   int linhasBuffer_ = 0;
-  std::vector<std::string> conteudo_;
-  mutable std::string mascaraAnalisada_;
-  mutable bool mascaraSimples_ = false;
-  mutable int mascaraDecimais_ = 0;
+  // The buffered lines, each followed by CR LF, in one text (UTF-8): written
+  // with one call, and no allocation per line; `fins_` holds where each ends.
+  std::string texto_;
+  std::vector<std::size_t> fins_;
+  bool soAscii_ = true;
+  mutable std::vector<std::string> conteudo_;  // Conteudo() built on demand
+  mutable bool conteudoValido_ = true;
+  // The few masks of a file repeat on every field: the last ones stay analysed.
+  mutable std::array<Mascara, 4> mascaras_;
+  mutable std::size_t proximaMascara_ = 0;
 };
 
-namespace detail {
-// The value with `decimals` decimals and a decimal comma, taking the double to 18
-// significant digits and rounding those half away from zero.
-std::string FormatDecimal(double value, int decimals);
-// Currency raw (ten-thousandths) rounded to `decimals` (0..4) with ties to even, as text
-// with `sep` as decimal separator and no grouping.
-std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep);
-// Replaces each %s / %d / %... of msg by the next text of fmt.
-std::string FormatMessage(std::string_view msg, const std::vector<std::string>& fmt);
-}  // namespace detail
 
 }  // namespace fiscal::sped

@@ -2,10 +2,19 @@
 // written to a file in one go or in partial writes of 1,000 documents.
 // Run one mode at a time under /usr/bin/time -v to read its peak memory:
 //   fiscal_sped_bench --benchmark_filter=Parcial/100000   (or Inteiro/100000, .../10000)
+// BM_EscritorContraLaco times the writer against a loop that only formats and writes
+// lines of the same shape (the same bytes), in the same run: the ratio is the writer's
+// own cost (records, checks, counts, encoding) over plain formatting.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <platform/sys/datetime.h>
 
@@ -18,6 +27,22 @@ using platform::sys::Currency;
 
 constexpr int kItens = 10;
 constexpr int kLote = 1000;
+
+// A folder of this run's own, removed at the end.
+class Pasta {
+ public:
+  Pasta() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("sped_bench_" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~Pasta() { std::filesystem::remove_all(path_); }
+  std::string Texto() const { return path_.string() + "/"; }
+  std::filesystem::path Arquivo(const std::string& nome) const { return path_ / nome; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 void Prepara(TOrviSPEDFiscal& efd, const std::string& pasta) {
   efd.SetPath(pasta);
@@ -35,13 +60,15 @@ void Prepara(TOrviSPEDFiscal& efd, const std::string& pasta) {
   efd.Bloco_C().RegistroC001New().IND_MOV = TOrviIndMov::imComDados;
 }
 
+std::string Chave(int n) { return "3524031122233300018165001000000001100000000" + std::to_string(n % 10); }
+
 void Documento(TBloco_C& c, int n) {
   auto& d = c.RegistroC100New();
   d.IND_OPER = TOrviIndOper::tpSaidaPrestacao;
   d.COD_MOD = "65";
   d.SER = "1";
   d.NUM_DOC = std::to_string(n);
-  d.CHV_NFE = "3524031122233300018165001000000001100000000" + std::to_string(n % 10);
+  d.CHV_NFE = Chave(n);
   d.DT_DOC = d.DT_E_S = platform::sys::EncodeDate(2024, 3, 1 + n % 28);
   d.VL_DOC = d.VL_MERC = Currency::FromRaw(1234500);
   for (int i = 1; i <= kItens; ++i) {
@@ -63,12 +90,11 @@ void Documento(TBloco_C& c, int n) {
 
 void Escreve(benchmark::State& state, bool parcial) {
   const int kDocumentos = static_cast<int>(state.range(0));
-  std::string pasta = (std::filesystem::temp_directory_path() / "sped_bench").string() + "/";
-  std::filesystem::create_directories(pasta);
+  Pasta pasta;
   std::size_t linhas = 0;
   for (auto _ : state) {
     TOrviSPEDFiscal efd;
-    Prepara(efd, pasta);
+    Prepara(efd, pasta.Texto());
     if (parcial) {
       efd.IniciaGeracao();
       for (int n = 0; n < kDocumentos; ++n) {
@@ -85,7 +111,130 @@ void Escreve(benchmark::State& state, bool parcial) {
   }
   state.counters["linhas_por_segundo"] =
       benchmark::Counter(static_cast<double>(linhas), benchmark::Counter::kIsIterationInvariantRate);
-  std::filesystem::remove_all(pasta);
+}
+
+// --- the plain loop: the same lines, formatted straight into one buffer ---
+
+// Amount of ten-thousandths with `casas` (2 to 4) decimals, halves to even, decimal comma.
+void Valor(std::string& s, std::int64_t raw4, int casas) {
+  std::int64_t div = casas == 2 ? 100 : casas == 4 ? 1 : 10;
+  std::int64_t q = raw4 / div, r = raw4 % div;
+  if (r * 2 > div || (r * 2 == div && (q & 1))) ++q;
+  std::int64_t escala = casas == 2 ? 100 : casas == 4 ? 10000 : 1000;
+  char buf[32];
+  buf[0] = '|';
+  char* p = std::to_chars(buf + 1, buf + sizeof buf, q / escala).ptr;
+  *p++ = ',';
+  std::int64_t frac = q % escala;
+  for (std::int64_t d = escala / 10; d > 0; d /= 10) *p++ = static_cast<char>('0' + frac / d % 10);
+  s.append(buf, static_cast<std::size_t>(p - buf));
+}
+void Inteiro(std::string& s, int v) {
+  char buf[16];
+  s.append(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+}
+void Texto(std::string& s, std::string_view t) { s.append(1, '|').append(t); }
+
+void LinhasDoLaco(std::string& s, int n) {
+  const int dia = 1 + n % 28;
+  const char data[] = {static_cast<char>('0' + dia / 10), static_cast<char>('0' + dia % 10), '0', '3', '2', '0', '2', '4', 0};
+  s.append("|C100|1|0||65|00|1|");
+  Inteiro(s, n);
+  Texto(s, Chave(n));
+  Texto(s, data);
+  Texto(s, data);
+  Valor(s, 1234500, 2);
+  s.append("|0");
+  Valor(s, 0, 2);
+  Valor(s, 0, 2);
+  Valor(s, 1234500, 2);
+  s.append("|0");
+  for (int k = 0; k < 5; ++k) Valor(s, 0, 2);
+  s.append("||||||||\r\n");
+  for (int i = 1; i <= kItens; ++i) {
+    s.append("|C170|");
+    Inteiro(s, i);
+    s.append("|P");
+    Inteiro(s, i);
+    s.append("|");
+    Valor(s, 15000, 5 - 1);  // 1,5000 written with five decimals below
+    s.append("0|UN");
+    Valor(s, 123450, 2);
+    Valor(s, 0, 2);
+    s.append("|0|000|5102|");
+    Valor(s, 123450, 2);
+    Valor(s, 180000, 2);
+    Valor(s, 22221, 2);
+    for (int k = 0; k < 3; ++k) Valor(s, 0, 2);
+    s.append("|0||");
+    for (int k = 0; k < 3; ++k) Valor(s, 0, 2);
+    s.append("|01|");
+    Valor(s, 16500, 4);
+    s.append("||||||||||||\r\n");
+  }
+}
+
+// Both in one run: the writer, as a large file is written (1,000 documents filled,
+// then written and freed; only the writing is timed), and the loop writing the same
+// lines to a file of its own.
+void BM_EscritorContraLaco(benchmark::State& state) {
+  const int kDocumentos = static_cast<int>(state.range(0));
+  Pasta pasta;
+  double escritor = 0, laco = 0;
+  using Relogio = std::chrono::steady_clock;
+  auto segundos = [](Relogio::time_point a, Relogio::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+  for (auto _ : state) {
+    TOrviSPEDFiscal efd;
+    Prepara(efd, pasta.Texto());
+    double tempo = 0;
+    auto t = Relogio::now();
+    efd.IniciaGeracao();
+    tempo += segundos(t, Relogio::now());
+    for (int n = 0; n < kDocumentos; ++n) {
+      Documento(efd.Bloco_C(), n);
+      if ((n + 1) % kLote == 0 || n + 1 == kDocumentos) {
+        t = Relogio::now();
+        efd.WriteBloco_C(false);
+        tempo += segundos(t, Relogio::now());
+      }
+    }
+    t = Relogio::now();
+    efd.WriteBloco_9();
+    tempo += segundos(t, Relogio::now());
+    escritor += tempo;
+
+    auto t1 = Relogio::now();
+  std::FILE* f = std::fopen(pasta.Arquivo("laco.txt").c_str(), "wb");
+    std::string buffer;
+    for (int n = 0; n < kDocumentos; ++n) {
+      LinhasDoLaco(buffer, n);
+      if (buffer.size() > (1 << 16)) {
+        std::fwrite(buffer.data(), 1, buffer.size(), f);
+        buffer.clear();
+      }
+    }
+    std::fwrite(buffer.data(), 1, buffer.size(), f);
+    std::fclose(f);
+    double tempoLaco = segundos(t1, Relogio::now());
+    laco += tempoLaco;
+    state.SetIterationTime(tempo + tempoLaco);
+  }
+  // The loop's lines must be the writer's (a shape check, not a timing).
+  std::ifstream a(pasta.Arquivo("efd_bench.txt")), b(pasta.Arquivo("laco.txt"));
+  std::string la, lb;
+  while (std::getline(a, la) && la.rfind("|C100|", 0) != 0) {
+  }
+  for (int i = 0; i < 1 + kItens && std::getline(b, lb); ++i) {
+    if (la != lb) {
+      state.SkipWithError(("shape differs:\n  writer " + la + "\n  loop   " + lb).c_str());
+      return;
+    }
+    std::getline(a, la);
+  }
+  const double linhas = static_cast<double>(state.iterations()) * kDocumentos * (1 + kItens);
+  state.counters["escritor_linhas_s"] = linhas / escritor;
+  state.counters["laco_linhas_s"] = linhas / laco;
+  state.counters["razao"] = escritor / laco;
 }
 
 void BM_Parcial(benchmark::State& state) { Escreve(state, true); }
@@ -94,6 +243,7 @@ void BM_Inteiro(benchmark::State& state) { Escreve(state, false); }
 // 100,000 documents is the target; 10,000 shows that partial writes keep memory flat.
 BENCHMARK(BM_Parcial)->Arg(100000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Inteiro)->Arg(100000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EscritorContraLaco)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 

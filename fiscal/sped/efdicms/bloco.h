@@ -51,31 +51,37 @@ class TBlocoEFD : public TOrviSPED {
   bool PeriodoDesde(int year, int month, int day) const;
 
   // Field shorthands of the register tables (D = delimiter in front of each).
-  std::string T(std::string_view s) const { return LFill(s); }
-  std::string Z(std::string_view s, int n) const { return LFill(s, n, false, '0'); }
-  std::string ZN(std::string_view s, int n) const { return LFill(s, n, true, '0'); }
-  std::string Zi(std::int64_t v, int n) const { return LFillInt(v, n, false, '0'); }
-  std::string ZiN(std::int64_t v, int n) const { return LFillInt(v, n, true, '0'); }
-  std::string I(std::int64_t v) const { return LFillInt(v); }
-  std::string IN(std::int64_t v) const { return LFillInt(v, 0, true); }
-  std::string V(Currency v) const { return LFillNum(v); }
-  std::string V(double v) const { return LFillNum(v); }
-  std::string VN(Currency v) const { return LFillNum(v, 0, 2, true); }
-  std::string VN(double v) const { return LFillNum(v, 0, 2, true); }
-  std::string VM(double v, std::string_view mask) const { return LFillNum(v, 0, 2, false, '0', mask); }
-  std::string VM(Currency v, std::string_view mask) const { return LFillNum(v, 0, 2, false, '0', mask); }
-  std::string VMN(double v, std::string_view mask) const { return LFillNum(v, 0, 2, true, '0', mask); }
-  std::string VMN(Currency v, std::string_view mask) const { return LFillNum(v, 0, 2, true, '0', mask); }
+  // Each gives a TCampo: lines are joined from them without a text per field.
+  TCampo T(std::string_view s) const { return CampoTexto(s); }
+  TCampo Z(std::string_view s, int n) const { return CampoTexto(s, n, false, '0'); }
+  TCampo ZN(std::string_view s, int n) const { return CampoTexto(s, n, true, '0'); }
+  TCampo Zi(std::int64_t v, int n) const { return CampoInt(v, n, false, '0'); }
+  TCampo ZiN(std::int64_t v, int n) const { return CampoInt(v, n, true, '0'); }
+  TCampo I(std::int64_t v) const { return CampoInt(v); }
+  TCampo IN(std::int64_t v) const { return CampoInt(v, 0, true); }
+  TCampo V(Currency v) const { return CampoNum(v); }
+  TCampo V(double v) const { return CampoNum(v); }
+  TCampo VN(Currency v) const { return CampoNum(v, 0, 2, true); }
+  TCampo VN(double v) const { return CampoNum(v, 0, 2, true); }
+  TCampo VM(double v, std::string_view mask) const { return CampoNum(v, 0, 2, false, '0', mask); }
+  TCampo VM(Currency v, std::string_view mask) const { return CampoNum(v, 0, 2, false, '0', mask); }
+  TCampo VMN(double v, std::string_view mask) const { return CampoNum(v, 0, 2, true, '0', mask); }
+  TCampo VMN(Currency v, std::string_view mask) const { return CampoNum(v, 0, 2, true, '0', mask); }
   std::string VV(const Variant& v) const { return VLFill(v); }
-  std::string Dt(TDateTime v) const { return LFillDate(v, "ddmmyyyy", true); }
-  std::string DtZ(TDateTime v) const { return LFillDate(v, "ddmmyyyy", false); }
+  TCampo Dt(TDateTime v) const { return CampoData(v, "ddmmyyyy", true); }
+  TCampo DtZ(TDateTime v) const { return CampoData(v, "ddmmyyyy", false); }
   std::string Dec(double v, int n) const { return DFill(v, n); }
   std::string Dec(Currency v, int n) const { return DFill(v.ToDouble(), n); }
   std::string DecN(double v, int n) const { return DFill(v, n, true); }
   std::string DecN(Currency v, int n) const { return DFill(v.ToDouble(), n, true); }
   std::string DecV(const Variant& v, int n) const { return VDFill(v, n); }
   // "|" + REG, the start of every register line.
-  std::string Reg(std::string_view reg) const { return Delimitador + std::string(reg); }
+  // A line of its own buffer, joined field by field (TLinha).
+  TLinha Reg(std::string_view reg) const {
+    TLinha l;
+    l.Append(Delimitador).Append(reg);
+    return l;
+  }
 
   // The parent-missing error of the register framework.
   [[noreturn]] static void SemPai(std::string_view filho, std::string_view pai);

@@ -260,7 +260,7 @@ void TBloco_0::WriteRegistro0200() {
       Check(TXTValidaCodGenero(r.COD_GEN), "(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s",
             {r.COD_GEN, r.COD_BARRA, r.DESCR_ITEM});
     }
-    std::string linha = Reg("0200") + T(r.COD_ITEM) + T(r.DESCR_ITEM) + T(r.COD_BARRA) + T(r.COD_ANT_ITEM) +
+    TLinha linha = Reg("0200") + T(r.COD_ITEM) + T(r.DESCR_ITEM) + T(r.COD_BARRA) + T(r.COD_ANT_ITEM) +
                         T(r.UNID_INV) + T(TipoItem(r.TIPO_ITEM)) + T(r.COD_NCM) + T(r.EX_IPI) + T(r.COD_GEN) +
                         T(r.COD_LST) + VV(r.ALIQ_ICMS);
     if (cest) linha += T(r.CEST);
@@ -298,7 +298,7 @@ void TBloco_0::WriteRegistro0210(TRegistro0200& r0200) {
 void TBloco_0::WriteRegistro0220(TRegistro0200& r0200) {
   bool barra = VersaoDesde(TOrviVersaoLeiauteSPEDFiscal::vlVersao115);
   for (auto& r : r0200.Registro0220) {
-    std::string linha = Reg("0220") + T(r.UNID_CONV) + Dec(r.FAT_CONV, 6);
+    TLinha linha = Reg("0220") + T(r.UNID_CONV) + Dec(r.FAT_CONV, 6);
     if (barra) linha += T(r.COD_BARRA);
     AddLinha(std::move(linha));
   }

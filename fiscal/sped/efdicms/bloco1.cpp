@@ -75,7 +75,7 @@ void TBloco_1::WriteRegistros() {
 // 1010: which registers of the block the file carries.
 void TBloco_1::WriteRegistro1010() {
   for (auto& r : r1001_->Registro1010) {
-    std::string linha = Reg("1010") + T(r.IND_EXP) + T(r.IND_CCRF) + T(r.IND_COMB) + T(r.IND_USINA) + T(r.IND_VA) +
+    TLinha linha = Reg("1010") + T(r.IND_EXP) + T(r.IND_CCRF) + T(r.IND_COMB) + T(r.IND_USINA) + T(r.IND_VA) +
                         T(r.IND_EE) + T(r.IND_CART) + T(r.IND_FORM) + T(r.IND_AER);
     if (VersaoDesde(V_::vlVersao112)) linha += T(r.IND_GIAF1) + T(r.IND_GIAF3) + T(r.IND_GIAF4);
     if (VersaoDesde(V_::vlVersao113)) linha += T(r.IND_REST_RESSARC_COMPL_ICMS);
@@ -149,7 +149,7 @@ void TBloco_1::WriteRegistro1300() {
 void TBloco_1::WriteRegistro1310(TRegistro1300& r1300) {
   auto dec3 = [this](double v) { return Dec(v, 3); };
   for (auto& r : r1300.Registro1310) {
-    std::string linha = Reg("1310") + T(r.NUM_TANQUE) + Movimento(r, dec3);
+    TLinha linha = Reg("1310") + T(r.NUM_TANQUE) + Movimento(r, dec3);
     if (PeriodoDesde(2026, 1, 1)) linha += Zi(r.CAP_TANQUE, 6);
     AddLinha(std::move(linha));
     WriteRegistro1320(r);
@@ -184,7 +184,7 @@ void TBloco_1::WriteRegistro1390() {
 // 1391: daily production of the mill; 16, 19 or 22 fields by layout.
 void TBloco_1::WriteRegistro1391(TRegistro1390& r1390) {
   for (auto& r : r1390.Registro1391) {
-    std::string linha = Reg("1391") + Dt(r.DT_REGISTRO) + V(r.QTD_MOID) + V(r.ESTQ_INI) + V(r.QTD_PRODUZ) +
+    TLinha linha = Reg("1391") + Dt(r.DT_REGISTRO) + V(r.QTD_MOID) + V(r.ESTQ_INI) + V(r.QTD_PRODUZ) +
                         V(r.ENT_ANID_HID) + V(r.OUTR_ENTR) + V(r.PERDA) + V(r.CONS) + V(r.SAI_ANI_HID) +
                         V(r.SAIDAS) + V(r.ESTQ_FIN) + V(r.ESTQ_INI_MEL) + V(r.PROD_DIA_MEL) + V(r.UTIL_MEL) +
                         V(r.PROD_ALC_MEL) + T(r.OBS);

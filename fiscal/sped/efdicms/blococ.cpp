@@ -197,7 +197,7 @@ void TBloco_C::WriteRegistroC112(TRegistroC110& c110) {
 void TBloco_C::WriteRegistroC113(TRegistroC110& c110) {
   bool chave = VersaoDesde(TOrviVersaoLeiauteSPEDFiscal::vlVersao110);
   for (auto& r : c110.RegistroC113) {
-    std::string linha = Reg("C113") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
+    TLinha linha = Reg("C113") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
                         T(r.SER) + T(r.SUB) + T(r.NUM_DOC) + Dt(r.DT_DOC);
     if (chave) linha += T(r.CHV_DOCe);
     AddLinha(std::move(linha));

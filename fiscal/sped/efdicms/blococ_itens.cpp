@@ -23,7 +23,7 @@ void TBloco_C::WriteRegistroC170(TRegistroC100& c100) {
   std::string_view aliq = PeriodoDesde(2012, 1, 1) ? "#0.0000" : "#0.00";
   bool abatimento = VersaoDesde(TOrviVersaoLeiauteSPEDFiscal::vlVersao112);
   for (auto& r : c100.RegistroC170) {
-    std::string linha = Reg("C170") + T(r.NUM_ITEM) + T(r.COD_ITEM) + T(r.DESCR_COMPL) + VM(r.QTD, "#0.00000") +
+    TLinha linha = Reg("C170") + T(r.NUM_ITEM) + T(r.COD_ITEM) + T(r.DESCR_COMPL) + VM(r.QTD, "#0.00000") +
                         T(r.UNID) + V(r.VL_ITEM) + V(r.VL_DESC) + I(Ord(r.IND_MOV)) + Z(r.CST_ICMS, 3) +
                         Z(r.CFOP, 4) + T(r.COD_NAT) + V(r.VL_BC_ICMS) + V(r.ALIQ_ICMS) + V(r.VL_ICMS) +
                         V(r.VL_BC_ICMS_ST) + V(r.ALIQ_ST) + V(r.VL_ICMS_ST) + T(IndApur(r.IND_APUR)) +
@@ -90,7 +90,7 @@ void TBloco_C::WriteRegistroC176(TRegistroC170& c170) {
   bool segundaParte = PeriodoDesde(2017, 1, 1);
   bool fcp = VersaoDesde(TOrviVersaoLeiauteSPEDFiscal::vlVersao112);
   for (auto& r : c170.RegistroC176) {
-    std::string linha = Reg("C176") + T(r.COD_MOD_ULT_E) + T(r.NUM_DOC_ULT_E) + T(r.SER_ULT_E) + Dt(r.DT_ULT_E) +
+    TLinha linha = Reg("C176") + T(r.COD_MOD_ULT_E) + T(r.NUM_DOC_ULT_E) + T(r.SER_ULT_E) + Dt(r.DT_ULT_E) +
                         T(r.COD_PART_ULT_E) + Dec(r.QUANT_ULT_E, 3) + Dec(r.VL_UNIT_ULT_E, 3) +
                         Dec(r.VL_UNIT_BC_ST, 3);
     if (segundaParte) {

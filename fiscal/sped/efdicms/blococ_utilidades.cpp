@@ -34,7 +34,7 @@ void TBloco_C::WriteRegistroC500() {
           "\"%s\". Se o modelo for 29 (água canalizada), o valor deve constar da Tabela 4.4.2 do Ato COTEPE/ICMS nº "
           "09, de 18 de abril de 2008. !",
           {"[01, 02, 03, 04, 05, 06, 07, 08]"});
-    std::string linha = Reg("C500") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + Z(mod, 2) +
+    TLinha linha = Reg("C500") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + Z(mod, 2) +
                         T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.SUB) + T(r.COD_CONS) + Z(r.NUM_DOC, 9) +
                         Dt(r.DT_DOC) + Dt(r.DT_E_S) + V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_FORN) + V(r.VL_SERV_NT) +
                         V(r.VL_TERC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_BC_ICMS_ST) +

@@ -81,7 +81,7 @@ void TBloco_D::WriteRegistroD100() {
     bool nulo = Nulo(r.COD_SIT);
     auto v = [&](Currency c) { return nulo ? VN(c) : V(c); };
     std::string chave = r.COD_SIT == TOrviCodSit::sdDoctoNumInutilizada ? std::string() : r.CHV_CTE;
-    std::string linha = Reg("D100") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
+    TLinha linha = Reg("D100") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
                         T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.SUB) + T(r.NUM_DOC) + T(chave) + Dt(r.DT_DOC) +
                         Dt(r.DT_A_P) + T(r.TP_CT_e) + T(r.CHV_CTE_REF) + v(r.VL_DOC) + v(r.VL_DESC) +
                         T(IndFrt(r.IND_FRT, frete2012)) + v(r.VL_SERV) + v(r.VL_BC_ICMS) + v(r.VL_ICMS) +

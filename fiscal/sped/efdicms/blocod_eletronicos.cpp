@@ -18,7 +18,7 @@ void TBloco_D::WriteRegistroD700() {
           "Registro D700: O código da situação do documento fiscal \"%s\" não está na lista de valores válidos \"%s\"!",
           {sit, "[00, 08]"});
     std::string fin = FinFaturaToStr(r.FIN_DOCe), tip = TipFatToStr(r.TIP_FAT);
-    std::string linha = Reg("D700") + T(IndOperToStr(r.IND_OPER)) + T(IndEmitToStr(r.IND_EMIT)) + T(r.COD_PART) +
+    TLinha linha = Reg("D700") + T(IndOperToStr(r.IND_OPER)) + T(IndEmitToStr(r.IND_EMIT)) + T(r.COD_PART) +
                         Z(r.COD_MOD, 2) + T(sit) + T(r.SER) + Z(r.NUM_DOC, 9) + Dt(r.DT_DOC) + Dt(r.DT_E_S) +
                         V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_SERV) + V(r.VL_SERV_NT) + V(r.VL_TERC) + V(r.VL_DA) +
                         V(r.VL_BC_ICMS) + V(r.VL_ICMS) + T(r.COD_INF) + VN(r.VL_PIS) + VN(r.VL_COFINS) +
@@ -59,7 +59,7 @@ void TBloco_D::WriteRegistroD750() {
   bool leiaute019 = VersaoDesde(V_::vlVersao118);
   auto& lista = d001_->RegistroD750;
   for (auto& r : lista) {
-    std::string linha = Reg("D750") + Z(r.COD_MOD, 2) + T(r.SER) + Dt(r.DT_DOC) + Dec(r.QTD_CONS, 0) +
+    TLinha linha = Reg("D750") + Z(r.COD_MOD, 2) + T(r.SER) + Dt(r.DT_DOC) + Dec(r.QTD_CONS, 0) +
                         T(IndPrepagoToStr(r.IND_PREPAGO)) + V(r.VL_DOC) + V(r.VL_SERV) + V(r.VL_SERV_NT) +
                         V(r.VL_TERC) + V(r.VL_DESC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS);
     linha += leiaute019 ? VN(r.VL_PIS) + VN(r.VL_COFINS) + VN(r.DED) : V(r.VL_PIS) + V(r.VL_COFINS);

@@ -144,7 +144,7 @@ void TBloco_E::WriteRegistroE111(TRegistroE110& e110) {
 void TBloco_E::WriteRegistroE113(TRegistroE111& e111) {
   bool leiaute003 = Versao() == V_::vlVersao102;
   for (auto& r : e111.RegistroE113) {
-    std::string linha = Reg("E113") + T(r.COD_PART) + T(r.COD_MOD) + T(r.SER) + T(r.SUB) + T(r.NUM_DOC) + Dt(r.DT_DOC);
+    TLinha linha = Reg("E113") + T(r.COD_PART) + T(r.COD_MOD) + T(r.SER) + T(r.SUB) + T(r.NUM_DOC) + Dt(r.DT_DOC);
     if (leiaute003) linha += T(r.CHV_NFE);
     linha += T(r.COD_ITEM) + V(r.VL_AJ_ITEM);
     if (!leiaute003 && PeriodoDesde(2017, 1, 1)) linha += T(r.CHV_NFE);
@@ -185,7 +185,7 @@ void TBloco_E::WriteRegistroE220(TRegistroE210& e210) {
     AddLinha(Reg("E220") + T(r.COD_AJ_APUR) + T(r.DESCR_COMPL_AJ) + V(r.VL_AJ_APUR));
     for (auto& p : r.RegistroE230) AddLinha(Reg("E230") + CamposProcesso(p, true));
     for (auto& d : r.RegistroE240) {
-      std::string linha = Reg("E240") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + T(d.SUB) + T(d.NUM_DOC) +
+      TLinha linha = Reg("E240") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + T(d.SUB) + T(d.NUM_DOC) +
                           Dt(d.DT_DOC) + T(d.COD_ITEM) + V(d.VL_AJ_ITEM);
       if (chave) linha += T(d.CHV_NFE);
       AddLinha(std::move(linha));
@@ -212,7 +212,7 @@ void TBloco_E::WriteRegistroE300() {
 void TBloco_E::WriteRegistroE310(TRegistroE300& e300) {
   bool curto = DT_FIN <= platform::sys::EncodeDate(2016, 12, 31);
   for (auto& r : e300.RegistroE310) {
-    std::string linha = Reg("E310") + I(Ord(r.IND_MOV_DIFAL)) + V(r.VL_SLD_CRED_ANT_DIF) + V(r.VL_TOT_DEBITOS_DIFAL) +
+    TLinha linha = Reg("E310") + I(Ord(r.IND_MOV_DIFAL)) + V(r.VL_SLD_CRED_ANT_DIF) + V(r.VL_TOT_DEBITOS_DIFAL) +
                         V(r.VL_OUT_DEB_DIFAL);
     if (curto)
       linha += V(r.VL_TOT_DEB_FCP) + V(r.VL_TOT_CREDITOS_DIFAL) + V(r.VL_TOT_CRED_FCP) + V(r.VL_OUT_CRED_DIFAL) +

@@ -40,7 +40,7 @@ void TBloco_G::WriteRegistroG110() {
   bool antigo = !VersaoDesde(V_::vlVersao103);
   for (auto& r : g001_->RegistroG110) {
     if (leiaute) {
-      std::string linha = Reg("G110") + Dt(r.DT_INI) + Dt(r.DT_FIN);
+      TLinha linha = Reg("G110") + Dt(r.DT_INI) + Dt(r.DT_FIN);
       if (antigo) linha += T(r.MODO_CIAP);
       linha += V(r.SALDO_IN_ICMS);
       if (antigo) linha += V(r.SALDO_FN_ICMS);
@@ -58,7 +58,7 @@ void TBloco_G::WriteRegistroG125(TRegistroG110& g110) {
   bool antigo = !VersaoDesde(V_::vlVersao103);
   for (auto& r : g110.RegistroG125) {
     if (leiaute) {
-      std::string linha = Reg("G125") + T(r.COD_IND_BEM) + Dt(r.DT_MOV) + T(TipoMovG125ToStr(r.TIPO_MOV)) +
+      TLinha linha = Reg("G125") + T(r.COD_IND_BEM) + Dt(r.DT_MOV) + T(TipoMovG125ToStr(r.TIPO_MOV)) +
                           V(r.VL_IMOB_ICMS_OP) + V(r.VL_IMOB_ICMS_ST) + V(r.VL_IMOB_ICMS_FRT) +
                           V(r.VL_IMOB_ICMS_DIF) + Zi(r.NUM_PARC, 3) + V(r.VL_PARC_PASS);
       if (antigo) linha += V(r.VL_PARC_APROP);
@@ -80,7 +80,7 @@ void TBloco_G::WriteRegistroG126(TRegistroG125& g125) {
 void TBloco_G::WriteRegistroG130(TRegistroG125& g125) {
   bool numDa = VersaoDesde(V_::vlVersao113);
   for (auto& r : g125.RegistroG130) {
-    std::string linha = Reg("G130") + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) + T(r.SERIE) +
+    TLinha linha = Reg("G130") + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) + T(r.SERIE) +
                         T(r.NUM_DOC) + T(r.CHV_NFE_CTE) + Dt(r.DT_DOC);
     if (numDa) linha += T(r.NUM_DA);
     AddLinha(std::move(linha));
@@ -95,7 +95,7 @@ void TBloco_G::WriteRegistroG140(TRegistroG130& g130) {
     if (Bloco_0)
       Check(LocalizaRegistro0200(Bloco_0->Registro0001().Registro0200, r.COD_ITEM),
             "(G-G140) ITENS: O código do item \"%s\" não existe no registro 0200!", {r.COD_ITEM});
-    std::string linha = Reg("G140") + Z(r.NUM_ITEM, 3) + T(r.COD_ITEM);
+    TLinha linha = Reg("G140") + Z(r.NUM_ITEM, 3) + T(r.COD_ITEM);
     if (completo)
       linha += Dec(r.QTDE, 5) + T(r.UNID) + V(r.VL_ICMS_OP_APLICADO) + V(r.VL_ICMS_ST_APLICADO) +
                V(r.VL_ICMS_FRT_APLICADO) + V(r.VL_ICMS_DIF_APLICADO);

@@ -39,7 +39,7 @@ void TBloco_H::WriteRegistros() { WriteRegistroH005(); }
 // H005: one inventory; the reason code by layout, profile and period end.
 void TBloco_H::WriteRegistroH005() {
   for (auto& r : h001_->RegistroH005) {
-    std::string linha = Reg("H005") + Dt(r.DT_INV) + V(r.VL_INV);
+    TLinha linha = Reg("H005") + Dt(r.DT_INV) + V(r.VL_INV);
     if (!VersaoDesde(V_::vlVersao104)) {
       if (Perfil() == TOrviIndPerfil::pfPerfilD) linha += T("05");
     } else if (DT_FIN >= platform::sys::EncodeDate(2012, 7, 1)) {
@@ -54,7 +54,7 @@ void TBloco_H::WriteRegistroH005() {
 // H010: one item of the inventory; VL_ITEM_IR from 2015 on.
 void TBloco_H::WriteRegistroH010(TRegistroH005& h005) {
   for (auto& r : h005.RegistroH010) {
-    std::string linha = Reg("H010") + T(r.COD_ITEM) + T(r.UNID) + Dec(r.QTD, 3) + Dec(r.VL_UNIT, 6) + V(r.VL_ITEM) +
+    TLinha linha = Reg("H010") + T(r.COD_ITEM) + T(r.UNID) + Dec(r.QTD, 3) + Dec(r.VL_UNIT, 6) + V(r.VL_ITEM) +
                         I(Ord(r.IND_PROP)) + T(r.COD_PART) + T(r.TXT_COMPL) + T(r.COD_CTA);
     if (PeriodoDesde(2015, 1, 1)) linha += V(r.VL_ITEM_IR);
     AddLinha(std::move(linha));

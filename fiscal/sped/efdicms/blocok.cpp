@@ -140,7 +140,7 @@ void TBloco_K::WriteRegistroK210(TRegistroK100& k100) {
 void TBloco_K::WriteRegistroK220(TRegistroK100& k100) {
   for (auto& r : k100.RegistroK220) {
     ExigeDentro(r.DT_MOV, k100);
-    std::string linha = Reg("K220") + Dt(r.DT_MOV) + T(r.COD_ITEM_ORI) + T(r.COD_ITEM_DEST) + Q(r.QTD);
+    TLinha linha = Reg("K220") + Dt(r.DT_MOV) + T(r.COD_ITEM_ORI) + T(r.COD_ITEM_DEST) + Q(r.QTD);
     if (PeriodoDesde(2018, 1, 1)) linha += Q(r.QTD_DEST);
     AddLinha(std::move(linha));
   }
