@@ -98,6 +98,32 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
 
 TOrviECF::TOrviECF() {
   device_.SetPorta("COM1");
+  tags_.AddTags({"<e>", "</e>", "<a>", "</a>", "<n>", "</n>", "<s>", "</s>", "<c>", "</c>", "<i>", "</i>"},
+                {"Liga Expandido", "Desliga Expandido", "Liga Altura Dupla", "Desliga Altura Dupla", "Liga Negrito",
+                 "Desliga Negrito", "Liga Sublinhado", "Desliga Sublinhado", "Liga Condensado", "Desliga Condensado",
+                 "Liga Italico", "Desliga Italico"},
+                false);
+  tags_.AddTags({"</linha_simples>", "</linha_dupla>"}, {"Imprime Linha Simples", "Imprime Linha Dupla"}, false);
+  tags_.AddTags({"<ad>", "<ae>"}, {"Texto Alinhado a Direita", "Texto Alinhado a Esquerda"}, true);
+  tags_.AddTags({"<ean8>", "<ean13>", "<std>", "<inter>", "<code11>", "<code39>", "<code93>", "<code128>", "<upca>",
+                 "<upce>", "<codabar>", "<msi>", "<code128a>", "<code128b>", "<code128c>"},
+                {"Cod.Barras EAN8 - 7 numeros e 1 dig.verificador", "Cod.Barras EAN13 - 12 numeros e 1 dig.verificador",
+                 "Cod.Barras \"Standard 2 of 5\" - apenas números, tamanho livre",
+                 "Cod.Barras \"Interleaved 2 of 5\" - apenas números, tamanho PAR",
+                 "Cod.Barras Code11 - apenas números, tamanho livre",
+                 "Cod.Barras Code39 - Aceita: 0..9,A..Z, ,$,%,*,+,-,.,/, tamanho livre",
+                 "Cod.Barras Code93 - Aceita: 0..9,A..Z,-,., ,$,/,+,%, tamanho livre",
+                 "Cod.Barras Code128 - Todos os caracteres ASCII, tamanho livre",
+                 "Cod.Barras UPCA - 11 numeros e 1 dig.verificador", "Cod.Barras UPCE - 11 numeros e 1 dig.verificador",
+                 "Cod.Barras CodaBar - Aceita: 0..9,A..D,a..d,$,+,-,.,/,:, tamanho livre",
+                 "Cod.Barra MSI - Apenas números, 1 dígito verificador", "Cod.Barras Code128 - Subtipo A",
+                 "Cod.Barras Code128 - Subtipo B (padrão) = <code128>",
+                 "Cod.Barras Code128 - Subtipo C (informar valores em BCD)"},
+                true);
+  tags_.OnTraduzirTag = [this](const std::string& tag) { return ecf_->TraduzirTag(tag); };
+  tags_.OnTraduzirTagBloco = [this](const std::string& tag, const std::string& conteudo) {
+    return ecf_->TraduzirTagBloco(tag, conteudo);
+  };
   bobina_.CampoImpressora = [this](const std::string& campo) -> std::string {
     if (campo == "numcupom") return ecf_->GetNumCupom();
     if (campo == "numserie") return ecf_->GetNumSerie();
@@ -183,6 +209,10 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   nr.NotaLegalDF.ProgramaDeCredito = nlCredito;
   nr.Restaurante.Imprimir = restImprimir;
   modelo_ = modelo;
+}
+
+std::string TOrviECF::DecodificarTagsFormatacao(const std::string& texto) {
+  return tags_.DecodificarTagsFormatacao(texto);
 }
 
 void TOrviECF::UsaDriver(std::unique_ptr<TOrviECFClass> driver) {

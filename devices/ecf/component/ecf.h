@@ -17,6 +17,7 @@
 
 #include "devices/ecf/component/bobina.h"
 #include "devices/ecf/driver/ecfclass.h"
+#include "devices/ecf/util/tags.h"
 #include "fiscal/paf/aac.h"
 #include "fiscal/paf/ead.h"
 
@@ -128,6 +129,10 @@ class TOrviECF : public TOrviECFComponente {
                         double valor, const std::string& observacao = "");
   void FechaCupom(const std::string& observacao = "", int indiceBMP = 0);
   void CancelaCupom(int numCOOCancelar = 0);
+  // The formatting tags the component knows (31, bound to the driver's translation).
+  TOrviTagProcessor& TagProcessor() { return tags_; }
+  std::string DecodificarTagsFormatacao(const std::string& texto);
+
   // The PAF-ECF footer of the coupon from InfoRodapeCupom (empties the fuel list).
   std::string GetRodapePaf();
   bool QuebraLinhaRodape = false;
@@ -264,6 +269,7 @@ class TOrviECF : public TOrviECFComponente {
 
   bool registrouRFDCNF_ = false;
   TOrviECFBobina bobina_;
+  TOrviTagProcessor tags_;
   std::string mensagemRodape_;
 
   fiscal::paf::TOrviEAD& EADEmUso();

@@ -338,7 +338,7 @@ void TOrviECF::FechaCupom(const std::string& observacao, int indiceBMP) {
   SetComandoLOG("FechaCupom( " + obs + " )");
   RecarregaAAC();
   if (OnAntesFechaCupom) OnAntesFechaCupom(obs, indiceBMP);
-  Guardado([&] { ecf_->FechaCupom(obs, indiceBMP); }, OnErrorFechaCupom);
+  Guardado([&] { ecf_->FechaCupom(DecodificarTagsFormatacao(obs), indiceBMP); }, OnErrorFechaCupom);
   if (bobina_.EmUso()) {
     bobina_.Operacao = "fechacupom";
     bobina_.AdicionaLinha(AjustaLinhas(obs, bobina_.Colunas, ecf_->NumMaxLinhasRodape()) + "\r\n" + bobina_.Rodape);

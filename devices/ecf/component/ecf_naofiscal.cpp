@@ -122,7 +122,7 @@ void TOrviECF::FechaNaoFiscal(const std::string& observacao, int indiceBMP) {
   std::string obs = QuebrasDeLinha(util::TrimRight(observacao.empty() ? mensagemRodape_ : observacao));
   SetComandoLOG("FechaNaoFiscal( " + obs + " )");
   if (OnAntesFechaNaoFiscal) OnAntesFechaNaoFiscal(obs, indiceBMP);
-  Guardado([&] { ecf_->FechaNaoFiscal(obs, indiceBMP); }, OnErrorFechaNaoFiscal);
+  Guardado([&] { ecf_->FechaNaoFiscal(DecodificarTagsFormatacao(obs), indiceBMP); }, OnErrorFechaNaoFiscal);
   mensagemRodape_.clear();
   ecf_->Consumidor().Zera();
   ecf_->InfoRodapeCupom().Clear();

@@ -428,8 +428,14 @@ class TOrviECFClass {
     ErroNaoImplementado("ProgramarBitmapPromocional");
   }
 
-  // Text to printer bytes and back. Code page 0: accents removed, ANSI (1252); 1252 and
-  // 28591 as such; other code pages are not available yet and go as with 0.
+  // Formatting tags: printer bytes of one tag ("<e>", "</e>"; base: none, so tags
+  // vanish) and of a tag with its content (base: the two tags around the content).
+  virtual std::string TraduzirTag(const std::string& tag);
+  virtual std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo);
+  virtual bool PossuiTagCodBarra(const std::string& texto);
+
+  // Text to printer bytes and back. Code page 0: accents removed, ANSI (1252); 850,
+  // 852, 1252 and 28591 as such; any other goes as 0.
   virtual std::string CodificarPaginaDeCodigoECF(const std::string& texto);
   virtual std::string DecodificarPaginaDeCodigoECF(const std::string& bytes);
 

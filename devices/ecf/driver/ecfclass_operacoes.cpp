@@ -8,6 +8,7 @@
 #include <platform/util/text.h>
 
 #include "devices/ecf/driver/ecfclass.h"
+#include "devices/ecf/util/paginas.h"
 #include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
@@ -433,14 +434,32 @@ void TOrviECFClass::PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal,
 // ---- code page ---------------------------------------------------------------
 
 std::string TOrviECFClass::CodificarPaginaDeCodigoECF(const std::string& texto) {
-  if (PaginaDeCodigo == 1252) return sys::Utf8ToCp1252(texto);
-  if (PaginaDeCodigo == 28591) return sys::Utf8ToLatin1(texto);
+  if (PaginaSuportada(PaginaDeCodigo)) return Utf8ParaPagina(texto, PaginaDeCodigo);
   return sys::Utf8ToCp1252(util::RemoveAccents(texto));
 }
 
 std::string TOrviECFClass::DecodificarPaginaDeCodigoECF(const std::string& bytes) {
-  if (PaginaDeCodigo == 28591) return sys::Latin1ToUtf8(bytes);
-  return sys::Cp1252ToUtf8(bytes);
+  return PaginaSuportada(PaginaDeCodigo) ? PaginaParaUtf8(bytes, PaginaDeCodigo) : sys::Cp1252ToUtf8(bytes);
+}
+
+// ---- formatting tags -----------------------------------------------------------
+
+std::string TOrviECFClass::TraduzirTag(const std::string&) { return ""; }
+
+std::string TOrviECFClass::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
+  std::string t = util::LowerCase(tag);
+  std::string fecha = t.empty() ? t : t.substr(0, 1) + "/" + t.substr(1);
+  std::string abre = TraduzirTag(t);  // the opening tag first: drivers may keep state between the two
+  return abre + conteudo + TraduzirTag(fecha);
+}
+
+bool TOrviECFClass::PossuiTagCodBarra(const std::string& texto) {
+  static const char* const tags[] = {"<ean8>",    "<ean13>", "<std>",   "<inter>",    "<code11>",   "<code39>",
+                                     "<code93>",  "<code128>", "<upca>", "<upce>",     "<codabar>",  "<msi>",
+                                     "<code128a>", "<code128b>", "<code128c>", "<qrcode>"};
+  for (const char* t : tags)
+    if (texto.find(t) != std::string::npos) return true;
+  return false;
 }
 
 // ---- reports copy by copy ----------------------------------------------------
