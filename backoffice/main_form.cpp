@@ -289,6 +289,16 @@ void TFrmMenu::FormShow() {
     if (DM() && DM()->Conectado() && DM()->sessao.CodUsu != 0) HabilitaMenu(*Menu, DM()->LeDireitosMenu());
     itens_.at("AbreCaixa1")->SetEnabled(true);
     if (common::Acesso("M300", "I")) VerificaContas();
+    // First run on the test company: its register opens to be completed
+    // (filled from the row by the register itself, with tag 1).
+    if (DM() && DM()->Conectado() && DM()->EmpresaPrecisaCompletar()) {
+        AberturaForm empresa;
+        empresa.classe = "TFrmCadEmp";
+        empresa.modo = Modo::Modal;
+        empresa.tag = 1;
+        empresa.titulo = "Cadastro de Empresa";
+        AbreForm(empresa);
+    }
 }
 
 void TFrmMenu::VerificaContas() {

@@ -226,6 +226,20 @@ TEST_F(MainWindow, HotelItemsFollowRestTipoAtEachOpening) {
     EXPECT_TRUE(menu_->Item("menuHotel")->Visible());
 }
 
+TEST_F(MainWindow, TheTestCompanyOpensItsRegisterAtTheFirstShowing) {
+    Sql("UPDATE EMPRESA SET RAZAO_EMP = 'EMPRESA TESTE'");
+    std::string classe;
+    int tag = -1;
+    OnNextModal([&](ui::Form& f) {
+        classe = ClasseDe(f);
+        tag = f.Tag();
+        f.Close();
+    });
+    menu_->Show();
+    EXPECT_EQ(classe, "TFrmCadEmp");
+    EXPECT_EQ(tag, 1);
+}
+
 TEST_F(MainWindow, OnlyTheUpdaterPanelActsOnADoubleClick) {
     menu_->Show();
     for (int p = 0; p < 7; ++p) menu_->StatusBar1->DoublePanelClick(p);  // nothing, no message
