@@ -8,38 +8,11 @@
 #include <platform/sys/paths.h>
 
 #include "devices/ecf/component/ecf.h"
+#include "../tests/fakes.h"
 
 namespace {
 
 using namespace devices::ecf;
-
-class Imediato : public TOrviECFClass {
- public:
-  Imediato() : TOrviECFClass(nullptr) {}
-  double gt = 0;
-  std::string GetNumSerie() override { return "BE01"; }
-  double GetGrandeTotal() override { return gt; }
-  void CarregaAliquotas() override {
-    TOrviECFClass::CarregaAliquotas();
-    TOrviECFAliquota* a = Aliquotas().New();
-    a->Indice = "01";
-    a->Aliquota = 18;
-  }
-  void CarregaFormasPagamento() override {
-    TOrviECFClass::CarregaFormasPagamento();
-    TOrviECFFormaPagamento* f = FormasPagamento().New();
-    f->Indice = "01";
-    f->Descricao = "DINHEIRO";
-  }
-  void AbreCupom() override {}
-  void VendeItem(const std::string&, const std::string&, const std::string&, double q, double v, double,
-                 const std::string&, const std::string&, const std::string&, int) override {
-    gt += q * v;
-  }
-  void SubtotalizaCupom(double, const std::string&) override {}
-  void EfetuaPagamento(const std::string&, double, const std::string&, bool, int) override {}
-  void FechaCupom(const std::string&, int) override {}
-};
 
 class Memo : public TOrviECFMemo {
  public:
@@ -66,7 +39,8 @@ void BM_Cupom200Itens(benchmark::State& state) {
   aac.IdentPAF().ECFsAutorizados.New()->NumeroSerie = "BE01";
   aac.SalvarArquivo();
   TOrviECF ecf;
-  auto d = std::make_unique<Imediato>();
+  auto d = std::make_unique<devices::ecf::testing::CaixaFalsa>();
+  d->gt = 0;
   ecf.UsaDriver(std::move(d));
   ecf.SetAAC(&aac);
   Memo memo;

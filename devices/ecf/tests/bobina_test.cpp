@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "devices/ecf/component/ecf.h"
+#include "fakes.h"
 
 namespace devices::ecf {
 namespace {
@@ -46,32 +47,7 @@ TEST(Bobina, HtmlLinesAndFields) {
   EXPECT_EQ(TOrviECFBobina::PreencheMascaraItem("", "xxDDDQQQ", 'Q', true, "12345"), "     345");
 }
 
-// A printer whose subtotal and amount paid the test sets.
-class Caixa : public TOrviECFClass {
- public:
-  Caixa() : TOrviECFClass(nullptr) { modeloStr_ = "Caixa"; }
-  double subtotal = 0, pago = 0;
-  double GetSubtotal() override { return subtotal; }
-  double GetTotalPago() override { return pago; }
-  void CarregaAliquotas() override {
-    TOrviECFClass::CarregaAliquotas();
-    TOrviECFAliquota* a = Aliquotas().New();
-    a->Indice = "01";
-    a->Aliquota = 18;
-  }
-  void CarregaFormasPagamento() override {
-    TOrviECFClass::CarregaFormasPagamento();
-    TOrviECFFormaPagamento* f = FormasPagamento().New();
-    f->Indice = "01";
-    f->Descricao = "DINHEIRO";
-  }
-  void AbreCupom() override {}
-  void VendeItem(const std::string&, const std::string&, const std::string&, double, double, double,
-                 const std::string&, const std::string&, const std::string&, int) override {}
-  void SubtotalizaCupom(double, const std::string&) override {}
-  void EfetuaPagamento(const std::string&, double, const std::string&, bool, int) override {}
-  void FechaCupom(const std::string&, int) override {}
-};
+using Caixa = testing::CaixaFalsa;
 
 TEST(Bobina, CouponLinesInTheMirror) {
   TOrviECF ecf;

@@ -5,55 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "devices/ecf/component/ecf.h"
+#include "fakes.h"
 
 namespace devices::ecf {
 namespace {
 
 namespace paf = fiscal::paf;
 
-class RFDGravador : public TOrviECFRFD {
- public:
-  std::vector<std::string> registros;
-  bool Ativo() const override { return true; }
-  bool IgnoraEcfMfd() const override { return false; }
-  void Ativar() override {}
-  void Desativar() override {}
-  void VerificaParametros() override {}
-  void AbreCupom() override { registros.push_back("AbreCupom"); }
-  void VendeItem(const std::string& codigo, const std::string&, double, double, const std::string& un, double desc,
-                 const std::string& aliquota) override {
-    registros.push_back("VendeItem " + codigo + " " + un + " " + aliquota + " " + std::to_string(desc));
-  }
-  void CancelaItemVendido(int n) override { registros.push_back("CancelaItemVendido " + std::to_string(n)); }
-  void SubTotalizaCupom(double) override { registros.push_back("SubTotalizaCupom"); }
-  void EfetuaPagamento(const std::string& d, double) override { registros.push_back("EfetuaPagamento " + d); }
-  void FechaCupom() override { registros.push_back("FechaCupom"); }
-  void CancelaCupom(int) override { registros.push_back("CancelaCupom"); }
-  void Documento(const std::string& d) override { registros.push_back("Documento " + d); }
-  void ReducaoZ(const std::string&) override {}
-};
+using testing::RFDGravador;
 
 // A printer that records what the component sends.
-class Caixa : public TOrviECFClass {
+class Caixa : public testing::CaixaFalsa {
  public:
-  Caixa() : TOrviECFClass(nullptr) { modeloStr_ = "Caixa"; }
+  Caixa() { fpgVinculado = false; }
   std::vector<std::string> comandos;
-  double gt = 100;
-  std::string GetNumSerie() override { return "BE01"; }
-  double GetGrandeTotal() override { return gt; }
-  void CarregaAliquotas() override {
-    TOrviECFClass::CarregaAliquotas();
-    TOrviECFAliquota* a = Aliquotas().New();
-    a->Indice = "01";
-    a->Aliquota = 18;
-  }
-  void CarregaFormasPagamento() override {
-    TOrviECFClass::CarregaFormasPagamento();
-    TOrviECFFormaPagamento* f = FormasPagamento().New();
-    f->Indice = "01";
-    f->Descricao = "DINHEIRO";
-    f->PermiteVinculado = false;
-  }
   void AbreCupom() override { comandos.push_back("AbreCupom"); }
   void VendeItem(const std::string& c, const std::string& d, const std::string& a, double q, double v, double dv,
                  const std::string& u, const std::string& t, const std::string& da, int) override {

@@ -1,31 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "devices/ecf/component/ecf.h"
+#include "fakes.h"
 
 namespace devices::ecf {
 namespace {
 
-class RFDGravador : public TOrviECFRFD {
- public:
-  std::vector<std::string> registros;
-  bool Ativo() const override { return true; }
-  bool IgnoraEcfMfd() const override { return false; }
-  void Ativar() override {}
-  void Desativar() override {}
-  void VerificaParametros() override { registros.push_back("VerificaParametros"); }
-  void AbreCupom() override {}
-  void VendeItem(const std::string&, const std::string&, double, double, const std::string&, double,
-                 const std::string&) override {}
-  void CancelaItemVendido(int) override {}
-  void SubTotalizaCupom(double) override {}
-  void EfetuaPagamento(const std::string& d, double v) override {
-    registros.push_back("EfetuaPagamento " + d + " " + std::to_string(static_cast<int>(v)));
-  }
-  void FechaCupom() override {}
-  void CancelaCupom(int) override {}
-  void Documento(const std::string& d) override { registros.push_back("Documento " + d); }
-  void ReducaoZ(const std::string&) override {}
-};
+using testing::RFDGravador;
 
 // A printer that takes every step of a non-fiscal receipt.
 class Recibos : public TOrviECFClass {
@@ -65,6 +46,7 @@ class NaoFiscal : public ::testing::Test {
     auto d = std::make_unique<Recibos>();
     recibos = d.get();
     ecf.UsaDriver(std::move(d));
+    rfd.gravaVerificacao = true;
     ecf.SetRFD(&rfd);
   }
   TOrviECF ecf;
