@@ -1,0 +1,530 @@
+#include "pos/cash/caixa.h"
+
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include <cmath>
+
+namespace pos {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+using platform::db::Query;
+using platform::db::TransactionScope;
+
+namespace {
+
+std::string Linha40(char c = '-') { return std::string(40, c); }
+std::string Reais(Currency v) { return sys::FormatCurr("R$ 0.00", v); }
+std::string Valor(Currency v) { return sys::FormatCurr("0.00", v); }
+
+void Parametros(Query& q, TDM& dm, TDateTime inicio, TDateTime fim) {
+    q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+    q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
+    q.ParamByName("INI").SetAsDateTime(inicio);
+    q.ParamByName("FIM").SetAsDateTime(fim);
+}
+
+Currency Soma(Query& q) {
+    q.Open();
+    const Currency v = q.Eof() || q.Fields(0).IsNull() ? Currency() : q.Fields(0).AsCurrency();
+    q.Close();
+    return v;
+}
+
+// Receivables of sales of the period: paid ones join the cash, unpaid ones
+// leave the instalments. `usuario` 0: every user.
+Currency Recebiveis(TDM& dm, Query& q, bool pagos, int usuario, TDateTime inicio, TDateTime fim) {
+    q.SetSQL(std::string("SELECT SUM(R.VALOR_CTR) FROM CONTAS_RECEBER R WHERE R.DTPAGTO_CTR IS ") +
+             (pagos ? "NOT NULL" : "NULL") +
+             " AND R.COD_VENDA IN (SELECT V.COD_VEN FROM VENDAS V WHERE V.DATA_HORA_VEN BETWEEN :INI AND :FIM " +
+             (usuario ? "AND V.COD_USU = :CODUSU)" : "AND V.COD_EMP = :CODEMP AND V.COD_CAI = :CODCAI)"));
+    q.ParamByName("INI").SetAsDateTime(inicio);
+    q.ParamByName("FIM").SetAsDateTime(fim);
+    if (usuario) q.ParamByName("CODUSU").SetAsInteger(usuario);
+    else {
+        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
+    }
+    return Soma(q);
+}
+
+Currency SomaTabela(TDM& dm, Query& q, const char* tabela, int usuario, TDateTime inicio, TDateTime fim) {
+    q.SetSQL(std::string("SELECT SUM(VALOR) FROM ") + tabela +
+             " WHERE DATA_HORA BETWEEN :INI AND :FIM AND COD_CAI = :CODCAI AND COD_EMP = :CODEMP" +
+             (usuario ? " AND COD_USU = :CODUSU" : ""));
+    Parametros(q, dm, inicio, fim);
+    if (usuario) q.ParamByName("CODUSU").SetAsInteger(usuario);
+    return Soma(q);
+}
+
+TDateTime InicioDoDia(TDateTime d) { return std::floor(d); }
+TDateTime FimDoDia(TDateTime d) { return std::floor(d) + sys::EncodeTime(23, 59, 59); }
+
+}  // namespace
+
+std::string AbreCaixa(TDM& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, Currency suprimento, bool confirma) {
+    if (suprimento < Currency()) return "Valor do suprimento não pode ser negativo";
+    bool aberto = false;
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL("SELECT CODIGO FROM ABRE_FECHA_CAIXA WHERE DATA_ABRE = :DATA AND COD_CAI = :CODCAI AND "
+                 "COD_EMP = :CODEMP");
+        q.ParamByName("DATA").SetAsDate(std::floor(data));
+        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+        q.Open();
+        aberto = !q.Eof();
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        if (dm.Aviso) dm.Aviso("Erro ao verificar se o caixa está aberto", "", "ERRO");
+    }
+    if (aberto) return "Este Caixa já está Aberto";
+    if (!confirma) return "";
+    if (!ecf.AberturaDoDiaECF(suprimento)) return "Falha na abertura do dia na impressora";
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL("INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE, HORA_ABRE) "
+                 "VALUES (GEN_ID(GNT_COD_ABRE_FECHA_CAIXA, 1), :CODEMP, :CODCAI, :CODUSU, :DATA, :HORA)");
+        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
+        q.ParamByName("CODUSU").SetAsInteger(dm.sessao.CodUsu);
+        q.ParamByName("DATA").SetAsDate(std::floor(data));
+        q.ParamByName("HORA").SetAsTime(hora - std::floor(hora));
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception& e) {
+        return std::string("Erro ao gravar a Abertura do Caixa, Erro: ") + e.what();
+    }
+    return "";
+}
+
+PosicaoDoCaixa PosicaoCaixa(TDM& dm, TDateTime dia) {
+    PosicaoDoCaixa p;
+    const TDateTime ini = InicioDoDia(dia), fim = FimDoDia(dia);
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    const Currency pagos = Recebiveis(dm, q, true, 0, ini, fim);
+    const Currency abertos = Recebiveis(dm, q, false, 0, ini, fim);
+    q.SetSQL("SELECT F.DESCRICAO, F.TIPO, SUM(P.VALOR) AS TOTAL FROM VENDAS_FORMAS_PAGAMENTO P "
+             "JOIN FORMAS_PAGAMENTO F ON F.CODIGO = P.COD_FORMA JOIN VENDAS V ON V.COD_VEN = P.COD_VENDA "
+             "WHERE V.COD_EMP = :CODEMP AND V.COD_CAI = :CODCAI AND V.DATA_HORA_VEN BETWEEN :INI AND :FIM "
+             "GROUP BY F.DESCRICAO, F.TIPO");
+    Parametros(q, dm, ini, fim);
+    q.Open();
+    Currency dinheiro;
+    for (; !q.Eof(); q.Next()) {
+        const std::string tipo = util::Trim(q.FieldByName("TIPO").AsString());
+        Currency v = q.FieldByName("TOTAL").AsCurrency();
+        if (tipo == "DN") v += pagos;
+        if (tipo == "PR") v -= abertos;
+        const std::string lado = tipo == "TV" ? "Neutro" : tipo == "TR" ? "Saidas" : "Entradas";
+        p.linhas.push_back({q.FieldByName("DESCRICAO").AsString(), lado, v});
+        if (tipo == "DN") dinheiro += v;
+        if (tipo == "TR") dinheiro -= v;
+    }
+    q.Close();
+    const Currency sup = SomaTabela(dm, q, "SUPRIMENTOS_ECF", 0, ini, fim);
+    const Currency san = SomaTabela(dm, q, "SANGRIAS_ECF", 0, ini, fim);
+    p.linhas.push_back({"SUPRIMENTOS", "Entradas", sup});
+    p.linhas.push_back({"SANGRIAS", "Saidas", san});
+    scope.Commit();
+    p.total = dinheiro + sup - san;
+    return p;
+}
+
+std::string ConfereValorSangria(Currency valor, Currency total) {
+    if (valor <= Currency()) return "Verifique o Valor Digitado";
+    if (valor > total) return "Valor em caixa inferior ao digitado!";
+    return "";
+}
+
+std::vector<std::string> ComprovanteSangriaSuprimento(bool sangria, Currency valor, int codUsu,
+                                                      const std::string& nomeUsu, const std::string& obs) {
+    std::vector<std::string> l;
+    l.push_back(util::PadCenter(sangria ? "S A N G R I A" : "S U P R I M E N T O", 40));
+    l.push_back(Linha40('='));
+    l.push_back("Valor..: " + Reais(valor));
+    l.push_back("Usuario: " + std::to_string(codUsu) + " - " + nomeUsu);
+    if (!obs.empty()) {
+        l.push_back("Obs....: ");
+        l.push_back(obs);
+    }
+    l.push_back(Linha40('='));
+    l.push_back("");
+    l.push_back(Linha40('_'));
+    l.push_back(util::PadCenter("Assinatura", 40));
+    return l;
+}
+
+std::string RegistraSangria(TDM& dm, TFiscalECF& ecf, Currency valor, const std::string& obs,
+                            std::vector<std::string>* comprovante) {
+    const std::string m = ConfereValorSangria(valor, PosicaoCaixa(dm, sys::Date()).total);
+    if (!m.empty()) return m;
+    if (ecf.SangriaECF(valor) != 0) return "Falha na sangria da impressora";
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL("INSERT INTO SANGRIAS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, COD_USU) "
+                 "VALUES (GEN_ID(GNT_COD_SANGRIAS_ECF, 1), :DH, :COO, :CODCAI, :CODEMP, :VALOR, :CODUSU)");
+        q.ParamByName("DH").SetAsDateTime(ecf.DataHoraECF());
+        q.ParamByName("COO").SetAsInteger(ecf.NumeroCupomECF());
+        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+        q.ParamByName("VALOR").SetAsCurrency(valor);
+        q.ParamByName("CODUSU").SetAsInteger(dm.sessao.CodUsu);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        return "Erro ao Gravar a Sangria";
+    }
+    if (comprovante) *comprovante = ComprovanteSangriaSuprimento(true, valor, dm.sessao.CodUsu, dm.sessao.NomeUsu, obs);
+    return "";
+}
+
+RelatorioPorUsuario RelatorioUsuario(TDM& dm, int codUsu, const std::string& textoUsuario, TDateTime inicio,
+                                     TDateTime fim) {
+    RelatorioPorUsuario r;
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    const Currency pagos = Recebiveis(dm, q, true, codUsu, inicio, fim);
+    const Currency abertos = Recebiveis(dm, q, false, codUsu, inicio, fim);
+    // Exits of a kind: every payment form of that kind counts.
+    auto saidas = [&](const char* tipo) {
+        q.SetSQL("SELECT SUM(P.VALOR) FROM VENDAS_FORMAS_PAGAMENTO P JOIN FORMAS_PAGAMENTO F ON F.CODIGO = P.COD_FORMA "
+                 "JOIN VENDAS V ON V.COD_VEN = P.COD_VENDA WHERE F.TIPO = :TIPO AND P.VALOR >= 0 AND "
+                 "V.COD_USU = :CODUSU AND V.COD_EMP = :CODEMP AND V.COD_CAI = :CODCAI AND "
+                 "V.DATA_HORA_VEN BETWEEN :INI AND :FIM");
+        Parametros(q, dm, inicio, fim);
+        q.ParamByName("TIPO").SetAsString(tipo);
+        q.ParamByName("CODUSU").SetAsInteger(codUsu);
+        return Soma(q);
+    };
+    const Currency troco = saidas("TR"), vale = saidas("TV");
+
+    r.linhas = {Linha40(), "Usuario: " + textoUsuario,
+                "Lancamento: " + sys::FormatDateTime("dd/mm/yy - hh:nn:ss", sys::Now()), Linha40(),
+                util::PadCenter("PERIODO", 40),
+                util::PadCenter(sys::FormatDateTime("dd/mm/yy", inicio) + "-" + sys::FormatDateTime("hh:nn:ss", inicio) +
+                                    " - " + sys::FormatDateTime("dd/mm/yy", fim) + "-" +
+                                    sys::FormatDateTime("hh:nn:ss", fim),
+                                40),
+                "Dados relativos a NFCe e Espelho de nota", Linha40(), util::PadCenter("VENDAS", 40, '-'), Linha40()};
+
+    q.SetSQL("SELECT F.CODIGO, F.DESCRICAO, F.TIPO, SUM(P.VALOR) AS TOTAL FROM VENDAS_FORMAS_PAGAMENTO P "
+             "JOIN FORMAS_PAGAMENTO F ON F.CODIGO = P.COD_FORMA JOIN VENDAS V ON V.COD_VEN = P.COD_VENDA "
+             "WHERE V.COD_USU = :CODUSU AND V.COD_EMP = :CODEMP AND V.COD_CAI = :CODCAI AND V.CANCELADA_VEN = 0 "
+             "AND V.DATA_HORA_VEN BETWEEN :INI AND :FIM AND F.TIPO NOT IN ('TR', 'TV') "
+             "GROUP BY F.CODIGO, F.DESCRICAO, F.TIPO ORDER BY F.CODIGO");
+    Parametros(q, dm, inicio, fim);
+    q.ParamByName("CODUSU").SetAsInteger(codUsu);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const std::string tipo = util::Trim(q.FieldByName("TIPO").AsString());
+        Currency total = q.FieldByName("TOTAL").AsCurrency();
+        if (tipo == "DN") total += pagos;
+        if (tipo == "PR") total -= abertos;
+        const Currency saida = tipo == "DN" ? troco : tipo == "CV" ? vale : Currency();
+        r.linhas.push_back(util::PadRight(q.FieldByName("DESCRICAO").AsString(), 20) + "(+): R$ " + Valor(total - saida));
+        if (tipo == "DN") r.dinheiro += total - saida;
+    }
+    q.Close();
+    r.suprimentos = SomaTabela(dm, q, "SUPRIMENTOS_ECF", codUsu, inicio, fim);
+    r.sangrias = SomaTabela(dm, q, "SANGRIAS_ECF", codUsu, inicio, fim);
+    q.SetSQL("SELECT SUM(TOTAL_VEN) FROM VENDAS WHERE COD_USU = :CODUSU AND COD_EMP = :CODEMP AND COD_CAI = :CODCAI "
+             "AND CANCELADA_VEN = 0 AND DATA_HORA_VEN BETWEEN :INI AND :FIM");
+    Parametros(q, dm, inicio, fim);
+    q.ParamByName("CODUSU").SetAsInteger(codUsu);
+    r.totalVendas = Soma(q);
+    scope.Commit();
+
+    r.totalEmCaixa = r.dinheiro + r.suprimentos - r.sangrias;
+    r.linhas.push_back(Linha40());
+    r.linhas.push_back(util::PadRight("Suprimentos", 20) + "(+): " + Reais(r.suprimentos));
+    r.linhas.push_back(util::PadRight("Sangrias", 20) + "(-): " + Reais(r.sangrias));
+    r.linhas.push_back(Linha40());
+    r.linhas.push_back(util::PadRight("Total em Caixa:", 25) + Reais(r.totalEmCaixa));
+    r.linhas.push_back(util::PadRight("Total das Vendas:", 25) + Reais(r.totalVendas));
+    return r;
+}
+
+Currency SomaConferencia(const std::vector<EntradaConferencia>& entradas) {
+    Currency soma;
+    for (const EntradaConferencia& e : entradas) {
+        if (e.valor <= Currency()) continue;
+        Currency v = e.valor;
+        if (e.tipo == 'D') v *= e.cotacao;
+        else if (e.cotacao != Currency()) v /= e.cotacao;
+        soma += v;
+    }
+    return soma;
+}
+
+void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
+    struct Item {
+        int ordem = 0, cancelado = 0;
+        std::string codigo, descricao, unidade, indice;
+        double quant = 0, valor = 0, desconto = 0;
+    };
+    struct Pre {
+        int cod = 0;
+        std::string nome, cnpj, cidadeUf;
+        std::vector<Item> itens;
+    };
+    std::vector<Pre> pres;
+    {
+        TransactionScope scope(dm.IBTRServer());
+        Query q(dm.IBDatabaseServer(), dm.IBTRServer());
+        q.SetSQL("SELECT P.COD_PRE, C.NOME_CLI, C.CNPJ_CLI, C.CIDRES_CLI, C.ESTRES_CLI FROM PRE_VENDA P "
+                 "LEFT JOIN CLIENTE C ON C.COD_CLI = P.COD_CLI WHERE P.DATA_PRE <= :DATA AND P.COD_EMP = :CODEMP "
+                 "AND P.STATUS_PRE = 0 ORDER BY P.COD_PRE");
+        q.ParamByName("DATA").SetAsDate(std::floor(ate));
+        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            pres.push_back({q.FieldByName("COD_PRE").AsInteger(), util::Trim(q.FieldByName("NOME_CLI").AsString()),
+                            util::Trim(q.FieldByName("CNPJ_CLI").AsString()),
+                            util::Trim(q.FieldByName("CIDRES_CLI").AsString() + "-" +
+                                       q.FieldByName("ESTRES_CLI").AsString()),
+                            {}});
+        q.Close();
+        q.SetSQL("SELECT I.ORDEM, I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.DESC_CUPOM, P.CODIGO_BARRA_PRO, "
+                 "U.DESCRICAO AS UNIDADE, (SELECT E.INDICE_ECF FROM INDICE_ECF E WHERE E.COD_CAI = :CODCAI AND "
+                 "E.COD_EMP = :CODEMP AND E.COD_GRP = P.ICMS_CF_EST) AS INDICE FROM ITENS_PRE_VENDA I "
+                 "JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = "
+                 "P.CODIGO_UNIDADE_SAIDA WHERE I.COD_PRE = :COD ORDER BY I.ORDEM");
+        for (Pre& p : pres) {
+            q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
+            q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+            q.ParamByName("COD").SetAsInteger(p.cod);
+            q.Open();
+            for (; !q.Eof(); q.Next()) {
+                Item i;
+                i.ordem = q.FieldByName("ORDEM").AsInteger();
+                i.cancelado = q.FieldByName("CANCELADO").AsInteger();
+                i.codigo = util::Trim(q.FieldByName("CODIGO_BARRA_PRO").AsString());
+                i.descricao = util::Trim(q.FieldByName("DESC_CUPOM").AsString());
+                i.unidade = util::Trim(q.FieldByName("UNIDADE").AsString());
+                i.indice = util::Trim(q.FieldByName("INDICE").AsString());
+                i.quant = q.FieldByName("QUANT").AsFloat();
+                i.valor = q.FieldByName("VALOR").AsFloat();
+                i.desconto = q.FieldByName("DESCONTO").AsFloat();
+                p.itens.push_back(i);
+            }
+            q.Close();
+        }
+        scope.Commit();
+    }
+    const int formaDN = dm.BuscaFormaPagamento("DN");
+    const std::string indiceDN = dm.BuscaIndiceForma(formaDN);
+    for (const Pre& p : pres) {
+        if (ecf.AbreCupomECF(p.cidadeUf, p.nome, p.cnpj) != 0) continue;
+        Currency total;
+        for (const Item& i : p.itens) {
+            const Currency linha = Currency::FromDouble(i.quant * i.valor - i.desconto);
+            total += linha;
+            if (ecf.VendeItemECF(i.codigo, i.descricao, i.indice, i.quant, i.valor, i.desconto, i.unidade) != 0) return;
+            if (i.cancelado == 1) {
+                if (ecf.CancelaItemECF(i.ordem) != 0) return;
+                total -= linha;
+            }
+        }
+        if (ecf.SubtotalizaCupomECF(0) != 0 || ecf.EfetuaFormaPagamentoECF(indiceDN, total.ToDouble()) != 0 ||
+            ecf.FechaCupomFiscal("") != 0)
+            return;
+        const int coo = ecf.NumeroCupomECF();
+        if (ecf.CancelaCupomECF() != 0) return;
+        dm.CancelaVenda(coo);
+        try {
+            TransactionScope scope(dm.IBTRServer());
+            Query q(dm.IBDatabaseServer(), dm.IBTRServer());
+            q.SetSQL("UPDATE PRE_VENDA SET STATUS_PRE = 2 WHERE COD_PRE = :COD");
+            q.ParamByName("COD").SetAsInteger(p.cod);
+            q.ExecSQL();
+            scope.Commit();
+        } catch (const std::exception&) {
+            if (dm.Aviso) dm.Aviso("Erro ao cancelar a pre-venda", "", "ERRO");
+        }
+    }
+}
+
+namespace {
+
+void RelatorioMesasAbertas(TDM& dm, TFiscalECF& ecf) {
+    std::vector<std::string> linhas;
+    {
+        TransactionScope scope(dm.IBTRServer());
+        Query q(dm.IBDatabaseServer(), dm.IBTRServer());
+        q.SetSQL("SELECT CONTA, DATA_ABERTURA, HORA_ABERTURA FROM CONTA_CLIENTE WHERE STATUS = 0 ORDER BY CONTA");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            linhas.push_back(util::PadLeft(q.FieldByName("CONTA").AsString(), 3, '0') + "   " +
+                             sys::DateToStr(q.FieldByName("DATA_ABERTURA").AsDateTime()) + "   " +
+                             sys::TimeToStr(q.FieldByName("HORA_ABERTURA").AsDateTime()));
+        q.Close();
+        scope.Commit();
+    }
+    if (linhas.empty()) return;
+    linhas.insert(linhas.begin(), {"<n><ce>Mesas Abertas</ce></n>", " "});
+    ecf.RelatorioGerencialECF(linhas, 0);
+}
+
+}  // namespace
+
+std::string FechaCaixa(TDM& dm, TFiscalECF& ecf, TDateTime dataMovimento, TDateTime hora) {
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL("UPDATE ABRE_FECHA_CAIXA SET DATA_FECHA = :DATA, HORA_FECHA = :HORA WHERE COD_CAI = :CODCAI AND "
+                 "COD_EMP = :CODEMP AND DATA_FECHA IS NULL");
+        q.ParamByName("DATA").SetAsDate(std::floor(dataMovimento));
+        q.ParamByName("HORA").SetAsTime(hora - std::floor(hora));
+        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        // The day is not closed in the database: the Z must not run either.
+        return "Erro ao gravar o Fechamento do Caixa";
+    }
+    const TDateTime hoje = sys::Date();
+    const bool comImpressora = dm.sessao.ModeloECF <= 98;
+    bool preVendas = false, mesas = false;
+    if (comImpressora && ecf.EstadoECF() != devices::ecf::TOrviECFEstado::estRequerZ &&
+        std::floor(dataMovimento) == hoje) {
+        CancelarPreVenda(dm, ecf, hoje - 1);
+        preVendas = true;
+    }
+    if (comImpressora && ecf.EstadoECF() != devices::ecf::TOrviECFEstado::estRequerZ) {
+        RelatorioMesasAbertas(dm, ecf);
+        mesas = true;
+    }
+    ecf.ReducaoZECF();
+    if (comImpressora && !preVendas && std::floor(dataMovimento) < hoje) CancelarPreVenda(dm, ecf, hoje - 2);
+    if (comImpressora && !mesas) RelatorioMesasAbertas(dm, ecf);
+    return "";
+}
+
+void GravaReducaoZ(TDM& dm, const devices::ecf::TOrviECFAliquotas& aliquotas, const sys::TMemIniFile& ini) {
+    auto texto = [&](const char* s, const char* k, const std::string& def) { return ini.ReadString(s, k, def); };
+    auto dinheiro = [&](const char* s, const std::string& k) {
+        return Currency::FromDouble(sys::StrToFloatDef(ini.ReadString(s, k, "0"), 0));
+    };
+    const int cooInicial = sys::StrToIntDef(texto("ECF", "COOINICIAL_MAPA", "0"), 0);
+    const Currency vendaBruta = dinheiro("Totalizadores", "VendaBruta");
+    const TDateTime movimento = sys::StrToDate(texto("ECF", "DataMovimento", sys::DateToStr(sys::Date())));
+    TDateTime emissao = 0;
+    if (!sys::TryStrToDateTime(texto("ECF", "DataHoraEmissao", sys::DateTimeToStr(sys::Now())), emissao))
+        emissao = sys::Now();
+
+    auto& db = dm.IBDatabaseServer();
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(db);
+        q.SetSQL("UPDATE ABRE_FECHA_CAIXA SET DATA_FECHA = :DATAFECHA, HORA_FECHA = :HORAFECHA WHERE COD_CAI = "
+                 ":CODCAI AND COD_EMP = :CODEMP AND DATA_FECHA IS NULL");
+        q.ParamByName("DATAFECHA").SetAsDate(std::floor(emissao));
+        q.ParamByName("HORAFECHA").SetAsTime(emissao - std::floor(emissao));
+        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        if (dm.Aviso) dm.Aviso("Erro ao gravar o Fechamento do Caixa", "", "ERRO");
+    }
+    const int cro = sys::StrToInt(texto("ECF", "NumCRO", "0"));
+    const int crz = sys::StrToInt(texto("ECF", "NumCRZ", "0"));
+    const int coo = sys::StrToInt(texto("ECF", "NumCOO", "0"));
+    const Currency gt = dinheiro("Totalizadores", "GrandeTotal");
+
+    int codMapa = 0;
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(db);
+        q.SetSQL("SELECT CODMAPA FROM SP_INSERT_MAPA_RESUMO(:CHECKOUT, :DATA, :COOINI, :COOFIN, 0, :GTFIN, :CRZ, 0, "
+                 ":CRO, :CODEMP, :DATAEMI, :HORAEMI, :VENDABRUTA)");
+        q.ParamByName("CHECKOUT").SetAsInteger(dm.sessao.CodCaixa);
+        q.ParamByName("DATA").SetAsDate(movimento);
+        q.ParamByName("COOINI").SetAsInteger(cooInicial);
+        q.ParamByName("COOFIN").SetAsInteger(coo);
+        q.ParamByName("GTFIN").SetAsCurrency(gt);
+        q.ParamByName("CRZ").SetAsInteger(crz);
+        q.ParamByName("CRO").SetAsInteger(cro);
+        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+        q.ParamByName("DATAEMI").SetAsDate(std::floor(emissao));
+        q.ParamByName("HORAEMI").SetAsTime(emissao - std::floor(emissao));
+        q.ParamByName("VENDABRUTA").SetAsCurrency(vendaBruta);
+        q.Open();
+        codMapa = q.FieldByName("CODMAPA").AsInteger();
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        if (dm.Aviso) dm.Aviso("Erro ao gravar o mapa resumo", "", "ERRO");
+    }
+    // Without the map row its items would point nowhere.
+    if (codMapa == 0) return;
+
+    auto item = [&](const std::string& nome, Currency valor) {
+        int grupo = 0;
+        std::string r03;
+        try {
+            TransactionScope scope(dm.IBTransaction());
+            Query q(db);
+            q.SetSQL("SELECT COD_GRP, INDICE_R03  FROM INDICE_ECF WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP AND "
+                     "INDICE_ECF = :INDICE");
+            q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
+            q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+            q.ParamByName("INDICE").SetAsString(util::Trim(nome));
+            q.Open();
+            if (!q.Eof()) {
+                grupo = q.FieldByName("COD_GRP").AsInteger();
+                r03 = util::Trim(q.FieldByName("INDICE_R03").AsString());
+            }
+            q.Close();
+            scope.Commit();
+        } catch (const std::exception&) {
+            if (dm.Aviso) dm.Aviso("Erro ao buscar o código do grupo de ICMS/ISS", "", "ERRO");
+            return;
+        }
+        if (grupo <= 0) return;
+        try {
+            TransactionScope scope(dm.IBTransaction());
+            Query q(db);
+            q.SetSQL("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03, STATUS_EXPORTA) "
+                     "VALUES (:COD, :CODGRP, :VALOR, :CODEMP, :R03, 0)");
+            q.ParamByName("COD").SetAsInteger(codMapa);
+            q.ParamByName("CODGRP").SetAsInteger(grupo);
+            q.ParamByName("VALOR").SetAsCurrency(valor);
+            q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+            q.ParamByName("R03").SetAsString(r03);
+            q.ExecSQL();
+            scope.Commit();
+        } catch (const std::exception&) {
+            if (dm.Aviso) dm.Aviso("Erro ao gravar o item do mapa resumo", "", "ERRO");
+        }
+    };
+    const std::pair<const char*, const char*> fixos[] = {
+        {"FF", "TotalSubstituicaoTributaria"}, {"SF", "TotalSubstituicaoTributariaISSQN"},
+        {"II", "TotalIsencao"}, {"SI", "TotalIsencaoISSQN"}, {"NN", nullptr}, {"SN", nullptr},
+        {"DT", "TotalDescontos"}, {"DS", "TotalDescontosISSQN"}, {"AT", "TotalAcrescimos"},
+        {"AS", "TotalAcrescimosISSQN"}, {"Can-T", "TotalCancelamentos"}, {"Can-S", "TotalCancelamentosISSQN"},
+        {"OPNF", "TotalNaoFiscal"}};
+    for (auto [nome, chave] : fixos) {
+        const char* secao = std::string_view(nome) == "FF" || std::string_view(nome) == "SF" ||
+                                    std::string_view(nome) == "II" || std::string_view(nome) == "SI"
+                                ? "OutrasICMS"
+                                : "Totalizadores";
+        item(nome, chave ? dinheiro(secao, chave) : Currency());
+    }
+    for (int i = 0; i < aliquotas.Count(); ++i) {
+        const devices::ecf::TOrviECFAliquota& a = *aliquotas[i];
+        const std::string chave = sys::FormatFloat("00", i + 1) + a.Tipo() +
+                                  TDM::RetiraPonto(sys::FormatFloat("00.00", a.Aliquota));
+        item(sys::FloatToStr(a.Aliquota) + a.Tipo(), dinheiro("Aliquotas", chave));
+    }
+}
+
+}  // namespace pos

@@ -1,0 +1,66 @@
+#pragma once
+// The cash-register day: opening, the cash position with withdrawals and
+// supplies, the per-user report, the coin conference, the closing with the
+// pre-sale conversion and the Z reduction, and the Z-reduction record.
+#include "pos/core/impressora.h"
+
+#include <platform/sys/ini.h>
+
+#include <string>
+#include <vector>
+
+namespace pos {
+
+using platform::sys::Currency;
+using platform::sys::TDateTime;
+
+// "" when opened; otherwise the message shown ("Este Caixa já está Aberto",
+// "Valor do suprimento não pode ser negativo", a failed opening).
+// `confirma` answers "Deseja abrir o Caixa?".
+std::string AbreCaixa(TDM& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, Currency suprimento,
+                      bool confirma = true);
+
+struct LinhaCaixa {
+    std::string DESCRICAO, TIPO;  // "Entradas", "Saidas", "Neutro"
+    Currency VALOR;
+};
+struct PosicaoDoCaixa {
+    std::vector<LinhaCaixa> linhas;
+    Currency total;  // cash + supplies - withdrawals
+};
+PosicaoDoCaixa PosicaoCaixa(TDM& dm, TDateTime dia);
+// "" when the withdrawal may go; otherwise the message.
+std::string ConfereValorSangria(Currency valor, Currency totalEmCaixa);
+// Withdrawal on the printer, its SANGRIAS_ECF row and the voucher lines.
+std::string RegistraSangria(TDM& dm, TFiscalECF& ecf, Currency valor, const std::string& obs,
+                            std::vector<std::string>* comprovante = nullptr);
+std::vector<std::string> ComprovanteSangriaSuprimento(bool sangria, Currency valor, int codUsu,
+                                                      const std::string& nomeUsu, const std::string& obs);
+
+struct RelatorioPorUsuario {
+    std::vector<std::string> linhas;
+    Currency dinheiro, suprimentos, sangrias, totalEmCaixa, totalVendas;
+};
+RelatorioPorUsuario RelatorioUsuario(TDM& dm, int codUsu, const std::string& textoUsuario, TDateTime inicio,
+                                     TDateTime fim);
+
+struct EntradaConferencia {
+    std::string descricao;
+    char tipo = 'M';  // "D": amount x rate; otherwise amount / rate
+    Currency valor, cotacao;
+};
+Currency SomaConferencia(const std::vector<EntradaConferencia>& entradas);
+
+// The closing of the day: the ABRE_FECHA_CAIXA rows, the pre-sales (up to
+// yesterday before the Z when closing on the movement day, up to two days
+// before today after it otherwise), the open-accounts report and the Z.
+// "" when done; the message of the first failure that stops it.
+std::string FechaCaixa(TDM& dm, TFiscalECF& ecf, TDateTime dataMovimento, TDateTime hora);
+// Converts and cancels the open pre-sales dated up to `ate`.
+void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate);
+
+// The Z-reduction record: closes the day's ABRE_FECHA_CAIXA rows, inserts
+// MAPA_RESUMO and one ITENS_MAPA_RESUMO row per configured totaliser.
+void GravaReducaoZ(TDM& dm, const devices::ecf::TOrviECFAliquotas& aliquotas, const platform::sys::TMemIniFile& ini);
+
+}  // namespace pos

@@ -1,0 +1,603 @@
+#include "pos/core/dm.h"
+
+#include <platform/db/dberror.h>
+#include <platform/sys/error.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace pos {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+using platform::db::Query;
+using platform::db::Transaction;
+using platform::db::TransactionScope;
+
+namespace {
+
+TDM* gDM = nullptr;
+
+constexpr const char* kPafEcf = "PafEcf.ini";
+constexpr const char* kDovuzazodav = "dovuzazodav.ini";
+constexpr const char* kLocal = "ConfiguracaoLocal";
+constexpr const char* kModulo = "MVNFCE";
+
+std::string Flag(bool v) { return v ? "S" : "N"; }
+bool Ligado(const std::string& v) { return util::Trim(v) == "S"; }
+
+std::string Ini(const std::string& pasta, const char* nome) { return sys::FindFileNoCase(pasta, nome); }
+
+// The SQL text as one line, at most 400 characters, for the LOGS row.
+std::string SqlEmUmaLinha(const std::string& sql) {
+    std::string out;
+    for (const std::string& linha : util::SplitLines(sql)) {
+        if (!out.empty()) out += ",";
+        out += linha;
+    }
+    return util::Copy(out, 1, 400);
+}
+
+int Inteiro(const std::string& texto) { return sys::StrToInt(util::Trim(texto)); }
+
+}  // namespace
+
+TDM* DM() { return gDM; }
+void SetDM(TDM* dm) { gDM = dm; }
+
+const std::string& NomeSQL(const std::string& nome) {
+    bool ok = !nome.empty() && !(nome[0] >= '0' && nome[0] <= '9');
+    for (char c : nome) {
+        const bool valido = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                            c == '$';
+        ok = ok && valido;
+    }
+    if (!ok) throw platform::db::DbError("Nome SQL inválido: " + nome);
+    return nome;
+}
+
+Configuracao CarregaConfiguracao(const std::string& pasta, const TResponsavelTecnico& padrao) {
+    Configuracao c;
+    sys::TIniFile dovu(Ini(pasta, kDovuzazodav));
+    c.DataVerificaPendentes = util::Trim(dovu.ReadString(kLocal, "DATA_VERFICA_PENDENTES"));
+    if (c.DataVerificaPendentes.empty()) {
+        c.DataVerificaPendentes = sys::DateToStr(sys::Date());
+        dovu.WriteString(kLocal, "DATA_VERFICA_PENDENTES", c.DataVerificaPendentes);
+    }
+
+    sys::TIniFile paf(Ini(pasta, kPafEcf));
+    // Receipt printing: every key that is missing is created with its default.
+    const char* frx = "IMPRESSAO_FRX";
+    if (!paf.ValueExists(frx, "FRXsImpressora")) paf.WriteString(frx, "FRXsImpressora", "Default");
+    if (!paf.ValueExists(frx, "FRXsVisualiza")) paf.WriteString(frx, "FRXsVisualiza", "N");
+    if (!paf.ValueExists(frx, "FRXsSetup")) paf.WriteString(frx, "FRXsSetup", "N");
+    if (!paf.ValueExists(frx, "FRXMargem")) paf.WriteString(frx, "FRXMargem", "0");
+    if (!paf.ValueExists(frx, "FRXTamanhoColuna")) paf.WriteString(frx, "FRXTamanhoColuna", "40");
+    if (!paf.ValueExists(frx, "FRXMargemColuna")) paf.WriteString(frx, "FRXMargemColuna", "0");
+    c.FRXsImpressora = paf.ReadString(frx, "FRXsImpressora", "Default");
+    // An unreadable flag counts as on, as the station always did.
+    auto lido = [&](const char* k) {
+        const std::string v = util::UpperCase(util::Trim(paf.ReadString(frx, k, "N")));
+        return v != "N";
+    };
+    c.FRXsVisualiza = lido("FRXsVisualiza");
+    c.FRXsSetup = lido("FRXsSetup");
+    c.FRXMargem = sys::StrToFloatDef(paf.ReadString(frx, "FRXMargem", "0"), 0);
+    c.FRXTamanhoColuna = paf.ReadInteger(frx, "FRXTamanhoColuna", 40);
+    c.FRXMargemColuna = paf.ReadInteger(frx, "FRXMargemColuna", 0);
+
+    c.VendaEspelho = Ligado(paf.ReadString(kLocal, "VENDA_ESPELHO"));
+    c.MostraTelaFechamento = Ligado(paf.ReadString(kLocal, "TELAS_FECHAMENTO"));
+    c.ColocaZeros = Ligado(paf.ReadString(kLocal, "COLOCAZEROS"));
+    c.PQSempre = Ligado(paf.ReadString(kLocal, "PQSEMPRE"));
+    c.InformarDadosPOS = Ligado(paf.ReadString(kLocal, "INFORMAR_DADOS_POS"));
+    c.CnpjCredenciadora = util::Trim(paf.ReadString(kLocal, "CNPJ_CREDENCIADORA"));
+    if (c.CnpjCredenciadora.empty()) c.CnpjCredenciadora = kDefaultCnpjCredenciadora;
+    paf.WriteString(kLocal, "CNPJ_CREDENCIADORA", c.CnpjCredenciadora);
+    c.TeclasSemQuantidade = Ligado(paf.ReadString(kLocal, "TECLAS_SEM_QUANTIDADE"));
+    paf.WriteString(kLocal, "TECLAS_SEM_QUANTIDADE", Flag(c.TeclasSemQuantidade));
+    paf.WriteString(kLocal, "PQSEMPRE", Flag(c.PQSempre));
+    paf.WriteString(kLocal, "INFORMAR_DADOS_POS", Flag(c.InformarDadosPOS));
+
+    const char* rt = "REPONSAVEL_TECNICO";
+    auto le = [&](const char* k, const std::string& def) {
+        const std::string v = util::Trim(paf.ReadString(rt, k));
+        return v.empty() ? def : v;
+    };
+    c.ResponsavelTecnico.Ativar = le("ATIVAR", "S") == "S";
+    c.ResponsavelTecnico.CNPJ = le("CNPJ", padrao.CNPJ);
+    c.ResponsavelTecnico.NomeContato = le("NOME_CONTATO", padrao.NomeContato);
+    c.ResponsavelTecnico.Telefone = le("TELEFONE_CONTATO", padrao.Telefone);
+    c.ResponsavelTecnico.Email = le("EMAIL_CONTATO", padrao.Email);
+    paf.WriteString(rt, "ATIVAR", Flag(c.ResponsavelTecnico.Ativar));
+    paf.WriteString(rt, "CNPJ", c.ResponsavelTecnico.CNPJ);
+    paf.WriteString(rt, "NOME_CONTATO", c.ResponsavelTecnico.NomeContato);
+    paf.WriteString(rt, "TELEFONE_CONTATO", c.ResponsavelTecnico.Telefone);
+    paf.WriteString(rt, "EMAIL_CONTATO", c.ResponsavelTecnico.Email);
+
+    if (c.ColocaZeros) c.NumZeros = Inteiro(paf.ReadString(kLocal, "NUMZEROS"));
+    c.IgnorarTags = paf.ReadString("ECF", "TAGS") == "S";
+    c.CodCaixa = Inteiro(paf.ReadString(kLocal, "Caixa"));
+    c.CodEmp = Inteiro(paf.ReadString(kLocal, "Empresa"));
+    c.PastaArqVendas = paf.ReadString(kLocal, "PastaArqVendas");
+
+    const std::string calc = util::Trim(dovu.ReadString("REFORMA_FISCAL", "ATIVARCALCULO"));
+    c.AtivarCalculo = calc == "1";
+    if (calc != "1" && calc != "0") dovu.WriteString("REFORMA_FISCAL", "ATIVARCALCULO", "0");
+    return c;
+}
+
+int TipoTEFDe(const std::string& idLojaTef, int atual) {
+    const std::string t = util::Trim(idLojaTef);
+    if (t.empty()) return atual;
+    if (util::Length(t) >= 2 && idLojaTef != "99") return 4;
+    return sys::StrToInt(t);
+}
+
+bool RelogioECFAceito(sys::TDateTime ecf, sys::TDateTime micro) {
+    if (std::floor(ecf) != std::floor(micro)) return false;
+    const double minutos = std::fabs(ecf - micro) * 24 * 60;
+    return minutos <= 59 + 1e-6;
+}
+
+std::string TextoNFCePendentes(int n) {
+    const std::string num = sys::FormatFloat("000", n);
+    if (n == 1) return "Foi encontrado no sistema: " + num + " NFC-e Pendente!";
+    return "Foram encontradas no sistema: " + num + " NFC-e Pendentes!";
+}
+
+double FatorAlturaForm(int largura, int altura) {
+    const double pw = largura * 100.0 / 1024, ph = altura * 100.0 / 768;
+    const double ratio = static_cast<double>(altura) / largura;
+    if (ratio >= 0.75) return pw < 90 ? pw + 10 : pw;
+    return (pw + ph) / 2;
+}
+
+TDM::TDM() : db_(std::make_unique<platform::db::Database>()) {
+    server_ = std::make_unique<Transaction>(*db_);
+    logs_ = std::make_unique<Transaction>(*db_);
+}
+
+TDM::~TDM() {
+    server_.reset();
+    logs_.reset();
+    if (db_->Connected()) db_->Close();
+    if (gDM == this) gDM = nullptr;
+}
+
+void TDM::Conecta(const platform::db::ConnectionSettings& settings) {
+    if (db_->Connected()) db_->Close();
+    db_->Settings() = settings;
+    db_->Open();
+    GravarDadosSessaoUsuario();
+}
+
+bool TDM::Conectado() const { return db_->Connected(); }
+
+void TDM::Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo) {
+    if (Aviso) Aviso(texto, titulo, tipo);
+}
+
+void TDM::AjustaGeradorVenda() {
+    TransactionScope scope(*server_);
+    Query q(*db_, *server_);
+    q.SetSQL("SELECT COALESCE(MAX(COD_VEN), 0) AS CODVEN, GEN_ID(GNT_COD_VENDA, 0) AS ATUAL FROM VENDAS");
+    q.Open();
+    const std::int64_t maximo = q.FieldByName("CODVEN").AsInt64();
+    const std::int64_t atual = q.FieldByName("ATUAL").AsInt64();
+    q.Close();
+    // A step, not a SET: another station may draw numbers meanwhile, and the
+    // generator only ever moves forward.
+    if (atual < maximo) {
+        q.SetSQL("SELECT GEN_ID(GNT_COD_VENDA, " + std::to_string(maximo - atual) + ") AS G FROM RDB$DATABASE");
+        q.Open();
+        q.Close();
+    }
+    scope.Commit();
+}
+
+void TDM::ExecutaBackupContaCliente() {
+    static const char* kCorte = "DATA_FECHAMENTO <= ( DATEADD( -2 DAY TO CURRENT_DATE ) )";
+    const std::string contas = std::string("SELECT CODIGO FROM CONTA_CLIENTE WHERE ") + kCorte;
+    const std::vector<std::string> passos = {
+        std::string("INSERT INTO CONTA_CLIENTE_BACKUP SELECT * FROM CONTA_CLIENTE WHERE ") + kCorte,
+        "INSERT INTO ITENS_CONTA_CLIENTE_BACKUP SELECT * FROM ITENS_CONTA_CLIENTE WHERE CODIGO IN (" + contas + ")",
+        "DELETE FROM ITENS_CONTA_CLIENTE WHERE CODIGO IN (" + contas + ")",
+        std::string("DELETE FROM CONTA_CLIENTE WHERE ") + kCorte,
+    };
+    TransactionScope scope(*server_);
+    Query q(*db_, *server_);
+    for (const std::string& sql : passos) {
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+    scope.Commit();
+}
+
+std::vector<std::string> TDM::VerificaEsquema() {
+    std::vector<std::string> faltam;
+    TransactionScope scope(*server_);
+    Query q(*db_, *server_);
+    q.SetSQL("SELECT COUNT(*) AS N FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C");
+    for (const char* campo : {"DATACANCELAMENTO", "DATAINUTILIZACAO", "DATAVALIDACAO"}) {
+        q.ParamByName("T").SetAsString("VENDAS");
+        q.ParamByName("C").SetAsString(campo);
+        q.Open();
+        if (q.FieldByName("N").AsInteger() == 0) faltam.push_back(std::string("VENDAS.") + campo);
+        q.Close();
+    }
+    q.SetSQL("SELECT COUNT(*) AS N FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :T");
+    for (const char* gatilho : {"ITENS_CONTA_CLIENTE_COZINHA"}) {
+        q.ParamByName("T").SetAsString(gatilho);
+        q.Open();
+        if (q.FieldByName("N").AsInteger() == 0) faltam.push_back(gatilho);
+        q.Close();
+    }
+    scope.Commit();
+    return faltam;
+}
+
+int TDM::CriarCampoSenaoExistir(const std::string& tabela, const std::string& campo, const std::string& tipo) {
+    if (!db_->Connected()) return 0;
+    NomeSQL(tabela);
+    NomeSQL(campo);
+    for (char c : tipo) {
+        const bool valido = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
+                            c == '(' || c == ')' || c == ',' || c == '_';
+        if (!valido) throw platform::db::DbError("Tipo SQL inválido: " + tipo);
+    }
+    int n = 0;
+    try {
+        TransactionScope scope(IBTransaction());
+        Query q(*db_);
+        q.SetSQL("SELECT COUNT(*) AS N FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = :C AND RDB$RELATION_NAME = :T");
+        q.ParamByName("C").SetAsString(util::UpperCase(campo));
+        q.ParamByName("T").SetAsString(util::UpperCase(tabela));
+        q.Open();
+        n = q.FieldByName("N").AsInteger();
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception& e) {
+        Mostra("Erro ao selecionar o campo: " + campo + " da tabela: " + tabela + " Erro:" + e.what(), "", "ERRO");
+        return 0;
+    }
+    if (n > 0) return 0;
+    try {
+        TransactionScope scope(IBTransaction());
+        Query q(*db_);
+        q.SetSQL("alter table " + tabela + " add " + campo + " " + tipo + ";");
+        q.ExecSQL();
+        scope.Commit();
+        return 1;
+    } catch (const std::exception&) {
+        return 2;
+    }
+}
+
+void TDM::AtualizacoesDaPartida() {
+    TransactionScope scope(*server_);
+    Query q(*db_, *server_);
+    if (sessao.REST_TIPO == "HOTEL") {
+        q.SetSQL("UPDATE CONTA_CLIENTE set TOTAL_DIARIA = VALOR_DIARIA * DIARIAS_CALC WHERE ((TOTAL_DIARIA IS NULL) "
+                 "or (TOTAL_DIARIA = 0)) and (DATA_FECHAMENTO IS NOT NULL)");
+        q.ExecSQL();
+    }
+    q.SetSQL("UPDATE PRODUTO set NAOENVIARPDV = '0' WHERE NAOENVIARPDV IS NULL");
+    q.ExecSQL();
+    scope.Commit();
+}
+
+void TDM::LogaFalha(Query& q, const std::string& nome, const std::string& erro) {
+    Mostra("Erro de Execução! Informe a Dravelin Informatica \r\r" + erro, "Atenção!", "ERRO");
+    TransactionScope scope(*logs_);
+    Query l(*db_, *logs_);
+    l.SetSQL(" INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, OBS)    VALUES(:COD_EMP, :MODULO, :TABELA, "
+             ":USUARIO, :OBS)");
+    l.ParamByName("COD_EMP").SetAsInteger(sessao.CodEmp);
+    l.ParamByName("MODULO").SetAsString(kModulo);
+    l.ParamByName("TABELA").SetAsString(util::Copy(nome, 1, 45));
+    l.ParamByName("USUARIO").SetAsInteger(sessao.CodUsu);
+    l.ParamByName("OBS").SetAsString(SqlEmUmaLinha(q.SQL()));
+    l.ExecSQL();
+    scope.Commit();
+}
+
+void TDM::EXECUTA_QUERY(Query& q, const std::string& nome) {
+    try {
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        LogaFalha(q, nome, e.what());
+        throw;
+    }
+}
+
+void TDM::ABRE_QUERY(Query& q, const std::string& nome) {
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        LogaFalha(q, nome, e.what());
+        throw;
+    }
+}
+
+void TDM::gravaLOG(const std::string& tabela, const std::string& acao, const std::string& obs) {
+    try {
+        TransactionScope scope(*logs_);
+        Query l(*db_, *logs_);
+        l.SetSQL("INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, ACAO, OBS) "
+                 "VALUES (:COD_EMP, :MODULO, :TABELA, :USUARIO, :ACAO, :OBS)");
+        l.ParamByName("COD_EMP").SetAsInteger(sessao.CodEmp);
+        l.ParamByName("MODULO").SetAsString(kModulo);
+        l.ParamByName("TABELA").SetAsString(util::Copy(tabela, 1, 45));
+        l.ParamByName("USUARIO").SetAsInteger(sessao.CodUsu);
+        l.ParamByName("ACAO").SetAsString(acao);
+        l.ParamByName("OBS").SetAsString(util::Copy(obs, 1, 250));
+        l.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        // An action note never stops the action it describes.
+    }
+}
+
+void TDM::TextoLog(const std::string& texto) {
+    const std::string arquivo = Ini(Pasta, "logPDV.txt");
+    std::ofstream out(arquivo, std::ios::app | std::ios::binary);
+    if (!out) throw sys::Exception("Não foi possível abrir " + arquivo);
+    out << sys::DateToStr(sys::Date()) << ' ' << sys::TimeToStr(sys::Now()) << ": " << texto << "\r\n";
+    if (!out) throw sys::Exception("Não foi possível gravar " + arquivo);
+}
+
+std::string TDM::RetornaStringTabela(const std::string& campo, const std::string& tabela, const std::string& chave,
+                                     int valor, bool server) {
+    Transaction& t = server ? *server_ : IBTransaction();
+    TransactionScope scope(t);
+    Query q(*db_, t);
+    q.SetSQL("SELECT " + NomeSQL(campo) + " FROM " + NomeSQL(tabela) + " WHERE " + NomeSQL(chave) + " = :cod");
+    q.ParamByName("cod").SetAsInteger(valor);
+    ABRE_QUERY(q, server ? "QConsultaServer" : "QConsulta");
+    std::string r = q.Eof() ? "" : q.Fields(0).AsString();
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
+int TDM::RetornaIntegerTabela(const std::string& campo, const std::string& tabela, const std::string& chave, int valor) {
+    TransactionScope scope(IBTransaction());
+    Query q(*db_);
+    q.SetSQL("SELECT " + NomeSQL(campo) + " FROM " + NomeSQL(tabela) + " WHERE " + NomeSQL(chave) + " = :cod");
+    q.ParamByName("cod").SetAsInteger(valor);
+    ABRE_QUERY(q, "QConsulta");
+    int r = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
+std::string TDM::RetiraPonto(std::string_view texto) {
+    std::string r;
+    for (char c : texto)
+        if (c != '.' && c != ',') r += c;
+    return r;
+}
+
+void TDM::GravarDadosSessaoUsuario() {
+    if (!db_->Connected()) return;
+    Transaction t(*db_);
+    TransactionScope scope(t);
+    Query q(*db_, t);
+    q.SetSQL("select rdb$set_context('USER_SESSION', :VAR_NAME, :VALOR ) from rdb$database");
+    for (auto [nome, valor] : {std::pair<std::string, std::string>{"USER_NAME", sessao.NomeUsu},
+                               {"USER_COD", std::to_string(sessao.CodUsu)}}) {
+        q.ParamByName("VAR_NAME").SetAsString(nome);
+        q.ParamByName("VALOR").SetAsString(valor);
+        q.Open();
+        q.Close();
+    }
+    scope.Commit();
+}
+
+void TDM::GravarDadosTrasacaoUsuario(Transaction& t, const std::string& usuario, int codigo) {
+    if (!db_->Connected()) return;
+    t.EnsureActive();
+    Query q(*db_, t);
+    q.SetSQL("select rdb$set_context('USER_TRANSACTION', :VAR_NAME, :VALOR ) from rdb$database");
+    for (auto [nome, valor] : {std::pair<std::string, std::string>{"TRANS_USER_NAME", usuario},
+                               {"TRANS_USER_COD", std::to_string(codigo)}}) {
+        q.ParamByName("VAR_NAME").SetAsString(nome);
+        q.ParamByName("VALOR").SetAsString(valor);
+        q.Open();
+        q.Close();
+    }
+}
+
+TFormaPagamento TDM::FormaUsaTEF(int codigo) {
+    TFormaPagamento f;
+    TransactionScope scope(IBTransaction());
+    Query q(*db_);
+    q.SetSQL("SELECT USA_TEF, DESCRICAO FROM FORMAS_PAGAMENTO WHERE CODIGO=:COD");
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.Open();
+    if (!q.Eof()) {
+        f.USA_TEF = q.FieldByName("USA_TEF").AsString() == "S";
+        f.Descricao = util::UpperCase(q.FieldByName("DESCRICAO").AsString());
+    }
+    q.Close();
+    scope.Commit();
+    return f;
+}
+
+int TDM::BuscaFormaPagamento(std::string_view tipo) {
+    try {
+        TransactionScope scope(IBTransaction());
+        Query q(*db_);
+        q.SetSQL("SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = :TIPO ORDER BY CODIGO");
+        q.ParamByName("TIPO").SetAsString(util::Trim(tipo));
+        q.Open();
+        int r = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
+        q.Close();
+        scope.Commit();
+        return r;
+    } catch (const std::exception&) {
+        Mostra("erro ao buscar o código da forma de pagamento", "", "ERRO");
+        return 0;
+    }
+}
+
+bool TDM::VerificaCaixaAberto() {
+    TransactionScope scope(IBTransaction());
+    Query q(*db_);
+    q.SetSQL("SELECT COUNT(*) AS N FROM ABRE_FECHA_CAIXA WHERE DATA_ABRE = :DATA AND COD_EMP = :CODEMP AND "
+             "COD_CAI = :CODCAI");
+    q.ParamByName("DATA").SetAsDate(sys::Date());
+    q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+    q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
+    q.Open();
+    const bool aberto = q.FieldByName("N").AsInteger() > 0;
+    q.Close();
+    scope.Commit();
+    return aberto;
+}
+
+std::string TDM::IndiceRelGerencial(const std::string& tipo) {
+    const std::string t = util::Trim(tipo);
+    std::string coluna;
+    if (t == "OS") coluna = "INDICE_GER_OS";
+    else if (t == "ORCAMENTO") coluna = "INDICE_GER_ORCAMENTO";
+    else if (t == "MESA") coluna = "INDICE_GER_MESA";
+    else return "01";
+    try {
+        TransactionScope scope(IBTransaction());
+        Query q(*db_);
+        q.SetSQL("SELECT " + coluna + " AS INDICE FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP");
+        q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+        q.Open();
+        std::string r = q.Eof() ? "" : util::Trim(q.FieldByName("INDICE").AsString());
+        q.Close();
+        scope.Commit();
+        return r;
+    } catch (const std::exception&) {
+        Mostra("Erro ao buscar o índice", "", "ERRO");
+        return "01";
+    }
+}
+
+int TDM::ContaNFCePendentes(sys::TDateTime desde) {
+    TransactionScope scope(*server_);
+    Query q(*db_, *server_);
+    q.SetSQL("SELECT NFCE_SERIE FROM CAIXA WHERE COD_EMP = :CODEMP AND COD_CAI = :CODCAI");
+    q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+    q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
+    q.Open();
+    const int serie = q.Eof() ? 0 : q.FieldByName("NFCE_SERIE").AsInteger();
+    q.Close();
+    q.SetSQL("SELECT COUNT(*) AS N FROM VENDAS WHERE COD_EMP = :CODEMP AND COD_CAI = :CODCAI AND NFCE_SERIE = :SERIE "
+             "AND NFCE_CANCELADA = 'N' AND CANCELADA_VEN = 0 AND INUTILIZADA = 0 AND NFCE_NUM IS NOT NULL "
+             "AND COALESCE(CHAVE_NFCE, '') <> 'LANCAMENTO PARA INUTILIZACAO' AND DATA_VEN >= :DATA "
+             "AND (OFFLINE = 1 OR COALESCE(CHAVE_NFCE, '') = '' OR COALESCE(NFCE_PROTOCOLO, '') = '')");
+    q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+    q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
+    q.ParamByName("SERIE").SetAsInteger(serie);
+    q.ParamByName("DATA").SetAsDate(desde);
+    q.Open();
+    const int n = q.FieldByName("N").AsInteger();
+    q.Close();
+    scope.Commit();
+    return n;
+}
+
+std::string TDM::BuscaIndiceForma(int codForma) {
+    try {
+        TransactionScope scope(IBTransaction());
+        Query q(*db_);
+        q.SetSQL("SELECT INDICE FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :CODCAI AND COD_EMP = :CODEMP AND "
+                 "COD_FORMA = :COD");
+        q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+        q.ParamByName("COD").SetAsInteger(codForma);
+        q.Open();
+        std::string r = q.Eof() ? "" : util::Trim(q.FieldByName("INDICE").AsString());
+        q.Close();
+        scope.Commit();
+        return r;
+    } catch (const std::exception&) {
+        Mostra("erro ao buscar o indice da forma de pagamento", "", "ERRO");
+        return "";
+    }
+}
+
+std::string TDM::BuscaDescricaoFormaNaECF(int codForma) {
+    TransactionScope scope(IBTransaction());
+    Query q(*db_);
+    q.SetSQL("SELECT DESCRICAO_ECF FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :CODCAI AND COD_EMP = :CODEMP AND "
+             "COD_FORMA = :COD");
+    q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
+    q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+    q.ParamByName("COD").SetAsInteger(codForma);
+    q.Open();
+    std::string r = q.Eof() ? "" : util::Trim(q.FieldByName("DESCRICAO_ECF").AsString());
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
+void TDM::CancelaVenda(int coo) {
+    TransactionScope scope(IBTransaction());
+    Query q(*db_);
+    q.SetSQL("SELECT COD_VEN FROM VENDAS WHERE CUPOM_FISCAL_VEN = :COO AND DATA_VEN = :DATA");
+    q.ParamByName("COO").SetAsInteger(coo);
+    q.ParamByName("DATA").SetAsDate(sys::Date());
+    q.Open();
+    const int cod = q.Eof() ? 0 : q.FieldByName("COD_VEN").AsInteger();
+    q.Close();
+    if (cod > 0) {
+        q.SetSQL("UPDATE VENDAS SET CANCELADA_VEN = 1 WHERE COD_VEN = :COD");
+        q.ParamByName("COD").SetAsInteger(cod);
+        q.ExecSQL();
+        q.SetSQL("UPDATE ITENS_VENDA SET VENDA_CANCELADA = 1 WHERE COD_VEN = :COD");
+        q.ParamByName("COD").SetAsInteger(cod);
+        q.ExecSQL();
+    }
+    scope.Commit();
+}
+
+bool TDM::BuscaDadosECF() {
+    TransactionScope scope(IBTransaction());
+    Query q(*db_);
+    q.SetSQL("SELECT R01_MARCA_ECF, ECF_MFD, INDICE_GAVETA, TAMANHO_DESC_CUPOM, TRUNCAR_CAI, TEF_CAI, "
+             "IP_SERVIDOR_TEF, ID_LOJA_TEF, ID_TERMINAL_TEF, INDICE_BALANCA, PORTA_BALANCA, BAUD_BALANCA "
+             "FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP");
+    q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
+    q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+    q.Open();
+    if (q.Eof()) {
+        q.Close();
+        scope.Commit();
+        return false;
+    }
+    Sessao& s = sessao;
+    s.EcfMFD = Ligado(q.FieldByName("ECF_MFD").AsString());
+    s.IndiceGaveta = q.FieldByName("INDICE_GAVETA").AsInteger();
+    s.TamanhoDescCupom = q.FieldByName("TAMANHO_DESC_CUPOM").AsInteger();
+    s.TruncarCaixa = Ligado(q.FieldByName("TRUNCAR_CAI").AsString());
+    s.TefCaixa = Ligado(q.FieldByName("TEF_CAI").AsString());
+    const std::string idLoja = q.FieldByName("ID_LOJA_TEF").AsString();
+    s.TipoTEF = TipoTEFDe(idLoja, s.TipoTEF);
+    s.IPServidorTEF = util::Trim(q.FieldByName("IP_SERVIDOR_TEF").AsString());
+    s.IdLojaTEF = util::Trim(idLoja);
+    s.IdTerminalTEF = util::Trim(q.FieldByName("ID_TERMINAL_TEF").AsString());
+    s.IndiceBalanca = q.FieldByName("INDICE_BALANCA").IsNull() ? 7 : q.FieldByName("INDICE_BALANCA").AsInteger();
+    if (s.IndiceBalanca < 7) {
+        s.PortaBalanca = q.FieldByName("PORTA_BALANCA").AsInteger();
+        s.BaudBalanca = q.FieldByName("BAUD_BALANCA").AsInteger();
+    }
+    q.Close();
+    scope.Commit();
+    return true;
+}
+
+}  // namespace pos

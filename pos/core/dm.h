@@ -1,0 +1,177 @@
+#pragma once
+// TDM: the point of sale's data module. Owns the connection and its
+// transactions, the station's settings read from PafEcf.ini and
+// dovuzazodav.ini, the sign-in state and the services every point-of-sale
+// form calls. No windows here: messages go through Aviso/Pergunta, which the
+// program sets to the message box and tests answer.
+#include <platform/db/database.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pos {
+
+struct TResponsavelTecnico {
+    bool Ativar = true;
+    std::string CNPJ, NomeContato, Email, Telefone;
+};
+
+struct TFormaPagamento {
+    std::string Descricao;
+    bool USA_TEF = false;
+};
+
+// The station's settings of PafEcf.ini and dovuzazodav.ini, read at start-up.
+struct Configuracao {
+    bool VendaEspelho = false, MostraTelaFechamento = false;
+    bool ColocaZeros = false;
+    int NumZeros = 0;
+    bool PQSempre = false, InformarDadosPOS = false, TeclasSemQuantidade = false;
+    std::string CnpjCredenciadora;
+    int CodCaixa = 0, CodEmp = 0;
+    std::string PastaArqVendas;
+    bool IgnorarTags = false;
+    std::string FRXsImpressora;
+    bool FRXsVisualiza = false, FRXsSetup = false;
+    double FRXMargem = 0;
+    int FRXTamanhoColuna = 40, FRXMargemColuna = 0;
+    std::string DataVerificaPendentes;
+    bool AtivarCalculo = false;
+    TResponsavelTecnico ResponsavelTecnico;
+};
+
+// The globals of the original unit: station, company, user, printer.
+struct Sessao {
+    int CodUsu = 0;
+    std::string NomeUsu;
+    int CodEmp = 0, CodCaixa = 0;
+    std::string CnpjEmp, CnpjEmpNum, UFEmp, RazaoEmp;
+    int ModeloECF = 99;  // 1 fiscal printer in use, 99 none
+    bool SemECF = true;
+    bool AgruparItens = false;
+    std::string REST_TIPO;
+    // CAIXA settings of the main form.
+    int TamanhoDescCupom = 0, IndiceGaveta = 0;
+    bool TruncarCaixa = false, EcfMFD = false, TefCaixa = false;
+    int TipoTEF = 0;
+    std::string IPServidorTEF, IdLojaTEF, IdTerminalTEF;
+    int IndiceBalanca = 7, PortaBalanca = 0, BaudBalanca = 0;
+};
+
+inline constexpr const char* kDefaultCnpjCredenciadora = "20370190000146";
+inline constexpr const char* kMsgFuncaoNaoSuportada = "Função não Suportada pelo Modelo de ECF utilizado";
+
+// PafEcf.ini and dovuzazodav.ini of `pasta`: reads the station's settings
+// and writes back the defaults the station must keep ([IMPRESSAO_FRX],
+// CNPJ_CREDENCIADORA, the S/N flags, [REPONSAVEL_TECNICO], ATIVARCALCULO,
+// DATA_VERFICA_PENDENTES). Non-numeric Caixa, Empresa or NUMZEROS throw.
+Configuracao CarregaConfiguracao(const std::string& pasta, const TResponsavelTecnico& padraoResponsavel = {});
+
+// An SQL name given by the program: letters, digits, "_" and "$", not
+// starting with a digit. Anything else throws platform::db::DbError.
+const std::string& NomeSQL(const std::string& nome);
+
+// TipoTEF from CAIXA.ID_LOJA_TEF as stored: two or more characters (trimmed)
+// other than "99" mean the SiTef client (4), otherwise the number itself;
+// empty keeps `atual`.
+int TipoTEFDe(const std::string& idLojaTef, int atual);
+
+// The printer's clock against the station's: the same day and no more than
+// 59 minutes apart either way.
+bool RelogioECFAceito(platform::sys::TDateTime ecf, platform::sys::TDateTime micro);
+
+// "Foi encontrado no sistema: 001 NFC-e Pendente!" / "Foram encontradas ...".
+std::string TextoNFCePendentes(int quantidade);
+
+// The height factor of a centred (not full-screen) form, in percent.
+double FatorAlturaForm(int larguraTela, int alturaTela);
+
+class TDM {
+public:
+    TDM();
+    ~TDM();
+    TDM(const TDM&) = delete;
+    TDM& operator=(const TDM&) = delete;
+
+    // Opens the main connection; the account is the settings' database account.
+    void Conecta(const platform::db::ConnectionSettings& settings);
+    bool Conectado() const;
+    platform::db::Database& IBDatabaseServer() { return *db_; }
+    platform::db::Transaction& IBTransaction() { return db_->DefaultTransaction(); }
+    platform::db::Transaction& IBTRServer() { return *server_; }
+
+    // Raises GNT_COD_VENDA to MAX(COD_VEN) when it lags; never sets it back.
+    void AjustaGeradorVenda();
+    // Accounts closed two days ago or earlier move to the backup tables, in
+    // one transaction (all or nothing). Throws on failure.
+    void ExecutaBackupContaCliente();
+    // The schema details the point of sale needs (they live in db/); the
+    // names of the missing ones, empty when all are there.
+    std::vector<std::string> VerificaEsquema();
+    // 0 column present (or no connection), 1 added, 2 adding failed. Names
+    // are checked; the type must be a plain SQL type name.
+    int CriarCampoSenaoExistir(const std::string& tabela, const std::string& campo, const std::string& tipo);
+    // Hotel totals and the product flag of the start.
+    void AtualizacoesDaPartida();
+
+    // Runs / opens the query; on failure the message, the LOGS row (MODULO
+    // "MVNFCE", TABELA the first 45 characters of `nome`, OBS the first 400
+    // of the SQL as one line), then the error is raised again.
+    void EXECUTA_QUERY(platform::db::Query& q, const std::string& nome);
+    void ABRE_QUERY(platform::db::Query& q, const std::string& nome);
+    // An action row in LOGS; failures are rolled back and kept quiet.
+    void gravaLOG(const std::string& tabela, const std::string& acao, const std::string& obs);
+    // One line "date time: text" appended to logPDV.txt of the program folder.
+    void TextoLog(const std::string& texto);
+
+    std::string RetornaStringTabela(const std::string& campo, const std::string& tabela, const std::string& chave,
+                                    int valor, bool server = false);
+    int RetornaIntegerTabela(const std::string& campo, const std::string& tabela, const std::string& chave, int valor);
+    static std::string RetiraPonto(std::string_view texto);
+
+    // USER_SESSION context of the connection.
+    void GravarDadosSessaoUsuario();
+    // USER_TRANSACTION context inside the caller's transaction.
+    void GravarDadosTrasacaoUsuario(platform::db::Transaction& t, const std::string& usuario, int codigo);
+
+    TFormaPagamento FormaUsaTEF(int codigo);
+    int BuscaFormaPagamento(std::string_view tipo);
+    bool VerificaCaixaAberto();
+    // INDICE_GER_OS / _ORCAMENTO / _MESA by the trimmed kind (case counts); "01" otherwise.
+    std::string IndiceRelGerencial(const std::string& tipo);
+    // Pending NFC-e of the station's series from `desde` on.
+    int ContaNFCePendentes(platform::sys::TDateTime desde);
+    std::string BuscaIndiceForma(int codForma);
+    std::string BuscaDescricaoFormaNaECF(int codForma);
+    void CancelaVenda(int cooVenda);
+
+    // CAIXA row of the station into the session (the main form's BuscaDadosECF).
+    // False when there is no row.
+    bool BuscaDadosECF();
+
+    std::function<void(const std::string& texto, const std::string& titulo, const std::string& tipo)> Aviso;
+    std::function<bool(const std::string& texto, const std::string& titulo)> Pergunta;
+
+    std::string Pasta;  // the program folder (INI files, logPDV.txt)
+    Configuracao config;
+    Sessao sessao;
+
+private:
+    void LogaFalha(platform::db::Query& q, const std::string& nome, const std::string& erro);
+    void Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo);
+
+    std::unique_ptr<platform::db::Database> db_;
+    std::unique_ptr<platform::db::Transaction> server_, logs_;
+};
+
+TDM* DM();
+void SetDM(TDM* dm);
+
+}  // namespace pos

@@ -1,0 +1,193 @@
+#include "pos/core/sessao.h"
+
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/password.h>
+#include <platform/util/text.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+namespace pos {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+using platform::db::Query;
+using platform::db::TransactionScope;
+
+std::string VerificaVersao(TDM& dm, const std::string& pasta) {
+    const std::string arquivo = sys::FindFileNoCase(pasta, "versao.txt");
+    if (!sys::FileExists(arquivo)) return "Arquivo versao.txt não encontrado!\rFavor reinstalar o sistema.";
+    sys::TIniFile v(arquivo);
+    const std::string versao = util::Trim(v.ReadString("Controle", "versao"));
+    const std::string release = util::Trim(v.ReadString("Controle", "Release"));
+    v.WriteString("Controle", "Produto", "MVNFCE");
+    const std::string local = versao + "." + release;
+
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL("SELECT FIRST 1 NUM_VERSAO, NUM_RELEASE FROM VERSAO "
+             "ORDER BY CAST(NUM_VERSAO AS INTEGER) DESC, CAST(NUM_RELEASE AS INTEGER) DESC");
+    q.Open();
+    std::string servidor;
+    bool igual = false;
+    if (!q.Eof()) {
+        const std::string nv = util::Trim(q.FieldByName("NUM_VERSAO").AsString());
+        const std::string nr = util::Trim(q.FieldByName("NUM_RELEASE").AsString());
+        servidor = nv + "." + nr;
+        int a = 0, b = 0, c = 0, d = 0;
+        igual = sys::TryStrToInt(nv, a) && sys::TryStrToInt(nr, b) && sys::TryStrToInt(versao, c) &&
+                sys::TryStrToInt(release, d) && a == c && b == d;
+    }
+    q.Close();
+    scope.Commit();
+    if (igual) return "";
+    return "Versão do PDV difere da versão do SERVIDOR!\rVersão do PDV: " + local + "\rVersão do Servidor: " + servidor;
+}
+
+std::string VerificaEmpresa(TDM& dm) {
+    Sessao& s = dm.sessao;
+    s.CodEmp = dm.config.CodEmp;
+    s.CodCaixa = dm.config.CodCaixa;
+    if (s.CodEmp <= 0) return "Empresa não configurada!";
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL("select RAZAO_EMP, CNPJ_EMP, EST_EMP from empresa where COD_EMP=:codemp");
+    q.ParamByName("codemp").SetAsInteger(s.CodEmp);
+    q.Open();
+    if (q.Eof()) return "Empresa não cadastrada";
+    s.RazaoEmp = q.FieldByName("RAZAO_EMP").AsString();
+    s.CnpjEmp = q.FieldByName("CNPJ_EMP").AsString();
+    s.CnpjEmpNum = util::OnlyNumbers(s.CnpjEmp);
+    s.UFEmp = q.FieldByName("EST_EMP").AsString();
+    q.Close();
+    scope.Commit();
+    return "";
+}
+
+ResultadoEntrada Entrar(TDM& dm, const std::string& usuario, const std::string& senha) {
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL("SELECT COD_USU, NOME_USU, SENHA_USU FROM USUARIO WHERE NOME_USU = :USUARIO");
+        q.ParamByName("USUARIO").SetAsString(util::Trim(usuario));
+        q.Open();
+        if (q.Eof()) return ResultadoEntrada::UsuarioNaoCadastrado;
+        if (!util::VerifyPassword(senha, util::Trim(q.FieldByName("SENHA_USU").AsString())))
+            return ResultadoEntrada::SenhaInvalida;
+        dm.sessao.CodUsu = q.FieldByName("COD_USU").AsInteger();
+        dm.sessao.NomeUsu = q.FieldByName("NOME_USU").AsString();
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        return ResultadoEntrada::Erro;
+    }
+    dm.sessao.REST_TIPO = util::Trim(dm.RetornaStringTabela("REST_TIPO", "PARAMETROS", "COD_EMP", dm.sessao.CodEmp, true));
+    dm.GravarDadosSessaoUsuario();
+    return ResultadoEntrada::Ok;
+}
+
+const char* MensagemEntrada(ResultadoEntrada r) {
+    switch (r) {
+    case ResultadoEntrada::Ok: return "";
+    case ResultadoEntrada::UsuarioNaoCadastrado: return "Usuário não Cadastrado";
+    case ResultadoEntrada::SenhaInvalida: return "Senha Inválida";
+    case ResultadoEntrada::Erro: break;
+    }
+    return "Erro ao Selecionar o Usuário";
+}
+
+std::string CriaTokenEntrada(const std::string& pasta, const std::string& usuario) {
+    std::random_device rd;
+    static const char* kHex = "0123456789abcdef";
+    std::string nome = "entrada-";
+    for (int i = 0; i < 32; ++i) nome += kHex[rd() % 16];
+    const std::string arquivo = sys::IncludeTrailingPathDelimiter(pasta) + nome + ".tok";
+    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) throw sys::Exception("Não foi possível criar o arquivo de entrada");
+    const std::string conteudo = usuario + "\n";
+    const bool ok = ::write(fd, conteudo.data(), conteudo.size()) == static_cast<ssize_t>(conteudo.size());
+    ::close(fd);
+    if (!ok) {
+        ::unlink(arquivo.c_str());
+        throw sys::Exception("Não foi possível gravar o arquivo de entrada");
+    }
+    return arquivo;
+}
+
+bool ConsomeTokenEntrada(const std::string& arquivo, const std::string& usuario) {
+    struct stat st {};
+    const bool existe = ::lstat(arquivo.c_str(), &st) == 0;
+    bool ok = existe && S_ISREG(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 0777) == 0600;
+    if (ok) {
+        std::ifstream in(arquivo);
+        std::string linha;
+        std::getline(in, linha);
+        ok = !usuario.empty() && util::Trim(linha) == util::Trim(usuario);
+    }
+    if (existe) ::unlink(arquivo.c_str());
+    return ok;
+}
+
+std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string& usuario, const std::string& token) {
+    if (!ConsomeTokenEntrada(token, usuario)) return "Senha Inválida";
+    std::string m = VerificaVersao(dm, pasta);
+    if (!m.empty()) return m;
+    m = VerificaEmpresa(dm);
+    if (!m.empty()) return m;
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL("SELECT COD_USU, NOME_USU FROM USUARIO WHERE NOME_USU = :USUARIO");
+        q.ParamByName("USUARIO").SetAsString(util::Trim(usuario));
+        q.Open();
+        if (q.Eof()) return "Usuário não Cadastrado";
+        dm.sessao.CodUsu = q.FieldByName("COD_USU").AsInteger();
+        dm.sessao.NomeUsu = q.FieldByName("NOME_USU").AsString();
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        return "Erro ao Selecionar o Usuário";
+    }
+    dm.sessao.REST_TIPO = util::Trim(dm.RetornaStringTabela("REST_TIPO", "PARAMETROS", "COD_EMP", dm.sessao.CodEmp, true));
+    dm.GravarDadosSessaoUsuario();
+    return "";
+}
+
+bool UsuarioSupervisor(TDM& dm, int codUsu) {
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL("SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO "
+             "WHERE U.COD_USU=:COD_USU");
+    q.ParamByName("COD_USU").SetAsInteger(codUsu);
+    q.Open();
+    const bool super = !q.Eof() && util::Trim(q.FieldByName("SUPER_GRUPO").AsString()) == "S";
+    q.Close();
+    scope.Commit();
+    return super;
+}
+
+ResultadoSupervisor ConfereSupervisor(TDM& dm, const std::string& usuario, const std::string& senha, TAuthUser& r) {
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL("SELECT U.COD_USU, U.NOME_USU, U.SENHA_USU, G.SUPER_GRUPO FROM USUARIO U "
+             "JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO WHERE U.NOME_USU=:NOME_USU");
+    q.ParamByName("NOME_USU").SetAsString(usuario);
+    q.Open();
+    if (q.Eof()) return ResultadoSupervisor::NaoEncontrado;
+    if (!util::VerifyPassword(senha, q.FieldByName("SENHA_USU").AsString())) return ResultadoSupervisor::SenhaInvalida;
+    if (util::Trim(q.FieldByName("SUPER_GRUPO").AsString()) != "S") return ResultadoSupervisor::SemPermissao;
+    r.AUTORIZADO = true;
+    r.USUARIO = q.FieldByName("NOME_USU").AsString();
+    r.COD_USUARIO = q.FieldByName("COD_USU").AsInteger();
+    q.Close();
+    scope.Commit();
+    return ResultadoSupervisor::Ok;
+}
+
+}  // namespace pos

@@ -1,0 +1,48 @@
+#pragma once
+// Sign-in of the point of sale: the version check against VERSAO, the
+// company check, the user check (login form and command line make the same
+// checks), the one-time sign-in token of the command line and the
+// supervisor check of TfrmAuthUser.
+#include "pos/core/dm.h"
+
+#include <string>
+
+namespace pos {
+
+// "" when versao.txt of `pasta` matches the newest VERSAO row (both columns
+// descending, compared as numbers); otherwise the message to show.
+std::string VerificaVersao(TDM& dm, const std::string& pasta);
+
+// "" when PafEcf.ini's company exists (RazaoEmp, CnpjEmp, UFEmp are set);
+// otherwise the message ("Empresa não configurada!", "Empresa não cadastrada").
+std::string VerificaEmpresa(TDM& dm);
+
+enum class ResultadoEntrada { Ok, UsuarioNaoCadastrado, SenhaInvalida, Erro };
+// The typed password against the stored salted hash; on Ok the session's
+// user, REST_TIPO and the connection's USER_SESSION context are set.
+ResultadoEntrada Entrar(TDM& dm, const std::string& usuario, const std::string& senha);
+const char* MensagemEntrada(ResultadoEntrada r);
+
+// A one-time sign-in token handed to a program started by this one, in a
+// file only the user may read. Argument 2 of the command line carries the
+// file's path; the password never goes on a command line.
+std::string CriaTokenEntrada(const std::string& pasta, const std::string& usuario);
+// True when `arquivo` is such a token for `usuario`: a regular file of this
+// user, mode 0600, naming that user. The file is removed in every case.
+bool ConsomeTokenEntrada(const std::string& arquivo, const std::string& usuario);
+// Command-line sign-in: the same checks as the login form (version,
+// company, user) with the token in place of the password.
+std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string& usuario, const std::string& token);
+
+struct TAuthUser {
+    bool AUTORIZADO = false;
+    std::string USUARIO;
+    int COD_USUARIO = 0;
+};
+// The signed-in user is in a supervisor group: authorised without a dialog.
+bool UsuarioSupervisor(TDM& dm, int codUsu);
+enum class ResultadoSupervisor { Ok, NaoEncontrado, SenhaInvalida, SemPermissao };
+// The dialog's check of a typed supervisor (password as typed).
+ResultadoSupervisor ConfereSupervisor(TDM& dm, const std::string& usuario, const std::string& senha, TAuthUser& r);
+
+}  // namespace pos

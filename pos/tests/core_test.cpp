@@ -1,0 +1,255 @@
+#include "pos/core/sessao.h"
+#include "station.h"
+
+#include <platform/db/dberror.h>
+#include <platform/sys/ini.h>
+#include <platform/util/password.h>
+#include <platform/util/text.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace pos {
+namespace {
+
+using testing::Escreve;
+using testing::Estacao;
+namespace sys = platform::sys;
+
+// GEN_ID(GNT_COD_VENDA, 0) as isql-fb reads it from the file.
+std::string GeradorPeloIsql(const std::string& banco) {
+    const std::string cmd = "echo 'SELECT GEN_ID(GNT_COD_VENDA, 0) FROM RDB$DATABASE;' | isql-fb -q -user SYSDBA '" +
+                            banco + "' 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+    std::string out;
+    std::array<char, 256> buf{};
+    while (p && fgets(buf.data(), buf.size(), p.get())) out += buf.data();
+    return out;
+}
+
+bool ContemNumero(const std::string& saida, const std::string& numero) {
+    for (const std::string& l : platform::util::SplitLines(saida))
+        if (platform::util::Trim(l) == numero) return true;
+    return false;
+}
+
+TEST_F(Estacao, GeradorDeVendaSobeAteOMaximoENuncaVolta) {
+    Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CANCELADA_VEN) VALUES (42, 1, 1, 0)"});
+    dm.AjustaGeradorVenda();
+    tdb.Db().SetGenerator("GNT_COD_VENDA", 50);
+    dm.AjustaGeradorVenda();
+    dm.AjustaGeradorVenda();
+    EXPECT_EQ(tdb.Db().GenId("GNT_COD_VENDA", 0), 50);
+    tdb.Db().SetGenerator("GNT_COD_VENDA", 0);
+    dm.AjustaGeradorVenda();
+    tdb.Db().Close();
+    dm.IBDatabaseServer().Close();
+    const std::string saida = GeradorPeloIsql(tdb.Path());
+    if (saida.find("42") == std::string::npos && saida.find("rror") != std::string::npos)
+        GTEST_SKIP() << "isql-fb could not open the file: " << saida;
+    EXPECT_TRUE(ContemNumero(saida, "42")) << saida;
+}
+
+TEST_F(Estacao, ItensDeContaLevamSuasLinhasDeCozinha) {
+    Sql({"INSERT INTO PRODUTO_REST_IMP (COD_EMP, COD_PRO, COD_LOCAL) VALUES (1, 10, 1)",
+         "INSERT INTO CONTA_CLIENTE (CODIGO, COD_EMP, STATUS) VALUES (1, 1, 0)",
+         "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_EMP, COD_PRO, QUANT) VALUES (1, 1, 1, 10, 1)",
+         "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_EMP, COD_PRO, QUANT) VALUES (1, 2, 1, 20, 1)",
+         "INSERT INTO COZINHA (COD_EMP, CODIGO, ORDEM, COD_PRO, QUANT) VALUES (1, 1, 1, 10, 1)",
+         "INSERT INTO COZINHA (COD_EMP, CODIGO, ORDEM, COD_PRO, QUANT) VALUES (1, 1, 2, 20, 1)"});
+    EXPECT_EQ(Um("SELECT IMPRESSO FROM COZINHA WHERE ORDEM = 1"), "N");
+    Sql({"UPDATE ITENS_CONTA_CLIENTE SET QUANT = 3 WHERE ORDEM = 1"});
+    EXPECT_EQ(Um("SELECT QUANT FROM COZINHA WHERE ORDEM = 1"), "3");
+    EXPECT_EQ(Um("SELECT COZINHA || COPA FROM COZINHA WHERE ORDEM = 1"), "SS");
+    // A product without a print place: its line is still removed with the item.
+    Sql({"DELETE FROM ITENS_CONTA_CLIENTE WHERE ORDEM = 2"});
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM COZINHA WHERE ORDEM = 2"), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM COZINHA"), "1");
+}
+
+TEST_F(Estacao, ContasFechadasHaDoisDiasVaoParaOArquivo) {
+    Sql({"INSERT INTO CONTA_CLIENTE (CODIGO, COD_EMP, STATUS, DATA_FECHAMENTO) VALUES (1, 1, 1, CURRENT_DATE - 2)",
+         "INSERT INTO CONTA_CLIENTE (CODIGO, COD_EMP, STATUS, DATA_FECHAMENTO) VALUES (2, 1, 1, CURRENT_DATE - 1)",
+         "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_EMP, COD_PRO) VALUES (1, 1, 1, 10)",
+         "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_EMP, COD_PRO) VALUES (2, 1, 1, 10)"});
+    dm.ExecutaBackupContaCliente();
+    EXPECT_EQ(Um("SELECT LIST(CODIGO) FROM CONTA_CLIENTE_BACKUP"), "1");
+    EXPECT_EQ(Um("SELECT LIST(CODIGO) FROM ITENS_CONTA_CLIENTE_BACKUP"), "1");
+    EXPECT_EQ(Um("SELECT LIST(CODIGO) FROM CONTA_CLIENTE"), "2");
+    EXPECT_EQ(Um("SELECT LIST(CODIGO) FROM ITENS_CONTA_CLIENTE"), "2");
+}
+
+TEST_F(Estacao, ArquivoDeContasETudoOuNada) {
+    // Account 1 is already archived: the copy fails and nothing moves.
+    Sql({"INSERT INTO CONTA_CLIENTE (CODIGO, COD_EMP, STATUS, DATA_FECHAMENTO) VALUES (1, 1, 1, CURRENT_DATE - 3)",
+         "INSERT INTO CONTA_CLIENTE (CODIGO, COD_EMP, STATUS, DATA_FECHAMENTO) VALUES (3, 1, 1, CURRENT_DATE - 3)",
+         "INSERT INTO ITENS_CONTA_CLIENTE_BACKUP (CODIGO, ORDEM) VALUES (1, 1)",
+         "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_EMP, COD_PRO) VALUES (1, 1, 1, 10)"});
+    EXPECT_ANY_THROW(dm.ExecutaBackupContaCliente());
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM CONTA_CLIENTE_BACKUP"), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM CONTA_CLIENTE"), "2");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE"), "1");
+}
+
+TEST_F(Estacao, ComandoQueFalhaDeixaLinhaEmLogsESobe) {
+    const std::string nome(60, 'Q');
+    platform::db::Query q(dm.IBDatabaseServer());
+    q.SetSQL("UPDATE TABELA_QUE_NAO_EXISTE SET X = 1 WHERE Y = '" + std::string(500, 'a') + "'\nAND Z = 2");
+    EXPECT_ANY_THROW(dm.EXECUTA_QUERY(q, nome));
+    dm.IBTransaction().Rollback();
+    EXPECT_EQ(Um("SELECT MODULO FROM LOGS"), "MVNFCE");
+    EXPECT_EQ(Um("SELECT TABELA FROM LOGS"), std::string(45, 'Q'));
+    const std::string obs = Um("SELECT OBS FROM LOGS");
+    EXPECT_EQ(obs.size(), 400u);
+    EXPECT_EQ(obs.rfind("UPDATE TABELA_QUE_NAO_EXISTE", 0), 0u);
+    EXPECT_EQ(Um("SELECT USUARIO || '/' || COD_EMP FROM LOGS"), "1/1");
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].rfind("Erro de Execução! Informe a Dravelin Informatica \r\r", 0), 0u);
+}
+
+TEST_F(Estacao, NomesDeTabelaECampoSaoConferidos) {
+    EXPECT_EQ(dm.RetornaStringTabela("RAZAO_EMP", "EMPRESA", "COD_EMP", 1).empty(), false);
+    EXPECT_THROW(dm.RetornaStringTabela("RAZAO_EMP FROM EMPRESA --", "EMPRESA", "COD_EMP", 1), platform::db::DbError);
+    EXPECT_THROW(dm.CriarCampoSenaoExistir("VENDAS", "X; DROP TABLE VENDAS", "INTEGER"), platform::db::DbError);
+    EXPECT_THROW(dm.CriarCampoSenaoExistir("VENDAS", "X", "INTEGER; DROP TABLE VENDAS"), platform::db::DbError);
+    EXPECT_EQ(dm.CriarCampoSenaoExistir("VENDAS", "DataValidacao", "TIMESTAMP"), 0);
+    EXPECT_TRUE(dm.VerificaEsquema().empty());
+    EXPECT_EQ(TDM::RetiraPonto("1..2,,3.4"), "1234");
+}
+
+TEST(Configuracao, ValoresPadraoSaoGravadosDeVolta) {
+    sys::TempFolder pasta("pos-config");
+    Escreve(pasta.File("PafEcf.ini"), "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=2\nCNPJ_CREDENCIADORA=\n");
+    Escreve(pasta.File("dovuzazodav.ini"), "[REFORMA_FISCAL]\nATIVARCALCULO=x\n");
+    const Configuracao c = CarregaConfiguracao(pasta.Path());
+    EXPECT_EQ(c.CnpjCredenciadora, "20370190000146");
+    EXPECT_EQ(c.CodCaixa, 2);
+    EXPECT_FALSE(c.AtivarCalculo);
+    sys::TIniFile paf(pasta.File("PafEcf.ini"));
+    EXPECT_EQ(paf.ReadString("ConfiguracaoLocal", "CNPJ_CREDENCIADORA"), "20370190000146");
+    const std::vector<std::pair<std::string, std::string>> frx = {
+        {"FRXsImpressora", "Default"}, {"FRXsVisualiza", "N"}, {"FRXsSetup", "N"},
+        {"FRXMargem", "0"}, {"FRXTamanhoColuna", "40"}, {"FRXMargemColuna", "0"}};
+    EXPECT_EQ(paf.ReadSectionValues("IMPRESSAO_FRX"), frx);
+    EXPECT_EQ(sys::TIniFile(pasta.File("dovuzazodav.ini")).ReadString("REFORMA_FISCAL", "ATIVARCALCULO"), "0");
+    EXPECT_FALSE(sys::TIniFile(pasta.File("dovuzazodav.ini")).ReadString("ConfiguracaoLocal", "DATA_VERFICA_PENDENTES").empty());
+
+    Escreve(pasta.File("PafEcf.ini"), "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=A\n");
+    EXPECT_ANY_THROW(CarregaConfiguracao(pasta.Path()));
+}
+
+class Entrada : public Estacao {
+protected:
+    void Versao(const std::string& versao, const std::string& release) {
+        Escreve(pasta.File("versao.txt"), "[Controle]\nversao=" + versao + "\nRelease=" + release + "\n");
+    }
+};
+
+TEST_F(Entrada, VersaoMaisNovaComparadaComoNumero) {
+    Versao("7", "12");
+    Sql({"DELETE FROM VERSAO", "INSERT INTO VERSAO (IDVERSAO, NUM_VERSAO, NUM_RELEASE) VALUES (1, '6', '99')",
+         "INSERT INTO VERSAO (IDVERSAO, NUM_VERSAO, NUM_RELEASE) VALUES (2, '7', '12')"});
+    EXPECT_EQ(VerificaVersao(dm, pasta.Path()), "");
+    EXPECT_EQ(sys::TIniFile(pasta.File("versao.txt")).ReadString("Controle", "Produto"), "MVNFCE");
+    Sql({"INSERT INTO VERSAO (IDVERSAO, NUM_VERSAO, NUM_RELEASE) VALUES (3, '7', '9')"});
+    EXPECT_EQ(VerificaVersao(dm, pasta.Path()), "");
+    Versao("7", "11");
+    EXPECT_EQ(VerificaVersao(dm, pasta.Path()),
+              "Versão do PDV difere da versão do SERVIDOR!\rVersão do PDV: 7.11\rVersão do Servidor: 7.12");
+    sys::DeleteFile(pasta.File("versao.txt"));
+    EXPECT_EQ(VerificaVersao(dm, pasta.Path()), "Arquivo versao.txt não encontrado!\rFavor reinstalar o sistema.");
+}
+
+TEST_F(Entrada, UsuarioSenhaESupervisor) {
+    EXPECT_EQ(Entrar(dm, "NINGUEM", "1234"), ResultadoEntrada::UsuarioNaoCadastrado);
+    EXPECT_EQ(Entrar(dm, "ADM", "123"), ResultadoEntrada::SenhaInvalida);
+    dm.sessao.CodUsu = 0;
+    EXPECT_EQ(Entrar(dm, " ADM ", "1234"), ResultadoEntrada::Ok);
+    EXPECT_EQ(dm.sessao.CodUsu, 1);
+    EXPECT_EQ(Um("SELECT RDB$GET_CONTEXT('USER_SESSION', 'USER_COD') FROM RDB$DATABASE"), "");  // other attachment
+    EXPECT_TRUE(UsuarioSupervisor(dm, 1));
+
+    Sql({"INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')",
+         "INSERT INTO USUARIO (COD_USU, NOME_USU, SENHA_USU, COD_GRUPO) VALUES (2, 'ANA', '" +
+             platform::util::HashPassword("9", 1000) + "', 2)"});
+    EXPECT_FALSE(UsuarioSupervisor(dm, 2));
+    TAuthUser r;
+    EXPECT_EQ(ConfereSupervisor(dm, "ANA", "9", r), ResultadoSupervisor::SemPermissao);
+    EXPECT_EQ(ConfereSupervisor(dm, "ADM", "1234 ", r), ResultadoSupervisor::SenhaInvalida);
+    EXPECT_EQ(ConfereSupervisor(dm, "ZE", "1", r), ResultadoSupervisor::NaoEncontrado);
+    EXPECT_FALSE(r.AUTORIZADO);
+    EXPECT_EQ(ConfereSupervisor(dm, "ADM", "1234", r), ResultadoSupervisor::Ok);
+    EXPECT_TRUE(r.AUTORIZADO);
+    EXPECT_EQ(r.COD_USUARIO, 1);
+}
+
+TEST_F(Entrada, TokenDeLinhaDeComandoValeUmaVezEComAsMesmasConferencias) {
+    Versao("7", "12");
+    const std::string token = CriaTokenEntrada(pasta.Path(), "ADM");
+    struct stat st {};
+    ASSERT_EQ(::stat(token.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    dm.sessao.CodUsu = 0;
+    EXPECT_EQ(EntrarPorToken(dm, pasta.Path(), "ADM", token), "");
+    EXPECT_EQ(dm.sessao.CodUsu, 1);
+    EXPECT_FALSE(sys::FileExists(token));
+    EXPECT_EQ(EntrarPorToken(dm, pasta.Path(), "ADM", token), "Senha Inválida");
+
+    const std::string outro = CriaTokenEntrada(pasta.Path(), "ADM");
+    EXPECT_FALSE(ConsomeTokenEntrada(outro, "ANA"));
+    const std::string aberto = CriaTokenEntrada(pasta.Path(), "ADM");
+    ::chmod(aberto.c_str(), 0644);
+    EXPECT_FALSE(ConsomeTokenEntrada(aberto, "ADM"));
+    // The version check holds for the command line too.
+    Versao("7", "11");
+    EXPECT_NE(EntrarPorToken(dm, pasta.Path(), "ADM", CriaTokenEntrada(pasta.Path(), "ADM")), "");
+}
+
+TEST(RegrasDaEstacao, TefRelogioEscalaEPendentes) {
+    EXPECT_EQ(TipoTEFDe("00001", 0), 4);
+    EXPECT_EQ(TipoTEFDe("1", 0), 1);
+    EXPECT_EQ(TipoTEFDe("99", 0), 99);
+    EXPECT_EQ(TipoTEFDe("  ", 3), 3);
+
+    const sys::TDateTime agora = sys::EncodeDateTime(2026, 12, 19, 14, 0, 0);
+    EXPECT_TRUE(RelogioECFAceito(agora - 58.0 / 1440, agora));
+    EXPECT_FALSE(RelogioECFAceito(agora - 60.0 / 1440, agora));
+    EXPECT_TRUE(RelogioECFAceito(agora + 58.0 / 1440, agora));
+    EXPECT_FALSE(RelogioECFAceito(agora - 1, agora));
+
+    EXPECT_DOUBLE_EQ(FatorAlturaForm(800, 600), 88.125);
+    EXPECT_DOUBLE_EQ(FatorAlturaForm(1920, 1080), 164.0625);
+    EXPECT_DOUBLE_EQ(FatorAlturaForm(1024, 768), 100);
+
+    EXPECT_EQ(TextoNFCePendentes(12), "Foram encontradas no sistema: 012 NFC-e Pendentes!");
+    EXPECT_EQ(TextoNFCePendentes(1), "Foi encontrado no sistema: 001 NFC-e Pendente!");
+}
+
+TEST_F(Estacao, IndiceGerencialEPendentes) {
+    Sql({"UPDATE CAIXA SET INDICE_GER_MESA = '07', INDICE_GER_OS = '03' WHERE COD_CAI = 1"});
+    EXPECT_EQ(dm.IndiceRelGerencial("MESA "), "07");
+    EXPECT_EQ(dm.IndiceRelGerencial("mesa"), "01");
+    EXPECT_EQ(dm.IndiceRelGerencial("OS"), "03");
+    std::vector<std::string> vendas;
+    for (int i = 1; i <= 12; ++i)
+        vendas.push_back("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, NFCE_SERIE, NFCE_NUM, "
+                         "NFCE_CANCELADA, INUTILIZADA, OFFLINE) VALUES (" + std::to_string(i) +
+                         ", 1, 1, CURRENT_DATE, 0, 1, " + std::to_string(i) + ", 'N', 0, 1)");
+    // Sent and authorised: not pending.
+    vendas.push_back("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, NFCE_SERIE, NFCE_NUM, "
+                     "NFCE_CANCELADA, INUTILIZADA, OFFLINE, CHAVE_NFCE, NFCE_PROTOCOLO) VALUES (13, 1, 1, CURRENT_DATE, "
+                     "0, 1, 13, 'N', 0, 0, 'K', 'P')");
+    Sql(vendas);
+    const int n = dm.ContaNFCePendentes(sys::Date());
+    EXPECT_EQ(n, 12);
+    EXPECT_EQ(TextoNFCePendentes(n), "Foram encontradas no sistema: 012 NFC-e Pendentes!");
+    EXPECT_EQ(dm.ContaNFCePendentes(sys::Date() + 1), 0);
+}
+
+}  // namespace
+}  // namespace pos
