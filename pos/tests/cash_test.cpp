@@ -1,0 +1,237 @@
+#include "pos/cash/caixa.h"
+#include "station.h"
+
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace pos {
+namespace {
+
+namespace sys = platform::sys;
+namespace ecf = devices::ecf;
+using testing::Estacao;
+
+// A printer that records every call and answers from fields.
+class Gravador : public ecf::TOrviECFClass {
+public:
+    Gravador() : ecf::TOrviECFClass(nullptr) { modeloStr_ = "Gravador"; }
+    std::vector<std::string> chamadas;
+    ecf::TOrviECFEstado estado = ecf::TOrviECFEstado::estLivre;
+    int coo = 100;
+    sys::TDateTime movimento = sys::Date();
+    bool recusaLeituraX = false;
+
+    void Ativar() override {}
+    void Desativar() override {}
+    ecf::TOrviECFEstado GetEstado() override { return estado; }
+    std::string GetNumCupom() override { return std::to_string(coo); }
+    sys::TDateTime GetDataHora() override { return sys::Now(); }
+    sys::TDateTime GetDataMovimento() override { return movimento; }
+    void LeituraX() override {
+        if (recusaLeituraX) throw ecf::EOrviECFErro("Impressora desligada");
+        chamadas.push_back("LeituraX");
+    }
+    void Sangria(double v, const std::string&, const std::string&, const std::string&, int) override {
+        chamadas.push_back("Sangria " + sys::FormatFloat("0.00", v));
+    }
+    void Suprimento(double v, const std::string&, const std::string&, const std::string&, int) override {
+        chamadas.push_back("Suprimento " + sys::FormatFloat("0.00", v));
+    }
+    void ReducaoZ(sys::TDateTime) override { chamadas.push_back("ReducaoZ"); }
+    void AbreCupom() override {
+        ++coo;
+        chamadas.push_back("AbreCupom");
+    }
+    void VendeItem(const std::string& cod, const std::string&, const std::string& aliq, double q, double v, double,
+                   const std::string&, const std::string&, const std::string&, int) override {
+        chamadas.push_back("VendeItem " + cod + " " + aliq + " " + sys::FormatFloat("0.00", q * v));
+    }
+    void CancelaItemVendido(int i) override { chamadas.push_back("CancelaItem " + std::to_string(i)); }
+    void SubtotalizaCupom(double, const std::string&) override { chamadas.push_back("Subtotaliza"); }
+    void EfetuaPagamento(const std::string& ind, double v, const std::string&, bool, int) override {
+        chamadas.push_back("Pagamento " + ind + " " + sys::FormatFloat("0.00", v));
+    }
+    void FechaCupom(const std::string&, int) override { chamadas.push_back("FechaCupom"); }
+    void CancelaCupom(int) override { chamadas.push_back("CancelaCupom"); }
+    void ListaRelatorioGerencial(const std::vector<std::string>& l, int, int) override {
+        chamadas.push_back("Gerencial " + std::to_string(l.size()));
+    }
+};
+
+class Caixa : public Estacao {
+protected:
+    void SetUp() override {
+        Estacao::SetUp();
+        auto d = std::make_unique<Gravador>();
+        gravador = d.get();
+        impressora.SetModelo(ecf::TOrviECFModelo::ecfECFVirtual);
+        impressora.UsaDriver(std::move(d));
+        impressora.Device().SetPorta(pasta.File("ecf.txt"));
+        impressora.Ativar();
+        dm.sessao.ModeloECF = 1;
+        Sql({"INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (1, 'DINHEIRO', 'DN')",
+             "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (2, 'TROCO', 'TR')",
+             "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (3, 'TROCO 2', 'TR')",
+             "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (4, 'CARTAO', 'CA')",
+             "INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 1, '01')"});
+    }
+    // A sale of the signed-in user today with its payment rows.
+    void Venda(int cod, const std::string& total, const std::vector<std::pair<int, std::string>>& pagamentos,
+               int cancelada = 0) {
+        std::vector<std::string> c = {"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, COD_USU, DATA_VEN, DATA_HORA_VEN, "
+                                      "TOTAL_VEN, CANCELADA_VEN) VALUES (" + std::to_string(cod) +
+                                      ", 1, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, " + total + ", " +
+                                      std::to_string(cancelada) + ")"};
+        for (auto& [forma, valor] : pagamentos)
+            c.push_back("INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (" +
+                        std::to_string(cod) + ", " + std::to_string(forma) + ", " + valor + ")");
+        Sql(c);
+    }
+    ecf::TOrviECF impressora;
+    Gravador* gravador = nullptr;
+    TFiscalECF fiscal{dm, impressora};
+};
+
+TEST_F(Caixa, AberturaUmaVezPorDiaComXESuprimento) {
+    const sys::TDateTime hoje = sys::Date();
+    EXPECT_EQ(AbreCaixa(dm, fiscal, hoje, sys::Now(), Currency(-1)), "Valor do suprimento não pode ser negativo");
+    gravador->recusaLeituraX = true;
+    EXPECT_NE(AbreCaixa(dm, fiscal, hoje, sys::Now(), Currency(30)), "");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ABRE_FECHA_CAIXA"), "0");
+    gravador->recusaLeituraX = false;
+    EXPECT_EQ(AbreCaixa(dm, fiscal, hoje, sys::Now(), Currency(30)), "");
+    EXPECT_TRUE(dm.VerificaCaixaAberto());
+    EXPECT_EQ(AbreCaixa(dm, fiscal, hoje, sys::Now(), Currency(30)), "Este Caixa já está Aberto");
+    EXPECT_EQ(Um("SELECT COUNT(*) || '/' || MAX(COD_USU) FROM ABRE_FECHA_CAIXA"), "1/1");
+    EXPECT_EQ(Um("SELECT VALOR FROM SUPRIMENTOS_ECF"), "30");
+    EXPECT_EQ(gravador->chamadas, (std::vector<std::string>{"LeituraX", "Suprimento 30,00"}));
+    // Zero: the X reading only.
+    EXPECT_EQ(AbreCaixa(dm, fiscal, hoje + 1, sys::Now(), Currency()), "");
+    EXPECT_EQ(gravador->chamadas.back(), "LeituraX");
+}
+
+TEST_F(Caixa, SangriaAteOTotalEmCaixa) {
+    Venda(1, "90", {{1, "100"}, {2, "10"}});
+    Sql({"INSERT INTO SUPRIMENTOS_ECF (CODIGO, DATA_HORA, COD_CAI, COD_EMP, VALOR, COD_USU) VALUES "
+         "(1, CURRENT_TIMESTAMP, 1, 1, 50, 1)"});
+    const PosicaoDoCaixa p = PosicaoCaixa(dm, sys::Date());
+    EXPECT_EQ(p.total, Currency(140));
+    const auto troco = std::find_if(p.linhas.begin(), p.linhas.end(), [](auto& l) { return l.DESCRICAO == "TROCO"; });
+    ASSERT_NE(troco, p.linhas.end());
+    EXPECT_EQ(troco->TIPO, "Saidas");
+
+    EXPECT_EQ(ConfereValorSangria(Currency(), p.total), "Verifique o Valor Digitado");
+    EXPECT_EQ(RegistraSangria(dm, fiscal, Currency(140) + Currency::FromRaw(100), ""),
+              "Valor em caixa inferior ao digitado!");
+    EXPECT_TRUE(gravador->chamadas.empty());
+    std::vector<std::string> comprovante;
+    EXPECT_EQ(RegistraSangria(dm, fiscal, Currency(140), "", &comprovante), "");
+    EXPECT_EQ(gravador->chamadas, (std::vector<std::string>{"Sangria 140,00"}));
+    EXPECT_EQ(Um("SELECT VALOR || '/' || COO FROM SANGRIAS_ECF"), "140.00/100");
+    EXPECT_EQ(PosicaoCaixa(dm, sys::Date()).total, Currency());
+    ASSERT_EQ(comprovante.size(), 8u);  // no observation lines
+    EXPECT_EQ(comprovante[0], "             S A N G R I A              ");
+    EXPECT_EQ(comprovante[2], "Valor..: R$ 140,00");
+    EXPECT_EQ(comprovante[3], "Usuario: 1 - ADM");
+}
+
+TEST_F(Caixa, RelatorioPorUsuarioSomaTodasAsFormasDeTroco) {
+    Venda(1, "90", {{1, "100"}, {2, "6"}, {3, "4"}});
+    Venda(2, "20", {{4, "20"}});
+    Venda(3, "70", {{1, "70"}}, 1);  // cancelled: not counted
+    Sql({"INSERT INTO SUPRIMENTOS_ECF (CODIGO, DATA_HORA, COD_CAI, COD_EMP, VALOR, COD_USU) VALUES "
+         "(1, CURRENT_TIMESTAMP, 1, 1, 50, 1)",
+         "INSERT INTO SANGRIAS_ECF (CODIGO, DATA_HORA, COD_CAI, COD_EMP, VALOR, COD_USU) VALUES "
+         "(1, CURRENT_TIMESTAMP, 1, 1, 20, 1)",
+         "INSERT INTO SANGRIAS_ECF (CODIGO, DATA_HORA, COD_CAI, COD_EMP, VALOR, COD_USU) VALUES "
+         "(2, CURRENT_TIMESTAMP, 1, 1, 5, 2)"});
+    const sys::TDateTime hoje = sys::Date();
+    const RelatorioPorUsuario r = RelatorioUsuario(dm, 1, "1 - ADM", hoje, hoje + sys::EncodeTime(23, 59, 59));
+    EXPECT_EQ(r.dinheiro, Currency(90));
+    EXPECT_EQ(r.totalEmCaixa, Currency(120));
+    auto tem = [&](const std::string& l) { return std::find(r.linhas.begin(), r.linhas.end(), l) != r.linhas.end(); };
+    EXPECT_TRUE(tem("DINHEIRO            (+): R$ 90,00"));
+    EXPECT_TRUE(tem("CARTAO              (+): R$ 20,00"));
+    EXPECT_TRUE(tem("Suprimentos         (+): R$ 50,00"));
+    EXPECT_TRUE(tem("Sangrias            (-): R$ 20,00"));
+    EXPECT_TRUE(tem("Total em Caixa:          R$ 120,00"));
+    EXPECT_TRUE(tem("Total das Vendas:        R$ 110,00"));
+    EXPECT_EQ(r.linhas[8], "-----------------VENDAS-----------------");
+}
+
+TEST(Conferencia, MoedaDeTipoDMultiplicaAsOutrasDividem) {
+    const std::vector<EntradaConferencia> e = {{"REAL", 'M', Currency(100), Currency(1)},
+                                               {"DOLAR", 'D', Currency(10), Currency(5)},
+                                               {"VAZIO", 'D', Currency(), Currency(5)}};
+    EXPECT_EQ(SomaConferencia(e), Currency(150));
+    EXPECT_EQ(SomaConferencia({{"PESO", 'M', Currency(100), Currency(4)}}), Currency(25));
+}
+
+TEST_F(Caixa, FechamentoNoDiaConvertePreVendasAteOntemAntesDoZ) {
+    Sql({"INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE) VALUES (1, 1, 1, 1, CURRENT_DATE)",
+         "INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE) VALUES (2, 1, 1, 1, CURRENT_DATE - 1)",
+         "INSERT INTO PRODUTO (COD_PRO, DESC_CUPOM, CODIGO_BARRA_PRO, ICMS_CF_EST) VALUES (10, 'ARROZ', '789', 5)",
+         "INSERT INTO INDICE_ECF (COD_CAI, COD_EMP, COD_GRP, INDICE_ECF) VALUES (1, 1, 5, 'T01')",
+         "INSERT INTO PRE_VENDA (COD_PRE, DATA_PRE, COD_EMP, STATUS_PRE) VALUES (1, CURRENT_DATE - 1, 1, 0)",
+         "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
+         "(1, 1, 10, 2, 5, 0, 0)",
+         "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
+         "(1, 2, 10, 1, 3, 0, 1)",
+         "INSERT INTO PRE_VENDA (COD_PRE, DATA_PRE, COD_EMP, STATUS_PRE) VALUES (2, CURRENT_DATE, 1, 0)",
+         "INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, STATUS, DATA_ABERTURA, HORA_ABERTURA) VALUES "
+         "(1, 7, 1, 0, CURRENT_DATE, '12:00:00')"});
+    EXPECT_EQ(FechaCaixa(dm, fiscal, sys::Date(), sys::Now()), "");
+    EXPECT_EQ(gravador->chamadas,
+              (std::vector<std::string>{"AbreCupom", "VendeItem 789 T01 10,00", "VendeItem 789 T01 3,00",
+                                        "CancelaItem 2", "Subtotaliza", "Pagamento 01 10,00", "FechaCupom",
+                                        "CancelaCupom", "Gerencial 3", "ReducaoZ"}));
+    EXPECT_EQ(Um("SELECT LIST(STATUS_PRE) FROM (SELECT STATUS_PRE FROM PRE_VENDA ORDER BY COD_PRE)"), "2,0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ABRE_FECHA_CAIXA WHERE DATA_FECHA IS NULL"), "0");
+}
+
+TEST_F(Caixa, FechamentoParaQuandoORegistroFalha) {
+    Sql({"ALTER TABLE ABRE_FECHA_CAIXA ADD CONSTRAINT CK_TESTE CHECK (DATA_FECHA IS NULL)",
+         "INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, DATA_ABRE) VALUES (1, 1, 1, CURRENT_DATE)"});
+    EXPECT_EQ(FechaCaixa(dm, fiscal, sys::Date(), sys::Now()), "Erro ao gravar o Fechamento do Caixa");
+    EXPECT_TRUE(gravador->chamadas.empty());
+}
+
+TEST_F(Caixa, ReducaoZGravaMapaResumoEItensPorTotalizador) {
+    Sql({"INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (1, 'G1', 'I', 18)",
+         "INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (2, 'G2', 'I', 0)",
+         "INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (3, 'G3', 'I', 0)",
+         "INSERT INTO INDICE_ECF (COD_CAI, COD_EMP, COD_GRP, INDICE_ECF, INDICE_R03) VALUES (1, 1, 1, '18T', '01T1800')",
+         "INSERT INTO INDICE_ECF (COD_CAI, COD_EMP, COD_GRP, INDICE_ECF, INDICE_R03) VALUES (1, 1, 2, 'FF', 'F1')",
+         "INSERT INTO INDICE_ECF (COD_CAI, COD_EMP, COD_GRP, INDICE_ECF, INDICE_R03) VALUES (1, 1, 3, 'NN', 'N1')",
+         "INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, DATA_ABRE) VALUES (1, 1, 1, CURRENT_DATE)",
+         "INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, DATA_ABRE) VALUES (2, 1, 1, CURRENT_DATE)"});
+    ecf::TOrviECFAliquotas aliquotas;
+    auto a = std::make_unique<ecf::TOrviECFAliquota>();
+    a->Aliquota = 18;
+    a->SetTipo('T');
+    aliquotas.Add(std::move(a));
+    // The printer's Z data; the totals file of the day keeps its own "00T1800" key.
+    const sys::TMemIniFile ini({"[ECF]", "COOINICIAL_MAPA=101", "DataMovimento=18/12/2026",
+                                "DataHoraEmissao=19/12/2026 08:10:00", "NumCRO=2", "NumCRZ=15", "NumCOO=140",
+                                "[Totalizadores]", "VendaBruta=1500,50", "GrandeTotal=98765,43",
+                                "TotalDescontos=3,5", "[OutrasICMS]", "TotalSubstituicaoTributaria=200",
+                                "[Aliquotas]", "01T1800=1000,25", "00T1800=9"});
+    GravaReducaoZ(dm, aliquotas, ini);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM MAPA_RESUMO"), "1");
+    EXPECT_EQ(Um("SELECT CHECKOUT || '/' || COO_INICIAL || '/' || COO_FINAL || '/' || GT_INICIAL || '/' || GT_FINAL "
+                 "|| '/' || CONT_REDUCAO || '/' || CONT_CANCEL || '/' || CONTADOR_REINICIO_OPERACAO || '/' || "
+                 "VENDA_BRUTA || '/' || DATA FROM MAPA_RESUMO"),
+              "1/101/140/0.00/98765.43/15/0/2/1500.50/2026-12-18");
+    EXPECT_EQ(Um("SELECT LIST(INDICE_R03 || '=' || VALOR, ' ') FROM (SELECT INDICE_R03, VALOR FROM ITENS_MAPA_RESUMO "
+                 "ORDER BY COD_GRP)"),
+              "01T1800=1000.25 F1=200.00 N1=0.00");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ABRE_FECHA_CAIXA WHERE DATA_FECHA = '2026-12-19'"), "2");
+    EXPECT_EQ(Um("SELECT MAX(STATUS_EXPORTA) FROM ITENS_MAPA_RESUMO"), "0");
+}
+
+}  // namespace
+}  // namespace pos
