@@ -1,0 +1,232 @@
+#include "pos/forms/main_form.h"
+
+#include "pos/cash/caixa.h"
+#include "pos/forms/abertura_caixa.h"
+#include "pos/forms/shells.h"
+
+#include <common/dialog.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/application.h>
+#include <platform/ui/stdctrls.h>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+
+namespace {
+
+ui::MenuItem* Item(ui::MenuItem& pai, const char* nome, const char* caption, std::function<void()> acao = {}) {
+    auto* m = new ui::MenuItem(pai);
+    m->SetName(nome);
+    m->SetCaption(caption);
+    if (acao) m->OnClick = [acao](ui::Component&) { acao(); };
+    return m;
+}
+
+std::function<void()> Construcao(const char* classe, const char* titulo) {
+    return [classe, titulo] { AbreEmConstrucao(classe, titulo); };
+}
+
+}  // namespace
+
+ui::SpeedButton* TFrmPadraoPafECf::Botao(const char* nome, const char* caption, int x) {
+    auto* b = new ui::SpeedButton(this);
+    b->SetName(nome);
+    b->SetParent(this);
+    b->SetCaption(caption);
+    b->SetBounds(x, 120, 130, 90);
+    return b;
+}
+
+TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
+    SetName("FrmPadraoPafECf");
+    SetCaption(kTituloPrograma);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(1024, 700);
+    SetColor(ui::RGB(236, 242, 238));
+    sLabelFX1 = new ui::Label(this);
+    sLabelFX1->SetParent(this);
+    ui::Font grande;
+    grande.size = 22;
+    grande.bold = true;
+    grande.color = ui::RGB(30, 90, 50);
+    sLabelFX1->SetFont(grande);
+    sLabelFX1->SetCaption("MVNFCe 0.0.0.0");  // no version resource here
+    sLabelFX1->SetBounds(30, 20, 600, 40);
+    sLabelFX2 = new ui::Label(this);
+    sLabelFX2->SetParent(this);
+    sLabelFX2->SetCaption("Empresa ");
+    sLabelFX2->SetBounds(30, 70, 70, 20);
+    Label1 = new ui::Label(this);
+    Label1->SetParent(this);
+    Label1->SetBounds(100, 70, 700, 20);
+
+    L000 = Botao("L000", "Leituras ECF", 20);
+    M000 = Botao("M000", "Movimentos", 160);
+    C000 = Botao("C000", "Consultas", 300);
+    F000 = Botao("F000", "Menu Fiscal", 440);
+    Image6 = Botao("Image6", "Processos", 580);
+    Image7 = Botao("Image7", "Opções", 720);
+    Image8 = Botao("Image8", "Sair", 860);
+    Image8->SetHint("Sair do Sistema");
+
+    PopLeiturasECF = new ui::PopupMenu(this);
+    auto& l = PopLeiturasECF->Items();
+    L001 = Item(l, "L001", "&Abertura do Caixa", [this] {
+        if (AbreAberturaCaixa) AbreAberturaCaixa();
+    });
+    L002 = Item(l, "L002", "&Leitura X", [this] {
+        if (ecf_ && common::MensagemDialogo("Confirma a Leitura X", "Leitura X", "PERGUNTA")) ecf_->LeituraXECF();
+    });
+    Item(l, "L003", "Leitura &MF por Redução", Construcao("TFrmLMFRed", "Leitura MF por Redução"));
+    Item(l, "L004", "leitura M&F por Período", Construcao("TFrmLMFData", "Leitura MF por Período"));
+    L005 = Item(l, "L005", "Sangria/Suprimento de Valores");
+    L013 = Item(*L005, "L013", "&Sangria", Construcao("TFrmEntradaValores", "Sangria"));
+    L014 = Item(*L005, "L014", "Su&primento", Construcao("TFrmEntradaValores", "Suprimento"));
+    Item(l, "L006", "&Cancelamento do Último Cupom Fiscal",
+         Construcao("TFrmCancelaCupomFiscal", "Cancelamento do Último Cupom Fiscal"));
+    L007 = Item(l, "L007", "&Fechamento do Caixa (Redução Z)", [this] {
+        const std::string d = ecf_ ? ecf_->DataMovimentoECF() : "";
+        if (d.empty() || d == "000000" || d == "010100") common::MensagemDialogo("ECF sem movimento", "", "INFO");
+        else AbreEmConstrucao("TFrmFechamento", "Fechamento do Caixa");
+    });
+    RelatrioporUsurio1 = Item(l, "RelatrioporUsurio1", "&Relatório por Usuário",
+                              Construcao("TfrmRelUsuario", "Relatório por Usuário"));
+    AdministraoTEF1 = Item(l, "AdministraoTEF1", "A&dminstração TEF", Construcao("TFrmFechaVenda", "Administração TEF"));
+    Item(l, "L009", "Horário de Verão", Construcao("TFrmHorarioVerao", "Horário de Verão"));
+    Item(l, "L011", "Programar Alícota", Construcao("TFrmAliquota", "Programar Alícota"));
+    Item(l, "ProgramarRelatriogerencial1", "Programar Relatório gerencial",
+         Construcao("TFrmProgramaRelGerencial", "Programar Relatório gerencial"));
+
+    popMovimentos = new ui::PopupMenu(this);
+    auto& m = popMovimentos->Items();
+    M001 = Item(m, "M001", "&Vendas ECF", Construcao("TFrmVendasCaixa", "Vendas"));
+    A1 = Item(m, "A1", "Atendimento Mesas", Construcao("TFrmMesas", "Atendimento Mesas"));
+    M002 = Item(m, "M002", "&Vendas PED ");
+    Item(*M002, "M003", "&Lançamento", Construcao("TFrmVendasPED", "Vendas PED"));
+    Item(*M002, "M004", "&Cancelamento", Construcao("TFrmConsVendasPED", "Cancelamento de Vendas PED"));
+    G1 = Item(m, "G1", "Gerenciamento de NFCe", Construcao("TfrmGerenciador", "Gerenciamento de NFCe"));
+
+    PopConsultas = new ui::PopupMenu(this);
+    C001 = Item(PopConsultas->Items(), "C001", "&Resumo de Vendas", Construcao("TFrmConsVendasCaixa", "Resumo de Vendas"));
+    C1 = Item(PopConsultas->Items(), "C1", "&Consulta de Vendas", Construcao("TFrmConsVendas", "Consulta de Vendas"));
+
+    PopProcessos = new ui::PopupMenu(this);
+    AtualizaEstoque2 = Item(PopProcessos->Items(), "AtualizaEstoque2", "&Atualiza Estoque", [] {
+        common::MensagemDialogo("Confirma a Atualização do Estoque?", "Atenção", "PERGUNTA");
+    });
+    PRO2 = Item(PopProcessos->Items(), "PRO2", "Reabastecimento do Frigobar",
+                Construcao("TfrmReabastecimento", "Reabastecimento do Frigobar"));
+
+    PopOpcoes = new ui::PopupMenu(this);
+    SelCli = Item(PopOpcoes->Items(), "SelCli", "Seleciona Cliente Inicio da venda");
+    SelCli->OnClick = [this](ui::Component&) {
+        SelCli->SetChecked(!SelCli->Checked());
+        if (dm_) sys::TIniFile(sys::FindFileNoCase(dm_->Pasta, "PafEcf.ini")).WriteString("VENDAS", "SELCLI", SelCli->Checked() ? "S" : "N");
+    };
+    C2 = Item(PopOpcoes->Items(), "C2", "Configurar Certificado",
+              Construcao("Tfconfiguracertificado", "Configurar Certificado"));
+
+    auto abre = [](ui::SpeedButton* b, ui::PopupMenu* p, std::function<void()> antes = {}) {
+        b->OnClick = [b, p, antes](ui::Component&) {
+            if (antes) antes();
+            p->Popup(b->Left(), b->Top() + b->Height());
+        };
+    };
+    abre(L000, PopLeiturasECF);
+    abre(M000, popMovimentos, [this] {
+        const std::string t = dm_ ? dm_->sessao.REST_TIPO : "";
+        if (t == "MESA") A1->SetCaption("Atendimento Mesas");
+        else if (t == "COMANDA") A1->SetCaption("Atendimento Comandas");
+        else if (t == "HOTEL") A1->SetCaption("Atendimento Quartos");
+    });
+    abre(C000, PopConsultas);
+    abre(Image6, PopProcessos, [this] { PRO2->SetVisible(dm_ && dm_->sessao.REST_TIPO == "HOTEL"); });
+    abre(Image7, PopOpcoes);
+    F000->OnClick = [](ui::Component&) { AbreEmConstrucao("TFrmMenuFiscal", "Menu Fiscal"); };
+    Image8->OnClick = [this](ui::Component&) { Close(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState s) {
+        // Ctrl+F reaches the TEF administration even when its item is hidden.
+        if (key == 'F' && s.Has(ui::ssCtrl)) {
+            key = 0;
+            AdministraoTEF1->Click();
+        }
+    };
+
+    SB = new ui::StatusBar(this);
+    SB->SetParent(this);
+    SB->AddPanel(60, "Usuário");
+    SB->AddPanel(220);
+    SB->AddPanel(60, "Empresa");
+    SB->AddPanel(420);
+    SB->AddPanel(120);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+void TFrmPadraoPafECf::ConfiguraMenu() {
+    Sessao& s = dm_->sessao;
+    s.ModeloECF = ecf_ && ecf_->ECF().Ativo() ? 1 : 99;
+    if (s.ModeloECF == 99) {
+        for (ui::Control* c : {static_cast<ui::Control*>(L000), static_cast<ui::Control*>(C000)}) c->SetVisible(false);
+        M001->SetVisible(false);
+        A1->SetVisible(false);
+    } else {
+        M002->SetVisible(false);
+        A1->SetVisible(false);
+    }
+}
+
+void TFrmPadraoPafECf::BloqueiaUsoECF() {
+    L000->SetVisible(false);
+    M001->SetVisible(false);
+    A1->SetVisible(false);
+    M002->SetVisible(false);
+}
+
+bool TFrmPadraoPafECf::AbrirCaixaSeFechado() {
+    for (;;) {
+        if (dm_->VerificaCaixaAberto()) return true;
+        if (!common::MensagemDialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", "MVPDV Informação", "PERGUNTA"))
+            return false;
+        if (AbreAberturaCaixa) AbreAberturaCaixa();
+        if (!AbreAberturaCaixa) return false;
+    }
+}
+
+void TFrmPadraoPafECf::FormShow() {
+    if (!dm_) return;
+    Sessao& s = dm_->sessao;
+    try {
+        if (!dm_->BuscaDadosECF()) common::MensagemDialogo("Caixa não Cadastrado", "MVPDV - Aviso", "ERRO");
+    } catch (const std::exception&) {
+        common::MensagemDialogo("Erro ao Buscar o Caixa", "MVPDV - Aviso", "ERRO");
+    }
+    ConfiguraMenu();
+    Label1->SetCaption(s.RazaoEmp);
+    SB->SetPanelText(1, s.NomeUsu);
+    SB->SetPanelText(3, s.RazaoEmp);
+    SB->SetPanelText(4, sys::DateToStr(sys::Date()));
+    if (!ecf_ || !ecf_->ECF().Ativo() || s.SemECF) BloqueiaUsoECF();
+    if (s.ModeloECF < 99 && ecf_ && !RelogioECFAceito(ecf_->DataHoraECF(), sys::Now())) {
+        common::MensagemDialogo("Hora do ECF diferente da do Micro", "MVPDV - Aviso", "ERRO");
+        ui::Application::Terminate();
+        Close();
+        return;
+    }
+    if (!s.TefCaixa) AdministraoTEF1->SetVisible(false);
+    if (s.SemECF) {
+        M002->SetVisible(false);
+        return;
+    }
+    if (!AbrirCaixaSeFechado()) return;
+    if (ecf_ && ecf_->EstadoECF() == devices::ecf::TOrviECFEstado::estRequerZ)
+        common::MensagemDialogo("ECF Requer leitura Z. Fechamento do caixa pendente", "MVPDV Informação", "INFO");
+}
+
+}  // namespace pos

@@ -1,0 +1,48 @@
+#include "pos/forms/shells.h"
+
+#include <platform/ui/stdctrls.h>
+
+#include <fstream>
+
+namespace pos {
+
+namespace ui = platform::ui;
+
+TFrmEmConstrucao::TFrmEmConstrucao(ui::Component* owner, const std::string& classe, const std::string& titulo)
+    : TForm(owner) {
+    SetName("FrmEmConstrucao");
+    SetCaption(titulo);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(360, 120);
+    auto* l = new ui::Label(this);
+    l->SetParent(this);
+    l->SetCaption(titulo + "\n(" + classe + ")");
+    l->SetBounds(20, 30, 320, 60);
+    Criado();
+}
+
+void AbreEmConstrucao(const std::string& classe, const std::string& titulo) {
+    TFrmEmConstrucao f(nullptr, classe, titulo);
+    f.ShowModal();
+}
+
+void TDMRelatorios::Abre_Simula() {
+    linhas_.clear();
+    aberto_ = true;
+}
+
+void TDMRelatorios::Imprime_Strings(const std::string& linha) {
+    if (aberto_) linhas_.push_back(linha);
+}
+
+void TDMRelatorios::Fecha_Simula() {
+    if (!aberto_) return;
+    aberto_ = false;
+    ultimo_ = linhas_;
+    if (Saida.empty()) return;
+    std::ofstream out(Saida, std::ios::app | std::ios::binary);
+    for (const std::string& l : linhas_) out << l << "\r\n";
+    out << "\r\n";
+}
+
+}  // namespace pos

@@ -1,0 +1,47 @@
+#pragma once
+// Forms and data modules of later work, created where the start-up and the
+// menus expect them. Each is a stand-in until its own work completes it:
+// the menus open the not-yet-built ones as an empty window naming them.
+#include <common/interposer.h>
+
+#include <string>
+
+namespace pos {
+
+// A window that names the form it stands for.
+class TFrmEmConstrucao : public common::TForm {
+public:
+    TFrmEmConstrucao(platform::ui::Component* owner, const std::string& classe, const std::string& titulo);
+};
+
+// Long-lived objects of the start-up without behaviour yet.
+struct TDMConfigNFCe {};
+struct TDMHotel {};
+struct TdmRegistrosdoPaf {};
+struct TFrmDadosCliente {};
+struct TFrmConsAdmCartaoCredito {};
+struct TFrmDadosAdm {};
+struct TfEnvioPendentes {};
+struct TfrmMenuBalcao {};
+struct TfrmStatus {};
+
+// The 40-column line printer of receipts and vouchers: the lines of one
+// document, from Abre_Simula to Fecha_Simula, go to `Saida` (a text file
+// standing for the receipt printer, "" keeps them in memory only).
+class TDMRelatorios {
+public:
+    void Abre_Simula();
+    void Imprime_Strings(const std::string& linha);
+    void Fecha_Simula();
+    const std::vector<std::string>& Ultimo() const { return ultimo_; }
+    std::string Saida;
+
+private:
+    std::vector<std::string> linhas_, ultimo_;
+    bool aberto_ = false;
+};
+
+// Opens, modally, the stand-in of a form of later work.
+void AbreEmConstrucao(const std::string& classe, const std::string& titulo);
+
+}  // namespace pos

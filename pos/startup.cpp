@@ -1,0 +1,194 @@
+#include "pos/startup.h"
+
+#include "pos/core/sessao.h"
+#include "pos/forms/abertura_caixa.h"
+#include "pos/forms/login_form.h"
+
+#include <common/dialog.h>
+#include <common/thread_list.h>
+#include <fiscal/paf/chaves.h>
+#include <fiscal/paf/ead.h>
+
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/sys/single_instance.h>
+#include <platform/ui/application.h>
+#include <platform/util/text.h>
+
+#include <cstdlib>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+Parametros LeParametros(int argc, char** argv) {
+    Parametros p;
+    if (argc > 1) p.ParamUsuario = argv[1];
+    if (argc > 2) p.ParamSenha = argv[2];
+    if (argc > 3) p.ParamArquivoVenda = argv[3];
+    return p;
+}
+
+namespace {
+
+platform::db::ConnectionSettings Conexao(const std::string& pasta) {
+    sys::TIniFile ini(sys::FindFileNoCase(pasta, "dovuzazodav.ini"));
+    platform::db::ConnectionSettings s;
+    s.database = util::Trim(ini.ReadString("ConfiguracaoLocal", "CaminhoBanco"));
+    // The settings' database account, as the back office uses it.
+    const std::string usuario = util::Trim(ini.ReadString("ConfiguracaoLocal", "USUARIO_BANCO"));
+    s.user = usuario.empty() ? "SYSDBA" : usuario;
+    const char* env = std::getenv("MV_DB_PASSWORD");
+    s.password = env ? env : ini.ReadString("ConfiguracaoLocal", "SENHA_BANCO");
+    return s;
+}
+
+void Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo) {
+    common::MensagemDialogo(texto, titulo, tipo);
+}
+
+void IniciaImpressora(Programa& p) {
+    TDM& dm = *p.DM;
+    dm.sessao.SemECF = true;
+    dm.sessao.ModeloECF = 99;
+    if (p.ErroArquivoAuxiliar) return;
+    sys::TIniFile paf(sys::FindFileNoCase(dm.Pasta, "PafEcf.ini"));
+    const int modelo = paf.ReadInteger("ECF", "MODELO", 0);
+    if (modelo <= 0) return;
+    try {
+        p.ECF->SetModelo(static_cast<devices::ecf::TOrviECFModelo>(modelo));
+        p.ECF->Device().SetPorta(paf.ReadString("ECF", "PORTA"));
+        p.ECF->ECF().SetTimeOut(paf.ReadInteger("ECF", "TIMEOUT", 3));
+        p.ECF->ECF().IgnorarTagsFormatacao = dm.config.IgnorarTags;
+        p.ECF->SetAAC(p.OrviAAC1.get());
+        p.ECF->Ativar();
+        dm.sessao.SemECF = false;
+        dm.sessao.ModeloECF = 1;
+        p.ECF->IdentificaPAF("", "");
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "Erro ao inicializar a impressora", "ERRO");
+        dm.sessao.SemECF = true;
+        dm.sessao.ModeloECF = 99;
+    }
+}
+
+}  // namespace
+
+bool CriaDataModule(Programa& p, const Parametros& args) {
+    TDM& dm = *p.DM;
+    dm.Pasta = sys::ProgramFolder();
+    dm.Aviso = Mostra;
+    dm.Pergunta = [](const std::string& t, const std::string& titulo) {
+        return common::MensagemDialogo(t, titulo, "PERGUNTA");
+    };
+    try {
+        dm.config = CarregaConfiguracao(dm.Pasta);
+    } catch (...) {
+        ui::Application::HandleException(std::current_exception());
+        return false;
+    }
+    dm.sessao.CodEmp = dm.config.CodEmp;
+    dm.sessao.CodCaixa = dm.config.CodCaixa;
+
+    p.OrviAAC1 = std::make_unique<fiscal::paf::TOrviAAC>();
+    p.OrviAAC1->SetNomeArquivoAux(sys::FindFileNoCase(dm.Pasta, kArquivoAuxiliar));
+    try {
+        fiscal::paf::TOrviEAD ead;
+        fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(), *p.OrviAAC1, ead);
+        p.OrviAAC1->AbrirArquivo();
+    } catch (const std::exception&) {
+        Mostra("Erro no arquivo Auxiliar", "MVPDv- Informação", "ERRO");
+        p.ErroArquivoAuxiliar = true;
+    }
+
+    try {
+        dm.Conecta(Conexao(dm.Pasta));
+        const std::vector<std::string> faltam = dm.VerificaEsquema();
+        if (!faltam.empty()) {
+            Mostra("O banco de dados precisa ser atualizado: " + util::Trim(faltam.front()), "MVPDV - Banco", "ERRO");
+            return false;
+        }
+        dm.AjustaGeradorVenda();
+    } catch (...) {
+        ui::Application::HandleException(std::current_exception());
+        return false;
+    }
+
+    if (!args.ParamUsuario.empty() && !args.ParamSenha.empty()) {
+        const std::string m = EntrarPorToken(dm, dm.Pasta, args.ParamUsuario, args.ParamSenha);
+        if (!m.empty()) {
+            Mostra(m, "MVPDV - Aviso", "ERRO");
+            return false;
+        }
+    } else {
+        TFrmSenha login(nullptr, dm);
+        if (login.Recusado()) return false;
+        login.ShowModal();
+        if (!login.Entrou() || ui::Application::Terminated()) return false;
+    }
+    p.FrmPadraoPafECf->SB->SetPanelText(1, dm.sessao.NomeUsu);
+    p.FrmPadraoPafECf->SB->SetPanelText(3, dm.sessao.RazaoEmp);
+    try {
+        dm.ExecutaBackupContaCliente();
+    } catch (const std::exception& e) {
+        Mostra(std::string("Erro ao arquivar as contas fechadas: ") + e.what(), "MVPDV - Aviso", "ERRO");
+    }
+    try {
+        dm.AtualizacoesDaPartida();
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "MVPDV - Aviso", "ERRO");
+    }
+    IniciaImpressora(p);
+    return true;
+}
+
+int RunMVNFCe(int argc, char** argv) {
+    sys::SingleInstance mutex(kMutex);
+    if (mutex.AlreadyRunning()) return 0;  // silently: one copy per station
+    const Parametros args = LeParametros(argc, argv);
+    ui::Application::Initialize(argc, argv);
+    common::ListaThreads();
+
+    Programa p;
+    // The configurator's instance; it lives to the end when the gate passes.
+    p.DMConfigNFCeConfigurador = std::make_unique<TDMConfigNFCe>();
+    if (!sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), kArquivoAuxiliar))) {
+        // Unconfigured station: the configurator, then the end, always.
+        AbreEmConstrucao("TfrmPrincipal", "Configurador da Estação");
+        return 0;
+    }
+    ui::Application::SetTitle(kTituloPrograma);
+    p.DMConfigNFCe = std::make_unique<TDMConfigNFCe>();
+    p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
+    p.frmMenuBalcao = std::make_unique<TfrmMenuBalcao>();
+    p.DM = std::make_unique<TDM>();
+    SetDM(p.DM.get());
+    p.ECF = std::make_unique<devices::ecf::TOrviECF>();
+    p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
+    int rc = 0;
+    if (CriaDataModule(p, args)) {
+        p.DMHotel = std::make_unique<TDMHotel>();
+        p.dmRegistrosdoPaf = std::make_unique<TdmRegistrosdoPaf>();
+        p.FrmDadosCliente = std::make_unique<TFrmDadosCliente>();
+        p.FrmConsAdmCartaoCredito = std::make_unique<TFrmConsAdmCartaoCredito>();
+        p.FrmDadosAdm = std::make_unique<TFrmDadosAdm>();
+        p.DMRelatorios = std::make_unique<TDMRelatorios>();
+        p.fEnvioPendentes = std::make_unique<TfEnvioPendentes>();
+        TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+        f.Liga(p.DM.get(), p.Fiscal.get());
+        f.AbreAberturaCaixa = [&p] {
+            TFrmAberturaCaixa a(nullptr, *p.DM, *p.Fiscal);
+            a.ShowModal();
+        };
+        rc = ui::Application::Run(f);
+    } else {
+        rc = ui::Application::Terminated() ? 0 : 1;
+    }
+    if (p.ECF && p.ECF->Ativo()) p.ECF->Desativar();
+    SetDM(nullptr);
+    return rc;
+}
+
+}  // namespace pos

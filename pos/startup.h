@@ -1,0 +1,54 @@
+#pragma once
+// The start-up of MVNFCe: one copy per station, the configured-station
+// gate (config_paf.mvpdv), then the long-lived objects in their order, the
+// data module's sequence (settings, auxiliary file, connection, schema
+// checks, sale generator, sign-in, account archive, printer) and the main
+// form.
+#include "pos/core/impressora.h"
+#include "pos/forms/main_form.h"
+#include "pos/forms/shells.h"
+
+#include <fiscal/paf/aac.h>
+
+#include <memory>
+#include <string>
+
+namespace pos {
+
+inline constexpr const char* kMutex = "mvnfce_pdv.drvl";
+inline constexpr const char* kArquivoAuxiliar = "config_paf.mvpdv";
+
+// Command-line globals: user, one-time sign-in token file, sale file.
+struct Parametros {
+    std::string ParamUsuario, ParamSenha, ParamArquivoVenda;
+};
+Parametros LeParametros(int argc, char** argv);
+
+// What the program keeps alive from start to end, in creation order.
+struct Programa {
+    std::unique_ptr<TDMConfigNFCe> DMConfigNFCeConfigurador, DMConfigNFCe;
+    std::unique_ptr<TFrmPadraoPafECf> FrmPadraoPafECf;
+    std::unique_ptr<TfrmMenuBalcao> frmMenuBalcao;
+    std::unique_ptr<TDM> DM;
+    std::unique_ptr<TDMHotel> DMHotel;
+    std::unique_ptr<TdmRegistrosdoPaf> dmRegistrosdoPaf;
+    std::unique_ptr<TFrmDadosCliente> FrmDadosCliente;
+    std::unique_ptr<TFrmConsAdmCartaoCredito> FrmConsAdmCartaoCredito;
+    std::unique_ptr<TFrmDadosAdm> FrmDadosAdm;
+    std::unique_ptr<TDMRelatorios> DMRelatorios;
+    std::unique_ptr<TfEnvioPendentes> fEnvioPendentes;
+    // Owned by the data module in the original.
+    std::unique_ptr<devices::ecf::TOrviECF> ECF;
+    std::unique_ptr<fiscal::paf::TOrviAAC> OrviAAC1;
+    std::unique_ptr<TFiscalECF> Fiscal;
+    bool ErroArquivoAuxiliar = false;
+};
+
+// The data module's creation sequence. False when the program must end
+// (the reason was shown).
+bool CriaDataModule(Programa& p, const Parametros& args);
+
+// The whole program; returns the exit code.
+int RunMVNFCe(int argc, char** argv);
+
+}  // namespace pos

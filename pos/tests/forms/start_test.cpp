@@ -1,0 +1,119 @@
+// The program on the demo station: the login, the main form and the opening
+// form from a start, the configurator gate and the single copy per station.
+#include "pos/demo_aux.h"
+#include "pos/forms/abertura_caixa.h"
+#include "pos/forms/login_form.h"
+#include "pos/startup.h"
+
+#include <db/demo_station.h>
+#include <platform/sys/paths.h>
+#include <platform/sys/single_instance.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pos {
+namespace {
+
+namespace sys = platform::sys;
+namespace ui = platform::ui;
+
+// Pictures go to MV_POS_PNG_DIR when set (to look at), else to the test's folder.
+std::string Png(const sys::TempFolder& pasta, const std::string& nome) {
+    const char* dir = std::getenv("MV_POS_PNG_DIR");
+    return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
+}
+
+class Partida : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        setenv("MV_HOME", home.Path().c_str(), 1);
+        setenv("MV_DATA", dados.Path().c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("MV_HOME");
+        unsetenv("MV_DATA");
+        UiTest::TearDown();
+    }
+    sys::TempFolder home{"pos-home"}, dados{"pos-dados"};
+};
+
+TEST_F(Partida, LoginFormPrincipalEAberturaNaEstacaoDemo) {
+    db::PrepareDemoStation(home.Path(), dados.Path());
+    PreparaArquivoAuxiliarDemo(home.Path());
+    Programa p;
+    p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
+    p.DM = std::make_unique<TDM>();
+    p.ECF = std::make_unique<devices::ecf::TOrviECF>();
+    p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
+    OnNextModal([&](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        SavePng(login, Png(home, "pos-login.png"));
+        login.BtnOKClick();
+    });
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    EXPECT_FALSE(p.ErroArquivoAuxiliar);
+    EXPECT_EQ(p.DM->sessao.CodUsu, 1);
+    EXPECT_TRUE(p.DM->sessao.SemECF);  // the demo has no fiscal printer
+
+    TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    f.Liga(p.DM.get(), p.Fiscal.get());
+    bool abriu = false;
+    f.AbreAberturaCaixa = [&] {
+        TFrmAberturaCaixa a(nullptr, *p.DM, *p.Fiscal);
+        OnNextModal([&](ui::Form& form) {
+            auto& ab = dynamic_cast<TFrmAberturaCaixa&>(form);
+            EXPECT_EQ(ab.EdtCodCaixa->Text(), "1");
+            EXPECT_EQ(ab.EdtNomeCaixa->Text(), "CAIXA 001");
+            SavePng(ab, Png(home, "pos-abertura.png"));
+            abriu = true;
+            ab.Close();
+        });
+        a.ShowModal();
+    };
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.Caption(), "MVNFCe 7.12");
+    EXPECT_EQ(f.SB->PanelText(1), "ADM");
+    EXPECT_FALSE(f.L000->Visible());  // no printer: its readings are hidden
+    SavePng(f, Png(home, "pos-principal.png"));
+    f.L001->Click();
+    EXPECT_TRUE(abriu);
+    for (const char* n : {"pos-login.png", "pos-principal.png", "pos-abertura.png"})
+        EXPECT_GT(std::filesystem::file_size(Png(home, n)), 1000u) << n;
+    f.Close();
+}
+
+TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
+    std::string titulo;
+    OnNextModal([&](ui::Form& f) {
+        titulo = f.Caption();
+        f.Close();
+    });
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    EXPECT_EQ(RunMVNFCe(1, argv), 0);
+    EXPECT_EQ(titulo, "Configurador da Estação");
+}
+
+TEST_F(Partida, SegundaCopiaTerminaEmSilencio) {
+    sys::SingleInstance primeira(kMutex);
+    ASSERT_FALSE(primeira.AlreadyRunning());
+    const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen '") + MV_MVNFCE_EXE + "' > '" +
+                            home.File("saida.txt") + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 0);
+    EXPECT_EQ(std::filesystem::file_size(home.File("saida.txt")), 0u);
+}
+
+}  // namespace
+}  // namespace pos
