@@ -1,0 +1,154 @@
+#include "pos/core/texto.h"
+
+#include <platform/util/text.h>
+
+namespace pos {
+
+namespace {
+
+// UTF-16 as the library and the scramble see text; invalid bytes pass as themselves.
+std::u16string Utf16(const std::string& s) {
+    std::u16string r;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp = c;
+        std::size_t n = 1;
+        if (c >= 0xF0) n = 4, cp = c & 0x07;
+        else if (c >= 0xE0) n = 3, cp = c & 0x0F;
+        else if (c >= 0xC0) n = 2, cp = c & 0x1F;
+        if (n > 1 && i + n <= s.size()) {
+            for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        } else {
+            n = 1;
+            cp = c;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            r += static_cast<char16_t>(0xD800 + (cp >> 10));
+            r += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            r += static_cast<char16_t>(cp);
+        }
+        i += n;
+    }
+    return r;
+}
+
+std::string Utf8(const std::u16string& s) {
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char32_t cp = s[i];
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[++i] - 0xDC00);
+        if (cp < 0x80) r += static_cast<char>(cp);
+        else if (cp < 0x800) r += static_cast<char>(0xC0 | (cp >> 6)), r += static_cast<char>(0x80 | (cp & 0x3F));
+        else if (cp < 0x10000)
+            r += static_cast<char>(0xE0 | (cp >> 12)), r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                r += static_cast<char>(0x80 | (cp & 0x3F));
+        else
+            r += static_cast<char>(0xF0 | (cp >> 18)), r += static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
+                r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), r += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return r;
+}
+
+int Digito(const std::string& base, bool cnpj) {
+    int soma = 0, peso = 2;
+    for (auto it = base.rbegin(); it != base.rend(); ++it) {
+        soma += (*it - '0') * peso;
+        ++peso;
+        if (cnpj && peso > 9) peso = 2;
+    }
+    const int d = 11 - soma % 11;
+    return d > 9 ? 0 : d;
+}
+
+}  // namespace
+
+bool ValidaCPFCNPJ(const std::string& texto) {
+    const std::string d = platform::util::OnlyNumbers(texto);
+    if (d.size() != 11 && d.size() != 14) return false;
+    // "111.111.111-11" passes the arithmetic and is no one's document.
+    if (d.find_first_not_of(d[0]) == std::string::npos) return false;
+    const bool cnpj = d.size() == 14;
+    std::string base = d.substr(0, d.size() - 2);
+    const int d1 = Digito(base, cnpj);
+    base += static_cast<char>('0' + d1);
+    const int d2 = Digito(base, cnpj);
+    return d[d.size() - 2] - '0' == d1 && d[d.size() - 1] - '0' == d2;
+}
+
+std::string Criptografa(const std::string& texto, const std::string& chave) {
+    if (chave.empty()) return texto;
+    const std::u16string t = Utf16(texto), k = Utf16(chave);
+    std::u16string r = t;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char16_t c = k[i % k.size()];
+        if (t[i] != c) r[i] = static_cast<char16_t>(t[i] ^ c);
+    }
+    return Utf8(r);
+}
+
+std::string RetiraMascaraCompleta(const std::string& texto) {
+    std::string r;
+    for (char c : texto)
+        if (std::string_view(".-,/:()").find(c) == std::string_view::npos) r += c;
+    return r;
+}
+
+bool LeParametrosConf(const std::string& texto, bool& c1, bool& c2, bool& c3) {
+    if (texto.size() != 3) return false;
+    for (char c : texto)
+        if (c != 'S' && c != 'N') return false;
+    c1 = texto[0] == 'S';
+    c2 = texto[1] == 'S';
+    c3 = texto[2] == 'S';
+    return true;
+}
+
+TDLLBemaMFD::TDLLBemaMFD() : lib_(std::make_unique<platform::lib::TOrviLibrary>("BemaMFD.dll")) { lib_->TryLoad(); }
+
+bool TDLLBemaMFD::DLLLoaded() const { return lib_->Loaded(); }
+
+void TDLLBemaMFD::EscolheBiblioteca() {
+    if (MP2100 != mp2100Loaded_) {
+        lib_ = std::make_unique<platform::lib::TOrviLibrary>(MP2100 ? "BemaMFD2.dll" : "BemaMFD.dll");
+        lib_->TryLoad();
+        mp2100Loaded_ = MP2100;
+    }
+}
+
+int TDLLBemaMFD::BemaGeraRegistrosTipoE(const std::string& a1, const std::string& a2, const std::string& a3,
+                                        const std::string& a4, const std::string& a5, const std::string& a6,
+                                        const std::string& a7, const std::string& a8, const std::string& a9,
+                                        const std::string& a10, const std::string& a11, const std::string& a12,
+                                        const std::string& a13, const std::string& a14, const std::string& a15,
+                                        const std::string& a16, const std::string& a17, const std::string& a18,
+                                        const std::string& a19, const std::string& a20, const std::string& a21) {
+    EscolheBiblioteca();
+    if (!lib_->Loaded()) return -1;
+    using P = const char16_t*;
+    using F = int(P, P, P, P, P, P, P, P, P, P, P, P, P, P, P, P, P, P, P, P, P);
+    F* f = lib_->Bind<F>("BemaGeraRegistrosTipoE");
+    if (!f) return -1;
+    std::u16string w[21];
+    const std::string* a[21] = {&a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9, &a10, &a11,
+                                &a12, &a13, &a14, &a15, &a16, &a17, &a18, &a19, &a20, &a21};
+    for (int i = 0; i < 21; ++i) w[i] = Utf16(*a[i]);
+    return f(w[0].c_str(), w[1].c_str(), w[2].c_str(), w[3].c_str(), w[4].c_str(), w[5].c_str(), w[6].c_str(),
+             w[7].c_str(), w[8].c_str(), w[9].c_str(), w[10].c_str(), w[11].c_str(), w[12].c_str(), w[13].c_str(),
+             w[14].c_str(), w[15].c_str(), w[16].c_str(), w[17].c_str(), w[18].c_str(), w[19].c_str(), w[20].c_str());
+}
+
+int TDLLBemaMFD::BemaGeraTxtPorCOO(const std::string& mfd, const std::string& txt, int usuario, int cooInicial,
+                                   int cooFinal) {
+    EscolheBiblioteca();
+    if (!lib_->Loaded()) return -1;
+    using P = const char16_t*;
+    auto* f = lib_->Bind<int(P, P, int, int, int)>("BemaGeraTxtPorCOO");
+    if (!f) return -1;
+    const std::u16string m = Utf16(mfd), t = Utf16(txt);
+    return f(m.c_str(), t.c_str(), usuario, cooInicial, cooFinal);
+}
+
+}  // namespace pos
