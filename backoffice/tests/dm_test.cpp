@@ -178,28 +178,24 @@ TEST_F(DataModule, TechnicalResponsibleIsWrittenInTheCurrentFolder) {
     EXPECT_TRUE(paf.ValueExists("REPONSAVEL_TECNICO", "EMAIL_CONTATO"));
 }
 
-// The tables of the product and payment registers come with their own
-// work; the lookups are checked here on minimal stand-ins with the same columns.
+// The lookups on the point of sale's product, stock and payment tables of
+// db/; the package table is a minimal stand-in with the same columns.
 TEST_F(DataModule, StockPaymentFormAndBarCodeLookups) {
     std::vector<std::string> avisos;
     Dm().Aviso = [&](const std::string& m) { avisos.push_back(m); };
     EXPECT_EQ(Dm().BuscaEstoqueProduto(1, 1).ToString(), "0");
     EXPECT_EQ(Dm().BuscaFormaPagamento("DN"), 0);
-    EXPECT_EQ(avisos, (std::vector<std::string>{"Erro ao buscar o estoque do produto",
-                                                "erro ao buscar o código da forma de pagamento"}));
+    EXPECT_EQ(Dm().CodigoBarraProduto("789"), 0);
+    EXPECT_TRUE(avisos.empty());
     EXPECT_FALSE(Dm().IBTransaction().InTransaction());
-    EXPECT_THROW(Dm().CodigoBarraProduto("789"), platform::sys::Exception);
 
-    Sql("CREATE TABLE ESTOQUE (COD_PRO INTEGER, COD_EMP INTEGER, CODIGO_LOCAL_ESTOQUE INTEGER, ESTOQUE NUMERIC(18,3))");
-    Sql("CREATE TABLE FORMAS_PAGAMENTO (CODIGO INTEGER, DESCRICAO VARCHAR(20), TIPO CHAR(2))");
-    Sql("CREATE TABLE PRODUTO (COD_PRO INTEGER, NOME_PRO VARCHAR(80), CODIGO_BARRA_PRO VARCHAR(14))");
     Sql("CREATE TABLE PRODUTO_EMBALAGENS (CODIGO INTEGER, COD_PRO INTEGER, CODIGO_BARRA VARCHAR(14))");
-    Sql("INSERT INTO ESTOQUE VALUES (7, 1, 1, 2.5)");
-    Sql("INSERT INTO ESTOQUE VALUES (7, 1, 2, -1)");
-    Sql("INSERT INTO ESTOQUE VALUES (7, 2, 1, 100)");
-    Sql("INSERT INTO FORMAS_PAGAMENTO VALUES (3, 'DINHEIRO', 'DN')");
-    Sql("INSERT INTO PRODUTO VALUES (5, 'A', '789''1')");
-    Sql("INSERT INTO PRODUTO VALUES (6, 'B', '789''1')");
+    Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (7, 1, 1, 2.5)");
+    Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (7, 1, 2, -1)");
+    Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (7, 2, 1, 100)");
+    Sql("INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (3, 'DINHEIRO', 'DN')");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO) VALUES (5, 'A', '789''1')");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO) VALUES (6, 'B', '789''1')");
     Sql("INSERT INTO PRODUTO_EMBALAGENS VALUES (9, 5, '1789')");
     EXPECT_EQ(Dm().BuscaEstoqueProduto(7, 1).ToString(), "1,5");
     EXPECT_EQ(Dm().BuscaEstoqueProduto(8, 1).ToString(), "0");
@@ -208,7 +204,7 @@ TEST_F(DataModule, StockPaymentFormAndBarCodeLookups) {
     EXPECT_EQ(Dm().CodigoBarraProduto("789'1"), 5);  // a quote is looked up unchanged
     EXPECT_EQ(Dm().CodigoBarraProduto("000"), 0);
     EXPECT_EQ(Dm().CodigoBarraEmbalagem("1789"), 9);
-    EXPECT_EQ(avisos.size(), 2u);
+    EXPECT_TRUE(avisos.empty());
 }
 
 TEST_F(DataModule, DemoCompanyCompletion) {

@@ -1,5 +1,5 @@
 /* Sales of the point of sale: sale types, payment forms and their printer
-   indices, currencies, card brands, the sale rows, receivables, pre-sales,
+   indices, currencies, card brands, the sale rows, pre-sales,
    quick keys and the point of sale's log rows. */
 
 /* sale types (payment plans) */
@@ -164,37 +164,6 @@ CREATE TABLE VENDAS_FORMAS_PAGAMENTO (
   TEF_AUT        VARCHAR(20)
 );
 
-/* receivable instalments (one row per instalment and per remainder of a partly received one) */
-CREATE TABLE CONTAS_RECEBER (
-  COD_CTR                  INTEGER NOT NULL,
-  SEQUENCIA_CTR            INTEGER NOT NULL,
-  COD_EMP                  INTEGER NOT NULL,
-  DATA_CTR                 DATE NOT NULL,
-  COD_VENDA                INTEGER,
-  COD_CLI                  INTEGER NOT NULL,
-  VENCTO_CTR               DATE NOT NULL,
-  VALOR_CTR                NUMERIC(18,2) NOT NULL,
-  DTPAGTO_CTR              DATE,
-  VLRPAGO_CTR              NUMERIC(18,2),
-  ACRESCIMO_CTR            NUMERIC(18,2),
-  DESCONTO_CTR             NUMERIC(18,2),
-  NUMDOCUMENTO_CTR         VARCHAR(20),
-  OBS_CTR                  VARCHAR(60),
-  ACRESCIMO_RECEBIDO_CTR   NUMERIC(18,2),
-  DESCONTO_CONCEDIDO_CTR   NUMERIC(18,2),
-  COD_CAI                  INTEGER,
-  COD_COB                  INTEGER NOT NULL,
-  CAIXA_EMISSAO_CTR        INTEGER,
-  PARCELA_CTR              INTEGER NOT NULL,
-  DEVOLUCAO_CTR            NUMERIC(18,2),
-  CODIGO_DUPLICATA         INTEGER,
-  CODIGO_FORMA_PAGAMENTO   INTEGER,
-  CODIGO_CLASSIFICACAO     INTEGER NOT NULL,
-  COD_OS_MMA               INTEGER,
-  COD_BOLETO               INTEGER,
-  CONSTRAINT PK_CONTAS_RECEBER PRIMARY KEY (COD_CTR, SEQUENCIA_CTR)
-);
-
 /* pre-sale (PAF DAV of kind pre-sale) made at the counter and closed at the checkout */
 CREATE TABLE PRE_VENDA (
   COD_PRE              INTEGER NOT NULL,
@@ -248,4 +217,3 @@ CREATE TABLE LOGS (
 );
 
 CREATE GENERATOR GNT_COD_VENDA;
-CREATE GENERATOR GNT_COD_CONTAS_RECEBER;
