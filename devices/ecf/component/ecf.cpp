@@ -222,9 +222,9 @@ void TOrviECF::UsaDriver(std::unique_ptr<TOrviECFClass> driver) {
 }
 
 void TOrviECF::SetOperador(const std::string& operador) {
-  if (operador != ecf_->Operador) identificarOperador_ = true;
+  if (operador == ecf_->Operador) return;
   ecf_->Operador = operador;
-  if (!operador.empty()) identificarOperador_ = true;
+  identificarOperador_ = true;
 }
 
 void TOrviECF::Ativar() {

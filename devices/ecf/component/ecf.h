@@ -133,6 +133,76 @@ class TOrviECF : public TOrviECFComponente {
   TOrviTagProcessor& TagProcessor() { return tags_; }
   std::string DecodificarTagsFormatacao(const std::string& texto);
 
+  // ---- settings with a rule of their own, and the printer readers (each labels the
+  // driver's log: "only if empty" readers keep an operation's own log text) ----
+  void SetDecimaisPreco(int v);  // 0 to 3
+  void SetDecimaisQtd(int v);    // 0 to 4
+  void SetTempoInicioMsg(int v);  // never above TimeOut
+  TDateTime DataHora();
+  std::string NumCupom();
+  std::string NumCOO() { return NumCupom(); }
+  std::string NumECF();
+  std::string NumLoja();
+  std::string NumSerie();
+  TDateTime DataMovimento();
+  TDateTime DataHoraUltimaReducaoZ();
+  TOrviECFTipoDocumento TipoUltimoDocumento();
+  std::string UsuarioAtual();
+  bool PoucoPapel();
+  bool HorarioVerao();
+  std::string DadosReducaoZ();
+  std::string DadosUltimaReducaoZ();
+  std::string CNPJ();
+  std::string IE();
+  std::string IM();
+  double GrandeTotal();
+  std::string MFAdicional();
+  std::string Cliche();
+  std::string NumCRO();
+  std::string NumCCF();
+  std::string NumGNF();
+  std::string NumGNFC();
+  std::string NumGRG();
+  std::string NumCDC();
+  std::string NumCFC();
+  std::string NumCFD();
+  std::string NumNCN();
+  std::string NumCCDC();
+  std::string NumCRZ();
+  std::string NumCOOInicial();
+  std::string NumSerieMFD();
+  std::string NumVersao();
+  std::string NumReducoesZRestantes();
+  std::string SubModeloECF();
+  std::string PAF();
+  TDateTime DataHoraSB();
+  int NumUltItem();
+  bool ParamDescontoISSQN();
+  TOrviECFTotalizadoresNaoTributados& TotalizadoresNaoTributados();
+  double VendaBruta();
+  double TotalAcrescimos();
+  double TotalCancelamentos();
+  double TotalCancelamentosEmAberto();
+  double TotalDescontos();
+  double TotalTroco();
+  double TotalSubstituicaoTributaria();
+  double TotalNaoTributado();
+  double TotalIsencao();
+  double TotalNaoFiscal();
+  double TotalAcrescimosISSQN();
+  double TotalCancelamentosISSQN();
+  double TotalDescontosISSQN();
+  double TotalSubstituicaoTributariaISSQN();
+  double TotalIsencaoISSQN();
+  double TotalNaoTributadoISSQN();
+  double TotalAcrescimosOPNF();
+  double TotalCancelamentosOPNF();
+  double TotalDescontosOPNF();
+  TOrviECFDadosRZ& DadosReducaoZClass();
+  std::string MontaDadosReducaoZ() { return ecf_->DadosReducaoZClass().MontaDadosReducaoZ(Formato); }
+  bool EmLinha(int lTimeOut = 1) { return ecf_->EmLinha(lTimeOut); }
+  void CancelaImpressaoCheque();
+
   // The PAF-ECF footer of the coupon from InfoRodapeCupom (empties the fuel list).
   std::string GetRodapePaf();
   bool QuebraLinhaRodape = false;
@@ -274,6 +344,11 @@ class TOrviECF : public TOrviECFComponente {
 
   fiscal::paf::TOrviEAD& EADEmUso();
   std::string Num(double v) const;
+  template <class F>
+  auto Le(const char* log, bool sempre, F leitura) {
+    if (sempre || ecf_->ComandoLOG.empty()) SetComandoLOG(log);
+    return leitura();
+  }
   void RecarregaAAC() {
     if (aac_) aac_->VerificaReCarregarArquivo();
   }
