@@ -3,6 +3,7 @@
 // documents built in code. Temporary folders and the outside tools come from
 // the report engine's test helpers.
 #include <fiscal/nfe/danfe/danfereport.h>
+#include <fiscal/nfe/danfe/pastaaplicacao.h>
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/nfe/readers/nfexmlreader.h>
 #include <platform/util/text.h>
