@@ -3,6 +3,7 @@
 #include "danfe_fixture.h"
 
 #include <fiscal/nfe/danfe/danferl.h>
+#include <fiscal/nfe/danfe/orvinfedanfe.h>
 #include <platform/report/render.h>
 
 #include <gtest/gtest.h>
@@ -319,4 +320,20 @@ TEST_F(LayoutRL, PortraitPageGoldenImage) {
     for (int x = 0; x < img.width(); ++x)
       if (std::abs(img.pixelColor(x, y).value() - ref.pixelColor(x, y).value()) > 64) ++diferentes;
   EXPECT_LT(diferentes, img.width() * img.height() / 200) << "pixels differing: " << diferentes;
+}
+
+// Linked to the real NF-e component, the printer reads its document list.
+TEST(ComponenteNFe, PrintsTheDocumentsOfTheComponent) {
+  TempDir dir;
+  TOrviNFe nfe;
+  ASSERT_TRUE(nfe.NotasFiscais.LoadFromString(Arquivo(Fonte() + "/fiscal/nfe/tests/golden/nfe_icms01.xml")));
+  TOrviNFeDANFEComponente link(nfe);
+  TOrviNFeDANFeRL d;
+  d.setOrviNFe(&link);
+  d.setPathPDF(dir.path().string());
+  d.ImprimirDANFEPDF();
+  EXPECT_EQ(d.ArquivoPDF(), dir.file(nfe.NotasFiscais[0].NumID() + "-nfe.pdf"));
+  EXPECT_TRUE(std::filesystem::exists(d.ArquivoPDF()));
+  EXPECT_EQ(link.InutNFe(), nullptr);
+  EXPECT_EQ(d.CaractereQuebraDeLinha(), "|");
 }

@@ -1,0 +1,39 @@
+#include "orvinfedanfe.h"
+
+namespace fiscal::nfe::danfe {
+
+const TInutilizacaoDANFE* TOrviNFeDANFEComponente::InutNFe() const {
+  if (!nfe_.WebServices) return nullptr;
+  const auto& w = nfe_.WebServices->Inutilizacao;
+  if (w.ID.empty() && w.cStat == 0) return nullptr;
+  TInutilizacaoDANFE d;
+  d.IDInutilizacao = w.ID;
+  d.Id = w.ID;
+  d.versao = w.versao;
+  d.verAplic = w.verAplic;
+  d.xMotivo = w.xMotivo;
+  d.xJust = w.Justificativa();
+  d.CNPJ = w.CNPJ;
+  d.nProt = w.Protocolo;
+  d.tpAmb = w.TpAmb;
+  d.cStat = w.cStat;
+  d.cUF = w.cUF;
+  d.ano = w.Ano;
+  d.modelo = w.Modelo;
+  d.serie = w.Serie;
+  d.nNFIni = w.NumeroInicial;
+  d.nNFFin = w.NumeroFinal;
+  d.dhRecbto = w.dhRecbto;
+  inut_ = d;
+  return &*inut_;
+}
+
+std::string TOrviNFeDANFEComponente::GetURLQRCode(const TNFe& nfe) const {
+  try {
+    return nfe_.GetURLQRCode(nfe);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace fiscal::nfe::danfe

@@ -1,0 +1,42 @@
+#pragma once
+// The NF-e component seen by the DANFE printers: its document list, event
+// batch, last voiding answer, line-break marker, NFC-e addresses and file
+// settings. A program links a printer to its component with
+//   TOrviNFeDANFEComponente link(nfe); danfe.setOrviNFe(&link);
+#include "danfereport.h"
+
+#include <fiscal/nfe/webservices/orvinfe.h>
+
+#include <optional>
+
+namespace fiscal::nfe::danfe {
+
+class TOrviNFeDANFEComponente : public TOrviNFeDANFELink {
+ public:
+  explicit TOrviNFeDANFEComponente(TOrviNFe& nfe) : nfe_(nfe) {}
+
+  int NotasFiscaisCount() const override { return nfe_.NotasFiscais.Count(); }
+  const TNFe& NotaFiscal(int i) const override { return nfe_.NotasFiscais[i].NFe; }
+  const TEventoNFe* EventoNFe() const override { return &nfe_.EventoNFe; }
+  // The voiding the component last asked for; none before one was made.
+  const TInutilizacaoDANFE* InutNFe() const override;
+  std::string QuebradeLinha() const override { return nfe_.Configuracoes().WebServices().QuebradeLinha; }
+  std::string GetNomeModeloDFe() const override { return nfe_.GetNomeModeloDFe(); }
+  std::string GetURLConsultaNFCe(int cUF, dfe::TOrviTipoAmbiente amb, double versao) const override {
+    return nfe_.GetURLConsultaNFCe(cUF, amb, versao);
+  }
+  // A QR code that cannot be built (no CSC) prints none.
+  std::string GetURLQRCode(const TNFe& nfe) const override;
+  bool EmissaoPathNFe() const override { return nfe_.Configuracoes().Arquivos().EmissaoPathNFe; }
+  bool AdicionarLiteral() const override { return nfe_.Configuracoes().Arquivos().AdicionarLiteral; }
+  std::string GetPath(const std::string& pasta, const std::string& literal, const std::string& cnpj,
+                      const std::string& ie, platform::sys::TDateTime data) const override {
+    return nfe_.Configuracoes().Arquivos().GetPath(pasta, literal, cnpj, ie, data);
+  }
+
+ private:
+  TOrviNFe& nfe_;
+  mutable std::optional<TInutilizacaoDANFE> inut_;
+};
+
+}  // namespace fiscal::nfe::danfe
