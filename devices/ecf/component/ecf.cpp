@@ -132,6 +132,7 @@ TOrviECF::TOrviECF() {
   };
   ecf_ = CriaDriver(TOrviECFModelo::ecfNenhum, &device_);
   ecf_->Componente = this;
+  ecf_->ConfigBarras = &ConfigBarras;
 }
 
 TOrviECF::~TOrviECF() {
@@ -171,6 +172,7 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   ecf_ = CriaDriver(modelo, &device_);
   TOrviECFClass& n = *ecf_;
   n.Componente = this;
+  n.ConfigBarras = &ConfigBarras;
   n.Retentar = retentar;
   n.ControlePorta = controlePorta;
   n.SetTimeOut(timeOut);
@@ -219,6 +221,7 @@ void TOrviECF::UsaDriver(std::unique_ptr<TOrviECFClass> driver) {
   if (ativo_) throw EOrviECFErro("Não é possível mudar o Modelo com o ECF Ativo");
   ecf_ = std::move(driver);
   ecf_->Componente = this;
+  ecf_->ConfigBarras = &ConfigBarras;
 }
 
 void TOrviECF::SetOperador(const std::string& operador) {
@@ -295,6 +298,27 @@ TOrviECFEstado TOrviECF::Estado() {
     ultimoEstadoObtido_ = lido;
   }
   return lido;
+}
+
+bool TOrviECF::TestarDialog() {
+  bool estava = ativo_;
+  bool resultado = false;
+  try {
+    Ativar();
+    std::string serie = ecf_->GetNumSerie(), numero = ecf_->GetNumECF();
+    TDateTime dh = ecf_->GetDataHora();
+    std::string texto = "Impressora: " + ecf_->ModeloStr() + "\r\nVersão: " + ecf_->GetNumVersao() +
+                        "\r\nColunas: " + std::to_string(ecf_->Colunas()) + "\r\n\r\nNumero de Serie: " + serie +
+                        "\r\nNumero do ECF: " + numero + "\r\nData / Hora: " +
+                        sys::FormatDateTime("dd/mm/yyyy hh:nn:ss ", dh);
+    if (ecf_->Mensagens) ecf_->Mensagens->Informa(texto);
+    resultado = ativo_;
+  } catch (...) {
+    SetAtivo(estava);
+    throw;
+  }
+  SetAtivo(estava);
+  return resultado;
 }
 
 void TOrviECF::SetComandoLOG(const std::string& texto) {

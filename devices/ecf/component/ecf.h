@@ -108,6 +108,16 @@ class TOrviECF : public TOrviECFComponente {
   // with their Parts) ----
   void AbreCupom(const std::string& cpfCnpj = "", const std::string& nome = "", const std::string& endereco = "",
                  bool modoPreVenda = false);
+  void AbreBilhetePassagem(const std::string& origem, const std::string& destino, const std::string& linha,
+                           const std::string& agencia, TDateTime dataHora, const std::string& poltrona,
+                           const std::string& plataforma, TOrviECFTipoBilhete tipo, const std::string& ufDestino,
+                           const std::string& passageiroRG, const std::string& passageiroNome,
+                           const std::string& passageiroEnd);
+  using TOrviECFOnAbreBilhetePassagem = std::function<void(
+      const std::string&, const std::string&, const std::string&, const std::string&, TDateTime, const std::string&,
+      const std::string&, TOrviECFTipoBilhete, const std::string&, const std::string&, const std::string&,
+      const std::string&)>;
+  TOrviECFOnAbreBilhetePassagem OnAntesAbreBilhetePassagem;
   void IdentificaConsumidor(const std::string& cpfCnpj, const std::string& nome = "",
                             const std::string& endereco = "");
   void TestaPodeAbrirCupom();
@@ -209,6 +219,9 @@ class TOrviECF : public TOrviECFComponente {
 
   // The paper-roll mirror (MemoBobina, MemoParams, OnBobinaAdicionaLinhas).
   TOrviECFBobina& Bobina() { return bobina_; }
+  // Activates if needed, shows the printer's identification and restores Ativo.
+  bool TestarDialog();
+  TOrviECFConfigBarras ConfigBarras;
   // The driver rounds item totals (or the detail memory does).
   bool Arredonda();
   TOrviECFOnAbreCupom OnAntesAbreCupom, OnDepoisAbreCupom;

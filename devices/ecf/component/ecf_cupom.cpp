@@ -69,6 +69,36 @@ void TOrviECF::AbreCupom(const std::string& cpfCnpj, const std::string& nome, co
   if (OnDepoisAbreCupom) OnDepoisAbreCupom(cpfCnpj, nome, endereco);
 }
 
+void TOrviECF::AbreBilhetePassagem(const std::string& origem, const std::string& destino, const std::string& linha,
+                                   const std::string& agencia, TDateTime dataHora, const std::string& poltrona,
+                                   const std::string& plataforma, TOrviECFTipoBilhete tipo,
+                                   const std::string& ufDestino, const std::string& passageiroRG,
+                                   const std::string& passageiroNome, const std::string& passageiroEnd) {
+  SetComandoLOG("AbreBilhetePassagem( " + origem + ", " + destino + ", " + linha + ", " + agencia + ", " +
+                sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", dataHora) + ", " + poltrona + ", " + plataforma + ", " +
+                std::to_string(static_cast<int>(tipo)) + ", " + ufDestino + ", " + passageiroRG + ", " +
+                passageiroNome + ", " + passageiroEnd + " )");
+  numSerieCache_.clear();
+  DoVerificaValorGT();
+  if (OnAntesAbreBilhetePassagem)
+    OnAntesAbreBilhetePassagem(origem, destino, linha, agencia, dataHora, poltrona, plataforma, tipo, ufDestino,
+                               passageiroRG, passageiroNome, passageiroEnd);
+  Guardado(
+      [&] {
+        ecf_->AbreBilhetePassagem(origem, destino, linha, agencia, dataHora, poltrona, plataforma, tipo, ufDestino,
+                                  passageiroRG, passageiroNome, passageiroEnd);
+      },
+      OnErrorAbreCupom);
+  if (bobina_.EmUso()) {
+    bobina_.Operacao = "abrebilhetepassagem";
+    bobina_.IniciaDocumento();
+    bobina_.AdicionaTitulo(modelo_ == TOrviECFModelo::ecfNaoFiscal ? "CUPOM NAO FISCAL" : "CUPOM FISCAL");
+    bobina_.AdicionaLinha(bobina_.CabItens);
+  }
+  if (RFDAtivo()) rfd_->AbreCupom();
+  if (OnDepoisAbreCupom) OnDepoisAbreCupom(passageiroRG, passageiroNome, passageiroEnd);
+}
+
 void TOrviECF::TestaPodeAbrirCupom() {
   SetComandoLOG("TestaPodeAbrirCupom");
   ecf_->TestaPodeAbrirCupom();

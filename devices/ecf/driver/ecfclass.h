@@ -59,6 +59,15 @@ class TOrviECFMensagens {
   virtual ~TOrviECFMensagens() = default;
   virtual bool Pergunta(const std::string& texto) = 0;
   virtual void Erro(const std::string& texto) = 0;
+  virtual void Informa(const std::string& texto) { (void)texto; }
+};
+
+// Bar-code settings of the component that drivers print bar codes with.
+struct TOrviECFConfigBarras {
+  int LarguraLinha = 0;
+  int Altura = 0;
+  bool MostrarCodigo = true;
+  int Margem = 0;
 };
 
 // The component's operations that the base defaults go through, so that each
@@ -433,6 +442,8 @@ class TOrviECFClass {
   virtual std::string TraduzirTag(const std::string& tag);
   virtual std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo);
   virtual bool PossuiTagCodBarra(const std::string& texto);
+  // The owning component's bar-code settings (defaults without one).
+  TOrviECFConfigBarras* ConfigBarras = nullptr;
 
   // Text to printer bytes and back. Code page 0: accents removed, ANSI (1252); 850,
   // 852, 1252 and 28591 as such; any other goes as 0.

@@ -111,3 +111,38 @@ TEST(Componente, ActivationAndState) {
 
 }  // namespace
 }  // namespace devices::ecf
+
+namespace devices::ecf {
+namespace {
+
+class Mensagens : public TOrviECFMensagens {
+ public:
+  std::string informado;
+  bool Pergunta(const std::string&) override { return false; }
+  void Erro(const std::string&) override {}
+  void Informa(const std::string& texto) override { informado = texto; }
+};
+
+TEST(Componente, TestarDialogRestoresTheActiveFlag) {
+  class Identificada : public TOrviECFClass {
+   public:
+    Identificada() : TOrviECFClass(nullptr) { modeloStr_ = "Teste"; }
+    std::string GetNumSerie() override { return "BE01"; }
+    std::string GetNumVersao() override { return "01.00"; }
+    TDateTime GetDataHora() override { return platform::sys::EncodeDateTime(2024, 5, 10, 9, 8, 7); }
+  };
+  TOrviECF ecf;
+  ecf.SetModelo(TOrviECFModelo::ecfSweda);
+  ecf.Device().SetPorta("/dev/null-nao-usada");
+  ecf.UsaDriver(std::make_unique<Identificada>());
+  Mensagens m;
+  ecf.ECF().Mensagens = &m;
+  EXPECT_TRUE(ecf.TestarDialog());
+  EXPECT_FALSE(ecf.Ativo());
+  EXPECT_EQ(m.informado, "Impressora: Teste\r\nVersão: 01.00\r\nColunas: 48\r\n\r\nNumero de Serie: BE01\r\n"
+                         "Numero do ECF: 001\r\nData / Hora: 10/05/2024 09:08:07 ");
+  EXPECT_EQ(ecf.ECF().ConfigBarras, &ecf.ConfigBarras);
+}
+
+}  // namespace
+}  // namespace devices::ecf

@@ -83,6 +83,10 @@ bool TOrviECFMensagensUI::Pergunta(const std::string& texto) {
   return ui::MessageBox(texto, "", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
 }
 
+void TOrviECFMensagensUI::Informa(const std::string& texto) {
+  ui::MessageBox(texto, "", ui::MB_OK | ui::MB_ICONINFORMATION);
+}
+
 void TOrviECFMensagensUI::Erro(const std::string& texto) { ui::MessageBox(texto, "", ui::MB_OK | ui::MB_ICONERROR); }
 
 }  // namespace devices::ecf

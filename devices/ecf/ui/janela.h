@@ -42,6 +42,7 @@ class TOrviECFMensagensUI : public TOrviECFMensagens {
  public:
   bool Pergunta(const std::string& texto) override;
   void Erro(const std::string& texto) override;
+  void Informa(const std::string& texto) override;
 };
 
 }  // namespace devices::ecf
