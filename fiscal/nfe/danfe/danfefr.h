@@ -42,6 +42,13 @@ class TOrviNFeFRClass {
   bool IncorporarFontesPdf = true;
   bool OtimizaImpressaoPdf = true;
   bool ExibeCaptionButton = false;
+  // Preview and print options of the report window; the engine here prints
+  // whole pages in order, so they are kept for the settings only.
+  enum TfrxPrintMode : uint8_t { pmDefault, pmSplit, pmJoin, pmScale };
+  enum TfrxZoomMode : uint8_t { zmDefault, zmWholePage, zmPageWidth, zmManyPages };
+  TfrxPrintMode PrintMode = pmDefault;
+  int PrintOnSheet = 0;
+  TfrxZoomMode ZoomModePadrao = zmDefault;
   std::string FastFile, FastFileEvento, FastFileInutilizacao;
 
   // The datasets in the order the templates get them.

@@ -146,6 +146,13 @@ std::unique_ptr<TLayoutMontado> MontarEvento(TOrviNFeDANFeRL& d, const TInfEvent
   c.Texto(x0, 13, std::min(w0, W - x0), 4, "CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA.", TamFonte(d.Fonte, 8),
           false, rpt::HAlign::Center);
 
+  const auto dagua = d.ImagemDeArquivo(d.MarcadAgua);
+  if (!dagua.empty()) {
+    auto& agua = cab.add<rpt::PictureObject>(W / 2 - 60, 80, 120, 80);  // centred across
+    agua.bytes.assign(dagua.begin(), dagua.end());
+    agua.name = "rliMarcaDagua";
+  }
+
   auto& tit = r.addBand(rpt::BandKind::Title, 10);
   tit.name = "rlbNFe";
   tit.canGrow = true;

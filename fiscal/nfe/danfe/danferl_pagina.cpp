@@ -197,6 +197,13 @@ std::unique_ptr<TLayoutMontado> MontarPaginaCheia(TOrviNFeDANFeRL& d, const TNFe
     m.emitente.push_back(cab.objects[i].get());
     m.yEmitente.push_back(cab.objects[i]->y);
   }
+  // The watermark sits behind the items, centred between the header and the footer.
+  const auto marca = d.ImagemDeArquivo(d.MarcadAgua);
+  if (!marca.empty()) {
+    auto& agua = cab.add<rpt::PictureObject>(W / 2 - 60, yl + 60, 120, 80);
+    agua.bytes.assign(marca.begin(), marca.end());
+    agua.name = "rliMarcaDagua";
+  }
   m.alturaCanhoto = alturaCanhoto;
   m.alturaEmitente = alturaEmitente;
   cab.height = alturaCanhoto + alturaEmitente;

@@ -123,6 +123,23 @@ void TOrviDFeReport::Log(const std::string& text) const {
   }
 }
 
+std::vector<unsigned char> TOrviDFeReport::ImagemDeArquivo(const std::string& arquivo) const {
+  std::error_code ec;
+  if (arquivo.empty() || !std::filesystem::is_regular_file(arquivo, ec)) return {};
+  const auto tamanho = std::filesystem::file_size(arquivo, ec);
+  if (ec || tamanho > kLogoMaxBytes) {
+    Log("Imagem \"" + arquivo + "\" ignorada: arquivo maior que o permitido.");
+    return {};
+  }
+  std::ifstream in(arquivo, std::ios::binary);
+  std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!ImagemConhecida(bytes)) {
+    Log("Imagem \"" + arquivo + "\" ignorada: não é uma imagem PNG, JPEG ou BMP.");
+    return {};
+  }
+  return bytes;
+}
+
 std::vector<unsigned char> TOrviDFeReport::LogoBytes() const {
   std::vector<unsigned char> bytes;
   if (Logo.empty()) return bytes;

@@ -92,6 +92,9 @@ class TOrviDFeReport {
   // accepted only as a PNG, JPEG or BMP of at most kLogoMaxBytes. Anything
   // else gives no bytes and a note in the log.
   std::vector<unsigned char> LogoBytes() const;
+  // The same check for a picture that must be a file (the watermark); none
+  // for an empty name or a missing file, a note in the log for a refused one.
+  std::vector<unsigned char> ImagemDeArquivo(const std::string& arquivo) const;
   static constexpr std::size_t kLogoMaxBytes = 4 * 1024 * 1024;
   void Log(const std::string& text) const;
 

@@ -206,6 +206,28 @@ TEST_F(LayoutRL, LandscapeSimplifiedAndLabel) {
   EXPECT_DOUBLE_EQ(d.PrepararDANFE(n).pages[0].width, 110);
 }
 
+TEST_F(LayoutRL, WatermarkOnlyFromAPictureFile) {
+  TNFe n = NFeSimples();
+  auto tem = [&] {
+    for (const auto& it : d.PrepararDANFE(n).pages[0].items)
+      if (it.name == "rliMarcaDagua") return true;
+    return false;
+  };
+  QImage img(20, 20, QImage::Format_RGB32);
+  img.fill(Qt::gray);
+  img.save(QString::fromStdString(dir.file("agua.png")));
+  std::ofstream(dir.file("agua.txt")) << "texto";
+  std::vector<std::string> log;
+  d.OnLog = [&](const std::string& t) { log.push_back(t); };
+  d.MarcadAgua = dir.file("nao-existe.png");
+  EXPECT_FALSE(tem());
+  d.MarcadAgua = dir.file("agua.txt");
+  EXPECT_FALSE(tem());
+  EXPECT_FALSE(log.empty());
+  d.MarcadAgua = dir.file("agua.png");
+  EXPECT_TRUE(tem());
+}
+
 TEST_F(LayoutRL, ThreePdfsNamedByKeyJoinedByCrLf) {
   for (int nr : {7, 8, 9}) fonte.NotasFiscais.push_back(NFeSimples(nr));
   d.ImprimirDANFEPDF();
