@@ -126,6 +126,8 @@ class TOrviECF : public TOrviECFComponente {
                  double valorUnitario, double valorDescontoAcrescimo = 0, std::string unidade = "",
                  std::string tipoDescontoAcrescimo = "%", std::string descontoAcrescimo = "D",
                  int codDepartamento = -1);
+  // The item with its full fiscal data; the first ten fields as in VendeItem.
+  void VendeItemEx(TOrviECFItemEx item);
   void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, std::string descontoAcrescimo = "D",
                                      std::string tipoDescontoAcrescimo = "%", int numItem = 0);
   void CancelaItemVendido(int numItem);
@@ -367,6 +369,8 @@ class TOrviECF : public TOrviECFComponente {
   }
   void VerificacoesDeAbertura();
   std::string AliquotaRFD(const std::string& aliquotaICMS);
+  std::string PreparaVendeItem(TOrviECFItemEx& item);
+  void ConcluiVendeItem(const TOrviECFItemEx& item);
   std::string LinhasRodapeAbastecimentos();
   std::string LinhasRodapeRestaurante();
   std::string LinhasRodapeProgramas();

@@ -109,57 +109,95 @@ void TOrviECF::LegendaInmetroProximoItem() {
   ecf_->LegendaInmetroProximoItem();
 }
 
+// Normalisation, log text, checks and the rate lookup of a sale: a refused item leaves
+// the printer untouched. Returns the rate text for the printer.
+std::string TOrviECF::PreparaVendeItem(TOrviECFItemEx& i) {
+  i.AliquotaICMS = util::UpperCase(util::Trim(i.AliquotaICMS));
+  i.DescontoAcrescimo = util::UpperCase(util::Trim(i.DescontoAcrescimo));
+  if (i.DescontoAcrescimo.empty()) i.DescontoAcrescimo = "D";
+  if (i.TipoDescontoAcrescimo.empty()) i.TipoDescontoAcrescimo = "%";
+  if (util::Trim(i.Unidade).empty()) i.Unidade = "UN";
+  i.Qtd = RoundToN(i.Qtd, ecf_->DecimaisQtd());
+  i.ValorUnitario = RoundToN(i.ValorUnitario, ecf_->DecimaisPreco());
+  SetComandoLOG("VendeItem( " + i.Codigo + " , " + i.Descricao + " , " + i.AliquotaICMS + " , " + Num(i.Qtd) + " , " +
+                Num(i.ValorUnitario) + " , " + Num(i.ValorDescontoAcrescimo) + " , " + i.Unidade + " , " +
+                i.TipoDescontoAcrescimo + " , " + i.DescontoAcrescimo + " , " + std::to_string(i.CodDepartamento) +
+                " )");
+  RecarregaAAC();
+  if (i.Qtd <= 0) throw EOrviECFCMDInvalido("Quantidade deve ser superior a 0.");
+  if (i.ValorUnitario <= 0) throw EOrviECFCMDInvalido("Valor Unitario deve ser superior a 0.");
+  if (i.ValorDescontoAcrescimo < 0) throw EOrviECFCMDInvalido("ValorDescontoAcrescimo deve ser positivo");
+  if (i.AliquotaICMS.empty()) throw EOrviECFCMDInvalido("Aliquota de ICMS não pode ser vazia.");
+  ChecaDescontoAcrescimo(i.DescontoAcrescimo, i.TipoDescontoAcrescimo);
+  std::string aliquotaECF = i.AliquotaICMS;
+  ecf_->AchaICMSAliquota(aliquotaECF);
+  if (ecf_->ArredondaPorQtd && !Arredonda()) ArredondarPorQtd(i.Qtd, i.ValorUnitario, -2);
+  if (OnAntesVendeItem)
+    OnAntesVendeItem(i.Codigo, i.Descricao, aliquotaECF, i.Qtd, i.ValorUnitario, i.ValorDescontoAcrescimo, i.Unidade,
+                     i.TipoDescontoAcrescimo, i.DescontoAcrescimo);
+  return aliquotaECF;
+}
+
+// After the printer: grand total, mirror, after event and the RFD item.
+void TOrviECF::ConcluiVendeItem(const TOrviECFItemEx& i) {
+  DoAtualizarValorGT();
+  if (bobina_.EmUso())
+    BobinaItem(i.Codigo, i.Descricao, i.AliquotaICMS, i.Qtd, i.ValorUnitario, i.ValorDescontoAcrescimo, i.Unidade,
+               i.TipoDescontoAcrescimo, i.DescontoAcrescimo);
+  if (OnDepoisVendeItem)
+    OnDepoisVendeItem(i.Codigo, i.Descricao, i.AliquotaICMS, i.Qtd, i.ValorUnitario, i.ValorDescontoAcrescimo,
+                      i.Unidade, i.TipoDescontoAcrescimo, i.DescontoAcrescimo);
+  if (RFDAtivo()) {
+    double desconto = 0;
+    if (i.ValorDescontoAcrescimo > 0) {
+      desconto = i.TipoDescontoAcrescimo[0] == '%'
+                     ? RoundTo2(sys::RoundABNT(i.ValorUnitario * i.Qtd, 2) * i.ValorDescontoAcrescimo / 100)
+                     : i.ValorDescontoAcrescimo;
+      if (i.DescontoAcrescimo[0] == 'D') desconto = -desconto;
+    }
+    rfd_->VendeItem(i.Codigo, i.Descricao, i.Qtd, i.ValorUnitario, i.Unidade, desconto, AliquotaRFD(i.AliquotaICMS));
+  }
+}
+
 void TOrviECF::VendeItem(std::string codigo, std::string descricao, std::string aliquotaICMS, double qtd,
                          double valorUnitario, double valorDescontoAcrescimo, std::string unidade,
                          std::string tipoDescontoAcrescimo, std::string descontoAcrescimo, int codDepartamento) {
-  // Normalisation, log, checks: a refused item leaves the printer untouched.
-  aliquotaICMS = util::UpperCase(util::Trim(aliquotaICMS));
-  descontoAcrescimo = util::UpperCase(util::Trim(descontoAcrescimo));
-  if (descontoAcrescimo.empty()) descontoAcrescimo = "D";
-  if (tipoDescontoAcrescimo.empty()) tipoDescontoAcrescimo = "%";
-  if (util::Trim(unidade).empty()) unidade = "UN";
-  qtd = RoundToN(qtd, ecf_->DecimaisQtd());
-  valorUnitario = RoundToN(valorUnitario, ecf_->DecimaisPreco());
-  SetComandoLOG("VendeItem( " + codigo + " , " + descricao + " , " + aliquotaICMS + " , " + Num(qtd) + " , " +
-                Num(valorUnitario) + " , " + Num(valorDescontoAcrescimo) + " , " + unidade + " , " +
-                tipoDescontoAcrescimo + " , " + descontoAcrescimo + " , " + std::to_string(codDepartamento) + " )");
-  RecarregaAAC();
-  if (qtd <= 0) throw EOrviECFCMDInvalido("Quantidade deve ser superior a 0.");
-  if (valorUnitario <= 0) throw EOrviECFCMDInvalido("Valor Unitario deve ser superior a 0.");
-  if (valorDescontoAcrescimo < 0) throw EOrviECFCMDInvalido("ValorDescontoAcrescimo deve ser positivo");
-  if (aliquotaICMS.empty()) throw EOrviECFCMDInvalido("Aliquota de ICMS não pode ser vazia.");
-  ChecaDescontoAcrescimo(descontoAcrescimo, tipoDescontoAcrescimo);
-  std::string aliquotaECF = aliquotaICMS;
-  ecf_->AchaICMSAliquota(aliquotaECF);
-  if (ecf_->ArredondaPorQtd && !Arredonda()) ArredondarPorQtd(qtd, valorUnitario, -2);
-  if (OnAntesVendeItem)
-    OnAntesVendeItem(codigo, descricao, aliquotaECF, qtd, valorUnitario, valorDescontoAcrescimo, unidade,
-                     tipoDescontoAcrescimo, descontoAcrescimo);
-
+  TOrviECFItemEx i;
+  i.Codigo = std::move(codigo);
+  i.Descricao = std::move(descricao);
+  i.AliquotaICMS = std::move(aliquotaICMS);
+  i.Qtd = qtd;
+  i.ValorUnitario = valorUnitario;
+  i.ValorDescontoAcrescimo = valorDescontoAcrescimo;
+  i.Unidade = std::move(unidade);
+  i.TipoDescontoAcrescimo = std::move(tipoDescontoAcrescimo);
+  i.DescontoAcrescimo = std::move(descontoAcrescimo);
+  i.CodDepartamento = codDepartamento;
+  std::string aliquotaECF = PreparaVendeItem(i);
   Guardado(
       [&] {
-        ecf_->VendeItem(codigo, ecf_->CodificarPaginaDeCodigoECF(descricao), aliquotaECF, qtd, valorUnitario,
-                        valorDescontoAcrescimo, unidade, tipoDescontoAcrescimo, descontoAcrescimo, codDepartamento);
+        ecf_->VendeItem(i.Codigo, ecf_->CodificarPaginaDeCodigoECF(i.Descricao), aliquotaECF, i.Qtd, i.ValorUnitario,
+                        i.ValorDescontoAcrescimo, i.Unidade, i.TipoDescontoAcrescimo, i.DescontoAcrescimo,
+                        i.CodDepartamento);
       },
       OnErrorVendeItem);
+  ConcluiVendeItem(i);
+}
 
-  DoAtualizarValorGT();
-  if (bobina_.EmUso())
-    BobinaItem(codigo, descricao, aliquotaICMS, qtd, valorUnitario, valorDescontoAcrescimo, unidade,
-               tipoDescontoAcrescimo, descontoAcrescimo);
-  if (OnDepoisVendeItem)
-    OnDepoisVendeItem(codigo, descricao, aliquotaICMS, qtd, valorUnitario, valorDescontoAcrescimo, unidade,
-                      tipoDescontoAcrescimo, descontoAcrescimo);
-  if (RFDAtivo()) {
-    double desconto = 0;
-    if (valorDescontoAcrescimo > 0) {
-      desconto = tipoDescontoAcrescimo[0] == '%'
-                     ? RoundTo2(sys::RoundABNT(valorUnitario * qtd, 2) * valorDescontoAcrescimo / 100)
-                     : valorDescontoAcrescimo;
-      if (descontoAcrescimo[0] == 'D') desconto = -desconto;
-    }
-    rfd_->VendeItem(codigo, descricao, qtd, valorUnitario, unidade, desconto, AliquotaRFD(aliquotaICMS));
-  }
+void TOrviECF::VendeItemEx(TOrviECFItemEx item) {
+  std::string aliquotaECF = PreparaVendeItem(item);
+  if (item.CasasDecimaisQtde == 0) item.CasasDecimaisQtde = ecf_->DecimaisQtd();
+  if (item.CasasDecimaisValor == 0) item.CasasDecimaisValor = ecf_->DecimaisPreco();
+  if (item.ArredondaTrunca != 'A' && item.ArredondaTrunca != 'T') item.ArredondaTrunca = Arredonda() ? 'A' : 'T';
+  Guardado(
+      [&] {
+        TOrviECFItemEx paraImpressora = item;
+        paraImpressora.Descricao = ecf_->CodificarPaginaDeCodigoECF(item.Descricao);
+        paraImpressora.AliquotaICMS = aliquotaECF;
+        ecf_->VendeItemEx(paraImpressora);
+      },
+      OnErrorVendeItem);
+  ConcluiVendeItem(item);
 }
 
 // The item's mirror lines: the mask filled, cut to the columns, and the discount or surcharge line.

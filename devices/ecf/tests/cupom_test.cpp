@@ -149,3 +149,37 @@ TEST_F(Cupom, ConsumerInTheFooterAndHandledErrors) {
 
 }  // namespace
 }  // namespace devices::ecf
+
+namespace devices::ecf {
+namespace {
+
+TEST(CupomEx, FullFiscalDataGoesToTheDriver) {
+  class Ex : public testing::CaixaFalsa {
+   public:
+    TOrviECFItemEx recebido;
+    void VendeItemEx(const TOrviECFItemEx& i) override { recebido = i; }
+  };
+  TOrviECF ecf;
+  auto d = std::make_unique<Ex>();
+  Ex* ex = d.get();
+  ecf.UsaDriver(std::move(d));
+  TOrviECFItemEx item;
+  item.Codigo = "1";
+  item.Descricao = "Pão";
+  item.AliquotaICMS = " 18 ";
+  item.Qtd = 1.23456;
+  item.ValorUnitario = 2;
+  item.ArredondaTrunca = 'x';
+  item.NCM = "19052090";
+  ecf.VendeItemEx(item);
+  EXPECT_EQ(ex->recebido.AliquotaICMS, "01");
+  EXPECT_EQ(ex->recebido.Descricao, "Pao");
+  EXPECT_DOUBLE_EQ(ex->recebido.Qtd, 1.235);
+  EXPECT_EQ(ex->recebido.CasasDecimaisQtde, 3);
+  EXPECT_EQ(ex->recebido.ArredondaTrunca, 'T');
+  EXPECT_EQ(ex->recebido.Unidade, "UN");
+  EXPECT_EQ(ex->recebido.NCM, "19052090");
+}
+
+}  // namespace
+}  // namespace devices::ecf
