@@ -11,7 +11,7 @@
 #include <platform/cert/tests/testpki.h>
 #include <platform/cert/xmlsign.h>
 
-#include "golden.h"
+#include "goldenlist.h"
 #include "nfebuilders.h"
 #include "schemafolder.h"
 
@@ -32,12 +32,7 @@ namespace {
 
 using platform::cert::testing::TestPki;
 
-std::string ReadGolden(const std::string& name) {
-  std::ifstream in(testing::GoldenPath(name), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string ReadGolden(const std::string& name) { return testing::ReadFile(testing::GoldenPath(name)); }
 
 // Replaces the one occurrence of `from`; a missing one fails the test.
 void Replace(std::string& s, const std::string& from, const std::string& to) {
@@ -153,15 +148,7 @@ const std::vector<Shape>& Shapes() {
   return shapes;
 }
 
-class OtherShapes : public ::testing::TestWithParam<std::size_t> {
- protected:
-  void SetUp() override {
-    saved_ = dfe::FusoHorarioConfigurado();
-    dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
-  }
-  void TearDown() override { dfe::ConfigurarFusoHorario(saved_); }
-  dfe::TTimeZoneConf saved_;
-};
+class OtherShapes : public testing::StateTimeZone, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(OtherShapes, KeepValuesAndValidate) {
   const Shape& shape = Shapes()[GetParam()];
@@ -189,10 +176,10 @@ INSTANTIATE_TEST_SUITE_P(Table, OtherShapes, ::testing::Range<std::size_t>(0, Sh
 
 // A signed distribution document of another issuer (its own indentation, its
 // own number forms) as read and saved again.
-class SignedProc : public OtherShapes {
+class SignedProc : public testing::StateTimeZone {
  protected:
   void SetUp() override {
-    OtherShapes::SetUp();
+    StateTimeZone::SetUp();
     std::string golden = ReadGolden("nfe_transp01.xml");
     if (golden.empty()) GTEST_SKIP() << "golden document missing: nfe_transp01.xml";
     // Another program writes a quantity as "50" where this writer puts "50.0000".

@@ -7,6 +7,7 @@
 #include <platform/cert/tests/testpki.h>
 #include <platform/cert/xmlsign.h>
 
+#include "goldenlist.h"
 #include "nfexmlwriter_docs.h"
 #include "schemafolder.h"
 
@@ -22,15 +23,7 @@ struct SchemaCase {
   void (*make)(TNFe&);
 };
 
-class SignedGoldenSchema : public ::testing::TestWithParam<SchemaCase> {
- protected:
-  void SetUp() override {
-    saved_ = dfe::FusoHorarioConfigurado();
-    dfe::ConfigurarFusoHorario({dfe::tzPCN, ""});
-  }
-  void TearDown() override { dfe::ConfigurarFusoHorario(saved_); }
-  dfe::TTimeZoneConf saved_;
-};
+class SignedGoldenSchema : public StateTimeZone, public ::testing::WithParamInterface<SchemaCase> {};
 
 TEST_P(SignedGoldenSchema, Validates) {
   const std::string folder = NewestSchemaFolder();
