@@ -52,7 +52,8 @@ std::string TNFeXmlWriter::Xml() const {
   // Only the protocol is new: the signed element goes out as it was read,
   // inside the default namespace the distribution document declares.
   std::string_view escrito = ElementoNFe(xml);
-  std::size_t at = xml.find(escrito);
+  if (escrito.empty()) return xml;
+  std::size_t at = static_cast<std::size_t>(escrito.data() - xml.data());
   return xml.replace(at, escrito.size(), FpNFeOriginal);
 }
 
@@ -81,7 +82,9 @@ bool TNFeXmlWriter::ManterAssinaturaLida() {
     FpXmlOriginal = NFe.XMLOriginal;
     return true;
   }
-  if (Conteudo(NFe, false) == Conteudo(lido, false)) {
+  // The element read goes under the new protocol only where this writer's own
+  // NFe element can be found to take its place (no prefix).
+  if (PrefixoPadrao.empty() && Conteudo(NFe, false) == Conteudo(lido, false)) {
     FpNFeOriginal = std::string(ElementoNFe(NFe.XMLOriginal));
     if (!FpNFeOriginal.empty() || !Assinada(lido.signature)) return true;
   }
