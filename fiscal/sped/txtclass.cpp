@@ -171,7 +171,6 @@ std::size_t Utf8Prefix(std::string_view s, std::size_t chars) { return BytesOfCh
 
 }  // namespace detail
 
-
 int TOrviTXTClass::Add(std::string_view aString, bool addDelimiter) { return AdicionaTexto(aString, addDelimiter); }
 
 int TOrviTXTClass::AdicionaTexto(std::string_view aString, bool addDelimiter) {
@@ -311,8 +310,9 @@ const TOrviTXTClass::Mascara& TOrviTXTClass::AnalisaMascara(std::string_view mas
   // "R$ #0.00", grouping, sections) goes through the platform's formatting.
   Mascara& m = mascaras_[proximaMascara_++ % mascaras_.size()];
   std::string_view frac = mask.size() > 2 && mask[2] == '.' ? mask.substr(3) : std::string_view{};
-  m.simples = mask.starts_with("#0") && (mask.size() == 2 || (mask[2] == '.' && !frac.empty() &&
-                                                              frac.find_first_not_of('0') == std::string_view::npos));
+  // (At most 20 decimals: the number is built in a buffer of 48 bytes.)
+  m.simples = mask.starts_with("#0") && frac.size() <= 20 &&
+              (mask.size() == 2 || (mask[2] == '.' && !frac.empty() && frac.find_first_not_of('0') == std::string_view::npos));
   m.decimais = static_cast<int>(frac.size());
   m.texto = std::string(mask);
   return m;
