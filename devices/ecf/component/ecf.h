@@ -336,6 +336,49 @@ class TOrviECF : public TOrviECFComponente {
   bool DecodificaTexto(char operacao, const std::string& texto, std::string& resposta);
   void ProgramarBitmapPromocional(int indice, const std::string& pathArquivo, TOrviAlinhamento alinhamento);
 
+  // ---- readings, Z reduction, fiscal-memory and detail-memory downloads ----
+  void LeituraX();
+  void LeituraXSerial(std::vector<std::string>& linhas);
+  void LeituraXSerial(const std::string& nomeArquivo);
+  // Mirror and RFD only when the state changed; the RFD gets the Z data read before.
+  void ReducaoZ(TDateTime dataHora = 0);
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada = false);
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada = false);
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada = false);
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada = false);
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, const std::string& nomeArquivo,
+                                  bool simplificada = false);
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                                  bool simplificada = false);
+  void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos = {TOrviECFTipoDocumento::docTodos});
+  void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos = {TOrviECFTipoDocumento::docTodos});
+  void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                        const TOrviECFTipoDocumentoSet& documentos = {TOrviECFTipoDocumento::docTodos});
+  void LeituraMFDSerial(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                        const TOrviECFTipoDocumentoSet& documentos = {TOrviECFTipoDocumento::docTodos});
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos = {TOrviECFTipoDocumento::docTodos});
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos = {TOrviECFTipoDocumento::docTodos});
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos = {TOrviECFTipoDocumento::docTodos},
+                      TOrviECFFinalizaArqMFD finalidade = TOrviECFFinalizaArqMFD::finMFD);
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador);
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo);
+  void ArquivoMFD_Binario_DLL(const std::string& nomeArquivo);
+  void ArquivoMFD_Binario_DLL(const std::string& nomeArquivo, TDateTime dataInicial, TDateTime dataFinal);
+  void ArquivoMFD_Binario_DLL(const std::string& nomeArquivo, int cooInicial, int cooFinal);
+  // "ECF <model> não é MFD" on a printer without a detail memory.
+  void TestaSeE_MFD();
+  TNotifyEvent OnAntesLeituraX, OnDepoisLeituraX, OnAntesReducaoZ, OnDepoisReducaoZ;
+  TOrviECFEventoOnError OnErrorLeituraX, OnErrorReducaoZ;
+
   // The driver a model gets (the makers' drivers replace these rows as they come).
   static std::unique_ptr<TOrviECFClass> CriaDriver(TOrviECFModelo modelo, platform::device::TOrviDevice* device);
 
@@ -383,6 +426,9 @@ class TOrviECF : public TOrviECFComponente {
   void SangriaSuprimento(bool sangria, double valor, const std::string& obs, const std::string& descricaoCNF,
                          const std::string& descricaoFPG, int indiceBMP);
   void PreencheNumSerieCache();
+  std::string Data(TDateTime d) const;
+  void DecodificaLinhas(std::vector<std::string>& linhas);
+  void BobinaLeitura(const char* operacao, const char* titulo);
 };
 
 }  // namespace devices::ecf

@@ -742,8 +742,8 @@ void TOrviECFVirtualClass::FechaRelatorio() {
 
 void TOrviECFVirtualClass::LeituraX() {
   Log("LeituraX");
-  if (estado_ != TOrviECFEstado::estRequerX) TestaPodeAbrirCupom();
   TOrviECFEstado s = GetEstado();
+  if (s != TOrviECFEstado::estRequerX) TestaPodeAbrirCupom();
   Protegido([&] {
     Cupom().Clear();
     ++leiturasX_;
