@@ -754,6 +754,245 @@ std::string TNFeRetRecepcao::GerarMsgLog() {
          " \r\ncMsg: " + std::to_string(cMsg) + " \r\nxMsg: " + xMsg + " \r\n";
 }
 
+// --- protocol query ---
+
+TNFeConsulta::TNFeConsulta(TOrviNFe& owner) : TNFeWebService(owner) {
+  Status = stNFeConsulta;
+  Layout = LayNfeConsulta;
+  FPArqEnv = "ped-sit";
+  FPArqResp = "sit";
+}
+
+std::string TNFeConsulta::Trim(const std::string& s) { return platform::util::Trim(s); }
+
+void TNFeConsulta::SetNFeChave(const std::string& v) {
+  if (v == chave_) return;
+  const std::string d = platform::util::OnlyNumbers(v);
+  if (!dfe::ValidarChave(d)) throw EOrviNFeException("Chave \"" + v + "\" inválida.");
+  chave_ = d;
+}
+
+void TNFeConsulta::Clear() {
+  TNFeWebService::Clear();
+  Protocolo.clear();
+  XMotivo.clear();
+  versao.clear();
+  verAplic.clear();
+  RetNFeDFe.clear();
+  digVal.clear();
+  DhRecbto = 0;
+  cStat = 0;
+  TpAmb = Conf().WebServices().Ambiente;
+  cUF = Conf().WebServices().UFCodigo();
+}
+
+void TNFeConsulta::DefinirURL() {
+  FPVersaoServico.clear();
+  FPURL.clear();
+  const std::string mod = chave_.size() == 44 ? chave_.substr(20, 2) : std::string();
+  const std::string prefixo = mod == "65" ? "NFCe" : mod == "55" ? "NFe" : NFeOwner().GetNomeModeloDFe();
+  cUF = std::atoi(chave_.substr(0, 2).c_str());
+  TpAmb = NFeOwner().NotasFiscais.Count() > 0 ? NFeOwner().NotasFiscais[0].NFe.Ide.tpAmb : Conf().WebServices().Ambiente;
+  const auto forma = Conf().Geral().FormaEmissao;
+  const std::string uf = forma == dfe::teSVCAN ? "SVC-AN" : forma == dfe::teSVCRS ? "SVC-RS" : dfe::CodigoUFToUF(cUF);
+  double versao = VersaoDFToDbl(Conf().Geral().VersaoDF);
+  NFeOwner().TOrviDFe::LerServicoDeParams(prefixo, uf, TpAmb, "NfeConsultaProtocolo", versao, FPURL, FPServico,
+                                          FPSoapAction);
+  FPVersaoServico = Versao2(versao);
+}
+
+void TNFeConsulta::DefinirServicoEAction() {
+  const std::string prefixo = GerarURLWSDL();
+  if (Conf().Geral().VersaoDF < ve400) {
+    const bool ba = cUF == 29 && Conf().Geral().ModeloDF() == moNFe && Conf().Geral().VersaoDF == ve310 &&
+                    Conf().Geral().FormaEmissao == dfe::teNormal;
+    FPServico = prefixo + (ba ? "NfeConsulta" : "NfeConsulta2");
+    FPSoapAction = FPServico;
+  } else {
+    if (FPServico.empty()) FPServico = prefixo + "NFeConsultaProtocolo4";
+    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeConsultaNF";
+  }
+}
+
+void TNFeConsulta::DefinirDadosMsg() {
+  TConsSitNFe c;
+  c.tpAmb = TpAmb;
+  c.chNFe = chave_;
+  c.Versao = FPVersaoServico;
+  FPDadosMsg = c.GerarXML();
+}
+
+bool TNFeConsulta::TratarResposta() {
+  ExtrairRetorno({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
+  VerificarSemResposta();
+  TRetConsSitNFe r(FPVersaoServico);
+  r.XmlRetorno = FPRetWS;
+  r.LerXml();
+  versao = r.versao;
+  TpAmb = r.tpAmb;
+  verAplic = r.verAplic;
+  cStat = r.cStat;
+  XMotivo = r.xMotivo;
+  cUF = r.cUF;
+  FPMsg = XMotivo;
+  bool cancelamento = false;
+  if (r.retCancNFe().cStat > 0) {
+    cancelamento = true;
+    Protocolo = r.retCancNFe().nProt;
+    DhRecbto = r.retCancNFe().dhRecbto;
+  }
+  const dfe::TProcDFe& prot = r.protNFe();
+  digVal = prot.digVal;
+  if (auto* eventos = r.procEventoNFe())
+    for (const auto& e : *eventos)
+      for (const auto& re : e.RetEventoNFe.retEvento) {
+        const TRetInfEvento& ri = re.RetInfEvento;
+        if (ri.tpEvento == dfe::teCancelamento || ri.tpEvento == dfe::teCancSubst) {
+          cancelamento = true;
+          Protocolo = ri.nProt;
+          DhRecbto = ri.dhRegEvento;
+          FPMsg = ri.xMotivo;
+        }
+      }
+  if (!cancelamento && !prot.nProt.empty()) {
+    Protocolo = prot.nProt;
+    DhRecbto = prot.dhRecbto;
+    FPMsg = prot.xMotivo;
+  }
+  const bool cancelada = TOrviNFe::CstatCancelada(cStat);
+  if (!TOrviNFe::CstatProcessado(cStat) && !cancelada) return false;
+
+  const std::size_t inicioEventos = FPRetWS.find("<procEventoNFe");
+  const std::string parteEventos =
+      inicioEventos == std::string::npos
+          ? std::string()
+          : FPRetWS.substr(inicioEventos, FPRetWS.find("</retConsSitNFe") - inicioEventos);
+  const std::string versaoEventos = parteEventos.empty() ? std::string() : [&] {
+    const std::size_t v = parteEventos.find("versao=\"");
+    return v == std::string::npos ? std::string() : parteEventos.substr(v + 8, parteEventos.find('"', v + 8) - v - 8);
+  }();
+
+  NotaFiscal* doc = DocumentoDaChave(NFeOwner(), chave_);
+  if (!doc) {
+    if (NFeOwner().NotasFiscais.Count() == 0 && ExtrairEventos && Conf().Arquivos().SalvarEvento && !parteEventos.empty())
+      SalvarEventosExtraidos(parteEventos, versaoEventos);
+    return true;
+  }
+  const bool atualizarCancelado = Conf().Geral().AtualizarXMLCancelado;
+  bool atualizar = !r.XMLprotNFe.empty() && !(cancelada && !atualizarCancelado);
+  if (!atualizar && TOrviNFe::CstatProcessado(prot.cStat)) atualizar = true;
+  if (Conf().Geral().ValidarDigest && !prot.digVal.empty() && !doc->NFe.signature.DigestValue.empty() &&
+      platform::util::UpperCase(prot.digVal) != platform::util::UpperCase(doc->NFe.signature.DigestValue))
+    throw EOrviNFeException("DigestValue do documento " + chave_ + " não confere.");
+  TProcNFe& proc = doc->NFe.procNFe;
+  proc.cStat = cStat;
+  if (atualizar) {
+    if (cancelada && atualizarCancelado) {
+      proc.tpAmb = TpAmb;
+      proc.verAplic = verAplic;
+      proc.chNFe = chave_;
+      proc.xMotivo = XMotivo;
+      proc.dhRecbto = DhRecbto;
+      proc.nProt = Protocolo;
+      proc.digVal = prot.digVal;
+      proc.Versao = versao;
+      doc->GerarXML();
+    } else {
+      proc.tpAmb = prot.tpAmb;
+      proc.verAplic = prot.verAplic;
+      proc.chNFe = prot.chDFe;
+      proc.dhRecbto = prot.dhRecbto;
+      proc.nProt = prot.nProt;
+      proc.digVal = prot.digVal;
+      // A cancelled document keeps its cancelled status under the authorisation protocol.
+      proc.cStat = cancelada ? cStat : prot.cStat;
+      proc.xMotivo = prot.xMotivo;
+      proc.cMsg = prot.cMsg;
+      proc.xMsg = prot.xMsg;
+      proc.Versao = versao;
+      std::string nfe = doc->XMLOriginal();
+      const std::size_t d = nfe.find("?>");
+      if (nfe.rfind("<?xml", 0) == 0 && d != std::string::npos) nfe = nfe.substr(d + 2);
+      // A document already in nfeProc form gives its NFe element.
+      const std::size_t a = nfe.find("<NFe"), b = nfe.find("</NFe>");
+      if (a != std::string::npos && b != std::string::npos) nfe = nfe.substr(a, b + 6 - a);
+      std::string protXml = r.XMLprotNFe;
+      std::replace(protXml.begin(), protXml.end(), '\'', '"');
+      TProcNFe novo;
+      novo.XML_NFe = nfe;
+      novo.XML_prot = protXml;
+      novo.Versao = versao.empty() ? FPVersaoServico : versao;
+      AjustarOpcoesGerador(novo.Gerador().Opcoes);
+      if (novo.GerarXML()) doc->SetXMLOriginal(novo.Gerador().ArquivoFormatoXML);
+    }
+  }
+  RetNFeDFe.clear();
+  if (!parteEventos.empty()) {
+    std::string conteudo = doc->XMLOriginal();
+    const std::size_t a = conteudo.find("<nfeProc"), ab = a == std::string::npos ? a : conteudo.find('>', a);
+    const std::size_t b = conteudo.rfind("</nfeProc>");
+    if (ab != std::string::npos && b != std::string::npos) conteudo = conteudo.substr(ab + 1, b - ab - 1);
+    RetNFeDFe = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFeDFe><procNFe versao=\"" + versao + "\">" + conteudo +
+                "</procNFe>" + parteEventos + "</NFeDFe>";
+  }
+  TArquivosConfNFe& a = Conf().Arquivos();
+  if (a.Salvar && atualizar) {
+    const std::string pasta = a.GetPathNFe(a.EmissaoPathNFe ? doc->NFe.Ide.dEmi : platform::sys::Now(),
+                                           doc->NFe.Emit.CNPJCPF, doc->NFe.Emit.IE, doc->NFe.Ide.modelo);
+    if (!RetNFeDFe.empty())
+      NFeOwner().Gravar(platform::sys::IncludeTrailingPathDelimiter(pasta) + chave_ + "-NFeDFe.xml", RetNFeDFe, {}, true);
+    if (!doc->NomeArq.empty() && platform::sys::FileExists(doc->NomeArq))
+      NFeOwner().Gravar(doc->NomeArq, doc->XMLOriginal(), {}, true);
+    if (doc->NomeArq != doc->CalcularNomeArquivoCompleto()) doc->GravarXML();
+    if (ExtrairEventos && !parteEventos.empty()) SalvarEventosExtraidos(parteEventos, versaoEventos);
+  }
+  return true;
+}
+
+void TNFeConsulta::SalvarEventosExtraidos(const std::string& parte, const std::string& versaoEventos) {
+  for (std::size_t i = parte.find("<procEventoNFe"); i != std::string::npos; i = parte.find("<procEventoNFe", i + 1)) {
+    const std::size_t abre = parte.find('>', i), fim = parte.find("</procEventoNFe>", i);
+    if (abre == std::string::npos || fim == std::string::npos) break;
+    const std::string conteudo = parte.substr(abre + 1, fim - abre - 1);
+    const std::string elemento = "<procEventoNFe versao=\"" + versaoEventos + "\" " + NsAtributo() + ">" + conteudo +
+                                 "</procEventoNFe>";
+    std::string prefixo;
+    const std::size_t id = conteudo.find("Id=");
+    // Only digits from the answer make a file name (event code, key and sequence).
+    if (id != std::string::npos && conteudo.size() > id + 6) {
+      const std::string candidato = conteudo.substr(id + 6, 52);
+      if (candidato.size() == 52 && candidato.find_first_not_of("0123456789") == std::string::npos) prefixo = candidato;
+    }
+    if (prefixo.empty()) prefixo = platform::sys::FormatDateTime("yyyymmddhhnnss", platform::sys::Now());
+    auto campo = [&](const std::string& tag) {
+      const std::size_t p = conteudo.find("<" + tag + ">");
+      if (p == std::string::npos) return std::string();
+      const std::size_t q = conteudo.find("</" + tag + ">", p);
+      return q == std::string::npos ? std::string() : conteudo.substr(p + tag.size() + 2, q - p - tag.size() - 2);
+    };
+    bool ok = false;
+    const dfe::TOrviTipoEvento tipo = StrToTpEventoNFe(ok, campo("tpEvento"));
+    const std::string dh = campo("dhEvento");
+    platform::sys::TDateTime data = 0;
+    if (dh.size() >= 10)
+      platform::sys::TryEncodeDate(std::atoi(dh.substr(0, 4).c_str()), std::atoi(dh.substr(5, 2).c_str()),
+                                   std::atoi(dh.substr(8, 2).c_str()), data);
+    const std::string autor = campo("CNPJ").empty() ? campo("CPF") : campo("CNPJ");
+    const std::string pasta = Conf().Arquivos().GetPathEvento(tipo, autor, {}, data);
+    if (Conf().Arquivos().SalvarEvento)
+      NFeOwner().Gravar(platform::sys::IncludeTrailingPathDelimiter(pasta) + prefixo + "-procEventoNFe.xml", elemento, {},
+                        true);
+  }
+}
+
+std::string TNFeConsulta::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nIdentificador: " + chave_ + " \r\nAmbiente: " +
+         dfe::TipoAmbienteToCodigo(TpAmb) + " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " +
+         std::to_string(cStat) + " \r\nStatus Descrição: " + XMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) +
+         " \r\nChave Acesso: " + chave_ + " \r\nRecebimento: " + DataHoraLog(DhRecbto) + " \r\nProtocolo: " +
+         Protocolo + " \r\nDigest Value: " + digVal + " \r\n";
+}
+
 // --- voiding ---
 
 TNFeInutilizacao::TNFeInutilizacao(TOrviNFe& owner) : TNFeWebService(owner) {
@@ -1160,7 +1399,7 @@ std::string TNFeEnvEvento::GerarMsgLog() {
 // --- service set ---
 
 TWebServices::TWebServices(TOrviNFe& owner)
-    : StatusServico(owner), Enviar(owner), Retorno(owner), Inutilizacao(owner), ConsultaCadastro(owner),
+    : StatusServico(owner), Enviar(owner), Retorno(owner), Consulta(owner), Inutilizacao(owner), ConsultaCadastro(owner),
       EnvEvento(owner, owner.EventoNFe), owner_(owner) {}
 
 void TWebServices::Inutiliza(const std::string& cnpj, const std::string& justificativa, int ano, int modelo, int serie,
@@ -1340,6 +1579,25 @@ std::string TOrviNFe::GetURLQRCode(const TNFe& nfe) {
          Sha1Hex(p + token + g.CSC());
 }
 
+bool TOrviNFe::Consultar(const std::string& chave, bool extrairEventos) {
+  if (NotasFiscais.Count() == 0 && chave.empty())
+    GerarException("ERRO: Nenhuma Nota Fiscal Eletrônica ou Chave Informada!");
+  TNFeConsulta& c = WebServices->Consulta;
+  if (!chave.empty()) {
+    NotasFiscais.Clear();
+    c.SetNFeChave(chave);
+    c.ExtrairEventos = extrairEventos;
+    c.Executar();
+    return true;
+  }
+  for (int i = 0; i < NotasFiscais.Count(); ++i) {
+    c.SetNFeChave(NotasFiscais[i].NumID());
+    c.ExtrairEventos = extrairEventos;
+    c.Executar();
+  }
+  return true;
+}
+
 bool TOrviNFe::EnviarEvento(std::int64_t idLote) {
   const int n = EventoNFe.Evento.Count();
   if (n <= 0) GerarException("ERRO: Nenhum Evento adicionado ao Lote");
@@ -1363,8 +1621,15 @@ bool TOrviNFe::EnviarEvento(std::int64_t idLote) {
     }
     if (Trim(e.CNPJ).empty()) e.CNPJ = doc->NFe.Emit.CNPJCPF;
     if (chave.empty()) e.chNFe = doc->NumID();
-    if ((e.tpEvento == dfe::teCancelamento || e.tpEvento == dfe::teCancSubst) && e.detEvento.nProt.empty())
+    if ((e.tpEvento == dfe::teCancelamento || e.tpEvento == dfe::teCancSubst) && e.detEvento.nProt.empty()) {
       e.detEvento.nProt = doc->NFe.procNFe.nProt;
+      if (e.detEvento.nProt.empty()) {
+        TNFeConsulta& c = WebServices->Consulta;
+        c.SetNFeChave(e.chNFe);
+        if (!c.Executar()) GerarException(c.Msg());
+        e.detEvento.nProt = c.Protocolo;
+      }
+    }
   }
   if (!WebServices->EnvEvento.Executar()) GerarException(WebServices->EnvEvento.Msg());
   return true;

@@ -177,6 +177,36 @@ class TNFeRetRecepcao : public TNFeWebService {
   std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
 };
 
+class TNFeConsulta : public TNFeWebService {
+ public:
+  explicit TNFeConsulta(TOrviNFe& owner);
+  const std::string& NFeChave() const { return chave_; }
+  // The digits of a valid access key; anything else raises.
+  void SetNFeChave(const std::string& v);
+  bool ExtrairEventos = false;
+  // Answer.
+  std::string Protocolo, XMotivo, versao, verAplic, RetNFeDFe;
+  platform::sys::TDateTime DhRecbto = 0;
+  dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
+  int cStat = 0, cUF = 0;
+  std::string digVal;
+  void Clear() override;
+
+ protected:
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarUFSoap() override { return "<cUF>" + std::to_string(cUF) + "</cUF>"; }
+  std::string GerarPrefixoArquivo() override { return Trim(chave_); }
+  std::string GerarMsgLog() override;
+
+ private:
+  static std::string Trim(const std::string& s);
+  void SalvarEventosExtraidos(const std::string& parte, const std::string& versaoEventos);
+  std::string chave_;
+};
+
 class TNFeInutilizacao : public TNFeWebService {
  public:
   explicit TNFeInutilizacao(TOrviNFe& owner);
@@ -268,6 +298,7 @@ class TWebServices {
   TNFeStatusServico StatusServico;
   TNFeRecepcao Enviar;
   TNFeRetRecepcao Retorno;
+  TNFeConsulta Consulta;
   TNFeInutilizacao Inutilizacao;
   TNFeConsultaCadastro ConsultaCadastro;
   TNFeEnvEvento EnvEvento;
@@ -292,6 +323,8 @@ class TOrviNFe : public dfe::TOrviDFe {
   void SetStatus(TStatusOrviNFe s);
 
   bool Enviar(const std::string& lote, bool imprimir = false, bool sincrono = false, bool zipado = false);
+  // Protocol query of a key (the list is emptied first) or of every loaded document.
+  bool Consultar(const std::string& chave = {}, bool extrairEventos = false);
   // Completes the events from the loaded documents and sends the batch.
   bool EnviarEvento(std::int64_t idLote);
   bool Inutilizar(const std::string& cnpj, const std::string& justificativa, int ano, int serie, int numeroInicial,

@@ -322,6 +322,45 @@ TEST_F(Autorizacao, CancellationAndTwoCorrectionLettersOfOneKey) {
   EXPECT_TRUE(sim->Cancelada(n.NumID()));
 }
 
+TEST_F(Autorizacao, ProtocolQueryUpdatesTheLoadedDocument) {
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  EXPECT_THROW(nfe.Consultar(), dfe::EOrviDFeException);  // nothing loaded, no key: refused before any request
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
+  const std::string chave = n.NumID(), nProt = n.NFe.procNFe.nProt;
+  EXPECT_THROW(nfe.WebServices->Consulta.SetNFeChave("123"), EOrviNFeException);
+
+  // A fresh component loads the saved document and queries it.
+  TOrviNFe outro;
+  outro.Configuracoes().Assign(nfe.Configuracoes());
+  outro.Configuracoes().ArquivoChaveCrypt = dir.File("chave.key");
+  outro.SSL().SetArquivoCA(TestPki::shared().caCert.string());
+  outro.CarregarIniServicos(false);
+  ASSERT_TRUE(outro.NotasFiscais.LoadFromFile(n.CalcularNomeArquivoCompleto()));
+  outro.NotasFiscais[0].NFe.procNFe.cStat = 0;
+  ASSERT_TRUE(outro.Consultar());
+  EXPECT_EQ(outro.WebServices->Consulta.cStat, 100);
+  EXPECT_EQ(outro.WebServices->Consulta.Protocolo, nProt);
+  EXPECT_EQ(outro.NotasFiscais[0].cStat(), 100);
+
+  // After a cancellation the query records 101 but keeps the authorised XML.
+  TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
+  canc.chNFe = chave;
+  canc.setcOrgao(35);
+  canc.dhEvento = platform::sys::Now();
+  canc.tpEvento = dfe::teCancelamento;
+  canc.versaoEvento = "1.00";
+  canc.detEvento.xJust = "Cancelamento por erro de digitacao";
+  ASSERT_TRUE(nfe.EnviarEvento(2));
+  outro.Consultar();
+  EXPECT_EQ(outro.WebServices->Consulta.cStat, 101);
+  EXPECT_EQ(outro.NotasFiscais[0].cStat(), 101);
+  EXPECT_NE(outro.NotasFiscais[0].XMLOriginal().find("<nProt>" + nProt + "</nProt>"), std::string::npos);
+  // With a key the list is emptied first.
+  ASSERT_TRUE(outro.Consultar(chave));
+  EXPECT_EQ(outro.NotasFiscais.Count(), 0);
+}
+
 TEST_F(Autorizacao, TaxpayerRegistry) {
   TNFeConsultaCadastro& c = nfe.WebServices->ConsultaCadastro;
   c.UF = "SP";
