@@ -361,6 +361,54 @@ TEST_F(Autorizacao, ProtocolQueryUpdatesTheLoadedDocument) {
   EXPECT_EQ(outro.NotasFiscais.Count(), 0);
 }
 
+TEST_F(Autorizacao, ASlowServiceTimesOutAndNothingIsMarked) {
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().SetTimeOut(300);
+  sim->SetLento(true);
+  try {
+    nfe.Enviar("1", false, true);
+    FAIL() << "no time-out";
+  } catch (const dfe::EOrviDFeExceptionTimeOut& e) {
+    EXPECT_STREQ(e.what(), "Connection Time Out");
+  }
+  EXPECT_EQ(n.cStat(), 0);
+  EXPECT_FALSE(std::filesystem::exists(n.CalcularNomeArquivoCompleto()));
+  EXPECT_EQ(nfe.Status(), stIdle);
+}
+
+// The batch message of given documents, as the authorisation service writes it.
+class LoteDeTeste : public TNFeRecepcao {
+ public:
+  using TNFeRecepcao::TNFeRecepcao;
+  std::string Montar() {
+    FPVersaoServico = "4.00";
+    DefinirDadosMsg();
+    return FPDadosMsg;
+  }
+};
+
+TEST_F(Autorizacao, BatchMessagesUpTo500KBytes) {
+  const std::string moldura =
+      "<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote><indSinc>0</indSinc>"
+      "</enviNFe>";
+  const std::string inicio = "<NFe><Signature/>", fim = "</NFe>";
+  auto comTamanho = [&](std::size_t total) {
+    nfe.NotasFiscais.Clear();
+    NotaFiscal& n = nfe.NotasFiscais.Add();
+    n.SetXMLOriginal(inicio + std::string(total - moldura.size() - inicio.size() - fim.size(), 'x') + fim);
+    LoteDeTeste lote(nfe);
+    lote.Lote = "1";
+    return lote.Montar();
+  };
+  EXPECT_EQ(comTamanho(512000).size(), 512000u);
+  try {
+    comTamanho(512001);
+    FAIL() << "512001 characters accepted";
+  } catch (const EOrviNFeException& e) {
+    EXPECT_STREQ(e.what(), "Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: 500 Kbytes");
+  }
+}
+
 TEST_F(Autorizacao, TaxpayerRegistry) {
   TNFeConsultaCadastro& c = nfe.WebServices->ConsultaCadastro;
   c.UF = "SP";
