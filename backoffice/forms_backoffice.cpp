@@ -1,5 +1,6 @@
 #include "backoffice/admin/acesso_form.h"
 #include "backoffice/admin/admin_forms.h"
+#include "backoffice/admin/empresa_forms.h"
 #include "backoffice/company_form.h"
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
@@ -11,6 +12,8 @@ void RegistraFormsBackoffice() {
     RegistraForm("TFrmSobre", [] { return new admin::TFrmSobre(nullptr); });
     RegistraForm("TfrmMensagens", [] { return new admin::TfrmMensagens(nullptr); });
     RegistraForm("TFrmAcesso", [] { return new admin::TFrmAcesso(nullptr); });
+    RegistraForm("TFrmCadEmp", [] { return new admin::TFrmCadEmp(nullptr); });
+    RegistraForm("TFrmConsEmp", [] { return new admin::TFrmConsEmp(nullptr); });
 }
 
 }  // namespace backoffice

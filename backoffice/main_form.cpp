@@ -2,6 +2,7 @@
 
 #include "backoffice/admin/admin_forms.h"
 #include "backoffice/admin/admin_service.h"
+#include "backoffice/admin/empresa_forms.h"
 #include "backoffice/dm.h"
 #include "backoffice/menu_rights.h"
 
@@ -289,15 +290,13 @@ void TFrmMenu::FormShow() {
     if (DM() && DM()->Conectado() && DM()->sessao.CodUsu != 0) HabilitaMenu(*Menu, DM()->LeDireitosMenu());
     itens_.at("AbreCaixa1")->SetEnabled(true);
     if (common::Acesso("M300", "I")) VerificaContas();
-    // First run on the test company: its register opens to be completed
-    // (filled from the row by the register itself, with tag 1).
+    // First run on the test company: its register opens on the row, altering.
     if (DM() && DM()->Conectado() && DM()->EmpresaPrecisaCompletar()) {
-        AberturaForm empresa;
-        empresa.classe = "TFrmCadEmp";
-        empresa.modo = Modo::Modal;
-        empresa.tag = 1;
-        empresa.titulo = "Cadastro de Empresa";
-        AbreForm(empresa);
+        auto* empresa = new admin::TFrmCadEmp(nullptr);  // frees itself when closed
+        empresa->vAlterandoPorXML = true;
+        empresa->Preenche(DM()->sessao.CodEmp ? DM()->sessao.CodEmp : 1);
+        empresa->BtnAlterarClick();
+        empresa->ShowModal();
     }
 }
 

@@ -4,6 +4,7 @@
 // follow REST_TIPO, and the updater panel.
 #include <backoffice/admin/acesso_form.h>
 #include <backoffice/admin/admin_forms.h>
+#include <backoffice/admin/empresa_forms.h>
 #include <backoffice/company_form.h>
 #include <backoffice/dm.h>
 #include <backoffice/main_form.h>
@@ -14,6 +15,9 @@
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
+
+#include <QApplication>
+#include <QWidget>
 
 #include <cstdlib>
 #include <fstream>
@@ -75,6 +79,8 @@ protected:
         if (dynamic_cast<admin::TFrmSobre*>(&f)) return "TFrmSobre";
         if (dynamic_cast<admin::TfrmMensagens*>(&f)) return "TfrmMensagens";
         if (dynamic_cast<admin::TFrmAcesso*>(&f)) return "TFrmAcesso";
+        if (dynamic_cast<admin::TFrmCadEmp*>(&f)) return "TFrmCadEmp";
+        if (dynamic_cast<admin::TFrmConsEmp*>(&f)) return "TFrmConsEmp";
         return "?";
     }
     // Clicks and gives what opened (a modal form is answered by closing it).
@@ -230,14 +236,84 @@ TEST_F(MainWindow, TheTestCompanyOpensItsRegisterAtTheFirstShowing) {
     Sql("UPDATE EMPRESA SET RAZAO_EMP = 'EMPRESA TESTE'");
     std::string classe;
     int tag = -1;
+    std::string nome;
     OnNextModal([&](ui::Form& f) {
         classe = ClasseDe(f);
         tag = f.Tag();
+        auto& cad = dynamic_cast<admin::TFrmCadEmp&>(f);
+        nome = cad.EdtNome->Text();
+        EXPECT_TRUE(cad.BConfigEFD->Enabled());  // altering
         f.Close();
     });
     menu_->Show();
     EXPECT_EQ(classe, "TFrmCadEmp");
     EXPECT_EQ(tag, 1);
+    EXPECT_EQ(nome, "EMPRESA TESTE");
+}
+
+// The company register: a new company opens on "ES"; the EFD version and a
+// numeric activity indicator are needed; the postal code keeps its dash and
+// the CNPJ its digits; a picture whose file is gone shows none.
+TEST_F(MainWindow, CompanyRegisterSavesByItsRules) {
+    auto* cad = new admin::TFrmCadEmp(nullptr);
+    cad->Show();
+    EXPECT_EQ(cad->ComboEst->Text(), "ES");
+    cad->EdtNome->SetText("LOJA NOVA");
+    cad->EdtCNPJ->SetText("11.222.333/0001-81");
+    cad->EdtTipoAtividadeEFD->SetText("1");
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(cad->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Selecione a versão do EFD - Fiscal");
+    cad->edtVersaoEFD->SetItemIndex(0);
+    cad->EdtTipoAtividadeEFD->SetText("");
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(cad->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Erro ao Gravar a Empresa");
+    EXPECT_EQ(cad->EdtNome->Text(), "LOJA NOVA");  // what was typed stays
+    cad->EdtTipoAtividadeEFD->SetText("1");
+    ASSERT_TRUE(cad->BtnGravarClick());
+    EXPECT_EQ(cad->cod_emp->Text(), "2");
+    const auto linha = admin::EmpresaService(*dm_).Carrega(2);
+    EXPECT_EQ(linha.at("RAZAO_EMP").AsString(), "LOJA NOVA");
+    EXPECT_EQ(linha.at("CNPJ_EMP").AsString(), "11222333000181");
+    EXPECT_EQ(linha.at("CEP_EMP").AsString(), cad->EdtCep->Text());
+    EXPECT_NE(linha.at("CEP_EMP").AsString().find('-'), std::string::npos);
+    EXPECT_EQ(linha.at("EST_EMP").AsString(), "ES");
+    EXPECT_TRUE(linha.at("FANTASIA_EMP").IsNull());
+    EXPECT_TRUE(linha.at("CAMINHO_FOTO_EMP").IsNull());
+    cad->Close();
+    ProcessEvents();
+
+    Sql("UPDATE EMPRESA SET CAMINHO_FOTO_EMP = '/nao/existe/logo.png' WHERE COD_EMP = 2");
+    auto* outro = new admin::TFrmCadEmp(nullptr);
+    outro->Preenche(2);
+    EXPECT_EQ(outro->Tag(), 1);
+    EXPECT_EQ(outro->EdtNome->Text(), "LOJA NOVA");
+    EXPECT_FALSE(outro->Image->Visible());
+    outro->Close();
+    ProcessEvents();
+}
+
+// The company consult of the menu (tag 1) opens the register on the row chosen.
+TEST_F(MainWindow, CompanyLookupOpensTheRegisterOnTheChoice) {
+    auto* consulta = new admin::TFrmConsEmp(nullptr);
+    consulta->SetTag(1);
+    consulta->Show();
+    consulta->ComboCons->SetItemIndex(2);
+    consulta->ComboConsChange();
+    consulta->EdtCons->SetText("");
+    consulta->BtnOKClick();
+    ASSERT_EQ(consulta->DBGrid->RowCount(), 1);
+    EXPECT_EQ(consulta->DBGrid->ColumnTitle(1), "RAZÃO SOCIAL");
+    consulta->BtnLocalizarClick();
+    ProcessEvents();
+    admin::TFrmCadEmp* aberto = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<admin::TFrmCadEmp*>(ui::ControlOf(w)); f && f->Showing()) aberto = f;
+    ASSERT_NE(aberto, nullptr);
+    EXPECT_EQ(aberto->EdtNome->Text(), "MERCADO DEMONSTRAÇÃO LTDA");
+    aberto->Close();
+    ProcessEvents();
 }
 
 TEST_F(MainWindow, OnlyTheUpdaterPanelActsOnADoubleClick) {

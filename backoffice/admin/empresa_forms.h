@@ -1,0 +1,77 @@
+#pragma once
+// The company register TFrmCadEmp ("Cadastro de Empresa", access code C001)
+// and its lookup TFrmConsEmp ("Consulta de Empresa").
+#include "backoffice/admin/empresa_service.h"
+
+#include <common/lookup_form.h>
+#include <common/register_forms.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/ui/dialogs.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace backoffice::admin {
+
+class TFrmCadEmp : public common::TFrmCadastroNovo {
+public:
+    explicit TFrmCadEmp(platform::ui::Component* owner);
+
+    platform::ui::PageControl* Paginas;
+    platform::ui::TabSheet *PagDados, *PagParametros, *PagContador, *PagImagem;
+    common::TAlignedit* cod_emp;
+    common::TEdit *EdtNome, *EdtFant, *EdtEnd, *EdtNumero, *EdtBai, *EdtCid, *EdtTel, *EdtFax, *EdtInsc;
+    common::TEdit *EdtInscMunicipal, *EdtResp, *EdtEtq, *EdtCaminhoValidador, *EdtPerfilEFD, *EdtCodigoMunicipio;
+    common::TEdit *EdtTipoAtividadeEFD, *EdtNomeContador, *edtEmailContador, *EdtEndContador, *EdtNumeroContador;
+    common::TEdit *EdtBairroContador, *EdtCodMunContador, *EdtCRCContador, *EdtTelContador, *EdtFaxContador;
+    common::TMaskEdit *EdtCep, *EdtCNPJ, *EdtCepContador, *EdtCNPJContador, *EdtCPFContador;
+    common::TComboBox *ComboEst, *ComboTipoEmp, *ComboTipoCarga, *edtVersaoEFD;
+    platform::ui::CheckBox *CheckSitCli, *CheckCPF, *chkValidaCPF;
+    platform::ui::Button *BConfigEFD, *BtnCaminhoValidador, *BtnConsCidade, *BtnFoto, *BtnLimpa;
+    platform::ui::SpeedButton* sSpeedButton1;
+    platform::ui::Image* Image;
+    platform::ui::OpenDialog *OpenPicture, *OpenValidador;
+
+    bool inserindo = false;
+    bool vAlterandoPorXML = false;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    bool BtnGravarClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+    void EdtCNPJExit();
+    // Fills the fields from the row of the code (a record shown, tag 1).
+    void Preenche(int codigo);
+    // The picture of a file; a file that cannot be loaded leaves none.
+    void MostraFoto(const std::string& arquivo);
+    void LimpaFoto();
+
+private:
+    ColunasEmpresa Colunas();
+    std::unique_ptr<EmpresaService> service_;
+};
+
+class TFrmConsEmp : public common::TFrmConsNovo {
+public:
+    explicit TFrmConsEmp(platform::ui::Component* owner);
+    platform::db::MemDataSet QEmp;
+    platform::ui::DataSource* DSEmp;
+    // The register that opened it (tag 0), filled with the choice.
+    TFrmCadEmp* Cadastro = nullptr;
+
+    void BtnOKClick();
+    void BtnLocalizarClick();
+
+private:
+    std::unique_ptr<EmpresaService> service_;
+};
+
+}  // namespace backoffice::admin
