@@ -83,7 +83,7 @@ std::string AbreCaixa(TDM& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, 
     }
     if (aberto) return "Este Caixa já está Aberto";
     if (!confirma) return "";
-    if (!ecf.AberturaDoDiaECF(suprimento)) return "Falha na abertura do dia na impressora";
+    if (ecf.AberturaDoDiaECF(suprimento) != 0) return "Falha na abertura do dia na impressora";
     try {
         TransactionScope scope(dm.IBTransaction());
         Query q(dm.IBDatabaseServer());
@@ -171,7 +171,7 @@ std::string RegistraSangria(TDM& dm, TFiscalECF& ecf, Currency valor, const std:
         q.SetSQL("INSERT INTO SANGRIAS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, COD_USU) "
                  "VALUES (GEN_ID(GNT_COD_SANGRIAS_ECF, 1), :DH, :COO, :CODCAI, :CODEMP, :VALOR, :CODUSU)");
         q.ParamByName("DH").SetAsDateTime(ecf.DataHoraECF());
-        q.ParamByName("COO").SetAsInteger(ecf.NumeroCupomECF());
+        q.ParamByName("COO").SetAsInteger(ecf.COOAtual());
         q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
         q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
         q.ParamByName("VALOR").SetAsCurrency(valor);
@@ -267,7 +267,7 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
     struct Item {
         int ordem = 0, cancelado = 0;
         std::string codigo, descricao, unidade, indice;
-        double quant = 0, valor = 0, desconto = 0;
+        Currency quant, valor, desconto;
     };
     struct Pre {
         int cod = 0;
@@ -309,9 +309,9 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
                 i.descricao = util::Trim(q.FieldByName("DESC_CUPOM").AsString());
                 i.unidade = util::Trim(q.FieldByName("UNIDADE").AsString());
                 i.indice = util::Trim(q.FieldByName("INDICE").AsString());
-                i.quant = q.FieldByName("QUANT").AsFloat();
-                i.valor = q.FieldByName("VALOR").AsFloat();
-                i.desconto = q.FieldByName("DESCONTO").AsFloat();
+                i.quant = q.FieldByName("QUANT").AsCurrency();
+                i.valor = q.FieldByName("VALOR").AsCurrency();
+                i.desconto = q.FieldByName("DESCONTO").AsCurrency();
                 p.itens.push_back(i);
             }
             q.Close();
@@ -320,22 +320,26 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
     }
     const int formaDN = dm.BuscaFormaPagamento("DN");
     const std::string indiceDN = dm.BuscaIndiceForma(formaDN);
+    const std::string descricaoDN = dm.BuscaDescricaoFormaNaECF(formaDN);
     for (const Pre& p : pres) {
         if (ecf.AbreCupomECF(p.cidadeUf, p.nome, p.cnpj) != 0) continue;
         Currency total;
         for (const Item& i : p.itens) {
-            const Currency linha = Currency::FromDouble(i.quant * i.valor - i.desconto);
+            Currency linha = i.quant;
+            linha *= i.valor;
+            linha -= i.desconto;
             total += linha;
-            if (ecf.VendeItemECF(i.codigo, i.descricao, i.indice, i.quant, i.valor, i.desconto, i.unidade) != 0) return;
+            if (ecf.VendeItemECF(i.codigo, i.descricao, i.indice, i.unidade, i.quant, i.valor, i.desconto) != 0) return;
             if (i.cancelado == 1) {
                 if (ecf.CancelaItemECF(i.ordem) != 0) return;
                 total -= linha;
             }
         }
-        if (ecf.SubtotalizaCupomECF(0) != 0 || ecf.EfetuaFormaPagamentoECF(indiceDN, total.ToDouble()) != 0 ||
-            ecf.FechaCupomFiscal("") != 0)
+        const int cooCupom = ecf.COOAtual(), ccf = sys::StrToIntDef(ecf.NumeroCCFECF(), 0);
+        if (ecf.SubtotalizaCupomECF(Currency()) != 0 ||
+            ecf.EfetuaFormaPagamentoECF(cooCupom, ccf, total, indiceDN, descricaoDN) != 0 || ecf.FechaCupomFiscal("") != 0)
             return;
-        const int coo = ecf.NumeroCupomECF();
+        const int coo = sys::StrToIntDef(ecf.NumeroCupomECF(), 0);
         if (ecf.CancelaCupomECF() != 0) return;
         dm.CancelaVenda(coo);
         try {

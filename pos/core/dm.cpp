@@ -124,6 +124,9 @@ Configuracao CarregaConfiguracao(const std::string& pasta, const TResponsavelTec
     c.CodCaixa = Inteiro(paf.ReadString(kLocal, "Caixa"));
     c.CodEmp = Inteiro(paf.ReadString(kLocal, "Empresa"));
     c.PastaArqVendas = paf.ReadString(kLocal, "PastaArqVendas");
+    const std::string pastaPaf = util::Trim(paf.ReadString(kLocal, "PASTA_PAF"));
+    if (!pastaPaf.empty()) c.PastaPAF = pastaPaf;
+    c.Treinamento = Ligado(paf.ReadString("ECF", "TREINAMENTO"));
 
     const std::string calc = util::Trim(dovu.ReadString("REFORMA_FISCAL", "ATIVARCALCULO"));
     c.AtivarCalculo = calc == "1";

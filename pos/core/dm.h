@@ -44,6 +44,10 @@ struct Configuracao {
     int FRXTamanhoColuna = 40, FRXMargemColuna = 0;
     std::string DataVerificaPendentes;
     bool AtivarCalculo = false;
+    // Folder of the PAF-ECF files, MAPARESUMO.INI and TOTS.INI (a Windows path, mapped).
+    std::string PastaPAF = "C:\\PAF_ECF\\";
+    // The virtual printer in training mode (its blocked day may be moved).
+    bool Treinamento = false;
     TResponsavelTecnico ResponsavelTecnico;
 };
 

@@ -1,97 +1,276 @@
 #include "pos/core/impressora.h"
 
+#include "pos/cash/caixa.h"
+
 #include <platform/db/query.h>
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <cmath>
+#include <filesystem>
+#include <thread>
 
 namespace pos {
 
 namespace sys = platform::sys;
+namespace util = platform::util;
+namespace ecf = devices::ecf;
 using platform::db::Query;
 using platform::db::TransactionScope;
 
-template <class F> int TFiscalECF::Executa(F&& f) {
-    if (SemImpressora()) return 0;
+void TFiscalECF::Mostra(const std::string& texto) {
+    if (dm_.Aviso) dm_.Aviso(texto, "", "ERRO");
+}
+
+template <class F> int TFiscalECF::Executa(bool pulaSem, F&& f) {
+    if (pulaSem && SemImpressora()) return 0;
     try {
         f(ecf_.ECF());
         return 0;
     } catch (const std::exception& e) {
-        if (dm_.Aviso) dm_.Aviso(e.what(), "MVPDV - Impressora", "ERRO");
+        Mostra(e.what());
         return 1;
     }
 }
 
+int TFiscalECF::NumeroOuZero(const std::string& texto) const { return sys::StrToIntDef(util::Trim(texto), 0); }
+
+std::string TFiscalECF::PastaPAF() const {
+    return sys::IncludeTrailingPathDelimiter(sys::MapWindowsPath(dm_.config.PastaPAF));
+}
+
+void TFiscalECF::CortaPapelECF() {
+    std::string corta;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("select CORTA_PAPEL from caixa where cod_cai = :COD_CAI and COD_EMP=:COD_EMP");
+        q.ParamByName("COD_CAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        corta = q.Eof() ? "" : util::Trim(q.FieldByName("CORTA_PAPEL").AsString());
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception& e) {
+        Mostra(e.what());
+        return;
+    }
+    if (corta == "S") Executa(false, [](auto& d) { d.CortaPapel(true); });
+}
+
+int TFiscalECF::SangriaECF(Currency valor) {
+    const int r = Executa(false, [&](auto& d) { d.Sangria(valor.ToDouble(), "", "SANGRIA", "DINHEIRO", 0); });
+    if (r == 0) GravaOutrosDocumentosECF("CN");
+    return r;
+}
+
+int TFiscalECF::SuprimentoECF(Currency valor) {
+    const int r = Executa(false, [&](auto& d) { d.Suprimento(valor.ToDouble(), "", "SUPRIMENTO", "DINHEIRO", 0); });
+    if (r == 0) GravaOutrosDocumentosECF("CN");
+    return r;
+}
+
+int TFiscalECF::AberturaDoDiaECF(Currency suprimento) {
+    if (!ecf_.Ativo()) return 1;
+    const int r = Executa(false, [](auto& d) { d.LeituraX(); });
+    // No opening row follows a failed reading, so a supply now would be
+    // registered again at the next try.
+    if (r != 0) return r;
+    if (suprimento > Currency() && SuprimentoECF(suprimento) == 0) GravaSuprimentoECF(suprimento);
+    std::filesystem::create_directories(PastaPAF());
+    sys::TIniFile ini(sys::FindFileNoCase(PastaPAF(), "MAPARESUMO.INI"));
+    ini.WriteString("MAPARESUMO", "COOINICIAL", NumeroCupomECF());
+    ini.WriteString("MAPARESUMO", "GTINICIAL", GrandeTotalECF());
+    return r;
+}
+
 int TFiscalECF::LeituraXECF() {
-    return Executa([](auto& d) { d.LeituraX(); });
+    return Executa(true, [](auto& d) { d.LeituraX(); });
 }
-int TFiscalECF::SuprimentoECF(sys::Currency valor) {
-    return Executa([&](auto& d) { d.Suprimento(valor.ToDouble(), "", "SUPRIMENTO", "DINHEIRO", 0); });
-}
-int TFiscalECF::SangriaECF(sys::Currency valor) {
-    return Executa([&](auto& d) { d.Sangria(valor.ToDouble(), "", "SANGRIA", "DINHEIRO", 0); });
-}
+
 int TFiscalECF::ReducaoZECF() {
-    return Executa([](auto& d) { d.ReducaoZ(sys::Now()); });
+    return Executa(true, [](auto& d) { d.ReducaoZ(sys::Now()); });
 }
-int TFiscalECF::AbreCupomECF(const std::string&, const std::string&, const std::string&) {
-    return Executa([](auto& d) { d.AbreCupom(); });
+
+int TFiscalECF::CancelaCupomECF() {
+    const int r = Executa(false, [](auto& d) { d.CancelaCupom(0); });
+    if (r == 0) CortaPapelECF();
+    return r;
 }
+
 int TFiscalECF::VendeItemECF(const std::string& codigo, const std::string& descricao, const std::string& aliquota,
-                             double quantidade, double valorUnitario, double desconto, const std::string& unidade) {
-    return Executa([&](auto& d) {
-        d.VendeItem(codigo, descricao, aliquota, quantidade, valorUnitario, desconto, unidade, "$", "D", -1);
+                             const std::string& unidade, Currency quantidade, Currency valorUnitario, Currency desconto) {
+    // A negative discount is a surcharge of the same amount.
+    const bool acrescimo = desconto < Currency();
+    const double valor = std::fabs(desconto.ToDouble());
+    return Executa(false, [&](auto& d) {
+        d.VendeItem(util::PadLeft(codigo, 13, '0'), descricao, aliquota, quantidade.ToDouble(),
+                    valorUnitario.ToDouble(), valor, unidade, "$", acrescimo ? "A" : "D", -1);
     });
 }
+
 int TFiscalECF::CancelaItemECF(int item) {
-    return Executa([&](auto& d) { d.CancelaItemVendido(item); });
+    return Executa(false, [&](auto& d) { d.CancelaItemVendido(item); });
 }
-int TFiscalECF::SubtotalizaCupomECF(double v) {
-    return Executa([&](auto& d) { d.SubtotalizaCupom(v, ""); });
+
+int TFiscalECF::AbreCupomECF(const std::string& endereco, const std::string& nome, const std::string& documento) {
+    return Executa(false, [&](auto& d) {
+        d.Consumidor().Zera();
+        if (DocumentoCliente.empty() || DocumentoCliente == "999.999.999-99") {
+            d.AbreCupom();
+            ConsumidorNoCupom = false;
+            return;
+        }
+        if (!nome.empty()) d.Consumidor().AtribuiConsumidor(documento, nome, endereco);
+        else d.Consumidor().AtribuiConsumidor(DocumentoCliente, NomeCliente, EnderecoCliente);
+        d.AbreCupom();
+        ConsumidorNoCupom = true;
+    });
 }
-int TFiscalECF::EfetuaFormaPagamentoECF(const std::string& indice, double valor) {
-    return Executa([&](auto& d) { d.EfetuaPagamento(indice, valor, "", false, 0); });
+
+int TFiscalECF::AbreRelatorioGerencialECF(const std::string& indice) {
+    return Executa(true, [&](auto& d) { d.AbreRelatorioGerencial(sys::StrToIntDef(indice, 0)); });
 }
-int TFiscalECF::FechaCupomFiscal(const std::string& obs) {
-    return Executa([&](auto& d) { d.FechaCupom(obs, 0); });
+
+int TFiscalECF::LinhaRelatorioGerencialECF(const std::string& linha) {
+    return Executa(false, [&](auto& d) { d.LinhaRelatorioGerencial(linha, 0); });
 }
-int TFiscalECF::CancelaCupomECF() {
-    return Executa([](auto& d) { d.CancelaCupom(0); });
+
+int TFiscalECF::FechaRelatorioGerencialECF() {
+    const int r = Executa(false, [](auto& d) { d.FechaRelatorio(); });
+    if (r == 0) CortaPapelECF();
+    return r;
 }
+
 int TFiscalECF::RelatorioGerencialECF(const std::vector<std::string>& linhas, int indice) {
-    return Executa([&](auto& d) { d.ListaRelatorioGerencial(linhas, 1, indice); });
+    return Executa(true, [&](auto& d) { d.ListaRelatorioGerencial(linhas, 1, indice); });
 }
 
-bool TFiscalECF::AberturaDoDiaECF(sys::Currency suprimento) {
-    if (!ecf_.Ativo()) return false;
-    if (LeituraXECF() != 0) return false;
-    if (suprimento > sys::Currency(0)) {
-        if (SuprimentoECF(suprimento) != 0) return false;
-        GravaSuprimentoECF(suprimento);
+int TFiscalECF::SubtotalizaCupomECF(Currency v) {
+    if (EstadoECF() == ecf::TOrviECFEstado::estPagamento) return 0;
+    return Executa(false, [&](auto& d) { d.SubtotalizaCupom(v.ToDouble(), ""); });
+}
+
+int TFiscalECF::EfetuaFormaPagamentoECF(int coo, int ccf, Currency valor, const std::string& indice,
+                                        std::string descricao) {
+    sys::TDateTime data = 0;
+    const std::string dh = DataHoraImpressoraECF();
+    if (dh.size() < 6 || !sys::TryStrToDate(dh.substr(0, 2) + "/" + dh.substr(2, 2) + "/" + dh.substr(4, 2), data))
+        data = sys::Date();
+    try {
+        if (descricao.empty()) {
+            if (auto* f = ecf_.ECF().AchaFPGIndice(indice)) descricao = f->Descricao;
+        }
+        ecf_.ECF().EfetuaPagamento(indice, valor.ToDouble(), "", false, 0);
+    } catch (const std::exception&) {
+        return 1;  // the caller shows the outcome
     }
-    return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    GravaMeioPagamentoECF(descricao, "CUPOM FISCAL", coo, data, 0, ccf, valor);
+    return 0;
 }
 
-void TFiscalECF::GravaSuprimentoECF(sys::Currency valor) {
-    auto& db = dm_.IBDatabaseServer();
-    TransactionScope scope(dm_.IBTransaction());
-    Query q(db);
-    q.SetSQL("INSERT INTO SUPRIMENTOS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, FORMA_PAGAMENTO, COD_USU) "
-             "VALUES (GEN_ID(GNT_COD_SUPRIMENTOS_ECF, 1), :DH, :COO, :CODCAI, :CODEMP, :VALOR, 'DINHEIRO', :CODUSU)");
-    q.ParamByName("DH").SetAsDateTime(DataHoraECF());
-    q.ParamByName("COO").SetAsInteger(NumeroCupomECF());
-    q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
-    q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-    q.ParamByName("VALOR").SetAsCurrency(valor);
-    q.ParamByName("CODUSU").SetAsInteger(dm_.sessao.CodUsu);
-    dm_.EXECUTA_QUERY(q, "QInsert");
-    scope.Commit();
+int TFiscalECF::FechaCupomFiscal(const std::string& obs) {
+    return Executa(false, [&](auto& d) { d.FechaCupom(obs, 0); });
 }
 
-int TFiscalECF::NumeroCupomECF() {
+void TFiscalECF::AbreGavetaECF() { Executa(true, [](auto& d) { d.AbreGaveta(); }); }
+
+void TFiscalECF::MudaHorarioVeraoECF() { Executa(false, [](auto& d) { d.MudaHorarioVerao(); }); }
+
+std::string TFiscalECF::RetornoAliquotasECF() {
+    std::string r;
+    Executa(false, [&](auto& d) {
+        d.CarregaAliquotas();
+        for (int i = 0; i < d.Aliquotas().Count(); ++i) {
+            const auto& a = *d.Aliquotas()[i];
+            r += a.Indice + a.Tipo() + TDM::RetiraPonto(sys::FormatFloat("00.00", a.Aliquota)) + "\r\n";
+        }
+    });
+    return r;
+}
+
+std::string TFiscalECF::VerificaHorarioVeraoECF() {
+    if (SemImpressora()) return "";
+    try {
+        return ecf_.ECF().GetHorarioVerao() ? "Impressora programada para horário de verão"
+                                            : "Impressora não programada para horário de verão";
+    } catch (const std::exception& e) {
+        Mostra(e.what());
+        return "";
+    }
+}
+
+bool TFiscalECF::VerificaGTECF(int modo) {
+    if (SemImpressora()) return false;
+    if (modo == 1) return true;
+    try {
+        ecf_.DoVerificaValorGT();
+        return true;
+    } catch (const std::exception& e) {
+        Mostra(e.what());
+        return false;
+    }
+}
+
+namespace {
+
+template <class F> std::string Texto(TFiscalECF& f, F&& leitura) {
+    try {
+        return util::Trim(leitura(f.ECF().ECF()));
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+}  // namespace
+
+std::string TFiscalECF::NumeroCupomECF() {
+    return Texto(*this, [](auto& d) { return d.GetNumCupom(); });
+}
+std::string TFiscalECF::NumeroCCFECF() {
+    return Texto(*this, [](auto& d) { return d.GetNumCCF(); });
+}
+std::string TFiscalECF::NumeroGNFECF() {
+    return Texto(*this, [](auto& d) { return d.GetNumGNF(); });
+}
+std::string TFiscalECF::NumeroGRGECF() {
+    return Texto(*this, [](auto& d) { return d.GetNumGRG(); });
+}
+std::string TFiscalECF::NumeroCDCECF() {
+    return Texto(*this, [](auto& d) { return d.GetNumCDC(); });
+}
+
+Currency TFiscalECF::SubTotalECF() {
+    try {
+        return Currency::FromDouble(ecf_.ECF().GetSubtotal());
+    } catch (const std::exception& e) {
+        Mostra(e.what());
+        return Currency();
+    }
+}
+
+std::string TFiscalECF::GrandeTotalECF() {
+    if (SemImpressora()) return "";
+    return Texto(*this, [](auto& d) { return sys::FloatToStr(d.GetGrandeTotal()); });
+}
+
+std::string TFiscalECF::DataHoraImpressoraECF() {
+    if (SemImpressora()) return "";
+    return Texto(*this, [](auto& d) {
+        const sys::TDateTime dh = d.GetDataHora();
+        return sys::FormatDateTime("ddmmyy", dh) + sys::FormatDateTime("hhnnss", dh);
+    });
+}
+
+sys::TDateTime TFiscalECF::DataImpressoraECF() {
     if (SemImpressora()) return 0;
     try {
-        return sys::StrToIntDef(ecf_.ECF().GetNumCupom(), 0);
+        return std::floor(ecf_.ECF().GetDataHora());
     } catch (const std::exception&) {
-        return 0;
+        return sys::Date();
     }
 }
 
@@ -115,12 +294,149 @@ sys::TDateTime TFiscalECF::DataHoraECF() {
     }
 }
 
-devices::ecf::TOrviECFEstado TFiscalECF::EstadoECF() {
+ecf::TOrviECFEstado TFiscalECF::EstadoECF() {
     try {
         return ecf_.Estado();
     } catch (const std::exception&) {
-        return devices::ecf::TOrviECFEstado::estDesconhecido;
+        return ecf::TOrviECFEstado::estDesconhecido;
     }
+}
+
+int TFiscalECF::COOAtual() {
+    const int coo = NumeroOuZero(NumeroCupomECF());
+    return dm_.sessao.ModeloECF == ModeloCOOAdiantado && coo > 0 ? coo - 1 : coo;
+}
+
+void TFiscalECF::GravaOutrosDocumentosECF(const std::string& tipo) {
+    const std::string t = util::Trim(tipo);
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("INSERT INTO OUTROS_DOCUMENTOS_ECF (CODIGO, COD_CAI, COD_EMP, COO, GNF, GRG, CDC, DESCRICAO, "
+                 "DATA_FINAL, HORA_FINAL) VALUES(GEN_ID(GNT_COD_OUTROS_DOCUMENTOS, 1), :CODCAI, :CODEMP, :COO, :GNF, "
+                 ":GRG, :CDC, :DESC, :DATA, :HORA)");
+        const sys::TDateTime dh = DataHoraECF();
+        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.ParamByName("COO").SetAsInteger(COOAtual());
+        q.ParamByName("GNF").SetAsInteger(NumeroOuZero(NumeroGNFECF()));
+        q.ParamByName("GRG").SetAsInteger(t == "RG" ? NumeroOuZero(NumeroGRGECF()) : 0);
+        q.ParamByName("CDC").SetAsInteger(t == "CC" ? NumeroOuZero(NumeroCDCECF()) : 0);
+        q.ParamByName("DESC").SetAsString(t);
+        q.ParamByName("DATA").SetAsDate(std::floor(dh));
+        q.ParamByName("HORA").SetAsTime(dh - std::floor(dh));
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mostra("Erro ao gravar na tabela outros_documentos_ecf");
+    }
+}
+
+void TFiscalECF::GravaMeioPagamentoECF(const std::string& meio, const std::string& tipoDocumento, int coo,
+                                       sys::TDateTime data, int gnf, int ccf, Currency valor) {
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("INSERT INTO MEIOS_PAGAMENTOS_ECF (CODIGO, COD_CAI, COD_EMP, COO, CCF, GNF, MEIO_PAGAMENTO, "
+                 "VALOR_PAGO, DATA, TIPO_DOCUMENTO) VALUES(GEN_ID(GNT_COD_MEIOS_PAGAMENTO, 1), :CODCAI, :CODEMP, "
+                 ":COO, :CCF, :GNF, :MEIO, :VALOR, :DATA, :TPDOC)");
+        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.ParamByName("COO").SetAsInteger(coo);
+        q.ParamByName("CCF").SetAsInteger(ccf);
+        q.ParamByName("GNF").SetAsInteger(gnf);
+        q.ParamByName("MEIO").SetAsString(util::Copy(meio, 1, 15));
+        q.ParamByName("VALOR").SetAsCurrency(valor);
+        q.ParamByName("DATA").SetAsDate(std::floor(data));
+        q.ParamByName("TPDOC").SetAsString(util::Trim(tipoDocumento));
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mostra("Erro ao gravar na tabela meios_pagamentos_ecf");
+    }
+}
+
+void TFiscalECF::GravaSuprimentoECF(Currency valor) {
+    const std::string fp = dm_.BuscaDescricaoFormaNaECF(dm_.BuscaFormaPagamento("DN"));
+    const sys::TDateTime dh = DataHoraECF();
+    const int coo = COOAtual();
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("INSERT INTO SUPRIMENTOS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, FORMA_PAGAMENTO, "
+                 "COD_USU) VALUES(GEN_ID(GNT_COD_SUPRIMENTOS_ECF, 1), :DATAHORA, :COO, :CODCAI, :CODEMP, :VALOR, :FP, "
+                 ":CODUSU)");
+        q.ParamByName("DATAHORA").SetAsDateTime(dh);
+        q.ParamByName("COO").SetAsInteger(coo);
+        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.ParamByName("VALOR").SetAsCurrency(valor);
+        q.ParamByName("FP").SetAsString(fp);
+        q.ParamByName("CODUSU").SetAsInteger(dm_.sessao.CodUsu);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mostra("Erro ao Gravar o Suprimento");
+    }
+    GravaMeioPagamentoECF(fp, "COMP.NAO FISCAL", coo, dh, NumeroOuZero(NumeroGNFECF()), 0, valor);
+}
+
+void TFiscalECF::GravaTotalizadoresIni() {
+    std::filesystem::create_directories(PastaPAF());
+    const std::string arquivo = sys::FindFileNoCase(PastaPAF(), "TOTS.INI");
+    sys::DeleteFile(arquivo);
+    sys::TIniFile ini(arquivo);
+    auto& d = ecf_.ECF();
+    auto total = [](double v) { return sys::FloatToStr(Currency::FromDouble(v).ToDouble()); };
+    const std::pair<const char*, double (ecf::TOrviECFClass::*)()> totais[] = {
+        {"TotalSubstituicaoTributaria", &ecf::TOrviECFClass::GetTotalSubstituicaoTributaria},
+        {"TotalSubstituicaoTributariaISSQN", &ecf::TOrviECFClass::GetTotalSubstituicaoTributariaISSQN},
+        {"TotalIsencao", &ecf::TOrviECFClass::GetTotalIsencao},
+        {"TotalIsencaoISSQN", &ecf::TOrviECFClass::GetTotalIsencaoISSQN},
+        {"TotalDescontos", &ecf::TOrviECFClass::GetTotalDescontos},
+        {"TotalDescontosISSQN", &ecf::TOrviECFClass::GetTotalDescontosISSQN},
+        {"TotalAcrescimos", &ecf::TOrviECFClass::GetTotalAcrescimos},
+        {"TotalAcrescimosISSQN", &ecf::TOrviECFClass::GetTotalAcrescimosISSQN},
+        {"TotalCancelamentos", &ecf::TOrviECFClass::GetTotalCancelamentos},
+        {"TotalCancelamentosISSQN", &ecf::TOrviECFClass::GetTotalCancelamentosISSQN},
+        {"TotalNaoFiscal", &ecf::TOrviECFClass::GetTotalNaoFiscal},
+        {"VendaBruta", &ecf::TOrviECFClass::GetVendaBruta}};
+    for (auto [nome, leitura] : totais) ini.WriteString("Totalizadores", nome, total((d.*leitura)()));
+    d.LerTotaisAliquota();
+    for (int i = 0; i < d.Aliquotas().Count(); ++i) {
+        const auto& a = *d.Aliquotas()[i];
+        ini.WriteString("Aliquotas",
+                        sys::FormatFloat("00", i) + a.Tipo() + TDM::RetiraPonto(sys::FormatFloat("00.00", a.Aliquota)),
+                        total(a.Total));
+    }
+    ini.WriteString("Totalizadores", "VendaBruta", total(d.GetVendaBruta()));
+    ini.WriteString("Totalizadores", "COOInicial", d.GetNumCOOInicial());
+}
+
+void TFiscalECF::GravaReducaoZAutomatica() {
+    sys::TMemIniFile dados(util::SplitLines(ecf_.ECF().GetDadosUltimaReducaoZ()));
+    const std::string mapa = sys::FindFileNoCase(PastaPAF(), "MAPARESUMO.INI");
+    const std::string coo =
+        sys::FileExists(mapa) ? sys::TIniFile(mapa).ReadString("MAPARESUMO", "COOINICIAL", "0") : std::string("0");
+    dados.WriteString("ECF", "COOINICIAL_MAPA", coo);
+    GravaReducaoZ(dm_, ecf_.ECF().Aliquotas(), dados);
+}
+
+void TFiscalECF::VerificaEcfBloqueada(bool treinamento) {
+    if (EstadoECF() == ecf::TOrviECFEstado::estBloqueada && treinamento &&
+        ecf_.Modelo() == ecf::TOrviECFModelo::ecfECFVirtual) {
+        ecf_.Desativar();
+        try {
+            sys::TIniFile ini(sys::FindFileNoCase(dm_.Pasta, "OrviECF001.ini"));
+            ini.WriteString("Variaveis", "DiaMovimento", sys::FormatDateTime("dd/mm/yyyy", sys::Now() - 1));
+        } catch (const std::exception&) {
+            // The printer comes back even when the day could not be moved.
+        }
+        ecf_.Ativar();
+    }
+    const ecf::TOrviECFEstado e = EstadoECF();
+    if (e == ecf::TOrviECFEstado::estRequerZ) ReducaoZECF();
+    else if (e == ecf::TOrviECFEstado::estRequerX) LeituraXECF();
 }
 
 }  // namespace pos

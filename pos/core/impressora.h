@@ -1,15 +1,21 @@
 #pragma once
 // The point of sale's fiscal-printer facade: each wrapper runs one printer
-// operation for the station's ModeloECF, skips it when there is no fiscal
-// printer (99), shows the printer's refusal and answers an error flag
-// (0 success). Callers write to the database only after success.
+// operation, shows the printer's refusal and answers an error flag (0
+// success, 1 failure), and writes the records the PAF-ECF rules ask for
+// beside some operations. With no fiscal printer (ModeloECF 99) the
+// readings, the Z, the drawer and the printer's data are skipped; the other
+// operations reach the component, which refuses when it is not active.
+// Callers write to the database only after success.
 #include "pos/core/dm.h"
 
 #include <devices/ecf/component/ecf.h>
 
 #include <string>
+#include <vector>
 
 namespace pos {
+
+using platform::sys::Currency;
 
 class TFiscalECF {
 public:
@@ -18,34 +24,82 @@ public:
     devices::ecf::TOrviECF& ECF() { return ecf_; }
     bool SemImpressora() const { return dm_.sessao.ModeloECF >= 99; }
 
-    int LeituraXECF();
-    int SuprimentoECF(platform::sys::Currency valor);
-    int SangriaECF(platform::sys::Currency valor);
-    int ReducaoZECF();
-    int AbreCupomECF(const std::string& cidadeUf, const std::string& nome, const std::string& cnpj);
-    int VendeItemECF(const std::string& codigo, const std::string& descricao, const std::string& aliquota,
-                     double quantidade, double valorUnitario, double desconto, const std::string& unidade);
-    int CancelaItemECF(int item);
-    int SubtotalizaCupomECF(double descontoAcrescimo);
-    int EfetuaFormaPagamentoECF(const std::string& indice, double valor);
-    int FechaCupomFiscal(const std::string& observacao);
-    int CancelaCupomECF();
-    int RelatorioGerencialECF(const std::vector<std::string>& linhas, int indice);
-    // The X reading of the day, the change fund as a supply (recorded in
-    // SUPRIMENTOS_ECF) when above zero. False when the printer is not active
-    // or the reading fails.
-    bool AberturaDoDiaECF(platform::sys::Currency suprimento);
-    // Records a supply done on the printer.
-    void GravaSuprimentoECF(platform::sys::Currency valor);
+    // Customer of the sale, set by the sale screen; "999.999.999-99" is nobody.
+    std::string DocumentoCliente, NomeCliente, EnderecoCliente;
+    bool ConsumidorNoCupom = false;
+    // The model code whose printer reports the COO one ahead (station setting).
+    int ModeloCOOAdiantado = 2;
 
-    // Data of the printer; 0 / "" when there is none or it does not answer.
-    int NumeroCupomECF();
-    std::string DataMovimentoECF();          // "ddmmyy"
-    platform::sys::TDateTime DataHoraECF();  // the station's clock when the printer answers nothing
+    void CortaPapelECF();
+    int SangriaECF(Currency valor);
+    int SuprimentoECF(Currency valor);
+    // The X reading, the change fund as a supply when above zero (recorded),
+    // the day's first COO and grand total in MAPARESUMO.INI of the PAF folder.
+    // 1 when the printer is not active or the X reading fails.
+    int AberturaDoDiaECF(Currency suprimento);
+    int LeituraXECF();
+    int ReducaoZECF();
+    int CancelaCupomECF();
+    int VendeItemECF(const std::string& codigo, const std::string& descricao, const std::string& aliquota,
+                     const std::string& unidade, Currency quantidade, Currency valorUnitario, Currency desconto);
+    int CancelaItemECF(int item);
+    int AbreCupomECF(const std::string& endereco, const std::string& nome, const std::string& documento);
+    int AbreRelatorioGerencialECF(const std::string& indice);
+    int LinhaRelatorioGerencialECF(const std::string& linha);
+    int FechaRelatorioGerencialECF();
+    int FechaCupomVinculadoECF() { return FechaRelatorioGerencialECF(); }
+    int RelatorioGerencialECF(const std::vector<std::string>& linhas, int indice);
+    int SubtotalizaCupomECF(Currency descontoAcrescimo);
+    int EfetuaFormaPagamentoECF(int coo, int ccf, Currency valor, const std::string& indice, std::string descricao);
+    int FechaCupomFiscal(const std::string& observacao);
+    void AbreGavetaECF();
+    void MudaHorarioVeraoECF();
+    std::string RetornoAliquotasECF();
+    std::string VerificaHorarioVeraoECF();
+    std::string NomeVersaoPAF() const { return SemImpressora() ? "" : "MVNFCe 2.0"; }
+    int ECFAtiva(int valor) { return ecf_.Ativo() ? 1 : valor; }
+    // True when the grand total agrees with the auxiliary file; mode 1 passes.
+    bool VerificaGTECF(int modo);
+    bool VerificaGTECF2(int modo) { return VerificaGTECF(modo); }
+
+    // Data of the printer.
+    std::string NumeroCupomECF();
+    std::string NumeroCCFECF();
+    std::string NumeroGNFECF();
+    std::string NumeroGRGECF();
+    std::string NumeroCDCECF();
+    Currency SubTotalECF();
+    std::string GrandeTotalECF();
+    std::string DataHoraImpressoraECF();        // "ddmmyyhhmmss"; "" without a printer
+    platform::sys::TDateTime DataImpressoraECF();
+    std::string DataMovimentoECF();             // "ddmmyy"; "" without a printer
+    platform::sys::TDateTime DataHoraECF();     // the station's clock when the printer answers nothing
     devices::ecf::TOrviECFEstado EstadoECF();
+    // The printer's COO as a number, 0 when it is none.
+    int COOAtual();
+
+    // Records beside the printer operations.
+    void GravaOutrosDocumentosECF(const std::string& tipo);
+    void GravaMeioPagamentoECF(const std::string& meio, const std::string& tipoDocumento, int coo,
+                               platform::sys::TDateTime data, int gnf, int ccf, Currency valor);
+    void GravaSuprimentoECF(Currency valor);
+    // TOTS.INI of the PAF folder before a Z: totals and the rates keyed from "00".
+    void GravaTotalizadoresIni();
+    // After a Z: the printer's Z data with the day's first COO, recorded.
+    void GravaReducaoZAutomatica();
+
+    // Unblocks a printer blocked by the day's Z, only on the virtual printer
+    // in training mode; then runs the Z or X the printer asks for.
+    void VerificaEcfBloqueada(bool treinamento);
+
+    // The PAF-ECF folder (setting; MAPARESUMO.INI and TOTS.INI live there).
+    std::string PastaPAF() const;
 
 private:
-    template <class F> int Executa(F&& f);
+    template <class F> int Executa(bool pulaSem, F&& f);
+    void Mostra(const std::string& texto);
+    int NumeroOuZero(const std::string& texto) const;
+
     TDM& dm_;
     devices::ecf::TOrviECF& ecf_;
 };

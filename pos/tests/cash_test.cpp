@@ -46,9 +46,10 @@ public:
         ++coo;
         chamadas.push_back("AbreCupom");
     }
-    void VendeItem(const std::string& cod, const std::string&, const std::string& aliq, double q, double v, double,
-                   const std::string&, const std::string&, const std::string&, int) override {
-        chamadas.push_back("VendeItem " + cod + " " + aliq + " " + sys::FormatFloat("0.00", q * v));
+    void VendeItem(const std::string& cod, const std::string&, const std::string& aliq, double q, double v,
+                   double desc, const std::string&, const std::string&, const std::string& tipo, int) override {
+        chamadas.push_back("VendeItem " + cod + " " + aliq + " " + sys::FormatFloat("0.00", q * v) +
+                           (desc != 0 ? " " + tipo + sys::FormatFloat("0.00", desc) : ""));
     }
     void CancelaItemVendido(int i) override { chamadas.push_back("CancelaItem " + std::to_string(i)); }
     void SubtotalizaCupom(double, const std::string&) override { chamadas.push_back("Subtotaliza"); }
@@ -57,6 +58,11 @@ public:
     }
     void FechaCupom(const std::string&, int) override { chamadas.push_back("FechaCupom"); }
     void CancelaCupom(int) override { chamadas.push_back("CancelaCupom"); }
+    std::string dadosZ;
+    void LerTotaisAliquota() override {}
+    std::string GetDadosUltimaReducaoZ() override { return dadosZ; }
+    double GetVendaBruta() override { return 1234.5; }
+    std::string GetNumCOOInicial() override { return "000090"; }
     void ListaRelatorioGerencial(const std::vector<std::string>& l, int, int) override {
         chamadas.push_back("Gerencial " + std::to_string(l.size()));
     }
@@ -186,7 +192,7 @@ TEST_F(Caixa, FechamentoNoDiaConvertePreVendasAteOntemAntesDoZ) {
          "(1, 7, 1, 0, CURRENT_DATE, '12:00:00')"});
     EXPECT_EQ(FechaCaixa(dm, fiscal, sys::Date(), sys::Now()), "");
     EXPECT_EQ(gravador->chamadas,
-              (std::vector<std::string>{"AbreCupom", "VendeItem 789 T01 10,00", "VendeItem 789 T01 3,00",
+              (std::vector<std::string>{"AbreCupom", "VendeItem 0000000000789 T01 10,00", "VendeItem 0000000000789 T01 3,00",
                                         "CancelaItem 2", "Subtotaliza", "Pagamento 01 10,00", "FechaCupom",
                                         "CancelaCupom", "Gerencial 3", "ReducaoZ"}));
     EXPECT_EQ(Um("SELECT LIST(STATUS_PRE) FROM (SELECT STATUS_PRE FROM PRE_VENDA ORDER BY COD_PRE)"), "2,0");
@@ -198,6 +204,62 @@ TEST_F(Caixa, FechamentoParaQuandoORegistroFalha) {
          "INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, DATA_ABRE) VALUES (1, 1, 1, CURRENT_DATE)"});
     EXPECT_EQ(FechaCaixa(dm, fiscal, sys::Date(), sys::Now()), "Erro ao gravar o Fechamento do Caixa");
     EXPECT_TRUE(gravador->chamadas.empty());
+}
+
+TEST_F(Caixa, FachadaPulaSemImpressoraEAnotaOsDocumentos) {
+    EXPECT_EQ(fiscal.VendeItemECF("1", "A", "T01", "UN", Currency(1), Currency(10), -Currency::FromRaw(15000)), 0);
+    EXPECT_EQ(fiscal.VendeItemECF("2", "B", "T01", "UN", Currency(1), Currency(10), Currency()), 0);
+    EXPECT_EQ(gravador->chamadas, (std::vector<std::string>{"VendeItem 0000000000001 T01 10,00 A1,50",
+                                                           "VendeItem 0000000000002 T01 10,00"}));
+    EXPECT_EQ(fiscal.SangriaECF(Currency(5)), 0);
+    dm.sessao.ModeloECF = 2;  // the model whose COO runs one ahead
+    EXPECT_EQ(fiscal.SuprimentoECF(Currency(5)), 0);
+    EXPECT_EQ(Um("SELECT LIST(COO || DESCRICAO) FROM (SELECT COO, DESCRICAO FROM OUTROS_DOCUMENTOS_ECF ORDER BY CODIGO)"),
+              "100CN,99CN");
+
+    dm.sessao.ModeloECF = 99;
+    gravador->chamadas.clear();
+    EXPECT_EQ(fiscal.LeituraXECF(), 0);
+    EXPECT_EQ(fiscal.ReducaoZECF(), 0);
+    fiscal.AbreGavetaECF();
+    EXPECT_FALSE(fiscal.VerificaGTECF(1));
+    EXPECT_EQ(fiscal.DataHoraImpressoraECF(), "");
+    EXPECT_EQ(fiscal.GrandeTotalECF(), "");
+    EXPECT_TRUE(gravador->chamadas.empty());
+}
+
+TEST_F(Caixa, ArquivosDoDiaNaPastaDoPaf) {
+    EXPECT_EQ(fiscal.AberturaDoDiaECF(Currency()), 0);
+    sys::TIniFile mapa(pasta.File("paf/MAPARESUMO.INI"));
+    EXPECT_EQ(mapa.ReadString("MAPARESUMO", "COOINICIAL"), "100");
+
+    auto a = std::make_unique<ecf::TOrviECFAliquota>();
+    a->Aliquota = 18;
+    a->Total = 10.5;
+    gravador->CarregaAliquotas();
+    gravador->Aliquotas().Add(std::move(a));
+    fiscal.GravaTotalizadoresIni();
+    sys::TIniFile tots(pasta.File("paf/TOTS.INI"));
+    EXPECT_EQ(tots.ReadString("Aliquotas", "00T1800"), "10,5");
+    EXPECT_EQ(tots.ReadString("Totalizadores", "VendaBruta"), "1234,5");
+    EXPECT_EQ(tots.ReadString("Totalizadores", "COOInicial"), "000090");
+
+    // After the Z the day's first COO comes from the same file.
+    gravador->dadosZ = "[ECF]\nNumCRO=1\nNumCRZ=3\nNumCOO=120\nDataMovimento=19/12/2026\n[Totalizadores]\nGrandeTotal=10\n";
+    fiscal.GravaReducaoZAutomatica();
+    EXPECT_EQ(Um("SELECT COO_INICIAL || '/' || COO_FINAL FROM MAPA_RESUMO"), "100/120");
+}
+
+TEST_F(Caixa, DesbloqueioSoNaImpressoraVirtualEmTreinamento) {
+    gravador->estado = ecf::TOrviECFEstado::estBloqueada;
+    fiscal.VerificaEcfBloqueada(false);
+    EXPECT_FALSE(sys::FileExists(pasta.File("OrviECF001.ini")));
+    fiscal.VerificaEcfBloqueada(true);
+    EXPECT_EQ(sys::TIniFile(pasta.File("OrviECF001.ini")).ReadString("Variaveis", "DiaMovimento"),
+              sys::FormatDateTime("dd/mm/yyyy", sys::Now() - 1));
+    gravador->estado = ecf::TOrviECFEstado::estRequerZ;
+    fiscal.VerificaEcfBloqueada(false);
+    EXPECT_EQ(gravador->chamadas, (std::vector<std::string>{"ReducaoZ"}));
 }
 
 TEST_F(Caixa, ReducaoZGravaMapaResumoEItensPorTotalizador) {

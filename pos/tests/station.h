@@ -24,6 +24,7 @@ protected:
         Escreve(pasta.File("PafEcf.ini"), "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n");
         dm.Pasta = pasta.Path();
         dm.config = CarregaConfiguracao(pasta.Path());
+        dm.config.PastaPAF = pasta.Path() + "paf/";
         dm.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
         dm.Conecta(tdb.Settings());
         dm.sessao.CodEmp = 1;
