@@ -6,6 +6,7 @@
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
 
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 
 #include <random>
@@ -27,6 +28,9 @@ void PreparaArquivoAuxiliarDemo(const std::string& home) {
         ead.GerarChaves(publica, chaves.ChavePrivadaPadrao);
         fiscal::paf::GravarChavesPAF(chaves, arquivoChaves);
     }
+    sys::TIniFile paf(sys::FindFileNoCase(pasta, "PafEcf.ini"));
+    if (!paf.ValueExists("OUTROS", "PARAMETROS") && !paf.ValueExists("OUTROS", "STRING"))
+        paf.WriteString("OUTROS", "PARAMETROS", "NNN");
     const std::string aux = sys::FindFileNoCase(pasta, kArquivoAuxiliar);
     if (sys::FileExists(aux)) return;
     fiscal::paf::TOrviAAC aac;

@@ -91,6 +91,10 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
     }
     dm.sessao.CodEmp = dm.config.CodEmp;
     dm.sessao.CodCaixa = dm.config.CodCaixa;
+    if (!BuscaParametrosConf(dm.Pasta, dm.config)) {
+        Mostra("Parametros de configuração inconsistentes!", "MVPDV - Configuração", "ERRO");
+        return false;
+    }
 
     p.OrviAAC1 = std::make_unique<fiscal::paf::TOrviAAC>();
     p.OrviAAC1->SetNomeArquivoAux(sys::FindFileNoCase(dm.Pasta, kArquivoAuxiliar));

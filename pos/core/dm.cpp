@@ -1,5 +1,7 @@
 #include "pos/core/dm.h"
 
+#include "pos/core/texto.h"
+
 #include <platform/db/dberror.h>
 #include <platform/sys/error.h>
 #include <platform/sys/format.h>
@@ -132,6 +134,22 @@ Configuracao CarregaConfiguracao(const std::string& pasta, const TResponsavelTec
     c.AtivarCalculo = calc == "1";
     if (calc != "1" && calc != "0") dovu.WriteString("REFORMA_FISCAL", "ATIVARCALCULO", "0");
     return c;
+}
+
+bool BuscaParametrosConf(const std::string& pasta, Configuracao& c) {
+    sys::TIniFile paf(Ini(pasta, kPafEcf));
+    std::string valor = util::Trim(paf.ReadString("OUTROS", "PARAMETROS"));
+    if (valor.empty()) {
+        const std::string embaralhado = paf.ReadString("OUTROS", "STRING");
+        const std::string chave = sys::TIniFile(Ini(pasta, kDovuzazodav)).ReadString(kLocal, "CHAVE_PARAMETROS");
+        if (embaralhado.empty() || chave.empty()) return false;
+        valor = Criptografa(embaralhado, chave);
+        if (LeParametrosConf(valor, c.ParametroConf1, c.ParametroConf2, c.ParametroConf3)) {
+            paf.WriteString("OUTROS", "PARAMETROS", valor);
+            paf.DeleteKey("OUTROS", "STRING");
+        }
+    }
+    return LeParametrosConf(valor, c.ParametroConf1, c.ParametroConf2, c.ParametroConf3);
 }
 
 int TipoTEFDe(const std::string& idLojaTef, int atual) {

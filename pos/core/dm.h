@@ -48,6 +48,7 @@ struct Configuracao {
     std::string PastaPAF = "C:\\PAF_ECF\\";
     // The virtual printer in training mode (its blocked day may be moved).
     bool Treinamento = false;
+    bool ParametroConf1 = false, ParametroConf2 = false, ParametroConf3 = false;
     TResponsavelTecnico ResponsavelTecnico;
 };
 
@@ -77,6 +78,13 @@ inline constexpr const char* kMsgFuncaoNaoSuportada = "Função não Suportada p
 // CNPJ_CREDENCIADORA, the S/N flags, [REPONSAVEL_TECNICO], ATIVARCALCULO,
 // DATA_VERFICA_PENDENTES). Non-numeric Caixa, Empresa or NUMZEROS throw.
 Configuracao CarregaConfiguracao(const std::string& pasta, const TResponsavelTecnico& padraoResponsavel = {});
+
+// The three configuration switches: PafEcf.ini [OUTROS] PARAMETROS ("SNN"),
+// or in an older file the scrambled STRING with the key of the setting
+// dovuzazodav.ini [ConfiguracaoLocal] CHAVE_PARAMETROS (then written plain).
+// False when they are missing or inconsistent: the program must end with
+// "Parametros de configuração inconsistentes!".
+bool BuscaParametrosConf(const std::string& pasta, Configuracao& c);
 
 // An SQL name given by the program: letters, digits, "_" and "$", not
 // starting with a digit. Anything else throws platform::db::DbError.

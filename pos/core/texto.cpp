@@ -1,5 +1,7 @@
 #include "pos/core/texto.h"
 
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 namespace pos {
@@ -52,12 +54,13 @@ std::string Utf8(const std::u16string& s) {
     return r;
 }
 
+// Modulo 11 over the base digits, weights 2, 3, ... from the right (a CNPJ
+// goes back to 2 after 9).
 int Digito(const std::string& base, bool cnpj) {
     int soma = 0, peso = 2;
     for (auto it = base.rbegin(); it != base.rend(); ++it) {
         soma += (*it - '0') * peso;
-        ++peso;
-        if (cnpj && peso > 9) peso = 2;
+        if (++peso > 9 && cnpj) peso = 2;
     }
     const int d = 11 - soma % 11;
     return d > 9 ? 0 : d;
@@ -76,6 +79,32 @@ bool ValidaCPFCNPJ(const std::string& texto) {
     base += static_cast<char>('0' + d1);
     const int d2 = Digito(base, cnpj);
     return d[d.size() - 2] - '0' == d1 && d[d.size() - 1] - '0' == d2;
+}
+
+std::string CopiaEntre(const std::string& texto, const std::string& inicio, const std::string& fim) {
+    const std::size_t p1 = texto.find(inicio), p2 = texto.find(fim);
+    if (p1 == std::string::npos || p2 == std::string::npos || p2 <= p1 + inicio.size()) return "";
+    return texto.substr(p1 + inicio.size(), p2 - p1 - inicio.size());
+}
+
+std::string CentralizaTexto(const std::string& texto, const std::string& largura, const std::string& preenchimento) {
+    const long n = (static_cast<long>(platform::sys::StrToIntDef(largura, 0)) -
+                    static_cast<long>(platform::util::Length(texto))) / 2;
+    std::string lado;
+    for (long i = 0; i < n; ++i) lado += preenchimento;
+    return lado + texto + lado;
+}
+
+std::string FormataDataECF(const std::string& dataHora) {
+    const std::string t = platform::util::Trim(dataHora);
+    if (t.size() != 12) return platform::sys::DateToStr(platform::sys::Date());
+    return t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4, 2);
+}
+
+std::string FormataHoraECF(const std::string& dataHora) {
+    const std::string t = platform::util::Trim(dataHora);
+    if (t.size() != 12) return platform::sys::TimeToStr(platform::sys::Now());
+    return t.substr(6, 2) + ":" + t.substr(8, 2) + ":" + t.substr(10, 2);
 }
 
 std::string Criptografa(const std::string& texto, const std::string& chave) {

@@ -17,6 +17,14 @@ bool ValidaCPFCNPJ(const std::string& texto);
 // character equal to its key character stays. The same call restores the text.
 std::string Criptografa(const std::string& texto, const std::string& chave);
 std::string RetiraMascaraCompleta(const std::string& texto);
+// The text between the first start delimiter and the first end delimiter.
+std::string CopiaEntre(const std::string& texto, const std::string& inicio, const std::string& fim);
+// (width - length) div 2 fills on each side; a wider text stays.
+std::string CentralizaTexto(const std::string& texto, const std::string& largura, const std::string& preenchimento);
+// "ddmmyyhhnnss" of the printer as "dd/mm/yy" / "hh:nn:ss"; any other text
+// gives today's date / the current time.
+std::string FormataDataECF(const std::string& dataHora);
+std::string FormataHoraECF(const std::string& dataHora);
 
 // The three configuration switches ("S"/"N" each); false when the text is not
 // exactly three such characters.

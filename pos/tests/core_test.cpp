@@ -1,4 +1,5 @@
 #include "pos/core/sessao.h"
+#include "pos/core/texto.h"
 #include "station.h"
 
 #include <platform/db/dberror.h>
@@ -141,6 +142,26 @@ TEST(Configuracao, ValoresPadraoSaoGravadosDeVolta) {
 
     Escreve(pasta.File("PafEcf.ini"), "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=A\n");
     EXPECT_ANY_THROW(CarregaConfiguracao(pasta.Path()));
+}
+
+TEST(Configuracao, ChavesDeConfiguracaoSimplesOuEmbaralhadas) {
+    sys::TempFolder pasta("pos-conf");
+    Configuracao c;
+    EXPECT_FALSE(BuscaParametrosConf(pasta.Path(), c));
+    Escreve(pasta.File("PafEcf.ini"), "[OUTROS]\nPARAMETROS=SNS\n");
+    EXPECT_TRUE(BuscaParametrosConf(pasta.Path(), c));
+    EXPECT_TRUE(c.ParametroConf1 && !c.ParametroConf2 && c.ParametroConf3);
+    // An older file: scrambled, read with the key setting once and kept plain.
+    Escreve(pasta.File("PafEcf.ini"), "[OUTROS]\nSTRING=" + Criptografa("NSN", "7391") + "\n");
+    EXPECT_FALSE(BuscaParametrosConf(pasta.Path(), c));
+    Escreve(pasta.File("dovuzazodav.ini"), "[ConfiguracaoLocal]\nCHAVE_PARAMETROS=7391\n");
+    EXPECT_TRUE(BuscaParametrosConf(pasta.Path(), c));
+    EXPECT_TRUE(!c.ParametroConf1 && c.ParametroConf2 && !c.ParametroConf3);
+    sys::TIniFile paf(pasta.File("PafEcf.ini"));
+    EXPECT_EQ(paf.ReadString("OUTROS", "PARAMETROS"), "NSN");
+    EXPECT_FALSE(paf.ValueExists("OUTROS", "STRING"));
+    Escreve(pasta.File("PafEcf.ini"), "[OUTROS]\nPARAMETROS=SXN\n");
+    EXPECT_FALSE(BuscaParametrosConf(pasta.Path(), c));
 }
 
 class Entrada : public Estacao {

@@ -1,5 +1,7 @@
 #include "pos/core/texto.h"
 
+#include <platform/sys/datetime.h>
+
 #include <gtest/gtest.h>
 
 namespace pos {
@@ -31,6 +33,16 @@ TEST(Textos, EmbaralhamentoMascaraEParametros) {
     EXPECT_TRUE(a && !b && d);
     EXPECT_FALSE(LeParametrosConf("SN", a, b, d));
     EXPECT_FALSE(LeParametrosConf("SXN", a, b, d));
+}
+
+TEST(Textos, RecibosEDatasDaImpressora) {
+    EXPECT_EQ(CopiaEntre("Mesa [12] aberta", "[", "]"), "12");
+    EXPECT_EQ(CopiaEntre("]12[", "[", "]"), "");
+    EXPECT_EQ(CentralizaTexto("abc", "8", "*"), "**abc**");
+    EXPECT_EQ(CentralizaTexto("texto longo", "4", " "), "texto longo");
+    EXPECT_EQ(FormataDataECF(" 171226093015 "), "17/12/26");
+    EXPECT_EQ(FormataHoraECF("171226093015"), "09:30:15");
+    EXPECT_EQ(FormataDataECF(""), platform::sys::DateToStr(platform::sys::Date()));
 }
 
 TEST(BibliotecaMFD, SemBibliotecaAsChamadasDevolvemMenosUm) {
