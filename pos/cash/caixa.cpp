@@ -251,6 +251,50 @@ RelatorioPorUsuario RelatorioUsuario(TDM& dm, int codUsu, const std::string& tex
     return r;
 }
 
+ResumoDeVendas ResumoVendas(TDM& dm, TDateTime inicio, TDateTime fim, bool comSuprimento) {
+    ResumoDeVendas r;
+    TransactionScope scope(dm.IBTRServer());
+    Query q(dm.IBDatabaseServer(), dm.IBTRServer());
+    std::string sql =
+        "SELECT P.COD_FORMA, F.DESCRICAO, F.TIPO, SUM(P.VALOR) AS TOTAL FROM VENDAS_FORMAS_PAGAMENTO P "
+        "JOIN VENDAS V ON V.COD_VEN = P.COD_VENDA LEFT JOIN FORMAS_PAGAMENTO F ON F.CODIGO = P.COD_FORMA "
+        "WHERE V.CANCELADA_VEN = 0 AND V.COD_CAI = :CODCAI AND V.COD_EMP = :CODEMP AND V.COD_USU = :CODUSU "
+        "AND V.DATA_HORA_VEN BETWEEN :INI AND :FIM GROUP BY P.COD_FORMA, F.DESCRICAO, F.TIPO";
+    if (comSuprimento)
+        sql += " UNION ALL SELECT 0, 'SUPRIMENTO', '', (SELECT SUM(VALOR) FROM SUPRIMENTOS_ECF WHERE DATA_HORA BETWEEN "
+               ":INI AND :FIM AND COD_CAI = :CODCAI AND COD_EMP = :CODEMP) FROM RDB$DATABASE "
+               "UNION ALL SELECT 0, 'SANGRIA', '', (SELECT SUM(VALOR) FROM SANGRIAS_ECF WHERE DATA_HORA BETWEEN "
+               ":INI AND :FIM AND COD_CAI = :CODCAI AND COD_EMP = :CODEMP) FROM RDB$DATABASE";
+    else
+        sql += " ORDER BY 2";
+    q.SetSQL(sql);
+    Parametros(q, dm, inicio, fim);
+    q.ParamByName("CODUSU").SetAsInteger(dm.sessao.CodUsu);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r.linhas.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+                            q.Fields(3).IsNull() ? Currency() : q.Fields(3).AsCurrency()});
+    q.Close();
+    scope.Commit();
+
+    r.impresso = {Linha40(),
+                  "Periodo: " + sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", inicio) + " A ",
+                  "         " + sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", fim), Linha40(),
+                  util::PadCenter("VENDAS", 40, '-')};
+    for (const LinhaResumo& l : r.linhas) {
+        const std::string d = util::Trim(l.DESCRICAO), t = util::Trim(l.TIPO);
+        const bool extra = d == "SUPRIMENTO" || d == "SANGRIA";
+        const bool troco = t == "TR" || t == "TV";
+        if (!extra) r.total += troco ? -l.TOTAL : l.TOTAL;
+        const bool menos = extra ? d == "SANGRIA" : troco;
+        r.impresso.push_back(util::PadRight(l.DESCRICAO, 20) + (menos ? "(-): R$ " : "(+): R$ ") + Valor(l.TOTAL));
+    }
+    r.impresso.push_back(Linha40());
+    r.impresso.push_back(util::PadRight("Total das Vendas:", 25) + Reais(r.total));
+    if (comSuprimento) r.impresso.push_back(util::PadRight("* Total não soma suprimento/sangria", 40));
+    return r;
+}
+
 Currency SomaConferencia(const std::vector<EntradaConferencia>& entradas) {
     Currency soma;
     for (const EntradaConferencia& e : entradas) {

@@ -44,6 +44,19 @@ struct RelatorioPorUsuario {
 RelatorioPorUsuario RelatorioUsuario(TDM& dm, int codUsu, const std::string& textoUsuario, TDateTime inicio,
                                      TDateTime fim);
 
+// The sales summary of the signed-in user at this register (Resumo de Vendas).
+struct LinhaResumo {
+    int COD_FORMA = 0;
+    std::string DESCRICAO, TIPO;
+    Currency TOTAL;
+};
+struct ResumoDeVendas {
+    std::vector<LinhaResumo> linhas;
+    Currency total;                   // change ("TR"/"TV") subtracted; supply/withdrawal rows not counted
+    std::vector<std::string> impresso;  // the 40-column printout
+};
+ResumoDeVendas ResumoVendas(TDM& dm, TDateTime inicio, TDateTime fim, bool comSuprimento);
+
 struct EntradaConferencia {
     std::string descricao;
     char tipo = 'M';  // "D": amount x rate; otherwise amount / rate

@@ -169,6 +169,26 @@ TEST_F(Caixa, RelatorioPorUsuarioSomaTodasAsFormasDeTroco) {
     EXPECT_EQ(r.linhas[8], "-----------------VENDAS-----------------");
 }
 
+TEST_F(Caixa, ResumoDeVendasTiraOTrocoENaoSomaSuprimentos) {
+    const sys::TDateTime hoje = sys::Date(), fim = hoje + sys::EncodeTime(23, 59, 59);
+    EXPECT_EQ(ResumoVendas(dm, hoje, fim, false).total, Currency());
+    Venda(1, "90", {{1, "100"}, {2, "10"}});
+    Venda(2, "20", {{4, "20"}});
+    Sql({"INSERT INTO SUPRIMENTOS_ECF (CODIGO, DATA_HORA, COD_CAI, COD_EMP, VALOR, COD_USU) VALUES "
+         "(1, CURRENT_TIMESTAMP, 1, 1, 50, 1)"});
+    const ResumoDeVendas r = ResumoVendas(dm, hoje, fim, false);
+    EXPECT_EQ(r.total, Currency(110));
+    const ResumoDeVendas s = ResumoVendas(dm, hoje, fim, true);
+    EXPECT_EQ(s.total, Currency(110));
+    ASSERT_EQ(s.linhas.size(), 5u);  // three forms, the supplies, the withdrawals (empty)
+    auto tem = [&](const std::string& l) { return std::find(s.impresso.begin(), s.impresso.end(), l) != s.impresso.end(); };
+    EXPECT_TRUE(tem("TROCO               (-): R$ 10,00"));
+    EXPECT_TRUE(tem("SUPRIMENTO          (+): R$ 50,00"));
+    EXPECT_TRUE(tem("SANGRIA             (-): R$ 0,00"));
+    EXPECT_TRUE(tem("Total das Vendas:        R$ 110,00"));
+    EXPECT_EQ(s.impresso.back(), "* Total não soma suprimento/sangria     ");
+}
+
 TEST(Conferencia, MoedaDeTipoDMultiplicaAsOutrasDividem) {
     const std::vector<EntradaConferencia> e = {{"REAL", 'M', Currency(100), Currency(1)},
                                                {"DOLAR", 'D', Currency(10), Currency(5)},
