@@ -1,6 +1,7 @@
 #include "pos/forms/abertura_caixa.h"
 
 #include "pos/cash/caixa.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/shells.h"
 
 #include <common/dialog.h>
@@ -85,6 +86,7 @@ TFrmAberturaCaixa::TFrmAberturaCaixa(ui::Component* owner, TDM& dm, TFiscalECF& 
     };
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
+    ScaleForm(*this, false);
 }
 
 void TFrmAberturaCaixa::FormShow() {

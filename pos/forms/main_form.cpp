@@ -2,6 +2,7 @@
 
 #include "pos/cash/caixa.h"
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/escala.h"
 #include "pos/forms/shells.h"
 
 #include <common/dialog.h>
@@ -167,6 +168,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     SB->AddPanel(120);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
+    ScaleForm(*this, true);
 }
 
 void TFrmPadraoPafECf::ConfiguraMenu() {
