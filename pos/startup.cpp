@@ -179,9 +179,11 @@ int RunMVNFCe(int argc, char** argv) {
         p.FrmConsAdmCartaoCredito = std::make_unique<TFrmConsAdmCartaoCredito>();
         p.FrmDadosAdm = std::make_unique<TFrmDadosAdm>();
         p.DMRelatorios = std::make_unique<TDMRelatorios>();
+        // Until a receipt printer is configured, receipts go to a text file.
+        p.DMRelatorios->Saida = sys::FindFileNoCase(p.DM->Pasta, "ImpressoraRecibos.txt");
         p.fEnvioPendentes = std::make_unique<TfEnvioPendentes>();
         TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
-        f.Liga(p.DM.get(), p.Fiscal.get());
+        f.Liga(p.DM.get(), p.Fiscal.get(), p.DMRelatorios.get());
         f.AbreAberturaCaixa = [&p] {
             TFrmAberturaCaixa a(nullptr, *p.DM, *p.Fiscal);
             a.ShowModal();

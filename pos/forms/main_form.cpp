@@ -2,6 +2,7 @@
 
 #include "pos/cash/caixa.h"
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/caixa_forms.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/shells.h"
 
@@ -87,17 +88,31 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     Item(l, "L003", "Leitura &MF por Redução", Construcao("TFrmLMFRed", "Leitura MF por Redução"));
     Item(l, "L004", "leitura M&F por Período", Construcao("TFrmLMFData", "Leitura MF por Período"));
     L005 = Item(l, "L005", "Sangria/Suprimento de Valores");
-    L013 = Item(*L005, "L013", "&Sangria", Construcao("TFrmEntradaValores", "Sangria"));
-    L014 = Item(*L005, "L014", "Su&primento", Construcao("TFrmEntradaValores", "Suprimento"));
+    auto valores = [this](int tag) {
+        return [this, tag] {
+            if (!dm_ || !ecf_ || !rel_) return;
+            TFrmEntradaValores f(nullptr, *dm_, *ecf_, *rel_);
+            f.SetTag(tag);
+            f.ShowModal();
+        };
+    };
+    L013 = Item(*L005, "L013", "&Sangria", valores(0));
+    L014 = Item(*L005, "L014", "Su&primento", valores(1));
     Item(l, "L006", "&Cancelamento do Último Cupom Fiscal",
          Construcao("TFrmCancelaCupomFiscal", "Cancelamento do Último Cupom Fiscal"));
     L007 = Item(l, "L007", "&Fechamento do Caixa (Redução Z)", [this] {
         const std::string d = ecf_ ? ecf_->DataMovimentoECF() : "";
         if (d.empty() || d == "000000" || d == "010100") common::MensagemDialogo("ECF sem movimento", "", "INFO");
-        else AbreEmConstrucao("TFrmFechamento", "Fechamento do Caixa");
+        else if (dm_) {
+            TFrmFechamento fe(nullptr, *dm_, *ecf_);
+            fe.ShowModal();
+        }
     });
-    RelatrioporUsurio1 = Item(l, "RelatrioporUsurio1", "&Relatório por Usuário",
-                              Construcao("TfrmRelUsuario", "Relatório por Usuário"));
+    RelatrioporUsurio1 = Item(l, "RelatrioporUsurio1", "&Relatório por Usuário", [this] {
+        if (!dm_ || !rel_) return;
+        TfrmRelUsuario r(nullptr, *dm_, *rel_);
+        r.ShowModal();
+    });
     AdministraoTEF1 = Item(l, "AdministraoTEF1", "A&dminstração TEF", Construcao("TFrmFechaVenda", "Administração TEF"));
     Item(l, "L009", "Horário de Verão", Construcao("TFrmHorarioVerao", "Horário de Verão"));
     Item(l, "L011", "Programar Alícota", Construcao("TFrmAliquota", "Programar Alícota"));

@@ -5,6 +5,7 @@
 // makes sure the cash register is open. Functions are reached through
 // seven picture buttons with their pop-up menus.
 #include "pos/core/impressora.h"
+#include "pos/forms/shells.h"
 
 #include <common/interposer.h>
 
@@ -22,9 +23,10 @@ public:
     explicit TFrmPadraoPafECf(platform::ui::Component* owner = nullptr);
 
     // The data module and the printer arrive after creation (start-up order).
-    void Liga(TDM* dm, TFiscalECF* ecf) {
+    void Liga(TDM* dm, TFiscalECF* ecf, TDMRelatorios* rel) {
         dm_ = dm;
         ecf_ = ecf;
+        rel_ = rel;
     }
 
     platform::ui::SpeedButton *L000, *M000, *C000, *F000, *Image6, *Image7, *Image8;
@@ -46,6 +48,7 @@ private:
     bool AbrirCaixaSeFechado();
     TDM* dm_ = nullptr;
     TFiscalECF* ecf_ = nullptr;
+    TDMRelatorios* rel_ = nullptr;
 };
 
 }  // namespace pos

@@ -65,7 +65,8 @@ TEST_F(Partida, LoginFormPrincipalEAberturaNaEstacaoDemo) {
     EXPECT_TRUE(p.DM->sessao.SemECF);  // the demo has no fiscal printer
 
     TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
-    f.Liga(p.DM.get(), p.Fiscal.get());
+    TDMRelatorios rel;
+    f.Liga(p.DM.get(), p.Fiscal.get(), &rel);
     bool abriu = false;
     f.AbreAberturaCaixa = [&] {
         TFrmAberturaCaixa a(nullptr, *p.DM, *p.Fiscal);

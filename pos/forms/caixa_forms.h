@@ -1,0 +1,105 @@
+#pragma once
+// The cash-register windows of the day: withdrawals and supplies
+// (TFrmEntradaValores, Tag 0 / 1), the value-entry dialog
+// (TfrmEntradaValoresDiversos), the closing (TFrmFechamento), the coin
+// conference (TfrmConfereCaixa) and the per-user report (TfrmRelUsuario).
+// Their work is in pos/cash; the windows ask, show and print.
+#include "pos/cash/caixa.h"
+#include "pos/forms/shells.h"
+
+#include <common/interposer.h>
+
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+namespace pos {
+
+// Prints lines on the 40-column receipt printer.
+void ImprimeLinhas(TDMRelatorios& rel, const std::vector<std::string>& linhas);
+
+class TFrmEntradaValores : public common::TForm {
+public:
+    TFrmEntradaValores(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatorios& rel);
+    platform::ui::Label* Label1;
+    platform::ui::CurrencyEdit *EdtValor, *EdtTotal;
+    common::TEdit* edtOBS;
+    platform::ui::ListBox* Caixa;
+    platform::ui::Button *BtnOK, *BtnCancelar;
+    void FormShow();
+    void BtnOKClick();
+
+private:
+    void Atualiza();
+    TDM& dm_;
+    TFiscalECF& ecf_;
+    TDMRelatorios& rel_;
+    Currency total_;
+};
+
+enum class TfrmEntradaValoresDiversosTipo { etrValorReais, etrMemo };
+
+class TfrmEntradaValoresDiversos : public common::TForm {
+public:
+    explicit TfrmEntradaValoresDiversos(platform::ui::Component* owner = nullptr);
+    platform::ui::Panel* pnlCaption;
+    platform::ui::CurrencyEdit* edtValor;
+    platform::ui::Memo* edtMemo;
+    platform::ui::Button *btnCancela, *btnConfirma;
+    TfrmEntradaValoresDiversosTipo TipoEntrada = TfrmEntradaValoresDiversosTipo::etrValorReais;
+
+    static bool ValorEmReais(double& valor, const std::string& titulo);
+    static bool ValorMemo(std::string& valor, const std::string& titulo);
+};
+
+class TfrmConfereCaixa : public common::TForm {
+public:
+    explicit TfrmConfereCaixa(platform::ui::Component* owner, TDM& dm);
+    Currency Valor, ValorAdicionado;
+    platform::ui::ComboBox* cbbMoedas;
+    platform::ui::CurrencyEdit* edtValor;
+    platform::ui::Label *lblTotCaixa, *lblSOma;
+    platform::ui::ListBox* tvConfere;
+    void FormShow();
+    void Acrescenta();
+    void Remove(int indice);
+
+private:
+    void Soma();
+    TDM& dm_;
+    std::vector<std::pair<std::string, std::string>> moedas_;  // text, kind letter + rate
+    std::vector<EntradaConferencia> entradas_;
+};
+
+class TFrmFechamento : public common::TForm {
+public:
+    TFrmFechamento(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf);
+    common::TEdit *EdtCodCaixa, *EdtNomeCaixa;
+    platform::ui::MaskEdit *EdtData, *EdtHora;
+    platform::ui::StatusBar* StatusBar1;
+    platform::ui::Button *BtnOk, *BtnSair;
+    void FormShow();
+    void BtnOkClick();
+
+private:
+    TDM& dm_;
+    TFiscalECF& ecf_;
+    TDateTime movimento_ = 0;
+};
+
+class TfrmRelUsuario : public common::TForm {
+public:
+    TfrmRelUsuario(platform::ui::Component* owner, TDM& dm, TDMRelatorios& rel);
+    platform::ui::ComboBox* cbUsuario;
+    platform::ui::MaskEdit *edtData, *edtTIni, *edtDataFim, *edtTFim;
+    platform::ui::Button* BtnImprimir;
+    void FormShow();
+    void Imprimir();
+
+private:
+    TDM& dm_;
+    TDMRelatorios& rel_;
+    std::vector<int> codigos_;
+};
+
+}  // namespace pos
