@@ -180,7 +180,7 @@ void LinhasDoLaco(std::string& s, int n) {
 void BM_EscritorContraLaco(benchmark::State& state) {
   const int kDocumentos = static_cast<int>(state.range(0));
   Pasta pasta;
-  double escritor = 0, laco = 0;
+  double escritor = 0, laco = 0, fechamento = 0;
   using Relogio = std::chrono::steady_clock;
   auto segundos = [](Relogio::time_point a, Relogio::time_point b) { return std::chrono::duration<double>(b - a).count(); };
   for (auto _ : state) {
@@ -198,9 +198,10 @@ void BM_EscritorContraLaco(benchmark::State& state) {
         tempo += segundos(t, Relogio::now());
       }
     }
+    // Block 9 closes the file and puts it in place, flushed to disk: timed apart.
     t = Relogio::now();
     efd.WriteBloco_9();
-    tempo += segundos(t, Relogio::now());
+    fechamento += segundos(t, Relogio::now());
     escritor += tempo;
 
     auto t1 = Relogio::now();
@@ -235,6 +236,7 @@ void BM_EscritorContraLaco(benchmark::State& state) {
   state.counters["escritor_linhas_s"] = linhas / escritor;
   state.counters["laco_linhas_s"] = linhas / laco;
   state.counters["razao"] = escritor / laco;
+  state.counters["fechamento_s"] = fechamento / static_cast<double>(state.iterations());
 }
 
 void BM_Parcial(benchmark::State& state) { Escreve(state, true); }
