@@ -104,7 +104,8 @@ TOrviECF::TOrviECF() {
                  "Liga Italico", "Desliga Italico"},
                 false);
   tags_.AddTags({"</linha_simples>", "</linha_dupla>"}, {"Imprime Linha Simples", "Imprime Linha Dupla"}, false);
-  tags_.AddTags({"<ad>", "<ae>"}, {"Texto Alinhado a Direita", "Texto Alinhado a Esquerda"}, true);
+  tags_.AddTags({"<ad>", "<ae>", "<ce>"}, {"Texto Alinhado a Direita", "Texto Alinhado a Esquerda", "Texto Centralizado"},
+                true);
   tags_.AddTags({"<ean8>", "<ean13>", "<std>", "<inter>", "<code11>", "<code39>", "<code93>", "<code128>", "<upca>",
                  "<upce>", "<codabar>", "<msi>", "<code128a>", "<code128b>", "<code128c>"},
                 {"Cod.Barras EAN8 - 7 numeros e 1 dig.verificador", "Cod.Barras EAN13 - 12 numeros e 1 dig.verificador",
@@ -120,9 +121,9 @@ TOrviECF::TOrviECF() {
                  "Cod.Barras Code128 - Subtipo B (padrão) = <code128>",
                  "Cod.Barras Code128 - Subtipo C (informar valores em BCD)"},
                 true);
-  tags_.OnTraduzirTag = [this](const std::string& tag) { return ecf_->TraduzirTag(tag); };
+  tags_.OnTraduzirTag = [this](const std::string& tag) { return TraduzirTag(tag); };
   tags_.OnTraduzirTagBloco = [this](const std::string& tag, const std::string& conteudo) {
-    return ecf_->TraduzirTagBloco(tag, conteudo);
+    return TraduzirTagBloco(tag, conteudo);
   };
   bobina_.CampoImpressora = [this](const std::string& campo) -> std::string {
     if (campo == "numcupom") return ecf_->GetNumCupom();
@@ -327,15 +328,6 @@ void TOrviECF::SetComandoLOG(const std::string& texto) {
   ecf_->RespostaComando.clear();
 }
 
-void TOrviECF::FechaRelatorio() { ecf_->FechaRelatorio(); }
-void TOrviECF::AbreRelatorioGerencial(int i) { ecf_->AbreRelatorioGerencial(i); }
-void TOrviECF::LinhaRelatorioGerencial(const std::string& l, int b) { ecf_->LinhaRelatorioGerencial(l, b); }
-void TOrviECF::AbreCupomVinculado(const std::string& a, const std::string& b, const std::string& c, double v) {
-  ecf_->AbreCupomVinculado(a, b, c, v);
-}
-void TOrviECF::LinhaCupomVinculado(const std::string& l) { ecf_->LinhaCupomVinculado(l); }
-void TOrviECF::PulaLinhas(int n) { ecf_->PulaLinhas(n); }
-void TOrviECF::CortaPapel(bool p) { ecf_->CortaPapel(p); }
 void TOrviECF::CarregaAliquotas() { ecf_->CarregaAliquotas(); }
 void TOrviECF::LerTotaisAliquota() { ecf_->LerTotaisAliquota(); }
 void TOrviECF::CarregaTotalizadoresNaoTributados() { ecf_->CarregaTotalizadoresNaoTributados(); }

@@ -336,6 +336,33 @@ class TOrviECF : public TOrviECFComponente {
   bool DecodificaTexto(char operacao, const std::string& texto, std::string& resposta);
   void ProgramarBitmapPromocional(int indice, const std::string& pathArquivo, TOrviAlinhamento alinhamento);
 
+  // ---- management reports, linked receipts (blocks of MaxLinhasBuffer lines), DAV ----
+  void RelatorioGerencial(const std::vector<std::string>& relatorio, int vias = 1, int indice = 0);
+  void CupomVinculado(const std::string& coo, const std::string& codFormaPagto, double valor,
+                      const std::vector<std::string>& relatorio, int vias = 1);
+  void CupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                      const std::string& codComprovanteNaoFiscal, double valor,
+                      const std::vector<std::string>& relatorio, int vias = 1);
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, double valor);
+  void SegundaViaVinculado();
+  void ReimpressaoVinculado();
+  // The tag processor's handlers: the driver's translation, or the component's defaults.
+  std::string TraduzirTag(const std::string& tag);
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo);
+  std::function<void(int indice)> OnAntesAbreRelatorioGerencial, OnDepoisAbreRelatorioGerencial;
+  std::function<void(bool& tratado, int indice)> OnErrorAbreRelatorioGerencial;
+  TNotifyEvent OnAntesAbreCupomVinculado, OnDepoisAbreCupomVinculado, OnAntesFechaRelatorio, OnDepoisFechaRelatorio;
+  TOrviECFEventoOnError OnErrorAbreCupomVinculado, OnErrorFechaRelatorio;
+  void DAV_Abrir(TDateTime emissao, const std::string& descrDocumento, const std::string& numero,
+                 const std::string& situacao, const std::string& vendedor, const std::string& observacao,
+                 const std::string& cnpjCpf, const std::string& nomeCliente, const std::string& endereco,
+                 const std::string& numFabricacao, const std::string& marca, const std::string& modelo,
+                 const std::string& ano, const std::string& placa, const std::string& renavam, int indice);
+  void DAV_RegistrarItem(const std::string& codigo, const std::string& descricao, const std::string& unid,
+                         double quantidade, double vlrUnitario, double vlrDesconto, double vlrAcrescimo,
+                         bool cancelado);
+  void DAV_Fechar(const std::string& observacao, double vlrDesconto, double vlrAcrescimo);
+
   // ---- readings, Z reduction, fiscal-memory and detail-memory downloads ----
   void LeituraX();
   void LeituraXSerial(std::vector<std::string>& linhas);
@@ -429,6 +456,11 @@ class TOrviECF : public TOrviECFComponente {
   std::string Data(TDateTime d) const;
   void DecodificaLinhas(std::vector<std::string>& linhas);
   void BobinaLeitura(const char* operacao, const char* titulo);
+  void EnviaBlocoRG(const std::string& bloco, int indiceBMP);
+  void BobinaVinculado();
+  int indiceGerencial_ = 0;
+  int davItens_ = 0;
+  double davTotal_ = 0;
 };
 
 }  // namespace devices::ecf

@@ -262,8 +262,8 @@ class TOrviECFVirtualClass : public TOrviECFClass {
   void MudaHorarioVerao(bool eHorarioVerao) override;
   void IdentificaOperador(const std::string& nome) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
-  std::string TraduzirTag(const std::string& tag);
-  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo);
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
 
   double RoundECF(double valor) const { return devices::ecf::RoundECF(ArredondaItemMFD, valor); }
 

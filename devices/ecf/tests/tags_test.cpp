@@ -18,7 +18,7 @@ class Tradutor : public TOrviECFClass {
 
 TEST(Tags, BaseTranslationAndBarCodes) {
   TOrviECF ecf;
-  EXPECT_EQ(ecf.TagProcessor().Tags().size(), 31u);
+  EXPECT_EQ(ecf.TagProcessor().Tags().size(), 32u);  // with the centring block the reports use
   EXPECT_EQ(ecf.DecodificarTagsFormatacao("<e>TOTAL</e> <x>"), "TOTAL <x>");
   auto d = std::make_unique<Tradutor>();
   Tradutor* t = d.get();
