@@ -1,0 +1,341 @@
+#include "backoffice/products/forms_fornecedor.h"
+
+#include <common/cep_client.h>
+#include <common/text_helpers.h>
+
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::products {
+
+using common::TComboBox;
+using common::TEdit;
+using platform::util::Trim;
+
+// ---- company data ----
+
+TfmConsultaReceita::TfmConsultaReceita(ui::Component* owner) : TForm(owner) {
+    SetName("fmConsultaReceita");
+    SetCaption("Consultar Receita");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(360, 190);
+    auto rotulo = [&](const char* t, int y) {
+        auto* l = new ui::Label(this);
+        l->SetParent(this);
+        l->SetCaption(t);
+        l->SetBounds(10, y, 120, 16);
+    };
+    lblStatus = new ui::Label(this);
+    lblStatus->SetName("lblStatus");
+    lblStatus->SetParent(this);
+    lblStatus->SetBounds(10, 8, 340, 16);
+    rotulo("Digite o CNPJ:", 34);
+    EditCNPJ = new common::TMaskEdit(this);
+    EditCNPJ->SetName("EditCNPJ");
+    EditCNPJ->SetParent(this);
+    EditCNPJ->SetReadOnly(true);
+    EditCNPJ->SetBounds(140, 32, 160, 22);
+    rotulo("Digite o Captcha", 66);
+    EditCaptcha = new TEdit(this);
+    EditCaptcha->SetName("EditCaptcha");
+    EditCaptcha->SetParent(this);
+    EditCaptcha->SetBounds(140, 64, 160, 22);
+    ckRemoverEspacosDuplos = new ui::CheckBox(this);
+    ckRemoverEspacosDuplos->SetName("ckRemoverEspacosDuplos");
+    ckRemoverEspacosDuplos->SetParent(this);
+    ckRemoverEspacosDuplos->SetCaption("Remover espaços duplos dos dados retornados");
+    ckRemoverEspacosDuplos->SetBounds(10, 100, 340, 20);
+    ButBuscar = new ui::Button(this);
+    ButBuscar->SetName("ButBuscar");
+    ButBuscar->SetParent(this);
+    ButBuscar->SetCaption("Consultar");
+    ButBuscar->SetBounds(140, 140, 100, 28);
+    ButBuscar->OnClick = [this](ui::Component&) { ButBuscarClick(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+void TfmConsultaReceita::FormShow() {
+    EditCNPJ->SetEditMask(TipoConsulta == TTipoConsultaReceita::consCPF ? "000.000.000-00;1;_" : "00.000.000/0000-00;1;_");
+    EditCNPJ->SetText(CPFCNPJ);
+    lblStatus->SetCaption(ProvedorReceitaAtual() ? "Captcha Pronto..." : "");
+}
+
+void TfmConsultaReceita::ButBuscarClick() {
+    const auto r = ConsultaReceita(TipoConsulta, EditCNPJ->EditText(), EditCaptcha->Text(), ckRemoverEspacosDuplos->Checked());
+    lblStatus->SetCaption(r.status);
+    if (!r.ok) {
+        if (Trim(EditCaptcha->Text()).empty()) EditCaptcha->SetFocus();
+        return;
+    }
+    const auto& d = r.dados;
+    Tipo = d.Tipo;
+    Razao = d.Razao;
+    Fantasia = d.Fantasia;
+    Endereco = d.Endereco;
+    Numero = d.Numero;
+    Complemento = d.Complemento;
+    Bairro = d.Bairro;
+    Cidade = d.Cidade;
+    UF = d.UF;
+    CEP = d.CEP;
+    Situacao = d.Situacao;
+    Abertura = d.Abertura;
+    SetModalResult(ui::mrOk);
+}
+
+// ---- supplier register ----
+
+namespace {
+std::vector<std::pair<std::string, std::string>> ItensUF() {
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const auto& e : Estados()) r.emplace_back(e, e);
+    return r;
+}
+void SelecionaUF(TComboBox& c, const std::string& uf) {
+    const auto& e = Estados();
+    for (std::size_t i = 0; i < e.size(); ++i)
+        if (e[i] == Trim(uf)) c.SetItemIndex(static_cast<int>(i));
+}
+}  // namespace
+
+TFrmCadFor::TFrmCadFor(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroFornecedor>(db), "cod_for") {
+    SetName("FrmCadFor");
+    SetCaption("Cadastro de Fornecedor");
+    ComboFJ = Lista("FJ_FOR", "ComboFJ", "Física/Jurídica", {{"F", "F"}, {"J", "J"}}, 60);
+    const int yDoc = y_;
+    EdtCNPJ = Mascara("CNPJ_FOR", "EdtCNPJ", "", kMascaraCNPJ, 150);
+    LDocumento = Rotulo("CNPJ", yDoc);
+    sSpeedButton1 = new ui::Button(this);
+    sSpeedButton1->SetName("sSpeedButton1");
+    sSpeedButton1->SetParent(Panel1);
+    sSpeedButton1->SetCaption("Localizar");
+    sSpeedButton1->SetBounds(290, yDoc - 2, 90, 26);
+    const int yInsc = y_;
+    EdtInsc = Texto("INSC_FOR", "EdtInsc", "", 20, true, 180);
+    LInscricao = Rotulo("Insc.Estadual", yInsc);
+    EdtNome = Texto("RAZAO_FOR", "EdtNome", "Razão Social", 60, true, 360);
+    EdtEnd = Texto("END_FOR", "EdtEnd", "Endereço", 50, true, 360);
+    EdtNum = Texto("NUM_FOR", "EdtNum", "Número", 10, true, 80);
+    EdtBai = Texto("BAI_FOR", "EdtBai", "Bairro", 30, true, 220);
+    const int yCid = y_;
+    EdtCid = Texto("CID_FOR", "EdtCid", "Cidade", 30, true, 220);
+    BtnConsCidade = new ui::Button(this);
+    BtnConsCidade->SetName("BtnConsCidade");
+    BtnConsCidade->SetParent(Panel1);
+    BtnConsCidade->SetCaption("Consultar");
+    BtnConsCidade->SetBounds(360, yCid - 2, 90, 26);
+    ComboEst = Lista("EST_FOR", "ComboEst", "Estado", ItensUF(), 60);
+    EdtIBGE = Texto("CODIGO_IBGE", "EdtIBGE", "IBGE", 7, false, 80);
+    EdtCep = Mascara("CEP_FOR", "EdtCep", "CEP", "99999-999;1;_", 90);
+    EdtTel = Texto("TEL_FOR", "EdtTel", "Telefone", 13, true, 130);
+    EdtFax = Texto("FAX_FOR", "EdtFax", "Fax", 13, true, 130);
+    EdtContato = Texto("CONTATO_FOR", "EdtContato", "Contato", 50, true, 300);
+    EdtEmail = Texto("EMAIL_FOR", "EdtEmail", "Email", 100, false, 300);
+    EdtEmail->SetCharCase(ui::CharCase::LowerCase);
+    ComboFJ->OnChange = [this](ui::Component&) { ComboFJChange(); };
+    EdtCNPJ->OnExit = [this](ui::Component&) {
+        if (!ToolBar1->Focused()) EdtCNPJExit();
+    };
+    EdtCNPJ->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_F2) {
+            k = 0;
+            LocalizarClick();
+        }
+    };
+    sSpeedButton1->OnClick = [this](ui::Component&) { LocalizarClick(); };
+    BtnConsCidade->OnClick = [this](ui::Component&) { BtnConsCidadeClick(); };
+    focoNovo_ = EdtNome;
+    Termina(480);
+}
+
+void TFrmCadFor::ComboFJChange() {
+    const bool pessoa = ComboFJ->ItemIndex() == 0;
+    LDocumento->SetCaption(pessoa ? "CPF" : "CNPJ");
+    LInscricao->SetCaption(pessoa ? "Documento" : "Insc.Estadual");
+    const std::string texto = EdtCNPJ->EditText();
+    EdtCNPJ->SetEditMask(pessoa ? kMascaraCPF : kMascaraCNPJ);
+    (void)texto;
+}
+
+bool TFrmCadFor::EdtCNPJExit() {
+    const std::string msg = VerificaDocumento(ComboFJ->ItemIndex() == 0 ? "F" : "J", EdtCNPJ->EditText());
+    if (msg.empty()) return true;
+    ui::ShowMessage(msg);
+    EdtCNPJ->SetFocus();
+    return false;
+}
+
+void TFrmCadFor::Padroes() {
+    SelecionaUF(*ComboEst, "ES");
+    ComboFJ->SetItemIndex(1);
+    ComboFJChange();
+}
+
+void TFrmCadFor::Preenche(const Valores& v) {
+    TFrmCadastroTabela::Preenche(v);
+    auto it = v.find("FJ_FOR");
+    ComboFJ->SetItemIndex(it != v.end() && Trim(it->second) == "F" ? 0 : 1);
+    ComboFJChange();
+    auto doc = v.find("CNPJ_FOR");
+    EdtCNPJ->SetText(doc == v.end() ? "" : doc->second);
+}
+
+void TFrmCadFor::LocalizarClick() {
+    TfmConsultaReceita f(this);
+    f.TipoConsulta = ComboFJ->ItemIndex() == 0 ? TTipoConsultaReceita::consCPF : TTipoConsultaReceita::consCNPJ;
+    f.CPFCNPJ = EdtCNPJ->EditText();
+    if (f.ShowModal() != ui::mrOk) return;
+    EdtNome->SetText(f.Razao);
+    EdtEnd->SetText(f.Endereco);
+    EdtNum->SetText(f.Numero);
+    EdtBai->SetText(f.Bairro);
+    EdtCid->SetText(f.Cidade);
+    EdtCep->SetText(common::FormataCEP(common::RetiraMascara(f.CEP)));
+    SelecionaUF(*ComboEst, f.UF);
+    try {
+        const auto& cfg = common::ConfiguracaoCep();
+        const std::string resposta =
+            common::GetCEPServicePort(false)->obterLogradouroAuth(EdtCep->EditText(), cfg.usuario, cfg.senha);
+        std::string logradouro, bairro, cidade, uf, municipio;
+        common::SeparaEndereco(resposta, logradouro, bairro, cidade, uf, municipio);
+        EdtIBGE->SetText(Trim(municipio));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(std::string("Erro ao consultar o CEP: ") + e.what());
+    }
+}
+
+void TFrmCadFor::BtnConsCidadeClick() {
+    std::unique_ptr<TFrmConsTabela> c(CriaTFrmConsMunicipios(nullptr, Logica().Banco()));
+    ReceptorTemporario r(c->Definicao().nome, 3, [this](const Escolha& e) {
+        EdtIBGE->SetText(e.codigo);
+        EdtCid->SetText(e.nome);
+        SelecionaUF(*ComboEst, e["UF"]);
+        if (EdtCep->CanFocus()) EdtCep->SetFocus();
+    });
+    c->SetTag(3);
+    c->ShowModal();
+}
+
+void TFrmCadFor::BtnConsultarClick() {
+    std::unique_ptr<TFrmConsFor> c(new TFrmConsFor(nullptr, Logica().Banco()));
+    ReceptorTemporario r("FrmConsFor", 0, [this](const Escolha& e) {
+        int n = 0;
+        if (platform::sys::TryStrToInt(e.codigo, n)) MostraCodigo(n);
+    });
+    c->SetTag(0);
+    c->ShowModal();
+}
+
+// ---- supplier lookup ----
+
+TFrmConsFor::TFrmConsFor(ui::Component* owner, platform::db::Database& db) : TForm(owner), q_(db) {
+    SetName("FrmConsFor");
+    SetCaption("Consulta de Fornecedor");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetKeyPreview(true);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(640, 400);
+    ComboCons = new TComboBox(this);
+    ComboCons->SetName("ComboCons");
+    ComboCons->SetParent(this);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* s : {"CÓDIGO", "NOME", "CNPJ/CPF", "PALAVRA CHAVE"}) ComboCons->Items().Add(s);
+    ComboCons->SetBounds(8, 8, 160, 22);
+    EdtCons = new TEdit(this);
+    EdtCons->SetName("EdtCons");
+    EdtCons->SetParent(this);
+    EdtCons->SetCharCase(ui::CharCase::UpperCase);
+    EdtCons->SetBounds(176, 8, 360, 22);
+    BtnOk = new ui::Button(this);
+    BtnOk->SetName("BtnOk");
+    BtnOk->SetParent(this);
+    BtnOk->SetCaption("&OK");
+    BtnOk->SetBounds(544, 6, 88, 26);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid = new ui::DBGrid(this);
+    DBGrid->SetName("DBGrid");
+    DBGrid->SetParent(this);
+    DBGrid->SetBounds(8, 40, 624, 310);
+    DBGrid->SetDataSource(ds_);
+    DBGrid->AddColumn("COD_FOR", "COD.", 50);
+    DBGrid->AddColumn("RAZAO_FOR", "RAZÃO SOCIAL", 220);
+    DBGrid->AddColumn("CNPJ_FOR", "CNPJ/CPF", 120);
+    DBGrid->AddColumn("TEL_FOR", "TELEFONE", 80);
+    DBGrid->AddColumn("FAX_FOR", "FAX", 70);
+    DBGrid->AddColumn("CONTATO_FOR", "CONTATO", 80);
+    BtnLocalizar = new ui::Button(this);
+    BtnLocalizar->SetName("BtnLocalizar");
+    BtnLocalizar->SetParent(this);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnLocalizar->SetBounds(448, 360, 88, 28);
+    BtnSair = new ui::Button(this);
+    BtnSair->SetName("BtnSair");
+    BtnSair->SetParent(this);
+    BtnSair->SetCaption("&Sair");
+    BtnSair->SetBounds(544, 360, 88, 28);
+    ComboCons->OnChange = [this](ui::Component&) { EdtCons->SetText(""); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    DBGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_F2) EdtCons->SetFocus();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        }
+    };
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (q_.GetTransaction().InTransaction()) q_.GetTransaction().Commit();
+        q_.Close();
+        GravaTipoConsulta(ConsFornecedor(), ComboCons->ItemIndex());
+    };
+    Criado();
+}
+
+TFrmConsFor::~TFrmConsFor() {
+    DBGrid->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmConsFor::FormShow() {
+    EdtCons->SetText("");
+    ComboCons->SetItemIndex(LeTipoConsulta(ConsFornecedor()));
+    ComboCons->SetFocus();
+}
+
+void TFrmConsFor::BtnOkClick() {
+    PesquisaFornecedor(q_, ComboCons->ItemIndex(), EdtCons->Text());
+    if (DBGrid->CanFocus()) DBGrid->SetFocus();
+}
+
+void TFrmConsFor::BtnLocalizarClick() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    if (Entregar(ConsFornecedor(), Tag(), EscolhaAtual(q_, "COD_FOR", "RAZAO_FOR")).fecha) Close();
+}
+
+void RegistraReceptoresFornecedor(platform::db::Database& db) {
+    ReceptoresDe("FrmConsFor").Registrar(5, [&db](const Escolha& e) {
+        int n = 0;
+        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        auto* f = new TFrmCadFor(nullptr, db);
+        f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+        f->MostraCodigo(n);
+    });
+}
+
+}  // namespace backoffice::products

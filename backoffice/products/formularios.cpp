@@ -1,0 +1,658 @@
+#include "backoffice/products/formularios.h"
+
+#include <common/data_helpers.h>
+#include <common/text_helpers.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::products {
+
+using common::TComboBox;
+using common::TEdit;
+using common::TMaskEdit;
+using common::TMemo;
+using platform::util::Trim;
+
+// ---- register base ----
+
+TFrmCadastroTabela::TFrmCadastroTabela(ui::Component* owner, platform::db::Database&,
+                                       std::unique_ptr<RegistroCadastro> logica, const std::string& nomeCodigo,
+                                       bool codigoEditavel)
+    : TFrmCadastroNovo(owner), logica_(std::move(logica)), codigoEditavel_(codigoEditavel) {
+    Rotulo("Código", y_);
+    codigo = new common::TAlignedit(this);
+    codigo->SetName(nomeCodigo);
+    codigo->SetParent(Panel1);
+    codigo->SetBounds(130, y_, 80, 22);
+    codigo->SetReadOnly(true);
+    y_ += 30;
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (Logica().Transacao().InTransaction()) Logica().Transacao().Commit();
+    };
+}
+
+ui::Label* TFrmCadastroTabela::Rotulo(const std::string& texto, int y, int x) {
+    auto* l = new ui::Label(this);
+    l->SetParent(Panel1);
+    l->SetCaption(texto);
+    l->SetBounds(x, y + 3, 116, 16);
+    return l;
+}
+
+TEdit* TFrmCadastroTabela::Texto(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                 int maximo, bool maiusculas, int largura) {
+    Rotulo(rotulo, y_);
+    auto* e = new TEdit(this);
+    e->SetName(nome);
+    e->SetParent(Panel1);
+    e->SetBounds(130, y_, largura, 22);
+    e->SetMaxLength(maximo);
+    if (maiusculas) e->SetCharCase(ui::CharCase::UpperCase);
+    y_ += 30;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, e, {}});
+    return e;
+}
+
+TMaskEdit* TFrmCadastroTabela::Mascara(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                       const std::string& mascara, int largura) {
+    Rotulo(rotulo, y_);
+    auto* e = new TMaskEdit(this);
+    e->SetName(nome);
+    e->SetParent(Panel1);
+    e->SetBounds(130, y_, largura, 22);
+    e->SetEditMask(mascara);
+    y_ += 30;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, e, {}});
+    return e;
+}
+
+TMemo* TFrmCadastroTabela::Memo(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                int maximo, int altura) {
+    Rotulo(rotulo, y_);
+    auto* m = new TMemo(this);
+    m->SetName(nome);
+    m->SetParent(Panel1);
+    m->SetBounds(130, y_, 300, altura);
+    m->SetMaxLength(maximo);
+    y_ += altura + 8;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, m, {}});
+    return m;
+}
+
+TComboBox* TFrmCadastroTabela::Lista(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                     const std::vector<std::pair<std::string, std::string>>& itens, int largura) {
+    Rotulo(rotulo, y_);
+    auto* c = new TComboBox(this);
+    c->SetName(nome);
+    c->SetParent(Panel1);
+    c->SetStyle(ui::ComboStyle::DropDownList);
+    for (const auto& i : itens) c->Items().Add(i.first);
+    c->SetBounds(130, y_, largura, 22);
+    y_ += 30;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, c, itens});
+    return c;
+}
+
+ui::CheckBox* TFrmCadastroTabela::Marca(const std::string& coluna, const std::string& nome, const std::string& rotulo) {
+    auto* c = new ui::CheckBox(this);
+    c->SetName(nome);
+    c->SetParent(Panel1);
+    c->SetCaption(rotulo);
+    c->SetBounds(130, y_, 320, 20);
+    y_ += 26;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, c, {}});
+    return c;
+}
+
+common::TCurrencyEdit* TFrmCadastroTabela::Valor(const std::string& coluna, const std::string& nome,
+                                                 const std::string& rotulo, int decimais) {
+    Rotulo(rotulo, y_);
+    auto* e = new common::TCurrencyEdit(this);
+    e->SetName(nome);
+    e->SetParent(Panel1);
+    e->SetDecimalPlaces(decimais);
+    e->SetBounds(130, y_, 100, 22);
+    y_ += 30;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, e, {}});
+    return e;
+}
+
+ui::RadioGroup* TFrmCadastroTabela::Radio(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                          const std::vector<std::pair<std::string, std::string>>& itens) {
+    auto* r = new ui::RadioGroup(this);
+    r->SetName(nome);
+    r->SetParent(Panel1);
+    r->SetCaption(rotulo);
+    r->SetColumns(static_cast<int>(itens.size()));
+    for (const auto& i : itens) r->Items().Add(i.first);
+    r->SetBounds(130, y_, 260, 44);
+    y_ += 52;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, r, itens});
+    return r;
+}
+
+void TFrmCadastroTabela::Termina(int largura) {
+    SetClientSize(largura, y_ + 52 + 24 + 10);
+    Criado();
+}
+
+ui::Control* TFrmCadastroTabela::ControleDe(const std::string& coluna) const {
+    for (const auto& l : ligacoes_)
+        if (l.coluna == coluna) return l.controle;
+    return nullptr;
+}
+
+Valores TFrmCadastroTabela::LeValores() const {
+    Valores v;
+    for (const auto& l : ligacoes_) {
+        std::string t;
+        if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) t = m->EditText();
+        else if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(l.controle)) t = platform::sys::FloatToStr(ce->Value());
+        else if (auto* rg = dynamic_cast<ui::RadioGroup*>(l.controle)) {
+            const auto i = static_cast<std::size_t>(rg->ItemIndex());
+            if (rg->ItemIndex() >= 0 && i < l.itens.size()) t = l.itens[i].second;
+        } else if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) t = e->Text();
+        else if (auto* memo = dynamic_cast<ui::Memo*>(l.controle)) t = memo->Text();
+        else if (auto* c = dynamic_cast<ui::ComboBox*>(l.controle)) {
+            const auto i = static_cast<std::size_t>(c->ItemIndex());
+            if (c->ItemIndex() >= 0 && i < l.itens.size()) t = l.itens[i].second;
+        } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) t.assign(1, ck->Checked() ? 'S' : 'N');
+        v.insert_or_assign(l.coluna, std::move(t));
+    }
+    return v;
+}
+
+void TFrmCadastroTabela::Preenche(const Valores& v) {
+    auto valor = [&](const std::string& c) {
+        auto it = v.find(c);
+        return it == v.end() ? std::string() : it->second;
+    };
+    codigo->SetText(valor(Logica().Definicao().chave));
+    for (const auto& l : ligacoes_) {
+        const std::string s = valor(l.coluna);
+        if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(l.controle)) ce->SetValue(platform::sys::StrToFloatDef(Trim(s), 0));
+        else if (auto* rg = dynamic_cast<ui::RadioGroup*>(l.controle)) {
+            rg->SetItemIndex(-1);
+            for (std::size_t i = 0; i < l.itens.size(); ++i)
+                if (l.itens[i].second == Trim(s)) rg->SetItemIndex(static_cast<int>(i));
+        } else if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) e->SetText(s);
+        else if (auto* memo = dynamic_cast<ui::Memo*>(l.controle)) memo->SetText(s);
+        else if (auto* c = dynamic_cast<ui::ComboBox*>(l.controle)) {
+            c->SetItemIndex(-1);
+            for (std::size_t i = 0; i < l.itens.size(); ++i)
+                if (l.itens[i].second == Trim(s)) c->SetItemIndex(static_cast<int>(i));
+        } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) ck->SetChecked(Trim(s) == "S");
+    }
+}
+
+void TFrmCadastroTabela::Mensagem(const Resultado& r) {
+    if (r.titulo == "Aviso") {
+        common::MostraSemPermissao();
+        return;
+    }
+    ui::ShowMessage(r.mensagem);
+    if (auto* c = ControleDe(r.campo); c && c->CanFocus()) c->SetFocus();
+}
+
+void TFrmCadastroTabela::FormShow() {
+    if (Tag() == 0) {
+        inserindo = true;
+        if (Logica().Pode("I")) {
+            Botoes('N');
+            Padroes();
+            codigo->SetReadOnly(!codigoEditavel_);
+            if (focoNovo_ && focoNovo_->CanFocus()) focoNovo_->SetFocus();
+        } else {
+            common::MostraSemPermissao();
+            Botoes('C');
+        }
+    } else if (Tag() == 1) {
+        Botoes('G');
+    }
+}
+
+void TFrmCadastroTabela::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    inserindo = true;
+    if (!Logica().Pode("I")) return common::MostraSemPermissao();
+    Botoes('N');
+    Padroes();
+    codigo->SetReadOnly(!codigoEditavel_);
+    if (focoNovo_ && focoNovo_->CanFocus()) focoNovo_->SetFocus();
+}
+
+void TFrmCadastroTabela::BtnAlterarClick() {
+    if (!Logica().Pode("A")) return common::MostraSemPermissao();
+    inserindo = false;
+    Botoes('A');
+    codigo->SetReadOnly(true);
+    if (auto* f = focoAlterar_ ? focoAlterar_ : focoNovo_; f && f->CanFocus()) f->SetFocus();
+}
+
+bool TFrmCadastroTabela::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    std::optional<int> cod;
+    if (!inserindo || !Trim(codigo->Text()).empty()) {
+        int n = 0;
+        if (platform::sys::TryStrToInt(Trim(codigo->Text()), n)) cod = n;
+    }
+    const auto r = Logica().Gravar(inserindo, LeValores(), Pais(), cod);
+    if (!r.ok) {
+        Mensagem(r);
+        // A refused check stops before the save; a failed save still counts.
+        if (r.titulo.empty() && r.campo.empty()) AposGravar(false);
+        return false;
+    }
+    codigo->SetText(std::to_string(r.codigo));
+    Botoes('G');
+    AposGravar(true);
+    return true;
+}
+
+void TFrmCadastroTabela::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Botoes('C');
+}
+
+void TFrmCadastroTabela::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    int n = 0;
+    if (!platform::sys::TryStrToInt(Trim(codigo->Text()), n)) return;
+    const auto r = Logica().PodeExcluir(n, Pais());
+    if (!r.ok) return Mensagem(r);
+    // Cleared only once the row is really gone.
+    if (ExcluiRegistro(Logica().Definicao().tabela, *codigo, Logica().Comando(), Logica().Transacao())) Botoes('E');
+}
+
+void TFrmCadastroTabela::BtnConsultarClick() {
+    auto* c = CriaConsulta();
+    if (!c) return;
+    ReceptorTemporario r(c->Definicao().nome, 0, [this](const Escolha& e) {
+        int n = 0;
+        if (platform::sys::TryStrToInt(e.codigo, n)) MostraCodigo(n);
+    });
+    c->SetTag(0);
+    c->ShowModal();
+    delete c;
+}
+
+void TFrmCadastroTabela::Mostra(const Valores& v) {
+    SetTag(1);
+    LimpaCampos();
+    HabilitaCampos(false);
+    Preenche(v);
+    FormShow();
+    if (!Visible()) Show();
+}
+
+bool TFrmCadastroTabela::MostraCodigo(int cod) {
+    auto v = Logica().Ler(cod, Pais());
+    if (!v) return false;
+    Mostra(*v);
+    return true;
+}
+
+// ---- lookup base ----
+
+TFrmConsTabela::TFrmConsTabela(ui::Component* owner, platform::db::Database& db, DefinicaoConsulta def,
+                               const std::string& titulo, const std::vector<ColunaGrade>& colunas, Regra regra)
+    : TFrmConsNovo(owner), def_(std::move(def)), regra_(std::move(regra)), q_(db) {
+    SetName(def_.nome);
+    SetCaption(titulo);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid->SetDataSource(ds_);
+    for (const auto& c : colunas) DBGrid->AddColumn(c.campo, c.titulo, c.largura);
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) { FormClose(); };
+    Criado();
+}
+
+TFrmConsTabela::~TFrmConsTabela() {
+    DBGrid->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmConsTabela::FormShow() {
+    TFrmConsNovo::FormShow();
+    ComboCons->SetItemIndex(LeTipoConsulta(def_));
+    ComboConsChange();
+}
+
+void TFrmConsTabela::BtnOKClick() {
+    Pesquisa(def_, q_, ComboCons->ItemIndex(), EdtCons->Text(), filtros);
+    if (DBGrid->CanFocus()) DBGrid->SetFocus();
+}
+
+void TFrmConsTabela::BtnLocalizarClick() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    const auto e = Entregar(def_, Tag(), EscolhaAtual(q_, def_.colunaCodigo, def_.colunaNome), regra_);
+    if (!e.mensagem.empty()) ui::ShowMessage(e.mensagem);
+    if (e.fecha) Close();
+}
+
+void TFrmConsTabela::FormClose() {
+    auto& tr = q_.GetTransaction();
+    if (tr.InTransaction()) tr.Commit();
+    q_.Close();
+    GravaTipoConsulta(def_, ComboCons->ItemIndex());
+}
+
+ReceptorTemporario::ReceptorTemporario(const std::string& consulta, int tag, Receptor r)
+    : consulta_(consulta), tag_(tag) {
+    ReceptoresDe(consulta_).Registrar(tag_, std::move(r));
+}
+ReceptorTemporario::~ReceptorTemporario() { ReceptoresDe(consulta_).Remover(tag_); }
+
+// ---- product-related registers ----
+
+namespace {
+
+std::unique_ptr<RegistroCadastro> Reg(platform::db::Database& db, DefinicaoCadastro d) {
+    return std::make_unique<RegistroCadastro>(db, std::move(d));
+}
+
+TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, DefinicaoConsulta d, const char* titulo,
+                     std::vector<ColunaGrade> c) {
+    return new TFrmConsTabela(owner, db, std::move(d), titulo, c);
+}
+
+}  // namespace
+
+TFrmConsTabela* CriaTFrmConsLab(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsFabricante(), "Consulta de Fabricante", {{"COD_LAB", "CÓD.", 60}, {"NOME_LAB", "DESCRIÇÃO", 380}});
+}
+TFrmConsTabela* CriaTFrmConsReceitas(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsReceitas(), "Consulta de Receitas", {{"COD_RECEITA", "COD.", 60}, {"INGREDIENTES", "INGREDIENTES", 380}});
+}
+TFrmConsTabela* CriaTFrmConsUnidadeMedida(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsUnidadeMedida(), "Consulta Unidade de Medida",
+                {{"CODIGO", "CÓD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
+}
+TFrmConsTabela* CriaTFrmConsSetorEstoque(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsSetorEstoque(), "Consulta de Setores de Estoque",
+                {{"CODIGO", "COD.", 50}, {"DESCRICAO", "DESCRIÇÃO", 220}, {"NOME_USU", "USUÁRIO", 120},
+                 {"DATA_INICIO_ESTOQUE", "DATA INICIO ESTOQUE", 120}});
+}
+TFrmConsTabela* CriaTFrmConsFunc(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsFuncionario(), "Consulta de Funcionário",
+                {{"COD_FUN", "CÓD.", 50}, {"NOME_FUN", "NOME", 200}, {"TEL_FUN", "TELEFONE", 90},
+                 {"CEL_FUN", "CELULAR", 90}, {"DATA_ADM_FUN", "DATA ADM", 80}, {"DATA_DEM_FUN", "DATA DEM", 80}});
+}
+TFrmConsTabela* CriaTFrmConsTipoProduto(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsTipoProduto(), "Consulta de Tipo de Produto", {{"CODIGO", "CODIGO", 60}, {"DESCRICAO", "DESCRICAO", 380}});
+}
+TFrmConsTabela* CriaTFrmConsModelos(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsModelos(), "Consulta de Modelo", {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
+}
+TFrmConsTabela* CriaTFrmConsSecao(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsSecao(), "Consulta de Seção", {{"COD_SEC", "CÓD.", 60}, {"NOME_SEC", "DESCRIÇÃO", 380}});
+}
+TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsMunicipios(), "Consulta de Municípios",
+                {{"CODIGO_MUNICIPIO", "CÓD.", 80}, {"DESCRICAO", "MUNICÍPIO", 300}, {"UF", "UF", 40}});
+}
+
+TFrmCadLab::TFrmCadLab(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadastroTabela(owner, db, Reg(db, Fabricante()), "cod_lab") {
+    SetName("FrmCadLab");
+    SetCaption("Cadastro de Fabricante");
+    EdtNome = Texto("NOME_LAB", "EdtNome", "Descrição", 50);
+    focoNovo_ = EdtNome;
+    Termina();
+}
+TFrmConsTabela* TFrmCadLab::CriaConsulta() { return CriaTFrmConsLab(this, Logica().Banco()); }
+
+TFrmCadReceitas::TFrmCadReceitas(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadastroTabela(owner, db, Reg(db, Receita()), "cod_receita") {
+    SetName("FrmCadReceitas");
+    SetCaption("Cadastro de Receitas");
+    MemoIngredientes = Memo("INGREDIENTES", "MemoIngredientes", "Ingredientes", 200, 100);
+    focoNovo_ = MemoIngredientes;
+    Termina();
+}
+TFrmConsTabela* TFrmCadReceitas::CriaConsulta() { return CriaTFrmConsReceitas(this, Logica().Banco()); }
+
+TFrmCadUnidadeMedida::TFrmCadUnidadeMedida(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadastroTabela(owner, db, Reg(db, UnidadeMedida()), "codigo") {
+    SetName("FrmCadUnidadeMedida");
+    SetCaption("Cadastro de Unidade de Medida");
+    // The column's width is the database's check: a longer text ends in the save error.
+    EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 0, true, 160);
+    focoNovo_ = EdtNome;
+    Termina();
+}
+TFrmConsTabela* TFrmCadUnidadeMedida::CriaConsulta() { return CriaTFrmConsUnidadeMedida(this, Logica().Banco()); }
+
+TFrmCadSetorEstoque::TFrmCadSetorEstoque(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadastroTabela(owner, db, Reg(db, SetorEstoque()), "codigo") {
+    SetName("FrmCadSetorEstoque");
+    SetCaption("Cadastro de Setores de Estoque");
+    EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 60);
+    const int y = y_;
+    EdtCodUsu = Texto("COD_USU", "EdtCodUsu", "Usuário", 6, false, 60);
+    EdtNomeUsu = new TEdit(this);
+    EdtNomeUsu->SetName("EdtNomeUsu");
+    EdtNomeUsu->SetParent(Panel1);
+    EdtNomeUsu->SetReadOnly(true);
+    EdtNomeUsu->SetBounds(196, y, 234, 22);
+    EdtDataInicioEstoque = Mascara("DATA_INICIO_ESTOQUE", "EdtDataInicioEstoque", "Início do Estoque", "99/99/9999;1;_", 100);
+    EdtCodUsu->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
+    };
+    EdtCodUsu->OnExit = [this](ui::Component&) { EdtCodUsuExit(); };
+    focoNovo_ = EdtNome;
+    Termina();
+}
+void TFrmCadSetorEstoque::Padroes() { EdtDataInicioEstoque->SetText(platform::sys::DateToStr(platform::sys::Date())); }
+void TFrmCadSetorEstoque::EdtCodUsuExit() {
+    if (Trim(EdtCodUsu->Text()).empty()) {
+        EdtNomeUsu->SetText("");
+        return;
+    }
+    platform::db::Transaction tr(Logica().Banco());
+    platform::db::Query q(Logica().Banco(), tr);
+    const std::string nome = common::BuscaDescricao("USUARIO", Trim(EdtCodUsu->Text()), "COD_USU", "NOME_USU", tr, q);
+    EdtNomeUsu->SetText(nome);
+    if (nome.empty()) {
+        ui::ShowMessage("Usuário não cadastrado");
+        EdtCodUsu->SetFocus();
+    }
+}
+void TFrmCadSetorEstoque::Preenche(const Valores& v) {
+    TFrmCadastroTabela::Preenche(v);
+    auto it = v.find("DATA_INICIO_ESTOQUE");
+    if (it != v.end() && !it->second.empty()) {
+        platform::sys::TDateTime d{};
+        if (platform::sys::TryStrToDate(it->second.substr(0, 10), d)) EdtDataInicioEstoque->SetText(platform::sys::DateToStr(d));
+    }
+    platform::db::Transaction tr(Logica().Banco());
+    platform::db::Query q(Logica().Banco(), tr);
+    EdtNomeUsu->SetText(common::BuscaDescricao("USUARIO", Trim(EdtCodUsu->Text()), "COD_USU", "NOME_USU", tr, q));
+}
+TFrmConsTabela* TFrmCadSetorEstoque::CriaConsulta() { return CriaTFrmConsSetorEstoque(this, Logica().Banco()); }
+
+namespace {
+std::vector<std::pair<std::string, std::string>> ItensEstados() {
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const auto& e : Estados()) r.emplace_back(e, e);
+    return r;
+}
+// Digits put back through a display mask's positions.
+std::string ComMascara(const std::string& digitos, const std::string& modelo) {
+    std::string r;
+    std::size_t i = 0;
+    for (char c : modelo) {
+        if (c == '9') r += i < digitos.size() ? digitos[i++] : ' ';
+        else r += c;
+    }
+    return r;
+}
+}  // namespace
+
+TFrmCadFunc::TFrmCadFunc(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadastroTabela(owner, db, Reg(db, Funcionario()), "cod_func") {
+    SetName("FrmCadFunc");
+    SetCaption("Cadastro de Funcionário");
+    EdtDataAdm = Mascara("DATA_ADM_FUN", "EdtDataAdm", "Data Admissão(*)", "99/99/9999;1;_", 100);
+    EdtDataDem = Mascara("DATA_DEM_FUN", "EdtDataDem", "Data Demissão", "99/99/9999;1;_", 100);
+    EdtNome = Texto("NOME_FUN", "EdtNome", "Nome(*)", 60);
+    EdtEnd = Texto("END_FUN", "EdtEnd", "Endereço", 50);
+    EdtBai = Texto("BAI_FUN", "EdtBai", "Bairro", 30);
+    EdtCid = Texto("CID_FUN", "EdtCid", "Cidade", 30);
+    EdtCep = Mascara("CEP_FUN", "EdtCep", "CEP", "99999-999;1;_", 90);
+    ComboEst = Lista("EST_FUN", "ComboEst", "Estado", ItensEstados(), 60);
+    EdtCPF = Mascara("CPF_FUN", "EdtCPF", "CPF", kMascaraCPF, 120);
+    EdtDoc = Texto("DOC_FUN", "EdtDoc", "Documento", 20);
+    // Any area code: the phone's digits are stored, the mask only shows them.
+    EdtTel = Mascara("TEL_FUN", "EdtTel", "Telefone", "(99)9999-9999;1;_", 120);
+    EdtCel = Mascara("CEL_FUN", "EdtCel", "Celular", "9999-9999;1;_", 100);
+    EdtObs = Texto("OBS", "EdtObs", "Contato", 100);
+    EdtDataAdm->OnExit = [this](ui::Component&) { EdtDataExit(*EdtDataAdm); };
+    EdtDataDem->OnExit = [this](ui::Component&) { EdtDataExit(*EdtDataDem); };
+    EdtCPF->OnExit = [this](ui::Component&) { EdtCPFExit(); };
+    focoNovo_ = EdtDataAdm;
+    focoAlterar_ = EdtDataAdm;
+    Termina();
+}
+void TFrmCadFunc::Padroes() { EdtDataAdm->SetText(platform::sys::DateToStr(platform::sys::Date())); }
+void TFrmCadFunc::EdtDataExit(TMaskEdit& e) {
+    const std::string t = e.EditText();
+    if (Trim(common::RetiraMascara(t)).empty()) return;
+    platform::sys::TDateTime d{};
+    if (!platform::sys::TryStrToDate(t, d)) {
+        ui::ShowMessage("Data Inválida");
+        e.SetFocus();
+    }
+}
+void TFrmCadFunc::EdtCPFExit() {
+    const std::string d = Trim(common::RetiraMascara(EdtCPF->EditText()));
+    if (d.empty()) return;
+    if (d.size() != 11 || !common::ValidaCPF(d)) {
+        ui::ShowMessage("CPF Inválido");
+        EdtCPF->SetFocus();
+    }
+}
+void TFrmCadFunc::Preenche(const Valores& v) {
+    TFrmCadastroTabela::Preenche(v);
+    auto val = [&](const char* c) {
+        auto it = v.find(c);
+        return it == v.end() ? std::string() : Trim(it->second);
+    };
+    for (auto [edit, col] : {std::pair{EdtDataAdm, "DATA_ADM_FUN"}, std::pair{EdtDataDem, "DATA_DEM_FUN"}}) {
+        platform::sys::TDateTime d{};
+        edit->SetText(platform::sys::TryStrToDate(val(col).substr(0, 10), d) ? platform::sys::DateToStr(d) : "");
+    }
+    EdtCep->SetText(ComMascara(val("CEP_FUN"), "99999-999"));
+    EdtTel->SetText(ComMascara(val("TEL_FUN"), "(99)9999-9999"));
+    EdtCel->SetText(ComMascara(val("CEL_FUN"), "9999-9999"));
+}
+TFrmConsTabela* TFrmCadFunc::CriaConsulta() { return CriaTFrmConsFunc(this, Logica().Banco()); }
+
+TFrmCadTipoProduto::TFrmCadTipoProduto(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadastroTabela(owner, db, Reg(db, TipoProduto()), "codigo") {
+    SetName("FrmCadTipoProduto");
+    SetCaption("Cadastro de Tipo de Produto");
+    EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 60);
+    CheckServico = Marca("SERVICO", "CheckServico", "Serviço");
+    edtCodEFD = Texto("EFD_TIPO", "edtCodEFD", "Cod. EFD", 0, true, 50);
+    focoNovo_ = EdtNome;
+    Termina();
+}
+TFrmConsTabela* TFrmCadTipoProduto::CriaConsulta() { return CriaTFrmConsTipoProduto(this, Logica().Banco()); }
+
+TFrmCadModelo::TFrmCadModelo(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadastroTabela(owner, db, Reg(db, Modelo()), "codigo") {
+    SetName("FrmCadModelo");
+    SetCaption("Cadastro de Modelo");
+    EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 50);
+    focoNovo_ = EdtNome;
+    Termina();
+}
+TFrmConsTabela* TFrmCadModelo::CriaConsulta() { return CriaTFrmConsModelos(this, Logica().Banco()); }
+
+void RegistraReceptoresDoMenu(platform::db::Database& db) {
+    auto abre = [&db](auto cria) {
+        return [&db, cria](const Escolha& e) {
+            int n = 0;
+            if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+            auto* f = cria(db);
+            f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+            f->MostraCodigo(n);
+        };
+    };
+    ReceptoresDe("FrmConsLab").Registrar(3, abre([](platform::db::Database& d) { return new TFrmCadLab(nullptr, d); }));
+    ReceptoresDe("FrmConsReceitas").Registrar(1, abre([](platform::db::Database& d) { return new TFrmCadReceitas(nullptr, d); }));
+    ReceptoresDe("FrmConsFunc").Registrar(1, abre([](platform::db::Database& d) { return new TFrmCadFunc(nullptr, d); }));
+}
+
+// ---- CEST search ----
+
+TfrmBuscaCest::TfrmBuscaCest(ui::Component* owner, platform::db::Database& db, const std::string& ncm)
+    : TForm(owner), ncm_(ncm), tr_(db), q_(db, tr_), segue_(*this) {
+    SetName("frmBuscaCest");
+    SetCaption("Localizar CEST para NCM");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(560, 320);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(this);
+    DBGrid1->SetBounds(8, 8, 544, 260);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("CEST", "CEST", 80);
+    DBGrid1->AddColumn("DESCRICAO", "DESCRIÇÃO", 440);
+    BtnConfirmar = new ui::Button(this);
+    BtnConfirmar->SetName("BtnConfirmar");
+    BtnConfirmar->SetParent(this);
+    BtnConfirmar->SetCaption("Confirmar");
+    BtnConfirmar->SetDefault(true);
+    BtnConfirmar->SetBounds(368, 280, 88, 28);
+    BtnConfirmar->SetModalResult(ui::mrOk);
+    BtnCancelar = new ui::Button(this);
+    BtnCancelar->SetName("BtnCancelar");
+    BtnCancelar->SetParent(this);
+    BtnCancelar->SetCaption("Cancelar");
+    BtnCancelar->SetCancel(true);
+    BtnCancelar->SetBounds(464, 280, 88, 28);
+    BtnCancelar->SetModalResult(ui::mrCancel);
+    q_.AddListener(&segue_);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+TfrmBuscaCest::~TfrmBuscaCest() {
+    q_.RemoveListener(&segue_);
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+    if (tr_.InTransaction()) tr_.Commit();
+}
+
+void TfrmBuscaCest::FormShow() {
+    if (tr_.InTransaction()) tr_.Commit();
+    tr_.StartTransaction();
+    PesquisaCEST(q_, ncm_);
+    Atualiza();
+}
+
+void TfrmBuscaCest::Atualiza() {
+    CEST = q_.Active() && !q_.IsEmpty() ? Trim(q_.FieldByName("CEST").AsString()) : std::string();
+    BtnConfirmar->SetEnabled(!CEST.empty());
+}
+
+std::string TfrmBuscaCest::BuscarCEST(platform::db::Database& db, const std::string& ncm) {
+    TfrmBuscaCest f(nullptr, db, ncm);
+    const bool ok = f.ShowModal() == ui::mrOk;
+    f.Atualiza();
+    return ok ? f.CEST : std::string();
+}
+
+}  // namespace backoffice::products

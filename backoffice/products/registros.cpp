@@ -1,0 +1,189 @@
+#include "backoffice/products/registros.h"
+
+#include <common/text_helpers.h>
+
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace backoffice::products {
+
+using C = Conversao;
+using platform::util::Trim;
+
+DefinicaoCadastro Fabricante() {
+    return {"LABORATORIO", "COD_LAB", {}, "C004", {{"NOME_LAB"}}, {{"NOME_LAB", "Digite a Descrição", false}},
+            "Erro ao Gravar", {{"PRODUTO", {"COD_LAB"}}}};
+}
+DefinicaoCadastro Receita() {
+    return {"RECEITAS", "COD_RECEITA", {}, "C034", {{"INGREDIENTES"}}, {{"INGREDIENTES", "Digite a Receita"}},
+            "Erro ao Gravar a Receita", {{"PRODUTO", {"INDICE_RECEITA_PRO"}}}};
+}
+DefinicaoCadastro UnidadeMedida() {
+    return {"UNIDADE_MEDIDA", "CODIGO", {}, "C027", {{"DESCRICAO"}},
+            {{"DESCRICAO", "Digite o Nome da Unidade", false}}, "Erro ao Gravar a Unidade",
+            {{"PRODUTO", {"CODIGO_UNIDADE_ENTRADA"}}, {"PRODUTO", {"CODIGO_UNIDADE_SAIDA"}}}};
+}
+DefinicaoCadastro SetorEstoque() {
+    return {"SETORES_ESTOQUE", "CODIGO", {}, "C036",
+            {{"DESCRICAO", C::TextoAparado}, {"COD_USU", C::Inteiro}, {"DATA_INICIO_ESTOQUE", C::DataOuNula}},
+            {{"DESCRICAO", "Digite o Nome da Classificação"}, {"COD_USU", "Informe o código do usuário"}},
+            "Erro ao Gravar o Setor do Estoque", {{"PRODUTO", {"CODIGO_SETOR_ESTOQUE"}}}};
+}
+DefinicaoCadastro Funcionario() {
+    return {"FUNCIONARIO", "COD_FUN", {}, "C014",
+            {{"DATA_ADM_FUN", C::Data}, {"DATA_DEM_FUN", C::DataOuNula}, {"NOME_FUN"}, {"END_FUN", C::TextoOuNulo},
+             {"BAI_FUN", C::TextoOuNulo}, {"CID_FUN", C::TextoOuNulo}, {"CEP_FUN", C::Digitos},
+             {"EST_FUN", C::TextoOuNulo}, {"CPF_FUN", C::MascaraOuNula}, {"DOC_FUN", C::TextoOuNulo},
+             {"TEL_FUN", C::Digitos}, {"CEL_FUN", C::Digitos}, {"OBS", C::TextoOuNulo}},
+            {{"NOME_FUN", "Digite o Nome do Funcionário", false}}, "Erro ao Gravar o Funcionário"};
+}
+DefinicaoCadastro TipoProduto() {
+    return {"TIPO_PRODUTO", "CODIGO", {}, "C035", {{"DESCRICAO"}, {"SERVICO"}, {"EFD_TIPO"}},
+            {{"DESCRICAO", "Digite a Descrição", false}}, "Erro ao Gravar", {{"PRODUTO", {"CODIGO_TIPO"}}}};
+}
+DefinicaoCadastro Modelo() {
+    return {"MODELOS", "CODIGO", {}, "C029", {{"DESCRICAO"}}, {{"DESCRICAO", "Digite o Nome do Modelo", false}},
+            "Erro ao Gravar o Modelo"};
+}
+DefinicaoCadastro Fornecedor() {
+    return {"FORNECEDOR", "COD_FOR", {}, "C002",
+            {{"FJ_FOR"}, {"RAZAO_FOR"}, {"END_FOR", C::TextoOuNulo}, {"NUM_FOR", C::TextoAparado},
+             {"BAI_FOR", C::TextoOuNulo}, {"CID_FOR", C::TextoOuNulo}, {"EST_FOR"}, {"CEP_FOR"}, {"TEL_FOR"},
+             {"FAX_FOR"}, {"CNPJ_FOR", C::MascaraOuNula}, {"INSC_FOR"}, {"CONTATO_FOR"},
+             {"CODIGO_IBGE", C::InteiroOuNulo}, {"EMAIL_FOR", C::TextoOuNulo}},
+            {{"RAZAO_FOR", "Digite Razão Social do Fornecedor", false}}, "Erro ao Gravar o Fornecedor",
+            {{"ENTRADAS", {"COD_FOR"}}, {"OUTRAS_ENTRADAS", {"COD_FOR"}}, {"CONTAS_PAGAR", {"COD_FOR"}}}};
+}
+
+namespace {
+DefinicaoConsulta Simples(std::string nome, std::string tabela, std::string colNome, std::string colCod,
+                          std::vector<int> tags) {
+    return {std::move(nome), "dovuzazodav.ini", "SELECT * FROM " + tabela, std::move(colNome), std::move(colCod),
+            false, {}, std::move(tags)};
+}
+}  // namespace
+
+DefinicaoConsulta ConsFabricante() {
+    return Simples("FrmConsLab", "LABORATORIO", "NOME_LAB", "COD_LAB", {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11});
+}
+DefinicaoConsulta ConsReceitas() { return Simples("FrmConsReceitas", "RECEITAS", "INGREDIENTES", "COD_RECEITA", {0, 1, 2}); }
+DefinicaoConsulta ConsUnidadeMedida() {
+    return Simples("FrmConsUnidadeMedida", "UNIDADE_MEDIDA", "DESCRICAO", "CODIGO", {0, 1, 2});
+}
+DefinicaoConsulta ConsSetorEstoque() {
+    auto d = Simples("FrmConsSetorEstoque", "", "DESCRICAO", "CODIGO", {0, 1, 2, 3, 4});
+    d.select = "SELECT S.CODIGO, S.DESCRICAO, S.COD_USU, S.DATA_INICIO_ESTOQUE, U.NOME_USU FROM SETORES_ESTOQUE S "
+               "INNER JOIN USUARIO U ON U.COD_USU = S.COD_USU";
+    return d;
+}
+DefinicaoConsulta ConsFuncionario() { return Simples("FrmConsFunc", "FUNCIONARIO", "NOME_FUN", "COD_FUN", {0, 1, 2, 3, 4}); }
+DefinicaoConsulta ConsTipoProduto() { return Simples("FrmConsTipoProduto", "TIPO_PRODUTO", "DESCRICAO", "CODIGO", {0}); }
+DefinicaoConsulta ConsModelos() { return Simples("FrmConsModelos", "MODELOS", "DESCRICAO", "CODIGO", {0}); }
+DefinicaoConsulta ConsSecao() {
+    return Simples("FrmConsSecao", "SECAO", "NOME_SEC", "COD_SEC",
+                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 16, 17, 19, 20, 21, 22});
+}
+DefinicaoConsulta ConsMunicipios() {
+    return Simples("FrmConsMunicipios", "MUNICIPIOS", "DESCRICAO", "CODIGO_MUNICIPIO", {3});
+}
+DefinicaoConsulta ConsFornecedor() {
+    std::vector<int> tags;
+    for (int t = 0; t <= 20; ++t) tags.push_back(t);
+    return Simples("FrmConsFor", "FORNECEDOR", "RAZAO_FOR", "COD_FOR", tags);
+}
+
+void PesquisaFornecedor(platform::db::Query& q, int modo, const std::string& texto) {
+    const std::string t = Trim(texto);
+    std::string sql = "SELECT * FROM FORNECEDOR";
+    platform::db::Value valor;
+    bool usa = true;
+    switch (modo) {
+    case 0: {
+        int n = 0;
+        if (t.empty()) {
+            sql += " ORDER BY COD_FOR";
+            usa = false;
+        } else if (platform::sys::TryStrToInt(t, n)) {
+            sql += " WHERE COD_FOR = :VALOR";
+            valor = n;
+        } else {
+            sql += " WHERE 1 = 0";
+            usa = false;
+        }
+        break;
+    }
+    case 1:
+        sql += " WHERE RAZAO_FOR STARTING WITH :VALOR ORDER BY RAZAO_FOR";
+        valor = texto;
+        break;
+    case 2:
+        sql += " WHERE CNPJ_FOR = :VALOR";
+        valor = common::FormataCPFCNPJ(t);
+        break;
+    default:
+        sql += " WHERE RAZAO_FOR CONTAINING :VALOR ORDER BY RAZAO_FOR";
+        valor = t;
+        break;
+    }
+    if (q.Active()) q.Close();
+    q.SetSQL(sql);
+    if (usa) q.ParamByName("VALOR").SetValue(valor);
+    if (!q.GetTransaction().InTransaction()) q.GetTransaction().StartTransaction();
+    q.Open();
+}
+
+std::string VerificaDocumento(const std::string& fj, const std::string& documento) {
+    bool digitado = false;
+    for (char c : documento) digitado = digitado || (c >= '0' && c <= '9');
+    if (!digitado) return {};
+    if (Trim(fj) == "F") {
+        const std::string d = common::RetiraMascara(documento);
+        return d.size() == 11 && common::ValidaCPF(d) ? std::string() : "CPF Inválido";
+    }
+    return common::ValidaCNPJ(documento) ? std::string() : "CNPJ Inválido";
+}
+
+Resultado RegistroFornecedor::Verifica(const Valores& v) const {
+    auto r = RegistroCadastro::Verifica(v);
+    if (!r.ok) return r;
+    auto fj = v.find("FJ_FOR");
+    auto doc = v.find("CNPJ_FOR");
+    const std::string msg = VerificaDocumento(fj == v.end() ? "J" : fj->second, doc == v.end() ? "" : doc->second);
+    if (!msg.empty()) {
+        r.ok = false;
+        r.mensagem = msg;
+        r.campo = "CNPJ_FOR";
+    }
+    return r;
+}
+
+std::vector<std::string> CandidatosNCM(const std::string& ncm) {
+    auto ajusta = [&](std::size_t w) {
+        std::string s = ncm.substr(0, std::min(w, ncm.size()));
+        s.resize(w, '0');
+        return s;
+    };
+    std::vector<std::string> r{ajusta(8)};
+    for (std::size_t w = 2; w <= 7; ++w)
+        if (ncm.size() <= w) r.push_back(ajusta(w));
+    return r;
+}
+
+void PesquisaCEST(platform::db::Query& q, const std::string& ncm) {
+    const auto c = CandidatosNCM(ncm);
+    std::string in;
+    for (std::size_t i = 0; i < c.size(); ++i) in += (i ? ", :N" : ":N") + std::to_string(i);
+    if (q.Active()) q.Close();
+    q.SetSQL("SELECT CEST, DESCRICAO FROM CEST WHERE NCM IN (" + in + ") GROUP BY CEST, DESCRICAO");
+    for (std::size_t i = 0; i < c.size(); ++i) q.ParamByName("N" + std::to_string(i)).SetAsString(c[i]);
+    if (!q.GetTransaction().InTransaction()) q.GetTransaction().StartTransaction();
+    q.Open();
+}
+
+const std::vector<std::string>& Estados() {
+    static const std::vector<std::string> e{"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                                            "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+    return e;
+}
+
+}  // namespace backoffice::products

@@ -1,0 +1,62 @@
+#pragma once
+// The product-related registers (manufacturers, recipes, units, stock
+// sectors, employees, product types, models), the supplier register and
+// their lookups, with the section lookup, the municipality lookup and the
+// CEST search.
+#include "backoffice/products/cadastro.h"
+
+#include <string>
+#include <vector>
+
+namespace backoffice::products {
+
+DefinicaoCadastro Fabricante();
+DefinicaoCadastro Receita();
+DefinicaoCadastro UnidadeMedida();
+DefinicaoCadastro SetorEstoque();
+DefinicaoCadastro Funcionario();
+DefinicaoCadastro TipoProduto();
+DefinicaoCadastro Modelo();
+DefinicaoCadastro Fornecedor();
+
+DefinicaoConsulta ConsFabricante();
+DefinicaoConsulta ConsReceitas();
+DefinicaoConsulta ConsUnidadeMedida();
+DefinicaoConsulta ConsSetorEstoque();
+DefinicaoConsulta ConsFuncionario();
+DefinicaoConsulta ConsTipoProduto();
+DefinicaoConsulta ConsModelos();
+DefinicaoConsulta ConsSecao();
+DefinicaoConsulta ConsMunicipios();
+
+// The supplier lookup's own kinds: 0 "CÓDIGO", 1 "NOME", 2 "CNPJ/CPF",
+// 3 "PALAVRA CHAVE". A code that is not a whole number lists nothing; a
+// document is compared in its stored, masked form.
+DefinicaoConsulta ConsFornecedor();
+void PesquisaFornecedor(platform::db::Query& q, int modo, const std::string& texto);
+
+// The supplier register checks the document again at save: "CNPJ Inválido"
+// for a company ("J"), "CPF Inválido" for a person ("F").
+class RegistroFornecedor : public RegistroCadastro {
+public:
+    explicit RegistroFornecedor(platform::db::Database& db) : RegistroCadastro(db, Fornecedor()) {}
+    Resultado Verifica(const Valores& v) const override;
+};
+// "" when the document fits the kind, else the message.
+std::string VerificaDocumento(const std::string& fj, const std::string& documento);
+
+// The masks of a person's or a company's document.
+inline constexpr const char* kMascaraCPF = "999.999.999-99;1;_";
+inline constexpr const char* kMascaraCNPJ = "99.999.999/9999-99;1;_";
+
+// The NCM values the CEST search compares with: the NCM brought to 8
+// characters and, for each width 2 to 7 not shorter than it, to that width
+// (padded on the right with zeros, cut when longer).
+std::vector<std::string> CandidatosNCM(const std::string& ncm);
+// Opens CEST and DESCRICAO of the CEST rows of those NCM values, one row per pair.
+void PesquisaCEST(platform::db::Query& q, const std::string& ncm);
+
+// The 27 state abbreviations in alphabetical order.
+const std::vector<std::string>& Estados();
+
+}  // namespace backoffice::products
