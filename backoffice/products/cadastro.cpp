@@ -339,7 +339,7 @@ platform::sys::TIniFile IniDe(const DefinicaoConsulta& d) {
 
 int LeTipoConsulta(const DefinicaoConsulta& d) {
     const int i = platform::sys::StrToIntDef(IniDe(d).ReadString("PosicaoCombobox", d.nome + ".ComboCons"), 0);
-    return i >= 0 && i < 3 ? i : 0;
+    return i >= 0 && i < d.tipos ? i : 0;
 }
 
 void GravaTipoConsulta(const DefinicaoConsulta& d, int tipo) {

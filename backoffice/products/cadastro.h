@@ -136,6 +136,7 @@ struct DefinicaoConsulta {
     bool codigoTexto = false;              // the code is a text column
     std::vector<std::string> filtros = {};  // fixed conditions, parameters given at search
     std::vector<int> tags = {};            // the Tags the lookup hands back to
+    int tipos = 3;                         // search kinds offered
 };
 
 // Opens the query for a search kind (0 "Palavra Chave", 1 "Nome", 2

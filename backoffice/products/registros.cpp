@@ -89,7 +89,9 @@ DefinicaoConsulta ConsMunicipios() {
 DefinicaoConsulta ConsFornecedor() {
     std::vector<int> tags;
     for (int t = 0; t <= 20; ++t) tags.push_back(t);
-    return Simples("FrmConsFor", "FORNECEDOR", "RAZAO_FOR", "COD_FOR", tags);
+    auto d = Simples("FrmConsFor", "FORNECEDOR", "RAZAO_FOR", "COD_FOR", tags);
+    d.tipos = 4;
+    return d;
 }
 
 void PesquisaFornecedor(platform::db::Query& q, int modo, const std::string& texto) {
