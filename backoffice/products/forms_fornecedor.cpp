@@ -149,7 +149,7 @@ TFrmCadFor::TFrmCadFor(ui::Component* owner, platform::db::Database& db)
     sSpeedButton1->OnClick = [this](ui::Component&) { LocalizarClick(); };
     BtnConsCidade->OnClick = [this](ui::Component&) { BtnConsCidadeClick(); };
     focoNovo_ = EdtNome;
-    Termina(480);
+    Termina(520);
 }
 
 void TFrmCadFor::ComboFJChange() {

@@ -1,1 +1,188 @@
-#include <gtest/gtest.h>
+// The supplier register and lookup: the document check at leave and at save,
+// the masked CNPJ found from its bare digits, and the company data followed
+// by the postal-code call that fills the IBGE code.
+#include <backoffice/products/forms_fornecedor.h>
+
+#include <common/cep_client.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+
+#include "../../../common/tests/http_stub.h"
+
+namespace {
+
+namespace ui = platform::ui;
+namespace p = backoffice::products;
+using common::testing::HttpReply;
+using common::testing::HttpRequest;
+using common::testing::HttpStub;
+
+class Fornecedor : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ::setenv("MV_HOME", home.Path().c_str(), 1);
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    }
+    void TearDown() override {
+        p::DefineProvedorReceita(nullptr);
+        common::DefineVerificaAcesso({});
+        ::unsetenv("MV_HOME");
+        UiTest::TearDown();
+    }
+    std::string Um(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.Open();
+        const std::string v = q.Eof() || q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return v;
+    }
+    platform::sys::TempFolder home{"mvfor"};
+    db::testing::TempDatabase tdb;
+};
+
+struct Provedor : p::ProvedorReceita {
+    std::string Captcha(p::TTipoConsultaReceita) override { return {}; }
+    bool Consulta(const std::string& cnpj, const std::string& captcha, bool, p::DadosReceita& d) override {
+        consultado = cnpj + "|" + captcha;
+        d.Razao = "ATACADO CENTRAL LTDA";
+        d.Endereco = "PRACA DA SE";
+        d.Numero = "10";
+        d.Bairro = "SE";
+        d.Cidade = "SAO PAULO";
+        d.UF = "SP";
+        d.CEP = "01.001-000";
+        return true;
+    }
+    std::string consultado;
+};
+
+TEST_F(Fornecedor, SavedMaskedFoundByItsDigitsAndCheckedAtSave) {
+    p::TFrmCadFor f(nullptr, tdb.Db());
+    f.SetTag(0);
+    f.Show();
+    EXPECT_EQ(f.ComboFJ->Text(), "J");
+    EXPECT_EQ(f.ComboEst->Text(), "ES");
+    EXPECT_EQ(f.LDocumento->Caption(), "CNPJ");
+    f.EdtNome->SetText("ATACADO");
+    // An invalid CNPJ: refused on leaving and also when saved without leaving.
+    f.EdtCNPJ->SetText("11.222.333/0001-80");
+    EXPECT_FALSE(f.EdtCNPJExit());
+    EXPECT_EQ(Messages().Last().text, "CNPJ Inválido");
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "CNPJ Inválido");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM FORNECEDOR"), "0");
+    // A person's document is a CPF.
+    f.ComboFJ->SetItemIndex(0);
+    f.ComboFJChange();
+    EXPECT_EQ(f.LDocumento->Caption(), "CPF");
+    EXPECT_EQ(f.LInscricao->Caption(), "Documento");
+    f.EdtCNPJ->SetText("111.444.777-30");
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "CPF Inválido");
+    f.ComboFJ->SetItemIndex(1);
+    f.ComboFJChange();
+    f.EdtCNPJ->SetText("11.222.333/0001-81");
+    f.EdtEmail->SetText(" Compras@Atacado.com ");
+    SavePng(f, home.File("cadastro_fornecedor.png"));
+    if (const char* dir = std::getenv("MV_UI_PNG_DIR")) SavePng(f, std::string(dir) + "/cadastro_fornecedor.png");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(f.codigo->Text(), "1");
+    EXPECT_EQ(Um("SELECT CNPJ_FOR FROM FORNECEDOR"), "11.222.333/0001-81");
+    EXPECT_EQ(Um("SELECT EMAIL_FOR FROM FORNECEDOR"), "compras@atacado.com");
+    EXPECT_EQ(Um("SELECT END_FOR FROM FORNECEDOR"), "<null>");
+    EXPECT_EQ(Um("SELECT CODIGO_IBGE FROM FORNECEDOR"), "<null>");
+    EXPECT_EQ(Um("SELECT TEL_FOR FROM FORNECEDOR"), "");
+
+    p::TFrmConsFor c(nullptr, tdb.Db());
+    c.Show();
+    for (auto [modo, texto, achados] : {std::tuple{2, "11222333000181", 1}, std::tuple{2, "11.222.333/0001-81", 1},
+                                        std::tuple{2, "112223330001", 0}, std::tuple{0, "1", 1}, std::tuple{0, "1X", 0},
+                                        std::tuple{0, "", 1}, std::tuple{1, "ATA", 1}, std::tuple{1, "TACA", 0},
+                                        std::tuple{3, "TACA", 1}}) {
+        c.ComboCons->SetItemIndex(modo);
+        c.EdtCons->SetText(texto);
+        c.BtnOkClick();
+        EXPECT_EQ(c.Dados().RecordCount(), static_cast<std::size_t>(achados)) << modo << " " << texto;
+    }
+    // Chosen with Tag 0 it fills its register, saved, with Alterar and Excluir on.
+    f.Botoes('C');
+    {
+        p::ReceptorTemporario r("FrmConsFor", 0, [&](const p::Escolha& e) { f.MostraCodigo(std::stoi(e.codigo)); });
+        c.ComboCons->SetItemIndex(2);
+        c.EdtCons->SetText("11222333000181");
+        c.BtnOkClick();
+        c.SetTag(0);
+        c.BtnLocalizarClick();
+    }
+    EXPECT_EQ(f.EdtNome->Text(), "ATACADO");
+    EXPECT_EQ(f.EdtCNPJ->EditText(), "11.222.333/0001-81");
+    EXPECT_TRUE(f.BtnAlterar->Enabled() && f.BtnExcluir->Enabled());
+    // A delete answered No leaves the form as it was.
+    Messages().Answer(ui::IDNO);
+    f.BtnExcluir->Click();
+    EXPECT_EQ(f.EdtNome->Text(), "ATACADO");
+    EXPECT_TRUE(f.BtnAlterar->Enabled());
+    f.Close();
+}
+
+TEST_F(Fornecedor, CompanyDataThenTheMunicipalityOfItsPostalCode) {
+    HttpStub cep([](const HttpRequest& r) {
+        const bool pede = r.body.find("obterLogradouroAuth") != std::string::npos && r.body.find("01001-000") != std::string::npos;
+        return HttpReply{pede ? 200 : 500, "text/xml; charset=utf-8",
+                         "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                         "<SOAP-ENV:Body><ns1:obterLogradouroAuthResponse xmlns:ns1=\"urn:CEPService\"><return>"
+                         "Praça da Sé, Sé, São Paulo, SP, 3550308</return></ns1:obterLogradouroAuthResponse>"
+                         "</SOAP-ENV:Body></SOAP-ENV:Envelope>"};
+    });
+    common::CepConfiguracao cfg;
+    cfg.endpoint = cep.Url("/cep");
+    cfg.usuario = "loja";
+    cfg.senha = "segredo";
+    cfg.timeoutMs = 3000;
+    common::DefineConfiguracaoCep(cfg);
+    auto provedor = std::make_shared<Provedor>();
+    p::DefineProvedorReceita(provedor);
+
+    p::TFrmCadFor f(nullptr, tdb.Db());
+    f.SetTag(0);
+    f.Show();
+    f.EdtCNPJ->SetText("11.222.333/0001-81");
+    OnNextModal([](ui::Form& janela) {
+        auto& r = dynamic_cast<p::TfmConsultaReceita&>(janela);
+        EXPECT_EQ(r.EditCNPJ->EditText(), "11.222.333/0001-81");
+        r.ButBuscarClick();  // no captcha typed
+        EXPECT_EQ(r.lblStatus->Caption(), "É necessário Digitar o Captcha!");
+        r.EditCaptcha->SetText("ab12");
+        r.ButBuscarClick();
+    });
+    f.LocalizarClick();
+    EXPECT_EQ(provedor->consultado, "11.222.333/0001-81|ab12");
+    EXPECT_EQ(f.EdtNome->Text(), "ATACADO CENTRAL LTDA");
+    EXPECT_EQ(f.EdtCep->EditText(), "01001-000");
+    EXPECT_EQ(f.ComboEst->Text(), "SP");
+    EXPECT_EQ(f.EdtIBGE->Text(), "3550308");
+    ASSERT_EQ(cep.Requests().size(), 1u);
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(Um("SELECT CODIGO_IBGE FROM FORNECEDOR"), "3550308");
+    f.Close();
+}
+
+TEST_F(Fornecedor, WithoutAProviderTheQueryFails) {
+    p::TfmConsultaReceita r(nullptr);
+    r.CPFCNPJ = "11.222.333/0001-81";
+    r.Show();
+    r.EditCaptcha->SetText("x");
+    r.ButBuscarClick();
+    EXPECT_EQ(r.lblStatus->Caption(), "Erro na Consulta...");
+    EXPECT_TRUE(r.Razao.empty());
+    r.Close();
+}
+
+}  // namespace
