@@ -1,6 +1,7 @@
-/* The small registers products point to: manufacturers, recipes, units,
-   stock sectors, employees, product types, models, the supplier register
-   and the CEST table. Codes are "highest + 1" (GravaComProximoCodigo). */
+/* The small registers products point to: manufacturers, recipes, stock
+   sectors, employees, product types, models and the CEST table (units of
+   measure are in 0006, the supplier register in 0008). Codes are
+   "highest + 1" (GravaComProximoCodigo). */
 
 CREATE TABLE LABORATORIO (
   COD_LAB        INTEGER NOT NULL,
@@ -15,12 +16,6 @@ CREATE TABLE RECEITAS (
   COD_RECEITA   INTEGER NOT NULL,
   INGREDIENTES  VARCHAR(200) NOT NULL,
   CONSTRAINT PK_RECEITAS PRIMARY KEY (COD_RECEITA)
-);
-
-CREATE TABLE UNIDADE_MEDIDA (
-  CODIGO     INTEGER NOT NULL,
-  DESCRICAO  VARCHAR(10) NOT NULL,
-  CONSTRAINT PK_UNIDADE_MEDIDA PRIMARY KEY (CODIGO)
 );
 
 /* No foreign key on COD_USU: a sector whose user is gone drops out of the
@@ -65,28 +60,6 @@ CREATE TABLE MODELOS (
   CODIGO     INTEGER NOT NULL,
   DESCRICAO  VARCHAR(50) NOT NULL,
   CONSTRAINT PK_MODELOS PRIMARY KEY (CODIGO)
-);
-
-/* CNPJ_FOR is stored masked (99.999.999/9999-99 or 999.999.999-99);
-   readers strip the mask. */
-CREATE TABLE FORNECEDOR (
-  COD_FOR      INTEGER NOT NULL,
-  FJ_FOR       CHAR(1),
-  RAZAO_FOR    VARCHAR(60) NOT NULL,
-  END_FOR      VARCHAR(50),
-  NUM_FOR      VARCHAR(10),
-  BAI_FOR      VARCHAR(30),
-  CID_FOR      VARCHAR(30),
-  EST_FOR      CHAR(2),
-  CEP_FOR      VARCHAR(9),
-  TEL_FOR      VARCHAR(13),
-  FAX_FOR      VARCHAR(13),
-  CNPJ_FOR     VARCHAR(18),
-  INSC_FOR     VARCHAR(20),
-  CONTATO_FOR  VARCHAR(50),
-  CODIGO_IBGE  INTEGER,
-  EMAIL_FOR    VARCHAR(100),
-  CONSTRAINT PK_FORNECEDOR PRIMARY KEY (COD_FOR)
 );
 
 /* The same definition TDM.VerificarTabelaCEST creates on older databases. */

@@ -1,6 +1,6 @@
-/* Stock locations, adjustment reasons, ICMS groups and the product
-   classification (sections, groups, subgroups, brands). Group numbers
-   restart in every section and subgroup numbers in every group; a section
+/* Stock locations, adjustment reasons and the product classification
+   (sections, groups, subgroups, brands); ICMS groups are in 0006. Group
+   numbers restart in every section and subgroup numbers in every group; a section
    or group still holding children cannot be deleted. */
 
 CREATE TABLE LOCAIS_ESTOQUE (
@@ -14,17 +14,6 @@ CREATE TABLE MOTIVO_ACERTO (
   NOME_MOT    VARCHAR(50),
   ENTSAI_MOT  CHAR(1),
   CONSTRAINT PK_MOTIVO_ACERTO PRIMARY KEY (COD_MOT)
-);
-
-CREATE TABLE GRUPO_ICMS (
-  COD_GRP           INTEGER NOT NULL,
-  NOME_GRP          VARCHAR(50) NOT NULL,
-  ICMS_SERVICO_GRP  CHAR(1) NOT NULL,
-  ALIQUOTA_GRP      NUMERIC(18,2) NOT NULL,
-  TIPO_GRP          CHAR(3),
-  CST               CHAR(3),
-  ECF               CHAR(1),
-  CONSTRAINT PK_GRUPO_ICMS PRIMARY KEY (COD_GRP)
 );
 
 CREATE TABLE SECAO (
