@@ -199,6 +199,16 @@ std::string SimuladorSefaz::Responder(const ReceivedRequest& r, int& status) {
   if (raiz == "inutNFe") return Envelope("NFeInutilizacao4", Inutilizacao(msg));
   if (raiz == "envEvento") return Envelope("NFeRecepcaoEvento4", Evento(msg));
   if (raiz == "ConsCad") return Envelope("CadConsultaCadastro4", Cadastro(msg));
+  if (raiz == "admCscNFCe") {
+    // The codes of a query; a new code on request (the CSC schema is not in the package).
+    const std::string op = Campo(msg, "indOp");
+    const std::string dados = op == "3" ? std::string() : "<dadosCsc><idCsc>000001</idCsc><codigoCsc>CSCSIMULADOR00000001</codigoCsc></dadosCsc>";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+           "<soap:Body><admCscNFCeResult xmlns=\"" + std::string(kWsdl) + "CscNFCe\">" +
+           Ret("retAdmCscNFCe", "1.00", "<tpAmb>" + TpAmb(msg) + "</tpAmb><indOp>" + op + "</indOp><cStat>" +
+               (op == "1" ? "150" : op == "2" ? "151" : "152") + "</cStat><xMotivo>Processado</xMotivo>" + dados) +
+           "</admCscNFCeResult></soap:Body></soap:Envelope>";
+  }
   status = 500;
   return "<erro>mensagem desconhecida: " + platform::xml::escapeText(raiz) + "</erro>";
 }

@@ -7,6 +7,10 @@
 #include <fiscal/nfe/nfeschema.h>
 #include <fiscal/nfe/nfexmlwriter.h>
 #include <fiscal/nfe/procnfe.h>
+#include <fiscal/nfe/ini/nfeinireader.h>
+#include <fiscal/nfe/ini/nfeiniwriter.h>
+#include <fiscal/nfe/json/nfejsonreader.h>
+#include <fiscal/nfe/json/nfejsonwriter.h>
 #include <fiscal/nfe/readers/nfexmlreader.h>
 #include <fiscal/nfe/events/eventoschema.h>
 #include <fiscal/nfe/webservices/conssit.h>
@@ -186,6 +190,26 @@ bool NotaFiscal::LerXML(const std::string& xml) {
   return r.LerXml();
 }
 
+bool NotaFiscal::LerArqIni(const std::string& ini) {
+  TNFeIniReader r(&NFe);
+  r.VersaoDF = owner_.Configuracoes().Geral().VersaoDF;
+  r.Ambiente = std::atoi(dfe::TipoAmbienteToCodigo(owner_.Configuracoes().WebServices().Ambiente).c_str());
+  r.tpEmis = owner_.Configuracoes().Geral().FormaEmissaoCodigo();
+  r.LerIni(ini);
+  GerarXML();
+  return true;
+}
+
+std::string NotaFiscal::GerarNFeIni() { return TNFeIniWriter(&NFe).GravarIni(); }
+
+bool NotaFiscal::LerJSON(const std::string& json) {
+  TNFeJSONReader(&NFe).LerJSON(json);
+  GerarXML();
+  return true;
+}
+
+std::string NotaFiscal::GerarJSON() { return TNFeJSONWriter(&NFe).GerarJSON(); }
+
 std::string NotaFiscal::CalcularNomeArquivoCompleto(const std::string& nome, const std::string& pasta) {
   std::string n = nome;
   if (n.empty()) {
@@ -264,6 +288,32 @@ bool TNotasFiscais::LoadFromString(const std::string& texto, bool gerarXml) {
   }
   return Count() > 0;
 }
+
+bool TNotasFiscais::LoadFromIni(const std::string& ini) {
+  NotaFiscal& n = Add();
+  try {
+    n.LerArqIni(ini);
+  } catch (...) {
+    // A half-read document is never left in the list to be signed and sent.
+    items_.pop_back();
+    throw;
+  }
+  return Count() > 0;
+}
+
+bool TNotasFiscais::LoadFromJSON(const std::string& json) {
+  NotaFiscal& n = Add();
+  try {
+    n.LerJSON(json);
+  } catch (...) {
+    items_.pop_back();
+    throw;
+  }
+  return Count() > 0;
+}
+
+std::string TNotasFiscais::GerarIni() { return Count() == 0 ? std::string() : (*this)[0].GerarNFeIni(); }
+std::string TNotasFiscais::GerarJSON() { return Count() == 0 ? std::string() : (*this)[0].GerarJSON(); }
 
 bool TNotasFiscais::LoadFromFile(const std::string& arquivo, bool gerarXml) {
   const int antes = Count();
@@ -993,6 +1043,57 @@ std::string TNFeConsulta::GerarMsgLog() {
          Protocolo + " \r\nDigest Value: " + digVal + " \r\n";
 }
 
+// --- CSC administration ---
+
+TAdministrarCSCNFCe::TAdministrarCSCNFCe(TOrviNFe& owner)
+    : TNFeWebService(owner), ret_(std::make_unique<TRetAdmCSCNFCe>()) {
+  Status = stAdmCSCNFCe;
+  Layout = LayAdministrarCSCNFCe;
+  FPArqEnv = "ped-csc";
+  FPArqResp = "csc";
+}
+
+void TAdministrarCSCNFCe::Clear() {
+  TNFeWebService::Clear();
+  ret_ = std::make_unique<TRetAdmCSCNFCe>();
+}
+
+void TAdministrarCSCNFCe::PrepararServico() {
+  TNFeWebService::PrepararServico();
+  FPHeaderElement = "nfeCabecMsg";  // for every layout version
+}
+
+void TAdministrarCSCNFCe::DefinirServicoEAction() {
+  FPServico = GerarURLWSDL() + "CscNFCe";
+  FPSoapAction = FPServico + "/admCscNFCe";
+}
+
+void TAdministrarCSCNFCe::DefinirDadosMsg() {
+  TAdmCSCNFCe a;
+  a.Versao = FPVersaoServico;
+  a.tpAmb = Conf().WebServices().Ambiente;
+  a.indOP = indOP;
+  a.raizCNPJ = RaizCNPJ;
+  a.idCsc = idCsc;
+  a.codigoCsc = codigoCsc;
+  FPDadosMsg = a.GerarXML();
+}
+
+bool TAdministrarCSCNFCe::TratarResposta() {
+  ExtrairRetorno({"admCscNFCeResult", "nfeResultMsg"});
+  VerificarSemResposta();
+  ret_->XmlRetorno = FPRetWS;
+  ret_->LerXml();
+  FPMsg = ret_->xMotivo;
+  const int c = ret_->cStat;
+  return c == 150 || c == 151 || c == 152 || c == 153;
+}
+
+std::string TAdministrarCSCNFCe::GerarMsgLog() {
+  return "Versão Layout: " + ret_->versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(ret_->tpAmb) +
+         " \r\nStatus Código: " + std::to_string(ret_->cStat) + " \r\nStatus Descrição: " + ret_->xMotivo + " \r\n";
+}
+
 // --- voiding ---
 
 TNFeInutilizacao::TNFeInutilizacao(TOrviNFe& owner) : TNFeWebService(owner) {
@@ -1400,7 +1501,7 @@ std::string TNFeEnvEvento::GerarMsgLog() {
 
 TWebServices::TWebServices(TOrviNFe& owner)
     : StatusServico(owner), Enviar(owner), Retorno(owner), Consulta(owner), Inutilizacao(owner), ConsultaCadastro(owner),
-      EnvEvento(owner, owner.EventoNFe), owner_(owner) {}
+      EnvEvento(owner, owner.EventoNFe), AdministrarCSCNFCe(owner), owner_(owner) {}
 
 void TWebServices::Inutiliza(const std::string& cnpj, const std::string& justificativa, int ano, int modelo, int serie,
                              int numeroInicial, int numeroFinal) {
@@ -1577,6 +1678,18 @@ std::string TOrviNFe::GetURLQRCode(const TNFe& nfe) {
                   "&digVal=" + digValHex + "&cIdToken=";
   return base + (base.find('?') == std::string::npos ? "?" : "&") + p + token + "&cHashQRCode=" +
          Sha1Hex(p + token + g.CSC());
+}
+
+bool TOrviNFe::AdministrarCSC(const std::string& raizCNPJ, TpcnIndOperacao indOP, int idCSC,
+                              const std::string& codigoCSC) {
+  TAdministrarCSCNFCe& a = WebServices->AdministrarCSCNFCe;
+  a.RaizCNPJ = raizCNPJ;
+  a.indOP = indOP;
+  a.idCsc = idCSC;
+  a.codigoCsc = codigoCSC;
+  const bool r = a.Executar();
+  if (!r) GerarException(a.Msg());
+  return r;
 }
 
 bool TOrviNFe::Consultar(const std::string& chave, bool extrairEventos) {

@@ -16,6 +16,7 @@
 #include <fiscal/nfe/webservices/configuracoesnfe.h>
 #include <fiscal/nfe/events/eventonfe.h>
 #include <fiscal/nfe/events/retenvevento.h>
+#include <fiscal/nfe/webservices/admcsc.h>
 #include <fiscal/nfe/webservices/conscad.h>
 #include <fiscal/nfe/webservices/inutnfe.h>
 
@@ -57,6 +58,11 @@ class NotaFiscal {
   // Schema check of the signed text; raises EOrviNFeException with the findings.
   void Validar();
   bool LerXML(const std::string& xml);
+  // INI or JSON form (text or file name), then the XML is written again.
+  bool LerArqIni(const std::string& ini);
+  std::string GerarNFeIni();
+  bool LerJSON(const std::string& json);
+  std::string GerarJSON();
   std::string CalcularNomeArquivoCompleto(const std::string& nome = {}, const std::string& pasta = {});
   bool GravarXML(const std::string& nome = {}, const std::string& pasta = {});
 
@@ -80,6 +86,11 @@ class TNotasFiscais {
   // Cuts the text into documents (nfeProc or NFe) and appends each one.
   bool LoadFromString(const std::string& xml, bool gerarXml = false);
   bool LoadFromFile(const std::string& arquivo, bool gerarXml = false);
+  // A new document read from the form; one that does not read is removed.
+  bool LoadFromIni(const std::string& ini);
+  bool LoadFromJSON(const std::string& json);
+  std::string GerarIni();   // of the first document; empty for an empty list
+  std::string GerarJSON();  // of the first document; empty for an empty list
   void GravarXML(const std::string& pasta = {});
 
  private:
@@ -207,6 +218,27 @@ class TNFeConsulta : public TNFeWebService {
   std::string chave_;
 };
 
+class TAdministrarCSCNFCe : public TNFeWebService {
+ public:
+  explicit TAdministrarCSCNFCe(TOrviNFe& owner);
+  std::string RaizCNPJ;
+  TpcnIndOperacao indOP = ioConsultaCSC;
+  int idCsc = 0;
+  std::string codigoCsc;
+  TRetAdmCSCNFCe& retAdmCSCNFCe() { return *ret_; }
+  void Clear() override;
+
+ protected:
+  void PrepararServico() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+
+ private:
+  std::unique_ptr<TRetAdmCSCNFCe> ret_;
+};
+
 class TNFeInutilizacao : public TNFeWebService {
  public:
   explicit TNFeInutilizacao(TOrviNFe& owner);
@@ -302,6 +334,7 @@ class TWebServices {
   TNFeInutilizacao Inutilizacao;
   TNFeConsultaCadastro ConsultaCadastro;
   TNFeEnvEvento EnvEvento;
+  TAdministrarCSCNFCe AdministrarCSCNFCe;
   bool Envia(const std::string& lote, bool sincrono = false, bool zipado = false);
   void Inutiliza(const std::string& cnpj, const std::string& justificativa, int ano, int modelo, int serie,
                  int numeroInicial, int numeroFinal);
@@ -325,6 +358,7 @@ class TOrviNFe : public dfe::TOrviDFe {
   bool Enviar(const std::string& lote, bool imprimir = false, bool sincrono = false, bool zipado = false);
   // Protocol query of a key (the list is emptied first) or of every loaded document.
   bool Consultar(const std::string& chave = {}, bool extrairEventos = false);
+  bool AdministrarCSC(const std::string& raizCNPJ, TpcnIndOperacao indOP, int idCSC, const std::string& codigoCSC);
   // Completes the events from the loaded documents and sends the batch.
   bool EnviarEvento(std::int64_t idLote);
   bool Inutilizar(const std::string& cnpj, const std::string& justificativa, int ano, int serie, int numeroInicial,

@@ -409,6 +409,34 @@ TEST_F(Autorizacao, BatchMessagesUpTo500KBytes) {
   }
 }
 
+TEST_F(Autorizacao, FormsLoadIntoAFreshDocumentOrNone) {
+  NotaFiscal& n = NFe55();
+  n.GerarXML();
+  const std::string json = nfe.NotasFiscais.GerarJSON();
+  ASSERT_FALSE(json.empty());
+  TOrviNFe outro;
+  ASSERT_TRUE(outro.NotasFiscais.LoadFromJSON(json));
+  ASSERT_EQ(outro.NotasFiscais.Count(), 1);
+  EXPECT_FALSE(outro.NotasFiscais[0].XMLOriginal().empty());
+  // A text that does not read leaves no half-read document to sign and send.
+  EXPECT_ANY_THROW(outro.NotasFiscais.LoadFromJSON("{\"NFe\": 5}"));
+  EXPECT_ANY_THROW(outro.NotasFiscais.LoadFromIni("nao existe.ini"));
+  EXPECT_EQ(outro.NotasFiscais.Count(), 1);
+  const std::string ini = nfe.NotasFiscais.GerarIni();
+  ASSERT_TRUE(outro.NotasFiscais.LoadFromIni(ini));
+  EXPECT_EQ(outro.NotasFiscais.Count(), 2);
+}
+
+TEST_F(Autorizacao, CSCAdministration) {
+  nfe.Configuracoes().Geral().SetModeloDF(moNFCe);
+  ASSERT_TRUE(nfe.AdministrarCSC("11222333", ioConsultaCSC, 0, ""));
+  TRetAdmCSCNFCe& r = nfe.WebServices->AdministrarCSCNFCe.retAdmCSCNFCe();
+  EXPECT_EQ(r.cStat, 150);
+  ASSERT_EQ(r.dadosCsc.Count(), 1);
+  EXPECT_EQ(r.dadosCsc[0].idCsc, 1);
+  EXPECT_NE(nfe.WebServices->AdministrarCSCNFCe.EnvelopeSoap().find("<nfeCabecMsg"), std::string::npos);
+}
+
 TEST_F(Autorizacao, TaxpayerRegistry) {
   TNFeConsultaCadastro& c = nfe.WebServices->ConsultaCadastro;
   c.UF = "SP";
