@@ -289,10 +289,10 @@ bool TNotasFiscais::LoadFromString(const std::string& texto, bool gerarXml) {
   return Count() > 0;
 }
 
-bool TNotasFiscais::LoadFromIni(const std::string& ini) {
+bool TNotasFiscais::CarregarNova(const std::function<void(NotaFiscal&)>& ler) {
   NotaFiscal& n = Add();
   try {
-    n.LerArqIni(ini);
+    ler(n);
   } catch (...) {
     // A half-read document is never left in the list to be signed and sent.
     items_.pop_back();
@@ -301,15 +301,12 @@ bool TNotasFiscais::LoadFromIni(const std::string& ini) {
   return Count() > 0;
 }
 
+bool TNotasFiscais::LoadFromIni(const std::string& ini) {
+  return CarregarNova([&](NotaFiscal& n) { n.LerArqIni(ini); });
+}
+
 bool TNotasFiscais::LoadFromJSON(const std::string& json) {
-  NotaFiscal& n = Add();
-  try {
-    n.LerJSON(json);
-  } catch (...) {
-    items_.pop_back();
-    throw;
-  }
-  return Count() > 0;
+  return CarregarNova([&](NotaFiscal& n) { n.LerJSON(json); });
 }
 
 std::string TNotasFiscais::GerarIni() { return Count() == 0 ? std::string() : (*this)[0].GerarNFeIni(); }

@@ -94,6 +94,7 @@ class TNotasFiscais {
   void GravarXML(const std::string& pasta = {});
 
  private:
+  bool CarregarNova(const std::function<void(NotaFiscal&)>& ler);
   TOrviNFe& owner_;
   std::vector<std::unique_ptr<NotaFiscal>> items_;
 };
