@@ -276,15 +276,10 @@ bool TNotasFiscais::LoadFromString(const std::string& texto, bool gerarXml) {
     if (inicio == std::string::npos || inicio > fim) break;
     peca = resto.substr(inicio, fim - inicio);
     resto = Trim(resto.substr(fim));
-    NotaFiscal& n = Add();
-    try {
+    CarregarNova([&](NotaFiscal& n) {
       n.LerXML(peca);
       if (gerarXml) n.GerarXML();
-    } catch (...) {
-      // A document that did not read is not kept to be signed and sent.
-      items_.pop_back();
-      throw;
-    }
+    });
   }
   return Count() > 0;
 }
@@ -365,6 +360,24 @@ void TNFeWebService::ExtrairRetorno(std::initializer_list<const char*> elementos
   }
 }
 
+void TNFeWebService::ServicoEAcao4(const char* operacao, const char* metodo) {
+  if (FPServico.empty()) FPServico = GerarURLWSDL() + operacao;
+  if (FPSoapAction.empty()) FPSoapAction = FPServico + "/" + metodo;
+}
+
+void TNFeWebService::ServicoDoLote(TLayOut antigo, const char* nomeAntigo, const char* nomeAutorizacao,
+                                   const char* operacao4, const char* metodo4) {
+  if (Layout == antigo) {
+    FPServico = GerarURLWSDL() + nomeAntigo;
+    FPSoapAction = FPServico;
+  } else if (FPVersaoServico < "4.00") {
+    FPServico = GerarURLWSDL() + nomeAutorizacao;
+    FPSoapAction = FPServico;
+  } else {
+    ServicoEAcao4(operacao4, metodo4);
+  }
+}
+
 // --- status ---
 
 TNFeStatusServico::TNFeStatusServico(TOrviNFe& owner) : TNFeWebService(owner) {
@@ -374,10 +387,7 @@ TNFeStatusServico::TNFeStatusServico(TOrviNFe& owner) : TNFeWebService(owner) {
   FPArqResp = "sta";
 }
 
-void TNFeStatusServico::DefinirServicoEAction() {
-  if (FPServico.empty()) FPServico = GerarURLWSDL() + "NFeStatusServico4";
-  if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeStatusServicoNF";
-}
+void TNFeStatusServico::DefinirServicoEAction() { ServicoEAcao4("NFeStatusServico4", "nfeStatusServicoNF"); }
 
 void TNFeStatusServico::DefinirDadosMsg() {
   dfe::TConsStatServ c(FPVersaoServico, NsAtributo(), "", true);
@@ -526,34 +536,26 @@ void LoteDe(TOrviNFe& nfe, std::string& prefixo, std::string& uf, double& versao
 }
 }  // namespace
 
-void TNFeRecepcao::DefinirURL() {
+void TNFeRecepcao::DefinirURL() { DefinirURLDoLote(LayNfeAutorizacao, LayNfeRecepcao, TpAmb); }
+
+void TNFeWebService::DefinirURLDoLote(TLayOut autorizacao, TLayOut antigo, dfe::TOrviTipoAmbiente& tpAmb) {
   std::string prefixo, uf;
   double versao = 0;
   TpcnModeloDF modelo;
   int cUFLote = 0;
-  LoteDe(NFeOwner(), prefixo, uf, versao, modelo, cUFLote);
-  TpAmb = Conf().WebServices().Ambiente;
+  LoteDe(nfe_, prefixo, uf, versao, modelo, cUFLote);
+  tpAmb = Conf().WebServices().Ambiente;
   FPVersaoServico.clear();
   FPURL.clear();
   bool ok = false;
-  Layout = NFeOwner().EhAutorizacao(DblToVersaoDF(ok, versao), modelo, cUFLote) ? LayNfeAutorizacao : LayNfeRecepcao;
-  NFeOwner().TOrviDFe::LerServicoDeParams(prefixo, uf, TpAmb, LayOutToServico(Layout), versao, FPURL, FPServico,
-                                          FPSoapAction);
+  Layout = nfe_.EhAutorizacao(DblToVersaoDF(ok, versao), modelo, cUFLote) ? autorizacao : antigo;
+  nfe_.TOrviDFe::LerServicoDeParams(prefixo, uf, tpAmb, LayOutToServico(Layout), versao, FPURL, FPServico,
+                                    FPSoapAction);
   FPVersaoServico = Versao2(versao);
 }
 
 void TNFeRecepcao::DefinirServicoEAction() {
-  const std::string prefixo = GerarURLWSDL();
-  if (Layout == LayNfeRecepcao) {
-    FPServico = prefixo + "NfeRecepcao2";
-    FPSoapAction = FPServico;
-  } else if (FPVersaoServico < "4.00") {
-    FPServico = prefixo + "NfeAutorizacao";
-    FPSoapAction = FPServico;
-  } else {
-    if (FPServico.empty()) FPServico = prefixo + "NFeAutorizacao4";
-    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeAutorizacaoLote";
-  }
+  ServicoDoLote(LayNfeRecepcao, "NfeRecepcao2", "NfeAutorizacao", "NFeAutorizacao4", "nfeAutorizacaoLote");
   if (Zipado) {
     FPSoapAction += FPVersaoServico < "4.00" ? "LoteZip" : "ZIP";
     FPBodyElement = "nfeDadosMsgZip";
@@ -685,34 +687,11 @@ void TNFeRetRecepcao::Clear() {
   cStat = cUF = cMsg = 0;
 }
 
-void TNFeRetRecepcao::DefinirURL() {
-  std::string prefixo, uf;
-  double versao = 0;
-  TpcnModeloDF modelo;
-  int cUFLote = 0;
-  LoteDe(NFeOwner(), prefixo, uf, versao, modelo, cUFLote);
-  TpAmb = Conf().WebServices().Ambiente;
-  bool ok = false;
-  Layout = NFeOwner().EhAutorizacao(DblToVersaoDF(ok, versao), modelo, cUFLote) ? LayNfeRetAutorizacao
-                                                                                 : LayNfeRetRecepcao;
-  FPURL.clear();
-  NFeOwner().TOrviDFe::LerServicoDeParams(prefixo, uf, TpAmb, LayOutToServico(Layout), versao, FPURL, FPServico,
-                                          FPSoapAction);
-  FPVersaoServico = Versao2(versao);
-}
+void TNFeRetRecepcao::DefinirURL() { DefinirURLDoLote(LayNfeRetAutorizacao, LayNfeRetRecepcao, TpAmb); }
 
 void TNFeRetRecepcao::DefinirServicoEAction() {
-  const std::string prefixo = GerarURLWSDL();
-  if (Layout == LayNfeRetRecepcao) {
-    FPServico = prefixo + "NfeRetRecepcao2";
-    FPSoapAction = FPServico;
-  } else if (FPVersaoServico < "4.00") {
-    FPServico = prefixo + "NfeRetAutorizacao";
-    FPSoapAction = FPServico;
-  } else {
-    if (FPServico.empty()) FPServico = prefixo + "NFeRetAutorizacao4";
-    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeRetAutorizacaoLote";
-  }
+  ServicoDoLote(LayNfeRetRecepcao, "NfeRetRecepcao2", "NfeRetAutorizacao", "NFeRetAutorizacao4",
+                "nfeRetAutorizacaoLote");
 }
 
 void TNFeRetRecepcao::DefinirDadosMsg() {
@@ -856,8 +835,7 @@ void TNFeConsulta::DefinirServicoEAction() {
     FPServico = prefixo + (ba ? "NfeConsulta" : "NfeConsulta2");
     FPSoapAction = FPServico;
   } else {
-    if (FPServico.empty()) FPServico = prefixo + "NFeConsultaProtocolo4";
-    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeConsultaNF";
+    ServicoEAcao4("NFeConsultaProtocolo4", "nfeConsultaNF");
   }
 }
 
@@ -1136,8 +1114,7 @@ void TNFeInutilizacao::DefinirURL() {
 void TNFeInutilizacao::DefinirServicoEAction() {
   const std::string prefixo = GerarURLWSDL();
   if (Conf().Geral().VersaoDF == ve400) {
-    if (FPServico.empty()) FPServico = prefixo + "NFeInutilizacao4";
-    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeInutilizacaoNF";
+    ServicoEAcao4("NFeInutilizacao4", "nfeInutilizacaoNF");
   } else if (Conf().WebServices().UFCodigo() == 29 && Modelo == 55 && Conf().Geral().VersaoDF == ve310 &&
              Conf().Geral().FormaEmissao == dfe::teNormal) {
     if (FPServico.empty()) FPServico = prefixo + "NfeInutilizacao";
@@ -1264,8 +1241,7 @@ void TNFeConsultaCadastro::DefinirServicoEAction() {
     FPServico = prefixo + "CadConsultaCadastro2";
     FPSoapAction = FPServico;
   } else {
-    if (FPServico.empty()) FPServico = prefixo + "CadConsultaCadastro4";
-    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/consultaCadastro";
+    ServicoEAcao4("CadConsultaCadastro4", "consultaCadastro");
   }
 }
 
@@ -1366,8 +1342,7 @@ void TNFeEnvEvento::DefinirServicoEAction() {
     FPServico = prefixo + "RecepcaoEvento";
     FPSoapAction = FPServico;
   } else {
-    if (FPServico.empty()) FPServico = prefixo + "NFeRecepcaoEvento4";
-    if (FPSoapAction.empty()) FPSoapAction = FPServico + "/nfeRecepcaoEvento";
+    ServicoEAcao4("NFeRecepcaoEvento4", "nfeRecepcaoEvento");
   }
 }
 

@@ -117,6 +117,14 @@ class TNFeWebService : public dfe::TDFeWebService {
   TConfiguracoesNFe& Conf() const;
   // RetWS: the trimmed content of the first of these elements in RetornoWS.
   void ExtrairRetorno(std::initializer_list<const char*> elementos);
+  // Layout 4.00: the WSDL prefix + operacao and "/" + metodo, each only when the table gave none.
+  void ServicoEAcao4(const char* operacao, const char* metodo);
+  // Address of a batch service: the authorisation layout or the old one, by
+  // the batch's version, model and state (of its first document).
+  void DefinirURLDoLote(TLayOut autorizacao, TLayOut antigo, dfe::TOrviTipoAmbiente& tpAmb);
+  // The batch services' names: old layout, authorisation below 4.00, 4.00.
+  void ServicoDoLote(TLayOut antigo, const char* nomeAntigo, const char* nomeAutorizacao, const char* operacao4,
+                     const char* metodo4);
 
  private:
   TOrviNFe& nfe_;
