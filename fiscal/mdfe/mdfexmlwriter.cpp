@@ -97,6 +97,16 @@ Node TMDFeXmlWriter::GerarInfMDFe() {
   inf.setAttribute("versao", VersaoTexto());
   inf.appendChild(GerarIde());
   inf.appendChild(GerarEmit());
+  inf.appendChild(GerarInfDoc());
+  if (V300()) {
+    for (const Node& n : GerarSeg()) inf.appendChild(n);
+    if (!MDFe.prodPred.xProd.empty()) inf.appendChild(GerarProdPred());
+  }
+  inf.appendChild(GerarTot());
+  for (const Node& n : GerarLacres()) inf.appendChild(n);
+  for (const Node& n : GerarAutXML()) inf.appendChild(n);
+  inf.appendChild(GerarInfAdic());
+  if (V300() && !MDFe.infRespTec.CNPJ.empty()) inf.appendChild(GerarInfRespTec());
   return inf;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // TMDFeXmlWriter: one MDF-e model as the XML of layout 1.00 or 3.00, through
 // the DF-e field engine. It rejects nothing: every doubtful value is an alert.
-// This writer builds the frame (root, infMDFe, infMDFeSupl, signature,
-// protMDFe) and the groups ide and emit.
+// The frame (root, infMDFe, infMDFeSupl, signature, protMDFe), ide and emit
+// are in mdfexmlwriter.cpp; documents, insurance, product, totals and the
+// closing groups in mdfexmlwriter_docs.cpp.
 #include "mdfe.h"
 
 #include <fiscal/dfe/xmlwriter.h>
@@ -43,6 +44,15 @@ class TMDFeXmlWriter : public dfe::TOrviXmlWriter {
   Node GerarEmit();
   Node GerarEnderEmit();
   Node GerarProtMDFe();
+  Node GerarInfDoc();
+  Node GerarInfMunDescarga(const TinfMunDescargaCollectionItem& m);
+  std::vector<Node> GerarSeg();
+  Node GerarProdPred();
+  Node GerarTot();
+  std::vector<Node> GerarLacres();
+  std::vector<Node> GerarAutXML();
+  Node GerarInfAdic();
+  Node GerarInfRespTec();
   // Code, name and state of a municipality after the normalisation options.
   void AjustarMunicipioUF(int& cMun, std::string& xMun, std::string& uf, int cPais);
 
@@ -58,6 +68,13 @@ class TMDFeXmlWriter : public dfe::TOrviXmlWriter {
   Node CampoDataHora(std::string_view id, std::string_view tag, int occ, platform::sys::TDateTime dt,
                      std::string_view descricao);
   bool V300() const { return VersaoDF == ve300; }
+  // The transport units, dangerous goods and partial-delivery groups of a document.
+  void GerarUnidadesTransporte(Node& g, const TinfUnidTranspCTeCollection& lista);
+  void GerarPerigosos(Node& g, const TPeriCTeCollection& lista);
+  void GerarLacres(Node& g, const TlacresCollection& lista, const char* tag, const char* idLimite,
+                   const char* idCampo);
+  // Adds "Conteúdo inválido" for a key that is not empty and not valid.
+  void ValidarChaveDoc(const std::string& digitos, const char* tag, const char* descricao);
   std::string ChaveMDFe;
 };
 
