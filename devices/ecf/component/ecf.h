@@ -363,6 +363,14 @@ class TOrviECF : public TOrviECFComponente {
                          bool cancelado);
   void DAV_Fechar(const std::string& observacao, double vlrDesconto, double vlrAcrescimo);
 
+  // ---- printer and port search ----
+  // Tries every model from ecfBematech on (ProcuraModelo) and/or the serial ports; ends inactive.
+  bool AcharECF(bool procuraModelo = true, bool procuraPorta = true, int aTimeOut = 3);
+  // Tries the ports with the current model; on success stays active on the port found.
+  bool AcharPorta(int aTimeOut = 3);
+  // Ports the search never probes (held for other devices of the station): names or port texts.
+  std::vector<std::string> PortasExcluidas;
+
   // ---- readings, Z reduction, fiscal-memory and detail-memory downloads ----
   void LeituraX();
   void LeituraXSerial(std::vector<std::string>& linhas);
@@ -459,6 +467,10 @@ class TOrviECF : public TOrviECFComponente {
   void EnviaBlocoRG(const std::string& bloco, int indiceBMP);
   void BobinaVinculado();
   int indiceGerencial_ = 0;
+  bool procurandoECF_ = false, procurandoPorta_ = false;
+  bool PortaExcluida(const std::string& porta) const;
+  void ProcuraPortaECF();
+  bool TestaPortaECF();
   int davItens_ = 0;
   double davTotal_ = 0;
 };
