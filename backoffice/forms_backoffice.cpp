@@ -1,6 +1,7 @@
 #include "backoffice/admin/acesso_form.h"
 #include "backoffice/admin/admin_forms.h"
 #include "backoffice/admin/empresa_forms.h"
+#include "backoffice/admin/grupo_forms.h"
 #include "backoffice/company_form.h"
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
@@ -14,6 +15,7 @@ void RegistraFormsBackoffice() {
     RegistraForm("TFrmAcesso", [] { return new admin::TFrmAcesso(nullptr); });
     RegistraForm("TFrmCadEmp", [] { return new admin::TFrmCadEmp(nullptr); });
     RegistraForm("TFrmConsEmp", [] { return new admin::TFrmConsEmp(nullptr); });
+    RegistraForm("TFrmCadGrupoUsuario", [] { return new admin::TFrmCadGrupoUsuario(nullptr); });
 }
 
 }  // namespace backoffice

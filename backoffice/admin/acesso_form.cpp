@@ -1,6 +1,6 @@
 #include "backoffice/admin/acesso_form.h"
 
-#include "backoffice/menu_registry.h"
+#include "backoffice/admin/grupo_forms.h"
 
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -122,12 +122,11 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     BtnExcluir = Botao(this, PnlUtilizadas, "BtnExcluir", "&Excluir", 8, 372);
 
     QFuncoesDisp.AddListener(this);
-    BtnConsGrupo->OnClick = [](ui::Component&) {
-        AberturaForm consulta;
-        consulta.classe = "TFrmConsGrupoUsuario";
-        consulta.tag = 2;
-        consulta.titulo = "Consulta de Grupo de Usuários";
-        AbreForm(consulta);
+    BtnConsGrupo->OnClick = [this](ui::Component&) {
+        TFrmConsGrupoUsuario consulta(nullptr);
+        consulta.SetTag(2);
+        consulta.Acesso = this;
+        consulta.ShowModal();
     };
     Cod_grupo->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F2) BtnConsGrupo->Click();

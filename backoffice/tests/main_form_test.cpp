@@ -5,6 +5,7 @@
 #include <backoffice/admin/acesso_form.h>
 #include <backoffice/admin/admin_forms.h>
 #include <backoffice/admin/empresa_forms.h>
+#include <backoffice/admin/grupo_forms.h>
 #include <backoffice/company_form.h>
 #include <backoffice/dm.h>
 #include <backoffice/main_form.h>
@@ -81,6 +82,7 @@ protected:
         if (dynamic_cast<admin::TFrmAcesso*>(&f)) return "TFrmAcesso";
         if (dynamic_cast<admin::TFrmCadEmp*>(&f)) return "TFrmCadEmp";
         if (dynamic_cast<admin::TFrmConsEmp*>(&f)) return "TFrmConsEmp";
+        if (dynamic_cast<admin::TFrmCadGrupoUsuario*>(&f)) return "TFrmCadGrupoUsuario";
         return "?";
     }
     // Clicks and gives what opened (a modal form is answered by closing it).
@@ -465,6 +467,57 @@ TEST_F(MainWindow, AccessRightsOfAGroup) {
     EXPECT_FALSE(f->BtnExcluir->Enabled());
     EXPECT_EQ(f->GridDisp->RowCount(), 3);
     f->Close();
+    ProcessEvents();
+}
+
+// A group saved under the next code, found by the lookup, altered; the
+// lookup from the rights form puts the chosen code into its field.
+TEST_F(MainWindow, UserGroupRegisterAndLookup) {
+    auto* cad = new admin::TFrmCadGrupoUsuario(nullptr);
+    cad->Show();
+    EXPECT_TRUE(cad->EdtNome->Focused());
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(cad->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Digite o Nome do Grupo");
+    cad->EdtNome->SetText("GERENTES");
+    cad->CheckGrupo->SetChecked(true);
+    ASSERT_TRUE(cad->BtnGravarClick());
+    EXPECT_EQ(cad->cod_grupo->Text(), "2");
+    OnNextModal([&](ui::Form& f) {
+        auto& c = dynamic_cast<admin::TFrmConsGrupoUsuario&>(f);
+        c.EdtCons->SetText("GER");
+        c.BtnOKClick();
+        ASSERT_EQ(c.DBGrid->RowCount(), 1);
+        EXPECT_EQ(c.DBGrid->CellText(2, 0), "S");
+        c.BtnLocalizarClick();
+    });
+    cad->BtnConsultarClick();
+    EXPECT_EQ(cad->Tag(), 1);
+    EXPECT_EQ(cad->EdtNome->Text(), "GERENTES");
+    EXPECT_TRUE(cad->CheckGrupo->Checked());
+    cad->BtnAlterarClick();
+    cad->CheckGrupo->SetChecked(false);
+    ASSERT_TRUE(cad->BtnGravarClick());
+    cad->Close();
+    ProcessEvents();
+
+    auto* acesso = new admin::TFrmAcesso(nullptr);
+    acesso->Show();
+    OnNextModal([&](ui::Form& f) {
+        auto& c = dynamic_cast<admin::TFrmConsGrupoUsuario&>(f);
+        EXPECT_EQ(c.Tag(), 2);
+        c.EdtCons->SetText("GERENTES");
+        c.BtnOKClick();
+        c.BtnLocalizarClick();
+    });
+    Focus(*acesso->Cod_grupo);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(acesso->Cod_grupo->Text(), "2");
+    acesso->Cod_grupoExit();
+    EXPECT_EQ(acesso->EdtNomeGrupo->Text(), "GERENTES");
+    acesso->BtnOKClick();
+    EXPECT_TRUE(acesso->BtnGrava->Enabled() || acesso->GridDisp->RowCount() == 0);
+    acesso->Close();
     ProcessEvents();
 }
 
