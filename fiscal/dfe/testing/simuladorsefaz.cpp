@@ -179,6 +179,11 @@ std::string SimuladorSefaz::Responder(const ReceivedRequest& r, int& status) {
       msg = DescompactarGzip(platform::cert::base64Decode(dados.text()), 16u << 20);
     } else {
       while (m && m.localName().empty()) m = m.nextSibling();
+      // The distribution wraps its message once more.
+      if (m && m.localName() == "nfeDadosMsg") {
+        m = m.firstChild();
+        while (m && m.localName().empty()) m = m.nextSibling();
+      }
       msg = m.toString();
     }
   } catch (const std::exception& e) {
@@ -199,6 +204,34 @@ std::string SimuladorSefaz::Responder(const ReceivedRequest& r, int& status) {
   if (raiz == "inutNFe") return Envelope("NFeInutilizacao4", Inutilizacao(msg));
   if (raiz == "envEvento") return Envelope("NFeRecepcaoEvento4", Evento(msg));
   if (raiz == "ConsCad") return Envelope("CadConsultaCadastro4", Cadastro(msg));
+  if (raiz == "distDFeInt") {
+    // Every document authorised here, as its summary (resNFe), numbered by NSU.
+    std::string docs;
+    int nsu = 0;
+    {
+      std::lock_guard lock(mutex_);
+      for (const auto& [chave, p] : autorizadas_) {
+        const std::string res = "<resNFe versao=\"1.01\" xmlns=\"" + std::string(kNs) + "\"><chNFe>" + chave +
+                                "</chNFe><CNPJ>" + chave.substr(6, 14) + "</CNPJ><xNome>EMPRESA TESTE LTDA</xNome><IE>110042490114</IE>"
+                                "<dhEmi>" + p.dhRecbto + "</dhEmi><tpNF>1</tpNF><vNF>10.00</vNF><digVal>" + p.digVal +
+                                "</digVal><dhRecbto>" + p.dhRecbto + "</dhRecbto><nProt>" + p.nProt +
+                                "</nProt><cSitNFe>1</cSitNFe></resNFe>";
+        char n[32];
+        std::snprintf(n, sizeof n, "%015d", ++nsu);
+        docs += std::string("<docZip NSU=\"") + n + "\" schema=\"resNFe_v1.01.xsd\">" +
+                platform::cert::base64Encode(CompactarGzip(res)) + "</docZip>";
+      }
+    }
+    char ult[32];
+    std::snprintf(ult, sizeof ult, "%015d", nsu);
+    const std::string corpo = "<tpAmb>" + TpAmb(msg) + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>" +
+                              (nsu ? "138</cStat><xMotivo>Documento(s) localizado(s)" : "137</cStat><xMotivo>Nenhum documento localizado") +
+                              "</xMotivo><dhResp>" + Agora() + "</dhResp><ultNSU>" + ult + "</ultNSU><maxNSU>" + ult +
+                              "</maxNSU>" + (docs.empty() ? std::string() : "<loteDistDFeInt>" + docs + "</loteDistDFeInt>");
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+           "<soap:Body><nfeDistDFeInteresseResponse xmlns=\"" + std::string(kWsdl) + "NFeDistribuicaoDFe\"><nfeDistDFeInteresseResult>" +
+           Ret("retDistDFeInt", "1.01", corpo) + "</nfeDistDFeInteresseResult></nfeDistDFeInteresseResponse></soap:Body></soap:Envelope>";
+  }
   if (raiz == "admCscNFCe") {
     // The codes of a query; a new code on request (the CSC schema is not in the package).
     const std::string op = Campo(msg, "indOp");

@@ -1069,6 +1069,104 @@ std::string TAdministrarCSCNFCe::GerarMsgLog() {
          " \r\nStatus Código: " + std::to_string(ret_->cStat) + " \r\nStatus Descrição: " + ret_->xMotivo + " \r\n";
 }
 
+// --- distribution ---
+
+TDistribuicaoDFe::TDistribuicaoDFe(TOrviNFe& owner)
+    : TNFeWebService(owner), ret_(std::make_unique<dfe::TRetDistDFeInt>(&owner, "NFe")) {
+  Status = stDistDFeInt;
+  Layout = LayDistDFeInt;
+  FPArqEnv = "con-dist-dfe";
+  FPArqResp = "dist-dfe";
+}
+
+void TDistribuicaoDFe::Clear() {
+  TNFeWebService::Clear();
+  FPBodyElement = "nfeDistDFeInteresse";
+  FPHeaderElement.clear();
+  ret_ = std::make_unique<dfe::TRetDistDFeInt>(&NFeOwner(), "NFe");
+  listaArqs_.clear();
+}
+
+void TDistribuicaoDFe::DefinirURL() {
+  FPVersaoServico.clear();
+  FPURL.clear();
+  const std::string k = platform::util::OnlyNumbers(chNFe);
+  const std::string mod = k.size() == 44 ? k.substr(20, 2) : std::string();
+  const std::string prefixo = mod == "65" ? "NFCe" : mod == "55" ? "NFe" : NFeOwner().GetNomeModeloDFe();
+  double versao = VersaoDFToDbl(Conf().Geral().VersaoDF);
+  NFeOwner().TOrviDFe::LerServicoDeParams(prefixo, "AN", Conf().WebServices().Ambiente, "NFeDistribuicaoDFe", versao,
+                                          FPURL, FPServico, FPSoapAction);
+  FPVersaoServico = Versao2(versao);
+}
+
+void TDistribuicaoDFe::DefinirServicoEAction() {
+  FPServico = GerarURLWSDL() + "NFeDistribuicaoDFe";
+  FPSoapAction = FPServico + "/nfeDistDFeInteresse";
+}
+
+void TDistribuicaoDFe::DefinirDadosMsg() {
+  dfe::TDistDFeInt d(FPVersaoServico, NsAtributo(), "nfeDadosMsg", "consChNFe", "chNFe", true);
+  d.tpAmb = Conf().WebServices().Ambiente;
+  d.cUFAutor = cUFAutor;
+  d.CNPJCPF = CNPJCPF;
+  d.ultNSU = Trim(ultNSU);
+  d.NSU = Trim(NSU);
+  d.Chave = Trim(chNFe);
+  FPDadosMsg = d.GerarXML();
+}
+
+bool TDistribuicaoDFe::TratarResposta() {
+  ExtrairRetorno({"nfeDistDFeInteresseResult", "nfeResultMsg"});
+  VerificarSemResposta();
+  ret_->XmlRetorno = FPRetWS;
+  ret_->LerXml();
+  const TArquivosConfNFe& a = Conf().Arquivos();
+  for (auto& item : ret_->docZip) {
+    if (item.XML.empty() || item.NomeArq.empty()) continue;
+    nomeArq_ = item.NomeArq;
+    listaArqs_.push_back(item.NomeArq);
+    const bool evento = item.schema == dfe::schresEvento || item.schema == dfe::schprocEventoNFe;
+    if (a.Salvar && (!evento || a.SalvarEvento)) NFeOwner().Gravar(item.NomeArq, item.XML, {}, true);
+  }
+  FPMsg = ret_->xMotivo;
+  return ret_->cStat == 137 || ret_->cStat == 138;
+}
+
+std::string TDistribuicaoDFe::GerarMsgLog() {
+  return "Versão Layout: " + ret_->versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(ret_->tpAmb) +
+         " \r\nVersão Aplicativo: " + ret_->verAplic + " \r\nStatus Código: " + std::to_string(ret_->cStat) +
+         " \r\nStatus Descrição: " + ret_->xMotivo + " \r\nResposta: " + DataHoraLog(ret_->dhResp) +
+         " \r\nÚltimo NSU: " + ret_->ultNSU + " \r\nMáximo NSU: " + ret_->maxNSU + " \r\n";
+}
+
+// --- generic sender ---
+
+TNFeEnvioWebService::TNFeEnvioWebService(TOrviNFe& owner) : TNFeWebService(owner) { Status = stEnvioWebService; }
+
+void TNFeEnvioWebService::Clear() {
+  TNFeWebService::Clear();
+  versao_.clear();
+}
+
+void TNFeEnvioWebService::DefinirServicoEAction() {
+  FPSoapAction = SoapActionEnvio;
+  FPServico = SoapActionEnvio;
+}
+
+void TNFeEnvioWebService::DefinirDadosMsg() {
+  dfe::TLeitor l;
+  l.Arquivo = XMLEnvio;
+  l.Grupo = XMLEnvio;
+  versao_ = l.rAtributo("versao");
+  FPDadosMsg = XMLEnvio;
+}
+
+bool TNFeEnvioWebService::TratarResposta() {
+  ExtrairRetorno({"Body"});
+  VerificarSemResposta();
+  return true;
+}
+
 // --- voiding ---
 
 TNFeInutilizacao::TNFeInutilizacao(TOrviNFe& owner) : TNFeWebService(owner) {
@@ -1473,7 +1571,8 @@ std::string TNFeEnvEvento::GerarMsgLog() {
 
 TWebServices::TWebServices(TOrviNFe& owner)
     : StatusServico(owner), Enviar(owner), Retorno(owner), Consulta(owner), Inutilizacao(owner), ConsultaCadastro(owner),
-      EnvEvento(owner, owner.EventoNFe), AdministrarCSCNFCe(owner), owner_(owner) {}
+      EnvEvento(owner, owner.EventoNFe), AdministrarCSCNFCe(owner),
+      DistribuicaoDFe(owner), EnvioWebService(owner), owner_(owner) {}
 
 void TWebServices::Inutiliza(const std::string& cnpj, const std::string& justificativa, int ano, int modelo, int serie,
                              int numeroInicial, int numeroFinal) {
@@ -1661,6 +1760,19 @@ bool TOrviNFe::AdministrarCSC(const std::string& raizCNPJ, TpcnIndOperacao indOP
   a.codigoCsc = codigoCSC;
   const bool r = a.Executar();
   if (!r) GerarException(a.Msg());
+  return r;
+}
+
+bool TOrviNFe::DistribuicaoDFe(int cUFAutor, const std::string& cnpjcpf, const std::string& ultNSU,
+                               const std::string& nsu, const std::string& chNFe) {
+  TDistribuicaoDFe& d = WebServices->DistribuicaoDFe;
+  d.cUFAutor = cUFAutor;
+  d.CNPJCPF = cnpjcpf;
+  d.ultNSU = ultNSU;
+  d.NSU = nsu;
+  d.chNFe = chNFe;
+  const bool r = d.Executar();
+  if (!r) GerarException(d.Msg());
   return r;
 }
 

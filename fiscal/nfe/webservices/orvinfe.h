@@ -8,6 +8,7 @@
 
 #include <fiscal/dfe/consrecidfe.h>
 #include <fiscal/dfe/dfewebservice.h>
+#include <fiscal/dfe/distdfeint.h>
 #include <fiscal/dfe/orvidfe.h>
 #include <fiscal/dfe/retenvio.h>
 #include <fiscal/nfe/eventosnfe.h>
@@ -248,6 +249,48 @@ class TAdministrarCSCNFCe : public TNFeWebService {
   std::unique_ptr<TRetAdmCSCNFCe> ret_;
 };
 
+class TDistribuicaoDFe : public TNFeWebService {
+ public:
+  explicit TDistribuicaoDFe(TOrviNFe& owner);
+  int cUFAutor = 0;
+  std::string CNPJCPF, ultNSU, NSU, chNFe;
+  const std::string& NomeArq() const { return nomeArq_; }
+  const std::vector<std::string>& ListaArqs() const { return listaArqs_; }
+  dfe::TRetDistDFeInt& retDistDFeInt() { return *ret_; }
+  void Clear() override;
+
+ protected:
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+
+ private:
+  std::unique_ptr<dfe::TRetDistDFeInt> ret_;
+  std::string nomeArq_;
+  std::vector<std::string> listaArqs_;
+};
+
+// Sends a request the caller prepared to the address and action the caller gives.
+class TNFeEnvioWebService : public TNFeWebService {
+ public:
+  explicit TNFeEnvioWebService(TOrviNFe& owner);
+  std::string XMLEnvio, URLEnvio, SoapActionEnvio;
+  const std::string& Versao() const { return versao_; }
+  void Clear() override;
+
+ protected:
+  void DefinirURL() override { FPURL = URLEnvio; }
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  std::string GerarVersaoDadosSoap() override { return "<versaoDados>" + versao_ + "</versaoDados>"; }
+  bool TratarResposta() override;
+
+ private:
+  std::string versao_;
+};
+
 class TNFeInutilizacao : public TNFeWebService {
  public:
   explicit TNFeInutilizacao(TOrviNFe& owner);
@@ -344,6 +387,8 @@ class TWebServices {
   TNFeConsultaCadastro ConsultaCadastro;
   TNFeEnvEvento EnvEvento;
   TAdministrarCSCNFCe AdministrarCSCNFCe;
+  TDistribuicaoDFe DistribuicaoDFe;
+  TNFeEnvioWebService EnvioWebService;
   bool Envia(const std::string& lote, bool sincrono = false, bool zipado = false);
   void Inutiliza(const std::string& cnpj, const std::string& justificativa, int ano, int modelo, int serie,
                  int numeroInicial, int numeroFinal);
@@ -368,6 +413,8 @@ class TOrviNFe : public dfe::TOrviDFe {
   // Protocol query of a key (the list is emptied first) or of every loaded document.
   bool Consultar(const std::string& chave = {}, bool extrairEventos = false);
   bool AdministrarCSC(const std::string& raizCNPJ, TpcnIndOperacao indOP, int idCSC, const std::string& codigoCSC);
+  bool DistribuicaoDFe(int cUFAutor, const std::string& cnpjcpf, const std::string& ultNSU, const std::string& nsu,
+                       const std::string& chNFe = {});
   // Completes the events from the loaded documents and sends the batch.
   bool EnviarEvento(std::int64_t idLote);
   bool Inutilizar(const std::string& cnpj, const std::string& justificativa, int ano, int serie, int numeroInicial,

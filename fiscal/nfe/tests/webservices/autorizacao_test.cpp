@@ -437,6 +437,29 @@ TEST_F(Autorizacao, CSCAdministration) {
   EXPECT_NE(nfe.WebServices->AdministrarCSCNFCe.EnvelopeSoap().find("<nfeCabecMsg"), std::string::npos);
 }
 
+TEST_F(Autorizacao, DistributionAndTheGenericSender) {
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
+  nfe.Configuracoes().Arquivos().DownloadDFe.PathDownload = dir.Path() + "down";
+  ASSERT_TRUE(nfe.DistribuicaoDFe(35, "11222333000181", "0", ""));
+  TDistribuicaoDFe& d = nfe.WebServices->DistribuicaoDFe;
+  EXPECT_EQ(d.retDistDFeInt().cStat, 138);
+  ASSERT_EQ(d.ListaArqs().size(), 1u);
+  EXPECT_EQ(platform::sys::ExtractFileName(d.ListaArqs()[0]), n.NumID() + "-resNFe.xml");
+  EXPECT_NE(Ler(d.ListaArqs()[0]).find("<resNFe"), std::string::npos);
+  EXPECT_EQ(d.EnvelopeSoap().find("Header"), std::string::npos);
+
+  TNFeEnvioWebService& e = nfe.WebServices->EnvioWebService;
+  e.XMLEnvio = "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+               "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
+  e.URLEnvio = sim->URL() + "/ws/NFeStatusServico4";
+  e.SoapActionEnvio = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4/nfeStatusServicoNF";
+  ASSERT_TRUE(e.Executar());
+  EXPECT_EQ(e.Versao(), "4.00");
+  EXPECT_NE(e.RetWS().find("<cStat>107</cStat>"), std::string::npos);
+}
+
 TEST_F(Autorizacao, TaxpayerRegistry) {
   TNFeConsultaCadastro& c = nfe.WebServices->ConsultaCadastro;
   c.UF = "SP";
