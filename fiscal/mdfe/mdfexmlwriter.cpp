@@ -97,6 +97,7 @@ Node TMDFeXmlWriter::GerarInfMDFe() {
   inf.setAttribute("versao", VersaoTexto());
   inf.appendChild(GerarIde());
   inf.appendChild(GerarEmit());
+  inf.appendChild(GerarInfModal());
   inf.appendChild(GerarInfDoc());
   if (V300()) {
     for (const Node& n : GerarSeg()) inf.appendChild(n);

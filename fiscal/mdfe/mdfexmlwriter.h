@@ -2,8 +2,9 @@
 // TMDFeXmlWriter: one MDF-e model as the XML of layout 1.00 or 3.00, through
 // the DF-e field engine. It rejects nothing: every doubtful value is an alert.
 // The frame (root, infMDFe, infMDFeSupl, signature, protMDFe), ide and emit
-// are in mdfexmlwriter.cpp; documents, insurance, product, totals and the
-// closing groups in mdfexmlwriter_docs.cpp.
+// are in mdfexmlwriter.cpp; the modal groups in mdfexmlwriter_modal.cpp;
+// documents, insurance, product, totals and the closing groups in
+// mdfexmlwriter_docs.cpp.
 #include "mdfe.h"
 
 #include <fiscal/dfe/xmlwriter.h>
@@ -44,6 +45,16 @@ class TMDFeXmlWriter : public dfe::TOrviXmlWriter {
   Node GerarEmit();
   Node GerarEnderEmit();
   Node GerarProtMDFe();
+  Node GerarInfModal();
+  Node GerarRodo();
+  Node GerarInfANTT();
+  Node GerarValePed();
+  Node GerarVeicTracao();
+  Node GerarProp(const Tprop& prop);
+  std::vector<Node> GerarVeicReboque();
+  Node GerarAereo();
+  Node GerarAquav();
+  Node GerarFerrov();
   Node GerarInfDoc();
   Node GerarInfMunDescarga(const TinfMunDescargaCollectionItem& m);
   std::vector<Node> GerarSeg();
