@@ -5,7 +5,12 @@
 //   TOrviNFeDANFEComponente link(nfe); danfe.setOrviNFe(&link);
 #include "danfereport.h"
 
+// The component's models have a member named emit, which Qt defines as a
+// keyword macro: hide the macro while they are read, whatever came first.
+#pragma push_macro("emit")
+#undef emit
 #include <fiscal/nfe/webservices/orvinfe.h>
+#pragma pop_macro("emit")
 
 #include <optional>
 
