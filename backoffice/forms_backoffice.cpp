@@ -8,6 +8,8 @@
 
 namespace backoffice {
 
+void RegistraFormsCadastros();  // forms_cadastros.cpp
+
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
     RegistraForm("TFrmSobre", [] { return new admin::TFrmSobre(nullptr); });
@@ -16,6 +18,7 @@ void RegistraFormsBackoffice() {
     RegistraForm("TFrmCadEmp", [] { return new admin::TFrmCadEmp(nullptr); });
     RegistraForm("TFrmConsEmp", [] { return new admin::TFrmConsEmp(nullptr); });
     RegistraForm("TFrmCadGrupoUsuario", [] { return new admin::TFrmCadGrupoUsuario(nullptr); });
+    RegistraFormsCadastros();
 }
 
 }  // namespace backoffice

@@ -159,6 +159,8 @@ struct Escolha {
 Escolha EscolhaAtual(platform::db::DataSet& ds, const std::string& colunaCodigo, const std::string& colunaNome);
 
 using Receptor = std::function<void(const Escolha&)>;
+// The database at the time a receiver runs (the program's data module).
+using Banco = std::function<platform::db::Database&()>;
 
 // The receivers of one lookup's choice, by Tag. Openers register theirs;
 // the register of a lookup registers Tag 0 while its lookup is open.

@@ -328,11 +328,11 @@ void TFrmConsFor::BtnLocalizarClick() {
     if (Entregar(ConsFornecedor(), Tag(), EscolhaAtual(q_, "COD_FOR", "RAZAO_FOR")).fecha) Close();
 }
 
-void RegistraReceptoresFornecedor(platform::db::Database& db) {
-    ReceptoresDe("FrmConsFor").Registrar(5, [&db](const Escolha& e) {
+void RegistraReceptoresFornecedor(Banco banco) {
+    ReceptoresDe("FrmConsFor").Registrar(5, [banco](const Escolha& e) {
         int n = 0;
         if (!platform::sys::TryStrToInt(e.codigo, n)) return;
-        auto* f = new TFrmCadFor(nullptr, db);
+        auto* f = new TFrmCadFor(nullptr, banco());
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
         f->MostraCodigo(n);
     });

@@ -70,6 +70,6 @@ private:
 };
 
 // The menu's lookups that create their register: supplier Tag 5.
-void RegistraReceptoresFornecedor(platform::db::Database& db);
+void RegistraReceptoresFornecedor(Banco banco);
 
 }  // namespace backoffice::products

@@ -577,12 +577,12 @@ TFrmCadModelo::TFrmCadModelo(ui::Component* owner, platform::db::Database& db)
 }
 TFrmConsTabela* TFrmCadModelo::CriaConsulta() { return CriaTFrmConsModelos(this, Logica().Banco()); }
 
-void RegistraReceptoresDoMenu(platform::db::Database& db) {
-    auto abre = [&db](auto cria) {
-        return [&db, cria](const Escolha& e) {
+void RegistraReceptoresDoMenu(Banco banco) {
+    auto abre = [banco](auto cria) {
+        return [banco, cria](const Escolha& e) {
             int n = 0;
             if (!platform::sys::TryStrToInt(e.codigo, n)) return;
-            auto* f = cria(db);
+            auto* f = cria(banco());
             f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
             f->MostraCodigo(n);
         };

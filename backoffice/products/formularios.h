@@ -226,7 +226,7 @@ TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* owner, platform::db::Datab
 
 // The menu's lookups that create their register (manufacturer Tag 3,
 // recipe Tag 1, employee Tag 1) register these receivers.
-void RegistraReceptoresDoMenu(platform::db::Database& db);
+void RegistraReceptoresDoMenu(Banco banco);
 
 // The CEST choice for an NCM: "Localizar CEST para NCM".
 class TfrmBuscaCest : public common::TForm {

@@ -569,11 +569,11 @@ void TFrmCadTipoES::Consulta(TFrmConsTabela* c, int tag, common::TEdit& cod, com
 
 TFrmConsTabela* TFrmCadTipoES::CriaConsulta() { return CriaTFrmConsTipoES(this, Logica().Banco()); }
 
-void RegistraReceptoresDoMenu(platform::db::Database& db) {
-    products::ReceptoresDe("FrmConsTipoES").Registrar(1, [&db](const products::Escolha& e) {
+void RegistraReceptoresDoMenu(products::Banco banco) {
+    products::ReceptoresDe("FrmConsTipoES").Registrar(1, [banco](const products::Escolha& e) {
         int n = 0;
         if (!platform::sys::TryStrToInt(e.codigo, n)) return;
-        auto* f = new TFrmCadTipoES(nullptr, db);
+        auto* f = new TFrmCadTipoES(nullptr, banco());
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
         f->MostraCodigo(n);
     });

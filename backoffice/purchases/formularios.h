@@ -103,6 +103,6 @@ TFrmConsTabela* CriaTFrmConsCFOP(ui::Component* owner, platform::db::Database& d
 TFrmConsTabela* CriaTFrmConsTipoES(ui::Component* owner, platform::db::Database& db);
 
 // Menu lookups that create their register: entry/exit type Tag 1.
-void RegistraReceptoresDoMenu(platform::db::Database& db);
+void RegistraReceptoresDoMenu(products::Banco banco);
 
 }  // namespace backoffice::purchases

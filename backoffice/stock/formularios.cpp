@@ -431,12 +431,12 @@ TFrmCadMarcas::TFrmCadMarcas(ui::Component* owner, platform::db::Database& db)
 }
 TFrmConsTabela* TFrmCadMarcas::CriaConsulta() { return CriaTFrmConsMarcas(this, Logica().Banco()); }
 
-void RegistraReceptoresDoMenu(platform::db::Database& db) {
-    auto abre = [&db](auto cria) {
-        return [&db, cria](const products::Escolha& e) {
+void RegistraReceptoresDoMenu(products::Banco banco) {
+    auto abre = [banco](auto cria) {
+        return [banco, cria](const products::Escolha& e) {
             int n = 0;
             if (!platform::sys::TryStrToInt(e.codigo, n)) return;
-            TFrmCadastroTabela* f = cria(db);
+            TFrmCadastroTabela* f = cria(banco());
             f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
             f->MostraCodigo(n);
         };

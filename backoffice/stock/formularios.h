@@ -131,6 +131,6 @@ TFrmConsTabela* CriaTFrmConsSubGrupo(ui::Component* owner, platform::db::Databas
 
 // Menu lookups that create their register: reason Tag 1, ICMS group Tag 3,
 // section Tag 3.
-void RegistraReceptoresDoMenu(platform::db::Database& db);
+void RegistraReceptoresDoMenu(products::Banco banco);
 
 }  // namespace backoffice::stock

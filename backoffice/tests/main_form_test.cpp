@@ -2,6 +2,7 @@
 // form class with its tag and showing mode (or the stand-in of a form not
 // built yet), rights asked first refuse with the "Aviso" box, hotel items
 // follow REST_TIPO, and the updater panel.
+#include <backoffice/products/cfop_lista.h>
 #include <backoffice/admin/acesso_form.h>
 #include <backoffice/admin/admin_forms.h>
 #include <backoffice/admin/empresa_forms.h>
@@ -83,6 +84,8 @@ protected:
         if (dynamic_cast<admin::TFrmCadEmp*>(&f)) return "TFrmCadEmp";
         if (dynamic_cast<admin::TFrmConsEmp*>(&f)) return "TFrmConsEmp";
         if (dynamic_cast<admin::TFrmCadGrupoUsuario*>(&f)) return "TFrmCadGrupoUsuario";
+        // The code registers are named after their class.
+        if (!f.Name().empty()) return "T" + f.Name();
         return "?";
     }
     // Clicks and gives what opened (a modal form is answered by closing it).
@@ -138,6 +141,7 @@ TEST_F(MainWindow, CaptionRibbonMenuBarAndStatusBar) {
 // Every row of the menu opens what it names, as it names it.
 TEST_F(MainWindow, EveryMenuRowOpensItsClassWithItsTagAndMode) {
     menu_->Show();  // enables AbreCaixa1
+    backoffice::products::CarregaCfop(dm_->IBDatabase(), 0);  // the CFOP register asks nothing then
     int linhas = 0;
     for (const auto& l : LinhasMenu()) {
         SCOPED_TRACE(l.item);

@@ -1,0 +1,49 @@
+// The code registers of products, stock and purchases in the menu's form
+// registry, with the receivers of the consult menu's lookups that open their
+// register on the chosen row.
+#include "backoffice/dm.h"
+#include "backoffice/menu_registry.h"
+
+#include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/purchases/formularios.h>
+
+namespace backoffice {
+
+void RegistraFormsCadastros() {
+    namespace p = products;
+    namespace s = stock;
+    namespace c = purchases;
+    // The data module comes after the registry: the database is asked when a form opens.
+    const products::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    RegistraForm("TFrmCadLab", [db] { return new p::TFrmCadLab(nullptr, db()); });
+    RegistraForm("TFrmCadReceitas", [db] { return new p::TFrmCadReceitas(nullptr, db()); });
+    RegistraForm("TFrmCadUnidadeMedida", [db] { return new p::TFrmCadUnidadeMedida(nullptr, db()); });
+    RegistraForm("TFrmCadSetorEstoque", [db] { return new p::TFrmCadSetorEstoque(nullptr, db()); });
+    RegistraForm("TFrmCadFunc", [db] { return new p::TFrmCadFunc(nullptr, db()); });
+    RegistraForm("TFrmCadTipoProduto", [db] { return new p::TFrmCadTipoProduto(nullptr, db()); });
+    RegistraForm("TFrmCadModelo", [db] { return new p::TFrmCadModelo(nullptr, db()); });
+    RegistraForm("TFrmCadFor", [db] { return new p::TFrmCadFor(nullptr, db()); });
+    RegistraForm("TFrmConsLab", [db] { return p::CriaTFrmConsLab(nullptr, db()); });
+    RegistraForm("TFrmConsFunc", [db] { return p::CriaTFrmConsFunc(nullptr, db()); });
+    RegistraForm("TFrmConsSecao", [db] { return p::CriaTFrmConsSecao(nullptr, db()); });
+    RegistraForm("TFrmConsFor", [db] { return new p::TFrmConsFor(nullptr, db()); });
+    RegistraForm("TFrmCadLocaisEstoque", [db] { return new s::TFrmCadLocaisEstoque(nullptr, db()); });
+    RegistraForm("TFrmCadMotivo", [db] { return new s::TFrmCadMotivo(nullptr, db()); });
+    RegistraForm("TFrmConsMotivo", [db] { return s::CriaTFrmConsMotivo(nullptr, db()); });
+    RegistraForm("TFrmCadGICMS", [db] { return new s::TFrmCadGICMS(nullptr, db()); });
+    RegistraForm("TFrmConsGRP", [db] { return s::CriaTFrmConsGRP(nullptr, db()); });
+    RegistraForm("TFrmCadSecao", [db] { return new s::TFrmCadSecao(nullptr, db()); });
+    RegistraForm("TFrmCadMarcas", [db] { return new s::TFrmCadMarcas(nullptr, db()); });
+    RegistraForm("TFrmCadTransp", [db] { return new c::TFrmCadTransp(nullptr, db()); });
+    RegistraForm("TFrmCadCFOP", [db] {
+        return new c::TFrmCadCFOP(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+    });
+    RegistraForm("TFrmCadTipoES", [db] { return new c::TFrmCadTipoES(nullptr, db()); });
+    RegistraForm("TFrmConsTipoES", [db] { return c::CriaTFrmConsTipoES(nullptr, db()); });
+    p::RegistraReceptoresDoMenu(db);
+    p::RegistraReceptoresFornecedor(db);
+    s::RegistraReceptoresDoMenu(db);
+    c::RegistraReceptoresDoMenu(db);
+}
+
+}  // namespace backoffice
