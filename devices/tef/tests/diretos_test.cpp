@@ -56,6 +56,7 @@ TEST_F(TEFDiretoTeste, BanesePaymentLineReceiptAndConfirmation) {
     const std::string recibo = std::string("BANESECARD CREDITO                      ") + "CARTAO " + teste::kPAN +
                                "                 " + "VALOR 12,50";
     auto peer = PeerBanese([this](const std::string& w) { return Local(w); }, "00", recibo);
+    relogio.pedidoPendente = peer->PedidoPendente();
     tef.TEFBanese().OnObtemInformacao = [](int& item) { item = 2; };
     tef.SetAutoFinalizarCupom(false);
     host.aPagar = 12.50;
@@ -95,6 +96,7 @@ TEST_F(TEFDiretoTeste, BanesePaymentLineReceiptAndConfirmation) {
 
 TEST_F(TEFDiretoTeste, BaneseRefusalShowsTheProgramsText) {
     auto peer = PeerBanese([this](const std::string& w) { return Local(w); }, "05", "SALDO INSUFICIENTE");
+    relogio.pedidoPendente = peer->PedidoPendente();
     tef.TEFBanese().OnObtemInformacao = [](int& item) { item = 2; };
     host.aPagar = 12.50;
     tef.Inicializar(gpBanese);
@@ -138,11 +140,13 @@ protected:
     std::unique_ptr<TPeerLinhas> Peer(const std::string& status, bool comResposta = true) {
         const std::string sts = Local("C:\\TCS\\RX\\INTTCS.RET");
         const std::string resp = Local("C:\\TCS\\RX\\INTTCS.001");
-        return std::make_unique<TPeerLinhas>(Local("C:\\TCS\\TX\\INTTCS.001"), [=](const std::string&) {
+        auto peer = std::make_unique<TPeerLinhas>(Local("C:\\TCS\\TX\\INTTCS.001"), [=](const std::string&) {
             if (comResposta)
                 teste::EscreverAtomico(resp, "514-000 = 2\r\n515-001 = \"LINHA UM\"\r\n515-002 = \"LINHA DOIS\"\r\n");
             teste::EscreverAtomico(sts, status);
         });
+        relogio.pedidoPendente = peer->PedidoPendente();
+        return peer;
     }
     TOrviTEFDTicketCar& tc = tef.TEFTicketCar();
 };
@@ -210,6 +214,7 @@ TEST_F(TEFTicketCarTeste, PriceUpdateSendsTheHostsLines) {
 
 TEST_F(TEFDiretoTeste, AutomaticPaymentNumbersFromThePendingCount) {
     auto peer = PeerBanese([this](const std::string& w) { return Local(w); }, "00", "RECIBO");
+    relogio.pedidoPendente = peer->PedidoPendente();
     tef.TEFBanese().OnObtemInformacao = [](int& item) { item = 2; };
     tef.SetAutoEfetuarPagamento(true);
     tef.SetAutoFinalizarCupom(false);

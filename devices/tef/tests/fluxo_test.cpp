@@ -25,8 +25,10 @@ protected:
         tef.TEFDial().LogDebug = true;
     }
     std::unique_ptr<TPeerArquivos> Peer(TOrviTEFDClass& c, TPeerArquivos::Script script) {
-        return std::make_unique<TPeerArquivos>(Local(c.ArqReq()), Local(c.ArqSTS()), Local(c.ArqResp()),
-                                               std::move(script));
+        auto peer = std::make_unique<TPeerArquivos>(Local(c.ArqReq()), Local(c.ArqSTS()), Local(c.ArqResp()),
+                                                    std::move(script));
+        relogio.pedidoPendente = peer->PedidoPendente();
+        return peer;
     }
     static TPeerArquivos::Script AprovaCartoes() {
         return [](const std::string& h, const TOrviTEFArquivo&) { return h == "CRT" ? teste::Aprovar() : TAcaoPeer(); };

@@ -65,9 +65,15 @@ inline bool Aguardar(const std::function<bool()>& condicao) {
 struct TRelogioTeste {
     std::atomic<double> agora{sys::EncodeDateTime(2026, 12, 18, 14, 3, 9)};
     std::atomic<long> sonos{0};
+    // While a request waits for the peer thread to take it, simulated time
+    // stands still (for up to 2 s of real time): on a loaded machine the
+    // client would otherwise time out and replace a request the peer never saw.
+    std::function<bool()> pedidoPendente;
     void Ligar(TOrviTEFD& tef) {
         tef.Relogio = [this] { return agora.load(); };
         tef.Dormir = [this](int ms) {
+            for (int i = 0; i < 2000 && pedidoPendente && pedidoPendente(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             agora = agora.load() + ms / 86400000.0;
             ++sonos;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -182,6 +188,12 @@ public:
         fThread.join();
     }
 
+    // True while a request file waits for this peer (false once it is gone).
+    std::function<bool()> PedidoPendente() const {
+        std::weak_ptr<int> vivo = fVivo;
+        const std::string req = fReq;
+        return [vivo, req] { return !vivo.expired() && std::filesystem::exists(req); };
+    }
     std::vector<TOrviTEFArquivo> Recebidas() {
         std::lock_guard<std::mutex> l(fMutex);
         return fRecebidas;
@@ -252,6 +264,7 @@ private:
 
     std::string fReq, fSts, fResp;
     Script fScript;
+    std::shared_ptr<int> fVivo = std::make_shared<int>(0);
     std::mutex fMutex;
     std::vector<TOrviTEFArquivo> fRecebidas;
     std::vector<std::string> fErros;
@@ -285,6 +298,12 @@ public:
         fParar = true;
         fThread.join();
     }
+    // True while a request file waits for this peer (false once it is gone).
+    std::function<bool()> PedidoPendente() const {
+        std::weak_ptr<int> vivo = fVivo;
+        const std::string req = fReq;
+        return [vivo, req] { return !vivo.expired() && std::filesystem::exists(req); };
+    }
     std::vector<std::string> Recebidos() {
         std::lock_guard<std::mutex> l(fMutex);
         return fRecebidos;
@@ -293,6 +312,7 @@ public:
 private:
     std::string fReq;
     Script fScript;
+    std::shared_ptr<int> fVivo = std::make_shared<int>(0);
     std::mutex fMutex;
     std::vector<std::string> fRecebidos;
     std::atomic<bool> fParar{false};
