@@ -160,7 +160,7 @@ int RunMVNFCe(int argc, char** argv) {
     p.DMConfigNFCeConfigurador = std::make_unique<TDMConfigNFCe>();
     if (!sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), kArquivoAuxiliar))) {
         // Unconfigured station: the configurator, then the end, always.
-        AbreEmConstrucao("TfrmPrincipal", "Configurador da Estação");
+        AbreShell<TfrmPrincipal>();
         return 0;
     }
     ui::Application::SetTitle(kTituloPrograma);

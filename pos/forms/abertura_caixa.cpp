@@ -74,7 +74,7 @@ TFrmAberturaCaixa::TFrmAberturaCaixa(ui::Component* owner, TDM& dm, TFiscalECF& 
 
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
-    BtnMenuFiscal->OnClick = [](ui::Component&) { AbreEmConstrucao("TFrmMenuFiscal", "Menu Fiscal"); };
+    BtnMenuFiscal->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {
             key = 0;

@@ -85,8 +85,8 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     L002 = Item(l, "L002", "&Leitura X", [this] {
         if (ecf_ && common::MensagemDialogo("Confirma a Leitura X", "Leitura X", "PERGUNTA")) ecf_->LeituraXECF();
     });
-    Item(l, "L003", "Leitura &MF por Redução", Construcao("TFrmLMFRed", "Leitura MF por Redução"));
-    Item(l, "L004", "leitura M&F por Período", Construcao("TFrmLMFData", "Leitura MF por Período"));
+    Item(l, "L003", "Leitura &MF por Redução", AbreShell<TFrmLMFRed>);
+    Item(l, "L004", "leitura M&F por Período", AbreShell<TFrmLMFData>);
     L005 = Item(l, "L005", "Sangria/Suprimento de Valores");
     auto valores = [this](int tag) {
         return [this, tag] {
@@ -122,11 +122,11 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     popMovimentos = new ui::PopupMenu(this);
     auto& m = popMovimentos->Items();
     M001 = Item(m, "M001", "&Vendas ECF", Construcao("TFrmVendasCaixa", "Vendas"));
-    A1 = Item(m, "A1", "Atendimento Mesas", Construcao("TFrmMesas", "Atendimento Mesas"));
+    A1 = Item(m, "A1", "Atendimento Mesas", AbreShell<TFrmMesas>);
     M002 = Item(m, "M002", "&Vendas PED ");
     Item(*M002, "M003", "&Lançamento", Construcao("TFrmVendasPED", "Vendas PED"));
     Item(*M002, "M004", "&Cancelamento", Construcao("TFrmConsVendasPED", "Cancelamento de Vendas PED"));
-    G1 = Item(m, "G1", "Gerenciamento de NFCe", Construcao("TfrmGerenciador", "Gerenciamento de NFCe"));
+    G1 = Item(m, "G1", "Gerenciamento de NFCe", AbreShell<TfrmGerenciador>);
 
     PopConsultas = new ui::PopupMenu(this);
     C001 = Item(PopConsultas->Items(), "C001", "&Resumo de Vendas", Construcao("TFrmConsVendasCaixa", "Resumo de Vendas"));
@@ -136,8 +136,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     AtualizaEstoque2 = Item(PopProcessos->Items(), "AtualizaEstoque2", "&Atualiza Estoque", [] {
         common::MensagemDialogo("Confirma a Atualização do Estoque?", "Atenção", "PERGUNTA");
     });
-    PRO2 = Item(PopProcessos->Items(), "PRO2", "Reabastecimento do Frigobar",
-                Construcao("TfrmReabastecimento", "Reabastecimento do Frigobar"));
+    PRO2 = Item(PopProcessos->Items(), "PRO2", "Reabastecimento do Frigobar", AbreShell<TfrmReabastecimento>);
 
     PopOpcoes = new ui::PopupMenu(this);
     SelCli = Item(PopOpcoes->Items(), "SelCli", "Seleciona Cliente Inicio da venda");
@@ -164,7 +163,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     abre(C000, PopConsultas);
     abre(Image6, PopProcessos, [this] { PRO2->SetVisible(dm_ && dm_->sessao.REST_TIPO == "HOTEL"); });
     abre(Image7, PopOpcoes);
-    F000->OnClick = [](ui::Component&) { AbreEmConstrucao("TFrmMenuFiscal", "Menu Fiscal"); };
+    F000->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
     Image8->OnClick = [this](ui::Component&) { Close(); };
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState s) {
         // Ctrl+F reaches the TEF administration even when its item is hidden.

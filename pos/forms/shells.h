@@ -14,6 +14,21 @@ public:
     TFrmEmConstrucao(platform::ui::Component* owner, const std::string& classe, const std::string& titulo);
 };
 
+// Forms of later work: each opens as the stand-in naming it.
+#define MV_POS_SHELL(Classe, Titulo)                                                                   \
+    class Classe : public TFrmEmConstrucao {                                                           \
+    public:                                                                                            \
+        explicit Classe(platform::ui::Component* owner = nullptr) : TFrmEmConstrucao(owner, #Classe, Titulo) {} \
+    };
+MV_POS_SHELL(TFrmMesas, "Atendimento Mesas")
+MV_POS_SHELL(TFrmMenuFiscal, "Menu Fiscal")
+MV_POS_SHELL(TfrmGerenciador, "Gerenciamento de NFCe")
+MV_POS_SHELL(TFrmLMFRed, "Leitura MF por Redução")
+MV_POS_SHELL(TFrmLMFData, "Leitura MF por Período")
+MV_POS_SHELL(TfrmReabastecimento, "Reabastecimento do Frigobar")
+MV_POS_SHELL(TfrmPrincipal, "Configurador da Estação")
+#undef MV_POS_SHELL
+
 // Long-lived objects of the start-up without behaviour yet.
 struct TDMConfigNFCe {};
 struct TDMHotel {};
@@ -43,5 +58,9 @@ private:
 
 // Opens, modally, the stand-in of a form of later work.
 void AbreEmConstrucao(const std::string& classe, const std::string& titulo);
+template <class F> void AbreShell() {
+    F f;
+    f.ShowModal();
+}
 
 }  // namespace pos
