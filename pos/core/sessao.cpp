@@ -159,6 +159,60 @@ std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string&
     return "";
 }
 
+common::ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::string& atual,
+                                    const std::string& nova, const std::string& repeticao) {
+    using Foco = common::ResultadoSenha::Foco;
+    auto resposta = [](bool gravou, const char* m, Foco f, bool limpa, bool fecha, std::string aviso = {}) {
+        common::ResultadoSenha r;
+        r.gravou = gravou;
+        r.mensagem = m;
+        r.foco = f;
+        r.limpaCampos = limpa;
+        r.fecha = fecha;
+        r.aviso = std::move(aviso);
+        return r;
+    };
+    const std::string u = util::Trim(usuario);
+    if (u.empty()) return resposta(false, "Digite o Nome do Usuário", Foco::Usuario, false, false);
+    if (nova.empty() || repeticao.empty()) return resposta(false, "Digite a Nova Senha", Foco::NovaSenha, false, false);
+    if (util::Trim(nova) != util::Trim(repeticao))
+        return resposta(false, "Nova Senha não Confere", Foco::NovaSenha, false, false);
+    std::string aviso;
+    int cod = 0;
+    std::string guardada;
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL("SELECT COD_USU, SENHA_USU FROM USUARIO WHERE NOME_USU = :NOME");
+        q.ParamByName("NOME").SetAsString(u);
+        q.Open();
+        if (!q.Eof()) {
+            cod = q.FieldByName("COD_USU").AsInteger();
+            guardada = util::Trim(q.FieldByName("SENHA_USU").AsString());
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        aviso = "Erro ao buscar os dados do usuário";
+        cod = 0;
+    }
+    if (cod == 0) return resposta(false, "Usuário não Cadastrado", Foco::Usuario, true, false, aviso);
+    if (!util::VerifyPassword(util::Trim(atual), guardada))
+        return resposta(false, "Senha atual não confere", Foco::SenhaAtual, false, false);
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL("UPDATE USUARIO SET SENHA_USU = :SENHA WHERE COD_USU = :COD");
+        q.ParamByName("SENHA").SetAsString(util::HashPassword(util::Trim(nova)));
+        q.ParamByName("COD").SetAsInteger(cod);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        return resposta(false, "Erro ao atualizar a senha", Foco::Nenhum, true, true);
+    }
+    return resposta(true, "Senha Atualizada com sucesso", Foco::Nenhum, true, true);
+}
+
 bool UsuarioSupervisor(TDM& dm, int codUsu) {
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());

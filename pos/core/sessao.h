@@ -5,6 +5,8 @@
 // supervisor check of TfrmAuthUser.
 #include "pos/core/dm.h"
 
+#include <common/password_change.h>
+
 #include <string>
 
 namespace pos {
@@ -33,6 +35,11 @@ bool ConsomeTokenEntrada(const std::string& arquivo, const std::string& usuario)
 // Command-line sign-in: the same checks as the login form (version,
 // company, user) with the token in place of the password.
 std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string& usuario, const std::string& token);
+
+// The password change of the login (TFrmAlterarSenha): the new password
+// is stored as a salted hash of its trimmed text.
+common::ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::string& atual, const std::string& nova,
+                            const std::string& repeticao);
 
 struct TAuthUser {
     bool AUTORIZADO = false;

@@ -2,6 +2,7 @@
 
 #include "pos/core/sessao.h"
 
+#include <common/alterar_senha.h>
 #include <common/dialog.h>
 
 #include <platform/sys/paths.h>
@@ -77,8 +78,10 @@ TFrmSenha::TFrmSenha(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
 
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
-    BtnAlterarSenha->OnClick = [](ui::Component&) {
-        common::MensagemDialogo("Altere a senha pelo Mirvanel.", "MVPDV - Senha", "INFO");
+    BtnAlterarSenha->OnClick = [this](ui::Component&) {
+        common::TFrmAlterarSenha f(nullptr, [this](const std::string& u, const std::string& a, const std::string& n,
+                                                   const std::string& r) { return AlterarSenha(dm_, u, a, n, r); });
+        f.ShowModal();
     };
     Edtusu->OnEnter = [this](ui::Component&) { Edtsenha->SetText(""); };
     Edtusu->OnKeyPress = [this](ui::Component&, char32_t& k) {

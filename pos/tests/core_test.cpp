@@ -209,6 +209,19 @@ TEST_F(Entrada, UsuarioSenhaESupervisor) {
     EXPECT_EQ(r.COD_USUARIO, 1);
 }
 
+TEST_F(Entrada, TrocaDeSenhaGuardaOHash) {
+    EXPECT_EQ(AlterarSenha(dm, "", "1234", "a", "a").mensagem, "Digite o Nome do Usuário");
+    EXPECT_EQ(AlterarSenha(dm, "ADM", "1234", "novo", "outro").mensagem, "Nova Senha não Confere");
+    EXPECT_EQ(AlterarSenha(dm, "ZE", "1", "n", "n").mensagem, "Usuário não Cadastrado");
+    EXPECT_EQ(AlterarSenha(dm, "ADM", "errada", "n", "n").mensagem, "Senha atual não confere");
+    const auto r = AlterarSenha(dm, "ADM", "1234", " nova ", "nova");
+    EXPECT_TRUE(r.gravou);
+    EXPECT_EQ(r.mensagem, "Senha Atualizada com sucesso");
+    EXPECT_EQ(Um("SELECT SENHA_USU FROM USUARIO WHERE COD_USU = 1").find("nova"), std::string::npos);
+    EXPECT_EQ(Entrar(dm, "ADM", "nova"), ResultadoEntrada::Ok);
+    EXPECT_EQ(Entrar(dm, "ADM", "1234"), ResultadoEntrada::SenhaInvalida);
+}
+
 TEST_F(Entrada, TokenDeLinhaDeComandoValeUmaVezEComAsMesmasConferencias) {
     Versao("7", "12");
     const std::string token = CriaTokenEntrada(pasta.Path(), "ADM");
