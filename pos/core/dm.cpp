@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
 
 namespace pos {
 
@@ -584,6 +585,126 @@ void TDM::CancelaVenda(int coo) {
         q.ExecSQL();
     }
     scope.Commit();
+}
+
+namespace {
+
+// One value of one row in the default transaction; the neutral value and
+// the message when the lookup fails.
+template <class F>
+auto Consulta(TDM& dm, const std::string& sql, F&& parametros, const char* erro) -> platform::db::Value {
+    try {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL(sql);
+        parametros(q);
+        q.Open();
+        platform::db::Value v = q.Eof() ? platform::db::Value() : q.Fields(0).GetValue();
+        q.Close();
+        scope.Commit();
+        return v;
+    } catch (const std::exception&) {
+        if (erro && dm.Aviso) dm.Aviso(erro, "", "ERRO");
+        if (!erro) throw;
+        return platform::db::Value();
+    }
+}
+
+}  // namespace
+
+Currency TDM::BuscaEstoqueProduto(int codPro, int codEmp) {
+    const auto v = Consulta(
+        *this, "SELECT SUM(ESTOQUE) FROM ESTOQUE WHERE COD_PRO = :CODPRO AND COD_EMP = :CODEMP",
+        [&](Query& q) {
+            q.ParamByName("CODPRO").SetAsInteger(codPro);
+            q.ParamByName("CODEMP").SetAsInteger(codEmp);
+        },
+        "Erro ao buscar o estoque do produto");
+    return v.IsNull() ? Currency() : v.AsCurrency();
+}
+
+Currency TDM::BuscaValorProduto(const std::string& codBarra) {
+    const auto v = Consulta(
+        *this, "SELECT FIRST 1 VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :COD",
+        [&](Query& q) { q.ParamByName("COD").SetAsString(util::Trim(codBarra)); }, "Erro ao buscar o valor do produto");
+    return v.IsNull() ? Currency() : v.AsCurrency();
+}
+
+void TDM::TabelaPreco(int codTpv) {
+    TransactionScope scope(*server_);
+    Query q(*db_, *server_);
+    q.SetSQL("SELECT TABELA_PRECO_TPV FROM TIPO_VENDA WHERE COD_TPV = :COD");
+    q.ParamByName("COD").SetAsInteger(codTpv);
+    q.Open();
+    TabelaPrecoPrazo = !q.Eof() && util::Trim(q.Fields(0).AsString()) == "P" ? 1 : 0;
+    q.Close();
+    scope.Commit();
+}
+
+bool TDM::VerificaTecla(char32_t tecla) {
+    std::string t;
+    if (tecla < 0x80) t = static_cast<char>(tecla);
+    else if (tecla < 0x800) t = {static_cast<char>(0xC0 | (tecla >> 6)), static_cast<char>(0x80 | (tecla & 0x3F))};
+    else
+        t = {static_cast<char>(0xE0 | (tecla >> 12)), static_cast<char>(0x80 | ((tecla >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (tecla & 0x3F))};
+    const auto v = Consulta(
+        *this, "SELECT COUNT(*) FROM GRUPO_TECLAS WHERE TECLA = :TECLA",
+        [&](Query& q) { q.ParamByName("TECLA").SetAsString(t); }, nullptr);
+    return !v.IsNull() && v.AsInteger() > 0;
+}
+
+std::string TDM::BuscaIndiceRR(int codCai, int codEmp, int codGrp) {
+    const auto v = Consulta(
+        *this, "SELECT INDICE_R03 FROM INDICE_ECF WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP AND COD_GRP = :CODGRP",
+        [&](Query& q) {
+            q.ParamByName("CODCAI").SetAsInteger(codCai);
+            q.ParamByName("CODEMP").SetAsInteger(codEmp);
+            q.ParamByName("CODGRP").SetAsInteger(codGrp);
+        },
+        nullptr);
+    return v.IsNull() ? "" : v.AsString();
+}
+
+void TDM::VerificaFicha() {
+    static const char* kSimbolos = "1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::random_device rd;
+    std::uniform_int_distribution<int> d(0, 35);
+    std::string codigo;
+    for (int i = 0; i < 3; ++i) codigo += kSimbolos[d(rd)];
+    try {
+        TransactionScope scope(IBTransaction());
+        Query q(*db_);
+        q.SetSQL("execute procedure SP_ATUALIZA_FICHA(:CODEMP, :CODIGO, :DATA);");
+        q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+        q.ParamByName("CODIGO").SetAsString(codigo);
+        q.ParamByName("DATA").SetAsDate(sys::Date());
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "", "ERRO");
+    }
+}
+
+bool TDM::SetVendaEspelho(bool pedido) {
+    bool espelho = pedido;
+    try {
+        TransactionScope scope(IBTransaction());
+        Query q(*db_);
+        q.SetSQL("SELECT FIRST 1 TP_EMISSAO FROM CAIXA WHERE COD_EMP = :COD");
+        q.ParamByName("COD").SetAsInteger(sessao.CodEmp);
+        q.Open();
+        const int tipo = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
+        q.Close();
+        scope.Commit();
+        if (tipo == 1) espelho = false;
+        if (tipo == 2) espelho = true;
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "", "ERRO");
+    }
+    config.VendaEspelho = espelho;
+    sys::TIniFile(Ini(Pasta, kPafEcf)).WriteString(kLocal, "VENDA_ESPELHO", Flag(espelho));
+    return espelho;
 }
 
 bool TDM::BuscaDadosECF() {

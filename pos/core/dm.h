@@ -10,6 +10,8 @@
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
+using platform::sys::Currency;
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +165,17 @@ public:
     std::string BuscaIndiceForma(int codForma);
     std::string BuscaDescricaoFormaNaECF(int codForma);
     void CancelaVenda(int cooVenda);
+    Currency BuscaEstoqueProduto(int codPro, int codEmp);
+    Currency BuscaValorProduto(const std::string& codBarra);
+    // TabelaPrecoPrazo := 1 when the sale type takes the instalment table ("P").
+    void TabelaPreco(int codTpv);
+    bool VerificaTecla(char32_t tecla);
+    std::string BuscaIndiceRR(int codCai, int codEmp, int codGrp);
+    // The day's order-ticket code (3 random characters) through SP_ATUALIZA_FICHA.
+    void VerificaFicha();
+    // TP_EMISSAO 1 forces NFC-e, 2 the mirror sale; written to PafEcf.ini.
+    bool SetVendaEspelho(bool pedido);
+    int TabelaPrecoPrazo = 0;
 
     // CAIXA row of the station into the session (the main form's BuscaDadosECF).
     // False when there is no row.

@@ -126,6 +126,7 @@ void TFrmAberturaCaixa::BtnOkClick() {
         pnAguarde->SetVisible(false);
         if (!m.empty()) common::MensagemDialogo(m, "Abertura do Caixa", "ERRO");
     }
+    if (dm_.sessao.REST_TIPO != "HOTEL") dm_.VerificaFicha();
     Close();
 }
 

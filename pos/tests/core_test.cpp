@@ -264,6 +264,30 @@ TEST(RegrasDaEstacao, TefRelogioEscalaEPendentes) {
     EXPECT_EQ(TextoNFCePendentes(1), "Foi encontrado no sistema: 001 NFC-e Pendente!");
 }
 
+TEST_F(Estacao, ConsultasDaVendaEFichaDoDia) {
+    Sql({"INSERT INTO PRODUTO (COD_PRO, CODIGO_BARRA_PRO, VALOR_PRO) VALUES (7, '789', 4.5)",
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (7, 1, 1, 2.5)",
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (7, 1, 2, -1)",
+         "INSERT INTO TIPO_VENDA (COD_TPV, TABELA_PRECO_TPV) VALUES (2, 'P')",
+         "INSERT INTO GRUPO_TECLAS (TECLA) VALUES ('A')"});
+    EXPECT_EQ(dm.BuscaEstoqueProduto(7, 1), Currency::FromRaw(15000));
+    EXPECT_EQ(dm.BuscaEstoqueProduto(7, 2), Currency());
+    EXPECT_EQ(dm.BuscaValorProduto(" 789 "), Currency::FromRaw(45000));
+    dm.TabelaPreco(2);
+    EXPECT_EQ(dm.TabelaPrecoPrazo, 1);
+    dm.TabelaPreco(9);
+    EXPECT_EQ(dm.TabelaPrecoPrazo, 0);
+    EXPECT_TRUE(dm.VerificaTecla(U'A'));
+    EXPECT_FALSE(dm.VerificaTecla(U'B'));
+    dm.VerificaFicha();
+    dm.VerificaFicha();
+    EXPECT_EQ(Um("SELECT COUNT(*) || '/' || CHAR_LENGTH(MAX(CODIGO)) FROM FICHA_CV WHERE DATA = CURRENT_DATE"), "1/3");
+    Sql({"UPDATE CAIXA SET TP_EMISSAO = 2"});
+    EXPECT_TRUE(dm.SetVendaEspelho(false));
+    EXPECT_EQ(sys::TIniFile(pasta.File("PafEcf.ini")).ReadString("ConfiguracaoLocal", "VENDA_ESPELHO"), "S");
+    EXPECT_TRUE(avisos.empty());
+}
+
 TEST_F(Estacao, IndiceGerencialEPendentes) {
     Sql({"UPDATE CAIXA SET INDICE_GER_MESA = '07', INDICE_GER_OS = '03' WHERE COD_CAI = 1"});
     EXPECT_EQ(dm.IndiceRelGerencial("MESA "), "07");
