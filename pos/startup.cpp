@@ -1,5 +1,6 @@
 #include "pos/startup.h"
 
+#include "pos/core/nfce.h"
 #include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
@@ -138,6 +139,12 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
         dm.ExecutaBackupContaCliente();
     } catch (const std::exception& e) {
         Mostra(std::string("Erro ao arquivar as contas fechadas: ") + e.what(), "MVPDV - Aviso", "ERRO");
+    }
+    try {
+        p.NFCe = std::make_unique<fiscal::nfe::TOrviNFe>();
+        ConfiguraNFCe(dm, *p.NFCe);
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "MVPDV - NFC-e", "ERRO");
     }
     try {
         dm.AtualizacoesDaPartida();

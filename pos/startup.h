@@ -8,6 +8,7 @@
 #include "pos/forms/main_form.h"
 #include "pos/forms/shells.h"
 
+#include <fiscal/nfe/webservices/orvinfe.h>
 #include <fiscal/paf/aac.h>
 
 #include <memory>
@@ -41,6 +42,7 @@ struct Programa {
     std::unique_ptr<devices::ecf::TOrviECF> ECF;
     std::unique_ptr<fiscal::paf::TOrviAAC> OrviAAC1;
     std::unique_ptr<TFiscalECF> Fiscal;
+    std::unique_ptr<fiscal::nfe::TOrviNFe> NFCe;
     bool ErroArquivoAuxiliar = false;
 };
 
