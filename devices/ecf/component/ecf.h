@@ -371,6 +371,37 @@ class TOrviECF : public TOrviECFComponente {
   // Ports the search never probes (held for other devices of the station): names or port texts.
   std::vector<std::string> PortasExcluidas;
 
+  // ---- PAF-ECF fiscal menu (files signed with EAD; reports printed in one copy) ----
+  void PafMF_LX_Impressao();
+  void PafMF_LMFC_Impressao(int crzInicial, int crzFinal);
+  void PafMF_LMFC_Impressao(TDateTime dataInicial, TDateTime dataFinal);
+  void PafMF_LMFS_Impressao(int crzInicial, int crzFinal);
+  void PafMF_LMFS_Impressao(TDateTime dataInicial, TDateTime dataFinal);
+  void PafMF_LMFC_Espelho(int crzInicial, int crzFinal, const std::string& pathArquivo);
+  void PafMF_LMFC_Espelho(TDateTime dataInicial, TDateTime dataFinal, const std::string& pathArquivo);
+  void PafMF_LMFS_Espelho(int crzInicial, int crzFinal, const std::string& pathArquivo);
+  void PafMF_LMFS_Espelho(TDateTime dataInicial, TDateTime dataFinal, const std::string& pathArquivo);
+  void PafMF_MFD_Espelho(int cooInicial, int cooFinal, const std::string& pathArquivo);
+  void PafMF_MFD_Espelho(TDateTime dataInicial, TDateTime dataFinal, const std::string& pathArquivo);
+  void PafMF_LMFC_Cotepe1704(int crzInicial, int crzFinal, const std::string& pathArquivo);
+  void PafMF_LMFC_Cotepe1704(TDateTime dataInicial, TDateTime dataFinal, const std::string& pathArquivo);
+  void PafMF_MFD_Cotepe1704(int cooInicial, int cooFinal, const std::string& pathArquivo);
+  void PafMF_MFD_Cotepe1704(TDateTime dataInicial, TDateTime dataFinal, const std::string& pathArquivo);
+  void GerarNotaGaucha(TDateTime dataInicial, TDateTime dataFinal, const std::string& pathArquivo);
+  void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos);
+  void PafMF_ArqMF_Binario(const std::string& pathArquivo, bool assinar = true);
+  void PafMF_ArqMFD_Binario(const std::string& pathArquivo, TDateTime dataInicial = 0, TDateTime dataFinal = 0,
+                            bool assinar = true);
+  void PafMF_RelMeiosPagamento(TOrviECFFormasPagamento& formasPagamento, const std::string& tituloRelatorio = "",
+                               int indiceRelatorio = 0);
+  void PafMF_RelDAVEmitidos(fiscal::paf::TOrviECFDAVs& davsEmitidos, const std::string& tituloRelatorio = "",
+                            int indiceRelatorio = 0);
+  void PafMF_RelIdentificacaoPafECF(const fiscal::paf::TOrviECFIdentificacaoPAF* identificacaoPaf = nullptr,
+                                    int indiceRelatorio = 0);
+  void PafMF_RelParametrosConfiguracao(const fiscal::paf::TOrviECFInfoPaf* infoPafECF = nullptr,
+                                       int indiceRelatorio = 0);
+  void PafMF_RelParametrosConfiguracao(const std::string& perfilRequisitos, int indiceRelatorio = 0);
+
   // ---- readings, Z reduction, fiscal-memory and detail-memory downloads ----
   void LeituraX();
   void LeituraXSerial(std::vector<std::string>& linhas);
@@ -468,6 +499,9 @@ class TOrviECF : public TOrviECFComponente {
   void BobinaVinculado();
   int indiceGerencial_ = 0;
   bool procurandoECF_ = false, procurandoPorta_ = false;
+  std::string Valor(const char* mascara, double v, int largura) const;
+  std::string Centro(const std::string& texto) const;
+  void AssinaImagemBinaria(const std::string& path, bool assinar, const char* tipo);
   bool PortaExcluida(const std::string& porta) const;
   void ProcuraPortaECF();
   bool TestaPortaECF();

@@ -276,8 +276,8 @@ std::string Tres(int n) {
   return b;
 }
 std::string Primeiros(const std::string& s, std::size_t n) { return s.substr(0, std::min(s.size(), n)); }
-std::string Direita(const std::string& s, std::size_t n) { return s.size() >= n ? s.substr(0, n) : util::PadLeft(s, n); }
-std::string Esquerda(const std::string& s, std::size_t n) { return s.size() >= n ? s.substr(0, n) : util::PadRight(s, n); }
+std::string Direita(const std::string& s, std::size_t n) { return util::PadLeft(s, n); }
+std::string Esquerda(const std::string& s, std::size_t n) { return util::PadRight(s, n); }
 
 }  // namespace
 
