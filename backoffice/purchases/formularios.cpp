@@ -158,6 +158,21 @@ void TFrmCadCFOP::CarregaCFOP() {
     }
     common::MensagemDialogo("Registro(s) Inserido(s): " + std::to_string(faltando), "Carga de CFOP", "INFO");
 }
+void TFrmCadCFOP::BtnExcluirClick() {
+    common::TFrmCadastroNovo::BtnExcluirClick();
+    int n = 0;
+    if (!platform::sys::TryStrToInt(Trim(codigo->Text()), n)) return;
+    if (!Logica().Pode("E")) return common::MostraSemPermissao();
+    if (ui::MessageBox("Confirma a Exclusão do CFOP?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
+    const auto r = Logica().Excluir(n);
+    if (!r.ok) {
+        ui::ShowMessage(r.mensagem == products::kEmUso ? r.mensagem : "Erro ao Excluir o CFOP");
+        return;
+    }
+    LimpaCampos();
+    Botoes('E');
+}
+
 void TFrmCadCFOP::BtnTributacoesClick() {
     int n = 0;
     if (!platform::sys::TryStrToInt(Trim(codigo->Text()), n)) return;

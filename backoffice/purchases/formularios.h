@@ -40,6 +40,8 @@ public:
     void Botoes(char acao) override;
     void CarregaCFOP();
     void BtnTributacoesClick();
+    // "Confirma a Exclusão do CFOP?" ("Atenção"); "Erro ao Excluir o CFOP" when refused.
+    void BtnExcluirClick() override;
     Valores LeValores() const override;
 
 protected:

@@ -9,6 +9,8 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include "registros_fixture.h"
+
 #include <cstdlib>
 
 #include "../../../common/tests/http_stub.h"
@@ -21,30 +23,12 @@ using common::testing::HttpReply;
 using common::testing::HttpRequest;
 using common::testing::HttpStub;
 
-class Fornecedor : public ui::testing::UiTest {
+class Fornecedor : public backoffice::testing::RegistrosTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home.Path().c_str(), 1);
-        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
-    }
     void TearDown() override {
         p::DefineProvedorReceita(nullptr);
-        common::DefineVerificaAcesso({});
-        ::unsetenv("MV_HOME");
-        UiTest::TearDown();
+        RegistrosTest::TearDown();
     }
-    std::string Um(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.Open();
-        const std::string v = q.Eof() || q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString();
-        q.Close();
-        tdb.Db().DefaultTransaction().Commit();
-        return v;
-    }
-    platform::sys::TempFolder home{"mvfor"};
-    db::testing::TempDatabase tdb;
 };
 
 struct Provedor : p::ProvedorReceita {

@@ -7,6 +7,8 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include "registros_fixture.h"
+
 #include <cstdlib>
 
 namespace {
@@ -14,35 +16,8 @@ namespace {
 namespace ui = platform::ui;
 namespace p = backoffice::products;
 
-class Produtos : public ui::testing::UiTest {
+class Produtos : public backoffice::testing::RegistrosTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home.Path().c_str(), 1);
-        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
-    }
-    void TearDown() override {
-        common::DefineVerificaAcesso({});
-        ::unsetenv("MV_HOME");
-        UiTest::TearDown();
-    }
-    void Sql(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
-    std::string Um(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.Open();
-        const std::string v = q.Eof() || q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString();
-        q.Close();
-        tdb.Db().DefaultTransaction().Commit();
-        return v;
-    }
-    platform::sys::TempFolder home{"mvprod"};
-    db::testing::TempDatabase tdb;
 };
 
 TEST_F(Produtos, CestSearchComparesThePaddedWidthsOnly) {

@@ -11,6 +11,8 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include "../../products/tests/registros_fixture.h"
+
 #include <cstdlib>
 
 namespace {
@@ -21,24 +23,8 @@ namespace s = backoffice::stock;
 namespace c = backoffice::purchases;
 using p::TFrmConsTabela;
 
-class Consultas : public ui::testing::UiTest {
+class Consultas : public backoffice::testing::RegistrosTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home.Path().c_str(), 1);
-        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
-    }
-    void TearDown() override {
-        common::DefineVerificaAcesso({});
-        ::unsetenv("MV_HOME");
-        UiTest::TearDown();
-    }
-    void Sql(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
     // A lookup writes its search kind when it closes: a marker left in place means it stayed open.
     void Marca(const TFrmConsTabela& f) {
         platform::sys::TIniFile(home.File("dovuzazodav.ini")).WriteString("PosicaoCombobox", f.Name() + ".ComboCons", "aberta");
@@ -50,8 +36,6 @@ protected:
         const char* dir = std::getenv("MV_UI_PNG_DIR");
         return std::string(dir ? dir : home.Path().c_str()) + "/" + nome;
     }
-    platform::sys::TempFolder home{"mvreg"};
-    db::testing::TempDatabase tdb;
 };
 
 struct TagsDaConsulta {
