@@ -2,6 +2,7 @@
 
 #include <fiscal/dfe/consstatserv.h>
 #include <fiscal/dfe/dfeutil.h>
+#include <fiscal/dfe/distdfeint.h>
 #include <fiscal/dfe/gzip.h>
 #include <fiscal/dfe/leitor.h>
 #include <fiscal/nfe/nfeschema.h>
@@ -1078,6 +1079,8 @@ TDistribuicaoDFe::TDistribuicaoDFe(TOrviNFe& owner)
   FPArqEnv = "con-dist-dfe";
   FPArqResp = "dist-dfe";
 }
+
+TDistribuicaoDFe::~TDistribuicaoDFe() = default;
 
 void TDistribuicaoDFe::Clear() {
   TNFeWebService::Clear();

@@ -8,7 +8,6 @@
 
 #include <fiscal/dfe/consrecidfe.h>
 #include <fiscal/dfe/dfewebservice.h>
-#include <fiscal/dfe/distdfeint.h>
 #include <fiscal/dfe/orvidfe.h>
 #include <fiscal/dfe/retenvio.h>
 #include <fiscal/nfe/eventosnfe.h>
@@ -25,6 +24,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace fiscal::dfe {
+class TRetDistDFeInt;  // distdfeint.h (kept out of this header: its member "emit" clashes with Qt's macro)
+}
 
 namespace fiscal::nfe {
 
@@ -252,6 +255,7 @@ class TAdministrarCSCNFCe : public TNFeWebService {
 class TDistribuicaoDFe : public TNFeWebService {
  public:
   explicit TDistribuicaoDFe(TOrviNFe& owner);
+  ~TDistribuicaoDFe() override;
   int cUFAutor = 0;
   std::string CNPJCPF, ultNSU, NSU, chNFe;
   const std::string& NomeArq() const { return nomeArq_; }

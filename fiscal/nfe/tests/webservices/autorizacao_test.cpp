@@ -1,5 +1,6 @@
 #include <fiscal/nfe/webservices/orvinfe.h>
 
+#include <fiscal/dfe/distdfeint.h>
 #include <fiscal/dfe/fusohorario.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 
