@@ -422,6 +422,18 @@ void TFiscalECF::GravaReducaoZAutomatica() {
     GravaReducaoZ(dm_, ecf_.ECF().Aliquotas(), dados);
 }
 
+void TFiscalECF::ECFAntesReducaoZ() {
+    if (StatusFechamento) StatusFechamento("Gravando totalizadores...");
+    GravaTotalizadoresIni();
+    if (StatusFechamento) StatusFechamento("Emitindo Resdução Z...");
+}
+
+void TFiscalECF::CortaSePedido() {
+    if (!Cortar) return;
+    CortaPapelECF();
+    Cortar = false;
+}
+
 void TFiscalECF::VerificaEcfBloqueada(bool treinamento) {
     if (EstadoECF() == ecf::TOrviECFEstado::estBloqueada && treinamento &&
         ecf_.Modelo() == ecf::TOrviECFModelo::ecfECFVirtual) {

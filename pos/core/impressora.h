@@ -10,6 +10,7 @@
 
 #include <devices/ecf/component/ecf.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,21 @@ public:
     // After a Z: the printer's Z data with the day's first COO, recorded.
     void GravaReducaoZAutomatica();
 
+    // Handlers of the printer's events: the documents the PAF-ECF rules
+    // record and the paper cut after a non-fiscal document or report.
+    bool Cortar = false;
+    std::function<void(const std::string&)> StatusFechamento;  // the closing form's status bar, when open
+    void ECFAntesReducaoZ();
+    void ECFDepoisAbreCupomVinculado() { GravaOutrosDocumentosECF("CC"); }
+    void ECFDepoisAbreNaoFiscal() { Cortar = true; }
+    void ECFDepoisAbreRelatorioGerencial() {
+        GravaOutrosDocumentosECF("RG");
+        Cortar = true;
+    }
+    void ECFDepoisCancelaNaoFiscal() { GravaOutrosDocumentosECF("NC"); }
+    void ECFDepoisFechaNaoFiscal() { CortaSePedido(); }
+    void ECFDepoisFechaRelatorio() { CortaSePedido(); }
+
     // Unblocks a printer blocked by the day's Z, only on the virtual printer
     // in training mode; then runs the Z or X the printer asks for.
     void VerificaEcfBloqueada(bool treinamento);
@@ -96,6 +112,7 @@ public:
     std::string PastaPAF() const;
 
 private:
+    void CortaSePedido();
     template <class F> int Executa(bool pulaSem, F&& f);
     void Mostra(const std::string& texto);
     int NumeroOuZero(const std::string& texto) const;

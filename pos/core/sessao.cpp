@@ -213,6 +213,25 @@ common::ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const s
     return resposta(true, "Senha Atualizada com sucesso", Foco::Nenhum, true, true);
 }
 
+void GravarINI(TDM& dm, const std::string& pasta) {
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL("SELECT FANTASIA_EMP, END_EMP, NUMERO_EMP, BAI_EMP, CID_EMP, EST_EMP, CEP_EMP, CNPJ_EMP, INSC_EMP "
+             "FROM EMPRESA WHERE COD_EMP = :COD");
+    q.ParamByName("COD").SetAsInteger(dm.sessao.CodEmp);
+    q.Open();
+    if (!q.Eof()) {
+        auto c = [&](const char* n) { return q.FieldByName(n).AsString(); };
+        sys::TIniFile ini(sys::FindFileNoCase(pasta, "OrviECF001.ini"));
+        ini.WriteString("Cabecalho", "LIN000", c("FANTASIA_EMP"));
+        ini.WriteString("Cabecalho", "LIN001", c("END_EMP") + ", " + c("NUMERO_EMP") + " - " + c("BAI_EMP"));
+        ini.WriteString("Cabecalho", "LIN002", c("CID_EMP") + " - " + c("EST_EMP") + " - " + c("CEP_EMP"));
+        ini.WriteString("Cabecalho", "LIN003", "CNPJ: " + c("CNPJ_EMP") + "   IE: " + c("INSC_EMP"));
+    }
+    q.Close();
+    scope.Commit();
+}
+
 bool UsuarioSupervisor(TDM& dm, int codUsu) {
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());

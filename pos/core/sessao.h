@@ -41,6 +41,10 @@ std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string&
 common::ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::string& atual, const std::string& nova,
                             const std::string& repeticao);
 
+// OrviECF001.ini [Cabecalho] LIN000..LIN003 of the folder: the coupon header
+// from the company's row.
+void GravarINI(TDM& dm, const std::string& pasta);
+
 struct TAuthUser {
     bool AUTORIZADO = false;
     std::string USUARIO;

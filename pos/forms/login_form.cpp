@@ -117,6 +117,7 @@ TFrmSenha::TFrmSenha(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
         } else {
             m = VerificaEmpresa(dm_);
             if (!m.empty()) common::MensagemDialogo(m, "MVPDV - Empresa", "ERRO");
+            else GravarINI(dm_, dm_.Pasta);
         }
     } catch (...) {
         ui::Application::HandleException(std::current_exception());

@@ -9,6 +9,8 @@
 #include <common/dialog.h>
 
 #include <platform/sys/datetime.h>
+
+#include <cmath>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
@@ -229,17 +231,33 @@ void TFrmPadraoPafECf::FormShow() {
     SB->SetPanelText(3, s.RazaoEmp);
     SB->SetPanelText(4, sys::DateToStr(sys::Date()));
     if (!ecf_ || !ecf_->ECF().Ativo() || s.SemECF) BloqueiaUsoECF();
-    if (s.ModeloECF < 99 && ecf_ && !RelogioECFAceito(ecf_->DataHoraECF(), sys::Now())) {
-        common::MensagemDialogo("Hora do ECF diferente da do Micro", "MVPDV - Aviso", "ERRO");
-        ui::Application::Terminate();
-        Close();
-        return;
+    if (s.ModeloECF < 99 && ecf_) {
+        const sys::TDateTime relogio = ecf_->DataHoraECF(), agora = sys::Now();
+        const bool outroDia = std::floor(relogio) != std::floor(agora);
+        if (outroDia || !RelogioECFAceito(relogio, agora)) {
+            common::MensagemDialogo(outroDia ? "Data da ECF diferente da Data do Micro" : "Hora do ECF diferente da do Micro",
+                                    "MVPDV - Aviso", "ERRO");
+            ui::Application::Terminate();
+            Close();
+            return;
+        }
+        if (!ecf_->VerificaGTECF(0) && !s.SemECF) {
+            ecf_->ECF().Desativar();
+            s.SemECF = true;
+            ConfiguraMenu();
+            BloqueiaUsoECF();
+        }
+        if (!ecf_->VerificaGTECF2(0) && !s.SemECF) {
+            s.SemECF = true;
+            BloqueiaUsoECF();
+        }
     }
     if (!s.TefCaixa) AdministraoTEF1->SetVisible(false);
     if (s.SemECF) {
         M002->SetVisible(false);
         return;
     }
+    if (ecf_) ecf_->VerificaEcfBloqueada(dm_->config.Treinamento);
     if (!AbrirCaixaSeFechado()) return;
     if (ecf_ && ecf_->EstadoECF() == devices::ecf::TOrviECFEstado::estRequerZ)
         common::MensagemDialogo("ECF Requer leitura Z. Fechamento do caixa pendente", "MVPDV Informação", "INFO");

@@ -63,6 +63,7 @@ public:
     std::string GetDadosUltimaReducaoZ() override { return dadosZ; }
     double GetVendaBruta() override { return 1234.5; }
     std::string GetNumCOOInicial() override { return "000090"; }
+    void CortaPapel(bool) override { chamadas.push_back("CortaPapel"); }
     void ListaRelatorioGerencial(const std::vector<std::string>& l, int, int) override {
         chamadas.push_back("Gerencial " + std::to_string(l.size()));
     }
@@ -246,6 +247,21 @@ TEST_F(Caixa, FachadaPulaSemImpressoraEAnotaOsDocumentos) {
     EXPECT_EQ(fiscal.DataHoraImpressoraECF(), "");
     EXPECT_EQ(fiscal.GrandeTotalECF(), "");
     EXPECT_TRUE(gravador->chamadas.empty());
+}
+
+TEST_F(Caixa, EventosDaImpressoraAnotamECortam) {
+    Sql({"UPDATE CAIXA SET CORTA_PAPEL = 'S' WHERE COD_CAI = 1"});
+    std::vector<std::string> status;
+    fiscal.StatusFechamento = [&](const std::string& s) { status.push_back(s); };
+    fiscal.ECFDepoisAbreRelatorioGerencial();
+    fiscal.ECFDepoisFechaRelatorio();
+    fiscal.ECFDepoisFechaRelatorio();  // cut once
+    fiscal.ECFDepoisCancelaNaoFiscal();
+    EXPECT_EQ(Um("SELECT LIST(DESCRICAO) FROM (SELECT DESCRICAO FROM OUTROS_DOCUMENTOS_ECF ORDER BY CODIGO)"), "RG,NC");
+    EXPECT_EQ(std::count(gravador->chamadas.begin(), gravador->chamadas.end(), "CortaPapel"), 1);
+    fiscal.ECFAntesReducaoZ();
+    EXPECT_EQ(status, (std::vector<std::string>{"Gravando totalizadores...", "Emitindo Resdução Z..."}));
+    EXPECT_TRUE(sys::FileExists(pasta.File("paf/TOTS.INI")));
 }
 
 TEST_F(Caixa, ArquivosDoDiaNaPastaDoPaf) {

@@ -209,6 +209,24 @@ TEST_F(Entrada, UsuarioSenhaESupervisor) {
     EXPECT_EQ(r.COD_USUARIO, 1);
 }
 
+TEST_F(Entrada, EmpresaECabecalhoDoCupom) {
+    dm.config.CodEmp = 0;
+    EXPECT_EQ(VerificaEmpresa(dm), "Empresa não configurada!");
+    dm.config.CodEmp = 9;
+    EXPECT_EQ(VerificaEmpresa(dm), "Empresa não cadastrada");
+    dm.config.CodEmp = 1;
+    EXPECT_EQ(VerificaEmpresa(dm), "");
+    EXPECT_FALSE(dm.sessao.RazaoEmp.empty());
+    EXPECT_EQ(dm.sessao.CnpjEmpNum, platform::util::OnlyNumbers(dm.sessao.CnpjEmp));
+    GravarINI(dm, pasta.Path());
+    sys::TIniFile ini(pasta.File("OrviECF001.ini"));
+    EXPECT_EQ(ini.ReadString("Cabecalho", "LIN003"),
+              "CNPJ: " + Um("SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1") + "   IE: " +
+                  Um("SELECT INSC_EMP FROM EMPRESA WHERE COD_EMP = 1"));
+    EXPECT_EQ(ini.ReadString("Cabecalho", "LIN001"),
+              Um("SELECT END_EMP || ', ' || NUMERO_EMP || ' - ' || BAI_EMP FROM EMPRESA WHERE COD_EMP = 1"));
+}
+
 TEST_F(Entrada, TrocaDeSenhaGuardaOHash) {
     EXPECT_EQ(AlterarSenha(dm, "", "1234", "a", "a").mensagem, "Digite o Nome do Usuário");
     EXPECT_EQ(AlterarSenha(dm, "ADM", "1234", "novo", "outro").mensagem, "Nova Senha não Confere");
