@@ -1,0 +1,113 @@
+// The cash-register day on the virtual printer of devices/ecf, with the
+// calls it received in order.
+#include "pos/cash/caixa.h"
+#include "station.h"
+
+#include <devices/ecf/emulated/ecfvirtual.h>
+#include <platform/sys/format.h>
+
+#include <gtest/gtest.h>
+
+namespace pos {
+namespace {
+
+namespace sys = platform::sys;
+namespace ecf = devices::ecf;
+
+class VirtualGravado : public ecf::TOrviECFVirtualClass {
+public:
+    VirtualGravado() : ecf::TOrviECFVirtualClass(nullptr) {}
+    std::vector<std::string> chamadas;
+    void LeituraX() override {
+        chamadas.push_back("LeituraX");
+        TOrviECFVirtualClass::LeituraX();
+    }
+    void ReducaoZ(sys::TDateTime d) override {
+        chamadas.push_back("ReducaoZ");
+        TOrviECFVirtualClass::ReducaoZ(d);
+    }
+    void Sangria(double v, const std::string& o, const std::string& c, const std::string& f, int b) override {
+        chamadas.push_back("Sangria " + sys::FormatFloat("0.00", v));
+        TOrviECFVirtualClass::Sangria(v, o, c, f, b);
+    }
+    void Suprimento(double v, const std::string& o, const std::string& c, const std::string& f, int b) override {
+        chamadas.push_back("Suprimento " + sys::FormatFloat("0.00", v));
+        TOrviECFVirtualClass::Suprimento(v, o, c, f, b);
+    }
+    void AbreCupom() override {
+        chamadas.push_back("AbreCupom");
+        TOrviECFVirtualClass::AbreCupom();
+    }
+    void VendeItem(const std::string& c, const std::string& d, const std::string& a, double q, double v, double ds,
+                   const std::string& u, const std::string& t, const std::string& td, int dep) override {
+        chamadas.push_back("VendeItem " + a);
+        TOrviECFVirtualClass::VendeItem(c, d, a, q, v, ds, u, t, td, dep);
+    }
+    void CancelaItemVendido(int i) override {
+        chamadas.push_back("CancelaItem " + std::to_string(i));
+        TOrviECFVirtualClass::CancelaItemVendido(i);
+    }
+    void EfetuaPagamento(const std::string& i, double v, const std::string& o, bool vi, int m) override {
+        chamadas.push_back("Pagamento " + i + " " + sys::FormatFloat("0.00", v));
+        TOrviECFVirtualClass::EfetuaPagamento(i, v, o, vi, m);
+    }
+    void FechaCupom(const std::string& o, int b) override {
+        chamadas.push_back("FechaCupom");
+        TOrviECFVirtualClass::FechaCupom(o, b);
+    }
+    void CancelaCupom(int n) override {
+        chamadas.push_back("CancelaCupom");
+        TOrviECFVirtualClass::CancelaCupom(n);
+    }
+};
+
+class DiaVirtual : public testing::Estacao {
+protected:
+    void SetUp() override {
+        Estacao::SetUp();
+        auto d = std::make_unique<VirtualGravado>();
+        v = d.get();
+        v->SetNomeArqINI(pasta.File("orviecf001.ini"));
+        impressora.SetModelo(ecf::TOrviECFModelo::ecfECFVirtual);
+        impressora.UsaDriver(std::move(d));
+        impressora.Device().SetPorta(pasta.File("ecf.txt"));
+        impressora.Ativar();
+        dm.sessao.ModeloECF = 1;
+        Sql({"INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (1, 'DINHEIRO', 'DN')",
+             "INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE, DESCRICAO_ECF) VALUES "
+             "(1, 1, 1, '01', 'DINHEIRO')"});
+    }
+    ecf::TOrviECF impressora;
+    VirtualGravado* v = nullptr;
+    TFiscalECF fiscal{dm, impressora};
+};
+
+TEST_F(DiaVirtual, AberturaSangriaEFechamentoComPreVendas) {
+    const sys::TDateTime hoje = sys::Date();
+    EXPECT_EQ(AbreCaixa(dm, fiscal, hoje, sys::Now(), Currency(100)), "");
+    EXPECT_EQ(AbreCaixa(dm, fiscal, hoje, sys::Now(), Currency(100)), "Este Caixa já está Aberto");
+    EXPECT_EQ(Um("SELECT VALOR FROM SUPRIMENTOS_ECF"), "100");
+
+    const Currency total = PosicaoCaixa(dm, hoje).total;
+    EXPECT_EQ(total, Currency(100));
+    EXPECT_EQ(RegistraSangria(dm, fiscal, total + Currency::FromRaw(100), ""), "Valor em caixa inferior ao digitado!");
+    EXPECT_EQ(RegistraSangria(dm, fiscal, total, ""), "");
+
+    Sql({"INSERT INTO PRODUTO (COD_PRO, DESC_CUPOM, CODIGO_BARRA_PRO, ICMS_CF_EST) VALUES (10, 'ARROZ', '789', 5)",
+         "INSERT INTO INDICE_ECF (COD_CAI, COD_EMP, COD_GRP, INDICE_ECF) VALUES (1, 1, 5, 'F1')",
+         "INSERT INTO PRE_VENDA (COD_PRE, DATA_PRE, COD_EMP, STATUS_PRE) VALUES (1, CURRENT_DATE - 1, 1, 0)",
+         "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
+         "(1, 1, 10, 2, 5, 0, 0)",
+         "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
+         "(1, 2, 10, 1, 3, 0, 1)"});
+    v->chamadas.clear();
+    EXPECT_EQ(FechaCaixa(dm, fiscal, sys::Date(), sys::Now()), "");
+    EXPECT_EQ(v->chamadas,
+              (std::vector<std::string>{"AbreCupom", "VendeItem F1", "VendeItem F1", "CancelaItem 2",
+                                        "Pagamento 01 10,00", "FechaCupom", "CancelaCupom", "ReducaoZ"}));
+    EXPECT_EQ(Um("SELECT STATUS_PRE FROM PRE_VENDA"), "2");
+    EXPECT_EQ(impressora.Estado(), ecf::TOrviECFEstado::estBloqueada);
+}
+
+}  // namespace
+}  // namespace pos
