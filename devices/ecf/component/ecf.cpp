@@ -328,14 +328,5 @@ void TOrviECF::SetComandoLOG(const std::string& texto) {
   ecf_->RespostaComando.clear();
 }
 
-void TOrviECF::CarregaAliquotas() { ecf_->CarregaAliquotas(); }
-void TOrviECF::LerTotaisAliquota() { ecf_->LerTotaisAliquota(); }
-void TOrviECF::CarregaTotalizadoresNaoTributados() { ecf_->CarregaTotalizadoresNaoTributados(); }
-void TOrviECF::CarregaFormasPagamento() { ecf_->CarregaFormasPagamento(); }
-void TOrviECF::LerTotaisFormaPagamento() { ecf_->LerTotaisFormaPagamento(); }
-void TOrviECF::CarregaRelatoriosGerenciais() { ecf_->CarregaRelatoriosGerenciais(); }
-void TOrviECF::CarregaComprovantesNaoFiscais() { ecf_->CarregaComprovantesNaoFiscais(); }
-void TOrviECF::LerTotaisComprovanteNaoFiscal() { ecf_->LerTotaisComprovanteNaoFiscal(); }
-void TOrviECF::CarregaUnidadesMedida() { ecf_->CarregaUnidadesMedida(); }
 
 }  // namespace devices::ecf

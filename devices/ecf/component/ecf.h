@@ -363,6 +363,38 @@ class TOrviECF : public TOrviECFComponente {
                          bool cancelado);
   void DAV_Fechar(const std::string& observacao, double vlrDesconto, double vlrAcrescimo);
 
+  // ---- the printer's tables (log texts, trimmed indexes, descriptions in the printer's code page) ----
+  TOrviECFAliquotas& Aliquotas();
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS);
+  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ');
+  TOrviECFAliquota* AchaICMSIndice(const std::string& indice);
+  void ProgramaAliquota(double aliquota, char tipo = 'T', const std::string& posicao = "");
+  void LerTotaisTotalizadoresNaoTributados();
+  TOrviECFTotalizadorNaoTributado* AchaTotalizadorNaoTributadoIndice(const std::string& indice);
+  double SomaTotalizadorNaoTributadoIndice(const std::string& indice);
+  TOrviECFFormasPagamento& FormasPagamento();
+  TOrviECFFormaPagamento* AchaFPGDescricao(const std::string& descricao, bool buscaExata = false,
+                                           bool ignorarCase = true, bool ignorarAcentos = false);
+  TOrviECFFormaPagamento* AchaFPGIndice(const std::string& indice);
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado = true, const std::string& posicao = "");
+  TOrviECFRelatoriosGerenciais& RelatoriosGerenciais();
+  void LerTotaisRelatoriosGerenciais();
+  TOrviECFRelatorioGerencial* AchaRGDescricao(const std::string& descricao, bool buscaExata = false,
+                                              bool ignorarCase = true);
+  TOrviECFRelatorioGerencial* AchaRGIndice(const std::string& indice);
+  void ProgramaRelatoriosGerenciais(std::string& descricao, const std::string& posicao = "");
+  TOrviECFComprovantesNaoFiscais& ComprovantesNaoFiscais();
+  TOrviECFComprovanteNaoFiscal* AchaCNFDescricao(const std::string& descricao, bool buscaExata = false,
+                                                 bool ignorarCase = true);
+  TOrviECFComprovanteNaoFiscal* AchaCNFIndice(const std::string& indice);
+  TOrviECFComprovanteNaoFiscal* AchaCNFFormaPagamento(const std::string& codFPG);
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo = "",
+                                    const std::string& posicao = "");
+  TOrviECFUnidadesMedida& UnidadesMedida();
+  TOrviECFUnidadeMedida* AchaUMDDescricao(const std::string& descricao);
+  TOrviECFUnidadeMedida* AchaUMDIndice(const std::string& indice);
+  void ProgramaUnidadeMedida(std::string& descricao);
+
   // ---- printer and port search ----
   // Tries every model from ecfBematech on (ProcuraModelo) and/or the serial ports; ends inactive.
   bool AcharECF(bool procuraModelo = true, bool procuraPorta = true, int aTimeOut = 3);
@@ -497,6 +529,8 @@ class TOrviECF : public TOrviECFComponente {
   void BobinaLeitura(const char* operacao, const char* titulo);
   void EnviaBlocoRG(const std::string& bloco, int indiceBMP);
   void BobinaVinculado();
+  void LogSeVazio(const std::string& texto);
+  bool carregandoTabela_ = false;
   int indiceGerencial_ = 0;
   bool procurandoECF_ = false, procurandoPorta_ = false;
   std::string Valor(const char* mascara, double v, int largura) const;
