@@ -22,6 +22,7 @@ void RegistraFormsCadastros() {
     RegistraForm("TFrmCadFunc", [db] { return new p::TFrmCadFunc(nullptr, db()); });
     RegistraForm("TFrmCadTipoProduto", [db] { return new p::TFrmCadTipoProduto(nullptr, db()); });
     RegistraForm("TFrmCadModelo", [db] { return new p::TFrmCadModelo(nullptr, db()); });
+    RegistraForm("TFrmCadEmbalagem", [db] { return new p::TFrmCadEmbalagem(nullptr, db()); });
     RegistraForm("TFrmCadFor", [db] { return new p::TFrmCadFor(nullptr, db()); });
     RegistraForm("TFrmConsLab", [db] { return p::CriaTFrmConsLab(nullptr, db()); });
     RegistraForm("TFrmConsFunc", [db] { return p::CriaTFrmConsFunc(nullptr, db()); });

@@ -103,7 +103,7 @@ public:
 
     platform::db::Transaction& Transacao() { return tr_; }
     platform::db::Query& Comando() { return stmt_; }
-    platform::db::Database& Banco() { return db_; }
+    platform::db::Database& Banco() const { return db_; }
 
 protected:
     virtual bool Permite(const char* tipo) const;

@@ -1,5 +1,7 @@
 #include "backoffice/products/formularios.h"
 
+#include "backoffice/products/embalagens.h"
+
 #include <common/data_helpers.h>
 #include <common/text_helpers.h>
 
@@ -576,6 +578,77 @@ TFrmCadModelo::TFrmCadModelo(ui::Component* owner, platform::db::Database& db)
     Termina();
 }
 TFrmConsTabela* TFrmCadModelo::CriaConsulta() { return CriaTFrmConsModelos(this, Logica().Banco()); }
+
+TFrmConsTabela* CriaTFrmConsEmbalagens(ui::Component* o, platform::db::Database& db) {
+    auto* f = Cons(o, db, ConsEmbalagens(), "Consulta de Embalagens",
+                   {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRICAO", 300}, {"QUANT", "QUANT", 70}, {"UNIDADE", "UND", 50}});
+    f->DBGrid->Columns()[2].displayFormat = ",#0.00";
+    f->DBGrid->ApplyColumns();
+    return f;
+}
+
+TFrmCadEmbalagem::TFrmCadEmbalagem(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroEmbalagem>(db), "codigo") {
+    SetName("FrmCadEmbalagem");
+    SetCaption("Cadastro de Embalagens");
+    EdtCodBarra = Texto("CODIGO_BARRA", "EdtCodBarra", "Cód.Barra", 14, true, 160);
+    EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 50);
+    const int y = y_;
+    EdtCodPro = Texto("COD_PRO", "EdtCodPro", "Cod.Prod.(*)", 9, false, 70);
+    EdtCodPro->SetHint("Pressione F2 para Consultar ou F3 para Cadastrar Produto");
+    EdtNomePro = new common::TEdit(this);
+    EdtNomePro->SetName("EdtNomePro");
+    EdtNomePro->SetParent(Panel1);
+    EdtNomePro->SetReadOnly(true);
+    EdtNomePro->SetBounds(206, y, 250, 22);
+    // The column keeps two decimals, so the field shows two.
+    EdtQuant = Valor("QUANT", "EdtQuant", "Quant.");
+    EdtUnidade = Texto("UNIDADE", "EdtUnidade", "Unidade", 4, true, 60);
+    edtValor = Valor("VALOR", "edtValor", "Valor ");
+    EdtCodPro->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
+    };
+    EdtCodPro->OnExit = [this](ui::Component&) {
+        if (!ToolBar1->Focused()) EdtCodProExit();
+    };
+    EdtCodBarra->OnExit = [this](ui::Component&) {
+        if (!ToolBar1->Focused()) EdtCodBarraExit();
+    };
+    focoNovo_ = EdtCodBarra;
+    focoAlterar_ = EdtNome;
+    Termina();
+}
+bool TFrmCadEmbalagem::EdtCodProExit() {
+    platform::db::Transaction tr(Logica().Banco());
+    platform::db::Query q(Logica().Banco(), tr);
+    EdtNomePro->SetText(Trim(EdtCodPro->Text()).empty()
+                            ? std::string()
+                            : common::BuscaDescricao("PRODUTO", Trim(EdtCodPro->Text()), "COD_PRO", "NOME_PRO", tr, q));
+    if (!EdtNomePro->Text().empty()) return true;
+    ui::ShowMessage("Produto não cadastrado");
+    if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+    return false;
+}
+bool TFrmCadEmbalagem::EdtCodBarraExit() {
+    const std::string msg =
+        ConflitoCodigoBarra(Logica().Banco(), EdtCodBarra->Text(), platform::sys::StrToIntDef(Trim(codigo->Text()), 0));
+    if (msg.empty()) return true;
+    ui::ShowMessage(msg);
+    if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+    return false;
+}
+Valores TFrmCadEmbalagem::LeValores() const {
+    auto v = TFrmCadastroTabela::LeValores();
+    v["CODIGO"] = codigo->Text();
+    return v;
+}
+void TFrmCadEmbalagem::Preenche(const Valores& v) {
+    TFrmCadastroTabela::Preenche(v);
+    platform::db::Transaction tr(Logica().Banco());
+    platform::db::Query q(Logica().Banco(), tr);
+    EdtNomePro->SetText(common::BuscaDescricao("PRODUTO", Trim(EdtCodPro->Text()), "COD_PRO", "NOME_PRO", tr, q));
+}
+TFrmConsTabela* TFrmCadEmbalagem::CriaConsulta() { return CriaTFrmConsEmbalagens(this, Logica().Banco()); }
 
 void RegistraReceptoresDoMenu(Banco banco) {
     auto abre = [banco](auto cria) {

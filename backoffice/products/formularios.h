@@ -213,6 +213,24 @@ protected:
     TFrmConsTabela* CriaConsulta() override;
 };
 
+// Packages of a product ("Cadastro de Embalagens").
+class TFrmCadEmbalagem : public TFrmCadastroTabela {
+public:
+    TFrmCadEmbalagem(ui::Component* owner, platform::db::Database& db);
+    common::TEdit *EdtNome, *EdtCodPro, *EdtNomePro, *EdtUnidade, *EdtCodBarra;
+    common::TCurrencyEdit *EdtQuant, *edtValor;
+    // "Produto não cadastrado" with the focus back when no product has the code.
+    bool EdtCodProExit();
+    // The bar-code clash with a product or another package, focus back.
+    bool EdtCodBarraExit();
+    Valores LeValores() const override;
+    void Preenche(const Valores& v) override;
+
+protected:
+    TFrmConsTabela* CriaConsulta() override;
+};
+
+TFrmConsTabela* CriaTFrmConsEmbalagens(ui::Component* owner, platform::db::Database& db);
 TFrmConsTabela* CriaTFrmConsLab(ui::Component* owner, platform::db::Database& db);
 TFrmConsTabela* CriaTFrmConsReceitas(ui::Component* owner, platform::db::Database& db);
 TFrmConsTabela* CriaTFrmConsUnidadeMedida(ui::Component* owner, platform::db::Database& db);

@@ -124,3 +124,47 @@ TEST_F(Produtos, StockSectorNeedsAUserAndHidesWithoutOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Produtos, PackageBarcodesClashWithProductsAndOtherPackagesAlsoAtSave) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO) VALUES (5, 'CAFE', '7890000000055')");
+    p::TFrmCadEmbalagem f(nullptr, tdb.Db());
+    f.SetTag(0);
+    f.Show();
+    EXPECT_TRUE(f.EdtCodBarra->Focused());
+    f.EdtNome->SetText("   ");
+    f.BtnGravar->Click();
+    EXPECT_EQ(Messages().Last().text, "Digite a Descrição da Embalagem");
+    f.EdtNome->SetText("CAIXA COM 12");
+    f.EdtCodPro->SetText("6");
+    EXPECT_FALSE(f.EdtCodProExit());
+    EXPECT_EQ(Messages().Last().text, "Produto não cadastrado");
+    f.EdtCodPro->SetText("5");
+    EXPECT_TRUE(f.EdtCodProExit());
+    EXPECT_EQ(f.EdtNomePro->Text(), "CAFE");
+    f.BtnGravar->Click();
+    EXPECT_EQ(Messages().Last().text, "Digite a quantidade");
+    f.EdtQuant->SetValue(12.345);
+    f.edtValor->SetValue(99.9);
+    // The product's own bar code, typed without leaving the field: refused at save.
+    f.EdtCodBarra->SetText("7890000000055");
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Codigo de Barras cadastrado no Produto cod.: 5");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO_EMBALAGENS"), "0");
+    f.EdtCodBarra->SetText(" 7890000000099 ");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(f.codigo->Text(), "1");
+    EXPECT_EQ(Um("SELECT CODIGO_BARRA || '|' || QUANT FROM PRODUTO_EMBALAGENS"), "7890000000099|12.35");
+    // Its own bar code again while altering: no clash; a second package with it: the first one's code.
+    f.BtnAlterar->Click();
+    EXPECT_TRUE(f.EdtCodBarraExit());
+    f.BtnCancelar->Click();
+    f.BtnNovo->Click();
+    f.EdtCodBarra->SetText("7890000000099");
+    EXPECT_FALSE(f.EdtCodBarraExit());
+    EXPECT_EQ(Messages().Last().text, "Codigo de Barras cadastrado na Embalagem cod.: 1");
+    f.Close();
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // refused rights write nothing, codes start at 1 and follow the highest,
 // codes restart inside their parent, and a code still in use is kept.
 #include <backoffice/products/cfop_lista.h>
+#include <backoffice/products/embalagens.h>
 #include <backoffice/products/registros.h>
 #include <backoffice/purchases/registros.h>
 #include <backoffice/stock/registros.h>
@@ -64,6 +65,7 @@ std::vector<Caso> Casos() {
         {p::TipoProduto(), {{"DESCRICAO", "REVENDA"}, {"SERVICO", "N"}, {"EFD_TIPO", "00"}}, {}},
         {p::Modelo(), {{"DESCRICAO", "GOL"}}, {}},
         {p::Fornecedor(), {{"FJ_FOR", "J"}, {"RAZAO_FOR", "ATACADO SA"}, {"CNPJ_FOR", "11.222.333/0001-81"}}, {}},
+        {p::Embalagem(), {{"DESCRICAO", "CAIXA"}, {"COD_PRO", "1"}, {"QUANT", "6"}, {"CODIGO_BARRA", "789"}}, {}},
         {s::LocaisEstoque(), {{"DESCRICAO", "LOJA"}}, {}},
         {s::Motivo(), {{"NOME_MOT", "QUEBRA"}, {"ENTSAI_MOT", "S"}}, {}},
         {s::GrupoIcms(), {{"NOME_GRP", "TRIBUTADO 18%"}, {"ALIQUOTA_GRP", "18,00"}, {"TIPO_GRP", "TRI"}, {"CST", "00"},
@@ -76,6 +78,7 @@ std::vector<Caso> Casos() {
 }
 
 TEST_F(Ciclo, EveryRegisterAsksItsRightsAndNumbersFromOne) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (1, 'CAFE')");
     for (const auto& caso : Casos()) {
         SCOPED_TRACE(caso.def.tabela);
         p::RegistroCadastro reg(tdb.Db(), caso.def);

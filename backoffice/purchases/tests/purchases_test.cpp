@@ -1,6 +1,7 @@
 // The lookups of the code registers: every Tag of their openers against a
 // recording receiver, the search kinds kept per form, and the forms' own
 // refusals; the carrier, CFOP and ICMS-group registers on screen.
+#include <backoffice/products/embalagens.h>
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/purchases/formularios.h>
 
@@ -61,6 +62,7 @@ TEST_F(Consultas, EveryOpenerTagReachesItsReceiverAndNoOtherDoes) {
         {p::ConsFornecedor(), de(0, 20), {21, 30}},
         {p::ConsSecao(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 16, 17, 19, 20, 21, 22}, {10, 11, 15, 18, 23}},
         {p::ConsMunicipios(), {3}, {0, 1}},
+        {p::ConsEmbalagens(), {0, 1}, {2}},
         {s::ConsLocaisEstoque(), de(0, 10), {11}},
         {s::ConsMotivo(), {0, 1, 2}, {3}},
         {s::ConsGRP(), {0, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}, {1, 5, 26}},
@@ -109,6 +111,7 @@ TEST_F(Consultas, EachLookupRestoresItsSearchKind) {
         {p::CriaTFrmConsUnidadeMedida, "dovuzazodav.ini"}, {p::CriaTFrmConsSetorEstoque, "dovuzazodav.ini"},
         {p::CriaTFrmConsFunc, "dovuzazodav.ini"},         {p::CriaTFrmConsTipoProduto, "dovuzazodav.ini"},
         {p::CriaTFrmConsModelos, "dovuzazodav.ini"},      {p::CriaTFrmConsSecao, "dovuzazodav.ini"},
+        {p::CriaTFrmConsEmbalagens, "dovuzazodav.ini"},
         {s::CriaTFrmConsLocaisEstoque, "dovuzazodav.ini"}, {s::CriaTFrmConsMotivo, "dovuzazodav.ini"},
         {s::CriaTFrmConsGRP, "dovuzazodav.ini"},          {s::CriaTFrmConsMarcas, "dovuzazodav.ini"},
         {s::CriaTFrmConsGrupo, "configlocal.ini"},        {s::CriaTFrmConsSubGrupo, "configlocal.ini"},
