@@ -4,6 +4,8 @@
 #include <platform/sys/encoding.h>
 #include <platform/util/text.h>
 
+#include "devices/ecf/emulated/ecfvirtual.h"
+
 namespace devices::ecf {
 
 namespace dev = platform::device;
@@ -235,7 +237,13 @@ void TOrviECF::Ativar() {
   if (ativo_) return;
   if (modelo_ == TOrviECFModelo::ecfNenhum) throw EOrviECFErro("Modelo não definido");
   std::string porta = platform::util::UpperCase(platform::util::Trim(device_.Porta()));
-  if (porta.empty() || porta == "PROCURAR") throw EOrviECFErro("Porta não definida");
+  if (porta.empty() || porta == "PROCURAR") {
+    if (dynamic_cast<TOrviECFVirtualClass*>(ecf_.get())) throw EOrviECFErro("Porta não definida");
+    // The search activates the component on the port it finds; without one the driver's own
+    // activation below fails on the empty port.
+    AcharPorta(3);
+    if (ativo_) return;
+  }
   ecf_->Ativar();
   ativo_ = true;
   numSerieCache_.clear();

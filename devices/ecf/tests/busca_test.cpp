@@ -77,6 +77,14 @@ TEST_F(Busca, FindsThePrinterOnTheSecondPortAndStaysActive) {
   EXPECT_EQ(peers[1]->Received(), "\x05");
 }
 
+TEST_F(Busca, ActivationOnProcurarSearchesThePorts) {
+  ecf.Device().SetPorta("PROCURAR");
+  ecf.ECF().SetTimeOut(1);
+  ecf.Ativar();
+  EXPECT_TRUE(ecf.Ativo());
+  EXPECT_EQ(ecf.Device().Porta(), "COM2");
+}
+
 TEST_F(Busca, ANamedPortIsTheOnlyOneTriedAndNothingChangesWhenNotFound) {
   ecf.Device().SetPorta("COM1");
   EXPECT_FALSE(ecf.AcharPorta(1));

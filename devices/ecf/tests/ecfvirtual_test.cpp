@@ -7,6 +7,7 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
 
+#include "devices/ecf/component/ecf.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 
 namespace devices::ecf {
@@ -117,6 +118,19 @@ TEST_F(VirtualTest, SubtotalDiscountIsApportionedAndChangeGoesToTroco) {
   ecf().EfetuaPagamento("01", 30, "", false, 0);
   ecf().FechaCupom("obs", 0);
   EXPECT_DOUBLE_EQ(ecf().FormasPagamento()[0]->Total, 3.0);
+}
+
+TEST(VirtualNoComponente, APortSearchIsRefused) {
+  TOrviECF ecf;
+  ecf.SetModelo(TOrviECFModelo::ecfMecaf);
+  ecf.UsaDriver(std::make_unique<TOrviECFVirtualClass>(nullptr));
+  ecf.Device().SetPorta("procurar");
+  try {
+    ecf.Ativar();
+    FAIL();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Porta não definida");
+  }
 }
 
 TEST_F(VirtualTest, SubtotalRemainderGoesToTheLargestRow) {
