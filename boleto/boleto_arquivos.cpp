@@ -22,6 +22,9 @@ namespace {
 // Splits at CR LF or LF; a final line break does not start an empty line.
 TStringList SplitLines(std::string_view text) {
     TStringList lines;
+    // Return lines are all of one length: the first tells how many there are.
+    const std::size_t first = text.find('\n');
+    if (first != std::string::npos) lines.reserve(text.size() / (first + 1) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

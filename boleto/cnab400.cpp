@@ -137,7 +137,8 @@ void TOrviBancoClass::LerMotivos400(const std::string& linha, TOrviTitulo& t) {
     const bool sempre = std::find(std::begin(kSempre), std::end(kSempre), ocorrencia) != std::end(kSempre);
     for (int i = 0; i < 5; ++i) {
         std::string codigo = Copy(linha, 319 + 2 * i, 2);
-        if (util::Trim(codigo).empty()) codigo = "00";
+        if (std::all_of(codigo.begin(), codigo.end(), [](char ch) { return static_cast<unsigned char>(ch) <= ' '; }))
+            codigo = "00";
         const bool numerico = codigo.find_first_not_of("0123456789") == std::string::npos;
         const int n = numerico ? static_cast<int>(ToInt(codigo, 0)) : 0;
         auto descricao = [&] {

@@ -1,6 +1,7 @@
 #include "boleto/detail/strings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -58,7 +59,13 @@ void PorNaColuna(std::string& linha, long pos, std::string_view v) {
 
 std::size_t Length(std::string_view s) { return LinhaConhecida(s) || IsAscii(s) ? s.size() : util::Length(s); }
 
-std::string DigitsOnly(std::string_view s) { return util::OnlyNumbers(s); }
+std::string DigitsOnly(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c >= '0' && c <= '9') out += c;
+    return out;
+}
 
 std::string LettersDigitsUpper(std::string_view s) {
     std::string out;
@@ -87,11 +94,33 @@ std::string UpperAscii(std::string_view s) {
     return out;
 }
 
-std::string ZeroLeft(std::string_view s, std::size_t n) { return util::PadLeft(s, n, '0'); }
-std::string BlankRight(std::string_view s, std::size_t n) { return util::PadRight(s, n, ' '); }
-std::string BlankLeft(std::string_view s, std::size_t n) { return util::PadLeft(s, n, ' '); }
+namespace {
 
-std::string IntDigits(std::int64_t v, std::size_t n) { return ZeroLeft(std::to_string(v), n); }
+// ASCII text is filled by bytes (one character each); other text by code points.
+std::string FillLeft(std::string_view s, std::size_t n, char fill) {
+    if (!IsAscii(s)) return util::PadLeft(s, n, fill);
+    if (s.size() >= n) return std::string(s.substr(0, n));
+    std::string out(n, fill);
+    out.replace(n - s.size(), s.size(), s);
+    return out;
+}
+
+}  // namespace
+
+std::string ZeroLeft(std::string_view s, std::size_t n) { return FillLeft(s, n, '0'); }
+std::string BlankRight(std::string_view s, std::size_t n) {
+    if (!IsAscii(s)) return util::PadRight(s, n, ' ');
+    std::string out(s.substr(0, n));
+    out.resize(n, ' ');
+    return out;
+}
+std::string BlankLeft(std::string_view s, std::size_t n) { return FillLeft(s, n, ' '); }
+
+std::string IntDigits(std::int64_t v, std::size_t n) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return FillLeft(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), n, '0');
+}
 
 std::int64_t Cents(sys::Currency v) { return v.RoundHalfEven(2).Raw() / 100; }
 
