@@ -72,13 +72,51 @@ class TCampo {
   bool operator==(std::string_view o) const { return View() == o; }
 
  private:
+  friend class TLinha;
   void Copia(std::string_view a, std::string_view b) {
-    // Fields are short: a byte loop the compiler keeps in place beats a library call.
+    // The delimiter is usually one byte; the value goes in by words.
     char* p = buf_;
-    for (char c : a) *p++ = c;
-    for (char c : b) *p++ = c;
+    if (a.size() == 1) *p++ = a[0];
+    else p = CopiaCurta(p, a.data(), a.size());
+    p = CopiaCurta(p, b.data(), b.size());
     len_ = static_cast<std::uint8_t>(p - buf_);
   }
+
+ public:
+  // Copies n bytes (n up to kNoLugar) with a few overlapping word moves instead of a
+  // byte loop or a library call: fields are short.
+  static char* CopiaCurta(char* d, const char* s, std::size_t n) {
+    if (n >= 16) {
+      if (n > 32) {
+        std::memcpy(d, s, n);
+        return d + n;
+      }
+      char t[32];
+      std::memcpy(t, s, 16);
+      std::memcpy(t + 16, s + n - 16, 16);
+      std::memcpy(d, t, 16);
+      std::memcpy(d + n - 16, t + 16, 16);
+    } else if (n >= 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, s, 8);
+      std::memcpy(&y, s + n - 8, 8);
+      std::memcpy(d, &x, 8);
+      std::memcpy(d + n - 8, &y, 8);
+    } else if (n >= 4) {
+      std::uint32_t x, y;
+      std::memcpy(&x, s, 4);
+      std::memcpy(&y, s + n - 4, 4);
+      std::memcpy(d, &x, 4);
+      std::memcpy(d + n - 4, &y, 4);
+    } else if (n > 0) {
+      d[0] = s[0];
+      d[n / 2] = s[n / 2];
+      d[n - 1] = s[n - 1];
+    }
+    return d + n;
+  }
+
+ private:
 
   char buf_[kNoLugar];
   std::uint8_t len_ = 0;
@@ -121,12 +159,18 @@ class TLinha {
 
   TLinha& Append(std::string_view v) {
     if (longo_ || len_ + v.size() > kNoLugar) return AppendLongo(v);
-    char* p = buf_ + len_;
-    for (char c : v) *p++ = c;
+    TCampo::CopiaCurta(buf_ + len_, v.data(), v.size());
     len_ += v.size();
     return *this;
   }
-  TLinha& operator+=(const TCampo& c) { return Append(c.View()); }
+  // A field held in place is copied whole (its room is fixed), then counted by its length.
+  TLinha& Append(const TCampo& c) {
+    if (c.longo_ || longo_ || len_ + TCampo::kNoLugar > kNoLugar) return Append(c.View());
+    std::memcpy(buf_ + len_, c.buf_, TCampo::kNoLugar);
+    len_ += c.len_;
+    return *this;
+  }
+  TLinha& operator+=(const TCampo& c) { return Append(c); }
   TLinha& operator+=(std::string_view s) { return Append(s); }
   std::string_view View() const { return longo_ ? std::string_view(*longo_) : std::string_view(buf_, len_); }
   operator std::string() const { return std::string(View()); }
@@ -144,7 +188,7 @@ class TLinha {
 };
 
 // The same joining in place as for a string (bind the result to a value).
-inline TLinha&& operator+(TLinha&& l, const TCampo& c) { return std::move(l.Append(c.View())); }
+inline TLinha&& operator+(TLinha&& l, const TCampo& c) { return std::move(l.Append(c)); }
 inline TLinha&& operator+(TLinha&& l, std::string_view s) { return std::move(l.Append(s)); }
 
 namespace detail {
