@@ -133,7 +133,7 @@ TOrviECF::TOrviECF() {
     if (campo == "numseriemfd") return ecf_->GetNumSerieMFD();
     return ecf_->GetNumECF();
   };
-  ecf_ = CriaDriver(TOrviECFModelo::ecfNenhum, &device_);
+  ecf_ = TOrviECFDriverPtr(CriaDriver(TOrviECFModelo::ecfNenhum, &device_).release());
   ecf_->Componente = this;
   ecf_->ConfigBarras = &ConfigBarras;
 }
@@ -143,11 +143,26 @@ TOrviECF::~TOrviECF() {
     Desativar();
   } catch (...) {
   }
+  if (ecfVirtual_) ecfVirtual_->LiberaECF(this);
+  if (!ecf_.get_deleter().proprio) ecf_->Componente = nullptr;
+}
+
+void TOrviECF::SetECFVirtual(TOrviECFVirtual* ecfVirtual) {
+  if (ecfVirtual == ecfVirtual_) return;
+  if (ativo_) throw EOrviECFErro("Não é possível mudar o ECFVirtual com o ECF Ativo");
+  TOrviECFVirtual* antigo = ecfVirtual_;
+  // A model that uses the old virtual printer's driver falls back to none.
+  if (antigo && !ecf_.get_deleter().proprio) SetModelo(TOrviECFModelo::ecfNenhum);
+  ecfVirtual_ = ecfVirtual;
+  if (antigo) antigo->LiberaECF(this);
+  if (ecfVirtual_ && ecfVirtual_->ECF() != this) ecfVirtual_->SetECF(this);
 }
 
 void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   if (modelo == modelo_) return;
   if (ativo_) throw EOrviECFErro("Não é possível mudar o Modelo com o ECF Ativo");
+  if (modelo == TOrviECFModelo::ecfECFVirtual && !ecfVirtual_)
+    throw EOrviECFErro("OrviECF.ECFVirtual não foi atribuido");
   TOrviECFClass& a = *ecf_;
   // The settings that survive a change of model.
   bool retentar = a.Retentar, controlePorta = a.ControlePorta, bloqueia = a.BloqueiaMouseTeclado,
@@ -171,8 +186,12 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
        restImprimir = r.Restaurante.Imprimir;
   std::string md5 = r.MD5();
 
+  if (!ecf_.get_deleter().proprio) ecf_->Componente = nullptr;
   ecf_.reset();
-  ecf_ = CriaDriver(modelo, &device_);
+  if (modelo == TOrviECFModelo::ecfECFVirtual)
+    ecf_ = TOrviECFDriverPtr(&ecfVirtual_->ECFVirtualClass(), TOrviECFDriverDeleter{false});
+  else
+    ecf_ = TOrviECFDriverPtr(CriaDriver(modelo, &device_).release());
   TOrviECFClass& n = *ecf_;
   n.Componente = this;
   n.ConfigBarras = &ConfigBarras;
@@ -222,7 +241,8 @@ std::string TOrviECF::DecodificarTagsFormatacao(const std::string& texto) {
 
 void TOrviECF::UsaDriver(std::unique_ptr<TOrviECFClass> driver) {
   if (ativo_) throw EOrviECFErro("Não é possível mudar o Modelo com o ECF Ativo");
-  ecf_ = std::move(driver);
+  if (!ecf_.get_deleter().proprio) ecf_->Componente = nullptr;
+  ecf_ = TOrviECFDriverPtr(driver.release());
   ecf_->Componente = this;
   ecf_->ConfigBarras = &ConfigBarras;
 }

@@ -50,6 +50,17 @@ class TOrviECFRFD {
   virtual void ReducaoZ(const std::string& dadosReducaoZ) = 0;
 };
 
+class TOrviECFVirtual;
+
+// The component's hold on its driver: owned, or lent by a virtual printer.
+struct TOrviECFDriverDeleter {
+  bool proprio = true;
+  void operator()(TOrviECFClass* p) const {
+    if (proprio) delete p;
+  }
+};
+using TOrviECFDriverPtr = std::unique_ptr<TOrviECFClass, TOrviECFDriverDeleter>;
+
 class TOrviECF : public TOrviECFComponente {
  public:
   using TOrviECFOnChangeEstado = std::function<void(TOrviECFEstado anterior, TOrviECFEstado atual)>;
@@ -395,6 +406,10 @@ class TOrviECF : public TOrviECFComponente {
   TOrviECFUnidadeMedida* AchaUMDIndice(const std::string& indice);
   void ProgramaUnidadeMedida(std::string& descricao);
 
+  // The virtual printer whose driver the model ecfECFVirtual uses (not owned; refused while active).
+  TOrviECFVirtual* ECFVirtual() const { return ecfVirtual_; }
+  void SetECFVirtual(TOrviECFVirtual* ecfVirtual);
+
   // ---- printer and port search ----
   // Tries every model from ecfBematech on (ProcuraModelo) and/or the serial ports; ends inactive.
   bool AcharECF(bool procuraModelo = true, bool procuraPorta = true, int aTimeOut = 3);
@@ -482,7 +497,8 @@ class TOrviECF : public TOrviECFComponente {
 
  private:
   platform::device::TOrviDevice device_;
-  std::unique_ptr<TOrviECFClass> ecf_;
+  TOrviECFDriverPtr ecf_;
+  TOrviECFVirtual* ecfVirtual_ = nullptr;
   TOrviECFModelo modelo_ = TOrviECFModelo::ecfNenhum;
   bool ativo_ = false;
   bool identificarOperador_ = true;

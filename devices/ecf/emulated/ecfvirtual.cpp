@@ -1,6 +1,8 @@
 // The virtual ECF's memory, its open document and its state file.
 #include "devices/ecf/emulated/ecfvirtual.h"
 
+#include "devices/ecf/component/ecf.h"
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -588,7 +590,31 @@ void TOrviECFVirtualClass::Ativar() {
 // ---- component ---------------------------------------------------------------
 
 TOrviECFVirtual::TOrviECFVirtual() { CreateVirtualClass(); }
-TOrviECFVirtual::~TOrviECFVirtual() = default;
+
+TOrviECFVirtual::~TOrviECFVirtual() {
+  if (!ecf_) return;
+  TOrviECF* ecf = ecf_;
+  // The component must not keep a driver that is going away.
+  if (&ecf->ECF() == driver_.get()) {
+    try {
+      ecf->Desativar();
+    } catch (...) {
+    }
+  }
+  ecf_ = nullptr;
+  try {
+    ecf->SetECFVirtual(nullptr);
+  } catch (...) {
+  }
+}
+
+void TOrviECFVirtual::SetECF(TOrviECF* ecf) {
+  if (ecf == ecf_) return;
+  TOrviECF* antigo = ecf_;
+  ecf_ = ecf;
+  if (antigo && antigo->ECFVirtual() == this) antigo->SetECFVirtual(nullptr);
+  if (ecf_) ecf_->SetECFVirtual(this);
+}
 void TOrviECFVirtual::CreateVirtualClass() { driver_ = std::make_unique<TOrviECFVirtualClass>(this); }
 
 std::string TOrviECFVirtual::NomeArqINI() const {

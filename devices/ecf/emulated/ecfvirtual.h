@@ -22,6 +22,7 @@
 
 namespace devices::ecf {
 
+class TOrviECF;
 class TOrviECFVirtual;
 class TOrviECFVirtualClass;
 
@@ -347,6 +348,13 @@ class TOrviECFVirtual {
   TOrviECFVirtual& operator=(const TOrviECFVirtual&) = delete;
 
   TOrviECFVirtualClass& ECFVirtualClass() { return *driver_; }
+  // The fiscal-printer component that uses this printer (its ECFVirtual is set back).
+  TOrviECF* ECF() const { return ecf_; }
+  void SetECF(TOrviECF* ecf);
+  // The component drops its link (it is going away, or links another printer).
+  void LiberaECF(const TOrviECF* ecf) {
+    if (ecf_ == ecf) ecf_ = nullptr;
+  }
   // The state file: the driver's, or the default one in the program's folder.
   std::string NomeArqINI() const;
   void SetNomeArqINI(const std::string& v) { driver_->SetNomeArqINI(v); }
@@ -356,6 +364,7 @@ class TOrviECFVirtual {
  protected:
   virtual void CreateVirtualClass();
   std::unique_ptr<TOrviECFVirtualClass> driver_;
+  TOrviECF* ecf_ = nullptr;
 };
 
 // The default state file of a printer number: <program folder>/orviecf<NNN>.ini.

@@ -133,6 +133,32 @@ TEST(VirtualNoComponente, APortSearchIsRefused) {
   }
 }
 
+TEST_F(VirtualTest, TheComponentUsesTheLinkedVirtualPrinter) {
+  TOrviECF comp;
+  TOrviECF& ecf = comp;
+  TOrviECFVirtualClass& drv = v_->ECFVirtualClass();
+  try {
+    ecf.SetModelo(TOrviECFModelo::ecfECFVirtual);
+    FAIL();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "OrviECF.ECFVirtual não foi atribuido");
+  }
+  v_->SetECF(&ecf);
+  EXPECT_EQ(ecf.ECFVirtual(), v_.get());
+  ecf.SetModelo(TOrviECFModelo::ecfECFVirtual);
+  EXPECT_EQ(&ecf.ECF(), &drv);
+  ecf.Ativar();
+  ecf.AbreCupom();
+  ecf.VendeItem("1", "A", "F1", 2, 1.5, 0, "UN");
+  EXPECT_DOUBLE_EQ(drv.GetSubtotal(), 3.0);
+  ecf.CancelaCupom();
+  // The printer going away leaves the component inactive on no model.
+  v_.reset();
+  EXPECT_FALSE(ecf.Ativo());
+  EXPECT_EQ(ecf.Modelo(), TOrviECFModelo::ecfNenhum);
+  EXPECT_EQ(ecf.ECFVirtual(), nullptr);
+}
+
 TEST_F(VirtualTest, SubtotalRemainderGoesToTheLargestRow) {
   ecf().Ativar();
   ecf().ProgramaAliquota(7, 'T', "");
