@@ -276,23 +276,26 @@ class TOrviTXTClass {
   // The common forms (a text as it is, an amount under the file's simple mask) are
   // built in the caller; the rest goes through the general form.
   TCampo CampoTexto(std::string_view value, int size = 0, bool nulo = false, char caracter = '0') const {
-    if (size <= 0 && !ReplaceDelimitador && !(nulo && value.empty()))
-      return TCampo(Delimitador, TrimString ? Trim(value) : value);
+    if (nulo && value.empty()) return TCampo(Delimitador, {});
+    if (size <= 0 && !ReplaceDelimitador) return TCampo(Delimitador, TrimString ? Trim(value) : value);
     return CampoTextoGeral(value, size, nulo, caracter);
   }
   TCampo CampoInt(std::int64_t value, int size = 0, bool nulo = false, char caracter = '0') const;
   TCampo CampoNum(double value, int size = 0, int decimal = 2, bool nulo = false, char caracter = '0',
                   std::string_view mascara = {}) const {
+    // A zero that may be null is an empty field, whatever the mask.
+    if (nulo && value == 0) return TCampo(Delimitador, {});
     std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
-    const Mascara* m = nulo && value == 0 ? nullptr : MascaraSimples(mask);
+    const Mascara* m = MascaraSimples(mask);
     // Ties to even, as the floating-point unit rounds the currency conversion.
     return m ? Numero(static_cast<std::int64_t>(std::nearbyint(value * 10000.0)), *m)
              : CampoNumGeral(value, size, decimal, nulo, caracter, mascara);
   }
   TCampo CampoNum(Currency value, int size = 0, int decimal = 2, bool nulo = false, char caracter = '0',
                   std::string_view mascara = {}) const {
+    if (nulo && value.Raw() == 0) return TCampo(Delimitador, {});
     std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
-    const Mascara* m = nulo && value.Raw() == 0 ? nullptr : MascaraSimples(mask);
+    const Mascara* m = MascaraSimples(mask);
     return m ? Numero(value.Raw(), *m) : CampoNumGeral(value, size, decimal, nulo, caracter, mascara);
   }
   TCampo CampoData(TDateTime value, std::string_view mask = "ddmmyyyy", bool nulo = true) const;
