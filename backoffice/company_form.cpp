@@ -2,6 +2,7 @@
 
 #include "backoffice/login_form.h"
 #include "backoffice/main_form.h"
+#include "backoffice/nfe_setup.h"
 
 #include <platform/ui/messages.h>
 
@@ -104,6 +105,7 @@ void TFrmSelEmp::BtnOkClick() {
         const std::string aviso = EscolheEmpresa(dm_, e);
         if (FrmMenu()) FrmMenu()->StatusBar1->SetPanelText(3, e.razao);
         if (!aviso.empty()) ui::ShowMessage(aviso);
+        if (DMFiscal() && !DMFiscal()->ConfiguraNFe()) ui::ShowMessage("Erro ao buscar os parâmetros");
         break;
     }
     podeFechar_ = true;

@@ -1,6 +1,8 @@
 #include "backoffice/startup.h"
 
 #include "backoffice/login_form.h"
+#include "backoffice/nfe_setup.h"
+#include "backoffice/status_nfe_form.h"
 
 #include <common/register_forms.h>
 #include <common/thread_list.h>
@@ -62,6 +64,9 @@ int RunMirvanel(int argc, char** argv) {
     TDM dm;
     SetDM(&dm);
     dm.Aviso = [](const std::string& m) { ui::ShowMessage(m); };
+    TDMFiscal fiscal(dm);
+    LigaJanelasFiscais(fiscal);
+    SetDMFiscal(&fiscal);
     common::DefineVerificaAcesso([&dm](std::string_view f, std::string_view t) { return dm.Acesso(f, t); });
     int rc = 0;
     switch (CriaDataModule(dm)) {
@@ -75,6 +80,7 @@ int RunMirvanel(int argc, char** argv) {
     }
     common::DefineVerificaAcesso({});
     SetFrmMenu(nullptr);
+    SetDMFiscal(nullptr);
     SetDM(nullptr);
     return rc;
 }
