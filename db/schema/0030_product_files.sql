@@ -1,0 +1,36 @@
+/* Label queue, the column catalogue of the product exchange file, the extra
+   bar codes it moves and the counts read back from a data collector. */
+
+/* ESTACAO (nullable): the station that queued the line, so "Limpar" clears
+   only its own lines; lines queued before it existed have none. */
+CREATE TABLE ETIQUETA (
+  COD_ETQ    INTEGER NOT NULL,
+  COD_PRO    INTEGER,
+  QUANT_ETQ  INTEGER,
+  DESCRICAO  VARCHAR(80),
+  ESTACAO    VARCHAR(60),
+  CONSTRAINT PK_ETIQUETA PRIMARY KEY (COD_ETQ)
+);
+
+CREATE TABLE TABELAS_CAMPOS (
+  CODIGO       INTEGER NOT NULL,
+  NOME_TABELA  VARCHAR(31) NOT NULL,
+  NOME_CAMPO   VARCHAR(31) NOT NULL,
+  TIPO_CAMPO   CHAR(1),
+  CONSTRAINT PK_TABELAS_CAMPOS PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE CODIGO_BARRA (
+  CODIGO_BARRA  VARCHAR(14) NOT NULL,
+  COD_PRO       INTEGER,
+  CONSTRAINT PK_CODIGO_BARRA PRIMARY KEY (CODIGO_BARRA)
+);
+
+CREATE TABLE PRODUTOS_COLETADOS (
+  CODIGO   INTEGER NOT NULL,
+  COD_PRO  INTEGER,
+  QUANT    NUMERIC(18,3),
+  CONSTRAINT PK_PRODUTOS_COLETADOS PRIMARY KEY (CODIGO)
+);
+
+CREATE GENERATOR GNT_COD_PRODUTOS_COLETADOS;
