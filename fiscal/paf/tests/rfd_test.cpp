@@ -76,11 +76,8 @@ class RFDTest : public ::testing::Test {
     ecf_.EfetuaPagamento("01", 100);
     ecf_.FechaCupom();
   }
-  void Reducao() {
-    std::string dados = virtual_->GetDadosReducaoZ();
-    virtual_->ReducaoZ(0);
-    rfd_.ReducaoZ(dados);
-  }
+  // The component reads the Z data first and hands them to the journal after the printer's Z.
+  void Reducao() { ecf_.ReducaoZ(); }
   std::string Log(const char* nome) { return rfd_.DirECFLog() + "/" + nome; }
 
   fs::path dir_;
