@@ -111,7 +111,8 @@ void TOrviBancoClass::LerRetorno240(const TStringList& retorno) {
 }
 
 void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bool segmentoT) {
-    auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 15)); };
+    std::string tmp;
+    auto valor = [&](long pos) { return ReadAmount(CopyView(linha, pos, 15, tmp)); };
     if (segmentoT) {
         t.SeuNumero = DefineSeuNumeroRetorno240(linha);
         t.NumeroDocumento = DefineNumeroDocumentoRetorno240(linha);
@@ -121,7 +122,7 @@ void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bo
             throw EOrviBoleto("'" + carac + "' is not a valid integer value");
         static const TOrviCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
         if (carac[0] >= '1' && carac[0] <= '5') t.CaracTitulo = kCarac[carac[0] - '1'];
-        t.SetVencimento(ReadDate(Copy(linha, 74, 8), DateForm::ddmmyyyy));
+        t.SetVencimento(ReadDate(CopyView(linha, 74, 8, tmp), DateForm::ddmmyyyy));
         t.SetValorDocumento(valor(82));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.ValorDespesaCobranca = valor(199);
@@ -138,7 +139,7 @@ void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bo
     t.ValorOutrosCreditos = valor(123);
     const std::string ocorrencia = DefineDataOcorrencia(linha);
     if (ocorrencia != "00/00/0000") t.DataOcorrencia = ReadDate(DigitsOnly(ocorrencia), DateForm::ddmmyyyy);
-    t.DataCredito = ReadDate(Copy(linha, 146, 8), DateForm::ddmmyyyy);
+    t.DataCredito = ReadDate(CopyView(linha, 146, 8, tmp), DateForm::ddmmyyyy);
     DefineCanalLiquidacaoRetorno240(linha, t);
 }
 

@@ -93,9 +93,10 @@ void TOrviBancoClass::LerRetorno400(const TStringList& retorno) {
 }
 
 void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
-    auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
+    std::string tmp;
+    auto valor = [&](long pos) { return ReadAmount(CopyView(linha, pos, 13, tmp)); };
     auto data = [&](long pos) {
-        const std::string s = Copy(linha, pos, 6);
+        const std::string_view s = CopyView(linha, pos, 6, tmp);
         return ToInt(s, 0) > 0 ? ReadDate(s, DateForm::ddmmyy) : 0.0;
     };
     t.SeuNumero = Copy(linha, 38, 25);
@@ -103,7 +104,7 @@ void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(linha, 109, 2), 0)));
     LerMotivos400(linha, t);
     t.DataOcorrencia = data(111);
-    if (ToInt(Copy(linha, 147, 6), 0) > 0) t.SetVencimento(data(147));
+    if (ToInt(CopyView(linha, 147, 6, tmp), 0) > 0) t.SetVencimento(data(147));
     t.SetValorDocumento(valor(153));
     t.ValorIOF = valor(215);
     t.ValorAbatimento = valor(228);

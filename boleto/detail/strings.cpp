@@ -52,6 +52,18 @@ std::string Copy(std::string_view s, long index, long count) {
     return util::Copy(s, index, count);
 }
 
+std::string_view CopyView(std::string_view s, long index, long count, std::string& tmp) {
+    if (!LinhaConhecida(s)) {
+        tmp = Copy(s, index, count);
+        return tmp;
+    }
+    if (index < 1) index = 1;
+    if (count <= 0) return {};
+    const std::size_t start = static_cast<std::size_t>(index - 1);
+    if (start >= s.size()) return {};
+    return s.substr(start, static_cast<std::size_t>(count));
+}
+
 void PorNaColuna(std::string& linha, long pos, std::string_view v) {
     const long n = static_cast<long>(Length(v));
     linha = Copy(linha, 1, pos - 1) + std::string(v) + Copy(linha, pos + n, static_cast<long>(Length(linha)));
@@ -132,7 +144,26 @@ std::int64_t ToInt(std::string_view s, std::int64_t def) {
     if (!s.empty() && s.size() <= 18) {
         std::int64_t v = 0;
         bool digits = true;
-        for (char ch : s) {
+        std::string_view r = s;
+        // Eight digits at a time while they last.
+        while (r.size() >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, r.data(), 8);
+            const std::uint64_t d = w - 0x3030303030303030ULL;
+            // Every byte '0'..'9': no borrow below '0' and none reaching past '9'.
+            if (((w | (w + 0x4646464646464646ULL)) & 0x8080808080808080ULL) != 0 ||
+                ((d | (d + 0x7676767676767676ULL)) & 0x8080808080808080ULL) != 0) {
+                digits = false;
+                break;
+            }
+            std::uint64_t x = d;
+            x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
+            x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
+            x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFULL;
+            v = v * 100000000 + static_cast<std::int64_t>(x);
+            r.remove_prefix(8);
+        }
+        for (char ch : digits ? r : std::string_view()) {
             if (ch < '0' || ch > '9') {
                 digits = false;
                 break;

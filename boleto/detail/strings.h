@@ -35,6 +35,9 @@ bool IsAscii(std::string_view s);
 // while the text up to the field's end is ASCII, as return lines almost always are.
 std::string Copy(std::string_view s, long index, long count);
 std::size_t Length(std::string_view s);
+// Copy's field as a view: into the line itself when a LinhaAscii holds it (no
+// copy), else into `tmp`, which then holds Copy's text.
+std::string_view CopyView(std::string_view s, long index, long count, std::string& tmp);
 // Writes v over the characters of linha from the 1-based column pos on.
 void PorNaColuna(std::string& linha, long pos, std::string_view v);
 // While it lives, Copy and Length on this very line (same bytes in memory)
