@@ -161,8 +161,6 @@ void TOrviECF::SetECFVirtual(TOrviECFVirtual* ecfVirtual) {
 void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   if (modelo == modelo_) return;
   if (ativo_) throw EOrviECFErro("Não é possível mudar o Modelo com o ECF Ativo");
-  if (modelo == TOrviECFModelo::ecfECFVirtual && !ecfVirtual_)
-    throw EOrviECFErro("OrviECF.ECFVirtual não foi atribuido");
   TOrviECFClass& a = *ecf_;
   // The settings that survive a change of model.
   bool retentar = a.Retentar, controlePorta = a.ControlePorta, bloqueia = a.BloqueiaMouseTeclado,
@@ -188,7 +186,9 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
 
   if (!ecf_.get_deleter().proprio) ecf_->Componente = nullptr;
   ecf_.reset();
-  if (modelo == TOrviECFModelo::ecfECFVirtual)
+  // Without a linked virtual printer the model keeps a driver row of its own, so that a caller
+  // can still put its virtual driver in place with UsaDriver.
+  if (modelo == TOrviECFModelo::ecfECFVirtual && ecfVirtual_)
     ecf_ = TOrviECFDriverPtr(&ecfVirtual_->ECFVirtualClass(), TOrviECFDriverDeleter{false});
   else
     ecf_ = TOrviECFDriverPtr(CriaDriver(modelo, &device_).release());

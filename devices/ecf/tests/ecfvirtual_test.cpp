@@ -137,12 +137,6 @@ TEST_F(VirtualTest, TheComponentUsesTheLinkedVirtualPrinter) {
   TOrviECF comp;
   TOrviECF& ecf = comp;
   TOrviECFVirtualClass& drv = v_->ECFVirtualClass();
-  try {
-    ecf.SetModelo(TOrviECFModelo::ecfECFVirtual);
-    FAIL();
-  } catch (const EOrviECFErro& e) {
-    EXPECT_STREQ(e.what(), "OrviECF.ECFVirtual não foi atribuido");
-  }
   v_->SetECF(&ecf);
   EXPECT_EQ(ecf.ECFVirtual(), v_.get());
   ecf.SetModelo(TOrviECFModelo::ecfECFVirtual);
