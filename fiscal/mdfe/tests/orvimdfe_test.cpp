@@ -1,0 +1,255 @@
+#include <fiscal/dfe/exceptions.h>
+#include <fiscal/mdfe/orvimdfe.h>
+#include <platform/cert/tests/testpki.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace fiscal::mdfe;
+namespace dfe = fiscal::dfe;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Ler(const std::string& caminho) {
+  std::ifstream in(caminho, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string Golden() {
+  const char* s = std::getenv("MV_SOURCE_DIR");
+  return Ler(std::string(s ? s : ".") + "/fiscal/mdfe/tests/golden/mdfe_rodo01.xml");
+}
+
+std::string PastaSchemas() {
+  const char* dados = std::getenv("MV_SHARED_DATA");
+  const std::string pasta = std::string(dados ? dados : "") + "/schemas/mdfe/PL_MDFe_300a";
+  return dados && fs::exists(pasta + "/mdfe_v3.00.xsd") ? pasta : std::string();
+}
+
+class Componente : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pasta_ = fs::temp_directory_path() /
+             ("orvimdfe-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+    auto& c = mdfe.Configuracoes();
+    c.Arquivos().SetPathSalvar(pasta_.string());
+    c.Arquivos().PathMDFe = (pasta_ / "mdfe").string();
+    c.Arquivos().SetSepararPorMes(true);
+    c.Arquivos().AdicionarLiteral = true;
+    c.WebServices().SetUF("SP");
+    c.WebServices().Ambiente = dfe::taHomologacao;
+    c.Arquivos().SetIniServicos((pasta_ / "nenhum.ini").string());
+    const std::string schemas = PastaSchemas();
+    c.Arquivos().SetPathSchemas(schemas.empty() ? pasta_.string() : schemas);
+  }
+  void TearDown() override { fs::remove_all(pasta_); }
+  void Certificado() {
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    mdfe.SSL().SetArquivoPFX(pki.company.p12.string());
+    mdfe.SSL().SetSenha(pki.password);
+  }
+  fs::path pasta_;
+  TOrviMDFe mdfe;
+};
+
+class DAMDFEFalso : public TOrviMDFeDAMDFeClass {
+ public:
+  void ImprimirDAMDFe(const TMDFe* m) override { impressos.push_back(m); }
+  void ImprimirDAMDFePDF(const TMDFe* m) override { pdfs.push_back(m); }
+  std::vector<const TMDFe*> impressos, pdfs;
+};
+
+}  // namespace
+
+TEST_F(Componente, StatusCodesModalSchemasAndNames) {
+  EXPECT_EQ(mdfe.GetNomeModeloDFe(), "MDFe");
+  EXPECT_EQ(mdfe.GetNameSpaceURI(), "http://www.portalfiscal.inf.br/mdfe");
+  EXPECT_FALSE(TOrviMDFe::cStatConfirmado(110));
+  EXPECT_TRUE(TOrviMDFe::cStatProcessado(110));
+  EXPECT_TRUE(TOrviMDFe::cStatConfirmado(150));
+  EXPECT_FALSE(TOrviMDFe::cStatCancelado(135));
+  EXPECT_TRUE(TOrviMDFe::cStatCancelado(155));
+
+  const std::string aereo = "<MDFe><infModal versaoModal=\"3.00\"> <aereo><nac>1</nac></aereo></infModal></MDFe>";
+  EXPECT_EQ(TOrviMDFe::IdentificaSchemaModal(aereo), schmdfeModalAereo);
+  const std::string base = fs::path(mdfe.Configuracoes().Arquivos().PathSchemas()).string();
+  EXPECT_EQ(fs::path(mdfe.GerarNomeArqSchemaModal(aereo, 3)).filename(), "mdfeModalAereo_v3.00.xsd");
+  EXPECT_EQ(fs::path(mdfe.GerarNomeArqSchemaModal("<MDFe/>", 1)).filename(), "Erro_v1.00.xsd");
+  EXPECT_EQ(mdfe.GerarNomeArqSchemaModal(aereo, 0), "");
+  EXPECT_EQ(mdfe.ObterSchemaDoServico("MDFeRecepcaoSinc"), "MDFe");
+  EXPECT_EQ(mdfe.ObterSchemaDoServico("MDFeConsultaProtocolo"), "consSitMDFe");
+
+  int mudancas = 0;
+  mdfe.OnStatusChange = [&] { ++mudancas; };
+  mdfe.SetStatus(stMDFeStatusServico);
+  mdfe.SetStatus(stMDFeStatusServico);
+  mdfe.SetStatus(stMDFeIdle);
+  EXPECT_EQ(mudancas, 2);
+}
+
+TEST_F(Componente, ConfigurationIniAndServiceTable) {
+  if (PastaSchemas().empty()) GTEST_SKIP() << "MDF-e schema package not found under $MV_SHARED_DATA/schemas/mdfe";
+  EXPECT_EQ(mdfe.Configuracoes().Geral().VersaoDF, ve300);
+  {
+    dfe::TIniFile ini((pasta_ / "conf.ini").string());
+    mdfe.Configuracoes().Arquivos().SalvarApenasMDFeProcessados = true;
+    mdfe.Configuracoes().GravarIni(ini);
+    ini.WriteInteger("MDFe", "VersaoDF", 0);
+  }
+  TOrviMDFe outro;
+  dfe::TIniFile ini((pasta_ / "conf.ini").string());
+  outro.Configuracoes().LerIni(ini);
+  EXPECT_EQ(outro.Configuracoes().Geral().VersaoDF, ve100);
+  EXPECT_TRUE(outro.Configuracoes().Arquivos().SalvarApenasMDFeProcessados);
+  EXPECT_EQ(outro.Configuracoes().Arquivos().PathMDFe, mdfe.Configuracoes().Arquivos().PathMDFe);
+
+  double versao = 0;
+  std::string url;
+  mdfe.LerServicoDeParams(LayMDFeRecepcaoSinc, versao, url);
+  EXPECT_EQ(url, "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeRecepcaoSinc/MDFeRecepcaoSinc.asmx");
+  EXPECT_EQ(versao, 3.0);
+  mdfe.LerServicoDeParams(LayMDFeConsulta, versao, url);
+  EXPECT_EQ(url, "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeConsulta/MDFeConsulta.asmx");
+
+  mdfe.Configuracoes().Geral().VersaoDF = ve100;
+  mdfe.Configuracoes().WebServices().Ambiente = dfe::taProducao;
+  mdfe.LerServicoDeParams(LayMDFeStatusServico, versao, url);
+  EXPECT_EQ(url, "https://mdfe.svrs.rs.gov.br/ws/MDFeStatusServico/MDFeStatusServico.asmx");
+  EXPECT_EQ(mdfe.LerVersaoDeParams(LayMDFeStatusServico), "1.00");
+  EXPECT_THROW(mdfe.LerServicoDeParams(LayMDFeRecepcaoSinc, versao, url), dfe::EOrviDFeException);
+}
+
+TEST_F(Componente, SignReadBackQrCodeValidateAndSave) {
+  if (PastaSchemas().empty()) GTEST_SKIP() << "MDF-e schema package not found under $MV_SHARED_DATA/schemas/mdfe";
+  Certificado();
+  mdfe.Configuracoes().Arquivos().Salvar = false;
+  ASSERT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
+  TManifesto& m = mdfe.Manifestos[0];
+  const std::string chave = m.NumID();
+  ASSERT_EQ(chave.size(), 44u);
+  mdfe.Manifestos.Assinar();
+  EXPECT_EQ(m.MDFe.signature.URI, "#MDFe" + chave);
+  EXPECT_FALSE(m.MDFe.signature.DigestValue.empty());
+  EXPECT_FALSE(m.MDFe.signature.X509Certificate.empty());
+  EXPECT_EQ(m.MDFe.infMDFeSupl.qrCodMDFe,
+            "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" + chave + "&tpAmb=2");
+  EXPECT_EQ(m.XMLAssinado(), m.XMLOriginal());
+  EXPECT_NE(m.XMLAssinado().find("<qrCodMDFe>"), std::string::npos);
+  EXPECT_EQ(m.XMLAssinado().rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+  std::string erro;
+  EXPECT_TRUE(mdfe.SSL().VerificarAssinatura(m.XMLAssinado(), erro, "infMDFe")) << erro;
+  EXPECT_NO_THROW(mdfe.Manifestos.Validar());
+
+  // A broken modal group fails the modal step with the document number.
+  TManifesto& ruim = mdfe.Manifestos.Add();
+  std::string x = m.XMLAssinado();
+  x.replace(x.find("<RNTRC>"), 7, "<RNTRCx>").replace(x.find("</RNTRC>"), 8, "</RNTRCx>");
+  ruim.LerXML(x);
+  mdfe.Configuracoes().Geral().ExibirErroSchema = false;
+  try {
+    ruim.Validar();
+    ADD_FAILURE() << "no error";
+  } catch (const EOrviMDFeException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Falha na validação do Modal do Manifesto: 15\r\n", 0), 0u) << e.what();
+    EXPECT_NE(ruim.ErroValidacaoCompleto.find("RNTRCx"), std::string::npos);
+  }
+
+  ASSERT_TRUE(m.GravarXML());
+  EXPECT_EQ(fs::path(m.NomeArq).filename(), chave + "-mdfe.xml");
+  EXPECT_EQ(fs::path(m.NomeArq).parent_path().filename(), "MDFe");
+  EXPECT_EQ(Ler(m.NomeArq), m.XMLOriginal());
+}
+
+TEST_F(Componente, ContingencyQrCodeIsSigned) {
+  if (PastaSchemas().empty()) GTEST_SKIP() << "MDF-e schema package not found under $MV_SHARED_DATA/schemas/mdfe";
+  Certificado();
+  TMDFe m;
+  m.Ide.cUF = 35;
+  m.Ide.tpAmb = dfe::taProducao;
+  m.infMDFe.Id = "MDFe35240511222333000181580010000000152123456789";
+  EXPECT_EQ(mdfe.GetURLQRCode(m), "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe="
+                                  "35240511222333000181580010000000152123456789&tpAmb=1");
+  m.Ide.tpEmis = dfe::teContingencia;
+  const std::string qr = mdfe.GetURLQRCode(m);
+  const auto p = qr.find("&sign=");
+  ASSERT_NE(p, std::string::npos);
+  EXPECT_GT(qr.size() - p, 300u);  // Base64 of a 2048-bit RSA signature
+}
+
+TEST_F(Componente, SeveralDocumentsPerFileAndNames) {
+  const std::string doc = Golden();
+  const std::size_t ini = doc.find("<MDFe");
+  const std::string corpo = doc.substr(ini);
+  const std::string proc = "<mdfeProc versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">" + corpo +
+                           "<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>X</verAplic>"
+                           "<chMDFe>35240511222333000181580010000000151123456789</chMDFe>"
+                           "<dhRecbto>2024-05-10T10:00:00-03:00</dhRecbto><nProt>935240000000001</nProt>"
+                           "<digVal>AAAA</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
+                           "</infProt></protMDFe></mdfeProc>";
+  const fs::path arquivo = pasta_ / "dois.xml";
+  std::ofstream(arquivo, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lote>" << proc << proc
+                                           << "</lote>";
+  ASSERT_TRUE(mdfe.Manifestos.LoadFromFile(arquivo.string()));
+  ASSERT_EQ(mdfe.Manifestos.Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    TManifesto& m = mdfe.Manifestos[i];
+    EXPECT_EQ(m.NomeArq, arquivo.string());
+    EXPECT_EQ(m.cStat(), 100);
+    EXPECT_TRUE(m.Confirmado());
+    EXPECT_EQ(m.Msg(), "Autorizado o uso do MDF-e");
+    EXPECT_EQ(m.MDFe.procMDFe.nProt, "935240000000001");
+  }
+  TManifesto& m = mdfe.Manifestos[0];
+  EXPECT_EQ(m.CalcularNomeArquivoCompleto("a.xml", "/x"), "/x/a.xml");
+  EXPECT_EQ(m.CalcularNomeArquivoCompleto("/y/a.xml", "/x"), "/y/a.xml");
+  EXPECT_EQ(fs::path(m.CalcularNomeArquivoCompleto()).filename(),
+            "35240511222333000181580010000000151123456789-mdfe.xml");
+
+  // A text without a document adds nothing; an empty Id cannot be saved.
+  EXPECT_FALSE(mdfe.Manifestos.LoadFromString("<nada/>"));
+  TManifesto& vazio = mdfe.Manifestos.Add();
+  EXPECT_THROW(vazio.CalcularNomeArquivoCompleto(), EOrviMDFeException);
+  try {
+    vazio.CalcularNomeArquivoCompleto();
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "ID Inválido. Impossível Salvar XML");
+  }
+}
+
+TEST_F(Componente, DamdfeLinkIsTwoWay) {
+  mdfe.Manifestos.Add();
+  try {
+    mdfe.Manifestos.Imprimir();
+    ADD_FAILURE() << "no error";
+  } catch (const EOrviMDFeException& e) {
+    EXPECT_STREQ(e.what(), "Componente DAMDFE não associado.");
+  }
+  {
+    DAMDFEFalso d;
+    mdfe.SetDAMDFE(&d);
+    EXPECT_EQ(d.OrviMDFe(), &mdfe);
+    mdfe.Manifestos[0].Imprimir();
+    mdfe.Manifestos.ImprimirPDF();
+    ASSERT_EQ(d.impressos.size(), 1u);
+    EXPECT_EQ(d.impressos[0], &mdfe.Manifestos[0].MDFe);
+    ASSERT_EQ(d.pdfs.size(), 1u);
+    EXPECT_EQ(d.pdfs[0], nullptr);
+    TOrviMDFe outro;
+    d.SetOrviMDFe(&outro);
+    EXPECT_EQ(mdfe.DAMDFE(), nullptr);
+    EXPECT_EQ(outro.DAMDFE(), &d);
+    d.SetOrviMDFe(&mdfe);
+    EXPECT_EQ(outro.DAMDFE(), nullptr);
+  }
+  EXPECT_EQ(mdfe.DAMDFE(), nullptr);  // the print component went away
+}
