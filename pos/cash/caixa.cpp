@@ -295,6 +295,31 @@ ResumoDeVendas ResumoVendas(TDM& dm, TDateTime inicio, TDateTime fim, bool comSu
     return r;
 }
 
+bool PerguntaFichasSeparadas(const std::vector<ItemFicha>& itens) {
+    return !(itens.size() == 1 && itens[0].quant == Currency(1));
+}
+
+std::vector<std::vector<LinhaFicha>> FichasDaVenda(const std::vector<ItemFicha>& itens, bool separadas) {
+    std::vector<std::vector<LinhaFicha>> fichas;
+    if (!PerguntaFichasSeparadas(itens) || !separadas) {
+        std::vector<LinhaFicha> uma;
+        for (const ItemFicha& i : itens) uma.push_back({i.descricao, i.quant, 1});
+        if (!uma.empty()) fichas.push_back(uma);
+        return fichas;
+    }
+    int numero = 0;
+    for (const ItemFicha& i : itens) {
+        const std::int64_t unidades = i.quant.Raw() / Currency::kScale;
+        for (std::int64_t u = 0; u < unidades; ++u) fichas.push_back({{i.descricao, Currency(1), ++numero}});
+    }
+    return fichas;
+}
+
+std::string ConsumidorIdentificado(const std::string& cnpjCliente, int codCliente, int clientePadrao) {
+    if (cnpjCliente != "000.000.000-00") return "V";
+    return codCliente == clientePadrao ? "N" : "C";
+}
+
 Currency SomaConferencia(const std::vector<EntradaConferencia>& entradas) {
     Currency soma;
     for (const EntradaConferencia& e : entradas) {

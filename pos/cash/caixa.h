@@ -57,6 +57,25 @@ struct ResumoDeVendas {
 };
 ResumoDeVendas ResumoVendas(TDM& dm, TDateTime inicio, TDateTime fim, bool comSuprimento);
 
+// Order tickets of a sale: one line of one ticket.
+struct LinhaFicha {
+    std::string PROD_DESCRICAO;
+    Currency QUANT;
+    int ITEM = 1;
+};
+struct ItemFicha {
+    std::string descricao;
+    Currency quant;
+};
+// Tickets of the items: one item of quantity 1 gives one ticket; otherwise
+// separate tickets (one per whole unit, numbered over the sale) or one ticket
+// with every item.
+std::vector<std::vector<LinhaFicha>> FichasDaVenda(const std::vector<ItemFicha>& itens, bool separadas);
+// True when the sale's tickets need the question "Imprimir FICHAS Separadamente?".
+bool PerguntaFichasSeparadas(const std::vector<ItemFicha>& itens);
+// "V" identified consumer, "N" the company's default customer, "C" another.
+std::string ConsumidorIdentificado(const std::string& cnpjCliente, int codCliente, int clientePadrao);
+
 struct EntradaConferencia {
     std::string descricao;
     char tipo = 'M';  // "D": amount x rate; otherwise amount / rate

@@ -1,6 +1,9 @@
 #include "pos/forms/shells.h"
 
+#include "pos/core/texto.h"
+
 #include <platform/ui/stdctrls.h>
+#include <platform/util/text.h>
 
 #include <fstream>
 
@@ -33,6 +36,10 @@ void TDMRelatorios::Abre_Simula() {
 
 void TDMRelatorios::Imprime_Strings(const std::string& linha) {
     if (aberto_) linhas_.push_back(linha);
+}
+
+void TDMRelatorios::Imprime_Linha(const std::string& linha, bool centraliza) {
+    Imprime_Strings(centraliza ? CentralizaTexto(platform::util::Trim(linha), "40", " ") : linha);
 }
 
 void TDMRelatorios::Fecha_Simula() {

@@ -47,6 +47,8 @@ class TDMRelatorios {
 public:
     void Abre_Simula();
     void Imprime_Strings(const std::string& linha);
+    // One line; centred in 40 columns with blanks (trimmed first) when asked.
+    void Imprime_Linha(const std::string& linha, bool centraliza);
     void Fecha_Simula();
     const std::vector<std::string>& Ultimo() const { return ultimo_; }
     std::string Saida;

@@ -190,6 +190,24 @@ TEST_F(Caixa, ResumoDeVendasTiraOTrocoENaoSomaSuprimentos) {
     EXPECT_EQ(s.impresso.back(), "* Total não soma suprimento/sangria     ");
 }
 
+TEST(Fichas, SeparadasPorUnidadeOuJuntas) {
+    const std::vector<ItemFicha> um = {{"CAFE", Currency(1)}};
+    EXPECT_FALSE(PerguntaFichasSeparadas(um));
+    EXPECT_EQ(FichasDaVenda(um, true).size(), 1u);
+    const std::vector<ItemFicha> tres = {{"PASTEL", Currency(3)}};
+    ASSERT_TRUE(PerguntaFichasSeparadas(tres));
+    const auto separadas = FichasDaVenda(tres, true);
+    ASSERT_EQ(separadas.size(), 3u);
+    EXPECT_EQ(separadas[2][0].ITEM, 3);
+    EXPECT_EQ(separadas[2][0].QUANT, Currency(1));
+    const auto juntas = FichasDaVenda(tres, false);
+    ASSERT_EQ(juntas.size(), 1u);
+    EXPECT_EQ(juntas[0][0].QUANT, Currency(3));
+    EXPECT_EQ(ConsumidorIdentificado("123.456.789-09", 5, 1), "V");
+    EXPECT_EQ(ConsumidorIdentificado("000.000.000-00", 1, 1), "N");
+    EXPECT_EQ(ConsumidorIdentificado("000.000.000-00", 5, 1), "C");
+}
+
 TEST(Conferencia, MoedaDeTipoDMultiplicaAsOutrasDividem) {
     const std::vector<EntradaConferencia> e = {{"REAL", 'M', Currency(100), Currency(1)},
                                                {"DOLAR", 'D', Currency(10), Currency(5)},

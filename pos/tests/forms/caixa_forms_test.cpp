@@ -32,8 +32,12 @@ TEST_F(Dialogo, ImpressoraDeRecibosGuardaODocumento) {
     TDMRelatorios rel;
     ImprimeLinhas(rel, {"S A N G R I A", "Valor..: R$ 1,00"});
     EXPECT_EQ(rel.Ultimo(), (std::vector<std::string>{"S A N G R I A", "Valor..: R$ 1,00"}));
+    rel.Abre_Simula();
+    rel.Imprime_Linha("  TOTAL  ", true);
+    rel.Fecha_Simula();
+    EXPECT_EQ(rel.Ultimo(), (std::vector<std::string>{std::string(17, ' ') + "TOTAL" + std::string(17, ' ')}));
     rel.Imprime_Strings("fora de um documento");
-    EXPECT_EQ(rel.Ultimo().size(), 2u);
+    EXPECT_EQ(rel.Ultimo().size(), 1u);
 }
 
 }  // namespace
