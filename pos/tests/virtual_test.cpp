@@ -5,6 +5,7 @@
 
 #include <devices/ecf/emulated/ecfvirtual.h>
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace ecf = devices::ecf;
 
 class VirtualGravado : public ecf::TOrviECFVirtualClass {
 public:
-    VirtualGravado() : ecf::TOrviECFVirtualClass(nullptr) {}
+    explicit VirtualGravado(ecf::TOrviECFVirtual* dono) : ecf::TOrviECFVirtualClass(dono) {}
     std::vector<std::string> chamadas;
     void LeituraX() override {
         chamadas.push_back("LeituraX");
@@ -61,15 +62,21 @@ public:
     }
 };
 
+// The virtual printer with the recording driver in place of its own.
+class ImpressoraVirtual : public ecf::TOrviECFVirtual {
+public:
+    ImpressoraVirtual() { driver_ = std::make_unique<VirtualGravado>(this); }
+    VirtualGravado& Gravado() { return static_cast<VirtualGravado&>(*driver_); }
+};
+
 class DiaVirtual : public testing::Estacao {
 protected:
     void SetUp() override {
         Estacao::SetUp();
-        auto d = std::make_unique<VirtualGravado>();
-        v = d.get();
-        v->SetNomeArqINI(pasta.File("orviecf001.ini"));
+        v = &virtual_.Gravado();
+        virtual_.SetNomeArqINI(pasta.File("orviecf001.ini"));
+        impressora.SetECFVirtual(&virtual_);
         impressora.SetModelo(ecf::TOrviECFModelo::ecfECFVirtual);
-        impressora.UsaDriver(std::move(d));
         impressora.Device().SetPorta(pasta.File("ecf.txt"));
         impressora.Ativar();
         dm.sessao.ModeloECF = 1;
@@ -77,6 +84,7 @@ protected:
              "INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE, DESCRICAO_ECF) VALUES "
              "(1, 1, 1, '01', 'DINHEIRO')"});
     }
+    ImpressoraVirtual virtual_;
     ecf::TOrviECF impressora;
     VirtualGravado* v = nullptr;
     TFiscalECF fiscal{dm, impressora};
@@ -107,6 +115,16 @@ TEST_F(DiaVirtual, AberturaSangriaEFechamentoComPreVendas) {
                                         "Pagamento 01 10,00", "FechaCupom", "CancelaCupom", "ReducaoZ"}));
     EXPECT_EQ(Um("SELECT STATUS_PRE FROM PRE_VENDA"), "2");
     EXPECT_EQ(impressora.Estado(), ecf::TOrviECFEstado::estBloqueada);
+
+    // Blocked by the day's Z: only training moves the virtual printer's day back.
+    v->chamadas.clear();
+    fiscal.VerificaEcfBloqueada(false);
+    EXPECT_EQ(impressora.Estado(), ecf::TOrviECFEstado::estBloqueada);
+    EXPECT_TRUE(v->chamadas.empty());
+    fiscal.VerificaEcfBloqueada(true);
+    // The day moved back, the printer asks for its X reading and is free again.
+    EXPECT_EQ(v->chamadas, (std::vector<std::string>{"LeituraX"}));
+    EXPECT_EQ(impressora.Estado(), ecf::TOrviECFEstado::estLivre);
 }
 
 }  // namespace
