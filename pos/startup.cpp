@@ -59,7 +59,12 @@ void IniciaImpressora(Programa& p) {
     const int modelo = paf.ReadInteger("ECF", "MODELO", 0);
     if (modelo <= 0) return;
     try {
-        p.ECF->SetModelo(static_cast<devices::ecf::TOrviECFModelo>(modelo));
+        const auto m = static_cast<devices::ecf::TOrviECFModelo>(modelo);
+        if (m == devices::ecf::TOrviECFModelo::ecfECFVirtual) {
+            p.ECFVirtual = std::make_unique<devices::ecf::TOrviECFVirtual>();
+            p.ECF->SetECFVirtual(p.ECFVirtual.get());
+        }
+        p.ECF->SetModelo(m);
         p.ECF->Device().SetPorta(paf.ReadString("ECF", "PORTA"));
         p.ECF->ECF().SetTimeOut(paf.ReadInteger("ECF", "TIMEOUT", 3));
         p.ECF->ECF().IgnorarTagsFormatacao = dm.config.IgnorarTags;

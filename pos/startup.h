@@ -8,6 +8,7 @@
 #include "pos/forms/main_form.h"
 #include "pos/forms/shells.h"
 
+#include <devices/ecf/emulated/ecfvirtual.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <fiscal/paf/aac.h>
 
@@ -39,6 +40,7 @@ struct Programa {
     std::unique_ptr<TDMRelatorios> DMRelatorios;
     std::unique_ptr<TfEnvioPendentes> fEnvioPendentes;
     // Owned by the data module in the original.
+    std::unique_ptr<devices::ecf::TOrviECFVirtual> ECFVirtual;  // the station's virtual printer, when chosen
     std::unique_ptr<devices::ecf::TOrviECF> ECF;
     std::unique_ptr<fiscal::paf::TOrviAAC> OrviAAC1;
     std::unique_ptr<TFiscalECF> Fiscal;
