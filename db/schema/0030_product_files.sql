@@ -34,3 +34,17 @@ CREATE TABLE PRODUTOS_COLETADOS (
 );
 
 CREATE GENERATOR GNT_COD_PRODUTOS_COLETADOS;
+
+SET TERM ^ ;
+
+/* Deactivates the active products that sold nothing from DATAINI on. Only
+   ATIVO_PRO changes: prices stay, so a product put back in use keeps them. */
+CREATE PROCEDURE SP_DESATIVA_PRODUTOS (DATAINI DATE) AS
+BEGIN
+  UPDATE PRODUTO P SET P.ATIVO_PRO = 'N'
+   WHERE COALESCE(P.ATIVO_PRO, 'S') <> 'N'
+     AND NOT EXISTS (SELECT 1 FROM ITENS_VENDA I JOIN VENDAS V ON V.COD_VEN = I.COD_VEN
+                      WHERE I.COD_PRO = P.COD_PRO AND V.DATA_VEN >= :DATAINI);
+END^
+
+SET TERM ; ^
