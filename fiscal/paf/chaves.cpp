@@ -51,7 +51,7 @@ void GravarChavesPAF(const TOrviPAFChaves& chaves, const std::string& arquivo) {
   bool ok = ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size()) && ::fsync(fd) == 0;
   int erro = errno;
   ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(temp.c_str(), arquivo.c_str()) != 0) {
+  if (ok && !sys::ReplaceFileDurably(temp, arquivo)) {
     ok = false;
     erro = errno;
   }

@@ -115,7 +115,7 @@ void TOrviPAF::Grava(const std::string& destino, F escreve) {
   try {
     escreve(temp);
     if (AssinarArquivo) AssinaArquivoComEAD(temp);
-    if (::rename(temp.c_str(), destino.c_str()) != 0)
+    if (!sys::ReplaceFileDurably(temp, destino))
       throw sys::Exception("Não foi possível gravar o arquivo \"" + destino + "\": " + std::strerror(errno));
   } catch (...) {
     ::unlink(temp.c_str());

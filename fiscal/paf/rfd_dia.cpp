@@ -2,10 +2,11 @@
 // and the brand and model table.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
 #include "fiscal/paf/rfd.h"
@@ -15,7 +16,6 @@ namespace fiscal::paf {
 
 namespace sys = platform::sys;
 namespace util = platform::util;
-namespace fsys = std::filesystem;
 using namespace rfd;
 
 namespace {
@@ -240,9 +240,8 @@ void TOrviRFD::GerarRFD() {
     ead_.AssinarArquivoComEAD(tmp, false);
   CriaDiretorio(dirECFMes_);
   // The day's logs go only once the signed file is in place.
-  std::error_code ec;
-  fsys::rename(tmp, arqRFD_, ec);
-  if (ec) throw sys::Exception("Erro ao gravar o arquivo: " + arqRFD_ + " (" + ec.message() + ")");
+  if (!sys::ReplaceFileDurably(tmp, arqRFD_))
+    throw sys::Exception("Erro ao gravar o arquivo: " + arqRFD_ + " (" + std::strerror(errno) + ")");
   for (const char* l : logs) std::remove(LogArq(l).c_str());
 }
 
