@@ -1,0 +1,317 @@
+#include "backoffice/admin/usuario_service.h"
+
+#include "backoffice/session.h"
+
+#include <common/data_helpers.h>
+#include <platform/cert/crypto.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/net/http.h>
+#include <platform/sys/error.h>
+#include <platform/sys/paths.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace backoffice::admin {
+
+namespace {
+
+constexpr const char* kSelado = "v2:";
+
+// The older substitution tables (Latin-1 codes, so that two hexadecimal
+// digits hold each one). Pair one: capitals, blank and twelve symbols.
+const std::string kTab1a = "ABCDEFGHIJKLMNOPQRSTUVWXYZ .,;:!?-_@#$%";
+const std::string kTab2a = "0123456789abcdefghijklmnopqrstuvwxyz";
+std::string Faixa(unsigned char de, unsigned char ate) {
+    std::string s;
+    for (unsigned c = de; c <= ate; ++c) s.push_back(static_cast<char>(c));
+    return s;
+}
+const std::string kTab1b = Faixa(0xC0, 0xE6);                      // 39
+const std::string kTab2b = Faixa(0xE7, 0xFF) + Faixa(0xA1, 0xAB);  // 36
+
+// The installation's key for the secrets kept in the database: a file
+// readable by its owner only, made on first use (MV_SECRETS_KEY names
+// another file).
+std::string ChaveSegredos() {
+    const char* env = std::getenv("MV_SECRETS_KEY");
+    const std::string arquivo = env && *env ? env : platform::sys::DataRoot() + "backoffice-secrets.key";
+    std::string material;
+    {
+        std::ifstream in(arquivo, std::ios::binary);
+        if (in) material.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (material.empty()) {
+        platform::sys::ForceDirectories(platform::sys::ExtractFilePath(arquivo));
+        material = platform::cert::randomBytes(32);
+        const int fd = ::open(arquivo.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        if (fd < 0) {
+            std::ifstream again(arquivo, std::ios::binary);
+            material.assign(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>());
+            if (material.empty()) throw platform::sys::Exception("Não foi possível criar a chave das senhas: " + arquivo);
+        } else {
+            const bool ok = ::write(fd, material.data(), material.size()) == static_cast<ssize_t>(material.size());
+            ::close(fd);
+            if (!ok) throw platform::sys::Exception("Não foi possível gravar a chave das senhas: " + arquivo);
+        }
+    }
+    return platform::cert::digest("backoffice.secrets.v1:" + material, platform::cert::HashAlgorithm::Sha256);
+}
+
+std::string Contexto(int codUsu) { return "USUARIO.SENHA/" + std::to_string(codUsu); }
+
+std::string Apara(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string Dois(int v) {
+    const std::string s = std::to_string(v);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+}  // namespace
+
+std::string Criptografar(const std::string& texto) {
+    std::string out;
+    for (char c : texto) {
+        bool achou = false;
+        for (const auto* par : {&kTab1a, &kTab1b, &kTab2a, &kTab2b}) {
+            const auto p = par->find(c);
+            if (p == std::string::npos) continue;
+            const std::string& outro = par == &kTab1a ? kTab1b : par == &kTab1b ? kTab1a : par == &kTab2a ? kTab2b : kTab2a;
+            out.push_back(outro[p]);
+            achou = true;
+            break;
+        }
+        (void)achou;  // characters in no table are dropped
+    }
+    return out;
+}
+
+std::string StringToHex(const std::string& texto) {
+    static const char* d = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : texto) {
+        out.push_back(d[c >> 4]);
+        out.push_back(d[c & 15]);
+    }
+    return out;
+}
+
+std::string HexToString(const std::string& hex) {
+    std::string out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const std::string par = hex.substr(i, 2);
+        char* fim = nullptr;
+        const long v = std::strtol(par.c_str(), &fim, 16);
+        if (fim != par.c_str() + 2) throw platform::sys::Exception("senha de email guardada inválida");
+        out.push_back(static_cast<char>(v));
+    }
+    return out;
+}
+
+std::string SenhaEmailAntiga(const std::string& senha, int hora, int minuto, int segundo) {
+    return StringToHex(Criptografar("MVS" + Dois(segundo) + senha + Dois(hora) + Dois(minuto) + "FM"));
+}
+
+bool SenhaEmailSelada(const std::string& guardada) { return guardada.rfind(kSelado, 0) == 0; }
+
+std::string SelaSenhaEmail(const std::string& senha, int codUsu) {
+    if (senha.empty()) return {};
+    return kSelado + platform::cert::base64Encode(platform::cert::sealSecret(senha, ChaveSegredos(), Contexto(codUsu)));
+}
+
+std::string LeSenhaEmail(const std::string& guardada, int codUsu) {
+    const std::string t = Apara(guardada);
+    if (t.empty()) return {};
+    if (SenhaEmailSelada(t)) {
+        try {
+            return platform::cert::openSecret(platform::cert::base64Decode(t.substr(3)), ChaveSegredos(), Contexto(codUsu));
+        } catch (const std::exception&) {
+            throw platform::sys::Exception("A senha de email não pode ser lida: chave das senhas diferente ou valor alterado");
+        }
+    }
+    std::string s = HexToString(t);
+    s = s.size() > 5 ? s.substr(5) : std::string();
+    s = Apara(Criptografar(s));
+    return s.size() > 6 ? s.substr(0, s.size() - 6) : std::string();
+}
+
+platform::net::SmtpSettings ConfiguracaoSmtp(const DadosUsuario& u) {
+    platform::net::SmtpSettings s;
+    s.host = Apara(u.smtp);
+    s.port = std::stoi(Apara(u.porta));  // not a number: stops before connecting
+    // Plain text only when "Não" was chosen; otherwise TLS with the peer checked.
+    if (u.conexaoSegura == 1)
+        s.security = platform::net::SmtpSecurity::None;
+    else
+        s.security = s.port == 465 ? platform::net::SmtpSecurity::ImplicitTls : platform::net::SmtpSecurity::StartTls;
+    s.verifyPeer = true;
+    // The station's trust store for mail servers ("" = the system's).
+    s.caFile = TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "CA_EMAIL");
+    s.authenticate = u.autenticacao == 0;
+    s.user = Apara(u.email);
+    s.password = u.senhaEmail;
+    return s;
+}
+
+void UsuarioService::Grava(DadosUsuario& u) {
+    auto& t = dm_.IBTransaction();
+    platform::db::Query codigo(dm_.IBDatabase(), t);
+    auto grava = [&](int cod, bool novo) {
+        platform::db::Query q(dm_.IBDatabase(), t);
+        const std::string login = u.senhaLogin.empty() ? "" : ", SENHA_USU = :SENHA_USU";
+        if (novo)
+            q.SetSQL("INSERT INTO USUARIO (COD_USU, NOME_USU, SENHA_USU, COD_GRUPO, OPERADOR_CAIXA, SMTP, PORTA, REMETENTE, "
+                     "EMAIL, SENHA, EMAIL_RETORNO, CONEXAOSEGURA, PROTOCOLOSSL, AUTENTICACAO) VALUES (:COD_USU, :NOME_USU, "
+                     ":SENHA_USU, :COD_GRUPO, :OPERADOR_CAIXA, :SMTP, :PORTA, :REMETENTE, :EMAIL, :SENHA, :EMAIL_RETORNO, "
+                     ":CONEXAOSEGURA, :PROTOCOLOSSL, :AUTENTICACAO)");
+        else
+            q.SetSQL("UPDATE USUARIO SET NOME_USU = :NOME_USU" + login +
+                     ", COD_GRUPO = :COD_GRUPO, OPERADOR_CAIXA = :OPERADOR_CAIXA, SMTP = :SMTP, PORTA = :PORTA, "
+                     "REMETENTE = :REMETENTE, EMAIL = :EMAIL, SENHA = :SENHA, EMAIL_RETORNO = :EMAIL_RETORNO, "
+                     "CONEXAOSEGURA = :CONEXAOSEGURA, PROTOCOLOSSL = :PROTOCOLOSSL, AUTENTICACAO = :AUTENTICACAO "
+                     "WHERE COD_USU = :COD_USU");
+        q.ParamByName("COD_USU").SetAsInteger(cod);
+        q.ParamByName("NOME_USU").SetAsString(u.nome);
+        if (novo || !u.senhaLogin.empty())
+            q.ParamByName("SENHA_USU").SetAsString(u.senhaLogin.empty() ? "" : HashSenhaUsuario(u.senhaLogin));
+        q.ParamByName("COD_GRUPO").SetAsInteger(u.grupo);
+        q.ParamByName("OPERADOR_CAIXA").SetAsString(u.operadorCaixa ? "S" : "N");
+        q.ParamByName("SMTP").SetAsString(u.smtp);
+        q.ParamByName("PORTA").SetAsString(u.porta);
+        q.ParamByName("REMETENTE").SetAsString(u.remetente);
+        q.ParamByName("EMAIL").SetAsString(u.email);
+        q.ParamByName("SENHA").SetAsString(SelaSenhaEmail(u.senhaEmail, cod));
+        q.ParamByName("EMAIL_RETORNO").SetAsString(u.emailRetorno);
+        q.ParamByName("CONEXAOSEGURA").SetAsInteger(u.conexaoSegura);
+        q.ParamByName("PROTOCOLOSSL").SetAsInteger(u.protocoloSsl);
+        q.ParamByName("AUTENTICACAO").SetAsInteger(u.autenticacao);
+        q.ExecSQL();
+    };
+    if (u.codigo == 0) {
+        u.codigo = common::GravaComProximoCodigo("USUARIO", "COD_USU", codigo, t, [&](int cod) { grava(cod, true); });
+        return;
+    }
+    platform::db::TransactionScope escopo(t);
+    grava(u.codigo, false);
+    escopo.Commit();
+}
+
+bool UsuarioService::Le(int codigo, DadosUsuario& u) {
+    auto& t = dm_.IBTransaction();
+    std::string guardada;
+    {
+        platform::db::TransactionScope escopo(t);
+        platform::db::Query q(dm_.IBDatabase(), t);
+        q.SetSQL("SELECT * FROM USUARIO WHERE COD_USU = :C");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.Open();
+        if (q.Eof()) return false;
+        auto s = [&q](const char* n) { return q.FieldByName(n).AsString(); };
+        u = DadosUsuario{};
+        u.codigo = codigo;
+        u.nome = s("NOME_USU");
+        u.grupo = q.FieldByName("COD_GRUPO").AsInteger();
+        u.operadorCaixa = s("OPERADOR_CAIXA") == "S";
+        u.smtp = s("SMTP");
+        u.porta = s("PORTA");
+        u.remetente = s("REMETENTE");
+        u.email = s("EMAIL");
+        guardada = s("SENHA");
+        u.emailRetorno = s("EMAIL_RETORNO");
+        u.conexaoSegura = q.FieldByName("CONEXAOSEGURA").AsInteger();
+        u.protocoloSsl = q.FieldByName("PROTOCOLOSSL").AsInteger();
+        u.autenticacao = q.FieldByName("AUTENTICACAO").AsInteger();
+        q.Close();
+        escopo.Commit();
+    }
+    u.senhaEmail = LeSenhaEmail(guardada, codigo);
+    if (!Apara(guardada).empty() && !SenhaEmailSelada(Apara(guardada))) {
+        // The older form is read once and kept sealed from now on.
+        platform::db::TransactionScope escopo(t);
+        platform::db::Query q(dm_.IBDatabase(), t);
+        q.SetSQL("UPDATE USUARIO SET SENHA = :S WHERE COD_USU = :C");
+        q.ParamByName("S").SetAsString(SelaSenhaEmail(u.senhaEmail, codigo));
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ExecSQL();
+        escopo.Commit();
+    }
+    return true;
+}
+
+std::string UsuarioService::VinculaEmpresa(int codUsu, int codEmp) {
+    auto& t = dm_.IBTransaction();
+    try {
+        platform::db::TransactionScope escopo(t);
+        platform::db::Query q(dm_.IBDatabase(), t);
+        q.SetSQL("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (:U, :E)");
+        q.ParamByName("U").SetAsInteger(codUsu);
+        q.ParamByName("E").SetAsInteger(codEmp);
+        q.ExecSQL();
+        escopo.Commit();
+        return {};
+    } catch (const platform::sys::Exception&) {
+        return "erro ao gravar a empresa/usuário\rVerifique se já foi gravado";
+    }
+}
+
+std::string UsuarioService::DesvinculaEmpresa(int codUsu, int codEmp) {
+    auto& t = dm_.IBTransaction();
+    try {
+        platform::db::TransactionScope escopo(t);
+        platform::db::Query q(dm_.IBDatabase(), t);
+        q.SetSQL("DELETE FROM EMPRESA_USUARIO WHERE COD_USU = :U AND COD_EMP = :E");
+        q.ParamByName("U").SetAsInteger(codUsu);
+        q.ParamByName("E").SetAsInteger(codEmp);
+        q.ExecSQL();
+        escopo.Commit();
+        return {};
+    } catch (const platform::sys::Exception&) {
+        return "Erro ao Excluir a Empresa/Usuário";
+    }
+}
+
+std::vector<EmpresaVinculada> UsuarioService::BuscaItem(int codUsu) {
+    auto& t = dm_.IBTransaction();
+    platform::db::TransactionScope escopo(t);
+    platform::db::Query q(dm_.IBDatabase(), t);
+    q.SetSQL("SELECT EU.COD_EMP, E.RAZAO_EMP FROM EMPRESA_USUARIO EU JOIN EMPRESA E ON E.COD_EMP = EU.COD_EMP "
+             "WHERE EU.COD_USU = :U ORDER BY EU.COD_EMP");
+    q.ParamByName("U").SetAsInteger(codUsu);
+    q.Open();
+    std::vector<EmpresaVinculada> out;
+    for (; !q.Eof(); q.Next()) out.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+    q.Close();
+    escopo.Commit();
+    return out;
+}
+
+std::pair<std::string, std::string> UsuarioService::TestaEmail(const DadosUsuario& u) {
+    if (u.email.find('@') == std::string::npos) return {"Campo Email não pode ser vazio!", "ATENÇÃO"};
+    if (u.emailRetorno.find('@') == std::string::npos) return {"Campo Email de Retorno não pode ser vazio!", "ATENÇÃO"};
+    if (Apara(u.smtp).empty()) return {"Campo SMTP não pode ser vazio!", "ATENÇÃO"};
+    const platform::net::SmtpSettings s = ConfiguracaoSmtp(u);
+    platform::net::MailMessage m;
+    m.fromAddress = Apara(u.email);
+    m.fromName = u.remetente;
+    m.replyTo = {m.fromAddress};
+    m.to = {Apara(u.emailRetorno)};
+    m.subject = "Teste de Conexão";
+    m.textBody = "Mensagem de teste de conexão recebida com sucesso!";
+    try {
+        platform::net::sendMail(s, m);
+    } catch (const platform::net::NetError& e) {
+        return {std::string("Erro na conexão ou autenticação: ") + e.what(), "Erro Autenticação"};
+    }
+    return {};
+}
+
+}  // namespace backoffice::admin

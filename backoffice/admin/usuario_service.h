@@ -1,0 +1,74 @@
+#pragma once
+// UsuarioService: what the user register does with the database, without
+// windows — the user row with its mail settings, the mail password sealed
+// (authenticated encryption, key outside the database), the company links,
+// and the test mail. The older substitution-cipher form of the mail password
+// is still read, once, and written back sealed.
+#include <backoffice/dm.h>
+
+#include <platform/net/smtp.h>
+
+#include <string>
+#include <vector>
+
+namespace backoffice::admin {
+
+struct DadosUsuario {
+    int codigo = 0;  // 0: a new user (the next free code is given)
+    std::string nome, senhaLogin;  // senhaLogin "" keeps the stored sign-in password
+    int grupo = 0;
+    bool operadorCaixa = false;
+    std::string smtp, porta, remetente, email, senhaEmail, emailRetorno;
+    int conexaoSegura = 0;  // 0 yes, 1 no
+    int protocoloSsl = 0;   // kept as chosen; every choice means TLS 1.2 or later
+    int autenticacao = 0;   // 0 yes, 1 no
+};
+
+struct EmpresaVinculada {
+    int codigo = 0;
+    std::string razao;
+};
+
+// The substitution of the older stored form (the same call ciphers and
+// deciphers; characters in no table are dropped), and its hexadecimal steps.
+std::string Criptografar(const std::string& texto);
+std::string StringToHex(const std::string& texto);
+std::string HexToString(const std::string& hex);
+// The older stored form of a password framed with the time of day.
+std::string SenhaEmailAntiga(const std::string& senha, int hora, int minuto, int segundo);
+
+// The mail password as kept in USUARIO.SENHA of the user `codUsu` and back.
+// "" stays "". LeSenhaEmail reads the sealed form and the older one; a
+// sealed value of another user or key throws platform::sys::Exception.
+std::string SelaSenhaEmail(const std::string& senha, int codUsu);
+std::string LeSenhaEmail(const std::string& guardada, int codUsu);
+bool SenhaEmailSelada(const std::string& guardada);
+
+// The server settings for the user's mail: TLS (implicit on port 465, else
+// STARTTLS) with certificate and host checked unless "Não" was chosen;
+// the trust store is dovuzazodav.ini [ConfiguracaoLocal] CA_EMAIL, or the system's.
+platform::net::SmtpSettings ConfiguracaoSmtp(const DadosUsuario& u);
+
+class UsuarioService {
+public:
+    explicit UsuarioService(TDM& dm) : dm_(dm) {}
+    // Inserts (next free code, set in u.codigo) or updates by code; throws on
+    // a database error after the rollback.
+    void Grava(DadosUsuario& u);
+    // The user with the mail password in clear; an older stored form is
+    // written back sealed. False when there is no such user.
+    bool Le(int codigo, DadosUsuario& u);
+    // "" when linked; otherwise "erro ao gravar a empresa/usuário\rVerifique se já foi gravado".
+    std::string VinculaEmpresa(int codUsu, int codEmp);
+    // "" when unlinked, else "Erro ao Excluir a Empresa/Usuário".
+    std::string DesvinculaEmpresa(int codUsu, int codEmp);
+    std::vector<EmpresaVinculada> BuscaItem(int codUsu);
+    // The checks and the test message: "" when sent, else the message to show
+    // with its title (first and second element).
+    std::pair<std::string, std::string> TestaEmail(const DadosUsuario& u);
+
+private:
+    TDM& dm_;
+};
+
+}  // namespace backoffice::admin
