@@ -7,6 +7,7 @@
 #include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/mdfe/mdfexmlreader.h>
 #include <fiscal/mdfe/mdfexmlwriter.h>
+#include <fiscal/mdfe/webservicesmdfe.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
@@ -291,7 +292,26 @@ bool TManifestos::GravarXML(const std::string& nomeCompleto) {
 
 // --- TOrviMDFe ---
 
-TOrviMDFe::TOrviMDFe() : Manifestos(*this) { CriarConfiguracoesESSL(); }
+TOrviMDFe::TOrviMDFe() : Manifestos(*this) {
+  CriarConfiguracoesESSL();
+  webServices_ = std::make_unique<TWebServices>(*this);
+}
+
+bool TOrviMDFe::Enviar(const std::string& lote, bool imprimir, bool sincrono) {
+  webServices_->Enviar.Clear();
+  webServices_->Retorno = TMDFeRetorno();
+  if (Manifestos.Count() <= 0) GerarException("ERRO: Nenhum MDF-e adicionado ao Lote");
+  if (Manifestos.Count() > 1)
+    GerarException("ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) excedido. Quantidade atual: " +
+                   std::to_string(Manifestos.Count()));
+  Manifestos.Assinar();
+  Manifestos.Validar();
+  const bool r = webServices_->Envia(lote, sincrono);
+  if (damdfe_ && imprimir)
+    for (int i = 0; i < Manifestos.Count(); ++i)
+      if (cStatConfirmado(Manifestos[i].cStat())) Manifestos[i].Imprimir();
+  return r;
+}
 
 TOrviMDFe::~TOrviMDFe() {
   if (damdfe_) {

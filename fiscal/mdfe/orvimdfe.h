@@ -16,6 +16,7 @@
 namespace fiscal::mdfe {
 
 class TOrviMDFe;
+class TWebServices;
 
 class EOrviMDFeException : public dfe::EOrviDFeException {
  public:
@@ -116,6 +117,15 @@ class TOrviMDFe : public dfe::TOrviDFe {
     return static_cast<TConfiguracoesMDFe&>(TOrviDFe::Configuracoes());
   }
   TManifestos Manifestos;
+  TWebServices& WebServices() { return *webServices_; }
+
+  // Signs and validates the single manifest of the list and sends it to the
+  // synchronous reception; prints the confirmed ones when asked. Every
+  // failure is an exception.
+  bool Enviar(const std::string& lote, bool imprimir = true, bool sincrono = true);
+  bool Enviar(long long lote, bool imprimir = true, bool sincrono = true) {
+    return Enviar(std::to_string(lote), imprimir, sincrono);
+  }
 
   TOrviMDFeDAMDFeClass* DAMDFE() const { return damdfe_; }
   void SetDAMDFE(TOrviMDFeDAMDFeClass* d);
@@ -146,6 +156,7 @@ class TOrviMDFe : public dfe::TOrviDFe {
 
  private:
   TOrviMDFeDAMDFeClass* damdfe_ = nullptr;
+  std::unique_ptr<TWebServices> webServices_;
   TStatusOrviMDFe status_ = stMDFeIdle;
 };
 

@@ -253,3 +253,154 @@ TEST_F(Componente, DamdfeLinkIsTwoWay) {
   }
   EXPECT_EQ(mdfe.DAMDFE(), nullptr);  // the print component went away
 }
+
+// --- services over a loopback SOAP server ---
+
+#include <fiscal/dfe/gzip.h>
+#include <fiscal/mdfe/webservicesmdfe.h>
+#include <platform/cert/crypto.h>
+#include <platform/net/tests/soap_test_server.h>
+
+#include <random>
+
+namespace {
+
+using platform::net::testing::SoapRule;
+using platform::net::testing::SoapTestServer;
+
+std::string Envelope(const std::string& resultado, const std::string& conteudo) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+         "<soap:Body><" + resultado + " xmlns=\"http://www.portalfiscal.inf.br/mdfe/wsdl/x\">" + conteudo + "</" +
+         resultado + "></soap:Body></soap:Envelope>";
+}
+
+std::string DadosMsg(const std::string& corpo) {
+  const std::size_t i = corpo.find("<mdfeDadosMsg");
+  const std::size_t a = corpo.find('>', i) + 1;
+  return corpo.substr(a, corpo.find("</mdfeDadosMsg>") - a);
+}
+
+class Servicos : public Componente {
+ protected:
+  void SetUp() override {
+    Componente::SetUp();
+    if (PastaSchemas().empty()) GTEST_SKIP() << "MDF-e schema package not found under $MV_SHARED_DATA/schemas/mdfe";
+    Certificado();
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    mdfe.SSL().SetArquivoCA(pki.caCert.string());
+    auto& c = mdfe.Configuracoes();
+    c.ArquivoChaveCrypt = (pasta_ / "chave.key").string();
+    c.Certificados().SetArquivoPFX(pki.company.p12.string());
+    c.Certificados().SetSenha(pki.password);
+    c.WebServices().SetTimeOut(3000);
+    c.WebServices().Params = {"[MDFe_SP_H]", "MDFeStatusServico_3.00=" + srv.url("/sta"),
+                              "MDFeRecepcaoSinc_3.00=" + srv.url("/sinc"),
+                              "URL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"};
+    mdfe.CarregarIniServicos(false);
+  }
+  SoapTestServer srv;
+};
+
+}  // namespace
+
+TEST_F(Servicos, StatusOfTheService) {
+  SoapRule r;
+  r.pathContains = "/sta";
+  r.responseBody = Envelope("mdfeStatusServicoMDFResult",
+                            "<retConsStatServMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+                            "<tpAmb>2</tpAmb><verAplic>SVRS1</verAplic><cStat>107</cStat>"
+                            "<xMotivo>Serviço em Operação</xMotivo><cUF>35</cUF>"
+                            "<dhRecbto>2024-05-10T10:00:00-03:00</dhRecbto><tMed>3</tMed></retConsStatServMDFe>");
+  srv.addRule(r);
+  mdfe.Configuracoes().WebServices().AjustaAguardaConsultaRet = true;
+  TMDFeStatusServico& s = mdfe.WebServices().StatusServico;
+  ASSERT_TRUE(s.Executar()) << s.Msg();
+  EXPECT_EQ(s.cStat, 107);
+  EXPECT_EQ(s.xMotivo, "Serviço em Operação");
+  EXPECT_EQ(mdfe.Configuracoes().WebServices().AguardarConsultaRet, 3000u);
+  EXPECT_EQ(mdfe.Status(), stMDFeIdle);
+  ASSERT_EQ(srv.requests().size(), 1u);
+  const auto pedidos = srv.requests();
+  const auto& q = pedidos[0];
+  EXPECT_NE(q.soapAction.find("http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico/mdfeStatusServicoMDF"),
+            std::string::npos);
+  EXPECT_NE(q.body.find("<cUF>35</cUF><versaoDados>3.00</versaoDados>"), std::string::npos);
+  EXPECT_NE(q.body.find("<consStatServMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">"
+                        "<tpAmb>2</tpAmb><xServ>STATUS</xServ></consStatServMDFe>"),
+            std::string::npos)
+      << q.body;
+}
+
+TEST_F(Servicos, SendRefusesTwoManifestsAndSendsOneGzipped) {
+  ASSERT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
+  mdfe.Manifestos.Add();
+  try {
+    mdfe.Enviar(1, false, false);
+    ADD_FAILURE() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(),
+                 "ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) excedido. Quantidade atual: 2");
+  }
+  EXPECT_TRUE(srv.requests().empty());
+  mdfe.Manifestos.Clear();
+  ASSERT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
+  const std::string chave = mdfe.Manifestos[0].NumID();
+
+  SoapRule r;
+  r.pathContains = "/sinc";
+  r.responder = [&](const platform::net::testing::ReceivedRequest&, int&) {
+    return Envelope("mdfeRecepcaoResult",
+                    "<retMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><tpAmb>2</tpAmb>"
+                    "<cUF>35</cUF><verAplic>SVRS1</verAplic><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
+                    "<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS1</verAplic><chMDFe>" + chave +
+                    "</chMDFe><dhRecbto>2024-05-10T10:00:00-03:00</dhRecbto><nProt>935240000000077</nProt>"
+                    "<digVal>" + mdfe.Manifestos[0].MDFe.signature.DigestValue + "</digVal><cStat>100</cStat>"
+                    "<xMotivo>Autorizado o uso do MDF-e</xMotivo></infProt></protMDFe></retMDFe>");
+  };
+  srv.addRule(r);
+  // Asking for the asynchronous road still sends synchronously and never polls an empty receipt.
+  ASSERT_TRUE(mdfe.Enviar(1, false, false));
+  ASSERT_EQ(srv.requests().size(), 1u);
+  const auto pedidos = srv.requests();
+  const auto& q = pedidos[0];
+  EXPECT_NE(q.soapAction.find("/wsdl/MDFeRecepcaoSinc/mdfeRecepcao"), std::string::npos);
+  const std::string gz = platform::cert::base64Decode(DadosMsg(q.body));
+  ASSERT_GT(gz.size(), 18u);
+  EXPECT_EQ(gz.substr(0, 10), std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\xFF", 10));
+  const std::string xml = fiscal::dfe::DescompactarGzip(gz, 1 << 22);
+  EXPECT_EQ(xml, mdfe.WebServices().Enviar.MsgUnZip);
+  EXPECT_EQ(xml.rfind("<MDFe xmlns=", 0), 0u);
+
+  TManifesto& m = mdfe.Manifestos[0];
+  EXPECT_EQ(m.cStat(), 100);
+  EXPECT_EQ(m.MDFe.procMDFe.nProt, "935240000000077");
+  EXPECT_EQ(mdfe.WebServices().Retorno.Protocolo, "935240000000077");
+  EXPECT_EQ(fs::path(m.NomeArq).filename(), chave + "-mdfe.xml");
+  const std::string salvo = Ler(m.NomeArq);
+  EXPECT_NE(salvo.find("<mdfeProc"), std::string::npos);
+  EXPECT_NE(salvo.find("<nProt>935240000000077</nProt>"), std::string::npos);
+  EXPECT_EQ(mdfe.Status(), stMDFeIdle);
+}
+
+TEST_F(Servicos, RequestDataAbove2MegabytesIsRefusedBeforeSending) {
+  std::mt19937 g(7);
+  const char* alfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string ruido(2200000, 'A');
+  for (char& c : ruido) c = alfabeto[g() % 64];
+  TManifesto& m = mdfe.Manifestos.Add();
+  m.MDFe.Ide.cUF = 35;
+  m.MDFe.Ide.tpAmb = fiscal::dfe::taHomologacao;
+  m.SetXMLOriginal("<MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infMDFe Id=\"MDFe1\"><x>" + ruido +
+                   "</x></infMDFe><Signature/></MDFe>");
+  try {
+    mdfe.WebServices().Enviar.Executar();
+    ADD_FAILURE() << "no error";
+  } catch (const std::exception& e) {
+    const std::string msg = e.what();
+    const std::string inicio = "Tamanho do XML de Dados superior a 2048 Kbytes. Tamanho atual: ";
+    ASSERT_EQ(msg.rfind(inicio, 0), 0u) << msg;
+    EXPECT_GT(std::stoi(msg.substr(inicio.size())), 2048);
+    EXPECT_EQ(msg.substr(msg.size() - 7), " Kbytes");
+  }
+  EXPECT_TRUE(srv.requests().empty());
+}

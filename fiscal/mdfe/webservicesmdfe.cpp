@@ -1,0 +1,361 @@
+#include "webservicesmdfe.h"
+
+#include <fiscal/dfe/consstatserv.h>
+#include <fiscal/dfe/gzip.h>
+#include <fiscal/dfe/pcnconversao.h>
+#include <fiscal/dfe/procdfe.h>
+#include <fiscal/mdfe/orvimdfe.h>
+#include <fiscal/mdfe/retornosmdfe.h>
+
+#include <platform/cert/crypto.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <cstdio>
+
+namespace fiscal::mdfe {
+
+namespace {
+
+using platform::util::LowerCase;
+using platform::util::Trim;
+
+std::string Versao2(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  return b;
+}
+
+std::string DataHoraLog(platform::sys::TDateTime d) {
+  return d == 0 ? std::string() : platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", d);
+}
+
+std::string NsAtributo() { return std::string("xmlns=\"") + kNamespaceMDFe + "\""; }
+
+// Content of the element (any prefix, any case), trimmed; empty when absent.
+std::string ConteudoElemento(const std::string& texto, const std::string& nome) {
+  const std::string baixo = LowerCase(texto), n = LowerCase(nome);
+  for (std::size_t p = baixo.find(n); p != std::string::npos; p = baixo.find(n, p + 1)) {
+    if (p == 0 || (baixo[p - 1] != '<' && baixo[p - 1] != ':')) continue;
+    const char depois = p + n.size() < baixo.size() ? baixo[p + n.size()] : '\0';
+    if (depois != '>' && depois != ' ') continue;
+    const std::size_t abre = baixo.find('>', p);
+    if (abre == std::string::npos) return {};
+    for (std::size_t q = baixo.find("</", abre); q != std::string::npos; q = baixo.find("</", q + 2)) {
+      const std::size_t fim = baixo.find('>', q);
+      if (fim == std::string::npos) return {};
+      std::string nomeFim = baixo.substr(q + 2, fim - q - 2);
+      const std::size_t dois = nomeFim.find(':');
+      if (dois != std::string::npos) nomeFim = nomeFim.substr(dois + 1);
+      if (nomeFim == n) return Trim(texto.substr(abre + 1, q - abre - 1));
+    }
+  }
+  return {};
+}
+
+std::string SubstituirSemCaixa(const std::string& s, const std::string& de, const std::string& para) {
+  const std::string baixo = LowerCase(s), d = LowerCase(de);
+  std::string r;
+  std::size_t i = 0;
+  for (std::size_t p = baixo.find(d); p != std::string::npos; p = baixo.find(d, p + d.size())) {
+    r += s.substr(i, p - i) + para;
+    i = p + d.size();
+  }
+  return r + s.substr(i);
+}
+
+}  // namespace
+
+// --- base ---
+
+TMDFeWebService::TMDFeWebService(TOrviMDFe& owner) : TDFeWebService(owner), mdfe_(owner) {
+  FPHeaderElement = "mdfeCabecMsg";
+  FPBodyElement = "mdfeDadosMsg";
+}
+
+TConfiguracoesMDFe& TMDFeWebService::Conf() const { return mdfe_.Configuracoes(); }
+
+void TMDFeWebService::Clear() {
+  TDFeWebService::Clear();
+  Status = stMDFeIdle;
+  mdfe_.SSL().SetUseCertificateHTTP(true);
+}
+
+void TMDFeWebService::PrepararServico() {
+  TDFeWebService::PrepararServico();
+  mdfe_.SetStatus(Status);
+}
+
+void TMDFeWebService::FinalizarServico() { mdfe_.SetStatus(stMDFeIdle); }
+
+void TMDFeWebService::DefinirURL() {
+  FPVersaoServico.clear();
+  FPURL.clear();
+  double versao = 0;
+  mdfe_.LerServicoDeParams(Layout, versao, FPURL);
+  FPVersaoServico = Versao2(versao);
+}
+
+std::string TMDFeWebService::GerarVersaoDadosSoap() {
+  if (FPVersaoServico.empty()) FPVersaoServico = mdfe_.LerVersaoDeParams(Layout);
+  return "<versaoDados>" + FPVersaoServico + "</versaoDados>";
+}
+
+void TMDFeWebService::ServicoEAcao(const char* nome, const char* operacao) {
+  FPServico = GerarURLWSDL() + nome;
+  FPSoapAction = FPServico + operacao;
+}
+
+void TMDFeWebService::ExtrairRetorno(std::initializer_list<const char*> elementos) {
+  FPRetWS.clear();
+  for (const char* e : elementos) {
+    FPRetWS = ConteudoElemento(FPRetornoWS, e);
+    if (!FPRetWS.empty()) break;
+  }
+}
+
+// --- status ---
+
+TMDFeStatusServico::TMDFeStatusServico(TOrviMDFe& owner) : TMDFeWebService(owner) { Clear(); }
+
+void TMDFeStatusServico::Clear() {
+  TMDFeWebService::Clear();
+  Status = stMDFeStatusServico;
+  Layout = LayMDFeStatusServico;
+  FPArqEnv = "ped-sta";
+  FPArqResp = "sta";
+  versao.clear();
+  verAplic.clear();
+  xMotivo.clear();
+  xObs.clear();
+  cStat = TMed = 0;
+  dhRecbto = dhRetorno = 0;
+  tpAmb = Conf().WebServices().Ambiente;
+  cUF = Conf().WebServices().UFCodigo();
+}
+
+void TMDFeStatusServico::DefinirServicoEAction() { ServicoEAcao("MDFeStatusServico", "/mdfeStatusServicoMDF"); }
+
+void TMDFeStatusServico::DefinirDadosMsg() {
+  dfe::TConsStatServ c(FPVersaoServico, NsAtributo(), "MDFe", false);
+  c.tpAmb = Conf().WebServices().Ambiente;
+  FPDadosMsg = c.GerarXML();
+}
+
+bool TMDFeStatusServico::TratarResposta() {
+  ExtrairRetorno({"mdfeStatusServicoMDFResult"});
+  VerificarSemResposta();
+  dfe::TRetConsStatServ r("MDFe");
+  r.XmlRetorno = FPRetWS;
+  r.LerXml();
+  versao = r.versao;
+  tpAmb = r.tpAmb;
+  verAplic = r.verAplic;
+  cStat = r.cStat;
+  xMotivo = r.xMotivo;
+  cUF = r.cUF;
+  dhRecbto = r.dhRecbto;
+  TMed = r.tMed;
+  dhRetorno = r.dhRetorno;
+  xObs = r.xObs;
+  FPMsg = xMotivo + "\r\n" + xObs;
+  if (Conf().WebServices().AjustaAguardaConsultaRet)
+    Conf().WebServices().AguardarConsultaRet = static_cast<unsigned>(TMed) * 1000u;
+  return cStat == 107;
+}
+
+std::string TMDFeStatusServico::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(tpAmb) +
+         "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + dfe::CodigoUFToUF(cUF) + "\r\nRecebimento: " +
+         DataHoraLog(dhRecbto) + "\r\nTempo Médio: " + std::to_string(TMed) + "\r\nRetorno: " +
+         DataHoraLog(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
+}
+
+std::string TMDFeStatusServico::GerarMsgErro(const std::exception&) {
+  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+// --- synchronous reception ---
+
+TMDFeRecepcao::TMDFeRecepcao(TOrviMDFe& owner, TManifestos& manifestos)
+    : TMDFeWebService(owner), manifestos_(manifestos) {
+  Clear();
+}
+
+void TMDFeRecepcao::Clear() {
+  TMDFeWebService::Clear();
+  Status = stMDFeRecepcao;
+  Layout = LayMDFeRecepcao;
+  FPArqEnv = "env-lot";
+  FPArqResp = "pro-lot";
+  Recibo.clear();
+  versao.clear();
+  verAplic.clear();
+  xMotivo.clear();
+  Protocolo.clear();
+  chMDFe_.clear();
+  cStat = TMed = 0;
+  dhRecbto = 0;
+  TpAmb = Conf().WebServices().Ambiente;
+  cUF = Conf().WebServices().UFCodigo();
+}
+
+void TMDFeRecepcao::PrepararServico() {
+  Sincrono = true;
+  versaoDF_ = Conf().Geral().VersaoDF;
+  if (manifestos_.Count() > 0) {
+    bool ok = false;
+    const TVersaoMDFe v = DblToVersaoMDFe(ok, manifestos_[0].MDFe.infMDFe.versao);
+    if (ok) versaoDF_ = v;
+  }
+  TMDFeWebService::PrepararServico();
+}
+
+void TMDFeRecepcao::DefinirServicoEAction() { ServicoEAcao("MDFeRecepcaoSinc", "/mdfeRecepcao"); }
+
+void TMDFeRecepcao::DefinirURL() {
+  const auto& ws = Conf().WebServices();
+  int uf = ws.UFCodigo();
+  if (manifestos_.Count() > 0) {
+    const TMDFe& m = manifestos_[0].MDFe;
+    uf = m.Ide.cUF;
+    if (m.Ide.tpAmb != ws.Ambiente)
+      throw EOrviMDFeException(
+          "Ambiente do XML (tpAmb) é diferente do configurado no Componente (Configuracoes.WebServices.Ambiente)");
+  }
+  Layout = LayMDFeRecepcaoSinc;
+  TpAmb = ws.Ambiente;
+  double versao = VersaoMDFeToDbl(versaoDF_);
+  FPURL.clear();
+  MDFeOwner().TOrviDFe::LerServicoDeParams(MDFeOwner().GetNomeModeloDFe(), dfe::CodigoUFToUF(uf), TpAmb,
+                                           LayOutMDFeToServico(Layout), versao, FPURL);
+  FPVersaoServico = Versao2(versao);
+}
+
+void TMDFeRecepcao::DefinirDadosMsg() {
+  if (manifestos_.Count() > 1)
+    GerarException("ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) excedido. Quantidade atual: " +
+                   std::to_string(manifestos_.Count()));
+  std::string texto;
+  if (manifestos_.Count() > 0) {
+    TManifesto& m = manifestos_[0];
+    if (m.XMLAssinado().empty()) m.Assinar();
+    const std::string& x = m.XMLAssinado();
+    const std::size_t i = x.find("<MDFe");
+    const std::size_t f = i == std::string::npos ? std::string::npos : x.find("</MDFe>", i);
+    if (f != std::string::npos) texto = x.substr(i, f + 7 - i);
+  }
+  MsgUnZip = texto;
+  std::string gz = dfe::CompactarGzip(texto);
+  // The reception expects the member marked "unknown operating system" (255); the
+  // header carries no CRC of its own (flags 0), so the byte can be set afterwards.
+  if (gz.size() > 9) gz[9] = '\xFF';
+  FPDadosMsg = platform::cert::base64Encode(gz);
+  if (FPDadosMsg.size() > kTamanhoMaximoDadosRecepcao)
+    GerarException("Tamanho do XML de Dados superior a 2048 Kbytes. Tamanho atual: " +
+                   std::to_string(FPDadosMsg.size() / 1024) + " Kbytes");
+  Recibo.clear();
+}
+
+bool TMDFeRecepcao::TratarResposta() {
+  ExtrairRetorno({"mdfeRecepcaoLoteResult", "mdfeRecepcaoResult"});
+  VerificarSemResposta();
+  std::string conteudo = FPRetWS;
+  if (LowerCase(conteudo).find("retmdfe") != std::string::npos)
+    conteudo = SubstituirSemCaixa(conteudo, "retMDFe", "retConsSitMDFe");
+  TRetConsSitMDFe r;
+  r.XmlRetorno = conteudo;
+  r.LerXml();
+  const dfe::TProcDFe& p = r.protMDFe;
+  versao = r.versao;
+  TpAmb = r.tpAmb;
+  verAplic = r.verAplic;
+  cUF = r.cUF;
+  chMDFe_ = r.chMDFe.empty() ? p.chDFe : r.chMDFe;
+  dhRecbto = p.dhRecbto;
+  cStat = p.cStat > 0 ? p.cStat : r.cStat;
+  xMotivo = !p.xMotivo.empty() ? p.xMotivo : r.xMotivo;
+  FPMsg = xMotivo;
+  if (r.cStat != 100 || !TOrviMDFe::cStatProcessado(p.cStat)) return false;
+  Protocolo = p.nProt;
+
+  const std::string chave = platform::util::OnlyNumbers(p.chDFe);
+  for (int i = 0; i < manifestos_.Count(); ++i) {
+    TManifesto& m = manifestos_[i];
+    if (m.NumID() != chave) continue;
+    const TConfiguracoesMDFe& c = Conf();
+    if (c.Geral().ValidarDigest && !p.digVal.empty() && p.digVal != m.MDFe.signature.DigestValue)
+      throw EOrviMDFeException("DigestValue do documento " + m.NumID() + " não confere.");
+    dfe::TProcDFe& proc = m.MDFe.procMDFe;
+    proc.cStat = p.cStat;
+    proc.chDFe = p.chDFe;
+    proc.dhRecbto = p.dhRecbto;
+    proc.nProt = p.nProt;
+    proc.digVal = p.digVal;
+    proc.xMotivo = p.xMotivo;
+    proc.tpAmb = r.tpAmb;
+    proc.verAplic = r.verAplic;
+    dfe::TProcDFe gerar(FPVersaoServico, NsAtributo(), "mdfeProc", "MDFe");
+    std::string assinado = m.XMLAssinado();
+    const std::size_t decl = assinado.find("?>");
+    if (assinado.rfind("<?xml", 0) == 0 && decl != std::string::npos) assinado = assinado.substr(decl + 2);
+    gerar.XML_DFe = assinado;
+    gerar.XML_prot = r.XMLprotMDFe;
+    // Protocol and state are in the model before anything below can fail.
+    m.SetXMLOriginal(gerar.GerarXML());
+    const TArquivosConfMDFe& a = c.Arquivos();
+    if (a.Salvar && (!a.SalvarApenasMDFeProcessados || m.Processado())) {
+      std::string lembrado;
+      if (!m.NomeArq.empty() && platform::sys::FileExists(m.NomeArq)) {
+        MDFeOwner().Gravar(m.NomeArq, m.XMLOriginal(), {}, true);
+        lembrado = m.NomeArq;
+      }
+      if (lembrado.empty() || m.CalcularNomeArquivoCompleto() != lembrado) m.GravarXML();
+    }
+    break;
+  }
+  return true;
+}
+
+std::string TMDFeRecepcao::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(TpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\ndhRecbto: " +
+         platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", dhRecbto) + " \r\nchMDFe: " + chMDFe_ + " \r\n";
+}
+
+std::string TMDFeRecepcao::GerarPrefixoArquivo() {
+  if (!Trim(Recibo).empty()) {
+    FPArqResp = "pro-rec";
+    return Trim(Recibo);
+  }
+  FPArqResp = "pro-lot";
+  return Lote;
+}
+
+// --- the set ---
+
+TWebServices::TWebServices(TOrviMDFe& owner)
+    : StatusServico(owner), Enviar(owner, owner.Manifestos), owner_(owner) {}
+
+bool TWebServices::Envia(const std::string& lote, bool sincrono) {
+  Enviar.Clear();
+  Retorno = TMDFeRetorno();
+  Enviar.Lote = lote;
+  Enviar.Sincrono = sincrono;
+  const bool ok = Enviar.Executar();
+  Retorno.TpAmb = Enviar.TpAmb;
+  Retorno.verAplic = Enviar.verAplic;
+  Retorno.cStat = Enviar.cStat;
+  Retorno.xMotivo = Enviar.xMotivo;
+  Retorno.cUF = Enviar.cUF;
+  Retorno.Msg = Enviar.Msg();
+  Retorno.Recibo = platform::util::Trim(Enviar.Recibo);
+  Retorno.Protocolo = Enviar.Protocolo;
+  if (!ok) owner_.GerarException(Enviar.Msg());
+  return true;
+}
+
+}  // namespace fiscal::mdfe
