@@ -247,36 +247,30 @@ bool UsuarioService::Le(int codigo, DadosUsuario& u) {
     return true;
 }
 
-std::string UsuarioService::VinculaEmpresa(int codUsu, int codEmp) {
+std::string UsuarioService::Vinculo(const char* sql, int codUsu, int codEmp, const char* erro) {
     auto& t = dm_.IBTransaction();
     try {
         platform::db::TransactionScope escopo(t);
         platform::db::Query q(dm_.IBDatabase(), t);
-        q.SetSQL("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (:U, :E)");
+        q.SetSQL(sql);
         q.ParamByName("U").SetAsInteger(codUsu);
         q.ParamByName("E").SetAsInteger(codEmp);
         q.ExecSQL();
         escopo.Commit();
         return {};
     } catch (const platform::sys::Exception&) {
-        return "erro ao gravar a empresa/usuário\rVerifique se já foi gravado";
+        return erro;
     }
 }
 
+std::string UsuarioService::VinculaEmpresa(int codUsu, int codEmp) {
+    return Vinculo("INSERT INTO EMPRESA_USUARIO (COD_USU, COD_EMP) VALUES (:U, :E)", codUsu, codEmp,
+                   "erro ao gravar a empresa/usuário\rVerifique se já foi gravado");
+}
+
 std::string UsuarioService::DesvinculaEmpresa(int codUsu, int codEmp) {
-    auto& t = dm_.IBTransaction();
-    try {
-        platform::db::TransactionScope escopo(t);
-        platform::db::Query q(dm_.IBDatabase(), t);
-        q.SetSQL("DELETE FROM EMPRESA_USUARIO WHERE COD_USU = :U AND COD_EMP = :E");
-        q.ParamByName("U").SetAsInteger(codUsu);
-        q.ParamByName("E").SetAsInteger(codEmp);
-        q.ExecSQL();
-        escopo.Commit();
-        return {};
-    } catch (const platform::sys::Exception&) {
-        return "Erro ao Excluir a Empresa/Usuário";
-    }
+    return Vinculo("DELETE FROM EMPRESA_USUARIO WHERE COD_USU = :U AND COD_EMP = :E", codUsu, codEmp,
+                   "Erro ao Excluir a Empresa/Usuário");
 }
 
 std::vector<EmpresaVinculada> UsuarioService::BuscaItem(int codUsu) {

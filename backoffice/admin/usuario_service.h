@@ -68,6 +68,8 @@ public:
     std::pair<std::string, std::string> TestaEmail(const DadosUsuario& u);
 
 private:
+    // One statement on a link (":U", ":E") in its own unit of work; `erro` when it fails.
+    std::string Vinculo(const char* sql, int codUsu, int codEmp, const char* erro);
     TDM& dm_;
 };
 

@@ -31,15 +31,6 @@ protected:
         f_.reset();
         Station::TearDown();
     }
-    std::string Um(const std::string& sql) {
-        platform::db::Query q(tdb_.Db());
-        q.SetSQL(sql);
-        q.Open();
-        std::string v = q.Eof() ? "<none>" : (q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString());
-        q.Close();
-        tdb_.Db().DefaultTransaction().Commit();
-        return v;
-    }
     void Nota(int cod, int numero, const std::string& serie) {
         Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, SERIE_NOTA) VALUES (" + std::to_string(cod) +
             ", 1, " + std::to_string(numero) + ", '" + serie + "')");

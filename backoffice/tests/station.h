@@ -67,6 +67,16 @@ protected:
         q.ExecSQL();
         tdb_.Db().DefaultTransaction().Commit();
     }
+    // The first column of the first row ("<none>" without rows, "<null>").
+    std::string Um(const std::string& sql) {
+        platform::db::Query q(tdb_.Db());
+        q.SetSQL(sql);
+        q.Open();
+        std::string v = q.Eof() ? "<none>" : (q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString());
+        q.Close();
+        tdb_.Db().DefaultTransaction().Commit();
+        return v;
+    }
     std::string Home() const { return home_.Path(); }
 
     platform::sys::TempFolder home_{"mvbo"};

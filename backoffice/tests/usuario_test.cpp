@@ -20,15 +20,6 @@ protected:
         ::unsetenv("MV_SECRETS_KEY");
         Station::TearDown();
     }
-    std::string Um(const std::string& sql) {
-        platform::db::Query q(tdb_.Db());
-        q.SetSQL(sql);
-        q.Open();
-        std::string v = q.Eof() ? "<none>" : (q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString());
-        q.Close();
-        tdb_.Db().DefaultTransaction().Commit();
-        return v;
-    }
     DadosUsuario Novo(const std::string& senhaEmail) {
         DadosUsuario u;
         u.nome = "MARIA";
