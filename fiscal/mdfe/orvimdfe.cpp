@@ -14,6 +14,7 @@
 #include <platform/util/text.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace fiscal::mdfe {
 
@@ -244,15 +245,18 @@ void TManifestos::ImprimirPDF() {
 }
 
 bool TManifestos::LoadFromString(const std::string& texto, bool gerarMDFe) {
-  std::string resto = Trim(texto);
+  std::string resto = Trim(texto.rfind("\xEF\xBB\xBF", 0) == 0 ? texto.substr(3) : texto);
   const int antes = Count();
   while (resto.find("</MDFe>") != std::string::npos) {
-    const std::size_t fimProc = resto.find("</mdfeProc>");
-    std::size_t inicio, fim;
-    if (fimProc != std::string::npos) {
-      inicio = resto.find("<mdfeProc");
-      fim = fimProc + 11;
-    } else {
+    std::size_t inicio = std::string::npos, fim = 0;
+    for (const char* grupo : {"mdfeProc", "MDFeProc", "procMDFe"}) {
+      const std::size_t f = resto.find("</" + std::string(grupo) + ">");
+      if (f == std::string::npos) continue;
+      inicio = resto.find("<" + std::string(grupo));
+      fim = f + std::strlen(grupo) + 3;
+      break;
+    }
+    if (inicio == std::string::npos) {
       inicio = resto.find("<MDFe");
       fim = resto.find("</MDFe>") + 7;
     }

@@ -1,6 +1,8 @@
 #include "webservicesmdfe.h"
 
 #include <fiscal/dfe/consstatserv.h>
+#include <fiscal/dfe/dfeutil.h>
+#include <fiscal/dfe/leitor.h>
 #include <fiscal/dfe/gzip.h>
 #include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/dfe/procdfe.h>
@@ -335,10 +337,228 @@ std::string TMDFeRecepcao::GerarPrefixoArquivo() {
   return Lote;
 }
 
+// --- request builders ---
+
+std::string TConsSitMDFe::GerarXML() const {
+  return "<consSitMDFe " + NsAtributo() + " versao=\"" + platform::xml::escapeText(Versao) + "\"><tpAmb>" +
+         dfe::TipoAmbienteToCodigo(tpAmb) + "</tpAmb><xServ>CONSULTAR</xServ><chMDFe>" +
+         platform::util::OnlyNumbers(chMDFe) + "</chMDFe></consSitMDFe>";
+}
+
+std::string TConsMDFeNaoEnc::GerarXML() const {
+  const std::string doc = platform::util::OnlyNumbers(CNPJCPF);
+  const char* tag = doc.size() == 14 ? "CNPJ" : "CPF";
+  return "<consMDFeNaoEnc " + NsAtributo() + " versao=\"" + platform::xml::escapeText(Versao) + "\"><tpAmb>" +
+         dfe::TipoAmbienteToCodigo(tpAmb) + "</tpAmb><xServ>CONSULTAR NÃO ENCERRADOS</xServ><" + tag + ">" + doc +
+         "</" + tag + "></consMDFeNaoEnc>";
+}
+
+// --- situation query ---
+
+TMDFeConsulta::TMDFeConsulta(TOrviMDFe& owner, TManifestos& manifestos)
+    : TMDFeWebService(owner), manifestos_(manifestos) {
+  Clear();
+}
+
+void TMDFeConsulta::Clear() {
+  TMDFeWebService::Clear();
+  Status = stMDFeConsulta;
+  Layout = LayMDFeConsulta;
+  FPArqEnv = "ped-sit";
+  FPArqResp = "sit";
+  verAplic.clear();
+  XMotivo.clear();
+  Protocolo.clear();
+  versao.clear();
+  RetMDFeDFe.clear();
+  cStat = 0;
+  DhRecbto = 0;
+  TpAmb = Conf().WebServices().Ambiente;
+  cUF = Conf().WebServices().UFCodigo();
+  procInfraSA = TProcInfraSA();
+}
+
+void TMDFeConsulta::SetMDFeChave(const std::string& chave) {
+  if (chave == chave_) return;
+  const std::string digitos = platform::util::OnlyNumbers(chave);
+  if (!dfe::ValidarChave(digitos)) throw EOrviMDFeException("Chave \"" + chave + "\" inválida.");
+  chave_ = digitos;
+}
+
+// The table names the service "MDFeConsultaProtocolo"; its namespace and action say "MDFeConsulta".
+void TMDFeConsulta::DefinirServicoEAction() { ServicoEAcao("MDFeConsulta", "/mdfeConsultaMDF"); }
+
+void TMDFeConsulta::DefinirURL() {
+  cUF = dfe::ExtrairUFChaveAcesso(chave_);
+  double versao = VersaoMDFeToDbl(Conf().Geral().VersaoDF);
+  TpAmb = manifestos_.Count() > 0 ? manifestos_[0].MDFe.Ide.tpAmb : Conf().WebServices().Ambiente;
+  FPURL.clear();
+  MDFeOwner().TOrviDFe::LerServicoDeParams(MDFeOwner().GetNomeModeloDFe(), dfe::CodigoUFToUF(cUF), TpAmb,
+                                           LayOutMDFeToServico(LayMDFeConsulta), versao, FPURL);
+  FPVersaoServico = Versao2(versao);
+}
+
+std::string TMDFeConsulta::GerarUFSoap() { return "<cUF>" + std::to_string(dfe::ExtrairUFChaveAcesso(chave_)) + "</cUF>"; }
+
+void TMDFeConsulta::DefinirDadosMsg() {
+  TConsSitMDFe c;
+  c.tpAmb = TpAmb;
+  c.chMDFe = chave_;
+  c.Versao = FPVersaoServico;
+  FPDadosMsg = c.GerarXML();
+}
+
+bool TMDFeConsulta::TratarResposta() {
+  ExtrairRetorno({"mdfeConsultaMDFResult"});
+  VerificarSemResposta();
+  TRetConsSitMDFe r;
+  r.XmlRetorno = FPRetWS;
+  r.LerXml();
+  versao = r.versao;
+  TpAmb = r.tpAmb;
+  verAplic = r.verAplic;
+  cStat = r.cStat;
+  XMotivo = r.xMotivo;
+  cUF = r.cUF;
+  FPMsg = XMotivo;
+  procInfraSA = r.procInfraSA;
+  const dfe::TProcDFe& p = r.protMDFe;
+  bool encerradoOuCancelado = false;
+  for (const auto& item : r.procEventoMDFe) {
+    for (const auto& ret : item.RetEventoMDFe->retEvento) {
+      const auto& inf = ret.RetInfEvento;
+      if (inf.tpEvento == dfe::teCancelamento || inf.tpEvento == dfe::teEncerramento) {
+        Protocolo = inf.nProt;
+        DhRecbto = inf.dhRegEvento;
+        FPMsg = inf.xMotivo;
+        encerradoOuCancelado = true;
+      }
+    }
+  }
+  if (!encerradoOuCancelado && !p.nProt.empty()) {
+    Protocolo = p.nProt;
+    DhRecbto = p.dhRecbto;
+    FPMsg = p.xMotivo;
+  }
+  const bool ok = TOrviMDFe::cStatProcessado(cStat) || TOrviMDFe::cStatCancelado(cStat) || cStat == 132;
+  if (!ok) return false;
+  for (int i = 0; i < manifestos_.Count(); ++i) {
+    TManifesto& m = manifestos_[i];
+    if (m.NumID() != chave_) continue;
+    const bool assumir = !r.XMLprotMDFe.empty() && !TOrviMDFe::cStatCancelado(p.cStat);
+    const TConfiguracoesMDFe& c = Conf();
+    if (c.Geral().ValidarDigest && !p.digVal.empty() && !m.MDFe.signature.DigestValue.empty() &&
+        platform::util::UpperCase(p.digVal) != platform::util::UpperCase(m.MDFe.signature.DigestValue))
+      throw EOrviMDFeException("DigestValue do documento " + m.NumID() + " não confere.");
+    dfe::TProcDFe& proc = m.MDFe.procMDFe;
+    proc.cStat = cStat;
+    if (assumir) {
+      proc.tpAmb = TpAmb;
+      proc.verAplic = verAplic;
+      proc.xMotivo = XMotivo;
+      proc.chDFe = r.chMDFe;
+      proc.dhRecbto = DhRecbto;
+      proc.nProt = Protocolo;
+      proc.digVal = p.digVal;
+      dfe::TProcDFe gerar(FPVersaoServico, NsAtributo(), "mdfeProc", "MDFe");
+      std::string original = m.XMLOriginal();
+      const std::size_t decl = original.find("?>");
+      if (original.rfind("<?xml", 0) == 0 && decl != std::string::npos) original = original.substr(decl + 2);
+      gerar.XML_DFe = original;
+      gerar.XML_prot = r.XMLprotMDFe;
+      m.SetXMLOriginal(gerar.GerarXML());
+      const TArquivosConfMDFe& a = c.Arquivos();
+      if (a.Salvar && (!a.SalvarApenasMDFeProcessados || m.Processado())) {
+        std::string lembrado;
+        if (!m.NomeArq.empty() && platform::sys::FileExists(m.NomeArq)) {
+          MDFeOwner().Gravar(m.NomeArq, m.XMLOriginal(), {}, true);
+          lembrado = m.NomeArq;
+        }
+        if (lembrado.empty() || m.CalcularNomeArquivoCompleto() != lembrado) m.GravarXML();
+      }
+    }
+    break;
+  }
+  return true;
+}
+
+std::string TMDFeConsulta::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nIdentificador: " + chave_ + " \r\nAmbiente: " +
+         dfe::TipoAmbienteToCodigo(TpAmb) + " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " +
+         std::to_string(cStat) + " \r\nStatus Descrição: " + XMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) +
+         " \r\nChave Acesso: " + chave_ + " \r\nRecebimento: " + DataHoraLog(DhRecbto) + " \r\nProtocolo: " +
+         Protocolo + " \r\n";
+}
+
+// --- manifests not closed ---
+
+TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TOrviMDFe& owner) : TMDFeWebService(owner) { Clear(); }
+
+void TMDFeConsultaMDFeNaoEnc::Clear() {
+  TMDFeWebService::Clear();
+  Status = stMDFeConsulta;
+  Layout = LayMDFeConsNaoEnc;
+  FPArqEnv = "ped-cons";
+  FPArqResp = "cons";
+  versao.clear();
+  verAplic.clear();
+  xMotivo.clear();
+  cStat = 0;
+  tpAmb = Conf().WebServices().Ambiente;
+  cUF = Conf().WebServices().UFCodigo();
+  InfMDFe.Clear();
+}
+
+void TMDFeConsultaMDFeNaoEnc::DefinirServicoEAction() { ServicoEAcao("MDFeConsNaoEnc", "/mdfeConsNaoEnc"); }
+
+void TMDFeConsultaMDFeNaoEnc::DefinirURL() {
+  Layout = LayMDFeConsNaoEnc;
+  TMDFeWebService::DefinirURL();
+}
+
+void TMDFeConsultaMDFeNaoEnc::DefinirDadosMsg() {
+  TConsMDFeNaoEnc c;
+  c.tpAmb = Conf().WebServices().Ambiente;
+  c.CNPJCPF = platform::util::OnlyNumbers(CNPJCPF);
+  c.Versao = FPVersaoServico;
+  FPDadosMsg = c.GerarXML();
+}
+
+bool TMDFeConsultaMDFeNaoEnc::TratarResposta() {
+  ExtrairRetorno({"mdfeConsNaoEncResult"});
+  VerificarSemResposta();
+  TRetConsMDFeNaoEnc r;
+  r.XmlRetorno = FPRetWS;
+  r.LerXml();
+  versao = r.versao;
+  tpAmb = r.tpAmb;
+  verAplic = r.verAplic;
+  cStat = r.cStat;
+  xMotivo = r.xMotivo;
+  cUF = r.cUF;
+  FPMsg = xMotivo;
+  for (const auto& i : r.InfMDFe) InfMDFe.New() = i;
+  return cStat == 111 || cStat == 112;
+}
+
+std::string TMDFeConsultaMDFeNaoEnc::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(tpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\n";
+}
+
+std::string TMDFeConsultaMDFeNaoEnc::GerarMsgErro(const std::exception&) {
+  return "WebService Consulta MDF-e nao Encerradas:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
 // --- the set ---
 
 TWebServices::TWebServices(TOrviMDFe& owner)
-    : StatusServico(owner), Enviar(owner, owner.Manifestos), owner_(owner) {}
+    : StatusServico(owner),
+      Enviar(owner, owner.Manifestos),
+      Consulta(owner, owner.Manifestos),
+      ConsMDFeNaoEnc(owner),
+      owner_(owner) {}
 
 bool TWebServices::Envia(const std::string& lote, bool sincrono) {
   Enviar.Clear();

@@ -5,6 +5,9 @@
 
 #include <fiscal/dfe/dfewebservice.h>
 #include <fiscal/mdfe/conversaomdfe.h>
+#include <fiscal/mdfe/retornosmdfe.h>
+
+#include <platform/util/text.h>
 
 #include <string>
 
@@ -82,6 +85,68 @@ class TMDFeRecepcao : public TMDFeWebService {
   std::string chMDFe_;
 };
 
+// Request of the situation query of one manifest.
+struct TConsSitMDFe {
+  dfe::TOrviTipoAmbiente tpAmb = dfe::taHomologacao;
+  std::string chMDFe, Versao;
+  std::string GerarXML() const;
+};
+
+// Request of the manifests not yet closed of one issuer.
+struct TConsMDFeNaoEnc {
+  dfe::TOrviTipoAmbiente tpAmb = dfe::taHomologacao;
+  std::string CNPJCPF, Versao;
+  std::string GerarXML() const;
+};
+
+// Situation query by access key; the matching manifest of the list takes the protocol.
+class TMDFeConsulta : public TMDFeWebService {
+ public:
+  TMDFeConsulta(TOrviMDFe& owner, TManifestos& manifestos);
+  void Clear() override;
+  const std::string& MDFeChave() const { return chave_; }
+  // Only the digits are kept; an invalid key raises "Chave \"<value>\" inválida.".
+  void SetMDFeChave(const std::string& chave);
+  bool ExtrairEventos = false;
+  std::string Protocolo, XMotivo, versao, verAplic, RetMDFeDFe;
+  platform::sys::TDateTime DhRecbto = 0;
+  dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
+  int cStat = 0, cUF = 0;
+  TProcInfraSA procInfraSA;
+
+ protected:
+  void DefinirServicoEAction() override;
+  void DefinirURL() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+  std::string GerarUFSoap() override;
+  std::string GerarPrefixoArquivo() override { return platform::util::Trim(chave_); }
+
+ private:
+  TManifestos& manifestos_;
+  std::string chave_;
+};
+
+class TMDFeConsultaMDFeNaoEnc : public TMDFeWebService {
+ public:
+  explicit TMDFeConsultaMDFeNaoEnc(TOrviMDFe& owner);
+  void Clear() override;
+  std::string CNPJCPF;
+  std::string versao, verAplic, xMotivo;
+  dfe::TOrviTipoAmbiente tpAmb = dfe::taHomologacao;
+  int cStat = 0, cUF = 0;
+  TRetInfMDFeCollection InfMDFe;
+
+ protected:
+  void DefinirServicoEAction() override;
+  void DefinirURL() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+  std::string GerarMsgErro(const std::exception&) override;
+};
+
 // What the reception left for the caller after a send.
 struct TMDFeRetorno {
   dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
@@ -95,6 +160,8 @@ class TWebServices {
   TOrviMDFe& OrviMDFe() const { return owner_; }
   TMDFeStatusServico StatusServico;
   TMDFeRecepcao Enviar;
+  TMDFeConsulta Consulta;
+  TMDFeConsultaMDFeNaoEnc ConsMDFeNaoEnc;
   TMDFeRetorno Retorno;
   // The reception is synchronous whatever ASincrono says, so no receipt is polled.
   bool Envia(const std::string& lote, bool sincrono);

@@ -295,6 +295,8 @@ class Servicos : public Componente {
     c.WebServices().SetTimeOut(3000);
     c.WebServices().Params = {"[MDFe_SP_H]", "MDFeStatusServico_3.00=" + srv.url("/sta"),
                               "MDFeRecepcaoSinc_3.00=" + srv.url("/sinc"),
+                              "MDFeConsultaProtocolo_3.00=" + srv.url("/sit"),
+                              "MDFeConsNaoEnc_3.00=" + srv.url("/naoenc"),
                               "URL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"};
     mdfe.CarregarIniServicos(false);
   }
@@ -403,4 +405,71 @@ TEST_F(Servicos, RequestDataAbove2MegabytesIsRefusedBeforeSending) {
     EXPECT_EQ(msg.substr(msg.size() - 7), " Kbytes");
   }
   EXPECT_TRUE(srv.requests().empty());
+}
+
+TEST(PedidosMDFe, SituationAndNotClosedRequests) {
+  TConsSitMDFe s;
+  s.tpAmb = fiscal::dfe::taHomologacao;
+  s.chMDFe = "35240511222333000181580010000000151123456789";
+  s.Versao = "3.00";
+  EXPECT_EQ(s.GerarXML(), "<consSitMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>2</tpAmb>"
+                          "<xServ>CONSULTAR</xServ><chMDFe>35240511222333000181580010000000151123456789</chMDFe>"
+                          "</consSitMDFe>");
+  TConsMDFeNaoEnc n;
+  n.tpAmb = fiscal::dfe::taProducao;
+  n.CNPJCPF = "123.456.789-09";
+  n.Versao = "3.00";
+  EXPECT_EQ(n.GerarXML(), "<consMDFeNaoEnc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>1</tpAmb>"
+                          "<xServ>CONSULTAR NÃO ENCERRADOS</xServ><CPF>12345678909</CPF></consMDFeNaoEnc>");
+  n.CNPJCPF = "11.222.333/0001-81";
+  EXPECT_NE(n.GerarXML().find("<CNPJ>11222333000181</CNPJ>"), std::string::npos);
+}
+
+// The table key says "MDFeConsultaProtocolo", the namespace and action "MDFeConsulta".
+TEST_F(Servicos, SituationQueryNamesAndProtocolTakenOver) {
+  ASSERT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
+  TManifesto& m = mdfe.Manifestos[0];
+  const std::string chave = m.NumID();
+  SoapRule r;
+  r.pathContains = "/sit";
+  r.responseBody = Envelope("mdfeConsultaMDFResult",
+                            "<retConsSitMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><tpAmb>2</tpAmb>"
+                            "<verAplic>SVRS1</verAplic><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
+                            "<cUF>35</cUF><protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS1</verAplic>"
+                            "<chMDFe>" + chave + "</chMDFe><dhRecbto>2024-05-10T10:00:00-03:00</dhRecbto>"
+                            "<nProt>935240000000088</nProt><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
+                            "</infProt></protMDFe></retConsSitMDFe>");
+  srv.addRule(r);
+  TMDFeConsulta& c = mdfe.WebServices().Consulta;
+  EXPECT_THROW(c.SetMDFeChave("35240511222333000181580010000000151123456780"), EOrviMDFeException);
+  c.SetMDFeChave("MDFe" + chave);
+  ASSERT_TRUE(c.Executar()) << c.Msg();
+  EXPECT_EQ(c.Protocolo, "935240000000088");
+  EXPECT_EQ(m.MDFe.procMDFe.nProt, "935240000000088");
+  EXPECT_NE(m.XMLOriginal().find("<mdfeProc"), std::string::npos);
+  const auto pedidos = srv.requests();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_NE(pedidos[0].soapAction.find("/wsdl/MDFeConsulta/mdfeConsultaMDF"), std::string::npos);
+  EXPECT_EQ(pedidos[0].soapAction.find("MDFeConsultaProtocolo"), std::string::npos);
+  EXPECT_NE(pedidos[0].body.find("<xServ>CONSULTAR</xServ><chMDFe>" + chave + "</chMDFe>"), std::string::npos);
+}
+
+TEST_F(Servicos, NotClosedQuery) {
+  SoapRule r;
+  r.pathContains = "/naoenc";
+  r.responseBody = Envelope("mdfeConsNaoEncResult",
+                            "<retConsMDFeNaoEnc versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><tpAmb>2</tpAmb>"
+                            "<verAplic>SVRS1</verAplic><cStat>111</cStat><xMotivo>Consulta não encerrados localizou MDF-e</xMotivo>"
+                            "<cUF>35</cUF><infMDFe><chMDFe>35240511222333000181580010000000151123456789</chMDFe>"
+                            "<nProt>935240000000077</nProt></infMDFe></retConsMDFeNaoEnc>");
+  srv.addRule(r);
+  TMDFeConsultaMDFeNaoEnc& c = mdfe.WebServices().ConsMDFeNaoEnc;
+  c.CNPJCPF = "11.222.333/0001-81";
+  ASSERT_TRUE(c.Executar()) << c.Msg();
+  ASSERT_EQ(c.InfMDFe.Count(), 1);
+  EXPECT_EQ(c.InfMDFe[0].nProt, "935240000000077");
+  const auto pedidos = srv.requests();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_NE(pedidos[0].soapAction.find("/wsdl/MDFeConsNaoEnc/mdfeConsNaoEnc"), std::string::npos);
+  EXPECT_NE(pedidos[0].body.find("<CNPJ>11222333000181</CNPJ>"), std::string::npos);
 }
