@@ -140,6 +140,8 @@ void sendMail(const SmtpSettings& s, const MailMessage& m) {
   curl_easy_setopt(h.curl, CURLOPT_TIMEOUT_MS, static_cast<long>(s.timeoutMs));
   curl_easy_setopt(h.curl, CURLOPT_WRITEFUNCTION, discard);
   if (s.security == SmtpSecurity::StartTls) curl_easy_setopt(h.curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  // Mail servers may still offer TLS 1.0/1.1; the password never goes over them.
+  if (s.security != SmtpSecurity::None) curl_easy_setopt(h.curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
   curl_easy_setopt(h.curl, CURLOPT_SSL_VERIFYPEER, s.verifyPeer ? 1L : 0L);
   curl_easy_setopt(h.curl, CURLOPT_SSL_VERIFYHOST, s.verifyPeer ? 2L : 0L);
   if (!s.caFile.empty()) curl_easy_setopt(h.curl, CURLOPT_CAINFO, s.caFile.c_str());
