@@ -136,11 +136,11 @@ std::string NotaFiscal::GerarXML() {
 
 void NotaFiscal::Assinar() {
   if (xmlOriginal_.empty() || dfe::XmlEstaAssinado(xmlOriginal_)) GerarXML();
-  try {
-    owner_.SSL().ValidarCNPJCertificado(NFe.Emit.CNPJCPF);
-  } catch (const std::exception& e) {
-    throw EOrviNFeException(std::string("Erro ao assinar: ") + e.what());
-  }
+  if (owner_.VerificarCNPJCertificadoAoAssinar) try {
+      owner_.SSL().ValidarCNPJCertificado(NFe.Emit.CNPJCPF);
+    } catch (const std::exception& e) {
+      throw EOrviNFeException(std::string("Erro ao assinar: ") + e.what());
+    }
   std::string assinado;
   try {
     assinado = owner_.SSL().Assinar(xmlOriginal_, "NFe", "infNFe");

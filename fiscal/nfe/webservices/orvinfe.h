@@ -409,6 +409,9 @@ class TOrviNFe : public dfe::TOrviDFe {
   TConfiguracoesNFe& Configuracoes() const { return static_cast<TConfiguracoesNFe&>(TOrviDFe::Configuracoes()); }
   TNotasFiscais NotasFiscais;
   TEventoNFe EventoNFe;
+  // Signing checks that the certificate is the issuer's (also with an
+  // OnAntesDeAssinar handler); only an explicit false skips it.
+  bool VerificarCNPJCertificadoAoAssinar = true;
   std::unique_ptr<TWebServices> WebServices;
   TStatusOrviNFe Status() const { return status_; }
   void SetStatus(TStatusOrviNFe s);

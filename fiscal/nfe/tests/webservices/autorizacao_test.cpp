@@ -239,6 +239,17 @@ TEST_F(Autorizacao, QRCodeVersionsAndTheConsultAddress) {
   EXPECT_EQ(nfe.AjustarVersaoQRCode(veqr300, ve310), veqr000);
 }
 
+TEST_F(Autorizacao, ACertificateOfAnotherCompanyDoesNotSign) {
+  const TestPki& pki = TestPki::shared();
+  nfe.Configuracoes().Certificados().SetArquivoPFX(pki.other.p12.string());
+  NotaFiscal& n = NFe55();
+  nfe.OnAntesDeAssinar() = [](std::string&, std::string&, std::string&, std::string&, std::string&, std::string&) {};
+  EXPECT_THROW(n.Assinar(), EOrviNFeException);
+  EXPECT_TRUE(n.NFe.signature.DigestValue.empty());
+  nfe.VerificarCNPJCertificadoAoAssinar = false;  // the explicit opt-out
+  EXPECT_NO_THROW(n.Assinar());
+}
+
 TEST_F(Autorizacao, LoadingTwoConcatenatedDocuments) {
   NotaFiscal& a = NFe55();
   a.Assinar();
