@@ -7,6 +7,7 @@
 #include <fiscal/dfe/orvidfe.h>
 #include <fiscal/mdfe/configuracoesmdfe.h>
 #include <fiscal/mdfe/conversaomdfe.h>
+#include <fiscal/mdfe/eventomdfe.h>
 #include <fiscal/mdfe/mdfe.h>
 
 #include <memory>
@@ -117,6 +118,7 @@ class TOrviMDFe : public dfe::TOrviDFe {
     return static_cast<TConfiguracoesMDFe&>(TOrviDFe::Configuracoes());
   }
   TManifestos Manifestos;
+  TEventoMDFe EventoMDFe;
   TWebServices& WebServices() { return *webServices_; }
 
   // Signs and validates the single manifest of the list and sends it to the

@@ -490,6 +490,161 @@ std::string TMDFeConsulta::GerarMsgLog() {
          Protocolo + " \r\n";
 }
 
+// --- events ---
+
+namespace {
+
+struct DetalheEvento {
+  TSchemaMDFe schema;
+  const char* tag;
+};
+
+DetalheEvento DetalheDoTipo(dfe::TOrviTipoEvento t) {
+  switch (t) {
+    case dfe::teCancelamento: return {schevCancMDFe, "evCancMDFe"};
+    case dfe::teEncerramento: return {schevEncMDFe, "evEncMDFe"};
+    case dfe::teInclusaoCondutor: return {schevIncCondutorMDFe, "evIncCondutorMDFe"};
+    case dfe::teInclusaoDFe: return {schevInclusaoDFeMDFe, "evIncDFeMDFe"};
+    case dfe::tePagamentoOperacao: return {schevPagtoOperMDFe, "evPagtoOperMDFe"};
+    case dfe::teConfirmaServMDFe: return {schevConfirmaServMDFe, "evConfirmaServMDFe"};
+    case dfe::teAlteracaoPagtoServMDFe: return {schevAlteracaoPagtoServMDFe, "evAlteracaoPagtoServMDFe"};
+    default: return {schErro, ""};
+  }
+}
+
+// The element with its tags, or empty.
+std::string ElementoCompleto(const std::string& x, const std::string& nome) {
+  const std::size_t i = x.find("<" + nome);
+  const std::size_t f = i == std::string::npos ? i : x.find("</" + nome + ">", i);
+  return f == std::string::npos ? std::string() : x.substr(i, f + nome.size() + 3 - i);
+}
+
+}  // namespace
+
+TMDFeEnvEvento::TMDFeEnvEvento(TOrviMDFe& owner, TEventoMDFe& evento) : TMDFeWebService(owner), evento_(evento) {
+  Clear();
+}
+
+void TMDFeEnvEvento::Clear() {
+  TMDFeWebService::Clear();
+  Status = stMDFeEvento;
+  Layout = LayMDFeEvento;
+  FPArqEnv = "ped-eve";
+  FPArqResp = "eve";
+  cStat = 0;
+  xMotivo.clear();
+  TpAmb = Conf().WebServices().Ambiente;
+  retorno_ = std::make_unique<TRetEventoMDFe>();
+}
+
+void TMDFeEnvEvento::DefinirServicoEAction() { ServicoEAcao("MDFeRecepcaoEvento", "/mdfeRecepcaoEvento"); }
+
+void TMDFeEnvEvento::DefinirURL() {
+  if (evento_.Evento.Count() == 0) GerarException("ERRO: Nenhum Evento adicionado ao Lote");
+  const TInfEvento& ev = evento_.Evento[0].InfEvento;
+  TpAmb = ev.tpAmb;
+  Layout = LayMDFeEvento;
+  double versao = VersaoMDFeToDbl(Conf().Geral().VersaoDF);
+  FPURL.clear();
+  MDFeOwner().TOrviDFe::LerServicoDeParams(MDFeOwner().GetNomeModeloDFe(),
+                                           dfe::CodigoUFToUF(dfe::ExtrairUFChaveAcesso(ev.chMDFe)), TpAmb,
+                                           LayOutMDFeToServico(Layout), versao, FPURL);
+  FPVersaoServico = Versao2(versao);
+}
+
+void TMDFeEnvEvento::DefinirDadosMsg() {
+  TEventoMDFe pedido;
+  pedido.idLote = idLote;
+  pedido.Versao = FPVersaoServico;
+  for (const auto& item : evento_.Evento) {
+    auto& novo = pedido.Evento.New();
+    novo.InfEvento = item.InfEvento;
+    novo.InfEvento.tpAmb = TpAmb;
+  }
+  const TGeralConfMDFe& g = Conf().Geral();
+  pedido.Opcoes().FormatoAlerta = g.FormatoAlerta();
+  pedido.Opcoes().RetirarAcentos = g.RetirarAcentos;
+  pedido.Opcoes().RetirarEspacos = g.RetirarEspacos;
+  pedido.GerarXml();
+  AssinarXML(pedido.XmlEnvio, "eventoMDFe", "infEvento", "Falha ao assinar o Envio de Evento ");
+
+  const TInfEvento& ev = pedido.Evento[0].InfEvento;
+  const DetalheEvento d = DetalheDoTipo(ev.tpEvento);
+  std::string detalhe = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  if (d.schema != schErro) {
+    const std::string conteudo = ConteudoElemento(ConteudoElemento(FPDadosMsg, "detEvento"), d.tag);
+    detalhe += "<" + std::string(d.tag) + " " + NsAtributo() + ">" + conteudo + "</" + d.tag + ">";
+  }
+  const double versao = std::atof(FPVersaoServico.c_str());
+  std::string msg;
+  platform::net::TDFeSSL& ssl = MDFeOwner().SSL();
+  bool ok = ssl.Validar(FPDadosMsg, MDFeOwner().GerarNomeArqSchema(LayMDFeEvento, versao), msg);
+  if (ok) ok = ssl.Validar(detalhe, MDFeOwner().GerarNomeArqSchemaEvento(d.schema, versao), msg);
+  if (!ok) throw EOrviMDFeException("Falha na validação dos dados do Evento: " + msg);
+  for (int i = 0; i < evento_.Evento.Count() && i < pedido.Evento.Count(); ++i)
+    evento_.Evento[i].InfEvento.Id = pedido.Evento[i].InfEvento.Id;
+}
+
+bool TMDFeEnvEvento::TratarResposta() {
+  evento_.idLote = idLote;
+  ExtrairRetorno({"mdfeRecepcaoEventoResult"});
+  VerificarSemResposta();
+  retorno_ = std::make_unique<TRetEventoMDFe>();
+  retorno_->XmlRetorno = FPRetWS;
+  retorno_->LerXml();
+  cStat = retorno_->cStat;
+  xMotivo = retorno_->xMotivo;
+  TpAmb = retorno_->tpAmb;
+  FPMsg = xMotivo;
+  if (cStat != 135 && cStat != 136) return false;
+
+  const std::string v = MDFeOwner().LerVersaoDeParams(LayMDFeEvento);
+  const std::string infEventoPedido = ElementoCompleto(FPDadosMsg, "infEvento");
+  const std::string assinatura = ConteudoElemento(FPDadosMsg, "Signature");
+  for (auto& item : evento_.Evento) {
+    TInfEvento& ev = item.InfEvento;
+    for (auto& r : retorno_->retEvento) {
+      TRetInfEvento& ret = r.RetInfEvento;
+      if (platform::util::OnlyNumbers(ret.chMDFe) != platform::util::OnlyNumbers(ev.chMDFe)) continue;
+      item.RetInfEvento.tpAmb = ret.tpAmb;
+      item.RetInfEvento.nProt = ret.nProt;
+      item.RetInfEvento.dhRegEvento = ret.dhRegEvento;
+      item.RetInfEvento.cStat = ret.cStat;
+      item.RetInfEvento.xMotivo = ret.xMotivo;
+      const std::string proc =
+          "<procEventoMDFe versao=\"" + v + "\" " + NsAtributo() + "><eventoMDFe versao=\"" + v + "\">" +
+          infEventoPedido + "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">" + assinatura +
+          "</Signature></eventoMDFe><retEventoMDFe versao=\"" + v + "\">" +
+          ElementoCompleto(FPRetWS, "infEvento") + "</retEventoMDFe></procEventoMDFe>";
+      if (Conf().Arquivos().SalvarEvento) {
+        // An event without an Id is named by key, type and sequence, never by the clock.
+        std::string nome = platform::util::OnlyNumbers(ev.Id);
+        if (nome.empty()) {
+          char seq[8];
+          std::snprintf(seq, sizeof seq, "%02d", ev.nSeqEvento);
+          nome = ev.TipoEvento() + platform::util::OnlyNumbers(ev.chMDFe) + seq;
+        }
+        const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(
+            Conf().Arquivos().GetPathEvento(evento_.Evento[0].InfEvento.tpEvento, ev.CNPJCPF));
+        const std::string arquivo = pasta + nome + "-procEventoMDFe.xml";
+        MDFeOwner().Gravar(arquivo, proc, {}, true);
+        ret.NomeArquivo = arquivo;
+        item.RetInfEvento.NomeArquivo = arquivo;
+      }
+      ret.XML = proc;
+      item.RetInfEvento.XML = proc;
+      break;
+    }
+  }
+  return true;
+}
+
+std::string TMDFeEnvEvento::GerarMsgLog() {
+  return "Versão Layout: " + retorno_->versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(retorno_->tpAmb) +
+         " \r\nVersão Aplicativo: " + retorno_->verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         " \r\nStatus Descrição: " + xMotivo + " \r\n";
+}
+
 // --- manifests not closed ---
 
 TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TOrviMDFe& owner) : TMDFeWebService(owner) { Clear(); }
@@ -557,6 +712,7 @@ TWebServices::TWebServices(TOrviMDFe& owner)
     : StatusServico(owner),
       Enviar(owner, owner.Manifestos),
       Consulta(owner, owner.Manifestos),
+      EnvEvento(owner, owner.EventoMDFe),
       ConsMDFeNaoEnc(owner),
       owner_(owner) {}
 

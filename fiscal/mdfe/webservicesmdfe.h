@@ -5,10 +5,12 @@
 
 #include <fiscal/dfe/dfewebservice.h>
 #include <fiscal/mdfe/conversaomdfe.h>
+#include <fiscal/mdfe/eventomdfe.h>
 #include <fiscal/mdfe/retornosmdfe.h>
 
 #include <platform/util/text.h>
 
+#include <memory>
 #include <string>
 
 namespace fiscal::mdfe {
@@ -147,6 +149,31 @@ class TMDFeConsultaMDFeNaoEnc : public TMDFeWebService {
   std::string GerarMsgErro(const std::exception&) override;
 };
 
+// Sends the first event of the caller's request, signed and checked against
+// the event and detail schemas; an accepted event is kept as procEventoMDFe.
+class TMDFeEnvEvento : public TMDFeWebService {
+ public:
+  TMDFeEnvEvento(TOrviMDFe& owner, TEventoMDFe& evento);
+  void Clear() override;
+  std::int64_t idLote = 0;
+  int cStat = 0;
+  std::string xMotivo;
+  dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
+  TRetEventoMDFe& EventoRetorno() { return *retorno_; }
+
+ protected:
+  void DefinirServicoEAction() override;
+  void DefinirURL() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+  std::string GerarPrefixoArquivo() override { return std::to_string(idLote); }
+
+ private:
+  TEventoMDFe& evento_;
+  std::unique_ptr<TRetEventoMDFe> retorno_;
+};
+
 // What the reception left for the caller after a send.
 struct TMDFeRetorno {
   dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
@@ -161,6 +188,7 @@ class TWebServices {
   TMDFeStatusServico StatusServico;
   TMDFeRecepcao Enviar;
   TMDFeConsulta Consulta;
+  TMDFeEnvEvento EnvEvento;
   TMDFeConsultaMDFeNaoEnc ConsMDFeNaoEnc;
   TMDFeRetorno Retorno;
   // The reception is synchronous whatever ASincrono says, so no receipt is polled.

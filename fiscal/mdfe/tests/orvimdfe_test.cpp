@@ -297,6 +297,7 @@ class Servicos : public Componente {
                               "MDFeRecepcaoSinc_3.00=" + srv.url("/sinc"),
                               "MDFeConsultaProtocolo_3.00=" + srv.url("/sit"),
                               "MDFeConsNaoEnc_3.00=" + srv.url("/naoenc"),
+                              "RecepcaoEvento_3.00=" + srv.url("/eve"),
                               "URL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"};
     mdfe.CarregarIniServicos(false);
   }
@@ -472,4 +473,53 @@ TEST_F(Servicos, NotClosedQuery) {
   ASSERT_EQ(pedidos.size(), 1u);
   EXPECT_NE(pedidos[0].soapAction.find("/wsdl/MDFeConsNaoEnc/mdfeConsNaoEnc"), std::string::npos);
   EXPECT_NE(pedidos[0].body.find("<CNPJ>11222333000181</CNPJ>"), std::string::npos);
+}
+
+// The table key says "RecepcaoEvento", the namespace and action "MDFeRecepcaoEvento".
+TEST_F(Servicos, ClosingEventSignedCheckedSentAndSaved) {
+  const std::string chave = "35240511222333000181580010000000151123456789";
+  auto& ev = mdfe.EventoMDFe.Evento.New().InfEvento;
+  ev.tpAmb = fiscal::dfe::taHomologacao;
+  ev.CNPJCPF = "11222333000181";
+  ev.chMDFe = chave;
+  ev.dhEvento = 45414.75;
+  ev.tpEvento = fiscal::dfe::teEncerramento;
+  ev.nSeqEvento = 1;
+  ev.versaoEvento = "3.00";
+  ev.detEvento.nProt = "935240000000001";
+  ev.detEvento.dtEnc = 45414;
+  ev.detEvento.cUF = 41;
+  ev.detEvento.cMun = 4106902;
+  mdfe.Configuracoes().Arquivos().SalvarEvento = true;
+  mdfe.Configuracoes().Arquivos().PathEvento = (pasta_ / "eventos").string();
+  SoapRule r;
+  r.pathContains = "/eve";
+  r.responseBody = Envelope("mdfeRecepcaoEventoResult",
+                            "<retEventoMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infEvento>"
+                            "<tpAmb>2</tpAmb><verAplic>SVRS1</verAplic><cOrgao>35</cOrgao><cStat>135</cStat>"
+                            "<xMotivo>Evento registrado e vinculado a MDF-e</xMotivo><chMDFe>" + chave + "</chMDFe>"
+                            "<tpEvento>110112</tpEvento><xEvento>Encerramento</xEvento><nSeqEvento>1</nSeqEvento>"
+                            "<dhRegEvento>2024-05-02T18:01:00-03:00</dhRegEvento><nProt>935240000000099</nProt>"
+                            "</infEvento></retEventoMDFe>");
+  srv.addRule(r);
+  TMDFeEnvEvento& e = mdfe.WebServices().EnvEvento;
+  e.idLote = 7;
+  ASSERT_TRUE(e.Executar()) << e.Msg();
+  EXPECT_EQ(ev.Id, "ID110112" + chave + "01");
+  auto& ret = mdfe.EventoMDFe.Evento[0].RetInfEvento;
+  EXPECT_EQ(ret.nProt, "935240000000099");
+  EXPECT_EQ(fs::path(ret.NomeArquivo).filename(), "110112" + chave + "01-procEventoMDFe.xml");
+  const std::string salvo = Ler(ret.NomeArquivo);
+  EXPECT_NE(salvo.find("<procEventoMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><eventoMDFe"),
+            std::string::npos);
+  std::string erro;
+  EXPECT_TRUE(mdfe.SSL().VerificarAssinatura(salvo, erro, "infEvento")) << erro;
+  const auto pedidos = srv.requests();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_NE(pedidos[0].soapAction.find("/wsdl/MDFeRecepcaoEvento/mdfeRecepcaoEvento"), std::string::npos);
+
+  // A detail the schema refuses is never sent.
+  ev.detEvento.nProt = "12";
+  EXPECT_THROW(e.Executar(), EOrviMDFeException);
+  EXPECT_EQ(srv.requests().size(), 1u);
 }
