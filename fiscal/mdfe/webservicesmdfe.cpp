@@ -67,6 +67,26 @@ std::string SubstituirSemCaixa(const std::string& s, const std::string& de, cons
   return r + s.substr(i);
 }
 
+// The manifest's text becomes the mdfeProc of the document and the protocol,
+// then the file is rewritten or saved under its own name.
+void GravarAutorizado(TOrviMDFe& owner, TManifesto& m, const std::string& versao, std::string documento,
+                      const std::string& protocolo) {
+  const std::size_t decl = documento.find("?>");
+  if (documento.rfind("<?xml", 0) == 0 && decl != std::string::npos) documento = documento.substr(decl + 2);
+  dfe::TProcDFe gerar(versao, NsAtributo(), "mdfeProc", "MDFe");
+  gerar.XML_DFe = documento;
+  gerar.XML_prot = protocolo;
+  m.SetXMLOriginal(gerar.GerarXML());
+  const TArquivosConfMDFe& a = owner.Configuracoes().Arquivos();
+  if (!a.Salvar || (a.SalvarApenasMDFeProcessados && !m.Processado())) return;
+  std::string lembrado;
+  if (!m.NomeArq.empty() && platform::sys::FileExists(m.NomeArq)) {
+    owner.Gravar(m.NomeArq, m.XMLOriginal(), {}, true);
+    lembrado = m.NomeArq;
+  }
+  if (lembrado.empty() || m.CalcularNomeArquivoCompleto() != lembrado) m.GravarXML();
+}
+
 }  // namespace
 
 // --- base ---
@@ -299,23 +319,8 @@ bool TMDFeRecepcao::TratarResposta() {
     proc.xMotivo = p.xMotivo;
     proc.tpAmb = r.tpAmb;
     proc.verAplic = r.verAplic;
-    dfe::TProcDFe gerar(FPVersaoServico, NsAtributo(), "mdfeProc", "MDFe");
-    std::string assinado = m.XMLAssinado();
-    const std::size_t decl = assinado.find("?>");
-    if (assinado.rfind("<?xml", 0) == 0 && decl != std::string::npos) assinado = assinado.substr(decl + 2);
-    gerar.XML_DFe = assinado;
-    gerar.XML_prot = r.XMLprotMDFe;
     // Protocol and state are in the model before anything below can fail.
-    m.SetXMLOriginal(gerar.GerarXML());
-    const TArquivosConfMDFe& a = c.Arquivos();
-    if (a.Salvar && (!a.SalvarApenasMDFeProcessados || m.Processado())) {
-      std::string lembrado;
-      if (!m.NomeArq.empty() && platform::sys::FileExists(m.NomeArq)) {
-        MDFeOwner().Gravar(m.NomeArq, m.XMLOriginal(), {}, true);
-        lembrado = m.NomeArq;
-      }
-      if (lembrado.empty() || m.CalcularNomeArquivoCompleto() != lembrado) m.GravarXML();
-    }
+    GravarAutorizado(MDFeOwner(), m, FPVersaoServico, m.XMLAssinado(), r.XMLprotMDFe);
     break;
   }
   return true;
@@ -460,22 +465,7 @@ bool TMDFeConsulta::TratarResposta() {
       proc.dhRecbto = DhRecbto;
       proc.nProt = Protocolo;
       proc.digVal = p.digVal;
-      dfe::TProcDFe gerar(FPVersaoServico, NsAtributo(), "mdfeProc", "MDFe");
-      std::string original = m.XMLOriginal();
-      const std::size_t decl = original.find("?>");
-      if (original.rfind("<?xml", 0) == 0 && decl != std::string::npos) original = original.substr(decl + 2);
-      gerar.XML_DFe = original;
-      gerar.XML_prot = r.XMLprotMDFe;
-      m.SetXMLOriginal(gerar.GerarXML());
-      const TArquivosConfMDFe& a = c.Arquivos();
-      if (a.Salvar && (!a.SalvarApenasMDFeProcessados || m.Processado())) {
-        std::string lembrado;
-        if (!m.NomeArq.empty() && platform::sys::FileExists(m.NomeArq)) {
-          MDFeOwner().Gravar(m.NomeArq, m.XMLOriginal(), {}, true);
-          lembrado = m.NomeArq;
-        }
-        if (lembrado.empty() || m.CalcularNomeArquivoCompleto() != lembrado) m.GravarXML();
-      }
+      GravarAutorizado(MDFeOwner(), m, FPVersaoServico, m.XMLOriginal(), r.XMLprotMDFe);
     }
     break;
   }
