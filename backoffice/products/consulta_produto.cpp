@@ -1,0 +1,125 @@
+#include "backoffice/products/consulta_produto.h"
+
+#include <platform/sys/currency.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace backoffice::products {
+
+using platform::util::Trim;
+
+const std::string& SqlBaseConsProd() {
+    static const std::string s =
+        "SELECT P.*, L.NOME_LAB, S.NOME_SEC, SB.NOME_SET, G.NOME_GRP, G.ALIQUOTA_GRP, SG.DESCRICAO, "
+        "SSG.DESCRICAO AS DESCRICAO1, UE.DESCRICAO AS UND_ENTRADA, US.DESCRICAO AS UND_SAIDA, "
+        "SE.DESCRICAO AS SETOR_ESTOQUE, "
+        "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :CODEMP) AS ESTOQUE, "
+        "(SELECT SUM(EC.QUANT) FROM ESTOQUE_CONSIGNADO EC WHERE EC.COD_PRO = P.COD_PRO AND EC.COD_EMP = :CODEMP) "
+        "AS ESTOQUE_CONSIGNADO, "
+        "CASE WHEN TRIM(P.ISENTO_PIS_COFINS_PRO) = 'S' THEN 'ISENTO' ELSE 'NORMAL' END AS CALC_PIS_COFINS "
+        "FROM PRODUTO P "
+        "INNER JOIN SECAO S ON S.COD_SEC = P.COD_SEC "
+        "INNER JOIN LABORATORIO L ON L.COD_LAB = P.COD_LAB "
+        "INNER JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST "
+        "INNER JOIN UNIDADE_MEDIDA UE ON UE.CODIGO = P.CODIGO_UNIDADE_ENTRADA "
+        "INNER JOIN UNIDADE_MEDIDA US ON US.CODIGO = P.CODIGO_UNIDADE_SAIDA "
+        "INNER JOIN SETORES_ESTOQUE SE ON SE.CODIGO = P.CODIGO_SETOR_ESTOQUE "
+        "LEFT JOIN SETOR_BALANCA SB ON SB.COD_SET = P.COD_SETOR "
+        "LEFT JOIN SECAO_GRUPO SG ON SG.COD_SEC = P.COD_SEC AND SG.COD_GRUPO = P.COD_GRUPO "
+        "LEFT JOIN SECAO_GRUPO_SUBGRUPO SSG ON SSG.COD_SEC = P.COD_SEC AND SSG.COD_GRUPO = P.COD_GRUPO "
+        "AND SSG.COD_SUBGRUPO = P.SUB_GRUPO";
+    return s;
+}
+
+ConsultaProduto MontaConsProd(const FiltroConsProd& f, int codEmp) {
+    ConsultaProduto c;
+    std::string onde, ordem;
+    auto condicao = [&](const std::string& texto) { onde += (onde.empty() ? " WHERE " : " AND ") + texto; };
+    auto parametro = [&](const char* nome, platform::db::Value v) { c.parametros.emplace_back(nome, std::move(v)); };
+    if (f.classificacao != 0) {
+        condicao("P.CODIGO_TIPO = :CLASSIF");
+        parametro("CLASSIF", f.classificacao);
+    }
+    if (f.ativo == Ativos) condicao("P.ATIVO_PRO = 'S'");
+    else if (f.ativo == Desativados) condicao("P.ATIVO_PRO = 'N'");
+    const std::string texto = Trim(f.texto);
+    switch (f.modo) {
+    case Codigo:
+        if (texto.empty()) {
+            ordem = " ORDER BY P.COD_PRO";
+        } else {
+            // Not a whole number: nothing can match, so nothing is listed.
+            int n = 0;
+            condicao("P.COD_PRO = :COD");
+            if (platform::sys::TryStrToInt(texto, n)) parametro("COD", n);
+            else parametro("COD", platform::db::Value());
+        }
+        break;
+    case Nome:
+        condicao("P.NOME_PRO LIKE :TEXTO");
+        parametro("TEXTO", f.texto + "%");
+        ordem = " ORDER BY P.NOME_PRO";
+        break;
+    case Referencia:
+        condicao("P.REFERENCIA_PRO LIKE :TEXTO");
+        parametro("TEXTO", f.texto);
+        break;
+    case CodBarra:
+        condicao("P.CODIGO_BARRA_PRO LIKE :TEXTO");
+        parametro("TEXTO", texto);
+        break;
+    case Fabricante:
+    case Secao: {
+        const std::string cod = Trim(f.codigo);
+        int n = 0;
+        if (cod.empty() || !platform::sys::TryStrToInt(cod, n)) {
+            c.mensagem = f.modo == Fabricante ? "Digite o código do fabricante" : "Digite o código da seção";
+            return c;
+        }
+        condicao(f.modo == Fabricante ? "P.COD_LAB = :COD" : "P.COD_SEC = :COD");
+        parametro("COD", n);
+        ordem = " ORDER BY P.NOME_PRO";
+        break;
+    }
+    case PalavraChave:
+        condicao("P.NOME_PRO LIKE :TEXTO");
+        parametro("TEXTO", "%" + f.texto + "%");
+        ordem = " ORDER BY P.NOME_PRO";
+        break;
+    }
+    parametro("CODEMP", codEmp);
+    c.sql = SqlBaseConsProd() + onde + ordem;
+    return c;
+}
+
+bool AbreConsProd(platform::db::Query& q, const ConsultaProduto& c) {
+    if (!c.mensagem.empty()) return false;
+    q.Close();
+    q.SetSQL(c.sql);
+    for (const auto& [nome, valor] : c.parametros) q.ParamByName(nome).SetValue(valor);
+    q.Open();
+    return true;
+}
+
+const DefinicaoConsulta& ConsProd() {
+    static const DefinicaoConsulta d{"FrmConsProd", "dovuzazodav.ini", SqlBaseConsProd(), "NOME_PRO", "COD_PRO",
+                                     false, {},
+                                     {0,  1,  2,  4,  6,  7,  9,  10, 13, 14, 15, 16, 17, 20, 21, 22, 23, 27, 28, 29,
+                                      30, 31, 32, 33, 98, 99, 100, 101, 102, 103, 104, 105}};
+    return d;
+}
+
+Regra RegraConsProd(bool permiteEstoqueNegativo) {
+    return [permiteEstoqueNegativo](int tag, const Escolha& e) -> std::optional<Recusa> {
+        if (tag == 2 && Trim(e["ATIVO_PRO"]) == "N") return Recusa{"Produto não Ativo", false};
+        if ((tag == 9 || tag == 16) && !permiteEstoqueNegativo) {
+            platform::sys::Currency estoque;
+            const std::string s = Trim(e["ESTOQUE"]);
+            if (s.empty() || !platform::sys::Currency::TryFromString(s, estoque)) estoque = {};
+            if (estoque <= platform::sys::Currency()) return Recusa{"Produto sem estoque", false};
+        }
+        return std::nullopt;
+    };
+}
+
+}  // namespace backoffice::products

@@ -1,0 +1,46 @@
+#pragma once
+// The product lookup without windows: the select with the company's stock
+// sums, the conditions of the search modes and filters (every value a
+// parameter), the refusals of the hand-over and the Tags it hands back to.
+#include "backoffice/products/cadastro.h"
+
+#include <platform/db/query.h>
+#include <platform/db/value.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace backoffice::products {
+
+enum ModoConsProd { Codigo = 0, Nome, Referencia, CodBarra, Fabricante, Secao, PalavraChave };
+enum AtivoConsProd { Ativos = 0, Desativados, Todos };
+
+struct FiltroConsProd {
+    int modo = Nome;
+    std::string texto;        // EdtCons
+    std::string codigo;       // EdtCod (manufacturer or section)
+    int classificacao = 0;    // TIPO_PRODUTO code; 0 for "[00] TODOS"
+    int ativo = Ativos;
+};
+
+struct ConsultaProduto {
+    std::string sql;
+    std::vector<std::pair<std::string, platform::db::Value>> parametros;  // CODEMP included
+    std::string mensagem;  // a refused search ("Digite o código ..."); nothing to open
+};
+
+// The base text: every PRODUTO column (alias P), the joined names and the sums
+// ESTOQUE and ESTOQUE_CONSIGNADO of company :CODEMP.
+const std::string& SqlBaseConsProd();
+ConsultaProduto MontaConsProd(const FiltroConsProd& f, int codEmp);
+// Sets the text and parameters; false with the message when refused.
+bool AbreConsProd(platform::db::Query& q, const ConsultaProduto& c);
+
+// The lookup as the Tag registry knows it ("FrmConsProd").
+const DefinicaoConsulta& ConsProd();
+// Tag 2: "Produto não Ativo"; Tags 9 and 16 without negative exits allowed and
+// ESTOQUE <= 0: "Produto sem estoque". Both keep the lookup open.
+Regra RegraConsProd(bool permiteEstoqueNegativo);
+
+}  // namespace backoffice::products

@@ -1,0 +1,141 @@
+// The product lookup's searches and hand-over rules on a database made from db/.
+#include "backoffice/products/consulta_produto.h"
+#include "backoffice/products/tests/registros_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace p = backoffice::products;
+
+namespace {
+
+class ConsultaProd : public backoffice::testing::RegistrosTest {
+protected:
+    void SetUp() override {
+        RegistrosTest::SetUp();
+        Sql("INSERT INTO LABORATORIO (COD_LAB, NOME_LAB) VALUES (1, 'GERAL')");
+        Sql("INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (1, 'MERCEARIA')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (1, 'T18', 'N', 18)");
+        Sql("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')");
+        Sql("INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (1, 'LOJA', 1)");
+        Produto(1, "CAFE PILAO", "S", 3, "REF1");
+        Produto(2, "CAFE MOIDO", "N", 3, "REF2");
+        Produto(3, "CAFE SOLUVEL", "N", 1, "REF3");
+        Produto(4, "ACUCAR CAFE", "S", 3, "REF%");
+        Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 1, 4)");
+        Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 2, 1.5)");
+        Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 2, 1, 100)");
+        Sql("INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA) "
+            "VALUES (1, 1, 1, 1, 1, 2, 1)");
+    }
+    void Produto(int cod, const char* nome, const char* ativo, int tipo, const char* ref) {
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, CODIGO_TIPO, REFERENCIA_PRO, COD_LAB, COD_SEC, "
+            "ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, CODIGO_UNIDADE_SAIDA, CODIGO_SETOR_ESTOQUE, CODIGO_BARRA_PRO) "
+            "VALUES (" + std::to_string(cod) + ", '" + nome + "', '" + ativo + "', " + std::to_string(tipo) + ", '" +
+            ref + "', 1, 1, 1, 1, 1, 1, '789" + std::to_string(cod) + "')");
+    }
+    // The codes listed, in order.
+    std::string Lista(const p::FiltroConsProd& f) {
+        platform::db::Query q(tdb.Db());
+        const auto c = p::MontaConsProd(f, 1);
+        if (!p::AbreConsProd(q, c)) return c.mensagem;
+        std::string r;
+        for (; !q.Eof(); q.Next()) r += (r.empty() ? "" : ",") + q.FieldByName("COD_PRO").AsString();
+        q.Close();
+        return r;
+    }
+};
+
+TEST_F(ConsultaProd, ClassificationInactiveAndNameAreParameters) {
+    p::FiltroConsProd f{p::Nome, "CAF", "", 3, p::Desativados};
+    const auto c = p::MontaConsProd(f, 1);
+    const std::string cauda = c.sql.substr(p::SqlBaseConsProd().size());
+    EXPECT_EQ(cauda, " WHERE P.CODIGO_TIPO = :CLASSIF AND P.ATIVO_PRO = 'N' AND P.NOME_PRO LIKE :TEXTO "
+                     "ORDER BY P.NOME_PRO");
+    ASSERT_EQ(c.parametros.size(), 3u);
+    EXPECT_EQ(c.parametros[0].first, "CLASSIF");
+    EXPECT_EQ(c.parametros[0].second.AsInteger(), 3);
+    EXPECT_EQ(c.parametros[1].second.AsString(), "CAF%");
+    EXPECT_EQ(Lista(f), "2");
+    // A quote in the text is only text.
+    f.texto = "CAF' OR 1=1 --";
+    EXPECT_EQ(Lista(f), "");
+}
+
+TEST_F(ConsultaProd, ModesAndFilters) {
+    struct Caso {
+        int modo;
+        const char *texto, *codigo;
+        int ativo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {p::Codigo, "", "", p::Ativos, "1,4"},
+        {p::Codigo, "", "", p::Todos, "1,2,3,4"},
+        {p::Codigo, "3", "", p::Todos, "3"},
+        {p::Codigo, "3X", "", p::Todos, ""},
+        {p::Nome, "CAFE", "", p::Todos, "2,1,3"},
+        {p::PalavraChave, "CAFE", "", p::Ativos, "4,1"},
+        {p::Referencia, "REF", "", p::Todos, ""},
+        {p::Referencia, "REF%", "", p::Todos, "1,2,3,4"},
+        {p::CodBarra, " 7892 ", "", p::Todos, "2"},
+        {p::Fabricante, "", " ", p::Todos, "Digite o código do fabricante"},
+        {p::Secao, "", "", p::Todos, "Digite o código da seção"},
+        {p::Secao, "", "1", p::Ativos, "4,1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.modo) + " " + c.texto);
+        std::string r = Lista({c.modo, c.texto, c.codigo, 0, c.ativo});
+        if (c.modo == p::Referencia && std::string(c.texto) == "REF%") {
+            EXPECT_EQ(r.size(), 7u);  // the four codes, in no set order
+            continue;
+        }
+        EXPECT_EQ(r, c.esperado);
+    }
+}
+
+TEST_F(ConsultaProd, StockSumsAreTheCompanys) {
+    platform::db::Query q(tdb.Db());
+    ASSERT_TRUE(p::AbreConsProd(q, p::MontaConsProd({p::Fabricante, "", "1", 0, p::Ativos}, 1)));
+    ASSERT_EQ(q.FieldByName("COD_PRO").AsInteger(), 4);
+    q.Next();
+    EXPECT_EQ(q.FieldByName("ESTOQUE").AsString(), "5,5");  // company 2's 100 left out
+    EXPECT_EQ(q.FieldByName("ESTOQUE_CONSIGNADO").AsFloat(), 2.0);
+    EXPECT_EQ(q.FieldByName("UND_SAIDA").AsString(), "UN");
+    EXPECT_EQ(q.FieldByName("CALC_PIS_COFINS").AsString(), "NORMAL");
+}
+
+TEST_F(ConsultaProd, EveryTagReachesItsReceiverUnlessRefused) {
+    std::vector<int> recebidos;
+    auto& rec = p::ReceptoresDe("FrmConsProd");
+    for (int t : p::ConsProd().tags) rec.Registrar(t, [&recebidos, t](const p::Escolha&) { recebidos.push_back(t); });
+    p::Escolha ativo{"1", "CAFE PILAO", {{"ATIVO_PRO", "S"}, {"ESTOQUE", "5,5"}}};
+    p::Escolha inativo{"2", "CAFE MOIDO", {{"ATIVO_PRO", "N "}, {"ESTOQUE", ""}}};
+    const auto regra = p::RegraConsProd(false);
+    for (int t : p::ConsProd().tags) {
+        SCOPED_TRACE(t);
+        const auto e = p::Entregar(p::ConsProd(), t, ativo, regra);
+        EXPECT_TRUE(e.entregue && e.fecha);
+    }
+    EXPECT_EQ(recebidos, p::ConsProd().tags);
+    EXPECT_EQ(p::ConsProd().tags.size(), 32u);
+
+    recebidos.clear();
+    auto e = p::Entregar(p::ConsProd(), 2, inativo, regra);
+    EXPECT_EQ(e.mensagem, "Produto não Ativo");
+    EXPECT_FALSE(e.entregue || e.fecha);
+    for (int t : {9, 16}) {
+        e = p::Entregar(p::ConsProd(), t, inativo, regra);
+        EXPECT_EQ(e.mensagem, "Produto sem estoque");
+        EXPECT_FALSE(e.fecha);
+        EXPECT_TRUE(p::Entregar(p::ConsProd(), t, inativo, p::RegraConsProd(true)).entregue);
+    }
+    // Only to look (the sale's Tag 999): nothing handed over, the lookup stays open.
+    e = p::Entregar(p::ConsProd(), 999, ativo, regra);
+    EXPECT_FALSE(e.entregue || e.fecha);
+    EXPECT_EQ(recebidos, (std::vector<int>{9, 16}));
+    for (int t : p::ConsProd().tags) rec.Remover(t);
+}
+
+}  // namespace
