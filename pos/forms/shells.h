@@ -8,6 +8,8 @@
 
 namespace pos {
 
+class TDM;
+
 // A window that names the form it stands for.
 class TFrmEmConstrucao : public common::TForm {
 public:
@@ -52,6 +54,14 @@ public:
     void Fecha_Simula();
     const std::vector<std::string>& Ultimo() const { return ultimo_; }
     std::string Saida;
+
+    // The sale receipt from Report/PDV_Venda.rpt (PDV_VendaMod1.rpt for the
+    // company's receipt layout 1). A missing template is reported and
+    // nothing is printed. False when nothing was printed.
+    bool ImprimirCupom(int codVenda, int tag);
+    TDM* dm = nullptr;
+    // A PDF file in place of the printer (tests, saved copies); "" prints.
+    std::string SaidaPdf;
 
 private:
     std::vector<std::string> linhas_, ultimo_;

@@ -1,0 +1,77 @@
+#include "pos/core/dm.h"
+#include "pos/forms/shells.h"
+
+#include <platform/db/query.h>
+#include <platform/report/engine.h>
+#include <platform/report/printing.h>
+#include <platform/report/render.h>
+#include <platform/report/template.h>
+#include <platform/sys/paths.h>
+
+namespace pos {
+
+namespace report = platform::report;
+
+bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
+    (void)tag;  // the order tickets of tag 0 follow once they have a template
+    TDM& d = *dm;
+    const int emp = d.sessao.CodEmp;
+    const std::string nome = d.RetornaIntegerTabela("TIPO_COMPROVANTE", "PARAMETROS", "COD_EMP", emp) == 1
+                                 ? "/Report/PDV_VendaMod1.rpt"
+                                 : "/Report/PDV_Venda.rpt";
+    std::string pasta = d.Pasta;
+    while (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
+    const std::string arquivo = pasta + nome;
+    if (!platform::sys::FileExists(arquivo)) {
+        if (d.Aviso) d.Aviso("Arquivo " + nome + " não encontrado!", "", "");
+        return false;
+    }
+    report::Report r = report::loadTemplate(arquivo);
+    r.page.margins.left = d.config.FRXMargem;
+
+    platform::db::Transaction& tr = d.IBTRServer();
+    platform::db::TransactionScope scope(tr);
+    platform::db::Query vendas(d.IBDatabaseServer(), tr), itens(d.IBDatabaseServer(), tr),
+        formas(d.IBDatabaseServer(), tr);
+    vendas.SetSQL(
+        "SELECT V.*, E.RAZAO_EMP, E.FANTASIA_EMP, E.CNPJ_EMP, E.END_EMP, E.NUMERO_EMP, E.BAI_EMP, E.CID_EMP, "
+        "E.EST_EMP, E.CEP_EMP, E.TEL_EMP, C.NOME_CLI, U.NOME_USU, "
+        "CASE WHEN COALESCE(V.R04_CNPJ_CLIENTE, '000.000.000-00') <> '000.000.000-00' THEN 'V' "
+        "WHEN V.COD_CLI = P.CLIENTE_PADRAO_VENDA THEN 'N' ELSE 'C' END AS CONSIMIDOR_IDENTIFICADO, "
+        "(SELECT FIRST 1 VF.VALOR FROM VENDAS_FORMAS_PAGAMENTO VF JOIN FORMAS_PAGAMENTO F ON F.CODIGO = VF.COD_FORMA "
+        "WHERE VF.COD_VENDA = V.COD_VEN AND F.TIPO = 'TR') AS TROCO "
+        "FROM VENDAS V JOIN EMPRESA E ON E.COD_EMP = V.COD_EMP LEFT JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI "
+        "LEFT JOIN USUARIO U ON U.COD_USU = V.COD_USU LEFT JOIN PARAMETROS P ON P.COD_EMP = V.COD_EMP "
+        "WHERE V.COD_VEN = :COD_VEN AND V.COD_EMP = :COD_EMP");
+    vendas.ParamByName("COD_VEN").SetAsInteger(codVenda);
+    vendas.ParamByName("COD_EMP").SetAsInteger(emp);
+    itens.SetSQL(
+        "SELECT I.*, P.CODIGO_BARRA_PRO AS PROD_CODIGO_BARRAS, P.DESC_CUPOM AS PROD_DESCRICAO, "
+        "P.UNIDADE_SAIDA_PRO AS PROD_UNIDADE FROM ITENS_VENDA I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+        "WHERE I.COD_VEN = :COD_VEN AND I.COD_EMP = :COD_EMP ORDER BY I.ORDEM");
+    itens.ParamByName("COD_VEN").SetAsInteger(codVenda);
+    itens.ParamByName("COD_EMP").SetAsInteger(emp);
+    formas.SetSQL(
+        "SELECT VF.*, F.DESCRICAO, F.TIPO FROM VENDAS_FORMAS_PAGAMENTO VF JOIN FORMAS_PAGAMENTO F "
+        "ON F.CODIGO = VF.COD_FORMA WHERE VF.COD_VENDA = :COD_VEN AND F.TIPO <> 'TR' ORDER BY VF.COD_FORMA");
+    formas.ParamByName("COD_VEN").SetAsInteger(codVenda);
+    d.ABRE_QUERY(vendas, "VENDAS");
+    d.ABRE_QUERY(itens, "ITENS_VENDA");
+    d.ABRE_QUERY(formas, "VENDAS_FORMAS_PAGAMENTO");
+    r.bindDataSet("VENDAS", vendas);
+    r.bindDataSet("ITENS", itens);
+    r.bindDataSet("FORMAS", formas);
+    report::PreparedReport pronto = report::prepare(r);
+    if (!SaidaPdf.empty())
+        report::exportPdf(pronto, SaidaPdf);
+    else {
+        report::PrintOptions opcoes;
+        opcoes.printer = d.config.FRXsImpressora;
+        opcoes.showDialog = d.config.FRXsSetup;
+        report::print(pronto, opcoes);
+    }
+    scope.Commit();
+    return true;
+}
+
+}  // namespace pos
