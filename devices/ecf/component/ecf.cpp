@@ -4,6 +4,7 @@
 #include <platform/sys/encoding.h>
 #include <platform/util/text.h>
 
+#include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 
 namespace devices::ecf {
@@ -84,8 +85,8 @@ Ficha FichaDoModelo(TOrviECFModelo m) {
     case TOrviECFModelo::ecfDaruma: f.modelo = "Daruma"; break;
     case TOrviECFModelo::ecfEpson: f.modelo = "Epson"; break;
     case TOrviECFModelo::ecfEscECF: f.modelo = "ESC/ECF"; break;
-    case TOrviECFModelo::ecfNaoFiscal: f.modelo = "Não Fiscal"; break;
     case TOrviECFModelo::ecfECFVirtual: f.modelo = "ECF Virtual"; break;
+    case TOrviECFModelo::ecfNaoFiscal:  // a driver of its own
     case TOrviECFModelo::ecfNenhum: break;
   }
   return f;
@@ -95,6 +96,7 @@ Ficha FichaDoModelo(TOrviECFModelo m) {
 
 std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::TOrviDevice* device) {
   if (modelo == TOrviECFModelo::ecfNenhum) return std::make_unique<TOrviECFClass>(device);
+  if (modelo == TOrviECFModelo::ecfNaoFiscal) return std::make_unique<TOrviECFNaoFiscal>(device);
   return std::make_unique<TOrviECFFicha>(device, FichaDoModelo(modelo));
 }
 

@@ -1,0 +1,900 @@
+#include "devices/ecf/emulated/ecfnaofiscal.h"
+
+#include <chrono>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <thread>
+
+#include <platform/device/device.h>
+#include <platform/sys/currency.h>
+#include <platform/sys/encoding.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include "devices/ecf/component/bobina.h"
+#include "devices/ecf/driver/erros.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+using E = TOrviECFEstado;
+
+namespace {
+
+std::string Zeros(int v, int digitos) { return util::PadLeft(std::to_string(v), static_cast<std::size_t>(digitos), '0'); }
+double R2(double v) { return sys::RoundABNT(v, 2); }
+
+const char* const kVar = "Variaveis";
+
+// "#27,#64": every byte as its decimal code.
+std::string ComandoParaINI(const std::string& cmd) {
+  std::string r;
+  for (unsigned char c : cmd) {
+    if (!r.empty()) r += ',';
+    r += '#' + std::to_string(c);
+  }
+  return r;
+}
+
+std::string ComandoDoINI(const std::string& texto) {
+  std::string r;
+  std::string t = util::Trim(texto);
+  std::size_t i = 0;
+  while (i <= t.size() && !t.empty()) {
+    std::size_t f = t.find(',', i);
+    std::string p = t.substr(i, f == std::string::npos ? std::string::npos : f - i);
+    int v = 0;
+    if (p.size() > 1 && p[0] == '#' && sys::TryStrToInt(p.substr(1), v) && v >= 0 && v <= 255)
+      r += static_cast<char>(v);
+    else
+      r += p;
+    if (f == std::string::npos) break;
+    i = f + 1;
+  }
+  return r;
+}
+
+}  // namespace
+
+TOrviECFNaoFiscal::TOrviECFNaoFiscal(platform::device::TOrviDevice* device) : TOrviECFClass(device), dia_(sys::Now()) {
+  modeloStr_ = "NaoFiscal";
+  ArredondaItemMFD = true;
+  if (device) device->SetHandShake(platform::device::THandShake::hsRTS_CTS);
+  cabecalho_ = {"Nome da Empresa", "Nome da Rua , 1234  -  Bairro", "Cidade  -  UF  -  99999-999",
+                "CNPJ: 01.234.567/0001-22    IE: 012.345.678.90"};
+  cabecalhoItem_ = {"ITEM   CODIGO             DESCRICAO", ".             QTDxUNITARIO   Aliq    VALOR (R$)",
+                    std::string(static_cast<std::size_t>(Colunas()), '-')};
+  GuardaCopia();
+}
+
+TOrviECFNaoFiscal::~TOrviECFNaoFiscal() {
+  try {
+    Desativar();
+  } catch (...) {
+  }
+}
+
+std::string TOrviECFNaoFiscal::NomeArqINI() const {
+  if (!nomeArqINI_.empty()) return nomeArqINI_;
+  if (!arqINI_.empty()) return arqINI_;
+  return sys::IncludeTrailingPathDelimiter(sys::ProgramFolder()) + "OrviECF" + (numECF_.empty() ? "001" : numECF_) +
+         ".INI";
+}
+
+void TOrviECFNaoFiscal::SetNomeArqINI(const std::string& nome) {
+  nomeArqINI_ = nome;
+  GavetaCmd.clear();
+  CortaPapelCompletoCmd.clear();
+  CortaPapelParcialCmd.clear();
+  numSerie_.clear();
+  numECF_.clear();
+}
+
+std::string TOrviECFNaoFiscal::ArqBuf() const {
+  std::string ini = NomeArqINI();
+  std::size_t barra = ini.find_last_of('/');
+  std::size_t ponto = ini.find_last_of('.');
+  if (ponto != std::string::npos && (barra == std::string::npos || ponto > barra)) ini.resize(ponto);
+  return ini + ".BUF";
+}
+
+// ---- layout ----
+
+std::string TOrviECFNaoFiscal::LinhaCentralizada(const std::string& texto, int largura, char preenche) {
+  const auto w = static_cast<std::size_t>(largura);
+  if (texto.size() >= w) return texto.substr(0, w);
+  std::string r = std::string((w - texto.size()) / 2, preenche) + texto;
+  return r + std::string(w - r.size(), preenche);
+}
+
+std::string TOrviECFNaoFiscal::LinhaEsquerda(const std::string& texto, int largura) {
+  const auto w = static_cast<std::size_t>(largura);
+  if (texto.size() >= w) return texto.substr(0, w);
+  return texto + std::string(w - texto.size(), ' ');
+}
+
+std::string TOrviECFNaoFiscal::LinhaJustificada(const std::string& texto, int largura) {
+  const auto w = static_cast<std::size_t>(largura);
+  std::string t = texto.substr(0, std::min(texto.size(), w));
+  std::size_t k = static_cast<std::size_t>(std::count(t.begin(), t.end(), '|'));
+  if (k == 0) return LinhaEsquerda(t, largura);
+  t = util::Trim(t);
+  k = static_cast<std::size_t>(std::count(t.begin(), t.end(), '|'));
+  if (k == 0) return LinhaEsquerda(t, largura);
+  const std::size_t semSeparador = t.size() - k;
+  const std::size_t resto = w > semSeparador ? w - semSeparador : 0;
+  std::string r;
+  std::size_t n = 0;
+  for (char c : t) {
+    if (c != '|') {
+      r += c;
+      continue;
+    }
+    ++n;
+    // The last (resto mod k) separators take one blank more.
+    r += std::string(resto / k + (n > k - resto % k ? 1 : 0), ' ');
+  }
+  return r;
+}
+
+int TOrviECFNaoFiscal::ColunasExpandidas() const {
+  if (CmdImpExpandidoUmaLinha.empty()) return Colunas();
+  return static_cast<int>(std::nearbyint(Colunas() / 2.0));
+}
+
+std::string TOrviECFNaoFiscal::LinhaExpandida(const std::string& conteudo) const {
+  return CmdImpExpandidoUmaLinha + conteudo + CmdImpFimExpandido;
+}
+
+std::string TOrviECFNaoFiscal::Valor(const char* mascara, double v) const { return sys::FormatFloat(mascara, v, Formato); }
+
+// ---- readers ----
+
+std::string TOrviECFNaoFiscal::GetNumCupom() { return Zeros(numCupom_, 6); }
+std::string TOrviECFNaoFiscal::GetNumCCF() { return Zeros(numCCF_, 6); }
+std::string TOrviECFNaoFiscal::GetNumGNF() { return Zeros(numGNF_, 6); }
+std::string TOrviECFNaoFiscal::GetNumGRG() { return Zeros(numGRG_, 6); }
+std::string TOrviECFNaoFiscal::GetNumCDC() { return Zeros(numCDC_, 6); }
+std::string TOrviECFNaoFiscal::GetNumCRO() { return Zeros(cro_, 3); }
+double TOrviECFNaoFiscal::GetSubtotal() { return R2(subTotal_); }
+double TOrviECFNaoFiscal::GetTotalPago() { return R2(totalPago_); }
+double TOrviECFNaoFiscal::GetGrandeTotal() { return R2(grandeTotal_); }
+double TOrviECFNaoFiscal::GetVendaBruta() { return R2(vendaBruta_); }
+double TOrviECFNaoFiscal::GetTotalSubstituicaoTributaria() { return aliquotas_.size() > 0 ? R2(aliquotas_[0].TotalDia) : 0; }
+double TOrviECFNaoFiscal::GetTotalNaoTributado() { return aliquotas_.size() > 1 ? R2(aliquotas_[1].TotalDia) : 0; }
+double TOrviECFNaoFiscal::GetTotalIsencao() { return aliquotas_.size() > 2 ? R2(aliquotas_[2].TotalDia) : 0; }
+TDateTime TOrviECFNaoFiscal::GetDataHoraSB() { return sys::EncodeDateTime(2004, 7, 19, 8, 7, 0, 0); }
+
+std::string TOrviECFNaoFiscal::GetCliche() {
+  std::string r;
+  for (const auto& l : cabecalho_) r += LinhaCentralizada(l, Colunas()) + "\r\n";
+  return r;
+}
+
+TOrviECFEstado TOrviECFNaoFiscal::GetEstado() {
+  const E antes = estado_;
+  if (estado_ >= E::estLivre && sys::DateOf(sys::Now()) > sys::DateOf(dia_)) {
+    if (estado_ != E::estBloqueada && estado_ != E::estRequerX) estado_ = E::estRequerZ;
+    if (estado_ == E::estBloqueada) estado_ = E::estRequerX;
+  }
+  if (estado_ == E::estNaoInicializada || estado_ == E::estDesconhecido) estado_ = E::estLivre;
+  if (estado_ != antes && Ativo()) SalvaEstado();
+  return estado_;
+}
+
+// ---- snapshot ----
+
+void TOrviECFNaoFiscal::GuardaCopia() {
+  copia_ = Copia{verao_,      dia_,       estado_,     reducoesZ_, leiturasX_,   cuponsCancelados_,
+                 cuponsCanceladosTotal_, cooInicial_, cooFinal_,  numCupom_,   numGNF_,      numGRG_,
+                 numCDC_,     numCER_,    numCCF_,     grandeTotal_, vendaBruta_, subTotal_,
+                 totalPago_,  aliquotas_, formas_,     comprovantes_, itens_,     pagamentos_};
+}
+
+void TOrviECFNaoFiscal::RestauraCopia() {
+  verao_ = copia_.verao, dia_ = copia_.dia, estado_ = copia_.estado, reducoesZ_ = copia_.reducoesZ;
+  leiturasX_ = copia_.leiturasX, cuponsCancelados_ = copia_.cuponsCancelados;
+  cuponsCanceladosTotal_ = copia_.cuponsCanceladosTotal, cooInicial_ = copia_.cooInicial, cooFinal_ = copia_.cooFinal;
+  numCupom_ = copia_.numCupom, numGNF_ = copia_.numGNF, numGRG_ = copia_.numGRG, numCDC_ = copia_.numCDC;
+  numCER_ = copia_.numCER, numCCF_ = copia_.numCCF, grandeTotal_ = copia_.grandeTotal, vendaBruta_ = copia_.vendaBruta;
+  subTotal_ = copia_.subTotal, totalPago_ = copia_.totalPago, aliquotas_ = copia_.aliquotas, formas_ = copia_.formas;
+  comprovantes_ = copia_.comprovantes, itens_ = copia_.itens, pagamentos_ = copia_.pagamentos;
+  itensCount_ = -1;
+}
+
+// ---- state file ----
+
+void TOrviECFNaoFiscal::AvisoLegal() {
+  const std::string texto =
+      "Este Emulador destina-se EXCLUSIVAMENTE para auxiliar no desenvolvimento de aplicativos para as impressoras "
+      "fiscais. \r\n\r\nUsar o emulador para fins comerciais sem a devida impressão do Cupom Fiscal ou Nota Fiscal "
+      "pode caracterizar crime de Sonegação Fiscal.\r\n\r\nContinua com o uso do Emulador ?";
+  // Without a message service nobody can accept the warning.
+  if (!Mensagens || !Mensagens->Pergunta(texto)) throw EOrviECFErro("Uso indevido do emulador");
+}
+
+void TOrviECFNaoFiscal::CarregaEstado() {
+  if (!sys::FileExists(arqINI_)) {
+    AvisoLegal();
+    numSerie_ = "ORVI01NF" + sys::FormatDateTime("ddmmyyhhnnss", sys::Now()) + " ";
+    aliquotas_ = {{0, false, 0, "FF"}, {0, false, 0, "NN"}, {0, false, 0, "II"}};
+    formas_ = {{"01", "DINHEIRO", 0}};
+    TOrviECFClass::CarregaAliquotas();
+    TOrviECFClass::CarregaFormasPagamento();
+    itensCount_ = -1;
+    SalvaEstado();
+    return;
+  }
+  sys::TIniFile ini(arqINI_);
+  avisoLegal_ = ini.ReadString(kVar, "Aviso_Legal", "SIM");
+  // The key alone does not silence the warning: the station must allow the emulator.
+  if (util::UpperCase(avisoLegal_) == "SIM" || !PermiteEmulador) AvisoLegal();
+  if (numECF_.empty()) numECF_ = ini.ReadString(kVar, "NumECF", numECF_);
+  ie_ = ini.ReadString(kVar, "IE", ie_);
+  cnpj_ = ini.ReadString(kVar, "CNPJ", cnpj_);
+  paf_ = ini.ReadString(kVar, "PAF", paf_);
+  im_ = ini.ReadString(kVar, "IM", im_);
+  estado_ = static_cast<E>(ini.ReadInteger(kVar, "Estado", static_cast<int>(estado_)));
+  numSerie_ = ini.ReadString(kVar, "NumSerie", numSerie_);
+  cro_ = ini.ReadInteger(kVar, "CRO", cro_);
+  numCupom_ = ini.ReadInteger(kVar, "NumCupom", numCupom_);
+  numGNF_ = ini.ReadInteger(kVar, "NumGNF", numGNF_);
+  numGRG_ = ini.ReadInteger(kVar, "NumGRG", numGRG_);
+  numCDC_ = ini.ReadInteger(kVar, "NumCDC", numCDC_);
+  numCER_ = ini.ReadInteger(kVar, "NumCER", numCER_);
+  grandeTotal_ = ini.ReadFloat(kVar, "GrandeTotal", grandeTotal_);
+  vendaBruta_ = ini.ReadFloat(kVar, "VendaBruta", vendaBruta_);
+  numCCF_ = ini.ReadInteger(kVar, "NumCCF", numCCF_);
+  dia_ = ini.ReadDate(kVar, "DiaMovimento", dia_);
+  verao_ = ini.ReadBool(kVar, "HorarioVerao", verao_);
+  reducoesZ_ = ini.ReadInteger(kVar, "ReducoesZ", reducoesZ_);
+  leiturasX_ = ini.ReadInteger(kVar, "LeiturasX", leiturasX_);
+  cooInicial_ = ini.ReadInteger(kVar, "COOInicial", cooInicial_);
+  cooFinal_ = ini.ReadInteger(kVar, "COOFinal", cooFinal_);
+  subTotal_ = ini.ReadFloat(kVar, "SubTotal", subTotal_);
+  totalPago_ = ini.ReadFloat(kVar, "TotalPago", totalPago_);
+  cuponsCancelados_ = ini.ReadInteger(kVar, "CuponsCancelados", cuponsCancelados_);
+  cuponsCanceladosTotal_ = ini.ReadFloat(kVar, "CuponsCanceladosTotal", cuponsCanceladosTotal_);
+  Operador = ini.ReadString(kVar, "Operador", Operador);
+
+  auto linhas = [&](const char* secao, std::vector<std::string>& destino) {
+    destino.clear();
+    for (int i = 0;; ++i) {
+      const std::string chave = "LIN" + Zeros(i, 3);
+      if (!ini.ValueExists(secao, chave)) break;
+      std::string v = ini.ReadString(secao, chave);
+      if (v == "*FIM*") break;
+      destino.push_back(v);
+    }
+  };
+  linhas("Cabecalho", cabecalho_);
+  linhas("Cabecalho_Item", cabecalhoItem_);
+  mascaraItem_ = ini.ReadString("Cabecalho_Item", "MascaraItem", mascaraItem_);
+  colunas_ = ini.ReadInteger("Impressora", "Colunas", colunas_);
+  auto comando = [&](const char* chave, std::string& cmd, const std::string& padrao) {
+    cmd = ComandoDoINI(ini.ReadString("Impressora", chave, ComandoParaINI(padrao)));
+  };
+  if (GavetaCmd.empty()) comando("Comando_Abrir_Gaveta", GavetaCmd, "\x1bv\x96");
+  if (CortaPapelCompletoCmd.empty()) comando("Comando_Corta_Papel_Completo", CortaPapelCompletoCmd, "\x1bw");
+  if (CortaPapelParcialCmd.empty()) comando("Comando_Corta_Papel_Parcial", CortaPapelParcialCmd, "\x1bm");
+  comando("Comando_Incializacao", CmdImpZera, CmdImpZera);
+  comando("Comando_Ativar_Condensado", CmdImpCondensado, CmdImpCondensado);
+  comando("Comando_Expandido_uma_Linha", CmdImpExpandidoUmaLinha, CmdImpExpandidoUmaLinha);
+  comando("Comando_Fim_Expandido", CmdImpFimExpandido, CmdImpFimExpandido);
+
+  itens_.clear();
+  for (int i = 0;; ++i) {
+    const std::string s = "Item_Cupom" + Zeros(i, 3);
+    std::string d = ini.ReadString(s, "Descricao", "*FIM*");
+    if (d == "*FIM*") break;
+    itens_.push_back({ini.ReadString(s, "Codigo"), d, ini.ReadFloat(s, "Qtd"), ini.ReadFloat(s, "ValorUnit"),
+                      ini.ReadInteger(s, "PosAliq"), ini.ReadFloat(s, "BaseICMS"), ini.ReadFloat(s, "Desconto")});
+  }
+  itensCount_ = static_cast<int>(itens_.size());
+  pagamentos_.clear();
+  for (int i = 0;; ++i) {
+    const std::string s = "Pagamento_Cupom" + Zeros(i, 2);
+    int pos = ini.ReadInteger(s, "PosFPG", -1);
+    if (pos == -1) break;
+    pagamentos_.push_back({pos, ini.ReadFloat(s, "ValorPago")});
+  }
+  cnfs_.clear();
+  for (int i = 0;; ++i) {
+    const std::string s = "CNF_Cupom" + Zeros(i, 2);
+    int pos = ini.ReadInteger(s, "PosCNF", -1);
+    if (pos == -1) break;
+    cnfs_.push_back({pos, ini.ReadFloat(s, "Valor")});
+  }
+  formas_.clear();
+  for (int i = 0; ini.SectionExists("Forma_Pagamento" + Zeros(i, 2)); ++i) {
+    const std::string s = "Forma_Pagamento" + Zeros(i, 2);
+    formas_.push_back({ini.ReadString(s, "Indice"), ini.ReadString(s, "Descricao"), ini.ReadFloat(s, "TotalDia")});
+  }
+  comprovantes_.clear();
+  for (int i = 0; ini.SectionExists("Comprovante_nao_Fiscal" + Zeros(i, 2)); ++i) {
+    const std::string s = "Comprovante_nao_Fiscal" + Zeros(i, 2);
+    comprovantes_.push_back({ini.ReadString(s, "Indice"), ini.ReadString(s, "Descricao"), ini.ReadFloat(s, "TotalDia")});
+  }
+  aliquotas_.clear();
+  for (int i = 0; ini.SectionExists("Aliquota" + Zeros(i, 2)); ++i) {
+    const std::string s = "Aliquota" + Zeros(i, 2);
+    aliquotas_.push_back({ini.ReadFloat(s, "Aliquota"), ini.ReadBool(s, "ISS"), ini.ReadFloat(s, "TotalDia"),
+                          ini.ReadString(s, "Descricao")});
+  }
+}
+
+void TOrviECFNaoFiscal::SalvaEstado() {
+  const bool existia = sys::FileExists(arqINI_);
+  sys::TIniFile ini(arqINI_);
+  ini.WriteInteger(kVar, "Estado", static_cast<int>(estado_));
+  ini.WriteString(kVar, "Aviso_Legal", avisoLegal_);
+  ini.WriteString(kVar, "NumECF", numECF_);
+  ini.WriteString(kVar, "IE", ie_);
+  ini.WriteString(kVar, "CNPJ", cnpj_);
+  ini.WriteString(kVar, "PAF", paf_);
+  ini.WriteString(kVar, "IM", im_);
+  ini.WriteString(kVar, "NumSerie", numSerie_);
+  ini.WriteInteger(kVar, "CRO", cro_);
+  ini.WriteInteger(kVar, "NumCupom", numCupom_);
+  ini.WriteInteger(kVar, "NumGNF", numGNF_);
+  ini.WriteInteger(kVar, "NumGRG", numGRG_);
+  ini.WriteInteger(kVar, "NumCDC", numCDC_);
+  ini.WriteInteger(kVar, "NumCER", numCER_);
+  ini.WriteFloat(kVar, "GrandeTotal", grandeTotal_);
+  ini.WriteFloat(kVar, "VendaBruta", vendaBruta_);
+  ini.WriteInteger(kVar, "NumCCF", numCCF_);
+  ini.WriteDate(kVar, "DiaMovimento", dia_);
+  ini.WriteBool(kVar, "HorarioVerao", verao_);
+  ini.WriteInteger(kVar, "ReducoesZ", reducoesZ_);
+  ini.WriteInteger(kVar, "LeiturasX", leiturasX_);
+  ini.WriteInteger(kVar, "COOInicial", cooInicial_);
+  ini.WriteInteger(kVar, "COOFinal", cooFinal_);
+  ini.WriteFloat(kVar, "SubTotal", GetSubtotal());
+  ini.WriteFloat(kVar, "TotalPago", GetTotalPago());
+  ini.WriteInteger(kVar, "CuponsCancelados", cuponsCancelados_);
+  ini.WriteFloat(kVar, "CuponsCanceladosTotal", cuponsCanceladosTotal_);
+  ini.WriteString(kVar, "Operador", Operador);
+
+  if (!existia) {
+    auto linhas = [&](const char* secao, const std::vector<std::string>& origem) {
+      ini.EraseSection(secao);
+      for (std::size_t i = 0; i < origem.size(); ++i)
+        ini.WriteString(secao, "LIN" + Zeros(static_cast<int>(i), 3), origem[i]);
+    };
+    linhas("Cabecalho", cabecalho_);
+    linhas("Cabecalho_Item", cabecalhoItem_);
+    ini.WriteString("Cabecalho_Item", "MascaraItem", mascaraItem_);
+    ini.WriteInteger("Impressora", "Colunas", Colunas());
+    ini.WriteString("Impressora", "Comando_Abrir_Gaveta", ComandoParaINI(GavetaCmd.empty() ? "\x1bv\x96" : GavetaCmd));
+    ini.WriteString("Impressora", "Comando_Corta_Papel_Completo",
+                    ComandoParaINI(CortaPapelCompletoCmd.empty() ? "\x1bw" : CortaPapelCompletoCmd));
+    ini.WriteString("Impressora", "Comando_Corta_Papel_Parcial",
+                    ComandoParaINI(CortaPapelParcialCmd.empty() ? "\x1bm" : CortaPapelParcialCmd));
+    ini.WriteString("Impressora", "Comando_Incializacao", ComandoParaINI(CmdImpZera));
+    ini.WriteString("Impressora", "Comando_Ativar_Condensado", ComandoParaINI(CmdImpCondensado));
+    ini.WriteString("Impressora", "Comando_Expandido_uma_Linha", ComandoParaINI(CmdImpExpandidoUmaLinha));
+    ini.WriteString("Impressora", "Comando_Fim_Expandido", ComandoParaINI(CmdImpFimExpandido));
+  }
+
+  // Rows first, then the stale sections after them up to the first gap.
+  auto apagaSobras = [&](const std::string& prefixo, int digitos, std::size_t de) {
+    for (int i = static_cast<int>(de); ini.SectionExists(prefixo + Zeros(i, digitos)); ++i)
+      ini.EraseSection(prefixo + Zeros(i, digitos));
+  };
+  if (static_cast<int>(itens_.size()) != itensCount_) {
+    for (std::size_t i = 0; i < itens_.size(); ++i) {
+      const std::string s = "Item_Cupom" + Zeros(static_cast<int>(i), 3);
+      const auto& it = itens_[i];
+      ini.WriteString(s, "Descricao", it.Descricao);
+      ini.WriteString(s, "Codigo", it.Codigo);
+      ini.WriteFloat(s, "Qtd", it.Qtd);
+      ini.WriteFloat(s, "ValorUnit", it.ValorUnit);
+      ini.WriteInteger(s, "PosAliq", it.PosAliq);
+      ini.WriteFloat(s, "BaseICMS", it.BaseICMS);
+      ini.WriteFloat(s, "Desconto", it.Desconto);
+    }
+    apagaSobras("Item_Cupom", 3, itens_.size());
+    itensCount_ = static_cast<int>(itens_.size());
+  }
+  for (std::size_t i = 0; i < pagamentos_.size(); ++i) {
+    const std::string s = "Pagamento_Cupom" + Zeros(static_cast<int>(i), 2);
+    ini.WriteInteger(s, "PosFPG", pagamentos_[i].PosFPG);
+    ini.WriteFloat(s, "ValorPago", pagamentos_[i].ValorPago);
+  }
+  apagaSobras("Pagamento_Cupom", 2, pagamentos_.size());
+  for (std::size_t i = 0; i < cnfs_.size(); ++i) {
+    const std::string s = "CNF_Cupom" + Zeros(static_cast<int>(i), 2);
+    ini.WriteInteger(s, "PosCNF", cnfs_[i].PosCNF);
+    ini.WriteFloat(s, "Valor", cnfs_[i].Valor);
+  }
+  apagaSobras("CNF_Cupom", 2, cnfs_.size());
+  for (std::size_t i = 0; i < formas_.size(); ++i) {
+    const std::string s = "Forma_Pagamento" + Zeros(static_cast<int>(i), 2);
+    ini.WriteString(s, "Indice", formas_[i].Indice);
+    ini.WriteString(s, "Descricao", formas_[i].Descricao);
+    ini.WriteFloat(s, "TotalDia", formas_[i].TotalDia);
+  }
+  apagaSobras("Forma_Pagamento", 2, formas_.size());
+  for (std::size_t i = 0; i < comprovantes_.size(); ++i) {
+    const std::string s = "Comprovante_nao_Fiscal" + Zeros(static_cast<int>(i), 2);
+    ini.WriteString(s, "Indice", comprovantes_[i].Indice);
+    ini.WriteString(s, "Descricao", comprovantes_[i].Descricao);
+    ini.WriteFloat(s, "TotalDia", comprovantes_[i].TotalDia);
+  }
+  apagaSobras("Comprovante_nao_Fiscal", 2, comprovantes_.size());
+  for (std::size_t i = 0; i < aliquotas_.size(); ++i) {
+    const std::string s = "Aliquota" + Zeros(static_cast<int>(i), 2);
+    ini.WriteString(s, "Descricao", aliquotas_[i].Descricao);
+    ini.WriteFloat(s, "Aliquota", aliquotas_[i].Aliquota);
+    ini.WriteBool(s, "ISS", aliquotas_[i].Iss);
+    ini.WriteFloat(s, "TotalDia", aliquotas_[i].TotalDia);
+  }
+  apagaSobras("Aliquota", 2, aliquotas_.size());
+}
+
+// ---- print buffer ----
+
+void TOrviECFNaoFiscal::AbreBuffer() {
+  buffer_.clear();
+  std::ifstream in(ArqBuf(), std::ios::binary);
+  if (!in) {
+    ZeraBuffer();
+    return;
+  }
+  std::string l;
+  while (std::getline(in, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    buffer_.push_back(l);
+  }
+}
+
+void TOrviECFNaoFiscal::ZeraBuffer() {
+  buffer_.clear();
+  std::ofstream out(ArqBuf(), std::ios::binary | std::ios::trunc);
+  if (!out) throw EOrviECFErro("Erro ao gravar o arquivo " + ArqBuf());
+}
+
+void TOrviECFNaoFiscal::GravaBuffer() {
+  std::ofstream out(ArqBuf(), std::ios::binary | std::ios::trunc);
+  for (const auto& l : buffer_) out << l << "\r\n";
+  out.flush();
+  if (!out) throw EOrviECFErro("Erro ao gravar o arquivo " + ArqBuf());
+}
+
+void TOrviECFNaoFiscal::ImprimeBuffer() {
+  // The lines are safe in the recovery file before any goes out.
+  GravaBuffer();
+  for (const auto& l : buffer_) EnviaTexto(l + "\r\n");
+  ZeraBuffer();
+}
+
+void TOrviECFNaoFiscal::ImprimeLista(const std::vector<std::string>& lista) {
+  const bool antes = AguardandoResposta();
+  SetAguardandoResposta(true);
+  try {
+    for (const auto& l : lista) EnviaTexto(l + "\r\n");
+  } catch (...) {
+    SetAguardandoResposta(antes);
+    throw;
+  }
+  SetAguardandoResposta(antes);
+}
+
+void TOrviECFNaoFiscal::EnviaTexto(const std::string& texto) {
+  const bool antes = AguardandoResposta();
+  SetAguardandoResposta(true);
+  try {
+    Device()->EnviaString(sys::IsValidUtf8(texto) ? sys::Utf8ToCp1252(texto) : texto);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(EsperaEmLinha);
+    while (!Device()->EmLinha(0)) {
+      if (std::chrono::steady_clock::now() >= limite)
+        throw EOrviECFTimeOut("Impressora " + ModeloStr() + " não está respondendo");
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::max(IntervaloAposComando, 1)));
+    }
+  } catch (...) {
+    SetAguardandoResposta(antes);
+    throw;
+  }
+  SetAguardandoResposta(antes);
+}
+
+std::string TOrviECFNaoFiscal::EnviaComando_ECF(const std::string& cmd) {
+  const std::string texto = AjustaLinhas(cmd, Colunas());
+  EnviaTexto(texto);
+  ComandoEnviado = texto;
+  RespostaComando = texto;
+  return texto;
+}
+
+// ---- blocks ----
+
+void TOrviECFNaoFiscal::InsereCabecalho(std::vector<std::string>& lista) {
+  std::vector<std::string> topo;
+  for (std::size_t i = 0; i < cabecalho_.size(); ++i)
+    topo.push_back((i == 0 ? CmdImpCondensado : "") + LinhaCentralizada(cabecalho_[i], Colunas()));
+  const TDateTime agora = sys::Now();
+  topo.push_back(LinhaJustificada(sys::DateToStr(agora, Formato) + " " + sys::TimeToStr(agora, Formato) +
+                                      (verao_ ? "V" : " ") + "|COO:" + Zeros(numCupom_, 6),
+                                  Colunas()));
+  lista.insert(lista.begin(), topo.begin(), topo.end());
+}
+
+void TOrviECFNaoFiscal::Rodape() {
+  const int w = Colunas();
+  buffer_.push_back(std::string(static_cast<std::size_t>(w), '-'));
+  buffer_.push_back(LinhaJustificada(
+      "N.Serie " + LinhaEsquerda(numSerie_, 21) + "|Maq " + LinhaEsquerda(numECF_, 3) + "|v" + GetNumVersao(), w));
+  buffer_.push_back(LinhaJustificada("Oper. " + LinhaEsquerda(Operador, 15) + "|" +
+                                         sys::FormatDateTime("dd/mm/yy hh:nn:ss", sys::Now(), Formato) +
+                                         (verao_ ? "V" : " "),
+                                     w));
+  buffer_.push_back(LinhaCentralizada("** N A O   E   C U P O M   F I S C A L **", w));
+  buffer_.push_back(std::string(static_cast<std::size_t>(w), '='));
+  for (int i = 0; i < LinhasEntreCupons; ++i) buffer_.emplace_back();
+}
+
+void TOrviECFNaoFiscal::CabecalhoItens() {
+  buffer_.push_back(LinhaCentralizada("COMPROVANTE  * NAO FISCAL *", Colunas()));
+  buffer_.insert(buffer_.end(), cabecalhoItem_.begin(), cabecalhoItem_.end());
+}
+
+void TOrviECFNaoFiscal::AdicionaPedacos(const std::string& texto) {
+  const auto w = static_cast<std::size_t>(Colunas());
+  for (std::size_t i = 0; i < texto.size(); i += w) buffer_.push_back(texto.substr(i, w));
+}
+
+double TOrviECFNaoFiscal::TotalItem(const TOrviECFNaoFiscalItemCupom& item) const {
+  return ArredondaItemMFD ? sys::RoundABNT(item.Qtd * item.ValorUnit, 2) : sys::TruncTo(item.Qtd * item.ValorUnit, 2);
+}
+
+int TOrviECFNaoFiscal::AchaFPG(const std::string& indice) const {
+  for (std::size_t i = 0; i < formas_.size(); ++i)
+    if (formas_[i].Indice == indice) return static_cast<int>(i);
+  return -1;
+}
+
+void TOrviECFNaoFiscal::IniciaDocumento(bool abreDia) {
+  const TDateTime agora = sys::Now();
+  if (sys::DateOf(agora) < sys::DateOf(dia_))
+    throw EOrviECFErro("Erro ! A Data da Impressora: " + sys::DateToStr(dia_, Formato) +
+                       "\u201a maior do que a Data atual: " + sys::DateToStr(agora, Formato));
+  if (!Device()->EmLinha(1)) throw EOrviECFErro("Impressora: " + ModeloStr() + " não está pronta.");
+  ++numCupom_;
+  cooFinal_ = numCupom_;
+  if (abreDia) {
+    dia_ = agora;
+    cooInicial_ = numCupom_;
+  }
+  std::vector<std::string> cabecalho;
+  InsereCabecalho(cabecalho);
+  ImprimeLista(cabecalho);
+  try {
+    GravaBuffer();
+    SalvaEstado();
+    ImprimeBuffer();
+  } catch (...) {
+    try {
+      ZeraBuffer();
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+// ---- activation ----
+
+void TOrviECFNaoFiscal::Ativar() {
+  if (Ativo()) return;
+  TOrviECFClass::Ativar();
+  numSerie_.clear();
+  numECF_.clear();
+  try {
+    cro_ = 1;
+    identificaConsumidorRodape_ = true;
+    if (!nomeArqINI_.empty()) {
+      arqINI_ = nomeArqINI_;
+    } else {
+      numECF_ = Zeros(Device()->Tag < 2 ? 1 : Device()->Tag, 3);
+      arqINI_ = sys::IncludeTrailingPathDelimiter(sys::ProgramFolder()) + "OrviECF" + numECF_ + ".INI";
+    }
+    CarregaEstado();
+    if (Device()->IsSerialPort()) Device()->Limpar();
+    if (!Device()->EmLinha(1)) throw EOrviECFErro("Impressora: " + ModeloStr() + " não está pronta.");
+    AbreBuffer();
+    EnviaTexto(CmdImpZera + CmdImpCondensado);
+    if (!buffer_.empty()) ImprimeBuffer();
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::Desativar() {
+  if (!Ativo()) return;
+  TOrviECFClass::Desativar();
+}
+
+// ---- tables ----
+
+void TOrviECFNaoFiscal::CarregaAliquotas() {
+  TOrviECFClass::CarregaAliquotas();
+  for (std::size_t i = 0; i < aliquotas_.size(); ++i) {
+    auto* a = Aliquotas().New();
+    a->Indice = Zeros(static_cast<int>(i) + 1, 2);
+    a->Aliquota = aliquotas_[i].Aliquota;
+    a->Total = aliquotas_[i].TotalDia;
+    a->SetTipo(aliquotas_[i].Iss ? 'S' : 'T');
+  }
+}
+
+void TOrviECFNaoFiscal::CarregaFormasPagamento() {
+  TOrviECFClass::CarregaFormasPagamento();
+  for (const auto& f : formas_) {
+    auto* a = FormasPagamento().New();
+    a->Indice = f.Indice;
+    a->Descricao = f.Descricao;
+    a->Total = f.TotalDia;
+    a->PermiteVinculado = true;
+  }
+}
+
+void TOrviECFNaoFiscal::CarregaComprovantesNaoFiscais() {
+  TOrviECFClass::CarregaComprovantesNaoFiscais();
+  for (const auto& c : comprovantes_) {
+    auto* a = ComprovantesNaoFiscais().New();
+    a->Indice = c.Indice;
+    a->Descricao = c.Descricao;
+    a->Total = c.TotalDia;
+    a->PermiteVinculado = true;
+  }
+}
+
+void TOrviECFNaoFiscal::ProgramaAliquota(double aliquota, char tipo, const std::string& /*posicao*/) {
+  for (const auto& a : aliquotas_)
+    if (a.Aliquota == aliquota && a.Iss == (tipo == 'S')) return;
+  tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
+  GuardaCopia();
+  try {
+    aliquotas_.push_back({aliquota, tipo == 'S', 0, sys::FloatToStr(aliquota, Formato)});
+    SalvaEstado();
+  } catch (...) {
+    RestauraCopia();
+    return;
+  }
+  CarregaAliquotas();
+}
+
+// ---- coupon ----
+
+void TOrviECFNaoFiscal::AbreCupom() {
+  TestaPodeAbrirCupom();
+  ZeraBuffer();
+  const int w = Colunas();
+  if (!Consumidor().Documento().empty()) {
+    buffer_.push_back(std::string(static_cast<std::size_t>(w), '-'));
+    buffer_.push_back(LinhaEsquerda("CPF/CNPJ consumidor: " + Consumidor().Documento(), w));
+    if (!Consumidor().Nome().empty()) buffer_.push_back(LinhaEsquerda("Nome: " + Consumidor().Nome(), w));
+    if (!Consumidor().Endereco().empty()) buffer_.push_back(LinhaEsquerda("Endereco: " + Consumidor().Endereco(), w));
+    buffer_.push_back(std::string(static_cast<std::size_t>(w), '-'));
+  }
+  CabecalhoItens();
+  GuardaCopia();
+  itens_.clear();
+  pagamentos_.clear();
+  cnfs_.clear();
+  subTotal_ = 0;
+  totalPago_ = 0;
+  estado_ = E::estVenda;
+  ++numCCF_;
+  try {
+    IniciaDocumento(false);
+  } catch (...) {
+    RestauraCopia();
+    throw;
+  }
+  Consumidor().SetEnviado(true);
+}
+
+void TOrviECFNaoFiscal::VendeItem(const std::string& codigo, const std::string& descricao,
+                                  const std::string& aliquotaECF, double qtd, double valorUnitario,
+                                  double valorDescontoAcrescimo, const std::string& unidade,
+                                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                  int /*codDepartamento*/) {
+  if (estado_ != E::estVenda) throw EOrviECFErro("O Estado da Impressora nao é \"VENDA\" Cupom não Aberto");
+  if (qtd <= 0 || valorUnitario <= 0 || descricao.empty() || codigo.empty())
+    throw EOrviECFErro("Erro. Parâmetros inválidos.");
+  int p = -1;
+  if (!sys::TryStrToInt(util::Trim(aliquotaECF), p) || p < 1 || p > static_cast<int>(aliquotas_.size()))
+    throw EOrviECFErro("Aliquota " + aliquotaECF + " Inválida");
+  --p;
+  const auto& aliq = aliquotas_[static_cast<std::size_t>(p)];
+  const std::string aliqTexto =
+      LinhaCentralizada(p < 3 ? aliq.Descricao : std::string(aliq.Iss ? "S" : "T") + Valor("#0.00", aliq.Aliquota) + "%", 7);
+  const bool qtdDecimais = std::fabs(qtd - std::trunc(qtd)) > 1e-9;
+  const std::string qtdTexto = Valor(qtdDecimais ? "###0.000" : "#######0", qtd);
+  const bool tresCasas = std::fabs(valorUnitario * 100 - std::round(valorUnitario * 100)) > 1e-6;
+  const std::string unitTexto = Valor(tresCasas ? "####0.000" : "#####0.00", valorUnitario);
+  TOrviECFNaoFiscalItemCupom item{codigo, descricao, qtd, valorUnitario, p, 0, 0};
+  const double total = TotalItem(item);
+
+  double percentual = 0, valorDA = 0;
+  const bool desconto = util::UpperCase(descontoAcrescimo) == "D";
+  const std::string palavra = desconto ? "DESCONTO" : "ACRESCIMO";
+  if (valorDescontoAcrescimo > 0) {
+    if (tipoDescontoAcrescimo == "%") {
+      percentual = valorDescontoAcrescimo;
+      valorDA = sys::RoundABNT(total * valorDescontoAcrescimo / 100, 3);
+    } else {
+      valorDA = valorDescontoAcrescimo;
+      percentual = sys::RoundABNT(valorDescontoAcrescimo / total * 100, 2);
+    }
+    if (desconto) percentual = -percentual, valorDA = -valorDA;
+    if (std::fabs(percentual) >= 100) throw EOrviECFErro(palavra + " maior do que 99,99%");
+  }
+
+  ZeraBuffer();
+  std::string linha = mascaraItem_;
+  auto preenche = [&](char letra, bool direita, const std::string& texto) {
+    linha = TOrviECFBobina::PreencheMascaraItem(linha, mascaraItem_, letra, direita, texto);
+  };
+  preenche('I', false, Zeros(static_cast<int>(itens_.size()) + 1, 3));
+  preenche('C', false, codigo);
+  preenche('D', false, descricao);
+  preenche('Q', false, qtdTexto);
+  preenche('U', false, unidade);
+  preenche('V', false, unitTexto);
+  preenche('A', false, aliqTexto);
+  preenche('T', true, Valor("###,##0.00", total));
+  AdicionaPedacos(util::Trim(linha));
+  const double liquido = R2(total + valorDA);
+  if (valorDescontoAcrescimo > 0)
+    buffer_.push_back(LinhaJustificada("|" + palavra + "|" + Valor("#0.00", percentual) + "%|R$ " +
+                                           Valor("##,##0.00", valorDA) + "|" + Valor("###,##0.00", liquido),
+                                       Colunas()));
+  ImprimeBuffer();
+
+  GuardaCopia();
+  try {
+    item.BaseICMS = liquido;
+    item.Desconto = valorDA;
+    itens_.push_back(item);
+    grandeTotal_ = R2(grandeTotal_ + qtd * valorUnitario);
+    vendaBruta_ = R2(vendaBruta_ + qtd * valorUnitario);
+    aliquotas_[static_cast<std::size_t>(p)].TotalDia = R2(aliquotas_[static_cast<std::size_t>(p)].TotalDia + liquido);
+    subTotal_ = R2(subTotal_ + liquido);
+    SalvaEstado();
+  } catch (...) {
+    // The item is on paper: the caller must know its memory was not kept.
+    RestauraCopia();
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::SubtotalizaCupom(double descontoAcrescimo, const std::string& /*mensagemRodape*/) {
+  if (estado_ != E::estVenda && estado_ != E::estNaoFiscal)
+    throw EOrviECFErro("O Estado da Impressora nao é \"VENDA\" Cupom não Aberto");
+  const double subtotal = GetSubtotal();
+  if (subtotal <= 0) throw EOrviECFErro("Nenhum Item foi vendido ainda");
+  ZeraBuffer();
+  double r = 0;
+  if (descontoAcrescimo != 0) {
+    buffer_.push_back(LinhaJustificada("SUBTOTAL   R$|" + Valor("#,###,##0.00", subtotal), Colunas()));
+    buffer_.push_back(LinhaJustificada(std::string(descontoAcrescimo < 0 ? "Desconto " : "Acrescimo") + "  R$|" +
+                                           Valor("#,###,##0.00", descontoAcrescimo),
+                                       Colunas()));
+    r = std::fabs(descontoAcrescimo) / subtotal;
+  }
+  buffer_.push_back(LinhaExpandida(
+      LinhaJustificada("TOTAL  R$|" + Valor("#,###,##0.00", subtotal + descontoAcrescimo), ColunasExpandidas())));
+  ImprimeBuffer();
+  GuardaCopia();
+  try {
+    if (r != 0) {
+      for (auto& it : itens_) {
+        double s = r * it.Qtd * it.ValorUnit;
+        if (descontoAcrescimo < 0) s = -s;
+        it.BaseICMS = R2(it.BaseICMS + s);
+        auto& a = aliquotas_[static_cast<std::size_t>(it.PosAliq)];
+        a.TotalDia = R2(a.TotalDia + s);
+      }
+      itensCount_ = -1;
+    }
+    subTotal_ = R2(subtotal + descontoAcrescimo);
+    estado_ = E::estPagamento;
+    totalPago_ = 0;
+    SalvaEstado();
+  } catch (...) {
+    RestauraCopia();
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                        bool /*imprimeVinculado*/, int /*codMeioPagamento*/) {
+  if (estado_ != E::estPagamento) throw EOrviECFErro("O Estado da Impressora nao é \"PAGAMENTO\"");
+  if (GetSubtotal() <= GetTotalPago())
+    throw EOrviECFErro("Total pago já foi atingido Cupom deve ser encerrado");
+  const int pos = AchaFPG(codFormaPagto);
+  if (pos < 0) throw EOrviECFErro("Forma de Pagamento " + codFormaPagto + " Inválida");
+  ZeraBuffer();
+  buffer_.push_back(LinhaJustificada(formas_[static_cast<std::size_t>(pos)].Descricao + "|" +
+                                         Valor("#,###,##0.00", valor),
+                                     Colunas()));
+  AdicionaPedacos(observacao);
+  const double soma = R2(valor + totalPago_);
+  double troco = 0;
+  if (soma >= GetSubtotal()) {
+    if (!pagamentos_.empty()) buffer_.push_back(LinhaJustificada("SOMA  R$|" + Valor("#,###,##0.00", soma), Colunas()));
+    if (soma > GetSubtotal()) {
+      troco = R2(soma - GetSubtotal());
+      buffer_.push_back(LinhaExpandida(
+          LinhaJustificada("TROCO  R$|" + Valor("#,###,##0.00", troco), ColunasExpandidas())));
+    }
+  }
+  ImprimeBuffer();
+  GuardaCopia();
+  try {
+    totalPago_ = soma;
+    auto& f = formas_[static_cast<std::size_t>(pos)];
+    f.TotalDia = R2(f.TotalDia + valor);
+    pagamentos_.push_back({pos, valor});
+    if (troco > 0) {
+      formas_[0].TotalDia = R2(formas_[0].TotalDia - troco);
+      pagamentos_.push_back({0, -troco});
+    }
+    SalvaEstado();
+  } catch (...) {
+    RestauraCopia();
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::FechaCupom(const std::string& observacao, int /*indiceBMP*/) {
+  if (estado_ != E::estPagamento)
+    throw EOrviECFErro("O Estado da Impressora nao é \"PAGAMENTO\"Não houve SubTotal");
+  if (GetSubtotal() > GetTotalPago()) throw EOrviECFErro("Total Pago é inferior ao Total do Cupom");
+  std::string obs;
+  for (std::size_t i = 0; i < observacao.size(); ++i) {
+    if (observacao[i] == '\n' && (i == 0 || observacao[i - 1] != '\r')) obs += '\r';
+    obs += observacao[i];
+  }
+  buffer_.push_back(obs);
+  Rodape();
+  ImprimeBuffer();
+  Consumidor().SetEnviado(true);
+  const E estadoAntes = estado_;
+  const double subAntes = subTotal_, pagoAntes = totalPago_;
+  estado_ = E::estLivre;
+  totalPago_ = 0;
+  try {
+    SalvaEstado();
+  } catch (...) {
+    estado_ = estadoAntes, subTotal_ = subAntes, totalPago_ = pagoAntes;
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::AbreGaveta() {
+  if (GavetaCmd.empty()) {
+    sys::TIniFile ini(NomeArqINI());
+    GavetaCmd = ComandoDoINI(ini.ReadString("Impressora", "Comando_Abrir_Gaveta", "#27,#118,#150"));
+  }
+  EnviaTexto(GavetaCmd);
+}
+
+void TOrviECFNaoFiscal::CortaPapel(bool corteParcial) {
+  if (CortaPapelCompletoCmd.empty() || CortaPapelParcialCmd.empty()) {
+    sys::TIniFile ini(NomeArqINI());
+    CortaPapelCompletoCmd = ComandoDoINI(ini.ReadString("Impressora", "Comando_Corta_Papel_Completo", "#27,#119"));
+    CortaPapelParcialCmd = ComandoDoINI(ini.ReadString("Impressora", "Comando_Corta_Papel_Parcial", "#27,#109"));
+  }
+  EnviaTexto(corteParcial ? CortaPapelParcialCmd : CortaPapelCompletoCmd);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+}  // namespace devices::ecf

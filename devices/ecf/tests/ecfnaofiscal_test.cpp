@@ -1,0 +1,252 @@
+#include "devices/ecf/emulated/ecfnaofiscal.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <platform/device/ptypeer.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+
+#include <gtest/gtest.h>
+
+#include "devices/ecf/component/ecf.h"
+#include "devices/ecf/driver/erros.h"
+
+namespace devices::ecf {
+namespace {
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+
+// The message service with a scripted answer to every question.
+class Respostas : public TOrviECFMensagens {
+ public:
+  bool Pergunta(const std::string& texto) override {
+    perguntas.push_back(texto);
+    return sim;
+  }
+  void Erro(const std::string&) override {}
+  bool sim = true;
+  std::vector<std::string> perguntas;
+};
+
+std::string Le(const std::string& nome) {
+  std::ifstream in(nome, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class ImpressoraNaoFiscal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pty = std::make_unique<dev::TPtyPeer>(peer);
+    device.SetPorta(pty->SlavePath());
+    ecf.Mensagens = &respostas;
+    ecf.SetNomeArqINI(ini);
+    ecf.LinhasEntreCupons = 0;
+    ecf.IntervaloAposComando = 1;
+  }
+  // Waits until the peer got the bytes the printer was sent.
+  std::string Recebido(const std::string& fim) {
+    for (int i = 0; i < 300; ++i) {
+      std::string r = peer->Received();
+      if (r.size() >= fim.size() && r.compare(r.size() - fim.size(), fim.size(), fim) == 0) return r;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return peer->Received();
+  }
+  std::shared_ptr<dev::TSimulatedPeer> peer = std::make_shared<dev::TSimulatedPeer>();
+  std::unique_ptr<dev::TPtyPeer> pty;
+  sys::TempFolder dir{"ecf-nf"};
+  std::string ini = dir.File("OrviECF001.INI");
+  dev::TOrviDevice device;
+  Respostas respostas;
+  TOrviECFNaoFiscal ecf{&device};
+};
+
+TEST_F(ImpressoraNaoFiscal, FirstActivationAsksAndWritesTheStateFile) {
+  ecf.Ativar();
+  ASSERT_EQ(respostas.perguntas.size(), 1u);
+  EXPECT_EQ(respostas.perguntas[0].rfind("Este Emulador destina-se EXCLUSIVAMENTE", 0), 0u);
+  EXPECT_NE(respostas.perguntas[0].find("Continua com o uso do Emulador ?"), std::string::npos);
+
+  sys::TIniFile f(ini);
+  EXPECT_EQ(f.ReadString("Variaveis", "Aviso_Legal"), "SIM");
+  EXPECT_EQ(f.ReadString("Variaveis", "NumSerie").rfind("ORVI01NF", 0), 0u);
+  EXPECT_EQ(f.ReadString("Variaveis", "NumSerie").size(), 8u + 12u);  // the trailing blank is trimmed on read
+  EXPECT_EQ(f.ReadString("Cabecalho", "LIN000"), "Nome da Empresa");
+  EXPECT_EQ(f.ReadString("Cabecalho", "LIN003"), "CNPJ: 01.234.567/0001-22    IE: 012.345.678.90");
+  EXPECT_FALSE(f.ValueExists("Cabecalho", "LIN004"));
+  EXPECT_EQ(f.ReadString("Cabecalho_Item", "LIN002"), std::string(48, '-'));
+  EXPECT_FALSE(f.ValueExists("Cabecalho_Item", "LIN003"));
+  EXPECT_TRUE(f.ValueExists("Cabecalho_Item", "MascaraItem"));
+  EXPECT_EQ(f.ReadString("Impressora", "Colunas"), "48");
+  EXPECT_EQ(f.ReadString("Impressora", "Comando_Abrir_Gaveta"), "#27,#118,#150");
+  EXPECT_EQ(f.ReadString("Impressora", "Comando_Corta_Papel_Completo"), "#27,#119");
+  EXPECT_EQ(f.ReadString("Impressora", "Comando_Corta_Papel_Parcial"), "#27,#109");
+  EXPECT_EQ(f.ReadString("Impressora", "Comando_Incializacao"), "#27,#64");
+  EXPECT_EQ(f.ReadString("Impressora", "Comando_Ativar_Condensado"), "#15");
+  EXPECT_EQ(f.ReadString("Impressora", "Comando_Expandido_uma_Linha"), "#14");
+  EXPECT_EQ(f.ReadString("Impressora", "Comando_Fim_Expandido"), "#20");
+  EXPECT_EQ(f.ReadString("Forma_Pagamento00", "Indice"), "01");
+  EXPECT_EQ(f.ReadString("Forma_Pagamento00", "Descricao"), "DINHEIRO");
+  EXPECT_EQ(f.ReadString("Aliquota00", "Descricao"), "FF");
+  EXPECT_EQ(f.ReadString("Aliquota01", "Descricao"), "NN");
+  EXPECT_EQ(f.ReadString("Aliquota02", "Descricao"), "II");
+  EXPECT_FALSE(f.SectionExists("Aliquota03"));
+  EXPECT_EQ(Recebido("\x1b@\x0f"), "\x1b@\x0f");
+}
+
+TEST_F(ImpressoraNaoFiscal, WarningIsSilencedOnlyWhenTheStationAllowsTheEmulator) {
+  respostas.sim = false;
+  EXPECT_THROW(
+      try { ecf.Ativar(); } catch (const EOrviECFErro& e) {
+        EXPECT_STREQ(e.what(), "Uso indevido do emulador");
+        throw;
+      },
+      EOrviECFErro);
+  EXPECT_FALSE(ecf.Ativo());
+  EXPECT_FALSE(std::filesystem::exists(ini));
+
+  respostas.sim = true;
+  ecf.Ativar();
+  ecf.Desativar();
+  sys::TIniFile(ini).WriteString("Variaveis", "Aviso_Legal", "NAO");
+  respostas.perguntas.clear();
+  ecf.Ativar();  // the key alone does not silence it
+  EXPECT_EQ(respostas.perguntas.size(), 1u);
+  ecf.Desativar();
+  ecf.PermiteEmulador = true;
+  respostas.perguntas.clear();
+  ecf.Ativar();
+  EXPECT_TRUE(respostas.perguntas.empty());
+  EXPECT_EQ(sys::TIniFile(ini).ReadString("Variaveis", "Aviso_Legal"), "NAO");
+}
+
+TEST_F(ImpressoraNaoFiscal, JustifiedCentredAndLeftLines) {
+  struct Caso {
+    std::string texto;
+    int largura;
+    std::string esperado;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {"TOTAL  R$|1.234,50", 24, "TOTAL  R$" + std::string(7, ' ') + "1.234,50"},
+           {"a|b|c", 8, "a  b   c"},       // 5 blanks over 2 separators: the last one gets the spare blank
+           {"  x|y  ", 5, "x   y"},         // blanks around the text are dropped first
+           {"sem separador", 16, "sem separador   "},
+           {"0123456789|X", 6, "012345"},   // cut before the separator: no separator left
+       })
+    EXPECT_EQ(TOrviECFNaoFiscal::LinhaJustificada(c.texto, c.largura), c.esperado) << c.texto;
+  EXPECT_EQ(TOrviECFNaoFiscal::LinhaCentralizada("abc", 8), "  abc   ");
+  EXPECT_EQ(TOrviECFNaoFiscal::LinhaCentralizada(" X ", 7, '-'), "-- X --");
+  EXPECT_EQ(TOrviECFNaoFiscal::LinhaCentralizada("abcdef", 4), "abcd");
+  EXPECT_EQ(TOrviECFNaoFiscal::LinhaEsquerda("ab", 4), "ab  ");
+  EXPECT_EQ(ecf.ColunasExpandidas(), 24);
+  ecf.CmdImpExpandidoUmaLinha.clear();
+  EXPECT_EQ(ecf.ColunasExpandidas(), 48);
+}
+
+TEST_F(ImpressoraNaoFiscal, SaleOfThreeItemsPrintsTheMaskLinesAndKeepsTheCouponInTheStateFile) {
+  ecf.Ativar();
+  ecf.ProgramaAliquota(18, 'T', "");
+  ecf.AbreCupom();
+  const std::string antes = Recebido("VALOR (R$)\r\n" + std::string(48, '-') + "\r\n");
+  ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 0, "UN", "%", "D", 0);
+  const std::string mascara =
+      "001 7891          REFRIGERANTE                  \r\n"
+      "      3        UNx2,50      T18,00%        7,50\r\n";
+  const std::string tudo = Recebido(mascara);
+  ASSERT_GE(tudo.size(), antes.size());
+  EXPECT_EQ(tudo.substr(antes.size()), mascara);
+  EXPECT_EQ(ecf.GetSubtotal(), 7.5);
+  EXPECT_EQ(Le(ecf.ArqBuf()), "");  // printed to the end
+
+  sys::TIniFile f(ini);
+  EXPECT_EQ(f.ReadString("Item_Cupom000", "Descricao"), "REFRIGERANTE");
+  EXPECT_EQ(f.ReadFloat("Item_Cupom000", "BaseICMS"), 7.5);
+  EXPECT_EQ(f.ReadFloat("Aliquota03", "TotalDia"), 7.5);
+  EXPECT_EQ(f.ReadInteger("Variaveis", "NumCupom"), 1);
+
+  ecf.SubtotalizaCupom(0, "");
+  ecf.EfetuaPagamento("01", 10, "", false, 0);
+  EXPECT_NE(Recebido("\x0e" "TROCO  R$           2,50\x14\r\n").find("\x0e" "TOTAL  R$           7,50\x14\r\n"),
+            std::string::npos);
+  ecf.FechaCupom("", 0);
+  EXPECT_NE(Recebido(std::string(48, '=') + "\r\n").find("** N A O   E   C U P O M   F I S C A L **"),
+            std::string::npos);
+  EXPECT_EQ(ecf.GetEstado(), TOrviECFEstado::estLivre);
+  EXPECT_EQ(sys::TIniFile(ini).ReadInteger("Variaveis", "Estado"), static_cast<int>(TOrviECFEstado::estLivre));
+}
+
+TEST_F(ImpressoraNaoFiscal, ItemErrors) {
+  ecf.Ativar();
+  auto erro = [&](const std::string& aliq, double qtd, const char* esperado) {
+    try {
+      ecf.VendeItem("1", "X", aliq, qtd, 1, 0, "UN", "%", "D", 0);
+      ADD_FAILURE() << esperado;
+    } catch (const EOrviECFErro& e) {
+      EXPECT_STREQ(e.what(), esperado);
+    }
+  };
+  erro("01", 1, "O Estado da Impressora nao é \"VENDA\" Cupom não Aberto");
+  ecf.AbreCupom();
+  erro("01", 0, "Erro. Parâmetros inválidos.");
+  erro("04", 1, "Aliquota 04 Inválida");
+  erro("T1", 1, "Aliquota T1 Inválida");
+  EXPECT_EQ(ecf.GetNumUltItem(), 0);
+}
+
+TEST_F(ImpressoraNaoFiscal, LinesAreInTheRecoveryFileBeforeTheyGoOutAndLeftoversPrintAtTheNextActivation) {
+  // Every text goes out with AguardandoResposta raised: look at the recovery file then.
+  bool visto = false;
+  ecf.OnAguardandoRespostaChange = [&] {
+    if (!ecf.AguardandoResposta() || visto) return;
+    visto = Le(ecf.ArqBuf()).find("001 7891          REFRIGERANTE") != std::string::npos &&
+            peer->Received().find("REFRIGERANTE") == std::string::npos;
+  };
+  ecf.Ativar();
+  ecf.ProgramaAliquota(18, 'T', "");
+  ecf.AbreCupom();
+  ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 0, "UN", "%", "D", 0);
+  EXPECT_TRUE(visto);
+  ecf.OnAguardandoRespostaChange = nullptr;
+  ecf.Desativar();
+
+  // A document cut short: its lines wait in the recovery file.
+  { std::ofstream(ecf.ArqBuf(), std::ios::binary) << "LINHA PERDIDA 1\r\nLINHA PERDIDA 2\r\n"; }
+  const std::size_t antes = peer->Received().size();
+  ecf.Ativar();
+  const std::string depois = Recebido("LINHA PERDIDA 2\r\n").substr(antes);
+  EXPECT_EQ(depois, "\x1b@\x0f" "LINHA PERDIDA 1\r\nLINHA PERDIDA 2\r\n");
+  EXPECT_EQ(Le(ecf.ArqBuf()), "");
+}
+
+TEST_F(ImpressoraNaoFiscal, StateFileFailureAfterPrintingIsReportedAndMemoryKept) {
+  ecf.Ativar();
+  ecf.ProgramaAliquota(18, 'T', "");
+  ecf.AbreCupom();
+  // The state file can no longer be written: a folder takes its place.
+  const std::string guardado = Le(ini);
+  std::filesystem::remove(ini);
+  std::filesystem::create_directory(ini);
+  EXPECT_THROW(ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 0, "UN", "%", "D", 0), std::exception);
+  EXPECT_EQ(ecf.GetNumUltItem(), 0);
+  EXPECT_EQ(ecf.GetSubtotal(), 0);
+  EXPECT_EQ(ecf.GetGrandeTotal(), 0);
+  std::filesystem::remove(ini);
+  { std::ofstream(ini, std::ios::binary) << guardado; }
+}
+
+TEST(NaoFiscalComponente, TheModelGetsTheNonFiscalDriver) {
+  TOrviECF ecf;
+  ecf.SetModelo(TOrviECFModelo::ecfNaoFiscal);
+  auto* d = dynamic_cast<TOrviECFNaoFiscal*>(&ecf.ECF());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->ModeloStr(), "NaoFiscal");
+  EXPECT_EQ(sys::ExtractFileName(d->NomeArqINI()), "OrviECF001.INI");
+}
+
+}  // namespace
+}  // namespace devices::ecf
