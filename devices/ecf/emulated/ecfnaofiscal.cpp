@@ -24,6 +24,7 @@ namespace sys = platform::sys;
 namespace util = platform::util;
 using E = TOrviECFEstado;
 
+
 namespace {
 
 std::string Zeros(int v, int digitos) { return util::PadLeft(std::to_string(v), static_cast<std::size_t>(digitos), '0'); }
@@ -895,6 +896,158 @@ void TOrviECFNaoFiscal::CortaPapel(bool corteParcial) {
   }
   EnviaTexto(corteParcial ? CortaPapelParcialCmd : CortaPapelCompletoCmd);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+
+// Lists emptied, a new state, then the document's first lines go out.
+void TOrviECFNaoFiscal::AbreDocumento(E novo, bool abreDia) {
+  itens_.clear();
+  pagamentos_.clear();
+  cnfs_.clear();
+  subTotal_ = 0;
+  totalPago_ = 0;
+  estado_ = novo;
+  try {
+    IniciaDocumento(abreDia);
+  } catch (...) {
+    RestauraCopia();
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::CancelaItemVendido(int numItem) {
+  if (estado_ != E::estVenda) throw EOrviECFErro("O Estado da Impressora nao é \"VENDA\"");
+  if (itens_.empty()) throw EOrviECFErro("Nenhum Item foi vendido ainda");
+  const std::string nnn = Zeros(numItem, 3);
+  if (numItem < 1 || numItem > static_cast<int>(itens_.size()))
+    throw EOrviECFErro("Item (" + nnn + ") fora da Faixa.");
+  auto& item = itens_[static_cast<std::size_t>(numItem - 1)];
+  if (item.Qtd == 0) throw EOrviECFErro("Item (" + nnn + ") já foi cancelado.");
+  ZeraBuffer();
+  buffer_.push_back("CANCELADO ITEM: " + nnn);
+  ImprimeBuffer();
+  GuardaCopia();
+  try {
+    subTotal_ = R2(subTotal_ - (TotalItem(item) + item.Desconto));
+    item.Qtd = 0;
+    auto& a = aliquotas_[static_cast<std::size_t>(item.PosAliq)];
+    a.TotalDia = std::max(R2(a.TotalDia - item.BaseICMS), 0.0);
+    item.BaseICMS = 0;
+    itensCount_ = -1;
+    SalvaEstado();
+  } catch (...) {
+    RestauraCopia();
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::AbreRelatorioGerencial(int /*indice*/) {
+  if (estado_ != E::estLivre && estado_ != E::estRequerZ && estado_ != E::estRequerX)
+    throw EOrviECFErro("O Estado da Impressora não é \"LIVRE\"");
+  ++numGNF_, ++numGRG_, ++numCER_;
+  ZeraBuffer();
+  const int w = Colunas();
+  buffer_.push_back(LinhaCentralizada("GNF:" + Zeros(numGNF_, 6) + std::string(9, ' ') + "GRG:" + Zeros(numGRG_, 6), w));
+  buffer_.push_back(std::string(static_cast<std::size_t>(w), '-'));
+  buffer_.push_back(LinhaCentralizada("NAO E DOCUMENTO FISCAL", w));
+  buffer_.push_back(LinhaExpandida(LinhaCentralizada("RELATORIO GERENCIAL", ColunasExpandidas())));
+  buffer_.emplace_back();
+  GuardaCopia();
+  AbreDocumento(E::estRelatorio, false);
+}
+
+void TOrviECFNaoFiscal::LinhaRelatorioGerencial(const std::string& linha, int /*indiceBMP*/) {
+  std::string texto = AjustaLinhas(linha, Colunas()), r;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\n' && (i == 0 || texto[i - 1] != '\r')) r += '\r';
+    r += texto[i];
+  }
+  EnviaTexto(r);
+}
+
+void TOrviECFNaoFiscal::FechaRelatorio() {
+  if (estado_ != E::estRelatorio) return;
+  ZeraBuffer();
+  Rodape();
+  ImprimeBuffer();
+  estado_ = E::estLivre;
+  try {
+    SalvaEstado();
+  } catch (...) {
+    estado_ = E::estRelatorio;
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::MontaRelatorioLeitura() {
+  const int w = Colunas();
+  auto j = [&](const std::string& t) { buffer_.push_back(LinhaJustificada(t, w)); };
+  auto titulo = [&](const std::string& t) { buffer_.push_back(LinhaCentralizada(t, w, '-')); };
+  auto v = [&](double x) { return Valor("###,###,##0.00", x); };
+  double totalAliquotas = 0;
+  for (const auto& a : aliquotas_) totalAliquotas += a.TotalDia;
+  buffer_.push_back(std::string(static_cast<std::size_t>(w), '-'));
+  titulo(" Contadores ");
+  j("Reducoes Z:|" + Zeros(reducoesZ_, 4));
+  j("Leitura  X:|" + Zeros(leiturasX_, 6));
+  j("Cancelamentos de Cupom:|" + Zeros(cuponsCancelados_, 6));
+  j("COO do Primeiro Cupom:|" + Zeros(cooInicial_, 6));
+  j("COO do Ultimo Cupom:|" + Zeros(cooFinal_, 6));
+  titulo(" Totalizadores ");
+  j("Totalizador Geral:|" + v(grandeTotal_));
+  j("Venda Bruta Diaria:|" + v(totalAliquotas));
+  titulo("Total Vendido por Aliquota");
+  auto dia = [&](std::size_t i) { return i < aliquotas_.size() ? aliquotas_[i].TotalDia : 0.0; };
+  j("Substituicao Tributaria (FF)|" + v(dia(0)));
+  j("Isencao (II)|" + v(dia(2)));
+  j("Nao Incidencia (NN)|" + v(dia(1)));
+  for (std::size_t i = 3; i < aliquotas_.size(); ++i)
+    j(Zeros(static_cast<int>(i) + 1, 2) + "|" + (aliquotas_[i].Iss ? "S" : "T") +
+      Valor("#0.00", aliquotas_[i].Aliquota) + "%|" + v(aliquotas_[i].TotalDia));
+  j("Total Cancelado R$|" + v(cuponsCanceladosTotal_));
+  j("T O T A L   R$|" + v(totalAliquotas));
+  titulo(" Relatorio Gerencial ");
+  j(" Relatorio Geral:|" + Zeros(numCER_, 6));
+  titulo("Formas de Pagamento");
+  for (const auto& f : formas_) j(f.Indice + "  " + LinhaEsquerda(f.Descricao, 20) + "|" + v(f.TotalDia));
+  titulo("Comprovantes nao Fiscal");
+  for (const auto& c : comprovantes_) j(c.Indice + "  " + LinhaEsquerda(c.Descricao, 20) + "|" + v(c.TotalDia));
+  Rodape();
+}
+
+void TOrviECFNaoFiscal::LeituraX() {
+  if (estado_ != E::estRequerX) TestaPodeAbrirCupom();
+  ZeraBuffer();
+  buffer_.push_back(LinhaExpandida(LinhaCentralizada("LEITURA X", ColunasExpandidas())));
+  MontaRelatorioLeitura();
+  GuardaCopia();
+  const E s = GetEstado();
+  ++leiturasX_;
+  AbreDocumento(E::estLivre, s == E::estRequerZ || s == E::estRequerX);
+}
+
+void TOrviECFNaoFiscal::ReducaoZ(TDateTime /*dataHora*/) {
+  if (estado_ == E::estBloqueada) throw EOrviECFErro("Dia já foi fechado. Redução Z já emitida");
+  if (estado_ != E::estLivre && estado_ != E::estRequerZ)
+    throw EOrviECFErro("O Estado da Impressora não é \"LIVRE\" Cancele o último Documento");
+  ZeraBuffer();
+  buffer_.push_back(LinhaExpandida(LinhaCentralizada("REDUCAO Z", ColunasExpandidas())));
+  MontaRelatorioLeitura();
+  GuardaCopia();
+  ++reducoesZ_;
+  const E novo = estado_ == E::estRequerZ ? E::estLivre : E::estBloqueada;
+  if (estado_ == E::estRequerZ) dia_ = sys::Now();
+  cuponsCancelados_ = 0;
+  cuponsCanceladosTotal_ = 0;
+  vendaBruta_ = 0;
+  numCER_ = 0;
+  for (auto& a : aliquotas_) a.TotalDia = 0;
+  for (auto& f : formas_) f.TotalDia = 0;
+  for (auto& c : comprovantes_) c.TotalDia = 0;
+  AbreDocumento(novo, true);
 }
 
 }  // namespace devices::ecf

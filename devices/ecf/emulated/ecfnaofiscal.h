@@ -128,6 +128,12 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaItemVendido(int numItem) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void FechaRelatorio() override;
+  void LeituraX() override;
+  void ReducaoZ(TDateTime dataHora) override;
   void AbreGaveta() override;
   void CortaPapel(bool corteParcial = false) override;
 
@@ -162,6 +168,8 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
   void CabecalhoItens();
   void IniciaDocumento(bool abreDia);
   void AdicionaPedacos(const std::string& texto);
+  void MontaRelatorioLeitura();
+  void AbreDocumento(TOrviECFEstado novo, bool abreDia);
   double TotalItem(const TOrviECFNaoFiscalItemCupom& item) const;
   int AchaFPG(const std::string& indice) const;
   std::string Valor(const char* mascara, double v) const;

@@ -239,6 +239,50 @@ TEST_F(ImpressoraNaoFiscal, StateFileFailureAfterPrintingIsReportedAndMemoryKept
   { std::ofstream(ini, std::ios::binary) << guardado; }
 }
 
+TEST_F(ImpressoraNaoFiscal, ItemCancellationReportAndZReduction) {
+  ecf.Ativar();
+  ecf.ProgramaAliquota(18, 'T', "");
+  ecf.AbreCupom();
+  ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 0, "UN", "%", "D", 0);
+  ecf.VendeItem("7892", "AGUA", "04", 1, 2, 0, "UN", "%", "D", 0);
+  ecf.CancelaItemVendido(2);
+  EXPECT_NE(Recebido("CANCELADO ITEM: 002\r\n").size(), 0u);
+  EXPECT_EQ(ecf.GetSubtotal(), 7.5);
+  try {
+    ecf.CancelaItemVendido(2);
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Item (002) já foi cancelado.");
+  }
+  ecf.SubtotalizaCupom(0, "");
+  ecf.EfetuaPagamento("01", 7.5, "", false, 0);
+  ecf.FechaCupom("", 0);
+
+  ecf.AbreRelatorioGerencial(0);
+  EXPECT_NE(Recebido("RELATORIO GERENCIAL   \x14\r\n\r\n").find("         GNF:000001         GRG:000001          \r\n"),
+            std::string::npos);
+  ecf.LinhaRelatorioGerencial("linha um\nlinha dois", 0);
+  EXPECT_EQ(Recebido("linha dois\r\n").substr(peer->Received().size() - 22), "linha um\r\nlinha dois\r\n");
+  ecf.FechaRelatorio();
+  EXPECT_EQ(ecf.GetEstado(), TOrviECFEstado::estLivre);
+
+  ecf.ReducaoZ(0);
+  const std::string z = Recebido(std::string(48, '=') + "\r\n");
+  EXPECT_NE(z.find("REDUCAO Z"), std::string::npos);
+  EXPECT_NE(z.find("04" + std::string(17, ' ') + "T18,00%" + std::string(18, ' ') + "7,50\r\n"), std::string::npos);
+  EXPECT_NE(z.find("T O T A L   R$" + std::string(30, ' ') + "7,50\r\n"), std::string::npos);
+  EXPECT_EQ(ecf.GetEstado(), TOrviECFEstado::estBloqueada);
+  EXPECT_EQ(ecf.GetVendaBruta(), 0);
+  EXPECT_EQ(ecf.GetGrandeTotal(), 9.5);
+  EXPECT_EQ(sys::TIniFile(ini).ReadFloat("Aliquota03", "TotalDia"), 0);
+  try {
+    ecf.ReducaoZ(0);
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Dia já foi fechado. Redução Z já emitida");
+  }
+}
+
 TEST(NaoFiscalComponente, TheModelGetsTheNonFiscalDriver) {
   TOrviECF ecf;
   ecf.SetModelo(TOrviECFModelo::ecfNaoFiscal);
