@@ -14,18 +14,7 @@ namespace boleto::detail {
 namespace util = platform::util;
 namespace sys = platform::sys;
 
-bool IsAscii(std::string_view s) {
-    // Eight bytes at a time: return files are megabytes of plain ASCII.
-    std::uint64_t acc = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        acc |= w;
-    }
-    for (; i < s.size(); ++i) acc |= static_cast<unsigned char>(s[i]);
-    return (acc & 0x8080808080808080ULL) == 0;
-}
+bool IsAscii(std::string_view s) { return sys::IsAscii(s); }
 
 namespace {
 

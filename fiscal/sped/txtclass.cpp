@@ -179,25 +179,8 @@ int TOrviTXTClass::AdicionaTexto(std::string_view aString, bool addDelimiter) {
   return Acrescenta(line, addDelimiter);
 }
 
-namespace {
-
-// No byte above 0x7F; eight bytes at a time.
-bool SoAscii(std::string_view s) {
-  std::uint64_t acc = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, s.data() + i, 8);
-    acc |= w;
-  }
-  for (; i < s.size(); ++i) acc |= static_cast<unsigned char>(s[i]);
-  return (acc & 0x8080808080808080ULL) == 0;
-}
-
-}  // namespace
-
 int TOrviTXTClass::Acrescenta(std::string_view line, bool addDelimiter) {
-  if (soAscii_) soAscii_ = SoAscii(line) && (!addDelimiter || SoAscii(Delimitador));
+  if (soAscii_) soAscii_ = platform::sys::IsAscii(line) && (!addDelimiter || platform::sys::IsAscii(Delimitador));
   const std::size_t inicio = texto_.size();
   texto_.append(line);
   if (addDelimiter) texto_.append(Delimitador);

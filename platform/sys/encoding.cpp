@@ -1,6 +1,7 @@
 #include "platform/sys/encoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace platform::sys {
 namespace {
@@ -89,6 +90,18 @@ std::string FromUtf8(std::string_view utf8, Map map) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view text) {
+    std::uint64_t acc = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        acc |= w;
+    }
+    for (; i < text.size(); ++i) acc |= static_cast<unsigned char>(text[i]);
+    return (acc & 0x8080808080808080ULL) == 0;
+}
 
 bool IsValidUtf8(std::string_view text) {
     std::size_t pos = 0;

@@ -9,6 +9,8 @@ namespace platform::sys {
 enum class TextEncoding { Utf8, Windows1252, Latin1 };
 
 bool IsValidUtf8(std::string_view text);
+// No byte above 0x7F (eight bytes at a time: files of megabytes are checked).
+bool IsAscii(std::string_view text);
 
 // Code points of UTF-8 text; a byte that is not valid UTF-8 is taken as a
 // Windows-1252 character, so nothing is lost.
