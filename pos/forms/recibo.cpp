@@ -1,19 +1,21 @@
+#include "pos/cash/caixa.h"
 #include "pos/core/dm.h"
 #include "pos/forms/shells.h"
 
+#include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/report/engine.h>
 #include <platform/report/printing.h>
 #include <platform/report/render.h>
 #include <platform/report/template.h>
 #include <platform/sys/paths.h>
+#include <platform/util/text.h>
 
 namespace pos {
 
 namespace report = platform::report;
 
 bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
-    (void)tag;  // the order tickets of tag 0 follow once they have a template
     TDM& d = *dm;
     const int emp = d.sessao.CodEmp;
     const std::string nome = d.RetornaIntegerTabela("TIPO_COMPROVANTE", "PARAMETROS", "COD_EMP", emp) == 1
@@ -61,17 +63,101 @@ bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
     r.bindDataSet("VENDAS", vendas);
     r.bindDataSet("ITENS", itens);
     r.bindDataSet("FORMAS", formas);
-    report::PreparedReport pronto = report::prepare(r);
-    if (!SaidaPdf.empty())
-        report::exportPdf(pronto, SaidaPdf);
-    else {
-        report::PrintOptions opcoes;
-        opcoes.printer = d.config.FRXsImpressora;
-        opcoes.showDialog = d.config.FRXsSetup;
-        report::print(pronto, opcoes);
-    }
+    Imprime(report::prepare(r));
+    vendas.Close();
+    itens.Close();
+    formas.Close();
     scope.Commit();
+    if (tag == 0) ImprimeFicha(codVenda, 0);
     return true;
+}
+
+void TDMRelatorios::Imprime(const report::PreparedReport& pronto) {
+    ++documentos_;
+    if (!SaidaPdf.empty()) {
+        std::string arquivo = SaidaPdf;
+        if (documentos_ > 1) {
+            const std::size_t ponto = arquivo.rfind(".pdf");
+            arquivo = arquivo.substr(0, ponto) + "-" + std::to_string(documentos_) + ".pdf";
+        }
+        report::exportPdf(pronto, arquivo);
+        return;
+    }
+    report::PrintOptions opcoes;
+    opcoes.printer = dm->config.FRXsImpressora;
+    opcoes.showDialog = dm->config.FRXsSetup;
+    report::print(pronto, opcoes);
+}
+
+int TDMRelatorios::ImprimeFicha(int codVenda, int tipo) {
+    (void)tipo;
+    TDM& d = *dm;
+    const int emp = d.sessao.CodEmp;
+    platform::db::Transaction& tr = d.IBTRServer();
+    platform::db::TransactionScope scope(tr);
+    platform::db::Query q(d.IBDatabaseServer(), tr);
+    q.SetSQL("SELECT IMPRIME_FICHA FROM CAIXA WHERE COD_CAI = :COD_CAI AND COD_EMP = :COD_EMP");
+    q.ParamByName("COD_CAI").SetAsInteger(d.sessao.CodCaixa);
+    q.ParamByName("COD_EMP").SetAsInteger(emp);
+    d.ABRE_QUERY(q, "CAIXA");
+    const bool imprime = !q.Eof() && q.Fields(0).AsString() == "S";
+    q.Close();
+    if (!imprime) {
+        scope.Commit();
+        return 0;
+    }
+    q.SetSQL("SELECT CODIGO_FICHA FROM PARAMETROS WHERE COD_EMP = :COD_EMP");
+    q.ParamByName("COD_EMP").SetAsInteger(emp);
+    d.ABRE_QUERY(q, "PARAMETROS");
+    const std::string cv = q.Eof() ? "" : platform::util::Trim(q.Fields(0).AsString());
+    q.Close();
+
+    std::string pasta = d.Pasta;
+    while (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
+    const std::string arquivo = pasta + "/Report/FichaPedido.rpt";
+    if (!platform::sys::FileExists(arquivo)) {
+        scope.Commit();
+        if (d.Aviso) d.Aviso("Arquivo FichaPedido.rpt não encontrado!", "", "");
+        return 0;
+    }
+
+    q.SetSQL(
+        "SELECT COALESCE(P.DESC_CUPOM, P.NOME_PRO), I.QUANT FROM ITENS_VENDA I LEFT JOIN PRODUTO P "
+        "ON P.COD_PRO = I.COD_PRO WHERE I.COD_VEN = :COD_VEN AND I.COD_EMP = :COD_EMP ORDER BY I.ORDEM");
+    q.ParamByName("COD_VEN").SetAsInteger(codVenda);
+    q.ParamByName("COD_EMP").SetAsInteger(emp);
+    d.ABRE_QUERY(q, "ITENS_VENDA");
+    std::vector<ItemFicha> itens;
+    for (; !q.Eof(); q.Next()) itens.push_back({q.Fields(0).AsString(), q.Fields(1).AsCurrency()});
+    q.Close();
+    scope.Commit();
+
+    bool separadas = false;
+    if (PerguntaFichasSeparadas(itens))
+        separadas = d.Pergunta && d.Pergunta("Imprimir FICHAS Separadamente?", "Imprimir Fichas");
+    const auto fichas = FichasDaVenda(itens, separadas);
+    for (const auto& ficha : fichas) {
+        report::Report r = report::loadTemplate(arquivo);
+        r.page.margins.left = d.config.FRXMargem;
+        // Variables of our templates are values, not expressions: no quotes.
+        r.setVariable("CV", cv);
+        platform::db::MemDataSet ds;
+        ds.AddFieldDef("PROD_DESCRICAO", platform::db::DataType::String, 80);
+        ds.AddFieldDef("QUANT", platform::db::DataType::Currency);
+        ds.AddFieldDef("ITEM", platform::db::DataType::Integer);
+        ds.CreateDataSet();
+        for (const LinhaFicha& l : ficha) {
+            ds.Append();
+            ds.FieldByName("PROD_DESCRICAO").SetAsString(l.PROD_DESCRICAO);
+            ds.FieldByName("QUANT").SetAsCurrency(l.QUANT);
+            ds.FieldByName("ITEM").SetAsInteger(l.ITEM);
+            ds.Post();
+        }
+        ds.First();
+        r.bindDataSet("FICHA", ds);
+        Imprime(report::prepare(r));
+    }
+    return static_cast<int>(fichas.size());
 }
 
 }  // namespace pos

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace platform::report {
+struct PreparedReport;
+}
+
 namespace pos {
 
 class TDM;
@@ -59,13 +63,20 @@ public:
     // company's receipt layout 1). A missing template is reported and
     // nothing is printed. False when nothing was printed.
     bool ImprimirCupom(int codVenda, int tag);
+    // The order tickets of the sale from Report/FichaPedido.rpt, when the
+    // register prints them (CAIXA.IMPRIME_FICHA "S"); several units or items
+    // ask whether each unit gets a ticket of its own. The number of tickets.
+    int ImprimeFicha(int codVenda, int tipo);
     TDM* dm = nullptr;
     // A PDF file in place of the printer (tests, saved copies); "" prints.
+    // The second document of the module goes to NAME-2.pdf, and so on.
     std::string SaidaPdf;
 
 private:
+    void Imprime(const platform::report::PreparedReport& pronto);
     std::vector<std::string> linhas_, ultimo_;
     bool aberto_ = false;
+    int documentos_ = 0;
 };
 
 // Opens, modally, the stand-in of a form of later work.

@@ -34,12 +34,35 @@ protected:
         const char* fonte = std::getenv("MV_SOURCE_DIR");
         ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR is not set";
         fs::create_directories(pasta.File("Report"));
-        for (const char* t : {"PDV_Venda.rpt", "PDV_VendaMod1.rpt"})
+        for (const char* t : {"PDV_Venda.rpt", "PDV_VendaMod1.rpt", "FichaPedido.rpt"})
             fs::copy_file(fs::path(fonte) / "Report" / t, fs::path(pasta.File("Report")) / t);
         rel.dm = &dm;
         rel.SaidaPdf = pasta.File("recibo.pdf");
     }
-    std::string Texto() { return reporttest::pdfText(rel.SaidaPdf); }
+    std::string Texto(int documento = 1) {
+        std::string pdf = rel.SaidaPdf;
+        if (documento > 1) pdf = pasta.File("recibo-" + std::to_string(documento) + ".pdf");
+        // Blanks of the page layout collapse to one.
+        std::string t;
+        for (char c : reporttest::pdfText(pdf))
+            if (c != ' ' || t.empty() || t.back() != ' ') t += c;
+        return t;
+    }
+    // Sale 8: one product, `quant` units; the register prints tickets.
+    void VendaDeUmProduto(const std::string& quant) {
+        Sql({"UPDATE OR INSERT INTO CAIXA (COD_CAI, COD_EMP, IMPRIME_FICHA) VALUES (1, 1, 'S') MATCHING (COD_CAI, COD_EMP)",
+             "UPDATE PARAMETROS SET CODIGO_FICHA = ' A17 ' WHERE COD_EMP = 1",
+             "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, DATA_HORA_VEN, COD_USU, TOTAL_VEN, CANCELADA_VEN) "
+             "VALUES (8, 1, 1, '2026-12-18', '2026-12-18 11:00:00', 1, 13.50, 0)",
+             "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO, VENDA_CANCELADA) "
+             "VALUES (8, 1, 901, 1, " + quant + ", 4.5, 0, 0, 0)"});
+        dm.Pergunta = [this](const std::string& texto, const std::string& titulo) {
+            perguntas.push_back(texto + "|" + titulo);
+            return resposta;
+        };
+    }
+    std::vector<std::string> perguntas;
+    bool resposta = true;
     TDMRelatorios rel;
 };
 
@@ -60,9 +83,8 @@ TEST_F(Recibo, LayoutDaEmpresaEscolheOModelo) {
     EXPECT_NE(t.find("3,00"), std::string::npos) << t;
 
     Sql({"UPDATE PARAMETROS SET TIPO_COMPROVANTE = 1 WHERE COD_EMP = 1"});
-    fs::remove(rel.SaidaPdf);
     ASSERT_TRUE(rel.ImprimirCupom(7, 1));
-    t = Texto();
+    t = Texto(2);
     EXPECT_NE(t.find("PEDIDO DE VENDA Nº 7"), std::string::npos) << t;
     EXPECT_TRUE(avisos.empty());
 }
@@ -73,6 +95,46 @@ TEST_F(Recibo, ModeloAusenteAvisaENadaImprime) {
     EXPECT_FALSE(rel.ImprimirCupom(7, 1));
     EXPECT_EQ(avisos, (std::vector<std::string>{"Arquivo /Report/PDV_Venda.rpt não encontrado!"}));
     EXPECT_FALSE(fs::exists(rel.SaidaPdf));
+}
+
+TEST_F(Recibo, FichasSeparadasPorUnidadeOuJuntas) {
+    if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    VendaDeUmProduto("3");
+    EXPECT_EQ(rel.ImprimeFicha(8, 0), 3);
+    EXPECT_EQ(perguntas, (std::vector<std::string>{"Imprimir FICHAS Separadamente?|Imprimir Fichas"}));
+    for (int n = 1; n <= 3; ++n) {
+        const std::string t = Texto(n);
+        EXPECT_NE(t.find("FICHA A17"), std::string::npos) << t;
+        EXPECT_NE(t.find(std::to_string(n) + " CAFÉ COADO"), std::string::npos) << t;
+        EXPECT_NE(t.find("1,000"), std::string::npos) << t;
+    }
+
+    resposta = false;
+    EXPECT_EQ(rel.ImprimeFicha(8, 0), 1);
+    const std::string t = Texto(4);
+    EXPECT_NE(t.find("1 CAFÉ COADO"), std::string::npos) << t;
+    EXPECT_NE(t.find("3,000"), std::string::npos) << t;
+    EXPECT_FALSE(fs::exists(pasta.File("recibo-5.pdf")));
+}
+
+TEST_F(Recibo, UmaUnidadeSemPerguntaEReciboComFichas) {
+    if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    VendaDeUmProduto("1");
+    // Tag 0: the receipt, then the ticket, without the question.
+    ASSERT_TRUE(rel.ImprimirCupom(8, 0));
+    EXPECT_NE(Texto().find("Nº 8"), std::string::npos);
+    EXPECT_NE(Texto(2).find("1 CAFÉ COADO"), std::string::npos) << Texto(2);
+    EXPECT_TRUE(perguntas.empty());
+
+    // A register that does not print tickets.
+    Sql({"UPDATE CAIXA SET IMPRIME_FICHA = 'N' WHERE COD_CAI = 1 AND COD_EMP = 1"});
+    EXPECT_EQ(rel.ImprimeFicha(8, 0), 0);
+    EXPECT_FALSE(fs::exists(pasta.File("recibo-3.pdf")));
+
+    Sql({"UPDATE CAIXA SET IMPRIME_FICHA = 'S' WHERE COD_CAI = 1 AND COD_EMP = 1"});
+    fs::remove(fs::path(pasta.File("Report")) / "FichaPedido.rpt");
+    EXPECT_EQ(rel.ImprimeFicha(8, 0), 0);
+    EXPECT_EQ(avisos, (std::vector<std::string>{"Arquivo FichaPedido.rpt não encontrado!"}));
 }
 
 }  // namespace
