@@ -15,6 +15,26 @@ namespace pos {
 
 namespace report = platform::report;
 
+namespace {
+
+// The account statement when the station has no template of its own.
+constexpr const char* kExtratoConta = R"(report title="Extrato da Conta"
+page size=roll80 margins=2
+band kind=MasterData name=Conta dataset=CONTA height=18
+  text x=0 y=0 w=76 h=5 size=10 bold=yes align=center text="[CONTA.RAZAO_EMP]"
+  text x=0 y=6 w=76 h=5 size=9 bold=yes align=center text="EXTRATO DA CONTA [CONTA.CODIGO]"
+  text x=0 y=11 w=76 h=4 size=7 align=center text="[CONTA.DESC_CAI]  [CONTA.DATA_ABERTURA|dd/mm/yyyy]"
+band kind=DetailData name=Itens dataset=ITENSCONTA height=4 grow=yes
+  text x=0 y=0 w=44 h=4 size=7 text="[ITENSCONTA.PROD_DESCRICAO]"
+  text x=44 y=0 w=14 h=4 size=7 align=right text="[ITENSCONTA.QUANT|,#0.000]"
+  text x=58 y=0 w=18 h=4 size=7 align=right text="[ITENSCONTA.QUANT * ITENSCONTA.VALOR|,0.00]"
+band kind=DetailData name=Total dataset=CONTA height=6
+  text x=0 y=1 w=50 h=5 size=9 bold=yes text="TOTAL R$"
+  text x=50 y=1 w=26 h=5 size=9 bold=yes align=right text="[CONTA.TOTAL|,0.00]"
+)";
+
+}  // namespace
+
 bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
     TDM& d = *dm;
     const int emp = d.sessao.CodEmp;
@@ -70,6 +90,50 @@ bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
     scope.Commit();
     if (tag == 0) ImprimeFicha(codVenda, 0);
     return true;
+}
+
+bool TDMRelatorios::ImprimirSemConsumo(int conta) {
+    TDM& d = *dm;
+    const int emp = d.sessao.CodEmp;
+    std::string pasta = d.Pasta;
+    while (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
+    const std::string arquivo = pasta + "/Report/PDV_SemConsumo.rpt";
+    report::Report r = platform::sys::FileExists(arquivo) ? report::loadTemplate(arquivo)
+                                                          : report::parseTemplate(kExtratoConta, "PDV_SemConsumo");
+    r.page.margins.left = d.config.FRXMargem;
+
+    platform::db::Transaction& tr = d.IBTRServer();
+    platform::db::TransactionScope scope(tr);
+    platform::db::Query contas(d.IBDatabaseServer(), tr), itens(d.IBDatabaseServer(), tr);
+    contas.SetSQL(
+        "SELECT K.*, E.RAZAO_EMP, E.FANTASIA_EMP, E.CNPJ_EMP, E.END_EMP, E.NUMERO_EMP, E.BAI_EMP, E.CID_EMP, "
+        "E.EST_EMP, E.CEP_EMP, E.TEL_EMP, C.NOME_CLI, C.CNPJ_CLI, X.DESC_CAI, "
+        "CASE WHEN COALESCE(C.CNPJ_CLI, '000.000.000-00') <> '000.000.000-00' THEN 'V' "
+        "WHEN K.COD_CLI = P.CLIENTE_PADRAO_VENDA THEN 'N' ELSE 'C' END AS CONSUMIDOR_IDENTIFICADO "
+        "FROM CONTA_CLIENTE K JOIN EMPRESA E ON E.COD_EMP = K.COD_EMP LEFT JOIN CLIENTE C ON C.COD_CLI = K.COD_CLI "
+        "LEFT JOIN CAIXA X ON X.COD_CAI = K.COD_CAI AND X.COD_EMP = K.COD_EMP "
+        "LEFT JOIN PARAMETROS P ON P.COD_EMP = K.COD_EMP WHERE K.CODIGO = :CODIGO AND K.COD_EMP = :COD_EMP");
+    contas.ParamByName("CODIGO").SetAsInteger(conta);
+    contas.ParamByName("COD_EMP").SetAsInteger(emp);
+    itens.SetSQL(
+        "SELECT I.*, P.CODIGO_BARRA_PRO AS PROD_CODIGO_BARRAS, "
+        "TRIM(COALESCE(P.DESC_CUPOM, '') || ' ' || COALESCE(P.UNIDADE_SAIDA_PRO, '')) AS PROD_DESCRICAO, "
+        "P.UNIDADE_SAIDA_PRO AS PROD_UNIDADE FROM ITENS_CONTA_CLIENTE I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+        "WHERE I.CODIGO = :CODIGO AND I.COD_EMP = :COD_EMP ORDER BY I.ORDEM");
+    itens.ParamByName("CODIGO").SetAsInteger(conta);
+    itens.ParamByName("COD_EMP").SetAsInteger(emp);
+    d.ABRE_QUERY(contas, "CONTA_CLIENTE");
+    d.ABRE_QUERY(itens, "ITENS_CONTA_CLIENTE");
+    const bool existe = !contas.Eof();
+    if (existe) {
+        r.bindDataSet("CONTA", contas);
+        r.bindDataSet("ITENSCONTA", itens);
+        Imprime(report::prepare(r));
+    }
+    contas.Close();
+    itens.Close();
+    scope.Commit();
+    return existe;
 }
 
 void TDMRelatorios::Imprime(const report::PreparedReport& pronto) {

@@ -67,6 +67,10 @@ public:
     // register prints them (CAIXA.IMPRIME_FICHA "S"); several units or items
     // ask whether each unit gets a ticket of its own. The number of tickets.
     int ImprimeFicha(int codVenda, int tipo);
+    // The statement of a table account from Report/PDV_SemConsumo.rpt, or
+    // the module's own when that file is missing. False when the account
+    // does not exist.
+    bool ImprimirSemConsumo(int conta);
     TDM* dm = nullptr;
     // A PDF file in place of the printer (tests, saved copies); "" prints.
     // The second document of the module goes to NAME-2.pdf, and so on.

@@ -34,7 +34,7 @@ protected:
         const char* fonte = std::getenv("MV_SOURCE_DIR");
         ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR is not set";
         fs::create_directories(pasta.File("Report"));
-        for (const char* t : {"PDV_Venda.rpt", "PDV_VendaMod1.rpt", "FichaPedido.rpt"})
+        for (const char* t : {"PDV_Venda.rpt", "PDV_VendaMod1.rpt", "FichaPedido.rpt", "PDV_SemConsumo.rpt"})
             fs::copy_file(fs::path(fonte) / "Report" / t, fs::path(pasta.File("Report")) / t);
         rel.dm = &dm;
         rel.SaidaPdf = pasta.File("recibo.pdf");
@@ -135,6 +135,30 @@ TEST_F(Recibo, UmaUnidadeSemPerguntaEReciboComFichas) {
     fs::remove(fs::path(pasta.File("Report")) / "FichaPedido.rpt");
     EXPECT_EQ(rel.ImprimeFicha(8, 0), 0);
     EXPECT_EQ(avisos, (std::vector<std::string>{"Arquivo FichaPedido.rpt não encontrado!"}));
+}
+
+TEST_F(Recibo, ExtratoDaContaComOuSemModelo) {
+    if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    Sql({"INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, COD_CAI, STATUS, DATA_ABERTURA, TOTAL) "
+         "VALUES (55, 3, 1, 1, 0, '2026-12-18', 9)",
+         "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_EMP, COD_PRO, QUANT, VALOR, CANCELADO) "
+         "VALUES (55, 1, 1, 901, 2, 4.5, 0)"});
+    ASSERT_TRUE(rel.ImprimirSemConsumo(55));
+    std::string t = Texto();
+    EXPECT_NE(t.find("CONTA 55 - SEM CONSUMO"), std::string::npos) << t;
+    EXPECT_NE(t.find("1 CAFÉ COADO UN"), std::string::npos) << t;
+    EXPECT_NE(t.find("9,00"), std::string::npos) << t;
+
+    // Without the file the module's own statement serves, without a message.
+    fs::remove(fs::path(pasta.File("Report")) / "PDV_SemConsumo.rpt");
+    ASSERT_TRUE(rel.ImprimirSemConsumo(55));
+    t = Texto(2);
+    EXPECT_NE(t.find("EXTRATO DA CONTA 55"), std::string::npos) << t;
+    EXPECT_NE(t.find("CAFÉ COADO UN"), std::string::npos) << t;
+    EXPECT_TRUE(avisos.empty());
+
+    EXPECT_FALSE(rel.ImprimirSemConsumo(56));
+    EXPECT_FALSE(fs::exists(pasta.File("recibo-3.pdf")));
 }
 
 }  // namespace
