@@ -1051,3 +1051,215 @@ void TOrviECFNaoFiscal::ReducaoZ(TDateTime /*dataHora*/) {
 }
 
 }  // namespace devices::ecf
+
+namespace devices::ecf {
+
+int TOrviECFNaoFiscal::AchaCNF(const std::string& indice) const {
+  for (std::size_t i = 0; i < comprovantes_.size(); ++i)
+    if (comprovantes_[i].Indice == indice) return static_cast<int>(i);
+  return -1;
+}
+
+TOrviECFAliquota* TOrviECFNaoFiscal::AchaICMSAliquota(std::string& aliquotaICMS) {
+  const std::string t = util::UpperCase(util::Trim(aliquotaICMS));
+  if (!t.empty() && (t[0] == 'F' || t[0] == 'I' || t[0] == 'N')) {
+    aliquotaICMS = t[0] == 'F' ? "01" : t[0] == 'I' ? "03" : "02";
+    return nullptr;
+  }
+  if (!t.empty() && t[0] == 'T') aliquotaICMS = "T" + util::PadLeft(t.substr(1, 2), 2, '0');
+  return TOrviECFClass::AchaICMSAliquota(aliquotaICMS);
+}
+
+TOrviECFFormaPagamento* TOrviECFNaoFiscal::AchaFPGDescricao(const std::string& descricao, bool buscaExata,
+                                                            bool ignorarCase, bool ignorarAcentos) {
+  if (auto* f = TOrviECFClass::AchaFPGDescricao(descricao, buscaExata, ignorarCase, ignorarAcentos)) return f;
+  std::string d = descricao;
+  ProgramaFormaPagamento(d, true, "");
+  return TOrviECFClass::AchaFPGDescricao(descricao, buscaExata, ignorarCase, ignorarAcentos);
+}
+
+TOrviECFComprovanteNaoFiscal* TOrviECFNaoFiscal::AchaCNFDescricao(const std::string& descricao, bool buscaExata,
+                                                                  bool ignorarCase) {
+  if (auto* c = TOrviECFClass::AchaCNFDescricao(descricao, buscaExata, ignorarCase)) return c;
+  std::string d = descricao;
+  ProgramaComprovanteNaoFiscal(d, "V", "");
+  return TOrviECFClass::AchaCNFDescricao(descricao, buscaExata, ignorarCase);
+}
+
+void TOrviECFNaoFiscal::ProgramaFormaPagamento(std::string& descricao, bool /*permiteVinculado*/,
+                                               const std::string& /*posicao*/) {
+  const std::string chave = util::UpperCase(util::Trim(descricao));
+  for (const auto& f : formas_)
+    if (util::UpperCase(util::Trim(f.Descricao)) == chave) return;
+  descricao = LinhaEsquerda(descricao, 20);
+  GuardaCopia();
+  try {
+    formas_.push_back({Zeros(static_cast<int>(formas_.size()) + 1, 2), descricao, 0});
+    SalvaEstado();
+  } catch (...) {
+    RestauraCopia();
+    return;
+  }
+  CarregaFormasPagamento();
+}
+
+void TOrviECFNaoFiscal::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& /*tipo*/,
+                                                     const std::string& /*posicao*/) {
+  const std::string chave = util::UpperCase(util::Trim(descricao));
+  for (const auto& c : comprovantes_)
+    if (util::UpperCase(util::Trim(c.Descricao)) == chave) return;
+  descricao = LinhaEsquerda(descricao, 20);
+  GuardaCopia();
+  try {
+    comprovantes_.push_back({Zeros(static_cast<int>(comprovantes_.size()) + 1, 2), descricao, 0});
+    SalvaEstado();
+  } catch (...) {
+    RestauraCopia();
+    return;
+  }
+  CarregaComprovantesNaoFiscais();
+}
+
+void TOrviECFNaoFiscal::CancelaCupom(int /*numCOOCancelar*/) {
+  if (itens_.empty() && estado_ != E::estVenda && cnfs_.empty() && estado_ != E::estNaoFiscal)
+    throw EOrviECFErro("Último Documento não é Cupom");
+  const int w = Colunas();
+  const double subtotal = GetSubtotal();
+  ZeraBuffer();
+  buffer_.push_back(LinhaExpandida(LinhaCentralizada("*** CUPOM CANCELADO ***", ColunasExpandidas())));
+  GuardaCopia();
+  try {
+    if (estado_ == E::estVenda) {
+      buffer_.insert(buffer_.begin(), LinhaExpandida(LinhaJustificada(
+                                          "TOTAL  R$|" + Valor("#,###,##0.00", subtotal), ColunasExpandidas())));
+      Rodape();
+    } else if (estado_ == E::estPagamento || estado_ == E::estNaoFiscal) {
+      Rodape();
+    } else {
+      // The coupon was closed: the cancellation is a document of its own.
+      ++numCupom_;
+      InsereCabecalho(buffer_);
+      buffer_.push_back(LinhaJustificada("COO do Cupom Cancelado:|" + Zeros(numCupom_ - 1, 6), w));
+      buffer_.push_back(LinhaJustificada("Valor da Operacao  R$:|" + Valor("#,###,##0.00", subtotal), w));
+      buffer_.insert(buffer_.end(), {"", "Nome do Consumidor:", "", "Telefone do Cosumidor:", ""});
+      Rodape();
+    }
+    ++cuponsCancelados_;
+    cuponsCanceladosTotal_ = R2(cuponsCanceladosTotal_ + subtotal);
+    for (const auto& it : itens_) {
+      auto& a = aliquotas_[static_cast<std::size_t>(it.PosAliq)];
+      a.TotalDia = R2(a.TotalDia - it.BaseICMS);
+    }
+    for (const auto& p : pagamentos_) {
+      auto& f = formas_[static_cast<std::size_t>(p.PosFPG)];
+      f.TotalDia = R2(f.TotalDia - p.ValorPago);
+    }
+    for (const auto& c : cnfs_) {
+      auto& t = comprovantes_[static_cast<std::size_t>(c.PosCNF)];
+      t.TotalDia = R2(t.TotalDia - c.Valor);
+    }
+    itens_.clear();
+    pagamentos_.clear();
+    cnfs_.clear();
+    estado_ = E::estLivre;
+    subTotal_ = 0;
+    GravaBuffer();
+    SalvaEstado();
+    ImprimeBuffer();
+  } catch (...) {
+    RestauraCopia();
+    try {
+      ZeraBuffer();
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome,
+                                      const std::string& endereco) {
+  TestaPodeAbrirCupom();
+  ZeraBuffer();
+  const int w = Colunas();
+  const std::string doc = util::Trim(cpfCnpj);
+  if (!doc.empty()) {
+    buffer_.push_back(std::string(static_cast<std::size_t>(w), '-'));
+    buffer_.push_back(LinhaEsquerda("CPF/CNPJ Consumidor: " + doc, w));
+    if (!nome.empty()) buffer_.push_back(LinhaEsquerda("Nome: " + nome, w));
+    if (!endereco.empty()) buffer_.push_back(LinhaEsquerda("Endereco: " + endereco, w));
+    buffer_.push_back(std::string(static_cast<std::size_t>(w), '-'));
+  }
+  GuardaCopia();
+  AbreDocumento(E::estNaoFiscal, false);
+}
+
+void TOrviECFNaoFiscal::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
+  if (estado_ != E::estNaoFiscal) throw EOrviECFErro("Comprovante Não Fiscal não foi aberto");
+  if (valor <= 0) throw EOrviECFErro("Erro. Parâmetros inválidos.");
+  const int pos = AchaCNF(codCNF);
+  if (pos < 0) throw EOrviECFErro("Comprovante Não Fiscal " + codCNF + " Inválido");
+  ZeraBuffer();
+  auto& tipo = comprovantes_[static_cast<std::size_t>(pos)];
+  buffer_.push_back(LinhaJustificada(Zeros(static_cast<int>(cnfs_.size()) + 1, 3) + "|" + tipo.Descricao + "|" +
+                                         Valor("#,###,##0.00", valor),
+                                     Colunas()));
+  AdicionaPedacos(obs);
+  ImprimeBuffer();
+  GuardaCopia();
+  const auto cnfsAntes = cnfs_;
+  try {
+    subTotal_ = R2(subTotal_ + valor);
+    tipo.TotalDia = R2(tipo.TotalDia + valor);
+    cnfs_.push_back({pos, valor});
+    SalvaEstado();
+  } catch (...) {
+    RestauraCopia();
+    cnfs_ = cnfsAntes;
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                                           const std::string& /*codComprovanteNaoFiscal*/, double valor) {
+  if (util::Trim(coo).empty()) throw EOrviECFErro("COO inválido");
+  if (estado_ != E::estLivre) throw EOrviECFErro("O Estado da Impressora não é \"LIVRE\"");
+  if (pagamentos_.empty()) throw EOrviECFErro("Ultimo Documento não é Cupom");
+  std::string c = util::Trim(coo);
+  c = c.size() >= 6 ? c.substr(0, 6) : util::PadLeft(c, 6, '0');
+  const int pos = AchaFPG(codFormaPagto);
+  if (pos < 0) throw EOrviECFErro("Posição de Pagamento: " + codFormaPagto + " inválida");
+  bool usada = false;
+  for (const auto& p : pagamentos_) usada = usada || p.PosFPG == pos;
+  const auto& forma = formas_[static_cast<std::size_t>(pos)];
+  if (!usada)
+    throw EOrviECFErro("Forma de Pagamento: " + forma.Descricao + " não foi utilizada no Cupom anterior");
+  ++numGNF_, ++numCDC_;
+  ZeraBuffer();
+  const int w = Colunas();
+  buffer_.push_back(LinhaCentralizada("GNF:" + Zeros(numGNF_, 6) + std::string(9, ' ') + "CDC:" + Zeros(numCDC_, 6), w));
+  buffer_.emplace_back();
+  buffer_.push_back(LinhaCentralizada("COMPROVANTE NAO FISCAL VINCULADO", w));
+  buffer_.emplace_back();
+  buffer_.push_back(LinhaJustificada("COO do documento de compra:|" + c, w));
+  buffer_.push_back(LinhaJustificada("VALOR TOTAL DA COMPRA   R$:|" + Valor("##,###,##0.00", subTotal_), w));
+  buffer_.push_back(LinhaJustificada(LinhaEsquerda(forma.Descricao, 23) + " R$:|" + Valor("##,###,##0.00", valor), w));
+  buffer_.emplace_back();
+  GuardaCopia();
+  AbreDocumento(E::estRelatorio, false);
+}
+
+void TOrviECFNaoFiscal::MudaHorarioVerao() {
+  verao_ = !verao_;
+  try {
+    SalvaEstado();
+  } catch (...) {
+    verao_ = !verao_;
+    throw;
+  }
+}
+
+void TOrviECFNaoFiscal::MudaHorarioVerao(bool horarioVerao) {
+  if (horarioVerao != GetHorarioVerao()) MudaHorarioVerao();
+}
+
+}  // namespace devices::ecf

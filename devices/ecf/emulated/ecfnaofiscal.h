@@ -117,7 +117,15 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
   void CarregaComprovantesNaoFiscais() override;
   void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
 
+  using TOrviECFClass::AchaICMSAliquota;
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  TOrviECFFormaPagamento* AchaFPGDescricao(const std::string& descricao, bool buscaExata = false,
+                                           bool ignorarCase = true, bool ignorarAcentos = false) override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  TOrviECFComprovanteNaoFiscal* AchaCNFDescricao(const std::string& descricao, bool buscaExata = false,
+                                                 bool ignorarCase = true) override;
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
 
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
@@ -129,6 +137,14 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaItemVendido(int numItem) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool horarioVerao) override;
   void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void FechaRelatorio() override;
@@ -172,6 +188,7 @@ class TOrviECFNaoFiscal : public TOrviECFClass {
   void AbreDocumento(TOrviECFEstado novo, bool abreDia);
   double TotalItem(const TOrviECFNaoFiscalItemCupom& item) const;
   int AchaFPG(const std::string& indice) const;
+  int AchaCNF(const std::string& indice) const;
   std::string Valor(const char* mascara, double v) const;
 
   std::string nomeArqINI_, arqINI_;

@@ -283,6 +283,65 @@ TEST_F(ImpressoraNaoFiscal, ItemCancellationReportAndZReduction) {
   }
 }
 
+TEST_F(ImpressoraNaoFiscal, ItemDiscountChangeAndCancellationOfTheClosedCoupon) {
+  ecf.Ativar();
+  ecf.ProgramaAliquota(18, 'T', "");
+  ecf.AbreCupom();
+  ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 10, "UN", "%", "D", 0);
+  const std::string desconto = "DESCONTO" + std::string(9, ' ') + "-10,00%" + std::string(8, ' ') + "R$ -0,75" +
+                               std::string(9, ' ') + "6,75\r\n";
+  EXPECT_EQ(Recebido(desconto).size() > 0, true);
+  ASSERT_EQ(ecf.ItensCupom().size(), 1u);
+  EXPECT_EQ(ecf.ItensCupom()[0].BaseICMS, 6.75);
+  EXPECT_EQ(ecf.ItensCupom()[0].Desconto, -0.75);
+  ecf.SubtotalizaCupom(0, "");
+  ecf.EfetuaPagamento("01", 10, "", false, 0);
+  const std::string pago = Recebido("\x0e" "TROCO  R$           3,25\x14\r\n");
+  EXPECT_EQ(pago.find("SOMA"), std::string::npos);  // a single payment has no sum line
+  EXPECT_NE(pago.find("\x0e" "TROCO  R$           3,25\x14\r\n"), std::string::npos);
+  ecf.FechaCupom("", 0);
+  EXPECT_EQ(sys::TIniFile(ini).ReadFloat("Forma_Pagamento00", "TotalDia"), 6.75);
+
+  ecf.CancelaCupom(0);
+  const std::string c = Recebido(std::string(48, '=') + "\r\n");
+  EXPECT_NE(c.find("COO:000002\r\n"), std::string::npos) << "no header";
+  EXPECT_NE(c.find("COO do Cupom Cancelado:" + std::string(19, ' ') + "000001\r\n"), std::string::npos);
+  EXPECT_EQ(ecf.GetNumCupom(), "000002");
+  sys::TIniFile f(ini);
+  EXPECT_EQ(f.ReadFloat("Aliquota03", "TotalDia"), 0);
+  EXPECT_EQ(f.ReadFloat("Forma_Pagamento00", "TotalDia"), 0);
+  EXPECT_EQ(f.ReadInteger("Variaveis", "CuponsCancelados"), 1);
+  EXPECT_FALSE(f.SectionExists("Item_Cupom000"));
+}
+
+TEST_F(ImpressoraNaoFiscal, NonFiscalReceiptAndLinkedReceipt) {
+  ecf.Ativar();
+  std::string d = "SUPRIMENTO";
+  ecf.ProgramaComprovanteNaoFiscal(d, "V", "");
+  EXPECT_EQ(d, "SUPRIMENTO          ");
+  ecf.AbreNaoFiscal("", "", "");
+  ecf.RegistraItemNaoFiscal("01", 50, "");
+  EXPECT_NE(Recebido("50,00\r\n").find("001" + std::string(10, ' ') + "SUPRIMENTO" + std::string(20, ' ') + "50,00\r\n"),
+            std::string::npos);
+  try {
+    ecf.RegistraItemNaoFiscal("02", 1, "");
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Comprovante Não Fiscal 02 Inválido");
+  }
+  ecf.SubtotalizaCupom(0, "");
+  ecf.EfetuaPagamento("01", 50, "", false, 0);
+  ecf.FechaCupom("", 0);
+  ecf.AbreCupomVinculado("12", "01", "", 50);
+  const std::string v = Recebido("50,00\r\n\r\n");
+  EXPECT_NE(v.find("COMPROVANTE NAO FISCAL VINCULADO"), std::string::npos);
+  EXPECT_NE(v.find("COO do documento de compra:" + std::string(15, ' ') + "000012\r\n"), std::string::npos);
+  ecf.LinhaCupomVinculado("via do cliente");
+  ecf.FechaRelatorio();
+  EXPECT_EQ(ecf.GetNumCDC(), "000001");
+  EXPECT_EQ(ecf.GetEstado(), TOrviECFEstado::estLivre);
+}
+
 TEST(NaoFiscalComponente, TheModelGetsTheNonFiscalDriver) {
   TOrviECF ecf;
   ecf.SetModelo(TOrviECFModelo::ecfNaoFiscal);
