@@ -187,11 +187,13 @@ TDM::TDM() : db_(std::make_unique<platform::db::Database>()) {
 TDM::~TDM() {
     server_.reset();
     logs_.reset();
+    if (udb_ && udb_->Connected()) udb_->Close();
     if (db_->Connected()) db_->Close();
     if (gDM == this) gDM = nullptr;
 }
 
 void TDM::Conecta(const platform::db::ConnectionSettings& settings) {
+    if (udb_ && udb_->Connected()) udb_->Close();
     if (db_->Connected()) db_->Close();
     db_->Settings() = settings;
     db_->Open();
@@ -199,6 +201,15 @@ void TDM::Conecta(const platform::db::ConnectionSettings& settings) {
 }
 
 bool TDM::Conectado() const { return db_->Connected(); }
+
+platform::db::Database& TDM::UDataBase() {
+    if (!udb_) udb_ = std::make_unique<platform::db::Database>();
+    if (!udb_->Connected()) {
+        udb_->Settings() = db_->Settings();
+        udb_->Open();
+    }
+    return *udb_;
+}
 
 void TDM::Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo) {
     if (Aviso) Aviso(texto, titulo, tipo);

@@ -117,6 +117,10 @@ public:
     // Opens the main connection; the account is the settings' database account.
     void Conecta(const platform::db::ConnectionSettings& settings);
     bool Conectado() const;
+    // The second connection to the same database (the sale screen's fallback
+    // for its kitchen-order update), opened on demand with the settings'
+    // database account of the main connection, never a built-in one.
+    platform::db::Database& UDataBase();
     platform::db::Database& IBDatabaseServer() { return *db_; }
     platform::db::Transaction& IBTransaction() { return db_->DefaultTransaction(); }
     platform::db::Transaction& IBTRServer() { return *server_; }
@@ -192,7 +196,7 @@ private:
     void LogaFalha(platform::db::Query& q, const std::string& nome, const std::string& erro);
     void Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo);
 
-    std::unique_ptr<platform::db::Database> db_;
+    std::unique_ptr<platform::db::Database> db_, udb_;
     std::unique_ptr<platform::db::Transaction> server_, logs_;
 };
 

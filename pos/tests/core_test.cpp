@@ -56,6 +56,33 @@ TEST_F(Estacao, GeradorDeVendaSobeAteOMaximoENuncaVolta) {
     EXPECT_TRUE(ContemNumero(saida, "42")) << saida;
 }
 
+TEST_F(Estacao, SegundaConexaoUsaAContaDasConfiguracoes) {
+    Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CANCELADA_VEN) VALUES (61, 1, 1, 0)"});
+    platform::db::Database& u = dm.UDataBase();
+    EXPECT_NE(&u, &dm.IBDatabaseServer());
+    EXPECT_EQ(u.Settings().user, tdb.Settings().user);
+    EXPECT_EQ(u.Settings().password, tdb.Settings().password);
+    platform::db::TransactionScope scope(u.DefaultTransaction());
+    platform::db::Query q(u);
+    q.SetSQL("SELECT CURRENT_USER, (SELECT COUNT(*) FROM VENDAS WHERE COD_VEN = 61), MON$ATTACHMENT_ID "
+             "FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0).AsString(), platform::util::UpperCase(tdb.Settings().user));
+    EXPECT_EQ(q.Fields(1).AsInteger(), 1);
+    const std::string conexao = q.Fields(2).AsString();
+    q.Close();
+    scope.Commit();
+    // A connection of its own, not the main one.
+    platform::db::TransactionScope principal(dm.IBTransaction());
+    platform::db::Query m(dm.IBDatabaseServer());
+    m.SetSQL("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+    m.Open();
+    EXPECT_NE(m.Fields(0).AsString(), conexao);
+    m.Close();
+    principal.Commit();
+}
+
 TEST_F(Estacao, ItensDeContaLevamSuasLinhasDeCozinha) {
     Sql({"INSERT INTO PRODUTO_REST_IMP (COD_EMP, COD_PRO, COD_LOCAL) VALUES (1, 10, 1)",
          "INSERT INTO CONTA_CLIENTE (CODIGO, COD_EMP, STATUS) VALUES (1, 1, 0)",
