@@ -1,0 +1,171 @@
+// The tax-service simulator as a program for the demo station, so a shop can
+// train offline: it makes a certificate authority of its own for this run,
+// writes the demo company's A1 certificate (PKCS#12) and that authority into
+// the station, points the station's NFeConfig.ini homologation addresses at
+// itself on 127.0.0.1 (a free port) and answers until it is told to stop or
+// the process that started it ends.
+//
+//   MvSimuladorSefaz --home <station folder> --schemas <NF-e schema folder>
+//
+// The certificate's password is a setting of the station (simulador.ini,
+// [Certificado] Senha); a random one is written there when it is missing.
+
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+
+#include <platform/cert/tests/testpki.h>
+#include <platform/sys/ini.h>
+
+#include <openssl/pkcs12.h>
+#include <openssl/rand.h>
+#include <openssl/x509.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using fiscal::dfe::testing::SimuladorSefaz;
+using platform::cert::testing::TestPki;
+
+namespace {
+
+std::string Ler(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw std::runtime_error("não foi possível ler " + p.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Written beside the final name and renamed, so a reader never sees half a file.
+void Gravar(const fs::path& p, const std::string& conteudo) {
+  const fs::path tmp = p.string() + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << conteudo;
+    if (!out.flush()) throw std::runtime_error("não foi possível gravar " + tmp.string());
+  }
+  fs::rename(tmp, p);
+}
+
+std::string SenhaAleatoria() {
+  unsigned char b[12];
+  if (RAND_bytes(b, sizeof b) != 1) throw std::runtime_error("sem fonte aleatória para a senha");
+  static const char* kHex = "0123456789abcdef";
+  std::string s;
+  for (unsigned char c : b) s += {kHex[c >> 4], kHex[c & 15]};
+  return s;
+}
+
+// The company's A1 of this run's authority, under the station's password.
+std::string ReexportarPfx(const fs::path& origem, const std::string& senhaOrigem, const std::string& senha) {
+  const std::string der = Ler(origem);
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
+  PKCS12* in = d2i_PKCS12(nullptr, &p, static_cast<long>(der.size()));
+  EVP_PKEY* chave = nullptr;
+  X509* cert = nullptr;
+  STACK_OF(X509)* cas = nullptr;
+  const bool lido = in && PKCS12_parse(in, senhaOrigem.c_str(), &chave, &cert, &cas) == 1;
+  PKCS12_free(in);
+  std::string saida;
+  if (lido) {
+    PKCS12* out = PKCS12_create(senha.c_str(), "MERCADO DEMONSTRACAO", chave, cert, cas, 0, 0, 0, 0, 0);
+    unsigned char* buf = nullptr;
+    const int n = out ? i2d_PKCS12(out, &buf) : -1;
+    if (n > 0) saida.assign(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
+    OPENSSL_free(buf);
+    PKCS12_free(out);
+  }
+  EVP_PKEY_free(chave);
+  X509_free(cert);
+  sk_X509_pop_free(cas, X509_free);
+  if (saida.empty()) throw std::runtime_error("não foi possível gerar o certificado de demonstração");
+  return saida;
+}
+
+// Only the homologation sections: production addresses stay the real ones.
+std::string SomenteHomologacao(const std::vector<std::string>& tabela) {
+  std::string out;
+  bool dentro = true;  // the heading comment
+  for (const std::string& linha : tabela) {
+    if (!linha.empty() && linha.front() == '[') dentro = linha.size() > 3 && linha.compare(linha.size() - 3, 3, "_H]") == 0;
+    if (dentro) out += linha + "\r\n";
+  }
+  return out;
+}
+
+int Uso() {
+  std::cerr << "uso: MvSimuladorSefaz --home <pasta da estação> --schemas <pasta dos schemas da NF-e>\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Never outlive the program that started it (scripts/demo execs the demo
+  // program in the shell that started this one).
+  const pid_t pai = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != pai) return 0;
+
+  std::string home, schemas;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i];
+    if (a == "--home") home = argv[i + 1];
+    else if (a == "--schemas") schemas = argv[i + 1];
+    else return Uso();
+  }
+  if (home.empty() || schemas.empty() || argc % 2 == 0) return Uso();
+
+  sigset_t sinais;
+  sigemptyset(&sinais);
+  sigaddset(&sinais, SIGTERM);
+  sigaddset(&sinais, SIGINT);
+  sigaddset(&sinais, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &sinais, nullptr);  // before the server's threads start
+
+  try {
+    if (!fs::is_regular_file(fs::path(schemas) / "nfe_v4.00.xsd"))
+      throw std::runtime_error("pasta de schemas da NF-e inválida: " + schemas);
+    const fs::path estacao(home);
+    fs::create_directories(estacao / "Certificados");
+    platform::sys::TIniFile ini((estacao / "simulador.ini").string());
+    std::string senha = ini.ReadString("Certificado", "Senha");
+    if (senha.empty()) {
+      senha = SenhaAleatoria();
+      ini.WriteString("Certificado", "Senha", senha);
+    }
+    fs::permissions(estacao / "simulador.ini", fs::perms::owner_read | fs::perms::owner_write);
+
+    const TestPki& pki = TestPki::shared();
+    const fs::path pfx = estacao / "Certificados" / "demonstracao.pfx";
+    const fs::path ca = estacao / "Certificados" / "simulador-ca.pem";
+    Gravar(pfx, ReexportarPfx(pki.company.p12, pki.password, senha));
+    fs::permissions(pfx, fs::perms::owner_read | fs::perms::owner_write);
+    Gravar(ca, Ler(pki.caCert));
+
+    std::string pasta = schemas;
+    if (pasta.back() != '/') pasta += '/';
+    SimuladorSefaz simulador(pasta);
+    ini.WriteString("Certificado", "ArquivoPFX", pfx.string());
+    ini.WriteString("Certificado", "ArquivoCA", ca.string());
+    ini.WriteString("Simulador", "URL", simulador.URL());
+    Gravar(estacao / "NFeConfig.ini", SomenteHomologacao(simulador.TabelaServicos()));
+    std::cout << "MvSimuladorSefaz: pronto em " << simulador.URL() << std::endl;
+
+    int sinal = 0;
+    sigwait(&sinais, &sinal);
+    simulador.Parar();
+  } catch (const std::exception& e) {
+    std::cerr << "MvSimuladorSefaz: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,123 @@
+// The simulator program of the demo: started as scripts/demo does, it writes
+// the demo certificate, its authority and NFeConfig.ini into a station
+// folder, and the NF-e component configured from those files alone gets the
+// status answer; it ends with the process that started it.
+#include <fiscal/nfe/webservices/orvinfe.h>
+
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+
+#include "../schemafolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fiscal::nfe {
+namespace {
+
+namespace fs = std::filesystem;
+
+pid_t Iniciar(const std::string& home, const std::string& schemas) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl(MV_SIMULADOR_SEFAZ, MV_SIMULADOR_SEFAZ, "--home", home.c_str(), "--schemas", schemas.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+bool Esperar(const std::function<bool()>& cond) {
+  for (int i = 0; i < 300; ++i) {
+    if (cond()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+bool Vivo(pid_t pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
+
+TEST(SimuladorPrograma, DemoSettingsGetTheStatusAnswer) {
+  const std::string schemas = testing::NewestSchemaFolder();
+  if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  platform::sys::TempFolder dir{"simulador-programa"};
+  const std::string home = dir.Path() + "estacao";
+  const pid_t pid = Iniciar(home, schemas);
+  ASSERT_GT(pid, 0);
+  const fs::path config = fs::path(home) / "NFeConfig.ini";
+  ASSERT_TRUE(Esperar([&] { return fs::exists(config); })) << "the simulator wrote no NFeConfig.ini";
+
+  platform::sys::TIniFile ini((fs::path(home) / "simulador.ini").string());
+  const std::string senha = ini.ReadString("Certificado", "Senha");
+  EXPECT_GE(senha.size(), 16u);
+  EXPECT_EQ(fs::status(fs::path(home) / "simulador.ini").permissions() & fs::perms::others_read, fs::perms::none);
+
+  // Only homologation addresses point at the simulator.
+  std::ifstream in(config);
+  const std::string texto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(texto.find("[NFe_SP_H]"), std::string::npos);
+  EXPECT_NE(texto.find("[NFCe_SP_H]"), std::string::npos);
+  EXPECT_EQ(texto.find("_P]"), std::string::npos);
+  EXPECT_NE(texto.find(ini.ReadString("Simulador", "URL") + "/ws/NFeStatusServico4"), std::string::npos);
+
+  {
+    TOrviNFe nfe;
+    TConfiguracoesNFe& c = nfe.Configuracoes();
+    c.ArquivoChaveCrypt = dir.File("chave.key");
+    c.Certificados().SetArquivoPFX(ini.ReadString("Certificado", "ArquivoPFX"));
+    c.Certificados().SetSenha(senha);
+    nfe.SSL().SetArquivoCA(ini.ReadString("Certificado", "ArquivoCA"));
+    c.Arquivos().SetPathSchemas(schemas);
+    c.Arquivos().SetIniServicos(config.string());
+    c.WebServices().Ambiente = dfe::taHomologacao;
+    c.WebServices().SetUF("SP");
+    c.WebServices().SetTimeOut(5000);
+    TNFeStatusServico& s = nfe.WebServices->StatusServico;
+    ASSERT_TRUE(s.Executar()) << s.Msg();
+    EXPECT_EQ(s.cStat, 107);
+    EXPECT_EQ(s.cUF, 35);
+  }
+
+  kill(pid, SIGTERM);
+  int estado = 0;
+  ASSERT_EQ(waitpid(pid, &estado, 0), pid);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+}
+
+TEST(SimuladorPrograma, EndsWithTheProcessThatStartedIt) {
+  const std::string schemas = testing::NewestSchemaFolder();
+  if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  platform::sys::TempFolder dir{"simulador-pai"};
+  const std::string home = dir.Path() + "estacao";
+  int canal[2];
+  ASSERT_EQ(pipe(canal), 0);
+  const pid_t pai = fork();
+  if (pai == 0) {  // stands for the demo shell: starts the simulator, then ends
+    close(canal[0]);
+    const pid_t filho = Iniciar(home, schemas);
+    if (write(canal[1], &filho, sizeof filho) != sizeof filho) _exit(1);
+    for (int i = 0; i < 300 && !fs::exists(fs::path(home) / "NFeConfig.ini"); ++i) usleep(50000);
+    _exit(0);
+  }
+  close(canal[1]);
+  pid_t filho = 0;
+  ASSERT_EQ(read(canal[0], &filho, sizeof filho), static_cast<ssize_t>(sizeof filho));
+  close(canal[0]);
+  int estado = 0;
+  ASSERT_EQ(waitpid(pai, &estado, 0), pai);
+  ASSERT_TRUE(fs::exists(fs::path(home) / "NFeConfig.ini"));
+  EXPECT_TRUE(Esperar([&] { return !Vivo(filho); })) << "the simulator outlived its parent";
+  if (Vivo(filho)) kill(filho, SIGKILL);
+}
+
+}  // namespace
+}  // namespace fiscal::nfe
