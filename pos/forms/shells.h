@@ -2,6 +2,8 @@
 // Forms and data modules of later work, created where the start-up and the
 // menus expect them. Each is a stand-in until its own work completes it:
 // the menus open the not-yet-built ones as an empty window naming them.
+#include "pos/forms/janelas.h"
+
 #include <common/interposer.h>
 
 #include <string>
@@ -43,8 +45,6 @@ struct TFrmDadosCliente {};
 struct TFrmConsAdmCartaoCredito {};
 struct TFrmDadosAdm {};
 struct TfEnvioPendentes {};
-struct TfrmMenuBalcao {};
-struct TfrmStatus {};
 
 // The 40-column line printer of receipts and vouchers: the lines of one
 // document, from Abre_Simula to Fecha_Simula, go to `Saida` (a text file

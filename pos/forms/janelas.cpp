@@ -1,0 +1,88 @@
+#include "pos/forms/janelas.h"
+
+#include <platform/ui/application.h>
+
+namespace pos {
+
+namespace ui = platform::ui;
+
+namespace {
+
+template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
+    auto* c = new T(owner);
+    c->SetParent(parent);
+    c->SetName(nome);
+    return c;
+}
+
+}  // namespace
+
+TfrmMenuBalcao::TfrmMenuBalcao(ui::Component* owner) : TForm(owner) {
+    SetName("frmMenuBalcao");
+    SetCaption("frmMenuBalcao");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(640, 360);
+    LTitulo = Novo<ui::Label>(this, this, "LTitulo");
+    LTitulo->SetCaption("Pdv 1.0 - Balcão");
+    LTitulo->SetBounds(20, 12, 600, 24);
+    sLabelFX2 = Novo<ui::Label>(this, this, "sLabelFX2");
+    sLabelFX2->SetCaption("Empresa ");
+    sLabelFX2->SetBounds(20, 44, 70, 18);
+    Label1 = Novo<ui::Label>(this, this, "Label1");
+    Label1->SetBounds(90, 44, 530, 18);
+    const char* dicas[] = {"Pré Venda", "Consulta Pré Venda", "Consulta Pré Venda", "Pré Venda"};
+    for (int i = 0; i < 4; ++i) {
+        Botoes[i] = Novo<ui::SpeedButton>(this, this, "SpeedButton" + std::to_string(i + 1));
+        Botoes[i]->SetHint(dicas[i]);
+        Botoes[i]->SetBounds(20 + i * 150, 90, 140, 140);
+    }
+    Image8 = Novo<ui::Image>(this, this, "Image8");
+    Image8->SetHint("Sair do Sistema");
+    Image8->SetBounds(580, 300, 48, 48);
+    Image8->OnClick = [](ui::Component&) { ui::Application::Terminate(); };
+    Criado();
+}
+
+TfrmCarrega::TfrmCarrega(ui::Component* owner) : TForm(owner) {
+    SetName("frmCarrega");
+    SetCaption("Aguarde, Carregando...");
+    SetBorderStyle(ui::BorderStyle::None);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(360, 80);
+    Men = Novo<ui::Label>(this, this, "Men");
+    Men->SetCaption("Aguarde");
+    Men->SetBounds(16, 28, 328, 24);
+    tmr1 = new ui::Timer(this);
+    tmr1->SetInterval(10);
+    // Repaints while the start-up works.
+    tmr1->OnTimer = [](ui::Component&) { ui::Application::ProcessMessages(); };
+    Criado();
+}
+
+void TfrmCarrega::Passo(const std::string& texto) {
+    Men->SetCaption(texto);
+    ui::Application::ProcessMessages();
+}
+
+TfrmStatus::TfrmStatus(ui::Component* owner) : TForm(owner) {
+    SetName("frmStatus");
+    SetCaption("Comunicação com WebService");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(360, 90);
+    lblStatus = Novo<ui::Label>(this, this, "lblStatus");
+    lblStatus->SetBounds(16, 32, 328, 24);
+    Criado();
+}
+
+TfrmStatusGerando::TfrmStatusGerando(ui::Component* owner) : TForm(owner) {
+    SetName("frmStatusGerando");
+    SetCaption("Aguarde...");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(360, 70);
+    pnl1 = Novo<ui::Panel>(this, this, "pnl1");
+    pnl1->SetAlign(ui::Align::Client);
+    pnl1->SetCaption("Aguarde...");
+    Criado();
+}
+
+}  // namespace pos

@@ -1,0 +1,46 @@
+#pragma once
+// Small windows of the start-up: the counter menu, the loading window, the
+// web-service status and the progress window.
+#include <common/interposer.h>
+
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <string>
+
+namespace pos {
+
+// The counter menu: its buttons have no action yet; Image8 ends the program.
+class TfrmMenuBalcao : public common::TForm {
+public:
+    explicit TfrmMenuBalcao(platform::ui::Component* owner = nullptr);
+    platform::ui::Label *LTitulo, *Label1, *sLabelFX2;
+    platform::ui::SpeedButton* Botoes[4];
+    platform::ui::Image* Image8;
+};
+
+// "Aguarde, Carregando...": the caller shows it, writes each step with
+// Passo (pending window messages run) and closes it.
+class TfrmCarrega : public common::TForm {
+public:
+    explicit TfrmCarrega(platform::ui::Component* owner = nullptr);
+    void Passo(const std::string& texto);
+    platform::ui::Label* Men;
+    platform::ui::Timer* tmr1;
+};
+
+// "Comunicação com WebService".
+class TfrmStatus : public common::TForm {
+public:
+    explicit TfrmStatus(platform::ui::Component* owner = nullptr);
+    platform::ui::Label* lblStatus;
+};
+
+// "Aguarde...": the panel's caption carries the step being run.
+class TfrmStatusGerando : public common::TForm {
+public:
+    explicit TfrmStatusGerando(platform::ui::Component* owner = nullptr);
+    platform::ui::Panel* pnl1;
+};
+
+}  // namespace pos
