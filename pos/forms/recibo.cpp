@@ -17,6 +17,18 @@ namespace report = platform::report;
 
 namespace {
 
+// The company columns the receipt and statement templates see.
+constexpr const char* kColunasEmpresa =
+    "E.RAZAO_EMP, E.FANTASIA_EMP, E.CNPJ_EMP, E.END_EMP, E.NUMERO_EMP, E.BAI_EMP, E.CID_EMP, E.EST_EMP, "
+    "E.CEP_EMP, E.TEL_EMP, ";
+
+// A template of the program folder: `nome` is "/Report/...".
+std::string Modelo(const TDM& d, const std::string& nome) {
+    std::string pasta = d.Pasta;
+    while (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
+    return pasta + nome;
+}
+
 // The account statement when the station has no template of its own.
 constexpr const char* kExtratoConta = R"(report title="Extrato da Conta"
 page size=roll80 margins=2
@@ -41,9 +53,7 @@ bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
     const std::string nome = d.RetornaIntegerTabela("TIPO_COMPROVANTE", "PARAMETROS", "COD_EMP", emp) == 1
                                  ? "/Report/PDV_VendaMod1.rpt"
                                  : "/Report/PDV_Venda.rpt";
-    std::string pasta = d.Pasta;
-    while (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
-    const std::string arquivo = pasta + nome;
+    const std::string arquivo = Modelo(d, nome);
     if (!platform::sys::FileExists(arquivo)) {
         if (d.Aviso) d.Aviso("Arquivo " + nome + " não encontrado!", "", "");
         return false;
@@ -56,8 +66,7 @@ bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
     platform::db::Query vendas(d.IBDatabaseServer(), tr), itens(d.IBDatabaseServer(), tr),
         formas(d.IBDatabaseServer(), tr);
     vendas.SetSQL(
-        "SELECT V.*, E.RAZAO_EMP, E.FANTASIA_EMP, E.CNPJ_EMP, E.END_EMP, E.NUMERO_EMP, E.BAI_EMP, E.CID_EMP, "
-        "E.EST_EMP, E.CEP_EMP, E.TEL_EMP, C.NOME_CLI, U.NOME_USU, "
+        std::string("SELECT V.*, ") + kColunasEmpresa + "C.NOME_CLI, U.NOME_USU, "
         "CASE WHEN COALESCE(V.R04_CNPJ_CLIENTE, '000.000.000-00') <> '000.000.000-00' THEN 'V' "
         "WHEN V.COD_CLI = P.CLIENTE_PADRAO_VENDA THEN 'N' ELSE 'C' END AS CONSIMIDOR_IDENTIFICADO, "
         "(SELECT FIRST 1 VF.VALOR FROM VENDAS_FORMAS_PAGAMENTO VF JOIN FORMAS_PAGAMENTO F ON F.CODIGO = VF.COD_FORMA "
@@ -95,9 +104,7 @@ bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
 bool TDMRelatorios::ImprimirSemConsumo(int conta) {
     TDM& d = *dm;
     const int emp = d.sessao.CodEmp;
-    std::string pasta = d.Pasta;
-    while (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
-    const std::string arquivo = pasta + "/Report/PDV_SemConsumo.rpt";
+    const std::string arquivo = Modelo(d, "/Report/PDV_SemConsumo.rpt");
     report::Report r = platform::sys::FileExists(arquivo) ? report::loadTemplate(arquivo)
                                                           : report::parseTemplate(kExtratoConta, "PDV_SemConsumo");
     r.page.margins.left = d.config.FRXMargem;
@@ -106,8 +113,7 @@ bool TDMRelatorios::ImprimirSemConsumo(int conta) {
     platform::db::TransactionScope scope(tr);
     platform::db::Query contas(d.IBDatabaseServer(), tr), itens(d.IBDatabaseServer(), tr);
     contas.SetSQL(
-        "SELECT K.*, E.RAZAO_EMP, E.FANTASIA_EMP, E.CNPJ_EMP, E.END_EMP, E.NUMERO_EMP, E.BAI_EMP, E.CID_EMP, "
-        "E.EST_EMP, E.CEP_EMP, E.TEL_EMP, C.NOME_CLI, C.CNPJ_CLI, X.DESC_CAI, "
+        std::string("SELECT K.*, ") + kColunasEmpresa + "C.NOME_CLI, C.CNPJ_CLI, X.DESC_CAI, "
         "CASE WHEN COALESCE(C.CNPJ_CLI, '000.000.000-00') <> '000.000.000-00' THEN 'V' "
         "WHEN K.COD_CLI = P.CLIENTE_PADRAO_VENDA THEN 'N' ELSE 'C' END AS CONSUMIDOR_IDENTIFICADO "
         "FROM CONTA_CLIENTE K JOIN EMPRESA E ON E.COD_EMP = K.COD_EMP LEFT JOIN CLIENTE C ON C.COD_CLI = K.COD_CLI "
@@ -176,9 +182,7 @@ int TDMRelatorios::ImprimeFicha(int codVenda, int tipo) {
     const std::string cv = q.Eof() ? "" : platform::util::Trim(q.Fields(0).AsString());
     q.Close();
 
-    std::string pasta = d.Pasta;
-    while (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
-    const std::string arquivo = pasta + "/Report/FichaPedido.rpt";
+    const std::string arquivo = Modelo(d, "/Report/FichaPedido.rpt");
     if (!platform::sys::FileExists(arquivo)) {
         scope.Commit();
         if (d.Aviso) d.Aviso("Arquivo FichaPedido.rpt não encontrado!", "", "");
