@@ -22,11 +22,11 @@ constexpr const char* kColunasEmpresa =
     "E.RAZAO_EMP, E.FANTASIA_EMP, E.CNPJ_EMP, E.END_EMP, E.NUMERO_EMP, E.BAI_EMP, E.CID_EMP, E.EST_EMP, "
     "E.CEP_EMP, E.TEL_EMP, ";
 
-// A template of the program folder: `nome` is "/Report/...".
+// A template of the program folder: `nome` is "/Report/...", any letter case
+// on disk as the report engine finds its templates.
 std::string Modelo(const TDM& d, const std::string& nome) {
-    std::string pasta = d.Pasta;
-    while (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
-    return pasta + nome;
+    const std::string pasta = platform::sys::FindFileNoCase(d.Pasta, "Report");
+    return platform::sys::FindFileNoCase(pasta, nome.substr(std::string("/Report/").size()));
 }
 
 // The account statement when the station has no template of its own.
