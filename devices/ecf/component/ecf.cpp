@@ -180,6 +180,8 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   auto onGravarLog = a.OnGravarLog;
   TOrviECFJanela* janela = a.Janela;
   TOrviECFMensagens* mensagens = a.Mensagens;
+  const platform::ui::TColor formMsgColor = a.FormMsgColor;
+  const platform::ui::Font formMsgFonte = a.FormMsgFonte;
   const TOrviECFRodape& r = a.InfoRodapeCupom();
   bool cupomMania = r.CupomMania, minasLegal = r.MinasLegal, paraibaLegal = r.ParaibaLegal,
        nlImprimir = r.NotaLegalDF.Imprimir, nlCredito = r.NotaLegalDF.ProgramaDeCredito,
@@ -197,6 +199,8 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   TOrviECFClass& n = *ecf_;
   n.Componente = this;
   n.ConfigBarras = &ConfigBarras;
+  n.FormMsgColor = formMsgColor;
+  n.FormMsgFonte = formMsgFonte;
   n.Retentar = retentar;
   n.ControlePorta = controlePorta;
   n.SetTimeOut(timeOut);

@@ -19,6 +19,8 @@
 #include <platform/device/device.h>
 #include <platform/sys/datetime.h>
 
+#include <platform/ui/types.h>
+
 #include "devices/ecf/driver/dadosrz.h"
 #include "devices/ecf/driver/erros.h"
 #include "devices/ecf/driver/rodape.h"
@@ -138,6 +140,9 @@ class TOrviECFClass {
   std::string ComandoLOG;
   bool AguardaImpressao = false;
   bool FormMsgControla = true;
+  // The wait window's colour and font (plain values; the form layer applies them).
+  platform::ui::TColor FormMsgColor = platform::ui::clHighlight;
+  platform::ui::Font FormMsgFonte;
   int PaginaDeCodigo = 0;
   bool ModoPreVenda = false;
   std::string ComandoEnviado, RespostaComando;

@@ -344,11 +344,15 @@ TEST_F(ImpressoraNaoFiscal, NonFiscalReceiptAndLinkedReceipt) {
 
 TEST(NaoFiscalComponente, TheModelGetsTheNonFiscalDriver) {
   TOrviECF ecf;
+  ecf.ECF().FormMsgColor = platform::ui::clNavy;  // the wait window's settings survive the change
+  ecf.ECF().FormMsgFonte.size = 14;
   ecf.SetModelo(TOrviECFModelo::ecfNaoFiscal);
   auto* d = dynamic_cast<TOrviECFNaoFiscal*>(&ecf.ECF());
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->ModeloStr(), "NaoFiscal");
   EXPECT_EQ(sys::ExtractFileName(d->NomeArqINI()), "OrviECF001.INI");
+  EXPECT_EQ(d->FormMsgColor, platform::ui::clNavy);
+  EXPECT_EQ(d->FormMsgFonte.size, 14);
 }
 
 }  // namespace

@@ -37,7 +37,13 @@ TEST_F(Janela, CountdownShownAndEnterEndsThePause) {
   driver.PausaRelatorio = 5;
   platform::sys::TempFolder dir("ecf-janela");
   std::string png = std::getenv("MV_ECF_JANELA_PNG") ? std::getenv("MV_ECF_JANELA_PNG") : dir.File("janela.png");
+  driver.FormMsgColor = platform::ui::clYellow;
+  driver.FormMsgFonte.size = 12;
+  driver.FormMsgFonte.bold = true;
   janela.aoPintar = [&] {
+    EXPECT_EQ(janela.Form()->Color(), platform::ui::clYellow);
+    EXPECT_EQ(janela.Form()->Font().size, 12);
+    EXPECT_TRUE(janela.Form()->Font().bold);
     SavePng(*janela.Form(), png);
     PressKey(platform::ui::VK_RETURN);
   };

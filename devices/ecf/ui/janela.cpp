@@ -23,7 +23,10 @@ void TOrviECFJanelaForm::Mostra(const std::function<void()>& executa, bool modal
   form.SetPosition(ui::Position::ScreenCenter);
   form.SetKeyPreview(true);
   form.SetClientSize(0, 0);  // invisible until painted
+  form.SetColor(driver_.FormMsgColor);
+  form.SetFont(driver_.FormMsgFonte);
   ui::Label rotulo(&form);
+  rotulo.SetFont(driver_.FormMsgFonte);
   rotulo.SetBounds(10, 5, 0, 0);
   rotulo_ = &rotulo;
   form.OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
