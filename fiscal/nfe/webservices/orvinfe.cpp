@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 namespace fiscal::nfe {
 
@@ -232,6 +233,11 @@ bool NotaFiscal::GravarXML(const std::string& nome, const std::string& pasta) {
   return owner_.Gravar(NomeArq, xmlOriginal_, {}, true);
 }
 
+bool NotaFiscal::GravarTXT(const std::string& nome, const std::string& pasta) {
+  NomeArq = CalcularNomeArquivoCompleto(nome, pasta);
+  return owner_.Gravar(platform::sys::ChangeFileExt(NomeArq, ".txt"), GerarTXT());
+}
+
 // --- TNotasFiscais ---
 
 NotaFiscal& TNotasFiscais::Add() {
@@ -253,6 +259,34 @@ void TNotasFiscais::GerarNFe() {
 
 void TNotasFiscais::GravarXML(const std::string& pasta) {
   for (auto& n : items_) n->GravarXML({}, pasta);
+}
+
+bool TNotasFiscais::GravarTXT(const std::string& pathNomeArquivo) {
+  if (items_.empty()) return false;
+  std::string texto = "NOTA FISCAL|" + std::to_string(items_.size()) + "\r\n";
+  for (const auto& n : items_) {
+    std::size_t inicio = 0;
+    const std::string t = n->GerarTXT();
+    while (inicio < t.size()) {
+      std::size_t fim = t.find('\n', inicio);
+      if (fim == std::string::npos) fim = t.size();
+      std::string linha = t.substr(inicio, fim - inicio);
+      if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+      if (!linha.empty()) texto += linha + "\r\n";
+      inicio = fim + 1;
+    }
+  }
+  std::string arquivo = pathNomeArquivo;
+  if (arquivo.empty()) {  // the save folder is made when missing, as for the XML files
+    const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(owner_.Configuracoes().Arquivos().PathSalvar());
+    if (!platform::sys::DirectoryExists(pasta)) platform::sys::ForceDirectories(pasta);
+    arquivo = pasta + "NFe.TXT";
+  }
+  std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
+  out << texto;
+  out.flush();
+  if (!out) throw EOrviNFeException("Não foi possível gravar o arquivo: " + arquivo);
+  return true;
 }
 
 bool TNotasFiscais::LoadFromString(const std::string& texto, bool gerarXml) {

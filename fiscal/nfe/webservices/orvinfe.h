@@ -69,6 +69,10 @@ class NotaFiscal {
   std::string GerarJSON();
   std::string CalcularNomeArquivoCompleto(const std::string& nome = {}, const std::string& pasta = {});
   bool GravarXML(const std::string& nome = {}, const std::string& pasta = {});
+  // The text form of a document is empty; GravarTXT names the file as
+  // GravarXML does and writes it with the extension ".txt".
+  std::string GerarTXT() const { return {}; }
+  bool GravarTXT(const std::string& nome = {}, const std::string& pasta = {});
 
  private:
   void AdicionarQRCode();
@@ -96,6 +100,9 @@ class TNotasFiscais {
   std::string GerarIni();   // of the first document; empty for an empty list
   std::string GerarJSON();  // of the first document; empty for an empty list
   void GravarXML(const std::string& pasta = {});
+  // "NOTA FISCAL|<count>" and the entries' text lines (empty ones dropped) to
+  // the file, or to "NFe.TXT" in PathSalvar; false for an empty list.
+  bool GravarTXT(const std::string& pathNomeArquivo = {});
 
  private:
   bool CarregarNova(const std::function<void(NotaFiscal&)>& ler);

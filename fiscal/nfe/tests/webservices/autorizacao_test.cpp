@@ -267,6 +267,23 @@ TEST_F(Autorizacao, LoadingTwoConcatenatedDocuments) {
   EXPECT_EQ(outro.NotasFiscais.Count(), 2);
 }
 
+TEST_F(Autorizacao, TextFormOfTheList) {
+  EXPECT_FALSE(nfe.NotasFiscais.GravarTXT(dir.File("vazia.txt")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("vazia.txt")));
+  NotaFiscal& a = NFe55();
+  NFe55().NFe.Ide.nNF = 2;
+  ASSERT_TRUE(nfe.NotasFiscais.GravarTXT(dir.File("lista.txt")));
+  EXPECT_EQ(Ler(dir.File("lista.txt")), "NOTA FISCAL|2\r\n");
+  ASSERT_TRUE(nfe.NotasFiscais.GravarTXT());  // NFe.TXT in PathSalvar
+  EXPECT_EQ(Ler(dir.Path() + "docs/NFe.TXT"), "NOTA FISCAL|2\r\n");
+  EXPECT_THROW(nfe.NotasFiscais.GravarTXT(dir.Path() + "nao/existe/lista.txt"), EOrviNFeException);
+  // One document: named as its XML, written as ".txt".
+  a.GerarXML();
+  ASSERT_TRUE(a.GravarTXT({}, dir.Path() + "txt"));
+  EXPECT_EQ(a.NomeArq, dir.Path() + "txt/" + a.NumID() + "-nfe.xml");
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() + "txt/" + a.NumID() + "-nfe.txt"));
+}
+
 TEST_F(Autorizacao, VoidingIsSavedAsProcInutNFe) {
   nfe.Configuracoes().Arquivos().PathInu = dir.Path() + "inu";
   EXPECT_THROW(nfe.Inutilizar("11.222.333/0001-80", "Numeracao pulada por falha", 2024, 1, 10, 20), EOrviNFeException);
