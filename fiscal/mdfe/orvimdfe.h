@@ -38,6 +38,10 @@ class TOrviMDFeDAMDFeClass {
   virtual void ImprimirDAMDFe(const TMDFe* mdfe = nullptr) = 0;
   virtual void ImprimirDAMDFePDF(const TMDFe* mdfe = nullptr) = 0;
 
+  std::string Protocolo;  // printed in place of the document's own protocol
+  bool Cancelada = false;
+  bool Encerrado = false;
+
  private:
   TOrviMDFe* orviMDFe_ = nullptr;
 };

@@ -1,0 +1,199 @@
+#include "damdfefr.h"
+
+#include <fiscal/nfe/danfe/danfereport.h>
+#include <fiscal/nfe/danfe/pastaaplicacao.h>
+#include <platform/report/engine.h>
+#include <platform/report/printing.h>
+#include <platform/report/render.h>
+#include <platform/report/template.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#ifdef MV_DAMDFE_PREVIEW
+#include <platform/report/preview/previewform.h>
+#endif
+
+#include <ostream>
+
+namespace fiscal::mdfe {
+
+namespace rpt = platform::report;
+using platform::util::Trim;
+
+void CriarDataSetsMDFe(std::map<std::string, std::unique_ptr<platform::db::MemDataSet>>& sets);
+
+namespace {
+
+constexpr const char* kExtensao = ".rpt";
+constexpr const char* kTituloPdf = "Manifesto de Documento Eletrônico";
+
+bool TerminaComExtensao(const std::string& s) {
+  const std::string ext = kExtensao;
+  return s.size() >= ext.size() &&
+         platform::util::UpperCase(s.substr(s.size() - ext.size())) == platform::util::UpperCase(ext);
+}
+
+}  // namespace
+
+TOrviMDFeDAMDFEFR::TOrviMDFeDAMDFEFR() { CriarDataSetsMDFe(dataSets_); }
+
+TOrviMDFeDAMDFEFR::~TOrviMDFeDAMDFEFR() = default;
+
+void TOrviMDFeDAMDFEFR::CarregarTemplate() {
+  const std::string nome = Trim(FastFile);
+  if (nome.empty()) throw EOrviMDFeDAMDFEFR("Caminho do arquivo de impressão do DAMDFe não assinalado.");
+  const std::string invalido = "Caminho do arquivo de impressão do DAMDFe \"%s\" inválido.";
+  try {
+    if (!TerminaComExtensao(nome)) {
+      report_ = rpt::parseTemplate(nome, "(texto)", rpt::reportFolder());
+    } else if (platform::sys::ExtractFilePath(nome).empty()) {
+      report_ = rpt::loadTemplate(nome, invalido);
+    } else {
+      if (!platform::sys::FileExists(nome))
+        throw EOrviMDFeDAMDFEFR(nfe::danfe::Trocar(invalido, "%s", nome));
+      report_ = rpt::loadTemplate(nome, invalido);
+    }
+  } catch (const rpt::ReportError& e) {
+    throw EOrviMDFeDAMDFEFR(e.what());
+  }
+}
+
+void TOrviMDFeDAMDFEFR::SetDataSetsToFrxReport() {
+  for (const auto& nome : NomesDataSets()) {
+    auto& ds = DataSet(nome);
+    if (!ds.Active()) ds.Open();
+    ds.First();
+    report_.bindDataSet(nome, ds);
+  }
+}
+
+bool TOrviMDFeDAMDFEFR::frxReportGetValue(const std::string& nome) const {
+  const std::string n = platform::util::UpperCase(nome);
+  if (n == "CANCELADO") return Cancelada || (mdfe_ && mdfe_->procMDFe.cStat == 101);
+  if (n == "ENCERRADO") return Encerrado;
+  return false;  // PREVISAO
+}
+
+void TOrviMDFeDAMDFEFR::AjustaMargensPaginas() {
+  auto& m = report_.page.margins;
+  if (MargemSuperior > 0) m.top = MargemSuperior;
+  if (MargemInferior > 0) m.bottom = MargemInferior;
+  if (MargemEsquerda > 0) m.left = MargemEsquerda;
+  if (MargemDireita > 0) m.right = MargemDireita;
+}
+
+void TOrviMDFeDAMDFEFR::Preparar(bool limpar) {
+  SetDataSetsToFrxReport();
+  for (const char* v : {"CANCELADO", "ENCERRADO", "PREVISAO"})
+    report_.setVariable(v, rpt::Value(frxReportGetValue(v) ? 1 : 0));
+  // The QR picture carries the manifest's own QR text; "[" would open an expression.
+  const std::string qr = mdfe_ ? Trim(mdfe_->infMDFeSupl.qrCodMDFe) : std::string();
+  for (const auto& band : report_.bands)
+    for (const auto& obj : band->objects)
+      if (obj->name == "ImgQrCode" && obj->kind() == rpt::ObjectKind::Barcode) {
+        auto& bc = static_cast<rpt::BarcodeObject&>(*obj);
+        bc.type = rpt::BarcodeType::QrCode;
+        bc.quietZone = 1;
+        bc.data = nfe::danfe::Trocar(qr, "[", "[[");
+        bc.visible = !qr.empty();
+      }
+  AjustaMargensPaginas();
+  rpt::PreparedReport paginas = rpt::prepare(report_);
+  if (limpar) {
+    prepared_ = std::move(paginas);
+  } else {
+    for (auto& p : paginas.pages) prepared_.pages.push_back(std::move(p));
+  }
+}
+
+bool TOrviMDFeDAMDFEFR::PreparaRelatorio(const TMDFe* mdfe) {
+  CarregarTemplate();
+  if (!Trim(NomeDocumento()).empty()) report_.title = Trim(NomeDocumento());
+  if (mdfe) {
+    CarregaDados(*mdfe);
+    Preparar(true);
+    return !prepared_.pages.empty();
+  }
+  auto* link = OrviMDFe();
+  if (!link) throw EOrviMDFeDAMDFEFR("Propriedade OrviMDFe não assinalada.");
+  prepared_ = {};
+  for (int i = 0; i < link->Manifestos.Count(); ++i) {
+    CarregaDados(link->Manifestos[i].MDFe);
+    Preparar(i == 0);
+  }
+  return !prepared_.pages.empty();
+}
+
+const rpt::PreparedReport* TOrviMDFeDAMDFEFR::PreparedReport() {
+  if (Trim(FastFile).empty()) return nullptr;
+  return PreparaRelatorio(nullptr) ? &prepared_ : nullptr;
+}
+
+void TOrviMDFeDAMDFEFR::ImprimirDAMDFe(const TMDFe* mdfe) {
+  if (!PreparaRelatorio(mdfe)) return;
+  const std::string impressora = Impressora.empty() ? rpt::defaultPrinter() : Impressora;
+  const int copias = NumCopias() > 0 ? NumCopias() : 1;
+  if (MostraPreview) {
+    if (OnPreview) {
+      OnPreview(prepared_);
+      return;
+    }
+#ifdef MV_DAMDFE_PREVIEW
+    rpt::PreviewOptions opcoes;
+    opcoes.caption = prepared_.title;
+    opcoes.print.printer = impressora;
+    opcoes.print.copies = copias;
+    rpt::showPreview(prepared_, opcoes);
+    return;
+#endif
+  }
+  rpt::PrintOptions opcoes;
+  opcoes.printer = impressora;
+  opcoes.copies = copias;
+  opcoes.showDialog = MostraSetup;
+  opcoes.documentName = prepared_.title;
+  rpt::print(prepared_, opcoes);
+}
+
+void TOrviMDFeDAMDFEFR::Exportar(const TMDFe& mdfe, std::ostream* stream) {
+  rpt::PdfInfo info;
+  info.title = kTituloPdf;
+  info.creator = Sistema;
+  if (stream) {
+    rpt::exportPdf(prepared_, *stream, info);
+    return;
+  }
+  std::string nome = Trim(NomeDocumento());
+  if (nome.empty()) nome = nfe::danfe::ChaveDoId(mdfe.infMDFe.Id) + "-mdfe.pdf";
+  const std::string pasta = nfe::danfe::IncluirBarraFinal(PathPDF());
+  platform::sys::ForceDirectories(pasta);
+  arquivoPDF_ = pasta + nome;
+  rpt::exportPdf(prepared_, arquivoPDF_, info);
+}
+
+// Without a model every manifest of the list gets its own file, named by its
+// own key, so no file holds another manifest's pages.
+void TOrviMDFeDAMDFEFR::ImprimirDAMDFePDF(const TMDFe* mdfe) {
+  if (mdfe) {
+    arquivoPDF_.clear();
+    if (PreparaRelatorio(mdfe)) Exportar(*mdfe, nullptr);
+    return;
+  }
+  auto* link = OrviMDFe();
+  if (!link) throw EOrviMDFeDAMDFEFR("Propriedade OrviMDFe não assinalada.");
+  arquivoPDF_.clear();
+  for (int i = 0; i < link->Manifestos.Count(); ++i) {
+    const TMDFe& m = link->Manifestos[i].MDFe;
+    if (PreparaRelatorio(&m)) Exportar(m, nullptr);
+  }
+}
+
+void TOrviMDFeDAMDFEFR::ImprimirDAMDFePDF(std::ostream& stream, const TMDFe* mdfe) {
+  if (!PreparaRelatorio(mdfe)) {
+    arquivoPDF_.clear();
+    return;
+  }
+  Exportar(mdfe ? *mdfe : OrviMDFe()->Manifestos[0].MDFe, &stream);
+}
+
+}  // namespace fiscal::mdfe

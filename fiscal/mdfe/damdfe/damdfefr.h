@@ -1,0 +1,80 @@
+#pragma once
+// TOrviMDFeDAMDFEFR: the DAMDFE through report templates of our own format
+// (Report/*.rpt). It copies a manifest into twenty in-memory datasets the
+// template reads by name, lays the template out and previews, prints or
+// exports it as PDF.
+
+#include <fiscal/mdfe/orvimdfe.h>
+#include <fiscal/nfe/danfe/dfereport.h>
+#include <platform/db/memdataset.h>
+#include <platform/report/model.h>
+#include <platform/report/prepared.h>
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fiscal::mdfe {
+
+class EOrviMDFeDAMDFEFR : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Upper case without accents, for municipality names: accented Latin
+// letters lose their accent, ASCII letters, digits, blank and "-" stay,
+// any other character becomes a blank.
+std::string TextoMaiusculoSemAcento(const std::string& utf8);
+
+class TOrviMDFeDAMDFEFR : public TOrviMDFeDAMDFeClass, public nfe::danfe::TOrviDFeReport {
+ public:
+  TOrviMDFeDAMDFEFR();
+  ~TOrviMDFeDAMDFEFR() override;
+
+  // The template: a file name ending in ".rpt" (looked up in the program's
+  // Report folder when it has no folder), or the template's own text.
+  std::string FastFile;
+  std::string FastFileEvento;
+  bool ExibirMunicipioDescarregamento = false;
+  int EspessuraBorda = 1;
+  bool SelecionaImpressora = false;
+  double TamanhoCanhoto = 0;
+  double AlturaEstampaFiscal = 0;
+  // Shows a prepared report in place of the preview window.
+  std::function<void(const platform::report::PreparedReport&)> OnPreview;
+
+  using TOrviMDFeDAMDFeClass::ImprimirDAMDFePDF;
+  void ImprimirDAMDFe(const TMDFe* mdfe = nullptr) override;
+  void ImprimirDAMDFePDF(const TMDFe* mdfe = nullptr) override;
+  void ImprimirDAMDFePDF(std::ostream& stream, const TMDFe* mdfe = nullptr);
+
+  // Empties every dataset but "Eventos", then fills them from the manifest.
+  void CarregaDados(const TMDFe& mdfe);
+  void LimpaDados();
+  void SetDataSetsToFrxReport();
+  // The report's values asked by name: CANCELADO, ENCERRADO, PREVISAO.
+  bool frxReportGetValue(const std::string& nome) const;
+  const platform::report::PreparedReport* PreparedReport();
+
+  static const std::vector<std::string>& NomesDataSets();
+  platform::db::MemDataSet& DataSet(const std::string& nome);
+  std::string CaractereQuebraDeLinha() const;
+
+ private:
+  void CarregarTemplate();
+  void AjustaMargensPaginas();
+  bool PreparaRelatorio(const TMDFe* mdfe);
+  void Preparar(bool limpar);
+  void Exportar(const TMDFe& mdfe, std::ostream* stream);
+
+  platform::report::Report report_;
+  platform::report::PreparedReport prepared_;
+  std::map<std::string, std::unique_ptr<platform::db::MemDataSet>> dataSets_;
+  const TMDFe* mdfe_ = nullptr;
+};
+
+}  // namespace fiscal::mdfe
