@@ -113,4 +113,8 @@ class TDFeWebService {
   std::string Enviar(int& httpCode, int& internalCode);
 };
 
+// Content of the first element of that name in an answer (any prefix, any
+// case), trimmed; empty when absent or never closed.
+std::string ConteudoElemento(const std::string& texto, const std::string& nome);
+
 }  // namespace fiscal::dfe

@@ -22,6 +22,7 @@ namespace {
 
 using platform::util::LowerCase;
 using platform::util::Trim;
+using dfe::ConteudoElemento;
 
 std::string Versao2(double v) {
   char b[32];
@@ -34,27 +35,6 @@ std::string DataHoraLog(platform::sys::TDateTime d) {
 }
 
 std::string NsAtributo() { return std::string("xmlns=\"") + kNamespaceMDFe + "\""; }
-
-// Content of the element (any prefix, any case), trimmed; empty when absent.
-std::string ConteudoElemento(const std::string& texto, const std::string& nome) {
-  const std::string baixo = LowerCase(texto), n = LowerCase(nome);
-  for (std::size_t p = baixo.find(n); p != std::string::npos; p = baixo.find(n, p + 1)) {
-    if (p == 0 || (baixo[p - 1] != '<' && baixo[p - 1] != ':')) continue;
-    const char depois = p + n.size() < baixo.size() ? baixo[p + n.size()] : '\0';
-    if (depois != '>' && depois != ' ') continue;
-    const std::size_t abre = baixo.find('>', p);
-    if (abre == std::string::npos) return {};
-    for (std::size_t q = baixo.find("</", abre); q != std::string::npos; q = baixo.find("</", q + 2)) {
-      const std::size_t fim = baixo.find('>', q);
-      if (fim == std::string::npos) return {};
-      std::string nomeFim = baixo.substr(q + 2, fim - q - 2);
-      const std::size_t dois = nomeFim.find(':');
-      if (dois != std::string::npos) nomeFim = nomeFim.substr(dois + 1);
-      if (nomeFim == n) return Trim(texto.substr(abre + 1, q - abre - 1));
-    }
-  }
-  return {};
-}
 
 std::string SubstituirSemCaixa(const std::string& s, const std::string& de, const std::string& para) {
   const std::string baixo = LowerCase(s), d = LowerCase(de);

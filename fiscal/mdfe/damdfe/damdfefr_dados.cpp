@@ -5,6 +5,7 @@
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/mdfe/conversaomdfe.h>
+#include <fiscal/nfe/danfe/danfefr.h>
 #include <fiscal/nfe/danfe/danfereport.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -92,14 +93,7 @@ const std::map<std::string, std::vector<Campo>>& Definicoes() {
   return defs;
 }
 
-// A text cut to the field's size in characters.
-void Texto(MemDataSet& ds, const char* campo, const std::string& valor) {
-  auto& f = ds.FieldByName(campo);
-  if (f.Size() > 0 && platform::util::Length(valor) > static_cast<size_t>(f.Size()))
-    f.SetAsString(platform::util::Copy(valor, 1, f.Size()));
-  else
-    f.SetAsString(valor);
-}
+void Texto(MemDataSet& ds, const char* campo, const std::string& valor) { danfe::TextoNoCampo(ds, campo, valor); }
 void Inteiro(MemDataSet& ds, const char* campo, int v) { ds.FieldByName(campo).SetAsInteger(v); }
 void Dinheiro(MemDataSet& ds, const char* campo, double v) {
   ds.FieldByName(campo).SetAsCurrency(platform::sys::Currency::FromDouble(v));

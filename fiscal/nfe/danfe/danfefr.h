@@ -31,6 +31,9 @@ inline constexpr const char* kExtensaoTemplate = ".rpt";
 
 class TOrviNFeDANFEFR;
 
+// Sets a text field, cut to the field's size in characters.
+void TextoNoCampo(platform::db::MemDataSet& ds, const char* campo, const std::string& valor);
+
 class TOrviNFeFRClass {
  public:
   explicit TOrviNFeFRClass(TOrviDFeDANFeReport* owner);

@@ -133,14 +133,7 @@ void Recriar(MemDataSet& ds) {
   ds.EmptyDataSet();
 }
 
-// A text cut to the field's size in characters.
-void Texto(MemDataSet& ds, const char* campo, const std::string& valor) {
-  auto& f = ds.FieldByName(campo);
-  if (f.Size() > 0 && platform::util::Length(valor) > static_cast<size_t>(f.Size()))
-    f.SetAsString(platform::util::Copy(valor, 1, f.Size()));
-  else
-    f.SetAsString(valor);
-}
+void Texto(MemDataSet& ds, const char* campo, const std::string& valor) { TextoNoCampo(ds, campo, valor); }
 void Real(MemDataSet& ds, const char* campo, double v) { ds.FieldByName(campo).SetAsFloat(v); }
 void Real(MemDataSet& ds, const char* campo, Currency v) { ds.FieldByName(campo).SetAsFloat(v.ToDouble()); }
 void Inteiro(MemDataSet& ds, const char* campo, int v) { ds.FieldByName(campo).SetAsInteger(v); }
@@ -156,6 +149,14 @@ bool StatusCancelado(int s) { return s == 101 || s == 135 || s == 151 || s == 15
 bool StatusDenegado(int s) { return s == 110 || s == 301 || s == 302 || s == 303; }
 
 }  // namespace
+
+void TextoNoCampo(MemDataSet& ds, const char* campo, const std::string& valor) {
+  auto& f = ds.FieldByName(campo);
+  if (f.Size() > 0 && platform::util::Length(valor) > static_cast<size_t>(f.Size()))
+    f.SetAsString(platform::util::Copy(valor, 1, f.Size()));
+  else
+    f.SetAsString(valor);
+}
 
 const std::vector<std::string>& TOrviNFeFRClass::NomesDataSets() {
   static const std::vector<std::string> nomes = {

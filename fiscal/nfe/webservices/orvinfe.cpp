@@ -44,29 +44,6 @@ std::string DataHoraLog(platform::sys::TDateTime d) {
   return d == 0 ? std::string() : platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", d);
 }
 
-// Content of the first element of the list present (any prefix, any case).
-std::string ConteudoDe(const std::string& texto, const char* nome) {
-  const std::string baixo = platform::util::LowerCase(texto);
-  const std::string n = platform::util::LowerCase(nome);
-  for (std::size_t p = baixo.find(n); p != std::string::npos; p = baixo.find(n, p + 1)) {
-    if (p == 0 || (baixo[p - 1] != '<' && baixo[p - 1] != ':')) continue;
-    const std::size_t abre = baixo.find('>', p);
-    if (abre == std::string::npos || (baixo[p + n.size()] != '>' && baixo[p + n.size()] != ' ')) continue;
-    std::size_t fecha = std::string::npos;
-    for (std::size_t q = baixo.find("</", abre); q != std::string::npos; q = baixo.find("</", q + 2)) {
-      std::size_t fim = baixo.find('>', q);
-      std::string nomeFim = baixo.substr(q + 2, fim - q - 2);
-      std::size_t dois = nomeFim.find(':');
-      if ((dois == std::string::npos ? nomeFim : nomeFim.substr(dois + 1)) == n) {
-        fecha = q;
-        break;
-      }
-    }
-    if (fecha != std::string::npos) return Trim(texto.substr(abre + 1, fecha - abre - 1));
-  }
-  return {};
-}
-
 std::string Substituir(std::string s, const std::string& de, const std::string& para) {
   const std::string baixo = platform::util::LowerCase(s), d = platform::util::LowerCase(de);
   std::string r;
@@ -390,7 +367,7 @@ std::string TNFeWebService::GerarVersaoDadosSoap() {
 void TNFeWebService::ExtrairRetorno(std::initializer_list<const char*> elementos) {
   FPRetWS.clear();
   for (const char* e : elementos) {
-    FPRetWS = ConteudoDe(FPRetornoWS, e);
+    FPRetWS = dfe::ConteudoElemento(FPRetornoWS, e);
     if (!FPRetWS.empty()) break;
   }
 }
