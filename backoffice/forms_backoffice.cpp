@@ -2,6 +2,7 @@
 #include "backoffice/admin/admin_forms.h"
 #include "backoffice/admin/empresa_forms.h"
 #include "backoffice/admin/grupo_forms.h"
+#include "backoffice/admin/usuario_forms.h"
 #include "backoffice/company_form.h"
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
@@ -18,6 +19,7 @@ void RegistraFormsBackoffice() {
     RegistraForm("TFrmCadEmp", [] { return new admin::TFrmCadEmp(nullptr); });
     RegistraForm("TFrmConsEmp", [] { return new admin::TFrmConsEmp(nullptr); });
     RegistraForm("TFrmCadGrupoUsuario", [] { return new admin::TFrmCadGrupoUsuario(nullptr); });
+    RegistraForm("TFrmCadUsu", [] { return new admin::TFrmCadUsu(nullptr); });
     RegistraFormsCadastros();
 }
 

@@ -492,6 +492,8 @@ void TFrmConsEmp::BtnLocalizarClick() {
         auto* cadastro = new TFrmCadEmp(nullptr);
         cadastro->Show();
         cadastro->Preenche(codigo);
+    } else if (Tag() == 2 && AoEscolher) {
+        AoEscolher(codigo, QEmp.FieldByName("RAZAO_EMP").AsString());
     }
     Close();
 }

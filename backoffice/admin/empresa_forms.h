@@ -11,6 +11,7 @@
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +67,8 @@ public:
     platform::ui::DataSource* DSEmp;
     // The register that opened it (tag 0), filled with the choice.
     TFrmCadEmp* Cadastro = nullptr;
+    // Tag 2: the code and name chosen go to the form that asked (the user register).
+    std::function<void(int, const std::string&)> AoEscolher;
 
     void BtnOKClick();
     void BtnLocalizarClick();

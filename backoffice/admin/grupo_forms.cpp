@@ -187,6 +187,8 @@ void TFrmConsGrupoUsuario::BtnLocalizarClick() {
     if (Tag() == 0 && Cadastro) {
         Cadastro->Preenche(codigo, QGrupo.FieldByName("NOME_GRUPO").AsString(),
                            QGrupo.FieldByName("SUPER_GRUPO").AsString() == "S");
+    } else if (Tag() == 1 && AoEscolher) {
+        AoEscolher(codigo, QGrupo.FieldByName("NOME_GRUPO").AsString());
     } else if (Tag() == 2 && Acesso) {
         Acesso->Cod_grupo->SetText(std::to_string(codigo));
         Acesso->Cod_grupo->SetFocus();

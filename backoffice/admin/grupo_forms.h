@@ -11,6 +11,9 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
+#include <functional>
+#include <string>
+
 namespace backoffice::admin {
 
 class TFrmAcesso;
@@ -47,6 +50,8 @@ public:
     // The forms a choice goes to: the register (tag 0) or the rights form (tag 2).
     TFrmCadGrupoUsuario* Cadastro = nullptr;
     TFrmAcesso* Acesso = nullptr;
+    // Tag 1: the code and name chosen go to the user register.
+    std::function<void(int, const std::string&)> AoEscolher;
 
     void BtnOKClick();
     void BtnLocalizarClick();

@@ -7,6 +7,7 @@
 #include <backoffice/admin/admin_forms.h>
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/grupo_forms.h>
+#include <backoffice/admin/usuario_forms.h>
 #include <backoffice/company_form.h>
 #include <backoffice/dm.h>
 #include <backoffice/main_form.h>
@@ -14,7 +15,10 @@
 
 #include <common/register_forms.h>
 #include <db/demo_station.h>
+#include <platform/cert/tests/testpki.h>
 #include <platform/db/query.h>
+#include <platform/net/tests/smtp_sink.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -84,6 +88,7 @@ protected:
         if (dynamic_cast<admin::TFrmCadEmp*>(&f)) return "TFrmCadEmp";
         if (dynamic_cast<admin::TFrmConsEmp*>(&f)) return "TFrmConsEmp";
         if (dynamic_cast<admin::TFrmCadGrupoUsuario*>(&f)) return "TFrmCadGrupoUsuario";
+        if (dynamic_cast<admin::TFrmCadUsu*>(&f)) return "TFrmCadUsu";
         // The code registers are named after their class.
         if (!f.Name().empty()) return "T" + f.Name();
         return "?";
@@ -522,6 +527,90 @@ TEST_F(MainWindow, UserGroupRegisterAndLookup) {
     acesso->BtnOKClick();
     EXPECT_TRUE(acesso->BtnGrava->Enabled() || acesso->GridDisp->RowCount() == 0);
     acesso->Close();
+    ProcessEvents();
+}
+
+TEST_F(MainWindow, UserRegisterSavesLinksCompaniesAndSendsTheTestMail) {
+    using platform::net::testing::SmtpSink;
+    SmtpSink::Options o;
+    o.offerStartTls = true;
+    o.requireTls = true;
+    o.user = "maria@loja.example";
+    o.password = "m@il Pass";
+    SmtpSink sink(o);
+    platform::sys::TIniFile(home_.Path() + "dovuzazodav.ini")
+        .WriteString("ConfiguracaoLocal", "CA_EMAIL", platform::cert::testing::TestPki::shared().caCert.string());
+
+    auto* cad = new admin::TFrmCadUsu(nullptr);
+    cad->Show();
+    EXPECT_TRUE(cad->EdtNome->Focused());
+    EXPECT_TRUE(cad->PnlUsuario->Enabled());
+    EXPECT_FALSE(cad->PnlEmpresas->Enabled());
+    EXPECT_EQ(cad->EdtNome->MaxLength(), 10);
+    EXPECT_EQ(cad->EdtSenha->MaxLength(), 6);
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(cad->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Digite o Nome do Usuário");
+
+    cad->EdtNome->SetText("MARIA");
+    cad->EdtSenha->SetText("abc123");
+    OnNextModal([&](ui::Form& f) {
+        auto& c = dynamic_cast<admin::TFrmConsGrupoUsuario&>(f);
+        EXPECT_EQ(c.Tag(), 1);
+        c.ComboCons->SetItemIndex(2);
+        c.EdtCons->SetText("1");
+        c.BtnOKClick();
+        c.BtnLocalizarClick();
+    });
+    cad->BtnConsGrupo->Click();
+    EXPECT_EQ(cad->Cod_grupo->Text(), "1");
+    EXPECT_FALSE(cad->EdtNomeGrupo->Text().empty());
+    cad->edtPorta->SetText("2525");
+    cad->rgSSL->SetItemIndex(3);
+    cad->edtEmail->SetText("maria@loja.example");
+    cad->edtEmailExit();
+    EXPECT_EQ(cad->edtPorta->Text(), "587") << "leaving the address resets the port";
+    EXPECT_EQ(cad->rgSSL->ItemIndex(), 0);
+    cad->edtSMTP->SetText("127.0.0.1");
+    cad->edtPorta->SetText(std::to_string(sink.port()));
+    cad->edtSenhaEmail->SetText("m@il Pass");
+    cad->edtEmailRetorno->SetText("dono@loja.example");
+    ASSERT_TRUE(cad->BtnGravarClick());
+    const std::string codigo = cad->cod_usu->Text();
+    EXPECT_NE(codigo, "");
+    EXPECT_FALSE(cad->PnlUsuario->Enabled());
+    EXPECT_TRUE(cad->PnlEmpresas->Enabled());
+    EXPECT_TRUE(cad->cod_emp->Focused());
+
+    // A company linked twice: the message, one link.
+    cad->cod_emp->SetText("1");
+    cad->BtnGravaClick();
+    EXPECT_EQ(cad->GridEmpresas->RowCount(), 1);
+    EXPECT_EQ(cad->cod_emp->Text(), "");
+    Messages().Answer(ui::IDOK);
+    cad->cod_emp->SetText("1");
+    cad->BtnGravaClick();
+    EXPECT_EQ(Messages().Last().text, "erro ao gravar a empresa/usuário\rVerifique se já foi gravado");
+    EXPECT_EQ(cad->GridEmpresas->RowCount(), 1);
+    EXPECT_EQ(cad->GridEmpresas->CellText(0, 0), "1");
+
+    // The test mail reaches the server over TLS; success is told as such.
+    cad->btnTesteClick();
+    EXPECT_EQ(Messages().Last().text, "Mensagem enviada com sucesso!");
+    EXPECT_EQ(Messages().Last().title, "SMS Enviado!");
+    EXPECT_EQ(Messages().Last().Icon(), ui::MsgIcon::Information);
+    ASSERT_EQ(sink.mails().size(), 1u);
+    EXPECT_TRUE(sink.mails()[0].overTls);
+    EXPECT_EQ(sink.mails()[0].rcptTo, std::vector<std::string>{"dono@loja.example"});
+    // An address without "@" stops at the first check, with no connection.
+    cad->edtEmail->SetText("semarroba");
+    cad->btnTesteClick();
+    EXPECT_EQ(Messages().Last().text, "Campo Email não pode ser vazio!");
+    EXPECT_EQ(Messages().Last().title, "ATENÇÃO");
+    EXPECT_TRUE(cad->edtEmail->Focused());
+    EXPECT_EQ(sink.mails().size(), 1u);
+
+    cad->Close();
     ProcessEvents();
 }
 

@@ -1,0 +1,477 @@
+#include "backoffice/admin/usuario_forms.h"
+
+#include "backoffice/admin/empresa_forms.h"
+#include "backoffice/admin/grupo_forms.h"
+
+#include <platform/db/database.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::admin {
+
+namespace ui = platform::ui;
+
+namespace {
+
+template <class T>
+T* Campo(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
+    auto* l = new ui::Label(f);
+    l->SetParent(pai);
+    l->SetCaption(rotulo);
+    l->SetBounds(x, y, w, 16);
+    auto* e = new T(f);
+    e->SetName(nome);
+    e->SetParent(pai);
+    e->SetBounds(x, y + 18, w, 22);
+    return e;
+}
+
+ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 90) {
+    auto* b = new ui::Button(f);
+    b->SetName(nome);
+    b->SetParent(pai);
+    b->SetCaption(texto);
+    b->SetBounds(x, y, w, 26);
+    return b;
+}
+
+ui::RadioGroup* Opcoes(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int y,
+                       std::initializer_list<const char*> itens) {
+    auto* r = new ui::RadioGroup(f);
+    r->SetName(nome);
+    r->SetParent(pai);
+    r->SetCaption(texto);
+    r->SetBounds(12, y, 420, 44);
+    for (const char* i : itens) r->Items().Add(i);
+    r->SetItemIndex(0);
+    return r;
+}
+
+// Code fields: digits, Backspace and Enter only; the whole text selected on entry.
+void CampoCodigo(common::TAlignedit* e) {
+    e->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
+    };
+    e->OnEnter = [e](ui::Component&) { e->SelectAll(); };
+}
+
+int Escolha(const ui::RadioGroup& r) { return r.ItemIndex() < 0 ? 0 : r.ItemIndex(); }
+
+}  // namespace
+
+TFrmCadUsu::TFrmCadUsu(ui::Component* owner)
+    : TFrmCadastroNovo(owner), tr_(DM()->IBDatabase()), stmt_(DM()->IBDatabase(), tr_) {
+    SetName("FrmCadUsu");
+    SetCaption("Cadastro de Usuário");
+    SetClientSize(520, 470);
+    service_ = std::make_unique<UsuarioService>(*DM());
+    Paginas = new ui::PageControl(this);
+    Paginas->SetParent(Panel1);
+    Paginas->SetAlign(ui::Align::Client);
+    PagUsuario = new ui::TabSheet(*Paginas);
+    PagUsuario->SetCaption("Usuário");
+    PagEmail = new ui::TabSheet(*Paginas);
+    PagEmail->SetCaption("Email");
+
+    PnlUsuario = new ui::Panel(this);
+    PnlUsuario->SetParent(PagUsuario);
+    PnlUsuario->SetBounds(4, 4, 500, 150);
+    cod_usu = Campo<common::TAlignedit>(this, PnlUsuario, "cod_usu", "Código", 8, 4, 70);
+    cod_usu->SetReadOnly(true);
+    EdtNome = Campo<common::TEdit>(this, PnlUsuario, "EdtNome", "Nome(*)", 90, 4, 160);
+    EdtNome->SetCharCase(ui::CharCase::UpperCase);
+    EdtNome->SetMaxLength(10);
+    EdtSenha = Campo<common::TEdit>(this, PnlUsuario, "EdtSenha", "Senha", 260, 4, 90);
+    EdtSenha->SetMaxLength(6);
+    EdtSenha->SetPasswordChar(U'*');
+    Cod_grupo = Campo<common::TAlignedit>(this, PnlUsuario, "Cod_grupo", "Grupo", 8, 50, 70);
+    CampoCodigo(Cod_grupo);
+    BtnConsGrupo = Botao(this, PnlUsuario, "BtnConsGrupo", "...", 80, 68, 24);
+    EdtNomeGrupo = Campo<common::TEdit>(this, PnlUsuario, "EdtNomeGrupo", "", 110, 50, 240);
+    EdtNomeGrupo->SetReadOnly(true);
+    CheckOperador = new ui::CheckBox(this);
+    CheckOperador->SetName("CheckOperador");
+    CheckOperador->SetParent(PnlUsuario);
+    CheckOperador->SetCaption("Operador de Caixa");
+    CheckOperador->SetBounds(8, 100, 200, 20);
+
+    PnlEmpresas = new ui::Panel(this);
+    PnlEmpresas->SetParent(PagUsuario);
+    PnlEmpresas->SetBounds(4, 160, 500, 240);
+    auto* titulo = new ui::Label(this);
+    titulo->SetParent(PnlEmpresas);
+    titulo->SetCaption("Empresas Autorizadas");
+    titulo->SetBounds(8, 2, 200, 16);
+    cod_emp = Campo<common::TAlignedit>(this, PnlEmpresas, "cod_emp", "Cod.Emp.(*)", 8, 20, 70);
+    CampoCodigo(cod_emp);
+    BtnConsEmp = Botao(this, PnlEmpresas, "BtnConsEmp", "...", 80, 38, 24);
+    EdtNomeEmp = Campo<common::TEdit>(this, PnlEmpresas, "EdtNomeEmp", "", 110, 20, 200);
+    EdtNomeEmp->SetReadOnly(true);
+    BtnGrava = Botao(this, PnlEmpresas, "BtnGrava", "&Grava", 320, 36, 80);
+    BtnExclui = Botao(this, PnlEmpresas, "BtnExclui", "&Exclui", 406, 36, 80);
+    QEmpresas.AddFieldDef("COD_EMP", platform::db::DataType::Integer);
+    QEmpresas.AddFieldDef("RAZAO_EMP", platform::db::DataType::String, 60);
+    DSEmpresas = new ui::DataSource(this);
+    DSEmpresas->SetDataSet(&QEmpresas);
+    GridEmpresas = new ui::DBGrid(this);
+    GridEmpresas->SetName("GridEmpresas");
+    GridEmpresas->SetParent(PnlEmpresas);
+    GridEmpresas->SetBounds(8, 70, 484, 160);
+    GridEmpresas->AddColumn("COD_EMP", "EMP.", 50);
+    GridEmpresas->AddColumn("RAZAO_EMP", "DESCRIÇÃO DA EMPRESA", 400);
+    GridEmpresas->SetDataSource(DSEmpresas);
+
+    auto* grupo = new ui::GroupBox(this);
+    grupo->SetParent(PagEmail);
+    grupo->SetCaption("Configuração do Email");
+    grupo->SetBounds(4, 4, 500, 400);
+    edtEmail = Campo<common::TEdit>(this, grupo, "edtEmail", "Email de Envio", 12, 18, 300);
+    edtRemetente = Campo<common::TEdit>(this, grupo, "edtRemetente", "Nome do Remetente", 12, 60, 300);
+    edtSMTP = Campo<common::TEdit>(this, grupo, "edtSMTP", "Servidor SMTP", 12, 102, 220);
+    edtPorta = Campo<common::TEdit>(this, grupo, "edtPorta", "Porta", 240, 102, 70);
+    edtPorta->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
+    };
+    edtSenhaEmail = Campo<common::TEdit>(this, grupo, "edtSenhaEmail", "Senha", 320, 102, 150);
+    edtSenhaEmail->SetPasswordChar(U'*');
+    rgConexaoSegura = Opcoes(this, grupo, "rgConexaoSegura", "Utilizar conexão segura SSL/TLS", 146, {"Sim", "Não"});
+    rgSSL = Opcoes(this, grupo, "rgSSL", "Protocolo SSL ", 194, {"sslvTLSv1", "sslvSSLv2", "sslvSSLv23", "sslvSSLv3"});
+    rgAutenticacao = Opcoes(this, grupo, "rgAutenticacao", "Autenticação ", 242, {"Sim", "Não"});
+    edtEmailRetorno = Campo<common::TEdit>(this, grupo, "edtEmailRetorno", "Retorno de Email ", 12, 290, 300);
+    btnTeste = Botao(this, grupo, "btnTeste", "Testar Conexão", 12, 340, 140);
+
+    BtnConsGrupo->OnClick = [this](ui::Component&) {
+        TFrmConsGrupoUsuario consulta(nullptr);
+        consulta.SetTag(1);
+        consulta.AoEscolher = [this](int codigo, const std::string& nome) {
+            Cod_grupo->SetText(std::to_string(codigo));
+            EdtNomeGrupo->SetText(nome);
+        };
+        consulta.ShowModal();
+    };
+    BtnConsEmp->OnClick = [this](ui::Component&) {
+        TFrmConsEmp consulta(nullptr);
+        consulta.SetTag(2);
+        consulta.AoEscolher = [this](int codigo, const std::string& nome) {
+            cod_emp->SetText(std::to_string(codigo));
+            EdtNomeEmp->SetText(nome);
+        };
+        consulta.ShowModal();
+    };
+    // The form sees keys first: F2 on a code field opens that field's lookup,
+    // elsewhere the register's own.
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        if (k == ui::VK_F2 && (ActiveControl() == Cod_grupo || ActiveControl() == cod_emp)) {
+            k = 0;
+            (ActiveControl() == Cod_grupo ? BtnConsGrupo : BtnConsEmp)->Click();
+            return;
+        }
+        FormKeyDown(k, s);
+    };
+    Cod_grupo->OnExit = [this](ui::Component&) {
+        if (!ActiveControl() || ActiveControl()->Parent() != ToolBar1) Cod_grupoExit();
+    };
+    cod_emp->OnExit = [this](ui::Component&) { cod_empExit(); };
+    edtEmail->OnExit = [this](ui::Component&) { edtEmailExit(); };
+    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    btnTeste->OnClick = [this](ui::Component&) { btnTesteClick(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction& a) {
+        if (tr_.InTransaction()) tr_.Commit();
+        stmt_.Close();
+        QEmpresas.Close();
+        a = ui::CloseAction::Free;
+    };
+    Criado();
+}
+
+void TFrmCadUsu::Paineis(bool usuario, bool empresas) {
+    PnlUsuario->SetEnabled(usuario);
+    PnlEmpresas->SetEnabled(empresas);
+}
+
+void TFrmCadUsu::Botoes(char acao) {
+    TFrmCadastroNovo::Botoes(acao);
+    // The two panels, switched by the handlers, decide what can be typed.
+    HabilitaCampos(true);
+    if (acao == 'N' || acao == 'C' || acao == 'E') {
+        rgConexaoSegura->SetItemIndex(0);
+        rgSSL->SetItemIndex(0);
+        rgAutenticacao->SetItemIndex(0);
+    }
+}
+
+void TFrmCadUsu::FormShow() {
+    Paginas->SetActivePageIndex(0);
+    if (Tag() == 0) {
+        inserindo = true;
+        Botoes('N');
+        Paineis(true, false);
+        EdtNome->SetFocus();
+    } else if (Tag() == 1) {
+        Botoes('G');
+    }
+}
+
+void TFrmCadUsu::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    if (tr_.InTransaction()) tr_.Commit();
+    QEmpresas.Close();
+    inserindo = true;
+    Botoes('N');
+    Paineis(true, false);
+    Paginas->SetActivePageIndex(0);
+    EdtNome->SetFocus();
+}
+
+void TFrmCadUsu::BtnAlterarClick() {
+    inserindo = false;
+    Botoes('A');
+    Paineis(true, false);
+    EdtNome->SetFocus();
+}
+
+DadosUsuario TFrmCadUsu::Dados() const {
+    DadosUsuario u;
+    const std::string codigo = platform::util::Trim(cod_usu->Text());
+    u.codigo = inserindo || codigo.empty() ? 0 : platform::sys::StrToInt(codigo);
+    u.nome = platform::util::Trim(EdtNome->Text());
+    u.senhaLogin = EdtSenha->Text();
+    const std::string grupo = platform::util::Trim(Cod_grupo->Text());
+    u.grupo = grupo.empty() ? 0 : platform::sys::StrToInt(grupo);
+    u.operadorCaixa = CheckOperador->Checked();
+    u.smtp = platform::util::Trim(edtSMTP->Text());
+    u.porta = platform::util::Trim(edtPorta->Text());
+    u.remetente = edtRemetente->Text();
+    u.email = platform::util::Trim(edtEmail->Text());
+    u.senhaEmail = edtSenhaEmail->Text();
+    u.emailRetorno = platform::util::Trim(edtEmailRetorno->Text());
+    u.conexaoSegura = Escolha(*rgConexaoSegura);
+    u.protocoloSsl = Escolha(*rgSSL);
+    u.autenticacao = Escolha(*rgAutenticacao);
+    return u;
+}
+
+bool TFrmCadUsu::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    Paginas->SetActivePageIndex(0);
+    if (platform::util::Trim(EdtNome->Text()).empty()) {
+        ui::ShowMessage("Digite o Nome do Usuário");
+        EdtNome->SetFocus();
+        return false;
+    }
+    bool ok = false;
+    try {
+        DadosUsuario u = Dados();
+        service_->Grava(u);
+        cod_usu->SetText(std::to_string(u.codigo));
+        inserindo = false;
+        Botoes('G');
+        Paineis(false, true);
+        cod_emp->SetFocus();
+        ok = true;
+    } catch (const std::exception& e) {
+        ui::MessageBox(std::string("Erro ao Gravar o Usuário: ") + e.what(), "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
+        Paineis(true, false);
+    }
+    BuscaItem();
+    return ok;
+}
+
+void TFrmCadUsu::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (ExcluiRegistro("USUARIO", *cod_usu, stmt_, tr_)) {
+        ToolBar1->SetFocus();
+        Botoes('E');
+        Paineis(false, false);
+        QEmpresas.Close();
+    }
+}
+
+void TFrmCadUsu::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    if (tr_.InTransaction()) tr_.Commit();
+    QEmpresas.Close();
+    Botoes('C');
+    Paineis(false, false);
+}
+
+void TFrmCadUsu::BtnConsultarClick() {
+    auto* consulta = new TFrmConsUsu(nullptr);
+    consulta->SetTag(0);
+    consulta->Cadastro = this;
+    consulta->ShowModal();
+    delete consulta;
+}
+
+void TFrmCadUsu::Cod_grupoExit() {
+    const std::string nome = common::BuscaDescricao("GRUPO_USUARIO", *Cod_grupo, "COD_GRUPO", "NOME_GRUPO", tr_, stmt_);
+    EdtNomeGrupo->SetText(nome);
+    if (nome.empty()) {
+        ui::ShowMessage("Grupo de Usuário não Cadastrado");
+        Cod_grupo->SetFocus();
+    }
+}
+
+void TFrmCadUsu::cod_empExit() {
+    if (platform::util::Trim(cod_emp->Text()).empty()) return;
+    const std::string nome = common::BuscaDescricao("EMPRESA", *cod_emp, "COD_EMP", "RAZAO_EMP", tr_, stmt_);
+    EdtNomeEmp->SetText(nome);
+    if (nome.empty()) {
+        ui::ShowMessage("Empresa não Cadastrada");
+        cod_emp->SetFocus();
+    }
+}
+
+void TFrmCadUsu::BuscaItem() {
+    QEmpresas.Close();
+    QEmpresas.CreateDataSet();
+    const std::string codigo = platform::util::Trim(cod_usu->Text());
+    if (!codigo.empty()) {
+        for (const auto& e : service_->BuscaItem(platform::sys::StrToInt(codigo))) {
+            QEmpresas.Append();
+            QEmpresas.FieldByName("COD_EMP").SetAsInteger(e.codigo);
+            QEmpresas.FieldByName("RAZAO_EMP").SetAsString(e.razao);
+            QEmpresas.Post();
+        }
+    }
+    QEmpresas.First();
+}
+
+void TFrmCadUsu::BtnGravaClick() {
+    const std::string empresa = platform::util::Trim(cod_emp->Text());
+    if (empresa.empty()) {
+        ui::ShowMessage("Digite o Código da Empresa");
+        cod_emp->SetFocus();
+        return;
+    }
+    const std::string erro = service_->VinculaEmpresa(platform::sys::StrToInt(platform::util::Trim(cod_usu->Text())),
+                                                      platform::sys::StrToInt(empresa));
+    if (!erro.empty()) ui::ShowMessage(erro);
+    BuscaItem();
+    cod_emp->SetText("");
+    EdtNomeEmp->SetText("");
+    cod_emp->SetFocus();
+}
+
+void TFrmCadUsu::BtnExcluiClick() {
+    if (!QEmpresas.Active() || QEmpresas.IsEmpty()) return;
+    if (ui::MessageBox("Confirma a Exclusão?", "Exclusão", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) !=
+        ui::IDYES)
+        return;
+    const std::string erro = service_->DesvinculaEmpresa(platform::sys::StrToInt(platform::util::Trim(cod_usu->Text())),
+                                                         QEmpresas.FieldByName("COD_EMP").AsInteger());
+    if (!erro.empty()) ui::ShowMessage(erro);
+    BuscaItem();
+}
+
+void TFrmCadUsu::edtEmailExit() {
+    edtPorta->SetText("587");
+    rgSSL->SetItemIndex(0);
+}
+
+void TFrmCadUsu::btnTesteClick() {
+    const auto [texto, titulo] = service_->TestaEmail(Dados());
+    if (texto.empty()) {
+        ui::MessageBox("Mensagem enviada com sucesso!", "SMS Enviado!", ui::MB_OK | ui::MB_ICONINFORMATION);
+        return;
+    }
+    ui::MessageBox(texto, titulo, ui::MB_OK | ui::MB_ICONWARNING);
+    if (titulo == "ATENÇÃO") {
+        Paginas->SetActivePageIndex(1);
+        if (edtEmail->Text().find('@') == std::string::npos)
+            edtEmail->SetFocus();
+        else if (edtEmailRetorno->Text().find('@') == std::string::npos)
+            edtEmailRetorno->SetFocus();
+        else
+            edtSMTP->SetFocus();
+    }
+}
+
+void TFrmCadUsu::Preenche(int codigo) {
+    DadosUsuario u;
+    SetTag(1);
+    LimpaCampos();
+    if (!service_->Le(codigo, u)) return;
+    cod_usu->SetText(std::to_string(u.codigo));
+    EdtNome->SetText(u.nome);
+    Cod_grupo->SetText(std::to_string(u.grupo));
+    EdtNomeGrupo->SetText(common::BuscaDescricao("GRUPO_USUARIO", *Cod_grupo, "COD_GRUPO", "NOME_GRUPO", tr_, stmt_));
+    CheckOperador->SetChecked(u.operadorCaixa);
+    edtSMTP->SetText(u.smtp);
+    edtPorta->SetText(u.porta);
+    edtRemetente->SetText(u.remetente);
+    edtEmail->SetText(u.email);
+    edtSenhaEmail->SetText(u.senhaEmail);
+    edtEmailRetorno->SetText(u.emailRetorno);
+    rgConexaoSegura->SetItemIndex(u.conexaoSegura);
+    rgSSL->SetItemIndex(u.protocoloSsl);
+    rgAutenticacao->SetItemIndex(u.autenticacao);
+    inserindo = false;
+    BuscaItem();
+    Paineis(false, false);
+    FormShow();
+    BringToFront();
+}
+
+// ---- TFrmConsUsu
+
+TFrmConsUsu::TFrmConsUsu(ui::Component* owner) : TFrmConsNovo(owner), tr_(DM()->IBDatabase()) {
+    SetName("FrmConsUsu");
+    SetCaption("Consulta de Usuário");
+    QUsu.AddFieldDef("COD_USU", platform::db::DataType::Integer);
+    QUsu.AddFieldDef("NOME_USU", platform::db::DataType::String, 10);
+    QUsu.AddFieldDef("NOME_GRUPO", platform::db::DataType::String, 50);
+    QUsu.AddFieldDef("OPERADOR_CAIXA", platform::db::DataType::String, 1);
+    DSUsu = new ui::DataSource(this);
+    DSUsu->SetDataSet(&QUsu);
+    DBGrid->AddColumn("COD_USU", "CÓD.", 50);
+    DBGrid->AddColumn("NOME_USU", "USUARIO", 120);
+    DBGrid->AddColumn("NOME_GRUPO", "GRUPO", 220);
+    DBGrid->AddColumn("OPERADOR_CAIXA", "OP.CX", 50);
+    DBGrid->SetDataSource(DSUsu);
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    // It does not remember its search kind.
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+void TFrmConsUsu::BtnOKClick() {
+    const auto filtro = common::MontaFiltroConsulta(ComboCons->ItemIndex(), "U.NOME_USU", "U.COD_USU", EdtCons->Text());
+    platform::db::TransactionScope escopo(tr_);
+    platform::db::Query q(DM()->IBDatabase(), tr_);
+    q.SetSQL("SELECT U.COD_USU, U.NOME_USU, G.NOME_GRUPO, U.OPERADOR_CAIXA FROM USUARIO U "
+             "LEFT JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO" +
+             filtro.where + filtro.orderBy);
+    if (filtro.usaValor) q.ParamByName("VALOR").SetAsString(filtro.valor);
+    q.Open();
+    QUsu.Close();
+    QUsu.CreateDataSet();
+    for (; !q.Eof(); q.Next()) {
+        QUsu.Append();
+        QUsu.FieldByName("COD_USU").SetAsInteger(q.Fields(0).AsInteger());
+        QUsu.FieldByName("NOME_USU").SetAsString(q.Fields(1).AsString());
+        QUsu.FieldByName("NOME_GRUPO").SetAsString(q.Fields(2).AsString());
+        QUsu.FieldByName("OPERADOR_CAIXA").SetAsString(q.Fields(3).AsString());
+        QUsu.Post();
+    }
+    q.Close();
+    escopo.Commit();
+    QUsu.First();
+}
+
+void TFrmConsUsu::BtnLocalizarClick() {
+    if (!QUsu.Active() || QUsu.IsEmpty()) return;
+    const int codigo = QUsu.FieldByName("COD_USU").AsInteger();
+    if (Tag() == 0 && Cadastro) {
+        Cadastro->Preenche(codigo);
+    } else if (Tag() == 1 && AoEscolher) {
+        AoEscolher(codigo, QUsu.FieldByName("NOME_USU").AsString());
+    }
+    Close();
+}
+
+}  // namespace backoffice::admin

@@ -1,0 +1,77 @@
+#pragma once
+// The user register TFrmCadUsu ("Cadastro de Usuário") and its lookup
+// TFrmConsUsu ("Consulta de Usuário"): thin windows over UsuarioService.
+#include "backoffice/admin/usuario_service.h"
+
+#include <common/lookup_form.h>
+#include <common/register_forms.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/ui/extctrls.h>
+
+#include <memory>
+#include <string>
+
+namespace backoffice::admin {
+
+class TFrmCadUsu : public common::TFrmCadastroNovo {
+public:
+    explicit TFrmCadUsu(platform::ui::Component* owner);
+    platform::ui::PageControl* Paginas;
+    platform::ui::TabSheet *PagUsuario, *PagEmail;
+    platform::ui::Panel *PnlUsuario, *PnlEmpresas;
+    common::TAlignedit *cod_usu, *Cod_grupo, *cod_emp;
+    common::TEdit *EdtNome, *EdtSenha, *EdtNomeGrupo, *EdtNomeEmp;
+    platform::ui::CheckBox* CheckOperador;
+    platform::ui::Button *BtnConsGrupo, *BtnConsEmp, *BtnGrava, *BtnExclui, *btnTeste;
+    platform::db::MemDataSet QEmpresas;
+    platform::ui::DataSource* DSEmpresas;
+    platform::ui::DBGrid* GridEmpresas;
+    common::TEdit *edtEmail, *edtRemetente, *edtSMTP, *edtPorta, *edtSenhaEmail, *edtEmailRetorno;
+    platform::ui::RadioGroup *rgConexaoSegura, *rgSSL, *rgAutenticacao;
+    bool inserindo = false;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnExcluirClick() override;
+    void BtnCancelarClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+    void Cod_grupoExit();
+    void cod_empExit();
+    void BtnGravaClick();
+    void BtnExcluiClick();
+    void edtEmailExit();
+    void btnTesteClick();
+    void BuscaItem();
+    // The user of the code, as the lookup's tag 0 shows it.
+    void Preenche(int codigo);
+
+private:
+    DadosUsuario Dados() const;
+    void Paineis(bool usuario, bool empresas);
+    std::unique_ptr<UsuarioService> service_;
+    platform::db::Transaction tr_;
+    platform::db::Query stmt_;
+};
+
+class TFrmConsUsu : public common::TFrmConsNovo {
+public:
+    explicit TFrmConsUsu(platform::ui::Component* owner);
+    platform::db::MemDataSet QUsu;
+    platform::ui::DataSource* DSUsu;
+    // Tag 0: the register filled with the choice. Tag 1: the stock-sector
+    // register's fields, set by the form that opened it.
+    TFrmCadUsu* Cadastro = nullptr;
+    std::function<void(int, const std::string&)> AoEscolher;
+
+    void BtnOKClick();
+    void BtnLocalizarClick();
+
+private:
+    platform::db::Transaction tr_;
+};
+
+}  // namespace backoffice::admin
