@@ -19,6 +19,30 @@ namespace ui = platform::ui;
 using Tipo = AtalhoMenu::Tipo;
 
 namespace {
+
+// A ribbon button is 96 pixels wide: a long caption is wrapped at blanks
+// instead of being cut at both ends.
+std::string Quebrado(const std::string& texto) {
+    constexpr std::size_t kLinha = 13;
+    if (texto.size() <= kLinha) return texto;
+    std::string saida, linha, palavra;
+    auto poe = [&] {
+        if (palavra.empty()) return;
+        if (!linha.empty() && linha.size() + 1 + palavra.size() > kLinha) {
+            saida += (saida.empty() ? "" : "\n") + linha;
+            linha.clear();
+        }
+        linha += (linha.empty() ? "" : " ") + palavra;
+        palavra.clear();
+    };
+    for (char c : texto) {
+        if (c == ' ') poe();
+        else palavra += c;
+    }
+    poe();
+    return saida + (saida.empty() ? "" : "\n") + linha;
+}
+
 TFrmMenu* gMenu = nullptr;
 }
 
@@ -229,7 +253,7 @@ void TFrmMenu::MontaRibbon() {
         auto* b = new ui::SpeedButton(this);
         b->SetName(a.nome);
         b->SetParent(pai);
-        b->SetCaption(a.texto);
+        b->SetCaption(*a.dono ? Quebrado(a.texto) : std::string(a.texto));
         b->SetHint(a.texto);
         b->SetFlat(true);
         b->SetBounds(x, *a.dono ? 6 : 2, *a.dono ? 96 : 130, *a.dono ? 56 : 22);
