@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 #include <platform/sys/ini.h>
 
 #include "devices/ecf/component/ecf.h"
@@ -19,10 +20,7 @@ namespace sys = platform::sys;
 class VirtualTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("ecfvirtual-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = tmp_.Path();
     sys::SetFixedNow(sys::EncodeDateTime(2026, 3, 10, 9, 0, 0));
     arq_ = (dir_ / "orviecf001.ini").string();
     v_ = std::make_unique<TOrviECFVirtual>();
@@ -43,6 +41,8 @@ class VirtualTest : public ::testing::Test {
     ecf().VendeItem("1", "ITEM", "F1", 1, total, 0, "UN", "%", "D", 0);
     ecf().SubtotalizaCupom(0, "");
   }
+
+  sys::TempFolder tmp_{"ecfvirtual"};
 
   fs::path dir_;
   std::string arq_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
@@ -57,10 +58,7 @@ class Gravadora : public TOrviECFVirtualClass {
 class LeiturasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("leituras-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
+    dir_ = tmp_.Path();
     sys::SetFixedNow(sys::EncodeDateTime(2026, 3, 10, 9, 0, 0));
     ecf_.SetModelo(TOrviECFModelo::ecfMecaf);
     auto drv = std::make_unique<Gravadora>();
@@ -78,6 +76,7 @@ class LeiturasTest : public ::testing::Test {
     sys::ClearFixedNow();
     fs::remove_all(dir_);
   }
+  sys::TempFolder tmp_{"leituras"};
   fs::path dir_;
   TOrviECF ecf_;
   Gravadora* virtual_ = nullptr;

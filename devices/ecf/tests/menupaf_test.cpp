@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
@@ -61,10 +62,7 @@ std::vector<std::string> Linhas(const std::string& texto) {
 class MenuPAF : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("menupaf-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
+    dir_ = tmp_.Path();
     sys::SetFixedNow(sys::EncodeDateTime(2026, 3, 10, 9, 0, 0));
     ecf_.SetModelo(TOrviECFModelo::ecfMecaf);
     auto drv = std::make_unique<Menu>();
@@ -80,6 +78,7 @@ class MenuPAF : public ::testing::Test {
     fs::remove_all(dir_);
   }
   std::string Arq(const char* n) { return (dir_ / n).string(); }
+  sys::TempFolder tmp_{"menupaf"};
   fs::path dir_;
   TOrviECF ecf_;
   Menu* drv_ = nullptr;

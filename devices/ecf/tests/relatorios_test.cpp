@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
@@ -39,10 +40,7 @@ int Linhas(const std::string& bloco) { return static_cast<int>(std::count(bloco.
 class RelatoriosTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("relatorios-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
+    dir_ = tmp_.Path();
     sys::SetFixedNow(sys::EncodeDateTime(2026, 3, 10, 9, 0, 0));
     ecf_.SetModelo(TOrviECFModelo::ecfMecaf);
     auto drv = std::make_unique<Impressos>();
@@ -56,6 +54,7 @@ class RelatoriosTest : public ::testing::Test {
     sys::ClearFixedNow();
     fs::remove_all(dir_);
   }
+  sys::TempFolder tmp_{"relatorios"};
   fs::path dir_;
   TOrviECF ecf_;
   Impressos* drv_ = nullptr;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 #include <platform/sys/format.h>
 
 #include "devices/ecf/emulated/ecfvirtual.h"
@@ -35,10 +36,7 @@ std::vector<std::string> Linhas(const std::string& arquivo) {
 class RFDTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("rfd-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = tmp_.Path();
     sys::SetFixedNow(sys::EncodeDateTime(2026, 3, 10, 9, 0, 0));
     ecf_.SetModelo(TOrviECFModelo::ecfMecaf);
     auto drv = std::make_unique<TOrviECFVirtualClass>(nullptr);
@@ -79,6 +77,8 @@ class RFDTest : public ::testing::Test {
   // The component reads the Z data first and hands them to the journal after the printer's Z.
   void Reducao() { ecf_.ReducaoZ(); }
   std::string Log(const char* nome) { return rfd_.DirECFLog() + "/" + nome; }
+
+  sys::TempFolder tmp_{"rfd"};
 
   fs::path dir_;
   TOrviECF ecf_;
