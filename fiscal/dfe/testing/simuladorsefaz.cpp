@@ -409,11 +409,15 @@ std::string SimuladorSefaz::Evento(const std::string& msg) {
       if (!autorizadas_.count(chave)) {
         cStat = 217;
         xMotivo = "Rejeição: NF-e não consta na base de dados da SEFAZ";
-      } else if (tipo == "110111" && canceladas_.count(chave)) {
+      } else if ((tipo == "110111" && canceladas_.count(chave)) || eventos_.count(chave + tipo + seq)) {
         cStat = 573;
         xMotivo = "Rejeição: Duplicidade de Evento";
+      } else if (tipo == "110111" && Campo(evento, "nProt") != autorizadas_[chave].nProt) {
+        cStat = 222;
+        xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
       } else {
         if (tipo == "110111") canceladas_.insert(chave);
+        eventos_.insert(chave + tipo + seq);
         nProt = NovoProtocolo();
       }
     }

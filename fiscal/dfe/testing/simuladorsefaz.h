@@ -6,8 +6,9 @@
 // cancelled and voided, numbers receipts and protocols, and answers as the
 // services do (107 status, 103/104/105 batches, 100 authorised, 204
 // duplicate, 297 bad signature, 225 schema, 102 voided, 128/135 events,
-// 217 unknown key). It can be told to be down, slow, or to answer "in
-// process" a number of times.
+// 573 duplicate event, 222 cancellation of another protocol, 217 unknown
+// key). It can be told to be down, slow, or to answer "in process" a number
+// of times.
 
 #include <platform/net/tests/soap_test_server.h>
 #include <platform/xml/schema.h>
@@ -73,6 +74,7 @@ class SimuladorSefaz {
   platform::xml::SchemaSet schemas_;
   std::map<std::string, Protocolo> autorizadas_;
   std::set<std::string> canceladas_;
+  std::set<std::string> eventos_;  // key + type + sequence of each registered event
   std::set<std::string> inutilizadas_;
   std::map<std::string, Lote> lotes_;
   std::map<std::string, int> pedidos_;

@@ -21,6 +21,7 @@
 #include <fiscal/nfe/webservices/inutnfe.h>
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -408,6 +409,12 @@ class TWebServices {
   TOrviNFe& owner_;
 };
 
+// Holder of the correction letters a program prepares; EnviarCartaCorrecao sends them.
+class TCartaCorrecao {
+ public:
+  TEventoNFe CCe;
+};
+
 class TOrviNFe : public dfe::TOrviDFe {
  public:
   TOrviNFe();
@@ -415,7 +422,9 @@ class TOrviNFe : public dfe::TOrviDFe {
 
   TConfiguracoesNFe& Configuracoes() const { return static_cast<TConfiguracoesNFe&>(TOrviDFe::Configuracoes()); }
   TNotasFiscais NotasFiscais;
+  TCartaCorrecao CartaCorrecao;
   TEventoNFe EventoNFe;
+  TinutNFe InutNFe;  // kept for the programs; the voiding service builds its own
   // Signing checks that the certificate is the issuer's (also with an
   // OnAntesDeAssinar handler); only an explicit false skips it.
   bool VerificarCNPJCertificadoAoAssinar = true;
@@ -431,6 +440,16 @@ class TOrviNFe : public dfe::TOrviDFe {
                        const std::string& chNFe = {});
   // Completes the events from the loaded documents and sends the batch.
   bool EnviarEvento(std::int64_t idLote);
+  // Cancels every loaded document: protocol query, then a cancellation event
+  // with the protocol found. A cancellation the authority does not register
+  // fails with its answer's reason.
+  bool Cancelamento(const std::string& justificativa, std::int64_t lote = 0);
+  // Sends the letters of CartaCorrecao.CCe as correction-letter events.
+  bool EnviarCartaCorrecao(std::int64_t idLote);
+  // The event request of EventoNFe (generated when there is none yet).
+  bool GravarStream(std::ostream& stream);
+  // The 36-digit key printed on a document issued in contingency.
+  std::string GerarChaveContingencia(const TNFe& nfe) const;
   bool Inutilizar(const std::string& cnpj, const std::string& justificativa, int ano, int serie, int numeroInicial,
                   int numeroFinal);
 

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <iterator>
 
 namespace fiscal::nfe {
@@ -499,6 +501,139 @@ TEST_F(Autorizacao, TaxpayerRegistry) {
   EXPECT_EQ(c.cStat, 111);
   ASSERT_EQ(c.RetConsCad().InfCad.Count(), 1);
   EXPECT_EQ(c.RetConsCad().InfCad[0].CNPJ, "11222333000181");
+}
+
+TEST_F(Autorizacao, CancelamentoQueriesTheProtocolAndCancels) {
+  EXPECT_THROW(nfe.Cancelamento("Cancelamento por erro de digitacao", 1), dfe::EOrviDFeException);  // nothing loaded
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
+  nfe.Configuracoes().Arquivos().SalvarEvento = true;
+  nfe.Configuracoes().Arquivos().PathEvento = dir.Path() + "eventos";
+  n.NFe.procNFe.nProt.clear();  // the protocol comes from the query, not from the document
+  const int consultas = sim->Pedidos("consSitNFe");
+
+  ASSERT_TRUE(nfe.Cancelamento("Cancelamento por erro de digitacao", 7));
+  EXPECT_EQ(sim->Pedidos("consSitNFe"), consultas + 1);
+  EXPECT_TRUE(sim->Cancelada(n.NumID()));
+  ASSERT_EQ(nfe.EventoNFe.Evento.Count(), 1);
+  const TInfEvento& e = nfe.EventoNFe.Evento[0].InfEvento;
+  EXPECT_EQ(e.tpEvento, dfe::teCancelamento);
+  EXPECT_EQ(e.CNPJ, n.NFe.Emit.CNPJCPF);
+  EXPECT_EQ(e.cOrgao(), 35);
+  EXPECT_EQ(e.detEvento.nProt, nfe.WebServices->Consulta.Protocolo);
+  const TRetInfEvento& r = nfe.EventoNFe.Evento[0].RetInfEvento;
+  EXPECT_EQ(r.cStat, 135);
+  EXPECT_EQ(platform::sys::ExtractFileName(r.NomeArquivo), platform::util::OnlyNumbers(e.id) + "-procEventoNFe.xml");
+  EXPECT_NE(Ler(r.NomeArquivo).find("<procEventoNFe"), std::string::npos);
+
+  // The event request as a stream is the batch just sent.
+  std::ostringstream pedido;
+  ASSERT_TRUE(nfe.GravarStream(pedido));
+  EXPECT_EQ(pedido.str(), nfe.EventoNFe.XmlEnvio);
+  EXPECT_NE(pedido.str().find("<tpEvento>110111</tpEvento>"), std::string::npos);
+
+  // A second cancellation is rejected inside a processed batch: that is a failure, not a success.
+  try {
+    nfe.Cancelamento("Cancelamento por erro de digitacao", 8);
+    ADD_FAILURE() << "a rejected cancellation reported success";
+  } catch (const dfe::EOrviDFeException& ex) {
+    EXPECT_STREQ(ex.what(), "Rejeição: Duplicidade de Evento");
+  }
+
+  // A key the authority never saw: the query's message, and no event sent.
+  NotaFiscal& outra = NFe55();
+  outra.NFe.Ide.nNF = 4321;
+  outra.GerarXML();
+  nfe.NotasFiscais.Clear();
+  NotaFiscal& desconhecida = NFe55();
+  desconhecida.NFe.Ide.nNF = 4321;
+  desconhecida.GerarXML();
+  const int eventos = sim->Pedidos("envEvento");
+  EXPECT_THROW(nfe.Cancelamento("Cancelamento por erro de digitacao", 9), dfe::EOrviDFeException);
+  EXPECT_EQ(sim->Pedidos("envEvento"), eventos);
+}
+
+TEST_F(Autorizacao, CancellationOfAnotherProtocolIsRefused) {
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
+  TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
+  canc.tpEvento = dfe::teCancelamento;
+  canc.dhEvento = platform::sys::Now();
+  canc.detEvento.nProt = "135999999999999";
+  canc.detEvento.xJust = "Cancelamento por erro de digitacao";
+  ASSERT_TRUE(nfe.EnviarEvento(3));  // the batch is processed; the event itself is rejected
+  EXPECT_EQ(canc.chNFe, n.NumID());  // taken from the loaded document
+  EXPECT_EQ(nfe.EventoNFe.Evento[0].RetInfEvento.cStat, 222);
+  EXPECT_FALSE(sim->Cancelada(n.NumID()));
+}
+
+TEST_F(Autorizacao, CorrectionLettersGoAsCCeEvents) {
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
+  nfe.EventoNFe.Evento.New().InfEvento.tpEvento = dfe::teCancelamento;  // replaced by the letters
+  for (int seq = 1; seq <= 2; ++seq) {
+    TInfEvento& cce = nfe.CartaCorrecao.CCe.Evento.New().InfEvento;
+    cce.chNFe = n.NumID();
+    cce.CNPJ = n.NFe.Emit.CNPJCPF;
+    cce.dhEvento = platform::sys::Now();
+    cce.tpEvento = dfe::teNaoMapeado;  // whatever the program left: a letter is a CC-e
+    cce.nSeqEvento = seq;
+    cce.versaoEvento = "1.00";
+    cce.detEvento.xCorrecao = "Correcao numero " + std::to_string(seq) + " do endereco de entrega";
+    cce.detEvento.setxCondUso("");
+  }
+  ASSERT_TRUE(nfe.EnviarCartaCorrecao(11)) << nfe.WebServices->EnvEvento.Msg();
+  ASSERT_EQ(nfe.EventoNFe.Evento.Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(nfe.EventoNFe.Evento[i].InfEvento.tpEvento, dfe::teCCe);
+    EXPECT_EQ(nfe.EventoNFe.Evento[i].RetInfEvento.cStat, 135) << i;
+  }
+  EXPECT_NE(nfe.EventoNFe.Evento[0].RetInfEvento.nProt, nfe.EventoNFe.Evento[1].RetInfEvento.nProt);
+  EXPECT_EQ(nfe.CartaCorrecao.CCe.Evento.Count(), 2);  // the program's letters stay
+
+  // The same sequence again: the authority keeps only one letter per sequence.
+  ASSERT_TRUE(nfe.EnviarCartaCorrecao(12));
+  EXPECT_EQ(nfe.EventoNFe.Evento[0].RetInfEvento.cStat, 573);
+}
+
+TEST(ChaveContingencia, BuiltFromTheRecipientTheTotalsAndTheDay) {
+  auto doc = [] {
+    TNFe n;
+    n.Ide.tpNF = tnSaida;
+    n.Ide.tpEmis = dfe::teFSDA;
+    n.Ide.dEmi = platform::sys::EncodeDate(2024, 5, 10);
+    n.Emit.EnderEmit.cMun = 3550308;
+    n.Dest.EnderDest.cMun = 4106902;
+    n.Dest.EnderDest.UF = "PR";
+    n.Dest.CNPJCPF = "12345678909";
+    n.Total.ICMSTot.vNF = platform::sys::Currency::FromRaw(1001250);
+    n.Total.ICMSTot.vICMS = platform::sys::Currency::FromRaw(180000);
+    return n;
+  };
+  TOrviNFe c;
+  struct Caso {
+    const char* nome;
+    std::function<void(TNFe&)> ajuste;
+    const char* chave;
+  } casos[] = {
+      {"outgoing: recipient's state, ties to the even cent", [](TNFe&) {}, "415000123456789090000000001001212102"},
+      {"half a cent above an odd cent goes up", [](TNFe& n) { n.Total.ICMSTot.vNF = platform::sys::Currency::FromRaw(1001350); },
+       "415000123456789090000000001001412101"},
+      {"incoming: issuer's state; normal emission", [](TNFe& n) { n.Ide.tpNF = tnEntrada; n.Ide.tpEmis = dfe::teNormal; },
+       "350000123456789090000000001001212104"},
+      {"foreign recipient", [](TNFe& n) { n.Dest.EnderDest.UF = "EX"; n.Total.ICMSTot.vST = platform::sys::Currency::FromRaw(10000); },
+       "995000000000000000000000001001211104"},
+      {"a body that is not 35 digits has check digit 0", [](TNFe& n) { n.Dest.CNPJCPF = "123.456.789-09"; },
+       "415123.456.789-090000000001001212100"},
+  };
+  for (const Caso& k : casos) {
+    TNFe n = doc();
+    k.ajuste(n);
+    EXPECT_EQ(c.GerarChaveContingencia(n), k.chave) << k.nome;
+  }
 }
 
 }  // namespace
