@@ -303,7 +303,7 @@ TOrviMDFe::TOrviMDFe() : Manifestos(*this) {
 
 bool TOrviMDFe::Enviar(const std::string& lote, bool imprimir, bool sincrono) {
   webServices_->Enviar.Clear();
-  webServices_->Retorno = TMDFeRetorno();
+  webServices_->Retorno.Clear();
   if (Manifestos.Count() <= 0) GerarException("ERRO: Nenhum MDF-e adicionado ao Lote");
   if (Manifestos.Count() > 1)
     GerarException("ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) excedido. Quantidade atual: " +

@@ -1,4 +1,5 @@
 #include "webservicesmdfe.h"
+#include "webservicesmdfe_comum.h"
 
 #include <fiscal/dfe/consstatserv.h>
 #include <fiscal/dfe/dfeutil.h>
@@ -18,11 +19,7 @@
 
 namespace fiscal::mdfe {
 
-namespace {
-
-using platform::util::LowerCase;
-using platform::util::Trim;
-using dfe::ConteudoElemento;
+namespace detail {
 
 std::string Versao2(double v) {
   char b[32];
@@ -35,17 +32,6 @@ std::string DataHoraLog(platform::sys::TDateTime d) {
 }
 
 std::string NsAtributo() { return std::string("xmlns=\"") + kNamespaceMDFe + "\""; }
-
-std::string SubstituirSemCaixa(const std::string& s, const std::string& de, const std::string& para) {
-  const std::string baixo = LowerCase(s), d = LowerCase(de);
-  std::string r;
-  std::size_t i = 0;
-  for (std::size_t p = baixo.find(d); p != std::string::npos; p = baixo.find(d, p + d.size())) {
-    r += s.substr(i, p - i) + para;
-    i = p + d.size();
-  }
-  return r + s.substr(i);
-}
 
 // The manifest's text becomes the mdfeProc of the document and the protocol,
 // then the file is rewritten or saved under its own name.
@@ -65,6 +51,30 @@ void GravarAutorizado(TOrviMDFe& owner, TManifesto& m, const std::string& versao
     lembrado = m.NomeArq;
   }
   if (lembrado.empty() || m.CalcularNomeArquivoCompleto() != lembrado) m.GravarXML();
+}
+
+}  // namespace detail
+
+using detail::DataHoraLog;
+using detail::GravarAutorizado;
+using detail::NsAtributo;
+using detail::Versao2;
+
+namespace {
+
+using platform::util::LowerCase;
+using platform::util::Trim;
+using dfe::ConteudoElemento;
+
+std::string SubstituirSemCaixa(const std::string& s, const std::string& de, const std::string& para) {
+  const std::string baixo = LowerCase(s), d = LowerCase(de);
+  std::string r;
+  std::size_t i = 0;
+  for (std::size_t p = baixo.find(d); p != std::string::npos; p = baixo.find(d, p + d.size())) {
+    r += s.substr(i, p - i) + para;
+    i = p + d.size();
+  }
+  return r + s.substr(i);
 }
 
 }  // namespace
@@ -102,6 +112,36 @@ void TMDFeWebService::DefinirURL() {
 std::string TMDFeWebService::GerarVersaoDadosSoap() {
   if (FPVersaoServico.empty()) FPVersaoServico = mdfe_.LerVersaoDeParams(Layout);
   return "<versaoDados>" + FPVersaoServico + "</versaoDados>";
+}
+
+TVersaoMDFe TMDFeWebService::VersaoDosManifestos(TManifestos& manifestos) const {
+  if (manifestos.Count() > 0) {
+    bool ok = false;
+    const TVersaoMDFe v = DblToVersaoMDFe(ok, manifestos[0].MDFe.infMDFe.versao);
+    if (ok) return v;
+  }
+  return Conf().Geral().VersaoDF;
+}
+
+void TMDFeWebService::DefinirURLDosManifestos(TManifestos& manifestos, TVersaoMDFe versaoDF, TLayOutMDFe layout,
+                                              int& cUF, dfe::TOrviTipoAmbiente& tpAmb) {
+  const auto& ws = Conf().WebServices();
+  int uf = ws.UFCodigo();
+  if (manifestos.Count() > 0) {
+    const TMDFe& m = manifestos[0].MDFe;
+    uf = m.Ide.cUF;
+    if (m.Ide.tpAmb != ws.Ambiente)
+      throw EOrviMDFeException(
+          "Ambiente do XML (tpAmb) é diferente do configurado no Componente (Configuracoes.WebServices.Ambiente)");
+  }
+  cUF = uf;
+  Layout = layout;
+  tpAmb = ws.Ambiente;
+  double versao = VersaoMDFeToDbl(versaoDF);
+  FPURL.clear();
+  mdfe_.TOrviDFe::LerServicoDeParams(mdfe_.GetNomeModeloDFe(), dfe::CodigoUFToUF(uf), tpAmb,
+                                     LayOutMDFeToServico(Layout), versao, FPURL);
+  FPVersaoServico = Versao2(versao);
 }
 
 void TMDFeWebService::ServicoEAcao(const char* nome, const char* operacao) {
@@ -206,35 +246,13 @@ void TMDFeRecepcao::Clear() {
 
 void TMDFeRecepcao::PrepararServico() {
   Sincrono = true;
-  versaoDF_ = Conf().Geral().VersaoDF;
-  if (manifestos_.Count() > 0) {
-    bool ok = false;
-    const TVersaoMDFe v = DblToVersaoMDFe(ok, manifestos_[0].MDFe.infMDFe.versao);
-    if (ok) versaoDF_ = v;
-  }
+  versaoDF_ = VersaoDosManifestos(manifestos_);
   TMDFeWebService::PrepararServico();
 }
 
 void TMDFeRecepcao::DefinirServicoEAction() { ServicoEAcao("MDFeRecepcaoSinc", "/mdfeRecepcao"); }
 
-void TMDFeRecepcao::DefinirURL() {
-  const auto& ws = Conf().WebServices();
-  int uf = ws.UFCodigo();
-  if (manifestos_.Count() > 0) {
-    const TMDFe& m = manifestos_[0].MDFe;
-    uf = m.Ide.cUF;
-    if (m.Ide.tpAmb != ws.Ambiente)
-      throw EOrviMDFeException(
-          "Ambiente do XML (tpAmb) é diferente do configurado no Componente (Configuracoes.WebServices.Ambiente)");
-  }
-  Layout = LayMDFeRecepcaoSinc;
-  TpAmb = ws.Ambiente;
-  double versao = VersaoMDFeToDbl(versaoDF_);
-  FPURL.clear();
-  MDFeOwner().TOrviDFe::LerServicoDeParams(MDFeOwner().GetNomeModeloDFe(), dfe::CodigoUFToUF(uf), TpAmb,
-                                           LayOutMDFeToServico(Layout), versao, FPURL);
-  FPVersaoServico = Versao2(versao);
-}
+void TMDFeRecepcao::DefinirURL() { DefinirURLDosManifestos(manifestos_, versaoDF_, LayMDFeRecepcaoSinc, cUF, TpAmb); }
 
 void TMDFeRecepcao::DefinirDadosMsg() {
   if (manifestos_.Count() > 1)
@@ -681,26 +699,30 @@ std::string TMDFeConsultaMDFeNaoEnc::GerarMsgErro(const std::exception&) {
 TWebServices::TWebServices(TOrviMDFe& owner)
     : StatusServico(owner),
       Enviar(owner, owner.Manifestos),
+      Retorno(owner, owner.Manifestos),
+      Recibo(owner, owner.Manifestos),
       Consulta(owner, owner.Manifestos),
       EnvEvento(owner, owner.EventoMDFe),
       ConsMDFeNaoEnc(owner),
+      DistribuicaoDFe(owner),
+      EnvioWebService(owner),
       owner_(owner) {}
 
 bool TWebServices::Envia(const std::string& lote, bool sincrono) {
   Enviar.Clear();
-  Retorno = TMDFeRetorno();
+  Retorno.Clear();
   Enviar.Lote = lote;
   Enviar.Sincrono = sincrono;
-  const bool ok = Enviar.Executar();
-  Retorno.TpAmb = Enviar.TpAmb;
-  Retorno.verAplic = Enviar.verAplic;
-  Retorno.cStat = Enviar.cStat;
-  Retorno.xMotivo = Enviar.xMotivo;
-  Retorno.cUF = Enviar.cUF;
-  Retorno.Msg = Enviar.Msg();
-  Retorno.Recibo = platform::util::Trim(Enviar.Recibo);
-  Retorno.Protocolo = Enviar.Protocolo;
-  if (!ok) owner_.GerarException(Enviar.Msg());
+  if (!Enviar.Executar()) {
+    Retorno.AssumirRecepcao(Enviar);
+    owner_.GerarException(Enviar.Msg());
+  }
+  if (!sincrono && !Trim(Enviar.Recibo).empty() && Enviar.cStat == 103) {
+    Retorno.Recibo = Trim(Enviar.Recibo);
+    if (!Retorno.Executar()) owner_.GerarException(Retorno.Msg());
+    return true;
+  }
+  Retorno.AssumirRecepcao(Enviar);
   return true;
 }
 

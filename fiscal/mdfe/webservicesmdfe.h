@@ -1,9 +1,12 @@
 #pragma once
-// The MDF-e services of the sending road: service status and the
-// synchronous reception (one manifest, gzip + Base64, at most 2 MB of
-// request data). TWebServices::Envia sends the component's list.
+// The MDF-e services: status, the synchronous reception (one manifest,
+// gzip + Base64, at most 2 MB of request data), receipt polling and query,
+// situation, events, not-closed query, distribution and a generic call.
+// TWebServices::Envia sends the component's list.
 
+#include <fiscal/dfe/consrecidfe.h>
 #include <fiscal/dfe/dfewebservice.h>
+#include <fiscal/dfe/distdfeint.h>
 #include <fiscal/mdfe/conversaomdfe.h>
 #include <fiscal/mdfe/eventomdfe.h>
 #include <fiscal/mdfe/retornosmdfe.h>
@@ -12,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fiscal::mdfe {
 
@@ -37,6 +41,12 @@ class TMDFeWebService : public dfe::TDFeWebService {
   void ServicoEAcao(const char* nome, const char* operacao);
   // RetWS: the trimmed content of the first of these elements found in RetornoWS.
   void ExtrairRetorno(std::initializer_list<const char*> elementos);
+  // Layout version of the first manifest, else the configured one.
+  TVersaoMDFe VersaoDosManifestos(TManifestos& manifestos) const;
+  // Address by the first manifest's state (its environment must be the
+  // configured one), or by the configured state for an empty list.
+  void DefinirURLDosManifestos(TManifestos& manifestos, TVersaoMDFe versaoDF, TLayOutMDFe layout, int& cUF,
+                               dfe::TOrviTipoAmbiente& tpAmb);
   TOrviMDFe& MDFeOwner() const { return mdfe_; }
   TConfiguracoesMDFe& Conf() const;
 
@@ -174,11 +184,108 @@ class TMDFeEnvEvento : public TMDFeWebService {
   std::unique_ptr<TRetEventoMDFe> retorno_;
 };
 
-// What the reception left for the caller after a send.
-struct TMDFeRetorno {
+// Polls a receipt until the batch is processed (at most Tentativas + 1
+// queries); the protocols found are written into the matching manifests.
+class TMDFeRetRecepcao : public TMDFeWebService {
+ public:
+  TMDFeRetRecepcao(TOrviMDFe& owner, TManifestos& manifestos);
+  ~TMDFeRetRecepcao() override;
+  void Clear() override;
+  bool Executar() override;
+  std::string Recibo, Protocolo, ChaveMDFe, versao, verAplic, xMotivo, xMsg;
   dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
-  std::string verAplic, xMotivo, Msg, Recibo, Protocolo;
-  int cStat = 0, cUF = 0;
+  int cStat = 0, cUF = 0, cMsg = 0;
+  dfe::TRetConsReciDFe& MDFeRetorno() { return *retorno_; }
+  // What a reception left, for the caller of a send.
+  void AssumirRecepcao(const TMDFeRecepcao& r);
+
+ protected:
+  void PrepararServico() override;
+  void DefinirServicoEAction() override;
+  void DefinirURL() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  void FinalizarServico() override {}
+  std::string GerarMsgLog() override;
+  std::string GerarPrefixoArquivo() override { return platform::util::Trim(Recibo); }
+
+ private:
+  bool TratarRespostaFinal();
+  TManifestos& manifestos_;
+  TVersaoMDFe versaoDF_ = ve300;
+  std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
+};
+
+// One query of a receipt; the manifests are not touched.
+class TMDFeRecibo : public TMDFeWebService {
+ public:
+  TMDFeRecibo(TOrviMDFe& owner, TManifestos& manifestos);
+  ~TMDFeRecibo() override;
+  void Clear() override;
+  std::string Recibo, versao, verAplic, xMotivo, xMsg;
+  dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
+  int cStat = 0, cUF = 0, cMsg = 0;
+  dfe::TRetConsReciDFe& MDFeRetorno() { return *retorno_; }
+
+ protected:
+  void PrepararServico() override;
+  void DefinirServicoEAction() override;
+  void DefinirURL() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+
+ private:
+  TManifestos& manifestos_;
+  TVersaoMDFe versaoDF_ = ve300;
+  std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
+};
+
+// The national distribution of MDF-e documents and events of interest;
+// processed manifests and events are saved under the download folders.
+class TDistribuicaoDFe : public TMDFeWebService {
+ public:
+  explicit TDistribuicaoDFe(TOrviMDFe& owner);
+  ~TDistribuicaoDFe() override;
+  void Clear() override;
+  std::string CNPJCPF, ultNSU, NSU, chMDFe;
+  const std::string& NomeArq() const { return nomeArq_; }
+  const std::vector<std::string>& ListaArqs() const { return listaArqs_; }
+  dfe::TRetDistDFeInt& retDistDFeInt() { return *ret_; }
+
+ protected:
+  void DefinirServicoEAction() override;
+  void DefinirURL() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarMsgLog() override;
+  std::string GerarMsgErro(const std::exception&) override;
+
+ private:
+  std::unique_ptr<dfe::TRetDistDFeInt> ret_;
+  std::string nomeArq_;
+  std::vector<std::string> listaArqs_;
+};
+
+// Sends a ready request to the address and action the caller gives; the
+// versaoDados of the header is the request's own versao attribute.
+class TMDFeEnvioWebService : public TMDFeWebService {
+ public:
+  explicit TMDFeEnvioWebService(TOrviMDFe& owner);
+  void Clear() override;
+  std::string XMLEnvio, URLEnvio, SoapActionEnvio;
+  const std::string& Versao() const { return versao_; }
+
+ protected:
+  void DefinirServicoEAction() override;
+  void DefinirURL() override { FPURL = URLEnvio; }
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  std::string GerarMsgErro(const std::exception&) override;
+  std::string GerarVersaoDadosSoap() override { return "<versaoDados>" + versao_ + "</versaoDados>"; }
+
+ private:
+  std::string versao_;
 };
 
 class TWebServices {
@@ -187,11 +294,15 @@ class TWebServices {
   TOrviMDFe& OrviMDFe() const { return owner_; }
   TMDFeStatusServico StatusServico;
   TMDFeRecepcao Enviar;
+  TMDFeRetRecepcao Retorno;
+  TMDFeRecibo Recibo;
   TMDFeConsulta Consulta;
   TMDFeEnvEvento EnvEvento;
   TMDFeConsultaMDFeNaoEnc ConsMDFeNaoEnc;
-  TMDFeRetorno Retorno;
-  // The reception is synchronous whatever ASincrono says, so no receipt is polled.
+  TDistribuicaoDFe DistribuicaoDFe;
+  TMDFeEnvioWebService EnvioWebService;
+  // The reception is synchronous whatever ASincrono says; a receipt is polled
+  // only when the reception left one with 103 (batch received), never an empty one.
   bool Envia(const std::string& lote, bool sincrono);
 
  private:

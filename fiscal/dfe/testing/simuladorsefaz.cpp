@@ -163,6 +163,7 @@ std::string SimuladorSefaz::Validar(const std::string& msg, const std::string& s
 
 std::string SimuladorSefaz::Responder(const ReceivedRequest& r, int& status) {
   status = 200;
+  if (mdfe_ && r.body.find("mdfeDadosMsg") != std::string::npos) return mdfe_->Responder(r, status);
   // The envelope must be SOAP 1.2 with the message as the body element's child.
   std::string msg, elementoCorpo;
   try {

@@ -10,11 +10,13 @@
 // key). It can be told to be down, slow, or to answer "in process" a number
 // of times.
 
+#include <fiscal/dfe/testing/simuladormdfe.h>
 #include <platform/net/tests/soap_test_server.h>
 #include <platform/xml/schema.h>
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -45,6 +47,12 @@ class SimuladorSefaz {
   bool Cancelada(const std::string& chave) const;
 
   void Parar() { servidor_.stop(); }
+
+  // The MDF-e services answer once given their schema package (call before
+  // the first request); TabelaServicosMDFe() is their OrviMDFeServicos table.
+  void HabilitarMDFe(const std::string& pastaSchemasMDFe) { mdfe_ = std::make_unique<ServicosMDFe>(pastaSchemasMDFe); }
+  ServicosMDFe& MDFe() { return *mdfe_; }
+  std::vector<std::string> TabelaServicosMDFe() const { return ServicosMDFe::TabelaServicos(URL()); }
 
  private:
   struct Protocolo {
@@ -82,6 +90,7 @@ class SimuladorSefaz {
   std::atomic<bool> fora_{false};
   std::atomic<bool> lento_{false};
   std::atomic<int> emProcessamento_{0};
+  std::unique_ptr<ServicosMDFe> mdfe_;  // before the server, which stops first
   platform::net::testing::SoapTestServer servidor_;
 };
 

@@ -254,25 +254,16 @@ TEST_F(Componente, DamdfeLinkIsTwoWay) {
   EXPECT_EQ(mdfe.DAMDFE(), nullptr);  // the print component went away
 }
 
-// --- services over a loopback SOAP server ---
+// --- services through the tax-service simulator ---
 
 #include <fiscal/dfe/gzip.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/mdfe/webservicesmdfe.h>
 #include <platform/cert/crypto.h>
-#include <platform/net/tests/soap_test_server.h>
 
 #include <random>
 
 namespace {
-
-using platform::net::testing::SoapRule;
-using platform::net::testing::SoapTestServer;
-
-std::string Envelope(const std::string& resultado, const std::string& conteudo) {
-  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
-         "<soap:Body><" + resultado + " xmlns=\"http://www.portalfiscal.inf.br/mdfe/wsdl/x\">" + conteudo + "</" +
-         resultado + "></soap:Body></soap:Envelope>";
-}
 
 std::string DadosMsg(const std::string& corpo) {
   const std::size_t i = corpo.find("<mdfeDadosMsg");
@@ -285,6 +276,7 @@ class Servicos : public Componente {
   void SetUp() override {
     Componente::SetUp();
     if (PastaSchemas().empty()) GTEST_SKIP() << "MDF-e schema package not found under $MV_SHARED_DATA/schemas/mdfe";
+    sim.HabilitarMDFe(PastaSchemas());
     Certificado();
     const auto& pki = platform::cert::testing::TestPki::shared();
     mdfe.SSL().SetArquivoCA(pki.caCert.string());
@@ -293,37 +285,33 @@ class Servicos : public Componente {
     c.Certificados().SetArquivoPFX(pki.company.p12.string());
     c.Certificados().SetSenha(pki.password);
     c.WebServices().SetTimeOut(3000);
-    c.WebServices().Params = {"[MDFe_SP_H]", "MDFeStatusServico_3.00=" + srv.url("/sta"),
-                              "MDFeRecepcaoSinc_3.00=" + srv.url("/sinc"),
-                              "MDFeConsultaProtocolo_3.00=" + srv.url("/sit"),
-                              "MDFeConsNaoEnc_3.00=" + srv.url("/naoenc"),
-                              "RecepcaoEvento_3.00=" + srv.url("/eve"),
-                              "URL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"};
+    c.WebServices().Params = sim.TabelaServicosMDFe();
     mdfe.CarregarIniServicos(false);
+    mdfe.Pausar = [this](unsigned ms) { pausas.push_back(ms); };
   }
-  SoapTestServer srv;
+  // The golden road manifest, signed and authorised by the simulator; its key.
+  std::string EnviarGolden() {
+    mdfe.Manifestos.Clear();
+    EXPECT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
+    EXPECT_TRUE(mdfe.Enviar(1, false, true));
+    return mdfe.Manifestos[0].NumID();
+  }
+  fiscal::dfe::testing::SimuladorSefaz sim{""};
+  std::vector<unsigned> pausas;
 };
 
 }  // namespace
 
 TEST_F(Servicos, StatusOfTheService) {
-  SoapRule r;
-  r.pathContains = "/sta";
-  r.responseBody = Envelope("mdfeStatusServicoMDFResult",
-                            "<retConsStatServMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
-                            "<tpAmb>2</tpAmb><verAplic>SVRS1</verAplic><cStat>107</cStat>"
-                            "<xMotivo>Serviço em Operação</xMotivo><cUF>35</cUF>"
-                            "<dhRecbto>2024-05-10T10:00:00-03:00</dhRecbto><tMed>3</tMed></retConsStatServMDFe>");
-  srv.addRule(r);
   mdfe.Configuracoes().WebServices().AjustaAguardaConsultaRet = true;
   TMDFeStatusServico& s = mdfe.WebServices().StatusServico;
   ASSERT_TRUE(s.Executar()) << s.Msg();
   EXPECT_EQ(s.cStat, 107);
   EXPECT_EQ(s.xMotivo, "Serviço em Operação");
-  EXPECT_EQ(mdfe.Configuracoes().WebServices().AguardarConsultaRet, 3000u);
+  EXPECT_EQ(mdfe.Configuracoes().WebServices().AguardarConsultaRet, 1000u);
   EXPECT_EQ(mdfe.Status(), stMDFeIdle);
-  ASSERT_EQ(srv.requests().size(), 1u);
-  const auto pedidos = srv.requests();
+  const auto pedidos = sim.Requisicoes();
+  ASSERT_EQ(pedidos.size(), 1u);
   const auto& q = pedidos[0];
   EXPECT_NE(q.soapAction.find("http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico/mdfeStatusServicoMDF"),
             std::string::npos);
@@ -344,27 +332,17 @@ TEST_F(Servicos, SendRefusesTwoManifestsAndSendsOneGzipped) {
     EXPECT_STREQ(e.what(),
                  "ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) excedido. Quantidade atual: 2");
   }
-  EXPECT_TRUE(srv.requests().empty());
+  EXPECT_TRUE(sim.Requisicoes().empty());
   mdfe.Manifestos.Clear();
   ASSERT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
   const std::string chave = mdfe.Manifestos[0].NumID();
 
-  SoapRule r;
-  r.pathContains = "/sinc";
-  r.responder = [&](const platform::net::testing::ReceivedRequest&, int&) {
-    return Envelope("mdfeRecepcaoResult",
-                    "<retMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><tpAmb>2</tpAmb>"
-                    "<cUF>35</cUF><verAplic>SVRS1</verAplic><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
-                    "<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS1</verAplic><chMDFe>" + chave +
-                    "</chMDFe><dhRecbto>2024-05-10T10:00:00-03:00</dhRecbto><nProt>935240000000077</nProt>"
-                    "<digVal>" + mdfe.Manifestos[0].MDFe.signature.DigestValue + "</digVal><cStat>100</cStat>"
-                    "<xMotivo>Autorizado o uso do MDF-e</xMotivo></infProt></protMDFe></retMDFe>");
-  };
-  srv.addRule(r);
   // Asking for the asynchronous road still sends synchronously and never polls an empty receipt.
   ASSERT_TRUE(mdfe.Enviar(1, false, false));
-  ASSERT_EQ(srv.requests().size(), 1u);
-  const auto pedidos = srv.requests();
+  ASSERT_EQ(sim.Requisicoes().size(), 1u);
+  EXPECT_EQ(sim.MDFe().Pedidos("consReciMDFe"), 0);
+  EXPECT_TRUE(sim.MDFe().Autorizado(chave));
+  const auto pedidos = sim.Requisicoes();
   const auto& q = pedidos[0];
   EXPECT_NE(q.soapAction.find("/wsdl/MDFeRecepcaoSinc/mdfeRecepcao"), std::string::npos);
   const std::string gz = platform::cert::base64Decode(DadosMsg(q.body));
@@ -376,13 +354,27 @@ TEST_F(Servicos, SendRefusesTwoManifestsAndSendsOneGzipped) {
 
   TManifesto& m = mdfe.Manifestos[0];
   EXPECT_EQ(m.cStat(), 100);
-  EXPECT_EQ(m.MDFe.procMDFe.nProt, "935240000000077");
-  EXPECT_EQ(mdfe.WebServices().Retorno.Protocolo, "935240000000077");
+  ASSERT_EQ(m.MDFe.procMDFe.nProt.size(), 15u);
+  EXPECT_EQ(mdfe.WebServices().Retorno.Protocolo, m.MDFe.procMDFe.nProt);
+  EXPECT_EQ(mdfe.WebServices().Retorno.cStat, 100);
   EXPECT_EQ(fs::path(m.NomeArq).filename(), chave + "-mdfe.xml");
   const std::string salvo = Ler(m.NomeArq);
   EXPECT_NE(salvo.find("<mdfeProc"), std::string::npos);
-  EXPECT_NE(salvo.find("<nProt>935240000000077</nProt>"), std::string::npos);
+  EXPECT_NE(salvo.find("<nProt>" + m.MDFe.procMDFe.nProt + "</nProt>"), std::string::npos);
   EXPECT_EQ(mdfe.Status(), stMDFeIdle);
+
+  // The same manifest again: the duplicate is refused with the first protocol in the reason.
+  const std::string nProt = m.MDFe.procMDFe.nProt;
+  mdfe.Manifestos.Clear();
+  ASSERT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
+  try {
+    mdfe.Enviar(2, false, true);
+    ADD_FAILURE() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Rejeição: Duplicidade de MDF-e [nProt:" + nProt, 0), 0u)
+        << e.what();
+  }
+  EXPECT_EQ(mdfe.WebServices().Retorno.cStat, 204);
 }
 
 TEST_F(Servicos, RequestDataAbove2MegabytesIsRefusedBeforeSending) {
@@ -405,7 +397,7 @@ TEST_F(Servicos, RequestDataAbove2MegabytesIsRefusedBeforeSending) {
     EXPECT_GT(std::stoi(msg.substr(inicio.size())), 2048);
     EXPECT_EQ(msg.substr(msg.size() - 7), " Kbytes");
   }
-  EXPECT_TRUE(srv.requests().empty());
+  EXPECT_TRUE(sim.Requisicoes().empty());
 }
 
 TEST(PedidosMDFe, SituationAndNotClosedRequests) {
@@ -428,56 +420,51 @@ TEST(PedidosMDFe, SituationAndNotClosedRequests) {
 
 // The table key says "MDFeConsultaProtocolo", the namespace and action "MDFeConsulta".
 TEST_F(Servicos, SituationQueryNamesAndProtocolTakenOver) {
+  const std::string chave = EnviarGolden();
+  const std::string nProt = mdfe.Manifestos[0].MDFe.procMDFe.nProt;
+  mdfe.Manifestos.Clear();
   ASSERT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
   TManifesto& m = mdfe.Manifestos[0];
-  const std::string chave = m.NumID();
-  SoapRule r;
-  r.pathContains = "/sit";
-  r.responseBody = Envelope("mdfeConsultaMDFResult",
-                            "<retConsSitMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><tpAmb>2</tpAmb>"
-                            "<verAplic>SVRS1</verAplic><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
-                            "<cUF>35</cUF><protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS1</verAplic>"
-                            "<chMDFe>" + chave + "</chMDFe><dhRecbto>2024-05-10T10:00:00-03:00</dhRecbto>"
-                            "<nProt>935240000000088</nProt><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
-                            "</infProt></protMDFe></retConsSitMDFe>");
-  srv.addRule(r);
   TMDFeConsulta& c = mdfe.WebServices().Consulta;
   EXPECT_THROW(c.SetMDFeChave("35240511222333000181580010000000151123456780"), EOrviMDFeException);
   c.SetMDFeChave("MDFe" + chave);
   ASSERT_TRUE(c.Executar()) << c.Msg();
-  EXPECT_EQ(c.Protocolo, "935240000000088");
-  EXPECT_EQ(m.MDFe.procMDFe.nProt, "935240000000088");
+  EXPECT_EQ(c.cStat, 100);
+  EXPECT_EQ(c.Protocolo, nProt);
+  EXPECT_EQ(m.MDFe.procMDFe.nProt, nProt);
   EXPECT_NE(m.XMLOriginal().find("<mdfeProc"), std::string::npos);
-  const auto pedidos = srv.requests();
-  ASSERT_EQ(pedidos.size(), 1u);
-  EXPECT_NE(pedidos[0].soapAction.find("/wsdl/MDFeConsulta/mdfeConsultaMDF"), std::string::npos);
-  EXPECT_EQ(pedidos[0].soapAction.find("MDFeConsultaProtocolo"), std::string::npos);
-  EXPECT_NE(pedidos[0].body.find("<xServ>CONSULTAR</xServ><chMDFe>" + chave + "</chMDFe>"), std::string::npos);
+  const auto pedidos = sim.Requisicoes();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_NE(pedidos[1].soapAction.find("/wsdl/MDFeConsulta/mdfeConsultaMDF"), std::string::npos);
+  EXPECT_EQ(pedidos[1].soapAction.find("MDFeConsultaProtocolo"), std::string::npos);
+  EXPECT_NE(pedidos[1].body.find("<xServ>CONSULTAR</xServ><chMDFe>" + chave + "</chMDFe>"), std::string::npos);
+
+  // A key the service does not know is a false result, not an error.
+  c.SetMDFeChave("35240511222333000181580010000000161123456786");
+  EXPECT_FALSE(c.Executar());
+  EXPECT_EQ(c.cStat, 217);
 }
 
 TEST_F(Servicos, NotClosedQuery) {
-  SoapRule r;
-  r.pathContains = "/naoenc";
-  r.responseBody = Envelope("mdfeConsNaoEncResult",
-                            "<retConsMDFeNaoEnc versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><tpAmb>2</tpAmb>"
-                            "<verAplic>SVRS1</verAplic><cStat>111</cStat><xMotivo>Consulta não encerrados localizou MDF-e</xMotivo>"
-                            "<cUF>35</cUF><infMDFe><chMDFe>35240511222333000181580010000000151123456789</chMDFe>"
-                            "<nProt>935240000000077</nProt></infMDFe></retConsMDFeNaoEnc>");
-  srv.addRule(r);
   TMDFeConsultaMDFeNaoEnc& c = mdfe.WebServices().ConsMDFeNaoEnc;
   c.CNPJCPF = "11.222.333/0001-81";
+  EXPECT_TRUE(c.Executar()) << c.Msg();  // none open is an answer too
+  EXPECT_EQ(c.cStat, 112);
+  EXPECT_EQ(c.InfMDFe.Count(), 0);
+  const std::string chave = EnviarGolden();
   ASSERT_TRUE(c.Executar()) << c.Msg();
+  EXPECT_EQ(c.cStat, 111);
   ASSERT_EQ(c.InfMDFe.Count(), 1);
-  EXPECT_EQ(c.InfMDFe[0].nProt, "935240000000077");
-  const auto pedidos = srv.requests();
-  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(c.InfMDFe[0].chMDFe, chave);
+  EXPECT_EQ(c.InfMDFe[0].nProt, mdfe.Manifestos[0].MDFe.procMDFe.nProt);
+  const auto pedidos = sim.Requisicoes();
   EXPECT_NE(pedidos[0].soapAction.find("/wsdl/MDFeConsNaoEnc/mdfeConsNaoEnc"), std::string::npos);
   EXPECT_NE(pedidos[0].body.find("<CNPJ>11222333000181</CNPJ>"), std::string::npos);
 }
 
 // The table key says "RecepcaoEvento", the namespace and action "MDFeRecepcaoEvento".
 TEST_F(Servicos, ClosingEventSignedCheckedSentAndSaved) {
-  const std::string chave = "35240511222333000181580010000000151123456789";
+  const std::string chave = EnviarGolden();
   auto& ev = mdfe.EventoMDFe.Evento.New().InfEvento;
   ev.tpAmb = fiscal::dfe::taHomologacao;
   ev.CNPJCPF = "11222333000181";
@@ -486,40 +473,103 @@ TEST_F(Servicos, ClosingEventSignedCheckedSentAndSaved) {
   ev.tpEvento = fiscal::dfe::teEncerramento;
   ev.nSeqEvento = 1;
   ev.versaoEvento = "3.00";
-  ev.detEvento.nProt = "935240000000001";
+  ev.detEvento.nProt = mdfe.Manifestos[0].MDFe.procMDFe.nProt;
   ev.detEvento.dtEnc = 45414;
   ev.detEvento.cUF = 41;
   ev.detEvento.cMun = 4106902;
   mdfe.Configuracoes().Arquivos().SalvarEvento = true;
   mdfe.Configuracoes().Arquivos().PathEvento = (pasta_ / "eventos").string();
-  SoapRule r;
-  r.pathContains = "/eve";
-  r.responseBody = Envelope("mdfeRecepcaoEventoResult",
-                            "<retEventoMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infEvento>"
-                            "<tpAmb>2</tpAmb><verAplic>SVRS1</verAplic><cOrgao>35</cOrgao><cStat>135</cStat>"
-                            "<xMotivo>Evento registrado e vinculado a MDF-e</xMotivo><chMDFe>" + chave + "</chMDFe>"
-                            "<tpEvento>110112</tpEvento><xEvento>Encerramento</xEvento><nSeqEvento>1</nSeqEvento>"
-                            "<dhRegEvento>2024-05-02T18:01:00-03:00</dhRegEvento><nProt>935240000000099</nProt>"
-                            "</infEvento></retEventoMDFe>");
-  srv.addRule(r);
   TMDFeEnvEvento& e = mdfe.WebServices().EnvEvento;
   e.idLote = 7;
   ASSERT_TRUE(e.Executar()) << e.Msg();
+  EXPECT_EQ(e.cStat, 135);
+  EXPECT_TRUE(sim.MDFe().Encerrado(chave));
   EXPECT_EQ(ev.Id, "ID110112" + chave + "01");
   auto& ret = mdfe.EventoMDFe.Evento[0].RetInfEvento;
-  EXPECT_EQ(ret.nProt, "935240000000099");
+  EXPECT_EQ(ret.nProt.size(), 15u);
   EXPECT_EQ(fs::path(ret.NomeArquivo).filename(), "110112" + chave + "01-procEventoMDFe.xml");
   const std::string salvo = Ler(ret.NomeArquivo);
   EXPECT_NE(salvo.find("<procEventoMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><eventoMDFe"),
             std::string::npos);
   std::string erro;
   EXPECT_TRUE(mdfe.SSL().VerificarAssinatura(salvo, erro, "infEvento")) << erro;
-  const auto pedidos = srv.requests();
-  ASSERT_EQ(pedidos.size(), 1u);
-  EXPECT_NE(pedidos[0].soapAction.find("/wsdl/MDFeRecepcaoEvento/mdfeRecepcaoEvento"), std::string::npos);
+  const auto pedidos = sim.Requisicoes();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_NE(pedidos[1].soapAction.find("/wsdl/MDFeRecepcaoEvento/mdfeRecepcaoEvento"), std::string::npos);
+
+  // A closed manifest: the situation answers 132 (a true result) and it is no longer open.
+  TMDFeConsulta& c = mdfe.WebServices().Consulta;
+  c.SetMDFeChave(chave);
+  ASSERT_TRUE(c.Executar()) << c.Msg();
+  EXPECT_EQ(c.cStat, 132);
+  EXPECT_EQ(c.Protocolo, ret.nProt);  // the closing's protocol, not the authorisation's
+  TMDFeConsultaMDFeNaoEnc& n = mdfe.WebServices().ConsMDFeNaoEnc;
+  n.CNPJCPF = "11222333000181";
+  EXPECT_TRUE(n.Executar());
+  EXPECT_EQ(n.cStat, 112);
 
   // A detail the schema refuses is never sent.
   ev.detEvento.nProt = "12";
   EXPECT_THROW(e.Executar(), EOrviMDFeException);
-  EXPECT_EQ(srv.requests().size(), 1u);
+  EXPECT_EQ(sim.Requisicoes().size(), 4u);
+}
+
+// A batch sent through the generic call, its receipt polled until processed,
+// queried once more on its own, and the manifest fetched by the distribution.
+TEST_F(Servicos, BatchReceiptPollingReceiptQueryAndDistribution) {
+  ASSERT_TRUE(mdfe.Manifestos.LoadFromString(Golden()));
+  mdfe.Manifestos.Assinar();
+  TManifesto& m = mdfe.Manifestos[0];
+  const std::string chave = m.NumID();
+  const std::string& x = m.XMLAssinado();
+  const std::size_t i = x.find("<MDFe");
+  sim.MDFe().SetEmProcessamento(1);
+  TMDFeEnvioWebService& g = mdfe.WebServices().EnvioWebService;
+  g.XMLEnvio = "<enviMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><idLote>1</idLote>" +
+               x.substr(i, x.find("</MDFe>") + 7 - i) + "</enviMDFe>";
+  g.URLEnvio = sim.URL() + "/mdfe/MDFeRecepcao";
+  g.SoapActionEnvio = "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcao";
+  ASSERT_TRUE(g.Executar()) << g.Msg();
+  EXPECT_EQ(g.Versao(), "3.00");
+  EXPECT_NE(sim.Requisicoes()[0].body.find("<versaoDados>3.00</versaoDados>"), std::string::npos);
+  const std::string nRec = g.RetWS().substr(g.RetWS().find("<nRec>") + 6, 15);
+  ASSERT_NE(g.RetWS().find("<cStat>103</cStat>"), std::string::npos) << g.RetWS();
+
+  TMDFeRetRecepcao& r = mdfe.WebServices().Retorno;
+  r.Recibo = nRec;
+  mdfe.Configuracoes().WebServices().SetTentativas(3);
+  ASSERT_TRUE(r.Executar()) << r.Msg();
+  EXPECT_EQ(pausas, (std::vector<unsigned>{0u, 1000u}));  // the wait, then one 105 before the 104
+  EXPECT_EQ(sim.MDFe().Pedidos("consReciMDFe"), 2);
+  EXPECT_EQ(r.cStat, 100);
+  EXPECT_EQ(r.ChaveMDFe, chave);
+  EXPECT_EQ(r.Protocolo.size(), 15u);
+  EXPECT_TRUE(m.Confirmado());
+  EXPECT_EQ(m.MDFe.procMDFe.nProt, r.Protocolo);
+  EXPECT_NE(Ler(m.NomeArq).find("<nProt>" + r.Protocolo + "</nProt>"), std::string::npos);
+  EXPECT_EQ(mdfe.Status(), stMDFeIdle);
+
+  TMDFeRecibo& q = mdfe.WebServices().Recibo;
+  q.Recibo = nRec;
+  ASSERT_TRUE(q.Executar()) << q.Msg();
+  EXPECT_EQ(q.cStat, 104);
+  ASSERT_EQ(q.MDFeRetorno().ProtDFe.Count(), 1);
+  EXPECT_EQ(q.MDFeRetorno().ProtDFe[0].nProt, r.Protocolo);
+  q.Recibo = "350000000000999";
+  EXPECT_FALSE(q.Executar());
+  EXPECT_EQ(q.cStat, 106);
+
+  TDistribuicaoDFe& d = mdfe.WebServices().DistribuicaoDFe;
+  mdfe.Configuracoes().Arquivos().DownloadDFe.PathDownload = (pasta_ / "down").string();
+  d.CNPJCPF = "11222333000181";
+  d.chMDFe = chave;
+  ASSERT_TRUE(d.Executar()) << d.Msg();
+  EXPECT_EQ(d.retDistDFeInt().cStat, 138);
+  EXPECT_NE(sim.Requisicoes().back().body.find("<consChMDFe><chMDFe>" + chave + "</chMDFe></consChMDFe>"),
+            std::string::npos);
+  ASSERT_EQ(d.ListaArqs(), (std::vector<std::string>{chave + "-mdfe.xml"}));
+  ASSERT_EQ(d.retDistDFeInt().docZip.Count(), 1);
+  const std::string baixado = d.retDistDFeInt().docZip[0].NomeArq;
+  EXPECT_NE(baixado.find((pasta_ / "down").string()), std::string::npos) << baixado;
+  EXPECT_NE(Ler(baixado).find("<nProt>" + r.Protocolo + "</nProt>"), std::string::npos);
 }
