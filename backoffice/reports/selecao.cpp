@@ -1,0 +1,144 @@
+#include "backoffice/reports/selecao.h"
+
+#include <common/register_forms.h>
+#include <backoffice/products/formularios.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+#include <platform/ui/messages.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace backoffice::reports {
+
+TFrmSelecaoRelatorio::TFrmSelecaoRelatorio(ui::Component* owner, ContextoRelatorio ctx, TeclaEsc esc,
+                                           TeclaEnter enter)
+    : TForm(owner), ctx_(std::move(ctx)) {
+    SetKeyPreview(true);
+    SetPosition(ui::Position::ScreenCenter);
+    GrpPeriodo = new ui::GroupBox(this);
+    GrpPeriodo->SetName("GrpPeriodo");
+    GrpPeriodo->SetParent(this);
+    GrpPeriodo->SetCaption("Período");
+    GrpPeriodo->SetBounds(8, 8, 260, 52);
+    EdtDataIni = new ui::DateTimePicker(this);
+    EdtDataIni->SetName("EdtDataIni");
+    EdtDataIni->SetParent(GrpPeriodo);
+    EdtDataIni->SetBounds(10, 20, 105, 22);
+    LblA = new ui::Label(this);
+    LblA->SetParent(GrpPeriodo);
+    LblA->SetCaption("A");
+    LblA->SetBounds(123, 23, 12, 16);
+    EdtDataFin = new ui::DateTimePicker(this);
+    EdtDataFin->SetName("EdtDataFin");
+    EdtDataFin->SetParent(GrpPeriodo);
+    EdtDataFin->SetBounds(140, 20, 105, 22);
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    CheckEmp = new ui::CheckBox(this);
+    CheckEmp->SetName("CheckEmp");
+    CheckEmp->SetParent(this);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnVis = new ui::Button(this);
+    BtnVis->SetName("BtnVis");
+    BtnVis->SetCaption("&Visualizar");
+    BtnImp = new ui::Button(this);
+    BtnImp->SetName("BtnImp");
+    BtnImp->SetCaption("&Imprimir");
+    BtnSair = new ui::Button(this);
+    BtnSair->SetName("BtnSair");
+    BtnSair->SetCaption("&Sair");
+    for (ui::Button* b : {BtnVis, BtnImp, BtnSair}) b->SetParent(this);
+    BtnVis->OnClick = [this](ui::Component&) { Executa(SaidaRelatorio::Visualizar); };
+    BtnImp->OnClick = [this](ui::Component&) { Executa(SaidaRelatorio::Imprimir); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    if (enter == TeclaEnter::Proximo)
+        OnKeyPress = [this](ui::Component&, char32_t& k) {
+            if (k != 13) return;
+            k = 0;
+            SelectNext(ActiveControl());
+        };
+    if (esc != TeclaEsc::Nenhuma)
+        OnKeyDown = [this, esc](ui::Component&, ui::Word& k, ui::ShiftState) {
+            if (k != ui::VK_ESCAPE) return;
+            k = 0;
+            if (esc == TeclaEsc::PorSair) BtnSair->Click();
+            else Close();
+        };
+    OnCloseQuery = [this](ui::Component&, bool& podeFechar) {
+        fechando_ = podeFechar;
+    };
+    OnShow = [this](ui::Component&) { fechando_ = false; };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (ctx_.transacao.InTransaction()) ctx_.transacao.Commit();
+    };
+}
+
+void TFrmSelecaoRelatorio::Termina(const std::string& caption, int topoBotoes) {
+    SetCaption(caption);
+    BtnVis->SetBounds(8, topoBotoes, 96, 28);
+    BtnImp->SetBounds(110, topoBotoes, 96, 28);
+    BtnSair->SetBounds(212, topoBotoes, 96, 28);
+    Criado();
+}
+
+CampoCodigoRelatorio::CampoCodigoRelatorio(TFrmSelecaoRelatorio& form, common::TAlignedit& codigo, common::TEdit& nome,
+                                           ui::Button* botao, DefinicaoCampoCodigo def)
+    : form_(form), codigo_(codigo), nome_(nome), def_(std::move(def)) {
+    nome_.SetReadOnly(true);
+    nome_.SetCharCase(ui::CharCase::UpperCase);
+    codigo_.OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
+    };
+    codigo_.OnEnter = [this](ui::Component&) { codigo_.SelectAll(); };
+    codigo_.OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_F2) return;
+        k = 0;
+        AbreConsulta();
+    };
+    codigo_.OnExit = [this](ui::Component&) {
+        if (DeveVerificar()) Verifica();
+    };
+    if (botao) botao->OnClick = [this](ui::Component&) { AbreConsulta(); };
+}
+
+bool CampoCodigoRelatorio::DeveVerificar() const {
+    if (form_.Fechando()) return false;
+    if (def_.soComCodigo && platform::util::Trim(codigo_.Text()).empty()) return false;
+    return std::none_of(def_.semVerificar.begin(), def_.semVerificar.end(),
+                        [](ui::Control* c) { return c && c->Focused(); });
+}
+
+bool CampoCodigoRelatorio::Verifica() {
+    auto& t = form_.Contexto().transacao;
+    platform::db::Query q(t.Owner(), t);
+    nome_.SetText(common::BuscaDescricao(def_.tabela, codigo_, def_.colunaCodigo, def_.colunaDescricao, t, q));
+    if (!platform::util::Trim(nome_.Text()).empty()) return true;
+    ui::ShowMessage(def_.mensagem);
+    if (codigo_.CanFocus()) codigo_.SetFocus();
+    return false;
+}
+
+void CampoCodigoRelatorio::AbreConsulta() {
+    if (!def_.criaConsulta) return;
+    std::unique_ptr<ui::Form> c(def_.criaConsulta());
+    products::ReceptorTemporario r(def_.consulta, def_.tag, [this](const products::Escolha& e) {
+        codigo_.SetText(e.codigo);
+        nome_.SetText(e.nome);
+    });
+    c->SetTag(def_.tag);
+    c->ShowModal();
+}
+
+void LigaCaixaTodos(ui::CheckBox& caixa, ui::GroupBox& grupo, common::TAlignedit& codigo, common::TEdit& nome) {
+    caixa.OnClick = [&caixa, &grupo, &codigo, &nome](ui::Component&) {
+        codigo.SetText("");
+        nome.SetText("");
+        grupo.SetEnabled(!caixa.Checked());
+        if (!caixa.Checked() && codigo.CanFocus()) codigo.SetFocus();
+    };
+}
+
+int CodigoDoCampo(const common::TAlignedit& codigo) { return platform::sys::StrToInt(platform::util::Trim(codigo.Text())); }
+
+}  // namespace backoffice::reports
