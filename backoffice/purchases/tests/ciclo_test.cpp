@@ -186,10 +186,9 @@ TEST_F(Ciclo, CodesStillInUseAreNotDeleted) {
     EXPECT_EQ(cfop.Excluir(5102).mensagem, p::kEmUso);
     // Tables of later modules count once they exist.
     Sql("CREATE TABLE OUTRAS_ENTRADAS (COD_OUTRA INTEGER, COD_ES INTEGER)");
-    Sql("CREATE TABLE ACERTO_ESTOQUE (COD_ACE INTEGER, COD_MOT INTEGER, CODIGO_LOCAL_ESTOQUE INTEGER)");
     Sql("INSERT INTO OUTRAS_ENTRADAS VALUES (1, 1)");
     ASSERT_TRUE(motivo.Gravar(true, {{"NOME_MOT", "QUEBRA"}, {"ENTSAI_MOT", "S"}}).ok);
-    Sql("INSERT INTO ACERTO_ESTOQUE VALUES (1, 1, 2)");
+    Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, 2)");
     EXPECT_EQ(tipo.Excluir(1).mensagem, p::kEmUso);
     EXPECT_EQ(motivo.Excluir(1).mensagem, p::kEmUso);
     // An empty stock location fails the save and stores nothing.

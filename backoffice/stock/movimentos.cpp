@@ -1,0 +1,530 @@
+#include "backoffice/stock/movimentos.h"
+
+#include <common/data_helpers.h>
+
+#include <platform/db/query.h>
+#include <platform/db/storedproc.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace backoffice::stock {
+
+namespace db = platform::db;
+
+namespace {
+
+std::string Apara(std::string_view s) {
+    auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    auto e = s.find_last_not_of(" \t\r\n");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+// Runs `work` in `t` (committed first when active), committing at the end
+// and rolling back on any error.
+template <class F>
+auto EmTransacao(db::Transaction& t, F&& work) {
+    db::TransactionScope scope(t);
+    if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+        scope.Commit();
+    } else {
+        auto r = work();
+        scope.Commit();
+        return r;
+    }
+}
+
+int ProximaOrdem(db::Transaction& t, std::string_view tabela, std::string_view chave, int codigo) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 AS O FROM " + std::string(tabela) + " WHERE " + std::string(chave) +
+             " = :C");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+    return q.FieldByName("O").AsInteger();
+}
+
+// The direction of an adjustment's reason: +1 "E", -1 "S", 0 otherwise.
+int SinalMotivo(db::Transaction& t, int codMot) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT TRIM(ENTSAI_MOT) AS ES FROM MOTIVO_ACERTO WHERE COD_MOT = :M");
+    q.ParamByName("M").SetAsInteger(codMot);
+    q.Open();
+    if (q.Eof()) return 0;
+    auto es = q.FieldByName("ES").AsString();
+    return es == "E" ? 1 : es == "S" ? -1 : 0;
+}
+
+}  // namespace
+
+bool TabelaExiste(db::Transaction& t, std::string_view tabela) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT COUNT(*) AS N FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = :T");
+    q.ParamByName("T").SetAsString(tabela);
+    q.Open();
+    return q.FieldByName("N").AsInteger() > 0;
+}
+
+static void Atualiza(db::Transaction& t, int codEmp, int codPro, Currency quant, int local) {
+    if (quant == Currency()) return;
+    db::StoredProc sp(t.Owner(), t, "SP_ATUALIZA_ESTOQUE");
+    sp.ParamByName("CODEMP").SetAsInteger(codEmp);
+    sp.ParamByName("CODPRO").SetAsInteger(codPro);
+    sp.ParamByName("QUANT").SetAsCurrency(quant);
+    sp.ParamByName("LOCAL").SetAsInteger(local);
+    sp.ExecProc();
+}
+
+void BaixaProduto(db::Transaction& t, int codEmp, int codPro, Currency quant, int local) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT COUNT(*) AS N FROM PRODUTO WHERE COD_PRO = :P AND TRIM(CONTROLA_ESTOQUE_PRO) = 'S'");
+    q.ParamByName("P").SetAsInteger(codPro);
+    q.Open();
+    if (q.FieldByName("N").AsInteger() > 0) Atualiza(t, codEmp, codPro, quant, local);
+}
+
+void BaixaComponentes(db::Transaction& t, int codEmp, int codPro, Currency quant, int local) {
+    if (!TabelaExiste(t, "PRODUTOS_COMPOSICAO")) return;
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT C.COD_PRO_COMPOSICAO, C.QUANT FROM PRODUTOS_COMPOSICAO C"
+             " JOIN PRODUTO P ON P.COD_PRO = C.COD_PRO_COMPOSICAO"
+             " JOIN PRODUTO PP ON PP.COD_PRO = C.COD_PRO AND TRIM(PP.CONTROLA_ESTOQUE_PRO) = 'S'"
+             " WHERE C.COD_PRO = :P AND TRIM(P.CONTROLA_ESTOQUE_PRO) = 'S' ORDER BY C.COD_PRO_COMPOSICAO");
+    q.ParamByName("P").SetAsInteger(codPro);
+    q.Open();
+    std::vector<std::pair<int, Currency>> componentes;
+    for (; !q.Eof(); q.Next())
+        componentes.emplace_back(q.FieldByName("COD_PRO_COMPOSICAO").AsInteger(), q.FieldByName("QUANT").AsCurrency());
+    q.Close();
+    for (auto& [comp, porUnidade] : componentes) Atualiza(t, codEmp, comp, (quant * porUnidade).RoundHalfEven(4), local);
+}
+
+Currency EstoqueLocal(db::Transaction& t, int codPro, int codEmp, int local) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT COALESCE(SUM(ESTOQUE), 0) AS E FROM ESTOQUE"
+             " WHERE COD_PRO = :P AND COD_EMP = :E AND CODIGO_LOCAL_ESTOQUE = :L");
+    q.ParamByName("P").SetAsInteger(codPro);
+    q.ParamByName("E").SetAsInteger(codEmp);
+    q.ParamByName("L").SetAsInteger(local);
+    q.Open();
+    return q.FieldByName("E").AsCurrency();
+}
+
+std::optional<ProdutoDigitado> BuscaProdutoDigitado(db::Transaction& t, std::string_view texto) {
+    auto valor = Apara(texto);
+    if (valor.empty()) return std::nullopt;
+    db::Query q(t.Owner(), t);
+    std::string sql =
+        "SELECT FIRST 1 COD_PRO, NOME_PRO, DATA_VALIDADE, QUANT_UNIDADE_ENTRADA, PRECO_CUSTO FROM PRODUTO WHERE ";
+    if (valor.size() < 8) {
+        int codigo = 0;
+        auto [p, ec] = std::from_chars(valor.data(), valor.data() + valor.size(), codigo);
+        if (ec != std::errc() || p != valor.data() + valor.size()) return std::nullopt;
+        q.SetSQL(sql + "COD_PRO = :V");
+        q.ParamByName("V").SetAsInteger(codigo);
+    } else {
+        q.SetSQL(sql + "CODIGO_BARRA_PRO = :V");
+        q.ParamByName("V").SetAsString(valor);
+    }
+    t.EnsureActive();
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    ProdutoDigitado p;
+    p.codPro = q.FieldByName("COD_PRO").AsInteger();
+    p.nome = q.FieldByName("NOME_PRO").AsString();
+    if (!q.FieldByName("DATA_VALIDADE").IsNull()) p.validade = q.FieldByName("DATA_VALIDADE").AsDateTime();
+    p.fatorEntrada = q.FieldByName("QUANT_UNIDADE_ENTRADA").AsCurrency();
+    p.custo = q.FieldByName("PRECO_CUSTO").AsCurrency();
+    return p;
+}
+
+std::string EmpresaDiferente(int codEmp, int empresaDaLinha, std::string_view pertence) {
+    if (codEmp == empresaDaLinha) return {};
+    return "Você está logado na empresa " + std::to_string(codEmp) + "\r" + std::string(pertence) +
+           std::to_string(empresaDaLinha);
+}
+
+// ---- collector file ----------------------------------------------------------
+
+LinhaColetor LeLinhaColetor(std::string_view linha) {
+    LinhaColetor r;
+    auto virgula = linha.find(',');
+    if (virgula == std::string_view::npos) return r;
+    auto barra = Apara(linha.substr(0, virgula));
+    std::uint64_t numero = 0;
+    auto [p, ec] = std::from_chars(barra.data(), barra.data() + barra.size(), numero);
+    if (barra.empty() || ec != std::errc() || p != barra.data() + barra.size()) return r;
+    // "." is the file's decimal separator: swap it with "," before reading.
+    auto quant = Apara(linha.substr(virgula + 1));
+    for (auto& c : quant) c = c == '.' ? ',' : c == ',' ? '.' : c;
+    if (!Currency::TryFromString(quant, r.quant)) return r;
+    r.codigoBarra = std::to_string(numero);
+    r.valida = true;
+    return r;
+}
+
+// ---- adjustment --------------------------------------------------------------
+
+AcertoEstoque::AcertoEstoque(db::Database& db) : db_(db), tr_(db) {}
+
+int AcertoEstoque::Insere(const CabecalhoAcerto& c) {
+    db::Query cod(db_, tr_);
+    return common::GravaComProximoCodigo("ACERTO_ESTOQUE", "COD_ACE", cod, tr_, [&](int codigo) {
+        db::Query q(db_, tr_);
+        q.SetSQL("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, OBSERVACAO, CODIGO_LOCAL_ESTOQUE)"
+                 " VALUES (:COD, :MOT, :DATA, :EMP, :OBS, :LOCAL)");
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ParamByName("MOT").SetAsInteger(c.codMot);
+        q.ParamByName("DATA").SetAsDate(c.data);
+        q.ParamByName("EMP").SetAsInteger(c.codEmp);
+        q.ParamByName("OBS").SetAsString(Apara(c.observacao));
+        if (c.local) q.ParamByName("LOCAL").SetAsInteger(c.local);
+        else q.ParamByName("LOCAL").Clear();
+        q.ExecSQL();
+    });
+}
+
+void AcertoEstoque::Altera(int codAce, TDateTime data, const std::string& observacao) {
+    EmTransacao(tr_, [&] {
+        db::Query q(db_, tr_);
+        q.SetSQL("UPDATE ACERTO_ESTOQUE SET DATA_ACE = :DATA, OBSERVACAO = :OBS WHERE COD_ACE = :COD");
+        q.ParamByName("DATA").SetAsDate(data);
+        q.ParamByName("OBS").SetAsString(Apara(observacao));
+        q.ParamByName("COD").SetAsInteger(codAce);
+        q.ExecSQL();
+    });
+}
+
+std::optional<CabecalhoAcerto> AcertoEstoque::Le(int codAce) {
+    return EmTransacao(tr_, [&]() -> std::optional<CabecalhoAcerto> {
+        db::Query q(db_, tr_);
+        q.SetSQL("SELECT * FROM ACERTO_ESTOQUE WHERE COD_ACE = :COD");
+        q.ParamByName("COD").SetAsInteger(codAce);
+        q.Open();
+        if (q.Eof()) return std::nullopt;
+        CabecalhoAcerto c;
+        c.codAce = codAce;
+        c.codMot = q.FieldByName("COD_MOT").AsInteger();
+        c.data = q.FieldByName("DATA_ACE").AsDateTime();
+        c.codEmp = q.FieldByName("COD_EMP").AsInteger();
+        c.observacao = q.FieldByName("OBSERVACAO").AsString();
+        c.local = q.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger();
+        return c;
+    });
+}
+
+int AcertoEstoque::GravaLinha(int codAce, int codPro, Currency quant, Currency custo) {
+    return EmTransacao(tr_, [&] {
+        db::Query h(db_, tr_);
+        h.SetSQL("SELECT COD_MOT, COD_EMP, CODIGO_LOCAL_ESTOQUE FROM ACERTO_ESTOQUE WHERE COD_ACE = :COD");
+        h.ParamByName("COD").SetAsInteger(codAce);
+        h.Open();
+        if (h.Eof()) throw ErroMovimento("Acerto não encontrado");
+        int mot = h.FieldByName("COD_MOT").AsInteger(), emp = h.FieldByName("COD_EMP").AsInteger(),
+            local = h.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger();
+        h.Close();
+        int ordem = ProximaOrdem(tr_, "ITENS_ACERTO_ESTOQUE", "COD_ACE", codAce);
+        db::Query q(db_, tr_);
+        q.SetSQL("INSERT INTO ITENS_ACERTO_ESTOQUE (COD_ACE, ORDEM, COD_PRO, COD_MOT, QUANT, COD_EMP, VALOR_CUSTO,"
+                 " CODIGO_LOCAL_ESTOQUE) VALUES (:COD, :ORDEM, :PRO, :MOT, :QUANT, :EMP, :CUSTO, :LOCAL)");
+        q.ParamByName("COD").SetAsInteger(codAce);
+        q.ParamByName("ORDEM").SetAsInteger(ordem);
+        q.ParamByName("PRO").SetAsInteger(codPro);
+        q.ParamByName("MOT").SetAsInteger(mot);
+        q.ParamByName("QUANT").SetAsCurrency(quant);
+        q.ParamByName("EMP").SetAsInteger(emp);
+        q.ParamByName("CUSTO").SetAsCurrency(custo);
+        q.ParamByName("LOCAL").SetAsInteger(local);
+        q.ExecSQL();
+        // The line's stored quantity (3 places) is what the recalculation replays.
+        BaixaProduto(tr_, emp, codPro, quant.RoundHalfEven(3) * SinalMotivo(tr_, mot), local);
+        return ordem;
+    });
+}
+
+int AcertoEstoque::GravaItem(int codAce, int codPro, Currency quant, bool usarFator) {
+    Currency custo, fator;
+    EmTransacao(tr_, [&] {
+        db::Query q(db_, tr_);
+        q.SetSQL("SELECT PRECO_CUSTO, QUANT_UNIDADE_ENTRADA FROM PRODUTO WHERE COD_PRO = :P");
+        q.ParamByName("P").SetAsInteger(codPro);
+        q.Open();
+        if (q.Eof()) throw ErroMovimento("Produto não Cadastrado");
+        custo = q.FieldByName("PRECO_CUSTO").AsCurrency();
+        fator = q.FieldByName("QUANT_UNIDADE_ENTRADA").AsCurrency();
+    });
+    if (usarFator) quant = (quant * fator).RoundHalfEven(4);
+    return GravaLinha(codAce, codPro, quant, custo.RoundHalfEven(2));
+}
+
+int AcertoEstoque::GravaItemColetor(int codAce, int codPro, Currency custo, Currency quant) {
+    return GravaLinha(codAce, codPro, quant, custo);
+}
+
+namespace {
+
+// Books back and deletes the lines of an adjustment (all, or one ORDEM).
+void DesfazLinhasAcerto(db::Transaction& t, int codAce, std::optional<int> ordem) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT COD_PRO, QUANT, COD_EMP, COD_MOT, CODIGO_LOCAL_ESTOQUE FROM ITENS_ACERTO_ESTOQUE"
+             " WHERE COD_ACE = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
+    q.ParamByName("COD").SetAsInteger(codAce);
+    q.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
+    q.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
+    q.Open();
+    struct L { int pro, emp, mot, local; Currency quant; };
+    std::vector<L> linhas;
+    for (; !q.Eof(); q.Next())
+        linhas.push_back({q.FieldByName("COD_PRO").AsInteger(), q.FieldByName("COD_EMP").AsInteger(),
+                          q.FieldByName("COD_MOT").AsInteger(), q.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger(),
+                          q.FieldByName("QUANT").AsCurrency()});
+    q.Close();
+    for (auto& l : linhas) BaixaProduto(t, l.emp, l.pro, -(l.quant * SinalMotivo(t, l.mot)), l.local);
+    db::Query d(t.Owner(), t);
+    d.SetSQL("DELETE FROM ITENS_ACERTO_ESTOQUE WHERE COD_ACE = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
+    d.ParamByName("COD").SetAsInteger(codAce);
+    d.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
+    d.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
+    d.ExecSQL();
+}
+
+void ExcluiCabecalho(db::Transaction& t, std::string_view tabela, std::string_view chave, int codigo) {
+    db::Query d(t.Owner(), t);
+    d.SetSQL("DELETE FROM " + std::string(tabela) + " WHERE " + std::string(chave) + " = :COD");
+    d.ParamByName("COD").SetAsInteger(codigo);
+    d.ExecSQL();
+}
+
+}  // namespace
+
+void AcertoEstoque::ExcluiItem(int codAce, int ordem) {
+    EmTransacao(tr_, [&] { DesfazLinhasAcerto(tr_, codAce, ordem); });
+}
+
+void AcertoEstoque::Exclui(int codAce) {
+    EmTransacao(tr_, [&] {
+        DesfazLinhasAcerto(tr_, codAce, std::nullopt);
+        ExcluiCabecalho(tr_, "ACERTO_ESTOQUE", "COD_ACE", codAce);
+    });
+}
+
+ResultadoImportacao AcertoEstoque::ImportaColetor(int codAce, const std::vector<std::string>& linhas,
+                                                  const std::function<void(int)>& progresso) {
+    if (linhas.empty()) throw ErroMovimento("arquivo vazio");
+    ResultadoImportacao r;
+    int numero = 0;
+    for (const auto& texto : linhas) {
+        ++numero;
+        auto ignora = [&](std::string motivo) { r.ignoradas.push_back({numero, texto, std::move(motivo)}); };
+        auto linha = LeLinhaColetor(texto);
+        if (!linha.valida) {
+            ignora("linha ilegível");
+        } else if (linha.quant <= Currency()) {
+            ignora("quantidade não positiva");
+        } else {
+            try {
+                int codPro = EmTransacao(tr_, [&] {
+                    db::Query q(db_, tr_);
+                    q.SetSQL("SELECT FIRST 1 COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B");
+                    q.ParamByName("B").SetAsString(linha.codigoBarra);
+                    q.Open();
+                    return q.Eof() ? 0 : q.FieldByName("COD_PRO").AsInteger();
+                });
+                if (codPro == 0) {
+                    ignora("produto não cadastrado");
+                } else {
+                    GravaItemColetor(codAce, codPro, Currency(), linha.quant);
+                    ++r.gravadas;
+                }
+            } catch (const std::exception& e) {
+                ignora(e.what());
+            }
+        }
+        if (progresso) progresso(numero);
+    }
+    return r;
+}
+
+// ---- production ----------------------------------------------------------------
+
+RegistroProducao::RegistroProducao(db::Database& db) : db_(db), tr_(db) {}
+
+int RegistroProducao::Insere(TDateTime data, int codEmp, int local) {
+    return EmTransacao(tr_, [&] {
+        db::StoredProc sp(db_, tr_, "SP_INSERT_REGISTRO_PRODUCAO");
+        sp.ParamByName("DATA").SetAsDate(data);
+        sp.ParamByName("CODEMP").SetAsInteger(codEmp);
+        sp.ParamByName("CODLOCAL").SetAsInteger(local);
+        sp.Open();
+        return sp.FieldByName("CODIGO").AsInteger();
+    });
+}
+
+void RegistroProducao::Altera(int codigo, TDateTime data) {
+    EmTransacao(tr_, [&] {
+        db::Query q(db_, tr_);
+        q.SetSQL("UPDATE REGISTRO_PRODUCAO SET DATA = :DATA WHERE CODIGO = :COD");
+        q.ParamByName("DATA").SetAsDate(data);
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ExecSQL();
+    });
+}
+
+int RegistroProducao::GravaItem(int codigo, int codPro, Currency quant) {
+    return EmTransacao(tr_, [&] {
+        db::Query h(db_, tr_);
+        h.SetSQL("SELECT COD_EMP, CODIGO_LOCAL_ESTOQUE FROM REGISTRO_PRODUCAO WHERE CODIGO = :COD");
+        h.ParamByName("COD").SetAsInteger(codigo);
+        h.Open();
+        if (h.Eof()) throw ErroMovimento("Registro não encontrado");
+        int emp = h.FieldByName("COD_EMP").AsInteger(), local = h.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger();
+        h.Close();
+        int ordem = ProximaOrdem(tr_, "ITENS_REGISTRO_PRODUCAO", "CODIGO", codigo);
+        db::Query q(db_, tr_);
+        q.SetSQL("INSERT INTO ITENS_REGISTRO_PRODUCAO (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP, CODIGO_LOCAL_ESTOQUE)"
+                 " VALUES (:COD, :ORDEM, :PRO, :QUANT, :EMP, :LOCAL)");
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ParamByName("ORDEM").SetAsInteger(ordem);
+        q.ParamByName("PRO").SetAsInteger(codPro);
+        q.ParamByName("QUANT").SetAsCurrency(quant);
+        q.ParamByName("EMP").SetAsInteger(emp);
+        q.ParamByName("LOCAL").SetAsInteger(local);
+        q.ExecSQL();
+        auto q3 = quant.RoundHalfEven(3);
+        BaixaProduto(tr_, emp, codPro, q3, local);
+        BaixaComponentes(tr_, emp, codPro, -q3, local);
+        return ordem;
+    });
+}
+
+namespace {
+
+void DesfazLinhasProducao(db::Transaction& t, int codigo, std::optional<int> ordem) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT COD_PRO, QUANT, COD_EMP, CODIGO_LOCAL_ESTOQUE FROM ITENS_REGISTRO_PRODUCAO"
+             " WHERE CODIGO = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
+    q.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
+    q.Open();
+    struct L { int pro, emp, local; Currency quant; };
+    std::vector<L> linhas;
+    for (; !q.Eof(); q.Next())
+        linhas.push_back({q.FieldByName("COD_PRO").AsInteger(), q.FieldByName("COD_EMP").AsInteger(),
+                          q.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger(), q.FieldByName("QUANT").AsCurrency()});
+    q.Close();
+    for (auto& l : linhas) {
+        BaixaProduto(t, l.emp, l.pro, -l.quant, l.local);
+        BaixaComponentes(t, l.emp, l.pro, l.quant, l.local);
+    }
+    db::Query d(t.Owner(), t);
+    d.SetSQL("DELETE FROM ITENS_REGISTRO_PRODUCAO WHERE CODIGO = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
+    d.ParamByName("COD").SetAsInteger(codigo);
+    d.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
+    d.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
+    d.ExecSQL();
+}
+
+void DesfazLinhasTransferencia(db::Transaction& t, int codigo, std::optional<int> ordem) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT COD_PRO, QUANT, COD_EMP, CODIGO_LOCAL_ORIGEM, CODIGO_LOCAL_DESTINO FROM ITENS_TRANSF_LOCAIS_ESTOQUE"
+             " WHERE CODIGO = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
+    q.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
+    q.Open();
+    struct L { int pro, emp, origem, destino; Currency quant; };
+    std::vector<L> linhas;
+    for (; !q.Eof(); q.Next())
+        linhas.push_back({q.FieldByName("COD_PRO").AsInteger(), q.FieldByName("COD_EMP").AsInteger(),
+                          q.FieldByName("CODIGO_LOCAL_ORIGEM").AsInteger(),
+                          q.FieldByName("CODIGO_LOCAL_DESTINO").AsInteger(), q.FieldByName("QUANT").AsCurrency()});
+    q.Close();
+    for (auto& l : linhas) {
+        BaixaProduto(t, l.emp, l.pro, l.quant, l.origem);
+        BaixaProduto(t, l.emp, l.pro, -l.quant, l.destino);
+    }
+    db::Query d(t.Owner(), t);
+    d.SetSQL("DELETE FROM ITENS_TRANSF_LOCAIS_ESTOQUE WHERE CODIGO = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
+    d.ParamByName("COD").SetAsInteger(codigo);
+    d.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
+    d.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
+    d.ExecSQL();
+}
+
+}  // namespace
+
+void RegistroProducao::ExcluiItem(int codigo, int ordem) {
+    EmTransacao(tr_, [&] { DesfazLinhasProducao(tr_, codigo, ordem); });
+}
+
+void RegistroProducao::Exclui(int codigo) {
+    EmTransacao(tr_, [&] {
+        DesfazLinhasProducao(tr_, codigo, std::nullopt);
+        ExcluiCabecalho(tr_, "REGISTRO_PRODUCAO", "CODIGO", codigo);
+    });
+}
+
+// ---- transfers -------------------------------------------------------------------
+
+TransferenciaLocais::TransferenciaLocais(db::Database& db) : db_(db), tr_(db) {}
+
+int TransferenciaLocais::Insere(TDateTime data, int origem, int destino, int codUsu, int codEmp) {
+    if (origem == destino) throw ErroMovimento(kOrigemIgualDestino);
+    return EmTransacao(tr_, [&] {
+        db::StoredProc sp(db_, tr_, "SP_INSERT_TRANSF_LOCAL_ESTOQUE");
+        sp.ParamByName("DATA").SetAsDate(data);
+        sp.ParamByName("CODIGO_ORIGEM").SetAsInteger(origem);
+        sp.ParamByName("CODIGO_DESTINO").SetAsInteger(destino);
+        sp.ParamByName("COD_USU").SetAsInteger(codUsu);
+        sp.ParamByName("COD_EMP").SetAsInteger(codEmp);
+        sp.Open();
+        return sp.FieldByName("CODIGO").AsInteger();
+    });
+}
+
+int TransferenciaLocais::GravaItem(int codigo, int codPro, Currency quant) {
+    if (quant == Currency()) throw ErroMovimento("Digite a quantidade");
+    return EmTransacao(tr_, [&] {
+        db::Query h(db_, tr_);
+        h.SetSQL("SELECT COD_EMP, CODIGO_LOCAL_ORIGEM, CODIGO_LOCAL_DESTINO FROM TRANSFERENCIA_LOCAL_ESTOQUE"
+                 " WHERE CODIGO = :COD");
+        h.ParamByName("COD").SetAsInteger(codigo);
+        h.Open();
+        if (h.Eof()) throw ErroMovimento("Lançamento não encontrado");
+        int emp = h.FieldByName("COD_EMP").AsInteger(), origem = h.FieldByName("CODIGO_LOCAL_ORIGEM").AsInteger(),
+            destino = h.FieldByName("CODIGO_LOCAL_DESTINO").AsInteger();
+        h.Close();
+        int ordem = ProximaOrdem(tr_, "ITENS_TRANSF_LOCAIS_ESTOQUE", "CODIGO", codigo);
+        db::Query q(db_, tr_);
+        q.SetSQL("INSERT INTO ITENS_TRANSF_LOCAIS_ESTOQUE (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP, CODIGO_LOCAL_ORIGEM,"
+                 " CODIGO_LOCAL_DESTINO) VALUES (:COD, :ORDEM, :PRO, :QUANT, :EMP, :ORIGEM, :DESTINO)");
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ParamByName("ORDEM").SetAsInteger(ordem);
+        q.ParamByName("PRO").SetAsInteger(codPro);
+        q.ParamByName("QUANT").SetAsCurrency(quant);
+        q.ParamByName("EMP").SetAsInteger(emp);
+        q.ParamByName("ORIGEM").SetAsInteger(origem);
+        q.ParamByName("DESTINO").SetAsInteger(destino);
+        q.ExecSQL();
+        auto q3 = quant.RoundHalfEven(3);
+        BaixaProduto(tr_, emp, codPro, -q3, origem);
+        BaixaProduto(tr_, emp, codPro, q3, destino);
+        return ordem;
+    });
+}
+
+void TransferenciaLocais::ExcluiItem(int codigo, int ordem) {
+    EmTransacao(tr_, [&] { DesfazLinhasTransferencia(tr_, codigo, ordem); });
+}
+
+void TransferenciaLocais::Exclui(int codigo) {
+    EmTransacao(tr_, [&] {
+        DesfazLinhasTransferencia(tr_, codigo, std::nullopt);
+        ExcluiCabecalho(tr_, "TRANSFERENCIA_LOCAL_ESTOQUE", "CODIGO", codigo);
+    });
+}
+
+}  // namespace backoffice::stock

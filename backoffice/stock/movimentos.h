@@ -1,0 +1,162 @@
+#pragma once
+// Stock movements without windows: the booking every writer of movement
+// rows goes through, and the adjustment, production and transfer documents.
+// Each action runs in the document's own transaction and books its stock
+// through SP_ATUALIZA_ESTOQUE before committing, so ESTOQUE always equals
+// what a recalculation would rebuild; a failure rolls everything back.
+#include <platform/db/database.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backoffice::stock {
+
+using platform::sys::Currency;
+using platform::sys::TDateTime;
+
+// A refusal of the rules, carrying the message the form shows.
+class ErroMovimento : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool TabelaExiste(platform::db::Transaction& t, std::string_view tabela);
+
+// Adds the signed quantity to the product's stock in the location, through
+// SP_ATUALIZA_ESTOQUE, in `t`. Products whose stock is not controlled
+// (CONTROLA_ESTOQUE_PRO other than "S") are left alone, as the
+// recalculation leaves them at zero.
+void BaixaProduto(platform::db::Transaction& t, int codEmp, int codPro, Currency quant, int local);
+// For each controlled component of a composed product, the signed `quant`
+// times the component's quantity per unit, rounded to 4 places half to even.
+void BaixaComponentes(platform::db::Transaction& t, int codEmp, int codPro, Currency quant, int local);
+
+// The stock of the product in one location of the company (0 for no row).
+Currency EstoqueLocal(platform::db::Transaction& t, int codPro, int codEmp, int local);
+
+// A product typed in a movement's product field: shorter than 8 characters
+// (trimmed) it is a COD_PRO, otherwise a CODIGO_BARRA_PRO.
+struct ProdutoDigitado {
+    int codPro = 0;
+    std::string nome;
+    std::optional<TDateTime> validade;
+    Currency fatorEntrada;  // QUANT_UNIDADE_ENTRADA
+    Currency custo;         // PRECO_CUSTO
+};
+std::optional<ProdutoDigitado> BuscaProdutoDigitado(platform::db::Transaction& t, std::string_view texto);
+
+// ---- stock adjustment ------------------------------------------------------
+
+struct CabecalhoAcerto {
+    int codAce = 0;
+    int codMot = 0;
+    TDateTime data = 0;
+    int codEmp = 0;
+    std::string observacao;
+    int local = 0;
+};
+
+// One line of a collector file: barcode up to the first comma, quantity with
+// "." as decimal separator after it.
+struct LinhaColetor {
+    bool valida = false;
+    std::string codigoBarra;  // leading zeros dropped
+    Currency quant;
+};
+LinhaColetor LeLinhaColetor(std::string_view linha);
+
+struct LinhaIgnorada {
+    int numero = 0;  // 1-based line of the file
+    std::string texto;
+    std::string motivo;
+};
+struct ResultadoImportacao {
+    int gravadas = 0;
+    std::vector<LinhaIgnorada> ignoradas;
+};
+
+class AcertoEstoque {
+public:
+    explicit AcertoEstoque(platform::db::Database& db);
+    platform::db::Transaction& Transacao() { return tr_; }
+
+    // New header under the next free COD_ACE; returns the code.
+    int Insere(const CabecalhoAcerto& c);
+    // Only the date and the observation of a saved adjustment change.
+    void Altera(int codAce, TDateTime data, const std::string& observacao);
+    std::optional<CabecalhoAcerto> Le(int codAce);
+    // A typed line: the quantity (times the entry factor when `usarFator`),
+    // the product's cost; books the stock by the reason's direction.
+    // Returns the ORDEM given.
+    int GravaItem(int codAce, int codPro, Currency quant, bool usarFator = false);
+    // An imported line: cost 0, the quantity as read.
+    int GravaItemColetor(int codAce, int codPro, Currency custo, Currency quant);
+    void ExcluiItem(int codAce, int ordem);
+    // Lines (booked back) and header, in one transaction.
+    void Exclui(int codAce);
+    // Every line of the file in order; lines that give no product line are
+    // listed with their reason. "arquivo vazio" for a file without lines.
+    ResultadoImportacao ImportaColetor(int codAce, const std::vector<std::string>& linhas,
+                                       const std::function<void(int feitas)>& progresso = {});
+
+private:
+    int GravaLinha(int codAce, int codPro, Currency quant, Currency custo);
+    platform::db::Database& db_;
+    platform::db::Transaction tr_;
+};
+
+// The company check of the movement lookups: "" when the row is the
+// signed-in company's, else "Você está logado na empresa " + company, a line
+// break and `pertence` + the row's company.
+std::string EmpresaDiferente(int codEmp, int empresaDaLinha, std::string_view pertence);
+inline constexpr const char* kAcertoPertence = "Este Acerto de Estoque pertence à empresa ";
+inline constexpr const char* kRegistroPertence = "Este Registro pertence à empresa ";
+
+// ---- production ------------------------------------------------------------
+
+class RegistroProducao {
+public:
+    explicit RegistroProducao(platform::db::Database& db);
+    platform::db::Transaction& Transacao() { return tr_; }
+    int Insere(TDateTime data, int codEmp, int local);  // SP_INSERT_REGISTRO_PRODUCAO
+    void Altera(int codigo, TDateTime data);
+    // Adds the product in the header's location and takes its components
+    // from there.
+    int GravaItem(int codigo, int codPro, Currency quant);
+    void ExcluiItem(int codigo, int ordem);
+    void Exclui(int codigo);
+
+private:
+    platform::db::Database& db_;
+    platform::db::Transaction tr_;
+};
+
+// ---- transfers between locations -------------------------------------------
+
+inline constexpr const char* kOrigemIgualDestino = "Local de Estoque de Origem igual o de Destino";
+
+class TransferenciaLocais {
+public:
+    explicit TransferenciaLocais(platform::db::Database& db);
+    platform::db::Transaction& Transacao() { return tr_; }
+    // SP_INSERT_TRANSF_LOCAL_ESTOQUE; ErroMovimento(kOrigemIgualDestino)
+    // before anything is written when both locations are the same.
+    int Insere(TDateTime data, int origem, int destino, int codUsu, int codEmp);
+    // Takes the quantity from the origin and adds it to the destination.
+    int GravaItem(int codigo, int codPro, Currency quant);
+    void ExcluiItem(int codigo, int ordem);
+    void Exclui(int codigo);
+
+private:
+    platform::db::Database& db_;
+    platform::db::Transaction tr_;
+};
+
+}  // namespace backoffice::stock
