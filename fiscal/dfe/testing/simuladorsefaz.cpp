@@ -293,6 +293,10 @@ std::string SimuladorSefaz::Autorizacao(const std::string& msg, const std::strin
   };
   std::string erro = Validar(msg, "enviNFe_v4.00.xsd");
   if (!erro.empty()) return Ret("retEnviNFe", "4.00", cabecalho(225, "Rejeição: Falha no Schema XML do lote de NFe"));
+  const bool sincrono = Campo(msg, "indSinc") == "1";
+  if (sincrono && msg.find("<NFe", msg.find("</NFe>")) != std::string::npos)
+    return Ret("retEnviNFe", "4.00",
+               cabecalho(452, "Rejeição: Solicitada resposta síncrona para Lote com mais de uma NF-e (indSinc=1)"));
   std::vector<Protocolo> protocolos;
   for (std::size_t i = msg.find("<NFe"); i != std::string::npos; i = msg.find("<NFe", i + 1)) {
     std::size_t fim = msg.find("</NFe>", i);
@@ -304,7 +308,7 @@ std::string SimuladorSefaz::Autorizacao(const std::string& msg, const std::strin
     i = fim;
   }
   (void)corpo;
-  if (Campo(msg, "indSinc") == "1") {
+  if (sincrono) {
     std::string r = cabecalho(104, "Lote processado");
     for (const Protocolo& p : protocolos) r += ProtNFe(tpAmb, p.chave, p.dhRecbto, p.nProt, p.digVal, p.cStat, p.xMotivo);
     return Ret("retEnviNFe", "4.00", r);

@@ -7,7 +7,7 @@
 // services do (107 status, 103/104/105 batches, 100 authorised, 204
 // duplicate, 297 bad signature, 225 schema, 102 voided, 128/135 events,
 // 573 duplicate event, 222 cancellation of another protocol, 217 unknown
-// key). It can be told to be down, slow, or to answer "in process" a number
+// key, 452 a synchronous batch of more than one document). It can be told to be down, slow, or to answer "in process" a number
 // of times.
 
 #include <fiscal/dfe/testing/simuladormdfe.h>

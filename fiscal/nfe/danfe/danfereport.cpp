@@ -1,4 +1,5 @@
 #include "danfereport.h"
+#include "orvinfedanfe.h"
 
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/dfe/pcnconversao.h>

@@ -14,6 +14,7 @@
 #include <fiscal/nfe/events/eventonfe.h>
 #include <fiscal/nfe/exceptions.h>
 #include <fiscal/nfe/nfe.h>
+#include <fiscal/nfe/webservices/danfebase.h>
 
 #include <cstdint>
 #include <iosfwd>
@@ -135,7 +136,9 @@ bool VersaoAte(double versao, double limite);                // versao below lim
 // The payment form's name; for "other" with a free description, that description.
 std::string DescricaoPagamento(TpcnFormaPagamento tPag, const std::string& xPag);
 
-class TOrviDFeDANFeReport : public TOrviDFeReport {
+class TOrviNFeDANFEComponente;
+
+class TOrviDFeDANFeReport : public TOrviDFeReport, public TOrviNFeDANFEBase {
  public:
   TOrviDFeDANFeReport();
   ~TOrviDFeDANFeReport() override;
@@ -145,7 +148,8 @@ class TOrviDFeDANFeReport : public TOrviDFeReport {
   // new one gets it. The component calls this with none when it goes.
   void setOrviNFe(TOrviNFeDANFELink* nfe);
 
-  TOrviTipoImpressao TipoDANFE() const { return tipoDANFE_; }
+  TOrviTipoImpressao TipoDANFE() const override { return tipoDANFE_; }
+  const std::string& ArquivoPDF() const override { return TOrviDFeReport::ArquivoPDF(); }
   virtual void SetTipoDANFE(TOrviTipoImpressao v) { tipoDANFE_ = v; }
 
   bool QuebraLinhaEmDetalhamentos = true;
@@ -165,18 +169,18 @@ class TOrviDFeDANFeReport : public TOrviDFeReport {
   std::string FonteTributos, ChaveTributos;
 
   // Print entry points; a document of none means every document of the component.
-  virtual void ImprimirDANFE(const TNFe* nfe = nullptr);
-  virtual void ImprimirDANFECancelado(const TNFe* nfe = nullptr);
-  virtual void ImprimirDANFEResumido(const TNFe* nfe = nullptr);
-  virtual void ImprimirDANFEPDF(const TNFe* nfe = nullptr);
-  virtual void ImprimirDANFEPDF(std::ostream& stream, const TNFe* nfe = nullptr);
-  virtual void ImprimirDANFEResumidoPDF(const TNFe* nfe = nullptr);
-  virtual void ImprimirDANFEResumidoPDF(std::ostream& stream, const TNFe* nfe = nullptr);
-  virtual void ImprimirEVENTO(const TNFe* nfe = nullptr);
-  virtual void ImprimirEVENTOPDF(const TNFe* nfe = nullptr);
+  void ImprimirDANFE(const TNFe* nfe = nullptr) override;
+  void ImprimirDANFECancelado(const TNFe* nfe = nullptr) override;
+  void ImprimirDANFEResumido(const TNFe* nfe = nullptr) override;
+  void ImprimirDANFEPDF(const TNFe* nfe = nullptr) override;
+  void ImprimirDANFEPDF(std::ostream& stream, const TNFe* nfe = nullptr) override;
+  void ImprimirDANFEResumidoPDF(const TNFe* nfe = nullptr) override;
+  void ImprimirDANFEResumidoPDF(std::ostream& stream, const TNFe* nfe = nullptr) override;
+  void ImprimirEVENTO(const TNFe* nfe = nullptr) override;
+  void ImprimirEVENTOPDF(const TNFe* nfe = nullptr) override;
   virtual void ImprimirEVENTOPDF(std::ostream& stream, const TNFe* nfe = nullptr);
-  virtual void ImprimirINUTILIZACAO(const TNFe* nfe = nullptr);
-  virtual void ImprimirINUTILIZACAOPDF(const TNFe* nfe = nullptr);
+  void ImprimirINUTILIZACAO(const TNFe* nfe = nullptr) override;
+  void ImprimirINUTILIZACAOPDF(const TNFe* nfe = nullptr) override;
   virtual void ImprimirINUTILIZACAOPDF(std::ostream& stream, const TNFe* nfe = nullptr);
   virtual void ImprimirCupomVerde(const std::string& qrCode, const std::string& msgRodape);
 
@@ -210,17 +214,21 @@ class TOrviDFeDANFeReport : public TOrviDFeReport {
   // Set by a printer to say which document (1-based, or 0-based for the
   // built-in layouts) and which event is being printed.
   int IndexImpressaoIndividual() const { return FIndexImpressaoIndividual; }
-  void setIndexImpressaoIndividual(int v) { FIndexImpressaoIndividual = v; }
+  void setIndexImpressaoIndividual(int v) override { FIndexImpressaoIndividual = v; }
   int IndexImpressaoEventosIndividual() const { return FIndexImpressaoEventosIndividual; }
   void setIndexImpressaoEventosIndividual(int v) { FIndexImpressaoEventosIndividual = v; }
   // Class name the document-folder rule looks at.
-  virtual std::string NomeClasse() const { return "TOrviDFeDANFeReport"; }
+  std::string NomeClasse() const override { return "TOrviDFeDANFeReport"; }
 
  protected:
   [[noreturn]] void NaoImplementado(const std::string& operacao) const;
+  // Linked through TOrviNFe::SetDANFE: the printer reads that component
+  // through an adapter of its own.
+  void VinculoOrviNFe(fiscal::nfe::TOrviNFe* nfe) override;
   TOrviNFeDANFELink* orviNFe_ = nullptr;
 
  private:
+  std::unique_ptr<TOrviNFeDANFEComponente> adaptador_;
   TOrviTipoImpressao tipoDANFE_ = tiRetrato;
 };
 

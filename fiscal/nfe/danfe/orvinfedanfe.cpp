@@ -36,4 +36,15 @@ std::string TOrviNFeDANFEComponente::GetURLQRCode(const TNFe& nfe) const {
   }
 }
 
+void TOrviDFeDANFeReport::VinculoOrviNFe(fiscal::nfe::TOrviNFe* nfe) {
+  if (!nfe) {
+    if (adaptador_ && orviNFe_ == adaptador_.get()) setOrviNFe(nullptr);
+    adaptador_.reset();
+    return;
+  }
+  auto novo = std::make_unique<TOrviNFeDANFEComponente>(*nfe);
+  setOrviNFe(novo.get());
+  adaptador_ = std::move(novo);
+}
+
 }  // namespace fiscal::nfe::danfe

@@ -2,7 +2,9 @@
 // The NF-e component seen by the DANFE printers: its document list, event
 // batch, last voiding answer, line-break marker, NFC-e addresses and file
 // settings. A program links a printer to its component with
-//   TOrviNFeDANFEComponente link(nfe); danfe.setOrviNFe(&link);
+//   nfe.SetDANFE(&danfe);
+// (the printer then reads the component through an adapter of its own), or
+// keeps an adapter itself: TOrviNFeDANFEComponente link(nfe); danfe.setOrviNFe(&link);
 #include "danfereport.h"
 
 // The component's models have a member named emit, which Qt defines as a
@@ -30,6 +32,7 @@ class TOrviNFeDANFEComponente : public TOrviNFeDANFELink {
   std::string GetURLConsultaNFCe(int cUF, dfe::TOrviTipoAmbiente amb, double versao) const override {
     return nfe_.GetURLConsultaNFCe(cUF, amb, versao);
   }
+  std::string GerarChaveContingencia(const TNFe& nfe) const override { return nfe_.GerarChaveContingencia(nfe); }
   // A QR code that cannot be built (no CSC) prints none.
   std::string GetURLQRCode(const TNFe& nfe) const override;
   bool EmissaoPathNFe() const override { return nfe_.Configuracoes().Arquivos().EmissaoPathNFe; }

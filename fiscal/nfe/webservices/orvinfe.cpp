@@ -69,6 +69,7 @@ NotaFiscal::NotaFiscal(TOrviNFe& owner) : owner_(owner) {
   NFe.infNFe.Versao = VersaoDFToDbl(c.Geral().VersaoDF);
   NFe.Ide.tpAmb = c.WebServices().Ambiente;
   NFe.Ide.tpEmis = c.Geral().FormaEmissao;
+  if (owner.DANFE()) NFe.Ide.tpImp = owner.DANFE()->TipoDANFE();
 }
 
 std::string NotaFiscal::NumID() const { return platform::util::OnlyNumbers(NFe.infNFe.ID); }
@@ -1622,7 +1623,7 @@ TOrviNFe::TOrviNFe() : NotasFiscais(*this) {
   WebServices = std::make_unique<TWebServices>(*this);
 }
 
-TOrviNFe::~TOrviNFe() = default;
+TOrviNFe::~TOrviNFe() { SetDANFE(nullptr); }
 
 std::unique_ptr<dfe::TConfiguracoes> TOrviNFe::CriarConfiguracoes() {
   return std::make_unique<TConfiguracoesNFe>(this);
@@ -1863,7 +1864,9 @@ bool TOrviNFe::Enviar(const std::string& lote, bool imprimir, bool sincrono, boo
   NotasFiscais.Assinar();
   NotasFiscais.Validar();
   const bool r = WebServices->Envia(lote, sincrono, zipado);
-  (void)imprimir;  // printing comes with the DANFE component
+  if (imprimir && danfe_)
+    for (int i = 0; i < NotasFiscais.Count(); ++i)
+      if (NotasFiscais[i].Confirmada()) NotasFiscais[i].Imprimir();
   return r;
 }
 

@@ -17,6 +17,7 @@
 #include <fiscal/nfe/events/eventonfe.h>
 #include <fiscal/nfe/events/retenvevento.h>
 #include <fiscal/nfe/webservices/admcsc.h>
+#include <fiscal/nfe/webservices/danfebase.h>
 #include <fiscal/nfe/webservices/conscad.h>
 #include <fiscal/nfe/webservices/inutnfe.h>
 
@@ -74,6 +75,20 @@ class NotaFiscal {
   // GravarXML does and writes it with the extension ".txt".
   std::string GerarTXT() const { return {}; }
   bool GravarTXT(const std::string& nome = {}, const std::string& pasta = {});
+  // Writes XMLOriginal (generated first when empty) into the stream.
+  bool GravarStream(std::ostream& stream);
+
+  // The DANFE of this document through the component's printer; raises
+  // "Componente DANFe não associado." ("DANFCe" for an NFC-e) without one.
+  void Imprimir();
+  void ImprimirPDF();
+  bool ImprimirPDF(std::ostream& stream);
+  // Mails the XML as NumID() + "-nfe.xml", with the DANFE PDF when asked and
+  // a printer is linked; the PDF is deleted afterwards unless kept.
+  void EnviarEmail(const std::string& sPara, const std::string& sAssunto, const std::string& sMensagem = {},
+                   bool enviaPDF = true, const std::vector<std::string>* sCC = nullptr,
+                   const std::vector<std::string>* anexos = nullptr, const std::vector<std::string>* sReplyTo = nullptr,
+                   bool manterPDFSalvo = true, const std::vector<std::string>* sBCC = nullptr);
 
  private:
   void AdicionarQRCode();
@@ -104,8 +119,20 @@ class TNotasFiscais {
   // "NOTA FISCAL|<count>" and the entries' text lines (empty ones dropped) to
   // the file, or to "NFe.TXT" in PathSalvar; false for an empty list.
   bool GravarTXT(const std::string& pathNomeArquivo = {});
+  // Position of a document of this list; -1 for another's.
+  int IndexOf(const NotaFiscal& nota) const;
+
+  // The DANFE of every document; raise "Componente DANFE não associado." without a printer.
+  void Imprimir();
+  void ImprimirCancelado();
+  void ImprimirResumido();
+  void ImprimirPDF();
+  void ImprimirPDF(std::ostream& stream);
+  void ImprimirResumidoPDF();
+  void ImprimirResumidoPDF(std::ostream& stream);
 
  private:
+  TOrviNFeDANFEBase& VerificarDANFE() const;
   bool CarregarNova(const std::function<void(NotaFiscal&)>& ler);
   TOrviNFe& owner_;
   std::vector<std::unique_ptr<NotaFiscal>> items_;
@@ -448,6 +475,27 @@ class TOrviNFe : public dfe::TOrviDFe {
   bool EnviarCartaCorrecao(std::int64_t idLote);
   // The event request of EventoNFe (generated when there is none yet).
   bool GravarStream(std::ostream& stream);
+
+  // The linked printer (none when none is). Linking tells the printer; a
+  // printer linked to another component moves here; it unlinks itself when it goes.
+  TOrviNFeDANFEBase* DANFE() const { return danfe_; }
+  void SetDANFE(TOrviNFeDANFEBase* danfe);
+  // The event batch and the last voiding through the printer; "Componente DANFE não associado." without one.
+  void ImprimirEvento();
+  void ImprimirEventoPDF();
+  void ImprimirInutilizacao();
+  void ImprimirInutilizacaoPDF();
+  // The base's mail with the status stNFeEmail while it runs.
+  void EnviarEmail(const std::string& sPara, const std::string& sAssunto, const std::string& sMensagem,
+                   const std::vector<std::string>* sCC = nullptr, const std::vector<std::string>* anexos = nullptr,
+                   const std::string* streamNFe = nullptr, const std::string& nomeArq = {},
+                   const std::vector<std::string>* sReplyTo = nullptr,
+                   const std::vector<std::string>* sBCC = nullptr) override;
+  // Mails the event request of EventoNFe as "<digits of the first Id>-procEventoNFe.xml" with its PDF.
+  void EnviarEmailEvento(const std::string& sPara, const std::string& sAssunto, const std::string& sMensagem = {},
+                         const std::vector<std::string>* sCC = nullptr,
+                         const std::vector<std::string>* anexos = nullptr,
+                         const std::vector<std::string>* sReplyTo = nullptr);
   // The 36-digit key printed on a document issued in contingency.
   std::string GerarChaveContingencia(const TNFe& nfe) const;
   bool Inutilizar(const std::string& cnpj, const std::string& justificativa, int ano, int serie, int numeroInicial,
@@ -478,6 +526,8 @@ class TOrviNFe : public dfe::TOrviDFe {
 
  private:
   TStatusOrviNFe status_ = stIdle;
+  TOrviNFeDANFEBase* danfe_ = nullptr;
+  friend class TOrviNFeDANFEBase;
 };
 
 }  // namespace fiscal::nfe

@@ -369,3 +369,33 @@ TEST(ComponenteNFe, PrintsTheDocumentsOfTheComponent) {
   EXPECT_EQ(link.InutNFe(), nullptr);
   EXPECT_EQ(d.CaractereQuebraDeLinha(), "|");
 }
+
+// Linked by the component itself: the printer reads it through its own
+// adapter, prints one document on request and is unlinked when the component goes.
+TEST(ComponenteNFe, LinkedByTheComponent) {
+  TempDir dir;
+  auto nfe = std::make_unique<TOrviNFe>();
+  ASSERT_TRUE(nfe->NotasFiscais.LoadFromString(Arquivo(Fonte() + "/fiscal/nfe/tests/golden/nfe_icms01.xml")));
+  TOrviNFeDANFeRL d;
+  d.setPathPDF(dir.path().string());
+  nfe->SetDANFE(&d);
+  ASSERT_NE(d.OrviNFe(), nullptr);
+  EXPECT_EQ(d.OrviNFe()->NotasFiscaisCount(), 1);
+  EXPECT_EQ(d.OrviNFeVinculado(), nfe.get());
+
+  nfe->NotasFiscais[0].ImprimirPDF();
+  const std::string chave = nfe->NotasFiscais[0].NumID();
+  EXPECT_EQ(d.ArquivoPDF(), dir.file(chave + "-nfe.pdf"));
+  ASSERT_TRUE(std::filesystem::exists(d.ArquivoPDF()));
+  if (reporttest::haveTool("pdftotext")) {
+    EXPECT_NE(reporttest::pdfText(d.ArquivoPDF()).find(fiscal::dfe::FormatarChaveAcesso(chave)), std::string::npos);
+  }
+
+  TNFe contingencia = nfe->NotasFiscais[0].NFe;
+  contingencia.Ide.tpEmis = teFSDA;
+  EXPECT_EQ(d.OrviNFe()->GerarChaveContingencia(contingencia), nfe->GerarChaveContingencia(contingencia));
+
+  nfe.reset();
+  EXPECT_EQ(d.OrviNFe(), nullptr);
+  EXPECT_EQ(d.OrviNFeVinculado(), nullptr);
+}

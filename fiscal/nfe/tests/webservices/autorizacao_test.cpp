@@ -4,11 +4,15 @@
 #include <fiscal/dfe/fusohorario.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 
+#include <platform/net/orvimail.h>
+#include <platform/net/tests/smtp_sink.h>
+
 #include <platform/cert/tests/testpki.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
 #include "../nfexmlwriter_docs.h"
+#include "danfefalso.h"
 #include "../schemafolder.h"
 
 #include <gtest/gtest.h>
@@ -597,6 +601,168 @@ TEST_F(Autorizacao, CorrectionLettersGoAsCCeEvents) {
   // The same sequence again: the authority keeps only one letter per sequence.
   ASSERT_TRUE(nfe.EnviarCartaCorrecao(12));
   EXPECT_EQ(nfe.EventoNFe.Evento[0].RetInfEvento.cStat, 573);
+}
+
+std::string Erro(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+TEST_F(Autorizacao, PrintingThroughTheLinkedPrinter) {
+  NotaFiscal& n = NFe55();
+  EXPECT_EQ(Erro([&] { n.Imprimir(); }), "Componente DANFe não associado.");
+  EXPECT_EQ(Erro([&] { n.ImprimirPDF(); }), "Componente DANFe não associado.");
+  EXPECT_EQ(Erro([&] { nfe.NotasFiscais.Imprimir(); }), "Componente DANFE não associado.");
+  EXPECT_EQ(Erro([&] { nfe.ImprimirEvento(); }), "Componente DANFE não associado.");
+  EXPECT_EQ(Erro([&] { nfe.ImprimirInutilizacaoPDF(); }), "Componente DANFE não associado.");
+  TOrviNFe nfce;
+  nfce.Configuracoes().Geral().SetModeloDF(moNFCe);
+  EXPECT_EQ(Erro([&] { nfce.NotasFiscais.Add().Imprimir(); }), "Componente DANFCe não associado.");
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", true, true));  // asked to print with no printer: sent all the same
+
+  testing::DANFEFalso d;
+  d.pasta = dir.Path();
+  nfe.SetDANFE(&d);
+  EXPECT_EQ(d.OrviNFeVinculado(), &nfe);
+  // Linked elsewhere, the printer leaves this component; new documents take its print type.
+  nfce.SetDANFE(&d);
+  EXPECT_EQ(nfe.DANFE(), nullptr);
+  EXPECT_EQ(nfce.NotasFiscais.Add().NFe.Ide.tpImp, tiPaisagem);
+  nfe.SetDANFE(&d);
+  EXPECT_EQ(nfce.DANFE(), nullptr);
+  EXPECT_EQ(d.vinculos, (std::vector<TOrviNFe*>{&nfe, nullptr, &nfce, nullptr, &nfe}));
+
+  // Authorised documents are printed in list order.
+  nfe.NotasFiscais.Clear();
+  NotaFiscal& a = NFe55();
+  NotaFiscal& b = NFe55();
+  a.NFe.Ide.nNF = 501;
+  b.NFe.Ide.nNF = 502;
+  EXPECT_EQ(Erro([&] { nfe.Enviar("2", true, true); }),
+            "Rejeição: Solicitada resposta síncrona para Lote com mais de uma NF-e (indSinc=1)");
+  EXPECT_TRUE(d.chamadas.empty());
+  ASSERT_TRUE(nfe.Enviar("3", true, false));
+  ASSERT_EQ(d.chamadas.size(), 2u);
+  EXPECT_EQ(d.chamadas[0].nfe, &a.NFe);
+  EXPECT_EQ(d.chamadas[1].nfe, &b.NFe);
+
+  // The PDF of one document says which one it is: from 1 for the template printers, from 0 otherwise.
+  d.chamadas.clear();
+  b.ImprimirPDF();
+  d.classe = "TOrviNFeDANFEFR";
+  b.ImprimirPDF();
+  std::ostringstream pdf;
+  EXPECT_TRUE(a.ImprimirPDF(pdf));
+  EXPECT_EQ(pdf.str(), "%PDF-1.4 falso");
+  ASSERT_EQ(d.chamadas.size(), 3u);
+  EXPECT_EQ(d.chamadas[0].indice, 1);
+  EXPECT_EQ(d.chamadas[1].indice, 2);
+  EXPECT_EQ(d.chamadas[2].operacao, "ImprimirDANFEPDF(stream)");
+  EXPECT_EQ(d.chamadas[2].nfe, &a.NFe);
+
+  // The list and the component print everything: no document is named.
+  d.chamadas.clear();
+  nfe.NotasFiscais.Imprimir();
+  nfe.NotasFiscais.ImprimirCancelado();
+  nfe.NotasFiscais.ImprimirResumido();
+  nfe.NotasFiscais.ImprimirPDF();
+  nfe.NotasFiscais.ImprimirResumidoPDF();
+  nfe.ImprimirEvento();
+  nfe.ImprimirEventoPDF();
+  nfe.ImprimirInutilizacao();
+  nfe.ImprimirInutilizacaoPDF();
+  std::vector<std::string> ops;
+  for (const auto& c : d.chamadas) {
+    ops.push_back(c.operacao);
+    EXPECT_EQ(c.nfe, nullptr) << c.operacao;
+  }
+  EXPECT_EQ(ops, (std::vector<std::string>{"ImprimirDANFE", "ImprimirDANFECancelado", "ImprimirDANFEResumido",
+                                           "ImprimirDANFEPDF", "ImprimirDANFEResumidoPDF", "ImprimirEVENTO",
+                                           "ImprimirEVENTOPDF", "ImprimirINUTILIZACAO", "ImprimirINUTILIZACAOPDF"}));
+
+  // A printer that goes leaves the component without one.
+  {
+    testing::DANFEFalso curto;
+    nfe.SetDANFE(&curto);
+  }
+  EXPECT_EQ(nfe.DANFE(), nullptr);
+  EXPECT_EQ(d.OrviNFeVinculado(), nullptr);
+}
+
+// The bytes of the attachment of that name in a MIME message (base64 part).
+std::string Anexo(const std::string& mensagem, const std::string& nome) {
+  const std::size_t p = mensagem.find("filename=\"" + nome + "\"");
+  if (p == std::string::npos) return {};
+  const std::size_t ini = mensagem.find("\r\n\r\n", p);
+  const std::size_t fim = mensagem.find("\r\n--", ini);
+  static const std::string tabela = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string r;
+  int bits = 0, valor = 0;
+  for (std::size_t i = ini + 4; i < fim; ++i) {
+    const std::size_t v = tabela.find(mensagem[i]);
+    if (v == std::string::npos) continue;
+    valor = (valor << 6) | static_cast<int>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      r += static_cast<char>((valor >> bits) & 0xFF);
+    }
+  }
+  return r;
+}
+
+TEST_F(Autorizacao, MailOfADocumentAndOfItsEvent) {
+  platform::net::testing::SmtpSink sink({});
+  platform::net::TOrviMail mail;
+  mail.Smtp.host = "127.0.0.1";
+  mail.Smtp.port = sink.port();
+  mail.Smtp.security = platform::net::SmtpSecurity::None;
+  mail.Smtp.authenticate = false;
+  mail.From = "nfe@empresa.com.br";
+  NotaFiscal& n = NFe55();
+  EXPECT_EQ(Erro([&] { n.EnviarEmail("cliente@example.com", "NF-e"); }), "Componente OrviMail não associado");
+  nfe.SetMAIL(&mail);
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
+  testing::DANFEFalso d;
+  d.pasta = dir.Path();
+  nfe.SetDANFE(&d);
+  std::vector<TStatusOrviNFe> estados;
+  nfe.OnStatusChange = [&] { estados.push_back(nfe.Status()); };
+
+  const std::vector<std::string> cc{"copia@example.com"};
+  n.EnviarEmail("cliente@example.com", "NF-e 1", "<p>Segue a nota</p>", true, &cc, nullptr, nullptr, false);
+  EXPECT_EQ(estados, (std::vector<TStatusOrviNFe>{stNFeEmail, stIdle}));
+  const auto mails = sink.mails();
+  ASSERT_EQ(mails.size(), 1u);
+  const auto& m = mails[0];
+  EXPECT_EQ(m.rcptTo, (std::vector<std::string>{"cliente@example.com", "copia@example.com"}));
+  EXPECT_EQ(Anexo(m.data, n.NumID() + "-nfe.xml"), n.XMLOriginal());
+  EXPECT_EQ(Anexo(m.data, n.NumID() + "-nfe.pdf"), "%PDF-1.4 falso");
+  EXPECT_FALSE(std::filesystem::exists(d.ArquivoPDF()));  // not kept
+
+  // A failed send still removes the PDF; the status goes back to idle.
+  mail.Smtp.port = 1;
+  EXPECT_THROW(n.EnviarEmail("cliente@example.com", "NF-e 1", {}, true, nullptr, nullptr, nullptr, false),
+               std::exception);
+  EXPECT_FALSE(std::filesystem::exists(d.ArquivoPDF()));
+  EXPECT_EQ(nfe.Status(), stIdle);
+  mail.Smtp.port = sink.port();
+
+  // The event goes as its distribution form with the event's PDF.
+  ASSERT_TRUE(nfe.Cancelamento("Cancelamento por erro de digitacao", 4));
+  nfe.EnviarEmailEvento("cliente@example.com", "Cancelamento da NF-e 1");
+  ASSERT_EQ(sink.mails().size(), 2u);
+  const std::string nome = platform::util::OnlyNumbers(nfe.EventoNFe.Evento[0].InfEvento.id) + "-procEventoNFe.xml";
+  const std::string anexo = Anexo(sink.mails()[1].data, nome);
+  EXPECT_EQ(anexo, nfe.EventoNFe.Evento[0].RetInfEvento.XML);
+  EXPECT_NE(anexo.find("<procEventoNFe"), std::string::npos);
+  EXPECT_EQ(Anexo(sink.mails()[1].data, "evento.pdf"), "%PDF-1.4 falso");
 }
 
 TEST(ChaveContingencia, BuiltFromTheRecipientTheTotalsAndTheDay) {
