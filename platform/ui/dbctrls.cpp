@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -70,6 +71,7 @@ class DBGrid::Model : public QAbstractTableModel {
 public:
     std::vector<Column> columns;
     std::vector<std::vector<std::string>> rows;
+    std::vector<std::optional<TColor>> colors;
 
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(rows.size()); }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(columns.size()); }
@@ -77,6 +79,8 @@ public:
         if (!i.isValid()) return {};
         if (role == Qt::DisplayRole) return Q(rows.at(static_cast<std::size_t>(i.row())).at(static_cast<std::size_t>(i.column())));
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(detail::ToQAlign(columns.at(static_cast<std::size_t>(i.column())).alignment));
+        if (role == Qt::ForegroundRole && static_cast<std::size_t>(i.row()) < colors.size())
+            if (const auto& c = colors[static_cast<std::size_t>(i.row())]) return QVariant::fromValue(detail::ToQColor(*c));
         return {};
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
@@ -84,15 +88,32 @@ public:
             return Q(columns[static_cast<std::size_t>(section)].title);
         return {};
     }
-    void Reset(std::vector<Column> c, std::vector<std::vector<std::string>> r) {
+    void Reset(std::vector<Column> c, std::vector<std::vector<std::string>> r, std::vector<std::optional<TColor>> k) {
         beginResetModel();
         columns = std::move(c);
         rows = std::move(r);
+        colors = std::move(k);
         endResetModel();
     }
 };
 
-DBGrid::DBGrid(Component* owner) : Control(owner, new QTableView), view_(static_cast<QTableView*>(Widget())), model_(new Model) {
+namespace {
+// With multiple selection an arrow without Shift or Ctrl only moves the
+// cursor and drops the selection, so a row is chosen only on purpose.
+class GridView : public QTableView {
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& i, const QEvent* e) const override {
+        if (selectionMode() == QAbstractItemView::ExtendedSelection && e && e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<const QKeyEvent*>(e);
+            if (!(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) && k->key() != Qt::Key_Space)
+                return QItemSelectionModel::Clear;
+        }
+        return QTableView::selectionCommand(i, e);
+    }
+};
+}  // namespace
+
+DBGrid::DBGrid(Component* owner) : Control(owner, new GridView), view_(static_cast<QTableView*>(Widget())), model_(new Model) {
     view_->resize(320, 120);
     view_->setModel(model_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -173,12 +194,16 @@ void DBGrid::DataChanged() {
     std::vector<Column> cols = Effective();
     model_->columns = cols;
     std::vector<std::vector<std::string>> rows;
+    std::vector<std::optional<TColor>> colors;
     if (ds && ds->Active() && ds->State() == DataSetState::Browse && !ds->IsEmpty()) {
         // Read every record once, then put the cursor back where it was.
         const std::size_t keep = ds->RecNo();
         Source()->scanning_ = true;
         try {
-            for (ds->First(); !ds->Eof(); ds->Next()) rows.push_back(RowTexts(*ds));
+            for (ds->First(); !ds->Eof(); ds->Next()) {
+                rows.push_back(RowTexts(*ds));
+                colors.push_back(OnRowColor ? OnRowColor(*ds) : std::nullopt);
+            }
             ds->SetRecNo(keep);
         } catch (...) {
             Source()->scanning_ = false;
@@ -187,8 +212,9 @@ void DBGrid::DataChanged() {
         Source()->scanning_ = false;
     } else if (ds && ds->Active() && !ds->IsEmpty()) {
         rows = model_->rows;  // editing: keep the rows, the current one updates
+        colors = model_->colors;
     }
-    model_->Reset(cols, std::move(rows));
+    model_->Reset(cols, std::move(rows), std::move(colors));
     for (std::size_t i = 0; i < cols.size(); ++i) view_->setColumnWidth(static_cast<int>(i), cols[i].width);
     RecordMoved();
 }
@@ -196,10 +222,16 @@ void DBGrid::DataChanged() {
 void DBGrid::RecordMoved() {
     platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
     moving_ = true;
-    if (ds && ds->Active() && ds->RecNo() > 0 && static_cast<int>(ds->RecNo()) <= RowCount())
+    const bool valido = ds && ds->Active() && ds->RecNo() > 0 && static_cast<int>(ds->RecNo()) <= RowCount();
+    if (multiSelect_) {
+        if (valido)
+            view_->selectionModel()->setCurrentIndex(model_->index(static_cast<int>(ds->RecNo()) - 1, 0),
+                                                     QItemSelectionModel::NoUpdate);
+    } else if (valido) {
         view_->selectRow(static_cast<int>(ds->RecNo()) - 1);
-    else
+    } else {
         view_->clearSelection();
+    }
     moving_ = false;
 }
 
@@ -226,6 +258,38 @@ int DBGrid::SelectedRow() const {
 void DBGrid::SelectRow(int row) {
     view_->selectionModel()->setCurrentIndex(model_->index(row, 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void DBGrid::SetMultiSelect(bool on) {
+    multiSelect_ = on;
+    view_->clearSelection();
+    view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    if (!on) RecordMoved();
+}
+
+std::vector<int> DBGrid::SelectedRows() const {
+    std::vector<int> out;
+    for (const QModelIndex& i : view_->selectionModel()->selectedRows()) out.push_back(i.row());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool DBGrid::RowSelected(int row) const { return view_->selectionModel()->isRowSelected(row, {}); }
+
+void DBGrid::ToggleRow(int row) {
+    if (!multiSelect_) {
+        SelectRow(row);
+        return;
+    }
+    view_->selectionModel()->setCurrentIndex(model_->index(row, 0),
+                                             QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+}
+
+void DBGrid::ClearSelection() { view_->clearSelection(); }
+
+std::optional<TColor> DBGrid::RowColor(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    return r < model_->colors.size() ? model_->colors[r] : std::nullopt;
 }
 
 // ---- DBEdit

@@ -9,6 +9,8 @@
 
 #include <platform/db/dataset.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,23 @@ public:
     int SelectedRow() const;                        // -1 when empty
     void SelectRow(int row);                        // as a click on the row would
 
+    // Multiple selection: a click selects only its row, Ctrl+click and
+    // Ctrl+Space toggle a row, Shift with a click or an arrow selects a
+    // range, an arrow alone moves the cursor and clears the selection. The
+    // cursor moving from code selects nothing; reloading clears it.
+    void SetMultiSelect(bool on);
+    bool MultiSelect() const { return multiSelect_; }
+    std::vector<int> SelectedRows() const;          // ascending, as walked from the first
+    int SelectedCount() const { return static_cast<int>(SelectedRows().size()); }
+    bool RowSelected(int row) const;
+    void ToggleRow(int row);                        // as a Ctrl+click on the row would
+    void ClearSelection();
+
+    // The text colour of each record, asked while the rows are read (the
+    // record is current); nullopt keeps the grid's own.
+    std::function<std::optional<TColor>(platform::db::DataSet&)> OnRowColor;
+    std::optional<TColor> RowColor(int row) const;
+
     void DataChanged() override;
     void RecordMoved() override;
     void FieldChanged(platform::db::Field&) override;
@@ -90,6 +109,7 @@ private:
     Model* model_;
     std::vector<Column> columns_;
     bool moving_ = false;
+    bool multiSelect_ = false;
 };
 
 // An edit showing one field of the current record. Typing puts the

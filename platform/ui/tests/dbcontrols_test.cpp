@@ -122,5 +122,60 @@ TEST_F(DbControlsTest, EditPostsTheFieldAndQuestionAnsweredNoChangesNothing) {
     }
 }
 
+TEST_F(DbControlsTest, MultiSelectChoosesRowsOnPurposeAndReloadDropsThem) {
+    db::MemDataSet m;
+    m.AddFieldDef("COD", db::DataType::Integer);
+    m.AddFieldDef("ATIVO", db::DataType::String, 1);
+    m.CreateDataSet();
+    for (int i = 1; i <= 5; ++i) {
+        m.Append();
+        m.FieldByName("COD").SetAsInteger(i);
+        m.FieldByName("ATIVO").SetAsString(i == 4 ? "N" : "S");
+        m.Post();
+    }
+    m.First();
+    Form f;
+    auto* ds = new DataSource(&f);
+    auto* grid = new DBGrid(&f);
+    grid->SetMultiSelect(true);
+    grid->OnRowColor = [](db::DataSet& d) -> std::optional<TColor> {
+        if (d.FieldByName("ATIVO").AsString() == "N") return clRed;
+        return std::nullopt;
+    };
+    ds->SetDataSet(&m);
+    grid->SetDataSource(ds);
+    f.Show();
+    Focus(*grid);
+    // The cursor stands on a row, yet none is chosen.
+    EXPECT_EQ(grid->SelectedRow(), 0);
+    EXPECT_EQ(grid->SelectedCount(), 0);
+    EXPECT_EQ(grid->RowColor(3), clRed);
+    EXPECT_EQ(grid->RowColor(0), std::nullopt);
+
+    PressKey(VK_DOWN, ssShift);
+    PressKey(VK_DOWN, ssShift);
+    EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(m.RecNo(), 3u);
+    grid->ToggleRow(4);
+    grid->ToggleRow(1);
+    EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(m.FieldByName("COD").AsInteger(), 2);  // the toggled row is the current one
+    m.First();  // moving from code keeps the choice
+    EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{0, 2, 4}));
+    Focus(*grid);
+    PressKey(VK_DOWN);  // an arrow alone drops it
+    EXPECT_EQ(grid->SelectedCount(), 0);
+    EXPECT_EQ(m.RecNo(), 2u);
+
+    grid->SelectRow(3);  // a click chooses its row only
+    grid->ToggleRow(0);
+    EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{0, 3}));
+    m.Append();  // the rows read again
+    m.FieldByName("COD").SetAsInteger(6);
+    m.Post();
+    EXPECT_EQ(grid->RowCount(), 6);
+    EXPECT_EQ(grid->SelectedCount(), 0);
+}
+
 }  // namespace
 }  // namespace platform::ui::testing
