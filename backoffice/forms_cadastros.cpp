@@ -6,6 +6,7 @@
 
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/purchases/formularios.h>
+#include <backoffice/stock/prices/price_forms.h>
 
 namespace backoffice {
 
@@ -41,6 +42,9 @@ void RegistraFormsCadastros() {
     });
     RegistraForm("TFrmCadTipoES", [db] { return new c::TFrmCadTipoES(nullptr, db()); });
     RegistraForm("TFrmConsTipoES", [db] { return c::CriaTFrmConsTipoES(nullptr, db()); });
+    RegistraForm("TFrmAlteraPreco", [db] {
+        return new stock::prices::TFrmAlteraPreco(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+    });
     p::RegistraReceptoresDoMenu(db);
     p::RegistraReceptoresFornecedor(db);
     s::RegistraReceptoresDoMenu(db);

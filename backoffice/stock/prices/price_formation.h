@@ -17,6 +17,16 @@ struct PrecosFormacao {
     Currency Custo, MargemLucro, PrecoVenda, PrecoOff, Promocao, Prazo, PrazoOff;
 };
 
+// What the form shows of a product: the row joined to its ICMS group
+// (ICMS_CF_EST); none when the product or the group is missing. Database
+// errors propagate.
+struct DadosFormacao {
+    PrecosFormacao Precos;
+    FormationRates Taxas;  // with CREDITO_ICMS
+    std::string NomeGrupo, IsentoPisCofins;
+};
+std::optional<DadosFormacao> LeFormacao(platform::db::Database& db, int codPro);
+
 std::optional<std::string> GravaFormacao(platform::db::Database& db, int codPro, const PrecosFormacao& p);
 // The caller keeps its previous credit when this returns a message.
 std::optional<std::string> GravaCreditoIcms(platform::db::Database& db, int codPro, Currency credito);
