@@ -1,5 +1,7 @@
 #include "backoffice/stock/prices/price_forms.h"
 
+#include "backoffice/stock/prices/bulk_forms.h"
+
 #include <backoffice/products/formularios.h>
 #include <backoffice/stock/formularios.h>
 #include <common/data_helpers.h>
@@ -29,11 +31,6 @@ namespace {
 AbreUltimaCompra& GanchoUltimaCompra() {
     static AbreUltimaCompra f;
     return f;
-}
-
-std::map<ui::Word, AbreDaLista>& AbridoresDaLista() {
-    static std::map<ui::Word, AbreDaLista> m;
-    return m;
 }
 
 platform::sys::TIniFile IniPosicao() {
@@ -129,7 +126,6 @@ const char* const kColunas[][3] = {
 }  // namespace
 
 void DefineAbreUltimaCompra(AbreUltimaCompra f) { GanchoUltimaCompra() = std::move(f); }
-void DefineAbreDaLista(ui::Word tecla, AbreDaLista f) { AbridoresDaLista()[tecla] = std::move(f); }
 
 // ---- TFrmAlteraPreco
 
@@ -431,6 +427,18 @@ void TFrmAlteraPreco::BtnCancelaClick() {
     if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
 }
 
+void TFrmAlteraPreco::AlterarSecao() {
+    TFrmAlterarSecao f(this, *this);
+    f.ShowModal();
+}
+
+void TFrmAlteraPreco::AlterarImpostos() {
+    TFrmAlterarGRP f(this, *this);
+    f.ShowModal();
+}
+
+void TFrmAlteraPreco::Composicao() {}
+
 void TFrmAlteraPreco::Teclas(ui::Word& key) {
     ui::Control* ativo = ActiveControl();
     const bool naGrade = ativo == DBGrid1;
@@ -458,12 +466,13 @@ void TFrmAlteraPreco::Teclas(ui::Word& key) {
         if (const LinhaPreco* l = Atual(); l && GanchoUltimaCompra()) GanchoUltimaCompra()(*this, l->CODPRO);
         break;
     case ui::VK_F7:
+        if (ListaAberta()) AlterarSecao();
+        break;
     case ui::VK_F8:
+        if (ListaAberta()) AlterarImpostos();
+        break;
     case ui::VK_F9:
-        if (ListaAberta() && AbridoresDaLista().count(key)) {
-            const AbreDaLista f = AbridoresDaLista()[key];
-            f(*this);
-        }
+        if (ListaAberta()) Composicao();
         break;
     case ui::VK_F11:
         if (ListaAberta()) MostraEstMinimo();

@@ -36,11 +36,6 @@ class TFrmAlteraPreco;
 using AbreUltimaCompra = std::function<void(TFrmAlteraPreco& lista, int codPro)>;
 void DefineAbreUltimaCompra(AbreUltimaCompra f);
 
-// The forms the list opens on F7, F8 and F9; each is shown modally and
-// reads the list's current row or selection.
-using AbreDaLista = std::function<void(TFrmAlteraPreco& lista)>;
-void DefineAbreDaLista(ui::Word tecla, AbreDaLista f);
-
 class TFrmAlteraPreco : public common::TForm {
 public:
     TFrmAlteraPreco(ui::Component* owner, platform::db::Database& db, int codEmp, int tipoEmp);
@@ -68,6 +63,10 @@ public:
     void MostraEstMinimo();     // F11
     void BtnConfirmaClick();
     void BtnCancelaClick();
+    // F7, F8, F9: the forms over the selection or the current row, modal.
+    void AlterarSecao();
+    void AlterarImpostos();
+    void Composicao();
 
     bool ListaAberta() const { return dados_.Active(); }
     // The current row; nullptr when the list is empty or closed.
