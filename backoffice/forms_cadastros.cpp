@@ -6,6 +6,8 @@
 
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/purchases/formularios.h>
+#include <backoffice/products/files/file_forms.h>
+#include <backoffice/stock/prices/bulk_forms.h>
 #include <backoffice/stock/prices/price_forms.h>
 
 namespace backoffice {
@@ -45,6 +47,10 @@ void RegistraFormsCadastros() {
     RegistraForm("TFrmAlteraPreco", [db] {
         return new stock::prices::TFrmAlteraPreco(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
     });
+    stock::prices::DefineConsultaCfop(c::CriaTFrmConsCFOP);
+    RegistraForm("TFrmMarcarProd", [db] { return new p::files::TFrmMarcarProd(nullptr, db()); });
+    RegistraForm("TFrmDesativarProdutos", [db] { return new p::files::TFrmDesativarProdutos(nullptr, db()); });
+    RegistraForm("TFrmExpImpProduto", [db] { return new p::files::TFrmExpImpProduto(nullptr, db()); });
     p::RegistraReceptoresDoMenu(db);
     p::RegistraReceptoresFornecedor(db);
     s::RegistraReceptoresDoMenu(db);

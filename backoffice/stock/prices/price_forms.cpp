@@ -147,15 +147,15 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
 
     GroupCons = new ui::GroupBox(this);
-    GroupCons->SetBounds(186, 4, 560, 50);
-    EdtCons = Edit(this, GroupCons, 8, 20, 540);
+    GroupCons->SetBounds(186, 4, 540, 50);
+    EdtCons = Edit(this, GroupCons, 8, 20, 520);
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
     EdtCodSec = Edit(this, GroupCons, 8, 20, 50);
     EdtNomeSec = Edit(this, GroupCons, 60, 20, 120, true);
     EdtCodGrupo = Edit(this, GroupCons, 186, 20, 50);
     EdtNomeGrupo = Edit(this, GroupCons, 238, 20, 120, true);
     EdtCodSub = Edit(this, GroupCons, 364, 20, 50);
-    EdtNomeSub = Edit(this, GroupCons, 416, 20, 130, true);
+    EdtNomeSub = Edit(this, GroupCons, 416, 20, 116, true);
     EdtCodigo = Edit(this, GroupCons, 8, 20, 60);
     EdtNomeCodigo = Edit(this, GroupCons, 70, 20, 300, true);
     for (common::TEdit* e : {EdtCodSec, EdtCodGrupo, EdtCodSub, EdtCodigo}) {
@@ -164,7 +164,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     }
 
     RdgAtivo = new ui::RadioGroup(this);
-    RdgAtivo->SetBounds(752, 0, 240, 54);
+    RdgAtivo->SetBounds(732, 0, 260, 54);
     RdgAtivo->SetColumns(3);
     for (const char* i : {"Ativos", "Destivados", "Todos"}) RdgAtivo->Items().Add(i);
     RdgAtivo->SetItemIndex(0);
@@ -223,7 +223,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     for (const char* t : {"[ENTER] Formação Preço", "[F2] Consultar", "[F3] Última Compra/Venda",
                           "[F7] Alterar Seção/Setor Estoque", "[F8] Impostos", "[F9] Composição", "[F11] Est.Mínimo",
                           "[F12] Ativar/Desativar"})
-        StatusBar1->AddPanel(static_cast<int>(std::string(t).size()) * 6 + 10, t);
+        StatusBar1->AddPanel(static_cast<int>(std::string(t).size()) * 7 + 4, t);
 
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) { Teclas(key); };
     OnShow = [this](ui::Component&) { Abrir(); };
@@ -753,8 +753,8 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
     EdtCodProd = Edit(this, this, 10, 10, 70, true);
     EdtNomeProd = Edit(this, this, 84, 10, 540, true);
     auto ref = [this](const char* t, int x, int y) {
-        Rotulo(this, this, t, x, y, 150);
-        return Rotulo(this, this, "", x + 152, y, 140);
+        Rotulo(this, this, t, x, y, 160);
+        return Rotulo(this, this, "", x + 164, y, 130);
     };
     LPrecoVenda = ref("Preço de Venda >>>>>>", 10, 40);
     LPromocao = ref("Preço Promoção >>>>>>", 10, 58);
