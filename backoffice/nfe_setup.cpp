@@ -173,6 +173,7 @@ bool TDMFiscal::ConfiguraNFe() {
         c.Arquivos().PathNFe = campo("PASTA_TRANSMITIDAS_DANFE");
         OrviDanfe.setPathPDF(campo("CAMINHO_ARQUIVOS_PDF"));
         OrviDanfe.FastFile() = campo("CAMINHO_RELATORIO_DANFE");
+        OrviNFe1.UsarSimuladorEstacao(platform::sys::ProgramFolder());  // the demo station's simulator, in homologation
         t.Commit();
         q.Close();
         return true;

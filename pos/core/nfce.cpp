@@ -58,6 +58,7 @@ PastasNFCe ConfiguraNFCe(TDM& dm, nfe::TOrviNFe& nfce) {
         std::filesystem::create_directories(d);
     const std::string servicos = sys::FindFileNoCase(sys::ProgramFolder(), "NFeConfig.ini");
     if (sys::FileExists(servicos)) c.Arquivos().SetIniServicos(servicos);
+    nfce.UsarSimuladorEstacao(sys::ProgramFolder());  // the demo station's tax-service simulator, in homologation
     return p;
 }
 

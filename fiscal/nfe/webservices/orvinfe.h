@@ -496,6 +496,10 @@ class TOrviNFe : public dfe::TOrviDFe {
                          const std::vector<std::string>* sCC = nullptr,
                          const std::vector<std::string>* anexos = nullptr,
                          const std::vector<std::string>* sReplyTo = nullptr);
+  // On a demo station with the tax-service simulator (fiscal/dfe/simuladorestacao.h):
+  // in homologation, its certificate, authority and service table, and its CSC
+  // when none is configured; false (nothing changed) otherwise.
+  bool UsarSimuladorEstacao(const std::string& pastaEstacao);
   // The 36-digit key printed on a document issued in contingency.
   std::string GerarChaveContingencia(const TNFe& nfe) const;
   bool Inutilizar(const std::string& cnpj, const std::string& justificativa, int ano, int serie, int numeroInicial,

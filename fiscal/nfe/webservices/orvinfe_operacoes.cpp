@@ -2,6 +2,8 @@
 // event request as a stream) and the contingency key.
 #include "orvinfe.h"
 
+#include <fiscal/dfe/simuladorestacao.h>
+
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
 
@@ -75,6 +77,18 @@ bool TOrviNFe::EnviarCartaCorrecao(std::int64_t idLote) {
 bool TOrviNFe::GravarStream(std::ostream& stream) {
   if (EventoNFe.XmlEnvio.empty()) EventoNFe.GerarXml();
   stream << EventoNFe.XmlEnvio;
+  return true;
+}
+
+bool TOrviNFe::UsarSimuladorEstacao(const std::string& pastaEstacao) {
+  dfe::TSimuladorEstacao s;
+  if (!dfe::UsarSimuladorEstacao(*this, pastaEstacao, &s)) return false;
+  TGeralConfNFe& g = Configuracoes().Geral();
+  if ((platform::util::Trim(g.CSC()).empty() || platform::util::Trim(g.IdCSC()).empty()) && !s.CSC.empty() &&
+      !s.IdCSC.empty()) {
+    g.SetIdCSC(s.IdCSC);
+    g.SetCSC(s.CSC);
+  }
   return true;
 }
 

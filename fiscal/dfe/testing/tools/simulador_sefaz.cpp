@@ -8,7 +8,9 @@
 //   MvSimuladorSefaz --home <station folder> --schemas <NF-e schema folder>
 //
 // The certificate's password is a setting of the station (simulador.ini,
-// [Certificado] Senha); a random one is written there when it is missing.
+// [Certificado] Senha), as is the demo NFC-e's CSC ([NFCe] IdCSC, CSC); random
+// ones are written there when missing. The programs read the file through
+// fiscal/dfe/simuladorestacao.h.
 
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 
@@ -142,6 +144,11 @@ int main(int argc, char** argv) {
       senha = SenhaAleatoria();
       ini.WriteString("Certificado", "Senha", senha);
     }
+    // The demo NFC-e's CSC (the simulator does not check the QR code's hash), kept like the password.
+    if (ini.ReadString("NFCe", "CSC").empty()) {
+      ini.WriteString("NFCe", "IdCSC", "1");
+      ini.WriteString("NFCe", "CSC", SenhaAleatoria());
+    }
     fs::permissions(estacao / "simulador.ini", fs::perms::owner_read | fs::perms::owner_write);
 
     const TestPki& pki = TestPki::shared();
@@ -157,6 +164,7 @@ int main(int argc, char** argv) {
     ini.WriteString("Certificado", "ArquivoPFX", pfx.string());
     ini.WriteString("Certificado", "ArquivoCA", ca.string());
     ini.WriteString("Simulador", "URL", simulador.URL());
+    ini.WriteString("Simulador", "Schemas", pasta);
     Gravar(estacao / "NFeConfig.ini", SomenteHomologacao(simulador.TabelaServicos()));
     std::cout << "MvSimuladorSefaz: pronto em " << simulador.URL() << std::endl;
 

@@ -4,9 +4,12 @@
 // status answer; it ends with the process that started it.
 #include <fiscal/nfe/webservices/orvinfe.h>
 
+#include <fiscal/dfe/fusohorario.h>
+
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 
+#include "../nfexmlwriter_docs.h"
 #include "../schemafolder.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +120,57 @@ TEST(SimuladorPrograma, EndsWithTheProcessThatStartedIt) {
   ASSERT_TRUE(fs::exists(fs::path(home) / "NFeConfig.ini"));
   EXPECT_TRUE(Esperar([&] { return !Vivo(filho); })) << "the simulator outlived its parent";
   if (Vivo(filho)) kill(filho, SIGKILL);
+}
+
+// A program set up as the point of sale is on the demo station (homologation,
+// no certificate, a schema folder that is not there, no CSC) issues an
+// authorised NFC-e once it has read the station's simulator settings; in
+// production it is left as it was.
+TEST(SimuladorPrograma, TheStationIssuesThroughTheSimulator) {
+  const std::string schemas = testing::NewestSchemaFolder();
+  if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  platform::sys::TempFolder dir{"simulador-estacao"};
+  const std::string home = dir.Path() + "estacao";
+  const dfe::TTimeZoneConf fuso = dfe::FusoHorarioConfigurado();
+  const pid_t pid = Iniciar(home, schemas);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(Esperar([&] { return fs::exists(fs::path(home) / "NFeConfig.ini"); }));
+
+  auto configurar = [&](TOrviNFe& nfe, dfe::TOrviTipoAmbiente ambiente) {
+    TConfiguracoesNFe& c = nfe.Configuracoes();
+    c.ArquivoChaveCrypt = dir.File("chave.key");
+    c.Geral().SetModeloDF(moNFCe);
+    c.Arquivos().SetPathSchemas(home + "/Schemas/ve400/");
+    c.Arquivos().SetPathSalvar(dir.Path() + "xml");
+    c.Arquivos().PathNFe = dir.Path() + "nfce";
+    c.WebServices().Ambiente = ambiente;
+    c.WebServices().SetUF("SP");
+    c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
+    c.WebServices().SetTimeOut(5000);
+  };
+  {
+    TOrviNFe producao;
+    configurar(producao, dfe::taProducao);
+    EXPECT_FALSE(producao.UsarSimuladorEstacao(home));
+    EXPECT_TRUE(producao.Configuracoes().Certificados().ArquivoPFX().empty());
+  }
+  {
+    TOrviNFe nfe;
+    configurar(nfe, dfe::taHomologacao);
+    EXPECT_FALSE(nfe.UsarSimuladorEstacao(dir.Path() + "outra"));  // no simulator there
+    ASSERT_TRUE(nfe.UsarSimuladorEstacao(home));
+    EXPECT_FALSE(nfe.Configuracoes().Geral().CSC().empty());
+    NotaFiscal& n = nfe.NotasFiscais.Add();
+    testing::makeNFCe01(n.NFe);
+    ASSERT_TRUE(nfe.Enviar("1", false, true)) << nfe.WebServices->Enviar.Msg();
+    EXPECT_EQ(n.cStat(), 100);
+    EXPECT_FALSE(n.NFe.procNFe.nProt.empty());
+    EXPECT_NE(n.XMLOriginal().find("<qrCode>"), std::string::npos);
+  }
+  dfe::ConfigurarFusoHorario(fuso);
+  kill(pid, SIGTERM);
+  int estado = 0;
+  ASSERT_EQ(waitpid(pid, &estado, 0), pid);
 }
 
 }  // namespace
