@@ -6,6 +6,9 @@
 #include "backoffice/company_form.h"
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
+#include "backoffice/mdfe/frm_mdfe.h"
+
+#include <platform/sys/paths.h>
 
 namespace backoffice {
 
@@ -20,6 +23,9 @@ void RegistraFormsBackoffice() {
     RegistraForm("TFrmConsEmp", [] { return new admin::TFrmConsEmp(nullptr); });
     RegistraForm("TFrmCadGrupoUsuario", [] { return new admin::TFrmCadGrupoUsuario(nullptr); });
     RegistraForm("TFrmCadUsu", [] { return new admin::TFrmCadUsu(nullptr); });
+    RegistraForm("TfrmMDFe", [] {
+        return new mdfe::TfrmMDFe(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp, platform::sys::ProgramFolder());
+    });
     RegistraFormsCadastros();
 }
 

@@ -1,0 +1,245 @@
+// The manifest form on a database made from db/, sending to the tax-service
+// simulator: a road manifest typed in, saved with the next number, built,
+// signed, authorised, stored in its row and month folder, printed; a sent
+// row answers "Já Enviado" and is neither edited nor deleted; two stations
+// never take the same number.
+#include <backoffice/mdfe/frm_mdfe.h>
+#include <backoffice/mdfe/manifestos.h>
+
+#include <db/testing/temp_database.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/db/query.h>
+#include <platform/sys/datetime.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace md = fiscal::mdfe;
+using backoffice::mdfe::LinhaMDFe;
+using backoffice::mdfe::ManifestosMDFe;
+using backoffice::mdfe::TfrmMDFe;
+
+std::string PastaSchemas() {
+    const char* dados = std::getenv("MV_SHARED_DATA");
+    const std::string pasta = std::string(dados ? dados : "") + "/schemas/mdfe/PL_MDFe_300a";
+    return dados && fs::exists(pasta + "/mdfe_v3.00.xsd") ? pasta : std::string();
+}
+
+std::string Ler(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class FormMDFe : public platform::ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        if (PastaSchemas().empty()) GTEST_SKIP() << "MDF-e schema package not found under $MV_SHARED_DATA/schemas/mdfe";
+        home_ = tdb.Folder() + "estacao/";
+        fs::create_directories(home_ + "Schemas");
+        fs::create_directories(home_ + "Certificados");
+        fs::create_symlink(PastaSchemas(), home_ + "Schemas/MDFe");
+        const char* fonte = std::getenv("MV_SOURCE_DIR");
+        fs::create_symlink(std::string(fonte ? fonte : ".") + "/Report", home_ + "Report");
+        const auto& pki = platform::cert::testing::TestPki::shared();
+        fs::copy_file(pki.company.p12, home_ + "Certificados/empresa.pfx");
+        sim.HabilitarMDFe(PastaSchemas());
+        {
+            std::ofstream ini(home_ + "OrviMDFeServicos.ini");
+            for (const std::string& l : sim.TabelaServicosMDFe()) ini << l << "\n";
+        }
+        ::setenv("MV_HOME", home_.c_str(), 1);
+        Sql("UPDATE PARAMETROS SET MDFE_PASTA = '" + home_ + "MDFe', MDFE_HAMBIENTE = 1, MDFE_IMP = 0, MDFE_SERIE = 1, "
+            "MDFE_NUMERO = 14, RNTRC = '12345678', NUMERO_SERIE_CERTIFICADO = '" + pki.company.serial +
+            "', SENHA_CERTIFICADO = '" + pki.password + "' WHERE COD_EMP = 1");
+    }
+    void TearDown() override {
+        delete form;
+        ::unsetenv("MV_HOME");
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    void Abre() {
+        form = new TfrmMDFe(nullptr, tdb.Db(), 1, home_);
+        form->MDFeMy.SSL().SetArquivoCA(platform::cert::testing::TestPki::shared().caCert.string());
+        form->MDFeMy.Configuracoes().WebServices().SetTimeOut(5000);
+        form->DaMDFe.OnPreview = [this](const platform::report::PreparedReport&) { ++previews; };
+        form->Show();
+    }
+    // A road manifest as a user types it: one unloading town, one NF-e, one vehicle, one driver.
+    void Digita() {
+        form->btnIncluir->Click();
+        form->cbUfFim->SetItemIndex(16);  // PR
+        form->edDescargaCMun->SetText("4106902");
+        form->edDescargaXMun->SetText("CURITIBA");
+        form->edChave->SetText("35240511222333000181550010000010011123456787");
+        form->edPlaca->SetText("abc-1d23");
+        form->edTara->SetText("8000");
+        form->edCapKg->SetText("20000");
+        form->cbVeicUf->SetItemIndex(25);  // SP
+        form->cbVeicTipo->SetItemIndex(1);
+        form->cbVeicCar->SetItemIndex(2);
+        form->edCondCpf->SetText("123.456.789-09");
+        form->edCondNome->SetText("JOAO DA SILVA");
+        form->cbUnid->SetItemIndex(1);  // KG
+        form->edQuant->SetText("350,00");
+        form->edValor->SetText("1.235,30");
+        form->bgravar->Click();
+    }
+    LinhaMDFe Linha() { return ManifestosMDFe(tdb.Db(), 1).Linha(form->CodigoAtual()); }
+
+    db::testing::TempDatabase tdb;
+    fiscal::dfe::testing::SimuladorSefaz sim{""};
+    std::string home_;
+    TfrmMDFe* form = nullptr;
+    int previews = 0;
+};
+
+TEST_F(FormMDFe, RoadManifestSavedNumberedSentStoredAndPrinted) {
+    Abre();
+    Digita();
+    const LinhaMDFe salvo = Linha();
+    ASSERT_NE(salvo.CODIGO, 0);
+    EXPECT_EQ(salvo.SERIE, 1);
+    EXPECT_EQ(salvo.NUMERO, 15);
+    EXPECT_EQ(salvo.RET_STATUS, 0);
+    EXPECT_EQ(salvo.CARGA_CMUN, 3550308);  // the company's town by default
+    EXPECT_EQ(form->QMDFe.FieldByName("STATUS_CALC").AsString(), "EDITANDO");
+    EXPECT_EQ(form->Paginas->ActivePage(), form->PagConsulta);
+
+    const char* png = std::getenv("MV_UI_PNG");
+    SavePng(*form, png ? png : tdb.Folder() + "frmMDFe.png");
+
+    form->bt_nfe_validar->Click();
+    const LinhaMDFe l = Linha();
+    ASSERT_EQ(l.RET_CHAVE.size(), 44u);
+    EXPECT_EQ(l.RET_STATUS, 100);
+    EXPECT_EQ(l.RET_PROTOCOLO.size(), 15u);
+    EXPECT_EQ(l.RET_RECIBO_MENS, "Autorizado o uso do MDF-e");
+    EXPECT_NE(l.DH_SAIDA, 0);
+    EXPECT_TRUE(sim.MDFe().Autorizado(l.RET_CHAVE));
+    EXPECT_EQ(form->QMDFe.FieldByName("STATUS_CALC").AsString(), "");  // 100 has no status text
+
+    // The authorised document in the month folder of the emission date, with its protocol.
+    const std::string mes = platform::sys::FormatDateTime("yyyymm", l.DH_EMI);
+    const fs::path xml = fs::path(form->Pastas().Transmitidas) / mes / "MDFe" / (l.RET_CHAVE + "-mdfe.xml");
+    ASSERT_TRUE(fs::exists(xml)) << xml;
+    const std::string texto = Ler(xml);
+    EXPECT_NE(texto.find("<mdfeProc"), std::string::npos);
+    EXPECT_NE(texto.find("<nProt>" + l.RET_PROTOCOLO + "</nProt>"), std::string::npos);
+    EXPECT_NE(texto.find("<cMDF>" + l.RET_CHAVE.substr(35, 8) + "</cMDF>"), std::string::npos);
+    EXPECT_NE(texto.find("<placa>ABC1D23</placa>"), std::string::npos);
+    EXPECT_NE(texto.find("<cUnid>01</cUnid>"), std::string::npos);
+    EXPECT_TRUE(fs::exists(fs::path(form->Pastas().PDFs) / (l.RET_CHAVE + "-mdfe.pdf")));
+    EXPECT_EQ(previews, 1);
+
+    // A sent row: sent again, edited or deleted, it is refused and stays as it is.
+    form->bt_nfe_validar->Click();
+    EXPECT_EQ(Messages().Last().text, "Já Enviado");
+    form->balterar->Click();
+    EXPECT_EQ(Messages().Last().text, "MDFe já enviado não pode ser alterado");
+    Messages().Answer(platform::ui::IDYES);
+    form->bexcluir->Click();
+    EXPECT_EQ(Messages().Last().text, "MDFe já enviado não pode ser excluído");
+    EXPECT_EQ(sim.MDFe().Pedidos("MDFe"), 1);
+    EXPECT_EQ(Linha().RET_STATUS, 100);
+
+    // Printing again reads the saved document.
+    form->btnImprimir->Click();
+    EXPECT_EQ(previews, 2);
+}
+
+TEST_F(FormMDFe, DeletingAsksFirstAndAnEditedRowKeepsItsNumber) {
+    Abre();
+    Digita();
+    const int codigo = form->CodigoAtual();
+    form->balterar->Click();
+    form->edCondNome->SetText("MARIA SOUZA");
+    form->bgravar->Click();
+    EXPECT_EQ(Linha().NUMERO, 15);  // saving again takes no new number
+    EXPECT_EQ(Linha().COND_NOME, "MARIA SOUZA");
+    Messages().Answer(platform::ui::IDNO);
+    form->bexcluir->Click();
+    EXPECT_EQ(Messages().Last().text, "Tem certeza que deseja excluir este MDFe?");
+    EXPECT_EQ(form->CodigoAtual(), codigo);
+    Messages().Answer(platform::ui::IDYES);
+    form->bexcluir->Click();
+    EXPECT_EQ(form->CodigoAtual(), 0);
+    Digita();
+    EXPECT_EQ(Linha().NUMERO, 16);
+}
+
+TEST_F(FormMDFe, ARowOrCompanyMissingWhatTheKeyNeedsIsRefusedBeforeBuilding) {
+    ManifestosMDFe s(tdb.Db(), 1);
+    const auto e = s.Empresa();
+    const auto p = s.Parametros();
+    struct Caso {
+        const char* nome;
+        std::function<void(LinhaMDFe&, backoffice::mdfe::EmpresaMDFe&)> muda;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"sem numero", [](LinhaMDFe& l, auto&) { l.NUMERO = 0; }, "MDFe sem série ou número: grave o manifesto antes de enviar"},
+        {"sem serie", [](LinhaMDFe& l, auto&) { l.SERIE = 0; }, "MDFe sem série ou número: grave o manifesto antes de enviar"},
+        {"sem CEP", [](LinhaMDFe&, auto& emp) { emp.CEP_EMP = ""; }, "Empresa sem CEP cadastrado"},
+        {"sem municipio", [](LinhaMDFe&, auto& emp) { emp.CODIGO_MUNICIPIO = ""; },
+         "Empresa sem código de município (IBGE) cadastrado"},
+    };
+    for (const Caso& c : casos) {
+        LinhaMDFe l = s.Nova(e);
+        l.SERIE = 1;
+        l.NUMERO = 3;
+        auto emp = e;
+        c.muda(l, emp);
+        md::TMDFe m;
+        try {
+            backoffice::mdfe::PreencheMDFe(m, l, emp, p);
+            ADD_FAILURE() << c.nome;
+        } catch (const md::EOrviMDFeException& ex) {
+            EXPECT_STREQ(ex.what(), c.mensagem) << c.nome;
+        }
+    }
+}
+
+TEST_F(FormMDFe, TwoStationsTakingTheNextNumberAtOnceGetDifferentNumbers) {
+    constexpr int kPorEstacao = 15;
+    std::vector<int> numeros[2];
+    std::atomic<int> prontas{0};
+    std::vector<std::thread> estacoes;
+    for (int i = 0; i < 2; ++i)
+        estacoes.emplace_back([&, i] {
+            platform::db::Database db(tdb.Settings());
+            db.Open();
+            ManifestosMDFe s(db, 1);
+            ++prontas;
+            while (prontas < 2) std::this_thread::yield();
+            for (int n = 0; n < kPorEstacao; ++n) numeros[i].push_back(s.ProximoNumero());
+        });
+    for (auto& t : estacoes) t.join();
+    std::set<int> todos(numeros[0].begin(), numeros[0].end());
+    todos.insert(numeros[1].begin(), numeros[1].end());
+    EXPECT_EQ(todos.size(), 2u * kPorEstacao);
+    EXPECT_EQ(*todos.begin(), 15);
+    EXPECT_EQ(*todos.rbegin(), 14 + 2 * kPorEstacao);
+}
+
+}  // namespace
