@@ -1,0 +1,272 @@
+#include "pos/sale/fiscal.h"
+
+#include "pos/core/texto.h"
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace pos {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+using platform::db::Query;
+using platform::db::TransactionScope;
+
+sys::TDateTime& DataHoraVenda() {
+    static sys::TDateTime d{};
+    return d;
+}
+
+EstadoVenda& Venda() {
+    static EstadoVenda v;
+    return v;
+}
+
+sys::TDateTime DataHoraDaImpressora(const std::string& t) {
+    if (t.size() != 12) return sys::Now();
+    try {
+        const int dia = std::stoi(t.substr(0, 2)), mes = std::stoi(t.substr(2, 2)), ano = std::stoi(t.substr(4, 2));
+        const int h = std::stoi(t.substr(6, 2)), m = std::stoi(t.substr(8, 2)), s = std::stoi(t.substr(10, 2));
+        return sys::EncodeDateTime(2000 + ano, mes, dia, h, m, s);
+    } catch (const std::exception&) {
+        return sys::Now();
+    }
+}
+
+std::string TextoDAVRodape(int numero) {
+    return util::PadRight(util::PadLeft(std::to_string(numero), 10, '0'), 48);
+}
+
+namespace {
+
+std::string Corta(const std::string& s, std::size_t n) { return util::LeftStr(util::Trim(s), n); }
+
+}  // namespace
+
+int TProcedimentosFiscais::AbreVendaFiscal(int coo, int ccf, int cer, int codCliente, int codVendedor,
+                                           int codTipoVenda, int cancelada) {
+    DataHoraVenda() = DataHoraDaImpressora(ecf_.DataHoraImpressoraECF());
+    int codVen = 0;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT CODVEN FROM SP_INICIA_VENDA(:DATAVEN, :CODEMP, :CODCAI, :DATAHORA, :CODUSU, :CUPOM, :CODCLI, "
+                 ":CODVEND, :CODTPV, :CODFISCAL, :SERIE, :NUMERO, :CANCELADA, :CCF, :CER, 'N')");
+        q.ParamByName("DATAVEN").SetAsDate(sys::DateOf(DataHoraVenda()));
+        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("DATAHORA").SetAsDateTime(DataHoraVenda());
+        q.ParamByName("CODUSU").SetAsInteger(dm_.sessao.CodUsu);
+        q.ParamByName("CUPOM").SetAsInteger(coo);
+        q.ParamByName("CODCLI").SetAsInteger(codCliente);
+        q.ParamByName("CODVEND").SetAsInteger(codVendedor);
+        q.ParamByName("CODTPV").SetAsInteger(codTipoVenda);
+        q.ParamByName("CODFISCAL").SetAsString("2D");
+        q.ParamByName("SERIE").Clear();
+        q.ParamByName("NUMERO").Clear();
+        q.ParamByName("CANCELADA").SetAsInteger(cancelada);
+        q.ParamByName("CCF").SetAsInteger(ccf);
+        q.ParamByName("CER").SetAsInteger(cer);
+        q.Open();
+        codVen = q.FieldByName("CODVEN").AsInteger();
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception& e) {
+        dm_.Aviso("Erro ao gravar a Venda, erro: " + std::string(e.what()), "MVPDV - Erro", "ERRO");
+        return 0;
+    }
+    return codVen;
+}
+
+bool TProcedimentosFiscais::RegistraItemFiscal(int codVenda, int codProduto, int ordem, int codVendedor,
+                                               int cancelado, int vendaCancelada, Currency quantidade,
+                                               Currency valorUnitario, Currency desconto,
+                                               const std::string& tipoDesconto, bool promocao) {
+    Currency valorDesconto = desconto;
+    if (util::Trim(tipoDesconto) != "$")
+        valorDesconto = (quantidade * valorUnitario * desconto / Currency::FromRaw(100 * Currency::kScale))
+                            .RoundHalfEven(4);
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("EXECUTE PROCEDURE SP_GRAVA_ITEM_VENDA(:codven, :codpro, :ordem, :desconto, :codemp, :quant, :valor, "
+                 ":promocao, :codvend, :cancelado, :vendacancelada)");
+        q.ParamByName("codven").SetAsInteger(codVenda);
+        q.ParamByName("codpro").SetAsInteger(codProduto);
+        q.ParamByName("ordem").SetAsInteger(ordem);
+        q.ParamByName("desconto").SetAsCurrency(valorDesconto);
+        q.ParamByName("codemp").SetAsInteger(dm_.sessao.CodEmp);
+        q.ParamByName("quant").SetAsCurrency(quantidade);
+        q.ParamByName("valor").SetAsCurrency(valorUnitario);
+        q.ParamByName("promocao").SetAsString(promocao ? "S" : "N");
+        q.ParamByName("codvend").SetAsInteger(codVendedor);
+        q.ParamByName("cancelado").SetAsInteger(cancelado);
+        q.ParamByName("vendacancelada").SetAsInteger(vendaCancelada);
+        q.ExecSQL();
+        scope.Commit();
+        return true;
+    } catch (const std::exception&) {
+        dm_.Aviso("Erro ao gravar o produto na venda", "MVPDV - Erro", "ERRO");
+        return false;
+    }
+}
+
+void TProcedimentosFiscais::AtualizaTotalVenda(int codVenda, const std::string& nome, const std::string& cpfCnpj,
+                                               Currency desconto, Currency total) {
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("UPDATE VENDAS SET DESCONTO_VEN=:P2, TOTAL_VEN=:P3, R04_NOME_CLIENTE=:P4, R04_CNPJ_CLIENTE=:P5 "
+                 "WHERE COD_VEN=:P1");
+        q.Params(0).SetAsCurrency(desconto < Currency() ? -desconto : desconto);
+        q.Params(1).SetAsCurrency(total);
+        q.Params(2).SetAsString(Corta(nome, 40));
+        q.Params(3).SetAsString(Corta(cpfCnpj, 18));
+        q.Params(4).SetAsInteger(codVenda);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        dm_.Aviso("Erro ao Atualizar a Venda", "MVPDV - Erro", "ERRO");
+    }
+}
+
+void TProcedimentosFiscais::AtualizaClienteVenda(const std::string& nome, const std::string& cpfCnpj) {
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("UPDATE VENDAS SET  R04_NOME_CLIENTE=:P4, R04_CNPJ_CLIENTE=:P5 WHERE COD_VEN=:P1");
+        q.Params(0).SetAsString(Corta(nome, 40));
+        q.Params(1).SetAsString(Corta(cpfCnpj, 18));
+        q.Params(2).SetAsInteger(Venda().CodVenda);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        dm_.Aviso("Erro ao Atualizar a Venda", "MVPDV - Erro", "ERRO");
+    }
+}
+
+int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome, const std::string& cpfCnpj,
+                                            const std::string& endereco, int preVenda, int dav, int davOs,
+                                            int ecfConferencia, int cooConferencia, int cerConferencia,
+                                            int codMesa) {
+    EstadoVenda& v = Venda();
+    AtualizaClienteVenda(nome, cpfCnpj);
+    if (!dm_.config.VendaEspelho) {
+        int pulos = 0;
+        while (!EmiteNFCe(true, v.CodVenda, false, nullptr, false)) {
+            const auto& ws = *nfce_.WebServices;
+            const std::string texto = ws.Retorno.cStat != 0
+                                          ? std::to_string(ws.Retorno.cStat) + " : " + ws.Retorno.xMotivo
+                                          : std::to_string(ws.Enviar.cStat) + " : " + ws.Enviar.xMotivo;
+            dm_.Aviso(texto, "Nota não enviada", "ERRO");
+            const bool duplicada = ws.Enviar.cStat == 204 || ws.Enviar.cStat == 539 || ws.Retorno.cStat == 204 ||
+                                   ws.Retorno.cStat == 539;
+            if (duplicada && pulos < MaxPulosNumeracao && dm_.Pergunta &&
+                dm_.Pergunta("Deseja pular numeração para enviar novamente?", "Pular numeração?")) {
+                // The skip takes the next free number of the station, never the stored one + 1
+                // over a number another station may hold.
+                ++pulos;
+                ReservaNumeroNFCe(v.CodVenda, true);
+                continue;
+            }
+            Executa("UPDATE VENDAS SET NFCE_NUM=NULL WHERE COD_VEN=:COD_VEN",
+                    [&](Query& q) { q.ParamByName("COD_VEN").SetAsInteger(v.CodVenda); });
+            if (FormasPagamento) FormasPagamento();
+            return 1;
+        }
+    }
+
+    auto& rodape = ecf_.ECF().ECF().InfoRodapeCupom();
+    rodape.SetMD5(paf.MD5PAF + "\n");
+    rodape.PreVenda = preVenda > 0 ? TextoDAVRodape(preVenda) + "\n" : "";
+    rodape.Dav = dav > 0 ? TextoDAVRodape(dav) + "\n" : "";
+    rodape.DavOs = davOs > 0 ? TextoDAVRodape(davOs) : "";
+    rodape.NF = v.TelaVendasAberta && v.NumeroNF > 0 ? std::to_string(v.NumeroNF) : "";
+
+    rodape.Restaurante = {};
+    if (codMesa > 0) {
+        try {
+            TransactionScope scope(dm_.IBTRServer());
+            Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
+            q.SetSQL("select * from MESAS_ADICIONAIS where COD=:COD");
+            q.ParamByName("COD").SetAsInteger(codMesa);
+            q.Open();
+            rodape.Restaurante.Imprimir = true;
+            rodape.Restaurante.Mesa = q.Eof() ? "" : q.FieldByName("DESCRICAO").AsString();
+            q.Close();
+            scope.Commit();
+        } catch (const std::exception& e) {
+            dm_.Aviso(e.what(), "MVPDV - Erro", "ERRO");
+        }
+    } else if (cooConferencia > 0) {
+        rodape.Restaurante.Imprimir = true;
+        rodape.Restaurante.ECF = ecfConferencia;
+        rodape.Restaurante.CER = cerConferencia;
+        rodape.Restaurante.COO = cooConferencia;
+    }
+
+    std::string operador;
+    std::string linhas[3];
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT P.IMPRIMIR_NOME_OPERADOR, U.NOME_USU, "
+                 "(SELECT NOME_VEND FROM VENDEDOR D WHERE D.COD_VEND = V.COD_VEND) NOME_VEND "
+                 "FROM PARAMETROS P, USUARIO U, VENDAS V WHERE P.COD_EMP = :EMP AND U.COD_USU = :USU AND "
+                 "V.COD_VEN = :VEN");
+        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.ParamByName("USU").SetAsInteger(dm_.sessao.CodUsu);
+        q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+        q.Open();
+        if (!q.Eof() && util::Trim(q.FieldByName("IMPRIMIR_NOME_OPERADOR").AsString()) == "S")
+            operador = util::PadRight("Op.: " + util::Trim(q.FieldByName("NOME_USU").AsString()) +
+                                          "  Vend.: " + util::Trim(q.FieldByName("NOME_VEND").AsString()),
+                                      48);
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        operador.clear();
+    }
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT LINHA1, LINHA2, LINHA3 FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP");
+        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        if (!q.Eof())
+            for (int i = 0; i < 3; ++i) linhas[i] = util::Trim(q.Fields(i).AsString());
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        dm_.Aviso("Erro ao Buscar a Mensagem Promocional", "MVPDV - Erro", "ERRO");
+    }
+
+    if (!nome.empty() && !cpfCnpj.empty() && !ecf_.ConsumidorNoCupom)
+        ecf_.ECF().ECF().Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
+    rodape.MinasLegal = paf.MinasLegal;
+    rodape.CupomMania = paf.CupomMania;
+    rodape.ParaibaLegal = paf.ParaibaLegal;
+    ecf_.ConsumidorNoCupom = false;
+
+    std::string obs = operador;
+    for (const std::string& l : linhas) obs += util::Length(l) >= 48 ? l : util::PadRight(l, 48);
+    // A station without a fiscal printer has no coupon to close: the NFC-e is the document.
+    if (modelo >= 99) return 0;
+    if (ecf_.FechaCupomFiscal(obs) != 0) return 1;
+    ecf_.CortaPapelECF();
+    return 0;
+}
+
+void TProcedimentosFiscais::Executa(const std::string& sql, const std::function<void(Query&)>& params) {
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    q.SetSQL(sql);
+    params(q);
+    q.ExecSQL();
+    scope.Commit();
+}
+
+}  // namespace pos

@@ -1,0 +1,107 @@
+#pragma once
+// The sale's fiscal records: the sale row (SP_INICIA_VENDA), its items
+// (SP_GRAVA_ITEM_VENDA), totals and consumer, the coupon closing with the
+// PAF-ECF footer, and the NFC-e of the sale (EmiteNFCe).
+#include "pos/core/impressora.h"
+#include "pos/sale/venda.h"
+
+#include <fiscal/nfe/webservices/orvinfe.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pos {
+
+// The moment of the open sale, set by AbreVendaFiscal.
+platform::sys::TDateTime& DataHoraVenda();
+
+// What the PAF identification gives the coupon footer.
+struct RodapePAF {
+    std::string MD5PAF;
+    bool MinasLegal = false, CupomMania = false, ParaibaLegal = false;
+    bool EmitePED = false;
+};
+
+// A status row of the NFC-e manager's list.
+struct TStatusNFCe {
+    int NUMERO = 0, STATUS = 0;
+    std::string XMOTIVO;
+};
+
+// "dd/mm/yy hh:nn:ss" of the printer's "ddmmyyhhnnss"; the station's clock
+// for any other text.
+platform::sys::TDateTime DataHoraDaImpressora(const std::string& ddmmyyhhnnss);
+
+// The access key quoted in an authority's text: the digits of the last word
+// when they are 44, else the digits of the last-but-one word; "" for one word.
+std::string ExtraiChaveAcesso(const std::string& texto);
+// The EAN-13 built from a product code: "1234567" gives "0000012345670".
+std::string GeraCodigoEAN13(const std::string& codigo);
+// True for 13 digits whose last one is the GTIN check digit of the others.
+bool EAN13Valido(const std::string& codigo);
+// The modulo-11 check digit of a text of digits (weights 2 to 9 from the right).
+int DigitoModulo11(const std::string& digitos);
+// The payment kind (tPag) of a payment form's description.
+std::string TipoPagamentoNFCe(const std::string& descricao);
+
+// Footer text of a DAV number: ten digits and blanks to 48 characters.
+std::string TextoDAVRodape(int numero);
+
+class TProcedimentosFiscais {
+public:
+    TProcedimentosFiscais(TDM& dm, TFiscalECF& ecf, fiscal::nfe::TOrviNFe& nfce) : dm_(dm), ecf_(ecf), nfce_(nfce) {}
+
+    int AbreVendaFiscal(int coo, int ccf, int cer, int codCliente, int codVendedor, int codTipoVenda, int cancelada);
+    // False when the row was not written (the message was shown).
+    bool RegistraItemFiscal(int codVenda, int codProduto, int ordem, int codVendedor, int cancelado,
+                            int vendaCancelada, Currency quantidade, Currency valorUnitario, Currency desconto,
+                            const std::string& tipoDesconto, bool promocao);
+    void AtualizaTotalVenda(int codVenda, const std::string& nome, const std::string& cpfCnpj, Currency desconto,
+                            Currency total);
+    void AtualizaClienteVenda(const std::string& nome, const std::string& cpfCnpj);
+    int FechaCupomFiscal(int modelo, const std::string& nome, const std::string& cpfCnpj, const std::string& endereco,
+                         int preVenda, int dav, int davOs, int ecfConferencia, int cooConferencia, int cerConferencia,
+                         int codMesa);
+
+    bool EmiteNFCe(bool mostrar, int codVen, bool reenvio, std::vector<TStatusNFCe>* listaStatus, bool converter);
+    // Prints the loaded document; never raises.
+    void ImprimeDANFCe();
+
+    // Reserves the next NFC-e number of the station for the sale (the CAIXA
+    // row locked in the same transaction that stores it on the sale); the
+    // number stored. `proximo` draws a new number even when one is stored.
+    int ReservaNumeroNFCe(int codVen, bool proximo);
+
+    RodapePAF paf;
+    // Without messages (Mostrar false) the offline issue is this setting.
+    bool OfflineSemPerguntar = false;
+    // Retries of a duplicate number skipped at the closing.
+    int MaxPulosNumeracao = 3;
+    // Checkout's payment step, shown again after a refused NFC-e.
+    std::function<void()> FormasPagamento;
+    // The DANFCe printer of the station; unset prints nothing.
+    std::function<void(const fiscal::nfe::NotaFiscal&)> ImprimirDANFCe;
+    // Connection check of the station (TemInternet).
+    std::function<bool()> TemInternet = [] { return true; };
+    // Where sent and returned files go (PastaEnvioRetorno).
+    std::string PastaEnvioRetorno;
+
+private:
+    void PreencheNFCe(fiscal::nfe::NotaFiscal& nota, int codVen, int numero, int serie, bool reenvio,
+                      Currency taxaEntrega, const std::string& nomeDigitado, const std::string& docDigitado,
+                      Currency descontoVenda);
+    void Executa(const std::string& sql, const std::function<void(platform::db::Query&)>& params);
+    std::string RegraChave(const std::string& chaveDoc) const;
+    std::string MotivoP() const;
+    std::string MotivoL() const;
+    void LinhaStatus(std::vector<TStatusNFCe>* lista, int numero, int status, const std::string& motivo, int codVen,
+                     bool gravar);
+    void RotaOffline(bool rotaA, int codVen, int numero, int serie);
+
+    TDM& dm_;
+    TFiscalECF& ecf_;
+    fiscal::nfe::TOrviNFe& nfce_;
+};
+
+}  // namespace pos

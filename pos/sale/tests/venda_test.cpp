@@ -1,0 +1,211 @@
+// The sale screen without its window on a demo database, on a station
+// without a fiscal printer (model 99, NFC-e only).
+#include "pos/sale/tests/venda_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace pos {
+namespace {
+
+using testing::VendaTeste;
+
+TEST_F(VendaTeste, EtiquetaDeBalancaPorPesoEPorPreco) {
+    // Weight labels: positions 8-12 are 01,234 kg of the product "123".
+    Sql({"UPDATE PARAMETROS SET PRECO_PESO_BALANCA = 1 WHERE COD_EMP = 1",
+         "UPDATE PRODUTO SET CODIGO_BARRA_PRO = '123' WHERE COD_PRO = 2703"});
+    Abre();
+    tela->EntraCodigo("2001230012345");
+    ASSERT_EQ(Itens(), 1) << Avisos();
+    EXPECT_EQ(Um("SELECT QUANT FROM ITENS_VENDA WHERE ORDEM = 1"), "1,234");
+    EXPECT_EQ(Um("SELECT COD_PRO FROM ITENS_VENDA WHERE ORDEM = 1"), "2703");
+
+    // Price labels with zero filling: the same label is 12,34 of a product at 10,00.
+    Sql({"UPDATE PARAMETROS SET PRECO_PESO_BALANCA = 0 WHERE COD_EMP = 1",
+         "UPDATE PRODUTO SET VALOR_PRO = 10, CODIGO_BARRA_PRO = '000123' WHERE COD_PRO = 2703"});
+    dm.config.ColocaZeros = true;
+    dm.config.NumZeros = 6;
+    tela->BuscaParametros();
+    tela->EntraCodigo("2001230012345");
+    ASSERT_EQ(Itens(), 2) << Avisos();
+    EXPECT_EQ(Um("SELECT QUANT FROM ITENS_VENDA WHERE ORDEM = 2"), "1,234");
+    EXPECT_EQ(tela->MemoItens.back().substr(tela->MemoItens.back().size() - 9), "    12,34");
+    EXPECT_EQ(balancaLida, 0);  // a label never asks the scale
+}
+
+TEST_F(VendaTeste, EmbalagemPrefixosEBalanca) {
+    Abre();
+    // A case of 12 with quantity 2 sells 24 cans.
+    tela->EdtQuant = C("2");
+    tela->EntraCodigo("17894900011514");
+    ASSERT_EQ(Itens(), 1) << Avisos();
+    EXPECT_EQ(Um("SELECT QUANT FROM ITENS_VENDA WHERE ORDEM = 1"), "24");
+
+    // "q" then "p": only the quantity is asked; the form's 5 replaces 1.
+    quantidadeNoFormulario = C("5");
+    tela->EntraCodigo("qp7896006711117");
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0], TVendasCaixa::TipoPQ::tQ);
+    EXPECT_EQ(Um("SELECT QUANT FROM ITENS_VENDA WHERE ORDEM = 2"), "5");
+
+    // A weighed product typed with quantity 1 reads the scale of the register.
+    quantidadeNoFormulario = Currency();
+    dm.sessao.IndiceBalanca = 0;
+    peso = C("0,850");
+    tela->EntraCodigo("000123");
+    EXPECT_EQ(balancaLida, 1);
+    EXPECT_EQ(Um("SELECT QUANT FROM ITENS_VENDA WHERE ORDEM = 3"), "0,85");
+    // ... with a typed quantity it asks for the release, and without it sells nothing.
+    tela->EdtQuant = C("3");
+    tela->EntraCodigo("000123");
+    EXPECT_EQ(liberacoes, std::vector<int>{3});
+    EXPECT_EQ(Itens(), 3);
+    // A scale error keeps the item out too.
+    peso = Currency();
+    tela->EntraCodigo("000123");
+    EXPECT_EQ(Itens(), 3);
+    EXPECT_TRUE(tela->EdtCodBarraHabilitado);
+}
+
+TEST_F(VendaTeste, PromocaoContaAQuantidadeFinal) {
+    Abre();
+    // 4,50 with the promotional 3,99: typed as one, changed to 5 in the form.
+    quantidadeNoFormulario = C("5");
+    tela->EntraCodigo("Q7894900011517");
+    ASSERT_EQ(Itens(), 1) << Avisos();
+    EXPECT_EQ(Um("SELECT DESCONTO FROM ITENS_VENDA WHERE ORDEM = 1"), "2,55");
+    EXPECT_EQ(Um("SELECT PRODUTO_PROMOCAO FROM ITENS_VENDA WHERE ORDEM = 1"), "S");
+    const auto& m = tela->MemoItens;
+    EXPECT_NE(m[m.size() - 3].find("Pp REFRIGERANTE"), std::string::npos);
+    EXPECT_EQ(m.back(), "Desconto Item                                   2,55");
+    EXPECT_EQ(tela->EdtTotalVenda, C("19,95"));
+}
+
+TEST_F(VendaTeste, RecusasDoItem) {
+    Abre();
+    Sql({"UPDATE PRODUTO SET VALOR_PRO = 0 WHERE COD_PRO = 2704",
+         "UPDATE PARAMETROS SET SAIDAS_ESTOQUE_NEGATIVO = 'N' WHERE COD_EMP = 1",
+         "UPDATE OR INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (2701, 1, 1, 1) "
+         "MATCHING (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE)"});
+    tela->BuscaParametros();
+    tela->EntraCodigo("999");
+    EXPECT_EQ(naoCadastrado, 1);
+    tela->EntraCodigo("7896065880014");
+    tela->EdtQuant = C("2");
+    tela->EntraCodigo("7896006711117");
+    Sql({"DELETE FROM INDICE_ECF", "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (2702, 1, 1, 9)"});
+    tela->EntraCodigo("7894900011517");
+    EXPECT_EQ(mensagens, (std::vector<std::string>{"Produto sem Valor", "Verifique o estoque do produto",
+                                                   "Índice do grupo: 1 não está cadastrado! "}));
+    EXPECT_EQ(Itens(), 0);
+}
+
+TEST_F(VendaTeste, CancelamentosComSupervisor) {
+    Sql({"CREATE TABLE AUDITORIA_TESTE (USUARIO VARCHAR(30), ORDEM INTEGER)",
+         "CREATE TRIGGER AUDITORIA_TESTE_AU FOR ITENS_VENDA AFTER UPDATE AS BEGIN IF (NEW.CANCELADO = 1 AND "
+         "OLD.CANCELADO = 0) THEN INSERT INTO AUDITORIA_TESTE VALUES (RDB$GET_CONTEXT('USER_TRANSACTION', "
+         "'TRANS_USER_NAME'), NEW.ORDEM); END"});
+    Abre();
+    EXPECT_EQ(*tela->VerificaCancelaItem(), "Venda não Aberta");
+    tela->EntraCodigo("7896006711117");
+    EXPECT_EQ(*tela->VerificaCancelaItem(), "Venda com 1 Item, tem que cancelar a venda");
+    tela->EntraCodigo("7896065880014");
+    EXPECT_FALSE(tela->VerificaCancelaItem());
+
+    const TAuthUser supervisor{true, "GERENTE", 7};
+    EXPECT_FALSE(tela->CancelaItem("2", [] { return TAuthUser{}; }));
+    EXPECT_EQ(mensagens.back(), "Cancelamento não autorizado");
+    ASSERT_TRUE(tela->CancelaItem("2", [&] { return supervisor; }));
+    EXPECT_EQ(Um("SELECT CANCELADO FROM ITENS_VENDA WHERE ORDEM = 2"), "1");
+    EXPECT_EQ(Um("SELECT USUARIO || ORDEM FROM AUDITORIA_TESTE"), "GERENTE2");
+    EXPECT_EQ(tela->MemoItens.back(), "     Cancelamento do Item: 2");
+    EXPECT_EQ(tela->EdtTotalVenda, C("27,90"));
+    EXPECT_FALSE(tela->CancelaItem("2", [&] { return supervisor; }));
+    EXPECT_EQ(mensagens[mensagens.size() - 1], "Este item já esta cancelado");
+    EXPECT_FALSE(tela->CancelaItem("x", [&] { return supervisor; }));
+    EXPECT_EQ(mensagens.back(), "Verifique o Número do item");
+
+    // The whole sale.
+    const int venda = Venda().CodVenda;
+    ASSERT_TRUE(tela->CancelaTudo(true, supervisor));
+    EXPECT_EQ(Um("SELECT CANCELADA_VEN FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "1");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_VENDA WHERE VENDA_CANCELADA = 1"), "2");
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_EQ(tela->PanelNomeProduto, "CAIXA LIVRE");
+}
+
+TEST_F(VendaTeste, VendaSemTotalERetomada) {
+    Abre();
+    tela->EntraCodigo("7896006711117");
+    tela->EntraCodigo("7894900011517");
+    const int venda = Venda().CodVenda;
+    ASSERT_GT(venda, 0);
+    EXPECT_EQ(Um("SELECT CODIFICACAO_FISCAL || CONSIGNADA || CANCELADA_VEN FROM VENDAS"), "2DN0");
+    // The program ends here; the next start finds the sale of today with TOTAL_VEN 0.
+    Venda() = EstadoVenda{};
+    Abre();
+    EXPECT_EQ(Venda().CodVenda, venda);
+    EXPECT_EQ(tela->Info1, "Venda : " + std::to_string(venda));
+    ASSERT_EQ(tela->MemoItens.size(), 5u + 4u);
+    EXPECT_EQ(tela->MemoItens[5].substr(0, 19), "1   00000000000000 ");
+    EXPECT_EQ(tela->EdtTotalVenda, C("31,89"));
+    tela->EntraCodigo("7896065880014");
+    EXPECT_EQ(Um("SELECT MAX(ORDEM) FROM ITENS_VENDA"), "3");
+
+    // A finished sale leaves the screen free.
+    Sql({"UPDATE VENDAS SET TOTAL_VEN = 10"});
+    Venda() = EstadoVenda{};
+    Abre();
+    EXPECT_EQ(Venda().CodVenda, 0);
+}
+
+TEST_F(VendaTeste, GrupoDeTeclas) {
+    Abre();
+    TGrupoTeclas g(dm, 'B', false);
+    g.MostraBotoes();
+    EXPECT_EQ(g.Caption, "Grupo ( BEBIDAS )");
+    EXPECT_EQ(g.Status, "Pressione B Para confirmar");
+    EXPECT_TRUE(g.Slots[1].visivel);
+    EXPECT_FALSE(g.Slots[5].visivel);
+    EXPECT_EQ(g.Tecla_('5'), TGrupoTeclas::Resultado::Nada);
+    for (char k : {'2', '3', '\r'}) EXPECT_EQ(g.Tecla_(k), TGrupoTeclas::Resultado::Nada);
+    ASSERT_EQ(g.Tecla_('b'), TGrupoTeclas::Resultado::OK);
+    ASSERT_EQ(g.Produtos.size(), 1u);
+    EXPECT_EQ(g.Produtos[0].CodigoProduto, 2704);
+    EXPECT_EQ(g.Produtos[0].Quantidade, 3);
+    tela->InsereItensGrupo(g.Produtos);
+    EXPECT_EQ(Um("SELECT COD_PRO || '/' || QUANT FROM ITENS_VENDA"), "2704/3.000");
+
+    // Without quantities a digit sells at once; a ticked slot at 0 is left out; Esc gives nothing.
+    TGrupoTeclas semQtd(dm, 'B', true);
+    semQtd.MostraBotoes();
+    ASSERT_EQ(semQtd.Tecla_('1'), TGrupoTeclas::Resultado::OK);
+    EXPECT_EQ(semQtd.Produtos.size(), 1u);
+    TGrupoTeclas zero(dm, 'B', false);
+    zero.MostraBotoes();
+    for (char k : {'1', '0', '\r'}) zero.Tecla_(k);
+    EXPECT_EQ(zero.Tecla_('B'), TGrupoTeclas::Resultado::OK);
+    EXPECT_TRUE(zero.Produtos.empty());
+    EXPECT_EQ(zero.Tecla_(27), TGrupoTeclas::Resultado::Cancel);
+}
+
+TEST_F(VendaTeste, RegistrosDaVenda) {
+    Abre();
+    TProcedimentosFiscais& f = *fiscal;
+    const int venda = f.AbreVendaFiscal(0, 0, 0, 1, 1, 1, 0);
+    ASSERT_GT(venda, 0);
+    // Model 99 stamps the sale with the station's clock.
+    EXPECT_NEAR(DataHoraVenda(), platform::sys::Now(), 1.0 / 24 / 60);
+    ASSERT_TRUE(f.RegistraItemFiscal(venda, 2701, 1, 1, 0, 0, C("3"), C("2,50"), C("10"), "%", false));
+    ASSERT_TRUE(f.RegistraItemFiscal(venda, 2701, 2, 1, 0, 0, C("3"), C("2,50"), C("1,25"), "$", true));
+    EXPECT_EQ(Um("SELECT LIST(DESCONTO, '/') FROM (SELECT DESCONTO FROM ITENS_VENDA ORDER BY ORDEM)"), "0.75/1.25");
+    EXPECT_FALSE(f.RegistraItemFiscal(venda, 2701, 2, 1, 0, 0, C("1"), C("1"), C("0"), "$", false));
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos.back(), "Erro ao gravar o produto na venda");
+    f.AtualizaTotalVenda(venda, std::string(50, 'N'), " 123.456.789-09 ", C("-4"), C("11"));
+    EXPECT_EQ(Um("SELECT DESCONTO_VEN || '/' || TOTAL_VEN || '/' || CHAR_LENGTH(R04_NOME_CLIENTE) || '/' || "
+                  "R04_CNPJ_CLIENTE FROM VENDAS"),
+              "4.00/11.00/40/123.456.789-09");
+}
+
+}  // namespace
+}  // namespace pos

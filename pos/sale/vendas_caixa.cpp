@@ -1,0 +1,784 @@
+#include "pos/sale/vendas_caixa.h"
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <cctype>
+
+namespace pos {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+using platform::db::Query;
+using platform::db::TransactionScope;
+
+namespace {
+
+const char* kSqlProduto =
+    "SELECT P.COD_PRO, P.DESC_CUPOM, P.PROMOCAO_PRO, P.VALOR_PRO, P.CAMINHO_FOTO_PRO, P.ICMS_CF_EST, "
+    "P.PRODUTO_PESADO_PRO, P.PRECO_PRAZO_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, 1 AS QUANT FROM PRODUTO P "
+    "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE P.CODIGO_BARRA_PRO = :CODBAR";
+const char* kSqlEmbalagem =
+    "SELECT P.COD_PRO, P.DESC_CUPOM, P.PROMOCAO_PRO, P.VALOR_PRO, P.CAMINHO_FOTO_PRO, P.ICMS_CF_EST, "
+    "P.PRODUTO_PESADO_PRO, P.PRECO_PRAZO_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, E.QUANT FROM PRODUTO_EMBALAGENS E "
+    "INNER JOIN PRODUTO P ON P.COD_PRO = E.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA "
+    "WHERE E.CODIGO_BARRA = :CODBAR";
+
+const Currency kUm = Currency::FromRaw(Currency::kScale);
+
+std::string Sim(Query& q, const char* campo) { return util::Trim(q.FieldByName(campo).AsString()); }
+
+}  // namespace
+
+void TVendasCaixa::Mostra(const std::string& t) {
+    if (Mensagem) Mensagem(t);
+    else dm_.Aviso(t, "MVPDV - Aviso", "INFO");
+}
+
+void TVendasCaixa::Inicia() {
+    EstadoVenda& v = Venda();
+    v.TelaVendasAberta = true;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT U.NOME_USU, E.CAMINHO_FOTO_EMP FROM USUARIO U, EMPRESA E WHERE U.COD_USU = :USU AND "
+                 "E.COD_EMP = :EMP");
+        q.ParamByName("USU").SetAsInteger(dm_.sessao.CodUsu);
+        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        if (!q.Eof()) {
+            v.NomeUsuario = q.Fields(0).AsString();
+            v.FotoEmpresa = q.Fields(1).AsString();
+        }
+        q.Close();
+        q.SetSQL("SELECT CASAS_DECIMAIS, IMPRIMIR_COMPROVANTE_ECF FROM CAIXA WHERE COD_CAI = :CODCAI AND "
+                 "COD_EMP = :CODEMP");
+        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        if (!q.Eof()) {
+            v.ImprimirComprovanteECF = Sim(q, "IMPRIMIR_COMPROVANTE_ECF") == "S";
+            const int casas = q.FieldByName("CASAS_DECIMAIS").AsInteger();
+            if (casas == 2 || casas == 3) CasasDecimais = casas;
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mostra("Erro ao buscar casas decimais");
+    }
+    v.ControlarLimite = true;
+    v.NumeroNF = 0;
+    ecf_.ConsumidorNoCupom = false;
+    const int cliente = v.CodCliente;
+    BuscaParametros();
+    LimpaNovaVenda("frmshow");
+    BuscaVendaAberta();
+    if (Tag == 1 && v.CodVenda == 0 && v.CodContaCliente > 0) v.CodCliente = cliente;
+    else v.CerConta = 0;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("select * from MENSAGENS");
+        q.Open();
+        if (!q.Eof()) v.RecadoAtual = "   > " + q.FieldByName("MENSAGEN").AsString() + " <     ";
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        v.RecadoAtual.clear();
+    }
+}
+
+void TVendasCaixa::BuscaParametros() {
+    EstadoVenda& v = Venda();
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT RAZAO_EMP FROM EMPRESA WHERE COD_EMP = :EMP");
+        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        Titulo = RotuloProduto + " [ " + (q.Eof() ? "" : q.Fields(0).AsString()) + " ] [ SUPORTE " + TelefoneSuporte +
+                 " ]";
+        q.Close();
+        q.SetSQL("SELECT DESCONTO_ITEM_VENDA, DESCONTO_TOTAL_VENDA, DESCONTO_MAXIMO_VENDA, TAMANHO_CODIGO_BALANCA, "
+                 "QUANT_MAXIMA_VENDAS, VALOR_MAXIMO_VENDAS, DIAS_CARENCIA, JUROS_ATRASO, ATRASO_MAXIMO, "
+                 "ALTERAR_PARCELAS, TIPO_VENDA_PADRAO_PRAZO, PRECO_PESO_BALANCA, SAIDAS_ESTOQUE_NEGATIVO, "
+                 "INICIAR_VENDAS_FORMA_PAGAMENTO, CONSULTAR_PRODUTO FROM PARAMETROS WHERE COD_EMP = :EMP");
+        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        if (!q.Eof()) {
+            v.PermiteDescontoItem = Sim(q, "DESCONTO_ITEM_VENDA") == "S";
+            v.PermiteDescontoTotal = Sim(q, "DESCONTO_TOTAL_VENDA") == "S";
+            v.PermiteAlterarParcelas = Sim(q, "ALTERAR_PARCELAS") == "S";
+            bIniciarFormas = Sim(q, "INICIAR_VENDAS_FORMA_PAGAMENTO") == "S";
+            bConsultarProduto = Sim(q, "CONSULTAR_PRODUTO") == "S";
+            SaidasEstoqueNegativo = Sim(q, "SAIDAS_ESTOQUE_NEGATIVO") == "S";
+            v.DescontoMaximo = q.FieldByName("DESCONTO_MAXIMO_VENDA").AsCurrency();
+            iTamCodBalanca = q.FieldByName("TAMANHO_CODIGO_BALANCA").AsInteger();
+            cQuantMaxima = q.FieldByName("QUANT_MAXIMA_VENDAS").AsCurrency();
+            v.ValorMaximoVenda = q.FieldByName("VALOR_MAXIMO_VENDAS").AsCurrency();
+            v.JurosAtraso = q.FieldByName("JUROS_ATRASO").AsCurrency();
+            v.DiasCarencia = q.FieldByName("DIAS_CARENCIA").AsInteger();
+            v.AtrasoMaximo = q.FieldByName("ATRASO_MAXIMO").AsInteger();
+            iTipoBalanca = q.FieldByName("PRECO_PESO_BALANCA").AsInteger();
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mostra("Erro ao Buscar os Parâmetros");
+    }
+}
+
+void TVendasCaixa::BuscaPadroes() {
+    EstadoVenda& v = Venda();
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT CLIENTE_PADRAO_VENDA, VENDEDOR_PADRAO_VENDA, TIPO_VENDA_PADRAO_VENDA FROM PARAMETROS "
+                 "WHERE COD_EMP = :EMP");
+        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        if (!q.Eof()) {
+            v.CodCliente = v.CodClientePadrao = q.Fields(0).AsInteger();
+            v.CodTipoVenda = q.Fields(2).AsInteger();
+            if (v.VendedorAtual == 0) v.VendedorAtual = q.Fields(1).AsInteger();
+        }
+        q.Close();
+        iCodVendedor = v.VendedorAtual;
+        auto nome = [&](const char* sql, int codigo) {
+            q.SetSQL(sql);
+            q.Params(0).SetAsInteger(codigo);
+            q.Open();
+            std::string r = q.Eof() ? "" : q.Fields(0).AsString();
+            q.Close();
+            return r;
+        };
+        Atendido = "Atendido por : \r" + nome("SELECT NOME_VEND FROM VENDEDOR WHERE COD_VEND = :C", iCodVendedor);
+        info2 = "Cliente : " + nome("SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C", v.CodCliente);
+        info3 = "Tipo venda : " + nome("SELECT NOME_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", v.CodTipoVenda);
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mostra("Erro ao buscar os parametros");
+    }
+    v.DadosConsumidor = {};
+}
+
+void TVendasCaixa::LimpaDadosCliente() {
+    EstadoVenda& v = Venda();
+    dm_.TabelaPrecoPrazo = 0;
+    v.SaldoCliente = Currency();
+    v.ControlarLimite = false;
+    info2.clear();
+    info3.clear();
+    v.CodFormaPagamento = dm_.BuscaFormaPagamento("DN");
+    BuscaPadroes();
+}
+
+void TVendasCaixa::LimpaNovaVenda(const std::string&) {
+    EstadoVenda& v = Venda();
+    v.PedirPreco = v.PedirQuantidade = false;
+    v.AdiantamentosLancados = false;
+    InfoCliente = false;
+    v.NumeroNF = 0;
+    v.CodFormaPagamento = dm_.BuscaFormaPagamento("DN");
+    iOrdemItens = 0;
+    v.CodVenda = v.CodPreVenda = v.CodOrcamento = v.CodOrdemServico = 0;
+    v.SequenciaPreVenda = v.SequenciaOrcamento = v.SequenciaOrdemServico = 0;
+    v.CooVenda = v.CcfVenda = 0;
+    dm_.TabelaPrecoPrazo = 0;
+    v.DescontoVenda = v.TrocoVenda = v.DescontoImportado = Currency();
+    cDesconto = v.TotalDescontosVenda = v.TotalPagoVenda = v.TotalVenda = v.SaldoCliente = cTotalItem = Currency();
+    v.DescontoConvenio = v.DescontoPreVenda = Currency();
+    v.VendaLiberada = v.PesoLiberado = v.PagamentosRegistrados = false;
+    IniciaPagamentos();
+    v.SemVendaEmAndamento = true;
+    v.ListaFormas.reset();
+    v.ListaParcelas.reset();
+    PanelNomeProduto = "CAIXA LIVRE";
+    Info1.clear();
+    MemoItens.clear();
+    EdtTotalVenda = Currency();
+    subtotalLocal_ = Currency();
+    liquidoItens_.clear();
+    LimpaDadosCliente();
+    LimpaProduto();
+}
+
+void TVendasCaixa::LimpaProduto() {
+    EstadoVenda& v = Venda();
+    v.PedirPreco = v.PedirQuantidade = false;
+    EdtQuant = kUm;
+    EdtValorUnitario = EdtDescontoItem = EdtTotalItem = Currency();
+    EdtCodBarraHabilitado = true;
+    v.PesoLiberado = false;
+    EdtCodBarra.clear();
+}
+
+void TVendasCaixa::EscreveCabecalho() {
+    for (const std::string& l : venda::CabecalhoCupom()) MemoItens.push_back(l);
+}
+
+Currency TVendasCaixa::SubTotal() { return ecf_.SemImpressora() ? subtotalLocal_ : ecf_.SubTotalECF(); }
+
+void TVendasCaixa::BuscaVendaAberta() {
+    EstadoVenda& v = Venda();
+    v.CodVenda = 0;
+    v.TotalPagoVenda = v.TotalDescontosVenda = v.TotalVenda = Currency();
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT MAX(COD_VEN) CODVEN FROM VENDAS WHERE DATA_VEN = :DATA AND COD_CAI = :CODCAI");
+        q.ParamByName("DATA").SetAsDate(sys::Date());
+        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.Open();
+        v.CodVenda = q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mostra("Erro ao buscar o código da última venda");
+        v.CodVenda = 0;
+    }
+    if (v.CodVenda > 0) {
+        try {
+            TransactionScope scope(dm_.IBTransaction());
+            Query q(dm_.IBDatabaseServer());
+            q.SetSQL("SELECT TOTAL_VEN, CANCELADA_VEN, TAXA_ENTREGA FROM VENDAS WHERE COD_VEN = :CODVEN");
+            q.ParamByName("CODVEN").SetAsInteger(v.CodVenda);
+            q.Open();
+            if (q.FieldByName("TOTAL_VEN").AsCurrency() > Currency() || q.FieldByName("CANCELADA_VEN").AsInteger() == 1)
+                v.CodVenda = 0;
+            else
+                v.TaxaEntrega = q.FieldByName("TAXA_ENTREGA").AsCurrency();
+            q.Close();
+            scope.Commit();
+        } catch (const std::exception&) {
+            Mostra("Erro ao verificar se o total venda é igual a zero");
+            v.CodVenda = 0;
+        }
+    }
+    if (v.CodVenda > 0) {
+        try {
+            TransactionScope scope(dm_.IBTransaction());
+            Query q(dm_.IBDatabaseServer());
+            q.SetSQL("SELECT I.*, P.DESC_CUPOM FROM ITENS_VENDA I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+                     "WHERE I.COD_VEN = :CODVEN ORDER BY I.ORDEM");
+            q.ParamByName("CODVEN").SetAsInteger(v.CodVenda);
+            q.Open();
+            EscreveCabecalho();
+            for (; !q.Eof(); q.Next()) {
+                venda::LinhaItem l;
+                l.ordem = q.FieldByName("ORDEM").AsInteger();
+                l.descricao = util::Trim(q.FieldByName("DESC_CUPOM").AsString());
+                l.promocao = Sim(q, "PRODUTO_PROMOCAO") == "S";
+                l.quantidade = q.FieldByName("QUANT").AsCurrency();
+                l.unitario = q.FieldByName("VALOR").AsCurrency();
+                l.total = venda::TotalItemCupom(l.quantidade, l.unitario, dm_.sessao.TruncarCaixa);
+                for (const std::string& s : venda::LinhasItemCupom(l)) MemoItens.push_back(s);
+                iOrdemItens = l.ordem;
+                const Currency liquido = l.total - q.FieldByName("DESCONTO").AsCurrency();
+                if (q.FieldByName("CANCELADO").AsInteger() == 0) {
+                    liquidoItens_[l.ordem] = liquido;
+                    subtotalLocal_ += liquido;
+                }
+            }
+            q.Close();
+            scope.Commit();
+            v.TotalVenda = SubTotal();
+            if (!ecf_.SemImpressora()) {
+                v.TotalPagoVenda = Currency::FromDouble(ecf_.ECF().TotalPago());
+                v.TotalDescontosVenda = Currency::FromDouble(ecf_.ECF().TotalDescontos());
+            }
+            EdtTotalVenda = v.TotalVenda;
+            v.SemVendaEmAndamento = false;
+        } catch (const std::exception&) {
+            Mostra("Erro ao buscar os itens da venda");
+        }
+    }
+    IniciaPagamentos();
+    Info1 = "Venda : " + std::to_string(v.CodVenda);
+}
+
+bool TVendasCaixa::AbreVenda() {
+    EstadoVenda& v = Venda();
+    // A station without a fiscal printer has no grand total to check.
+    if (!ecf_.SemImpressora() && (!ecf_.VerificaGTECF(1) || !ecf_.VerificaGTECF2(1))) return true;
+    if (InfoCliente && DadosClienteECF) {
+        DadosClienteECF();
+        info2 = "Cliente : " + v.DadosConsumidor.Nome;
+    } else if (v.DadosConsumidor.Nome.empty()) {
+        try {
+            TransactionScope scope(dm_.IBTransaction());
+            Query q(dm_.IBDatabaseServer());
+            q.SetSQL("SELECT COD_CLI, NOME_CLI, ENDRES_CLI, CNPJ_CLI, CIDRES_CLI, ESTRES_CLI FROM CLIENTE "
+                     "WHERE COD_CLI = :COD");
+            q.ParamByName("COD").SetAsInteger(v.CodCliente);
+            q.Open();
+            if (!q.Eof()) {
+                v.DadosConsumidor.Nome = q.FieldByName("NOME_CLI").AsString();
+                v.DadosConsumidor.Endereco = q.FieldByName("ENDRES_CLI").AsString() + " - " +
+                                             q.FieldByName("CIDRES_CLI").AsString() + "- " +
+                                             q.FieldByName("ESTRES_CLI").AsString();
+                const std::string doc = Sim(q, "CNPJ_CLI");
+                v.DadosConsumidor.Documento = doc.empty() || doc == "000.000.000-00" ? "999.999.999-99" : doc;
+            }
+            q.Close();
+            scope.Commit();
+        } catch (const std::exception&) {
+            Mostra("Erro ao buscar os dados do cliente");
+        }
+    }
+    ecf_.DocumentoCliente = v.DadosConsumidor.Documento;
+    ecf_.NomeCliente = v.DadosConsumidor.Nome;
+    ecf_.EnderecoCliente = v.DadosConsumidor.Endereco;
+    if (!ecf_.SemImpressora()) {
+        if (ecf_.EstadoECF() != devices::ecf::TOrviECFEstado::estLivre && v.CodVenda == 0) ecf_.CancelaCupomECF();
+        if (ecf_.AbreCupomECF("", "", "") != 0) return true;
+        v.CooVenda = sys::StrToIntDef(util::Trim(ecf_.NumeroCupomECF()), 0);
+        v.CcfVenda = sys::StrToIntDef(util::Trim(ecf_.NumeroCCFECF()), 0);
+    }
+    v.SemVendaEmAndamento = false;
+    v.CodVenda = fiscal_.AbreVendaFiscal(v.CooVenda, v.CcfVenda, v.CerConta, v.CodCliente, iCodVendedor,
+                                         v.CodTipoVenda, 0);
+    if (v.CodVenda < 1) {
+        v.CodVenda = 0;
+        v.SemVendaEmAndamento = true;
+        return true;
+    }
+    EscreveCabecalho();
+    v.PagamentosRegistrados = false;
+    v.TotalVenda = v.TotalPagoVenda = v.TotalDescontosVenda = Currency();
+    IniciaPagamentos();
+    Info1 = "Venda : " + std::to_string(v.CodVenda);
+    return false;
+}
+
+void TVendasCaixa::EntraCodigo(const std::string& texto) {
+    EstadoVenda& v = Venda();
+    if (!ecf_.SemImpressora()) {
+        ecf_.VerificaEcfBloqueada(dm_.config.Treinamento);
+        if (ecf_.EstadoECF() == devices::ecf::TOrviECFEstado::estRelatorio) return;
+    }
+    if (AbrirCaixaSeFechado && !AbrirCaixaSeFechado()) return;
+    if (util::Trim(texto).empty()) {
+        EdtCodBarraHabilitado = true;
+        return;
+    }
+    const venda::CodigoDigitado d = venda::Prefixos(util::Trim(texto), dm_.config.PQSempre);
+    if (d.pedirPreco) v.PedirPreco = true;
+    if (d.pedirQuantidade) v.PedirQuantidade = true;
+    EdtCodBarraHabilitado = false;
+    std::string codigo = d.codigo;
+    if (dm_.config.ColocaZeros) codigo = venda::CompletaZeros(codigo, dm_.config.NumZeros);
+    EdtCodBarra = codigo;
+    if (v.ControlarLimite && v.CodCliente > 0 && v.TotalVenda >= v.SaldoCliente &&
+        !v.VendaLiberada) {
+        EdtCodBarra.clear();
+        EdtCodBarraHabilitado = true;
+        if (!LiberaVenda || !LiberaVenda(0)) return;
+        v.VendaLiberada = true;
+        return;
+    }
+    if (v.CodVenda == 0 && EdtTotalVenda == Currency()) {
+        if (AbreVenda()) {
+            EdtCodBarraHabilitado = true;
+            return;
+        }
+    }
+    BuscaProduto(codigo, false,
+                 venda::LeEtiquetaBalanca(codigo, iTamCodBalanca, iTipoBalanca, dm_.config.ColocaZeros,
+                                          dm_.config.NumZeros));
+}
+
+void TVendasCaixa::BuscaProduto(const std::string& codigo, bool, const std::optional<venda::EtiquetaBalanca>& etq) {
+    EstadoVenda& v = Venda();
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    bool achou = false, deEtiqueta = false;
+    auto procura = [&](const std::string& c) {
+        for (const char* sql : {kSqlProduto, kSqlEmbalagem}) {
+            q.SetSQL(sql);
+            q.ParamByName("CODBAR").SetAsString(c);
+            q.Open();
+            if (!q.Eof()) return true;
+            q.Close();
+        }
+        return false;
+    };
+    achou = procura(util::Trim(codigo));
+    if (!achou && etq) {
+        deEtiqueta = true;
+        achou = procura(etq->codigo);
+    }
+    if (!achou) {
+        scope.Commit();
+        LimpaProduto();
+        if (ProdutoNaoCadastrado) ProdutoNaoCadastrado();
+        return;
+    }
+    cQuantEmbalagem = q.FieldByName("QUANT").AsCurrency();
+    if (cQuantEmbalagem <= Currency()) cQuantEmbalagem = kUm;
+    const Currency valor = q.FieldByName("VALOR_PRO").AsCurrency();
+    const Currency promocao = q.FieldByName("PROMOCAO_PRO").AsCurrency();
+    if (util::Trim(q.FieldByName("DESC_CUPOM").AsString()).empty()) {
+        Mostra("Produto sem Descrição");
+        EdtCodBarraHabilitado = true;
+        return;
+    }
+    if (valor < promocao) {
+        Mostra("Preço Promocional maior que o Preço de Venda");
+        EdtCodBarraHabilitado = true;
+        return;
+    }
+    sDescricao = util::Trim(q.FieldByName("DESC_CUPOM").AsString());
+    sCodigoBarra = Sim(q, "CODIGO_BARRA_PRO");
+    PanelNomeProduto = util::LeftStr(sDescricao, 34);
+    if (q.FieldByName("VALOR_PRO").IsNull() || valor == Currency()) {
+        q.Close();
+        scope.Commit();
+        Mostra("Produto sem Valor");
+        LimpaProduto();
+        return;
+    }
+    iCodProduto = q.FieldByName("COD_PRO").AsInteger();
+    if (dm_.TabelaPrecoPrazo == 0) {
+        bPromocao = promocao > Currency();
+        cDescontoPromocao = bPromocao ? valor - promocao : Currency();
+        cUnitario = valor;
+    } else {
+        bPromocao = false;
+        cDescontoPromocao = Currency();
+        const Currency prazo = q.FieldByName("PRECO_PRAZO_PRO").AsCurrency();
+        cUnitario = prazo > Currency() ? prazo : valor;
+    }
+    EdtValorUnitario = cUnitario;
+    if (deEtiqueta) EdtQuant = etq->peso ? etq->valor : venda::QuantidadeDaEtiqueta(etq->valor, cUnitario);
+    const bool pesado = Sim(q, "PRODUTO_PESADO_PRO") == "P";
+    iCodGrupo = q.FieldByName("ICMS_CF_EST").AsInteger();
+    sUnidade = util::LeftStr(Sim(q, "DESCRICAO"), 2);
+    q.Close();
+    scope.Commit();
+    if (pesado && dm_.sessao.IndiceBalanca < 7 && !deEtiqueta) {
+        if (EdtQuant != kUm) {
+            v.PesoLiberado = false;
+            if (!LiberaVenda || !LiberaVenda(3)) {
+                EdtCodBarraHabilitado = true;
+                return;
+            }
+            v.PesoLiberado = true;
+        } else {
+            const LeituraBalanca l = Balanca ? Balanca() : LeituraBalanca{};
+            if (l.ErroBalanca || l.Quant <= Currency()) {
+                EdtQuant = kUm;
+                EdtCodBarraHabilitado = true;
+                return;
+            }
+            EdtQuant = l.Quant;
+        }
+    }
+    cQuantidade = EdtQuant * cQuantEmbalagem;
+    cDesconto = EdtDescontoItem;
+    EdtTotalItem = venda::TotalItemEdicao(cQuantidade, cUnitario, cDesconto, sTipoDesc);
+    if (!SaidasEstoqueNegativo && dm_.BuscaEstoqueProduto(iCodProduto, dm_.sessao.CodEmp) - cQuantidade < Currency()) {
+        Mostra("Verifique o estoque do produto");
+        LimpaProduto();
+        return;
+    }
+    BuscaIndice();
+}
+
+void TVendasCaixa::BuscaIndice() {
+    std::string indice;
+    bool nulo = true;
+    {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT INDICE_ECF FROM INDICE_ECF WHERE COD_CAI = :CAI AND COD_EMP = :EMP AND COD_GRP = :GRP");
+        q.ParamByName("CAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.ParamByName("GRP").SetAsInteger(iCodGrupo);
+        q.Open();
+        if (!q.Eof() && !q.Fields(0).IsNull()) {
+            nulo = false;
+            indice = util::Trim(q.Fields(0).AsString());
+        }
+        q.Close();
+        scope.Commit();
+    }
+    if (nulo) {
+        Mostra("Índice do grupo: " + std::to_string(iCodGrupo) + " não está cadastrado! ");
+        LimpaProduto();
+        return;
+    }
+    sIndice = indice;
+    if (RegistraProduto() != 0) {
+        EdtCodBarraHabilitado = true;
+        return;
+    }
+    GravaProduto();
+}
+
+int TVendasCaixa::RegistraProduto() {
+    EstadoVenda& v = Venda();
+    if (v.PedirPreco || v.PedirQuantidade) {
+        const TipoPQ tipo = v.PedirPreco && v.PedirQuantidade ? TipoPQ::tPQ : v.PedirPreco ? TipoPQ::tP : TipoPQ::tQ;
+        Currency q = cQuantidade, valor = cUnitario;
+        if (QuantidadePreco && QuantidadePreco(tipo, q, valor)) {
+            if (q > Currency()) cQuantidade = q;
+            if (valor != Currency()) cUnitario = valor;
+        }
+    }
+    if (ecf_.SemImpressora()) return 0;
+    // The promotional reduction counts the final quantity, on the printer as on the coupon.
+    const Currency desconto = venda::DescontoDigitado(cQuantidade, cUnitario, cDesconto, sTipoDesc) +
+                              venda::ReducaoPromocional(cDescontoPromocao, cQuantidade);
+    std::string descricao = sDescricao;
+    if (dm_.sessao.TamanhoDescCupom > 0) descricao = util::LeftStr(descricao, dm_.sessao.TamanhoDescCupom);
+    return ecf_.VendeItemECF(sCodigoBarra, descricao, sIndice, sUnidade, cQuantidade, cUnitario, desconto);
+}
+
+void TVendasCaixa::GravaProduto() {
+    EstadoVenda& v = Venda();
+    ++iOrdemItens;
+    // The row gets the amount of the typed discount and of the whole promotional reduction.
+    const Currency desconto = venda::DescontoDigitado(cQuantidade, cUnitario, cDesconto, sTipoDesc) +
+                              venda::ReducaoPromocional(cDescontoPromocao, cQuantidade);
+    if (!fiscal_.RegistraItemFiscal(v.CodVenda, iCodProduto, iOrdemItens, iCodVendedor, 0, 0, cQuantidade, cUnitario,
+                                    desconto, "$", bPromocao)) {
+        // Not recorded: the printer's item goes too, so the coupon and the sale agree.
+        if (!ecf_.SemImpressora()) ecf_.CancelaItemECF(iOrdemItens);
+        LimpaProduto();
+        return;
+    }
+    ImprimeNoMemo();
+}
+
+void TVendasCaixa::ImprimeNoMemo() {
+    EstadoVenda& v = Venda();
+    cTotalItem = venda::TotalItemCupom(cQuantidade, cUnitario, dm_.sessao.TruncarCaixa);
+    venda::LinhaItem l{iOrdemItens, sCodigoBarra, sDescricao, sUnidade, bPromocao, cQuantidade, cUnitario, cTotalItem};
+    for (const std::string& s : venda::LinhasItemCupom(l)) MemoItens.push_back(s);
+    const Currency ajuste = venda::ReducaoPromocional(cDescontoPromocao, cQuantidade) +
+                            venda::DescontoDigitado(cQuantidade, cUnitario, cDesconto, sTipoDesc);
+    if (auto linha = venda::LinhaAjusteItem(ajuste)) MemoItens.push_back(*linha);
+    liquidoItens_[iOrdemItens] = cTotalItem - ajuste;
+    subtotalLocal_ += cTotalItem - ajuste;
+    v.TotalVenda = SubTotal();
+    EdtTotalVenda = v.TotalVenda;
+    LimpaProduto();
+}
+
+void TVendasCaixa::InsereItensGrupo(const std::vector<TProdutos>& produtos) {
+    for (const TProdutos& p : produtos) {
+        EdtCodBarra = p.codigoBarras;
+        EdtQuant = Currency::FromDouble(p.Quantidade);
+        EntraCodigo(p.codigoBarras);
+    }
+}
+
+std::optional<std::string> TVendasCaixa::VerificaCancelaItem() {
+    const EstadoVenda& v = Venda();
+    if (v.CodVenda < 1) return std::string("Venda não Aberta");
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    q.SetSQL("SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = :VEN");
+    q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+    q.Open();
+    const int n = q.Fields(0).AsInteger();
+    q.Close();
+    scope.Commit();
+    if (n == 0) return std::string("Nenhum Item Vendido");
+    if (n == 1) return std::string("Venda com 1 Item, tem que cancelar a venda");
+    PanelNomeProduto = "CANCELANDO ITEM";
+    return std::nullopt;
+}
+
+bool TVendasCaixa::CancelaItem(const std::string& numero, const std::function<TAuthUser()>& autentica) {
+    EstadoVenda& v = Venda();
+    const std::string n = util::Trim(numero);
+    if (n.empty()) {
+        Mostra("Digite a Ordem do Item no Cupom Fiscal");
+        return false;
+    }
+    int ordem = 0;
+    if (!sys::TryStrToInt(n, ordem)) {
+        Mostra("Verifique o Número do item");
+        return false;
+    }
+    bool cancelavel = false;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT COD_PRO, CANCELADO FROM ITENS_VENDA WHERE COD_VEN = :VEN AND ORDEM = :ORDEM");
+        q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+        q.ParamByName("ORDEM").SetAsInteger(ordem);
+        q.Open();
+        if (!q.Eof()) {
+            if (q.FieldByName("CANCELADO").AsInteger() != 0) Mostra("Este item já esta cancelado");
+            else cancelavel = true;
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        cancelavel = false;
+    }
+    const TAuthUser sup = autentica ? autentica() : TAuthUser{};
+    if (!sup.AUTORIZADO) {
+        Mostra("Cancelamento não autorizado");
+        return false;
+    }
+    if (!cancelavel) return false;
+    if (!ecf_.SemImpressora() && ecf_.CancelaItemECF(ordem) != 0) return false;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        dm_.GravarDadosTrasacaoUsuario(dm_.IBTransaction(), sup.USUARIO, sup.COD_USUARIO);
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("UPDATE ITENS_VENDA SET CANCELADO = 1 WHERE COD_VEN = :VEN AND ORDEM = :ORDEM");
+        q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+        q.ParamByName("ORDEM").SetAsInteger(ordem);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mostra("Erro ao cancelar o item");
+        return false;
+    }
+    MemoItens.push_back(venda::LinhaCancelamentoItem(ordem));
+    subtotalLocal_ -= liquidoItens_[ordem];
+    liquidoItens_.erase(ordem);
+    v.TotalVenda = SubTotal();
+    EdtTotalVenda = v.TotalVenda;
+    PanelNomeProduto.clear();
+    return true;
+}
+
+bool TVendasCaixa::CancelaTudo(bool pedirSenha, const TAuthUser& autorizacao) {
+    EstadoVenda& v = Venda();
+    TAuthUser quem = autorizacao;
+    if (!pedirSenha) quem = {true, dm_.sessao.NomeUsu, dm_.sessao.CodUsu};
+    if (!quem.AUTORIZADO) return false;
+    const bool livre = ecf_.SemImpressora() || ecf_.EstadoECF() == devices::ecf::TOrviECFEstado::estLivre;
+    if (!livre) {
+        if (ecf_.CancelaCupomECF() != 0) return false;
+    }
+    if (v.CodVenda <= 0) return false;
+    v.SemVendaEmAndamento = true;
+    return CancelaVenda(quem);
+}
+
+bool TVendasCaixa::CancelaVenda(const TAuthUser& a) {
+    EstadoVenda& v = Venda();
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        dm_.GravarDadosTrasacaoUsuario(dm_.IBTransaction(), a.USUARIO, a.COD_USUARIO);
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("UPDATE VENDAS SET CANCELADA_VEN = 1, TOTAL_VEN = :TOTAL, CHAVE_NFCE = NULL, OFFLINE = NULL, "
+                 "NFCE_NUM = NULL, NFCE_SERIE = NULL, NFCE_PROTOCOLO = NULL WHERE COD_VEN = :VEN");
+        q.ParamByName("TOTAL").SetAsCurrency(v.TotalVenda);
+        q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+        q.ExecSQL();
+        q.SetSQL("UPDATE ITENS_VENDA SET VENDA_CANCELADA = 1 WHERE COD_VEN = :VEN");
+        q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mostra("Erro ao Cancelar a Venda");
+        return false;
+    }
+    LimpaNovaVenda(std::to_string(v.CodVenda));
+    return true;
+}
+
+// ---- quick-key groups ----
+
+void TGrupoTeclas::MostraBotoes() {
+    for (Slot& s : Slots) s = {};
+    Caption = "Grupo ( " ")";
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    q.SetSQL("SELECT T.DESCRICAO, P.DESC_CUPOM, D.* FROM GRUPO_TECLAS_DETALHES D INNER JOIN GRUPO_TECLAS T ON "
+             "T.TECLA = D.TECLA INNER JOIN PRODUTO P ON P.COD_PRO = D.COD_PRO WHERE D.TECLA = :TECLA");
+    q.ParamByName("TECLA").SetAsString(std::string(1, Tecla));
+    q.Open();
+    std::string descricao;
+    for (; !q.Eof(); q.Next()) {
+        descricao = q.FieldByName("DESCRICAO").AsString();
+        const int n = q.FieldByName("NUMERO").AsInteger();
+        if (n < 0 || n > 9) continue;
+        Slot& s = Slots[n];
+        s.visivel = true;
+        s.marcado = false;
+        s.descricao = q.FieldByName("DESC_CUPOM").AsString();
+        s.quantidade = 1;
+        s.codPro = q.FieldByName("COD_PRO").AsInteger();
+    }
+    q.Close();
+    scope.Commit();
+    Caption = "Grupo ( " + descricao + " )";
+    Status = std::string("Pressione ") + Tecla + " Para confirmar";
+}
+
+TGrupoTeclas::Resultado TGrupoTeclas::Tecla_(char t) {
+    if (Foco) {
+        if (t == '\r' || t == '\n') {
+            Foco = false;
+            Slots[SlotEmEdicao].quantidade = sys::StrToFloatDef(QuantidadeDigitada, 0);
+            SlotEmEdicao = -1;
+        } else if (t == '\b') {
+            if (!QuantidadeDigitada.empty()) QuantidadeDigitada.pop_back();
+        } else if (std::isdigit(static_cast<unsigned char>(t)) || t == ',') {
+            QuantidadeDigitada += t;
+        }
+        return Resultado::Nada;
+    }
+    if (std::toupper(static_cast<unsigned char>(t)) == Tecla) {
+        Produtos = GeraClasse();
+        return Resultado::OK;
+    }
+    if (t == 27) return Resultado::Cancel;
+    if (std::isdigit(static_cast<unsigned char>(t))) {
+        Slot& s = Slots[t - '0'];
+        if (!s.visivel) return Resultado::Nada;
+        s.marcado = !s.marcado;
+        if (s.marcado) {
+            if (semQuantidade_) {
+                Produtos = GeraClasse();
+                Foco = false;
+                return Resultado::OK;
+            }
+            Foco = true;
+            SlotEmEdicao = t - '0';
+            QuantidadeDigitada.clear();  // the text is selected: typing replaces it
+        }
+    }
+    return Resultado::Nada;
+}
+
+std::vector<TProdutos> TGrupoTeclas::GeraClasse() {
+    std::vector<TProdutos> r;
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    for (const Slot& s : Slots) {
+        if (!s.visivel || !s.marcado || s.quantidade <= 0) continue;
+        TProdutos p;
+        p.CodigoProduto = s.codPro;
+        p.Quantidade = s.quantidade;
+        q.SetSQL("SELECT P.VALOR_PRO, P.ICMS_CF_EST, P.CODIGO_BARRA_PRO, P.DESC_CUPOM, U.DESCRICAO FROM PRODUTO P "
+                 "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE P.COD_PRO = :COD");
+        q.ParamByName("COD").SetAsInteger(s.codPro);
+        q.Open();
+        if (!q.Eof()) {
+            p.Valor = q.Fields(0).AsCurrency();
+            p.CodICMS = q.Fields(1).AsInteger();
+            p.codigoBarras = q.Fields(2).AsString();
+            p.DescCupom = q.Fields(3).AsString();
+            p.Unidade = q.Fields(4).AsString();
+        }
+        q.Close();
+        r.push_back(p);
+    }
+    scope.Commit();
+    return r;
+}
+
+}  // namespace pos

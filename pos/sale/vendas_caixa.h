@@ -1,0 +1,148 @@
+#pragma once
+// TVendasCaixa: what the sale screen does, without its window. It keeps the
+// item fields and the screen's texts (coupon memo, captions, edits); the
+// window (TFrmVendasCaixa) shows them and answers the dialogs through the
+// hooks below.
+#include "pos/core/sessao.h"
+#include "pos/sale/fiscal.h"
+#include "pos/sale/regras.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pos {
+
+// A product of a quick-key group handed to the sale.
+struct TProdutos {
+    int CodigoProduto = 0;
+    double Quantidade = 0;
+    Currency Valor;
+    int CodICMS = 0;
+    std::string Unidade, DescCupom, codigoBarras;
+};
+
+// The slots of a quick-key group (TfrmGrupoTeclas without its window).
+class TGrupoTeclas {
+public:
+    struct Slot {
+        bool visivel = false, marcado = false;
+        std::string descricao;
+        int codPro = 0;
+        double quantidade = 1;
+    };
+    TGrupoTeclas(TDM& dm, char tecla, bool semQuantidade) : dm_(dm), Tecla(tecla), semQuantidade_(semQuantidade) {}
+    void MostraBotoes();
+    enum class Resultado { Nada, OK, Cancel };
+    // A key of the form (a digit, the group's letter, Esc, Enter); while a
+    // quantity is typed (Foco) digits and Backspace go to it.
+    Resultado Tecla_(char tecla);
+    std::vector<TProdutos> GeraClasse();
+
+    TDM& dm_;
+    char Tecla;
+    bool Foco = false;
+    int SlotEmEdicao = -1;
+    std::string Caption, Status, QuantidadeDigitada;
+    Slot Slots[10];
+    std::vector<TProdutos> Produtos;
+
+private:
+    bool semQuantidade_;
+};
+
+// The weighing of TfrmBalanca: what was read and whether it failed.
+struct LeituraBalanca {
+    Currency Quant;
+    bool ErroBalanca = true;
+};
+
+class TVendasCaixa {
+public:
+    TVendasCaixa(TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal) : dm_(dm), ecf_(ecf), fiscal_(fiscal) {}
+
+    // Start-up of the screen (FormCreate + FormShow without the pictures).
+    void Inicia();
+    void BuscaParametros();
+    void BuscaPadroes();
+    void BuscaVendaAberta();
+    // False: the sale is open.
+    bool AbreVenda();
+    void LimpaNovaVenda(const std::string& nrovenda);
+    void LimpaDadosCliente();
+    void LimpaProduto();
+    void IniciaPagamentos() { Venda().PagamentosEfetuados.clear(); }
+
+    // Enter in EdtCodBarra with its text.
+    void EntraCodigo(const std::string& texto);
+    void InsereItensGrupo(const std::vector<TProdutos>& produtos);
+    // The item fields set by a loaded document go straight to the tax index.
+    void BuscaIndice();
+
+    // F9: the refusal text, or nothing when the item-cancel form may open.
+    std::optional<std::string> VerificaCancelaItem();
+    // The item-cancel form's Enter: true when the item was cancelled.
+    // `autentica` asks the supervisor once the item is known to be cancellable.
+    bool CancelaItem(const std::string& numero, const std::function<TAuthUser()>& autentica);
+    // F10 / checkout: the whole sale; `autorizacao` is the supervisor's answer
+    // when PedirSenha, else the signed-in user cancels.
+    bool CancelaTudo(bool pedirSenha, const TAuthUser& autorizacao = {});
+    bool CancelaVenda(const TAuthUser& autorizacao);
+
+    // The screen's displays.
+    std::vector<std::string> MemoItens;
+    std::string PanelNomeProduto, Info1, info2, info3, Atendido, Titulo, EdtCodBarra;
+    Currency EdtQuant = Currency::FromRaw(Currency::kScale), EdtDescontoItem, EdtValorUnitario, EdtTotalItem;
+    bool EdtCodBarraHabilitado = true;
+    Currency EdtTotalVenda;
+    int CasasDecimais = 3;
+    std::string RotuloProduto = "MVNFCe";
+    std::string TelefoneSuporte;
+
+    // Item fields.
+    int iCodProduto = 0, iCodGrupo = 0, iOrdemItens = 0, iCodVendedor = 0;
+    std::string sCodigoBarra, sDescricao, sUnidade, sIndice, sTipoDesc;
+    Currency cUnitario, cQuantidade, cQuantEmbalagem, cDesconto, cDescontoPromocao, cTotalItem;
+    bool bPromocao = false;
+    int iTamCodBalanca = 0, iTipoBalanca = 0;
+    Currency cQuantMaxima;
+    bool bIniciarFormas = false, bConsultarProduto = false, SaidasEstoqueNegativo = false;
+    bool InfoCliente = false;
+    int Tag = 0;
+
+    // Dialogs of the window.
+    enum class TipoPQ { tPQ, tP, tQ };
+    // TfrmQuantidadePreco: true on OK with the values typed.
+    std::function<bool(TipoPQ, Currency& quantidade, Currency& valor)> QuantidadePreco;
+    std::function<LeituraBalanca()> Balanca;
+    // TFrmSenhaLiberaVenda with its Tag; true when released.
+    std::function<bool(int tag)> LiberaVenda;
+    std::function<void()> ProdutoNaoCadastrado;
+    std::function<void(const std::string&)> Mensagem;
+    // The cash register is open, or was opened now (AbrirCaixaSeFecado).
+    std::function<bool()> AbrirCaixaSeFechado = [] { return true; };
+    // TFrmDadosClienteECF: the consumer of the coupon.
+    std::function<void()> DadosClienteECF;
+
+    TDM& DM() { return dm_; }
+
+private:
+    void BuscaProduto(const std::string& codigo, bool deEtiqueta, const std::optional<venda::EtiquetaBalanca>& etq);
+    int RegistraProduto();
+    void GravaProduto();
+    void ImprimeNoMemo();
+    void EscreveCabecalho();
+    Currency SubTotal();
+    void Mostra(const std::string& t);
+
+    TDM& dm_;
+    TFiscalECF& ecf_;
+    TProcedimentosFiscais& fiscal_;
+    // Net total of the coupon kept by the screen for a station without a printer.
+    Currency subtotalLocal_;
+    std::map<int, Currency> liquidoItens_;
+};
+
+}  // namespace pos
