@@ -32,8 +32,6 @@ Parametros LeParametros(int argc, char** argv) {
     return p;
 }
 
-namespace {
-
 platform::db::ConnectionSettings Conexao(const std::string& pasta) {
     sys::TIniFile ini(sys::FindFileNoCase(pasta, "dovuzazodav.ini"));
     platform::db::ConnectionSettings s;
@@ -45,6 +43,8 @@ platform::db::ConnectionSettings Conexao(const std::string& pasta) {
     s.password = env ? env : ini.ReadString("ConfiguracaoLocal", "SENHA_BANCO");
     return s;
 }
+
+namespace {
 
 void Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo) {
     common::MensagemDialogo(texto, titulo, tipo);

@@ -26,6 +26,10 @@ struct Parametros {
 };
 Parametros LeParametros(int argc, char** argv);
 
+// The station's database from dovuzazodav.ini of `pasta` with the settings'
+// database account (or MV_DB_PASSWORD).
+platform::db::ConnectionSettings Conexao(const std::string& pasta);
+
 // What the program keeps alive from start to end, in creation order.
 struct Programa {
     std::unique_ptr<TDMConfigNFCe> DMConfigNFCeConfigurador, DMConfigNFCe;

@@ -1,5 +1,8 @@
-// Completes the demo station for the point of sale: MvDemoPdv --home <folder>.
+// Completes the demo station for the point of sale: MvDemoPdv --home <folder>
+// (PAF-ECF keys, auxiliary file, switches and what the demo sale sells).
 #include "pos/demo_aux.h"
+#include "pos/sale/demo_venda.h"
+#include "pos/startup.h"
 
 #include <cstring>
 #include <exception>
@@ -15,6 +18,11 @@ int main(int argc, char** argv) {
     }
     try {
         pos::PreparaArquivoAuxiliarDemo(home);
+        // The products, customer and seller the demo sale uses.
+        platform::db::Database db;
+        db.Settings() = pos::Conexao(home);
+        db.Open();
+        pos::GravaDadosDemoVenda(db);
     } catch (const std::exception& e) {
         std::cerr << "MvDemoPdv: " << e.what() << '\n';
         return 1;

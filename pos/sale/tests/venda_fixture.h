@@ -3,6 +3,7 @@
 // the dialogs answer what the test sets and record that they were asked.
 #include <gtest/gtest.h>
 
+#include "pos/sale/demo_venda.h"
 #include "pos/sale/vendas_caixa.h"
 #include "pos/tests/station.h"
 
@@ -16,6 +17,7 @@ class VendaTeste : public Estacao {
 protected:
     void SetUp() override {
         Estacao::SetUp();
+        GravaDadosDemoVenda(tdb.Db());
         Venda() = EstadoVenda{};
         dm.sessao.ModeloECF = 99;
         dm.Pergunta = [this](const std::string& t, const std::string&) {
