@@ -504,7 +504,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         n.infRespTec.CNPJ = rt.CNPJ;
         n.infRespTec.xContato = rt.NomeContato;
         n.infRespTec.email = rt.Email;
-        n.infRespTec.fone = RetiraMascaraCompleta(rt.Telefone);
+        n.infRespTec.fone = util::OnlyNumbers(rt.Telefone);  // a blank left in would fail the layout
     }
 
     std::string ufEmit;
@@ -525,7 +525,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         e.IE = RetiraMascaraCompleta(q.FieldByName("INSC_EMP").AsString());
         e.xNome = q.FieldByName("RAZAO_EMP").AsString();
         e.xFant = q.FieldByName("FANTASIA_EMP").AsString();
-        e.EnderEmit.fone = RetiraMascaraCompleta(q.FieldByName("TEL_EMP").AsString());
+        e.EnderEmit.fone = util::OnlyNumbers(q.FieldByName("TEL_EMP").AsString());
         e.EnderEmit.CEP = sys::StrToIntDef(RetiraMascaraCompleta(q.FieldByName("CEP_EMP").AsString()), 0);
         e.EnderEmit.xLgr = q.FieldByName("END_EMP").AsString();
         e.EnderEmit.nro = q.FieldByName("NUMERO_EMP").AsString();

@@ -1,0 +1,247 @@
+// The NFC-e of a sale against the tax-service simulator.
+#include "pos/sale/tests/venda_fixture.h"
+
+#include <fiscal/dfe/fusohorario.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <fiscal/nfe/tests/schemafolder.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/net/tests/soap_test_server.h>
+#include <platform/util/text.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <thread>
+
+namespace pos {
+namespace {
+
+using platform::cert::testing::TestPki;
+
+int Conta(const std::string& texto, const std::string& parte) {
+    int n = 0;
+    for (std::size_t i = texto.find(parte); i != std::string::npos; i = texto.find(parte, i + 1)) ++n;
+    return n;
+}
+
+std::string Ler(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class NFCeVenda : public testing::VendaTeste {
+protected:
+    void SetUp() override {
+        VendaTeste::SetUp();
+        schemas = fiscal::nfe::testing::NewestSchemaFolder();
+        if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+        fuso = fiscal::dfe::FusoHorarioConfigurado();
+        sim = std::make_unique<fiscal::dfe::testing::SimuladorSefaz>(schemas + "/");
+        const TestPki& pki = TestPki::shared();
+        auto& c = nfce.Configuracoes();
+        c.ArquivoChaveCrypt = pasta.File("chave.key");
+        c.Arquivos().SetPathSchemas(schemas);
+        c.Arquivos().SetPathSalvar(pasta.Path() + "docs");
+        c.Arquivos().PathNFe = pasta.Path() + "nfce";
+        c.Certificados().SetArquivoPFX(pki.company.p12.string());
+        c.Certificados().SetSenha(pki.password);
+        c.WebServices().Ambiente = fiscal::dfe::taHomologacao;
+        c.WebServices().SetUF("SP");
+        c.WebServices().TimeZoneConf = {fiscal::dfe::tzPCN, ""};
+        c.WebServices().SetTimeOut(3000);
+        c.Geral().SetIdCSC("1");
+        c.Geral().SetCSC("CSCTESTE0123456789");
+        nfce.SSL().SetArquivoCA(pki.caCert.string());
+        Servicos(sim->TabelaServicos());
+        nfce.Pausar = [](unsigned) {};
+        dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "(11) 3333-4444"};
+        fiscal->PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
+        fiscal->TemInternet = [this] { return internet; };
+        fiscal->ImprimirDANFCe = [this](const fiscal::nfe::NotaFiscal&) { ++danfces; };
+    }
+    void TearDown() override {
+        if (!schemas.empty()) fiscal::dfe::ConfigurarFusoHorario(fuso);
+        VendaTeste::TearDown();
+    }
+    void Servicos(const std::vector<std::string>& tabela) {
+        nfce.Configuracoes().WebServices().Params = tabela;
+        nfce.CarregarIniServicos(false);
+    }
+    // Three items, a checkout discount of 10,00 and the rest paid in cash.
+    int VendaDeTresItens() {
+        Abre();
+        for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) tela->EntraCodigo(codigo);
+        EstadoVenda& v = Venda();
+        EXPECT_EQ(v.TotalVenda, C("57,80")) << Avisos();
+        v.DescontoVenda = C("10");
+        v.PagamentosEfetuados.push_back({1, 0, 0, C("47,80"), "01", "DINHEIRO", "N", 1, "", ""});
+        fiscal->AtualizaTotalVenda(v.CodVenda, "", "", v.DescontoVenda, v.TotalVenda - v.DescontoVenda);
+        return v.CodVenda;
+    }
+    std::string Venda_(const std::string& coluna, int venda) {
+        return Um("SELECT " + coluna + " FROM VENDAS WHERE COD_VEN = " + std::to_string(venda));
+    }
+
+    std::string schemas;
+    fiscal::dfe::TTimeZoneConf fuso;
+    std::unique_ptr<fiscal::dfe::testing::SimuladorSefaz> sim;
+    bool internet = true;
+    int danfces = 0;
+};
+
+TEST_F(NFCeVenda, AutorizadaComDescontoRepartido) {
+    const int venda = VendaDeTresItens();
+    ASSERT_TRUE(fiscal->EmiteNFCe(true, venda, false, nullptr, false)) << Avisos();
+    const fiscal::nfe::NotaFiscal& nota = nfce.NotasFiscais[0];
+    EXPECT_EQ(nota.cStat(), 100);
+    EXPECT_EQ(Venda_("CHAVE_NFCE", venda), nota.NumID());
+    EXPECT_EQ(Venda_("NFCE_PROTOCOLO", venda), nota.NFe.procNFe.nProt);
+    EXPECT_FALSE(nota.NFe.procNFe.nProt.empty());
+    EXPECT_EQ(Venda_("OFFLINE || '/' || NFCE_NUM || '/' || NFCE_SERIE", venda), "0/1/1");
+    EXPECT_EQ(Um("SELECT NFCE_NUMERO FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1"), "1");
+    EXPECT_EQ(danfces, 1);
+
+    const auto& det = nota.NFe.Det;
+    ASSERT_EQ(det.Count(), 3);
+    EXPECT_EQ(det[0].Prod.vDesc, C("3,33"));
+    EXPECT_EQ(det[1].Prod.vDesc, C("3,33"));
+    EXPECT_EQ(det[2].Prod.vDesc, C("3,34"));
+    EXPECT_EQ(nota.NFe.Total.ICMSTot.vDesc, C("10"));
+    EXPECT_EQ(nota.NFe.Total.ICMSTot.vNF, C("47,80"));
+    EXPECT_EQ(det[0].Prod.cEAN, "7896006711117");
+
+    // The signed document kept in the sent-files folder, checked with xmllint against the layout.
+    std::string arquivo;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(fiscal->PastaEnvioRetorno))
+        if (e.path().extension() == ".xml" && e.path().parent_path().filename() == "00100001") arquivo = e.path();
+    ASSERT_FALSE(arquivo.empty());
+    const std::string xml = Ler(arquivo);
+    EXPECT_EQ(Conta(xml, "<vDesc>3.33</vDesc>"), 2);
+    EXPECT_EQ(Conta(xml, "<vDesc>3.34</vDesc>"), 1);
+    EXPECT_EQ(Conta(xml, "<vDesc>10.00</vDesc>"), 1);
+    const std::string cmd = "xmllint --noout --schema '" + schemas + "/nfe_v4.00.xsd' '" + arquivo + "' 2>" +
+                            pasta.File("xmllint.txt");
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << Ler(pasta.File("xmllint.txt"));
+
+    // The next sale of the register takes the next number.
+    Sql({"UPDATE VENDAS SET TOTAL_VEN = 47.80"});
+    Venda() = EstadoVenda{};
+    const int outra = VendaDeTresItens();
+    ASSERT_TRUE(fiscal->EmiteNFCe(true, outra, false, nullptr, false)) << Avisos();
+    EXPECT_EQ(Venda_("NFCE_NUM", outra), "2");
+}
+
+TEST_F(NFCeVenda, SemConexaoEmiteOffline) {
+    const int venda = VendaDeTresItens();
+    sim->Parar();
+    internet = false;
+    ASSERT_TRUE(fiscal->EmiteNFCe(true, venda, false, nullptr, false)) << Avisos();
+    EXPECT_EQ(Venda_("OFFLINE || '/' || NFCE_NUM || '/' || XMOTIVONFCE", venda), "1/1/NFC-e emitida OFFLine");
+    const std::string chave = Venda_("CHAVE_NFCE", venda);
+    ASSERT_EQ(chave.size(), 44u);
+    EXPECT_EQ(chave[34], '9');  // emission kind: offline contingency
+    EXPECT_EQ(sim->Pedidos("enviNFe"), 0);
+    EXPECT_EQ(danfces, 1);
+    EXPECT_TRUE(perguntas.empty());
+}
+
+TEST_F(NFCeVenda, RejeicaoSemMensagensNaoPergunta) {
+    // A sale with an item the layout refuses (an NCM of the wrong size) fails validation:
+    // nothing is recorded on the sale and the list is emptied.
+    const int venda = VendaDeTresItens();
+    Sql({"UPDATE PRODUTO SET COD_NCM = '123' WHERE COD_PRO = 2704"});
+    EXPECT_FALSE(fiscal->EmiteNFCe(false, venda, false, nullptr, false));
+    EXPECT_EQ(nfce.NotasFiscais.Count(), 0);
+    EXPECT_EQ(Venda_("CHAVE_NFCE", venda), "");
+    EXPECT_TRUE(perguntas.empty());
+
+    // The authority down while the station thinks it is online: no question without
+    // messages; the offline issue is the station's setting.
+    Sql({"UPDATE PRODUTO SET COD_NCM = '22011000' WHERE COD_PRO = 2704"});
+    sim->SetFora(true);
+    fiscal->OfflineSemPerguntar = true;
+    EXPECT_TRUE(fiscal->EmiteNFCe(false, venda, false, nullptr, false));
+    EXPECT_TRUE(perguntas.empty());
+    EXPECT_EQ(Venda_("OFFLINE", venda), "1");
+    EXPECT_EQ(Venda_("XMOTIVONFCE", venda), "NFC-e com impressão OFFLine");
+}
+
+TEST_F(NFCeVenda, DuplicidadePulaParaOProximoNumero) {
+    const int venda = VendaDeTresItens();
+    // An authority that already holds number 1 of this series under another key.
+    platform::net::testing::SoapTestServer autoridade;
+    platform::net::testing::SoapRule regra;
+    const std::string outraChave = "35261211222333000181650010000000011000000013";
+    regra.responder = [&](const platform::net::testing::ReceivedRequest& r, int& status) {
+        status = 200;
+        std::smatch m;
+        std::regex_search(r.body, m, std::regex("Id=\"NFe([0-9]{44})\""));
+        const std::string ns = "http://www.portalfiscal.inf.br/nfe";
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
+               "soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"" + ns + "/wsdl/NFeAutorizacao4\"><retEnviNFe "
+               "versao=\"4.00\" xmlns=\"" + ns + "\"><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><cStat>104</cStat>"
+               "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>"
+               "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><chNFe>" + m.str(1) +
+               "</chNFe><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto><cStat>539</cStat><xMotivo>Rejeição: "
+               "Duplicidade de NF-e com diferença na Chave de Acesso [chNFe:" + outraChave + "][nRec:351000000000001]"
+               "</xMotivo></infProt></protNFe></retEnviNFe></nfeResultMsg></soap:Body></soap:Envelope>";
+    };
+    autoridade.addRule(regra);
+    std::vector<std::string> tabela = sim->TabelaServicos();
+    for (std::string& l : tabela) l = platform::util::StringReplace(l, sim->URL(), autoridade.url(""), platform::util::rfReplaceAll);
+    Servicos(tabela);
+    dm.Pergunta = [this](const std::string& t, const std::string&) {
+        perguntas.push_back(t);
+        if (t != "Deseja pular numeração para enviar novamente?") return false;
+        Servicos(sim->TabelaServicos());  // the next attempt reaches an authority that knows nothing of it
+        return true;
+    };
+    EXPECT_EQ(fiscal->FechaCupomFiscal(99, "", "", "", 0, 0, 0, 0, 0, 0, 0), 0) << Avisos();
+    EXPECT_EQ(perguntas, (std::vector<std::string>{"Deseja Imprimir em modo Offline?",
+                                                   "Deseja pular numeração para enviar novamente?"}));
+    bool mostrado = false;
+    for (const std::string& a : avisos) mostrado |= a.rfind("539 : Rejeição: Duplicidade de NF-e", 0) == 0;
+    EXPECT_TRUE(mostrado) << Avisos();
+    EXPECT_EQ(Venda_("NFCE_NUM || '/' || OFFLINE", venda), "2/0");
+    EXPECT_EQ(nfce.NotasFiscais[0].NFe.Ide.nNF, 2);
+    EXPECT_TRUE(sim->Autorizada(Venda_("CHAVE_NFCE", venda)));
+}
+
+TEST_F(NFCeVenda, DuasSessoesDoCaixaNuncaDividemUmNumero) {
+    // Two sessions of the register reserving numbers at once, each for its own sales.
+    std::vector<int> vendas;
+    for (int i = 0; i < 20; ++i) vendas.push_back(fiscal->AbreVendaFiscal(0, 0, 0, 1, 1, 1, 0));
+    TDM outro;
+    outro.Pasta = dm.Pasta;
+    outro.config = dm.config;
+    outro.sessao = dm.sessao;
+    outro.Aviso = dm.Aviso;
+    outro.Conecta(tdb.Settings());
+    fiscal::nfe::TOrviNFe outraNFCe;
+    TProcedimentosFiscais outroFiscal(outro, ecf, outraNFCe);
+    std::vector<int> a, b;
+    std::thread t1([&] {
+        for (int i = 0; i < 10; ++i) a.push_back(fiscal->ReservaNumeroNFCe(vendas[i], false));
+    });
+    std::thread t2([&] {
+        for (int i = 10; i < 20; ++i) b.push_back(outroFiscal.ReservaNumeroNFCe(vendas[i], false));
+    });
+    t1.join();
+    t2.join();
+    std::set<int> numeros(a.begin(), a.end());
+    numeros.insert(b.begin(), b.end());
+    EXPECT_EQ(numeros.size(), 20u);
+    EXPECT_EQ(*numeros.rbegin(), 20);
+    EXPECT_EQ(Um("SELECT COUNT(DISTINCT NFCE_NUM) FROM VENDAS"), "20");
+    // A stored number is kept; the skip always draws past the highest.
+    EXPECT_EQ(fiscal->ReservaNumeroNFCe(vendas[0], false), a[0]);
+    EXPECT_EQ(fiscal->ReservaNumeroNFCe(vendas[0], true), 21);
+}
+
+}  // namespace
+}  // namespace pos
