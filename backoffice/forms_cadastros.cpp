@@ -9,6 +9,7 @@
 #include <backoffice/products/files/file_forms.h>
 #include <backoffice/stock/prices/bulk_forms.h>
 #include <backoffice/stock/prices/price_forms.h>
+#include <backoffice/stock/movimentos_forms.h>
 
 namespace backoffice {
 
@@ -51,6 +52,21 @@ void RegistraFormsCadastros() {
     RegistraForm("TFrmMarcarProd", [db] { return new p::files::TFrmMarcarProd(nullptr, db()); });
     RegistraForm("TFrmDesativarProdutos", [db] { return new p::files::TFrmDesativarProdutos(nullptr, db()); });
     RegistraForm("TFrmExpImpProduto", [db] { return new p::files::TFrmExpImpProduto(nullptr, db()); });
+    const auto mov = [] { return s::ContextoMovimento{DM()->sessao.CodEmp, DM()->sessao.CodUsu}; };
+    RegistraForm("TFrmAcertoEstoque", [db, mov] { return new s::TFrmAcertoEstoque(nullptr, db(), mov()); });
+    RegistraForm("TFrmRecEstoque", [db, mov] { return new s::TFrmRecEstoque(nullptr, db(), mov()); });
+    RegistraForm("TFrmConsAcertoEstoque", [db, mov] {
+        auto* c = new s::TFrmConsAcertoEstoque(nullptr, db(), mov());
+        c->criaAcerto = [db, mov] {
+            auto* f = new s::TFrmAcertoEstoque(nullptr, db(), mov());
+            f->OnClose = [proprio = f->OnClose](platform::ui::Component& o, platform::ui::CloseAction& acao) {
+                if (proprio) proprio(o, acao);
+                acao = platform::ui::CloseAction::Free;
+            };
+            return f;
+        };
+        return c;
+    });
     p::RegistraReceptoresDoMenu(db);
     p::RegistraReceptoresFornecedor(db);
     s::RegistraReceptoresDoMenu(db);

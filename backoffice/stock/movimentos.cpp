@@ -112,6 +112,27 @@ Currency EstoqueLocal(db::Transaction& t, int codPro, int codEmp, int local) {
     return q.FieldByName("E").AsCurrency();
 }
 
+Currency EstoqueEmpresa(db::Transaction& t, int codPro, int codEmp) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT COALESCE(SUM(ESTOQUE), 0) AS E FROM ESTOQUE WHERE COD_PRO = :P AND COD_EMP = :E");
+    q.ParamByName("P").SetAsInteger(codPro);
+    q.ParamByName("E").SetAsInteger(codEmp);
+    q.Open();
+    return q.FieldByName("E").AsCurrency();
+}
+
+void GravaValidadeProduto(db::Database& banco, int codPro, std::optional<TDateTime> validade) {
+    db::Transaction t(banco);
+    EmTransacao(t, [&] {
+        db::Query q(banco, t);
+        q.SetSQL("UPDATE PRODUTO SET DATA_VALIDADE = :D WHERE COD_PRO = :P");
+        if (validade) q.ParamByName("D").SetAsDate(*validade);
+        else q.ParamByName("D").Clear();
+        q.ParamByName("P").SetAsInteger(codPro);
+        q.ExecSQL();
+    });
+}
+
 std::optional<ProdutoDigitado> BuscaProdutoDigitado(db::Transaction& t, std::string_view texto) {
     auto valor = Apara(texto);
     if (valor.empty()) return std::nullopt;

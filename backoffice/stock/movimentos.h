@@ -41,6 +41,11 @@ void BaixaComponentes(platform::db::Transaction& t, int codEmp, int codPro, Curr
 // The stock of the product in one location of the company (0 for no row).
 Currency EstoqueLocal(platform::db::Transaction& t, int codPro, int codEmp, int local);
 
+// The product's stock in the company, summed over its locations.
+Currency EstoqueEmpresa(platform::db::Transaction& t, int codPro, int codEmp);
+// PRODUTO.DATA_VALIDADE := the date, or NULL, in a transaction of its own.
+void GravaValidadeProduto(platform::db::Database& db, int codPro, std::optional<TDateTime> validade);
+
 // A product typed in a movement's product field: shorter than 8 characters
 // (trimmed) it is a COD_PRO, otherwise a CODIGO_BARRA_PRO.
 struct ProdutoDigitado {

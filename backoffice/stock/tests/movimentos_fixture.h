@@ -16,45 +16,44 @@
 
 namespace backoffice::stock::testing {
 
+inline void Executa(platform::db::Database& db, std::initializer_list<std::string> comandos) {
+    platform::db::TransactionScope scope(db.DefaultTransaction());
+    for (const auto& c : comandos) {
+        platform::db::Query q(db);
+        q.SetSQL(c);
+        q.ExecSQL();
+    }
+    scope.Commit();
+}
+
+// The locations, sectors, reasons and products described above.
+inline void SemeiaCadastros(platform::db::Database& db) {
+    auto Sql = [&db](std::initializer_list<std::string> c) { Executa(db, c); };
+    Sql({"INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA')",
+         "INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (2, 'DEPOSITO')",
+         "INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU, DATA_INICIO_ESTOQUE) VALUES (1, 'GERAL', 1, '2026-02-01')",
+         "INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU, DATA_INICIO_ESTOQUE) VALUES (2, 'OUTRO', 1, '2026-02-01')",
+         "INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (3, 'SEM DATA', 1)",
+         "INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'CONTAGEM', 'E')",
+         "INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (2, 'QUEBRA', 'S')"});
+    for (auto [cod, setor, controla] : {std::tuple{1, 1, "S"}, {2, 1, "S"}, {3, 1, "S"}, {4, 1, "N"}, {5, 2, "S"},
+                                        {6, 1, "S"}})
+        Sql({"INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_SETOR_ESTOQUE, CONTROLA_ESTOQUE_PRO) VALUES (" +
+             std::to_string(cod) + ", 'PRODUTO " + std::to_string(cod) + "', " + std::to_string(setor) + ", '" +
+             controla + "')"});
+    Sql({"UPDATE PRODUTO SET CODIGO_BARRA_PRO = '7891234567895', PRECO_CUSTO = 3.25, QUANT_UNIDADE_ENTRADA = 12"
+         " WHERE COD_PRO = 6",
+         "UPDATE PRODUTO SET CODIGO_BARRA_PRO = '00000012' WHERE COD_PRO = 1"});
+    Sql({"INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (2, 3, 0.5)"});
+}
+
 class MovimentosTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Sql({"INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA')",
-             "INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (2, 'DEPOSITO')",
-             "INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU, DATA_INICIO_ESTOQUE) VALUES (1, 'GERAL', 1, '2026-02-01')",
-             "INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU, DATA_INICIO_ESTOQUE) VALUES (2, 'OUTRO', 1, '2026-02-01')",
-             "INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (3, 'SEM DATA', 1)",
-             "INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (1, 'CONTAGEM', 'E')",
-             "INSERT INTO MOTIVO_ACERTO (COD_MOT, NOME_MOT, ENTSAI_MOT) VALUES (2, 'QUEBRA', 'S')"});
-        for (auto [cod, setor, controla] : {std::tuple{1, 1, "S"}, {2, 1, "S"}, {3, 1, "S"}, {4, 1, "N"}, {5, 2, "S"},
-                                            {6, 1, "S"}})
-            Sql({"INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_SETOR_ESTOQUE, CONTROLA_ESTOQUE_PRO) VALUES (" +
-                 std::to_string(cod) + ", 'PRODUTO " + std::to_string(cod) + "', " + std::to_string(setor) + ", '" +
-                 controla + "')"});
-        Sql({"UPDATE PRODUTO SET CODIGO_BARRA_PRO = '7891234567895', PRECO_CUSTO = 3.25, QUANT_UNIDADE_ENTRADA = 12"
-             " WHERE COD_PRO = 6",
-             "UPDATE PRODUTO SET CODIGO_BARRA_PRO = '00000012' WHERE COD_PRO = 1"});
-        if (!Existe("PRODUTOS_COMPOSICAO"))
-            Sql({"CREATE TABLE PRODUTOS_COMPOSICAO (COD_PRO INTEGER NOT NULL, COD_PRO_COMPOSICAO INTEGER NOT NULL,"
-                 " QUANT NUMERIC(18,3) NOT NULL, PRIMARY KEY (COD_PRO, COD_PRO_COMPOSICAO))"});
-        Sql({"INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (2, 3, 0.5)"});
-    }
+    void SetUp() override { SemeiaCadastros(tdb.Db()); }
 
     platform::db::Database& Db() { return tdb.Db(); }
 
-    bool Existe(const std::string& tabela) {
-        return Um("SELECT COUNT(*) FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = '" + tabela + "'") == "1";
-    }
-
-    void Sql(std::initializer_list<std::string> comandos) {
-        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
-        for (const auto& c : comandos) {
-            platform::db::Query q(tdb.Db());
-            q.SetSQL(c);
-            q.ExecSQL();
-        }
-        scope.Commit();
-    }
+    void Sql(std::initializer_list<std::string> comandos) { Executa(tdb.Db(), comandos); }
 
     std::string Um(const std::string& sql) {
         platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());

@@ -1,0 +1,139 @@
+#pragma once
+// The stock adjustment with its lookup, and the stock recalculation. The
+// forms only wire controls to movimentos.h / recalculo.h.
+#include "backoffice/stock/movimentos.h"
+
+#include <common/register_forms.h>
+
+#include <platform/db/query.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/dialogs.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <functional>
+#include <memory>
+
+namespace backoffice::stock {
+
+namespace ui = platform::ui;
+
+// The signed-in user and company the movement forms work for.
+struct ContextoMovimento {
+    int codEmp = 0;
+    int codUsu = 0;
+};
+
+class TFrmConsAcertoEstoque;
+
+class TFrmAcertoEstoque : public common::TFrmCadastroNovo {
+public:
+    TFrmAcertoEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
+    ~TFrmAcertoEstoque() override;
+
+    ui::Panel *PanelCab, *PanelItens;
+    common::TAlignedit* cod_ace;
+    ui::DateTimePicker* EdtData;
+    common::TEdit *EdtCodMot, *EdtNomeMot, *EdtCodLocal, *EdtNomeLocal;
+    common::TMemo* MemoOBS;
+    common::TEdit *EdtCodPro, *EdtNomePro;
+    common::TCurrencyEdit *EdtEstoque, *EdtQuant, *QuantEnt;
+    common::TMaskEdit* EdtDataValidade;
+    ui::CheckBox* CheckFator;
+    ui::Button *BtnGrava, *BtnExclui, *BtnColetor;
+    ui::ProgressBar* ProgressBar1;
+    ui::DBGrid* DBGrid1;
+    ui::OpenDialog* OpenDialog1;
+
+    bool inserindo = false;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+    void EdtCodProExit();
+    void EdtCodMotExit();
+    void EdtCodLocalExit();
+    void BtnGravaClick();
+    void BtnExcluiClick();
+    void BtnColetorClick();
+    void BuscaItens();
+    void LimpaItens();
+    // A saved adjustment handed over by the lookup.
+    void Preenche(const CabecalhoAcerto& c);
+
+    AcertoEstoque& Logica() { return acerto_; }
+    platform::db::Query& Itens() { return itens_; }
+
+private:
+    bool CabecalhoAberto() const;
+    void AbrePaineis(bool cabecalho, bool itens);
+    platform::db::Database& db_;
+    ContextoMovimento ctx_;
+    AcertoEstoque acerto_;
+    platform::db::Transaction trConsulta_;
+    platform::db::Query itens_, consulta_;
+    ui::DataSource* dsItens_;
+    int codPro_ = 0;
+};
+
+// Search kinds: 0 "CÓDIGO", 1 "DATA".
+class TFrmConsAcertoEstoque : public common::TForm {
+public:
+    TFrmConsAcertoEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
+    ~TFrmConsAcertoEstoque() override;
+
+    common::TComboBox* ComboCons;
+    common::TEdit* EdtCodigo;
+    ui::DateTimePicker *DtIni, *DtFin;
+    ui::CheckBox* CheckTodas;
+    ui::Button *BtnOK, *BtnSair, *BtnLocalizar;
+    ui::DBGrid* DBGrid1;
+
+    // Tag 0: the adjustment form that opened the lookup; Tag 1 creates one.
+    TFrmAcertoEstoque* origem = nullptr;
+    std::function<TFrmAcertoEstoque*()> criaAcerto;
+
+    void FormShow();
+    void ComboConsChange();
+    void BtnOKClick();
+    void BtnLocalizarClick();
+    platform::db::Query& Resultado() { return q_; }
+
+private:
+    platform::db::Database& db_;
+    ContextoMovimento ctx_;
+    platform::db::Transaction tr_;
+    platform::db::Query q_;
+    ui::DataSource* ds_;
+};
+
+class TFrmRecEstoque : public common::TForm {
+public:
+    TFrmRecEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
+    ~TFrmRecEstoque() override;
+
+    common::TEdit *EdtCodLocal, *EdtNomeLocal, *EdtCodSetor, *EdtNomeSetor;
+    ui::Button *BtnOK, *BtnSair;
+    ui::StatusBar* StatusBar1;
+
+    void EdtCodLocalExit();
+    void EdtCodSetorExit();
+    void BtnOKClick();
+
+private:
+    platform::db::Database& db_;
+    ContextoMovimento ctx_;
+    platform::db::Transaction tr_;
+    platform::db::Query q_;
+};
+
+// The access code whose "A" right the recalculation asks.
+inline constexpr const char* kFuncaoRecalculo = "P001";
+
+}  // namespace backoffice::stock

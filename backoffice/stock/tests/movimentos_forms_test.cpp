@@ -1,0 +1,146 @@
+// The stock adjustment, its lookup and the recalculation on screen.
+#include <backoffice/stock/movimentos_forms.h>
+
+#include "../../products/tests/registros_fixture.h"
+#include "movimentos_fixture.h"
+
+#include <platform/sys/datetime.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace s = backoffice::stock;
+
+class FormsEstoque : public backoffice::testing::RegistrosTest {
+protected:
+    void SetUp() override {
+        RegistrosTest::SetUp();
+        s::testing::SemeiaCadastros(tdb.Db());
+    }
+    std::string Png(const std::string& nome) {
+        const char* dir = std::getenv("MV_UI_PNG_DIR");
+        return std::string(dir ? dir : home.Path().c_str()) + "/" + nome;
+    }
+    s::ContextoMovimento ctx{1, 1};
+};
+
+TEST_F(FormsEstoque, AdjustmentSavesItsHeaderThenTakesLinesAndTheCollectorFile) {
+    s::TFrmAcertoEstoque f(nullptr, tdb.Db(), ctx);
+    f.SetTag(0);
+    f.Show();
+    ASSERT_TRUE(f.PanelCab->Enabled());
+    EXPECT_FALSE(f.PanelItens->Enabled());
+    f.BtnGravarClick();
+    EXPECT_EQ(Messages().Last().text, "Digite o Motivo do Acerto");
+    f.EdtCodMot->SetText("9");
+    f.EdtCodMotExit();
+    EXPECT_EQ(Messages().Last().text, "Motivo de Acerto não Cadastrado");
+    f.EdtCodMot->SetText("1");
+    f.EdtCodMotExit();
+    EXPECT_EQ(f.EdtNomeMot->Text(), "CONTAGEM");
+    f.EdtCodLocal->SetText("2");
+    f.EdtCodLocalExit();
+    EXPECT_EQ(f.EdtNomeLocal->Text(), "DEPOSITO");
+    f.MemoOBS->SetText("contagem de fevereiro");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(f.cod_ace->Text(), "1");
+    EXPECT_TRUE(f.PanelItens->Enabled());
+    f.BtnGravarClick();
+    EXPECT_EQ(Messages().Last().text, "Acerto já gravado");
+    f.BtnCancelarClick();
+    EXPECT_EQ(Messages().Last().text, "Acerto já foi gravado");
+
+    // A typed line by barcode, with the entry factor, and one by code.
+    f.EdtCodPro->SetText("7891234567895");
+    f.EdtCodProExit();
+    EXPECT_EQ(f.EdtCodPro->Text(), "6");
+    EXPECT_DOUBLE_EQ(f.QuantEnt->Value(), 12);
+    f.EdtQuant->SetValue(2);
+    f.CheckFator->SetChecked(true);
+    f.EdtDataValidade->SetText("31/12/2026");
+    f.BtnGravaClick();
+    f.EdtCodPro->SetText("1");
+    f.EdtCodProExit();
+    f.EdtQuant->SetValue(0);
+    f.BtnGravaClick();
+    EXPECT_EQ(Messages().Last().text, "Digite a quantidade");
+    f.EdtQuant->SetValue(3.5);
+    f.CheckFator->SetChecked(false);
+    f.BtnGravaClick();
+    EXPECT_EQ(f.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(f.DBGrid1->CellText(3, 0), "24,000");
+    EXPECT_EQ(Um("SELECT DATA_VALIDADE FROM PRODUTO WHERE COD_PRO = 6"), "31/12/2026");
+    SavePng(f, Png("acerto_estoque.png"));
+
+    // The collector file: the skipped lines are named, the read one is stored.
+    const std::string arquivo = home.Path() + "/coletor.txt";
+    std::ofstream(arquivo) << "07891234567895,2.5\r\n9999999999999,1\r\n";
+    OnNextFileDialog(arquivo);
+    Messages().Answer(ui::IDYES);
+    f.BtnColetorClick();
+    EXPECT_EQ(Messages().Last().text, "Linhas não importadas: 1\rLinha 2: 9999999999999,1 (produto não cadastrado)");
+    EXPECT_EQ(f.DBGrid1->RowCount(), 3);
+    EXPECT_EQ(Um("SELECT CAST(SUM(ESTOQUE) AS VARCHAR(20)) FROM ESTOQUE WHERE CODIGO_LOCAL_ESTOQUE = 2"), "30.000");
+    f.Close();
+}
+
+TEST_F(FormsEstoque, LookupOpensOnlyTheSignedInCompanysAdjustments) {
+    Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, CURRENT_DATE, 2, 1)");
+    Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE, OBSERVACAO) VALUES (2, 2, CURRENT_DATE, 1, 2, 'X')");
+    s::TFrmAcertoEstoque* aberto = nullptr;
+    s::TFrmConsAcertoEstoque c(nullptr, tdb.Db(), ctx);
+    c.SetTag(1);
+    c.criaAcerto = [&] { return aberto = new s::TFrmAcertoEstoque(nullptr, tdb.Db(), ctx); };
+    c.Show();
+    c.BtnOKClick();
+    EXPECT_EQ(c.DBGrid1->RowCount(), 1);
+    c.CheckTodas->SetChecked(true);
+    c.BtnOKClick();
+    ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+    c.DBGrid1->SelectRow(0);
+    c.BtnLocalizarClick();
+    EXPECT_EQ(Messages().Last().text, "Você está logado na empresa 1\rEste Acerto de Estoque pertence à empresa 2");
+    EXPECT_EQ(aberto, nullptr);
+    c.DBGrid1->SelectRow(1);
+    c.BtnLocalizarClick();
+    ASSERT_NE(aberto, nullptr);
+    EXPECT_EQ(aberto->cod_ace->Text(), "2");
+    EXPECT_EQ(aberto->EdtNomeMot->Text(), "QUEBRA");
+    EXPECT_EQ(aberto->EdtNomeLocal->Text(), "DEPOSITO");
+    EXPECT_TRUE(aberto->BtnAlterar->Enabled());
+    aberto->Close();
+    delete aberto;
+}
+
+TEST_F(FormsEstoque, RecalculationAsksItsRightAndReportsTheEnd) {
+    Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 1, 5)");
+    s::TFrmRecEstoque f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    f.BtnOKClick();
+    EXPECT_EQ(Messages().Last().text, "Verifique o Campos obrigatórios");
+    f.EdtCodLocal->SetText("1");
+    f.EdtCodLocalExit();
+    f.EdtCodSetor->SetText("1");
+    f.EdtCodSetorExit();
+    EXPECT_EQ(f.EdtNomeSetor->Text(), "GERAL");
+    SavePng(f, Png("recalculo_estoque.png"));
+    common::DefineVerificaAcesso([](std::string_view funcao, std::string_view tipo) {
+        return !(funcao == s::kFuncaoRecalculo && tipo == "A");
+    });
+    f.BtnOKClick();
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_EQ(Um("SELECT CAST(ESTOQUE AS VARCHAR(20)) FROM ESTOQUE WHERE COD_PRO = 1"), "5.000");
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    f.BtnOKClick();
+    EXPECT_EQ(Messages().Last().text, "Processo concluído");
+    EXPECT_EQ(Um("SELECT CAST(ESTOQUE AS VARCHAR(20)) FROM ESTOQUE WHERE COD_PRO = 1"), "0.000");
+    f.EdtCodSetor->SetText("3");
+    f.BtnOKClick();
+    EXPECT_EQ(Messages().Last().text, "Setor de Estoque sem data de início do estoque");
+    f.Close();
+}
+
+}  // namespace
