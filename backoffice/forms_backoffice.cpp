@@ -1,5 +1,6 @@
 #include "backoffice/admin/acesso_form.h"
 #include "backoffice/admin/admin_forms.h"
+#include "backoffice/admin/configuracoes_form.h"
 #include "backoffice/admin/empresa_forms.h"
 #include "backoffice/admin/grupo_forms.h"
 #include "backoffice/admin/usuario_forms.h"
@@ -26,6 +27,7 @@ void RegistraFormsBackoffice() {
     RegistraForm("TfrmMDFe", [] {
         return new mdfe::TfrmMDFe(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp, platform::sys::ProgramFolder());
     });
+    RegistraForm("TFrmConfiguracoes", [] { return new admin::TFrmConfiguracoes(nullptr); });
     RegistraFormsCadastros();
 }
 

@@ -1,5 +1,7 @@
 #include "backoffice/nfe_setup.h"
 
+#include "backoffice/admin/configuracoes_service.h"
+
 #include <platform/db/query.h>
 #include <platform/sys/error.h>
 #include <platform/sys/paths.h>
@@ -151,7 +153,9 @@ bool TDMFiscal::ConfiguraNFe() {
         q.Open();
         auto campo = [&q](const char* nome) { return Apara(q.FieldByName(nome).AsString()); };
         auto& c = OrviNFe1.Configuracoes();
-        c.Certificados().SetSenha(campo("SENHA_CERTIFICADO"));
+        // Kept sealed by the settings form; an older clear value still reads.
+        c.Certificados().SetSenha(
+            admin::ConfiguracoesService::AbreSegredo("SENHA_CERTIFICADO", dm_.sessao.CodEmp, campo("SENHA_CERTIFICADO")));
         c.Certificados().SetNumeroSerie(campo("NUMERO_SERIE_CERTIFICADO"));
         OrviDanfe.SetTipoDANFE(campo("TIPO_IMPRESSAO_DANFE") == "R" ? dfe::tiRetrato : dfe::tiPaisagem);
         switch (q.FieldByName("FORMA_EMISSAO_DANFE").AsInteger()) {

@@ -3,25 +3,18 @@
 #include "backoffice/session.h"
 
 #include <common/data_helpers.h>
-#include <platform/cert/crypto.h>
+#include <platform/cert/stored_secret.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/net/http.h>
 #include <platform/sys/error.h>
 #include <platform/sys/paths.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace backoffice::admin {
 
 namespace {
-
-constexpr const char* kSelado = "v2:";
 
 // The older substitution tables (Latin-1 codes, so that two hexadecimal
 // digits hold each one). Pair one: capitals, blank and twelve symbols.
@@ -34,34 +27,6 @@ std::string Faixa(unsigned char de, unsigned char ate) {
 }
 const std::string kTab1b = Faixa(0xC0, 0xE6);                      // 39
 const std::string kTab2b = Faixa(0xE7, 0xFF) + Faixa(0xA1, 0xAB);  // 36
-
-// The installation's key for the secrets kept in the database: a file
-// readable by its owner only, made on first use (MV_SECRETS_KEY names
-// another file).
-std::string ChaveSegredos() {
-    const char* env = std::getenv("MV_SECRETS_KEY");
-    const std::string arquivo = env && *env ? env : platform::sys::DataRoot() + "backoffice-secrets.key";
-    std::string material;
-    {
-        std::ifstream in(arquivo, std::ios::binary);
-        if (in) material.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    if (material.empty()) {
-        platform::sys::ForceDirectories(platform::sys::ExtractFilePath(arquivo));
-        material = platform::cert::randomBytes(32);
-        const int fd = ::open(arquivo.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
-        if (fd < 0) {
-            std::ifstream again(arquivo, std::ios::binary);
-            material.assign(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>());
-            if (material.empty()) throw platform::sys::Exception("Não foi possível criar a chave das senhas: " + arquivo);
-        } else {
-            const bool ok = ::write(fd, material.data(), material.size()) == static_cast<ssize_t>(material.size());
-            ::close(fd);
-            if (!ok) throw platform::sys::Exception("Não foi possível gravar a chave das senhas: " + arquivo);
-        }
-    }
-    return platform::cert::digest("backoffice.secrets.v1:" + material, platform::cert::HashAlgorithm::Sha256);
-}
 
 std::string Contexto(int codUsu) { return "USUARIO.SENHA/" + std::to_string(codUsu); }
 
@@ -121,11 +86,11 @@ std::string SenhaEmailAntiga(const std::string& senha, int hora, int minuto, int
     return StringToHex(Criptografar("MVS" + Dois(segundo) + senha + Dois(hora) + Dois(minuto) + "FM"));
 }
 
-bool SenhaEmailSelada(const std::string& guardada) { return guardada.rfind(kSelado, 0) == 0; }
+bool SenhaEmailSelada(const std::string& guardada) { return platform::cert::isSealedStored(guardada); }
 
 std::string SelaSenhaEmail(const std::string& senha, int codUsu) {
     if (senha.empty()) return {};
-    return kSelado + platform::cert::base64Encode(platform::cert::sealSecret(senha, ChaveSegredos(), Contexto(codUsu)));
+    return platform::cert::sealStored(senha, Contexto(codUsu));
 }
 
 std::string LeSenhaEmail(const std::string& guardada, int codUsu) {
@@ -133,7 +98,7 @@ std::string LeSenhaEmail(const std::string& guardada, int codUsu) {
     if (t.empty()) return {};
     if (SenhaEmailSelada(t)) {
         try {
-            return platform::cert::openSecret(platform::cert::base64Decode(t.substr(3)), ChaveSegredos(), Contexto(codUsu));
+            return platform::cert::openStored(t, Contexto(codUsu));
         } catch (const std::exception&) {
             throw platform::sys::Exception("A senha de email não pode ser lida: chave das senhas diferente ou valor alterado");
         }

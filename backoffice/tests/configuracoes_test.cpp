@@ -1,0 +1,325 @@
+// The settings form over the demo database: the stored forms of the
+// columns read and written back, a company without a row, saves that fail
+// before writing (the form stays open), the secrets never shown and kept
+// sealed or hashed, the name checks and the lookups.
+#include <backoffice/admin/configuracoes_form.h>
+#include <backoffice/dm.h>
+#include <backoffice/menu_registry.h>
+#include <backoffice/nfe_setup.h>
+
+#include <db/demo_station.h>
+#include <platform/cert/stored_secret.h>
+#include <platform/db/query.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/testing/uitest.h>
+#include <platform/util/password.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+namespace ui = platform::ui;
+using namespace backoffice;
+using admin::TFrmConfiguracoes;
+
+class Configuracoes : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ::setenv("MV_HOME", home_.Path().c_str(), 1);
+        ::setenv("MV_DATA", data_.Path().c_str(), 1);
+        ::setenv("MV_SECRETS_KEY", (data_.Path() + "segredos.key").c_str(), 1);
+        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
+        dm_ = std::make_unique<TDM>();
+        SetDM(dm_.get());
+        dm_->LeConfiguracaoEConecta();
+        dm_->sessao.CodUsu = 1;
+        dm_->sessao.CodEmp = 1;
+        RegistraFormsBackoffice();
+    }
+    void TearDown() override {
+        if (form_ && form_->Showing()) form_->Close();
+        ProcessEvents();
+        SetDM(nullptr);
+        dm_.reset();
+        ::unsetenv("MV_HOME");
+        ::unsetenv("MV_DATA");
+        ::unsetenv("MV_SECRETS_KEY");
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Query q(dm_->IBDatabase());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        dm_->IBDatabase().DefaultTransaction().Commit();
+    }
+    std::string Um(const std::string& sql) {
+        auto& t = dm_->IBTransaction();
+        if (t.InTransaction()) t.Commit();
+        platform::db::Query q(dm_->IBDatabase());
+        q.SetSQL(sql);
+        q.Open();
+        std::string v = q.Eof() ? "<none>" : (q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString());
+        q.Close();
+        t.Commit();
+        return v;
+    }
+    std::string Coluna(const std::string& coluna, int emp = 1) {
+        return Um("SELECT " + coluna + " FROM PARAMETROS WHERE COD_EMP = " + std::to_string(emp));
+    }
+    TFrmConfiguracoes& Abre() {
+        form_ = new TFrmConfiguracoes(nullptr);  // frees itself when closed
+        form_->Show();
+        return *form_;
+    }
+    static std::string Png(const std::string& name) {
+        const char* dir = std::getenv("MV_UI_PNG_DIR");
+        return std::string(dir ? dir : ".") + "/" + name;
+    }
+    ui::RadioGroup& Radio(const char* n) { return form_->C<ui::RadioGroup>(n); }
+    ui::ComboBox& Combo(const char* n) { return form_->C<ui::ComboBox>(n); }
+    common::TEdit& Edit(const char* n) { return form_->C<common::TEdit>(n); }
+    // The fields a save requires, filled.
+    void Obrigatorios() {
+        form_->C<common::TMaskEdit>("EdtIniEstoque").SetText("15/03/2026");
+        for (const char* n : {"EdtCarencia", "EdtNegativo", "EdtAtrazoMaximo", "EdtLinhas", "EdtNumVias", "cod_cli",
+                              "EdtCodTPV", "EdtcodCob", "cod_doc", "EdtCodLocal", "EdtCodLocalOrigem", "EdtCodLocalDestino"})
+            Edit(n).SetText("1");
+    }
+
+    platform::sys::TempFolder home_{"mvcfghome"}, data_{"mvcfgdata"};
+    db::DemoStation station_;
+    std::unique_ptr<TDM> dm_;
+    TFrmConfiguracoes* form_ = nullptr;
+};
+
+TEST_F(Configuracoes, ACompanyWithoutARowShowsNothingChosenAndOkCreatesTheRowWithAll148Columns) {
+    dm_->sessao.CodEmp = 2;
+    auto& f = Abre();
+    EXPECT_FALSE(f.existia);
+    EXPECT_EQ(f.Caption(), "Configurações");
+    EXPECT_EQ(f.Paginas->ActivePageIndex(), 0);
+    EXPECT_EQ(f.Paginas->Pages(0).Caption(), "Vendas Caixa");
+    EXPECT_FALSE(f.C<ui::CheckBox>("CheckMostraEstoque").Checked());
+    EXPECT_EQ(Radio("RdgTamanho").ItemIndex(), 1) << "Razão";
+    EXPECT_EQ(Radio("RdgTipoDanfe").ItemIndex(), 1) << "Paisagem";
+    EXPECT_EQ(Radio("RdgAmbienteDanfe").ItemIndex(), 1) << "Homologação";
+    EXPECT_EQ(Radio("RdgIsentasOutrasLivros").ItemIndex(), 1) << "Outras";
+    EXPECT_EQ(Radio("rdbImgMobile").ItemIndex(), 1) << "Não";
+    EXPECT_EQ(Radio("RDGEtiqueta").ItemIndex(), -1);
+    EXPECT_EQ(Radio("RdgFormaEmissaoDanfe").ItemIndex(), -1);
+    EXPECT_EQ(Combo("ComboIndiceNota").ItemIndex(), -1);
+    EXPECT_EQ(Radio("rgTipoBar").ItemIndex(), -1);
+    EXPECT_EQ(Combo("ComboTamanho").ItemIndex(), -1);
+    EXPECT_EQ(Edit("edtDescricaoCedente").Text(), "Erro ao Buscar Cedente") << "an empty payee code";
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(f.Campo("PanelModelo" + std::to_string(i))->Visible());
+
+    Obrigatorios();
+    ASSERT_TRUE(f.btnOKClick());
+    EXPECT_EQ(Coluna("DATA_INICIO_ESTOQUE", 2), "15/03/2026");
+    const std::pair<const char*, const char*> esperado[] = {
+        {"TAMANHO_COMPROVANTE", "R"}, {"TIPO_IMPRESSAO_DANFE", "P"}, {"AMBIENTE_DANFE", "H"},
+        {"FORMA_EMISSAO_DANFE", "0"}, {"MODELO_ETIQUETA_MATRICIAL", "0"}, {"INDICE_NOTA_FISCAL", "0"},
+        {"TAMANHO_CODIGO_BALANCA", "<null>"}, {"CFOP_CUPOM_ESTADO", "<null>"}, {"TIPO_VENDA_PADRAO_PRAZO", "<null>"},
+        {"NUMERO_INICIAL_NOTA_FISCAL", "1"}, {"SERIE_NF", "<null>"}, {"SMTP_CONEXAO_SEGURA", "0"},
+        {"REST_COR_IT", "clWhite"}, {"REST_TIPO", "<null>"}, {"DELIVERY", "N"}, {"USAIMGPROD", "N"},
+        {"SENHA_EXCLUIR_VENDA", "<null>"}, {"SENHACONFAPP", ""}, {"INSTRUCOES_BOLETO", "<null>"},
+        {"MOSTRAR_ESTOQUE_VENDA", "N"}, {"CLIENTE_PADRAO_VENDA", "1"}, {"ISENTAS_OUTRAS_LIVROS_FISCAIS", "O"},
+    };
+    for (const auto& [coluna, valor] : esperado) EXPECT_EQ(Coluna(coluna, 2), valor) << coluna;
+    // Every written column holds a value of the form (none left as the table's default).
+    int nulos = 0;
+    for (const auto& c : admin::ColunasConfiguracoes()) nulos += Coluna(c, 2) == "<null>";
+    EXPECT_EQ(admin::ColunasConfiguracoes().size(), 148u);
+    EXPECT_EQ(nulos, 10) << "the columns whose empty field writes null";
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PARAMETROS WHERE COD_EMP = 2"), "1");
+}
+
+TEST_F(Configuracoes, StoredFormsAreShownAndWrittenBackAsTheFormKeepsThem) {
+    Sql("UPDATE PARAMETROS SET TAMANHO_CODIGO_BALANCA = 7, SMTP_CONEXAO_SEGURA = 'x', FORMA_EMISSAO_DANFE = NULL, "
+        "REST_COR_IT = '$00112233', REST_COR_IA = 'clRed', REST_COR_IP = NULL, DELIVERY = 'X', USAIMGPROD = 'S', "
+        "REST_TIPO = 'BAR', TAMANHO_COMPROVANTE = 'B', AMBIENTE_DANFE = 'P', MODELO_ETIQUETA_MATRICIAL = 2, "
+        "REST_LIMITECONSUMO = 'N', IMP_RECIBO_PAGAMENTO = 'N', IMP_RECIBO_ECF = 'S', REST_ATRAZO = '00:15:00', "
+        "INSTRUCOES_BOLETO = '   ', CFOP_CUPOM_ESTADO = 5102, USASENHACONFAPP = 'N', SENHACONFAPP = 'x' "
+        "WHERE COD_EMP = 1");
+    platform::sys::TIniFile(home_.Path() + "dovuzazodav.ini").WriteString("ConfiguracaoLocal", "IMPRESSORA_REL", "Sumida");
+    auto& f = Abre();
+    EXPECT_TRUE(f.existia);
+    EXPECT_EQ(Combo("ComboTamanho").ItemIndex(), -1);
+    EXPECT_EQ(Combo("cbbEmailTipo").ItemIndex(), 0) << "Normal";
+    EXPECT_EQ(Radio("RdgFormaEmissaoDanfe").ItemIndex(), -1);
+    EXPECT_EQ(Radio("rgDelivery").ItemIndex(), -1);
+    EXPECT_EQ(Radio("rgControlaLimite").ItemIndex(), 1);
+    EXPECT_EQ(Radio("rdbImgMobile").ItemIndex(), 0);
+    EXPECT_EQ(Radio("rgTipoBar").ItemIndex(), -1);
+    EXPECT_EQ(Radio("RdgTamanho").ItemIndex(), 0);
+    EXPECT_EQ(Radio("RdgAmbienteDanfe").ItemIndex(), 0);
+    EXPECT_EQ(Combo("cmbImpressoraRel80").ItemIndex(), -1) << "a printer no longer installed";
+    SavePng(f, Png("backoffice_settings.png"));
+    f.Foca("RDGEtiqueta");
+    EXPECT_TRUE(f.Campo("PanelModelo2")->Visible());
+    SavePng(f, Png("backoffice_settings_receipts.png"));
+    f.Foca("RdgAmbienteDanfe");
+    SavePng(f, Png("backoffice_settings_nfe.png"));
+    EXPECT_FALSE(f.Campo("PanelModelo1")->Visible());
+    // No receipt: the fiscal-printer receipt is unticked and disabled.
+    EXPECT_FALSE(f.C<ui::CheckBox>("CheckRecECF").Checked());
+    EXPECT_FALSE(f.Campo("CheckRecECF")->Enabled());
+    f.C<ui::CheckBox>("CheckRecibo").SetChecked(true);
+    EXPECT_TRUE(f.Campo("CheckRecECF")->Enabled());
+    EXPECT_FALSE(f.Campo("EdtSenhaConf")->Enabled());
+    EXPECT_EQ(Edit("EdtSenhaConf").Text(), "") << "filled only when the flag is S";
+
+    // The default folders: asked first (No preselected), made under the program folder.
+    Messages().Answer(ui::IDYES);
+    f.Campo("sBitBtn1")->Click();
+    EXPECT_EQ(Messages().Last().text, "Deseja carregar o caminho padrão?");
+    EXPECT_EQ(Messages().Last().DefaultButton(), ui::IDNO);
+    EXPECT_EQ(Edit("EdtPastaTransmitidosDanfe").Text(), home_.Path() + "XMLs/NFE/Transmitidas");
+    EXPECT_TRUE(platform::sys::DirectoryExists(home_.Path() + "XMLs/NFE/PDFs"));
+
+    ASSERT_TRUE(f.btnOKClick());
+    const std::pair<const char*, const char*> esperado[] = {
+        {"TAMANHO_CODIGO_BALANCA", "<null>"}, {"SMTP_CONEXAO_SEGURA", "0"}, {"FORMA_EMISSAO_DANFE", "0"},
+        {"REST_COR_IT", "$00112233"}, {"REST_COR_IA", "clRed"}, {"REST_COR_IP", "clWhite"}, {"DELIVERY", "N"},
+        {"USAIMGPROD", "S"}, {"REST_TIPO", "<null>"}, {"TAMANHO_COMPROVANTE", "B"}, {"AMBIENTE_DANFE", "P"},
+        {"MODELO_ETIQUETA_MATRICIAL", "2"}, {"REST_ATRAZO", "00:15:00"}, {"INSTRUCOES_BOLETO", "<null>"},
+        {"CFOP_CUPOM_ESTADO", "5102"}, {"SENHACONFAPP", ""}, {"IMP_RECIBO_PAGAMENTO", "S"}, {"TIPO_VENDA_PADRAO_PRAZO", "2"},
+        {"QUANT_MAXIMA_VENDAS", "999,9999"}, {"JUROS_ATRASO", "2,5"}, {"DATA_INICIO_ESTOQUE", "01/01/2026"},
+    };
+    for (const auto& [coluna, valor] : esperado) EXPECT_EQ(Coluna(coluna), valor) << coluna;
+    EXPECT_EQ(Coluna("CAMINHO_ARQUIVOS_PDF"), home_.Path() + "XMLs/NFE/PDFs");
+    EXPECT_EQ(platform::sys::TIniFile(home_.Path() + "dovuzazodav.ini").ReadString("ConfiguracaoLocal", "IMPRESSORA_REL", "?"), "");
+}
+
+TEST_F(Configuracoes, AFailedSaveWritesNothingAndKeepsTheFormOpenWithWhatWasTyped) {
+    struct Caso {
+        const char* campo;
+        const char* texto;
+        const char* mensagem;  // the start of the message shown
+    };
+    const Caso casos[] = {
+        {"EdtCarencia", "", "Erro ao gravar as Configurações: "},
+        {"cod_cli", "", "Erro ao gravar as Configurações: "},
+        {"EdtCodLocalDestino", "", "Erro ao gravar as Configurações: "},
+        {"EdtIniEstoque", "12", "Erro ao gravar as Configurações: "},  // a day typed, month and year blank
+        {"EdtIniEstoque", "", "Digite a data do inicio do estoque"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + "='" + c.texto + "'");
+        auto& f = Abre();
+        f.C<ui::CheckBox>("CheckMostraEstoque").SetChecked(false);
+        Edit("EdtSerieNotaFiscal").SetText("9");
+        if (std::string(c.campo) == "EdtIniEstoque") f.C<common::TMaskEdit>(c.campo).SetText(c.texto);
+        else Edit(c.campo).SetText(c.texto);
+        Messages().Clear();
+        EXPECT_FALSE(f.btnOKClick());
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Last().text.rfind(c.mensagem, 0), 0u) << Messages().Last().text;
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(Edit("EdtSerieNotaFiscal").Text(), "9");
+        EXPECT_EQ(Coluna("MOSTRAR_ESTOQUE_VENDA"), "S");
+        EXPECT_EQ(Coluna("SERIE_NF"), "1");
+        f.Close();
+        ProcessEvents();
+        form_ = nullptr;
+    }
+}
+
+TEST_F(Configuracoes, SecretsAreNeverShownAndAreKeptSealedOrHashed) {
+    Sql("UPDATE PARAMETROS SET SENHA_SMTP = 'velha', USASENHACONFAPP = 'S', SENHACONFAPP = 'app1' WHERE COD_EMP = 1");
+    auto& f = Abre();
+    for (const char* n : {"EdtSmtpPass", "EdtSenhaConf"}) {
+        EXPECT_NE(Edit(n).Text(), "");
+        EXPECT_EQ(Edit(n).Text().find("velha"), std::string::npos);
+        EXPECT_EQ(Edit(n).Text().find("app1"), std::string::npos);
+    }
+    EXPECT_EQ(Edit("EdtSenhaCertificado").Text(), "");
+    Edit("EdtSenhaCertificado").SetText("Cert#2026");
+    Edit("EdtSenhaExcVenda").SetText("LIBERA");
+    ASSERT_TRUE(f.btnOKClick());
+    ProcessEvents();
+    const std::string cert = Coluna("SENHA_CERTIFICADO"), smtp = Coluna("SENHA_SMTP");
+    EXPECT_TRUE(platform::cert::isSealedStored(cert));
+    EXPECT_EQ(admin::ConfiguracoesService::AbreSegredo("SENHA_CERTIFICADO", 1, cert), "Cert#2026");
+    EXPECT_TRUE(platform::cert::isSealedStored(smtp)) << "an older clear value is sealed when written back";
+    EXPECT_EQ(admin::ConfiguracoesService::AbreSegredo("SENHA_SMTP", 1, smtp), "velha");
+    EXPECT_THROW(admin::ConfiguracoesService::AbreSegredo("SENHA_SMTP", 2, smtp), std::exception)
+        << "bound to its company";
+    EXPECT_TRUE(platform::util::VerifyPassword("LIBERA", Coluna("SENHA_EXCLUIR_VENDA")));
+    EXPECT_TRUE(platform::util::VerifyPassword("app1", Coluna("SENHACONFAPP")));
+
+    // The NF-e set-up opens the sealed certificate password.
+    TDMFiscal fiscal(*dm_);
+    ASSERT_TRUE(fiscal.ConfiguraNFe());
+    EXPECT_EQ(fiscal.OrviNFe1.Configuracoes().Certificados().Senha(), "Cert#2026");
+
+    // Opened again and saved untouched: the stored values stay as they are;
+    // the confirmation box unticked clears its password.
+    auto& g = Abre();
+    EXPECT_EQ(Edit("EdtSenhaCertificado").Text().find("Cert"), std::string::npos);
+    g.C<ui::CheckBox>("ChkUsarSenhaConf").SetChecked(false);
+    EXPECT_FALSE(g.Campo("EdtSenhaConf")->Enabled());
+    ASSERT_TRUE(g.btnOKClick());
+    EXPECT_EQ(Coluna("SENHA_CERTIFICADO"), cert);
+    EXPECT_EQ(Coluna("SENHA_SMTP"), smtp);
+    EXPECT_EQ(Coluna("SENHACONFAPP"), "");
+}
+
+TEST_F(Configuracoes, NameChecksAndLookupsOfTheCodedFields) {
+    Sql("INSERT INTO BOLETOS_SACADO (COD, BANCO, CODIGO_CEDENTE, SACADO_NOME) VALUES (7, 341, '12345', 'MERCADO DEMO')");
+    Sql("UPDATE PARAMETROS SET COD_CEDENTE = '7' WHERE COD_EMP = 1");
+    auto& f = Abre();
+    EXPECT_EQ(Edit("edtDescricaoCedente").Text(), "341.12345 - MERCADO DEMO");
+    Edit("edtCodCedente").SetText("8");
+    f.SaiCodigo("edtCodCedente");
+    EXPECT_EQ(Edit("edtDescricaoCedente").Text(), "Cedente Não Encontrado");
+
+    Edit("EdtcodCob").SetText("999");
+    Messages().Clear();
+    f.SaiCodigo("EdtcodCob");
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_EQ(Messages().Last().text, "Tipo de Cobrança não Cadastrada");
+    // The ICMS and CFOP defaults are checked only when filled, without a message.
+    Edit("edtIcmsD").SetText("");
+    f.SaiCodigo("edtIcmsD");
+    Edit("edtCfopD").SetText("9999");
+    f.SaiCodigo("edtCfopD");
+    EXPECT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_EQ(Edit("edtDescCfopD").Text(), "");
+
+    // F2 on a coded field opens its consult form with the field's tag; a
+    // field without F2 in the table ignores it.
+    struct Caso {
+        const char* campo;
+        const char* classe;
+        int tag;
+    };
+    for (const Caso& c : {Caso{"cod_cli", "TFrmConsCli", 6}, Caso{"EdtCodTVPrazo", "TFrmConsTipoVenda", 4},
+                          Caso{"EdtcodCob", "TFrmConsTipoCobranca", 4}, Caso{"cod_doc", "TFrmConsTipoDoc", 2},
+                          Caso{"EdtCodLocalDestino", "", 10}}) {
+        SCOPED_TRACE(c.campo);
+        f.Foca(c.campo);
+        Focus(*f.Campo(c.campo));
+        std::string aberto;
+        int tag = -1;
+        OnNextModal([&](ui::Form& m) {
+            if (auto* e = dynamic_cast<TFrmEmConstrucao*>(&m)) aberto = e->Classe();
+            tag = m.Tag();
+            m.Close();
+        });
+        PressKey(ui::VK_F2);
+        if (*c.classe) {
+            EXPECT_EQ(aberto, c.classe);
+        }
+        EXPECT_EQ(tag, c.tag);
+    }
+    f.Foca("edtIcmsD");
+    Focus(*f.Campo("edtIcmsD"));
+    PressKey(ui::VK_F2);  // nothing modal queued: a form opening would fail the test
+}
+
+}  // namespace
