@@ -1,0 +1,287 @@
+// The Integrador's folder exchange on real folders with a fake clock; the
+// outside program is played by the clock's pause, which takes the command
+// files and writes answers.
+#include <fiscal/nfe/integrador/orviintegrador.h>
+#include <fiscal/nfe/integrador/vfpe.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <utility>
+
+namespace fiscal::nfe {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RelogioFalso : public TRelogioIntegrador {
+ public:
+  platform::sys::TDateTime agora = platform::sys::EncodeDateTime(2026, 12, 19, 10, 0, 0);
+  double decorridoMs = 0;
+  std::function<void()> aoDormir;
+  platform::sys::TDateTime Agora() override { return agora; }
+  void Dormir(unsigned ms) override {
+    agora += ms / 86400000.0;
+    decorridoMs += ms;
+    if (aoDormir) aoDormir();
+  }
+};
+
+std::string Ler(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> Arquivos(const fs::path& pasta) {
+  std::vector<fs::path> r;
+  for (const auto& e : fs::recursive_directory_iterator(pasta))
+    if (e.is_regular_file()) r.push_back(e.path());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+std::string Resposta(int sessao, const std::string& corpo, const std::string& codigo = "AP") {
+  return "<Integrador><Identificador><Valor>" + std::to_string(sessao) +
+         "</Valor></Identificador><IntegradorResposta><Codigo>" + codigo +
+         "</Codigo><Valor>Processado</Valor></IntegradorResposta>" + corpo + "</Integrador>";
+}
+
+class Integrador : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(entrada);
+    fs::create_directories(saida);
+    integrador.SetPastaInput(entrada.string());
+    integrador.SetPastaOutput(saida.string());
+    integrador.SetRelogio(&relogio);
+    integrador.OnGravarLog = [this](const std::string& s, bool&) { log.push_back(s); };
+  }
+  // The outside program: takes the command of a session and answers it with `corpo`.
+  void Responder(const std::string& corpo, const std::string& codigo = "AP") {
+    relogio.aoDormir = [this, corpo, codigo] {
+      for (const fs::path& p : Arquivos(entrada)) {
+        if (p.extension() != ".xml") continue;
+        comando = Ler(p);
+        nomeComando = p.filename().string();
+        fs::remove(p);
+        const std::size_t a = comando.find("<Valor>") + 7;
+        const int sessao = std::stoi(comando.substr(a, comando.find("</Valor>") - a));
+        std::ofstream(saida / ("resp-" + std::to_string(sessao) + ".xml")) << Resposta(sessao, corpo, codigo);
+      }
+    };
+  }
+  int Contar(const std::string& prefixo) const {
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& s) { return s.rfind(prefixo, 0) == 0; }));
+  }
+  platform::sys::TempFolder dir{"integrador"};
+  fs::path entrada = fs::path(dir.Path()) / "Input", saida = fs::path(dir.Path()) / "Output";
+  RelogioFalso relogio;
+  TOrviIntegrador integrador;
+  std::vector<std::string> log;
+  std::string comando, nomeComando;
+};
+
+TEST_F(Integrador, NoAnswerWaits25SecondsResendingEvery5) {
+  integrador.SetTimeout(10);
+  integrador.NomeComponente = "NFCE";
+  integrador.SetNomeMetodo("NfeStatusServico", false);
+  try {
+    integrador.Enviar(true);
+    FAIL() << "no time-out";
+  } catch (const EComandoIntegradorException& e) {
+    EXPECT_STREQ(e.what(), "Sem Resposta do Integrador");
+  }
+  EXPECT_TRUE(integrador.ErroTimeout());
+  EXPECT_GE(relogio.decorridoMs, 25000);
+  EXPECT_LT(relogio.decorridoMs, 25200);
+  EXPECT_EQ(Contar("Apagando arquivo não processado: "), 4);
+  EXPECT_EQ(Contar("Criando arquivo: "), 5);
+  EXPECT_EQ(Contar("Apagando arquivo: "), 1);
+  EXPECT_TRUE(Arquivos(entrada).empty());  // no command file left behind
+  // Each re-send carries the time it was made.
+  const std::string base = entrada.string() + "/nfestatusservico-20261219100000-" +
+                           std::to_string(integrador.NumeroSessao());
+  EXPECT_NE(std::find(log.begin(), log.end(), "Criando arquivo: " + base + ".tmp"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "Criando arquivo: " + base + "-100005.tmp"), log.end());
+}
+
+TEST_F(Integrador, TheAnswerOfTheSessionIsConsumedOthersStay) {
+  std::ofstream(saida / "outra.xml") << Resposta(1000000, "<retorno>x</retorno>");
+  Responder("<Resposta><retorno>\\\"a|b||c</retorno></Resposta>");
+  integrador.NomeComponente = "NFCE";
+  integrador.SetNomeMetodo("NfeAutorizacaoLote", true);
+  integrador.Parametros = {"dados=<![CDATA[<NFe/>]]>", "texto=1 < 2"};
+  EXPECT_EQ(integrador.Enviar(true), "a|b||c");
+  EXPECT_EQ(integrador.Respostas, (std::vector<std::string>{"a", "b", "", "c"}));
+  EXPECT_EQ(nomeComando.rfind("hnfeautorizacaolote-20261219100000-", 0), 0u) << nomeComando;
+  const std::string sessao = std::to_string(integrador.NumeroSessao());
+  EXPECT_EQ(comando, "<Integrador><Identificador><Valor>" + sessao +
+                         "</Valor></Identificador><Componente Nome=\"NFCE\"><Metodo Nome=\"HNfeAutorizacaoLote\">"
+                         "<Parametros><Parametro><Nome>numeroSessao</Nome><Valor>" + sessao +
+                         "</Valor></Parametro><Parametro><Nome>dados</Nome><Valor><![CDATA[<NFe/>]]></Valor>"
+                         "</Parametro><Parametro><Nome>texto</Nome><Valor>1 &lt; 2</Valor></Parametro></Parametros>"
+                         "</Metodo></Componente></Integrador>");
+  EXPECT_EQ(Arquivos(saida), (std::vector<fs::path>{saida / "outra.xml"}));
+  EXPECT_EQ(integrador.ComandoIntegrador().IntegradorResposta.Codigo, "AP");
+  EXPECT_TRUE(Arquivos(entrada).empty());
+}
+
+TEST_F(Integrador, ResultByAnswerKind) {
+  struct Caso {
+    const char* corpo;
+    const char* codigo;
+    bool falha;
+    const char* esperado;  // the result, or the failure's text
+  } casos[] = {
+      {"<Resposta>7|8</Resposta>", "AP", false, "7|8"},
+      {"<retorno>ok</retorno>", "EE", false, nullptr},  // the whole answer
+      {"<Erro><Mensagem>recusado</Mensagem></Erro>", "AP", true, "<Erro><Mensagem>recusado</Mensagem></Erro>"},
+  };
+  integrador.NomeMetodo = "M";
+  for (const Caso& c : casos) {
+    Responder(c.corpo, c.codigo);
+    if (c.falha) {
+      try {
+        integrador.Enviar(false);
+        ADD_FAILURE() << c.corpo;
+      } catch (const EIntegradorException& e) {
+        EXPECT_EQ(std::string(e.what()), c.esperado);
+      }
+      continue;
+    }
+    const std::string r = integrador.Enviar(false);
+    EXPECT_EQ(r, c.esperado ? c.esperado : Resposta(integrador.NumeroSessao(), c.corpo, c.codigo)) << c.corpo;
+  }
+  integrador.NomeMetodo.clear();
+  EXPECT_THROW(integrador.Enviar(false), EIntegradorException);  // "NomeMetodo não definido"
+}
+
+TEST_F(Integrador, SessionNumbers) {
+  int pedido = -5;
+  integrador.OnGetNumeroSessao = [&](int& n) { n = pedido; };
+  const int n = integrador.GerarNumeroSessao();
+  EXPECT_GE(n, 0);
+  EXPECT_LE(n, 999998);
+  EXPECT_NE(n, -5);
+  pedido = 77;
+  EXPECT_EQ(integrador.GerarNumeroSessao(), 77);
+  integrador.OnGetNumeroSessao = nullptr;
+  std::set<int> vistos;
+  for (int i = 0; i < 20; ++i) vistos.insert(integrador.GerarNumeroSessao());
+  EXPECT_GT(vistos.size(), 15u);
+}
+
+TEST_F(Integrador, CardDataNeverReachesTheLogOrTheBackupCopies) {
+  const std::string backup = dir.Path() + "backup";
+  integrador.SetPastaBackup(backup);
+  integrador.ArqLOG = dir.Path() + "integrador.log";
+  integrador.OnGravarLog = nullptr;
+  integrador.OnGetNumeroSessao = [](int& n) { n = 555; };  // no digits of the card by chance
+  Responder("<retorno>ok</retorno><Bin>498765</Bin><DonoCartao>MARIA DA SILVA</DonoCartao>");
+  TStatusPagamento s;
+  s.ChaveAcessoValidador = "chave";
+  s.Bin = "498765";
+  s.DonoCartao = "MARIA DA SILVA";
+  s.DataExpiracao = "12/29";
+  s.UltimosQuatroDigitos = 4321;
+  s.Identificador = 5;
+  auto r = integrador.EnviarStatusPagamento(s);
+  EXPECT_EQ(r->Retorno, "ok");
+  EXPECT_EQ(s.Identificador, integrador.NumeroSessao());  // the session number, whatever was there
+  EXPECT_NE(comando.find("<Valor>498765</Valor>"), std::string::npos);  // the validator gets it
+
+  const auto copias = Arquivos(backup + "/20261219");
+  ASSERT_EQ(copias.size(), 2u);  // the command and the answer
+  std::string tudo = Ler(integrador.ArqLOG);
+  for (const fs::path& p : copias) tudo += Ler(p);
+  EXPECT_NE(tudo.find("EnviarStatusPagamento"), std::string::npos);
+  for (const char* segredo : {"498765", "MARIA", "12/29", "4321"}) EXPECT_EQ(tudo.find(segredo), std::string::npos) << segredo;
+
+  // Opt-in: without a log file and a backup folder nothing is written.
+  TOrviIntegrador calado;
+  calado.SetPastaInput(entrada.string());
+  calado.SetPastaOutput(saida.string());
+  calado.SetRelogio(&relogio);
+  calado.NomeMetodo = "M";
+  fs::remove_all(backup);
+  calado.Enviar(false);
+  EXPECT_FALSE(fs::exists(backup));
+}
+
+TEST_F(Integrador, PaymentCommandsAndAnswers) {
+  TEnviarPagamento p;
+  p.ChaveAcessoValidador = "26359854-5698-1365-9856-965478231456";
+  p.ChaveRequisicao = "26359854-5698-1365-9856-965478231456";
+  p.Estabelecimento = "10";
+  p.SerialPOS = "ABC123";
+  p.CNPJ = "11222333000181";
+  p.IcmsBase = 1.8;
+  p.ValorTotalVenda = 10.5;
+  p.HabilitarMultiplosPagamentos = true;
+  p.CodigoMoeda = "BRL";
+  p.EmitirCupomNFCE = false;
+  p.OrigemPagamento = "Mesa 1";
+  p.Identificador = 42;
+  const std::string esperado =
+      "<Integrador><Identificador><Valor>42</Valor></Identificador><Componente Nome=\"VFP-e\">"
+      "<Metodo Nome=\"EnviarPagamento\"><Construtor><Parametros><Parametro><Nome>chaveAcessoValidador</Nome>"
+      "<Valor>26359854-5698-1365-9856-965478231456</Valor></Parametro></Parametros></Construtor><Parametros>"
+      "<Parametro><Nome>ChaveRequisicao</Nome><Valor>26359854-5698-1365-9856-965478231456</Valor></Parametro>"
+      "<Parametro><Nome>Estabelecimento</Nome><Valor>10</Valor></Parametro>"
+      "<Parametro><Nome>SerialPos</Nome><Valor>ABC123</Valor></Parametro>"
+      "<Parametro><Nome>Cnpj</Nome><Valor>11222333000181</Valor></Parametro>"
+      "<Parametro><Nome>IcmsBase</Nome><Valor>1.80</Valor></Parametro>"
+      "<Parametro><Nome>ValorTotalVenda</Nome><Valor>10.50</Valor></Parametro>"
+      "<Parametro><Nome>HabilitarMultiplosPagamentos</Nome><Valor>true</Valor></Parametro>"
+      "<Parametro><Nome>HabilitarControleAntiFraude</Nome><Valor>false</Valor></Parametro>"
+      "<Parametro><Nome>CodigoMoeda</Nome><Valor>BRL</Valor></Parametro>"
+      "<Parametro><Nome>EmitirCupomNFCE</Nome><Valor>false</Valor></Parametro>"
+      "<Parametro><Nome>OrigemPagamento</Nome><Valor>Mesa 1</Valor></Parametro>"
+      "</Parametros></Metodo></Componente></Integrador>";
+  EXPECT_EQ(p.AsXMLString(), esperado);
+  // Only the configured validator key takes the decimal comma; there is none by default.
+  integrador.ChaveValidadorValorComVirgula = p.ChaveAcessoValidador;
+  Responder("<IDPagamento>991</IDPagamento><Mensagem>Pagamento registrado</Mensagem>"
+            "<StatusPagamento>Aprovado</StatusPagamento>");
+  auto r = integrador.EnviarPagamento(p);
+  EXPECT_NE(comando.find("<Nome>ValorTotalVenda</Nome><Valor>10,5</Valor>"), std::string::npos) << comando;
+  EXPECT_EQ(p.Identificador, integrador.NumeroSessao());
+  EXPECT_EQ(r->IDPagamento, 991);
+  EXPECT_EQ(r->StatusPagamento, "Aprovado");
+  EXPECT_EQ(r->IntegradorResposta.Identificador, integrador.NumeroSessao());
+
+  TEnviarPagamento lido;
+  lido.SetAsXMLString("<identificador>7</identificador><chaveAcessoValidador>k</chaveAcessoValidador>"
+                      "<ValorTotalVenda>12.30</ValorTotalVenda>");
+  EXPECT_EQ(lido.Identificador, 7);
+  EXPECT_EQ(lido.ChaveAcessoValidador, "k");
+  EXPECT_DOUBLE_EQ(lido.ValorTotalVenda, 12.3);
+  EXPECT_THROW(lido.SetAsXMLString("<identificador>x</identificador>"), EIntegradorException);
+
+  // A status answer with neither "retorno" nor "Integrador", in any case, goes whole into Retorno.
+  const std::pair<const char*, const char*> status[] = {
+      {"Pagamento confirmado", "Pagamento confirmado"}, {"<RETORNO>aceito</RETORNO>", "aceito"}, {"<x>INTEGRADOR</x>", ""}};
+  for (const auto& [texto, retorno] : status) {
+    TRespostaStatusPagamento s;
+    s.SetXML(texto);
+    EXPECT_EQ(s.Retorno, retorno) << texto;
+  }
+  TRespostaVerificarStatusValidador v;
+  v.SetXML("<Integrador><CodigoAutorizacao>A1</CodigoAutorizacao><Parcelas>3</Parcelas>"
+           "<ValorPagamento>25.40</ValorPagamento><idFila>12</idFila></Integrador>");
+  EXPECT_EQ(v.CodigoAutorizacao, "A1");
+  EXPECT_EQ(v.Parcelas, 3);
+  EXPECT_DOUBLE_EQ(v.ValorPagamento, 25.4);
+  EXPECT_EQ(v.IDFila, 12);
+  EXPECT_EQ(v.Bin, "");
+}
+
+}  // namespace
+}  // namespace fiscal::nfe
