@@ -317,6 +317,18 @@ bool TOrviMDFe::Enviar(const std::string& lote, bool imprimir, bool sincrono) {
   return r;
 }
 
+void TOrviMDFe::EnviarEmail(const std::string& sPara, const std::string& sAssunto, const std::string& sMensagem,
+                            const std::vector<std::string>* sCC, const std::vector<std::string>* anexos,
+                            const std::string* streamNFe, const std::string& nomeArq,
+                            const std::vector<std::string>* sReplyTo, const std::vector<std::string>* sBCC) {
+  SetStatus(stMDFeEmail);
+  struct Ocioso {
+    TOrviMDFe& m;
+    ~Ocioso() { m.SetStatus(stMDFeIdle); }
+  } ocioso{*this};
+  TOrviDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, streamNFe, nomeArq, sReplyTo, sBCC);
+}
+
 TOrviMDFe::~TOrviMDFe() {
   if (damdfe_) {
     TOrviMDFeDAMDFeClass* d = damdfe_;

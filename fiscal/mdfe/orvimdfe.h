@@ -143,6 +143,13 @@ class TOrviMDFe : public dfe::TOrviDFe {
   static bool cStatProcessado(int c) { return c == 100 || c == 110 || c == 150 || c == 301 || c == 302; }
   static bool cStatCancelado(int c) { return c == 101 || c == 151 || c == 155; }
 
+  // The base's e-mail, with stMDFeEmail shown while it runs (idle again even on failure).
+  void EnviarEmail(const std::string& sPara, const std::string& sAssunto, const std::string& sMensagem,
+                   const std::vector<std::string>* sCC = nullptr, const std::vector<std::string>* anexos = nullptr,
+                   const std::string* streamNFe = nullptr, const std::string& nomeArq = {},
+                   const std::vector<std::string>* sReplyTo = nullptr,
+                   const std::vector<std::string>* sBCC = nullptr) override;
+
   std::string GetNomeModeloDFe() const override { return "MDFe"; }
   std::string GetNameSpaceURI() const override { return kNamespaceMDFe; }
   std::string ObterSchemaDoServico(const std::string& nomeServico) const override;

@@ -573,3 +573,41 @@ TEST_F(Servicos, BatchReceiptPollingReceiptQueryAndDistribution) {
   EXPECT_NE(baixado.find((pasta_ / "down").string()), std::string::npos) << baixado;
   EXPECT_NE(Ler(baixado).find("<nProt>" + r.Protocolo + "</nProt>"), std::string::npos);
 }
+
+// --- e-mail through a loopback SMTP sink ---
+
+#include <platform/net/orvimail.h>
+#include <platform/net/tests/smtp_sink.h>
+
+TEST_F(Componente, EmailShowsItsStatusAndGoesBackToIdleEvenOnFailure) {
+  platform::net::testing::SmtpSink sink({});
+  platform::net::TOrviMail mail;
+  mail.Smtp.host = "127.0.0.1";
+  mail.Smtp.port = sink.port();
+  mail.Smtp.security = platform::net::SmtpSecurity::None;
+  mail.Smtp.authenticate = false;
+  mail.From = "mdfe@empresa.com.br";
+  try {
+    mdfe.EnviarEmail("cliente@example.com", "MDF-e", "");
+    ADD_FAILURE() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Componente OrviMail não associado");
+  }
+  EXPECT_EQ(mdfe.Status(), stMDFeIdle);
+  mdfe.SetMAIL(&mail);
+  std::vector<TStatusOrviMDFe> estados;
+  mdfe.OnStatusChange = [&] { estados.push_back(mdfe.Status()); };
+  const std::string xml = Golden();
+  mdfe.EnviarEmail("cliente@example.com", "MDF-e 15", "<p>Segue o manifesto</p>", nullptr, nullptr, &xml,
+                   "35240511222333000181580010000000151123456789-mdfe.xml");
+  EXPECT_EQ(estados, (std::vector<TStatusOrviMDFe>{stMDFeEmail, stMDFeIdle}));
+  const auto mails = sink.mails();
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].rcptTo, (std::vector<std::string>{"cliente@example.com"}));
+  EXPECT_NE(mails[0].data.find("35240511222333000181580010000000151123456789-mdfe.xml"), std::string::npos);
+
+  mail.Smtp.port = 1;
+  estados.clear();
+  EXPECT_THROW(mdfe.EnviarEmail("cliente@example.com", "MDF-e 15", ""), std::exception);
+  EXPECT_EQ(estados, (std::vector<TStatusOrviMDFe>{stMDFeEmail, stMDFeIdle}));
+}
