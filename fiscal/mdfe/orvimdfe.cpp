@@ -1,5 +1,7 @@
 #include "orvimdfe.h"
 
+#include <stdexcept>
+
 #include <fiscal/dfe/conversao.h>
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/dfe/fusohorario.h>
@@ -47,6 +49,12 @@ std::string ConteudoEntre(const std::string& texto, const std::string& abre, con
 }  // namespace
 
 // --- DAMDFE link ---
+
+void TOrviMDFeDAMDFeClass::ImprimirEVENTO(const TMDFe*) { throw std::runtime_error("ImprimirEVENTO"); }
+void TOrviMDFeDAMDFeClass::ImprimirEVENTOPDF(const TMDFe*) { throw std::runtime_error("ImprimirEVENTOPDF"); }
+void TOrviMDFeDAMDFeClass::ImprimirEVENTOPDF(std::ostream&, const TMDFe*) {
+  throw std::runtime_error("ImprimirEVENTOPDF");
+}
 
 TOrviMDFeDAMDFeClass::~TOrviMDFeDAMDFeClass() {
   if (orviMDFe_) orviMDFe_->SetDAMDFE(nullptr);

@@ -10,6 +10,7 @@
 #include <fiscal/mdfe/eventomdfe.h>
 #include <fiscal/mdfe/mdfe.h>
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ class TOrviMDFeDAMDFeClass {
   void SetOrviMDFe(TOrviMDFe* mdfe);
   virtual void ImprimirDAMDFe(const TMDFe* mdfe = nullptr) = 0;
   virtual void ImprimirDAMDFePDF(const TMDFe* mdfe = nullptr) = 0;
+  // The print of the component's event request; a print component without
+  // one raises the operation's name.
+  virtual void ImprimirEVENTO(const TMDFe* mdfe = nullptr);
+  virtual void ImprimirEVENTOPDF(const TMDFe* mdfe = nullptr);
+  virtual void ImprimirEVENTOPDF(std::ostream& stream, const TMDFe* mdfe = nullptr);
 
   std::string Protocolo;  // printed in place of the document's own protocol
   bool Cancelada = false;

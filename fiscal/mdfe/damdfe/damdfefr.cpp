@@ -39,24 +39,29 @@ TOrviMDFeDAMDFEFR::TOrviMDFeDAMDFEFR() { CriarDataSetsMDFe(dataSets_); }
 
 TOrviMDFeDAMDFEFR::~TOrviMDFeDAMDFEFR() = default;
 
-void TOrviMDFeDAMDFEFR::CarregarTemplate() {
-  const std::string nome = Trim(FastFile);
-  if (nome.empty()) throw EOrviMDFeDAMDFEFR("Caminho do arquivo de impressão do DAMDFe não assinalado.");
-  const std::string invalido = "Caminho do arquivo de impressão do DAMDFe \"%s\" inválido.";
+namespace {
+
+// A template file (".rpt", looked up in the program's Report folder when it
+// has no folder) or the template's own text; `rotulo` names it in the errors.
+rpt::Report Template(const std::string& texto, const std::string& rotulo) {
+  const std::string nome = Trim(texto);
+  if (nome.empty()) throw EOrviMDFeDAMDFEFR("Caminho do arquivo de impressão do " + rotulo + " não assinalado.");
+  const std::string invalido = "Caminho do arquivo de impressão do " + rotulo + " \"%s\" inválido.";
   try {
-    if (!TerminaComExtensao(nome)) {
-      report_ = rpt::parseTemplate(nome, "(texto)", rpt::reportFolder());
-    } else if (platform::sys::ExtractFilePath(nome).empty()) {
-      report_ = rpt::loadTemplate(nome, invalido);
-    } else {
-      if (!platform::sys::FileExists(nome))
-        throw EOrviMDFeDAMDFEFR(nfe::danfe::Trocar(invalido, "%s", nome));
-      report_ = rpt::loadTemplate(nome, invalido);
-    }
+    if (!TerminaComExtensao(nome)) return rpt::parseTemplate(nome, "(texto)", rpt::reportFolder());
+    if (!platform::sys::ExtractFilePath(nome).empty() && !platform::sys::FileExists(nome))
+      throw EOrviMDFeDAMDFEFR(nfe::danfe::Trocar(invalido, "%s", nome));
+    return rpt::loadTemplate(nome, invalido);
   } catch (const rpt::ReportError& e) {
     throw EOrviMDFeDAMDFEFR(e.what());
   }
 }
+
+}  // namespace
+
+void TOrviMDFeDAMDFEFR::CarregarTemplate() { report_ = Template(FastFile, "DAMDFe"); }
+
+void TOrviMDFeDAMDFEFR::CarregarTemplateEvento() { reportEvento_ = Template(FastFileEvento, "EVENTO"); }
 
 void TOrviMDFeDAMDFEFR::SetDataSetsToFrxReport() {
   for (const auto& nome : NomesDataSets()) {
@@ -194,6 +199,95 @@ void TOrviMDFeDAMDFEFR::ImprimirDAMDFePDF(std::ostream& stream, const TMDFe* mdf
     return;
   }
   Exportar(mdfe ? *mdfe : OrviMDFe()->Manifestos[0].MDFe, &stream);
+}
+
+}  // namespace fiscal::mdfe
+
+namespace fiscal::mdfe {
+
+// --- events ---
+
+bool TOrviMDFeDAMDFEFR::PreparaRelatorioEvento() {
+  auto* link = OrviMDFe();
+  if (!link) throw EOrviMDFeDAMDFEFR("Propriedade OrviMDFe não assinalada.");
+  if (link->EventoMDFe.Evento.Count() == 0) throw EOrviMDFeDAMDFEFR("Evento não foi assinalado.");
+  CarregarTemplateEvento();
+  CarregaDadosEventos();
+  if (link->Manifestos.Count() > 0) {
+    CarregaDados(link->Manifestos[0].MDFe);
+  } else {
+    mdfe_ = nullptr;
+  }
+  for (const auto& nome : NomesDataSets()) {
+    auto& ds = DataSet(nome);
+    if (!ds.Active()) ds.Open();
+    ds.First();
+    reportEvento_.bindDataSet(nome, ds);
+  }
+  reportEvento_.setVariable("HOMOLOGACAO", rpt::Value(homologacao_ ? 1 : 0));
+  auto& m = reportEvento_.page.margins;
+  if (MargemSuperior > 0) m.top = MargemSuperior;
+  if (MargemInferior > 0) m.bottom = MargemInferior;
+  if (MargemEsquerda > 0) m.left = MargemEsquerda;
+  if (MargemDireita > 0) m.right = MargemDireita;
+  preparedEvento_ = rpt::prepare(reportEvento_);
+  return !preparedEvento_.pages.empty();
+}
+
+const rpt::PreparedReport* TOrviMDFeDAMDFEFR::PreparedReportEvento() {
+  if (Trim(FastFileEvento).empty()) return nullptr;
+  return PreparaRelatorioEvento() ? &preparedEvento_ : nullptr;
+}
+
+void TOrviMDFeDAMDFEFR::ImprimirEVENTO(const TMDFe*) {
+  if (!PreparaRelatorioEvento()) return;
+  if (MostraPreview && OnPreview) {
+    OnPreview(preparedEvento_);
+    return;
+  }
+#ifdef MV_DAMDFE_PREVIEW
+  if (MostraPreview) {
+    rpt::PreviewOptions opcoes;
+    opcoes.caption = preparedEvento_.title;
+    opcoes.print.printer = Impressora.empty() ? rpt::defaultPrinter() : Impressora;
+    opcoes.print.copies = NumCopias() > 0 ? NumCopias() : 1;
+    rpt::showPreview(preparedEvento_, opcoes);
+    return;
+  }
+#endif
+  rpt::PrintOptions opcoes;
+  opcoes.printer = Impressora.empty() ? rpt::defaultPrinter() : Impressora;
+  opcoes.copies = NumCopias() > 0 ? NumCopias() : 1;
+  opcoes.showDialog = MostraSetup;
+  opcoes.documentName = preparedEvento_.title;
+  rpt::print(preparedEvento_, opcoes);
+}
+
+void TOrviMDFeDAMDFEFR::ExportarEvento(std::ostream* stream) {
+  rpt::PdfInfo info;
+  info.title = "Manifesto de Documento Eletrônico - Evento";
+  info.creator = Sistema;
+  if (stream) {
+    rpt::exportPdf(preparedEvento_, *stream, info);
+    return;
+  }
+  std::string nome = Trim(NomeDocumento());
+  if (nome.empty())
+    nome = platform::util::OnlyNumbers(OrviMDFe()->EventoMDFe.Evento[0].InfEvento.Id) + "-procEventoMDFe.pdf";
+  const std::string pasta = nfe::danfe::IncluirBarraFinal(PathPDF());
+  platform::sys::ForceDirectories(pasta);
+  arquivoPDF_ = pasta + nome;
+  rpt::exportPdf(preparedEvento_, arquivoPDF_, info);
+}
+
+void TOrviMDFeDAMDFEFR::ImprimirEVENTOPDF(const TMDFe*) {
+  arquivoPDF_.clear();
+  if (PreparaRelatorioEvento()) ExportarEvento(nullptr);
+}
+
+void TOrviMDFeDAMDFEFR::ImprimirEVENTOPDF(std::ostream& stream, const TMDFe*) {
+  arquivoPDF_.clear();
+  if (PreparaRelatorioEvento()) ExportarEvento(&stream);
 }
 
 }  // namespace fiscal::mdfe

@@ -51,6 +51,16 @@ class TOrviMDFeDAMDFEFR : public TOrviMDFeDAMDFeClass, public nfe::danfe::TOrviD
   void ImprimirDAMDFe(const TMDFe* mdfe = nullptr) override;
   void ImprimirDAMDFePDF(const TMDFe* mdfe = nullptr) override;
   void ImprimirDAMDFePDF(std::ostream& stream, const TMDFe* mdfe = nullptr);
+  // The events of the linked component's request (FastFileEvento); the
+  // model argument is not used: the list's first manifest, when there is one,
+  // fills the manifest's datasets.
+  void ImprimirEVENTO(const TMDFe* mdfe = nullptr) override;
+  // "<digits of the first event's Id>-procEventoMDFe.pdf" (or NomeDocumento) in PathPDF().
+  void ImprimirEVENTOPDF(const TMDFe* mdfe = nullptr) override;
+  void ImprimirEVENTOPDF(std::ostream& stream, const TMDFe* mdfe = nullptr) override;
+  // Empties "Eventos" and fills one row per event of the component's request.
+  void CarregaDadosEventos();
+  const platform::report::PreparedReport* PreparedReportEvento();
 
   // Empties every dataset but "Eventos", then fills them from the manifest.
   void CarregaDados(const TMDFe& mdfe);
@@ -66,6 +76,9 @@ class TOrviMDFeDAMDFEFR : public TOrviMDFeDAMDFeClass, public nfe::danfe::TOrviD
 
  private:
   void CarregarTemplate();
+  void CarregarTemplateEvento();
+  bool PreparaRelatorioEvento();
+  void ExportarEvento(std::ostream* stream);
   void AjustaMargensPaginas();
   bool PreparaRelatorio(const TMDFe* mdfe);
   void Preparar(bool limpar);
@@ -73,6 +86,9 @@ class TOrviMDFeDAMDFEFR : public TOrviMDFeDAMDFeClass, public nfe::danfe::TOrviD
 
   platform::report::Report report_;
   platform::report::PreparedReport prepared_;
+  platform::report::Report reportEvento_;
+  platform::report::PreparedReport preparedEvento_;
+  bool homologacao_ = false;
   std::map<std::string, std::unique_ptr<platform::db::MemDataSet>> dataSets_;
   const TMDFe* mdfe_ = nullptr;
 };

@@ -518,4 +518,49 @@ void TOrviMDFeDAMDFEFR::CarregaDados(const TMDFe& m) {
   report_.setVariable("MUNDESCARGA", platform::report::Value(ExibirMunicipioDescarregamento ? 1 : 0));
 }
 
+void TOrviMDFeDAMDFEFR::CarregaDadosEventos() {
+  auto& ds = DataSet("Eventos");
+  if (!ds.Active()) ds.Open();
+  ds.EmptyDataSet();
+  homologacao_ = false;
+  auto* link = OrviMDFe();
+  if (!link) return;
+  for (const auto& item : link->EventoMDFe.Evento) {
+    const TInfEvento& ev = item.InfEvento;
+    const TRetInfEvento& ret = item.RetInfEvento;
+    const std::string chave = platform::util::OnlyNumbers(ev.chMDFe);
+    ds.Append();
+    Texto(ds, "DescricaoTipoEvento", TInfEvento::DescricaoTipoEvento(ev.tpEvento));
+    if (chave.size() == 44) {
+      Texto(ds, "Modelo", chave.substr(20, 2));
+      Texto(ds, "Serie", chave.substr(22, 3));
+      Texto(ds, "Numero", chave.substr(25, 9));
+      Texto(ds, "MesAno", chave.substr(4, 2) + "/" + chave.substr(2, 2));
+    }
+    Texto(ds, "Barras", chave);
+    Texto(ds, "ChaveAcesso", dfe::FormatarChaveAcesso(chave));
+    Inteiro(ds, "cOrgao", ev.cOrgao());
+    if (ev.tpAmb == dfe::taHomologacao) homologacao_ = true;
+    Texto(ds, "tpAmb", ev.tpAmb == dfe::taProducao ? "PRODUÇÃO" : "HOMOLOGAÇÃO - SEM VALOR FISCAL");
+    DataHora(ds, "dhEvento", ev.dhEvento);
+    Texto(ds, "TipoEvento", ev.TipoEvento());
+    Texto(ds, "DescEvento", ev.DescEvento());
+    Inteiro(ds, "nSeqEvento", ev.nSeqEvento);
+    Texto(ds, "versaoEvento", ev.versaoEvento);
+    Inteiro(ds, "cStat", ret.cStat);
+    Texto(ds, "xMotivo", ret.xMotivo);
+    Texto(ds, "nProt", ret.nProt);
+    DataHora(ds, "dhRegEvento", ret.dhRegEvento);
+    const TDetEvento& d = ev.detEvento;
+    if (!d.xJust.empty()) Texto(ds, "xJust", d.xJust);
+    Texto(ds, "xNome", d.xNome);
+    if (!d.CPF.empty()) Texto(ds, "CPF", danfe::FormatarCNPJouCPF(d.CPF));
+    Texto(ds, "nProtEvento", d.nProt);
+    DataHora(ds, "dtEnc", d.dtEnc);
+    Inteiro(ds, "cUf", d.cUF);
+    Inteiro(ds, "cMun", d.cMun);
+    ds.Post();
+  }
+}
+
 }  // namespace fiscal::mdfe

@@ -145,3 +145,88 @@ TEST_F(DAMDFE, PdfIntoAStream) {
   d.ImprimirDAMDFePDF(out, &mdfe.Manifestos[0].MDFe);
   EXPECT_EQ(out.str().rfind("%PDF", 0), 0u);
 }
+
+// The print of a closing event: its errors, then the PDF read back and the key's bar code.
+TEST_F(DAMDFE, ClosingEventPrint) {
+  auto erro = [&](auto f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  d.FastFileEvento = Fonte() + "/Report/EventoMDFe.rpt";
+  EXPECT_EQ(erro([&] { d.ImprimirEVENTOPDF(); }), "Evento não foi assinalado.");
+  auto& item = mdfe.EventoMDFe.Evento.New();
+  auto& ev = item.InfEvento;
+  ev.tpAmb = fiscal::dfe::taHomologacao;
+  ev.chMDFe = kChave;
+  ev.CNPJCPF = "11222333000181";
+  ev.dhEvento = 45414.75;
+  ev.tpEvento = fiscal::dfe::teEncerramento;
+  ev.nSeqEvento = 1;
+  ev.versaoEvento = "3.00";
+  ev.Id = "ID110112" + kChave + "01";
+  ev.detEvento.nProt = "935240000000001";
+  ev.detEvento.dtEnc = 45414;
+  ev.detEvento.cUF = 41;
+  ev.detEvento.cMun = 4106902;
+  item.RetInfEvento.cStat = 135;
+  item.RetInfEvento.xMotivo = "Evento registrado e vinculado a MDF-e";
+  item.RetInfEvento.nProt = "935240000000099";
+  item.RetInfEvento.dhRegEvento = 45414.76;
+  TOrviMDFeDAMDFEFR semTemplate;
+  semTemplate.SetOrviMDFe(&mdfe);
+  EXPECT_EQ(erro([&] { semTemplate.ImprimirEVENTOPDF(); }), "Caminho do arquivo de impressão do EVENTO não assinalado.");
+  semTemplate.FastFileEvento = "/nao/existe/Evento.rpt";
+  EXPECT_EQ(erro([&] { semTemplate.ImprimirEVENTOPDF(); }),
+            "Caminho do arquivo de impressão do EVENTO \"/nao/existe/Evento.rpt\" inválido.");
+  TOrviMDFeDAMDFEFR solto;
+  solto.FastFileEvento = d.FastFileEvento;
+  EXPECT_EQ(erro([&] { solto.ImprimirEVENTO(); }), "Propriedade OrviMDFe não assinalada.");
+  d.SetOrviMDFe(&mdfe);  // the component links one print component at a time
+
+  d.ImprimirEVENTOPDF();
+  const std::string pdf = (dir.path() / "pdf" / ("110112" + kChave + "01-procEventoMDFe.pdf")).string();
+  EXPECT_EQ(d.ArquivoPDF(), pdf);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(Campo("Eventos", "MesAno"), "05/24");
+  EXPECT_EQ(Campo("Eventos", "tpAmb"), "HOMOLOGAÇÃO - SEM VALOR FISCAL");
+  std::ostringstream out;
+  d.ImprimirEVENTOPDF(out);
+  EXPECT_EQ(out.str().rfind("%PDF", 0), 0u);
+  if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "pdftotext not installed";
+  const std::string t = reporttest::pdfText(pdf);
+  EXPECT_NE(t.find(fiscal::dfe::FormatarChaveAcesso(kChave)), std::string::npos) << t;
+  EXPECT_NE(t.find("935240000000099"), std::string::npos) << t;
+  EXPECT_NE(t.find("135 - Evento registrado e vinculado a MDF-e"), std::string::npos) << t;
+  EXPECT_NE(t.find("110112"), std::string::npos) << t;
+  if (!reporttest::haveTool("zbarimg")) GTEST_SKIP() << "zbarimg not installed";
+  const auto* pages = d.PreparedReportEvento();
+  ASSERT_NE(pages, nullptr);
+  const std::string png = dir.file("evento.png");
+  rpt::renderPageImage(*pages, 0, 300).save(QString::fromStdString(png));
+  const auto lidos = reporttest::zbar(png);
+  EXPECT_NE(std::find(lidos.begin(), lidos.end(), "CODE-128:" + kChave), lidos.end()) << ::testing::PrintToString(lidos);
+}
+
+TEST(DAMDFEBase, EventPrintsOfAComponentWithoutThemRaiseTheirNames) {
+  struct SoDAMDFE : TOrviMDFeDAMDFeClass {
+    void ImprimirDAMDFe(const TMDFe*) override {}
+    void ImprimirDAMDFePDF(const TMDFe*) override {}
+  } d;
+  std::ostringstream out;
+  EXPECT_THROW(
+      try { d.ImprimirEVENTO(); } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "ImprimirEVENTO");
+        throw;
+      },
+      std::runtime_error);
+  EXPECT_THROW(
+      try { d.ImprimirEVENTOPDF(out); } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "ImprimirEVENTOPDF");
+        throw;
+      },
+      std::runtime_error);
+}
