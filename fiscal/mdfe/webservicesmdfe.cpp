@@ -379,6 +379,8 @@ void TMDFeConsulta::Clear() {
   TpAmb = Conf().WebServices().Ambiente;
   cUF = Conf().WebServices().UFCodigo();
   procInfraSA = TProcInfraSA();
+  protMDFe = dfe::TProcDFe("3.00", NsAtributo(), "mdfeProc", "MDFe");
+  procEventoMDFe.Clear();
 }
 
 void TMDFeConsulta::SetMDFeChave(const std::string& chave) {
@@ -426,6 +428,18 @@ bool TMDFeConsulta::TratarResposta() {
   FPMsg = XMotivo;
   procInfraSA = r.procInfraSA;
   const dfe::TProcDFe& p = r.protMDFe;
+  protMDFe.tpAmb = p.tpAmb;
+  protMDFe.verAplic = p.verAplic;
+  protMDFe.chDFe = p.chDFe;
+  protMDFe.dhRecbto = p.dhRecbto;
+  protMDFe.nProt = p.nProt;
+  protMDFe.digVal = p.digVal;
+  protMDFe.cStat = p.cStat;
+  protMDFe.xMotivo = p.xMotivo;
+  if (r.procEventoMDFe.Count() > 0) {
+    procEventoMDFe.Clear();
+    for (const auto& item : r.procEventoMDFe) procEventoMDFe.New() = item;
+  }
   bool encerradoOuCancelado = false;
   for (const auto& item : r.procEventoMDFe) {
     for (const auto& ret : item.RetEventoMDFe->retEvento) {
@@ -445,6 +459,15 @@ bool TMDFeConsulta::TratarResposta() {
   }
   const bool ok = TOrviMDFe::cStatProcessado(cStat) || TOrviMDFe::cStatCancelado(cStat) || cStat == 132;
   if (!ok) return false;
+  // The answer's events, from the first procEventoMDFe up to the end of the answer's own group.
+  std::string eventos;
+  if (const std::size_t i = FPRetWS.find("<procEventoMDFe"); i != std::string::npos)
+    eventos = FPRetWS.substr(i, FPRetWS.find("</retConsSitMDFe", i) - i);
+  const TArquivosConfMDFe& arquivos = Conf().Arquivos();
+  if (manifestos_.Count() == 0) {
+    if (ExtrairEventos && arquivos.SalvarEvento && !eventos.empty()) SalvarEventos(eventos);
+    return true;
+  }
   for (int i = 0; i < manifestos_.Count(); ++i) {
     TManifesto& m = manifestos_[i];
     if (m.NumID() != chave_) continue;
@@ -464,10 +487,54 @@ bool TMDFeConsulta::TratarResposta() {
       proc.nProt = Protocolo;
       proc.digVal = p.digVal;
       GravarAutorizado(MDFeOwner(), m, FPVersaoServico, m.XMLOriginal(), r.XMLprotMDFe);
+      RetMDFeDFe.clear();
+      if (!eventos.empty())
+        RetMDFeDFe = "<MDFeDFe><procMDFe versao=\"" + versao + "\">" + ConteudoElemento(m.XMLOriginal(), "mdfeProc") +
+                     "</procMDFe><procEventoMDFe versao=\"" + versao + "\">" + eventos + "</procEventoMDFe></MDFeDFe>";
+    }
+    if (arquivos.Salvar && (!arquivos.SalvarApenasMDFeProcessados || m.Processado())) {
+      TArquivosConfMDFe& a = Conf().Arquivos();
+      const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(a.GetPathMDFe(
+          m.MDFe.emit.CNPJCPF, m.MDFe.emit.IE, a.EmissaoPathMDFe ? m.MDFe.Ide.dhEmi : platform::sys::Now()));
+      if (!RetMDFeDFe.empty()) MDFeOwner().Gravar(pasta + chave_ + "-MDFeDFe.xml", RetMDFeDFe, {}, true);
+      if (ExtrairEventos && !eventos.empty()) SalvarEventos(eventos);
     }
     break;
   }
   return true;
+}
+
+void TMDFeConsulta::SalvarEventos(std::string texto) {
+  TArquivosConfMDFe& a = Conf().Arquivos();
+  while (!texto.empty() && texto.rfind("<procInfraSA", 0) != 0) {
+    const std::size_t i = texto.find("<procEventoMDFe");
+    const std::size_t f = i == std::string::npos ? i : texto.find("</procEventoMDFe>", i);
+    if (f == std::string::npos) break;
+    const std::string peca = texto.substr(i, f + 17 - i);
+    texto = texto.substr(f + 17);
+    const std::string documento = "<procEventoMDFe versao=\"" + versao + "\" " + NsAtributo() + ">" +
+                                  ConteudoElemento(peca, "procEventoMDFe") + "</procEventoMDFe>";
+    const std::string tipo = ConteudoElemento(peca, "tpEvento");
+    // An event without an Id is named by type, key and sequence, never by the clock.
+    std::string nome;
+    if (const std::size_t id = documento.find("Id="); id != std::string::npos) nome = documento.substr(id + 6, 52);
+    if (nome.empty() || platform::util::OnlyNumbers(nome) != nome) {
+      char seq[8];
+      std::snprintf(seq, sizeof seq, "%02d", std::atoi(ConteudoElemento(peca, "nSeqEvento").c_str()));
+      nome = tipo + platform::util::OnlyNumbers(ConteudoElemento(peca, "chMDFe")) + seq;
+    }
+    bool ok = false;
+    const dfe::TOrviTipoEvento tpEvento = StrToTpEventoMDFe(ok, tipo);
+    std::string autor = ConteudoElemento(peca, "CNPJ");
+    if (autor.empty()) autor = ConteudoElemento(peca, "CPF");
+    const std::string dh = ConteudoElemento(peca, "dhEvento");
+    platform::sys::TDateTime data = 0;
+    if (dh.size() >= 10)
+      platform::sys::TryEncodeDate(std::atoi(dh.substr(0, 4).c_str()), std::atoi(dh.substr(5, 2).c_str()),
+                                   std::atoi(dh.substr(8, 2).c_str()), data);
+    const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(a.GetPathEvento(tpEvento, autor, {}, data));
+    if (a.SalvarEvento) MDFeOwner().Gravar(pasta + nome + "-procEventoMDFe.xml", documento, {}, true);
+  }
 }
 
 std::string TMDFeConsulta::GerarMsgLog() {

@@ -125,6 +125,8 @@ class TMDFeConsulta : public TMDFeWebService {
   dfe::TOrviTipoAmbiente TpAmb = dfe::taHomologacao;
   int cStat = 0, cUF = 0;
   TProcInfraSA procInfraSA;
+  dfe::TProcDFe protMDFe{"3.00", std::string("xmlns=\"") + kNamespaceMDFe + "\"", "mdfeProc", "MDFe"};
+  TRetEventoMDFeCollection procEventoMDFe;
 
  protected:
   void DefinirServicoEAction() override;
@@ -136,6 +138,9 @@ class TMDFeConsulta : public TMDFeWebService {
   std::string GerarPrefixoArquivo() override { return platform::util::Trim(chave_); }
 
  private:
+  // Each procEventoMDFe of the text saved in the event folder of its type,
+  // author and date (with SalvarEvento).
+  void SalvarEventos(std::string texto);
   TManifestos& manifestos_;
   std::string chave_;
 };

@@ -503,6 +503,36 @@ TEST_F(Servicos, ClosingEventSignedCheckedSentAndSaved) {
   ASSERT_TRUE(c.Executar()) << c.Msg();
   EXPECT_EQ(c.cStat, 132);
   EXPECT_EQ(c.Protocolo, ret.nProt);  // the closing's protocol, not the authorisation's
+  EXPECT_EQ(c.procEventoMDFe.Count(), 1);
+  EXPECT_EQ(c.RetMDFeDFe.rfind("<MDFeDFe><procMDFe versao=\"3.00\"><MDFe", 0), 0u) << c.RetMDFeDFe.substr(0, 80);
+  EXPECT_NE(c.RetMDFeDFe.find("</protMDFe></procMDFe><procEventoMDFe versao=\"3.00\"><procEventoMDFe"), std::string::npos);
+  const fs::path junto = fs::path(mdfe.Manifestos[0].NomeArq).parent_path() / (chave + "-MDFeDFe.xml");
+  EXPECT_NE(Ler(junto.string()).find(c.RetMDFeDFe), std::string::npos);
+
+  // Asked to extract them, each event is saved on its own under its type, key and
+  // sequence, in the folder of the event's date.
+  auto extraidos = [&] {
+    std::vector<fs::path> r;
+    for (const auto& e : fs::recursive_directory_iterator(pasta_ / "eventos"))
+      if (e.path().filename() == "110112" + chave + "01-procEventoMDFe.xml" && e.path() != ret.NomeArquivo)
+        r.push_back(e.path());
+    return r;
+  };
+  EXPECT_TRUE(extraidos().empty());
+  c.ExtrairEventos = true;
+  ASSERT_TRUE(c.Executar()) << c.Msg();
+  ASSERT_EQ(extraidos().size(), 1u);
+  EXPECT_NE(extraidos()[0].string().find("/202405/"), std::string::npos) << extraidos()[0];
+  const std::string extraido = Ler(extraidos()[0].string());
+  EXPECT_NE(extraido.find("<procEventoMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><eventoMDFe"),
+            std::string::npos);
+  EXPECT_TRUE(mdfe.SSL().VerificarAssinatura(extraido, erro, "infEvento")) << erro;
+
+  // Without manifests in the list the events are saved all the same.
+  fs::remove(extraidos()[0]);
+  mdfe.Manifestos.Clear();
+  ASSERT_TRUE(c.Executar()) << c.Msg();
+  EXPECT_EQ(extraidos().size(), 1u);
   TMDFeConsultaMDFeNaoEnc& n = mdfe.WebServices().ConsMDFeNaoEnc;
   n.CNPJCPF = "11222333000181";
   EXPECT_TRUE(n.Executar());
@@ -511,7 +541,7 @@ TEST_F(Servicos, ClosingEventSignedCheckedSentAndSaved) {
   // A detail the schema refuses is never sent.
   ev.detEvento.nProt = "12";
   EXPECT_THROW(e.Executar(), EOrviMDFeException);
-  EXPECT_EQ(sim.Requisicoes().size(), 4u);
+  EXPECT_EQ(sim.Requisicoes().size(), 6u);
 }
 
 // A batch sent through the generic call, its receipt polled until processed,
