@@ -4,7 +4,10 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/products/cadastro_produto_form.h>
+#include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/products/promocoes_form.h>
 #include <backoffice/purchases/formularios.h>
 #include <backoffice/products/files/file_forms.h>
 #include <backoffice/stock/prices/bulk_forms.h>
@@ -67,6 +70,12 @@ void RegistraFormsCadastros() {
         };
         return c;
     });
+    RegistraForm("TFrmCadProduto", [db] {
+        return new p::TFrmCadProduto(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+    });
+    RegistraForm("TFrmConsProd", [db] { return new p::TFrmConsProd(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmCadPromocao", [db] { return new p::TFrmCadPromocao(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmAtualizaPromocao", [db] { return new p::TFrmAtualizaPromocao(nullptr, db(), DM()->sessao.CodEmp); });
     p::RegistraReceptoresDoMenu(db);
     p::RegistraReceptoresFornecedor(db);
     s::RegistraReceptoresDoMenu(db);

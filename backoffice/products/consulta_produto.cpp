@@ -68,15 +68,15 @@ ConsultaProduto MontaConsProd(const FiltroConsProd& f, int codEmp) {
         condicao("P.CODIGO_BARRA_PRO LIKE :TEXTO");
         parametro("TEXTO", texto);
         break;
-    case Fabricante:
+    case PorFabricante:
     case Secao: {
         const std::string cod = Trim(f.codigo);
         int n = 0;
         if (cod.empty() || !platform::sys::TryStrToInt(cod, n)) {
-            c.mensagem = f.modo == Fabricante ? "Digite o código do fabricante" : "Digite o código da seção";
+            c.mensagem = f.modo == PorFabricante ? "Digite o código do fabricante" : "Digite o código da seção";
             return c;
         }
-        condicao(f.modo == Fabricante ? "P.COD_LAB = :COD" : "P.COD_SEC = :COD");
+        condicao(f.modo == PorFabricante ? "P.COD_LAB = :COD" : "P.COD_SEC = :COD");
         parametro("COD", n);
         ordem = " ORDER BY P.NOME_PRO";
         break;

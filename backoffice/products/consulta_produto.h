@@ -13,7 +13,7 @@
 
 namespace backoffice::products {
 
-enum ModoConsProd { Codigo = 0, Nome, Referencia, CodBarra, Fabricante, Secao, PalavraChave };
+enum ModoConsProd { Codigo = 0, Nome, Referencia, CodBarra, PorFabricante, Secao, PalavraChave };
 enum AtivoConsProd { Ativos = 0, Desativados, Todos };
 
 struct FiltroConsProd {

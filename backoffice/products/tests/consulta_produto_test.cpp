@@ -80,7 +80,7 @@ TEST_F(ConsultaProd, ModesAndFilters) {
         {p::Referencia, "REF", "", p::Todos, ""},
         {p::Referencia, "REF%", "", p::Todos, "1,2,3,4"},
         {p::CodBarra, " 7892 ", "", p::Todos, "2"},
-        {p::Fabricante, "", " ", p::Todos, "Digite o código do fabricante"},
+        {p::PorFabricante, "", " ", p::Todos, "Digite o código do fabricante"},
         {p::Secao, "", "", p::Todos, "Digite o código da seção"},
         {p::Secao, "", "1", p::Ativos, "4,1"},
     };
@@ -97,7 +97,7 @@ TEST_F(ConsultaProd, ModesAndFilters) {
 
 TEST_F(ConsultaProd, StockSumsAreTheCompanys) {
     platform::db::Query q(tdb.Db());
-    ASSERT_TRUE(p::AbreConsProd(q, p::MontaConsProd({p::Fabricante, "", "1", 0, p::Ativos}, 1)));
+    ASSERT_TRUE(p::AbreConsProd(q, p::MontaConsProd({p::PorFabricante, "", "1", 0, p::Ativos}, 1)));
     ASSERT_EQ(q.FieldByName("COD_PRO").AsInteger(), 4);
     q.Next();
     EXPECT_EQ(q.FieldByName("ESTOQUE").AsString(), "5,5");  // company 2's 100 left out

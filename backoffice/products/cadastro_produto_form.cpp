@@ -1,0 +1,1449 @@
+#include "backoffice/products/cadastro_produto_form.h"
+
+#include "backoffice/products/cfop_lista.h"
+#include "backoffice/products/consulta_produto_form.h"
+#include "backoffice/products/formularios.h"
+#include "backoffice/products/ibpt_produtos.h"
+#include "backoffice/products/produto_regras.h"
+
+#include <backoffice/purchases/formularios.h>
+#include <backoffice/stock/formularios.h>
+#include <common/data_helpers.h>
+#include <common/dialog.h>
+#include <common/text_helpers.h>
+#include <platform/db/query.h>
+#include <platform/sys/format.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/log.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/dialogs.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+#include <filesystem>
+
+namespace backoffice::products {
+
+using common::TComboBox;
+using common::TCurrencyEdit;
+using common::TEdit;
+using platform::util::Trim;
+
+namespace {
+
+const std::vector<std::string> kOrigens = {"0 - Nacional", "1 - Estrangeira Importada Direta",
+                                           "3 - Estrangeira Adquirida no Mercado Interno"};
+const std::vector<std::string> kCsosn = {
+    "101 - Tributada pelo Simples Nacional com permissão de crédito",
+    "102 - Tributada pelo Simples Nacional sem permissão de crédito",
+    "103 - Isenção do ICMS no Simples Nacional para faixa de receita bruta",
+    "201 - Tributada pelo S.N com permissão de crédito e com cob. do ICMS por ST",
+    "202 - Tributada pelo S.N sem permissão de crédito e com cob. do ICMS por ST",
+    "203 - Isenção do ICMS no S.N para faixa de receita bruta e com cob. do ICMS por ST",
+    "300 - Imune",
+    "400 - Não tributada pelo Simples Nacional",
+    "500 - ICMS cob. anteriormente por ST (substituído) ou por antecipação",
+    "900 - Outros"};
+const std::vector<std::string> kCstIpiSaida = {
+    "00 - Entrada com recuperação de crédito", "01 - Entrada tributada com alíquota zero", "02 - Entrada isenta",
+    "03 - Entrada não-tributada", "04 - Entrada imune", "05 - Entrada com suspensão", "49 - Outras entradas",
+    "50 - Saída tributada", "51 - Saída tributada com alíquota zero", "52 - Saída isenta",
+    "53 - Saída não-tributada", "54 - Saída imune", "55 - Saída com suspensão", "99 - Outras Saídas"};
+const std::vector<std::string> kCstIpiEntrada = {
+    "00 - Entrada com Recuperação de Crédito ", "01 - Entrada Tributável com Alíquota Zero ", "02 - Entrada Isenta ",
+    "03 - Entrada Não Tributada ", "04 - Entrada Imune ", "05 - Entrada com Suspensão", "49 - Outras Entradas",
+    "50 - Saída Tributada ", "51 - Saída Tributável com Alíquota Zero ", "52 - Saída Isenta",
+    "53 - Saída Não Tributada", "54 - Saída Imune", "55 - Saída com Suspensão", "99 - Outras Saídas"};
+const std::vector<std::string> kCstIcms = {
+    "00 - Tributada integralmente", "10 - Tributada e com cobrança do ICMS por substituição tributária ",
+    "20 - Com redução de base de cálculo",
+    "30 - Isenta ou não tributada e com cobrança do ICMS por substituição tributária", "40 - Isenta",
+    "41 - Não Tributada", "50 - Suspensão", "51 - Diferimento",
+    "60 - ICMS cobrado anteriormente por substituição tributária",
+    "70 - Com redução de base de cálculo e cobrança do ICMS por substituição tributária", "90 - Outras"};
+const std::vector<std::string> kOrigemEntrada = {"0 - Nacional", "1 - Estrangeira - Importação direta",
+                                                 "2 - Estrangeira - Adquirida no mercado interno"};
+const std::vector<std::string> kPeso = {"NÃO PESADO", "PESADO POR PESO", "PESADO POR UNIDADE"};
+const char* const kRegimes[] = {"0 - Substituição", "1 - Isento", "2 - Outros", "3 - Tributado"};
+
+// The leading code of an item ("07 - ..." -> "07"), "" without a choice.
+std::string CodigoItem(const ui::ComboBox& c, std::size_t n) {
+    const std::string t = c.ItemIndex() < 0 ? std::string() : c.Text();
+    return platform::util::LeftStr(t, n);
+}
+void PosicionaPorCodigo(ui::ComboBox& c, const std::string& codigo, std::size_t n) {
+    c.SetItemIndex(-1);
+    const std::string k = Trim(codigo);
+    if (k.empty()) return;
+    for (int i = 0; i < c.Items().Count(); ++i)
+        if (Trim(platform::util::LeftStr(c.Items()[i], n)) == k) {
+            c.SetItemIndex(static_cast<int>(i));
+            return;
+        }
+}
+void Digitos(TEdit& e) {
+    e.OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
+    };
+}
+std::string Num(double v) { return platform::sys::FloatToStr(v); }
+
+// A masked text as the save reads it: "" when nothing was typed.
+std::string SemMascara(const ui::MaskEdit& m) {
+    const std::string t = m.EditText();
+    return platform::util::OnlyNumbers(t).empty() ? std::string() : t;
+}
+
+// No program-wide error hook here: an unexpected error is logged and shown.
+void RegistraErro(const std::string& texto) {
+    try {
+        platform::sys::AppendLog(platform::sys::ProgramFolder() + "logErros.txt", texto);
+    } catch (const std::exception&) {
+        // the message is still shown
+    }
+    ui::ShowMessage(texto);
+}
+
+}  // namespace
+
+// ---- the entry-tax inputs ----
+
+void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db::Database& db) {
+    auto rot = [&](ui::Control* p, const char* t, int x, int y) {
+        auto* l = new ui::Label(dono);
+        l->SetParent(p);
+        l->SetCaption(t);
+        l->SetBounds(x, y + 3, 120, 16);
+    };
+    auto combo = [&](ui::Control* p, const char* nome, const std::vector<std::string>& itens, int x, int y, int w) {
+        auto* c = new TComboBox(dono);
+        c->SetName(nome);
+        c->SetParent(p);
+        c->SetStyle(ui::ComboStyle::DropDownList);
+        for (const auto& i : itens) c->Items().Add(i);
+        c->SetBounds(x, y, w, 22);
+        return c;
+    };
+    auto edit = [&](ui::Control* p, const char* nome, int x, int y, int w, bool ro = false) {
+        auto* e = new TEdit(dono);
+        e->SetName(nome);
+        e->SetParent(p);
+        e->SetBounds(x, y, w, 22);
+        e->SetReadOnly(ro);
+        return e;
+    };
+    auto valor = [&](ui::Control* p, const char* nome, int x, int y) {
+        auto* e = new TCurrencyEdit(dono);
+        e->SetName(nome);
+        e->SetParent(p);
+        e->SetDecimalPlaces(2);
+        e->SetBounds(x, y, 90, 22);
+        return e;
+    };
+    rot(pai, "Origem :", 10, 8);
+    EntOrigem = combo(pai, "EntOrigem", kOrigemEntrada, 130, 8, 300);
+    rot(pai, "CST IPI :", 10, 36);
+    EntCstIpi = combo(pai, "EntCstIpi", kCstIpiEntrada, 130, 36, 300);
+    EntPaginas = new ui::PageControl(dono);
+    EntPaginas->SetName("EntPaginas");
+    EntPaginas->SetParent(pai);
+    EntPaginas->SetBounds(10, 66, 700, 300);
+    auto* dentro = new ui::TabSheet(*EntPaginas);
+    dentro->SetCaption(" Dentro do Estado ");
+    auto* fora = new ui::TabSheet(*EntPaginas);
+    fora->SetCaption("Fora do Estado ");
+    auto* pis = new ui::TabSheet(*EntPaginas);
+    pis->SetCaption("Pis/Cofins");
+    rot(dentro, "Cód. Grupo ICMS :", 10, 10);
+    EntIcmsDentro = edit(dentro, "EntIcmsDentro", 130, 10, 60);
+    EntNomeIcmsDentro = edit(dentro, "EntNomeIcmsDentro", 196, 10, 300, true);
+    rot(dentro, "CST ICMS :", 10, 40);
+    EntCstDentro = combo(dentro, "EntCstDentro", kCstIcms, 130, 40, 500);
+    EntST = new ui::CheckBox(dono);
+    EntST->SetName("EntST");
+    EntST->SetParent(dentro);
+    EntST->SetCaption("ST");
+    EntST->SetBounds(130, 70, 60, 20);
+    rot(dentro, "Redução ICMS :", 10, 98);
+    EntReduDentro = valor(dentro, "EntReduDentro", 130, 98);
+    rot(dentro, "Agreg.:", 240, 98);
+    EntAgregDentro = valor(dentro, "EntAgregDentro", 300, 98);
+    rot(dentro, "IPI :", 10, 128);
+    EntIpiDentro = valor(dentro, "EntIpiDentro", 130, 128);
+    rot(dentro, "CFOP Dentro do estado :", 10, 158);
+    EntCfopDentro = combo(dentro, "EntCfopDentro", {}, 160, 158, 470);
+    rot(fora, "Cód. Grupo ICMS :", 10, 10);
+    EntIcmsFora = edit(fora, "EntIcmsFora", 130, 10, 60);
+    EntNomeIcmsFora = edit(fora, "EntNomeIcmsFora", 196, 10, 300, true);
+    rot(fora, "CST ICMS :", 10, 40);
+    EntCstFora = combo(fora, "EntCstFora", kCstIcms, 130, 40, 500);
+    rot(fora, "Redução ICMS :", 10, 70);
+    EntReduFora = valor(fora, "EntReduFora", 130, 70);
+    rot(fora, "IPI :", 10, 100);
+    EntIpiFora = valor(fora, "EntIpiFora", 130, 100);
+    rot(fora, "CFOP Fora do estado :", 10, 130);
+    EntCfopFora = combo(fora, "EntCfopFora", {}, 160, 130, 470);
+    const auto cst = ItensCST(db, "PIS");
+    rot(pis, "CST PIS :", 10, 10);
+    EntCstPis = combo(pis, "EntCstPis", cst, 130, 10, 540);
+    rot(pis, "CST COFINS :", 10, 40);
+    EntCstCofins = combo(pis, "EntCstCofins", ItensCST(db, "COFINS"), 130, 40, 540);
+    EntIsento = new ui::CheckBox(dono);
+    EntIsento->SetName("EntIsento");
+    EntIsento->SetParent(pis);
+    EntIsento->SetCaption("Isento Pis/Cofins");
+    EntIsento->SetBounds(130, 70, 200, 20);
+    EntPainelTaxas = new ui::Panel(dono);
+    EntPainelTaxas->SetName("EntPainelTaxas");
+    EntPainelTaxas->SetParent(pis);
+    EntPainelTaxas->SetBounds(10, 96, 660, 120);
+    rot(EntPainelTaxas, "PIS :", 10, 8);
+    EntPis = valor(EntPainelTaxas, "EntPis", 100, 8);
+    rot(EntPainelTaxas, "COFINS :", 210, 8);
+    EntCofins = valor(EntPainelTaxas, "EntCofins", 300, 8);
+    rot(EntPainelTaxas, "IR :", 10, 38);
+    EntIr = valor(EntPainelTaxas, "EntIr", 100, 38);
+    rot(EntPainelTaxas, "Cont. Social :", 210, 38);
+    EntContSocial = valor(EntPainelTaxas, "EntContSocial", 300, 38);
+    rot(EntPainelTaxas, "Outras", 10, 68);
+    EntOutras = valor(EntPainelTaxas, "EntOutras", 100, 68);
+    EntST->OnClick = [this](ui::Component&) { Regras(); };
+    EntIsento->OnClick = [this](ui::Component&) { Regras(); };
+    EntIcmsDentro->OnExit = [this, &db](ui::Component&) { EntNomeIcmsDentro->SetText(NomeGrupoIcms(db, EntIcmsDentro->Text())); };
+    EntIcmsFora->OnExit = [this, &db](ui::Component&) { EntNomeIcmsFora->SetText(NomeGrupoIcms(db, EntIcmsFora->Text())); };
+}
+
+void ControlesEntrada::CarregaCfops(platform::db::Database& db) {
+    const auto cfops = CfopsEntrada(db);
+    for (auto* c : {EntCfopDentro, EntCfopFora}) {
+        c->Items().Clear();
+        for (const auto& i : cfops) c->Items().Add(i.first);
+    }
+}
+
+void ControlesEntrada::Regras() {
+    EntAgregDentro->SetEnabled(EntST->Checked());
+    if (!EntST->Checked()) EntAgregDentro->SetValue(0);
+    EntPainelTaxas->SetVisible(!EntIsento->Checked());
+}
+
+void ControlesEntrada::Mostra(TributacaoEntrada& t, platform::db::Database& db) {
+    auto& l = t.linha;
+    auto num = [&](const char* c) { return platform::sys::StrToFloatDef(Trim(l[c]), 0); };
+    PosicionaPorCodigo(*EntOrigem, l["ORIGEM"], 1);
+    PosicionaPorCodigo(*EntCstIpi, l["CST_IPI"], 2);
+    PosicionaPorCodigo(*EntCstDentro, l["CST_DENTRO"], 2);
+    PosicionaPorCodigo(*EntCstFora, l["CST_FORA"], 2);
+    PosicionaPorCodigo(*EntCstPis, l["CST_PIS"], 2);
+    PosicionaPorCodigo(*EntCstCofins, l["CST_COFINS"], 2);
+    PosicionaPorCodigo(*EntCfopDentro, l["COD_CFOP_DENTRO"], 4);
+    PosicionaPorCodigo(*EntCfopFora, l["COD_CFOP_FORA"], 4);
+    EntIcmsDentro->SetText(Trim(l["ICMS_DENTRO"]));
+    EntIcmsFora->SetText(Trim(l["ICMS_FORA"]));
+    EntST->SetChecked(Trim(l["TEM_SUBSTITUICAO"]) == "S");
+    EntIsento->SetChecked(Trim(l["ISENTO_PIS_COFINS"]) == "S");
+    EntReduDentro->SetValue(num("REDU_ICMS_DENTRO"));
+    EntAgregDentro->SetValue(num("AGREG_DENTRO"));
+    EntIpiDentro->SetValue(num("IPI_DENTRO"));
+    EntReduFora->SetValue(num("REDU_ICMS_FORA"));
+    EntIpiFora->SetValue(num("IPI_FORA"));
+    EntPis->SetValue(num("PIS"));
+    EntCofins->SetValue(num("COFINS"));
+    EntIr->SetValue(num("IR"));
+    EntContSocial->SetValue(num("CONT_SOCIAL"));
+    EntOutras->SetValue(num("OUTRAS"));
+    EntAgregDentro->SetEnabled(EntST->Checked());
+    EntPainelTaxas->SetVisible(!EntIsento->Checked());
+    EntNomeIcmsDentro->SetText(NomeGrupoIcms(db, EntIcmsDentro->Text()));
+    EntNomeIcmsFora->SetText(NomeGrupoIcms(db, EntIcmsFora->Text()));
+}
+
+void ControlesEntrada::Le(TributacaoEntrada& t) const {
+    auto& l = t.linha;
+    l["ORIGEM"] = Trim(CodigoItem(*EntOrigem, 1));
+    l["CST_IPI"] = Trim(CodigoItem(*EntCstIpi, 2));
+    l["CST_DENTRO"] = Trim(CodigoItem(*EntCstDentro, 2));
+    l["CST_FORA"] = Trim(CodigoItem(*EntCstFora, 2));
+    l["CST_PIS"] = Trim(CodigoItem(*EntCstPis, 2));
+    l["CST_COFINS"] = Trim(CodigoItem(*EntCstCofins, 2));
+    l["COD_CFOP_DENTRO"] = Trim(CodigoItem(*EntCfopDentro, 4));
+    l["COD_CFOP_FORA"] = Trim(CodigoItem(*EntCfopFora, 4));
+    l["ICMS_DENTRO"] = Trim(EntIcmsDentro->Text());
+    l["ICMS_FORA"] = Trim(EntIcmsFora->Text());
+    l["TEM_SUBSTITUICAO"] = EntST->Checked() ? "S" : "N";
+    l["ISENTO_PIS_COFINS"] = EntIsento->Checked() ? "S" : "N";
+    l["REDU_ICMS_DENTRO"] = Num(EntReduDentro->Value());
+    l["AGREG_DENTRO"] = Num(EntST->Checked() ? EntAgregDentro->Value() : 0);
+    l["IPI_DENTRO"] = Num(EntIpiDentro->Value());
+    l["REDU_ICMS_FORA"] = Num(EntReduFora->Value());
+    l["IPI_FORA"] = Num(EntIpiFora->Value());
+    l["PIS"] = Num(EntPis->Value());
+    l["COFINS"] = Num(EntCofins->Value());
+    l["IR"] = Num(EntIr->Value());
+    l["CONT_SOCIAL"] = Num(EntContSocial->Value());
+    l["OUTRAS"] = Num(EntOutras->Value());
+}
+
+void ControlesEntrada::AoMudarCfop(bool fora, TributacaoEntrada& t, platform::db::Database& db) {
+    const std::string cod = Trim(CodigoItem(fora ? *EntCfopFora : *EntCfopDentro, 4));
+    if (cod.empty() || !t.Aberta()) return;
+    if (!common::MensagemDialogo("Pegar Tributações do CFOP?", "Cadastro Produto", "PERGUNTA")) return;
+    Le(t);
+    try {
+        if (t.CopiaCfop(platform::sys::StrToInt(cod), fora)) Mostra(t, db);
+    } catch (const std::exception& e) {
+        RegistraErro(std::string("Tributações do CFOP: ") + e.what());
+    }
+}
+
+// ---- the product register ----
+
+template <class T>
+T* TFrmCadProduto::Novo(ui::Control* pai, const std::string& nome, int x, int y, int w, int h) {
+    auto* c = new T(this);
+    c->SetName(nome);
+    c->SetParent(pai);
+    c->SetBounds(x, y, w, h);
+    return c;
+}
+
+ui::Label* TFrmCadProduto::Rotulo(ui::Control* pai, const std::string& texto, int x, int y, int w) {
+    auto* l = Novo<ui::Label>(pai, "", x, y + 3, w, 16);
+    l->SetCaption(texto);
+    return l;
+}
+
+TEdit* TFrmCadProduto::Edit(ui::Control* pai, const std::string& coluna, const std::string& nome,
+                            const std::string& rotulo, int x, int y, int w, int maximo, bool digitos) {
+    if (!rotulo.empty()) Rotulo(pai, rotulo, x, y - 18, w + 60);
+    auto* e = Novo<TEdit>(pai, nome, x, y, w);
+    if (maximo) e->SetMaxLength(maximo);
+    if (digitos) Digitos(*e);
+    if (!coluna.empty()) ligacoes_.push_back({coluna, e});
+    return e;
+}
+
+TEdit* TFrmCadProduto::Nome(ui::Control* pai, const std::string& nome, int x, int y, int w) {
+    auto* e = Novo<TEdit>(pai, nome, x, y, w);
+    e->SetReadOnly(true);
+    e->SetTabStop(false);
+    return e;
+}
+
+TCurrencyEdit* TFrmCadProduto::Valor(ui::Control* pai, const std::string& coluna, const std::string& nome,
+                                     const std::string& rotulo, int x, int y, int decimais) {
+    Rotulo(pai, rotulo, x, y - 18, 98);
+    auto* e = Novo<TCurrencyEdit>(pai, nome, x, y, 90);
+    e->SetDecimalPlaces(decimais);
+    if (!coluna.empty()) ligacoes_.push_back({coluna, e});
+    return e;
+}
+
+ui::CheckBox* TFrmCadProduto::Marca(ui::Control* pai, const std::string& coluna, const std::string& nome,
+                                    const std::string& rotulo, int x, int y, int w) {
+    auto* c = Novo<ui::CheckBox>(pai, nome, x, y, w, 20);
+    c->SetCaption(rotulo);
+    if (!coluna.empty()) ligacoes_.push_back({coluna, c});
+    return c;
+}
+
+TComboBox* TFrmCadProduto::Lista(ui::Control* pai, const std::string& coluna, const std::string& nome,
+                                 const std::string& rotulo, const std::vector<std::string>& itens, int x, int y, int w) {
+    if (!rotulo.empty()) Rotulo(pai, rotulo, x, y - 18, w);
+    auto* c = Novo<TComboBox>(pai, nome, x, y, w);
+    c->SetStyle(ui::ComboStyle::DropDownList);
+    for (const auto& i : itens) c->Items().Add(i);
+    if (!coluna.empty()) ligacoes_.push_back({coluna, c});
+    return c;
+}
+
+TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db, int codEmp, int tipoEmp)
+    : TFrmCadastroNovo(owner), db_(db), codEmp_(codEmp), tipoEmp_(tipoEmp), entrada_(db, codEmp) {
+    SetName("FrmCadProduto");
+    SetCaption("Cadastro de Produto");
+    SetClientSize(820, 700);
+    btnNovoEdit = new ui::ToolButton(*ToolBar1);
+    btnNovoEdit->SetName("btnNovoEdit");
+    btnNovoEdit->SetCaption("Replicar");
+    btnNovoEdit->OnClick = [this](ui::Component&) { btnNovoEditClick(); };
+
+    Rotulo(Panel1, "Código", 10, 8, 60);
+    cod_pro = new common::TAlignedit(this);
+    cod_pro->SetName("cod_pro");
+    cod_pro->SetParent(Panel1);
+    cod_pro->SetBounds(70, 8, 80, 22);
+    cod_pro->SetReadOnly(true);
+    PC = Novo<ui::PageControl>(Panel1, "PC", 6, 38, 808, 560);
+    const char* paginas[] = {"Produto", "Fiscal", "Balança", "Foto", "Ultima Compra/Venda", "Observações",
+                             "Fiscal - Entrada", "Estoque", "Restaurante"};
+    std::vector<ui::TabSheet*> pg;
+    for (const char* t : paginas) {
+        auto* s = new ui::TabSheet(*PC);
+        s->SetCaption(t);
+        pg.push_back(s);
+    }
+
+    // page "Produto"
+    auto* p0 = pg[pgProduto];
+    EdtCodBarra = Edit(p0, "CODIGO_BARRA_PRO", "EdtCodBarra", "Cód.Barras", 10, 24, 130, 14);
+    EdtRef = Edit(p0, "REFERENCIA_PRO", "EdtRef", "Referência", 150, 24, 130, 30);
+    EdtLoc = Edit(p0, "LOCALIZACAO_PRO", "EdtLoc", "Localização", 290, 24, 130, 20);
+    ComboTipo = Lista(p0, "", "ComboTipo", "Tipo Produto", {}, 430, 24, 220);
+    EdtNome = Edit(p0, "NOME_PRO", "EdtNome", "Produto", 10, 68, 500, 80);
+    EdtDescCupom = Edit(p0, "DESC_CUPOM", "EdtDescCupom", "Desc. Cupom", 10, 112, 500, 80);
+    cod_lab = Edit(p0, "COD_LAB", "cod_lab", "Fabricante", 10, 156, 60, 0, true);
+    EdtNomeLab = Nome(p0, "EdtNomeLab", 74, 156, 200);
+    Cod_sec = Edit(p0, "COD_SEC", "Cod_sec", "Seção", 290, 156, 60, 0, true);
+    EdtNomeSec = Nome(p0, "EdtNomeSec", 354, 156, 200);
+    EdtCodGrupo = Edit(p0, "COD_GRUPO", "EdtCodGrupo", "Grupo", 10, 200, 60, 0, true);
+    EdtNomeGrupo = Nome(p0, "EdtNomeGrupo", 74, 200, 200);
+    EdtCodSubGrupo = Edit(p0, "SUB_GRUPO", "EdtCodSubGrupo", "SubGrupo", 290, 200, 60, 0, true);
+    EdtNomeSubGrupo = Nome(p0, "EdtNomeSubGrupo", 354, 200, 200);
+    EdtCodUndEntrada = Edit(p0, "CODIGO_UNIDADE_ENTRADA", "EdtCodUndEntrada", "Und.Entrada", 10, 244, 60, 0, true);
+    EdtNomeUndEntrada = Nome(p0, "EdtNomeUndEntrada", 74, 244, 120);
+    EdtCodUndSaida = Edit(p0, "CODIGO_UNIDADE_SAIDA", "EdtCodUndSaida", "Und.Saída", 210, 244, 60, 0, true);
+    EdtNomeUndSaida = Nome(p0, "EdtNomeUndSaida", 274, 244, 120);
+    EdtQuantEnt = Valor(p0, "QUANT_UNIDADE_ENTRADA", "EdtQuantEnt", "Qtde Entrada", 410, 244);
+    edtFator = Valor(p0, "FATOR_CONVERSAO", "edtFator", "Fator Conversão", 510, 244, 3);
+    EdtCodSetorEstoque = Edit(p0, "CODIGO_SETOR_ESTOQUE", "EdtCodSetorEstoque", "Setor", 610, 244, 50, 0, true);
+    EdtNomeSetorEstoque = Nome(p0, "EdtNomeSetorEstoque", 664, 244, 130);
+    edtCusto = Valor(p0, "PRECO_CUSTO", "edtCusto", "Custo Final", 10, 288);
+    edtPercMargem = Valor(p0, "PERC_MARGEM_BRUTA", "edtPercMargem", "Margem Bruta %", 110, 288);
+    EdtValor = Valor(p0, "VALOR_PRO", "EdtValor", "Preço Varejo", 210, 288);
+    EdtVarejoPrazo = Valor(p0, "PRECO_PRAZO_PRO", "EdtVarejoPrazo", "Varejo a Prazo", 310, 288);
+    edtPrecoAtacado = Valor(p0, "VALOR_ATACADO", "edtPrecoAtacado", "Preço Atacado", 410, 288);
+    EdtPromocao = Valor(p0, "PROMOCAO_PRO", "EdtPromocao", "Promoção Varejo", 510, 288);
+    EdtMargem = Valor(p0, "MARGEM_LUCRO_PRO", "EdtMargem", "Margem Lucro (%)", 610, 288);
+    EdtComissao = Valor(p0, "COMISSAO_PRO", "EdtComissao", "Comissao(%)", 10, 332);
+    EdtEstMin = Valor(p0, "ESTOQUE_MINIMO_PRO", "EdtEstMin", "Estoque Mínimo", 110, 332);
+    Rotulo(p0, "Validade", 210, 314);
+    EdtDataValidade = Novo<common::TMaskEdit>(p0, "EdtDataValidade", 210, 332, 90);
+    EdtDataValidade->SetEditMask("!99/99/0000;1;_");
+    ligacoes_.push_back({"DATA_VALIDADE", EdtDataValidade});
+    edtTamanho = Edit(p0, "TAMANHO", "edtTamanho", "Tamanho ", 310, 332, 90, 30);
+    edtCor = Edit(p0, "COR", "edtCor", "Cor", 410, 332, 180, 30);
+    ComboTipoProducao = Lista(p0, "", "ComboTipoProducao", "Tipo Produção", {}, 600, 332, 190);
+    CheckControlaEstoque = Marca(p0, "CONTROLA_ESTOQUE_PRO", "CheckControlaEstoque", "Controla Estoque", 10, 366);
+    CheckAtivo = Marca(p0, "ATIVO_PRO", "CheckAtivo", "Ativo", 240, 366);
+    CheckComplemento = Marca(p0, "COMPLEMENTO_PRO", "CheckComplemento", "Complemento na Descrição", 470, 366);
+    CheckTabela = Marca(p0, "SAIR_TABELA_PRECO", "CheckTabela", "Imprimir na Tabela de Preço", 10, 390);
+    checknpdv = Marca(p0, "NAOENVIARPDV", "checknpdv", "Não enviar para o PDV", 240, 390);
+    chkAndroid = Marca(p0, "ANDROID_VISUALIZA", "chkAndroid", "Visualiza no Android ", 470, 390);
+    GrupoRestaurante = Novo<ui::GroupBox>(p0, "GrupoRestaurante", 10, 414, 780, 50);
+    GrupoRestaurante->SetCaption("Restaurante");
+    chkVendaFrac = Marca(GrupoRestaurante, "NAO_PERMITE_FRAC", "chkVendaFrac", "Não permite venda Fracionada", 10, 20, 230);
+    chkComisaoGarcon = Marca(GrupoRestaurante, "NAO_COBRAR_GARCON", "chkComisaoGarcon", "Não cobrar comissão garçon", 250, 20, 230);
+    chkBaixaComposicao = Marca(GrupoRestaurante, "COMPOSICAO_VENDA", "chkBaixaComposicao",
+                               "Baixar composição do produto na venda", 490, 20, 280);
+    for (auto* e : {EdtCodBarra, EdtRef, EdtLoc, EdtNome, EdtDescCupom, edtTamanho, edtCor})
+        e->SetCharCase(ui::CharCase::UpperCase);
+
+    // page "Fiscal"
+    auto* p1 = pg[pgFiscal];
+    auto* est = Novo<ui::GroupBox>(p1, "GrupoEstado", 6, 4, 790, 132);
+    est->SetCaption("Vendas no Estado");
+    auto* fora = Novo<ui::GroupBox>(p1, "GrupoFora", 6, 140, 790, 110);
+    fora->SetCaption("Vendas Fora do Estado");
+    auto linha = [&](ui::Control* g, int y, const char* sufixo, TEdit*& icms, TEdit*& nomeIcms, TEdit*& cst, TEdit*& cfop,
+                     TEdit*& nomeCfop, TCurrencyEdit*& ipi, TCurrencyEdit*& red, const char* colIcms, const char* colCst,
+                     const char* colCfop, const char* colIpi, const char* colRed, bool cabecalho) {
+        const std::string s = sufixo;
+        icms = Edit(g, colIcms, "EdtICMS" + s, cabecalho ? "ICMS" : "", 10, y, 40, 0, true);
+        nomeIcms = Nome(g, "EdtNomeICMS" + s, 54, y, 150);
+        cst = Edit(g, colCst, "EdtCST" + s, cabecalho ? "CST" : "", 210, y, 40, 3, true);
+        cfop = Edit(g, colCfop, "EdtCFOPV" + s, cabecalho ? "CFOP" : "", 256, y, 50, 0, true);
+        nomeCfop = Nome(g, "EdtNomeCFOPV" + s, 310, y, 200);
+        ipi = Valor(g, colIpi, "EdtIPI" + s, cabecalho ? "IPI(%)" : "", 516, y);
+        red = Valor(g, colRed, "EdtBCR" + s, cabecalho ? "Red. ICMS(%)" : "", 612, y);
+    };
+    TEdit *cfopEstCont, *cfopEstCF, *cfopForaCont, *cfopForaCF;
+    linha(est, 36, "ContEst", EdtICMSContEst, EdtNomeICMSContEST, EdtCSTContEst, cfopEstCont, EdtNomeCFOPVEstCont,
+          EdtIPIContEst, EdtBCRContEst, "ICMS_CONT_EST", "CST_CONT_EST", "CFOP_VENDAS_CONT_EST", "IPI_CONT_EST",
+          "RED_CONT_EST", true);
+    linha(est, 64, "CFEst", EdtICMSCFEst, EdtNomeICMSCFEST, EdtCSTCFEst, cfopEstCF, EdtNomeCFOPVEstCF, EdtIPICFEst,
+          EdtBCRCFEst, "ICMS_CF_EST", "CST_CF_EST", "CFOP_VENDAS_CF_EST", "IPI_CF_EST", "RED_CF_EST", false);
+    linha(fora, 36, "ContFora", EdtICMSContFora, EdtNomeICMSContFora, EdtCSTContFora, cfopForaCont, EdtNomeCFOPVForaCont,
+          EdtIPIContFora, EdtBCRContFora, "ICMS_CONT_FORA", "CST_CONT_FORA", "CFOP_VENDAS_CONT_FORA", "IPI_CONT_FORA",
+          "RED_CONT_FORA", true);
+    linha(fora, 64, "CFFora", EdtICMSCFFora, EdtNomeICMSCFFora, EdtCSTCFFora, cfopForaCF, EdtNomeCFOPVForaCF,
+          EdtIPICFFora, EdtBCRCFFora, "ICMS_CF_FORA", "CST_CF_FORA", "CFOP_VENDAS_CF_FORA", "IPI_CF_FORA", "RED_CF_FORA",
+          false);
+    EdtCFOPVEstCont = cfopEstCont;
+    EdtCFOPVEstCF = cfopEstCF;
+    EdtCFOPVForaCont = cfopForaCont;
+    EdtCFOPVForaCF = cfopForaCF;
+    EdtNomeICMSContEST->SetName("EdtNomeICMSContEST");
+    EdtNomeICMSCFEST->SetName("EdtNomeICMSCFEST");
+    CheckSTContEst = Marca(est, "ST_CONT_EST", "CheckSTContEst", "ST", 10, 96, 50);
+    EdtVrAgregContEst = Valor(est, "VR_AGREG_CONT_EST", "EdtVrAgregContEst", "MVA", 70, 104);
+    edtcst_ipi = Lista(est, "", "edtcst_ipi", "CST IPI:", kCstIpiSaida, 210, 104, 300);
+    edtFCP = Valor(est, "FCP", "edtFCP", "FCP Interno : ", 612, 104);
+    auto* sn = Novo<ui::GroupBox>(p1, "GrupoSimples", 6, 254, 390, 110);
+    sn->SetCaption("Tributação Simples Nacional");
+    edtOrig = Lista(sn, "", "edtOrig", "Origem da mercadoria :", kOrigens, 10, 36, 370);
+    edtCSOSN = Lista(sn, "", "edtCSOSN", "CSOSN", kCsosn, 10, 80, 370);
+    GrupoPisCofins = Novo<ui::GroupBox>(p1, "GrupoPisCofins", 400, 254, 396, 110);
+    GrupoPisCofins->SetCaption("PIS COFINS");
+    CST_PIS = Lista(GrupoPisCofins, "", "CST_PIS", "CST PIS :", ItensCST(db_, "PIS"), 10, 36, 376);
+    CST_COFINS = Lista(GrupoPisCofins, "", "CST_COFINS", "CST COFINS :", ItensCST(db_, "COFINS"), 10, 80, 376);
+    GrupoLucroReal = Novo<ui::GroupBox>(p1, "GrupoLucroReal", 6, 368, 560, 100);
+    GrupoLucroReal->SetCaption("Lucro Real");
+    EdtAliqPis = Valor(GrupoLucroReal, "ALIQUOTA_PIS", "EdtAliqPis", "Pis (%)", 10, 40);
+    EdtAliqCofins = Valor(GrupoLucroReal, "ALIQUOTA_COFINS", "EdtAliqCofins", "Cofins (%)", 110, 40);
+    EdtAliqIR = Valor(GrupoLucroReal, "ALIQUOTA_IR", "EdtAliqIR", "IR (%)", 210, 40);
+    EdtAliqCSLL = Valor(GrupoLucroReal, "ALIQUOTA_CSLL", "EdtAliqCSLL", "C.Social (%)", 310, 40);
+    EdtAliqOutras = Valor(GrupoLucroReal, "ALIQUOTA_OUTRAS", "EdtAliqOutras", "Outras Desp.(%)", 410, 40);
+    CheckPisCofins = Marca(GrupoLucroReal, "ISENTO_PIS_COFINS_PRO", "CheckPisCofins", "Isento Pis/Cofins", 10, 70);
+    EdtNCM = Edit(p1, "COD_NCM", "EdtNCM", "Cod.NCM", 576, 386, 90, 8, true);
+    edtCEST = Edit(p1, "CEST", "edtCEST", "CEST [F2]", 680, 386, 90, 8);
+    edtAliqIBPTNac = Edit(p1, "ALIQ_IBPT_NAC", "edtAliqIBPTNac", "Aliq. IBPT (%)", 576, 430, 90, 8);
+    rgRegime = Novo<ui::GroupBox>(p1, "rgRegime", 6, 470, 790, 0);
+    rgRegime->SetBounds(6, 470, 790, 0);
+    rgRegime->SetCaption("Regime ");
+    rgRegime->SetHeight(44);
+    for (int i = 0; i < 4; ++i) {
+        auto* r = Novo<ui::RadioButton>(rgRegime, "rgRegime" + std::to_string(i), 10 + i * 190, 18, 180, 20);
+        r->SetCaption(kRegimes[i]);
+        r->OnClick = [this, i](ui::Component&) { rgRegimeClick(i); };
+        rgRegimeItens[static_cast<std::size_t>(i)] = r;
+    }
+    for (auto* e : {EdtCSTContEst, EdtCSTCFEst, EdtCSTContFora, EdtCSTCFFora}) e->SetMaxLength(3);
+
+    // page "Balança"
+    auto* p2 = pg[pgBalanca];
+    ComboPeso = Lista(p2, "", "ComboPeso", "Produto Pesado", kPeso, 10, 24, 200);
+    cod_set = Edit(p2, "COD_SETOR", "cod_set", "Cod.Setor(*)", 220, 24, 50, 0, true);
+    EdtNomeSetor = Nome(p2, "EdtNomeSetor", 274, 24, 180);
+    EdtTecla = Edit(p2, "TECLA_ATALHO_PRO", "EdtTecla", "Tecla de Atalho", 464, 24, 60, 0, true);
+    EdtCodReceita = Edit(p2, "INDICE_RECEITA_PRO", "EdtCodReceita", "Índice da Receita", 534, 24, 60, 0, true);
+    EdtDiasValidade = Edit(p2, "DIAS_VALIDADE_PRO", "EdtDiasValidade", "Validade(Dias)", 634, 24, 60, 0, true);
+    auto* mapa = Novo<ui::GroupBox>(p2, "GrupoTeclas", 6, 56, 790, 410);
+    mapa->SetCaption("Teclas da Balança");
+    for (int i = 0; i < 192; ++i) {
+        auto* e = Novo<TEdit>(mapa, "Edt_" + std::to_string(i + 1), 8 + (i % 16) * 48, 20 + (i / 16) * 32, 44);
+        e->SetReadOnly(true);
+        e->SetTabStop(false);
+        Teclas[static_cast<std::size_t>(i)] = e;
+    }
+
+    // page "Foto"
+    auto* p3 = pg[pgFoto];
+    ImgFoto = Novo<ui::Image>(p3, "ImgFoto", 10, 10, 400, 400);
+    ImgFoto->SetStretch(true);
+    BtnBuscarFoto = Novo<ui::Button>(p3, "BtnBuscarFoto", 430, 10, 110, 28);
+    BtnBuscarFoto->SetCaption("Buscar Foto");
+    BtnLimpaFoto = Novo<ui::Button>(p3, "BtnLimpaFoto", 430, 44, 110, 28);
+    BtnLimpaFoto->SetCaption("Limpa");
+    BtnBuscarFoto->OnClick = [this](ui::Component&) { BuscaFoto(); };
+    BtnLimpaFoto->OnClick = [this](ui::Component&) { LimpaFoto(); };
+
+    // page "Observações"
+    edtOBS = Novo<common::TMemo>(pg[pgObs], "edtOBS", 10, 10, 780, 440);
+    ligacoes_.push_back({"OBS", edtOBS});
+
+    // page "Fiscal - Entrada"
+    Ent.Cria(this, pg[pgFiscalEntrada], db_);
+    Ent.EntCfopDentro->OnChange = [this](ui::Component&) { EntCfopChange(false); };
+    Ent.EntCfopFora->OnChange = [this](ui::Component&) { EntCfopChange(true); };
+
+    // page "Estoque"
+    EdtProdEstoque = Edit(pg[pgEstoque], "COD_PRODUTO_ESTOQUE", "EdtProdEstoque", "Produto Estoque", 10, 30, 70, 0, true);
+    EdtNomeProdEstoque = Nome(pg[pgEstoque], "EdtNomeProdEstoque", 84, 30, 400);
+
+    // page "Restaurante"
+    ChkCopa = Marca(pg[pgRestaurante], "ALERTA_COPA", "ChkCopa", "Alertar No Modulo Copa", 10, 10);
+    ChkCozinha = Marca(pg[pgRestaurante], "ALERTA_COZINHA", "ChkCozinha", "Alertar No Modulo Cozinha", 10, 36);
+    Rotulo(pg[pgRestaurante], " Tempo de Preparo : ", 10, 66);
+    edtTempoPreparo = Novo<common::TMaskEdit>(pg[pgRestaurante], "edtTempoPreparo", 130, 66, 80);
+    edtTempoPreparo->SetEditMask("!90:00:00;1;_");
+    ligacoes_.push_back({"TEMPO_PREPARO", edtTempoPreparo});
+
+    // required fields, in the save's order
+    for (auto* e : {EdtNome, EdtDescCupom, Cod_sec, cod_lab, EdtCodSetorEstoque, EdtCodUndEntrada, EdtCodUndSaida,
+                    EdtICMSContEst, EdtICMSCFEst, EdtCFOPVEstCont, EdtCFOPVEstCF, EdtICMSContFora, EdtICMSCFFora,
+                    EdtCFOPVForaCF, EdtCFOPVForaCont})
+        e->SetObrigatorio(true);
+
+    // product types and production types, before any value is put in
+    try {
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        tr.StartTransaction();
+        q.SetSQL("SELECT * FROM TIPO_PRODUTO ORDER BY CODIGO");
+        for (q.Open(); !q.Eof(); q.Next())
+            ComboTipo->Items().Add("[" + platform::util::PadLeft(Trim(q.FieldByName("CODIGO").AsString()), 2, '0') +
+                                   "] " + Trim(q.FieldByName("DESCRICAO").AsString()));
+        q.Close();
+        tr.Commit();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar o tipo de produto");
+    }
+    ComboTipoProducao->Items().Add("PRÓPRIA");
+    ComboTipoProducao->Items().Add("TERCEIROS");
+    {
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        if (Trim(common::BuscaDescricao("PARAMETROS", std::to_string(codEmp_), "COD_EMP", "REST_TIPO", tr, q)) == "HOTEL")
+            ComboTipoProducao->Items().Add("QUARTO");
+    }
+
+    // handlers
+    EdtCodBarra->OnExit = [this](ui::Component&) { CodigoBarraExit(); };
+    EdtNome->OnExit = [this](ui::Component&) { EdtNomeExit(); };
+    EdtDescCupom->OnEnter = [this](ui::Component&) {
+        if (Trim(EdtDescCupom->Text()).empty()) EdtDescCupom->SetText(EdtNome->Text());
+    };
+    EdtValor->OnExit = [this](ui::Component&) { AoSairPreco(); };
+    edtPercMargem->OnExit = [this](ui::Component&) { AoSairMargem(); };
+    CheckSTContEst->OnClick = [this](ui::Component&) { CheckSTClick(); };
+    CheckPisCofins->OnClick = [this](ui::Component&) { CheckPisCofinsClick(); };
+    ComboPeso->OnChange = [this](ui::Component&) { ComboPesoChange(); };
+    cod_set->OnExit = [this](ui::Component&) { CodSetExit(); };
+    EdtTecla->OnExit = [this](ui::Component&) { EdtTeclaExit(); };
+    EdtNCM->OnExit = [this](ui::Component&) { EdtNCMExit(); };
+    EdtVrAgregContEst->OnExit = [this](ui::Component&) {
+        if (CheckSTContEst->Checked() && EdtVrAgregContEst->Value() == 0)
+            ui::ShowMessage("Parâmetro ST está marcado, é necessário digitar valor de MVA");
+    };
+    EdtDataValidade->OnExit = [this](ui::Component&) {
+        const std::string t = SemMascara(*EdtDataValidade);
+        platform::sys::TDateTime d;
+        if (!t.empty() && !platform::sys::TryStrToDate(Trim(t), d)) {
+            ui::ShowMessage("Data inválida");
+            EdtDataValidade->SetFocus();
+        }
+    };
+    edtCEST->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_F2) return;
+        k = 0;
+        if (Trim(EdtNCM->Text()).empty()) return ui::ShowMessage("Preencha o NCM!");
+        const std::string c = TfrmBuscaCest::BuscarCEST(db_, Trim(EdtNCM->Text()));
+        if (!c.empty()) edtCEST->SetText(c);
+    };
+    struct Busca {
+        TEdit *cod, *nome;
+        const char *tabela, *colCod, *colNome, *msg;
+    };
+    for (const Busca& b : std::vector<Busca>{
+             {cod_lab, EdtNomeLab, "laboratorio", "cod_lab", "nome_lab", "Fabricante não Cadastrado"},
+             {Cod_sec, EdtNomeSec, "secao", "cod_sec", "nome_sec", "Seção não Cadastrada"},
+             {EdtCodSetorEstoque, EdtNomeSetorEstoque, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO",
+              "Setor de Estoque não Cadastrado"},
+             {EdtCodUndEntrada, EdtNomeUndEntrada, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO", "Unidade não Cadastrada"},
+             {EdtCodUndSaida, EdtNomeUndSaida, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO", "Unidade não Cadastrada"}})
+        b.cod->OnExit = [this, b](ui::Component&) {
+            if (!BtnGravar->Enabled() || ActiveControl() == nullptr) return;
+            Descricao(*b.cod, *b.nome, b.tabela, b.colCod, b.colNome, b.msg);
+        };
+    for (auto [e, n] : {std::pair{EdtICMSContEst, EdtNomeICMSContEST}, {EdtICMSCFEst, EdtNomeICMSCFEST},
+                        {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora}})
+        e->OnExit = [this, e, n](ui::Component&) {
+            if (Trim(e->Text()).empty()) return;
+            if (Descricao(*e, *n, "grupo_icms", "cod_grp", "nome_grp", "Grupo de ICMS não Cadastrado", false) &&
+                e == EdtICMSContEst && inserindo)
+                for (auto* o : {EdtICMSCFEst, EdtICMSContFora, EdtICMSCFFora}) o->SetText(e->Text());
+        };
+    for (auto [e, n] : {std::pair{EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
+                        {EdtCFOPVForaCont, EdtNomeCFOPVForaCont}, {EdtCFOPVForaCF, EdtNomeCFOPVForaCF}})
+        e->OnExit = [this, e, n](ui::Component&) {
+            if (Trim(e->Text()).empty()) return n->SetText("");
+            Descricao(*e, *n, "CFOP", "cod_cfo", "nome_cfo", "CFOP não Cadastrado", false);
+        };
+    EdtProdEstoque->OnExit = [this](ui::Component&) {
+        if (Trim(EdtProdEstoque->Text()).empty()) return EdtNomeProdEstoque->SetText("");
+        Descricao(*EdtProdEstoque, *EdtNomeProdEstoque, "produto", "cod_pro", "nome_pro", "Produto não Cadastrado");
+    };
+    EdtCodGrupo->OnExit = [this](ui::Component&) {
+        if (Trim(EdtCodGrupo->Text()).empty()) return EdtNomeGrupo->SetText("");
+        if (Trim(Cod_sec->Text()).empty()) {
+            EdtCodGrupo->SetText("");
+            EdtNomeGrupo->SetText("");
+            return Cod_sec->SetFocus();
+        }
+        try {
+            platform::db::Transaction tr(db_);
+            platform::db::Query q(db_, tr);
+            tr.StartTransaction();
+            q.SetSQL("SELECT COD_GRUPO, DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :CODSEC AND COD_GRUPO = :CODGRUPO");
+            q.ParamByName("CODSEC").SetAsInteger(platform::sys::StrToInt(Trim(Cod_sec->Text())));
+            q.ParamByName("CODGRUPO").SetAsInteger(platform::sys::StrToInt(Trim(EdtCodGrupo->Text())));
+            q.Open();
+            const bool achou = !q.Eof();
+            EdtNomeGrupo->SetText(achou ? Trim(q.FieldByName("DESCRICAO").AsString()) : "");
+            q.Close();
+            tr.Commit();
+            if (!achou) {
+                ui::ShowMessage("Grupo não Cadastrado");
+                EdtCodGrupo->SetText("");
+                EdtCodGrupo->SetFocus();
+            }
+        } catch (const std::exception&) {
+            ui::ShowMessage("Erro o buscar o Grupo");
+        }
+    };
+    EdtCodSubGrupo->OnExit = [this](ui::Component&) {
+        if (Trim(EdtCodSubGrupo->Text()).empty()) return EdtNomeSubGrupo->SetText("");
+        if (Trim(Cod_sec->Text()).empty()) return Cod_sec->SetFocus();
+        if (Trim(EdtCodGrupo->Text()).empty()) {
+            EdtCodSubGrupo->SetText("");
+            EdtNomeSubGrupo->SetText("");
+            return EdtCodGrupo->SetFocus();
+        }
+        try {
+            platform::db::Transaction tr(db_);
+            platform::db::Query q(db_, tr);
+            tr.StartTransaction();
+            q.SetSQL("SELECT COD_SUBGRUPO, DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :CODSEC AND "
+                     "COD_GRUPO = :CODGRUPO AND COD_SUBGRUPO = :CODSUB");
+            q.ParamByName("CODSEC").SetAsInteger(platform::sys::StrToInt(Trim(Cod_sec->Text())));
+            q.ParamByName("CODGRUPO").SetAsInteger(platform::sys::StrToInt(Trim(EdtCodGrupo->Text())));
+            q.ParamByName("CODSUB").SetAsInteger(platform::sys::StrToInt(Trim(EdtCodSubGrupo->Text())));
+            q.Open();
+            const bool achou = !q.Eof();
+            EdtNomeSubGrupo->SetText(achou ? Trim(q.FieldByName("DESCRICAO").AsString()) : "");
+            q.Close();
+            tr.Commit();
+            if (!achou) {
+                ui::ShowMessage("Sub-Grupo não Cadastrado");
+                EdtCodSubGrupo->SetText("");
+                EdtCodSubGrupo->SetFocus();
+            }
+        } catch (const std::exception&) {
+            ui::ShowMessage("Erro o buscar o Sub-Grupo");
+        }
+    };
+    // F2 lookups
+    Consulta(*cod_lab, EdtNomeLab, [this] { return CriaTFrmConsLab(this, db_); }, "FrmConsLab", 1);
+    Consulta(*Cod_sec, EdtNomeSec, [this] { return CriaTFrmConsSecao(this, db_); }, "FrmConsSecao", 1);
+    Consulta(*EdtCodSetorEstoque, EdtNomeSetorEstoque, [this] { return CriaTFrmConsSetorEstoque(this, db_); },
+             "FrmConsSetorEstoque", 1);
+    Consulta(*EdtCodUndEntrada, EdtNomeUndEntrada, [this] { return CriaTFrmConsUnidadeMedida(this, db_); },
+             "FrmConsUnidadeMedida", 1);
+    Consulta(*EdtCodUndSaida, EdtNomeUndSaida, [this] { return CriaTFrmConsUnidadeMedida(this, db_); },
+             "FrmConsUnidadeMedida", 2);
+    Consulta(*EdtCodReceita, nullptr, [this] { return CriaTFrmConsReceitas(this, db_); }, "FrmConsReceitas", 2);
+    int tag = 6;
+    for (auto [e, n] : {std::pair{EdtICMSContEst, EdtNomeICMSContEST}, {EdtICMSCFEst, EdtNomeICMSCFEST},
+                        {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora}})
+        Consulta(*e, n, [this] { return stock::CriaTFrmConsGRP(this, db_); }, "FrmConsGRP", tag++);
+    const int tagsCfop[] = {3, 4, 8, 9};
+    int i = 0;
+    for (auto [e, n] : {std::pair{EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
+                        {EdtCFOPVForaCont, EdtNomeCFOPVForaCont}, {EdtCFOPVForaCF, EdtNomeCFOPVForaCF}})
+        Consulta(*e, n, [this] { return purchases::CriaTFrmConsCFOP(this, db_); }, "FrmConsCFOP", tagsCfop[i++]);
+    Consulta(*EdtProdEstoque, EdtNomeProdEstoque, [this] { return new TFrmConsProd(this, db_, codEmp_); }, "FrmConsProd",
+             29);
+
+    PC->OnChange = [this](ui::Component&) { PCChange(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (trEntrada_ && trEntrada_->InTransaction()) trEntrada_->Commit();
+    };
+    Criado();
+    Botoes('C');
+}
+
+TFrmCadProduto::~TFrmCadProduto() {
+    // the pages go with the base form, after this form's members
+    PC->OnChange = {};
+    Ent.EntCfopDentro->OnChange = {};
+    Ent.EntCfopFora->OnChange = {};
+    if (trEntrada_ && trEntrada_->InTransaction()) trEntrada_->Rollback();
+}
+
+void TFrmCadProduto::Erro(const std::string& texto) { RegistraErro(texto); }
+
+bool TFrmCadProduto::Descricao(TEdit& codigo, TEdit& nome, const std::string& tabela, const std::string& colCodigo,
+                               const std::string& colNome, const std::string& naoAchou, bool vazioConta) {
+    const std::string c = Trim(codigo.Text());
+    std::string n;
+    int k = 0;
+    if (!c.empty() && platform::sys::TryStrToInt(c, k)) {
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        n = common::BuscaDescricao(tabela, c, colCodigo, colNome, tr, q);
+    }
+    nome.SetText(n);
+    if (!n.empty() || (c.empty() && !vazioConta)) return true;
+    ui::ShowMessage(naoAchou);
+    if (codigo.CanFocus()) codigo.SetFocus();
+    return false;
+}
+
+void TFrmCadProduto::Consulta(TEdit& codigo, TEdit* nome, std::function<ui::Form*()> cria,
+                              const std::string& nomeConsulta, int tag) {
+    codigo.OnKeyDown = [this, &codigo, nome, cria, nomeConsulta, tag](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_F2) return;
+        k = 0;
+        if (codigo.ReadOnly() || !codigo.Enabled()) return;
+        std::unique_ptr<ui::Form> f(cria());
+        ReceptorTemporario r(nomeConsulta, tag, [&codigo, nome](const Escolha& e) {
+            codigo.SetText(e.codigo);
+            if (nome) nome->SetText(e.nome);
+        });
+        f->SetTag(tag);
+        f->ShowModal();
+    };
+}
+
+// ---- values ----
+
+Valores TFrmCadProduto::LeValores() const {
+    Valores v;
+    for (const auto& l : ligacoes_) {
+        std::string t;
+        if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) t = SemMascara(*m);
+        else if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(l.controle)) t = Num(ce->Value());
+        else if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) t = e->Text();
+        else if (auto* memo = dynamic_cast<ui::Memo*>(l.controle)) t = memo->Text();
+        else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) {
+            const bool numero = l.coluna == "NAO_PERMITE_FRAC" || l.coluna == "NAO_COBRAR_GARCON" ||
+                                l.coluna == "COMPOSICAO_VENDA" || l.coluna == "NAOENVIARPDV";
+            t = numero ? (ck->Checked() ? "1" : "0") : (ck->Checked() ? "S" : "N");
+        }
+        v[l.coluna] = t;
+    }
+    v["COD_PRO"] = Trim(cod_pro->Text());
+    v["CODIGO_TIPO"] = Trim(platform::util::Copy(ComboTipo->Text(), 2, 2));
+    v["TIPO_PRODUCAO"] = platform::util::LeftStr(ComboTipoProducao->Text(), 1);
+    v["ORIG"] = CodigoItem(*edtOrig, 1);
+    v["CSOSN"] = CodigoItem(*edtCSOSN, 3);
+    v["CST_PIS"] = CodigoItem(*CST_PIS, 2);
+    v["CST_COFINS"] = CodigoItem(*CST_COFINS, 2);
+    v["CST_IPI"] = CodigoItem(*edtcst_ipi, 2);
+    const char* pesos[] = {"N", "P", "U"};
+    v["PRODUTO_PESADO_PRO"] = ComboPeso->ItemIndex() >= 0 ? pesos[ComboPeso->ItemIndex()] : "N";
+    v["REGIME"] = "";
+    for (std::size_t i = 0; i < 4; ++i)
+        if (rgRegimeItens[i]->Checked()) v["REGIME"] = platform::util::RemoveAccents(kRegimes[i]);
+    v["CAMINHO_FOTO_PRO"] = caminhoFoto_;
+    return v;
+}
+
+void TFrmCadProduto::Preenche(const Valores& v) {
+    auto valor = [&](const std::string& c) {
+        auto it = v.find(c);
+        return it == v.end() ? std::string() : it->second;
+    };
+    carregando_ = true;
+    cod_pro->SetText(Trim(valor("COD_PRO")));
+    for (const auto& l : ligacoes_) {
+        const std::string s = valor(l.coluna);
+        if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) {
+            m->SetText(s);
+        } else if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(l.controle)) {
+            ce->SetValue(platform::sys::StrToFloatDef(Trim(s), 0));
+        } else if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) {
+            e->SetText(Trim(s));
+        } else if (auto* memo = dynamic_cast<ui::Memo*>(l.controle)) {
+            memo->SetText(s);
+        } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) {
+            ck->SetChecked(Trim(s) == "S" || Trim(s) == "1");
+        }
+    }
+    const std::string tipo = Trim(valor("CODIGO_TIPO"));
+    ComboTipo->SetItemIndex(-1);
+    for (int i = 0; i < ComboTipo->Items().Count(); ++i)
+        if (!tipo.empty() && platform::util::Copy(ComboTipo->Items()[i], 2, 2) ==
+                                 platform::util::PadLeft(tipo, 2, '0'))
+            ComboTipo->SetItemIndex(i);
+    PosicionaPorCodigo(*ComboTipoProducao, valor("TIPO_PRODUCAO"), 1);
+    PosicionaPorCodigo(*edtOrig, valor("ORIG"), 1);
+    PosicionaPorCodigo(*edtCSOSN, valor("CSOSN"), 3);
+    PosicionaCst(*CST_PIS, valor("CST_PIS"), "PIS");
+    PosicionaCst(*CST_COFINS, valor("CST_COFINS"), "COFINS");
+    PosicionaPorCodigo(*edtcst_ipi, valor("CST_IPI"), 2);
+    const std::string peso = Trim(valor("PRODUTO_PESADO_PRO"));
+    ComboPeso->SetItemIndex(peso == "P" ? 1 : peso == "U" ? 2 : 0);
+    // A stored regime is shown without applying its presets.
+    const bool f = bFiscal;
+    bFiscal = false;
+    for (std::size_t i = 0; i < 4; ++i)
+        rgRegimeItens[i]->SetChecked(Trim(valor("REGIME")) == platform::util::RemoveAccents(kRegimes[i]));
+    bFiscal = f;
+    caminhoFoto_ = Trim(valor("CAMINHO_FOTO_PRO"));
+    ImgFoto->Clear();
+    if (!caminhoFoto_.empty()) {
+        try {
+            ImgFoto->LoadFromFile(platform::sys::MapWindowsPath(caminhoFoto_));
+        } catch (const std::exception&) {
+            // a photo missing on this station shows nothing
+        }
+    }
+    carregando_ = false;
+}
+
+void TFrmCadProduto::PosicionaCst(TComboBox& c, const std::string& codigo, const std::string& tipo) {
+    try {
+        const std::string item = carregaCST(db_, Trim(codigo), tipo);
+        c.SetItemIndex(item.empty() ? -1 : c.Items().IndexOf(item));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+// ---- states ----
+
+void TFrmCadProduto::Botoes(char acao) {
+    if (acao == 'N' || acao == 'A' || acao == 'G' || acao == 'C' || acao == 'E') TFrmCadastroNovo::Botoes(acao);
+    if (acao == 'N' || acao == 'C' || acao == 'E') {
+        caminhoFoto_.clear();
+        ImgFoto->Clear();
+        for (auto& r : rgRegimeItens) r->SetChecked(false);
+    }
+    if (acao == 'R') {  // "NN": replicate
+        HabilitaCampos(true);
+        BtnNovo->SetEnabled(false);
+        BtnGravar->SetEnabled(true);
+        BtnCancelar->SetEnabled(true);
+        BtnAlterar->SetEnabled(false);
+        BtnExcluir->SetEnabled(false);
+        BtnConsultar->SetEnabled(false);
+    }
+    for (auto* e : Teclas) e->SetEnabled(true);
+    btnNovoEdit->SetEnabled(acao == 'A');
+}
+
+void TFrmCadProduto::NovoRegistro() {
+    Botoes('N');
+    PC->SetActivePageIndex(pgProduto);
+    edtTempoPreparo->SetText("00:00:00");
+    CarregaPadroes();
+    EdtNomeProdEstoque->SetText("");
+    CheckControlaEstoque->SetChecked(true);
+    EdtQuantEnt->SetValue(1);
+    CheckAtivo->SetChecked(true);
+    CheckComplemento->SetChecked(false);
+    ComboPeso->SetItemIndex(0);
+    ComboPesoChange();
+    if (ComboTipo->Items().Count()) ComboTipo->SetItemIndex(0);
+    ComboTipoProducao->SetItemIndex(1);
+    CheckSTContEst->SetChecked(false);
+    CheckSTClick();
+    CheckTabela->SetChecked(true);
+    // the five "Lucro Real" rates of the company
+    try {
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        tr.StartTransaction();
+        q.SetSQL("SELECT ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_IR, ALIQUOTA_CSLL, ALIQUOTA_OUTRAS FROM PARAMETROS "
+                 "WHERE COD_EMP = :EMP");
+        q.ParamByName("EMP").SetAsInteger(codEmp_);
+        q.Open();
+        if (!q.Eof()) {
+            TCurrencyEdit* e[] = {EdtAliqPis, EdtAliqCofins, EdtAliqIR, EdtAliqCSLL, EdtAliqOutras};
+            for (int i = 0; i < 5; ++i) e[i]->SetValue(q.Fields(i).IsNull() ? 0 : q.Fields(i).AsFloat());
+        }
+        q.Close();
+        tr.Commit();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar os dados das alíquotas do Lucro Real");
+    }
+    entrada_.Fecha();
+    if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+}
+
+void TFrmCadProduto::CarregaPadroes() {
+    for (auto [c, n, t, k, d] : {std::tuple{cod_lab, EdtNomeLab, "laboratorio", "cod_lab", "nome_lab"},
+                                 {Cod_sec, EdtNomeSec, "secao", "cod_sec", "nome_sec"},
+                                 {EdtCodUndEntrada, EdtNomeUndEntrada, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO"},
+                                 {EdtCodUndSaida, EdtNomeUndSaida, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO"},
+                                 {EdtCodSetorEstoque, EdtNomeSetorEstoque, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO"}}) {
+        c->SetText("1");
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        n->SetText(common::BuscaDescricao(t, "1", k, d, tr, q));
+    }
+    try {
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        tr.StartTransaction();
+        q.SetSQL("SELECT PADROES_ICMS_D, PADROES_ICMS_F, PADROES_CFOP_D, PADROES_CFOP_F, PADROES_CST_D, PADROES_CST_F "
+                 "FROM PARAMETROS WHERE COD_EMP = :EMP");
+        q.ParamByName("EMP").SetAsInteger(codEmp_);
+        q.Open();
+        auto t = [&](int i) { return q.Eof() || q.Fields(i).IsNull() ? std::string() : Trim(q.Fields(i).AsString()); };
+        EdtICMSContEst->SetText(t(0));
+        EdtICMSCFEst->SetText(t(0));
+        EdtICMSContFora->SetText(t(1));
+        EdtICMSCFFora->SetText(t(1));
+        EdtCFOPVEstCont->SetText(t(2));
+        EdtCFOPVEstCF->SetText(t(2));
+        EdtCFOPVForaCont->SetText(t(3));
+        EdtCFOPVForaCF->SetText(t(3));
+        EdtCSTContEst->SetText(t(4));
+        EdtCSTCFEst->SetText(t(4));
+        EdtCSTContFora->SetText(t(5));
+        EdtCSTCFFora->SetText(t(5));
+        q.Close();
+        tr.Commit();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar os dados das alíquotas do Lucro Real");
+    }
+    PosicionaPorCodigo(*edtcst_ipi, "53", 2);
+    edtOrig->SetItemIndex(0);
+    PosicionaPorCodigo(*edtCSOSN, "102", 3);
+    PosicionaCst(*CST_PIS, "07", "PIS");
+    PosicionaCst(*CST_COFINS, "07", "COFINS");
+    CheckPisCofins->SetChecked(true);
+    CheckPisCofinsClick();
+    NomesFiscais(false);
+}
+
+void TFrmCadProduto::NomesFiscais(bool avisa) {
+    for (auto [e, n] : {std::pair{EdtICMSContEst, EdtNomeICMSContEST}, {EdtICMSCFEst, EdtNomeICMSCFEST},
+                        {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora}}) {
+        if (avisa) Descricao(*e, *n, "grupo_icms", "cod_grp", "nome_grp", "Grupo de ICMS não Cadastrado", false);
+        else {
+            platform::db::Transaction tr(db_);
+            platform::db::Query q(db_, tr);
+            n->SetText(Trim(e->Text()).empty() ? "" : common::BuscaDescricao("grupo_icms", Trim(e->Text()), "cod_grp", "nome_grp", tr, q));
+        }
+    }
+    for (auto [e, n] : {std::pair{EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
+                        {EdtCFOPVForaCont, EdtNomeCFOPVForaCont}, {EdtCFOPVForaCF, EdtNomeCFOPVForaCF}}) {
+        if (avisa && !Trim(e->Text()).empty()) Descricao(*e, *n, "CFOP", "cod_cfo", "nome_cfo", "CFOP não Cadastrado", false);
+        else {
+            platform::db::Transaction tr(db_);
+            platform::db::Query q(db_, tr);
+            n->SetText(Trim(e->Text()).empty() ? "" : common::BuscaDescricao("CFOP", Trim(e->Text()), "cod_cfo", "nome_cfo", tr, q));
+        }
+    }
+}
+
+void TFrmCadProduto::FormShow() {
+    if (Tag() == 0) {
+        inserindo = true;
+        if (common::Acesso(kAcessoProduto, "I")) {
+            NovoRegistro();
+        } else {
+            common::MostraSemPermissao();
+            Botoes('C');
+        }
+    } else if (Tag() == 1) {
+        Botoes('G');
+        NomesFiscais(false);
+        if (!common::Acesso(kAcessoProduto, "A")) return common::MostraSemPermissao();
+        inserindo = false;
+        Botoes('A');
+        LimpaTeclas();
+        ComboPesoChange();
+        PC->SetActivePageIndex(pgProduto);
+        if (CheckPisCofins->Checked()) {
+            EdtAliqPis->SetEnabled(false);
+            EdtAliqCofins->SetEnabled(false);
+        }
+    }
+}
+
+void TFrmCadProduto::Mostra(const Valores& v) {
+    SetTag(1);
+    LimpaCampos();
+    Preenche(v);
+    FormShow();
+    SetTag(0);
+}
+
+void TFrmCadProduto::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    if (!common::Acesso(kAcessoProduto, "I")) return common::MostraSemPermissao();
+    inserindo = true;
+    NovoRegistro();
+}
+
+void TFrmCadProduto::btnNovoEditClick() {
+    if (!common::Acesso(kAcessoProduto, "I")) return common::MostraSemPermissao();
+    inserindo = true;
+    auto v = LeValores();
+    PreparaReplica(v);
+    Botoes('R');
+    Preenche(v);
+    cod_pro->SetText("");
+    PC->SetActivePageIndex(pgProduto);
+    CheckControlaEstoque->SetChecked(true);
+    CheckAtivo->SetChecked(true);
+    CheckComplemento->SetChecked(false);
+    ComboPeso->SetItemIndex(0);
+    ComboPesoChange();
+    if (ComboTipo->Items().Count()) ComboTipo->SetItemIndex(0);
+    ComboTipoProducao->SetItemIndex(1);
+    CheckSTContEst->SetChecked(false);
+    CheckSTClick();
+    CheckTabela->SetChecked(true);
+    caminhoFoto_.clear();
+    ImgFoto->Clear();
+    entrada_.Fecha();
+    if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+}
+
+void TFrmCadProduto::BtnAlterarClick() {
+    if (!common::Acesso(kAcessoProduto, "A")) return common::MostraSemPermissao();
+    inserindo = false;
+    Botoes('A');
+    LimpaTeclas();
+    ComboPesoChange();
+    PC->SetActivePageIndex(pgProduto);
+    if (CheckPisCofins->Checked()) {
+        EdtAliqPis->SetEnabled(false);
+        EdtAliqCofins->SetEnabled(false);
+    }
+    if (EdtNome->CanFocus()) EdtNome->SetFocus();
+}
+
+bool TFrmCadProduto::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    auto v = LeValores();
+    GravacaoProduto g(db_, codEmp_);
+    // the entry-tax row shown is saved first (its own transaction)
+    if (entrada_.Aberta() && trEntrada_) {
+        try {
+            Ent.Le(entrada_);
+            trEntrada_->EnsureActive();
+            entrada_.Grava(*trEntrada_);
+            trEntrada_->CommitRetaining();
+        } catch (const std::exception& e) {
+            if (trEntrada_->InTransaction()) trEntrada_->Rollback();
+            entrada_.Fecha();
+            Erro(std::string("Erro ao Gravar o Produto, erro: ") + e.what());
+            return false;
+        }
+    }
+    const auto r = g.Gravar(inserindo, v, [](const std::string& texto) {
+        return common::MensagemDialogo(texto, "Cadastro de Produto", "PERGUNTA");
+    });
+    if (r.ok) {
+        cod_pro->SetText(v["COD_PRO"]);
+        EdtCodBarra->SetText(v["CODIGO_BARRA_PRO"]);
+        EdtProdEstoque->SetText(v["COD_PRODUTO_ESTOQUE"]);
+        Botoes('G');
+        if (AposGravar) AposGravar(*this, r.codigo);
+    } else if (r.titulo == "Aviso") {
+        common::MostraSemPermissao();
+    } else {
+        if (!r.mensagem.empty()) ui::ShowMessage(r.mensagem);
+        for (const auto& l : ligacoes_)
+            if (l.coluna == r.campo && l.controle->CanFocus()) l.controle->SetFocus();
+    }
+    if (Tag() == 1 && (r.ok || r.campo.empty() || r.campo == "CODIGO_BARRA_PRO")) Close();
+    return r.ok;
+}
+
+void TFrmCadProduto::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Botoes('C');
+    if (trEntrada_ && trEntrada_->InTransaction()) trEntrada_->CommitRetaining();
+    entrada_.Fecha();
+}
+
+void TFrmCadProduto::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso(kAcessoProduto, "E")) return common::MostraSemPermissao();
+    platform::db::Transaction tr(db_);
+    platform::db::Query q(db_, tr);
+    // Cleared only once the row is really gone; a refused delete keeps the product on screen.
+    if (ExcluiRegistro("PRODUTO", *cod_pro, q, tr)) {
+        Botoes('E');
+        PC->SetActivePageIndex(pgProduto);
+    }
+}
+
+void TFrmCadProduto::BtnConsultarClick() {
+    std::unique_ptr<TFrmConsProd> c(new TFrmConsProd(this, db_, codEmp_));
+    ReceptorTemporario r("FrmConsProd", 0, [this](const Escolha& e) { Mostra(e.linha); });
+    c->SetTag(0);
+    c->ShowModal();
+}
+
+// ---- field rules ----
+
+bool TFrmCadProduto::CodigoBarraExit() {
+    if (Trim(EdtCodBarra->Text()).empty()) return true;
+    GravacaoProduto g(db_, codEmp_);
+    const std::string m =
+        g.CodigoBarra(EdtCodBarra->Text(), inserindo, platform::sys::StrToIntDef(Trim(cod_pro->Text()), 0));
+    if (m.empty()) return true;
+    ui::ShowMessage(m);
+    if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+    return false;
+}
+
+void TFrmCadProduto::EdtNomeExit() {
+    if (!inserindo || Trim(EdtNome->Text()).empty()) return;
+    try {
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        tr.StartTransaction();
+        q.SetSQL("SELECT NOME_PRO FROM PRODUTO WHERE NOME_PRO = :NOMEPRO");
+        q.ParamByName("NOMEPRO").SetAsString(EdtNome->Text());
+        q.Open();
+        const bool existe = !q.Eof();
+        q.Close();
+        tr.Commit();
+        if (!existe) return;
+        const bool sim = ui::MessageBox("Produto já Cadastrado, deseja continuar?", "Atenção",
+                                        ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
+        if (sim) EdtDescCupom->SetFocus();
+        else EdtNome->SetFocus();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao verificar se o produto esta cadastrado");
+    }
+}
+
+void TFrmCadProduto::AoSairPreco() {
+    Valores v{{"PRECO_CUSTO", Num(edtCusto->Value())}, {"VALOR_PRO", Num(EdtValor->Value())},
+              {"PRECO_PRAZO_PRO", Num(EdtVarejoPrazo->Value())}, {"PERC_MARGEM_BRUTA", Num(edtPercMargem->Value())}};
+    products::AoSairPreco(v);
+    edtPercMargem->SetValue(platform::sys::StrToFloatDef(v["PERC_MARGEM_BRUTA"], 0));
+    EdtVarejoPrazo->SetValue(platform::sys::StrToFloatDef(v["PRECO_PRAZO_PRO"], 0));
+}
+
+void TFrmCadProduto::AoSairMargem() {
+    Valores v{{"PRECO_CUSTO", Num(edtCusto->Value())}, {"VALOR_PRO", Num(EdtValor->Value())},
+              {"PRECO_PRAZO_PRO", Num(EdtVarejoPrazo->Value())}, {"PERC_MARGEM_BRUTA", Num(edtPercMargem->Value())}};
+    products::AoSairMargem(v);
+    EdtValor->SetValue(platform::sys::StrToFloatDef(v["VALOR_PRO"], 0));
+    EdtVarejoPrazo->SetValue(platform::sys::StrToFloatDef(v["PRECO_PRAZO_PRO"], 0));
+}
+
+void TFrmCadProduto::CheckSTClick() {
+    EdtVrAgregContEst->SetEnabled(CheckSTContEst->Checked() && BtnGravar->Enabled());
+    if (!CheckSTContEst->Checked()) EdtVrAgregContEst->SetValue(0);
+}
+
+void TFrmCadProduto::CheckPisCofinsClick() {
+    const bool isento = CheckPisCofins->Checked();
+    if (isento) {
+        EdtAliqPis->SetValue(0);
+        EdtAliqCofins->SetValue(0);
+    }
+    EdtAliqPis->SetEnabled(!isento && BtnGravar->Enabled());
+    EdtAliqCofins->SetEnabled(!isento && BtnGravar->Enabled());
+}
+
+void TFrmCadProduto::ComboPesoChange() {
+    const bool pesado = ComboPeso->ItemIndex() > 0;
+    for (auto* e : {cod_set, EdtNomeSetor, EdtTecla, EdtCodReceita, EdtDiasValidade}) {
+        if (!pesado) e->SetText("");
+        e->SetEnabled(pesado && BtnGravar->Enabled());
+    }
+}
+
+bool TFrmCadProduto::CodSetExit() {
+    if (!BtnGravar->Enabled()) return true;
+    if (!Descricao(*cod_set, *EdtNomeSetor, "setor_balanca", "cod_set", "nome_set", "Setor não Cadastrado")) return false;
+    BuscaTeclas();
+    return true;
+}
+
+void TFrmCadProduto::LimpaTeclas() {
+    const auto t = products::LimpaTeclas();
+    for (std::size_t i = 0; i < 192; ++i) Teclas[i]->SetText(t[i]);
+}
+
+void TFrmCadProduto::BuscaTeclas() {
+    try {
+        const auto t = products::BuscaTeclas(db_, platform::sys::StrToIntDef(Trim(cod_set->Text()), 0));
+        for (std::size_t i = 0; i < 192; ++i) Teclas[i]->SetText(t[i]);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar as teclas");
+    }
+}
+
+bool TFrmCadProduto::EdtTeclaExit() {
+    int setor = 0;
+    const bool setorNumero = platform::sys::TryStrToInt(Trim(cod_set->Text()), setor);
+    std::string m;
+    try {
+        m = VerificaTecla(db_, EdtTecla->Text(), setor, EdtNomeSetor->Text(),
+                          platform::sys::StrToIntDef(Trim(cod_pro->Text()), 0));
+        if (m.empty() && !setorNumero && !Trim(EdtTecla->Text()).empty())
+            m = "Erro ao verificar se a tecla de atalho está cadastrada";
+    } catch (const std::exception&) {
+        m = "Erro ao verificar se a tecla de atalho está cadastrada";
+    }
+    if (m.empty()) return true;
+    ui::ShowMessage(m);
+    if (EdtTecla->CanFocus()) EdtTecla->SetFocus();
+    return false;
+}
+
+void TFrmCadProduto::EdtNCMExit() {
+    if (Trim(EdtNCM->Text()).empty()) return;
+    if (const auto a = AliquotaIBPTNcm(IBPT, platform::sys::ProgramFolder(), EdtNCM->Text())) edtAliqIBPTNac->SetText(*a);
+}
+
+void TFrmCadProduto::rgRegimeClick(int item) {
+    if (!bFiscal || carregando_) return;
+    if (OfereceCargaCfop(db_) &&
+        common::MensagemDialogo("CFOP não cadastrado!\rGerar uma carga de CFOP?", "Carga de CFOP", "PERGUNTA")) {
+        try {
+            CarregaCfop(db_, tipoEmp_);
+        } catch (const std::exception& e) {
+            Erro(e.what());
+        }
+    }
+    auto v = LeValores();
+    AplicaRegime(item, ComboTipoProducao->Text() == "PRÓPRIA", tipoEmp_, v);
+    carregando_ = true;
+    for (const char* c : {"ICMS_CONT_EST", "ICMS_CF_EST", "ICMS_CONT_FORA", "ICMS_CF_FORA", "CFOP_VENDAS_CONT_EST",
+                          "CFOP_VENDAS_CF_EST", "CFOP_VENDAS_CONT_FORA", "CFOP_VENDAS_CF_FORA", "CST_CONT_EST",
+                          "CST_CF_EST", "CST_CONT_FORA", "CST_CF_FORA"})
+        for (const auto& l : ligacoes_)
+            if (l.coluna == c) static_cast<TEdit*>(l.controle)->SetText(v[c]);
+    PosicionaPorCodigo(*edtOrig, v["ORIG"], 1);
+    PosicionaPorCodigo(*edtCSOSN, v["CSOSN"], 3);
+    if (item == 0 && v["ST_CONT_EST"] == "S") {
+        CheckSTContEst->SetChecked(true);
+        CheckSTClick();
+    }
+    if (item == 3) {
+        PosicionaCst(*CST_PIS, v["CST_PIS"], "PIS");
+        PosicionaCst(*CST_COFINS, v["CST_COFINS"], "COFINS");
+    }
+    carregando_ = false;
+    NomesFiscais(true);
+}
+
+void TFrmCadProduto::BuscaFoto() {
+    ui::OpenDialog d(this);
+    d.SetFilter("Imagens|*.jpg;*.jpeg;*.bmp;*.png|Todos|*.*");
+    if (!d.Execute()) return;
+    const std::string pasta = platform::sys::ProgramFolder() + "FOTOS/PRODUTOS/";
+    try {
+        platform::sys::ForceDirectories(pasta);
+        const std::string nome = platform::sys::ExtractFileName(d.FileName());
+        const std::string copia = pasta + nome;
+        // an existing file of that name is kept
+        if (!platform::sys::FileExists(copia)) std::filesystem::copy_file(d.FileName(), copia);
+        ImgFoto->LoadFromFile(copia);
+        caminhoFoto_ = copia;
+    } catch (const std::exception& e) {
+        Erro(std::string("Erro ao copiar a foto: ") + e.what());
+    }
+}
+
+void TFrmCadProduto::LimpaFoto() {
+    ImgFoto->Clear();
+    caminhoFoto_.clear();
+}
+
+void TFrmCadProduto::PCChange() {
+    const int i = PC->ActivePageIndex();
+    if (i == pgFiscal) {
+        rgRegimeItens[2]->SetEnabled(tipoEmp_ == 0);
+        rgRegimeItens[3]->SetEnabled(tipoEmp_ != 0);
+        edtcst_ipi->SetVisible(tipoEmp_ != 0);
+        GrupoLucroReal->SetVisible(tipoEmp_ != 0);
+        GrupoPisCofins->SetVisible(tipoEmp_ != 0);
+        bFiscal = true;
+    }
+    // another page, or this one without a product: pending entry-tax edits go
+    if (trEntrada_ && trEntrada_->InTransaction()) trEntrada_->Rollback();
+    entrada_.Fecha();
+    if (i != pgFiscalEntrada || Trim(cod_pro->Text()).empty()) return;
+    try {
+        Ent.EntPaginas->SetActivePageIndex(0);
+        carregando_ = true;
+        Ent.CarregaCfops(db_);
+        trEntrada_ = std::make_unique<platform::db::Transaction>(db_);
+        entrada_.Abre(*trEntrada_, platform::sys::StrToInt(Trim(cod_pro->Text())));
+        trEntrada_->CommitRetaining();
+        Ent.Mostra(entrada_, db_);
+        carregando_ = false;
+    } catch (const std::exception& e) {
+        carregando_ = false;
+        entrada_.Fecha();
+        Erro(e.what());
+    }
+}
+
+void TFrmCadProduto::EntCfopChange(bool fora) {
+    if (carregando_) return;
+    Ent.AoMudarCfop(fora, entrada_, db_);
+}
+
+// ---- "Tributos Produto" ----
+
+TfrmSelecionaCFOPS::TfrmSelecionaCFOPS(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), db_(db), entrada_(db, codEmp), tr_(db) {
+    SetName("frmSelecionaCFOPS");
+    SetCaption("Tributos Produto");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(730, 500);
+    GBProduto = new ui::GroupBox(this);
+    GBProduto->SetParent(this);
+    GBProduto->SetName("GBProduto");
+    GBProduto->SetCaption("Produto");
+    GBProduto->SetBounds(6, 4, 716, 44);
+    LProduto = new ui::Label(this);
+    LProduto->SetParent(GBProduto);
+    LProduto->SetName("LProduto");
+    LProduto->SetBounds(10, 18, 690, 18);
+    auto* corpo = new ui::Panel(this);
+    corpo->SetParent(this);
+    corpo->SetBounds(0, 52, 730, 380);
+    Ent.Cria(this, corpo, db_);
+    auto botao = [&](const char* nome, const char* texto, int x) {
+        auto* b = new ui::Button(this);
+        b->SetParent(this);
+        b->SetName(nome);
+        b->SetCaption(texto);
+        b->SetBounds(x, 450, 130, 30);
+        return b;
+    };
+    Button1 = botao("Button1", "Cadastro de CFOP", 10);
+    BitBtn1 = botao("BitBtn1", "Confirmar", 450);
+    BitBtn2 = botao("BitBtn2", "Cancelar", 590);
+    BitBtn1->OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    BitBtn2->OnClick = [this](ui::Component&) { BitBtn2Click(); };
+    Button1->OnClick = [this, codEmp](ui::Component&) {
+        std::unique_ptr<purchases::TFrmCadCFOP> f(new purchases::TFrmCadCFOP(this, db_, codEmp, 0));
+        f->SetTag(0);
+        f->ShowModal();
+        carregando_ = true;
+        Ent.Le(entrada_);
+        Ent.CarregaCfops(db_);
+        Ent.Mostra(entrada_, db_);
+        carregando_ = false;
+    };
+    Ent.EntCfopDentro->OnChange = [this](ui::Component&) { EntCfopChange(false); };
+    Ent.EntCfopFora->OnChange = [this](ui::Component&) { EntCfopChange(true); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+TfrmSelecionaCFOPS::~TfrmSelecionaCFOPS() {
+    if (tr_.InTransaction()) tr_.Rollback();
+}
+
+void TfrmSelecionaCFOPS::FormShow() {
+    if (tr_.InTransaction()) tr_.Commit();
+    tr_.StartTransaction();
+    LProduto->SetCaption(Descricao_produto);
+    carregando_ = true;
+    Ent.CarregaCfops(db_);
+    entrada_.Abre(tr_, Cod_produto);
+    Ent.Mostra(entrada_, db_);
+    carregando_ = false;
+}
+
+void TfrmSelecionaCFOPS::EntCfopChange(bool fora) {
+    if (carregando_) return;
+    Ent.AoMudarCfop(fora, entrada_, db_);
+}
+
+void TfrmSelecionaCFOPS::BitBtn1Click() {
+    Ent.Le(entrada_);
+    entrada_.Grava(tr_);
+    tr_.Commit();
+    SetModalResult(ui::mrOk);
+}
+
+void TfrmSelecionaCFOPS::BitBtn2Click() {
+    if (tr_.InTransaction()) tr_.Rollback();
+    entrada_.Fecha();
+    SetModalResult(ui::mrCancel);
+}
+
+}  // namespace backoffice::products

@@ -1,0 +1,215 @@
+#pragma once
+// The product register "Cadastro de Produto" (TFrmCadProduto) over the rules
+// of produto_regras.h: nine pages, the toolbar cycle with "Replicar", the
+// code lookups, the tax presets, the entry taxes per company, the scale key
+// map and the photo copy. The page "Ultima Compra/Venda" is a place for the
+// purchase history widget (the purchases module puts it in).
+#include "backoffice/products/cadastro.h"
+#include "backoffice/products/tributacao_entrada.h"
+
+#include <backoffice/fiscal/ibptax.h>
+#include <common/register_forms.h>
+#include <platform/db/database.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace backoffice::products {
+
+namespace ui = platform::ui;
+
+// The entry-tax inputs of one PRODUTO_TRIBUTACOES_ENT row, shared by the
+// register's page and "Tributos Produto": origin and CST IPI above three
+// pages (" Dentro do Estado ", "Fora do Estado ", "Pis/Cofins").
+struct ControlesEntrada {
+    common::TComboBox *EntOrigem, *EntCstIpi, *EntCstDentro, *EntCstFora, *EntCfopDentro, *EntCfopFora, *EntCstPis,
+        *EntCstCofins;
+    common::TEdit *EntIcmsDentro, *EntNomeIcmsDentro, *EntIcmsFora, *EntNomeIcmsFora;
+    common::TCurrencyEdit *EntReduDentro, *EntAgregDentro, *EntIpiDentro, *EntReduFora, *EntIpiFora, *EntPis, *EntCofins,
+        *EntIr, *EntContSocial, *EntOutras;
+    ui::CheckBox *EntST, *EntIsento;
+    ui::Panel* EntPainelTaxas;
+    ui::PageControl* EntPaginas;
+
+    void Cria(ui::Component* dono, ui::Control* pai, platform::db::Database& db);
+    // The CFOP lists again (entry CFOPs only).
+    void CarregaCfops(platform::db::Database& db);
+    void Mostra(TributacaoEntrada& t, platform::db::Database& db);
+    void Le(TributacaoEntrada& t) const;
+    // "ST" enables the added value; "Isento Pis/Cofins" hides the rates.
+    void Regras();
+    // The question and the copy from the chosen CFOP's template.
+    void AoMudarCfop(bool fora, TributacaoEntrada& t, platform::db::Database& db);
+};
+
+class TFrmCadProduto : public common::TFrmCadastroNovo {
+public:
+    TFrmCadProduto(ui::Component* owner, platform::db::Database& db, int codEmp, int tipoEmp);
+    ~TFrmCadProduto() override;
+
+    enum Pagina { pgProduto = 0, pgFiscal, pgBalanca, pgFoto, pgUltimaCompra, pgObs, pgFiscalEntrada, pgEstoque,
+                  pgRestaurante };
+
+    ui::PageControl* PC;
+    ui::ToolButton* btnNovoEdit;  // "Replicar"
+    common::TAlignedit* cod_pro;
+    // page "Produto"
+    common::TEdit *EdtNome, *EdtDescCupom, *cod_lab, *EdtNomeLab, *Cod_sec, *EdtNomeSec, *EdtCodGrupo, *EdtNomeGrupo,
+        *EdtCodSubGrupo, *EdtNomeSubGrupo, *EdtCodUndEntrada, *EdtNomeUndEntrada, *EdtCodUndSaida, *EdtNomeUndSaida,
+        *EdtCodSetorEstoque, *EdtNomeSetorEstoque, *EdtCodBarra, *EdtLoc, *EdtRef, *edtTamanho, *edtCor;
+    common::TCurrencyEdit *EdtValor, *EdtPromocao, *EdtVarejoPrazo, *edtPrecoAtacado, *edtCusto, *edtPercMargem,
+        *EdtMargem, *EdtComissao, *EdtQuantEnt, *EdtEstMin, *edtFator;
+    common::TMaskEdit* EdtDataValidade;
+    common::TComboBox *ComboTipo, *ComboTipoProducao;
+    ui::CheckBox *CheckControlaEstoque, *CheckAtivo, *CheckComplemento, *CheckTabela, *checknpdv, *chkVendaFrac,
+        *chkComisaoGarcon, *chkBaixaComposicao, *chkAndroid;
+    // page "Fiscal"
+    common::TEdit *EdtICMSContEst, *EdtNomeICMSContEST, *EdtICMSCFEst, *EdtNomeICMSCFEST, *EdtCSTContEst, *EdtCSTCFEst,
+        *EdtCFOPVEstCont, *EdtNomeCFOPVEstCont, *EdtCFOPVEstCF, *EdtNomeCFOPVEstCF, *EdtICMSContFora,
+        *EdtNomeICMSContFora, *EdtICMSCFFora, *EdtNomeICMSCFFora, *EdtCSTContFora, *EdtCSTCFFora, *EdtCFOPVForaCont,
+        *EdtNomeCFOPVForaCont, *EdtCFOPVForaCF, *EdtNomeCFOPVForaCF, *EdtNCM, *edtCEST, *edtAliqIBPTNac;
+    common::TCurrencyEdit *EdtVrAgregContEst, *EdtIPIContEst, *EdtIPICFEst, *EdtIPIContFora, *EdtIPICFFora,
+        *EdtBCRContEst, *EdtBCRCFEst, *EdtBCRContFora, *EdtBCRCFFora, *edtFCP, *EdtAliqPis, *EdtAliqCofins, *EdtAliqIR,
+        *EdtAliqCSLL, *EdtAliqOutras;
+    ui::CheckBox *CheckSTContEst, *CheckPisCofins;
+    common::TComboBox *edtOrig, *edtCSOSN, *CST_PIS, *CST_COFINS, *edtcst_ipi;
+    ui::GroupBox *rgRegime, *GrupoLucroReal, *GrupoPisCofins;
+    std::array<ui::RadioButton*, 4> rgRegimeItens{};
+    // page "Balança"
+    common::TComboBox* ComboPeso;
+    common::TEdit *cod_set, *EdtNomeSetor, *EdtTecla, *EdtCodReceita, *EdtDiasValidade;
+    std::array<common::TEdit*, 192> Teclas{};  // Edt_1 .. Edt_192
+    // page "Foto"
+    ui::Image* ImgFoto;
+    ui::Button *BtnBuscarFoto, *BtnLimpaFoto;
+    // page "Observações"
+    common::TMemo* edtOBS;
+    // page "Fiscal - Entrada"
+    ControlesEntrada Ent;
+    // page "Estoque"
+    common::TEdit *EdtProdEstoque, *EdtNomeProdEstoque;
+    // page "Restaurante"
+    ui::GroupBox* GrupoRestaurante;
+    ui::CheckBox *ChkCopa, *ChkCozinha;
+    common::TMaskEdit* edtTempoPreparo;
+
+    bool inserindo = false;
+    bool bFiscal = false;
+
+    // The page the purchase and sale history widget goes on.
+    ui::TabSheet& PaginaUltimaCompraVenda() const { return PC->Pages(pgUltimaCompra); }
+    // The IBPT table of the NCM lookup (its address is a setting of the program).
+    fiscal::TOrviIBPTax IBPT;
+    // Runs after every successful save (the specifications form).
+    std::function<void(TFrmCadProduto&, int codPro)> AposGravar;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    void btnNovoEditClick();
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+    void PCChange();
+
+    // The controls as the save's texts by column, and back (the lookup's hand-over).
+    Valores LeValores() const;
+    void Preenche(const Valores& v);
+    // The lookup's whole-product hand-over: the row shown for altering.
+    void Mostra(const Valores& v);
+
+    bool CodigoBarraExit();
+    void EdtNomeExit();
+    void AoSairPreco();
+    void AoSairMargem();
+    void CheckSTClick();
+    void CheckPisCofinsClick();
+    void ComboPesoChange();
+    bool CodSetExit();
+    bool EdtTeclaExit();
+    void EdtNCMExit();
+    void rgRegimeClick(int item);
+    void CarregaPadroes();
+    void BuscaFoto();
+    void LimpaFoto();
+    // Loads the key map of the sector (cells with their key numbers).
+    void BuscaTeclas();
+    void LimpaTeclas();
+    // Choosing an entry CFOP: "Pegar Tributações do CFOP?" and the copy.
+    void EntCfopChange(bool fora);
+
+    const std::string& CaminhoFoto() const { return caminhoFoto_; }
+    TributacaoEntrada& Entrada() { return entrada_; }
+
+private:
+    struct Ligacao {
+        std::string coluna;
+        ui::Control* controle;
+    };
+    template <class T>
+    T* Novo(ui::Control* pai, const std::string& nome, int x, int y, int w, int h = 22);
+    common::TEdit* Edit(ui::Control* pai, const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                        int x, int y, int w, int maximo = 0, bool digitos = false);
+    common::TEdit* Nome(ui::Control* pai, const std::string& nome, int x, int y, int w);
+    common::TCurrencyEdit* Valor(ui::Control* pai, const std::string& coluna, const std::string& nome,
+                                 const std::string& rotulo, int x, int y, int decimais = 2);
+    ui::CheckBox* Marca(ui::Control* pai, const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                        int x, int y, int w = 220);
+    common::TComboBox* Lista(ui::Control* pai, const std::string& coluna, const std::string& nome,
+                             const std::string& rotulo, const std::vector<std::string>& itens, int x, int y, int w);
+    ui::Label* Rotulo(ui::Control* pai, const std::string& texto, int x, int y, int w = 110);
+    // The description lookup of a code edit; false (after the message) when not found.
+    bool Descricao(common::TEdit& codigo, common::TEdit& nome, const std::string& tabela, const std::string& colCodigo,
+                   const std::string& colNome, const std::string& naoAchou, bool vazioConta = true);
+    // F2 on a code edit opens the lookup made by `cria` with the Tag; the choice fills the pair.
+    void Consulta(common::TEdit& codigo, common::TEdit* nome, std::function<ui::Form*()> cria, const std::string& nomeConsulta,
+                  int tag);
+    void NovoRegistro();
+    void NomesFiscais(bool avisa);
+    void PosicionaCst(common::TComboBox& c, const std::string& codigo, const std::string& tipo);
+    void Erro(const std::string& texto);
+
+    platform::db::Database& db_;
+    int codEmp_, tipoEmp_;
+    std::vector<Ligacao> ligacoes_;
+    std::string caminhoFoto_;
+    TributacaoEntrada entrada_;
+    std::unique_ptr<platform::db::Transaction> trEntrada_;
+    bool carregando_ = false;
+};
+
+// The stand-alone entry taxes of one product ("Tributos Produto"): the row of
+// the product and company, its CFOP template copies; Confirmar commits,
+// Cancelar rolls back (a row it created goes too).
+class TfrmSelecionaCFOPS : public common::TForm {
+public:
+    TfrmSelecionaCFOPS(ui::Component* owner, platform::db::Database& db, int codEmp);
+    ~TfrmSelecionaCFOPS() override;
+    int Cod_produto = 0;
+    std::string Descricao_produto;
+
+    ui::GroupBox* GBProduto;
+    ui::Label* LProduto;
+    ControlesEntrada Ent;
+    ui::Button *Button1, *BitBtn1, *BitBtn2;
+
+    void FormShow();
+    void BitBtn1Click();  // Confirmar
+    void BitBtn2Click();  // Cancelar
+    void EntCfopChange(bool fora);
+    TributacaoEntrada& Entrada() { return entrada_; }
+
+private:
+    platform::db::Database& db_;
+    TributacaoEntrada entrada_;
+    platform::db::Transaction tr_;
+    bool carregando_ = false;
+};
+
+}  // namespace backoffice::products

@@ -1,0 +1,359 @@
+#include "backoffice/products/consulta_produto_form.h"
+
+#include "backoffice/products/cadastro_produto_form.h"
+#include "backoffice/products/consulta_produto.h"
+#include "backoffice/products/formularios.h"
+#include "backoffice/products/promocoes_form.h"
+
+#include <common/data_helpers.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::products {
+
+using platform::util::Trim;
+
+namespace {
+std::string& TextoLembrado() {
+    static std::string t;  // kept for the program's run
+    return t;
+}
+platform::sys::TIniFile Ini() {
+    return platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
+}
+std::string Parametro(platform::db::Database& db, int codEmp, const char* coluna) {
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
+    return Trim(common::BuscaDescricao("PARAMETROS", std::to_string(codEmp), "COD_EMP", coluna, tr, q));
+}
+}  // namespace
+
+TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), db_(db), codEmp_(codEmp), q_(db) {
+    SetName("FrmConsProd");
+    SetCaption("Consulta de Produto");
+    SetClientSize(900, 560);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    auto label = [&](ui::Control* p, const char* t, int x, int y) {
+        auto* l = new ui::Label(this);
+        l->SetParent(p);
+        l->SetCaption(t);
+        l->SetBounds(x, y, 160, 16);
+        return l;
+    };
+    GroupBox1 = new ui::GroupBox(this);
+    GroupBox1->SetName("GroupBox1");
+    GroupBox1->SetParent(this);
+    GroupBox1->SetBounds(6, 4, 888, 100);
+    GroupBox1->SetCaption("Nome");
+    label(GroupBox1, "Consultar por", 10, 18);
+    ComboCons = new common::TComboBox(this);
+    ComboCons->SetName("ComboCons");
+    ComboCons->SetParent(GroupBox1);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* i : {"CÓDIGO", "NOME", "REFERÊNCIA", "COD.BARRA", "FABRICANTE", "SEÇÃO", "PALAVRA CHAVE"})
+        ComboCons->Items().Add(i);
+    ComboCons->SetBounds(10, 36, 150, 22);
+    EdtCons = new common::TEdit(this);
+    EdtCons->SetName("EdtCons");
+    EdtCons->SetParent(GroupBox1);
+    EdtCons->SetCharCase(ui::CharCase::UpperCase);
+    EdtCons->SetBounds(170, 36, 400, 22);
+    EdtCod = new common::TEdit(this);
+    EdtCod->SetName("EdtCod");
+    EdtCod->SetParent(GroupBox1);
+    EdtCod->SetBounds(170, 36, 70, 22);
+    EdtCod->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
+    };
+    EdtNome = new common::TEdit(this);
+    EdtNome->SetName("EdtNome");
+    EdtNome->SetParent(GroupBox1);
+    EdtNome->SetReadOnly(true);
+    EdtNome->SetBounds(244, 36, 290, 22);
+    BtnCons = new ui::Button(this);
+    BtnCons->SetName("BtnCons");
+    BtnCons->SetParent(GroupBox1);
+    BtnCons->SetCaption("...");
+    BtnCons->SetBounds(538, 36, 32, 22);
+    BtnOk = new ui::Button(this);
+    BtnOk->SetName("BtnOk");
+    BtnOk->SetParent(GroupBox1);
+    BtnOk->SetCaption("OK");
+    BtnOk->SetBounds(580, 34, 70, 26);
+    label(GroupBox1, "Classificação", 10, 64);
+    ComboClassif = new common::TComboBox(this);
+    ComboClassif->SetName("ComboClassif");
+    ComboClassif->SetParent(GroupBox1);
+    ComboClassif->SetStyle(ui::ComboStyle::DropDownList);
+    ComboClassif->SetBounds(100, 64, 250, 22);
+    ComboClassif->Items().Add("[00] TODOS");
+    RdgAtivo = new ui::RadioGroup(this);
+    RdgAtivo->SetName("RdgAtivo");
+    RdgAtivo->SetParent(GroupBox1);
+    RdgAtivo->SetColumns(3);
+    for (const char* i : {"Ativos", "Desativados", "Todos"}) RdgAtivo->Items().Add(i);
+    RdgAtivo->SetItemIndex(0);
+    RdgAtivo->SetBounds(360, 56, 300, 38);
+    Men = new ui::Label(this);
+    Men->SetName("Men");
+    Men->SetParent(GroupBox1);
+    Men->SetBounds(670, 64, 210, 18);
+    Men->SetColor(ui::clRed);
+    Men->SetVisible(false);
+    DBGrid = new ui::DBGrid(this);
+    DBGrid->SetName("DBGrid");
+    DBGrid->SetParent(this);
+    DBGrid->SetBounds(6, 110, 888, 390);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid->SetDataSource(ds_);
+    const struct {
+        const char *campo, *titulo;
+        int largura;
+    } colunas[] = {{"COD_PRO", "CÓD.", 60},
+                   {"CODIGO_BARRA_PRO", "COD.BARRA", 110},
+                   {"ESTOQUE", "ESTOQUE", 70},
+                   {"ESTOQUE_CONSIGNADO", "ESTOQUE CON.", 80},
+                   {"NOME_PRO", "DESCRIÇÃO", 280},
+                   {"TAMANHO", "TAMANHO", 70},
+                   {"COR", "COR", 80},
+                   {"VALOR_PRO", "VALOR", 80},
+                   {"PROMOCAO_PRO", "PROMOÇÃO", 80},
+                   {"PRECO_PRAZO_PRO", "VALOR A PRAZO", 90},
+                   {"PRECO_PROGRAMADO", "PREÇO OFF", 80},
+                   {"PRECO_PROGRAMADO_PRAZO", "PRAZO OFF", 80},
+                   {"DATA_VALIDADE", "DATA VALIDADE", 90},
+                   {"NOME_GRP", "GRUPO ICMS", 120},
+                   {"CALC_PIS_COFINS", "PIS/COFINS", 80},
+                   {"NOME_SEC", "SEÇÃO", 120},
+                   {"DESCRICAO", "GRUPO", 120},
+                   {"DESCRICAO1", "SUB-GRUPO", 120},
+                   {"REFERENCIA_PRO", "REFERÊNCIA", 100},
+                   {"LOCALIZACAO_PRO", "LOCALIZAÇÃO", 100}};
+    for (const auto& c : colunas) {
+        auto& col = DBGrid->AddColumn(c.campo, c.titulo, c.largura);
+        if (std::string(c.campo).find("VALOR") != std::string::npos || std::string(c.campo).find("PRECO") == 0 ||
+            std::string(c.campo) == "PROMOCAO_PRO")
+            col.displayFormat = ",#0.00";
+    }
+    auto botao = [&](const char* nome, const char* texto, int x) {
+        auto* b = new ui::Button(this);
+        b->SetName(nome);
+        b->SetParent(this);
+        b->SetCaption(texto);
+        b->SetBounds(x, 508, 150, 30);
+        return b;
+    };
+    BtnLocalizar = botao("BtnLocalizar", "Localizar", 6);
+    BtnPromocao = botao("BtnPromocao", "Promoção", 162);
+    Button1 = botao("Button1", "Estoque consignado", 318);
+    BtnSair = botao("BtnSair", "Sair", 744);
+    StatusBar1 = new ui::StatusBar(this);
+    StatusBar1->SetName("StatusBar1");
+    StatusBar1->SetParent(this);
+    StatusBar1->SetAlign(ui::Align::Bottom);
+
+    try {
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        tr.StartTransaction();
+        q.SetSQL("SELECT CODIGO, DESCRICAO FROM TIPO_PRODUTO ORDER BY CODIGO");
+        for (q.Open(); !q.Eof(); q.Next())
+            ComboClassif->Items().Add("[" + platform::util::PadLeft(Trim(q.Fields(0).AsString()), 2, '0') + "] " +
+                                      Trim(q.Fields(1).AsString()));
+        q.Close();
+        tr.Commit();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar a classificação do produto");
+    }
+
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    ComboClassif->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnPromocao->OnClick = [this](ui::Component&) { BtnPromocaoClick(); };
+    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
+    EdtCod->OnEnter = [this](ui::Component&) { EdtCod->SelectAll(); };
+    EdtCod->OnExit = [this](ui::Component&) {
+        if (ActiveControl() == BtnSair || ActiveControl() == ComboCons) return;
+        EdtCodExit();
+    };
+    auto abreConsulta = [this] {
+        const bool fabricante = ComboCons->ItemIndex() == PorFabricante;
+        std::unique_ptr<TFrmConsTabela> f(fabricante ? CriaTFrmConsLab(this, db_) : CriaTFrmConsSecao(this, db_));
+        ReceptorTemporario r(f->Definicao().nome, 2, [this](const Escolha& e) {
+            EdtCod->SetText(e.codigo);
+            EdtNome->SetText(e.nome);
+        });
+        f->SetTag(2);
+        f->ShowModal();
+    };
+    BtnCons->OnClick = [abreConsulta](ui::Component&) { abreConsulta(); };
+    OnKeyDown = [this, abreConsulta](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        } else if (k == ui::VK_F2) {
+            k = 0;
+            if (ActiveControl() == EdtCod) abreConsulta();
+            else if (EdtCod->Visible()) EdtCod->SetFocus();
+            else EdtCons->SetFocus();
+        } else if (k == ' ' && ActiveControl() == DBGrid) {
+            k = 0;
+            MarcaAtual();
+        } else if (ActiveControl() == DBGrid && ((k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z')) && q_.Active()) {
+            const char letra = static_cast<char>(k >= 'a' ? k - 32 : k);
+            for (int i = 0; i < DBGrid->RowCount(); ++i) {
+                const std::string n = DBGrid->CellText(4, i);
+                if (!n.empty() && (n[0] == letra || n[0] == letra + 32)) {
+                    DBGrid->SelectRow(i);
+                    break;
+                }
+            }
+            k = 0;
+        }
+    };
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && ActiveControl() != DBGrid) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) { FormClose(); };
+    Criado();
+}
+
+TFrmConsProd::~TFrmConsProd() {
+    DBGrid->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmConsProd::FormShow() {
+    DBGrid->Columns()[2].visible = Parametro(db_, codEmp_, "MOSTRAR_ESTOQUE_VENDA") == "S";
+    DBGrid->ApplyColumns();
+    int cons = 0, classif = 0;
+    auto ini = Ini();
+    if (!platform::sys::TryStrToInt(ini.ReadString("PosicaoCombobox", "FrmConsProd.ComboCons"), cons) ||
+        !platform::sys::TryStrToInt(ini.ReadString("PosicaoCombobox", "FrmConsProd.ComboClassif"), classif) || cons < 0 ||
+        cons >= ComboCons->Items().Count() || classif < 0 || classif >= ComboClassif->Items().Count())
+        cons = classif = 0;
+    ComboCons->SetItemIndex(cons);
+    ComboClassif->SetItemIndex(classif);
+    Men->SetVisible(Tag() == 98);
+    if (Tag() == 1) {
+        // from the menu: the chosen product opens in the register
+        cadastro_ = std::make_unique<ReceptorTemporario>("FrmConsProd", 1, [this](const Escolha& e) {
+            auto* f = new TFrmCadProduto(nullptr, db_, codEmp_, 0);
+            f->Mostra(e.linha);
+            f->ShowModal();
+            delete f;
+        });
+    }
+    ComboConsChange();
+    if (EdtCons->Visible()) EdtCons->SetText(TextoLembrado());
+}
+
+void TFrmConsProd::ComboConsChange() {
+    const int m = ComboCons->ItemIndex();
+    const bool codigo = m == PorFabricante || m == Secao;
+    EdtCons->SetVisible(!codigo);
+    EdtCod->SetVisible(codigo);
+    EdtNome->SetVisible(codigo);
+    BtnCons->SetVisible(codigo);
+    if (m == Codigo || m == Referencia || m == CodBarra) EdtCons->SetText("");
+    if (codigo) {
+        EdtCod->SetText("");
+        EdtNome->SetText("");
+    }
+    const char* titulos[] = {"Código", "Nome", "Referência", "Código de Barra", nullptr, "Seção", "Palavra Chave"};
+    if (m >= 0 && titulos[m]) GroupBox1->SetCaption(titulos[m]);
+}
+
+bool TFrmConsProd::EdtCodExit() {
+    const bool fabricante = ComboCons->ItemIndex() == PorFabricante;
+    platform::db::Transaction tr(db_);
+    platform::db::Query q(db_, tr);
+    const std::string n = common::BuscaDescricaoEdit(fabricante ? "laboratorio" : "secao", *EdtCod,
+                                                     fabricante ? "cod_lab" : "cod_sec",
+                                                     fabricante ? "nome_lab" : "nome_sec", tr, q);
+    EdtNome->SetText(n);
+    if (!n.empty()) return true;
+    ui::ShowMessage(fabricante ? "Fabricante não Cadastrado" : "Seção não Cadastrada");
+    EdtCod->SetFocus();
+    return false;
+}
+
+void TFrmConsProd::BtnOkClick() {
+    FiltroConsProd f;
+    f.modo = ComboCons->ItemIndex();
+    f.texto = EdtCons->Text();
+    f.codigo = EdtCod->Text();
+    f.classificacao = platform::sys::StrToIntDef(platform::util::Copy(ComboClassif->Text(), 2, 2), 0);
+    f.ativo = RdgAtivo->ItemIndex();
+    TextoLembrado() = Trim(EdtCons->Text());
+    marcados_.clear();
+    const auto c = MontaConsProd(f, codEmp_);
+    try {
+        if (!AbreConsProd(q_, c)) {
+            if (!c.mensagem.empty()) ui::ShowMessage(c.mensagem);
+            return;
+        }
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    StatusBar1->SetSimpleText(std::to_string(DBGrid->RowCount()) + " produto(s)");
+    if (DBGrid->CanFocus()) DBGrid->SetFocus();
+}
+
+void TFrmConsProd::BtnLocalizarClick() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    const bool negativo = Parametro(db_, codEmp_, "SAIDAS_ESTOQUE_NEGATIVO") == "S";
+    const auto e = Entregar(ConsProd(), Tag(), EscolhaAtual(q_, "COD_PRO", "NOME_PRO"), RegraConsProd(negativo));
+    if (!e.mensagem.empty()) ui::ShowMessage(e.mensagem);
+    if (e.fecha) Close();
+}
+
+void TFrmConsProd::MarcaAtual() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    const int cod = q_.FieldByName("COD_PRO").AsInteger();
+    if (!marcados_.erase(cod)) marcados_.insert(cod);
+    StatusBar1->SetSimpleText(std::to_string(marcados_.size()) + " marcado(s)");
+}
+
+void TFrmConsProd::BtnPromocaoClick() {
+    std::vector<int> codigos(marcados_.begin(), marcados_.end());
+    if (codigos.empty() && q_.Active() && !q_.IsEmpty()) codigos.push_back(q_.FieldByName("COD_PRO").AsInteger());
+    if (codigos.empty()) return;
+    std::unique_ptr<TFrmAuxPromocao> f(new TFrmAuxPromocao(this, db_, codigos));
+    f->ShowModal();
+}
+
+void TFrmConsProd::Button1Click() {
+    // only for a product with goods out on consignment
+    if (!q_.Active() || q_.IsEmpty() || q_.FieldByName("ESTOQUE_CONSIGNADO").IsNull()) return;
+    std::unique_ptr<TfrmEstoqueConsignado> f(new TfrmEstoqueConsignado(this, db_));
+    f->COD_PRODUTO = q_.FieldByName("COD_PRO").AsInteger();
+    f->COD_EMP = codEmp_;
+    f->ShowModal();
+}
+
+void TFrmConsProd::FormClose() {
+    cadastro_.reset();
+    auto& tr = q_.GetTransaction();
+    if (tr.InTransaction()) tr.Commit();
+    q_.Close();
+    auto ini = Ini();
+    ini.WriteString("PosicaoCombobox", "FrmConsProd.ComboCons", std::to_string(ComboCons->ItemIndex()));
+    ini.WriteString("PosicaoCombobox", "FrmConsProd.ComboClassif", std::to_string(ComboClassif->ItemIndex()));
+}
+
+}  // namespace backoffice::products

@@ -1,0 +1,59 @@
+#pragma once
+// The product lookup "Consulta de Produto" (TFrmConsProd) over the searches
+// of consulta_produto.h: seven modes, the classification and active filters,
+// the grid, the hand-over by Tag (the whole row as one record), the
+// promotion of the marked products and the consigned-stock view.
+#include "backoffice/products/cadastro.h"
+
+#include <common/interposer.h>
+#include <platform/db/query.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace backoffice::products {
+
+namespace ui = platform::ui;
+class ReceptorTemporario;
+
+class TFrmConsProd : public common::TForm {
+public:
+    TFrmConsProd(ui::Component* owner, platform::db::Database& db, int codEmp);
+    ~TFrmConsProd() override;
+
+    common::TComboBox *ComboCons, *ComboClassif;
+    common::TEdit *EdtCons, *EdtCod, *EdtNome;
+    ui::GroupBox* GroupBox1;
+    ui::RadioGroup* RdgAtivo;
+    ui::Button *BtnOk, *BtnCons, *BtnLocalizar, *BtnSair, *BtnPromocao, *Button1;
+    ui::DBGrid* DBGrid;
+    ui::Label* Men;
+    ui::StatusBar* StatusBar1;
+
+    void FormShow();
+    void ComboConsChange();
+    void BtnOkClick();
+    void BtnLocalizarClick();
+    void BtnPromocaoClick();
+    void Button1Click();
+    void FormClose();
+    bool EdtCodExit();
+    // Marks or unmarks the current row (Space in the grid).
+    void MarcaAtual();
+    const std::set<int>& Marcados() const { return marcados_; }
+
+    platform::db::Query& Dados() { return q_; }
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+    platform::db::Query q_;
+    ui::DataSource* ds_;
+    std::set<int> marcados_;
+    std::unique_ptr<ReceptorTemporario> cadastro_;
+};
+
+}  // namespace backoffice::products

@@ -1,0 +1,495 @@
+#include "backoffice/products/promocoes_form.h"
+
+#include "backoffice/products/cadastro.h"
+#include "backoffice/products/consulta_produto_form.h"
+#include "backoffice/products/formularios.h"
+#include "backoffice/products/promocoes.h"
+
+#include <common/data_helpers.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::products {
+
+using platform::util::Trim;
+
+namespace {
+
+const char* const kTipos[] = {"PANFLETO", "DA CASA", "VENCIMENTO"};
+
+template <class T>
+T* Cria(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y, int w, int h = 22) {
+    auto* c = new T(dono);
+    c->SetName(nome);
+    c->SetParent(pai);
+    c->SetBounds(x, y, w, h);
+    return c;
+}
+void Rotulo(ui::Component* dono, ui::Control* pai, const std::string& t, int x, int y) {
+    auto* l = Cria<ui::Label>(dono, pai, "", x, y, 140, 16);
+    l->SetCaption(t);
+}
+common::TMaskEdit* Data(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y) {
+    auto* e = Cria<common::TMaskEdit>(dono, pai, nome, x, y, 90);
+    e->SetEditMask("!99/99/0000;1;_");
+    return e;
+}
+void Digitos(common::TEdit& e) {
+    e.OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
+    };
+}
+platform::sys::TDateTime DataDe(const common::TMaskEdit& e) {
+    platform::sys::TDateTime d = 0;
+    platform::sys::TryStrToDate(Trim(e.EditText()), d);
+    return d;
+}
+std::string DataTexto(platform::sys::TDateTime d) { return platform::sys::FormatDateTime("dd/mm/yyyy", d); }
+platform::sys::TIniFile ConfigLocal() {
+    return platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "ConfigLocal.ini"));
+}
+std::string Preco(const common::TCurrencyEdit& e) { return platform::sys::FloatToStr(e.Value()); }
+
+}  // namespace
+
+// ---- register ----
+
+TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), db_(db), codEmp_(codEmp), trLista_(db), lista_(db, trLista_) {
+    SetName("FrmCadPromocao");
+    SetCaption("Cadastro de Preços Promocionais");
+    SetClientSize(820, 560);
+    SetPosition(ui::Position::ScreenCenter);
+    auto* cima = Cria<ui::Panel>(this, this, "Panel1", 0, 0, 820, 150);
+    Rotulo(this, cima, "Código", 10, 8);
+    cod_promocao = Cria<common::TEdit>(this, cima, "cod_promocao", 10, 26, 70);
+    cod_promocao->SetReadOnly(true);
+    Rotulo(this, cima, "Produto [F2]", 90, 8);
+    EdtCodProd = Cria<common::TEdit>(this, cima, "EdtCodProd", 90, 26, 70);
+    EdtNomeProd = Cria<common::TEdit>(this, cima, "EdtNomeProd", 164, 26, 330);
+    EdtNomeProd->SetReadOnly(true);
+    Rotulo(this, cima, "Preço de Venda", 504, 8);
+    EdtPrecoVenda = Cria<common::TCurrencyEdit>(this, cima, "EdtPrecoVenda", 504, 26, 100);
+    EdtPrecoVenda->SetReadOnly(true);
+    Rotulo(this, cima, "Empresa [F2]", 10, 56);
+    EdtCodEmp = Cria<common::TEdit>(this, cima, "EdtCodEmp", 10, 74, 70);
+    EdtNomeEmp = Cria<common::TEdit>(this, cima, "EdtNomeEmp", 84, 74, 300);
+    EdtNomeEmp->SetReadOnly(true);
+    Rotulo(this, cima, "Início", 394, 56);
+    EdtInicio = Data(this, cima, "EdtInicio", 394, 74);
+    Rotulo(this, cima, "Término", 494, 56);
+    EdtTermino = Data(this, cima, "EdtTermino", 494, 74);
+    Rotulo(this, cima, "Tipo", 594, 56);
+    ComboTipo = Cria<common::TComboBox>(this, cima, "ComboTipo", 594, 74, 120);
+    ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* t : kTipos) ComboTipo->Items().Add(t);
+    Rotulo(this, cima, "Promoção", 10, 104);
+    EdtPromocao = Cria<common::TCurrencyEdit>(this, cima, "EdtPromocao", 10, 120, 100);
+    EdtPromocao->SetDecimalPlaces(2);
+    BtnCancelar = Cria<ui::Button>(this, cima, "BtnCancelar", 600, 114, 100, 28);
+    BtnCancelar->SetCaption("&Cancelar");
+    BtnSair = Cria<ui::Button>(this, cima, "BtnSair", 710, 114, 100, 28);
+    BtnSair->SetCaption("&Sair");
+    auto* baixo = Cria<ui::GroupBox>(this, this, "GroupBox1", 6, 156, 808, 398);
+    baixo->SetCaption("Lista de Produtos");
+    Rotulo(this, baixo, "Produto [F2]", 10, 20);
+    EdtCodProd1 = Cria<common::TEdit>(this, baixo, "EdtCodProd1", 10, 38, 70);
+    EdtNomeProd1 = Cria<common::TEdit>(this, baixo, "EdtNomeProd1", 84, 38, 300);
+    EdtNomeProd1->SetReadOnly(true);
+    Rotulo(this, baixo, "Data Termino", 394, 20);
+    EdtData = Data(this, baixo, "EdtData", 394, 38);
+    BtnOK = Cria<ui::Button>(this, baixo, "BtnOK", 494, 36, 70, 26);
+    BtnOK->SetCaption("&OK");
+    BtnDelete = Cria<ui::Button>(this, baixo, "BtnDelete", 574, 36, 110, 26);
+    BtnDelete->SetCaption("Apagar Promoção");
+    BtnAltera = Cria<ui::Button>(this, baixo, "BtnAltera", 690, 36, 110, 26);
+    BtnAltera->SetCaption("Alterar Promoção");
+    DBGrid1 = Cria<ui::DBGrid>(this, baixo, "DBGrid1", 10, 70, 788, 318);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&lista_);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("COD_PROMOCAO", "COD.", 60);
+    DBGrid1->AddColumn("COD_PRO", "COD.PRO", 60);
+    DBGrid1->AddColumn("NOME_PRO", "PRODUTO", 240);
+    DBGrid1->AddColumn("VALOR_PROMOCAO", "PROMOÇÃO", 80).displayFormat = ",#0.00";
+    DBGrid1->AddColumn("DATA_INICIO", "INÍCIO", 80);
+    DBGrid1->AddColumn("DATA_TERMINO", "TÉRMINO", 80);
+    DBGrid1->AddColumn("VALOR_PRO", "VALOR", 80).displayFormat = ",#0.00";
+    DBGrid1->AddColumn("COD_EMP", "EMP", 40);
+    DBGrid1->AddColumn("CALC_TIPO", "TIPO", 90);
+    for (auto* e : {EdtCodProd, EdtCodEmp, EdtCodProd1}) Digitos(*e);
+
+    EdtCodProd->OnExit = [this](ui::Component&) { EdtCodProdExit(); };
+    EdtCodEmp->OnExit = [this](ui::Component&) { EdtCodEmpExit(); };
+    EdtCodProd1->OnExit = [this](ui::Component&) {
+        if (Trim(EdtCodProd1->Text()).empty()) return EdtNomeProd1->SetText("");
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        EdtNomeProd1->SetText(common::BuscaDescricaoEdit("produto", *EdtCodProd1, "cod_pro", "nome_pro", tr, q));
+        if (EdtNomeProd1->Text().empty()) {
+            ui::ShowMessage("Produto não Cadastrado");
+            EdtCodProd1->SetFocus();
+        }
+    };
+    for (auto* d : {EdtInicio, EdtTermino})
+        d->OnExit = [this, d](ui::Component&) {
+            platform::sys::TDateTime x;
+            if (!platform::sys::TryStrToDate(Trim(d->EditText()), x)) {
+                ui::ShowMessage("Data Inválida");
+                EdtInicio->SetFocus();
+            }
+        };
+    EdtPromocao->OnExit = [this](ui::Component&) {
+        if (ActiveControl() != BtnCancelar) EdtPromocaoExit();
+    };
+    auto consultaProduto = [this](common::TEdit& cod, common::TEdit& nome, int tag, ui::Control* proximo) {
+        cod.OnKeyDown = [this, &cod, &nome, tag, proximo](ui::Component&, ui::Word& k, ui::ShiftState) {
+            if (k != ui::VK_F2) return;
+            k = 0;
+            std::unique_ptr<TFrmConsProd> f(new TFrmConsProd(this, db_, codEmp_));
+            ReceptorTemporario r("FrmConsProd", tag, [&cod, &nome, proximo](const Escolha& e) {
+                cod.SetText(e.codigo);
+                nome.SetText(e.nome);
+                if (proximo) proximo->SetFocus();
+            });
+            f->SetTag(tag);
+            f->ShowModal();
+        };
+    };
+    consultaProduto(*EdtCodProd, *EdtNomeProd, 22, EdtCodEmp);
+    consultaProduto(*EdtCodProd1, *EdtNomeProd1, 23, nullptr);
+    BtnOK->OnClick = [this](ui::Component&) { Atualiza(); };
+    BtnAltera->OnClick = [this](ui::Component&) { BtnAlteraClick(); };
+    BtnDelete->OnClick = [this](ui::Component&) { BtnDeleteClick(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    DBGrid1->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_RETURN) {
+            k = 0;
+            BtnAlteraClick();
+        }
+    };
+    TeclasDeNavegacao(true, true);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        auto& tr = lista_.GetTransaction();
+        if (tr.InTransaction()) tr.Commit();
+        lista_.Close();
+    };
+    Criado();
+}
+
+TFrmCadPromocao::~TFrmCadPromocao() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmCadPromocao::FormShow() {
+    chaveLembrada = 0;
+    alterando = false;
+    const std::string hoje = DataTexto(platform::sys::Date());
+    EdtData->SetText(hoje);
+    EdtInicio->SetText(hoje);
+    EdtTermino->SetText(hoje);
+    ComboTipo->SetItemIndex(0);
+    Atualiza();
+    EdtCodProd->SetFocus();
+}
+
+bool TFrmCadPromocao::EdtCodProdExit() {
+    if (Trim(EdtCodProd->Text()).empty()) return true;
+    try {
+        platform::db::Transaction tr(db_);
+        platform::db::Query q(db_, tr);
+        tr.StartTransaction();
+        q.SetSQL("SELECT COD_PRO, NOME_PRO, VALOR_PRO FROM PRODUTO WHERE COD_PRO = :CODPRO");
+        q.ParamByName("CODPRO").SetAsInteger(platform::sys::StrToInt(Trim(EdtCodProd->Text())));
+        q.Open();
+        const bool achou = !q.Eof();
+        EdtNomeProd->SetText(achou ? Trim(q.FieldByName("NOME_PRO").AsString()) : "");
+        EdtPrecoVenda->SetValue(achou && !q.FieldByName("VALOR_PRO").IsNull() ? q.FieldByName("VALOR_PRO").AsFloat() : 0);
+        q.Close();
+        tr.Commit();
+        if (achou) return true;
+        ui::ShowMessage("Produto não Cadastrado");
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar os dados do produto");
+    }
+    EdtCodProd->SetFocus();
+    return false;
+}
+
+bool TFrmCadPromocao::EdtCodEmpExit() {
+    if (Trim(EdtCodEmp->Text()).empty()) {
+        EdtNomeEmp->SetText("");
+        return true;
+    }
+    platform::db::Transaction tr(db_);
+    platform::db::Query q(db_, tr);
+    EdtNomeEmp->SetText(common::BuscaDescricaoEdit("empresa", *EdtCodEmp, "cod_emp", "razao_emp", tr, q));
+    if (!EdtNomeEmp->Text().empty()) return true;
+    ui::ShowMessage("Empresa não Cadastrada");
+    EdtCodEmp->SetFocus();
+    return false;
+}
+
+void TFrmCadPromocao::EdtPromocaoExit() {
+    Promocao p;
+    p.codPro = platform::sys::StrToIntDef(Trim(EdtCodProd->Text()), 0);
+    p.inicio = DataDe(*EdtInicio);
+    p.termino = DataDe(*EdtTermino);
+    p.preco = Preco(*EdtPromocao);
+    p.codEmp = Trim(EdtCodEmp->Text());
+    p.tipo = ComboTipo->ItemIndex() < 0 ? 0 : ComboTipo->ItemIndex();
+    const auto v = VerificaPromocao(p, platform::sys::Date(), Preco(*EdtPrecoVenda));
+    if (!v.ok()) {
+        if (!v.mensagem.empty()) ui::ShowMessage(v.mensagem);
+        for (auto* c : std::initializer_list<ui::Control*>{EdtCodProd, EdtPromocao, EdtInicio})
+            if (c->Name() == v.campo && c->CanFocus()) c->SetFocus();
+        return;
+    }
+    const bool insercao = !alterando;
+    if (ui::MessageBox("Confirma a Promoção?", "Promoção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
+        alterando = false;
+        return;
+    }
+    const auto r = GravaPromocao(db_, p, insercao ? 0 : platform::sys::StrToIntDef(Trim(cod_promocao->Text()), 0));
+    if (!r.ok) ui::ShowMessage(r.mensagem);
+    else if (insercao) cod_promocao->SetText(std::to_string(r.codigo));
+    Atualiza();
+    if (insercao) EdtCodProd->SetFocus();
+    else DBGrid1->SetFocus();
+    alterando = false;
+    EdtCodProd->SetText("");
+    EdtNomeProd->SetText("");
+    EdtPromocao->SetValue(0);
+    EdtPrecoVenda->SetValue(0);
+}
+
+void TFrmCadPromocao::Atualiza() {
+    auto& tr = lista_.GetTransaction();
+    if (tr.InTransaction()) tr.Commit();
+    lista_.Close();
+    const bool filtro = !Trim(EdtCodProd1->Text()).empty();
+    lista_.SetSQL(std::string("SELECT P.*, Z.NOME_PRO, Z.VALOR_PRO, CASE P.TIPO_PROMOCAO WHEN 0 THEN 'PANFLETO' "
+                              "WHEN 1 THEN 'DA CASA' WHEN 2 THEN 'VENCIMENTO' ELSE '' END AS CALC_TIPO "
+                              "FROM PROMOCOES P INNER JOIN PRODUTO Z ON (P.COD_PRO = Z.COD_PRO)") +
+                  (filtro ? " WHERE P.COD_PRO = :CODPRO AND P.DATA_TERMINO >= :DATA" : " WHERE P.DATA_TERMINO >= :DATA") +
+                  " ORDER BY Z.NOME_PRO");
+    if (filtro) lista_.ParamByName("CODPRO").SetAsInteger(platform::sys::StrToIntDef(Trim(EdtCodProd1->Text()), 0));
+    lista_.ParamByName("DATA").SetAsDate(DataDe(*EdtData));
+    tr.StartTransaction();
+    lista_.Open();
+    if (chaveLembrada && !lista_.Locate("COD_PROMOCAO", platform::db::Value(chaveLembrada))) lista_.First();
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+void TFrmCadPromocao::BtnAlteraClick() {
+    if (!lista_.Active() || lista_.IsEmpty()) return;
+    alterando = true;
+    chaveLembrada = lista_.FieldByName("COD_PROMOCAO").AsInteger();
+    auto txt = [&](const char* c) { return lista_.FieldByName(c).IsNull() ? std::string() : Trim(lista_.FieldByName(c).AsString()); };
+    cod_promocao->SetText(txt("COD_PROMOCAO"));
+    EdtCodProd->SetText(txt("COD_PRO"));
+    EdtNomeProd->SetText(txt("NOME_PRO"));
+    EdtCodEmp->SetText(txt("COD_EMP"));
+    EdtInicio->SetText(DataTexto(lista_.FieldByName("DATA_INICIO").AsDateTime()));
+    EdtTermino->SetText(DataTexto(lista_.FieldByName("DATA_TERMINO").AsDateTime()));
+    EdtPromocao->SetValue(lista_.FieldByName("VALOR_PROMOCAO").IsNull() ? 0 : lista_.FieldByName("VALOR_PROMOCAO").AsFloat());
+    const int tipo = lista_.FieldByName("TIPO_PROMOCAO").AsInteger();
+    ComboTipo->SetItemIndex(tipo >= 0 && tipo <= 2 ? tipo : -1);
+    EdtCodProd->SetFocus();
+}
+
+void TFrmCadPromocao::BtnDeleteClick() {
+    if (!lista_.Active() || lista_.IsEmpty()) return;
+    if (ui::MessageBox("Confirma a Exclusão da Promoção?", "Exclusão",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
+        return;
+    const int atual = lista_.FieldByName("COD_PROMOCAO").AsInteger();
+    lista_.Next();
+    chaveLembrada = lista_.Eof() ? atual : lista_.FieldByName("COD_PROMOCAO").AsInteger();
+    const auto r = ExcluiPromocao(db_, atual);
+    if (!r.ok) ui::ShowMessage(r.mensagem);
+    Atualiza();
+}
+
+void TFrmCadPromocao::BtnCancelarClick() {
+    alterando = false;
+    for (auto* e : {EdtCodProd, EdtNomeProd, EdtCodEmp, EdtNomeEmp}) e->SetText("");
+    EdtPromocao->SetValue(0);
+    EdtPrecoVenda->SetValue(0);
+    EdtCodProd->SetFocus();
+}
+
+// ---- period of the marked products ----
+
+TFrmAuxPromocao::TFrmAuxPromocao(ui::Component* owner, platform::db::Database& db, std::vector<int> produtos)
+    : TForm(owner), db_(db), produtos_(std::move(produtos)) {
+    SetName("FrmAuxPromocao");
+    SetCaption("Promoção");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(420, 170);
+    Rotulo(this, this, "Tipo", 10, 10);
+    ComboTipo = Cria<common::TComboBox>(this, this, "ComboTipo", 10, 28, 130);
+    ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* t : kTipos) ComboTipo->Items().Add(t);
+    Rotulo(this, this, "Início", 150, 10);
+    EdtInicio = Data(this, this, "EdtInicio", 150, 28);
+    Rotulo(this, this, "Término", 250, 10);
+    EdtTermino = Data(this, this, "EdtTermino", 250, 28);
+    Rotulo(this, this, "Pr.Promocional", 10, 62);
+    EdtPromocao = Cria<common::TCurrencyEdit>(this, this, "EdtPromocao", 10, 80, 100);
+    EdtPromocao->SetDecimalPlaces(2);
+    Rotulo(this, this, "Empresa", 150, 62);
+    EdtEmp = Cria<common::TEdit>(this, this, "EdtEmp", 150, 80, 70);
+    Digitos(*EdtEmp);
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 200, 126, 100, 30);
+    BtnOK->SetCaption("&OK");
+    BtnCancelar = Cria<ui::Button>(this, this, "BtnCancelar", 310, 126, 100, 30);
+    BtnCancelar->SetCaption("&Cancelar");
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
+    TeclasDeNavegacao(true, true);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+void TFrmAuxPromocao::FormShow() {
+    ComboTipo->SetItemIndex(0);
+    auto ini = ConfigLocal();
+    EdtInicio->SetText(ini.ReadString("ConfiguracaoLocal", "InicioPromocao"));
+    EdtTermino->SetText(ini.ReadString("ConfiguracaoLocal", "FinalPromocao"));
+    EdtPromocao->SetValue(0);
+    ComboTipo->SetFocus();
+}
+
+void TFrmAuxPromocao::BtnOKClick() {
+    Promocao p;
+    p.inicio = DataDe(*EdtInicio);
+    p.termino = DataDe(*EdtTermino);
+    p.preco = Preco(*EdtPromocao);
+    p.codEmp = Trim(EdtEmp->Text());
+    p.tipo = ComboTipo->ItemIndex() < 0 ? 0 : ComboTipo->ItemIndex();
+    const auto v = VerificaPromocao(p, platform::sys::Date());
+    if (!v.ok()) {
+        if (!v.mensagem.empty()) ui::ShowMessage(v.mensagem);
+        (v.campo == "EdtPromocao" ? static_cast<ui::Control*>(EdtPromocao) : EdtInicio)->SetFocus();
+        return;
+    }
+    if (ui::MessageBox("Confirma a Promoção?", "Promoção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
+    const auto r = GravaPromocoes(db_, produtos_, p);
+    if (!r.ok) return ui::ShowMessage(r.mensagem);
+    auto ini = ConfigLocal();
+    ini.WriteString("ConfiguracaoLocal", "InicioPromocao", Trim(EdtInicio->EditText()));
+    ini.WriteString("ConfiguracaoLocal", "FinalPromocao", Trim(EdtTermino->EditText()));
+    SetModalResult(ui::mrOk);
+}
+
+// ---- promotion update ----
+
+TFrmAtualizaPromocao::TFrmAtualizaPromocao(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), db_(db), codEmp_(codEmp) {
+    SetName("FrmAtualizaPromocao");
+    SetCaption("Atualizar Promoções");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(340, 170);
+    auto* g = Cria<ui::GroupBox>(this, this, "GroupBox1", 10, 8, 320, 56);
+    g->SetCaption("Data para Atualização");
+    EdtData = Cria<ui::DateTimePicker>(this, g, "EdtData", 10, 22, 140);
+    EdtData->SetDate(platform::sys::Date());
+    CheckProg = Cria<ui::CheckBox>(this, this, "CheckProg", 10, 72, 320, 20);
+    CheckProg->SetCaption("Atualizar os Preços Programados");
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 120, 102, 100, 30);
+    BtnOK->SetCaption("&OK");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 230, 102, 100, 30);
+    BtnSair->SetCaption("&Sair");
+    SB = Cria<ui::StatusBar>(this, this, "SB", 0, 148, 340, 22);
+    SB->SetAlign(ui::Align::Bottom);
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeNavegacao(false, true);
+    Criado();
+}
+
+void TFrmAtualizaPromocao::BtnOKClick() {
+    SB->SetSimpleText("Zerando as promoções... Aguarde!");
+    const auto r = AtualizaPromocoes(db_, EdtData->Date(), platform::sys::Date(), codEmp_);
+    if (!r.ok) {
+        SB->SetSimpleText("");
+        return ui::ShowMessage(r.mensagem);
+    }
+    if (CheckProg->Checked()) {
+        SB->SetSimpleText("Atualizando os preços programados... Aguarde!");
+        for (const char* sql : {"UPDATE PRODUTO SET VALOR_PRO = PRECO_PROGRAMADO WHERE PRECO_PROGRAMADO > 0",
+                                "UPDATE PRODUTO SET PRECO_PROGRAMADO = 0 WHERE PRECO_PROGRAMADO > 0"}) {
+            platform::db::Transaction tr(db_);
+            platform::db::Query q(db_, tr);
+            tr.StartTransaction();
+            q.SetSQL(sql);
+            q.ExecSQL();
+            tr.Commit();
+        }
+    }
+    SB->SetSimpleText("");
+    ui::ShowMessage("Processo Concluído");
+}
+
+// ---- consigned stock ----
+
+TfrmEstoqueConsignado::TfrmEstoqueConsignado(ui::Component* owner, platform::db::Database& db)
+    : TForm(owner), tr_(db), q_(db, tr_) {
+    SetName("frmEstoqueConsignado");
+    SetCaption("Estoque Consignado");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(760, 360);
+    auto* t = Cria<ui::Label>(this, this, "Label1", 10, 8, 300, 16);
+    t->SetCaption("Estoque consignado do produto :");
+    Produto = Cria<ui::Label>(this, this, "Produto", 10, 28, 700, 16);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 10, 52, 740, 298);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("COD_CLI", " Cód. Cliente ", 80);
+    DBGrid1->AddColumn("NOME_CLI", " Nome do Cliente", 240);
+    DBGrid1->AddColumn("QUANT", " Quantidade ", 80);
+    DBGrid1->AddColumn("DATA", " Data da venda", 90);
+    DBGrid1->AddColumn("TELRES_CLI", " Telefone Residencial ", 110);
+    DBGrid1->AddColumn("CELULAR_CLI", " Telefone celular ", 110);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Commit();
+    };
+    Criado();
+}
+
+TfrmEstoqueConsignado::~TfrmEstoqueConsignado() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+    if (tr_.InTransaction()) tr_.Rollback();
+}
+
+void TfrmEstoqueConsignado::FormShow() {
+    if (tr_.InTransaction()) tr_.Commit();
+    tr_.StartTransaction();
+    q_.Close();
+    q_.SetSQL("select e.*, c.nome_cli, c.telres_cli, c.celular_cli, p.NOME_PRO from estoque_consignado e inner join "
+              "cliente c on ( c.cod_cli = e.cod_cli ) inner join produto P on ( P.cod_pro = E.cod_pro ) where e.cod_pro "
+              "= :cod_pro and e.COD_EMP = :cod_emp");
+    q_.ParamByName("cod_pro").SetAsInteger(COD_PRODUTO);
+    q_.ParamByName("cod_emp").SetAsInteger(COD_EMP);
+    q_.Open();
+    Produto->SetCaption(q_.Eof() ? " - "
+                                 : Trim(q_.FieldByName("COD_PRO").AsString()) + " - " +
+                                       Trim(q_.FieldByName("NOME_PRO").AsString()));
+}
+
+}  // namespace backoffice::products

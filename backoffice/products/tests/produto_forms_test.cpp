@@ -1,0 +1,298 @@
+// The product register, its lookup, "Tributos Produto" and the promotion
+// forms on a database made from db/, in offscreen windows.
+#include "backoffice/products/cadastro_produto_form.h"
+#include "backoffice/products/consulta_produto_form.h"
+#include "backoffice/products/promocoes_form.h"
+#include "backoffice/products/tests/registros_fixture.h"
+
+#include <common/dialog.h>
+#include <platform/sys/datetime.h>
+#include <platform/ui/messages.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace p = backoffice::products;
+namespace ui = platform::ui;
+
+namespace {
+
+class ProdutoForms : public backoffice::testing::RegistrosTest {
+protected:
+    void SetUp() override {
+        RegistrosTest::SetUp();
+        Sql("INSERT INTO LABORATORIO (COD_LAB, NOME_LAB) VALUES (1, 'DIVERSOS')");
+        Sql("INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (1, 'MERCEARIA')");
+        Sql("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')");
+        Sql("INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (1, 'LOJA', 1)");
+        Sql("INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (0, 'MERCADORIA', 'N')");
+        Sql("INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (3, 'CAFES', 'N')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (1, 'SUBSTITUICAO', 'N', 0)");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (4, 'TRIBUTADO 18', 'N', 18)");
+        for (const char* c : {"5102", "6102", "5405", "6403", "1102", "2102"})
+            Sql(std::string("INSERT INTO CFOP (COD_CFO, NOME_CFO) VALUES (") + c + ", 'CFOP " + c + "')");
+        Sql("INSERT INTO SETOR_BALANCA (COD_SET, NOME_SET) VALUES (2, 'ACOUGUE')");
+        Sql("UPDATE PARAMETROS SET PADROES_ICMS_D = '4', PADROES_ICMS_F = '4', PADROES_CFOP_D = '5102', "
+            "PADROES_CFOP_F = '6102', PADROES_CST_D = '000', PADROES_CST_F = '000' WHERE COD_EMP = 1");
+    }
+    void Png(ui::Form& f, const std::string& nome) {
+        SavePng(f, home.File(nome));
+        if (const char* dir = std::getenv("MV_UI_PNG_DIR")) SavePng(f, std::string(dir) + "/" + nome);
+    }
+    // A product made through the register, its code.
+    std::string NovoProduto(p::TFrmCadProduto& f, const std::string& nome, const std::string& barra = "") {
+        f.BtnNovoClick();
+        f.EdtNome->SetText(nome);
+        f.EdtDescCupom->SetText(nome);
+        f.EdtCodBarra->SetText(barra);
+        f.EdtValor->SetValue(9.9);
+        EXPECT_TRUE(f.BtnGravarClick()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+        return f.cod_pro->Text();
+    }
+};
+
+TEST_F(ProdutoForms, ANewProductTakesItsDefaultsAndTheItemsBecomeCodes) {
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.SetTag(0);
+    f.Show();
+    EXPECT_EQ(f.EdtNomeLab->Text(), "DIVERSOS");
+    EXPECT_EQ(f.EdtNomeICMSContEST->Text(), "TRIBUTADO 18");
+    EXPECT_EQ(f.CST_PIS->Text(), "07 - Operação Isenta da Contribuição");
+    EXPECT_EQ(f.edtcst_ipi->Text(), "53 - Saída não-tributada");
+    EXPECT_TRUE(f.CheckPisCofins->Checked());
+    EXPECT_FALSE(f.EdtAliqPis->Enabled());
+    EXPECT_EQ(f.ComboTipoProducao->Text(), "TERCEIROS");
+    EXPECT_EQ(f.PC->Pages(p::TFrmCadProduto::pgUltimaCompra).Caption(), "Ultima Compra/Venda");
+    f.EdtNome->SetText("CAFE TORRADO 500G");
+    f.EdtDescCupom->SetText("CAFE TORRADO 500G");
+    f.EdtValor->SetValue(18.9);
+    f.ComboTipo->SetItemIndex(1);
+    Png(f, "cadastro_produto.png");
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgFiscal);
+    EXPECT_TRUE(f.bFiscal);
+    EXPECT_FALSE(f.rgRegimeItens[2]->Enabled());  // "2 - Outros" only for the Simples Nacional
+    Png(f, "cadastro_produto_fiscal.png");
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgProduto);
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(f.cod_pro->Text(), "1");
+    EXPECT_EQ(f.EdtCodBarra->Text(), "1");
+    EXPECT_EQ(Um("SELECT CODIGO_TIPO || '|' || TIPO_PRODUCAO || '|' || ORIG || '|' || CSOSN || '|' || CST_PIS || "
+                 "CST_COFINS || CST_IPI || '|' || COALESCE(REGIME, 'nulo') || '|' || CST_CONT_EST || '|' || "
+                 "ICMS_CF_FORA || '|' || UNIDADE_SAIDA_PRO || '|' || CODIGO_BARRA_PRO FROM PRODUTO"),
+              "3|T|0|102|070753|nulo|000|4|UN|1");
+    EXPECT_FALSE(f.BtnGravar->Enabled());
+    EXPECT_TRUE(f.BtnAlterar->Enabled());
+}
+
+TEST_F(ProdutoForms, ARegimePresetFillsTheTaxesOnlyOnceTheFiscalPageWasShown) {
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 2);
+    f.SetTag(0);
+    f.Show();
+    f.rgRegimeItens[3]->SetChecked(true);
+    f.rgRegimeClick(3);
+    EXPECT_EQ(f.EdtCSTContEst->Text(), "000");  // the defaults stay: no presets before the page
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgFiscal);
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (23, 'TRIBUTADO', 'N', 18)");
+    f.rgRegimeItens[3]->SetChecked(true);
+    f.rgRegimeClick(3);
+    EXPECT_EQ(f.EdtICMSContEst->Text(), "23");
+    EXPECT_EQ(f.EdtNomeICMSContEST->Text(), "TRIBUTADO");
+    // kept as given for a Lucro Presumido company
+    EXPECT_EQ(f.CST_PIS->Text(), "70 - Operação de Aquisição sem Direito a Crédito");
+    EXPECT_EQ(f.CST_COFINS->Text(), "49 - Outras Operações de Saída");
+    EXPECT_EQ(f.LeValores()["REGIME"], "3 - Tributado");
+}
+
+TEST_F(ProdutoForms, ADeleteAnsweredNoKeepsTheProductShown) {
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.SetTag(0);
+    f.Show();
+    const std::string cod = NovoProduto(f, "ARROZ 5KG");
+    Messages().Answer(ui::IDNO);
+    f.BtnExcluirClick();
+    EXPECT_EQ(f.cod_pro->Text(), cod);
+    EXPECT_EQ(f.EdtNome->Text(), "ARROZ 5KG");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO"), "1");
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO"), "0");
+    EXPECT_EQ(f.cod_pro->Text(), "");
+}
+
+TEST_F(ProdutoForms, TheKeyMapShowsTheSectorsKeysAndRefusesTheReservedOnes) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_SETOR, TECLA_ATALHO_PRO) VALUES (50, 'PICANHA', 2, 5)");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_SETOR, TECLA_ATALHO_PRO) VALUES (51, 'ALCATRA', 2, 130)");
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.SetTag(0);
+    f.Show();
+    f.ComboPeso->SetItemIndex(1);
+    f.ComboPesoChange();
+    f.cod_set->SetText("2");
+    ASSERT_TRUE(f.CodSetExit());
+    EXPECT_EQ(f.EdtNomeSetor->Text(), "ACOUGUE");
+    std::string tomadas;
+    for (int i = 0; i < 192; ++i)
+        if (!f.Teclas[static_cast<std::size_t>(i)]->Text().empty())
+            tomadas += (tomadas.empty() ? "" : ",") + f.Teclas[static_cast<std::size_t>(i)]->Text();
+    EXPECT_EQ(tomadas, "5,64,128,130,192");
+    for (const char* k : {"64", "128", "192"}) {
+        f.EdtTecla->SetText(k);
+        EXPECT_FALSE(f.EdtTeclaExit());
+        EXPECT_EQ(Messages().Last().text, "Tecla Inválida");
+    }
+    f.EdtTecla->SetText("130");
+    EXPECT_FALSE(f.EdtTeclaExit());
+    EXPECT_EQ(Messages().Last().text, "Esta Tecla já está cadastrada no setor ACOUGUE");
+    f.EdtTecla->SetText("131");
+    EXPECT_TRUE(f.EdtTeclaExit());
+}
+
+TEST_F(ProdutoForms, TheLookupHandsTheWholeProductToTheRegister) {
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.SetTag(0);
+    f.Show();
+    NovoProduto(f, "CAFE EXTRA FORTE", "7891000100103");
+    NovoProduto(f, "CAFE SUAVE");
+    f.BtnCancelarClick();
+    OnNextModal([&](ui::Form& m) {
+        auto& c = dynamic_cast<p::TFrmConsProd&>(m);
+        c.ComboCons->SetItemIndex(1);  // "NOME"
+        c.ComboConsChange();
+        c.EdtCons->SetText("CAFE");
+        c.BtnOkClick();
+        EXPECT_EQ(c.DBGrid->RowCount(), 2);
+        Png(c, "consulta_produto.png");
+        c.BtnLocalizarClick();
+    });
+    f.BtnConsultarClick();
+    EXPECT_EQ(f.cod_pro->Text(), "1");
+    EXPECT_EQ(f.EdtNome->Text(), "CAFE EXTRA FORTE");
+    EXPECT_EQ(f.EdtCodBarra->Text(), "7891000100103");
+    EXPECT_EQ(f.CST_PIS->Text(), "07 - Operação Isenta da Contribuição");
+    EXPECT_FALSE(f.inserindo);
+    EXPECT_TRUE(f.BtnGravar->Enabled());
+    EXPECT_TRUE(f.btnNovoEdit->Enabled());
+    // "Replicar": a new product copied from this one
+    f.btnNovoEditClick();
+    EXPECT_EQ(f.EdtNome->Text(), "CAFE EXTRA FORTE R");
+    EXPECT_EQ(f.EdtCodBarra->Text(), "");
+    EXPECT_EQ(f.cod_pro->Text(), "");
+    f.EdtValor->SetValue(21);
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(Um("SELECT NOME_PRO || '|' || CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 3"), "CAFE EXTRA FORTE R|3");
+}
+
+TEST_F(ProdutoForms, TheEntryTaxPageKeepsOneRowPerCompanyAndCopiesTheCfopTemplate) {
+    Sql("INSERT INTO CFOP_TRIBUTACOES (COD, COD_CFOP, COD_EMP, ORIGEM, ICMS_DENTRO, CST_DENTRO, IPI_DENTRO, "
+        "REDU_ICMS_DENTRO, TEM_SUBSTITUICAO, CST_IPI, CST_PIS, CST_COFINS, ISENTO_PIS_COFINS) VALUES (1, 2102, 1, '0', "
+        "4, '20', 5, 10, 'S', '49', '50', '50', 'N')");
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.SetTag(0);
+    f.Show();
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgFiscalEntrada);
+    EXPECT_FALSE(f.Entrada().Aberta());  // a new product has no row yet
+    const std::string cod = NovoProduto(f, "FEIJAO 1KG");
+    f.BtnAlterarClick();
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgFiscalEntrada);
+    ASSERT_TRUE(f.Entrada().Aberta());
+    EXPECT_TRUE(f.Ent.EntIsento->Checked());
+    EXPECT_FALSE(f.Ent.EntPainelTaxas->Visible());
+    OnNextModal([](ui::Form& d) {
+        auto& dlg = dynamic_cast<common::TfrmDialog&>(d);
+        EXPECT_EQ(dlg.Men->Caption(), "Pegar Tributações do CFOP?");
+        dlg.Sim->Click();
+    });
+    f.Ent.EntCfopFora->SetItemIndex(f.Ent.EntCfopFora->Items().IndexOf("2102 - CFOP 2102"));
+    f.EntCfopChange(true);
+    EXPECT_EQ(f.Ent.EntIcmsFora->Text(), "4");
+    EXPECT_EQ(f.Ent.EntNomeIcmsFora->Text(), "TRIBUTADO 18");
+    EXPECT_FALSE(f.Ent.EntST->Checked());  // substitution is not copied outside
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO_TRIBUTACOES_ENT"), "1");
+    EXPECT_EQ(Um("SELECT ICMS_FORA || '|' || CST_FORA || '|' || ISENTO_PIS_COFINS || '|' || COD_CFOP_FORA FROM "
+                 "PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = " + cod),
+              "4|20|N|2102");
+}
+
+TEST_F(ProdutoForms, TributosProdutoCancelledRemovesTheRowItMade) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (7, 'MILHO')");
+    {
+        p::TfrmSelecionaCFOPS f(nullptr, tdb.Db(), 1);
+        f.Cod_produto = 7;
+        f.Descricao_produto = "MILHO";
+        OnNextModal([](ui::Form& m) { dynamic_cast<p::TfrmSelecionaCFOPS&>(m).BitBtn2Click(); });
+        EXPECT_EQ(f.ShowModal(), ui::mrCancel);
+        EXPECT_EQ(f.LProduto->Caption(), "MILHO");
+    }
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO_TRIBUTACOES_ENT"), "0");
+    {
+        p::TfrmSelecionaCFOPS f(nullptr, tdb.Db(), 1);
+        f.Cod_produto = 7;
+        OnNextModal([](ui::Form& m) {
+            auto& s = dynamic_cast<p::TfrmSelecionaCFOPS&>(m);
+            EXPECT_EQ(s.Ent.EntCfopDentro->Items().Count(), 2);  // only entry CFOPs
+            s.Ent.EntIcmsDentro->SetText("1");
+            s.BitBtn1Click();
+        });
+        EXPECT_EQ(f.ShowModal(), ui::mrOk);
+    }
+    EXPECT_EQ(Um("SELECT ICMS_DENTRO || TEM_SUBSTITUICAO || ISENTO_PIS_COFINS FROM PRODUTO_TRIBUTACOES_ENT"), "1NS");
+}
+
+TEST_F(ProdutoForms, ThePeriodFormWritesOneRowPerMarkedProduct) {
+    for (int i = 1; i <= 3; ++i)
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO) VALUES (" + std::to_string(i) + ", 'P" +
+            std::to_string(i) + "', 10)");
+    const std::string amanha = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date() + 1);
+    p::TFrmAuxPromocao f(nullptr, tdb.Db(), {1, 2, 3});
+    OnNextModal([&](ui::Form&) {
+        f.EdtInicio->SetText(amanha);
+        f.EdtTermino->SetText(amanha);
+        f.EdtPromocao->SetValue(0);
+        f.BtnOKClick();  // no price: nothing
+        f.EdtPromocao->SetValue(7.5);
+        f.ComboTipo->SetItemIndex(1);
+        Messages().Answer(ui::IDYES);
+        f.BtnOKClick();
+    });
+    EXPECT_EQ(f.ShowModal(), ui::mrOk);
+    EXPECT_EQ(Um("SELECT COUNT(*) || '|' || MIN(VALOR_PROMOCAO) || '|' || MIN(TIPO_PROMOCAO) || '|' || "
+                 "COUNT(COD_EMP) FROM PROMOCOES"),
+              "3|7.50|1|0");
+    // the period comes back next time
+    p::TFrmAuxPromocao g(nullptr, tdb.Db(), {1});
+    OnNextModal([&](ui::Form& m) {
+        EXPECT_EQ(g.EdtInicio->EditText(), amanha);
+        m.SetModalResult(ui::mrCancel);
+    });
+    g.ShowModal();
+}
+
+TEST_F(ProdutoForms, ThePromotionRegisterRefusesAPriceAboveTheSalePriceAndAPastEnd) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO) VALUES (1, 'CAFE', 10)");
+    p::TFrmCadPromocao f(nullptr, tdb.Db(), 1);
+    f.Show();
+    f.EdtCodProd->SetText("1");
+    ASSERT_TRUE(f.EdtCodProdExit());
+    EXPECT_EQ(f.EdtNomeProd->Text(), "CAFE");
+    f.EdtPromocao->SetValue(10.01);
+    f.EdtPromocaoExit();
+    EXPECT_EQ(Messages().Last().text, "O preço de promocional está maior que o preco de venda");
+    f.EdtTermino->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date() - 1));
+    f.EdtInicio->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date() - 2));
+    f.EdtPromocao->SetValue(9);
+    f.EdtPromocaoExit();
+    EXPECT_EQ(Messages().Last().text, "O término tem que ser maior ou igual hoje");
+    const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+    f.EdtInicio->SetText(hoje);
+    f.EdtTermino->SetText(hoje);
+    f.EdtPromocao->SetValue(10);  // equal to the sale price: accepted
+    Messages().Answer(ui::IDYES);
+    f.EdtPromocaoExit();
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PROMOCOES"), "1");
+    EXPECT_EQ(f.DBGrid1->RowCount(), 1);
+    EXPECT_EQ(f.DBGrid1->CellText(8, 0), "PANFLETO");
+}
+
+}  // namespace
