@@ -1,0 +1,214 @@
+// The stock history reports and the inventory on a seeded database: the
+// statement's running balance, the purchase and sale balance, the inventory
+// generation and its book read back from the PDF.
+#include "movimentos_fixture.h"
+
+#include <backoffice/stock/inventario.h>
+#include <backoffice/stock/movimentos.h>
+#include <backoffice/stock/recalculo.h>
+#include <backoffice/stock/relatorios.h>
+
+#include <platform/report/engine.h>
+#include <platform/report/format.h>
+#include <platform/report/render.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+
+#include <cstdio>
+#include <memory>
+#include <regex>
+
+namespace {
+
+namespace s = backoffice::stock;
+using platform::sys::EncodeDate;
+
+std::string Executa(const std::string& cmd) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(cmd.c_str(), "r"), ::pclose);
+    char buf[4096];
+    for (size_t n; p && (n = fread(buf, 1, sizeof buf, p.get())) > 0;) out.append(buf, n);
+    return out;
+}
+
+std::string Q3(platform::sys::Currency c) { return platform::sys::FormatFloat(",#0.000", c.ToDouble()); }
+
+class Relatorios : public s::testing::MovimentosTest {
+protected:
+    // Purchases and other exits are tables of other modules; a bare form of
+    // them serves until they are in the database.
+    void GaranteTabelasDeOutrosModulos() {
+        auto cria = [&](const char* tabela, const char* ddl) {
+            if (Um(std::string("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + tabela + "'") == "0")
+                Sql({ddl});
+        };
+        cria("ENTRADAS", "CREATE TABLE ENTRADAS (COD_ENT INTEGER, COD_EMP INTEGER, DATAENT_ENT DATE, NUMNF_ENT VARCHAR(15))");
+        cria("ITENS_ENTRADA", "CREATE TABLE ITENS_ENTRADA (COD_ENT INTEGER, COD_EMP INTEGER, ORDEM INTEGER,"
+                              " COD_PRO INTEGER, QTD_PRO NUMERIC(18,3), CODIGO_LOCAL_ESTOQUE INTEGER)");
+        cria("OUTRAS_SAIDAS", "CREATE TABLE OUTRAS_SAIDAS (COD_OUTRA INTEGER, DATA_OUTRA DATE, COD_EMP INTEGER)");
+        cria("ITENS_OUTRAS_SAIDAS", "CREATE TABLE ITENS_OUTRAS_SAIDAS (COD_OUTRA INTEGER, ORDEM INTEGER, COD_PRO INTEGER,"
+                                    " QUANT_ITEM NUMERIC(18,3), COD_EMP INTEGER, CODIGO_LOCAL_ESTOQUE INTEGER,"
+                                    " CANCELADO INTEGER)");
+    }
+};
+
+TEST_F(Relatorios, BalanceEndsWithThePeriodsStockAndTheStatementRunsItsBalance) {
+    GaranteTabelasDeOutrosModulos();
+    // 10 before the period; in March 5 bought, 2 sold, 1 other exit, 1 adjustment entry.
+    Sql({"UPDATE PRODUTO SET REFERENCIA_PRO = 'REF-1', COD_SEC = 1 WHERE COD_PRO = 1",
+         "INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, '2026-02-20', 1, 1)",
+         "INSERT INTO ITENS_ACERTO_ESTOQUE (COD_ACE, ORDEM, COD_PRO, COD_MOT, QUANT, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, 1, 1, 10, 1, 1)",
+         "INSERT INTO ENTRADAS (COD_ENT, COD_EMP, DATAENT_ENT, NUMNF_ENT) VALUES (1, 1, '2026-03-02', '123')",
+         "INSERT INTO ITENS_ENTRADA (COD_ENT, COD_EMP, ORDEM, COD_PRO, QTD_PRO, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, 1, 1, 5, 1)",
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN) VALUES (1, 1, '2026-03-05')",
+         "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, CANCELADO, VENDA_CANCELADA) VALUES (1, 1, 1, 1, 2, 0, 0)",
+         "INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_EMP) VALUES (1, '2026-03-06', 1)",
+         "INSERT INTO ITENS_OUTRAS_SAIDAS (COD_OUTRA, ORDEM, COD_PRO, QUANT_ITEM, COD_EMP, CODIGO_LOCAL_ESTOQUE, CANCELADO) VALUES (1, 1, 1, 1, 1, 1, 0)",
+         "INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (2, 1, '2026-03-07', 1, 1)",
+         "INSERT INTO ITENS_ACERTO_ESTOQUE (COD_ACE, ORDEM, COD_PRO, COD_MOT, QUANT, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (2, 1, 1, 1, 1, 1, 1)",
+         // A later movement the period leaves out, and the stock as booked.
+         "INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (3, 2, '2026-04-02', 1, 1)",
+         "INSERT INTO ITENS_ACERTO_ESTOQUE (COD_ACE, ORDEM, COD_PRO, COD_MOT, QUANT, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (3, 1, 1, 2, 4, 1, 1)",
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 1, 9)"});
+    // The stock rebuilt from the same rows agrees with the booked one.
+    s::RecalculaEstoque(Db(), {1, 1, 1});
+    EXPECT_EQ(Um("SELECT CAST(ESTOQUE AS VARCHAR(20)) FROM ESTOQUE WHERE COD_PRO = 1"), "9.000");
+
+    auto linhas = s::BalancoCompraVenda(Db(), 1, s::BalancoPor::Secao, 1, EncodeDate(2026, 3, 1),
+                                        EncodeDate(2026, 3, 31), s::OrdemBalanco::Codigo);
+    ASSERT_EQ(linhas.size(), 1u);
+    const auto& b = linhas[0];
+    EXPECT_EQ(b.referencia, "REF-1");
+    EXPECT_EQ(Q3(b.estoqueAnterior) + " " + Q3(b.compras) + " " + Q3(b.vendas) + " " + Q3(b.outrasSaidas) + " " +
+                  Q3(b.outrasEntradas) + " " + Q3(b.estoqueFinal),
+              "10,000 5,000 2,000 1,000 1,000 13,000");
+    // Another company has nothing.
+    EXPECT_EQ(s::BalancoCompraVenda(Db(), 2, s::BalancoPor::Secao, 0, EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31),
+                                    s::OrdemBalanco::Nome)[0].estoqueFinal, platform::sys::Currency());
+
+    // From 2 March: 10 before, the purchase (type 1) and the sale (type 7).
+    Sql({"DELETE FROM ITENS_OUTRAS_SAIDAS", "DELETE FROM ITENS_ACERTO_ESTOQUE WHERE COD_ACE > 1",
+         "UPDATE ESTOQUE SET ESTOQUE = 13"});
+    std::string saldos, tipos;
+    for (const auto& l : s::ExtratoEstoque(Db(), 1, 1, EncodeDate(2026, 3, 2))) {
+        saldos += (saldos.empty() ? "" : " ") + Q3(l.saldo);
+        tipos += l.data + "|" + Q3(l.entradas) + "|" + Q3(l.saidas) + "|" + l.historico + ";";
+    }
+    EXPECT_EQ(saldos, "10,000 15,000 13,000");
+    EXPECT_EQ(tipos, "|0,000|0,000|Saldo Anterior;02/03/2026|5,000|0,000|Compra NF 123;05/03/2026|0,000|2,000|Venda 1;");
+}
+
+TEST_F(Relatorios, StatementWithPreviousTenEntryFiveAndExitThree) {
+    Sql({"INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, '2026-02-20', 1, 1)",
+         "INSERT INTO ITENS_ACERTO_ESTOQUE (COD_ACE, ORDEM, COD_PRO, COD_MOT, QUANT, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, 1, 1, 10, 1, 1)",
+         "INSERT INTO REGISTRO_PRODUCAO (CODIGO, DATA, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, '2026-03-02', 1, 1)",
+         "INSERT INTO ITENS_REGISTRO_PRODUCAO (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, 1, 5, 1, 1)",
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN) VALUES (1, 1, '2026-03-03')",
+         "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, CANCELADO, VENDA_CANCELADA) VALUES (1, 1, 1, 1, 3, 0, 0)",
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 1, 12)"});
+    std::string saldos;
+    for (const auto& l : s::ExtratoEstoque(Db(), 0, 1, EncodeDate(2026, 3, 2))) saldos += Q3(l.saldo) + " ";
+    EXPECT_EQ(saldos, "10,000 15,000 12,000 ");
+}
+
+class Inventario : public s::testing::MovimentosTest {
+protected:
+    void SetUp() override {
+        MovimentosTest::SetUp();
+        Sql({"INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')"});
+        // 12 groups of 4 products, cost = the group's code, 2 in stock each.
+        for (int g = 1; g <= 12; ++g) {
+            Sql({"INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (" +
+                 std::to_string(g) + ", 'GRUPO " + (g < 10 ? "0" : "") + std::to_string(g) + "', 'I', 18)"});
+            for (int i = 0; i < 4; ++i) {
+                const std::string p = std::to_string(100 + g * 10 + i);
+                Sql({"INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CONTROLA_ESTOQUE_PRO, ICMS_CF_EST, CODIGO_UNIDADE_SAIDA,"
+                     " PRECO_CUSTO, VALOR_PRO, ISENTO_PIS_COFINS_PRO) VALUES (" + p + ", 'ITEM " + p + "', 'S', " +
+                     std::to_string(g) + ", 1, " + std::to_string(g) + ", 9.99, '" + (i == 0 ? "S" : "N") + "')",
+                     "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (" + p + ", 1, 1, 2)"});
+            }
+        }
+        // Without a group: a line of the inventory, in no listing.
+        Sql({"INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 1, 7)",
+             "UPDATE PRODUTO SET PRECO_CUSTO = 100, ISENTO_PIS_COFINS_PRO = 'X' WHERE COD_PRO = 1"});
+    }
+    std::string Pdf(platform::report::Report& r) {
+        const std::string pdf = home.File("livro.pdf");
+        platform::report::exportPdf(platform::report::prepare(r), pdf);
+        return Executa("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    }
+    platform::sys::TempFolder home{"mvinv"};
+};
+
+TEST_F(Inventario, GenerationKeepsOrLeavesOutZeroStockAndDeletesWhole) {
+    const int semZero = s::GeraInventario(Db(), 1, EncodeDate(2026, 12, 1), false);
+    const int comZero = s::GeraInventario(Db(), 1, EncodeDate(2026, 12, 1), true);
+    // The 48 group products hold 2 each and product 1 holds 7; the fixture's other controlled products
+    // (2, 3, 5, 6) hold nothing and product 4 does not control its stock.
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_INVENTARIO_ESTOQUE WHERE COD_INVENTARIO = " + std::to_string(semZero)), "49");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_INVENTARIO_ESTOQUE WHERE COD_INVENTARIO = " + std::to_string(comZero)), "53");
+    EXPECT_EQ(Um("SELECT CAST(QUANT AS VARCHAR(20)) || '@' || CAST(CUSTO AS VARCHAR(20)) || '/' ||"
+                 " CAST(PRECO_VENDA AS VARCHAR(20)) FROM ITENS_INVENTARIO_ESTOQUE WHERE COD_PRO = 123 AND COD_INVENTARIO = " +
+                 std::to_string(semZero)),
+              "2.000@2.00/9.99");
+    // Exempt: one product per group, 2 × (1 + ... + 12); not exempt: three times that; "X" in neither.
+    auto pis = s::ResumoPisCofins(Db(), semZero);
+    EXPECT_EQ(pis.isentos.ToString(), "156");
+    EXPECT_EQ(pis.naoIsentos.ToString(), "468");
+    s::ExcluiInventario(Db(), comZero);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_INVENTARIO_ESTOQUE WHERE COD_INVENTARIO = " + std::to_string(comZero)), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM INVENTARIO_ESTOQUE"), "1");
+}
+
+TEST_F(Inventario, BookShowsItsPagesTotalsAndEveryGroupInTheSummary) {
+    if (Executa("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+    const int cod = s::GeraInventario(Db(), 1, EncodeDate(2026, 12, 1), false);
+    s::RelatorioInventario inv(Db(), cod, true);
+    ASSERT_EQ(inv.Grupos().size(), 12u);
+    platform::sys::Currency soma;
+    for (const auto& g : inv.Grupos()) soma += g.second;
+    EXPECT_EQ(soma.ToString(), "624");
+    EXPECT_EQ(soma, inv.Total());  // the product without a group is in no total
+    auto r = inv.Livro({"MERCADO MODELO LTDA", "12.345.678/0001-95", "123.456.789.110"}, {true, true, 5});
+    const std::string txt = Pdf(r);
+    for (const char* t : {"LIVRO REGISTRO DE INVENTÁRIO - RI - MODELO P7", "Firma:", "MERCADO MODELO LTDA", "Insc.Est:",
+                          "123.456.789.110", "CNPJ:", "12.345.678/0001-95", "Estoque existente em:", "01/12/2026",
+                          "TOTAL GERAL:", "****** Resumo ******"})
+        EXPECT_NE(txt.find(t), std::string::npos) << t << "\n" << txt;
+    EXPECT_EQ(txt.find("ITEM 1 "), std::string::npos);
+    EXPECT_EQ(txt.find("PRODUTO 1"), std::string::npos);
+
+    // Pages numbered from the start page, each with its total and the running total.
+    std::vector<std::string> paginas;
+    for (std::size_t a = 0, b; a < txt.size(); a = b + 1) {
+        b = txt.find('\f', a);
+        if (b == std::string::npos) b = txt.size();
+        if (txt.find_first_not_of(" \n", a) < b) paginas.push_back(txt.substr(a, b - a));
+    }
+    ASSERT_GE(paginas.size(), 2u);
+    const std::regex pagina(R"(Página:\s+(\d+))"), total(R"(Total da Página:\s+([\d.,]+))"),
+        subtotal(R"(Subtotal do Inventário:\s+([\d.,]+))");
+    double acumulado = 0;
+    for (std::size_t i = 0; i < paginas.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(paginas[i], m, pagina)) << paginas[i];
+        EXPECT_EQ(m[1], std::to_string(5 + i));
+        ASSERT_TRUE(std::regex_search(paginas[i], m, total)) << paginas[i];
+        acumulado += platform::sys::Currency::FromString(m[1].str()).ToDouble();
+        ASSERT_TRUE(std::regex_search(paginas[i], m, subtotal)) << paginas[i];
+        EXPECT_EQ(m[1].str(), platform::report::formatNumber(acumulado, ",#0.00")) << "page " << i + 1;
+    }
+    EXPECT_DOUBLE_EQ(acumulado, 624);
+
+    // The summary: one line per group, all twelve, then "Total:" with their sum.
+    const std::string resumo = txt.substr(txt.find("****** Resumo ******"));
+    for (int g = 1; g <= 12; ++g) {
+        const std::string nome = std::string("GRUPO ") + (g < 10 ? "0" : "") + std::to_string(g);
+        const std::regex linha(nome + R"(\s+)" + platform::report::formatNumber(8.0 * g, ",#0.00"));
+        EXPECT_TRUE(std::regex_search(resumo, linha)) << nome << "\n" << resumo;
+    }
+    EXPECT_TRUE(std::regex_search(resumo, std::regex(R"(Total:\s+624,00)"))) << resumo;
+}
+
+}  // namespace
