@@ -108,8 +108,14 @@ std::string NotaFiscal::GerarXML() {
   w.IdCSRT = c.RespTec().IdCSRT;
   w.CSRT = c.RespTec().CSRT;
   dfe::ConfigurarFusoHorario(c.WebServices().TimeZoneConf);
+  const std::string idAntes = NFe.infNFe.ID;
   w.GerarXml();
   SetXMLOriginal(w.Xml());
+  // A renumbered document keeps its folder and takes the name of its new key.
+  if (!NomeArq.empty() && NFe.infNFe.ID != idAntes)
+    NomeArq = CalcularNomeArquivoCompleto({}, platform::sys::ExtractFilePath(NomeArq));
+  alertas_.clear();
+  for (const std::string& a : w.ListaDeAlertas()) alertas_ += (alertas_.empty() ? "" : "\r\n") + a;
   return xmlOriginal_;
 }
 
@@ -158,9 +164,18 @@ void NotaFiscal::AdicionarQRCode() {
 }
 
 void NotaFiscal::Validar() {
-  const auto r = ValidarSchemaNFe(XMLAssinado(), owner_.Configuracoes().Arquivos().PathSchemas());
-  if (!r.valid)
-    throw EOrviNFeException("Falha na validação dos dados da nota: " + NumID() + "\r\n" + r.message());
+  const std::string& xml = xmlAssinado_.empty() ? xmlOriginal_ : xmlAssinado_;
+  std::string msg;
+  if (xml.find("<NFe") == std::string::npos) {
+    msg = "NFe não encontrada no XML";
+  } else {
+    const auto r = ValidarSchemaNFe(xml, owner_.Configuracoes().Arquivos().PathSchemas());
+    if (r.valid) return;
+    msg = r.message();
+  }
+  erroValidacao_ = "Falha na validação dos dados da nota: " + std::to_string(NFe.Ide.nNF) + "\r\n" + alertas_;
+  erroValidacaoCompleto_ = erroValidacao_ + "\r\n" + msg;
+  throw EOrviNFeException(owner_.Configuracoes().Geral().ExibirErroSchema ? erroValidacaoCompleto_ : erroValidacao_);
 }
 
 bool NotaFiscal::LerXML(const std::string& xml) {

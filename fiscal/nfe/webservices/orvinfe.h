@@ -53,6 +53,13 @@ class NotaFiscal {
   void SetXMLOriginal(const std::string& xml);
   bool Confirmada() const;
   bool Processada() const;
+  bool Cancelada() const;
+  // The writer's alerts of the last generation, one per line.
+  const std::string& Alertas() const { return alertas_; }
+  // Of the last failed schema check or signature check; the full form adds the validator's text.
+  const std::string& ErroValidacao() const { return erroValidacao_; }
+  const std::string& ErroValidacaoCompleto() const { return erroValidacaoCompleto_; }
+  const std::string& ErroRegrasdeNegocios() const { return erroRegras_; }
   int cStat() const { return NFe.procNFe.cStat; }
   const std::string& Msg() const { return NFe.procNFe.xMotivo; }
 
@@ -61,8 +68,13 @@ class NotaFiscal {
   // Enveloped signature of infNFe with the component's certificate, after
   // checking that the certificate is the issuer's.
   void Assinar();
-  // Schema check of the signed text; raises EOrviNFeException with the findings.
+  // Schema check of the signed text (else the generated one, unsigned);
+  // raises ErroValidacaoCompleto, or ErroValidacao without ExibirErroSchema.
   void Validar();
+  // False with ErroValidacao set when the signature does not hold; never raises.
+  bool VerificarAssinatura();
+  // The business rules at the current time of the configured zone.
+  bool ValidarRegrasdeNegocios();
   bool LerXML(const std::string& xml);
   // INI or JSON form (text or file name), then the XML is written again.
   bool LerArqIni(const std::string& ini);
@@ -95,6 +107,7 @@ class NotaFiscal {
   TOrviNFe& owner_;
   std::string xmlOriginal_;
   std::string xmlAssinado_;
+  std::string alertas_, erroValidacao_, erroValidacaoCompleto_, erroRegras_;
 };
 
 class TNotasFiscais {
@@ -103,6 +116,7 @@ class TNotasFiscais {
   int Count() const { return static_cast<int>(items_.size()); }
   NotaFiscal& operator[](int i) { return *items_.at(static_cast<std::size_t>(i)); }
   NotaFiscal& Add();
+  NotaFiscal& Insert(int index);
   void Clear() { items_.clear(); }
   void Assinar();
   void Validar();
@@ -110,6 +124,13 @@ class TNotasFiscais {
   // Cuts the text into documents (nfeProc or NFe) and appends each one.
   bool LoadFromString(const std::string& xml, bool gerarXml = false);
   bool LoadFromFile(const std::string& arquivo, bool gerarXml = false);
+  // The whole stream from its start, one character per byte.
+  bool LoadFromStream(std::istream& stream, bool gerarXml = false);
+  // Every document's signature; the failures' messages, one per line.
+  // An empty list: false and "Nenhuma NFe carregada" ("NFCe").
+  bool VerificarAssinatura(std::string& erros);
+  // Every document's rules; each distinct rejection text once.
+  bool ValidarRegrasdeNegocios(std::string& erros);
   // A new document read from the form; one that does not read is removed.
   bool LoadFromIni(const std::string& ini);
   bool LoadFromJSON(const std::string& json);
@@ -465,6 +486,15 @@ class TOrviNFe : public dfe::TOrviDFe {
   bool AdministrarCSC(const std::string& raizCNPJ, TpcnIndOperacao indOP, int idCSC, const std::string& codigoCSC);
   bool DistribuicaoDFe(int cUFAutor, const std::string& cnpjcpf, const std::string& ultNSU, const std::string& nsu,
                        const std::string& chNFe = {});
+  bool DistribuicaoDFePorUltNSU(int cUFAutor, const std::string& cnpjcpf, const std::string& ultNSU) {
+    return DistribuicaoDFe(cUFAutor, cnpjcpf, ultNSU, {}, {});
+  }
+  bool DistribuicaoDFePorNSU(int cUFAutor, const std::string& cnpjcpf, const std::string& nsu) {
+    return DistribuicaoDFe(cUFAutor, cnpjcpf, {}, nsu, {});
+  }
+  bool DistribuicaoDFePorChaveNFe(int cUFAutor, const std::string& cnpjcpf, const std::string& chNFe) {
+    return DistribuicaoDFe(cUFAutor, cnpjcpf, {}, {}, chNFe);
+  }
   // Completes the events from the loaded documents and sends the batch.
   bool EnviarEvento(std::int64_t idLote);
   // Cancels every loaded document: protocol query, then a cancellation event
@@ -513,6 +543,12 @@ class TOrviNFe : public dfe::TOrviDFe {
   void LerServicoDeParams(TLayOut layout, double& versao, std::string& url, std::string& servico,
                           std::string& soapAction);
   std::string LerVersaoDeParams(TLayOut layout);
+  // The schema that checks a text: the document, a cancellation, a voiding or an event by its type.
+  TSchemaNFe IdentificaSchema(const std::string& xml) const;
+  // Full schema file of a layout's service (empty for a layout without one).
+  std::string GerarNomeArqSchema(TLayOut layout, double versaoServico);
+  // Folder + the event type's stem (+ "NFe"/"NFCe" for EPEC) + "_v" + version + ".xsd"; empty for version 0.
+  std::string GerarNomeArqSchemaEvento(TSchemaNFe schema, double versaoServico) const;
 
   // --- NFC-e QR code and consult address ---
   TpcnVersaoQrCode AjustarVersaoQRCode(TpcnVersaoQrCode versaoQRCode, TpcnVersaoDF versaoXML) const;

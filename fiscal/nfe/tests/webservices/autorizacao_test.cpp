@@ -765,6 +765,78 @@ TEST_F(Autorizacao, MailOfADocumentAndOfItsEvent) {
   EXPECT_EQ(Anexo(sink.mails()[1].data, "evento.pdf"), "%PDF-1.4 falso");
 }
 
+TEST_F(Autorizacao, ChecksOfTheDocumentList) {
+  std::string erros;
+  EXPECT_FALSE(nfe.NotasFiscais.VerificarAssinatura(erros));
+  EXPECT_EQ(erros, "Nenhuma NFe carregada");
+
+  NotaFiscal& n = NFe55();
+  n.Assinar();
+  EXPECT_TRUE(nfe.NotasFiscais.VerificarAssinatura(erros)) << erros;
+  std::string adulterado = n.XMLAssinado();
+  adulterado.insert(adulterado.find("<natOp>") + 7, "X");
+  n.SetXMLOriginal(adulterado);
+  EXPECT_FALSE(nfe.NotasFiscais.VerificarAssinatura(erros));
+  const std::string cabecalho = "Falha na validação da assinatura da nota: " + std::to_string(n.NFe.Ide.nNF) + "\r\n";
+  EXPECT_EQ(n.ErroValidacao().rfind(cabecalho, 0), 0u) << n.ErroValidacao();
+  EXPECT_EQ(erros, n.ErroValidacao() + "\r\n");
+
+  // A document the schema refuses: the short text, or the validator's too (ExibirErroSchema).
+  n.NFe.Ide.natOp = "";
+  n.GerarXML();
+  const std::string curto = "Falha na validação dos dados da nota: " + std::to_string(n.NFe.Ide.nNF) + "\r\n" + n.Alertas();
+  EXPECT_FALSE(n.Alertas().empty());
+  EXPECT_EQ(Erro([&] { n.Validar(); }), n.ErroValidacaoCompleto());
+  EXPECT_EQ(n.ErroValidacao(), curto);
+  EXPECT_GT(n.ErroValidacaoCompleto().size(), curto.size() + 2);
+  nfe.Configuracoes().Geral().ExibirErroSchema = false;
+  EXPECT_EQ(Erro([&] { n.Validar(); }), curto);
+  NotaFiscal& vazia = nfe.NotasFiscais.Insert(0);  // nothing generated: nothing to validate, nothing signed
+  EXPECT_EQ(&nfe.NotasFiscais[0], &vazia);
+  nfe.Configuracoes().Geral().ExibirErroSchema = true;
+  EXPECT_NE(Erro([&] { vazia.Validar(); }).find("NFe não encontrada no XML"), std::string::npos);
+  EXPECT_TRUE(vazia.XMLOriginal().empty());
+
+  // Two documents with the same rejection list it once.
+  nfe.NotasFiscais.Clear();
+  for (int i = 0; i < 2; ++i) NFe55().NFe.Emit.IE = "";
+  EXPECT_FALSE(nfe.NotasFiscais.ValidarRegrasdeNegocios(erros));
+  EXPECT_NE(erros.find("229-Rejeição: IE do emitente não informada"), std::string::npos) << erros;
+  EXPECT_EQ(erros.find("229-"), erros.rfind("229-"));
+
+  // A renumbered document keeps its folder and takes its new key's name; a stream appends.
+  NotaFiscal& a = nfe.NotasFiscais[0];
+  ASSERT_TRUE(a.GravarXML({}, dir.Path() + "pasta"));
+  a.NFe.Ide.nNF = 777;
+  a.GerarXML();
+  EXPECT_EQ(a.NomeArq, dir.Path() + "pasta/" + a.NumID() + "-nfe.xml");
+  std::istringstream fluxo(a.XMLOriginal());
+  fluxo.get();  // read from its start whatever was read before
+  ASSERT_TRUE(nfe.NotasFiscais.LoadFromStream(fluxo));
+  EXPECT_EQ(nfe.NotasFiscais.Count(), 3);
+  EXPECT_EQ(nfe.NotasFiscais[2].NumID(), a.NumID());
+}
+
+TEST_F(Autorizacao, SchemaOfATextAndSchemaFileNames) {
+  const std::pair<const char*, TSchemaNFe> casos[] = {
+      {"<NFe><infNFe Id=\"x\"/></NFe>", schNfe},
+      {"<cancNFe><infCanc/></cancNFe>", schcancNFe},
+      {"<inutNFe><infInut/></inutNFe>", schInutNFe},
+      {"<qualquer/>", schNfe},
+      {"<evento><infEvento><tpEvento> 110111 </tpEvento></infEvento></evento>", schEnvEventoCancNFe},
+      {"<evento><infEvento><tpEvento>210210</tpEvento></infEvento></evento>", schEnvConfRecebto},
+      {"<evento><infEvento><tpEvento>110140</tpEvento></infEvento></evento>", schEnvEPEC},
+      {"<evento><infEvento><tpEvento>999999</tpEvento></infEvento></evento>", schEnvCCe},
+  };
+  for (const auto& [xml, schema] : casos) EXPECT_EQ(nfe.IdentificaSchema(xml), schema) << xml;
+  const std::string pastaSchemas = platform::sys::IncludeTrailingPathDelimiter(pasta);
+  EXPECT_EQ(nfe.GerarNomeArqSchemaEvento(schEnvCCe, 0), "");
+  EXPECT_EQ(nfe.GerarNomeArqSchemaEvento(schEnvEPEC, 1), pastaSchemas + "e110140NFe_v1.00.xsd");
+  EXPECT_EQ(nfe.GerarNomeArqSchemaEvento(schEnvCCe, 1), pastaSchemas + "e110110_v1.00.xsd");
+  EXPECT_EQ(nfe.GerarNomeArqSchema(LayNfeAutorizacao, 4.00), pastaSchemas + "nfe_v4.00.xsd");
+  EXPECT_EQ(nfe.GerarNomeArqSchema(LayNfeStatusServico, 4.00), pastaSchemas + "consStatServ_v4.00.xsd");
+}
+
 TEST(ChaveContingencia, BuiltFromTheRecipientTheTotalsAndTheDay) {
   auto doc = [] {
     TNFe n;
