@@ -597,6 +597,11 @@ TEST_F(Servicos, BatchReceiptPollingReceiptQueryAndDistribution) {
   EXPECT_EQ(d.retDistDFeInt().cStat, 138);
   EXPECT_NE(sim.Requisicoes().back().body.find("<consChMDFe><chMDFe>" + chave + "</chMDFe></consChMDFe>"),
             std::string::npos);
+  // The table keys say "MDFeRetRecepcao" and "MDFeDistDFeInt", the actions "MDFeRetRecepcao" and "MDFeDistribuicaoDFe".
+  EXPECT_NE(sim.Requisicoes()[1].soapAction.find("/wsdl/MDFeRetRecepcao/mdfeRetRecepcao"), std::string::npos);
+  EXPECT_NE(sim.Requisicoes().back().soapAction.find("/wsdl/MDFeDistribuicaoDFe/mdfeDistDFeInteresse"),
+            std::string::npos);
+  EXPECT_NE(sim.Requisicoes().back().path.find("/mdfe/MDFeDistDFeInt"), std::string::npos);
   ASSERT_EQ(d.ListaArqs(), (std::vector<std::string>{chave + "-mdfe.xml"}));
   ASSERT_EQ(d.retDistDFeInt().docZip.Count(), 1);
   const std::string baixado = d.retDistDFeInt().docZip[0].NomeArq;
