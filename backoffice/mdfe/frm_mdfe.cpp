@@ -217,7 +217,7 @@ TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp,
     balterar->OnClick = [this](ui::Component&) { balterarClick(); };
     bexcluir->OnClick = [this](ui::Component&) { bexcluirClick(); };
     bgravar->OnClick = [this](ui::Component&) { bgravarClick(); };
-    btncancelar->OnClick = [this](ui::Component&) { btncancelarClick(); };
+    btncancelar->OnClick = [this](ui::Component&) { Close(); };
     btnsair->OnClick = [this](ui::Component&) { Close(); };
     bt_nfe_validar->OnClick = [this](ui::Component&) { GerarEnviarMDFe(); };
     btnImprimir->OnClick = [this](ui::Component&) { btnImprimirClick(); };
@@ -225,8 +225,7 @@ TfrmMDFe::TfrmMDFe(ui::Component* owner, platform::db::Database& db, int codEmp,
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {
             key = 0;
-            if (editando_) btncancelarClick();
-            else Close();
+            Close();  // pending edits are discarded
         }
     };
     OnShow = [this](ui::Component&) { IniciaConfiguracoes(); };
@@ -384,13 +383,13 @@ void TfrmMDFe::balterarClick() {
 void TfrmMDFe::bexcluirClick() {
     const int codigo = CodigoAtual();
     if (!codigo) return;
-    if (ui::MessageBox("Tem certeza que deseja excluir este MDFe?", Caption(), ui::MB_YESNO | ui::MB_ICONQUESTION) !=
-        ui::IDYES)
-        return;
     if (manifestos_.Linha(codigo).Enviado()) {
         ui::ShowMessage("MDFe já enviado não pode ser excluído");
         return;
     }
+    if (ui::MessageBox("Tem certeza que deseja excluir este MDFe?", Caption(), ui::MB_YESNO | ui::MB_ICONQUESTION) !=
+        ui::IDYES)
+        return;
     manifestos_.Exclui(codigo);
     AbreLista();
 }
@@ -401,11 +400,6 @@ void TfrmMDFe::bgravarClick() {
     manifestos_.Grava(l);
     linha_ = l;
     AbreLista(l.RET_RECIBO);
-    EstadoEdicao(false);
-    Paginas->SetActivePage(PagConsulta);
-}
-
-void TfrmMDFe::btncancelarClick() {
     EstadoEdicao(false);
     Paginas->SetActivePage(PagConsulta);
 }

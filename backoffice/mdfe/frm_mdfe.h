@@ -64,7 +64,6 @@ public:
     void balterarClick();
     void bexcluirClick();
     void bgravarClick();
-    void btncancelarClick();
     void GerarEnviarMDFe();
     void btnImprimirClick();
     void ConsultaServico();

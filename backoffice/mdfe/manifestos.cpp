@@ -249,36 +249,36 @@ void ManifestosMDFe::Grava(LinhaMDFe& l) {
     }
     l.COD_EMP = codEmp_;
     const std::vector<Value> v = Valores(l);
+    int novo = 0;
     Trabalho(db_, [&](platform::db::Transaction& t) {
         Query q(db_, t);
         std::string sql;
         if (l.CODIGO == 0) {
+            Query g(db_, t);
+            g.SetSQL("SELECT NEXT VALUE FOR GEN_MDFE_NEW_ID FROM RDB$DATABASE");
+            g.Open();
+            novo = static_cast<int>(g.Fields(0).AsInt64());
             std::string cols, pars;
             for (const char* c : kColunas) {
-                cols += std::string(cols.empty() ? "" : ", ") + c;
-                pars += std::string(pars.empty() ? ":" : ", :") + c;
+                cols += std::string(", ") + c;
+                pars += std::string(", :") + c;
             }
-            sql = "INSERT INTO MDFE_NEW (CODIGO, " + cols + ") VALUES (NEXT VALUE FOR GEN_MDFE_NEW_ID, " + pars + ")";
+            sql = "INSERT INTO MDFE_NEW (CODIGO" + cols + ") VALUES (:NOVO" + pars + ")";
         } else {
             for (const char* c : kColunas) sql += std::string(sql.empty() ? "" : ", ") + c + " = :" + c;
             sql = "UPDATE MDFE_NEW SET " + sql + " WHERE CODIGO = :OLD_CODIGO AND COD_EMP = :EMP";
         }
         q.SetSQL(sql);
         for (std::size_t i = 0; i < std::size(kColunas); ++i) q.ParamByName(kColunas[i]).SetValue(v[i]);
-        if (l.CODIGO != 0) {
+        if (novo) {
+            q.ParamByName("NOVO").SetAsInteger(novo);
+        } else {
             q.ParamByName("OLD_CODIGO").SetAsInteger(l.CODIGO);
             q.ParamByName("EMP").SetAsInteger(codEmp_);
         }
         q.ExecSQL();
-        if (l.CODIGO == 0) {
-            Query c(db_, t);
-            c.SetSQL("SELECT CODIGO FROM MDFE_NEW WHERE RET_RECIBO = :R AND COD_EMP = :EMP");
-            c.ParamByName("R").SetAsString(l.RET_RECIBO);
-            c.ParamByName("EMP").SetAsInteger(codEmp_);
-            c.Open();
-            l.CODIGO = c.Fields(0).AsInteger();
-        }
     });
+    if (novo) l.CODIGO = novo;
 }
 
 void ManifestosMDFe::Exclui(int codigo) {

@@ -144,6 +144,13 @@ void TMDFeWebService::DefinirURLDosManifestos(TManifestos& manifestos, TVersaoMD
   FPVersaoServico = Versao2(versao);
 }
 
+void TMDFeWebService::Fixar(TStatusOrviMDFe status, TLayOutMDFe layout, const char* arqEnv, const char* arqResp) {
+  Status = status;
+  Layout = layout;
+  FPArqEnv = arqEnv;
+  FPArqResp = arqResp;
+}
+
 void TMDFeWebService::ServicoEAcao(const char* nome, const char* operacao) {
   FPServico = GerarURLWSDL() + nome;
   FPSoapAction = FPServico + operacao;
@@ -163,10 +170,7 @@ TMDFeStatusServico::TMDFeStatusServico(TOrviMDFe& owner) : TMDFeWebService(owner
 
 void TMDFeStatusServico::Clear() {
   TMDFeWebService::Clear();
-  Status = stMDFeStatusServico;
-  Layout = LayMDFeStatusServico;
-  FPArqEnv = "ped-sta";
-  FPArqResp = "sta";
+  Fixar(stMDFeStatusServico, LayMDFeStatusServico, "ped-sta", "sta");
   versao.clear();
   verAplic.clear();
   xMotivo.clear();
@@ -228,10 +232,7 @@ TMDFeRecepcao::TMDFeRecepcao(TOrviMDFe& owner, TManifestos& manifestos)
 
 void TMDFeRecepcao::Clear() {
   TMDFeWebService::Clear();
-  Status = stMDFeRecepcao;
-  Layout = LayMDFeRecepcao;
-  FPArqEnv = "env-lot";
-  FPArqResp = "pro-lot";
+  Fixar(stMDFeRecepcao, LayMDFeRecepcao, "env-lot", "pro-lot");
   Recibo.clear();
   versao.clear();
   verAplic.clear();
@@ -365,10 +366,7 @@ TMDFeConsulta::TMDFeConsulta(TOrviMDFe& owner, TManifestos& manifestos)
 
 void TMDFeConsulta::Clear() {
   TMDFeWebService::Clear();
-  Status = stMDFeConsulta;
-  Layout = LayMDFeConsulta;
-  FPArqEnv = "ped-sit";
-  FPArqResp = "sit";
+  Fixar(stMDFeConsulta, LayMDFeConsulta, "ped-sit", "sit");
   verAplic.clear();
   XMotivo.clear();
   Protocolo.clear();
@@ -582,10 +580,7 @@ TMDFeEnvEvento::TMDFeEnvEvento(TOrviMDFe& owner, TEventoMDFe& evento) : TMDFeWeb
 
 void TMDFeEnvEvento::Clear() {
   TMDFeWebService::Clear();
-  Status = stMDFeEvento;
-  Layout = LayMDFeEvento;
-  FPArqEnv = "ped-eve";
-  FPArqResp = "eve";
+  Fixar(stMDFeEvento, LayMDFeEvento, "ped-eve", "eve");
   cStat = 0;
   xMotivo.clear();
   TpAmb = Conf().WebServices().Ambiente;
@@ -706,10 +701,7 @@ TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TOrviMDFe& owner) : TMDFeWebSer
 
 void TMDFeConsultaMDFeNaoEnc::Clear() {
   TMDFeWebService::Clear();
-  Status = stMDFeConsulta;
-  Layout = LayMDFeConsNaoEnc;
-  FPArqEnv = "ped-cons";
-  FPArqResp = "cons";
+  Fixar(stMDFeConsulta, LayMDFeConsNaoEnc, "ped-cons", "cons");
   versao.clear();
   verAplic.clear();
   xMotivo.clear();

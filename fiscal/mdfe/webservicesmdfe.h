@@ -39,6 +39,8 @@ class TMDFeWebService : public dfe::TDFeWebService {
   std::string GerarVersaoDadosSoap() override;
   // Service namespace = namespace URI + "/wsdl/" + nome; action = that + operacao.
   void ServicoEAcao(const char* nome, const char* operacao);
+  // The fixed settings a service's Clear sets: status, layout, request and answer file names.
+  void Fixar(TStatusOrviMDFe status, TLayOutMDFe layout, const char* arqEnv, const char* arqResp);
   // RetWS: the trimmed content of the first of these elements found in RetornoWS.
   void ExtrairRetorno(std::initializer_list<const char*> elementos);
   // Layout version of the first manifest, else the configured one.

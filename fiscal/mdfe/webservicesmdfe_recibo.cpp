@@ -36,6 +36,32 @@ std::string PedidoRecibo(TMDFeWebService& ws, const std::string& versao, dfe::TO
   return c.Gerador.ArquivoFormatoXML;
 }
 
+// The receipt answer of "mdfeRetRecepcaoResult" into a fresh record, copied
+// into the service's own fields (both receipt services have the same ones).
+template <class S>
+void LerRecibo(S& s, const std::string& conteudo, std::unique_ptr<dfe::TRetConsReciDFe>& retorno) {
+  retorno = std::make_unique<dfe::TRetConsReciDFe>("MDFe");
+  retorno->Leitor.Arquivo = conteudo;
+  retorno->LerXML();
+  s.versao = retorno->versao;
+  s.TpAmb = retorno->tpAmb;
+  s.verAplic = retorno->verAplic;
+  s.cStat = retorno->cStat;
+  s.xMotivo = retorno->xMotivo;
+  s.cUF = retorno->cUF;
+  s.cMsg = retorno->cMsg;
+  s.xMsg = retorno->xMsg;
+}
+
+std::string LogRecibo(const dfe::TRetConsReciDFe& r, bool comMensagem) {
+  std::string log = "Versão Layout: " + r.versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(r.tpAmb) +
+                    " \r\nVersão Aplicativo: " + r.verAplic + " \r\nRecibo: " + r.nRec + " \r\nStatus Código: " +
+                    std::to_string(r.cStat) + " \r\nStatus Descrição: " + r.xMotivo + " \r\nUF: " +
+                    dfe::CodigoUFToUF(r.cUF) + " \r\n";
+  if (comMensagem) log += "cMsg: " + std::to_string(r.cMsg) + " \r\nxMsg: " + r.xMsg + " \r\n";
+  return log;
+}
+
 }  // namespace
 
 // --- receipt polling ---
@@ -49,10 +75,7 @@ TMDFeRetRecepcao::~TMDFeRetRecepcao() = default;
 
 void TMDFeRetRecepcao::Clear() {
   TMDFeWebService::Clear();
-  Status = stMDFeRetRecepcao;
-  Layout = LayMDFeRetRecepcao;
-  FPArqEnv = "ped-rec";
-  FPArqResp = "pro-rec";
+  Fixar(stMDFeRetRecepcao, LayMDFeRetRecepcao, "ped-rec", "pro-rec");
   verAplic.clear();
   xMotivo.clear();
   versao.clear();
@@ -106,17 +129,7 @@ void TMDFeRetRecepcao::DefinirDadosMsg() {
 bool TMDFeRetRecepcao::TratarResposta() {
   ExtrairRetorno({"mdfeRetRecepcaoResult"});
   VerificarSemResposta();
-  retorno_ = std::make_unique<dfe::TRetConsReciDFe>("MDFe");
-  retorno_->Leitor.Arquivo = FPRetWS;
-  retorno_->LerXML();
-  versao = retorno_->versao;
-  TpAmb = retorno_->tpAmb;
-  verAplic = retorno_->verAplic;
-  cStat = retorno_->cStat;
-  xMotivo = retorno_->xMotivo;
-  cUF = retorno_->cUF;
-  cMsg = retorno_->cMsg;
-  xMsg = retorno_->xMsg;
+  LerRecibo(*this, FPRetWS, retorno_);
   FPMsg = xMotivo;
   return cStat == 105;
 }
@@ -178,13 +191,7 @@ bool TMDFeRetRecepcao::TratarRespostaFinal() {
   return algum;
 }
 
-std::string TMDFeRetRecepcao::GerarMsgLog() {
-  const dfe::TRetConsReciDFe& r = *retorno_;
-  return "Versão Layout: " + r.versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(r.tpAmb) +
-         " \r\nVersão Aplicativo: " + r.verAplic + " \r\nRecibo: " + r.nRec + " \r\nStatus Código: " +
-         std::to_string(r.cStat) + " \r\nStatus Descrição: " + r.xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(r.cUF) +
-         " \r\ncMsg: " + std::to_string(r.cMsg) + " \r\nxMsg: " + r.xMsg + " \r\n";
-}
+std::string TMDFeRetRecepcao::GerarMsgLog() { return LogRecibo(*retorno_, true); }
 
 // --- receipt query ---
 
@@ -197,10 +204,7 @@ TMDFeRecibo::~TMDFeRecibo() = default;
 
 void TMDFeRecibo::Clear() {
   TMDFeWebService::Clear();
-  Status = stMDFeRecibo;
-  Layout = LayMDFeRetRecepcao;
-  FPArqEnv = "ped-rec";
-  FPArqResp = "pro-rec";
+  Fixar(stMDFeRecibo, LayMDFeRetRecepcao, "ped-rec", "pro-rec");
   versao.clear();
   verAplic.clear();
   xMotivo.clear();
@@ -225,28 +229,12 @@ void TMDFeRecibo::DefinirDadosMsg() { FPDadosMsg = PedidoRecibo(*this, FPVersaoS
 bool TMDFeRecibo::TratarResposta() {
   ExtrairRetorno({"mdfeRetRecepcaoResult"});
   VerificarSemResposta();
-  retorno_ = std::make_unique<dfe::TRetConsReciDFe>("MDFe");
-  retorno_->Leitor.Arquivo = FPRetWS;
-  retorno_->LerXML();
-  versao = retorno_->versao;
-  TpAmb = retorno_->tpAmb;
-  verAplic = retorno_->verAplic;
-  cStat = retorno_->cStat;
-  xMotivo = retorno_->xMotivo;
-  cUF = retorno_->cUF;
-  xMsg = retorno_->xMsg;
-  cMsg = retorno_->cMsg;
+  LerRecibo(*this, FPRetWS, retorno_);
   FPMsg = xMotivo;
   return cStat == 104;
 }
 
-std::string TMDFeRecibo::GerarMsgLog() {
-  const dfe::TRetConsReciDFe& r = *retorno_;
-  return "Versão Layout: " + r.versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(r.tpAmb) +
-         " \r\nVersão Aplicativo: " + r.verAplic + " \r\nRecibo: " + r.nRec + " \r\nStatus Código: " +
-         std::to_string(r.cStat) + " \r\nStatus Descrição: " + r.xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(r.cUF) +
-         " \r\n";
-}
+std::string TMDFeRecibo::GerarMsgLog() { return LogRecibo(*retorno_, false); }
 
 // --- distribution ---
 
@@ -256,10 +244,7 @@ TDistribuicaoDFe::~TDistribuicaoDFe() = default;
 
 void TDistribuicaoDFe::Clear() {
   TMDFeWebService::Clear();
-  Status = stMDFeDistDFeInt;
-  Layout = LayMDFeDistDFeInt;
-  FPArqEnv = "con-dist-dfe";
-  FPArqResp = "dist-dfe";
+  Fixar(stMDFeDistDFeInt, LayMDFeDistDFeInt, "con-dist-dfe", "dist-dfe");
   ret_ = std::make_unique<dfe::TRetDistDFeInt>(&MDFeOwner(), "MDFe");
   listaArqs_.clear();
 }

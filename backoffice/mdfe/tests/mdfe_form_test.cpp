@@ -157,7 +157,6 @@ TEST_F(FormMDFe, RoadManifestSavedNumberedSentStoredAndPrinted) {
     EXPECT_EQ(Messages().Last().text, "Já Enviado");
     form->balterar->Click();
     EXPECT_EQ(Messages().Last().text, "MDFe já enviado não pode ser alterado");
-    Messages().Answer(platform::ui::IDYES);
     form->bexcluir->Click();
     EXPECT_EQ(Messages().Last().text, "MDFe já enviado não pode ser excluído");
     EXPECT_EQ(sim.MDFe().Pedidos("MDFe"), 1);
@@ -166,6 +165,8 @@ TEST_F(FormMDFe, RoadManifestSavedNumberedSentStoredAndPrinted) {
     // Printing again reads the saved document.
     form->btnImprimir->Click();
     EXPECT_EQ(previews, 2);
+
+    // Esc closes the form.
 }
 
 TEST_F(FormMDFe, DeletingAsksFirstAndAnEditedRowKeepsItsNumber) {

@@ -63,12 +63,14 @@ void TOrviMDFeDAMDFEFR::CarregarTemplate() { report_ = Template(FastFile, "DAMDF
 
 void TOrviMDFeDAMDFEFR::CarregarTemplateEvento() { reportEvento_ = Template(FastFileEvento, "EVENTO"); }
 
-void TOrviMDFeDAMDFEFR::SetDataSetsToFrxReport() {
+void TOrviMDFeDAMDFEFR::SetDataSetsToFrxReport() { Vincular(report_); }
+
+void TOrviMDFeDAMDFEFR::Vincular(rpt::Report& r) {
   for (const auto& nome : NomesDataSets()) {
     auto& ds = DataSet(nome);
     if (!ds.Active()) ds.Open();
     ds.First();
-    report_.bindDataSet(nome, ds);
+    r.bindDataSet(nome, ds);
   }
 }
 
@@ -79,8 +81,8 @@ bool TOrviMDFeDAMDFEFR::frxReportGetValue(const std::string& nome) const {
   return false;  // PREVISAO
 }
 
-void TOrviMDFeDAMDFEFR::AjustaMargensPaginas() {
-  auto& m = report_.page.margins;
+void TOrviMDFeDAMDFEFR::AjustaMargensPaginas(rpt::Report& r) {
+  auto& m = r.page.margins;
   if (MargemSuperior > 0) m.top = MargemSuperior;
   if (MargemInferior > 0) m.bottom = MargemInferior;
   if (MargemEsquerda > 0) m.left = MargemEsquerda;
@@ -102,7 +104,7 @@ void TOrviMDFeDAMDFEFR::Preparar(bool limpar) {
         bc.data = nfe::danfe::Trocar(qr, "[", "[[");
         bc.visible = !qr.empty();
       }
-  AjustaMargensPaginas();
+  AjustaMargensPaginas(report_);
   rpt::PreparedReport paginas = rpt::prepare(report_);
   if (limpar) {
     prepared_ = std::move(paginas);
@@ -135,20 +137,24 @@ const rpt::PreparedReport* TOrviMDFeDAMDFEFR::PreparedReport() {
 }
 
 void TOrviMDFeDAMDFEFR::ImprimirDAMDFe(const TMDFe* mdfe) {
-  if (!PreparaRelatorio(mdfe)) return;
+  if (PreparaRelatorio(mdfe)) Mostrar(prepared_);
+}
+
+// The preview (or OnPreview) when MostraPreview is on, else the printer.
+void TOrviMDFeDAMDFEFR::Mostrar(const rpt::PreparedReport& paginas) {
   const std::string impressora = Impressora.empty() ? rpt::defaultPrinter() : Impressora;
   const int copias = NumCopias() > 0 ? NumCopias() : 1;
   if (MostraPreview) {
     if (OnPreview) {
-      OnPreview(prepared_);
+      OnPreview(paginas);
       return;
     }
 #ifdef MV_DAMDFE_PREVIEW
     rpt::PreviewOptions opcoes;
-    opcoes.caption = prepared_.title;
+    opcoes.caption = paginas.title;
     opcoes.print.printer = impressora;
     opcoes.print.copies = copias;
-    rpt::showPreview(prepared_, opcoes);
+    rpt::showPreview(paginas, opcoes);
     return;
 #endif
   }
@@ -156,24 +162,30 @@ void TOrviMDFeDAMDFEFR::ImprimirDAMDFe(const TMDFe* mdfe) {
   opcoes.printer = impressora;
   opcoes.copies = copias;
   opcoes.showDialog = MostraSetup;
-  opcoes.documentName = prepared_.title;
-  rpt::print(prepared_, opcoes);
+  opcoes.documentName = paginas.title;
+  rpt::print(paginas, opcoes);
 }
 
 void TOrviMDFeDAMDFEFR::Exportar(const TMDFe& mdfe, std::ostream* stream) {
+  Exportar(prepared_, kTituloPdf, nfe::danfe::ChaveDoId(mdfe.infMDFe.Id) + "-mdfe.pdf", stream);
+}
+
+// Into the stream, or into PathPDF() as NomeDocumento (or the given name).
+void TOrviMDFeDAMDFEFR::Exportar(const rpt::PreparedReport& paginas, const std::string& titulo,
+                                 const std::string& nomePadrao, std::ostream* stream) {
   rpt::PdfInfo info;
-  info.title = kTituloPdf;
+  info.title = titulo;
   info.creator = Sistema;
   if (stream) {
-    rpt::exportPdf(prepared_, *stream, info);
+    rpt::exportPdf(paginas, *stream, info);
     return;
   }
   std::string nome = Trim(NomeDocumento());
-  if (nome.empty()) nome = nfe::danfe::ChaveDoId(mdfe.infMDFe.Id) + "-mdfe.pdf";
+  if (nome.empty()) nome = nomePadrao;
   const std::string pasta = nfe::danfe::IncluirBarraFinal(PathPDF());
   platform::sys::ForceDirectories(pasta);
   arquivoPDF_ = pasta + nome;
-  rpt::exportPdf(prepared_, arquivoPDF_, info);
+  rpt::exportPdf(paginas, arquivoPDF_, info);
 }
 
 // Without a model every manifest of the list gets its own file, named by its
@@ -201,10 +213,6 @@ void TOrviMDFeDAMDFEFR::ImprimirDAMDFePDF(std::ostream& stream, const TMDFe* mdf
   Exportar(mdfe ? *mdfe : OrviMDFe()->Manifestos[0].MDFe, &stream);
 }
 
-}  // namespace fiscal::mdfe
-
-namespace fiscal::mdfe {
-
 // --- events ---
 
 bool TOrviMDFeDAMDFEFR::PreparaRelatorioEvento() {
@@ -218,18 +226,9 @@ bool TOrviMDFeDAMDFEFR::PreparaRelatorioEvento() {
   } else {
     mdfe_ = nullptr;
   }
-  for (const auto& nome : NomesDataSets()) {
-    auto& ds = DataSet(nome);
-    if (!ds.Active()) ds.Open();
-    ds.First();
-    reportEvento_.bindDataSet(nome, ds);
-  }
+  Vincular(reportEvento_);
   reportEvento_.setVariable("HOMOLOGACAO", rpt::Value(homologacao_ ? 1 : 0));
-  auto& m = reportEvento_.page.margins;
-  if (MargemSuperior > 0) m.top = MargemSuperior;
-  if (MargemInferior > 0) m.bottom = MargemInferior;
-  if (MargemEsquerda > 0) m.left = MargemEsquerda;
-  if (MargemDireita > 0) m.right = MargemDireita;
+  AjustaMargensPaginas(reportEvento_);
   preparedEvento_ = rpt::prepare(reportEvento_);
   return !preparedEvento_.pages.empty();
 }
@@ -240,44 +239,12 @@ const rpt::PreparedReport* TOrviMDFeDAMDFEFR::PreparedReportEvento() {
 }
 
 void TOrviMDFeDAMDFEFR::ImprimirEVENTO(const TMDFe*) {
-  if (!PreparaRelatorioEvento()) return;
-  if (MostraPreview && OnPreview) {
-    OnPreview(preparedEvento_);
-    return;
-  }
-#ifdef MV_DAMDFE_PREVIEW
-  if (MostraPreview) {
-    rpt::PreviewOptions opcoes;
-    opcoes.caption = preparedEvento_.title;
-    opcoes.print.printer = Impressora.empty() ? rpt::defaultPrinter() : Impressora;
-    opcoes.print.copies = NumCopias() > 0 ? NumCopias() : 1;
-    rpt::showPreview(preparedEvento_, opcoes);
-    return;
-  }
-#endif
-  rpt::PrintOptions opcoes;
-  opcoes.printer = Impressora.empty() ? rpt::defaultPrinter() : Impressora;
-  opcoes.copies = NumCopias() > 0 ? NumCopias() : 1;
-  opcoes.showDialog = MostraSetup;
-  opcoes.documentName = preparedEvento_.title;
-  rpt::print(preparedEvento_, opcoes);
+  if (PreparaRelatorioEvento()) Mostrar(preparedEvento_);
 }
 
 void TOrviMDFeDAMDFEFR::ExportarEvento(std::ostream* stream) {
-  rpt::PdfInfo info;
-  info.title = "Manifesto de Documento Eletrônico - Evento";
-  info.creator = Sistema;
-  if (stream) {
-    rpt::exportPdf(preparedEvento_, *stream, info);
-    return;
-  }
-  std::string nome = Trim(NomeDocumento());
-  if (nome.empty())
-    nome = platform::util::OnlyNumbers(OrviMDFe()->EventoMDFe.Evento[0].InfEvento.Id) + "-procEventoMDFe.pdf";
-  const std::string pasta = nfe::danfe::IncluirBarraFinal(PathPDF());
-  platform::sys::ForceDirectories(pasta);
-  arquivoPDF_ = pasta + nome;
-  rpt::exportPdf(preparedEvento_, arquivoPDF_, info);
+  Exportar(preparedEvento_, "Manifesto de Documento Eletrônico - Evento",
+           platform::util::OnlyNumbers(OrviMDFe()->EventoMDFe.Evento[0].InfEvento.Id) + "-procEventoMDFe.pdf", stream);
 }
 
 void TOrviMDFeDAMDFEFR::ImprimirEVENTOPDF(const TMDFe*) {

@@ -79,10 +79,14 @@ class TOrviMDFeDAMDFEFR : public TOrviMDFeDAMDFeClass, public nfe::danfe::TOrviD
   void CarregarTemplateEvento();
   bool PreparaRelatorioEvento();
   void ExportarEvento(std::ostream* stream);
-  void AjustaMargensPaginas();
+  void AjustaMargensPaginas(platform::report::Report& r);
+  void Vincular(platform::report::Report& r);
+  void Mostrar(const platform::report::PreparedReport& paginas);
   bool PreparaRelatorio(const TMDFe* mdfe);
   void Preparar(bool limpar);
   void Exportar(const TMDFe& mdfe, std::ostream* stream);
+  void Exportar(const platform::report::PreparedReport& paginas, const std::string& titulo,
+                const std::string& nomePadrao, std::ostream* stream);
 
   platform::report::Report report_;
   platform::report::PreparedReport prepared_;
