@@ -6,6 +6,7 @@
 // is still read, once, and written back sealed.
 #include <backoffice/dm.h>
 
+#include <common/mail_account.h>
 #include <platform/net/smtp.h>
 
 #include <string>
@@ -29,23 +30,16 @@ struct EmpresaVinculada {
     std::string razao;
 };
 
-// The substitution of the older stored form (the same call ciphers and
-// deciphers; characters in no table are dropped), and its hexadecimal steps.
-std::string Criptografar(const std::string& texto);
-std::string StringToHex(const std::string& texto);
-std::string HexToString(const std::string& hex);
-// The older stored form of a password framed with the time of day.
-std::string SenhaEmailAntiga(const std::string& senha, int hora, int minuto, int segundo);
+// The mail password's forms live with the mail account (common).
+using common::Criptografar;
+using common::HexToString;
+using common::LeSenhaEmail;
+using common::SelaSenhaEmail;
+using common::SenhaEmailAntiga;
+using common::SenhaEmailSelada;
+using common::StringToHex;
 
-// The mail password as kept in USUARIO.SENHA of the user `codUsu` and back.
-// "" stays "". LeSenhaEmail reads the sealed form and the older one; a
-// sealed value of another user or key throws platform::sys::Exception.
-std::string SelaSenhaEmail(const std::string& senha, int codUsu);
-std::string LeSenhaEmail(const std::string& guardada, int codUsu);
-bool SenhaEmailSelada(const std::string& guardada);
-
-// The server settings for the user's mail: TLS (implicit on port 465, else
-// STARTTLS) with certificate and host checked unless "Não" was chosen;
+// The server settings for the user's mail (see common::ConfiguracaoSmtp);
 // the trust store is dovuzazodav.ini [ConfiguracaoLocal] CA_EMAIL, or the system's.
 platform::net::SmtpSettings ConfiguracaoSmtp(const DadosUsuario& u);
 

@@ -5,21 +5,27 @@
 
 #include <platform/db/database.h>
 
+#include <functional>
 #include <string>
 
 namespace platform::db {
 
 class Services {
 public:
+    // Told of each line of the service's verbose output as it comes.
+    using OutputLine = std::function<void(const std::string& line)>;
+
     // settings.database names the database (or only the host, "host:") whose
     // services manager is used; user/password authenticate on a server.
     explicit Services(ConnectionSettings settings) : settings_(std::move(settings)) {}
 
     // databasePath and backupFile are paths on the service's machine.
-    void Backup(const std::string& databasePath, const std::string& backupFile);
+    // noGarbageCollect skips the collection of old record versions.
+    void Backup(const std::string& databasePath, const std::string& backupFile,
+                const OutputLine& onLine = {}, bool noGarbageCollect = false);
     // Creates databasePath from backupFile; replace = overwrite an existing file.
     void Restore(const std::string& backupFile, const std::string& databasePath,
-                 bool replace = false);
+                 bool replace = false, const OutputLine& onLine = {});
 
 private:
     ConnectionSettings settings_;

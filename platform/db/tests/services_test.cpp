@@ -3,6 +3,10 @@
 #include <platform/db/dberror.h>
 #include <platform/db/services.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace platform::db;
 using platform::db::testing::DbTest;
 
@@ -21,9 +25,17 @@ TEST_F(ServicesTest, BackupThenRestoreUnderAnotherNameKeepsRows) {
     ConnectionSettings settings;
     settings.database = path_;
     Services services(settings);
-    services.Backup(path_, backup);
+    std::vector<std::string> linhas;
+    services.Backup(path_, backup, [&](const std::string& l) { linhas.push_back(l); }, true);
     ASSERT_TRUE(std::filesystem::exists(backup));
-    services.Restore(backup, restored);
+    // The verbose output arrives line by line, the table's name among it.
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(),
+                            [](const std::string& l) { return l.find("CLIENTE") != std::string::npos; }));
+    linhas.clear();
+    services.Restore(backup, restored, false, [&](const std::string& l) { linhas.push_back(l); });
+    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(),
+                            [](const std::string& l) { return l.find("restoring") != std::string::npos; }));
 
     ConnectionSettings other;
     other.database = restored;
