@@ -1,6 +1,7 @@
 #include "backoffice/admin/acesso_form.h"
 #include "backoffice/admin/admin_forms.h"
 #include "backoffice/admin/configuracoes_form.h"
+#include "backoffice/admin/email_xml.h"
 #include "backoffice/admin/empresa_forms.h"
 #include "backoffice/admin/grupo_forms.h"
 #include "backoffice/admin/usuario_forms.h"
@@ -28,6 +29,7 @@ void RegistraFormsBackoffice() {
         return new mdfe::TfrmMDFe(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp, platform::sys::ProgramFolder());
     });
     RegistraForm("TFrmConfiguracoes", [] { return new admin::TFrmConfiguracoes(nullptr); });
+    RegistraForm("TfrmEmailXML", [] { return new admin::TfrmEmailXML(nullptr); });
     RegistraFormsCadastros();
 }
 

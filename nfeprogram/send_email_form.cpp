@@ -139,8 +139,9 @@ void TFrmSendEmail::FormShow() {
         conta_ = {};
         ui::MessageBox(std::string("Erro ao ler o email do usuário: ") + e.what(), "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
     }
-    EdtAssunto->SetText("Envio de XML");
-    MemoMensagem->SetText("Segue XML em anexo.");
+    // What an opener filled in (the XML backup's subject and text) is kept.
+    if (EdtAssunto->Text().empty()) EdtAssunto->SetText("Envio de XML");
+    if (MemoMensagem->Text().empty()) MemoMensagem->SetText("Segue XML em anexo.");
     if (CCe) {
         LbAnexos->Items().Add(PDFCCe);
         EdtAssunto->SetText("Envio de XML + CC-e");

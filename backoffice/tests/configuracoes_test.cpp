@@ -2,22 +2,15 @@
 // columns read and written back, a company without a row, saves that fail
 // before writing (the form stays open), the secrets never shown and kept
 // sealed or hashed, the name checks and the lookups.
+#include "form_station.h"
+
 #include <backoffice/admin/configuracoes_form.h>
-#include <backoffice/dm.h>
-#include <backoffice/menu_registry.h>
 #include <backoffice/nfe_setup.h>
 
-#include <db/demo_station.h>
 #include <platform/cert/stored_secret.h>
-#include <platform/db/query.h>
 #include <platform/sys/ini.h>
-#include <platform/sys/paths.h>
 #include <platform/ui/edits.h>
-#include <platform/ui/testing/uitest.h>
 #include <platform/util/password.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -25,47 +18,11 @@ namespace ui = platform::ui;
 using namespace backoffice;
 using admin::TFrmConfiguracoes;
 
-class Configuracoes : public ui::testing::UiTest {
+class Configuracoes : public backoffice::testing::FormStation {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home_.Path().c_str(), 1);
-        ::setenv("MV_DATA", data_.Path().c_str(), 1);
-        ::setenv("MV_SECRETS_KEY", (data_.Path() + "segredos.key").c_str(), 1);
-        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
-        dm_ = std::make_unique<TDM>();
-        SetDM(dm_.get());
-        dm_->LeConfiguracaoEConecta();
-        dm_->sessao.CodUsu = 1;
-        dm_->sessao.CodEmp = 1;
-        RegistraFormsBackoffice();
-    }
     void TearDown() override {
         if (form_ && form_->Showing()) form_->Close();
-        ProcessEvents();
-        SetDM(nullptr);
-        dm_.reset();
-        ::unsetenv("MV_HOME");
-        ::unsetenv("MV_DATA");
-        ::unsetenv("MV_SECRETS_KEY");
-        UiTest::TearDown();
-    }
-    void Sql(const std::string& sql) {
-        platform::db::Query q(dm_->IBDatabase());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        dm_->IBDatabase().DefaultTransaction().Commit();
-    }
-    std::string Um(const std::string& sql) {
-        auto& t = dm_->IBTransaction();
-        if (t.InTransaction()) t.Commit();
-        platform::db::Query q(dm_->IBDatabase());
-        q.SetSQL(sql);
-        q.Open();
-        std::string v = q.Eof() ? "<none>" : (q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString());
-        q.Close();
-        t.Commit();
-        return v;
+        FormStation::TearDown();
     }
     std::string Coluna(const std::string& coluna, int emp = 1) {
         return Um("SELECT " + coluna + " FROM PARAMETROS WHERE COD_EMP = " + std::to_string(emp));
@@ -74,10 +31,6 @@ protected:
         form_ = new TFrmConfiguracoes(nullptr);  // frees itself when closed
         form_->Show();
         return *form_;
-    }
-    static std::string Png(const std::string& name) {
-        const char* dir = std::getenv("MV_UI_PNG_DIR");
-        return std::string(dir ? dir : ".") + "/" + name;
     }
     ui::RadioGroup& Radio(const char* n) { return form_->C<ui::RadioGroup>(n); }
     ui::ComboBox& Combo(const char* n) { return form_->C<ui::ComboBox>(n); }
@@ -90,9 +43,6 @@ protected:
             Edit(n).SetText("1");
     }
 
-    platform::sys::TempFolder home_{"mvcfghome"}, data_{"mvcfgdata"};
-    db::DemoStation station_;
-    std::unique_ptr<TDM> dm_;
     TFrmConfiguracoes* form_ = nullptr;
 };
 

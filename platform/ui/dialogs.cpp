@@ -33,8 +33,9 @@ bool FileDialog::Execute() {
     } else {
         Application::Initialize();
         const QString start = detail::Q(fileName_.empty() ? initialDir_ : fileName_);
-        const QString r = save_ ? QFileDialog::getSaveFileName(nullptr, detail::Q(title_), start, QtFilter(filter_))
-                                : QFileDialog::getOpenFileName(nullptr, detail::Q(title_), start, QtFilter(filter_));
+        const QString r = folder_ ? QFileDialog::getExistingDirectory(nullptr, detail::Q(title_), start)
+                          : save_ ? QFileDialog::getSaveFileName(nullptr, detail::Q(title_), start, QtFilter(filter_))
+                                  : QFileDialog::getOpenFileName(nullptr, detail::Q(title_), start, QtFilter(filter_));
         if (!r.isEmpty()) chosen = detail::S(r);
     }
     if (!chosen) return false;

@@ -1,5 +1,5 @@
 #pragma once
-// Open and save file dialogs. Tests answer them through a FileDialogHook.
+// Open and save file dialogs, and the folder chooser. Tests answer them through a FileDialogHook.
 
 #include <platform/ui/component.h>
 
@@ -11,7 +11,7 @@ namespace platform::ui {
 
 class FileDialog : public Component {
 public:
-    FileDialog(Component* owner, bool save) : Component(owner), save_(save) {}
+    FileDialog(Component* owner, bool save, bool folder = false) : Component(owner), save_(save), folder_(folder) {}
     std::string FileName() const { return fileName_; }
     void SetFileName(std::string f) { fileName_ = std::move(f); }
     // Windows filter text: "Arquivos XML|*.xml|Todos|*.*".
@@ -23,6 +23,7 @@ public:
     void SetTitle(std::string t) { title_ = std::move(t); }
     const std::string& Title() const { return title_; }
     bool IsSave() const { return save_; }
+    bool IsFolder() const { return folder_; }
     // True with FileName set when the user chose a file.
     bool Execute();
 
@@ -32,6 +33,7 @@ public:
 
 private:
     bool save_;
+    bool folder_;
     std::string fileName_, filter_, initialDir_, defaultExt_, title_;
 };
 
@@ -43,6 +45,12 @@ public:
 class SaveDialog : public FileDialog {
 public:
     explicit SaveDialog(Component* owner) : FileDialog(owner, true) {}
+};
+
+// Chooses an existing folder: FileName is the folder chosen.
+class FolderDialog : public FileDialog {
+public:
+    explicit FolderDialog(Component* owner) : FileDialog(owner, false, true) {}
 };
 
 }  // namespace platform::ui
