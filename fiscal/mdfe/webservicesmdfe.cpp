@@ -267,6 +267,10 @@ void TMDFeRecepcao::DefinirDadosMsg() {
     const std::size_t i = x.find("<MDFe");
     const std::size_t f = i == std::string::npos ? std::string::npos : x.find("</MDFe>", i);
     if (f != std::string::npos) texto = x.substr(i, f + 7 - i);
+    // Inside an mdfeProc the namespace is declared on the outer element only.
+    const std::size_t fimTag = texto.find('>');
+    if (!texto.empty() && texto.substr(0, fimTag).find("xmlns=") == std::string::npos)
+      texto.insert(5, " " + NsAtributo());
   }
   MsgUnZip = texto;
   std::string gz = dfe::CompactarGzip(texto);

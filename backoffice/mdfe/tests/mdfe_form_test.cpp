@@ -189,6 +189,20 @@ TEST_F(FormMDFe, DeletingAsksFirstAndAnEditedRowKeepsItsNumber) {
     EXPECT_EQ(Linha().NUMERO, 16);
 }
 
+// The answer reaches the row before anything after it can fail: here the DAMDFE.
+TEST_F(FormMDFe, AFailureAfterTheAuthorisationLeavesTheAnswerInTheRow) {
+    Abre();
+    Digita();
+    form->DaMDFe.FastFile = tdb.Folder() + "nao-existe.rpt";
+    EXPECT_THROW(form->bt_nfe_validar->Click(), std::exception);
+    const LinhaMDFe l = Linha();
+    EXPECT_EQ(l.RET_STATUS, 100);
+    EXPECT_EQ(l.RET_PROTOCOLO.size(), 15u);
+    EXPECT_TRUE(sim.MDFe().Autorizado(l.RET_CHAVE));
+    form->bt_nfe_validar->Click();
+    EXPECT_EQ(Messages().Last().text, "Já Enviado");
+}
+
 TEST_F(FormMDFe, ARowOrCompanyMissingWhatTheKeyNeedsIsRefusedBeforeBuilding) {
     ManifestosMDFe s(tdb.Db(), 1);
     const auto e = s.Empresa();

@@ -646,3 +646,18 @@ TEST_F(Componente, EmailShowsItsStatusAndGoesBackToIdleEvenOnFailure) {
   EXPECT_THROW(mdfe.EnviarEmail("cliente@example.com", "MDF-e 15", ""), std::exception);
   EXPECT_EQ(estados, (std::vector<TStatusOrviMDFe>{stMDFeEmail, stMDFeIdle}));
 }
+
+// An authorised manifest signed again is written inside its mdfeProc, where the
+// namespace sits on the outer element: the MDFe cut out of it keeps the namespace.
+TEST_F(Servicos, AManifestSentAgainFromItsProcessedTextKeepsItsNamespace) {
+  EnviarGolden();
+  const std::string nProt = mdfe.Manifestos[0].MDFe.procMDFe.nProt;
+  try {
+    mdfe.Enviar(2, false, true);
+    ADD_FAILURE() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Rejeição: Duplicidade de MDF-e [nProt:" + nProt, 0), 0u) << e.what();
+  }
+  const std::string xml = mdfe.WebServices().Enviar.MsgUnZip;
+  EXPECT_EQ(xml.rfind("<MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\">", 0), 0u) << xml.substr(0, 80);
+}
