@@ -1,5 +1,7 @@
 #include "backoffice/mdfe/manifestos.h"
 
+#include "backoffice/admin/configuracoes_service.h"
+
 #include <fiscal/dfe/exceptions.h>
 #include <fiscal/mdfe/conversaomdfe.h>
 
@@ -170,7 +172,9 @@ ParametrosMDFe ManifestosMDFe::Parametros() {
         p.RNTRC = s("RNTRC");
         p.CIOT = s("CIOT");
         p.NUMERO_SERIE_CERTIFICADO = s("NUMERO_SERIE_CERTIFICADO");
-        p.SENHA_CERTIFICADO = q.FieldByName("SENHA_CERTIFICADO").AsString();
+        // Sealed in the row; opened here and handed to the configuration's protected secret only.
+        p.SENHA_CERTIFICADO =
+            admin::ConfiguracoesService::AbreSegredo("SENHA_CERTIFICADO", codEmp_, q.FieldByName("SENHA_CERTIFICADO").AsString());
     });
     return p;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces shared by the sources of the MDF-e services (not installed).
+// Helpers shared by the sources of the MDF-e services (not installed).
 
 #include <fiscal/mdfe/orvimdfe.h>
 #include <platform/sys/datetime.h>

@@ -6,8 +6,10 @@
 #include <backoffice/mdfe/frm_mdfe.h>
 #include <backoffice/mdfe/manifestos.h>
 
+#include <backoffice/admin/configuracoes_service.h>
 #include <db/testing/temp_database.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <platform/cert/stored_secret.h>
 #include <platform/cert/tests/testpki.h>
 #include <platform/db/query.h>
 #include <platform/sys/datetime.h>
@@ -63,13 +65,19 @@ protected:
             for (const std::string& l : sim.TabelaServicosMDFe()) ini << l << "\n";
         }
         ::setenv("MV_HOME", home_.c_str(), 1);
+        ::setenv("MV_SECRETS_KEY", (tdb.Folder() + "segredos.key").c_str(), 1);
+        // The certificate password as the settings form stores it: sealed for its column and company.
+        const std::string senha =
+            backoffice::admin::ConfiguracoesService::GuardaSegredo("SENHA_CERTIFICADO", 1, pki.password).AsString();
+        ASSERT_TRUE(platform::cert::isSealedStored(senha));
         Sql("UPDATE PARAMETROS SET MDFE_PASTA = '" + home_ + "MDFe', MDFE_HAMBIENTE = 1, MDFE_IMP = 0, MDFE_SERIE = 1, "
             "MDFE_NUMERO = 14, RNTRC = '12345678', NUMERO_SERIE_CERTIFICADO = '" + pki.company.serial +
-            "', SENHA_CERTIFICADO = '" + pki.password + "' WHERE COD_EMP = 1");
+            "', SENHA_CERTIFICADO = '" + senha + "' WHERE COD_EMP = 1");
     }
     void TearDown() override {
         delete form;
         ::unsetenv("MV_HOME");
+        ::unsetenv("MV_SECRETS_KEY");
         UiTest::TearDown();
     }
     void Sql(const std::string& sql) {
