@@ -197,6 +197,21 @@ TEST_F(FormMDFe, DeletingAsksFirstAndAnEditedRowKeepsItsNumber) {
     EXPECT_EQ(Linha().NUMERO, 16);
 }
 
+// "Consulta Serviço" shows the service's answer; the progress window follows the component.
+TEST_F(FormMDFe, ServiceStatusAndTheProgressWindow) {
+    fiscal::mdfe::TfrmStatusMDFe status;  // the one the back office makes at start-up
+    Abre();
+    form->AdvGlowButton1->Click();
+    EXPECT_NE(Messages().Last().text.find("Status Código: 107"), std::string::npos) << Messages().Last().text;
+    EXPECT_EQ(status.lblStatus->Caption(), "Consulta Status do Serviço...");
+    EXPECT_FALSE(status.Showing());  // closed again when the call ended
+    Digita();
+    const std::size_t mensagens = Messages().Shown().size();
+    form->bt_nfe_validar->Click();
+    EXPECT_EQ(status.lblStatus->Caption(), "Enviando MDFe, Aguarde...");
+    EXPECT_EQ(Messages().Shown().size(), mensagens);  // a send shows no service log
+}
+
 // The answer reaches the row before anything after it can fail: here the DAMDFE.
 TEST_F(FormMDFe, AFailureAfterTheAuthorisationLeavesTheAnswerInTheRow) {
     Abre();
