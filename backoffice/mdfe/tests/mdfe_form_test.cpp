@@ -157,6 +157,8 @@ TEST_F(FormMDFe, RoadManifestSavedNumberedSentStoredAndPrinted) {
     EXPECT_NE(texto.find("<cMDF>" + l.RET_CHAVE.substr(35, 8) + "</cMDF>"), std::string::npos);
     EXPECT_NE(texto.find("<placa>ABC1D23</placa>"), std::string::npos);
     EXPECT_NE(texto.find("<cUnid>01</cUnid>"), std::string::npos);
+    EXPECT_NE(texto.find("<vCarga>1235.30</vCarga>"), std::string::npos);
+    EXPECT_NE(texto.find("<qCarga>350.0000</qCarga>"), std::string::npos);
     EXPECT_TRUE(fs::exists(fs::path(form->Pastas().PDFs) / (l.RET_CHAVE + "-mdfe.pdf")));
     EXPECT_EQ(previews, 1);
 
