@@ -7,15 +7,18 @@
 #include <backoffice/stock/movimentos.h>
 #include <backoffice/stock/recalculo.h>
 #include <backoffice/stock/relatorios.h>
+#include <backoffice/stock/relatorios_produtos.h>
 
 #include <platform/report/engine.h>
 #include <platform/report/format.h>
 #include <platform/report/render.h>
+#include <platform/report/template.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <regex>
 
@@ -23,6 +26,7 @@ namespace {
 
 namespace s = backoffice::stock;
 using platform::sys::EncodeDate;
+using platform::sys::TDateTime;
 
 std::string Executa(const std::string& cmd) {
     std::string out;
@@ -209,6 +213,140 @@ TEST_F(Inventario, BookShowsItsPagesTotalsAndEveryGroupInTheSummary) {
         EXPECT_TRUE(std::regex_search(resumo, linha)) << nome << "\n" << resumo;
     }
     EXPECT_TRUE(std::regex_search(resumo, std::regex(R"(Total:\s+624,00)"))) << resumo;
+}
+
+TEST_F(Relatorios, ChangedProductsCountTheWholeLastSecondAndEachProductOnce) {
+    Sql({"INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (1, 'MERCEARIA')",
+         "UPDATE PRODUTO SET COD_SEC = 1, VALOR_PRO = 4.5 WHERE COD_PRO IN (1, 2, 3)",
+         "UPDATE PRODUTO SET COD_SEC = 9 WHERE COD_PRO = 5",
+         "INSERT INTO PRODUTOS_ALTERADOS (COD_PRO, DATA_HORA) VALUES (1, '2026-03-31 23:59:59')",
+         "INSERT INTO PRODUTOS_ALTERADOS (COD_PRO, DATA_HORA) VALUES (1, '2026-03-10 08:00:00')",
+         "INSERT INTO PRODUTOS_ALTERADOS (COD_PRO, DATA_HORA) VALUES (2, '2026-04-01 00:00:00')",
+         "INSERT INTO PRODUTOS_ALTERADOS (COD_PRO, DATA_HORA) VALUES (3, '2026-03-01 00:00:00')",
+         "INSERT INTO PRODUTOS_ALTERADOS (COD_PRO, DATA_HORA) VALUES (5, '2026-03-15 00:00:00')"});
+    platform::db::Transaction t(Db());
+    platform::db::Query q(Db(), t);
+    t.StartTransaction();
+    s::AbreProdutosAlterados(q, platform::sys::EncodeDateTime(2026, 3, 1, 0, 0, 0),
+                             platform::sys::EncodeDateTime(2026, 3, 31, 23, 59, 59), true);
+    std::string lista;
+    for (; !q.Eof(); q.Next()) lista += q.FieldByName("COD_PRO").AsString() + " ";
+    // Product 5's section is not registered.
+    EXPECT_EQ(lista, "1 3 ");
+}
+
+TEST_F(Relatorios, ConsignedLinesOlderThanTwoDaysArePainted) {
+    const TDateTime hoje = EncodeDate(2026, 12, 19);
+    for (auto [data, antigo] : {std::pair{std::optional<TDateTime>(hoje - 3), true}, {hoje - 2, false}, {hoje, false},
+                                {std::nullopt, true}})
+        EXPECT_EQ(s::ConsignadoAntigo(data, hoje), antigo);
+    EXPECT_EQ(s::kCorConsignadoAntigo.r * 65536 + s::kCorConsignadoAntigo.g * 256 + s::kCorConsignadoAntigo.b,
+              255 * 65536 + 187 * 256 + 187);
+    Sql({"INSERT INTO CLIENTE (COD_CLI, NOME_CLI, TELRES_CLI) VALUES (7, 'MARIA', '1133334444')",
+         "INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA, DATA)"
+         " VALUES (1, 1, 1, 1, 7, 2, 10, '2026-12-10')",
+         "INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA, DATA)"
+         " VALUES (2, 1, 1, 1, 8, 1, 11, '2026-12-11')",
+         "INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA)"
+         " VALUES (3, 2, 1, 1, 7, 1, 12)"});
+    platform::db::Transaction t(Db());
+    platform::db::Query q(Db(), t);
+    t.StartTransaction();
+    s::AbreResumoConsignado(q, 1);
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("NOME_CLI").AsString() + "/" + q.FieldByName("NOME_PRO").AsString(), "MARIA/PRODUTO 1");
+    q.Next();
+    EXPECT_TRUE(q.Eof());  // customer 8 is not registered; line 3 is another company's
+}
+
+class Vendas : public Relatorios {
+protected:
+    void SetUp() override {
+        Relatorios::SetUp();
+        if (Um("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ITENS_NOTA_FISCAL'") == "0")
+            Sql({"CREATE TABLE ITENS_NOTA_FISCAL (COD_NF INTEGER, ORDEM INTEGER, COD_EMP INTEGER, COD_PRO INTEGER,"
+                 " QUANT NUMERIC(18,3), VALOR_TOTAL NUMERIC(18,2))"});
+        // Day 10: product 1 sold 2 × 50 (recorded cost 31 each, last cost 30); product 2 returned on a
+        // sale-return invoice (1 × 10, cost 6). Day 11: a cancelled sale.
+        Sql({"UPDATE PRODUTO SET PRECO_CUSTO = 30 WHERE COD_PRO = 1", "UPDATE PRODUTO SET PRECO_CUSTO = 6 WHERE COD_PRO = 2",
+             "INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN, CANCELADA_VEN, COD_CLI) VALUES (1, 1, '2026-03-10', 0, 7)",
+             "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, VALOR_CUSTO, CANCELADO, VENDA_CANCELADA)"
+             " VALUES (1, 1, 1, 1, 2, 50, 31, 0, 0)",
+             "INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN, CANCELADA_VEN) VALUES (2, 1, '2026-03-11', 1)",
+             "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, VALOR_CUSTO, CANCELADO, VENDA_CANCELADA)"
+             " VALUES (2, 1, 1, 1, 9, 50, 31, 0, 1)",
+             "INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, DATA_EMISSAO_NF, VALOR_TOTAL_PROD_NF, CANCELADA_NF)"
+             " VALUES (1, 1, 3, '2026-03-10', 10, 'N')",
+             "INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, QUANT, VALOR_TOTAL) VALUES (1, 1, 1, 2, 1, 10)"});
+    }
+};
+
+TEST_F(Vendas, ASaleReturnLowersTheDaysNetSalesAndCost) {
+    platform::db::Transaction t(Db());
+    platform::db::Query q(Db(), t);
+    s::AbreCustoAcumulado(q, 1, EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31));
+    ASSERT_FALSE(q.Eof());
+    auto v = [&](const char* c) { return q.FieldByName(c).AsCurrency().ToString(); };
+    EXPECT_EQ(q.FieldByName("DATA").AsDateTime(), EncodeDate(2026, 3, 10));
+    EXPECT_EQ(v("VENDA_BRUTA") + " " + v("DEV_SAIDA") + " " + v("VENDA_LIQ") + " " + v("CUSTOVENDA") + " " + v("LUCRO"),
+              "100 10 90 56 34");
+    q.Next();
+    EXPECT_TRUE(q.Eof());  // the cancelled sale of day 11 leaves no line
+}
+
+TEST_F(Vendas, AbcProfitIsOverTheNetSaleAndZeroWithoutOne) {
+    platform::db::Transaction t(Db());
+    platform::db::Query q(Db(), t);
+    s::FiltroCurvaABC f;
+    f.codEmp = 1;
+    f.inicio = EncodeDate(2026, 3, 1);
+    f.fim = EncodeDate(2026, 3, 31);
+    auto linhas = [&] {
+        s::AbreCurvaABC(q, f);
+        std::string r;
+        for (; !q.Eof(); q.Next()) {
+            auto v = [&](const char* c) { return q.FieldByName(c).AsCurrency().ToString(); };
+            r += q.FieldByName("COD_PRO").AsString() + ":" + v("VENDA_BRUTA") + "/" + v("DEVOLUCAO") + "/" +
+                 v("CUSTO_LIQ") + "/" + v("QTD_DEV") + "/" + v("PERC_LUCRO") + " ";
+        }
+        return r;
+    };
+    // 100 − 60 / 100 × 100; product 2 only came back, net ≤ 0.
+    EXPECT_EQ(linhas(), "1:100/0/60/0/40 2:0/10/-6/1/0 ");
+    f.lucroDaVenda = false;
+    f.custoDaVenda = true;
+    EXPECT_EQ(linhas(), "1:100/0/62/0/62 2:0/10/-6/1/0 ");
+    f.codCli = 8;
+    EXPECT_EQ(linhas(), "");
+}
+
+TEST_F(Vendas, AbcTemplateOfOurOwnFormatPrintsTheLinesAndTheAverage) {
+    if (Executa("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+    const char* dados = std::getenv("MV_SOURCE_DIR");
+    const std::string modelo = std::string(dados ? dados : ".") + "/Report/EstoqueCurvaABC.rpt";
+    platform::db::Transaction t(Db());
+    platform::db::Query q(Db(), t);
+    s::FiltroCurvaABC f;
+    f.codEmp = 1;
+    f.inicio = EncodeDate(2026, 3, 1);
+    f.fim = EncodeDate(2026, 3, 31);
+    s::AbreCurvaABC(q, f);
+    auto r = platform::report::loadTemplate(modelo);
+    r.bindDataSet("ABC", q);
+    r.setVariable("EMPRESA", "MERCADO MODELO LTDA");
+    r.setVariable("DATAINI", "01/03/2026");
+    r.setVariable("DATAFIM", "31/03/2026");
+    r.setVariable("LUCRO", "Lucro Venda %");
+    r.setVariable("MEDIA", s::MediaPercentualPositivo(q));
+    platform::sys::TempFolder pasta{"mvabc"};
+    platform::report::exportPdf(platform::report::prepare(r), pasta.File("abc.pdf"));
+    const std::string txt = Executa("pdftotext -layout '" + pasta.File("abc.pdf") + "' - 2>/dev/null");
+    for (const char* t : {"MERCADO MODELO LTDA", "Relatório de Curva ABC no período: 01/03/2026 a 31/03/2026",
+                          "Lucro Venda %", "PRODUTO 1", "PRODUTO 2", "SubTotal:"})
+        EXPECT_NE(txt.find(t), std::string::npos) << t << "\n" << txt;
+    // Line 1: net 100, cost 60, 40 %; the summary's average counts only the positive percentage.
+    EXPECT_TRUE(std::regex_search(txt, std::regex(R"(100,00\s+60,00\s+0,000\s+40,00\s+40,00)"))) << txt;
+    EXPECT_TRUE(std::regex_search(txt, std::regex(R"(SubTotal:.*36,00\s+40,00)"))) << txt;
 }
 
 }  // namespace
