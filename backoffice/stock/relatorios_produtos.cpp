@@ -168,4 +168,78 @@ std::string MediaPercentualPositivo(db::Query& abc) {
     return platform::sys::FormatFloat(",#0.00", n ? (soma / n).ToDouble() : 0.0);
 }
 
+void AbreRelatorioEstoque(db::Query& q, const FiltroRelEstoque& f) {
+    using F = FiltroRelEstoque;
+    const std::string escopo = f.local ? " AND E.CODIGO_LOCAL_ESTOQUE = :LOCAL" : "";
+    const std::string estoque = "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO" + escopo + ")";
+    std::string sql = "SELECT P.COD_PRO, P.NOME_PRO, P.PRECO_CUSTO, P.VALOR_PRO, P.DATA_VALIDADE, U.DESCRICAO, " + estoque +
+                      " AS ESTOQUE FROM PRODUTO P JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA";
+    std::string liga = " WHERE ";
+    auto cond = [&](const std::string& c) {
+        sql += liga + c;
+        liga = " AND ";
+    };
+    if (f.por == F::Por::Secao && !f.todos) {
+        if (f.secao) cond("P.COD_SEC = :SECAO");
+        if (f.grupo) cond("P.COD_GRUPO = :GRUPO");
+        if (f.subGrupo) cond("P.SUB_GRUPO = :SUBGRUPO");
+    }
+    if (f.por == F::Por::Setor && !f.todos && f.codigo) cond("P.CODIGO_SETOR_ESTOQUE = :CODIGO");
+    if (f.por == F::Por::Fabricante && !f.todos && f.codigo) cond("P.COD_LAB = :CODIGO");
+    switch (f.sinal) {
+    case F::Sinal::Zerados: cond("COALESCE(" + estoque + ", 0) = 0"); break;
+    case F::Sinal::Negativos: cond(estoque + " < 0"); break;
+    case F::Sinal::ComEstoque: cond(estoque + " > 0"); break;
+    case F::Sinal::Todos: break;
+    }
+    sql += f.porNome ? " ORDER BY P.NOME_PRO" : " ORDER BY P.COD_PRO";
+    q.Close();
+    q.SetSQL(sql);
+    if (auto* p = q.FindParam("LOCAL")) p->SetAsInteger(f.local);
+    if (auto* p = q.FindParam("SECAO")) p->SetAsInteger(f.secao);
+    if (auto* p = q.FindParam("GRUPO")) p->SetAsInteger(f.grupo);
+    if (auto* p = q.FindParam("SUBGRUPO")) p->SetAsInteger(f.subGrupo);
+    if (auto* p = q.FindParam("CODIGO")) p->SetAsInteger(f.codigo);
+    q.Open();
+}
+
+Currency MargemEstoque(Currency totalVenda, Currency totalCusto) {
+    if (totalCusto == Currency()) return Currency();
+    return ((totalVenda - totalCusto) * 100 / totalCusto).RoundHalfEven(4);
+}
+
+void AbreConsultaEstoque(db::Query& q, int tipo, const std::string& texto, int codEmp, bool todasEmpresas) {
+    std::string sql = "SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PROMOCAO_PRO, SUM(E.ESTOQUE) AS ESTOQUE"
+                      " FROM ESTOQUE E JOIN PRODUTO P ON P.COD_PRO = E.COD_PRO";
+    std::string liga = " WHERE ";
+    const char* ordem = " ORDER BY P.COD_PRO";
+    if (tipo == 0 && !texto.empty()) {
+        sql += liga + "P.COD_PRO = :VALOR";
+        liga = " AND ";
+    } else if (tipo == 1) {
+        sql += liga + "P.NOME_PRO STARTING WITH :VALOR";
+        liga = " AND ";
+        ordem = " ORDER BY P.NOME_PRO";
+    } else if (tipo == 2) {
+        sql += liga + "P.NOME_PRO CONTAINING :VALOR";
+        liga = " AND ";
+        ordem = " ORDER BY P.NOME_PRO";
+    } else if (tipo == 3) {
+        sql += liga + "P.REFERENCIA_PRO = :VALOR";
+        liga = " AND ";
+        ordem = " ORDER BY P.REFERENCIA_PRO, P.COD_PRO";
+    }
+    if (!todasEmpresas) sql += liga + "E.COD_EMP = :CODEMP";
+    sql += " GROUP BY P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PROMOCAO_PRO, P.REFERENCIA_PRO";
+    sql += ordem;
+    q.Close();
+    q.SetSQL(sql);
+    if (auto* p = q.FindParam("VALOR")) {
+        if (tipo == 0) p->SetAsInteger(std::stoi(texto));
+        else p->SetAsString(texto);
+    }
+    if (auto* p = q.FindParam("CODEMP")) p->SetAsInteger(codEmp);
+    q.Open();
+}
+
 }  // namespace backoffice::stock

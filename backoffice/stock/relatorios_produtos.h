@@ -52,4 +52,26 @@ void AbreCurvaABC(platform::db::Query& q, const FiltroCurvaABC& f);
 // ("0,00" for none); the query goes back to its first row.
 std::string MediaPercentualPositivo(platform::db::Query& abc);
 
+// The stock report (R118): one row per product with a sale unit, COD_PRO,
+// NOME_PRO, PRECO_CUSTO, VALOR_PRO, DATA_VALIDADE, DESCRICAO and ESTOQUE (the
+// sum over every company's rows, of one location or all; NULL for none).
+struct FiltroRelEstoque {
+    enum class Por { Secao, Setor, Fabricante } por = Por::Secao;
+    bool todos = true;      // "Todas as Seções" / "Todos os Setores"
+    int secao = 0, grupo = 0, subGrupo = 0, codigo = 0;  // 0: not typed
+    int local = 0;          // 0: "Todos os Locais de Estoque"
+    enum class Sinal { Todos, Zerados, Negativos, ComEstoque } sinal = Sinal::Todos;
+    bool porNome = false;
+};
+void AbreRelatorioEstoque(platform::db::Query& q, const FiltroRelEstoque& f);
+// The margin column of the cost and sale layout: (sale − cost) × 100 / cost,
+// 0 when the cost total is 0.
+Currency MargemEstoque(Currency totalVenda, Currency totalCusto);
+
+// The stock consult: per product with stock rows, ESTOQUE summed over the
+// company's rows (or every company's), with VALOR_PRO and PROMOCAO_PRO.
+// Kinds: 0 "CÓDIGO" (empty text: every product), 1 "NOME" (begins with),
+// 2 "PALAVRA CHAVE" (contains, by name), 3 "REFERÊNCIA" (equals).
+void AbreConsultaEstoque(platform::db::Query& q, int tipo, const std::string& texto, int codEmp, bool todasEmpresas);
+
 }  // namespace backoffice::stock

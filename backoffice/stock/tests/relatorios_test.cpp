@@ -349,4 +349,55 @@ TEST_F(Vendas, AbcTemplateOfOurOwnFormatPrintsTheLinesAndTheAverage) {
     EXPECT_TRUE(std::regex_search(txt, std::regex(R"(SubTotal:.*36,00\s+40,00)"))) << txt;
 }
 
+TEST_F(Relatorios, StockReportAndConsultSumEveryCompanysRowsInTheirScope) {
+    Sql({"INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')",
+         "UPDATE PRODUTO SET CODIGO_UNIDADE_SAIDA = 1, REFERENCIA_PRO = 'R' || COD_PRO WHERE COD_PRO <> 6",
+         "UPDATE PRODUTO SET COD_LAB = 3 WHERE COD_PRO = 2",
+         // Product 1: 4 + 3 in location 1 of two companies and -10 in location 2; product 2 has 0 in
+         // location 1; product 3 has stock only in location 2; product 6 has no sale unit.
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 1, 4)",
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 2, 1, 3)",
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 2, -10)",
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (2, 1, 1, 0)",
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (3, 1, 2, 5)",
+         "INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (6, 1, 1, 9)"});
+    platform::db::Transaction t(Db());
+    platform::db::Query q(Db(), t);
+    t.StartTransaction();
+    auto lista = [&] {
+        std::string r;
+        for (; !q.Eof(); q.Next())
+            r += q.FieldByName("COD_PRO").AsString() + "=" +
+                 (q.FieldByName("ESTOQUE").IsNull() ? "-" : q.FieldByName("ESTOQUE").AsCurrency().ToString()) + " ";
+        return r;
+    };
+    using F = s::FiltroRelEstoque;
+    struct Caso {
+        F filtro;
+        const char* esperado;
+    };
+    for (const auto& c : {Caso{{}, "1=-3 2=0 3=5 4=- 5=- "},
+                          Caso{{F::Por::Secao, true, 0, 0, 0, 0, 1, F::Sinal::Zerados}, "2=0 3=- 4=- 5=- "},
+                          Caso{{F::Por::Secao, true, 0, 0, 0, 0, 1, F::Sinal::ComEstoque}, "1=7 "},
+                          Caso{{F::Por::Secao, true, 0, 0, 0, 0, 0, F::Sinal::Negativos}, "1=-3 "},
+                          Caso{{F::Por::Setor, false, 0, 0, 0, 2}, "5=- "},
+                          Caso{{F::Por::Fabricante, false, 0, 0, 0, 0}, "1=-3 2=0 3=5 4=- 5=- "},
+                          Caso{{F::Por::Fabricante, false, 0, 0, 0, 3}, "2=0 "}}) {
+        s::AbreRelatorioEstoque(q, c.filtro);
+        EXPECT_EQ(lista(), c.esperado);
+    }
+    EXPECT_EQ(s::MargemEstoque(Q("150"), Q("100")).ToString(), "50");
+    EXPECT_EQ(s::MargemEstoque(Q("150"), Q("0")).ToString(), "0");
+
+    // The consult: only products with stock rows, the company's or all.
+    s::AbreConsultaEstoque(q, 0, "", 1, false);
+    EXPECT_EQ(lista(), "1=-6 2=0 3=5 6=9 ");
+    s::AbreConsultaEstoque(q, 0, "1", 1, true);
+    EXPECT_EQ(lista(), "1=-3 ");
+    s::AbreConsultaEstoque(q, 2, "TO 3", 1, false);
+    EXPECT_EQ(lista(), "3=5 ");
+    s::AbreConsultaEstoque(q, 3, "R2", 1, false);
+    EXPECT_EQ(lista(), "2=0 ");
+}
+
 }  // namespace
