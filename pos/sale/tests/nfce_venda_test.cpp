@@ -3,9 +3,12 @@
 
 #include <fiscal/dfe/fusohorario.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <fiscal/dfe/dfeutil.h>
+#include <fiscal/nfe/danfe/danfce.h>
 #include <fiscal/nfe/tests/schemafolder.h>
 #include <platform/cert/tests/testpki.h>
 #include <platform/net/tests/soap_test_server.h>
+#include <platform/report/tests/support.h>
 #include <platform/util/text.h>
 
 #include <gtest/gtest.h>
@@ -210,6 +213,44 @@ TEST_F(NFCeVenda, DuplicidadePulaParaOProximoNumero) {
     EXPECT_EQ(Venda_("NFCE_NUM || '/' || OFFLINE", venda), "2/0");
     EXPECT_EQ(nfce.NotasFiscais[0].NFe.Ide.nNF, 2);
     EXPECT_TRUE(sim->Autorizada(Venda_("CHAVE_NFCE", venda)));
+}
+
+TEST_F(NFCeVenda, DANFCeDeHomologacaoComConsumidor) {
+    if (!reporttest::haveTool("pdftotext") || !reporttest::haveTool("zbarimg") || !reporttest::haveTool("pdftoppm"))
+        GTEST_SKIP() << "pdftotext, pdftoppm or zbarimg not installed";
+    const int venda = VendaDeTresItens();
+    fiscal->AtualizaClienteVenda("JOSE DA SILVA", "123.456.789-09");
+    fiscal::nfe::danfe::TOrviNFeDANFCeFortes danfce;
+    danfce.MostraPreview = false;
+    danfce.setPathPDF(pasta.Path() + "pdf");
+    danfce.SetImprimeEmUmaLinha(true);
+    danfce.Sistema = "MVNFCe v4.0";
+    fiscal->ImprimirDANFCe = [&](const fiscal::nfe::NotaFiscal& n) { danfce.ImprimirDANFEPDF(&n.NFe); };
+    ASSERT_TRUE(fiscal->EmiteNFCe(true, venda, false, nullptr, false)) << Avisos();
+    const fiscal::nfe::TNFe& nfe = nfce.NotasFiscais[0].NFe;
+    ASSERT_TRUE(std::filesystem::exists(danfce.ArquivoPDF())) << danfce.ArquivoPDF();
+    const std::string texto = reporttest::pdfText(danfce.ArquivoPDF());
+    for (const std::string& t :
+         {std::string("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO"), std::string("SEM VALOR FISCAL"),
+          std::string("CONSUMIDOR CPF: 123.456.789-09"),
+          fiscal::dfe::FormatarChaveAcesso(nfce.NotasFiscais[0].NumID()), std::string("Protocolo de Autorização: ") + nfe.procNFe.nProt,
+          std::string("NFC-e nº 000000001 Série 001"), std::string("ARROZ BRANCO 5KG"), std::string("Dinheiro")})
+        EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+    // In homologation the first item and the consumer carry the layout's fixed texts.
+    EXPECT_EQ(Conta(texto, "ARROZ BRANCO 5KG"), 1);
+    EXPECT_NE(texto.find("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO"), std::string::npos);
+    const std::string png = pasta.Path() + "danfce";
+    ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile '" + danfce.ArquivoPDF() + "' '" + png + "'").c_str()), 0);
+    const auto lidos = reporttest::zbar(png + ".png");
+    ASSERT_EQ(lidos.size(), 1u) << ::testing::PrintToString(lidos);
+    EXPECT_EQ(lidos[0], "QR-Code:" + nfe.infNFeSupl.qrCode);
+    EXPECT_FALSE(nfe.infNFeSupl.qrCode.empty());
+
+    // An unidentified consumer, and the masking of a CNPJ.
+    fiscal::nfe::TDest d;
+    EXPECT_EQ(fiscal::nfe::danfe::IdentificacaoConsumidor(d), "CONSUMIDOR NÃO IDENTIFICADO");
+    d.CNPJCPF = "11222333000181";
+    EXPECT_EQ(fiscal::nfe::danfe::IdentificacaoConsumidor(d), "CONSUMIDOR CNPJ: 11.222.333/0001-81");
 }
 
 TEST_F(NFCeVenda, DuasSessoesDoCaixaNuncaDividemUmNumero) {

@@ -1,0 +1,84 @@
+#pragma once
+// The DANFCe: the 80 mm consumer receipt of an NFC-e (sale and cancellation
+// receipts), drawn in code on platform/report, with its QR code.
+#include "danferl.h"
+
+#include <string>
+
+namespace fiscal::nfe::danfe {
+
+enum TDescricaoPagamento : uint8_t { icaTipo, icaBandeira, icaAutorizacao };
+
+// The options every DANFCe renderer reads.
+class TOrviNFeDANFCEClass : public TOrviDFeDANFeReport {
+ public:
+  TOrviNFeDANFCEClass();
+
+  int LarguraBobina = 302;  // pixels at 96 dpi: 80 mm
+  bool ImprimeDescAcrescItem = true;
+  bool ImprimeItens = true;
+  bool ImprimeQRCodeLateral = false;
+  bool ImprimeLogoLateral = false;
+  int EspacoFinal = 38;
+  TConjunto<TDescricaoPagamento> DescricaoPagamentos{icaTipo, icaBandeira};
+  bool FormatarNumeroDocumento = true;
+  bool ViaConsumidor = false;
+  Currency vTroco;
+  bool NFeCancelada = false;
+
+  bool ImprimeEmUmaLinha() const { return umaLinha_; }
+  bool ImprimeEmDuasLinhas() const { return duasLinhas_; }
+  // Setting one on turns the other off; turning one off leaves the other.
+  void SetImprimeEmUmaLinha(bool v);
+  void SetImprimeEmDuasLinhas(bool v);
+
+  // The text of one payment line.
+  virtual std::string ManterDescricaoPagamentos(const TpagCollectionItem& pagto) const;
+
+  std::string NomeClasse() const override { return "TOrviNFeDANFCEClass"; }
+
+ private:
+  bool umaLinha_ = false, duasLinhas_ = false;
+};
+
+// The description of a card brand of the layout ("01" Visa ... "99" Outros); "" for none.
+std::string DescricaoBandeira(TpcnBandeiraCartao b);
+// "CONSUMIDOR CPF: 999.999.999-99", "CONSUMIDOR CNPJ: ...", "CONSUMIDOR Id. Estrangeiro: ...",
+// or "CONSUMIDOR NÃO IDENTIFICADO".
+std::string IdentificacaoConsumidor(const TDest& dest);
+
+class TOrviNFeDANFCeFortes : public TOrviNFeDANFCEClass {
+ public:
+  TOrviNFeDANFCeFortes();
+
+  std::string FonteLinhaItem = "DejaVu Sans Mono";  // the item bands' fixed-pitch font
+  double TamanhoFonteLinhaItem = 6.75;              // points (9 px)
+  int TamanhoLogoHeight = 50;
+  int TamanhoLogoWidth = 77;
+  std::function<void(const platform::report::PreparedReport&, const std::string& titulo)> OnPreview;
+
+  platform::report::PreparedReport PrepararVenda(const TNFe& nfe, bool resumido);
+  platform::report::PreparedReport PrepararCancelamento(const TNFe& nfe);
+
+  using TOrviDFeDANFeReport::ImprimirDANFEPDF;
+  using TOrviDFeDANFeReport::ImprimirEVENTOPDF;
+  void ImprimirDANFE(const TNFe* nfe = nullptr) override;
+  void ImprimirDANFEResumido(const TNFe* nfe = nullptr) override;
+  void ImprimirDANFEPDF(const TNFe* nfe = nullptr) override;
+  void ImprimirDANFEPDF(std::ostream& stream, const TNFe* nfe = nullptr) override;
+  void ImprimirDANFEResumidoPDF(const TNFe* nfe = nullptr) override;
+  void ImprimirDANFECancelado(const TNFe* nfe = nullptr) override;
+  void ImprimirEVENTO(const TNFe* nfe = nullptr) override { ImprimirDANFECancelado(nfe); }
+  void ImprimirEVENTOPDF(const TNFe* nfe = nullptr) override;
+  void ImprimirEVENTOPDF(std::ostream& stream, const TNFe* nfe = nullptr) override;
+
+  std::string NomeClasse() const override { return "TOrviNFeDANFCeFortes"; }
+
+ private:
+  const TNFe& Documento(const TNFe* nfe) const;
+  void Saida(const platform::report::PreparedReport& r, const std::string& titulo);
+  std::string ArquivoPDF_(const TNFe& nfe);
+  std::string Titulo(const TNFe& nfe, bool cancelamento) const;
+};
+
+}  // namespace fiscal::nfe::danfe
