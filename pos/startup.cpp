@@ -4,6 +4,7 @@
 #include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
 #include <common/thread_list.h>
@@ -48,6 +49,24 @@ namespace {
 
 void Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo) {
     common::MensagemDialogo(texto, titulo, tipo);
+}
+
+// The DANFCe as the data module sets it up, and the sale's procedures. Until
+// a receipt printer is configured the DANFCe goes to a PDF in the company's
+// PDF folder.
+void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
+    auto& d = *(p.DANFCe = std::make_unique<fiscal::nfe::danfe::TOrviNFeDANFCeFortes>());
+    d.MostraPreview = false;
+    d.ImprimeItens = true;
+    d.ImprimeDescAcrescItem = true;
+    d.SetImprimeEmUmaLinha(true);
+    d.ImprimeNomeFantasia = true;
+    d.ImprimeTotalLiquido = true;
+    d.Sistema = "MVNFCe v4.0";
+    d.setPathPDF(pastas.PDF);
+    auto& f = *(p.Procedimentos = std::make_unique<TProcedimentosFiscais>(*p.DM, *p.Fiscal, *p.NFCe));
+    f.PastaEnvioRetorno = pastas.EnvioRetorno;
+    f.ImprimirDANFCe = [&d](const fiscal::nfe::NotaFiscal& n) { d.ImprimirDANFEPDF(&n.NFe); };
 }
 
 void IniciaImpressora(Programa& p) {
@@ -147,7 +166,8 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
     }
     try {
         p.NFCe = std::make_unique<fiscal::nfe::TOrviNFe>();
-        ConfiguraNFCe(dm, *p.NFCe);
+        const PastasNFCe pastas = ConfiguraNFCe(dm, *p.NFCe);
+        ConfiguraVenda(p, pastas);
     } catch (const std::exception& e) {
         Mostra(e.what(), "MVPDV - NFC-e", "ERRO");
     }
@@ -199,6 +219,14 @@ int RunMVNFCe(int argc, char** argv) {
         f.AbreAberturaCaixa = [&p] {
             TFrmAberturaCaixa a(nullptr, *p.DM, *p.Fiscal);
             a.ShowModal();
+        };
+        f.AbreVendas = [&p, &f] {
+            if (!p.Procedimentos) return;
+            TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
+            v.SetTag(0);
+            v.ShowModal();
+            // Leaving with Tag 0 (not F1) ends the program.
+            if (v.Tag() == 0) f.Close();
         };
         rc = ui::Application::Run(f);
     } else {

@@ -9,6 +9,9 @@
 #include "pos/forms/shells.h"
 
 #include <devices/ecf/emulated/ecfvirtual.h>
+#include "pos/sale/fiscal.h"
+
+#include <fiscal/nfe/danfe/danfce.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <fiscal/paf/aac.h>
 
@@ -49,6 +52,9 @@ struct Programa {
     std::unique_ptr<fiscal::paf::TOrviAAC> OrviAAC1;
     std::unique_ptr<TFiscalECF> Fiscal;
     std::unique_ptr<fiscal::nfe::TOrviNFe> NFCe;
+    // The DANFCe printer (Danfcenaofiscal) and the sale's fiscal procedures.
+    std::unique_ptr<fiscal::nfe::danfe::TOrviNFeDANFCeFortes> DANFCe;
+    std::unique_ptr<TProcedimentosFiscais> Procedimentos;
     bool ErroArquivoAuxiliar = false;
 };
 

@@ -123,7 +123,10 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
 
     popMovimentos = new ui::PopupMenu(this);
     auto& m = popMovimentos->Items();
-    M001 = Item(m, "M001", "&Vendas ECF", Construcao("TFrmVendasCaixa", "Vendas"));
+    M001 = Item(m, "M001", "&Vendas ECF", [this] {
+        if (AbreVendas) AbreVendas();
+        else AbreEmConstrucao("TFrmVendasCaixa", "Vendas");
+    });
     A1 = Item(m, "A1", "Atendimento Mesas", AbreShell<TFrmMesas>);
     M002 = Item(m, "M002", "&Vendas PED ");
     Item(*M002, "M003", "&Lançamento", Construcao("TFrmVendasPED", "Vendas PED"));

@@ -41,6 +41,8 @@ public:
     void BloqueiaUsoECF();
     // Opens the opening form; set by tests to answer it.
     std::function<void()> AbreAberturaCaixa;
+    // Opens the sale screen (Tag 0); set by the start-up.
+    std::function<void()> AbreVendas;
     bool SemECF() const { return dm_ ? dm_->sessao.SemECF : true; }
 
 private:

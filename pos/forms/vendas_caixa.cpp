@@ -1,0 +1,647 @@
+#include "pos/forms/vendas_caixa.h"
+
+#include "pos/forms/escala.h"
+#include "pos/forms/shells.h"
+
+#include <common/dialog.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include <cctype>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+namespace {
+
+template <class T> T* Novo(ui::Component* dono, const char* nome, int x, int y, int w, int h) {
+    auto* c = new T(dono);
+    c->SetName(nome);
+    c->SetParent(dynamic_cast<ui::Control*>(dono));
+    c->SetBounds(x, y, w, h);
+    return c;
+}
+
+ui::Label* Rotulo(ui::Component* dono, const char* nome, const std::string& texto, int x, int y, int w, int h,
+                  int tamanho = 10, bool negrito = false) {
+    auto* l = Novo<ui::Label>(dono, nome, x, y, w, h);
+    l->SetAutoSize(false);
+    l->SetCaption(texto);
+    ui::Font f;
+    f.size = tamanho;
+    f.bold = negrito;
+    l->SetFont(f);
+    return l;
+}
+
+std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
+
+void Mostra(const std::string& t) { common::MensagemDialogo(t, "MVPDV - Aviso", "INFO"); }
+
+}  // namespace
+
+// ---- supervisor ----
+
+TfrmAuthUser::TfrmAuthUser(ui::Component* owner, TDM& dm, const std::string& titulo) : TForm(owner), dm_(dm) {
+    SetName("frmAuthUser");
+    SetCaption(titulo);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(360, 150);
+    Rotulo(this, "LblUsuario", "Usuário", 16, 14, 100, 18);
+    EdtUsuario = Novo<common::TEdit>(this, "EdtUsuario", 120, 12, 220, 24);
+    EdtUsuario->SetCharCase(ui::CharCase::UpperCase);
+    Rotulo(this, "LblSenha", "Senha", 16, 48, 100, 18);
+    EdtSenha = Novo<common::TEdit>(this, "EdtSenha", 120, 46, 220, 24);
+    EdtSenha->SetPasswordChar(U'*');
+    BtnOk = Novo<ui::Button>(this, "BtnOk", 120, 96, 100, 30);
+    BtnOk->SetCaption("&OK");
+    BtnCancelar = Novo<ui::Button>(this, "BtnCancelar", 240, 96, 100, 30);
+    BtnCancelar->SetCaption("&Cancelar");
+    BtnOk->OnClick = [this](ui::Component&) { Confirma(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) SetModalResult(ui::mrCancel);
+        if (k == ui::VK_RETURN && EdtSenha->Focused()) Confirma();
+    };
+}
+
+void TfrmAuthUser::Confirma() {
+    TAuthUser r;
+    switch (ConfereSupervisor(dm_, util::Trim(EdtUsuario->Text()), EdtSenha->Text(), r)) {
+    case ResultadoSupervisor::Ok:
+        Resultado = r;
+        SetModalResult(ui::mrOk);
+        return;
+    case ResultadoSupervisor::SemPermissao: Mostra("Usuário sem permissão de supervisor"); break;
+    default: Mostra("Usuário ou senha inválidos"); break;
+    }
+    EdtSenha->Clear();
+}
+
+TAuthUser TfrmAuthUser::Autenticar(TDM& dm, const std::string& titulo) {
+    TfrmAuthUser f(nullptr, dm, titulo);
+    return f.ShowModal() == ui::mrOk ? f.Resultado : TAuthUser{};
+}
+
+// ---- quantity and price ----
+
+TfrmQuantidadePreco::TfrmQuantidadePreco(ui::Component* owner, TVendasCaixa::TipoPQ tipo, Currency quantidade,
+                                         Currency valor)
+    : TForm(owner), Quantidade(quantidade), Valor(valor) {
+    SetName("frmQuantidadePreco");
+    SetCaption("Informar Valores");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(300, 120);
+    Rotulo(this, "LblQuantidade", "Quantidade", 16, 14, 100, 18);
+    EdtQuantidade = Novo<common::TEdit>(this, "EdtQuantidade", 130, 12, 150, 24);
+    EdtQuantidade->SetText(sys::FormatCurr(",0.000", quantidade));
+    Rotulo(this, "LblValor", "Valor", 16, 52, 100, 18);
+    EdtValor = Novo<common::TEdit>(this, "EdtValor", 130, 50, 150, 24);
+    EdtValor->SetText(Dinheiro(valor));
+    EdtQuantidade->SetEnabled(tipo != TVendasCaixa::TipoPQ::tP);
+    EdtValor->SetEnabled(tipo != TVendasCaixa::TipoPQ::tQ);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) SetModalResult(ui::mrCancel);
+        if (k == ui::VK_RETURN) Confirma();
+    };
+}
+
+void TfrmQuantidadePreco::Confirma() {
+    Currency q, v;
+    if (Currency::TryFromString(util::StringReplace(EdtQuantidade->Text(), ".", "", util::rfReplaceAll), q)) Quantidade = q;
+    if (Currency::TryFromString(util::StringReplace(EdtValor->Text(), ".", "", util::rfReplaceAll), v)) Valor = v;
+    SetModalResult(ui::mrOk);
+}
+
+// ---- not registered ----
+
+TFrmProdutoNaoCadastrado::TFrmProdutoNaoCadastrado(ui::Component* owner) : TForm(owner) {
+    SetName("FrmProdutoNaoCadastrado");
+    SetCaption("Produto não Cadastrado");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(420, 110);
+    LblAviso = Rotulo(this, "LblAviso", "PRODUTO NÃO CADASTRADO", 10, 30, 400, 40, 18, true);
+    LblAviso->SetAlignment(ui::Alignment::Center);
+    Pisca = new ui::Timer(this);
+    Pisca->SetInterval(500);
+    Pisca->OnTimer = [this](ui::Component&) { LblAviso->SetVisible(!LblAviso->Visible()); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE || k == ui::VK_RETURN) Close();
+    };
+}
+
+// ---- scale ----
+
+TfrmBalanca::TfrmBalanca(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+    SetName("frmBalanca");
+    SetCaption("Balança");
+    SetBorderStyle(ui::BorderStyle::None);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(420, 160);
+    Kilos = Rotulo(this, "Kilos", "LENDO PESO...", 10, 20, 400, 50, 24, true);
+    Kilos->SetAlignment(ui::Alignment::Center);
+    Stat = Rotulo(this, "Stat", "tecle esc para sair", 10, 90, 400, 20);
+    Stat->SetAlignment(ui::Alignment::Center);
+    Rotulo(this, "LblMenuFiscal", "( ALT + M ) Menu Fiscal", 10, 120, 400, 20)->SetAlignment(ui::Alignment::Center);
+    Ler = new ui::Timer(this);
+    Ler->SetInterval(200);
+    Ler->SetEnabled(false);
+    Fecha = new ui::Timer(this);
+    Fecha->SetInterval(1000);
+    Fecha->SetEnabled(false);
+    auto mostra = [this] {
+        Kilos->SetCaption(leitura_.Kilos);
+        Stat->SetCaption(leitura_.Stat);
+        Fecha->SetEnabled(leitura_.FechaAtivo);
+    };
+    OnShow = [this, mostra](ui::Component&) {
+        const bool ok = leitura_.Inicia(dm_.sessao.IndiceBalanca, dm_.sessao.BaudBalanca, dm_.sessao.PortaBalanca);
+        Ler->SetEnabled(ok);
+        mostra();
+    };
+    Ler->OnTimer = [this, mostra](ui::Component&) {
+        Ler->SetEnabled(false);
+        if (leitura_.Ler()) Ler->SetEnabled(true);
+        mostra();
+    };
+    Fecha->OnTimer = [this, mostra](ui::Component&) {
+        if (leitura_.TickFecha()) Close();
+        else mostra();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        if (k == ui::VK_ESCAPE) {
+            leitura_.Esc();
+            Close();
+        } else if (k == 'M' && s.Has(ui::ssAlt)) {
+            const EstadoVenda& v = Venda();
+            if (v.CodVenda == 0 && v.CodPreVenda == 0 && v.CodOrcamento == 0 && v.CodOrdemServico == 0)
+                AbreShell<TFrmMenuFiscal>();
+        }
+    };
+}
+
+// ---- quick-key group ----
+
+TfrmGrupoTeclas::TfrmGrupoTeclas(ui::Component* owner, TDM& dm, char tecla, bool semQuantidade)
+    : TForm(owner), Grupo(dm, tecla, semQuantidade) {
+    SetName("frmGrupoTeclas");
+    SetCaption("Grupo");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(420, 330);
+    for (int i = 0; i < 10; ++i) {
+        const std::string nome = "C" + std::to_string(i);
+        Slots[i] = Rotulo(this, nome.c_str(), "", 16, 10 + i * 28, 390, 24, 11);
+    }
+    lblStatus = Rotulo(this, "lblStatus", "", 16, 296, 390, 24, 10, true);
+    OnShow = [this](ui::Component&) {
+        Grupo.MostraBotoes();
+        Mostra();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) { Tecla(k); };
+}
+
+void TfrmGrupoTeclas::Tecla(ui::Word& k) {
+    {
+        char c = 0;
+        if (k >= '0' && k <= '9') c = static_cast<char>(k);
+        else if (k >= 'A' && k <= 'Z') c = static_cast<char>(k);
+        else if (k == ui::VK_ESCAPE) c = 27;
+        else if (k == ui::VK_RETURN) c = '\r';
+        else if (k == ui::VK_BACK) c = '\b';
+        else if (k == 0xBC) c = ',';
+        if (!c) return;
+        k = 0;
+        const auto r = Grupo.Tecla_(c);
+        Mostra();
+        if (r == TGrupoTeclas::Resultado::OK) SetModalResult(ui::mrOk);
+        if (r == TGrupoTeclas::Resultado::Cancel) SetModalResult(ui::mrCancel);
+    }
+}
+
+void TfrmGrupoTeclas::Mostra() {
+    SetCaption(Grupo.Caption);
+    lblStatus->SetCaption(Grupo.Status);
+    for (int i = 0; i < 10; ++i) {
+        const auto& s = Grupo.Slots[i];
+        Slots[i]->SetVisible(s.visivel);
+        const std::string qtd = Grupo.SlotEmEdicao == i ? Grupo.QuantidadeDigitada + "_" : sys::FormatFloat(",0.000", s.quantidade);
+        Slots[i]->SetCaption(std::to_string(i) + " - [" + (s.marcado ? "X" : " ") + "] " + s.descricao + "   " + qtd);
+    }
+}
+
+// ---- item cancellation ----
+
+TFrmCancelaItem::TFrmCancelaItem(ui::Component* owner, TVendasCaixa& venda) : TForm(owner), venda_(venda) {
+    SetName("FrmCancelaItem");
+    SetCaption("Cancelamento de Item");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(300, 100);
+    Rotulo(this, "LblItem", "Item >>>", 16, 20, 90, 24, 12, true);
+    EdtItem = Novo<common::TEdit>(this, "EdtItem", 110, 18, 80, 28);
+    EdtItem->SetMaxLength(3);
+    Rotulo(this, "LblStatus", "ESC p/Sair", 16, 70, 200, 20);
+    EdtItem->OnKeyPress = [](ui::Component&, char32_t& c) {
+        if (!(c >= U'0' && c <= U'9') && c != U'\b' && c != U'\r') c = 0;
+    };
+    OnShow = [this](ui::Component&) {
+        EdtItem->Clear();
+        EdtItem->SetFocus();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+        if (k != ui::VK_RETURN) return;
+        k = 0;
+        Confirma();
+    };
+}
+
+void TFrmCancelaItem::Confirma() {
+    auto sup = Supervisor ? Supervisor : std::function<TAuthUser()>([this] {
+        return TfrmAuthUser::Autenticar(venda_.DM(), "Autenticação de supervisor - Cancelar Item");
+    });
+    if (venda_.CancelaItem(EdtItem->Text(), sup)) Close();
+    else EdtItem->SetFocus();
+}
+
+// ---- product lookup ----
+
+TFrmConsProd::TFrmConsProd(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+    SetName("FrmConsProd");
+    SetCaption(dm.TabelaPrecoPrazo == 1 ? "Tabela de Produtos [Tabela 02 - Preço A Prazo]"
+                                        : "Tabela de Produtos [Tabela 01 - Preço Normal - A Vista]");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(760, 460);
+    RDG = Novo<ui::RadioGroup>(this, "RDG", 8, 4, 330, 46);
+    for (const char* k : {"Código", "Nome", "Referência"}) RDG->Items().Add(k);
+    RDG->SetColumns(3);
+    RDG->SetItemIndex(1);
+    EdtConsulta = Novo<common::TEdit>(this, "EdtConsulta", 350, 18, 400, 26);
+    EdtConsulta->SetCharCase(ui::CharCase::UpperCase);
+    Grade = Novo<ui::StringGrid>(this, "Grade", 8, 56, 744, 370);
+    Grade->SetColCount(5);
+    Grade->SetRowCount(1);
+    const char* cab[] = {"Código de Barras", "Nome", "Estoque", "Unidade", "Preço"};
+    const int larg[] = {130, 330, 80, 70, 110};
+    for (int i = 0; i < 5; ++i) {
+        Grade->SetCells(i, 0, cab[i]);
+        Grade->SetColWidths(i, larg[i]);
+    }
+    Rotulo(this, "StatusBar", "[F3] Nova Consulta       [ESC]  Sair              [ALT + M] Menu Fiscal       [F2] Consulta código de barras",
+           8, 432, 744, 20, 8);
+    OnShow = [this](ui::Component&) { EdtConsulta->SetFocus(); };
+    Grade->OnDblClick = [this](ui::Component&) { Escolhe(false); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+        else if (k == ui::VK_RETURN && EdtConsulta->Focused()) Pesquisa();
+        else if (k == ui::VK_RETURN && Grade->Focused()) Escolhe(true);
+        else if (k == ui::VK_F3) EdtConsulta->SetFocus();
+    };
+}
+
+void TFrmConsProd::Pesquisa() {
+    const std::string texto = util::Trim(EdtConsulta->Text());
+    std::string condicao;
+    int codigo = 0;
+    if (RDG->ItemIndex() == 0) {
+        if (texto.empty() || !sys::TryStrToInt(texto, codigo)) {
+            Mostra("Digite o código do produto");
+            return;
+        }
+        condicao = "P.COD_PRO = :V";
+    } else {
+        condicao = RDG->ItemIndex() == 1 ? "P.NOME_PRO STARTING WITH :V" : "P.REFERENCIA_PRO STARTING WITH :V";
+    }
+    linhas_.clear();
+    platform::db::TransactionScope scope(dm_.IBTransaction());
+    platform::db::Query q(dm_.IBDatabaseServer());
+    q.SetSQL("SELECT P.COD_PRO, P.NOME_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, "
+             "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :EMP) ESTOQUE "
+             "FROM PRODUTO P LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE " +
+             condicao + " AND P.ATIVO_PRO = 'S' ORDER BY P.NOME_PRO");
+    q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+    if (RDG->ItemIndex() == 0) q.ParamByName("V").SetAsInteger(codigo);
+    else q.ParamByName("V").SetAsString(texto);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        linhas_.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), util::Trim(q.Fields(2).AsString()),
+                           q.Fields(6).AsCurrency()});
+    Grade->SetRowCount(static_cast<int>(linhas_.size()) + 1);
+    q.First();
+    for (int r = 1; !q.Eof(); q.Next(), ++r) {
+        Grade->SetCells(0, r, q.Fields(2).AsString());
+        Grade->SetCells(1, r, q.Fields(1).AsString());
+        Grade->SetCells(2, r, sys::FormatCurr(",0.000", q.Fields(6).AsCurrency()));
+        Grade->SetCells(3, r, q.Fields(3).AsString());
+        Grade->SetCells(4, r, Dinheiro(dm_.TabelaPrecoPrazo == 1 ? q.Fields(5).AsCurrency() : q.Fields(4).AsCurrency()));
+    }
+    q.Close();
+    scope.Commit();
+    if (linhas_.empty()) {
+        EdtConsulta->SetFocus();
+        EdtConsulta->SelectAll();
+    } else {
+        Grade->SetRow(1);
+        Grade->SetFocus();
+    }
+}
+
+void TFrmConsProd::Escolhe(bool verificaEstoque) {
+    const int r = Grade->Row() - 1;
+    if (r < 0 || r >= static_cast<int>(linhas_.size())) return;
+    const Linha& l = linhas_[static_cast<std::size_t>(r)];
+    if (verificaEstoque && (Tag() == 0 || Tag() == 1)) {
+        const std::string negativo = dm_.RetornaStringTabela("SAIDAS_ESTOQUE_NEGATIVO", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp);
+        if (util::Trim(negativo) != "S" && l.estoque <= Currency()) {
+            Mostra("Produto sem Estoque");
+            return;
+        }
+    }
+    if (Tag() == 0) {
+        if (l.barra.empty()) {
+            Mostra("Produto sem Código de Barras");
+            return;
+        }
+        Close();
+        if (AoEscolherVenda) AoEscolherVenda(l.barra);
+        return;
+    }
+    if (Tag() >= 1 && Tag() <= 5) {
+        if (AoEscolherCodigo) AoEscolherCodigo(l.codigo, l.nome);
+        Close();
+    }
+    // Any other Tag: a price look-up, nothing is chosen.
+}
+
+// ---- the sale screen ----
+
+TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
+    : TForm(owner), Venda_(dm, ecf, fiscal), dm_(dm), ecf_(ecf) {
+    SetName("FrmVendasCaixa");
+    SetCaption("Vendas MV Nao Fiscal");
+    SetKeyPreview(true);
+    SetClientSize(1024, 768);
+    SetColor(0x6B3A1E);
+    Titulo = Rotulo(this, "Titulo", "", 10, 6, 1004, 28, 14, true);
+    Titulo->SetFont({"Tahoma", 14, true, false, false, ui::clWhite});
+    PanelNomeProduto = Novo<ui::Panel>(this, "PanelNomeProduto", 10, 40, 1004, 60);
+    PanelNomeProduto->SetFont({"Tahoma", 26, true, false, false, ui::clNavy});
+    MemoItens = Novo<ui::Memo>(this, "MemoItens", 10, 110, 520, 560);
+    MemoItens->SetReadOnly(true);
+    MemoItens->SetFont({"Courier New", 9});
+    MemoItens->SetWordWrap(false);
+    auto campo = [this](const char* nomeRotulo, const char* texto, const char* nome, int y, ui::Label*& rot) {
+        rot = Rotulo(this, nomeRotulo, texto, 550, y, 460, 20, 11, true);
+        rot->SetFont({"Tahoma", 11, true, false, false, ui::clWhite});
+        auto* e = Novo<common::TEdit>(this, nome, 550, y + 22, 460, 40);
+        e->SetFont({"Tahoma", 20, true});
+        e->SetAlignment(ui::Alignment::RightJustify);
+        return e;
+    };
+    ui::Label* lblCodigo = nullptr;
+    EdtCodBarra = campo("LblCodBarra", "Código do Produto", "EdtCodBarra", 110, lblCodigo);
+    EdtCodBarra->SetAlignment(ui::Alignment::LeftJustify);
+    EdtQuant = campo("LblQuant", "Quantidade", "EdtQuant", 180, LblQuant);
+    EdtValorUnitario = campo("LblUnitario", "Valor Unitário", "EdtValorUnitario", 250, LblUnitario);
+    EdtDescontoItem = campo("LblDesconto", "Desconto do Item", "EdtDescontoItem", 320, LblDesconto);
+    EdtTotalItem = campo("LblTotalItem", "Total do Item", "EdtTotalItem", 390, LblTotalItem);
+    EdtTotalVenda = campo("LblTotalVenda", "Total da Venda", "EdtTotalVenda", 470, LblTotalVenda);
+    EdtTotalVenda->SetFont({"Tahoma", 28, true, false, false, ui::clNavy});
+    for (auto* e : {EdtQuant, EdtValorUnitario, EdtDescontoItem, EdtTotalItem, EdtTotalVenda}) e->SetReadOnly(true);
+    auto info = [this](const char* nome, int x, int y, int w) {
+        auto* l = Rotulo(this, nome, "", x, y, w, 22, 11, true);
+        l->SetFont({"Tahoma", 11, true, false, false, ui::clWhite});
+        return l;
+    };
+    Info1 = info("Info1", 550, 560, 220);
+    Caixa = info("Caixa", 790, 560, 220);
+    info2 = info("info2", 550, 586, 460);
+    info3 = info("info3", 550, 612, 460);
+    Atendido = info("Atendido", 550, 638, 460);
+    lblNFCe = info("lblNFCe", 10, 680, 120);
+    relogio = info("relogio", 790, 680, 224);
+    MenGerente = info("MenGerente", 140, 680, 640);
+    Rotulo(this, "LblTeclas",
+           "F1 Sair  F2 Consulta  F3 Venda Rápida  F5 Fechar  F6 Quantidade  F7 Desc.%  F8 Desc.$  F9 Cancela Item  "
+           "F10 Cancela Venda",
+           10, 730, 1004, 22, 10, true)
+        ->SetFont({"Tahoma", 10, true, false, false, ui::clYellow});
+    tmrelogio = new ui::Timer(this);
+    tmrelogio->SetInterval(10000);
+    tmrelogio->OnTimer = [this](ui::Component&) {
+        relogio->SetCaption(sys::FormatDateTime("dd/mm/yy", sys::Now()) + "       " + sys::FormatDateTime("hh:nn", sys::Now()));
+    };
+
+    TVendasCaixa& v = Venda_;
+    Aviso = Mostra;
+    v.Mensagem = [this](const std::string& t) { Aviso(t); };
+    v.ProdutoNaoCadastrado = [this] {
+        TFrmProdutoNaoCadastrado f(this);
+        f.ShowModal();
+    };
+    v.QuantidadePreco = [this](TVendasCaixa::TipoPQ t, Currency& q, Currency& valor) {
+        TfrmQuantidadePreco f(this, t, q, valor);
+        if (f.ShowModal() != ui::mrOk) return false;
+        q = f.Quantidade;
+        valor = f.Valor;
+        return true;
+    };
+    v.Balanca = [this] {
+        TfrmBalanca b(this, dm_);
+        b.ShowModal();
+        return LeituraBalanca{b.Quant(), b.ErroBalanca()};
+    };
+    v.LiberaVenda = [this](int) {
+        return TfrmAuthUser::Autenticar(dm_, "Senha para Liberar Venda").AUTORIZADO;
+    };
+    v.AbrirCaixaSeFechado = [this] {
+        if (dm_.VerificaCaixaAberto()) return true;
+        Aviso("Caixa fechado! Abra o caixa pelo menu Leituras.");
+        return false;
+    };
+
+    OnShow = [this](ui::Component&) {
+        ScaleForm(*this, true);
+        Venda_.Inicia();
+        lblNFCe->SetCaption(dm_.config.VendaEspelho ? "Espelho" : "NFC-e");
+        Caixa->SetCaption("Caixa : " + sys::FormatFloat("000", dm_.sessao.CodCaixa));
+        MenGerente->SetCaption(Venda().RecadoAtual);
+        tmrelogio->OnTimer(*tmrelogio);
+        Atualiza();
+        EdtCodBarra->SetFocus();
+    };
+    OnCloseQuery = [this](ui::Component&, bool& pode) {
+        pode = Venda().SemVendaEmAndamento;
+        if (!pode) Aviso("Venda Aberta");
+    };
+    OnClose = [](ui::Component&, ui::CloseAction&) { Venda().TelaVendasAberta = false; };
+    EdtCodBarra->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { EdtCodBarraKeyDown(k, s); };
+    EdtCodBarra->OnKeyPress = [](ui::Component&, char32_t& c) {
+        if (c == U'F' || c == U'f') c = 0;
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { FormKeyDown(k, s); };
+    auto valor = [](const std::string& t, Currency& r) {
+        return Currency::TryFromString(util::StringReplace(util::Trim(t), ".", "", util::rfReplaceAll), r);
+    };
+    EdtQuant->OnKeyDown = [this, valor](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_RETURN) return;
+        k = 0;
+        Currency q;
+        if (!valor(EdtQuant->Text(), q) || q <= Currency()) {
+            Aviso("Digite a Quantidade");
+        } else if (Venda_.cQuantMaxima > Currency() && q > Venda_.cQuantMaxima) {
+            Aviso("A Quant.digitada ultrapassou a quantidade máxima");
+        } else {
+            Venda_.EdtQuant = q;
+            EdtQuant->SetReadOnly(true);
+            EdtCodBarra->SetFocus();
+        }
+    };
+    EdtDescontoItem->OnKeyDown = [this, valor](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_RETURN) return;
+        k = 0;
+        Currency d;
+        if (!valor(EdtDescontoItem->Text(), d)) d = Currency();
+        if (d < Currency()) {
+            Aviso("Desconto não pode ser negativo");
+            EdtDescontoItem->SetText("0");
+            return;
+        }
+        Venda_.EdtDescontoItem = d;
+        EdtDescontoItem->SetReadOnly(true);
+        EdtCodBarra->SetFocus();
+    };
+}
+
+void TFrmVendasCaixa::Atualiza() {
+    const TVendasCaixa& v = Venda_;
+    Titulo->SetCaption(v.Titulo);
+    PanelNomeProduto->SetCaption(v.PanelNomeProduto);
+    std::string memo;
+    for (const std::string& l : v.MemoItens) memo += l + "\n";
+    MemoItens->SetText(memo);
+    EdtQuant->SetText(sys::FormatCurr(v.CasasDecimais == 2 ? ",0.00" : ",0.000", v.EdtQuant));
+    EdtValorUnitario->SetText(v.EdtValorUnitario == Currency() ? "" : Dinheiro(v.EdtValorUnitario));
+    EdtTotalItem->SetText(v.EdtTotalItem == Currency() ? "" : Dinheiro(v.EdtTotalItem));
+    EdtDescontoItem->SetText(v.EdtDescontoItem == Currency() ? "" : Dinheiro(v.EdtDescontoItem));
+    EdtTotalVenda->SetText(Dinheiro(v.EdtTotalVenda));
+    EdtCodBarra->SetText(v.EdtCodBarra);
+    EdtCodBarra->SetEnabled(v.EdtCodBarraHabilitado);
+    Info1->SetCaption(v.Info1);
+    info2->SetCaption(v.info2);
+    info3->SetCaption(v.info3);
+    Atendido->SetCaption(util::StringReplace(v.Atendido, "\r", " ", util::rfReplaceAll));
+}
+
+void TFrmVendasCaixa::EdtCodBarraKeyDown(ui::Word& k, ui::ShiftState) {
+    TVendasCaixa& v = Venda_;
+    if (k == ui::VK_RETURN) {
+        k = 0;
+        v.EntraCodigo(EdtCodBarra->Text());
+        Atualiza();
+        EdtCodBarra->SetFocus();
+        return;
+    }
+    if (k == ui::VK_F2) {
+        k = 0;
+        if (!v.bConsultarProduto) return;
+        TFrmConsProd c(this, dm_);
+        c.SetTag(0);
+        c.AoEscolherVenda = [this, &v](const std::string& barra) {
+            v.EntraCodigo(EdtCodBarra->Text() + barra);
+            Atualiza();
+        };
+        c.ShowModal();
+        return;
+    }
+    if (k >= 'A' && k <= 'Z') {
+        if (dm_.VerificaTecla(static_cast<char32_t>(k))) {
+            TfrmGrupoTeclas g(this, dm_, static_cast<char>(k), dm_.config.TeclasSemQuantidade);
+            if (g.ShowModal() == ui::mrOk) {
+                v.InsereItensGrupo(g.Grupo.Produtos);
+                Atualiza();
+            }
+        }
+        // The key is consumed; the character itself is still typed.
+    }
+}
+
+void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
+    TVendasCaixa& v = Venda_;
+    EstadoVenda& e = Venda();
+    const bool semDocumento = e.CodPreVenda == 0 && e.CodOrcamento == 0 && e.CodOrdemServico == 0 && e.CodVenda == 0;
+    if (s.Has(ui::ssCtrl) && k == 'G') {
+        ecf_.AbreGavetaECF();
+        k = 0;
+    }
+    if (s.Has(ui::ssAlt) && k == 'M') {
+        k = 0;
+        if (semDocumento) AbreShell<TFrmMenuFiscal>();
+    }
+    switch (k) {
+    case ui::VK_F1:
+        if (e.CodVenda < 1) {
+            SetTag(4);
+            Close();
+        } else {
+            Aviso("Venda aberta");
+        }
+        break;
+    case ui::VK_F3:
+    case ui::VK_F5:
+        if (e.CodVenda > 0 && e.TotalVenda != Currency()) {
+            PanelNomeProduto->SetCaption("FECHA VENDA");
+            if (AbreFechamento) AbreFechamento();
+            else AbreEmConstrucao("TFrmFechaVenda", "Fechamento da Venda");
+            Atualiza();
+        }
+        break;
+    case ui::VK_F6:
+        EdtQuant->SetReadOnly(false);
+        EdtQuant->SetFocus();
+        break;
+    case ui::VK_F7:
+    case ui::VK_F8:
+        if (e.PermiteDescontoItem) {
+            v.sTipoDesc = k == ui::VK_F7 ? "%" : "$";
+            EdtDescontoItem->SetReadOnly(false);
+            EdtDescontoItem->SetFocus();
+        }
+        break;
+    case ui::VK_F9:
+        if (auto recusa = v.VerificaCancelaItem()) {
+            Aviso(*recusa);
+        } else {
+            Atualiza();
+            TFrmCancelaItem c(this, v);
+            c.ShowModal();
+            Atualiza();
+        }
+        break;
+    case ui::VK_F10:
+        if (e.CodVenda >= 1 && common::MensagemDialogo("Confirma cancelamento da venda?", "Cancelar", "PERGUNTA")) {
+            PanelNomeProduto->SetCaption("CANCELANDO VENDA");
+            v.CancelaTudo(true, TfrmAuthUser::Autenticar(dm_, "Autenticação de Supervisor - Cancelar Venda"));
+            Atualiza();
+        }
+        break;
+    default: return;
+    }
+    k = 0;
+    // The quantity and discount edits: Enter ends the entry and goes back to the code.
+    (void)s;
+}
+
+}  // namespace pos

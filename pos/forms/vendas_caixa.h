@@ -1,0 +1,136 @@
+#pragma once
+// The sale screen and its small forms. The work is TVendasCaixa's
+// (pos/sale); these windows show its texts and answer its dialogs.
+#include "pos/sale/balanca.h"
+#include "pos/sale/vendas_caixa.h"
+
+#include <common/interposer.h>
+
+#include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
+#include <platform/ui/stdctrls.h>
+
+#include <functional>
+#include <memory>
+
+namespace pos {
+
+// Supervisor authorisation: user and password of a supervisor.
+class TfrmAuthUser : public common::TForm {
+public:
+    TfrmAuthUser(platform::ui::Component* owner, TDM& dm, const std::string& titulo);
+    static TAuthUser Autenticar(TDM& dm, const std::string& titulo);
+    common::TEdit *EdtUsuario, *EdtSenha;
+    platform::ui::Button *BtnOk, *BtnCancelar;
+    TAuthUser Resultado;
+    void Confirma();
+
+private:
+    TDM& dm_;
+};
+
+// "Informar Valores": the quantity and / or the price of the next item.
+class TfrmQuantidadePreco : public common::TForm {
+public:
+    TfrmQuantidadePreco(platform::ui::Component* owner, TVendasCaixa::TipoPQ tipo, Currency quantidade, Currency valor);
+    common::TEdit *EdtQuantidade, *EdtValor;
+    Currency Quantidade, Valor;
+    void Confirma();
+};
+
+// The blinking notice of a code that matches no product.
+class TFrmProdutoNaoCadastrado : public common::TForm {
+public:
+    explicit TFrmProdutoNaoCadastrado(platform::ui::Component* owner);
+    platform::ui::Label* LblAviso;
+    platform::ui::Timer* Pisca;
+};
+
+class TfrmBalanca : public common::TForm {
+public:
+    TfrmBalanca(platform::ui::Component* owner, TDM& dm);
+    platform::ui::Label *Kilos, *Stat;
+    platform::ui::Timer *Ler, *Fecha;
+    Currency Quant() const { return leitura_.Quant; }
+    bool ErroBalanca() const { return leitura_.ErroBalanca; }
+    devices::scale::TOrviBAL Balanca;
+
+private:
+    TDM& dm_;
+    TBalancaVenda leitura_{Balanca};
+};
+
+class TfrmGrupoTeclas : public common::TForm {
+public:
+    TfrmGrupoTeclas(platform::ui::Component* owner, TDM& dm, char tecla, bool semQuantidade);
+    TGrupoTeclas Grupo;
+    platform::ui::Label* lblStatus;
+    platform::ui::Label* Slots[10];
+    void Mostra();
+    void Tecla(platform::ui::Word& k);
+};
+
+class TFrmCancelaItem : public common::TForm {
+public:
+    TFrmCancelaItem(platform::ui::Component* owner, TVendasCaixa& venda);
+    common::TEdit* EdtItem;
+    // The supervisor's answer; the window asks with TfrmAuthUser unless set.
+    std::function<TAuthUser()> Supervisor;
+    void Confirma();
+
+private:
+    TVendasCaixa& venda_;
+};
+
+// Product lookup: the caller sets Tag; 0 hands the barcode to the sale screen.
+class TFrmConsProd : public common::TForm {
+public:
+    TFrmConsProd(platform::ui::Component* owner, TDM& dm);
+    platform::ui::RadioGroup* RDG;
+    common::TEdit* EdtConsulta;
+    platform::ui::StringGrid* Grade;
+    // Tag 0: the chosen barcode, appended to the sale screen's code.
+    std::function<void(const std::string& barra)> AoEscolherVenda;
+    // Tags 1 to 5: code and name into the caller's two edits.
+    std::function<void(int codigo, const std::string& nome)> AoEscolherCodigo;
+    void Pesquisa();
+    // Enter in the grid (checks the stock for Tags 0 and 1) or a double click.
+    void Escolhe(bool verificaEstoque);
+
+private:
+    struct Linha {
+        int codigo;
+        std::string nome, barra;
+        Currency estoque;
+    };
+    std::vector<Linha> linhas_;
+    TDM& dm_;
+};
+
+class TFrmVendasCaixa : public common::TForm {
+public:
+    TFrmVendasCaixa(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
+
+    TVendasCaixa Venda_;
+    platform::ui::Label *Titulo, *Info1, *info2, *info3, *Atendido, *Caixa, *relogio, *MenGerente, *lblNFCe;
+    platform::ui::Label *LblQuant, *LblUnitario, *LblDesconto, *LblTotalItem, *LblTotalVenda;
+    platform::ui::Panel* PanelNomeProduto;
+    platform::ui::Memo* MemoItens;
+    common::TEdit *EdtCodBarra, *EdtQuant, *EdtValorUnitario, *EdtDescontoItem, *EdtTotalItem, *EdtTotalVenda;
+    platform::ui::Timer* tmrelogio;
+
+    // Shows the sale's state on the controls.
+    void Atualiza();
+    void EdtCodBarraKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);
+    void FormKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);
+    // Checkout (the next step of the sale) and the fiscal menu, set by the program.
+    std::function<void()> AbreFechamento;
+    // The screen's message box (ShowMessage); the screen's work uses it too.
+    std::function<void(const std::string&)> Aviso;
+
+private:
+    TDM& dm_;
+    TFiscalECF& ecf_;
+};
+
+}  // namespace pos

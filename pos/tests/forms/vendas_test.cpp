@@ -1,0 +1,151 @@
+// The sale screen offscreen on a demo database: three items typed at the
+// code field, the refusals of the keys, the scale and quick-key forms.
+#include "pos/forms/vendas_caixa.h"
+#include "pos/sale/demo_venda.h"
+
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+
+class TelaDeVendas : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
+        dm.Pasta = pasta.Path();
+        dm.config = CarregaConfiguracao(pasta.Path());
+        dm.Conecta(tdb.Settings());
+        dm.sessao = {};
+        dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
+        dm.sessao.NomeUsu = "ADM";
+        dm.Aviso = [](const std::string&, const std::string&, const std::string&) {};
+        GravaDadosDemoVenda(tdb.Db());
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE PARAMETROS SET CONSULTAR_PRODUTO = 'S' WHERE COD_EMP = 1");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+        Venda() = EstadoVenda{};
+    }
+    void TearDown() override {
+        Venda() = EstadoVenda{};
+        UiTest::TearDown();
+    }
+    std::string Png(const std::string& nome) {
+        const char* dir = std::getenv("MV_POS_PNG_DIR");
+        return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
+    }
+    void Digita(TFrmVendasCaixa& f, const std::string& codigo) {
+        Focus(*f.EdtCodBarra);
+        Type(codigo);
+        PressKey(ui::VK_RETURN);
+    }
+
+    db::testing::TempDatabase tdb;
+    sys::TempFolder pasta{"pos-tela-vendas"};
+    TDM dm;
+    devices::ecf::TOrviECF componente;
+    TFiscalECF ecf{dm, componente};
+    fiscal::nfe::TOrviNFe nfce;
+    TProcedimentosFiscais fiscal{dm, ecf, nfce};
+    std::vector<std::string> avisos;
+};
+
+TEST_F(TelaDeVendas, TresItensNaTela) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.PanelNomeProduto->Caption(), "CAIXA LIVRE");
+    EXPECT_EQ(f.lblNFCe->Caption(), "NFC-e");
+    Digita(f, "7896006711117");
+    OnNextModal([](ui::Form& form) {  // the quantity form: 3 cans
+        auto& qp = dynamic_cast<TfrmQuantidadePreco&>(form);
+        EXPECT_FALSE(qp.EdtValor->Enabled());
+        qp.EdtQuantidade->SetText("3");
+        qp.Confirma();
+    });
+    Digita(f, "Q7894900011517");
+    ProcessEvents();
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("41,87")) << f.MemoItens->Text();
+    EXPECT_EQ(f.EdtTotalVenda->Text(), "41,87");
+    EXPECT_NE(f.MemoItens->Text().find("ARROZ BRANCO 5KG"), std::string::npos);
+    EXPECT_NE(f.MemoItens->Text().find("Desconto Item"), std::string::npos);
+    EXPECT_EQ(f.Info1->Caption(), "Venda : " + std::to_string(Venda().CodVenda));
+    const std::string png = Png("pos-vendas.png");
+    SavePng(f, png);
+    EXPECT_GT(std::filesystem::file_size(png), 5000u);
+
+    // F1 with a sale open, and a close request, are refused.
+    PressKey(ui::VK_F1);
+    EXPECT_EQ(avisos.back(), "Venda aberta");
+    f.Close();
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(avisos.back(), "Venda Aberta");
+
+    // F9 opens the item cancellation; the supervisor is refused, nothing changes.
+    OnNextModal([](ui::Form& form) {
+        auto& c = dynamic_cast<TFrmCancelaItem&>(form);
+        c.Supervisor = [] { return TAuthUser{}; };
+        c.EdtItem->SetText("2");
+        c.Confirma();
+        EXPECT_TRUE(c.Visible());  // refused: the form stays
+        c.Close();
+    });
+    PressKey(ui::VK_F9);
+    EXPECT_EQ(avisos.back(), "Cancelamento não autorizado");
+    f.Hide();
+}
+
+TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    // "B", then 2, 3, Enter and B again: slot 2 with quantity 3.
+    OnNextModal([](ui::Form& form) {
+        auto& g = dynamic_cast<TfrmGrupoTeclas&>(form);
+        EXPECT_EQ(g.Caption(), "Grupo ( BEBIDAS )");
+        for (ui::Word k : {ui::Word('2'), ui::Word('3'), ui::VK_RETURN, ui::Word('B')}) g.Tecla(k);
+    });
+    Focus(*f.EdtCodBarra);
+    PressKey('B');
+    ProcessEvents();
+    ASSERT_GT(Venda().CodVenda, 0);
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("6"));
+
+    // F2: the lookup by name hands the barcode to the code field.
+    OnNextModal([](ui::Form& form) {
+        auto& c = dynamic_cast<TFrmConsProd&>(form);
+        c.EdtConsulta->SetText("ARROZ");
+        c.Pesquisa();
+        EXPECT_EQ(c.Grade->Cells(0, 1), "7896006711117");
+        c.Escolhe(true);
+    });
+    f.EdtCodBarra->Clear();  // the group's letter was typed into it
+    Focus(*f.EdtCodBarra);
+    PressKey(ui::VK_F2);
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("33,90"));
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
+}  // namespace
+}  // namespace pos
