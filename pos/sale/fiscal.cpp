@@ -90,9 +90,12 @@ bool TProcedimentosFiscais::RegistraItemFiscal(int codVenda, int codProduto, int
                             .RoundHalfEven(4);
     try {
         TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("EXECUTE PROCEDURE SP_GRAVA_ITEM_VENDA(:codven, :codpro, :ordem, :desconto, :codemp, :quant, :valor, "
-                 ":promocao, :codvend, :cancelado, :vendacancelada)");
+        if (!qItem_) {
+            qItem_ = std::make_unique<Query>(dm_.IBDatabaseServer());
+            qItem_->SetSQL("EXECUTE PROCEDURE SP_GRAVA_ITEM_VENDA(:codven, :codpro, :ordem, :desconto, :codemp, :quant, "
+                           ":valor, :promocao, :codvend, :cancelado, :vendacancelada)");
+        }
+        Query& q = *qItem_;
         q.ParamByName("codven").SetAsInteger(codVenda);
         q.ParamByName("codpro").SetAsInteger(codProduto);
         q.ParamByName("ordem").SetAsInteger(ordem);

@@ -8,6 +8,7 @@
 #include <fiscal/nfe/webservices/orvinfe.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ private:
     TDM& dm_;
     TFiscalECF& ecf_;
     fiscal::nfe::TOrviNFe& nfce_;
+    // The item procedure, prepared once for the whole run.
+    std::unique_ptr<platform::db::Query> qItem_;
 };
 
 }  // namespace pos
