@@ -69,6 +69,10 @@ void TVendasCaixa::Inicia() {
     } catch (const std::exception&) {
         Mostra("Erro ao buscar casas decimais");
     }
+    // The mirror-sale state follows the register's TP_EMISSAO, the same at every showing.
+    const bool espelho = dm_.config.VendaEspelho;
+    if (dm_.SetVendaEspelho(espelho) != espelho)
+        dm_.TextoLog(std::string("Venda espelho ") + (espelho ? "desligada" : "ligada") + " pelo TP_EMISSAO do caixa");
     v.ControlarLimite = true;
     v.NumeroNF = 0;
     ecf_.ConsumidorNoCupom = false;

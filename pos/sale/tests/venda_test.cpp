@@ -4,10 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace pos {
 namespace {
 
 using testing::VendaTeste;
+
+std::string Ler(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST_F(VendaTeste, EtiquetaDeBalancaPorPesoEPorPreco) {
     // Weight labels: positions 8-12 are 01,234 kg of the product "123".
@@ -156,6 +164,18 @@ TEST_F(VendaTeste, VendaSemTotalERetomada) {
     Venda() = EstadoVenda{};
     Abre();
     EXPECT_EQ(Venda().CodVenda, 0);
+}
+
+TEST_F(VendaTeste, EspelhoVemDoCaixaSemInverter) {
+    Sql({"UPDATE CAIXA SET TP_EMISSAO = 2"});
+    Abre();
+    EXPECT_TRUE(dm.config.VendaEspelho);
+    Abre();  // shown again: still a mirror sale
+    EXPECT_TRUE(dm.config.VendaEspelho);
+    Sql({"UPDATE CAIXA SET TP_EMISSAO = 0"});
+    Abre();
+    EXPECT_TRUE(dm.config.VendaEspelho);  // 0 keeps the station's setting
+    EXPECT_NE(Ler(dm.Pasta + "logPDV.txt").find("Venda espelho ligada pelo TP_EMISSAO do caixa"), std::string::npos);
 }
 
 TEST_F(VendaTeste, GrupoDeTeclas) {
