@@ -184,7 +184,8 @@ class TOrviIntegrador {
 
  private:
   [[noreturn]] void Falhar(const std::string& msg);
-  std::string Mensagem(int sessao, const std::string& metodo, const std::string& texto);
+  // Draws the session number into the request's identifier, then sends the request's text.
+  std::string Mensagem(int& identificador, const std::string& metodo, const std::function<std::string()>& texto);
   TComandoIntegrador comando_;
   int numeroSessao_ = 0;
 };

@@ -48,9 +48,16 @@ struct Leitura {
   dfe::TLeitor l;
 };
 
-bool SemRetornoNemIntegrador(const std::string& xml) {
+// A text with neither "retorno" nor "Integrador" is the field whole; otherwise
+// the field is the retorno element's text and the header is read.
+void LerRetornoOuTexto(const std::string& xml, std::string& campo, TIntegradorResposta& cabecalho) {
   const std::string b = platform::util::LowerCase(xml);
-  return b.find("retorno") == std::string::npos && b.find("integrador") == std::string::npos;
+  if (b.find("retorno") == std::string::npos && b.find("integrador") == std::string::npos) {
+    campo = xml;
+    return;
+  }
+  campo = Leitura(xml).Texto("retorno");
+  cabecalho.LerResposta(xml);
 }
 
 // "12,5": the general form of the number with a decimal comma.
@@ -179,12 +186,7 @@ void TRespostaStatusPagamento::Clear() {
 void TRespostaStatusPagamento::SetXML(const std::string& xml) {
   xml_ = xml;
   Clear();
-  if (SemRetornoNemIntegrador(xml)) {
-    Retorno = xml;
-    return;
-  }
-  Retorno = Leitura(xml).Texto("retorno");
-  IntegradorResposta.LerResposta(xml);
+  LerRetornoOuTexto(xml, Retorno, IntegradorResposta);
 }
 
 void TRespostaVerificarStatusValidador::Clear() {
@@ -220,49 +222,43 @@ void TRetornoRespostaFiscal::Clear() {
 void TRetornoRespostaFiscal::SetXML(const std::string& xml) {
   xml_ = xml;
   Clear();
-  if (SemRetornoNemIntegrador(xml)) {
-    IdRespostaFiscal = xml;
-    return;
-  }
-  IdRespostaFiscal = Leitura(xml).Texto("retorno");
-  IntegradorResposta.LerResposta(xml);
+  LerRetornoOuTexto(xml, IdRespostaFiscal, IntegradorResposta);
 }
 
 // --- sending ---
 
-std::string TOrviIntegrador::Mensagem(int sessao, const std::string& metodo, const std::string& texto) {
-  DoLog(metodo + "( " + texto + " )");
-  comando_.EnviaComando(sessao, metodo, 0, texto);
+std::string TOrviIntegrador::Mensagem(int& identificador, const std::string& metodo,
+                                      const std::function<std::string()>& texto) {
+  identificador = GerarNumeroSessao();
+  const std::string comando = texto();
+  DoLog(metodo + "( " + comando + " )");
+  comando_.EnviaComando(identificador, metodo, 0, comando);
   return comando_.Resposta;
 }
 
-std::unique_ptr<TRespostaPagamento> TOrviIntegrador::EnviarPagamento(TEnviarPagamento& pagamento) {
+std::unique_ptr<TRespostaPagamento> TOrviIntegrador::EnviarPagamento(TEnviarPagamento& p) {
   auto r = std::make_unique<TRespostaPagamento>();
-  pagamento.Identificador = GerarNumeroSessao();
-  if (!ChaveValidadorValorComVirgula.empty()) pagamento.ChaveValidadorValorComVirgula = ChaveValidadorValorComVirgula;
-  r->SetXML(Mensagem(pagamento.Identificador, "EnviarPagamento", pagamento.AsXMLString()));
+  if (!ChaveValidadorValorComVirgula.empty()) p.ChaveValidadorValorComVirgula = ChaveValidadorValorComVirgula;
+  r->SetXML(Mensagem(p.Identificador, "EnviarPagamento", [&p] { return p.AsXMLString(); }));
   return r;
 }
 
-std::unique_ptr<TRespostaStatusPagamento> TOrviIntegrador::EnviarStatusPagamento(TStatusPagamento& status) {
+std::unique_ptr<TRespostaStatusPagamento> TOrviIntegrador::EnviarStatusPagamento(TStatusPagamento& s) {
   auto r = std::make_unique<TRespostaStatusPagamento>();
-  status.Identificador = GerarNumeroSessao();
-  r->SetXML(Mensagem(status.Identificador, "EnviarStatusPagamento", status.AsXMLString()));
+  r->SetXML(Mensagem(s.Identificador, "EnviarStatusPagamento", [&s] { return s.AsXMLString(); }));
   return r;
 }
 
 std::unique_ptr<TRespostaVerificarStatusValidador> TOrviIntegrador::VerificarStatusValidador(
     TVerificarStatusValidador& v) {
   auto r = std::make_unique<TRespostaVerificarStatusValidador>();
-  v.Identificador = GerarNumeroSessao();
-  r->SetXML(Mensagem(v.Identificador, "VerificarStatusValidador", v.AsXMLString()));
+  r->SetXML(Mensagem(v.Identificador, "VerificarStatusValidador", [&v] { return v.AsXMLString(); }));
   return r;
 }
 
 std::unique_ptr<TRetornoRespostaFiscal> TOrviIntegrador::RespostaFiscal(TRespostaFiscal& f) {
   auto r = std::make_unique<TRetornoRespostaFiscal>();
-  f.Identificador = GerarNumeroSessao();
-  r->SetXML(Mensagem(f.Identificador, "RespostaFiscal", f.AsXMLString()));
+  r->SetXML(Mensagem(f.Identificador, "RespostaFiscal", [&f] { return f.AsXMLString(); }));
   return r;
 }
 

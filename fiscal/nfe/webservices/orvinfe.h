@@ -481,6 +481,9 @@ class TOrviNFe : public dfe::TOrviDFe {
   void SetStatus(TStatusOrviNFe s);
 
   bool Enviar(const std::string& lote, bool imprimir = false, bool sincrono = false, bool zipado = false);
+  bool Enviar(std::int64_t lote, bool imprimir = false, bool sincrono = false, bool zipado = false) {
+    return Enviar(std::to_string(lote), imprimir, sincrono, zipado);
+  }
   // Protocol query of a key (the list is emptied first) or of every loaded document.
   bool Consultar(const std::string& chave = {}, bool extrairEventos = false);
   bool AdministrarCSC(const std::string& raizCNPJ, TpcnIndOperacao indOP, int idCSC, const std::string& codigoCSC);

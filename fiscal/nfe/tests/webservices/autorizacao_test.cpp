@@ -646,7 +646,8 @@ TEST_F(Autorizacao, PrintingThroughTheLinkedPrinter) {
   EXPECT_EQ(Erro([&] { nfe.Enviar("2", true, true); }),
             "Rejeição: Solicitada resposta síncrona para Lote com mais de uma NF-e (indSinc=1)");
   EXPECT_TRUE(d.chamadas.empty());
-  ASSERT_TRUE(nfe.Enviar("3", true, false));
+  ASSERT_TRUE(nfe.Enviar(std::int64_t{3}, true, false));
+  EXPECT_EQ(nfe.WebServices->Enviar.Lote, "3");
   ASSERT_EQ(d.chamadas.size(), 2u);
   EXPECT_EQ(d.chamadas[0].nfe, &a.NFe);
   EXPECT_EQ(d.chamadas[1].nfe, &b.NFe);
