@@ -12,6 +12,7 @@
 #include <backoffice/products/files/file_forms.h>
 #include <backoffice/stock/prices/bulk_forms.h>
 #include <backoffice/stock/prices/price_forms.h>
+#include <backoffice/stock/inventario_forms.h>
 #include <backoffice/stock/movimentos_forms.h>
 
 namespace backoffice {
@@ -58,6 +59,9 @@ void RegistraFormsCadastros() {
     const auto mov = [] { return s::ContextoMovimento{DM()->sessao.CodEmp, DM()->sessao.CodUsu}; };
     RegistraForm("TFrmAcertoEstoque", [db, mov] { return new s::TFrmAcertoEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmRecEstoque", [db, mov] { return new s::TFrmRecEstoque(nullptr, db(), mov()); });
+    RegistraForm("TFrmGeraInventario", [db, mov] { return new s::TFrmGeraInventario(nullptr, db(), mov()); });
+    RegistraForm("TFrmRelInventario",
+                 [db, mov] { return new s::TFrmRelInventario(nullptr, db(), mov(), DM()->sessao.RazaoEmp); });
     RegistraForm("TFrmConsAcertoEstoque", [db, mov] {
         auto* c = new s::TFrmConsAcertoEstoque(nullptr, db(), mov());
         c->criaAcerto = [db, mov] {

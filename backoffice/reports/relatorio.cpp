@@ -110,6 +110,11 @@ void ApresentaPadrao(const rep::PreparedReport& p, SaidaRelatorio saida, const s
 
 void DefineApresentacao(ApresentaRelatorio f) { Apresentacao() = std::move(f); }
 
+void Apresenta(const rep::PreparedReport& p, SaidaRelatorio saida, const std::string& titulo) {
+    if (Apresentacao()) Apresentacao()(p, saida, titulo);
+    else ApresentaPadrao(p, saida, titulo);
+}
+
 void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q, const ConsultaRelatorio& consulta,
                       const ExecucaoRelatorio& execucao, SaidaRelatorio saida) {
     if (ctx.transacao.InTransaction()) ctx.transacao.Commit();
@@ -125,8 +130,7 @@ void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q, cons
     q.First();
     const rep::PreparedReport paginas = rep::prepare(r);
     const std::string titulo = r.title;
-    if (Apresentacao()) Apresentacao()(paginas, saida, titulo);
-    else ApresentaPadrao(paginas, saida, titulo);
+    Apresenta(paginas, saida, titulo);
     if (!execucao.manterAberta) {
         if (ctx.transacao.InTransaction()) ctx.transacao.Commit();
         q.Close();

@@ -86,5 +86,7 @@ void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q, cons
 using ApresentaRelatorio = std::function<void(const platform::report::PreparedReport&, SaidaRelatorio,
                                               const std::string& titulo)>;
 void DefineApresentacao(ApresentaRelatorio f);
+// Shows or prints a report a form prepared itself, the same way.
+void Apresenta(const platform::report::PreparedReport& p, SaidaRelatorio saida, const std::string& titulo);
 
 }  // namespace backoffice::reports

@@ -1,5 +1,8 @@
 // The stock adjustment, its lookup and the recalculation on screen.
+#include <backoffice/stock/inventario_forms.h>
 #include <backoffice/stock/movimentos_forms.h>
+
+#include <backoffice/reports/relatorio.h>
 
 #include "../../products/tests/registros_fixture.h"
 #include "movimentos_fixture.h"
@@ -141,6 +144,46 @@ TEST_F(FormsEstoque, RecalculationAsksItsRightAndReportsTheEnd) {
     f.BtnOKClick();
     EXPECT_EQ(Messages().Last().text, "Setor de Estoque sem data de início do estoque");
     f.Close();
+}
+
+TEST_F(FormsEstoque, InventoryIsGeneratedListedPrintedAndDeletedUnderItsRights) {
+    Sql("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')");
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (1, 'TRIBUTADO', 'I', 18)");
+    Sql("UPDATE PRODUTO SET ICMS_CF_EST = 1, CODIGO_UNIDADE_SAIDA = 1, PRECO_CUSTO = 2, ISENTO_PIS_COFINS_PRO = 'N' WHERE COD_PRO = 1");
+    Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 1, 3)");
+    s::TFrmGeraInventario g(nullptr, tdb.Db(), ctx);
+    g.Show();
+    common::DefineVerificaAcesso([](std::string_view funcao, std::string_view) { return funcao != s::kFuncaoGeraInventario; });
+    g.Button1Click();
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM INVENTARIO_ESTOQUE"), "0");
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    g.Button1Click();
+    EXPECT_EQ(g.SB->SimpleText(), "Concluído");
+    EXPECT_EQ(Um("SELECT CAST(QUANT AS VARCHAR(20)) FROM ITENS_INVENTARIO_ESTOQUE WHERE COD_PRO = 1"), "3.000");
+    g.Close();
+
+    std::vector<std::string> titulos;
+    backoffice::reports::DefineApresentacao(
+        [&](const platform::report::PreparedReport& p, backoffice::reports::SaidaRelatorio, const std::string& t) {
+            titulos.push_back(t + "/" + std::to_string(p.pages.size()));
+        });
+    s::TFrmRelInventario r(nullptr, tdb.Db(), ctx, "MERCADO MODELO");
+    r.Show();
+    r.BtnOKClick();
+    ASSERT_EQ(r.DBGrid1->RowCount(), 1);
+    Messages().Answer(ui::IDYES);  // grouped
+    r.BtnImpClick();
+    EXPECT_EQ(titulos, std::vector<std::string>{"LIVRO REGISTRO DE INVENTÁRIO - RI - MODELO P7/1"});
+    r.CheckResumoPisCofins->SetChecked(true);
+    r.BtnImpClick();
+    EXPECT_NE(Messages().Last().text.find("TOTAL GERAL R$ 6,00"), std::string::npos) << Messages().Last().text;
+    Messages().Answer(ui::IDYES);
+    r.BtnExcluirClick();
+    EXPECT_EQ(r.DBGrid1->RowCount(), 0);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_INVENTARIO_ESTOQUE"), "0");
+    backoffice::reports::DefineApresentacao({});
+    r.Close();
 }
 
 }  // namespace
