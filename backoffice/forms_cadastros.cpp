@@ -59,6 +59,7 @@ void RegistraFormsCadastros() {
     const auto mov = [] { return s::ContextoMovimento{DM()->sessao.CodEmp, DM()->sessao.CodUsu}; };
     RegistraForm("TFrmAcertoEstoque", [db, mov] { return new s::TFrmAcertoEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmRecEstoque", [db, mov] { return new s::TFrmRecEstoque(nullptr, db(), mov()); });
+    RegistraForm("TFrmTransfLocaisEstoque", [db, mov] { return new s::TFrmTransfLocaisEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmGeraInventario", [db, mov] { return new s::TFrmGeraInventario(nullptr, db(), mov()); });
     RegistraForm("TFrmRelInventario",
                  [db, mov] { return new s::TFrmRelInventario(nullptr, db(), mov(), DM()->sessao.RazaoEmp); });

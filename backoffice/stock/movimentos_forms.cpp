@@ -673,4 +673,289 @@ void TFrmRecEstoque::BtnOKClick() {
     }
 }
 
+// ---- TFrmTransfLocaisEstoque ------------------------------------------------------
+
+namespace {
+constexpr const char* kAcessoTransf = "M014";
+}
+
+TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
+    : TFrmCadastroNovo(owner), db_(db), ctx_(ctx), transf_(db), trConsulta_(db), itens_(db, transf_.Transacao()) {
+    SetName("FrmTransfLocaisEstoque");
+    SetCaption("Transferência entre Locais de Estoque");
+    SetClientSize(640, 460);
+    PanelCab = Novo<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 104);
+    Rotulo(this, PanelCab, "Código", 8, 8);
+    EdtCodigo = Novo<common::TAlignedit>(this, PanelCab, "EdtCodigo", 8, 26, 70, 22);
+    EdtCodigo->SetReadOnly(true);
+    Rotulo(this, PanelCab, "Data", 90, 8);
+    EdtData = Novo<common::TEdit>(this, PanelCab, "EdtData", 90, 26, 100, 22);
+    EdtData->SetReadOnly(true);
+    Rotulo(this, PanelCab, "Local de Origem", 8, 54);
+    EdtCodOrigem = Novo<common::TEdit>(this, PanelCab, "EdtCodOrigem", 8, 72, 60, 22);
+    EdtNomeOrigem = Novo<common::TEdit>(this, PanelCab, "EdtNomeOrigem", 72, 72, 230, 22);
+    EdtNomeOrigem->SetReadOnly(true);
+    Rotulo(this, PanelCab, "Local de Destino", 316, 54);
+    EdtCodDestino = Novo<common::TEdit>(this, PanelCab, "EdtCodDestino", 316, 72, 60, 22);
+    EdtNomeDestino = Novo<common::TEdit>(this, PanelCab, "EdtNomeDestino", 380, 72, 236, 22);
+    EdtNomeDestino->SetReadOnly(true);
+    SoDigitos(EdtCodOrigem);
+    SoDigitos(EdtCodDestino);
+    PanelItens = Novo<ui::Panel>(this, Panel1, "PanelItens", 4, 112, 628, 300);
+    Rotulo(this, PanelItens, "Produto", 8, 6);
+    EdtCodPro = Novo<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
+    EdtNomePro = Novo<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
+    EdtNomePro->SetReadOnly(true);
+    SoDigitos(EdtCodPro);
+    Rotulo(this, PanelItens, "Quantidade", 8, 52);
+    EdtQuant = Novo<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 8, 70, 90, 22);
+    EdtQuant->SetDecimalPlaces(3);
+    Rotulo(this, PanelItens, "Est. Origem", 106, 52);
+    EdtEstoqueOrigem = Novo<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueOrigem", 106, 70, 90, 22);
+    Rotulo(this, PanelItens, "Est. Destino", 204, 52);
+    EdtEstoqueDestino = Novo<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueDestino", 204, 70, 90, 22);
+    for (auto* e : {EdtEstoqueOrigem, EdtEstoqueDestino}) {
+        e->SetDecimalPlaces(3);
+        e->SetReadOnly(true);
+    }
+    BtnGrava = Novo<ui::Button>(this, PanelItens, "BtnGrava", 330, 68, 80, 26);
+    BtnGrava->SetCaption("&Grava");
+    BtnExclui = Novo<ui::Button>(this, PanelItens, "BtnExclui", 414, 68, 80, 26);
+    BtnExclui->SetCaption("&Exclui");
+    DBGrid1 = Novo<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 102, 610, 190);
+    dsItens_ = new ui::DataSource(this);
+    dsItens_->SetDataSet(&itens_);
+    DBGrid1->SetDataSource(dsItens_);
+    DBGrid1->AddColumn("ORDEM", "Ordem", 50);
+    DBGrid1->AddColumn("COD_PRO", "Código", 70);
+    DBGrid1->AddColumn("NOME_PRO", "Descrição do Produto", 330);
+    DBGrid1->AddColumn("QUANT", "Quantidade", 90).displayFormat = ",#0.000";
+    DBGrid1->AddColumn("DESCRICAO", "Unid.", 50);
+    DBGrid1->ApplyColumns();
+    BtnAlterar->SetVisible(false);
+    BtnConsultar->SetVisible(false);
+    auto local = [this](common::TEdit* cod, common::TEdit* nome) {
+        cod->OnExit = [this, cod, nome](ui::Component&) {
+            if (ToolBar1->Focused() || Trim(cod->Text()).empty()) return;
+            nome->SetText(Descricao(db_, "locais_estoque", "codigo", "descricao", cod->Text()));
+            if (nome->Text().empty()) {
+                ui::ShowMessage("Local de Estoque não Cadastrado");
+                cod->SetFocus();
+            }
+        };
+    };
+    local(EdtCodOrigem, EdtNomeOrigem);
+    local(EdtCodDestino, EdtNomeDestino);
+    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        itens_.Close();
+        if (transf_.Transacao().InTransaction()) transf_.Transacao().Commit();
+    };
+    Criado();
+}
+
+TFrmTransfLocaisEstoque::~TFrmTransfLocaisEstoque() { itens_.Close(); }
+
+void TFrmTransfLocaisEstoque::Abre(bool cabecalho, bool itens) {
+    PanelCab->SetEnabled(cabecalho);
+    PanelItens->SetEnabled(itens);
+}
+
+void TFrmTransfLocaisEstoque::Botoes(char acao) {
+    const bool novo = acao == 'N';
+    if (acao == 'N' || acao == 'C' || acao == 'E') LimpaCampos();
+    BtnNovo->SetEnabled(!novo);
+    BtnGravar->SetEnabled(novo);
+    BtnCancelar->SetEnabled(novo);
+    BtnExcluir->SetEnabled(acao == 'G');
+}
+
+void TFrmTransfLocaisEstoque::BuscaLocaisDefault() {
+    db::Transaction t(db_);
+    db::TransactionScope scope(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT DEFAULT_LOCAL_ORIGEM, DEFAULT_LOCAL_DESTINO FROM PARAMETROS WHERE COD_EMP = :EMP");
+    q.ParamByName("EMP").SetAsInteger(ctx_.codEmp);
+    q.Open();
+    if (q.Eof()) return;
+    EdtCodOrigem->SetText(q.FieldByName("DEFAULT_LOCAL_ORIGEM").AsString());
+    EdtCodDestino->SetText(q.FieldByName("DEFAULT_LOCAL_DESTINO").AsString());
+    q.Close();
+    scope.Commit();
+    EdtNomeOrigem->SetText(Descricao(db_, "locais_estoque", "codigo", "descricao", EdtCodOrigem->Text()));
+    EdtNomeDestino->SetText(Descricao(db_, "locais_estoque", "codigo", "descricao", EdtCodDestino->Text()));
+}
+
+void TFrmTransfLocaisEstoque::FormShow() {
+    Abre(false, false);
+    if (Tag() != 0) return;
+    if (!common::Acesso(kAcessoTransf, "I")) {
+        common::MostraSemPermissao();
+        Botoes('C');
+        return;
+    }
+    Botoes('N');
+    Abre(true, false);
+    EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+    BuscaLocaisDefault();
+    EdtCodOrigem->SetFocus();
+}
+
+void TFrmTransfLocaisEstoque::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    itens_.Close();
+    LimpaItens();
+    if (!common::Acesso(kAcessoTransf, "I")) {
+        common::MostraSemPermissao();
+        Abre(false, false);
+        return;
+    }
+    Botoes('N');
+    Abre(true, false);
+    EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+    BuscaLocaisDefault();
+    EdtCodOrigem->SetFocus();
+}
+
+bool TFrmTransfLocaisEstoque::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (!common::Acesso(kAcessoTransf, "I")) {
+        common::MostraSemPermissao();
+        return false;
+    }
+    if (Trim(EdtCodOrigem->Text()).empty() || Trim(EdtCodDestino->Text()).empty()) {
+        ui::ShowMessage("Verifique os campos obrigatórios");
+        EdtCodOrigem->SetFocus();
+        return false;
+    }
+    try {
+        const int codigo = transf_.Insere(sys::Date(), Numero(EdtCodOrigem->Text()), Numero(EdtCodDestino->Text()),
+                                          ctx_.codUsu, ctx_.codEmp);
+        EdtCodigo->SetText(std::to_string(codigo));
+        Botoes('G');
+        Abre(false, true);
+        BuscaItens();
+        LimpaItens();
+        return true;
+    } catch (const ErroMovimento& e) {
+        ui::ShowMessage(e.what());
+        EdtCodOrigem->SetFocus();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Gravar o Lançamento");
+        Abre(true, false);
+    }
+    return false;
+}
+
+void TFrmTransfLocaisEstoque::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    if (PanelCab->Enabled()) {
+        Botoes('C');
+        Abre(false, false);
+    } else {
+        ui::ShowMessage("Lançamento gravado");
+    }
+}
+
+void TFrmTransfLocaisEstoque::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso(kAcessoTransf, "E")) return common::MostraSemPermissao();
+    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    itens_.Close();
+    try {
+        transf_.Exclui(Numero(EdtCodigo->Text()));
+        Abre(false, false);
+        Botoes('E');
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Excluir o Lançamento");
+    }
+}
+
+void TFrmTransfLocaisEstoque::EdtCodProExit() {
+    if (ToolBar1->Focused() || DBGrid1->Focused() || Trim(EdtCodPro->Text()).empty()) return;
+    try {
+        auto p = BuscaProdutoDigitado(trConsulta_, EdtCodPro->Text());
+        if (trConsulta_.InTransaction()) trConsulta_.Commit();
+        if (!p) {
+            ui::ShowMessage("Produto não Cadastrado");
+            EdtNomePro->SetText("");
+            EdtCodPro->SetFocus();
+            return;
+        }
+        codPro_ = p->codPro;
+        EdtCodPro->SetText(std::to_string(p->codPro));
+        EdtNomePro->SetText(p->nome);
+        EdtQuant->SetFocus();
+        db::TransactionScope s(trConsulta_);
+        EdtEstoqueOrigem->SetValue(EstoqueLocal(trConsulta_, p->codPro, ctx_.codEmp, Numero(EdtCodOrigem->Text())).ToDouble());
+        EdtEstoqueDestino->SetValue(
+            EstoqueLocal(trConsulta_, p->codPro, ctx_.codEmp, Numero(EdtCodDestino->Text())).ToDouble());
+        s.Commit();
+    } catch (const std::exception&) {
+        if (trConsulta_.InTransaction()) trConsulta_.Rollback();
+        ui::ShowMessage("Erro ao Buscar o Produto");
+        EdtNomePro->SetText("");
+        EdtCodPro->SetFocus();
+    }
+}
+
+void TFrmTransfLocaisEstoque::BtnGravaClick() {
+    if (codPro_ == 0) return EdtCodPro->SetFocus();
+    const auto quant = Currency::FromDouble(EdtQuant->Value());
+    if (quant == Currency()) {
+        ui::ShowMessage("Digite a quantidade");
+        EdtQuant->SetFocus();
+        return;
+    }
+    itens_.Close();
+    try {
+        transf_.GravaItem(Numero(EdtCodigo->Text()), codPro_, quant);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Gravar o Item");
+    }
+    LimpaItens();
+    BuscaItens();
+}
+
+void TFrmTransfLocaisEstoque::BtnExcluiClick() {
+    if (itens_.Active() && !itens_.Eof() &&
+        ui::MessageBox("Confirma a Exclusão do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+        const int ordem = itens_.FieldByName("ORDEM").AsInteger();
+        itens_.Close();
+        try {
+            transf_.ExcluiItem(Numero(EdtCodigo->Text()), ordem);
+        } catch (const std::exception&) {
+            ui::ShowMessage("Erro ao Excluir o Item");
+        }
+    }
+    LimpaItens();
+    BuscaItens();
+}
+
+void TFrmTransfLocaisEstoque::BuscaItens() {
+    itens_.Close();
+    auto& t = transf_.Transacao();
+    if (t.InTransaction()) t.Commit();
+    t.StartTransaction();
+    itens_.SetSQL("SELECT I.ORDEM, I.COD_PRO, P.NOME_PRO, I.QUANT, U.DESCRICAO FROM ITENS_TRANSF_LOCAIS_ESTOQUE I"
+                  " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA"
+                  " WHERE I.CODIGO = :COD ORDER BY I.ORDEM");
+    itens_.ParamByName("COD").SetAsInteger(Numero(EdtCodigo->Text()));
+    itens_.Open();
+    itens_.Last();
+}
+
+void TFrmTransfLocaisEstoque::LimpaItens() {
+    codPro_ = 0;
+    EdtCodPro->SetText("");
+    EdtNomePro->SetText("");
+    EdtEstoqueOrigem->SetValue(0);
+    EdtEstoqueDestino->SetValue(0);
+    EdtQuant->SetValue(1);
+}
+
 }  // namespace backoffice::stock

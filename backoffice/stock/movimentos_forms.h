@@ -133,6 +133,45 @@ private:
     platform::db::Query q_;
 };
 
+// Transfers between locations; rights under "M014". No altering, no lookup:
+// a transfer is created, filled and deleted while the form is open.
+class TFrmTransfLocaisEstoque : public common::TFrmCadastroNovo {
+public:
+    TFrmTransfLocaisEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
+    ~TFrmTransfLocaisEstoque() override;
+
+    ui::Panel *PanelCab, *PanelItens;
+    common::TAlignedit* EdtCodigo;
+    common::TEdit *EdtData, *EdtCodOrigem, *EdtNomeOrigem, *EdtCodDestino, *EdtNomeDestino;
+    common::TEdit *EdtCodPro, *EdtNomePro;
+    common::TCurrencyEdit *EdtQuant, *EdtEstoqueOrigem, *EdtEstoqueDestino;
+    ui::Button *BtnGrava, *BtnExclui;
+    ui::DBGrid* DBGrid1;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void Botoes(char acao) override;
+    void EdtCodProExit();
+    void BtnGravaClick();
+    void BtnExcluiClick();
+    void BuscaItens();
+    void LimpaItens();
+    void BuscaLocaisDefault();
+
+private:
+    void Abre(bool cabecalho, bool itens);
+    platform::db::Database& db_;
+    ContextoMovimento ctx_;
+    TransferenciaLocais transf_;
+    platform::db::Transaction trConsulta_;
+    platform::db::Query itens_;
+    ui::DataSource* dsItens_;
+    int codPro_ = 0;
+};
+
 // The access code whose "A" right the recalculation asks.
 inline constexpr const char* kFuncaoRecalculo = "P001";
 

@@ -186,4 +186,36 @@ TEST_F(FormsEstoque, InventoryIsGeneratedListedPrintedAndDeletedUnderItsRights) 
     r.Close();
 }
 
+TEST_F(FormsEstoque, TransferRefusesOneLocationAndMovesTheStockLineByLine) {
+    Sql("UPDATE PARAMETROS SET DEFAULT_LOCAL_ORIGEM = 2, DEFAULT_LOCAL_DESTINO = 2 WHERE COD_EMP = 1");
+    s::TFrmTransfLocaisEstoque f(nullptr, tdb.Db(), ctx);
+    f.SetTag(0);
+    f.Show();
+    EXPECT_EQ(f.EdtNomeOrigem->Text(), "DEPOSITO");
+    ASSERT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Local de Estoque de Origem igual o de Destino");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM TRANSFERENCIA_LOCAL_ESTOQUE"), "0");
+    f.EdtCodDestino->SetText("1");
+    ASSERT_TRUE(f.BtnGravarClick());
+    f.EdtCodPro->SetText("1");
+    f.EdtCodProExit();
+    EXPECT_EQ(f.EdtNomePro->Text(), "PRODUTO 1");
+    f.EdtQuant->SetValue(0);
+    f.BtnGravaClick();
+    EXPECT_EQ(Messages().Last().text, "Digite a quantidade");
+    f.EdtQuant->SetValue(4);
+    f.BtnGravaClick();
+    EXPECT_EQ(f.DBGrid1->RowCount(), 1);
+    f.EdtCodPro->SetText("1");
+    f.EdtCodProExit();
+    EXPECT_DOUBLE_EQ(f.EdtEstoqueOrigem->Value(), -4);
+    EXPECT_DOUBLE_EQ(f.EdtEstoqueDestino->Value(), 4);
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_TRANSF_LOCAIS_ESTOQUE"), "0");
+    EXPECT_EQ(Um("SELECT CAST(SUM(ESTOQUE) AS VARCHAR(20)) || '/' || CAST(MAX(ESTOQUE) AS VARCHAR(20)) FROM ESTOQUE"),
+              "0.000/0.000");
+    f.Close();
+}
+
 }  // namespace
