@@ -1,6 +1,7 @@
 #include "backoffice/stock/prices/price_forms.h"
 
 #include "backoffice/stock/prices/bulk_forms.h"
+#include "backoffice/stock/prices/composition_form.h"
 
 #include <backoffice/products/formularios.h>
 #include <backoffice/stock/formularios.h>
@@ -135,7 +136,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     SetCaption("Alteração de Preço");
     SetKeyPreview(true);
     SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(1000, 560);
+    SetClientSize(1100, 560);
 
     Rotulo(this, this, "Consultar por", 8, 6);
     ComboCons = new common::TComboBox(this);
@@ -164,7 +165,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     }
 
     RdgAtivo = new ui::RadioGroup(this);
-    RdgAtivo->SetBounds(732, 0, 260, 54);
+    RdgAtivo->SetBounds(832, 0, 260, 54);
     RdgAtivo->SetColumns(3);
     for (const char* i : {"Ativos", "Destivados", "Todos"}) RdgAtivo->Items().Add(i);
     RdgAtivo->SetItemIndex(0);
@@ -185,7 +186,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     dados_.AddFieldDef("ATIVO", platform::db::DataType::String, 1);
     ds_ = new ui::DataSource(this);
     DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetBounds(8, 88, 984, 440);
+    DBGrid1->SetBounds(8, 88, 1084, 440);
     DBGrid1->SetMultiSelect(true);
     for (const auto& c : kColunas) {
         const std::string campo = c[0];
@@ -223,7 +224,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     for (const char* t : {"[ENTER] Formação Preço", "[F2] Consultar", "[F3] Última Compra/Venda",
                           "[F7] Alterar Seção/Setor Estoque", "[F8] Impostos", "[F9] Composição", "[F11] Est.Mínimo",
                           "[F12] Ativar/Desativar"})
-        StatusBar1->AddPanel(static_cast<int>(std::string(t).size()) * 7 + 4, t);
+        StatusBar1->AddPanel(static_cast<int>(std::string(t).size()) * 6 + 14, t);
 
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) { Teclas(key); };
     OnShow = [this](ui::Component&) { Abrir(); };
@@ -437,7 +438,11 @@ void TFrmAlteraPreco::AlterarImpostos() {
     f.ShowModal();
 }
 
-void TFrmAlteraPreco::Composicao() {}
+void TFrmAlteraPreco::Composicao() {
+    if (!Atual()) return;
+    TFrmProdutosComposicao f(this, *this);
+    f.ShowModal();
+}
 
 void TFrmAlteraPreco::Teclas(ui::Word& key) {
     ui::Control* ativo = ActiveControl();

@@ -1,0 +1,89 @@
+// The composition of the price list's current product, on screen.
+#include "backoffice/stock/prices/composition_form.h"
+
+#include "../../../products/tests/registros_fixture.h"
+
+namespace {
+
+namespace ui = platform::ui;
+namespace pr = backoffice::stock::prices;
+
+class Composicao : public backoffice::testing::RegistrosTest {
+protected:
+    void SetUp() override {
+        RegistrosTest::SetUp();
+        for (const char* s : {
+                 "INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (1, 'CESTAS')",
+                 "INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (3, 'ICMS 18', 'I', 18)",
+                 "INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (4, 'KG')",
+                 "INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (5, 'DEPOSITO', 1)",
+                 "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_SEC, ICMS_CF_EST, CODIGO_UNIDADE_SAIDA, "
+                 "CODIGO_SETOR_ESTOQUE, ATIVO_PRO) VALUES (1, 'CESTA BASICA', 1, 3, 4, 5, 'S')",
+                 "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_UNIDADE_SAIDA) VALUES (2, 'FEIJAO', 4)",
+                 "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_UNIDADE_SAIDA) VALUES (3, 'ARROZ', 4)",
+                 "INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (1, 2, 1)",
+             })
+            Sql(s);
+        lista.Show();
+        lista.ComboCons->SetItemIndex(pr::crCodInterno);
+        lista.ComboConsChange();
+        lista.EdtCons->SetText("1");
+        lista.BtnOkClick();
+    }
+    pr::TFrmAlteraPreco lista{nullptr, tdb.Db(), 1, 0};
+};
+
+TEST_F(Composicao, F9AddsAndRemovesComponentsOfTheCurrentProduct) {
+    OnNextModal([&](ui::Form& j) {
+        auto& f = dynamic_cast<pr::TFrmProdutosComposicao&>(j);
+        ASSERT_EQ(f.DBGrid1->RowCount(), 1);
+        Focus(*f.EdtCodPro);
+        f.EdtCodPro->SetText("9");
+        Focus(*f.EdtQuant);
+        EXPECT_EQ(Messages().Last().text, "Produto não Cadastrado");
+        f.EdtCodPro->SetText("3");
+        EXPECT_TRUE(f.SaiCodigo());
+        EXPECT_EQ(f.EdtNomePro->Text(), "ARROZ");
+        EXPECT_EQ(f.LabelUnd->Caption(), "KG");
+        f.EdtQuant->SetValue(0);
+        f.BtnGravaClick();
+        EXPECT_EQ(Messages().Last().text, "Verifique a quantidade");
+        f.EdtQuant->SetValue(-1);
+        f.BtnGravaClick();
+        EXPECT_EQ(Messages().Last().text, "Verifique a quantidade");
+        f.EdtQuant->SetValue(2.5);
+        f.BtnGravaClick();
+        // Ordered by name, the cursor on the last row.
+        ASSERT_EQ(f.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(f.DBGrid1->CellText(1, 0), "ARROZ");
+        EXPECT_EQ(f.DBGrid1->CellText(2, 0), "2,500");
+        EXPECT_EQ(f.DBGrid1->SelectedRow(), 1);
+        EXPECT_EQ(f.EdtCodPro->Text(), "");
+        // A component held already: the two-line message, the row unchanged.
+        f.EdtCodPro->SetText("2");
+        f.EdtQuant->SetValue(7);
+        f.BtnGravaClick();
+        EXPECT_EQ(Messages().Last().text, "Erro ao gravar o Produto \nVerifique se está gravado");
+        EXPECT_EQ(Um("SELECT QUANT FROM PRODUTOS_COMPOSICAO WHERE COD_PRO_COMPOSICAO = 2"), "1");
+        // Removing the last row (FEIJAO).
+        Messages().Answer(ui::IDYES);
+        f.BtnExcluiClick();
+        EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão do Produto?");
+        EXPECT_EQ(Um("SELECT LIST(COD_PRO_COMPOSICAO) FROM PRODUTOS_COMPOSICAO"), "3");
+        f.Close();
+    });
+    Focus(*lista.DBGrid1);
+    PressKey(ui::VK_F9);
+    Sql("DELETE FROM PRODUTOS_COMPOSICAO");
+    OnNextModal([&](ui::Form& j) {
+        auto& f = dynamic_cast<pr::TFrmProdutosComposicao&>(j);
+        const auto antes = Messages().Shown().size();
+        f.BtnExcluiClick();  // an empty list asks nothing
+        EXPECT_EQ(Messages().Shown().size(), antes);
+        f.Close();
+    });
+    Focus(*lista.DBGrid1);
+    PressKey(ui::VK_F9);
+}
+
+}  // namespace
