@@ -10,6 +10,7 @@
 #include <backoffice/products/promocoes_form.h>
 #include <backoffice/purchases/formularios.h>
 #include <backoffice/products/files/file_forms.h>
+#include <backoffice/products/scales/scale_forms.h>
 #include <backoffice/stock/prices/bulk_forms.h>
 #include <backoffice/stock/prices/price_forms.h>
 #include <backoffice/stock/inventario_forms.h>
@@ -53,6 +54,10 @@ void RegistraFormsCadastros() {
         return new stock::prices::TFrmAlteraPreco(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
     });
     stock::prices::DefineConsultaCfop(c::CriaTFrmConsCFOP);
+    RegistraForm("TFrmGeraBalanca", [db] { return new p::scales::TFrmGeraBalanca(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmCadSetor", [db] { return new p::scales::TFrmCadSetor(nullptr, db()); });
+    RegistraForm("TFrmConsSetor", [db] { return p::scales::CriaTFrmConsSetor(nullptr, db()); });
+    p::scales::RegistraReceptoresSetor(db);
     RegistraForm("TFrmMarcarProd", [db] { return new p::files::TFrmMarcarProd(nullptr, db()); });
     RegistraForm("TFrmDesativarProdutos", [db] { return new p::files::TFrmDesativarProdutos(nullptr, db()); });
     RegistraForm("TFrmExpImpProduto", [db] { return new p::files::TFrmExpImpProduto(nullptr, db()); });
