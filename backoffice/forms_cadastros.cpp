@@ -2,6 +2,7 @@
 // registry, with the receivers of the consult menu's lookups that open their
 // register on the chosen row.
 #include "backoffice/dm.h"
+#include "backoffice/main_form.h"
 #include "backoffice/menu_registry.h"
 
 #include <backoffice/products/cadastro_produto_form.h>
@@ -10,6 +11,7 @@
 #include <backoffice/products/promocoes_form.h>
 #include <backoffice/purchases/formularios.h>
 #include <backoffice/products/files/file_forms.h>
+#include <backoffice/products/labels/label_forms.h>
 #include <backoffice/products/scales/scale_forms.h>
 #include <backoffice/stock/prices/bulk_forms.h>
 #include <backoffice/stock/prices/price_forms.h>
@@ -17,6 +19,11 @@
 #include <backoffice/stock/movimentos_forms.h>
 
 namespace backoffice {
+
+namespace {
+// The company panel of the main window's status bar, which the reports name.
+std::string NomeEmpresaDoMenu() { return FrmMenu() ? FrmMenu()->StatusBar1->PanelText(3) : std::string(); }
+}  // namespace
 
 void RegistraFormsCadastros() {
     namespace p = products;
@@ -51,16 +58,25 @@ void RegistraFormsCadastros() {
     RegistraForm("TFrmCadTipoES", [db] { return new c::TFrmCadTipoES(nullptr, db()); });
     RegistraForm("TFrmConsTipoES", [db] { return c::CriaTFrmConsTipoES(nullptr, db()); });
     RegistraForm("TFrmAlteraPreco", [db] {
-        return new stock::prices::TFrmAlteraPreco(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+        auto* f = new stock::prices::TFrmAlteraPreco(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+        f->NomeEmpresa = NomeEmpresaDoMenu();
+        return f;
     });
     stock::prices::DefineConsultaCfop(c::CriaTFrmConsCFOP);
     RegistraForm("TFrmGeraBalanca", [db] { return new p::scales::TFrmGeraBalanca(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmCadSetor", [db] { return new p::scales::TFrmCadSetor(nullptr, db()); });
     RegistraForm("TFrmConsSetor", [db] { return p::scales::CriaTFrmConsSetor(nullptr, db()); });
     p::scales::RegistraReceptoresSetor(db);
+    RegistraForm("TFrmRelEtiqueta", [db] {
+        return new p::labels::TFrmRelEtiqueta(nullptr, db(), DM()->sessao.CodEmp, p::labels::NomeEstacao());
+    });
     RegistraForm("TFrmMarcarProd", [db] { return new p::files::TFrmMarcarProd(nullptr, db()); });
     RegistraForm("TFrmDesativarProdutos", [db] { return new p::files::TFrmDesativarProdutos(nullptr, db()); });
-    RegistraForm("TFrmExpImpProduto", [db] { return new p::files::TFrmExpImpProduto(nullptr, db()); });
+    RegistraForm("TFrmExpImpProduto", [db] {
+        auto* f = new p::files::TFrmExpImpProduto(nullptr, db());
+        f->NomeEmpresa = NomeEmpresaDoMenu();
+        return f;
+    });
     const auto mov = [] { return s::ContextoMovimento{DM()->sessao.CodEmp, DM()->sessao.CodUsu}; };
     RegistraForm("TFrmAcertoEstoque", [db, mov] { return new s::TFrmAcertoEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmRecEstoque", [db, mov] { return new s::TFrmRecEstoque(nullptr, db(), mov()); });

@@ -175,6 +175,7 @@ void Image::Clear() {
     label_->clear();
 }
 bool Image::Empty() const { return path_.empty(); }
+int Image::PictureWidth() const { return path_.empty() ? 0 : QPixmap(Q(path_)).width(); }
 void Image::SetStretch(bool on) {
     stretch_ = on;
     label_->setScaledContents(on);

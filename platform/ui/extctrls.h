@@ -111,6 +111,8 @@ public:
     void LoadFromFile(const std::string& path);  // throws when the file is no picture
     void Clear();
     bool Empty() const;
+    // The loaded picture's width in pixels; 0 when none is loaded.
+    int PictureWidth() const;
     void SetStretch(bool on);
 
 private:

@@ -1,6 +1,10 @@
 #include "backoffice/products/files/file_forms.h"
 
+#include <backoffice/reports/relatorio.h>
 #include <common/register_forms.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -50,13 +54,13 @@ TFrmMarcarProd::TFrmMarcarProd(ui::Component* owner, platform::db::Database& db)
     SetClientSize(640, 440);
     RDGTipo = new ui::RadioGroup(this);
     RDGTipo->SetCaption("Tipo");
-    RDGTipo->SetBounds(8, 4, 330, 44);
+    RDGTipo->SetBounds(8, 4, 330, 54);
     RDGTipo->SetColumns(3);
     for (const char* i : {"Só Marcados", "Não Marcados", "Todos"}) RDGTipo->Items().Add(i);
     RDGTipo->SetItemIndex(0);
     RDGOrdem = new ui::RadioGroup(this);
     RDGOrdem->SetCaption("Ordem");
-    RDGOrdem->SetBounds(344, 4, 180, 44);
+    RDGOrdem->SetBounds(344, 4, 180, 54);
     RDGOrdem->SetColumns(2);
     for (const char* i : {"Código", "Nome"}) RDGOrdem->Items().Add(i);
     RDGOrdem->SetItemIndex(1);
@@ -72,7 +76,7 @@ TFrmMarcarProd::TFrmMarcarProd(ui::Component* owner, platform::db::Database& db)
     dados_.AddFieldDef("SAIR_TABELA_PRECO", platform::db::DataType::String, 1);
     ds_ = new ui::DataSource(this);
     DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetBounds(8, 54, 624, 356);
+    DBGrid1->SetBounds(8, 64, 624, 346);
     DBGrid1->AddColumn("COD_PRO", "COD.", 60).alignment = ui::Alignment::RightJustify;
     DBGrid1->AddColumn("NOME_PRO", "DESCRIÇÃO", 320);
     for (const auto& [f, t] : {std::pair{"VALOR_PRO", "VALOR"}, std::pair{"VALOR_ATACADO", "ATACADO"}}) {
@@ -230,6 +234,8 @@ TFrmExpImpProduto::TFrmExpImpProduto(ui::Component* owner, platform::db::Databas
     Button1->OnClick = [this](ui::Component&) { Button1Click(); };
     BtnColetados = Botao(this, coletor, "Importar Produtos", 8, 44, 200);
     BtnColetados->OnClick = [this](ui::Component&) { BtnColetadosClick(); };
+    BtnImprimir = Botao(this, coletor, "Imprimir Produtos Coletados", 8, 78, 200);
+    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
     PB = new ui::ProgressBar(this);
     PB->SetParent(coletor);
     PB->SetBounds(8, 150, 390, 18);
@@ -308,6 +314,24 @@ void TFrmExpImpProduto::BtnColetadosClick() {
         return;
     }
     ui::ShowMessage("Processo Concluido");
+}
+
+void TFrmExpImpProduto::BtnImprimirClick() {
+    platform::db::Transaction tr(db_);
+    platform::db::Query q(db_, tr);
+    reports::ConsultaRelatorio c(
+        "SELECT C.COD_PRO, P.NOME_PRO, P.UNIDADE_SAIDA_PRO, C.QUANT, P.PRECO_CUSTO, "
+        "CAST(C.QUANT * COALESCE(P.PRECO_CUSTO, 0) AS NUMERIC(18,4)) AS TOTAL "
+        "FROM PRODUTOS_COLETADOS C INNER JOIN PRODUTO P ON P.COD_PRO = C.COD_PRO ORDER BY P.NOME_PRO");
+    reports::ExecucaoRelatorio e;
+    e.modelo = "RelProdutosColetados.rpt";
+    e.titulo = "Relatório de Produtos Coletados";
+    try {
+        reports::ExecutaRelatorio({tr, NomeEmpresa}, q, c, e, reports::SaidaRelatorio::Visualizar);
+    } catch (const std::exception& ex) {
+        if (tr.InTransaction()) tr.Rollback();
+        ui::ShowMessage(ex.what());
+    }
 }
 
 }  // namespace backoffice::products::files

@@ -64,12 +64,15 @@ public:
     common::TEdit* Arquivo;
     ui::GroupBox* GBTabela;
     common::TEdit* EdtCod;
-    ui::Button *BtnOK, *BtnSair, *Button1, *BtnColetados;
+    ui::Button *BtnOK, *BtnSair, *Button1, *BtnColetados, *BtnImprimir;
+    // The company the report names (the main window's status bar).
+    std::string NomeEmpresa;
     ui::ProgressBar* PB;
 
     void BtnOKClick();
     void Button1Click();      // the collector price file
     void BtnColetadosClick(); // the counts read back
+    void BtnImprimirClick();  // the counted products, previewed
 
 private:
     platform::db::Database& db_;

@@ -1,5 +1,9 @@
 #include "backoffice/stock/prices/composition_form.h"
 
+#include <backoffice/reports/relatorio.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -37,6 +41,11 @@ TFrmProdutosComposicao::TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraP
     BtnExclui->SetCaption("&Excluir");
     BtnExclui->SetBounds(102, 36, 90, 27);
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+
+    Button1 = new ui::Button(this);
+    Button1->SetCaption("&Imprimir");
+    Button1->SetBounds(196, 36, 90, 27);
+    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
 
     dados_.AddFieldDef("COD_PRO_COMPOSICAO", platform::db::DataType::Integer);
     dados_.AddFieldDef("NOME_PRO", platform::db::DataType::String, 60);
@@ -145,6 +154,32 @@ void TFrmProdutosComposicao::BtnExcluiClick() {
     if (const auto m = ExcluiComponente(lista_.Banco(), codPro_, comp)) ui::ShowMessage(*m);
     Carrega();
     Limpa();
+}
+
+}  // namespace backoffice::stock::prices
+
+namespace backoffice::stock::prices {
+
+void TFrmProdutosComposicao::Button1Click() {
+    platform::db::Transaction tr(lista_.Banco());
+    platform::db::Query q(lista_.Banco(), tr);
+    reports::ConsultaRelatorio c(
+        "SELECT C.COD_PRO_COMPOSICAO, P.NOME_PRO, U.DESCRICAO, C.QUANT FROM PRODUTOS_COMPOSICAO C "
+        "INNER JOIN PRODUTO P ON P.COD_PRO = C.COD_PRO_COMPOSICAO "
+        "INNER JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA");
+    c.Acrescenta(" WHERE C.COD_PRO = :COD", "COD", platform::db::Value(codPro_)).Acrescenta(" ORDER BY P.NOME_PRO");
+    reports::ExecucaoRelatorio e;
+    e.modelo = "RelProdComposicao.rpt";
+    e.titulo = "Relatório de Produtos Compostos";
+    std::string produto;
+    if (const LinhaPreco* l = lista_.Atual()) produto = std::to_string(l->CODPRO) + " - " + l->NOMEPRO;
+    e.prepara = [produto](platform::report::Report& r) { r.setVariable("PRODUTO", produto); };
+    try {
+        reports::ExecutaRelatorio({tr, lista_.NomeEmpresa}, q, c, e, reports::SaidaRelatorio::Visualizar);
+    } catch (const std::exception& ex) {
+        if (tr.InTransaction()) tr.Rollback();
+        ui::ShowMessage(ex.what());
+    }
 }
 
 }  // namespace backoffice::stock::prices

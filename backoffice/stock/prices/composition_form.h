@@ -13,13 +13,14 @@ public:
     common::TEdit *EdtCodPro, *EdtNomePro;
     ui::Label* LabelUnd;
     common::TCurrencyEdit* EdtQuant;
-    ui::Button *BtnGrava, *BtnExclui;
+    ui::Button *BtnGrava, *BtnExclui, *Button1;
     ui::DBGrid* DBGrid1;
 
     void Carrega();  // the list, the cursor on the last row
     bool SaiCodigo();
     void BtnGravaClick();
     void BtnExcluiClick();
+    void Button1Click();  // "&Imprimir": the preview of the components
 
 private:
     void Limpa();

@@ -76,6 +76,8 @@ public:
     // The product the cursor returns to after the next reload.
     void Lembra(int codPro) { lembrado_ = codPro; }
     platform::db::Database& Banco() { return db_; }
+    // The company the reports name (the main window's status bar).
+    std::string NomeEmpresa;
 
 private:
     void Abrir();

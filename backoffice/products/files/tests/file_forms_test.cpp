@@ -5,12 +5,41 @@
 
 #include <platform/sys/ini.h>
 
+#include <backoffice/reports/relatorio.h>
+
+#include <algorithm>
+#include <filesystem>
+
 #include <fstream>
 
 namespace {
 
 namespace ui = platform::ui;
 namespace f = backoffice::products::files;
+
+// The program's Report folder under the test's own program folder, and the
+// texts of every page a report run shows.
+std::vector<std::string> TextosDoRelatorio(const std::string& home, const std::function<void()>& executa) {
+    std::error_code ec;
+    std::filesystem::create_symlink(std::string(std::getenv("MV_SOURCE_DIR") ? std::getenv("MV_SOURCE_DIR") : ".") + "/Report",
+                                    home + "Report", ec);
+    std::vector<std::string> textos;
+    backoffice::reports::DefineApresentacao(
+        [&](const platform::report::PreparedReport& p, backoffice::reports::SaidaRelatorio, const std::string&) {
+            for (const auto& pagina : p.pages)
+                for (const auto& i : pagina.items)
+                    for (const auto& l : i.lines) textos.push_back(l);
+        });
+    executa();
+    backoffice::reports::DefineApresentacao({});
+    return textos;
+}
+
+// Pictures go where MV_UI_PNG_DIR says, else into the test's folder.
+std::string Png(const std::string& pasta, const std::string& nome) {
+    const char* d = std::getenv("MV_UI_PNG_DIR");
+    return (std::filesystem::path(d ? d : pasta) / nome).string();
+}
 
 class Arquivos : public backoffice::testing::RegistrosTest {
 protected:
@@ -33,6 +62,7 @@ TEST_F(Arquivos, MarkingTogglesWithEnterAndTheCursorGoesToTheNextProduct) {
     ASSERT_EQ(m.DBGrid1->RowCount(), 2);
     EXPECT_EQ(m.DBGrid1->ColumnTitle(3), "ATACADO");
     EXPECT_EQ(m.DBGrid1->CellText(3, 0), "18,00");
+    SavePng(m, Png(home.Path(), "TFrmMarcarProd.png"));
     Focus(*m.DBGrid1);
     PressKey(ui::VK_RETURN);  // ARROZ leaves "Só Marcados"
     EXPECT_EQ(m.DBGrid1->RowCount(), 1);
@@ -56,6 +86,7 @@ TEST_F(Arquivos, MarkingTogglesWithEnterAndTheCursorGoesToTheNextProduct) {
     d.EdtData->SetDate(platform::sys::EncodeDate(2026, 1, 1));
     d.BtnOKClick();
     EXPECT_EQ(d.SB->SimpleText(), "Concluído");
+    SavePng(d, Png(home.Path(), "TFrmDesativarProdutos.png"));
     // No sales since the date: all deactivated, prices kept.
     EXPECT_EQ(Um("SELECT LIST(ATIVO_PRO || CAST(VALOR_PRO AS INTEGER), ' ') FROM (SELECT * FROM PRODUTO ORDER BY COD_PRO)"),
               "N20 N3 N9");
@@ -68,6 +99,7 @@ TEST_F(Arquivos, CollectorFilesGoWhereTheSettingsSayAndCountsComeBack) {
     EXPECT_EQ(f::ArquivoColetor(), home.File("produtos.txt"));
     f::TFrmExpImpProduto e(nullptr, tdb.Db());
     e.Show();
+    SavePng(e, Png(home.Path(), "TFrmExpImpProduto.png"));
     e.Button1Click();
     EXPECT_EQ(Messages().Last().text, "Processo Concluído");
     std::ifstream in(home.File("produtos.txt"), std::ios::binary);
@@ -82,6 +114,10 @@ TEST_F(Arquivos, CollectorFilesGoWhereTheSettingsSayAndCountsComeBack) {
     e.BtnColetadosClick();
     EXPECT_EQ(Messages().Last().text, "Processo Concluido");
     EXPECT_EQ(Um("SELECT LIST(COD_PRO || '=' || QUANT) FROM PRODUTOS_COLETADOS"), "2=2.500");
+    Sql("UPDATE PRODUTO SET PRECO_CUSTO = 1.2 WHERE COD_PRO = 2");
+    const auto textos = TextosDoRelatorio(home.Path(), [&] { e.BtnImprimirClick(); });
+    for (const char* t : {"Relatório de Produtos Coletados", "BISCOITO", "2,500", "1,200", "3,00", "Total Geral"})
+        EXPECT_NE(std::find(textos.begin(), textos.end(), t), textos.end()) << t;
 
     e.Close();
 }

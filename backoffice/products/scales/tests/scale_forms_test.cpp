@@ -6,6 +6,7 @@
 
 #include <platform/sys/ini.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,12 @@ namespace {
 
 namespace ui = platform::ui;
 namespace sc = backoffice::products::scales;
+
+// Pictures go where MV_UI_PNG_DIR says, else into the test's folder.
+std::string Png(const std::string& pasta, const std::string& nome) {
+    const char* d = std::getenv("MV_UI_PNG_DIR");
+    return (std::filesystem::path(d ? d : pasta) / nome).string();
+}
 
 class Balanca : public backoffice::testing::RegistrosTest {
 protected:
@@ -65,6 +72,7 @@ TEST_F(Balanca, ProductsOfTheScalesGoToTheChosenModelsFiles) {
     EXPECT_EQ(f.Carga().Produtos[1].Tipo, sc::tpvUnidade);
     EXPECT_EQ(f.Carga().Produtos[1].ValorVenda, platform::sys::Currency(12));
     EXPECT_FALSE(f.Carga().ArquivosGerados.empty());
+    SavePng(f, Png(home.Path(), "TFrmGeraBalanca.png"));
     for (const auto& a : f.Carga().ArquivosGerados) EXPECT_TRUE(std::filesystem::exists(a)) << a;
 
     // Keyed by bar code: the 13-digit one is reported and passed over.
@@ -91,6 +99,7 @@ TEST_F(Balanca, SectorRegisterRefusesAnEmptyNameAndTheMenuLookupOpensIt) {
     f.BtnGravarClick();
     EXPECT_EQ(Messages().Last().text, "Digite o Nome do Setor");
     f.EdtNome->SetText("padaria");
+    SavePng(f, Png(home.Path(), "TFrmCadSetor.png"));
     ASSERT_TRUE(f.BtnGravarClick());
     EXPECT_EQ(Um("SELECT NOME_SET FROM SETOR_BALANCA WHERE COD_SET = 2"), "PADARIA");
     f.Close();

@@ -4,10 +4,19 @@
 
 #include "../../../products/tests/registros_fixture.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 namespace ui = platform::ui;
 namespace pr = backoffice::stock::prices;
+
+// Pictures go where MV_UI_PNG_DIR says, else into the test's folder.
+std::string Png(const std::string& pasta, const std::string& nome) {
+    const char* d = std::getenv("MV_UI_PNG_DIR");
+    return (std::filesystem::path(d ? d : pasta) / nome).string();
+}
 
 class Lote : public backoffice::testing::RegistrosTest {
 protected:
@@ -27,16 +36,22 @@ protected:
             Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_SEC, ICMS_CF_EST, CODIGO_UNIDADE_SAIDA, "
                 "CODIGO_SETOR_ESTOQUE, ATIVO_PRO, ALIQUOTA_PIS) VALUES (" + std::to_string(cod) + ", 'PRODUTO " +
                 std::to_string(cod) + "', 1, 3, 4, 5, 'S', 1.65)");
-        lista.Show();
-        lista.ComboCons->SetItemIndex(pr::crSecao);
-        lista.ComboConsChange();
-        lista.EdtCodSec->SetText("1");
-        lista.BtnOkClick();
+        form = std::make_unique<pr::TFrmAlteraPreco>(nullptr, tdb.Db(), 1, 0);
+        form->Show();
+        form->ComboCons->SetItemIndex(pr::crSecao);
+        form->ComboConsChange();
+        form->EdtCodSec->SetText("1");
+        form->BtnOkClick();
     }
-    pr::TFrmAlteraPreco lista{nullptr, tdb.Db(), 1, 0};
+    void TearDown() override {
+        form.reset();
+        RegistrosTest::TearDown();
+    }
+    std::unique_ptr<pr::TFrmAlteraPreco> form;
 };
 
 TEST_F(Lote, SectionMoveStartsFromTheCurrentRowAndMovesTheSelection) {
+    auto& lista = *form;
     lista.DBGrid1->SelectRow(0);
     lista.DBGrid1->ToggleRow(2);
     lista.DBGrid1->ToggleRow(1);
@@ -56,6 +71,7 @@ TEST_F(Lote, SectionMoveStartsFromTheCurrentRowAndMovesTheSelection) {
         EXPECT_EQ(f.EdtCodSec->Text(), "1");
         EXPECT_EQ(f.EdtNomeSec->Text(), "MERCEARIA");
         EXPECT_EQ(f.EdtNomeSetor->Text(), "DEPOSITO");
+        SavePng(f, Png(home.Path(), "TFrmAlterarSecao.png"));
         // An unknown group is refused on leaving it.
         Focus(*f.EdtCodGrupo);
         f.EdtCodGrupo->SetText("9");
@@ -96,10 +112,12 @@ TEST_F(Lote, SectionMoveStartsFromTheCurrentRowAndMovesTheSelection) {
 }
 
 TEST_F(Lote, TaxPanelsAreIndependentAndAskTheirRight) {
+    auto& lista = *form;
     lista.DBGrid1->SelectRow(1);
     OnNextModal([&](ui::Form& j) {
         auto& f = dynamic_cast<pr::TFrmAlterarGRP&>(j);
         EXPECT_EQ(f.EdtICMSContEst->Text(), "");
+        SavePng(f, Png(home.Path(), "TFrmAlterarGRP.png"));
         f.BtnOKGRPClick();
         EXPECT_EQ(Messages().Last().text, "Verifique se os campos, tem que preencher todos");
         // The federal panel needs nothing of the ICMS one.

@@ -3,10 +3,39 @@
 
 #include "../../../products/tests/registros_fixture.h"
 
+#include <backoffice/reports/relatorio.h>
+
+#include <algorithm>
+#include <filesystem>
+
 namespace {
 
 namespace ui = platform::ui;
 namespace pr = backoffice::stock::prices;
+
+// The program's Report folder under the test's own program folder, and the
+// texts of every page a report run shows.
+std::vector<std::string> TextosDoRelatorio(const std::string& home, const std::function<void()>& executa) {
+    std::error_code ec;
+    std::filesystem::create_symlink(std::string(std::getenv("MV_SOURCE_DIR") ? std::getenv("MV_SOURCE_DIR") : ".") + "/Report",
+                                    home + "Report", ec);
+    std::vector<std::string> textos;
+    backoffice::reports::DefineApresentacao(
+        [&](const platform::report::PreparedReport& p, backoffice::reports::SaidaRelatorio, const std::string&) {
+            for (const auto& pagina : p.pages)
+                for (const auto& i : pagina.items)
+                    for (const auto& l : i.lines) textos.push_back(l);
+        });
+    executa();
+    backoffice::reports::DefineApresentacao({});
+    return textos;
+}
+
+// Pictures go where MV_UI_PNG_DIR says, else into the test's folder.
+std::string Png(const std::string& pasta, const std::string& nome) {
+    const char* d = std::getenv("MV_UI_PNG_DIR");
+    return (std::filesystem::path(d ? d : pasta) / nome).string();
+}
 
 class Composicao : public backoffice::testing::RegistrosTest {
 protected:
@@ -24,16 +53,22 @@ protected:
                  "INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (1, 2, 1)",
              })
             Sql(s);
-        lista.Show();
-        lista.ComboCons->SetItemIndex(pr::crCodInterno);
-        lista.ComboConsChange();
-        lista.EdtCons->SetText("1");
-        lista.BtnOkClick();
+        form = std::make_unique<pr::TFrmAlteraPreco>(nullptr, tdb.Db(), 1, 0);
+        form->Show();
+        form->ComboCons->SetItemIndex(pr::crCodInterno);
+        form->ComboConsChange();
+        form->EdtCons->SetText("1");
+        form->BtnOkClick();
     }
-    pr::TFrmAlteraPreco lista{nullptr, tdb.Db(), 1, 0};
+    void TearDown() override {
+        form.reset();
+        RegistrosTest::TearDown();
+    }
+    std::unique_ptr<pr::TFrmAlteraPreco> form;
 };
 
 TEST_F(Composicao, F9AddsAndRemovesComponentsOfTheCurrentProduct) {
+    auto& lista = *form;
     OnNextModal([&](ui::Form& j) {
         auto& f = dynamic_cast<pr::TFrmProdutosComposicao&>(j);
         ASSERT_EQ(f.DBGrid1->RowCount(), 1);
@@ -58,6 +93,7 @@ TEST_F(Composicao, F9AddsAndRemovesComponentsOfTheCurrentProduct) {
         EXPECT_EQ(f.DBGrid1->CellText(1, 0), "ARROZ");
         EXPECT_EQ(f.DBGrid1->CellText(2, 0), "2,500");
         EXPECT_EQ(f.DBGrid1->SelectedRow(), 1);
+        SavePng(f, Png(home.Path(), "TFrmProdutosComposicao.png"));
         EXPECT_EQ(f.EdtCodPro->Text(), "");
         // A component held already: the two-line message, the row unchanged.
         f.EdtCodPro->SetText("2");
@@ -65,6 +101,9 @@ TEST_F(Composicao, F9AddsAndRemovesComponentsOfTheCurrentProduct) {
         f.BtnGravaClick();
         EXPECT_EQ(Messages().Last().text, "Erro ao gravar o Produto \nVerifique se está gravado");
         EXPECT_EQ(Um("SELECT QUANT FROM PRODUTOS_COMPOSICAO WHERE COD_PRO_COMPOSICAO = 2"), "1");
+        const auto textos = TextosDoRelatorio(home.Path(), [&] { f.Button1Click(); });
+        for (const char* t : {"Relatório de Produtos Compostos", "1 - CESTA BASICA", "ARROZ", "FEIJAO", "2,500", "KG"})
+            EXPECT_NE(std::find(textos.begin(), textos.end(), t), textos.end()) << t;
         // Removing the last row (FEIJAO).
         Messages().Answer(ui::IDYES);
         f.BtnExcluiClick();

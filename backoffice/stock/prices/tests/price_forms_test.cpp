@@ -182,6 +182,7 @@ TEST_F(Precos, SinglePriceChangeKeepsFourDecimalsBehindTwoShown) {
     EXPECT_EQ(f.EdtMLVarejoNormalReal->Text(), "33,33");
     EXPECT_EQ(f.EdtLucroVarejoNormal->Text(), "5,00");
     EXPECT_EQ(f.EdtMLVarejoPro->Text(), "");  // a price of 0 has no figures
+    SavePng(f, Png("TFrmAltPreco.png"));
     Focus(*f.EdtMLVarejoNormalReal);
     f.EdtMLVarejoNormalReal->SetText("25");
     Focus(*f.EdtMLVarejoNormal);  // leaving the margin
