@@ -5,7 +5,7 @@
 
 #include <platform/sys/ini.h>
 
-#include <backoffice/reports/relatorio.h>
+#include "report_texts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,24 +16,6 @@ namespace {
 
 namespace ui = platform::ui;
 namespace f = backoffice::products::files;
-
-// The program's Report folder under the test's own program folder, and the
-// texts of every page a report run shows.
-std::vector<std::string> TextosDoRelatorio(const std::string& home, const std::function<void()>& executa) {
-    std::error_code ec;
-    std::filesystem::create_symlink(std::string(std::getenv("MV_SOURCE_DIR") ? std::getenv("MV_SOURCE_DIR") : ".") + "/Report",
-                                    home + "Report", ec);
-    std::vector<std::string> textos;
-    backoffice::reports::DefineApresentacao(
-        [&](const platform::report::PreparedReport& p, backoffice::reports::SaidaRelatorio, const std::string&) {
-            for (const auto& pagina : p.pages)
-                for (const auto& i : pagina.items)
-                    for (const auto& l : i.lines) textos.push_back(l);
-        });
-    executa();
-    backoffice::reports::DefineApresentacao({});
-    return textos;
-}
 
 // Pictures go where MV_UI_PNG_DIR says, else into the test's folder.
 std::string Png(const std::string& pasta, const std::string& nome) {
@@ -115,7 +97,7 @@ TEST_F(Arquivos, CollectorFilesGoWhereTheSettingsSayAndCountsComeBack) {
     EXPECT_EQ(Messages().Last().text, "Processo Concluido");
     EXPECT_EQ(Um("SELECT LIST(COD_PRO || '=' || QUANT) FROM PRODUTOS_COLETADOS"), "2=2.500");
     Sql("UPDATE PRODUTO SET PRECO_CUSTO = 1.2 WHERE COD_PRO = 2");
-    const auto textos = TextosDoRelatorio(home.Path(), [&] { e.BtnImprimirClick(); });
+    const auto textos = backoffice::testing::TextosDoRelatorio(home.Path(), [&] { e.BtnImprimirClick(); });
     for (const char* t : {"Relatório de Produtos Coletados", "BISCOITO", "2,500", "1,200", "3,00", "Total Geral"})
         EXPECT_NE(std::find(textos.begin(), textos.end(), t), textos.end()) << t;
 

@@ -3,7 +3,7 @@
 
 #include "../../../products/tests/registros_fixture.h"
 
-#include <backoffice/reports/relatorio.h>
+#include "../../../products/files/tests/report_texts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,24 +12,6 @@ namespace {
 
 namespace ui = platform::ui;
 namespace pr = backoffice::stock::prices;
-
-// The program's Report folder under the test's own program folder, and the
-// texts of every page a report run shows.
-std::vector<std::string> TextosDoRelatorio(const std::string& home, const std::function<void()>& executa) {
-    std::error_code ec;
-    std::filesystem::create_symlink(std::string(std::getenv("MV_SOURCE_DIR") ? std::getenv("MV_SOURCE_DIR") : ".") + "/Report",
-                                    home + "Report", ec);
-    std::vector<std::string> textos;
-    backoffice::reports::DefineApresentacao(
-        [&](const platform::report::PreparedReport& p, backoffice::reports::SaidaRelatorio, const std::string&) {
-            for (const auto& pagina : p.pages)
-                for (const auto& i : pagina.items)
-                    for (const auto& l : i.lines) textos.push_back(l);
-        });
-    executa();
-    backoffice::reports::DefineApresentacao({});
-    return textos;
-}
 
 // Pictures go where MV_UI_PNG_DIR says, else into the test's folder.
 std::string Png(const std::string& pasta, const std::string& nome) {
@@ -101,7 +83,7 @@ TEST_F(Composicao, F9AddsAndRemovesComponentsOfTheCurrentProduct) {
         f.BtnGravaClick();
         EXPECT_EQ(Messages().Last().text, "Erro ao gravar o Produto \nVerifique se está gravado");
         EXPECT_EQ(Um("SELECT QUANT FROM PRODUTOS_COMPOSICAO WHERE COD_PRO_COMPOSICAO = 2"), "1");
-        const auto textos = TextosDoRelatorio(home.Path(), [&] { f.Button1Click(); });
+        const auto textos = backoffice::testing::TextosDoRelatorio(home.Path(), [&] { f.Button1Click(); });
         for (const char* t : {"Relatório de Produtos Compostos", "1 - CESTA BASICA", "ARROZ", "FEIJAO", "2,500", "KG"})
             EXPECT_NE(std::find(textos.begin(), textos.end(), t), textos.end()) << t;
         // Removing the last row (FEIJAO).
