@@ -254,12 +254,12 @@ int AcertoEstoque::GravaLinha(int codAce, int codPro, Currency quant, Currency c
         q.ParamByName("ORDEM").SetAsInteger(ordem);
         q.ParamByName("PRO").SetAsInteger(codPro);
         q.ParamByName("MOT").SetAsInteger(mot);
-        q.ParamByName("QUANT").SetAsCurrency(quant);
+        q.ParamByName("QUANT").SetAsCurrency(quant.RoundHalfEven(3));
         q.ParamByName("EMP").SetAsInteger(emp);
         q.ParamByName("CUSTO").SetAsCurrency(custo);
         q.ParamByName("LOCAL").SetAsInteger(local);
         q.ExecSQL();
-        // The line's stored quantity (3 places) is what the recalculation replays.
+        // The stored quantity (3 places) is booked, as the recalculation replays it.
         BaixaProduto(tr_, emp, codPro, quant.RoundHalfEven(3) * SinalMotivo(tr_, mot), local);
         return ordem;
     });
@@ -409,7 +409,7 @@ int RegistroProducao::GravaItem(int codigo, int codPro, Currency quant) {
         q.ParamByName("COD").SetAsInteger(codigo);
         q.ParamByName("ORDEM").SetAsInteger(ordem);
         q.ParamByName("PRO").SetAsInteger(codPro);
-        q.ParamByName("QUANT").SetAsCurrency(quant);
+        q.ParamByName("QUANT").SetAsCurrency(quant.RoundHalfEven(3));
         q.ParamByName("EMP").SetAsInteger(emp);
         q.ParamByName("LOCAL").SetAsInteger(local);
         q.ExecSQL();
@@ -525,7 +525,7 @@ int TransferenciaLocais::GravaItem(int codigo, int codPro, Currency quant) {
         q.ParamByName("COD").SetAsInteger(codigo);
         q.ParamByName("ORDEM").SetAsInteger(ordem);
         q.ParamByName("PRO").SetAsInteger(codPro);
-        q.ParamByName("QUANT").SetAsCurrency(quant);
+        q.ParamByName("QUANT").SetAsCurrency(quant.RoundHalfEven(3));
         q.ParamByName("EMP").SetAsInteger(emp);
         q.ParamByName("ORIGEM").SetAsInteger(origem);
         q.ParamByName("DESTINO").SetAsInteger(destino);
