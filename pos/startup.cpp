@@ -223,6 +223,7 @@ int RunMVNFCe(int argc, char** argv) {
         f.AbreVendas = [&p, &f] {
             if (!p.Procedimentos) return;
             TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
+            v.Venda_.AbrirCaixaSeFechado = [&f] { return f.AbrirCaixaSeFechado(); };
             v.SetTag(0);
             v.ShowModal();
             // Leaving with Tag 0 (not F1) ends the program.

@@ -44,10 +44,11 @@ public:
     // Opens the sale screen (Tag 0); set by the start-up.
     std::function<void()> AbreVendas;
     bool SemECF() const { return dm_ ? dm_->sessao.SemECF : true; }
+    // The register is open, or the cashier opened it now (asked first).
+    bool AbrirCaixaSeFechado();
 
 private:
     platform::ui::SpeedButton* Botao(const char* nome, const char* caption, int x);
-    bool AbrirCaixaSeFechado();
     TDM* dm_ = nullptr;
     TFiscalECF* ecf_ = nullptr;
     TDMRelatorios* rel_ = nullptr;

@@ -86,6 +86,29 @@ protected:
         fiscal->AtualizaTotalVenda(v.CodVenda, "", "", v.DescontoVenda, v.TotalVenda - v.DescontoVenda);
         return v.CodVenda;
     }
+    // The services of the table go to `autoridade`, which refuses every document with cStat.
+    void Recusa(platform::net::testing::SoapTestServer& autoridade, int cStat, const std::string& motivo) {
+        platform::net::testing::SoapRule regra;
+        regra.responder = [cStat, motivo](const platform::net::testing::ReceivedRequest& r, int& status) {
+            status = 200;
+            std::smatch m;
+            std::regex_search(r.body, m, std::regex("Id=\"NFe([0-9]{44})\""));
+            const std::string ns = "http://www.portalfiscal.inf.br/nfe";
+            return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
+                   "soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"" + ns + "/wsdl/NFeAutorizacao4\"><retEnviNFe "
+                   "versao=\"4.00\" xmlns=\"" + ns + "\"><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><cStat>104</cStat>"
+                   "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>"
+                   "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><chNFe>" + m.str(1) +
+                   "</chNFe><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto><cStat>" + std::to_string(cStat) +
+                   "</cStat><xMotivo>" + motivo + "</xMotivo></infProt></protNFe></retEnviNFe></nfeResultMsg>"
+                   "</soap:Body></soap:Envelope>";
+        };
+        autoridade.addRule(regra);
+        std::vector<std::string> tabela = sim->TabelaServicos();
+        for (std::string& l : tabela)
+            l = platform::util::StringReplace(l, sim->URL(), autoridade.url(""), platform::util::rfReplaceAll);
+        Servicos(tabela);
+    }
     std::string Venda_(const std::string& coluna, int venda) {
         return Um("SELECT " + coluna + " FROM VENDAS WHERE COD_VEN = " + std::to_string(venda));
     }
@@ -178,26 +201,9 @@ TEST_F(NFCeVenda, DuplicidadePulaParaOProximoNumero) {
     const int venda = VendaDeTresItens();
     // An authority that already holds number 1 of this series under another key.
     platform::net::testing::SoapTestServer autoridade;
-    platform::net::testing::SoapRule regra;
     const std::string outraChave = "35261211222333000181650010000000011000000013";
-    regra.responder = [&](const platform::net::testing::ReceivedRequest& r, int& status) {
-        status = 200;
-        std::smatch m;
-        std::regex_search(r.body, m, std::regex("Id=\"NFe([0-9]{44})\""));
-        const std::string ns = "http://www.portalfiscal.inf.br/nfe";
-        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
-               "soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"" + ns + "/wsdl/NFeAutorizacao4\"><retEnviNFe "
-               "versao=\"4.00\" xmlns=\"" + ns + "\"><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><cStat>104</cStat>"
-               "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>"
-               "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><chNFe>" + m.str(1) +
-               "</chNFe><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto><cStat>539</cStat><xMotivo>Rejeição: "
-               "Duplicidade de NF-e com diferença na Chave de Acesso [chNFe:" + outraChave + "][nRec:351000000000001]"
-               "</xMotivo></infProt></protNFe></retEnviNFe></nfeResultMsg></soap:Body></soap:Envelope>";
-    };
-    autoridade.addRule(regra);
-    std::vector<std::string> tabela = sim->TabelaServicos();
-    for (std::string& l : tabela) l = platform::util::StringReplace(l, sim->URL(), autoridade.url(""), platform::util::rfReplaceAll);
-    Servicos(tabela);
+    Recusa(autoridade, 539, "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso [chNFe:" + outraChave +
+                                "][nRec:351000000000001]");
     dm.Pergunta = [this](const std::string& t, const std::string&) {
         perguntas.push_back(t);
         if (t != "Deseja pular numeração para enviar novamente?") return false;
@@ -213,6 +219,28 @@ TEST_F(NFCeVenda, DuplicidadePulaParaOProximoNumero) {
     EXPECT_EQ(Venda_("NFCE_NUM || '/' || OFFLINE", venda), "2/0");
     EXPECT_EQ(nfce.NotasFiscais[0].NFe.Ide.nNF, 2);
     EXPECT_TRUE(sim->Autorizada(Venda_("CHAVE_NFCE", venda)));
+}
+
+TEST_F(NFCeVenda, ReenvioRecusadoPorNCMDaAsLinhasDeStatus) {
+    const int venda = VendaDeTresItens();
+    Sql({"INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (" + std::to_string(venda) +
+         ", 1, 47.80)"});
+    platform::net::testing::SoapTestServer autoridade;
+    Recusa(autoridade, 778, "Rejeição: Informado NCM inexistente [nItem:3]");
+    std::vector<TStatusNFCe> status;
+    EXPECT_FALSE(fiscal->EmiteNFCe(false, venda, true, &status, false));
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_EQ(status[0].NUMERO, 1);
+    EXPECT_EQ(status[0].STATUS, 778);
+    EXPECT_EQ(status[0].XMOTIVO, "NCM Inválido, item 3 - Produto código: 2701");
+    EXPECT_EQ(danfces, 0);  // a resend prints nothing
+    // The resend took the discount and the payment from the database.
+    const auto& nfe = nfce.NotasFiscais[0].NFe;
+    EXPECT_EQ(nfe.Total.ICMSTot.vDesc, C("10"));
+    ASSERT_EQ(nfe.pag.Count(), 1);
+    EXPECT_EQ(nfe.pag[0].vPag, C("47,80"));
+    EXPECT_EQ(Venda_("NFCE_NUM || '/' || COALESCE(NFCE_PROTOCOLO, '') || '/' || OFFLINE", venda), "1//0");
+    EXPECT_TRUE(perguntas.empty());
 }
 
 TEST_F(NFCeVenda, DANFCeDeHomologacaoComConsumidor) {

@@ -178,6 +178,16 @@ TEST_F(VendaTeste, EspelhoVemDoCaixaSemInverter) {
     EXPECT_NE(Ler(dm.Pasta + "logPDV.txt").find("Venda espelho ligada pelo TP_EMISSAO do caixa"), std::string::npos);
 }
 
+TEST_F(VendaTeste, VendaEspelhoFechaSemNFCe) {
+    dm.config.VendaEspelho = true;
+    Abre();
+    tela->EntraCodigo("7896006711117");
+    dm.config.VendaEspelho = true;
+    EXPECT_EQ(fiscal->FechaCupomFiscal(99, "JOSE", "123.456.789-09", "", 0, 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(Um("SELECT R04_NOME_CLIENTE || '/' || COALESCE(CHAVE_NFCE, '-') FROM VENDAS"), "JOSE/-");
+    EXPECT_EQ(nfce.NotasFiscais.Count(), 0);
+}
+
 TEST_F(VendaTeste, GrupoDeTeclas) {
     Abre();
     TGrupoTeclas g(dm, 'B', false);
