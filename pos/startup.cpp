@@ -180,6 +180,17 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
     return true;
 }
 
+void AbreTelaVendas(Programa& p) {
+    if (!p.Procedimentos || !p.FrmPadraoPafECf) return;
+    TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
+    v.Venda_.AbrirCaixaSeFechado = [&f] { return f.AbrirCaixaSeFechado(); };
+    v.SetTag(0);
+    v.ShowModal();
+    // Leaving with Tag 0 (not F1) ends the program.
+    if (v.Tag() == 0) f.Close();
+}
+
 int RunMVNFCe(int argc, char** argv) {
     sys::SingleInstance mutex(kMutex);
     if (mutex.AlreadyRunning()) return 0;  // silently: one copy per station
@@ -220,15 +231,7 @@ int RunMVNFCe(int argc, char** argv) {
             TFrmAberturaCaixa a(nullptr, *p.DM, *p.Fiscal);
             a.ShowModal();
         };
-        f.AbreVendas = [&p, &f] {
-            if (!p.Procedimentos) return;
-            TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
-            v.Venda_.AbrirCaixaSeFechado = [&f] { return f.AbrirCaixaSeFechado(); };
-            v.SetTag(0);
-            v.ShowModal();
-            // Leaving with Tag 0 (not F1) ends the program.
-            if (v.Tag() == 0) f.Close();
-        };
+        f.AbreVendas = [&p] { AbreTelaVendas(p); };
         rc = ui::Application::Run(f);
     } else {
         rc = ui::Application::Terminated() ? 0 : 1;

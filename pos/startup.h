@@ -62,6 +62,10 @@ struct Programa {
 // (the reason was shown).
 bool CriaDataModule(Programa& p, const Parametros& args);
 
+// Vendas of the main form: the sale screen with Tag 0; leaving it otherwise
+// than with F1 ends the program.
+void AbreTelaVendas(Programa& p);
+
 // The whole program; returns the exit code.
 int RunMVNFCe(int argc, char** argv);
 

@@ -3,6 +3,8 @@
 #include "pos/demo_aux.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/sale/demo_venda.h"
 #include "pos/startup.h"
 
 #include <db/demo_station.h>
@@ -90,6 +92,47 @@ TEST_F(Partida, LoginFormPrincipalEAberturaNaEstacaoDemo) {
     EXPECT_TRUE(abriu);
     for (const char* n : {"pos-login.png", "pos-principal.png", "pos-abertura.png"})
         EXPECT_GT(std::filesystem::file_size(Png(home, n)), 1000u) << n;
+    f.Close();
+}
+
+TEST_F(Partida, VendasDoMenuAbreATelaDeVendasDaEstacaoDemo) {
+    db::PrepareDemoStation(home.Path(), dados.Path());
+    PreparaArquivoAuxiliarDemo(home.Path());
+    Programa p;
+    p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
+    p.DM = std::make_unique<TDM>();
+    p.ECF = std::make_unique<devices::ecf::TOrviECF>();
+    p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
+    OnNextModal([&](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    ASSERT_TRUE(p.Procedimentos);
+    ASSERT_TRUE(p.DANFCe);
+    GravaDadosDemoVenda(p.DM->IBDatabaseServer());  // what MvDemoPdv writes
+    TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    TDMRelatorios rel;
+    f.Liga(p.DM.get(), p.Fiscal.get(), &rel);
+    f.AbreVendas = [&] { AbreTelaVendas(p); };
+    f.Show();
+    ProcessEvents();
+    bool abriu = false;
+    OnNextModal([&](ui::Form& form) {
+        auto& v = dynamic_cast<TFrmVendasCaixa&>(form);
+        EXPECT_EQ(v.Caption(), "Vendas MV Nao Fiscal");
+        EXPECT_EQ(v.PanelNomeProduto->Caption(), "CAIXA LIVRE");
+        EXPECT_NE(v.Titulo->Caption().find("[ MERCADO DEMONSTRAÇÃO LTDA ]"), std::string::npos);
+        EXPECT_EQ(v.info2->Caption(), "Cliente : CONSUMIDOR FINAL");
+        abriu = true;
+        ui::Word f1 = ui::VK_F1;  // back to the main form
+        v.FormKeyDown(f1, {});
+    });
+    f.M001->Click();
+    EXPECT_TRUE(abriu);
+    EXPECT_TRUE(f.Visible());
     f.Close();
 }
 
