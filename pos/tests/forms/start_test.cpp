@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace pos {
 namespace {
@@ -43,24 +44,29 @@ protected:
         unsetenv("MV_DATA");
         UiTest::TearDown();
     }
+    // The demo station and the program's first objects; ADM signs in at the
+    // login form (`aoEntrar` sees it first).
+    void PreparaEntrada(Programa& p, std::function<void(TFrmSenha&)> aoEntrar = {}) {
+        db::PrepareDemoStation(home.Path(), dados.Path());
+        PreparaArquivoAuxiliarDemo(home.Path());
+        p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
+        p.DM = std::make_unique<TDM>();
+        p.ECF = std::make_unique<devices::ecf::TOrviECF>();
+        p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
+        OnNextModal([aoEntrar](ui::Form& f) {
+            auto& login = dynamic_cast<TFrmSenha&>(f);
+            login.Edtusu->SetText("ADM");
+            login.Edtsenha->SetText("1234");
+            if (aoEntrar) aoEntrar(login);
+            login.BtnOKClick();
+        });
+    }
     sys::TempFolder home{"pos-home"}, dados{"pos-dados"};
 };
 
 TEST_F(Partida, LoginFormPrincipalEAberturaNaEstacaoDemo) {
-    db::PrepareDemoStation(home.Path(), dados.Path());
-    PreparaArquivoAuxiliarDemo(home.Path());
     Programa p;
-    p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
-    p.DM = std::make_unique<TDM>();
-    p.ECF = std::make_unique<devices::ecf::TOrviECF>();
-    p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
-    OnNextModal([&](ui::Form& f) {
-        auto& login = dynamic_cast<TFrmSenha&>(f);
-        login.Edtusu->SetText("ADM");
-        login.Edtsenha->SetText("1234");
-        SavePng(login, Png(home, "pos-login.png"));
-        login.BtnOKClick();
-    });
+    PreparaEntrada(p, [this](TFrmSenha& login) { SavePng(login, Png(home, "pos-login.png")); });
     ASSERT_TRUE(CriaDataModule(p, {}));
     EXPECT_FALSE(p.ErroArquivoAuxiliar);
     EXPECT_EQ(p.DM->sessao.CodUsu, 1);
@@ -96,19 +102,8 @@ TEST_F(Partida, LoginFormPrincipalEAberturaNaEstacaoDemo) {
 }
 
 TEST_F(Partida, VendasDoMenuAbreATelaDeVendasDaEstacaoDemo) {
-    db::PrepareDemoStation(home.Path(), dados.Path());
-    PreparaArquivoAuxiliarDemo(home.Path());
     Programa p;
-    p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
-    p.DM = std::make_unique<TDM>();
-    p.ECF = std::make_unique<devices::ecf::TOrviECF>();
-    p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
-    OnNextModal([&](ui::Form& f) {
-        auto& login = dynamic_cast<TFrmSenha&>(f);
-        login.Edtusu->SetText("ADM");
-        login.Edtsenha->SetText("1234");
-        login.BtnOKClick();
-    });
+    PreparaEntrada(p);
     ASSERT_TRUE(CriaDataModule(p, {}));
     ASSERT_TRUE(p.Procedimentos);
     ASSERT_TRUE(p.DANFCe);
