@@ -1,0 +1,82 @@
+// The sale on devices/ecf's virtual printer: what the printer receives for
+// each item, and an item row that cannot be written after the printer sold it.
+#include "pos/sale/tests/venda_fixture.h"
+
+#include <devices/ecf/emulated/ecfvirtual.h>
+#include <platform/sys/format.h>
+
+#include <gtest/gtest.h>
+
+namespace pos {
+namespace {
+
+namespace ecf = devices::ecf;
+
+// The items the printer was given and the ones it cancelled.
+class ItensGravados : public ecf::TOrviECFVirtualClass {
+public:
+    explicit ItensGravados(ecf::TOrviECFVirtual* dono) : ecf::TOrviECFVirtualClass(dono) {}
+    std::vector<std::string> itens;
+    void VendeItem(const std::string& c, const std::string& d, const std::string& a, double q, double v, double ds,
+                   const std::string& u, const std::string& t, const std::string& td, int dep) override {
+        itens.push_back(c + " " + platform::sys::FormatFloat("0.000", q) + " x " + platform::sys::FormatFloat("0.00", v) +
+                        " " + td + " " + platform::sys::FormatFloat("0.00", ds));
+        TOrviECFVirtualClass::VendeItem(c, d, a, q, v, ds, u, t, td, dep);
+    }
+    void CancelaItemVendido(int i) override {
+        itens.push_back("cancela " + std::to_string(i));
+        TOrviECFVirtualClass::CancelaItemVendido(i);
+    }
+};
+
+class Virtual : public ecf::TOrviECFVirtual {
+public:
+    Virtual() { driver_ = std::make_unique<ItensGravados>(this); }
+    ItensGravados& Gravado() { return static_cast<ItensGravados&>(*driver_); }
+};
+
+class VendaNaImpressora : public testing::VendaTeste {
+protected:
+    void SetUp() override {
+        VendaTeste::SetUp();
+        impressora.SetNomeArqINI(pasta.File("orviecf001.ini"));
+        ecfComponente.SetECFVirtual(&impressora);
+        ecfComponente.SetModelo(ecf::TOrviECFModelo::ecfECFVirtual);
+        ecfComponente.Device().SetPorta(pasta.File("ecf.txt"));
+        ecfComponente.Ativar();
+        dm.sessao.ModeloECF = 1;
+    }
+    void TearDown() override {
+        if (ecfComponente.Ativo()) ecfComponente.Desativar();
+        VendaTeste::TearDown();
+    }
+    Virtual impressora;
+};
+
+TEST_F(VendaNaImpressora, ItemNaoGravadoSaiDaImpressoraEDoCupom) {
+    Sql({"UPDATE INDICE_ECF SET INDICE_ECF = 'F1'", "CREATE EXCEPTION E_ITEM_TESTE 'item recusado'",
+         "CREATE TRIGGER ITENS_VENDA_TESTE FOR ITENS_VENDA BEFORE INSERT AS BEGIN IF (NEW.ORDEM = 2) THEN "
+         "EXCEPTION E_ITEM_TESTE; END"});
+    Abre();
+    // The promotional can typed as one and changed to 5 in the form: the printer gets 5 x 0,51.
+    quantidadeNoFormulario = C("5");
+    tela->EntraCodigo("Q7894900011517");
+    quantidadeNoFormulario = Currency();
+    ASSERT_EQ(Itens(), 1) << Avisos();
+    const std::size_t linhas = tela->MemoItens.size();
+    tela->EntraCodigo("7896006711117");
+    EXPECT_EQ(impressora.Gravado().itens,
+              (std::vector<std::string>{"7894900011517 5,000 x 4,50 D 2,55", "7896006711117 1,000 x 27,90 D 0,00",
+                                        "cancela 2"}));
+    EXPECT_EQ(Itens(), 1);
+    EXPECT_EQ(tela->MemoItens.size(), linhas);  // nothing echoed for the refused item
+    EXPECT_EQ(Venda().TotalVenda, C("19,95"));
+    EXPECT_EQ(avisos.back(), "Erro ao gravar o produto na venda");
+    // The next item takes the printer's next number.
+    tela->EntraCodigo("7896065880014");
+    EXPECT_EQ(Um("SELECT MAX(ORDEM) FROM ITENS_VENDA"), "3");
+    EXPECT_EQ(Venda().TotalVenda, C("21,95"));
+}
+
+}  // namespace
+}  // namespace pos
