@@ -1,6 +1,7 @@
 // The cash-register day on the virtual printer of devices/ecf, with the
 // calls it received in order.
 #include "pos/cash/caixa.h"
+#include "impressora_virtual.h"
 #include "station.h"
 
 #include <devices/ecf/emulated/ecfvirtual.h>
@@ -62,29 +63,19 @@ public:
     }
 };
 
-// The virtual printer with the recording driver in place of its own.
-class ImpressoraVirtual : public ecf::TOrviECFVirtual {
-public:
-    ImpressoraVirtual() { driver_ = std::make_unique<VirtualGravado>(this); }
-    VirtualGravado& Gravado() { return static_cast<VirtualGravado&>(*driver_); }
-};
-
 class DiaVirtual : public testing::Estacao {
 protected:
     void SetUp() override {
         Estacao::SetUp();
         v = &virtual_.Gravado();
-        virtual_.SetNomeArqINI(pasta.File("orviecf001.ini"));
-        impressora.SetECFVirtual(&virtual_);
-        impressora.SetModelo(ecf::TOrviECFModelo::ecfECFVirtual);
-        impressora.Device().SetPorta(pasta.File("ecf.txt"));
-        impressora.Ativar();
+        virtual_.Liga(impressora, pasta.Path());
         dm.sessao.ModeloECF = 1;
         Sql({"INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (1, 'DINHEIRO', 'DN')",
              "INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE, DESCRICAO_ECF) VALUES "
              "(1, 1, 1, '01', 'DINHEIRO')"});
     }
-    ImpressoraVirtual virtual_;
+    // The virtual printer with the recording driver in place of its own.
+    testing::ImpressoraVirtualCom<VirtualGravado> virtual_;
     ecf::TOrviECF impressora;
     VirtualGravado* v = nullptr;
     TFiscalECF fiscal{dm, impressora};

@@ -1,6 +1,7 @@
 // The sale on devices/ecf's virtual printer: what the printer receives for
 // each item, and an item row that cannot be written after the printer sold it.
 #include "pos/sale/tests/venda_fixture.h"
+#include "pos/tests/impressora_virtual.h"
 
 #include <devices/ecf/emulated/ecfvirtual.h>
 #include <platform/sys/format.h>
@@ -29,28 +30,18 @@ public:
     }
 };
 
-class Virtual : public ecf::TOrviECFVirtual {
-public:
-    Virtual() { driver_ = std::make_unique<ItensGravados>(this); }
-    ItensGravados& Gravado() { return static_cast<ItensGravados&>(*driver_); }
-};
-
 class VendaNaImpressora : public testing::VendaTeste {
 protected:
     void SetUp() override {
         VendaTeste::SetUp();
-        impressora.SetNomeArqINI(pasta.File("orviecf001.ini"));
-        ecfComponente.SetECFVirtual(&impressora);
-        ecfComponente.SetModelo(ecf::TOrviECFModelo::ecfECFVirtual);
-        ecfComponente.Device().SetPorta(pasta.File("ecf.txt"));
-        ecfComponente.Ativar();
+        impressora.Liga(ecfComponente, pasta.Path());
         dm.sessao.ModeloECF = 1;
     }
     void TearDown() override {
         if (ecfComponente.Ativo()) ecfComponente.Desativar();
         VendaTeste::TearDown();
     }
-    Virtual impressora;
+    testing::ImpressoraVirtualCom<ItensGravados> impressora;
 };
 
 TEST_F(VendaNaImpressora, ItemNaoGravadoSaiDaImpressoraEDoCupom) {
