@@ -1,0 +1,313 @@
+#include "backoffice/purchases/entradas.h"
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/error.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+namespace db = platform::db;
+using db::Value;
+
+namespace {
+
+std::string Direita(std::string s, std::size_t n) {
+    if (s.size() < n) s += std::string(n - s.size(), ' ');
+    return s;
+}
+std::string Esquerda(std::string s, std::size_t n) {
+    if (s.size() < n) s = std::string(n - s.size(), ' ') + s;
+    return s;
+}
+Value Opcional(const std::optional<int>& v) { return v ? Value(*v) : Value::Null(); }
+Value Flag(bool b) { return Value(std::string(b ? "S" : "N")); }
+
+void Estoque(db::Query& q, int codEmp, int codPro, Currency quant, int local) {
+    q.SetSQL("EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(:CODEMP, :CODPRO, :QUANT, :LOCAL)");
+    q.ParamByName("CODEMP").SetAsInteger(codEmp);
+    q.ParamByName("CODPRO").SetAsInteger(codPro);
+    q.ParamByName("QUANT").SetAsCurrency(quant);
+    q.ParamByName("LOCAL").SetAsInteger(local);
+    q.ExecSQL();
+}
+
+// Takes back the stock of one line (all lines when ordem is 0).
+void EstornaEstoque(db::Query& q, db::Transaction& t, int codEnt, int ordem) {
+    db::Query l(t.Owner(), t);
+    l.SetSQL("SELECT COD_EMP, COD_PRO, QTD_PRO, CODIGO_LOCAL_ESTOQUE FROM ITENS_ENTRADA WHERE COD_ENT = :E" +
+             std::string(ordem ? " AND ORDEM = :O" : ""));
+    l.ParamByName("E").SetAsInteger(codEnt);
+    if (ordem) l.ParamByName("O").SetAsInteger(ordem);
+    struct Linha { int emp, pro, local; Currency quant; };
+    std::vector<Linha> v;
+    for (l.Open(); !l.Eof(); l.Next())
+        v.push_back({l.Fields(0).AsInteger(), l.Fields(1).AsInteger(), l.Fields(3).AsInteger(), l.Fields(2).AsCurrency()});
+    l.Close();
+    for (const auto& x : v) Estoque(q, x.emp, x.pro, -x.quant, x.local);
+}
+
+void ParametrosCabecalho(db::Query& q, const CabecalhoGravar& c) {
+    q.ParamByName("CODEMP").SetAsInteger(c.codEmp);
+    q.ParamByName("DATAEMI").SetAsDate(c.emissao);
+    q.ParamByName("DATAENT").SetAsDate(c.entrada);
+    q.ParamByName("CODFOR").SetAsInteger(c.codFor);
+    q.ParamByName("TOTAL").SetAsCurrency(c.total);
+    q.ParamByName("ACRES").SetAsCurrency(c.acrescimo);
+    q.ParamByName("DESCONTO").SetAsCurrency(c.desconto);
+    q.ParamByName("FRETE").SetAsCurrency(c.frete);
+    q.ParamByName("ICMSFRETE").SetAsCurrency(c.icmsFrete);
+    q.ParamByName("TIPOENT").SetAsString(c.tipoEnt);
+    q.ParamByName("NUMNFENT").SetAsString(platform::util::Trim(c.numero));
+    q.ParamByName("SERIE").SetAsString(platform::util::Trim(c.serie));
+    q.ParamByName("BASESUB").SetAsCurrency(c.baseSub);
+    q.ParamByName("ICMSSUB").SetAsCurrency(c.icmsSub);
+    q.ParamByName("FRETEINCLUSO").SetValue(Flag(c.freteIncluso));
+    q.ParamByName("ICMSSUBINCLUSO").SetValue(Flag(c.icmsSubIncluso));
+    q.ParamByName("MODELO").SetAsString(platform::util::Trim(c.modelo));
+    q.ParamByName("TOTALPRODUTOS").SetAsCurrency(c.totalProdutos);
+}
+
+}  // namespace
+
+std::string LinhasDocumentoExistente(const std::vector<EntradaExistente>& v) {
+    std::string s;
+    for (const auto& e : v) {
+        s += "[" + std::to_string(e.codEmp) + "] " + Direita(std::to_string(e.codEnt), 6) + "  " +
+             Direita(e.numero, 6) + "  " + Direita(e.fornecedor, 35) + "  R$ " +
+             Esquerda(platform::sys::FormatFloat("#,##0.00", e.total.ToDouble()), 10) + "\n";
+    }
+    return s;
+}
+
+int EntradaService::InsereCabecalho(const CabecalhoGravar& c) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT CODENT FROM SP_INSERT_ENTRADAS(:CODEMP, :DATAEMI, :DATAENT, :CODFOR, :TOTAL, :ACRES, :DESCONTO,"
+             " :FRETE, :ICMSFRETE, :TIPOENT, :NUMNFENT, :SERIE, :BASESUB, :ICMSSUB, :FRETEINCLUSO, :ICMSSUBINCLUSO,"
+             " :MODELO, :TOTALPRODUTOS, :CUSTOSEMDESCONTO, :CODIGOES)");
+    ParametrosCabecalho(q, c);
+    q.ParamByName("CUSTOSEMDESCONTO").SetValue(Flag(c.custoSemDesconto));
+    q.ParamByName("CODIGOES").SetAsInteger(c.codigoES);
+    q.Open();
+    const int cod = q.Fields(0).AsInteger();
+    q.Close();
+    s.Commit();
+    return cod;
+}
+
+void EntradaService::AlteraCabecalho(const CabecalhoGravar& c) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("UPDATE ENTRADAS SET COD_EMP = :CODEMP, DATAEMI_ENT = :DATAEMI, DATAENT_ENT = :DATAENT,"
+             " COD_FOR = :CODFOR, TOTAL_ENT = :TOTAL, ACRES_ENT = :ACRES, DESC_ENT = :DESCONTO, FRETE_ENT = :FRETE,"
+             " ICMSFRETE_ENT = :ICMSFRETE, TIPO_ENT = :TIPOENT, NUMNF_ENT = :NUMNFENT, SERIE_ENT = :SERIE,"
+             " BASE_SUB_TRIB = :BASESUB, VALOR_ICMS_SUB = :ICMSSUB, FRETE_INCLUSO = :FRETEINCLUSO,"
+             " ICMS_SUB_INCLUSO = :ICMSSUBINCLUSO, CODIFICACAO_FISCAL = :MODELO, TOTAL_PRODUTOS = :TOTALPRODUTOS"
+             " WHERE COD_ENT = :CODENT");
+    ParametrosCabecalho(q, c);
+    q.ParamByName("CODENT").SetAsInteger(c.codEnt);
+    q.ExecSQL();
+    s.Commit();
+}
+
+std::vector<EntradaExistente> EntradaService::DocumentosExistentes(const std::string& numero) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT E.COD_EMP, E.COD_ENT, E.NUMNF_ENT, F.RAZAO_FOR, E.TOTAL_ENT FROM ENTRADAS E"
+             " LEFT JOIN FORNECEDOR F ON (F.COD_FOR = E.COD_FOR) WHERE E.NUMNF_ENT LIKE :NUM ORDER BY E.COD_ENT");
+    q.ParamByName("NUM").SetAsString("%" + numero + "%");
+    std::vector<EntradaExistente> v;
+    for (q.Open(); !q.Eof(); q.Next())
+        v.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsString(), q.Fields(3).AsString(),
+                     q.Fields(4).AsCurrency()});
+    q.Close();
+    s.Commit();
+    return v;
+}
+
+int EntradaService::Ordem(int codEnt) {
+    db::Query q(db_);
+    q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ENTRADA WHERE COD_ENT = :E");
+    q.ParamByName("E").SetAsInteger(codEnt);
+    q.Open();
+    const int o = q.Fields(0).AsInteger();
+    q.Close();
+    return o;
+}
+
+int EntradaService::BuscaLocalEstoque(int codES) {
+    db::Query q(db_);
+    q.SetSQL("SELECT CODIGO_LOCAL_ESTOQUE FROM TIPO_ES WHERE COD_ES = :C");
+    q.ParamByName("C").SetAsInteger(codES);
+    q.Open();
+    const int l = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
+    q.Close();
+    return l;
+}
+
+bool EntradaService::DentroEstado(int codFor, int codEmp) {
+    db::Query q(db_);
+    q.SetSQL("SELECT TRIM(F.EST_FOR), (SELECT TRIM(EST_EMP) FROM EMPRESA WHERE COD_EMP = :EMP) FROM FORNECEDOR F"
+             " WHERE F.COD_FOR = :FOR");
+    q.ParamByName("EMP").SetAsInteger(codEmp);
+    q.ParamByName("FOR").SetAsInteger(codFor);
+    q.Open();
+    const bool dentro = !q.Eof() && q.Fields(0).AsString() == q.Fields(1).AsString();
+    q.Close();
+    return dentro;
+}
+
+CfopsTipoES EntradaService::CfopsDoTipo(int codES) {
+    db::Query q(db_);
+    q.SetSQL("SELECT CFOP_ESTADO_TRIBUTADO, CFOP_ESTADO_SUBSTITUICAO, CFOP_FORA_TRIBUTADO, CFOP_FORA_SUBSTITUICAO"
+             " FROM TIPO_ES WHERE COD_ES = :C");
+    q.ParamByName("C").SetAsInteger(codES);
+    q.Open();
+    CfopsTipoES c;
+    if (!q.Eof()) {
+        auto n = [&](int i) { return q.Fields(i).IsNull() ? 0 : q.Fields(i).AsInteger(); };
+        c = {n(0), n(1), n(2), n(3)};
+    }
+    q.Close();
+    return c;
+}
+
+void EntradaService::GravaItem(const ItemGravar& i, bool inserir) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    if (!inserir) EstornaEstoque(q, t, i.codEnt, i.ordem);
+    q.SetSQL(inserir
+                 ? "INSERT INTO ITENS_ENTRADA (COD_ENT, COD_PRO, PERC_ICMS, PERC_IPI, QTDUND_ENT, PERC_DESC, PERC_ACRES,"
+                   " COD_EMP, VALOR_UNIT_PRO, CUSTO, QTD_PRO, COD_GRP, COD_CFOP, VALOR_DESCONTO, VALOR_ACRESCIMO,"
+                   " PERC_BCR, PERC_ST, CST, VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS, ORDEM, VALOR_SUB_TRIBUTARIA,"
+                   " VALOR_IPI, CODIGO_LOCAL_ESTOQUE) VALUES (:COD_ENT, :COD_PRO, :PERC_ICMS, :PERC_IPI, :QTDUND_ENT,"
+                   " :PERC_DESC, :PERC_ACRES, :COD_EMP, :VALOR_UNIT_PRO, :CUSTO, :QTD_PRO, :COD_GRP, :COD_CFOP,"
+                   " :VALOR_DESCONTO, :VALOR_ACRESCIMO, :PERC_BCR, :PERC_ST, :CST, :VALOR_TOTAL, :BASE_CALCULO,"
+                   " :VALOR_ICMS, :ORDEM, :VALOR_SUB_TRIBUTARIA, :VALOR_IPI, :CODIGO_LOCAL_ESTOQUE)"
+                 : "UPDATE ITENS_ENTRADA SET COD_PRO = :COD_PRO, PERC_ICMS = :PERC_ICMS, PERC_IPI = :PERC_IPI,"
+                   " QTDUND_ENT = :QTDUND_ENT, PERC_DESC = :PERC_DESC, PERC_ACRES = :PERC_ACRES, COD_EMP = :COD_EMP,"
+                   " VALOR_UNIT_PRO = :VALOR_UNIT_PRO, CUSTO = :CUSTO, QTD_PRO = :QTD_PRO, COD_GRP = :COD_GRP,"
+                   " COD_CFOP = :COD_CFOP, VALOR_DESCONTO = :VALOR_DESCONTO, VALOR_ACRESCIMO = :VALOR_ACRESCIMO,"
+                   " PERC_BCR = :PERC_BCR, PERC_ST = :PERC_ST, CST = :CST, VALOR_TOTAL = :VALOR_TOTAL,"
+                   " BASE_CALCULO = :BASE_CALCULO, VALOR_ICMS = :VALOR_ICMS,"
+                   " VALOR_SUB_TRIBUTARIA = :VALOR_SUB_TRIBUTARIA, VALOR_IPI = :VALOR_IPI,"
+                   " CODIGO_LOCAL_ESTOQUE = :CODIGO_LOCAL_ESTOQUE WHERE COD_ENT = :COD_ENT AND ORDEM = :ORDEM");
+    q.ParamByName("COD_ENT").SetAsInteger(i.codEnt);
+    q.ParamByName("COD_PRO").SetAsInteger(i.codPro);
+    q.ParamByName("PERC_ICMS").SetAsCurrency(i.percIcms);
+    q.ParamByName("PERC_IPI").SetAsCurrency(i.percIpi);
+    q.ParamByName("QTDUND_ENT").SetAsCurrency(i.unidPorEmbalagem);
+    q.ParamByName("PERC_DESC").SetAsCurrency(i.percDesc);
+    q.ParamByName("PERC_ACRES").SetAsCurrency(i.percAcres);
+    q.ParamByName("COD_EMP").SetAsInteger(i.codEmp);
+    q.ParamByName("VALOR_UNIT_PRO").SetAsCurrency(i.unit);
+    q.ParamByName("CUSTO").SetAsCurrency(i.custo);
+    q.ParamByName("QTD_PRO").SetAsCurrency(i.quant);
+    q.ParamByName("COD_GRP").SetValue(Opcional(i.grupo));
+    q.ParamByName("COD_CFOP").SetValue(Opcional(i.cfop));
+    q.ParamByName("VALOR_DESCONTO").SetAsCurrency(i.descontoValor);
+    q.ParamByName("VALOR_ACRESCIMO").SetAsCurrency(i.acrescimoValor);
+    q.ParamByName("PERC_BCR").SetAsCurrency(i.percBcr);
+    q.ParamByName("PERC_ST").SetAsCurrency(i.percSt);
+    q.ParamByName("CST").SetAsString(i.cst);
+    q.ParamByName("VALOR_TOTAL").SetAsCurrency(i.valores.total);
+    q.ParamByName("BASE_CALCULO").SetAsCurrency(i.valores.base);
+    q.ParamByName("VALOR_ICMS").SetAsCurrency(i.valores.icms);
+    q.ParamByName("ORDEM").SetAsInteger(i.ordem);
+    q.ParamByName("VALOR_SUB_TRIBUTARIA").SetAsCurrency(i.valorSt);
+    q.ParamByName("VALOR_IPI").SetAsCurrency(i.valorIpi);
+    q.ParamByName("CODIGO_LOCAL_ESTOQUE").SetAsInteger(i.local);
+    q.ExecSQL();
+    Estoque(q, i.codEmp, i.codPro, i.quant, i.local);
+    s.Commit();
+}
+
+void EntradaService::ExcluiItem(int codEnt, int ordem) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    EstornaEstoque(q, t, codEnt, ordem);
+    q.SetSQL("DELETE FROM ITENS_ENTRADA WHERE COD_ENT = :E AND ORDEM = :O");
+    q.ParamByName("E").SetAsInteger(codEnt);
+    q.ParamByName("O").SetAsInteger(ordem);
+    q.ExecSQL();
+    s.Commit();
+}
+
+void EntradaService::ExcluiEntrada(int codEnt) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE COD_ENTRADA = :E AND DTPAGTO_CTP IS NOT NULL");
+    q.ParamByName("E").SetAsInteger(codEnt);
+    q.Open();
+    const bool paga = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    if (paga) throw platform::sys::Exception("A entrada tem contas a pagar já pagas");
+    EstornaEstoque(q, t, codEnt, 0);
+    for (const char* sql : {"DELETE FROM ITENS_ENTRADA WHERE COD_ENT = :E", "DELETE FROM CONTAS_PAGAR WHERE COD_ENTRADA = :E",
+                            "DELETE FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO_ENTRADA = :E",
+                            "DELETE FROM ENTRADAS WHERE COD_ENT = :E"}) {
+        q.SetSQL(sql);
+        q.ParamByName("E").SetAsInteger(codEnt);
+        q.ExecSQL();
+    }
+    s.Commit();
+}
+
+std::vector<int> EntradaService::RecalculaCustos(int codEnt, const CabecalhoEntrada& cab) {
+    struct Linha { int ordem; ItemRecalculo item; };
+    std::vector<Linha> linhas;
+    Currency mercadoriasSt;
+    {
+        db::Query q(db_);
+        q.SetSQL("SELECT I.ORDEM, I.QTD_PRO, I.VALOR_UNIT_PRO, I.VALOR_DESCONTO, I.VALOR_ACRESCIMO, I.PERC_IPI,"
+                 " I.PERC_BCR, I.PERC_ICMS, G.TIPO_GRP FROM ITENS_ENTRADA I LEFT JOIN GRUPO_ICMS G"
+                 " ON (G.COD_GRP = I.COD_GRP) WHERE I.COD_ENT = :E ORDER BY I.ORDEM");
+        q.ParamByName("E").SetAsInteger(codEnt);
+        for (q.Open(); !q.Eof(); q.Next()) {
+            Linha l{q.Fields(0).AsInteger(),
+                    {q.Fields(1).AsCurrency(), q.Fields(2).AsCurrency(), q.Fields(3).AsCurrency(),
+                     q.Fields(4).AsCurrency(), q.Fields(5).AsCurrency(), q.Fields(6).AsCurrency(),
+                     q.Fields(7).AsCurrency(), q.Fields(8).AsString()}};
+            if (platform::util::Trim(l.item.tipoGrupo) == "ST") mercadoriasSt += l.item.quant * l.item.unit;
+            linhas.push_back(l);
+        }
+        q.Close();
+        db_.DefaultTransaction().Commit();
+    }
+    const TaxasEntrada taxas = BuscaTaxas(cab);
+    const Currency taxaSub = TaxaSubstituicao(cab.icmsSub, mercadoriasSt);
+    std::vector<int> falhas;
+    for (const auto& l : linhas) {
+        const auto r = RecalculaItem(l.item, cab, taxas, taxaSub);
+        try {
+            db::Transaction t(db_);
+            db::TransactionScope s(t);
+            db::Query q(db_, t);
+            q.SetSQL("UPDATE ITENS_ENTRADA SET CUSTO = :CUSTO, PERC_ST = :PERC_ST, VALOR_TOTAL = :TOTAL,"
+                     " BASE_CALCULO = :BASE, VALOR_ICMS = :ICMS, FRETE = :FRETE WHERE COD_ENT = :E AND ORDEM = :O");
+            q.ParamByName("CUSTO").SetAsCurrency(r.custo);
+            q.ParamByName("PERC_ST").SetAsCurrency(r.percSt);
+            q.ParamByName("TOTAL").SetAsCurrency(r.total);
+            q.ParamByName("BASE").SetAsCurrency(r.base);
+            q.ParamByName("ICMS").SetAsCurrency(r.icms);
+            q.ParamByName("FRETE").SetAsCurrency(r.frete);
+            q.ParamByName("E").SetAsInteger(codEnt);
+            q.ParamByName("O").SetAsInteger(l.ordem);
+            q.ExecSQL();
+            s.Commit();
+        } catch (const std::exception&) {
+            falhas.push_back(l.ordem);
+        }
+    }
+    return falhas;
+}
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,73 @@
+#pragma once
+// The purchase entry on the database: header through SP_INSERT_ENTRADAS,
+// the duplicate-number warning, items with their stock booked through
+// SP_ATUALIZA_ESTOQUE, the cost recalculation and the delete of a whole
+// entry. Each change is one transaction that commits or rolls back whole.
+#include "backoffice/purchases/custos.h"
+
+#include <platform/db/database.h>
+#include <platform/sys/datetime.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backoffice::purchases {
+
+using platform::sys::TDateTime;
+
+struct CabecalhoGravar {
+    int codEnt = 0, codEmp = 0, codFor = 0, codigoES = 0;
+    TDateTime emissao = 0, entrada = 0;
+    Currency total, totalProdutos, acrescimo, desconto, frete, icmsFrete, baseSub, icmsSub;
+    std::string tipoEnt = "P", numero, serie, modelo;
+    bool freteIncluso = false, icmsSubIncluso = false, custoSemDesconto = false;
+};
+
+struct ItemGravar {
+    int codEnt = 0, codEmp = 0, ordem = 0, codPro = 0, local = 0;
+    std::optional<int> grupo, cfop;
+    std::string cst;
+    Currency quant, unidPorEmbalagem, unit, custo, percDesc, descontoValor, percAcres, acrescimoValor;
+    Currency percIpi, valorIpi, percIcms, percBcr, percSt, valorSt;
+    ValoresItem valores;
+};
+
+// One line of the duplicate warning.
+struct EntradaExistente {
+    int codEmp = 0, codEnt = 0;
+    std::string numero, fornecedor;
+    Currency total;
+};
+// "[", company, "] ", code (6), two blanks, number (6), two blanks, supplier
+// (35), two blanks, "R$ " and the total (10, thousands and 2 decimals), then
+// a line break.
+std::string LinhasDocumentoExistente(const std::vector<EntradaExistente>& v);
+
+class EntradaService {
+public:
+    explicit EntradaService(platform::db::Database& db) : db_(db) {}
+
+    int InsereCabecalho(const CabecalhoGravar& c);  // the new COD_ENT
+    void AlteraCabecalho(const CabecalhoGravar& c);
+    // Entries of any company whose number contains the text.
+    std::vector<EntradaExistente> DocumentosExistentes(const std::string& numero);
+    int Ordem(int codEnt);  // highest ORDEM + 1
+    int BuscaLocalEstoque(int codES);
+    bool DentroEstado(int codFor, int codEmp);
+    CfopsTipoES CfopsDoTipo(int codES);
+
+    void GravaItem(const ItemGravar& i, bool inserir);
+    void ExcluiItem(int codEnt, int ordem);
+    // Lines (their stock taken back), payables and book record with the
+    // header, in one transaction; refused while a payable of it is paid.
+    void ExcluiEntrada(int codEnt);
+    // "&Recalcular Custo": every item in its own transaction; the items that
+    // failed are returned by ORDEM.
+    std::vector<int> RecalculaCustos(int codEnt, const CabecalhoEntrada& cabecalho);
+
+private:
+    platform::db::Database& db_;
+};
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,471 @@
+#include "backoffice/purchases/importacao_service.h"
+
+#include <common/data_helpers.h>
+#include <platform/cert/xmlsign.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+namespace db = platform::db;
+using platform::util::Trim;
+
+namespace {
+
+const Currency kZero;
+const Currency kCem(100);
+
+Currency Moeda(db::Field& f) { return f.IsNull() ? Currency() : Currency::FromDouble(f.AsFloat()); }
+
+}  // namespace
+
+int ProximoCodigo(db::Transaction& t, const std::string& gerador, const std::string& tabela,
+                  const std::string& coluna) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT COALESCE(MAX(" + coluna + "), 0), GEN_ID(" + gerador + ", 0) FROM " + tabela);
+    q.Open();
+    const std::int64_t maior = q.Fields(0).AsInt64(), atual = q.Fields(1).AsInt64();
+    q.Close();
+    q.SetSQL("SELECT GEN_ID(" + gerador + ", " + std::to_string(atual < maior ? maior - atual + 1 : 1) +
+             ") FROM RDB$DATABASE");
+    q.Open();
+    const int cod = q.Fields(0).AsInteger();
+    q.Close();
+    return cod;
+}
+
+int ImportacaoService::VerificaFor(const FornecedorXml& f) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT FIRST 1 COD_FOR FROM FORNECEDOR WHERE CNPJ_FOR = :CNPJ ORDER BY COD_FOR");
+    q.ParamByName("CNPJ").SetAsString(MascaraCPFCNPJ(f.cnpj));
+    q.Open();
+    const int cod = q.Eof() ? 0 : q.Fields(0).AsInteger();
+    q.Close();
+    s.Commit();
+    return cod;
+}
+
+std::vector<ProblemaImportacao> ImportacaoService::Processa(DadosNotaXml& d, int& codFor) {
+    std::vector<ProblemaImportacao> p;
+    codFor = VerificaFor(d.fornecedor);
+    if (codFor == 0) p.push_back({"FORNECEDOR", "NÃO ENCONTRADO", "CADASTRAR", 0});
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    for (auto& l : d.linhas) {
+        bool achou = false;
+        // An empty barcode ("SEM GTIN" included) names no product.
+        if (!l.ean.empty()) {
+            q.SetSQL("SELECT FIRST 1 COD_PRO, QUANT_UNIDADE_ENTRADA FROM PRODUTO WHERE CODIGO_BARRA_PRO = :EAN");
+            q.ParamByName("EAN").SetAsString(l.ean);
+            q.Open();
+            if (!q.Eof()) {
+                achou = true;
+                l.codLocal = q.Fields(0).AsInteger();
+                l.fator = q.Fields(1).IsNull() ? Currency(1) : q.Fields(1).AsCurrency();
+            }
+            q.Close();
+        }
+        if (!achou && codFor > 0) {
+            q.SetSQL("SELECT FIRST 1 C.CODIGO_LOCAL, P.QUANT_UNIDADE_ENTRADA FROM CODIGOS_FORNECEDORES C"
+                     " INNER JOIN PRODUTO P ON (P.COD_PRO = C.CODIGO_LOCAL)"
+                     " WHERE C.COD_FORNECEDOR = :FOR AND C.CODIGO_FORN = :COD ORDER BY C.COD");
+            q.ParamByName("FOR").SetAsInteger(codFor);
+            q.ParamByName("COD").SetAsString(l.codigo);
+            q.Open();
+            if (!q.Eof()) {
+                achou = true;
+                l.codLocal = q.Fields(0).AsInteger();
+                l.fator = q.Fields(1).IsNull() ? Currency(1) : q.Fields(1).AsCurrency();
+            }
+            q.Close();
+        }
+        if (!achou && l.codLocal <= 0)
+            p.push_back({"PRODUTO", "NÃO ENCONTRADO COD: " + l.codigo, "CADASTRAR", l.seq});
+    }
+    s.Commit();
+    return p;
+}
+
+int ImportacaoService::CadastraFornecedor(const FornecedorXml& f) {
+    db::Transaction t(db_);
+    db::Query cod(db_, t);
+    return common::GravaComProximoCodigo("FORNECEDOR", "COD_FOR", cod, t, [&](int codigo) {
+        db::Query q(db_, t);
+        q.SetSQL("INSERT INTO FORNECEDOR (COD_FOR, FJ_FOR, RAZAO_FOR, END_FOR, BAI_FOR, CID_FOR, CEP_FOR, EST_FOR,"
+                 " CNPJ_FOR, INSC_FOR, TEL_FOR, NUM_FOR, CODIGO_IBGE) VALUES (:COD, :FJ, :RAZAO, :ENDE, :BAI, :CID,"
+                 " :CEP, :UF, :CNPJ, :INSC, :TEL, :NUM, :IBGE)");
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ParamByName("FJ").SetAsString(f.fj);
+        q.ParamByName("RAZAO").SetAsString(f.razao);
+        q.ParamByName("ENDE").SetAsString(f.endereco);
+        q.ParamByName("BAI").SetAsString(f.bairro);
+        q.ParamByName("CID").SetAsString(f.cidade);
+        q.ParamByName("CEP").SetAsString(f.cep);
+        q.ParamByName("UF").SetAsString(f.uf);
+        q.ParamByName("CNPJ").SetAsString(MascaraCPFCNPJ(f.cnpj));
+        q.ParamByName("INSC").SetAsString(f.insc);
+        q.ParamByName("TEL").SetAsString(f.tel);
+        q.ParamByName("NUM").SetAsString(f.numero);
+        q.ParamByName("IBGE").SetAsInteger(f.ibge);
+        q.ExecSQL();
+    });
+}
+
+int ImportacaoService::BuscaMedida(const std::string& descricao) {
+    const std::string d = Trim(descricao);
+    {
+        db::Transaction t(db_);
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        q.SetSQL("SELECT FIRST 1 CODIGO FROM UNIDADE_MEDIDA WHERE DESCRICAO = :D ORDER BY CODIGO");
+        q.ParamByName("D").SetAsString(d);
+        q.Open();
+        const int cod = q.Eof() ? 0 : q.Fields(0).AsInteger();
+        q.Close();
+        s.Commit();
+        if (cod > 0) return cod;
+    }
+    db::Transaction t(db_);
+    db::Query cod(db_, t);
+    return common::GravaComProximoCodigo("UNIDADE_MEDIDA", "CODIGO", cod, t, [&](int codigo) {
+        db::Query q(db_, t);
+        q.SetSQL("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (:C, :D)");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("D").SetAsString(d);
+        q.ExecSQL();
+    });
+}
+
+int ImportacaoService::CadastraProduto(LinhaXml& l, int codFor) {
+    const int unidade = BuscaMedida(l.medida);
+    std::string padrao[4];
+    {
+        db::Transaction t(db_);
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        q.SetSQL("SELECT PADROES_ICMS_D, PADROES_ICMS_F, PADROES_CFOP_D, PADROES_CFOP_F FROM PARAMETROS"
+                 " WHERE COD_EMP = :EMP");
+        q.ParamByName("EMP").SetAsInteger(codEmp_);
+        q.Open();
+        for (int i = 0; i < 4 && !q.Eof(); ++i) padrao[i] = Trim(q.Fields(i).AsString());
+        q.Close();
+        s.Commit();
+    }
+    auto inteiro = [](const std::string& s) { return s.empty() ? db::Value::Null() : db::Value(platform::sys::StrToInt(s)); };
+    const std::string cst = l.cst.size() == 2 ? std::to_string(l.orig) + l.cst : "040";
+    db::Transaction t(db_);
+    db::Query cod(db_, t);
+    const int novo = common::GravaComProximoCodigo("PRODUTO", "COD_PRO", cod, t, [&](int codigo) {
+        db::Query q(db_, t);
+        q.SetSQL(
+            "INSERT INTO PRODUTO (COD_PRO, COD_PRODUTO_ESTOQUE, NOME_PRO, DESC_CUPOM, COD_LAB, COD_SEC, VALOR_PRO,"
+            " PROMOCAO_PRO, PRECO_PRAZO_PRO, PRECO_CUSTO, CREDITO_ICMS, COMISSAO_PRO, ESTOQUE_MINIMO_PRO,"
+            " MARGEM_LUCRO_PRO, ALIQUOTA_IR, ALIQUOTA_CSLL, ALIQUOTA_OUTRAS, CONTROLA_ESTOQUE_PRO, ATIVO_PRO,"
+            " COMPLEMENTO_PRO, SAIR_TABELA_PRECO, PRODUTO_PESADO_PRO, CODIGO_UNIDADE_ENTRADA, CODIGO_UNIDADE_SAIDA,"
+            " QUANT_UNIDADE_ENTRADA, CODIGO_BARRA_PRO, ICMS_CONT_EST, ICMS_CF_EST, ICMS_CONT_FORA, ICMS_CF_FORA,"
+            " CST_CONT_EST, CST_CONT_FORA, CST_CF_EST, CST_CF_FORA, CFOP_VENDAS_CONT_EST, CFOP_VENDAS_CF_EST,"
+            " CFOP_VENDAS_CONT_FORA, CFOP_VENDAS_CF_FORA, ST_CONT_EST, VR_AGREG_CONT_EST, IPI_CONT_EST, IPI_CF_EST,"
+            " IPI_CONT_FORA, IPI_CF_FORA, RED_CONT_EST, RED_CF_EST, RED_CONT_FORA, RED_CF_FORA, CODIGO_TIPO, COD_NCM,"
+            " ALIQUOTA_PIS, ALIQUOTA_COFINS, ISENTO_PIS_COFINS_PRO, TIPO_PRODUCAO, CODIGO_SETOR_ESTOQUE, ORIG, CSOSN,"
+            " TAMANHO, COR, OBS, CST_PIS, CST_COFINS, CST_IPI, CEST) VALUES (:COD, :COD, :NOME, :NOME, 1, 1, :UNIT,"
+            " :UNIT, :UNIT, 0, 0, 0, 0, 0, 0, 0, 0, 'S', 'S', 'S', 'S', 'N', :UN, :UN, 1, :EAN, :ICMSD, :ICMSD,"
+            " :ICMSF, :ICMSF, :CST, :CST, :CST, :CST, :CFOPD, :CFOPD, :CFOPF, :CFOPF, :ST, :AGREG, :IPI, :IPI, :IPI,"
+            " :IPI, :RED, :RED, :RED, :RED, 1, :NCM, :PIS, :COFINS, :ISENTO, 'T', 1, :ORIG, :CSOSN, '', '', '',"
+            " '07', '07', '53', :CEST)");
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ParamByName("NOME").SetAsString(Trim(l.produto));
+        q.ParamByName("UNIT").SetAsCurrency(l.unit);
+        q.ParamByName("UN").SetAsInteger(unidade);
+        q.ParamByName("EAN").SetAsString(l.ean.empty() ? std::to_string(codigo) : l.ean);
+        q.ParamByName("ICMSD").SetValue(inteiro(padrao[0]));
+        q.ParamByName("ICMSF").SetValue(inteiro(padrao[1]));
+        q.ParamByName("CFOPD").SetValue(inteiro(padrao[2]));
+        q.ParamByName("CFOPF").SetValue(inteiro(padrao[3]));
+        q.ParamByName("CST").SetAsString(cst);
+        q.ParamByName("ST").SetAsString(l.valorSt > kZero ? "S" : "N");
+        q.ParamByName("AGREG").SetAsCurrency(l.aliqSt);
+        q.ParamByName("IPI").SetAsCurrency(l.aliqIpi);
+        q.ParamByName("RED").SetAsCurrency(l.pRedBc);
+        q.ParamByName("NCM").SetAsString(l.ncm);
+        q.ParamByName("PIS").SetAsCurrency(l.pisAliq);
+        q.ParamByName("COFINS").SetAsCurrency(l.cofinsAliq);
+        // A line without PIS is the exempt one.
+        q.ParamByName("ISENTO").SetAsString(l.pisValor > kZero ? "N" : "S");
+        q.ParamByName("ORIG").SetAsInteger(l.orig);
+        q.ParamByName("CSOSN").SetAsString(l.cst.size() < 3 ? "102" : l.cst);
+        q.ParamByName("CEST").SetAsString(l.cest);
+        q.ExecSQL();
+        q.SetSQL("INSERT INTO CODIGOS_FORNECEDORES (CODIGO_LOCAL, COD_FORNECEDOR, CODIGO_FORN) VALUES (:C, :F, :K)");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("F").SetAsInteger(codFor);
+        q.ParamByName("K").SetAsString(l.codigo);
+        q.ExecSQL();
+    });
+    l.codLocal = novo;
+    l.fator = Currency(1);
+    return novo;
+}
+
+void ImportacaoService::Associa(LinhaXml& l, int codFor, int codPro, Currency fator) {
+    if (codPro <= 0) return;
+    if (!Trim(l.codigo).empty()) {
+        db::Transaction t(db_);
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        q.SetSQL("INSERT INTO CODIGOS_FORNECEDORES (CODIGO_LOCAL, COD_FORNECEDOR, CODIGO_FORN) VALUES (:C, :F, :K)");
+        q.ParamByName("C").SetAsInteger(codPro);
+        q.ParamByName("F").SetAsInteger(codFor);
+        q.ParamByName("K").SetAsString(l.codigo);
+        q.ExecSQL();
+        s.Commit();
+    }
+    l.codLocal = codPro;
+    l.fator = fator;
+}
+
+bool ImportacaoService::MesmoEstado(const std::string& uf) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT TRIM(EST_EMP) FROM EMPRESA WHERE COD_EMP = :EMP");
+    q.ParamByName("EMP").SetAsInteger(codEmp_);
+    q.Open();
+    const bool r = !q.Eof() && q.Fields(0).AsString() == Trim(uf);
+    q.Close();
+    s.Commit();
+    return r;
+}
+
+bool ImportacaoService::TemTributacaoEntrada(int codPro) {
+    db::Query q(db_);
+    q.SetSQL("SELECT COUNT(*) FROM PRODUTO_TRIBUTACOES_ENT WHERE COD_PROD = :P AND COD_EMP = :EMP");
+    q.ParamByName("P").SetAsInteger(codPro);
+    q.ParamByName("EMP").SetAsInteger(codEmp_);
+    q.Open();
+    const bool r = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    db_.DefaultTransaction().Commit();
+    return r;
+}
+
+namespace {
+
+TributacaoEntrada LeTributacao(db::Query& q, int codPro, int codEmp) {
+    q.SetSQL("SELECT T.ORIGEM, T.CST_DENTRO, T.CST_FORA, T.CST_IPI, T.CST_PIS, T.CST_COFINS, T.ICMS_DENTRO,"
+             " T.ICMS_FORA, T.COD_CFOP_DENTRO, T.COD_CFOP_FORA, T.REDU_ICMS_DENTRO, T.REDU_ICMS_FORA,"
+             " T.AGREG_DENTRO, T.IPI_DENTRO, T.IPI_FORA, T.PIS, T.COFINS, GD.ALIQUOTA_GRP, GF.ALIQUOTA_GRP,"
+             " T.TEM_SUBSTITUICAO, T.ISENTO_PIS_COFINS, CD.DESTACA_ICMS, CF.DESTACA_ICMS, CD.CALCULA_PIS_COFINS,"
+             " CF.CALCULA_PIS_COFINS FROM PRODUTO_TRIBUTACOES_ENT T"
+             " LEFT JOIN GRUPO_ICMS GD ON (GD.COD_GRP = T.ICMS_DENTRO) LEFT JOIN GRUPO_ICMS GF ON (GF.COD_GRP = T.ICMS_FORA)"
+             " LEFT JOIN CFOP CD ON (CD.COD_CFO = T.COD_CFOP_DENTRO) LEFT JOIN CFOP CF ON (CF.COD_CFO = T.COD_CFOP_FORA)"
+             " WHERE T.COD_PROD = :P AND T.COD_EMP = :EMP");
+    q.ParamByName("P").SetAsInteger(codPro);
+    q.ParamByName("EMP").SetAsInteger(codEmp);
+    q.Open();
+    if (q.Eof()) {
+        q.Close();
+        throw ErroImportacao("Erro ao Buscar Tributos Item - " + std::to_string(codPro), "Importação de Nota Fiscal",
+                             "ERRO", true);
+    }
+    auto txt = [&](int i) { return Trim(q.Fields(i).AsString()); };
+    auto num = [&](int i) { return q.Fields(i).IsNull() ? 0 : q.Fields(i).AsInteger(); };
+    TributacaoEntrada t;
+    t.origem = txt(0);
+    t.cstDentro = txt(1);
+    t.cstFora = txt(2);
+    t.cstIpi = txt(3);
+    t.cstPis = txt(4);
+    t.cstCofins = txt(5);
+    t.icmsDentro = num(6);
+    t.icmsFora = num(7);
+    t.cfopDentro = num(8);
+    t.cfopFora = num(9);
+    t.reduDentro = Moeda(q.Fields(10));
+    t.reduFora = Moeda(q.Fields(11));
+    t.agregDentro = Moeda(q.Fields(12));
+    t.ipiDentro = Moeda(q.Fields(13));
+    t.ipiFora = Moeda(q.Fields(14));
+    t.pis = Moeda(q.Fields(15));
+    t.cofins = Moeda(q.Fields(16));
+    t.aliqIcmsDentro = Moeda(q.Fields(17));
+    t.aliqIcmsFora = Moeda(q.Fields(18));
+    t.temSubstituicao = txt(19) == "S";
+    t.isentoPisCofins = txt(20) == "S";
+    t.destacaIcmsDentro = txt(21) == "S";
+    t.destacaIcmsFora = txt(22) == "S";
+    t.pisDentro = txt(23) == "S";
+    t.pisFora = txt(24) == "S";
+    q.Close();
+    return t;
+}
+
+}  // namespace
+
+int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int codFor, int codES) {
+    const auto assinatura = platform::cert::verifyXml(xml, {"infNFe", "Id"});
+    if (!assinatura.valid)
+        throw ErroImportacao("Assinatura do XML inválida: " + assinatura.message, "Erro", "ERRO");
+    const bool mesmoEstado = MesmoEstado(d.fornecedor.uf);
+    const NotaXml& n = d.nota;
+
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT COUNT(*) FROM ENTRADAS WHERE CHAVE_NFE = :CHAVE");
+    q.ParamByName("CHAVE").SetAsString(n.chave);
+    q.Open();
+    const bool existe = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    if (existe) throw ErroImportacao(kNotaJaImportada, "Atenção", "INFO");
+
+    int codEnt = 0;
+    try {
+        codEnt = ProximoCodigo(t, "GNT_COD_ENTRADAS", "ENTRADAS", "COD_ENT");
+        q.SetSQL("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, DATAEMI_ENT, DATAENT_ENT, COD_FOR, TOTAL_ENT, ACRES_ENT,"
+                 " DESC_ENT, FRETE_ENT, ICMSFRETE_ENT, TIPO_ENT, NUMNF_ENT, SERIE_ENT, BASE_SUB_TRIB, VALOR_ICMS_SUB,"
+                 " TOTAL_PRODUTOS, VALOR_PIS, VALOR_COFINS, FRETE_INCLUSO, ICMS_SUB_INCLUSO, CUSTO_SEM_DESCONTO,"
+                 " CODIFICACAO_FISCAL, CODIGO_ES, CHAVE_NFE, CODIGO_ESTADO, BC_ICMS, VL_ICMS, VL_IPI, VL_SEG)"
+                 " VALUES (:COD, :EMP, :EMI, :ENT, :FOR, :TOTAL, :ACRES, :DESC, :FRETE, 0, :TIPO, :NUM, :SERIE,"
+                 " :BASESUB, :ICMSSUB, :PROD, :PIS, :COFINS, :FI, :SI, :CSD, :MOD, :ES, :CHAVE, :UF, :BC, :ICMS, :IPI,"
+                 " :SEG)");
+        q.ParamByName("COD").SetAsInteger(codEnt);
+        q.ParamByName("EMP").SetAsInteger(codEmp_);
+        q.ParamByName("EMI").SetAsDate(n.emissao);
+        q.ParamByName("ENT").SetAsDate(n.entrada);
+        q.ParamByName("FOR").SetAsInteger(codFor);
+        q.ParamByName("TOTAL").SetAsCurrency(n.total);
+        q.ParamByName("ACRES").SetAsCurrency(n.acrescimo);
+        q.ParamByName("DESC").SetAsCurrency(n.desconto);
+        q.ParamByName("FRETE").SetAsCurrency(n.frete);
+        q.ParamByName("TIPO").SetAsString(n.tipoEnt);
+        q.ParamByName("NUM").SetAsString(n.numero);
+        q.ParamByName("SERIE").SetAsString(n.serie);
+        q.ParamByName("BASESUB").SetAsCurrency(n.baseSub);
+        q.ParamByName("ICMSSUB").SetAsCurrency(n.icmsSub);
+        q.ParamByName("PROD").SetAsCurrency(n.produtos);
+        q.ParamByName("PIS").SetAsCurrency(n.pis);
+        q.ParamByName("COFINS").SetAsCurrency(n.cofins);
+        q.ParamByName("FI").SetAsString(n.freteIncluso ? "S" : "N");
+        q.ParamByName("SI").SetAsString(n.icmsSubIncluso ? "S" : "N");
+        q.ParamByName("CSD").SetAsString(n.custoSemDesconto ? "S" : "N");
+        q.ParamByName("MOD").SetAsString(n.modelo);
+        q.ParamByName("ES").SetAsInteger(codES);
+        q.ParamByName("CHAVE").SetAsString(n.chave);
+        q.ParamByName("UF").SetAsString(std::to_string(n.codigoEstado));
+        q.ParamByName("BC").SetAsCurrency(n.baseIcms);
+        q.ParamByName("ICMS").SetAsCurrency(n.icms);
+        q.ParamByName("IPI").SetAsCurrency(n.ipi);
+        q.ParamByName("SEG").SetAsCurrency(n.seguro);
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        throw ErroImportacao(std::string("Erro ao Cadastrar Nota!\n") + e.what(), "Erro", "ERRO");
+    }
+
+    std::vector<LinhaGravada> gravadas;
+    std::vector<LinhaRecalculada> recalculadas;
+    for (const auto& l : d.linhas) {
+        if (l.codLocal <= 0) continue;
+        const TributacaoEntrada trib = LeTributacao(q, l.codLocal, codEmp_);
+        const TributosLinha tl = TributosDaLinha(trib, mesmoEstado);
+        try {
+            LinhaGravada g{l.quant, l.unit, l.desconto, tl.percIcms, tl.percBcr, tl.percSt, tl.percIpi, tl.aliqPis,
+                           tl.aliqCofins, mesmoEstado ? trib.destacaIcmsDentro : trib.destacaIcmsFora};
+            const LinhaRecalculada r = RecalculaLinha(g, mesmoEstado);
+            const Currency qtdPro = l.fator * l.quant;
+            q.SetSQL("INSERT INTO ITENS_ENTRADA (COD_ENT, COD_EMP, ORDEM, COD_PRO, QTDUND_ENT, QTD_PRO, VALOR_UNIT_PRO,"
+                     " CUSTO, VALOR_TOTAL, VALOR_DESCONTO, PERC_DESC, VALOR_ACRESCIMO, PERC_ACRES, CODIGO_LOCAL_ESTOQUE,"
+                     " COD_CFOP, COD_GRP, PERC_ICMS, CST, PERC_BCR, PERC_ST, BASE_CALCULO, VALOR_ICMS,"
+                     " VALOR_SUB_TRIBUTARIA, BC_ST, VALOR_IPI, VALOR_PIS, VALOR_COFINS, PERC_IPI, CST_IPI, CST_PIS,"
+                     " CST_COFINS, ALIQ_PIS, ALIQ_COFINS) VALUES (:ENT, :EMP, :ORDEM, :PRO, :QTDUND, :QTDPRO, :UNIT,"
+                     " :UNIT, :TOTAL, :DESC, :PDESC, 0, 0, 1, :CFOP, :GRP, :PICMS, :CST, :PBCR, :PST, :BASE, :ICMS,"
+                     " :ST, :BCST, :VIPI, :VPIS, :VCOFINS, :PIPI, :CSTIPI, :CSTPIS, :CSTCOFINS, :APIS, :ACOFINS)");
+            q.ParamByName("ENT").SetAsInteger(codEnt);
+            q.ParamByName("EMP").SetAsInteger(codEmp_);
+            q.ParamByName("ORDEM").SetAsInteger(l.seq);
+            q.ParamByName("PRO").SetAsInteger(l.codLocal);
+            q.ParamByName("QTDUND").SetAsCurrency(l.quant);
+            q.ParamByName("QTDPRO").SetAsCurrency(qtdPro);
+            q.ParamByName("UNIT").SetAsCurrency(l.unit);
+            q.ParamByName("TOTAL").SetAsCurrency(r.total);
+            q.ParamByName("DESC").SetAsCurrency(l.desconto);
+            q.ParamByName("PDESC").SetAsCurrency(l.total > kZero ? l.desconto * kCem / l.total : kZero);
+            q.ParamByName("CFOP").SetValue(tl.cfop ? db::Value(tl.cfop) : db::Value::Null());
+            q.ParamByName("GRP").SetValue(tl.grupo ? db::Value(tl.grupo) : db::Value::Null());
+            q.ParamByName("PICMS").SetAsCurrency(tl.percIcms);
+            q.ParamByName("CST").SetAsString(tl.cst);
+            q.ParamByName("PBCR").SetAsCurrency(tl.percBcr);
+            q.ParamByName("PST").SetAsCurrency(tl.percSt);
+            q.ParamByName("BASE").SetAsCurrency(r.base);
+            q.ParamByName("ICMS").SetAsCurrency(r.icms);
+            q.ParamByName("ST").SetAsCurrency(r.st);
+            q.ParamByName("BCST").SetAsCurrency(r.baseSt);
+            q.ParamByName("VIPI").SetAsCurrency(r.ipi);
+            q.ParamByName("VPIS").SetAsCurrency(r.pis);
+            q.ParamByName("VCOFINS").SetAsCurrency(r.cofins);
+            q.ParamByName("PIPI").SetAsCurrency(tl.percIpi);
+            q.ParamByName("CSTIPI").SetAsString(tl.cstIpi);
+            q.ParamByName("CSTPIS").SetAsString(tl.cstPis);
+            q.ParamByName("CSTCOFINS").SetAsString(tl.cstCofins);
+            q.ParamByName("APIS").SetAsCurrency(tl.aliqPis);
+            q.ParamByName("ACOFINS").SetAsCurrency(tl.aliqCofins);
+            q.ExecSQL();
+            q.SetSQL("EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(:EMP, :PRO, :QUANT, 1)");
+            q.ParamByName("EMP").SetAsInteger(codEmp_);
+            q.ParamByName("PRO").SetAsInteger(l.codLocal);
+            q.ParamByName("QUANT").SetAsCurrency(qtdPro);
+            q.ExecSQL();
+            gravadas.push_back(g);
+            recalculadas.push_back(r);
+        } catch (const std::exception& e) {
+            throw ErroImportacao("Erro no Item " + std::to_string(l.seq) + "\n" + e.what(), "Erro ao importar Nota",
+                                 "ERRO");
+        }
+    }
+
+    try {
+        int sequencia = 0;
+        for (const auto& dup : d.duplicatas) {
+            q.SetSQL("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, DATA_CTP, COD_FOR, TIPO_DOC_CTP,"
+                     " NUM_DOC_CTP, VALOR_CTP, DTVENCTO_CTP, COD_ENTRADA, COD_CLASSIFICACAO, DUPLICATA_PENDENTE)"
+                     " VALUES (:COD, :SEQ, :EMP, :DATA, :FOR, 'NOTA DE ENTRADA', :NUM, :VALOR, :VENC, :ENT, 1, 'S')");
+            q.ParamByName("COD").SetAsInteger(ProximoCodigo(t, "GNT_COD_CONTAS_PAGAR", "CONTAS_PAGAR", "COD_CPT"));
+            q.ParamByName("SEQ").SetAsInteger(++sequencia);
+            q.ParamByName("EMP").SetAsInteger(codEmp_);
+            q.ParamByName("DATA").SetAsDate(n.entrada);
+            q.ParamByName("FOR").SetAsInteger(codFor);
+            q.ParamByName("NUM").SetAsString(n.numero);
+            q.ParamByName("VALOR").SetAsCurrency(dup.valor);
+            q.ParamByName("VENC").SetAsDate(dup.vencimento);
+            q.ParamByName("ENT").SetAsInteger(codEnt);
+            q.ExecSQL();
+        }
+    } catch (const std::exception& e) {
+        throw ErroImportacao(std::string("Erro ao Cadastrar Contas!\n") + e.what(), "Erro", "ERRO");
+    }
+
+    const TotaisEntrada tot = TotalizaEntrada(recalculadas, gravadas, n.frete, n.seguro, n.acrescimo);
+    q.SetSQL("UPDATE ENTRADAS SET BC_ICMS = :BC, VL_ICMS = :ICMS, BASE_SUB_TRIB = :BCST, VALOR_ICMS_SUB = :ST,"
+             " VL_IPI = :IPI, VALOR_PIS = :PIS, VALOR_COFINS = :COFINS, DESC_ENT = :DESC, TOTAL_PRODUTOS = :PROD,"
+             " TOTAL_ENT = :TOTAL WHERE COD_ENT = :ENT");
+    q.ParamByName("BC").SetAsCurrency(tot.base);
+    q.ParamByName("ICMS").SetAsCurrency(tot.icms);
+    q.ParamByName("BCST").SetAsCurrency(tot.baseSt);
+    q.ParamByName("ST").SetAsCurrency(tot.st);
+    q.ParamByName("IPI").SetAsCurrency(tot.ipi);
+    q.ParamByName("PIS").SetAsCurrency(tot.pis);
+    q.ParamByName("COFINS").SetAsCurrency(tot.cofins);
+    q.ParamByName("DESC").SetAsCurrency(tot.desconto);
+    q.ParamByName("PROD").SetAsCurrency(tot.produtos);
+    q.ParamByName("TOTAL").SetAsCurrency(tot.total);
+    q.ParamByName("ENT").SetAsInteger(codEnt);
+    q.ExecSQL();
+    s.Commit();
+    return codEnt;
+}
+
+}  // namespace backoffice::purchases

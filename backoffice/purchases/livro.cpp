@@ -1,0 +1,230 @@
+#include "backoffice/purchases/livro.h"
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+namespace db = platform::db;
+
+namespace {
+
+const Currency kZero;
+
+std::string SemMascara(std::string_view s) {
+    std::string r;
+    for (char c : s)
+        if (c != '.' && c != '-' && c != ',' && c != '/' && c != ':') r += c;
+    return platform::util::Trim(r);
+}
+
+}  // namespace
+
+LinhaLivro CalculaLinhaLivro(const GrupoLivro& g, bool isentasComoOutras, Currency icmsSub, Currency baseSub) {
+    LinhaLivro l;
+    const Currency ipi = g.ipiDigitado > kZero ? g.ipiDigitado : g.ipiTaxas;
+    const std::string tipo = platform::util::Trim(g.tipo);
+    l.cfop = g.cfop;
+    l.base = g.base;
+    l.icms = g.icms;
+    l.aliquota = g.aliquota;
+    l.valorTotal = g.total + ipi;
+    if (tipo == "ISE" || tipo == "NT") {
+        l.isentas = g.total;
+    } else if (tipo == "TRI") {
+        if (isentasComoOutras) l.outras = g.total - g.base + ipi;
+        else {
+            l.isentas = g.total - g.base;
+            l.outras = ipi;
+        }
+    } else {
+        l.outras = g.total + ipi;
+    }
+    if (tipo == "ST") {
+        l.icmsRetido = icmsSub;
+        l.baseRetido = baseSub;
+    }
+    return l;
+}
+
+bool CfopValidoParaEntradas(std::string_view cfop) {
+    const std::string c = platform::util::Trim(cfop);
+    return !c.empty() && (c[0] == '1' || c[0] == '2');
+}
+
+std::optional<int> LivroEntradasService::RegistroDaEntrada(int codEnt) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT CODIGO FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO_ENTRADA = :E");
+    q.ParamByName("E").SetAsInteger(codEnt);
+    q.Open();
+    std::optional<int> r;
+    if (!q.Eof() && q.Fields(0).AsInteger() > 0) r = q.Fields(0).AsInteger();
+    q.Close();
+    s.Commit();
+    return r;
+}
+
+bool LivroEntradasService::GeraLivro(int codEmp) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT TRIM(GERAR_SINTEGRA) FROM PARAMETROS WHERE COD_EMP = :EMP");
+    q.ParamByName("EMP").SetAsInteger(codEmp);
+    q.Open();
+    const bool gera = !q.Eof() && q.Fields(0).AsString() == "S";
+    q.Close();
+    s.Commit();
+    return gera;
+}
+
+int LivroEntradasService::GerarSintegra(int codEnt, int codEmp) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT TRIM(ISENTAS_OUTRAS_LIVROS_FISCAIS) FROM PARAMETROS WHERE COD_EMP = :EMP");
+    q.ParamByName("EMP").SetAsInteger(codEmp);
+    q.Open();
+    const bool outras = !q.Eof() && q.Fields(0).AsString() == "O";
+    q.Close();
+
+    q.SetSQL("SELECT E.DATAENT_ENT, E.COD_FOR, E.CODIFICACAO_FISCAL, E.SERIE_ENT, E.NUMNF_ENT, E.TOTAL_ENT,"
+             " E.VALOR_ICMS_SUB, E.BASE_SUB_TRIB, F.CNPJ_FOR, F.INSC_FOR, F.EST_FOR FROM ENTRADAS E"
+             " LEFT JOIN FORNECEDOR F ON (F.COD_FOR = E.COD_FOR) WHERE E.COD_ENT = :E");
+    q.ParamByName("E").SetAsInteger(codEnt);
+    q.Open();
+    if (q.Eof()) throw platform::sys::Exception("Entrada não encontrada");
+    const auto data = q.Fields(0).AsDateTime();
+    const int codFor = q.Fields(1).AsInteger();
+    const std::string modelo = platform::util::Trim(q.Fields(2).AsString());
+    const std::string serie = platform::util::Trim(q.Fields(3).AsString());
+    const int numero = platform::sys::StrToInt(platform::util::Trim(q.Fields(4).AsString()));
+    const Currency total = q.Fields(5).AsCurrency(), icmsSub = q.Fields(6).AsCurrency(),
+                   baseSub = q.Fields(7).AsCurrency();
+    const std::string cnpj = SemMascara(q.Fields(8).AsString()), insc = SemMascara(q.Fields(9).AsString()),
+                      uf = platform::util::Trim(q.Fields(10).AsString());
+    q.Close();
+
+    // Rebuilding replaces the record of the entry; its lines go with it.
+    q.SetSQL("DELETE FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO_ENTRADA = :E");
+    q.ParamByName("E").SetAsInteger(codEnt);
+    q.ExecSQL();
+
+    q.SetSQL("SELECT CODREG FROM SP_INSERT_REG_ENTRADAS(:DATA, :CODFOR, :CNPJ, :CODMODELO, :SERIE, :NUMERONOTA,"
+             " :EMITENTE, :VALORTOTAL, :SITUACAO, :CODEMP, :CODENTRADA, :UF, :INSC, :SUBSERIE, :CIFFOB, :CODNF)");
+    q.ParamByName("DATA").SetAsDate(data);
+    q.ParamByName("CODFOR").SetAsInteger(codFor);
+    q.ParamByName("CNPJ").SetAsString(cnpj);
+    q.ParamByName("CODMODELO").SetAsString(modelo);
+    if (serie.empty()) q.ParamByName("SERIE").Clear();
+    else q.ParamByName("SERIE").SetAsString(serie);
+    q.ParamByName("NUMERONOTA").SetAsInteger(numero);
+    q.ParamByName("EMITENTE").SetAsString("T");
+    q.ParamByName("VALORTOTAL").SetAsCurrency(total);
+    q.ParamByName("SITUACAO").SetAsString("N");
+    q.ParamByName("CODEMP").SetAsInteger(codEmp);
+    q.ParamByName("CODENTRADA").SetAsInteger(codEnt);
+    q.ParamByName("UF").SetAsString(uf);
+    q.ParamByName("INSC").SetAsString(insc);
+    q.ParamByName("SUBSERIE").Clear();
+    q.ParamByName("CIFFOB").SetAsInteger(0);
+    q.ParamByName("CODNF").Clear();
+    q.Open();
+    const int codReg = q.Fields(0).AsInteger();
+    q.Close();
+
+    q.SetSQL("SELECT I.COD_CFOP, G.ALIQUOTA_GRP, G.TIPO_GRP, SUM(I.VALOR_TOTAL), SUM(I.BASE_CALCULO),"
+             " SUM(I.VALOR_ICMS), SUM(I.QTD_PRO * I.VALOR_UNIT_PRO * I.PERC_IPI / 100), SUM(I.VALOR_IPI)"
+             " FROM ITENS_ENTRADA I INNER JOIN GRUPO_ICMS G ON (G.COD_GRP = I.COD_GRP) WHERE I.COD_ENT = :E"
+             " GROUP BY I.COD_GRP, I.COD_CFOP, G.ALIQUOTA_GRP, G.TIPO_GRP");
+    q.ParamByName("E").SetAsInteger(codEnt);
+    std::vector<GrupoLivro> grupos;
+    auto moeda = [&](int i) { return q.Fields(i).IsNull() ? Currency() : Currency::FromDouble(q.Fields(i).AsFloat()); };
+    for (q.Open(); !q.Eof(); q.Next())
+        grupos.push_back({q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger(), q.Fields(2).AsString(), moeda(1),
+                          moeda(3), moeda(4), moeda(5), moeda(6), moeda(7)});
+    q.Close();
+
+    q.SetSQL("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS,"
+             " ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA, VALOR_TOTAL, ICMS_RETIDO, BASE_CALCULO_RETIDO)"
+             " VALUES (:CODIGO, :ORDEM, :CFOP, :BASE, :ICMS, :ISENTAS, :OUTRAS, :ALIQ, :EMP, :TOTAL, :RETIDO,"
+             " :BASERETIDO)");
+    int ordem = 0;
+    for (const auto& g : grupos) {
+        const LinhaLivro l = CalculaLinhaLivro(g, outras, icmsSub, baseSub);
+        q.ParamByName("CODIGO").SetAsInteger(codReg);
+        q.ParamByName("ORDEM").SetAsInteger(++ordem);
+        q.ParamByName("CFOP").SetAsInteger(l.cfop);
+        q.ParamByName("BASE").SetAsCurrency(l.base);
+        q.ParamByName("ICMS").SetAsCurrency(l.icms);
+        q.ParamByName("ISENTAS").SetAsCurrency(l.isentas);
+        q.ParamByName("OUTRAS").SetAsCurrency(l.outras);
+        q.ParamByName("ALIQ").SetAsCurrency(l.aliquota);
+        q.ParamByName("EMP").SetAsInteger(codEmp);
+        q.ParamByName("TOTAL").SetAsCurrency(l.valorTotal);
+        q.ParamByName("RETIDO").SetAsCurrency(l.icmsRetido);
+        q.ParamByName("BASERETIDO").SetAsCurrency(l.baseRetido);
+        q.ExecSQL();
+    }
+    s.Commit();
+    return codReg;
+}
+
+RegistroLivro LivroEntradasService::Le(int codigo) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT R.CODIGO, R.DATA, R.NUMERO_NOTA, R.CODIFICACAO_FISCAL, M.DESCRICAO, R.SERIE_NOTA, R.COD_FOR,"
+             " F.RAZAO_FOR, R.CNPJ, R.INSCRICAO, R.UF, R.VALOR_TOTAL, R.EMITENTE, R.SITUACAO, R.SUB_SERIE, R.CIF_FOB,"
+             " R.CODIGO_ENTRADA FROM REGISTRO_LIVRO_ENTRADAS R LEFT JOIN FORNECEDOR F ON (F.COD_FOR = R.COD_FOR)"
+             " LEFT JOIN CODIFICACAO_DOCUMENTOS M ON (M.CODIGO = R.CODIFICACAO_FISCAL) WHERE R.CODIGO = :C");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+    RegistroLivro r;
+    if (!q.Eof()) {
+        auto txt = [&](int i) { return platform::util::Trim(q.Fields(i).AsString()); };
+        r.codigo = q.Fields(0).AsInteger();
+        r.data = q.Fields(1).AsDateTime();
+        r.numero = q.Fields(2).AsInteger();
+        r.modelo = txt(3);
+        r.nomeModelo = txt(4);
+        r.serie = txt(5);
+        r.codFor = q.Fields(6).AsInteger();
+        r.fornecedor = txt(7);
+        r.cnpj = txt(8);
+        r.inscricao = txt(9);
+        r.uf = txt(10);
+        r.total = q.Fields(11).AsCurrency();
+        r.emitente = txt(12);
+        r.situacao = txt(13);
+        r.subSerie = txt(14);
+        r.cifFob = q.Fields(15).IsNull() ? -1 : q.Fields(15).AsInteger();
+        r.codEntrada = q.Fields(16).IsNull() ? 0 : q.Fields(16).AsInteger();
+    }
+    q.Close();
+    s.Commit();
+    return r;
+}
+
+namespace {
+LancamentoContasPagar& Gancho() {
+    static LancamentoContasPagar f;
+    return f;
+}
+std::vector<PropostaContasPagar>& Chamadas() {
+    static std::vector<PropostaContasPagar> v;
+    return v;
+}
+}  // namespace
+
+void DefineLancamentoContasPagar(LancamentoContasPagar f) { Gancho() = std::move(f); }
+void AbreLancamentoContasPagar(const PropostaContasPagar& p) {
+    if (Gancho()) Gancho()(p);
+    else Chamadas().push_back(p);
+}
+const std::vector<PropostaContasPagar>& ChamadasContasPagar() { return Chamadas(); }
+
+}  // namespace backoffice::purchases
