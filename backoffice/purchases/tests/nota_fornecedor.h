@@ -1,0 +1,69 @@
+#pragma once
+// A supplier's NF-e of our own making, layout 4.00, signed with the test
+// company certificate: issuer DISTRIBUIDORA (CNPJ 11.222.333/0001-81, SP),
+// `itens` lines alternating between two barcodes (3 units of 120,00 and
+// 10 units of 5,00), and `dups` instalments sharing the total.
+#include <fiscal/nfe/nfexmlwriter.h>
+#include <fiscal/nfe/tests/nfebuilders.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/cert/xmlsign.h>
+
+#include <string>
+
+namespace backoffice::purchases::testing {
+
+inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321) {
+    using namespace fiscal::nfe;
+    using fiscal::nfe::testing::Money;
+    TNFe nfe;
+    fiscal::nfe::testing::makeIde(nfe, 55, numero);
+    fiscal::nfe::testing::makeEmit(nfe);
+    nfe.Emit.xNome = "DISTRIBUIDORA MODELO LTDA";
+    fiscal::nfe::testing::makeDest(nfe);
+    Currency total;
+    for (int i = 0; i < itens; ++i) {
+        const bool lata = i % 2 == 0;
+        auto& d = fiscal::nfe::testing::makeItem(nfe, lata ? "REFRIGERANTE LATA CX 12" : "BISCOITO RECHEADO",
+                                                 lata ? "3" : "10", lata ? 120.0 : 5.0, lata ? "360.00" : "50.00");
+        d.Prod.cEAN = d.Prod.cEANTrib = lata ? "7891000100103" : "7891000200100";
+        d.Prod.uCom = d.Prod.uTrib = lata ? "CX" : "UN";
+        d.Prod.CFOP = "5102";
+        auto& icms = d.Imposto.ICMS;
+        icms.CST = cst00;
+        icms.modBC = dbiValorOperacao;
+        icms.vBC = d.Prod.vProd;
+        icms.pICMS = Money("18");
+        icms.vICMS = d.Prod.vProd * Money("18") / Currency(100);
+        total += d.Prod.vProd;
+        nfe.Total.ICMSTot.vBC += icms.vBC;
+        nfe.Total.ICMSTot.vICMS += icms.vICMS;
+    }
+    nfe.Total.ICMSTot.vProd = total;
+    nfe.Total.ICMSTot.vNF = total;
+    nfe.Transp.modFrete = mfSemFrete;
+    nfe.Cobr.Fat.nFat = std::to_string(numero);
+    nfe.Cobr.Fat.vOrig = total;
+    nfe.Cobr.Fat.vLiq = total;
+    for (int i = 0; i < dups; ++i) {
+        auto& dup = nfe.Cobr.Dup.New();
+        char n[16];
+        std::snprintf(n, sizeof n, "%03d", i + 1);
+        dup.nDup = n;
+        dup.dVenc = platform::sys::EncodeDate(2024, 6 + i, 10);
+        dup.vDup = i + 1 < dups ? total / dups : total - total / dups * (dups - 1);
+    }
+    auto& pag = nfe.pag.New();
+    pag.indPag = ipPrazo;
+    pag.tPag = fpBoletoBancario;
+    pag.vPag = total;
+    TNFeXmlWriter w(nfe);
+    w.GerarXml();
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    auto cert = platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password);
+    platform::cert::SignOptions o;
+    o.element = "infNFe";
+    o.signatureParent = "NFe";
+    return platform::cert::signXml(w.Xml(), cert, o);
+}
+
+}  // namespace backoffice::purchases::testing
