@@ -1,0 +1,921 @@
+#include "backoffice/purchases/entrada_form.h"
+
+#include "backoffice/purchases/importacao.h"
+
+#include <common/data_helpers.h>
+#include <common/text_helpers.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+namespace db = platform::db;
+using platform::util::Trim;
+
+namespace {
+
+Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
+void Poe(common::TCurrencyEdit* e, Currency v) { e->SetValue(v.ToDouble()); }
+
+template <class T>
+T* Cria(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
+    if (rotulo && *rotulo) {
+        auto* l = new ui::Label(dono);
+        l->SetParent(pai);
+        l->SetCaption(rotulo);
+        l->SetBounds(x, y, w < 60 ? 60 : w, 15);
+    }
+    auto* c = new T(dono);
+    c->SetName(nome);
+    c->SetParent(pai);
+    c->SetBounds(x, y + 16, w, 22);
+    return c;
+}
+
+void SoDigitos(common::TEdit* e) {
+    e->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
+    };
+    e->OnEnter = [e](ui::Component&) { e->SelectAll(); };
+}
+
+bool Sim(const std::string& texto, const std::string& titulo = "Atenção") {
+    return ui::MessageBox(texto, titulo, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
+}
+
+constexpr const char* kMascaraData = "!99/99/0000;1;_";
+
+}  // namespace
+
+TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntrada ctx)
+    : TFrmCadastroNovo(owner), db_(db), ctx_(std::move(ctx)), servico_(db), livro_(db),
+      tEnt_(std::make_unique<db::Transaction>(db)), itens_(std::make_unique<db::Query>(db, *tEnt_)) {
+    SetName("FrmEntradas");
+    SetCaption("Entradas");
+    SetClientSize(900, 640);
+    new ui::ToolButton(*ToolBar1, true);
+    BtnImportarXML = new ui::ToolButton(*ToolBar1);
+    BtnImportarXML->SetName("BtnImportarXML");
+    BtnImportarXML->SetCaption("Importar XML");
+    BtnFinalizar = new ui::ToolButton(*ToolBar1);
+    BtnFinalizar->SetName("BtnFinalizar");
+    BtnFinalizar->SetCaption("Finalizar");
+
+    PanelCab = new ui::Panel(this);
+    PanelCab->SetName("PanelCab");
+    PanelCab->SetParent(Panel1);
+    PanelCab->SetBounds(0, 0, 900, 176);
+    auto* p = PanelCab;
+    EdtCodigo = Cria<common::TEdit>(this, p, "EdtCodigo", "Código", 8, 4, 70);
+    EdtCodigo->SetReadOnly(true);
+    EdtCodTipo = Cria<common::TEdit>(this, p, "EdtCodTipo", "Tipo de Entradas", 86, 4, 50);
+    EdtNomeTipo = Cria<common::TEdit>(this, p, "EdtNomeTipo", "", 140, 4, 200);
+    EdtNomeTipo->SetReadOnly(true);
+    EdtEmissao = Cria<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão(*)", 348, 4, 90);
+    EdtEmissao->SetEditMask(kMascaraData);
+    EdtEntrada = Cria<common::TMaskEdit>(this, p, "EdtEntrada", "Entrada(*)", 446, 4, 90);
+    EdtEntrada->SetEditMask(kMascaraData);
+    ComboTipo = Cria<common::TComboBox>(this, p, "ComboTipo", "A Vista/Prazo", 544, 4, 100);
+    ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
+    ComboTipo->Items().Add("A VISTA");
+    ComboTipo->Items().Add("A PRAZO");
+    EdtModelo = Cria<common::TEdit>(this, p, "EdtModelo", "Modelo", 652, 4, 40);
+    EdtNomeModelo = Cria<common::TEdit>(this, p, "EdtNomeModelo", "", 696, 4, 196);
+    EdtNomeModelo->SetReadOnly(true);
+    EdtCodFor = Cria<common::TEdit>(this, p, "EdtCodFor", "Cod.Forn.(*)", 8, 46, 110);
+    EdtNomeFor = Cria<common::TEdit>(this, p, "EdtNomeFor", "", 122, 46, 330);
+    EdtNomeFor->SetReadOnly(true);
+    EdtNumNF = Cria<common::TEdit>(this, p, "EdtNumNF", "Nota Fiscal", 460, 46, 80);
+    EdtNumNF->SetMaxLength(6);
+    EdtSerie = Cria<common::TEdit>(this, p, "EdtSerie", "Serie", 548, 46, 40);
+    EdtSerie->SetMaxLength(3);
+    CheckFrete = new ui::CheckBox(this);
+    CheckICMSSub = new ui::CheckBox(this);
+    CheckCustoSemDesc = new ui::CheckBox(this);
+    int y = 50;
+    for (auto [c, n, t] : {std::tuple{CheckFrete, "CheckFrete", "Frete Incluso"},
+                           std::tuple{CheckICMSSub, "CheckICMSSub", "ICMS Sub.Trib.Incluso"},
+                           std::tuple{CheckCustoSemDesc, "CheckCustoSemDesc", "Custo sem Desconto"}}) {
+        c->SetName(n);
+        c->SetParent(p);
+        c->SetCaption(t);
+        c->SetBounds(600, y, 200, 20);
+        y += 22;
+    }
+    const int yv = 96;
+    EdtTotalProdutos = Cria<common::TCurrencyEdit>(this, p, "EdtTotalProdutos", "Total Produtos", 8, yv, 100);
+    EdtAcres = Cria<common::TCurrencyEdit>(this, p, "EdtAcres", "Acréscimo", 114, yv, 80);
+    EdtDesc = Cria<common::TCurrencyEdit>(this, p, "EdtDesc", "Desconto", 200, yv, 80);
+    EdtFrete = Cria<common::TCurrencyEdit>(this, p, "EdtFrete", "Frete", 286, yv, 80);
+    EdtICMSFrete = Cria<common::TCurrencyEdit>(this, p, "EdtICMSFrete", "ICMS Frete", 372, yv, 80);
+    EdtBaseSub = Cria<common::TCurrencyEdit>(this, p, "EdtBaseSub", "Base S.Trib.", 8, yv + 40, 100);
+    EdtICMSSub = Cria<common::TCurrencyEdit>(this, p, "EdtICMSSub", "ICMS S.Trib.", 114, yv + 40, 100);
+    EdtTotalNF = Cria<common::TCurrencyEdit>(this, p, "EdtTotalNF", "Total da NF", 220, yv + 40, 110);
+
+    PanelItens = new ui::Panel(this);
+    PanelItens->SetName("PanelItens");
+    PanelItens->SetParent(Panel1);
+    PanelItens->SetBounds(0, 180, 900, 170);
+    auto* i = PanelItens;
+    EdtOrdem = Cria<common::TEdit>(this, i, "EdtOrdem", "Item", 8, 2, 40);
+    EdtOrdem->SetReadOnly(true);
+    EdtCodPro = Cria<common::TEdit>(this, i, "EdtCodPro", "Cod.Produto", 52, 2, 110);
+    EdtNomePro = Cria<common::TEdit>(this, i, "EdtNomePro", "", 166, 2, 300);
+    EdtNomePro->SetReadOnly(true);
+    EdtCFOP = Cria<common::TEdit>(this, i, "EdtCFOP", "Cod.CFOP.(*)", 472, 2, 60);
+    EdtNomeCFOP = Cria<common::TEdit>(this, i, "EdtNomeCFOP", "", 536, 2, 180);
+    EdtNomeCFOP->SetReadOnly(true);
+    EdtCodGRP = Cria<common::TEdit>(this, i, "EdtCodGRP", "Grupo ICMS(*)", 722, 2, 50);
+    EdtNomeGRP = Cria<common::TEdit>(this, i, "EdtNomeGRP", "", 776, 2, 116);
+    EdtNomeGRP->SetReadOnly(true);
+    const int y1 = 44, y2 = 86, y3 = 128;
+    EdtUnidade = Cria<common::TCurrencyEdit>(this, i, "EdtUnidade", "Unidade", 8, y1, 70);
+    EdtQuantidade = Cria<common::TCurrencyEdit>(this, i, "EdtQuantidade", "Quantidade", 82, y1, 70);
+    EdtQuantidade2 = Cria<common::TCurrencyEdit>(this, i, "EdtQuantidade2", "", 156, y1, 60);
+    EdtQuantidade2->SetReadOnly(true);
+    EdtQtd = Cria<common::TCurrencyEdit>(this, i, "EdtQtd", "Quant.", 220, y1, 80);
+    EdtQtd->SetDecimalPlaces(3);
+    EdtValorUnidade = Cria<common::TCurrencyEdit>(this, i, "EdtValorUnidade", "Valor Unidade", 304, y1, 90);
+    EdtUnit = Cria<common::TCurrencyEdit>(this, i, "EdtUnit", "Unit.", 398, y1, 90);
+    EdtUnit->SetDecimalPlaces(4);
+    EdtTotal = Cria<common::TCurrencyEdit>(this, i, "EdtTotal", "Total", 492, y1, 100);
+    EdtCST = Cria<common::TEdit>(this, i, "EdtCST", "CST", 598, y1, 50);
+    EdtCST->SetMaxLength(3);
+    EdtICMS = Cria<common::TCurrencyEdit>(this, i, "EdtICMS", "ICMS(%)", 654, y1, 60);
+    EdtBCR = Cria<common::TCurrencyEdit>(this, i, "EdtBCR", "BCR(%)", 720, y1, 60);
+    EdtDescPerc = Cria<common::TCurrencyEdit>(this, i, "EdtDescPerc", "Desc.(%)", 8, y2, 70);
+    EdtDescValor = Cria<common::TCurrencyEdit>(this, i, "EdtDescValor", "Desc.(R$)", 82, y2, 80);
+    EdtAcresPerc = Cria<common::TCurrencyEdit>(this, i, "EdtAcresPerc", "Acrésc.(%)", 166, y2, 70);
+    EdtAcresValor = Cria<common::TCurrencyEdit>(this, i, "EdtAcresValor", "Acrésc.(R$)", 240, y2, 80);
+    EdtSTPerc = Cria<common::TCurrencyEdit>(this, i, "EdtSTPerc", "Sub.Trib(%)", 324, y2, 70);
+    EdtSTPerc->SetDecimalPlaces(4);
+    EdtSTValor = Cria<common::TCurrencyEdit>(this, i, "EdtSTValor", "Sub.Trib(R$)", 398, y2, 80);
+    EdtIPIPerc = Cria<common::TCurrencyEdit>(this, i, "EdtIPIPerc", "IPI(%)", 482, y2, 60);
+    EdtIPIValor = Cria<common::TCurrencyEdit>(this, i, "EdtIPIValor", "IPI(R$)", 546, y2, 80);
+    EdtCusto = Cria<common::TCurrencyEdit>(this, i, "EdtCusto", "Custo", 630, y2, 90);
+    EdtCusto->SetDecimalPlaces(4);
+    BtnGrava = new ui::Button(this);
+    BtnItens = new ui::Button(this);
+    BtnNovoItem = new ui::Button(this);
+    BtnExclui = new ui::Button(this);
+    BtnRecalcular = new ui::Button(this);
+    int x = 8;
+    for (auto [b, n, t] : {std::tuple{BtnGrava, "BtnGrava", "&Grava"}, std::tuple{BtnItens, "BtnItens", "&Itens"},
+                           std::tuple{BtnNovoItem, "BtnNovoItem", "&Novo"}, std::tuple{BtnExclui, "BtnExclui", "&Exclui"},
+                           std::tuple{BtnRecalcular, "BtnRecalcular", "&Recalcular Custo"}}) {
+        b->SetName(n);
+        b->SetParent(i);
+        b->SetCaption(t);
+        b->SetBounds(x, y3 + 8, n == std::string("BtnRecalcular") ? 130 : 80, 26);
+        x += n == std::string("BtnRecalcular") ? 136 : 86;
+    }
+
+    dsItens_ = new ui::DataSource(this);
+    dsItens_->SetDataSet(itens_.get());
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(Panel1);
+    DBGrid1->SetBounds(0, 180, 900, 380);
+    DBGrid1->SetDataSource(dsItens_);
+    const char* colunas[][2] = {{"ORDEM", "ITEM"},           {"COD_PRO", "COD.PROD."},
+                                {"NOME_PRO", "DESCRIÇÃO DO PRODUTO"}, {"CST", "CST"},
+                                {"QTD_PRO", "QTD."},         {"VALOR_UNIT_PRO", "UNIT."},
+                                {"VALOR_TOTAL", "TOTAL"},    {"CUSTO", "CUSTO"},
+                                {"PERC_ICMS", "ICMS(%)"},    {"PERC_BCR", "BCR(%)"},
+                                {"PERC_ST", "ST(%)"},        {"VALOR_SUB_TRIBUTARIA", "Vlr.Sub.Trib."},
+                                {"PERC_IPI", "IPI(%)"},      {"VALOR_IPI", "Vlr.IPI"},
+                                {"PERC_DESC", "DESC(%)"},    {"VALOR_DESCONTO", "VL.DESC."},
+                                {"PERC_ACRES", "ACRÉS(%)"},  {"VALOR_ACRESCIMO", "VL.ACRESC."},
+                                {"COD_CFOP", "CFOP"}};
+    for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "NOME_PRO" ? 220 : 70);
+
+    for (auto* e : {EdtCodTipo, EdtCodFor, EdtCodGRP, EdtCFOP, EdtCST}) SoDigitos(e);
+    EdtCodTipo->OnExit = [this](ui::Component&) { EdtCodTipoExit(); };
+    EdtCodFor->OnExit = [this](ui::Component&) { EdtCodForExit(); };
+    EdtNumNF->OnExit = [this](ui::Component&) { EdtNumNFExit(); };
+    EdtModelo->OnExit = [this](ui::Component&) { EdtModeloExit(); };
+    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    EdtCodGRP->OnExit = [this](ui::Component&) { EdtCodGRPExit(); };
+    EdtCFOP->OnExit = [this](ui::Component&) { EdtCFOPExit(); };
+    EdtCST->OnExit = [this](ui::Component&) { EdtCSTExit(); };
+    for (auto* e : {EdtUnidade, EdtQuantidade, EdtValorUnidade, EdtDescPerc, EdtAcresPerc})
+        e->OnExit = [this](ui::Component&) { ConversaoExit(); };
+    for (auto* e : {EdtIPIPerc, EdtIPIValor}) e->OnExit = [this](ui::Component&) { EdtIPIExit(); };
+    for (auto* d : {EdtEmissao, EdtEntrada})
+        d->OnExit = [this, d](ui::Component&) {
+            platform::sys::TDateTime t;
+            if (BarraTemFoco() || platform::sys::TryStrToDate(d->Text(), t)) return;
+            ui::ShowMessage("Data Inválida");
+            d->SetFocus();
+        };
+    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
+    BtnNovoItem->OnClick = [this](ui::Component&) { BtnNovoItemClick(); };
+    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    BtnRecalcular->OnClick = [this](ui::Component&) { BtnRecalcularClick(); };
+    BtnFinalizar->OnClick = [this](ui::Component&) { BtnFinalizarClick(); };
+    BtnImportarXML->OnClick = [this](ui::Component&) { BtnImportarXMLClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { EditaItem(); };
+    DBGrid1->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_RETURN) {
+            k = 0;
+            EditaItem();
+        } else if (k == ui::VK_F3 && ctx_.abreForm && itens_->Active() && !itens_->Eof()) {
+            k = 0;
+            ctx_.abreForm("TFrmFormacaoPreco", 0);
+        }
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { FormKeyDownEntrada(k, s); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnCloseQuery = [this](ui::Component&, bool& pode) {
+        if (aberta_) {
+            ui::ShowMessage("Nota Fiscal de Entrada Aberta");
+            pode = false;
+        }
+        fechando_ = pode;
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (tEnt_->InTransaction()) tEnt_->Commit();
+        itens_->Close();
+    };
+    Criado();
+}
+
+TFrmEntradas::~TFrmEntradas() {
+    fechando_ = true;
+    DBGrid1->SetDataSource(nullptr);
+    itens_->Close();
+}
+
+// Leaving a field because the form closes checks nothing.
+bool TFrmEntradas::BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
+
+void TFrmEntradas::FormKeyDownEntrada(ui::Word& k, ui::ShiftState s) {
+    if (k == ui::VK_ESCAPE) {
+        k = 0;
+        if (PanelItens->Visible() && PanelItens->Enabled() && BtnItens->Enabled()) BtnItensClick();
+        else Close();
+        return;
+    }
+    if (k == ui::VK_F12) {
+        k = 0;
+        if (BtnFinalizar->Enabled()) BtnFinalizarClick();
+        return;
+    }
+    if (k == ui::VK_F2) {
+        if (BtnConsultar->Enabled() && BtnNovo->Enabled()) BtnConsultarClick();
+        k = 0;
+        return;
+    }
+    FormKeyDown(k, s);
+}
+
+void TFrmEntradas::Botoes(char a) {
+    const bool edita = a == 'N' || a == 'A';
+    if (a == 'N' || a == 'C' || a == 'E') LimpaCampos();
+    BtnImportarXML->SetEnabled(!edita);
+    BtnNovo->SetEnabled(!edita);
+    BtnGravar->SetEnabled(edita);
+    BtnCancelar->SetEnabled(edita);
+    BtnAlterar->SetEnabled(a == 'G');
+    BtnExcluir->SetEnabled(a == 'A' || a == 'G');
+    if (edita) BtnConsultar->SetEnabled(false);
+    else if (a != 'G') BtnConsultar->SetEnabled(true);
+}
+
+void TFrmEntradas::FormShow() {
+    fechando_ = false;
+    numeroAvisado_.clear();
+    PanelItens->SetVisible(false);
+    DBGrid1->SetVisible(true);
+    PanelItens->SetEnabled(false);
+    for (auto* b : {BtnGrava, BtnNovoItem, BtnExclui, BtnItens}) b->SetEnabled(false);
+    BtnFinalizar->SetEnabled(false);
+    local_ = 0;
+    if (Tag() == 0) {
+        inserindo_ = true;
+        if (common::Acesso("M001", "I")) {
+            Botoes('N');
+            PanelCab->SetEnabled(true);
+            EdtEmissao->SetText(platform::sys::DateToStr(platform::sys::Date()));
+            EdtEntrada->SetText(platform::sys::DateToStr(platform::sys::Date()));
+            ComboTipo->SetItemIndex(1);
+            if (EdtCodTipo->CanFocus()) EdtCodTipo->SetFocus();
+        } else {
+            common::MostraSemPermissao();
+            PanelCab->SetEnabled(false);
+            Botoes('C');
+        }
+    } else {
+        Botoes('G');
+        PanelCab->SetEnabled(false);
+        VerificaNoEstado();
+    }
+}
+
+void TFrmEntradas::VerificaNoEstado() {
+    DentroEstado = servico_.DentroEstado(platform::sys::StrToIntDef(Trim(EdtCodFor->Text()), 0), ctx_.codEmp);
+}
+
+int TFrmEntradas::BuscaLocalEstoque() {
+    return servico_.BuscaLocalEstoque(platform::sys::StrToIntDef(Trim(EdtCodTipo->Text()), 0));
+}
+
+int TFrmEntradas::Ordem() { return servico_.Ordem(platform::sys::StrToIntDef(EdtCodigo->Text(), 0)); }
+
+CabecalhoEntrada TFrmEntradas::CabecalhoAtual() const {
+    return {C(EdtTotalProdutos), C(EdtAcres),          C(EdtDesc),
+            C(EdtFrete),         C(EdtICMSSub),        CheckFrete->Checked(),
+            CheckICMSSub->Checked(), CheckCustoSemDesc->Checked()};
+}
+
+void TFrmEntradas::BuscaTaxas() { taxas_ = purchases::BuscaTaxas(CabecalhoAtual()); }
+
+int TFrmEntradas::BuscaCFOP(int, const std::string& tipoGrupo) {
+    return purchases::BuscaCFOP(servico_.CfopsDoTipo(platform::sys::StrToIntDef(Trim(EdtCodTipo->Text()), 0)),
+                                DentroEstado, tipoGrupo);
+}
+
+CabecalhoGravar TFrmEntradas::CabecalhoDaTela() const {
+    CabecalhoGravar c;
+    c.codEnt = platform::sys::StrToIntDef(EdtCodigo->Text(), 0);
+    c.codEmp = ctx_.codEmp;
+    c.codFor = platform::sys::StrToInt(Trim(EdtCodFor->Text()));
+    c.codigoES = platform::sys::StrToIntDef(Trim(EdtCodTipo->Text()), 0);
+    c.emissao = platform::sys::StrToDate(EdtEmissao->Text());
+    c.entrada = platform::sys::StrToDate(EdtEntrada->Text());
+    c.total = C(EdtTotalNF);
+    c.totalProdutos = C(EdtTotalProdutos);
+    c.acrescimo = C(EdtAcres);
+    c.desconto = C(EdtDesc);
+    c.frete = C(EdtFrete);
+    c.icmsFrete = C(EdtICMSFrete);
+    c.baseSub = C(EdtBaseSub);
+    c.icmsSub = C(EdtICMSSub);
+    c.tipoEnt = ComboTipo->ItemIndex() == 0 ? "V" : "P";
+    c.numero = EdtNumNF->Text();
+    c.serie = EdtSerie->Text();
+    c.modelo = EdtModelo->Text();
+    c.freteIncluso = CheckFrete->Checked();
+    c.icmsSubIncluso = CheckICMSSub->Checked();
+    c.custoSemDesconto = CheckCustoSemDesc->Checked();
+    return c;
+}
+
+bool TFrmEntradas::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (inserindo_ && !common::Acesso("M001", "I")) {
+        common::MostraSemPermissao();
+        return false;
+    }
+    if (EdtTotalNF->Value() == 0) {
+        ui::ShowMessage("Digite o Total da Nota");
+        EdtTotalNF->SetFocus();
+        return false;
+    }
+    if (Trim(EdtCodFor->Text()).empty()) {
+        ui::ShowMessage("Digite o Código do Fornecedor");
+        EdtCodFor->SetFocus();
+        return false;
+    }
+    bool ok = true;
+    try {
+        const CabecalhoGravar c = CabecalhoDaTela();
+        if (inserindo_) EdtCodigo->SetText(std::to_string(servico_.InsereCabecalho(c)));
+        else servico_.AlteraCabecalho(c);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (ok) {
+        aberta_ = true;
+        Botoes('G');
+        PanelCab->SetEnabled(false);
+        PanelItens->SetVisible(true);
+        PanelItens->SetEnabled(true);
+        DBGrid1->SetVisible(false);
+        BtnGrava->SetEnabled(true);
+        BtnItens->SetEnabled(true);
+        BtnNovoItem->SetEnabled(false);
+        BtnExclui->SetEnabled(false);
+        BtnFinalizar->SetEnabled(true);
+        if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+    } else {
+        aberta_ = false;
+        BtnFinalizar->SetEnabled(false);
+        ui::ShowMessage("Erro ao Gravar a Entrada");
+    }
+    VerificaNoEstado();
+    BuscaTaxas();
+    local_ = BuscaLocalEstoque();
+    LimpaItens();
+    if (!inserindo_) BuscaItens();
+    return ok;
+}
+
+void TFrmEntradas::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    if (aberta_) {
+        ui::ShowMessage("Entrada Aberta");
+        return;
+    }
+    SetTag(0);
+    FormShow();
+}
+
+void TFrmEntradas::BtnAlterarClick() {
+    if (!common::Acesso("M001", "A")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    inserindo_ = false;
+    Botoes('A');
+    PanelCab->SetEnabled(true);
+    if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+}
+
+void TFrmEntradas::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    if (!PanelCab->Enabled()) {
+        ui::ShowMessage("Entrada já foi gravada");
+        return;
+    }
+    aberta_ = false;
+    Botoes('C');
+    PanelCab->SetEnabled(false);
+    PanelItens->SetEnabled(false);
+    for (auto* b : {BtnGrava, BtnNovoItem, BtnExclui, BtnItens}) b->SetEnabled(false);
+}
+
+void TFrmEntradas::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso("M001", "E")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (!Sim("Confirma a Exclusão da Entrada?")) return;
+    try {
+        if (tEnt_->InTransaction()) tEnt_->Commit();
+        itens_->Close();
+        servico_.ExcluiEntrada(platform::sys::StrToInt(EdtCodigo->Text()));
+        aberta_ = false;
+        BtnFinalizar->SetEnabled(false);
+        Botoes('E');
+    } catch (const std::exception& e) {
+        aberta_ = true;
+        BtnFinalizar->SetEnabled(true);
+        ui::ShowMessage(std::string("Erro ao Excluir a Entrada\n") + e.what());
+    }
+    PanelCab->SetEnabled(false);
+    PanelItens->SetEnabled(false);
+    for (auto* b : {BtnGrava, BtnNovoItem, BtnExclui, BtnItens}) b->SetEnabled(false);
+}
+
+void TFrmEntradas::BtnConsultarClick() {
+    if (ctx_.abreForm) ctx_.abreForm("TFrmConsEntrada", 0);
+}
+
+void TFrmEntradas::BtnImportarXMLClick() {
+    if (inserindo_ && !common::Acesso("M001", "I")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (ctx_.abreForm) ctx_.abreForm("TPrincipalXML", 0);
+}
+
+void TFrmEntradas::EdtCodTipoExit() {
+    if (BarraTemFoco()) return;
+    db::Query q(db_);
+    q.SetSQL("SELECT NOME_ES FROM TIPO_ES WHERE COD_ES = :COD AND TIPO_ES = :TIPO");
+    int cod = 0;
+    if (platform::sys::TryStrToInt(Trim(EdtCodTipo->Text()), cod)) {
+        q.ParamByName("COD").SetAsInteger(cod);
+        q.ParamByName("TIPO").SetAsString("E");
+        q.Open();
+        if (!q.Eof()) EdtNomeTipo->SetText(q.Fields(0).AsString());
+        else cod = 0;
+        q.Close();
+        db_.DefaultTransaction().Commit();
+    }
+    if (cod) return;
+    EdtNomeTipo->SetText("");
+    ui::ShowMessage("Tipo não Cadastrado");
+    EdtCodTipo->SetFocus();
+}
+
+void TFrmEntradas::EdtCodForExit() {
+    if (BarraTemFoco()) return;
+    const std::string t = Trim(EdtCodFor->Text());
+    db::Query q(db_);
+    try {
+        if (t.size() == 14) {
+            q.SetSQL("SELECT COD_FOR, INSC_FOR, RAZAO_FOR FROM FORNECEDOR WHERE CNPJ_FOR = :CNPJ");
+            q.ParamByName("CNPJ").SetAsString(FormataCNPJ(t));
+        } else {
+            q.SetSQL("SELECT COD_FOR, INSC_FOR, RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :COD");
+            q.ParamByName("COD").SetAsInteger(platform::sys::StrToInt(t));
+        }
+        q.Open();
+    } catch (const std::exception&) {
+        q.Close();
+        db_.DefaultTransaction().Rollback();
+        ui::ShowMessage("Erro ao buscar o Fornecedor");
+        EdtCodFor->SetFocus();
+        return;
+    }
+    const bool achou = !q.Eof();
+    if (achou) {
+        EdtCodFor->SetText(q.Fields(0).AsString());
+        EdtNomeFor->SetText(q.Fields(1).AsString() + " - " + q.Fields(2).AsString());
+    }
+    q.Close();
+    db_.DefaultTransaction().Commit();
+    if (achou) return;
+    EdtCodFor->SetText("");
+    EdtNomeFor->SetText("");
+    ui::ShowMessage("Fornecedor não Cadastrado");
+    EdtCodFor->SetFocus();
+}
+
+void TFrmEntradas::EdtNumNFExit() {
+    if (fechando_) return;
+    const std::string n = Trim(EdtNumNF->Text());
+    if (n.empty()) {
+        if (!BarraTemFoco()) EdtNumNF->SetFocus();
+        return;
+    }
+    std::vector<EntradaExistente> v;
+    try {
+        v = servico_.DocumentosExistentes(n);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao verificar se o documento já foi lançado");
+        EdtNumNF->SetFocus();
+        return;
+    }
+    // The same number is not asked about again when the focus comes back to it.
+    if (v.empty() || n == numeroAvisado_) return;
+    numeroAvisado_ = n;
+    if (!Sim("Documento existente na(s) entrada(s):\n" + LinhasDocumentoExistente(v))) EdtNumNF->SetFocus();
+}
+
+void TFrmEntradas::EdtModeloExit() {
+    if (BarraTemFoco()) return;
+    db::Query q(db_);
+    EdtNomeModelo->SetText(common::BuscaDescricao("CODIFICACAO_DOCUMENTOS", Trim(EdtModelo->Text()), "CODIGO",
+                                                  "DESCRICAO", db_.DefaultTransaction(), q));
+    if (!Trim(EdtNomeModelo->Text()).empty()) return;
+    ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
+    EdtModelo->SetFocus();
+}
+
+void TFrmEntradas::EdtCodProExit() {
+    const std::string t = Trim(EdtCodPro->Text());
+    if (t.empty() || BarraTemFoco()) return;
+    db::Query q(db_);
+    q.SetSQL(std::string("SELECT P.COD_PRO, P.NOME_PRO, P.QUANT_UNIDADE_ENTRADA, P.ATIVO_PRO, G.TIPO_GRP, U.DESCRICAO"
+                         " FROM PRODUTO P LEFT JOIN GRUPO_ICMS G ON (G.COD_GRP = P.ICMS_CF_EST)"
+                         " LEFT JOIN UNIDADE_MEDIDA U ON (U.CODIGO = P.CODIGO_UNIDADE_ENTRADA) WHERE ") +
+             (t.size() < 8 ? "P.COD_PRO = :C" : "P.CODIGO_BARRA_PRO = :C"));
+    bool achou = false, ativo = false;
+    std::string tipo;
+    try {
+        if (t.size() < 8) q.ParamByName("C").SetAsInteger(platform::sys::StrToInt(t));
+        else q.ParamByName("C").SetAsString(t);
+        q.Open();
+        achou = !q.Eof();
+        if (achou) {
+            ativo = Trim(q.Fields(3).AsString()) == "S";
+            EdtCodPro->SetText(q.Fields(0).AsString());
+            EdtNomePro->SetText(q.Fields(1).AsString());
+            const double porEmbalagem = q.Fields(2).IsNull() ? 1 : q.Fields(2).AsFloat();
+            EdtQuantidade->SetValue(porEmbalagem);
+            EdtQuantidade2->SetValue(porEmbalagem);
+            tipo = q.Fields(4).AsString();
+        }
+        q.Close();
+        db_.DefaultTransaction().Commit();
+    } catch (const std::exception&) {
+        q.Close();
+        db_.DefaultTransaction().Rollback();
+        ui::ShowMessage("Erro ao Buscar o Produto");
+        EdtCodPro->SetFocus();
+        return;
+    }
+    if (!achou || !ativo) {
+        EdtNomePro->SetText("");
+        ui::ShowMessage(achou ? "Produto não Ativo" : "Produto não Cadastrado");
+        EdtCodPro->SetFocus();
+        return;
+    }
+    tipoGrupo_ = tipo;
+    const int cfop = BuscaCFOP(platform::sys::StrToInt(EdtCodPro->Text()), tipo);
+    if (cfop > 0) EdtCFOP->SetText(std::to_string(cfop));
+}
+
+void TFrmEntradas::EdtCodGRPExit() {
+    if (BarraTemFoco()) return;
+    db::Query q(db_);
+    bool achou = false;
+    int cod = 0;
+    if (platform::sys::TryStrToInt(Trim(EdtCodGRP->Text()), cod)) {
+        q.SetSQL("SELECT NOME_GRP, ALIQUOTA_GRP, TIPO_GRP FROM GRUPO_ICMS WHERE COD_GRP = :C");
+        q.ParamByName("C").SetAsInteger(cod);
+        q.Open();
+        achou = !q.Eof();
+        if (achou) {
+            EdtNomeGRP->SetText(q.Fields(0).AsString());
+            EdtICMS->SetValue(q.Fields(1).AsFloat());
+            tipoGrupo_ = q.Fields(2).AsString();
+        }
+        q.Close();
+        db_.DefaultTransaction().Commit();
+    }
+    if (achou) return;
+    EdtNomeGRP->SetText("");
+    EdtICMS->SetValue(0);
+    ui::ShowMessage("Grupo de ICMS não cadastrado");
+    EdtCodGRP->SetFocus();
+}
+
+void TFrmEntradas::EdtCFOPExit() {
+    if (BarraTemFoco()) {
+        EdtNomeCFOP->SetText("");
+        return;
+    }
+    const std::string c = Trim(EdtCFOP->Text());
+    if (c.empty()) {
+        EdtNomeCFOP->SetText("");
+        return;
+    }
+    db::Query q(db_);
+    EdtNomeCFOP->SetText(common::BuscaDescricao("CFOP", c, "COD_CFO", "NOME_CFO", db_.DefaultTransaction(), q));
+    std::string erro;
+    if (Trim(EdtNomeCFOP->Text()).empty()) erro = "CFOP não Cadastrado";
+    else if (DentroEstado && c[0] != '1') erro = "CFOP inválido para Entrada no Estado";
+    else if (!DentroEstado && c[0] != '2') erro = "CFOP inválido para Entrada Fora do Estado";
+    if (erro.empty()) return;
+    ui::ShowMessage(erro);
+    EdtCFOP->SetFocus();
+}
+
+void TFrmEntradas::EdtCSTExit() {
+    if (BarraTemFoco() || common::ValidaCST(EdtCST->Text())) return;
+    ui::ShowMessage("CST Inválido");
+    EdtCST->SetFocus();
+}
+
+void TFrmEntradas::ConversaoExit() {
+    // Package conversions are floating point, as the panel has them.
+    const double pacotes = EdtUnidade->Value(), porPacote = EdtQuantidade->Value();
+    EdtQuantidade2->SetValue(porPacote);
+    if (pacotes > 0 && porPacote > 0) EdtQtd->SetValue(pacotes * porPacote);
+    if (EdtValorUnidade->Value() > 0 && EdtQuantidade2->Value() > 0) {
+        EdtUnit->SetValue(EdtValorUnidade->Value() / EdtQuantidade2->Value());
+        EdtTotal->SetValue(pacotes * EdtValorUnidade->Value());
+    }
+    if (EdtDescPerc->Value() > 0) EdtDescValor->SetValue(EdtTotal->Value() * EdtDescPerc->Value() / 100);
+    if (EdtAcresPerc->Value() > 0) EdtAcresValor->SetValue(EdtTotal->Value() * EdtAcresPerc->Value() / 100);
+}
+
+void TFrmEntradas::EdtIPIExit() {
+    Poe(EdtCusto, CalculaCusto(taxas_, CheckCustoSemDesc->Checked(), C(EdtUnit), C(EdtQtd), C(EdtDescValor),
+                               C(EdtAcresValor), C(EdtIPIPerc), C(EdtSTPerc), C(EdtSTValor), C(EdtIPIValor)));
+}
+
+void TFrmEntradas::LimpaItens() {
+    for (auto* e : {EdtCodPro, EdtNomePro, EdtCodGRP, EdtNomeGRP, EdtCFOP, EdtNomeCFOP, EdtCST}) e->SetText("");
+    for (auto* e : {EdtUnidade, EdtQuantidade, EdtQuantidade2, EdtQtd, EdtValorUnidade, EdtUnit, EdtTotal,
+                    EdtDescValor, EdtAcresPerc, EdtAcresValor, EdtIPIPerc, EdtIPIValor, EdtSTValor, EdtICMS, EdtBCR,
+                    EdtCusto})
+        e->SetValue(0);
+    Poe(EdtSTPerc, taxas_.subTrib);
+    Poe(EdtDescPerc, taxas_.desconto);
+    tipoGrupo_.clear();
+    EdtOrdem->SetText(std::to_string(Ordem()));
+}
+
+void TFrmEntradas::BuscaItens() {
+    if (!tEnt_->InTransaction()) tEnt_->StartTransaction();
+    itens_->Close();
+    itens_->SetSQL("SELECT I.*, P.NOME_PRO, P.VALOR_PRO, P.MARGEM_LUCRO_PRO, G.NOME_GRP, G.TIPO_GRP FROM ITENS_ENTRADA I"
+                   " INNER JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) LEFT JOIN GRUPO_ICMS G ON (G.COD_GRP = I.COD_GRP)"
+                   " WHERE I.COD_ENT = :E ORDER BY I.ORDEM");
+    itens_->ParamByName("E").SetAsInteger(platform::sys::StrToIntDef(EdtCodigo->Text(), 0));
+    itens_->Open();
+    tEnt_->CommitRetaining();
+}
+
+void TFrmEntradas::BtnGravaClick() {
+    if (Trim(EdtCodPro->Text()).empty()) {
+        ui::ShowMessage("Digite o código do produto");
+        EdtCodPro->SetFocus();
+        return;
+    }
+    if (EdtValorUnidade->Value() == 0 && EdtUnit->Value() == 0) {
+        ui::ShowMessage("Digite o valor do Item");
+        EdtValorUnidade->SetFocus();
+        return;
+    }
+    if (local_ == 0) local_ = BuscaLocalEstoque();
+    if (EdtCusto->Value() == 0) EdtIPIExit();
+    ItemEntrada e{C(EdtQtd),   C(EdtUnit), C(EdtDescValor), C(EdtAcresValor), C(EdtSTPerc),
+                  C(EdtSTValor), C(EdtBCR), C(EdtICMS),     tipoGrupo_};
+    ItemGravar i;
+    i.codEnt = platform::sys::StrToInt(EdtCodigo->Text());
+    i.codEmp = ctx_.codEmp;
+    i.ordem = itemInsere_ ? platform::sys::StrToIntDef(EdtOrdem->Text(), Ordem()) : ordemEdit_;
+    i.codPro = platform::sys::StrToIntDef(EdtCodPro->Text(), 0);
+    i.local = local_;
+    int n = 0;
+    if (platform::sys::TryStrToInt(Trim(EdtCodGRP->Text()), n)) i.grupo = n;
+    if (platform::sys::TryStrToInt(Trim(EdtCFOP->Text()), n)) i.cfop = n;
+    i.cst = Trim(EdtCST->Text());
+    i.quant = e.quant;
+    i.unidPorEmbalagem = C(EdtQuantidade2);
+    i.unit = e.unit;
+    i.custo = C(EdtCusto);
+    i.percDesc = C(EdtDescPerc);
+    i.descontoValor = e.descontoValor;
+    i.percAcres = C(EdtAcresPerc);
+    i.acrescimoValor = e.acrescimoValor;
+    i.percIpi = C(EdtIPIPerc);
+    i.valorIpi = C(EdtIPIValor);
+    i.percIcms = e.aliquota;
+    i.percBcr = e.bcr;
+    i.percSt = e.stPerc;
+    i.valorSt = e.stValor;
+    i.valores = CalculaItem(e, taxas_);
+    try {
+        servico_.GravaItem(i, itemInsere_);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Gravar o Item");
+        return;
+    }
+    itemInsere_ = true;
+    LimpaItens();
+    BuscaItens();
+    if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+}
+
+void TFrmEntradas::BtnItensClick() {
+    PanelItens->SetVisible(false);
+    DBGrid1->SetVisible(true);
+    SB->SetSimpleText("Pressione F3 para Calcular Preço de venda");
+    BuscaItens();
+    BtnNovoItem->SetEnabled(true);
+    BtnExclui->SetEnabled(true);
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+void TFrmEntradas::BtnNovoItemClick() {
+    itemInsere_ = true;
+    PanelItens->SetVisible(true);
+    DBGrid1->SetVisible(false);
+    LimpaItens();
+    if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+}
+
+void TFrmEntradas::EditaItem() {
+    if (!itens_->Active() || itens_->Eof()) return;
+    auto& q = *itens_;
+    itemInsere_ = false;
+    ordemEdit_ = q.FieldByName("ORDEM").AsInteger();
+    const double porPacote = q.FieldByName("QTDUND_ENT").AsFloat(), unit = q.FieldByName("VALOR_UNIT_PRO").AsFloat(),
+                 quant = q.FieldByName("QTD_PRO").AsFloat();
+    PanelItens->SetVisible(true);
+    DBGrid1->SetVisible(false);
+    EdtOrdem->SetText(std::to_string(ordemEdit_));
+    EdtCodPro->SetText(q.FieldByName("COD_PRO").AsString());
+    EdtNomePro->SetText(q.FieldByName("NOME_PRO").AsString());
+    if (porPacote > 0) {
+        EdtUnidade->SetValue(quant / porPacote);
+        EdtQuantidade->SetValue(porPacote);
+        EdtQuantidade2->SetValue(porPacote);
+        EdtValorUnidade->SetValue(unit * porPacote);
+        EdtQtd->SetValue(quant / porPacote * porPacote);
+    } else {
+        EdtUnidade->SetValue(0);
+        EdtQtd->SetValue(quant);
+        EdtValorUnidade->SetValue(unit);
+    }
+    EdtUnit->SetValue(unit);
+    EdtTotal->SetValue(quant * unit);
+    EdtDescPerc->SetValue(q.FieldByName("PERC_DESC").AsFloat());
+    EdtDescValor->SetValue(q.FieldByName("VALOR_DESCONTO").AsFloat());
+    EdtAcresPerc->SetValue(q.FieldByName("PERC_ACRES").AsFloat());
+    EdtAcresValor->SetValue(q.FieldByName("VALOR_ACRESCIMO").AsFloat());
+    EdtIPIPerc->SetValue(q.FieldByName("PERC_IPI").AsFloat());
+    EdtIPIValor->SetValue(q.FieldByName("VALOR_IPI").AsFloat());
+    EdtSTPerc->SetValue(q.FieldByName("PERC_ST").AsFloat());
+    EdtSTValor->SetValue(q.FieldByName("VALOR_SUB_TRIBUTARIA").AsFloat());
+    EdtICMS->SetValue(q.FieldByName("PERC_ICMS").AsFloat());
+    EdtBCR->SetValue(q.FieldByName("PERC_BCR").AsFloat());
+    EdtCusto->SetValue(q.FieldByName("CUSTO").AsFloat());
+    EdtCodGRP->SetText(q.FieldByName("COD_GRP").AsString());
+    EdtCFOP->SetText(q.FieldByName("COD_CFOP").AsString());
+    EdtCST->SetText(q.FieldByName("CST").AsString());
+    tipoGrupo_ = q.FieldByName("TIPO_GRP").AsString();
+    EdtCodGRPExit();
+    EdtCFOPExit();
+    if (EdtCFOP->CanFocus()) EdtCFOP->SetFocus();
+}
+
+void TFrmEntradas::BtnExcluiClick() {
+    if (!itens_->Active() || itens_->Eof()) return;
+    if (!Sim("Confirma a Exclusão do Item?")) return;
+    try {
+        servico_.ExcluiItem(platform::sys::StrToInt(EdtCodigo->Text()), itens_->FieldByName("ORDEM").AsInteger());
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Excluir o Item");
+    }
+    itemInsere_ = true;
+    LimpaItens();
+    BuscaItens();
+}
+
+void TFrmEntradas::BtnRecalcularClick() {
+    if (!DBGrid1->Visible() || !itens_->Active()) return;
+    if (!Sim("Confirma o Recalculo do Custo?")) return;
+    for (int falha : servico_.RecalculaCustos(platform::sys::StrToInt(EdtCodigo->Text()), CabecalhoAtual())) {
+        (void)falha;
+        ui::ShowMessage("Erro ao Gravar o Item! \nVerifique que já foi lançado");
+    }
+    BuscaItens();
+}
+
+void TFrmEntradas::BtnFinalizarClick() {
+    aberta_ = false;
+    const int codEnt = platform::sys::StrToInt(EdtCodigo->Text());
+    try {
+        if (livro_.GeraLivro(ctx_.codEmp)) {
+            int registro = 0;
+            const auto existente = livro_.RegistroDaEntrada(codEnt);
+            if (!existente || Sim("Refazer o Registro de Entrada?")) {
+                try {
+                    registro = livro_.GerarSintegra(codEnt, ctx_.codEmp);
+                } catch (const std::exception&) {
+                    ui::ShowMessage("Erro ao gravar na tabela registro_livro_entradas");
+                }
+            } else {
+                registro = *existente;
+            }
+            if (registro && ctx_.mostraRegistro) ctx_.mostraRegistro(registro);
+        }
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao verificar o Registro de Entrada");
+    }
+    if (!common::Acesso("M005", "I")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    PropostaContasPagar p;
+    p.codEnt = codEnt;
+    p.codFor = platform::sys::StrToIntDef(EdtCodFor->Text(), 0);
+    p.fornecedor = EdtNomeFor->Text();
+    p.numero = EdtNumNF->Text();
+    p.emissao = platform::sys::StrToDate(EdtEmissao->Text());
+    p.entrada = platform::sys::StrToDate(EdtEntrada->Text());
+    p.vencimento = platform::sys::IncDay(p.emissao, 30);
+    p.valor = C(EdtTotalNF);
+    AbreLancamentoContasPagar(p);
+}
+
+void TFrmEntradas::Preenche(int codEnt) {
+    db::Query q(db_);
+    q.SetSQL("SELECT E.*, F.RAZAO_FOR, T.NOME_ES FROM ENTRADAS E LEFT JOIN FORNECEDOR F ON (F.COD_FOR = E.COD_FOR)"
+             " LEFT JOIN TIPO_ES T ON (T.COD_ES = E.CODIGO_ES) WHERE E.COD_ENT = :E");
+    q.ParamByName("E").SetAsInteger(codEnt);
+    q.Open();
+    if (!q.Eof()) {
+        auto t = [&](const char* c) { return q.FieldByName(c).AsString(); };
+        auto v = [&](const char* c) { return q.FieldByName(c).AsFloat(); };
+        EdtCodigo->SetText(t("COD_ENT"));
+        EdtEmissao->SetText(platform::sys::DateToStr(q.FieldByName("DATAEMI_ENT").AsDateTime()));
+        EdtEntrada->SetText(platform::sys::DateToStr(q.FieldByName("DATAENT_ENT").AsDateTime()));
+        EdtCodFor->SetText(t("COD_FOR"));
+        EdtNomeFor->SetText(t("RAZAO_FOR"));
+        EdtTotalNF->SetValue(v("TOTAL_ENT"));
+        EdtTotalProdutos->SetValue(v("TOTAL_PRODUTOS"));
+        EdtAcres->SetValue(v("ACRES_ENT"));
+        EdtDesc->SetValue(v("DESC_ENT"));
+        EdtFrete->SetValue(v("FRETE_ENT"));
+        EdtICMSFrete->SetValue(v("ICMSFRETE_ENT"));
+        EdtNumNF->SetText(t("NUMNF_ENT"));
+        ComboTipo->SetItemIndex(Trim(t("TIPO_ENT")) == "V" ? 0 : 1);
+        EdtSerie->SetText(t("SERIE_ENT"));
+        EdtBaseSub->SetValue(v("BASE_SUB_TRIB"));
+        EdtICMSSub->SetValue(v("VALOR_ICMS_SUB"));
+        CheckFrete->SetChecked(Trim(t("FRETE_INCLUSO")) == "S");
+        CheckICMSSub->SetChecked(Trim(t("ICMS_SUB_INCLUSO")) == "S");
+        CheckCustoSemDesc->SetChecked(Trim(t("CUSTO_SEM_DESCONTO")) == "S");
+        EdtModelo->SetText(Trim(t("CODIFICACAO_FISCAL")));
+        EdtCodTipo->SetText(t("CODIGO_ES"));
+        EdtNomeTipo->SetText(t("NOME_ES"));
+    }
+    q.Close();
+    db_.DefaultTransaction().Commit();
+    BuscaTaxas();
+    BuscaItens();
+}
+
+}  // namespace backoffice::purchases

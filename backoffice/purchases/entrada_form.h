@@ -1,0 +1,116 @@
+#pragma once
+// TFrmEntradas: the manual purchase entry (header, items, costs,
+// finalisation into the entries book and the hand-off to payables). The
+// arithmetic is in custos.h, the database work in entradas.h and livro.h.
+#include "backoffice/purchases/entradas.h"
+#include "backoffice/purchases/livro.h"
+
+#include <common/register_forms.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/dbctrls.h>
+
+#include <functional>
+#include <memory>
+
+namespace backoffice::purchases {
+
+namespace ui = platform::ui;
+
+// What the entry form needs of the program.
+struct ContextoEntrada {
+    int codEmp = 0;
+    // Opens another form by class name with a Tag, modally (lookups,
+    // registers, the consult, the importer shell); may be empty.
+    std::function<void(const std::string& classe, int tag)> abreForm;
+    // Shows a book record in the book register (Tag 1).
+    std::function<void(int codigo)> mostraRegistro;
+};
+
+class TFrmEntradas : public common::TFrmCadastroNovo {
+public:
+    TFrmEntradas(ui::Component* owner, platform::db::Database& db, ContextoEntrada ctx);
+    ~TFrmEntradas() override;
+
+    ui::ToolButton *BtnImportarXML, *BtnFinalizar;
+    ui::Panel *PanelCab, *PanelItens;
+    common::TEdit *EdtCodigo, *EdtCodTipo, *EdtNomeTipo, *EdtCodFor, *EdtNomeFor, *EdtNumNF, *EdtSerie, *EdtModelo,
+        *EdtNomeModelo;
+    common::TMaskEdit *EdtEmissao, *EdtEntrada;
+    common::TCurrencyEdit *EdtTotalProdutos, *EdtTotalNF, *EdtAcres, *EdtDesc, *EdtFrete, *EdtICMSFrete, *EdtBaseSub,
+        *EdtICMSSub;
+    common::TComboBox* ComboTipo;
+    ui::CheckBox *CheckFrete, *CheckICMSSub, *CheckCustoSemDesc;
+
+    common::TEdit *EdtOrdem, *EdtCodPro, *EdtNomePro, *EdtCodGRP, *EdtNomeGRP, *EdtCFOP, *EdtNomeCFOP, *EdtCST;
+    common::TCurrencyEdit *EdtUnidade, *EdtQuantidade, *EdtQuantidade2, *EdtQtd, *EdtValorUnidade, *EdtUnit,
+        *EdtTotal, *EdtDescPerc, *EdtDescValor, *EdtAcresPerc, *EdtAcresValor, *EdtIPIPerc, *EdtIPIValor, *EdtSTPerc,
+        *EdtSTValor, *EdtICMS, *EdtBCR, *EdtCusto;
+    ui::Button *BtnGrava, *BtnItens, *BtnNovoItem, *BtnExclui, *BtnRecalcular;
+    ui::DBGrid* DBGrid1;
+
+    bool DentroEstado = false;
+
+    void FormShow();
+    bool BtnGravarClick() override;
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+    void BtnFinalizarClick();
+    void BtnImportarXMLClick();
+
+    void EdtCodTipoExit();
+    void EdtCodForExit();
+    void EdtNumNFExit();
+    void EdtModeloExit();
+    void EdtCodProExit();
+    void EdtCodGRPExit();
+    void EdtCFOPExit();
+    void EdtCSTExit();
+    void ConversaoExit();
+    void EdtIPIExit();
+
+    void BtnGravaClick();
+    void BtnItensClick();
+    void BtnNovoItemClick();
+    void BtnExcluiClick();
+    void BtnRecalcularClick();
+    void EditaItem();  // the grid's Enter or double click
+
+    void VerificaNoEstado();
+    int BuscaLocalEstoque();
+    int Ordem();
+    void BuscaTaxas();
+    int BuscaCFOP(int codPro, const std::string& tipoGrupo);
+    void BuscaItens();
+    void LimpaItens();
+    // Fills the header from an entry (the consult's Localizar, Tag 1).
+    void Preenche(int codEnt);
+
+    bool EntradaAberta() const { return aberta_; }
+    const TaxasEntrada& Taxas() const { return taxas_; }
+    platform::db::Query& Itens() { return *itens_; }
+
+private:
+    CabecalhoEntrada CabecalhoAtual() const;
+    CabecalhoGravar CabecalhoDaTela() const;
+    void FormKeyDownEntrada(ui::Word& key, ui::ShiftState s);
+    bool BarraTemFoco() const;
+
+    platform::db::Database& db_;
+    ContextoEntrada ctx_;
+    EntradaService servico_;
+    LivroEntradasService livro_;
+    std::unique_ptr<platform::db::Transaction> tEnt_;
+    std::unique_ptr<platform::db::Query> itens_;
+    ui::DataSource* dsItens_;
+    bool inserindo_ = false, aberta_ = false, itemInsere_ = true, fechando_ = false;
+    int local_ = 0, ordemEdit_ = 0;
+    std::string tipoGrupo_, numeroAvisado_;
+    TaxasEntrada taxas_;
+};
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,122 @@
+// The purchase entry form on an offscreen window over a database made from
+// db/: a header saved, two items typed through the panel (package
+// conversion, "BCR(%)" over "ICMS(%)", an "SN" group), the number typed
+// again warning with the entries found in any company, finalisation into
+// the book, and the picture of the form with its two items.
+#include <backoffice/purchases/entrada_form.h>
+
+#include <common/register_forms.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include "compras_fixture.h"
+
+#include <cstdlib>
+
+namespace {
+
+namespace ui = platform::ui;
+using namespace backoffice::purchases;
+
+class EntradaForm : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        b.Cadastros();
+        b.Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S' WHERE COD_EMP = 1");
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    std::string Png(const std::string& nome) {
+        const char* dir = std::getenv("MV_UI_PNG_DIR");
+        return std::string(dir ? dir : pasta.Path().c_str()) + "/" + nome;
+    }
+    void Cabecalho(TFrmEntradas& f, const char* numero) {
+        f.EdtCodTipo->SetText("1");
+        f.EdtNomeTipo->SetText("COMPRA");
+        f.EdtCodFor->SetText("901");
+        f.EdtModelo->SetText("55");
+        f.EdtNumNF->SetText(numero);
+        f.EdtSerie->SetText("1");
+        f.EdtTotalProdutos->SetValue(460);
+        f.EdtTotalNF->SetValue(460);
+        ASSERT_TRUE(f.BtnGravarClick());
+    }
+    void Item(TFrmEntradas& f, const char* pro, double pacotes, double pacote, const char* grupo, double bcr) {
+        Focus(*f.EdtCodPro);
+        f.EdtCodPro->SetText(pro);
+        Focus(*f.EdtUnidade);  // leaving the product fills name, units per package and CFOP
+        f.EdtUnidade->SetValue(pacotes);
+        f.EdtValorUnidade->SetValue(pacote);
+        f.ConversaoExit();
+        f.EdtCodGRP->SetText(grupo);
+        f.EdtCodGRPExit();
+        f.EdtCST->SetText("000");
+        f.EdtBCR->SetValue(bcr);
+        f.BtnGravaClick();
+    }
+
+    platform::sys::TempFolder pasta{"mvent"};
+    db::testing::TempDatabase tdb;
+    backoffice::purchases::testing::ComprasBanco b{tdb};
+};
+
+TEST_F(EntradaForm, DoisItensEFinalizacao) {
+    int registroMostrado = 0;
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, [&](int c) { registroMostrado = c; }});
+    f.Show();
+    EXPECT_EQ(f.ComboTipo->Text(), "A PRAZO");
+    Cabecalho(f, "123");
+    EXPECT_TRUE(f.EntradaAberta());
+    EXPECT_TRUE(f.DentroEstado);
+    Item(f, "9001", 3, 120, "91", 12);   // 3 boxes of 12 cans
+    EXPECT_EQ(b.Um("SELECT QTD_PRO || '/' || VALOR_UNIT_PRO || '/' || COD_CFOP FROM ITENS_ENTRADA WHERE ORDEM = 1"),
+              "36.000/10.0000/1102");
+    EXPECT_EQ(b.Um("SELECT BASE_CALCULO || '/' || VALOR_ICMS FROM ITENS_ENTRADA WHERE ORDEM = 1"),
+              "240.0000/43.2000");  // two thirds of 360, 12 % of it
+    Item(f, "9002", 10, 10, "94", 0);
+    EXPECT_EQ(b.Um("SELECT BASE_CALCULO || '/' || VALOR_ICMS FROM ITENS_ENTRADA WHERE ORDEM = 2"), "0.0000/0.0000");
+    f.BtnItensClick();
+    EXPECT_EQ(f.Itens().RecordCount(), 2);
+    f.SetClientSize(1100, 640);
+    SavePng(f, Png("TFrmEntradas.png"));
+
+    // Closing is refused while the entry is open; finalising books it and hands it to payables.
+    Messages().Clear();
+    f.Close();
+    EXPECT_EQ(Messages().Last().text, "Nota Fiscal de Entrada Aberta");
+    const auto antes = ChamadasContasPagar().size();
+    f.BtnFinalizarClick();
+    EXPECT_FALSE(f.EntradaAberta());
+    EXPECT_GT(registroMostrado, 0);
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ITENS_REGISTRO_LIVRO_ENTRADAS"), 2);
+    ASSERT_EQ(ChamadasContasPagar().size(), antes + 1);
+    EXPECT_EQ(ChamadasContasPagar().back().valor, platform::sys::Currency(460));
+
+    // Finalising again asks before rebuilding; "No" keeps the record.
+    Messages().Answer(ui::IDNO);
+    f.BtnFinalizarClick();
+    EXPECT_EQ(Messages().Last().text, "Refazer o Registro de Entrada?");
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_ENTRADAS"), 1);
+}
+
+TEST_F(EntradaForm, NumeroDigitadoDeNovoAvisa) {
+    b.Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, NUMNF_ENT, TOTAL_ENT) VALUES (70, 2, 902, '000123', 99.5)");
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}});
+    f.Show();
+    f.EdtCodTipo->SetText("1");
+    Focus(*f.EdtNumNF);
+    f.EdtNumNF->SetText("123");
+    Messages().Clear();
+    Messages().Answer(ui::IDNO);
+    Focus(*f.EdtSerie);
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_EQ(Messages().Last().text,
+              "Documento existente na(s) entrada(s):\n[2] 70      000123  ATACADO DO SUL SA                    R$      99,50\n");
+    EXPECT_TRUE(f.EdtNumNF->Focused());
+}
+
+}  // namespace
