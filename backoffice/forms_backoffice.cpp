@@ -15,6 +15,7 @@
 namespace backoffice {
 
 void RegistraFormsCadastros();  // forms_cadastros.cpp
+void RegistraFormsCompras();    // forms_compras.cpp
 
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
@@ -31,6 +32,7 @@ void RegistraFormsBackoffice() {
     RegistraForm("TFrmConfiguracoes", [] { return new admin::TFrmConfiguracoes(nullptr); });
     RegistraForm("TfrmEmailXML", [] { return new admin::TfrmEmailXML(nullptr); });
     RegistraFormsCadastros();
+    RegistraFormsCompras();
 }
 
 }  // namespace backoffice
