@@ -1,12 +1,11 @@
-// The purchase forms in the menu's form registry: the entry, the supplier
-// XML import and the entries report, with what they need of the program
+// The purchase forms in the menu's form registry: the entry and the entries
+// report, with what they need of the program
 // (company, company name of the status bar, forms opened by class).
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/purchases/entrada_form.h>
-#include <backoffice/purchases/importxml_form.h>
 #include <backoffice/purchases/rel_entradas.h>
 
 namespace backoffice {
@@ -31,13 +30,6 @@ void RegistraFormsCompras() {
         ctx.abreForm = AbreModal;
         ctx.mostraRegistro = [](int) { AbreModal("TFrmRegEntradas", 1); };
         return new c::TFrmEntradas(nullptr, DM()->IBDatabase(), ctx);
-    });
-    RegistraForm("TImportXML", []() -> platform::ui::Form* {
-        if (c::ImportXMLAberta()) return c::ImportXMLAberta();
-        c::ContextoImportacao ctx;
-        ctx.codEmp = DM()->sessao.CodEmp;
-        ctx.abreForm = AbreModal;
-        return new c::TImportXML(nullptr, DM()->IBDatabase(), ctx);
     });
     RegistraForm("TFrmRelEntradas", [] {
         return new c::TFrmRelEntradas(nullptr, DM()->IBDatabase(),
