@@ -734,6 +734,8 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     Consulta(*EdtProdEstoque, EdtNomeProdEstoque, [this] { return new TFrmConsProd(this, db_, codEmp_); }, "FrmConsProd",
              29);
 
+    UltimaCompraVenda = new purchases::TFrameUltimaCompraVenda(this, db_, codEmp_);
+    UltimaCompraVenda->SetParent(&PaginaUltimaCompraVenda());
     PC->OnChange = [this](ui::Component&) { PCChange(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
@@ -1329,6 +1331,7 @@ void TFrmCadProduto::LimpaFoto() {
 
 void TFrmCadProduto::PCChange() {
     const int i = PC->ActivePageIndex();
+    if (i == pgUltimaCompra) UltimaCompraVenda->Mostra(cod_pro->Text());
     if (i == pgFiscal) {
         rgRegimeItens[2]->SetEnabled(tipoEmp_ == 0);
         rgRegimeItens[3]->SetEnabled(tipoEmp_ != 0);

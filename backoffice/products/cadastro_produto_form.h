@@ -8,6 +8,7 @@
 #include "backoffice/products/tributacao_entrada.h"
 
 #include <backoffice/fiscal/ibptax.h>
+#include <backoffice/purchases/ultima_compra.h>
 #include <common/register_forms.h>
 #include <platform/db/database.h>
 #include <platform/ui/extctrls.h>
@@ -100,8 +101,9 @@ public:
     bool inserindo = false;
     bool bFiscal = false;
 
-    // The page the purchase and sale history widget goes on.
+    // The page the purchase and sale history widget goes on, and the widget.
     ui::TabSheet& PaginaUltimaCompraVenda() const { return PC->Pages(pgUltimaCompra); }
+    purchases::TFrameUltimaCompraVenda* UltimaCompraVenda = nullptr;
     // The IBPT table of the NCM lookup (its address is a setting of the program).
     fiscal::TOrviIBPTax IBPT;
     // Runs after every successful save (the specifications form).

@@ -15,6 +15,11 @@ using platform::util::Trim;
 
 namespace {
 
+// Focus back only where the control can take it (a disabled panel cannot).
+void Foca(ui::Control* c) {
+    if (c && c->CanFocus()) c->SetFocus();
+}
+
 Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
 void Poe(common::TCurrencyEdit* e, Currency v) { e->SetValue(v.ToDouble()); }
 
@@ -207,7 +212,7 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
             platform::sys::TDateTime t;
             if (BarraTemFoco() || platform::sys::TryStrToDate(d->Text(), t)) return;
             ui::ShowMessage("Data Inválida");
-            d->SetFocus();
+            Foca(d);
         };
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
@@ -301,7 +306,7 @@ void TFrmEntradas::FormShow() {
             EdtEmissao->SetText(platform::sys::DateToStr(platform::sys::Date()));
             EdtEntrada->SetText(platform::sys::DateToStr(platform::sys::Date()));
             ComboTipo->SetItemIndex(1);
-            if (EdtCodTipo->CanFocus()) EdtCodTipo->SetFocus();
+            Foca(EdtCodTipo);
         } else {
             common::MostraSemPermissao();
             PanelCab->SetEnabled(false);
@@ -371,12 +376,12 @@ bool TFrmEntradas::BtnGravarClick() {
     }
     if (EdtTotalNF->Value() == 0) {
         ui::ShowMessage("Digite o Total da Nota");
-        EdtTotalNF->SetFocus();
+        Foca(EdtTotalNF);
         return false;
     }
     if (Trim(EdtCodFor->Text()).empty()) {
         ui::ShowMessage("Digite o Código do Fornecedor");
-        EdtCodFor->SetFocus();
+        Foca(EdtCodFor);
         return false;
     }
     bool ok = true;
@@ -399,7 +404,7 @@ bool TFrmEntradas::BtnGravarClick() {
         BtnNovoItem->SetEnabled(false);
         BtnExclui->SetEnabled(false);
         BtnFinalizar->SetEnabled(true);
-        if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+        Foca(EdtCodPro);
     } else {
         aberta_ = false;
         BtnFinalizar->SetEnabled(false);
@@ -431,7 +436,7 @@ void TFrmEntradas::BtnAlterarClick() {
     inserindo_ = false;
     Botoes('A');
     PanelCab->SetEnabled(true);
-    if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+    Foca(EdtEmissao);
 }
 
 void TFrmEntradas::BtnCancelarClick() {
@@ -500,7 +505,7 @@ void TFrmEntradas::EdtCodTipoExit() {
     if (cod) return;
     EdtNomeTipo->SetText("");
     ui::ShowMessage("Tipo não Cadastrado");
-    EdtCodTipo->SetFocus();
+    Foca(EdtCodTipo);
 }
 
 void TFrmEntradas::EdtCodForExit() {
@@ -520,7 +525,7 @@ void TFrmEntradas::EdtCodForExit() {
         q.Close();
         db_.DefaultTransaction().Rollback();
         ui::ShowMessage("Erro ao buscar o Fornecedor");
-        EdtCodFor->SetFocus();
+        Foca(EdtCodFor);
         return;
     }
     const bool achou = !q.Eof();
@@ -534,14 +539,14 @@ void TFrmEntradas::EdtCodForExit() {
     EdtCodFor->SetText("");
     EdtNomeFor->SetText("");
     ui::ShowMessage("Fornecedor não Cadastrado");
-    EdtCodFor->SetFocus();
+    Foca(EdtCodFor);
 }
 
 void TFrmEntradas::EdtNumNFExit() {
     if (fechando_) return;
     const std::string n = Trim(EdtNumNF->Text());
     if (n.empty()) {
-        if (!BarraTemFoco()) EdtNumNF->SetFocus();
+        if (!BarraTemFoco()) Foca(EdtNumNF);
         return;
     }
     std::vector<EntradaExistente> v;
@@ -549,13 +554,13 @@ void TFrmEntradas::EdtNumNFExit() {
         v = servico_.DocumentosExistentes(n);
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao verificar se o documento já foi lançado");
-        EdtNumNF->SetFocus();
+        Foca(EdtNumNF);
         return;
     }
     // The same number is not asked about again when the focus comes back to it.
     if (v.empty() || n == numeroAvisado_) return;
     numeroAvisado_ = n;
-    if (!Sim("Documento existente na(s) entrada(s):\n" + LinhasDocumentoExistente(v))) EdtNumNF->SetFocus();
+    if (!Sim("Documento existente na(s) entrada(s):\n" + LinhasDocumentoExistente(v))) Foca(EdtNumNF);
 }
 
 void TFrmEntradas::EdtModeloExit() {
@@ -565,7 +570,7 @@ void TFrmEntradas::EdtModeloExit() {
                                                   "DESCRICAO", db_.DefaultTransaction(), q));
     if (!Trim(EdtNomeModelo->Text()).empty()) return;
     ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
-    EdtModelo->SetFocus();
+    Foca(EdtModelo);
 }
 
 void TFrmEntradas::EdtCodProExit() {
@@ -598,13 +603,13 @@ void TFrmEntradas::EdtCodProExit() {
         q.Close();
         db_.DefaultTransaction().Rollback();
         ui::ShowMessage("Erro ao Buscar o Produto");
-        EdtCodPro->SetFocus();
+        Foca(EdtCodPro);
         return;
     }
     if (!achou || !ativo) {
         EdtNomePro->SetText("");
         ui::ShowMessage(achou ? "Produto não Ativo" : "Produto não Cadastrado");
-        EdtCodPro->SetFocus();
+        Foca(EdtCodPro);
         return;
     }
     tipoGrupo_ = tipo;
@@ -634,7 +639,7 @@ void TFrmEntradas::EdtCodGRPExit() {
     EdtNomeGRP->SetText("");
     EdtICMS->SetValue(0);
     ui::ShowMessage("Grupo de ICMS não cadastrado");
-    EdtCodGRP->SetFocus();
+    Foca(EdtCodGRP);
 }
 
 void TFrmEntradas::EdtCFOPExit() {
@@ -655,13 +660,13 @@ void TFrmEntradas::EdtCFOPExit() {
     else if (!DentroEstado && c[0] != '2') erro = "CFOP inválido para Entrada Fora do Estado";
     if (erro.empty()) return;
     ui::ShowMessage(erro);
-    EdtCFOP->SetFocus();
+    Foca(EdtCFOP);
 }
 
 void TFrmEntradas::EdtCSTExit() {
     if (BarraTemFoco() || common::ValidaCST(EdtCST->Text())) return;
     ui::ShowMessage("CST Inválido");
-    EdtCST->SetFocus();
+    Foca(EdtCST);
 }
 
 void TFrmEntradas::ConversaoExit() {
@@ -708,12 +713,12 @@ void TFrmEntradas::BuscaItens() {
 void TFrmEntradas::BtnGravaClick() {
     if (Trim(EdtCodPro->Text()).empty()) {
         ui::ShowMessage("Digite o código do produto");
-        EdtCodPro->SetFocus();
+        Foca(EdtCodPro);
         return;
     }
     if (EdtValorUnidade->Value() == 0 && EdtUnit->Value() == 0) {
         ui::ShowMessage("Digite o valor do Item");
-        EdtValorUnidade->SetFocus();
+        Foca(EdtValorUnidade);
         return;
     }
     if (local_ == 0) local_ = BuscaLocalEstoque();
@@ -754,7 +759,7 @@ void TFrmEntradas::BtnGravaClick() {
     itemInsere_ = true;
     LimpaItens();
     BuscaItens();
-    if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+    Foca(EdtCodPro);
 }
 
 void TFrmEntradas::BtnItensClick() {
@@ -764,7 +769,7 @@ void TFrmEntradas::BtnItensClick() {
     BuscaItens();
     BtnNovoItem->SetEnabled(true);
     BtnExclui->SetEnabled(true);
-    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    Foca(DBGrid1);
 }
 
 void TFrmEntradas::BtnNovoItemClick() {
@@ -772,7 +777,7 @@ void TFrmEntradas::BtnNovoItemClick() {
     PanelItens->SetVisible(true);
     DBGrid1->SetVisible(false);
     LimpaItens();
-    if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+    Foca(EdtCodPro);
 }
 
 void TFrmEntradas::EditaItem() {
@@ -817,7 +822,7 @@ void TFrmEntradas::EditaItem() {
     tipoGrupo_ = q.FieldByName("TIPO_GRP").AsString();
     EdtCodGRPExit();
     EdtCFOPExit();
-    if (EdtCFOP->CanFocus()) EdtCFOP->SetFocus();
+    Foca(EdtCFOP);
 }
 
 void TFrmEntradas::BtnExcluiClick() {

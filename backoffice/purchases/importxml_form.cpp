@@ -16,6 +16,11 @@ using platform::util::Trim;
 
 namespace {
 
+// Focus back only where the control can take it (a disabled panel cannot).
+void Foca(ui::Control* c) {
+    if (c && c->CanFocus()) c->SetFocus();
+}
+
 TImportXML*& Aberta() {
     static TImportXML* f = nullptr;
     return f;
@@ -363,7 +368,7 @@ void TImportXML::sSpeedButton3Click() {
 void TImportXML::SalvaNotaClick() {
     if (Trim(EdtCodTipo->Text()).empty()) {
         ui::MessageBox("É necessário informar o Tipo de Entrada!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
-        EdtCodTipo->SetFocus();
+        Foca(EdtCodTipo);
         return;
     }
     if (!PODE_IMPORTAR) return;
@@ -431,7 +436,7 @@ void TImportXML::EdtCodTipoExit() {
         EdtNomeTipo->SetText("");
         ui::ShowMessage("Erro ao Buscar o Tipo de Outras Saídas");
     }
-    EdtCodTipo->SetFocus();
+    Foca(EdtCodTipo);
 }
 
 }  // namespace backoffice::purchases

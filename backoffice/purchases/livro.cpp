@@ -210,6 +210,117 @@ RegistroLivro LivroEntradasService::Le(int codigo) {
 }
 
 namespace {
+
+void ParametrosRegistro(db::Query& q, const RegistroLivro& r) {
+    q.ParamByName("DATA").SetAsDate(r.data);
+    q.ParamByName("CODFOR").SetAsInteger(r.codFor);
+    q.ParamByName("CNPJ").SetAsString(platform::util::Trim(r.cnpj));
+    q.ParamByName("CODMODELO").SetAsString(r.modelo);
+    if (platform::util::Trim(r.serie).empty()) q.ParamByName("SERIE").Clear();
+    else q.ParamByName("SERIE").SetAsString(platform::util::Trim(r.serie));
+    q.ParamByName("NUMERONOTA").SetAsInteger(r.numero);
+    q.ParamByName("EMITENTE").SetAsString(r.emitente);
+    q.ParamByName("VALORTOTAL").SetAsCurrency(r.total);
+    q.ParamByName("SITUACAO").SetAsString(r.situacao);
+    q.ParamByName("UF").SetAsString(platform::util::Trim(r.uf));
+    q.ParamByName("INSC").SetAsString(SemMascara(r.inscricao));
+    if (platform::util::Trim(r.subSerie).empty()) q.ParamByName("SUBSERIE").Clear();
+    else q.ParamByName("SUBSERIE").SetAsString(platform::util::Trim(r.subSerie));
+    q.ParamByName("CIFFOB").SetAsInteger(r.cifFob);
+}
+
+}  // namespace
+
+int LivroEntradasService::InsereRegistro(const RegistroLivro& r, int codEmp) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT CODREG FROM SP_INSERT_REG_ENTRADAS(:DATA, :CODFOR, :CNPJ, :CODMODELO, :SERIE, :NUMERONOTA,"
+             " :EMITENTE, :VALORTOTAL, :SITUACAO, :CODEMP, :CODENTRADA, :UF, :INSC, :SUBSERIE, :CIFFOB, :CODNF)");
+    ParametrosRegistro(q, r);
+    q.ParamByName("CODEMP").SetAsInteger(codEmp);
+    q.ParamByName("CODENTRADA").Clear();
+    q.ParamByName("CODNF").Clear();
+    q.Open();
+    const int cod = q.Fields(0).AsInteger();
+    q.Close();
+    s.Commit();
+    return cod;
+}
+
+void LivroEntradasService::AlteraRegistro(const RegistroLivro& r) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("UPDATE REGISTRO_LIVRO_ENTRADAS SET DATA = :DATA, CNPJ = :CNPJ, CODIFICACAO_FISCAL = :CODMODELO,"
+             " SERIE_NOTA = :SERIE, NUMERO_NOTA = :NUMERONOTA, EMITENTE = :EMITENTE, VALOR_TOTAL = :VALORTOTAL,"
+             " SITUACAO = :SITUACAO, UF = :UF, INSCRICAO = :INSC, COD_FOR = :CODFOR, SUB_SERIE = :SUBSERIE,"
+             " CIF_FOB = :CIFFOB WHERE CODIGO = :CODIGO");
+    ParametrosRegistro(q, r);
+    q.ParamByName("CODIGO").SetAsInteger(r.codigo);
+    q.ExecSQL();
+    s.Commit();
+}
+
+void LivroEntradasService::ExcluiRegistro(int codigo) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("DELETE FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO = :C");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.ExecSQL();
+    s.Commit();
+}
+
+void LivroEntradasService::GravaLinha(int codigo, int ordem, const LinhaLivro& l, int codEmp) {
+    if (!CfopValidoParaEntradas(std::to_string(l.cfop))) throw platform::sys::Exception(kCfopInvalidoEntradas);
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    if (ordem == 0) {
+        q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_REGISTRO_LIVRO_ENTRADAS WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.Open();
+        ordem = q.Fields(0).AsInteger();
+        q.Close();
+        q.SetSQL("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS,"
+                 " ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA, VALOR_TOTAL, ICMS_RETIDO,"
+                 " BASE_CALCULO_RETIDO) VALUES (:C, :O, :CFOP, :BASE, :ICMS, :ISENTAS, :OUTRAS, :ALIQ, :EMP, :TOTAL,"
+                 " :RETIDO, :BASERETIDO)");
+    } else {
+        q.SetSQL("UPDATE ITENS_REGISTRO_LIVRO_ENTRADAS SET CFOP = :CFOP, BASE_CALCULO = :BASE, VALOR_ICMS = :ICMS,"
+                 " ISENTA_NAO_TRIBUTADA = :ISENTAS, OUTRAS = :OUTRAS, ALIQUOTA = :ALIQ, CODIGO_EMPRESA = :EMP,"
+                 " VALOR_TOTAL = :TOTAL, ICMS_RETIDO = :RETIDO, BASE_CALCULO_RETIDO = :BASERETIDO"
+                 " WHERE CODIGO = :C AND ORDEM = :O");
+    }
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.ParamByName("O").SetAsInteger(ordem);
+    q.ParamByName("CFOP").SetAsInteger(l.cfop);
+    q.ParamByName("BASE").SetAsCurrency(l.base);
+    q.ParamByName("ICMS").SetAsCurrency(l.icms);
+    q.ParamByName("ISENTAS").SetAsCurrency(l.isentas);
+    q.ParamByName("OUTRAS").SetAsCurrency(l.outras);
+    q.ParamByName("ALIQ").SetAsCurrency(l.aliquota);
+    q.ParamByName("EMP").SetAsInteger(codEmp);
+    q.ParamByName("TOTAL").SetAsCurrency(l.valorTotal);
+    q.ParamByName("RETIDO").SetAsCurrency(l.icmsRetido);
+    q.ParamByName("BASERETIDO").SetAsCurrency(l.baseRetido);
+    q.ExecSQL();
+    s.Commit();
+}
+
+void LivroEntradasService::ExcluiLinha(int codigo, int ordem) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("DELETE FROM ITENS_REGISTRO_LIVRO_ENTRADAS WHERE CODIGO = :C AND ORDEM = :O");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.ParamByName("O").SetAsInteger(ordem);
+    q.ExecSQL();
+    s.Commit();
+}
+
+namespace {
 LancamentoContasPagar& Gancho() {
     static LancamentoContasPagar f;
     return f;

@@ -57,6 +57,15 @@ public:
     RegistroLivro Le(int codigo);
     bool GeraLivro(int codEmp);  // PARAMETROS.GERAR_SINTEGRA "S"
 
+    // The register typed by hand: a record through SP_INSERT_REG_ENTRADAS
+    // (no purchase), its update, its delete (lines with it), and its lines
+    // (ordem 0: the next one).
+    int InsereRegistro(const RegistroLivro& r, int codEmp);
+    void AlteraRegistro(const RegistroLivro& r);
+    void ExcluiRegistro(int codigo);
+    void GravaLinha(int codigo, int ordem, const LinhaLivro& l, int codEmp);
+    void ExcluiLinha(int codigo, int ordem);
+
 private:
     platform::db::Database& db_;
 };

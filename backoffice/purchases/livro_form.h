@@ -1,0 +1,63 @@
+#pragma once
+// TFrmRegEntradas: the entries-book register (a record typed by hand, or
+// one a purchase made, shown with Tag 1) and its CFOP/rate lines.
+#include "backoffice/purchases/livro.h"
+
+#include <common/register_forms.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/dbctrls.h>
+
+#include <memory>
+
+namespace backoffice::purchases {
+
+namespace ui = platform::ui;
+
+class TFrmRegEntradas : public common::TFrmCadastroNovo {
+public:
+    TFrmRegEntradas(ui::Component* owner, platform::db::Database& db, int codEmp);
+    ~TFrmRegEntradas() override;
+
+    ui::Panel *PanelCab, *PanelItens;
+    common::TEdit *EdtCod, *EdtNumNF, *EdtCodModelo, *EdtNomeModelo, *EdtSerie, *EdtSubSerie, *EdtCodFor, *EdtNomeFor,
+        *EdtCNPJ, *EdtInscricao, *EdtUF, *EdtCFOP, *EdtNomeCFOP;
+    common::TMaskEdit* EdtData;
+    common::TCurrencyEdit *EdtTotalNF, *EdtValorContabil, *EdtBase, *EdtAliquota, *EdtICMS, *EdtIsentas, *EdtOutras,
+        *EdtICMSRetido, *EdtBaseRetido;
+    common::TComboBox *ComboEmitente, *ComboSituacao, *ComboFrete;
+    ui::Label* LblFrete;
+    ui::Button *BtnGrava, *BtnExclui;
+    ui::DBGrid* DBGrid1;
+
+    void FormShow();
+    // Shows a record (Tag 1): the header filled from it, then its lines.
+    void Mostra(const RegistroLivro& r);
+    void BuscaItens();
+    bool BtnGravarClick() override;
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    // The toolbar only: the inputs follow their panels.
+    void Botoes(char acao) override;
+    void EdtCFOPExit();
+    void EdtCodModeloExit();
+    void EdtCNPJExit();
+    void BtnGravaClick();
+    void BtnExcluiClick();
+    platform::db::Query& Itens() { return *itens_; }
+
+private:
+    RegistroLivro DaTela() const;
+    bool BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
+    platform::db::Database& db_;
+    int codEmp_;
+    LivroEntradasService servico_;
+    std::unique_ptr<platform::db::Transaction> t_;
+    std::unique_ptr<platform::db::Query> itens_;
+    bool inserindo_ = false, fechando_ = false;
+    int ordemEdit_ = 0;
+};
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,117 @@
+// The entries-book register and the product's purchase history on screen,
+// offscreen over a database made from db/: a line CFOP beginning with 5
+// refused, a record typed by hand with its lines, the last sale by the
+// highest sale code, and a purchase worked back to the unit price.
+#include <backoffice/purchases/livro_form.h>
+#include <backoffice/purchases/ultima_compra.h>
+
+#include <common/register_forms.h>
+#include <platform/ui/testing/uitest.h>
+
+#include "compras_fixture.h"
+
+namespace {
+
+namespace ui = platform::ui;
+using namespace backoffice::purchases;
+
+class Telas : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        b.Cadastros();
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    db::testing::TempDatabase tdb;
+    backoffice::purchases::testing::ComprasBanco b{tdb};
+};
+
+TEST_F(Telas, RegistroDeEntradasRecusaCfopDeSaida) {
+    TFrmRegEntradas f(nullptr, tdb.Db(), 1);
+    f.Show();
+    EXPECT_EQ(f.ComboEmitente->Text(), "Terceiro");
+    f.EdtCNPJ->SetText("11222333000181");
+    f.EdtCNPJExit();
+    EXPECT_EQ(f.EdtCodFor->Text(), "901");
+    f.EdtNumNF->SetText("55");
+    f.EdtCodModelo->SetText("55");
+    f.EdtTotalNF->SetValue(100);
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(b.Um("SELECT CNPJ || '/' || EMITENTE || '/' || SITUACAO FROM REGISTRO_LIVRO_ENTRADAS"),
+              "11222333000181/T/N");
+
+    Focus(*f.EdtCFOP);
+    f.EdtCFOP->SetText("5102");
+    f.EdtCFOPExit();
+    EXPECT_EQ(Messages().Last().text, "CFOP nao é Válido para Entradas");
+    f.EdtCFOP->SetText("1102");
+    f.EdtCFOPExit();
+    EXPECT_EQ(f.EdtNomeCFOP->Text(), "CFOP 1102");
+    f.EdtValorContabil->SetValue(100);
+    f.BtnGravaClick();
+    EXPECT_EQ(f.Itens().RecordCount(), 1);
+
+    f.BtnCancelarClick();
+    EXPECT_EQ(Messages().Last().text, "Lançamento gravado");
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_ENTRADAS"), 0);
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ITENS_REGISTRO_LIVRO_ENTRADAS"), 0);  // lines go with the record
+}
+
+TEST_F(Telas, UltimaCompraEVenda) {
+    b.Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (5, 'MARIA DA SILVA')");
+    b.Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (6, 'JOAO SOUZA')");
+    b.Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN, COD_CLI, CUPOM_FISCAL_VEN) VALUES (10, 1, '2026-12-18', 5, 77)");
+    b.Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN, COD_CLI) VALUES (9, 1, '2026-12-19', 6)");
+    b.Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN, COD_CLI) VALUES (11, 1, '2026-12-19', 6)");
+    b.Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO, VENDA_CANCELADA)"
+          " VALUES (10, 1, 9001, 1, 2, 4.5, 0, 0)");
+    b.Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO, VENDA_CANCELADA)"
+          " VALUES (9, 1, 9001, 1, 1, 4.0, 0, 0)");  // a later date but a lower code
+    b.Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO, VENDA_CANCELADA)"
+          " VALUES (11, 1, 9001, 1, 1, 4.0, 1, 0)");  // cancelled
+    b.Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, FRETE_ENT,"
+          " VALOR_ICMS_SUB, ACRES_ENT, DESC_ENT, FRETE_INCLUSO, ICMS_SUB_INCLUSO, NUMNF_ENT) VALUES (1, 1, 901,"
+          " '2026-11-01', '2026-11-02', 500, 0, 0, 0, 0, 'N', 'N', '1')");
+    b.Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, FRETE_ENT,"
+          " VALOR_ICMS_SUB, ACRES_ENT, DESC_ENT, FRETE_INCLUSO, ICMS_SUB_INCLUSO, NUMNF_ENT) VALUES (2, 1, 901,"
+          " '2026-12-01', '2026-12-02', 1100, 50, 100, 0, 20, 'S', 'S', '2')");
+    for (int e : {1, 2})
+        b.Sql("INSERT INTO ITENS_ENTRADA (COD_ENT, COD_EMP, ORDEM, COD_PRO, QTD_PRO, VALOR_UNIT_PRO, VALOR_DESCONTO,"
+              " VALOR_ACRESCIMO, PERC_ICMS, PERC_IPI) VALUES (" + std::to_string(e) + ", 1, 1, 9001, 12, 10, 0, 0, 18, 0)");
+    TFrmUltimaCompra f(nullptr, tdb.Db(), 1);
+    f.EdtCodPro->SetText("9001");
+    f.Show();
+    auto& q = *f.Quadro;
+    EXPECT_EQ(q.LCliente->Caption(), "MARIA DA SILVA");
+    EXPECT_EQ(q.LCOO->Caption(), "77");
+    EXPECT_EQ(q.LNFSaida->Caption(), "");
+    // The latest purchase first: freight 4.5455 % of the invoice, the rest over the goods.
+    EXPECT_EQ(q.LNF->Caption(), "2");
+    EXPECT_EQ(q.LFrete->Caption(), "0,45");
+    EXPECT_EQ(q.LVlDesconto->Caption(), "0,20");
+    EXPECT_EQ(q.LVlSubTrib->Caption(), "0,98");
+    EXPECT_EQ(q.LICMS->Caption(), "18,00%");
+    EXPECT_FALSE(q.BtnUltimo->Enabled());
+    EXPECT_TRUE(q.BtnAnterior->Enabled());
+    q.BtnAnterior->Click();
+    EXPECT_EQ(q.LNF->Caption(), "1");
+    EXPECT_EQ(q.LFrete->Caption(), "0,00");
+    q.BtnAnterior->Click();  // before the first
+    EXPECT_FALSE(q.BtnPrimeiro->Enabled());
+    EXPECT_TRUE(q.BtnProximo->Enabled());
+
+    // A product never bought nor sold.
+    q.Mostra("9002");
+    EXPECT_EQ(q.LCliente->Caption(), "");
+    for (auto* bt : {q.BtnPrimeiro, q.BtnAnterior, q.BtnProximo, q.BtnUltimo}) EXPECT_FALSE(bt->Enabled());
+    q.Mostra("");
+    EXPECT_EQ(q.LNF->Caption(), "");
+}
+
+}  // namespace
