@@ -477,7 +477,7 @@ void TFrmEntradas::BtnExcluirClick() {
 }
 
 void TFrmEntradas::BtnConsultarClick() {
-    if (ctx_.abreForm) ctx_.abreForm("TFrmConsEntrada", 0);
+    if (ctx_.consulta) ctx_.consulta(*this);
 }
 
 void TFrmEntradas::BtnImportarXMLClick() {
@@ -485,7 +485,7 @@ void TFrmEntradas::BtnImportarXMLClick() {
         common::MostraSemPermissao();
         return;
     }
-    if (ctx_.abreForm) ctx_.abreForm("TPrincipalXML", 0);
+    if (ctx_.importador) ctx_.importador();
 }
 
 void TFrmEntradas::EdtCodTipoExit() {

@@ -25,6 +25,10 @@ struct ContextoEntrada {
     std::function<void(const std::string& classe, int tag)> abreForm;
     // Shows a book record in the book register (Tag 1).
     std::function<void(int codigo)> mostraRegistro;
+    // "Consultar": the purchase consult with Tag 0, which fills this form.
+    std::function<void(class TFrmEntradas& form)> consulta;
+    // "Importar XML": the importer shell.
+    std::function<void()> importador;
 };
 
 class TFrmEntradas : public common::TFrmCadastroNovo {

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(EntradaForm, DoisItensEFinalizacao) {
     int registroMostrado = 0;
-    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, [&](int c) { registroMostrado = c; }});
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, [&](int c) { registroMostrado = c; }, {}, {}});
     f.Show();
     EXPECT_EQ(f.ComboTipo->Text(), "A PRAZO");
     Cabecalho(f, "123");
@@ -105,7 +105,7 @@ TEST_F(EntradaForm, DoisItensEFinalizacao) {
 
 TEST_F(EntradaForm, NumeroDigitadoDeNovoAvisa) {
     b.Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, NUMNF_ENT, TOTAL_ENT) VALUES (70, 2, 902, '000123', 99.5)");
-    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}});
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}});
     f.Show();
     f.EdtCodTipo->SetText("1");
     Focus(*f.EdtNumNF);

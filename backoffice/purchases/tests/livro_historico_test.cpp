@@ -2,10 +2,12 @@
 // offscreen over a database made from db/: a line CFOP beginning with 5
 // refused, a record typed by hand with its lines, the last sale by the
 // highest sale code, and a purchase worked back to the unit price.
+#include <backoffice/purchases/consulta_entradas.h>
 #include <backoffice/purchases/livro_form.h>
 #include <backoffice/purchases/ultima_compra.h>
 
 #include <common/register_forms.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
 #include "compras_fixture.h"
@@ -26,6 +28,7 @@ protected:
         common::DefineVerificaAcesso({});
         UiTest::TearDown();
     }
+    platform::sys::TempFolder pasta{"mvcons"};
     db::testing::TempDatabase tdb;
     backoffice::purchases::testing::ComprasBanco b{tdb};
 };
@@ -112,6 +115,47 @@ TEST_F(Telas, UltimaCompraEVenda) {
     for (auto* bt : {q.BtnPrimeiro, q.BtnAnterior, q.BtnProximo, q.BtnUltimo}) EXPECT_FALSE(bt->Enabled());
     q.Mostra("");
     EXPECT_EQ(q.LNF->Caption(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Telas, ConsultaDasEntradas) {
+    ::setenv("MV_HOME", pasta.Path().c_str(), 1);
+    b.Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, NUMNF_ENT, TIPO_ENT,"
+          " CODIGO_ES) VALUES (1, 1, 901, '2026-12-01', '2026-12-02', 100, '123', 'V', 1)");
+    b.Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, DATAEMI_ENT, DATAENT_ENT, TOTAL_ENT, NUMNF_ENT, TIPO_ENT)"
+          " VALUES (2, 2, 901, '2026-12-01', '2026-12-02', 50.5, '1234', 'P')");
+    int aberta = 0;
+    TFrmConsEntrada f(nullptr, tdb.Db(), 1, [&](int c) { aberta = c; }, {});
+    f.Show();
+    EXPECT_EQ(f.ComboCons->ItemIndex(), 0);
+    f.BtnOkClick();
+    EXPECT_EQ(f.Dados().RecordCount(), 1);
+    EXPECT_EQ(f.EdtTotal->Text(), "100,00");
+    f.CheckEmp->SetChecked(true);
+    f.ComboCons->SetItemIndex(4);
+    f.ComboConsChange();
+    f.EdtCons->SetText("123");  // the number exactly
+    f.BtnOkClick();
+    ASSERT_EQ(f.Dados().RecordCount(), 1);
+    EXPECT_EQ(f.Dados().FieldByName("CALC_TIPO").AsString(), "A VISTA");
+    f.EdtCons->SetText("1234");
+    f.BtnOkClick();
+    f.BtnLocalizarClick();  // another company's entry is listed but not opened
+    EXPECT_EQ(Messages().Last().text, "Voce está logado na empresa 1\nEsta Entrada pertence à empesa 2");
+    EXPECT_EQ(aberta, 0);
+    f.EdtCons->SetText("999");
+    f.BtnOkClick();
+    EXPECT_EQ(f.EdtTotal->Text(), "0,00");
+
+    TFrmItensEntradas itens(nullptr, tdb.Db());
+    b.Sql("INSERT INTO ITENS_ENTRADA (COD_ENT, COD_EMP, ORDEM, COD_PRO, QTD_PRO, VALOR_UNIT_PRO) VALUES (1, 1, 1, 9001, 2, 3)");
+    itens.Mostra(1);
+    EXPECT_EQ(itens.EdtNumNF->Text(), "123");
+    EXPECT_EQ(itens.Itens().RecordCount(), 1);
+    ::unsetenv("MV_HOME");
 }
 
 }  // namespace

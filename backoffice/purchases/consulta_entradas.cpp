@@ -1,0 +1,283 @@
+#include "backoffice/purchases/consulta_entradas.h"
+#include <platform/db/database.h>
+
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+namespace db = platform::db;
+using platform::sys::Currency;
+using platform::util::Trim;
+
+namespace {
+
+const char* kBase =
+    "SELECT E.*, F.RAZAO_FOR, T.NOME_ES, CASE WHEN E.TIPO_ENT = 'P' THEN 'A PRAZO' ELSE 'A VISTA' END CALC_TIPO"
+    " FROM ENTRADAS E INNER JOIN FORNECEDOR F ON (E.COD_FOR = F.COD_FOR) LEFT JOIN TIPO_ES T ON"
+    " (E.CODIGO_ES = T.COD_ES)";
+
+template <class T>
+T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h = 22) {
+    auto* c = new T(dono);
+    c->SetName(nome);
+    c->SetParent(pai);
+    c->SetBounds(x, y, w, h);
+    return c;
+}
+
+std::string Ini() { return platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"); }
+
+}  // namespace
+
+TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int codEmp,
+                                 std::function<void(int)> abreEntrada, std::function<void(int)> abreItens)
+    : TForm(owner), db_(db), codEmp_(codEmp), abreEntrada_(std::move(abreEntrada)), abreItens_(std::move(abreItens)),
+      q_(db) {
+    SetName("FrmConsEntrada");
+    SetCaption("Consulta das Entradas");
+    SetClientSize(900, 520);
+    auto* l = Poe<ui::Label>(this, this, "", 8, 8, 120, 16);
+    l->SetCaption("Consultar por");
+    ComboCons = Poe<common::TComboBox>(this, this, "ComboCons", 8, 26, 170);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* t : {"CÓDIGO", "DATA EMISSÃO", "DATA ENTRADA", "FORNECEDOR", "NUM.NOTA FISCAL"}) ComboCons->Items().Add(t);
+    GrpPeriodo = Poe<ui::GroupBox>(this, this, "GrpPeriodo", 186, 4, 240, 52);
+    GrpPeriodo->SetCaption("Período");
+    EdtDataIni = Poe<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 105);
+    EdtDataFin = Poe<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 122, 20, 105);
+    GrpSegundo = Poe<ui::GroupBox>(this, this, "GrpSegundo", 432, 4, 360, 52);
+    EdtCons = Poe<common::TEdit>(this, GrpSegundo, "EdtCons", 8, 20, 200);
+    EdtCodFor = Poe<common::TEdit>(this, GrpSegundo, "EdtCodFor", 8, 20, 60);
+    EdtNomeFor = Poe<common::TEdit>(this, GrpSegundo, "EdtNomeFor", 72, 20, 280);
+    EdtNomeFor->SetReadOnly(true);
+    CheckEmp = Poe<ui::CheckBox>(this, this, "CheckEmp", 8, 60, 200, 20);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 800, 24, 90, 28);
+    BtnOk->SetCaption("&OK");
+    DBGrid1 = Poe<ui::DBGrid>(this, this, "DBGrid1", 4, 86, 892, 360);
+    auto* fonte = new ui::DataSource(this);
+    fonte->SetDataSet(&q_);
+    DBGrid1->SetDataSource(fonte);
+    const char* colunas[][2] = {{"COD_ENT", "CÓD."},        {"CALC_TIPO", "A VISTA/PRAZO"}, {"NOME_ES", "TIPO MOVIMENTO"},
+                                {"NUMNF_ENT", "NOTA FISCAL"}, {"DATAEMI_ENT", "EMISSÃO"},      {"DATAENT_ENT", "ENTRADA"},
+                                {"RAZAO_FOR", "FORNECEDOR"}, {"TOTAL_ENT", "TOTAL"},           {"COD_EMP", "EMP"}};
+    for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "RAZAO_FOR" ? 220 : 80);
+    DBGrid1->Columns()[7].displayFormat = ",#0.00";
+    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 8, 452, 100, 28);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnItens = Poe<ui::Button>(this, this, "BtnItens", 114, 452, 100, 28);
+    BtnItens->SetCaption("&Itens");
+    BtnSair = Poe<ui::Button>(this, this, "BtnSair", 220, 452, 100, 28);
+    BtnSair->SetCaption("&Sair");
+    auto* lt = Poe<ui::Label>(this, this, "", 680, 458, 50, 16);
+    lt->SetCaption("Total");
+    EdtTotal = Poe<common::TEdit>(this, this, "EdtTotal", 730, 454, 160);
+    EdtTotal->SetReadOnly(true);
+
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnItens->OnClick = [this](ui::Component&) {
+        if (q_.Active() && !q_.Eof() && abreItens_) abreItens_(q_.FieldByName("COD_ENT").AsInteger());
+    };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    EdtCodFor->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
+    };
+    EdtCodFor->OnExit = [this](ui::Component&) {
+        if (!ComboCons->Focused() && !BtnSair->Focused()) EdtCodForExit();
+    };
+    TeclasDeNavegacao(true, false);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) BtnSair->Click();
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Commit();
+        q_.Close();
+        platform::sys::TIniFile(Ini()).WriteInteger("PosicaoCombobox", "FrmConsEntrada.ComboCons", ComboCons->ItemIndex());
+    };
+    Criado();
+}
+
+TFrmConsEntrada::~TFrmConsEntrada() {
+    DBGrid1->SetDataSource(nullptr);
+    q_.Close();
+}
+
+void TFrmConsEntrada::FormShow() {
+    int i = platform::sys::StrToIntDef(
+        platform::sys::TIniFile(Ini()).ReadString("PosicaoCombobox", "FrmConsEntrada.ComboCons", "0"), 0);
+    if (i < 0 || i > 4) i = 0;
+    ComboCons->SetItemIndex(i);
+    EdtTotal->SetText("");
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    ComboConsChange();
+}
+
+void TFrmConsEntrada::ComboConsChange() {
+    const int i = ComboCons->ItemIndex();
+    const bool porFornecedor = i == 3;
+    GrpPeriodo->SetEnabled(i >= 1 && i <= 3);
+    GrpSegundo->SetEnabled(i == 0 || i >= 3);
+    GrpSegundo->SetCaption(i == 0 ? "Código" : porFornecedor ? "Fornecedor" : i == 4 ? "Num.da Nota Fiscal" : "");
+    EdtCons->SetVisible(!porFornecedor);
+    EdtCodFor->SetVisible(porFornecedor);
+    EdtNomeFor->SetVisible(porFornecedor);
+    for (auto* e : {EdtCons, EdtCodFor, EdtNomeFor}) e->SetText("");
+}
+
+void TFrmConsEntrada::BtnOkClick() {
+    std::string sql = kBase;
+    const int i = ComboCons->ItemIndex();
+    std::string ordem;
+    std::string onde;
+    auto e = [&](const std::string& c) { onde += (onde.empty() ? " WHERE " : " AND ") + c; };
+    const std::string texto = Trim(EdtCons->Text());
+    if (i == 0 && !texto.empty()) e("E.COD_ENT = :COD");
+    if (i == 0 && texto.empty()) ordem = " ORDER BY E.COD_ENT";
+    if (i == 1) {
+        e("E.DATAEMI_ENT BETWEEN :INI AND :FIN");
+        ordem = " ORDER BY E.DATAEMI_ENT, E.COD_ENT";
+    }
+    if (i == 2 || i == 3) {
+        e("E.DATAENT_ENT BETWEEN :INI AND :FIN");
+        ordem = " ORDER BY E.DATAENT_ENT, E.COD_ENT";
+    }
+    if (i == 3) e("E.COD_FOR = :FOR");
+    if (i == 4) e("E.NUMNF_ENT = :NUM");
+    if (!CheckEmp->Checked()) e("E.COD_EMP = :EMP");
+    q_.Close();
+    q_.SetSQL(sql + onde + ordem);
+    if (q_.FindParam("COD")) q_.ParamByName("COD").SetAsInteger(platform::sys::StrToIntDef(texto, -1));
+    if (q_.FindParam("INI")) {
+        q_.ParamByName("INI").SetAsDate(EdtDataIni->Date());
+        q_.ParamByName("FIN").SetAsDate(EdtDataFin->Date());
+    }
+    if (q_.FindParam("FOR")) q_.ParamByName("FOR").SetAsInteger(platform::sys::StrToIntDef(Trim(EdtCodFor->Text()), -1));
+    if (q_.FindParam("NUM")) q_.ParamByName("NUM").SetAsString(texto);
+    if (q_.FindParam("EMP")) q_.ParamByName("EMP").SetAsInteger(codEmp_);
+    q_.Open();
+    Currency total;
+    for (q_.First(); !q_.Eof(); q_.Next()) total += q_.FieldByName("TOTAL_ENT").AsCurrency();
+    q_.First();
+    EdtTotal->SetText(platform::sys::FormatFloat(",0.00", total.ToDouble()));
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+void TFrmConsEntrada::BtnLocalizarClick() {
+    if (!q_.Active() || q_.Eof()) return;
+    const int emp = q_.FieldByName("COD_EMP").AsInteger();
+    if (emp != codEmp_) {
+        ui::ShowMessage("Voce está logado na empresa " + std::to_string(codEmp_) + "\nEsta Entrada pertence à empesa " +
+                        std::to_string(emp));
+        return;
+    }
+    const int cod = q_.FieldByName("COD_ENT").AsInteger();
+    if (abreEntrada_) abreEntrada_(cod);
+    Close();
+}
+
+void TFrmConsEntrada::EdtCodForExit() {
+    db::Query q(db_);
+    int cod = 0;
+    std::string nome;
+    if (platform::sys::TryStrToInt(Trim(EdtCodFor->Text()), cod)) {
+        q.SetSQL("SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C");
+        q.ParamByName("C").SetAsInteger(cod);
+        q.Open();
+        if (!q.Eof()) nome = q.Fields(0).AsString();
+        q.Close();
+        db_.DefaultTransaction().Commit();
+    }
+    EdtNomeFor->SetText(nome);
+    if (!nome.empty()) return;
+    ui::ShowMessage("Fornecedor não Cadastrado");
+    if (EdtCodFor->CanFocus()) EdtCodFor->SetFocus();
+}
+
+TFrmItensEntradas::TFrmItensEntradas(ui::Component* owner, db::Database& db)
+    : TForm(owner), db_(db), t_(std::make_unique<db::Transaction>(db)), itens_(std::make_unique<db::Query>(db, *t_)) {
+    SetName("FrmItensEntradas");
+    SetCaption("Itens da Entrada");
+    SetClientSize(700, 420);
+    SetKeyPreview(true);
+    int x = 8;
+    auto campo = [&](const char* nome, const char* rotulo, int w) {
+        auto* l = Poe<ui::Label>(this, this, "", x, 8, w < 70 ? 70 : w, 16);
+        l->SetCaption(rotulo);
+        auto* e = Poe<common::TEdit>(this, this, nome, x, 26, w);
+        e->SetReadOnly(true);
+        x += w + 6;
+        return e;
+    };
+    EdtCodigo = campo("EdtCodigo", "Código", 60);
+    EdtEmissao = campo("EdtEmissao", "Emissão", 80);
+    EdtEntrada = campo("EdtEntrada", "Entrada", 80);
+    EdtNumNF = campo("EdtNumNF", "Num. Nota Fiscal", 100);
+    EdtCodFor = campo("EdtCodFor", "Fornecedor", 50);
+    EdtNomeFor = campo("EdtNomeFor", "", 180);
+    EdtTotal = campo("EdtTotal", "Total da NF", 90);
+    DBGrid1 = Poe<ui::DBGrid>(this, this, "DBGrid1", 4, 56, 692, 330);
+    auto* fonte = new ui::DataSource(this);
+    fonte->SetDataSet(itens_.get());
+    DBGrid1->SetDataSource(fonte);
+    DBGrid1->AddColumn("COD_PRO", "COD.", 60);
+    DBGrid1->AddColumn("NOME_PRO", "DESCRIÇÃO DO PRODUTO", 360);
+    DBGrid1->AddColumn("QTD_PRO", "QUANT.", 90);
+    DBGrid1->AddColumn("VALOR_UNIT_PRO", "UNITÁRIO", 90);
+    StatusBar1 = new ui::StatusBar(this);
+    StatusBar1->SetParent(this);
+    StatusBar1->SetAlign(ui::Align::Bottom);
+    StatusBar1->SetSimpleText("ESC para sair");
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (t_->InTransaction()) t_->Commit();
+        itens_->Close();
+    };
+    Criado();
+}
+
+TFrmItensEntradas::~TFrmItensEntradas() {
+    DBGrid1->SetDataSource(nullptr);
+    itens_->Close();
+}
+
+void TFrmItensEntradas::Mostra(int codEnt) {
+    if (t_->InTransaction()) t_->Commit();
+    t_->StartTransaction();
+    {
+        db::Query q(db_, *t_);
+        q.SetSQL("SELECT E.COD_ENT, E.DATAEMI_ENT, E.DATAENT_ENT, E.NUMNF_ENT, E.COD_FOR, F.RAZAO_FOR, E.TOTAL_ENT"
+                 " FROM ENTRADAS E LEFT JOIN FORNECEDOR F ON (F.COD_FOR = E.COD_FOR) WHERE E.COD_ENT = :E");
+        q.ParamByName("E").SetAsInteger(codEnt);
+        q.Open();
+        if (!q.Eof()) {
+            EdtCodigo->SetText(q.Fields(0).AsString());
+            EdtEmissao->SetText(platform::sys::DateToStr(q.Fields(1).AsDateTime()));
+            EdtEntrada->SetText(platform::sys::DateToStr(q.Fields(2).AsDateTime()));
+            EdtNumNF->SetText(q.Fields(3).AsString());
+            EdtCodFor->SetText(q.Fields(4).AsString());
+            EdtNomeFor->SetText(q.Fields(5).AsString());
+            EdtTotal->SetText(platform::sys::FormatFloat(",0.00", q.Fields(6).AsFloat()));
+        }
+        q.Close();
+    }
+    t_->Commit();
+    t_->StartTransaction();
+    itens_->Close();
+    itens_->SetSQL("SELECT I.COD_PRO, I.QTD_PRO, I.VALOR_UNIT_PRO, P.NOME_PRO FROM ITENS_ENTRADA I LEFT JOIN PRODUTO P"
+                   " ON (P.COD_PRO = I.COD_PRO) WHERE I.COD_ENT = :E");
+    itens_->ParamByName("E").SetAsInteger(codEnt);
+    itens_->Open();
+}
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,64 @@
+#pragma once
+// TFrmConsEntrada, the purchase consult (by code, dates, supplier or
+// number, with the total of what was found), and TFrmItensEntradas, one
+// entry's header and items.
+#include <common/interposer.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+
+#include <functional>
+#include <memory>
+
+namespace backoffice::purchases {
+
+namespace ui = platform::ui;
+
+class TFrmConsEntrada : public common::TForm {
+public:
+    // `abreEntrada` shows the chosen entry in the purchase entry form.
+    TFrmConsEntrada(ui::Component* owner, platform::db::Database& db, int codEmp,
+                    std::function<void(int codEnt)> abreEntrada, std::function<void(int codEnt)> abreItens);
+    ~TFrmConsEntrada() override;
+
+    common::TComboBox* ComboCons;
+    ui::GroupBox *GrpPeriodo, *GrpSegundo;
+    ui::DateTimePicker *EdtDataIni, *EdtDataFin;
+    common::TEdit *EdtCons, *EdtCodFor, *EdtNomeFor, *EdtTotal;
+    ui::CheckBox* CheckEmp;
+    ui::Button *BtnOk, *BtnLocalizar, *BtnItens, *BtnSair;
+    ui::DBGrid* DBGrid1;
+
+    void FormShow();
+    void ComboConsChange();
+    void BtnOkClick();
+    void BtnLocalizarClick();
+    void EdtCodForExit();
+    platform::db::Query& Dados() { return q_; }
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+    std::function<void(int)> abreEntrada_, abreItens_;
+    platform::db::Query q_;
+};
+
+class TFrmItensEntradas : public common::TForm {
+public:
+    TFrmItensEntradas(ui::Component* owner, platform::db::Database& db);
+    ~TFrmItensEntradas() override;
+    common::TEdit *EdtCodigo, *EdtEmissao, *EdtEntrada, *EdtNumNF, *EdtCodFor, *EdtNomeFor, *EdtTotal;
+    ui::DBGrid* DBGrid1;
+    ui::StatusBar* StatusBar1;
+    void Mostra(int codEnt);
+    platform::db::Query& Itens() { return *itens_; }
+
+private:
+    platform::db::Database& db_;
+    std::unique_ptr<platform::db::Transaction> t_;
+    std::unique_ptr<platform::db::Query> itens_;
+};
+
+}  // namespace backoffice::purchases
