@@ -2,7 +2,7 @@
 // The start-up of Mirvanel, step by step: title, main form, data module
 // (settings, connection, login with the version check, company choice),
 // then the objects every later form finds alive.
-#include "backoffice/compras/dmi.h"
+#include "backoffice/purchases/dmi.h"
 #include "backoffice/dm.h"
 #include "backoffice/fiscal/efd_modules.h"
 #include "backoffice/main_form.h"
@@ -27,7 +27,7 @@ Partida CriaDataModule(TDM& dm);
 // Orders 3 to 8 of the start-up, alive until the end.
 struct ObjetosDaPartida {
     std::unique_ptr<vendas::TfrmDeletaOS> frmDeletaOS;
-    std::unique_ptr<compras::TDMI> DMI;
+    std::unique_ptr<purchases::TDMI> DMI;
     std::unique_ptr<fiscal::TDMefd> DMefd;
     std::unique_ptr<common::TfrmDialog> frmDialog;
     std::unique_ptr<fiscal::TdmEFDFiscal> dmEFDFiscal;
