@@ -1,4 +1,6 @@
 #include "backoffice/purchases/consulta_entradas.h"
+
+#include "backoffice/purchases/form_helpers.h"
 #include <platform/db/database.h>
 
 #include <platform/sys/format.h>
@@ -8,6 +10,8 @@
 #include <platform/util/text.h>
 
 namespace backoffice::purchases {
+
+using namespace detail;
 
 namespace db = platform::db;
 using platform::sys::Currency;
@@ -20,14 +24,6 @@ const char* kBase =
     " FROM ENTRADAS E INNER JOIN FORNECEDOR F ON (E.COD_FOR = F.COD_FOR) LEFT JOIN TIPO_ES T ON"
     " (E.CODIGO_ES = T.COD_ES)";
 
-template <class T>
-T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h = 22) {
-    auto* c = new T(dono);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
 
 std::string Ini() { return platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"); }
 

@@ -1,5 +1,7 @@
 #include "backoffice/purchases/entrada_form.h"
 
+#include "backoffice/purchases/form_helpers.h"
+
 #include "backoffice/purchases/importacao.h"
 
 #include <common/data_helpers.h>
@@ -10,44 +12,19 @@
 
 namespace backoffice::purchases {
 
+using namespace detail;
+
 namespace db = platform::db;
 using platform::util::Trim;
 
 namespace {
 
-// Focus back only where the control can take it (a disabled panel cannot).
-void Foca(ui::Control* c) {
-    if (c && c->CanFocus()) c->SetFocus();
-}
 
 Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
 void Poe(common::TCurrencyEdit* e, Currency v) { e->SetValue(v.ToDouble()); }
 
-template <class T>
-T* Cria(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
-    if (rotulo && *rotulo) {
-        auto* l = new ui::Label(dono);
-        l->SetParent(pai);
-        l->SetCaption(rotulo);
-        l->SetBounds(x, y, w < 60 ? 60 : w, 15);
-    }
-    auto* c = new T(dono);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y + 16, w, 22);
-    return c;
-}
 
-void SoDigitos(common::TEdit* e) {
-    e->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
-    e->OnEnter = [e](ui::Component&) { e->SelectAll(); };
-}
 
-bool Sim(const std::string& texto, const std::string& titulo = "Atenção") {
-    return ui::MessageBox(texto, titulo, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
-}
 
 constexpr const char* kMascaraData = "!99/99/0000;1;_";
 

@@ -1,5 +1,7 @@
 #include "backoffice/purchases/importxml_form.h"
 
+#include "backoffice/purchases/form_helpers.h"
+
 #include <fiscal/nfe/danfe/danfefr.h>
 #include <fiscal/nfe/danfe/orvinfedanfe.h>
 #include <platform/sys/format.h>
@@ -11,15 +13,13 @@
 
 namespace backoffice::purchases {
 
+using namespace detail;
+
 namespace db = platform::db;
 using platform::util::Trim;
 
 namespace {
 
-// Focus back only where the control can take it (a disabled panel cannot).
-void Foca(ui::Control* c) {
-    if (c && c->CanFocus()) c->SetFocus();
-}
 
 TImportXML*& Aberta() {
     static TImportXML* f = nullptr;

@@ -13,6 +13,28 @@ namespace {
 
 const Currency kZero;
 
+constexpr const char* kInsereLinha =
+    "INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS, ISENTA_NAO_TRIBUTADA,"
+    " OUTRAS, ALIQUOTA, CODIGO_EMPRESA, VALOR_TOTAL, ICMS_RETIDO, BASE_CALCULO_RETIDO) VALUES (:CODIGO, :ORDEM, :CFOP,"
+    " :BASE, :ICMS, :ISENTAS, :OUTRAS, :ALIQ, :EMP, :TOTAL, :RETIDO, :BASERETIDO)";
+
+// Runs the line statement already set on q (insert or update of one line).
+void GravaLinhaLivro(db::Query& q, int codigo, int ordem, const LinhaLivro& l, int codEmp) {
+    q.ParamByName("CODIGO").SetAsInteger(codigo);
+    q.ParamByName("ORDEM").SetAsInteger(ordem);
+    q.ParamByName("CFOP").SetAsInteger(l.cfop);
+    q.ParamByName("BASE").SetAsCurrency(l.base);
+    q.ParamByName("ICMS").SetAsCurrency(l.icms);
+    q.ParamByName("ISENTAS").SetAsCurrency(l.isentas);
+    q.ParamByName("OUTRAS").SetAsCurrency(l.outras);
+    q.ParamByName("ALIQ").SetAsCurrency(l.aliquota);
+    q.ParamByName("EMP").SetAsInteger(codEmp);
+    q.ParamByName("TOTAL").SetAsCurrency(l.valorTotal);
+    q.ParamByName("RETIDO").SetAsCurrency(l.icmsRetido);
+    q.ParamByName("BASERETIDO").SetAsCurrency(l.baseRetido);
+    q.ExecSQL();
+}
+
 std::string SemMascara(std::string_view s) {
     std::string r;
     for (char c : s)
@@ -148,27 +170,10 @@ int LivroEntradasService::GerarSintegra(int codEnt, int codEmp) {
                           moeda(3), moeda(4), moeda(5), moeda(6), moeda(7)});
     q.Close();
 
-    q.SetSQL("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS,"
-             " ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA, VALOR_TOTAL, ICMS_RETIDO, BASE_CALCULO_RETIDO)"
-             " VALUES (:CODIGO, :ORDEM, :CFOP, :BASE, :ICMS, :ISENTAS, :OUTRAS, :ALIQ, :EMP, :TOTAL, :RETIDO,"
-             " :BASERETIDO)");
+    q.SetSQL(kInsereLinha);
     int ordem = 0;
-    for (const auto& g : grupos) {
-        const LinhaLivro l = CalculaLinhaLivro(g, outras, icmsSub, baseSub);
-        q.ParamByName("CODIGO").SetAsInteger(codReg);
-        q.ParamByName("ORDEM").SetAsInteger(++ordem);
-        q.ParamByName("CFOP").SetAsInteger(l.cfop);
-        q.ParamByName("BASE").SetAsCurrency(l.base);
-        q.ParamByName("ICMS").SetAsCurrency(l.icms);
-        q.ParamByName("ISENTAS").SetAsCurrency(l.isentas);
-        q.ParamByName("OUTRAS").SetAsCurrency(l.outras);
-        q.ParamByName("ALIQ").SetAsCurrency(l.aliquota);
-        q.ParamByName("EMP").SetAsInteger(codEmp);
-        q.ParamByName("TOTAL").SetAsCurrency(l.valorTotal);
-        q.ParamByName("RETIDO").SetAsCurrency(l.icmsRetido);
-        q.ParamByName("BASERETIDO").SetAsCurrency(l.baseRetido);
-        q.ExecSQL();
-    }
+    for (const auto& g : grupos)
+        GravaLinhaLivro(q, codReg, ++ordem, CalculaLinhaLivro(g, outras, icmsSub, baseSub), codEmp);
     s.Commit();
     return codReg;
 }
@@ -283,29 +288,14 @@ void LivroEntradasService::GravaLinha(int codigo, int ordem, const LinhaLivro& l
         q.Open();
         ordem = q.Fields(0).AsInteger();
         q.Close();
-        q.SetSQL("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS,"
-                 " ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA, VALOR_TOTAL, ICMS_RETIDO,"
-                 " BASE_CALCULO_RETIDO) VALUES (:C, :O, :CFOP, :BASE, :ICMS, :ISENTAS, :OUTRAS, :ALIQ, :EMP, :TOTAL,"
-                 " :RETIDO, :BASERETIDO)");
+        q.SetSQL(kInsereLinha);
     } else {
         q.SetSQL("UPDATE ITENS_REGISTRO_LIVRO_ENTRADAS SET CFOP = :CFOP, BASE_CALCULO = :BASE, VALOR_ICMS = :ICMS,"
                  " ISENTA_NAO_TRIBUTADA = :ISENTAS, OUTRAS = :OUTRAS, ALIQUOTA = :ALIQ, CODIGO_EMPRESA = :EMP,"
                  " VALOR_TOTAL = :TOTAL, ICMS_RETIDO = :RETIDO, BASE_CALCULO_RETIDO = :BASERETIDO"
-                 " WHERE CODIGO = :C AND ORDEM = :O");
+                 " WHERE CODIGO = :CODIGO AND ORDEM = :ORDEM");
     }
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.ParamByName("O").SetAsInteger(ordem);
-    q.ParamByName("CFOP").SetAsInteger(l.cfop);
-    q.ParamByName("BASE").SetAsCurrency(l.base);
-    q.ParamByName("ICMS").SetAsCurrency(l.icms);
-    q.ParamByName("ISENTAS").SetAsCurrency(l.isentas);
-    q.ParamByName("OUTRAS").SetAsCurrency(l.outras);
-    q.ParamByName("ALIQ").SetAsCurrency(l.aliquota);
-    q.ParamByName("EMP").SetAsInteger(codEmp);
-    q.ParamByName("TOTAL").SetAsCurrency(l.valorTotal);
-    q.ParamByName("RETIDO").SetAsCurrency(l.icmsRetido);
-    q.ParamByName("BASERETIDO").SetAsCurrency(l.baseRetido);
-    q.ExecSQL();
+    GravaLinhaLivro(q, codigo, ordem, l, codEmp);
     s.Commit();
 }
 

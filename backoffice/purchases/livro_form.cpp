@@ -1,5 +1,7 @@
 #include "backoffice/purchases/livro_form.h"
 
+#include "backoffice/purchases/form_helpers.h"
+
 #include "backoffice/purchases/importacao.h"
 
 #include <common/data_helpers.h>
@@ -10,33 +12,16 @@
 
 namespace backoffice::purchases {
 
+using namespace detail;
+
 namespace db = platform::db;
 using platform::sys::Currency;
 using platform::util::Trim;
 
 namespace {
 
-// Focus back only where the control can take it (a disabled panel cannot).
-void Foca(ui::Control* c) {
-    if (c && c->CanFocus()) c->SetFocus();
-}
 
-template <class T>
-T* Cria(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
-    auto* l = new ui::Label(dono);
-    l->SetParent(pai);
-    l->SetCaption(rotulo);
-    l->SetBounds(x, y, w < 70 ? 70 : w, 15);
-    auto* c = new T(dono);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y + 16, w, 22);
-    return c;
-}
 Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
-bool Sim(const std::string& texto) {
-    return ui::MessageBox(texto, "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
-}
 
 }  // namespace
 

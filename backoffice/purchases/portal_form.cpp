@@ -1,5 +1,7 @@
 #include "backoffice/purchases/portal_form.h"
 
+#include "backoffice/purchases/form_helpers.h"
+
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -8,12 +10,10 @@
 
 namespace backoffice::purchases {
 
+using namespace detail;
+
 namespace {
 
-// Focus back only where the control can take it (a disabled panel cannot).
-void Foca(ui::Control* c) {
-    if (c && c->CanFocus()) c->SetFocus();
-}
 
 TPrincipalXML*& Shell() {
     static TPrincipalXML* f = nullptr;
@@ -22,14 +22,6 @@ TPrincipalXML*& Shell() {
 
 void CaixaErro(const std::string& texto) { ui::MessageBox(texto, "Erro", ui::MB_OK | ui::MB_ICONERROR); }
 
-template <class T>
-T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h) {
-    auto* c = new T(dono);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
 
 ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
     auto* b = Poe<ui::Button>(dono, pai, nome, x, y, 120, 28);

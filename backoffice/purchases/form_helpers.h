@@ -1,0 +1,49 @@
+#pragma once
+// Small helpers the purchase forms share to build and drive their controls.
+#include <common/interposer.h>
+#include <platform/ui/messages.h>
+
+#include <string>
+
+namespace backoffice::purchases::detail {
+
+namespace ui = platform::ui;
+
+// Focus back only where the control can take it (a disabled panel cannot).
+inline void Foca(ui::Control* c) {
+    if (c && c->CanFocus()) c->SetFocus();
+}
+
+// Code fields: digits, Backspace and Enter only; entering selects the text.
+inline void SoDigitos(common::TEdit* e) {
+    e->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
+    };
+    e->OnEnter = [e](ui::Component&) { e->SelectAll(); };
+}
+
+// A yes/no question with "No" as the default.
+inline bool Sim(const std::string& texto, const std::string& titulo = "Atenção") {
+    return ui::MessageBox(texto, titulo, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
+}
+
+template <class T>
+T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h = 22) {
+    auto* c = new T(dono);
+    c->SetName(nome);
+    c->SetParent(pai);
+    c->SetBounds(x, y, w, h);
+    return c;
+}
+
+// A control with its caption above it (none for an empty caption).
+template <class T>
+T* Cria(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
+    if (rotulo && *rotulo) {
+        auto* l = Poe<ui::Label>(dono, pai, "", x, y, w < 70 ? 70 : w, 15);
+        l->SetCaption(rotulo);
+    }
+    return Poe<T>(dono, pai, nome, x, y + 16, w);
+}
+
+}  // namespace backoffice::purchases::detail
