@@ -2,8 +2,11 @@
 
 #include "backoffice/purchases/form_helpers.h"
 
+#include "backoffice/purchases/formularios.h"
 #include "backoffice/purchases/importacao.h"
 
+#include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/products/formularios.h>
 #include <common/data_helpers.h>
 #include <common/text_helpers.h>
 #include <platform/sys/format.h>
@@ -173,6 +176,16 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
     for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "NOME_PRO" ? 220 : 70);
 
     for (auto* e : {EdtCodTipo, EdtCodFor, EdtCodGRP, EdtCFOP, EdtCST}) SoDigitos(e);
+    for (auto* e : {EdtCodTipo, EdtCodFor, EdtModelo, EdtCodPro, EdtCodGRP, EdtCFOP})
+        e->OnKeyDown = [this, e](ui::Component&, ui::Word& k, ui::ShiftState) {
+            if (k == ui::VK_F2) {
+                k = 0;
+                ConsultaCampo(e);
+            } else if (k == ui::VK_F3) {
+                k = 0;
+                CadastroCampo(e);
+            }
+        };
     EdtCodTipo->OnExit = [this](ui::Component&) { EdtCodTipoExit(); };
     EdtCodFor->OnExit = [this](ui::Component&) { EdtCodForExit(); };
     EdtNumNF->OnExit = [this](ui::Component&) { EdtNumNFExit(); };
@@ -463,6 +476,56 @@ void TFrmEntradas::BtnImportarXMLClick() {
         return;
     }
     if (ctx_.importador) ctx_.importador();
+}
+
+void TFrmEntradas::ConsultaCampo(common::TEdit* campo) {
+    struct Alvo {
+        common::TEdit *cod, *nome;
+        const char* receptor;
+        int tag;
+        ui::Control* foco;
+    };
+    const Alvo alvos[] = {{EdtCodFor, EdtNomeFor, "FrmConsFor", 6, EdtTotalProdutos},
+                          {EdtModelo, EdtNomeModelo, "FrmConsModelo", 2, EdtSerie},
+                          {EdtCodTipo, EdtNomeTipo, "FrmConsTipoES", 8, nullptr},
+                          {EdtCodPro, EdtNomePro, "FrmConsProd", 2, EdtCFOP},
+                          {EdtCodGRP, EdtNomeGRP, "FrmConsGRP", 4, EdtCST},
+                          {EdtCFOP, EdtNomeCFOP, "FrmConsCFOP", 7, EdtCodGRP}};
+    for (const auto& a : alvos) {
+        if (a.cod != campo) continue;
+        bool escolhido = false;
+        products::ReceptorTemporario r(a.receptor, a.tag, [&](const products::Escolha& e) {
+            a.cod->SetText(e.codigo);
+            a.nome->SetText(e.nome);
+            escolhido = true;
+        });
+        std::unique_ptr<ui::Form> f;
+        if (campo == EdtModelo) f.reset(CriaTFrmConsModelo(nullptr, db_));
+        else if (campo == EdtCodTipo) f.reset(CriaTFrmConsTipoES(nullptr, db_));
+        else if (campo == EdtCodGRP) f.reset(stock::CriaTFrmConsGRP(nullptr, db_));
+        else if (campo == EdtCFOP) f.reset(CriaTFrmConsCFOP(nullptr, db_));
+        else if (campo == EdtCodFor) f.reset(new products::TFrmConsFor(nullptr, db_));
+        if (f) {
+            f->SetTag(a.tag);
+            f->ShowModal();
+        } else if (ctx_.abreForm) {
+            ctx_.abreForm("TFrmConsProd", a.tag);  // the product lookup sits above this folder
+        }
+        if (!escolhido) return;
+        // The rest of the field's data comes with its usual check.
+        if (campo == EdtCodPro) EdtCodProExit();
+        if (campo == EdtCodGRP) EdtCodGRPExit();
+        Foca(a.foco);
+        return;
+    }
+}
+
+void TFrmEntradas::CadastroCampo(common::TEdit* campo) {
+    const std::pair<common::TEdit*, const char*> registros[] = {
+        {EdtCodFor, "TFrmCadFor"},  {EdtCodTipo, "TFrmCadTipoES"}, {EdtCodPro, "TFrmCadProduto"},
+        {EdtCodGRP, "TFrmCadGICMS"}, {EdtCFOP, "TFrmCadCFOP"}};
+    for (const auto& [c, classe] : registros)
+        if (c == campo && ctx_.abreForm) ctx_.abreForm(classe, 0);
 }
 
 void TFrmEntradas::EdtCodTipoExit() {

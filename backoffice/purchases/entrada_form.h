@@ -94,6 +94,10 @@ public:
     // Fills the header from an entry (the consult's Localizar, Tag 1).
     void Preenche(int codEnt);
 
+    // F2 on a field: its lookup, modally, with the field's Tag; F3: its register.
+    void ConsultaCampo(common::TEdit* campo);
+    void CadastroCampo(common::TEdit* campo);
+
     bool EntradaAberta() const { return aberta_; }
     const TaxasEntrada& Taxas() const { return taxas_; }
     platform::db::Query& Itens() { return *itens_; }

@@ -5,6 +5,7 @@
 // the book, and the picture of the form with its two items.
 #include <backoffice/purchases/entrada_form.h>
 
+#include <backoffice/products/formularios.h>
 #include <common/register_forms.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
@@ -117,6 +118,23 @@ TEST_F(EntradaForm, NumeroDigitadoDeNovoAvisa) {
     EXPECT_EQ(Messages().Last().text,
               "Documento existente na(s) entrada(s):\n[2] 70      000123  ATACADO DO SUL SA                    R$      99,50\n");
     EXPECT_TRUE(f.EdtNumNF->Focused());
+}
+
+TEST_F(EntradaForm, F2NoCfopAbreAConsultaComTag7) {
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}});
+    f.Show();
+    OnNextModal([](ui::Form& consulta) {
+        EXPECT_EQ(consulta.Tag(), 7);
+        auto& c = dynamic_cast<backoffice::products::TFrmConsTabela&>(consulta);
+        c.ComboCons->SetItemIndex(2);
+        c.ComboConsChange();
+        c.EdtCons->SetText("1403");
+        c.BtnOK->Click();
+        c.BtnLocalizar->Click();
+    });
+    f.ConsultaCampo(f.EdtCFOP);
+    EXPECT_EQ(f.EdtCFOP->Text(), "1403");
+    EXPECT_EQ(f.EdtNomeCFOP->Text(), "CFOP 1403");
 }
 
 }  // namespace
