@@ -390,16 +390,15 @@ void TVendasCaixa::EntraCodigo(const std::string& texto) {
             return;
         }
     }
-    BuscaProduto(codigo, false,
-                 venda::LeEtiquetaBalanca(codigo, iTamCodBalanca, iTipoBalanca, dm_.config.ColocaZeros,
-                                          dm_.config.NumZeros));
+    BuscaProduto(codigo, venda::LeEtiquetaBalanca(codigo, iTamCodBalanca, iTipoBalanca, dm_.config.ColocaZeros,
+                                                  dm_.config.NumZeros));
 }
 
-void TVendasCaixa::BuscaProduto(const std::string& codigo, bool, const std::optional<venda::EtiquetaBalanca>& etq) {
+void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq) {
     EstadoVenda& v = Venda();
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    bool achou = false, deEtiqueta = false;
+    bool deEtiqueta = false;
     auto procura = [&](const std::string& c) {
         for (const char* sql : {kSqlProduto, kSqlEmbalagem}) {
             q.SetSQL(sql);
@@ -410,7 +409,7 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, bool, const std::opti
         }
         return false;
     };
-    achou = procura(util::Trim(codigo));
+    bool achou = procura(util::Trim(codigo));
     if (!achou && etq) {
         deEtiqueta = true;
         achou = procura(etq->codigo);
@@ -697,7 +696,6 @@ bool TVendasCaixa::CancelaVenda(const TAuthUser& a) {
 
 void TGrupoTeclas::MostraBotoes() {
     for (Slot& s : Slots) s = {};
-    Caption = "Grupo ( " ")";
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
     q.SetSQL("SELECT T.DESCRICAO, P.DESC_CUPOM, D.* FROM GRUPO_TECLAS_DETALHES D INNER JOIN GRUPO_TECLAS T ON "

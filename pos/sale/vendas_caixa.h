@@ -129,7 +129,7 @@ public:
     TDM& DM() { return dm_; }
 
 private:
-    void BuscaProduto(const std::string& codigo, bool deEtiqueta, const std::optional<venda::EtiquetaBalanca>& etq);
+    void BuscaProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq);
     int RegistraProduto();
     void GravaProduto();
     void ImprimeNoMemo();
