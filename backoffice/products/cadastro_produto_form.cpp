@@ -2,6 +2,7 @@
 
 #include "backoffice/products/cfop_lista.h"
 #include "backoffice/products/consulta_produto_form.h"
+#include "backoffice/products/especificacoes_form.h"
 #include "backoffice/products/formularios.h"
 #include "backoffice/products/ibpt_produtos.h"
 #include "backoffice/products/produto_regras.h"
@@ -736,6 +737,11 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
 
     UltimaCompraVenda = new purchases::TFrameUltimaCompraVenda(this, db_, codEmp_);
     UltimaCompraVenda->SetParent(&PaginaUltimaCompraVenda());
+    // every successful save shows the product's specifications
+    AposGravar = [this](TFrmCadProduto& f, int) {
+        std::unique_ptr<TFrmDefProduto> d(new TFrmDefProduto(this, db_, codEmp_, f));
+        d->ShowModal();
+    };
     PC->OnChange = [this](ui::Component&) { PCChange(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {

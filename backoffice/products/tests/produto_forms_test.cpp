@@ -2,6 +2,7 @@
 // forms on a database made from db/, in offscreen windows.
 #include "backoffice/products/cadastro_produto_form.h"
 #include "backoffice/products/consulta_produto_form.h"
+#include "backoffice/products/especificacoes_form.h"
 #include "backoffice/products/promocoes_form.h"
 #include "backoffice/products/tests/registros_fixture.h"
 
@@ -54,6 +55,7 @@ protected:
 
 TEST_F(ProdutoForms, ANewProductTakesItsDefaultsAndTheItemsBecomeCodes) {
     p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
     f.SetTag(0);
     f.Show();
     EXPECT_EQ(f.EdtNomeLab->Text(), "DIVERSOS");
@@ -87,6 +89,7 @@ TEST_F(ProdutoForms, ANewProductTakesItsDefaultsAndTheItemsBecomeCodes) {
 
 TEST_F(ProdutoForms, ARegimePresetFillsTheTaxesOnlyOnceTheFiscalPageWasShown) {
     p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 2);
+    f.AposGravar = {};
     f.SetTag(0);
     f.Show();
     f.rgRegimeItens[3]->SetChecked(true);
@@ -106,6 +109,7 @@ TEST_F(ProdutoForms, ARegimePresetFillsTheTaxesOnlyOnceTheFiscalPageWasShown) {
 
 TEST_F(ProdutoForms, ADeleteAnsweredNoKeepsTheProductShown) {
     p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
     f.SetTag(0);
     f.Show();
     const std::string cod = NovoProduto(f, "ARROZ 5KG");
@@ -124,6 +128,7 @@ TEST_F(ProdutoForms, TheKeyMapShowsTheSectorsKeysAndRefusesTheReservedOnes) {
     Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_SETOR, TECLA_ATALHO_PRO) VALUES (50, 'PICANHA', 2, 5)");
     Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_SETOR, TECLA_ATALHO_PRO) VALUES (51, 'ALCATRA', 2, 130)");
     p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
     f.SetTag(0);
     f.Show();
     f.ComboPeso->SetItemIndex(1);
@@ -150,6 +155,7 @@ TEST_F(ProdutoForms, TheKeyMapShowsTheSectorsKeysAndRefusesTheReservedOnes) {
 
 TEST_F(ProdutoForms, TheLookupHandsTheWholeProductToTheRegister) {
     p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
     f.SetTag(0);
     f.Show();
     NovoProduto(f, "CAFE EXTRA FORTE", "7891000100103");
@@ -188,6 +194,7 @@ TEST_F(ProdutoForms, TheEntryTaxPageKeepsOneRowPerCompanyAndCopiesTheCfopTemplat
         "REDU_ICMS_DENTRO, TEM_SUBSTITUICAO, CST_IPI, CST_PIS, CST_COFINS, ISENTO_PIS_COFINS) VALUES (1, 2102, 1, '0', "
         "4, '20', 5, 10, 'S', '49', '50', '50', 'N')");
     p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
     f.SetTag(0);
     f.Show();
     f.PC->SetActivePageIndex(p::TFrmCadProduto::pgFiscalEntrada);
@@ -238,6 +245,56 @@ TEST_F(ProdutoForms, TributosProdutoCancelledRemovesTheRowItMade) {
         EXPECT_EQ(f.ShowModal(), ui::mrOk);
     }
     EXPECT_EQ(Um("SELECT ICMS_DENTRO || TEM_SUBSTITUICAO || ISENTO_PIS_COFINS FROM PRODUTO_TRIBUTACOES_ENT"), "1NS");
+}
+
+TEST_F(ProdutoForms, EverySaveShowsTheSpecificationsWithThePrintPlacesAndComposition) {
+    Sql("INSERT INTO REST_LOCAIS_IMP (COD_EMP, COD, DESCRICAO) VALUES (1, 1, 'COPA')");
+    Sql("INSERT INTO REST_LOCAIS_IMP (COD_EMP, COD, DESCRICAO) VALUES (1, 2, 'COZINHA')");
+    Sql("INSERT INTO REST_LOCAIS_IMP (COD_EMP, COD, DESCRICAO) VALUES (2, 1, 'BAR')");
+    Sql("INSERT INTO PRODUTO_REST_IMP (COD_EMP, COD_PRO, COD_LOCAL) VALUES (2, 91, 1)");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (90, 'PAO')");
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.SetTag(0);
+    f.Show();
+    int aberturas = 0;
+    auto especificacoes = [&](ui::Form& m) {
+        auto& d = dynamic_cast<p::TFrmDefProduto&>(m);
+        ++aberturas;
+        ASSERT_EQ(d.cLocaisImp.size(), 2u);  // the company's places only
+        if (aberturas == 1) {
+            d.cLocaisImp[1]->SetChecked(true);
+            d.LocaisChange();
+            d.PC->SetActivePageIndex(1);
+            d.EdtCodPro->SetText("90");
+            d.EdtQuant->SetValue(0);
+            d.BtnGravaClick();
+            EXPECT_EQ(Messages().Last().text, "Verifique a quantidade");
+            d.EdtQuant->SetValue(0.25);
+            d.BtnGravaClick();
+            EXPECT_EQ(d.DBGridComp->RowCount(), 1);
+            d.EdtCodPro->SetText("90");
+            d.EdtQuant->SetValue(1);
+            d.BtnGravaClick();  // the same component again: refused by the key
+            EXPECT_EQ(Messages().Last().text, "Erro ao gravar o Produto \r\nVerifique se está gravado");
+            EXPECT_EQ(d.DBGridComp->RowCount(), 1);
+        } else {
+            EXPECT_FALSE(d.cLocaisImp[0]->Checked());
+            EXPECT_TRUE(d.cLocaisImp[1]->Checked());
+            d.BitBtn2Click();
+        }
+        d.BtnConcluir->Click();
+    };
+    OnNextModal(especificacoes);
+    const std::string cod = NovoProduto(f, "SANDUICHE");
+    EXPECT_EQ(cod, "91");
+    f.BtnAlterarClick();
+    OnNextModal(especificacoes);
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(Um("SELECT LIST(COD_EMP || ':' || COD_LOCAL, ' ') FROM (SELECT * FROM PRODUTO_REST_IMP WHERE COD_PRO IN (1, 91) "
+                 "ORDER BY COD_EMP, COD_LOCAL)"),
+              "1:1 1:2 2:1");
+    EXPECT_EQ(Um("SELECT COD_PRO || '|' || COD_PRO_COMPOSICAO || '|' || QUANT FROM PRODUTOS_COMPOSICAO"), "91|90|0.250");
 }
 
 TEST_F(ProdutoForms, ThePeriodFormWritesOneRowPerMarkedProduct) {
