@@ -8,6 +8,7 @@
 #include <backoffice/products/cadastro_produto_form.h>
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/products/precos_forms.h>
 #include <backoffice/products/promocoes_form.h>
 #include <backoffice/purchases/formularios.h>
 #include <backoffice/products/files/file_forms.h>
@@ -102,6 +103,10 @@ void RegistraFormsCadastros() {
     RegistraForm("TFrmConsProd", [db] { return new p::TFrmConsProd(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmCadPromocao", [db] { return new p::TFrmCadPromocao(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmAtualizaPromocao", [db] { return new p::TFrmAtualizaPromocao(nullptr, db(), DM()->sessao.CodEmp); });
+    const auto relatorio = [db] { return reports::ContextoRelatorio{db().DefaultTransaction(), DM()->sessao.RazaoEmp}; };
+    RegistraForm("TFrmRelPrecoPromocao", [db, relatorio] { return new p::TFrmRelPrecoPromocao(nullptr, relatorio(), db()); });
+    RegistraForm("TFrmPrecosProgramados", [db, relatorio] { return new p::TFrmPrecosProgramados(nullptr, relatorio(), db()); });
+    RegistraForm("TfrmAtualizaIBPT", [db] { return new p::TfrmAtualizaIBPT(nullptr, db()); });
     p::RegistraReceptoresDoMenu(db);
     p::RegistraReceptoresFornecedor(db);
     s::RegistraReceptoresDoMenu(db);

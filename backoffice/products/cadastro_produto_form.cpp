@@ -363,6 +363,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     SetName("FrmCadProduto");
     SetCaption("Cadastro de Produto");
     SetClientSize(820, 700);
+    IBPT.URLDownload = EnderecoTabelaIBPT();
     btnNovoEdit = new ui::ToolButton(*ToolBar1);
     btnNovoEdit->SetName("btnNovoEdit");
     btnNovoEdit->SetCaption("Replicar");

@@ -7,6 +7,7 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
@@ -21,6 +22,11 @@ namespace {
 long long Centavos(double v) { return std::llround(v * 100.0); }
 std::string Arquivo(const std::string& pasta) { return platform::sys::IncludeTrailingPathDelimiter(pasta) + "tabela.csv"; }
 }  // namespace
+
+std::string EnderecoTabelaIBPT() {
+    platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "configlocal.ini"));
+    return Trim(ini.ReadString("IBPT", "URLDownload"));
+}
 
 void BaixaTabelaIBPT(fiscal::TOrviIBPTax& ibpt, const std::string& pasta) {
     ibpt.DownloadTabela();

@@ -10,6 +10,10 @@
 
 namespace backoffice::products {
 
+// The table's download address of this station: [IBPT] URLDownload of
+// configlocal.ini in the program folder ("" when unset: no download).
+std::string EnderecoTabelaIBPT();
+
 // Downloads the table and puts it in place as `pasta` + "tabela.csv" only
 // once it parsed with at least one item; otherwise the old file stays and
 // the error is thrown (fiscal::EOrviIBPTax). The component is left open on

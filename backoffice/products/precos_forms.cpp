@@ -1,0 +1,396 @@
+#include "backoffice/products/precos_forms.h"
+
+#include "backoffice/products/formularios.h"
+#include "backoffice/products/ibpt_produtos.h"
+#include "backoffice/products/precos_programados.h"
+
+#include <common/data_helpers.h>
+#include <platform/sys/currency.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::products {
+
+using platform::db::Value;
+using platform::util::Trim;
+
+// ---- promotions report ----
+
+RelPromocao MontaRelPromocao(const FiltroRelPromocao& f) {
+    static const char* const grupos[] = {"0 AS GRUPO, '' AS NOME_GRUPO", "P.COD_SEC AS GRUPO, S.NOME_SEC AS NOME_GRUPO",
+                                         "P.COD_LAB AS GRUPO, L.NOME_LAB AS NOME_GRUPO"};
+    const int tipo = f.tipo >= 0 && f.tipo <= 2 ? f.tipo : 0;
+    reports::ConsultaRelatorio c(
+        std::string("SELECT PR.COD_PRO, PR.VALOR_PROMOCAO, PR.COD_EMP, PR.DATA_INICIO, PR.DATA_TERMINO, "
+                    "PR.TIPO_PROMOCAO, P.NOME_PRO, P.VALOR_PRO, P.COD_SEC, P.COD_LAB, S.NOME_SEC, L.NOME_LAB, "
+                    "CASE PR.TIPO_PROMOCAO WHEN 0 THEN 'PANFLETO' WHEN 1 THEN 'DA CASA' WHEN 2 THEN 'VENCIMENTO' "
+                    "ELSE '' END AS CALC_TIPO, ") +
+        grupos[tipo] +
+        " FROM PROMOCOES PR INNER JOIN PRODUTO P ON P.COD_PRO = PR.COD_PRO INNER JOIN SECAO S ON S.COD_SEC = "
+        "P.COD_SEC INNER JOIN LABORATORIO L ON L.COD_LAB = P.COD_LAB");
+    switch (f.periodo) {
+    case 1: c.Acrescenta(" WHERE PR.DATA_INICIO BETWEEN :DATAINI AND :DATAFIN"); break;
+    case 2: c.Acrescenta(" WHERE PR.DATA_TERMINO BETWEEN :DATAINI AND :DATAFIN"); break;
+    default: c.Acrescenta(" WHERE PR.DATA_TERMINO >= :DATAFIN AND PR.DATA_INICIO <= :DATAINI"); break;
+    }
+    c.Parametro("DATAINI", Value::Date(f.inicio)).Parametro("DATAFIN", Value::Date(f.fim));
+    int ini = 0, fin = 0;
+    const bool faixa = tipo != 0 && platform::sys::TryStrToInt(Trim(f.codIni), ini) &&
+                       platform::sys::TryStrToInt(Trim(f.codFin), fin);
+    if (faixa)
+        c.Acrescenta(tipo == 1 ? " AND P.COD_SEC BETWEEN :CODINI AND :CODFIN" : " AND P.COD_LAB BETWEEN :CODINI AND :CODFIN")
+            .Parametro("CODINI", Value(ini))
+            .Parametro("CODFIN", Value(fin));
+    std::string ordem = f.ordem == 0 ? "PR.COD_PRO" : "P.NOME_PRO";
+    if (tipo == 1) ordem = "P.COD_SEC, " + ordem;
+    if (tipo == 2) ordem = "P.COD_LAB, " + ordem;
+    c.Acrescenta(" ORDER BY " + ordem);
+    static const char* const titulos[] = {"Relatório de Produto Promocionais",
+                                          "Relatório de Produto Promocionais agrupado por Seção",
+                                          "Relatório de Produto Promocionais agrupado por Fabricante"};
+    std::string titulo = titulos[tipo];
+    if (f.periodo == 1) titulo += " [Iniciando]";
+    if (f.periodo == 2) titulo += " [Terminando]";
+    return {std::move(c), titulo};
+}
+
+namespace {
+template <class T>
+T* Cria(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y, int w, int h = 22) {
+    auto* c = new T(dono);
+    c->SetName(nome);
+    c->SetParent(pai);
+    c->SetBounds(x, y, w, h);
+    return c;
+}
+ui::RadioGroup* Radio(ui::Component* dono, ui::Control* pai, const std::string& nome, const std::string& titulo,
+                      std::initializer_list<const char*> itens, int x, int y, int w, int i) {
+    auto* r = Cria<ui::RadioGroup>(dono, pai, nome, x, y, w, 44);
+    r->SetCaption(titulo);
+    r->SetColumns(static_cast<int>(itens.size()));
+    for (const char* t : itens) r->Items().Add(t);
+    r->SetItemIndex(i);
+    return r;
+}
+}  // namespace
+
+TFrmRelPrecoPromocao::TFrmRelPrecoPromocao(ui::Component* owner, reports::ContextoRelatorio ctx,
+                                           platform::db::Database& db)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo), db_(db),
+      q_(db, Contexto().transacao) {
+    SetName("FrmRelPrecoPromocao");
+    GrpPeriodo->SetCaption("Intervalo");
+    CheckEmp->SetVisible(false);
+    RdgImp = Radio(this, this, "RdgImp", "Ordem para Impressão", {"Código", "Nome"}, 8, 70, 200, 1);
+    RdgTipo = Radio(this, this, "RdgTipo", "Tipo", {"Geral", "Seção", "Fabricante"}, 214, 70, 260, 0);
+    RdgTipo1 = Radio(this, this, "RdgTipo1", "Tipo", {"Promoção", "Iniciando", "Terminando"}, 8, 120, 300, 0);
+    GB = Cria<ui::GroupBox>(this, this, "GB", 8, 170, 466, 80);
+    EdtCodIni = Cria<common::TAlignedit>(this, GB, "EdtCodIni", 10, 20, 60);
+    EdtNomeIni = Cria<common::TEdit>(this, GB, "EdtNomeIni", 74, 20, 300);
+    BtnConsIni = Cria<ui::Button>(this, GB, "BtnConsIni", 380, 20, 70);
+    EdtCodFin = Cria<common::TAlignedit>(this, GB, "EdtCodFin", 10, 48, 60);
+    EdtNomeFin = Cria<common::TEdit>(this, GB, "EdtNomeFin", 74, 48, 300);
+    BtnConsFin = Cria<ui::Button>(this, GB, "BtnConsFin", 380, 48, 70);
+    for (auto* b : {BtnConsIni, BtnConsFin}) {
+        b->SetCaption("...");
+        b->SetHint("Consultar");
+    }
+    for (auto* e : {EdtCodIni, EdtCodFin}) {
+        e->SetHint("Pressione F2 para Consultar");
+        e->OnKeyPress = [](ui::Component&, char32_t& k) {
+            if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
+        };
+    }
+    for (auto* e : {EdtNomeIni, EdtNomeFin}) e->SetReadOnly(true);
+    Check = Cria<ui::CheckBox>(this, this, "Check", 8, 256, 300, 20);
+    RdgTipo->OnClick = [this](ui::Component&) { RdgTipoClick(); };
+    RdgTipo1->OnClick = [this](ui::Component&) { RdgTipoClick(); };
+    Check->OnClick = [this](ui::Component&) { CheckClick(); };
+    EdtCodIni->OnExit = [this](ui::Component&) {
+        if (!Fechando()) CodigoExit(*EdtCodIni, *EdtNomeIni);
+    };
+    EdtCodFin->OnExit = [this](ui::Component&) {
+        if (!Fechando()) CodigoExit(*EdtCodFin, *EdtNomeFin);
+    };
+    Consulta(*EdtCodIni, *EdtNomeIni, 20);
+    Consulta(*EdtCodFin, *EdtNomeFin, 21);
+    BtnConsIni->OnClick = [this](ui::Component&) { EdtCodIni->SetFocus(); };
+    BtnConsFin->OnClick = [this](ui::Component&) { EdtCodFin->SetFocus(); };
+    RdgTipoClick();
+    Termina("Relatório de Preços Promocionais", 284);
+}
+
+TFrmRelPrecoPromocao::~TFrmRelPrecoPromocao() = default;
+
+void TFrmRelPrecoPromocao::Consulta(common::TAlignedit& cod, common::TEdit& nome, int tag) {
+    // the section lookup or the manufacturer lookup, by the report's kind
+    cod.OnKeyDown = [this, &cod, &nome, tag](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_F2 || RdgTipo->ItemIndex() == 0) return;
+        k = 0;
+        const bool secao = RdgTipo->ItemIndex() == 1;
+        std::unique_ptr<TFrmConsTabela> f(secao ? CriaTFrmConsSecao(this, db_) : CriaTFrmConsLab(this, db_));
+        ReceptorTemporario r(f->Definicao().nome, tag, [&cod, &nome](const Escolha& e) {
+            cod.SetText(e.codigo);
+            nome.SetText(e.nome);
+        });
+        f->SetTag(tag);
+        f->ShowModal();
+    };
+}
+
+void TFrmRelPrecoPromocao::RdgTipoClick() {
+    for (auto* e : std::initializer_list<ui::CustomEdit*>{EdtCodIni, EdtNomeIni, EdtCodFin, EdtNomeFin}) e->SetText("");
+    switch (RdgTipo->ItemIndex()) {
+    case 1:
+        GB->SetEnabled(true);
+        GB->SetCaption("Seção");
+        Check->SetCaption("Todas as Seções");
+        Check->SetEnabled(true);
+        break;
+    case 2:
+        GB->SetEnabled(true);
+        GB->SetCaption("Fabricante");
+        Check->SetCaption("Todos as Fabricantes");
+        Check->SetEnabled(true);
+        break;
+    default:
+        GB->SetEnabled(false);
+        GB->SetCaption("");
+        Check->SetCaption("Todos");
+        Check->SetEnabled(false);
+        break;
+    }
+    Check->SetChecked(false);
+}
+
+void TFrmRelPrecoPromocao::CheckClick() {
+    for (auto* e : std::initializer_list<ui::CustomEdit*>{EdtCodIni, EdtNomeIni, EdtCodFin, EdtNomeFin}) e->SetText("");
+    GB->SetEnabled(!Check->Checked());
+    if (!Check->Checked() && EdtCodIni->CanFocus()) EdtCodIni->SetFocus();
+}
+
+bool TFrmRelPrecoPromocao::CodigoExit(common::TAlignedit& cod, common::TEdit& nome) {
+    if (Trim(cod.Text()).empty()) {
+        nome.SetText("");
+        return true;
+    }
+    const bool secao = RdgTipo->ItemIndex() == 1;
+    platform::db::Transaction tr(db_);
+    platform::db::Query q(db_, tr);
+    nome.SetText(common::BuscaDescricao(secao ? "secao" : "laboratorio", cod, secao ? "cod_sec" : "cod_lab",
+                                        secao ? "nome_sec" : "nome_lab", tr, q));
+    if (!nome.Text().empty()) return true;
+    ui::ShowMessage(secao ? "Seção não cadastrada" : "Fabricante não cadastrado");
+    cod.SetFocus();
+    return false;
+}
+
+void TFrmRelPrecoPromocao::Executa(reports::SaidaRelatorio saida) {
+    FiltroRelPromocao f;
+    f.ordem = RdgImp->ItemIndex();
+    f.tipo = RdgTipo->ItemIndex();
+    f.periodo = RdgTipo1->ItemIndex();
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.codIni = EdtCodIni->Text();
+    f.codFin = EdtCodFin->Text();
+    const auto rel = MontaRelPromocao(f);
+    reports::ExecucaoRelatorio e;
+    e.modelo = "RelPromocaoGeral.rpt";
+    e.titulo = rel.titulo;
+    const bool agrupa = f.tipo != 0;
+    e.prepara = [agrupa](platform::report::Report& r) {
+        if (auto* b = r.findBand("Grupo")) b->visible = agrupa;
+    };
+    try {
+        reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+    } catch (const std::exception& ex) {
+        ui::ShowMessage(ex.what());
+    }
+}
+
+// ---- scheduled prices ----
+
+TFrmPrecosProgramados::TFrmPrecosProgramados(ui::Component* owner, reports::ContextoRelatorio ctx,
+                                             platform::db::Database& db)
+    : TForm(owner), ctx_(std::move(ctx)), db_(db), tr_(db), q_(db, tr_) {
+    SetName("FrmPrecosProgramados");
+    SetCaption("Preços Programados");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(640, 460);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 6, 6, 628, 380);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("COD_PRO", "COD.", 60);
+    DBGrid1->AddColumn("NOME_PRO", "PRODUTO", 340);
+    DBGrid1->AddColumn("PRECO_PROGRAMADO", "PREÇO OFF", 90).displayFormat = ",#0.00";
+    DBGrid1->AddColumn("PRECO_PROGRAMADO_PRAZO", "PRAZO OFF", 90).displayFormat = ",#0.00";
+    const struct {
+        ui::Button** b;
+        const char *nome, *texto;
+    } botoes[] = {{&BtnSelecionar, "BtnSelecionar", "Selecionar &Tudo"}, {&BtnAtualizar, "BtnAtualizar", "&Atualizar Preço"},
+                  {&BtnExcluir, "BtnExcluir", "&Excluir"},          {&BtnImprimir, "BtnImprimir", "&Imprimir"},
+                  {&Button1, "Button1", "&Etiqueta"},              {&BtnSair, "BtnSair", "&Sair"}};
+    int x = 6;
+    for (const auto& b : botoes) {
+        *b.b = Cria<ui::Button>(this, this, b.nome, x, 394, 100, 30);
+        (*b.b)->SetCaption(b.texto);
+        x += 105;
+    }
+    SB = Cria<ui::StatusBar>(this, this, "SB", 0, 438, 640, 22);
+    SB->SetAlign(ui::Align::Bottom);
+    SB->SetSimpleText("ESC p/ Sair");
+    BtnSelecionar->OnClick = [this](ui::Component&) { BtnSelecionarClick(); };
+    BtnAtualizar->OnClick = [this](ui::Component&) { BtnAtualizarClick(); };
+    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
+    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    DBGrid1->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ' ') {
+            k = 0;
+            MarcaAtual();
+        }
+    };
+    TeclasDeNavegacao(false, true);
+    OnShow = [this](ui::Component&) { Lista(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Commit();
+    };
+    Criado();
+}
+
+TFrmPrecosProgramados::~TFrmPrecosProgramados() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmPrecosProgramados::Lista() {
+    q_.Close();
+    if (tr_.InTransaction()) tr_.Commit();
+    tr_.StartTransaction();
+    q_.SetSQL(SqlPrecosProgramados());
+    q_.Open();
+    marcados_.clear();
+    const bool vazio = q_.IsEmpty();
+    for (auto* b : {BtnSelecionar, BtnAtualizar, BtnExcluir}) b->SetEnabled(!vazio);
+}
+
+void TFrmPrecosProgramados::MarcaAtual() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    const int cod = q_.FieldByName("COD_PRO").AsInteger();
+    if (!marcados_.erase(cod)) marcados_.insert(cod);
+    SB->SetSimpleText(std::to_string(marcados_.size()) + " selecionado(s)");
+}
+
+void TFrmPrecosProgramados::BtnSelecionarClick() {
+    for (q_.First(); !q_.Eof(); q_.Next()) marcados_.insert(q_.FieldByName("COD_PRO").AsInteger());
+    q_.First();
+    SB->SetSimpleText(std::to_string(marcados_.size()) + " selecionado(s)");
+}
+
+void TFrmPrecosProgramados::BtnAtualizarClick() {
+    if (marcados_.empty()) return ui::ShowMessage("Nenhum produto Selecionado");
+    if (ui::MessageBox("Confirma a Atualização?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
+    std::vector<Programado> linhas;
+    for (q_.First(); !q_.Eof(); q_.Next()) {
+        const int cod = q_.FieldByName("COD_PRO").AsInteger();
+        if (!marcados_.count(cod)) continue;
+        linhas.push_back({cod, q_.FieldByName("PRECO_PROGRAMADO").AsCurrency(),
+                          q_.FieldByName("PRECO_PROGRAMADO_PRAZO").AsCurrency()});
+    }
+    try {
+        AplicaProgramados(db_, linhas);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    Lista();
+}
+
+void TFrmPrecosProgramados::BtnExcluirClick() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    if (ui::MessageBox("Confirma a Exclusão?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
+    if (!DescartaProgramado(db_, q_.FieldByName("COD_PRO").AsInteger())) ui::ShowMessage("Erro ao excluir");
+    Lista();
+}
+
+void TFrmPrecosProgramados::BtnImprimirClick() {
+    const bool agrupa =
+        ui::MessageBox("Agrupar por Seção?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    reports::ConsultaRelatorio c(
+        "SELECT P.COD_PRO, P.NOME_PRO, P.PRECO_PROGRAMADO, P.PRECO_PROGRAMADO_PRAZO, P.COD_SEC, S.NOME_SEC FROM "
+        "PRODUTO P INNER JOIN SECAO S ON S.COD_SEC = P.COD_SEC WHERE P.PRECO_PROGRAMADO > 0");
+    c.Acrescenta(agrupa ? " ORDER BY P.COD_SEC, P.NOME_PRO" : " ORDER BY P.NOME_PRO");
+    reports::ExecucaoRelatorio e;
+    e.modelo = "RelPrecosProgramados.rpt";
+    e.titulo = "Relatório de Produtos Programados";
+    e.prepara = [agrupa](platform::report::Report& r) {
+        if (auto* b = r.findBand("Secao")) b->visible = agrupa;
+    };
+    platform::db::Query q(db_, ctx_.transacao);
+    try {
+        reports::ExecutaRelatorio(ctx_, q, c, e, reports::SaidaRelatorio::Visualizar);
+    } catch (const std::exception& ex) {
+        ui::ShowMessage(ex.what());
+    }
+}
+
+void TFrmPrecosProgramados::Button1Click() {
+    if (marcados_.empty()) return ui::ShowMessage("Nenhum produto Selecionado");
+    if (ui::MessageBox("Confirma a Impressão?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
+    std::vector<LinhaEtiqueta> linhas;
+    for (q_.First(); !q_.Eof(); q_.Next()) {
+        const int cod = q_.FieldByName("COD_PRO").AsInteger();
+        if (!marcados_.count(cod)) continue;
+        linhas.push_back({cod, Trim(q_.FieldByName("DESC_CUPOM").AsString()), Trim(q_.FieldByName("DESCRICAO").AsString()),
+                          q_.FieldByName("PRECO_PROGRAMADO").AsCurrency()});
+    }
+    q_.First();
+    try {
+        ImprimeEtiquetasProgramados(linhas, PortaEtiquetaProgramados());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+// ---- IBPT refresh ----
+
+TfrmAtualizaIBPT::TfrmAtualizaIBPT(ui::Component* owner, platform::db::Database& db) : TForm(owner), db_(db) {
+    SetName("frmAtualizaIBPT");
+    SetCaption("Atualiza Produtos");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(420, 90);
+    Label1 = Cria<ui::Label>(this, this, "Label1", 10, 10, 400, 16);
+    Label1->SetCaption("Atualizando Produtos Tabela IBPT :");
+    pb1 = Cria<ui::ProgressBar>(this, this, "pb1", 10, 36, 400, 22);
+    tmr1 = new ui::Timer(this);
+    tmr1->SetInterval(500);
+    tmr1->OnTimer = [this](ui::Component&) { tmr1Timer(); };
+    tmr1->SetEnabled(true);
+    IBPT.URLDownload = EnderecoTabelaIBPT();
+    Criado();
+}
+
+void TfrmAtualizaIBPT::tmr1Timer() {
+    if (!Iniciou) {
+        Iniciou = true;
+        const auto r = AtualizaIBPT(db_, IBPT, platform::sys::ProgramFolder(), [this](int feitos, int total) {
+            pb1->SetMax(total);
+            pb1->SetPosition(feitos);
+        });
+        if (!r.ok) {
+            tmr1->SetEnabled(false);
+            ui::ShowMessage(r.mensagem);
+            return;
+        }
+        if (r.produtos == 0) return Close();
+    }
+    if (pb1->Position() >= pb1->Max()) Close();
+}
+
+}  // namespace backoffice::products
