@@ -2,6 +2,7 @@
 
 #include "backoffice/products/cfop_lista.h"
 #include "backoffice/products/consulta_produto_form.h"
+#include "backoffice/products/controles.h"
 #include "backoffice/products/especificacoes_form.h"
 #include "backoffice/products/formularios.h"
 #include "backoffice/products/ibpt_produtos.h"
@@ -81,11 +82,6 @@ void PosicionaPorCodigo(ui::ComboBox& c, const std::string& codigo, std::size_t 
             c.SetItemIndex(static_cast<int>(i));
             return;
         }
-}
-void Digitos(TEdit& e) {
-    e.OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
-    };
 }
 std::string Num(double v) { return platform::sys::FloatToStr(v); }
 
@@ -299,17 +295,8 @@ void ControlesEntrada::AoMudarCfop(bool fora, TributacaoEntrada& t, platform::db
 
 // ---- the product register ----
 
-template <class T>
-T* TFrmCadProduto::Novo(ui::Control* pai, const std::string& nome, int x, int y, int w, int h) {
-    auto* c = new T(this);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
-
 ui::Label* TFrmCadProduto::Rotulo(ui::Control* pai, const std::string& texto, int x, int y, int w) {
-    auto* l = Novo<ui::Label>(pai, "", x, y + 3, w, 16);
+    auto* l = Cria<ui::Label>(this, pai, "", x, y + 3, w, 16);
     l->SetCaption(texto);
     return l;
 }
@@ -317,15 +304,15 @@ ui::Label* TFrmCadProduto::Rotulo(ui::Control* pai, const std::string& texto, in
 TEdit* TFrmCadProduto::Edit(ui::Control* pai, const std::string& coluna, const std::string& nome,
                             const std::string& rotulo, int x, int y, int w, int maximo, bool digitos) {
     if (!rotulo.empty()) Rotulo(pai, rotulo, x, y - 18, w + 60);
-    auto* e = Novo<TEdit>(pai, nome, x, y, w);
+    auto* e = Cria<TEdit>(this, pai, nome, x, y, w);
     if (maximo) e->SetMaxLength(maximo);
-    if (digitos) Digitos(*e);
+    if (digitos) SoDigitos(*e);
     if (!coluna.empty()) ligacoes_.push_back({coluna, e});
     return e;
 }
 
 TEdit* TFrmCadProduto::Nome(ui::Control* pai, const std::string& nome, int x, int y, int w) {
-    auto* e = Novo<TEdit>(pai, nome, x, y, w);
+    auto* e = Cria<TEdit>(this, pai, nome, x, y, w);
     e->SetReadOnly(true);
     e->SetTabStop(false);
     return e;
@@ -334,7 +321,7 @@ TEdit* TFrmCadProduto::Nome(ui::Control* pai, const std::string& nome, int x, in
 TCurrencyEdit* TFrmCadProduto::Valor(ui::Control* pai, const std::string& coluna, const std::string& nome,
                                      const std::string& rotulo, int x, int y, int decimais) {
     Rotulo(pai, rotulo, x, y - 18, 98);
-    auto* e = Novo<TCurrencyEdit>(pai, nome, x, y, 90);
+    auto* e = Cria<TCurrencyEdit>(this, pai, nome, x, y, 90);
     e->SetDecimalPlaces(decimais);
     if (!coluna.empty()) ligacoes_.push_back({coluna, e});
     return e;
@@ -342,7 +329,7 @@ TCurrencyEdit* TFrmCadProduto::Valor(ui::Control* pai, const std::string& coluna
 
 ui::CheckBox* TFrmCadProduto::Marca(ui::Control* pai, const std::string& coluna, const std::string& nome,
                                     const std::string& rotulo, int x, int y, int w) {
-    auto* c = Novo<ui::CheckBox>(pai, nome, x, y, w, 20);
+    auto* c = Cria<ui::CheckBox>(this, pai, nome, x, y, w, 20);
     c->SetCaption(rotulo);
     if (!coluna.empty()) ligacoes_.push_back({coluna, c});
     return c;
@@ -351,7 +338,7 @@ ui::CheckBox* TFrmCadProduto::Marca(ui::Control* pai, const std::string& coluna,
 TComboBox* TFrmCadProduto::Lista(ui::Control* pai, const std::string& coluna, const std::string& nome,
                                  const std::string& rotulo, const std::vector<std::string>& itens, int x, int y, int w) {
     if (!rotulo.empty()) Rotulo(pai, rotulo, x, y - 18, w);
-    auto* c = Novo<TComboBox>(pai, nome, x, y, w);
+    auto* c = Cria<TComboBox>(this, pai, nome, x, y, w);
     c->SetStyle(ui::ComboStyle::DropDownList);
     for (const auto& i : itens) c->Items().Add(i);
     if (!coluna.empty()) ligacoes_.push_back({coluna, c});
@@ -375,7 +362,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     cod_pro->SetParent(Panel1);
     cod_pro->SetBounds(70, 8, 80, 22);
     cod_pro->SetReadOnly(true);
-    PC = Novo<ui::PageControl>(Panel1, "PC", 6, 38, 808, 560);
+    PC = Cria<ui::PageControl>(this, Panel1, "PC", 6, 38, 808, 560);
     const char* paginas[] = {"Produto", "Fiscal", "Balança", "Foto", "Ultima Compra/Venda", "Observações",
                              "Fiscal - Entrada", "Estoque", "Restaurante"};
     std::vector<ui::TabSheet*> pg;
@@ -419,7 +406,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     EdtComissao = Valor(p0, "COMISSAO_PRO", "EdtComissao", "Comissao(%)", 10, 332);
     EdtEstMin = Valor(p0, "ESTOQUE_MINIMO_PRO", "EdtEstMin", "Estoque Mínimo", 110, 332);
     Rotulo(p0, "Validade", 210, 314);
-    EdtDataValidade = Novo<common::TMaskEdit>(p0, "EdtDataValidade", 210, 332, 90);
+    EdtDataValidade = Cria<common::TMaskEdit>(this, p0, "EdtDataValidade", 210, 332, 90);
     EdtDataValidade->SetEditMask("!99/99/0000;1;_");
     ligacoes_.push_back({"DATA_VALIDADE", EdtDataValidade});
     edtTamanho = Edit(p0, "TAMANHO", "edtTamanho", "Tamanho ", 310, 332, 90, 30);
@@ -431,7 +418,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     CheckTabela = Marca(p0, "SAIR_TABELA_PRECO", "CheckTabela", "Imprimir na Tabela de Preço", 10, 390);
     checknpdv = Marca(p0, "NAOENVIARPDV", "checknpdv", "Não enviar para o PDV", 240, 390);
     chkAndroid = Marca(p0, "ANDROID_VISUALIZA", "chkAndroid", "Visualiza no Android ", 470, 390);
-    GrupoRestaurante = Novo<ui::GroupBox>(p0, "GrupoRestaurante", 10, 414, 780, 50);
+    GrupoRestaurante = Cria<ui::GroupBox>(this, p0, "GrupoRestaurante", 10, 414, 780, 50);
     GrupoRestaurante->SetCaption("Restaurante");
     chkVendaFrac = Marca(GrupoRestaurante, "NAO_PERMITE_FRAC", "chkVendaFrac", "Não permite venda Fracionada", 10, 20, 230);
     chkComisaoGarcon = Marca(GrupoRestaurante, "NAO_COBRAR_GARCON", "chkComisaoGarcon", "Não cobrar comissão garçon", 250, 20, 230);
@@ -442,9 +429,9 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
 
     // page "Fiscal"
     auto* p1 = pg[pgFiscal];
-    auto* est = Novo<ui::GroupBox>(p1, "GrupoEstado", 6, 4, 790, 132);
+    auto* est = Cria<ui::GroupBox>(this, p1, "GrupoEstado", 6, 4, 790, 132);
     est->SetCaption("Vendas no Estado");
-    auto* fora = Novo<ui::GroupBox>(p1, "GrupoFora", 6, 140, 790, 110);
+    auto* fora = Cria<ui::GroupBox>(this, p1, "GrupoFora", 6, 140, 790, 110);
     fora->SetCaption("Vendas Fora do Estado");
     auto linha = [&](ui::Control* g, int y, const char* sufixo, TEdit*& icms, TEdit*& nomeIcms, TEdit*& cst, TEdit*& cfop,
                      TEdit*& nomeCfop, TCurrencyEdit*& ipi, TCurrencyEdit*& red, const char* colIcms, const char* colCst,
@@ -480,15 +467,15 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     EdtVrAgregContEst = Valor(est, "VR_AGREG_CONT_EST", "EdtVrAgregContEst", "MVA", 70, 104);
     edtcst_ipi = Lista(est, "", "edtcst_ipi", "CST IPI:", kCstIpiSaida, 210, 104, 300);
     edtFCP = Valor(est, "FCP", "edtFCP", "FCP Interno : ", 612, 104);
-    auto* sn = Novo<ui::GroupBox>(p1, "GrupoSimples", 6, 254, 390, 110);
+    auto* sn = Cria<ui::GroupBox>(this, p1, "GrupoSimples", 6, 254, 390, 110);
     sn->SetCaption("Tributação Simples Nacional");
     edtOrig = Lista(sn, "", "edtOrig", "Origem da mercadoria :", kOrigens, 10, 36, 370);
     edtCSOSN = Lista(sn, "", "edtCSOSN", "CSOSN", kCsosn, 10, 80, 370);
-    GrupoPisCofins = Novo<ui::GroupBox>(p1, "GrupoPisCofins", 400, 254, 396, 110);
+    GrupoPisCofins = Cria<ui::GroupBox>(this, p1, "GrupoPisCofins", 400, 254, 396, 110);
     GrupoPisCofins->SetCaption("PIS COFINS");
     CST_PIS = Lista(GrupoPisCofins, "", "CST_PIS", "CST PIS :", ItensCST(db_, "PIS"), 10, 36, 376);
     CST_COFINS = Lista(GrupoPisCofins, "", "CST_COFINS", "CST COFINS :", ItensCST(db_, "COFINS"), 10, 80, 376);
-    GrupoLucroReal = Novo<ui::GroupBox>(p1, "GrupoLucroReal", 6, 368, 560, 100);
+    GrupoLucroReal = Cria<ui::GroupBox>(this, p1, "GrupoLucroReal", 6, 368, 560, 100);
     GrupoLucroReal->SetCaption("Lucro Real");
     EdtAliqPis = Valor(GrupoLucroReal, "ALIQUOTA_PIS", "EdtAliqPis", "Pis (%)", 10, 40);
     EdtAliqCofins = Valor(GrupoLucroReal, "ALIQUOTA_COFINS", "EdtAliqCofins", "Cofins (%)", 110, 40);
@@ -499,12 +486,12 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     EdtNCM = Edit(p1, "COD_NCM", "EdtNCM", "Cod.NCM", 576, 386, 90, 8, true);
     edtCEST = Edit(p1, "CEST", "edtCEST", "CEST [F2]", 680, 386, 90, 8);
     edtAliqIBPTNac = Edit(p1, "ALIQ_IBPT_NAC", "edtAliqIBPTNac", "Aliq. IBPT (%)", 576, 430, 90, 8);
-    rgRegime = Novo<ui::GroupBox>(p1, "rgRegime", 6, 470, 790, 0);
+    rgRegime = Cria<ui::GroupBox>(this, p1, "rgRegime", 6, 470, 790, 0);
     rgRegime->SetBounds(6, 470, 790, 0);
     rgRegime->SetCaption("Regime ");
     rgRegime->SetHeight(44);
     for (int i = 0; i < 4; ++i) {
-        auto* r = Novo<ui::RadioButton>(rgRegime, "rgRegime" + std::to_string(i), 10 + i * 190, 18, 180, 20);
+        auto* r = Cria<ui::RadioButton>(this, rgRegime, "rgRegime" + std::to_string(i), 10 + i * 190, 18, 180, 20);
         r->SetCaption(kRegimes[i]);
         r->OnClick = [this, i](ui::Component&) { rgRegimeClick(i); };
         rgRegimeItens[static_cast<std::size_t>(i)] = r;
@@ -519,10 +506,10 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     EdtTecla = Edit(p2, "TECLA_ATALHO_PRO", "EdtTecla", "Tecla de Atalho", 464, 24, 60, 0, true);
     EdtCodReceita = Edit(p2, "INDICE_RECEITA_PRO", "EdtCodReceita", "Índice da Receita", 534, 24, 60, 0, true);
     EdtDiasValidade = Edit(p2, "DIAS_VALIDADE_PRO", "EdtDiasValidade", "Validade(Dias)", 634, 24, 60, 0, true);
-    auto* mapa = Novo<ui::GroupBox>(p2, "GrupoTeclas", 6, 56, 790, 410);
+    auto* mapa = Cria<ui::GroupBox>(this, p2, "GrupoTeclas", 6, 56, 790, 410);
     mapa->SetCaption("Teclas da Balança");
     for (int i = 0; i < 192; ++i) {
-        auto* e = Novo<TEdit>(mapa, "Edt_" + std::to_string(i + 1), 8 + (i % 16) * 48, 20 + (i / 16) * 32, 44);
+        auto* e = Cria<TEdit>(this, mapa, "Edt_" + std::to_string(i + 1), 8 + (i % 16) * 48, 20 + (i / 16) * 32, 44);
         e->SetReadOnly(true);
         e->SetTabStop(false);
         Teclas[static_cast<std::size_t>(i)] = e;
@@ -530,17 +517,17 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
 
     // page "Foto"
     auto* p3 = pg[pgFoto];
-    ImgFoto = Novo<ui::Image>(p3, "ImgFoto", 10, 10, 400, 400);
+    ImgFoto = Cria<ui::Image>(this, p3, "ImgFoto", 10, 10, 400, 400);
     ImgFoto->SetStretch(true);
-    BtnBuscarFoto = Novo<ui::Button>(p3, "BtnBuscarFoto", 430, 10, 110, 28);
+    BtnBuscarFoto = Cria<ui::Button>(this, p3, "BtnBuscarFoto", 430, 10, 110, 28);
     BtnBuscarFoto->SetCaption("Buscar Foto");
-    BtnLimpaFoto = Novo<ui::Button>(p3, "BtnLimpaFoto", 430, 44, 110, 28);
+    BtnLimpaFoto = Cria<ui::Button>(this, p3, "BtnLimpaFoto", 430, 44, 110, 28);
     BtnLimpaFoto->SetCaption("Limpa");
     BtnBuscarFoto->OnClick = [this](ui::Component&) { BuscaFoto(); };
     BtnLimpaFoto->OnClick = [this](ui::Component&) { LimpaFoto(); };
 
     // page "Observações"
-    edtOBS = Novo<common::TMemo>(pg[pgObs], "edtOBS", 10, 10, 780, 440);
+    edtOBS = Cria<common::TMemo>(this, pg[pgObs], "edtOBS", 10, 10, 780, 440);
     ligacoes_.push_back({"OBS", edtOBS});
 
     // page "Fiscal - Entrada"
@@ -556,7 +543,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     ChkCopa = Marca(pg[pgRestaurante], "ALERTA_COPA", "ChkCopa", "Alertar No Modulo Copa", 10, 10);
     ChkCozinha = Marca(pg[pgRestaurante], "ALERTA_COZINHA", "ChkCozinha", "Alertar No Modulo Cozinha", 10, 36);
     Rotulo(pg[pgRestaurante], " Tempo de Preparo : ", 10, 66);
-    edtTempoPreparo = Novo<common::TMaskEdit>(pg[pgRestaurante], "edtTempoPreparo", 130, 66, 80);
+    edtTempoPreparo = Cria<common::TMaskEdit>(this, pg[pgRestaurante], "edtTempoPreparo", 130, 66, 80);
     edtTempoPreparo->SetEditMask("!90:00:00;1;_");
     ligacoes_.push_back({"TEMPO_PREPARO", edtTempoPreparo});
 

@@ -154,8 +154,6 @@ private:
         std::string coluna;
         ui::Control* controle;
     };
-    template <class T>
-    T* Novo(ui::Control* pai, const std::string& nome, int x, int y, int w, int h = 22);
     common::TEdit* Edit(ui::Control* pai, const std::string& coluna, const std::string& nome, const std::string& rotulo,
                         int x, int y, int w, int maximo = 0, bool digitos = false);
     common::TEdit* Nome(ui::Control* pai, const std::string& nome, int x, int y, int w);

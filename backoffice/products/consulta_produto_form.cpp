@@ -2,6 +2,7 @@
 
 #include "backoffice/products/cadastro_produto_form.h"
 #include "backoffice/products/consulta_produto.h"
+#include "backoffice/products/controles.h"
 #include "backoffice/products/formularios.h"
 #include "backoffice/products/promocoes_form.h"
 
@@ -67,9 +68,7 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
     EdtCod->SetName("EdtCod");
     EdtCod->SetParent(GroupBox1);
     EdtCod->SetBounds(170, 36, 70, 22);
-    EdtCod->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
-    };
+    SoDigitos(*EdtCod);
     EdtNome = new common::TEdit(this);
     EdtNome->SetName("EdtNome");
     EdtNome->SetParent(GroupBox1);

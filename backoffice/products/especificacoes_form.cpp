@@ -2,6 +2,7 @@
 
 #include "backoffice/products/cadastro_produto_form.h"
 #include "backoffice/products/consulta_produto_form.h"
+#include "backoffice/products/controles.h"
 #include "backoffice/products/especificacoes.h"
 #include "backoffice/products/formularios.h"
 
@@ -72,9 +73,7 @@ TFrmDefProduto::TFrmDefProduto(ui::Component* owner, platform::db::Database& db,
     BtnConcluir = cria(new ui::Button(this), this, "BtnConcluir", 490, 398, 100, 30);
     BtnConcluir->SetCaption("Concluir");
 
-    EdtCodPro->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
-    };
+    SoDigitos(*EdtCodPro);
     auto consulta = [this] {
         std::unique_ptr<TFrmConsProd> f(new TFrmConsProd(this, db_, codEmp_));
         ReceptorTemporario r("FrmConsProd", 28, [this](const Escolha& e) {

@@ -1,5 +1,6 @@
 #include "backoffice/products/precos_forms.h"
 
+#include "backoffice/products/controles.h"
 #include "backoffice/products/formularios.h"
 #include "backoffice/products/ibpt_produtos.h"
 #include "backoffice/products/precos_programados.h"
@@ -57,14 +58,6 @@ RelPromocao MontaRelPromocao(const FiltroRelPromocao& f) {
 }
 
 namespace {
-template <class T>
-T* Cria(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y, int w, int h = 22) {
-    auto* c = new T(dono);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
 ui::RadioGroup* Radio(ui::Component* dono, ui::Control* pai, const std::string& nome, const std::string& titulo,
                       std::initializer_list<const char*> itens, int x, int y, int w, int i) {
     auto* r = Cria<ui::RadioGroup>(dono, pai, nome, x, y, w, 44);
@@ -99,9 +92,7 @@ TFrmRelPrecoPromocao::TFrmRelPrecoPromocao(ui::Component* owner, reports::Contex
     }
     for (auto* e : {EdtCodIni, EdtCodFin}) {
         e->SetHint("Pressione F2 para Consultar");
-        e->OnKeyPress = [](ui::Component&, char32_t& k) {
-            if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
-        };
+        SoDigitos(*e);
     }
     for (auto* e : {EdtNomeIni, EdtNomeFin}) e->SetReadOnly(true);
     Check = Cria<ui::CheckBox>(this, this, "Check", 8, 256, 300, 20);

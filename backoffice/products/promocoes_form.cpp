@@ -2,6 +2,7 @@
 
 #include "backoffice/products/cadastro.h"
 #include "backoffice/products/consulta_produto_form.h"
+#include "backoffice/products/controles.h"
 #include "backoffice/products/formularios.h"
 #include "backoffice/products/promocoes.h"
 
@@ -21,14 +22,6 @@ namespace {
 
 const char* const kTipos[] = {"PANFLETO", "DA CASA", "VENCIMENTO"};
 
-template <class T>
-T* Cria(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y, int w, int h = 22) {
-    auto* c = new T(dono);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
 void Rotulo(ui::Component* dono, ui::Control* pai, const std::string& t, int x, int y) {
     auto* l = Cria<ui::Label>(dono, pai, "", x, y, 140, 16);
     l->SetCaption(t);
@@ -37,11 +30,6 @@ common::TMaskEdit* Data(ui::Component* dono, ui::Control* pai, const std::string
     auto* e = Cria<common::TMaskEdit>(dono, pai, nome, x, y, 90);
     e->SetEditMask("!99/99/0000;1;_");
     return e;
-}
-void Digitos(common::TEdit& e) {
-    e.OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
-    };
 }
 platform::sys::TDateTime DataDe(const common::TMaskEdit& e) {
     platform::sys::TDateTime d = 0;
@@ -121,7 +109,7 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     DBGrid1->AddColumn("VALOR_PRO", "VALOR", 80).displayFormat = ",#0.00";
     DBGrid1->AddColumn("COD_EMP", "EMP", 40);
     DBGrid1->AddColumn("CALC_TIPO", "TIPO", 90);
-    for (auto* e : {EdtCodProd, EdtCodEmp, EdtCodProd1}) Digitos(*e);
+    for (auto* e : {EdtCodProd, EdtCodEmp, EdtCodProd1}) SoDigitos(*e);
 
     EdtCodProd->OnExit = [this](ui::Component&) { EdtCodProdExit(); };
     EdtCodEmp->OnExit = [this](ui::Component&) { EdtCodEmpExit(); };
@@ -348,7 +336,7 @@ TFrmAuxPromocao::TFrmAuxPromocao(ui::Component* owner, platform::db::Database& d
     EdtPromocao->SetDecimalPlaces(2);
     Rotulo(this, this, "Empresa", 150, 62);
     EdtEmp = Cria<common::TEdit>(this, this, "EdtEmp", 150, 80, 70);
-    Digitos(*EdtEmp);
+    SoDigitos(*EdtEmp);
     BtnOK = Cria<ui::Button>(this, this, "BtnOK", 200, 126, 100, 30);
     BtnOK->SetCaption("&OK");
     BtnCancelar = Cria<ui::Button>(this, this, "BtnCancelar", 310, 126, 100, 30);
