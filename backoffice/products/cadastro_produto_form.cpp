@@ -702,15 +702,18 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         }
     };
     // F2 lookups
-    Consulta(*cod_lab, EdtNomeLab, [this] { return CriaTFrmConsLab(this, db_); }, "FrmConsLab", 1);
-    Consulta(*Cod_sec, EdtNomeSec, [this] { return CriaTFrmConsSecao(this, db_); }, "FrmConsSecao", 1);
+    Consulta(*cod_lab, EdtNomeLab, [this] { return CriaTFrmConsLab(this, db_); }, "FrmConsLab", 1,
+             [this] { return new TFrmCadLab(this, db_); });
+    Consulta(*Cod_sec, EdtNomeSec, [this] { return CriaTFrmConsSecao(this, db_); }, "FrmConsSecao", 1,
+             [this] { return new stock::TFrmCadSecao(this, db_); });
     Consulta(*EdtCodSetorEstoque, EdtNomeSetorEstoque, [this] { return CriaTFrmConsSetorEstoque(this, db_); },
              "FrmConsSetorEstoque", 1);
     Consulta(*EdtCodUndEntrada, EdtNomeUndEntrada, [this] { return CriaTFrmConsUnidadeMedida(this, db_); },
              "FrmConsUnidadeMedida", 1);
     Consulta(*EdtCodUndSaida, EdtNomeUndSaida, [this] { return CriaTFrmConsUnidadeMedida(this, db_); },
              "FrmConsUnidadeMedida", 2);
-    Consulta(*EdtCodReceita, nullptr, [this] { return CriaTFrmConsReceitas(this, db_); }, "FrmConsReceitas", 2);
+    Consulta(*EdtCodReceita, nullptr, [this] { return CriaTFrmConsReceitas(this, db_); }, "FrmConsReceitas", 2,
+             [this] { return new TFrmCadReceitas(this, db_); });
     int tag = 6;
     for (auto [e, n] : {std::pair{EdtICMSContEst, EdtNomeICMSContEST}, {EdtICMSCFEst, EdtNomeICMSCFEST},
                         {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora}})
@@ -767,8 +770,16 @@ bool TFrmCadProduto::Descricao(TEdit& codigo, TEdit& nome, const std::string& ta
 }
 
 void TFrmCadProduto::Consulta(TEdit& codigo, TEdit* nome, std::function<ui::Form*()> cria,
-                              const std::string& nomeConsulta, int tag) {
-    codigo.OnKeyDown = [this, &codigo, nome, cria, nomeConsulta, tag](ui::Component&, ui::Word& k, ui::ShiftState) {
+                              const std::string& nomeConsulta, int tag, std::function<ui::Form*()> cadastro) {
+    codigo.OnKeyDown = [this, &codigo, nome, cria, nomeConsulta, tag, cadastro](ui::Component&, ui::Word& k,
+                                                                                 ui::ShiftState) {
+        if (k == ui::VK_F3 && cadastro) {
+            k = 0;
+            std::unique_ptr<ui::Form> f(cadastro());
+            f->SetTag(0);
+            f->ShowModal();
+            return;
+        }
         if (k != ui::VK_F2) return;
         k = 0;
         if (codigo.ReadOnly() || !codigo.Enabled()) return;

@@ -168,8 +168,9 @@ private:
     bool Descricao(common::TEdit& codigo, common::TEdit& nome, const std::string& tabela, const std::string& colCodigo,
                    const std::string& colNome, const std::string& naoAchou, bool vazioConta = true);
     // F2 on a code edit opens the lookup made by `cria` with the Tag; the choice fills the pair.
+    // F3 opens the register made by `cadastro` (Tag 0), when there is one.
     void Consulta(common::TEdit& codigo, common::TEdit* nome, std::function<ui::Form*()> cria, const std::string& nomeConsulta,
-                  int tag);
+                  int tag, std::function<ui::Form*()> cadastro = {});
     void NovoRegistro();
     void NomesFiscais(bool avisa);
     void PosicionaCst(common::TComboBox& c, const std::string& codigo, const std::string& tipo);

@@ -8,6 +8,7 @@
 
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 
 #include <gtest/gtest.h>
@@ -187,6 +188,38 @@ TEST_F(ProdutoForms, TheLookupHandsTheWholeProductToTheRegister) {
     f.EdtValor->SetValue(21);
     ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
     EXPECT_EQ(Um("SELECT NOME_PRO || '|' || CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 3"), "CAFE EXTRA FORTE R|3");
+}
+
+TEST_F(ProdutoForms, APhotoIsCopiedUnderTheProgramFolderAndLimpaForgetsIt) {
+    platform::sys::TempFolder origem{"mvfoto"};
+    const std::string foto = origem.File("cafe.png");
+    {
+        ui::Form tela;
+        tela.SetClientSize(8, 8);
+        SavePng(tela, foto);  // any picture will do
+    }
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    f.BtnNovoClick();
+    OnNextFileDialog(std::nullopt);
+    f.BuscaFoto();
+    EXPECT_EQ(f.CaminhoFoto(), "");
+    OnNextFileDialog(foto);
+    f.BuscaFoto();
+    const std::string copia = home.File("FOTOS/PRODUTOS/cafe.png");
+    EXPECT_EQ(f.CaminhoFoto(), copia);
+    EXPECT_TRUE(platform::sys::FileExists(copia));
+    f.EdtNome->SetText("CAFE");
+    f.EdtDescCupom->SetText("CAFE");
+    f.EdtValor->SetValue(3);
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(Um("SELECT CAMINHO_FOTO_PRO FROM PRODUTO"), copia);
+    f.BtnAlterarClick();
+    f.LimpaFoto();
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(Um("SELECT CAMINHO_FOTO_PRO FROM PRODUTO"), "<null>");
 }
 
 TEST_F(ProdutoForms, TheEntryTaxPageKeepsOneRowPerCompanyAndCopiesTheCfopTemplate) {
