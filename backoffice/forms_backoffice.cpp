@@ -1,5 +1,6 @@
 #include "backoffice/admin/acesso_form.h"
 #include "backoffice/admin/admin_forms.h"
+#include "backoffice/admin/backup_form.h"
 #include "backoffice/admin/configuracoes_form.h"
 #include "backoffice/admin/email_xml.h"
 #include "backoffice/admin/empresa_forms.h"
@@ -31,6 +32,7 @@ void RegistraFormsBackoffice() {
     });
     RegistraForm("TFrmConfiguracoes", [] { return new admin::TFrmConfiguracoes(nullptr); });
     RegistraForm("TfrmEmailXML", [] { return new admin::TfrmEmailXML(nullptr); });
+    RegistraForm("TfrmMMA_Backup", [] { return new admin::TfrmMMA_Backup(nullptr); });
     RegistraFormsCadastros();
     RegistraFormsCompras();
 }
