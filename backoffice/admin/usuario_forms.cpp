@@ -440,11 +440,12 @@ TFrmConsUsu::TFrmConsUsu(ui::Component* owner) : TFrmConsNovo(owner), tr_(DM()->
 }
 
 void TFrmConsUsu::BtnOKClick() {
-    const auto filtro = common::MontaFiltroConsulta(ComboCons->ItemIndex(), "U.NOME_USU", "U.COD_USU", EdtCons->Text());
+    // The filter takes plain column names: the join is a derived table.
+    const auto filtro = common::MontaFiltroConsulta(ComboCons->ItemIndex(), "NOME_USU", "COD_USU", EdtCons->Text());
     platform::db::TransactionScope escopo(tr_);
     platform::db::Query q(DM()->IBDatabase(), tr_);
-    q.SetSQL("SELECT U.COD_USU, U.NOME_USU, G.NOME_GRUPO, U.OPERADOR_CAIXA FROM USUARIO U "
-             "LEFT JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO" +
+    q.SetSQL("SELECT COD_USU, NOME_USU, NOME_GRUPO, OPERADOR_CAIXA FROM (SELECT U.COD_USU, U.NOME_USU, G.NOME_GRUPO, "
+             "U.OPERADOR_CAIXA FROM USUARIO U LEFT JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO) T" +
              filtro.where + filtro.orderBy);
     if (filtro.usaValor) q.ParamByName("VALOR").SetAsString(filtro.valor);
     q.Open();

@@ -20,6 +20,7 @@ namespace {
 
 namespace ui = platform::ui;
 namespace fs = std::filesystem;
+using backoffice::testing::EntradasZip;
 using backoffice::admin::TfrmMMA_Backup;
 
 std::vector<std::string> Nomes(const std::string& pasta) {
@@ -29,20 +30,6 @@ std::vector<std::string> Nomes(const std::string& pasta) {
     return v;
 }
 
-// Entry names as zipinfo (not our code) lists them.
-std::vector<std::string> Entradas(const std::string& zip) {
-    std::vector<std::string> v;
-    FILE* p = ::popen(("zipinfo -1 '" + zip + "' 2>/dev/null").c_str(), "r");
-    char linha[512];
-    while (p && std::fgets(linha, sizeof linha, p)) {
-        std::string s(linha);
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        v.push_back(s);
-    }
-    if (p) ::pclose(p);
-    std::sort(v.begin(), v.end());
-    return v;
-}
 
 std::string Carimbo(double dias, const char* hora) {
     return platform::sys::FormatDateTime("ddmmyyyy", platform::sys::Date() - dias) + "_" + hora;
@@ -118,8 +105,8 @@ TEST_F(Backup, WritesTheServiceBackupPacksOnlyItsOwnFilesAndKeepsAForeignOne) {
     EXPECT_EQ(Nomes(pasta_), (std::vector<std::string>{"BKPBANCO_" + novoBanco.substr(9), "BackupBXSystem_01012026_1000.dts",
                                                       novoDts, "notas.txt"}));
     const std::string bck = "BXSystem_" + novoDts.substr(15, 13) + ".bck";
-    EXPECT_EQ(Entradas(pasta_ + novoDts), (std::vector<std::string>{"BKPBANCO_01012026_1000.zip", bck}));
-    EXPECT_EQ(Entradas(pasta_ + novoBanco), std::vector<std::string>{bck});
+    EXPECT_EQ(EntradasZip(pasta_ + novoDts), (std::vector<std::string>{"BKPBANCO_01012026_1000.zip", bck}));
+    EXPECT_EQ(EntradasZip(pasta_ + novoBanco), std::vector<std::string>{bck});
 }
 
 TEST_F(Backup, TheListGroupsByDayNewestFirstAndTheTenDayBoxLeavesOutExactlyTenDaysAgo) {

@@ -20,23 +20,9 @@ namespace {
 
 namespace ui = platform::ui;
 namespace fs = std::filesystem;
+using backoffice::testing::EntradasZip;
 using backoffice::admin::TfrmEmailXML;
 
-// The entry names of an archive as zipinfo lists them, sorted.
-std::vector<std::string> Entradas(const std::string& zip) {
-    std::vector<std::string> v;
-    if (std::system("command -v zipinfo >/dev/null 2>&1") != 0) return {"<zipinfo absent>"};
-    FILE* p = ::popen(("zipinfo -1 '" + zip + "' 2>/dev/null").c_str(), "r");
-    char linha[512];
-    while (p && std::fgets(linha, sizeof linha, p)) {
-        std::string s(linha);
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        v.push_back(s);
-    }
-    if (p) ::pclose(p);
-    std::sort(v.begin(), v.end());
-    return v;
-}
 
 class EmailXml : public backoffice::testing::FormStation {
 protected:
@@ -105,12 +91,12 @@ TEST_F(EmailXml, JanuaryArchivesTakeMonthFoldersAtAnyDepthAndPdfsByTheirKey) {
     Dialogos(1);
     f.btnBackupClick();
     EXPECT_EQ(dialogos_, std::vector<std::string>{"Backup XML|Backup Concluído!"});
-    EXPECT_EQ(Entradas(saida + "202601_XML.zip"),
+    EXPECT_EQ(EntradasZip(saida + "202601_XML.zip"),
               (std::vector<std::string>{"35260100000000000191550010000000011000000010-can.xml",
                                         "35260100000000000191550010000000011000000010-nfe.xml",
                                         "35260100000000000191550010000000021000000020-nfe.xml",
                                         "35260100000000000191650010000000051000000050-nfe.xml"}));
-    EXPECT_EQ(Entradas(saida + "202601_PDF.zip"),
+    EXPECT_EQ(EntradasZip(saida + "202601_PDF.zip"),
               (std::vector<std::string>{"35260100000000000191550010000000011000000010-nfe.pdf",
                                         "35260100000000000191550010000000041000000040-nfe.pdf",
                                         "35260100000000000191650010000000051000000050-nfe.pdf"}));
@@ -126,7 +112,7 @@ TEST_F(EmailXml, OnlyNfceAndPdfBuildsThePdfArchiveOfTheNfceFolder) {
     f.btnBackupClick();
     const std::string saida = TfrmEmailXML::PastaPadrao();
     EXPECT_FALSE(fs::exists(saida + "202601_XML.zip"));
-    EXPECT_EQ(Entradas(saida + "202601_PDF.zip"),
+    EXPECT_EQ(EntradasZip(saida + "202601_PDF.zip"),
               std::vector<std::string>{"35260100000000000191650010000000051000000050-nfe.pdf"});
 }
 

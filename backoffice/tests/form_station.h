@@ -10,11 +10,30 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace backoffice::testing {
+
+// The entry names of an archive as zipinfo (not our code) lists them, sorted.
+inline std::vector<std::string> EntradasZip(const std::string& zip) {
+    std::vector<std::string> v;
+    if (std::system("command -v zipinfo >/dev/null 2>&1") != 0) return {"<zipinfo absent>"};
+    FILE* p = ::popen(("zipinfo -1 '" + zip + "' 2>/dev/null").c_str(), "r");
+    char linha[512];
+    while (p && std::fgets(linha, sizeof linha, p)) {
+        std::string s(linha);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        v.push_back(s);
+    }
+    if (p) ::pclose(p);
+    std::sort(v.begin(), v.end());
+    return v;
+}
 
 class FormStation : public platform::ui::testing::UiTest {
 protected:

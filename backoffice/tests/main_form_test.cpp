@@ -8,6 +8,7 @@
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/grupo_forms.h>
 #include <backoffice/admin/usuario_forms.h>
+#include <backoffice/admin/usuario_service.h>
 #include <backoffice/company_form.h>
 #include <backoffice/dm.h>
 #include <backoffice/main_form.h>
@@ -612,6 +613,90 @@ TEST_F(MainWindow, UserRegisterSavesLinksCompaniesAndSendsTheTestMail) {
 
     cad->Close();
     ProcessEvents();
+}
+
+// The user lookup opened from the register (tag 0) fills the register with
+// the chosen user; F2 on the group and company codes opens their lookups,
+// each filling its own field.
+TEST_F(MainWindow, UserLookupFillsTheRegisterAndF2OpensTheCodeFieldsLookups) {
+    ::setenv("MV_SECRETS_KEY", (data_.Path() + "segredos.key").c_str(), 1);
+    admin::UsuarioService servico(*dm_);
+    admin::DadosUsuario u;
+    u.nome = "JOAO";
+    u.senhaLogin = "x1";
+    u.grupo = 1;
+    u.smtp = "smtp.loja.example";
+    u.porta = "465";
+    u.email = "joao@loja.example";
+    u.senhaEmail = "seg redo";
+    u.conexaoSegura = 0;
+    u.protocoloSsl = 2;
+    servico.Grava(u);
+    ASSERT_EQ(servico.VinculaEmpresa(u.codigo, 1), "");
+
+    auto* cad = new admin::TFrmCadUsu(nullptr);
+    cad->Show();
+    OnNextModal([&](ui::Form& f) {
+        auto& c = dynamic_cast<admin::TFrmConsUsu&>(f);
+        EXPECT_EQ(c.Tag(), 0);
+        EXPECT_EQ(c.Cadastro, cad);
+        // Each search kind finds the user: key word, name, code.
+        for (int i = 0; i < 3; ++i) {
+            c.ComboCons->SetItemIndex(i);
+            c.EdtCons->SetText(i == 2 ? std::to_string(u.codigo) : "JOAO");
+            c.BtnOKClick();
+            EXPECT_EQ(c.QUsu.RecordCount(), 1u) << i;
+        }
+        c.BtnLocalizarClick();
+        if (c.Showing()) c.Close();
+    });
+    cad->BtnConsultarClick();
+    EXPECT_EQ(cad->cod_usu->Text(), std::to_string(u.codigo));
+    EXPECT_EQ(cad->EdtNome->Text(), "JOAO");
+    EXPECT_EQ(cad->Cod_grupo->Text(), "1");
+    EXPECT_FALSE(cad->EdtNomeGrupo->Text().empty());
+    EXPECT_EQ(cad->edtSMTP->Text(), "smtp.loja.example");
+    EXPECT_EQ(cad->edtPorta->Text(), "465");
+    EXPECT_EQ(cad->edtSenhaEmail->Text(), "seg redo");
+    EXPECT_EQ(cad->rgSSL->ItemIndex(), 2);
+    EXPECT_EQ(cad->Tag(), 1);
+    EXPECT_FALSE(cad->inserindo);
+    ASSERT_EQ(cad->GridEmpresas->RowCount(), 1);
+    EXPECT_EQ(cad->GridEmpresas->CellText(0, 0), "1");
+
+    // F2 on the group code (while altering) and on the company code (after saving).
+    cad->BtnAlterarClick();
+    Focus(*cad->Cod_grupo);
+    int tag = -1;
+    OnNextModal([&](ui::Form& f) {
+        auto& c = dynamic_cast<admin::TFrmConsGrupoUsuario&>(f);
+        tag = c.Tag();
+        c.ComboCons->SetItemIndex(2);
+        c.EdtCons->SetText("1");
+        c.BtnOKClick();
+        c.BtnLocalizarClick();
+    });
+    cad->Cod_grupo->SetText("");
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(tag, 1);
+    EXPECT_EQ(cad->Cod_grupo->Text(), "1");
+    ASSERT_TRUE(cad->BtnGravarClick());
+    Focus(*cad->cod_emp);
+    OnNextModal([&](ui::Form& f) {
+        auto& c = dynamic_cast<admin::TFrmConsEmp&>(f);
+        tag = c.Tag();
+        c.ComboCons->SetItemIndex(2);
+        c.EdtCons->SetText("1");
+        c.BtnOKClick();
+        c.BtnLocalizarClick();
+    });
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(tag, 2);
+    EXPECT_EQ(cad->cod_emp->Text(), "1");
+    EXPECT_FALSE(cad->EdtNomeEmp->Text().empty());
+    cad->Close();
+    ProcessEvents();
+    ::unsetenv("MV_SECRETS_KEY");
 }
 
 TEST_F(MainWindow, AboutBoxShowsTheDatabaseVersionDigits) {
