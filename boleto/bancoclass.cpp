@@ -93,7 +93,7 @@ std::string TOrviBancoClass::DefineEspecieDoc(const TOrviTitulo& t) {
 }
 
 std::string TOrviBancoClass::DefineTipoSacado(const TOrviTitulo& t) {
-    switch (t.Sacado.Pessoa) {
+    switch (t.Sacado().Pessoa) {
         case pFisica: return "01";
         case pJuridica: return "02";
         default: return "99";
@@ -101,7 +101,7 @@ std::string TOrviBancoClass::DefineTipoSacado(const TOrviTitulo& t) {
 }
 
 std::string TOrviBancoClass::DefineTipoSacadoAvalista(const TOrviTitulo& t) {
-    switch (t.Sacado.SacadoAvalista.Pessoa) {
+    switch (t.Sacado().SacadoAvalista.Pessoa) {
         case pFisica: return "1";
         case pJuridica: return "2";
         case pOutras: return "9";

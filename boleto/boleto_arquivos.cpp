@@ -166,19 +166,21 @@ TStringList TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome) {
     // A byte-order mark names the encoding; without one the file is ANSI.
     const Marca marca = MarcaDeOrdem(bytes);
     const bool bom = marca != Marca::Nenhuma;
+    // Scanned once; an ASCII file is split in place, never copied whole.
+    const bool naoAscii = !bom && HasNonAscii(bytes);
     TStringList lines;
     switch (marca) {
         case Marca::Utf8: lines = SplitLines(std::string_view(bytes).substr(3)); break;
         case Marca::Utf16LE: lines = SplitLines(Utf16ToUtf8(std::string_view(bytes).substr(2), true)); break;
         case Marca::Utf16BE: lines = SplitLines(Utf16ToUtf8(std::string_view(bytes).substr(2), false)); break;
-        case Marca::Nenhuma: lines = SplitLines(HasNonAscii(bytes) ? sys::Cp1252ToUtf8(bytes) : bytes); break;
+        case Marca::Nenhuma: lines = naoAscii ? SplitLines(sys::Cp1252ToUtf8(bytes)) : SplitLines(bytes); break;
     }
     if (lines.empty())
         throw EOrviBoleto("O Arquivo de Retorno (" + nome + ")\nestá vazio.\n Não há dados para processar");
     // A UTF-8 file read as ANSI has longer lines wherever it holds accents: read
     // it again as UTF-8 when the first line says so, and also when only later
     // lines hold accents (their fields would shift) and UTF-8 gives a valid first line.
-    if (!bom && HasNonAscii(bytes) && sys::IsValidUtf8(bytes)) {
+    if (naoAscii && sys::IsValidUtf8(bytes)) {
         TStringList again = SplitLines(bytes);
         if (!again.empty() && (!CnabLength(Length(lines[0])) || CnabLength(Length(again[0]))))
             lines = std::move(again);

@@ -106,13 +106,14 @@ void TOrviTitulo::SetTotalParcelas(int value) {
 }
 
 TOrviBoletoPIXQRCode& TOrviTitulo::QrCode() {
-    if (qrCode_.emv.empty()) {
+    if (!qrCode_) qrCode_ = std::make_unique<TOrviBoletoPIXQRCode>();
+    if (qrCode_->emv.empty()) {
         const TOrviBoletoTituloRet& ret = std::as_const(*this).RetornoWeb().DadosRet.TituloRet;
-        qrCode_.emv = ret.EMV;
-        qrCode_.url = ret.URL;
-        qrCode_.txId = ret.TxId;
+        qrCode_->emv = ret.EMV;
+        qrCode_->url = ret.URL;
+        qrCode_->txId = ret.TxId;
     }
-    return qrCode_;
+    return *qrCode_;
 }
 
 void TOrviTitulo::Recompute(DatePair& p) const {
@@ -172,6 +173,16 @@ void TOrviTitulo::SetTipoDiasProtesto(TOrviTipoDiasIntrucao v) { SetPairType(pro
 void TOrviTitulo::SetDataNegativacao(TDateTime v) { SetPairDate(negativacao_, v); }
 void TOrviTitulo::SetDiasDeNegativacao(int v) { SetPairDays(negativacao_, v); }
 void TOrviTitulo::SetTipoDiasNegativacao(TOrviTipoDiasIntrucao v) { SetPairType(negativacao_, v); }
+
+TOrviSacado& TOrviTitulo::Sacado() {
+    if (!sacado_) sacado_ = std::make_unique<TOrviSacado>();
+    return *sacado_;
+}
+
+const TOrviSacado& TOrviTitulo::Sacado() const {
+    static const TOrviSacado kNenhum;
+    return sacado_ ? *sacado_ : kNenhum;
+}
 
 TOrviBoletoRetornoWS& TOrviTitulo::RetornoWeb() {
     if (!retornoWeb_) retornoWeb_ = std::make_unique<TOrviBoletoRetornoWS>();

@@ -112,7 +112,11 @@ public:
     std::string EspecieMod;
     TStringList Mensagem, Informativo, Detalhamento, Instrucoes;
     std::string Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
-    TOrviSacado Sacado;
+    // The payer, created on first write: titles read from a return file never
+    // need one, and it is a third of a title. Read through a const title, an
+    // absent payer reads as an empty one.
+    TOrviSacado& Sacado();
+    const TOrviSacado& Sacado() const;
     std::string CodigoLiquidacao, CodigoLiquidacaoDescricao;
     bool Verso = false;
     std::string ArquivoLogoEmp, Competencia;
@@ -175,7 +179,8 @@ public:
 
     TOrviListadeNFes& ListaDadosNFe() { return listaDadosNFe_; }
     const TOrviListadeNFes& ListaDadosNFe() const { return listaDadosNFe_; }
-    // Fills emv, url and txId from the web-service return when emv is empty.
+    // Fills emv, url and txId from the web-service return when emv is empty
+    // (created on first use, as the payer).
     TOrviBoletoPIXQRCode& QrCode();
     // Created on first use: titles read from a return file never need one.
     TOrviBoletoRetornoWS& RetornoWeb();
@@ -200,7 +205,8 @@ private:
     Currency valorDocumento_;
     int parcela_ = 1, totalParcelas_ = 1;
     TOrviListadeNFes listaDadosNFe_;
-    TOrviBoletoPIXQRCode qrCode_;
+    std::unique_ptr<TOrviSacado> sacado_;
+    std::unique_ptr<TOrviBoletoPIXQRCode> qrCode_;
     std::unique_ptr<TOrviBoletoRetornoWS> retornoWeb_;
 };
 

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
             t.SetNossoNumero(std::to_string(1000 + i));
             t.SetValorDocumento(Currency(150 * i));
             t.SetVencimento(EncodeDate(2027, i, 15));
-            t.Sacado.NomeSacado = "Maria da Conceição";
+            t.Sacado().NomeSacado = "Maria da Conceição";
         }
         b.DirArqRemessa = argv[1];
         std::cout << b.GerarRemessa(1) << "\n";

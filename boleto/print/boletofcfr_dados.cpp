@@ -133,7 +133,7 @@ void TOrviBoletoFCFR::IncluirTitulo(int indice) {
     TOrviTitulo& t = b.ListadeBoletos()[indice];
     TStringList mensagem = t.Mensagem;
     b.AdicionarMensagensPadroes(t, mensagem);
-    const TOrviSacado& s = t.Sacado;
+    const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     const TOrviPessoa inscricao = b.Cedente().TipoInscricao;
     const std::string barras = bank.MontarCodigoBarras(t);

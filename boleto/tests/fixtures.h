@@ -48,13 +48,13 @@ inline TOrviTitulo& AddTitulo(TOrviBoleto& b, const char* documento, const char*
     t.SetValorDocumento(Money(valor));
     t.SetVencimento(vencimento);
     t.DataDocumento = EncodeDate(2026, 12, 1);
-    t.Sacado.NomeSacado = "Maria da Conceição";
-    t.Sacado.CNPJCPF = "52998224725";
-    t.Sacado.Logradouro = "Rua das Flores";
-    t.Sacado.Numero = "10";
-    t.Sacado.Cidade = "Natal";
-    t.Sacado.UF = "RN";
-    t.Sacado.CEP = "59000000";
+    t.Sacado().NomeSacado = "Maria da Conceição";
+    t.Sacado().CNPJCPF = "52998224725";
+    t.Sacado().Logradouro = "Rua das Flores";
+    t.Sacado().Numero = "10";
+    t.Sacado().Cidade = "Natal";
+    t.Sacado().UF = "RN";
+    t.Sacado().CEP = "59000000";
     return t;
 }
 
@@ -89,14 +89,14 @@ public:
                    "01" + BlankRight(body, 223);
         };
         const std::string p = seg('P', ZeroLeft(t.NossoNumero(), 20) + IntDigits(Cents(t.ValorDocumento()), 15));
-        const std::string q = seg('Q', BlankRight(t.Sacado.NomeSacado, 40));
+        const std::string q = seg('Q', BlankRight(t.Sacado().NomeSacado, 40));
         return p + "\r\n" + q + "\r\n" + seg('R', std::string());
     }
 
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override {
         using namespace detail;
         std::string linha = "1" + BlankRight(t.NumeroDocumento, 25) + ZeroLeft(t.NossoNumero(), 11) +
-                            IntDigits(Cents(t.ValorDocumento()), 13) + BlankRight(t.Sacado.NomeSacado, 40);
+                            IntDigits(Cents(t.ValorDocumento()), 13) + BlankRight(t.Sacado().NomeSacado, 40);
         remessa.push_back(BlankRight(linha, 394) + IntDigits(static_cast<int>(remessa.size()) + 1, 6));
     }
 

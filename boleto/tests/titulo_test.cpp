@@ -2,6 +2,8 @@
 // rounding and the protest / negativation date pairs.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "boleto/boletofc.h"
 #include "fixtures.h"
 
@@ -166,6 +168,23 @@ TEST(Titulo, QrCodeFallsBackToTheWebServiceReturn) {
     t.RetornoWeb().DadosRet.TituloRet.TxId = "abc";
     EXPECT_EQ(t.QrCode().emv, "000201");
     EXPECT_EQ(t.QrCode().txId, "abc");
+}
+
+// The payer is made on first write; a const title without one reads an empty
+// payer that no other title shares writes with.
+TEST(Titulo, PayerReadsEmptyUntilWrittenAndIsKeptPerTitle) {
+    TOrviBoleto b;
+    TOrviTitulo& t1 = b.CriarTituloNaLista();
+    TOrviTitulo& t2 = b.CriarTituloNaLista();
+    const TOrviTitulo& c1 = t1;
+    EXPECT_EQ(c1.Sacado().NomeSacado, "");
+    EXPECT_EQ(c1.Sacado().Pessoa, pFisica);
+    t1.Sacado().NomeSacado = "Maria";
+    t1.Sacado().SacadoAvalista.NomeAvalista = "Distribuidora Sol";
+    EXPECT_EQ(c1.Sacado().NomeSacado, "Maria");
+    EXPECT_EQ(c1.Sacado().Avalista(), "Distribuidora Sol");
+    EXPECT_EQ(std::as_const(t2).Sacado().NomeSacado, "");
+    EXPECT_EQ(t2.Sacado().NomeSacado, "");
 }
 
 TEST(Cedente, CnpjCpfIsValidatedAndPunctuated) {

@@ -200,7 +200,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
         valor(t.ValorAbatimento, "valor do abatimento") + BlankRight(t.SeuNumero, 25) + protesto + "0" + diasBaixa +
         "09" + "0000000000" + " ";
 
-    const TOrviSacado& s = t.Sacado;
+    const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     const std::string tipoAvalista = a.Pessoa == pJuridica ? "2" : (!a.CNPJCPF.empty() ? "1" : "0");
     const std::string q =

@@ -175,7 +175,7 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
     if (t.ValorDesconto > Currency())
         dataDesconto = t.DataDesconto <= sys::EncodeDate(2000, 1, 1) ? "777777" : Data6(t.DataDesconto);
 
-    const TOrviSacado& s = t.Sacado;
+    const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     const std::string tipoSacado = s.Pessoa == pFisica ? "01" : (s.Pessoa == pJuridica ? "02" : "00");
     const std::string tipoCedente = c.TipoInscricao == pFisica ? "01" : "02";

@@ -33,8 +33,8 @@ void TOrviBancoBocomBBM::GerarRegistroHeader400(int numeroRemessa, TStringList& 
     const TOrviCedente& c = Cedente();
     // The company name is the first title's guarantor when it has one.
     std::string nome = c.Nome;
-    if (b.ListadeBoletos().Count() > 0 && !b.ListadeBoletos()[0].Sacado.SacadoAvalista.NomeAvalista.empty())
-        nome = b.ListadeBoletos()[0].Sacado.SacadoAvalista.NomeAvalista;
+    if (b.ListadeBoletos().Count() > 0 && !b.ListadeBoletos()[0].Sacado().SacadoAvalista.NomeAvalista.empty())
+        nome = b.ListadeBoletos()[0].Sacado().SacadoAvalista.NomeAvalista;
     const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
     const std::string linha = "01REMESSA01" + BlankRight("COBRANCA", 15) + ZeroLeft(c.CodigoCedente, 20) +
                               BlankRight(nome, 30) + IntDigits(fpNumero, 3) + BlankRight(fpNome, 15) +
@@ -55,7 +55,7 @@ std::int64_t TOrviBancoBocomBBM::CalcularPercentualMulta(const TOrviTitulo& t) c
 
 std::string TOrviBancoBocomBBM::MontarRegistroDetalhe400(const TOrviTitulo& t, const TStringList& remessa) {
     std::string linha = TOrviBancoBradesco::MontarRegistroDetalhe400(t, remessa);
-    const TOrviSacado& s = t.Sacado;
+    const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     auto put = [&](long pos, const std::string& v) { PorNaColuna(linha, pos, v); };
     put(38, BlankRight(t.SeuNumero.empty() ? t.NumeroDocumento : t.SeuNumero, 25));

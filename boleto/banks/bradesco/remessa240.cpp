@@ -50,7 +50,7 @@ std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitu
 }
 
 std::string SegmentoQ(const TOrviTitulo& t, const std::string& inicio, bool comBairroEAvalista) {
-    const TOrviSacado& s = t.Sacado;
+    const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     const std::string endereco =
         s.Logradouro + " " + s.Numero + " " + s.Complemento + (comBairroEAvalista ? " " + s.Bairro : std::string());

@@ -56,7 +56,7 @@ std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, c
     };
     std::string nosso, digito;
     DefineNossoNumeroRemessa(t, nosso, digito);
-    const TOrviSacado& s = t.Sacado;
+    const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     std::string final60;
     if (!a.CNPJCPF.empty())
@@ -112,7 +112,7 @@ std::string TOrviBancoBradesco::MontaInstrucoesCNAB400(const TOrviTitulo& t, int
 
 std::string TOrviBancoBradesco::LinhaAvalista400(const TOrviTitulo& t, int registros) {
     const TOrviCedente& c = Cedente();
-    const TOrviSacadoAvalista& a = t.Sacado.SacadoAvalista;
+    const TOrviSacadoAvalista& a = t.Sacado().SacadoAvalista;
     std::string nosso, digito;
     DefineNossoNumeroRemessa(t, nosso, digito);
     return "7" + BlankRight(util::Trim(a.Logradouro + " " + a.Numero + " " + a.Bairro), 45) +
@@ -126,7 +126,7 @@ void TOrviBancoBradesco::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& 
     remessa.push_back(UpperAscii(MontarRegistroDetalhe400(t, remessa)));
     const std::string mensagens = MontaInstrucoesCNAB400(t, static_cast<int>(remessa.size()));
     if (!mensagens.empty()) remessa.push_back(UpperAscii(mensagens));
-    if (!t.Sacado.SacadoAvalista.NomeAvalista.empty())
+    if (!t.Sacado().SacadoAvalista.NomeAvalista.empty())
         remessa.push_back(UpperAscii(LinhaAvalista400(t, static_cast<int>(remessa.size()))));
 }
 

@@ -29,7 +29,7 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
     auto seq = [&] { return NumeroCampo(static_cast<std::int64_t>(remessa.size()) + 1, 6, "Remessa, sequência"); };
     std::string nosso, digito;
     DefineNossoNumeroRemessa(t, nosso, digito);
-    const TOrviSacado& s = t.Sacado;
+    const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     const std::string avalista =
         v2 ? std::string(60, ' ')

@@ -140,8 +140,8 @@ protected:
         t2.PercentualMulta = 2;
         t2.DataMulta = EncodeDate(2027, 2, 16);
         t2.Mensagem = {"Não receber após 30 dias"};
-        t2.Sacado.Pessoa = pJuridica;
-        t2.Sacado.CNPJCPF = "12.345.678/0001-95";
+        t2.Sacado().Pessoa = pJuridica;
+        t2.Sacado().CNPJCPF = "12.345.678/0001-95";
     }
     std::string Gerar(int numero = 7) {
         std::ostringstream out;
@@ -248,9 +248,9 @@ protected:
 
 TEST_F(Remessa400, Convenio6And7Goldens) {
     TOrviTitulo& t = Titulo(b, "17", "NF-2001", "12", "99,90", EncodeDate(2027, 1, 15));
-    t.Sacado.SacadoAvalista.NomeAvalista = "Distribuidora Sol";
-    t.Sacado.SacadoAvalista.Pessoa = pJuridica;
-    t.Sacado.SacadoAvalista.CNPJCPF = "12345678000195";
+    t.Sacado().SacadoAvalista.NomeAvalista = "Distribuidora Sol";
+    t.Sacado().SacadoAvalista.Pessoa = pJuridica;
+    t.Sacado().SacadoAvalista.CNPJCPF = "12345678000195";
     t.ValorDesconto = Money("5,00");
     const std::string seis = Gerar();
     ExpectRegistrosCnab(seis, 400);

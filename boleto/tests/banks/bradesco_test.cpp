@@ -125,8 +125,8 @@ TEST_F(Bradesco, Cnab240GoldenSegmentsAndFineInR) {
     TOrviTitulo& t2 = Titulo(b, "09", "NF-3102", "6", "300,00", EncodeDate(2027, 3, 20));
     t2.PercentualMulta = 2;
     t2.DataMulta = EncodeDate(2027, 3, 21);
-    t2.Sacado.Pessoa = pJuridica;
-    t2.Sacado.CNPJCPF = "12.345.678/0001-90";
+    t2.Sacado().Pessoa = pJuridica;
+    t2.Sacado().CNPJCPF = "12.345.678/0001-90";
     const std::string arquivo = Gerar(c240);
     ExpectRegistrosCnab(arquivo, 240);
     ExpectGolden(arquivo, "bradesco_remessa240.rem");

@@ -215,7 +215,7 @@ protected:
 
 TEST_F(BocomBBM, Cnab400OnlyWithItsOwnHeaderAndDetail) {
     TOrviTitulo& t1 = Titulo(b, "09", "NF-9001", "2", "100,00", EncodeDate(2027, 3, 10));
-    t1.Sacado.SacadoAvalista.NomeAvalista = "Cessionaria Alfa";
+    t1.Sacado().SacadoAvalista.NomeAvalista = "Cessionaria Alfa";
     t1.Mensagem = {"linha um", "Não receber após o vencimento"};
     Titulo(b, "09", "NF-9002", "3", "150,00", EncodeDate(2027, 3, 11));
     const std::string r = Gerar(b, c400);

@@ -60,7 +60,7 @@ inline void Beneficiario(TOrviBoleto& b, const Conta& conta = {}) {
 }
 
 inline void Pagador(TOrviTitulo& t) {
-    TOrviSacado& s = t.Sacado;
+    TOrviSacado& s = t.Sacado();
     s.Pessoa = pFisica;
     s.NomeSacado = "Maria da Conceição";
     s.CNPJCPF = "529.982.247-25";
@@ -75,7 +75,7 @@ inline void Pagador(TOrviTitulo& t) {
 }
 
 inline void Avalista(TOrviTitulo& t) {
-    TOrviSacadoAvalista& a = t.Sacado.SacadoAvalista;
+    TOrviSacadoAvalista& a = t.Sacado().SacadoAvalista;
     a.Pessoa = pJuridica;
     a.NomeAvalista = "Distribuidora Sol S/A";
     a.CNPJCPF = "12.345.678/0001-95";
