@@ -1,0 +1,161 @@
+#include "pos/checkout/pagamento.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace pos::checkout {
+
+namespace {
+
+constexpr const char* kQuebra = "\r\n";
+constexpr std::array<int, 7> kNotas{100, 50, 20, 10, 5, 2, 1};
+constexpr std::array<int, 5> kMoedas{50, 25, 10, 5, 1};
+constexpr std::array<int, 6> kNotasNovo{100, 50, 20, 10, 5, 2};
+constexpr std::array<int, 6> kMoedasNovo{100, 50, 25, 10, 5, 1};
+
+bool Igual(std::string_view a, std::string_view b) { return a == b; }
+
+}  // namespace
+
+void TCalculaTroco::Calcula(double troco, bool novo) {
+    DBtroco.clear();
+    const Currency t = Currency::FromDouble(troco);
+    TrocoSTR = "Troco = R$ " + t.ToString() + kQuebra + kQuebra;
+    // Whole reais by truncation, centavos rounded, as the cashier counts them.
+    std::int64_t n = t.Raw() / 10000;
+    std::int64_t c = ((t.Raw() % 10000) + 50) / 100;
+    const std::span<const int> notas = novo ? std::span<const int>(kNotasNovo) : std::span<const int>(kNotas);
+    const std::span<const int> moedas = novo ? std::span<const int>(kMoedasNovo) : std::span<const int>(kMoedas);
+    for (int v : notas) {
+        if (n == 0 || (novo && n == 1)) break;
+        const std::int64_t q = n / v;
+        if (q != 0) {
+            TrocoSTR += std::to_string(q) + " nota(s) de R$ " + std::to_string(v) + kQuebra;
+            DBtroco.push_back({"N", static_cast<int>(q), v});
+            n %= v;
+        }
+    }
+    TrocoSTR += kQuebra;
+    // The new list has no one-real note: it goes out as a 100-centavo coin.
+    if (novo) c += 100 * n;
+    for (int v : moedas) {
+        if (c == 0) break;
+        const std::int64_t q = c / v;
+        if (q != 0) {
+            TrocoSTR += std::to_string(q) + " moeda(s) de " + std::to_string(v) + " centavo(s)" + kQuebra;
+            DBtroco.push_back({"M", static_cast<int>(q), v});
+            c %= v;
+        }
+    }
+}
+
+void TCalculaTroco::CalcularTroco(double Troco) { Calcula(Troco, false); }
+void TCalculaTroco::CalcularTrocoNovo(double Troco) { Calcula(Troco, true); }
+
+void TCalculaTroco::CalcularTrocoCompleto(double conta, double pago) {
+    if (pago < conta) {
+        DBtroco.clear();
+        TrocoSTR = "Pagamento insuficiente, faltam R$ " +
+                   (Currency::FromDouble(conta) - Currency::FromDouble(pago)).ToString();
+        return;
+    }
+    Calcula((Currency::FromDouble(pago) - Currency::FromDouble(conta)).ToDouble(), false);
+}
+
+Currency ConverteParaMoeda(Currency reais, std::string_view fator, Currency cotacao) {
+    return Igual(fator, "D") ? reais / cotacao : reais * cotacao;
+}
+
+Currency ConverteParaReais(Currency valorMoeda, std::string_view fator, Currency cotacao) {
+    return Igual(fator, "D") ? valorMoeda * cotacao : valorMoeda / cotacao;
+}
+
+std::vector<Currency> DivideComResto(Currency total, int partes, int casas) {
+    std::vector<Currency> r;
+    if (partes < 1) return r;
+    const Currency parte = (total / partes).RoundTo(casas);
+    Currency soma;
+    for (int k = 1; k < partes; ++k) {
+        r.push_back(parte);
+        soma += parte;
+    }
+    r.push_back(total - soma);
+    return r;
+}
+
+bool TDivisao::Inicia(Currency total, int pessoas) {
+    if (pessoas < 1) return false;
+    partes_ = DivideComResto(total, pessoas, 2);
+    pessoas_ = pessoas;
+    numPag_ = 0;
+    return true;
+}
+
+Currency TDivisao::TotalPessoa() const {
+    if (Terminou() || pessoas_ == 0) return Currency();
+    return partes_[static_cast<std::size_t>(numPag_)];
+}
+
+TDivisao::Recebimento TDivisao::Recebe(Currency recebido) {
+    Recebimento r;
+    if (pessoas_ == 0 || Terminou()) return r;
+    const Currency devido = TotalPessoa();
+    if (recebido < devido) {
+        r.Mensagem = "Valor menor do que o Total";
+        return r;
+    }
+    r.Aceito = true;
+    r.Troco = recebido - devido;
+    ++numPag_;
+    return r;
+}
+
+bool FormaNaGrade(std::string_view tipoCredito, std::string_view tipo) {
+    if (tipo == "DN" || tipo == "CA" || tipo == "CV" || tipo == "TI" || tipo == "PI") return true;
+    if (tipoCredito == "PR") return tipo == "PR";
+    if (tipoCredito == "CH") return tipo == "CH" || tipo == "CC";
+    if (tipoCredito == "BO") return tipo == "BO";
+    if (tipoCredito == "PC") return tipo == "PR" || tipo == "CH" || tipo == "CC" || tipo == "BO";
+    return false;
+}
+
+TResultadoCartao VerificaLimitesCartao(const TLimitesCartao& l) {
+    TResultadoCartao r;
+    const Currency zero;
+    const bool excede = l.SomaGrade > l.Devido;
+    if ((l.CA > zero || l.CC > zero) && excede && l.ClientePadrao) {
+        r.Mensagem = "Pagamento com cartão não pode exceder valor a ser pago!";
+        return r;
+    }
+    if (l.CA > zero && l.CC > zero) {
+        r.Mensagem = "Você só não pode ter Cheque e Cartão na mesma venda!";
+        return r;
+    }
+    if (l.TrocoEmCartao && l.CA > l.Devido + kLimiteTrocoCartao) {
+        r.Mensagem = "Troco no cartão não pode exeder o valor de R$10,00";
+        return r;
+    }
+    if (l.CA > zero && excede) {
+        // A card beyond what is due is only change on card: the other forms
+        // must leave part of the sale to the card, and the excess keeps to the limit.
+        const Currency excesso = l.SomaGrade - l.Devido;
+        if (l.SomaGrade - l.CA >= l.Devido) {
+            r.Mensagem = "Pagamento com cartão não pode exceder valor a ser pago!";
+            return r;
+        }
+        if (excesso > kLimiteTrocoCartao) {
+            r.Mensagem = "Troco no cartão não pode exeder o valor de R$10,00";
+            return r;
+        }
+        r.TrocoCartao = excesso;
+    }
+    if (l.CC > l.Devido && l.FaltaPagar > zero) {
+        r.Mensagem = "Verifique o total do consulta cheque";
+        r.TrocoCartao = Currency();
+        return r;
+    }
+    return r;
+}
+
+}  // namespace pos::checkout

@@ -1,0 +1,87 @@
+#pragma once
+// Money in the hand at checkout: the change breakdown, other currencies,
+// split payment, the payment kinds a customer sees and the card limits.
+#include <platform/sys/currency.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pos::checkout {
+
+using platform::sys::Currency;
+
+// One row of a change breakdown: TIPO "N" note (VALOR in reais) or "M" coin
+// (VALOR in centavos).
+struct TLinhaTroco {
+    std::string TIPO;
+    int QUANT = 0;
+    int VALOR = 0;
+    bool operator==(const TLinhaTroco&) const = default;
+};
+
+class TCalculaTroco {
+public:
+    void CalcularTroco(double Troco);
+    void CalcularTrocoNovo(double Troco);
+    void CalcularTrocoCompleto(double conta, double pago);
+
+    std::string TrocoSTR;
+    std::vector<TLinhaTroco> DBtroco;
+
+private:
+    void Calcula(double troco, bool novo);
+};
+
+// MOEDAS.FATOR "D": the amount in the currency is reais / COTACAO; "M": x COTACAO.
+Currency ConverteParaMoeda(Currency reais, std::string_view fator, Currency cotacao);
+// The reais a payment in the currency is worth (the inverse of the above).
+Currency ConverteParaReais(Currency valorMoeda, std::string_view fator, Currency cotacao);
+
+// Splits `total` into `partes` shares rounded to `casas` decimals; the last
+// share takes what rounding left, so the shares add up to the total.
+std::vector<Currency> DivideComResto(Currency total, int partes, int casas);
+
+// Split payment among people, each paying cash in turn.
+class TDivisao {
+public:
+    // False (nothing changes) when `pessoas` is below 1.
+    bool Inicia(Currency total, int pessoas);
+    int Pessoas() const { return pessoas_; }
+    int NumPag() const { return numPag_; }
+    bool Terminou() const { return pessoas_ > 0 && numPag_ >= pessoas_; }
+    // The share of the next person.
+    Currency TotalPessoa() const;
+    struct Recebimento {
+        bool Aceito = false;
+        std::string Mensagem;  // when refused
+        Currency Troco;        // change of this person
+    };
+    Recebimento Recebe(Currency recebido);
+
+private:
+    std::vector<Currency> partes_;
+    int pessoas_ = 0, numPag_ = 0;
+};
+
+// Whether a payment form of kind `tipo` is offered in the payment grid to a
+// customer of credit kind `tipoCredito` (CLIENTE.TIPO_CREDITO_CLI).
+bool FormaNaGrade(std::string_view tipoCredito, std::string_view tipo);
+
+// The card and cheque-consultation limits of the confirmation.
+struct TLimitesCartao {
+    Currency CA, CC;         // totals of the card and cheque-consultation rows
+    Currency SomaGrade;      // sum of the grid rows
+    Currency Devido;         // amount due
+    Currency FaltaPagar;     // amount still to pay
+    bool ClientePadrao = true;
+    bool TrocoEmCartao = false;  // the fiscal identification allows change on card
+};
+struct TResultadoCartao {
+    std::string Mensagem;  // empty when accepted
+    Currency TrocoCartao;
+};
+inline constexpr Currency kLimiteTrocoCartao = Currency(10);
+TResultadoCartao VerificaLimitesCartao(const TLimitesCartao& l);
+
+}  // namespace pos::checkout
