@@ -158,4 +158,54 @@ TResultadoCartao VerificaLimitesCartao(const TLimitesCartao& l) {
     return r;
 }
 
+std::string BandeiraTEF(std::string_view nome) {
+    if (nome == "VISA Crédito" || nome == "VISA Electron" || nome == "VISA Crediário" || nome == "VISA Parcelado Loja")
+        return "01";
+    if (nome == "MASTERCARD" || nome == "MAESTRO") return "02";
+    if (nome == "AMEX") return "03";
+    if (nome == "SOROCRED") return "04";
+    return "99";
+}
+
+const std::vector<std::string>& BandeirasPOS() {
+    static const std::vector<std::string> lista = {"VISA", "MASTERCARD", "AMERICAN EXPRESS", "SOROCRED",
+                                                   "DINERS CLUB", "ELO", "HIPERCARD", "AURA", "CABAL", "OUTROS"};
+    return lista;
+}
+
+std::string CodigoBandeiraPOS(std::string_view bandeira) {
+    const auto& lista = BandeirasPOS();
+    for (std::size_t i = 0; i + 1 < lista.size(); ++i) {
+        if (lista[i] == bandeira) {
+            const auto n = std::to_string(i + 1);
+            return n.size() < 2 ? "0" + n : n;
+        }
+    }
+    return "99";
+}
+
+std::vector<TLinhaFormaPagamento> LinhasFormasPagamento(const std::vector<TPagamentoLinha>& pagamentos,
+                                                        Currency totalVenda, Currency ajuste, int codFormaTroco) {
+    std::vector<TLinhaFormaPagamento> r;
+    Currency soma;
+    for (const auto& p : pagamentos) {
+        if (p.VALOR <= Currency()) continue;
+        soma += p.VALOR;
+        r.push_back({p.CODFORMA, p.VALOR, false, p.TEF_BANDEIRA, p.TEF_AUT});
+    }
+    const Currency ajusteAbs = ajuste < Currency() ? -ajuste : ajuste;
+    r.push_back({codFormaTroco, soma - (totalVenda - ajusteAbs), true, "", ""});
+    return r;
+}
+
+std::vector<TParcelaCartao> ParcelasCartao(Currency valor, int parcelas, int dias) {
+    std::vector<TParcelaCartao> r;
+    int k = 0;
+    for (const Currency& v : DivideComResto(valor, parcelas, 4)) {
+        ++k;
+        r.push_back({k, k * dias, v});
+    }
+    return r;
+}
+
 }  // namespace pos::checkout

@@ -84,4 +84,43 @@ struct TResultadoCartao {
 inline constexpr Currency kLimiteTrocoCartao = Currency(10);
 TResultadoCartao VerificaLimitesCartao(const TLimitesCartao& l);
 
+// NFC-e card flag of a TEF administrator name (compared exactly; "99" otherwise).
+std::string BandeiraTEF(std::string_view nomeAdministradora);
+
+// The brand list of the POS card data window, in order; the code is the
+// position + 1 in two digits, the last item ("OUTROS") and a window closed
+// without a choice give "99".
+const std::vector<std::string>& BandeirasPOS();
+std::string CodigoBandeiraPOS(std::string_view bandeira);
+
+// A payment made on the open coupon, as the payment rows need it.
+struct TPagamentoLinha {
+    int CODFORMA = 0;
+    Currency VALOR;
+    std::string TEF_BANDEIRA, TEF_AUT;
+};
+// One VENDAS_FORMAS_PAGAMENTO row; the change row has no card columns.
+struct TLinhaFormaPagamento {
+    int COD_FORMA = 0;
+    Currency VALOR;
+    bool Troco = false;
+    std::string TEF_BANDEIRA, TEF_AUT;
+    bool operator==(const TLinhaFormaPagamento&) const = default;
+};
+// The rows of a sale: the payments above 0 in order, then the change row
+// (never omitted, 0 when there is none) with `codFormaTroco` (the "TR" form,
+// or "TV" for change as an exchange voucher). `ajuste` is the coupon's
+// subtotal adjustment (negative for a discount).
+std::vector<TLinhaFormaPagamento> LinhasFormasPagamento(const std::vector<TPagamentoLinha>& pagamentos,
+                                                        Currency totalVenda, Currency ajuste, int codFormaTroco);
+
+// The card receivables of a card amount: the shares carry four decimals and
+// the last takes the remainder; due in k x `dias` days.
+struct TParcelaCartao {
+    int Parcela = 0, Dias = 0;
+    Currency Valor;
+    bool operator==(const TParcelaCartao&) const = default;
+};
+std::vector<TParcelaCartao> ParcelasCartao(Currency valor, int parcelas, int dias);
+
 }  // namespace pos::checkout

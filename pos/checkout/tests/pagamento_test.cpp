@@ -99,7 +99,10 @@ TEST(Grade, FormasPeloTipoDeCredito) {
     for (const auto& c : casos) {
         std::string vistos;
         for (const char* t : tipos)
-            if (FormaNaGrade(c.credito, t)) vistos += (vistos.empty() ? "" : " ") + std::string(t);
+            if (FormaNaGrade(c.credito, t)) {
+                if (!vistos.empty()) vistos += ' ';
+                vistos += t;
+            }
         EXPECT_EQ(vistos, c.vistos) << c.credito;
     }
 }
@@ -138,6 +141,45 @@ TEST(LimitesCartao, TrocoNoCartaoERecusas) {
         EXPECT_EQ(r.Mensagem, c.mensagem) << c.ca << "/" << c.soma;
         EXPECT_EQ(r.TrocoCartao, C(c.troco)) << c.ca << "/" << c.soma;
     }
+}
+
+TEST(Bandeiras, TEFEPOS) {
+    const std::pair<const char*, const char*> tef[] = {
+        {"VISA Electron", "01"}, {"MAESTRO", "02"}, {"AMEX", "03"}, {"SOROCRED", "04"},
+        {"Mastercard", "99"}, {"ELO", "99"}, {"", "99"},
+    };
+    for (const auto& [nome, codigo] : tef) EXPECT_EQ(BandeiraTEF(nome), codigo) << nome;
+    const std::pair<const char*, const char*> pos[] = {
+        {"VISA", "01"}, {"ELO", "06"}, {"CABAL", "09"}, {"OUTROS", "99"}, {"", "99"},
+    };
+    for (const auto& [nome, codigo] : pos) EXPECT_EQ(CodigoBandeiraPOS(nome), codigo) << nome;
+}
+
+TEST(FormasPagamento, LinhasEOTroco) {
+    const int dn = 1, ca = 3, tr = 9, tv = 10;
+    struct Caso {
+        const char* nome;
+        std::vector<TPagamentoLinha> pagos;
+        const char *total, *ajuste;
+        int troco;
+        std::vector<TLinhaFormaPagamento> linhas;
+    };
+    const std::vector<Caso> casos = {
+        {"cash exact", {{dn, C("50"), "", ""}}, "50", "0", tr,
+         {{dn, C("50"), false, "", ""}, {tr, C("0"), true, "", ""}}},
+        {"voucher change", {{dn, C("60"), "", ""}}, "50", "0", tv,
+         {{dn, C("60"), false, "", ""}, {tv, C("10"), true, "", ""}}},
+        {"discount, zero rows skipped, card data", {{dn, C("0"), "", ""}, {ca, C("45"), "02", "123456"}}, "50", "-5", tr,
+         {{ca, C("45"), false, "02", "123456"}, {tr, C("0"), true, "", ""}}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(LinhasFormasPagamento(c.pagos, C(c.total), C(c.ajuste), c.troco), c.linhas) << c.nome;
+}
+
+TEST(FormasPagamento, RecebiveisDoCartao) {
+    EXPECT_EQ(ParcelasCartao(C("100"), 3, 30),
+              (std::vector<TParcelaCartao>{{1, 30, C("33,3333")}, {2, 60, C("33,3333")}, {3, 90, C("33,3334")}}));
+    EXPECT_EQ(ParcelasCartao(C("80"), 1, 1), (std::vector<TParcelaCartao>{{1, 1, C("80")}}));
 }
 
 }  // namespace
