@@ -198,6 +198,14 @@ std::vector<TLinhaFormaPagamento> LinhasFormasPagamento(const std::vector<TPagam
     return r;
 }
 
+TTotaisFechamento CalcTroco(const std::vector<TFormaGrade>& grade, Currency devido) {
+    TTotaisFechamento t;
+    for (const auto& f : grade) t.Informado += f.VALOR;
+    t.FaltaPagar = devido - t.Informado;
+    t.Troco = t.Informado - devido;
+    return t;
+}
+
 std::vector<TParcelaCartao> ParcelasCartao(Currency valor, int parcelas, int dias) {
     std::vector<TParcelaCartao> r;
     int k = 0;

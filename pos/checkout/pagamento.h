@@ -123,4 +123,17 @@ struct TParcelaCartao {
 };
 std::vector<TParcelaCartao> ParcelasCartao(Currency valor, int parcelas, int dias);
 
+// A row of the checkout's payment grid.
+struct TFormaGrade {
+    int CODIGO = 0;
+    std::string DESCRICAO, TIPO, USA_TEF;
+    Currency VALOR;
+};
+// The running totals of checkout: the amount due is TotalVenda - DescontoVenda
+// - TotalPagoVenda; what is still to pay and the change follow from the grid.
+struct TTotaisFechamento {
+    Currency Informado, FaltaPagar, Troco;
+};
+TTotaisFechamento CalcTroco(const std::vector<TFormaGrade>& grade, Currency devido);
+
 }  // namespace pos::checkout
