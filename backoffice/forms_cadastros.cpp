@@ -82,6 +82,7 @@ void RegistraFormsCadastros() {
     RegistraForm("TFrmAcertoEstoque", [db, mov] { return new s::TFrmAcertoEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmRecEstoque", [db, mov] { return new s::TFrmRecEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmTransfLocaisEstoque", [db, mov] { return new s::TFrmTransfLocaisEstoque(nullptr, db(), mov()); });
+    RegistraForm("TFrmRegistroProducao", [db, mov] { return new s::TFrmRegistroProducao(nullptr, db(), mov()); });
     RegistraForm("TFrmGeraInventario", [db, mov] { return new s::TFrmGeraInventario(nullptr, db(), mov()); });
     RegistraForm("TFrmRelInventario",
                  [db, mov] { return new s::TFrmRelInventario(nullptr, db(), mov(), DM()->sessao.RazaoEmp); });

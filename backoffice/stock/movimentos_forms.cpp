@@ -65,6 +65,19 @@ std::string Descricao(db::Database& banco, const char* tabela, const char* codig
 
 void Linhas(ui::Panel* painel, bool on) { painel->SetEnabled(on); }
 
+// The toolbar of the movement forms for an action letter; their inputs are
+// enabled by panel, not one by one.
+void BotoesPorPainel(common::TFrmCadastroNovo& f, char acao) {
+    const bool edita = acao == 'N' || acao == 'A';
+    if (acao == 'N' || acao == 'C' || acao == 'E') f.LimpaCampos();
+    f.BtnNovo->SetEnabled(!edita);
+    f.BtnGravar->SetEnabled(edita);
+    f.BtnCancelar->SetEnabled(edita);
+    f.BtnAlterar->SetEnabled(acao == 'G');
+    f.BtnExcluir->SetEnabled(acao == 'A' || acao == 'G');
+    f.BtnConsultar->SetEnabled(!edita);
+}
+
 }  // namespace
 
 // ---- TFrmAcertoEstoque ---------------------------------------------------------
@@ -156,16 +169,7 @@ void TFrmAcertoEstoque::AbrePaineis(bool cabecalho, bool itens) {
     Linhas(PanelItens, itens);
 }
 
-void TFrmAcertoEstoque::Botoes(char acao) {
-    const bool edita = acao == 'N' || acao == 'A';
-    if (acao == 'N' || acao == 'C' || acao == 'E') LimpaCampos();
-    BtnNovo->SetEnabled(!edita);
-    BtnGravar->SetEnabled(edita);
-    BtnCancelar->SetEnabled(edita);
-    BtnAlterar->SetEnabled(acao == 'G');
-    BtnExcluir->SetEnabled(acao == 'A' || acao == 'G');
-    BtnConsultar->SetEnabled(!edita);
-}
+void TFrmAcertoEstoque::Botoes(char acao) { BotoesPorPainel(*this, acao); }
 
 void TFrmAcertoEstoque::FormShow() {
     AbrePaineis(false, false);
@@ -955,6 +959,243 @@ void TFrmTransfLocaisEstoque::LimpaItens() {
     EdtNomePro->SetText("");
     EdtEstoqueOrigem->SetValue(0);
     EdtEstoqueDestino->SetValue(0);
+    EdtQuant->SetValue(1);
+}
+
+// ---- TFrmRegistroProducao ----------------------------------------------------------
+
+TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
+    : TFrmCadastroNovo(owner), db_(db), ctx_(ctx), producao_(db), trConsulta_(db), itens_(db, producao_.Transacao()) {
+    SetName("FrmRegistroProducao");
+    SetCaption("Registro de Produção");
+    SetClientSize(640, 440);
+    PanelCab = Novo<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 60);
+    Rotulo(this, PanelCab, "Código", 8, 8);
+    EdtCodigo = Novo<common::TAlignedit>(this, PanelCab, "EdtCodigo", 8, 26, 70, 22);
+    EdtCodigo->SetReadOnly(true);
+    Rotulo(this, PanelCab, "Data", 90, 8);
+    EdtData = Novo<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
+    Rotulo(this, PanelCab, "Local de Estoque", 212, 8);
+    EdtCodLocal = Novo<common::TEdit>(this, PanelCab, "EdtCodLocal", 212, 26, 60, 22);
+    EdtNomeLocal = Novo<common::TEdit>(this, PanelCab, "EdtNomeLocal", 276, 26, 340, 22);
+    EdtNomeLocal->SetReadOnly(true);
+    SoDigitos(EdtCodLocal);
+    PanelItens = Novo<ui::Panel>(this, Panel1, "PanelItens", 4, 68, 628, 300);
+    Rotulo(this, PanelItens, "Produto", 8, 6);
+    EdtCodPro = Novo<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
+    EdtNomePro = Novo<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
+    EdtNomePro->SetReadOnly(true);
+    Rotulo(this, PanelItens, "Quantidade", 430, 6);
+    EdtQuant = Novo<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 430, 24, 90, 22);
+    EdtQuant->SetDecimalPlaces(3);
+    BtnGrava = Novo<ui::Button>(this, PanelItens, "BtnGrava", 330, 56, 80, 26);
+    BtnGrava->SetCaption("&Grava");
+    BtnExclui = Novo<ui::Button>(this, PanelItens, "BtnExclui", 414, 56, 80, 26);
+    BtnExclui->SetCaption("&Exclui");
+    DBGrid1 = Novo<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 90, 610, 200);
+    dsItens_ = new ui::DataSource(this);
+    dsItens_->SetDataSet(&itens_);
+    DBGrid1->SetDataSource(dsItens_);
+    DBGrid1->AddColumn("ORDEM", "Ordem", 50);
+    DBGrid1->AddColumn("COD_PRO", "Código", 70);
+    DBGrid1->AddColumn("NOME_PRO", "Descrição do Produto", 360);
+    DBGrid1->AddColumn("QUANT", "Quantidade", 100).displayFormat = ",#0.000";
+    DBGrid1->ApplyColumns();
+    BtnConsultar->SetVisible(false);
+    EdtCodLocal->OnExit = [this](ui::Component&) {
+        if (ToolBar1->Focused() || Trim(EdtCodLocal->Text()).empty()) return;
+        EdtNomeLocal->SetText(Descricao(db_, "locais_estoque", "codigo", "descricao", EdtCodLocal->Text()));
+        if (EdtNomeLocal->Text().empty()) {
+            ui::ShowMessage("Local de Estoque não Cadastrado");
+            EdtCodLocal->SetFocus();
+        }
+    };
+    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        itens_.Close();
+        if (producao_.Transacao().InTransaction()) producao_.Transacao().Commit();
+    };
+    Criado();
+}
+
+TFrmRegistroProducao::~TFrmRegistroProducao() { itens_.Close(); }
+
+void TFrmRegistroProducao::Botoes(char acao) { BotoesPorPainel(*this, acao); }
+
+void TFrmRegistroProducao::Abre(bool cabecalho, bool itens) {
+    PanelCab->SetEnabled(cabecalho);
+    PanelItens->SetEnabled(itens);
+}
+
+void TFrmRegistroProducao::FormShow() {
+    Abre(false, false);
+    if (Tag() != 0) return Botoes('G');
+    inserindo = true;
+    if (!common::Acesso(kAcesso, "I")) {
+        common::MostraSemPermissao();
+        Botoes('C');
+        return;
+    }
+    Botoes('N');
+    Abre(true, false);
+    EdtData->SetDate(sys::Date());
+    EdtData->SetFocus();
+}
+
+void TFrmRegistroProducao::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    itens_.Close();
+    inserindo = true;
+    if (!common::Acesso(kAcesso, "I")) {
+        common::MostraSemPermissao();
+        Abre(false, false);
+        return;
+    }
+    Botoes('N');
+    Abre(true, false);
+    EdtCodLocal->SetEnabled(true);
+    EdtData->SetDate(sys::Date());
+    EdtData->SetFocus();
+}
+
+void TFrmRegistroProducao::BtnAlterarClick() {
+    if (!common::Acesso(kAcesso, "A")) return common::MostraSemPermissao();
+    inserindo = false;
+    Botoes('A');
+    Abre(true, false);
+    EdtCodLocal->SetEnabled(false);
+    EdtData->SetFocus();
+}
+
+bool TFrmRegistroProducao::BtnGravarClick() {
+    if (inserindo && !common::Acesso(kAcesso, "I")) {
+        common::MostraSemPermissao();
+        return false;
+    }
+    if (!PanelCab->Enabled()) {
+        ui::ShowMessage("Registro gravado");
+        return false;
+    }
+    try {
+        if (inserindo) {
+            const int codigo = producao_.Insere(EdtData->Date(), ctx_.codEmp, Numero(EdtCodLocal->Text()));
+            EdtCodigo->SetText(std::to_string(codigo));
+        } else {
+            producao_.Altera(Numero(EdtCodigo->Text()), EdtData->Date());
+        }
+        Botoes('G');
+        Abre(false, true);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Gravar o Registro");
+        return false;
+    }
+    BuscaItens();
+    LimpaItens();
+    return true;
+}
+
+void TFrmRegistroProducao::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    if (PanelCab->Enabled()) {
+        Botoes('C');
+        Abre(false, false);
+    } else {
+        ui::ShowMessage("Registro Gravado");
+    }
+}
+
+void TFrmRegistroProducao::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso(kAcesso, "E")) return common::MostraSemPermissao();
+    if (ui::MessageBox("Confirma a Exclusão do Registro?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    itens_.Close();
+    try {
+        producao_.Exclui(Numero(EdtCodigo->Text()));
+        Abre(false, false);
+        Botoes('E');
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Excluir o Registro");
+    }
+}
+
+void TFrmRegistroProducao::EdtCodProExit() {
+    if (ToolBar1->Focused() || DBGrid1->Focused() || Trim(EdtCodPro->Text()).empty()) return;
+    try {
+        auto p = BuscaProdutoDigitado(trConsulta_, EdtCodPro->Text());
+        if (trConsulta_.InTransaction()) trConsulta_.Commit();
+        if (!p) {
+            LimpaItens();
+            ui::ShowMessage("Produto não Cadastrado");
+            return;
+        }
+        codPro_ = p->codPro;
+        EdtCodPro->SetText(std::to_string(p->codPro));
+        EdtNomePro->SetText(p->nome);
+        EdtQuant->SetFocus();
+    } catch (const std::exception&) {
+        if (trConsulta_.InTransaction()) trConsulta_.Rollback();
+        ui::ShowMessage("Erro ao buscar o produto");
+        EdtCodPro->SetFocus();
+    }
+}
+
+void TFrmRegistroProducao::BtnGravaClick() {
+    if (codPro_ == 0) {
+        ui::ShowMessage("Digite o código do produto");
+        EdtCodPro->SetFocus();
+        return;
+    }
+    const auto quant = Currency::FromDouble(EdtQuant->Value());
+    if (quant == Currency()) {
+        ui::ShowMessage("Digite a quantidade");
+        EdtQuant->SetFocus();
+        return;
+    }
+    itens_.Close();
+    try {
+        producao_.GravaItem(Numero(EdtCodigo->Text()), codPro_, quant);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Gravar o Item");
+    }
+    LimpaItens();
+    BuscaItens();
+}
+
+void TFrmRegistroProducao::BtnExcluiClick() {
+    if (itens_.Active() && !itens_.Eof() &&
+        ui::MessageBox("Confirma a Exclusão do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+        const int ordem = itens_.FieldByName("ORDEM").AsInteger();
+        itens_.Close();
+        try {
+            producao_.ExcluiItem(Numero(EdtCodigo->Text()), ordem);
+        } catch (const std::exception&) {
+            ui::ShowMessage("Erro ao Excluir o Item");
+        }
+    }
+    LimpaItens();
+    BuscaItens();
+}
+
+void TFrmRegistroProducao::BuscaItens() {
+    itens_.Close();
+    auto& t = producao_.Transacao();
+    if (t.InTransaction()) t.Commit();
+    t.StartTransaction();
+    itens_.SetSQL("SELECT I.ORDEM, I.COD_PRO, P.NOME_PRO, I.QUANT FROM ITENS_REGISTRO_PRODUCAO I"
+                  " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.CODIGO = :COD ORDER BY I.ORDEM");
+    itens_.ParamByName("COD").SetAsInteger(Numero(EdtCodigo->Text()));
+    itens_.Open();
+    itens_.Last();
+}
+
+void TFrmRegistroProducao::LimpaItens() {
+    codPro_ = 0;
+    EdtCodPro->SetText("");
+    EdtNomePro->SetText("");
     EdtQuant->SetValue(1);
 }
 

@@ -172,6 +172,46 @@ private:
     int codPro_ = 0;
 };
 
+// Production records; rights under "M012", as the adjustment's. Alterar
+// changes only the date of a saved record.
+class TFrmRegistroProducao : public common::TFrmCadastroNovo {
+public:
+    TFrmRegistroProducao(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
+    ~TFrmRegistroProducao() override;
+
+    ui::Panel *PanelCab, *PanelItens;
+    common::TAlignedit* EdtCodigo;
+    ui::DateTimePicker* EdtData;
+    common::TEdit *EdtCodLocal, *EdtNomeLocal, *EdtCodPro, *EdtNomePro;
+    common::TCurrencyEdit* EdtQuant;
+    ui::Button *BtnGrava, *BtnExclui;
+    ui::DBGrid* DBGrid1;
+    bool inserindo = false;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void Botoes(char acao) override;
+    void EdtCodProExit();
+    void BtnGravaClick();
+    void BtnExcluiClick();
+    void BuscaItens();
+    void LimpaItens();
+
+private:
+    void Abre(bool cabecalho, bool itens);
+    platform::db::Database& db_;
+    ContextoMovimento ctx_;
+    RegistroProducao producao_;
+    platform::db::Transaction trConsulta_;
+    platform::db::Query itens_;
+    ui::DataSource* dsItens_;
+    int codPro_ = 0;
+};
+
 // The access code whose "A" right the recalculation asks.
 inline constexpr const char* kFuncaoRecalculo = "P001";
 

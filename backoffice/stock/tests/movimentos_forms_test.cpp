@@ -218,4 +218,32 @@ TEST_F(FormsEstoque, TransferRefusesOneLocationAndMovesTheStockLineByLine) {
     f.Close();
 }
 
+TEST_F(FormsEstoque, ProductionAddsTheProductTakesItsComponentsAndAltersOnlyTheDate) {
+    s::TFrmRegistroProducao f(nullptr, tdb.Db(), ctx);
+    f.SetTag(0);
+    f.Show();
+    f.EdtCodLocal->SetText("1");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(f.EdtCodigo->Text(), "1");
+    f.BtnGravarClick();
+    EXPECT_EQ(Messages().Last().text, "Registro gravado");
+    f.EdtCodPro->SetText("2");
+    f.EdtCodProExit();
+    f.EdtQuant->SetValue(4);
+    f.BtnGravaClick();
+    EXPECT_EQ(f.DBGrid1->RowCount(), 1);
+    // 4 of product 2 made of 0,5 of product 3 each.
+    EXPECT_EQ(Um("SELECT LIST(COD_PRO || '=' || CAST(ESTOQUE AS VARCHAR(20)), ' ') FROM ESTOQUE"), "2=4.000 3=-2.000");
+    f.BtnAlterarClick();
+    EXPECT_FALSE(f.EdtCodLocal->Enabled());
+    f.EdtData->SetDate(platform::sys::EncodeDate(2026, 3, 1));
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(Um("SELECT DATA || '/' || CODIGO_LOCAL_ESTOQUE FROM REGISTRO_PRODUCAO"), "2026-03-01/1");
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_REGISTRO_PRODUCAO"), "0");
+    EXPECT_EQ(Um("SELECT LIST(CAST(ESTOQUE AS VARCHAR(20)), ' ') FROM ESTOQUE"), "0.000 0.000");
+    f.Close();
+}
+
 }  // namespace
