@@ -62,7 +62,7 @@ const std::map<std::string, TipoSegredo>& SegredosConfiguracoes() {
 }
 
 namespace {
-std::string Contexto(const std::string& coluna, int codEmp) { return "PARAMETROS." + coluna + "/" + std::to_string(codEmp); }
+std::string Contexto(const std::string& coluna, int codEmp) { return platform::cert::storedContext("PARAMETROS." + coluna, codEmp); }
 bool EmHash(const std::string& v) { return v.rfind("pbkdf2-", 0) == 0; }
 }  // namespace
 

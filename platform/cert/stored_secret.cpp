@@ -44,6 +44,10 @@ std::string installationKey() {
     return digest("backoffice.secrets.v1:" + material, HashAlgorithm::Sha256);
 }
 
+std::string storedContext(std::string_view tableColumn, long long row) {
+    return std::string(tableColumn) + "/" + std::to_string(row);
+}
+
 bool isSealedStored(std::string_view stored) { return stored.substr(0, kSealed.size()) == kSealed; }
 
 std::string sealStored(std::string_view plain, std::string_view context) {

@@ -14,6 +14,10 @@ namespace platform::cert {
 // read or made.
 std::string installationKey();
 
+// The context of a value kept in a table's column for one row, e.g.
+// storedContext("PARAMETROS.SENHA_CERTIFICADO", 1) = "PARAMETROS.SENHA_CERTIFICADO/1".
+std::string storedContext(std::string_view tableColumn, long long row);
+
 bool isSealedStored(std::string_view stored);
 // "" stays "".
 std::string sealStored(std::string_view plain, std::string_view context);

@@ -1,5 +1,6 @@
 #include "pos/core/nfce.h"
 
+#include <platform/cert/stored_secret.h>
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
@@ -42,12 +43,17 @@ PastasNFCe ConfiguraNFCe(TDM& dm, nfe::TOrviNFe& nfce) {
     q.Open();
     if (!q.Eof()) {
         c.Certificados().SetNumeroSerie(util::Trim(q.FieldByName("NUMERO_SERIE_CERTIFICADO").AsString()));
-        c.Certificados().SetSenha(q.FieldByName("SENHA_CERTIFICADO").AsString());
+        // The back office's settings form keeps these sealed with the installation key.
+        const auto aberto = [&](const std::string& coluna) {
+            return platform::cert::openStored(q.FieldByName(coluna).AsString(),
+                                              platform::cert::storedContext("PARAMETROS." + coluna, dm.sessao.CodEmp));
+        };
+        c.Certificados().SetSenha(aberto("SENHA_CERTIFICADO"));
         c.WebServices().Ambiente = q.FieldByName("NFCE_AMBIENTE").AsInteger() == 0 ? dfe::taProducao
                                                                                     : dfe::taHomologacao;
         const std::string id = util::Trim(q.FieldByName("NFCE_ID_TOKEN").AsString());
         if (!id.empty()) {
-            c.Geral().SetCSC(q.FieldByName("NFCE_TOKEN").AsString());
+            c.Geral().SetCSC(aberto("NFCE_TOKEN"));
             c.Geral().SetIdCSC(id);
         }
     }

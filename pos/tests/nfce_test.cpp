@@ -1,6 +1,8 @@
 #include "pos/core/nfce.h"
 #include "station.h"
 
+#include <platform/cert/stored_secret.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,8 +16,12 @@ protected:
     void SetUp() override {
         Estacao::SetUp();
         setenv("MV_DATA", dados.Path().c_str(), 1);
+        setenv("MV_SECRETS_KEY", (dados.Path() + "segredos.key").c_str(), 1);
     }
-    void TearDown() override { unsetenv("MV_DATA"); }
+    void TearDown() override {
+        unsetenv("MV_SECRETS_KEY");
+        unsetenv("MV_DATA");
+    }
     platform::sys::TempFolder dados{"pos-nfce"};
 };
 
@@ -37,6 +43,21 @@ TEST_F(NFCe, ConfiguradaPelosParametrosDaEmpresa) {
         EXPECT_TRUE(std::filesystem::is_directory(d)) << d;
     EXPECT_EQ(TextoStatusNFCe(fiscal::nfe::stNFeRecepcao), "Enviando dados da NFCe...");
     EXPECT_EQ(TextoStatusNFCe(fiscal::nfe::stIdle), "");
+}
+
+// The back office stores the certificate password and the CSC sealed; the
+// point of sale must open them, not send the sealed text.
+TEST_F(NFCe, SegredosSeladosSaoAbertos) {
+    namespace cert = platform::cert;
+    const std::string senha = cert::sealStored("senha-pfx", cert::storedContext("PARAMETROS.SENHA_CERTIFICADO", 1));
+    const std::string csc = cert::sealStored("CSC123", cert::storedContext("PARAMETROS.NFCE_TOKEN", 1));
+    Sql({"UPDATE PARAMETROS SET NFCE_ID_TOKEN = '2', SENHA_CERTIFICADO = '" + senha + "', NFCE_TOKEN = '" + csc +
+         "' WHERE COD_EMP = 1"});
+    dm.sessao.CnpjEmpNum = "11222333000181";
+    fiscal::nfe::TOrviNFe nfce;
+    ConfiguraNFCe(dm, nfce);
+    EXPECT_EQ(nfce.Configuracoes().Geral().CSC(), "CSC123");
+    EXPECT_EQ(nfce.Configuracoes().Certificados().Senha(), "senha-pfx");
 }
 
 }  // namespace
