@@ -1,0 +1,178 @@
+#include "backoffice/purchases/nota_calculo.h"
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+
+namespace backoffice::purchases {
+
+namespace {
+
+const Currency kZero;
+const Currency kCem(100);
+
+std::string Aparado(const std::string& s) {
+    auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+Currency Centavos(Currency v) { return v.RoundHalfEven(2); }
+
+}  // namespace
+
+std::optional<std::string> RecusaCalculo(const std::vector<ItemCalculo>& itens, const RateioNota& rateio) {
+    if (itens.empty()) return std::string("Nota fiscal sem itens");
+    Currency soma;
+    for (const auto& i : itens) soma += i.quant * i.unit;
+    if (soma <= kZero || (rateio.frete > kZero && rateio.totalProdutos <= kZero))
+        return std::string("Nota fiscal sem valor");
+    return std::nullopt;
+}
+
+std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, const RateioNota& rateio,
+                                      const RegraCalculo& regra) {
+    if (auto recusa = RecusaCalculo(itens, rateio)) throw std::invalid_argument(*recusa);
+    Currency pct;
+    if (rateio.desconto > kZero) {
+        Currency soma;
+        for (const auto& i : itens) soma += i.quant * i.unit;
+        pct = rateio.desconto * kCem / soma;
+    }
+    const Currency parteIgual = rateio.desconto / static_cast<std::int64_t>(itens.size());
+    std::vector<ValoresItem> saida;
+    saida.reserve(itens.size());
+    for (const auto& i : itens) {
+        ValoresItem v;
+        v.bruto = i.quant * i.unit;
+        v.liquido = pct == kZero ? v.bruto : v.bruto - v.bruto * pct / kCem;
+        if (i.destacaIcms) {
+            v.aliq = i.aliq;
+            auto icms = CalculaIcmsReduzido(regra.leitura, v.liquido, i.reducaoIcms, i.aliq);
+            v.baseCalculo = icms.base;
+            v.valorIcms = icms.valor;
+        }
+        if (i.subTributaria) {
+            const Currency origem = regra.stSobreBaseIcms ? v.baseCalculo : v.liquido;
+            v.baseSubtrib = origem + origem * i.vrAgregado / kCem;
+            const Currency aliqSt = i.aliquotaForaEstado > kZero ? i.aliquotaForaEstado : i.aliq;
+            v.valorSubtrib = v.baseSubtrib * aliqSt / kCem - v.valorIcms;
+        }
+        if (i.aliqIpi > kZero) v.valorIpi = v.liquido * i.aliqIpi / kCem;
+        if (i.aliqPis > kZero) {
+            v.bcPis = v.bcCofins = v.baseCalculo;
+            v.valorPis = v.baseCalculo * i.aliqPis / kCem;
+            v.valorCofins = v.baseCalculo * i.aliqCofins / kCem;
+        }
+        v.valorTotal = v.liquido + v.valorIpi + v.valorSubtrib;
+        const std::string tipo = Aparado(i.tipoGrp);
+        if (tipo == "ISE") v.isentas = v.valorTotal;
+        if (tipo == "ST" || tipo == "NT" || tipo == "SN" || tipo == "OUT") v.outras = v.valorTotal;
+        if (rateio.frete > kZero) v.frete = rateio.frete / rateio.totalProdutos * v.liquido;
+        v.desconto = regra.descontoProporcional ? v.bruto - v.liquido : parteIgual;
+        saida.push_back(v);
+    }
+    return saida;
+}
+
+TotaisNota SomaTotais(const std::vector<ValoresItem>& valores, const Acrescimos& a) {
+    TotaisNota t;
+    for (const auto& v : valores) {
+        t.baseIcms += v.baseCalculo;
+        t.valorIcms += v.valorIcms;
+        t.baseSub += v.baseSubtrib;
+        t.valorSub += v.valorSubtrib;
+        t.totalProdutos += v.bruto;
+        t.ipi += v.valorIpi;
+        t.pis += v.valorPis;
+        t.cofins += v.valorCofins;
+    }
+    t.totalNota = a.outrasDespesas + (a.seguro + (a.frete + (t.totalProdutos + t.ipi + t.valorSub - a.desconto)));
+    return t;
+}
+
+std::vector<Parcela> DivideParcelas(Currency total, Currency freteNaPrimeira, const PlanoPagamento& plano,
+                                    platform::sys::TDateTime emissao) {
+    std::vector<Parcela> saida;
+    Currency resto = freteNaPrimeira;
+    const Currency t = total - freteNaPrimeira;
+    Currency entrada;
+    if (plano.possuiEntrada) {
+        entrada = Centavos(t * plano.percEntrada / kCem);
+        saida.push_back({1, entrada + resto, emissao, true});
+        resto = kZero;
+    }
+    const int n = plano.parcelas;
+    if (n <= 0) return saida;
+    const Currency valor = Centavos((t - entrada) / static_cast<std::int64_t>(n));
+    const Currency diferenca = Centavos(t - entrada - valor * static_cast<std::int64_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        Parcela p{i + 1, valor,
+                  platform::sys::IncDay(emissao, plano.diasPrimeira + (i - 1) * plano.diasEntre), false};
+        if (i == 1) {
+            p.valor += resto;
+            if (diferenca > kZero) p.valor += diferenca;
+        }
+        if (i == n && diferenca < kZero) p.valor += diferenca;
+        saida.push_back(p);
+    }
+    return saida;
+}
+
+Currency PercentualFrete(Currency frete, Currency totalProdutos, Currency desconto) {
+    if (frete <= kZero) return {};
+    const Currency base = totalProdutos + desconto;
+    if (base <= kZero) return {};
+    return frete * kCem / base;
+}
+
+std::vector<LinhaLivro> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
+                                    Currency percentualFrete, ValoresIcmsLivro icms) {
+    if (itens.size() != valores.size()) throw std::invalid_argument("itens e valores diferem");
+    std::map<std::pair<std::string, Currency>, LinhaLivro> grupos;
+    for (std::size_t k = 0; k < itens.size(); ++k) {
+        const auto& v = valores[k];
+        auto& l = grupos[{Aparado(itens[k].cfop), v.aliq}];
+        l.valorTotal += v.valorTotal;
+        l.baseCalculo += v.baseCalculo;
+        l.valorIcms += v.valorIcms;
+        l.isentas += v.isentas;
+        l.outras += v.outras;
+    }
+    std::vector<LinhaLivro> saida;
+    int ordem = 0;
+    for (auto& [chave, l] : grupos) {
+        l.ordem = ++ordem;
+        l.cfop = chave.first;
+        l.aliquota = chave.second;
+        l.valorTotal = l.valorTotal + l.valorTotal * percentualFrete / kCem;
+        if (icms == ValoresIcmsLivro::SemDestaqueIcms) {
+            l.baseCalculo = l.valorTotal - l.isentas - l.outras;
+            l.valorIcms = l.aliquota = kZero;
+        }
+        saida.push_back(l);
+    }
+    return saida;
+}
+
+ContadoresMapa PropostaMapa(const ContadoresMapa& digitado, const std::optional<ContadoresMapa>& anterior) {
+    if (!anterior) return digitado;
+    ContadoresMapa p = digitado;
+    p.cro = anterior->cro;
+    p.cooInicial = anterior->cooFinal + 1;
+    p.crz = anterior->crz + 1;
+    p.gtInicial = anterior->gtFinal;
+    return p;
+}
+
+ResumoMapa ResumeMapa(Currency gtInicial, Currency gtFinal, const std::vector<TotalizadorMapa>& totalizadores) {
+    ResumoMapa r;
+    r.totalDia = gtFinal - gtInicial;
+    for (const auto& t : totalizadores)
+        if (Aparado(t.tipoGrp) != "ONF") r.totalDigitado += t.valor;
+    r.diferenca = r.totalDigitado - r.totalDia;
+    return r;
+}
+
+}  // namespace backoffice::purchases
