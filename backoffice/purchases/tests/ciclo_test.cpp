@@ -184,9 +184,8 @@ TEST_F(Ciclo, CodesStillInUseAreNotDeleted) {
     EXPECT_EQ(local.Excluir(2).mensagem, p::kEmUso);
     EXPECT_EQ(grupo.Excluir(1).mensagem, p::kEmUso);
     EXPECT_EQ(cfop.Excluir(5102).mensagem, p::kEmUso);
-    // Tables of later modules count once they exist.
-    Sql("CREATE TABLE OUTRAS_ENTRADAS (COD_OUTRA INTEGER, COD_ES INTEGER)");
-    Sql("INSERT INTO OUTRAS_ENTRADAS VALUES (1, 1)");
+    // Other entries of the type keep it.
+    Sql("INSERT INTO OUTRAS_ENTRADAS (COD_OUTRA, COD_ES, COD_EMP) VALUES (1, 1, 1)");
     ASSERT_TRUE(motivo.Gravar(true, {{"NOME_MOT", "QUEBRA"}, {"ENTSAI_MOT", "S"}}).ok);
     Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, 2)");
     EXPECT_EQ(tipo.Excluir(1).mensagem, p::kEmUso);

@@ -1,0 +1,611 @@
+#include "backoffice/purchases/notas_fiscais.h"
+
+#include <backoffice/stock/movimentos.h>
+#include <platform/db/query.h>
+#include <platform/db/storedproc.h>
+
+namespace backoffice::purchases {
+
+namespace db = platform::db;
+
+namespace {
+
+const Currency kZero;
+
+std::string Apara(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+std::string SoDigitosELetras(const std::string& s) {
+    std::string r;
+    for (char c : s)
+        if (c != '.' && c != '-' && c != '/' && c != ' ' && c != '(' && c != ')') r += c;
+    return r;
+}
+
+Currency Centavos(Currency v) { return v.RoundHalfEven(2); }
+
+void TextoOuNulo(db::Param& p, const std::string& texto) {
+    const auto t = Apara(texto);
+    if (t.empty()) p.Clear();
+    else p.SetAsString(t);
+}
+
+void InteiroOuNulo(db::Param& p, int valor) {
+    if (valor > 0) p.SetAsInteger(valor);
+    else p.Clear();
+}
+
+struct Parametros {
+    std::string modelo, serie;
+    int codCob = 0;
+    bool freteNaPrimeira = false;
+    std::string cfopCupomEstado, cfopCupomFora;
+};
+
+Parametros LeParametros(db::Transaction& t, int codEmp) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT CODIFICACAO_FISCAL, SERIE_NF, CODIGO_COBRANCA, INCLUIR_FRETE_PRIMEIRA_PARCELA "
+             "FROM PARAMETROS WHERE COD_EMP = :E");
+    q.ParamByName("E").SetAsInteger(codEmp);
+    q.Open();
+    if (q.Eof()) throw ErroNota("Erro ao buscar os parâmetros");
+    Parametros p;
+    p.modelo = Apara(q.FieldByName("CODIFICACAO_FISCAL").AsString());
+    p.serie = Apara(q.FieldByName("SERIE_NF").AsString());
+    p.codCob = q.FieldByName("CODIGO_COBRANCA").AsInteger();
+    p.freteNaPrimeira = Apara(q.FieldByName("INCLUIR_FRETE_PRIMEIRA_PARCELA").AsString()) == "S";
+    return p;
+}
+
+std::string EstadoEmpresa(db::Transaction& t, int codEmp) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT EST_EMP FROM EMPRESA WHERE COD_EMP = :E");
+    q.ParamByName("E").SetAsInteger(codEmp);
+    q.Open();
+    return q.Eof() ? std::string() : Apara(q.FieldByName("EST_EMP").AsString());
+}
+
+// The document data of the addressee for the book record.
+struct Destinatario {
+    std::string cnpj, inscricao, uf;
+};
+
+Destinatario LeCliente(db::Transaction& t, int codCli) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT CNPJ_CLI, DOC_CLI, ESTRES_CLI, FJ_CLI FROM CLIENTE WHERE COD_CLI = :C");
+    q.ParamByName("C").SetAsInteger(codCli);
+    q.Open();
+    if (q.Eof()) throw ErroNota("Erro ao buscar os dados do cliente/fornecedor para gerar o livro");
+    Destinatario d;
+    d.cnpj = SoDigitosELetras(Apara(q.FieldByName("CNPJ_CLI").AsString()));
+    d.uf = Apara(q.FieldByName("ESTRES_CLI").AsString());
+    const auto doc = SoDigitosELetras(Apara(q.FieldByName("DOC_CLI").AsString()));
+    d.inscricao = doc.empty() || Apara(q.FieldByName("FJ_CLI").AsString()) == "F" ? "ISENTO" : doc;
+    return d;
+}
+
+Destinatario LeFornecedor(db::Transaction& t, int codFor) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT CNPJ_FOR, INSC_FOR, EST_FOR FROM FORNECEDOR WHERE COD_FOR = :C");
+    q.ParamByName("C").SetAsInteger(codFor);
+    q.Open();
+    if (q.Eof()) throw ErroNota("Erro ao buscar os dados do fornecedor para gerar o livro de registro de entrada");
+    Destinatario d;
+    d.cnpj = SoDigitosELetras(Apara(q.FieldByName("CNPJ_FOR").AsString()));
+    d.uf = Apara(q.FieldByName("EST_FOR").AsString());
+    d.inscricao = SoDigitosELetras(Apara(q.FieldByName("INSC_FOR").AsString()));
+    if (d.inscricao.empty()) d.inscricao = "ISENTO";
+    return d;
+}
+
+// The items of a note as the calculation reads them, in ORDEM order.
+std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::vector<int>* ordens) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT I.ORDEM, I.QUANT, I.UNIT, I.ALIQ, I.REDUCAO_ICMS, I.VR_AGREGADO, I.ALIQUOTA_FORA_ESTADO, "
+             "I.ALIQ_IPI, I.ALIQ_PIS, I.ALIQ_COFINS, I.SUB_TRIBUTARIA, I.COD_CFO, C.DESTACA_ICMS, G.TIPO_GRP "
+             "FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
+             "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP WHERE I.COD_NF = :N ORDER BY I.ORDEM");
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.Open();
+    std::vector<ItemCalculo> itens;
+    for (; !q.Eof(); q.Next()) {
+        ItemCalculo i;
+        if (ordens) ordens->push_back(q.FieldByName("ORDEM").AsInteger());
+        i.quant = q.FieldByName("QUANT").AsCurrency();
+        i.unit = q.FieldByName("UNIT").AsCurrency();
+        i.aliq = q.FieldByName("ALIQ").AsCurrency();
+        i.reducaoIcms = q.FieldByName("REDUCAO_ICMS").AsCurrency();
+        i.vrAgregado = q.FieldByName("VR_AGREGADO").AsCurrency();
+        i.aliquotaForaEstado = q.FieldByName("ALIQUOTA_FORA_ESTADO").AsCurrency();
+        i.aliqIpi = q.FieldByName("ALIQ_IPI").AsCurrency();
+        i.aliqPis = q.FieldByName("ALIQ_PIS").AsCurrency();
+        i.aliqCofins = q.FieldByName("ALIQ_COFINS").AsCurrency();
+        i.subTributaria = Apara(q.FieldByName("SUB_TRIBUTARIA").AsString()) == "S";
+        i.destacaIcms = Apara(q.FieldByName("DESTACA_ICMS").AsString()) == "S";
+        i.tipoGrp = Apara(q.FieldByName("TIPO_GRP").AsString());
+        i.cfop = q.FieldByName("COD_CFO").AsString();
+        itens.push_back(i);
+    }
+    return itens;
+}
+
+void GravaValoresItem(db::Transaction& t, int codNf, int ordem, const ValoresItem& v) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("UPDATE ITENS_NOTA_FISCAL SET VALOR_TOTAL = :VT, BASE_CALCULO = :BC, VALOR_ICMS = :VI, "
+             "BASE_SUBTRIB = :BS, VALOR_SUBTRIB = :VS, VALOR_IPI = :IPI, ISENTAS = :IS, OUTRAS = :OU, ALIQ = :AL, "
+             "FRETE = :FR, BC_PIS = :BP, VALOR_PIS = :VP, BC_COFINS = :BCO, VALOR_COFINS = :VC, DESCONTO = :DE "
+             "WHERE COD_NF = :N AND ORDEM = :O");
+    q.ParamByName("VT").SetAsCurrency(Centavos(v.valorTotal));
+    q.ParamByName("BC").SetAsCurrency(Centavos(v.baseCalculo));
+    q.ParamByName("VI").SetAsCurrency(Centavos(v.valorIcms));
+    q.ParamByName("BS").SetAsCurrency(Centavos(v.baseSubtrib));
+    q.ParamByName("VS").SetAsCurrency(Centavos(v.valorSubtrib));
+    q.ParamByName("IPI").SetAsCurrency(Centavos(v.valorIpi));
+    q.ParamByName("IS").SetAsCurrency(Centavos(v.isentas));
+    q.ParamByName("OU").SetAsCurrency(Centavos(v.outras));
+    q.ParamByName("AL").SetAsCurrency(v.aliq);
+    q.ParamByName("FR").SetAsFloat(v.frete.ToDouble());
+    q.ParamByName("BP").SetAsCurrency(Centavos(v.bcPis));
+    q.ParamByName("VP").SetAsCurrency(Centavos(v.valorPis));
+    q.ParamByName("BCO").SetAsCurrency(Centavos(v.bcCofins));
+    q.ParamByName("VC").SetAsCurrency(Centavos(v.valorCofins));
+    q.ParamByName("DE").SetAsFloat(v.desconto.ToDouble());
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.ParamByName("O").SetAsInteger(ordem);
+    q.ExecSQL();
+}
+
+int GravaRegistroSaidas(db::Transaction& t, const DadosMovimento& d, const NotaGerada& nota,
+                        const Destinatario& dest, const std::vector<LinhaLivro>& linhas) {
+    db::StoredProc sp(t.Owner(), t, "SP_INSERT_REG_SAIDAS");
+    sp.ParamByName("DATA").SetAsDate(d.emissao);
+    sp.ParamByName("CNPJ").SetAsString(dest.cnpj);
+    sp.ParamByName("CODMODELO").SetAsString(nota.modelo);
+    TextoOuNulo(sp.ParamByName("SERIE"), nota.serie);
+    sp.ParamByName("NUMERONOTA").SetAsInteger(nota.numero);
+    sp.ParamByName("EMITENTE").SetAsString("P");
+    sp.ParamByName("VALORTOTAL").SetAsCurrency(Centavos(d.totalMovimento));
+    sp.ParamByName("SITUACAO").SetAsString("N");
+    sp.ParamByName("CODEMP").SetAsInteger(d.codEmp);
+    sp.ParamByName("CODSAIDA").SetAsInteger(nota.codNf);
+    sp.ParamByName("UF").SetAsString(dest.uf);
+    sp.ParamByName("INSC").SetAsString(dest.inscricao);
+    sp.ParamByName("NFINAL").SetAsInteger(nota.numero);
+    sp.ParamByName("CODMAPA").Clear();
+    int codReg = 0;
+    try {
+        sp.Open();
+        codReg = sp.FieldByName("CODREG").AsInteger();
+    } catch (const std::exception&) {
+        throw ErroNota("Erro ao gravar na tabela registro_livro_saídas");
+    }
+    for (const auto& l : linhas) {
+        db::Query q(t.Owner(), t);
+        q.SetSQL("INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS, "
+                 "ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA, VALOR_TOTAL, ICMS_RETIDO, "
+                 "BASE_CALCULO_RETIDO) VALUES (:C, :O, :CF, :BC, :VI, :IS, :OU, :AL, :E, :VT, 0, 0)");
+        q.ParamByName("C").SetAsInteger(codReg);
+        q.ParamByName("O").SetAsInteger(l.ordem);
+        q.ParamByName("CF").SetAsString(l.cfop);
+        q.ParamByName("BC").SetAsCurrency(Centavos(l.baseCalculo));
+        q.ParamByName("VI").SetAsCurrency(Centavos(l.valorIcms));
+        q.ParamByName("IS").SetAsCurrency(Centavos(l.isentas));
+        q.ParamByName("OU").SetAsCurrency(Centavos(l.outras));
+        q.ParamByName("AL").SetAsCurrency(l.aliquota);
+        q.ParamByName("E").SetAsInteger(d.codEmp);
+        q.ParamByName("VT").SetAsCurrency(Centavos(l.valorTotal));
+        q.ExecSQL();
+    }
+    return codReg;
+}
+
+// Duplicates and receivables of a note, replacing what it had. Receivables
+// carry the note's code, so only this note's rows are touched.
+void GravaParcelas(db::Transaction& t, int codNf, int codEmp, int codCli, TDateTime emissao,
+                   const std::vector<Parcela>& parcelas, bool comReceber, int codCob, int codClassif, int caixa) {
+    {
+        db::Query q(t.Owner(), t);
+        q.SetSQL("DELETE FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :N");
+        q.ParamByName("N").SetAsInteger(codNf);
+        q.ExecSQL();
+        db::Query r(t.Owner(), t);
+        r.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_NF = :N OR (COD_NF IS NULL AND NUMDOCUMENTO_CTR = :D)");
+        r.ParamByName("N").SetAsInteger(codNf);
+        r.ParamByName("D").SetAsString(DocumentoNota(codNf));
+        r.ExecSQL();
+    }
+    for (const auto& p : parcelas) {
+        db::Query f(t.Owner(), t);
+        f.SetSQL("INSERT INTO FATURAS_NOTAS_FISCAIS (COD_NF, PARCELA, VALOR, VENCIMENTO) VALUES (:N, :P, :V, :D)");
+        f.ParamByName("N").SetAsInteger(codNf);
+        f.ParamByName("P").SetAsInteger(p.numero);
+        f.ParamByName("V").SetAsCurrency(p.valor);
+        f.ParamByName("D").SetAsDate(p.vencimento);
+        f.ExecSQL();
+        if (!comReceber) continue;
+        db::Query g(t.Owner(), t);
+        g.SetSQL("SELECT GEN_ID(GNT_COD_CONTAS_RECEBER, 1) AS C FROM RDB$DATABASE");
+        g.Open();
+        const int codCtr = g.FieldByName("C").AsInteger();
+        db::Query c(t.Owner(), t);
+        c.SetSQL("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, "
+                 "VENCTO_CTR, VALOR_CTR, DTPAGTO_CTR, VLRPAGO_CTR, COD_COB, DESCONTO_CONCEDIDO_CTR, DESCONTO_CTR, "
+                 "ACRESCIMO_CTR, ACRESCIMO_RECEBIDO_CTR, CAIXA_EMISSAO_CTR, COD_CAI, PARCELA_CTR, DEVOLUCAO_CTR, "
+                 "CODIGO_CLASSIFICACAO, NUMDOCUMENTO_CTR, COD_NF) VALUES (:CTR, 1, :E, :DT, NULL, :CLI, :VENC, :V, "
+                 ":PAGO, :VP, :COB, 0, 0, 0, 0, :CX, :CAI, :P, 0, :CL, :DOC, :N)");
+        c.ParamByName("CTR").SetAsInteger(codCtr);
+        c.ParamByName("E").SetAsInteger(codEmp);
+        c.ParamByName("DT").SetAsDate(emissao);
+        c.ParamByName("CLI").SetAsInteger(codCli);
+        c.ParamByName("VENC").SetAsDate(p.vencimento);
+        c.ParamByName("V").SetAsCurrency(p.valor);
+        if (p.entrada) {
+            c.ParamByName("PAGO").SetAsDate(emissao);
+            c.ParamByName("VP").SetAsCurrency(p.valor);
+            c.ParamByName("CAI").SetAsInteger(caixa);
+        } else {
+            c.ParamByName("PAGO").Clear();
+            c.ParamByName("VP").SetAsCurrency(kZero);
+            c.ParamByName("CAI").Clear();
+        }
+        c.ParamByName("COB").SetAsInteger(codCob);
+        c.ParamByName("CX").SetAsInteger(caixa);
+        c.ParamByName("P").SetAsInteger(p.numero);
+        c.ParamByName("CL").SetAsInteger(codClassif);
+        c.ParamByName("DOC").SetAsString(DocumentoNota(codNf));
+        c.ParamByName("N").SetAsInteger(codNf);
+        c.ExecSQL();
+    }
+}
+
+struct Plano {
+    PlanoPagamento plano;
+    int codClassif = 0;
+};
+
+Plano LePlano(db::Transaction& t, int codTpv) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, POSSUI_ENTRADA, PERC_ENTRADA, "
+             "CODIGO_CLASSIFICACAO FROM TIPO_VENDA WHERE COD_TPV = :T");
+    q.ParamByName("T").SetAsInteger(codTpv);
+    q.Open();
+    Plano p;
+    if (q.Eof()) return p;
+    p.plano.parcelas = q.FieldByName("QTDPARCELAS_TPV").AsInteger();
+    p.plano.diasPrimeira = q.FieldByName("DIASPRIPARC_TPV").AsInteger();
+    p.plano.diasEntre = q.FieldByName("DIASENTREPARC_TPV").AsInteger();
+    p.plano.possuiEntrada = Apara(q.FieldByName("POSSUI_ENTRADA").AsString()) == "S";
+    p.plano.percEntrada = q.FieldByName("PERC_ENTRADA").AsCurrency();
+    p.codClassif = q.FieldByName("CODIGO_CLASSIFICACAO").AsInteger();
+    return p;
+}
+
+}  // namespace
+
+std::string DocumentoNota(int codNf) { return "NF " + std::to_string(codNf); }
+
+std::vector<ItemMovimento> ItensOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL(std::string("SELECT I.COD_PRO, P.UNIDADE_SAIDA_PRO, I.CST, I.COD_GRP, I.CFOP, I.QUANT_ITEM, I.VALOR_ITEM, "
+                         "I.ALIQ_ICMS, I.REDUCAO_ICMS, I.IPI FROM ") +
+             (origem == OrigemNota::OutraEntrada ? "ITENS_OUTRAS_ENTRADAS" : "ITENS_OUTRAS_SAIDAS") +
+             " I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_OUTRA = :C ORDER BY I.ORDEM");
+    q.ParamByName("C").SetAsInteger(codOutra);
+    q.Open();
+    std::vector<ItemMovimento> itens;
+    for (; !q.Eof(); q.Next()) {
+        ItemMovimento i;
+        i.codPro = q.FieldByName("COD_PRO").AsInteger();
+        i.unidade = Apara(q.FieldByName("UNIDADE_SAIDA_PRO").AsString());
+        i.cst = Apara(q.FieldByName("CST").AsString());
+        i.codGrp = q.FieldByName("COD_GRP").AsInteger();
+        i.codCfo = q.FieldByName("CFOP").AsInteger();
+        i.quant = q.FieldByName("QUANT_ITEM").AsCurrency();
+        i.unit = q.FieldByName("VALOR_ITEM").AsCurrency();
+        i.aliq = q.FieldByName("ALIQ_ICMS").AsCurrency();
+        i.reducaoIcms = q.FieldByName("REDUCAO_ICMS").AsCurrency();
+        i.aliqIpi = q.FieldByName("IPI").AsCurrency();
+        itens.push_back(i);
+    }
+    return itens;
+}
+
+NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
+    if (Apara(d.codTransp).empty()) throw ErroNota("Digite o código da transportadora");
+    if (platform::sys::DateOf(d.saida) < platform::sys::DateOf(d.emissao))
+        throw ErroNota("Data da saída não pode ser menor que data da emissão");
+    if (d.itens.empty()) throw ErroNota("Nenhum Item Lançado");
+    int codTransp = 0;
+    try {
+        codTransp = std::stoi(Apara(d.codTransp));
+    } catch (const std::exception&) {
+        throw ErroNota("Digite o código da transportadora");
+    }
+    const bool entrada = d.origem == OrigemNota::OutraEntrada;
+
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    const Parametros par = LeParametros(t, d.codEmp);
+    // The party of this movement decides, every time.
+    const Destinatario dest = entrada ? LeFornecedor(t, d.codParte) : LeCliente(t, d.codParte);
+    NotaGerada nota;
+    nota.modelo = par.modelo;
+    nota.serie = par.serie;
+    nota.dentroEstado = EstadoEmpresa(t, d.codEmp) == dest.uf;
+
+    try {
+        db::StoredProc sp(banco, t, "SP_INSERT_NOTA_FISCAL");
+        sp.ParamByName("CODEMP").SetAsInteger(d.codEmp);
+        if (entrada) {
+            sp.ParamByName("CODCLI").Clear();
+            sp.ParamByName("CODFOR").SetAsInteger(d.codParte);
+        } else {
+            sp.ParamByName("CODCLI").SetAsInteger(d.codParte);
+            sp.ParamByName("CODFOR").Clear();
+        }
+        sp.ParamByName("DATAEMISSAO").SetAsDate(d.emissao);
+        sp.ParamByName("DATASAIDA").SetAsDate(d.saida);
+        sp.ParamByName("HORASAIDA").SetAsTime(d.horaSaida);
+        sp.ParamByName("CODTRANSP").SetAsInteger(codTransp);
+        sp.ParamByName("TIPONF").SetAsInteger(d.origem == OrigemNota::Venda ? 0 : entrada ? 5 : 4);
+        sp.ParamByName("FRETECONTA").SetAsString(d.freteConta);
+        sp.ParamByName("TIPOCLIENTE").SetAsString(entrada ? "F" : "C");
+        InteiroOuNulo(sp.ParamByName("CODTPV"), d.codTpv);
+        TextoOuNulo(sp.ParamByName("SERIE"), par.serie);
+        TextoOuNulo(sp.ParamByName("CF"), par.modelo);
+        sp.ParamByName("QUANTIDADE").SetAsInteger(d.quantidade);
+        sp.ParamByName("ESPECIE").SetAsString(Apara(d.especie));
+        sp.ParamByName("MARCA").SetAsString(Apara(d.marca));
+        sp.ParamByName("NUMERO").SetAsString(Apara(d.numero));
+        sp.ParamByName("PESOBRUTO").SetAsCurrency(d.pesoBruto);
+        sp.ParamByName("PESOLIQUIDO").SetAsCurrency(d.pesoLiquido);
+        sp.ParamByName("DESCONTO").SetAsCurrency(d.origem == OrigemNota::Venda ? d.desconto : kZero);
+        TextoOuNulo(sp.ParamByName("INFORMACOES"), d.informacoes);
+        sp.Open();
+        nota.codNf = sp.FieldByName("CODIGO").AsInteger();
+        nota.numero = sp.FieldByName("NUMERONF").AsInteger();
+    } catch (const ErroNota&) {
+        throw;
+    } catch (const std::exception&) {
+        throw ErroNota("erro ao gravar a NF");
+    }
+
+    int ordem = 0;
+    for (const auto& i : d.itens) {
+        db::Query q(banco, t);
+        q.SetSQL("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, "
+                 "QUANT, UNIT, DESCONTO, FRETE, ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, VR_AGREGADO, "
+                 "ALIQUOTA_FORA_ESTADO, ALIQ_IPI, ALIQ_PIS, ALIQ_COFINS, VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS, "
+                 "BASE_SUBTRIB, VALOR_SUBTRIB, VALOR_IPI, VEN_COD_VEN) VALUES (:N, :O, :E, :P, :G, :CF, :CST, :U, "
+                 ":Q, :UN, 0, 0, :AL, :RED, :ST, 0, 0, :IPI, :PIS, :COF, 0, 0, 0, 0, 0, 0, :VEN)");
+        q.ParamByName("N").SetAsInteger(nota.codNf);
+        q.ParamByName("O").SetAsInteger(++ordem);
+        q.ParamByName("E").SetAsInteger(d.codEmp);
+        q.ParamByName("P").SetAsInteger(i.codPro);
+        InteiroOuNulo(q.ParamByName("G"), i.codGrp);
+        InteiroOuNulo(q.ParamByName("CF"), i.codCfo);
+        TextoOuNulo(q.ParamByName("CST"), i.cst);
+        TextoOuNulo(q.ParamByName("U"), i.unidade);
+        q.ParamByName("Q").SetAsCurrency(i.quant);
+        q.ParamByName("UN").SetAsCurrency(i.unit);
+        q.ParamByName("AL").SetAsCurrency(i.aliq);
+        q.ParamByName("RED").SetAsCurrency(i.reducaoIcms);
+        q.ParamByName("ST").SetAsString(i.subTributaria ? "S" : "N");
+        q.ParamByName("IPI").SetAsCurrency(i.aliqIpi);
+        q.ParamByName("PIS").SetAsCurrency(i.aliqPis);
+        q.ParamByName("COF").SetAsCurrency(i.aliqCofins);
+        InteiroOuNulo(q.ParamByName("VEN"), d.origem == OrigemNota::Venda ? d.codMovimento : 0);
+        try {
+            q.ExecSQL();
+        } catch (const std::exception&) {
+            throw ErroNota("erro ao gravar os itens da NF");
+        }
+    }
+
+    // Links between the movement and its invoice.
+    if (d.origem != OrigemNota::Venda) {
+        db::Query q(banco, t);
+        q.SetSQL(std::string("UPDATE ") + (entrada ? "OUTRAS_ENTRADAS" : "OUTRAS_SAIDAS") +
+                 " SET COD_NF = :N, NUMERO_NOTA_FISCAL = :NUM, SERIE_NOTA_FISCAL = :S, CODIFICACAO_FISCAL = :M "
+                 "WHERE COD_OUTRA = :C");
+        q.ParamByName("N").SetAsInteger(nota.codNf);
+        q.ParamByName("NUM").SetAsInteger(nota.numero);
+        TextoOuNulo(q.ParamByName("S"), par.serie);
+        TextoOuNulo(q.ParamByName("M"), par.modelo);
+        q.ParamByName("C").SetAsInteger(d.codMovimento);
+        q.ExecSQL();
+        db::Query n(banco, t);
+        n.SetSQL(std::string("UPDATE NOTA_FISCAL SET ") + (entrada ? "CODIGO_OUTRA_ENTRADA" : "CODIGO_OUTRA_SAIDA") +
+                 " = :C WHERE COD_NF = :N");
+        n.ParamByName("C").SetAsInteger(d.codMovimento);
+        n.ParamByName("N").SetAsInteger(nota.codNf);
+        n.ExecSQL();
+    } else {
+        db::Query q(banco, t);
+        q.SetSQL("UPDATE VENDAS SET COD_NF = :N, NUMERO_NOTA_FISCAL = :NUM, SERIE_NOTA_FISCAL = :S "
+                 "WHERE COD_VEN = :C");
+        q.ParamByName("N").SetAsInteger(nota.codNf);
+        q.ParamByName("NUM").SetAsInteger(nota.numero);
+        TextoOuNulo(q.ParamByName("S"), par.serie);
+        q.ParamByName("C").SetAsInteger(d.codMovimento);
+        q.ExecSQL();
+        db::Query n(banco, t);
+        n.SetSQL("UPDATE NOTA_FISCAL SET COD_VENDA = :C WHERE COD_NF = :N");
+        n.ParamByName("C").SetAsInteger(d.codMovimento);
+        n.ParamByName("N").SetAsInteger(nota.codNf);
+        n.ExecSQL();
+    }
+
+    // Taxes per item, totals summed from the items.
+    std::vector<int> ordens;
+    const auto itens = ItensParaCalculo(t, nota.codNf, &ordens);
+    const RateioNota rateio{kZero, d.origem == OrigemNota::Venda ? d.desconto : kZero, kZero};
+    if (auto recusa = RecusaCalculo(itens, rateio)) throw ErroNota(*recusa);
+    const auto valores =
+        CalculaItens(itens, rateio, {LeituraReducaoIcms::AliquotaEfetiva, true, true});
+    for (std::size_t k = 0; k < valores.size(); ++k) GravaValoresItem(t, nota.codNf, ordens[k], valores[k]);
+    const auto totais = SomaTotais(valores, {kZero, kZero, kZero, rateio.desconto});
+    {
+        Currency totalItens;
+        for (const auto& v : valores) totalItens += Centavos(v.valorTotal);
+        db::Query q(banco, t);
+        q.SetSQL("UPDATE NOTA_FISCAL SET BASE_CALCULO_ICMS_NF = :BC, VALOR_ICMS_NF = :VI, BASE_SUBST_NF = :BS, "
+                 "VALOR_SUBST_NF = :VS, VALOR_TOTAL_PROD_NF = :VP, VALOR_FRETE_NF = 0, VALOR_SEGURO_NF = 0, "
+                 "OUTRAS_DESPESAS_NF = 0, VALOR_IPI_NF = :IPI, VALOR_TOTAL_NF = :VT, VALOR_PIS = :PIS, "
+                 "VALOR_COFINS = :COF WHERE COD_NF = :N");
+        q.ParamByName("BC").SetAsCurrency(Centavos(totais.baseIcms));
+        q.ParamByName("VI").SetAsCurrency(Centavos(totais.valorIcms));
+        q.ParamByName("BS").SetAsCurrency(Centavos(totais.baseSub));
+        q.ParamByName("VS").SetAsCurrency(Centavos(totais.valorSub));
+        q.ParamByName("VP").SetAsCurrency(Centavos(totais.totalProdutos));
+        q.ParamByName("IPI").SetAsCurrency(Centavos(totais.ipi));
+        q.ParamByName("VT").SetAsCurrency(totalItens);
+        q.ParamByName("PIS").SetAsCurrency(Centavos(totais.pis));
+        q.ParamByName("COF").SetAsCurrency(Centavos(totais.cofins));
+        q.ParamByName("N").SetAsInteger(nota.codNf);
+        try {
+            q.ExecSQL();
+        } catch (const std::exception&) {
+            throw ErroNota("erro ao atualizar os totais da Nota Fiscal");
+        }
+    }
+
+    // The book record. The entries book belongs to the purchases and is
+    // written only where its table exists.
+    if (!entrada) {
+        const auto linhas = LinhasLivro(itens, valores, kZero,
+                                        d.tipoEmp == 1 ? ValoresIcmsLivro::Somados : ValoresIcmsLivro::SemDestaqueIcms);
+        nota.codRegistro = GravaRegistroSaidas(t, d, nota, dest, linhas);
+    }
+
+    if (d.origem == OrigemNota::Venda) {
+        const Plano plano = LePlano(t, d.codTpv);
+        const auto parcelas = DivideParcelas(d.totalMovimento, kZero, plano.plano, d.emissao);
+        GravaParcelas(t, nota.codNf, d.codEmp, d.codParte, d.emissao, parcelas, true, par.codCob, plano.codClassif,
+                      d.caixa);
+    }
+    scope.Commit();
+    return nota;
+}
+
+std::vector<Parcela> GeraFaturaNota(db::Database& banco, int codNf, int codEmp, int caixa) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT TIPO_NOTA_FISCAL, COD_CLI, COD_FOR, COD_TPV, DATA_EMISSAO_NF, VALOR_TOTAL_NF, VALOR_FRETE_NF "
+             "FROM NOTA_FISCAL WHERE COD_NF = :N AND COD_EMP = :E");
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.ParamByName("E").SetAsInteger(codEmp);
+    q.Open();
+    if (q.Eof()) throw ErroNota("Nota fiscal não encontrada");
+    const int tipo = q.FieldByName("TIPO_NOTA_FISCAL").AsInteger();
+    const bool entradas = tipo > 4;
+    const int codParte = entradas ? q.FieldByName("COD_FOR").AsInteger() : q.FieldByName("COD_CLI").AsInteger();
+    const int codTpv = q.FieldByName("COD_TPV").AsInteger();
+    const TDateTime emissao = q.FieldByName("DATA_EMISSAO_NF").AsDateTime();
+    const Currency total = q.FieldByName("VALOR_TOTAL_NF").AsCurrency();
+    const Currency frete = q.FieldByName("VALOR_FRETE_NF").AsCurrency();
+    q.Close();
+    if (total <= kZero) throw ErroNota("Nota fiscal sem valor");
+    const Parametros par = LeParametros(t, codEmp);
+    const Plano plano = LePlano(t, codTpv);
+    const auto parcelas = DivideParcelas(total, par.freteNaPrimeira ? frete : kZero, plano.plano, emissao);
+    GravaParcelas(t, codNf, codEmp, codParte, emissao, parcelas, !entradas, par.codCob, plano.codClassif, caixa);
+    scope.Commit();
+    return parcelas;
+}
+
+bool RegistroEquilibrado(db::Database& banco, int codigo) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT R.VALOR_TOTAL, (SELECT COALESCE(SUM(I.VALOR_TOTAL), 0) FROM ITENS_REGISTRO_LIVRO_SAIDAS I "
+             "WHERE I.CODIGO = R.CODIGO) AS LINHAS FROM REGISTRO_LIVRO_SAIDAS R WHERE R.CODIGO = :C");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+    if (q.Eof()) return true;  // a deleted record holds nobody back
+    return q.FieldByName("VALOR_TOTAL").AsCurrency() == q.FieldByName("LINHAS").AsCurrency();
+}
+
+void ConfereFechamentoRegistro(db::Database& banco, int codigo) {
+    if (!RegistroEquilibrado(banco, codigo)) throw ErroNota("Verifique os valores digitados");
+}
+
+void ConfereNovoRegistro(db::Database& banco, int codigo) {
+    if (!RegistroEquilibrado(banco, codigo)) throw ErroNota("Verifique os Valores Digitados");
+}
+
+int IncluiItemOutraSaida(db::Database& banco, const LinhaOutraSaida& l) {
+    if (l.quant == kZero) throw ErroNota("Digite a quantidade");
+    if (l.valor == kZero) throw ErroNota("Digite o valor");
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    bool permiteNegativo = false;
+    {
+        db::Query p(banco, t);
+        p.SetSQL("SELECT SAIDAS_ESTOQUE_NEGATIVO FROM PARAMETROS WHERE COD_EMP = :E");
+        p.ParamByName("E").SetAsInteger(l.codEmp);
+        p.Open();
+        permiteNegativo = !p.Eof() && Apara(p.FieldByName("SAIDAS_ESTOQUE_NEGATIVO").AsString()) == "S";
+    }
+    // The stock rows stay locked until the line is written, so two stations
+    // cannot both take the last units.
+    {
+        db::Query lock(banco, t);
+        lock.SetSQL("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = :P AND COD_EMP = :E WITH LOCK");
+        lock.ParamByName("P").SetAsInteger(l.codPro);
+        lock.ParamByName("E").SetAsInteger(l.codEmp);
+        lock.Open();
+        Currency estoque;
+        for (; !lock.Eof(); lock.Next()) estoque += lock.FieldByName("ESTOQUE").AsCurrency();
+        if (!permiteNegativo && estoque - l.quant < kZero) throw ErroNota("Produto com estoque negativo");
+    }
+    db::Query o(banco, t);
+    o.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 AS O FROM ITENS_OUTRAS_SAIDAS WHERE COD_OUTRA = :C");
+    o.ParamByName("C").SetAsInteger(l.codOutra);
+    o.Open();
+    const int ordem = o.FieldByName("O").AsInteger();
+    o.Close();
+    db::Query q(banco, t);
+    q.SetSQL("INSERT INTO ITENS_OUTRAS_SAIDAS (COD_OUTRA, ORDEM, COD_PRO, COD_EMP, QUANT_ITEM, VALOR_ITEM, CFOP, "
+             "CANCELADO, CODIGO_LOCAL_ESTOQUE, COD_GRP, CST, ALIQ_ICMS, REDUCAO_ICMS, IPI, VALOR_CUSTO) VALUES "
+             "(:C, :O, :P, :E, :Q, :V, :CF, 0, :L, :G, :CST, :AL, :RED, :IPI, 0)");
+    q.ParamByName("C").SetAsInteger(l.codOutra);
+    q.ParamByName("O").SetAsInteger(ordem);
+    q.ParamByName("P").SetAsInteger(l.codPro);
+    q.ParamByName("E").SetAsInteger(l.codEmp);
+    q.ParamByName("Q").SetAsCurrency(l.quant);
+    q.ParamByName("V").SetAsCurrency(l.valor);
+    InteiroOuNulo(q.ParamByName("CF"), l.cfop);
+    q.ParamByName("L").SetAsInteger(l.local);
+    InteiroOuNulo(q.ParamByName("G"), l.codGrp);
+    TextoOuNulo(q.ParamByName("CST"), l.cst);
+    q.ParamByName("AL").SetAsCurrency(l.aliqIcms);
+    q.ParamByName("RED").SetAsCurrency(l.reducaoIcms);
+    q.ParamByName("IPI").SetAsCurrency(l.ipi);
+    q.ExecSQL();
+    backoffice::stock::BaixaProduto(t, l.codEmp, l.codPro, -l.quant, l.local);
+    scope.Commit();
+    return ordem;
+}
+
+void ConfereMovimentoSemNota(db::Database& banco, OrigemNota origem, int codOutra) {
+    const bool entrada = origem == OrigemNota::OutraEntrada;
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL(std::string("SELECT NUMERO_NOTA_FISCAL FROM ") + (entrada ? "OUTRAS_ENTRADAS" : "OUTRAS_SAIDAS") +
+             " WHERE COD_OUTRA = :C");
+    q.ParamByName("C").SetAsInteger(codOutra);
+    q.Open();
+    if (!q.Eof() && q.FieldByName("NUMERO_NOTA_FISCAL").AsInteger() >= 1)
+        throw ErroNota(entrada ? "Outras entradas com Nota Fiscal não pode ser alterada ou excluída"
+                               : "Outra Saída com Nota Fiscal não pode ser alterada ou excluída");
+}
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,117 @@
+#pragma once
+// Invoices without windows: the invoice made from a sale or another
+// movement, the billing of a note into duplicates and receivables, the
+// exits-book record of a note and the stock-checked line of another exit.
+// Each action is one transaction: it commits whole or leaves nothing.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <backoffice/purchases/nota_calculo.h>
+#include <platform/db/database.h>
+#include <platform/db/transaction.h>
+
+namespace backoffice::purchases {
+
+using platform::sys::TDateTime;
+
+// A refusal or failure with the message the form shows.
+class ErroNota : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where an invoice's data comes from (the data form's Tag).
+enum class OrigemNota { Venda = 0, OutraSaida = 1, OutraEntrada = 2 };
+
+// One line of the opener's item grid.
+struct ItemMovimento {
+    int codPro = 0;
+    std::string unidade;
+    std::string cst;
+    int codGrp = 0;
+    int codCfo = 0;
+    Currency quant;
+    Currency unit;
+    Currency aliq;
+    Currency reducaoIcms;  // read as the effective rate
+    Currency aliqIpi;
+    Currency aliqPis;
+    Currency aliqCofins;
+    bool subTributaria = false;
+};
+
+struct DadosMovimento {
+    OrigemNota origem = OrigemNota::OutraSaida;
+    int codEmp = 0;
+    int codParte = 0;      // customer (sale, other exit) or supplier (other entry)
+    int codMovimento = 0;  // COD_VEN or COD_OUTRA
+    TDateTime emissao = 0;
+    TDateTime saida = 0;
+    TDateTime horaSaida = 0;
+    std::string codTransp;  // as typed
+    std::string freteConta = "1";
+    int codTpv = 0;
+    int quantidade = 1;
+    std::string especie, marca, numero;
+    Currency pesoBruto, pesoLiquido;
+    Currency desconto;        // the sale closing's discount (sales only)
+    Currency totalMovimento;  // the sale's net total or the movement's total
+    std::string informacoes;
+    int tipoEmp = 0;  // EMPRESA.TIPO_EMP: 1 real profit
+    int caixa = 0;    // the station's cash register
+    std::vector<ItemMovimento> itens;
+};
+
+struct NotaGerada {
+    int codNf = 0;
+    int numero = 0;
+    std::string modelo;
+    std::string serie;
+    int codRegistro = 0;  // the book record, 0 when none
+    bool dentroEstado = false;
+};
+
+// The invoice of a movement: header, items, taxes and totals summed from the
+// items, the book record with its lines, the links back to the movement and,
+// for a sale, the instalments, all in one transaction.
+NotaGerada GeraNotaMovimento(platform::db::Database& banco, const DadosMovimento& dados);
+
+// The lines of another entry or exit as the invoice data form reads them.
+std::vector<ItemMovimento> ItensOutroMovimento(platform::db::Database& banco, OrigemNota origem, int codOutra);
+
+// "Gerar" of the billing tab: the note's previous duplicates and receivables
+// go, the new split is written, in one transaction. Refused for a note with
+// no value.
+std::vector<Parcela> GeraFaturaNota(platform::db::Database& banco, int codNf, int codEmp, int caixa);
+
+// The receivables document text of a note.
+std::string DocumentoNota(int codNf);
+
+// Exits-book record: balanced when its lines add up to its total.
+bool RegistroEquilibrado(platform::db::Database& banco, int codigo);
+// The refusals of the exits book while a record does not balance.
+void ConfereFechamentoRegistro(platform::db::Database& banco, int codigo);  // "Verifique os valores digitados"
+void ConfereNovoRegistro(platform::db::Database& banco, int codigo);        // "Verifique os Valores Digitados"
+
+// A line of another exit, written after the stock check under a lock on the
+// product's stock row, with its stock booked, in one transaction.
+struct LinhaOutraSaida {
+    int codOutra = 0;
+    int codPro = 0;
+    int codEmp = 0;
+    int local = 0;
+    Currency quant;
+    Currency valor;
+    int cfop = 0;
+    int codGrp = 0;
+    std::string cst;
+    Currency aliqIcms, reducaoIcms, ipi, custo;
+};
+int IncluiItemOutraSaida(platform::db::Database& banco, const LinhaOutraSaida& linha);
+
+// The consult of other movements refuses one already invoiced.
+void ConfereMovimentoSemNota(platform::db::Database& banco, OrigemNota origem, int codOutra);
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,261 @@
+// Invoices on a database made from db/: the invoice of a movement in one
+// transaction (taxes, totals from the items, book record, instalments tied
+// to the note), the billing split, the exits-book balance, the stock check
+// of other exits and the consult's refusal of an invoiced movement.
+#include <backoffice/purchases/notas_fiscais.h>
+
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace bp = backoffice::purchases;
+using platform::sys::Currency;
+using platform::sys::EncodeDate;
+
+Currency C(const char* s) { return Currency::FromString(s); }
+
+class Notas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Sql("UPDATE PARAMETROS SET CODIFICACAO_FISCAL = '01', SERIE_NF = '1', SAIDAS_ESTOQUE_NEGATIVO = 'N', "
+            "INCLUIR_FRETE_PRIMEIRA_PARCELA = 'N' WHERE COD_EMP = 1");
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS) VALUES (5102, 'VENDA', 'S')");
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS) VALUES (5949, 'OUTRA', 'N')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+            "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI')");
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, DOC_CLI, ESTRES_CLI) "
+            "VALUES (1, 'CLIENTE SP', 'J', '11.222.333/0001-81', '110.042.490.114', 'SP')");
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, DOC_CLI, ESTRES_CLI) "
+            "VALUES (2, 'PESSOA RJ', 'F', '123.456.789-09', '', 'RJ')");
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, UNIDADE_SAIDA_PRO, CONTROLA_ESTOQUE_PRO) "
+            "VALUES (10, 'PRODUTO', 'UN', 'S')");
+        Sql("INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
+            "POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (1, 'TRES VEZES', 3, 30, 30, 'N', 0, 1)");
+        Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA) "
+            "VALUES (1, '2026-03-01', 1, 1, 1, 0, 100)");
+        Sql("INSERT INTO ITENS_OUTRAS_SAIDAS (COD_OUTRA, ORDEM, COD_PRO, COD_EMP, QUANT_ITEM, VALOR_ITEM, CFOP, "
+            "CODIGO_LOCAL_ESTOQUE, COD_GRP, CST, ALIQ_ICMS, REDUCAO_ICMS, IPI) "
+            "VALUES (1, 1, 10, 1, 1, 100, 5102, 1, 1, '020', 18, 12, 0)");
+    }
+    int Conta(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return n;
+    }
+    Currency Valor(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.Open();
+        const Currency v = q.Fields(0).AsCurrency();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return v;
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    bp::DadosMovimento Saida() {
+        bp::DadosMovimento d;
+        d.origem = bp::OrigemNota::OutraSaida;
+        d.codEmp = 1;
+        d.codParte = 1;
+        d.codMovimento = 1;
+        d.emissao = d.saida = EncodeDate(2026, 3, 1);
+        d.horaSaida = platform::sys::EncodeTime(10, 30, 0);
+        d.codTransp.assign(1, '1');
+        d.totalMovimento = C("100");
+        d.tipoEmp = 1;
+        d.itens = bp::ItensOutroMovimento(tdb.Db(), bp::OrigemNota::OutraSaida, 1);
+        return d;
+    }
+    db::testing::TempDatabase tdb;
+};
+
+TEST_F(Notas, OutraSaidaViraNotaComImpostosTotaisELivro) {
+    auto nota = bp::GeraNotaMovimento(tdb.Db(), Saida());
+    EXPECT_GT(nota.codNf, 0);
+    EXPECT_EQ(nota.numero, 1);
+    EXPECT_TRUE(nota.dentroEstado);
+    const auto n = std::to_string(nota.codNf);
+    // REDUCAO_ICMS 12 read as the effective rate: ICMS 12, base 66.6667 stored as 66.67.
+    EXPECT_EQ(Valor("SELECT VALOR_ICMS FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + n), C("12"));
+    EXPECT_EQ(Valor("SELECT BASE_CALCULO FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + n), C("66,67"));
+    EXPECT_EQ(Valor("SELECT VALOR_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("12"));
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("100"));
+    EXPECT_EQ(Conta("SELECT CODIGO_OUTRA_SAIDA FROM NOTA_FISCAL WHERE COD_NF = " + n), 1);
+    EXPECT_EQ(Conta("SELECT COD_NF FROM OUTRAS_SAIDAS WHERE COD_OUTRA = 1"), nota.codNf);
+    EXPECT_EQ(Conta("SELECT NUMERO_NOTA_FISCAL FROM OUTRAS_SAIDAS WHERE COD_OUTRA = 1"), 1);
+    ASSERT_GT(nota.codRegistro, 0);
+    const auto r = std::to_string(nota.codRegistro);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = " + n +
+                    " AND CNPJ = '11222333000181' AND INSCRICAO = '110042490114' AND SERIE_NOTA = '1'"),
+              1);
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + r), C("100"));
+    EXPECT_EQ(Valor("SELECT VALOR_ICMS FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + r), C("12"));
+    EXPECT_TRUE(bp::RegistroEquilibrado(tdb.Db(), nota.codRegistro));
+    // The invoiced movement is no longer handed to its form.
+    EXPECT_THROW(bp::ConfereMovimentoSemNota(tdb.Db(), bp::OrigemNota::OutraSaida, 1), bp::ErroNota);
+    // A second invoice takes the next number.
+    EXPECT_EQ(bp::GeraNotaMovimento(tdb.Db(), Saida()).numero, 2);
+}
+
+TEST_F(Notas, RegimeSemLucroRealLancaBaseSemIcmsEPessoaIsenta) {
+    Sql("UPDATE OUTRAS_SAIDAS SET COD_CLI = 2");
+    auto d = Saida();
+    d.codParte = 2;
+    d.tipoEmp = 0;
+    auto nota = bp::GeraNotaMovimento(tdb.Db(), d);
+    EXPECT_FALSE(nota.dentroEstado);
+    const auto r = std::to_string(nota.codRegistro);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + r +
+                    " AND INSCRICAO = 'ISENTO' AND UF = 'RJ' AND CNPJ = '12345678909'"),
+              1);
+    EXPECT_EQ(Valor("SELECT BASE_CALCULO FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + r), C("100"));
+    EXPECT_EQ(Valor("SELECT VALOR_ICMS FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + r), Currency());
+}
+
+TEST_F(Notas, FalhaNoLivroNaoDeixaNota) {
+    // A document longer than the book's CNPJ column fails the book step.
+    Sql("UPDATE CLIENTE SET CNPJ_CLI = '123456789012345' WHERE COD_CLI = 1");
+    try {
+        bp::GeraNotaMovimento(tdb.Db(), Saida());
+        FAIL() << "no failure";
+    } catch (const bp::ErroNota& e) {
+        EXPECT_STREQ(e.what(), "Erro ao gravar na tabela registro_livro_saídas");
+    }
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NOTA_FISCAL"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ITENS_NOTA_FISCAL"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OUTRAS_SAIDAS WHERE COD_NF IS NOT NULL"), 0);
+}
+
+TEST_F(Notas, RecusasAntesDeGravar) {
+    struct Caso {
+        const char* mensagem;
+        std::function<void(bp::DadosMovimento&)> muda;
+    };
+    const Caso casos[] = {
+        {"Digite o código da transportadora", [](auto& d) { d.codTransp = " "; }},
+        {"Data da saída não pode ser menor que data da emissão",
+         [](auto& d) { d.saida = EncodeDate(2026, 2, 28); }},
+        {"Nenhum Item Lançado", [](auto& d) { d.itens.clear(); }},
+    };
+    for (const auto& c : casos) {
+        auto d = Saida();
+        c.muda(d);
+        try {
+            bp::GeraNotaMovimento(tdb.Db(), d);
+            ADD_FAILURE() << c.mensagem;
+        } catch (const bp::ErroNota& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+    }
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NOTA_FISCAL"), 0);
+}
+
+TEST_F(Notas, VendaGeraParcelasLigadasANota) {
+    Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CLI) VALUES (7, 1, 1)");
+    auto d = Saida();
+    d.origem = bp::OrigemNota::Venda;
+    d.codMovimento = 7;
+    d.codTpv = 1;
+    auto nota = bp::GeraNotaMovimento(tdb.Db(), d);
+    const auto n = std::to_string(nota.codNf);
+    EXPECT_EQ(Conta("SELECT COD_NF FROM VENDAS WHERE COD_VEN = 7"), nota.codNf);
+    EXPECT_EQ(Valor("SELECT VALOR FROM FATURAS_NOTAS_FISCAIS WHERE PARCELA = 2 AND COD_NF = " + n), C("33,34"));
+    EXPECT_EQ(Valor("SELECT VALOR FROM FATURAS_NOTAS_FISCAIS WHERE PARCELA = 4 AND COD_NF = " + n), C("33,33"));
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_NF = " + n + " AND NUMDOCUMENTO_CTR = 'NF " + n +
+                    "'"),
+              3);
+    // Another invoice's receivables stay when this one's billing is redone.
+    Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+        "COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, NUMDOCUMENTO_CTR, COD_NF) "
+        "VALUES (9000, 1, 1, '2026-03-01', 1, '2026-04-01', 50, 1, 2, 1, 'NF 999', 999)");
+    auto parcelas = bp::GeraFaturaNota(tdb.Db(), nota.codNf, 1, 1);
+    ASSERT_EQ(parcelas.size(), 3u);
+    EXPECT_EQ(parcelas[0].vencimento, EncodeDate(2026, 3, 31));
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_NF = " + n), 3);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_NF = 999"), 1);
+}
+
+TEST_F(Notas, FaturaComFreteNaPrimeiraESemReceberParaEntradas) {
+    auto nota = bp::GeraNotaMovimento(tdb.Db(), Saida());
+    const auto n = std::to_string(nota.codNf);
+    Sql("UPDATE PARAMETROS SET INCLUIR_FRETE_PRIMEIRA_PARCELA = 'S'");
+    Sql("UPDATE TIPO_VENDA SET QTDPARCELAS_TPV = 2");
+    Sql("UPDATE NOTA_FISCAL SET COD_TPV = 1, VALOR_TOTAL_NF = 1050, VALOR_FRETE_NF = 50 WHERE COD_NF = " + n);
+    auto p = bp::GeraFaturaNota(tdb.Db(), nota.codNf, 1, 1);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].valor, C("550"));
+    EXPECT_EQ(p[1].valor, C("500"));
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_NF = " + n), 2);
+
+    Sql("UPDATE NOTA_FISCAL SET TIPO_NOTA_FISCAL = 5, COD_FOR = 1 WHERE COD_NF = " + n);
+    bp::GeraFaturaNota(tdb.Db(), nota.codNf, 1, 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = " + n), 2);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_NF = " + n), 0);
+
+    Sql("UPDATE NOTA_FISCAL SET VALOR_TOTAL_NF = 0 WHERE COD_NF = " + n);
+    EXPECT_THROW(bp::GeraFaturaNota(tdb.Db(), nota.codNf, 1, 1), bp::ErroNota);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = " + n), 2);
+}
+
+TEST_F(Notas, LivroSoFechaQuandoAsLinhasSomamOTotal) {
+    Sql("INSERT INTO REGISTRO_LIVRO_SAIDAS (CODIGO, VALOR_TOTAL, CODIGO_EMPRESA) VALUES (50, 1000, 1)");
+    Sql("INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL) VALUES (50, 1, 5102, 600)");
+    EXPECT_FALSE(bp::RegistroEquilibrado(tdb.Db(), 50));
+    try {
+        bp::ConfereFechamentoRegistro(tdb.Db(), 50);
+        ADD_FAILURE();
+    } catch (const bp::ErroNota& e) {
+        EXPECT_STREQ(e.what(), "Verifique os valores digitados");
+    }
+    try {
+        bp::ConfereNovoRegistro(tdb.Db(), 50);
+        ADD_FAILURE();
+    } catch (const bp::ErroNota& e) {
+        EXPECT_STREQ(e.what(), "Verifique os Valores Digitados");
+    }
+    Sql("INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL) VALUES (50, 2, 5102, 400)");
+    EXPECT_NO_THROW(bp::ConfereFechamentoRegistro(tdb.Db(), 50));
+    EXPECT_NO_THROW(bp::ConfereNovoRegistro(tdb.Db(), 50));
+    Sql("DELETE FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = 50");
+    EXPECT_TRUE(bp::RegistroEquilibrado(tdb.Db(), 50));
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = 50"), 0);
+}
+
+TEST_F(Notas, OutraSaidaAlemDoEstoque) {
+    Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (10, 1, 1, 5)");
+    bp::LinhaOutraSaida l;
+    l.codOutra = 1;
+    l.codPro = 10;
+    l.codEmp = 1;
+    l.local = 1;
+    l.quant = C("6");
+    l.valor = C("10");
+    try {
+        bp::IncluiItemOutraSaida(tdb.Db(), l);
+        ADD_FAILURE();
+    } catch (const bp::ErroNota& e) {
+        EXPECT_STREQ(e.what(), "Produto com estoque negativo");
+    }
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ITENS_OUTRAS_SAIDAS"), 1);
+    l.quant = C("5");  // to exactly zero
+    EXPECT_EQ(bp::IncluiItemOutraSaida(tdb.Db(), l), 2);
+    EXPECT_EQ(Valor("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 10"), Currency());
+    Sql("UPDATE PARAMETROS SET SAIDAS_ESTOQUE_NEGATIVO = 'S'");
+    l.quant = C("2");
+    EXPECT_EQ(bp::IncluiItemOutraSaida(tdb.Db(), l), 3);
+    EXPECT_EQ(Valor("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 10"), C("-2"));
+}
+
+}  // namespace
