@@ -73,12 +73,18 @@ struct Destinatario {
     std::string cnpj, inscricao, uf;
 };
 
-Destinatario LeCliente(db::Transaction& t, int codCli) {
+const char* const kErroClienteLivro = "Erro ao buscar os dados do cliente/fornecedor para gerar o livro";
+const char* const kErroFornecedorLivro =
+    "Erro ao buscar os dados do fornecedor para gerar o livro de registro de entrada";
+const char* const kErroDestinatarioSintegra =
+    "Erro ao buscar os dados do cliente/fornecedor para gerar o sintegra";
+
+Destinatario LeCliente(db::Transaction& t, int codCli, const char* erro = kErroClienteLivro) {
     db::Query q(t.Owner(), t);
     q.SetSQL("SELECT CNPJ_CLI, DOC_CLI, ESTRES_CLI, FJ_CLI FROM CLIENTE WHERE COD_CLI = :C");
     q.ParamByName("C").SetAsInteger(codCli);
     q.Open();
-    if (q.Eof()) throw ErroNota("Erro ao buscar os dados do cliente/fornecedor para gerar o livro");
+    if (q.Eof()) throw ErroNota(erro);
     Destinatario d;
     d.cnpj = SoDigitosELetras(Apara(q.FieldByName("CNPJ_CLI").AsString()));
     d.uf = Apara(q.FieldByName("ESTRES_CLI").AsString());
@@ -87,12 +93,12 @@ Destinatario LeCliente(db::Transaction& t, int codCli) {
     return d;
 }
 
-Destinatario LeFornecedor(db::Transaction& t, int codFor) {
+Destinatario LeFornecedor(db::Transaction& t, int codFor, const char* erro = kErroFornecedorLivro) {
     db::Query q(t.Owner(), t);
     q.SetSQL("SELECT CNPJ_FOR, INSC_FOR, EST_FOR FROM FORNECEDOR WHERE COD_FOR = :C");
     q.ParamByName("C").SetAsInteger(codFor);
     q.Open();
-    if (q.Eof()) throw ErroNota("Erro ao buscar os dados do fornecedor para gerar o livro de registro de entrada");
+    if (q.Eof()) throw ErroNota(erro);
     Destinatario d;
     d.cnpj = SoDigitosELetras(Apara(q.FieldByName("CNPJ_FOR").AsString()));
     d.uf = Apara(q.FieldByName("EST_FOR").AsString());
@@ -158,18 +164,18 @@ void GravaValoresItem(db::Transaction& t, int codNf, int ordem, const ValoresIte
     q.ExecSQL();
 }
 
-int GravaRegistroSaidas(db::Transaction& t, const DadosMovimento& d, const NotaGerada& nota,
+int GravaRegistroSaidas(db::Transaction& t, TDateTime data, int codEmp, Currency valorTotal, const NotaGerada& nota,
                         const Destinatario& dest, const std::vector<LinhaLivro>& linhas) {
     db::StoredProc sp(t.Owner(), t, "SP_INSERT_REG_SAIDAS");
-    sp.ParamByName("DATA").SetAsDate(d.emissao);
+    sp.ParamByName("DATA").SetAsDate(data);
     sp.ParamByName("CNPJ").SetAsString(dest.cnpj);
     sp.ParamByName("CODMODELO").SetAsString(nota.modelo);
     TextoOuNulo(sp.ParamByName("SERIE"), nota.serie);
     sp.ParamByName("NUMERONOTA").SetAsInteger(nota.numero);
     sp.ParamByName("EMITENTE").SetAsString("P");
-    sp.ParamByName("VALORTOTAL").SetAsCurrency(Centavos(d.totalMovimento));
+    sp.ParamByName("VALORTOTAL").SetAsCurrency(Centavos(valorTotal));
     sp.ParamByName("SITUACAO").SetAsString("N");
-    sp.ParamByName("CODEMP").SetAsInteger(d.codEmp);
+    sp.ParamByName("CODEMP").SetAsInteger(codEmp);
     sp.ParamByName("CODSAIDA").SetAsInteger(nota.codNf);
     sp.ParamByName("UF").SetAsString(dest.uf);
     sp.ParamByName("INSC").SetAsString(dest.inscricao);
@@ -195,7 +201,7 @@ int GravaRegistroSaidas(db::Transaction& t, const DadosMovimento& d, const NotaG
         q.ParamByName("IS").SetAsCurrency(Centavos(l.isentas));
         q.ParamByName("OU").SetAsCurrency(Centavos(l.outras));
         q.ParamByName("AL").SetAsCurrency(l.aliquota);
-        q.ParamByName("E").SetAsInteger(d.codEmp);
+        q.ParamByName("E").SetAsInteger(codEmp);
         q.ParamByName("VT").SetAsCurrency(Centavos(l.valorTotal));
         q.ExecSQL();
     }
@@ -480,7 +486,7 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
     if (!entrada) {
         const auto linhas = LinhasLivro(itens, valores, kZero,
                                         d.tipoEmp == 1 ? ValoresIcmsLivro::Somados : ValoresIcmsLivro::SemDestaqueIcms);
-        nota.codRegistro = GravaRegistroSaidas(t, d, nota, dest, linhas);
+        nota.codRegistro = GravaRegistroSaidas(t, d.emissao, d.codEmp, d.totalMovimento, nota, dest, linhas);
     }
 
     if (d.origem == OrigemNota::Venda) {
@@ -606,6 +612,185 @@ void ConfereMovimentoSemNota(db::Database& banco, OrigemNota origem, int codOutr
     if (!q.Eof() && q.FieldByName("NUMERO_NOTA_FISCAL").AsInteger() >= 1)
         throw ErroNota(entrada ? "Outras entradas com Nota Fiscal não pode ser alterada ou excluída"
                                : "Outra Saída com Nota Fiscal não pode ser alterada ou excluída");
+}
+
+NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const DadosFinalizacao& f,
+                            const std::function<bool()>& refazerRegistro) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT N.TIPO_NOTA_FISCAL, N.COD_CLI, N.COD_FOR, N.DATA_EMISSAO_NF, N.NUMERO_NOTA_NF, N.SERIE_NOTA, "
+             "N.CODIFICACAO_FISCAL, N.CHAVE_ACESSO_NFE, P.GERAR_SINTEGRA, P.CFOP_CUPOM_ESTADO, P.CFOP_CUPOM_FORA "
+             "FROM NOTA_FISCAL N LEFT JOIN PARAMETROS P ON P.COD_EMP = N.COD_EMP "
+             "WHERE N.COD_NF = :N AND N.COD_EMP = :E");
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.ParamByName("E").SetAsInteger(codEmp);
+    q.Open();
+    if (q.Eof()) throw ErroNota("Nota fiscal não encontrada");
+    if (!Apara(q.FieldByName("CHAVE_ACESSO_NFE").AsString()).empty())
+        throw ErroNota("NF-e ja foi enviada não pode ser alterada!");
+    const int tipo = q.FieldByName("TIPO_NOTA_FISCAL").AsInteger();
+    const bool entradas = tipo > 4;
+    const bool comCupom = tipo == 1;
+    const int codCli = q.FieldByName("COD_CLI").AsInteger();
+    const int codFor = q.FieldByName("COD_FOR").AsInteger();
+    const TDateTime emissao = q.FieldByName("DATA_EMISSAO_NF").AsDateTime();
+    NotaGerada nota;
+    nota.codNf = codNf;
+    nota.numero = q.FieldByName("NUMERO_NOTA_NF").AsInteger();
+    nota.serie = Apara(q.FieldByName("SERIE_NOTA").AsString());
+    nota.modelo = Apara(q.FieldByName("CODIFICACAO_FISCAL").AsString());
+    const bool livro = Apara(q.FieldByName("GERAR_SINTEGRA").AsString()) == "S";
+    const int cfopCupomEstado = q.FieldByName("CFOP_CUPOM_ESTADO").AsInteger();
+    const int cfopCupomFora = q.FieldByName("CFOP_CUPOM_FORA").AsInteger();
+    q.Close();
+
+    std::vector<int> ordens;
+    const auto itens = ItensParaCalculo(t, codNf, &ordens);
+    Currency bruto;
+    for (const auto& i : itens) bruto += i.quant * i.unit;
+    const RateioNota rateio{f.frete, f.desconto, bruto};
+    if (auto recusa = RecusaCalculo(itens, rateio)) throw ErroNota(*recusa);
+    const auto valores = CalculaItens(itens, rateio, {});
+    for (std::size_t k = 0; k < valores.size(); ++k) GravaValoresItem(t, codNf, ordens[k], valores[k]);
+    NotaFinalizada r;
+    r.totais = SomaTotais(valores, {f.frete, f.seguro, f.outrasDespesas, f.desconto});
+
+    std::string informacoes = f.informacoes;
+    if (comCupom) {
+        informacoes.clear();
+        db::Query c(banco, t);
+        c.SetSQL("SELECT COO, ECF, DATA FROM NOTA_FISCAL_CF WHERE COD_NF = :N ORDER BY COO");
+        c.ParamByName("N").SetAsInteger(codNf);
+        c.Open();
+        for (; !c.Eof(); c.Next()) {
+            if (!informacoes.empty()) informacoes += "\r\n";
+            informacoes += "LANÇAMENTO efetuado em decorrência de emissão do CUPOM FISCA N." +
+                           c.FieldByName("COO").AsString() + " ECF." + Apara(c.FieldByName("ECF").AsString()) +
+                           ", de " + Apara(c.FieldByName("DATA").AsString());
+        }
+    }
+    r.informacoes = informacoes;
+    {
+        db::Query u(banco, t);
+        u.SetSQL("UPDATE NOTA_FISCAL SET BASE_CALCULO_ICMS_NF = :BC, VALOR_ICMS_NF = :VI, BASE_SUBST_NF = :BS, "
+                 "VALOR_SUBST_NF = :VS, VALOR_TOTAL_PROD_NF = :VP, VALOR_FRETE_NF = :FR, VALOR_SEGURO_NF = :SE, "
+                 "OUTRAS_DESPESAS_NF = :OD, VALOR_IPI_NF = :IPI, VALOR_TOTAL_NF = :VT, DESCONTO_NF = :DE, "
+                 "VALOR_PIS = :PIS, VALOR_COFINS = :COF, QUANTIDADE_NF = :QT, ESPECIE_NF = :ES, MARCA_NF = :MA, "
+                 "NUMERO_NF = :NU, PESO_BRUTO_NF = :PB, PESO_LIQUIDO_NF = :PL, INF_COMPL_NF = :INF, "
+                 "FRETE_CONTA_NF = :FC WHERE COD_NF = :N");
+        const auto& tt = r.totais;
+        u.ParamByName("BC").SetAsCurrency(Centavos(tt.baseIcms));
+        u.ParamByName("VI").SetAsCurrency(Centavos(tt.valorIcms));
+        u.ParamByName("BS").SetAsCurrency(Centavos(tt.baseSub));
+        u.ParamByName("VS").SetAsCurrency(Centavos(tt.valorSub));
+        u.ParamByName("VP").SetAsCurrency(Centavos(tt.totalProdutos));
+        u.ParamByName("FR").SetAsCurrency(f.frete);
+        u.ParamByName("SE").SetAsCurrency(f.seguro);
+        u.ParamByName("OD").SetAsCurrency(f.outrasDespesas);
+        u.ParamByName("IPI").SetAsCurrency(Centavos(tt.ipi));
+        u.ParamByName("VT").SetAsCurrency(Centavos(tt.totalNota));
+        u.ParamByName("DE").SetAsCurrency(f.desconto);
+        u.ParamByName("PIS").SetAsCurrency(Centavos(tt.pis));
+        u.ParamByName("COF").SetAsCurrency(Centavos(tt.cofins));
+        u.ParamByName("QT").SetAsInteger(f.quantidadeVolumes > 0 ? f.quantidadeVolumes : 1);
+        TextoOuNulo(u.ParamByName("ES"), f.especie);
+        TextoOuNulo(u.ParamByName("MA"), f.marca);
+        TextoOuNulo(u.ParamByName("NU"), f.numero);
+        u.ParamByName("PB").SetAsCurrency(f.pesoBruto);
+        u.ParamByName("PL").SetAsCurrency(f.pesoLiquido);
+        TextoOuNulo(u.ParamByName("INF"), informacoes);
+        u.ParamByName("FC").SetAsString(f.freteConta);
+        u.ParamByName("N").SetAsInteger(codNf);
+        try {
+            u.ExecSQL();
+        } catch (const std::exception&) {
+            throw ErroNota("Erro ao atualizar a nota fiscal");
+        }
+    }
+
+    // One exits-book record per note, its lines with it. The entries book of
+    // an entry note is the purchases' (written where its table exists).
+    if (livro && !entradas) {
+        db::Query b(banco, t);
+        b.SetSQL("SELECT CODIGO FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N");
+        b.ParamByName("N").SetAsInteger(codNf);
+        b.Open();
+        const int existente = b.Eof() ? 0 : b.FieldByName("CODIGO").AsInteger();
+        b.Close();
+        if (existente > 0 && !(refazerRegistro && refazerRegistro())) {
+            r.codRegistro = existente;
+            r.registroExistente = true;
+        } else {
+            if (existente > 0) {
+                db::Query x(banco, t);
+                x.SetSQL("DELETE FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :C");
+                x.ParamByName("C").SetAsInteger(existente);
+                x.ExecSQL();
+            }
+            const Destinatario dest = codCli > 0 ? LeCliente(t, codCli, kErroDestinatarioSintegra)
+                                                 : LeFornecedor(t, codFor, kErroDestinatarioSintegra);
+            std::vector<LinhaLivro> linhas;
+            if (comCupom) {
+                LinhaLivro l;
+                l.ordem = 1;
+                l.cfop = std::to_string(EstadoEmpresa(t, codEmp) == dest.uf ? cfopCupomEstado : cfopCupomFora);
+                linhas.push_back(l);
+            } else {
+                linhas = LinhasLivro(itens, valores, PercentualFrete(f.frete, r.totais.totalProdutos, f.desconto),
+                                     ValoresIcmsLivro::Somados);
+            }
+            r.codRegistro = GravaRegistroSaidas(t, emissao, codEmp, comCupom ? kZero : r.totais.totalNota, nota,
+                                                dest, linhas);
+        }
+    }
+    scope.Commit();
+    return r;
+}
+
+std::optional<ContadoresMapa> MapaAnterior(db::Database& banco, int codEmp, int checkout, TDateTime dataMovimento) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT FIRST 1 COO_INICIAL, COO_FINAL, CONT_REDUCAO, CONTADOR_REINICIO_OPERACAO, GT_INICIAL, GT_FINAL "
+             "FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = (SELECT MAX(DATA) FROM MAPA_RESUMO "
+             "WHERE CHECKOUT = :C2 AND COD_EMP = :E2 AND DATA < :D)");
+    q.ParamByName("C").SetAsInteger(checkout);
+    q.ParamByName("E").SetAsInteger(codEmp);
+    q.ParamByName("C2").SetAsInteger(checkout);
+    q.ParamByName("E2").SetAsInteger(codEmp);
+    q.ParamByName("D").SetAsDate(dataMovimento);
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    ContadoresMapa m;
+    m.cooInicial = q.FieldByName("COO_INICIAL").AsInteger();
+    m.cooFinal = q.FieldByName("COO_FINAL").AsInteger();
+    m.crz = q.FieldByName("CONT_REDUCAO").AsInteger();
+    m.cro = q.FieldByName("CONTADOR_REINICIO_OPERACAO").AsInteger();
+    m.gtInicial = q.FieldByName("GT_INICIAL").AsCurrency();
+    m.gtFinal = q.FieldByName("GT_FINAL").AsCurrency();
+    return m;
+}
+
+int ExcluiMapas(db::Database& banco, int codEmp, int checkout, TDateTime dataMovimento) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query i(banco, t);
+    i.SetSQL("DELETE FROM ITENS_MAPA_RESUMO WHERE CODIGO IN (SELECT CODIGO FROM MAPA_RESUMO WHERE CHECKOUT = :C "
+             "AND COD_EMP = :E AND DATA = :D)");
+    i.ParamByName("C").SetAsInteger(checkout);
+    i.ParamByName("E").SetAsInteger(codEmp);
+    i.ParamByName("D").SetAsDate(dataMovimento);
+    i.ExecSQL();
+    db::Query m(banco, t);
+    m.SetSQL("DELETE FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = :D");
+    m.ParamByName("C").SetAsInteger(checkout);
+    m.ParamByName("E").SetAsInteger(codEmp);
+    m.ParamByName("D").SetAsDate(dataMovimento);
+    m.ExecSQL();
+    const int n = static_cast<int>(m.RowsAffected());
+    scope.Commit();
+    return n;
 }
 
 }  // namespace backoffice::purchases

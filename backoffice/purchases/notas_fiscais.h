@@ -3,6 +3,7 @@
 // movement, the billing of a note into duplicates and receivables, the
 // exits-book record of a note and the stock-checked line of another exit.
 // Each action is one transaction: it commits whole or leaves nothing.
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -113,5 +114,34 @@ int IncluiItemOutraSaida(platform::db::Database& banco, const LinhaOutraSaida& l
 
 // The consult of other movements refuses one already invoiced.
 void ConfereMovimentoSemNota(platform::db::Database& banco, OrigemNota origem, int codOutra);
+
+// "Finalizar " of the invoice form: items recomputed and stored, the header
+// totals and volume data, the coupon lines of a coupon-sale note and, with
+// gerar_sintegra "S", its exits-book record, all in one transaction. An
+// existing record is kept unless `refazerRegistro` answers yes. Refused for a
+// sent note and for one without items or value.
+struct DadosFinalizacao {
+    Currency frete, seguro, outrasDespesas, desconto;
+    int quantidadeVolumes = 0;  // 0 when the field is empty
+    std::string especie, marca, numero;
+    Currency pesoBruto, pesoLiquido;
+    std::string informacoes;
+    std::string freteConta = "1";
+};
+struct NotaFinalizada {
+    TotaisNota totais;
+    std::string informacoes;
+    int codRegistro = 0;
+    bool registroExistente = false;
+};
+NotaFinalizada FinalizaNota(platform::db::Database& banco, int codNf, int codEmp, const DadosFinalizacao& dados,
+                            const std::function<bool()>& refazerRegistro);
+
+// The summary map of a cash register before the movement date, if any.
+std::optional<ContadoresMapa> MapaAnterior(platform::db::Database& banco, int codEmp, int checkout,
+                                           TDateTime dataMovimento);
+// Deletes the maps of the cash register on the date with their totalisers,
+// in one transaction; the number of maps deleted.
+int ExcluiMapas(platform::db::Database& banco, int codEmp, int checkout, TDateTime dataMovimento);
 
 }  // namespace backoffice::purchases

@@ -18,7 +18,7 @@ using platform::sys::EncodeDate;
 Currency C(const char* s) { return Currency::FromString(s); }
 
 class Notas : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         Sql("UPDATE PARAMETROS SET CODIFICACAO_FISCAL = '01', SERIE_NF = '1', SAIDAS_ESTOQUE_NEGATIVO = 'N', "
             "INCLUIR_FRETE_PRIMEIRA_PARCELA = 'N' WHERE COD_EMP = 1");
@@ -78,7 +78,10 @@ protected:
         d.itens = bp::ItensOutroMovimento(tdb.Db(), bp::OrigemNota::OutraSaida, 1);
         return d;
     }
+public:
     db::testing::TempDatabase tdb;
+    platform::db::Database& tdbDb() { return tdb.Db(); }
+    void Exec(const std::string& sql) { Sql(sql); }
 };
 
 TEST_F(Notas, OutraSaidaViraNotaComImpostosTotaisELivro) {
@@ -256,6 +259,93 @@ TEST_F(Notas, OutraSaidaAlemDoEstoque) {
     l.quant = C("2");
     EXPECT_EQ(bp::IncluiItemOutraSaida(tdb.Db(), l), 3);
     EXPECT_EQ(Valor("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 10"), C("-2"));
+}
+
+// A manual note of two groups (5102 at 18 % of 100.00, at 12 % of 50.00).
+int NotaManual(Notas& f, int tipo) {
+    auto nota = bp::GeraNotaMovimento(f.tdbDb(), f.Saida());
+    const auto n = std::to_string(nota.codNf);
+    f.Exec("DELETE FROM REGISTRO_LIVRO_SAIDAS");
+    f.Exec("UPDATE NOTA_FISCAL SET TIPO_NOTA_FISCAL = " + std::to_string(tipo) + " WHERE COD_NF = " + n);
+    f.Exec("UPDATE ITENS_NOTA_FISCAL SET REDUCAO_ICMS = 0 WHERE COD_NF = " + n);
+    f.Exec("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, QUANT, UNIT, ALIQ, "
+           "REDUCAO_ICMS, SUB_TRIBUTARIA) VALUES (" + n + ", 2, 1, 10, 1, 5102, 1, 50, 12, 0, 'N')");
+    return nota.codNf;
+}
+
+TEST_F(Notas, FinalizarGravaTotaisELivroComFreteUmRegistroPorNota) {
+    Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S'");
+    const int codNf = NotaManual(*this, 0);
+    const auto n = std::to_string(codNf);
+    bp::DadosFinalizacao f;
+    f.frete = C("15");
+    auto r = bp::FinalizaNota(tdb.Db(), codNf, 1, f, [] { return false; });
+    EXPECT_EQ(r.totais.totalNota, C("165"));
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("165"));
+    EXPECT_EQ(Valor("SELECT VALOR_ICMS_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), C("24"));
+    EXPECT_EQ(Valor("SELECT FRETE FROM ITENS_NOTA_FISCAL WHERE ORDEM = 1 AND COD_NF = " + n), C("10"));
+    const auto reg = std::to_string(r.codRegistro);
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE ALIQUOTA = 18 AND CODIGO = " + reg),
+              C("110"));
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE ALIQUOTA = 12 AND CODIGO = " + reg),
+              C("55"));
+    // Finalising again: "No" keeps the record, "Yes" replaces it; never two.
+    auto mantido = bp::FinalizaNota(tdb.Db(), codNf, 1, f, [] { return false; });
+    EXPECT_TRUE(mantido.registroExistente);
+    EXPECT_EQ(mantido.codRegistro, r.codRegistro);
+    auto refeito = bp::FinalizaNota(tdb.Db(), codNf, 1, f, [] { return true; });
+    EXPECT_NE(refeito.codRegistro, r.codRegistro);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = " + n), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ITENS_REGISTRO_LIVRO_SAIDAS"), 2);
+
+    Sql("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = '35260311222333000181550010000000011000000011' WHERE COD_NF = " + n);
+    try {
+        bp::FinalizaNota(tdb.Db(), codNf, 1, f, {});
+        ADD_FAILURE();
+    } catch (const bp::ErroNota& e) {
+        EXPECT_STREQ(e.what(), "NF-e ja foi enviada não pode ser alterada!");
+    }
+}
+
+TEST_F(Notas, FinalizarNotaComCupomENotaSemValor) {
+    Sql("UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S', CFOP_CUPOM_ESTADO = 5929, CFOP_CUPOM_FORA = 6929");
+    const int codNf = NotaManual(*this, 1);
+    const auto n = std::to_string(codNf);
+    Sql("INSERT INTO NOTA_FISCAL_CF (COD_NF, COD_VEN, COO, DATA, ECF) VALUES (" + n + ", 1, 123, '01/03/2026', 'BE01')");
+    auto r = bp::FinalizaNota(tdb.Db(), codNf, 1, {}, {});
+    EXPECT_EQ(r.informacoes, "LANÇAMENTO efetuado em decorrência de emissão do CUPOM FISCA N.123 ECF.BE01, de 01/03/2026");
+    const auto reg = std::to_string(r.codRegistro);
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = " + reg), Currency());
+    EXPECT_EQ(Conta("SELECT CFOP FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE VALOR_TOTAL = 0 AND CODIGO = " + reg), 5929);
+
+    Sql("UPDATE ITENS_NOTA_FISCAL SET UNIT = 0 WHERE COD_NF = " + n);
+    EXPECT_THROW(bp::FinalizaNota(tdb.Db(), codNf, 1, {}, {}), bp::ErroNota);
+    Sql("DELETE FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + n);
+    EXPECT_THROW(bp::FinalizaNota(tdb.Db(), codNf, 1, {}, {}), bp::ErroNota);
+}
+
+TEST_F(Notas, MapaPropostoDoAnteriorEExclusaoComTotalizadores) {
+    Sql("INSERT INTO MAPA_RESUMO (CODIGO, CHECKOUT, DATA, COO_INICIAL, COO_FINAL, GT_INICIAL, GT_FINAL, "
+        "CONT_REDUCAO, CONTADOR_REINICIO_OPERACAO, COD_EMP) VALUES (1, 1, '2026-03-01', 1000, 1520, 140000, 150000, "
+        "87, 2, 1)");
+    Sql("INSERT INTO MAPA_RESUMO (CODIGO, CHECKOUT, DATA, COO_INICIAL, COO_FINAL, GT_INICIAL, GT_FINAL, "
+        "CONT_REDUCAO, CONTADOR_REINICIO_OPERACAO, COD_EMP) VALUES (2, 1, '2026-03-02', 1521, 1600, 150000, 151000, "
+        "88, 2, 1)");
+    Sql("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP) VALUES (2, 1, 1000, 1)");
+    // Only dates before the movement date count.
+    auto anterior = bp::MapaAnterior(tdb.Db(), 1, 1, EncodeDate(2026, 3, 2));
+    ASSERT_TRUE(anterior.has_value());
+    auto p = bp::PropostaMapa({}, anterior);
+    EXPECT_EQ(p.cooInicial, 1521);
+    EXPECT_EQ(p.crz, 88);
+    EXPECT_EQ(p.cro, 2);
+    EXPECT_EQ(p.gtInicial, C("150000"));
+    EXPECT_FALSE(bp::MapaAnterior(tdb.Db(), 1, 1, EncodeDate(2026, 3, 1)).has_value());
+    EXPECT_FALSE(bp::MapaAnterior(tdb.Db(), 1, 2, EncodeDate(2026, 3, 9)).has_value());
+
+    EXPECT_EQ(bp::ExcluiMapas(tdb.Db(), 1, 1, EncodeDate(2026, 3, 2)), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ITENS_MAPA_RESUMO"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM MAPA_RESUMO"), 1);
 }
 
 }  // namespace
