@@ -164,6 +164,35 @@ void GravaValoresItem(db::Transaction& t, int codNf, int ordem, const ValoresIte
     q.ExecSQL();
 }
 
+// The totals columns of the header.
+void GravaTotaisNota(db::Transaction& t, int codNf, const TotaisNota& tt, const Acrescimos& a, Currency totalNota,
+                     const char* erro) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("UPDATE NOTA_FISCAL SET BASE_CALCULO_ICMS_NF = :BC, VALOR_ICMS_NF = :VI, BASE_SUBST_NF = :BS, "
+             "VALOR_SUBST_NF = :VS, VALOR_TOTAL_PROD_NF = :VP, VALOR_FRETE_NF = :FR, VALOR_SEGURO_NF = :SE, "
+             "OUTRAS_DESPESAS_NF = :OD, VALOR_IPI_NF = :IPI, VALOR_TOTAL_NF = :VT, DESCONTO_NF = :DE, "
+             "VALOR_PIS = :PIS, VALOR_COFINS = :COF WHERE COD_NF = :N");
+    q.ParamByName("BC").SetAsCurrency(Centavos(tt.baseIcms));
+    q.ParamByName("VI").SetAsCurrency(Centavos(tt.valorIcms));
+    q.ParamByName("BS").SetAsCurrency(Centavos(tt.baseSub));
+    q.ParamByName("VS").SetAsCurrency(Centavos(tt.valorSub));
+    q.ParamByName("VP").SetAsCurrency(Centavos(tt.totalProdutos));
+    q.ParamByName("FR").SetAsCurrency(a.frete);
+    q.ParamByName("SE").SetAsCurrency(a.seguro);
+    q.ParamByName("OD").SetAsCurrency(a.outrasDespesas);
+    q.ParamByName("IPI").SetAsCurrency(Centavos(tt.ipi));
+    q.ParamByName("VT").SetAsCurrency(totalNota);
+    q.ParamByName("DE").SetAsCurrency(a.desconto);
+    q.ParamByName("PIS").SetAsCurrency(Centavos(tt.pis));
+    q.ParamByName("COF").SetAsCurrency(Centavos(tt.cofins));
+    q.ParamByName("N").SetAsInteger(codNf);
+    try {
+        q.ExecSQL();
+    } catch (const std::exception&) {
+        throw ErroNota(erro);
+    }
+}
+
 int GravaRegistroSaidas(db::Transaction& t, TDateTime data, int codEmp, Currency valorTotal, const NotaGerada& nota,
                         const Destinatario& dest, const std::vector<LinhaLivro>& linhas) {
     db::StoredProc sp(t.Owner(), t, "SP_INSERT_REG_SAIDAS");
@@ -457,28 +486,11 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
     for (std::size_t k = 0; k < valores.size(); ++k) GravaValoresItem(t, nota.codNf, ordens[k], valores[k]);
     const auto totais = SomaTotais(valores, {kZero, kZero, kZero, rateio.desconto});
     {
+        // The note's total is the sum of the items' stored totals.
         Currency totalItens;
         for (const auto& v : valores) totalItens += Centavos(v.valorTotal);
-        db::Query q(banco, t);
-        q.SetSQL("UPDATE NOTA_FISCAL SET BASE_CALCULO_ICMS_NF = :BC, VALOR_ICMS_NF = :VI, BASE_SUBST_NF = :BS, "
-                 "VALOR_SUBST_NF = :VS, VALOR_TOTAL_PROD_NF = :VP, VALOR_FRETE_NF = 0, VALOR_SEGURO_NF = 0, "
-                 "OUTRAS_DESPESAS_NF = 0, VALOR_IPI_NF = :IPI, VALOR_TOTAL_NF = :VT, VALOR_PIS = :PIS, "
-                 "VALOR_COFINS = :COF WHERE COD_NF = :N");
-        q.ParamByName("BC").SetAsCurrency(Centavos(totais.baseIcms));
-        q.ParamByName("VI").SetAsCurrency(Centavos(totais.valorIcms));
-        q.ParamByName("BS").SetAsCurrency(Centavos(totais.baseSub));
-        q.ParamByName("VS").SetAsCurrency(Centavos(totais.valorSub));
-        q.ParamByName("VP").SetAsCurrency(Centavos(totais.totalProdutos));
-        q.ParamByName("IPI").SetAsCurrency(Centavos(totais.ipi));
-        q.ParamByName("VT").SetAsCurrency(totalItens);
-        q.ParamByName("PIS").SetAsCurrency(Centavos(totais.pis));
-        q.ParamByName("COF").SetAsCurrency(Centavos(totais.cofins));
-        q.ParamByName("N").SetAsInteger(nota.codNf);
-        try {
-            q.ExecSQL();
-        } catch (const std::exception&) {
-            throw ErroNota("erro ao atualizar os totais da Nota Fiscal");
-        }
+        GravaTotaisNota(t, nota.codNf, totais, {kZero, kZero, kZero, rateio.desconto}, totalItens,
+                        "erro ao atualizar os totais da Nota Fiscal");
     }
 
     // The book record. The entries book belongs to the purchases and is
@@ -672,27 +684,13 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
     }
     r.informacoes = informacoes;
     {
+        const char* const erro = "Erro ao atualizar a nota fiscal";
+        GravaTotaisNota(t, codNf, r.totais, {f.frete, f.seguro, f.outrasDespesas, f.desconto},
+                        Centavos(r.totais.totalNota), erro);
         db::Query u(banco, t);
-        u.SetSQL("UPDATE NOTA_FISCAL SET BASE_CALCULO_ICMS_NF = :BC, VALOR_ICMS_NF = :VI, BASE_SUBST_NF = :BS, "
-                 "VALOR_SUBST_NF = :VS, VALOR_TOTAL_PROD_NF = :VP, VALOR_FRETE_NF = :FR, VALOR_SEGURO_NF = :SE, "
-                 "OUTRAS_DESPESAS_NF = :OD, VALOR_IPI_NF = :IPI, VALOR_TOTAL_NF = :VT, DESCONTO_NF = :DE, "
-                 "VALOR_PIS = :PIS, VALOR_COFINS = :COF, QUANTIDADE_NF = :QT, ESPECIE_NF = :ES, MARCA_NF = :MA, "
-                 "NUMERO_NF = :NU, PESO_BRUTO_NF = :PB, PESO_LIQUIDO_NF = :PL, INF_COMPL_NF = :INF, "
-                 "FRETE_CONTA_NF = :FC WHERE COD_NF = :N");
-        const auto& tt = r.totais;
-        u.ParamByName("BC").SetAsCurrency(Centavos(tt.baseIcms));
-        u.ParamByName("VI").SetAsCurrency(Centavos(tt.valorIcms));
-        u.ParamByName("BS").SetAsCurrency(Centavos(tt.baseSub));
-        u.ParamByName("VS").SetAsCurrency(Centavos(tt.valorSub));
-        u.ParamByName("VP").SetAsCurrency(Centavos(tt.totalProdutos));
-        u.ParamByName("FR").SetAsCurrency(f.frete);
-        u.ParamByName("SE").SetAsCurrency(f.seguro);
-        u.ParamByName("OD").SetAsCurrency(f.outrasDespesas);
-        u.ParamByName("IPI").SetAsCurrency(Centavos(tt.ipi));
-        u.ParamByName("VT").SetAsCurrency(Centavos(tt.totalNota));
-        u.ParamByName("DE").SetAsCurrency(f.desconto);
-        u.ParamByName("PIS").SetAsCurrency(Centavos(tt.pis));
-        u.ParamByName("COF").SetAsCurrency(Centavos(tt.cofins));
+        u.SetSQL("UPDATE NOTA_FISCAL SET QUANTIDADE_NF = :QT, ESPECIE_NF = :ES, MARCA_NF = :MA, NUMERO_NF = :NU, "
+                 "PESO_BRUTO_NF = :PB, PESO_LIQUIDO_NF = :PL, INF_COMPL_NF = :INF, FRETE_CONTA_NF = :FC "
+                 "WHERE COD_NF = :N");
         u.ParamByName("QT").SetAsInteger(f.quantidadeVolumes > 0 ? f.quantidadeVolumes : 1);
         TextoOuNulo(u.ParamByName("ES"), f.especie);
         TextoOuNulo(u.ParamByName("MA"), f.marca);
@@ -705,7 +703,7 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
         try {
             u.ExecSQL();
         } catch (const std::exception&) {
-            throw ErroNota("Erro ao atualizar a nota fiscal");
+            throw ErroNota(erro);
         }
     }
 
