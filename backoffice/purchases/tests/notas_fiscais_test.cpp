@@ -147,7 +147,7 @@ TEST_F(Notas, RecusasAntesDeGravar) {
         std::function<void(bp::DadosMovimento&)> muda;
     };
     const Caso casos[] = {
-        {"Digite o código da transportadora", [](auto& d) { d.codTransp = " "; }},
+        {"Digite o código da transportadora", [](auto& d) { d.codTransp.assign(1, ' '); }},
         {"Data da saída não pode ser menor que data da emissão",
          [](auto& d) { d.saida = EncodeDate(2026, 2, 28); }},
         {"Nenhum Item Lançado", [](auto& d) { d.itens.clear(); }},
