@@ -3,6 +3,7 @@
 #include "pos/checkout/pagamento.h"
 #include "pos/core/dm.h"
 
+#include <string>
 #include <vector>
 
 namespace pos {
@@ -10,5 +11,16 @@ namespace pos {
 // Deletes the sale's rows and inserts `linhas` in one transaction: a failure
 // rolls everything back (the old rows stay), shows the message and returns false.
 bool GravaFormasPagamento(TDM& dm, int codVenda, const std::vector<checkout::TLinhaFormaPagamento>& linhas);
+
+// The change given on a card (TROCO_CARTAO_H2), written with a column list.
+struct TTrocoCartaoH2 {
+    int COD_EMP = 0, COD_CAI = 0, COO = 0, CCF = 0;
+    platform::sys::TDateTime DATA{};
+    Currency VALOR;
+    std::string CNPJ_CRED, CPF, TITULO;
+};
+// False, with the message shown, when the row could not be written: the
+// caller stops instead of losing the record.
+bool GravaTrocoCartaoH2(TDM& dm, const TTrocoCartaoH2& h2);
 
 }  // namespace pos

@@ -53,5 +53,19 @@ TEST_F(FormasPagamento, FalhaNaoPerdeAsLinhasAnteriores) {
     EXPECT_EQ(avisos[0], "erro ao gravar as formas de pagamento");
 }
 
+TEST_F(FormasPagamento, TrocoNoCartao) {
+    TTrocoCartaoH2 h2{1, 1, 123, 45, platform::sys::EncodeDate(2026, 12, 19), C("5"), "20370190000146",
+                      "123.456.789-09", "TROCO EM CARTAO"};
+    ASSERT_TRUE(GravaTrocoCartaoH2(dm, h2));
+    EXPECT_EQ(Um("SELECT COD_EMP || '|' || COD_CAI || '|' || COO || '|' || CCF || '|' || DATA || '|' || VALOR || '|' || "
+                 "CNPJ_CRED || '|' || CPF || '|' || TITULO FROM TROCO_CARTAO_H2"),
+              "1|1|123|45|2026-12-19|5.0000|20370190000146|123.456.789-09|TROCO EM CARTAO");
+    h2.CNPJ_CRED = std::string(15, '1');
+    EXPECT_FALSE(GravaTrocoCartaoH2(dm, h2));
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM TROCO_CARTAO_H2"), "1");
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0], "Erro ao gravar o troco no cartão");
+}
+
 }  // namespace
 }  // namespace pos
