@@ -68,6 +68,14 @@ int OffsetUFMinutos(int cUF, TDateTime dt) {
   }
 }
 
+bool HorarioVeraoUF(int cUF, TDateTime dt) {
+  switch (cUF) {
+    case 51: case 50: case 52: case 31: case 32: case 33: case 35: case 41: case 42: case 43: case 53:
+      return HorarioVerao(dt);
+    default: return false;
+  }
+}
+
 int OffsetConfiguradoMinutos(int cUF, TDateTime dt) {
   TTimeZoneConf conf = FusoHorarioConfigurado();
   if (conf.ModoDeteccao == tzPCN) return OffsetUFMinutos(cUF, dt);

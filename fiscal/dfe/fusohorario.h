@@ -28,6 +28,8 @@ TTimeZoneConf FusoHorarioConfigurado();
 // in MT, MS, GO, MG, ES, RJ, SP, PR, SC, RS and DF inside the summer-time
 // periods of 2008 to 2019 (the last ended in February 2019).
 int OffsetUFMinutos(int cUF, TDateTime dt);
+// Whether the state (IBGE code) kept summer time at dt (the periods above).
+bool HorarioVeraoUF(int cUF, TDateTime dt);
 // Offset under the configured mode (the machine's, the state's or the fixed text).
 int OffsetConfiguradoMinutos(int cUF, TDateTime dt);
 // "+hh:mm" / "-hh:mm".

@@ -3,6 +3,7 @@
 #include <fiscal/dfe/consstatserv.h>
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/dfe/distdfeint.h>
+#include <fiscal/dfe/fusohorario.h>
 #include <fiscal/dfe/gzip.h>
 #include <fiscal/dfe/leitor.h>
 #include <fiscal/nfe/nfeschema.h>
@@ -23,6 +24,7 @@
 #include <platform/util/text.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -437,6 +439,12 @@ bool TNFeStatusServico::TratarResposta() {
   xMotivo = r.xMotivo;
   cUF = r.cUF;
   dhRecbto = r.dhRecbto;
+  // The SVRS services have answered an hour ahead outside summer time: such an
+  // answer more than 50 minutes off the station's clock is taken an hour back.
+  if (platform::util::LowerCase(FPURL).find("svrs.rs.gov.br") != std::string::npos && dhRecbto != 0 &&
+      std::abs(dhRecbto - NFeOwner().AgoraEstacao()) * 1440 > 50 &&
+      !dfe::HorarioVeraoUF(Conf().WebServices().UFCodigo(), dhRecbto))
+    dhRecbto -= 60.0 / 1440;
   TMed = r.tMed;
   dhRetorno = r.dhRetorno;
   xObs = r.xObs;

@@ -477,6 +477,9 @@ class TOrviNFe : public dfe::TOrviDFe {
   // OnAntesDeAssinar handler); only an explicit false skips it.
   bool VerificarCNPJCertificadoAoAssinar = true;
   std::unique_ptr<TWebServices> WebServices;
+  // The station's clock (tests fix it); unset, the system's.
+  std::function<platform::sys::TDateTime()> Relogio;
+  platform::sys::TDateTime AgoraEstacao() const { return Relogio ? Relogio() : platform::sys::Now(); }
   TStatusOrviNFe Status() const { return status_; }
   void SetStatus(TStatusOrviNFe s);
 

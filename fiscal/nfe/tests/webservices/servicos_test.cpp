@@ -1,6 +1,8 @@
 #include "componente.h"
+#include "../schemafolder.h"
 
 #include <fiscal/dfe/exceptions.h>
+#include <fiscal/nfe/webservices/orvinfe.h>
 
 #include <platform/sys/paths.h>
 
@@ -148,6 +150,49 @@ TEST(TabelaServicos, EveryStateAndAuthoriserOfThePublicListResolves) {
   // Bahia's NF-e actions come from its own section; the NFC-e consult address stays with the state.
   EXPECT_EQ(c.IniParams().ReadString("NFe_BA_P", "SoapAction"), "SOAP_V4_BA_NFe");
   EXPECT_FALSE(c.IniParams().ReadString("NFCe_AC_P", "URL-QRCode").empty());
+}
+
+// An SVRS status answer more than 50 minutes off the station's clock, outside
+// summer time, is taken an hour back; any other answer is kept.
+TEST(StatusServico, TheSvrsHourIsCorrectedOutsideSummerTime) {
+  const std::string pasta = testing::NewestSchemaFolder();
+  if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  struct Caso {
+    const char* uf;
+    int ano, mes, dia;
+    const char* dhRecbto;  // the station's clock is 12:00 that day
+    int horaEsperada, minutoEsperado;
+  } casos[] = {
+      {"SC", 2026, 7, 10, "2026-07-10T13:10:00-03:00", 12, 10},  // 70 min ahead: one hour back
+      {"SC", 2026, 7, 10, "2026-07-10T10:50:00-03:00", 9, 50},   // 70 min behind: one hour back as well
+      {"SC", 2026, 7, 10, "2026-07-10T12:40:00-03:00", 12, 40},  // 40 min: kept
+      {"SP", 2026, 7, 10, "2026-07-10T13:10:00-03:00", 13, 10},  // not SVRS: kept
+      {"SC", 2018, 12, 10, "2018-12-10T13:10:00-02:00", 13, 10}, // summer time in SC: kept
+  };
+  for (const Caso& c : casos) {
+    TOrviNFe nfe;
+    nfe.Configuracoes().WebServices().SetUF(c.uf);
+    nfe.Configuracoes().WebServices().Ambiente = taHomologacao;
+    nfe.Configuracoes().Geral().Salvar = false;
+    nfe.Configuracoes().Arquivos().SetPathSchemas(pasta);
+    nfe.Relogio = [&] { return platform::sys::EncodeDateTime(c.ano, c.mes, c.dia, 12, 0, 0); };
+    std::string url;
+    nfe.OnTransmit = [&](const std::string&, const std::string& u, const std::string&, const std::string&,
+                         std::string& resposta, int& http, int& interno) {
+      url = u;
+      resposta = std::string("<nfeResultMsg><retConsStatServ versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>X</verAplic>"
+                             "<cStat>107</cStat><xMotivo>Servico em Operacao</xMotivo><cUF>42</cUF><dhRecbto>") +
+                 c.dhRecbto + "</dhRecbto><tMed>1</tMed></retConsStatServ></nfeResultMsg>";
+      http = 200;
+      interno = 0;
+    };
+    TNFeStatusServico& s = nfe.WebServices->StatusServico;
+    ASSERT_TRUE(s.Executar()) << s.Msg();
+    EXPECT_EQ(url.find("svrs.rs.gov.br") != std::string::npos, std::string(c.uf) == "SC") << url;
+    int h = 0, m = 0, seg = 0, ms = 0;
+    platform::sys::DecodeTime(s.dhRecbto, h, m, seg, ms);
+    EXPECT_EQ(h * 60 + m, c.horaEsperada * 60 + c.minutoEsperado) << c.uf << " " << c.dhRecbto;
+  }
 }
 
 }  // namespace
