@@ -91,7 +91,7 @@ TEST_F(Balanca, ProductsOfTheScalesGoToTheChosenModelsFiles) {
     g.Close();
 }
 
-TEST_F(Balanca, SectorRegisterRefusesAnEmptyNameAndTheMenuLookupOpensIt) {
+TEST_F(Balanca, SectorRegisterRefusesAnEmptyNameAndSavesTheNameInCapitals) {
     sc::TFrmCadSetor f(nullptr, tdb.Db());
     f.SetTag(0);
     f.Show();
