@@ -11,6 +11,7 @@
 #include <backoffice/products/precos_forms.h>
 #include <backoffice/products/promocoes_form.h>
 #include <backoffice/purchases/formularios.h>
+#include <backoffice/purchases/ultima_compra.h>
 #include <backoffice/products/files/file_forms.h>
 #include <backoffice/products/labels/label_forms.h>
 #include <backoffice/products/scales/scale_forms.h>
@@ -64,6 +65,12 @@ void RegistraFormsCadastros() {
         return f;
     });
     stock::prices::DefineConsultaCfop(c::CriaTFrmConsCFOP);
+    // F3 on the price list: the last purchase and sale of the current product.
+    stock::prices::DefineAbreUltimaCompra([](stock::prices::TFrmAlteraPreco&, int codPro) {
+        purchases::TFrmUltimaCompra f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+        f.EdtCodPro->SetText(std::to_string(codPro));
+        f.ShowModal();
+    });
     RegistraForm("TFrmGeraBalanca", [db] { return new p::scales::TFrmGeraBalanca(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmCadSetor", [db] { return new p::scales::TFrmCadSetor(nullptr, db()); });
     RegistraForm("TFrmConsSetor", [db] { return p::scales::CriaTFrmConsSetor(nullptr, db()); });
