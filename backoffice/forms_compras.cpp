@@ -2,9 +2,15 @@
 // the entries book and the entries report, with what they need of the
 // program (company, company name of the status bar, forms opened by class);
 // the importer shell and its windows are reached through the entry.
+#include "backoffice/forms_compras.h"
+
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/products/cadastro_produto_form.h>
+#include <backoffice/products/consulta_produto.h>
+#include <backoffice/products/consulta_produto_form.h>
+#include <backoffice/products/formularios.h>
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/purchases/consulta_entradas.h>
 #include <backoffice/purchases/entrada_form.h>
@@ -13,7 +19,10 @@
 #include <backoffice/purchases/portal_form.h>
 #include <backoffice/purchases/rel_entradas.h>
 
+#include <platform/sys/currency.h>
+#include <platform/sys/format.h>
 #include <platform/sys/paths.h>
+#include <platform/util/text.h>
 
 namespace backoffice {
 
@@ -36,11 +45,61 @@ void MostraRegistro(int codigo) {
     f.ShowModal();
 }
 
-bool ImportaArquivo(const std::string& arquivo) {
-    if (c::ImportXMLAberta()) return false;
+}  // namespace
+
+// The product forms sit above purchases, so the program hands them to the import here.
+c::ContextoImportacao ContextoImportacaoDoPrograma() {
     c::ContextoImportacao ctx;
     ctx.codEmp = DM()->sessao.CodEmp;
     ctx.abreForm = AbreModal;
+    ctx.verificaTributacao = [](int codPro, const std::string& descricao) {
+        products::TfrmSelecionaCFOPS f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+        f.Cod_produto = codPro;
+        f.Descricao_produto = descricao;
+        return f.ShowModal() != ui::mrCancel;
+    };
+    ctx.consultaProduto = [](const std::string& mensagem, int& codPro, platform::sys::Currency& fator) {
+        bool escolheu = false;
+        products::ReceptorTemporario r("FrmConsProd", 98, [&](const products::Escolha& e) {
+            int n = 0;
+            if (!platform::sys::TryStrToInt(platform::util::Trim(e.codigo), n)) return;
+            platform::sys::Currency q;
+            if (!platform::sys::Currency::TryFromString(platform::util::Trim(e["QUANT_UNIDADE_ENTRADA"]), q)) q = platform::sys::Currency();
+            codPro = n;
+            fator = q;
+            escolheu = true;
+        });
+        products::TFrmConsProd f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+        f.SetTag(98);
+        f.Men->SetCaption(mensagem);
+        f.ShowModal();
+        return escolheu;
+    };
+    ctx.editaProduto = [](int codPro) {
+        products::FiltroConsProd filtro;
+        filtro.modo = products::Codigo;
+        filtro.texto = std::to_string(codPro);
+        filtro.ativo = products::Todos;
+        auto& db = DM()->IBDatabase();
+        platform::db::Query q(db);
+        products::Valores linha;
+        if (!products::AbreConsProd(q, products::MontaConsProd(filtro, DM()->sessao.CodEmp)) || q.Eof()) return;
+        linha = products::EscolhaAtual(q, "COD_PRO", "NOME_PRO").linha;
+        q.Close();
+        db.DefaultTransaction().Commit();
+        products::TFrmCadProduto f(nullptr, db, DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+        f.Mostra(linha);
+        f.SetTag(1);  // saving closes it
+        f.ShowModal();
+    };
+    return ctx;
+}
+
+namespace {
+
+bool ImportaArquivo(const std::string& arquivo) {
+    if (c::ImportXMLAberta()) return false;
+    c::ContextoImportacao ctx = ContextoImportacaoDoPrograma();
     auto* f = new c::TImportXML(nullptr, DM()->IBDatabase(), ctx);
     f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     f->Show();

@@ -8,6 +8,7 @@
 #include "backoffice/products/ibpt_produtos.h"
 #include "backoffice/products/produto_regras.h"
 
+#include <backoffice/products/scales/scale_forms.h>
 #include <backoffice/purchases/formularios.h>
 #include <backoffice/stock/formularios.h>
 #include <common/data_helpers.h>
@@ -712,6 +713,8 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
              "FrmConsUnidadeMedida", 1);
     Consulta(*EdtCodUndSaida, EdtNomeUndSaida, [this] { return CriaTFrmConsUnidadeMedida(this, db_); },
              "FrmConsUnidadeMedida", 2);
+    Consulta(*cod_set, EdtNomeSetor, [this] { return scales::CriaTFrmConsSetor(this, db_); }, "FrmConsSetor", 2,
+             [this] { return new scales::TFrmCadSetor(this, db_); }, EdtTecla);
     Consulta(*EdtCodReceita, nullptr, [this] { return CriaTFrmConsReceitas(this, db_); }, "FrmConsReceitas", 2,
              [this] { return new TFrmCadReceitas(this, db_); });
     int tag = 6;
@@ -734,6 +737,15 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         d->ShowModal();
     };
     PC->OnChange = [this](ui::Component&) { PCChange(); };
+    // The form sees keys first: F2 on an editable code field is that field's
+    // lookup, elsewhere the register's own.
+    comF2_.push_back(edtCEST);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        if (k == ui::VK_F2)
+            for (auto* e : comF2_)
+                if (ActiveControl() == e && e->Enabled() && !e->ReadOnly()) return;
+        FormKeyDown(k, s);
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (trEntrada_ && trEntrada_->InTransaction()) trEntrada_->Commit();
@@ -770,9 +782,11 @@ bool TFrmCadProduto::Descricao(TEdit& codigo, TEdit& nome, const std::string& ta
 }
 
 void TFrmCadProduto::Consulta(TEdit& codigo, TEdit* nome, std::function<ui::Form*()> cria,
-                              const std::string& nomeConsulta, int tag, std::function<ui::Form*()> cadastro) {
-    codigo.OnKeyDown = [this, &codigo, nome, cria, nomeConsulta, tag, cadastro](ui::Component&, ui::Word& k,
-                                                                                 ui::ShiftState) {
+                              const std::string& nomeConsulta, int tag, std::function<ui::Form*()> cadastro,
+                              ui::Control* proximo) {
+    comF2_.push_back(&codigo);
+    codigo.OnKeyDown = [this, &codigo, nome, cria, nomeConsulta, tag, cadastro, proximo](ui::Component&, ui::Word& k,
+                                                                                          ui::ShiftState) {
         if (k == ui::VK_F3 && cadastro) {
             k = 0;
             std::unique_ptr<ui::Form> f(cadastro());
@@ -784,9 +798,10 @@ void TFrmCadProduto::Consulta(TEdit& codigo, TEdit* nome, std::function<ui::Form
         k = 0;
         if (codigo.ReadOnly() || !codigo.Enabled()) return;
         std::unique_ptr<ui::Form> f(cria());
-        ReceptorTemporario r(nomeConsulta, tag, [&codigo, nome](const Escolha& e) {
+        ReceptorTemporario r(nomeConsulta, tag, [&codigo, nome, proximo](const Escolha& e) {
             codigo.SetText(e.codigo);
             if (nome) nome->SetText(e.nome);
+            if (proximo && proximo->CanFocus()) proximo->SetFocus();
         });
         f->SetTag(tag);
         f->ShowModal();

@@ -168,9 +168,10 @@ private:
     bool Descricao(common::TEdit& codigo, common::TEdit& nome, const std::string& tabela, const std::string& colCodigo,
                    const std::string& colNome, const std::string& naoAchou, bool vazioConta = true);
     // F2 on a code edit opens the lookup made by `cria` with the Tag; the choice fills the pair.
-    // F3 opens the register made by `cadastro` (Tag 0), when there is one.
+    // F3 opens the register made by `cadastro` (Tag 0), when there is one;
+    // a choice moves the focus to `proximo`, when given.
     void Consulta(common::TEdit& codigo, common::TEdit* nome, std::function<ui::Form*()> cria, const std::string& nomeConsulta,
-                  int tag, std::function<ui::Form*()> cadastro = {});
+                  int tag, std::function<ui::Form*()> cadastro = {}, ui::Control* proximo = nullptr);
     void NovoRegistro();
     void NomesFiscais(bool avisa);
     void PosicionaCst(common::TComboBox& c, const std::string& codigo, const std::string& tipo);
@@ -179,6 +180,7 @@ private:
     platform::db::Database& db_;
     int codEmp_, tipoEmp_;
     std::vector<Ligacao> ligacoes_;
+    std::vector<common::TEdit*> comF2_;  // code fields with their own F2 lookup
     std::string caminhoFoto_;
     TributacaoEntrada entrada_;
     std::unique_ptr<platform::db::Transaction> trEntrada_;

@@ -3,6 +3,7 @@
 #include "backoffice/products/cadastro_produto_form.h"
 #include "backoffice/products/consulta_produto_form.h"
 #include "backoffice/products/especificacoes_form.h"
+#include "backoffice/products/formularios.h"
 #include "backoffice/products/promocoes_form.h"
 #include "backoffice/products/tests/registros_fixture.h"
 
@@ -152,6 +153,34 @@ TEST_F(ProdutoForms, TheKeyMapShowsTheSectorsKeysAndRefusesTheReservedOnes) {
     EXPECT_EQ(Messages().Last().text, "Esta Tecla já está cadastrada no setor ACOUGUE");
     f.EdtTecla->SetText("131");
     EXPECT_TRUE(f.EdtTeclaExit());
+}
+
+TEST_F(ProdutoForms, F2OnTheScaleSectorOpensTheSectorLookupAndTakesItsChoice) {
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    f.PC->SetActivePageIndex(p::TFrmCadProduto::pgBalanca);
+    f.ComboPeso->SetItemIndex(1);
+    f.ComboPesoChange();
+    Focus(*f.cod_set);
+    ASSERT_EQ(f.ActiveControl(), f.cod_set);
+    ASSERT_TRUE(f.cod_set->Enabled());
+    std::string consulta;
+    OnNextModal([&](ui::Form& m) {
+        consulta = m.Caption();
+        EXPECT_EQ(m.Tag(), 2);
+        auto& c = dynamic_cast<p::TFrmConsTabela&>(m);
+        c.ComboCons->SetItemIndex(1);  // "Nome"
+        c.EdtCons->SetText("ACO");
+        c.BtnOKClick();
+        c.BtnLocalizarClick();
+    });
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consulta, "Consulta de Setores de Balança");
+    EXPECT_EQ(f.cod_set->Text(), "2");
+    EXPECT_EQ(f.EdtNomeSetor->Text(), "ACOUGUE");
+    EXPECT_EQ(f.ActiveControl(), f.EdtTecla);
 }
 
 TEST_F(ProdutoForms, TheLookupHandsTheWholeProductToTheRegister) {

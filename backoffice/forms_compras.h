@@ -1,0 +1,10 @@
+#pragma once
+// What the program hands the supplier-XML import: the entry-taxation form,
+// the product lookup (Tag 98) and the product register on a line's product.
+#include <backoffice/purchases/importxml_form.h>
+
+namespace backoffice {
+
+purchases::ContextoImportacao ContextoImportacaoDoPrograma();
+
+}  // namespace backoffice
