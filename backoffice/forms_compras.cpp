@@ -64,7 +64,7 @@ c::ContextoImportacao ContextoImportacaoDoPrograma() {
             int n = 0;
             if (!platform::sys::TryStrToInt(platform::util::Trim(e.codigo), n)) return;
             platform::sys::Currency q;
-            if (!platform::sys::Currency::TryFromString(platform::util::Trim(e["QUANT_UNIDADE_ENTRADA"]), q)) q = platform::sys::Currency();
+            if (!platform::sys::Currency::TryFromString(platform::util::Trim(e["QUANT_UNIDADE_ENTRADA"]), q)) q = {};
             codPro = n;
             fator = q;
             escolheu = true;
@@ -82,9 +82,8 @@ c::ContextoImportacao ContextoImportacaoDoPrograma() {
         filtro.ativo = products::Todos;
         auto& db = DM()->IBDatabase();
         platform::db::Query q(db);
-        products::Valores linha;
         if (!products::AbreConsProd(q, products::MontaConsProd(filtro, DM()->sessao.CodEmp)) || q.Eof()) return;
-        linha = products::EscolhaAtual(q, "COD_PRO", "NOME_PRO").linha;
+        const products::Valores linha = products::EscolhaAtual(q, "COD_PRO", "NOME_PRO").linha;
         q.Close();
         db.DefaultTransaction().Commit();
         products::TFrmCadProduto f(nullptr, db, DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
