@@ -16,9 +16,13 @@
 #include <backoffice/products/labels/label_forms.h>
 #include <backoffice/products/scales/scale_forms.h>
 #include <backoffice/stock/prices/bulk_forms.h>
+#include <backoffice/stock/prices/composition_form.h>
 #include <backoffice/stock/prices/price_forms.h>
 #include <backoffice/stock/inventario_forms.h>
 #include <backoffice/stock/movimentos_forms.h>
+
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
 
 namespace backoffice {
 
@@ -65,10 +69,29 @@ void RegistraFormsCadastros() {
         return f;
     });
     stock::prices::DefineConsultaCfop(c::CriaTFrmConsCFOP);
+    // The product lookup and register for the forms below the product forms.
+    const auto consultaProduto = [](int tag) {
+        int escolhido = 0;
+        products::ReceptorTemporario r("FrmConsProd", tag, [&](const products::Escolha& e) {
+            escolhido = platform::sys::StrToIntDef(platform::util::Trim(e.codigo), 0);
+        });
+        products::TFrmConsProd f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+        f.SetTag(tag);
+        f.ShowModal();
+        return escolhido;
+    };
+    const auto cadastroProduto = [] {
+        products::TFrmCadProduto f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+        f.SetTag(0);
+        f.ShowModal();
+    };
+    stock::prices::DefineJanelasProdutoComposicao({[=] { return consultaProduto(27); }, cadastroProduto});
+    products::labels::DefineJanelasProdutoEtiqueta({[=] { return consultaProduto(15); }, cadastroProduto});
     // F3 on the price list: the last purchase and sale of the current product.
-    stock::prices::DefineAbreUltimaCompra([](stock::prices::TFrmAlteraPreco&, int codPro) {
+    stock::prices::DefineAbreUltimaCompra([](stock::prices::TFrmAlteraPreco& lista, int codPro) {
         purchases::TFrmUltimaCompra f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
         f.EdtCodPro->SetText(std::to_string(codPro));
+        if (const auto* linha = lista.Atual()) f.EdtNomePro->SetText(linha->NOMEPRO);
         f.ShowModal();
     });
     RegistraForm("TFrmGeraBalanca", [db] { return new p::scales::TFrmGeraBalanca(nullptr, db(), DM()->sessao.CodEmp); });

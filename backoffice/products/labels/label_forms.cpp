@@ -20,6 +20,15 @@
 
 namespace backoffice::products::labels {
 
+namespace {
+JanelasProdutoEtiqueta& Janelas() {
+    static JanelasProdutoEtiqueta j;
+    return j;
+}
+}  // namespace
+
+void DefineJanelasProdutoEtiqueta(JanelasProdutoEtiqueta janelas) { Janelas() = std::move(janelas); }
+
 using platform::util::Trim;
 namespace rp = platform::report;
 
@@ -312,8 +321,16 @@ TFrmRelEtiqueta::TFrmRelEtiqueta(ui::Component* owner, platform::db::Database& d
 
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         ui::Control* a = ActiveControl();
+        const JanelasProdutoEtiqueta& j = Janelas();
         if (key == ui::VK_ESCAPE) Close();
         else if (key == ui::VK_RETURN && !dynamic_cast<ui::Button*>(a) && a != DBGrid1) SelectNext(a);
+        else if (key == ui::VK_F2 && a == EdtCodPro && j.consulta) {
+            // The product search fills name and description by "Buscar no Produto".
+            if (const int cod = j.consulta()) {
+                EdtCodPro->SetText(std::to_string(cod));
+                if (EdtCodProExit() && EdtQuant->CanFocus()) EdtQuant->SetFocus();
+            }
+        } else if (key == ui::VK_F3 && a == EdtCodPro && j.cadastro) j.cadastro();
         else return;
         key = 0;
     };

@@ -54,6 +54,16 @@ platform::report::Report RelatorioFaixa(const std::vector<StripPage>& paginas);
 // label table two records a row.
 platform::report::Report RelatorioFolha(platform::db::MemDataSet& pares, const std::vector<LabelRecord>& registros);
 
+// F2 and F3 on the product code open the product lookup (Tag 15; it returns
+// the chosen COD_PRO, 0 for none) and the product register. Those windows sit
+// above this library and the program installs them here; until then the keys
+// do nothing.
+struct JanelasProdutoEtiqueta {
+    std::function<int()> consulta;
+    std::function<void()> cadastro;
+};
+void DefineJanelasProdutoEtiqueta(JanelasProdutoEtiqueta janelas);
+
 class TFrmRelEtiqueta : public common::TForm {
 public:
     TFrmRelEtiqueta(ui::Component* owner, platform::db::Database& db, int codEmp, std::string estacao);

@@ -10,6 +10,15 @@
 
 namespace backoffice::stock::prices {
 
+namespace {
+JanelasProdutoComposicao& Janelas() {
+    static JanelasProdutoComposicao j;
+    return j;
+}
+}  // namespace
+
+void DefineJanelasProdutoComposicao(JanelasProdutoComposicao janelas) { Janelas() = std::move(janelas); }
+
 TFrmProdutosComposicao::TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraPreco& lista)
     : TForm(owner), lista_(lista) {
     SetName("FrmProdutosComposicao");
@@ -64,8 +73,15 @@ TFrmProdutosComposicao::TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraP
     DBGrid1->SetDataSource(ds_);
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         ui::Control* a = ActiveControl();
+        const JanelasProdutoComposicao& j = Janelas();
         if (key == ui::VK_ESCAPE) Close();
         else if (key == ui::VK_RETURN && a != BtnGrava && a != BtnExclui && a != DBGrid1) SelectNext(a);
+        else if (key == ui::VK_F2 && a == EdtCodPro && j.consulta) {
+            if (const int cod = j.consulta()) {
+                EdtCodPro->SetText(std::to_string(cod));
+                if (SaiCodigo() && BtnGrava->CanFocus()) BtnGrava->SetFocus();
+            }
+        } else if (key == ui::VK_F3 && a == EdtCodPro && j.cadastro) j.cadastro();
         else return;
         key = 0;
     };

@@ -5,6 +5,16 @@
 
 namespace backoffice::stock::prices {
 
+// F2 and F3 on the component code open the product lookup (Tag 27; it
+// returns the chosen COD_PRO, 0 for none) and the product register. Those
+// windows sit above this library and the program installs them here; until
+// then the keys do nothing.
+struct JanelasProdutoComposicao {
+    std::function<int()> consulta;
+    std::function<void()> cadastro;
+};
+void DefineJanelasProdutoComposicao(JanelasProdutoComposicao janelas);
+
 class TFrmProdutosComposicao : public common::TForm {
 public:
     TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraPreco& lista);

@@ -191,4 +191,21 @@ TEST_F(Etiquetas, ClothingLabelsGoThroughTheSetUpWindow) {
     EXPECT_NE(enviado.find("000000000123"), std::string::npos);
 }
 
+// F2 and F3 on the product code go to the product windows the program installs.
+TEST_F(Etiquetas, F2AndF3OnTheCodeOpenTheInstalledProductWindows) {
+    int cadastros = 0;
+    lb::DefineJanelasProdutoEtiqueta({[] { return 123; }, [&] { ++cadastros; }});
+    auto& f = *form;
+    f.RdgImp->SetItemIndex(1);
+    Focus(*f.EdtCodPro);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(f.EdtCodPro->Text(), "123");
+    EXPECT_EQ(f.EdtDescEtiqueta->Text(), "BLUSA");
+    EXPECT_EQ(f.ActiveControl(), f.EdtQuant);
+    Focus(*f.EdtCodPro);
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(cadastros, 1);
+    lb::DefineJanelasProdutoEtiqueta({});
+}
+
 }  // namespace

@@ -107,4 +107,26 @@ TEST_F(Composicao, F9AddsAndRemovesComponentsOfTheCurrentProduct) {
     PressKey(ui::VK_F9);
 }
 
+// F2 and F3 on the component code go to the product windows the program installs.
+TEST_F(Composicao, F2AndF3OnTheComponentCodeOpenTheInstalledProductWindows) {
+    int cadastros = 0;
+    pr::DefineJanelasProdutoComposicao({[] { return 3; }, [&] { ++cadastros; }});
+    OnNextModal([&](ui::Form& j) {
+        auto& f = dynamic_cast<pr::TFrmProdutosComposicao&>(j);
+        Focus(*f.EdtCodPro);
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(f.EdtCodPro->Text(), "3");
+        EXPECT_EQ(f.EdtNomePro->Text(), "ARROZ");
+        EXPECT_EQ(f.LabelUnd->Caption(), "KG");
+        EXPECT_EQ(f.ActiveControl(), f.BtnGrava);
+        Focus(*f.EdtCodPro);
+        PressKey(ui::VK_F3);
+        EXPECT_EQ(cadastros, 1);
+        f.Close();
+    });
+    Focus(*form->DBGrid1);
+    PressKey(ui::VK_F9);
+    pr::DefineJanelasProdutoComposicao({});
+}
+
 }  // namespace
