@@ -55,6 +55,21 @@ int Numero(const std::string& texto) {
     }
 }
 
+// "Excluir" of a movement's line: asks, then deletes the current line by its
+// ORDEM through the movement's service.
+void ExcluiLinhaAtual(db::Query& itens, const std::function<void(int ordem)>& exclui) {
+    if (!itens.Active() || itens.Eof() ||
+        ui::MessageBox("Confirma a Exclusão do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    const int ordem = itens.FieldByName("ORDEM").AsInteger();
+    itens.Close();
+    try {
+        exclui(ordem);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Excluir o Item");
+    }
+}
+
 // The description of a code, or "" (the message is the caller's).
 std::string Descricao(db::Database& banco, const char* tabela, const char* codigo, const char* descricao,
                       const std::string& valor) {
@@ -372,16 +387,7 @@ void TFrmAcertoEstoque::BtnGravaClick() {
 }
 
 void TFrmAcertoEstoque::BtnExcluiClick() {
-    if (itens_.Active() && !itens_.Eof() &&
-        ui::MessageBox("Confirma a Exclusão do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
-        const int ordem = itens_.FieldByName("ORDEM").AsInteger();
-        itens_.Close();
-        try {
-            acerto_.ExcluiItem(Numero(cod_ace->Text()), ordem);
-        } catch (const std::exception&) {
-            ui::ShowMessage("Erro ao Excluir o Item");
-        }
-    }
+    ExcluiLinhaAtual(itens_, [&](int ordem) { acerto_.ExcluiItem(Numero(cod_ace->Text()), ordem); });
     LimpaItens();
     BuscaItens();
 }
@@ -926,16 +932,7 @@ void TFrmTransfLocaisEstoque::BtnGravaClick() {
 }
 
 void TFrmTransfLocaisEstoque::BtnExcluiClick() {
-    if (itens_.Active() && !itens_.Eof() &&
-        ui::MessageBox("Confirma a Exclusão do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
-        const int ordem = itens_.FieldByName("ORDEM").AsInteger();
-        itens_.Close();
-        try {
-            transf_.ExcluiItem(Numero(EdtCodigo->Text()), ordem);
-        } catch (const std::exception&) {
-            ui::ShowMessage("Erro ao Excluir o Item");
-        }
-    }
+    ExcluiLinhaAtual(itens_, [&](int ordem) { transf_.ExcluiItem(Numero(EdtCodigo->Text()), ordem); });
     LimpaItens();
     BuscaItens();
 }
@@ -1166,16 +1163,7 @@ void TFrmRegistroProducao::BtnGravaClick() {
 }
 
 void TFrmRegistroProducao::BtnExcluiClick() {
-    if (itens_.Active() && !itens_.Eof() &&
-        ui::MessageBox("Confirma a Exclusão do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
-        const int ordem = itens_.FieldByName("ORDEM").AsInteger();
-        itens_.Close();
-        try {
-            producao_.ExcluiItem(Numero(EdtCodigo->Text()), ordem);
-        } catch (const std::exception&) {
-            ui::ShowMessage("Erro ao Excluir o Item");
-        }
-    }
+    ExcluiLinhaAtual(itens_, [&](int ordem) { producao_.ExcluiItem(Numero(EdtCodigo->Text()), ordem); });
     LimpaItens();
     BuscaItens();
 }
