@@ -1,27 +1,10 @@
 #pragma once
-// Small helpers the product forms build their controls with.
-#include <platform/ui/component.h>
-
-#include <string>
+// The control helpers the product forms build with (from common/).
+#include <common/control_builder.h>
 
 namespace backoffice::products {
 
-// A control of `dono` placed on `pai`.
-template <class T>
-T* Cria(platform::ui::Component* dono, platform::ui::Control* pai, const std::string& nome, int x, int y, int w,
-        int h = 22) {
-    auto* c = new T(dono);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
-
-// Code fields take only the digits, Backspace and Enter.
-inline void SoDigitos(platform::ui::Control& c) {
-    c.OnKeyPress = [](platform::ui::Component&, char32_t& k) {
-        if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
-    };
-}
+using common::Cria;
+using common::SoDigitos;
 
 }  // namespace backoffice::products

@@ -4,6 +4,7 @@
 
 #include <backoffice/reports/relatorio.h>
 
+#include <common/control_builder.h>
 #include <common/register_forms.h>
 
 #include <platform/db/transaction.h>
@@ -22,14 +23,8 @@ using platform::util::Trim;
 
 namespace {
 
-template <class T>
-T* Novo(ui::Component* owner, ui::Control* parent, const char* nome, int x, int y, int w, int h) {
-    auto* c = new T(owner);
-    c->SetName(nome);
-    c->SetParent(parent);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
+using common::Cria;
+using common::SoDigitos;
 
 void FechaComEsc(common::TForm& f) {
     f.SetKeyPreview(true);
@@ -53,14 +48,14 @@ TFrmGeraInventario::TFrmGeraInventario(ui::Component* owner, db::Database& db, C
     l->SetParent(this);
     l->SetCaption("Data p/geração");
     l->SetBounds(8, 8, 120, 16);
-    EdtData = Novo<ui::DateTimePicker>(this, this, "EdtData", 8, 26, 120, 22);
-    Check = Novo<ui::CheckBox>(this, this, "Check", 8, 56, 380, 20);
+    EdtData = Cria<ui::DateTimePicker>(this, this, "EdtData", 8, 26, 120, 22);
+    Check = Cria<ui::CheckBox>(this, this, "Check", 8, 56, 380, 20);
     Check->SetCaption("Incluir Produtos com Estoque Zerados ou Negativos");
-    Button1 = Novo<ui::Button>(this, this, "Button1", 220, 86, 80, 28);
+    Button1 = Cria<ui::Button>(this, this, "Button1", 220, 86, 80, 28);
     Button1->SetCaption("&Gerar");
-    Button2 = Novo<ui::Button>(this, this, "Button2", 308, 86, 80, 28);
+    Button2 = Cria<ui::Button>(this, this, "Button2", 308, 86, 80, 28);
     Button2->SetCaption("&Sair");
-    SB = Novo<ui::StatusBar>(this, this, "SB", 0, 126, 400, 24);
+    SB = Cria<ui::StatusBar>(this, this, "SB", 0, 126, 400, 24);
     SB->SetAlign(ui::Align::Bottom);
     Button1->OnClick = [this](ui::Component&) { Button1Click(); };
     Button2->OnClick = [this](ui::Component&) { Close(); };
@@ -89,39 +84,37 @@ TFrmRelInventario::TFrmRelInventario(ui::Component* owner, db::Database& db, Con
     SetName("FrmRelInventario");
     SetCaption("Relatorio do Inventário");
     SetClientSize(520, 400);
-    ComboCons = Novo<common::TComboBox>(this, this, "ComboCons", 8, 8, 110, 22);
+    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 8, 110, 22);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     ComboCons->Items().Add("Código");
     ComboCons->Items().Add("Data");
-    LTipo = Novo<ui::Label>(this, this, "LTipo", 126, 10, 60, 16);
-    EdtCons = Novo<common::TMaskEdit>(this, this, "EdtCons", 190, 8, 120, 22);
-    BtnOK = Novo<ui::Button>(this, this, "BtnOK", 318, 6, 70, 26);
+    LTipo = Cria<ui::Label>(this, this, "LTipo", 126, 10, 60, 16);
+    EdtCons = Cria<common::TMaskEdit>(this, this, "EdtCons", 190, 8, 120, 22);
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 318, 6, 70, 26);
     BtnOK->SetCaption("&OK");
-    DBGrid1 = Novo<ui::DBGrid>(this, this, "DBGrid1", 8, 38, 504, 200);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 38, 504, 200);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
     DBGrid1->SetDataSource(ds_);
     DBGrid1->AddColumn("COD_INVENTARIO", "COD.INVENTARIO", 120);
     DBGrid1->AddColumn("DATA_INVENTARIO", "DATA INVENTÁRIO", 140);
-    CheckPrecoVenda = Novo<ui::CheckBox>(this, this, "CheckPrecoVenda", 8, 246, 250, 20);
+    CheckPrecoVenda = Cria<ui::CheckBox>(this, this, "CheckPrecoVenda", 8, 246, 250, 20);
     CheckPrecoVenda->SetCaption("Incluir Preco Venda");
-    CheckImpSubTotal = Novo<ui::CheckBox>(this, this, "CheckImpSubTotal", 8, 270, 250, 20);
+    CheckImpSubTotal = Cria<ui::CheckBox>(this, this, "CheckImpSubTotal", 8, 270, 250, 20);
     CheckImpSubTotal->SetCaption("Imprimir SubTotal nas Páginas");
-    CheckResumoPisCofins = Novo<ui::CheckBox>(this, this, "CheckResumoPisCofins", 8, 294, 250, 20);
+    CheckResumoPisCofins = Cria<ui::CheckBox>(this, this, "CheckResumoPisCofins", 8, 294, 250, 20);
     CheckResumoPisCofins->SetCaption("Imprimir Resumo Pis/Cofins");
     auto* lp = new ui::Label(this);
     lp->SetParent(this);
     lp->SetCaption("Página Inicial");
     lp->SetBounds(280, 248, 100, 16);
-    EdtPagInicial = Novo<common::TEdit>(this, this, "EdtPagInicial", 380, 246, 60, 22);
-    EdtPagInicial->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
-    BtnImp = Novo<ui::Button>(this, this, "BtnImp", 260, 360, 80, 28);
+    EdtPagInicial = Cria<common::TEdit>(this, this, "EdtPagInicial", 380, 246, 60, 22);
+    SoDigitos(*EdtPagInicial);
+    BtnImp = Cria<ui::Button>(this, this, "BtnImp", 260, 360, 80, 28);
     BtnImp->SetCaption("&Imprimir");
-    BtnExcluir = Novo<ui::Button>(this, this, "BtnExcluir", 346, 360, 80, 28);
+    BtnExcluir = Cria<ui::Button>(this, this, "BtnExcluir", 346, 360, 80, 28);
     BtnExcluir->SetCaption("&Excluir");
-    BtnSair = Novo<ui::Button>(this, this, "BtnSair", 432, 360, 80, 28);
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 432, 360, 80, 28);
     BtnSair->SetCaption("&Sair");
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };

@@ -2,6 +2,7 @@
 
 #include "backoffice/stock/recalculo.h"
 
+#include <common/control_builder.h>
 #include <common/data_helpers.h>
 
 #include <platform/db/transaction.h>
@@ -25,14 +26,8 @@ namespace {
 
 constexpr const char* kAcesso = "M012";
 
-template <class T>
-T* Novo(ui::Component* owner, ui::Control* parent, const char* nome, int x, int y, int w, int h) {
-    auto* c = new T(owner);
-    c->SetName(nome);
-    c->SetParent(parent);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
+using common::Cria;
+using common::SoDigitos;
 
 void Rotulo(ui::Component* owner, ui::Control* parent, const char* texto, int x, int y, int w = 120) {
     auto* l = new ui::Label(owner);
@@ -41,11 +36,6 @@ void Rotulo(ui::Component* owner, ui::Control* parent, const char* texto, int x,
     l->SetBounds(x, y, w, 16);
 }
 
-void SoDigitos(common::TEdit* e) {
-    e->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
-}
 
 int Numero(const std::string& texto) {
     try {
@@ -103,54 +93,54 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
     SetName("FrmAcertoEstoque");
     SetCaption("Acerto de Estoque");
     SetClientSize(640, 500);
-    PanelCab = Novo<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 150);
+    PanelCab = Cria<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 150);
     Rotulo(this, PanelCab, "Código", 8, 8);
-    cod_ace = Novo<common::TAlignedit>(this, PanelCab, "cod_ace", 8, 26, 70, 22);
+    cod_ace = Cria<common::TAlignedit>(this, PanelCab, "cod_ace", 8, 26, 70, 22);
     cod_ace->SetReadOnly(true);
     Rotulo(this, PanelCab, "Data", 90, 8);
-    EdtData = Novo<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
+    EdtData = Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
     Rotulo(this, PanelCab, "Motivo do Acerto", 212, 8);
-    EdtCodMot = Novo<common::TEdit>(this, PanelCab, "EdtCodMot", 212, 26, 60, 22);
-    EdtNomeMot = Novo<common::TEdit>(this, PanelCab, "EdtNomeMot", 276, 26, 340, 22);
+    EdtCodMot = Cria<common::TEdit>(this, PanelCab, "EdtCodMot", 212, 26, 60, 22);
+    EdtNomeMot = Cria<common::TEdit>(this, PanelCab, "EdtNomeMot", 276, 26, 340, 22);
     EdtNomeMot->SetReadOnly(true);
     Rotulo(this, PanelCab, "Local de Estoque", 8, 54);
-    EdtCodLocal = Novo<common::TEdit>(this, PanelCab, "EdtCodLocal", 8, 72, 60, 22);
-    EdtNomeLocal = Novo<common::TEdit>(this, PanelCab, "EdtNomeLocal", 72, 72, 250, 22);
+    EdtCodLocal = Cria<common::TEdit>(this, PanelCab, "EdtCodLocal", 8, 72, 60, 22);
+    EdtNomeLocal = Cria<common::TEdit>(this, PanelCab, "EdtNomeLocal", 72, 72, 250, 22);
     EdtNomeLocal->SetReadOnly(true);
     Rotulo(this, PanelCab, "Observação", 330, 54);
-    MemoOBS = Novo<common::TMemo>(this, PanelCab, "MemoOBS", 330, 72, 286, 70);
-    SoDigitos(EdtCodMot);
-    SoDigitos(EdtCodLocal);
+    MemoOBS = Cria<common::TMemo>(this, PanelCab, "MemoOBS", 330, 72, 286, 70);
+    SoDigitos(*EdtCodMot);
+    SoDigitos(*EdtCodLocal);
 
-    PanelItens = Novo<ui::Panel>(this, Panel1, "PanelItens", 4, 158, 628, 300);
+    PanelItens = Cria<ui::Panel>(this, Panel1, "PanelItens", 4, 158, 628, 300);
     Rotulo(this, PanelItens, "Produto", 8, 6);
-    EdtCodPro = Novo<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    EdtNomePro = Novo<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
+    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
+    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
     EdtNomePro->SetReadOnly(true);
     Rotulo(this, PanelItens, "Estoque", 430, 6);
-    EdtEstoque = Novo<common::TCurrencyEdit>(this, PanelItens, "EdtEstoque", 430, 24, 90, 22);
+    EdtEstoque = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoque", 430, 24, 90, 22);
     EdtEstoque->SetDecimalPlaces(3);
     EdtEstoque->SetReadOnly(true);
     Rotulo(this, PanelItens, "Validade", 528, 6);
-    EdtDataValidade = Novo<common::TMaskEdit>(this, PanelItens, "EdtDataValidade", 528, 24, 90, 22);
+    EdtDataValidade = Cria<common::TMaskEdit>(this, PanelItens, "EdtDataValidade", 528, 24, 90, 22);
     EdtDataValidade->SetEditMask("!99/99/0000;1;_");
     Rotulo(this, PanelItens, "Quantidade", 8, 52);
-    EdtQuant = Novo<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 8, 70, 90, 22);
+    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 8, 70, 90, 22);
     EdtQuant->SetDecimalPlaces(3);
     Rotulo(this, PanelItens, "Quant. Ent", 106, 52);
-    QuantEnt = Novo<common::TCurrencyEdit>(this, PanelItens, "QuantEnt", 106, 70, 80, 22);
+    QuantEnt = Cria<common::TCurrencyEdit>(this, PanelItens, "QuantEnt", 106, 70, 80, 22);
     QuantEnt->SetDecimalPlaces(3);
-    CheckFator = Novo<ui::CheckBox>(this, PanelItens, "CheckFator", 194, 72, 150, 20);
+    CheckFator = Cria<ui::CheckBox>(this, PanelItens, "CheckFator", 194, 72, 150, 20);
     CheckFator->SetCaption("Usar fator conversão");
-    BtnGrava = Novo<ui::Button>(this, PanelItens, "BtnGrava", 330, 68, 80, 26);
+    BtnGrava = Cria<ui::Button>(this, PanelItens, "BtnGrava", 330, 68, 80, 26);
     BtnGrava->SetCaption("&Grava");
-    BtnExclui = Novo<ui::Button>(this, PanelItens, "BtnExclui", 414, 68, 80, 26);
+    BtnExclui = Cria<ui::Button>(this, PanelItens, "BtnExclui", 414, 68, 80, 26);
     BtnExclui->SetCaption("&Exclui");
-    BtnColetor = Novo<ui::Button>(this, PanelItens, "BtnColetor", 498, 68, 120, 26);
+    BtnColetor = Cria<ui::Button>(this, PanelItens, "BtnColetor", 498, 68, 120, 26);
     BtnColetor->SetCaption("Importar Coletor");
-    ProgressBar1 = Novo<ui::ProgressBar>(this, PanelItens, "ProgressBar1", 8, 98, 610, 14);
+    ProgressBar1 = Cria<ui::ProgressBar>(this, PanelItens, "ProgressBar1", 8, 98, 610, 14);
     ProgressBar1->SetVisible(false);
-    DBGrid1 = Novo<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 116, 610, 176);
+    DBGrid1 = Cria<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 116, 610, 176);
     dsItens_ = new ui::DataSource(this);
     dsItens_->SetDataSet(&itens_);
     DBGrid1->SetDataSource(dsItens_);
@@ -469,20 +459,20 @@ TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database&
     SetCaption("Consulta de Acerto de Estoque");
     SetKeyPreview(true);
     SetClientSize(620, 420);
-    ComboCons = Novo<common::TComboBox>(this, this, "ComboCons", 8, 8, 120, 22);
+    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 8, 120, 22);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     ComboCons->Items().Add("CÓDIGO");
     ComboCons->Items().Add("DATA");
-    EdtCodigo = Novo<common::TEdit>(this, this, "EdtCodigo", 136, 8, 100, 22);
-    SoDigitos(EdtCodigo);
+    EdtCodigo = Cria<common::TEdit>(this, this, "EdtCodigo", 136, 8, 100, 22);
+    SoDigitos(*EdtCodigo);
     Rotulo(this, this, "Período", 136, 36, 60);
-    DtIni = Novo<ui::DateTimePicker>(this, this, "DtIni", 200, 34, 110, 22);
-    DtFin = Novo<ui::DateTimePicker>(this, this, "DtFin", 320, 34, 110, 22);
-    CheckTodas = Novo<ui::CheckBox>(this, this, "CheckTodas", 440, 8, 170, 20);
+    DtIni = Cria<ui::DateTimePicker>(this, this, "DtIni", 200, 34, 110, 22);
+    DtFin = Cria<ui::DateTimePicker>(this, this, "DtFin", 320, 34, 110, 22);
+    CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", 440, 8, 170, 20);
     CheckTodas->SetCaption("Todas as Empresas");
-    BtnOK = Novo<ui::Button>(this, this, "BtnOK", 440, 32, 80, 26);
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 440, 32, 80, 26);
     BtnOK->SetCaption("&OK");
-    DBGrid1 = Novo<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 604, 310);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 604, 310);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
     DBGrid1->SetDataSource(ds_);
@@ -491,9 +481,9 @@ TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database&
     DBGrid1->AddColumn("DATA_ACE", "Data", 90);
     DBGrid1->AddColumn("NOME_MOT", "Motivo", 190);
     DBGrid1->AddColumn("DESCRICAO", "Local de Estoque", 160);
-    BtnLocalizar = Novo<ui::Button>(this, this, "BtnLocalizar", 440, 384, 80, 28);
+    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 440, 384, 80, 28);
     BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Novo<ui::Button>(this, this, "BtnSair", 530, 384, 80, 28);
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 530, 384, 80, 28);
     BtnSair->SetCaption("&Sair");
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
@@ -596,28 +586,28 @@ TFrmRecEstoque::TFrmRecEstoque(ui::Component* owner, db::Database& db, ContextoM
     SetBorderStyle(ui::BorderStyle::Single);
     SetKeyPreview(true);
     SetClientSize(420, 230);
-    auto* gl = Novo<ui::GroupBox>(this, this, "GroupLocal", 8, 8, 404, 54);
+    auto* gl = Cria<ui::GroupBox>(this, this, "GroupLocal", 8, 8, 404, 54);
     gl->SetCaption("Local de Estoque");
-    EdtCodLocal = Novo<common::TEdit>(this, gl, "EdtCodLocal", 8, 20, 60, 22);
-    EdtNomeLocal = Novo<common::TEdit>(this, gl, "EdtNomeLocal", 74, 20, 320, 22);
+    EdtCodLocal = Cria<common::TEdit>(this, gl, "EdtCodLocal", 8, 20, 60, 22);
+    EdtNomeLocal = Cria<common::TEdit>(this, gl, "EdtNomeLocal", 74, 20, 320, 22);
     EdtNomeLocal->SetReadOnly(true);
-    auto* gs = Novo<ui::GroupBox>(this, this, "GroupSetor", 8, 66, 404, 54);
+    auto* gs = Cria<ui::GroupBox>(this, this, "GroupSetor", 8, 66, 404, 54);
     gs->SetCaption("Setor de Estoque");
-    EdtCodSetor = Novo<common::TEdit>(this, gs, "EdtCodSetor", 8, 20, 60, 22);
-    EdtNomeSetor = Novo<common::TEdit>(this, gs, "EdtNomeSetor", 74, 20, 320, 22);
+    EdtCodSetor = Cria<common::TEdit>(this, gs, "EdtCodSetor", 8, 20, 60, 22);
+    EdtNomeSetor = Cria<common::TEdit>(this, gs, "EdtNomeSetor", 74, 20, 320, 22);
     EdtNomeSetor->SetReadOnly(true);
-    SoDigitos(EdtCodLocal);
-    SoDigitos(EdtCodSetor);
+    SoDigitos(*EdtCodLocal);
+    SoDigitos(*EdtCodSetor);
     auto* aviso = new ui::Label(this);
     aviso->SetParent(this);
     aviso->SetCaption("* ATENÇÃO Se existir Produtos Composição, fazer recálculo completo.");
     aviso->SetWordWrap(true);
     aviso->SetBounds(8, 124, 404, 30);
-    BtnOK = Novo<ui::Button>(this, this, "BtnOK", 240, 160, 80, 28);
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 240, 160, 80, 28);
     BtnOK->SetCaption("&OK");
-    BtnSair = Novo<ui::Button>(this, this, "BtnSair", 330, 160, 80, 28);
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 330, 160, 80, 28);
     BtnSair->SetCaption("&Sair");
-    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1", 0, 206, 420, 24);
+    StatusBar1 = Cria<ui::StatusBar>(this, this, "StatusBar1", 0, 206, 420, 24);
     StatusBar1->SetAlign(ui::Align::Bottom);
     EdtCodLocal->OnExit = [this](ui::Component&) { EdtCodLocalExit(); };
     EdtCodSetor->OnExit = [this](ui::Component&) { EdtCodSetorExit(); };
@@ -694,45 +684,45 @@ TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Datab
     SetName("FrmTransfLocaisEstoque");
     SetCaption("Transferência entre Locais de Estoque");
     SetClientSize(640, 460);
-    PanelCab = Novo<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 104);
+    PanelCab = Cria<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 104);
     Rotulo(this, PanelCab, "Código", 8, 8);
-    EdtCodigo = Novo<common::TAlignedit>(this, PanelCab, "EdtCodigo", 8, 26, 70, 22);
+    EdtCodigo = Cria<common::TAlignedit>(this, PanelCab, "EdtCodigo", 8, 26, 70, 22);
     EdtCodigo->SetReadOnly(true);
     Rotulo(this, PanelCab, "Data", 90, 8);
-    EdtData = Novo<common::TEdit>(this, PanelCab, "EdtData", 90, 26, 100, 22);
+    EdtData = Cria<common::TEdit>(this, PanelCab, "EdtData", 90, 26, 100, 22);
     EdtData->SetReadOnly(true);
     Rotulo(this, PanelCab, "Local de Origem", 8, 54);
-    EdtCodOrigem = Novo<common::TEdit>(this, PanelCab, "EdtCodOrigem", 8, 72, 60, 22);
-    EdtNomeOrigem = Novo<common::TEdit>(this, PanelCab, "EdtNomeOrigem", 72, 72, 230, 22);
+    EdtCodOrigem = Cria<common::TEdit>(this, PanelCab, "EdtCodOrigem", 8, 72, 60, 22);
+    EdtNomeOrigem = Cria<common::TEdit>(this, PanelCab, "EdtNomeOrigem", 72, 72, 230, 22);
     EdtNomeOrigem->SetReadOnly(true);
     Rotulo(this, PanelCab, "Local de Destino", 316, 54);
-    EdtCodDestino = Novo<common::TEdit>(this, PanelCab, "EdtCodDestino", 316, 72, 60, 22);
-    EdtNomeDestino = Novo<common::TEdit>(this, PanelCab, "EdtNomeDestino", 380, 72, 236, 22);
+    EdtCodDestino = Cria<common::TEdit>(this, PanelCab, "EdtCodDestino", 316, 72, 60, 22);
+    EdtNomeDestino = Cria<common::TEdit>(this, PanelCab, "EdtNomeDestino", 380, 72, 236, 22);
     EdtNomeDestino->SetReadOnly(true);
-    SoDigitos(EdtCodOrigem);
-    SoDigitos(EdtCodDestino);
-    PanelItens = Novo<ui::Panel>(this, Panel1, "PanelItens", 4, 112, 628, 300);
+    SoDigitos(*EdtCodOrigem);
+    SoDigitos(*EdtCodDestino);
+    PanelItens = Cria<ui::Panel>(this, Panel1, "PanelItens", 4, 112, 628, 300);
     Rotulo(this, PanelItens, "Produto", 8, 6);
-    EdtCodPro = Novo<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    EdtNomePro = Novo<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
+    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
+    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
     EdtNomePro->SetReadOnly(true);
-    SoDigitos(EdtCodPro);
+    SoDigitos(*EdtCodPro);
     Rotulo(this, PanelItens, "Quantidade", 8, 52);
-    EdtQuant = Novo<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 8, 70, 90, 22);
+    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 8, 70, 90, 22);
     EdtQuant->SetDecimalPlaces(3);
     Rotulo(this, PanelItens, "Est. Origem", 106, 52);
-    EdtEstoqueOrigem = Novo<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueOrigem", 106, 70, 90, 22);
+    EdtEstoqueOrigem = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueOrigem", 106, 70, 90, 22);
     Rotulo(this, PanelItens, "Est. Destino", 204, 52);
-    EdtEstoqueDestino = Novo<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueDestino", 204, 70, 90, 22);
+    EdtEstoqueDestino = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueDestino", 204, 70, 90, 22);
     for (auto* e : {EdtEstoqueOrigem, EdtEstoqueDestino}) {
         e->SetDecimalPlaces(3);
         e->SetReadOnly(true);
     }
-    BtnGrava = Novo<ui::Button>(this, PanelItens, "BtnGrava", 330, 68, 80, 26);
+    BtnGrava = Cria<ui::Button>(this, PanelItens, "BtnGrava", 330, 68, 80, 26);
     BtnGrava->SetCaption("&Grava");
-    BtnExclui = Novo<ui::Button>(this, PanelItens, "BtnExclui", 414, 68, 80, 26);
+    BtnExclui = Cria<ui::Button>(this, PanelItens, "BtnExclui", 414, 68, 80, 26);
     BtnExclui->SetCaption("&Exclui");
-    DBGrid1 = Novo<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 102, 610, 190);
+    DBGrid1 = Cria<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 102, 610, 190);
     dsItens_ = new ui::DataSource(this);
     dsItens_->SetDataSet(&itens_);
     DBGrid1->SetDataSource(dsItens_);
@@ -966,30 +956,30 @@ TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& d
     SetName("FrmRegistroProducao");
     SetCaption("Registro de Produção");
     SetClientSize(640, 440);
-    PanelCab = Novo<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 60);
+    PanelCab = Cria<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 60);
     Rotulo(this, PanelCab, "Código", 8, 8);
-    EdtCodigo = Novo<common::TAlignedit>(this, PanelCab, "EdtCodigo", 8, 26, 70, 22);
+    EdtCodigo = Cria<common::TAlignedit>(this, PanelCab, "EdtCodigo", 8, 26, 70, 22);
     EdtCodigo->SetReadOnly(true);
     Rotulo(this, PanelCab, "Data", 90, 8);
-    EdtData = Novo<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
+    EdtData = Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
     Rotulo(this, PanelCab, "Local de Estoque", 212, 8);
-    EdtCodLocal = Novo<common::TEdit>(this, PanelCab, "EdtCodLocal", 212, 26, 60, 22);
-    EdtNomeLocal = Novo<common::TEdit>(this, PanelCab, "EdtNomeLocal", 276, 26, 340, 22);
+    EdtCodLocal = Cria<common::TEdit>(this, PanelCab, "EdtCodLocal", 212, 26, 60, 22);
+    EdtNomeLocal = Cria<common::TEdit>(this, PanelCab, "EdtNomeLocal", 276, 26, 340, 22);
     EdtNomeLocal->SetReadOnly(true);
-    SoDigitos(EdtCodLocal);
-    PanelItens = Novo<ui::Panel>(this, Panel1, "PanelItens", 4, 68, 628, 300);
+    SoDigitos(*EdtCodLocal);
+    PanelItens = Cria<ui::Panel>(this, Panel1, "PanelItens", 4, 68, 628, 300);
     Rotulo(this, PanelItens, "Produto", 8, 6);
-    EdtCodPro = Novo<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    EdtNomePro = Novo<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
+    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
+    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
     EdtNomePro->SetReadOnly(true);
     Rotulo(this, PanelItens, "Quantidade", 430, 6);
-    EdtQuant = Novo<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 430, 24, 90, 22);
+    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 430, 24, 90, 22);
     EdtQuant->SetDecimalPlaces(3);
-    BtnGrava = Novo<ui::Button>(this, PanelItens, "BtnGrava", 330, 56, 80, 26);
+    BtnGrava = Cria<ui::Button>(this, PanelItens, "BtnGrava", 330, 56, 80, 26);
     BtnGrava->SetCaption("&Grava");
-    BtnExclui = Novo<ui::Button>(this, PanelItens, "BtnExclui", 414, 56, 80, 26);
+    BtnExclui = Cria<ui::Button>(this, PanelItens, "BtnExclui", 414, 56, 80, 26);
     BtnExclui->SetCaption("&Exclui");
-    DBGrid1 = Novo<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 90, 610, 200);
+    DBGrid1 = Cria<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 90, 610, 200);
     dsItens_ = new ui::DataSource(this);
     dsItens_->SetDataSet(&itens_);
     DBGrid1->SetDataSource(dsItens_);
