@@ -108,12 +108,18 @@ bool TProcedimentosFiscais::RegistraItemFiscal(int codVenda, int codProduto, int
         q.ParamByName("cancelado").SetAsInteger(cancelado);
         q.ParamByName("vendacancelada").SetAsInteger(vendaCancelada);
         q.ExecSQL();
+        if (cancelado == 0 && vendaCancelada == 0) EstoqueVenda().BaixaItem(codVenda, ordem);
         scope.Commit();
         return true;
     } catch (const std::exception&) {
         dm_.Aviso("Erro ao gravar o produto na venda", "MVPDV - Erro", "ERRO");
         return false;
     }
+}
+
+TEstoqueVenda& TProcedimentosFiscais::EstoqueVenda() {
+    if (!estoque_) estoque_ = std::make_unique<TEstoqueVenda>(dm_.IBDatabaseServer(), dm_.IBTransaction());
+    return *estoque_;
 }
 
 void TProcedimentosFiscais::AtualizaTotalVenda(int codVenda, const std::string& nome, const std::string& cpfCnpj,

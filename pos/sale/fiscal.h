@@ -3,6 +3,7 @@
 // (SP_GRAVA_ITEM_VENDA), totals and consumer, the coupon closing with the
 // PAF-ECF footer, and the NFC-e of the sale (EmiteNFCe).
 #include "pos/core/impressora.h"
+#include "pos/sale/estoque_venda.h"
 #include "pos/sale/venda.h"
 
 #include <fiscal/nfe/webservices/orvinfe.h>
@@ -74,6 +75,9 @@ public:
     // number stored. `proximo` draws a new number even when one is stored.
     int ReservaNumeroNFCe(int codVen, bool proximo);
 
+    // The sale's stock bookings in the default transaction (prepared once).
+    TEstoqueVenda& EstoqueVenda();
+
     RodapePAF paf;
     // Without messages (Mostrar false) the offline issue is this setting.
     bool OfflineSemPerguntar = false;
@@ -105,6 +109,7 @@ private:
     fiscal::nfe::TOrviNFe& nfce_;
     // The item procedure, prepared once for the whole run.
     std::unique_ptr<platform::db::Query> qItem_;
+    std::unique_ptr<TEstoqueVenda> estoque_;
 };
 
 }  // namespace pos

@@ -636,6 +636,7 @@ bool TVendasCaixa::CancelaItem(const std::string& numero, const std::function<TA
     try {
         TransactionScope scope(dm_.IBTransaction());
         dm_.GravarDadosTrasacaoUsuario(dm_.IBTransaction(), sup.USUARIO, sup.COD_USUARIO);
+        fiscal_.EstoqueVenda().EstornaItens(v.CodVenda, ordem);
         Query q(dm_.IBDatabaseServer());
         q.SetSQL("UPDATE ITENS_VENDA SET CANCELADO = 1 WHERE COD_VEN = :VEN AND ORDEM = :ORDEM");
         q.ParamByName("VEN").SetAsInteger(v.CodVenda);
@@ -674,6 +675,7 @@ bool TVendasCaixa::CancelaVenda(const TAuthUser& a) {
     try {
         TransactionScope scope(dm_.IBTransaction());
         dm_.GravarDadosTrasacaoUsuario(dm_.IBTransaction(), a.USUARIO, a.COD_USUARIO);
+        fiscal_.EstoqueVenda().EstornaItens(v.CodVenda);
         Query q(dm_.IBDatabaseServer());
         q.SetSQL("UPDATE VENDAS SET CANCELADA_VEN = 1, TOTAL_VEN = :TOTAL, CHAVE_NFCE = NULL, OFFLINE = NULL, "
                  "NFCE_NUM = NULL, NFCE_SERIE = NULL, NFCE_PROTOCOLO = NULL WHERE COD_VEN = :VEN");

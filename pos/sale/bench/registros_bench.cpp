@@ -1,11 +1,14 @@
 // A sale of 200 items recorded through RegistraItemFiscal on a station
 // without a fiscal printer, on the embedded engine (one unit of work per
 // item, as the sale screen records them), with the database's forced writes
-// (a flush at every commit) and with asynchronous writes.
+// (a flush at every commit) and with asynchronous writes. Each item books
+// the stock of its product and of the product's component.
 #include "pos/sale/demo_venda.h"
 #include "pos/sale/fiscal.h"
 
 #include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/paths.h>
 
 #include <benchmark/benchmark.h>
@@ -34,6 +37,17 @@ void VendaDe200Itens(benchmark::State& state) {
     dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
     dm.Aviso = [](const std::string&, const std::string&, const std::string&) {};
     pos::GravaDadosDemoVenda(tdb.Db());
+    // Every item books its stock: the product and one component.
+    {
+        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
+        platform::db::Query s(tdb.Db());
+        for (const char* sql : {"UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO IN (2701, 2702)",
+                                "INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (2701, 2702, 0.25)"}) {
+            s.SetSQL(sql);
+            s.ExecSQL();
+        }
+        scope.Commit();
+    }
     devices::ecf::TOrviECF componente;
     pos::TFiscalECF ecf{dm, componente};
     fiscal::nfe::TOrviNFe nfce;
