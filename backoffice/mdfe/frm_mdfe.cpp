@@ -1,5 +1,6 @@
 #include "backoffice/mdfe/frm_mdfe.h"
 
+#include <fiscal/dfe/simuladorestacao.h>
 #include <fiscal/mdfe/webservicesmdfe.h>
 
 #include <platform/sys/datetime.h>
@@ -255,6 +256,7 @@ void TfrmMDFe::IniciaConfiguracoes() {
                                                       : platform::sys::MapWindowsPath(parametros_.MDFE_PASTA));
     const std::string sistema = platform::sys::IncludeTrailingPathDelimiter(pastaSistema_);
     ConfiguraComponente(MDFeMy, empresa_, parametros_, pastas_, sistema + "Schemas/MDFe/", sistema + "Certificados/");
+    fiscal::dfe::UsarSimuladorEstacao(MDFeMy, pastaSistema_);  // the demo station's simulator, in homologation
     // Our one DAMDFE template serves portrait and landscape settings alike.
     DaMDFe.FastFile = "DAMDFE.rpt";
     DaMDFe.setPathPDF(pastas_.PDFs);

@@ -31,6 +31,7 @@ bool LerSimuladorEstacao(const std::string& pastaEstacao, TSimuladorEstacao& s) 
   s.Senha = ini.ReadString("Certificado", "Senha");
   s.ArquivoCA = ini.ReadString("Certificado", "ArquivoCA");
   s.Schemas = ini.ReadString("Simulador", "Schemas");
+  s.SchemasMDFe = ini.ReadString("Simulador", "SchemasMDFe");
   s.IdCSC = ini.ReadString("NFCe", "IdCSC");
   s.CSC = ini.ReadString("NFCe", "CSC");
   s.IniServicos = servicos;
@@ -45,7 +46,8 @@ bool UsarSimuladorEstacao(TOrviDFe& dfe, const std::string& pastaEstacao, TSimul
   c.Certificados().SetArquivoPFX(s.ArquivoPFX);
   c.Certificados().SetSenha(s.Senha);
   dfe.SSL().SetArquivoCA(s.ArquivoCA);
-  if (!TemSchemas(c.Arquivos().PathSchemas()) && TemSchemas(s.Schemas)) c.Arquivos().SetPathSchemas(s.Schemas);
+  const std::string& schemas = dfe.GetNomeModeloDFe() == "MDFe" ? s.SchemasMDFe : s.Schemas;
+  if (!TemSchemas(c.Arquivos().PathSchemas()) && TemSchemas(schemas)) c.Arquivos().SetPathSchemas(schemas);
   c.Arquivos().SetIniServicos(s.IniServicos);
   c.WebServices().Params.clear();
   c.WebServices().LerParams();

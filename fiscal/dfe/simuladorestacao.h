@@ -1,10 +1,11 @@
 #pragma once
 // The training set-up of a demo station: where scripts/demo started the
 // tax-service simulator, the station folder holds simulador.ini
-// ([Certificado] ArquivoPFX, Senha, ArquivoCA; [Simulador] Schemas; [NFCe]
-// IdCSC, CSC) and an NFeConfig.ini pointing the homologation addresses at it.
+// ([Certificado] ArquivoPFX, Senha, ArquivoCA; [Simulador] Schemas,
+// SchemasMDFe; [NFCe] IdCSC, CSC) and an NFeConfig.ini pointing the homologation addresses at it.
 // A component in homologation takes that certificate, that authority and that
-// service table (and the simulator's schema folder when its own holds none);
+// service table (and the simulator's schema folder of its kind of document
+// when its own holds none);
 // a component in production is never redirected.
 
 #include "orvidfe.h"
@@ -14,7 +15,7 @@
 namespace fiscal::dfe {
 
 struct TSimuladorEstacao {
-  std::string ArquivoPFX, Senha, ArquivoCA, Schemas, IniServicos, IdCSC, CSC;
+  std::string ArquivoPFX, Senha, ArquivoCA, Schemas, SchemasMDFe, IniServicos, IdCSC, CSC;
 };
 
 // The station's simulator settings; false when the folder holds no complete

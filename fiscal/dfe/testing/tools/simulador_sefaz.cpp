@@ -6,6 +6,10 @@
 // the process that started it ends.
 //
 //   MvSimuladorSefaz --home <station folder> --schemas <NF-e schema folder>
+//                    [--schemas-mdfe <MDF-e schema folder>]
+//
+// With the MDF-e package it answers the MDF-e services too, and their
+// homologation addresses join the same NFeConfig.ini.
 //
 // The certificate's password is a setting of the station (simulador.ini,
 // [Certificado] Senha), as is the demo NFC-e's CSC ([NFCe] IdCSC, CSC); random
@@ -104,7 +108,8 @@ std::string SomenteHomologacao(const std::vector<std::string>& tabela) {
 }
 
 int Uso() {
-  std::cerr << "uso: MvSimuladorSefaz --home <pasta da estação> --schemas <pasta dos schemas da NF-e>\n";
+  std::cerr << "uso: MvSimuladorSefaz --home <pasta da estação> --schemas <pasta dos schemas da NF-e>"
+               " [--schemas-mdfe <pasta dos schemas do MDF-e>]\n";
   return 2;
 }
 
@@ -117,11 +122,12 @@ int main(int argc, char** argv) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (getppid() != pai) return 0;
 
-  std::string home, schemas;
+  std::string home, schemas, schemasMDFe;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--home") home = argv[i + 1];
     else if (a == "--schemas") schemas = argv[i + 1];
+    else if (a == "--schemas-mdfe") schemasMDFe = argv[i + 1];
     else return Uso();
   }
   if (home.empty() || schemas.empty() || argc % 2 == 0) return Uso();
@@ -136,6 +142,8 @@ int main(int argc, char** argv) {
   try {
     if (!fs::is_regular_file(fs::path(schemas) / "nfe_v4.00.xsd"))
       throw std::runtime_error("pasta de schemas da NF-e inválida: " + schemas);
+    if (!schemasMDFe.empty() && !fs::is_regular_file(fs::path(schemasMDFe) / "mdfe_v3.00.xsd"))
+      throw std::runtime_error("pasta de schemas do MDF-e inválida: " + schemasMDFe);
     const fs::path estacao(home);
     fs::create_directories(estacao / "Certificados");
     platform::sys::TIniFile ini((estacao / "simulador.ini").string());
@@ -158,14 +166,21 @@ int main(int argc, char** argv) {
     fs::permissions(pfx, fs::perms::owner_read | fs::perms::owner_write);
     Gravar(ca, Ler(pki.caCert));
 
-    std::string pasta = schemas;
-    if (pasta.back() != '/') pasta += '/';
+    const auto comBarra = [](std::string p) { return p.empty() || p.back() == '/' ? p : p + '/'; };
+    const std::string pasta = comBarra(schemas);
     SimuladorSefaz simulador(pasta);
+    std::vector<std::string> tabela = simulador.TabelaServicos();
+    if (!schemasMDFe.empty()) {
+      simulador.HabilitarMDFe(comBarra(schemasMDFe));
+      const std::vector<std::string> mdfe = simulador.TabelaServicosMDFe();
+      tabela.insert(tabela.end(), mdfe.begin(), mdfe.end());
+    }
+    ini.WriteString("Simulador", "SchemasMDFe", comBarra(schemasMDFe));
     ini.WriteString("Certificado", "ArquivoPFX", pfx.string());
     ini.WriteString("Certificado", "ArquivoCA", ca.string());
     ini.WriteString("Simulador", "URL", simulador.URL());
     ini.WriteString("Simulador", "Schemas", pasta);
-    Gravar(estacao / "NFeConfig.ini", SomenteHomologacao(simulador.TabelaServicos()));
+    Gravar(estacao / "NFeConfig.ini", SomenteHomologacao(tabela));
     std::cout << "MvSimuladorSefaz: pronto em " << simulador.URL() << std::endl;
 
     int sinal = 0;
