@@ -1,0 +1,312 @@
+// The NF-e of a stored invoice against the tax-service simulator, on a
+// database made from db/: filled, signed (xmlsec1 verifies it), valid for
+// the official schema, authorised, key and protocol written back; the
+// contingency justification, the DPEC run that sends nothing, a failed
+// settings read that stops before signing, and the clean-up judged by the
+// answer's status.
+#include <backoffice/purchases/nota_nfe.h>
+
+#include "backoffice/tests/station.h"
+
+#include <backoffice/admin/configuracoes_service.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <fiscal/nfe/nfeschema.h>
+#include <fiscal/nfe/tests/schemafolder.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/net/tests/soap_test_server.h>
+#include <platform/util/text.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace backoffice {
+namespace {
+
+namespace fs = std::filesystem;
+namespace bp = purchases;
+namespace nfe = ::fiscal::nfe;
+using platform::cert::testing::TestPki;
+
+TEST(NotaNFeRegras, CamposDaNota) {
+    EXPECT_EQ(bp::NaturezaOperacao({"VENDA"}), "VENDA");
+    EXPECT_EQ(bp::NaturezaOperacao({"NAME1", "NAME2"}), "NAME1\\NAME2");
+    EXPECT_EQ(bp::NaturezaOperacao({"A", "B", "C"}), "A\\B\\C");
+    for (auto [barra, cean] : std::vector<std::pair<std::string, std::string>>{
+             {"789600671111", ""}, {"7896006711117", "7896006711117"}, {" 7896006711117 ", "7896006711117"},
+             {"78960067111170", ""}, {"", ""}})
+        EXPECT_EQ(bp::CEANDoCodigo(barra), cean) << barra;
+    for (auto [conta, modalidade] : std::vector<std::pair<std::string, nfe::TpcnModalidadeFrete>>{
+             {"1", nfe::mfContaEmitente}, {"2", nfe::mfContaDestinatario}, {"3", nfe::mfContaTerceiros},
+             {"4", nfe::mfSemFrete}, {" 2 ", nfe::mfContaDestinatario}, {"9", nfe::mfContaEmitente},
+             {"", nfe::mfContaEmitente}})
+        EXPECT_EQ(bp::ModalidadeFrete(conta), modalidade) << conta;
+    EXPECT_EQ(bp::RecusaJustificativa("12345678901234").value_or(""),
+              "A justificativa deve ter no minimo 15 caracteres!");
+    EXPECT_FALSE(bp::RecusaJustificativa("123456789012345"));
+    EXPECT_FALSE(bp::RecusaJustificativa("SEFAZ FORA AÇÃO"));  // 15 letters, some of two bytes
+    EXPECT_TRUE(bp::RecusaJustificativa("SEFAZ FORA AÇÃ"));
+    // The numeric code is drawn again while it equals the invoice number.
+    std::vector<std::uint32_t> sorteios{100000042u, 42u, 7u};
+    std::size_t i = 0;
+    EXPECT_EQ(bp::CodigoNumerico(42, [&] { return sorteios[i++]; }), 7);
+    for (int cStat : {0, 100, 150, 103, 104, 105, 110, 301, 302})
+        EXPECT_FALSE(bp::StatusRejeicao(cStat)) << cStat;
+    for (int cStat : {204, 225, 297, 539, 999}) EXPECT_TRUE(bp::StatusRejeicao(cStat)) << cStat;
+}
+
+// Exit status of `xmlsec1 --verify` on the document; empty without the tool.
+std::optional<int> VerificaXmlsec(const std::string& xml, const fs::path& pasta) {
+    if (std::system("command -v xmlsec1 >/dev/null 2>&1") != 0) return std::nullopt;
+    const fs::path arq = pasta / "nfe_assinada.xml";
+    std::ofstream(arq, std::ios::binary) << xml;
+    const std::string cmd = "xmlsec1 --verify --trusted-pem " + TestPki::shared().caCert.string() +
+                            " --id-attr:Id infNFe " + arq.string() + " >/dev/null 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WEXITSTATUS(rc);
+}
+
+class NotaNFe : public testing::Station {
+protected:
+    void SetUp() override {
+        Station::SetUp();
+        schemas_ = ::fiscal::nfe::testing::NewestSchemaFolder();
+        if (schemas_.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+        anterior_ = fs::current_path();
+        fs::current_path(Home());  // the technical responsible's PafEcf.ini goes there
+        ::setenv("MV_SECRETS_KEY", (Home() + "segredos.key").c_str(), 1);
+        Ini().WriteString("RESPONSAVEL_TECNICO_PADRAO", "CNPJ", "11.222.333/0001-81");
+        Ini().WriteString("RESPONSAVEL_TECNICO_PADRAO", "NOME_CONTATO", "SUPORTE");
+        Ini().WriteString("RESPONSAVEL_TECNICO_PADRAO", "EMAIL_CONTATO", "suporte@example.com.br");
+        Ini().WriteString("RESPONSAVEL_TECNICO_PADRAO", "TELEFONE_CONTATO", "(11) 3333-4444");
+        const TestPki& pki = TestPki::shared();
+        fs::create_directories(Home() + "Certificados");
+        fs::copy_file(pki.company.p12, Home() + "Certificados/empresa.pfx");
+        const std::string senha =
+            admin::ConfiguracoesService::GuardaSegredo("SENHA_CERTIFICADO", 1, pki.password).AsString();
+        Sql("UPDATE PARAMETROS SET FORMA_EMISSAO_DANFE = 1, AMBIENTE_DANFE = 'H', ESTADO_NFE = 'SP', "
+            "TIPO_IMPRESSAO_DANFE = 'R', NUMERO_SERIE_CERTIFICADO = '" + pki.company.serial +
+            "', SENHA_CERTIFICADO = '" + senha + "' WHERE COD_EMP = 1");
+        Sql("UPDATE EMPRESA SET TIPO_EMP = 1 WHERE COD_EMP = 1");
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, USA_CSOSN) VALUES (5102, 'VENDA', 'S', 'N')");
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, USA_CSOSN) VALUES (5910, 'BONIFICACAO', 'S', 'N')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+            "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI')");
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, INSC_ESTADUAL, ENDRES_CLI, NUMRES_CLI, "
+            "BAIRES_CLI, CIDRES_CLI, ESTRES_CLI, CEPRES_CLI, TELRES_CLI, CODIGO_IBGE) VALUES (1, 'CLIENTE COMPRADOR SA', "
+            "'J', '33.000.167/0001-01', '110.042.490.114', 'AVENIDA BRASIL', '2000', 'JARDIM', 'SAO PAULO', 'SP', "
+            "'01310-100', '(11)4444-5555', '3550308')");
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, UNIDADE_SAIDA_PRO, COD_NCM, CODIGO_BARRA_PRO, CST_PIS, "
+            "CST_COFINS, CST_IPI, ORIG) VALUES (10, 'CERVEJA LATA', 'UN', '22030000', '7896006711117', '01', '01', "
+            "'53', '0')");
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, UNIDADE_SAIDA_PRO, COD_NCM, CODIGO_BARRA_PRO, CST_PIS, "
+            "CST_COFINS, CST_IPI, ORIG) VALUES (11, 'COPO BRINDE', 'UN', '70133700', '789600671111', '07', '07', "
+            "'53', '0')");
+        Sql("INSERT INTO TRANSPORTADORA (COD_TRA, NOME_TRA, END_TRA, CID_TRA, EST_TRA, CNPJ_TRA, INSC_TRA, PLACA_TRA, "
+            "UF_PLACA_TRA) VALUES (1, 'TRANSPORTES RAPIDO', 'RUA A, 1', 'SAO PAULO', 'SP', '33.000.167/0001-01', "
+            "'110.042.490.114', 'ABC-1D23', 'SP')");
+        Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, NUMERO_NOTA_NF, SERIE_NOTA, COD_CLI, COD_FOR, "
+            "COD_TRA, DATA_EMISSAO_NF, DATA_SAIDA_NF, HORA_SAIDA_NF, FRETE_CONTA_NF, QUANTIDADE_NF, ESPECIE_NF, "
+            "MARCA_NF, NUMERO_NF, PESO_BRUTO_NF, PESO_LIQUIDO_NF, INF_COMPL_NF, BASE_CALCULO_ICMS_NF, VALOR_ICMS_NF, "
+            "BASE_SUBST_NF, VALOR_SUBST_NF, VALOR_TOTAL_PROD_NF, VALOR_FRETE_NF, VALOR_SEGURO_NF, OUTRAS_DESPESAS_NF, "
+            "VALOR_IPI_NF, VALOR_TOTAL_NF, DESCONTO_NF, VALOR_PIS, VALOR_COFINS) VALUES (7, 1, 4, 42, '1', 1, 0, 1, "
+            "CURRENT_DATE, CURRENT_DATE, '08:15:00', '2', 2, 'CAIXA', 'MV', '1', 12.5, 12, 'PEDIDO 778', 30, 5.4, 0, "
+            "0, 35, 0, 0, 0, 0, 35, 0, 0.5, 2.28)");
+        Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, QUANT, "
+            "UNIT, DESCONTO, FRETE, ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, BASE_CALCULO, VALOR_ICMS, ALIQ_IPI, BC_PIS, "
+            "ALIQ_PIS, VALOR_PIS, BC_COFINS, ALIQ_COFINS, VALOR_COFINS) VALUES (7, 1, 1, 10, 1, 5102, '000', 'UN', 3, "
+            "10, 0, 0, 18, 0, 'N', 30, 5.4, 0, 30, 1.65, 0.5, 30, 7.6, 2.28)");
+        Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, QUANT, "
+            "UNIT, DESCONTO, FRETE, ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, BASE_CALCULO, VALOR_ICMS, ALIQ_IPI) VALUES "
+            "(7, 2, 1, 11, 1, 5910, '041', 'UN', 1, 5, 0, 0, 0, 0, 'N', 0, 0, 0)");
+
+        Dm().sessao.CodEmp = 1;
+        fiscal_ = std::make_unique<TDMFiscal>(Dm());
+        auto& c = fiscal_->OrviNFe1.Configuracoes();
+        c.Arquivos().SetPathSchemas(schemas_);
+        c.Arquivos().SetPathSalvar(Home() + "logs");
+        c.WebServices().SetTimeOut(3000);
+        fiscal_->OrviNFe1.SSL().SetArquivoCA(pki.caCert.string());
+        fiscal_->OrviNFe1.Pausar = [](unsigned) {};
+        sim_ = std::make_unique<::fiscal::dfe::testing::SimuladorSefaz>(schemas_ + "/");
+        Servicos(sim_->TabelaServicos());
+        amb_.mensagem = [this](const std::string& m) { mensagens_.push_back(m); };
+        amb_.justificativa = [this] { ++perguntas_; return justificativa_; };
+        amb_.imprime = [this](nfe::TOrviNFe&) { ++impressoes_; };
+    }
+    void TearDown() override {
+        fiscal_.reset();
+        sim_.reset();
+        if (!anterior_.empty()) fs::current_path(anterior_);
+        ::unsetenv("MV_SECRETS_KEY");
+        Station::TearDown();
+    }
+    void Servicos(const std::vector<std::string>& tabela) {
+        fiscal_->OrviNFe1.Configuracoes().WebServices().Params = tabela;
+        fiscal_->OrviNFe1.CarregarIniServicos(false);
+    }
+    void Emite() { bp::EmiteNFe(Dm(), *fiscal_, 7, amb_); }
+    std::string Nota(const std::string& coluna) { return Um("SELECT " + coluna + " FROM NOTA_FISCAL WHERE COD_NF = 7"); }
+    // The NF-e element of the last authorisation request.
+    std::string DocumentoEnviado() {
+        std::string corpo;
+        for (const auto& r : sim_->Requisicoes())
+            if (r.body.find("enviNFe") != std::string::npos) corpo = r.body;
+        const auto a = corpo.find("<NFe "), b = corpo.find("</NFe>");
+        if (a == std::string::npos || b == std::string::npos) return {};
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + corpo.substr(a, b + 6 - a);
+    }
+
+    std::string schemas_;
+    fs::path anterior_;
+    std::unique_ptr<TDMFiscal> fiscal_;
+    std::unique_ptr<::fiscal::dfe::testing::SimuladorSefaz> sim_;
+    bp::AmbienteNFe amb_;
+    std::vector<std::string> mensagens_;
+    std::string justificativa_;
+    int perguntas_ = 0, impressoes_ = 0;
+};
+
+TEST_F(NotaNFe, AutorizadaComChaveProtocoloEDocumentoValidoEAssinado) {
+    // Two receivables by the note's document text: instalments, not cash.
+    for (int p : {2, 3})
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, NUMDOCUMENTO_CTR, COD_NF) VALUES (" + std::to_string(p) +
+            ", 1, 1, CURRENT_DATE, 1, CURRENT_DATE + " + std::to_string(30 * (p - 1)) + ", 17.5, 1, " +
+            std::to_string(p) + ", 1, 'NF 7', 7)");
+    Emite();
+    EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+    EXPECT_EQ(perguntas_, 0);
+    const std::string chave = Nota("CHAVE_ACESSO_NFE");
+    ASSERT_EQ(chave.size(), 44u);
+    EXPECT_EQ(Nota("CHAVE2"), "NFe" + chave);
+    EXPECT_TRUE(sim_->Autorizada(chave));
+    EXPECT_EQ(Nota("PROTOCOLO_NFE").size(), 15u);
+    EXPECT_EQ(Nota("DEPEC"), "0");
+    EXPECT_EQ(Nota("HORA_SAIDA_NF").substr(0, 8), "08:15:00");  // the typed time stays
+    EXPECT_EQ(impressoes_, 1);
+    EXPECT_EQ(fiscal_->OrviNFe1.NotasFiscais.Count(), 0);
+
+    const std::string xml = DocumentoEnviado();
+    ASSERT_FALSE(xml.empty());
+    EXPECT_NE(xml.find("<natOp>VENDA\\BONIFICACAO</natOp>"), std::string::npos);
+    EXPECT_NE(xml.find("<cEAN>7896006711117</cEAN>"), std::string::npos);
+    EXPECT_NE(xml.find("<cEAN>SEM GTIN</cEAN>"), std::string::npos);  // a 12-character code is not carried
+    EXPECT_NE(xml.find("<modFrete>1</modFrete>"), std::string::npos);
+    EXPECT_NE(xml.find("<CRT>3</CRT>"), std::string::npos);
+    EXPECT_NE(xml.find("<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC>"), std::string::npos);
+    EXPECT_NE(xml.find("<ICMS40><orig>0</orig><CST>41</CST>"), std::string::npos);
+    EXPECT_NE(xml.find("<nDup>2</nDup>"), std::string::npos);
+    EXPECT_NE(xml.find("<nDup>3</nDup>"), std::string::npos);
+    EXPECT_NE(xml.find("<placa>ABC1D23</placa>"), std::string::npos);
+    EXPECT_NE(xml.find("<infCpl>PEDIDO 778</infCpl>"), std::string::npos);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(xml, m, std::regex("<cNF>([0-9]{8})</cNF>")));
+    EXPECT_NE(m.str(1), "00000042");
+    const auto valido = nfe::ValidarSchemaNFe(xml, schemas_);
+    EXPECT_TRUE(valido.valid) << valido.message();
+    const auto rc = VerificaXmlsec(xml, Home());
+    if (!rc) GTEST_SKIP() << "xmlsec1 command-line tool not installed";
+    EXPECT_EQ(*rc, 0);
+}
+
+TEST_F(NotaNFe, ContingenciaPedeJustificativaEDpecNaoEnvia) {
+    Sql("UPDATE PARAMETROS SET FORMA_EMISSAO_DANFE = 4 WHERE COD_EMP = 1");
+    // Cancelled: nothing is built or written, no message.
+    Emite();
+    EXPECT_EQ(perguntas_, 1);
+    EXPECT_TRUE(mensagens_.empty());
+    EXPECT_EQ(Nota("CHAVE2"), "<null>");
+    // 14 characters: refused.
+    justificativa_ = "SEFAZ FORA DO";
+    justificativa_ += "!";
+    Emite();
+    ASSERT_EQ(mensagens_.size(), 1u);
+    EXPECT_EQ(mensagens_[0], "A justificativa deve ter no minimo 15 caracteres!");
+    EXPECT_EQ(Nota("CHAVE2"), "<null>");
+    // 15 characters: the document is made and its identifier stored, nothing is sent.
+    justificativa_ += "!";
+    Emite();
+    EXPECT_EQ(mensagens_.size(), 1u);
+    const std::string id = Nota("CHAVE2");
+    EXPECT_EQ(id.size(), 47u);
+    EXPECT_EQ(id.substr(0, 3), "NFe");
+    EXPECT_EQ(id.substr(37, 1), "4");  // tpEmis in the key
+    EXPECT_EQ(sim_->Pedidos("enviNFe"), 0);
+    EXPECT_EQ(impressoes_, 0);
+    EXPECT_EQ(Nota("CHAVE_ACESSO_NFE"), "");
+    EXPECT_EQ(Nota("PROTOCOLO_NFE"), "");
+    EXPECT_EQ(Nota("DEPEC"), "0");
+}
+
+TEST_F(NotaNFe, FalhaAoLerParametrosNaoAssinaNemEnvia) {
+    Sql("ALTER TABLE PARAMETROS ALTER COLUMN CAMINHO_CERTIFICADO TO CAMINHO_CERT_ANTIGO");
+    Emite();
+    ASSERT_EQ(mensagens_.size(), 1u);
+    EXPECT_EQ(mensagens_[0], "Erro ao buscar os parâmetros");
+    EXPECT_EQ(Nota("CHAVE2"), "<null>");
+    EXPECT_EQ(sim_->Requisicoes().size(), 0u);
+}
+
+TEST_F(NotaNFe, RejeicaoPeloStatusLimpaEFalhaSemRespostaMantemOIdentificador) {
+    // An authority that takes the batch and refuses the document (204, the
+    // reason with accents, which the old text rule missed).
+    platform::net::testing::SoapTestServer autoridade;
+    platform::net::testing::SoapRule regra;
+    std::string chaveRecebida;
+    regra.responder = [&](const platform::net::testing::ReceivedRequest& r, int& status) {
+        status = 200;
+        const std::string ns = "http://www.portalfiscal.inf.br/nfe";
+        std::smatch m;
+        std::string corpo;
+        if (std::regex_search(r.body, m, std::regex("Id=\"NFe([0-9]{44})\""))) {
+            chaveRecebida = m.str(1);
+            corpo = "<nfeResultMsg xmlns=\"" + ns + "/wsdl/NFeAutorizacao4\"><retEnviNFe versao=\"4.00\" xmlns=\"" + ns +
+                    "\"><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><cStat>103</cStat><xMotivo>Lote recebido com "
+                    "sucesso</xMotivo><cUF>35</cUF><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto><infRec><nRec>"
+                    "351000000000001</nRec><tMed>1</tMed></infRec></retEnviNFe></nfeResultMsg>";
+        } else {
+            corpo = "<nfeResultMsg xmlns=\"" + ns + "/wsdl/NFeRetAutorizacao4\"><retConsReciNFe versao=\"4.00\" "
+                    "xmlns=\"" + ns + "\"><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><nRec>351000000000001</nRec>"
+                    "<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>2026-12-19T10:00:00-03:00"
+                    "</dhRecbto><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><chNFe>" +
+                    chaveRecebida + "</chNFe><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto><cStat>204</cStat><xMotivo>"
+                    "Rejeição: Duplicidade de NF-e</xMotivo></infProt></protNFe></retConsReciNFe></nfeResultMsg>";
+        }
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
+               "soap-envelope\"><soap:Body>" + corpo + "</soap:Body></soap:Envelope>";
+    };
+    autoridade.addRule(regra);
+    std::vector<std::string> tabela = sim_->TabelaServicos();
+    for (std::string& l : tabela)
+        l = platform::util::StringReplace(l, sim_->URL(), autoridade.url(""), platform::util::rfReplaceAll);
+    Servicos(tabela);
+    Sql("UPDATE NOTA_FISCAL SET STATUS_TRANSMITIDA = 'S', STATUS_RETORNO = 'S' WHERE COD_NF = 7");
+    Emite();
+    ASSERT_EQ(mensagens_.size(), 1u);
+    EXPECT_EQ(mensagens_[0].rfind("Erro ao enviar NF-e\r", 0), 0u) << mensagens_[0];
+    EXPECT_EQ(Nota("CHAVE2"), "");
+    EXPECT_EQ(Nota("STATUS_TRANSMITIDA"), "");
+    EXPECT_EQ(Nota("STATUS_RETORNO"), "");
+    EXPECT_EQ(Nota("CHAVE_ACESSO_NFE"), "");
+    EXPECT_EQ(impressoes_, 0);
+
+    // No answer at all: the identifier is kept for the next attempt.
+    Servicos(sim_->TabelaServicos());
+    sim_->SetFora(true);
+    mensagens_.clear();
+    Emite();
+    ASSERT_EQ(mensagens_.size(), 1u);
+    EXPECT_EQ(mensagens_[0].rfind("Erro ao enviar NF-e\r", 0), 0u);
+    EXPECT_EQ(Nota("CHAVE2").size(), 47u);
+    EXPECT_EQ(Nota("CHAVE_ACESSO_NFE"), "");
+}
+
+}  // namespace
+}  // namespace backoffice
