@@ -45,6 +45,18 @@ platform::db::ConnectionSettings Conexao(const std::string& pasta) {
     return s;
 }
 
+void LigaVendaPreVenda(TFiscalECF& ecf, TProcedimentosFiscais& f) {
+    ecf.VendaPreVenda.AbreVenda = [&f](int coo, int ccf, int cliente, int vendedor, int tipoVenda) {
+        return f.AbreVendaFiscal(coo, ccf, 0, cliente, vendedor, tipoVenda, 1);
+    };
+    ecf.VendaPreVenda.RegistraItem = [&f](int codVenda, int produto, int ordem, int vendedor, int cancelado,
+                                          Currency quant, Currency valor, Currency desconto) {
+        return f.RegistraItemFiscal(codVenda, produto, ordem, vendedor, cancelado, 1, quant, valor, desconto, "$", false);
+    };
+    ecf.VendaPreVenda.AtualizaTotal = [&f](int codVenda, const std::string& nome, const std::string& cnpj,
+                                           Currency total) { f.AtualizaTotalVenda(codVenda, nome, cnpj, Currency(), total); };
+}
+
 namespace {
 
 void Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo) {
@@ -67,6 +79,7 @@ void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
     auto& f = *(p.Procedimentos = std::make_unique<TProcedimentosFiscais>(*p.DM, *p.Fiscal, *p.NFCe));
     f.PastaEnvioRetorno = pastas.EnvioRetorno;
     f.ImprimirDANFCe = [&d](const fiscal::nfe::NotaFiscal& n) { d.ImprimirDANFEPDF(&n.NFe); };
+    LigaVendaPreVenda(*p.Fiscal, f);
 }
 
 void IniciaImpressora(Programa& p) {
@@ -214,6 +227,7 @@ int RunMVNFCe(int argc, char** argv) {
     SetDM(p.DM.get());
     p.ECF = std::make_unique<devices::ecf::TOrviECF>();
     p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
+    p.Fiscal->LigaEventos();
     int rc = 0;
     if (CriaDataModule(p, args)) {
         p.DMHotel = std::make_unique<TDMHotel>();

@@ -58,6 +58,9 @@ struct Programa {
     bool ErroArquivoAuxiliar = false;
 };
 
+// The closing's pre-sale conversion writes its sale rows through `f`.
+void LigaVendaPreVenda(TFiscalECF& ecf, TProcedimentosFiscais& f);
+
 // The data module's creation sequence. False when the program must end
 // (the reason was shown).
 bool CriaDataModule(Programa& p, const Parametros& args);

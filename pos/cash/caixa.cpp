@@ -334,20 +334,22 @@ Currency SomaConferencia(const std::vector<EntradaConferencia>& entradas) {
 
 void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
     struct Item {
-        int ordem = 0, cancelado = 0;
+        int ordem = 0, cancelado = 0, produto = 0;
         std::string codigo, descricao, unidade, indice;
         Currency quant, valor, desconto;
     };
     struct Pre {
         int cod = 0;
         std::string nome, cnpj, cidadeUf;
+        int cliente = 0, vendedor = 0, tipoVenda = 0;
         std::vector<Item> itens;
     };
     std::vector<Pre> pres;
     {
         TransactionScope scope(dm.IBTRServer());
         Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-        q.SetSQL("SELECT P.COD_PRE, C.NOME_CLI, C.CNPJ_CLI, C.CIDRES_CLI, C.ESTRES_CLI FROM PRE_VENDA P "
+        q.SetSQL("SELECT P.COD_PRE, P.COD_CLI, P.COD_VEND, P.COD_TPV, C.NOME_CLI, C.CNPJ_CLI, C.CIDRES_CLI, "
+                 "C.ESTRES_CLI FROM PRE_VENDA P "
                  "LEFT JOIN CLIENTE C ON C.COD_CLI = P.COD_CLI WHERE P.DATA_PRE <= :DATA AND P.COD_EMP = :CODEMP "
                  "AND P.STATUS_PRE = 0 ORDER BY P.COD_PRE");
         q.ParamByName("DATA").SetAsDate(std::floor(ate));
@@ -358,9 +360,10 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
                             util::Trim(q.FieldByName("CNPJ_CLI").AsString()),
                             util::Trim(q.FieldByName("CIDRES_CLI").AsString() + "-" +
                                        q.FieldByName("ESTRES_CLI").AsString()),
-                            {}});
+                            q.FieldByName("COD_CLI").AsInteger(), q.FieldByName("COD_VEND").AsInteger(),
+                            q.FieldByName("COD_TPV").AsInteger(), {}});
         q.Close();
-        q.SetSQL("SELECT I.ORDEM, I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.DESC_CUPOM, P.CODIGO_BARRA_PRO, "
+        q.SetSQL("SELECT I.ORDEM, I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.DESC_CUPOM, P.CODIGO_BARRA_PRO, "
                  "U.DESCRICAO AS UNIDADE, (SELECT E.INDICE_ECF FROM INDICE_ECF E WHERE E.COD_CAI = :CODCAI AND "
                  "E.COD_EMP = :CODEMP AND E.COD_GRP = P.ICMS_CF_EST) AS INDICE FROM ITENS_PRE_VENDA I "
                  "JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = "
@@ -374,6 +377,7 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
                 Item i;
                 i.ordem = q.FieldByName("ORDEM").AsInteger();
                 i.cancelado = q.FieldByName("CANCELADO").AsInteger();
+                i.produto = q.FieldByName("COD_PRO").AsInteger();
                 i.codigo = util::Trim(q.FieldByName("CODIGO_BARRA_PRO").AsString());
                 i.descricao = util::Trim(q.FieldByName("DESC_CUPOM").AsString());
                 i.unidade = util::Trim(q.FieldByName("UNIDADE").AsString());
@@ -390,8 +394,20 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
     const int formaDN = dm.BuscaFormaPagamento("DN");
     const std::string indiceDN = dm.BuscaIndiceForma(formaDN);
     const std::string descricaoDN = dm.BuscaDescricaoFormaNaECF(formaDN);
+    const TVendaPreVenda& venda = ecf.VendaPreVenda;
     for (const Pre& p : pres) {
+        if (!ecf.VerificaGTECF(1) || !ecf.VerificaGTECF2(1)) continue;
         if (ecf.AbreCupomECF(p.cidadeUf, p.nome, p.cnpj) != 0) continue;
+        int codVenda = 0;
+        if (venda.AbreVenda) {
+            codVenda = venda.AbreVenda(ecf.COOAtual(), sys::StrToIntDef(ecf.NumeroCCFECF(), 0), p.cliente, p.vendedor,
+                                       p.tipoVenda);
+            if (codVenda < 1) {
+                // No sale row: the coupon must not stay open for the next pre-sale.
+                ecf.CancelaCupomECF();
+                continue;
+            }
+        }
         Currency total;
         for (const Item& i : p.itens) {
             Currency linha = i.quant;
@@ -403,11 +419,14 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
                 if (ecf.CancelaItemECF(i.ordem) != 0) return;
                 total -= linha;
             }
+            if (venda.RegistraItem)
+                venda.RegistraItem(codVenda, i.produto, i.ordem, p.vendedor, i.cancelado, i.quant, i.valor, i.desconto);
         }
         const int cooCupom = ecf.COOAtual(), ccf = sys::StrToIntDef(ecf.NumeroCCFECF(), 0);
         if (ecf.SubtotalizaCupomECF(Currency()) != 0 ||
             ecf.EfetuaFormaPagamentoECF(cooCupom, ccf, total, indiceDN, descricaoDN) != 0 || ecf.FechaCupomFiscal("") != 0)
             return;
+        if (venda.AtualizaTotal) venda.AtualizaTotal(codVenda, p.nome, p.cnpj, total);
         const int coo = sys::StrToIntDef(ecf.NumeroCupomECF(), 0);
         if (ecf.CancelaCupomECF() != 0) return;
         dm.CancelaVenda(coo);

@@ -88,7 +88,9 @@ Currency SomaConferencia(const std::vector<EntradaConferencia>& entradas);
 // before today after it otherwise), the open-accounts report and the Z.
 // "" when done; the message of the first failure that stops it.
 std::string FechaCaixa(TDM& dm, TFiscalECF& ecf, TDateTime dataMovimento, TDateTime hora);
-// Converts and cancels the open pre-sales dated up to `ate`.
+// Converts and cancels the open pre-sales dated up to `ate`: each becomes a
+// coupon, issued and cancelled, with its sale row (already marked cancelled)
+// through the hooks of `ecf.VendaPreVenda`.
 void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate);
 
 // The Z-reduction record: closes the day's ABRE_FECHA_CAIXA rows, inserts

@@ -180,6 +180,8 @@ public:
     // TP_EMISSAO 1 forces NFC-e, 2 the mirror sale; written to PafEcf.ini.
     bool SetVendaEspelho(bool pedido);
     int TabelaPrecoPrazo = 0;
+    // The card-payment client holds keyboard and mouse (no low-paper notice).
+    bool TecladoBloqueado = false;
 
     // CAIXA row of the station into the session (the main form's BuscaDadosECF).
     // False when there is no row.

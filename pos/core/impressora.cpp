@@ -27,7 +27,9 @@ void TFiscalECF::Mostra(const std::string& texto) {
 template <class F> int TFiscalECF::Executa(bool pulaSem, F&& f) {
     if (pulaSem && SemImpressora()) return 0;
     try {
-        f(ecf_.ECF());
+        // Through the component: its frame checks the grand total and fires
+        // the events the data module handles.
+        f(ecf_);
         return 0;
     } catch (const std::exception& e) {
         Mostra(e.what());
@@ -117,15 +119,14 @@ int TFiscalECF::CancelaItemECF(int item) {
 
 int TFiscalECF::AbreCupomECF(const std::string& endereco, const std::string& nome, const std::string& documento) {
     return Executa(false, [&](auto& d) {
-        d.Consumidor().Zera();
+        d.ECF().Consumidor().Zera();
         if (DocumentoCliente.empty() || DocumentoCliente == "999.999.999-99") {
             d.AbreCupom();
             ConsumidorNoCupom = false;
             return;
         }
-        if (!nome.empty()) d.Consumidor().AtribuiConsumidor(documento, nome, endereco);
-        else d.Consumidor().AtribuiConsumidor(DocumentoCliente, NomeCliente, EnderecoCliente);
-        d.AbreCupom();
+        if (!nome.empty()) d.AbreCupom(documento, nome, endereco);
+        else d.AbreCupom(DocumentoCliente, NomeCliente, EnderecoCliente);
         ConsumidorNoCupom = true;
     });
 }
@@ -139,13 +140,15 @@ int TFiscalECF::LinhaRelatorioGerencialECF(const std::string& linha) {
 }
 
 int TFiscalECF::FechaRelatorioGerencialECF() {
+    // A report opened through the component was cut by its closing event.
+    const bool cortePendente = Cortar;
     const int r = Executa(false, [](auto& d) { d.FechaRelatorio(); });
-    if (r == 0) CortaPapelECF();
+    if (r == 0 && !cortePendente) CortaPapelECF();
     return r;
 }
 
 int TFiscalECF::RelatorioGerencialECF(const std::vector<std::string>& linhas, int indice) {
-    return Executa(true, [&](auto& d) { d.ListaRelatorioGerencial(linhas, 1, indice); });
+    return Executa(true, [&](auto& d) { d.RelatorioGerencial(linhas, 1, indice); });
 }
 
 int TFiscalECF::SubtotalizaCupomECF(Currency v) {
@@ -163,7 +166,7 @@ int TFiscalECF::EfetuaFormaPagamentoECF(int coo, int ccf, Currency valor, const 
         if (descricao.empty()) {
             if (auto* f = ecf_.ECF().AchaFPGIndice(indice)) descricao = f->Descricao;
         }
-        ecf_.ECF().EfetuaPagamento(indice, valor.ToDouble(), "", false, 0);
+        ecf_.EfetuaPagamento(indice, valor.ToDouble(), "", false, 0);
     } catch (const std::exception&) {
         return 1;  // the caller shows the outcome
     }
@@ -426,6 +429,23 @@ void TFiscalECF::ECFAntesReducaoZ() {
     if (StatusFechamento) StatusFechamento("Gravando totalizadores...");
     GravaTotalizadoresIni();
     if (StatusFechamento) StatusFechamento("Emitindo Resdução Z...");
+}
+
+void TFiscalECF::ECFMsgPoucoPapel() {
+    if (!dm_.TecladoBloqueado && dm_.Aviso) dm_.Aviso("Detectado pouco papel!", "MVPDV - Aviso!", "INFO");
+}
+
+void TFiscalECF::LigaEventos() {
+    ecf_.OnAntesReducaoZ = [this] { ECFAntesReducaoZ(); };
+    ecf_.OnDepoisAbreCupomVinculado = [this] { ECFDepoisAbreCupomVinculado(); };
+    ecf_.OnDepoisAbreNaoFiscal = [this](const std::string&, const std::string&, const std::string&) {
+        ECFDepoisAbreNaoFiscal();
+    };
+    ecf_.OnDepoisAbreRelatorioGerencial = [this](int) { ECFDepoisAbreRelatorioGerencial(); };
+    ecf_.OnDepoisCancelaNaoFiscal = [this] { ECFDepoisCancelaNaoFiscal(); };
+    ecf_.OnDepoisFechaNaoFiscal = [this](const std::string&, int) { ECFDepoisFechaNaoFiscal(); };
+    ecf_.OnDepoisFechaRelatorio = [this] { ECFDepoisFechaRelatorio(); };
+    ecf_.ECF().OnMsgPoucoPapel = [this] { ECFMsgPoucoPapel(); };
 }
 
 void TFiscalECF::CortaSePedido() {

@@ -18,6 +18,18 @@ namespace pos {
 
 using platform::sys::Currency;
 
+// The sale row of a pre-sale converted at closing, written by the sale's
+// fiscal procedures (connected by the start-up; empty hooks write nothing).
+struct TVendaPreVenda {
+    // The code of the sale row opened, below 1 when none.
+    std::function<int(int coo, int ccf, int codCliente, int codVendedor, int codTipoVenda)> AbreVenda;
+    // False when the item row was not written.
+    std::function<bool(int codVenda, int codProduto, int ordem, int codVendedor, int cancelado, Currency quantidade,
+                       Currency valor, Currency desconto)>
+        RegistraItem;
+    std::function<void(int codVenda, const std::string& nome, const std::string& cpfCnpj, Currency total)> AtualizaTotal;
+};
+
 class TFiscalECF {
 public:
     TFiscalECF(TDM& dm, devices::ecf::TOrviECF& ecf) : dm_(dm), ecf_(ecf) {}
@@ -30,6 +42,7 @@ public:
     bool ConsumidorNoCupom = false;
     // The model code whose printer reports the COO one ahead (station setting).
     int ModeloCOOAdiantado = 2;
+    TVendaPreVenda VendaPreVenda;
 
     void CortaPapelECF();
     int SangriaECF(Currency valor);
@@ -103,6 +116,11 @@ public:
     void ECFDepoisCancelaNaoFiscal() { GravaOutrosDocumentosECF("NC"); }
     void ECFDepoisFechaNaoFiscal() { CortaSePedido(); }
     void ECFDepoisFechaRelatorio() { CortaSePedido(); }
+    // Low paper: told unless the card-payment client holds the keyboard.
+    void ECFMsgPoucoPapel();
+    // Connects the handlers above to the component's events (and the
+    // driver's low-paper notice); the events without a handler stay empty.
+    void LigaEventos();
 
     // Unblocks a printer blocked by the day's Z, only on the virtual printer
     // in training mode; then runs the Z or X the printer asks for.

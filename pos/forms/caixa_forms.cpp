@@ -309,9 +309,15 @@ TFrmFechamento::TFrmFechamento(ui::Component* owner, TDM& dm, TFiscalECF& ecf) :
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
+    // The printer's before-Z event writes its steps here while the form shows.
+    ecf_.StatusFechamento = [this](const std::string& s) {
+        if (Visible()) StatusBar1->SetPanelText(0, s);
+    };
     Criado();
     ScaleForm(*this, false);
 }
+
+TFrmFechamento::~TFrmFechamento() { ecf_.StatusFechamento = nullptr; }
 
 void TFrmFechamento::FormShow() {
     const std::string d = ecf_.DataMovimentoECF();

@@ -74,6 +74,7 @@ private:
 class TFrmFechamento : public common::TForm {
 public:
     TFrmFechamento(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf);
+    ~TFrmFechamento() override;
     common::TEdit *EdtCodCaixa, *EdtNomeCaixa;
     platform::ui::MaskEdit *EdtData, *EdtHora;
     platform::ui::StatusBar* StatusBar1;

@@ -67,6 +67,16 @@ public:
     void ListaRelatorioGerencial(const std::vector<std::string>& l, int, int) override {
         chamadas.push_back("Gerencial " + std::to_string(l.size()));
     }
+    void AbreRelatorioGerencial(int i) override { chamadas.push_back("AbreGerencial " + std::to_string(i)); }
+    void LinhaRelatorioGerencial(const std::string& l, int) override { chamadas.push_back("Linha " + l); }
+    void FechaRelatorio() override { chamadas.push_back("FechaRelatorio"); }
+    void CarregaFormasPagamento() override {
+        ecf::TOrviECFClass::CarregaFormasPagamento();
+        auto f = std::make_unique<ecf::TOrviECFFormaPagamento>();
+        f->Indice = "01";
+        f->Descricao = "DINHEIRO";
+        FormasPagamento().Add(std::move(f));
+    }
 };
 
 class Caixa : public Estacao {
@@ -221,7 +231,8 @@ TEST_F(Caixa, FechamentoNoDiaConvertePreVendasAteOntemAntesDoZ) {
          "INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE) VALUES (2, 1, 1, 1, CURRENT_DATE - 1)",
          "INSERT INTO PRODUTO (COD_PRO, DESC_CUPOM, CODIGO_BARRA_PRO, ICMS_CF_EST) VALUES (10, 'ARROZ', '789', 5)",
          "INSERT INTO INDICE_ECF (COD_CAI, COD_EMP, COD_GRP, INDICE_ECF) VALUES (1, 1, 5, 'T01')",
-         "INSERT INTO PRE_VENDA (COD_PRE, DATA_PRE, COD_EMP, STATUS_PRE) VALUES (1, CURRENT_DATE - 1, 1, 0)",
+         "INSERT INTO PRE_VENDA (COD_PRE, DATA_PRE, COD_EMP, STATUS_PRE, COD_CLI, COD_VEND, COD_TPV) VALUES "
+         "(1, CURRENT_DATE - 1, 1, 0, 4, 6, 2)",
          "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
          "(1, 1, 10, 2, 5, 0, 0)",
          "INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
@@ -229,11 +240,30 @@ TEST_F(Caixa, FechamentoNoDiaConvertePreVendasAteOntemAntesDoZ) {
          "INSERT INTO PRE_VENDA (COD_PRE, DATA_PRE, COD_EMP, STATUS_PRE) VALUES (2, CURRENT_DATE, 1, 0)",
          "INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, STATUS, DATA_ABERTURA, HORA_ABERTURA) VALUES "
          "(1, 7, 1, 0, CURRENT_DATE, '12:00:00')"});
+    // The sale row of the converted pre-sale, through the fiscal procedures' hooks.
+    std::vector<std::string> venda;
+    fiscal.VendaPreVenda.AbreVenda = [&](int coo, int, int cli, int vend, int tpv) {
+        venda.push_back("abre " + std::to_string(coo) + " " + std::to_string(cli) + " " + std::to_string(vend) + " " +
+                        std::to_string(tpv));
+        return 77;
+    };
+    fiscal.VendaPreVenda.RegistraItem = [&](int cod, int pro, int ordem, int vend, int canc, Currency q, Currency v,
+                                            Currency) {
+        venda.push_back("item " + std::to_string(cod) + " " + std::to_string(pro) + " " + std::to_string(ordem) + " " +
+                        std::to_string(vend) + " " + std::to_string(canc) + " " + q.ToString() + "x" + v.ToString());
+        return true;
+    };
+    fiscal.VendaPreVenda.AtualizaTotal = [&](int cod, const std::string&, const std::string&, Currency t) {
+        venda.push_back("total " + std::to_string(cod) + " " + t.ToString());
+    };
     EXPECT_EQ(FechaCaixa(dm, fiscal, sys::Date(), sys::Now()), "");
     EXPECT_EQ(gravador->chamadas,
               (std::vector<std::string>{"AbreCupom", "VendeItem 0000000000789 T01 10,00", "VendeItem 0000000000789 T01 3,00",
                                         "CancelaItem 2", "Subtotaliza", "Pagamento 01 10,00", "FechaCupom",
-                                        "CancelaCupom", "Gerencial 3", "ReducaoZ"}));
+                                        "CancelaCupom", "FechaRelatorio", "AbreGerencial 0", "Gerencial 3",
+                                        "ReducaoZ"}));
+    EXPECT_EQ(venda, (std::vector<std::string>{"abre 101 4 6 2", "item 77 10 1 6 0 2x5", "item 77 10 2 6 1 1x3",
+                                               "total 77 10"}));
     EXPECT_EQ(Um("SELECT LIST(STATUS_PRE) FROM (SELECT STATUS_PRE FROM PRE_VENDA ORDER BY COD_PRE)"), "2,0");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ABRE_FECHA_CAIXA WHERE DATA_FECHA IS NULL"), "0");
 }
@@ -269,17 +299,34 @@ TEST_F(Caixa, FachadaPulaSemImpressoraEAnotaOsDocumentos) {
 
 TEST_F(Caixa, EventosDaImpressoraAnotamECortam) {
     Sql({"UPDATE CAIXA SET CORTA_PAPEL = 'S' WHERE COD_CAI = 1"});
+    fiscal.LigaEventos();
     std::vector<std::string> status;
     fiscal.StatusFechamento = [&](const std::string& s) { status.push_back(s); };
-    fiscal.ECFDepoisAbreRelatorioGerencial();
-    fiscal.ECFDepoisFechaRelatorio();
-    fiscal.ECFDepoisFechaRelatorio();  // cut once
-    fiscal.ECFDepoisCancelaNaoFiscal();
-    EXPECT_EQ(Um("SELECT LIST(DESCRICAO) FROM (SELECT DESCRICAO FROM OUTROS_DOCUMENTOS_ECF ORDER BY CODIGO)"), "RG,NC");
-    EXPECT_EQ(std::count(gravador->chamadas.begin(), gravador->chamadas.end(), "CortaPapel"), 1);
-    fiscal.ECFAntesReducaoZ();
+    auto cortes = [&] { return std::count(gravador->chamadas.begin(), gravador->chamadas.end(), "CortaPapel"); };
+    // A management report and its closing: recorded once, cut once.
+    EXPECT_EQ(fiscal.AbreRelatorioGerencialECF("1"), 0);
+    EXPECT_EQ(fiscal.LinhaRelatorioGerencialECF("linha"), 0);
+    EXPECT_EQ(fiscal.FechaRelatorioGerencialECF(), 0);
+    EXPECT_EQ(cortes(), 1);
+    EXPECT_EQ(Um("SELECT LIST(DESCRICAO) FROM (SELECT DESCRICAO FROM OUTROS_DOCUMENTOS_ECF ORDER BY CODIGO)"), "RG");
+    // A closing without an open report still cuts, as before; an X reading does not.
+    EXPECT_EQ(fiscal.FechaRelatorioGerencialECF(), 0);
+    EXPECT_EQ(fiscal.LeituraXECF(), 0);
+    EXPECT_EQ(cortes(), 2);
+    // The Z: the closing form's status and the totals file before it.
+    EXPECT_EQ(fiscal.ReducaoZECF(), 0);
     EXPECT_EQ(status, (std::vector<std::string>{"Gravando totalizadores...", "Emitindo Resdução Z..."}));
     EXPECT_TRUE(sys::FileExists(pasta.File("paf/TOTS.INI")));
+    // Low paper: told, unless the card-payment client holds the keyboard.
+    avisos.clear();
+    dm.TecladoBloqueado = true;
+    impressora.ECF().OnMsgPoucoPapel();
+    EXPECT_TRUE(avisos.empty());
+    dm.TecladoBloqueado = false;
+    impressora.ECF().OnMsgPoucoPapel();
+    EXPECT_EQ(avisos, (std::vector<std::string>{"Detectado pouco papel!"}));
+    fiscal.ECFDepoisCancelaNaoFiscal();
+    EXPECT_EQ(Um("SELECT LIST(DESCRICAO) FROM (SELECT DESCRICAO FROM OUTROS_DOCUMENTOS_ECF ORDER BY CODIGO)"), "RG,NC");
 }
 
 TEST_F(Caixa, ArquivosDoDiaNaPastaDoPaf) {
