@@ -1,6 +1,7 @@
 // EmiteNFCe: a recorded sale becomes an NFC-e (model 65, layout 4.00),
 // signed, validated, sent, recorded on the sale row, printed.
 #include "pos/sale/fiscal.h"
+#include "pos/gerenciador/entrega.h"
 
 #include "pos/core/texto.h"
 
@@ -408,6 +409,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                         q.ParamByName("motivo").SetAsString(util::LeftStr(m, 255));
                         q.ParamByName("venda").SetAsInteger(codVen);
                     });
+            contabil::EntregaContabil(dm_, nfce_, codVen, mostrar);
         }
         if (!reenvio || converter) ImprimeDANFCe();
         resultado = true;

@@ -1,0 +1,496 @@
+#include "pos/gerenciador/contabil.h"
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/lib/library.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace pos::contabil {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+namespace fs = std::filesystem;
+using platform::db::Query;
+using platform::db::TransactionScope;
+
+namespace {
+
+constexpr const char* kLib = "Quorvela.dll";
+constexpr int kTamanho = 4096;
+
+std::string Empresa00(int codEmp) { return sys::FormatFloat("00", codEmp); }
+// The company as the Onvio calls take it: "0" + the decimal code (company 1
+// gives "01", which is also what the console passes).
+std::string EmpresaOnvio(int codEmp) { return "0" + std::to_string(codEmp); }
+
+std::string Caminho(const std::string& pasta, int codEmp) {
+    return sys::IncludeTrailingPathDelimiter(pasta) + NomeArquivoContabil(codEmp).substr(1);
+}
+
+// The token lives in this file: only its owner may read it.
+void SoDoDono(const std::string& arquivo) {
+    std::error_code ec;
+    const fs::perms p = fs::status(arquivo, ec).permissions();
+    if (ec) return;
+    if ((p & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+        fs::permissions(arquivo, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+}
+
+void Mostra(Estacao& e, const std::string& texto) {
+    if (e.Mensagem) e.Mensagem(texto);
+}
+void Loga(Estacao& e, const std::string& texto) {
+    if (e.Log) e.Log(texto);
+}
+
+std::string Texto(const char* buffer) { return std::string(buffer); }
+
+void GravaIdVenda(platform::db::Database& db, int codVen, const std::string& id) {
+    TransactionScope scope(db.DefaultTransaction());
+    Query q(db);
+    q.SetSQL("UPDATE VENDAS SET ID_INTEG_ONVIO = :IDONVIO WHERE COD_VEN = :CODVEND");
+    q.ParamByName("IDONVIO").SetAsString(id);
+    q.ParamByName("CODVEND").SetAsInteger(codVen);
+    q.ExecSQL();
+    scope.Commit();
+}
+
+// Token check of the maker's API: a renewed token is read again.
+void ValidaToken(Estacao& e, TQuorvela& lib, ConfigContabil& c) {
+    if (lib.ValidaGeraTokenIni(Empresa00(e.CodEmp)) != "Valido") c = LeConfigContabil(e.Pasta, e.CodEmp);
+}
+
+}  // namespace
+
+std::string NomeArquivoContabil(int codEmp) { return "\\QUORVELA_" + Empresa00(codEmp) + ".ini"; }
+
+ConfigContabil LeConfigContabil(const std::string& pasta, int codEmp) {
+    ConfigContabil c;
+    c.ArquivoContabil = NomeArquivoContabil(codEmp);
+    const std::string arquivo = Caminho(pasta, codEmp);
+    if (!sys::FileExists(arquivo)) return c;
+    SoDoDono(arquivo);
+    c.Existe = true;
+    sys::TIniFile ini(arquivo);
+    c.TipoContabil = ini.ReadString("GERAL", "TIPO", "");
+    c.TokenContabil = ini.ReadString("DRAVELIN", "TOKEN", "");
+    c.DataContabil = ini.ReadString("DRAVELIN", "DATA", "");
+    c.HoraContabil = ini.ReadString("DRAVELIN", "HORA", "");
+    return c;
+}
+
+void GravaTipoContabil(const std::string& pasta, int codEmp, const std::string& tipo) {
+    const std::string arquivo = Caminho(pasta, codEmp);
+    if (!sys::FileExists(arquivo)) {
+        std::ofstream(arquivo, std::ios::app).close();
+        std::error_code ec;
+        fs::permissions(arquivo, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    }
+    SoDoDono(arquivo);
+    sys::TIniFile(arquivo).WriteString("GERAL", "TIPO", tipo);
+}
+
+bool NumeroInteiro(const std::string& texto) {
+    if (texto.empty() || texto.size() > 18) return false;
+    for (char ch : texto)
+        if (ch < '0' || ch > '9') return false;
+    return true;
+}
+
+// ---- the library ----
+
+TQuorvela::TQuorvela(std::string pathDll) : lib_(std::make_unique<platform::lib::TOrviLibrary>(kLib, pathDll)) {}
+TQuorvela::~TQuorvela() = default;
+
+std::string TQuorvela::ValidaGeraTokenIni(const std::string& empresa) {
+    char r[kTamanho] = {};
+    lib_->BindRequired<void(char*, int, const char*)>("ValidaGeraTokenIni")(r, kTamanho, empresa.c_str());
+    return Texto(r);
+}
+
+std::string TQuorvela::AddOrUpdateNota(const std::string& token, const std::string& chave, const std::string& serie,
+                                       const std::string& cnpj, int status, int numero, int modelo,
+                                       sys::TDateTime emissao, sys::TDateTime evento, const std::string& xml) {
+    char r[kTamanho] = {};
+    lib_->BindRequired<void(char*, int, const char*, const char*, const char*, const char*, int, int, int, double, double,
+                       const char*)>("AddOrUpdateNota")(r, kTamanho, token.c_str(), chave.c_str(), serie.c_str(),
+                                                         cnpj.c_str(), status, numero, modelo, emissao, evento,
+                                                         xml.c_str());
+    return Texto(r);
+}
+
+std::string TQuorvela::EnviaXmlTidHTTP(const std::string& empresa, const std::string& xml) {
+    char r[kTamanho] = {};
+    lib_->BindRequired<void(char*, int, const char*, const char*)>("EnviaXmlTidHTTP")(r, kTamanho, empresa.c_str(),
+                                                                                  xml.c_str());
+    return Texto(r);
+}
+
+std::string TQuorvela::ConsultaIntegraApiTidHTTP(const std::string& empresa, const std::string& id) {
+    char r[kTamanho] = {};
+    lib_->BindRequired<void(char*, int, const char*, const char*)>("ConsultaIntegraApiTidHTTP")(r, kTamanho,
+                                                                                            empresa.c_str(), id.c_str());
+    return Texto(r);
+}
+
+std::string TQuorvela::GetNotaChave(const std::string& token, const std::string& chave) {
+    char r[kTamanho] = {};
+    lib_->BindRequired<void(char*, int, const char*, const char*)>("GetNotaChave")(r, kTamanho, token.c_str(),
+                                                                               chave.c_str());
+    return Texto(r);
+}
+
+void TQuorvela::ConfiguraApiDrv(const std::string& empresa) {
+    lib_->BindRequired<void(const char*)>("ConfiguraApiDrv")(empresa.c_str());
+}
+
+void TQuorvela::Configura(const std::string& empresa) { lib_->BindRequired<void(const char*)>("Configura")(empresa.c_str()); }
+
+// ---- hand-over ----
+
+bool IntegracaoAtiva(platform::db::Database& db, int codEmp) {
+    TransactionScope scope(db.DefaultTransaction());
+    Query q(db);
+    q.SetSQL("SELECT ATIVAONVIO FROM PARAMETROS WHERE COD_EMP = :COD_EMP");
+    q.ParamByName("COD_EMP").SetAsInteger(codEmp);
+    q.Open();
+    const bool ativa = !q.Eof() && util::Trim(q.Fields(0).AsString()) == "S";
+    q.Close();
+    scope.Commit();
+    return ativa;
+}
+
+void EntregaAutorizada(Estacao& e, TQuorvela& lib, int codVen, const std::string& xml, bool mostrar) {
+    ConfigContabil c = LeConfigContabil(e.Pasta, e.CodEmp);
+    platform::db::Database& db = *e.db;
+    if (c.TipoContabil == "1") {
+        std::string retorno;
+        try {
+            ValidaToken(e, lib, c);
+            if (!IntegracaoAtiva(db, e.CodEmp)) return;
+        } catch (const std::exception& ex) {
+            Loga(e, std::string("Integração contábil: ") + ex.what());
+            if (mostrar)
+                Mostra(e, "Erro ao gravar nota no servidor de integração contábil, erro de retorno:  Erro: " +
+                              std::string(ex.what()));
+            return;
+        }
+        std::string chave, serie;
+        int numero = 0;
+        sys::TDateTime emissao = 0, validacao = 0;
+        {
+            TransactionScope scope(db.DefaultTransaction());
+            Query q(db);
+            q.SetSQL("Select COD_VEN, COD_EMP, NFCE_SERIE, CHAVE_NFCE, DATA_HORA_VEN, NFCE_NUM, DATAVALIDACAO   from "
+                     "VENDAS where cod_ven=:venda and cod_emp=:emp");
+            q.ParamByName("venda").SetAsInteger(codVen);
+            q.ParamByName("emp").SetAsInteger(e.CodEmp);
+            q.Open();
+            if (q.Eof()) throw std::runtime_error("Venda " + std::to_string(codVen) + " não encontrada");
+            chave = q.FieldByName("CHAVE_NFCE").AsString();
+            serie = sys::FormatFloat("000", q.FieldByName("NFCE_SERIE").AsInteger());
+            numero = q.FieldByName("NFCE_NUM").AsInteger();
+            emissao = q.FieldByName("DATA_HORA_VEN").AsDateTime();
+            validacao = q.FieldByName("DATAVALIDACAO").IsNull() ? 0 : q.FieldByName("DATAVALIDACAO").AsDateTime();
+            q.Close();
+            scope.Commit();
+        }
+        std::string erro;
+        try {
+            retorno = util::Trim(lib.AddOrUpdateNota(c.TokenContabil, "#" + chave, serie, e.CnpjEmpNum, 0, numero, 65,
+                                                     emissao, validacao, xml));
+            if (NumeroInteiro(retorno)) {
+                try {
+                    GravaIdVenda(db, codVen, retorno);
+                } catch (const std::exception&) {
+                    // The note stays without identifier; the console can send it again.
+                }
+                return;
+            }
+        } catch (const std::exception& ex) {
+            erro = ex.what();
+        }
+        Loga(e, "Integração contábil, venda " + std::to_string(codVen) + ": " + retorno + " " + erro);
+        if (mostrar)
+            Mostra(e, "Erro ao gravar nota no servidor de integração contábil, erro de retorno: " + retorno +
+                          " Erro: " + erro);
+    } else if (c.TipoContabil == "2") {
+        try {
+            if (!IntegracaoAtiva(db, e.CodEmp)) return;
+            if (!sys::FileExists(xml)) return;
+            const std::string id = util::Trim(lib.EnviaXmlTidHTTP(EmpresaOnvio(e.CodEmp), xml));
+            if (!id.empty()) GravaIdVenda(db, codVen, id);
+        } catch (const std::exception& ex) {
+            Loga(e, std::string("Integração Onvio: ") + ex.what());
+        }
+    }
+}
+
+void RegistraEvento(Estacao& e, TQuorvela& lib, int codVen, int status, const std::string& chave,
+                    const std::string& xml) {
+    ConfigContabil c = LeConfigContabil(e.Pasta, e.CodEmp);
+    if (c.TipoContabil != "1") return;
+    platform::db::Database& db = *e.db;
+    std::string retorno, erro;
+    try {
+        ValidaToken(e, lib, c);
+        if (!IntegracaoAtiva(db, e.CodEmp)) return;
+        std::string chaveNota = chave, serie;
+        int numero = 0;
+        sys::TDateTime emissao = 0, evento = 0;
+        {
+            TransactionScope scope(db.DefaultTransaction());
+            Query q(db);
+            q.SetSQL("Select * from VENDAS where cod_ven=:venda and cod_emp=:emp");
+            q.ParamByName("venda").SetAsInteger(codVen);
+            q.ParamByName("emp").SetAsInteger(e.CodEmp);
+            q.Open();
+            if (q.Eof()) throw std::runtime_error("Venda " + std::to_string(codVen) + " não encontrada");
+            if (status == 2) chaveNota = q.FieldByName("CHAVE_NFCE").AsString();
+            serie = sys::FormatFloat("000", q.FieldByName("NFCE_SERIE").AsInteger());
+            numero = q.FieldByName("NFCE_NUM").AsInteger();
+            emissao = q.FieldByName("DATA_HORA_VEN").AsDateTime();
+            const auto& f = q.FieldByName(status == 1 ? "DATACANCELAMENTO" : "DATAINUTILIZACAO");
+            evento = f.IsNull() ? 0 : f.AsDateTime();
+            q.Close();
+            scope.Commit();
+        }
+        retorno = util::Trim(lib.AddOrUpdateNota(c.TokenContabil, "#" + chaveNota, serie, e.CnpjEmpNum, status, numero,
+                                                 65, emissao, evento, util::Trim(xml)));
+        if (NumeroInteiro(retorno)) {
+            if (status == 2) {
+                try {
+                    GravaIdVenda(db, codVen, retorno);
+                } catch (const std::exception&) {
+                    // Rolled back; the fiscal operation stays.
+                }
+            }
+            return;
+        }
+    } catch (const std::exception& ex) {
+        erro = ex.what();
+    }
+    Loga(e, "Integração contábil, venda " + std::to_string(codVen) + ": " + retorno + " " + erro);
+    Mostra(e, "Erro ao gravar nota no servidor de integração contábil, erro de retorno: " + retorno + " Erro: " + erro);
+}
+
+// ---- console ----
+
+void TGerOnvio::CarregaIni() {
+    config = LeConfigContabil(e_.Pasta, e_.CodEmp);
+    if (!config.Existe || config.TipoContabil == "1") escolha = Escolha::Dravelin;
+    else if (config.TipoContabil == "2") escolha = Escolha::Onvio;
+    else {
+        escolha = Escolha::Desativar;
+        if (config.TipoContabil != "0") GravaTipoContabil(e_.Pasta, e_.CodEmp, "0");
+        config.TipoContabil = "0";
+    }
+}
+
+void TGerOnvio::Configura() {
+    switch (escolha) {
+    case Escolha::Desativar: GravaTipoContabil(e_.Pasta, e_.CodEmp, "0"); break;
+    case Escolha::Dravelin: lib_.ConfiguraApiDrv(Empresa00(e_.CodEmp)); break;
+    case Escolha::Onvio: lib_.Configura(EmpresaOnvio(e_.CodEmp)); break;
+    }
+    CarregaIni();
+}
+
+void TGerOnvio::Filtra(sys::TDateTime dtini, sys::TDateTime dtfim) {
+    dtini_ = dtini;
+    dtfim_ = dtfim;
+    Linhas.clear();
+    platform::db::Database& db = *e_.db;
+    TransactionScope scope(db.DefaultTransaction());
+    Query q(db);
+    q.SetSQL(
+        "SELECT CASE WHEN CHAVE_NFCE = 'LANCAMENTO PARA INUTILIZACAO' THEN 'Inutilizada' "
+        "WHEN NFCE_PROTOCOLO IS NULL OR (NFCE_PROTOCOLO = '' AND COALESCE(INUTILIZADA, 0) <> 1) THEN 'Pendente' "
+        "WHEN NFCE_CANCELADA = 'S' THEN 'Cancelada' WHEN INUTILIZADA = 1 THEN 'Inutilizada' "
+        "WHEN COALESCE(NFCE_CANCELADA, '') <> 'S' THEN 'Autorizada' END AS STATUS, "
+        "DATA_VEN, NFCE_SERIE, NFCE_NUM, CHAVE_NFCE, NFCE_PROTOCOLO, ID_INTEG_ONVIO, COD_VEN, DATA_HORA_VEN, "
+        "INUTILIZADA, NFCE_CANCELADA, DATACANCELAMENTO, DATAINUTILIZACAO, DATAVALIDACAO FROM VENDAS "
+        "WHERE CHAVE_NFCE IS NOT NULL AND CAST(DATA_VEN AS DATE) BETWEEN :dtini AND :dtfim "
+        "ORDER BY COD_VEN, DATA_HORA_VEN DESC");
+    q.ParamByName("dtini").SetAsDate(dtini);
+    q.ParamByName("dtfim").SetAsDate(dtfim);
+    q.Open();
+    const auto data = [&](const char* campo) {
+        const auto& f = q.FieldByName(campo);
+        return f.IsNull() ? 0.0 : f.AsDateTime();
+    };
+    for (; !q.Eof(); q.Next()) {
+        Linha l;
+        l.STATUS = q.FieldByName("STATUS").AsString();
+        l.DATA_VEN = data("DATA_VEN");
+        l.NFCE_SERIE = q.FieldByName("NFCE_SERIE").AsInteger();
+        l.NFCE_NUM = q.FieldByName("NFCE_NUM").AsInteger();
+        l.CHAVE_NFCE = q.FieldByName("CHAVE_NFCE").AsString();
+        l.NFCE_PROTOCOLO = q.FieldByName("NFCE_PROTOCOLO").AsString();
+        l.ID_INTEG_ONVIO = q.FieldByName("ID_INTEG_ONVIO").AsString();
+        l.COD_VEN = q.FieldByName("COD_VEN").AsInteger();
+        l.DATA_HORA_VEN = data("DATA_HORA_VEN");
+        l.INUTILIZADA = q.FieldByName("INUTILIZADA").AsInteger();
+        l.NFCE_CANCELADA = q.FieldByName("NFCE_CANCELADA").AsString();
+        l.DATACANCELAMENTO = data("DATACANCELAMENTO");
+        l.DATAINUTILIZACAO = data("DATAINUTILIZACAO");
+        l.DATAVALIDACAO = data("DATAVALIDACAO");
+        Linhas.push_back(std::move(l));
+    }
+    q.Close();
+    scope.Commit();
+}
+
+bool TGerOnvio::Configurado() const {
+    return config.Existe && (config.TipoContabil == "1" || config.TipoContabil == "2");
+}
+
+std::string TGerOnvio::CaminhoXmlOnvio(const std::string& tipo, const std::string& chave) const {
+    std::string pasta;
+    if (tipo == "A") pasta = "NFCe/Transmitidas/";
+    else if (tipo == "C") pasta = "NFCe/Eventos/";
+    else if (tipo == "I") pasta = "NFCe/Inutilizadas/";
+    else return "";
+    return sys::IncludeTrailingPathDelimiter(e_.Pasta) + pasta + util::Trim(chave) + "-nfe.xml";
+}
+
+bool TGerOnvio::GravaId(int codVen, const std::string& id) {
+    try {
+        GravaIdVenda(*e_.db, codVen, id);
+        for (Linha& l : Linhas)
+            if (l.COD_VEN == codVen) l.ID_INTEG_ONVIO = id;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string TGerOnvio::ConsultaNota(int linha) {
+    CarregaIni();
+    if (!Configurado()) return kNaoConfigurado;
+    if (linha < 0 || linha >= static_cast<int>(Linhas.size())) return kNenhumaSelecionada;
+    const Linha& l = Linhas[static_cast<std::size_t>(linha)];
+    if (config.TipoContabil == "2") {
+        const std::string id = util::Trim(l.ID_INTEG_ONVIO);
+        if (id.empty()) return "Nota não enviada para ONVIO.";
+        return lib_.ConsultaIntegraApiTidHTTP(EmpresaOnvio(e_.CodEmp), id);
+    }
+    std::string r;
+    try {
+        ValidaToken(e_, lib_, config);
+        const std::string chave = util::Trim(l.CHAVE_NFCE);
+        if (!chave.empty()) r = util::Trim(lib_.GetNotaChave(config.TokenContabil, chave));
+    } catch (const std::exception&) {
+        // Any failure counts as a note not found.
+    }
+    if (NumeroInteiro(r)) return "Nota encontrada no servidor contábil, id: " + r;
+    return "Nota não encontrada no servidor contábil ! " + r;
+}
+
+std::string TGerOnvio::EnviaDravelin(const Linha& l, std::string* relatorio, std::string& erroArquivo) {
+    const std::string chave = util::Trim(l.CHAVE_NFCE);
+    const std::string serie = sys::FormatFloat("000", l.NFCE_SERIE);
+    const std::string autorizada = sys::IncludeTrailingPathDelimiter(PastaAutorizadas) + chave + "-nfe.xml";
+    const std::string evento = sys::IncludeTrailingPathDelimiter(PastaEventos) + "110111" + chave + "01-procEventoNFe.xml";
+    const std::string inutilizada = sys::IncludeTrailingPathDelimiter(PastaInutilizadas) + chave + "-procInutNFe.xml";
+    const std::string nota = std::to_string(l.NFCE_SERIE) + "/" + std::to_string(l.NFCE_NUM);
+    const auto falta = [&](const std::string& msg) {
+        if (relatorio) *relatorio += "\r\nXML da NFC-e " + nota + " não encontrado!";
+        else erroArquivo = msg;
+    };
+    const auto envia = [&](int status, sys::TDateTime data, const std::string& xml) {
+        return util::Trim(lib_.AddOrUpdateNota(config.TokenContabil, "#" + chave, serie, e_.CnpjEmpNum, status,
+                                               l.NFCE_NUM, 65, l.DATA_HORA_VEN, data, xml));
+    };
+    std::string r;
+    if (l.INUTILIZADA == 1) {
+        if (!sys::FileExists(inutilizada)) falta("Erro: XML da NFC-e inutilizada não encontrado!");
+        else r = envia(2, l.DATAINUTILIZACAO, inutilizada);
+    } else if (l.STATUS == "Cancelada") {
+        if (!sys::FileExists(autorizada)) {
+            falta("Erro: XML completo da NFC-e cancelada não encontrado!");
+            if (!relatorio) return r;
+        } else {
+            r = envia(0, l.DATACANCELAMENTO, autorizada);
+        }
+        if (!sys::FileExists(evento)) falta("Erro: XML da NFC-e cancelada não encontrado!");
+        else r = envia(1, l.DATACANCELAMENTO, evento);
+    } else if (l.STATUS == "Autorizada") {
+        if (!sys::FileExists(autorizada)) falta("Erro: XML da NFC-e transmitida não encontrado!");
+        else r = envia(0, l.DATAVALIDACAO, autorizada);
+    }
+    return r;
+}
+
+std::string TGerOnvio::ReenviaXml(int linha) {
+    if (linha < 0 || linha >= static_cast<int>(Linhas.size())) return kNenhumaSelecionada;
+    CarregaIni();
+    if (!Configurado()) return kNaoConfigurado;
+    const Linha l = Linhas[static_cast<std::size_t>(linha)];
+    if (l.STATUS == "Pendente") return "NFCe pendente! por favor regularize o envio!";
+    if (config.TipoContabil == "2") {
+        if (!ConfirmaOnvio()) return "";
+        const std::string tipo = l.STATUS == "Autorizada" ? "A" : l.STATUS == "Cancelada" ? "C" : "I";
+        const std::string arquivo = CaminhoXmlOnvio(tipo, l.CHAVE_NFCE);
+        if (!sys::FileExists(arquivo)) return "Não encontrado arquivo XML.";
+        const std::string id = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
+        std::string r;
+        if (id.empty()) r = "Enontrado problema de comunicação.";
+        else if (!GravaId(l.COD_VEN, id)) r = "Algo errado com atualização do registro.";
+        Filtra(dtini_, dtfim_);
+        return r;
+    }
+    ValidaToken(e_, lib_, config);
+    std::string erroArquivo;
+    const std::string r = EnviaDravelin(l, nullptr, erroArquivo);
+    if (!erroArquivo.empty()) return erroArquivo;
+    if (!NumeroInteiro(r)) {
+        // Only identifiers are stored; the library's text goes to the log.
+        Loga(e_, "Integração contábil, venda " + std::to_string(l.COD_VEN) + ": " + r);
+        return "Erro ao gravar nota no servidor, erro: " + r;
+    }
+    if (!GravaId(l.COD_VEN, r)) return "Algo errado com atualização do registro.";
+    return "Nota reenviada ao servidor, id: " + r;
+}
+
+std::string TGerOnvio::EnviaTodos() {
+    if (Linhas.empty()) return kNenhumaSelecionada;
+    CarregaIni();
+    if (!Configurado()) return kNaoConfigurado;
+    std::string relatorio;
+    const std::vector<Linha> linhas = Linhas;
+    for (const Linha& l : linhas) {
+        if (!util::Trim(l.ID_INTEG_ONVIO).empty() || l.STATUS == "Pendente") continue;
+        CarregaIni();
+        const std::string nota = std::to_string(l.NFCE_SERIE) + "/" + std::to_string(l.NFCE_NUM);
+        if (config.TipoContabil == "1") {
+            ValidaToken(e_, lib_, config);
+            std::string erroArquivo;
+            const std::string r = EnviaDravelin(l, &relatorio, erroArquivo);
+            if (!NumeroInteiro(r)) {
+                if (!r.empty()) Loga(e_, "Integração contábil, venda " + std::to_string(l.COD_VEN) + ": " + r);
+                continue;
+            }
+            if (GravaId(l.COD_VEN, r)) relatorio += "\r\n O XML da NFC-e " + nota + " foi enviado! id: " + r;
+            else relatorio += "\r\n O XML da NFC-e " + nota + " não foi enviado!";
+        } else if (config.TipoContabil == "2") {
+            if (!ConfirmaOnvio()) continue;
+            const std::string tipo = l.STATUS == "Autorizada" ? "A" : l.STATUS == "Cancelada" ? "C" : "I";
+            const std::string arquivo = CaminhoXmlOnvio(tipo, l.CHAVE_NFCE);
+            if (!sys::FileExists(arquivo)) continue;
+            const std::string id = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
+            if (!id.empty()) GravaId(l.COD_VEN, id);
+        }
+    }
+    if (relatorio.empty()) return "Nenhum registro foi enviado! ";
+    return relatorio;
+}
+
+}  // namespace pos::contabil

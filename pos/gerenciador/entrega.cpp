@@ -1,0 +1,42 @@
+#include "pos/gerenciador/entrega.h"
+
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+namespace pos::contabil {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+TQuorvela& Biblioteca() {
+    static TQuorvela lib;
+    return lib;
+}
+
+Estacao EstacaoPDV(TDM& dm) {
+    Estacao e;
+    e.db = &dm.IBDatabaseServer();
+    e.Pasta = dm.Pasta;
+    e.CodEmp = dm.sessao.CodEmp;
+    e.CnpjEmpNum = dm.sessao.CnpjEmpNum;
+    e.Mensagem = [&dm](const std::string& t) {
+        if (dm.Aviso) dm.Aviso(t, "", "");
+    };
+    e.Log = [&dm](const std::string& t) { dm.TextoLog(t); };
+    return e;
+}
+
+void EntregaContabil(TDM& dm, fiscal::nfe::TOrviNFe& nfce, int codVen, bool mostrar) {
+    try {
+        if (nfce.NotasFiscais.Count() == 0) return;
+        const std::string xml =
+            sys::IncludeTrailingPathDelimiter(nfce.Configuracoes().Arquivos().GetPathNFe(sys::Now(), "", "", 65)) +
+            util::Trim(nfce.NotasFiscais[0].NumID()) + "-nfe.xml";
+        Estacao e = EstacaoPDV(dm);
+        EntregaAutorizada(e, Biblioteca(), codVen, xml, mostrar);
+    } catch (const std::exception& ex) {
+        dm.TextoLog(std::string("Integração contábil: ") + ex.what());
+    }
+}
+
+}  // namespace pos::contabil

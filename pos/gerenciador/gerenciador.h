@@ -1,0 +1,151 @@
+#pragma once
+// The NFC-e manager (TfrmGerenciador) and the pending sends
+// (TfEnvioPendentes) without their windows: the list of the station's
+// NFC-e, consultation, resend, cancellation, voiding, recovery from stored
+// XML, printing, the month's export, the sequence change and the
+// placeholder sales for voiding.
+#include "pos/core/nfce.h"
+#include "pos/gerenciador/contabil.h"
+#include "pos/sale/fiscal.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pos::gerenciador {
+
+// One row of the list (QNFce).
+struct LinhaNFCe {
+    platform::sys::TDateTime DATA_VEN = 0, DATA_HORA_VEN = 0;
+    int INUTILIZADA = 0, COD_VEN = 0, NFCE_SERIE = 0, NFCE_NUM = 0, OFFLINE = 0;
+    bool ChaveNula = true;
+    std::string NOME_CLI, NOME_TPV, NFCE_CANCELADA, CHAVE_NFCE, NFCE_PROTOCOLO, XMOTIVONFCE;
+    Currency TOTAL_VEN;
+};
+
+inline constexpr const char* kLancamentoInutilizacao = "LANCAMENTO PARA INUTILIZACAO";
+inline constexpr const char* kSemInternet = "Operação indisponível, o computador está sem internet!";
+// The justifications sent to the authority (the cancellation's has a
+// no-break space between COM and ERROS).
+inline constexpr const char* kJustificativaCancelamento = "CANCELAMENTO DE NOTA FISCAL ELETRONICA COM\xC2\xA0" "ERROS";
+inline constexpr const char* kJustificativaInutilizacao = "NUMERACAO INUTILIZADA POR FALHA NA SEQUENCIA ";
+
+// The picture of a row's state column.
+enum class EstadoNFCe { Inutilizada, Offline, Cancelada, Enviada, Pendente };
+EstadoNFCe EstadoDaLinha(const LinhaNFCe& l);
+
+// The numbers of a typed range ("001, 003, 006"); pieces that are not
+// whole numbers are left out.
+std::vector<int> NumerosDaFaixa(const std::string& texto);
+
+// "Status NFCe : " + message + "(" + code + ")" of the service status, or
+// "ERRO NFCe: " + error; `tipo` is "INFO" or "ERRO".
+std::string ConsultaStatusServico(fiscal::nfe::TOrviNFe& nfce, std::string& tipo);
+
+// What the manager and the pending form share: the component, the folders,
+// the messages and the flows of voiding and recovery.
+class TOperacoesNFCe {
+public:
+    TOperacoesNFCe(TDM& dm, fiscal::nfe::TOrviNFe& nfce, TProcedimentosFiscais& fiscal, contabil::TQuorvela& lib);
+    virtual ~TOperacoesNFCe() = default;
+
+    std::vector<LinhaNFCe> Lista;
+    int Atual = 0;
+    const LinhaNFCe* Linha() const;
+
+    // MensagemDialogo (a plain message has an empty title and kind).
+    std::function<void(const std::string& texto, const std::string& titulo, const std::string& tipo)> Mensagem;
+    std::function<bool()> TemInternet = [] { return true; };
+    // TDM.ConfiguraNFCe; tests configure the component themselves.
+    std::function<void()> Configura;
+    // The pause between files of a recovery.
+    std::function<void(unsigned ms)> Pausa;
+    PastasNFCe pastas;
+
+    // Authorised XML of a row: the component's folder for the sale date + key + "-nfe.xml".
+    std::string XmlAutorizada(const LinhaNFCe& l);
+    // Folder of sent-and-returned files of a row ("000" series + "00000" number).
+    std::string PastaRecuperacao(const LinhaNFCe& l) const;
+
+    // Voiding of the current row's number; true when the row was marked voided.
+    bool Inutilizar();
+    // Recovery: a chosen file (right button) or the row's folder (left button).
+    // False when nothing was recovered.
+    bool RecuperarArquivo(const std::string& arquivo);
+    bool RecuperarPasta();
+
+    virtual void Recarrega() = 0;
+
+protected:
+    // Examination of one file; the status answered (0 on failure to read).
+    int Examina(const std::string& arquivo, int codVen, std::string& motivo);
+    void Msg(const std::string& t, const std::string& titulo = "", const std::string& tipo = "");
+    void Posiciona(int codVen);
+    contabil::Estacao Estacao();
+    std::string Uf() const;
+    virtual bool Gerenciador() const { return true; }
+
+    TDM& dm_;
+    fiscal::nfe::TOrviNFe& nfce_;
+    TProcedimentosFiscais& fiscal_;
+    contabil::TQuorvela& lib_;
+};
+
+class TGerenciador : public TOperacoesNFCe {
+public:
+    using TOperacoesNFCe::TOperacoesNFCe;
+
+    // Filters.
+    platform::sys::TDateTime DataIni = 0, DataFim = 0;
+    std::string Filtro = "Todas";  // "Canceladas", "Emitidas em Contingência"
+    std::string Nota;
+
+    void Filtrar();
+    void PesquisaFaixa(const std::string& texto);
+    void Recarrega() override;
+
+    void StatusServico();
+    void Consultar();
+    // The status list of the resends (QStatus).
+    std::vector<TStatusNFCe> Status;
+    void Reenviar();
+    void ReenviarTodas();
+    void ConsultaPendentes();
+    bool Cancelar();
+    // Prints (or previews) the DANFCe or the cancellation event.
+    void Imprimir(bool visualizar);
+    std::function<void(const fiscal::nfe::NotaFiscal&, bool visualizar)> ImprimeDANFCe;
+    std::function<void(const std::string& evento, bool visualizar)> ImprimeEvento;
+    // The XML of the listed authorised rows into `pasta` (cancelled into its
+    // "Canceladas"); `progresso` gets each line of the status window.
+    int ExportaNotasMes(const std::string& pasta, const std::function<void(const std::string&)>& progresso = {});
+    // The register's NFC-e number; the password is checked by the caller.
+    bool AlteraSequencia(const std::string& numero);
+    // Placeholder rows for the numbers of the range not yet used; how many.
+    int GeraVendasInutilizacao(int serie, int inicial, int final);
+};
+
+class TEnvioPendentes : public TOperacoesNFCe {
+public:
+    using TOperacoesNFCe::TOperacoesNFCe;
+
+    // The opener's parameters.
+    int CodEmp = 0, CodCai = 0, Serie = 0;
+    platform::sys::TDateTime Data = 0;
+    std::string lblnotas;
+    bool Fechar = false;  // the form closes itself
+
+    void Carrega();
+    void Recarrega() override;
+    // "Enviar Notas Pendentes".
+    void EnviarTodas();
+    std::function<void()> ProcessaMensagens;
+
+protected:
+    bool Gerenciador() const override { return false; }
+};
+
+// "Foi encontrado no sistema: 001 NFC-e Pendente!" / "Foram encontradas ...".
+std::string TextoPendentes(int quantidade);
+
+}  // namespace pos::gerenciador

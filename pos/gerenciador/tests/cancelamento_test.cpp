@@ -1,0 +1,177 @@
+// Cancellation, voiding and the accounting hand-over against the simulators.
+#include "pos/gerenciador/tests/fixture.h"
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+
+namespace pos {
+namespace {
+
+namespace sys = platform::sys;
+using testing::Ler;
+
+class Cancelamento : public testing::Gerenciamento {
+protected:
+    gerenciador::TGerenciador Gerenciador() {
+        gerenciador::TGerenciador g(dm, nfce, *fiscal, contabil::Biblioteca());
+        Prepara(g);
+        g.DataIni = g.DataFim = sys::Date();
+        return g;
+    }
+};
+
+TEST_F(Cancelamento, AutorizadaEntregueAoContabilDepoisCanceladaComEstado1) {
+    Contabil("1", "S");
+    contabil->Define("TOKEN_VALIDO", "N");  // the token is renewed and read again
+    contabil->Define("TOKEN_NOVO", "TOKEN-B");
+    const int venda = VendaAutorizada();
+    const std::string chave = V("CHAVE_NFCE", venda);
+    ASSERT_EQ(chave.size(), 44u);
+    // The hand-over stored the identifier the library returned.
+    EXPECT_EQ(V("ID_INTEG_ONVIO", venda), "5000");
+    const std::string chamadas = contabil->Chamadas();
+    EXPECT_NE(chamadas.find("ValidaGeraTokenIni|01"), std::string::npos) << chamadas;
+    EXPECT_NE(chamadas.find("AddOrUpdateNota|TOKEN-B|#" + chave + "|001|11222333000181|0|1|65|"), std::string::npos)
+        << chamadas;
+
+    auto g = Gerenciador();
+    g.Filtrar();
+    ASSERT_EQ(g.Lista.size(), 1u);
+    EXPECT_EQ(gerenciador::EstadoDaLinha(g.Lista[0]), gerenciador::EstadoNFCe::Enviada);
+    std::string impresso;
+    g.ImprimeEvento = [&](const std::string& evento, bool) { impresso = evento; };
+    contabil->Define("TOKEN_VALIDO", "S");
+    ASSERT_TRUE(g.Cancelar()) << Caixas();
+    EXPECT_TRUE(sim->Cancelada(chave));
+    EXPECT_EQ(V("CANCELADA_VEN || NFCE_CANCELADA", venda), "1S");
+    EXPECT_NE(V("DATACANCELAMENTO", venda), "");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = " + std::to_string(venda) +
+                  " AND VENDA_CANCELADA = 1"),
+              "2");
+    const std::string evento = pastas.Eventos + "110111" + chave + "01-procEventoNFe.xml";
+    EXPECT_EQ(impresso, evento);  // the cancellation prints its event
+    const std::string depois = contabil->Chamadas();
+    EXPECT_NE(depois.find("AddOrUpdateNota|TOKEN-B|#" + chave + "|001|11222333000181|1|1|65|"), std::string::npos)
+        << depois;
+    EXPECT_NE(depois.find("|" + evento), std::string::npos);
+
+    // The stored event is a cancellation the layout accepts.
+    ASSERT_TRUE(std::filesystem::exists(evento)) << evento;
+    EXPECT_EQ(Xsd("procEventoCancNFe_v1.00.xsd", evento), "");
+    int pedidos = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta.Path())) {
+        const std::string nome = e.path().filename().string();
+        if (nome.size() > 12 && nome.substr(nome.size() - 12) == "-ped-eve.xml") {
+            ++pedidos;
+            EXPECT_EQ(Xsd("envEventoCancNFe_v1.00.xsd", e.path().string()), "") << nome;
+        }
+    }
+    EXPECT_EQ(pedidos, 1);
+
+    // Already cancelled: nothing is sent.
+    g.Filtrar();
+    EXPECT_FALSE(g.Cancelar());
+    EXPECT_NE(Caixas().find("NFCe já Cancelada"), std::string::npos);
+}
+
+TEST_F(Cancelamento, ConsultaDe101MarcaCanceladaEMantemProtocolo) {
+    Contabil("0", "N");
+    const int venda = VendaAutorizada();
+    const std::string prot = V("NFCE_PROTOCOLO", venda);
+    auto g = Gerenciador();
+    g.Filtrar();
+    ASSERT_TRUE(g.Cancelar()) << Caixas();
+    // Marked back as not cancelled, a consultation restores it.
+    Sql({"UPDATE VENDAS SET CANCELADA_VEN = 0, NFCE_CANCELADA = 'N' WHERE COD_VEN = " + std::to_string(venda)});
+    g.Filtrar();
+    caixas.clear();
+    g.Consultar();
+    EXPECT_EQ(V("CANCELADA_VEN || NFCE_CANCELADA", venda), "1S");
+    EXPECT_EQ(V("NFCE_PROTOCOLO", venda), prot);
+    EXPECT_NE(Caixas().find("Gerenciador NFCe: 101: "), std::string::npos) << Caixas();
+    // No accounting registration with TIPO 0.
+    EXPECT_EQ(contabil->Chamadas().find("AddOrUpdateNota"), std::string::npos);
+}
+
+TEST_F(Cancelamento, ErroDaBibliotecaNaoGravaIdEAvisa) {
+    Contabil("1", "S");
+    contabil->Define("ERRO", "Token expirado");
+    const int venda = VendaAutorizada();
+    EXPECT_EQ(V("ID_INTEG_ONVIO", venda), "");
+    EXPECT_NE(Avisos().find("Erro ao gravar nota no servidor de integração contábil, erro de retorno: Token expirado "
+                            "Erro: "),
+              std::string::npos)
+        << Avisos();
+}
+
+TEST_F(Cancelamento, InutilizacaoGuardaId41ComOAnoDaVenda) {
+    Contabil("1", "S");
+    auto g = Gerenciador();
+    // Placeholders take their codes from the sale generator, which is never set back.
+    Sql({"SET GENERATOR GNT_COD_VENDA TO 500"});
+    Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, NFCE_NUM, NFCE_SERIE) VALUES (900, 1, 1, "
+         "CURRENT_DATE, 6, 1)"});
+    EXPECT_EQ(g.GeraVendasInutilizacao(1, 5, 7), 2);  // 6 is in use
+    EXPECT_EQ(Um("SELECT LIST(COD_VEN || ':' || NFCE_NUM, ',') FROM (SELECT COD_VEN, NFCE_NUM FROM VENDAS WHERE "
+                 "INUTILIZADA = 1 ORDER BY COD_VEN)"),
+              "501:5,502:7");
+    EXPECT_EQ(Um("SELECT GEN_ID(GNT_COD_VENDA, 0) FROM RDB$DATABASE"), "502");
+    EXPECT_EQ(g.GeraVendasInutilizacao(1, 5, 7), 0);
+
+    // A sale of last year keeps last year's number.
+    const int anoPassado = sys::YearOf(sys::Date()) - 1;
+    Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_CANCELADA, "
+         "OFFLINE, INUTILIZADA, CANCELADA_VEN) VALUES (800, 1, 1, '" + std::to_string(anoPassado) +
+         "-12-30', 3, 1, '', 'N', 0, 0, 0)"});
+    g.Nota = "3";
+    g.Filtrar();
+    ASSERT_EQ(g.Lista.size(), 1u);
+    ASSERT_TRUE(g.Inutilizar()) << Caixas();
+    const std::string id = V("CHAVE_NFCE", 800);
+    ASSERT_EQ(id.size(), 41u) << id;
+    EXPECT_EQ(id.substr(2, 2), sys::FormatFloat("00", anoPassado % 100));
+    EXPECT_EQ(id.substr(0, 2) + id.substr(4, 14) + id.substr(18, 2) + id.substr(20, 3) + id.substr(23, 18),
+              "3511222333000181" "65" "001" "000000003000000003");
+    EXPECT_EQ(V("INUTILIZADA", 800), "1");
+    EXPECT_NE(V("DATAINUTILIZACAO", 800), "");
+    EXPECT_EQ(V("ID_INTEG_ONVIO", 800), "5000");  // registered as voided (state 2)
+    EXPECT_NE(contabil->Chamadas().find("AddOrUpdateNota|TOKEN-A|#" + id + "|001|11222333000181|2|3|65|"),
+              std::string::npos)
+        << contabil->Chamadas();
+    EXPECT_NE(Caixas().find("Numeração Iutilizada"), std::string::npos);
+
+    // This year's placeholder: the current year.
+    g.Nota = "5";
+    g.Filtrar();
+    ASSERT_EQ(g.Lista.size(), 1u);
+    ASSERT_TRUE(g.Inutilizar()) << Caixas();
+    EXPECT_EQ(V("CHAVE_NFCE", 501).substr(2, 2), sys::FormatFloat("00", sys::YearOf(sys::Date()) % 100));
+
+    // The request and the answer kept by the component validate against the layout.
+    int pedidos = 0, processados = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta.Path())) {
+        const std::string nome = e.path().filename().string();
+        if (nome.size() > 12 && nome.substr(nome.size() - 12) == "-ped-inu.xml") {
+            ++pedidos;
+            EXPECT_EQ(Xsd("inutNFe_v4.00.xsd", e.path().string()), "") << nome;
+        }
+        if (nome.size() > 16 && nome.substr(nome.size() - 16) == "-procInutNFe.xml") {
+            ++processados;
+            EXPECT_EQ(Xsd("procInutNFe_v4.00.xsd", e.path().string()), "") << nome;
+        }
+    }
+    EXPECT_EQ(processados, 2);
+    EXPECT_EQ(pedidos, 2);
+
+    // Voiding the same number again: the authority refuses it and the row stays as it is.
+    Sql({"UPDATE VENDAS SET INUTILIZADA = 0, CHAVE_NFCE = 'X' WHERE COD_VEN = 501"});
+    g.Nota = "5";
+    g.Filtrar();
+    caixas.clear();
+    EXPECT_FALSE(g.Inutilizar());
+    EXPECT_NE(Caixas().find("Erro ao inutilizar, motivo: "), std::string::npos);
+    EXPECT_EQ(V("INUTILIZADA", 501), "0");
+}
+
+}  // namespace
+}  // namespace pos

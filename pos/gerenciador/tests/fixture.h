@@ -1,0 +1,148 @@
+#pragma once
+// A demo station with the tax-service simulator and the accounting
+// simulator library: a sale can be issued, then managed.
+#include "pos/gerenciador/entrega.h"
+#include "pos/gerenciador/gerenciador.h"
+#include "pos/sale/tests/venda_fixture.h"
+
+#include <fiscal/dfe/fusohorario.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <fiscal/nfe/tests/schemafolder.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/lib/library.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace pos::testing {
+
+inline std::string Ler(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The accounting simulator's controls, bound beside the program's calls.
+class SimuladorContabil {
+public:
+    SimuladorContabil() : lib_("QuorvelaSim.dll") {
+        platform::lib::LibraryNames().Set("Quorvela.dll", QUORVELA_SIM);
+        platform::lib::LibraryNames().Set("QuorvelaSim.dll", QUORVELA_SIM);
+        lib_.BindRequired<void()>("QuorvelaSim_Limpa")();
+    }
+    void Define(const std::string& chave, const std::string& valor) {
+        lib_.BindRequired<void(const char*, const char*)>("QuorvelaSim_Define")(chave.c_str(), valor.c_str());
+    }
+    std::string Chamadas() {
+        std::string r(65536, '\0');
+        lib_.BindRequired<void(char*, int)>("QuorvelaSim_Chamadas")(r.data(), static_cast<int>(r.size()));
+        return r.c_str();
+    }
+
+private:
+    platform::lib::TOrviLibrary lib_;
+};
+
+class Gerenciamento : public VendaTeste {
+protected:
+    void SetUp() override {
+        VendaTeste::SetUp();
+        schemas = fiscal::nfe::testing::NewestSchemaFolder();
+        if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+        fuso = fiscal::dfe::FusoHorarioConfigurado();
+        sim = std::make_unique<fiscal::dfe::testing::SimuladorSefaz>(schemas + "/");
+        const auto& pki = platform::cert::testing::TestPki::shared();
+        dm.sessao.CnpjEmpNum = "11222333000181";
+        dm.sessao.CnpjEmp = "11222333000181";
+        pastas.Eventos = pasta.Path() + "eventos/";
+        pastas.Inutilizadas = pasta.Path() + "inutilizadas/";
+        pastas.Autorizadas = pasta.Path() + "nfce/";
+        pastas.EnvioRetorno = pasta.Path() + "EnvioRetorno/";
+        for (const std::string& d : {pastas.Eventos, pastas.Inutilizadas, pastas.Autorizadas, pastas.EnvioRetorno})
+            std::filesystem::create_directories(d);
+        auto& c = nfce.Configuracoes();
+        c.ArquivoChaveCrypt = pasta.File("chave.key");
+        c.Arquivos().SetPathSchemas(schemas);
+        c.Arquivos().SetPathSalvar(pastas.Eventos);
+        c.Arquivos().PathNFe = pastas.Autorizadas;
+        c.Arquivos().PathEvento = pastas.Eventos;
+        c.Arquivos().PathInu = pastas.Inutilizadas;
+        c.Arquivos().SalvarEvento = true;
+        c.Geral().Salvar = true;
+        c.Certificados().SetArquivoPFX(pki.company.p12.string());
+        c.Certificados().SetSenha(pki.password);
+        c.WebServices().Ambiente = fiscal::dfe::taHomologacao;
+        c.WebServices().SetUF("SP");
+        c.WebServices().TimeZoneConf = {fiscal::dfe::tzPCN, ""};
+        c.WebServices().SetTimeOut(3000);
+        c.Geral().SetIdCSC("1");
+        c.Geral().SetCSC("CSCTESTE0123456789");
+        c.Geral().SetModeloDF(fiscal::nfe::moNFCe);
+        nfce.SSL().SetArquivoCA(pki.caCert.string());
+        c.WebServices().Params = sim->TabelaServicos();
+        nfce.CarregarIniServicos(false);
+        nfce.Pausar = [](unsigned) {};
+        dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "(11) 3333-4444"};
+        fiscal->PastaEnvioRetorno = pastas.EnvioRetorno;
+        fiscal->ImprimirDANFCe = [](const fiscal::nfe::NotaFiscal&) {};
+        contabil = std::make_unique<SimuladorContabil>();
+        contabil->Define("PASTA", pasta.Path());
+    }
+    void TearDown() override {
+        if (!schemas.empty()) fiscal::dfe::ConfigurarFusoHorario(fuso);
+        VendaTeste::TearDown();
+    }
+    // A sale of three items, issued and authorised.
+    int VendaAutorizada() {
+        Venda() = EstadoVenda{};
+        Abre();
+        for (const char* codigo : {"7896006711117", "7896065880014"}) tela->EntraCodigo(codigo);
+        EstadoVenda& v = Venda();
+        v.PagamentosEfetuados.push_back({1, 0, 0, v.TotalVenda, "01", "DINHEIRO", "N", 1, "", ""});
+        fiscal->AtualizaTotalVenda(v.CodVenda, "", "", Currency(), v.TotalVenda);
+        const int venda = v.CodVenda;
+        EXPECT_TRUE(fiscal->EmiteNFCe(true, venda, false, nullptr, false)) << Avisos();
+        return venda;
+    }
+    // The company's accounting settings and ATIVAONVIO.
+    void Contabil(const std::string& tipo, const std::string& ativa) {
+        Escreve(pasta.File("QUORVELA_01.ini"), "[GERAL]\r\nTIPO=" + tipo + "\r\n[DRAVELIN]\r\nTOKEN=TOKEN-A\r\n");
+        Sql({"UPDATE PARAMETROS SET ATIVAONVIO = '" + ativa + "' WHERE COD_EMP = 1"});
+    }
+    template <class T> void Prepara(T& g) {
+        g.Configura = [] {};
+        g.pastas = pastas;
+        g.Pausa = [](unsigned) {};
+        g.Mensagem = [this](const std::string& t, const std::string& titulo, const std::string&) {
+            caixas.push_back(titulo.empty() ? t : titulo + ": " + t);
+        };
+    }
+    std::string Caixas() {
+        std::string r;
+        for (const auto& c : caixas) r += c + "\n";
+        return r + Avisos();
+    }
+    std::string V(const std::string& coluna, int venda) {
+        return Um("SELECT " + coluna + " FROM VENDAS WHERE COD_VEN = " + std::to_string(venda));
+    }
+    // xmllint against a schema of the package; "" when valid.
+    std::string Xsd(const std::string& xsd, const std::string& arquivo) {
+        const std::string saida = pasta.File("xmllint.txt");
+        const std::string cmd = "xmllint --noout --schema '" + schemas + "/" + xsd + "' '" + arquivo + "' 2>'" + saida + "'";
+        return std::system(cmd.c_str()) == 0 ? "" : Ler(saida);
+    }
+
+    std::string schemas;
+    fiscal::dfe::TTimeZoneConf fuso;
+    std::unique_ptr<fiscal::dfe::testing::SimuladorSefaz> sim;
+    std::unique_ptr<SimuladorContabil> contabil;
+    PastasNFCe pastas;
+    std::vector<std::string> caixas;
+};
+
+}  // namespace pos::testing
