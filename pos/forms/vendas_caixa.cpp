@@ -10,6 +10,7 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace pos {
@@ -88,6 +89,36 @@ void TfrmAuthUser::Confirma() {
 TAuthUser TfrmAuthUser::Autenticar(TDM& dm, const std::string& titulo) {
     TfrmAuthUser f(nullptr, dm, titulo);
     return f.ShowModal() == ui::mrOk ? f.Resultado : TAuthUser{};
+}
+
+// ---- IMEI ----
+
+TfrmIMEI::TfrmIMEI(ui::Component* owner) : TForm(owner) {
+    SetName("frmIMEI");
+    SetCaption("Informe o IMEI");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(340, 110);
+    Rotulo(this, "Label1", "Informe o IMEI :", 16, 14, 300, 18);
+    edtImei = Novo<common::TEdit>(this, "edtImei", 16, 36, 308, 24);
+    BtnOk = Novo<ui::Button>(this, "BtnOk", 116, 72, 100, 28);
+    BtnOk->SetCaption("OK");
+    BtnCancelar = Novo<ui::Button>(this, "BtnCancelar", 224, 72, 100, 28);
+    BtnCancelar->SetCaption("Cancelar");
+    BtnOk->OnClick = [this](ui::Component&) { Confirma(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
+    OnShow = [this](ui::Component&) { edtImei->Clear(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_RETURN) Confirma();
+        if (k == ui::VK_ESCAPE) SetModalResult(ui::mrCancel);
+    };
+}
+
+void TfrmIMEI::Confirma() {
+    const std::string t = util::Trim(edtImei->Text());
+    if (t.empty()) return;
+    IMEI = t;
+    SetModalResult(ui::mrOk);
 }
 
 // ---- quantity and price ----
@@ -200,7 +231,8 @@ TfrmGrupoTeclas::TfrmGrupoTeclas(ui::Component* owner, TDM& dm, char tecla, bool
     SetKeyPreview(true);
     SetClientSize(420, 330);
     for (int i = 0; i < 10; ++i) {
-        const std::string nome = "C" + std::to_string(i);
+        std::string nome = "C";
+        nome += std::to_string(i);
         Slots[i] = Rotulo(this, nome.c_str(), "", 16, 10 + i * 28, 390, 24, 11);
     }
     lblStatus = Rotulo(this, "lblStatus", "", 16, 296, 390, 24, 10, true);
@@ -438,6 +470,38 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
            "F10 Cancela Venda",
            10, 730, 1004, 22, 10, true)
         ->SetFont({"Tahoma", 10, true, false, false, ui::clYellow});
+    opValeok = info("opValeok", 550, 664, 220);
+    opValeok->SetCaption("IMEI: ligado");
+    opValeno = info("opValeno", 550, 664, 220);
+    opValeno->SetCaption("IMEI: desligado");
+    opValeok->SetVisible(false);
+    lblTaxaEntrega = info("lblTaxaEntrega", 790, 612, 220);
+    lblTaxaEntrega->SetVisible(false);
+    StringGrid = Novo<ui::StringGrid>(this, "StringGrid", 300, 250, 424, 100);
+    StringGrid->SetColCount(1);
+    StringGrid->SetFixedRows(0);
+    StringGrid->SetColWidths(0, 420);
+    StringGrid->SetVisible(false);
+    StringGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) { StringGridKeyDown(k); };
+    PanelAuxVenda = Novo<ui::Panel>(this, "PanelAuxVenda", 300, 360, 424, 80);
+    LabelAuxVenda = Rotulo(PanelAuxVenda, "LabelAuxVenda", "", 10, 6, 400, 20, 11, true);
+    EdtAuxVenda = Novo<common::TEdit>(PanelAuxVenda, "EdtAuxVenda", 10, 32, 400, 32);
+    EdtAuxVenda->SetCharCase(ui::CharCase::UpperCase);
+    PanelAuxVenda->SetVisible(false);
+    EdtAuxVenda->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            PanelAuxVenda->SetVisible(false);
+            EdtCodBarra->SetFocus();
+        } else if (k == ui::VK_RETURN) {
+            k = 0;
+            if (CarregaDAV) CarregaDAV(EdtAuxVenda->Tag(), util::Trim(EdtAuxVenda->Text()));
+            Atualiza();
+        }
+    };
+    imgF3 = Novo<ui::Button>(this, "imgF3", 10, 700, 120, 26);
+    imgF3->SetCaption("F3 DAV");
+    imgF3->OnClick = [this](ui::Component&) { MenuDAV(); };
     tmrelogio = new ui::Timer(this);
     tmrelogio->SetInterval(10000);
     tmrelogio->OnTimer = [this](ui::Component&) {
@@ -466,6 +530,12 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
     v.LiberaVenda = [this](int) {
         return TfrmAuthUser::Autenticar(dm_, "Senha para Liberar Venda").AUTORIZADO;
     };
+    v.InformaIMEI = [this](std::string& imei) {
+        TfrmIMEI f(this);
+        if (f.ShowModal() != ui::mrOk) return false;
+        imei = f.IMEI;
+        return true;
+    };
     v.AbrirCaixaSeFechado = [this] {
         if (dm_.VerificaCaixaAberto()) return true;
         Aviso("Caixa fechado! Abra o caixa pelo menu Leituras.");
@@ -474,6 +544,7 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
 
     OnShow = [this](ui::Component&) {
         ScaleForm(*this, true);
+        Venda_.Tag = Tag();
         Venda_.Inicia();
         lblNFCe->SetCaption(dm_.config.VendaEspelho ? "Espelho" : "NFC-e");
         Caixa->SetCaption("Caixa : " + sys::FormatFloat("000", dm_.sessao.CodCaixa));
@@ -481,6 +552,7 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
         tmrelogio->OnTimer(*tmrelogio);
         Atualiza();
         EdtCodBarra->SetFocus();
+        if (Venda_.FecharTela) Close();
     };
     OnCloseQuery = [this](ui::Component&, bool& pode) {
         pode = Venda().SemVendaEmAndamento;
@@ -543,6 +615,48 @@ void TFrmVendasCaixa::Atualiza() {
     info2->SetCaption(v.info2);
     info3->SetCaption(v.info3);
     Atendido->SetCaption(util::StringReplace(v.Atendido, "\r", " ", util::rfReplaceAll));
+    opValeok->SetVisible(v.ProdutoComIMei());
+    opValeno->SetVisible(!v.ProdutoComIMei());
+    lblTaxaEntrega->SetCaption(v.lblTaxaEntrega);
+    lblTaxaEntrega->SetVisible(!v.lblTaxaEntrega.empty());
+}
+
+void TFrmVendasCaixa::MostraAuxVenda(const std::string& rotulo, int tag) {
+    LabelAuxVenda->SetCaption(rotulo);
+    EdtAuxVenda->SetTag(tag);
+    EdtAuxVenda->Clear();
+    PanelAuxVenda->SetVisible(true);
+    EdtAuxVenda->SetFocus();
+}
+
+void TFrmVendasCaixa::MenuDAV() {
+    if (!Venda_.SemDocumento()) return;
+    StringGrid->SetRowCount(3);
+    StringGrid->SetCells(0, 0, "PRE VENDA  [Ctrl + P]");
+    StringGrid->SetCells(0, 1, "ORÇAMENTO  [Ctrl + O] ");
+    StringGrid->SetCells(0, 2, "IMPRIMIR DAV  [Ctrl + D]");
+    StringGrid->SetRow(0);
+    StringGrid->SetVisible(true);
+    StringGrid->SetFocus();
+}
+
+void TFrmVendasCaixa::StringGridKeyDown(ui::Word& k) {
+    if (k == ui::VK_ESCAPE) {
+        k = 0;
+        StringGrid->SetVisible(false);
+        EdtCodBarra->SetFocus();
+        return;
+    }
+    if (k != ui::VK_RETURN) return;
+    k = 0;
+    const int linha = std::max(0, StringGrid->Row());
+    StringGrid->SetVisible(false);
+    if (linha == 2) {
+        AbreEmConstrucao("TFrmConsOrcamento", "Consulta de Orçamento");
+        EdtCodBarra->SetFocus();
+        return;
+    }
+    MostraAuxVenda(linha == 0 ? "Senha Pré Venda" : "Número do Orçamento", linha);
 }
 
 void TFrmVendasCaixa::EdtCodBarraKeyDown(ui::Word& k, ui::ShiftState) {
@@ -586,9 +700,59 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         ecf_.AbreGavetaECF();
         k = 0;
     }
-    if (s.Has(ui::ssAlt) && k == 'M') {
+    const bool ctrl = s.Has(ui::ssCtrl), alt = s.Has(ui::ssAlt);
+    if (ctrl && k == 'C') {
+        k = 0;
+        if (e.CodVenda > 0) {
+            if (v.DadosClienteECF) v.DadosClienteECF();
+            else AbreEmConstrucao("TFrmDadosClienteECF", "Dados do Cliente [ECF]");
+            v.info2 = "Cliente : " + e.DadosConsumidor.Nome;
+            Atualiza();
+        } else {
+            v.InfoCliente = true;
+        }
+    }
+    if (ctrl && k == 'M') {
+        k = 0;
+        v.SetProdutoComIMei(!v.ProdutoComIMei());
+        Atualiza();
+    }
+    if (ctrl && (k == 'P' || k == 'O' || k == 'D')) {
+        const ui::Word tecla = k;
+        k = 0;
+        if (!semDocumento) Aviso("Venda Aberta!");
+        else if (tecla == 'P') MostraAuxVenda("Senha Pré Venda", 0);
+        else if (tecla == 'O') MostraAuxVenda("Número do Orçamento", 1);
+        else AbreEmConstrucao("TFrmConsOrcamento", "Consulta de Orçamento");
+    }
+    if (ctrl && k == 'I') {
+        k = 0;
+        if (!util::Trim(dm_.config.PastaArqVendas).empty()) {
+            if (semDocumento) AbreEmConstrucao("TfrmImportaVenda", "Importa Venda");
+            else Aviso("Venda Aberta");
+        }
+    }
+    if (ctrl && k == 'R') {
+        k = 0;
+        if (auto recusa = v.VerificaReimpressaoFicha()) Aviso(*recusa);
+        else AbreEmConstrucao("TfrmConsVendaFicha", "Reimpressão de Ficha - Últimas Vendas");
+    }
+    if (ctrl && k == 'F') {
+        k = 0;
+        if (e.CodVenda > 0 && e.TotalVenda != Currency()) {
+            PanelNomeProduto->SetCaption("FECHA VENDA");
+            if (AbreFechamento) AbreFechamento();
+            else AbreEmConstrucao("TFrmFechaVenda", "Fechamento da Venda");
+            Atualiza();
+        }
+    }
+    if (alt && k == 'M') {
         k = 0;
         if (semDocumento) AbreShell<TFrmMenuFiscal>();
+    }
+    if (alt && (k == 'P' || k == 'N')) {
+        v.IniciaPrograma(k == 'P' ? "MVBalcao.exe" : "MVNFe.exe");
+        k = 0;
     }
     switch (k) {
     case ui::VK_F1:

@@ -70,6 +70,17 @@ public:
     void Tecla(platform::ui::Word& k);
 };
 
+// "Informe o IMEI": the IMEI of the item being sold.
+class TfrmIMEI : public common::TForm {
+public:
+    explicit TfrmIMEI(platform::ui::Component* owner);
+    common::TEdit* edtImei;
+    platform::ui::Button *BtnOk, *BtnCancelar;
+    // OK with the edit filled: the IMEI typed.
+    std::string IMEI;
+    void Confirma();
+};
+
 class TFrmCancelaItem : public common::TForm {
 public:
     TFrmCancelaItem(platform::ui::Component* owner, TVendasCaixa& venda);
@@ -118,11 +129,27 @@ public:
     platform::ui::Memo* MemoItens;
     common::TEdit *EdtCodBarra, *EdtQuant, *EdtValorUnitario, *EdtDescontoItem, *EdtTotalItem, *EdtTotalVenda;
     platform::ui::Timer* tmrelogio;
+    // IMEI mode on / off, the delivery fee of a received account.
+    platform::ui::Label *opValeok, *opValeno, *lblTaxaEntrega;
+    // The DAV menu (imgF3) and the panel of a pre-sale password or budget number.
+    platform::ui::StringGrid* StringGrid;
+    platform::ui::Panel* PanelAuxVenda;
+    platform::ui::Label* LabelAuxVenda;
+    common::TEdit* EdtAuxVenda;
+    platform::ui::Button* imgF3;
 
     // Shows the sale's state on the controls.
     void Atualiza();
     void EdtCodBarraKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);
     void FormKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);
+    // imgF3Click: the DAV menu when no document is open.
+    void MenuDAV();
+    void StringGridKeyDown(platform::ui::Word& key);
+    // Shows PanelAuxVenda with the label, EdtAuxVenda emptied with the Tag.
+    void MostraAuxVenda(const std::string& rotulo, int tag);
+    // Enter in EdtAuxVenda: the pre-sale password (Tag 0) or the budget
+    // number (Tag 1), for the loading of documents.
+    std::function<void(int tag, const std::string& texto)> CarregaDAV;
     // Checkout (the next step of the sale) and the fiscal menu, set by the program.
     std::function<void()> AbreFechamento;
     // The screen's message box (ShowMessage); the screen's work uses it too.

@@ -4,9 +4,11 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
+#include <platform/sys/process.h>
 #include <platform/util/text.h>
 
 #include <cctype>
+#include <thread>
 
 namespace pos {
 
@@ -80,8 +82,34 @@ void TVendasCaixa::Inicia() {
     BuscaParametros();
     LimpaNovaVenda("frmshow");
     BuscaVendaAberta();
-    if (Tag == 1 && v.CodVenda == 0 && v.CodContaCliente > 0) v.CodCliente = cliente;
-    else v.CerConta = 0;
+    lblTaxaEntrega.clear();
+    FecharTela = false;
+    if (Tag == 1 && v.CodVenda == 0 && v.CodContaCliente > 0) {
+        // Receiving an account of the tables form: its customer and fee.
+        v.CodCliente = cliente;
+        if (v.TaxaEntrega > Currency()) lblTaxaEntrega = "TAXA DE ENTREGA :\n" + sys::FormatCurr(",0.00", v.TaxaEntrega);
+        try {
+            TransactionScope scope(dm_.IBTransaction());
+            Query q(dm_.IBDatabaseServer());
+            q.SetSQL("SELECT NOME_CLI, ENDRES_CLI, CNPJ_CLI FROM CLIENTE WHERE COD_CLI = :COD");
+            q.ParamByName("COD").SetAsInteger(v.CodCliente);
+            q.Open();
+            if (!q.Eof()) {
+                v.DadosConsumidor.Nome = q.FieldByName("NOME_CLI").AsString();
+                v.DadosConsumidor.Endereco = q.FieldByName("ENDRES_CLI").AsString();
+                v.DadosConsumidor.Documento = q.FieldByName("CNPJ_CLI").AsString();
+            }
+            q.Close();
+            scope.Commit();
+        } catch (const std::exception&) {
+            Mostra("Erro ao buscar os dados do cliente");
+        }
+        info2 = "Cliente : " + v.DadosConsumidor.Nome;
+        if (!AbreVenda() && VendeItensContaCliente) VendeItensContaCliente(v.CodContaCliente);
+    } else {
+        v.CerConta = 0;
+    }
+    if (Tag == 3 && v.CodVenda == 0 && VendeItensSelecaoContaCliente) VendeItensSelecaoContaCliente();
     try {
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
@@ -93,6 +121,78 @@ void TVendasCaixa::Inicia() {
     } catch (const std::exception&) {
         v.RecadoAtual.clear();
     }
+    if ((v.CodVenda == 0 || v.TotalVenda == Currency()) && Tag == 1) {
+        std::string semConsumo;
+        try {
+            TransactionScope scope(dm_.IBTransaction());
+            Query q(dm_.IBDatabaseServer());
+            q.SetSQL("SELECT IMPRIMIR_SEMCONSUMO FROM PARAMETROS WHERE COD_EMP = :EMP");
+            q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+            q.Open();
+            if (!q.Eof()) semConsumo = Sim(q, "IMPRIMIR_SEMCONSUMO");
+            q.Close();
+            scope.Commit();
+        } catch (const std::exception&) {
+            semConsumo.clear();
+        }
+        if (semConsumo == "S") {
+            if (ImprimirSemConsumo) ImprimirSemConsumo(v.CodContaCliente);
+            FecharTela = true;
+        }
+    }
+}
+
+bool TVendasCaixa::SemDocumento() const {
+    const EstadoVenda& v = Venda();
+    return v.CodPreVenda == 0 && v.CodOrcamento == 0 && v.CodOrdemServico == 0 && v.CodVenda == 0;
+}
+
+namespace {
+
+void IniciaSemEsperar(const std::string& exe, const std::vector<std::string>& args) {
+    const int pid = sys::StartProcess(exe, args, false).pid;
+    std::thread([pid] { sys::WaitProcess(pid); }).detach();
+}
+
+}  // namespace
+
+bool TVendasCaixa::IniciaPrograma(const std::string& arquivo) {
+    if (!SemDocumento()) return false;
+    const std::string usuario = Venda().NomeUsuario;
+    std::string token;
+    try {
+        token = CriaTokenEntrada(dm_.Pasta, usuario);
+        const std::vector<std::string> args{usuario, token, std::to_string(dm_.sessao.CodEmp)};
+        const std::string exe = sys::IncludeTrailingPathDelimiter(dm_.Pasta) + arquivo;
+        if (Executar) Executar(exe, args);
+        else IniciaSemEsperar(exe, args);
+    } catch (const std::exception& e) {
+        // A program that cannot start fails quietly, as the shell would; its token goes.
+        if (!token.empty()) sys::DeleteFile(token);
+        dm_.TextoLog("Não foi possível iniciar " + arquivo + ": " + e.what());
+    }
+    return true;
+}
+
+std::optional<std::string> TVendasCaixa::VerificaReimpressaoFicha() {
+    if (Venda().CodVenda > 0) return "Venda Aberta";
+    std::string imprime;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT IMPRIME_FICHA FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP");
+        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        if (!q.Eof()) imprime = Sim(q, "IMPRIME_FICHA");
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        imprime.clear();
+    }
+    if (imprime == "S") return std::nullopt;
+    return "Atenção! Caixa não habilitado para imprimir ficha!\rPara utilizar esta função habilite a impressão em "
+           "\rMirvanel > Cadastros > Caixa";
 }
 
 void TVendasCaixa::BuscaParametros() {
@@ -217,6 +317,8 @@ void TVendasCaixa::LimpaProduto() {
     EdtValorUnitario = EdtDescontoItem = EdtTotalItem = Currency();
     EdtCodBarraHabilitado = true;
     v.PesoLiberado = false;
+    fProdutocomIMEI_ = false;
+    IMEIPRod.clear();
     EdtCodBarra.clear();
 }
 
@@ -422,6 +524,15 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<v
     }
     cQuantEmbalagem = q.FieldByName("QUANT").AsCurrency();
     if (cQuantEmbalagem <= Currency()) cQuantEmbalagem = kUm;
+    if (fProdutocomIMEI_) {
+        std::string imei;
+        if (InformaIMEI && InformaIMEI(imei)) {
+            IMEIPRod = imei;
+        } else {
+            fProdutocomIMEI_ = false;
+            IMEIPRod.clear();
+        }
+    }
     const Currency valor = q.FieldByName("VALOR_PRO").AsCurrency();
     const Currency promocao = q.FieldByName("PROMOCAO_PRO").AsCurrency();
     if (util::Trim(q.FieldByName("DESC_CUPOM").AsString()).empty()) {
@@ -536,9 +647,15 @@ int TVendasCaixa::RegistraProduto() {
     // The promotional reduction counts the final quantity, on the printer as on the coupon.
     const Currency desconto = venda::DescontoDigitado(cQuantidade, cUnitario, cDesconto, sTipoDesc) +
                               venda::ReducaoPromocional(cDescontoPromocao, cQuantidade);
-    std::string descricao = sDescricao;
-    if (dm_.sessao.TamanhoDescCupom > 0) descricao = util::LeftStr(descricao, dm_.sessao.TamanhoDescCupom);
-    return ecf_.VendeItemECF(sCodigoBarra, descricao, sIndice, sUnidade, cQuantidade, cUnitario, desconto);
+    return ecf_.VendeItemECF(sCodigoBarra, DescricaoImpressora(), sIndice, sUnidade, cQuantidade, cUnitario, desconto);
+}
+
+std::string TVendasCaixa::DescricaoImpressora() const {
+    std::string d = sDescricao;
+    if (dm_.sessao.TamanhoDescCupom > 0) d = util::LeftStr(d, dm_.sessao.TamanhoDescCupom);
+    // The IMEI follows the description whole, on a line of its own.
+    if (fProdutocomIMEI_) d += "\r\nIMEI:" + IMEIPRod;
+    return d;
 }
 
 void TVendasCaixa::GravaProduto() {
@@ -667,6 +784,8 @@ bool TVendasCaixa::CancelaTudo(bool pedirSenha, const TAuthUser& autorizacao) {
     }
     if (v.CodVenda <= 0) return false;
     v.SemVendaEmAndamento = true;
+    if (v.CodPreVenda > 0 && AtualizaPreVenda) AtualizaPreVenda(v.CodPreVenda, 2);
+    if (Tag == 1 && AtualizaContaCliente) AtualizaContaCliente(v.CodContaCliente);
     return CancelaVenda(quem);
 }
 

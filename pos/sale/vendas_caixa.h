@@ -126,6 +126,41 @@ public:
     // TFrmDadosClienteECF: the consumer of the coupon.
     std::function<void()> DadosClienteECF;
 
+    // IMEI mode (Ctrl+M): the next item asks its IMEI (TfrmIMEI), which the
+    // printer receives after the description; LimpaProduto turns it off.
+    bool ProdutoComIMei() const { return fProdutocomIMEI_; }
+    void SetProdutoComIMei(bool v) { fProdutocomIMEI_ = v; }
+    std::string IMEIPRod;
+    // TfrmIMEI: true with the IMEI typed, false on Cancelar.
+    std::function<bool(std::string& imei)> InformaIMEI;
+    // The description the printer receives for the current item.
+    std::string DescricaoImpressora() const;
+
+    // No pre-sale, budget, service order or sale open.
+    bool SemDocumento() const;
+    // Alt+P (counter program) and Alt+N (NF-e program): the program of the
+    // station's folder started with the user's name, a one-time sign-in
+    // token file in place of the password, and the company. False with a
+    // document open (nothing started).
+    bool IniciaPrograma(const std::string& arquivo);
+    // Starts a program without waiting; the default spawns it and never raises.
+    std::function<void(const std::string& exe, const std::vector<std::string>& args)> Executar;
+    // Ctrl+R: the refusal text, or nothing when the ticket reprint may open.
+    std::optional<std::string> VerificaReimpressaoFicha();
+
+    // The tables form's account paths (Tag 1: receive CodContaCliente; Tag 3:
+    // sell the selected items), answered by the documents' loading.
+    std::function<void(int codConta)> VendeItensContaCliente;
+    std::function<void()> VendeItensSelecaoContaCliente;
+    // The receipt without consumption of an account (TDMRelatorios); the
+    // screen then asks to be closed (FecharTela).
+    std::function<void(int codConta)> ImprimirSemConsumo;
+    // A cancelled sale's pre-sale status (2) and account (Tag 1).
+    std::function<void(int codPreVenda, int status)> AtualizaPreVenda;
+    std::function<void(int codConta)> AtualizaContaCliente;
+    std::string lblTaxaEntrega;
+    bool FecharTela = false;
+
     TDM& DM() { return dm_; }
 
 private:
@@ -141,6 +176,7 @@ private:
     TFiscalECF& ecf_;
     TProcedimentosFiscais& fiscal_;
     // Net total of the coupon kept by the screen for a station without a printer.
+    bool fProdutocomIMEI_ = false;
     Currency subtotalLocal_;
     std::map<int, Currency> liquidoItens_;
 };

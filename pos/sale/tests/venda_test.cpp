@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -235,6 +236,83 @@ TEST_F(VendaTeste, RegistrosDaVenda) {
     EXPECT_EQ(Um("SELECT DESCONTO_VEN || '/' || TOTAL_VEN || '/' || CHAR_LENGTH(R04_NOME_CLIENTE) || '/' || "
                   "R04_CNPJ_CLIENTE FROM VENDAS"),
               "4.00/11.00/40/123.456.789-09");
+}
+
+TEST_F(VendaTeste, ContaRecebidaDaMesa) {
+    // Tag 1: the tables form hands over account 41 of customer 7 with a delivery fee.
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ENDRES_CLI, CNPJ_CLI) VALUES (7, 'F', 'MARIA SOUZA', "
+         "'RUA A, 10', '123.456.789-09')",
+         "UPDATE PARAMETROS SET IMPRIMIR_SEMCONSUMO = 'S' WHERE COD_EMP = 1"});
+    Venda().CodContaCliente = 41;
+    Venda().CodCliente = 7;
+    Venda().TaxaEntrega = C("5");
+    std::vector<std::string> chamadas;
+    tela = std::make_unique<TVendasCaixa>(dm, ecf, *fiscal);
+    tela->Mensagem = [this](const std::string& m) { mensagens.push_back(m); };
+    tela->Tag = 1;
+    tela->VendeItensContaCliente = [&](int conta) { chamadas.push_back("conta " + std::to_string(conta)); };
+    tela->VendeItensSelecaoContaCliente = [&] { chamadas.push_back("selecao"); };
+    tela->ImprimirSemConsumo = [&](int conta) { chamadas.push_back("sem consumo " + std::to_string(conta)); };
+    tela->AtualizaContaCliente = [&](int conta) { chamadas.push_back("atualiza " + std::to_string(conta)); };
+    tela->Inicia();
+    ASSERT_GT(Venda().CodVenda, 0) << Avisos();
+    EXPECT_EQ(Um("SELECT COD_CLI FROM VENDAS"), "7");
+    EXPECT_EQ(tela->info2, "Cliente : MARIA SOUZA");
+    EXPECT_EQ(Venda().DadosConsumidor.Documento, "123.456.789-09");
+    EXPECT_EQ(tela->lblTaxaEntrega, "TAXA DE ENTREGA :\n5,00");
+    // Nothing was sold from the account: its receipt without consumption, and the screen closes.
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"conta 41", "sem consumo 41"}));
+    EXPECT_TRUE(tela->FecharTela);
+    // Cancelling the sale of an account updates the account too.
+    chamadas.clear();
+    ASSERT_TRUE(tela->CancelaTudo(false));
+    EXPECT_EQ(chamadas, std::vector<std::string>{"atualiza 41"});
+
+    // Tag 3 sells the items selected in the account, with no sale open.
+    Venda() = EstadoVenda{};
+    chamadas.clear();
+    tela->Tag = 3;
+    tela->Inicia();
+    EXPECT_EQ(chamadas, std::vector<std::string>{"selecao"});
+    EXPECT_FALSE(tela->FecharTela);
+    EXPECT_EQ(Venda().CodVenda, 0);
+}
+
+TEST_F(VendaTeste, ProgramasDaEstacaoEReimpressaoDeFicha) {
+    Abre();
+    std::string exe;
+    std::vector<std::string> args;
+    tela->Executar = [&](const std::string& e, const std::vector<std::string>& a) {
+        exe = e;
+        args = a;
+    };
+    // Alt+N: the user, a one-time token in place of the password, the company.
+    ASSERT_TRUE(tela->IniciaPrograma("MVNFe.exe"));
+    EXPECT_EQ(exe, pasta.Path() + "MVNFe.exe");
+    ASSERT_EQ(args.size(), 3u);
+    EXPECT_EQ(args[0], "ADM");
+    EXPECT_EQ(args[2], "1");
+    EXPECT_EQ(Ler(args[1]), "ADM\n");
+    EXPECT_TRUE(ConsomeTokenEntrada(args[1], "ADM"));
+    // A program that cannot start leaves no token behind.
+    tela->Executar = {};
+    ASSERT_TRUE(tela->IniciaPrograma("MVBalcao.exe"));
+    int tokens = 0;
+    for (const auto& f : std::filesystem::directory_iterator(pasta.Path())) tokens += f.path().extension() == ".tok";
+    EXPECT_EQ(tokens, 0);
+    // With a document open (a budget) nothing starts.
+    Venda().CodOrcamento = 3;
+    EXPECT_FALSE(tela->IniciaPrograma("MVNFe.exe"));
+    Venda().CodOrcamento = 0;
+
+    // Ctrl+R on a register that does not print tickets, then on one that does, then with a sale open.
+    EXPECT_EQ(*tela->VerificaReimpressaoFicha(),
+              "Atenção! Caixa não habilitado para imprimir ficha!\rPara utilizar esta função habilite a impressão em "
+              "\rMirvanel > Cadastros > Caixa");
+    Sql({"UPDATE CAIXA SET IMPRIME_FICHA = 'S' WHERE COD_CAI = 1 AND COD_EMP = 1"});
+    EXPECT_FALSE(tela->VerificaReimpressaoFicha());
+    tela->EntraCodigo("7896065880014");
+    EXPECT_EQ(*tela->VerificaReimpressaoFicha(), "Venda Aberta");
 }
 
 }  // namespace

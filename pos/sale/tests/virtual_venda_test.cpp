@@ -5,6 +5,7 @@
 
 #include <devices/ecf/emulated/ecfvirtual.h>
 #include <platform/sys/format.h>
+#include <platform/util/text.h>
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,15 @@ namespace ecf = devices::ecf;
 class ItensGravados : public ecf::TOrviECFVirtualClass {
 public:
     explicit ItensGravados(ecf::TOrviECFVirtual* dono) : ecf::TOrviECFVirtualClass(dono) {}
-    std::vector<std::string> itens;
+    std::vector<std::string> itens, descricoes;
     void VendeItem(const std::string& c, const std::string& d, const std::string& a, double q, double v, double ds,
                    const std::string& u, const std::string& t, const std::string& td, int dep) override {
+        descricoes.push_back(d);
         itens.push_back(c + " " + platform::sys::FormatFloat("0.000", q) + " x " + platform::sys::FormatFloat("0.00", v) +
                         " " + td + " " + platform::sys::FormatFloat("0.00", ds));
-        TOrviECFVirtualClass::VendeItem(c, d, a, q, v, ds, u, t, td, dep);
+        // The virtual printer keeps its items in an INI file, which holds no line break.
+        TOrviECFVirtualClass::VendeItem(c, platform::util::StringReplace(d, "\r\n", " ", platform::util::rfReplaceAll),
+                                        a, q, v, ds, u, t, td, dep);
     }
     void CancelaItemVendido(int i) override {
         itens.push_back("cancela " + std::to_string(i));
@@ -67,6 +71,31 @@ TEST_F(VendaNaImpressora, ItemNaoGravadoSaiDaImpressoraEDoCupom) {
     tela->EntraCodigo("7896065880014");
     EXPECT_EQ(Um("SELECT MAX(ORDEM) FROM ITENS_VENDA"), "3");
     EXPECT_EQ(Venda().TotalVenda, C("21,95"));
+}
+
+TEST_F(VendaNaImpressora, ModoIMEIValeParaUmItem) {
+    Sql({"UPDATE INDICE_ECF SET INDICE_ECF = 'F1'"});
+    Abre();
+    std::vector<std::string> imeis{"356938035643809"};
+    int perguntas = 0;
+    tela->InformaIMEI = [&](std::string& imei) {
+        ++perguntas;
+        if (imeis.empty()) return false;  // Cancelar
+        imei = imeis.back();
+        imeis.pop_back();
+        return true;
+    };
+    tela->SetProdutoComIMei(true);
+    tela->EntraCodigo("7896065880014");
+    EXPECT_FALSE(tela->ProdutoComIMei()) << Avisos();  // one item only
+    tela->EntraCodigo("7896065880014");
+    tela->SetProdutoComIMei(true);
+    tela->EntraCodigo("7896006711117");  // the IMEI form cancelled: sold without it
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_EQ(impressora.Gravado().descricoes,
+              (std::vector<std::string>{"AGUA MINERAL 500ML\r\nIMEI:356938035643809", "AGUA MINERAL 500ML",
+                                        "ARROZ BRANCO 5KG"}));
+    EXPECT_EQ(Itens(), 3) << Avisos();
 }
 
 }  // namespace

@@ -147,5 +147,66 @@ TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     f.Close();
 }
 
+TEST_F(TelaDeVendas, MenuDAVEComandosDeDocumentos) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    std::vector<std::string> davs;
+    f.CarregaDAV = [&](int tag, const std::string& t) { davs.push_back(std::to_string(tag) + ":" + t); };
+    f.Show();
+    ProcessEvents();
+    // The DAV menu button: three rows; the budget row asks its number.
+    f.imgF3->OnClick(*f.imgF3);
+    ASSERT_TRUE(f.StringGrid->Visible());
+    EXPECT_EQ(f.StringGrid->Cells(0, 0), "PRE VENDA  [Ctrl + P]");
+    EXPECT_EQ(f.StringGrid->Cells(0, 1), "ORÇAMENTO  [Ctrl + O] ");
+    EXPECT_EQ(f.StringGrid->Cells(0, 2), "IMPRIMIR DAV  [Ctrl + D]");
+    f.StringGrid->SetRow(1);
+    ui::Word enter = ui::VK_RETURN;
+    f.StringGridKeyDown(enter);
+    EXPECT_FALSE(f.StringGrid->Visible());
+    ASSERT_TRUE(f.PanelAuxVenda->Visible());
+    EXPECT_EQ(f.LabelAuxVenda->Caption(), "Número do Orçamento");
+    Type("123");
+    PressKey(ui::VK_RETURN);
+    // Ctrl+P: the pre-sale password, upper case.
+    PressKey('P', ui::ssCtrl);
+    EXPECT_EQ(f.LabelAuxVenda->Caption(), "Senha Pré Venda");
+    Type("ab1");
+    PressKey(ui::VK_RETURN);
+    EXPECT_EQ(davs, (std::vector<std::string>{"1:123", "0:AB1"}));
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(f.PanelAuxVenda->Visible());
+
+    // Ctrl+M turns the IMEI mode on for the next item.
+    EXPECT_TRUE(f.opValeno->Visible());
+    PressKey('M', ui::ssCtrl);
+    EXPECT_TRUE(f.Venda_.ProdutoComIMei());
+    EXPECT_TRUE(f.opValeok->Visible());
+    EXPECT_FALSE(f.opValeno->Visible());
+    PressKey('M', ui::ssCtrl);
+    EXPECT_FALSE(f.Venda_.ProdutoComIMei());
+
+    // With a sale open the document commands are refused; the DAV menu stays shut.
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    ASSERT_GT(Venda().CodVenda, 0);
+    PressKey('O', ui::ssCtrl);
+    EXPECT_EQ(avisos.back(), "Venda Aberta!");
+    EXPECT_FALSE(f.PanelAuxVenda->Visible());
+    PressKey('R', ui::ssCtrl);
+    EXPECT_EQ(avisos.back(), "Venda Aberta");
+    f.imgF3->OnClick(*f.imgF3);
+    EXPECT_FALSE(f.StringGrid->Visible());
+    // Ctrl+C with a sale open shows the consumer form, with no sale it asks at the next one.
+    f.Venda_.DadosClienteECF = [] { Venda().DadosConsumidor.Nome = "JOSE"; };
+    PressKey('C', ui::ssCtrl);
+    EXPECT_EQ(f.info2->Caption(), "Cliente : JOSE");
+    f.Venda_.CancelaTudo(false);
+    PressKey('C', ui::ssCtrl);
+    EXPECT_TRUE(f.Venda_.InfoCliente);
+    f.Close();
+}
+
 }  // namespace
 }  // namespace pos
