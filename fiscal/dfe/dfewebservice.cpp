@@ -3,6 +3,7 @@
 #include "dfeutil.h"
 #include "fusohorario.h"
 
+#include <platform/cert/crypto.h>
 #include <platform/net/http.h>
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
@@ -59,6 +60,7 @@ void TDFeWebService::Clear() {
   FPRetornoWS.clear();
   FPRetWS.clear();
   FPMsg.clear();
+  if (UsaIntegrador()) FPDFeOwner->Integrador()->Clear();
 }
 
 void TDFeWebService::FazerLog(const std::string& msg, bool exibir) {
@@ -102,6 +104,14 @@ void TDFeWebService::DefinirDadosMsg() {
 bool TDFeWebService::TratarResposta() {
   GerarException("TratarResposta não implementado para: " + NomeClasse());
   return false;
+}
+
+void TDFeWebService::DefinirParametrosIntegrador() {
+  TIntegradorDFe* integrador = FPDFeOwner->Integrador();
+  if (!integrador) return;
+  integrador->Clear();
+  integrador->SetParametro("versaoDados", FPVersaoServico);
+  integrador->SetParametro("cUF", std::to_string(FPConfiguracoes->WebServices().UFCodigo()));
 }
 
 std::string TDFeWebService::GerarVersaoDadosSoap() {
@@ -189,6 +199,10 @@ std::string TDFeWebService::Enviar(int& httpCode, int& internalCode) {
     if (internalCode != 0) throw EOrviDFeException("Erro ao Transmitir");
     return resposta;
   }
+  if (UsaIntegrador()) {
+    httpCode = internalCode = 0;
+    return EnviarPeloIntegrador(envio);
+  }
   platform::net::TDFeSSL& ssl = FPDFeOwner->SSL();
   try {
     std::string resposta =
@@ -201,6 +215,19 @@ std::string TDFeWebService::Enviar(int& httpCode, int& internalCode) {
     internalCode = ssl.InternalErrorCode();
     throw;
   }
+}
+
+// The envelope goes in Base64 as the parameter "dados"; the seventh field of
+// the result is the answer (in Base64 when it reads as such), the third one
+// the reason of a refusal.
+std::string TDFeWebService::EnviarPeloIntegrador(const std::string& envio) {
+  TIntegradorDFe& integrador = *FPDFeOwner->Integrador();
+  integrador.SetParametro("dados", platform::cert::base64Encode(envio));
+  integrador.Enviar(true);
+  const std::vector<std::string>& r = integrador.Respostas;
+  if (r.size() < 3) throw EOrviDFeException("Resposta do Integrador inválida");
+  if (r.size() < 7) throw EOrviDFeException(r[2]);
+  return platform::cert::isBase64(r[6]) ? platform::cert::base64Decode(r[6]) : r[6];
 }
 
 void TDFeWebService::EnviarDados() {
@@ -243,6 +270,7 @@ bool TDFeWebService::Executar() {
   PrepararServico();
   AoSair finalizar{[this] { FinalizarServico(); }};
   DefinirDadosMsg();
+  if (UsaIntegrador()) DefinirParametrosIntegrador();
   DefinirEnvelopeSoap();
   SalvarEnvio();
 

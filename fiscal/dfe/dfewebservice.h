@@ -2,7 +2,8 @@
 // TDFeWebService: one SEFAZ SOAP 1.2 call, run by Executar as a fixed
 // sequence of virtual steps: prepare URL, namespace and action, build the
 // request XML, wrap it in the envelope, save the request, send it through
-// the owner's SSL object (or the OnTransmit handler), read the answer, log
+// the owner's SSL object (or the OnTransmit handler, or the fiscal Integrador
+// linked to the owner), read the answer, log
 // and save the answer, and always finish. Each service overrides the steps
 // it needs; a step a service forgot raises "<step> não implementado para:
 // <class>". Derived classes set the FP fields directly.
@@ -55,6 +56,8 @@ class TDFeWebService {
   // sets the process-wide time zone to the configured one.
   void AjustarOpcoesWriter(TOrviXmlWriterOptions& opcoes) const;
   void AjustarOpcoesGerador(TGeradorOpcoes& opcoes) const;
+  // True when the owner has a fiscal Integrador linked.
+  bool UsaIntegrador() const { return FPDFeOwner->Integrador() != nullptr; }
 
  protected:
   virtual void FazerLog(const std::string& msg, bool exibir);
@@ -63,6 +66,8 @@ class TDFeWebService {
   virtual void DefinirServicoEAction();
   virtual void DefinirURL();
   virtual void DefinirDadosMsg();
+  // Clears the linked Integrador and gives it "versaoDados" and "cUF".
+  virtual void DefinirParametrosIntegrador();
   virtual void DefinirEnvelopeSoap();
   virtual void SalvarEnvio();
   virtual void EnviarDados();
@@ -111,6 +116,7 @@ class TDFeWebService {
  private:
   void Gravar(const std::string& prefixo, const std::string& sufixo, const std::string& texto, bool utf8);
   std::string Enviar(int& httpCode, int& internalCode);
+  std::string EnviarPeloIntegrador(const std::string& envio);
 };
 
 // Content of the first element of that name in an answer (any prefix, any

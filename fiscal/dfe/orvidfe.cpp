@@ -58,6 +58,7 @@ TOrviDFe::TOrviDFe() : fSSL(std::make_unique<platform::net::TDFeSSL>()) {
 
 TOrviDFe::~TOrviDFe() {
   if (fMAIL) fMAIL->RemoveFreeNotification(this);
+  SetIntegrador(nullptr);
 }
 
 std::unique_ptr<TConfiguracoes> TOrviDFe::CriarConfiguracoes() {
@@ -87,6 +88,13 @@ void TOrviDFe::SetMAIL(platform::net::TOrviMail* mail) {
   if (fMAIL) fMAIL->RemoveFreeNotification(this);
   fMAIL = mail;
   if (fMAIL) fMAIL->AddFreeNotification(this, [this] { fMAIL = nullptr; });
+}
+
+void TOrviDFe::SetIntegrador(TIntegradorDFe* integrador) {
+  if (integrador == fIntegrador) return;
+  if (fIntegrador) std::erase(fIntegrador->vinculados_, this);
+  fIntegrador = integrador;
+  if (fIntegrador) fIntegrador->vinculados_.push_back(this);
 }
 
 void TOrviDFe::FazerLog(const std::string& msg, bool& tratado) {

@@ -12,6 +12,7 @@
 
 #include "configuracoes.h"
 #include "exceptions.h"
+#include "integradordfe.h"
 
 #include <platform/net/dfessl.h>
 #include <platform/net/orvimail.h>
@@ -51,6 +52,10 @@ class TOrviDFe {
 
   platform::net::TOrviMail* MAIL() const { return fMAIL; }
   void SetMAIL(platform::net::TOrviMail* mail);
+  // The fiscal Integrador the services are sent through (not owned; cleared
+  // when it is destroyed). None: they go over HTTPS.
+  TIntegradorDFe* Integrador() const { return fIntegrador; }
+  void SetIntegrador(TIntegradorDFe* integrador);
 
   TOrviDFeOnTransmit OnTransmit;
   TOrviDFeOnTransmitError OnTransmitError;
@@ -124,6 +129,7 @@ class TOrviDFe {
 
  private:
   platform::net::TOrviMail* fMAIL = nullptr;
+  TIntegradorDFe* fIntegrador = nullptr;
   std::unique_ptr<platform::net::TDFeSSL> fSSL;
   std::vector<std::string> fListaDeSchemas;
   std::string fPathSchemas;

@@ -299,10 +299,6 @@ void TOrviIntegrador::DoLog(const std::string& s) {
               true);
 }
 
-void TOrviIntegrador::SetNomeMetodo(const std::string& nomeMetodo, bool homologacao) {
-  NomeMetodo = homologacao ? "H" + nomeMetodo : nomeMetodo;
-}
-
 int TOrviIntegrador::GerarNumeroSessao() {
   const std::string b = platform::cert::randomBytes(4);
   std::uint32_t v = 0;
@@ -317,9 +313,7 @@ int TOrviIntegrador::GerarNumeroSessao() {
 
 void TOrviIntegrador::Clear() {
   numeroSessao_ = 0;
-  NomeMetodo.clear();
-  NomeComponente.clear();
-  Parametros.clear();
+  TIntegradorDFe::Clear();
 }
 
 std::string TOrviIntegrador::Enviar(bool adicionarNumeroSessao) {

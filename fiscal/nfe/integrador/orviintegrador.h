@@ -12,6 +12,7 @@
 // digits are masked in both.
 
 #include <fiscal/dfe/gerador.h>
+#include <fiscal/dfe/integradordfe.h>
 #include <fiscal/dfe/leitor.h>
 #include <fiscal/nfe/exceptions.h>
 
@@ -133,10 +134,12 @@ class TRespostaStatusPagamento;
 class TRespostaVerificarStatusValidador;
 class TRetornoRespostaFiscal;
 
-class TOrviIntegrador {
+// Linked to a DF-e component (SetIntegrador), it carries that component's
+// service calls (NomeComponente, NomeMetodo, Parametros, Respostas: the base).
+class TOrviIntegrador : public dfe::TIntegradorDFe {
  public:
   TOrviIntegrador();
-  ~TOrviIntegrador();
+  ~TOrviIntegrador() override;
   TOrviIntegrador(const TOrviIntegrador&) = delete;
   TOrviIntegrador& operator=(const TOrviIntegrador&) = delete;
 
@@ -156,10 +159,6 @@ class TOrviIntegrador {
   bool ErroTimeout() const { return comando_.ErroTimeout; }
   void SetRelogio(TRelogioIntegrador* relogio) { comando_.Relogio = relogio; }
 
-  std::string NomeComponente;
-  std::string NomeMetodo;
-  std::vector<std::string> Parametros;  // "name=value" lines
-  std::vector<std::string> Respostas;   // the fields of the last result
   int NumeroSessao() const { return numeroSessao_; }
   const std::string& ErroResposta() const { return comando_.Erro; }
   const std::string& UltimaResposta() const { return comando_.Resposta; }
@@ -169,10 +168,10 @@ class TOrviIntegrador {
   std::string ChaveValidadorValorComVirgula;
 
   // Sends NomeComponente.NomeMetodo with Parametros; Respostas gets the result split at "|".
-  std::string Enviar(bool adicionarNumeroSessao);
-  void SetNomeMetodo(const std::string& nomeMetodo, bool homologacao);
+  std::string Enviar(bool adicionarNumeroSessao) override;
   int GerarNumeroSessao();
-  void Clear();
+  // Also the session number.
+  void Clear() override;
   void DoLog(const std::string& s);
   std::string ConsultarNumeroSessaoIntegrador(int numeroSessao);
 

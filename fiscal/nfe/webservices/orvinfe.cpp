@@ -42,6 +42,15 @@ std::string Versao2(double v) {
   return b;
 }
 
+std::string Valor2(platform::sys::Currency c) {
+  long long raw = c.Raw();
+  const bool neg = raw < 0;
+  long long centavos = ((neg ? -raw : raw) + 50) / 100;
+  char b[40];
+  std::snprintf(b, sizeof b, "%s%lld.%02lld", neg ? "-" : "", centavos / 100, centavos % 100);
+  return b;
+}
+
 std::string DataHoraLog(platform::sys::TDateTime d) {
   return d == 0 ? std::string() : platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", d);
 }
@@ -367,6 +376,42 @@ void TNFeWebService::FinalizarServico() {
   nfe_.SetStatus(stIdle);
 }
 
+void TNFeWebService::DefinirParametrosIntegrador() {
+  TDFeWebService::DefinirParametrosIntegrador();
+  if (dfe::TIntegradorDFe* i = nfe_.Integrador())
+    i->NomeComponente = platform::util::UpperCase(ModeloDFToPrefixo(Conf().Geral().ModeloDF()));
+}
+
+void TNFeWebService::EnviarDados() {
+  if (Conf().Geral().ModeloDF() != moNFe) return TDFeWebService::EnviarDados();
+  // An NF-e never travels through the Integrador: the link is set aside for the send.
+  dfe::TIntegradorDFe* integrador = nfe_.Integrador();
+  nfe_.SetIntegrador(nullptr);
+  try {
+    TDFeWebService::EnviarDados();
+  } catch (...) {
+    nfe_.SetIntegrador(integrador);
+    throw;
+  }
+  nfe_.SetIntegrador(integrador);
+}
+
+void TNFeWebService::MetodoIntegrador(const char* metodo, bool versaoConfigurada) {
+  dfe::TIntegradorDFe* i = nfe_.Integrador();
+  if (!i) return;
+  if (versaoConfigurada) i->SetParametro("versaoDados", VersaoDFToStr(Conf().Geral().VersaoDF));
+  i->SetNomeMetodo(metodo, Conf().WebServices().Ambiente == dfe::taHomologacao);
+}
+
+void TNFeWebService::ParametrosDocumentoIntegrador(const TNFe& d) {
+  dfe::TIntegradorDFe* i = nfe_.Integrador();
+  if (!i) return;
+  i->SetParametro("versaoDados", Versao2(d.infNFe.Versao));
+  i->SetParametro("NumeroNFCe", platform::util::OnlyNumbers(d.infNFe.ID));
+  i->SetParametro("DataHoraNFCeGerado", platform::sys::FormatDateTime("yyyymmddhhnnss", d.Ide.dEmi));
+  i->SetParametro("ValorNFCe", Valor2(d.Total.ICMSTot.vNF));
+}
+
 void TNFeWebService::DefinirURL() {
   FPVersaoServico.clear();
   FPURL.clear();
@@ -418,6 +463,11 @@ TNFeStatusServico::TNFeStatusServico(TOrviNFe& owner) : TNFeWebService(owner) {
 }
 
 void TNFeStatusServico::DefinirServicoEAction() { ServicoEAcao4("NFeStatusServico4", "nfeStatusServicoNF"); }
+
+void TNFeStatusServico::DefinirParametrosIntegrador() {
+  TNFeWebService::DefinirParametrosIntegrador();
+  MetodoIntegrador("NfeStatusServico2Soap12");
+}
 
 void TNFeStatusServico::DefinirDadosMsg() {
   dfe::TConsStatServ c(FPVersaoServico, NsAtributo(), "", true);
@@ -600,6 +650,12 @@ void TNFeRecepcao::DefinirServicoEAction() {
   }
 }
 
+void TNFeRecepcao::DefinirParametrosIntegrador() {
+  TNFeWebService::DefinirParametrosIntegrador();
+  if (NFeOwner().NotasFiscais.Count() > 0) ParametrosDocumentoIntegrador(NFeOwner().NotasFiscais[0].NFe);
+  MetodoIntegrador("NfeAutorizacaoLote12", false);
+}
+
 void TNFeRecepcao::DefinirDadosMsg() {
   const bool indSinc = Layout == LayNfeAutorizacao || Conf().Geral().ModeloDF() == moNFCe || FPVersaoServico > "3.00";
   std::string notas;
@@ -728,6 +784,11 @@ void TNFeRetRecepcao::DefinirURL() { DefinirURLDoLote(LayNfeRetAutorizacao, LayN
 void TNFeRetRecepcao::DefinirServicoEAction() {
   ServicoDoLote(LayNfeRetRecepcao, "NfeRetRecepcao2", "NfeRetAutorizacao", "NFeRetAutorizacao4",
                 "nfeRetAutorizacaoLote");
+}
+
+void TNFeRetRecepcao::DefinirParametrosIntegrador() {
+  TNFeWebService::DefinirParametrosIntegrador();
+  MetodoIntegrador("NfeRetAutorizacaoLote12");
 }
 
 void TNFeRetRecepcao::DefinirDadosMsg() {
@@ -873,6 +934,11 @@ void TNFeConsulta::DefinirServicoEAction() {
   } else {
     ServicoEAcao4("NFeConsultaProtocolo4", "nfeConsultaNF");
   }
+}
+
+void TNFeConsulta::DefinirParametrosIntegrador() {
+  TNFeWebService::DefinirParametrosIntegrador();
+  MetodoIntegrador("NfeConsulta2Soap12");
 }
 
 void TNFeConsulta::DefinirDadosMsg() {
@@ -1261,6 +1327,11 @@ void TNFeInutilizacao::DefinirServicoEAction() {
   }
 }
 
+void TNFeInutilizacao::DefinirParametrosIntegrador() {
+  TNFeWebService::DefinirParametrosIntegrador();
+  MetodoIntegrador("NfeInutilizacao2Soap12");
+}
+
 void TNFeInutilizacao::DefinirDadosMsg() {
   TinutNFe i;
   i.tpAmb = Conf().WebServices().Ambiente;
@@ -1385,6 +1456,11 @@ std::string TNFeConsultaCadastro::GerarUFSoap() {
   return "<cUF>" + std::to_string(dfe::UFToCodigoUF(platform::util::UpperCase(UF))) + "</cUF>";
 }
 
+void TNFeConsultaCadastro::DefinirParametrosIntegrador() {
+  TNFeWebService::DefinirParametrosIntegrador();
+  MetodoIntegrador("CadConsultaCadastro2Soap12");
+}
+
 void TNFeConsultaCadastro::DefinirDadosMsg() {
   TConsCad c;
   c.UF = UF;
@@ -1480,6 +1556,14 @@ void TNFeEnvEvento::DefinirServicoEAction() {
   } else {
     ServicoEAcao4("NFeRecepcaoEvento4", "nfeRecepcaoEvento");
   }
+}
+
+void TNFeEnvEvento::DefinirParametrosIntegrador() {
+  TNFeWebService::DefinirParametrosIntegrador();
+  if (evento_.Evento.Count() > 0 && evento_.Evento[0].InfEvento.tpEvento == dfe::teCancelamento &&
+      NFeOwner().NotasFiscais.Count() > 0)
+    ParametrosDocumentoIntegrador(NFeOwner().NotasFiscais[0].NFe);
+  MetodoIntegrador("RecepcaoEvento", false);
 }
 
 void TNFeEnvEvento::DefinirDadosMsg() {
@@ -1706,15 +1790,6 @@ std::string Hex(const std::string& texto, bool minusculas) {
     r += h[c & 15];
   }
   return r;
-}
-
-std::string Valor2(platform::sys::Currency c) {
-  long long raw = c.Raw();
-  const bool neg = raw < 0;
-  long long centavos = ((neg ? -raw : raw) + 50) / 100;
-  char b[40];
-  std::snprintf(b, sizeof b, "%s%lld.%02lld", neg ? "-" : "", centavos / 100, centavos % 100);
-  return b;
 }
 
 std::string Sha1Hex(const std::string& texto) {

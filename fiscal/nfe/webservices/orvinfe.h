@@ -173,6 +173,15 @@ class TNFeWebService : public dfe::TDFeWebService {
   void DefinirURL() override;
   void FinalizarServico() override;
   std::string GerarVersaoDadosSoap() override;
+  // The component name is the model's prefix in capitals ("NFE", "NFCE").
+  void DefinirParametrosIntegrador() override;
+  // An NF-e (model 55) goes over HTTPS even with an Integrador linked.
+  void EnviarDados() override;
+  // The Integrador's method of the call ("H" in front in homologation) and,
+  // with versaoConfigurada, "versaoDados" as the configured layout version.
+  void MetodoIntegrador(const char* metodo, bool versaoConfigurada = true);
+  // "versaoDados", "NumeroNFCe", "DataHoraNFCeGerado", "ValorNFCe" of a document.
+  void ParametrosDocumentoIntegrador(const TNFe& nfe);
   TOrviNFe& NFeOwner() const { return nfe_; }
   TConfiguracoesNFe& Conf() const;
   // RetWS: the trimmed content of the first of these elements in RetornoWS.
@@ -201,6 +210,7 @@ class TNFeStatusServico : public TNFeWebService {
 
  protected:
   void DefinirServicoEAction() override;
+  void DefinirParametrosIntegrador() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
@@ -221,6 +231,7 @@ class TNFeRecepcao : public TNFeWebService {
   void PrepararServico() override;
   void DefinirURL() override;
   void DefinirServicoEAction() override;
+  void DefinirParametrosIntegrador() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarPrefixoArquivo() override;
@@ -243,6 +254,7 @@ class TNFeRetRecepcao : public TNFeWebService {
  protected:
   void DefinirURL() override;
   void DefinirServicoEAction() override;
+  void DefinirParametrosIntegrador() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   void FinalizarServico() override;
@@ -275,6 +287,7 @@ class TNFeConsulta : public TNFeWebService {
  protected:
   void DefinirURL() override;
   void DefinirServicoEAction() override;
+  void DefinirParametrosIntegrador() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarUFSoap() override { return "<cUF>" + std::to_string(cUF) + "</cUF>"; }
@@ -372,6 +385,7 @@ class TNFeInutilizacao : public TNFeWebService {
  protected:
   void DefinirURL() override;
   void DefinirServicoEAction() override;
+  void DefinirParametrosIntegrador() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarPrefixoArquivo() override;
@@ -402,6 +416,7 @@ class TNFeConsultaCadastro : public TNFeWebService {
   void PrepararServico() override;
   void DefinirURL() override;
   void DefinirServicoEAction() override;
+  void DefinirParametrosIntegrador() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   void FinalizarServico() override;
@@ -425,6 +440,7 @@ class TNFeEnvEvento : public TNFeWebService {
  protected:
   void DefinirURL() override;
   void DefinirServicoEAction() override;
+  void DefinirParametrosIntegrador() override;
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarPrefixoArquivo() override { return std::to_string(idLote); }

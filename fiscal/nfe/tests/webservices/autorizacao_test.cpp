@@ -3,10 +3,12 @@
 #include <fiscal/dfe/distdfeint.h>
 #include <fiscal/dfe/fusohorario.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <fiscal/nfe/integrador/orviintegrador.h>
 
 #include <platform/net/orvimail.h>
 #include <platform/net/tests/smtp_sink.h>
 
+#include <platform/cert/crypto.h>
 #include <platform/cert/tests/testpki.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
@@ -873,6 +875,134 @@ TEST(ChaveContingencia, BuiltFromTheRecipientTheTotalsAndTheDay) {
     k.ajuste(n);
     EXPECT_EQ(c.GerarChaveContingencia(n), k.chave) << k.nome;
   }
+}
+
+// The outside Integrador program, played by the pauses of the client's clock:
+// it takes each command, posts the envelope of "dados" to the simulator and
+// answers with `campos` fields, the last one the simulator's answer in Base64.
+class IntegradorRelay : public TRelogioIntegrador {
+ public:
+  IntegradorRelay(TOrviNFe& nfe, SimuladorSefaz& sim, std::string entrada, std::string saida)
+      : nfe_(nfe), sim_(sim), entrada_(std::move(entrada)), saida_(std::move(saida)) {}
+  platform::sys::TDateTime Agora() override { return agora_; }
+  void Dormir(unsigned ms) override {
+    agora_ += ms / 86400000.0;
+    for (const auto& e : std::filesystem::directory_iterator(entrada_)) {
+      if (e.path().extension() != ".xml") continue;
+      const std::string c = Ler(e.path().string());
+      std::filesystem::remove(e.path());
+      comandos.push_back(c);
+      const std::string sessao = Entre(c, "<Valor>", "</Valor>");
+      const std::string dados = platform::cert::base64Decode(Entre(c, "<Nome>dados</Nome><Valor>", "</Valor>"));
+      std::string r = campos.empty() ? sessao + "|AP|Processado|||" : campos;
+      if (campos.empty()) r += "|" + platform::cert::base64Encode(nfe_.SSL().Enviar(dados, sim_.URL() + "/integrador", ""));
+      std::ofstream(saida_ + "/resp-" + sessao + ".xml")
+          << "<Integrador><Identificador><Valor>" << sessao << "</Valor></Identificador><IntegradorResposta>"
+          << "<Codigo>AP</Codigo><Valor>ok</Valor></IntegradorResposta><Resposta><retorno>" << r
+          << "</retorno></Resposta></Integrador>";
+    }
+  }
+  static std::string Entre(const std::string& t, const std::string& a, const std::string& b) {
+    const std::size_t i = t.find(a);
+    if (i == std::string::npos) return {};
+    return t.substr(i + a.size(), t.find(b, i + a.size()) - i - a.size());
+  }
+  std::vector<std::string> comandos;
+  std::string campos;  // empty: relay to the simulator
+
+ private:
+  TOrviNFe& nfe_;
+  SimuladorSefaz& sim_;
+  std::string entrada_, saida_;
+  platform::sys::TDateTime agora_ = platform::sys::EncodeDateTime(2026, 12, 19, 10, 0, 0);
+};
+
+class RotaIntegrador : public Autorizacao {
+ protected:
+  void SetUp() override {
+    Autorizacao::SetUp();
+    if (IsSkipped()) return;
+    std::filesystem::create_directories(dir.Path() + "in");
+    std::filesystem::create_directories(dir.Path() + "out");
+    relay = std::make_unique<IntegradorRelay>(nfe, *sim, dir.Path() + "in", dir.Path() + "out");
+    integrador.SetPastaInput(dir.Path() + "in");
+    integrador.SetPastaOutput(dir.Path() + "out");
+    integrador.SetRelogio(relay.get());
+    nfe.SetIntegrador(&integrador);
+  }
+  std::string Parametro(const std::string& comando, const std::string& nome) {
+    return IntegradorRelay::Entre(comando, "<Nome>" + nome + "</Nome><Valor>", "</Valor>");
+  }
+  TOrviIntegrador integrador;
+  std::unique_ptr<IntegradorRelay> relay;
+};
+
+TEST_F(RotaIntegrador, AnNFCeIsAuthorisedThroughTheIntegrador) {
+  NotaFiscal& n = NFCe();
+  ASSERT_TRUE(nfe.Enviar("1", false, false));
+  EXPECT_EQ(n.cStat(), 100);
+  EXPECT_TRUE(sim->Autorizada(n.NumID()));
+  EXPECT_NE(Ler(n.CalcularNomeArquivoCompleto()).find("<nfeProc"), std::string::npos);
+  // Every request the simulator saw came through the Integrador.
+  ASSERT_EQ(relay->comandos.size(), 1u);
+  EXPECT_EQ(sim->Requisicoes().size(), 1u);
+  const std::string& c = relay->comandos[0];
+  EXPECT_NE(c.find("<Componente Nome=\"NFCE\"><Metodo Nome=\"HNfeAutorizacaoLote12\"><Parametros><Parametro>"
+                   "<Nome>numeroSessao</Nome>"),
+            std::string::npos) << c;
+  EXPECT_EQ(Parametro(c, "versaoDados"), "4.00");
+  EXPECT_EQ(Parametro(c, "cUF"), "35");
+  EXPECT_EQ(Parametro(c, "NumeroNFCe"), n.NumID());
+  EXPECT_EQ(Parametro(c, "DataHoraNFCeGerado"), platform::sys::FormatDateTime("yyyymmddhhnnss", n.NFe.Ide.dEmi));
+  EXPECT_EQ(Parametro(c, "ValorNFCe"), "40.00");
+  EXPECT_NE(platform::cert::base64Decode(Parametro(c, "dados")).find("<enviNFe "), std::string::npos);
+
+  // The other services name their methods; production drops the "H".
+  nfe.Configuracoes().WebServices().Ambiente = dfe::taProducao;
+  TNFeStatusServico& s = nfe.WebServices->StatusServico;
+  s.Executar();
+  ASSERT_EQ(relay->comandos.size(), 2u);
+  EXPECT_NE(relay->comandos[1].find("<Metodo Nome=\"NfeStatusServico2Soap12\">"), std::string::npos);
+  nfe.Configuracoes().WebServices().Ambiente = dfe::taHomologacao;
+  ASSERT_TRUE(s.Executar()) << s.Msg();
+  EXPECT_EQ(s.cStat, 107);
+  EXPECT_NE(relay->comandos[2].find("<Metodo Nome=\"HNfeStatusServico2Soap12\">"), std::string::npos);
+  nfe.Consultar(n.NumID());
+  EXPECT_NE(relay->comandos[3].find("<Metodo Nome=\"HNfeConsulta2Soap12\">"), std::string::npos);
+  EXPECT_EQ(sim->Requisicoes().size(), relay->comandos.size());
+}
+
+TEST_F(RotaIntegrador, AnNFeGoesOverHttpsAndTheLinkStays) {
+  TNFeStatusServico& s = nfe.WebServices->StatusServico;
+  ASSERT_TRUE(s.Executar()) << s.Msg();
+  EXPECT_TRUE(relay->comandos.empty());
+  EXPECT_EQ(sim->Pedidos("consStatServ"), 1);
+  EXPECT_EQ(nfe.Integrador(), &integrador);
+  // Destroyed, the Integrador unlinks itself.
+  {
+    TOrviIntegrador passageiro;
+    nfe.SetIntegrador(&passageiro);
+  }
+  EXPECT_EQ(nfe.Integrador(), nullptr);
+}
+
+TEST_F(RotaIntegrador, ShortResultsOfTheIntegradorAreErrors) {
+  nfe.Configuracoes().Geral().SetModeloDF(moNFCe);
+  const std::pair<const char*, const char*> casos[] = {
+      {"1|EE", "Resposta do Integrador inválida"},
+      {"1|EE|Certificado não encontrado|x", "Certificado não encontrado"},
+  };
+  for (const auto& [campos, erro] : casos) {
+    relay->campos = campos;
+    try {
+      nfe.WebServices->StatusServico.Executar();
+      ADD_FAILURE() << campos;
+    } catch (const dfe::EOrviDFeException& e) {
+      EXPECT_STREQ(e.what(), erro);
+    }
+  }
+  EXPECT_EQ(sim->Requisicoes().size(), 0u);
+  EXPECT_EQ(nfe.Status(), stIdle);
 }
 
 }  // namespace
