@@ -9,56 +9,7 @@ namespace fiscal::nfe {
 
 namespace {
 
-using dfe::TOrviTipoCampo;
-using dfe::TOrviValor;
-
 const char* Logico(bool b) { return b ? "true" : "false"; }
-
-// Writes one request: the head with the identifier, component "VFP-e" and the
-// method, the validator key as constructor parameter, then `parametros`.
-template <class F>
-std::string Comando(int identificador, const std::string& metodo, const std::string& chave, F parametros) {
-  dfe::TGerador g;
-  TMetodo m(g);
-  m.AdicionarParametros = false;
-  m.GerarMetodo(identificador, "VFP-e", metodo);
-  TConstrutor(g).GerarConstructor("chaveAcessoValidador", chave);
-  g.wGrupo("Parametros");
-  TParametro p(g);
-  parametros([&p](const std::string& nome, const TOrviValor& valor, TOrviTipoCampo tipo) {
-    p.GerarParametro(nome, valor, tipo);
-  });
-  g.wGrupo("/Parametros");
-  m.FinalizarMetodo();
-  return g.ArquivoFormatoXML;
-}
-
-// A reader over the whole answer text.
-struct Leitura {
-  explicit Leitura(const std::string& xml) {
-    l.Arquivo = xml;
-    l.Grupo = xml;
-  }
-  std::string Texto(const char* tag) { return l.rCampo(dfe::tcStr, tag).ToText(); }
-  int Inteiro(const char* tag) { return std::atoi(Texto(tag).c_str()); }
-  double Decimal(const char* tag) {
-    double d = 0;
-    return l.rCampo(dfe::tcDe2, tag).TryToDouble(d) ? d : 0;
-  }
-  dfe::TLeitor l;
-};
-
-// A text with neither "retorno" nor "Integrador" is the field whole; otherwise
-// the field is the retorno element's text and the header is read.
-void LerRetornoOuTexto(const std::string& xml, std::string& campo, TIntegradorResposta& cabecalho) {
-  const std::string b = platform::util::LowerCase(xml);
-  if (b.find("retorno") == std::string::npos && b.find("integrador") == std::string::npos) {
-    campo = xml;
-    return;
-  }
-  campo = Leitura(xml).Texto("retorno");
-  cabecalho.LerResposta(xml);
-}
 
 // "12,5": the general form of the number with a decimal comma.
 std::string ComVirgula(double v) {
@@ -70,7 +21,185 @@ std::string ComVirgula(double v) {
   return s;
 }
 
+// Writes the request through its writer and gives the command text.
+template <class W, class R>
+std::string Escrever(const R& requisicao) {
+  W w(requisicao);
+  w.GerarXml();
+  return w.Gerador().ArquivoFormatoXML;
+}
+
+// Reads the text into the object through its reader.
+template <class R, class O>
+void Ler(O& objeto, const std::string& xml) {
+  R r(objeto);
+  r.Leitor().Arquivo = xml;
+  r.LerXml();
+}
+
+bool SemRetornoNemIntegrador(const std::string& xml) {
+  const std::string b = platform::util::LowerCase(xml);
+  return b.find("retorno") == std::string::npos && b.find("integrador") == std::string::npos;
+}
+
 }  // namespace
+
+// --- writers ---
+
+bool TVFPeW::GerarXml() {
+  gerador_.ArquivoFormatoXML.clear();
+  gerador_.ArquivoFormatoTXT.clear();
+  gerador_.ListaDeAlertas.clear();
+  TMetodo m(gerador_);
+  m.AdicionarParametros = false;
+  m.GerarMetodo(Identificador(), "VFP-e", Metodo());
+  TConstrutor(gerador_).GerarConstructor("chaveAcessoValidador", ChaveAcessoValidador());
+  gerador_.wGrupo("Parametros");
+  TParametro p(gerador_);
+  GerarParametros(p);
+  gerador_.wGrupo("/Parametros");
+  m.FinalizarMetodo();
+  return gerador_.ListaDeAlertas.empty();
+}
+
+void TEnviarPagamentoW::GerarParametros(TParametro& p) const {
+  const TEnviarPagamento& e = EnviarPagamento;
+  p.GerarParametro("ChaveRequisicao", e.ChaveRequisicao);
+  p.GerarParametro("Estabelecimento", e.Estabelecimento);
+  p.GerarParametro("SerialPos", e.SerialPOS);
+  p.GerarParametro("Cnpj", e.CNPJ);
+  p.GerarParametro("IcmsBase", e.IcmsBase, dfe::tcDe2);
+  if (!e.ChaveValidadorValorComVirgula.empty() && e.ChaveAcessoValidador == e.ChaveValidadorValorComVirgula)
+    p.GerarParametro("ValorTotalVenda", ComVirgula(e.ValorTotalVenda));
+  else
+    p.GerarParametro("ValorTotalVenda", e.ValorTotalVenda, dfe::tcDe2);
+  p.GerarParametro("HabilitarMultiplosPagamentos", Logico(e.HabilitarMultiplosPagamentos));
+  p.GerarParametro("HabilitarControleAntiFraude", Logico(e.HabilitarControleAntiFraude));
+  p.GerarParametro("CodigoMoeda", e.CodigoMoeda);
+  p.GerarParametro("EmitirCupomNFCE", Logico(e.EmitirCupomNFCE));
+  p.GerarParametro("OrigemPagamento", e.OrigemPagamento);
+}
+
+void TStatusPagamentoW::GerarParametros(TParametro& p) const {
+  const TStatusPagamento& s = StatusPagamento;
+  p.GerarParametro("CodigoAutorizacao", s.CodigoAutorizacao);
+  p.GerarParametro("Bin", s.Bin);
+  p.GerarParametro("DonoCartao", s.DonoCartao);
+  p.GerarParametro("DataExpiracao", s.DataExpiracao);
+  p.GerarParametro("InstituicaoFinanceira", s.InstituicaoFinanceira);
+  p.GerarParametro("Parcelas", s.Parcelas, dfe::tcInt);
+  p.GerarParametro("CodigoPagamento", s.CodigoPagamento);
+  p.GerarParametro("ValorPagamento", s.ValorPagamento, dfe::tcDe2);
+  p.GerarParametro("idFila", s.IDFila, dfe::tcInt);
+  p.GerarParametro("Tipo", s.Tipo);
+  p.GerarParametro("UltimosQuatroDigitos", s.UltimosQuatroDigitos, dfe::tcInt);
+}
+
+void TVerificarStatusValidadorW::GerarParametros(TParametro& p) const {
+  p.GerarParametro("idFila", VerificarStatusValidador.IDFila, dfe::tcInt);
+  p.GerarParametro("cnpj", VerificarStatusValidador.CNPJ);
+}
+
+void TRespostaFiscalW::GerarParametros(TParametro& p) const {
+  const TRespostaFiscal& r = RespostaFiscal;
+  p.GerarParametro("idFila", r.IDFila, dfe::tcInt);
+  p.GerarParametro("ChaveAcesso", r.ChaveAcesso);
+  p.GerarParametro("Nsu", r.Nsu);
+  p.GerarParametro("NumerodeAprovacao", r.NumerodeAprovacao);
+  p.GerarParametro("Bandeira", r.Bandeira);
+  p.GerarParametro("Adquirente", r.Adquirente);
+  p.GerarParametro("CNPJ", r.CNPJ);
+  p.GerarParametro("ImpressaoFiscal", r.ImpressaoFiscal);
+  p.GerarParametro("NumeroDocumento", r.NumeroDocumento);
+}
+
+// --- readers ---
+
+std::string TVFPeR::Texto(const char* tag) { return leitor_.rCampo(dfe::tcStr, tag).ToText(); }
+
+int TVFPeR::Inteiro(const char* tag) { return std::atoi(Texto(tag).c_str()); }
+
+double TVFPeR::Decimal(const char* tag) {
+  double d = 0;
+  return leitor_.rCampo(dfe::tcDe2, tag).TryToDouble(d) ? d : 0;
+}
+
+bool TEnviarPagamentoR::LerXml() {
+  TEnviarPagamento& e = EnviarPagamento;
+  e.Clear();
+  PrepararGrupo();
+  const std::string id = platform::util::Trim(Texto("identificador"));
+  char* fim = nullptr;
+  const long n = std::strtol(id.c_str(), &fim, 10);
+  if (id.empty() || *fim != '\0') throw EIntegradorException("'" + id + "' is not a valid integer value");
+  e.Identificador = static_cast<int>(n);
+  e.ChaveAcessoValidador = Texto("chaveAcessoValidador");
+  e.ChaveRequisicao = Texto("chaveRequisicao");
+  e.Estabelecimento = Texto("Estabelecimento");
+  e.CNPJ = Texto("CNPJ");
+  e.SerialPOS = Texto("SerialPOS");
+  e.IcmsBase = Decimal("IcmsBase");
+  e.ValorTotalVenda = Decimal("ValorTotalVenda");
+  return true;
+}
+
+bool TRespostaPagamentoR::LerXml() {
+  TRespostaPagamento& r = RespostaPagamento;
+  r.Clear();
+  PrepararGrupo();
+  r.IDPagamento = Inteiro("IDPagamento");
+  r.Mensagem = Texto("Mensagem");
+  r.StatusPagamento = Texto("StatusPagamento");
+  r.Retorno = Texto("retorno");
+  r.IntegradorResposta.LerResposta(Leitor().Arquivo);
+  return true;
+}
+
+bool TRespostaStatusPagamentoR::LerXml() {
+  TRespostaStatusPagamento& r = RespostaStatusPagamento;
+  r.Clear();
+  PrepararGrupo();
+  if (SemRetornoNemIntegrador(Leitor().Arquivo)) {
+    r.Retorno = Leitor().Arquivo;
+    return true;
+  }
+  r.Retorno = Texto("retorno");
+  r.IntegradorResposta.LerResposta(Leitor().Arquivo);
+  return true;
+}
+
+bool TRespostaVerificarStatusValidadorR::LerXml() {
+  TRespostaVerificarStatusValidador& r = RespostaVerificarStatusValidador;
+  r.Clear();
+  PrepararGrupo();
+  r.CodigoAutorizacao = Texto("CodigoAutorizacao");
+  r.Bin = Texto("Bin");
+  r.DonoCartao = Texto("DonoCartao");
+  r.DataExpiracao = Texto("DataExpiracao");
+  r.InstituicaoFinanceira = Texto("InstituicaoFinanceira");
+  r.Parcelas = Inteiro("Parcelas");
+  r.UltimosQuatroDigitos = Inteiro("UltimosQuatroDigitos");
+  r.CodigoPagamento = Texto("CodigoPagamento");
+  r.ValorPagamento = Decimal("ValorPagamento");
+  r.IDFila = Inteiro("idFila");
+  r.Tipo = Texto("Tipo");
+  r.Retorno = Texto("retorno");
+  r.IntegradorResposta.LerResposta(Leitor().Arquivo);
+  return true;
+}
+
+bool TRetornoRespostaFiscalR::LerXml() {
+  TRetornoRespostaFiscal& r = RetornoRespostaFiscal;
+  r.Clear();
+  PrepararGrupo();
+  if (SemRetornoNemIntegrador(Leitor().Arquivo)) {
+    r.IdRespostaFiscal = Leitor().Arquivo;
+    return true;
+  }
+  r.IdRespostaFiscal = Texto("retorno");
+  r.IntegradorResposta.LerResposta(Leitor().Arquivo);
+  return true;
+}
 
 // --- requests ---
 
@@ -84,78 +213,11 @@ void TEnviarPagamento::Clear() {
   IcmsBase = ValorTotalVenda = 0;
 }
 
-std::string TEnviarPagamento::AsXMLString() const {
-  return Comando(Identificador, "EnviarPagamento", ChaveAcessoValidador, [this](auto par) {
-    par("ChaveRequisicao", ChaveRequisicao, dfe::tcStr);
-    par("Estabelecimento", Estabelecimento, dfe::tcStr);
-    par("SerialPos", SerialPOS, dfe::tcStr);
-    par("Cnpj", CNPJ, dfe::tcStr);
-    par("IcmsBase", IcmsBase, dfe::tcDe2);
-    if (!ChaveValidadorValorComVirgula.empty() && ChaveAcessoValidador == ChaveValidadorValorComVirgula)
-      par("ValorTotalVenda", ComVirgula(ValorTotalVenda), dfe::tcStr);
-    else
-      par("ValorTotalVenda", ValorTotalVenda, dfe::tcDe2);
-    par("HabilitarMultiplosPagamentos", Logico(HabilitarMultiplosPagamentos), dfe::tcStr);
-    par("HabilitarControleAntiFraude", Logico(HabilitarControleAntiFraude), dfe::tcStr);
-    par("CodigoMoeda", CodigoMoeda, dfe::tcStr);
-    par("EmitirCupomNFCE", Logico(EmitirCupomNFCE), dfe::tcStr);
-    par("OrigemPagamento", OrigemPagamento, dfe::tcStr);
-  });
-}
-
-void TEnviarPagamento::SetAsXMLString(const std::string& xml) {
-  Clear();
-  Leitura r(xml);
-  const std::string id = platform::util::Trim(r.Texto("identificador"));
-  char* fim = nullptr;
-  const long n = std::strtol(id.c_str(), &fim, 10);
-  if (id.empty() || *fim != '\0') throw EIntegradorException("'" + id + "' is not a valid integer value");
-  Identificador = static_cast<int>(n);
-  ChaveAcessoValidador = r.Texto("chaveAcessoValidador");
-  ChaveRequisicao = r.Texto("chaveRequisicao");
-  Estabelecimento = r.Texto("Estabelecimento");
-  CNPJ = r.Texto("CNPJ");
-  SerialPOS = r.Texto("SerialPOS");
-  IcmsBase = r.Decimal("IcmsBase");
-  ValorTotalVenda = r.Decimal("ValorTotalVenda");
-}
-
-std::string TStatusPagamento::AsXMLString() const {
-  return Comando(Identificador, "EnviarStatusPagamento", ChaveAcessoValidador, [this](auto par) {
-    par("CodigoAutorizacao", CodigoAutorizacao, dfe::tcStr);
-    par("Bin", Bin, dfe::tcStr);
-    par("DonoCartao", DonoCartao, dfe::tcStr);
-    par("DataExpiracao", DataExpiracao, dfe::tcStr);
-    par("InstituicaoFinanceira", InstituicaoFinanceira, dfe::tcStr);
-    par("Parcelas", Parcelas, dfe::tcInt);
-    par("CodigoPagamento", CodigoPagamento, dfe::tcStr);
-    par("ValorPagamento", ValorPagamento, dfe::tcDe2);
-    par("idFila", IDFila, dfe::tcInt);
-    par("Tipo", Tipo, dfe::tcStr);
-    par("UltimosQuatroDigitos", UltimosQuatroDigitos, dfe::tcInt);
-  });
-}
-
-std::string TVerificarStatusValidador::AsXMLString() const {
-  return Comando(Identificador, "VerificarStatusValidador", ChaveAcessoValidador, [this](auto par) {
-    par("idFila", IDFila, dfe::tcInt);
-    par("cnpj", CNPJ, dfe::tcStr);
-  });
-}
-
-std::string TRespostaFiscal::AsXMLString() const {
-  return Comando(Identificador, "RespostaFiscal", ChaveAcessoValidador, [this](auto par) {
-    par("idFila", IDFila, dfe::tcInt);
-    par("ChaveAcesso", ChaveAcesso, dfe::tcStr);
-    par("Nsu", Nsu, dfe::tcStr);
-    par("NumerodeAprovacao", NumerodeAprovacao, dfe::tcStr);
-    par("Bandeira", Bandeira, dfe::tcStr);
-    par("Adquirente", Adquirente, dfe::tcStr);
-    par("CNPJ", CNPJ, dfe::tcStr);
-    par("ImpressaoFiscal", ImpressaoFiscal, dfe::tcStr);
-    par("NumeroDocumento", NumeroDocumento, dfe::tcStr);
-  });
-}
+std::string TEnviarPagamento::AsXMLString() const { return Escrever<TEnviarPagamentoW>(*this); }
+void TEnviarPagamento::SetAsXMLString(const std::string& xml) { Ler<TEnviarPagamentoR>(*this, xml); }
+std::string TStatusPagamento::AsXMLString() const { return Escrever<TStatusPagamentoW>(*this); }
+std::string TVerificarStatusValidador::AsXMLString() const { return Escrever<TVerificarStatusValidadorW>(*this); }
+std::string TRespostaFiscal::AsXMLString() const { return Escrever<TRespostaFiscalW>(*this); }
 
 // --- answers ---
 
@@ -169,13 +231,7 @@ void TRespostaPagamento::Clear() {
 
 void TRespostaPagamento::SetXML(const std::string& xml) {
   xml_ = xml;
-  Clear();
-  Leitura r(xml);
-  IDPagamento = r.Inteiro("IDPagamento");
-  Mensagem = r.Texto("Mensagem");
-  StatusPagamento = r.Texto("StatusPagamento");
-  Retorno = r.Texto("retorno");
-  IntegradorResposta.LerResposta(xml);
+  Ler<TRespostaPagamentoR>(*this, xml);
 }
 
 void TRespostaStatusPagamento::Clear() {
@@ -185,8 +241,7 @@ void TRespostaStatusPagamento::Clear() {
 
 void TRespostaStatusPagamento::SetXML(const std::string& xml) {
   xml_ = xml;
-  Clear();
-  LerRetornoOuTexto(xml, Retorno, IntegradorResposta);
+  Ler<TRespostaStatusPagamentoR>(*this, xml);
 }
 
 void TRespostaVerificarStatusValidador::Clear() {
@@ -197,21 +252,7 @@ void TRespostaVerificarStatusValidador::Clear() {
 
 void TRespostaVerificarStatusValidador::SetXML(const std::string& xml) {
   xml_ = xml;
-  Clear();
-  Leitura r(xml);
-  CodigoAutorizacao = r.Texto("CodigoAutorizacao");
-  Bin = r.Texto("Bin");
-  DonoCartao = r.Texto("DonoCartao");
-  DataExpiracao = r.Texto("DataExpiracao");
-  InstituicaoFinanceira = r.Texto("InstituicaoFinanceira");
-  Parcelas = r.Inteiro("Parcelas");
-  UltimosQuatroDigitos = r.Inteiro("UltimosQuatroDigitos");
-  CodigoPagamento = r.Texto("CodigoPagamento");
-  ValorPagamento = r.Decimal("ValorPagamento");
-  IDFila = r.Inteiro("idFila");
-  Tipo = r.Texto("Tipo");
-  Retorno = r.Texto("retorno");
-  IntegradorResposta.LerResposta(xml);
+  Ler<TRespostaVerificarStatusValidadorR>(*this, xml);
 }
 
 void TRetornoRespostaFiscal::Clear() {
@@ -221,8 +262,7 @@ void TRetornoRespostaFiscal::Clear() {
 
 void TRetornoRespostaFiscal::SetXML(const std::string& xml) {
   xml_ = xml;
-  Clear();
-  LerRetornoOuTexto(xml, IdRespostaFiscal, IntegradorResposta);
+  Ler<TRetornoRespostaFiscalR>(*this, xml);
 }
 
 // --- sending ---

@@ -1,7 +1,8 @@
 #pragma once
 // The messages of the Integrador's payment validator ("VFP-e"): four requests,
-// written as Integrador commands (AsXMLString), and their four answers, read
-// by setting XML. TOrviIntegrador sends them (EnviarPagamento...).
+// written as Integrador commands (AsXMLString, through their writers
+// T...W), and their four answers, read by setting XML (through their readers
+// T...R). TOrviIntegrador sends them (EnviarPagamento...).
 
 #include <fiscal/nfe/integrador/orviintegrador.h>
 
@@ -65,6 +66,76 @@ class TRespostaFiscal {
   std::string AsXMLString() const;
 };
 
+// Writers: each holds the request it writes and its own field writer; GerarXml
+// writes the command (head with the request's identifier, component "VFP-e"
+// and the method, the validator key as constructor parameter, then the
+// message's parameters) and is true when the writer recorded no alert.
+class TVFPeW {
+ public:
+  virtual ~TVFPeW() = default;
+  dfe::TGerador& Gerador() { return gerador_; }
+  dfe::TGeradorOpcoes& Opcoes() { return gerador_.Opcoes; }
+  bool GerarXml();
+
+ protected:
+  TVFPeW() { gerador_.Opcoes.IdentarXML = false; }
+  virtual int Identificador() const = 0;
+  virtual const char* Metodo() const = 0;
+  virtual const std::string& ChaveAcessoValidador() const = 0;
+  virtual void GerarParametros(TParametro& p) const = 0;
+
+ private:
+  dfe::TGerador gerador_;
+};
+
+class TEnviarPagamentoW : public TVFPeW {
+ public:
+  explicit TEnviarPagamentoW(const TEnviarPagamento& p) : EnviarPagamento(p) {}
+  const TEnviarPagamento& EnviarPagamento;
+
+ protected:
+  int Identificador() const override { return EnviarPagamento.Identificador; }
+  const char* Metodo() const override { return "EnviarPagamento"; }
+  const std::string& ChaveAcessoValidador() const override { return EnviarPagamento.ChaveAcessoValidador; }
+  void GerarParametros(TParametro& p) const override;
+};
+
+class TStatusPagamentoW : public TVFPeW {
+ public:
+  explicit TStatusPagamentoW(const TStatusPagamento& s) : StatusPagamento(s) {}
+  const TStatusPagamento& StatusPagamento;
+
+ protected:
+  int Identificador() const override { return StatusPagamento.Identificador; }
+  const char* Metodo() const override { return "EnviarStatusPagamento"; }
+  const std::string& ChaveAcessoValidador() const override { return StatusPagamento.ChaveAcessoValidador; }
+  void GerarParametros(TParametro& p) const override;
+};
+
+class TVerificarStatusValidadorW : public TVFPeW {
+ public:
+  explicit TVerificarStatusValidadorW(const TVerificarStatusValidador& v) : VerificarStatusValidador(v) {}
+  const TVerificarStatusValidador& VerificarStatusValidador;
+
+ protected:
+  int Identificador() const override { return VerificarStatusValidador.Identificador; }
+  const char* Metodo() const override { return "VerificarStatusValidador"; }
+  const std::string& ChaveAcessoValidador() const override { return VerificarStatusValidador.ChaveAcessoValidador; }
+  void GerarParametros(TParametro& p) const override;
+};
+
+class TRespostaFiscalW : public TVFPeW {
+ public:
+  explicit TRespostaFiscalW(const TRespostaFiscal& r) : RespostaFiscal(r) {}
+  const TRespostaFiscal& RespostaFiscal;
+
+ protected:
+  int Identificador() const override { return RespostaFiscal.Identificador; }
+  const char* Metodo() const override { return "RespostaFiscal"; }
+  const std::string& ChaveAcessoValidador() const override { return RespostaFiscal.ChaveAcessoValidador; }
+  void GerarParametros(TParametro& p) const override;
+};
+
 // Answers: setting XML stores the text and reads it (fields anywhere in it,
 // names without regard to case; an absent element reads as empty or 0).
 class TRespostaPagamento {
@@ -74,6 +145,8 @@ class TRespostaPagamento {
   std::string Mensagem, StatusPagamento, Retorno;
   const std::string& XML() const { return xml_; }
   void SetXML(const std::string& xml);
+  void SetAsXMLString(const std::string& xml) { SetXML(xml); }
+  // The header and every field but XML.
   void Clear();
 
  private:
@@ -86,6 +159,8 @@ class TRespostaStatusPagamento {
   std::string Retorno;  // a text with neither "retorno" nor "Integrador" goes here whole
   const std::string& XML() const { return xml_; }
   void SetXML(const std::string& xml);
+  void SetAsXMLString(const std::string& xml) { SetXML(xml); }
+  // The header and every field but XML.
   void Clear();
 
  private:
@@ -103,6 +178,8 @@ class TRespostaVerificarStatusValidador {
   std::string Tipo, Retorno;
   const std::string& XML() const { return xml_; }
   void SetXML(const std::string& xml);
+  void SetAsXMLString(const std::string& xml) { SetXML(xml); }
+  // The header and every field but XML.
   void Clear();
 
  private:
@@ -115,10 +192,72 @@ class TRetornoRespostaFiscal {
   std::string IdRespostaFiscal;  // a text with neither "retorno" nor "Integrador" goes here whole
   const std::string& XML() const { return xml_; }
   void SetXML(const std::string& xml);
+  void SetAsXMLString(const std::string& xml) { SetXML(xml); }
+  // The header and every field but XML.
   void Clear();
 
  private:
   std::string xml_;
+};
+
+// Readers: each holds the object it fills and its own tag reader; LerXml
+// reads Leitor().Arquivo (the whole text is the group; elements anywhere in
+// it, names without regard to case). The answers' readers clear the answer
+// first (not its XML) and read the header last.
+class TVFPeR {
+ public:
+  virtual ~TVFPeR() = default;
+  dfe::TLeitor& Leitor() { return leitor_; }
+  virtual bool LerXml() = 0;
+
+ protected:
+  std::string Texto(const char* tag);
+  int Inteiro(const char* tag);
+  double Decimal(const char* tag);
+  void PrepararGrupo() { leitor_.Grupo = leitor_.Arquivo; }
+
+ private:
+  dfe::TLeitor leitor_;
+};
+
+// The flat text of a payment request (identificador ... ValorTotalVenda)
+// into the request after Clear; a non-numeric identifier raises.
+class TEnviarPagamentoR : public TVFPeR {
+ public:
+  explicit TEnviarPagamentoR(TEnviarPagamento& p) : EnviarPagamento(p) {}
+  TEnviarPagamento& EnviarPagamento;
+  bool LerXml() override;
+};
+
+class TRespostaPagamentoR : public TVFPeR {
+ public:
+  explicit TRespostaPagamentoR(TRespostaPagamento& r) : RespostaPagamento(r) {}
+  TRespostaPagamento& RespostaPagamento;
+  bool LerXml() override;
+};
+
+// A text with neither "retorno" nor "Integrador" (any case) goes whole into Retorno.
+class TRespostaStatusPagamentoR : public TVFPeR {
+ public:
+  explicit TRespostaStatusPagamentoR(TRespostaStatusPagamento& r) : RespostaStatusPagamento(r) {}
+  TRespostaStatusPagamento& RespostaStatusPagamento;
+  bool LerXml() override;
+};
+
+class TRespostaVerificarStatusValidadorR : public TVFPeR {
+ public:
+  explicit TRespostaVerificarStatusValidadorR(TRespostaVerificarStatusValidador& r)
+      : RespostaVerificarStatusValidador(r) {}
+  TRespostaVerificarStatusValidador& RespostaVerificarStatusValidador;
+  bool LerXml() override;
+};
+
+// A text with neither "retorno" nor "Integrador" (any case) goes whole into IdRespostaFiscal.
+class TRetornoRespostaFiscalR : public TVFPeR {
+ public:
+  explicit TRetornoRespostaFiscalR(TRetornoRespostaFiscal& r) : RetornoRespostaFiscal(r) {}
+  TRetornoRespostaFiscal& RetornoRespostaFiscal;
+  bool LerXml() override;
 };
 
 }  // namespace fiscal::nfe

@@ -283,5 +283,125 @@ TEST_F(Integrador, PaymentCommandsAndAnswers) {
   EXPECT_EQ(v.Bin, "");
 }
 
+// The head every request shares: identifier, component, method and the validator key.
+std::string Cabeca(int id, const std::string& metodo, const std::string& chave) {
+  return "<Integrador><Identificador><Valor>" + std::to_string(id) + "</Valor></Identificador><Componente Nome=\"VFP-e\">"
+         "<Metodo Nome=\"" + metodo + "\"><Construtor><Parametros><Parametro><Nome>chaveAcessoValidador</Nome><Valor>" +
+         chave + "</Valor></Parametro></Parametros></Construtor><Parametros>";
+}
+
+std::string Par(const std::string& nome, const std::string& valor) {
+  return "<Parametro><Nome>" + nome + "</Nome><Valor>" + valor + "</Valor></Parametro>";
+}
+
+constexpr const char* kFim = "</Parametros></Metodo></Componente></Integrador>";
+
+TEST(VFPe, EachRequestWritesItsExactCommand) {
+  TStatusPagamento s;
+  s.Identificador = 9;
+  s.ChaveAcessoValidador = "K";
+  s.CodigoAutorizacao = "AUT 01";
+  s.Bin = "498765";
+  s.DonoCartao = "JOSÉ  DA SILVA";
+  s.DataExpiracao = "12/29";
+  s.InstituicaoFinanceira = "Banco & Cia";
+  s.Parcelas = 3;
+  s.CodigoPagamento = "P1";
+  s.ValorPagamento = 25.4;
+  s.IDFila = 77;
+  s.Tipo = "1";
+  s.UltimosQuatroDigitos = 4321;
+  EXPECT_EQ(s.AsXMLString(), Cabeca(9, "EnviarStatusPagamento", "K") + Par("CodigoAutorizacao", "AUT 01") +
+                                 Par("Bin", "498765") + Par("DonoCartao", "JOSE DA SILVA") +
+                                 Par("DataExpiracao", "12/29") + Par("InstituicaoFinanceira", "Banco &amp; Cia") +
+                                 Par("Parcelas", "3") + Par("CodigoPagamento", "P1") + Par("ValorPagamento", "25.40") +
+                                 Par("idFila", "77") + Par("Tipo", "1") + Par("UltimosQuatroDigitos", "4321") + kFim);
+
+  TVerificarStatusValidador v;
+  v.Identificador = 10;
+  v.ChaveAcessoValidador = "K";
+  v.IDFila = 5;
+  v.CNPJ = "11222333000181";
+  EXPECT_EQ(v.AsXMLString(), Cabeca(10, "VerificarStatusValidador", "K") + Par("idFila", "5") +
+                                 Par("cnpj", "11222333000181") + kFim);
+
+  TRespostaFiscal f;
+  f.Identificador = 11;
+  f.ChaveAcessoValidador = "K";
+  f.IDFila = 5;
+  f.ChaveAcesso = "35261211222333000181650010000000011000000019";
+  f.Nsu = "123";
+  f.NumerodeAprovacao = "A9";
+  f.Bandeira = "VISA";
+  f.Adquirente = "REDE";
+  f.CNPJ = "11222333000181";
+  f.ImpressaoFiscal = "<b>Cupom</b>";
+  f.NumeroDocumento = "1";
+  EXPECT_EQ(f.AsXMLString(), Cabeca(11, "RespostaFiscal", "K") + Par("idFila", "5") +
+                                 Par("ChaveAcesso", f.ChaveAcesso) + Par("Nsu", "123") +
+                                 Par("NumerodeAprovacao", "A9") + Par("Bandeira", "VISA") + Par("Adquirente", "REDE") +
+                                 Par("CNPJ", "11222333000181") + Par("ImpressaoFiscal", "&lt;b&gt;Cupom&lt;/b&gt;") +
+                                 Par("NumeroDocumento", "1") + kFim);
+
+  // The writer keeps its alerts: a value over 99 characters is written whole, and GerarXml says so.
+  TRespostaFiscalW w(f);
+  EXPECT_TRUE(w.GerarXml());
+  EXPECT_FALSE(w.Opcoes().IdentarXML);
+  f.ImpressaoFiscal = std::string(100, 'x');
+  EXPECT_FALSE(w.GerarXml());
+  EXPECT_EQ(w.Gerador().ListaDeAlertas.size(), 1u);
+  EXPECT_NE(w.Gerador().ArquivoFormatoXML.find(Par("ImpressaoFiscal", std::string(100, 'x'))), std::string::npos);
+  EXPECT_FALSE(w.GerarXml());
+  EXPECT_EQ(w.Gerador().ListaDeAlertas.size(), 1u);  // emptied before each writing
+}
+
+TEST(VFPe, EachAnswerReadsItself) {
+  const std::string cabeca = "<Integrador><Identificador><Valor>321</Valor></Identificador><IntegradorResposta>"
+                             "<Codigo>AP</Codigo><Valor>Processado</Valor></IntegradorResposta>";
+  TRespostaPagamento p;
+  p.SetXML(cabeca + "<Resposta><idpagamento>991</idpagamento><MENSAGEM>ok</MENSAGEM>"
+           "<StatusPagamento>Aprovado</StatusPagamento><retorno>x</retorno></Resposta></Integrador>");
+  EXPECT_EQ(p.IDPagamento, 991);
+  EXPECT_EQ(p.Mensagem, "ok");
+  EXPECT_EQ(p.StatusPagamento, "Aprovado");
+  EXPECT_EQ(p.Retorno, "x");
+  EXPECT_EQ(p.IntegradorResposta.Identificador, 321);
+  EXPECT_EQ(p.IntegradorResposta.Codigo, "AP");
+  EXPECT_EQ(p.IntegradorResposta.Valor, "Processado");
+  // Read again, nothing of the first answer stays; XML is the text read.
+  p.SetAsXMLString("<Mensagem>outra</Mensagem>");
+  EXPECT_EQ(p.IDPagamento, 0);
+  EXPECT_EQ(p.Mensagem, "outra");
+  EXPECT_EQ(p.IntegradorResposta.Identificador, 0);
+  EXPECT_EQ(p.XML(), "<Mensagem>outra</Mensagem>");
+
+  TRetornoRespostaFiscal f;
+  f.SetXML(cabeca + "<retorno>55</retorno></Integrador>");
+  EXPECT_EQ(f.IdRespostaFiscal, "55");
+  EXPECT_EQ(f.IntegradorResposta.Identificador, 321);
+  f.SetXML("8800");
+  EXPECT_EQ(f.IdRespostaFiscal, "8800");
+  EXPECT_EQ(f.IntegradorResposta.Identificador, 0);
+
+  // A reader used on its own.
+  TRespostaVerificarStatusValidador v;
+  TRespostaVerificarStatusValidadorR r(v);
+  r.Leitor().Arquivo = cabeca + "<Bin>498765</Bin><DonoCartao>MARIA</DonoCartao><DataExpiracao>12/29</DataExpiracao>"
+                                "<InstituicaoFinanceira>B</InstituicaoFinanceira><UltimosQuatroDigitos>4321"
+                                "</UltimosQuatroDigitos><CodigoPagamento>C</CodigoPagamento><Tipo>1</Tipo>"
+                                "<retorno>r</retorno></Integrador>";
+  EXPECT_TRUE(r.LerXml());
+  EXPECT_EQ(v.Bin, "498765");
+  EXPECT_EQ(v.DonoCartao, "MARIA");
+  EXPECT_EQ(v.DataExpiracao, "12/29");
+  EXPECT_EQ(v.InstituicaoFinanceira, "B");
+  EXPECT_EQ(v.UltimosQuatroDigitos, 4321);
+  EXPECT_EQ(v.CodigoPagamento, "C");
+  EXPECT_EQ(v.Tipo, "1");
+  EXPECT_EQ(v.Retorno, "r");
+  EXPECT_EQ(v.IntegradorResposta.Codigo, "AP");
+  EXPECT_TRUE(v.XML().empty());  // the reader fills the fields only
+}
+
 }  // namespace
 }  // namespace fiscal::nfe
