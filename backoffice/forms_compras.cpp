@@ -112,8 +112,8 @@ void AbreImportador() {
         return;
     }
     auto* shell = new c::TPrincipalXML(nullptr, ImportaArquivo, [](const std::string& chave) {
-        // No embedded browser here: the form shows the named place of the key's XML.
-        auto* b = new c::TfrmBuscarXML(nullptr, nullptr, {}, platform::sys::ProgramFolder(), [](const std::string& x) {
+        // No browser can be embedded here: the form tells the user so.
+        auto* b = new c::TfrmBuscarXML(nullptr, std::make_unique<c::NavegadorIndisponivel>(), {}, platform::sys::ProgramFolder(), [](const std::string& x) {
             ImportaArquivo(x);
         });
         b->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };

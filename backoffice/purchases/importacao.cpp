@@ -1,5 +1,8 @@
 #include "backoffice/purchases/importacao.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "backoffice/purchases/reducao_icms.h"
 
 #include <fiscal/dfe/conversao.h>
@@ -51,6 +54,13 @@ std::string FormataCPF(std::string_view texto) {
 std::string MascaraCPFCNPJ(std::string_view texto) {
     const std::string d = Digitos(texto);
     return d.size() < 12 ? FormataCPF(d) : FormataCNPJ(d);
+}
+
+int CfopDeEntrada(std::string_view cfop) {
+    const bool digitos = cfop.size() == 4 && std::all_of(cfop.begin(), cfop.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitos || (cfop[0] != '5' && cfop[0] != '6'))
+        throw std::invalid_argument("'" + std::string(cfop) + "' não é um CFOP de saída válido");
+    return (cfop[0] == '5' ? 1000 : 2000) + std::stoi(std::string(cfop.substr(1)));
 }
 
 std::string CstIpiEntrada(std::string_view cst) {

@@ -76,6 +76,11 @@ struct DadosNotaXml {
 // The working sets of the first document; `hoje` is the entry date.
 DadosNotaXml CarregaDadosNota(const fiscal::nfe::TNFe& nfe, TDateTime hoje);
 
+// The entry CFOP of a supplier's exit CFOP: a first digit 5 becomes 1, 6
+// becomes 2, the other three digits kept; any other throws
+// std::invalid_argument.
+int CfopDeEntrada(std::string_view cfopSaida);
+
 // The supplier's IPI CST as the matching entry CST ("99" → "49", "5x" → "0x").
 std::string CstIpiEntrada(std::string_view cstSaida);
 

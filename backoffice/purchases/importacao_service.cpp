@@ -1,5 +1,7 @@
 #include "backoffice/purchases/importacao_service.h"
 
+#include <algorithm>
+
 #include <common/data_helpers.h>
 #include <platform/cert/xmlsign.h>
 #include <platform/db/query.h>
@@ -49,10 +51,20 @@ int ImportacaoService::VerificaFor(const FornecedorXml& f) {
     return cod;
 }
 
-std::vector<ProblemaImportacao> ImportacaoService::Processa(DadosNotaXml& d, int& codFor) {
+std::string ImportacaoService::CodigoFornecedor(const std::string& codigo) const {
+    const std::string c = Trim(codigo);
+    if (!ProgramaNFe() || c.empty() || !std::all_of(c.begin(), c.end(), [](char x) { return x >= '0' && x <= '9'; }))
+        return codigo;
+    const auto p = c.find_first_not_of('0');
+    return p == std::string::npos ? "0" : c.substr(p);
+}
+
+std::vector<ProblemaImportacao> ImportacaoService::Processa(DadosNotaXml& d, int& codFor, const LinhaXml* linhaFiscal,
+                                                            CodigosFiscais* fiscais) {
     std::vector<ProblemaImportacao> p;
     codFor = VerificaFor(d.fornecedor);
     if (codFor == 0) p.push_back({"FORNECEDOR", "NÃO ENCONTRADO", "CADASTRAR", 0});
+    if (ProgramaNFe() && linhaFiscal && fiscais) VerificaIcmsCfop(*linhaFiscal, *fiscais, p);
     db::Transaction t(db_);
     db::TransactionScope s(t);
     db::Query q(db_, t);
@@ -75,7 +87,7 @@ std::vector<ProblemaImportacao> ImportacaoService::Processa(DadosNotaXml& d, int
                      " INNER JOIN PRODUTO P ON (P.COD_PRO = C.CODIGO_LOCAL)"
                      " WHERE C.COD_FORNECEDOR = :FOR AND C.CODIGO_FORN = :COD ORDER BY C.COD");
             q.ParamByName("FOR").SetAsInteger(codFor);
-            q.ParamByName("COD").SetAsString(l.codigo);
+            q.ParamByName("COD").SetAsString(CodigoFornecedor(l.codigo));
             q.Open();
             if (!q.Eof()) {
                 achou = true;
@@ -176,7 +188,7 @@ int ImportacaoService::CadastraProduto(LinhaXml& l, int codFor) {
             " :UNIT, :UNIT, 0, 0, 0, 0, 0, 0, 0, 0, 'S', 'S', 'S', 'S', 'N', :UN, :UN, 1, :EAN, :ICMSD, :ICMSD,"
             " :ICMSF, :ICMSF, :CST, :CST, :CST, :CST, :CFOPD, :CFOPD, :CFOPF, :CFOPF, :ST, :AGREG, :IPI, :IPI, :IPI,"
             " :IPI, :RED, :RED, :RED, :RED, 1, :NCM, :PIS, :COFINS, :ISENTO, 'T', 1, :ORIG, :CSOSN, '', '', '',"
-            " '07', '07', '53', :CEST)");
+            " :CSTPIS, :CSTCOFINS, '53', :CEST)");
         q.ParamByName("COD").SetAsInteger(codigo);
         q.ParamByName("NOME").SetAsString(Trim(l.produto));
         q.ParamByName("UNIT").SetAsCurrency(l.unit);
@@ -184,8 +196,9 @@ int ImportacaoService::CadastraProduto(LinhaXml& l, int codFor) {
         q.ParamByName("EAN").SetAsString(l.ean.empty() ? std::to_string(codigo) : l.ean);
         q.ParamByName("ICMSD").SetValue(inteiro(padrao[0]));
         q.ParamByName("ICMSF").SetValue(inteiro(padrao[1]));
-        q.ParamByName("CFOPD").SetValue(inteiro(padrao[2]));
-        q.ParamByName("CFOPF").SetValue(inteiro(padrao[3]));
+        // The NF-e program leaves the sale CFOPs to the clerk.
+        q.ParamByName("CFOPD").SetValue(ProgramaNFe() ? db::Value::Null() : inteiro(padrao[2]));
+        q.ParamByName("CFOPF").SetValue(ProgramaNFe() ? db::Value::Null() : inteiro(padrao[3]));
         q.ParamByName("CST").SetAsString(cst);
         q.ParamByName("ST").SetAsString(l.valorSt > kZero ? "S" : "N");
         q.ParamByName("AGREG").SetAsCurrency(l.aliqSt);
@@ -197,13 +210,15 @@ int ImportacaoService::CadastraProduto(LinhaXml& l, int codFor) {
         // A line without PIS is the exempt one.
         q.ParamByName("ISENTO").SetAsString(l.pisValor > kZero ? "N" : "S");
         q.ParamByName("ORIG").SetAsInteger(l.orig);
-        q.ParamByName("CSOSN").SetAsString(l.cst.size() < 3 ? "102" : l.cst);
-        q.ParamByName("CEST").SetAsString(l.cest);
+        q.ParamByName("CSOSN").SetAsString(l.cst.size() >= 3 ? l.cst : ProgramaNFe() ? "400" : "102");
+        q.ParamByName("CSTPIS").SetAsString(ProgramaNFe() ? l.pisCst : "07");
+        q.ParamByName("CSTCOFINS").SetAsString(ProgramaNFe() ? l.cofinsCst : "07");
+        q.ParamByName("CEST").SetValue(ProgramaNFe() ? db::Value::Null() : db::Value(l.cest));
         q.ExecSQL();
         q.SetSQL("INSERT INTO CODIGOS_FORNECEDORES (CODIGO_LOCAL, COD_FORNECEDOR, CODIGO_FORN) VALUES (:C, :F, :K)");
         q.ParamByName("C").SetAsInteger(codigo);
         q.ParamByName("F").SetAsInteger(codFor);
-        q.ParamByName("K").SetAsString(l.codigo);
+        q.ParamByName("K").SetAsString(CodigoFornecedor(l.codigo));
         q.ExecSQL();
     });
     l.codLocal = novo;
@@ -220,12 +235,71 @@ void ImportacaoService::Associa(LinhaXml& l, int codFor, int codPro, Currency fa
         q.SetSQL("INSERT INTO CODIGOS_FORNECEDORES (CODIGO_LOCAL, COD_FORNECEDOR, CODIGO_FORN) VALUES (:C, :F, :K)");
         q.ParamByName("C").SetAsInteger(codPro);
         q.ParamByName("F").SetAsInteger(codFor);
-        q.ParamByName("K").SetAsString(l.codigo);
+        q.ParamByName("K").SetAsString(CodigoFornecedor(l.codigo));
         q.ExecSQL();
         s.Commit();
     }
     l.codLocal = codPro;
     l.fator = fator;
+}
+
+void ImportacaoService::VerificaIcmsCfop(const LinhaXml& l, CodigosFiscais& c,
+                                         std::vector<ProblemaImportacao>& problemas) {
+    c = {};
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT FIRST 1 COD_GRP FROM GRUPO_ICMS WHERE ALIQUOTA_GRP = :A ORDER BY COD_GRP");
+    q.ParamByName("A").SetAsCurrency(l.aliqIcms);
+    q.Open();
+    c.codIcms = q.Eof() ? 0 : q.Fields(0).AsInteger();
+    q.Close();
+    if (c.codIcms == 0)
+        problemas.push_back({"ICMS", "NÃO ENCONTRADO %: " + platform::sys::FloatToStr(l.aliqIcms.ToDouble()), "CADASTRAR", 0});
+    const int cfop = CfopDeEntrada(Trim(l.cfop));
+    q.SetSQL("SELECT COUNT(*) FROM CFOP WHERE COD_CFO = :C");
+    q.ParamByName("C").SetAsInteger(cfop);
+    q.Open();
+    const bool achou = q.Fields(0).AsInteger() > 0;
+    q.Close();
+    s.Commit();
+    if (achou) {
+        c.codCfop = cfop;
+        return;
+    }
+    c.codCfo = cfop;
+    problemas.push_back({"CFOP", "NÃO ENCONTRADO CFOP: " + std::to_string(cfop), "CADASTRAR", 0});
+}
+
+int ImportacaoService::CadastraIcms(const LinhaXml& l) {
+    const std::string taxa = platform::sys::FloatToStr(l.aliqIcms.ToDouble());
+    db::Transaction t(db_);
+    db::Query cod(db_, t);
+    return common::GravaComProximoCodigo("GRUPO_ICMS", "COD_GRP", cod, t, [&](int codigo) {
+        db::Query q(db_, t);
+        q.SetSQL("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ALIQUOTA_GRP, TIPO_GRP, CST, ICMS_SERVICO_GRP, ECF)"
+                 " VALUES (:C, :N, :A, 'TRI', :CST, 'I', 'S')");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("N").SetAsString("ICMS TRIBUTADO " + taxa + "%");
+        q.ParamByName("A").SetAsCurrency(l.aliqIcms);
+        q.ParamByName("CST").SetAsString(std::to_string(l.orig) + l.cst);
+        q.ExecSQL();
+    });
+}
+
+void ImportacaoService::CadastraCfop(int codCfo, const std::string& descricao, const LinhaXml& l,
+                                     Currency baseIcmsNota) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, SAIR_REL_RESUMO_ALIQ, TIPO, REGISTRADO_ECF,"
+             " CALCULA_PIS_COFINS, USA_CSOSN) VALUES (:C, :N, :D, 'S', 'E', 'S', 'S', :U)");
+    q.ParamByName("C").SetAsInteger(codCfo);
+    q.ParamByName("N").SetAsString(descricao);
+    q.ParamByName("D").SetAsString(baseIcmsNota > kZero ? "S" : "N");
+    q.ParamByName("U").SetAsString(l.cst.size() >= 3 ? "S" : "N");
+    q.ExecSQL();
+    s.Commit();
 }
 
 bool ImportacaoService::MesmoEstado(const std::string& uf) {
@@ -304,9 +378,43 @@ TributacaoEntrada LeTributacao(db::Query& q, int codPro, int codEmp) {
     return t;
 }
 
+// The NF-e program's line: the note's own rates and values under the group
+// and CFOP of its check.
+TributosLinha TributosDaNota(const LinhaXml& l, const CodigosFiscais& c) {
+    TributosLinha t;
+    t.cfop = c.codCfop;
+    t.grupo = c.codIcms;
+    t.cst = l.cst;
+    t.cstIpi = l.cstIpi;
+    t.cstPis = l.pisCst;
+    t.cstCofins = l.cofinsCst;
+    t.percIcms = l.aliqIcms;
+    t.percBcr = l.pRedBc;
+    t.percSt = l.aliqSt;
+    t.percIpi = l.aliqIpi;
+    t.aliqPis = l.pisAliq;
+    t.aliqCofins = l.cofinsAliq;
+    return t;
+}
+
+LinhaRecalculada ValoresDaNota(const LinhaXml& l) {
+    LinhaRecalculada r;
+    r.liquido = l.total - l.desconto;
+    r.total = r.liquido + l.valorSt;  // the one line total: goods − discount + substitution
+    r.base = l.bc;
+    r.icms = l.icms;
+    r.baseSt = l.bcSt;
+    r.st = l.valorSt;
+    r.ipi = l.valorIpi;
+    r.pis = l.pisValor;
+    r.cofins = l.cofinsValor;
+    return r;
+}
+
 }  // namespace
 
-int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int codFor, int codES) {
+int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int codFor, int codES,
+                             const CodigosFiscais* fiscais) {
     const auto assinatura = platform::cert::verifyXml(xml, {"infNFe", "Id"});
     if (!assinatura.valid)
         throw ErroImportacao("Assinatura do XML inválida: " + assinatura.message, "Erro", "ERRO");
@@ -370,12 +478,20 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
     std::vector<LinhaRecalculada> recalculadas;
     for (const auto& l : d.linhas) {
         if (l.codLocal <= 0) continue;
-        const TributacaoEntrada trib = LeTributacao(q, l.codLocal, codEmp_);
-        const TributosLinha tl = TributosDaLinha(trib, mesmoEstado);
+        TributosLinha tl;
+        LinhaGravada g;
+        LinhaRecalculada r;
+        if (ProgramaNFe()) {
+            tl = TributosDaNota(l, fiscais ? *fiscais : CodigosFiscais{});
+            r = ValoresDaNota(l);
+        } else {
+            const TributacaoEntrada trib = LeTributacao(q, l.codLocal, codEmp_);
+            tl = TributosDaLinha(trib, mesmoEstado);
+            g = {l.quant, l.unit, l.desconto, tl.percIcms, tl.percBcr, tl.percSt, tl.percIpi, tl.aliqPis, tl.aliqCofins,
+                 mesmoEstado ? trib.destacaIcmsDentro : trib.destacaIcmsFora};
+            r = RecalculaLinha(g, mesmoEstado);
+        }
         try {
-            LinhaGravada g{l.quant, l.unit, l.desconto, tl.percIcms, tl.percBcr, tl.percSt, tl.percIpi, tl.aliqPis,
-                           tl.aliqCofins, mesmoEstado ? trib.destacaIcmsDentro : trib.destacaIcmsFora};
-            const LinhaRecalculada r = RecalculaLinha(g, mesmoEstado);
             const Currency qtdPro = l.fator * l.quant;
             q.SetSQL("INSERT INTO ITENS_ENTRADA (COD_ENT, COD_EMP, ORDEM, COD_PRO, QTDUND_ENT, QTD_PRO, VALOR_UNIT_PRO,"
                      " CUSTO, VALOR_TOTAL, VALOR_DESCONTO, PERC_DESC, VALOR_ACRESCIMO, PERC_ACRES, CODIGO_LOCAL_ESTOQUE,"
@@ -448,6 +564,10 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
         throw ErroImportacao(std::string("Erro ao Cadastrar Contas!\n") + e.what(), "Erro", "ERRO");
     }
 
+    if (ProgramaNFe()) {  // the header keeps the note's own totals
+        s.Commit();
+        return codEnt;
+    }
     const TotaisEntrada tot = TotalizaEntrada(recalculadas, gravadas, n.frete, n.seguro, n.acrescimo);
     q.SetSQL("UPDATE ENTRADAS SET BC_ICMS = :BC, VL_ICMS = :ICMS, BASE_SUB_TRIB = :BCST, VALOR_ICMS_SUB = :ST,"
              " VL_IPI = :IPI, VALOR_PIS = :PIS, VALOR_COFINS = :COFINS, DESC_ENT = :DESC, TOTAL_PRODUTOS = :PROD,"

@@ -30,18 +30,42 @@ public:
     bool fecha;
 };
 
+// The back office's import, or the NF-e program's older one: no entry
+// type, no entry-taxation check and no recalculation; the lines keep the
+// note's own taxes, under the group and CFOP its rate and CFOP check found
+// (CodigosFiscais); a supplier's product code is taken as a whole number.
+enum class VarianteImportacao { Retaguarda, ProgramaNFe };
+
+// What the NF-e program's check found for the line in view; reset by
+// each check. codCfo: the entry CFOP to register when codCfop is 0.
+struct CodigosFiscais {
+    int codIcms = 0, codCfop = 0, codCfo = 0;
+};
+
 inline constexpr const char* kNotaJaImportada = "Nota ja foi importada antes";
 inline constexpr const char* kNotaNaoSalva = "Nota fiscal não foi salva ouve problemas na sequencia!";
 
 class ImportacaoService {
 public:
-    ImportacaoService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    ImportacaoService(platform::db::Database& db, int codEmp,
+                      VarianteImportacao variante = VarianteImportacao::Retaguarda)
+        : db_(db), codEmp_(codEmp), variante_(variante) {}
 
     // The registered supplier of the issuer (CNPJ_FOR as masked), 0 when none.
     int VerificaFor(const FornecedorXml& f);
     // Matches every line (barcode, then the supplier's code); the problem
-    // rows of the issuer and of the lines left without a product.
-    std::vector<ProblemaImportacao> Processa(DadosNotaXml& d, int& codFor);
+    // rows of the issuer and of the lines left without a product. The NF-e
+    // program also checks the rate and CFOP of `linhaFiscal` between the two.
+    std::vector<ProblemaImportacao> Processa(DadosNotaXml& d, int& codFor, const LinhaXml* linhaFiscal = nullptr,
+                                             CodigosFiscais* fiscais = nullptr);
+    // The ICMS group of the line's rate and its entry CFOP; a problem row
+    // ("ICMS" or "CFOP") for each one not registered.
+    void VerificaIcmsCfop(const LinhaXml& l, CodigosFiscais& c, std::vector<ProblemaImportacao>& problemas);
+    // Registers the "ICMS TRIBUTADO <rate>%" group of the line; its code.
+    int CadastraIcms(const LinhaXml& l);
+    // Registers the entry CFOP `codCfo` of the line; highlights ICMS when the
+    // note has an ICMS base.
+    void CadastraCfop(int codCfo, const std::string& descricao, const LinhaXml& l, Currency baseIcmsNota);
     int CadastraFornecedor(const FornecedorXml& f);
     int CadastraProduto(LinhaXml& l, int codFor);
     void Associa(LinhaXml& l, int codFor, int codPro, Currency fator);
@@ -49,12 +73,21 @@ public:
     bool MesmoEstado(const std::string& uf);
     bool TemTributacaoEntrada(int codPro);
 
-    // Writes the purchase; the new COD_ENT. Throws ErroImportacao.
-    int Salva(const DadosNotaXml& d, const std::string& xml, int codFor, int codES);
+    // Writes the purchase; the new COD_ENT. Throws ErroImportacao. The NF-e
+    // program passes the group and CFOP of its check.
+    int Salva(const DadosNotaXml& d, const std::string& xml, int codFor, int codES,
+              const CodigosFiscais* fiscais = nullptr);
+
+    VarianteImportacao Variante() const { return variante_; }
+    // The supplier's product code as stored and compared: the NF-e program
+    // takes a numeric code as a whole number ("00123" → "123").
+    std::string CodigoFornecedor(const std::string& codigo) const;
 
 private:
+    bool ProgramaNFe() const { return variante_ == VarianteImportacao::ProgramaNFe; }
     platform::db::Database& db_;
     int codEmp_;
+    VarianteImportacao variante_;
 };
 
 // The generator's next value, raised above the table's highest key first

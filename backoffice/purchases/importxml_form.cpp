@@ -57,7 +57,7 @@ ui::DBGrid* Grade(ui::Component* dono, ui::TabSheet* aba, db::DataSet& ds, const
 TImportXML* ImportXMLAberta() { return Aberta(); }
 
 TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportacao ctx)
-    : TForm(owner), db_(db), ctx_(std::move(ctx)), servico_(db, ctx_.codEmp) {
+    : TForm(owner), db_(db), ctx_(std::move(ctx)), servico_(db, ctx_.codEmp, ctx_.variante) {
     Aberta() = this;
     SetName("ImportXML");
     SetCaption("ImportXML");
@@ -193,6 +193,9 @@ TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportaca
     sSpeedButton3->OnClick = [this](ui::Component&) { sSpeedButton3Click(); };
     SalvaNota->OnClick = [this](ui::Component&) { SalvaNotaClick(); };
     AdvGlowButton4->OnClick = [this](ui::Component&) { AdvGlowButton4Click(); };
+    if (ProgramaNFe())
+        for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCodTipo, BtnConsTipo, BtnAddTipo, EdtNomeTipo})
+            c->SetVisible(false);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction&) { Aberta() = nullptr; };
     Criado();
@@ -229,6 +232,7 @@ void TImportXML::Arquivo1Change() {
         dados_ = CarregaDadosNota(nfe_.NotasFiscais[0].NFe, platform::sys::Date());
         MesmoEstado = servico_.MesmoEstado(dados_.fornecedor.uf);
         MostraDados();
+        if (ProgramaNFe() && !items_.IsEmpty()) items_.Last();  // the NF-e program checks the line in view
     } catch (const std::exception& e) {
         Erro(std::string("Erro ao abrir o XML!\n") + e.what(), "Erro");
         Close();
@@ -299,7 +303,20 @@ void TImportXML::sSpeedButton1Click() {
     TabProcessa->SetTabVisible(true);
     Paginas->SetActivePage(TabProcessa);
     process_.EmptyDataSet();
-    const auto problemas = servico_.Processa(dados_, COD_FOR);
+    Fiscais = {};
+    const LinhaXml* emVista = nullptr;
+    if (ProgramaNFe() && !items_.IsEmpty())
+        for (const auto& l : dados_.linhas)
+            if (l.seq == items_.FieldByName("SEQ").AsInteger()) emVista = &l;
+    std::vector<ProblemaImportacao> problemas;
+    try {
+        problemas = servico_.Processa(dados_, COD_FOR, emVista, &Fiscais);
+    } catch (const std::invalid_argument& e) {  // a supplier CFOP that gives no entry CFOP
+        Erro(e.what(), "Erro");
+        PODE_IMPORTAR = false;
+        SalvaNota->SetEnabled(false);
+        return;
+    }
     int cod = 0;
     for (const auto& p : problemas) {
         process_.Append();
@@ -324,10 +341,42 @@ std::vector<ProblemaImportacao> TImportXML::Problemas() {
     return v;
 }
 
+bool TImportXML::AcaoFiscal(const std::string& tabela) {
+    const LinhaXml* l = nullptr;
+    for (const auto& x : dados_.linhas)
+        if (!items_.IsEmpty() && x.seq == items_.FieldByName("SEQ").AsInteger()) l = &x;
+    if (!l) return true;
+    if (tabela == "ICMS" && Fiscais.codIcms == 0) {
+        try {
+            Fiscais.codIcms = servico_.CadastraIcms(*l);
+        } catch (const std::exception& e) {
+            Erro(std::string("Erro ao Cadastrar ICMS!\n") + e.what(), "Erro");
+        }
+    } else if (tabela == "CFOP" && Fiscais.codCfop == 0 && Fiscais.codCfo > 0) {
+        std::string descricao = "EX: COMPRAS PARA REVENDA";
+        const bool ok = ctx_.pedeTexto &&
+                        ctx_.pedeTexto("Cadastro de CFOP", "Digite a descrição do CFOP " + std::to_string(Fiscais.codCfo),
+                                       descricao);
+        if (!ok || Trim(descricao).empty()) {
+            Erro("CFOP não cadstrado é obrigatório seu cadastro!", "Erro");
+            return false;
+        }
+        try {
+            servico_.CadastraCfop(Fiscais.codCfo, Trim(descricao), *l, dados_.nota.baseIcms);
+            Fiscais.codCfop = Fiscais.codCfo;
+        } catch (const std::exception& e) {
+            Erro(std::string("Erro ao Cadastrar CFOP!\n") + e.what(), "Erro");
+        }
+    }
+    return true;
+}
+
 void TImportXML::sSpeedButton2Click() {
     if (process_.IsEmpty()) return;
     for (const auto& p : Problemas()) {
-        if (p.tabela == "FORNECEDOR" && COD_FOR == 0) {
+        if (ProgramaNFe() && (p.tabela == "ICMS" || p.tabela == "CFOP")) {
+            if (!AcaoFiscal(p.tabela)) break;
+        } else if (p.tabela == "FORNECEDOR" && COD_FOR == 0) {
             try {
                 COD_FOR = servico_.CadastraFornecedor(dados_.fornecedor);
             } catch (const std::exception& e) {
@@ -366,6 +415,11 @@ void TImportXML::sSpeedButton3Click() {
 }
 
 void TImportXML::SalvaNotaClick() {
+    if (ProgramaNFe()) {  // no entry type and no entry-taxation check there
+        if (!PODE_IMPORTAR) return;
+        Grava(1);
+        return;
+    }
     if (Trim(EdtCodTipo->Text()).empty()) {
         ui::MessageBox("É necessário informar o Tipo de Entrada!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
         Foca(EdtCodTipo);
@@ -382,8 +436,12 @@ void TImportXML::SalvaNotaClick() {
             return;
         }
     }
+    Grava(platform::sys::StrToInt(Trim(EdtCodTipo->Text())));
+}
+
+void TImportXML::Grava(int codES) {
     try {
-        servico_.Salva(dados_, xml_, COD_FOR, platform::sys::StrToInt(Trim(EdtCodTipo->Text())));
+        servico_.Salva(dados_, xml_, COD_FOR, codES, &Fiscais);
     } catch (const ErroImportacao& e) {
         ui::MessageBox(e.what(), e.titulo, ui::MB_OK | (e.tipo == "ERRO" ? ui::MB_ICONERROR : ui::MB_ICONINFORMATION));
         ui::MessageBox(kNotaNaoSalva, "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);

@@ -31,6 +31,11 @@ struct ContextoImportacao {
     std::function<void(int codPro)> editaProduto;
     // The entry-type lookup (Tag 9) or register (Tag 0).
     std::function<void(const std::string& classe, int tag)> abreForm;
+    // The NF-e program's window: no entry type, no entry-taxation check,
+    // the rate and CFOP of the line in view checked and registered.
+    VarianteImportacao variante = VarianteImportacao::Retaguarda;
+    // An input box (title, prompt, proposed text in `resposta`); false on Cancel.
+    std::function<bool(const std::string& titulo, const std::string& pergunta, std::string& resposta)> pedeTexto;
 };
 
 class TImportXML : public common::TForm {
@@ -61,6 +66,7 @@ public:
     bool PODE_IMPORTAR = false;
     int COD_FOR = 0;
     bool MesmoEstado = false;
+    CodigosFiscais Fiscais;  // the NF-e program's COD_ICMS, COD_CFOP and COD_CFO
     DadosNotaXml& Dados() { return dados_; }
     platform::db::MemDataSet& Items() { return items_; }
     platform::db::MemDataSet& Process() { return process_; }
@@ -72,6 +78,11 @@ private:
     void MostraItens();
     std::vector<ProblemaImportacao> Problemas();
     LinhaXml* Linha(int seq);
+    bool ProgramaNFe() const { return ctx_.variante == VarianteImportacao::ProgramaNFe; }
+    // The NF-e program's actions on the "ICMS" and "CFOP" rows; false when
+    // the walk stops (a CFOP left without a description).
+    bool AcaoFiscal(const std::string& tabela);
+    void Grava(int codES);
 
     platform::db::Database& db_;
     ContextoImportacao ctx_;

@@ -23,6 +23,18 @@ namespace {
 
 Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
 
+const char* const kConsultaRegistros =
+    "SELECT R.*, F.RAZAO_FOR, M.DESCRICAO FROM REGISTRO_LIVRO_ENTRADAS R"
+    " INNER JOIN FORNECEDOR F ON (F.COD_FOR = R.COD_FOR)"
+    " INNER JOIN CODIFICACAO_DOCUMENTOS M ON (M.CODIGO = R.CODIFICACAO_FISCAL)"
+    " WHERE R.DATA BETWEEN :INI AND :FIN AND R.CODIGO_EMPRESA = :EMP";
+
+// Transport documents (models 7 to 11 and 26) carry the freight kind.
+bool ModeloDeTransporte(const std::string& modelo) {
+    int m = 0;
+    return platform::sys::TryStrToInt(Trim(modelo), m) && ((m >= 7 && m <= 11) || m == 26);
+}
+
 }  // namespace
 
 TFrmRegEntradas::TFrmRegEntradas(ui::Component* owner, db::Database& db, int codEmp)
@@ -223,9 +235,9 @@ RegistroLivro TFrmRegEntradas::DaTela() const {
     r.modelo = Trim(EdtCodModelo->Text());
     r.serie = EdtSerie->Text();
     r.numero = platform::sys::StrToInt(Trim(EdtNumNF->Text()));
-    r.emitente = ComboEmitente->ItemIndex() == 0 ? "P" : "T";
+    r.emitente = std::string(1, ComboEmitente->ItemIndex() == 0 ? 'P' : 'T');
     r.total = C(EdtTotalNF);
-    r.situacao = ComboSituacao->ItemIndex() == 0 ? "N" : "S";
+    r.situacao = std::string(1, ComboSituacao->ItemIndex() == 0 ? 'N' : 'S');
     r.uf = EdtUF->Text();
     r.inscricao = EdtInscricao->Text();
     r.subSerie = EdtSubSerie->Text();
@@ -305,6 +317,13 @@ void TFrmRegEntradas::BtnExcluirClick() {
     Botoes('E');
 }
 
+void TFrmRegEntradas::BtnConsultarClick() {
+    TFrmConsRegEntradas c(this, db_, codEmp_, this);
+    c.SetTag(0);
+    if (aoConsultar) aoConsultar(c);
+    else c.ShowModal();
+}
+
 void TFrmRegEntradas::EdtCFOPExit() {
     const std::string c = Trim(EdtCFOP->Text());
     if (c.empty() || BarraTemFoco()) {
@@ -328,10 +347,7 @@ void TFrmRegEntradas::EdtCodModeloExit() {
     db::Query q(db_);
     EdtNomeModelo->SetText(common::BuscaDescricao("CODIFICACAO_DOCUMENTOS", Trim(EdtCodModelo->Text()), "CODIGO",
                                                   "DESCRICAO", db_.DefaultTransaction(), q));
-    int m = 0;
-    const bool transporte =
-        platform::sys::TryStrToInt(Trim(EdtCodModelo->Text()), m) && ((m >= 7 && m <= 11) || m == 26);
-    ComboFrete->SetVisible(transporte);
+    ComboFrete->SetVisible(ModeloDeTransporte(EdtCodModelo->Text()));
     if (!Trim(EdtNomeModelo->Text()).empty()) return;
     ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
     Foca(EdtCodModelo);
@@ -402,6 +418,79 @@ void TFrmRegEntradas::BtnExcluiClick() {
         ui::ShowMessage("Erro ao Excluir o Item");
     }
     BuscaItens();
+}
+
+TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db, int codEmp,
+                                         TFrmRegEntradas* registro)
+    : TForm(owner), db_(db), codEmp_(codEmp), registro_(registro), q_(db) {
+    SetName("FrmConsRegEntradas");
+    SetCaption("Consulta do Registro de Entradas");
+    SetClientSize(900, 500);
+    SetKeyPreview(true);
+    EdtDataIni = Cria<ui::DateTimePicker>(this, this, "EdtDataIni", "Data Inicial", 8, 4, 105);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, this, "EdtDataFin", "Data Final", 120, 4, 105);
+    EdtCNPJ = Cria<common::TEdit>(this, this, "EdtCNPJ", "CNPJ/CPF", 232, 4, 160);
+    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 400, 18, 80, 26);
+    BtnOk->SetCaption("&OK");
+    DBGrid1 = Poe<ui::DBGrid>(this, this, "DBGrid1", 4, 52, 892, 400);
+    auto* fonte = new ui::DataSource(this);
+    fonte->SetDataSet(&q_);
+    DBGrid1->SetDataSource(fonte);
+    const char* colunas[][2] = {{"CODIGO", "CÓDIGO"},      {"DATA", "DATA"},          {"VALOR_TOTAL", "TOTAL"},
+                                {"RAZAO_FOR", "FORNECEDOR"}, {"CNPJ", "CNPJ"},          {"INSCRICAO", "INSC.EST."},
+                                {"UF", "UF"},                {"DESCRICAO", "MODELO"},   {"NUMERO_NOTA", "NOTA"},
+                                {"SERIE_NOTA", "SÉRIE"},     {"SITUACAO", "SIT."},      {"EMITENTE", "EMITENTE"},
+                                {"CODIGO_ENTRADA", "COD.ENTRADA"}};
+    for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "RAZAO_FOR" ? 200 : 64);
+    DBGrid1->Columns()[2].displayFormat = ",#0.00";
+    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 8, 460, 100, 28);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        q_.Close();
+        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Commit();
+    };
+    Criado();
+}
+
+TFrmConsRegEntradas::~TFrmConsRegEntradas() {
+    DBGrid1->SetDataSource(nullptr);
+    q_.Close();
+}
+
+void TFrmConsRegEntradas::FormShow() {
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    EdtCNPJ->SetText("");
+    Foca(EdtDataIni);
+}
+
+void TFrmConsRegEntradas::BtnOkClick() {
+    const std::string cnpj = Trim(EdtCNPJ->Text());
+    q_.Close();
+    q_.SetSQL(cnpj.empty() ? std::string(kConsultaRegistros) + " ORDER BY R.DATA, R.CODIGO"
+                           : std::string(kConsultaRegistros) + " AND R.CNPJ = :CNPJ ORDER BY R.DATA, R.CODIGO");
+    q_.ParamByName("INI").SetAsDate(EdtDataIni->Date());
+    q_.ParamByName("FIN").SetAsDate(EdtDataFin->Date());
+    q_.ParamByName("EMP").SetAsInteger(codEmp_);
+    if (!cnpj.empty()) q_.ParamByName("CNPJ").SetAsString(cnpj);
+    q_.Open();
+    Foca(DBGrid1);
+}
+
+void TFrmConsRegEntradas::BtnLocalizarClick() {
+    if (!q_.Active() || q_.Eof() || !registro_ || Tag() != 0) return;
+    const RegistroLivro r = LivroEntradasService(db_).Le(q_.FieldByName("CODIGO").AsInteger());
+    registro_->Mostra(r);
+    registro_->ComboFrete->SetVisible(ModeloDeTransporte(r.modelo));
+    registro_->FormShow();
+    Close();
 }
 
 }  // namespace backoffice::purchases

@@ -1,13 +1,16 @@
 #pragma once
 // TFrmRegEntradas: the entries-book register (a record typed by hand, or
-// one a purchase made, shown with Tag 1) and its CFOP/rate lines.
+// one a purchase made, shown with Tag 1) and its CFOP/rate lines;
+// TFrmConsRegEntradas, its consult by period and CNPJ.
 #include "backoffice/purchases/livro.h"
 
 #include <common/register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
 
+#include <functional>
 #include <memory>
 
 namespace backoffice::purchases {
@@ -39,6 +42,8 @@ public:
     void BtnAlterarClick() override;
     void BtnCancelarClick() override;
     void BtnExcluirClick() override;
+    // Opens TFrmConsRegEntradas with Tag 0.
+    void BtnConsultarClick() override;
     // The toolbar only: the inputs follow their panels.
     void Botoes(char acao) override;
     void EdtCFOPExit();
@@ -47,6 +52,8 @@ public:
     void BtnGravaClick();
     void BtnExcluiClick();
     platform::db::Query& Itens() { return *itens_; }
+    // The consult opened by "Consultar" goes here instead of a modal window (tests).
+    std::function<void(class TFrmConsRegEntradas&)> aoConsultar;
 
 private:
     RegistroLivro DaTela() const;
@@ -58,6 +65,29 @@ private:
     std::unique_ptr<platform::db::Query> itens_;
     bool inserindo_ = false, fechando_ = false;
     int ordemEdit_ = 0;
+};
+
+class TFrmConsRegEntradas : public common::TForm {
+public:
+    // `registro`: the register that opened it (Tag 0), which shows the chosen record.
+    TFrmConsRegEntradas(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmRegEntradas* registro);
+    ~TFrmConsRegEntradas() override;
+
+    ui::DateTimePicker *EdtDataIni, *EdtDataFin;
+    common::TEdit* EdtCNPJ;
+    ui::Button *BtnOk, *BtnLocalizar;
+    ui::DBGrid* DBGrid1;
+
+    void FormShow();
+    void BtnOkClick();
+    void BtnLocalizarClick();
+    platform::db::Query& Dados() { return q_; }
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+    TFrmRegEntradas* registro_;
+    platform::db::Query q_;
 };
 
 }  // namespace backoffice::purchases

@@ -37,6 +37,10 @@ ui::Label* Rotulo(ui::Component* dono, ui::Control* pai, const char* texto, int 
 
 }  // namespace
 
+void NavegadorIndisponivel::Consulta(const std::string&, const std::string&) {
+    throw std::runtime_error(kNavegadorIndisponivel);
+}
+
 TfrmBuscarXML::TfrmBuscarXML(ui::Component* owner, std::unique_ptr<NavegadorPortal> navegador,
                              EnderecosPortal enderecos, std::string pasta,
                              std::function<void(const std::string&)> lancaXml)
@@ -77,6 +81,8 @@ TfrmBuscarXML::TfrmBuscarXML(ui::Component* owner, std::unique_ptr<NavegadorPort
                          "fornecedores o envio do xml original, além de obrigatório, é mais seguro.",
                          8, 8, 720);
     sobre->SetBounds(8, 8, 720, 80);
+    LblNavegador = Rotulo(this, this, kNavegadorIndisponivel, 8, 138, 740);
+    LblNavegador->SetVisible(false);
 
     BtnNovaConsulta->OnClick = [this](ui::Component&) { NovaConsulta(); };
     LblImagem->OnClick = [this](ui::Component&) { NovaConsulta(); };
@@ -91,6 +97,14 @@ TfrmBuscarXML::TfrmBuscarXML(ui::Component* owner, std::unique_ptr<NavegadorPort
     NovaConsulta();
 }
 
+bool TfrmBuscarXML::SemNavegador() {
+    if (navegador_ && navegador_->Disponivel()) return false;
+    LblNavegador->SetVisible(true);
+    BtnBuscarXML->SetEnabled(false);
+    BtnPegarHTML->SetEnabled(false);
+    return true;
+}
+
 TfrmBuscarXML::~TfrmBuscarXML() = default;
 
 void TfrmBuscarXML::NovaConsulta() {
@@ -99,10 +113,12 @@ void TfrmBuscarXML::NovaConsulta() {
     edtCaptcha->SetText("");
     BtnBuscarXML->SetEnabled(true);
     MemoHTML->Lines().Clear();
-    if (navegador_) navegador_->Navega(enderecos_.Consulta());
+    if (SemNavegador()) return;
+    navegador_->Navega(enderecos_.Consulta());
 }
 
 void TfrmBuscarXML::ConsultaChave() {
+    if (SemNavegador()) return;
     const std::string chave = DigitosDaChave(edtChaveNFe->Text());
     edtChaveNFe->SetText(chave);
     if (!ChaveNFeValida(chave)) {
@@ -118,7 +134,7 @@ void TfrmBuscarXML::ConsultaChave() {
     MemoHTML->Lines().Clear();
     for (auto* b : {BtnBuscarXML, BtnPegarHTML, BtnNovaConsulta, BtnGerarXML}) b->SetEnabled(false);
     try {
-        if (navegador_) navegador_->Consulta(chave, edtCaptcha->Text());
+        navegador_->Consulta(chave, edtCaptcha->Text());
     } catch (...) {
         BtnNovaConsulta->SetEnabled(true);
         throw;

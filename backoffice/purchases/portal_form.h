@@ -25,7 +25,22 @@ public:
     // "ctl00$ContentPlaceHolder1$txtCaptcha") and clicks
     // "ctl00$ContentPlaceHolder1$btnConsultar"; throws when it cannot.
     virtual void Consulta(const std::string& chave, const std::string& captcha) = 0;
+    // False where no browser can be embedded: the form then tells the user
+    // and keeps its query buttons off.
+    virtual bool Disponivel() const { return true; }
 };
+
+// The program's browser where none can be embedded: it loads nothing.
+class NavegadorIndisponivel : public NavegadorPortal {
+public:
+    void Navega(const std::string&) override {}
+    void Consulta(const std::string&, const std::string&) override;
+    bool Disponivel() const override { return false; }
+};
+
+inline constexpr const char* kNavegadorIndisponivel =
+    "Consulta pelo portal indisponível: este computador não tem o navegador da consulta. Use a Importação Direta "
+    "com o XML recebido do fornecedor.";
 
 class TfrmBuscarXML : public common::TForm {
 public:
@@ -36,7 +51,7 @@ public:
     common::TEdit *edtChaveNFe, *edtCaptcha;
     ui::Button *BtnBuscarXML, *BtnPegarHTML, *BtnNovaConsulta, *BtnGerarXML, *BtnLancarXML;
     ui::Image* ImgCaptcha;
-    ui::Label *LblImagem, *LblConectando, *LblXml;
+    ui::Label *LblImagem, *LblConectando, *LblXml, *LblNavegador;
     ui::ProgressBar* Progresso;
     ui::PageControl* Paginas;
     ui::TabSheet *TabHTML, *TabXML, *TabSobre;
@@ -53,6 +68,8 @@ public:
     void ProgressoNavegador(int posicao, int maximo);
 
 private:
+    // No browser, or one that cannot load: says so and keeps the query off.
+    bool SemNavegador();
     std::unique_ptr<NavegadorPortal> navegador_;
     EnderecosPortal enderecos_;
     std::string pasta_;

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(ImportXMLForm, ProcessarAcoesESalvar) {
-    auto* f = new TImportXML(nullptr, tdb.Db(), {1, {}, {}, {}, {}});
+    auto* f = new TImportXML(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}, {}});
     EXPECT_EQ(ImportXMLAberta(), f);
     f->Show();
     f->SetArquivo(pasta.File("nota.xml"));
@@ -66,7 +66,7 @@ TEST_F(ImportXMLForm, ProcessarAcoesESalvar) {
 
 TEST_F(ImportXMLForm, ArquivoQueNaoEhNota) {
     std::ofstream(pasta.File("outro.xml")) << "<html><body>NF-e</body></html>";
-    TImportXML f(nullptr, tdb.Db(), {1, {}, {}, {}, {}});
+    TImportXML f(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}, {}});
     f.Show();
     f.SetArquivo(pasta.File("outro.xml"));
     EXPECT_EQ(Messages().Last().text, "Não foi possível carregar dados da nota");

@@ -66,6 +66,44 @@ TEST_F(Telas, RegistroDeEntradasRecusaCfopDeSaida) {
     EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ITENS_REGISTRO_LIVRO_ENTRADAS"), 0);  // lines go with the record
 }
 
+TEST_F(Telas, ConsultaDoRegistroMostraORegistroEscolhido) {
+    b.Sql("INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, DATA, COD_FOR, CNPJ, CODIFICACAO_FISCAL, SERIE_NOTA,"
+          " NUMERO_NOTA, EMITENTE, VALOR_TOTAL, SITUACAO, CODIGO_EMPRESA, UF, SUB_SERIE, CIF_FOB) VALUES"
+          " (7, CURRENT_DATE, 901, '11222333000181', '08', '1', 321, 'T', 80, 'N', 1, 'SP', '2', 1)");
+    b.Sql("INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, DATA, COD_FOR, CNPJ, CODIFICACAO_FISCAL, NUMERO_NOTA,"
+          " EMITENTE, VALOR_TOTAL, SITUACAO, CODIGO_EMPRESA) VALUES"
+          " (8, CURRENT_DATE, 902, '33000167000101', '01', 322, 'T', 90, 'N', 1)");
+    b.Sql("INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, DATA, COD_FOR, CNPJ, CODIFICACAO_FISCAL, NUMERO_NOTA,"
+          " EMITENTE, VALOR_TOTAL, SITUACAO, CODIGO_EMPRESA) VALUES"
+          " (9, CURRENT_DATE, 901, '11222333000181', '01', 323, 'T', 99, 'N', 2)");  // another company
+    b.Sql("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, CODIGO_EMPRESA)"
+          " VALUES (7, 1, 1102, 80, 1)");
+    TFrmRegEntradas f(nullptr, tdb.Db(), 1);
+    f.Show();
+    int achados = -1;
+    f.aoConsultar = [&](TFrmConsRegEntradas& c) {
+        c.Show();
+        EXPECT_EQ(c.Caption(), "Consulta do Registro de Entradas");
+        c.BtnOkClick();
+        achados = c.Dados().RecordCount();
+        c.EdtCNPJ->SetText(" 11222333000181 ");
+        c.BtnOkClick();
+        ASSERT_EQ(c.Dados().RecordCount(), 1);
+        EXPECT_EQ(c.Dados().FieldByName("RAZAO_FOR").AsString(), "DISTRIBUIDORA MODELO LTDA");
+        c.BtnLocalizarClick();
+    };
+    f.BtnConsultarClick();
+    EXPECT_EQ(achados, 2);
+    EXPECT_EQ(f.Tag(), 1);
+    EXPECT_EQ(f.EdtCod->Text(), "7");
+    EXPECT_EQ(f.EdtSubSerie->Text(), "2");
+    EXPECT_EQ(f.ComboFrete->ItemIndex(), 1);
+    EXPECT_TRUE(f.ComboFrete->Visible());  // model 08 is a transport document
+    EXPECT_EQ(f.Itens().RecordCount(), 1);
+    EXPECT_FALSE(f.PanelCab->Enabled());
+    EXPECT_TRUE(f.BtnAlterar->Enabled());
+}
+
 TEST_F(Telas, UltimaCompraEVenda) {
     b.Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (5, 'MARIA DA SILVA')");
     b.Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (6, 'JOAO SOUZA')");

@@ -112,6 +112,21 @@ TEST_F(PortalForm, ConsultaEPaginas) {
     EXPECT_EQ(lancados.size(), 1u);
 }
 
+TEST_F(PortalForm, SemNavegadorAFormaAvisaENaoConsulta) {
+    TfrmBuscarXML f(nullptr, std::make_unique<NavegadorIndisponivel>(), EnderecosPortal{}, pasta.Path(), {});
+    f.Show();
+    EXPECT_TRUE(f.LblNavegador->Visible());
+    EXPECT_EQ(f.LblNavegador->Caption(), kNavegadorIndisponivel);
+    EXPECT_FALSE(f.BtnBuscarXML->Enabled());
+    EXPECT_FALSE(f.BtnPegarHTML->Enabled());
+    f.edtCaptcha->SetText("x7k2");
+    const auto caixas = Messages().Shown().size();
+    f.ConsultaChave();  // nothing to drive: no error box, nothing thrown
+    EXPECT_EQ(Messages().Shown().size(), caixas);
+    f.NovaConsulta();
+    EXPECT_FALSE(f.BtnBuscarXML->Enabled());
+}
+
 TEST_F(PortalForm, CaptchaDaPaginaDeConsulta) {
     const std::string png("\x89PNG\r\n\x1a\n", 8);
     const std::string html = "<img id=x_imgCaptcha src=\"data:image/png;base64," + platform::cert::base64Encode(png) +
