@@ -232,6 +232,8 @@ TPrincipalXML::TPrincipalXML(ui::Component* owner, std::function<bool(const std:
     BtnDownload->OnClick = [this](ui::Component&) { MostraDownload(); };
     BtnImportarArquivo->OnClick = [this](ui::Component&) { ImportarArquivo(); };
     BtnImportarChave->OnClick = [this](ui::Component&) { ImportarChave(); };
+    // The NF-e program's shell offers the file import only.
+    BtnDownload->SetVisible(static_cast<bool>(buscaChave_));
     OnClose = [](ui::Component&, ui::CloseAction&) { Shell() = nullptr; };
     Criado();
 }

@@ -2,7 +2,8 @@
 // A supplier's NF-e of our own making, layout 4.00, signed with the test
 // company certificate: issuer DISTRIBUIDORA (CNPJ 11.222.333/0001-81, SP),
 // `itens` lines alternating between two barcodes (3 units of 120,00 and
-// 10 units of 5,00), and `dups` instalments sharing the total.
+// 10 units of 5,00) with CFOP `cfop` and ICMS at `aliquota` %, and `dups`
+// instalments sharing the total.
 #include <fiscal/nfe/nfexmlwriter.h>
 #include <fiscal/nfe/tests/nfebuilders.h>
 #include <platform/cert/tests/testpki.h>
@@ -12,7 +13,8 @@
 
 namespace backoffice::purchases::testing {
 
-inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321) {
+inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321, const char* cfop = "5102",
+                                  const char* aliquota = "18") {
     using namespace fiscal::nfe;
     using fiscal::nfe::testing::Money;
     TNFe nfe;
@@ -27,13 +29,13 @@ inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321
                                                  lata ? "3" : "10", lata ? 120.0 : 5.0, lata ? "360.00" : "50.00");
         d.Prod.cEAN = d.Prod.cEANTrib = lata ? "7891000100103" : "7891000200100";
         d.Prod.uCom = d.Prod.uTrib = lata ? "CX" : "UN";
-        d.Prod.CFOP = "5102";
+        d.Prod.CFOP = cfop;
         auto& icms = d.Imposto.ICMS;
         icms.CST = cst00;
         icms.modBC = dbiValorOperacao;
         icms.vBC = d.Prod.vProd;
-        icms.pICMS = Money("18");
-        icms.vICMS = d.Prod.vProd * Money("18") / Currency(100);
+        icms.pICMS = Money(aliquota);
+        icms.vICMS = d.Prod.vProd * Money(aliquota) / Currency(100);
         total += d.Prod.vProd;
         nfe.Total.ICMSTot.vBC += icms.vBC;
         nfe.Total.ICMSTot.vICMS += icms.vICMS;
