@@ -128,6 +128,8 @@ struct TFormaGrade {
     int CODIGO = 0;
     std::string DESCRICAO, TIPO, USA_TEF;
     Currency VALOR;
+    std::string ABRE_GAVETA, INDICE, DESCRICAO_ECF, CONCEDER_DESCONTO;
+    std::string TEF_BANDEIRA, TEF_AUT;
 };
 // The running totals of checkout: the amount due is TotalVenda - DescontoVenda
 // - TotalPagoVenda; what is still to pay and the change follow from the grid.

@@ -1,6 +1,13 @@
 #include "pos/forms/fecha_venda.h"
 
+#include "pos/forms/vendas_caixa.h"
+
+#include <common/dialog.h>
 #include <platform/sys/format.h>
+#include <platform/ui/application.h>
+
+#include <chrono>
+#include <thread>
 
 namespace pos::fechamento {
 
@@ -24,54 +31,175 @@ ui::CurrencyEdit* Total(ui::Form* f, const char* nome, const char* rotulo, int y
 
 }  // namespace
 
-TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner) : TForm(owner) {
+TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
+    : TForm(owner), Fechamento(dm, ecf, fiscal) {
     SetName("FrmFechaVenda");
     SetCaption("Fechamento da Venda");
     SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(680, 360);
+    SetKeyPreview(true);
+    SetClientSize(680, 380);
     DBGridFormas = new ui::StringGrid(this);
     DBGridFormas->SetName("DBGridFormas");
     DBGridFormas->SetParent(this);
-    DBGridFormas->SetBounds(12, 12, 376, 330);
+    DBGridFormas->SetBounds(12, 12, 376, 356);
     DBGridFormas->SetFixedRows(0);
     DBGridFormas->SetColCount(2);
     DBGridFormas->SetColWidths(0, 220);
     DBGridFormas->SetColWidths(1, 150);
+    // The description column cannot be selected.
+    DBGridFormas->OnSelectCell = [](ui::Component&, int col, int, bool& pode) { pode = col == 1; };
     EdtTotal = Total(this, "EdtTotal", "Total:", 12);
     edtPago = Total(this, "edtPago", "Pago:", 48);
     edtTotVenda = Total(this, "edtTotVenda", "Falta Pag.:", 84);
     EdtTroco = Total(this, "EdtTroco", "Troco:", 120);
+    EdtPercentualDesconto = Total(this, "EdtPercentualDesconto", "Desconto %:", 168);
+    EdtValorDesconto = Total(this, "EdtValorDesconto", "Desconto R$:", 204);
+    EdtPercentualDesconto->OnExit = [this](ui::Component&) {
+        if (!Fechamento.DescontosHabilitados) return;
+        Fechamento.DescontoPercentual(Currency::FromDouble(EdtPercentualDesconto->Value()),
+                                      ActiveControl() == EdtValorDesconto);
+        Atualiza();
+    };
+    EdtValorDesconto->OnExit = [this](ui::Component&) {
+        if (!Fechamento.DescontosHabilitados) return;
+        Fechamento.DescontoValor(Currency::FromDouble(EdtValorDesconto->Value()),
+                                 ActiveControl() == EdtPercentualDesconto);
+        Atualiza();
+    };
+    lblVale = new ui::Label(this);
+    lblVale->SetParent(this);
+    lblVale->SetBounds(400, 250, 260, 24);
+    BtnOk = new ui::Button(this);
+    BtnOk->SetName("BtnOk");
+    BtnOk->SetParent(this);
+    BtnOk->SetCaption("OK (F5)");
+    BtnOk->SetBounds(510, 330, 150, 36);
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { FormKeyDown(k, s); };
+    OnCloseQuery = [this](ui::Component&, bool& pode) { pode = Fechamento.Fecha(); };
     Criado();
 }
 
-void TFrmFechaVenda::FormasPagamento(const std::vector<checkout::TFormaGrade>& formas, const std::string& tipoCredito,
-                                     Currency devido, Currency pago) {
-    grade_.clear();
-    for (const auto& f : formas)
-        if (checkout::FormaNaGrade(tipoCredito, f.TIPO)) grade_.push_back(f);
-    devido_ = devido;
-    DBGridFormas->SetRowCount(static_cast<int>(grade_.size()));
-    for (std::size_t i = 0; i < grade_.size(); ++i) {
+void TFrmFechaVenda::Atualiza() {
+    const auto& g = Fechamento.Grade;
+    DBGridFormas->SetRowCount(static_cast<int>(g.size()));
+    for (std::size_t i = 0; i < g.size(); ++i) {
         const int r = static_cast<int>(i);
-        DBGridFormas->SetCells(0, r, grade_[i].DESCRICAO);
-        DBGridFormas->SetCells(1, r, sys::FormatCurr(",0.00", grade_[i].VALOR));
+        DBGridFormas->SetCells(0, r, g[i].DESCRICAO);
+        DBGridFormas->SetCells(1, r, sys::FormatCurr(",0.00", g[i].VALOR));
     }
-    EdtTotal->SetValue(devido.ToDouble());
-    edtPago->SetValue(pago.ToDouble());
-    CalcTrocoTemp();
+    const EstadoVenda& v = Venda();
+    EdtTotal->SetValue(v.TotalVenda.ToDouble());
+    edtPago->SetValue(v.TotalPagoVenda.ToDouble());
+    edtTotVenda->SetValue(Fechamento.FaltaPagar.ToDouble());
+    EdtTroco->SetValue(Fechamento.Troco.ToDouble());
+    EdtPercentualDesconto->SetValue(Fechamento.EdtPercentualDesconto.ToDouble());
+    EdtValorDesconto->SetValue(Fechamento.EdtValorDesconto.ToDouble());
+    EdtPercentualDesconto->SetReadOnly(!Fechamento.DescontosHabilitados);
+    EdtValorDesconto->SetReadOnly(!Fechamento.DescontosHabilitados);
+    lblVale->SetCaption(Fechamento.opVale ? "Troco em CONTRA VALE" : "");
+    BtnOk->SetEnabled(Fechamento.OkHabilitado);
 }
 
-void TFrmFechaVenda::CalcTrocoTemp() {
-    for (std::size_t i = 0; i < grade_.size(); ++i) {
+void TFrmFechaVenda::LeGrade() {
+    auto& g = Fechamento.Grade;
+    for (std::size_t i = 0; i < g.size() && i < static_cast<std::size_t>(DBGridFormas->RowCount()); ++i) {
         Currency v;
         const std::string texto = DBGridFormas->Cells(1, static_cast<int>(i));
-        // A text that is not an amount counts as nothing typed.
-        if (!Currency::TryFromString(texto, v) || v < Currency()) v = Currency();
-        grade_[i].VALOR = v;
+        if (Currency::TryFromString(texto, v)) {
+            if (v != g[i].VALOR) Fechamento.DefineValor(i, v);
+        }
     }
-    const auto t = checkout::CalcTroco(grade_, devido_);
-    edtTotVenda->SetValue(t.FaltaPagar.ToDouble());
-    EdtTroco->SetValue(t.Troco.ToDouble());
+    Fechamento.CalcTrocoTemp();
+    Atualiza();
+}
+
+void TFrmFechaVenda::BtnOkClick() {
+    if (!Fechamento.OkHabilitado) return;
+    LeGrade();
+    const checkout::TFimConfirmacao fim = Fechamento.BtnOkClick();
+    Atualiza();
+    if (fim == checkout::TFimConfirmacao::Grade) {
+        DBGridFormas->SetRow(0);
+        DBGridFormas->SetFocus();
+    } else if (fim != checkout::TFimConfirmacao::Ignorada) {
+        SetModalResult(ui::mrOk);
+        Close();
+    }
+}
+
+void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
+    const EstadoVenda& v = Venda();
+    if (s.Has(ui::ssCtrl) && k == 'G') {
+        Fechamento.AbreGavetaFormas();
+        k = 0;
+        return;
+    }
+    switch (k) {
+    case ui::VK_NEXT:
+    case ui::VK_F5:
+        if (!v.PressF3 && !v.PressF5) BtnOkClick();
+        break;
+    case ui::VK_F3:
+        LeGrade();
+        Fechamento.DescontoMaximo();
+        break;
+    case ui::VK_F4:
+        Fechamento.DescontoF4();
+        if (Fechamento.DescontosHabilitados) EdtPercentualDesconto->SetFocus();
+        break;
+    case ui::VK_F6: {
+        LeGrade();
+        const int r = DBGridFormas->Row();
+        if (r >= 0) Fechamento.Restante(static_cast<std::size_t>(r));
+        break;
+    }
+    case ui::VK_F9: Fechamento.opVale = !Fechamento.opVale; break;
+    case ui::VK_ESCAPE: Close(); return;
+    default: return;
+    }
+    k = 0;
+    Atualiza();
+}
+
+void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal,
+                    TVendasCaixa& vendas, bool rapida, int tagVendas) {
+    TFrmFechaVenda f(owner, dm, ecf, fiscal);
+    checkout::TFechaVenda& c = f.Fechamento;
+    c.TagVendas = tagVendas;
+    c.bVendaRapida = rapida;
+    c.LimpaNovaVenda = [&vendas](const std::string& nro) { vendas.LimpaNovaVenda(nro); };
+    c.CancelaTudo = [&vendas] { vendas.CancelaTudo(false); };
+    c.AutenticaSupervisor = [&dm](const std::string& titulo) {
+        return TfrmAuthUser::Autenticar(dm, titulo).AUTORIZADO;
+    };
+    c.Pausa = [](int ms) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        ui::Application::ProcessMessages();
+    };
+    // A refused NFC-e reloads the grid.
+    fiscal.FormasPagamento = [&f] {
+        f.Fechamento.FormasPagamento();
+        f.Atualiza();
+    };
+    if (!c.Cria()) {
+        fiscal.FormasPagamento = nullptr;
+        return;
+    }
+    c.Mostra();
+    f.Atualiza();
+    if (c.bVendaRapida && Venda().TotalPagoVenda == Currency()) {
+        const checkout::TFimConfirmacao fim = c.FechaVendaRapida();
+        c.bVendaRapida = false;
+        Venda().PressF5 = false;
+        if (fim == checkout::TFimConfirmacao::Fechada || fim == checkout::TFimConfirmacao::SemVenda) {
+            fiscal.FormasPagamento = nullptr;
+            return;
+        }
+        f.Atualiza();
+    }
+    f.ShowModal();
+    fiscal.FormasPagamento = nullptr;
 }
 
 }  // namespace pos::fechamento

@@ -1,14 +1,13 @@
 #pragma once
-// The checkout window: the payment grid and the running totals over the
-// plain classes of pos/checkout.
-#include "pos/checkout/pagamento.h"
+// The checkout window over pos/checkout's TFechaVenda: the payment grid,
+// the discount edits and the totals; the keys of the checkout.
+#include "pos/checkout/fechamento.h"
+#include "pos/sale/vendas_caixa.h"
 
 #include <common/interposer.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
-
-#include <vector>
 
 namespace pos::fechamento {
 
@@ -16,20 +15,27 @@ using platform::sys::Currency;
 
 class TFrmFechaVenda : public common::TForm {
 public:
-    explicit TFrmFechaVenda(platform::ui::Component* owner = nullptr);
+    TFrmFechaVenda(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
+
+    checkout::TFechaVenda Fechamento;
     platform::ui::StringGrid* DBGridFormas;
     platform::ui::CurrencyEdit *edtTotVenda, *edtPago, *EdtTroco, *EdtTotal;
+    platform::ui::CurrencyEdit *EdtPercentualDesconto, *EdtValorDesconto;
+    platform::ui::Label* lblVale;
+    platform::ui::Button* BtnOk;
 
-    // Fills the grid with the forms the customer's credit kind allows.
-    void FormasPagamento(const std::vector<checkout::TFormaGrade>& formas, const std::string& tipoCredito,
-                         Currency devido, Currency pago);
-    // Reads the typed values and recomputes the totals.
-    void CalcTrocoTemp();
-    const std::vector<checkout::TFormaGrade>& Grade() const { return grade_; }
-
-private:
-    std::vector<checkout::TFormaGrade> grade_;
-    Currency devido_;
+    // The checkout's state on the controls.
+    void Atualiza();
+    // The values typed in the grid into the checkout (a negative or unreadable
+    // value is refused and the old value shown again).
+    void LeGrade();
+    void BtnOkClick();
+    void FormKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);
 };
+
+// F3/F5 of the sale screen: the checkout of the open sale, modal. `rapida`
+// asks for the quick sale. `tagVendas` is the sale screen's Tag.
+void AbreFechaVenda(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal,
+                    TVendasCaixa& vendas, bool rapida, int tagVendas);
 
 }  // namespace pos::fechamento

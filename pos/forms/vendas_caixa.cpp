@@ -1,6 +1,7 @@
 #include "pos/forms/vendas_caixa.h"
 
 #include "pos/forms/escala.h"
+#include "pos/forms/fecha_venda.h"
 #include "pos/forms/shells.h"
 
 #include <common/dialog.h>
@@ -768,7 +769,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         if (e.CodVenda > 0 && e.TotalVenda != Currency()) {
             PanelNomeProduto->SetCaption("FECHA VENDA");
             if (AbreFechamento) AbreFechamento();
-            else AbreEmConstrucao("TFrmFechaVenda", "Fechamento da Venda");
+            else fechamento::AbreFechaVenda(this, dm_, ecf_, v.Fiscal(), v, k == ui::VK_F3, Tag());
             Atualiza();
         }
         break;

@@ -62,6 +62,7 @@ struct LeituraBalanca {
 class TVendasCaixa {
 public:
     TVendasCaixa(TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal) : dm_(dm), ecf_(ecf), fiscal_(fiscal) {}
+    TProcedimentosFiscais& Fiscal() { return fiscal_; }
 
     // Start-up of the screen (FormCreate + FormShow without the pictures).
     void Inicia();

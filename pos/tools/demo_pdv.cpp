@@ -1,5 +1,6 @@
 // Completes the demo station for the point of sale: MvDemoPdv --home <folder>
 // (PAF-ECF keys, auxiliary file, switches and what the demo sale sells).
+#include "pos/checkout/demo_fechamento.h"
 #include "pos/demo_aux.h"
 #include "pos/sale/demo_venda.h"
 #include "pos/startup.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         db.Settings() = pos::Conexao(home);
         db.Open();
         pos::GravaDadosDemoVenda(db);
+        pos::checkout::GravaDadosDemoFechamento(db);
     } catch (const std::exception& e) {
         std::cerr << "MvDemoPdv: " << e.what() << '\n';
         return 1;

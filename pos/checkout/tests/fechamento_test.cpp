@@ -1,0 +1,339 @@
+// The checkout of an open sale on the demo database: the grid, the
+// confirmation and the sale's payment rows, the quick sale, the card limits,
+// and the NFC-e of a mixed payment against the tax-service simulator.
+#include "pos/checkout/demo_fechamento.h"
+#include "pos/checkout/fechamento.h"
+#include "pos/sale/tests/venda_fixture.h"
+
+#include <fiscal/dfe/fusohorario.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <fiscal/nfe/tests/schemafolder.h>
+#include <platform/cert/tests/testpki.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace pos::checkout {
+namespace {
+
+std::string Ler(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Fechamento : public pos::testing::VendaTeste {
+protected:
+    void SetUp() override {
+        VendaTeste::SetUp();
+        GravaDadosDemoFechamento(tdb.Db());
+        // Mirror sales (no NFC-e) unless a test configures the simulator.
+        Sql({"UPDATE CAIXA SET TP_EMISSAO = 2"});
+        Abre();
+    }
+    // Three items: 27,90 + 2,00 + 27,90.
+    void TresItens() {
+        for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) tela->EntraCodigo(codigo);
+        ASSERT_EQ(Venda().TotalVenda, C("57,80")) << Avisos();
+    }
+    std::unique_ptr<TFechaVenda> Checkout() {
+        auto c = std::make_unique<TFechaVenda>(dm, ecf, *fiscal);
+        c->LimpaNovaVenda = [this](const std::string& nro) {
+            limpezas.push_back(nro);
+            tela->LimpaNovaVenda(nro);
+        };
+        c->Cria();
+        c->Mostra();
+        return c;
+    }
+    std::size_t Linha(TFechaVenda& c, const std::string& descricao) {
+        for (std::size_t i = 0; i < c.Grade.size(); ++i)
+            if (c.Grade[i].DESCRICAO == descricao) return i;
+        ADD_FAILURE() << descricao << " not in the grid";
+        return 0;
+    }
+    void Paga(TFechaVenda& c, const std::string& descricao, const char* valor) {
+        ASSERT_TRUE(c.DefineValor(Linha(c, descricao), C(valor)));
+    }
+    // COD_FORMA/VALOR/TEF_BANDEIRA/TEF_AUT of the sale's rows, null as "-".
+    std::string Linhas(int venda) {
+        std::string r;
+        platform::db::Database& db = tdb.Db();
+        platform::db::TransactionScope scope(db.DefaultTransaction());
+        platform::db::Query q(db);
+        q.SetSQL("SELECT COD_FORMA, VALOR, TEF_BANDEIRA, TEF_AUT FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = " +
+                 std::to_string(venda) + " ORDER BY COD_FORMA");
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            r += q.Fields(0).AsString() + "/" + q.Fields(1).AsCurrency().ToString();
+            for (int i = 2; i < 4; ++i) r += "/" + (q.Fields(i).IsNull() ? std::string("-") : q.Fields(i).AsString());
+            r += ";";
+        }
+        q.Close();
+        scope.Commit();
+        return r;
+    }
+    std::vector<std::string> limpezas;
+};
+
+TEST_F(Fechamento, GradePeloTipoDeCreditoDoCliente) {
+    TresItens();
+    struct Caso {
+        const char* credito;
+        std::vector<std::string> tipos;
+    };
+    const Caso casos[] = {
+        {"", {"DN", "CA", "CA", "PI", "TI", "CV", "CA"}},
+        {"CH", {"DN", "CA", "CA", "PI", "CH", "CC", "TI", "CV", "CA"}},
+        {"PR", {"DN", "CA", "CA", "PI", "PR", "TI", "CV", "CA"}},
+        {"PC", {"DN", "CA", "CA", "PI", "CH", "CC", "PR", "BO", "TI", "CV", "CA"}},
+    };
+    for (const Caso& k : casos) {
+        Sql({std::string("UPDATE CLIENTE SET TIPO_CREDITO_CLI = '") + k.credito + "' WHERE COD_CLI = 1"});
+        auto c = Checkout();
+        std::vector<std::string> tipos;
+        for (const auto& f : c->Grade) tipos.push_back(f.TIPO);
+        EXPECT_EQ(tipos, k.tipos) << k.credito;
+        // The default form (cash) starts with the amount due.
+        EXPECT_EQ(c->Grade[0].VALOR, C("57,80"));
+        EXPECT_EQ(c->FaltaPagar, C("0"));
+    }
+}
+
+TEST_F(Fechamento, DinheiroExatoGravaUmaLinhaETrocoZeroComLog) {
+    std::filesystem::create_directory(pasta.Path() + "log");
+    TresItens();
+    const int venda = Venda().CodVenda;
+    auto c = Checkout();
+    EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(Linhas(venda), "1/57,8//;20/0/-/-;");
+    EXPECT_EQ(Um("SELECT TOTAL_VEN FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "57,8");
+    EXPECT_EQ(limpezas, std::vector<std::string>{std::to_string(venda)});
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_TRUE(c->MostrarTroco);
+
+    const std::string log = Ler(pasta.Path() + "log/venda" + std::to_string(venda) + ".txt");
+    for (const char* linha : {"F5 - verificacao 0001: ", "Valor da venda       : 57,80", "Nro. Venda           : ",
+                              "fim verficiação F50001: ", "verificação F50004 ", "verificação 0012: ",
+                              "Fim verificação F50015: ", "Fim verificação F50025: ", "Tempo total: 00:00:0"})
+        EXPECT_NE(log.find(linha), std::string::npos) << linha;
+}
+
+TEST_F(Fechamento, TrocoEmContraValeUsaAFormaTV) {
+    TresItens();
+    const int venda = Venda().CodVenda;
+    auto c = Checkout();
+    Paga(*c, "DINHEIRO", "60");
+    EXPECT_EQ(c->Troco, C("2,20"));
+    c->opVale = true;
+    std::vector<std::vector<std::string>> impressos;
+    c->ImprimeLinhas = [&](const std::vector<std::string>& l) { impressos.push_back(l); };
+    EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(Linhas(venda), "1/60//;21/2,2/-/-;");
+    // The voucher: two copies in one job.
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(impressos[0].front(), "<n><ce>P R I M E I R A   V I A</ce></n>");
+    EXPECT_NE(std::find(impressos[0].begin(), impressos[0].end(), "VALOR : R$ 2,20"), impressos[0].end());
+    EXPECT_NE(std::find(impressos[0].begin(), impressos[0].end(), "<n><ce>S E G U N D A   V I A</ce></n>"),
+              impressos[0].end());
+    // No log folder: no trace.
+    EXPECT_FALSE(std::filesystem::exists(pasta.Path() + "log"));
+}
+
+TEST_F(Fechamento, FormasQueNaoCobremVoltamAGrade) {
+    TresItens();
+    auto c = Checkout();
+    Paga(*c, "DINHEIRO", "50");
+    EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Grade);
+    EXPECT_EQ(avisos.back(), "Verifique as formas de pagamento");
+    EXPECT_TRUE(c->OkHabilitado);
+    EXPECT_FALSE(c->DefineValor(Linha(*c, "PIX"), C("-1")));
+    EXPECT_EQ(avisos.back(), "Não é permitido pagamento negativo!");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS_FORMAS_PAGAMENTO"), "0");
+}
+
+TEST_F(Fechamento, LimitesDoCartao) {
+    TresItens();
+    struct Caso {
+        int cliente;
+        const char *dinheiro, *cartao;
+        const char* mensagem;  // empty: closed
+        const char* trocoCartao;
+    };
+    Sql({"UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, CNPJ_CLI) VALUES (2, 'F', 'MARIA', "
+         "'111.444.777-35') MATCHING (COD_CLI)"});
+    std::ofstream(pasta.File("PafEcf.ini"), std::ios::app) << "[TEFTROCO]\nCNPJ=20370190000146\nTITULO=TROCO\n";
+    const Caso casos[] = {
+        {1, "0", "105", "Pagamento com cartão não pode exceder valor a ser pago!", "0"},
+        {2, "0", "110,01", "Troco no cartão não pode exeder o valor de R$10,00", "0"},
+        {2, "50", "10", "Pagamento com cartão não pode exceder valor a ser pago!", "0"},
+        {2, "0", "105", "", "5"},
+    };
+    for (const Caso& k : casos) {
+        EstadoVenda& v = Venda();
+        v.TotalVenda = C("100");
+        v.CodCliente = k.cliente;
+        if (std::string(k.dinheiro) == "50") v.TotalVenda = C("50");
+        auto c = Checkout();
+        c->TrocoEmCartao = true;
+        c->ZeraFormas();
+        Paga(*c, "DINHEIRO", k.dinheiro);
+        Paga(*c, "CARTAO CREDITO", k.cartao);
+        avisos.clear();
+        const int venda = v.CodVenda;
+        const TFimConfirmacao fim = c->BtnOkClick();
+        if (*k.mensagem) {
+            EXPECT_EQ(fim, TFimConfirmacao::Grade) << k.cartao;
+            ASSERT_FALSE(avisos.empty());
+            EXPECT_EQ(avisos.back(), k.mensagem);
+        } else {
+            ASSERT_EQ(fim, TFimConfirmacao::Fechada) << Avisos();
+            EXPECT_EQ(Um("SELECT VALOR || '/' || CNPJ_CRED || '/' || CPF || '/' || TITULO FROM TROCO_CARTAO_H2 "
+                         "WHERE COO = 0"),
+                      "5.0000/20370190000146/111.444.777-35/TROCO");
+            EXPECT_EQ(Linhas(venda), "2/105/99/;20/5/-/-;");
+        }
+    }
+}
+
+TEST_F(Fechamento, DescontoSoNasFormasQueConcedem) {
+    TresItens();
+    auto c = Checkout();
+    c->TotalForaPromocao = C("57,80");
+    ASSERT_TRUE(c->DescontoPercentual(C("10")));
+    EXPECT_EQ(Venda().DescontoVenda, C("5,78"));
+    // "A PRAZO" and "BOLETO" grant none and leave the grid; cash takes the new amount due.
+    for (const auto& f : c->Grade) EXPECT_NE(f.TIPO, "PR");
+    EXPECT_EQ(c->Grade[0].VALOR, C("52,02"));
+    EXPECT_FALSE(c->DescontoValor(C("-1")));
+    EXPECT_EQ(avisos.back(), "Valor do Desconto não pode ser negativo");
+    const int venda = Venda().CodVenda;
+    EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(Um("SELECT DESCONTO_VEN || '/' || TOTAL_VEN FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)),
+              "5.78/52.02");
+    EXPECT_EQ(Linhas(venda), "1/52,02//;20/0/-/-;");
+}
+
+TEST_F(Fechamento, VendaRapidaFechaComAGradeComoEsta) {
+    std::filesystem::create_directory(pasta.Path() + "log");
+    TresItens();
+    const int venda = Venda().CodVenda;
+    auto c = Checkout();
+    EXPECT_EQ(c->FechaVendaRapida(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_FALSE(Venda().PressF3);
+    EXPECT_EQ(Linhas(venda), "1/57,8//;20/0/-/-;");
+    const std::string log = Ler(pasta.Path() + "log/venda" + std::to_string(venda) + ".txt");
+    for (const char* linha : {"F3 - verificacao 0001: ", "verificacao F30002: ", "verificacao F30009: ",
+                              "verificacao F30017.1: ", "fim verificação F30017.1: ", "verificacao F30018: "})
+        EXPECT_NE(log.find(linha), std::string::npos) << linha;
+    // While a quick sale runs OK does nothing.
+    Venda().PressF3 = true;
+    EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Ignorada);
+}
+
+TEST(TextosDoFechamento, Promissoria) {
+    TPromissoria p;
+    p.Valor = Currency::FromString("300");
+    p.Parcelado = Currency::FromString("270");
+    p.Entrada = Currency::FromString("30");
+    p.CodUsu = 7;
+    p.CodCliente = 2;
+    p.Nome = "MARIA DA SILVA SAURO PEREIRA";
+    p.Documento = "111.444.777-35";
+    p.Coo = 15;
+    p.Agora = platform::sys::EncodeDateTime(2026, 12, 19, 14, 5, 0);
+    const auto l = TextoPromissoria(p, {"Cod.: 1", "Venc.: 18/01/2027    Valor: 270,00", std::string(40, '-')});
+    ASSERT_EQ(l.size(), 25u);
+    EXPECT_EQ(l[0], "Valor da Compra.:  R$ 300,00");
+    EXPECT_EQ(l[1], "Valor da Entrada:  R$ 30,00");
+    EXPECT_EQ(l[4], "Operador: 007 - Data : 19/12/26 - 14:05");
+    EXPECT_EQ(l[7], "Cliente........: MARIA DA SILVA SAURO PE");
+    EXPECT_EQ(l[13], "                PARCELAS                ");
+    EXPECT_EQ(l[16], "Venc.: 18/01/2027    Valor: 270,00");
+    EXPECT_EQ(l.back(), "               ASSINATURA               ");
+}
+
+// The NFC-e of a sale paid by cash, card and PIX.
+class FechamentoNFCe : public Fechamento {
+protected:
+    void SetUp() override {
+        Fechamento::SetUp();
+        schemas = fiscal::nfe::testing::NewestSchemaFolder();
+        if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+        Sql({"UPDATE CAIXA SET TP_EMISSAO = 1"});
+        dm.config.VendaEspelho = false;
+        fuso = fiscal::dfe::FusoHorarioConfigurado();
+        sim = std::make_unique<fiscal::dfe::testing::SimuladorSefaz>(schemas + "/");
+        const auto& pki = platform::cert::testing::TestPki::shared();
+        auto& cf = nfce.Configuracoes();
+        cf.ArquivoChaveCrypt = pasta.File("chave.key");
+        cf.Arquivos().SetPathSchemas(schemas);
+        cf.Arquivos().SetPathSalvar(pasta.Path() + "docs");
+        cf.Arquivos().PathNFe = pasta.Path() + "nfce";
+        cf.Certificados().SetArquivoPFX(pki.company.p12.string());
+        cf.Certificados().SetSenha(pki.password);
+        cf.WebServices().Ambiente = fiscal::dfe::taHomologacao;
+        cf.WebServices().SetUF("SP");
+        cf.WebServices().TimeZoneConf = {fiscal::dfe::tzPCN, ""};
+        cf.WebServices().SetTimeOut(3000);
+        cf.Geral().SetIdCSC("1");
+        cf.Geral().SetCSC("CSCTESTE0123456789");
+        nfce.SSL().SetArquivoCA(pki.caCert.string());
+        cf.WebServices().Params = sim->TabelaServicos();
+        nfce.CarregarIniServicos(false);
+        nfce.Pausar = [](unsigned) {};
+        dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "1133334444"};
+        fiscal->PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
+    }
+    void TearDown() override {
+        if (!schemas.empty()) fiscal::dfe::ConfigurarFusoHorario(fuso);
+        Fechamento::TearDown();
+    }
+    std::string schemas;
+    fiscal::dfe::TTimeZoneConf fuso;
+    std::unique_ptr<fiscal::dfe::testing::SimuladorSefaz> sim;
+};
+
+TEST_F(FechamentoNFCe, DinheiroCartaoEPixNoDetPagComTroco) {
+    TresItens();
+    // An identified customer: the 5,00 paid beyond the sale is change on the card.
+    Sql({"UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (2, 'F', 'MARIA') MATCHING (COD_CLI)"});
+    Venda().CodCliente = 2;
+    const int venda = Venda().CodVenda;
+    auto c = Checkout();
+    c->ZeraFormas();
+    Paga(*c, "DINHEIRO", "25");
+    Paga(*c, "CARTAO CREDITO", "27,80");
+    Paga(*c, "PIX", "10");
+    c->DadosPOS = [](const std::string&, Currency, std::string& bandeira, std::string& aut) {
+        bandeira = "02";
+        aut = "123456";
+        return true;
+    };
+    dm.config.InformarDadosPOS = true;
+    ASSERT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(Um("SELECT NFCE_NUM FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "1");
+    EXPECT_EQ(Linhas(venda), "1/25//;2/27,8/02/123456;4/10//;20/5/-/-;");
+
+    std::string arquivo;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(fiscal->PastaEnvioRetorno))
+        if (e.path().extension() == ".xml" && Ler(e.path()).find("<infNFe") != std::string::npos &&
+            Ler(e.path()).find("<enviNFe") == std::string::npos)
+            arquivo = e.path();
+    ASSERT_FALSE(arquivo.empty());
+    const std::string xml = Ler(arquivo);
+    for (const char* parte : {"<detPag><tPag>01</tPag><vPag>25.00</vPag></detPag>",
+                              "<tPag>03</tPag><vPag>27.80</vPag><card><tpIntegra>2</tpIntegra>",
+                              "<tBand>02</tBand><cAut>123456</cAut></card>",
+                              "<detPag><tPag>17</tPag><vPag>10.00</vPag>", "<vTroco>5.00</vTroco>"})
+        EXPECT_NE(xml.find(parte), std::string::npos) << parte << "\n" << xml.substr(xml.find("<pag>"), 600);
+    const std::string cmd = "xmllint --noout --schema '" + schemas + "/nfe_v4.00.xsd' '" + arquivo + "' 2>" +
+                            pasta.File("xmllint.txt");
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << Ler(pasta.File("xmllint.txt"));
+}
+
+}  // namespace
+}  // namespace pos::checkout
