@@ -3,12 +3,11 @@
 // and the NFC-e of a mixed payment against the tax-service simulator.
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/fechamento.h"
+#include "pos/checkout/tests/nfce_simulador.h"
 #include "pos/sale/tests/venda_fixture.h"
 
 #include <fiscal/dfe/fusohorario.h>
-#include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/tests/schemafolder.h>
-#include <platform/cert/tests/testpki.h>
 
 #include <gtest/gtest.h>
 
@@ -267,24 +266,7 @@ protected:
         dm.config.VendaEspelho = false;
         fuso = fiscal::dfe::FusoHorarioConfigurado();
         sim = std::make_unique<fiscal::dfe::testing::SimuladorSefaz>(schemas + "/");
-        const auto& pki = platform::cert::testing::TestPki::shared();
-        auto& cf = nfce.Configuracoes();
-        cf.ArquivoChaveCrypt = pasta.File("chave.key");
-        cf.Arquivos().SetPathSchemas(schemas);
-        cf.Arquivos().SetPathSalvar(pasta.Path() + "docs");
-        cf.Arquivos().PathNFe = pasta.Path() + "nfce";
-        cf.Certificados().SetArquivoPFX(pki.company.p12.string());
-        cf.Certificados().SetSenha(pki.password);
-        cf.WebServices().Ambiente = fiscal::dfe::taHomologacao;
-        cf.WebServices().SetUF("SP");
-        cf.WebServices().TimeZoneConf = {fiscal::dfe::tzPCN, ""};
-        cf.WebServices().SetTimeOut(3000);
-        cf.Geral().SetIdCSC("1");
-        cf.Geral().SetCSC("CSCTESTE0123456789");
-        nfce.SSL().SetArquivoCA(pki.caCert.string());
-        cf.WebServices().Params = sim->TabelaServicos();
-        nfce.CarregarIniServicos(false);
-        nfce.Pausar = [](unsigned) {};
+        testing::ConfiguraSimulador(nfce, pasta.Path(), schemas, *sim);
         dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "1133334444"};
         fiscal->PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
     }

@@ -1,10 +1,14 @@
 // The checkout window offscreen on the demo database: a mixed payment typed
 // in the grid, its totals and a screenshot.
 #include "pos/checkout/demo_fechamento.h"
+#include "pos/checkout/tests/nfce_simulador.h"
+#include "pos/forms/vendas_caixa.h"
 #include "pos/forms/fecha_venda.h"
 #include "pos/sale/demo_venda.h"
 
 #include <db/testing/temp_database.h>
+#include <fiscal/dfe/fusohorario.h>
+#include <fiscal/nfe/tests/schemafolder.h>
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
@@ -94,6 +98,74 @@ TEST_F(Fechamento, PagamentoMisto) {
     const std::string png = Png("pos-fechamento.png");
     SavePng(f, png);
     EXPECT_GT(std::filesystem::file_size(png), 3000u);
+}
+
+// The demo as the cashier meets it: three items, F5, cash in the checkout,
+// OK; the simulator authorises the NFC-e and the DANFCe goes to the printer.
+TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
+    const std::string schemas = fiscal::nfe::testing::NewestSchemaFolder();
+    if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+    const auto fuso = fiscal::dfe::FusoHorarioConfigurado();
+    fiscal::dfe::testing::SimuladorSefaz sim(schemas + "/");
+    checkout::testing::ConfiguraSimulador(nfce, pasta.Path(), schemas, sim);
+    dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "1133334444"};
+    fiscal.PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
+    int danfces = 0;
+    fiscal.ImprimirDANFCe = [&](const fiscal::nfe::NotaFiscal&) { ++danfces; };
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 1");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+
+    TFrmVendasCaixa tela(nullptr, dm, ecf, fiscal);
+    tela.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    tela.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    tela.Show();
+    ProcessEvents();
+    for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) {
+        Focus(*tela.EdtCodBarra);
+        Type(codigo);
+        PressKey(platform::ui::VK_RETURN);
+        ProcessEvents();
+    }
+    ASSERT_EQ(Venda().TotalVenda, C("57,80"));
+    const int venda = Venda().CodVenda;
+    bool aberto = false;
+    OnNextModal([&](platform::ui::Form& form) {
+        auto& f = dynamic_cast<fechamento::TFrmFechaVenda&>(form);
+        aberto = true;
+        ProcessEvents();
+        f.DBGridFormas->SetCells(1, 0, "60,00");
+        f.LeGrade();
+        EXPECT_EQ(f.EdtTroco->Value(), 2.2);
+        ProcessEvents();
+        SavePng(f, Png("pos-fechamento-venda.png"));
+        PressKey(platform::ui::VK_F5);
+    });
+    Focus(*tela.EdtCodBarra);
+    PressKey(platform::ui::VK_F5);
+    ProcessEvents();
+    EXPECT_TRUE(aberto);
+    fiscal::dfe::ConfigurarFusoHorario(fuso);
+    std::string r;
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT NFCE_NUM, CHAVE_NFCE, TOTAL_VEN FROM VENDAS WHERE COD_VEN = " + std::to_string(venda));
+        q.Open();
+        r = q.Fields(0).AsString() + "/" + std::to_string(q.Fields(1).AsString().size()) + "/" + q.Fields(2).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::string avisosTexto;
+    for (const auto& a : avisos) avisosTexto += a + "\n";
+    EXPECT_EQ(r, "1/44/57,8") << avisosTexto;
+    EXPECT_EQ(danfces, 1);
+    // The screen is free for the next sale.
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_EQ(tela.PanelNomeProduto->Caption(), "CAIXA LIVRE");
+    tela.Hide();
 }
 
 }  // namespace

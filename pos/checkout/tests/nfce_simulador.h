@@ -1,0 +1,34 @@
+#pragma once
+// The NFC-e component of a test station pointed at the tax-service simulator
+// (homologation, SP, the test company certificate).
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <fiscal/nfe/webservices/orvinfe.h>
+#include <platform/cert/tests/testpki.h>
+
+#include <string>
+
+namespace pos::checkout::testing {
+
+inline void ConfiguraSimulador(fiscal::nfe::TOrviNFe& nfce, const std::string& pasta, const std::string& schemas,
+                               fiscal::dfe::testing::SimuladorSefaz& sim) {
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    auto& cf = nfce.Configuracoes();
+    cf.ArquivoChaveCrypt = pasta + "chave.key";
+    cf.Arquivos().SetPathSchemas(schemas);
+    cf.Arquivos().SetPathSalvar(pasta + "docs");
+    cf.Arquivos().PathNFe = pasta + "nfce";
+    cf.Certificados().SetArquivoPFX(pki.company.p12.string());
+    cf.Certificados().SetSenha(pki.password);
+    cf.WebServices().Ambiente = fiscal::dfe::taHomologacao;
+    cf.WebServices().SetUF("SP");
+    cf.WebServices().TimeZoneConf = {fiscal::dfe::tzPCN, ""};
+    cf.WebServices().SetTimeOut(3000);
+    cf.Geral().SetIdCSC("1");
+    cf.Geral().SetCSC("CSCTESTE0123456789");
+    nfce.SSL().SetArquivoCA(pki.caCert.string());
+    cf.WebServices().Params = sim.TabelaServicos();
+    nfce.CarregarIniServicos(false);
+    nfce.Pausar = [](unsigned) {};
+}
+
+}  // namespace pos::checkout::testing
