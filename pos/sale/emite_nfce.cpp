@@ -663,6 +663,11 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
                 if (!ok) throw nfe::EOrviNFeException("Valor string inválido para TCSOSNIcms: " + l.csosn);
                 icms.orig = dfe::StrToOrigemMercadoria(ok, l.orig);
                 if (!ok) throw nfe::EOrviNFeException("Valor string inválido para TOrigemMercadoria: " + l.orig);
+                // The tax reform's IBS/CBS group, while its calculation is switched on.
+                if (dm_.config.AtivarCalculo) {
+                    d.Imposto.IBSCBS.CST = dfe::cst410;
+                    d.Imposto.IBSCBS.cClassTrib = "410999";
+                }
             }
             totProd += p.vProd;
             totDesc += p.vDesc;

@@ -162,6 +162,26 @@ TEST_F(NFCeVenda, AutorizadaComDescontoRepartido) {
     EXPECT_EQ(Venda_("NFCE_NUM", outra), "2");
 }
 
+TEST_F(NFCeVenda, GrupoIBSCBSComOCalculoDaReformaLigado) {
+    dm.config.AtivarCalculo = true;
+    const int venda = VendaDeTresItens();
+    ASSERT_TRUE(fiscal->EmiteNFCe(true, venda, false, nullptr, false)) << Avisos();
+    const auto& det = nfce.NotasFiscais[0].NFe.Det;
+    ASSERT_EQ(det.Count(), 3);
+    for (int i = 0; i < det.Count(); ++i) {
+        EXPECT_EQ(det[i].Imposto.IBSCBS.CST, fiscal::dfe::cst410);
+        EXPECT_EQ(det[i].Imposto.IBSCBS.cClassTrib, "410999");
+    }
+    std::string arquivo;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(fiscal->PastaEnvioRetorno))
+        if (e.path().extension() == ".xml" && e.path().parent_path().filename() == "00100001") arquivo = e.path();
+    ASSERT_FALSE(arquivo.empty());
+    EXPECT_EQ(Conta(Ler(arquivo), "<IBSCBS><CST>410</CST><cClassTrib>410999</cClassTrib></IBSCBS>"), 3);
+    const std::string cmd = "xmllint --noout --schema '" + schemas + "/nfe_v4.00.xsd' '" + arquivo + "' 2>" +
+                            pasta.File("xmllint.txt");
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << Ler(pasta.File("xmllint.txt"));
+}
+
 TEST_F(NFCeVenda, SemConexaoEmiteOffline) {
     const int venda = VendaDeTresItens();
     sim->Parar();
