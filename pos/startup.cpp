@@ -72,6 +72,8 @@ void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
     d.ImprimeItens = true;
     d.ImprimeDescAcrescItem = true;
     d.SetImprimeEmUmaLinha(true);
+    d.ImprimeQRCodeLateral = true;
+    d.ImprimeLogoLateral = true;
     d.ImprimeNomeFantasia = true;
     d.ImprimeTotalLiquido = true;
     d.Sistema = "MVNFCe v4.0";

@@ -5,12 +5,14 @@
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/nfe/exceptions.h>
 #include <platform/report/engine.h>
+#include <platform/report/measure.h>
 #include <platform/report/prepared.h>
 #include <platform/report/render.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace fiscal::nfe::danfe {
@@ -140,10 +142,57 @@ std::string NumeroDoDocumento(const TOrviNFeDANFCEClass& d, const TNFe& n) {
 
 std::string ChaveAgrupada(const TNFe& n) { return dfe::FormatarChaveAcesso(ChaveDoId(n.infNFe.ID)); }
 
-void Emitente(Folha& f, const TOrviNFeDANFCEClass& d, const TNFe& n) {
-  if (d.ImprimeNomeFantasia) f.Linha("lNomeFantasia", n.Emit.xFant, 12, true);
-  f.Linha("lRazaoSocial", "CNPJ: " + FormatarCNPJouCPF(n.Emit.CNPJCPF) + " " + n.Emit.xNome, 8);
-  f.Linha("lEndereco", EnderecoEmitente(n), 8);
+// One line of a column beside a picture: its name, text and weight.
+struct LinhaColuna {
+  std::string nome, texto;
+  bool negrito = false;
+};
+
+// The lines stacked from y at x, each as tall as its wrapped text in Arial
+// `px`; blank lines are left out. Returns the y below the last line.
+double Coluna(rpt::Band& b, double x, double y, double w, const std::vector<LinhaColuna>& linhas, double px,
+              rpt::HAlign a = rpt::HAlign::Left) {
+  const rpt::QtTextMeasurer medida;
+  desenho::Pincel p{b, "Arial"};
+  for (const LinhaColuna& l : linhas) {
+    if (Trim(l.texto).empty()) continue;
+    auto& t = p.Texto(x, y, w, 1, l.texto, Pt(px), l.negrito, a, l.nome);
+    const std::size_t n = rpt::breakLines(l.texto, w - 2 * t.padding, true, t.font, medida).size();
+    t.height = static_cast<double>(std::max<std::size_t>(n, 1)) * medida.lineHeight(t.font) + 2 * t.padding;
+    y += t.height;
+  }
+  return y;
+}
+
+void Emitente(Folha& f, const TOrviNFeDANFCeFortes& d, const TNFe& n) {
+  const LinhaColuna fantasia{"lNomeFantasia", d.ImprimeNomeFantasia ? n.Emit.xFant : "", true};
+  const LinhaColuna razao{"lRazaoSocial", "CNPJ: " + FormatarCNPJouCPF(n.Emit.CNPJCPF) + " " + n.Emit.xNome};
+  const LinhaColuna endereco{"lEndereco", EnderecoEmitente(n)};
+  auto& b = f.Banda("rlbDadosCliche");
+  b.canGrow = false;
+  const double larguraLogo = Mm(d.TamanhoLogoWidth), alturaLogo = Mm(d.TamanhoLogoHeight);
+  auto& logo = b.add<rpt::PictureObject>(0, 0, larguraLogo, alturaLogo);
+  logo.name = "imgLogo";
+  const bool temLogo = TDFeReportFortes::CarregarLogo(logo, d);
+  if (temLogo && d.ImprimeLogoLateral) {
+    // The logo at the top left, the emitter's lines left-justified beside it.
+    const double x = larguraLogo + 1;
+    double y = Coluna(b, x, 0, f.largura - x, {fantasia}, 12);
+    y = Coluna(b, x, y, f.largura - x, {razao, endereco}, 8);
+    b.height = std::max(alturaLogo, y) + 0.5;
+    return;
+  }
+  // Without it the logo stands above the centred texts.
+  double y = 0;
+  if (temLogo) {
+    logo.x = (f.largura - larguraLogo) / 2;
+    y = alturaLogo + 1;
+  } else {
+    logo.visible = false;
+  }
+  y = Coluna(b, 0, y, f.largura, {fantasia}, 12, rpt::HAlign::Center);
+  y = Coluna(b, 0, y, f.largura, {razao, endereco}, 8, rpt::HAlign::Center);
+  b.height = y + 0.5;
 }
 
 void QRCode(rpt::Band& b, double x, double y, double lado, const std::string& conteudo) {
@@ -188,14 +237,6 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararVenda(const TNFe& n, bool resu
   const bool semProtocolo = Trim(n.procNFe.nProt).empty();
 
   // A. Header.
-  {
-    auto& logoBanda = f.Banda("rlpLogo");
-    auto& logo = logoBanda.add<rpt::PictureObject>((f.largura - Mm(TamanhoLogoWidth)) / 2, 0, Mm(TamanhoLogoWidth),
-                                                   Mm(TamanhoLogoHeight));
-    const bool temLogo = TDFeReportFortes::CarregarLogo(logo, *this);
-    logoBanda.height = temLogo ? Mm(TamanhoLogoHeight) + 1 : 0;
-    logoBanda.visible = temLogo;
-  }
   Emitente(f, *this, n);
   f.Linha("rlbMsgDANFe", "DOCUMENTO AUXILIAR DA NOTA FISCAL DE CONSUMIDOR ELETRÔNICA", 7, true);
   if (contingencia || homologacao) {
@@ -283,41 +324,69 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararVenda(const TNFe& n, bool resu
   } else {
     f.Linha("lChaveDeAcesso", ChaveAgrupada(n), 8);
   }
-  f.Regua("rlbConsumidorRegua");
-  f.Linha("lConsumidor", IdentificacaoConsumidor(n.Dest), 9, true);
-  if (!Trim(n.Dest.CNPJCPF).empty() && !Trim(n.Dest.xNome).empty()) f.Linha("lNomeConsumidor", n.Dest.xNome, 9);
+  // The consumer, number, protocol and fiscal-message lines, below the key
+  // or beside the QR code.
+  const std::string consumidor = IdentificacaoConsumidor(n.Dest);
+  const std::string nomeConsumidor =
+      !Trim(n.Dest.CNPJCPF).empty() && !Trim(n.Dest.xNome).empty() ? n.Dest.xNome : "";
+  std::string ender;
   {
     const auto& e = n.Dest.EnderDest;
-    std::string ender;
     for (const std::string& s : {e.xLgr, e.nro, e.xCpl, e.xBairro, e.xMun})
       if (!Trim(s).empty()) ender += (ender.empty() ? "" : " ") + Trim(s);
-    if (!ender.empty()) f.Linha("lEnderecoConsumidor", ender, 9);
   }
   const std::string via = semProtocolo ? std::string(" Via ") + (ViaConsumidor ? "Consumidor" : "Empresa") : "";
-  f.Linha("lNumeroSerie", "NFC-e nº " + NumeroDoDocumento(*this, n) + " Série " +
-                              platform::util::PadLeft(std::to_string(n.Ide.serie), 3, '0') + " " +
-                              FormatarDataHora(n.Ide.dEmi) + via,
-          9, true);
-  if (!semProtocolo) {
-    f.Linha("lProtocolo", "Protocolo de Autorização: " + Trim(n.procNFe.nProt), 9);
-    if (n.procNFe.dhRecbto != 0) f.Linha("lDataAutorizacao", "Data de Autorização " + FormatarDataHora(n.procNFe.dhRecbto), 9);
+  const std::string numero = NumeroDoDocumento(*this, n);
+  const std::string serie = platform::util::PadLeft(std::to_string(n.Ide.serie), 3, '0');
+  const std::string protocolo = semProtocolo ? "" : "Protocolo de Autorização: " + Trim(n.procNFe.nProt);
+  const std::string autorizacao = semProtocolo || n.procNFe.dhRecbto == 0
+                                      ? ""
+                                      : "Data de Autorização " + FormatarDataHora(n.procNFe.dhRecbto);
+  const std::string contingenciaTexto = contingencia && semProtocolo ? "EMITIDA EM CONTINGÊNCIA\nPendente de Autorização" : "";
+  std::string mensagem;
+  if (homologacao) mensagem = "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO\nSEM VALOR FISCAL";
+  if (!Trim(n.procNFe.xMsg).empty()) mensagem += std::string(mensagem.empty() ? "" : "\n") + n.procNFe.xMsg;
+  std::string qr = Trim(n.infNFeSupl.qrCode);
+  if (qr.empty() && orviNFe_) qr = orviNFe_->GetURLQRCode(n);
+  const double ladoQR = std::min(f.largura, Mm(144));
+
+  f.Regua("rlbConsumidorRegua");
+  if (!ImprimeQRCodeLateral) {
+    f.Linha("lConsumidor", consumidor, 9, true);
+    if (!nomeConsumidor.empty()) f.Linha("lNomeConsumidor", nomeConsumidor, 9);
+    if (!ender.empty()) f.Linha("lEnderecoConsumidor", ender, 9);
+    f.Linha("lNumeroSerie", "NFC-e nº " + numero + " Série " + serie + " " + FormatarDataHora(n.Ide.dEmi) + via, 9,
+            true);
+    if (!protocolo.empty()) f.Linha("lProtocolo", protocolo, 9);
+    if (!autorizacao.empty()) f.Linha("lDataAutorizacao", autorizacao, 9);
+    if (!contingenciaTexto.empty()) f.Linha("lContingencia", contingenciaTexto, 9, true);
   }
-  if (contingencia && semProtocolo) f.Linha("lContingencia", "EMITIDA EM CONTINGÊNCIA\nPendente de Autorização", 9, true);
   if (NFeCancelada) f.Linha("lCancelada", "NFC-e CANCELADA", 9, true);
-  {
-    std::string msg;
-    if (homologacao) msg = "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO\nSEM VALOR FISCAL";
-    if (!Trim(n.procNFe.xMsg).empty()) msg += std::string(msg.empty() ? "" : "\n") + n.procNFe.xMsg;
-    if (!msg.empty()) f.Linha("lMensagemFiscal", msg, 9, true);
-  }
-  {
-    std::string qr = Trim(n.infNFeSupl.qrCode);
-    if (qr.empty() && orviNFe_) qr = orviNFe_->GetURLQRCode(n);
+  if (!ImprimeQRCodeLateral) {
+    if (!mensagem.empty()) f.Linha("lMensagemFiscal", mensagem, 9, true);
     auto& b = f.Banda("rlbQRCode");
-    const double lado = std::min(f.largura, Mm(144));
-    b.height = lado + 1;
+    b.height = ladoQR + 1;
     b.canGrow = false;
-    QRCode(b, (f.largura - lado) / 2, 0.5, lado, qr);
+    QRCode(b, (f.largura - ladoQR) / 2, 0.5, ladoQR, qr);
+  } else {
+    // The QR code in its panel at the left, the lines at its right.
+    auto& b = f.Banda("rlbQRLateral");
+    b.canGrow = false;
+    QRCode(b, 0, 0.5, ladoQR, qr);
+    const double x = ladoQR + 1;
+    const double h = Coluna(b, x, 0, f.largura - x,
+                            {{"lConsumidorLateral", consumidor, true},
+                             {"lNomeConsumidorLateral", nomeConsumidor, true},
+                             {"lEnderecoConsumidorLateral", ender},
+                             {"lNumeroSerieLateral", "NFC-e nº " + numero + " \nSérie " + serie + " \n" +
+                                                         FormatarDataHora(n.Ide.dEmi) + "\n" + via,
+                              true},
+                             {"lProtocoloLateral", protocolo, true},
+                             {"lDataAutorizacaoLateral", autorizacao, true},
+                             {"lContingenciaLateral", contingenciaTexto, true},
+                             {"lMensagemFiscalLateral", mensagem}},
+                            8);
+    b.height = std::max(h, ladoQR + 1);
   }
   const std::string obs = Trim(n.InfAdic.infCpl);
   if (!obs.empty()) f.Linha("rlmObsContrib", platform::util::StringReplace(obs, CaractereQuebraDeLinha(), "\n",

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -299,6 +301,53 @@ TEST_F(NFCeVenda, DANFCeDeHomologacaoComConsumidor) {
     EXPECT_EQ(fiscal::nfe::danfe::IdentificacaoConsumidor(d), "CONSUMIDOR NÃO IDENTIFICADO");
     d.CNPJCPF = "11222333000181";
     EXPECT_EQ(fiscal::nfe::danfe::IdentificacaoConsumidor(d), "CONSUMIDOR CNPJ: 11.222.333/0001-81");
+}
+
+// The left edge (points) of the first word `palavra` in pdftotext's word boxes.
+double InicioDaPalavra(const std::string& caixas, const std::string& palavra) {
+    std::smatch m;
+    const std::regex r("<word xMin=\"([0-9.]+)\"[^>]*>" + palavra + "</word>");
+    return std::regex_search(caixas, m, r) ? std::stod(m.str(1)) : -1;
+}
+
+TEST_F(NFCeVenda, DANFCeComLogoEQRCodeAoLado) {
+    if (!reporttest::haveTool("pdftotext") || !reporttest::haveTool("zbarimg") || !reporttest::haveTool("pdftoppm"))
+        GTEST_SKIP() << "pdftotext, pdftoppm or zbarimg not installed";
+    const int venda = VendaDeTresItens();
+    fiscal->AtualizaClienteVenda("JOSE DA SILVA", "123.456.789-09");
+    QImage logo(154, 100, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(QString::fromStdString(pasta.File("logo.png"))));
+    fiscal::nfe::danfe::TOrviNFeDANFCeFortes danfce;
+    danfce.MostraPreview = false;
+    danfce.setPathPDF(pasta.Path() + "pdf");
+    danfce.SetImprimeEmUmaLinha(true);
+    danfce.ImprimeQRCodeLateral = true;
+    danfce.ImprimeLogoLateral = true;
+    danfce.Logo = pasta.File("logo.png");
+    fiscal->ImprimirDANFCe = [&](const fiscal::nfe::NotaFiscal& n) { danfce.ImprimirDANFEPDF(&n.NFe); };
+    ASSERT_TRUE(fiscal->EmiteNFCe(true, venda, false, nullptr, false)) << Avisos();
+    const fiscal::nfe::TNFe& nfe = nfce.NotasFiscais[0].NFe;
+    const std::string texto = reporttest::pdfText(danfce.ArquivoPDF());
+    // The column beside the QR code is narrow: its lines wrap.
+    for (const std::string& t : {std::string("CONSUMIDOR CPF:"), std::string("123.456.789-09"),
+                                 std::string("NFC-e nº 000000001"), std::string("Série 001"), nfe.procNFe.nProt,
+                                 std::string("Data de Autorização")})
+        EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+    EXPECT_EQ(texto.find("Série 001 " + platform::util::LeftStr(fiscal::nfe::danfe::FormatarDataHora(nfe.Ide.dEmi), 10)), std::string::npos)
+        << "the number line is broken beside the QR code";
+    // Beside the logo (77 px) and the QR code (144 px), right of the 6 mm margin.
+    const std::string caixas = reporttest::run("pdftotext -bbox '" + danfce.ArquivoPDF() + "' - 2>/dev/null");
+    const double margem = 6 / 25.4 * 72, px = 72.0 / 96;
+    EXPECT_GT(InicioDaPalavra(caixas, "CNPJ:"), margem + 77 * px);
+    EXPECT_GT(InicioDaPalavra(caixas, "CONSUMIDOR"), margem + 144 * px);
+    EXPECT_GT(InicioDaPalavra(caixas, "Protocolo"), margem + 144 * px);
+    EXPECT_LT(InicioDaPalavra(caixas, "Consulte"), margem + 144 * px);  // the key block stays centred
+    const std::string png = pasta.Path() + "lateral";
+    ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile '" + danfce.ArquivoPDF() + "' '" + png + "'").c_str()), 0);
+    const auto lidos = reporttest::zbar(png + ".png");
+    ASSERT_EQ(lidos.size(), 1u) << ::testing::PrintToString(lidos);
+    EXPECT_EQ(lidos[0], "QR-Code:" + nfe.infNFeSupl.qrCode);
 }
 
 TEST_F(NFCeVenda, DuasSessoesDoCaixaNuncaDividemUmNumero) {
