@@ -17,6 +17,7 @@ namespace backoffice {
 
 void RegistraFormsCadastros();  // forms_cadastros.cpp
 void RegistraFormsCompras();    // forms_compras.cpp
+void RegistraFormsNotas();      // forms_notas.cpp
 
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
@@ -35,6 +36,7 @@ void RegistraFormsBackoffice() {
     RegistraForm("TfrmMMA_Backup", [] { return new admin::TfrmMMA_Backup(nullptr); });
     RegistraFormsCadastros();
     RegistraFormsCompras();
+    RegistraFormsNotas();
 }
 
 }  // namespace backoffice

@@ -107,36 +107,6 @@ Destinatario LeFornecedor(db::Transaction& t, int codFor, const char* erro = kEr
     return d;
 }
 
-// The items of a note as the calculation reads them, in ORDEM order.
-std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::vector<int>* ordens) {
-    db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT I.ORDEM, I.QUANT, I.UNIT, I.ALIQ, I.REDUCAO_ICMS, I.VR_AGREGADO, I.ALIQUOTA_FORA_ESTADO, "
-             "I.ALIQ_IPI, I.ALIQ_PIS, I.ALIQ_COFINS, I.SUB_TRIBUTARIA, I.COD_CFO, C.DESTACA_ICMS, G.TIPO_GRP "
-             "FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
-             "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP WHERE I.COD_NF = :N ORDER BY I.ORDEM");
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.Open();
-    std::vector<ItemCalculo> itens;
-    for (; !q.Eof(); q.Next()) {
-        ItemCalculo i;
-        if (ordens) ordens->push_back(q.FieldByName("ORDEM").AsInteger());
-        i.quant = q.FieldByName("QUANT").AsCurrency();
-        i.unit = q.FieldByName("UNIT").AsCurrency();
-        i.aliq = q.FieldByName("ALIQ").AsCurrency();
-        i.reducaoIcms = q.FieldByName("REDUCAO_ICMS").AsCurrency();
-        i.vrAgregado = q.FieldByName("VR_AGREGADO").AsCurrency();
-        i.aliquotaForaEstado = q.FieldByName("ALIQUOTA_FORA_ESTADO").AsCurrency();
-        i.aliqIpi = q.FieldByName("ALIQ_IPI").AsCurrency();
-        i.aliqPis = q.FieldByName("ALIQ_PIS").AsCurrency();
-        i.aliqCofins = q.FieldByName("ALIQ_COFINS").AsCurrency();
-        i.subTributaria = Apara(q.FieldByName("SUB_TRIBUTARIA").AsString()) == "S";
-        i.destacaIcms = Apara(q.FieldByName("DESTACA_ICMS").AsString()) == "S";
-        i.tipoGrp = Apara(q.FieldByName("TIPO_GRP").AsString());
-        i.cfop = q.FieldByName("COD_CFO").AsString();
-        itens.push_back(i);
-    }
-    return itens;
-}
 
 void GravaValoresItem(db::Transaction& t, int codNf, int ordem, const ValoresItem& v) {
     db::Query q(t.Owner(), t);
@@ -319,6 +289,36 @@ Plano LePlano(db::Transaction& t, int codTpv) {
 }
 
 }  // namespace
+
+std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::vector<int>* ordens) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT I.ORDEM, I.QUANT, I.UNIT, I.ALIQ, I.REDUCAO_ICMS, I.VR_AGREGADO, I.ALIQUOTA_FORA_ESTADO, "
+             "I.ALIQ_IPI, I.ALIQ_PIS, I.ALIQ_COFINS, I.SUB_TRIBUTARIA, I.COD_CFO, C.DESTACA_ICMS, G.TIPO_GRP "
+             "FROM ITENS_NOTA_FISCAL I LEFT JOIN CFOP C ON C.COD_CFO = I.COD_CFO "
+             "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP WHERE I.COD_NF = :N ORDER BY I.ORDEM");
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.Open();
+    std::vector<ItemCalculo> itens;
+    for (; !q.Eof(); q.Next()) {
+        ItemCalculo i;
+        if (ordens) ordens->push_back(q.FieldByName("ORDEM").AsInteger());
+        i.quant = q.FieldByName("QUANT").AsCurrency();
+        i.unit = q.FieldByName("UNIT").AsCurrency();
+        i.aliq = q.FieldByName("ALIQ").AsCurrency();
+        i.reducaoIcms = q.FieldByName("REDUCAO_ICMS").AsCurrency();
+        i.vrAgregado = q.FieldByName("VR_AGREGADO").AsCurrency();
+        i.aliquotaForaEstado = q.FieldByName("ALIQUOTA_FORA_ESTADO").AsCurrency();
+        i.aliqIpi = q.FieldByName("ALIQ_IPI").AsCurrency();
+        i.aliqPis = q.FieldByName("ALIQ_PIS").AsCurrency();
+        i.aliqCofins = q.FieldByName("ALIQ_COFINS").AsCurrency();
+        i.subTributaria = Apara(q.FieldByName("SUB_TRIBUTARIA").AsString()) == "S";
+        i.destacaIcms = Apara(q.FieldByName("DESTACA_ICMS").AsString()) == "S";
+        i.tipoGrp = Apara(q.FieldByName("TIPO_GRP").AsString());
+        i.cfop = q.FieldByName("COD_CFO").AsString();
+        itens.push_back(i);
+    }
+    return itens;
+}
 
 std::string DocumentoNota(int codNf) { return "NF " + std::to_string(codNf); }
 

@@ -87,6 +87,9 @@ std::vector<ItemMovimento> ItensOutroMovimento(platform::db::Database& banco, Or
 // no value.
 std::vector<Parcela> GeraFaturaNota(platform::db::Database& banco, int codNf, int codEmp, int caixa);
 
+// The items of a note as the calculation reads them, in ORDEM order.
+std::vector<ItemCalculo> ItensParaCalculo(platform::db::Transaction& t, int codNf, std::vector<int>* ordens = nullptr);
+
 // The receivables document text of a note.
 std::string DocumentoNota(int codNf);
 

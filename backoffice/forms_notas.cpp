@@ -1,0 +1,80 @@
+// The invoice forms in the menu's form registry, with what they need of the
+// program: the company, the NF-e of a note through the data module's fiscal
+// components (the contingency justification asked in a small box) and the
+// forms opened by class.
+#include "backoffice/dm.h"
+#include "backoffice/menu_registry.h"
+#include "backoffice/nfe_setup.h"
+
+#include <backoffice/purchases/nota_forms.h>
+#include <backoffice/purchases/nota_nfe.h>
+
+#include <common/interposer.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/stdctrls.h>
+
+namespace backoffice {
+
+namespace {
+
+namespace ui = platform::ui;
+namespace bp = purchases;
+
+// "Modo de Contingência": the justification typed, "" when cancelled.
+std::string PedeJustificativa() {
+    common::TForm f(nullptr);
+    f.SetCaption("Modo de Contingência");
+    f.SetClientSize(420, 110);
+    auto* l = new ui::Label(&f);
+    l->SetParent(&f);
+    l->SetCaption("Justificativa de entrada em modo de Contingência :");
+    l->SetBounds(8, 8, 400, 16);
+    auto* e = new common::TEdit(&f);
+    e->SetParent(&f);
+    e->SetBounds(8, 28, 404, 22);
+    auto* ok = new ui::Button(&f);
+    ok->SetParent(&f);
+    ok->SetCaption("OK");
+    ok->SetModalResult(ui::mrOk);
+    ok->SetBounds(248, 70, 80, 26);
+    auto* cancela = new ui::Button(&f);
+    cancela->SetParent(&f);
+    cancela->SetCaption("Cancel");
+    cancela->SetModalResult(ui::mrCancel);
+    cancela->SetBounds(332, 70, 80, 26);
+    return f.ShowModal() == ui::mrOk ? e->Text() : std::string();
+}
+
+void Emite(int codNf) {
+    bp::AmbienteNFe amb;
+    amb.mensagem = [](const std::string& m) { ui::ShowMessage(m); };
+    amb.justificativa = PedeJustificativa;
+    try {
+        bp::EmiteNFe(*DM(), *DMFiscal(), codNf, amb);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+bp::ContextoNota Contexto() {
+    bp::ContextoNota ctx;
+    ctx.codEmp = DM()->sessao.CodEmp;
+    ctx.caixa = DM()->sessao.CodCaixa;
+    ctx.abreForm = [](const std::string& classe, int tag) {
+        AberturaForm a;
+        a.classe = classe;
+        a.modo = Modo::Modal;
+        a.tag = tag;
+        AbreForm(a);
+    };
+    ctx.emiteNFe = Emite;
+    return ctx;
+}
+
+}  // namespace
+
+void RegistraFormsNotas() {
+    RegistraForm("TFrmNotaFiscal", [] { return new bp::TFrmNotaFiscal(nullptr, DM()->IBDatabase(), Contexto()); });
+}
+
+}  // namespace backoffice

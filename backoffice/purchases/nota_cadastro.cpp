@@ -1,0 +1,256 @@
+#include <backoffice/purchases/nota_cadastro.h>
+
+#include <platform/db/query.h>
+#include <platform/db/storedproc.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+namespace db = platform::db;
+using platform::util::Trim;
+
+namespace {
+
+int Codigo(const std::string& texto) {
+    int n = 0;
+    if (!platform::sys::TryStrToInt(Trim(texto), n)) throw std::invalid_argument("código");
+    return n;
+}
+
+void TextoOuNulo(db::Param& p, const std::string& t) {
+    if (t.empty()) p.Clear();
+    else p.SetAsString(t);
+}
+
+}  // namespace
+
+NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
+    if (Trim(c.modelo) == "2") throw ErroNota("Modelo 2 tem que ser lançada no PAF-ECF");
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        const int cliFor = Codigo(c.codCliFor);
+        const int tra = Codigo(c.codTra);
+        const int tpv = Codigo(c.codTpv);
+        int quantidade = 0;
+        if (!Trim(c.quantidade).empty()) quantidade = Codigo(c.quantidade);
+        NumeroNota r{c.codNf, 0};
+        if (c.codNf == 0) {
+            db::StoredProc sp(banco, t, "SP_INSERT_NOTA_FISCAL");
+            sp.ParamByName("CODEMP").SetAsInteger(c.codEmp);
+            if (c.fornecedor) {
+                sp.ParamByName("CODCLI").Clear();
+                sp.ParamByName("CODFOR").SetAsInteger(cliFor);
+            } else {
+                sp.ParamByName("CODCLI").SetAsInteger(cliFor);
+                sp.ParamByName("CODFOR").Clear();
+            }
+            sp.ParamByName("DATAEMISSAO").SetAsDate(c.emissao);
+            sp.ParamByName("DATASAIDA").SetAsDate(c.saida);
+            if (c.hora) sp.ParamByName("HORASAIDA").SetAsTime(*c.hora);
+            else sp.ParamByName("HORASAIDA").Clear();
+            sp.ParamByName("CODTRANSP").SetAsInteger(tra);
+            sp.ParamByName("TIPONF").SetAsInteger(c.tipo);
+            sp.ParamByName("FRETECONTA").SetAsString(c.freteConta);
+            sp.ParamByName("TIPOCLIENTE").SetAsString(c.tipoCliente);
+            sp.ParamByName("CODTPV").SetAsInteger(tpv);
+            sp.ParamByName("SERIE").SetAsString(Trim(c.serie));
+            sp.ParamByName("CF").SetAsString(Trim(c.modelo));
+            sp.ParamByName("QUANTIDADE").SetAsInteger(quantidade);
+            sp.ParamByName("ESPECIE").SetAsString(Trim(c.especie));
+            sp.ParamByName("MARCA").SetAsString(Trim(c.marca));
+            sp.ParamByName("NUMERO").SetAsString(Trim(c.numero));
+            sp.ParamByName("PESOBRUTO").SetAsCurrency(c.pesoBruto);
+            sp.ParamByName("PESOLIQUIDO").SetAsCurrency(c.pesoLiquido);
+            sp.ParamByName("DESCONTO").Clear();
+            sp.ParamByName("INFORMACOES").Clear();
+            sp.Open();
+            r.codNf = sp.FieldByName("CODIGO").AsInteger();
+            r.numero = sp.FieldByName("NUMERONF").AsInteger();
+        } else {
+            db::Query q(banco, t);
+            q.SetSQL("UPDATE NOTA_FISCAL SET COD_CLI = :CLI, DATA_EMISSAO_NF = :EMI, DATA_SAIDA_NF = :SAI, "
+                     "HORA_SAIDA_NF = :HORA, COD_TRA = :TRA, CANCELADA_NF = 'N', TIPO_NOTA_FISCAL = :TIPO, "
+                     "FRETE_CONTA_NF = :FRETE, COD_FOR = :FOR, TIPO_CLIENTE = :TC, COD_TPV = :TPV, SERIE_NOTA = :SERIE, "
+                     "CODIFICACAO_FISCAL = :CF WHERE COD_NF = :N AND COALESCE(CHAVE_ACESSO_NFE, '') = ''");
+            if (c.fornecedor) {
+                q.ParamByName("CLI").Clear();
+                q.ParamByName("FOR").SetAsInteger(cliFor);
+            } else {
+                q.ParamByName("CLI").SetAsInteger(cliFor);
+                q.ParamByName("FOR").Clear();
+            }
+            q.ParamByName("EMI").SetAsDate(c.emissao);
+            q.ParamByName("SAI").SetAsDate(c.saida);
+            if (c.hora) q.ParamByName("HORA").SetAsTime(*c.hora);
+            else q.ParamByName("HORA").Clear();
+            q.ParamByName("TRA").SetAsInteger(tra);
+            q.ParamByName("TIPO").SetAsInteger(c.tipo);
+            q.ParamByName("FRETE").SetAsString(c.freteConta);
+            q.ParamByName("TC").SetAsString(c.tipoCliente);
+            q.ParamByName("TPV").SetAsInteger(tpv);
+            q.ParamByName("SERIE").SetAsString(Trim(c.serie));
+            q.ParamByName("CF").SetAsString(Trim(c.modelo));
+            q.ParamByName("N").SetAsInteger(c.codNf);
+            q.ExecSQL();
+            db::Query n(banco, t);
+            n.SetSQL("SELECT NUMERO_NOTA_NF FROM NOTA_FISCAL WHERE COD_NF = :N");
+            n.ParamByName("N").SetAsInteger(c.codNf);
+            n.Open();
+            r.numero = n.Eof() ? 0 : n.FieldByName("NUMERO_NOTA_NF").AsInteger();
+        }
+        t.Commit();
+        return r;
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota("Erro ao Gravar a Nota Fiscal");
+    }
+}
+
+void ExcluiNotaFiscal(db::Database& banco, int codNf) {
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        db::Query q(banco, t);
+        q.SetSQL("DELETE FROM NOTA_FISCAL WHERE COD_NF = :N AND COALESCE(CHAVE_ACESSO_NFE, '') = ''");
+        q.ParamByName("N").SetAsInteger(codNf);
+        q.ExecSQL();
+        t.Commit();
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota("Erro ao Excluir a Nota Fiscal");
+    }
+}
+
+bool NotaEnviada(db::Database& banco, int codNf) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT CHAVE_ACESSO_NFE FROM NOTA_FISCAL WHERE COD_NF = :N");
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.Open();
+    return !q.Eof() && !Trim(q.FieldByName("CHAVE_ACESSO_NFE").AsString()).empty();
+}
+
+bool DestinatarioNoEstado(db::Database& banco, int codEmp, bool fornecedor, int codigo) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL(fornecedor ? "SELECT E.EST_EMP, F.EST_FOR AS UF FROM EMPRESA E LEFT JOIN FORNECEDOR F ON F.COD_FOR = :C "
+                          "WHERE E.COD_EMP = :E"
+                        : "SELECT E.EST_EMP, C.ESTRES_CLI AS UF FROM EMPRESA E LEFT JOIN CLIENTE C ON C.COD_CLI = :C "
+                          "WHERE E.COD_EMP = :E");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.ParamByName("E").SetAsInteger(codEmp);
+    q.Open();
+    return !q.Eof() && Trim(q.FieldByName("EST_EMP").AsString()) == Trim(q.FieldByName("UF").AsString());
+}
+
+std::optional<std::string> RecusaCfop(int tipoNota, bool dentroEstado, const std::string& cfop) {
+    const std::string c = Trim(cfop);
+    if (c.empty()) return std::string("Digite o CFOP");
+    const char d = c[0];
+    if (tipoNota == NotaEntradas) {
+        if (dentroEstado && d != '1') return std::string("CFOP Inválido para Entradas no Estado");
+        if (!dentroEstado && d != '2') return std::string("CFOP Inválido para Entradas Fora do Estado");
+    } else {
+        if (dentroEstado && d != '5') return std::string("CFOP Inválido para Saídas no Estado");
+        if (!dentroEstado && d != '6') return std::string("CFOP Inválido para Saídas Fora do Estado");
+    }
+    return std::nullopt;
+}
+
+void GravaItemNota(db::Database& banco, int codNf, int codEmp, const ItemNota& i, bool inserindo) {
+    if (i.quant == Currency()) throw ErroNota("Digite a quantidade");
+    if (i.unit == Currency()) throw ErroNota("Digite o valor unitário");
+    if (Trim(i.cst).empty()) throw ErroNota("Digite o CST do produto");
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        db::Query q(banco, t);
+        if (inserindo)
+            q.SetSQL("INSERT INTO ITENS_NOTA_FISCAL (ORDEM, COD_NF, COD_PRO, CST, QUANT, UNIT, ALIQ, COD_EMP, COD_GRP, "
+                     "ALIQ_IPI, REDUCAO_ICMS, COD_CFO, SUB_TRIBUTARIA, VR_AGREGADO, ALIQUOTA_FORA_ESTADO, UNIDADE, "
+                     "VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS, BASE_SUBTRIB, VALOR_SUBTRIB, VALOR_IPI, "
+                     "CLASSIFICACAO_FISCAL, ALIQ_PIS, ALIQ_COFINS, CST_PIS, CST_COFINS, CST_IPI, CSOSN) VALUES (:O, :N, "
+                     ":P, :CST, :Q, :U, :AL, :E, :G, :IPI, :RED, :CFO, :ST, :VR, :FORA, :UN, 0, 0, 0, 0, 0, 0, :CL, "
+                     ":PIS, :COF, :CPIS, :CCOF, :CIPI, :CSOSN)");
+        else
+            q.SetSQL("UPDATE ITENS_NOTA_FISCAL SET COD_PRO = :P, CST = :CST, QUANT = :Q, UNIT = :U, ALIQ = :AL, "
+                     "COD_EMP = :E, COD_GRP = :G, ALIQ_IPI = :IPI, REDUCAO_ICMS = :RED, COD_CFO = :CFO, "
+                     "SUB_TRIBUTARIA = :ST, VR_AGREGADO = :VR, ALIQUOTA_FORA_ESTADO = :FORA, UNIDADE = :UN, "
+                     "VALOR_TOTAL = 0, BASE_CALCULO = 0, VALOR_ICMS = 0, BASE_SUBTRIB = 0, VALOR_SUBTRIB = 0, "
+                     "VALOR_IPI = 0, CLASSIFICACAO_FISCAL = :CL, ALIQ_PIS = :PIS, ALIQ_COFINS = :COF, "
+                     "CST_PIS = :CPIS, CST_COFINS = :CCOF, CST_IPI = :CIPI, CSOSN = :CSOSN "
+                     "WHERE ORDEM = :O AND COD_NF = :N");
+        q.ParamByName("O").SetAsInteger(i.ordem);
+        q.ParamByName("N").SetAsInteger(codNf);
+        if (Trim(i.codPro).empty()) q.ParamByName("P").Clear();
+        else q.ParamByName("P").SetAsInteger(Codigo(i.codPro));
+        q.ParamByName("CST").SetAsString(Trim(i.cst));
+        q.ParamByName("Q").SetAsCurrency(i.quant);
+        q.ParamByName("U").SetAsCurrency(i.unit);
+        q.ParamByName("AL").SetAsCurrency(i.aliq);
+        q.ParamByName("E").SetAsInteger(codEmp);
+        q.ParamByName("G").SetAsInteger(Codigo(i.codGrp));
+        q.ParamByName("IPI").SetAsCurrency(i.aliqIpi);
+        q.ParamByName("RED").SetAsCurrency(i.reducaoIcms);
+        q.ParamByName("CFO").SetAsInteger(Codigo(i.codCfo));
+        q.ParamByName("ST").SetAsString(i.subTributaria ? "S" : "N");
+        q.ParamByName("VR").SetAsCurrency(i.vrAgregado);
+        q.ParamByName("FORA").SetAsCurrency(i.aliquotaForaEstado);
+        q.ParamByName("UN").SetAsString(Trim(i.unidade));
+        TextoOuNulo(q.ParamByName("CL"), Trim(i.classificacao));
+        q.ParamByName("PIS").SetAsCurrency(i.aliqPis);
+        q.ParamByName("COF").SetAsCurrency(i.aliqCofins);
+        q.ParamByName("CPIS").SetAsString(Trim(i.cstPis));
+        q.ParamByName("CCOF").SetAsString(Trim(i.cstCofins));
+        q.ParamByName("CIPI").SetAsString(Trim(i.cstIpi));
+        q.ParamByName("CSOSN").SetAsString(Trim(i.csosn));
+        q.ExecSQL();
+        t.Commit();
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota("Erro ao gravar o item");
+    }
+}
+
+void ExcluiItemNota(db::Database& banco, int codNf, int ordem) {
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        db::Query q(banco, t);
+        q.SetSQL("DELETE FROM ITENS_NOTA_FISCAL WHERE ORDEM = :O AND COD_NF = :N");
+        q.ParamByName("O").SetAsInteger(ordem);
+        q.ParamByName("N").SetAsInteger(codNf);
+        q.ExecSQL();
+        t.Commit();
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota("Erro ao Excluir o Item");
+    }
+}
+
+int ProximaOrdemItem(db::Database& banco, int codNf) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N");
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+TotaisNota TotaisDaNota(db::Database& banco, int codNf, const Acrescimos& a) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    const auto itens = ItensParaCalculo(t, codNf);
+    Currency bruto;
+    for (const auto& i : itens) bruto += i.quant * i.unit;
+    const RateioNota rateio{a.frete, a.desconto, bruto};
+    if (RecusaCalculo(itens, rateio)) return {};
+    return SomaTotais(CalculaItens(itens, rateio, {}), a);
+}
+
+}  // namespace backoffice::purchases

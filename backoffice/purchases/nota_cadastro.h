@@ -1,0 +1,69 @@
+#pragma once
+// The manual invoice without windows: its header saved through
+// SP_INSERT_NOTA_FISCAL or updated, deleted, its items written one by one,
+// the CFOP first-digit rule and the totals the form shows. Each write is one
+// transaction; failures are ErroNota with the form's message.
+#include <backoffice/purchases/notas_fiscais.h>
+
+#include <optional>
+#include <string>
+
+namespace backoffice::purchases {
+
+// The note types of the form, by item index.
+enum TipoNota { NotaVendas = 0, NotaVendasCupom = 1, NotaTransferencia = 2, NotaDevolucao = 3, NotaOutrasSaidas = 4,
+                NotaEntradas = 5 };
+
+struct CabecalhoNota {
+    int codNf = 0;  // 0 while inserting
+    int codEmp = 0;
+    int tipo = NotaVendas;
+    bool fornecedor = false;  // addressee kind FORNECEDOR
+    std::string codCliFor, codTra, codTpv;  // as typed
+    std::string tipoCliente = "F";          // "C" contributor, "F" final consumer
+    std::string modelo, serie;
+    TDateTime emissao = 0, saida = 0;
+    std::optional<TDateTime> hora;  // empty field: null
+    std::string freteConta = "1";
+    std::string quantidade, especie, marca, numero;
+    Currency pesoBruto, pesoLiquido;
+};
+
+struct NumeroNota {
+    int codNf = 0;
+    int numero = 0;
+};
+
+// "Gravar": insert through SP_INSERT_NOTA_FISCAL or update by COD_NF.
+// Refuses model "2"; a database failure or a non-numeric code is
+// "Erro ao Gravar a Nota Fiscal".
+NumeroNota GravaCabecalhoNota(platform::db::Database& banco, const CabecalhoNota& c);
+// Deletes the header row ("Erro ao Excluir a Nota Fiscal").
+void ExcluiNotaFiscal(platform::db::Database& banco, int codNf);
+// A note counts as sent once its access key is set.
+bool NotaEnviada(platform::db::Database& banco, int codNf);
+// Whether the company's state equals the addressee's (both trimmed).
+bool DestinatarioNoEstado(platform::db::Database& banco, int codEmp, bool fornecedor, int codigo);
+
+// The CFOP's first digit for the note type and the addressee's state;
+// the refusal's message, or nothing.
+std::optional<std::string> RecusaCfop(int tipoNota, bool dentroEstado, const std::string& cfop);
+
+struct ItemNota {
+    int ordem = 0;
+    std::string codPro;  // empty: null
+    std::string cst, csosn, cstPis, cstCofins, cstIpi, unidade, classificacao;
+    std::string codGrp, codCfo;  // as typed
+    Currency quant, unit, aliq, aliqIpi, reducaoIcms, vrAgregado, aliquotaForaEstado, aliqPis, aliqCofins;
+    bool subTributaria = false;
+};
+// "&Grava": the item refusals in the form's order, then the insert or the
+// update by ORDEM ("Erro ao gravar o item").
+void GravaItemNota(platform::db::Database& banco, int codNf, int codEmp, const ItemNota& item, bool inserindo);
+void ExcluiItemNota(platform::db::Database& banco, int codNf, int ordem);  // "Erro ao Excluir o Item"
+// The next item order of the note (BuscaOrdem).
+int ProximaOrdemItem(platform::db::Database& banco, int codNf);
+// The tab "Totais" after the items (BuscaItens), with the typed charges.
+TotaisNota TotaisDaNota(platform::db::Database& banco, int codNf, const Acrescimos& acrescimos);
+
+}  // namespace backoffice::purchases

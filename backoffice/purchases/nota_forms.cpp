@@ -1,0 +1,992 @@
+#include "backoffice/purchases/nota_forms.h"
+
+#include "backoffice/purchases/form_helpers.h"
+
+#include <platform/db/query.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+#include <tuple>
+
+namespace backoffice::purchases {
+
+using namespace detail;
+
+namespace db = platform::db;
+using platform::sys::Currency;
+using platform::util::Trim;
+
+namespace {
+
+constexpr const char* kMascaraData = "!99/99/0000;1;_";
+constexpr const char* kAcesso = "M019";
+
+Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
+
+// The one column of the row of `sql` with :C = the typed code; "" for none or a bad code.
+std::string Descricao(db::Database& banco, const std::string& sql, const std::string& codigo) {
+    int n = 0;
+    if (!platform::sys::TryStrToInt(Trim(codigo), n)) return {};
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL(sql);
+    q.ParamByName("C").SetAsInteger(n);
+    q.Open();
+    return q.Eof() ? std::string() : Trim(q.Fields(0).AsString());
+}
+
+ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 80) {
+    auto* b = new ui::Button(dono);
+    b->SetName(nome);
+    b->SetParent(pai);
+    b->SetCaption(texto);
+    b->SetBounds(x, y, w, 26);
+    return b;
+}
+
+std::optional<platform::sys::TDateTime> Hora(const std::string& texto) {
+    const std::string t = Trim(texto);
+    if (t.empty() || t == ":") return std::nullopt;
+    platform::sys::TDateTime h;
+    if (!platform::sys::TryStrToTime(t, h)) return std::nullopt;
+    return h;
+}
+
+}  // namespace
+
+TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoNota ctx)
+    : TFrmCadastroNovo(owner), db_(db), ctx_(std::move(ctx)), t_(std::make_unique<db::Transaction>(db)),
+      itens_(std::make_unique<db::Query>(db, *t_)), faturas_(std::make_unique<db::Query>(db, *t_)) {
+    SetName("FrmNotaFiscal");
+    SetCaption("Emissão de Nota Fiscal");
+    SetClientSize(940, 670);
+    ToolBar1->SetButtonSize(84, 52);
+    new ui::ToolButton(*ToolBar1, true);
+    BtnFinalizar = new ui::ToolButton(*ToolBar1);
+    BtnFinalizar->SetName("BtnFinalizar");
+    BtnFinalizar->SetCaption("Finalizar ");
+    BtnEnviarNFe = new ui::ToolButton(*ToolBar1);
+    BtnEnviarNFe->SetName("BtnEnviarNFe");
+    BtnEnviarNFe->SetCaption("Enviar NF-e");
+    BtnEnviarEmail = new ui::ToolButton(*ToolBar1);
+    BtnEnviarEmail->SetName("BtnEnviarEmail");
+    BtnEnviarEmail->SetCaption("Enviar Email");
+
+    Paginas = new ui::PageControl(this);
+    Paginas->SetParent(Panel1);
+    Paginas->SetBounds(0, 0, 940, 600);
+    TabNota = new ui::TabSheet(*Paginas);
+    TabNota->SetCaption("Nota Fiscal");
+    TabComplementares = new ui::TabSheet(*Paginas);
+    TabComplementares->SetCaption("Dados Complementares");
+    TabFatura = new ui::TabSheet(*Paginas);
+    TabFatura->SetCaption("Fatura");
+    TabTotais = new ui::TabSheet(*Paginas);
+    TabTotais->SetCaption("Totais");
+
+    PanelCab = new ui::Panel(this);
+    PanelCab->SetName("PanelCab");
+    PanelCab->SetParent(TabNota);
+    PanelCab->SetBounds(0, 0, 936, 142);
+    auto* p = PanelCab;
+    EdtCod = Cria<common::TEdit>(this, p, "EdtCod", "Código", 8, 2, 60);
+    EdtCod->SetReadOnly(true);
+    ComboTipo = Cria<common::TComboBox>(this, p, "ComboTipo", "Tipo Nota", 74, 2, 170);
+    ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* t : {"VENDAS", "VENDAS COM CUPOM", "TRANSFERÊNCIA", "DEVOLUÇÃO", "OUTRAS SAIDAS", "ENTRADAS"})
+        ComboTipo->Items().Add(t);
+    EdtNumero = Cria<common::TEdit>(this, p, "EdtNumero", "Número NF", 250, 2, 80);
+    EdtNumero->SetReadOnly(true);
+    ComboCliFor = Cria<common::TComboBox>(this, p, "ComboCliFor", "Cliente/Fornecedor", 336, 2, 130);
+    ComboCliFor->SetStyle(ui::ComboStyle::DropDownList);
+    ComboCliFor->Items().Add("CLIENTE");
+    ComboCliFor->Items().Add("FORNECEDOR");
+    ComboTipoCliente = Cria<common::TComboBox>(this, p, "ComboTipoCliente", "Tipo do Cliente", 472, 2, 150);
+    ComboTipoCliente->SetStyle(ui::ComboStyle::DropDownList);
+    ComboTipoCliente->Items().Add("CONTRIBUINTE");
+    ComboTipoCliente->Items().Add("CONSUMIDOR FINAL");
+    EdtModelo = Cria<common::TEdit>(this, p, "EdtModelo", "Modelo", 628, 2, 40);
+    EdtModelo->SetMaxLength(2);
+    EdtSerie = Cria<common::TEdit>(this, p, "EdtSerie", "Serie", 674, 2, 40);
+    EdtSerie->SetMaxLength(3);
+    LblCliFor = Poe<ui::Label>(this, p, "LblCliFor", 8, 44, 90, 15);
+    LblNomeCliFor = Poe<ui::Label>(this, p, "LblNomeCliFor", 92, 44, 200, 15);
+    EdtCliFor = Poe<common::TEdit>(this, p, "EdtCliFor", 8, 60, 80);
+    EdtNomeCliFor = Poe<common::TEdit>(this, p, "EdtNomeCliFor", 92, 60, 280);
+    EdtNomeCliFor->SetReadOnly(true);
+    EdtCodTPV = Cria<common::TEdit>(this, p, "EdtCodTPV", "Tipo Venda", 378, 44, 50);
+    EdtNomeTPV = Cria<common::TEdit>(this, p, "EdtNomeTPV", "", 432, 44, 160);
+    EdtNomeTPV->SetReadOnly(true);
+    cod_tra = Cria<common::TEdit>(this, p, "cod_tra", "Transp", 598, 44, 50);
+    EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", "", 652, 44, 200);
+    EdtNomeTra->SetReadOnly(true);
+    EdtEmissao = Cria<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão", 8, 86, 90);
+    EdtEmissao->SetEditMask(kMascaraData);
+    EdtDataSaida = Cria<common::TMaskEdit>(this, p, "EdtDataSaida", "Saída", 104, 86, 90);
+    EdtDataSaida->SetEditMask(kMascaraData);
+    EdtHora = Cria<common::TMaskEdit>(this, p, "EdtHora", "Hora Saída", 200, 86, 60);
+    EdtHora->SetEditMask("99:99;1;_");
+    RdgFrete = Poe<ui::RadioGroup>(this, p, "RdgFrete", 268, 82, 600, 56);
+    RdgFrete->SetCaption("Frete por Conta");
+    RdgFrete->SetColumns(4);
+    for (const char* f : {"(1) Emitente", "(2) Destinatário", "(3) Terceiros", "(4) Sem Frete"}) RdgFrete->Items().Add(f);
+
+    PanelItens = new ui::Panel(this);
+    PanelItens->SetName("PanelItens");
+    PanelItens->SetParent(TabNota);
+    PanelItens->SetBounds(0, 146, 936, 170);
+    auto* i = PanelItens;
+    EdtOrdem = Cria<common::TEdit>(this, i, "EdtOrdem", "Ord", 8, 2, 40);
+    EdtOrdem->SetReadOnly(true);
+    EdtCodPro = Cria<common::TEdit>(this, i, "EdtCodPro", "Produto", 52, 2, 110);
+    EdtNomePro = Cria<common::TEdit>(this, i, "EdtNomePro", "", 166, 2, 280);
+    EdtNomePro->SetReadOnly(true);
+    EdtUnidade = Cria<common::TEdit>(this, i, "EdtUnidade", "UND", 450, 2, 50);
+    EdtQuant = Cria<common::TCurrencyEdit>(this, i, "EdtQuant", "Quant.", 504, 2, 70);
+    EdtQuant->SetDecimalPlaces(3);
+    EdtUnit = Cria<common::TCurrencyEdit>(this, i, "EdtUnit", "Valor Unit.", 578, 2, 80);
+    EdtUnit->SetDecimalPlaces(3);
+    EdtTotalItem = Cria<common::TCurrencyEdit>(this, i, "EdtTotalItem", "Total", 662, 2, 90);
+    EdtTotalItem->SetReadOnly(true);
+    EdtCF = Cria<common::TEdit>(this, i, "EdtCF", "C.F.", 756, 2, 40);
+    EdtCFOP = Cria<common::TEdit>(this, i, "EdtCFOP", "CFOP", 8, 44, 60);
+    EdtNomeCFOP = Cria<common::TEdit>(this, i, "EdtNomeCFOP", "", 72, 44, 200);
+    EdtNomeCFOP->SetReadOnly(true);
+    EdtCST = Cria<common::TEdit>(this, i, "EdtCST", "CST", 276, 44, 44);
+    EdtCST->SetMaxLength(3);
+    EdtCodGrp = Cria<common::TEdit>(this, i, "EdtCodGrp", "Grupo ICMS", 324, 44, 50);
+    EdtNomeGrp = Cria<common::TEdit>(this, i, "EdtNomeGrp", "", 378, 44, 150);
+    EdtNomeGrp->SetReadOnly(true);
+    EdtAliq = Cria<common::TCurrencyEdit>(this, i, "EdtAliq", "ICMS(%)", 532, 44, 60);
+    EdtBCR = Cria<common::TCurrencyEdit>(this, i, "EdtBCR", "BCR(%)", 596, 44, 60);
+    EdtIPI = Cria<common::TCurrencyEdit>(this, i, "EdtIPI", "IPI(%)", 660, 44, 60);
+    CheckST = Poe<ui::CheckBox>(this, i, "CheckST", 726, 60, 40, 20);
+    CheckST->SetCaption("ST");
+    EdtVrAgregado = Cria<common::TCurrencyEdit>(this, i, "EdtVrAgregado", "VR.AGREGADO(%)", 770, 44, 80);
+    EdtAliqEstDestino = Cria<common::TCurrencyEdit>(this, i, "EdtAliqEstDestino", "ALIQ.EST.DESTINO", 854, 44, 76);
+    EdtAliqPis = Cria<common::TCurrencyEdit>(this, i, "EdtAliqPis", "PIS(%)", 8, 86, 60);
+    EdtAliqCofins = Cria<common::TCurrencyEdit>(this, i, "EdtAliqCofins", "COFINS(%)", 72, 86, 70);
+    EdtCstPis = Cria<common::TEdit>(this, i, "EdtCstPis", "CST PIS", 146, 86, 70);
+    EdtCstCofins = Cria<common::TEdit>(this, i, "EdtCstCofins", "CST COFINS", 220, 86, 70);
+    EdtCstIpi = Cria<common::TEdit>(this, i, "EdtCstIpi", "CST IPI", 294, 86, 70);
+    EdtCsosn = Cria<common::TEdit>(this, i, "EdtCsosn", "CSOSN", 368, 86, 70);
+    BtnGrava = Botao(this, i, "BtnGrava", "&Grava", 8, 136);
+    BtnItens = Botao(this, i, "BtnItens", "&Itens", 94, 136);
+    BtnNovoItem = Botao(this, i, "BtnNovoItem", "&Novo", 180, 136);
+    BtnExclui = Botao(this, i, "BtnExclui", "&Exclui", 266, 136);
+    BtnCupom = Botao(this, i, "BtnCupom", "&Cupom Fiscal", 352, 136, 110);
+
+    auto* fonte = new ui::DataSource(this);
+    fonte->SetDataSet(itens_.get());
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(TabNota);
+    DBGrid1->SetBounds(0, 320, 936, 250);
+    DBGrid1->SetDataSource(fonte);
+    const char* colunas[][2] = {{"ORDEM", "ORD"},         {"COD_PRO", "COD."},     {"NOME_PRO", "PRODUTO"},
+                                {"CLASSIFICACAO_FISCAL", "C.F."}, {"UNIDADE", "UND"}, {"QUANT", "QUANT."},
+                                {"UNIT", "VALOR UNIT."}, {"TOTAL", "TOTAL"},     {"COD_CFO", "CFOP"},
+                                {"CST", "CST"},           {"NOME_GRP", "GRUPO ICMS"}, {"ALIQ", "ICMS(%)"},
+                                {"REDUCAO_ICMS", "BCR(%)"}, {"ALIQ_IPI", "IPI(%)"}, {"SUB_TRIBUTARIA", "ST"},
+                                {"VR_AGREGADO", "VR.AGREGADO(%)"}, {"ALIQUOTA_FORA_ESTADO", "ALIQ.EST.DESTINO"},
+                                {"CST_PIS", "CST PIS"},   {"CST_COFINS", "CST COFINS"}, {"CST_IPI", "CST IPI"},
+                                {"CSOSN", "CSOSN"}};
+    for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "NOME_PRO" ? 200 : 60);
+
+    auto* pc = TabComplementares;
+    EdtQuantidade = Cria<common::TEdit>(this, pc, "EdtQuantidade", "Quantidade", 8, 8, 80);
+    EdtEspecie = Cria<common::TEdit>(this, pc, "EdtEspecie", "Espécie", 94, 8, 100);
+    EdtMarca = Cria<common::TEdit>(this, pc, "EdtMarca", "Marca", 200, 8, 100);
+    EdtNum = Cria<common::TEdit>(this, pc, "EdtNum", "Número", 306, 8, 100);
+    for (auto* e : {EdtQuantidade, EdtEspecie, EdtMarca, EdtNum}) e->SetMaxLength(10);
+    EdtPesoBruto = Cria<common::TCurrencyEdit>(this, pc, "EdtPesoBruto", "Peso Bruto", 412, 8, 90);
+    EdtPesoLiquido = Cria<common::TCurrencyEdit>(this, pc, "EdtPesoLiquido", "Peso Líquido", 508, 8, 90);
+    auto* lm = Poe<ui::Label>(this, pc, "", 8, 56, 300, 15);
+    lm->SetCaption("Informações Complementares");
+    MemoObs = Poe<common::TMemo>(this, pc, "MemoObs", 8, 72, 900, 160);
+
+    BtnGerar = Botao(this, TabFatura, "BtnGerar", "Gerar", 8, 8);
+    auto* ff = new ui::DataSource(this);
+    ff->SetDataSet(faturas_.get());
+    GridFatura = new ui::DBGrid(this);
+    GridFatura->SetName("GridFatura");
+    GridFatura->SetParent(TabFatura);
+    GridFatura->SetBounds(8, 40, 400, 300);
+    GridFatura->SetDataSource(ff);
+    GridFatura->AddColumn("PARCELA", "PARCELA", 80);
+    GridFatura->AddColumn("VENCIMENTO", "VENCIMENTO", 120);
+    GridFatura->AddColumn("VALOR", "VALOR", 120);
+
+    auto* pt = TabTotais;
+    int x = 8, y = 8;
+    for (auto [e, n, r] : {std::tuple{&EdtBaseICMS, "EdtBaseICMS", "Base ICMS"},
+                           std::tuple{&EdtValorICMS, "EdtValorICMS", "Valor ICMS"},
+                           std::tuple{&EdtBaseSub, "EdtBaseSub", "Base Subst."},
+                           std::tuple{&EdtValorSub, "EdtValorSub", "Valor Subst."},
+                           std::tuple{&EdtTotalProdutos, "EdtTotalProdutos", "Total Produtos"},
+                           std::tuple{&EdtFrete, "EdtFrete", "Frete"}, std::tuple{&EdtSeguro, "EdtSeguro", "Seguro"},
+                           std::tuple{&EdtOutras, "EdtOutras", "Outras Despesas"},
+                           std::tuple{&EdtValorIPI, "EdtValorIPI", "Valor IPI"},
+                           std::tuple{&EdtDesconto, "EdtDesconto", "Desconto"}, std::tuple{&EdtPIS, "EdtPIS", "PIS"},
+                           std::tuple{&EdtCOFINS, "EdtCOFINS", "COFINS"},
+                           std::tuple{&EdtTotalNota, "EdtTotalNota", "Total da Nota"}}) {
+        *e = Cria<common::TCurrencyEdit>(this, pt, n, r, x, y, 110);
+        x += 118;
+        if (x > 700) x = 8, y += 44;
+    }
+    for (auto* e : {EdtBaseICMS, EdtValorICMS, EdtBaseSub, EdtValorSub, EdtTotalProdutos, EdtValorIPI, EdtPIS,
+                    EdtCOFINS, EdtTotalNota})
+        e->SetReadOnly(true);
+
+    for (auto* e : {EdtCliFor, cod_tra, EdtCodTPV, EdtQuantidade, EdtCodGrp, EdtCFOP}) SoDigitos(e);
+    ComboCliFor->OnChange = [this](ui::Component&) {
+        const bool f = ComboCliFor->ItemIndex() == 1;
+        LblCliFor->SetCaption(f ? "Fornecedor(*)" : "Cliente(*)");
+        LblNomeCliFor->SetCaption(f ? "Nome do Fornecedor" : "Nome do Cliente");
+    };
+    EdtCliFor->OnExit = [this](ui::Component&) {
+        if (BarraTemFoco() || Trim(EdtCliFor->Text()).empty()) return;
+        const bool f = ComboCliFor->ItemIndex() == 1;
+        const std::string nome = Descricao(db_, f ? "SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
+                                                  : "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C",
+                                           EdtCliFor->Text());
+        EdtNomeCliFor->SetText(nome);
+        if (nome.empty()) {
+            ui::ShowMessage(f ? "Forncedor não Cadastrado" : "Cliente não Cadastrado");
+            Foca(EdtCliFor);
+        }
+    };
+    cod_tra->OnExit = [this](ui::Component&) {
+        if (BarraTemFoco() || Trim(cod_tra->Text()).empty()) return;
+        const std::string nome = Descricao(db_, "SELECT NOME_TRA FROM TRANSPORTADORA WHERE COD_TRA = :C", cod_tra->Text());
+        EdtNomeTra->SetText(nome);
+        if (nome.empty()) {
+            ui::ShowMessage("Transportadora não Cadastrada");
+            Foca(cod_tra);
+        }
+    };
+    EdtCodTPV->OnExit = [this](ui::Component&) {
+        if (BarraTemFoco() || Trim(EdtCodTPV->Text()).empty()) return;
+        const std::string nome = Descricao(db_, "SELECT NOME_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", EdtCodTPV->Text());
+        EdtNomeTPV->SetText(nome);
+        if (nome.empty()) {
+            ui::ShowMessage("Tipo de Venda não Cadastrado");
+            Foca(EdtCodTPV);
+        }
+    };
+    EdtModelo->OnExit = [this](ui::Component&) {
+        if (BarraTemFoco() || Trim(EdtModelo->Text()).empty()) return;
+        if (Trim(EdtModelo->Text()) == "02") {
+            ui::ShowMessage("Modelo 2 tem que ser lançada no PAF-ECF");
+            Foca(EdtModelo);
+            return;
+        }
+        db::Transaction t(db_);
+        db::TransactionScope scope(t);
+        db::Query q(db_, t);
+        q.SetSQL("SELECT CODIGO FROM CODIFICACAO_DOCUMENTOS WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsString(Trim(EdtModelo->Text()));
+        q.Open();
+        if (q.Eof()) {
+            ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
+            Foca(EdtModelo);
+        } else {
+            EdtModelo->SetText(Trim(q.FieldByName("CODIGO").AsString()));
+        }
+    };
+    EdtHora->OnExit = [this](ui::Component&) {
+        const std::string h = Trim(EdtHora->Text());
+        if (BarraTemFoco() || h.empty() || h == ":") return;
+        if (!Hora(h)) {
+            ui::ShowMessage("Hora Inválida");
+            Foca(EdtHora);
+        }
+    };
+    MemoObs->OnChange = [this](ui::Component&) {
+        if (MemoObs->Lines().Count() > 7) ui::ShowMessage("não ultrapasse 7 linhas");
+    };
+    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    EdtCFOP->OnExit = [this](ui::Component&) {
+        if (!BarraTemFoco() && !BtnItens->Focused()) ConfereCFOP();
+    };
+    for (auto* e : {EdtQuant, EdtUnit})
+        e->OnChange = [this](ui::Component&) { EdtTotalItem->SetValue((C(EdtQuant) * C(EdtUnit)).ToDouble()); };
+    CheckST->OnClick = [this](ui::Component&) {
+        EdtVrAgregado->SetEnabled(CheckST->Checked());
+        if (!CheckST->Checked()) EdtVrAgregado->SetValue(0);
+    };
+    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    BtnNovoItem->OnClick = [this](ui::Component&) {
+        LimpaItens();
+    };
+    BtnItens->OnClick = [this](ui::Component&) { Foca(DBGrid1); };
+    BtnCupom->OnClick = [this](ui::Component&) {
+        if (ctx_.abreForm) ctx_.abreForm("TFrmConsVendasCF", 2);
+        BuscaItens();
+        BuscaOrdem();
+    };
+    BtnFinalizar->OnClick = [this](ui::Component&) { BtnFinalizarClick(); };
+    BtnEnviarNFe->OnClick = [this](ui::Component&) { BtnEnviarNFeClick(); };
+    BtnEnviarEmail->OnClick = [this](ui::Component&) {
+        if (CodNf() > 0 && ctx_.enviaEmail) ctx_.enviaEmail(CodNf());
+    };
+    BtnGerar->OnClick = [this](ui::Component&) { BtnGerarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) {
+        if (!itens_->Active() || itens_->Eof()) return;
+        auto& q = *itens_;
+        inserindoItem_ = false;
+        EdtOrdem->SetText(q.FieldByName("ORDEM").AsString());
+        EdtCodPro->SetText(q.FieldByName("COD_PRO").AsString());
+        EdtNomePro->SetText(q.FieldByName("NOME_PRO").AsString());
+        EdtQuant->SetValue(q.FieldByName("QUANT").AsFloat());
+        EdtUnit->SetValue(q.FieldByName("UNIT").AsFloat());
+        EdtUnidade->SetText(Trim(q.FieldByName("UNIDADE").AsString()));
+        EdtCST->SetText(Trim(q.FieldByName("CST").AsString()));
+        EdtAliq->SetValue(q.FieldByName("ALIQ").AsFloat());
+        EdtIPI->SetValue(q.FieldByName("ALIQ_IPI").AsFloat());
+        EdtCodGrp->SetText(q.FieldByName("COD_GRP").AsString());
+        EdtNomeGrp->SetText(q.FieldByName("NOME_GRP").AsString());
+        EdtCFOP->SetText(q.FieldByName("COD_CFO").AsString());
+        EdtCF->SetText(Trim(q.FieldByName("CLASSIFICACAO_FISCAL").AsString()));
+        EdtBCR->SetValue(q.FieldByName("REDUCAO_ICMS").AsFloat());
+        EdtAliqPis->SetValue(q.FieldByName("ALIQ_PIS").AsFloat());
+        EdtAliqCofins->SetValue(q.FieldByName("ALIQ_COFINS").AsFloat());
+        EdtCstPis->SetText(Trim(q.FieldByName("CST_PIS").AsString()));
+        EdtCstCofins->SetText(Trim(q.FieldByName("CST_COFINS").AsString()));
+        EdtCstIpi->SetText(Trim(q.FieldByName("CST_IPI").AsString()));
+        EdtCsosn->SetText(Trim(q.FieldByName("CSOSN").AsString()));
+        const bool st = Trim(q.FieldByName("SUB_TRIBUTARIA").AsString()) == "S";
+        CheckST->SetChecked(st);
+        EdtVrAgregado->SetEnabled(st);
+        EdtVrAgregado->SetValue(st ? q.FieldByName("VR_AGREGADO").AsFloat() : 0);
+        EdtAliqEstDestino->SetValue(q.FieldByName("ALIQUOTA_FORA_ESTADO").AsFloat());
+        Foca(EdtQuant);
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnCloseQuery = [this](ui::Component&, bool& pode) {
+        if (aberta_) {
+            ui::ShowMessage("Nota Fiscal Aberta!, Finalize");
+            pode = false;
+            return;
+        }
+        fechando_ = pode;
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (t_->InTransaction()) t_->Commit();
+    };
+
+    // The company's defaults.
+    try {
+        db::Transaction t(db_);
+        db::TransactionScope scope(t);
+        db::Query q(db_, t);
+        q.SetSQL("SELECT CODIFICACAO_FISCAL, SERIE_NF, TIPO_FRETE_NF, ESPECIE_NF, MARCA_NF FROM PARAMETROS "
+                 "WHERE COD_EMP = :E");
+        q.ParamByName("E").SetAsInteger(ctx_.codEmp);
+        q.Open();
+        if (!q.Eof()) {
+            modeloPadrao_ = Trim(q.FieldByName("CODIFICACAO_FISCAL").AsString());
+            seriePadrao_ = Trim(q.FieldByName("SERIE_NF").AsString());
+            fretePadrao_ = q.FieldByName("TIPO_FRETE_NF").AsInteger();
+            especiePadrao_ = Trim(q.FieldByName("ESPECIE_NF").AsString());
+            marcaPadrao_ = Trim(q.FieldByName("MARCA_NF").AsString());
+        }
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar os parâmetros");
+    }
+    Criado();
+}
+
+TFrmNotaFiscal::~TFrmNotaFiscal() {
+    fechando_ = true;
+    DBGrid1->SetDataSource(nullptr);
+    GridFatura->SetDataSource(nullptr);
+    itens_->Close();
+    faturas_->Close();
+}
+
+int TFrmNotaFiscal::CodNf() const {
+    int n = 0;
+    return platform::sys::TryStrToInt(Trim(EdtCod->Text()), n) ? n : 0;
+}
+
+void TFrmNotaFiscal::Botoes(char a) {
+    const bool edita = a == 'N' || a == 'A';
+    if (a == 'N' || a == 'C' || a == 'E') LimpaCampos();
+    PanelCab->SetEnabled(edita);
+    PanelItens->SetEnabled(!edita);
+    TabComplementares->SetEnabled(!edita);
+    BtnNovo->SetEnabled(!edita);
+    BtnGravar->SetEnabled(edita);
+    BtnCancelar->SetEnabled(edita);
+    BtnAlterar->SetEnabled(a == 'G');
+    BtnExcluir->SetEnabled(a == 'A' || a == 'G');
+    if (edita) BtnConsultar->SetEnabled(false);
+    else if (a != 'G') BtnConsultar->SetEnabled(true);
+}
+
+void TFrmNotaFiscal::FormShow() {
+    fechando_ = false;
+    if (Tag() == 1) {
+        Botoes('G');
+        for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(true);
+        return;
+    }
+    if (!common::Acesso(kAcesso, "I")) {
+        common::MostraSemPermissao();
+        Botoes('C');
+        return;
+    }
+    Paginas->SetActivePage(TabNota);
+    Botoes('N');
+    for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(false);
+    inserindo_ = inserindoItem_ = true;
+    EdtEmissao->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    EdtDataSaida->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    EdtHora->SetText("");
+    EdtModelo->SetText(modeloPadrao_);
+    EdtSerie->SetText(seriePadrao_);
+    RdgFrete->SetItemIndex(fretePadrao_ >= 0 && fretePadrao_ < 4 ? fretePadrao_ : 0);
+    EdtEspecie->SetText(especiePadrao_);
+    EdtMarca->SetText(marcaPadrao_);
+    ComboTipo->SetEnabled(true);
+    ComboTipo->SetItemIndex(NotaVendas);
+    ComboCliFor->SetItemIndex(0);
+    ComboCliFor->OnChange(*ComboCliFor);
+    ComboTipoCliente->SetItemIndex(1);
+    Foca(ComboTipo);
+}
+
+void TFrmNotaFiscal::BtnNovoClick() {
+    if (aberta_) {
+        ui::ShowMessage("Nota Fiscal Aberta!, Finalize.");
+        return;
+    }
+    TFrmCadastroNovo::BtnNovoClick();
+    if (t_->InTransaction()) t_->Commit();
+    itens_->Close();
+    if (!common::Acesso(kAcesso, "I")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    SetTag(0);
+    FormShow();
+    EdtPIS->SetValue(0);
+    EdtCOFINS->SetValue(0);
+}
+
+CabecalhoNota TFrmNotaFiscal::DaTela() const {
+    CabecalhoNota c;
+    c.codNf = inserindo_ ? 0 : CodNf();
+    c.codEmp = ctx_.codEmp;
+    c.tipo = ComboTipo->ItemIndex();
+    c.fornecedor = ComboCliFor->ItemIndex() == 1;
+    c.codCliFor = EdtCliFor->Text();
+    c.codTra = cod_tra->Text();
+    c.codTpv = EdtCodTPV->Text();
+    c.tipoCliente = ComboTipoCliente->ItemIndex() == 0 ? "C" : "F";
+    c.modelo = EdtModelo->Text();
+    c.serie = EdtSerie->Text();
+    platform::sys::TryStrToDate(EdtEmissao->Text(), c.emissao);
+    platform::sys::TryStrToDate(EdtDataSaida->Text(), c.saida);
+    c.hora = Hora(EdtHora->Text());
+    c.freteConta = std::to_string(RdgFrete->ItemIndex() + 1);
+    c.quantidade = EdtQuantidade->Text();
+    c.especie = EdtEspecie->Text();
+    c.marca = EdtMarca->Text();
+    c.numero = EdtNum->Text();
+    c.pesoBruto = C(EdtPesoBruto);
+    c.pesoLiquido = C(EdtPesoLiquido);
+    return c;
+}
+
+bool TFrmNotaFiscal::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (Trim(EdtModelo->Text()) == "2") {
+        ui::ShowMessage("Modelo 2 tem que ser lançada no PAF-ECF");
+        Foca(EdtModelo);
+        return false;
+    }
+    if (inserindo_ && !common::Acesso(kAcesso, "I")) {
+        common::MostraSemPermissao();
+        return false;
+    }
+    bool ok = false;
+    try {
+        const NumeroNota n = GravaCabecalhoNota(db_, DaTela());
+        EdtCod->SetText(std::to_string(n.codNf));
+        EdtNumero->SetText(std::to_string(n.numero));
+        aberta_ = true;
+        for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(true);
+        Botoes('G');
+        LimpaItens();
+        ok = true;
+    } catch (const ErroNota& e) {
+        for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(false);
+        aberta_ = false;
+        ui::ShowMessage(e.what());
+    }
+    SetTag(0);
+    int cod = 0;
+    if (platform::sys::TryStrToInt(Trim(EdtCliFor->Text()), cod))
+        dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, ComboCliFor->ItemIndex() == 1, cod);
+    BtnCupom->SetEnabled(ComboTipo->ItemIndex() == NotaVendasCupom);
+    BuscaItens();
+    return ok;
+}
+
+void TFrmNotaFiscal::BtnAlterarClick() {
+    if (!common::Acesso(kAcesso, "A")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (NotaEnviada(db_, CodNf())) {
+        ui::MessageBox("NF-e ja foi enviada não pode ser alterada!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
+    Paginas->SetActivePage(TabNota);
+    inserindo_ = false;
+    Botoes('A');
+    ComboTipo->SetEnabled(false);
+    Foca(EdtEmissao);
+}
+
+void TFrmNotaFiscal::BtnExcluirClick() {
+    if (!common::Acesso(kAcesso, "E")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (NotaEnviada(db_, CodNf())) {
+        ui::MessageBox("NF-e ja foi enviada não pode ser excluida!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
+    if (!Sim("Confirma a Exclusão da Nota Fiscal")) return;
+    if (t_->InTransaction()) t_->Commit();
+    itens_->Close();
+    try {
+        ExcluiNotaFiscal(db_, CodNf());
+        aberta_ = false;
+        for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(false);
+        Botoes('E');
+    } catch (const ErroNota& e) {
+        aberta_ = true;
+        ui::ShowMessage(e.what());
+    }
+}
+
+void TFrmNotaFiscal::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Paginas->SetActivePage(TabNota);
+    aberta_ = false;
+    Botoes('C');
+}
+
+void TFrmNotaFiscal::BtnConsultarClick() {
+    if (ctx_.abreForm) ctx_.abreForm("TFrmConsNotaFiscal", 0);
+}
+
+void TFrmNotaFiscal::Mostra(int codNf) {
+    db::Transaction t(db_);
+    db::TransactionScope scope(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT N.*, C.NOME_CLI, F.RAZAO_FOR, T.NOME_TRA, V.NOME_TPV FROM NOTA_FISCAL N "
+             "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
+             "LEFT JOIN TRANSPORTADORA T ON T.COD_TRA = N.COD_TRA LEFT JOIN TIPO_VENDA V ON V.COD_TPV = N.COD_TPV "
+             "WHERE N.COD_NF = :N");
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.Open();
+    if (q.Eof()) return;
+    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+    SetTag(1);
+    EdtCod->SetText(s("COD_NF"));
+    EdtNumero->SetText(s("NUMERO_NOTA_NF"));
+    ComboTipo->SetItemIndex(q.FieldByName("TIPO_NOTA_FISCAL").AsInteger());
+    const bool fornecedor = q.FieldByName("COD_CLI").IsNull() || q.FieldByName("COD_CLI").AsInteger() < 1;
+    ComboCliFor->SetItemIndex(fornecedor ? 1 : 0);
+    ComboCliFor->OnChange(*ComboCliFor);
+    EdtCliFor->SetText(fornecedor ? s("COD_FOR") : s("COD_CLI"));
+    EdtNomeCliFor->SetText(fornecedor ? s("RAZAO_FOR") : s("NOME_CLI"));
+    ComboTipoCliente->SetItemIndex(s("TIPO_CLIENTE") == "C" ? 0 : 1);
+    EdtCodTPV->SetText(s("COD_TPV"));
+    EdtNomeTPV->SetText(s("NOME_TPV"));
+    cod_tra->SetText(s("COD_TRA"));
+    EdtNomeTra->SetText(s("NOME_TRA"));
+    EdtModelo->SetText(s("CODIFICACAO_FISCAL"));
+    EdtSerie->SetText(s("SERIE_NOTA"));
+    EdtEmissao->SetText(platform::sys::DateToStr(q.FieldByName("DATA_EMISSAO_NF").AsDateTime()));
+    EdtDataSaida->SetText(platform::sys::DateToStr(q.FieldByName("DATA_SAIDA_NF").AsDateTime()));
+    EdtHora->SetText(q.FieldByName("HORA_SAIDA_NF").IsNull()
+                         ? std::string()
+                         : platform::sys::FormatDateTime("hh:nn", q.FieldByName("HORA_SAIDA_NF").AsDateTime()));
+    int frete = 0;
+    platform::sys::TryStrToInt(s("FRETE_CONTA_NF"), frete);
+    RdgFrete->SetItemIndex(frete >= 1 && frete <= 4 ? frete - 1 : 0);
+    EdtQuantidade->SetText(s("QUANTIDADE_NF"));
+    EdtEspecie->SetText(s("ESPECIE_NF"));
+    EdtMarca->SetText(s("MARCA_NF"));
+    EdtNum->SetText(s("NUMERO_NF"));
+    EdtPesoBruto->SetValue(q.FieldByName("PESO_BRUTO_NF").AsFloat());
+    EdtPesoLiquido->SetValue(q.FieldByName("PESO_LIQUIDO_NF").AsFloat());
+    MemoObs->SetText(q.FieldByName("INF_COMPL_NF").AsString());
+    EdtFrete->SetValue(q.FieldByName("VALOR_FRETE_NF").AsFloat());
+    EdtSeguro->SetValue(q.FieldByName("VALOR_SEGURO_NF").AsFloat());
+    EdtOutras->SetValue(q.FieldByName("OUTRAS_DESPESAS_NF").AsFloat());
+    EdtDesconto->SetValue(q.FieldByName("DESCONTO_NF").AsFloat());
+    q.Close();
+    int cod = 0;
+    if (platform::sys::TryStrToInt(Trim(EdtCliFor->Text()), cod))
+        dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, fornecedor, cod);
+    BuscaItens();
+}
+
+void TFrmNotaFiscal::BuscaItens() {
+    auto& q = *itens_;
+    q.Close();
+    if (t_->InTransaction()) t_->Commit();
+    t_->StartTransaction();
+    q.SetSQL("SELECT I.*, P.NOME_PRO, G.NOME_GRP, G.TIPO_GRP, C.DESTACA_ICMS, CAST(I.QUANT * I.UNIT AS NUMERIC(18,4)) "
+             "AS TOTAL FROM ITENS_NOTA_FISCAL I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO JOIN GRUPO_ICMS G ON "
+             "G.COD_GRP = I.COD_GRP JOIN CFOP C ON C.COD_CFO = I.COD_CFO WHERE I.COD_NF = :N ORDER BY I.ORDEM");
+    q.ParamByName("N").SetAsInteger(CodNf());
+    q.Open();
+    faturas_->Close();
+    faturas_->SetSQL("SELECT PARCELA, VENCIMENTO, VALOR FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :N ORDER BY PARCELA");
+    faturas_->ParamByName("N").SetAsInteger(CodNf());
+    faturas_->Open();
+    const TotaisNota tt = TotaisDaNota(db_, CodNf(), {C(EdtFrete), C(EdtSeguro), C(EdtOutras), C(EdtDesconto)});
+    EdtBaseICMS->SetValue(tt.baseIcms.ToDouble());
+    EdtValorICMS->SetValue(tt.valorIcms.ToDouble());
+    EdtBaseSub->SetValue(tt.baseSub.ToDouble());
+    EdtValorSub->SetValue(tt.valorSub.ToDouble());
+    EdtTotalProdutos->SetValue(tt.totalProdutos.ToDouble());
+    EdtValorIPI->SetValue(tt.ipi.ToDouble());
+    EdtPIS->SetValue(tt.pis.ToDouble());
+    EdtCOFINS->SetValue(tt.cofins.ToDouble());
+    EdtTotalNota->SetValue(tt.totalNota.ToDouble());
+}
+
+void TFrmNotaFiscal::BuscaOrdem() { EdtOrdem->SetText(std::to_string(ProximaOrdemItem(db_, CodNf()))); }
+
+void TFrmNotaFiscal::LimpaItens() {
+    for (auto* e : {EdtCodPro, EdtNomePro, EdtUnidade, EdtCST, EdtCodGrp, EdtNomeGrp, EdtCFOP, EdtNomeCFOP, EdtCF,
+                    EdtCstPis, EdtCstCofins, EdtCstIpi, EdtCsosn})
+        e->SetText("");
+    for (auto* e : {EdtQuant, EdtUnit, EdtTotalItem, EdtAliq, EdtBCR, EdtIPI, EdtVrAgregado, EdtAliqEstDestino,
+                    EdtAliqPis, EdtAliqCofins})
+        e->SetValue(0);
+    CheckST->SetChecked(false);
+    EdtVrAgregado->SetEnabled(false);
+    inserindoItem_ = true;
+    if (CodNf() > 0) BuscaOrdem();
+}
+
+void TFrmNotaFiscal::EdtCodProExit() {
+    const std::string codigo = Trim(EdtCodPro->Text());
+    if (BarraTemFoco() || BtnItens->Focused() || codigo.empty()) return;
+    // Contributor or final consumer, in the state or out of it.
+    const std::string cli = ComboTipoCliente->ItemIndex() == 0 ? "CONT" : "CF";
+    const std::string uf = dentroEstado_ ? "EST" : "FORA";
+    const std::string col = "_" + cli + "_" + uf;
+    try {
+        db::Transaction t(db_);
+        db::TransactionScope scope(t);
+        db::Query q(db_, t);
+        q.SetSQL("SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.CLASSIFICACAO_FISCAL, P.ALIQUOTA_PIS, P.ALIQUOTA_COFINS, "
+                 "P.CST_PIS, P.CST_COFINS, P.CST_IPI, P.CSOSN, P.CST" + col + " AS CST, P.ICMS" + col + " AS GRP, P.IPI" +
+                 col + " AS IPI, P.RED" + col + " AS RED, P.CFOP_VENDAS" + col + " AS CFOP, P.ST_CONT_EST, "
+                 "P.VR_AGREG_CONT_EST, U.DESCRICAO AS UNIDADE, G.NOME_GRP, G.ALIQUOTA_GRP FROM PRODUTO P "
+                 "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA LEFT JOIN GRUPO_ICMS G ON "
+                 "G.COD_GRP = P.ICMS" + col + (codigo.size() < 8 ? " WHERE P.COD_PRO = :C" : " WHERE P.CODIGO_BARRA_PRO = :C"));
+        if (codigo.size() < 8) {
+            int n = 0;
+            platform::sys::TryStrToInt(codigo, n);
+            q.ParamByName("C").SetAsInteger(n);
+        } else {
+            q.ParamByName("C").SetAsString(codigo);
+        }
+        q.Open();
+        if (q.Eof()) {
+            ui::ShowMessage("Produto não Cadastrado");
+            Foca(EdtCodPro);
+            return;
+        }
+        auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+        EdtCodPro->SetText(s("COD_PRO"));
+        EdtNomePro->SetText(s("NOME_PRO"));
+        EdtUnit->SetValue(q.FieldByName("VALOR_PRO").AsFloat());
+        EdtUnidade->SetText(s("UNIDADE"));
+        EdtCF->SetText(s("CLASSIFICACAO_FISCAL"));
+        EdtAliqPis->SetValue(q.FieldByName("ALIQUOTA_PIS").AsFloat());
+        EdtAliqCofins->SetValue(q.FieldByName("ALIQUOTA_COFINS").AsFloat());
+        EdtCstPis->SetText(s("CST_PIS"));
+        EdtCstCofins->SetText(s("CST_COFINS"));
+        EdtCstIpi->SetText(s("CST_IPI"));
+        EdtCsosn->SetText(s("CSOSN"));
+        EdtCST->SetText(s("CST"));
+        EdtCodGrp->SetText(s("GRP"));
+        EdtNomeGrp->SetText(s("NOME_GRP"));
+        EdtAliq->SetValue(q.FieldByName("ALIQUOTA_GRP").AsFloat());
+        EdtIPI->SetValue(q.FieldByName("IPI").AsFloat());
+        EdtBCR->SetValue(q.FieldByName("RED").AsFloat());
+        EdtCFOP->SetText(ComboTipo->ItemIndex() == NotaVendas ? s("CFOP") : std::string());
+        const bool st = dentroEstado_ && cli == "CONT" && s("ST_CONT_EST") == "S";
+        CheckST->SetChecked(st);
+        EdtVrAgregado->SetEnabled(st);
+        EdtVrAgregado->SetValue(st ? q.FieldByName("VR_AGREG_CONT_EST").AsFloat() : 0);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Buscar os dados do produto");
+        Foca(EdtCodPro);
+    }
+}
+
+bool TFrmNotaFiscal::ConfereCFOP() {
+    if (Trim(EdtCFOP->Text()).empty()) {
+        ui::ShowMessage("Digite o CFOP");
+        Foca(EdtCFOP);
+        return false;
+    }
+    try {
+        db::Transaction t(db_);
+        db::TransactionScope scope(t);
+        db::Query q(db_, t);
+        q.SetSQL("SELECT NOME_CFO, DESTACA_ICMS, CALCULA_PIS_COFINS FROM CFOP WHERE COD_CFO = :C");
+        int n = 0;
+        platform::sys::TryStrToInt(Trim(EdtCFOP->Text()), n);
+        q.ParamByName("C").SetAsInteger(n);
+        q.Open();
+        if (q.Eof()) {
+            EdtNomeCFOP->SetText("");
+            EdtAliq->SetValue(0);
+            ui::ShowMessage("CFOP não Cadastrado");
+            Foca(EdtCFOP);
+            return false;
+        }
+        EdtNomeCFOP->SetText(Trim(q.FieldByName("NOME_CFO").AsString()));
+        if (Trim(q.FieldByName("DESTACA_ICMS").AsString()) == "N") EdtAliq->SetValue(0);
+        if (Trim(q.FieldByName("CALCULA_PIS_COFINS").AsString()) == "N") {
+            EdtAliqPis->SetValue(0);
+            EdtAliqCofins->SetValue(0);
+        }
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar o CFOP");
+        return false;
+    }
+    if (auto recusa = RecusaCfop(ComboTipo->ItemIndex(), dentroEstado_, EdtCFOP->Text())) {
+        ui::ShowMessage(*recusa);
+        Foca(EdtCFOP);
+        return false;
+    }
+    return true;
+}
+
+void TFrmNotaFiscal::BtnGravaClick() {
+    if (!ConfereCFOP()) return;
+    ItemNota i;
+    platform::sys::TryStrToInt(Trim(EdtOrdem->Text()), i.ordem);
+    i.codPro = EdtCodPro->Text();
+    i.cst = EdtCST->Text();
+    i.csosn = EdtCsosn->Text();
+    i.cstPis = EdtCstPis->Text();
+    i.cstCofins = EdtCstCofins->Text();
+    i.cstIpi = EdtCstIpi->Text();
+    i.unidade = EdtUnidade->Text();
+    i.classificacao = EdtCF->Text();
+    i.codGrp = EdtCodGrp->Text();
+    i.codCfo = EdtCFOP->Text();
+    i.quant = C(EdtQuant);
+    i.unit = C(EdtUnit);
+    i.aliq = C(EdtAliq);
+    i.aliqIpi = C(EdtIPI);
+    i.reducaoIcms = C(EdtBCR);
+    i.vrAgregado = C(EdtVrAgregado);
+    i.aliquotaForaEstado = C(EdtAliqEstDestino);
+    i.aliqPis = C(EdtAliqPis);
+    i.aliqCofins = C(EdtAliqCofins);
+    i.subTributaria = CheckST->Checked();
+    try {
+        GravaItemNota(db_, CodNf(), ctx_.codEmp, i, inserindoItem_);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+        const std::string m = e.what();
+        if (m == "Digite a quantidade") Foca(EdtQuant);
+        else if (m == "Digite o valor unitário") Foca(EdtUnit);
+        else if (m == "Digite o CST do produto") Foca(EdtCST);
+        if (m != "Erro ao gravar o item") return;
+    }
+    inserindoItem_ = true;
+    BuscaItens();
+    LimpaItens();
+}
+
+void TFrmNotaFiscal::BtnExcluiClick() {
+    if (!itens_->Active() || itens_->Eof()) return;
+    if (!Sim("Confirma a Exclusão do Item?")) return;
+    const int ordem = itens_->FieldByName("ORDEM").AsInteger();
+    try {
+        ExcluiItemNota(db_, CodNf(), ordem);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    BuscaItens();
+}
+
+void TFrmNotaFiscal::BtnFinalizarClick() {
+    DadosFinalizacao f;
+    f.frete = C(EdtFrete);
+    f.seguro = C(EdtSeguro);
+    f.outrasDespesas = C(EdtOutras);
+    f.desconto = C(EdtDesconto);
+    platform::sys::TryStrToInt(Trim(EdtQuantidade->Text()), f.quantidadeVolumes);
+    f.especie = Trim(EdtEspecie->Text());
+    f.marca = Trim(EdtMarca->Text());
+    f.numero = Trim(EdtNum->Text());
+    f.pesoBruto = C(EdtPesoBruto);
+    f.pesoLiquido = C(EdtPesoLiquido);
+    f.informacoes = MemoObs->Text();
+    f.freteConta = std::to_string(RdgFrete->ItemIndex() + 1);
+    try {
+        if (t_->InTransaction()) t_->Commit();
+        itens_->Close();
+        const NotaFinalizada r = FinalizaNota(db_, CodNf(), ctx_.codEmp, f, [] {
+            return Sim("Registro de Saídas já existe para esta nota. Deseja refazer?");
+        });
+        MemoObs->SetText(r.informacoes);
+        aberta_ = false;
+        ui::ShowMessage("Nota Fiscal Finalizada");
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    BuscaItens();
+}
+
+void TFrmNotaFiscal::BtnEnviarNFeClick() {
+    const int cod = CodNf();
+    if (cod == 0) return;
+    if (NotaEnviada(db_, cod)) {
+        ui::ShowMessage("NF-e já enviada!");
+        return;
+    }
+    if (Trim(EdtModelo->Text()) != "55") {
+        ui::ShowMessage("Modelo da Nota Fiscal não é 55");
+        return;
+    }
+    if (aberta_) {
+        ui::ShowMessage("Nota Fiscal Aberta!, Finalize.");
+        return;
+    }
+    if (ctx_.emiteNFe) ctx_.emiteNFe(cod);
+    BuscaItens();
+}
+
+void TFrmNotaFiscal::BtnGerarClick() {
+    try {
+        GeraFaturaNota(db_, CodNf(), ctx_.codEmp, ctx_.caixa);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    BuscaItens();
+}
+
+// --- invoice data of a movement ---
+
+TFrmDadosNotaFiscal::TFrmDadosNotaFiscal(ui::Component* owner, db::Database& db, ContextoNota ctx,
+                                         DadosMovimento movimento)
+    : common::TForm(owner), db_(db), ctx_(std::move(ctx)), mov_(std::move(movimento)) {
+    SetName("FrmDadosNotaFiscal");
+    SetCaption("Dados Nota Fiscal");
+    SetClientSize(560, 400);
+    auto* p = new ui::Panel(this);
+    p->SetParent(this);
+    p->SetBounds(0, 0, 560, 400);
+    EdtDataEmissao = Cria<common::TMaskEdit>(this, p, "EdtDataEmissao", "Emissão", 8, 8, 90);
+    EdtDataEmissao->SetEditMask(kMascaraData);
+    EdtDataEmissao->SetText(platform::sys::DateToStr(mov_.emissao));
+    EdtDataSaida = Cria<common::TMaskEdit>(this, p, "EdtDataSaida", "Data Saída", 104, 8, 90);
+    EdtDataSaida->SetEditMask(kMascaraData);
+    EdtHoraSaida = Cria<common::TMaskEdit>(this, p, "EdtHoraSaida", "Hora Saída", 200, 8, 70);
+    EdtHoraSaida->SetEditMask("99:99:99;1;_");
+    EdtCodTransp = Cria<common::TEdit>(this, p, "EdtCodTransp", "Transportadora", 8, 52, 70);
+    EdtNomeTransp = Cria<common::TEdit>(this, p, "EdtNomeTransp", "", 82, 52, 300);
+    EdtNomeTransp->SetReadOnly(true);
+    RdgFrete = Poe<ui::RadioGroup>(this, p, "RdgFrete", 8, 94, 374, 52);
+    RdgFrete->SetCaption("Frete por Conta");
+    RdgFrete->SetColumns(2);
+    RdgFrete->Items().Add("1 Emitente");
+    RdgFrete->Items().Add("2 Destinatário");
+    RdgFrete->SetItemIndex(0);
+    EdtQuantidade = Cria<common::TEdit>(this, p, "EdtQuantidade", "Quantidade", 8, 150, 70);
+    EdtEspecie = Cria<common::TEdit>(this, p, "EdtEspecie", "Espécie", 82, 150, 90);
+    EdtMarca = Cria<common::TEdit>(this, p, "EdtMarca", "Marca", 176, 150, 90);
+    EdtNum = Cria<common::TEdit>(this, p, "EdtNum", "Número", 270, 150, 90);
+    EdtPesoBruto = Cria<common::TCurrencyEdit>(this, p, "EdtPesoBruto", "Peso Bruto", 364, 150, 80);
+    EdtPesoLiquido = Cria<common::TCurrencyEdit>(this, p, "EdtPesoLiquido", "Peso Líquido", 450, 150, 80);
+    auto* l = Poe<ui::Label>(this, p, "", 8, 194, 200, 15);
+    l->SetCaption("Informações Complementares");
+    MemoObs = Poe<common::TMemo>(this, p, "MemoObs", 8, 210, 540, 136);
+    BtnGeraNF = Botao(this, p, "BtnGeraNF", "Gerar NF", 370, 360, 90);
+    BtnSair = Botao(this, p, "BtnSair", "Sair", 466, 360, 80);
+    for (auto* e : {EdtCodTransp, EdtQuantidade}) SoDigitos(e);
+    EdtCodTransp->OnExit = [this](ui::Component&) { EdtCodTranspExit(); };
+    BtnGeraNF->OnClick = [this](ui::Component&) { BtnGeraNFClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+void TFrmDadosNotaFiscal::FormShow() {
+    EdtDataSaida->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    EdtHoraSaida->SetText(platform::sys::FormatDateTime("hh:nn:ss", platform::sys::Now()));
+    Foca(EdtDataSaida);
+}
+
+void TFrmDadosNotaFiscal::EdtCodTranspExit() {
+    if (BtnSair->Focused() || Trim(EdtCodTransp->Text()).empty()) return;
+    const std::string nome =
+        Descricao(db_, "SELECT NOME_TRA FROM TRANSPORTADORA WHERE COD_TRA = :C", EdtCodTransp->Text());
+    EdtNomeTransp->SetText(nome);
+    if (nome.empty()) {
+        ui::ShowMessage("Transportadora não Cadastrada");
+        Foca(EdtCodTransp);
+    }
+}
+
+void TFrmDadosNotaFiscal::BtnGeraNFClick() {
+    DadosMovimento d = mov_;
+    platform::sys::TryStrToDate(EdtDataEmissao->Text(), d.emissao);
+    d.saida = 0;
+    platform::sys::TryStrToDate(EdtDataSaida->Text(), d.saida);
+    platform::sys::TDateTime h = 0;
+    if (platform::sys::TryStrToTime(Trim(EdtHoraSaida->Text()), h)) d.horaSaida = h;
+    d.codTransp = EdtCodTransp->Text();
+    d.freteConta = std::to_string(RdgFrete->ItemIndex() + 1);
+    d.quantidade = 0;
+    platform::sys::TryStrToInt(Trim(EdtQuantidade->Text()), d.quantidade);
+    d.especie = EdtEspecie->Text();
+    d.marca = EdtMarca->Text();
+    d.numero = EdtNum->Text();
+    d.pesoBruto = C(EdtPesoBruto);
+    d.pesoLiquido = C(EdtPesoLiquido);
+    d.informacoes = Trim(MemoObs->Text());
+    try {
+        gerada_ = GeraNotaMovimento(db_, d);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+        const std::string m = e.what();
+        if (m == "Digite o código da transportadora") Foca(EdtCodTransp);
+        else if (m == "Data da saída não pode ser menor que data da emissão") Foca(EdtDataSaida);
+        return;
+    }
+    // An NF-e for other movements; the pre-printed form otherwise.
+    if (gerada_.modelo == "55" && d.origem != OrigemNota::Venda) {
+        if (ctx_.emiteNFe) ctx_.emiteNFe(gerada_.codNf);
+    } else if (ctx_.imprimeMatricial) {
+        ctx_.imprimeMatricial(gerada_.codNf);
+    }
+    Close();
+}
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,128 @@
+#pragma once
+// The invoice windows: TFrmNotaFiscal (the manual invoice, M019) and
+// TFrmDadosNotaFiscal (the invoice data of a sale, other exit or other
+// entry). Thin over nota_cadastro.h and notas_fiscais.h; what they need of
+// the program (forms by class, the NF-e, the pre-printed form, the e-mail)
+// comes in a ContextoNota.
+#include <backoffice/purchases/nota_cadastro.h>
+
+#include <common/register_forms.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace backoffice::purchases {
+
+namespace ui = platform::ui;
+
+struct ContextoNota {
+    int codEmp = 0;
+    int caixa = 0;
+    std::function<void(const std::string& classe, int tag)> abreForm;
+    std::function<void(int codNf)> emiteNFe;          // EmiteNFe of the note
+    std::function<void(int codNf)> imprimeMatricial;  // ImprimeNotaMatricial
+    std::function<void(int codNf)> enviaEmail;        // the NF-e program's e-mail form
+};
+
+class TFrmNotaFiscal : public common::TFrmCadastroNovo {
+public:
+    TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db, ContextoNota ctx);
+    ~TFrmNotaFiscal() override;
+
+    ui::ToolButton *BtnFinalizar, *BtnEnviarNFe, *BtnEnviarEmail;
+    ui::PageControl* Paginas;
+    ui::TabSheet *TabNota, *TabComplementares, *TabFatura, *TabTotais;
+    ui::Panel *PanelCab, *PanelItens;
+    common::TEdit *EdtCod, *EdtNumero, *EdtCliFor, *EdtNomeCliFor, *EdtCodTPV, *EdtNomeTPV, *cod_tra, *EdtNomeTra,
+        *EdtModelo, *EdtSerie;
+    common::TComboBox *ComboTipo, *ComboCliFor, *ComboTipoCliente;
+    common::TMaskEdit *EdtEmissao, *EdtDataSaida, *EdtHora;
+    ui::RadioGroup* RdgFrete;
+    ui::Label *LblCliFor, *LblNomeCliFor;
+    // Items.
+    common::TEdit *EdtOrdem, *EdtCodPro, *EdtNomePro, *EdtUnidade, *EdtCST, *EdtCodGrp, *EdtNomeGrp, *EdtCFOP,
+        *EdtNomeCFOP, *EdtCF, *EdtCstPis, *EdtCstCofins, *EdtCstIpi, *EdtCsosn;
+    common::TCurrencyEdit *EdtQuant, *EdtUnit, *EdtTotalItem, *EdtAliq, *EdtBCR, *EdtIPI, *EdtVrAgregado,
+        *EdtAliqEstDestino, *EdtAliqPis, *EdtAliqCofins;
+    ui::CheckBox* CheckST;
+    ui::Button *BtnGrava, *BtnItens, *BtnNovoItem, *BtnExclui, *BtnCupom;
+    ui::DBGrid* DBGrid1;
+    // Complementary data.
+    common::TEdit *EdtQuantidade, *EdtEspecie, *EdtMarca, *EdtNum;
+    common::TCurrencyEdit *EdtPesoBruto, *EdtPesoLiquido;
+    common::TMemo* MemoObs;
+    // Billing.
+    ui::Button* BtnGerar;
+    ui::DBGrid* GridFatura;
+    // Totals.
+    common::TCurrencyEdit *EdtBaseICMS, *EdtValorICMS, *EdtBaseSub, *EdtValorSub, *EdtTotalProdutos, *EdtFrete,
+        *EdtSeguro, *EdtOutras, *EdtValorIPI, *EdtDesconto, *EdtPIS, *EdtCOFINS, *EdtTotalNota;
+
+    void FormShow();
+    bool BtnGravarClick() override;
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+    void BuscaItens();
+    void BuscaOrdem();
+    void LimpaItens();
+    void EdtCodProExit();
+    bool ConfereCFOP();
+    void BtnGravaClick();
+    void BtnExcluiClick();
+    void BtnFinalizarClick();
+    void BtnEnviarNFeClick();
+    void BtnGerarClick();
+    // Shows a stored note (the lookup's Tag 1).
+    void Mostra(int codNf);
+    bool NotaAberta() const { return aberta_; }
+    bool DentroEstado() const { return dentroEstado_; }
+    platform::db::Query& Itens() { return *itens_; }
+
+private:
+    CabecalhoNota DaTela() const;
+    int CodNf() const;
+    bool BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
+    platform::db::Database& db_;
+    ContextoNota ctx_;
+    std::unique_ptr<platform::db::Transaction> t_;
+    std::unique_ptr<platform::db::Query> itens_, faturas_;
+    bool inserindo_ = false, aberta_ = false, inserindoItem_ = true, fechando_ = false, dentroEstado_ = false;
+    std::string modeloPadrao_, seriePadrao_, especiePadrao_, marcaPadrao_;
+    int fretePadrao_ = 0;
+};
+
+class TFrmDadosNotaFiscal : public common::TForm {
+public:
+    // `movimento` is what the opener hands over: origin, party, movement,
+    // emission date, lines and total; the form adds what the clerk types.
+    TFrmDadosNotaFiscal(ui::Component* owner, platform::db::Database& db, ContextoNota ctx, DadosMovimento movimento);
+
+    common::TMaskEdit *EdtDataEmissao, *EdtDataSaida, *EdtHoraSaida;
+    common::TEdit *EdtCodTransp, *EdtNomeTransp, *EdtQuantidade, *EdtEspecie, *EdtMarca, *EdtNum;
+    common::TCurrencyEdit *EdtPesoBruto, *EdtPesoLiquido;
+    ui::RadioGroup* RdgFrete;
+    common::TMemo* MemoObs;
+    ui::Button *BtnGeraNF, *BtnSair;
+
+    void FormShow();
+    void EdtCodTranspExit();
+    void BtnGeraNFClick();
+    const NotaGerada& Gerada() const { return gerada_; }
+
+private:
+    platform::db::Database& db_;
+    ContextoNota ctx_;
+    DadosMovimento mov_;
+    NotaGerada gerada_;
+};
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,194 @@
+// The invoice windows offscreen over a database made from db/: a manual
+// invoice with its header saved, two items typed and the totals computed; a
+// sent note neither altered nor deleted; the CFOP first-digit rule; the
+// invoice data of an other exit generated with its NF-e handed over.
+#include <backoffice/purchases/nota_forms.h>
+
+#include <common/register_forms.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace bp = backoffice::purchases;
+
+TEST(NotaCfop, PrimeiroDigitoPorTipoEEstado) {
+    struct Caso {
+        int tipo;
+        bool dentro;
+        const char* cfop;
+        const char* recusa;
+    } casos[] = {
+        {bp::NotaVendas, true, "5102", ""},
+        {bp::NotaVendas, true, "6102", "CFOP Inválido para Saídas no Estado"},
+        {bp::NotaVendas, false, "5102", "CFOP Inválido para Saídas Fora do Estado"},
+        {bp::NotaOutrasSaidas, false, "6949", ""},
+        {bp::NotaEntradas, true, "1102", ""},
+        {bp::NotaEntradas, true, "5102", "CFOP Inválido para Entradas no Estado"},
+        {bp::NotaEntradas, false, "1102", "CFOP Inválido para Entradas Fora do Estado"},
+        {bp::NotaEntradas, false, "2102", ""},
+        {bp::NotaVendas, true, " ", "Digite o CFOP"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(bp::RecusaCfop(c.tipo, c.dentro, c.cfop).value_or(""), c.recusa) << c.tipo << " " << c.cfop;
+}
+
+class TelasNota : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        Sql("UPDATE PARAMETROS SET CODIFICACAO_FISCAL = '55', SERIE_NF = '1', ESPECIE_NF = 'CAIXA', MARCA_NF = 'MV', "
+            "TIPO_FRETE_NF = 0 WHERE COD_EMP = 1");
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, CALCULA_PIS_COFINS) VALUES (5102, 'VENDA', 'S', 'S')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+            "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI')");
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, ESTRES_CLI) VALUES (1, 'CLIENTE SP', 'J', "
+            "'33.000.167/0001-01', 'SP')");
+        Sql("INSERT INTO TRANSPORTADORA (COD_TRA, NOME_TRA) VALUES (1, 'TRANSPORTES RAPIDO')");
+        Sql("INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
+            "POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (1, 'A VISTA', 0, 0, 0, 'N', 0, 1)");
+        for (auto [cod, nome, valor] : {std::tuple{10, "CERVEJA LATA", "10"}, std::tuple{11, "REFRIGERANTE 2L", "7.5"}})
+            Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, CST_CONT_EST, ICMS_CONT_EST, CFOP_VENDAS_CONT_EST, "
+                "CST_PIS, CST_COFINS) VALUES (" + std::to_string(cod) + ", '" + nome + "', " + valor +
+                ", '000', 1, 5102, '01', '01')");
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::string Um(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.Open();
+        std::string v = q.Eof() ? "<none>" : q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return v;
+    }
+    void Png(ui::Form& f, const std::string& nome) {
+        const char* pasta = std::getenv("MV_UI_PNG_DIR");
+        SavePng(f, (pasta ? std::string(pasta) + "/" : tdb.Folder()) + nome);
+    }
+    void Item(bp::TFrmNotaFiscal& f, const char* produto, double quant) {
+        f.EdtCodPro->SetText(produto);
+        f.EdtCodProExit();
+        f.EdtQuant->SetValue(quant);
+        f.BtnGravaClick();
+    }
+
+    db::testing::TempDatabase tdb;
+    bp::ContextoNota ctx{1, 1, {}, {}, {}, {}};
+};
+
+TEST_F(TelasNota, NotaComDoisItensCabecalhoTotaisEEnviada) {
+    std::vector<int> enviadas;
+    ctx.emiteNFe = [&](int cod) { enviadas.push_back(cod); };
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    EXPECT_EQ(f.ComboTipo->Text(), "VENDAS");
+    EXPECT_EQ(f.EdtModelo->Text(), "55");
+    EXPECT_EQ(f.EdtEspecie->Text(), "CAIXA");
+    EXPECT_EQ(f.ComboTipoCliente->Text(), "CONSUMIDOR FINAL");
+    EXPECT_FALSE(f.BtnFinalizar->Enabled());
+    f.ComboTipoCliente->SetItemIndex(0);
+    for (auto* e : {f.EdtCliFor, f.EdtCodTPV, f.cod_tra}) {
+        Focus(*e);
+        e->SetText("1");
+    }
+    Focus(*f.EdtModelo);
+    EXPECT_EQ(f.EdtNomeCliFor->Text(), "CLIENTE SP");
+    EXPECT_EQ(f.EdtNomeTPV->Text(), "A VISTA");
+    // Model 2 belongs to the fiscal printer.
+    f.EdtModelo->SetText("2");
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Modelo 2 tem que ser lançada no PAF-ECF");
+    f.EdtModelo->SetText("55");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_TRUE(f.NotaAberta());
+    EXPECT_TRUE(f.DentroEstado());
+    EXPECT_EQ(f.EdtNumero->Text(), "1");
+    const std::string cod = f.EdtCod->Text();
+    EXPECT_EQ(Um("SELECT TIPO_CLIENTE || COD_CLI || COD_TRA || FRETE_CONTA_NF FROM NOTA_FISCAL WHERE COD_NF = " + cod),
+              "C111");
+
+    Item(f, "10", 3);
+    EXPECT_EQ(f.EdtCFOP->Text(), "");  // cleared for the next item
+    Item(f, "11", 2);
+    EXPECT_EQ(f.Itens().RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(f.EdtTotalProdutos->Value(), 45.0);
+    EXPECT_DOUBLE_EQ(f.EdtValorICMS->Value(), 8.1);  // 18 % of 45.00
+    f.Paginas->SetActivePage(f.TabNota);
+    Png(f, "FrmNotaFiscal.png");
+
+    // "Novo" and closing refuse while the note is open.
+    f.BtnNovoClick();
+    EXPECT_EQ(Messages().Last().text, "Nota Fiscal Aberta!, Finalize.");
+    f.BtnFinalizarClick();
+    EXPECT_EQ(Messages().Last().text, "Nota Fiscal Finalizada");
+    EXPECT_FALSE(f.NotaAberta());
+    EXPECT_EQ(Um("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = " + cod), "45");
+    f.BtnEnviarNFeClick();
+    ASSERT_EQ(enviadas.size(), 1u);
+    EXPECT_EQ(std::to_string(enviadas[0]), cod);
+
+    // Once sent it is neither altered nor deleted.
+    Sql("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = '35261211222333000181550010000000011000000011' WHERE COD_NF = " + cod);
+    f.BtnAlterarClick();
+    EXPECT_EQ(Messages().Last().text, "NF-e ja foi enviada não pode ser alterada!");
+    f.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "NF-e ja foi enviada não pode ser excluida!");
+    f.BtnEnviarNFeClick();
+    EXPECT_EQ(enviadas.size(), 1u);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM NOTA_FISCAL"), "1");
+}
+
+TEST_F(TelasNota, DadosDaNotaDeOutraSaidaGeraEEmite) {
+    Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA) "
+        "VALUES (1, CURRENT_DATE, 1, 1, 1, 0, 100)");
+    Sql("INSERT INTO ITENS_OUTRAS_SAIDAS (COD_OUTRA, ORDEM, COD_PRO, COD_EMP, QUANT_ITEM, VALOR_ITEM, CFOP, "
+        "CODIGO_LOCAL_ESTOQUE, COD_GRP, CST, ALIQ_ICMS, REDUCAO_ICMS, IPI) "
+        "VALUES (1, 1, 10, 1, 10, 10, 5102, 1, 1, '000', 18, 0, 0)");
+    std::vector<int> enviadas;
+    ctx.emiteNFe = [&](int cod) { enviadas.push_back(cod); };
+    bp::DadosMovimento m;
+    m.origem = bp::OrigemNota::OutraSaida;
+    m.codEmp = 1;
+    m.codParte = 1;
+    m.codMovimento = 1;
+    m.emissao = platform::sys::Date();
+    m.totalMovimento = platform::sys::Currency::FromString("100");
+    m.tipoEmp = 1;
+    m.itens = bp::ItensOutroMovimento(tdb.Db(), bp::OrigemNota::OutraSaida, 1);
+    bp::TFrmDadosNotaFiscal f(nullptr, tdb.Db(), ctx, m);
+    f.Show();
+    EXPECT_EQ(f.Caption(), "Dados Nota Fiscal");
+    EXPECT_EQ(f.EdtDataSaida->Text(), platform::sys::DateToStr(platform::sys::Date()));
+    f.BtnGeraNFClick();
+    EXPECT_EQ(Messages().Last().text, "Digite o código da transportadora");
+    f.EdtCodTransp->SetText("1");
+    f.EdtCodTranspExit();
+    EXPECT_EQ(f.EdtNomeTransp->Text(), "TRANSPORTES RAPIDO");
+    f.EdtEspecie->SetText("CAIXA");
+    f.EdtQuantidade->SetText("2");
+    f.MemoObs->SetText("ENTREGA NO BALCAO");
+    Png(f, "FrmDadosNotaFiscal.png");
+    f.BtnGeraNFClick();
+    ASSERT_EQ(enviadas.size(), 1u);
+    EXPECT_EQ(enviadas[0], f.Gerada().codNf);
+    EXPECT_EQ(Um("SELECT COD_NF FROM OUTRAS_SAIDAS WHERE COD_OUTRA = 1"), std::to_string(f.Gerada().codNf));
+    EXPECT_EQ(Um("SELECT ESPECIE_NF || QUANTIDADE_NF FROM NOTA_FISCAL"), "CAIXA2");
+}
+
+}  // namespace
