@@ -755,7 +755,6 @@ TNFeRetRecepcao::TNFeRetRecepcao(TOrviNFe& owner)
 }
 
 void TNFeRetRecepcao::Clear() {
-  TNFeWebService::Clear();
   // What the previous answer wrote into the documents is undone first.
   for (const auto& p : retorno_->ProtDFe)
     for (int i = 0; i < NFeOwner().NotasFiscais.Count(); ++i) {
@@ -771,6 +770,11 @@ void TNFeRetRecepcao::Clear() {
       proc.xMsg.clear();
       proc.cStat = proc.cMsg = 0;
     }
+  LimparRetorno();
+}
+
+void TNFeRetRecepcao::LimparRetorno() {
+  TNFeWebService::Clear();
   retorno_ = std::make_unique<dfe::TRetConsReciDFe>("NFe");
   versao.clear();
   verAplic.clear();
@@ -801,6 +805,11 @@ void TNFeRetRecepcao::DefinirDadosMsg() {
 }
 
 bool TNFeRetRecepcao::TratarResposta() {
+  LerRetorno();
+  return cStat == 105;
+}
+
+void TNFeRetRecepcao::LerRetorno() {
   ExtrairRetorno({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"});
   VerificarSemResposta();
   retorno_->Leitor.Arquivo = FPRetWS;
@@ -814,7 +823,6 @@ bool TNFeRetRecepcao::TratarResposta() {
   cMsg = retorno_->cMsg;
   xMsg = retorno_->xMsg;
   FPMsg = xMotivo;
-  return cStat == 105;
 }
 
 void TNFeRetRecepcao::FinalizarServico() {
@@ -875,6 +883,20 @@ std::string TNFeRetRecepcao::GerarMsgLog() {
          " \r\nVersão Aplicativo: " + verAplic + " \r\nRecibo: " + Recibo + " \r\nStatus Código: " +
          std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) +
          " \r\ncMsg: " + std::to_string(cMsg) + " \r\nxMsg: " + xMsg + " \r\n";
+}
+
+TNFeRecibo::TNFeRecibo(TOrviNFe& owner) : TNFeRetRecepcao(owner) { Status = stNFeRecibo; }
+
+bool TNFeRecibo::TratarResposta() {
+  LerRetorno();
+  return cStat == 104;
+}
+
+std::string TNFeRecibo::GerarMsgLog() {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + dfe::TipoAmbienteToCodigo(TpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nRecibo: " + Recibo + " \r\nStatus Código: " +
+         std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) +
+         " \r\n";
 }
 
 // --- protocol query ---
@@ -1692,7 +1714,7 @@ std::string TNFeEnvEvento::GerarMsgLog() {
 // --- service set ---
 
 TWebServices::TWebServices(TOrviNFe& owner)
-    : StatusServico(owner), Enviar(owner), Retorno(owner), Consulta(owner), Inutilizacao(owner), ConsultaCadastro(owner),
+    : StatusServico(owner), Enviar(owner), Retorno(owner), Recibo(owner), Consulta(owner), Inutilizacao(owner), ConsultaCadastro(owner),
       EnvEvento(owner, owner.EventoNFe), AdministrarCSCNFCe(owner),
       DistribuicaoDFe(owner), EnvioWebService(owner), owner_(owner) {}
 

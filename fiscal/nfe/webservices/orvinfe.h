@@ -260,6 +260,10 @@ class TNFeRetRecepcao : public TNFeWebService {
   void FinalizarServico() override;
   std::string GerarPrefixoArquivo() override { return Recibo; }
   std::string GerarMsgLog() override;
+  // The answer's fields emptied and a new reader (the documents untouched).
+  void LimparRetorno();
+  // Reads the receipt answer into the fields.
+  void LerRetorno();
 
  public:
   void Clear() override;
@@ -267,6 +271,21 @@ class TNFeRetRecepcao : public TNFeWebService {
  private:
   bool RegistrarProtocolos();
   std::unique_ptr<dfe::TRetConsReciDFe> retorno_;
+};
+
+// One receipt query of a given Recibo, with no waits and no protocols written
+// into the documents: true when the batch was processed (104).
+class TNFeRecibo : public TNFeRetRecepcao {
+ public:
+  explicit TNFeRecibo(TOrviNFe& owner);
+  bool Executar() override { return TDFeWebService::Executar(); }
+  void Clear() override { LimparRetorno(); }
+
+ protected:
+  bool TratarResposta() override;
+  void FinalizarServico() override { TNFeWebService::FinalizarServico(); }
+  std::string GerarPrefixoArquivo() override { return TDFeWebService::GerarPrefixoArquivo(); }
+  std::string GerarMsgLog() override;
 };
 
 class TNFeConsulta : public TNFeWebService {
@@ -458,6 +477,7 @@ class TWebServices {
   TNFeStatusServico StatusServico;
   TNFeRecepcao Enviar;
   TNFeRetRecepcao Retorno;
+  TNFeRecibo Recibo;
   TNFeConsulta Consulta;
   TNFeInutilizacao Inutilizacao;
   TNFeConsultaCadastro ConsultaCadastro;

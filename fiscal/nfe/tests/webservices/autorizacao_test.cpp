@@ -152,6 +152,32 @@ TEST_F(Autorizacao, AsynchronousBatchWaitsAndRetries) {
   EXPECT_EQ(nfe.WebServices->Retorno.xMotivo, "Lote em processamento");
 }
 
+TEST_F(Autorizacao, AReceiptQueryOfItsOwn) {
+  NotaFiscal& n = NFe55();
+  n.Assinar();
+  TNFeRecepcao& envio = nfe.WebServices->Enviar;
+  envio.Lote = "5";
+  envio.Sincrono = false;
+  sim->SetEmProcessamento(1);
+  ASSERT_TRUE(envio.Executar()) << envio.Msg();
+  ASSERT_FALSE(envio.Recibo.empty());
+  std::vector<TStatusOrviNFe> estados;
+  nfe.OnStatusChange = [&] { estados.push_back(nfe.Status()); };
+  TNFeRecibo& r = nfe.WebServices->Recibo;
+  r.Recibo = envio.Recibo;
+  EXPECT_FALSE(r.Executar());
+  EXPECT_EQ(r.cStat, 105);
+  ASSERT_TRUE(r.Executar()) << r.Msg();
+  EXPECT_EQ(r.cStat, 104);
+  ASSERT_EQ(r.NFeRetorno().ProtDFe.Count(), 1);
+  EXPECT_EQ(r.NFeRetorno().ProtDFe[0].cStat, 100);
+  // No waits, and the document is left as it was.
+  EXPECT_TRUE(pausas.empty());
+  EXPECT_EQ(n.cStat(), 0);
+  EXPECT_EQ(estados, (std::vector<TStatusOrviNFe>{stNFeRecibo, stIdle, stNFeRecibo, stIdle}));
+  EXPECT_EQ(sim->Pedidos("consReciNFe"), 2);
+}
+
 TEST_F(Autorizacao, LimitsAndAServiceThatIsDown) {
   for (int i = 0; i < 51; ++i) NFe55();
   try {
