@@ -498,7 +498,7 @@ bool TNFeStatusServico::TratarResposta() {
   TMed = r.tMed;
   dhRetorno = r.dhRetorno;
   xObs = r.xObs;
-  FPMsg = xMotivo;
+  FPMsg = xMotivo + "\r\n" + xObs;
   if (Conf().WebServices().AjustaAguardaConsultaRet)
     Conf().WebServices().AguardarConsultaRet = static_cast<unsigned>(TMed) * 1000u;
   return cStat == 107;
@@ -509,6 +509,10 @@ std::string TNFeStatusServico::GerarMsgLog() {
          " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
          " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + dfe::CodigoUFToUF(cUF) + " \r\nRecebimento: " +
          DataHoraLog(dhRecbto) + " \r\nTempo Médio: " + std::to_string(TMed) + " \r\n";
+}
+
+std::string TNFeStatusServico::GerarMsgErro(const std::exception&) {
+  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 // --- writing a protocol into its document ---
@@ -1193,6 +1197,10 @@ std::string TAdministrarCSCNFCe::GerarMsgLog() {
          " \r\nStatus Código: " + std::to_string(ret_->cStat) + " \r\nStatus Descrição: " + ret_->xMotivo + " \r\n";
 }
 
+std::string TAdministrarCSCNFCe::GerarMsgErro(const std::exception&) {
+  return "WebService Administrar CSC da NFC-e:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
 // --- distribution ---
 
 TDistribuicaoDFe::TDistribuicaoDFe(TOrviNFe& owner)
@@ -1265,6 +1273,10 @@ std::string TDistribuicaoDFe::GerarMsgLog() {
          " \r\nÚltimo NSU: " + ret_->ultNSU + " \r\nMáximo NSU: " + ret_->maxNSU + " \r\n";
 }
 
+std::string TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
+  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
 // --- generic sender ---
 
 TNFeEnvioWebService::TNFeEnvioWebService(TOrviNFe& owner) : TNFeWebService(owner) { Status = stEnvioWebService; }
@@ -1291,6 +1303,10 @@ bool TNFeEnvioWebService::TratarResposta() {
   ExtrairRetorno({"Body"});
   VerificarSemResposta();
   return true;
+}
+
+std::string TNFeEnvioWebService::GerarMsgErro(const std::exception&) {
+  return "WebService: " + FPServico + "\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 // --- voiding ---

@@ -214,6 +214,7 @@ class TNFeStatusServico : public TNFeWebService {
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
+  std::string GerarMsgErro(const std::exception& e) override;
 };
 
 class TNFeRecepcao : public TNFeWebService {
@@ -335,6 +336,7 @@ class TAdministrarCSCNFCe : public TNFeWebService {
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
+  std::string GerarMsgErro(const std::exception& e) override;
 
  private:
   std::unique_ptr<TRetAdmCSCNFCe> ret_;
@@ -357,6 +359,7 @@ class TDistribuicaoDFe : public TNFeWebService {
   void DefinirDadosMsg() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
+  std::string GerarMsgErro(const std::exception& e) override;
 
  private:
   std::unique_ptr<dfe::TRetDistDFeInt> ret_;
@@ -378,6 +381,7 @@ class TNFeEnvioWebService : public TNFeWebService {
   void DefinirDadosMsg() override;
   std::string GerarVersaoDadosSoap() override { return "<versaoDados>" + versao_ + "</versaoDados>"; }
   bool TratarResposta() override;
+  std::string GerarMsgErro(const std::exception& e) override;
 
  private:
   std::string versao_;

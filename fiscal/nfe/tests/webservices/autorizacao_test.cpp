@@ -200,6 +200,35 @@ TEST_F(Autorizacao, LimitsAndAServiceThatIsDown) {
   EXPECT_EQ(nfe.Status(), stIdle);
 }
 
+TEST_F(Autorizacao, TheSimulatorDownOrSlow) {
+  TNFeStatusServico& s = nfe.WebServices->StatusServico;
+  sim->SetFora(true);
+  try {
+    s.Executar();
+    ADD_FAILURE() << "answer from a service that is down";
+  } catch (const dfe::EOrviDFeException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.\r\n", 0), 0u)
+        << e.what();
+  }
+  sim->SetFora(false);
+  sim->SetLento(true);
+  NotaFiscal& n = NFCe();
+  try {
+    nfe.Enviar("3");
+    ADD_FAILURE() << "answer from a slow service";
+  } catch (const dfe::EOrviDFeExceptionTimeOut& e) {
+    EXPECT_STREQ(e.what(), "Connection Time Out");
+  }
+  EXPECT_FALSE(n.Confirmada());
+  EXPECT_TRUE(n.NFe.procNFe.nProt.empty());
+  EXPECT_FALSE(std::filesystem::exists(n.CalcularNomeArquivoCompleto()));
+  EXPECT_EQ(nfe.Status(), stIdle);
+  // A status answer carries its observation in Msg.
+  sim->SetLento(false);
+  ASSERT_TRUE(s.Executar());
+  EXPECT_EQ(s.Msg(), s.xMotivo + "\r\n" + s.xObs);
+}
+
 TEST_F(Autorizacao, ATamperedDocumentIsRejected) {
   NotaFiscal& n = NFe55();
   n.Assinar();
