@@ -6,12 +6,8 @@
 #include <platform/util/password.h>
 #include <platform/util/text.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
-#include <random>
 
 namespace pos {
 
@@ -100,38 +96,6 @@ const char* MensagemEntrada(ResultadoEntrada r) {
     case ResultadoEntrada::Erro: break;
     }
     return "Erro ao Selecionar o Usuário";
-}
-
-std::string CriaTokenEntrada(const std::string& pasta, const std::string& usuario) {
-    std::random_device rd;
-    static const char* kHex = "0123456789abcdef";
-    std::string nome = "entrada-";
-    for (int i = 0; i < 32; ++i) nome += kHex[rd() % 16];
-    const std::string arquivo = sys::IncludeTrailingPathDelimiter(pasta) + nome + ".tok";
-    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) throw sys::Exception("Não foi possível criar o arquivo de entrada");
-    const std::string conteudo = usuario + "\n";
-    const bool ok = ::write(fd, conteudo.data(), conteudo.size()) == static_cast<ssize_t>(conteudo.size());
-    ::close(fd);
-    if (!ok) {
-        ::unlink(arquivo.c_str());
-        throw sys::Exception("Não foi possível gravar o arquivo de entrada");
-    }
-    return arquivo;
-}
-
-bool ConsomeTokenEntrada(const std::string& arquivo, const std::string& usuario) {
-    struct stat st {};
-    const bool existe = ::lstat(arquivo.c_str(), &st) == 0;
-    bool ok = existe && S_ISREG(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 0777) == 0600;
-    if (ok) {
-        std::ifstream in(arquivo);
-        std::string linha;
-        std::getline(in, linha);
-        ok = !usuario.empty() && util::Trim(linha) == util::Trim(usuario);
-    }
-    if (existe) ::unlink(arquivo.c_str());
-    return ok;
 }
 
 std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string& usuario, const std::string& token) {

@@ -5,6 +5,7 @@
 // supervisor check of TfrmAuthUser.
 #include "pos/core/dm.h"
 
+#include <common/entrada_token.h>
 #include <common/password_change.h>
 
 #include <string>
@@ -25,13 +26,10 @@ enum class ResultadoEntrada { Ok, UsuarioNaoCadastrado, SenhaInvalida, Erro };
 ResultadoEntrada Entrar(TDM& dm, const std::string& usuario, const std::string& senha);
 const char* MensagemEntrada(ResultadoEntrada r);
 
-// A one-time sign-in token handed to a program started by this one, in a
-// file only the user may read. Argument 2 of the command line carries the
-// file's path; the password never goes on a command line.
-std::string CriaTokenEntrada(const std::string& pasta, const std::string& usuario);
-// True when `arquivo` is such a token for `usuario`: a regular file of this
-// user, mode 0600, naming that user. The file is removed in every case.
-bool ConsomeTokenEntrada(const std::string& arquivo, const std::string& usuario);
+// The one-time sign-in token of the command line (argument 2), the one the
+// point of sale also hands to the NF-e program it starts.
+using common::ConsomeTokenEntrada;
+using common::CriaTokenEntrada;
 // Command-line sign-in: the same checks as the login form (version,
 // company, user) with the token in place of the password.
 std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string& usuario, const std::string& token);
