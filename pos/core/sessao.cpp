@@ -63,6 +63,7 @@ std::string VerificaEmpresa(TDM& dm) {
     s.UFEmp = q.FieldByName("EST_EMP").AsString();
     q.Close();
     scope.Commit();
+    s.AgruparItens = util::Trim(dm.RetornaStringTabela("PDV_AGRUPAR_ITENS", "PARAMETROS", "COD_EMP", s.CodEmp, true)) == "S";
     return "";
 }
 

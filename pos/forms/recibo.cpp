@@ -20,7 +20,37 @@ namespace {
 // The company columns the receipt and statement templates see.
 constexpr const char* kColunasEmpresa =
     "E.RAZAO_EMP, E.FANTASIA_EMP, E.CNPJ_EMP, E.END_EMP, E.NUMERO_EMP, E.BAI_EMP, E.CID_EMP, E.EST_EMP, "
-    "E.CEP_EMP, E.TEL_EMP, ";
+    "E.CEP_EMP, E.TEL_EMP, E.FAX_EMP, E.INSC_EMP, E.CAMINHO_FOTO_EMP, ";
+
+// The table account a sale closed: the one whose sale coupon is the sale's,
+// of the same company and register (a sale without a coupon has none).
+constexpr const char* kContaDaVenda =
+    "LEFT JOIN CONTA_CLIENTE K ON K.CODIGO = (SELECT FIRST 1 K2.CODIGO FROM CONTA_CLIENTE K2 "
+    "WHERE K2.COO_VENDA = V.CUPOM_FISCAL_VEN AND K2.COD_EMP = V.COD_EMP AND K2.COD_CAI = V.COD_CAI "
+    "AND V.CUPOM_FISCAL_VEN > 0 ORDER BY K2.CODIGO DESC) ";
+
+// The sale's items as the templates see them: one row per item, or with the
+// company's grouping one row per equal item (quantities and discounts summed).
+std::string ItensDaVenda(bool agrupar) {
+    const std::string de =
+        "FROM ITENS_VENDA I JOIN VENDAS V ON V.COD_VEN = I.COD_VEN LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO " +
+        std::string(kContaDaVenda) +
+        "LEFT JOIN MESAS_ADICIONAIS M ON M.COD = K.CONTA_ORIGEM AND M.COD_EMP = K.COD_EMP "
+        "WHERE I.COD_VEN = :COD_VEN AND I.COD_EMP = :COD_EMP ";
+    const std::string origem = "K.CONTA_ORIGEM, K.CODIGO, M.DESCRICAO";
+    if (!agrupar)
+        return "SELECT I.*, P.CODIGO_BARRA_PRO AS PROD_CODIGO_BARRAS, P.DESC_CUPOM AS PROD_DESCRICAO, "
+               "P.UNIDADE_SAIDA_PRO AS PROD_UNIDADE, P.NOME_PRO, K.CONTA_ORIGEM, K.CODIGO, M.DESCRICAO AS MESA_ORIGEM " +
+               de + "ORDER BY I.ORDEM";
+    const std::string chave = "I.COD_VEN, I.COD_EMP, I.COD_PRO, I.VALOR, I.CANCELADO, I.VENDA_CANCELADA, "
+                              "I.PRODUTO_PROMOCAO, I.COD_VEND, I.VALOR_CUSTO, P.CODIGO_BARRA_PRO, P.DESC_CUPOM, "
+                              "P.UNIDADE_SAIDA_PRO, P.NOME_PRO, " + origem;
+    return "SELECT I.COD_VEN, I.COD_EMP, I.COD_PRO, I.VALOR, I.CANCELADO, I.VENDA_CANCELADA, I.PRODUTO_PROMOCAO, "
+           "I.COD_VEND, I.VALOR_CUSTO, P.CODIGO_BARRA_PRO AS PROD_CODIGO_BARRAS, P.DESC_CUPOM AS PROD_DESCRICAO, "
+           "P.UNIDADE_SAIDA_PRO AS PROD_UNIDADE, P.NOME_PRO, K.CONTA_ORIGEM, K.CODIGO, M.DESCRICAO AS MESA_ORIGEM, "
+           "SUM(I.QUANT) AS QUANT, SUM(I.DESCONTO) AS DESCONTO, MAX(I.ORDEM) AS ORDEM " + de + "GROUP BY " + chave +
+           " ORDER BY MAX(I.ORDEM)";
+}
 
 // A template of the program folder: `nome` is "/Report/...", any letter case
 // on disk as the report engine finds its templates.
@@ -45,7 +75,36 @@ band kind=DetailData name=Total dataset=CONTA height=6
   text x=50 y=1 w=26 h=5 size=9 bold=yes align=right text="[CONTA.TOTAL|,0.00]"
 )";
 
+// The card vouchers: one band per voucher text, as the card client wrote it.
+constexpr const char* kViasTef = R"(report title="Comprovantes TEF"
+page size=roll80 margins=2
+band kind=Title name=Titulo height=7
+  text x=0 y=0 w=76 h=5 size=9 bold=yes align=center text="COMPROVANTES TEF"
+band kind=MasterData name=Vias dataset=VIAS_TEF height=5 grow=yes
+  text x=0 y=0 w=76 h=4 size=7 font="DejaVu Sans Mono" grow=yes text="[VIAS_TEF.texto]"
+)";
+
 }  // namespace
+
+void TDMRelatorios::VerificaImpressaoTEF() {
+    if (viasTef_.empty()) return;
+    report::Report r = report::parseTemplate(kViasTef, "ViasTEF");
+    r.page.margins.left = dm->config.FRXMargem;
+    platform::db::MemDataSet ds;
+    ds.AddFieldDef("id", platform::db::DataType::Integer);
+    ds.AddFieldDef("texto", platform::db::DataType::String, 8000);
+    ds.CreateDataSet();
+    int id = 0;
+    for (const std::string& t : viasTef_) {
+        ds.Append();
+        ds.FieldByName("id").SetAsInteger(++id);
+        ds.FieldByName("texto").SetAsString(t);
+        ds.Post();
+    }
+    ds.First();
+    r.bindDataSet("VIAS_TEF", ds);
+    Imprime(report::prepare(r), false);
+}
 
 bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
     TDM& d = *dm;
@@ -66,20 +125,29 @@ bool TDMRelatorios::ImprimirCupom(int codVenda, int tag) {
     platform::db::Query vendas(d.IBDatabaseServer(), tr), itens(d.IBDatabaseServer(), tr),
         formas(d.IBDatabaseServer(), tr);
     vendas.SetSQL(
-        std::string("SELECT V.*, ") + kColunasEmpresa + "C.NOME_CLI, U.NOME_USU, "
+        std::string("SELECT V.*, ") + kColunasEmpresa +
+        "C.FJ_CLI, C.NOME_CLI, C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.ESTRES_CLI, C.CEPRES_CLI, C.TELRES_CLI, "
+        "C.CNPJ_CLI, C.DOC_CLI, C.NUMRES_CLI, U.NOME_USU, D.NOME_VEND, P.IMPRIMIR_NOME_OPERADOR, X.LINHA1, X.LINHA2, "
+        "X.LINHA3, X.R01_NUMERO_SERIE, X.DESC_CAI, "
         "CASE WHEN COALESCE(V.R04_CNPJ_CLIENTE, '000.000.000-00') <> '000.000.000-00' THEN 'V' "
         "WHEN V.COD_CLI = P.CLIENTE_PADRAO_VENDA THEN 'N' ELSE 'C' END AS CONSIMIDOR_IDENTIFICADO, "
         "(SELECT FIRST 1 VF.VALOR FROM VENDAS_FORMAS_PAGAMENTO VF JOIN FORMAS_PAGAMENTO F ON F.CODIGO = VF.COD_FORMA "
-        "WHERE VF.COD_VENDA = V.COD_VEN AND F.TIPO = 'TR') AS TROCO "
+        "WHERE VF.COD_VENDA = V.COD_VEN AND F.TIPO = 'TR') AS TROCO, "
+        "CASE WHEN K.CODIGO IS NULL THEN '' WHEN COALESCE(K.COO, 0) = 0 THEN 'SEM CONFERÊNCIA' "
+        "ELSE 'COO CONFERÊNCIA:' || K.COO END AS TXT_CONFERENCIA, "
+        "CASE WHEN K.CODIGO IS NULL THEN '' ELSE TRIM(COALESCE(P.REST_TIPO, '')) || ': ' || "
+        "TRIM(COALESCE(M.DESCRICAO, '')) END AS TXT_MESA, "
+        "CASE WHEN K.CODIGO IS NULL THEN 'N' ELSE 'S' END AS MOSTRA_REST "
         "FROM VENDAS V JOIN EMPRESA E ON E.COD_EMP = V.COD_EMP LEFT JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI "
         "LEFT JOIN USUARIO U ON U.COD_USU = V.COD_USU LEFT JOIN PARAMETROS P ON P.COD_EMP = V.COD_EMP "
+        "LEFT JOIN VENDEDOR D ON D.COD_VEND = V.COD_VEND "
+        "LEFT JOIN CAIXA X ON X.COD_CAI = V.COD_CAI AND X.COD_EMP = V.COD_EMP " +
+        kContaDaVenda +
+        "LEFT JOIN MESAS_ADICIONAIS M ON M.COD = K.CONTA AND M.COD_EMP = K.COD_EMP "
         "WHERE V.COD_VEN = :COD_VEN AND V.COD_EMP = :COD_EMP");
     vendas.ParamByName("COD_VEN").SetAsInteger(codVenda);
     vendas.ParamByName("COD_EMP").SetAsInteger(emp);
-    itens.SetSQL(
-        "SELECT I.*, P.CODIGO_BARRA_PRO AS PROD_CODIGO_BARRAS, P.DESC_CUPOM AS PROD_DESCRICAO, "
-        "P.UNIDADE_SAIDA_PRO AS PROD_UNIDADE FROM ITENS_VENDA I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
-        "WHERE I.COD_VEN = :COD_VEN AND I.COD_EMP = :COD_EMP ORDER BY I.ORDEM");
+    itens.SetSQL(ItensDaVenda(d.sessao.AgruparItens));
     itens.ParamByName("COD_VEN").SetAsInteger(codVenda);
     itens.ParamByName("COD_EMP").SetAsInteger(emp);
     formas.SetSQL(
@@ -142,7 +210,7 @@ bool TDMRelatorios::ImprimirSemConsumo(int conta) {
     return existe;
 }
 
-void TDMRelatorios::Imprime(const report::PreparedReport& pronto) {
+void TDMRelatorios::Imprime(const report::PreparedReport& pronto, bool dialogo) {
     ++documentos_;
     if (!SaidaPdf.empty()) {
         std::string arquivo = SaidaPdf;
@@ -155,7 +223,7 @@ void TDMRelatorios::Imprime(const report::PreparedReport& pronto) {
     }
     report::PrintOptions opcoes;
     opcoes.printer = dm->config.FRXsImpressora;
-    opcoes.showDialog = dm->config.FRXsSetup;
+    opcoes.showDialog = dialogo && dm->config.FRXsSetup;
     report::print(pronto, opcoes);
 }
 
@@ -189,14 +257,16 @@ int TDMRelatorios::ImprimeFicha(int codVenda, int tipo) {
         return 0;
     }
 
-    q.SetSQL(
-        "SELECT COALESCE(P.DESC_CUPOM, P.NOME_PRO), I.QUANT FROM ITENS_VENDA I LEFT JOIN PRODUTO P "
-        "ON P.COD_PRO = I.COD_PRO WHERE I.COD_VEN = :COD_VEN AND I.COD_EMP = :COD_EMP ORDER BY I.ORDEM");
+    q.SetSQL(ItensDaVenda(d.sessao.AgruparItens));
     q.ParamByName("COD_VEN").SetAsInteger(codVenda);
     q.ParamByName("COD_EMP").SetAsInteger(emp);
     d.ABRE_QUERY(q, "ITENS_VENDA");
     std::vector<ItemFicha> itens;
-    for (; !q.Eof(); q.Next()) itens.push_back({q.Fields(0).AsString(), q.Fields(1).AsCurrency()});
+    for (; !q.Eof(); q.Next()) {
+        std::string descricao = q.FieldByName("PROD_DESCRICAO").AsString();
+        if (descricao.empty()) descricao = q.FieldByName("NOME_PRO").AsString();
+        itens.push_back({descricao, q.FieldByName("QUANT").AsCurrency()});
+    }
     q.Close();
     scope.Commit();
 

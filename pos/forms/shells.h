@@ -71,14 +71,21 @@ public:
     // the module's own when that file is missing. False when the account
     // does not exist.
     bool ImprimirSemConsumo(int conta);
+    // The card vouchers of a sale (VIAS_TEF): appended one text each, printed
+    // together by VerificaImpressaoTEF (the module's voucher report, no
+    // dialog, no preview; nothing without a text), emptied by LimpaTEF.
+    void InsereViaTEF(const std::string& texto) { viasTef_.push_back(texto); }
+    void VerificaImpressaoTEF();
+    void LimpaTEF() { viasTef_.clear(); }
+    const std::vector<std::string>& ViasTEF() const { return viasTef_; }
     TDM* dm = nullptr;
     // A PDF file in place of the printer (tests, saved copies); "" prints.
     // The second document of the module goes to NAME-2.pdf, and so on.
     std::string SaidaPdf;
 
 private:
-    void Imprime(const platform::report::PreparedReport& pronto);
-    std::vector<std::string> linhas_, ultimo_;
+    void Imprime(const platform::report::PreparedReport& pronto, bool dialogo = true);
+    std::vector<std::string> linhas_, ultimo_, viasTef_;
     bool aberto_ = false;
     int documentos_ = 0;
 };

@@ -1,3 +1,4 @@
+#include "pos/core/sessao.h"
 #include "pos/forms/shells.h"
 #include "pos/tests/station.h"
 
@@ -159,6 +160,65 @@ TEST_F(Recibo, ExtratoDaContaComOuSemModelo) {
 
     EXPECT_FALSE(rel.ImprimirSemConsumo(56));
     EXPECT_FALSE(fs::exists(pasta.File("recibo-3.pdf")));
+}
+
+TEST_F(Recibo, MesaEConferenciaDaContaFechadaPelaVenda) {
+    if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    Sql({"UPDATE PARAMETROS SET TIPO_COMPROVANTE = 0, REST_TIPO = 'MESA' WHERE COD_EMP = 1",
+         "UPDATE VENDAS SET CUPOM_FISCAL_VEN = 321 WHERE COD_VEN = 7",
+         "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DESCRICAO) VALUES (5, 1, 'MESA05')",
+         "INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, COD_CAI, STATUS, DATA_ABERTURA, COO_VENDA, COO) "
+         "VALUES (60, 5, 1, 1, 1, '2026-12-18', 321, 654)",
+         // Another register's account with the same coupon is not the sale's.
+         "INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, COD_CAI, STATUS, DATA_ABERTURA, COO_VENDA) "
+         "VALUES (61, 5, 1, 2, 1, '2026-12-18', 321)"});
+    ASSERT_TRUE(rel.ImprimirCupom(7, 1));
+    EXPECT_NE(Texto().find("MESA: MESA05 COO CONFERÊNCIA:654"), std::string::npos) << Texto();
+    Sql({"UPDATE CONTA_CLIENTE SET COO = NULL WHERE CODIGO = 60"});
+    ASSERT_TRUE(rel.ImprimirCupom(7, 1));
+    EXPECT_NE(Texto(2).find("MESA: MESA05 SEM CONFERÊNCIA"), std::string::npos) << Texto(2);
+    // A sale without a table account (no coupon) shows neither.
+    Sql({"UPDATE VENDAS SET CUPOM_FISCAL_VEN = 0 WHERE COD_VEN = 7",
+         "UPDATE CONTA_CLIENTE SET COO_VENDA = 0"});
+    ASSERT_TRUE(rel.ImprimirCupom(7, 1));
+    EXPECT_EQ(Texto(3).find("CONFERÊNCIA"), std::string::npos) << Texto(3);
+    EXPECT_EQ(Texto(3).find("MESA:"), std::string::npos) << Texto(3);
+}
+
+TEST_F(Recibo, AgrupamentoDaEmpresaUmaLinhaPorItemIgual) {
+    if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    VendaDeUmProduto("1");
+    Sql({"INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO, VENDA_CANCELADA) "
+         "VALUES (8, 2, 901, 1, 2, 4.5, 0.5, 0, 0)",
+         "UPDATE PARAMETROS SET PDV_AGRUPAR_ITENS = 'S', TIPO_COMPROVANTE = 0 WHERE COD_EMP = 1"});
+    ASSERT_EQ(VerificaEmpresa(dm), "");
+    ASSERT_TRUE(dm.sessao.AgruparItens);
+    resposta = false;
+    ASSERT_TRUE(rel.ImprimirCupom(8, 0));
+    const std::string t = Texto();
+    // One line: the last order, 3 units, 13,50 less 0,50.
+    EXPECT_NE(t.find("2 CAFÉ COADO UN 3,000 4,50 13,00"), std::string::npos) << t;
+    EXPECT_EQ(t.find("1 CAFÉ COADO"), std::string::npos) << t;
+    // The ticket of one line of 3 units still asks, and joined shows 3.
+    EXPECT_EQ(perguntas.size(), 1u);
+    EXPECT_NE(Texto(2).find("3,000"), std::string::npos) << Texto(2);
+}
+
+TEST_F(Recibo, ViasTefImpressasJuntasEApagadas) {
+    if (!reporttest::haveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    rel.VerificaImpressaoTEF();
+    EXPECT_FALSE(fs::exists(rel.SaidaPdf));
+    rel.InsereViaTEF("VIA CLIENTE\nREDE TESTE\nVALOR 10,00");
+    rel.InsereViaTEF("VIA ESTABELECIMENTO\nAUT 123456");
+    rel.VerificaImpressaoTEF();
+    const std::string t = Texto();
+    EXPECT_NE(t.find("VIA CLIENTE"), std::string::npos) << t;
+    EXPECT_NE(t.find("VALOR 10,00"), std::string::npos) << t;
+    EXPECT_LT(t.find("VIA CLIENTE"), t.find("VIA ESTABELECIMENTO")) << t;
+    rel.LimpaTEF();
+    EXPECT_TRUE(rel.ViasTEF().empty());
+    rel.VerificaImpressaoTEF();
+    EXPECT_FALSE(fs::exists(pasta.File("recibo-2.pdf")));
 }
 
 }  // namespace
