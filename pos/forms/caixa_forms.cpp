@@ -8,6 +8,8 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include <optional>
+
 namespace pos {
 
 namespace ui = platform::ui;
@@ -423,6 +425,106 @@ void TfrmRelUsuario::Imprimir() {
         c.Valor = r.totalEmCaixa;
         c.ShowModal();
     }
+}
+
+TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, TDM& dm, TDMRelatorios& rel)
+    : TForm(owner), dm_(dm), rel_(rel) {
+    SetName("FrmConsVendasCaixa");
+    SetCaption("Consulta de Vendas");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(520, 420);
+    TeclasPadrao(this);
+    Rotulo(this, "Resumo de Vendas", 16, 8, 300);
+    Rotulo(this, "Início", 16, 32);
+    EdtDataIni = Campo<ui::MaskEdit>(this, "EdtDataIni", 16, 52, 100);
+    EdtDataIni->SetEditMask("00/00/0000;1;_");
+    edtHoraIni = Campo<ui::MaskEdit>(this, "edtHoraIni", 120, 52, 80);
+    edtHoraIni->SetEditMask("!90:00:00;1;_");
+    Rotulo(this, "Fim", 220, 32);
+    EdtDataFim = Campo<ui::MaskEdit>(this, "EdtDataFim", 220, 52, 100);
+    EdtDataFim->SetEditMask("00/00/0000;1;_");
+    EdtHoraFim = Campo<ui::MaskEdit>(this, "EdtHoraFim", 324, 52, 80);
+    EdtHoraFim->SetEditMask("!90:00:00;1;_");
+    ckSuprimento = Campo<ui::CheckBox>(this, "ckSuprimento", 16, 84, 300);
+    ckSuprimento->SetCaption("Mostrar Sangria e Suprimento");
+    QTotalFormas.AddFieldDef("TOTAL", platform::db::DataType::Currency);
+    QTotalFormas.AddFieldDef("COD_FORMA", platform::db::DataType::Integer);
+    QTotalFormas.AddFieldDef("DESCRICAO", platform::db::DataType::String, 60);
+    QTotalFormas.AddFieldDef("TIPO", platform::db::DataType::String, 2);
+    QTotalFormas.CreateDataSet();
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&QTotalFormas);
+    DBGrid2 = new ui::DBGrid(this);
+    DBGrid2->SetName("DBGrid2");
+    DBGrid2->SetParent(this);
+    DBGrid2->SetBounds(16, 112, 488, 200);
+    DBGrid2->AddColumn("DESCRICAO", "Forma", 260);
+    DBGrid2->AddColumn("TOTAL", "Total", 120).displayFormat = ",#0.00";
+    DBGrid2->AddColumn("TIPO", "Tipo", 60);
+    // The supply and withdrawal rows stand out in the skin's green and red.
+    DBGrid2->OnRowColor = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
+        const std::string t = util::Trim(d.FieldByName("DESCRICAO").AsString());
+        if (t == "SUPRIMENTO") return ui::TColor(11206570);
+        if (t == "SANGRIA") return ui::TColor(12303359);
+        return std::nullopt;
+    };
+    DBGrid2->SetDataSource(ds_);
+    Rotulo(this, "Total das Vendas", 300, 320);
+    EdtTotalVendas = Campo<ui::CurrencyEdit>(this, "EdtTotalVendas", 384, 340, 120);
+    EdtTotalVendas->SetReadOnly(true);
+    BtnOk = Botao(this, "BtnOk", "&OK", 16, 376);
+    BtnImprimir = Botao(this, "BtnImprimir", "&Imprimir", 144, 376);
+    BtnSair = Botao(this, "BtnSair", "&Sair", 272, 376);
+    StatusBar1 = new ui::StatusBar(this);
+    StatusBar1->SetParent(this);
+    StatusBar1->AddPanel(200, "ESC p/Sair");
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+    ScaleForm(*this, false);
+}
+
+void TFrmConsVendasCaixa::FormShow() {
+    const std::string hoje = sys::FormatDateTime("dd/mm/yyyy", sys::Date());
+    EdtDataIni->SetText(hoje);
+    EdtDataFim->SetText(hoje);
+    edtHoraIni->SetText("00:00:00");
+    EdtHoraFim->SetText("23:59:59");
+    BtnOkClick();
+}
+
+bool TFrmConsVendasCaixa::Periodo(TDateTime& inicio, TDateTime& fim) {
+    // No application-wide handler here: an incomplete time field is mended in place.
+    if (!sys::TryStrToTime(edtHoraIni->Text(), inicio)) edtHoraIni->SetText("00:00:00");
+    if (!sys::TryStrToTime(EdtHoraFim->Text(), fim)) EdtHoraFim->SetText("23:59:59");
+    return sys::TryStrToDateTime(EdtDataIni->Text() + " " + edtHoraIni->Text(), inicio) &&
+           sys::TryStrToDateTime(EdtDataFim->Text() + " " + EdtHoraFim->Text(), fim);
+}
+
+void TFrmConsVendasCaixa::BtnOkClick() {
+    TDateTime ini = 0, fim = 0;
+    if (!Periodo(ini, fim)) return;
+    const ResumoDeVendas r = ResumoVendas(dm_, ini, fim, ckSuprimento->Checked());
+    QTotalFormas.EmptyDataSet();
+    for (const LinhaResumo& l : r.linhas) {
+        QTotalFormas.Append();
+        QTotalFormas.FieldByName("TOTAL").SetAsCurrency(l.TOTAL);
+        QTotalFormas.FieldByName("COD_FORMA").SetAsInteger(l.COD_FORMA);
+        QTotalFormas.FieldByName("DESCRICAO").SetAsString(l.DESCRICAO);
+        QTotalFormas.FieldByName("TIPO").SetAsString(l.TIPO);
+        QTotalFormas.Post();
+    }
+    QTotalFormas.First();
+    EdtTotalVendas->SetValue(r.total.ToDouble());
+}
+
+void TFrmConsVendasCaixa::BtnImprimirClick() {
+    TDateTime ini = 0, fim = 0;
+    if (!Periodo(ini, fim)) return;
+    BtnOkClick();
+    ImprimeLinhas(rel_, ResumoVendas(dm_, ini, fim, ckSuprimento->Checked()).impresso);
 }
 
 }  // namespace pos

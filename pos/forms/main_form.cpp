@@ -5,6 +5,7 @@
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/shells.h"
+#include "pos/forms/tef_adm.h"
 
 #include <common/dialog.h>
 
@@ -115,7 +116,11 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         TfrmRelUsuario r(nullptr, *dm_, *rel_);
         r.ShowModal();
     });
-    AdministraoTEF1 = Item(l, "AdministraoTEF1", "A&dminstração TEF", Construcao("TFrmFechaVenda", "Administração TEF"));
+    AdministraoTEF1 = Item(l, "AdministraoTEF1", "A&dminstração TEF", [this] {
+        if (!dm_ || !rel_) return;
+        TAdministracaoTEF adm(*dm_, *rel_);
+        adm.Executa();
+    });
     Item(l, "L009", "Horário de Verão", Construcao("TFrmHorarioVerao", "Horário de Verão"));
     Item(l, "L011", "Programar Alícota", Construcao("TFrmAliquota", "Programar Alícota"));
     Item(l, "ProgramarRelatriogerencial1", "Programar Relatório gerencial",
@@ -134,7 +139,11 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     G1 = Item(m, "G1", "Gerenciamento de NFCe", AbreShell<TfrmGerenciador>);
 
     PopConsultas = new ui::PopupMenu(this);
-    C001 = Item(PopConsultas->Items(), "C001", "&Resumo de Vendas", Construcao("TFrmConsVendasCaixa", "Resumo de Vendas"));
+    C001 = Item(PopConsultas->Items(), "C001", "&Resumo de Vendas", [this] {
+        if (!dm_ || !rel_) return;
+        TFrmConsVendasCaixa r(nullptr, *dm_, *rel_);
+        r.ShowModal();
+    });
     C1 = Item(PopConsultas->Items(), "C1", "&Consulta de Vendas", Construcao("TFrmConsVendas", "Consulta de Vendas"));
 
     PopProcessos = new ui::PopupMenu(this);

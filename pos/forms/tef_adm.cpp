@@ -1,0 +1,72 @@
+#include "pos/forms/tef_adm.h"
+
+#include "pos/core/dm.h"
+
+#include <common/dialog.h>
+
+#include <platform/ui/application.h>
+#include <platform/util/text.h>
+
+#include <chrono>
+#include <thread>
+
+namespace pos {
+
+namespace tef = devices::tef;
+
+TAdministracaoTEF::TAdministracaoTEF(TDM& dm, TDMRelatorios& rel) : dm_(dm), rel_(rel) {
+    TEF.Dormir = [](int ms) {
+        platform::ui::Application::ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    };
+    TEF.OnExibeMsg = [](tef::TOrviTEFDOperacaoMensagem op, const std::string& msg, int& r) {
+        switch (op) {
+            case tef::opmYesNo:
+                r = common::MensagemDialogo(msg, "MVPDV - Aviso", "PERGUNTA") ? tef::mrYes : tef::mrNo;
+                break;
+            case tef::opmOK:
+            case tef::opmDestaqueVia: common::MensagemDialogo(msg, "MVPDV - Aviso", "INFO"); break;
+            default: break;  // operator and customer notices of the client's own window
+        }
+    };
+    // The client's own window tells the wait; the cashier cannot cut it short here.
+    TEF.OnAguardaResp = [](const std::string&, int, bool&) {};
+    // No coupon is open during the administration: the station reads as free.
+    TEF.OnInfoECF = [](tef::TOrviTEFDInfoECF info, std::string& r) { r = info == tef::ineEstadoECF ? "L" : "0"; };
+    TEF.OnComandaECF = [this](tef::TOrviTEFDOperacaoECF op, tef::TOrviTEFDResp&, int& r) {
+        if (op == tef::opeFechaGerencial || op == tef::opeFechaVinculado) {
+            rel_.VerificaImpressaoTEF();
+            rel_.LimpaTEF();
+        }
+        r = 1;
+    };
+    TEF.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, double, int& r) { r = 1; };
+    TEF.OnComandaECFImprimeVia = [this](tef::TOrviTEFDTipoRelatorio, int, const std::vector<std::string>& imagem,
+                                        int& r) {
+        std::string texto;
+        for (const std::string& l : imagem) texto += (texto.empty() ? "" : "\n") + l;
+        rel_.InsereViaTEF(texto);
+        r = 1;
+    };
+}
+
+std::string TAdministracaoTEF::Executa() {
+    const auto gp = static_cast<tef::TOrviTEFDTipo>(dm_.sessao.TipoTEF);
+    try {
+        TEF.Inicializar(gp);
+        TEF.ADM(gp);
+        TEF.DesInicializar(gp);
+        return "";
+    } catch (const std::exception& e) {
+        try {
+            TEF.DesInicializar(gp);
+        } catch (const std::exception&) {
+            // Shutting down a client that never started is no news.
+        }
+        rel_.LimpaTEF();
+        common::MensagemDialogo(e.what(), "MVPDV - Aviso", "ERRO");
+        return e.what();
+    }
+}
+
+}  // namespace pos

@@ -1,0 +1,135 @@
+#include "pos/forms/caixa_forms.h"
+#include "pos/forms/main_form.h"
+#include "pos/forms/tef_adm.h"
+
+#include <common/dialog.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+namespace tef = devices::tef;
+
+// Today: sales of the signed-in user in cash with change and on card, one of
+// another user, a cancelled one; a supply and a withdrawal.
+class Resumo : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        dm.Conecta(tdb.Settings());
+        dm.sessao.CodUsu = 1;
+        dm.sessao.CodEmp = 1;
+        dm.sessao.CodCaixa = 1;
+        platform::db::Database& db = tdb.Db();
+        platform::db::TransactionScope scope(db.DefaultTransaction());
+        platform::db::Query q(db);
+        for (const char* c :
+             {"INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (81, 'DINHEIRO', 'DN')",
+              "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (82, 'CARTAO', 'CA')",
+              "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (83, 'TROCO', 'TR')",
+              "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, COD_USU, DATA_VEN, DATA_HORA_VEN, TOTAL_VEN, CANCELADA_VEN) "
+              "VALUES (1, 1, 1, 1, CURRENT_DATE, CURRENT_DATE + TIME '10:00:00', 45, 0)",
+              "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, COD_USU, DATA_VEN, DATA_HORA_VEN, TOTAL_VEN, CANCELADA_VEN) "
+              "VALUES (2, 1, 1, 2, CURRENT_DATE, CURRENT_DATE + TIME '10:00:00', 99, 0)",
+              "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, COD_USU, DATA_VEN, DATA_HORA_VEN, TOTAL_VEN, CANCELADA_VEN) "
+              "VALUES (3, 1, 1, 1, CURRENT_DATE, CURRENT_DATE + TIME '11:00:00', 70, 1)",
+              "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (1, 81, 30)",
+              "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (1, 82, 20)",
+              "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (1, 83, 5)",
+              "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (2, 81, 99)",
+              "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (3, 81, 70)",
+              "INSERT INTO SUPRIMENTOS_ECF (CODIGO, DATA_HORA, COD_CAI, COD_EMP, VALOR, COD_USU) VALUES "
+              "(1, CURRENT_DATE + TIME '08:00:00', 1, 1, 50, 1)",
+              "INSERT INTO SANGRIAS_ECF (CODIGO, DATA_HORA, COD_CAI, COD_EMP, VALOR, COD_USU) VALUES "
+              "(1, CURRENT_DATE + TIME '12:00:00', 1, 1, 20, 1)"}) {
+            q.SetSQL(c);
+            q.ExecSQL();
+        }
+        scope.Commit();
+    }
+    db::testing::TempDatabase tdb;
+    TDM dm;
+    TDMRelatorios rel;
+};
+
+TEST_F(Resumo, TotaisDoOperadorNaTelaEImpressos) {
+    TFrmConsVendasCaixa f(nullptr, dm, rel);
+    OnNextModal([this](ui::Form& form) {
+        auto& r = dynamic_cast<TFrmConsVendasCaixa&>(form);
+        // Opened for today, OK already pressed: change subtracted.
+        EXPECT_EQ(r.DBGrid2->RowCount(), 3);
+        EXPECT_DOUBLE_EQ(r.EdtTotalVendas->Value(), 45.0);
+        EXPECT_EQ(r.DBGrid2->CellText(0, 0), "CARTAO");
+        EXPECT_EQ(r.DBGrid2->CellText(1, 0), "20,00");
+
+        // With supplies and withdrawals: two more rows, coloured, the total unchanged.
+        r.ckSuprimento->SetChecked(true);
+        r.BtnOk->Click();
+        ASSERT_EQ(r.DBGrid2->RowCount(), 5);
+        EXPECT_DOUBLE_EQ(r.EdtTotalVendas->Value(), 45.0);
+        for (int i = 0; i < 5; ++i) {
+            const std::string d = r.DBGrid2->CellText(0, i);
+            if (d == "SUPRIMENTO") EXPECT_EQ(r.DBGrid2->RowColor(i), std::optional<ui::TColor>(11206570));
+            else if (d == "SANGRIA") EXPECT_EQ(r.DBGrid2->RowColor(i), std::optional<ui::TColor>(12303359));
+            else EXPECT_FALSE(r.DBGrid2->RowColor(i).has_value()) << d;
+        }
+
+        // An incomplete time is the day's first or last second, without a message.
+        r.edtHoraIni->SetText("");
+        r.BtnImprimir->Click();
+        EXPECT_EQ(r.edtHoraIni->Text(), "00:00:00");
+        const auto& l = rel.Ultimo();
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l.back(), "* Total não soma suprimento/sangria     ");
+        EXPECT_NE(std::find(l.begin(), l.end(), "Total das Vendas:        R$ 45,00"), l.end());
+        EXPECT_NE(std::find(l.begin(), l.end(), "TROCO               (-): R$ 5,00"), l.end());
+        PressKey(ui::VK_ESCAPE);
+    });
+    f.ShowModal();
+    EXPECT_TRUE(Messages().Shown().empty());
+}
+
+TEST_F(Resumo, AdministracaoTefDoClienteDaEstacao) {
+    // The client's backup folder lives under a data root of the test.
+    platform::sys::TempFolder raiz("pos-tef-dados");
+    setenv("MV_DATA", raiz.Path().c_str(), 1);
+    struct Restaura {
+        ~Restaura() { unsetenv("MV_DATA"); }
+    } restaura;
+    // The station's client is not installed here: the reason is shown.
+    dm.sessao.TipoTEF = 4;
+    TAdministracaoTEF adm(dm, rel);
+    std::string mostrado;
+    OnNextModal([&](ui::Form& f) {
+        auto& d = dynamic_cast<common::TfrmDialog&>(f);
+        mostrado = d.Men->Caption();
+        d.Sim->Click();
+    });
+    EXPECT_EQ(adm.Executa(), "Gerenciador Padrão CliSiTef não disponível nesta instalação");
+    EXPECT_EQ(mostrado, "Gerenciador Padrão CliSiTef não disponível nesta instalação");
+
+    // The client's vouchers go to the voucher list and print when its report closes.
+    platform::sys::TempFolder pasta("pos-tef");
+    rel.dm = &dm;
+    rel.SaidaPdf = pasta.File("vias.pdf");
+    int r = 0;
+    tef::TOrviTEFDResp resp;
+    adm.TEF.OnComandaECF(tef::opeAbreGerencial, resp, r);
+    EXPECT_EQ(r, 1);
+    adm.TEF.OnComandaECFImprimeVia(tef::trGerencial, 1, {"VIA CLIENTE", "REDE X"}, r);
+    EXPECT_EQ(rel.ViasTEF(), (std::vector<std::string>{"VIA CLIENTE\nREDE X"}));
+    adm.TEF.OnComandaECF(tef::opeFechaGerencial, resp, r);
+    EXPECT_TRUE(platform::sys::FileExists(rel.SaidaPdf));
+    EXPECT_TRUE(rel.ViasTEF().empty());
+}
+
+}  // namespace
+}  // namespace pos
