@@ -1,0 +1,105 @@
+#pragma once
+// PED sales on paper notes without their windows: the entry screen
+// (TFrmVendasPED), its closing (TFrmFechaVendaPED) and the consult that
+// cancels such notes (TFrmConsVendasPED).
+#include "pos/core/dm.h"
+#include "pos/sale/fiscal.h"
+
+#include <platform/sys/currency.h>
+
+#include <string>
+#include <vector>
+
+namespace pos::gerenciador {
+
+using platform::sys::Currency;
+
+// A payment row of the closing (CDSFormas).
+struct FormaPED {
+    int CODIGO = 0;
+    std::string DESCRICAO, USA_TEF, ABRE_GAVETA, INDICE, TIPO, DESCRICAO_ECF, CONCEDER_DESCONTO;
+    Currency VALOR;
+};
+
+// The rows in order: valid when the running sum of the positive values
+// reaches `aPagar` and no row after the one that reached it holds a
+// positive value.
+bool PagamentoPEDValido(const std::vector<FormaPED>& formas, Currency aPagar);
+// The discount of a percentage over the items outside promotion (2 decimals).
+Currency DescontoPercentualPED(Currency foraPromocao, Currency percentual);
+// The sum of VALOR of the rows of a kind.
+Currency TotalizaFormasPagamento(const std::vector<FormaPED>& formas, const std::string& tipo);
+
+class TVendasPED {
+public:
+    TVendasPED(TDM& dm, TProcedimentosFiscais& fiscal) : dm_(dm), fiscal_(fiscal) {}
+
+    // Header.
+    platform::sys::TDateTime EdtData = 0;
+    int EdtCodcli = 0, EdtCodVend = 0, EdtCodTPV = 0;
+    std::string EdtNomecli, EdtNumero, EdtModelo = "02", EdtSerie = "D";
+    int EdtCodigo = 0;  // the sale once saved
+
+    void LimpaNovaVenda();
+    // "" when saved, else the message.
+    std::string BtnGravarClick();
+    // The item of the screen; "" when recorded.
+    std::string BtnGravaClick(int codPro, Currency quant, Currency valorUnit, Currency descontoVr, bool promocao);
+    std::string BtnCancelarClick(int ordem, bool confirmado);
+    void BuscaItens();
+    Currency EdtTotalBruto, EdtTotalDesc, EdtTotalLiq;
+    int ProximaOrdem = 0;
+
+private:
+    TDM& dm_;
+    TProcedimentosFiscais& fiscal_;
+};
+
+class TFechaVendaPED {
+public:
+    TFechaVendaPED(TDM& dm, TProcedimentosFiscais& fiscal, TVendasPED& tela) : dm_(dm), fiscal_(fiscal), tela_(tela) {}
+
+    std::vector<FormaPED> CDSFormas;
+    Currency AValor, Desconto, Promocao, ForaPromocao, EdtTroco;
+    std::string Mensagem;
+
+    // The offered payment forms (cash starts with the amount due).
+    void FormasPagamento();
+    void FormasComDesconto();
+    // Exit of the two discount edits.
+    void DescontoPorValor(Currency valor);
+    void DescontoPorPercentual(Currency percentual);
+    void CalculaTroco();
+    // "&OK": true when the sale was recorded (payment rows and change row).
+    bool BtnOkClick();
+
+private:
+    void AtualizaVenda();
+    TDM& dm_;
+    TProcedimentosFiscais& fiscal_;
+    TVendasPED& tela_;
+};
+
+// The consult of PED notes and their cancellation.
+class TConsVendasPED {
+public:
+    explicit TConsVendasPED(TDM& dm) : dm_(dm) {}
+    struct Linha {
+        int COD_VEN = 0, NUMERO_NOTA_FISCAL = 0, CANCELADA_VEN = 0;
+        std::string SERIE_NOTA_FISCAL, CODIFICACAO_FISCAL, NOME_CLI;
+        Currency TOTAL_VEN;
+    };
+    // "CÓDIGO", "PERÍODO", "NÚMERO DA NOTA FISCAL"; "" or the message.
+    std::string Busca(const std::string& tipo, const std::string& chave, platform::sys::TDateTime ini,
+                      platform::sys::TDateTime fim);
+    // The note and its items; "" or the message.
+    std::string Cancela(int linha, bool confirmado);
+    std::vector<Linha> Linhas;
+
+private:
+    TDM& dm_;
+    std::string tipo_, chave_;
+    platform::sys::TDateTime ini_ = 0, fim_ = 0;
+};
+
+}  // namespace pos::gerenciador

@@ -1,0 +1,191 @@
+// PED sales and their closing; the sales consult that converts and cancels.
+#include "pos/gerenciador/cons_vendas.h"
+#include "pos/gerenciador/ped.h"
+#include "pos/gerenciador/tests/fixture.h"
+
+#include <platform/sys/datetime.h>
+
+namespace pos {
+namespace {
+
+namespace sys = platform::sys;
+using gerenciador::FormaPED;
+
+Currency C(const char* s) { return Currency::FromString(s); }
+
+TEST(PagamentoPED, LinhaPositivaDepoisDoTotalRecusa) {
+    const auto formas = [](std::initializer_list<const char*> valores) {
+        std::vector<FormaPED> r;
+        for (const char* v : valores) r.push_back({0, "", "", "", "", "DN", "", "", C(v)});
+        return r;
+    };
+    EXPECT_FALSE(gerenciador::PagamentoPEDValido(formas({"150", "50"}), C("120")));
+    EXPECT_TRUE(gerenciador::PagamentoPEDValido(formas({"100", "50"}), C("120")));
+    EXPECT_TRUE(gerenciador::PagamentoPEDValido(formas({"0", "120", "0"}), C("120")));
+    EXPECT_FALSE(gerenciador::PagamentoPEDValido(formas({"100", "10"}), C("120")));
+    EXPECT_EQ(gerenciador::DescontoPercentualPED(C("20"), C("10")), C("2"));
+    EXPECT_EQ(gerenciador::DescontoPercentualPED(C("0,25"), C("10")), C("0,02"));  // 0,025: the even neighbour
+}
+
+class PED : public testing::Gerenciamento {
+protected:
+    void SetUp() override {
+        Gerenciamento::SetUp();
+        if (IsSkipped()) return;
+        Sql({"UPDATE FORMAS_PAGAMENTO SET USAR_PAF_ECF = 'S', CONCEDER_DESCONTO = 'S' WHERE CODIGO = 1",
+             "UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF, USAR_PAF_ECF, CONCEDER_DESCONTO) "
+             "VALUES (2, 'CARTAO', 'CA', 'N', 'S', 'N') MATCHING (CODIGO)",
+             "UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF, USAR_PAF_ECF) VALUES (3, "
+             "'PRAZO', 'PR', 'N', 'S') MATCHING (CODIGO)",
+             "UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF, USAR_PAF_ECF) VALUES (9, "
+             "'TROCO', 'TR', 'N', 'S') MATCHING (CODIGO)",
+             "UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 1, "
+             "'01') MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)",
+             "UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 2, "
+             "'02') MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)",
+             "UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 3, "
+             "'03') MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)"});
+    }
+    int Cliente() { return std::stoi(Um("SELECT MIN(COD_CLI) FROM CLIENTE")); }
+};
+
+TEST_F(PED, FechamentoRecusa150e50AceitaComTroco30EDescontoSoForaDaPromocao) {
+    gerenciador::TVendasPED tela(dm, *fiscal);
+    tela.LimpaNovaVenda();
+    EXPECT_EQ(tela.BtnGravarClick(), "Digite o Número da Nota Fiscal");
+    tela.EdtCodcli = Cliente();
+    tela.EdtCodVend = 1;
+    tela.EdtCodTPV = 1;
+    tela.EdtNumero = "123";
+    tela.EdtSerie = "";
+    ASSERT_EQ(tela.BtnGravarClick(), "");
+    ASSERT_GT(tela.EdtCodigo, 0);
+    const std::string venda = std::to_string(tela.EdtCodigo);
+    EXPECT_EQ(Um("SELECT CODIFICACAO_FISCAL || '/' || COALESCE(SERIE_NOTA_FISCAL, 'nula') || '/' || NUMERO_NOTA_FISCAL "
+                 "FROM VENDAS WHERE COD_VEN = " + venda),
+              "02/nula/123");
+    // 80 in promotion items and 20 in others.
+    EXPECT_EQ(tela.BtnGravaClick(2701, C("1"), C("0"), C("0"), false), "Digite o Valor Unitário");
+    ASSERT_EQ(tela.BtnGravaClick(2701, C("2"), C("40"), C("0"), true), "");
+    ASSERT_EQ(tela.BtnGravaClick(2702, C("1"), C("20"), C("0"), false), "");
+    EXPECT_EQ(tela.EdtTotalLiq, C("100"));
+    EXPECT_EQ(tela.ProximaOrdem, 3);
+
+    gerenciador::TFechaVendaPED f(dm, *fiscal, tela);
+    f.FormasPagamento();
+    ASSERT_EQ(f.CDSFormas.size(), 2u) << f.Mensagem;  // the customer has no credit: no instalments
+    EXPECT_EQ(f.CDSFormas[0].VALOR, C("100"));
+    EXPECT_EQ(f.Promocao, C("80"));
+    EXPECT_EQ(f.ForaPromocao, C("20"));
+    f.DescontoPorPercentual(C("10"));
+    EXPECT_EQ(f.Desconto, C("2"));
+    ASSERT_EQ(f.CDSFormas.size(), 1u);  // the card grants no discount
+    EXPECT_EQ(f.CDSFormas[0].VALOR, C("98"));
+    f.DescontoPorValor(C("0"));
+    EXPECT_EQ(f.Desconto, C("0"));
+    ASSERT_EQ(f.CDSFormas.size(), 2u);
+
+    // For 120: 150 then 50 refused, 100 then 50 accepted with a change of 30.
+    f.AValor = C("120");
+    f.CDSFormas[0].VALOR = C("150");
+    f.CDSFormas[1].VALOR = C("50");
+    EXPECT_FALSE(f.BtnOkClick());
+    EXPECT_EQ(f.Mensagem, "Verifique as formas de pagamento");
+    f.CDSFormas[0].VALOR = C("100");
+    ASSERT_TRUE(f.BtnOkClick()) << f.Mensagem;
+    EXPECT_EQ(f.EdtTroco, C("30"));
+    EXPECT_EQ(Um("SELECT LIST(COD_FORMA || ':' || CAST(VALOR AS NUMERIC(18,2)), ' ') FROM VENDAS_FORMAS_PAGAMENTO "
+                 "WHERE COD_VENDA = " + venda),
+              "1:100.00 2:50.00 9:30.00");
+    EXPECT_EQ(Um("SELECT TOTAL_VEN FROM VENDAS WHERE COD_VEN = " + venda), "120");
+    EXPECT_EQ(tela.EdtCodigo, 0);  // a new sale starts
+
+    // The consult finds the note by its number and cancels it with its items.
+    gerenciador::TConsVendasPED cons(dm);
+    EXPECT_EQ(cons.Busca("NÚMERO DA NOTA FISCAL", "", 0, 0), "Digite o número da Nota Fiscal");
+    ASSERT_EQ(cons.Busca("NÚMERO DA NOTA FISCAL", "123", 0, 0), "");
+    ASSERT_EQ(cons.Linhas.size(), 1u);
+    EXPECT_EQ(cons.Cancela(0, true), "");
+    EXPECT_EQ(cons.Linhas[0].CANCELADA_VEN, 1);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_VENDA WHERE VENDA_CANCELADA = 1 AND COD_VEN = " + venda), "2");
+    EXPECT_EQ(cons.Cancela(0, true), "Nota Fiscal cancelada");
+}
+
+TEST_F(PED, UltimoItemNaoSeCancela) {
+    gerenciador::TVendasPED tela(dm, *fiscal);
+    tela.LimpaNovaVenda();
+    tela.EdtCodcli = Cliente();
+    tela.EdtCodVend = 1;
+    tela.EdtCodTPV = 1;
+    tela.EdtNumero = "7";
+    ASSERT_EQ(tela.BtnGravarClick(), "");
+    ASSERT_EQ(tela.BtnGravaClick(2701, C("1"), C("10"), C("1"), false), "");
+    EXPECT_EQ(tela.BtnCancelarClick(1, true), "Não pode cancelar todos os itens, cancele a venda.");
+    ASSERT_EQ(tela.BtnGravaClick(2702, C("1"), C("5"), C("0"), false), "");
+    EXPECT_EQ(tela.BtnCancelarClick(1, true), "");
+    EXPECT_EQ(tela.EdtTotalLiq, C("5"));
+}
+
+TEST_F(PED, ConsultaDeVendasConverteECancelaComSupervisor) {
+    Venda() = EstadoVenda{};
+    Abre();
+    for (const char* codigo : {"7896006711117", "7896065880014"}) tela->EntraCodigo(codigo);
+    const int venda = Venda().CodVenda;
+    fiscal->AtualizaTotalVenda(venda, "", "", Currency(), Venda().TotalVenda);
+    Sql({"INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) SELECT COD_VEN, 1, TOTAL_VEN FROM VENDAS "
+         "WHERE COD_VEN = " + std::to_string(venda)});
+    tela.reset();
+    Venda() = EstadoVenda{};
+    Venda().CodVenda = 0;
+
+    gerenciador::TConsVendas c(dm, ecf, *fiscal);
+    c.EdtDataIni = c.EdtDataFin = sys::Date();
+    ASSERT_EQ(c.BtnOKClick(), "");
+    ASSERT_EQ(c.Linhas.size(), 1u);
+    EXPECT_TRUE(c.BotoesHabilitados());
+    c.ComboCons = "CÓDIGO";
+    EXPECT_EQ(c.BtnOKClick(), "Digite o código da Venda");
+
+    // Converted by EmiteNFCe, it leaves the list.
+    c.ComboCons = "DATA";
+    c.BtnOKClick();
+    c.btnTransformarNFCeClick();
+    EXPECT_TRUE(c.Linhas.empty()) << Avisos();
+    EXPECT_FALSE(V("NFCE_PROTOCOLO", venda).empty());
+
+    // Another sale without NFC-e: its cancel asks the supervisor and cancels the items.
+    Venda() = EstadoVenda{};
+    Abre();
+    tela->EntraCodigo("7896006711117");
+    const int outra = Venda().CodVenda;
+    fiscal->AtualizaTotalVenda(outra, "", "", Currency(), Venda().TotalVenda);
+    tela.reset();
+    Venda() = EstadoVenda{};
+    Sql({"INSERT INTO USUARIO (COD_USU, NOME_USU, COD_GRUPO) VALUES (7, 'CAIXA', NULL)"});
+    dm.sessao.CodUsu = 7;
+    dm.sessao.NomeUsu = "CAIXA";
+    c.BtnOKClick();
+    ASSERT_EQ(c.Linhas.size(), 1u);
+    int pedidos = 0;
+    c.Supervisor = [&] {
+        ++pedidos;
+        return TAuthUser{false, "", 0};
+    };
+    EXPECT_EQ(c.btnCancelarClick("   "), "É obrigatório inforar um motivo para o cancelamento");
+    EXPECT_EQ(c.btnCancelarClick("erro"), "Cancelamento não autorizado");
+    EXPECT_EQ(V("CANCELADA_VEN", outra), "0");
+    c.Supervisor = [&] {
+        ++pedidos;
+        return TAuthUser{true, "ADM", 1};
+    };
+    EXPECT_EQ(c.btnCancelarClick("cliente desistiu"), "");
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_EQ(V("CANCELADA_VEN || '/' || OBS", outra), "1/CLIENTE DESISTIU");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_VENDA WHERE VENDA_CANCELADA = 1 AND COD_VEN = " + std::to_string(outra)),
+              "1");
+    ASSERT_EQ(c.Linhas.size(), 1u);
+    EXPECT_FALSE(c.BotoesHabilitados());  // a cancelled sale: no button
+}
+
+}  // namespace
+}  // namespace pos
