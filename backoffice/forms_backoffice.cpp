@@ -18,6 +18,7 @@ namespace backoffice {
 void RegistraFormsCadastros();  // forms_cadastros.cpp
 void RegistraFormsCompras();    // forms_compras.cpp
 void RegistraFormsNotas();      // forms_notas.cpp
+void RegistraFormsEstoque();    // forms_estoque.cpp
 
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
@@ -37,6 +38,7 @@ void RegistraFormsBackoffice() {
     RegistraFormsCadastros();
     RegistraFormsCompras();
     RegistraFormsNotas();
+    RegistraFormsEstoque();
 }
 
 }  // namespace backoffice

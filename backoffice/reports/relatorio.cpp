@@ -117,12 +117,23 @@ void Apresenta(const rep::PreparedReport& p, SaidaRelatorio saida, const std::st
 
 void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q, const ConsultaRelatorio& consulta,
                       const ExecucaoRelatorio& execucao, SaidaRelatorio saida) {
+    ExecutaRelatorio(
+        ctx, q,
+        [&consulta](platform::db::Query& aberta) {
+            consulta.Aplica(aberta);
+            aberta.Open();
+        },
+        execucao, saida);
+}
+
+void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q,
+                      const std::function<void(platform::db::Query&)>& abre, const ExecucaoRelatorio& execucao,
+                      SaidaRelatorio saida) {
     if (ctx.transacao.InTransaction()) ctx.transacao.Commit();
     ctx.transacao.StartTransaction();
-    consulta.Aplica(q);
-    q.Open();
+    abre(q);
     rep::Report r = rep::loadTemplate(execucao.modelo);
-    MontaCabecalho(r);
+    if (execucao.cabecalhoPadrao) MontaCabecalho(r);
     r.bindDataSet(execucao.dataset, q);
     r.setVariable("EMPRESA", ctx.nomeEmpresa);
     if (!execucao.titulo.empty()) r.setVariable("TITULO", execucao.titulo);

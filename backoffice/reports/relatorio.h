@@ -75,10 +75,15 @@ struct ExecucaoRelatorio {
     std::string dataset = "Q";
     std::string titulo;
     bool manterAberta = false;
+    bool cabecalhoPadrao = true;  // false: the template draws its whole page header
     std::function<void(platform::report::Report&)> prepara;
 };
 void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q, const ConsultaRelatorio& consulta,
                       const ExecucaoRelatorio& execucao, SaidaRelatorio saida);
+// The same run over a query that `abre` sets up and opens itself.
+void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q,
+                      const std::function<void(platform::db::Query&)>& abre, const ExecucaoRelatorio& execucao,
+                      SaidaRelatorio saida);
 
 // Where a prepared report goes: the preview window maximised or the printer
 // after its dialog. Tests put their own in place (a PDF file, say); an empty

@@ -1,0 +1,40 @@
+// The stock, product and sales report forms and the register lists in the
+// menu's form registry.
+#include "backoffice/dm.h"
+#include "backoffice/menu_registry.h"
+
+#include <backoffice/stock/listas_forms.h>
+#include <backoffice/stock/relatorios_forms.h>
+
+namespace backoffice {
+
+void RegistraFormsEstoque() {
+    namespace s = stock;
+    const auto ctx = [] {
+        auto& db = DM()->IBDatabase();
+        return s::ContextoRelEstoque{db, {db.DefaultTransaction(), DM()->sessao.RazaoEmp}, DM()->sessao.CodEmp};
+    };
+    auto registra = [ctx](const char* classe, auto cria) {
+        RegistraForm(classe, [ctx, cria] { return cria(ctx()); });
+    };
+    registra("TFrmRelProdutosVendidos", [](s::ContextoRelEstoque c) { return new s::TFrmRelProdutosVendidos(nullptr, c); });
+    registra("TFrmRelGiro", [](s::ContextoRelEstoque c) { return new s::TFrmRelGiro(nullptr, c); });
+    registra("TFrmRelBal", [](s::ContextoRelEstoque c) { return new s::TFrmRelBal(nullptr, c); });
+    registra("TFrmRelEstoque", [](s::ContextoRelEstoque c) { return new s::TFrmRelEstoque(nullptr, c); });
+    registra("TFrmRelProd", [](s::ContextoRelEstoque c) { return new s::TFrmRelProd(nullptr, c); });
+    registra("TFrmRelMargemLucro", [](s::ContextoRelEstoque c) { return new s::TFrmRelMargemLucro(nullptr, c); });
+    registra("TFrmRelAbaixoMinimo", [](s::ContextoRelEstoque c) { return new s::TFrmRelAbaixoMinimo(nullptr, c); });
+    registra("TFrmRelCusto", [](s::ContextoRelEstoque c) { return new s::TFrmRelCusto(nullptr, c); });
+    registra("TFrmRelProdGRP", [](s::ContextoRelEstoque c) { return new s::TFrmRelProdGRP(nullptr, c); });
+    registra("TFrmRelProduto", [](s::ContextoRelEstoque c) { return new s::TFrmRelProduto(nullptr, c); });
+    registra("TFrmRelProdutosAlterados", [](s::ContextoRelEstoque c) { return new s::TFrmRelProdutosAlterados(nullptr, c); });
+    registra("TFrmRelVendasCustoAcumulado",
+             [](s::ContextoRelEstoque c) { return new s::TFrmRelVendasCustoAcumulado(nullptr, c); });
+    registra("TFrmRelCurvaABC", [](s::ContextoRelEstoque c) { return new s::TFrmRelCurvaABC(nullptr, c); });
+    for (const auto& l : s::ListasCadastro()) {
+        const s::ListaCadastro* lista = &l;
+        registra(l.classe, [lista](s::ContextoRelEstoque c) { return new s::TFrmRelCadastro(nullptr, c.db, c.rel, *lista); });
+    }
+}
+
+}  // namespace backoffice

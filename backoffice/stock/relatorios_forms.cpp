@@ -1,0 +1,1334 @@
+#include "backoffice/stock/relatorios_forms.h"
+
+#include "backoffice/stock/formularios.h"
+#include "backoffice/stock/relatorios_produtos.h"
+
+#include <backoffice/products/formularios.h>
+#include <common/control_builder.h>
+#include <common/register_forms.h>
+#include <common/text_helpers.h>
+#include <platform/db/transaction.h>
+#include <platform/report/template.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+#include <algorithm>
+
+namespace backoffice::stock {
+
+namespace db = platform::db;
+namespace rpt = platform::report;
+namespace sys = platform::sys;
+using common::Cria;
+using platform::util::Trim;
+using reports::ConsultaRelatorio;
+using reports::DefinicaoCampoCodigo;
+using reports::ExecucaoRelatorio;
+
+void RepeteCabecalhoGrupo(rpt::Report& r, const std::string& grupo, const std::string& texto, double altura) {
+    rpt::Band* cab = nullptr;
+    rpt::Band* cabGrupo = nullptr;
+    for (auto& b : r.bands) {
+        if (b->kind == rpt::BandKind::PageHeader) cab = b.get();
+        if (b->kind == rpt::BandKind::GroupHeader && b->name == grupo) cabGrupo = b.get();
+    }
+    if (!cab || !cabGrupo) return;
+    // 0: nothing of the group placed yet (or its header is being placed, or the summary); 1: inside it.
+    auto dentro = std::make_shared<int>(0);
+    auto encadeia = [](rpt::Band& b, std::function<void(rpt::Band&)> f) {
+        b.beforePrint = [antes = std::move(b.beforePrint), f = std::move(f)](rpt::Band& band) {
+            if (antes) antes(band);
+            f(band);
+        };
+    };
+    for (auto& b : r.bands) {
+        switch (b->kind) {
+            case rpt::BandKind::MasterData:
+            case rpt::BandKind::DetailData:
+            case rpt::BandKind::GroupFooter: encadeia(*b, [dentro](rpt::Band&) { *dentro = 1; }); break;
+            case rpt::BandKind::Summary: encadeia(*b, [dentro](rpt::Band&) { *dentro = 0; }); break;
+            default: break;
+        }
+    }
+    encadeia(*cabGrupo, [dentro](rpt::Band&) { *dentro = 0; });
+    const double base = cab->height;
+    const double largura = r.page.width - r.page.margins.left - r.page.margins.right;
+    auto& linha = cab->addText(0, base, largura, altura - 1, texto);
+    linha.font.bold = true;
+    linha.wordWrap = false;
+    linha.name = "QRRepeteGrupo";
+    auto* objeto = &linha;
+    encadeia(*cab, [dentro, objeto, base, altura](rpt::Band& b) {
+        objeto->visible = *dentro == 1;
+        b.height = *dentro == 1 ? base + altura : base;
+    });
+}
+
+TFrmRelEstoqueBase::TFrmRelEstoqueBase(ui::Component* owner, ContextoRelEstoque ctx, bool comPeriodo)
+    : TFrmSelecaoRelatorio(owner, ctx.rel, reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo), db_(ctx.db),
+      codEmp_(ctx.codEmp), q_(ctx.db, Contexto().transacao) {
+    if (!comPeriodo) {
+        GrpPeriodo->SetVisible(false);
+        CheckEmp->SetVisible(false);
+    }
+}
+
+TFrmRelEstoqueBase::~TFrmRelEstoqueBase() { q_.Close(); }
+
+ui::RadioGroup* TFrmRelEstoqueBase::Radio(const std::string& nome, const std::string& caption,
+                                          const std::vector<std::string>& itens, int x, int y, int w, int h,
+                                          int colunas) {
+    auto* r = Cria<ui::RadioGroup>(this, this, nome, x, y, w, h);
+    r->SetCaption(caption);
+    r->SetColumns(colunas);
+    for (const auto& i : itens) r->Items().Add(i);
+    r->SetItemIndex(0);
+    return r;
+}
+
+ui::CheckBox* TFrmRelEstoqueBase::Caixa(const std::string& nome, const std::string& caption, int x, int y, int w) {
+    auto* c = Cria<ui::CheckBox>(this, this, nome, x, y, w, 20);
+    c->SetCaption(caption);
+    return c;
+}
+
+common::TComboBox* TFrmRelEstoqueBase::Combo(const std::string& nome, const std::vector<std::string>& itens, int x,
+                                             int y, int w) {
+    auto* c = Cria<common::TComboBox>(this, this, nome, x, y, w);
+    c->SetStyle(ui::ComboStyle::DropDownList);
+    for (const auto& i : itens) c->Items().Add(i);
+    c->SetItemIndex(0);
+    return c;
+}
+
+void TFrmRelEstoqueBase::Codigo(CampoCodigo& c, ui::Control* pai, const std::string& codigo, const std::string& nome,
+                                const std::string& caption, int x, int y, DefinicaoCampoCodigo def, bool comGrupo) {
+    ui::Control* dentro = pai;
+    int bx = x, by = y;
+    if (comGrupo) {
+        c.grupo = Cria<ui::GroupBox>(this, pai, "Grp" + codigo, x, y, 420, 52);
+        c.grupo->SetCaption(caption);
+        dentro = c.grupo;
+        bx = 8;
+        by = 20;
+    }
+    c.cod = Cria<common::TAlignedit>(this, dentro, codigo, bx, by, 60);
+    c.btn = Cria<ui::Button>(this, dentro, "BtnCons" + codigo, bx + 62, by - 1, 26, 24);
+    c.btn->SetCaption("...");
+    c.nome = Cria<common::TEdit>(this, dentro, nome, bx + 92, by, 300);
+    def.semVerificar.push_back(BtnSair);
+    c.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *c.cod, *c.nome, c.btn, std::move(def));
+}
+
+namespace {
+
+DefinicaoCampoCodigo Def(const char* tabela, const char* cod, const char* nome, const char* mensagem,
+                         const char* consulta, int tag, std::function<ui::Form*()> cria) {
+    DefinicaoCampoCodigo d;
+    d.tabela = tabela;
+    d.colunaCodigo = cod;
+    d.colunaDescricao = nome;
+    d.mensagem = mensagem;
+    d.consulta = consulta;
+    d.tag = tag;
+    d.criaConsulta = std::move(cria);
+    d.soComCodigo = true;
+    return d;
+}
+
+int CodigoOuZero(const common::TAlignedit& e) {
+    return Trim(e.Text()).empty() ? 0 : reports::CodigoDoCampo(e);
+}
+
+// The code before the first "-" of a list entry ("12 - BEBIDAS"); -1 when it is not a number.
+int CodigoDaEntrada(const std::string& entrada) {
+    try {
+        return std::stoi(Trim(entrada.substr(0, entrada.find('-'))));
+    } catch (...) {
+        return -1;
+    }
+}
+
+rpt::TextObject* Texto(rpt::Report& r, const std::string& nome) {
+    return dynamic_cast<rpt::TextObject*>(r.findObject(nome));
+}
+
+}  // namespace
+
+DefinicaoCampoCodigo TFrmRelEstoqueBase::DefSecao(int tag) {
+    return Def("secao", "cod_sec", "nome_sec", "Seção não Cadastrada", "FrmConsSecao", tag,
+               [this] { return products::CriaTFrmConsSecao(this, db_); });
+}
+DefinicaoCampoCodigo TFrmRelEstoqueBase::DefFabricante(int tag) {
+    return Def("laboratorio", "cod_lab", "nome_lab", "Fabricante não Cadastrado", "FrmConsLab", tag,
+               [this] { return products::CriaTFrmConsLab(this, db_); });
+}
+DefinicaoCampoCodigo TFrmRelEstoqueBase::DefFornecedor(int tag) {
+    return Def("fornecedor", "cod_for", "razao_for", "Fornecedor não Cadastrado", "FrmConsFor", tag, {});
+}
+DefinicaoCampoCodigo TFrmRelEstoqueBase::DefSetorEstoque(int tag) {
+    return Def("setores_estoque", "codigo", "descricao", "Setor de Estoque não Cadastrado", "FrmConsSetorEstoque", tag,
+               [this] { return products::CriaTFrmConsSetorEstoque(this, db_); });
+}
+DefinicaoCampoCodigo TFrmRelEstoqueBase::DefLocal(int tag) {
+    return Def("locais_estoque", "codigo", "descricao", "Local de Estoque não Cadastrado", "FrmConsLocaisEstoque", tag,
+               [this] { return CriaTFrmConsLocaisEstoque(this, db_); });
+}
+DefinicaoCampoCodigo TFrmRelEstoqueBase::DefGrupoIcms(int tag) {
+    return Def("grupo_icms", "cod_grp", "nome_grp", "Grupo de ICMS não cadastrado", "FrmConsGRP", tag,
+               [this] { return CriaTFrmConsGRP(this, db_); });
+}
+
+bool TFrmRelEstoqueBase::PeriodoValido() {
+    if (static_cast<long>(EdtDataIni->Date()) <= static_cast<long>(EdtDataFin->Date())) return true;
+    ui::ShowMessage("A data final não pode ser menor que a data inicial");
+    return false;
+}
+
+// ---- Products sold
+
+TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
+    SetName("FrmRelProdutosVendidos");
+    SetClientSize(440, 330);
+    RdgTipo = Radio("RdgTipo", "", {"SEÇÃO", "FABRICANTE"}, 276, 8, 156, 70);
+    CheckTipo = Caixa("CheckTipo", "Todas as Seções", 8, 66);
+    Codigo(GB, this, "EdtCod", "EdtNome", "Seção", 8, 88, DefSecao(3));
+    reports::LigaCaixaTodos(*CheckTipo, *GB.grupo, *GB.cod, *GB.nome);
+    GrpOperador = Cria<ui::GroupBox>(this, this, "GrpOperador", 8, 146, 420, 76);
+    GrpOperador->SetCaption("Operador");
+    Operador = Cria<common::TComboBox>(this, GrpOperador, "Operador", 8, 20, 300);
+    Operador->SetStyle(ui::ComboStyle::DropDownList);
+    todosop = Cria<ui::CheckBox>(this, GrpOperador, "todosop", 8, 48, 200, 20);
+    todosop->SetCaption("Todos operadores");
+    CheckEmp->SetBounds(8, 228, 200, 20);
+    {
+        // Only the code and the name of each user are read.
+        db::Transaction t(db_);
+        db::TransactionScope scope(t);
+        db::Query u(db_, t);
+        u.SetSQL("SELECT COD_USU, NOME_USU FROM USUARIO ORDER BY COD_USU");
+        u.Open();
+        for (; !u.Eof(); u.Next())
+            Operador->Items().Add(common::CompletaEsquerda(u.FieldByName("COD_USU").AsString(), "2", "0") + " - " +
+                                  u.FieldByName("NOME_USU").AsString());
+        u.Close();
+        scope.Commit();
+    }
+    Operador->SetItemIndex(-1);
+    todosop->OnClick = [this](ui::Component&) {
+        if (todosop->Checked()) {
+            Operador->SetItemIndex(-1);
+        } else if (Operador->Items().Count() > 0) {
+            Operador->SetItemIndex(0);
+            if (Operador->CanFocus()) Operador->SetFocus();
+        }
+    };
+    RdgTipo->OnClick = [this](ui::Component&) { RdgTipoClick(); };
+    RdgTipoClick();
+    CheckTipo->SetChecked(true);
+    todosop->SetChecked(true);
+    GB.grupo->SetEnabled(false);
+    Termina("Relatório de Produtos Vendidos", 260);
+}
+
+void TFrmRelProdutosVendidos::RdgTipoClick() {
+    const bool fab = RdgTipo->ItemIndex() == 1;
+    GB.grupo->SetCaption(fab ? "Fabricante" : "Seção");
+    CheckTipo->SetCaption(fab ? "Todos os Fabricantes" : "Todas as Seções");
+    GB.cod->SetText("");
+    GB.nome->SetText("");
+    auto d = fab ? DefFabricante(3) : DefSecao(3);
+    d.semVerificar = {BtnSair, CheckTipo, RdgTipo};
+    GB.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *GB.cod, *GB.nome, GB.btn, std::move(d));
+}
+
+void TFrmRelProdutosVendidos::Executa(reports::SaidaRelatorio saida) {
+    if (!PeriodoValido()) return;
+    const bool fab = RdgTipo->ItemIndex() == 1;
+    ConsultaRelatorio c(
+        "SELECT SUM(I.QUANT) AS QUANT, SUM((I.QUANT * I.VALOR) - COALESCE(I.DESCONTO, 0)) AS TOTAL, I.COD_PRO, P.NOME_PRO,"
+        " P.COD_SEC, P.COD_LAB, S.NOME_SEC, L.NOME_LAB, U.DESCRICAO FROM ITENS_VENDA I"
+        " INNER JOIN VENDAS V ON (I.COD_VEN = V.COD_VEN) INNER JOIN PRODUTO P ON (I.COD_PRO = P.COD_PRO)"
+        " INNER JOIN SECAO S ON (P.COD_SEC = S.COD_SEC) INNER JOIN LABORATORIO L ON (P.COD_LAB = L.COD_LAB)"
+        " INNER JOIN UNIDADE_MEDIDA U ON (P.CODIGO_UNIDADE_SAIDA = U.CODIGO)");
+    c.Acrescenta(" WHERE V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN  AND I.CANCELADO = 0 AND I.VENDA_CANCELADA = 0 ")
+        .Parametro("DATAINI", db::Value::Date(EdtDataIni->Date()))
+        .Parametro("DATAFIN", db::Value::Date(EdtDataFin->Date()));
+    if (!CheckTipo->Checked())
+        c.Acrescenta(fab ? " AND P.COD_LAB = :COD" : " AND P.COD_SEC = :COD", "COD", reports::CodigoDoCampo(*GB.cod));
+    if (!CheckEmp->Checked()) c.Acrescenta(" AND V.COD_EMP = :CODEMP", "CODEMP", codEmp_);
+    std::string operador = "    Operador = TODOS";
+    if (Operador->ItemIndex() >= 0) {
+        const std::string entrada = Operador->Items()[Operador->ItemIndex()];
+        c.Acrescenta(" AND V.COD_USU = :CODUSU", "CODUSU", CodigoDaEntrada(entrada));
+        operador = "    Operador = " + entrada;
+    }
+    c.Acrescenta(" GROUP BY I.COD_PRO, P.NOME_PRO, P.COD_SEC, P.COD_LAB,  S.NOME_SEC, L.NOME_LAB, U.DESCRICAO");
+    c.Acrescenta(fab ? " ORDER BY P.COD_LAB, 1 DESC" : " ORDER BY P.COD_SEC, 1 DESC");
+    ExecucaoRelatorio e;
+    e.modelo = "RelProdutosVendidos.rpt";
+    e.titulo = reports::TituloComPeriodo("Relatório de Produtos Vendidos no período: ", EdtDataIni->Date(),
+                                         EdtDataFin->Date()) +
+               operador;
+    e.prepara = [fab](rpt::Report& r) {
+        if (!fab) return;
+        if (auto* b = r.findBand("Grupo")) b->condition = "Q.COD_LAB";
+        if (auto* t = Texto(r, "QRGrupo")) t->text = "[Q.COD_LAB] - [Q.NOME_LAB]";
+    };
+    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+}
+
+// ---- Turnover
+
+TFrmRelGiro::TFrmRelGiro(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
+    SetName("FrmRelGiro");
+    SetClientSize(440, 290);
+    CheckSecao = Caixa("CheckSecao", "Todas as Seções", 8, 66);
+    GrpSecao = Cria<ui::GroupBox>(this, this, "GrpSecao", 8, 88, 420, 84);
+    GrpSecao->SetCaption("Seção Inicial/Final");
+    Codigo(Ini, GrpSecao, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefSecao(6), false);
+    Codigo(Fin, GrpSecao, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefSecao(7), false);
+    Rdg = Radio("Rdg", "Ordem de Impressão", {"Código", "Nome"}, 276, 8, 156, 56, 2);
+    CheckEmp->SetBounds(8, 180, 200, 20);
+    CheckSecao->OnClick = [this](ui::Component&) {
+        for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
+        for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+        GrpSecao->SetEnabled(!CheckSecao->Checked());
+        if (!CheckSecao->Checked() && Ini.cod->CanFocus()) Ini.cod->SetFocus();
+    };
+    CheckSecao->SetChecked(true);
+    Termina("Relatório de Giro", 220);
+}
+
+void TFrmRelGiro::Executa(reports::SaidaRelatorio saida) {
+    const bool todas = CheckSecao->Checked();
+    // The margin and its share, computed per row; no share without a cost or a quantity.
+    ConsultaRelatorio c(
+        "SELECT G.*, CAST(G.TOTALVENDAS - G.CUSTO * G.TOTALQUANT AS NUMERIC(18,4)) AS LUCRO,"
+        " CAST(IIF(G.CUSTO > 0 AND G.TOTALQUANT <> 0, (G.TOTALVENDAS - G.CUSTO * G.TOTALQUANT) * 100 /"
+        " (G.CUSTO * G.TOTALQUANT), 0) AS NUMERIC(18,4)) AS PERC"
+        " FROM SP_REL_GIRO_VENDAS (:CODEMP, :CODSECINI, :CODSECFIN, :DATAINI, :DATAFIN) G");
+    c.Acrescenta(Rdg->ItemIndex() == 1 ? " ORDER BY CODSEC, NOMEPRO" : " ORDER BY CODSEC, CODPRO");
+    c.Parametro("CODEMP", CheckEmp->Checked() ? 0 : codEmp_)
+        .Parametro("CODSECINI", todas ? 0 : reports::CodigoDoCampo(*Ini.cod))
+        .Parametro("CODSECFIN", todas ? 0 : reports::CodigoDoCampo(*Fin.cod))
+        .Parametro("DATAINI", db::Value::Date(EdtDataIni->Date()))
+        .Parametro("DATAFIN", db::Value::Date(EdtDataFin->Date()));
+    ExecucaoRelatorio e;
+    e.modelo = "RelGiro.rpt";
+    e.titulo = reports::TituloComPeriodo("Relatório de Giro no Período: ", EdtDataIni->Date(), EdtDataFin->Date());
+    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+}
+
+// ---- Purchase and sale balance
+
+TFrmRelBal::TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
+    SetName("FrmRelBal");
+    SetClientSize(440, 260);
+    RDG = Radio("RDG", "", {"SEÇÃO", "FORNECEDOR"}, 276, 8, 156, 70);
+    Check = Caixa("Check", "Todas as Seções", 8, 66);
+    Codigo(GB, this, "EdtCod", "EdtNome", "Seção", 8, 88, DefSecao(3));
+    RdgOrdem = Radio("RdgOrdem", "Ordem Impressão", {"Código", "Nome"}, 8, 146, 200, 56, 2);
+    CheckEmp->SetBounds(220, 160, 200, 20);
+    reports::LigaCaixaTodos(*Check, *GB.grupo, *GB.cod, *GB.nome);
+    RDG->OnClick = [this](ui::Component&) { RDGClick(); };
+    RdgOrdem->OnClick = [this](ui::Component&) {
+        GB.cod->SetText("");
+        GB.nome->SetText("");
+    };
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        Check->SetChecked(true);
+    };
+    Check->SetChecked(true);
+    Termina("Relatório de Balanço de Compra e Venda", 212);
+}
+
+void TFrmRelBal::RDGClick() {
+    const bool fornecedor = RDG->ItemIndex() == 1;
+    GB.grupo->SetCaption(fornecedor ? "Fornecedor" : "Seção");
+    Check->SetCaption(fornecedor ? "Todos os Fornecedores" : "Todas as Seções");
+    GB.cod->SetText("");
+    GB.nome->SetText("");
+    auto d = fornecedor ? DefFornecedor(8) : DefSecao(3);
+    d.semVerificar = {BtnSair, Check, RDG};
+    GB.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *GB.cod, *GB.nome, GB.btn, std::move(d));
+}
+
+void TFrmRelBal::Executa(reports::SaidaRelatorio saida) {
+    const bool fornecedor = RDG->ItemIndex() == 1;
+    ConsultaRelatorio c(fornecedor ? "SELECT * FROM SP_REL_GIRO_FORNECEDOR(:CODEMP, :COD, :DATAINI, :DATAFIN)"
+                                   : "SELECT * FROM SP_REL_GIRO(:CODEMP, :COD, :DATAINI, :DATAFIN)");
+    c.Acrescenta(RdgOrdem->ItemIndex() == 1 ? " ORDER BY NOMEPRO" : " ORDER BY CODPRO");
+    c.Parametro("CODEMP", CheckEmp->Checked() ? 0 : codEmp_)
+        .Parametro("COD", Check->Checked() ? 0 : reports::CodigoDoCampo(*GB.cod))
+        .Parametro("DATAINI", db::Value::Date(EdtDataIni->Date()))
+        .Parametro("DATAFIN", db::Value::Date(EdtDataFin->Date()));
+    std::string aux;
+    if (fornecedor) aux = Check->Checked() ? "Fornecedor: Todos" : "Fornecedor: " + Trim(GB.nome->Text());
+    else aux = Check->Checked() ? "Seção: Todas" : "Seção: " + Trim(GB.nome->Text());
+    ExecucaoRelatorio e;
+    e.modelo = "RelBal.rpt";
+    e.titulo = reports::TituloComPeriodo("Relatório de Balanço de Compra e Venda por Produto no Período: ",
+                                         EdtDataIni->Date(), EdtDataFin->Date());
+    e.prepara = [aux](rpt::Report& r) { r.setVariable("AUX", aux); };
+    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+}
+
+// ---- Stock report
+
+TFrmRelEstoque::TFrmRelEstoque(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelEstoque");
+    SetClientSize(460, 420);
+    RDGSecaoSetorFab = Radio("RDGSecaoSetorFab", "", {"Seção/Grupo/SubGrupo", "Setores de Estoque", "Fabricante"}, 8, 8,
+                             444, 44, 3);
+    PanelSecao = Cria<ui::Panel>(this, this, "PanelSecao", 8, 56, 444, 110);
+    CheckSecao = Cria<ui::CheckBox>(this, PanelSecao, "CheckSecao", 4, 2, 200, 20);
+    CheckSecao->SetCaption("Todas as Seções");
+    EdtCodSec = Cria<common::TAlignedit>(this, PanelSecao, "EdtCodSec", 4, 26, 60);
+    EdtNomeSec = Cria<common::TEdit>(this, PanelSecao, "EdtNomeSec", 70, 26, 360);
+    EdtCodGrupo = Cria<common::TAlignedit>(this, PanelSecao, "EdtCodGrupo", 4, 52, 60);
+    EdtNomeGrupo = Cria<common::TEdit>(this, PanelSecao, "EdtNomeGrupo", 70, 52, 360);
+    EdtCodSub = Cria<common::TAlignedit>(this, PanelSecao, "EdtCodSub", 4, 78, 60);
+    EdtNomeSub = Cria<common::TEdit>(this, PanelSecao, "EdtNomeSub", 70, 78, 360);
+    for (auto* e : {EdtNomeGrupo, EdtNomeSub}) e->SetReadOnly(true);
+    for (auto* e : {EdtCodGrupo, EdtCodSub}) common::SoDigitos(*e);
+    auto sec = DefSecao(14);
+    sec.semVerificar = {};  // always looked up when not empty
+    campoSecao_ = std::make_unique<reports::CampoCodigoRelatorio>(*this, *EdtCodSec, *EdtNomeSec, nullptr, sec);
+    EdtCodGrupo->OnExit = [this](ui::Component&) {
+        if (!BtnSair->Focused() && !Fechando()) EdtCodGrupoExit();
+    };
+    EdtCodSub->OnExit = [this](ui::Component&) {
+        if (!BtnSair->Focused() && !Fechando()) EdtCodSubExit();
+    };
+    PanelSetor = Cria<ui::Panel>(this, this, "PanelSetor", 8, 56, 444, 110);
+    Check = Cria<ui::CheckBox>(this, PanelSetor, "Check", 4, 2, 200, 20);
+    Check->SetCaption("Todos os Setores");
+    Codigo(Setor, PanelSetor, "EdtCod", "EdtNome", "", 4, 30, DefSetorEstoque(2), false);
+    Rdg = Radio("Rdg", "Ordem de Impressão", {"Código", "Nome"}, 8, 170, 150, 72);
+    Rdg1 = Radio("Rdg1", "", {"Todos", "Só zerados", "Só negativos", "Só com estoque"}, 166, 170, 286, 72, 2);
+    CheckPrecoVenda = Caixa("CheckPrecoVenda", "Incluir Preço Venda", 8, 248);
+    CheckCustoVenda = Caixa("CheckCustoVenda", "Incluir Preço de Custo e Venda", 8, 270, 260);
+    CheckValidade = Caixa("CheckValidade", "Incluir Data Validade", 8, 292);
+    Codigo(Local, this, "EdtCodLocal", "EdtNomeLocal", "Local do Estoque", 8, 314, DefLocal(4));
+    CheckLocal = Cria<ui::CheckBox>(this, this, "CheckLocal", 240, 292, 212, 20);
+    CheckLocal->SetCaption("Todos os Locais de Estoque");
+    reports::LigaCaixaTodos(*CheckLocal, *Local.grupo, *Local.cod, *Local.nome);
+    CheckPrecoVenda->OnClick = [this](ui::Component&) {
+        if (CheckPrecoVenda->Checked()) CheckCustoVenda->SetChecked(false);
+    };
+    CheckCustoVenda->OnClick = [this](ui::Component&) {
+        if (CheckCustoVenda->Checked()) CheckPrecoVenda->SetChecked(false);
+    };
+    CheckSecao->OnClick = [this](ui::Component&) {
+        LimpaGBSecao();
+        DesabilitaSecao(!CheckSecao->Checked());
+        if (!CheckSecao->Checked() && EdtCodSec->CanFocus()) EdtCodSec->SetFocus();
+    };
+    Check->OnClick = [this](ui::Component&) {
+        Setor.cod->SetText("");
+        Setor.nome->SetText("");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{Setor.cod, Setor.btn}) c->SetEnabled(!Check->Checked());
+        if (!Check->Checked() && Setor.cod->CanFocus()) Setor.cod->SetFocus();
+    };
+    RDGSecaoSetorFab->OnClick = [this](ui::Component&) { RDGSecaoSetorFabClick(); };
+    CheckSecao->SetChecked(true);
+    Check->SetChecked(true);
+    CheckLocal->SetChecked(true);
+    Local.grupo->SetEnabled(false);
+    DesabilitaSecao(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{Setor.cod, Setor.btn}) c->SetEnabled(false);
+    RDGSecaoSetorFabClick();
+    Termina("Relatório de Estoque", 376);
+}
+
+void TFrmRelEstoque::LimpaGBSecao() {
+    for (auto* e : {EdtCodSec, EdtCodGrupo, EdtCodSub}) e->SetText("");
+    for (auto* e : {EdtNomeSec, EdtNomeGrupo, EdtNomeSub}) e->SetText("");
+}
+
+void TFrmRelEstoque::DesabilitaSecao(bool habilita) {
+    for (auto* e : {EdtCodSec, EdtCodGrupo, EdtCodSub}) e->SetEnabled(habilita);
+    for (auto* e : {EdtNomeSec, EdtNomeGrupo, EdtNomeSub}) e->SetEnabled(habilita);
+}
+
+void TFrmRelEstoque::RDGSecaoSetorFabClick() {
+    const int i = RDGSecaoSetorFab->ItemIndex();
+    PanelSecao->SetVisible(i == 0);
+    PanelSetor->SetVisible(i != 0);
+    Setor.cod->SetText("");
+    Setor.nome->SetText("");
+    auto d = i == 2 ? DefFabricante(11) : DefSetorEstoque(2);
+    d.semVerificar = {BtnSair, Check};
+    Setor.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *Setor.cod, *Setor.nome, Setor.btn, std::move(d));
+}
+
+bool TFrmRelEstoque::EdtCodGrupoExit() {
+    if (Trim(EdtCodGrupo->Text()).empty()) {
+        EdtNomeGrupo->SetText("");
+        return true;
+    }
+    if (Trim(EdtCodSec->Text()).empty()) {
+        EdtCodGrupo->SetText("");
+        if (EdtCodSec->CanFocus()) EdtCodSec->SetFocus();
+        return false;
+    }
+    try {
+        db::Query g(db_, Contexto().transacao);
+        Contexto().transacao.EnsureActive();
+        g.SetSQL("SELECT DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :COD_SEC AND COD_GRUPO = :COD_GRUPO");
+        g.ParamByName("COD_SEC").SetAsInteger(reports::CodigoDoCampo(*EdtCodSec));
+        g.ParamByName("COD_GRUPO").SetAsInteger(reports::CodigoDoCampo(*EdtCodGrupo));
+        g.Open();
+        if (g.Eof()) {
+            ui::ShowMessage("Grupo não Cadastrado");
+            EdtCodGrupo->SetText("");
+            EdtNomeGrupo->SetText("");
+            if (EdtCodGrupo->CanFocus()) EdtCodGrupo->SetFocus();
+            return false;
+        }
+        EdtNomeGrupo->SetText(g.FieldByName("DESCRICAO").AsString());
+        return true;
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro o buscar o Grupo");
+        return false;
+    }
+}
+
+bool TFrmRelEstoque::EdtCodSubExit() {
+    if (Trim(EdtCodSub->Text()).empty()) {
+        EdtNomeSub->SetText("");
+        return true;
+    }
+    if (Trim(EdtCodSec->Text()).empty()) {
+        if (EdtCodSec->CanFocus()) EdtCodSec->SetFocus();
+        return false;
+    }
+    if (Trim(EdtCodGrupo->Text()).empty()) {
+        EdtCodSub->SetText("");
+        if (EdtCodGrupo->CanFocus()) EdtCodGrupo->SetFocus();
+        return false;
+    }
+    try {
+        db::Query g(db_, Contexto().transacao);
+        Contexto().transacao.EnsureActive();
+        g.SetSQL("SELECT DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :COD_SEC AND COD_GRUPO = :COD_GRUPO"
+                 " AND COD_SUBGRUPO = :COD_SUB");
+        g.ParamByName("COD_SEC").SetAsInteger(reports::CodigoDoCampo(*EdtCodSec));
+        g.ParamByName("COD_GRUPO").SetAsInteger(reports::CodigoDoCampo(*EdtCodGrupo));
+        g.ParamByName("COD_SUB").SetAsInteger(reports::CodigoDoCampo(*EdtCodSub));
+        g.Open();
+        if (g.Eof()) {
+            ui::ShowMessage("Sub-Grupo não Cadastrado");
+            EdtCodSub->SetText("");
+            EdtNomeSub->SetText("");
+            if (EdtCodSub->CanFocus()) EdtCodSub->SetFocus();
+            return false;
+        }
+        EdtNomeSub->SetText(g.FieldByName("DESCRICAO").AsString());
+        return true;
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro o buscar o Sub-Grupo");
+        return false;
+    }
+}
+
+void TFrmRelEstoque::Executa(reports::SaidaRelatorio saida) {
+    using F = FiltroRelEstoque;
+    F f;
+    const int por = RDGSecaoSetorFab->ItemIndex();
+    f.por = por == 1 ? F::Por::Setor : (por == 2 ? F::Por::Fabricante : F::Por::Secao);
+    f.todos = por == 0 ? CheckSecao->Checked() : Check->Checked();
+    f.secao = CodigoOuZero(*EdtCodSec);
+    f.grupo = CodigoOuZero(*EdtCodGrupo);
+    f.subGrupo = CodigoOuZero(*EdtCodSub);
+    f.codigo = CodigoOuZero(*Setor.cod);
+    f.local = CheckLocal->Checked() ? 0 : CodigoOuZero(*Local.cod);
+    f.sinal = static_cast<F::Sinal>(std::max(0, Rdg1->ItemIndex()));
+    f.porNome = Rdg->ItemIndex() == 1;
+
+    std::string titulo;
+    if (por == 0) {
+        titulo = f.todos || Trim(EdtNomeSec->Text()).empty() ? "Seção: Todas" : "Seção: " + Trim(EdtNomeSec->Text());
+        if (!f.todos && f.grupo) titulo += " / " + Trim(EdtNomeGrupo->Text());
+        if (!f.todos && f.subGrupo) titulo += " / " + Trim(EdtNomeSub->Text());
+    } else {
+        const std::string rotulo = por == 1 ? "Setor de Estoque: " : "Fabricante: ";
+        titulo = rotulo + (f.todos || !f.codigo ? "Todos" : Trim(Setor.nome->Text()));
+    }
+    const std::string local =
+        f.local ? "Local de Estoque: " + Trim(Local.nome->Text()) : std::string("Local de Estoque: Todos");
+    ExecucaoRelatorio e;
+    e.modelo = CheckCustoVenda->Checked() ? "RelEstoqueCustoVenda.rpt"
+                                          : (CheckPrecoVenda->Checked() ? "RelEstoquePrecoVenda.rpt" : "RelEstoque.rpt");
+    const bool validade = CheckValidade->Checked();
+    e.prepara = [titulo, local, validade](rpt::Report& r) {
+        r.setVariable("LOCAL", local);
+        r.setVariable("FILTRO", titulo);
+        r.setVariable("VALIDADE", validade ? 1 : 0);
+    };
+    reports::ExecutaRelatorio(
+        Contexto(), q_, [f](db::Query& q) { AbreRelatorioEstoque(q, f); }, e, saida);
+}
+
+// ---- Product list
+
+TFrmRelProd::TFrmRelProd(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelProd");
+    SetClientSize(480, 408);
+    RdgTipo = Radio("RdgTipo", "Produtos",
+                    {"Pesados", "Não Pesados", "Todos", "Intervalo", "Secção/Grupo/Subgrupo", "Tipo de Produto"}, 8, 8,
+                    230, 160);
+    RdgEstoque = Radio("RdgEstoque", "", {"Controla Estoque", "Não Controla Estoque", "Todos"}, 246, 8, 226, 94);
+    RdgOrdem = Radio("RdgOrdem", "Ordem de Impressão", {"Código", "Nome"}, 246, 106, 226, 62, 2);
+    GB = Cria<ui::GroupBox>(this, this, "GB", 8, 174, 464, 52);
+    GB->SetCaption("Produto Inicial/Final");
+    EdtCodIni = Cria<common::TAlignedit>(this, GB, "EdtCodIni", 8, 20, 80);
+    EdtCodFin = Cria<common::TAlignedit>(this, GB, "EdtCodFin", 100, 20, 80);
+    for (auto* e : {EdtCodIni, EdtCodFin}) common::SoDigitos(*e);
+    GBGrupo = Cria<ui::GroupBox>(this, this, "GBGrupo", 8, 230, 464, 78);
+    GBGrupo->SetCaption("Secção/Grupo/Subgrupo");
+    Sec = Cria<common::TComboBox>(this, GBGrupo, "Sec", 8, 20, 220);
+    Grupo = Cria<common::TComboBox>(this, GBGrupo, "Grupo", 236, 20, 220);
+    Subgrupo = Cria<common::TComboBox>(this, GBGrupo, "Subgrupo", 8, 48, 220);
+    gbTipo = Cria<ui::GroupBox>(this, this, "gbTipo", 8, 312, 464, 50);
+    gbTipo->SetCaption(" Tipo do Produto ");
+    TipoProduto = Cria<common::TComboBox>(this, gbTipo, "TipoProduto", 8, 20, 300);
+    for (auto* c : {Sec, Grupo, Subgrupo, TipoProduto}) c->SetStyle(ui::ComboStyle::DropDownList);
+    RdgTipo->OnClick = [this](ui::Component&) { RdgTipoClick(); };
+    Sec->OnChange = [this](ui::Component&) { SecChange(); };
+    Grupo->OnChange = [this](ui::Component&) { GrupoChange(); };
+    RdgTipo->SetItemIndex(2);
+    RdgEstoque->SetItemIndex(2);
+    RdgTipoClick();
+    Termina("Relatório de Produto", 370);
+}
+
+namespace {
+
+// "0 - TODOS" then "code - description" of each row of the query.
+void Preenche(db::Database& banco, common::TComboBox& c, const std::string& sql, const char* param, int valor,
+              const char* colCodigo, const char* colDescricao, int digitos = 0) {
+    c.Items().Clear();
+    c.Items().Add("0 - TODOS");
+    if (sql.empty()) {
+        c.SetItemIndex(0);
+        return;
+    }
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL(sql);
+    if (param) q.ParamByName(param).SetAsInteger(valor);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        std::string cod = q.FieldByName(colCodigo).AsString();
+        if (digitos) cod = common::CompletaEsquerda(cod, std::to_string(digitos), "0");
+        c.Items().Add(cod + " - " + q.FieldByName(colDescricao).AsString());
+    }
+    q.Close();
+    scope.Commit();
+    c.SetItemIndex(0);
+}
+
+}  // namespace
+
+void TFrmRelProd::RdgTipoClick() {
+    EdtCodIni->SetText("");
+    EdtCodFin->SetText("");
+    for (auto* c : {Sec, Grupo, Subgrupo}) c->Items().Clear();
+    const int k = RdgTipo->ItemIndex();
+    GB->SetEnabled(k == 3);
+    if (k == 3 && EdtCodIni->CanFocus()) EdtCodIni->SetFocus();
+    GBGrupo->SetEnabled(k == 4);
+    gbTipo->SetEnabled(k == 5);
+    if (k == 4) {
+        Preenche(db_, *Sec, "select * from secao", nullptr, 0, "COD_SEC", "NOME_SEC");
+        Preenche(db_, *Grupo, "", nullptr, 0, "", "");
+        Preenche(db_, *Subgrupo, "", nullptr, 0, "", "");
+    } else if (k == 5) {
+        TipoProduto->Items().Clear();
+        db::Transaction t(db_);
+        db::TransactionScope scope(t);
+        db::Query q(db_, t);
+        q.SetSQL("select * from TIPO_PRODUTO");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            TipoProduto->Items().Add(common::CompletaEsquerda(q.FieldByName("CODIGO").AsString(), "4", "0") + " - " +
+                                     q.FieldByName("DESCRICAO").AsString());
+        q.Close();
+        scope.Commit();
+        TipoProduto->SetItemIndex(TipoProduto->Items().Count() ? 0 : -1);
+    }
+}
+
+void TFrmRelProd::SecChange() {
+    if (Sec->ItemIndex() < 0) return;
+    const int sec = CodigoDaEntrada(Sec->Items()[Sec->ItemIndex()]);
+    if (sec < 0) return;
+    Preenche(db_, *Grupo, "select * from secao_grupo where COD_SEC=:COD_SEC", "COD_SEC", sec, "COD_GRUPO", "DESCRICAO");
+    Preenche(db_, *Subgrupo, "", nullptr, 0, "", "");
+}
+
+void TFrmRelProd::GrupoChange() {
+    if (Grupo->ItemIndex() < 0) return;
+    const int grupo = CodigoDaEntrada(Grupo->Items()[Grupo->ItemIndex()]);
+    if (grupo < 0) return;
+    Preenche(db_, *Subgrupo, "select * from secao_grupo_subgrupo where COD_GRUPO=:COD_GRUPO", "COD_GRUPO", grupo,
+             "COD_SUBGRUPO", "DESCRICAO");
+}
+
+void TFrmRelProd::Executa(reports::SaidaRelatorio saida) {
+    ConsultaRelatorio c("SELECT COD_PRO, NOME_PRO, VALOR_PRO, PROMOCAO_PRO, REFERENCIA_PRO, U.DESCRICAO FROM PRODUTO P"
+                        " INNER JOIN UNIDADE_MEDIDA U ON (P.CODIGO_UNIDADE_SAIDA = U.CODIGO)");
+    std::string liga = " WHERE ";
+    std::string tipo;
+    auto entrada = [](common::TComboBox& cb) { return cb.ItemIndex() >= 0 ? cb.Items()[cb.ItemIndex()] : std::string(); };
+    switch (RdgTipo->ItemIndex()) {
+        case 0:
+            // Both weighed kinds together, before any further condition.
+            c.Acrescenta(" WHERE (PRODUTO_PESADO_PRO = 'P' OR PRODUTO_PESADO_PRO = 'U')");
+            liga = " AND ";
+            tipo = "Tipo: Pesados";
+            break;
+        case 1:
+            c.Acrescenta(" WHERE PRODUTO_PESADO_PRO = 'N'");
+            liga = " AND ";
+            tipo = "Tipo: Não Pesados";
+            break;
+        case 3:
+            c.Acrescenta(" WHERE COD_PRO BETWEEN :CODINI AND :CODFIN")
+                .Parametro("CODINI", reports::CodigoDoCampo(*EdtCodIni))
+                .Parametro("CODFIN", reports::CodigoDoCampo(*EdtCodFin));
+            liga = " AND ";
+            tipo = "Tipo: Intervalo";
+            break;
+        case 4: {
+            const int sec = CodigoDaEntrada(entrada(*Sec)), grupo = CodigoDaEntrada(entrada(*Grupo)),
+                      sub = CodigoDaEntrada(entrada(*Subgrupo));
+            if (sec > 0) {
+                c.Acrescenta(" WHERE COD_SEC = :COD_SEC", "COD_SEC", sec);
+                if (grupo > 0) c.Acrescenta(" AND COD_GRUPO = :COD_GRUPO", "COD_GRUPO", grupo);
+                if (grupo > 0 && sub > 0) c.Acrescenta(" AND SUB_GRUPO = :SUB_GRUPO", "SUB_GRUPO", sub);
+                liga = " AND ";
+            }
+            tipo = "Secao/G/S: " + entrada(*Sec) + "/" + entrada(*Grupo) + "/" + entrada(*Subgrupo);
+            break;
+        }
+        case 5:
+            c.Acrescenta(" WHERE CODIGO_TIPO = :CODIGO_TIPO", "CODIGO_TIPO", CodigoDaEntrada(entrada(*TipoProduto)));
+            liga = " AND ";
+            tipo = "Tipo : " + entrada(*TipoProduto);
+            break;
+        default: tipo = "Tipo: Todos";
+    }
+    std::string estoque;
+    if (RdgEstoque->ItemIndex() == 0) {
+        c.Acrescenta(liga + " CONTROLA_ESTOQUE_PRO = 'S'");
+        estoque = "Produtos que controlam estoque";
+    } else if (RdgEstoque->ItemIndex() == 1) {
+        c.Acrescenta(liga + " CONTROLA_ESTOQUE_PRO = 'N'");
+        estoque = "Produtos que não controlam estoque";
+    }
+    c.Acrescenta(RdgOrdem->ItemIndex() == 1 ? " ORDER BY NOME_PRO" : " ORDER BY COD_PRO");
+    ExecucaoRelatorio e;
+    e.modelo = "RelProd.rpt";
+    e.prepara = [tipo, estoque](rpt::Report& r) {
+        r.setVariable("TIPO", tipo);
+        r.setVariable("ESTOQUE", estoque);
+    };
+    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+}
+
+// ---- Profit margin
+
+TFrmRelMargemLucro::TFrmRelMargemLucro(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelMargemLucro");
+    SetClientSize(440, 250);
+    RdgOrdem = Radio("RdgOrdem", "Ordem de Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
+    Check = Caixa("Check", "Todas as Seções", 8, 70);
+    CheckAgrupar = Caixa("CheckAgrupar", "Agrupar por Seção", 220, 70);
+    GrpSecao = Cria<ui::GroupBox>(this, this, "GrpSecao", 8, 94, 420, 84);
+    GrpSecao->SetCaption("Seção Inicial/Final");
+    Codigo(Ini, GrpSecao, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefSecao(6), false);
+    Codigo(Fin, GrpSecao, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefSecao(7), false);
+    Check->OnClick = [this](ui::Component&) { CheckClick(); };
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        RdgOrdem->SetItemIndex(1);
+        Check->SetChecked(true);
+        CheckClick();
+    };
+    Check->SetChecked(true);
+    CheckClick();
+    OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
+        q_.Close();
+        if (fecha) fecha(c, a);
+    };
+    Termina("Relatório de Margem de Lucro", 190);
+}
+
+void TFrmRelMargemLucro::CheckClick() {
+    const bool todas = Check->Checked();
+    for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
+    for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+    GrpSecao->SetEnabled(!todas);
+    // A range is always grouped by section.
+    CheckAgrupar->SetChecked(!todas);
+    CheckAgrupar->SetEnabled(todas);
+    if (!todas && Ini.cod->CanFocus()) Ini.cod->SetFocus();
+}
+
+void TFrmRelMargemLucro::Executa(reports::SaidaRelatorio saida) {
+    ConsultaRelatorio c("SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PRECO_REVENDA, P.UNIDADE_SAIDA_PRO, P.COD_SEC,"
+                        " S.NOME_SEC, E.PRECO_CUSTO FROM PRODUTO P RIGHT OUTER JOIN ESTOQUE_PRODUTO E ON"
+                        " (P.COD_PRO = E.COD_PRO) INNER JOIN SECAO S ON (P.COD_SEC = S.COD_SEC)");
+    c.Acrescenta(" WHERE E.COD_EMP = :CODEMP", "CODEMP", codEmp_);
+    if (!Check->Checked())
+        c.Acrescenta(" AND P.COD_SEC BETWEEN :CODINI AND :CODFIN")
+            .Parametro("CODINI", reports::CodigoDoCampo(*Ini.cod))
+            .Parametro("CODFIN", reports::CodigoDoCampo(*Fin.cod));
+    const bool agrupar = CheckAgrupar->Checked();
+    const bool nome = RdgOrdem->ItemIndex() == 1;
+    if (agrupar) c.Acrescenta(nome ? " ORDER BY P.COD_SEC, P.NOME_PRO" : " ORDER BY P.COD_SEC, P.COD_PRO");
+    else c.Acrescenta(nome ? " ORDER BY P.NOME_PRO" : " ORDER BY P.COD_PRO");
+    ExecucaoRelatorio e;
+    e.modelo = "RelMargemLucro.rpt";
+    e.manterAberta = true;
+    e.prepara = [agrupar](rpt::Report& r) {
+        if (auto* b = r.findBand("Secao")) b->visible = agrupar;
+    };
+    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+}
+
+// ---- Below minimum
+
+TFrmRelAbaixoMinimo::TFrmRelAbaixoMinimo(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelAbaixoMinimo");
+    SetClientSize(440, 260);
+    RDG = Radio("RDG", "Ordem para Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
+    CheckSecao = Caixa("CheckSecao", "Todas as Seções", 8, 70);
+    Codigo(Secao, this, "EdtCodSec", "EdtNomeSec", "Seção", 8, 92, DefSecao(3));
+    reports::LigaCaixaTodos(*CheckSecao, *Secao.grupo, *Secao.cod, *Secao.nome);
+    GrpClassif = Cria<ui::GroupBox>(this, this, "GrpClassif", 8, 148, 420, 52);
+    GrpClassif->SetCaption("Classificação do Produto");
+    ComboClassif = Cria<common::TComboBox>(this, GrpClassif, "ComboClassif", 8, 20, 300);
+    ComboClassif->SetStyle(ui::ComboStyle::DropDownList);
+    CheckEmp->SetVisible(true);
+    CheckEmp->SetBounds(220, 70, 200, 20);
+    ComboClassif->Items().Add("[00] TODOS");
+    tipos_.push_back(0);
+    try {
+        db::Transaction t(db_);
+        db::TransactionScope scope(t);
+        db::Query q(db_, t);
+        q.SetSQL("SELECT CODIGO, DESCRICAO FROM TIPO_PRODUTO ORDER BY CODIGO");
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            tipos_.push_back(q.FieldByName("CODIGO").AsInteger());
+            std::string entrada(1, '[');
+            entrada += common::CompletaEsquerda(q.FieldByName("CODIGO").AsString(), "2", "0");
+            entrada += "] " + Trim(q.FieldByName("DESCRICAO").AsString());
+            ComboClassif->Items().Add(entrada);
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar a classificação do produto");
+    }
+    ComboClassif->SetItemIndex(0);
+    CheckSecao->SetChecked(true);
+    Termina("Relatório de Estoque Mínimo", 210);
+}
+
+void TFrmRelAbaixoMinimo::Executa(reports::SaidaRelatorio saida) {
+    ConsultaRelatorio c("SELECT SUM(E.ESTOQUE) ATUAL, E.COD_PRO, P.NOME_PRO, P.ESTOQUE_MINIMO_PRO FROM ESTOQUE E"
+                        " INNER JOIN PRODUTO P ON (E.COD_PRO = P.COD_PRO) WHERE P.ESTOQUE_MINIMO_PRO > 0");
+    if (!CheckSecao->Checked()) c.Acrescenta(" AND P.COD_SEC = :CODSEC", "CODSEC", reports::CodigoDoCampo(*Secao.cod));
+    const int i = ComboClassif->ItemIndex();
+    if (i > 0) c.Acrescenta(" AND P.CODIGO_TIPO = :CODTP", "CODTP", tipos_[static_cast<size_t>(i)]);
+    // The chosen company's stock rows only, unless "Todas as Empresas".
+    if (!CheckEmp->Checked()) c.Acrescenta(" AND E.COD_EMP = :CODEMP", "CODEMP", codEmp_);
+    c.Acrescenta(" GROUP BY E.COD_PRO, P.NOME_PRO, P.ESTOQUE_MINIMO_PRO HAVING SUM(E.ESTOQUE) < P.ESTOQUE_MINIMO_PRO");
+    c.Acrescenta(RDG->ItemIndex() == 1 ? " ORDER BY P.NOME_PRO" : " ORDER BY E.COD_PRO");
+    const std::string secao = CheckSecao->Checked() ? "Seção: Todas" : "Seção: " + Trim(Secao.nome->Text());
+    const std::string classif = "Classificação: " + (i >= 0 ? ComboClassif->Items()[i] : std::string());
+    ExecucaoRelatorio e;
+    e.modelo = "RelEstoqueMinimo.rpt";
+    e.prepara = [secao, classif](rpt::Report& r) {
+        r.setVariable("SECAO", secao);
+        r.setVariable("CLASSIF", classif);
+    };
+    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+}
+
+// ---- Cost and average cost
+
+TFrmRelCusto::TFrmRelCusto(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelCusto");
+    SetClientSize(440, 230);
+    auto* l = new ui::Label(this);
+    l->SetParent(this);
+    l->SetCaption("Imprimir por");
+    l->SetBounds(8, 8, 120, 16);
+    ComboTipo = Combo("ComboTipo", {"TODOS", "FABRICANTE", "SEÇÃO"}, 8, 26, 160);
+    rdg = Radio("rdg", "Ordem para Impressão", {"Código", "Nome"}, 220, 8, 208, 56, 2);
+    GB = Cria<ui::GroupBox>(this, this, "GB", 8, 70, 420, 84);
+    Codigo(Ini, GB, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefFabricante(6), false);
+    Codigo(Fin, GB, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefFabricante(7), false);
+    ComboTipo->OnChange = [this](ui::Component&) { ComboTipoChange(); };
+    rdg->SetItemIndex(1);
+    ComboTipoChange();
+    Termina("Relatório de Custo/Custo Médio dos Produtos", 166);
+}
+
+void TFrmRelCusto::ComboTipoChange() {
+    const int k = ComboTipo->ItemIndex();
+    for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
+    for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+    GB->SetEnabled(k > 0);
+    if (k == 0) return;
+    GB->SetCaption(k == 1 ? "Fabricante Inicial/Final" : "Seção Inicial/Final");
+    int tag = 6;
+    for (CampoCodigo* c : {&Ini, &Fin}) {
+        auto d = k == 1 ? DefFabricante(tag) : DefSecao(tag);
+        d.semVerificar = {BtnSair};
+        c->campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *c->cod, *c->nome, c->btn, std::move(d));
+        ++tag;
+    }
+    if (Ini.cod->CanFocus()) Ini.cod->SetFocus();
+}
+
+void TFrmRelCusto::Executa(reports::SaidaRelatorio saida) {
+    ConsultaRelatorio c("SELECT C.COD_PRO, P.NOME_PRO, C.PRECO_CUSTO, C.PRECO_CUSTO_MEDIO, P.COD_SEC, S.NOME_SEC,"
+                        " P.COD_LAB, L.NOME_LAB FROM CUSTOS C INNER JOIN PRODUTO P ON (P.COD_PRO = C.COD_PRO)"
+                        " INNER JOIN SECAO S ON (S.COD_SEC = P.COD_SEC) INNER JOIN LABORATORIO L ON"
+                        " (L.COD_LAB = P.COD_LAB)");
+    c.Acrescenta(" WHERE C.COD_EMP = :CODEMP", "CODEMP", codEmp_);
+    const int k = ComboTipo->ItemIndex();
+    const bool nome = rdg->ItemIndex() == 1;
+    if (k > 0) {
+        c.Acrescenta(k == 1 ? " AND P.COD_LAB BETWEEN :CODINI AND :CODFIN" : " AND P.COD_SEC BETWEEN :CODINI AND :CODFIN")
+            .Parametro("CODINI", reports::CodigoDoCampo(*Ini.cod))
+            .Parametro("CODFIN", reports::CodigoDoCampo(*Fin.cod));
+        const std::string grupo = k == 1 ? "P.COD_LAB" : "P.COD_SEC";
+        c.Acrescenta(" ORDER BY " + grupo + (nome ? ", P.NOME_PRO" : ", C.COD_PRO"));
+    } else {
+        c.Acrescenta(nome ? " ORDER BY P.NOME_PRO" : " ORDER BY C.COD_PRO");
+    }
+    ExecucaoRelatorio e;
+    e.modelo = "RelCusto.rpt";
+    e.prepara = [k](rpt::Report& r) {
+        auto* b = r.findBand("Grupo");
+        if (!b) return;
+        b->visible = k > 0;
+        if (k == 1) {
+            b->condition = "Q.COD_LAB";
+            if (auto* t = Texto(r, "QRGrupo")) t->text = "[Q.COD_LAB] - [Q.NOME_LAB]";
+        }
+    };
+    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+}
+
+// ---- Products by ICMS group
+
+namespace {
+const char* kColunasGrupoIcms[] = {"ICMS_CF_EST", "ICMS_CF_FORA", "ICMS_CONT_EST", "ICMS_CONT_FORA"};
+const char* kTiposGrupoIcms[] = {"PF no Estado", "PF fora do Estado", "PJ no Estado", "PJ fora do Estado"};
+}  // namespace
+
+TFrmRelProdGRP::TFrmRelProdGRP(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelProdGRP");
+    SetClientSize(440, 240);
+    RdgOrdem = Radio("RdgOrdem", "Ordem de Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
+    RdgTipo = Radio("RdgTipo", "Tipo", {kTiposGrupoIcms[0], kTiposGrupoIcms[1], kTiposGrupoIcms[2], kTiposGrupoIcms[3]},
+                    216, 8, 216, 76, 2);
+    CheckGrupos = Caixa("CheckGrupos", "Todos os Grupos", 8, 98);
+    auto d = DefGrupoIcms(2);
+    d.soComCodigo = false;
+    d.semVerificar = {CheckGrupos};
+    Codigo(Grupo, this, "EdtCod", "EdtNome", "Grupo de ICMS", 8, 120, d);
+    reports::LigaCaixaTodos(*CheckGrupos, *Grupo.grupo, *Grupo.cod, *Grupo.nome);
+    CheckGrupos->SetChecked(true);
+    Grupo.grupo->SetEnabled(false);
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        if (BtnVis->CanFocus()) BtnVis->SetFocus();
+    };
+    Termina("Relatório de Produtos por Grupo de ICMS", 186);
+}
+
+void TFrmRelProdGRP::Executa(reports::SaidaRelatorio saida) {
+    const int tipo = std::clamp(RdgTipo->ItemIndex(), 0, 3);
+    const std::string coluna = kColunasGrupoIcms[tipo];
+    ConsultaRelatorio c("SELECT P.COD_PRO, P.NOME_PRO, G.NOME_GRP FROM PRODUTO P INNER JOIN GRUPO_ICMS G ON (P." +
+                        coluna + " = G.COD_GRP)");
+    if (!CheckGrupos->Checked()) c.Acrescenta(" WHERE P." + coluna + " = :COD", "COD", reports::CodigoDoCampo(*Grupo.cod));
+    c.Acrescenta(RdgOrdem->ItemIndex() == 1 ? " ORDER BY P.NOME_PRO" : " ORDER BY P.COD_PRO");
+    const std::string grupo =
+        CheckGrupos->Checked() ? "Grupo de ICMS = TODOS" : "Grupo de ICMS = " + Trim(Grupo.nome->Text());
+    const std::string tipoTexto = std::string("Tipo = ") + kTiposGrupoIcms[tipo];
+    ExecucaoRelatorio e;
+    e.modelo = "RelProdGRP.rpt";
+    e.prepara = [grupo, tipoTexto](rpt::Report& r) {
+        r.setVariable("GRUPO", grupo);
+        r.setVariable("TIPO", tipoTexto);
+    };
+    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+}
+
+// ---- Price table
+
+TFrmRelProduto::TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelProduto");
+    SetClientSize(460, 300);
+    auto rotulo = [this](const char* t, int x, int y) {
+        auto* l = new ui::Label(this);
+        l->SetParent(this);
+        l->SetCaption(t);
+        l->SetBounds(x, y, 150, 16);
+    };
+    rotulo("Impressão por", 8, 8);
+    ComboTipo = Combo("ComboTipo", {"GERAL", "FABRICANTE", "SEÇÃO"}, 8, 26, 140);
+    rotulo("Ativo/Não Ativo", 156, 8);
+    ComboAtivo = Combo("ComboAtivo", {"TODOS", "ATIVOS", "NÃO ATIVOS"}, 156, 26, 140);
+    Check = Caixa("Check", "Todos os Fabricantes", 304, 28, 150);
+    GB = Cria<ui::GroupBox>(this, this, "GB", 8, 56, 444, 84);
+    Codigo(Ini, GB, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefFabricante(4), false);
+    Codigo(Fin, GB, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefFabricante(5), false);
+    rotulo("Produtos Pesados", 8, 148);
+    ComboPesados = Combo("ComboPesados", {"Pesados", "Não Pesados", "Todos"}, 8, 166, 140);
+    rotulo("Produtos Marcados", 156, 148);
+    ComboMarcados = Combo("ComboMarcados", {"Marcados", "Não Marcados", "Todos"}, 156, 166, 140);
+    rotulo("Ordem para Impressão", 304, 148);
+    ComboOrdem = Combo("ComboOrdem", {"Código", "Nome", "Referência"}, 304, 166, 148);
+    ComboTipo->OnChange = [this](ui::Component&) { ComboTipoChange(); };
+    Check->OnClick = [this](ui::Component&) {
+        for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
+        for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+        GB->SetEnabled(!Check->Checked());
+        if (!Check->Checked() && Ini.cod->CanFocus()) Ini.cod->SetFocus();
+    };
+    OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
+        q_.Close();
+        if (fecha) fecha(c, a);
+    };
+    ComboOrdem->SetItemIndex(1);
+    ComboPesados->SetItemIndex(2);
+    ComboMarcados->SetItemIndex(2);
+    ComboTipoChange();
+    Termina("Relatório da Tabela de Preço", 210);
+}
+
+void TFrmRelProduto::ComboTipoChange() {
+    const int k = ComboTipo->ItemIndex();
+    for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
+    for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+    Check->SetVisible(k > 0);
+    GB->SetEnabled(k > 0);
+    if (k == 0) return;
+    Check->SetChecked(false);
+    Check->SetCaption(k == 1 ? "Todos os Fabricantes" : "Todos as Seções");
+    GB->SetCaption(k == 1 ? "Fabricante Inicial/Final" : "Seção Inicial/Final");
+    int tag = 4;
+    for (CampoCodigo* c : {&Ini, &Fin}) {
+        auto d = k == 1 ? DefFabricante(tag) : DefSecao(tag);
+        d.semVerificar = {BtnSair, Check};
+        c->campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *c->cod, *c->nome, c->btn, std::move(d));
+        ++tag;
+    }
+    if (Ini.cod->CanFocus()) Ini.cod->SetFocus();
+}
+
+void TFrmRelProduto::Executa(reports::SaidaRelatorio saida) {
+    const int k = ComboTipo->ItemIndex();
+    const std::string colunas = "P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PROMOCAO_PRO, P.PRECO_PRAZO_PRO,"
+                                " P.CODIGO_BARRA_PRO, P.REFERENCIA_PRO, P.ATIVO_PRO, P.PRODUTO_PESADO_PRO,"
+                                " P.SAIR_TABELA_PRECO";
+    ConsultaRelatorio c(k == 0 ? "SELECT " + colunas +
+                                     ", U.DESCRICAO FROM PRODUTO P INNER JOIN UNIDADE_MEDIDA U ON"
+                                     " (P.CODIGO_UNIDADE_SAIDA = U.CODIGO)"
+                               : "SELECT " + colunas +
+                                     ", P.COD_SEC, P.COD_LAB, L.NOME_LAB, S.NOME_SEC, U.DESCRICAO FROM PRODUTO P"
+                                     " INNER JOIN LABORATORIO L ON (P.COD_LAB = L.COD_LAB) INNER JOIN SECAO S ON"
+                                     " (P.COD_SEC = S.COD_SEC) INNER JOIN UNIDADE_MEDIDA U ON"
+                                     " (P.CODIGO_UNIDADE_SAIDA = U.CODIGO)");
+    std::string liga = " WHERE ";
+    auto cond = [&](const std::string& t) {
+        c.Acrescenta(liga + t);
+        liga = " AND ";
+    };
+    if (k > 0 && !Check->Checked()) {
+        cond(k == 1 ? "P.COD_LAB BETWEEN :CODINI AND :CODFIN" : "P.COD_SEC BETWEEN :CODINI AND :CODFIN");
+        c.Parametro("CODINI", reports::CodigoDoCampo(*Ini.cod)).Parametro("CODFIN", reports::CodigoDoCampo(*Fin.cod));
+    }
+    if (ComboAtivo->ItemIndex() == 1) cond("P.ATIVO_PRO = 'S'");
+    if (ComboAtivo->ItemIndex() == 2) cond("P.ATIVO_PRO = 'N'");
+    if (ComboPesados->ItemIndex() == 0) cond("(P.PRODUTO_PESADO_PRO = 'P' OR P.PRODUTO_PESADO_PRO = 'U')");
+    if (ComboPesados->ItemIndex() == 1) cond("P.PRODUTO_PESADO_PRO = 'N'");
+    if (ComboMarcados->ItemIndex() == 0) cond("P.SAIR_TABELA_PRECO = 'S'");
+    if (ComboMarcados->ItemIndex() == 1) cond("(P.SAIR_TABELA_PRECO = 'N' OR P.SAIR_TABELA_PRECO IS NULL)");
+    static const char* ordens[] = {"P.COD_PRO", "P.NOME_PRO", "P.REFERENCIA_PRO"};
+    const char* ordem = ordens[std::clamp(ComboOrdem->ItemIndex(), 0, 2)];
+    if (k == 0) c.Acrescenta(std::string(" ORDER BY ") + ordem);
+    else c.Acrescenta(std::string(k == 1 ? " ORDER BY P.COD_LAB, " : " ORDER BY P.COD_SEC, ") + ordem);
+    ExecucaoRelatorio e;
+    e.modelo = k == 0 ? "RelProdutoGeral.rpt" : (k == 1 ? "RelProdLab.rpt" : "RelProdSecao.rpt");
+    if (k == 2)
+        e.prepara = [](rpt::Report& r) { RepeteCabecalhoGrupo(r, "Secao", "[Q.COD_SEC] - [Q.NOME_SEC]"); };
+    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+}
+
+// ---- Changed products
+
+TFrmRelProdutosAlterados::TFrmRelProdutosAlterados(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelProdutosAlterados");
+    SetClientSize(400, 150);
+    auto* g = Cria<ui::GroupBox>(this, this, "GrpPeriodoHora", 8, 8, 384, 80);
+    g->SetCaption("Período");
+    EdtDtIni = Cria<common::TMaskEdit>(this, g, "EdtDataIni", 8, 20, 90);
+    EdtHoraIni = Cria<common::TMaskEdit>(this, g, "EdtHoraIni", 104, 20, 70);
+    EdtDtFin = Cria<common::TMaskEdit>(this, g, "EdtDataFin", 8, 48, 90);
+    EdtHoraFin = Cria<common::TMaskEdit>(this, g, "EdtHoraFin", 104, 48, 70);
+    for (auto* e : {EdtDtIni, EdtDtFin}) e->SetEditMask("00/00/0000;1;_");
+    for (auto* e : {EdtHoraIni, EdtHoraFin}) e->SetEditMask("!90:00:00;1;_");
+    CheckSecao = Caixa("CheckSecao", "Agrupar por Seção", 200, 40, 180);
+    auto valida = [this](common::TMaskEdit& e, bool hora) {
+        e.OnExit = [this, &e, hora](ui::Component&) {
+            if (BtnSair->Focused() || Fechando()) return;
+            sys::TDateTime v;
+            const bool ok = hora ? sys::TryStrToTime(Trim(e.Text()), v) : sys::TryStrToDate(e.Text(), v);
+            if (ok) return;
+            ui::ShowMessage(hora ? "Hora Inválida" : "Data Inválida");
+            if (e.CanFocus()) e.SetFocus();
+        };
+    };
+    valida(*EdtDtIni, false);
+    valida(*EdtDtFin, false);
+    valida(*EdtHoraIni, true);
+    valida(*EdtHoraFin, true);
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        CheckSecao->SetChecked(false);
+        EdtHoraIni->SetText("00:00:00");
+        EdtHoraFin->SetText("23:59:59");
+        EdtDtIni->SetText(sys::DateToStr(sys::Date()));
+        EdtDtFin->SetText(sys::DateToStr(sys::Date()));
+        if (EdtDtIni->CanFocus()) EdtDtIni->SetFocus();
+    };
+    Termina("Relatório de Produtos Alterados", 100);
+}
+
+void TFrmRelProdutosAlterados::Executa(reports::SaidaRelatorio saida) {
+    sys::TDateTime di, df, hi, hf;
+    if (!sys::TryStrToDate(EdtDtIni->Text(), di) || !sys::TryStrToDate(EdtDtFin->Text(), df)) {
+        ui::ShowMessage("Data Inválida");
+        return;
+    }
+    if (!sys::TryStrToTime(Trim(EdtHoraIni->Text()), hi) || !sys::TryStrToTime(Trim(EdtHoraFin->Text()), hf)) {
+        ui::ShowMessage("Hora Inválida");
+        return;
+    }
+    const bool porSecao = CheckSecao->Checked();
+    ExecucaoRelatorio e;
+    e.modelo = "RelProdutosAlterados.rpt";
+    e.titulo = "Relatório de Produtos Alterados no Período: " + Trim(EdtDtIni->Text()) + " a " + Trim(EdtDtFin->Text());
+    e.prepara = [porSecao](rpt::Report& r) {
+        if (auto* b = r.findBand("Secao")) b->visible = porSecao;
+    };
+    const sys::TDateTime inicio = sys::DateOf(di) + sys::TimeOf(hi), fim = sys::DateOf(df) + sys::TimeOf(hf);
+    reports::ExecutaRelatorio(
+        Contexto(), q_, [=](db::Query& q) { AbreProdutosAlterados(q, inicio, fim, porSecao); }, e, saida);
+}
+
+// ---- Accumulated cost of sales
+
+TFrmRelVendasCustoAcumulado::TFrmRelVendasCustoAcumulado(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
+    SetName("FrmRelVendasCustoAcumulado");
+    SetClientSize(320, 140);
+    CheckEmp->SetBounds(8, 66, 200, 20);
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        EdtDataIni->SetDate(sys::Date());
+        EdtDataFin->SetDate(sys::Date());
+        if (EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
+    };
+    Termina("Relatório Custo Acumulado de Vendas", 96);
+}
+
+void TFrmRelVendasCustoAcumulado::Executa(reports::SaidaRelatorio saida) {
+    const int emp = CheckEmp->Checked() ? 0 : codEmp_;
+    const sys::TDateTime ini = EdtDataIni->Date(), fim = EdtDataFin->Date();
+    ExecucaoRelatorio e;
+    e.modelo = "RelVendasCustoAcumulado.rpt";
+    e.titulo = "Relatório de Vendas / Custo Acumulado";
+    const std::string periodo = "Período: " + sys::FormatDateTime("dd/mm/yyyy", ini) + " a " +
+                                sys::FormatDateTime("dd/mm/yyyy", fim);
+    e.prepara = [periodo](rpt::Report& r) {
+        r.setVariable("PERIODO", periodo);
+        auto* b = r.findBand("Detalhe");
+        if (!b) return;
+        // The lines alternate: the light 3-D colour, then white.
+        auto linha = std::make_shared<int>(0);
+        b->beforePrint = [linha](rpt::Band& band) {
+            const rpt::Color fundo = (*linha)++ % 2 == 0 ? rpt::Color{227, 227, 227, 255} : rpt::Color::white();
+            for (auto& o : band.objects)
+                if (auto* t = dynamic_cast<rpt::TextObject*>(o.get())) t->fill = fundo;
+        };
+    };
+    reports::ExecutaRelatorio(
+        Contexto(), q_, [=](db::Query& q) { AbreCustoAcumulado(q, emp, ini, fim); }, e, saida);
+}
+
+// ---- ABC curve
+
+TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
+    SetName("FrmRelCurvaABC");
+    SetClientSize(470, 514);
+    Codigo(Cliente, this, "EdtCodCli", "EdtNomeCli", "Cliente", 8, 66,
+           Def("cliente", "cod_cli", "nome_cli", "Cliente não Cadastrado", "FrmConsCli", 50, {}));
+    Codigo(Produto, this, "EdtCodProd", "EdtProduto", "Produto", 8, 122,
+           Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", 104, {}));
+    Codigo(SecaoAbc, this, "edtCodSecao", "edtSecao", "Seção", 8, 178,
+           Def("secao", "cod_sec", "nome_sec", "Seção não cadastrada", "FrmConsSecao", 22,
+               [this] { return products::CriaTFrmConsSecao(this, db_); }));
+    auto* g = Cria<ui::GroupBox>(this, this, "GrpGrupo", 8, 234, 454, 80);
+    g->SetCaption("Grupo / SubGrupo");
+    edtCodGrupo = Cria<common::TAlignedit>(this, g, "edtCodGrupo", 8, 20, 60);
+    edtGrupo = Cria<common::TEdit>(this, g, "edtGrupo", 76, 20, 300);
+    edtCodSubGrupo = Cria<common::TAlignedit>(this, g, "edtCodSubGrupo", 8, 48, 60);
+    edtSubGrupo = Cria<common::TEdit>(this, g, "edtSubGrupo", 76, 48, 300);
+    for (auto* e : {edtCodGrupo, edtCodSubGrupo}) common::SoDigitos(*e);
+    for (auto* e : {edtGrupo, edtSubGrupo}) e->SetReadOnly(true);
+    edtCodGrupo->OnExit = [this](ui::Component&) {
+        if (!BtnSair->Focused() && !Fechando()) edtCodGrupoExit();
+    };
+    edtCodSubGrupo->OnExit = [this](ui::Component&) {
+        if (!BtnSair->Focused() && !Fechando()) edtCodSubGrupoExit();
+    };
+    rdgOrdem = Radio("rdgOrdem", "Ordenar por ",
+                     {"Produto", "Venda Bruta", "Valor Custo", "Lucro Líquido", "Quantidade Venda", "Quantidade Estoque"},
+                     8, 318, 454, 74, 3);
+    rgLucro = Radio("rgLucro", "Analisar ", {"Lucro da Venda", "Lucro do Custo"}, 8, 396, 224, 74);
+    rgCusto = Radio("rgCusto", "Custo ", {"Último Custo", "Custo da Venda"}, 238, 396, 224, 74);
+    CheckEmp->SetVisible(false);
+    SetKeyPreview(true);
+    Termina("Relatório de Curva ABC", 478);
+}
+
+bool TFrmRelCurvaABC::edtCodGrupoExit() {
+    const std::string cod = Trim(edtCodGrupo->Text());
+    if (cod.empty() || cod == "0") {
+        edtCodGrupo->SetText("");
+        edtGrupo->SetText("");
+        return true;
+    }
+    if (Trim(SecaoAbc.cod->Text()).empty()) {
+        ui::ShowMessage("Selecione uma seção!");
+        return false;
+    }
+    try {
+        db::Query q(db_, Contexto().transacao);
+        Contexto().transacao.EnsureActive();
+        q.SetSQL("SELECT COD_GRUPO, DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :CODSEC AND COD_GRUPO = :CODGRUPO");
+        q.ParamByName("CODSEC").SetAsInteger(reports::CodigoDoCampo(*SecaoAbc.cod));
+        q.ParamByName("CODGRUPO").SetAsInteger(reports::CodigoDoCampo(*edtCodGrupo));
+        q.Open();
+        if (q.Eof()) {
+            ui::ShowMessage("Grupo não Cadastrado");
+            edtCodGrupo->SetText("");
+            edtGrupo->SetText("");
+            return false;
+        }
+        edtGrupo->SetText(q.FieldByName("DESCRICAO").AsString());
+        edtCodSubGrupo->SetText("");
+        edtSubGrupo->SetText("");
+        return true;
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar o Grupo");
+        return false;
+    }
+}
+
+bool TFrmRelCurvaABC::edtCodSubGrupoExit() {
+    const std::string cod = Trim(edtCodSubGrupo->Text());
+    if (cod.empty() || cod == "0") {
+        edtCodSubGrupo->SetText("");
+        edtSubGrupo->SetText("");
+        return true;
+    }
+    if (Trim(edtCodGrupo->Text()).empty()) {
+        ui::ShowMessage("Selecione um grupo!");
+        return false;
+    }
+    try {
+        db::Query q(db_, Contexto().transacao);
+        Contexto().transacao.EnsureActive();
+        q.SetSQL("SELECT COD_SUBGRUPO, DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :CODSEC AND"
+                 " COD_GRUPO = :CODGRUPO AND COD_SUBGRUPO = :CODSUB");
+        q.ParamByName("CODSEC").SetAsInteger(reports::CodigoDoCampo(*SecaoAbc.cod));
+        q.ParamByName("CODGRUPO").SetAsInteger(reports::CodigoDoCampo(*edtCodGrupo));
+        q.ParamByName("CODSUB").SetAsInteger(reports::CodigoDoCampo(*edtCodSubGrupo));
+        q.Open();
+        if (q.Eof()) {
+            ui::ShowMessage("SubGrupo não cadastrado");
+            return false;
+        }
+        edtSubGrupo->SetText(q.FieldByName("DESCRICAO").AsString());
+        return true;
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro o buscar o SubGrupo");
+        return false;
+    }
+}
+
+void TFrmRelCurvaABC::Executa(reports::SaidaRelatorio saida) {
+    try {
+        rpt::loadTemplate("EstoqueCurvaABC.rpt");
+    } catch (const std::exception&) {
+        ui::ShowMessage("Arquivo EstoqueCurvaABC.rpt não encontrado!");
+        return;
+    }
+    FiltroCurvaABC f;
+    f.codEmp = codEmp_;
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.codPro = CodigoOuZero(*Produto.cod);
+    f.codCli = CodigoOuZero(*Cliente.cod);
+    f.secao = CodigoOuZero(*SecaoAbc.cod);
+    f.grupo = CodigoOuZero(*edtCodGrupo);
+    f.subGrupo = CodigoOuZero(*edtCodSubGrupo);
+    f.lucroDaVenda = rgLucro->ItemIndex() != 1;
+    f.custoDaVenda = rgCusto->ItemIndex() == 1;
+    f.ordem = std::max(0, rdgOrdem->ItemIndex());
+    const std::string produto = f.codPro ? Trim(Produto.nome->Text()) : "Todos";
+    const std::string cliente = f.codCli ? Trim(Cliente.nome->Text()) : "Todos";
+    ExecucaoRelatorio e;
+    e.modelo = "EstoqueCurvaABC.rpt";
+    e.dataset = "ABC";
+    e.cabecalhoPadrao = false;
+    e.prepara = [this, f, produto, cliente](rpt::Report& r) {
+        r.setVariable("DATAINI", sys::DateToStr(f.inicio));
+        r.setVariable("DATAFIM", sys::DateToStr(f.fim));
+        r.setVariable("PRODUTO", produto);
+        r.setVariable("CLIENTE", cliente);
+        r.setVariable("LUCRO", f.lucroDaVenda ? "Lucro Venda %" : "Lucro Custo %");
+        r.setVariable("MEDIA", MediaPercentualPositivo(q_));
+    };
+    reports::ExecutaRelatorio(
+        Contexto(), q_, [f](db::Query& q) { AbreCurvaABC(q, f); }, e, saida);
+}
+
+}  // namespace backoffice::stock
