@@ -1850,56 +1850,102 @@ std::string TOrviNFe::GetURLConsultaNFCe(int cUF, dfe::TOrviTipoAmbiente tipoAmb
   return LerURLDeParams("NFCe", dfe::CodigoUFToUF(cUF), tipoAmbiente, "URL-ConsultaNFCe", NumeroVersaoQR(v));
 }
 
+namespace {
+
+// What versions 1 and 2 take from a document or from its parts.
+struct PartesQRCode {
+  std::string base, chave, amb, dest, dhEmi, vNF, vICMS, digVal;
+  platform::sys::TDateTime dEmi = 0;
+  int cUF = 0;
+  bool Minusculas() const { return cUF == 35 || cUF == 41 || cUF == 50; }
+  bool Offline() const { return chave.size() == 44 && chave[34] == '9'; }
+};
+
+// The token id; no substitute code is made up: the QR code needs the company's CSC.
+int IdTokenCSC(const TGeralConfNFe& g) {
+  if (Trim(g.CSC()).empty() || std::atoi(g.IdCSC().c_str()) == 0)
+    throw EOrviNFeException("QR Code da NFC-e: informe o IdCSC e o CSC (Configuracoes.Geral.IdCSC e CSC)");
+  return std::atoi(g.IdCSC().c_str());
+}
+
+std::string QRCodeV1(const PartesQRCode& q, const TGeralConfNFe& g) {
+  char token[16];
+  std::snprintf(token, sizeof token, "%06d", IdTokenCSC(g));
+  const bool m = q.Minusculas();
+  const std::string p = "chNFe=" + q.chave + "&nVersao=100&tpAmb=" + q.amb + (q.dest.empty() ? "" : "&cDest=" + q.dest) +
+                        "&dhEmi=" + Hex(q.dhEmi, m) + "&vNF=" + q.vNF + "&vICMS=" + q.vICMS + "&digVal=" +
+                        Hex(q.digVal, m) + "&cIdToken=";
+  return q.base + (q.base.find('?') == std::string::npos ? "?" : "&") + p + token + "&cHashQRCode=" +
+         Sha1Hex(p + token + g.CSC());
+}
+
+std::string QRCodeV2(const PartesQRCode& q, const TGeralConfNFe& g, const char* digitoVersao) {
+  const std::string token = std::to_string(IdTokenCSC(g));
+  std::string p = q.chave + "|" + digitoVersao + "|" + q.amb + "|";
+  if (q.Offline())
+    p += platform::sys::FormatDateTime("dd", q.dEmi) + "|" + q.vNF + "|" + Hex(q.digVal, q.Minusculas()) + "|";
+  return q.base + (q.base.find("?p=") == std::string::npos ? "?p=" : "") + p + token + "|" +
+         Sha1Hex(p + token + g.CSC());
+}
+
+}  // namespace
+
 std::string TOrviNFe::GetURLQRCode(const TNFe& nfe) {
   const TGeralConfNFe& g = Configuracoes().Geral();
   bool ok = false;
   const TpcnVersaoQrCode v = AjustarVersaoQRCode(g.VersaoQRCode, DblToVersaoDF(ok, nfe.infNFe.Versao));
-  const std::string base =
-      LerURLDeParams("NFCe", dfe::CodigoUFToUF(nfe.Ide.cUF), nfe.Ide.tpAmb, "URL-QRCode", NumeroVersaoQR(v));
-  const std::string chave = platform::util::OnlyNumbers(nfe.infNFe.ID);
-  const std::string amb = dfe::TipoAmbienteToCodigo(nfe.Ide.tpAmb);
-  const bool offline = chave.size() == 44 && chave[34] == '9';
-  const bool minusculas = nfe.Ide.cUF == 35 || nfe.Ide.cUF == 41 || nfe.Ide.cUF == 50;
-  const std::string vNF = Valor2(nfe.Total.ICMSTot.vNF);
-  const std::string digValHex = Hex(nfe.signature.DigestValue, minusculas);
-  const std::string dia = platform::sys::FormatDateTime("dd", nfe.Ide.dEmi);
-  const std::string comP = base.find("?p=") == std::string::npos ? "?p=" : "";
+  PartesQRCode q;
+  q.base = LerURLDeParams("NFCe", dfe::CodigoUFToUF(nfe.Ide.cUF), nfe.Ide.tpAmb, "URL-QRCode", NumeroVersaoQR(v));
+  q.cUF = nfe.Ide.cUF;
+  q.chave = platform::util::OnlyNumbers(nfe.infNFe.ID);
+  q.amb = dfe::TipoAmbienteToCodigo(nfe.Ide.tpAmb);
+  q.vNF = Valor2(nfe.Total.ICMSTot.vNF);
+  q.vICMS = Valor2(nfe.Total.ICMSTot.vICMS);
+  q.digVal = nfe.signature.DigestValue;
+  q.dEmi = nfe.Ide.dEmi;
 
   if (v == veqr300) {
-    std::string p = chave + "|3|" + amb;
-    if (offline) {
+    std::string p = q.chave + "|3|" + q.amb;
+    if (q.Offline()) {
       const std::string doc = platform::util::OnlyNumbers(nfe.Dest.CNPJCPF);
       std::string tipo;
       if (!nfe.Dest.idEstrangeiro.empty()) tipo = "3";
       if (doc.size() == 11) tipo = "2";
       if (doc.size() == 14) tipo = "1";
       const std::string dest = !nfe.Dest.idEstrangeiro.empty() ? nfe.Dest.idEstrangeiro : Trim(doc);
-      p += "|" + dia + "|" + vNF + "|" + tipo + "|" + dest;
+      p += "|" + platform::sys::FormatDateTime("dd", q.dEmi) + "|" + q.vNF + "|" + tipo + "|" + dest;
       p += "|" + SSL().CalcHash(platform::sys::Utf8ToCp1252(p), platform::net::TSSLDgst::dgstSHA1,
                                 platform::net::TSSLHashOutput::outBase64, true);
     }
-    return base + comP + p;
+    return q.base + (q.base.find("?p=") == std::string::npos ? "?p=" : "") + p;
   }
-  // No substitute code is made up: the QR code needs the company's CSC.
-  if (Trim(g.CSC()).empty() || std::atoi(g.IdCSC().c_str()) == 0)
-    throw EOrviNFeException("QR Code da NFC-e: informe o IdCSC e o CSC (Configuracoes.Geral.IdCSC e CSC)");
-  const int idToken = std::atoi(g.IdCSC().c_str());
-  if (v == veqr200) {
-    std::string p = chave + "|2|" + amb + "|";
-    if (offline) p += dia + "|" + vNF + "|" + digValHex + "|";
-    const std::string token = std::to_string(idToken);
-    return base + comP + p + token + "|" + Sha1Hex(p + token + g.CSC());
-  }
-  char token[16];
-  std::snprintf(token, sizeof token, "%06d", idToken);
-  std::string dest = !nfe.Dest.idEstrangeiro.empty() ? nfe.Dest.idEstrangeiro
-                                                     : Trim(platform::util::OnlyNumbers(nfe.Dest.CNPJCPF));
-  std::string dhEmi = dfe::DataHoraComFuso(nfe.Ide.dEmi, nfe.Ide.cUF);
-  std::string p = "chNFe=" + chave + "&nVersao=100&tpAmb=" + amb + (dest.empty() ? "" : "&cDest=" + dest) +
-                  "&dhEmi=" + Hex(dhEmi, minusculas) + "&vNF=" + vNF + "&vICMS=" + Valor2(nfe.Total.ICMSTot.vICMS) +
-                  "&digVal=" + digValHex + "&cIdToken=";
-  return base + (base.find('?') == std::string::npos ? "?" : "&") + p + token + "&cHashQRCode=" +
-         Sha1Hex(p + token + g.CSC());
+  if (v == veqr200) return QRCodeV2(q, g, "2");
+  q.dest = !nfe.Dest.idEstrangeiro.empty() ? nfe.Dest.idEstrangeiro
+                                           : Trim(platform::util::OnlyNumbers(nfe.Dest.CNPJCPF));
+  q.dhEmi = dfe::DataHoraComFuso(nfe.Ide.dEmi, nfe.Ide.cUF);
+  return QRCodeV1(q, g);
+}
+
+std::string TOrviNFe::GetURLQRCode(int cUF, dfe::TOrviTipoAmbiente tipoAmbiente, const std::string& chaveNFe,
+                                   const std::string& destinatario, platform::sys::TDateTime dataHoraEmissao,
+                                   platform::sys::Currency valorTotalNF, platform::sys::Currency valorTotalICMS,
+                                   const std::string& digestValue, double versao) {
+  const TGeralConfNFe& g = Configuracoes().Geral();
+  bool ok = false;
+  const TpcnVersaoQrCode v = AjustarVersaoQRCode(g.VersaoQRCode, DblToVersaoDF(ok, versao));
+  PartesQRCode q;
+  q.base = LerURLDeParams("NFCe", dfe::CodigoUFToUF(cUF), tipoAmbiente, "URL-QRCode", NumeroVersaoQR(v));
+  q.cUF = cUF;
+  q.chave = platform::util::OnlyNumbers(chaveNFe);
+  q.amb = dfe::TipoAmbienteToCodigo(tipoAmbiente);
+  q.dest = Trim(destinatario);
+  q.dhEmi = dfe::DataHoraComFuso(dataHoraEmissao, cUF);
+  q.vNF = Valor2(valorTotalNF);
+  q.vICMS = Valor2(valorTotalICMS);
+  q.digVal = digestValue;
+  q.dEmi = dataHoraEmissao;
+  if (v < veqr200) return QRCodeV1(q, g);
+  return QRCodeV2(q, g, v == veqr300 ? "3" : "2");
 }
 
 bool TOrviNFe::AdministrarCSC(const std::string& raizCNPJ, TpcnIndOperacao indOP, int idCSC,

@@ -602,6 +602,12 @@ class TOrviNFe : public dfe::TOrviDFe {
   // Versions 1 and 2 need IdCSC and CSC (refused without them); version 3
   // signs offline documents with the certificate.
   std::string GetURLQRCode(const TNFe& nfe);
+  // The QR code from a document's parts: the version-1 form below version 2,
+  // otherwise the version-2 form with the version's digit ("2" or "3").
+  std::string GetURLQRCode(int cUF, dfe::TOrviTipoAmbiente tipoAmbiente, const std::string& chaveNFe,
+                           const std::string& destinatario, platform::sys::TDateTime dataHoraEmissao,
+                           platform::sys::Currency valorTotalNF, platform::sys::Currency valorTotalICMS,
+                           const std::string& digestValue, double versao);
 
   std::string GetNomeModeloDFe() const override;
   std::string GetNameSpaceURI() const override;

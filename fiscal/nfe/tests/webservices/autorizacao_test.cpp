@@ -295,6 +295,21 @@ TEST_F(Autorizacao, QRCodeVersionsAndTheConsultAddress) {
   for (char& c : hexMaiusc) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_NE(v1rj.find("&digVal=" + hexMaiusc + "&"), std::string::npos);
 
+  // From the parts of a document: the same texts; version 3 takes the version-2 form with its own digit.
+  const TNFe& d = n.NFe;
+  auto partes = [&](const std::string& dest) {
+    return nfe.GetURLQRCode(d.Ide.cUF, d.Ide.tpAmb, d.infNFe.ID, dest, d.Ide.dEmi, d.Total.ICMSTot.vNF,
+                            d.Total.ICMSTot.vICMS, d.signature.DigestValue, d.infNFe.Versao);
+  };
+  EXPECT_EQ(partes(""), v1);
+  EXPECT_NE(partes(" 12345678909 ").find("&tpAmb=2&cDest=12345678909&dhEmi="), std::string::npos);
+  nfe.Configuracoes().Geral().VersaoQRCode = veqr200;
+  EXPECT_EQ(partes(""), qr);
+  nfe.Configuracoes().Geral().VersaoQRCode = veqr300;
+  const std::string v3 = partes("");
+  EXPECT_EQ(v3.substr(v3.find("?p=") + 3), chave + "|3|2|1|" + Sha1PorFora(chave + "|3|2|1CSCTESTE0123456789")) << v3;
+  nfe.Configuracoes().Geral().VersaoQRCode = veqr100;
+
   // No CSC, no QR code: nothing is made up in its place.
   nfe.Configuracoes().Geral().SetCSC("");
   EXPECT_THROW(nfe.GetURLQRCode(n.NFe), EOrviNFeException);
