@@ -261,8 +261,15 @@ void TNotasFiscais::GerarNFe() {
   for (auto& n : items_) n->GerarXML();
 }
 
-void TNotasFiscais::GravarXML(const std::string& pasta) {
-  for (auto& n : items_) n->GravarXML({}, pasta);
+bool TNotasFiscais::GravarXML(const std::string& pathNomeArquivo) {
+  const std::string nome = platform::sys::ExtractFileName(pathNomeArquivo);
+  const std::string pasta = platform::sys::ExtractFilePath(pathNomeArquivo);
+  bool ok = true;
+  for (auto& n : items_) {
+    if (!ok) break;
+    ok = n->GravarXML(nome, pasta);
+  }
+  return ok;
 }
 
 bool TNotasFiscais::GravarTXT(const std::string& pathNomeArquivo) {

@@ -136,7 +136,9 @@ class TNotasFiscais {
   bool LoadFromJSON(const std::string& json);
   std::string GerarIni();   // of the first document; empty for an empty list
   std::string GerarJSON();  // of the first document; empty for an empty list
-  void GravarXML(const std::string& pasta = {});
+  // Every document, while the saves succeed: with a file name all under that
+  // name, with a folder each under its own name there, empty: each by default.
+  bool GravarXML(const std::string& pathNomeArquivo = {});
   // "NOTA FISCAL|<count>" and the entries' text lines (empty ones dropped) to
   // the file, or to "NFe.TXT" in PathSalvar; false for an empty list.
   bool GravarTXT(const std::string& pathNomeArquivo = {});

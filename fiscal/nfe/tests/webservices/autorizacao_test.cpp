@@ -360,6 +360,15 @@ TEST_F(Autorizacao, TextFormOfTheList) {
   ASSERT_TRUE(a.GravarTXT({}, dir.Path() + "txt"));
   EXPECT_EQ(a.NomeArq, dir.Path() + "txt/" + a.NumID() + "-nfe.xml");
   EXPECT_TRUE(std::filesystem::exists(dir.Path() + "txt/" + a.NumID() + "-nfe.txt"));
+
+  // The list's XML: a folder keeps each document's own name, a file name is used for every one.
+  NotaFiscal& b = nfe.NotasFiscais[1];
+  b.GerarXML();
+  ASSERT_TRUE(nfe.NotasFiscais.GravarXML(dir.Path() + "lista/"));
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() + "lista/" + a.NumID() + "-nfe.xml"));
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() + "lista/" + b.NumID() + "-nfe.xml"));
+  ASSERT_TRUE(nfe.NotasFiscais.GravarXML(dir.Path() + "uma.xml"));
+  EXPECT_EQ(Ler(dir.Path() + "uma.xml"), Ler(dir.Path() + "lista/" + b.NumID() + "-nfe.xml"));
 }
 
 TEST_F(Autorizacao, VoidingIsSavedAsProcInutNFe) {
