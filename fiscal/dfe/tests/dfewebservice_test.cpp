@@ -1,6 +1,7 @@
 #include <fiscal/dfe/consstatserv.h>
 #include <fiscal/dfe/dfewebservice.h>
 
+#include <platform/cert/crypto.h>
 #include <platform/cert/tests/testpki.h>
 #include <platform/net/tests/soap_test_server.h>
 #include <platform/sys/datetime.h>
@@ -319,6 +320,54 @@ TEST(ChamadaBase, MissingStepsAreNamed) {
   } catch (const EOrviDFeException& e) {
     EXPECT_STREQ(e.what(), "DefinirURL não implementado para: Incompleto");
   }
+}
+
+// An Integrador that answers from memory with the fields it is given.
+class IntegradorFalso : public TIntegradorDFe {
+ public:
+  std::string Enviar(bool adicionarNumeroSessao) override {
+    enviados.push_back(Parametros);
+    sessao.push_back(adicionarNumeroSessao);
+    Respostas = campos;
+    return "x";
+  }
+  std::vector<std::string> campos;
+  std::vector<std::vector<std::string>> enviados;
+  std::vector<bool> sessao;
+};
+
+TEST_F(Chamada, ThroughALinkedIntegrador) {
+  const std::string resposta =
+      "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><retConsStatServ versao=\"4.00\" "
+      "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb><verAplic>X</verAplic><cStat>107</cStat>"
+      "<xMotivo>Serviço em Operação</xMotivo><cUF>35</cUF></retConsStatServ></soap:Body></soap:Envelope>";
+  IntegradorFalso integrador;
+  integrador.NomeMetodo = "restos de outra chamada";
+  dfe.SetIntegrador(&integrador);
+  Status s(dfe);
+  // The answer in the seventh field, taken as it is when it is not Base64.
+  integrador.campos = {"1", "AP", "ok", "", "", "", resposta};
+  ASSERT_TRUE(s.Executar()) << s.Msg();
+  EXPECT_EQ(s.Retorno.cStat, 107);
+  EXPECT_TRUE(servidor.requests().empty());
+  ASSERT_EQ(integrador.enviados.size(), 1u);
+  EXPECT_EQ(integrador.sessao, std::vector<bool>{true});
+  EXPECT_TRUE(integrador.NomeMetodo.empty());  // cleared for the call
+  const std::vector<std::string>& p = integrador.enviados[0];
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0], "versaoDados=4.00");
+  EXPECT_EQ(p[1], "cUF=35");
+  EXPECT_EQ(p[2], "dados=" + platform::cert::base64Encode("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + s.EnvelopeSoap()));
+  // In Base64 it is decoded.
+  integrador.campos[6] = platform::cert::base64Encode(resposta);
+  ASSERT_TRUE(s.Executar()) << s.Msg();
+  EXPECT_EQ(integrador.Parametro("versaoDados"), "4.00");
+
+  // A transport handler of the program still comes first.
+  dfe.OnTransmit = [&](const std::string&, const std::string&, const std::string&, const std::string&,
+                       std::string& r, int&, int&) { r = resposta; };
+  ASSERT_TRUE(s.Executar());
+  EXPECT_EQ(integrador.enviados.size(), 2u);
 }
 
 }  // namespace
