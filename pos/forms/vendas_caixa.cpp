@@ -4,6 +4,7 @@
 #include "pos/forms/fecha_venda.h"
 #include "pos/forms/shells.h"
 
+#include <common/control_builder.h>
 #include <common/dialog.h>
 
 #include <platform/db/query.h>
@@ -23,11 +24,7 @@ namespace util = platform::util;
 namespace {
 
 template <class T> T* Novo(ui::Component* dono, const char* nome, int x, int y, int w, int h) {
-    auto* c = new T(dono);
-    c->SetName(nome);
-    c->SetParent(dynamic_cast<ui::Control*>(dono));
-    c->SetBounds(x, y, w, h);
-    return c;
+    return common::Cria<T>(dono, dynamic_cast<ui::Control*>(dono), nome, x, y, w, h);
 }
 
 ui::Label* Rotulo(ui::Component* dono, const char* nome, const std::string& texto, int x, int y, int w, int h,
@@ -119,6 +116,41 @@ void TfrmIMEI::Confirma() {
     const std::string t = util::Trim(edtImei->Text());
     if (t.empty()) return;
     IMEI = t;
+    SetModalResult(ui::mrOk);
+}
+
+// ---- manual invoice ----
+
+TfrmNotaFiscalComcomitante::TfrmNotaFiscalComcomitante(ui::Component* owner) : TForm(owner) {
+    SetName("frmNotaFiscalComcomitante");
+    SetCaption("Notas Fiscal Manual");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(340, 110);
+    Rotulo(this, "Label1", "Informe o Número da Nota :", 16, 14, 300, 18);
+    edtNumNota = Novo<common::TEdit>(this, "edtNumNota", 16, 36, 308, 24);
+    common::SoDigitos(*edtNumNota);
+    BtnOk = Novo<ui::Button>(this, "BtnOk", 116, 72, 100, 28);
+    BtnOk->SetCaption("OK");
+    BtnCancelar = Novo<ui::Button>(this, "BtnCancelar", 224, 72, 100, 28);
+    BtnCancelar->SetCaption("Cancelar");
+    BtnOk->OnClick = [this](ui::Component&) { Confirma(); };
+    BtnCancelar->OnClick = [this](ui::Component&) {
+        NumeroNF = 0;
+        SetModalResult(ui::mrCancel);
+    };
+    OnShow = [this](ui::Component&) { edtNumNota->Clear(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_RETURN) Confirma();
+        if (k == ui::VK_ESCAPE) BtnCancelar->OnClick(*BtnCancelar);
+    };
+}
+
+void TfrmNotaFiscalComcomitante::Confirma() {
+    const std::string t = util::Trim(edtNumNota->Text());
+    if (t.empty()) return;
+    // Only digits can be typed; a number too long for the field counts as none.
+    NumeroNF = sys::StrToIntDef(t, 0);
     SetModalResult(ui::mrOk);
 }
 
@@ -743,9 +775,29 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         if (e.CodVenda > 0 && e.TotalVenda != Currency()) {
             PanelNomeProduto->SetCaption("FECHA VENDA");
             if (AbreFechamento) AbreFechamento();
-            else AbreEmConstrucao("TFrmFechaVenda", "Fechamento da Venda");
+            else fechamento::AbreFechaVenda(this, dm_, ecf_, v.Fiscal(), v, true, Tag());
             Atualiza();
         }
+    }
+    if (ctrl && k == 'N') {
+        k = 0;
+        if (!v.Fiscal().paf.EmitePED) {
+            TfrmNotaFiscalComcomitante n(this);
+            n.ShowModal();
+            e.NumeroNF = n.NumeroNF;
+            // The invoice opens the sale; an open sale keeps its row.
+            if (e.NumeroNF > 0 && e.CodVenda == 0) v.AbreVenda();
+            Atualiza();
+        }
+    }
+    if (alt && k == 'H') {
+        k = 0;
+        AbreEmConstrucao("TFrmConsCheque", "Consulta de Cheque");
+    }
+    if (alt && k == 'V') {
+        k = 0;
+        if (e.CodVenda == 0 && e.TotalVenda == Currency()) AbreEmConstrucao("TfrmSelVend", "Selecionar vendedor");
+        else Aviso("Venda aberta");
     }
     if (alt && k == 'M') {
         k = 0;
@@ -773,6 +825,8 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             Atualiza();
         }
         break;
+    case ui::VK_F11: AbreEmConstrucao("TFrmDadosCliente", "Dados do Cliente"); break;
+    case ui::VK_F12: AbreEmConstrucao("TFrmFormasPagamento", "Tabela de Preço"); break;
     case ui::VK_F6:
         EdtQuant->SetReadOnly(false);
         EdtQuant->SetFocus();

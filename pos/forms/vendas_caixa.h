@@ -81,6 +81,16 @@ public:
     void Confirma();
 };
 
+// "Notas Fiscal Manual": the number of a paper invoice issued with the sale.
+class TfrmNotaFiscalComcomitante : public common::TForm {
+public:
+    explicit TfrmNotaFiscalComcomitante(platform::ui::Component* owner);
+    common::TEdit* edtNumNota;
+    platform::ui::Button *BtnOk, *BtnCancelar;
+    int NumeroNF = 0;
+    void Confirma();
+};
+
 class TFrmCancelaItem : public common::TForm {
 public:
     TFrmCancelaItem(platform::ui::Component* owner, TVendasCaixa& venda);

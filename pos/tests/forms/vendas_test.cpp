@@ -187,6 +187,18 @@ TEST_F(TelaDeVendas, MenuDAVEComandosDeDocumentos) {
     PressKey('M', ui::ssCtrl);
     EXPECT_FALSE(f.Venda_.ProdutoComIMei());
 
+    // Ctrl+N: the manual invoice takes digits only and opens the sale.
+    OnNextModal([](ui::Form& form) {
+        auto& n = dynamic_cast<TfrmNotaFiscalComcomitante&>(form);
+        Focus(*n.edtNumNota);
+        Type("12a3");
+        EXPECT_EQ(n.edtNumNota->Text(), "123");
+        n.Confirma();
+    });
+    PressKey('N', ui::ssCtrl);
+    EXPECT_EQ(Venda().NumeroNF, 123);
+    EXPECT_GT(Venda().CodVenda, 0);
+
     // With a sale open the document commands are refused; the DAV menu stays shut.
     Digita(f, "7896065880014");
     ProcessEvents();
