@@ -1,73 +1,81 @@
 #include "pos/sale/estoque_venda.h"
 
 #include <platform/db/query.h>
-#include <platform/db/storedproc.h>
-#include <platform/sys/currency.h>
 
-#include <vector>
+#include <limits>
 
 namespace pos {
 
 namespace db = platform::db;
-using platform::sys::Currency;
 
 namespace {
 
-// The counted items of a sale (one ORDEM, or all), the product itself when
-// its stock is controlled and each controlled component of a controlled
-// composed product, with the sales location of the item's company.
-constexpr const char* kLancamentos =
-    "SELECT I.COD_EMP, P.COD_PRO, I.QUANT, CAST(1 AS NUMERIC(18,3)) AS POR_UNIDADE, 0 AS COMPONENTE, L.LOCAL_VENDAS"
-    " FROM ITENS_VENDA I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO AND TRIM(P.CONTROLA_ESTOQUE_PRO) = 'S'"
-    " JOIN (SELECT COD_EMP, CODIGO_LOCAL_ESTOQUE_VENDAS AS LOCAL_VENDAS FROM PARAMETROS) L ON L.COD_EMP = I.COD_EMP"
-    " WHERE I.COD_VEN = :VEN AND (I.ORDEM = :ORDEM OR :TODOS = 1)"
-    " AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0"
-    " UNION ALL "
-    "SELECT I.COD_EMP, P.COD_PRO, I.QUANT, C.QUANT, 1, L.LOCAL_VENDAS"
-    " FROM ITENS_VENDA I JOIN PRODUTO PP ON PP.COD_PRO = I.COD_PRO AND TRIM(PP.CONTROLA_ESTOQUE_PRO) = 'S'"
-    " JOIN PRODUTOS_COMPOSICAO C ON C.COD_PRO = I.COD_PRO"
-    " JOIN PRODUTO P ON P.COD_PRO = C.COD_PRO_COMPOSICAO AND TRIM(P.CONTROLA_ESTOQUE_PRO) = 'S'"
-    " JOIN (SELECT COD_EMP, CODIGO_LOCAL_ESTOQUE_VENDAS AS LOCAL_VENDAS FROM PARAMETROS) L ON L.COD_EMP = I.COD_EMP"
-    " WHERE I.COD_VEN = :VEN AND (I.ORDEM = :ORDEM OR :TODOS = 1)"
-    " AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0";
+// One statement books the counted items of a sale (ORDEM from DE to ATE): the
+// product itself when its stock is controlled and each controlled component
+// of a controlled composed product, in the sales location of the item's
+// company, signed by SINAL. A component's use per line, quantity times
+// quantity per unit, is rounded to 4 places half to even, as the stock
+// recalculation rounds it.
+constexpr const char* kLancamentos = R"(EXECUTE BLOCK (VEN INTEGER = :VEN, DE INTEGER = :DE, ATE INTEGER = :ATE, SINAL INTEGER = :SINAL)
+AS
+  DECLARE EMP INTEGER;
+  DECLARE PRO INTEGER;
+  DECLARE LOC INTEGER;
+  DECLARE QUANT NUMERIC(18,3);
+  DECLARE POR_UNIDADE NUMERIC(18,3);
+  DECLARE COMPONENTE INTEGER;
+  DECLARE M BIGINT;
+  DECLARE B BIGINT;
+  DECLARE Q NUMERIC(18,4);
+BEGIN
+  FOR SELECT I.COD_EMP, P.COD_PRO, I.QUANT, 1, 0, L.CODIGO_LOCAL_ESTOQUE_VENDAS
+        FROM ITENS_VENDA I
+        JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO AND TRIM(P.CONTROLA_ESTOQUE_PRO) = 'S'
+        JOIN PARAMETROS L ON L.COD_EMP = I.COD_EMP
+       WHERE I.COD_VEN = ::VEN AND I.ORDEM BETWEEN ::DE AND ::ATE
+         AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0
+      UNION ALL
+      SELECT I.COD_EMP, P.COD_PRO, I.QUANT, C.QUANT, 1, L.CODIGO_LOCAL_ESTOQUE_VENDAS
+        FROM ITENS_VENDA I
+        JOIN PRODUTO PP ON PP.COD_PRO = I.COD_PRO AND TRIM(PP.CONTROLA_ESTOQUE_PRO) = 'S'
+        JOIN PRODUTOS_COMPOSICAO C ON C.COD_PRO = I.COD_PRO
+        JOIN PRODUTO P ON P.COD_PRO = C.COD_PRO_COMPOSICAO AND TRIM(P.CONTROLA_ESTOQUE_PRO) = 'S'
+        JOIN PARAMETROS L ON L.COD_EMP = I.COD_EMP
+       WHERE I.COD_VEN = ::VEN AND I.ORDEM BETWEEN ::DE AND ::ATE
+         AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0
+      INTO ::EMP, ::PRO, ::QUANT, ::POR_UNIDADE, ::COMPONENTE, ::LOC
+  DO
+  BEGIN
+    Q = QUANT;
+    IF (COMPONENTE = 1) THEN
+    BEGIN
+      M = CAST(QUANT * POR_UNIDADE * 1000000 AS BIGINT);
+      B = M / 100;
+      IF (ABS(M - B * 100) > 50 OR (ABS(M - B * 100) = 50 AND MOD(B, 2) <> 0)) THEN B = B + SIGN(M);
+      Q = CAST(B AS NUMERIC(18,4)) / 10000;
+    END
+    Q = Q * SINAL;
+    EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(::EMP, ::PRO, ::Q, ::LOC);
+  END
+END)";
 
 }  // namespace
 
 TEstoqueVenda::TEstoqueVenda(db::Database& banco, db::Transaction& t)
-    : itens_(std::make_unique<db::Query>(banco, t)),
-      atualiza_(std::make_unique<db::StoredProc>(banco, t, "SP_ATUALIZA_ESTOQUE")) {
-    itens_->SetSQL(kLancamentos);
+    : lancamentos_(std::make_unique<db::Query>(banco, t)) {
+    lancamentos_->SetSQL(kLancamentos);
 }
 
 TEstoqueVenda::~TEstoqueVenda() = default;
 
 void TEstoqueVenda::Lanca(int codVen, std::optional<int> ordem, int sinal) {
-    struct Lancamento {
-        int emp, pro, local;
-        Currency quant;
-    };
-    std::vector<Lancamento> lista;
-    db::Query& q = *itens_;
+    db::Query& q = *lancamentos_;
     q.ParamByName("VEN").SetAsInteger(codVen);
-    q.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
-    q.ParamByName("TODOS").SetAsInteger(ordem ? 0 : 1);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        Currency quant = q.FieldByName("QUANT").AsCurrency();
-        // A component's use per line is rounded as the recalculation rounds it.
-        if (q.FieldByName("COMPONENTE").AsInteger() == 1)
-            quant = (quant * q.FieldByName("POR_UNIDADE").AsCurrency()).RoundHalfEven(4);
-        lista.push_back({q.FieldByName("COD_EMP").AsInteger(), q.FieldByName("COD_PRO").AsInteger(),
-                         q.FieldByName("LOCAL_VENDAS").AsInteger(), sinal < 0 ? -quant : quant});
-    }
-    q.Close();
-    for (const Lancamento& l : lista) {
-        atualiza_->ParamByName("CODEMP").SetAsInteger(l.emp);
-        atualiza_->ParamByName("CODPRO").SetAsInteger(l.pro);
-        atualiza_->ParamByName("QUANT").SetAsCurrency(l.quant);
-        atualiza_->ParamByName("LOCAL").SetAsInteger(l.local);
-        atualiza_->ExecProc();
-    }
+    // A range on the key, so one item is found through it.
+    q.ParamByName("DE").SetAsInteger(ordem ? *ordem : std::numeric_limits<int>::min());
+    q.ParamByName("ATE").SetAsInteger(ordem ? *ordem : std::numeric_limits<int>::max());
+    q.ParamByName("SINAL").SetAsInteger(sinal);
+    q.ExecSQL();
 }
 
 }  // namespace pos

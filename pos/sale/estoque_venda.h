@@ -13,7 +13,6 @@
 
 namespace platform::db {
 class Query;
-class StoredProc;
 }  // namespace platform::db
 
 namespace pos {
@@ -32,8 +31,7 @@ public:
 private:
     void Lanca(int codVen, std::optional<int> ordem, int sinal);
 
-    std::unique_ptr<platform::db::Query> itens_;
-    std::unique_ptr<platform::db::StoredProc> atualiza_;
+    std::unique_ptr<platform::db::Query> lancamentos_;
 };
 
 }  // namespace pos
