@@ -27,6 +27,7 @@ const Forma kFormas[] = {
     {9, "TICKET", "TI", "N", "N", "S"},
     {10, "CONVENIO", "CV", "N", "N", "S"},
     {11, "CARTAO TEF", "CA", "S", "N", "S"},
+    {12, "CARTAO TEF DEBITO", "CA", "S", "N", "S"},
     {20, "TROCO", "TR", "N", "N", "N"},
     {21, "CONTRA VALE", "TV", "N", "N", "N"},
 };

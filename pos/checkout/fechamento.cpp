@@ -429,8 +429,9 @@ Currency TFechaVenda::TotalPagoECF() {
             t = Currency();
         }
     }
+    // Without a fiscal printer the rows already "paid" stand for its total.
     for (const auto& p : Venda().PagamentosEfetuados)
-        if (util::Trim(p.SAIUECF) == "N") t += p.VALOR;
+        if (ecf_.SemImpressora() || util::Trim(p.SAIUECF) == "N") t += p.VALOR;
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "pos/forms/fecha_venda.h"
 
+#include "pos/checkout/tef_host.h"
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
@@ -69,6 +70,10 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, T
     lblVale = new ui::Label(this);
     lblVale->SetParent(this);
     lblVale->SetBounds(400, 250, 260, 24);
+    lblTEF = new ui::Label(this);
+    lblTEF->SetName("lblTEF");
+    lblTEF->SetParent(this);
+    lblTEF->SetBounds(400, 276, 260, 48);
     BtnOk = new ui::Button(this);
     BtnOk->SetName("BtnOk");
     BtnOk->SetParent(this);
@@ -182,6 +187,35 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
         f.Fechamento.FormasPagamento();
         f.Atualiza();
     };
+    // The card-payment component of a register with TEF, with the checkout as its host.
+    std::unique_ptr<devices::tef::TOrviTEFD> tef;
+    std::unique_ptr<checkout::TTEFHost> host;
+    if (dm.sessao.TefCaixa) {
+        tef = std::make_unique<devices::tef::TOrviTEFD>();
+        host = std::make_unique<checkout::TTEFHost>(dm, ecf, c, *tef);
+        host->Caixa = [](const std::string& texto, bool simNao) {
+            if (simNao)
+                return common::MensagemDialogo(texto, "MVPDV - TEF", "PERGUNTA") ? devices::tef::mrYes
+                                                                                 : devices::tef::mrNo;
+            common::MensagemDialogo(texto, "MVPDV - TEF", "INFO");
+            return devices::tef::mrOK;
+        };
+        host->Mensagens = [&f](const std::string& operador, const std::string& cliente, const std::string& sub) {
+            f.lblTEF->SetCaption(operador + (cliente.empty() ? "" : "\n" + cliente) + (sub.empty() ? "" : "\n" + sub));
+        };
+        host->Aguardando = [&f](const std::string& texto) { f.lblTEF->SetCaption(texto); };
+        host->Pausa = c.Pausa;
+        host->Liga();
+        tef->Dormir = c.Pausa;
+        tef->SetPathBackup("C:\\PAF_ECF\\TEFBck");
+        c.TEF = tef.get();
+        try {
+            tef->Inicializar(static_cast<devices::tef::TOrviTEFDTipo>(dm.sessao.TipoTEF));
+        } catch (const std::exception& e) {
+            dm.Aviso(e.what(), "MVPDV - TEF", "ERRO");
+            c.TEF = nullptr;
+        }
+    }
     if (!c.Cria()) {
         fiscal.FormasPagamento = nullptr;
         return;

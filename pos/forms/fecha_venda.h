@@ -21,7 +21,7 @@ public:
     platform::ui::StringGrid* DBGridFormas;
     platform::ui::CurrencyEdit *edtTotVenda, *edtPago, *EdtTroco, *EdtTotal;
     platform::ui::CurrencyEdit *EdtPercentualDesconto, *EdtValorDesconto;
-    platform::ui::Label* lblVale;
+    platform::ui::Label *lblVale, *lblTEF;  // the exchange voucher; the card-payment messages
     platform::ui::Button* BtnOk;
 
     // The checkout's state on the controls.

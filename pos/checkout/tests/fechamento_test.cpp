@@ -85,10 +85,10 @@ TEST_F(Fechamento, GradePeloTipoDeCreditoDoCliente) {
         std::vector<std::string> tipos;
     };
     const Caso casos[] = {
-        {"", {"DN", "CA", "CA", "PI", "TI", "CV", "CA"}},
-        {"CH", {"DN", "CA", "CA", "PI", "CH", "CC", "TI", "CV", "CA"}},
-        {"PR", {"DN", "CA", "CA", "PI", "PR", "TI", "CV", "CA"}},
-        {"PC", {"DN", "CA", "CA", "PI", "CH", "CC", "PR", "BO", "TI", "CV", "CA"}},
+        {"", {"DN", "CA", "CA", "PI", "TI", "CV", "CA", "CA"}},
+        {"CH", {"DN", "CA", "CA", "PI", "CH", "CC", "TI", "CV", "CA", "CA"}},
+        {"PR", {"DN", "CA", "CA", "PI", "PR", "TI", "CV", "CA", "CA"}},
+        {"PC", {"DN", "CA", "CA", "PI", "CH", "CC", "PR", "BO", "TI", "CV", "CA", "CA"}},
     };
     for (const Caso& k : casos) {
         Sql({std::string("UPDATE CLIENTE SET TIPO_CREDITO_CLI = '") + k.credito + "' WHERE COD_CLI = 1"});

@@ -74,7 +74,7 @@ TEST_F(Fechamento, PagamentoMisto) {
     f.Fechamento.Mostra();
     f.Atualiza();
     // Credit kind "CH": cheque and cheque consultation besides the five forms for all.
-    ASSERT_EQ(f.DBGridFormas->RowCount(), 9);
+    ASSERT_EQ(f.DBGridFormas->RowCount(), 10);
     EXPECT_EQ(f.DBGridFormas->Cells(0, 4), "CHEQUE");
     EXPECT_EQ(f.DBGridFormas->Cells(0, 5), "CONSULTA CHEQUE");
     EXPECT_EQ(f.DBGridFormas->Cells(1, 0), "50,00");

@@ -1,0 +1,343 @@
+#include "pos/checkout/tef_host.h"
+
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+namespace pos::checkout {
+
+namespace tef = devices::tef;
+namespace ecf = devices::ecf;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+std::string LetraEstadoECF(ecf::TOrviECFEstado e) {
+    switch (e) {
+    case ecf::TOrviECFEstado::estLivre: return "L";
+    case ecf::TOrviECFEstado::estVenda: return "V";
+    case ecf::TOrviECFEstado::estPagamento: return "P";
+    case ecf::TOrviECFEstado::estRelatorio: return "R";
+    case ecf::TOrviECFEstado::estNaoFiscal: return "N";
+    default: return "O";
+    }
+}
+
+Currency SubTotalTEF(const TSubTotalTEF& s) {
+    const Currency zero;
+    if (s.TrocoCartao > zero && s.EmPagamento) return s.SubtotalECF + s.TrocoCartao - s.TotalPagoECF;
+    if (s.TrocoCartao > zero) return s.TotalVenda - s.DescontoVenda + s.TrocoCartao - s.TotalPagoVenda;
+    if (s.EmPagamento) return s.SubtotalECF - s.TotalPagoECF;
+    return s.TotalVenda - s.DescontoVenda - s.TotalPagoVenda;
+}
+
+TTEFHost::TTEFHost(TDM& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)
+    : dm_(dm), ecf_(ecf), fv_(fechamento), tef_(t) {}
+
+void TTEFHost::Liga() {
+    tef_.OnAguardaResp = [this](const std::string& a, int s, bool& i) { AguardaResp(a, s, i); };
+    tef_.OnExibeMsg = [this](tef::TOrviTEFDOperacaoMensagem op, const std::string& m, int& r) { ExibeMsg(op, m, r); };
+    tef_.OnBloqueiaMouseTeclado = [this](bool b, bool& t) { BloqueiaMouseTeclado(b, t); };
+    tef_.OnRestauraFocoAplicacao = [](bool& t) { t = false; };
+    tef_.OnComandaECF = [this](tef::TOrviTEFDOperacaoECF op, tef::TOrviTEFDResp& r, int& ret) { ComandaECF(op, r, ret); };
+    tef_.OnComandaECFSubtotaliza = [this](double d, int& r) { ComandaECFSubtotaliza(d, r); };
+    tef_.OnComandaECFPagamento = [this](const std::string& i, double v, int& r) { ComandaECFPagamento(i, v, r); };
+    tef_.OnComandaECFAbreVinculado = [this](const std::string& c, const std::string& i, double v, int& r) {
+        ComandaECFAbreVinculado(c, i, v, r);
+    };
+    tef_.OnComandaECFImprimeVia = [this](tef::TOrviTEFDTipoRelatorio t, int via, const std::vector<std::string>& img,
+                                         int& r) { ComandaECFImprimeVia(t, via, img, r); };
+    tef_.OnInfoECF = [this](tef::TOrviTEFDInfoECF op, std::string& r) { InfoECF(op, r); };
+    tef_.OnAntesFinalizarRequisicao = [this](tef::TOrviTEFDReq& r) { AntesFinalizarRequisicao(r); };
+    tef_.OnDepoisConfirmarTransacoes = [this](tef::TOrviTEFDRespostasPendentes& l) { DepoisConfirmarTransacoes(l); };
+    tef_.OnAntesCancelarTransacao = [this](tef::TOrviTEFDResp& r) { AntesCancelarTransacao(r); };
+    tef_.OnDepoisCancelarTransacoes = [this](tef::TOrviTEFDRespostasPendentes& l) { DepoisCancelarTransacoes(l); };
+    tef_.OnMudaEstadoReq = [this](tef::TOrviTEFDReqEstado) { fCancelado = false; };
+    tef_.OnMudaEstadoResp = [this](tef::TOrviTEFDRespEstado e) {
+        CancelarRespVisivel = e == tef::respAguardandoResposta;
+    };
+}
+
+TPagamentoEfetuado* TTEFHost::PagamentoDoIndice(const std::string& indice) {
+    for (auto& p : Venda().PagamentosEfetuados)
+        if (p.INDICE == util::Trim(indice)) return &p;
+    return nullptr;
+}
+
+void TTEFHost::AguardaResp(const std::string& arquivo, int segundos, bool& interromper) {
+    const auto gp = tef_.GPAtual();
+    if (gp != tef::gpCliSiTef && gp != tef::gpVeSPague) {
+        if (segundos >= 0 && Aguardando) Aguardando("Aguardando TEF " + std::to_string(segundos));
+    } else if (arquivo == "23" && !CancelarRespVisivel) {
+        if (tef_.TecladoBloqueado()) tef_.BloquearMouseTeclado(false);
+        if (Mensagens) Mensagens("", "", "Tecle \"ESC\" para cancelar.");
+        CancelarRespVisivel = true;
+    }
+    if (segundos < 0 && Aguardando) Aguardando("");
+    if (fCancelado) {
+        interromper = true;
+        fCancelado = false;
+    }
+}
+
+void TTEFHost::ExibeMsg(tef::TOrviTEFDOperacaoMensagem op, const std::string& mensagem, int& modalResult) {
+    std::string operador, cliente;
+    switch (op) {
+    case tef::opmOK: modalResult = Caixa ? Caixa(mensagem, false) : tef::mrOK; break;
+    case tef::opmYesNo:
+        modalResult = Caixa ? Caixa(mensagem, true) : tef::mrNo;
+        if (modalResult == tef::mrYes && !ecf_.SemImpressora() && !Impressora().Ativo()) {
+            try {
+                Impressora().Ativar();
+            } catch (const std::exception&) {
+                // The component asks again; the failure is only not having a printer.
+            }
+        }
+        break;
+    case tef::opmExibirMsgOperador:
+    case tef::opmRemoverMsgOperador: operador = mensagem; break;
+    case tef::opmExibirMsgCliente:
+    case tef::opmRemoverMsgCliente: cliente = mensagem; break;
+    case tef::opmDestaqueVia:
+        // Three seconds with the count shown, before the next copy.
+        for (int restante = 3000; restante > 0; restante -= 200) {
+            if (Mensagens) Mensagens(mensagem + " " + std::to_string(restante / 1000), "", "");
+            if (Pausa) Pausa(200);
+        }
+        break;
+    }
+    if (!operador.empty() || !cliente.empty()) {
+        std::string sub;
+        const auto gp = tef_.GPAtual();
+        if ((gp == tef::gpCliSiTef || gp == tef::gpVeSPague) &&
+            (operador.find("INSIRA") != std::string::npos || cliente.find("INSIRA") != std::string::npos)) {
+            sub = "Tecle Esc Para Cancelar";
+            tef_.BloquearMouseTeclado(false);
+        }
+        if (Mensagens) Mensagens(operador, cliente, sub);
+        if (Pausa) Pausa(1000);
+    } else if (Mensagens) {
+        Mensagens("", "", "");
+    }
+}
+
+void TTEFHost::BloqueiaMouseTeclado(bool bloqueia, bool& tratado) {
+    TecladoBloqueado = bloqueia;
+    tratado = false;
+}
+
+void TTEFHost::ComandaECF(tef::TOrviTEFDOperacaoECF op, tef::TOrviTEFDResp&, int& retorno) {
+    const bool naoFiscal = ecf_.EstadoECF() == ecf::TOrviECFEstado::estNaoFiscal;
+    try {
+        switch (op) {
+        case tef::opeAbreGerencial:
+            if (!ecf_.SemImpressora()) Impressora().AbreRelatorioGerencial(0);
+            break;
+        case tef::opeFechaGerencial:
+        case tef::opeFechaVinculado:
+            if (!ecf_.SemImpressora()) ecf_.FechaCupomVinculadoECF();
+            break;
+        case tef::opePulaLinhas:
+            if (!ecf_.SemImpressora()) {
+                Impressora().PulaLinhas(Impressora().ECF().LinhasEntreCupons);
+                ecf_.CortaPapelECF();
+            }
+            if (Pausa) Pausa(200);
+            break;
+        case tef::opeSubTotalizaCupom:
+            if (naoFiscal) Impressora().SubtotalizaNaoFiscal(0, "");
+            else fv_.TotalizaCupom();
+            break;
+        case tef::opeFechaCupom:
+            if (naoFiscal) {
+                Impressora().FechaNaoFiscal("", 0);
+            } else {
+                // A coupon that did not close (an NFC-e refused) must not
+                // have its card transactions confirmed.
+                if (fv_.FechaCupom() != 0) {
+                    retorno = 0;
+                    return;
+                }
+                fv_.TEFPendente = false;
+                Venda().TotalPagoVenda = Currency();
+                cupomFechado_ = true;
+            }
+            break;
+        case tef::opeCancelaCupom:
+            if (naoFiscal) {
+                Impressora().CancelaNaoFiscal();
+            } else {
+                fv_.TEFPendente = false;
+                if (fv_.CancelaTudo) fv_.CancelaTudo();
+            }
+            break;
+        case tef::opeImprimePagamentos: break;
+        }
+        retorno = 1;
+    } catch (const std::exception&) {
+        retorno = 0;
+    }
+}
+
+void TTEFHost::ComandaECFAbreVinculado(const std::string& coo, const std::string& indice, double valor, int& retorno) {
+    try {
+        if (!ecf_.SemImpressora()) Impressora().AbreCupomVinculado(coo, indice, valor);
+        retorno = 1;
+    } catch (const std::exception&) {
+        retorno = 0;
+    }
+}
+
+void TTEFHost::ComandaECFImprimeVia(tef::TOrviTEFDTipoRelatorio tipo, int, const std::vector<std::string>& imagem,
+                                    int& retorno) {
+    try {
+        if (!ecf_.SemImpressora()) {
+            std::string texto;
+            for (const auto& l : imagem) texto += l + "\n";
+            if (tipo == tef::trGerencial) Impressora().LinhaRelatorioGerencial(texto, 0);
+            else Impressora().LinhaCupomVinculado(texto);
+        }
+        if (ImprimeLinhas) ImprimeLinhas(imagem);
+        retorno = 1;
+    } catch (const std::exception&) {
+        retorno = 0;
+    }
+}
+
+void TTEFHost::ComandaECFPagamento(const std::string& indice, double valor, int& retorno) {
+    EstadoVenda& v = Venda();
+    tef_.BloquearMouseTeclado(true);
+    try {
+        if (ecf_.EstadoECF() == ecf::TOrviECFEstado::estNaoFiscal) {
+            Impressora().EfetuaPagamentoNaoFiscal(indice, valor, "", false);
+            retorno = 1;
+            return;
+        }
+        // The second card of two: the first card's payment goes with it, under
+        // the second card's index.
+        Currency anterior;
+        std::optional<TPagamentoEfetuado> primeiro;
+        if (fv_.TEFPendente) {
+            auto& lista = v.PagamentosEfetuados;
+            for (auto it = lista.begin(); it != lista.end(); ++it) {
+                if (it->INDICE != util::Trim(fv_.IndiceCartao1)) continue;
+                anterior = it->VALOR;
+                primeiro = *it;
+                lista.erase(it);
+                break;
+            }
+        }
+        const Currency valorTotal = Currency::FromDouble(valor) + anterior;
+        if (!ecf_.SemImpressora() && ecf_.EfetuaFormaPagamentoECF(v.CooVenda, v.CcfVenda, valorTotal, indice, "") != 0) {
+            // Refused: nothing is recorded as paid; the first card's row comes back.
+            if (primeiro) v.PagamentosEfetuados.push_back(*primeiro);
+            retorno = 0;
+            return;
+        }
+        fv_.RegistraPagamentoEfetuado(v.CooVenda, v.CcfVenda, valorTotal, indice, "", "S", fv_.CodFormaCartao1, "", "");
+        v.TotalPagoVenda = fv_.TotalPagoECF();
+        retorno = 1;
+    } catch (const std::exception&) {
+        retorno = 0;
+    }
+}
+
+void TTEFHost::ComandaECFSubtotaliza(double descAcre, int& retorno) {
+    EstadoVenda& v = Venda();
+    tef_.BloquearMouseTeclado(true);
+    try {
+        if (ecf_.EstadoECF() == ecf::TOrviECFEstado::estNaoFiscal) {
+            Impressora().SubtotalizaNaoFiscal(descAcre, "");
+            retorno = 1;
+            return;
+        }
+        v.TotalDescontosVenda = Currency::FromDouble(descAcre) - v.DescontoVenda;
+        if (!ecf_.SemImpressora() && ecf_.SubtotalizaCupomECF(v.TotalDescontosVenda) != 0) {
+            retorno = 0;
+            return;
+        }
+        subtotalizado_ = true;
+        if (fv_.TEFPendente)
+            if (auto* p = PagamentoDoIndice(fv_.IndiceCartao1)) p->SAIUECF = "S";
+        retorno = fv_.FazPagamentosVirtuais() ? 1 : 0;
+    } catch (const std::exception&) {
+        retorno = 0;
+    }
+}
+
+void TTEFHost::InfoECF(tef::TOrviTEFDInfoECF op, std::string& retorno) {
+    const EstadoVenda& v = Venda();
+    const bool comImpressora = !ecf_.SemImpressora();
+    if (comImpressora && !Impressora().Ativo()) Impressora().Ativar();
+    // Without a fiscal printer the sale itself stands for the coupon.
+    ecf::TOrviECFEstado estado = ecf::TOrviECFEstado::estLivre;
+    if (comImpressora) {
+        estado = ecf_.EstadoECF();
+    } else if (v.CodVenda > 0 && !cupomFechado_) {
+        bool pago = subtotalizado_;
+        for (const auto& p : v.PagamentosEfetuados) pago = pago || util::Trim(p.SAIUECF) == "S";
+        estado = pago ? ecf::TOrviECFEstado::estPagamento : ecf::TOrviECFEstado::estVenda;
+    }
+    switch (op) {
+    case tef::ineSubTotal: {
+        TSubTotalTEF s;
+        s.TotalVenda = v.TotalVenda;
+        s.DescontoVenda = v.DescontoVenda;
+        s.TotalPagoVenda = v.TotalPagoVenda;
+        s.TrocoCartao = fv_.TrocoCartao;
+        s.EmPagamento = comImpressora && estado == ecf::TOrviECFEstado::estPagamento;
+        if (s.EmPagamento) {
+            s.SubtotalECF = Currency::FromDouble(Impressora().Subtotal());
+            s.TotalPagoECF = Currency::FromDouble(Impressora().TotalPago());
+        }
+        retorno = SubTotalTEF(s).ToString(',');
+        break;
+    }
+    case tef::ineEstadoECF: retorno = LetraEstadoECF(estado); break;
+    case tef::ineTotalAPagar: retorno = "0"; break;
+    }
+}
+
+void TTEFHost::AntesFinalizarRequisicao(tef::TOrviTEFDReq& req) {
+    if (req.Header() != "CRT") return;
+    const sys::TIniFile ini(sys::IncludeTrailingPathDelimiter(dm_.Pasta) + "PafEcf.ini");
+    if (util::Trim(ini.ReadString("ConfiguracaoLocal", "REDECARDTESTE", "")) == "S")
+        req.GravaInformacao(777, 777, "TESTE REDECARD");
+}
+
+void TTEFHost::AntesCancelarTransacao(tef::TOrviTEFDResp&) {
+    const ecf::TOrviECFEstado e = ecf_.EstadoECF();
+    if (e == ecf::TOrviECFEstado::estVenda || e == ecf::TOrviECFEstado::estPagamento) {
+        if (fv_.CancelaTudo) fv_.CancelaTudo();
+    } else if (e == ecf::TOrviECFEstado::estRelatorio) {
+        ecf_.FechaRelatorioGerencialECF();
+    } else if (e > ecf::TOrviECFEstado::estLivre) {
+        try {
+            Impressora().CorrigeEstadoErro(false);
+        } catch (const std::exception&) {
+            // The component reports the cancellation itself.
+        }
+    }
+}
+
+std::string TTEFHost::TextoResposta(const char* rotulo, tef::TOrviTEFDResp& r) {
+    return rotulo + r.Header + " ID: " + std::to_string(r.ID) + "\n" + "Rede: " + r.Rede + " NSU: " + r.NSU +
+           " Valor: " + sys::FormatFloat("###,###,##0.00", r.ValorTotal) + "\n" + "Campo 11: " +
+           r.LeInformacao(11).AsString();
+}
+
+void TTEFHost::DepoisConfirmarTransacoes(tef::TOrviTEFDRespostasPendentes& lista) {
+    tef_.BloquearMouseTeclado(false);
+    for (int i = 0; i < lista.Count(); ++i)
+        if (Caixa) Caixa(TextoResposta("Confirmado: ", lista[i]), false);
+}
+
+void TTEFHost::DepoisCancelarTransacoes(tef::TOrviTEFDRespostasPendentes& lista) {
+    tef_.BloquearMouseTeclado(false);
+    for (int i = 0; i < lista.Count(); ++i)
+        if (Caixa) Caixa(TextoResposta("Cancelado: ", lista[i]), false);
+    if (Mensagens) Mensagens("", "", "");
+    CancelarRespVisivel = false;
+}
+
+}  // namespace pos::checkout

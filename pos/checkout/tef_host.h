@@ -1,0 +1,78 @@
+#pragma once
+// The checkout's side of the card-payment component: the handlers that show
+// its messages, drive the fiscal printer for it and keep the payments made in
+// step with what the printer received. The window supplies the boxes and the
+// message and waiting windows through the hooks.
+#include "pos/checkout/fechamento.h"
+
+#include <devices/tef/tefd.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pos::checkout {
+
+// The printer-state letter answered for ineEstadoECF.
+std::string LetraEstadoECF(devices::ecf::TOrviECFEstado estado);
+
+// What the component is told the coupon still owes (ineSubTotal).
+struct TSubTotalTEF {
+    Currency TotalVenda, DescontoVenda, TotalPagoVenda, TrocoCartao;
+    bool EmPagamento = false;
+    Currency SubtotalECF, TotalPagoECF;
+};
+Currency SubTotalTEF(const TSubTotalTEF& s);
+
+class TTEFHost {
+public:
+    TTEFHost(TDM& dm, TFiscalECF& ecf, TFechaVenda& fechamento, devices::tef::TOrviTEFD& tef);
+
+    // Binds the component's events to the handlers below.
+    void Liga();
+
+    void AguardaResp(const std::string& arquivo, int segundos, bool& interromper);
+    void ExibeMsg(devices::tef::TOrviTEFDOperacaoMensagem op, const std::string& mensagem, int& modalResult);
+    void BloqueiaMouseTeclado(bool bloqueia, bool& tratado);
+    void ComandaECF(devices::tef::TOrviTEFDOperacaoECF op, devices::tef::TOrviTEFDResp& resp, int& retorno);
+    void ComandaECFAbreVinculado(const std::string& coo, const std::string& indice, double valor, int& retorno);
+    void ComandaECFImprimeVia(devices::tef::TOrviTEFDTipoRelatorio tipo, int via,
+                              const std::vector<std::string>& imagem, int& retorno);
+    void ComandaECFPagamento(const std::string& indice, double valor, int& retorno);
+    void ComandaECFSubtotaliza(double descAcre, int& retorno);
+    void InfoECF(devices::tef::TOrviTEFDInfoECF op, std::string& retorno);
+    void AntesFinalizarRequisicao(devices::tef::TOrviTEFDReq& req);
+    void AntesCancelarTransacao(devices::tef::TOrviTEFDResp& resp);
+    void DepoisConfirmarTransacoes(devices::tef::TOrviTEFDRespostasPendentes& lista);
+    void DepoisCancelarTransacoes(devices::tef::TOrviTEFDRespostasPendentes& lista);
+
+    // The operator asked to interrupt the wait (the checkout's "Cancelar").
+    bool fCancelado = false;
+    bool CancelarRespVisivel = false;
+    bool TecladoBloqueado = false;
+
+    // The message box: texto, yes/no question; answers mrOK, mrYes or mrNo.
+    std::function<int(const std::string& texto, bool simNao)> Caixa;
+    // The message window (operator and customer texts; both empty closes it)
+    // and the waiting window (empty text closes it).
+    std::function<void(const std::string& operador, const std::string& cliente, const std::string& sub)> Mensagens;
+    std::function<void(const std::string& texto)> Aguardando;
+    // The receipt printer (the report module's line printer).
+    std::function<void(const std::vector<std::string>& linhas)> ImprimeLinhas;
+    std::function<void(int ms)> Pausa;
+
+private:
+    devices::ecf::TOrviECF& Impressora() { return ecf_.ECF(); }
+    TPagamentoEfetuado* PagamentoDoIndice(const std::string& indice);
+    std::string TextoResposta(const char* rotulo, devices::tef::TOrviTEFDResp& r);
+
+    TDM& dm_;
+    TFiscalECF& ecf_;
+    TFechaVenda& fv_;
+    devices::tef::TOrviTEFD& tef_;
+    // The coupon of a station without a fiscal printer, as its state letters tell it.
+    bool subtotalizado_ = false, cupomFechado_ = false;
+};
+
+}  // namespace pos::checkout

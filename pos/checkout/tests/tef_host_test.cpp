@@ -1,0 +1,195 @@
+// The checkout as the card-payment component's host: the printer answers,
+// the second card of two, the test-network marker, and a sale paid by card
+// against the scripted payment program.
+#include "pos/checkout/demo_fechamento.h"
+#include "pos/checkout/tef_host.h"
+#include "pos/sale/tests/venda_fixture.h"
+
+#include <devices/tef/tests/tef_teste.h>
+
+#include <gtest/gtest.h>
+
+#include <platform/sys/ini.h>
+
+namespace pos::checkout {
+namespace {
+
+namespace tef = devices::tef;
+namespace sys = platform::sys;
+using devices::ecf::TOrviECFEstado;
+
+TEST(TEFHost, LetrasDoEstadoDaImpressora) {
+    const std::pair<TOrviECFEstado, const char*> casos[] = {
+        {TOrviECFEstado::estLivre, "L"},    {TOrviECFEstado::estVenda, "V"},     {TOrviECFEstado::estPagamento, "P"},
+        {TOrviECFEstado::estRelatorio, "R"}, {TOrviECFEstado::estNaoFiscal, "N"}, {TOrviECFEstado::estBloqueada, "O"},
+        {TOrviECFEstado::estRequerZ, "O"},  {TOrviECFEstado::estDesconhecido, "O"},
+    };
+    for (const auto& [estado, letra] : casos) EXPECT_EQ(LetraEstadoECF(estado), letra);
+}
+
+TEST(TEFHost, SubTotalInformadoAoTEF) {
+    auto C = [](const char* s) { return Currency::FromString(s); };
+    struct Caso {
+        const char *troco, *subtotal, *pagoECF;
+        bool emPagamento;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"0", "0", "0", false, "12,5"},       // 20 - 2 - 5,5
+        {"5", "0", "0", false, "17,5"},       // + the change on the card
+        {"0", "18", "3", true, "15"},         // the printer's subtotal less its total paid
+        {"5", "18", "3", true, "20"},
+    };
+    for (const Caso& k : casos) {
+        TSubTotalTEF s;
+        s.TotalVenda = C("20");
+        s.DescontoVenda = C("2");
+        s.TotalPagoVenda = C("5,5");
+        s.TrocoCartao = C(k.troco);
+        s.EmPagamento = k.emPagamento;
+        s.SubtotalECF = C(k.subtotal);
+        s.TotalPagoECF = C(k.pagoECF);
+        EXPECT_EQ(SubTotalTEF(s).ToString(','), k.esperado);
+    }
+}
+
+class TEFNoFechamento : public pos::testing::VendaTeste {
+protected:
+    void SetUp() override {
+        VendaTeste::SetUp();
+        setenv("MV_DATA", raiz.Path().c_str(), 1);
+        GravaDadosDemoFechamento(tdb.Db());
+        Sql({"UPDATE CAIXA SET TP_EMISSAO = 2"});
+        Abre();
+        for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) tela->EntraCodigo(codigo);
+        dm.sessao.TefCaixa = true;
+        fv = std::make_unique<TFechaVenda>(dm, ecf, *fiscal);
+        fv->LimpaNovaVenda = [this](const std::string& n) { tela->LimpaNovaVenda(n); };
+        fv->CancelaTudo = [this] { cancelamentos++; };
+        host = std::make_unique<TTEFHost>(dm, ecf, *fv, componente);
+        host->Caixa = [this](const std::string& t, bool simNao) {
+            caixas.push_back(t);
+            return simNao ? tef::mrNo : tef::mrOK;
+        };
+        host->Liga();
+        relogio.Ligar(componente);
+        componente.SetPathBackup("C:\\PAF_ECF\\TEFBck");
+        componente.SetEsperaSTS(60);
+        std::filesystem::create_directories(sys::MapWindowsPath("C:\\PAF_ECF"));
+        fv->TEF = &componente;
+    }
+    void TearDown() override {
+        unsetenv("MV_DATA");
+        VendaTeste::TearDown();
+    }
+    std::size_t Linha(const std::string& descricao) {
+        for (std::size_t i = 0; i < fv->Grade.size(); ++i)
+            if (fv->Grade[i].DESCRICAO == descricao) return i;
+        ADD_FAILURE() << descricao;
+        return 0;
+    }
+    std::unique_ptr<tef::teste::TPeerArquivos> Peer(tef::teste::TPeerArquivos::Script script) {
+        auto& c = componente.TEFDial();
+        auto peer = std::make_unique<tef::teste::TPeerArquivos>(sys::MapWindowsPath(c.ArqReq()),
+                                                                 sys::MapWindowsPath(c.ArqSTS()),
+                                                                 sys::MapWindowsPath(c.ArqResp()), std::move(script));
+        relogio.pedidoPendente = peer->PedidoPendente();
+        return peer;
+    }
+
+    platform::sys::TempFolder raiz{"pos-tef"};
+    tef::teste::TRelogioTeste relogio;
+    tef::TOrviTEFD componente;
+    std::unique_ptr<TFechaVenda> fv;
+    std::unique_ptr<TTEFHost> host;
+    std::vector<std::string> caixas;
+    int cancelamentos = 0;
+};
+
+TEST_F(TEFNoFechamento, SegundoCartaoLevaOPrimeiroNoIndiceDele) {
+    EstadoVenda& v = Venda();
+    fv->TEFPendente = true;
+    fv->IndiceCartao1 = "11";
+    fv->CodFormaCartao1 = 11;
+    v.PagamentosEfetuados = {{1, 0, 0, C("30"), "11", "", "S", 11, "", ""}, {2, 0, 0, C("5"), "01", "DINHEIRO", "N", 1, "", ""}};
+    int r = -1;
+    host->ComandaECFPagamento("12", 22.8, r);
+    EXPECT_EQ(r, 1);
+    ASSERT_EQ(v.PagamentosEfetuados.size(), 2u);
+    EXPECT_EQ(v.PagamentosEfetuados[0].INDICE, "01");
+    EXPECT_EQ(v.PagamentosEfetuados[1].INDICE, "12");
+    EXPECT_EQ(v.PagamentosEfetuados[1].VALOR, C("52,8"));
+    EXPECT_EQ(v.PagamentosEfetuados[1].SAIUECF, "S");
+    // Without a first-card row nothing is added.
+    fv->IndiceCartao1 = "13";
+    host->ComandaECFPagamento("14", 10, r);
+    EXPECT_EQ(v.PagamentosEfetuados.back().VALOR, C("10"));
+
+    std::string letra;
+    host->InfoECF(tef::ineEstadoECF, letra);
+    EXPECT_EQ(letra, "P");
+    host->InfoECF(tef::ineTotalAPagar, letra);
+    EXPECT_EQ(letra, "0");
+    r = -1;
+    host->ComandaECF(tef::opeImprimePagamentos, componente.Resp(), r);
+    EXPECT_EQ(r, 1);
+}
+
+TEST_F(TEFNoFechamento, MarcaDeTesteSoNosPedidosDeCartao) {
+    sys::TIniFile(pasta.File("PafEcf.ini")).WriteString("ConfiguracaoLocal", "REDECARDTESTE", " S ");
+    for (const char* header : {"CRT", "CHQ", "ADM"}) {
+        tef::TOrviTEFDReq req;
+        req.SetHeader(header);
+        host->AntesFinalizarRequisicao(req);
+        const std::string marca = req.Conteudo().LeInformacao(777, 777).AsString();
+        EXPECT_EQ(marca, std::string(header) == "CRT" ? "TESTE REDECARD" : "") << header;
+    }
+}
+
+TEST_F(TEFNoFechamento, VendaPagaNoCartaoPeloGerenciador) {
+    auto peer = Peer([](const std::string& h, const tef::TOrviTEFArquivo&) {
+        if (h != "CRT") return tef::teste::TAcaoPeer();
+        auto a = tef::teste::Aprovar("777");
+        a.campos.push_back("040-000 = MASTERCARD");
+        return a;
+    });
+    componente.Inicializar(tef::gpTefDial);
+    const int venda = Venda().CodVenda;
+    fv->Cria();
+    fv->Mostra();
+    fv->ZeraFormas();
+    ASSERT_TRUE(fv->DefineValor(Linha("CARTAO TEF"), C("57,8")));
+    EXPECT_EQ(fv->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    const auto h = peer->Headers();
+    EXPECT_NE(std::find(h.begin(), h.end(), "CRT"), h.end());
+    EXPECT_EQ(Um("SELECT COD_FORMA || '/' || VALOR || '/' || TEF_BANDEIRA || '/' || TEF_AUT FROM "
+                 "VENDAS_FORMAS_PAGAMENTO WHERE COD_FORMA = 11 AND COD_VENDA = " + std::to_string(venda)),
+              "11/57.8000/02/654321");
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_TRUE(componente.RespostasPendentes().Vazia());
+    EXPECT_EQ(cancelamentos, 0);
+}
+
+TEST_F(TEFNoFechamento, DoisCartoesPagosNoIndiceDoSegundo) {
+    auto peer = Peer([](const std::string& h, const tef::TOrviTEFArquivo&) {
+        return h == "CRT" ? tef::teste::Aprovar() : tef::teste::TAcaoPeer();
+    });
+    componente.Inicializar(tef::gpTefDial);
+    const int venda = Venda().CodVenda;
+    fv->Cria();
+    fv->Mostra();
+    fv->ZeraFormas();
+    ASSERT_TRUE(fv->DefineValor(Linha("CARTAO TEF"), C("30")));
+    ASSERT_TRUE(fv->DefineValor(Linha("CARTAO TEF DEBITO"), C("27,8")));
+    EXPECT_EQ(fv->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    const auto h = peer->Headers();
+    EXPECT_EQ(std::count(h.begin(), h.end(), "CRT"), 2);
+    // The first card's payment went with the second, under the second's index.
+    EXPECT_EQ(Um("SELECT LIST(COD_FORMA || '/' || VALOR, ';') FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = " +
+                 std::to_string(venda)),
+              "11/57.8000;20/0.0000");
+    EXPECT_FALSE(fv->TEFPendente);
+}
+
+}  // namespace
+}  // namespace pos::checkout
