@@ -3,6 +3,7 @@
 // menus expect them. Each is a stand-in until its own work completes it:
 // the menus open the not-yet-built ones as an empty window naming them.
 #include "pos/forms/janelas.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <common/interposer.h>
 
@@ -30,12 +31,15 @@ public:
     };
 MV_POS_SHELL(TFrmMesas, "Atendimento Mesas")
 MV_POS_SHELL(TFrmMenuFiscal, "Menu Fiscal")
-MV_POS_SHELL(TfrmGerenciador, "Gerenciamento de NFCe")
 MV_POS_SHELL(TFrmLMFRed, "Leitura MF por Redução")
 MV_POS_SHELL(TFrmLMFData, "Leitura MF por Período")
 MV_POS_SHELL(TfrmReabastecimento, "Reabastecimento do Frigobar")
 MV_POS_SHELL(TfrmPrincipal, "Configurador da Estação")
 #undef MV_POS_SHELL
+
+// The NFC-e manager and the pending sends.
+using gerenciador::TfEnvioPendentes;
+using gerenciador::TfrmGerenciador;
 
 // Long-lived objects of the start-up without behaviour yet.
 struct TDMConfigNFCe {};
@@ -44,7 +48,6 @@ struct TdmRegistrosdoPaf {};
 struct TFrmDadosCliente {};
 struct TFrmConsAdmCartaoCredito {};
 struct TFrmDadosAdm {};
-struct TfEnvioPendentes {};
 
 // The 40-column line printer of receipts and vouchers: the lines of one
 // document, from Abre_Simula to Fecha_Simula, go to `Saida` (a text file

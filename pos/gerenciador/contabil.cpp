@@ -28,7 +28,11 @@ constexpr int kTamanho = 4096;
 std::string Empresa00(int codEmp) { return sys::FormatFloat("00", codEmp); }
 // The company as the Onvio calls take it: "0" + the decimal code (company 1
 // gives "01", which is also what the console passes).
-std::string EmpresaOnvio(int codEmp) { return "0" + std::to_string(codEmp); }
+std::string EmpresaOnvio(int codEmp) {
+    std::string r = std::to_string(codEmp);
+    r.insert(r.begin(), '0');
+    return r;
+}
 
 std::string Caminho(const std::string& pasta, int codEmp) {
     return sys::IncludeTrailingPathDelimiter(pasta) + NomeArquivoContabil(codEmp).substr(1);

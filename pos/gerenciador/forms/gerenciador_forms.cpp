@@ -1,0 +1,866 @@
+#include "pos/gerenciador/forms/gerenciador_forms.h"
+
+#include "pos/gerenciador/entrega.h"
+#include "pos/gerenciador/senhas.h"
+
+#include <common/dialog.h>
+
+#include <fiscal/nfe/webservices/orvinfe.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/application.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+#include <devices/ecf/component/ecf.h>
+
+#include <chrono>
+#include <thread>
+
+namespace pos::gerenciador {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+namespace {
+
+template <class T> T* Novo(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h) {
+    auto* c = new T(dono);
+    c->SetParent(pai);
+    c->SetName(nome);
+    c->SetBounds(x, y, w, h);
+    return c;
+}
+ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* caption, int x, int y, int w, int h,
+                  std::function<void()> acao) {
+    auto* b = Novo<ui::Button>(f, pai, nome, x, y, w, h);
+    b->SetCaption(caption);
+    if (acao) b->OnClick = [acao](ui::Component&) { acao(); };
+    return b;
+}
+ui::MenuItem* Item(ui::MenuItem& pai, const char* nome, const char* caption, std::function<void()> acao) {
+    auto* m = new ui::MenuItem(pai);
+    m->SetName(nome);
+    m->SetCaption(caption);
+    if (acao) m->OnClick = [acao](ui::Component&) { acao(); };
+    return m;
+}
+
+void Caixa(const std::string& t, const std::string& titulo, const std::string& tipo) {
+    if (titulo.empty() && tipo.empty()) ui::ShowMessage(t);
+    else common::MensagemDialogo(t, titulo, tipo == "INFOR" ? "INFO" : tipo);
+}
+
+const char* TextoEstado(EstadoNFCe e) {
+    switch (e) {
+    case EstadoNFCe::Inutilizada: return "Inutilizada";
+    case EstadoNFCe::Offline: return "Offline";
+    case EstadoNFCe::Cancelada: return "Cancelada";
+    case EstadoNFCe::Enviada: return "Enviada";
+    case EstadoNFCe::Pendente: return "";
+    }
+    return "";
+}
+
+// The objects made here when the program did not register its own.
+struct Proprios {
+    std::unique_ptr<fiscal::nfe::TOrviNFe> nfce;
+    std::unique_ptr<devices::ecf::TOrviECF> componente;
+    std::unique_ptr<TFiscalECF> ecf;
+    std::unique_ptr<TProcedimentosFiscais> fiscal;
+};
+Proprios& Feitos() {
+    static Proprios p;
+    return p;
+}
+
+void Grade(ui::StringGrid* g, const std::vector<std::pair<const char*, int>>& colunas) {
+    g->SetColCount(static_cast<int>(colunas.size()));
+    g->SetRowCount(2);
+    for (std::size_t i = 0; i < colunas.size(); ++i) {
+        g->SetCells(static_cast<int>(i), 0, colunas[i].first);
+        g->SetColWidths(static_cast<int>(i), colunas[i].second);
+    }
+}
+
+}  // namespace
+
+AmbienteNFCe& Ambiente() {
+    static AmbienteNFCe a;
+    return a;
+}
+
+AmbienteNFCe& AmbientePronto() {
+    AmbienteNFCe& a = Ambiente();
+    if (!a.dm) a.dm = DM();
+    if (!a.dm) throw std::runtime_error("Módulo de dados não iniciado");
+    Proprios& p = Feitos();
+    if (!a.nfce) {
+        p.nfce = std::make_unique<fiscal::nfe::TOrviNFe>();
+        a.nfce = p.nfce.get();
+    }
+    if (!a.ecf) {
+        p.componente = std::make_unique<devices::ecf::TOrviECF>();
+        p.ecf = std::make_unique<TFiscalECF>(*a.dm, *p.componente);
+        a.ecf = p.ecf.get();
+    }
+    if (!a.fiscal) {
+        p.fiscal = std::make_unique<TProcedimentosFiscais>(*a.dm, *a.ecf, *a.nfce);
+        p.fiscal->PastaEnvioRetorno = PastasDaEmpresa(a.dm->sessao.CnpjEmpNum).EnvioRetorno;
+        a.fiscal = p.fiscal.get();
+    }
+    return a;
+}
+
+// ---- small boxes ----
+
+bool InputQuery(const std::string& titulo, const std::string& prompt, std::string& valor, bool senha) {
+    common::TForm f;
+    f.SetCaption(titulo);
+    f.SetPosition(ui::Position::ScreenCenter);
+    f.SetClientSize(360, 110);
+    auto* l = Novo<ui::Label>(&f, &f, "Label1", 10, 10, 340, 18);
+    l->SetCaption(prompt);
+    auto* e = Novo<ui::Edit>(&f, &f, "Edit1", 10, 32, 340, 24);
+    e->SetText(valor);
+    if (senha) e->SetPasswordChar(U'*');
+    auto* ok = Botao(&f, &f, "BtnOk", "OK", 190, 70, 75, 28, {});
+    ok->SetModalResult(ui::mrOk);
+    auto* cancela = Botao(&f, &f, "BtnCancel", "Cancelar", 275, 70, 75, 28, {});
+    cancela->SetModalResult(ui::mrCancel);
+    f.Criado();
+    if (f.ShowModal() != ui::mrOk) return false;
+    valor = e->Text();
+    return true;
+}
+
+int PerguntaComBotoes(const std::string& texto, const std::string& titulo, const std::string& sim,
+                      const std::string& nao) {
+    common::TForm f;
+    f.SetCaption(titulo);
+    f.SetPosition(ui::Position::ScreenCenter);
+    f.SetClientSize(380, 110);
+    auto* l = Novo<ui::Label>(&f, &f, "Label1", 10, 14, 360, 40);
+    l->SetCaption(texto);
+    l->SetWordWrap(true);
+    Botao(&f, &f, "Sim", sim.c_str(), 190, 70, 85, 28, {})->SetModalResult(ui::mrYes);
+    Botao(&f, &f, "Nao", nao.c_str(), 285, 70, 85, 28, {})->SetModalResult(ui::mrNo);
+    f.Criado();
+    return f.ShowModal() == ui::mrYes ? 6 : 7;
+}
+
+bool PedeSenhaTecnico(const std::string& operacao) {
+    std::string senha;
+    if (!InputQuery("Informe Senha", "Senha", senha, true)) return false;
+    const ResultadoSenha r = ConfereSenhaTecnico(*AmbientePronto().dm, senha, operacao);
+    if (r == ResultadoSenha::Aceita) return true;
+    ui::ShowMessage("Senha inválida!");
+    return false;
+}
+
+// ---- the manager ----
+
+TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
+    AmbienteNFCe& a = AmbientePronto();
+    ger_ = std::make_unique<TGerenciador>(*a.dm, *a.nfce, *a.fiscal, contabil::Biblioteca());
+    ger_->Mensagem = Caixa;
+    ger_->ImprimeDANFCe = a.ImprimeDANFCe;
+    ger_->ImprimeEvento = a.ImprimeEvento;
+    ger_->Pausa = [](unsigned ms) {
+        ui::Application::ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    };
+    SetName("frmGerenciador");
+    SetCaption("Gerenciador de NFCe");
+    SetClientSize(1220, 640);
+    SetKeyPreview(true);
+
+    auto* topo = Novo<ui::Panel>(this, this, "Panel1", 0, 0, 1220, 60);
+    topo->SetAlign(ui::Align::Top);
+    dtInicial = Novo<ui::DateTimePicker>(this, topo, "dtInicial", 8, 24, 110, 24);
+    dtFinal = Novo<ui::DateTimePicker>(this, topo, "dtFinal", 124, 24, 110, 24);
+    cbEstado = Novo<ui::ComboBox>(this, topo, "cbEstado", 240, 24, 190, 24);
+    for (const char* s : {"Todas", "Canceladas", "Emitidas em Contingência"}) cbEstado->Items().Add(s);
+    auto* lnota = Novo<ui::Label>(this, topo, "lblNota", 440, 4, 120, 18);
+    lnota->SetCaption("Número da Nota ");
+    edtNota = Novo<ui::Edit>(this, topo, "edtNota", 440, 24, 100, 24);
+    edtNota->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!(k >= U'0' && k <= U'9') && k != U'\b' && k != U'\r') k = 0;
+    };
+    BtnOk = Botao(this, topo, "BtnOk", "Filtrar", 550, 20, 90, 30, [this] {
+        Seleciona();
+        ger_->Filtrar();
+        Mostra();
+    });
+
+    DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 0, 60, 1220, 420);
+    Grade(DBGrid1, {{" Status", 80}, {" Data ", 80}, {" Cod Venda", 70}, {" Série", 45}, {" Número ", 60},
+                    {" Nome do Cliente", 160}, {" Total da Venda", 90}, {" Tipo de Venda ", 100},
+                    {"Chave NFC-e", 300}, {"Protocolo NFC-e", 120}, {"Retorno/Motivo", 250}});
+    DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) { ger_->Atual = row - 1; };
+
+    auto* legenda = Novo<ui::Label>(this, this, "lblLegenda", 8, 486, 700, 18);
+    legenda->SetCaption("NFCe Enviadas   NFCe Canceladas   NFCe Offline   NFCe Inutilizada");
+
+    auto* base = Novo<ui::Panel>(this, this, "Panel2", 0, 545, 1220, 95);
+    base->SetAlign(ui::Align::Bottom);
+    const auto acao = [this](std::function<void()> f) {
+        return [this, f] {
+            f();
+            Mostra();
+        };
+    };
+    int x = 4;
+    const auto proximo = [&x](int w) {
+        const int r = x;
+        x += w + 4;
+        return r;
+    };
+    btnConsultar = Botao(this, base, "btnConsultar", "Consulta \nNFC-e ", proximo(90), 4, 90, 40, acao([this] { ger_->Consultar(); }));
+    btnValidar = Botao(this, base, "btnValidar", "Validar e Enviar         NFC-e ", proximo(220), 4, 220, 40, acao([this] {
+                           btnFecharStatus->SetEnabled(false);
+                           pnlStatus->Show();
+                           ger_->Reenviar();
+                           btnFecharStatus->SetEnabled(true);
+                           MostraStatus();
+                       }));
+    btnImprimir = Botao(this, base, "btnImprimir", "Imprimir DANFE da NFC-e", proximo(180), 4, 180, 40, acao([this] {
+                            const int r = PerguntaComBotoes("Visualizar ou Imprimir?", "Impressão NFCe", "Visualizar",
+                                                            "Imprimir");
+                            ger_->Imprimir(r != 7);
+                        }));
+    AdvGlowButton5 = Botao(this, base, "AdvGlowButton5", "Cancelar \nNFC-e ", proximo(90), 4, 90, 40, acao([this] { ger_->Cancelar(); }));
+    AdvGlowButton1 = Botao(this, base, "AdvGlowButton1", "Consulta WebService", proximo(160), 4, 160, 40, [this] { ger_->StatusServico(); });
+    AdvGlowButton2 = Botao(this, base, "AdvGlowButton2", "Enviar Notas OFFLine", proximo(160), 4, 160, 40, [this] {
+        btnFecharStatus->SetEnabled(false);
+        pnlStatus->Show();
+        ger_->ReenviarTodas();
+        btnFecharStatus->SetEnabled(true);
+        MostraStatus();
+    });
+    AdvGlowButton4 = Botao(this, base, "AdvGlowButton4", "Consulta NFC-e Pendente", proximo(180), 4, 180, 40, [this] { ger_->ConsultaPendentes(); });
+    x = 4;
+    btnInutilizar = Botao(this, base, "btnInutilizar", "Inutilizar Numeração", proximo(170), 48, 170, 40, acao([this] { ger_->Inutilizar(); }));
+    AdvGlowButton6 = Botao(this, base, "AdvGlowButton6", "Recuperar Autorização", proximo(180), 48, 180, 40, [this] { AdvGlowButton6MouseDown(false); });
+    AdvGlowButton3 = Botao(this, base, "AdvGlowButton3", "Notas Mes", proximo(110), 48, 110, 40, [this] { AdvGlowButton3Click(); });
+    BtnGerOnvio = Botao(this, base, "BtnGerOnvio", "Gereciador Contábil", proximo(170), 48, 170, 40, [] {
+        TFrmGerOnvio f;
+        f.ShowModal();
+    });
+    AdvGlowButton9 = Botao(this, base, "AdvGlowButton9", "Fechar o Gerenciador", proximo(180), 48, 180, 40, [this] { Close(); });
+
+    pnlStatus = Novo<ui::Panel>(this, this, "pnlStatus", 0, 0, 1220, 640);
+    pnlStatus->SetAlign(ui::Align::Client);
+    auto* titulo = Novo<ui::Label>(this, pnlStatus, "lblStatus", 8, 8, 300, 20);
+    titulo->SetCaption("Status dos Envios");
+    gridStatus = Novo<ui::StringGrid>(this, pnlStatus, "gridStatus", 8, 32, 980, 500);
+    Grade(gridStatus, {{"Número", 80}, {"Status", 80}, {"Motivo", 780}});
+    btnFecharStatus = Botao(this, pnlStatus, "btnFecharStatus", "Fechar", 8, 540, 100, 32, [this] {
+        pnlStatus->Hide();
+        ger_->Status.clear();
+    });
+    pnlStatus->Hide();
+    edtXMotivo = Novo<ui::Edit>(this, this, "edtXMotivo", 0, 0, 10, 10);
+    edtXMotivo->Hide();
+
+    MainMenu1 = new ui::MainMenu(this);
+    auto* util_ = Item(MainMenu1->Items(), "Utilitarios1", "Utilitários", {});
+    G1 = Item(*util_, "G1", "Gerar Venda pra Inutilização", [this] { G1Click(); });
+    C1 = Item(*util_, "C1", "Configurar NFC-e", [] {
+        if (PerguntaComBotoes("Para configurar o sistema será necessário reinicilizar, deseja continuar ?",
+                              "Reconfiguração de sistema", "Sim", "Não") == 7)
+            return;
+        ui::ShowMessage("Configurador da Estação");
+    });
+    A1 = Item(*util_, "A1", "Alterar número de sequência da NFC-e", [this] { A1Click(); });
+    P1 = Item(*util_, "P1", "Pesquisa por faixa ex: (001, 003, 006)", [this] { P1Click(); });
+    E1 = Item(*util_, "E1", "Sincronização de XMLs emitidos", [] {
+        TfCopiaXML f;
+        f.ShowModal();
+    });
+    ItensdaVendaNFCe1 = Item(*util_, "ItensdaVendaNFCe1", "Dados da Venda/NFC-e", [this] {
+        const LinhaNFCe* l = ger_->Linha();
+        if (!l) return;
+        if (l->INUTILIZADA == 1) Caixa("NFCe inutilizada", "Gerenciamento de NFCe", "INFO");
+        else if (util::Trim(l->NFCE_CANCELADA) == "S") Caixa("NFCe já Cancelada", "Gerenciamento de NFCe", "INFO");
+        else if (l->OFFLINE == 0 && !util::Trim(l->NFCE_PROTOCOLO).empty())
+            Caixa("NFCe já enviada", "Gerenciador de NFCe", "INFO");
+    });
+    C2 = Item(*util_, "C2", "Copiar XMotivo", [this] {
+        const LinhaNFCe* l = ger_->Linha();
+        if (l && l->OFFLINE == 0 && !util::Trim(l->NFCE_PROTOCOLO).empty()) {
+            Caixa("NFCe já enviada", "Gerenciador de NFCe", "INFO");
+            return;
+        }
+        const int r = gridStatus->Row();
+        if (r > 0) {
+            edtXMotivo->SetText(gridStatus->Cells(2, r));
+            edtXMotivo->SelectAll();
+        }
+    });
+    SetMenu(MainMenu1);
+
+    OnShow = [this](ui::Component&) {
+        dtInicial->SetDate(sys::Date());
+        dtFinal->SetDate(sys::Date());
+        cbEstado->SetItemIndex(0);
+        ger_->Configura();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+    };
+    Criado();
+}
+
+void TfrmGerenciador::Seleciona() {
+    ger_->DataIni = dtInicial->Date();
+    ger_->DataFim = dtFinal->Date();
+    ger_->Filtro = cbEstado->ItemIndex() >= 0 ? cbEstado->Items()[cbEstado->ItemIndex()] : "Todas";
+    ger_->Nota = edtNota->Text();
+    if (util::Trim(edtNota->Text()).empty()) edtNota->SetText("0");
+}
+
+void TfrmGerenciador::Mostra() {
+    const auto& lista = ger_->Lista;
+    DBGrid1->SetRowCount(static_cast<int>(lista.size()) + 1 < 2 ? 2 : static_cast<int>(lista.size()) + 1);
+    if (lista.empty())
+        for (int c = 0; c < 11; ++c) DBGrid1->SetCells(c, 1, "");
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const LinhaNFCe& l = lista[i];
+        const int r = static_cast<int>(i) + 1;
+        const std::string cel[] = {TextoEstado(EstadoDaLinha(l)), sys::FormatDateTime("dd/mm/yyyy", l.DATA_VEN),
+                                   std::to_string(l.COD_VEN), std::to_string(l.NFCE_SERIE), std::to_string(l.NFCE_NUM),
+                                   l.NOME_CLI, "R$ " + sys::FormatFloat(",0.00", l.TOTAL_VEN.ToDouble()), l.NOME_TPV,
+                                   l.CHAVE_NFCE, l.NFCE_PROTOCOLO, l.XMOTIVONFCE};
+        for (int c = 0; c < 11; ++c) DBGrid1->SetCells(c, r, cel[c]);
+    }
+    if (!lista.empty()) DBGrid1->SetRow(ger_->Atual + 1);
+}
+
+void TfrmGerenciador::MostraStatus() {
+    const auto& s = ger_->Status;
+    gridStatus->SetRowCount(s.size() + 1 < 2 ? 2 : static_cast<int>(s.size()) + 1);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        gridStatus->SetCells(0, static_cast<int>(i) + 1, std::to_string(s[i].NUMERO));
+        gridStatus->SetCells(1, static_cast<int>(i) + 1, std::to_string(s[i].STATUS));
+        gridStatus->SetCells(2, static_cast<int>(i) + 1, s[i].XMOTIVO);
+    }
+}
+
+void TfrmGerenciador::AdvGlowButton6MouseDown(bool direito) {
+    if (!direito) {
+        ger_->RecuperarPasta();
+        Mostra();
+        return;
+    }
+    const LinhaNFCe* l = ger_->Linha();
+    if (!l) {
+        ger_->RecuperarArquivo("x");  // shows "Nenhuma NFC-e Selecionada!"
+        return;
+    }
+    ui::OpenDialog xml(this);
+    xml.SetTitle("Abrir Arquivo XML da NFC-e");
+    xml.SetFilter("Arquivo XML|*.XML");
+    const std::string pasta = ger_->PastaRecuperacao(*l);
+    xml.SetInitialDir(sys::DirectoryExists(pasta) ? pasta : ger_->pastas.EnvioRetorno);
+    if (!xml.Execute()) return;
+    ger_->RecuperarArquivo(xml.FileName());
+    Mostra();
+}
+
+void TfrmGerenciador::G1Click() {
+    std::string serie, ini, fim;
+    const std::string t = "Gerar Venda para Inutilização ";
+    if (!InputQuery(t, "Serie", serie) || !InputQuery(t, "Número Inicial", ini) || !InputQuery(t, "Número Final", fim))
+        return;
+    for (const std::string* s : {&serie, &ini, &fim})
+        if (!contabil::NumeroInteiro(util::Trim(*s)) || util::Trim(*s).size() > 9) {
+            ui::ShowMessage("'" + *s + "' is not a valid integer value");
+            return;
+        }
+    const int n = ger_->GeraVendasInutilizacao(std::stoi(util::Trim(serie)), std::stoi(util::Trim(ini)),
+                                               std::stoi(util::Trim(fim)));
+    if (n > 0 && PerguntaComBotoes("Venda para inutilização criada, deseja selecionar os dados ?",
+                                   "Inutilização de numeração", "Sim", "Não") == 6) {
+        dtInicial->SetDate(sys::Date());
+        dtFinal->SetDate(sys::Date());
+        edtNota->SetText("0");
+        Seleciona();
+        ger_->Filtrar();
+        Mostra();
+    }
+}
+
+void TfrmGerenciador::A1Click() {
+    if (!PedeSenhaTecnico("Alterar número de sequência da NFC-e")) return;
+    std::string numero;
+    if (!InputQuery("Informe novo número para sequência de NFC-e ", "Número", numero)) return;
+    ger_->AlteraSequencia(numero);
+}
+
+void TfrmGerenciador::P1Click() {
+    std::string faixa;
+    if (!InputQuery("Informe a faixa para consulta ", "Notas", faixa)) return;
+    ger_->PesquisaFaixa(faixa);
+    Mostra();
+}
+
+void TfrmGerenciador::AdvGlowButton3Click() {
+    if (ger_->Lista.empty()) return;
+    ui::FolderDialog d(this);
+    if (!d.Execute()) return;
+    ger_->ExportaNotasMes(d.FileName(), [](const std::string&) { ui::Application::ProcessMessages(); });
+}
+
+// ---- pending sends ----
+
+TfEnvioPendentes::TfEnvioPendentes(ui::Component* owner) : TForm(owner) {
+    SetName("fEnvioPendentes");
+    SetCaption("Envio de NFC-e Pendente");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(820, 470);
+    SetKeyPreview(true);
+    lblnotas = Novo<ui::Label>(this, this, "lblnotas", 8, 8, 800, 22);
+    DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 34, 804, 250);
+    Grade(DBGrid1, {{" Data ", 80}, {" Cod Venda", 70}, {" Série", 45}, {" Número ", 60}, {" Total da Venda", 90},
+                    {"Chave NFC-e", 300}, {"Protocolo NFC-e", 140}});
+    auto* gb = Novo<ui::GroupBox>(this, this, "GroupBox1", 8, 290, 804, 110);
+    gb->SetCaption("Dados de envio da NFC-e Selecionada");
+    auto* l = Novo<ui::Label>(this, gb, "Label1", 8, 20, 300, 18);
+    l->SetCaption("Motivo/Retorno da SEFAZ");
+    mMotivo = Novo<ui::Memo>(this, gb, "mMotivo", 8, 40, 786, 60);
+    mMotivo->SetReadOnly(true);
+    DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) {
+        if (!pend_) return;
+        pend_->Atual = row - 1;
+        const LinhaNFCe* linha = pend_->Linha();
+        mMotivo->SetText(linha ? linha->XMOTIVONFCE : "");
+    };
+    AdvGlowButton2 = Botao(this, this, "AdvGlowButton2", "Enviar Notas Pendentes", 8, 410, 180, 44, [this] {
+        Logica().EnviarTodas();
+        Depois();
+    });
+    btnInutilizar = Botao(this, this, "btnInutilizar", "Inutilizar Numeração da NFC-e Selecionada", 196, 410, 260, 44,
+                          [this] {
+                              Logica().Inutilizar();
+                              Depois();
+                          });
+    AdvGlowButton6 = Botao(this, this, "AdvGlowButton6", "Recuperar Autorização\nda NFC-e Selecionada", 464, 410, 200,
+                           44, [this] { AdvGlowButton6MouseDown(false); });
+    AdvGlowButton9 = Botao(this, this, "AdvGlowButton9", "Fechar", 672, 410, 140, 44, [this] { Close(); });
+    Criado();
+}
+
+TEnvioPendentes& TfEnvioPendentes::Logica() {
+    if (!pend_) {
+        AmbienteNFCe& a = AmbientePronto();
+        pend_ = std::make_unique<TEnvioPendentes>(*a.dm, *a.nfce, *a.fiscal, contabil::Biblioteca());
+        pend_->Mensagem = Caixa;
+        pend_->Pausa = [](unsigned ms) {
+            ui::Application::ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        };
+        pend_->ProcessaMensagens = [] { ui::Application::ProcessMessages(); };
+    }
+    return *pend_;
+}
+
+int TfEnvioPendentes::VerificaPendentes(sys::TDateTime desde) {
+    TEnvioPendentes& p = Logica();
+    TDM& dm = *AmbientePronto().dm;
+    p.CodEmp = dm.sessao.CodEmp;
+    p.CodCai = dm.sessao.CodCaixa;
+    p.Serie = dm.RetornaIntegerTabela("NFCE_SERIE", "CAIXA", "COD_CAI", dm.sessao.CodCaixa);
+    p.Data = desde;
+    p.Carrega();
+    const int n = static_cast<int>(p.Lista.size());
+    if (n > 0) {
+        Mostra();
+        ShowModal();
+    }
+    return n;
+}
+
+void TfEnvioPendentes::Mostra() {
+    TEnvioPendentes& p = Logica();
+    lblnotas->SetCaption(p.lblnotas);
+    DBGrid1->SetRowCount(p.Lista.size() + 1 < 2 ? 2 : static_cast<int>(p.Lista.size()) + 1);
+    for (std::size_t i = 0; i < p.Lista.size(); ++i) {
+        const LinhaNFCe& l = p.Lista[i];
+        const std::string cel[] = {sys::FormatDateTime("dd/mm/yyyy", l.DATA_VEN), std::to_string(l.COD_VEN),
+                                   std::to_string(l.NFCE_SERIE), std::to_string(l.NFCE_NUM),
+                                   "R$ " + sys::FormatFloat(",0.00", l.TOTAL_VEN.ToDouble()), l.CHAVE_NFCE,
+                                   l.NFCE_PROTOCOLO};
+        for (int c = 0; c < 7; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
+    }
+    const LinhaNFCe* linha = p.Linha();
+    mMotivo->SetText(linha ? linha->XMOTIVONFCE : "");
+}
+
+void TfEnvioPendentes::Depois() {
+    Mostra();
+    if (Logica().Fechar) Close();
+}
+
+void TfEnvioPendentes::AdvGlowButton6MouseDown(bool direito) {
+    TEnvioPendentes& p = Logica();
+    if (!direito) {
+        p.RecuperarPasta();
+        Depois();
+        return;
+    }
+    const LinhaNFCe* l = p.Linha();
+    if (!l) return;
+    ui::OpenDialog xml(this);
+    xml.SetTitle("Abrir Arquivo XML da NFC-e");
+    xml.SetFilter("Arquivo XML|*.XML");
+    const std::string pasta = p.PastaRecuperacao(*l);
+    xml.SetInitialDir(sys::DirectoryExists(pasta) ? pasta : p.pastas.EnvioRetorno);
+    p.RecuperarArquivo(xml.Execute() ? xml.FileName() : "");
+    Depois();
+}
+
+// ---- XML synchronisation ----
+
+TfCopiaXML::TfCopiaXML(ui::Component* owner) : TForm(owner) {
+    SetName("fCopiaXML");
+    SetCaption("Sincronização de XMLs emitidos");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(640, 420);
+    auto* l = Novo<ui::Label>(this, this, "Label1", 8, 8, 400, 18);
+    l->SetCaption("Lista de Pastas a Verificar");
+    CheckListBox1 = Novo<ui::StringGrid>(this, this, "CheckListBox1", 8, 30, 624, 300);
+    Grade(CheckListBox1, {{"", 30}, {"Pasta", 580}});
+    CheckListBox1->OnSelectCell = [this](ui::Component&, int col, int row, bool&) {
+        if (col != 0 || row < 1 || row > static_cast<int>(copia.CheckListBox1.size())) return;
+        auto& p = copia.CheckListBox1[static_cast<std::size_t>(row - 1)];
+        p.marcada = !p.marcada;
+        CheckListBox1->SetCells(0, row, p.marcada ? "X" : "");
+    };
+    ProgressBar1 = Novo<ui::ProgressBar>(this, this, "ProgressBar1", 8, 338, 624, 20);
+    Button2 = Botao(this, this, "Button2", "Adicionar Caminho", 8, 366, 150, 40, [this] {
+        ui::FolderDialog d(this);
+        d.SetTitle("Selecione a pasta destino");
+        if (!d.Execute()) return;
+        copia.CarregarPastas(d.FileName(), 0);
+        Mostra();
+    });
+    Button3 = Botao(this, this, "Button3", "Limpar Caminhos", 166, 366, 150, 40, [this] {
+        copia.LimparCaminhos();
+        Mostra();
+    });
+    BtnOk = Botao(this, this, "BtnOk", "Copiar XMLs", 324, 366, 150, 40, [this] {
+        copia.Progresso = [this] {
+            ProgressBar1->SetMax(copia.Maximo);
+            ProgressBar1->SetPosition(copia.Posicao);
+            ui::Application::ProcessMessages();
+        };
+        copia.Mensagem = [](const std::string& t) { ui::ShowMessage(t); };
+        ProgressBar1->SetPosition(0);
+        ui::ShowMessage(copia.Copiar());
+    });
+    Button1 = Botao(this, this, "Button1", "Fechar", 482, 366, 150, 40, [this] { Close(); });
+    OnShow = [this](ui::Component&) {
+        TDM& dm = *AmbientePronto().dm;
+        const PastasNFCe p = PastasDaEmpresa(dm.sessao.CnpjEmpNum);
+        copia.CnpjNum = dm.sessao.CnpjEmpNum;
+        copia.Autorizadas = p.Autorizadas;
+        copia.Eventos = p.Eventos;
+        copia.Inutilizadas = p.Inutilizadas;
+        copia.EnvioRetorno = p.EnvioRetorno;
+        copia.FormShow(dm.Pasta);
+        Mostra();
+    };
+    Criado();
+}
+
+void TfCopiaXML::Mostra() {
+    const auto& l = copia.CheckListBox1;
+    CheckListBox1->SetRowCount(l.size() + 1 < 2 ? 2 : static_cast<int>(l.size()) + 1);
+    if (l.empty()) {
+        CheckListBox1->SetCells(0, 1, "");
+        CheckListBox1->SetCells(1, 1, "");
+    }
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        CheckListBox1->SetCells(0, static_cast<int>(i) + 1, l[i].marcada ? "X" : "");
+        CheckListBox1->SetCells(1, static_cast<int>(i) + 1, l[i].caminho);
+    }
+}
+
+// ---- accounting console ----
+
+TformEnvio::TformEnvio(ui::Component* owner) : TForm(owner) {
+    SetName("formEnvio");
+    SetCaption("Status de envio");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(520, 360);
+    mlinhas = Novo<ui::Memo>(this, this, "mlinhas", 8, 8, 504, 300);
+    mlinhas->SetReadOnly(true);
+    Button1 = Botao(this, this, "Button1", "Fechar", 412, 316, 100, 34, [this] { Close(); });
+    Criado();
+}
+
+TFrmGerOnvio::TFrmGerOnvio(ui::Component* owner) : TForm(owner) {
+    AmbienteNFCe& a = AmbientePronto();
+    estacao_ = contabil::EstacaoPDV(*a.dm);
+    estacao_.Mensagem = [](const std::string& t) { ui::ShowMessage(t); };
+    ger_ = std::make_unique<contabil::TGerOnvio>(estacao_, contabil::Biblioteca());
+    const PastasNFCe p = PastasDaEmpresa(a.dm->sessao.CnpjEmpNum);
+    ger_->PastaAutorizadas = a.nfce->Configuracoes().Arquivos().GetPathNFe(sys::Now(), "", "", 65);
+    ger_->PastaEventos = p.Eventos;
+    ger_->PastaInutilizadas = p.Inutilizadas;
+    ger_->ConfirmaOnvio = [] {
+        return ui::MessageBox("Deseja reenviar o arquivo XML para Onvio ?", "Reenviar Onvio",
+                              ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    };
+    SetName("FrmGerOnvio");
+    SetCaption("Consulta Contábil");
+    SetClientSize(1000, 600);
+    SetWindowState(ui::WindowState::Maximized);
+    GbPeriodo = Novo<ui::GroupBox>(this, this, "GbPeriodo", 8, 4, 420, 64);
+    GbPeriodo->SetCaption("Consulta de lançamentos por período");
+    auto* lp = Novo<ui::Label>(this, GbPeriodo, "lblPeriodo", 8, 30, 60, 18);
+    lp->SetCaption("Período:");
+    dtinicial = Novo<ui::DateTimePicker>(this, GbPeriodo, "dtinicial", 70, 26, 110, 24);
+    auto* la = Novo<ui::Label>(this, GbPeriodo, "lblA", 186, 30, 14, 18);
+    la->SetCaption("à");
+    dtfinal = Novo<ui::DateTimePicker>(this, GbPeriodo, "dtfinal", 204, 26, 110, 24);
+    BtnOk = Botao(this, GbPeriodo, "BtnOk", "Filtrar", 322, 22, 90, 32, [this] {
+        ger_->Filtra(dtinicial->Date(), dtfinal->Date());
+        Mostra();
+    });
+    GbServidor = Novo<ui::GroupBox>(this, this, "GbServidor", 436, 4, 556, 64);
+    GbServidor->SetCaption("Servidor de integração");
+    const auto mostra = [](const std::string& t) {
+        if (!t.empty()) ui::ShowMessage(t);
+    };
+    BtnConsultaNota = Botao(this, GbServidor, "BtnConsultaNota", "Consultar Documento", 8, 22, 150, 32, [this, mostra] {
+        PnlStatus->SetCaption("Aguardando Consulta da Nota.");
+        PnlStatus->Show();
+        ui::Application::ProcessMessages();
+        const int r = DBGrid1->Row() - 1;
+        const std::string t = ger_->ConsultaNota(r);
+        PnlStatus->Hide();
+        mostra(t);
+    });
+    BtnReenviarXml = Botao(this, GbServidor, "BtnReenviarXml", "Reenviar Xml selecionado", 166, 22, 180, 32,
+                           [this, mostra] {
+                               mostra(ger_->ReenviaXml(DBGrid1->Row() - 1));
+                               Mostra();
+                           });
+    Button2 = Botao(this, GbServidor, "Button2", "Enviar todos", 354, 22, 120, 32, [this] { Button2Click(); });
+    Button1 = Botao(this, this, "Button1", "Atualizar Dados", 8, 76, 130, 30, [this] {
+        ger_->Filtra(dtinicial->Date(), dtfinal->Date());
+        Mostra();
+    });
+    RdApiDravelin = Novo<ui::RadioButton>(this, this, "RdApiDravelin", 150, 80, 120, 22);
+    RdApiDravelin->SetCaption("APi Dravelin");
+    RdApiOnvio = Novo<ui::RadioButton>(this, this, "RdApiOnvio", 276, 80, 110, 22);
+    RdApiOnvio->SetCaption("APi Onvio");
+    rdNaoIntegrar = Novo<ui::RadioButton>(this, this, "rdNaoIntegrar", 392, 80, 110, 22);
+    rdNaoIntegrar->SetCaption("Desativar");
+    BtnConfig = Botao(this, this, "BtnConfig", "Configurações", 510, 76, 130, 30, [this] {
+        ger_->escolha = rdNaoIntegrar->Checked()   ? contabil::TGerOnvio::Escolha::Desativar
+                        : RdApiOnvio->Checked()    ? contabil::TGerOnvio::Escolha::Onvio
+                                                   : contabil::TGerOnvio::Escolha::Dravelin;
+        try {
+            ger_->Configura();
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+        }
+        CarregaIni();
+    });
+    rdNaoIntegrar->OnClick = [this](ui::Component&) {
+        if (rdNaoIntegrar->Checked()) BtnConfig->Click();
+    };
+    DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 112, 984, 480);
+    Grade(DBGrid1, {{"Status", 85}, {"Data Venda", 80}, {"Série", 45}, {"Número", 60}, {"Total", 80},
+                    {"Chave NFCe", 300}, {"Protocolo", 120}, {"ID integração", 120}, {"Nro.Venda", 70}});
+    PnlStatus = Novo<ui::Panel>(this, this, "PnlStatus", 300, 250, 400, 60);
+    PnlStatus->SetCaption("Aguarde XML sendo processado...");
+    PnlStatus->Hide();
+    OnShow = [this](ui::Component&) {
+        sys::TDateTime hoje = sys::Date();
+        int y = 0, m = 0, d = 0;
+        sys::DecodeDate(hoje, y, m, d);
+        dtinicial->SetDate(sys::EncodeDate(y, m, 1));
+        dtfinal->SetDate(hoje);
+        ger_->Filtra(dtinicial->Date(), dtfinal->Date());
+        CarregaIni();
+        Mostra();
+    };
+    Criado();
+}
+
+void TFrmGerOnvio::CarregaIni() {
+    ger_->CarregaIni();
+    const bool ativo = ger_->escolha != contabil::TGerOnvio::Escolha::Desativar;
+    RdApiDravelin->SetChecked(ger_->escolha == contabil::TGerOnvio::Escolha::Dravelin);
+    RdApiOnvio->SetChecked(ger_->escolha == contabil::TGerOnvio::Escolha::Onvio);
+    rdNaoIntegrar->SetChecked(!ativo);
+    GbPeriodo->SetEnabled(ativo);
+    GbServidor->SetEnabled(ativo);
+    GbPeriodo->SetCaption(ativo ? "Consulta de lançamentos por período"
+                                : "Consulta de lançamentos por período / DESATIVADO");
+    GbServidor->SetCaption(ativo ? "Servidor de integração" : "Servidor de integração / DESATIVADO");
+}
+
+void TFrmGerOnvio::Mostra() {
+    const auto& l = ger_->Linhas;
+    DBGrid1->SetRowCount(l.size() + 1 < 2 ? 2 : static_cast<int>(l.size()) + 1);
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const auto& r = l[i];
+        const std::string cel[] = {r.STATUS, sys::FormatDateTime("dd/mm/yyyy", r.DATA_VEN), std::to_string(r.NFCE_SERIE),
+                                   std::to_string(r.NFCE_NUM), "", r.CHAVE_NFCE, r.NFCE_PROTOCOLO, r.ID_INTEG_ONVIO,
+                                   std::to_string(r.COD_VEN)};
+        for (int c = 0; c < 9; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
+    }
+}
+
+void TFrmGerOnvio::Button2Click() {
+    if (ger_->Linhas.empty()) {
+        ui::ShowMessage(contabil::kNenhumaSelecionada);
+        return;
+    }
+    ger_->CarregaIni();
+    if (!ger_->config.Existe || (ger_->config.TipoContabil != "1" && ger_->config.TipoContabil != "2")) {
+        ui::ShowMessage(contabil::kNaoConfigurado);
+        return;
+    }
+    if (!PedeSenhaTecnico("Enviar todos")) return;
+    const std::string r = ger_->EnviaTodos();
+    Mostra();
+    if (r.rfind("\r\n", 0) == 0) {
+        TformEnvio f;
+        f.mlinhas->SetText(r);
+        f.ShowModal();
+    } else {
+        ui::ShowMessage(r);
+    }
+}
+
+// ---- sales consult ----
+
+TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
+    AmbienteNFCe& a = AmbientePronto();
+    cons_ = std::make_unique<TConsVendas>(*a.dm, *a.ecf, *a.fiscal);
+    cons_->ImprimirCupom = a.ImprimirCupom;
+    cons_->ImprimeFechamentoHotel = [](int) { ui::ShowMessage("Relatório do fechamento do hotel não disponível"); };
+    cons_->Supervisor = [dm = a.dm] {
+        std::string usuario, senha;
+        TAuthUser r;
+        if (!InputQuery("Autorização", "Usuário", usuario) || !InputQuery("Autorização", "Senha", senha, true)) return r;
+        if (ConfereSupervisor(*dm, util::UpperCase(usuario), senha, r) != ResultadoSupervisor::Ok) r.AUTORIZADO = false;
+        return r;
+    };
+    SetName("FrmConsVendas");
+    SetCaption("Consulta de Vendas");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(900, 520);
+    SetKeyPreview(true);
+    auto* l = Novo<ui::Label>(this, this, "lblCons", 8, 8, 100, 18);
+    l->SetCaption("Consultar por");
+    ComboCons = Novo<ui::ComboBox>(this, this, "ComboCons", 8, 28, 150, 24);
+    for (const char* s : {"CÓDIGO", "DATA", "CLIENTE", "COO", "CCF", "NOTA FISCAL"}) ComboCons->Items().Add(s);
+    EdtDataIni = Novo<ui::DateTimePicker>(this, this, "EdtDataIni", 170, 28, 110, 24);
+    EdtDataFin = Novo<ui::DateTimePicker>(this, this, "EdtDataFin", 286, 28, 110, 24);
+    EdtCodigo = Novo<ui::Edit>(this, this, "EdtCodigo", 410, 28, 100, 24);
+    EdtCodCli = Novo<ui::Edit>(this, this, "EdtCodCli", 410, 28, 100, 24);
+    for (ui::Edit* e : {EdtCodigo, EdtCodCli})
+        e->OnKeyPress = [](ui::Component&, char32_t& k) {
+            if (!(k >= U'0' && k <= U'9') && k != U'\b' && k != U'\r') k = 0;
+        };
+    CheckEmp = Novo<ui::CheckBox>(this, this, "CheckEmp", 520, 30, 150, 22);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOK = Botao(this, this, "BtnOK", "&Ok", 680, 24, 90, 30, [this] { BtnOKClick(); });
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 780, 24, 90, 30, [this] { Close(); });
+    DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 64, 884, 390);
+    Grade(DBGrid1, {{"Código", 70}, {"Data", 80}, {"Hora", 70}, {"Cliente", 200}, {"Tipo", 120}, {"Vendedor", 120},
+                    {"Total", 80}, {"Cancelada", 70}});
+    DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) {
+        cons_->Atual = row - 1;
+        const bool on = cons_->BotoesHabilitados();
+        btnCancelar->SetEnabled(on);
+        btnTransformarNFCe->SetEnabled(on);
+        btnImprimir->SetEnabled(on);
+    };
+    btnCancelar = Botao(this, this, "btnCancelar", "Cancelar Venda", 8, 464, 150, 40, [this] { btnCancelarClick(); });
+    btnTransformarNFCe = Botao(this, this, "btnTransformarNFCe", "Transformar em NFCe", 166, 464, 170, 40, [this] {
+        cons_->btnTransformarNFCeClick();
+        Mostra();
+    });
+    btnImprimir = Botao(this, this, "btnImprimir", "Imprimir Espelho", 344, 464, 150, 40, [this] { cons_->btnImprimirClick(); });
+    ComboCons->OnChange = [this](ui::Component&) {
+        const std::string k = ComboCons->ItemIndex() >= 0 ? ComboCons->Items()[ComboCons->ItemIndex()] : "DATA";
+        cons_->ComboCons = k;
+        EdtDataIni->SetDate(sys::Date());
+        EdtDataFin->SetDate(sys::Date());
+        const bool periodo = k == "DATA" || k == "CLIENTE";
+        EdtDataIni->SetEnabled(periodo);
+        EdtDataFin->SetEnabled(periodo);
+        EdtCodCli->SetVisible(k == "CLIENTE");
+        EdtCodigo->SetVisible(k != "CLIENTE" && k != "DATA");
+        EdtCodigo->Clear();
+        EdtCodCli->Clear();
+    };
+    OnShow = [this](ui::Component&) {
+        CheckEmp->SetChecked(false);
+        ComboCons->SetItemIndex(1);
+        ComboCons->OnChange(*ComboCons);
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+    };
+    Criado();
+}
+
+void TFrmConsVendas::BtnOKClick() {
+    cons_->EdtCodigo = EdtCodigo->Text();
+    cons_->EdtCodCli = EdtCodCli->Text();
+    cons_->EdtDataIni = EdtDataIni->Date();
+    cons_->EdtDataFin = EdtDataFin->Date();
+    cons_->CheckEmp = CheckEmp->Checked();
+    try {
+        const std::string m = cons_->BtnOKClick();
+        if (!m.empty()) ui::ShowMessage(m);
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "Consulta de Vendas", "ERRO");
+    }
+    Mostra();
+}
+
+void TFrmConsVendas::btnCancelarClick() {
+    if (!common::MensagemDialogo("Tem certeza que deseja cancelar essa venda?", "Cancelamento de venda", "PERGUNTA"))
+        return;
+    std::string motivo;
+    if (!InputQuery("Cancelamento de venda", "Descreva o motivo do cancelamento : ", motivo)) return;
+    const std::string m = cons_->btnCancelarClick(motivo);
+    if (m == "É obrigatório inforar um motivo para o cancelamento")
+        common::MensagemDialogo(m, "Cancelamento de venda", "INFO");
+    else if (!m.empty())
+        ui::ShowMessage(m);
+    Mostra();
+}
+
+void TFrmConsVendas::Mostra() {
+    const auto& l = cons_->Linhas;
+    DBGrid1->SetRowCount(l.size() + 1 < 2 ? 2 : static_cast<int>(l.size()) + 1);
+    if (l.empty())
+        for (int c = 0; c < 8; ++c) DBGrid1->SetCells(c, 1, "");
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const auto& r = l[i];
+        const std::string cel[] = {std::to_string(r.COD_VEN), sys::FormatDateTime("dd/mm/yyyy", r.DATA_VEN), r.HORA,
+                                   r.NOME_CLI, r.NOME_TPV, r.NOME_VEND,
+                                   sys::FormatFloat(",0.00", r.TOTAL_VEN.ToDouble()), r.CANCELADA_VEN == 1 ? "S" : ""};
+        for (int c = 0; c < 8; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
+    }
+    const bool on = cons_->BotoesHabilitados();
+    btnCancelar->SetEnabled(on);
+    btnTransformarNFCe->SetEnabled(on);
+    btnImprimir->SetEnabled(on);
+}
+
+}  // namespace pos::gerenciador

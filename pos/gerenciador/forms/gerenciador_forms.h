@@ -1,0 +1,158 @@
+#pragma once
+// The windows of the NFC-e manager: TfrmGerenciador, TfEnvioPendentes,
+// TfCopiaXML, TFrmGerOnvio with TformEnvio, TFrmConsVendas, and the small
+// question boxes they use. Each works through the logic classes of
+// pos/gerenciador.
+#include "pos/gerenciador/cons_vendas.h"
+#include "pos/gerenciador/copia_xml.h"
+#include "pos/gerenciador/gerenciador.h"
+
+#include <common/interposer.h>
+
+#include <platform/ui/dialogs.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
+#include <platform/ui/menus.h>
+#include <platform/ui/stdctrls.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace pos::gerenciador {
+
+// The program's objects the windows work on. Unset ones are made from the
+// data module (DM()) when a window first needs them.
+struct AmbienteNFCe {
+    TDM* dm = nullptr;
+    fiscal::nfe::TOrviNFe* nfce = nullptr;
+    TProcedimentosFiscais* fiscal = nullptr;
+    TFiscalECF* ecf = nullptr;
+    // The DANFCe printer; preview when the flag is set.
+    std::function<void(const fiscal::nfe::NotaFiscal&, bool visualizar)> ImprimeDANFCe;
+    std::function<void(const std::string& evento, bool visualizar)> ImprimeEvento;
+    std::function<void(int codVenda)> ImprimirCupom;
+};
+AmbienteNFCe& Ambiente();
+// Ambiente() with every object present.
+AmbienteNFCe& AmbientePronto();
+
+// An input box: true when confirmed, with the text typed.
+bool InputQuery(const std::string& titulo, const std::string& prompt, std::string& valor, bool senha = false);
+// The question with two re-captioned buttons: 6 for the first, 7 for the second.
+int PerguntaComBotoes(const std::string& texto, const std::string& titulo, const std::string& sim,
+                      const std::string& nao);
+// "Informe Senha" and the technician-password check; "Senha inválida!" on refusal.
+bool PedeSenhaTecnico(const std::string& operacao);
+
+class TfrmGerenciador : public common::TForm {
+public:
+    explicit TfrmGerenciador(platform::ui::Component* owner = nullptr);
+
+    platform::ui::DateTimePicker *dtInicial, *dtFinal;
+    platform::ui::ComboBox* cbEstado;
+    platform::ui::Edit *edtNota, *edtXMotivo;
+    platform::ui::Button *BtnOk, *btnConsultar, *btnValidar, *btnImprimir, *AdvGlowButton5, *AdvGlowButton1,
+        *AdvGlowButton2, *AdvGlowButton4, *btnInutilizar, *AdvGlowButton6, *AdvGlowButton3, *BtnGerOnvio,
+        *AdvGlowButton9, *btnFecharStatus;
+    platform::ui::StringGrid *DBGrid1, *gridStatus;
+    platform::ui::Panel* pnlStatus;
+    platform::ui::MainMenu* MainMenu1;
+    platform::ui::MenuItem *G1, *C1, *A1, *P1, *E1, *ItensdaVendaNFCe1, *C2;
+
+    TGerenciador& Logica() { return *ger_; }
+    void Mostra();       // the list into the grid
+    void MostraStatus(); // the status panel
+    // The right mouse button of "Recuperar Autorização" chooses a file.
+    void AdvGlowButton6MouseDown(bool direito);
+    void G1Click();
+    void A1Click();
+    void P1Click();
+    void AdvGlowButton3Click();
+
+private:
+    void Seleciona();
+    std::unique_ptr<TGerenciador> ger_;
+};
+
+class TfEnvioPendentes : public common::TForm {
+public:
+    explicit TfEnvioPendentes(platform::ui::Component* owner = nullptr);
+
+    platform::ui::Label* lblnotas;
+    platform::ui::StringGrid* DBGrid1;
+    platform::ui::Memo* mMotivo;
+    platform::ui::Button *AdvGlowButton2, *btnInutilizar, *AdvGlowButton6, *AdvGlowButton9;
+
+    // The check of the data module: the pending NFC-e of the register's
+    // series from `desde`; shows the form when there are any. The count.
+    int VerificaPendentes(platform::sys::TDateTime desde);
+    TEnvioPendentes& Logica();
+    void Mostra();
+    void AdvGlowButton6MouseDown(bool direito);
+
+private:
+    void Depois();
+    std::unique_ptr<TEnvioPendentes> pend_;
+};
+
+class TfCopiaXML : public common::TForm {
+public:
+    explicit TfCopiaXML(platform::ui::Component* owner = nullptr);
+    platform::ui::StringGrid* CheckListBox1;
+    platform::ui::ProgressBar* ProgressBar1;
+    platform::ui::Button *Button2, *Button3, *BtnOk, *Button1;
+    TCopiaXML copia;
+    void Mostra();
+};
+
+class TformEnvio : public common::TForm {
+public:
+    explicit TformEnvio(platform::ui::Component* owner = nullptr);
+    platform::ui::Memo* mlinhas;
+    platform::ui::Button* Button1;
+};
+
+class TFrmGerOnvio : public common::TForm {
+public:
+    explicit TFrmGerOnvio(platform::ui::Component* owner = nullptr);
+
+    platform::ui::DateTimePicker *dtinicial, *dtfinal;
+    platform::ui::GroupBox *GbPeriodo, *GbServidor;
+    platform::ui::Button *BtnOk, *Button1, *BtnConsultaNota, *BtnReenviarXml, *Button2, *BtnConfig;
+    platform::ui::RadioButton *RdApiDravelin, *RdApiOnvio, *rdNaoIntegrar;
+    platform::ui::StringGrid* DBGrid1;
+    platform::ui::Panel* PnlStatus;
+
+    contabil::TGerOnvio& Logica() { return *ger_; }
+    void CarregaIni();
+    void Mostra();
+    void Button2Click();
+
+private:
+    contabil::Estacao estacao_;
+    std::unique_ptr<contabil::TGerOnvio> ger_;
+};
+
+class TFrmConsVendas : public common::TForm {
+public:
+    explicit TFrmConsVendas(platform::ui::Component* owner = nullptr);
+
+    platform::ui::ComboBox* ComboCons;
+    platform::ui::DateTimePicker *EdtDataIni, *EdtDataFin;
+    platform::ui::Edit *EdtCodigo, *EdtCodCli;
+    platform::ui::CheckBox* CheckEmp;
+    platform::ui::Button *BtnOK, *BtnSair, *btnCancelar, *btnTransformarNFCe, *btnImprimir;
+    platform::ui::StringGrid* DBGrid1;
+
+    TConsVendas& Logica() { return *cons_; }
+    void BtnOKClick();
+    void btnCancelarClick();
+    void Mostra();
+
+private:
+    std::unique_ptr<TConsVendas> cons_;
+};
+
+}  // namespace pos::gerenciador

@@ -1,0 +1,162 @@
+// The manager's windows offscreen on a Firebird file: the list and its
+// states, the pending form opened by the check, the console's switch-off,
+// and screenshots.
+#include "pos/gerenciador/forms/gerenciador_forms.h"
+#include "pos/gerenciador/senhas.h"
+#include "pos/sale/demo_venda.h"
+
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <devices/ecf/component/ecf.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace pos::gerenciador {
+namespace {
+
+namespace sys = platform::sys;
+namespace ui = platform::ui;
+
+class Janelas : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
+        dm.Pasta = pasta.Path();
+        dm.config = CarregaConfiguracao(pasta.Path());
+        dm.Conecta(tdb.Settings());
+        dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
+        dm.sessao.NomeUsu = "ADM";
+        dm.sessao.CnpjEmpNum = "11222333000181";
+        dm.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+        GravaDadosDemoVenda(tdb.Db());
+        SetDM(&dm);
+        Ambiente() = {&dm, &nfce, &fiscal, &ecf, {}, {}, {}};
+        Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, DATA_VEN, DATA_HORA_VEN, TOTAL_VEN, "
+            "NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_PROTOCOLO, NFCE_CANCELADA, OFFLINE, INUTILIZADA, CANCELADA_VEN) "
+            "VALUES (601, 1, 1, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 12.5, 1, 1, "
+            "'35261211222333000181650010000000011000000011', '135260000000001', 'N', 0, 0, 0)");
+        Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, DATA_VEN, DATA_HORA_VEN, TOTAL_VEN, "
+            "NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_CANCELADA, OFFLINE, INUTILIZADA, CANCELADA_VEN) VALUES (602, 1, 1, "
+            "1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 7, 2, 1, '', 'N', 1, 0, 0)");
+    }
+    void TearDown() override {
+        Ambiente() = {};
+        SetDM(nullptr);
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& c) {
+        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(c);
+        q.ExecSQL();
+        scope.Commit();
+    }
+    std::string Png(const std::string& nome) {
+        const char* dir = std::getenv("MV_POS_PNG_DIR");
+        return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
+    }
+
+    db::testing::TempDatabase tdb;
+    sys::TempFolder pasta{"pos-gerenciador-janelas"};
+    TDM dm;
+    devices::ecf::TOrviECF componente;
+    TFiscalECF ecf{dm, componente};
+    fiscal::nfe::TOrviNFe nfce;
+    TProcedimentosFiscais fiscal{dm, ecf, nfce};
+    std::vector<std::string> avisos;
+};
+
+TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
+    TfrmGerenciador f;
+    f.Logica().Configura = [] {};
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.Caption(), "Gerenciador de NFCe");
+    EXPECT_EQ(f.cbEstado->Items()[f.cbEstado->ItemIndex()], "Todas");
+    f.BtnOk->Click();
+    ASSERT_EQ(f.DBGrid1->RowCount(), 3);
+    EXPECT_EQ(f.DBGrid1->Cells(0, 1), "Enviada");
+    EXPECT_EQ(f.DBGrid1->Cells(0, 2), "Offline");
+    EXPECT_EQ(f.DBGrid1->Cells(2, 1), "601");
+    EXPECT_EQ(f.DBGrid1->Cells(6, 1), "R$ 12,50");
+    EXPECT_EQ(f.edtNota->Text(), "0");
+
+    // Without a connection the authority's operations only say so.
+    f.Logica().TemInternet = [] { return false; };
+    f.AdvGlowButton1->Click();
+    EXPECT_EQ(Messages().Last().text, "Operação indisponível, o computador está sem internet!");
+    // Resending the authorised row is refused in the manager's box.
+    f.Logica().TemInternet = [] { return true; };
+    std::string caixa;
+    OnNextModal([&](ui::Form& d) {
+        caixa = d.Caption();
+        d.Close();
+    });
+    f.btnValidar->Click();
+    EXPECT_EQ(caixa, "Gerenciador de NFCe");
+    f.pnlStatus->Hide();
+    ProcessEvents();
+    const std::string png = Png("pos-gerenciador-nfce.png");
+    SavePng(f, png);
+    EXPECT_GT(std::filesystem::file_size(png), 3000u);
+
+    // The sequence change asks the technician password; a wrong one is refused.
+    ZeraTentativasSenha();
+    OnNextModal([](ui::Form& d) {
+        ui::Edit* e = nullptr;
+        for (std::size_t i = 0; i < d.ComponentCount(); ++i)
+            if (auto* c = dynamic_cast<ui::Edit*>(d.Components(i))) e = c;
+        ASSERT_NE(e, nullptr);
+        e->SetText("errada");
+        d.SetModalResult(ui::mrOk);
+    });
+    f.A1Click();
+    EXPECT_EQ(Messages().Last().text, "Senha inválida!");
+    ZeraTentativasSenha();
+    f.Close();
+}
+
+TEST_F(Janelas, PendentesAbreComAContagem) {
+    TfEnvioPendentes f;
+    std::string rotulo;
+    int linhas = 0;
+    OnNextModal([&](ui::Form& d) {
+        rotulo = f.lblnotas->Caption();
+        linhas = f.DBGrid1->RowCount();
+        d.Close();
+    });
+    EXPECT_EQ(f.VerificaPendentes(sys::Date() - 1), 1);
+    EXPECT_EQ(rotulo, "Foi encontrado no sistema: 001 NFC-e Pendente!");
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(f.DBGrid1->Cells(1, 1), "602");
+}
+
+TEST_F(Janelas, ConsoleContabilDesativado) {
+    TFrmGerOnvio f;
+    f.Show();
+    ProcessEvents();
+    EXPECT_TRUE(f.RdApiDravelin->Checked());  // no settings file
+    EXPECT_EQ(f.DBGrid1->Cells(0, 1), "Autorizada");
+    f.rdNaoIntegrar->SetChecked(true);
+    f.BtnConfig->Click();
+    EXPECT_EQ(f.GbServidor->Caption(), "Servidor de integração / DESATIVADO");
+    EXPECT_FALSE(f.GbPeriodo->Enabled());
+    EXPECT_EQ(contabil::LeConfigContabil(pasta.Path(), 1).TipoContabil, "0");
+    const std::string png = Png("pos-console-contabil.png");
+    SavePng(f, png);
+    EXPECT_GT(std::filesystem::file_size(png), 3000u);
+    f.Close();
+}
+
+}  // namespace
+}  // namespace pos::gerenciador
