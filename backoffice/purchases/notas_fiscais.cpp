@@ -163,9 +163,11 @@ void GravaTotaisNota(db::Transaction& t, int codNf, const TotaisNota& tt, const 
     }
 }
 
-int GravaRegistroSaidas(db::Transaction& t, TDateTime data, int codEmp, Currency valorTotal, const NotaGerada& nota,
-                        const Destinatario& dest, const std::vector<LinhaLivro>& linhas) {
-    db::StoredProc sp(t.Owner(), t, "SP_INSERT_REG_SAIDAS");
+// One book record with its lines: the exits book, or the entries book of an
+// entry note (its supplier given).
+int GravaRegistroLivro(db::Transaction& t, bool entradas, TDateTime data, int codEmp, int codFor, Currency valorTotal,
+                       const NotaGerada& nota, const Destinatario& dest, const std::vector<LinhaLivro>& linhas) {
+    db::StoredProc sp(t.Owner(), t, entradas ? "SP_INSERT_REG_ENTRADAS" : "SP_INSERT_REG_SAIDAS");
     sp.ParamByName("DATA").SetAsDate(data);
     sp.ParamByName("CNPJ").SetAsString(dest.cnpj);
     sp.ParamByName("CODMODELO").SetAsString(nota.modelo);
@@ -175,23 +177,33 @@ int GravaRegistroSaidas(db::Transaction& t, TDateTime data, int codEmp, Currency
     sp.ParamByName("VALORTOTAL").SetAsCurrency(Centavos(valorTotal));
     sp.ParamByName("SITUACAO").SetAsString("N");
     sp.ParamByName("CODEMP").SetAsInteger(codEmp);
-    sp.ParamByName("CODSAIDA").SetAsInteger(nota.codNf);
     sp.ParamByName("UF").SetAsString(dest.uf);
     sp.ParamByName("INSC").SetAsString(dest.inscricao);
-    sp.ParamByName("NFINAL").SetAsInteger(nota.numero);
-    sp.ParamByName("CODMAPA").Clear();
+    if (entradas) {
+        sp.ParamByName("CODFOR").SetAsInteger(codFor);
+        sp.ParamByName("CODENTRADA").Clear();
+        sp.ParamByName("SUBSERIE").Clear();
+        sp.ParamByName("CIFFOB").Clear();
+        sp.ParamByName("CODNF").SetAsInteger(nota.codNf);
+    } else {
+        sp.ParamByName("CODSAIDA").SetAsInteger(nota.codNf);
+        sp.ParamByName("NFINAL").SetAsInteger(nota.numero);
+        sp.ParamByName("CODMAPA").Clear();
+    }
     int codReg = 0;
     try {
         sp.Open();
         codReg = sp.FieldByName("CODREG").AsInteger();
     } catch (const std::exception&) {
-        throw ErroNota("Erro ao gravar na tabela registro_livro_saídas");
+        throw ErroNota(entradas ? "Erro ao gravar na tabela registro_livro_entradas"
+                                : "Erro ao gravar na tabela registro_livro_saídas");
     }
     for (const auto& l : linhas) {
         db::Query q(t.Owner(), t);
-        q.SetSQL("INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS, "
-                 "ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA, VALOR_TOTAL, ICMS_RETIDO, "
-                 "BASE_CALCULO_RETIDO) VALUES (:C, :O, :CF, :BC, :VI, :IS, :OU, :AL, :E, :VT, 0, 0)");
+        q.SetSQL(std::string("INSERT INTO ") + (entradas ? "ITENS_REGISTRO_LIVRO_ENTRADAS" : "ITENS_REGISTRO_LIVRO_SAIDAS") +
+                 " (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS, ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, "
+                 "CODIGO_EMPRESA, VALOR_TOTAL, ICMS_RETIDO, BASE_CALCULO_RETIDO) VALUES (:C, :O, :CF, :BC, :VI, :IS, "
+                 ":OU, :AL, :E, :VT, 0, 0)");
         q.ParamByName("C").SetAsInteger(codReg);
         q.ParamByName("O").SetAsInteger(l.ordem);
         q.ParamByName("CF").SetAsString(l.cfop);
@@ -493,12 +505,13 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
                         "erro ao atualizar os totais da Nota Fiscal");
     }
 
-    // The book record. The entries book belongs to the purchases and is
-    // written only where its table exists.
-    if (!entrada) {
-        const auto linhas = LinhasLivro(itens, valores, kZero,
-                                        d.tipoEmp == 1 ? ValoresIcmsLivro::Somados : ValoresIcmsLivro::SemDestaqueIcms);
-        nota.codRegistro = GravaRegistroSaidas(t, d.emissao, d.codEmp, d.totalMovimento, nota, dest, linhas);
+    // The book record: exits with the regime rule, entries always with the ICMS sums.
+    {
+        const auto linhas =
+            LinhasLivro(itens, valores, kZero,
+                        entrada || d.tipoEmp == 1 ? ValoresIcmsLivro::Somados : ValoresIcmsLivro::SemDestaqueIcms);
+        nota.codRegistro = GravaRegistroLivro(t, entrada, d.emissao, d.codEmp, entrada ? d.codParte : 0,
+                                              d.totalMovimento, nota, dest, linhas);
     }
 
     if (d.origem == OrigemNota::Venda) {
@@ -612,6 +625,112 @@ int IncluiItemOutraSaida(db::Database& banco, const LinhaOutraSaida& l) {
     return ordem;
 }
 
+ItemGravado IncluiItemOutraEntrada(db::Database& banco, const LinhaOutraEntrada& l) {
+    if (l.quant == kZero) throw ErroNota("Digite a quantidade");
+    if (l.valor == kZero) throw ErroNota("Digite o valor");
+    if (l.codGrp <= 0) throw ErroNota("Grupo de ICMS Inválido");
+    if (Apara(l.cst).empty()) throw ErroNota("CST Inválido");
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    int tributado = 0, substituicao = 0;
+    {
+        db::Query q(banco, t);
+        q.SetSQL(l.dentroEstado
+                     ? "SELECT CFOP_ESTADO_TRIBUTADO AS T, CFOP_ESTADO_SUBSTITUICAO AS S FROM TIPO_ES WHERE COD_ES = :C"
+                     : "SELECT CFOP_FORA_TRIBUTADO AS T, CFOP_FORA_SUBSTITUICAO AS S FROM TIPO_ES WHERE COD_ES = :C");
+        q.ParamByName("C").SetAsInteger(l.codEs);
+        q.Open();
+        if (!q.Eof()) {
+            tributado = q.FieldByName("T").AsInteger();
+            substituicao = q.FieldByName("S").AsInteger();
+        }
+    }
+    if (tributado == 0 || substituicao == 0) throw ErroNota("Verifique o CFOP no cadastro de Tipo de Outras Entradas");
+    ItemGravado r;
+    try {
+        // The product's group of the side that applies decides taxed or ST.
+        db::Query q(banco, t);
+        q.SetSQL(std::string("SELECT G.TIPO_GRP FROM PRODUTO P JOIN GRUPO_ICMS G ON G.COD_GRP = ") +
+                 (l.dentroEstado ? "P.ICMS_CF_EST" : "P.ICMS_CF_FORA") + " WHERE P.COD_PRO = :P");
+        q.ParamByName("P").SetAsInteger(l.codPro);
+        q.Open();
+        r.cfop = !q.Eof() && Apara(q.FieldByName("TIPO_GRP").AsString()) == "ST" ? substituicao : tributado;
+    } catch (const std::exception&) {
+        throw ErroNota("erro ao buscar o grupo de icms do produto");
+    }
+    {
+        // The rate as the group has it now, whatever the screen last showed.
+        db::Query q(banco, t);
+        q.SetSQL("SELECT ALIQUOTA_GRP FROM GRUPO_ICMS WHERE COD_GRP = :G");
+        q.ParamByName("G").SetAsInteger(l.codGrp);
+        q.Open();
+        if (q.Eof()) throw ErroNota("Grupo de ICMS não Cadastrado");
+        r.aliqIcms = q.FieldByName("ALIQUOTA_GRP").AsCurrency();
+    }
+    try {
+        db::Query o(banco, t);
+        o.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 AS O FROM ITENS_OUTRAS_ENTRADAS WHERE COD_OUTRA = :C");
+        o.ParamByName("C").SetAsInteger(l.codOutra);
+        o.Open();
+        r.ordem = o.FieldByName("O").AsInteger();
+        o.Close();
+        db::Query q(banco, t);
+        q.SetSQL("INSERT INTO ITENS_OUTRAS_ENTRADAS (COD_OUTRA, ORDEM, COD_PRO, VALOR_ITEM, QUANT_ITEM, COD_EMP, CFOP, "
+                 "CANCELADO, CODIGO_LOCAL_ESTOQUE, COD_GRP, CST, ALIQ_ICMS, REDUCAO_ICMS, IPI) VALUES (:C, :O, :P, :V, "
+                 ":Q, :E, :CF, 0, :L, :G, :CST, :AL, :RED, :IPI)");
+        q.ParamByName("C").SetAsInteger(l.codOutra);
+        q.ParamByName("O").SetAsInteger(r.ordem);
+        q.ParamByName("P").SetAsInteger(l.codPro);
+        q.ParamByName("V").SetAsCurrency(l.valor);
+        q.ParamByName("Q").SetAsCurrency(l.quant);
+        q.ParamByName("E").SetAsInteger(l.codEmp);
+        q.ParamByName("CF").SetAsInteger(r.cfop);
+        q.ParamByName("L").SetAsInteger(l.local);
+        q.ParamByName("G").SetAsInteger(l.codGrp);
+        q.ParamByName("CST").SetAsString(Apara(l.cst));
+        q.ParamByName("AL").SetAsCurrency(r.aliqIcms);
+        q.ParamByName("RED").SetAsCurrency(l.reducaoIcms);
+        q.ParamByName("IPI").SetAsCurrency(l.ipi);
+        q.ExecSQL();
+        backoffice::stock::BaixaProduto(t, l.codEmp, l.codPro, l.quant, l.local);
+    } catch (const std::exception&) {
+        throw ErroNota("Erro ao Gravar o Item");
+    }
+    scope.Commit();
+    return r;
+}
+
+void ExcluiItemOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra, int ordem) {
+    const bool entrada = origem == OrigemNota::OutraEntrada;
+    const std::string tabela = entrada ? "ITENS_OUTRAS_ENTRADAS" : "ITENS_OUTRAS_SAIDAS";
+    try {
+        db::Transaction t(banco);
+        db::TransactionScope scope(t);
+        db::Query q(banco, t);
+        q.SetSQL("SELECT COD_PRO, COD_EMP, QUANT_ITEM, CODIGO_LOCAL_ESTOQUE FROM " + tabela +
+                 " WHERE COD_OUTRA = :C AND ORDEM = :O");
+        q.ParamByName("C").SetAsInteger(codOutra);
+        q.ParamByName("O").SetAsInteger(ordem);
+        q.Open();
+        if (q.Eof()) return;
+        const int codPro = q.FieldByName("COD_PRO").AsInteger();
+        const int codEmp = q.FieldByName("COD_EMP").AsInteger();
+        const Currency quant = q.FieldByName("QUANT_ITEM").AsCurrency();
+        const int local = q.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger();
+        q.Close();
+        db::Query d(banco, t);
+        d.SetSQL("DELETE FROM " + tabela + " WHERE COD_OUTRA = :C AND ORDEM = :O");
+        d.ParamByName("C").SetAsInteger(codOutra);
+        d.ParamByName("O").SetAsInteger(ordem);
+        d.ExecSQL();
+        // What the line booked goes back.
+        backoffice::stock::BaixaProduto(t, codEmp, codPro, entrada ? -quant : quant, local);
+        scope.Commit();
+    } catch (const std::exception&) {
+        throw ErroNota("Erro ao Excluir o Item");
+    }
+}
+
 void ConfereMovimentoSemNota(db::Database& banco, OrigemNota origem, int codOutra) {
     const bool entrada = origem == OrigemNota::OutraEntrada;
     db::Transaction t(banco);
@@ -707,11 +826,13 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
         }
     }
 
-    // One exits-book record per note, its lines with it. The entries book of
-    // an entry note is the purchases' (written where its table exists).
-    if (livro && !entradas) {
+    // One book record per note, its lines with it: the entries book for an
+    // entry note, the exits book otherwise.
+    if (livro) {
+        const char* const tabela = entradas ? "REGISTRO_LIVRO_ENTRADAS" : "REGISTRO_LIVRO_SAIDAS";
         db::Query b(banco, t);
-        b.SetSQL("SELECT CODIGO FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N");
+        b.SetSQL(std::string("SELECT CODIGO FROM ") + tabela + " WHERE " +
+                 (entradas ? "CODIGO_NOTA_FISCAL" : "CODIGO_SAIDA") + " = :N");
         b.ParamByName("N").SetAsInteger(codNf);
         b.Open();
         const int existente = b.Eof() ? 0 : b.FieldByName("CODIGO").AsInteger();
@@ -722,7 +843,7 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
         } else {
             if (existente > 0) {
                 db::Query x(banco, t);
-                x.SetSQL("DELETE FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :C");
+                x.SetSQL(std::string("DELETE FROM ") + tabela + " WHERE CODIGO = :C");
                 x.ParamByName("C").SetAsInteger(existente);
                 x.ExecSQL();
             }
@@ -738,8 +859,8 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
                 linhas = LinhasLivro(itens, valores, PercentualFrete(f.frete, r.totais.totalProdutos, f.desconto),
                                      ValoresIcmsLivro::Somados);
             }
-            r.codRegistro = GravaRegistroSaidas(t, emissao, codEmp, comCupom ? kZero : r.totais.totalNota, nota,
-                                                dest, linhas);
+            r.codRegistro = GravaRegistroLivro(t, entradas, emissao, codEmp, codFor,
+                                               comCupom ? kZero : r.totais.totalNota, nota, dest, linhas);
         }
     }
     scope.Commit();

@@ -115,6 +115,34 @@ struct LinhaOutraSaida {
 };
 int IncluiItemOutraSaida(platform::db::Database& banco, const LinhaOutraSaida& linha);
 
+// A line of another entry: the type's CFOP by the product's tax type (its
+// ICMS group of the side that applies: in the state or out of it), the
+// line's ICMS rate read again from its group, the line and +quantity on the
+// stock, in one transaction.
+struct LinhaOutraEntrada {
+    int codOutra = 0;
+    int codPro = 0;
+    int codEmp = 0;
+    int codEs = 0;  // the entry type
+    int local = 0;
+    bool dentroEstado = true;
+    Currency quant;
+    Currency valor;
+    int codGrp = 0;
+    std::string cst;
+    Currency reducaoIcms, ipi;
+};
+struct ItemGravado {
+    int ordem = 0;
+    int cfop = 0;
+    Currency aliqIcms;
+};
+ItemGravado IncluiItemOutraEntrada(platform::db::Database& banco, const LinhaOutraEntrada& linha);
+
+// Deletes a line of another entry or exit and takes its stock back, in one
+// transaction ("Erro ao Excluir o Item").
+void ExcluiItemOutroMovimento(platform::db::Database& banco, OrigemNota origem, int codOutra, int ordem);
+
 // The consult of other movements refuses one already invoiced.
 void ConfereMovimentoSemNota(platform::db::Database& banco, OrigemNota origem, int codOutra);
 

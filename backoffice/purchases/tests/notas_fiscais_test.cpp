@@ -349,3 +349,107 @@ TEST_F(Notas, MapaPropostoDoAnteriorEExclusaoComTotalizadores) {
 }
 
 }  // namespace
+
+namespace {
+
+class OutrasEntradas : public Notas {
+public:
+    void SetUp() override {
+        Notas::SetUp();
+        for (auto [cfo, nome] : {std::pair{1102, "COMPRA"}, std::pair{1403, "COMPRA ST"}, std::pair{2102, "COMPRA FORA"},
+                                 std::pair{2403, "COMPRA ST FORA"}})
+            Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS) VALUES (" + std::to_string(cfo) + ", '" + nome +
+                "', 'S')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+            "VALUES (2, 'SUBSTITUICAO', 'N', 0, 'ST')");
+        Sql("INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA')");
+        Sql("INSERT INTO TIPO_ES (COD_ES, NOME_ES, TIPO_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CFOP_ESTADO_TRIBUTADO, "
+            "CFOP_ESTADO_SUBSTITUICAO, CFOP_FORA_TRIBUTADO, CFOP_FORA_SUBSTITUICAO, CONTROLA_ESTOQUE, "
+            "ATUALIZA_CUSTO_ENTRADAS) VALUES (7, 'BONIFICACAO', 'E', 1, 'C', 1102, 1403, 2102, 2403, 'S', 'N')");
+        // In the state the product is under substitution, out of it taxed.
+        Sql("UPDATE PRODUTO SET ICMS_CF_EST = 2, ICMS_CF_FORA = 1 WHERE COD_PRO = 10");
+        Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, CNPJ_FOR, INSC_FOR, EST_FOR) VALUES (5, 'FORNECEDOR SP', "
+            "'33.000.167/0001-01', '', 'SP')");
+        Sql("INSERT INTO OUTRAS_ENTRADAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_FOR, COD_EMP, CANCELADA, TOTAL_OUTRA) "
+            "VALUES (1, '2026-03-01', 7, 5, 1, 0, 0)");
+        Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (10, 1, 1, 5)");
+    }
+    bp::LinhaOutraEntrada Linha(bool dentro) {
+        bp::LinhaOutraEntrada l;
+        l.codOutra = 1;
+        l.codPro = 10;
+        l.codEmp = 1;
+        l.codEs = 7;
+        l.local = 1;
+        l.dentroEstado = dentro;
+        l.quant = C("3");
+        l.valor = C("10");
+        l.codGrp = 1;
+        l.cst = "000";
+        return l;
+    }
+};
+
+TEST_F(OutrasEntradas, LinhaComCfopDoLadoQueValeAliquotaRelidaEEstoqueSomado) {
+    // Out of the state the product's out-of-state group (taxed) decides.
+    auto fora = bp::IncluiItemOutraEntrada(tdb.Db(), Linha(false));
+    EXPECT_EQ(fora.ordem, 1);
+    EXPECT_EQ(fora.cfop, 2102);
+    EXPECT_EQ(fora.aliqIcms, C("18"));
+    EXPECT_EQ(Valor("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 10"), C("8"));
+    // The group's rate changed after the screen showed it: the line takes the new one.
+    Sql("UPDATE GRUPO_ICMS SET ALIQUOTA_GRP = 12 WHERE COD_GRP = 1");
+    auto dentro = bp::IncluiItemOutraEntrada(tdb.Db(), Linha(true));
+    EXPECT_EQ(dentro.ordem, 2);
+    EXPECT_EQ(dentro.cfop, 1403);
+    EXPECT_EQ(Valor("SELECT ALIQ_ICMS FROM ITENS_OUTRAS_ENTRADAS WHERE ORDEM = 2"), C("12"));
+    EXPECT_EQ(Valor("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 10"), C("11"));
+    // A deleted line takes its stock back.
+    bp::ExcluiItemOutroMovimento(tdb.Db(), bp::OrigemNota::OutraEntrada, 1, 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ITENS_OUTRAS_ENTRADAS"), 1);
+    EXPECT_EQ(Valor("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 10"), C("8"));
+
+    for (auto [campo, mensagem] : {std::pair{0, "Digite a quantidade"}, std::pair{1, "Digite o valor"},
+                                   std::pair{2, "Grupo de ICMS Inválido"}, std::pair{3, "CST Inválido"},
+                                   std::pair{4, "Verifique o CFOP no cadastro de Tipo de Outras Entradas"}}) {
+        auto l = Linha(true);
+        if (campo == 0) l.quant = Currency();
+        if (campo == 1) l.valor = Currency();
+        if (campo == 2) l.codGrp = 0;
+        if (campo == 3) l.cst = " ";
+        if (campo == 4) Sql("UPDATE TIPO_ES SET CFOP_ESTADO_SUBSTITUICAO = NULL");
+        try {
+            bp::IncluiItemOutraEntrada(tdb.Db(), l);
+            ADD_FAILURE() << mensagem;
+        } catch (const bp::ErroNota& e) {
+            EXPECT_STREQ(e.what(), mensagem);
+        }
+    }
+    EXPECT_EQ(Valor("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 10"), C("8"));
+}
+
+TEST_F(OutrasEntradas, NotaDaEntradaVaiAoLivroDeEntradas) {
+    bp::IncluiItemOutraEntrada(tdb.Db(), Linha(true));
+    bp::DadosMovimento d;
+    d.origem = bp::OrigemNota::OutraEntrada;
+    d.codEmp = 1;
+    d.codParte = 5;
+    d.codMovimento = 1;
+    d.emissao = d.saida = EncodeDate(2026, 3, 1);
+    d.codTransp.assign(1, '1');
+    d.totalMovimento = C("30");
+    d.itens = bp::ItensOutroMovimento(tdb.Db(), bp::OrigemNota::OutraEntrada, 1);
+    const auto nota = bp::GeraNotaMovimento(tdb.Db(), d);
+    ASSERT_GT(nota.codRegistro, 0);
+    const auto n = std::to_string(nota.codNf);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_ENTRADAS WHERE CODIGO_NOTA_FISCAL = " + n +
+                    " AND COD_FOR = 5 AND EMITENTE = 'P' AND INSCRICAO = 'ISENTO' AND CNPJ = '33000167000101'"),
+              1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS"), 0);
+    EXPECT_EQ(Valor("SELECT VALOR_TOTAL FROM ITENS_REGISTRO_LIVRO_ENTRADAS WHERE CODIGO = " +
+                    std::to_string(nota.codRegistro)),
+              C("30"));
+    EXPECT_EQ(Conta("SELECT COD_NF FROM OUTRAS_ENTRADAS WHERE COD_OUTRA = 1"), nota.codNf);
+}
+
+}  // namespace
