@@ -68,6 +68,14 @@ bp::ContextoNota Contexto() {
         AbreForm(a);
     };
     ctx.emiteNFe = Emite;
+    ctx.imprimeMatricial = [](int codNf) {
+        try {
+            bp::ImprimeNotaMatricial(DM()->IBDatabase(), codNf,
+                                     TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL"));
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+        }
+    };
     return ctx;
 }
 

@@ -1,5 +1,6 @@
 #include <backoffice/purchases/nota_cadastro.h>
 
+#include <common/matrix_printer.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
 #include <platform/sys/format.h>
@@ -251,6 +252,77 @@ TotaisNota TotaisDaNota(db::Database& banco, int codNf, const Acrescimos& a) {
     const RateioNota rateio{a.frete, a.desconto, bruto};
     if (RecusaCalculo(itens, rateio)) return {};
     return SomaTotais(CalculaItens(itens, rateio, {}), a);
+}
+
+bool ImprimeNotaMatricial(db::Database& banco, int codNf, const std::string& porta) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT N.*, COALESCE(C.NOME_CLI, F.RAZAO_FOR) AS NOME, COALESCE(C.CNPJ_CLI, F.CNPJ_FOR) AS CNPJ, "
+             "COALESCE(C.ENDRES_CLI, F.END_FOR) AS ENDERECO, COALESCE(C.CIDRES_CLI, F.CID_FOR) AS CIDADE, "
+             "COALESCE(C.ESTRES_CLI, F.EST_FOR) AS UF, T.NOME_TRA FROM NOTA_FISCAL N "
+             "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
+             "LEFT JOIN TRANSPORTADORA T ON T.COD_TRA = N.COD_TRA WHERE N.COD_NF = :N");
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.Open();
+    if (q.Eof()) return false;
+    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+    auto v = [&](const char* c) { return platform::sys::FormatFloat(",0.00", q.FieldByName(c).AsFloat()); };
+    common::TMatrixPrinter p;
+    p.BeginPrintProcess(porta);
+    p.Normal();
+    p.PutIntoPrinter(1, 1, "NOTA FISCAL No. " + s("NUMERO_NOTA_NF") + "  SERIE " + s("SERIE_NOTA"));
+    p.PutIntoPrinter(1, 50, "EMISSAO " + platform::sys::DateToStr(q.FieldByName("DATA_EMISSAO_NF").AsDateTime()));
+    p.PutIntoPrinter(2, 50, "SAIDA " + platform::sys::DateToStr(q.FieldByName("DATA_SAIDA_NF").AsDateTime()));
+    p.PutIntoPrinter(3, 1, s("NOME"));
+    p.PutIntoPrinter(3, 50, s("CNPJ"));
+    p.PutIntoPrinter(4, 1, s("ENDERECO"));
+    p.PutIntoPrinter(5, 1, s("CIDADE"));
+    p.PutIntoPrinter(5, 50, s("UF"));
+    p.PutIntoPrinter(7, 1, "COD.   DESCRICAO                       UN   QUANT.     UNIT.      TOTAL CST ICMS");
+    int linha = 8;
+    {
+        db::Query i(banco, t);
+        i.SetSQL("SELECT I.COD_PRO, P.NOME_PRO, I.UNIDADE, I.QUANT, I.UNIT, I.CST, I.ALIQ FROM ITENS_NOTA_FISCAL I "
+                 "LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_NF = :N ORDER BY I.ORDEM");
+        i.ParamByName("N").SetAsInteger(codNf);
+        i.Open();
+        auto num = [](double x, const char* f, std::size_t w) {
+            std::string t = platform::sys::FormatFloat(f, x);
+            return t.size() < w ? std::string(w - t.size(), ' ') + t : t;
+        };
+        for (; !i.Eof(); i.Next(), ++linha) {
+            const Currency quant = i.FieldByName("QUANT").AsCurrency();
+            const Currency unit = i.FieldByName("UNIT").AsCurrency();
+            std::string nome = Trim(i.FieldByName("NOME_PRO").AsString());
+            if (nome.size() > 30) nome.resize(30);
+            p.PutIntoPrinter(linha, 1, Trim(i.FieldByName("COD_PRO").AsString()));
+            p.PutIntoPrinter(linha, 8, nome);
+            p.PutIntoPrinter(linha, 40, Trim(i.FieldByName("UNIDADE").AsString()));
+            p.PutIntoPrinter(linha, 44, num(quant.ToDouble(), ",0.000", 8) + num(unit.ToDouble(), ",0.00", 10) +
+                                            num((quant * unit).RoundHalfEven(2).ToDouble(), ",0.00", 11));
+            p.PutIntoPrinter(linha, 76, Trim(i.FieldByName("CST").AsString()));
+            p.PutIntoPrinter(linha, 80, num(i.FieldByName("ALIQ").AsFloat(), "0.00", 5));
+        }
+    }
+    ++linha;
+    p.PutIntoPrinter(linha, 1, "BASE ICMS " + v("BASE_CALCULO_ICMS_NF") + "  ICMS " + v("VALOR_ICMS_NF") +
+                                   "  PRODUTOS " + v("VALOR_TOTAL_PROD_NF"));
+    p.PutIntoPrinter(linha + 1, 1, "FRETE " + v("VALOR_FRETE_NF") + "  IPI " + v("VALOR_IPI_NF") + "  DESCONTO " +
+                                       v("DESCONTO_NF") + "  TOTAL DA NOTA " + v("VALOR_TOTAL_NF"));
+    p.PutIntoPrinter(linha + 3, 1, "TRANSPORTADORA " + s("NOME_TRA"));
+    std::string obs = s("INF_COMPL_NF");
+    for (char& c : obs)
+        if (c == '\r' || c == '\n') c = ' ';
+    p.PutIntoPrinter(linha + 5, 1, obs);
+    p.EndPrintProcess();
+    q.Close();
+    db::Query u(banco, t);
+    u.SetSQL("UPDATE NOTA_FISCAL SET NOTA_IMPRESSA = 'S' WHERE COD_NF = :N");
+    u.ParamByName("N").SetAsInteger(codNf);
+    u.ExecSQL();
+    scope.Commit();
+    return true;
 }
 
 }  // namespace backoffice::purchases

@@ -66,4 +66,9 @@ int ProximaOrdemItem(platform::db::Database& banco, int codNf);
 // The tab "Totais" after the items (BuscaItens), with the typed charges.
 TotaisNota TotaisDaNota(platform::db::Database& banco, int codNf, const Acrescimos& acrescimos);
 
+// The pre-printed form of a note through the dot-matrix printer on `porta`:
+// the header, one line per item and the totals; NOTA_IMPRESSA := "S" once
+// printed. A note not found prints nothing and answers false.
+bool ImprimeNotaMatricial(platform::db::Database& banco, int codNf, const std::string& porta);
+
 }  // namespace backoffice::purchases

@@ -11,6 +11,8 @@
 #include <platform/ui/testing/uitest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -189,6 +191,29 @@ TEST_F(TelasNota, DadosDaNotaDeOutraSaidaGeraEEmite) {
     EXPECT_EQ(enviadas[0], f.Gerada().codNf);
     EXPECT_EQ(Um("SELECT COD_NF FROM OUTRAS_SAIDAS WHERE COD_OUTRA = 1"), std::to_string(f.Gerada().codNf));
     EXPECT_EQ(Um("SELECT ESPECIE_NF || QUANTIDADE_NF FROM NOTA_FISCAL"), "CAIXA2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TelasNota, NotaMatricialImprimeCabecalhoEItensEMarcaImpressa) {
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, SERIE_NOTA, COD_CLI, COD_TRA, DATA_EMISSAO_NF, "
+        "DATA_SAIDA_NF, VALOR_TOTAL_NF, INF_COMPL_NF) VALUES (3, 1, 17, '1', 1, 1, '2026-03-01', '2026-03-02', 37.5, "
+        "'LINHA 1' || ASCII_CHAR(10) || 'LINHA 2')");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, UNIDADE, QUANT, UNIT, CST, ALIQ) VALUES "
+        "(3, 1, 10, 'UN', 3, 10, '000', 18)");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, UNIDADE, QUANT, UNIT, CST, ALIQ) VALUES "
+        "(3, 2, 11, 'UN', 1, 7.5, '000', 18)");
+    const std::string arq = tdb.Folder() + "nota.prn";
+    ASSERT_TRUE(bp::ImprimeNotaMatricial(tdb.Db(), 3, arq));
+    std::ifstream in(arq, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* parte : {"NOTA FISCAL No. 17  SERIE 1", "EMISSAO 01/03/2026", "CLIENTE SP", "CERVEJA LATA",
+                              "REFRIGERANTE 2L", "30,00", "TOTAL DA NOTA 37,50", "TRANSPORTES RAPIDO", "LINHA 1 LINHA 2"})
+        EXPECT_NE(texto.find(parte), std::string::npos) << parte;
+    EXPECT_EQ(Um("SELECT NOTA_IMPRESSA FROM NOTA_FISCAL WHERE COD_NF = 3"), "S");
+    EXPECT_FALSE(bp::ImprimeNotaMatricial(tdb.Db(), 99, arq));
 }
 
 }  // namespace
