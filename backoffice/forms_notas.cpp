@@ -8,10 +8,13 @@
 
 #include <backoffice/purchases/nota_forms.h>
 #include <backoffice/purchases/nota_nfe.h>
+#include <backoffice/purchases/outros_forms.h>
 
 #include <common/interposer.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/stdctrls.h>
+
+#include <type_traits>
 
 namespace backoffice {
 
@@ -67,6 +70,7 @@ bp::ContextoNota Contexto() {
         a.tag = tag;
         AbreForm(a);
     };
+    ctx.tipoEmp = DM()->sessao.TipoEmp;
     ctx.emiteNFe = Emite;
     ctx.imprimeMatricial = [](int codNf) {
         try {
@@ -76,13 +80,35 @@ bp::ContextoNota Contexto() {
             ui::ShowMessage(e.what());
         }
     };
+    ctx.dadosNota = [](const bp::DadosMovimento& d) {
+        bp::TFrmDadosNotaFiscal f(nullptr, DM()->IBDatabase(), Contexto(), d);
+        f.SetTag(static_cast<int>(d.origem));
+        f.ShowModal();
+    };
     return ctx;
+}
+
+template <class Form>
+void RegistraOutros(const char* classe, const char* consulta) {
+    RegistraForm(classe, [] { return new Form(nullptr, DM()->IBDatabase(), Contexto()); });
+    RegistraForm(consulta, [] {
+        using Consulta = std::conditional_t<std::is_same_v<Form, bp::TFrmOutrasEntradas>, bp::TFrmConsOutrasEntradas,
+                                            bp::TFrmConsOutrasSaidas>;
+        return new Consulta(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp, [](const bp::LinhaConsultaOutro& l) {
+            auto* f = new Form(nullptr, DM()->IBDatabase(), Contexto());
+            f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+            f->Show();
+            f->Mostra(l);
+        });
+    });
 }
 
 }  // namespace
 
 void RegistraFormsNotas() {
     RegistraForm("TFrmNotaFiscal", [] { return new bp::TFrmNotaFiscal(nullptr, DM()->IBDatabase(), Contexto()); });
+    RegistraOutros<bp::TFrmOutrasEntradas>("TFrmOutrasEntradas", "TFrmConsOutrasEntradas");
+    RegistraOutros<bp::TFrmOutrasSaidas>("TFrmOutrasSaidas", "TFrmConsOutrasSaidas");
 }
 
 }  // namespace backoffice

@@ -27,6 +27,9 @@ struct ContextoNota {
     std::function<void(int codNf)> emiteNFe;          // EmiteNFe of the note
     std::function<void(int codNf)> imprimeMatricial;  // ImprimeNotaMatricial
     std::function<void(int codNf)> enviaEmail;        // the NF-e program's e-mail form
+    int tipoEmp = 0;                                  // EMPRESA.TIPO_EMP
+    // The invoice data form of a finished movement (modal).
+    std::function<void(const DadosMovimento&)> dadosNota;
 };
 
 class TFrmNotaFiscal : public common::TFrmCadastroNovo {

@@ -1,0 +1,704 @@
+#include "backoffice/purchases/outros_forms.h"
+
+#include "backoffice/purchases/form_helpers.h"
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+using namespace detail;
+
+namespace db = platform::db;
+using platform::sys::Currency;
+using platform::util::Trim;
+
+namespace {
+
+Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
+
+int Inteiro(const std::string& s) {
+    int n = 0;
+    return platform::sys::TryStrToInt(Trim(s), n) ? n : 0;
+}
+
+std::string Nome(db::Database& banco, const std::string& sql, int codigo) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL(sql);
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+    return q.Eof() ? std::string() : Trim(q.Fields(0).AsString());
+}
+
+ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 80) {
+    auto* b = new ui::Button(dono);
+    b->SetName(nome);
+    b->SetParent(pai);
+    b->SetCaption(texto);
+    b->SetBounds(x, y, w, 26);
+    return b;
+}
+
+}  // namespace
+
+TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, ContextoNota ctx, OrigemNota origem)
+    : TFrmCadastroNovo(owner), db_(db), ctx_(std::move(ctx)), origem_(origem),
+      t_(std::make_unique<db::Transaction>(db)), itens_(std::make_unique<db::Query>(db, *t_)) {
+    const bool e = Entrada();
+    SetName(e ? "FrmOutrasEntradas" : "FrmOutrasSaidas");
+    SetCaption(e ? "Outras Entradas" : "Outras Saídas");
+    SetClientSize(860, 560);
+    new ui::ToolButton(*ToolBar1, true);
+    BtnFinaliza = new ui::ToolButton(*ToolBar1);
+    BtnFinaliza->SetName("BtnFinaliza");
+    BtnFinaliza->SetCaption("Finalizar");
+
+    Panel3 = new ui::Panel(this);
+    Panel3->SetName("Panel3");
+    Panel3->SetParent(Panel1);
+    Panel3->SetBounds(0, 0, 860, 50);
+    auto* p = Panel3;
+    EdtCodigo = Cria<common::TEdit>(this, p, "EdtCodigo", "Código", 8, 2, 60);
+    EdtCodigo->SetReadOnly(true);
+    EdtData = Cria<common::TMaskEdit>(this, p, "EdtData", "Data", 74, 2, 90);
+    EdtData->SetEditMask("00/00/0000;1;_");
+    EdtCodParte = Cria<common::TEdit>(this, p, e ? "EdtCodFor" : "EdtCodcli", e ? "Fornecedor" : "Cliente", 170, 2, 60);
+    EdtNomeParte = Cria<common::TEdit>(this, p, e ? "EdtNomeFor" : "EdtNomecli", "", 234, 2, 240);
+    EdtNomeParte->SetReadOnly(true);
+    EdtCodTipo = Cria<common::TEdit>(this, p, "EdtCodTipo", e ? "Tipo de Entrada" : "Tipo de Saída", 480, 2, 50);
+    EdtNomeTipo = Cria<common::TEdit>(this, p, "EdtNomeTipo", "", 534, 2, 200);
+    EdtNomeTipo->SetReadOnly(true);
+    EdtTotal = Cria<common::TCurrencyEdit>(this, p, "EdtTotal", "Total", 740, 2, 110);
+    EdtTotal->SetReadOnly(true);
+
+    Panel4 = new ui::Panel(this);
+    Panel4->SetName("Panel4");
+    Panel4->SetParent(Panel1);
+    Panel4->SetBounds(0, 54, 860, 126);
+    auto* i = Panel4;
+    EdtCodPro = Cria<common::TEdit>(this, i, "EdtCodPro", "Produto", 8, 2, 100);
+    EdtNomePro = Cria<common::TEdit>(this, i, "EdtNomePro", "", 112, 2, 300);
+    EdtNomePro->SetReadOnly(true);
+    EdtQuant = Cria<common::TCurrencyEdit>(this, i, "EdtQuant", "Quant.", 418, 2, 80);
+    EdtQuant->SetDecimalPlaces(3);
+    EdtValorUnit = Cria<common::TCurrencyEdit>(this, i, "EdtValorUnit", "Valor", 502, 2, 90);
+    EdtValorUnit->SetDecimalPlaces(3);
+    EdtTotalProd = Cria<common::TCurrencyEdit>(this, i, "EdtTotalProd", "Total", 596, 2, 100);
+    EdtTotalProd->SetReadOnly(true);
+    EdtEstoque = Cria<common::TCurrencyEdit>(this, i, "EdtEstoque", "Estoque", 700, 2, 90);
+    EdtEstoque->SetDecimalPlaces(3);
+    EdtEstoque->SetReadOnly(true);
+    EdtEstoque->SetVisible(!e);
+    EdtCodGRP = Cria<common::TEdit>(this, i, "EdtCodGRP", "Grupo ICMS", 8, 44, 60);
+    EdtNomeGRP = Cria<common::TEdit>(this, i, "EdtNomeGRP", "", 72, 44, 200);
+    EdtNomeGRP->SetReadOnly(true);
+    EdtCST = Cria<common::TEdit>(this, i, "EdtCST", "CST", 278, 44, 50);
+    EdtCST->SetMaxLength(3);
+    EdtAliqICMS = Cria<common::TCurrencyEdit>(this, i, "EdtAliqICMS", "ICMS (%)", 334, 44, 70);
+    EdtAliqICMS->SetReadOnly(true);
+    EdtBCR = Cria<common::TCurrencyEdit>(this, i, "EdtBCR", "BCR (%)", 408, 44, 70);
+    EdtAliqIPI = Cria<common::TCurrencyEdit>(this, i, "EdtAliqIPI", "IPI (%)", 482, 44, 70);
+    BtnGrava = Botao(this, i, "BtnGrava", "&Grava", 600, 60);
+    BtnExclui = Botao(this, i, "BtnExclui", "&Exclui", 686, 60);
+
+    auto* fonte = new ui::DataSource(this);
+    fonte->SetDataSet(itens_.get());
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(Panel1);
+    DBGrid1->SetBounds(0, 184, 860, 310);
+    DBGrid1->SetDataSource(fonte);
+    DBGrid1->AddColumn("ORDEM", "ORD", 40);
+    DBGrid1->AddColumn("COD_PRO", "COD.", 60);
+    DBGrid1->AddColumn("NOME_PRO", "DESCRIÇÃO DO PRODUTO", 240);
+    DBGrid1->AddColumn("QUANT_ITEM", "QUANT.", 70);
+    DBGrid1->AddColumn("DESCRICAO", "UND.", 50);
+    DBGrid1->AddColumn("VALOR_ITEM", "VALOR", 70);
+    DBGrid1->AddColumn("TOTAL", "TOTAL", 80);
+    DBGrid1->AddColumn("CFOP", "CFOP", 50);
+    DBGrid1->AddColumn("CST", "CST", 40);
+    DBGrid1->AddColumn("ALIQ_ICMS", "ICMS (%)", 60);
+    if (!e) DBGrid1->AddColumn("REDUCAO_ICMS", "RED.ICMS (%)", 70);
+    DBGrid1->AddColumn("IPI", e ? "IPI (%)" : "IPI(%)", 50);
+
+    for (auto* c : {EdtCodParte, EdtCodTipo, EdtCodGRP}) SoDigitos(c);
+    EdtCodParte->OnExit = [this](ui::Component&) { EdtCodParteExit(); };
+    EdtCodTipo->OnExit = [this](ui::Component&) { EdtCodTipoExit(); };
+    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    EdtCodGRP->OnExit = [this](ui::Component&) { EdtCodGRPExit(); };
+    EdtData->OnExit = [this](ui::Component&) {
+        platform::sys::TDateTime d;
+        if (BarraTemFoco() || platform::sys::TryStrToDate(EdtData->Text(), d)) return;
+        ui::ShowMessage("Data Inválida");
+        Foca(EdtData);
+    };
+    for (auto* c : {EdtQuant, EdtValorUnit})
+        c->OnChange = [this](ui::Component&) { EdtTotalProd->SetValue((C(EdtQuant) * C(EdtValorUnit)).ToDouble()); };
+    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    BtnFinaliza->OnClick = [this](ui::Component&) { BtnFinalizaClick(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnCloseQuery = [this](ui::Component&, bool& pode) {
+        if (aberta_) {
+            ui::ShowMessage(Entrada() ? "Outras Entradas Aberta" : "Outras Saídas Aberta");
+            pode = false;
+            return;
+        }
+        fechando_ = pode;
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (t_->InTransaction()) t_->Commit();
+    };
+    if (!e) {
+        db::Transaction t(db_);
+        db::TransactionScope scope(t);
+        db::Query q(db_, t);
+        q.SetSQL("SELECT SAIDAS_ESTOQUE_NEGATIVO FROM PARAMETROS WHERE COD_EMP = :E");
+        q.ParamByName("E").SetAsInteger(ctx_.codEmp);
+        q.Open();
+        negativo_ = !q.Eof() && Trim(q.FieldByName("SAIDAS_ESTOQUE_NEGATIVO").AsString()) == "S";
+    }
+    Criado();
+}
+
+TFrmOutroMovimento::~TFrmOutroMovimento() {
+    fechando_ = true;
+    DBGrid1->SetDataSource(nullptr);
+    itens_->Close();
+}
+
+int TFrmOutroMovimento::Codigo() const { return Inteiro(EdtCodigo->Text()); }
+
+void TFrmOutroMovimento::Botoes(char a) {
+    const bool edita = a == 'N' || a == 'A';
+    if (a == 'N' || a == 'C' || a == 'E') LimpaCampos();
+    BtnNovo->SetEnabled(!edita);
+    BtnGravar->SetEnabled(edita);
+    BtnCancelar->SetEnabled(edita);
+    BtnAlterar->SetEnabled(a == 'G');
+    BtnExcluir->SetEnabled(a == 'A' || a == 'G');
+    if (edita) BtnConsultar->SetEnabled(false);
+    else if (a != 'G') BtnConsultar->SetEnabled(true);
+}
+
+void TFrmOutroMovimento::FormShow() {
+    fechando_ = false;
+    Panel3->SetEnabled(false);
+    Panel4->SetEnabled(false);
+    if (Tag() == 1) {
+        Botoes('G');
+        return;
+    }
+    inserindo_ = true;
+    if (!common::Acesso(Acesso(), "I")) {
+        common::MostraSemPermissao();
+        Botoes('C');
+        return;
+    }
+    Botoes('N');
+    Panel3->SetEnabled(true);
+    EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    tipo_ = {};
+    Foca(EdtData);
+}
+
+void TFrmOutroMovimento::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    if (aberta_) {
+        ui::ShowMessage(Entrada() ? "Outras Entradas Aberta" : "Outras Saídas Aberta");
+        return;
+    }
+    if (t_->InTransaction()) t_->Commit();
+    itens_->Close();
+    SetTag(0);
+    FormShow();
+}
+
+void TFrmOutroMovimento::EdtCodParteExit() {
+    if (BarraTemFoco() || Trim(EdtCodParte->Text()).empty()) return;
+    const int cod = Inteiro(EdtCodParte->Text());
+    const std::string nome = Nome(db_, Entrada() ? "SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
+                                                 : "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C", cod);
+    EdtNomeParte->SetText(nome);
+    if (nome.empty()) {
+        ui::ShowMessage(Entrada() ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado");
+        Foca(EdtCodParte);
+        return;
+    }
+    dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, Entrada(), cod);
+}
+
+void TFrmOutroMovimento::EdtCodTipoExit() {
+    if (BarraTemFoco()) return;
+    const auto t = LeTipoOutro(db_, origem_, Inteiro(EdtCodTipo->Text()), dentroEstado_);
+    if (!t) {
+        EdtNomeTipo->SetText("");
+        ui::ShowMessage(Entrada() ? "Tipo de Outras Entradas não Cadastrado" : "Tipo de Outras Saídas não Cadastrado");
+        Foca(EdtCodTipo);
+        return;
+    }
+    EdtNomeTipo->SetText(t->nome);
+}
+
+void TFrmOutroMovimento::LeTipo() {
+    if (auto t = LeTipoOutro(db_, origem_, Inteiro(EdtCodTipo->Text()), dentroEstado_)) tipo_ = *t;
+}
+
+bool TFrmOutroMovimento::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (inserindo_ && !common::Acesso(Acesso(), "I")) {
+        common::MostraSemPermissao();
+        return false;
+    }
+    CabecalhoOutro c;
+    c.origem = origem_;
+    c.codOutra = inserindo_ ? 0 : Codigo();
+    c.codEmp = ctx_.codEmp;
+    platform::sys::TryStrToDate(EdtData->Text(), c.data);
+    c.codParte = EdtCodParte->Text();
+    c.codEs = EdtCodTipo->Text();
+    bool ok = false;
+    try {
+        EdtCodigo->SetText(std::to_string(GravaCabecalhoOutro(db_, c)));
+        aberta_ = true;
+        Botoes('G');
+        Panel3->SetEnabled(false);
+        Panel4->SetEnabled(true);
+        Foca(EdtCodPro);
+        ok = true;
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+        if (Trim(EdtCodParte->Text()).empty()) {
+            Foca(EdtCodParte);
+            return false;
+        }
+        aberta_ = false;
+        Panel3->SetEnabled(true);
+        Panel4->SetEnabled(false);
+    }
+    dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, Entrada(), Inteiro(EdtCodParte->Text()));
+    LeTipo();
+    BuscaItens();
+    return ok;
+}
+
+void TFrmOutroMovimento::BtnAlterarClick() {
+    if (!common::Acesso(Acesso(), "A")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    inserindo_ = false;
+    Panel3->SetEnabled(true);
+    Botoes('A');
+    Foca(EdtData);
+}
+
+void TFrmOutroMovimento::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    if (Entrada() && aberta_) {
+        ui::ShowMessage("Outras Entradas Aberta");
+        return;
+    }
+    if (!Panel3->Enabled()) {
+        ui::ShowMessage("Lançamento gravado");
+        return;
+    }
+    aberta_ = false;
+    Botoes('C');
+    Panel3->SetEnabled(false);
+    Panel4->SetEnabled(false);
+}
+
+void TFrmOutroMovimento::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso(Acesso(), "E")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (!Sim("Confirma a Exclusão do Acerto?")) return;
+    if (t_->InTransaction()) t_->Commit();
+    itens_->Close();
+    try {
+        ExcluiOutroMovimento(db_, origem_, Codigo());
+        Panel3->SetEnabled(false);
+        Panel4->SetEnabled(false);
+        aberta_ = false;
+        Botoes('E');
+    } catch (const ErroNota& e) {
+        aberta_ = true;
+        ui::ShowMessage(e.what());
+    }
+}
+
+void TFrmOutroMovimento::BtnConsultarClick() {
+    TFrmConsOutros c(this, db_, ctx_.codEmp, origem_, [this](const LinhaConsultaOutro& l) { Mostra(l); });
+    c.ShowModal();
+}
+
+void TFrmOutroMovimento::Mostra(const LinhaConsultaOutro& l) {
+    SetTag(1);
+    EdtCodigo->SetText(std::to_string(l.codOutra));
+    EdtData->SetText(platform::sys::DateToStr(l.data));
+    EdtCodTipo->SetText(std::to_string(l.codEs));
+    EdtNomeTipo->SetText(l.tipo);
+    EdtCodParte->SetText(std::to_string(l.codParte));
+    EdtNomeParte->SetText(l.parte);
+    EdtTotal->SetValue(l.total.ToDouble());
+    dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, Entrada(), l.codParte);
+    LeTipo();
+    BuscaItens();
+    FormShow();
+}
+
+void TFrmOutroMovimento::BuscaItens() {
+    auto& q = *itens_;
+    q.Close();
+    if (t_->InTransaction()) t_->Commit();
+    t_->StartTransaction();
+    q.SetSQL(std::string("SELECT I.*, P.NOME_PRO, U.DESCRICAO, CAST(I.QUANT_ITEM * I.VALOR_ITEM AS NUMERIC(18,2)) AS "
+                         "TOTAL FROM ") +
+             (Entrada() ? "ITENS_OUTRAS_ENTRADAS" : "ITENS_OUTRAS_SAIDAS") +
+             " I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = "
+             "P.CODIGO_UNIDADE_SAIDA WHERE I.COD_OUTRA = :C ORDER BY I.ORDEM");
+    q.ParamByName("C").SetAsInteger(Codigo());
+    q.Open();
+    Currency total;
+    for (; !q.Eof(); q.Next()) total += q.FieldByName("TOTAL").AsCurrency();
+    q.First();
+    EdtTotal->SetValue(total.ToDouble());
+}
+
+void TFrmOutroMovimento::EdtCodProExit() {
+    if (BarraTemFoco() || DBGrid1->Focused()) return;
+    if (Trim(EdtCodPro->Text()).empty()) {
+        Foca(EdtCodPro);
+        return;
+    }
+    try {
+        const auto p = LeProdutoOutro(db_, EdtCodPro->Text(), tipo_, dentroEstado_);
+        if (!p) {
+            ui::ShowMessage("Produto não Cadastrado");
+            EdtNomePro->SetText("");
+            EdtEstoque->SetValue(0);
+            Foca(EdtCodPro);
+            return;
+        }
+        EdtCodPro->SetText(std::to_string(p->codPro));
+        EdtNomePro->SetText(p->nome);
+        EdtValorUnit->SetValue(p->valor.ToDouble());
+        EdtCodGRP->SetText(p->codGrp > 0 ? std::to_string(p->codGrp) : std::string());
+        EdtCST->SetText(p->cst);
+        EdtBCR->SetValue(p->reducao.ToDouble());
+        if (!Entrada()) {
+            db::Transaction t(db_);
+            db::TransactionScope scope(t);
+            db::Query q(db_, t);
+            q.SetSQL("SELECT COALESCE(SUM(ESTOQUE), 0) FROM ESTOQUE WHERE COD_PRO = :P AND COD_EMP = :E");
+            q.ParamByName("P").SetAsInteger(p->codPro);
+            q.ParamByName("E").SetAsInteger(ctx_.codEmp);
+            q.Open();
+            EdtEstoque->SetValue(q.Fields(0).AsFloat());
+        }
+        EdtCodGRPExit();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Buscar o Produto");
+        EdtNomePro->SetText("");
+        Foca(EdtCodPro);
+    }
+}
+
+void TFrmOutroMovimento::EdtCodGRPExit() {
+    if (BarraTemFoco() || DBGrid1->Focused()) return;
+    const int g = Inteiro(EdtCodGRP->Text());
+    db::Transaction t(db_);
+    db::TransactionScope scope(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT NOME_GRP, ALIQUOTA_GRP FROM GRUPO_ICMS WHERE COD_GRP = :G");
+    q.ParamByName("G").SetAsInteger(g);
+    q.Open();
+    if (q.Eof()) {
+        EdtNomeGRP->SetText("");
+        EdtAliqICMS->SetValue(0);
+        if (!Trim(EdtCodGRP->Text()).empty()) ui::ShowMessage("Grupo de ICMS não Cadastrado");
+        return;
+    }
+    EdtNomeGRP->SetText(Trim(q.FieldByName("NOME_GRP").AsString()));
+    EdtAliqICMS->SetValue(q.FieldByName("ALIQUOTA_GRP").AsFloat());
+}
+
+void TFrmOutroMovimento::BtnGravaClick() {
+    if (Trim(EdtCodPro->Text()).empty()) {
+        Foca(EdtCodPro);
+        return;
+    }
+    try {
+        if (Entrada()) {
+            LinhaOutraEntrada l;
+            l.codOutra = Codigo();
+            l.codPro = Inteiro(EdtCodPro->Text());
+            l.codEmp = ctx_.codEmp;
+            l.codEs = Inteiro(EdtCodTipo->Text());
+            l.local = tipo_.local;
+            l.dentroEstado = dentroEstado_;
+            l.quant = C(EdtQuant);
+            l.valor = C(EdtValorUnit);
+            l.codGrp = Inteiro(EdtCodGRP->Text());
+            l.cst = EdtCST->Text();
+            l.reducaoIcms = C(EdtBCR);
+            l.ipi = C(EdtAliqIPI);
+            IncluiItemOutraEntrada(db_, l);
+        } else {
+            if (Inteiro(EdtCodGRP->Text()) <= 0) throw ErroNota("Grupo de ICMS Inválido");
+            if (Trim(EdtCST->Text()).empty()) throw ErroNota("CST Inválido");
+            if (C(EdtQuant) == Currency()) throw ErroNota("Digite a quantidade");
+            if (C(EdtValorUnit) == Currency()) throw ErroNota("Digite o valor");
+            if (tipo_.cfopTributado == 0 || tipo_.cfopSubstituicao == 0)
+                throw ErroNota("CFOP Inválido, verifique o cadastro do tipo de Outras Saídas");
+            LinhaOutraSaida l;
+            l.codOutra = Codigo();
+            l.codPro = Inteiro(EdtCodPro->Text());
+            l.codEmp = ctx_.codEmp;
+            l.local = tipo_.local;
+            l.quant = C(EdtQuant);
+            l.valor = C(EdtValorUnit);
+            db::Transaction t(db_);
+            db::TransactionScope scope(t);
+            db::Query q(db_, t);
+            q.SetSQL(std::string("SELECT G.TIPO_GRP FROM PRODUTO P JOIN GRUPO_ICMS G ON G.COD_GRP = ") +
+                     (dentroEstado_ ? "P.ICMS_CF_EST" : "P.ICMS_CF_FORA") + " WHERE P.COD_PRO = :P");
+            q.ParamByName("P").SetAsInteger(l.codPro);
+            q.Open();
+            const bool st = !q.Eof() && Trim(q.FieldByName("TIPO_GRP").AsString()) == "ST";
+            q.Close();
+            scope.Commit();
+            l.cfop = st ? tipo_.cfopSubstituicao : tipo_.cfopTributado;
+            l.codGrp = Inteiro(EdtCodGRP->Text());
+            l.cst = Trim(EdtCST->Text());
+            l.aliqIcms = C(EdtAliqICMS);
+            l.reducaoIcms = C(EdtBCR);
+            l.ipi = C(EdtAliqIPI);
+            IncluiItemOutraSaida(db_, l);
+        }
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+        const std::string m = e.what();
+        if (m == "Digite a quantidade" || m == "Produto com estoque negativo") Foca(EdtQuant);
+        else if (m == "Digite o valor") Foca(EdtValorUnit);
+        return;
+    }
+    for (auto* c : {EdtCodPro, EdtNomePro, EdtCodGRP, EdtNomeGRP, EdtCST}) c->SetText("");
+    for (auto* c : {EdtQuant, EdtValorUnit, EdtTotalProd, EdtAliqICMS, EdtBCR, EdtAliqIPI, EdtEstoque}) c->SetValue(0);
+    BuscaItens();
+    Foca(EdtCodPro);
+}
+
+void TFrmOutroMovimento::BtnExcluiClick() {
+    if (!itens_->Active() || itens_->Eof()) return;
+    if (!Sim("Confirma a Exclusão do Item?")) return;
+    const int ordem = itens_->FieldByName("ORDEM").AsInteger();
+    if (t_->InTransaction()) t_->Commit();
+    itens_->Close();
+    try {
+        ExcluiItemOutroMovimento(db_, origem_, Codigo(), ordem);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    BuscaItens();
+}
+
+void TFrmOutroMovimento::BtnFinalizaClick() {
+    Currency total;
+    try {
+        if (t_->InTransaction()) t_->Commit();
+        itens_->Close();
+        total = FinalizaOutroMovimento(db_, origem_, Codigo());
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+        BuscaItens();
+        return;
+    }
+    aberta_ = false;
+    BuscaItens();
+    DadosMovimento d;
+    d.origem = origem_;
+    d.codEmp = ctx_.codEmp;
+    d.codParte = Inteiro(EdtCodParte->Text());
+    d.codMovimento = Codigo();
+    platform::sys::TryStrToDate(EdtData->Text(), d.emissao);
+    d.totalMovimento = total;
+    d.tipoEmp = ctx_.tipoEmp;
+    d.caixa = ctx_.caixa;
+    d.codTpv = 1;
+    d.itens = ItensOutroMovimento(db_, origem_, Codigo());
+    if (ctx_.dadosNota) ctx_.dadosNota(d);
+}
+
+// --- consults ---
+
+TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEmp, OrigemNota origem,
+                               std::function<void(const LinhaConsultaOutro&)> escolhe)
+    : common::TForm(owner), db_(db), codEmp_(codEmp), origem_(origem), escolhe_(std::move(escolhe)) {
+    const bool e = origem == OrigemNota::OutraEntrada;
+    SetName(e ? "FrmConsOutrasEntradas" : "FrmConsOutrasSaidas");
+    SetCaption(e ? "Consulta Outras Entradas" : "Consulta de Outras Saídas");
+    SetClientSize(820, 520);
+    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", "Consultar por", 8, 4, 140);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* k : {"CÓDIGO", e ? "FORNECEDOR" : "CLIENTE", "DATA"}) ComboCons->Items().Add(k);
+    GB2 = Poe<ui::GroupBox>(this, this, "GB2", 156, 4, 210, 54);
+    GB2->SetCaption("Período");
+    EdtDataIni = Poe<common::TMaskEdit>(this, GB2, "EdtDataIni", 8, 22, 90);
+    EdtDataFin = Poe<common::TMaskEdit>(this, GB2, "EdtDataFin", 106, 22, 90);
+    for (auto* d : {EdtDataIni, EdtDataFin}) d->SetEditMask("!99/99/0000;1;_");
+    GB3 = Poe<ui::GroupBox>(this, this, "GB3", 374, 4, 300, 54);
+    EdtCod = Poe<common::TEdit>(this, GB3, "EdtCod", 8, 22, 80);
+    EdtCodParte = Poe<common::TEdit>(this, GB3, e ? "EdtCodFor" : "EdtCodCli", 8, 22, 60);
+    EdtNomeParte = Poe<common::TEdit>(this, GB3, e ? "EdtNomeFor" : "EdtNomeCli", 72, 22, 220);
+    EdtNomeParte->SetReadOnly(true);
+    GB4 = Poe<ui::GroupBox>(this, this, "GB4", 8, 62, 420, 54);
+    GB4->SetCaption(e ? "Tipo de Outras Entradas" : "Tipo de Outras Saídas");
+    EdtCodTipo = Poe<common::TEdit>(this, GB4, "EdtCodTipo", 8, 22, 50);
+    EdtNomeTipo = Poe<common::TEdit>(this, GB4, "EdtNomeTipo", 62, 22, 200);
+    EdtNomeTipo->SetReadOnly(true);
+    CheckTodos = Poe<ui::CheckBox>(this, this, "CheckTodos", 436, 80, 260, 20);
+    CheckTodos->SetCaption(e ? "Todos os Tipos de Outras Entradas" : "Todos os Tipos de Outras Saídas");
+    CheckEmp = Poe<ui::CheckBox>(this, this, "CheckEmp", 680, 20, 140, 20);
+    CheckEmp->SetCaption("Todas as Empresas");
+    Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 122, 804, 350);
+    Grid->SetColCount(7);
+    Grid->SetRowCount(1);
+    Grid->SetFixedRows(1);
+    const char* cab[] = {"COD.", "NOTA FISCAL", "DATA", e ? "FORNECEDOR" : "CLIENTE",
+                         e ? "TIPO DE OUTRAS ENTRADAS" : "TIPO DE OUTRAS SAÍDAS", "TOTAL", "EMP"};
+    const int larg[] = {60, 90, 90, 220, 200, 90, 40};
+    for (int c = 0; c < 7; ++c) {
+        Grid->SetCells(c, 0, cab[c]);
+        Grid->SetColWidths(c, larg[c]);
+    }
+    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 560, 482, 80, 26);
+    BtnOk->SetCaption("&OK");
+    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 646, 482, 80, 26);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnSair = Poe<ui::Button>(this, this, "BtnSair", 732, 482, 80, 26);
+    BtnSair->SetCaption("Sair");
+    for (auto* c : {EdtCod, EdtCodParte, EdtCodTipo}) SoDigitos(c);
+    ComboCons->OnChange = [this](ui::Component&) { AplicaTipo(); };
+    CheckTodos->OnClick = [this](ui::Component&) {
+        GB4->SetEnabled(!CheckTodos->Checked());
+        if (CheckTodos->Checked()) {
+            EdtCodTipo->SetText("");
+            EdtNomeTipo->SetText("");
+        } else {
+            Foca(EdtCodTipo);
+        }
+    };
+    EdtCodTipo->OnExit = [this](ui::Component&) {
+        if (Trim(EdtCodTipo->Text()).empty()) {
+            EdtNomeTipo->SetText("");
+            return;
+        }
+        const auto t = LeTipoOutro(db_, origem_, Inteiro(EdtCodTipo->Text()), true);
+        EdtNomeTipo->SetText(t ? t->nome : std::string());
+        if (!t) {
+            ui::ShowMessage(origem_ == OrigemNota::OutraEntrada ? "Tipo de Outras Entradas não Cadastrado"
+                                                                : "Tipo de Outras Saídas não Cadastrado");
+            Foca(EdtCodTipo);
+        }
+    };
+    EdtCodParte->OnExit = [this](ui::Component&) {
+        if (Trim(EdtCodParte->Text()).empty() || BtnSair->Focused()) return;
+        const bool ent = origem_ == OrigemNota::OutraEntrada;
+        const std::string nome = Nome(db_, ent ? "SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
+                                               : "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C",
+                                      Inteiro(EdtCodParte->Text()));
+        EdtNomeParte->SetText(nome);
+        if (nome.empty()) {
+            ui::ShowMessage(ent ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado");
+            Foca(EdtCodParte);
+        }
+    };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    ComboCons->SetItemIndex(2);
+    Criado();
+    AplicaTipo();
+}
+
+void TFrmConsOutros::AplicaTipo() {
+    CheckTodos->SetChecked(true);
+    EdtCodTipo->SetText("");
+    EdtNomeTipo->SetText("");
+    GB4->SetEnabled(false);
+    const int k = ComboCons->ItemIndex();
+    const std::string hoje = platform::sys::DateToStr(platform::sys::Date());
+    EdtCod->SetVisible(k == 0);
+    EdtCodParte->SetVisible(k != 0);
+    EdtNomeParte->SetVisible(k != 0);
+    for (auto* c : {EdtCod, EdtCodParte, EdtNomeParte}) c->SetText("");
+    GB3->SetEnabled(k != 2);
+    GB3->SetCaption(k == 0 ? "Código" : k == 1 ? (origem_ == OrigemNota::OutraEntrada ? "Fornecedor" : "Cliente") : "");
+    GB2->SetEnabled(k != 0);
+    if (k != 0) {
+        EdtDataIni->SetText(hoje);
+        EdtDataFin->SetText(hoje);
+    }
+    if (k == 0) Foca(EdtCod);
+    else if (k == 1) Foca(EdtCodParte);
+    else Foca(EdtDataIni);
+}
+
+void TFrmConsOutros::BtnOkClick() {
+    FiltroOutro f;
+    const int k = ComboCons->ItemIndex();
+    f.tipo = k == 0 ? ConsultaOutro::Codigo : k == 1 ? ConsultaOutro::Parte : ConsultaOutro::Data;
+    f.codigo = EdtCod->Text();
+    f.codParte = EdtCodParte->Text();
+    f.codEs = CheckTodos->Checked() ? 0 : Inteiro(EdtCodTipo->Text());
+    platform::sys::TryStrToDate(EdtDataIni->Text(), f.inicio);
+    platform::sys::TryStrToDate(EdtDataFin->Text(), f.fim);
+    if (k == 0) f.inicio = f.fim = 0;
+    f.todasEmpresas = CheckEmp->Checked();
+    f.codEmp = codEmp_;
+    try {
+        linhas_ = ConsultaOutros(db_, origem_, f);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+        if (std::string(e.what()) == "A data final não pode ser menor que a data inicial") Foca(EdtDataIni);
+        return;
+    }
+    Grid->SetRowCount(static_cast<int>(linhas_.size()) + 1);
+    int r = 1;
+    for (const auto& l : linhas_) {
+        Grid->SetCells(0, r, std::to_string(l.codOutra));
+        Grid->SetCells(1, r, l.numeroNota > 0 ? std::to_string(l.numeroNota) : std::string());
+        Grid->SetCells(2, r, platform::sys::DateToStr(l.data));
+        Grid->SetCells(3, r, l.parte);
+        Grid->SetCells(4, r, l.tipo);
+        Grid->SetCells(5, r, platform::sys::FormatFloat(",0.00", l.total.ToDouble()));
+        Grid->SetCells(6, r, std::to_string(l.codEmp));
+        ++r;
+    }
+    if (!linhas_.empty()) Grid->SetRow(1);
+}
+
+void TFrmConsOutros::BtnLocalizarClick() {
+    const int r = Grid->Row();
+    if (r < 1 || r > static_cast<int>(linhas_.size())) return;
+    const LinhaConsultaOutro& l = linhas_[static_cast<std::size_t>(r - 1)];
+    try {
+        ConfereEscolhaOutro(origem_, l, codEmp_);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    if (escolhe_) escolhe_(l);
+    Close();
+}
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,125 @@
+#pragma once
+// Other entries (TFrmOutrasEntradas, M014) and other exits
+// (TFrmOutrasSaidas, M013): header, lines and "Finalizar", which hands the
+// movement to the invoice data form; and their consults
+// (TFrmConsOutrasEntradas, TFrmConsOutrasSaidas). One implementation per
+// pair, the side given by the origin.
+#include <backoffice/purchases/nota_forms.h>
+#include <backoffice/purchases/outros_movimentos.h>
+
+#include <common/register_forms.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/grids.h>
+
+#include <functional>
+#include <memory>
+
+namespace backoffice::purchases {
+
+namespace ui = platform::ui;
+
+class TFrmOutroMovimento : public common::TFrmCadastroNovo {
+public:
+    TFrmOutroMovimento(ui::Component* owner, platform::db::Database& db, ContextoNota ctx, OrigemNota origem);
+    ~TFrmOutroMovimento() override;
+
+    ui::ToolButton* BtnFinaliza;
+    ui::Panel *Panel3, *Panel4;
+    common::TEdit *EdtCodigo, *EdtCodParte, *EdtNomeParte, *EdtCodTipo, *EdtNomeTipo;
+    common::TMaskEdit* EdtData;
+    common::TCurrencyEdit* EdtTotal;
+    common::TEdit *EdtCodPro, *EdtNomePro, *EdtCodGRP, *EdtNomeGRP, *EdtCST;
+    common::TCurrencyEdit *EdtQuant, *EdtValorUnit, *EdtTotalProd, *EdtAliqICMS, *EdtBCR, *EdtAliqIPI, *EdtEstoque;
+    ui::Button *BtnGrava, *BtnExclui;
+    ui::DBGrid* DBGrid1;
+
+    void FormShow();
+    bool BtnGravarClick() override;
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+    void EdtCodParteExit();
+    void EdtCodTipoExit();
+    void EdtCodProExit();
+    void EdtCodGRPExit();
+    void BtnGravaClick();
+    void BtnExcluiClick();
+    void BtnFinalizaClick();
+    // A recorded movement handed over by the consult (Tag 1).
+    void Mostra(const LinhaConsultaOutro& l);
+    void BuscaItens();
+    bool Aberta() const { return aberta_; }
+    platform::db::Query& Itens() { return *itens_; }
+
+private:
+    bool Entrada() const { return origem_ == OrigemNota::OutraEntrada; }
+    const char* Acesso() const { return Entrada() ? "M014" : "M013"; }
+    int Codigo() const;
+    void LeTipo();
+    bool BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
+    platform::db::Database& db_;
+    ContextoNota ctx_;
+    OrigemNota origem_;
+    std::unique_ptr<platform::db::Transaction> t_;
+    std::unique_ptr<platform::db::Query> itens_;
+    TipoOutro tipo_;
+    bool inserindo_ = false, aberta_ = false, fechando_ = false, dentroEstado_ = true, negativo_ = false;
+};
+
+class TFrmOutrasEntradas : public TFrmOutroMovimento {
+public:
+    TFrmOutrasEntradas(ui::Component* owner, platform::db::Database& db, ContextoNota ctx)
+        : TFrmOutroMovimento(owner, db, std::move(ctx), OrigemNota::OutraEntrada) {}
+};
+class TFrmOutrasSaidas : public TFrmOutroMovimento {
+public:
+    TFrmOutrasSaidas(ui::Component* owner, platform::db::Database& db, ContextoNota ctx)
+        : TFrmOutroMovimento(owner, db, std::move(ctx), OrigemNota::OutraSaida) {}
+};
+
+class TFrmConsOutros : public common::TForm {
+public:
+    // `escolhe` receives the chosen row (Localizar or a double click).
+    TFrmConsOutros(ui::Component* owner, platform::db::Database& db, int codEmp, OrigemNota origem,
+                   std::function<void(const LinhaConsultaOutro&)> escolhe);
+
+    common::TComboBox* ComboCons;
+    ui::GroupBox *GB2, *GB3, *GB4;
+    common::TMaskEdit *EdtDataIni, *EdtDataFin;
+    common::TEdit *EdtCod, *EdtCodParte, *EdtNomeParte, *EdtCodTipo, *EdtNomeTipo;
+    ui::CheckBox *CheckTodos, *CheckEmp;
+    ui::Button *BtnOk, *BtnSair, *BtnLocalizar;
+    ui::StringGrid* Grid;
+
+    void AplicaTipo();
+    void BtnOkClick();
+    void BtnLocalizarClick();
+    const std::vector<LinhaConsultaOutro>& Linhas() const { return linhas_; }
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+    OrigemNota origem_;
+    std::function<void(const LinhaConsultaOutro&)> escolhe_;
+    std::vector<LinhaConsultaOutro> linhas_;
+};
+
+class TFrmConsOutrasEntradas : public TFrmConsOutros {
+public:
+    TFrmConsOutrasEntradas(ui::Component* owner, platform::db::Database& db, int codEmp,
+                           std::function<void(const LinhaConsultaOutro&)> escolhe)
+        : TFrmConsOutros(owner, db, codEmp, OrigemNota::OutraEntrada, std::move(escolhe)) {}
+};
+class TFrmConsOutrasSaidas : public TFrmConsOutros {
+public:
+    TFrmConsOutrasSaidas(ui::Component* owner, platform::db::Database& db, int codEmp,
+                         std::function<void(const LinhaConsultaOutro&)> escolhe)
+        : TFrmConsOutros(owner, db, codEmp, OrigemNota::OutraSaida, std::move(escolhe)) {}
+};
+
+}  // namespace backoffice::purchases

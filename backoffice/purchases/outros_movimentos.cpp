@@ -1,0 +1,230 @@
+#include <backoffice/purchases/outros_movimentos.h>
+
+#include <backoffice/stock/movimentos.h>
+#include <platform/db/query.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+namespace db = platform::db;
+using platform::util::Trim;
+
+namespace {
+
+bool Entrada(OrigemNota o) { return o == OrigemNota::OutraEntrada; }
+std::string Cabecalho(OrigemNota o) { return Entrada(o) ? "OUTRAS_ENTRADAS" : "OUTRAS_SAIDAS"; }
+std::string Itens(OrigemNota o) { return Entrada(o) ? "ITENS_OUTRAS_ENTRADAS" : "ITENS_OUTRAS_SAIDAS"; }
+std::string ColunaParte(OrigemNota o) { return Entrada(o) ? "COD_FOR" : "COD_CLI"; }
+
+}  // namespace
+
+int GravaCabecalhoOutro(db::Database& banco, const CabecalhoOutro& c) {
+    if (Trim(c.codParte).empty())
+        throw ErroNota(Entrada(c.origem) ? "Digite o Código do Fornecedor" : "Digite o Código do Cliente");
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        const int parte = std::stoi(Trim(c.codParte));
+        const int es = std::stoi(Trim(c.codEs));
+        int codigo = c.codOutra;
+        db::Query q(banco, t);
+        if (codigo == 0) {
+            db::Query n(banco, t);
+            n.SetSQL("SELECT COALESCE(MAX(COD_OUTRA), 0) + 1 FROM " + Cabecalho(c.origem));
+            n.Open();
+            codigo = n.Fields(0).AsInteger();
+            q.SetSQL("INSERT INTO " + Cabecalho(c.origem) + " (COD_OUTRA, DATA_OUTRA, COD_ES, " + ColunaParte(c.origem) +
+                     ", COD_EMP, CANCELADA, TOTAL_OUTRA) VALUES (:C, :D, :ES, :P, :E, 0, 0)");
+            q.ParamByName("E").SetAsInteger(c.codEmp);
+        } else {
+            q.SetSQL("UPDATE " + Cabecalho(c.origem) + " SET DATA_OUTRA = :D, COD_ES = :ES, " + ColunaParte(c.origem) +
+                     " = :P WHERE COD_OUTRA = :C");
+        }
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("D").SetAsDate(c.data);
+        q.ParamByName("ES").SetAsInteger(es);
+        q.ParamByName("P").SetAsInteger(parte);
+        q.ExecSQL();
+        t.Commit();
+        return codigo;
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota("Erro ao Gravar o Lançamento");
+    }
+}
+
+void ExcluiOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        db::Query q(banco, t);
+        q.SetSQL("SELECT COD_PRO, COD_EMP, QUANT_ITEM, CODIGO_LOCAL_ESTOQUE FROM " + Itens(origem) +
+                 " WHERE COD_OUTRA = :C");
+        q.ParamByName("C").SetAsInteger(codOutra);
+        q.Open();
+        struct L {
+            int codPro, codEmp, local;
+            Currency quant;
+        };
+        std::vector<L> linhas;
+        for (; !q.Eof(); q.Next())
+            linhas.push_back({q.FieldByName("COD_PRO").AsInteger(), q.FieldByName("COD_EMP").AsInteger(),
+                              q.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger(), q.FieldByName("QUANT_ITEM").AsCurrency()});
+        q.Close();
+        for (const L& l : linhas)
+            backoffice::stock::BaixaProduto(t, l.codEmp, l.codPro, Entrada(origem) ? -l.quant : l.quant, l.local);
+        for (const std::string& tabela : {Itens(origem), Cabecalho(origem)}) {
+            db::Query d(banco, t);
+            d.SetSQL("DELETE FROM " + tabela + " WHERE COD_OUTRA = :C");
+            d.ParamByName("C").SetAsInteger(codOutra);
+            d.ExecSQL();
+        }
+        t.Commit();
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota("Erro ao Excluir o Lançamento");
+    }
+}
+
+std::optional<TipoOutro> LeTipoOutro(db::Database& banco, OrigemNota origem, int codEs, bool dentroEstado) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT NOME_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CFOP_ESTADO_TRIBUTADO, CFOP_ESTADO_SUBSTITUICAO, "
+             "CFOP_FORA_TRIBUTADO, CFOP_FORA_SUBSTITUICAO, COD_GRP_ESPECIFICO FROM TIPO_ES WHERE COD_ES = :C AND "
+             "TIPO_ES = :T");
+    q.ParamByName("C").SetAsInteger(codEs);
+    q.ParamByName("T").SetAsString(Entrada(origem) ? "E" : "S");
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    TipoOutro r;
+    r.nome = Trim(q.FieldByName("NOME_ES").AsString());
+    r.local = q.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger();
+    r.precoVenda = Trim(q.FieldByName("TIPO_PRECO").AsString()) == "V";
+    r.cfopTributado = q.FieldByName(dentroEstado ? "CFOP_ESTADO_TRIBUTADO" : "CFOP_FORA_TRIBUTADO").AsInteger();
+    r.cfopSubstituicao =
+        q.FieldByName(dentroEstado ? "CFOP_ESTADO_SUBSTITUICAO" : "CFOP_FORA_SUBSTITUICAO").AsInteger();
+    r.grupoEspecifico = q.FieldByName("COD_GRP_ESPECIFICO").AsInteger();
+    return r;
+}
+
+std::optional<ProdutoOutro> LeProdutoOutro(db::Database& banco, const std::string& codigo, const TipoOutro& tipo,
+                                           bool dentroEstado) {
+    const std::string c = Trim(codigo);
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PRECO_CUSTO, P.CST_CF_EST, P.CST_CF_FORA, P.ICMS_CF_EST, "
+             "P.ICMS_CF_FORA, P.RED_CF_EST, P.RED_CF_FORA, U.DESCRICAO FROM PRODUTO P LEFT JOIN UNIDADE_MEDIDA U ON "
+             "U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE " +
+             std::string(c.size() < 8 ? "P.COD_PRO = :C" : "P.CODIGO_BARRA_PRO = :C"));
+    if (c.size() < 8) {
+        int n = 0;
+        if (!platform::sys::TryStrToInt(c, n)) return std::nullopt;
+        q.ParamByName("C").SetAsInteger(n);
+    } else {
+        q.ParamByName("C").SetAsString(c);
+    }
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    ProdutoOutro p;
+    p.codPro = q.FieldByName("COD_PRO").AsInteger();
+    p.nome = Trim(q.FieldByName("NOME_PRO").AsString());
+    p.unidade = Trim(q.FieldByName("DESCRICAO").AsString());
+    p.valor = q.FieldByName(tipo.precoVenda ? "VALOR_PRO" : "PRECO_CUSTO").AsCurrency();
+    p.codGrp = tipo.grupoEspecifico > 0 ? tipo.grupoEspecifico
+                                        : q.FieldByName(dentroEstado ? "ICMS_CF_EST" : "ICMS_CF_FORA").AsInteger();
+    p.cst = Trim(q.FieldByName(dentroEstado ? "CST_CF_EST" : "CST_CF_FORA").AsString());
+    p.reducao = q.FieldByName(dentroEstado ? "RED_CF_EST" : "RED_CF_FORA").AsCurrency();
+    return p;
+}
+
+Currency FinalizaOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT COUNT(*), SUM(CAST(QUANT_ITEM * VALOR_ITEM AS NUMERIC(18,4))) FROM " + Itens(origem) +
+             " WHERE COD_OUTRA = :C");
+    q.ParamByName("C").SetAsInteger(codOutra);
+    q.Open();
+    if (q.Fields(0).AsInteger() == 0) throw ErroNota("Nenhum Item Lançado");
+    const Currency total = q.Fields(1).AsCurrency().RoundHalfEven(2);
+    q.Close();
+    if (total < Currency()) throw ErroNota("Não pode finalizar uma venda com valor negativo");
+    db::Query u(banco, t);
+    u.SetSQL("UPDATE " + Cabecalho(origem) + " SET TOTAL_OUTRA = :T WHERE COD_OUTRA = :C");
+    u.ParamByName("T").SetAsCurrency(total);
+    u.ParamByName("C").SetAsInteger(codOutra);
+    u.ExecSQL();
+    scope.Commit();
+    return total;
+}
+
+std::vector<LinhaConsultaOutro> ConsultaOutros(db::Database& banco, OrigemNota origem, const FiltroOutro& f) {
+    if (f.inicio > f.fim) throw ErroNota("A data final não pode ser menor que a data inicial");
+    if (f.tipo == ConsultaOutro::Codigo && Trim(f.codigo).empty()) throw ErroNota("Digite o Código");
+    const bool e = Entrada(origem);
+    std::string sql = "SELECT O.COD_OUTRA, O.NUMERO_NOTA_FISCAL, O.DATA_OUTRA, O.COD_ES, O.COD_EMP, O.CANCELADA, "
+                      "O.TOTAL_OUTRA, O." + ColunaParte(origem) + " AS PARTE, " +
+                      (e ? "F.RAZAO_FOR" : "C.NOME_CLI") + " AS NOME, T.NOME_ES FROM " + Cabecalho(origem) + " O " +
+                      (e ? "LEFT JOIN FORNECEDOR F ON F.COD_FOR = O.COD_FOR" : "LEFT JOIN CLIENTE C ON C.COD_CLI = O.COD_CLI") +
+                      " LEFT JOIN TIPO_ES T ON T.COD_ES = O.COD_ES WHERE 1 = 1";
+    if (f.tipo == ConsultaOutro::Codigo) {
+        sql += " AND O.COD_OUTRA = :COD";
+    } else {
+        sql += " AND O.DATA_OUTRA BETWEEN :INI AND :FIM";
+        if (f.tipo == ConsultaOutro::Parte) sql += " AND O." + ColunaParte(origem) + " = :PARTE";
+        if (f.codEs > 0) sql += " AND O.COD_ES = :ES";
+    }
+    if (!f.todasEmpresas) sql += " AND O.COD_EMP = :EMP";
+    if (f.tipo != ConsultaOutro::Codigo) sql += e ? " ORDER BY O.DATA_OUTRA, O.COD_OUTRA" : " ORDER BY O.DATA_OUTRA";
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL(sql);
+    try {
+        if (f.tipo == ConsultaOutro::Codigo) {
+            q.ParamByName("COD").SetAsInteger(std::stoi(Trim(f.codigo)));
+        } else {
+            q.ParamByName("INI").SetAsDate(f.inicio);
+            q.ParamByName("FIM").SetAsDate(f.fim);
+            if (f.tipo == ConsultaOutro::Parte) q.ParamByName("PARTE").SetAsInteger(std::stoi(Trim(f.codParte)));
+            if (f.codEs > 0) q.ParamByName("ES").SetAsInteger(f.codEs);
+        }
+    } catch (const std::logic_error&) {
+        throw ErroNota(f.tipo == ConsultaOutro::Codigo ? "Digite o Código"
+                                                       : (e ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado"));
+    }
+    if (!f.todasEmpresas) q.ParamByName("EMP").SetAsInteger(f.codEmp);
+    q.Open();
+    std::vector<LinhaConsultaOutro> r;
+    for (; !q.Eof(); q.Next()) {
+        LinhaConsultaOutro l;
+        l.codOutra = q.FieldByName("COD_OUTRA").AsInteger();
+        l.numeroNota = q.FieldByName("NUMERO_NOTA_FISCAL").AsInteger();
+        l.data = q.FieldByName("DATA_OUTRA").AsDateTime();
+        l.codEs = q.FieldByName("COD_ES").AsInteger();
+        l.codEmp = q.FieldByName("COD_EMP").AsInteger();
+        l.cancelada = q.FieldByName("CANCELADA").AsInteger() == 1;
+        l.total = q.FieldByName("TOTAL_OUTRA").AsCurrency();
+        l.codParte = q.FieldByName("PARTE").AsInteger();
+        l.parte = Trim(q.FieldByName("NOME").AsString());
+        l.tipo = Trim(q.FieldByName("NOME_ES").AsString());
+        r.push_back(l);
+    }
+    return r;
+}
+
+void ConfereEscolhaOutro(OrigemNota origem, const LinhaConsultaOutro& l, int codEmp) {
+    const std::string nota = Entrada(origem) ? "Outras entradas com Nota Fiscal não pode ser alterada ou excluída"
+                                             : "Outra Saída com Nota Fiscal não pode ser alterada ou excluída";
+    const std::string empresa = "Você está logado na empresa " + std::to_string(codEmp) +
+                                "\nEste Lançamento pertence à empresa " + std::to_string(l.codEmp);
+    // Entries check the invoice first, exits the company first.
+    if (Entrada(origem) && l.numeroNota >= 1) throw ErroNota(nota);
+    if (l.codEmp != codEmp) throw ErroNota(empresa);
+    if (l.numeroNota >= 1) throw ErroNota(nota);
+}
+
+}  // namespace backoffice::purchases

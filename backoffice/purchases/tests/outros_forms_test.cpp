@@ -1,0 +1,170 @@
+// Other entries and exits on screen, offscreen over a database made from
+// db/: a movement typed with its lines (stock booked, checked for exits),
+// finalised and handed to the invoice data form; the header deleted with its
+// lines and their stock; the consult's search and its refusals.
+#include <backoffice/purchases/outros_forms.h>
+
+#include <common/register_forms.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace bp = backoffice::purchases;
+
+class TelasOutros : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        Sql("UPDATE PARAMETROS SET SAIDAS_ESTOQUE_NEGATIVO = 'N' WHERE COD_EMP = 1");
+        for (int cfo : {1102, 1403, 2102, 2403, 5102, 5403, 6102, 6403})
+            Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS) VALUES (" + std::to_string(cfo) + ", 'CFOP " +
+                std::to_string(cfo) + "', 'S')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP) "
+            "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI')");
+        Sql("INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA')");
+        Sql("INSERT INTO TIPO_ES (COD_ES, NOME_ES, TIPO_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CFOP_ESTADO_TRIBUTADO, "
+            "CFOP_ESTADO_SUBSTITUICAO, CFOP_FORA_TRIBUTADO, CFOP_FORA_SUBSTITUICAO, CONTROLA_ESTOQUE, "
+            "ATUALIZA_CUSTO_ENTRADAS) VALUES (1, 'BONIFICACAO RECEBIDA', 'E', 1, 'C', 1102, 1403, 2102, 2403, 'S', 'N')");
+        Sql("INSERT INTO TIPO_ES (COD_ES, NOME_ES, TIPO_ES, CODIGO_LOCAL_ESTOQUE, TIPO_PRECO, CFOP_ESTADO_TRIBUTADO, "
+            "CFOP_ESTADO_SUBSTITUICAO, CFOP_FORA_TRIBUTADO, CFOP_FORA_SUBSTITUICAO, CONTROLA_ESTOQUE, "
+            "ATUALIZA_CUSTO_ENTRADAS) VALUES (2, 'BRINDE', 'S', 1, 'V', 5102, 5403, 6102, 6403, 'S', 'N')");
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, ESTRES_CLI) VALUES (1, 'CLIENTE SP', 'J', "
+            "'33.000.167/0001-01', 'SP')");
+        Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, CNPJ_FOR, EST_FOR) VALUES (5, 'FORNECEDOR SP', "
+            "'33.000.167/0001-01', 'SP')");
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, PRECO_CUSTO, CST_CF_EST, ICMS_CF_EST, ICMS_CF_FORA, "
+            "CONTROLA_ESTOQUE_PRO) VALUES (10, 'CERVEJA LATA', 10, 6, '000', 1, 1, 'S')");
+        Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (10, 1, 1, 5)");
+        ctx.codEmp = 1;
+        ctx.tipoEmp = 1;
+        ctx.dadosNota = [this](const bp::DadosMovimento& d) { entregues.push_back(d); };
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::string Um(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.Open();
+        std::string v = q.Eof() ? "<none>" : q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return v;
+    }
+    void Cabecalho(bp::TFrmOutroMovimento& f, const char* parte, const char* tipo) {
+        f.Show();
+        Focus(*f.EdtCodParte);
+        f.EdtCodParte->SetText(parte);
+        Focus(*f.EdtCodTipo);
+        f.EdtCodTipo->SetText(tipo);
+        Focus(*f.EdtData);
+        ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    }
+    void Linha(bp::TFrmOutroMovimento& f, double quant) {
+        f.EdtCodPro->SetText("10");
+        f.EdtCodProExit();
+        f.EdtQuant->SetValue(quant);
+        f.BtnGravaClick();
+    }
+
+    db::testing::TempDatabase tdb;
+    bp::ContextoNota ctx;
+    std::vector<bp::DadosMovimento> entregues;
+};
+
+TEST_F(TelasOutros, OutraSaidaConfereEstoqueFinalizaEEntregaANota) {
+    bp::TFrmOutrasSaidas f(nullptr, tdb.Db(), ctx);
+    Cabecalho(f, "1", "2");
+    EXPECT_TRUE(f.Aberta());
+    EXPECT_EQ(f.EdtNomeParte->Text(), "CLIENTE SP");
+    Linha(f, 6);
+    EXPECT_EQ(Messages().Last().text, "Produto com estoque negativo");
+    EXPECT_EQ(f.Itens().RecordCount(), 0);
+    f.EdtCodPro->SetText("10");
+    f.EdtCodProExit();
+    EXPECT_DOUBLE_EQ(f.EdtValorUnit->Value(), 10.0);  // the type asks for the sale price
+    EXPECT_DOUBLE_EQ(f.EdtEstoque->Value(), 5.0);
+    EXPECT_DOUBLE_EQ(f.EdtAliqICMS->Value(), 18.0);
+    f.EdtQuant->SetValue(5);
+    f.BtnGravaClick();
+    EXPECT_EQ(f.Itens().RecordCount(), 1);
+    EXPECT_EQ(Um("SELECT CFOP FROM ITENS_OUTRAS_SAIDAS"), "5102");
+    EXPECT_EQ(Um("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 10"), "0");
+    EXPECT_DOUBLE_EQ(f.EdtTotal->Value(), 50.0);
+    const char* png = std::getenv("MV_UI_PNG_DIR");
+    SavePng(f, (png ? std::string(png) + "/" : tdb.Folder()) + "FrmOutrasSaidas.png");
+    f.BtnFinalizaClick();
+    EXPECT_FALSE(f.Aberta());
+    ASSERT_EQ(entregues.size(), 1u);
+    EXPECT_EQ(entregues[0].origem, bp::OrigemNota::OutraSaida);
+    EXPECT_EQ(entregues[0].codParte, 1);
+    EXPECT_EQ(entregues[0].itens.size(), 1u);
+    EXPECT_EQ(Um("SELECT TOTAL_OUTRA FROM OUTRAS_SAIDAS"), "50");
+}
+
+TEST_F(TelasOutros, OutraEntradaSomaEstoqueEExclusaoDevolve) {
+    bp::TFrmOutrasEntradas f(nullptr, tdb.Db(), ctx);
+    Cabecalho(f, "5", "1");
+    f.BtnFinalizaClick();
+    EXPECT_EQ(Messages().Last().text, "Nenhum Item Lançado");
+    Linha(f, 4);
+    EXPECT_DOUBLE_EQ(f.EdtTotal->Value(), 24.0);  // the cost price
+    EXPECT_EQ(Um("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 10"), "9");
+    // An open movement cannot be left.
+    f.BtnNovoClick();
+    EXPECT_EQ(Messages().Last().text, "Outras Entradas Aberta");
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM OUTRAS_ENTRADAS"), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_OUTRAS_ENTRADAS"), "0");
+    EXPECT_EQ(Um("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 10"), "5");
+    EXPECT_FALSE(f.Aberta());
+}
+
+TEST_F(TelasOutros, ConsultaBuscaERecusaNotaEOutraEmpresa) {
+    Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA, "
+        "NUMERO_NOTA_FISCAL) VALUES (1, CURRENT_DATE, 2, 1, 1, 0, 10, 33)");
+    Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA) "
+        "VALUES (2, CURRENT_DATE, 2, 1, 2, 0, 20)");
+    Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA) "
+        "VALUES (3, CURRENT_DATE, 2, 1, 1, 0, 30)");
+    std::vector<int> escolhidas;
+    bp::TFrmConsOutrasSaidas c(nullptr, tdb.Db(), 1, [&](const bp::LinhaConsultaOutro& l) {
+        escolhidas.push_back(l.codOutra);
+    });
+    c.Show();
+    EXPECT_EQ(c.ComboCons->Text(), "DATA");
+    c.BtnOkClick();
+    ASSERT_EQ(c.Linhas().size(), 2u);  // this company's only
+    c.Grid->SetRow(1);
+    c.BtnLocalizarClick();
+    EXPECT_EQ(Messages().Last().text, "Outra Saída com Nota Fiscal não pode ser alterada ou excluída");
+    c.CheckEmp->SetChecked(true);
+    c.BtnOkClick();
+    ASSERT_EQ(c.Linhas().size(), 3u);
+    c.Grid->SetRow(2);
+    c.BtnLocalizarClick();
+    EXPECT_EQ(Messages().Last().text, "Você está logado na empresa 1\nEste Lançamento pertence à empresa 2");
+    EXPECT_TRUE(escolhidas.empty());
+    c.Grid->SetRow(3);
+    c.BtnLocalizarClick();
+    EXPECT_EQ(escolhidas, std::vector<int>{3});
+    c.EdtDataIni->SetText("01/01/2099");
+    c.BtnOkClick();
+    EXPECT_EQ(Messages().Last().text, "A data final não pode ser menor que a data inicial");
+}
+
+}  // namespace
