@@ -89,27 +89,37 @@ TAuthUser TfrmAuthUser::Autenticar(TDM& dm, const std::string& titulo) {
     return f.ShowModal() == ui::mrOk ? f.Resultado : TAuthUser{};
 }
 
-// ---- IMEI ----
+// ---- IMEI and manual invoice ----
+
+namespace {
+
+// The layout of a one-field dialog: a caption above the edit, OK and Cancelar.
+template <class F> void CampoUnico(F& f, const char* nome, const char* titulo, const char* rotulo, const char* edit) {
+    f.SetName(nome);
+    f.SetCaption(titulo);
+    f.SetPosition(ui::Position::ScreenCenter);
+    f.SetKeyPreview(true);
+    f.SetClientSize(340, 110);
+    Rotulo(&f, "Label1", rotulo, 16, 14, 300, 18);
+    f.Campo = Novo<common::TEdit>(&f, edit, 16, 36, 308, 24);
+    f.BtnOk = Novo<ui::Button>(&f, "BtnOk", 116, 72, 100, 28);
+    f.BtnOk->SetCaption("OK");
+    f.BtnCancelar = Novo<ui::Button>(&f, "BtnCancelar", 224, 72, 100, 28);
+    f.BtnCancelar->SetCaption("Cancelar");
+    f.BtnOk->OnClick = [&f](ui::Component&) { f.Confirma(); };
+    f.BtnCancelar->OnClick = [&f](ui::Component&) { f.Cancela(); };
+    f.OnShow = [&f](ui::Component&) { f.Campo->Clear(); };
+    f.OnKeyDown = [&f](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_RETURN) f.Confirma();
+        if (k == ui::VK_ESCAPE) f.Cancela();
+    };
+}
+
+}  // namespace
 
 TfrmIMEI::TfrmIMEI(ui::Component* owner) : TForm(owner) {
-    SetName("frmIMEI");
-    SetCaption("Informe o IMEI");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(340, 110);
-    Rotulo(this, "Label1", "Informe o IMEI :", 16, 14, 300, 18);
-    edtImei = Novo<common::TEdit>(this, "edtImei", 16, 36, 308, 24);
-    BtnOk = Novo<ui::Button>(this, "BtnOk", 116, 72, 100, 28);
-    BtnOk->SetCaption("OK");
-    BtnCancelar = Novo<ui::Button>(this, "BtnCancelar", 224, 72, 100, 28);
-    BtnCancelar->SetCaption("Cancelar");
-    BtnOk->OnClick = [this](ui::Component&) { Confirma(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
-    OnShow = [this](ui::Component&) { edtImei->Clear(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_RETURN) Confirma();
-        if (k == ui::VK_ESCAPE) SetModalResult(ui::mrCancel);
-    };
+    CampoUnico(*this, "frmIMEI", "Informe o IMEI", "Informe o IMEI :", "edtImei");
+    edtImei = Campo;
 }
 
 void TfrmIMEI::Confirma() {
@@ -119,31 +129,10 @@ void TfrmIMEI::Confirma() {
     SetModalResult(ui::mrOk);
 }
 
-// ---- manual invoice ----
-
 TfrmNotaFiscalComcomitante::TfrmNotaFiscalComcomitante(ui::Component* owner) : TForm(owner) {
-    SetName("frmNotaFiscalComcomitante");
-    SetCaption("Notas Fiscal Manual");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(340, 110);
-    Rotulo(this, "Label1", "Informe o Número da Nota :", 16, 14, 300, 18);
-    edtNumNota = Novo<common::TEdit>(this, "edtNumNota", 16, 36, 308, 24);
+    CampoUnico(*this, "frmNotaFiscalComcomitante", "Notas Fiscal Manual", "Informe o Número da Nota :", "edtNumNota");
+    edtNumNota = Campo;
     common::SoDigitos(*edtNumNota);
-    BtnOk = Novo<ui::Button>(this, "BtnOk", 116, 72, 100, 28);
-    BtnOk->SetCaption("OK");
-    BtnCancelar = Novo<ui::Button>(this, "BtnCancelar", 224, 72, 100, 28);
-    BtnCancelar->SetCaption("Cancelar");
-    BtnOk->OnClick = [this](ui::Component&) { Confirma(); };
-    BtnCancelar->OnClick = [this](ui::Component&) {
-        NumeroNF = 0;
-        SetModalResult(ui::mrCancel);
-    };
-    OnShow = [this](ui::Component&) { edtNumNota->Clear(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_RETURN) Confirma();
-        if (k == ui::VK_ESCAPE) BtnCancelar->OnClick(*BtnCancelar);
-    };
 }
 
 void TfrmNotaFiscalComcomitante::Confirma() {
@@ -152,6 +141,11 @@ void TfrmNotaFiscalComcomitante::Confirma() {
     // Only digits can be typed; a number too long for the field counts as none.
     NumeroNF = sys::StrToIntDef(t, 0);
     SetModalResult(ui::mrOk);
+}
+
+void TfrmNotaFiscalComcomitante::Cancela() {
+    NumeroNF = 0;
+    SetModalResult(ui::mrCancel);
 }
 
 // ---- quantity and price ----

@@ -74,21 +74,23 @@ public:
 class TfrmIMEI : public common::TForm {
 public:
     explicit TfrmIMEI(platform::ui::Component* owner);
-    common::TEdit* edtImei;
+    common::TEdit *Campo, *edtImei;
     platform::ui::Button *BtnOk, *BtnCancelar;
     // OK with the edit filled: the IMEI typed.
     std::string IMEI;
     void Confirma();
+    void Cancela() { SetModalResult(platform::ui::mrCancel); }
 };
 
 // "Notas Fiscal Manual": the number of a paper invoice issued with the sale.
 class TfrmNotaFiscalComcomitante : public common::TForm {
 public:
     explicit TfrmNotaFiscalComcomitante(platform::ui::Component* owner);
-    common::TEdit* edtNumNota;
+    common::TEdit *Campo, *edtNumNota;
     platform::ui::Button *BtnOk, *BtnCancelar;
     int NumeroNF = 0;
     void Confirma();
+    void Cancela();
 };
 
 class TFrmCancelaItem : public common::TForm {

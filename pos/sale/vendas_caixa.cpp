@@ -124,14 +124,7 @@ void TVendasCaixa::Inicia() {
     if ((v.CodVenda == 0 || v.TotalVenda == Currency()) && Tag == 1) {
         std::string semConsumo;
         try {
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            q.SetSQL("SELECT IMPRIMIR_SEMCONSUMO FROM PARAMETROS WHERE COD_EMP = :EMP");
-            q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-            q.Open();
-            if (!q.Eof()) semConsumo = Sim(q, "IMPRIMIR_SEMCONSUMO");
-            q.Close();
-            scope.Commit();
+            semConsumo = util::Trim(dm_.RetornaStringTabela("IMPRIMIR_SEMCONSUMO", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp));
         } catch (const std::exception&) {
             semConsumo.clear();
         }
