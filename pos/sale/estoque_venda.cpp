@@ -16,7 +16,8 @@ namespace {
 // company, signed by SINAL. A component's use per line, quantity times
 // quantity per unit, is rounded to 4 places half to even, as the stock
 // recalculation rounds it.
-constexpr const char* kLancamentos = R"(EXECUTE BLOCK (VEN INTEGER = :VEN, DE INTEGER = :DE, ATE INTEGER = :ATE, SINAL INTEGER = :SINAL)
+constexpr const char* kLancamentos = R"(
+EXECUTE BLOCK (VEN INTEGER = :VEN, DE INTEGER = :DE, ATE INTEGER = :ATE, SINAL INTEGER = :SINAL)
 AS
   DECLARE EMP INTEGER;
   DECLARE PRO INTEGER;

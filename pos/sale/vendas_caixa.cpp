@@ -87,7 +87,8 @@ void TVendasCaixa::Inicia() {
     if (Tag == 1 && v.CodVenda == 0 && v.CodContaCliente > 0) {
         // Receiving an account of the tables form: its customer and fee.
         v.CodCliente = cliente;
-        if (v.TaxaEntrega > Currency()) lblTaxaEntrega = "TAXA DE ENTREGA :\n" + sys::FormatCurr(",0.00", v.TaxaEntrega);
+        if (v.TaxaEntrega > Currency())
+            lblTaxaEntrega = "TAXA DE ENTREGA :\n" + sys::FormatCurr(",0.00", v.TaxaEntrega);
         try {
             TransactionScope scope(dm_.IBTransaction());
             Query q(dm_.IBDatabaseServer());
@@ -124,7 +125,8 @@ void TVendasCaixa::Inicia() {
     if ((v.CodVenda == 0 || v.TotalVenda == Currency()) && Tag == 1) {
         std::string semConsumo;
         try {
-            semConsumo = util::Trim(dm_.RetornaStringTabela("IMPRIMIR_SEMCONSUMO", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp));
+            semConsumo = util::Trim(
+                dm_.RetornaStringTabela("IMPRIMIR_SEMCONSUMO", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp));
         } catch (const std::exception&) {
             semConsumo.clear();
         }
