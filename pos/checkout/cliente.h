@@ -1,0 +1,94 @@
+#pragma once
+// The customer of a sale on credit without its windows: the customer and
+// sale type of the instalment window, the credit figures, the instalments
+// written as receivables, the supervisor release, the customer's situation,
+// and the consumer of the coupon.
+#include "pos/checkout/credito.h"
+#include "pos/core/dm.h"
+#include "pos/core/sessao.h"
+#include "pos/sale/venda.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pos::checkout {
+
+struct TClienteCredito {
+    int COD_CLI = 0;
+    std::string NOME_CLI, NOME_CON, OBS_VENDA, TIPO_CREDITO_CLI, LCredito;
+    bool Bloqueado = false, ControlarLimite = false;
+    int AtrasoMaximoCliente = 0;
+    Currency Limite, DescontoConvenio;
+    // Credit figures (BuscaDadosCliente).
+    Currency Divida, Saldo;
+    int DiasAtraso = 0;
+};
+
+// Which release the supervisor gives (the release window's Tag).
+enum class TLiberacao { Venda = 0, Desconto = 1, Peso = 3 };
+
+class TDadosCliente {
+public:
+    explicit TDadosCliente(TDM& dm);
+
+    // Tag 0 customer of the sale, 1 instalments of the checkout.
+    int Tag = 1;
+    TClienteCredito Cliente;
+    TPlanoVenda Plano;
+    int CodTipoVenda = 0, CodClassificacao = 0;
+    std::string NomeTipoVenda, Autorizado;
+    Currency ValorParcelar;
+
+    // Leaving the sale type: false with the message shown when refused.
+    bool BuscaTipoVenda(int codTpv);
+    // Leaving the customer: false with the message shown when refused (or
+    // the window closes: `FechaJanela` then tells so).
+    bool BuscaCliente(int codCli);
+    bool FechaJanela = false;
+    // The credit figures of the customer (open receivables with late interest).
+    void BuscaDadosCliente();
+    // The limit control asks for a release (limit 0 or nothing left).
+    bool PrecisaLiberacao() const;
+
+    // "&OK" with Tag 1: the sale's type, customer and authorised person, then
+    // the instalments replace the sale's receivables, all in one transaction.
+    // False (nothing written, the message shown) on failure or when a needed
+    // release was not given.
+    bool Confirma();
+    // "&sair": the consumer of the coupon from the customer; the checkout may go on.
+    void Sair();
+    // "&Cancelar": the sale's receivables are removed.
+    void Cancela();
+
+    // The supervisor's release, by his own sign-in; the release is written to
+    // LOGS naming him. False (and "Senha Inválida") otherwise.
+    bool Libera(TLiberacao tipo, const std::string& usuario, const std::string& senha);
+    // The release window (the supervisor's name and password); unset refuses.
+    std::function<bool(TLiberacao tipo, std::string& usuario, std::string& senha)> PedeLiberacao;
+    // The closing screens are off, the customer is not the default one and
+    // nothing needs a release: the window may confirm and close on its own.
+    bool ConfirmaSozinho() const;
+
+    std::vector<TParcelaGerada> Parcelas;  // the last generated
+
+private:
+    void Mensagem(const std::string& texto);
+    TDM& dm_;
+};
+
+// The situation of a customer (the situation window): credit from
+// SP_SALDO_CREDITO_CLIENTE, cheques from SP_SALDO_CHEQUE_CLIENTE.
+struct TSituacaoCliente {
+    std::string NOME_CLI, TipoCredito;
+    TSituacao Credito;
+    Currency LimiteCredito, LimiteCheque, ChequesDevidos, ChequesDevolvidos, SaldoCheques;
+};
+std::optional<TSituacaoCliente> SituacaoDoCliente(TDM& dm, int codCli);
+
+// The consumer of the coupon typed on the consumer window: the document,
+// when given, must be a valid CPF or CNPJ ("CPF/CNPJ inválido" otherwise).
+std::string VerificaConsumidor(const std::string& documento);
+
+}  // namespace pos::checkout
