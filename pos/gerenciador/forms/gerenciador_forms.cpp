@@ -863,4 +863,222 @@ void TFrmConsVendas::Mostra() {
     btnImprimir->SetEnabled(on);
 }
 
+// ---- certificate and NFC-e settings ----
+
+std::string SelecionarCertificado(const std::string& pasta, const std::string& senha) {
+    std::vector<platform::cert::StoreEntry> lista;
+    try {
+        lista = CertificadosDaPasta(pasta, senha);
+    } catch (const std::exception&) {
+        return "";
+    }
+    common::TForm f;
+    f.SetCaption("Selecione o Certificado");
+    f.SetPosition(ui::Position::ScreenCenter);
+    f.SetClientSize(640, 300);
+    auto* g = Novo<ui::StringGrid>(&f, &f, "gridCertificados", 8, 8, 624, 240);
+    Grade(g, {{"Número de Série", 180}, {"Titular", 300}, {"CNPJ", 120}});
+    g->SetRowCount(lista.size() + 1 < 2 ? 2 : static_cast<int>(lista.size()) + 1);
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        g->SetCells(0, static_cast<int>(i) + 1, lista[i].serialNumber);
+        g->SetCells(1, static_cast<int>(i) + 1, lista[i].subjectName);
+        g->SetCells(2, static_cast<int>(i) + 1, lista[i].cnpj);
+    }
+    Botao(&f, &f, "BtnOk", "OK", 452, 258, 85, 32, {})->SetModalResult(ui::mrOk);
+    Botao(&f, &f, "BtnCancelar", "Cancelar", 547, 258, 85, 32, {})->SetModalResult(ui::mrCancel);
+    f.Criado();
+    if (f.ShowModal() != ui::mrOk) return "";
+    const int r = g->Row();
+    if (r < 1 || r > static_cast<int>(lista.size())) return "";
+    return lista[static_cast<std::size_t>(r - 1)].serialNumber;
+}
+
+namespace {
+
+// Label and edit of a setting.
+ui::Edit* Campo(ui::Form* f, const char* nome, const char* rotulo, int y, bool senha = false) {
+    auto* l = Novo<ui::Label>(f, f, (std::string("lbl") + nome).c_str(), 10, y + 4, 110, 18);
+    l->SetCaption(rotulo);
+    auto* e = Novo<ui::Edit>(f, f, nome, 124, y, 260, 24);
+    if (senha) e->SetPasswordChar(U'*');
+    return e;
+}
+
+std::string PastaCertificadosPadrao() { return sys::ProgramFolder() + "Certificados/"; }
+
+}  // namespace
+
+Tfconfiguracertificado::Tfconfiguracertificado(ui::Component* owner) : TForm(owner) {
+    AmbienteNFCe& a = AmbientePronto();
+    config_ = std::make_unique<TConfigNFCe>(*a.dm);
+    PastaCertificados = PastaCertificadosPadrao();
+    SetName("fconfiguracertificado");
+    SetCaption("Configuração de Certificado");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(430, 220);
+    edtSerieCert = Campo(this, "edtSerieCert", "Certificado", 10);
+    btnSerieCert = Botao(this, this, "btnSerieCert", "...", 388, 10, 32, 24, [this] {
+        const std::string s = SelecionarCertificado(PastaCertificados, edtSenhaCert->Text());
+        if (!s.empty()) edtSerieCert->SetText(s);
+    });
+    edtSenhaCert = Campo(this, "edtSenhaCert", "Senha Cert.", 42, true);
+    edtSENHA_CERTIFICADO = Campo(this, "edtSENHA_CERTIFICADO", "CSC ID", 74);
+    edtSENHA_CERTIFICADO1 = Campo(this, "edtSENHA_CERTIFICADO1", "CSC", 106, true);
+    Button1 = Botao(this, this, "Button1", "Confirma e Fecha", 10, 160, 130, 40, [this] {
+        config_->Grava(Dados(), false);
+        try {
+            config_->Configura(*AmbientePronto().nfce);
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+        }
+        Close();
+    });
+    Button2 = Botao(this, this, "Button2", "Cancela e Fecha", 148, 160, 130, 40, [this] { Close(); });
+    AdvGlowButton1 = Botao(this, this, "AdvGlowButton1", "Consulta WebService", 286, 160, 134, 40, [this] {
+        std::string tipo;
+        const std::string t = config_->ConsultaWebService(Dados(), *AmbientePronto().nfce, tipo);
+        common::MensagemDialogo(t, "Status WebService", tipo);
+    });
+    OnShow = [this](ui::Component&) {
+        lidos_ = config_->Carrega();
+        edtSerieCert->SetText(lidos_.NUMERO_SERIE_CERTIFICADO);
+        edtSenhaCert->SetText(lidos_.SENHA_CERTIFICADO);
+        edtSENHA_CERTIFICADO->SetText(lidos_.NFCE_ID_TOKEN);
+        edtSENHA_CERTIFICADO1->SetText(lidos_.NFCE_TOKEN);
+    };
+    Criado();
+}
+
+DadosNFCe Tfconfiguracertificado::Dados() const {
+    DadosNFCe d = lidos_;
+    d.NUMERO_SERIE_CERTIFICADO = edtSerieCert->Text();
+    d.SENHA_CERTIFICADO = edtSenhaCert->Text();
+    d.NFCE_ID_TOKEN = edtSENHA_CERTIFICADO->Text();
+    d.NFCE_TOKEN = edtSENHA_CERTIFICADO1->Text();
+    return d;
+}
+
+TfrmConfigNFCe::TfrmConfigNFCe(ui::Component* owner) : TForm(owner) {
+    AmbienteNFCe& a = AmbientePronto();
+    config_ = std::make_unique<TConfigNFCe>(*a.dm);
+    PastaCertificados = PastaCertificadosPadrao();
+    SetName("frmConfigNFCe");
+    SetCaption("Configuração NFCe");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(430, 300);
+    edtSerieCert = Campo(this, "edtSerieCert", "Certificado", 10);
+    btnSerieCert = Botao(this, this, "btnSerieCert", "...", 388, 10, 32, 24, [this] {
+        // Picker errors never surface: the field keeps its value.
+        try {
+            const std::string s = SelecionarCertificado(PastaCertificados, edtSenhaCert->Text());
+            if (!s.empty()) edtSerieCert->SetText(s);
+        } catch (const std::exception&) {
+        }
+    });
+    edtSenhaCert = Campo(this, "edtSenhaCert", "Senha Cert.", 42, true);
+    edtSENHA_CERTIFICADO = Campo(this, "edtSENHA_CERTIFICADO", "CSC ID", 74);
+    edtSENHA_CERTIFICADO1 = Campo(this, "edtSENHA_CERTIFICADO1", "CSC", 106, true);
+    edtNFCE_SERIE = Campo(this, "edtNFCE_SERIE", "Série", 138);
+    edtNFCE_NUMERO = Campo(this, "edtNFCE_NUMERO", "Número", 170);
+    auto* l = Novo<ui::Label>(this, this, "lblAmbiente", 10, 206, 110, 18);
+    l->SetCaption("Hambiente");
+    RzDBComboBox1 = Novo<ui::ComboBox>(this, this, "RzDBComboBox1", 124, 202, 260, 24);
+    RzDBComboBox1->Items().Add("Produção");
+    RzDBComboBox1->Items().Add("Homologação");
+    Confirmar = Botao(this, this, "Confirmar", "Confirmar", 290, 246, 130, 40, [this] {
+        const DadosNFCe d = Dados();
+        config_->Grava(d, true);
+        SetModalResult(ui::mrOk);
+    });
+    OnShow = [this](ui::Component&) {
+        lidos_ = config_->Carrega();
+        edtSerieCert->SetText(lidos_.NUMERO_SERIE_CERTIFICADO);
+        edtSenhaCert->SetText(lidos_.SENHA_CERTIFICADO);
+        edtSENHA_CERTIFICADO->SetText(lidos_.NFCE_ID_TOKEN);
+        edtSENHA_CERTIFICADO1->SetText(lidos_.NFCE_TOKEN);
+        edtNFCE_SERIE->SetText(std::to_string(lidos_.NFCE_SERIE));
+        edtNFCE_NUMERO->SetText(std::to_string(lidos_.NFCE_NUMERO));
+        RzDBComboBox1->SetItemIndex(lidos_.NFCE_AMBIENTE == 0 ? 0 : 1);
+    };
+    Criado();
+}
+
+void TfrmConfigNFCe::ConfigurarNFCe() {
+    TfrmConfigNFCe f;
+    f.ShowModal();
+}
+
+DadosNFCe TfrmConfigNFCe::Dados() const {
+    DadosNFCe d = lidos_;
+    d.NUMERO_SERIE_CERTIFICADO = edtSerieCert->Text();
+    d.SENHA_CERTIFICADO = edtSenhaCert->Text();
+    d.NFCE_ID_TOKEN = edtSENHA_CERTIFICADO->Text();
+    d.NFCE_TOKEN = edtSENHA_CERTIFICADO1->Text();
+    const auto numero = [](const std::string& t, int atual) {
+        const std::string n = util::Trim(t);
+        return contabil::NumeroInteiro(n) && n.size() <= 9 ? std::stoi(n) : atual;
+    };
+    d.NFCE_SERIE = numero(edtNFCE_SERIE->Text(), lidos_.NFCE_SERIE);
+    d.NFCE_NUMERO = numero(edtNFCE_NUMERO->Text(), lidos_.NFCE_NUMERO);
+    d.NFCE_AMBIENTE = RzDBComboBox1->ItemIndex() == 0 ? 0 : 1;
+    return d;
+}
+
+// ---- ticket reprint ----
+
+TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TForm(owner) {
+    SetName("frmConsVendaFicha");
+    SetCaption("Reimpressão de Ficha - Últimas Vendas");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(560, 380);
+    SetKeyPreview(true);
+    QVendas = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 8, 544, 110);
+    Grade(QVendas, {{"CÓDIGO", 90}, {"DATA/HORA VENDA", 180}, {"TOTAL (R$)", 120}});
+    auto* p = Novo<ui::Panel>(this, this, "Panel1", 8, 124, 544, 22);
+    p->SetCaption("Itens da Venda");
+    QItens = Novo<ui::StringGrid>(this, this, "DBGrid2", 8, 150, 544, 170);
+    Grade(QItens, {{"Produto", 80}, {"Descrição", 260}, {"Qtde", 80}, {"Valor Unit. R$", 100}});
+    BtnImprimir = Botao(this, this, "BtnImprimir", "&Imprimir", 340, 330, 100, 38, [this] { Imprimir(); });
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 452, 330, 100, 38, [this] { Close(); });
+    QVendas->OnSelectCell = [this](ui::Component&, int, int row, bool&) { MostraItens(row - 1); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+        else if (k == ui::VK_RETURN) Imprimir();
+    };
+    OnShow = [this](ui::Component&) {
+        vendas = UltimasVendasFicha(*AmbientePronto().dm);
+        QVendas->SetRowCount(vendas.size() + 1 < 2 ? 2 : static_cast<int>(vendas.size()) + 1);
+        for (std::size_t i = 0; i < vendas.size(); ++i) {
+            QVendas->SetCells(0, static_cast<int>(i) + 1, std::to_string(vendas[i].COD_VEN));
+            QVendas->SetCells(1, static_cast<int>(i) + 1, sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", vendas[i].DATA_HORA_VEN));
+            QVendas->SetCells(2, static_cast<int>(i) + 1, sys::FormatFloat(",0.00", vendas[i].TOTAL_VEN.ToDouble()));
+        }
+        MostraItens(0);
+    };
+    Criado();
+}
+
+void TfrmConsVendaFicha::MostraItens(int linha) {
+    std::vector<ItemFicha> itens;
+    if (linha >= 0 && linha < static_cast<int>(vendas.size()))
+        itens = ItensDaFicha(*AmbientePronto().dm, vendas[static_cast<std::size_t>(linha)].COD_VEN);
+    QItens->SetRowCount(itens.size() + 1 < 2 ? 2 : static_cast<int>(itens.size()) + 1);
+    if (itens.empty())
+        for (int c = 0; c < 4; ++c) QItens->SetCells(c, 1, "");
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        QItens->SetCells(0, static_cast<int>(i) + 1, std::to_string(itens[i].COD_PRO));
+        QItens->SetCells(1, static_cast<int>(i) + 1, itens[i].NOME_PRO);
+        QItens->SetCells(2, static_cast<int>(i) + 1, sys::FormatFloat(",0.000", itens[i].QUANT.ToDouble()));
+        QItens->SetCells(3, static_cast<int>(i) + 1, sys::FormatFloat(",0.00", itens[i].VALOR.ToDouble()));
+    }
+}
+
+void TfrmConsVendaFicha::Imprimir() {
+    const int r = QVendas->Row() - 1;
+    if (r < 0 || r >= static_cast<int>(vendas.size())) return;
+    if (!common::MensagemDialogo("Deseja imprimir a ficha?", "Impressão de Ficha", "PERGUNTA")) return;
+    if (ImprimeFicha) ImprimeFicha(vendas[static_cast<std::size_t>(r)].COD_VEN, 1);
+    Close();
+}
+
 }  // namespace pos::gerenciador

@@ -3,6 +3,7 @@
 // TfCopiaXML, TFrmGerOnvio with TformEnvio, TFrmConsVendas, and the small
 // question boxes they use. Each works through the logic classes of
 // pos/gerenciador.
+#include "pos/gerenciador/config_nfce.h"
 #include "pos/gerenciador/cons_vendas.h"
 #include "pos/gerenciador/copia_xml.h"
 #include "pos/gerenciador/gerenciador.h"
@@ -153,6 +154,57 @@ public:
 
 private:
     std::unique_ptr<TConsVendas> cons_;
+};
+
+// The certificate picker over the folder of PKCS#12 files: the serial
+// number chosen, "" when cancelled or when none opens.
+std::string SelecionarCertificado(const std::string& pasta, const std::string& senha);
+
+// "Configuração de Certificado": the certificate and the CSC of the company.
+class Tfconfiguracertificado : public common::TForm {
+public:
+    explicit Tfconfiguracertificado(platform::ui::Component* owner = nullptr);
+    platform::ui::Edit *edtSerieCert, *edtSenhaCert, *edtSENHA_CERTIFICADO, *edtSENHA_CERTIFICADO1;
+    platform::ui::Button *btnSerieCert, *Button1, *Button2, *AdvGlowButton1;
+    TConfigNFCe& Logica() { return *config_; }
+    DadosNFCe Dados() const;
+    // The folder of the certificates the picker lists.
+    std::string PastaCertificados;
+
+private:
+    std::unique_ptr<TConfigNFCe> config_;
+    DadosNFCe lidos_;
+};
+
+// "Configuração NFCe": also the register's series and number and the environment.
+class TfrmConfigNFCe : public common::TForm {
+public:
+    explicit TfrmConfigNFCe(platform::ui::Component* owner = nullptr);
+    static void ConfigurarNFCe();
+    platform::ui::Edit *edtSerieCert, *edtSenhaCert, *edtSENHA_CERTIFICADO, *edtSENHA_CERTIFICADO1, *edtNFCE_SERIE,
+        *edtNFCE_NUMERO;
+    platform::ui::ComboBox* RzDBComboBox1;
+    platform::ui::Button *btnSerieCert, *Confirmar;
+    TConfigNFCe& Logica() { return *config_; }
+    DadosNFCe Dados() const;
+    std::string PastaCertificados;
+
+private:
+    std::unique_ptr<TConfigNFCe> config_;
+    DadosNFCe lidos_;
+};
+
+// "Reimpressão de Ficha - Últimas Vendas".
+class TfrmConsVendaFicha : public common::TForm {
+public:
+    explicit TfrmConsVendaFicha(platform::ui::Component* owner = nullptr);
+    platform::ui::StringGrid *QVendas, *QItens;
+    platform::ui::Button *BtnImprimir, *BtnSair;
+    std::vector<VendaFicha> vendas;
+    void MostraItens(int linha);
+    void Imprimir();
+    // ImprimeFicha of the reports module (sale code, copies).
+    std::function<void(int codVenda, int vias)> ImprimeFicha;
 };
 
 }  // namespace pos::gerenciador

@@ -1,5 +1,6 @@
 // The manager's list and service status, the pending sends, the technician
 // passwords and the accounting console, on a Firebird file with the simulators.
+#include "pos/gerenciador/config_nfce.h"
 #include "pos/gerenciador/senhas.h"
 #include "pos/gerenciador/tests/fixture.h"
 
@@ -238,6 +239,62 @@ TEST_F(Gerenciador, EntregaOnvioESemTipoNaoEntrega) {
     const std::string chamadas = contabil->Chamadas();
     EXPECT_NE(chamadas.find("ValidaGeraTokenIni|01"), std::string::npos);
     EXPECT_EQ(chamadas.find("AddOrUpdateNota"), std::string::npos);
+}
+
+TEST_F(Gerenciador, ConfiguracaoDoCertificadoGuardaSelaEConsultaOServico) {
+    gerenciador::TConfigNFCe c(dm);
+    c.Configura = [](fiscal::nfe::TOrviNFe&) {};
+    gerenciador::DadosNFCe d = c.Carrega();
+    d.NUMERO_SERIE_CERTIFICADO = "ABC123";
+    d.SENHA_CERTIFICADO = "senha-do-pfx";
+    d.NFCE_ID_TOKEN = "7";
+    d.NFCE_TOKEN = "CSC-SECRETO";
+    d.NFCE_AMBIENTE = 0;
+    std::string tipo;
+    // Pending changes are saved before the query.
+    EXPECT_EQ(c.ConsultaWebService(d, nfce, tipo), "Status NFCe : Serviço em Operação(107)");
+    EXPECT_EQ(tipo, "INFO");
+    EXPECT_EQ(Um("SELECT NUMERO_SERIE_CERTIFICADO || '/' || NFCE_ID_TOKEN || '/' || NFCE_AMBIENTE FROM PARAMETROS "
+                 "WHERE COD_EMP = 1"),
+              "ABC123/7/0");
+    const std::string guardada = Um("SELECT SENHA_CERTIFICADO || ' ' || NFCE_TOKEN FROM PARAMETROS WHERE COD_EMP = 1");
+    EXPECT_EQ(guardada.rfind("v2:", 0), 0u);
+    EXPECT_EQ(guardada.find("senha-do-pfx"), std::string::npos);
+    EXPECT_EQ(guardada.find("CSC-SECRETO"), std::string::npos);
+    d.NFCE_SERIE = 4;
+    d.NFCE_NUMERO = 77;
+    d.NFCE_AMBIENTE = 1;
+    c.Grava(d, true);
+    const gerenciador::DadosNFCe lido = c.Carrega();
+    EXPECT_EQ(lido.SENHA_CERTIFICADO, "senha-do-pfx");
+    EXPECT_EQ(lido.NFCE_TOKEN, "CSC-SECRETO");
+    EXPECT_EQ(lido.NFCE_AMBIENTE, 1);
+    EXPECT_EQ(lido.NFCE_SERIE, 4);
+    EXPECT_EQ(lido.NFCE_NUMERO, 77);
+
+    // The picker lists the folder's certificates that open with the password.
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    fs::create_directories(pasta.Path() + "Certificados");
+    fs::copy_file(pki.company.p12, pasta.Path() + "Certificados/empresa.pfx");
+    const auto lista = gerenciador::CertificadosDaPasta(pasta.Path() + "Certificados/", pki.password);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_FALSE(lista[0].serialNumber.empty());
+    EXPECT_TRUE(gerenciador::CertificadosDaPasta(pasta.Path() + "Certificados/", "outra").empty());
+}
+
+TEST_F(Gerenciador, ReimpressaoDeFichaSoAsDuasUltimasComFichaLigada) {
+    const int a = VendaSemNFCe(), b = VendaSemNFCe(), c = VendaSemNFCe();
+    Linha(c, "CANCELADA_VEN = 1");
+    Sql({"UPDATE CAIXA SET IMPRIME_FICHA = NULL WHERE COD_CAI = 1"});
+    EXPECT_TRUE(gerenciador::UltimasVendasFicha(dm).empty());
+    Sql({"UPDATE CAIXA SET IMPRIME_FICHA = 'S' WHERE COD_CAI = 1"});
+    const auto vendas = gerenciador::UltimasVendasFicha(dm);
+    ASSERT_EQ(vendas.size(), 2u);
+    EXPECT_EQ(vendas[0].COD_VEN, b);
+    EXPECT_EQ(vendas[1].COD_VEN, a);
+    const auto itens = gerenciador::ItensDaFicha(dm, b);
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0].COD_PRO, 2701);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "pos/gerenciador/senhas.h"
 #include "pos/sale/demo_venda.h"
 
+#include <common/dialog.h>
+
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -156,6 +158,46 @@ TEST_F(Janelas, ConsoleContabilDesativado) {
     SavePng(f, png);
     EXPECT_GT(std::filesystem::file_size(png), 3000u);
     f.Close();
+}
+
+TEST_F(Janelas, CertificadoSalvaAntesDeConsultarOServico) {
+    Tfconfiguracertificado f;
+    f.Logica().Configura = [](fiscal::nfe::TOrviNFe&) {};
+    f.Show();
+    ProcessEvents();
+    f.edtSENHA_CERTIFICADO->SetText("9");
+    f.edtSenhaCert->SetText("segredo");
+    std::string titulo;
+    OnNextModal([&](ui::Form& d) {
+        titulo = d.Caption();
+        d.Close();
+    });
+    f.AdvGlowButton1->Click();
+    EXPECT_EQ(titulo, "Status WebService");
+    platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
+    platform::db::Query q(tdb.Db());
+    q.SetSQL("SELECT NFCE_ID_TOKEN, SENHA_CERTIFICADO FROM PARAMETROS WHERE COD_EMP = 1");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), "9");
+    EXPECT_EQ(q.Fields(1).AsString().rfind("v2:", 0), 0u);
+    q.Close();
+    scope.Commit();
+    f.Button2->Click();
+}
+
+TEST_F(Janelas, FichaDasUltimasVendas) {
+    Sql("UPDATE CAIXA SET IMPRIME_FICHA = 'S' WHERE COD_CAI = 1");
+    TfrmConsVendaFicha f;
+    int impressa = 0;
+    f.ImprimeFicha = [&](int venda, int vias) { impressa = venda * 10 + vias; };
+    f.Show();
+    ProcessEvents();
+    ASSERT_EQ(f.QVendas->RowCount(), 3);
+    EXPECT_EQ(f.QVendas->Cells(0, 1), "602");
+    f.QVendas->SetRow(1);
+    OnNextModal([](ui::Form& d) { dynamic_cast<common::TfrmDialog&>(d).SimClick(); });
+    f.BtnImprimir->Click();
+    EXPECT_EQ(impressa, 6021);
 }
 
 }  // namespace
