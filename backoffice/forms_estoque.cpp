@@ -3,10 +3,20 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/stock/consultas_forms.h>
 #include <backoffice/stock/listas_forms.h>
 #include <backoffice/stock/relatorios_forms.h>
 
 namespace backoffice {
+
+namespace {
+// The consigned-stock summary takes the company the menu hands over.
+class ResumoConsignadoDoMenu : public stock::TfrmResumoConsignado, public RecebeCodigoEmpresa {
+public:
+    using TfrmResumoConsignado::TfrmResumoConsignado;
+    void DefineCodigoEmpresa(int codEmp) override { COD_EMP = codEmp; }
+};
+}  // namespace
 
 void RegistraFormsEstoque() {
     namespace s = stock;
@@ -31,6 +41,8 @@ void RegistraFormsEstoque() {
     registra("TFrmRelVendasCustoAcumulado",
              [](s::ContextoRelEstoque c) { return new s::TFrmRelVendasCustoAcumulado(nullptr, c); });
     registra("TFrmRelCurvaABC", [](s::ContextoRelEstoque c) { return new s::TFrmRelCurvaABC(nullptr, c); });
+    registra("TFrmConsEstoque", [](s::ContextoRelEstoque c) { return new s::TFrmConsEstoque(nullptr, c.db, c.codEmp); });
+    registra("TfrmResumoConsignado", [](s::ContextoRelEstoque c) { return new ResumoConsignadoDoMenu(nullptr, c.db); });
     for (const auto& l : s::ListasCadastro()) {
         const s::ListaCadastro* lista = &l;
         registra(l.classe, [lista](s::ContextoRelEstoque c) { return new s::TFrmRelCadastro(nullptr, c.db, c.rel, *lista); });

@@ -1170,6 +1170,107 @@ void TFrmRegistroProducao::BuscaItens() {
     itens_.Last();
 }
 
+void TFrmRegistroProducao::BtnConsultarClick() {
+    TFrmConsRegistroProducao cons(this, db_, ctx_);
+    cons.SetTag(0);
+    cons.origem = this;
+    cons.ShowModal();
+}
+
+void TFrmRegistroProducao::Preenche(int codigo, sys::TDateTime data, int local, const std::string& descricaoLocal) {
+    SetTag(1);
+    EdtCodigo->SetText(std::to_string(codigo));
+    EdtData->SetDate(data);
+    EdtCodLocal->SetText(local ? std::to_string(local) : "");
+    EdtNomeLocal->SetText(descricaoLocal);
+    BuscaItens();
+    Show();
+    FormShow();
+}
+
+// ---- TFrmConsRegistroProducao ----------------------------------------------------
+
+TFrmConsRegistroProducao::TFrmConsRegistroProducao(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
+    : TForm(owner), db_(db), ctx_(ctx), q_(db, db.DefaultTransaction()) {
+    SetName("FrmConsRegistroProducao");
+    SetCaption("Consulta Registro de Produção");
+    SetKeyPreview(true);
+    SetClientSize(560, 400);
+    auto* g = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 260, 52);
+    g->SetCaption("Período");
+    DtIni = Cria<ui::DateTimePicker>(this, g, "DtIni", 10, 20, 110, 22);
+    DtFin = Cria<ui::DateTimePicker>(this, g, "DtFin", 136, 20, 110, 22);
+    CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", 280, 10, 170, 20);
+    CheckTodas->SetCaption("Todas as Empresas");
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 280, 32, 80, 26);
+    BtnOK->SetCaption("&OK");
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 68, 544, 290);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("CODIGO", "CÓDIGO", 80);
+    DBGrid1->AddColumn("DATA", "DATA", 100);
+    DBGrid1->AddColumn("DESCRICAO", "LOCAL DO ESTOQUE", 300);
+    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 380, 366, 80, 28);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 470, 366, 80, 28);
+    BtnSair->SetCaption("&Sair");
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k != 13) return;
+        k = 0;
+        SelectNext(ActiveControl());
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_ESCAPE) return;
+        k = 0;
+        BtnSair->Click();
+    };
+    OnShow = [this](ui::Component&) {
+        DtIni->SetDate(sys::Date());
+        DtFin->SetDate(sys::Date());
+        CheckTodas->SetChecked(false);
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        q_.Close();
+        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Commit();
+    };
+    Criado();
+}
+
+TFrmConsRegistroProducao::~TFrmConsRegistroProducao() { q_.Close(); }
+
+void TFrmConsRegistroProducao::BtnOKClick() {
+    auto& t = db_.DefaultTransaction();
+    q_.Close();
+    if (t.InTransaction()) t.Commit();
+    t.StartTransaction();
+    std::string sql = "SELECT R.CODIGO, R.DATA, R.COD_EMP, R.CODIGO_LOCAL_ESTOQUE, L.DESCRICAO FROM REGISTRO_PRODUCAO R"
+                      " JOIN LOCAIS_ESTOQUE L ON L.CODIGO = R.CODIGO_LOCAL_ESTOQUE WHERE R.DATA BETWEEN :INI AND :FIN";
+    if (!CheckTodas->Checked()) sql += " AND R.COD_EMP = :EMP";
+    q_.SetSQL(sql + " ORDER BY R.DATA, R.CODIGO");
+    q_.ParamByName("INI").SetAsDate(DtIni->Date());
+    q_.ParamByName("FIN").SetAsDate(DtFin->Date());
+    if (auto* p = q_.FindParam("EMP")) p->SetAsInteger(ctx_.codEmp);
+    q_.Open();
+}
+
+void TFrmConsRegistroProducao::BtnLocalizarClick() {
+    if (!q_.Active() || q_.Eof()) return;
+    const int empresa = q_.FieldByName("COD_EMP").AsInteger();
+    if (auto m = EmpresaDiferente(ctx_.codEmp, empresa, kRegistroPertence); !m.empty()) {
+        ui::ShowMessage(m);
+        return;
+    }
+    if (Tag() != 0 || !origem) return;
+    origem->Preenche(q_.FieldByName("CODIGO").AsInteger(), q_.FieldByName("DATA").AsDateTime(),
+                     q_.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger(), q_.FieldByName("DESCRICAO").AsString());
+    Close();
+}
+
 void TFrmRegistroProducao::LimpaItens() {
     codPro_ = 0;
     EdtCodPro->SetText("");

@@ -200,6 +200,9 @@ public:
     void BtnExcluiClick();
     void BuscaItens();
     void LimpaItens();
+    void BtnConsultarClick() override;
+    // A record chosen in the lookup: shown saved, with its lines.
+    void Preenche(int codigo, platform::sys::TDateTime data, int local, const std::string& descricaoLocal);
 
 private:
     void Abre(bool cabecalho, bool itens);
@@ -210,6 +213,29 @@ private:
     platform::db::Query itens_;
     ui::DataSource* dsItens_;
     int codPro_ = 0;
+};
+
+// The production records of a period, of the company or of every company;
+// "&Localizar" or a double click hands the row to the production form that
+// opened it (Tag 0), refusing another company's.
+class TFrmConsRegistroProducao : public common::TForm {
+public:
+    TFrmConsRegistroProducao(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
+    ~TFrmConsRegistroProducao() override;
+    ui::DateTimePicker *DtIni, *DtFin;
+    ui::CheckBox* CheckTodas;
+    ui::Button *BtnOK, *BtnSair, *BtnLocalizar;
+    ui::DBGrid* DBGrid1;
+    TFrmRegistroProducao* origem = nullptr;
+    void BtnOKClick();
+    void BtnLocalizarClick();
+    platform::db::Query& Resultado() { return q_; }
+
+private:
+    platform::db::Database& db_;
+    ContextoMovimento ctx_;
+    platform::db::Query q_;
+    ui::DataSource* ds_;
 };
 
 // The access code whose "A" right the recalculation asks.

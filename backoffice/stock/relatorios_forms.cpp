@@ -539,6 +539,7 @@ bool TFrmRelEstoque::EdtCodSubExit() {
 }
 
 void TFrmRelEstoque::Executa(reports::SaidaRelatorio saida) {
+    if (!common::Acesso(kFuncaoRelEstoque, "I")) return common::MostraSemPermissao();
     using F = FiltroRelEstoque;
     F f;
     const int por = RDGSecaoSetorFab->ItemIndex();

@@ -106,7 +106,8 @@ public:
     void Executa(reports::SaidaRelatorio saida) override;
 };
 
-// The stock report (R118) in its three layouts.
+// The stock report (R118) in its three layouts; a run asks "I" under R118.
+inline constexpr const char* kFuncaoRelEstoque = "R118";
 class TFrmRelEstoque : public TFrmRelEstoqueBase {
 public:
     TFrmRelEstoque(ui::Component* owner, ContextoRelEstoque ctx);

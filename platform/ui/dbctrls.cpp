@@ -5,6 +5,7 @@
 #include <platform/sys/format.h>
 
 #include <QAbstractTableModel>
+#include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -71,7 +72,7 @@ class DBGrid::Model : public QAbstractTableModel {
 public:
     std::vector<Column> columns;
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::optional<TColor>> colors;
+    std::vector<std::optional<TColor>> colors, backgrounds;
 
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(rows.size()); }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(columns.size()); }
@@ -81,6 +82,9 @@ public:
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(detail::ToQAlign(columns.at(static_cast<std::size_t>(i.column())).alignment));
         if (role == Qt::ForegroundRole && static_cast<std::size_t>(i.row()) < colors.size())
             if (const auto& c = colors[static_cast<std::size_t>(i.row())]) return QVariant::fromValue(detail::ToQColor(*c));
+        if (role == Qt::BackgroundRole && static_cast<std::size_t>(i.row()) < backgrounds.size())
+            if (const auto& c = backgrounds[static_cast<std::size_t>(i.row())])
+                return QVariant::fromValue(QBrush(detail::ToQColor(*c)));
         return {};
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
@@ -88,11 +92,13 @@ public:
             return Q(columns[static_cast<std::size_t>(section)].title);
         return {};
     }
-    void Reset(std::vector<Column> c, std::vector<std::vector<std::string>> r, std::vector<std::optional<TColor>> k) {
+    void Reset(std::vector<Column> c, std::vector<std::vector<std::string>> r, std::vector<std::optional<TColor>> k,
+               std::vector<std::optional<TColor>> b) {
         beginResetModel();
         columns = std::move(c);
         rows = std::move(r);
         colors = std::move(k);
+        backgrounds = std::move(b);
         endResetModel();
     }
 };
@@ -194,7 +200,7 @@ void DBGrid::DataChanged() {
     std::vector<Column> cols = Effective();
     model_->columns = cols;
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::optional<TColor>> colors;
+    std::vector<std::optional<TColor>> colors, backgrounds;
     if (ds && ds->Active() && ds->State() == DataSetState::Browse && !ds->IsEmpty()) {
         // Read every record once, then put the cursor back where it was.
         const std::size_t keep = ds->RecNo();
@@ -203,6 +209,7 @@ void DBGrid::DataChanged() {
             for (ds->First(); !ds->Eof(); ds->Next()) {
                 rows.push_back(RowTexts(*ds));
                 colors.push_back(OnRowColor ? OnRowColor(*ds) : std::nullopt);
+                backgrounds.push_back(OnRowBackground ? OnRowBackground(*ds) : std::nullopt);
             }
             ds->SetRecNo(keep);
         } catch (...) {
@@ -213,8 +220,9 @@ void DBGrid::DataChanged() {
     } else if (ds && ds->Active() && !ds->IsEmpty()) {
         rows = model_->rows;  // editing: keep the rows, the current one updates
         colors = model_->colors;
+        backgrounds = model_->backgrounds;
     }
-    model_->Reset(cols, std::move(rows), std::move(colors));
+    model_->Reset(cols, std::move(rows), std::move(colors), std::move(backgrounds));
     for (std::size_t i = 0; i < cols.size(); ++i) view_->setColumnWidth(static_cast<int>(i), cols[i].width);
     RecordMoved();
 }
@@ -290,6 +298,11 @@ void DBGrid::ClearSelection() { view_->clearSelection(); }
 std::optional<TColor> DBGrid::RowColor(int row) const {
     const auto r = static_cast<std::size_t>(row);
     return r < model_->colors.size() ? model_->colors[r] : std::nullopt;
+}
+
+std::optional<TColor> DBGrid::RowBackground(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    return r < model_->backgrounds.size() ? model_->backgrounds[r] : std::nullopt;
 }
 
 // ---- DBEdit

@@ -96,6 +96,9 @@ public:
     // record is current); nullopt keeps the grid's own.
     std::function<std::optional<TColor>(platform::db::DataSet&)> OnRowColor;
     std::optional<TColor> RowColor(int row) const;
+    // The background of each record's cells, asked the same way.
+    std::function<std::optional<TColor>(platform::db::DataSet&)> OnRowBackground;
+    std::optional<TColor> RowBackground(int row) const;
 
     void DataChanged() override;
     void RecordMoved() override;

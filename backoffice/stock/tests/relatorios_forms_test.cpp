@@ -1,7 +1,9 @@
 // The report forms of the stock, product and sales menus on a seeded
 // database: each family's queries run through its form, the printed title
 // and lines read back from the PDF with pdftotext.
+#include <backoffice/stock/consultas_forms.h>
 #include <backoffice/stock/listas_forms.h>
+#include <backoffice/stock/movimentos_forms.h>
 #include <backoffice/stock/relatorios_forms.h>
 
 #include <backoffice/reports/relatorio.h>
@@ -12,6 +14,7 @@
 #include <platform/report/render.h>
 #include <platform/sys/datetime.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -242,6 +245,10 @@ TEST_F(RelatoriosForms, StockReportLayoutsLocationAndSign) {
     s::TFrmRelEstoque f(nullptr, Ctx());
     f.Show();
     SavePng(f, Png("rel_estoque.png"));
+    common::DefineVerificaAcesso([](std::string_view funcao, std::string_view) { return funcao != s::kFuncaoRelEstoque; });
+    Imprime([&] { f.Executa(rep::SaidaRelatorio::Visualizar); });
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_EQ(paginas_, 0);
     f.Close();
 }
 
@@ -511,6 +518,94 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     vend.Executa(rep::SaidaRelatorio::Visualizar);
     EXPECT_EQ(Messages().Last().text, "A data final não pode ser menor que a data inicial");
     vend.Close();
+}
+
+TEST_F(RelatoriosForms, StockConsultConsignedSummaryAndProductionLookup) {
+    Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 1, 1, 6)");
+    Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (1, 2, 2, 4)");
+    Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (4, 2, 1, 3)");
+    {
+        s::TFrmConsEstoque c(nullptr, tdb.Db(), 1);
+        c.Show();
+        EXPECT_EQ(c.GB3->Caption(), "Código");
+        c.BtnOkClick();  // every product with stock rows in the company
+        ASSERT_EQ(c.DBGrid1->RowCount(), 1);
+        EXPECT_EQ(c.DBGrid1->CellText(2, 0), "6,000");
+        c.CheckEmp->SetChecked(true);
+        c.BtnOkClick();
+        ASSERT_EQ(c.DBGrid1->RowCount(), 2);  // product 2 has no stock row anywhere
+        EXPECT_EQ(c.DBGrid1->CellText(2, 0), "10,000");
+        c.ComboCons->SetItemIndex(2);
+        c.ComboConsChange();
+        EXPECT_EQ(c.GB3->Caption(), "Palavra Chave");
+        c.EdtCod->SetText("DUTO 4");
+        c.BtnOkClick();
+        ASSERT_EQ(c.DBGrid1->RowCount(), 1);
+        EXPECT_EQ(c.DBGrid1->CellText(1, 0), "PRODUTO 4");
+        c.Close();
+        s::TFrmConsEstoque d(nullptr, tdb.Db(), 1);
+        d.Show();
+        EXPECT_EQ(d.ComboCons->ItemIndex(), 2);  // kept in the station's INI file
+        d.Close();
+    }
+    {
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, TELRES_CLI) VALUES (1, 'MARIA', '3333-4444')");
+        const auto hoje = platform::sys::Date();
+        auto data = [&](int dias) { return "'" + platform::sys::FormatDateTime("yyyy-mm-dd", hoje - dias) + "'"; };
+        Sql("INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA, DATA)"
+            " VALUES (1, 1, 1, 1, 1, 2, 10, " + data(3) + ")");
+        Sql("INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA, DATA)"
+            " VALUES (2, 1, 1, 1, 1, 1, 11, " + data(2) + ")");
+        Sql("INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA)"
+            " VALUES (3, 1, 1, 1, 1, 1, 12)");
+        Sql("INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA, DATA)"
+            " VALUES (4, 2, 1, 1, 1, 1, 13, " + data(0) + ")");
+        s::TfrmResumoConsignado r(nullptr, tdb.Db());
+        r.COD_EMP = 1;
+        r.Show();
+        ASSERT_EQ(r.DBGrid1->RowCount(), 3);
+        const ui::TColor marca = 255 | (187 << 8) | (187 << 16);
+        // Ordered by date: the one without a date, three days ago (both marked), two days ago.
+        std::vector<std::optional<ui::TColor>> cores;
+        for (int i = 0; i < 3; ++i) cores.push_back(r.DBGrid1->RowBackground(i));
+        EXPECT_EQ(std::count(cores.begin(), cores.end(), std::optional<ui::TColor>(marca)), 2);
+        for (int i = 0; i < 3; ++i) {
+            if (r.DBGrid1->CellText(3, i) == platform::sys::FormatDateTime("dd/mm/yyyy", hoje - 2)) {
+                EXPECT_EQ(r.DBGrid1->RowBackground(i), std::nullopt);
+            }
+        }
+        EXPECT_EQ(r.LblLegenda->Caption(), "Consignados a mais de 2 dias.");
+        SavePng(r, Png("resumo_consignado.png"));
+        r.Close();
+    }
+    {
+        const std::string hoje = "'" + platform::sys::FormatDateTime("yyyy-mm-dd", platform::sys::Date()) + "'";
+        Sql("INSERT INTO REGISTRO_PRODUCAO (CODIGO, DATA, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (7, " + hoje + ", 2, 2)");
+        Sql("INSERT INTO REGISTRO_PRODUCAO (CODIGO, DATA, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (8, " + hoje + ", 1, 2)");
+        s::TFrmRegistroProducao p(nullptr, tdb.Db(), {1, 1});
+        p.SetTag(0);
+        p.Show();
+        s::TFrmConsRegistroProducao c(nullptr, tdb.Db(), {1, 1});
+        c.SetTag(0);
+        c.origem = &p;
+        c.Show();
+        EXPECT_EQ(c.Caption(), "Consulta Registro de Produção");
+        c.BtnOKClick();
+        EXPECT_EQ(c.DBGrid1->RowCount(), 1);
+        c.CheckTodas->SetChecked(true);
+        c.BtnOKClick();
+        ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(c.DBGrid1->CellText(2, 0), "DEPOSITO");
+        c.BtnLocalizarClick();  // record 7, of company 2
+        EXPECT_EQ(Messages().Last().text, "Você está logado na empresa 1\rEste Registro pertence à empresa 2");
+        EXPECT_EQ(p.Tag(), 0);
+        c.Resultado().Next();
+        c.BtnLocalizarClick();
+        EXPECT_EQ(p.Tag(), 1);
+        EXPECT_EQ(p.EdtCodigo->Text(), "8");
+        EXPECT_EQ(p.EdtNomeLocal->Text(), "DEPOSITO");
+        p.Close();
+    }
 }
 
 }  // namespace

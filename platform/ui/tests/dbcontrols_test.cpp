@@ -142,6 +142,10 @@ TEST_F(DbControlsTest, MultiSelectChoosesRowsOnPurposeAndReloadDropsThem) {
         if (d.FieldByName("ATIVO").AsString() == "N") return clRed;
         return std::nullopt;
     };
+    grid->OnRowBackground = [](db::DataSet& d) -> std::optional<TColor> {
+        if (d.FieldByName("COD").AsInteger() == 2) return clYellow;
+        return std::nullopt;
+    };
     ds->SetDataSet(&m);
     grid->SetDataSource(ds);
     f.Show();
@@ -151,6 +155,8 @@ TEST_F(DbControlsTest, MultiSelectChoosesRowsOnPurposeAndReloadDropsThem) {
     EXPECT_EQ(grid->SelectedCount(), 0);
     EXPECT_EQ(grid->RowColor(3), clRed);
     EXPECT_EQ(grid->RowColor(0), std::nullopt);
+    EXPECT_EQ(grid->RowBackground(1), clYellow);
+    EXPECT_EQ(grid->RowBackground(3), std::nullopt);
 
     PressKey(VK_DOWN, ssShift);
     PressKey(VK_DOWN, ssShift);
