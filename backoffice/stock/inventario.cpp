@@ -1,5 +1,6 @@
 #include "backoffice/stock/inventario.h"
 
+#include "backoffice/stock/layout.h"
 #include "backoffice/stock/movimentos.h"
 
 #include <platform/db/query.h>
@@ -256,6 +257,7 @@ rpt::Report RelatorioInventario::Livro(const DadosEmpresa& empresa, const Opcoes
         negrito(sum.addText(40, 20, 90, 5, "Total:"));
         negrito(direita(sum.addText(130, 20, 40, 5, "[RESUMO_TOTAL]")));
     }
+    if (opcoes.agrupar) RepeteCabecalhoGrupo(r, "Grupo", "[Q.ICMS_CF_EST] - [Q.NOME_GRP]");
     if (opcoes.subtotalPaginas) {
         auto& pf = r.addBand(rpt::BandKind::PageFooter, 12);
         pf.add<rpt::LineObject>(0, 0.5, 195, 0);
@@ -267,6 +269,123 @@ rpt::Report RelatorioInventario::Livro(const DadosEmpresa& empresa, const Opcoes
             const Currency v = acumulado->emLinha ? acumulado->antes : acumulado->depois;
             subtotal.text = rpt::formatNumber(v.ToDouble(), ",#0.00");
         };
+    }
+    return r;
+}
+
+namespace {
+
+// Letter, portrait, with the company, the emission date, time and page and the title.
+rpt::Band& CabecalhoInventario(rpt::Report& r, const std::string& razao, const std::string& titulo, double altura) {
+    r.page.width = 215.9;
+    r.page.height = 279.4;
+    r.title = titulo;
+    auto& cab = r.addBand(rpt::BandKind::PageHeader, altura);
+    auto& empresa = cab.addText(0, 0, 140, 6, razao);
+    empresa.literal = true;
+    empresa.font.bold = true;
+    empresa.font.size = 11;
+    const char* rotulos[] = {"Emissão:", "Hora:", "Página:"};
+    const char* valores[] = {"[DATE|dd/mm/yyyy]", "[TIME|hh:nn:ss]", "[PAGE]"};
+    for (int i = 0; i < 3; ++i) {
+        auto& rot = cab.addText(140, i * 5.0, 25, 5, rotulos[i]);
+        rot.hAlign = rpt::HAlign::Right;
+        rot.literal = true;
+        cab.addText(166, i * 5.0, 29, 5, valores[i]);
+    }
+    auto& t = cab.addText(0, 12, 140, 6, titulo);
+    t.literal = true;
+    t.font.size = 10;
+    t.font.bold = true;
+    return cab;
+}
+
+rpt::TextObject& Direita(rpt::TextObject& t, bool negrito = false) {
+    t.hAlign = rpt::HAlign::Right;
+    t.font.bold = negrito;
+    return t;
+}
+
+}  // namespace
+
+rpt::Report RelatorioInventario::PrecoVenda(const DadosEmpresa& empresa, bool agrupar) {
+    rpt::Report r;
+    r.bindDataSet("Q", linhas_);
+    auto& cab = CabecalhoInventario(r, empresa.razao,
+                                    "Inventário de Estoque no dia: " + platform::sys::FormatDateTime("dd/mm/yyyy", data_), 32);
+    auto& doc = cab.addText(0, 6, 140, 5, "CNPJ: " + empresa.cnpj + "    Insc.Estadual: " + empresa.inscricao);
+    doc.literal = true;
+    cab.add<rpt::LineObject>(0, 19, 195, 0);
+    struct Coluna {
+        double x, w;
+        const char* titulo;
+        const char* campo;
+        bool direita;
+    };
+    const Coluna colunas[] = {{0, 12, "Cód.", "[Q.COD_PRO]", true},
+                              {14, 66, "Descrição do Produto", "[Q.NOME_PRO]", false},
+                              {81, 17, "Unidade", "[Q.DESCRICAO]", false},
+                              {98, 16, "Custo", "[Q.CUSTO|,#0.00]", true},
+                              {114, 18, "Estoque", "[Q.QUANT|,#0.000]", true},
+                              {132, 20, "Total", "[Q.TOTAL|,#0.00]", true},
+                              {152, 21, "Pr. Venda", "[Q.PRECO_VENDA|,#0.00]", true},
+                              {173, 22, "Total", "[Q.TOTAL_PRECO_VENDA|,#0.00]", true}};
+    for (const auto& c : colunas) {
+        auto& t = cab.addText(c.x, 21, c.w, 5, c.titulo);
+        t.literal = true;
+        t.wordWrap = false;
+        t.font.bold = true;
+        if (c.direita) t.hAlign = rpt::HAlign::Right;
+    }
+    cab.add<rpt::LineObject>(0, 27, 195, 0);
+    if (agrupar) {
+        auto& gh = r.addBand(rpt::BandKind::GroupHeader, 6);
+        gh.name = "Grupo";
+        gh.condition = "Q.ICMS_CF_EST";
+        gh.addText(0, 0, 195, 5, "[Q.ICMS_CF_EST] - [Q.NOME_GRP]").font.bold = true;
+    }
+    auto& det = r.addBand(rpt::BandKind::MasterData, 5);
+    det.dataSet = "Q";
+    for (const auto& c : colunas) {
+        auto& t = det.addText(c.x, 0, c.w, 5, c.campo);
+        t.wordWrap = false;
+        t.font.size = 8;
+        if (c.direita) t.hAlign = rpt::HAlign::Right;
+    }
+    auto totais = [](rpt::Band& b) {
+        Direita(b.addText(98, 1, 34, 5, "TOTAL:"), true);
+        Direita(b.addText(132, 1, 20, 5, "[SUM(Q.TOTAL)|,#0.00]"), true);
+        Direita(b.addText(173, 1, 22, 5, "[SUM(Q.TOTAL_PRECO_VENDA)|,#0.00]"), true);
+    };
+    if (agrupar) {
+        auto& gf = r.addBand(rpt::BandKind::GroupFooter, 7);
+        gf.group = "Grupo";
+        totais(gf);
+    }
+    auto& sum = r.addBand(rpt::BandKind::Summary, 8);
+    sum.add<rpt::LineObject>(0, 0.5, 195, 0);
+    totais(sum);
+    return r;
+}
+
+rpt::Report PaginaPisCofins(const std::string& razao, TDateTime data, const TotaisPisCofins& t) {
+    rpt::Report r;
+    auto& cab = CabecalhoInventario(r, razao, "Inventário de Estoque no dia: " + platform::sys::FormatDateTime("dd/mm/yyyy", data), 26);
+    auto& sub = cab.addText(0, 19, 140, 5, "Resumo Pis/Cofins");
+    sub.literal = true;
+    cab.add<rpt::LineObject>(0, 25, 195, 0);
+    auto& corpo = r.addBand(rpt::BandKind::Summary, 24);
+    auto valor = [](Currency c) { return "R$ " + rpt::formatNumber(c.ToDouble(), ",#0.00"); };
+    const std::pair<const char*, Currency> linhas[] = {{"Total dos Produtos Isentos PIS/COFINS ", t.isentos},
+                                                       {"Total dos Produtos não Isentos PIS/COFINS ", t.naoIsentos},
+                                                       {"TOTAL GERAL", t.isentos + t.naoIsentos}};
+    double y = 2;
+    for (const auto& [rotulo, total] : linhas) {
+        auto& l = corpo.addText(0, y, 120, 5, rotulo);
+        l.literal = true;
+        auto& v = Direita(corpo.addText(125, y, 50, 5, valor(total)));
+        v.literal = true;
+        y += 7;
     }
     return r;
 }

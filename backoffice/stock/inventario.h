@@ -28,6 +28,8 @@ struct TotaisPisCofins {
     Currency isentos, naoIsentos;  // cost totals of products "S" / "N"
 };
 TotaisPisCofins ResumoPisCofins(platform::db::Database& db, int codInventario);
+// The PIS/COFINS summary page of an inventory of `data`.
+platform::report::Report PaginaPisCofins(const std::string& razao, TDateTime data, const TotaisPisCofins& t);
 
 struct DadosEmpresa {
     std::string razao, cnpj, inscricao;
@@ -50,8 +52,12 @@ public:
     const std::vector<std::pair<std::string, Currency>>& Grupos() const { return grupos_; }
     Currency Total() const { return total_; }
 
-    // The book; bound to this object's lines, which must outlive it.
+    // The book; bound to this object's lines, which must outlive it. Grouped,
+    // a group going on to a new page repeats its header at the top.
     platform::report::Report Livro(const DadosEmpresa& empresa, const OpcoesLivro& opcoes);
+    // The list with cost and sale price, grouped by ICMS group or not, with
+    // the cost and sale totals of each group and of the whole inventory.
+    platform::report::Report PrecoVenda(const DadosEmpresa& empresa, bool agrupar);
 
 private:
     platform::db::MemDataSet linhas_;

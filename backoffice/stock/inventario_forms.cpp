@@ -194,11 +194,14 @@ void TFrmRelInventario::BtnImpClick() {
     const int codigo = q_.FieldByName("COD_INVENTARIO").AsInteger();
     try {
         if (CheckResumoPisCofins->Checked()) {
-            const auto t = ResumoPisCofins(db_, codigo);
-            auto valor = [](Currency c) { return "R$ " + platform::report::formatNumber(c.ToDouble(), ",#0.00"); };
-            ui::ShowMessage("Resumo Pis/Cofins\rTotal dos Produtos Isentos PIS/COFINS " + valor(t.isentos) +
-                            "\rTotal dos Produtos não Isentos PIS/COFINS " + valor(t.naoIsentos) + "\rTOTAL GERAL " +
-                            valor(t.isentos + t.naoIsentos));
+            TotaisPisCofins t;
+            try {
+                t = ResumoPisCofins(db_, codigo);
+            } catch (const std::exception&) {
+                ui::ShowMessage("Erro ao gerar relatório sobre pis/cofins");
+            }
+            auto r = PaginaPisCofins(nomeEmpresa_, q_.FieldByName("DATA_INVENTARIO").AsDateTime(), t);
+            reports::Apresenta(platform::report::prepare(r), reports::SaidaRelatorio::Visualizar, r.title);
             return;
         }
         DadosEmpresa empresa{nomeEmpresa_, "", ""};
@@ -221,7 +224,8 @@ void TFrmRelInventario::BtnImpClick() {
             inicial = std::max(1, std::stoi(Trim(EdtPagInicial->Text())));
         } catch (...) {
         }
-        auto r = inv.Livro(empresa, {agrupar, CheckImpSubTotal->Checked(), inicial});
+        auto r = CheckPrecoVenda->Checked() ? inv.PrecoVenda(empresa, agrupar)
+                                            : inv.Livro(empresa, {agrupar, CheckImpSubTotal->Checked(), inicial});
         reports::Apresenta(platform::report::prepare(r), reports::SaidaRelatorio::Visualizar, r.title);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());

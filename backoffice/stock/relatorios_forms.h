@@ -26,12 +26,6 @@ struct ContextoRelEstoque {
     int codEmp = 0;
 };
 
-// Repeats a group's header line at the top of every page the group goes on
-// to (not on a page the group starts on, where its own header prints): a
-// line of `altura` mm under the page header, showing `texto`.
-void RepeteCabecalhoGrupo(platform::report::Report& r, const std::string& grupo, const std::string& texto,
-                          double altura = 6);
-
 // A code group of a form: the box, the code with its lookup button and the
 // read-only name.
 struct CampoCodigo {

@@ -175,9 +175,15 @@ TEST_F(FormsEstoque, InventoryIsGeneratedListedPrintedAndDeletedUnderItsRights) 
     Messages().Answer(ui::IDYES);  // grouped
     r.BtnImpClick();
     EXPECT_EQ(titulos, std::vector<std::string>{"LIVRO REGISTRO DE INVENTÁRIO - RI - MODELO P7/1"});
+    r.CheckPrecoVenda->SetChecked(true);
+    Messages().Answer(ui::IDNO);
+    r.BtnImpClick();
+    const std::string dia = "Inventário de Estoque no dia: " + platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+    EXPECT_EQ(titulos.back(), dia + "/1");
     r.CheckResumoPisCofins->SetChecked(true);
     r.BtnImpClick();
-    EXPECT_NE(Messages().Last().text.find("TOTAL GERAL R$ 6,00"), std::string::npos) << Messages().Last().text;
+    EXPECT_EQ(titulos.size(), 3u);
+    EXPECT_EQ(titulos.back(), dia + "/1");
     Messages().Answer(ui::IDYES);
     r.BtnExcluirClick();
     EXPECT_EQ(r.DBGrid1->RowCount(), 0);

@@ -204,6 +204,19 @@ TEST_F(Inventario, BookShowsItsPagesTotalsAndEveryGroupInTheSummary) {
         EXPECT_EQ(m[1].str(), platform::report::formatNumber(acumulado, ",#0.00")) << "page " << i + 1;
     }
     EXPECT_DOUBLE_EQ(acumulado, 624);
+    // Every page after the first starts with the group it goes on with (or the one it opens).
+    const std::regex grupo(R"(\d+ - GRUPO \d+)");
+    for (std::size_t i = 1; i < paginas.size(); ++i) {
+        if (paginas[i].find("ITEM") == std::string::npos) continue;  // the summary's page
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(paginas[i], m, grupo)) << paginas[i];
+        EXPECT_LT(static_cast<size_t>(m.position(0)), paginas[i].find("ITEM")) << paginas[i];
+        const std::string seguinte = m.suffix();
+        std::smatch n;
+        if (std::regex_search(seguinte, n, grupo)) {
+            EXPECT_NE(n.str(), m.str()) << "the group shown twice at the top of page " << i + 1;
+        }
+    }
 
     // The summary: one line per group, all twelve, then "Total:" with their sum.
     const std::string resumo = txt.substr(txt.find("****** Resumo ******"));
@@ -213,6 +226,34 @@ TEST_F(Inventario, BookShowsItsPagesTotalsAndEveryGroupInTheSummary) {
         EXPECT_TRUE(std::regex_search(resumo, linha)) << nome << "\n" << resumo;
     }
     EXPECT_TRUE(std::regex_search(resumo, std::regex(R"(Total:\s+624,00)"))) << resumo;
+}
+
+TEST_F(Inventario, SalePriceLayoutAndPisCofinsPage) {
+    if (Executa("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+    const int cod = s::GeraInventario(Db(), 1, EncodeDate(2026, 12, 1), false);
+    const s::DadosEmpresa empresa{"MERCADO MODELO LTDA", "12.345.678/0001-95", "123.456.789.110"};
+    for (bool agrupar : {true, false}) {
+        s::RelatorioInventario inv(Db(), cod, agrupar);
+        auto r = inv.PrecoVenda(empresa, agrupar);
+        const std::string txt = Pdf(r);
+        for (const char* t : {"MERCADO MODELO LTDA", "CNPJ: 12.345.678/0001-95", "Insc.Estadual: 123.456.789.110",
+                              "Inventário de Estoque no dia: 01/12/2026", "Pr. Venda"})
+            EXPECT_NE(txt.find(t), std::string::npos) << t << "\n" << txt;
+        // Item 123: group 2, cost 2, 2 in stock, sold at 9,99.
+        EXPECT_TRUE(std::regex_search(txt, std::regex(R"(123\s+ITEM 123\s+UN\s+2,00\s+2,000\s+4,00\s+9,99\s+19,98)")))
+            << txt;
+        // 48 products × 2 × 9,99 for sale.
+        EXPECT_TRUE(std::regex_search(txt, std::regex(R"(TOTAL:\s+624,00\s+959,04)"))) << txt;
+        EXPECT_EQ(std::regex_search(txt, std::regex(R"(TOTAL:\s+16,00\s+79,92)")), agrupar) << txt;
+        EXPECT_EQ(txt.find("2 - GRUPO 02") != std::string::npos, agrupar);
+    }
+    auto pagina = s::PaginaPisCofins("MERCADO MODELO LTDA", EncodeDate(2026, 12, 1), s::ResumoPisCofins(Db(), cod));
+    const std::string txt = Pdf(pagina);
+    EXPECT_NE(txt.find("Resumo Pis/Co"), std::string::npos) << txt;  // "fi" comes back joined
+    EXPECT_NE(txt.find("Inventário de Estoque no dia: 01/12/2026"), std::string::npos) << txt;
+    EXPECT_TRUE(std::regex_search(txt, std::regex(R"(Total dos Produtos Isentos PIS/COFINS\s+R\$ 156,00)"))) << txt;
+    EXPECT_TRUE(std::regex_search(txt, std::regex(R"(Total dos Produtos não Isentos PIS/COFINS\s+R\$ 468,00)"))) << txt;
+    EXPECT_TRUE(std::regex_search(txt, std::regex(R"(TOTAL GERAL\s+R\$ 624,00)"))) << txt;
 }
 
 TEST_F(Relatorios, ChangedProductsCountTheWholeLastSecondAndEachProductOnce) {
