@@ -1,5 +1,6 @@
 #include "backoffice/stock/consultas_forms.h"
 
+#include "backoffice/stock/movimentos_forms.h"
 #include "backoffice/stock/relatorios_produtos.h"
 
 #include <common/control_builder.h>
@@ -65,16 +66,7 @@ TFrmConsEstoque::TFrmConsEstoque(ui::Component* owner, db::Database& db, int cod
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k != 13) return;
-        k = 0;
-        SelectNext(ActiveControl());
-    };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_ESCAPE) return;
-        k = 0;
-        BtnSair->Click();
-    };
+    TeclasDeConsulta(*this, *BtnSair);
     OnShow = [this](ui::Component&) {
         const int i = sys::StrToIntDef(IniLocal().ReadString("PosicaoCombobox", "FrmConsEstoque.ComboCons", "0"), 0);
         ComboCons->SetItemIndex(i >= 0 && i < 4 ? i : 0);

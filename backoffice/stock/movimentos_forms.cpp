@@ -1190,6 +1190,20 @@ void TFrmRegistroProducao::Preenche(int codigo, sys::TDateTime data, int local, 
 
 // ---- TFrmConsRegistroProducao ----------------------------------------------------
 
+void TeclasDeConsulta(common::TForm& f, ui::Button& sair) {
+    f.SetKeyPreview(true);
+    f.OnKeyPress = [&f](ui::Component&, char32_t& k) {
+        if (k != 13) return;
+        k = 0;
+        f.SelectNext(f.ActiveControl());
+    };
+    f.OnKeyDown = [&sair](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_ESCAPE) return;
+        k = 0;
+        sair.Click();
+    };
+}
+
 TFrmConsRegistroProducao::TFrmConsRegistroProducao(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
     : TForm(owner), db_(db), ctx_(ctx), q_(db, db.DefaultTransaction()) {
     SetName("FrmConsRegistroProducao");
@@ -1219,16 +1233,7 @@ TFrmConsRegistroProducao::TFrmConsRegistroProducao(ui::Component* owner, db::Dat
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k != 13) return;
-        k = 0;
-        SelectNext(ActiveControl());
-    };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_ESCAPE) return;
-        k = 0;
-        BtnSair->Click();
-    };
+    TeclasDeConsulta(*this, *BtnSair);
     OnShow = [this](ui::Component&) {
         DtIni->SetDate(sys::Date());
         DtFin->SetDate(sys::Date());

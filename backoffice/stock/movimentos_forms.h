@@ -215,6 +215,9 @@ private:
     int codPro_ = 0;
 };
 
+// The keys of the lookups: Enter moves to the next control, Esc presses `sair`.
+void TeclasDeConsulta(common::TForm& f, ui::Button& sair);
+
 // The production records of a period, of the company or of every company;
 // "&Localizar" or a double click hands the row to the production form that
 // opened it (Tag 0), refusing another company's.
