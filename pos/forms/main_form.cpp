@@ -134,8 +134,8 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     });
     A1 = Item(m, "A1", "Atendimento Mesas", AbreShell<TFrmMesas>);
     M002 = Item(m, "M002", "&Vendas PED ");
-    Item(*M002, "M003", "&Lançamento", Construcao("TFrmVendasPED", "Vendas PED"));
-    Item(*M002, "M004", "&Cancelamento", Construcao("TFrmConsVendasPED", "Cancelamento de Vendas PED"));
+    Item(*M002, "M003", "&Lançamento", AbreShell<gerenciador::TFrmVendasPED>);
+    Item(*M002, "M004", "&Cancelamento", AbreShell<gerenciador::TFrmConsVendasPED>);
     G1 = Item(m, "G1", "Gerenciamento de NFCe", AbreShell<TfrmGerenciador>);
 
     PopConsultas = new ui::PopupMenu(this);
@@ -144,7 +144,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         TFrmConsVendasCaixa r(nullptr, *dm_, *rel_);
         r.ShowModal();
     });
-    C1 = Item(PopConsultas->Items(), "C1", "&Consulta de Vendas", Construcao("TFrmConsVendas", "Consulta de Vendas"));
+    C1 = Item(PopConsultas->Items(), "C1", "&Consulta de Vendas", AbreShell<gerenciador::TFrmConsVendas>);
 
     PopProcessos = new ui::PopupMenu(this);
     AtualizaEstoque2 = Item(PopProcessos->Items(), "AtualizaEstoque2", "&Atualiza Estoque", [] {
@@ -159,7 +159,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         if (dm_) sys::TIniFile(sys::FindFileNoCase(dm_->Pasta, "PafEcf.ini")).WriteString("VENDAS", "SELCLI", SelCli->Checked() ? "S" : "N");
     };
     C2 = Item(PopOpcoes->Items(), "C2", "Configurar Certificado",
-              Construcao("Tfconfiguracertificado", "Configurar Certificado"));
+              AbreShell<gerenciador::Tfconfiguracertificado>);
 
     auto abre = [](ui::SpeedButton* b, ui::PopupMenu* p, std::function<void()> antes = {}) {
         b->OnClick = [b, p, antes](ui::Component&) {

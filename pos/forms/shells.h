@@ -4,6 +4,7 @@
 // the menus open the not-yet-built ones as an empty window naming them.
 #include "pos/forms/janelas.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
+#include "pos/gerenciador/forms/ped_forms.h"
 
 #include <common/interposer.h>
 

@@ -64,6 +64,95 @@ void TVendasPED::LimpaNovaVenda() {
     ProximaOrdem = 0;
 }
 
+std::string TVendasPED::EdtCodcliExit() {
+    EdtNomecli.clear();
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT COD_CLI, NOME_CLI, BLOQUEADO_CLI, ATIVO_CLI FROM CLIENTE WHERE COD_CLI = :COD");
+        q.ParamByName("COD").SetAsInteger(EdtCodcli);
+        q.Open();
+        std::string r;
+        if (q.Eof()) r = "Cliente não Cadastrado";
+        else if (util::Trim(q.FieldByName("ATIVO_CLI").AsString()) == "N") r = "Cliente Desativado!";
+        else if (util::Trim(q.FieldByName("BLOQUEADO_CLI").AsString()) == "S") r = "Cliente Bloqueado";
+        else EdtNomecli = q.FieldByName("NOME_CLI").AsString();
+        q.Close();
+        scope.Commit();
+        return r;
+    } catch (const std::exception&) {
+        return "Erro ao Buscar o Cliente";
+    }
+}
+
+std::string TVendasPED::EdtCodVendExit() {
+    EdtNomeVend.clear();
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT COD_VEND, NOME_VEND, ATIVO_VEND FROM VENDEDOR WHERE COD_VEND = :COD");
+        q.ParamByName("COD").SetAsInteger(EdtCodVend);
+        q.Open();
+        std::string r;
+        if (q.Eof()) r = "Vendedor não Cadastrado";
+        else if (util::Trim(q.FieldByName("ATIVO_VEND").AsString()) == "N") r = "Vendedor não Ativo";
+        else EdtNomeVend = q.FieldByName("NOME_VEND").AsString();
+        q.Close();
+        scope.Commit();
+        return r;
+    } catch (const std::exception&) {
+        return "Erro ao Buscar o Vendedor";
+    }
+}
+
+std::string TVendasPED::EdtCodTPVExit() {
+    EdtNomeTPV = dm_.RetornaStringTabela("NOME_TPV", "TIPO_VENDA", "COD_TPV", EdtCodTPV);
+    return util::Trim(EdtNomeTPV).empty() ? "Tipo de Venda não Cadastrado" : "";
+}
+
+std::string TVendasPED::EdtCodProExit(const std::string& texto, Produto& p) {
+    dm_.TabelaPreco(EdtCodTPV);
+    std::string codigo = util::Trim(texto);
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B");
+        q.ParamByName("B").SetAsString(codigo);
+        q.Open();
+        if (!q.Eof()) codigo = std::to_string(q.Fields(0).AsInteger());
+        q.Close();
+        if (!Digitos(codigo)) {
+            scope.Commit();
+            return "Produto nao Cadastrado ou Desativado";
+        }
+        q.SetSQL("SELECT COD_PRO, NOME_PRO, ATIVO_PRO, VALOR_PRO, PROMOCAO_PRO, PRECO_PRAZO_PRO FROM PRODUTO WHERE "
+                 "COD_PRO = :COD");
+        q.ParamByName("COD").SetAsInteger(std::stoi(codigo));
+        q.Open();
+        std::string r;
+        if (q.Eof() || util::Trim(q.FieldByName("ATIVO_PRO").AsString()) != "S") {
+            r = "Produto nao Cadastrado ou Desativado";
+        } else if (q.FieldByName("VALOR_PRO").AsCurrency() == Currency()) {
+            r = "Produto sem valor";
+        } else {
+            p.COD_PRO = q.FieldByName("COD_PRO").AsInteger();
+            p.NOME_PRO = q.FieldByName("NOME_PRO").AsString();
+            if (dm_.TabelaPrecoPrazo == 1) {
+                p.Valor = q.FieldByName("PRECO_PRAZO_PRO").AsCurrency();
+                p.Promocao = false;
+            } else {
+                p.Valor = q.FieldByName("VALOR_PRO").AsCurrency();
+                p.Promocao = q.FieldByName("PROMOCAO_PRO").AsCurrency() > Currency();
+            }
+        }
+        q.Close();
+        scope.Commit();
+        return r;
+    } catch (const std::exception&) {
+        return "Produto não Cadastrado";
+    }
+}
+
 std::string TVendasPED::BtnGravarClick() {
     if (util::Trim(EdtNumero).empty()) return "Digite o Número da Nota Fiscal";
     if (util::Trim(EdtModelo).empty()) return "Digite o Modelo da Nota Fiscal";

@@ -41,6 +41,19 @@ public:
     int EdtCodigo = 0;  // the sale once saved
 
     void LimpaNovaVenda();
+    // The exits of the header's codes: "" when accepted, else the message.
+    std::string EdtCodcliExit();
+    std::string EdtCodVendExit();
+    std::string EdtCodTPVExit();
+    std::string EdtNomeVend, EdtNomeTPV;
+    // The product typed (code or barcode): "" and the offered price, else the message.
+    struct Produto {
+        int COD_PRO = 0;
+        std::string NOME_PRO;
+        Currency Valor;
+        bool Promocao = false;
+    };
+    std::string EdtCodProExit(const std::string& texto, Produto& p);
     // "" when saved, else the message.
     std::string BtnGravarClick();
     // The item of the screen; "" when recorded.

@@ -2,6 +2,7 @@
 // states, the pending form opened by the check, the console's switch-off,
 // and screenshots.
 #include "pos/gerenciador/forms/gerenciador_forms.h"
+#include "pos/gerenciador/forms/ped_forms.h"
 #include "pos/gerenciador/senhas.h"
 #include "pos/sale/demo_venda.h"
 
@@ -198,6 +199,52 @@ TEST_F(Janelas, FichaDasUltimasVendas) {
     OnNextModal([](ui::Form& d) { dynamic_cast<common::TfrmDialog&>(d).SimClick(); });
     f.BtnImprimir->Click();
     EXPECT_EQ(impressa, 6021);
+}
+
+TEST_F(Janelas, VendaPEDDaTelaAoFechamento) {
+    Sql("UPDATE FORMAS_PAGAMENTO SET USAR_PAF_ECF = 'S' WHERE CODIGO = 1");
+    Sql("UPDATE OR INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_TEF, USAR_PAF_ECF) VALUES (9, 'TROCO', "
+        "'TR', 'N', 'S') MATCHING (CODIGO)");
+    Sql("UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE) VALUES (1, 1, 1, '01') "
+        "MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)");
+    Sql("UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'BALCAO', 'S') MATCHING (COD_VEND)");
+    TFrmVendasPED f;
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.EdtModelo->Text(), "02");
+    EXPECT_EQ(f.EdtSerie->Text(), "D");
+    f.EdtCodcli->SetText("1");
+    f.EdtCodVend->SetText("1");
+    f.EdtCodTPV->SetText("1");
+    f.EdtNumero->SetText("555");
+    f.BtnGravarClick();
+    ASSERT_GT(f.Logica().EdtCodigo, 0) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+    EXPECT_FALSE(f.Panel3->Enabled());
+    f.EdtCodPro->SetText("7896006711117");  // the barcode gives the product
+    f.EdtCodPro->OnExit(*f.EdtCodPro);
+    EXPECT_EQ(f.EdtNomePro->Text(), "ARROZ BRANCO TIPO 1 5KG");
+    f.BtnGravaClick();
+    EXPECT_EQ(f.EdtTotalLiq->Caption(), "27,90");
+    const int venda = f.Logica().EdtCodigo;
+    OnNextModal([](ui::Form& d) {
+        auto& fecha = dynamic_cast<TFrmFechaVendaPED&>(d);
+        ASSERT_EQ(fecha.DBGridFormas->Cells(1, 1), "27,90");
+        fecha.DBGridFormas->SetCells(1, 1, "30,00");
+        fecha.BtnOkClick();
+    });
+    f.BtnFecharClick();
+    EXPECT_EQ(f.Logica().EdtCodigo, 0);
+    platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
+    platform::db::Query q(tdb.Db());
+    q.SetSQL("SELECT LIST(COD_FORMA || ':' || CAST(VALOR AS NUMERIC(18,2)), ' ') FROM VENDAS_FORMAS_PAGAMENTO WHERE "
+             "COD_VENDA = " + std::to_string(venda));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), "1:30.00 9:2.10");
+    q.Close();
+    scope.Commit();
+    const std::string png = Png("pos-vendas-ped.png");
+    SavePng(f, png);
+    f.Close();
 }
 
 }  // namespace

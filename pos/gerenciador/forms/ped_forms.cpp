@@ -1,0 +1,363 @@
+#include "pos/gerenciador/forms/ped_forms.h"
+
+#include "pos/gerenciador/forms/gerenciador_forms.h"
+
+#include <common/dialog.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace pos::gerenciador {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+namespace {
+
+template <class T> T* Novo(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h) {
+    auto* c = new T(dono);
+    c->SetParent(pai);
+    c->SetName(nome);
+    c->SetBounds(x, y, w, h);
+    return c;
+}
+ui::Edit* Campo(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
+    auto* l = Novo<ui::Label>(f, pai, (std::string("lbl") + nome).c_str(), x, y, w, 16);
+    l->SetCaption(rotulo);
+    return Novo<ui::Edit>(f, pai, nome, x, y + 18, w, 24);
+}
+ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* caption, int x, int y, int w,
+                  std::function<void()> acao) {
+    auto* b = Novo<ui::Button>(f, pai, nome, x, y, w, 30);
+    b->SetCaption(caption);
+    if (acao) b->OnClick = [acao](ui::Component&) { acao(); };
+    return b;
+}
+void SoDigitos(ui::Edit* e) {
+    e->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!(k >= U'0' && k <= U'9') && k != U'\b' && k != U'\r') k = 0;
+    };
+}
+int Inteiro(ui::Edit* e) {
+    const std::string t = util::Trim(e->Text());
+    return contabil::NumeroInteiro(t) && t.size() <= 9 ? std::stoi(t) : 0;
+}
+Currency Valor(const std::string& t) {
+    Currency c;
+    return Currency::TryFromString(util::Trim(t), c) ? c : Currency();
+}
+std::string Moeda(Currency c) { return sys::FormatFloat(",#0.00", c.ToDouble()); }
+
+}  // namespace
+
+TFrmVendasPED::TFrmVendasPED(ui::Component* owner) : TForm(owner) {
+    AmbienteNFCe& a = AmbientePronto();
+    ped_ = std::make_unique<TVendasPED>(*a.dm, *a.fiscal);
+    SetName("FrmVendasPED");
+    SetCaption("Vendas [PED]");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(860, 560);
+    SetKeyPreview(true);
+    Panel3 = Novo<ui::Panel>(this, this, "Panel3", 0, 40, 860, 100);
+    EdtData = Novo<ui::DateTimePicker>(this, Panel3, "EdtData", 8, 22, 110, 24);
+    EdtCodcli = Campo(this, Panel3, "EdtCodcli", "Cliente", 126, 4, 60);
+    EdtNomecli = Novo<ui::Edit>(this, Panel3, "EdtNomecli", 190, 22, 200, 24);
+    EdtCodVend = Campo(this, Panel3, "EdtCodVend", "Vendedor", 398, 4, 60);
+    EdtNomeVend = Novo<ui::Edit>(this, Panel3, "EdtNomeVend", 462, 22, 150, 24);
+    EdtCodTPV = Campo(this, Panel3, "EdtCodTPV", "Tipo de Venda", 620, 4, 60);
+    EdtNomeTPV = Novo<ui::Edit>(this, Panel3, "EdtNomeTPV", 684, 22, 168, 24);
+    EdtNumero = Campo(this, Panel3, "EdtNumero", "Número", 8, 50, 90);
+    EdtModelo = Campo(this, Panel3, "EdtModelo", "Modelo", 106, 50, 50);
+    EdtSerie = Campo(this, Panel3, "EdtSerie", "Série", 164, 50, 50);
+    EdtCodigo = Campo(this, Panel3, "EdtCodigo", "Código", 222, 50, 90);
+    for (ui::Edit* e : {EdtNomecli, EdtNomeVend, EdtNomeTPV, EdtCodigo}) e->SetReadOnly(true);
+    for (ui::Edit* e : {EdtCodcli, EdtCodVend, EdtCodTPV, EdtNumero}) SoDigitos(e);
+    Panel4 = Novo<ui::Panel>(this, this, "Panel4", 0, 144, 860, 56);
+    EdtCodPro = Campo(this, Panel4, "EdtCodPro", "Produto", 8, 4, 120);
+    EdtNomePro = Novo<ui::Edit>(this, Panel4, "EdtNomePro", 132, 22, 250, 24);
+    EdtNomePro->SetReadOnly(true);
+    EdtQuant = Campo(this, Panel4, "EdtQuant", "Quantidade", 390, 4, 80);
+    EdtValorUnit = Campo(this, Panel4, "EdtValorUnit", "Valor Unit.", 478, 4, 90);
+    EdtDescVr = Campo(this, Panel4, "EdtDescVr", "Desconto R$", 576, 4, 90);
+    BtnGrava = Botao(this, Panel4, "BtnGrava", "&Grava", 674, 20, 84, [this] { BtnGravaClick(); });
+    BtnCancelar = Botao(this, Panel4, "BtnCancelar", "&Cancelar", 764, 20, 84, [this] {
+        const int r = DBGrid1->Row();
+        if (r < 1) return;
+        const int ordem = std::atoi(DBGrid1->Cells(0, r).c_str());
+        const bool sim = ui::MessageBox("Confirma o Cancelamento do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+        const std::string m = ped_->BtnCancelarClick(ordem, sim);
+        if (!m.empty()) ui::ShowMessage(m);
+        Mostra();
+    });
+    EdtCodPro->OnExit = [this](ui::Component&) {
+        if (util::Trim(EdtCodPro->Text()).empty()) return;
+        produto_ = {};
+        const std::string m = ped_->EdtCodProExit(EdtCodPro->Text(), produto_);
+        if (!m.empty()) {
+            ui::ShowMessage(m);
+            EdtNomePro->Clear();
+            return;
+        }
+        EdtNomePro->SetText(produto_.NOME_PRO);
+        EdtValorUnit->SetText(Moeda(produto_.Valor));
+    };
+    DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 206, 844, 270);
+    DBGrid1->SetColCount(6);
+    DBGrid1->SetRowCount(2);
+    int c = 0;
+    for (const auto& [t, w] : std::vector<std::pair<const char*, int>>{
+             {"Ordem", 60}, {"Produto", 80}, {"Quant.", 80}, {"Valor", 90}, {"Desconto", 90}, {"Total", 100}}) {
+        DBGrid1->SetCells(c, 0, t);
+        DBGrid1->SetColWidths(c++, w);
+    }
+    auto* gb = Novo<ui::GroupBox>(this, this, "GBTotal", 8, 482, 844, 70);
+    gb->SetCaption("Total");
+    auto* l1 = Novo<ui::Label>(this, gb, "lblBruto", 8, 24, 90, 18);
+    l1->SetCaption("Total Bruto:");
+    EdtTotalBruto = Novo<ui::Label>(this, gb, "EdtTotalBruto", 100, 24, 100, 18);
+    auto* l2 = Novo<ui::Label>(this, gb, "lblDesc", 220, 24, 100, 18);
+    l2->SetCaption("Desconto Item:");
+    EdtTotalDesc = Novo<ui::Label>(this, gb, "EdtTotalDesc", 322, 24, 100, 18);
+    auto* l3 = Novo<ui::Label>(this, gb, "lblLiq", 440, 24, 100, 18);
+    l3->SetCaption("Total Líquido:");
+    EdtTotalLiq = Novo<ui::Label>(this, gb, "EdtTotalLiq", 542, 24, 100, 18);
+    BtnGravar = Botao(this, this, "BtnGravar", "Salvar (F6)", 8, 4, 110, [this] { BtnGravarClick(); });
+    BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 126, 4, 110, [this] { BtnFecharClick(); });
+    BtnSair = Botao(this, this, "BtnSair", "Sair [ESC]", 244, 4, 110, [this] { Close(); });
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_F5) BtnFecharClick();
+        else if (k == ui::VK_F6) BtnGravarClick();
+        else if (k == ui::VK_ESCAPE) Close();
+    };
+    OnShow = [this](ui::Component&) { LimpaNovaVenda(); };
+    Criado();
+}
+
+void TFrmVendasPED::LimpaNovaVenda() {
+    ped_->LimpaNovaVenda();
+    LimpaCampos();
+    EdtData->SetDate(sys::Date());
+    EdtModelo->SetText("02");
+    EdtSerie->SetText("D");
+    EdtQuant->SetText("1");
+    Panel3->SetEnabled(true);
+    Panel4->SetEnabled(false);
+    Mostra();
+}
+
+void TFrmVendasPED::BtnGravarClick() {
+    ped_->EdtData = EdtData->Date();
+    ped_->EdtCodcli = Inteiro(EdtCodcli);
+    ped_->EdtCodVend = Inteiro(EdtCodVend);
+    ped_->EdtCodTPV = Inteiro(EdtCodTPV);
+    for (auto [m, campo] : {std::pair{ped_->EdtCodcliExit(), EdtCodcli}, std::pair{ped_->EdtCodVendExit(), EdtCodVend},
+                            std::pair{ped_->EdtCodTPVExit(), EdtCodTPV}})
+        if (!m.empty()) {
+            ui::ShowMessage(m);
+            campo->SetFocus();
+            return;
+        }
+    EdtNomecli->SetText(ped_->EdtNomecli);
+    EdtNomeVend->SetText(ped_->EdtNomeVend);
+    EdtNomeTPV->SetText(ped_->EdtNomeTPV);
+    ped_->EdtNumero = EdtNumero->Text();
+    ped_->EdtModelo = EdtModelo->Text();
+    ped_->EdtSerie = EdtSerie->Text();
+    const std::string m = ped_->BtnGravarClick();
+    if (!m.empty()) {
+        ui::ShowMessage(m);
+        return;
+    }
+    EdtCodigo->SetText(std::to_string(ped_->EdtCodigo));
+    Panel3->SetEnabled(false);
+    Panel4->SetEnabled(true);
+    Mostra();
+}
+
+void TFrmVendasPED::BtnGravaClick() {
+    if (produto_.COD_PRO == 0) return;
+    const std::string m = ped_->BtnGravaClick(produto_.COD_PRO, Valor(EdtQuant->Text()), Valor(EdtValorUnit->Text()),
+                                              Valor(EdtDescVr->Text()), produto_.Promocao);
+    if (!m.empty()) ui::ShowMessage(m);
+    produto_ = {};
+    for (ui::Edit* e : {EdtCodPro, EdtNomePro, EdtValorUnit, EdtDescVr}) e->Clear();
+    EdtQuant->SetText("1");
+    Mostra();
+}
+
+void TFrmVendasPED::Mostra() {
+    EdtTotalBruto->SetCaption(Moeda(ped_->EdtTotalBruto));
+    EdtTotalDesc->SetCaption(Moeda(ped_->EdtTotalDesc));
+    EdtTotalLiq->SetCaption(Moeda(ped_->EdtTotalLiq));
+}
+
+void TFrmVendasPED::BtnFecharClick() {
+    if (ped_->EdtCodigo == 0) return;
+    TFrmFechaVendaPED f(this, *this);
+    f.ShowModal();
+    if (ped_->EdtCodigo == 0) LimpaNovaVenda();
+}
+
+TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) : TForm(owner), tela_(tela) {
+    AmbienteNFCe& a = AmbientePronto();
+    fecha_ = std::make_unique<TFechaVendaPED>(*a.dm, *a.fiscal, tela.Logica());
+    SetName("FrmFechaVendaPED");
+    SetCaption("Formas Pagamento");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(520, 400);
+    SetKeyPreview(true);
+    auto* l = Novo<ui::Label>(this, this, "lblFormas", 8, 8, 300, 18);
+    l->SetCaption("Formas de Pagamentos");
+    DBGridFormas = Novo<ui::StringGrid>(this, this, "DBGridFormas", 8, 28, 504, 220);
+    DBGridFormas->SetColCount(2);
+    DBGridFormas->SetCells(0, 0, "Forma");
+    DBGridFormas->SetCells(1, 0, "Valor");
+    DBGridFormas->SetColWidths(0, 300);
+    DBGridFormas->SetColWidths(1, 150);
+    auto* pd = Novo<ui::GroupBox>(this, this, "PanelDesconto", 8, 254, 330, 70);
+    pd->SetCaption("Desconto");
+    auto* l1 = Novo<ui::Label>(this, pd, "lblValor", 8, 20, 100, 16);
+    l1->SetCaption("Valor (R$)");
+    EdtValorDesconto = Novo<ui::Edit>(this, pd, "EdtValorDesconto", 8, 38, 140, 24);
+    auto* l2 = Novo<ui::Label>(this, pd, "lblPerc", 160, 20, 100, 16);
+    l2->SetCaption("Percentual(%)");
+    EdtPercentualDesconto = Novo<ui::Edit>(this, pd, "EdtPercentualDesconto", 160, 38, 140, 24);
+    EdtValorDesconto->OnExit = [this](ui::Component&) {
+        fecha_->DescontoPorValor(Valor(EdtValorDesconto->Text()));
+        Mostra();
+    };
+    EdtPercentualDesconto->OnExit = [this](ui::Component&) {
+        fecha_->DescontoPorPercentual(Valor(EdtPercentualDesconto->Text()));
+        EdtValorDesconto->SetText(Moeda(fecha_->Desconto));
+        Mostra();
+    };
+    auto* lt = Novo<ui::Label>(this, this, "lblTroco", 350, 262, 80, 18);
+    lt->SetCaption("TROCO");
+    EdtTroco = Novo<ui::Label>(this, this, "EdtTroco", 350, 284, 160, 24);
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 412, 350, 100, [this] { BtnOkClick(); });
+    auto* st = Novo<ui::Label>(this, this, "lblStatus", 8, 370, 400, 18);
+    st->SetCaption("F2 [Total Produtos]   F3 [Desconto]   F4 [Desc.c/senha]");
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+        else if (k == ui::VK_NEXT) BtnOkClick();
+    };
+    fecha_->FormasPagamento();
+    Mostra();
+    Criado();
+}
+
+void TFrmFechaVendaPED::Mostra() {
+    const auto& f = fecha_->CDSFormas;
+    DBGridFormas->SetRowCount(f.size() + 1 < 2 ? 2 : static_cast<int>(f.size()) + 1);
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        DBGridFormas->SetCells(0, static_cast<int>(i) + 1, f[i].DESCRICAO);
+        DBGridFormas->SetCells(1, static_cast<int>(i) + 1, Moeda(f[i].VALOR));
+    }
+    fecha_->CalculaTroco();
+    EdtTroco->SetCaption(Moeda(fecha_->EdtTroco));
+    if (!fecha_->Mensagem.empty()) {
+        ui::ShowMessage(fecha_->Mensagem);
+        fecha_->Mensagem.clear();
+    }
+}
+
+void TFrmFechaVendaPED::LeGrade() {
+    auto& f = fecha_->CDSFormas;
+    for (std::size_t i = 0; i < f.size(); ++i) f[i].VALOR = Valor(DBGridFormas->Cells(1, static_cast<int>(i) + 1));
+}
+
+void TFrmFechaVendaPED::BtnOkClick() {
+    BtnOk->SetEnabled(false);
+    LeGrade();
+    if (fecha_->BtnOkClick()) {
+        SetModalResult(ui::mrOk);
+        return;
+    }
+    ui::ShowMessage(fecha_->Mensagem);
+    fecha_->Mensagem.clear();
+    BtnOk->SetEnabled(true);
+}
+
+TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TForm(owner) {
+    cons_ = std::make_unique<TConsVendasPED>(*AmbientePronto().dm);
+    SetName("FrmConsVendasPED");
+    SetCaption("Consulta Vendas [PED]");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(760, 460);
+    ComboCons = Novo<ui::ComboBox>(this, this, "ComboCons", 8, 8, 200, 24);
+    for (const char* s : {"CÓDIGO", "PERÍODO", "NÚMERO DA NOTA FISCAL"}) ComboCons->Items().Add(s);
+    EdtCons = Novo<ui::Edit>(this, this, "EdtCons", 216, 8, 120, 24);
+    SoDigitos(EdtCons);
+    EdtDataInicio = Novo<ui::DateTimePicker>(this, this, "EdtDataInicio", 344, 8, 110, 24);
+    EdtDataFinal = Novo<ui::DateTimePicker>(this, this, "EdtDataFinal", 460, 8, 110, 24);
+    BtnOk = Botao(this, this, "BtnOk", "&Ok", 580, 6, 90, [this] { BtnOkClick(); });
+    DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 44, 744, 380);
+    DBGrid1->SetColCount(6);
+    DBGrid1->SetRowCount(2);
+    int c = 0;
+    for (const auto& [t, w] : std::vector<std::pair<const char*, int>>{
+             {"Código", 70}, {"Nota", 80}, {"Série", 50}, {"Cliente", 260}, {"Total", 100}, {"Cancelada", 80}}) {
+        DBGrid1->SetCells(c, 0, t);
+        DBGrid1->SetColWidths(c++, w);
+    }
+    auto* st = Novo<ui::Label>(this, this, "lblStatus", 8, 432, 500, 18);
+    st->SetCaption("Duplo Clique ou Enter para Cancelar a Nota Fiscal");
+    ComboCons->OnChange = [this](ui::Component&) {
+        const bool periodo = ComboCons->ItemIndex() == 1;
+        EdtDataInicio->SetDate(sys::Date());
+        EdtDataFinal->SetDate(sys::Date());
+        EdtCons->Clear();
+        EdtCons->SetVisible(!periodo);
+        EdtDataInicio->SetVisible(periodo);
+        EdtDataFinal->SetVisible(periodo);
+    };
+    DBGrid1->OnDblClick = [this](ui::Component&) { Cancela(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+        else if (k == ui::VK_RETURN && DBGrid1->Focused()) Cancela();
+    };
+    OnShow = [this](ui::Component&) {
+        ComboCons->SetItemIndex(0);
+        ComboCons->OnChange(*ComboCons);
+    };
+    Criado();
+}
+
+void TFrmConsVendasPED::BtnOkClick() {
+    const int i = ComboCons->ItemIndex() < 0 ? 0 : ComboCons->ItemIndex();
+    const std::string m = cons_->Busca(ComboCons->Items()[i], EdtCons->Text(), EdtDataInicio->Date(), EdtDataFinal->Date());
+    if (!m.empty()) ui::ShowMessage(m);
+    Mostra();
+}
+
+void TFrmConsVendasPED::Cancela() {
+    const int r = DBGrid1->Row() - 1;
+    if (r < 0 || r >= static_cast<int>(cons_->Linhas.size())) return;
+    if (cons_->Linhas[static_cast<std::size_t>(r)].CANCELADA_VEN == 1) {
+        ui::ShowMessage("Nota Fiscal cancelada");
+        return;
+    }
+    const bool sim = ui::MessageBox("Confirma o Cancelamento da Nota Fiscal?", "Atenção",
+                                    ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    const std::string m = cons_->Cancela(r, sim);
+    if (!m.empty()) ui::ShowMessage(m);
+    Mostra();
+}
+
+void TFrmConsVendasPED::Mostra() {
+    const auto& l = cons_->Linhas;
+    DBGrid1->SetRowCount(l.size() + 1 < 2 ? 2 : static_cast<int>(l.size()) + 1);
+    if (l.empty())
+        for (int c = 0; c < 6; ++c) DBGrid1->SetCells(c, 1, "");
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const auto& v = l[i];
+        const std::string cel[] = {std::to_string(v.COD_VEN), std::to_string(v.NUMERO_NOTA_FISCAL), v.SERIE_NOTA_FISCAL,
+                                   v.NOME_CLI, Moeda(v.TOTAL_VEN), v.CANCELADA_VEN == 1 ? "S" : ""};
+        for (int c = 0; c < 6; ++c) DBGrid1->SetCells(c, static_cast<int>(i) + 1, cel[c]);
+    }
+}
+
+}  // namespace pos::gerenciador
