@@ -1,0 +1,118 @@
+#include "pos/checkout/cartao.h"
+
+#include "pos/checkout/pagamento.h"
+#include "pos/sale/venda.h"
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/util/text.h>
+
+namespace pos::checkout {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+using platform::db::Query;
+using platform::db::TransactionScope;
+
+void TDadosAdm::Mensagem(const std::string& texto) {
+    if (dm_.Aviso) dm_.Aviso(texto, "MVPDV - Aviso", "INFO");
+}
+
+bool TDadosAdm::BuscaBandeira(int codigo) {
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT CODIGO, DESCRICAO, TAXA_CREDITO, TAXA_DEBITO, TIPO_CARTAO, DIAS_CREDITO, DIAS_DEBITO, ATIVO "
+                 "FROM BANDEIRAS_CARTAO WHERE CODIGO = :COD AND ATIVO = 'S'");
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.Open();
+        const bool achou = !q.Eof();
+        if (achou) {
+            const bool credito = util::Trim(q.FieldByName("TIPO_CARTAO").AsString()) == "C";
+            Bandeira.CODIGO = codigo;
+            Bandeira.DESCRICAO = q.FieldByName("DESCRICAO").AsString();
+            Bandeira.Tipo = credito ? "CRÉDITO" : "DÉBITO";
+            Bandeira.Taxa = q.FieldByName(credito ? "TAXA_CREDITO" : "TAXA_DEBITO").AsCurrency();
+            Bandeira.Dias = q.FieldByName(credito ? "DIAS_CREDITO" : "DIAS_DEBITO").AsInteger();
+        }
+        q.Close();
+        scope.Commit();
+        if (!achou) Mensagem("Bandeira não cadastrada");
+        return achou;
+    } catch (const std::exception&) {
+        Mensagem("Erro ao buscar os dados da bandeira");
+        return false;
+    }
+}
+
+bool TDadosAdm::EscolheBandeira(const TBandeira& b) {
+    if (!b.Ativo) {
+        Mensagem("Bandeira desativada");
+        return false;
+    }
+    Bandeira = b;
+    return true;
+}
+
+std::string TDadosAdm::Verifica(const std::string& codBandeira, const std::string& codCliente, Currency valor,
+                                const std::string& parcelas) const {
+    const std::string fim = "\nAPERTE [ESC] PARA FECHAR VENDA SEM INFORMAR BANDEIRA";
+    if (util::Trim(codBandeira).empty()) return "Digite o código da bandeira" + fim;
+    if (util::Trim(codCliente).empty()) return "Digite o código do cliente" + fim;
+    if (valor == Currency()) return "Digite o valor" + fim;
+    if (util::Trim(parcelas).empty()) return "Digite a quantidade de parcelas" + fim;
+    return "";
+}
+
+int TDadosAdm::Grava(int codCliente, Currency valor, int parcelas) {
+    const EstadoVenda& v = Venda();
+    int gravadas = 0;
+    const sys::TDateTime hoje = sys::Date();
+    // Stored with two decimals: the last instalment takes what rounding left,
+    // so the rows add up to the card amount.
+    const auto valores = parcelas > 0 ? DivideComResto(valor, parcelas, 2) : std::vector<Currency>{};
+    for (int k = 1; k <= parcelas; ++k) {
+        try {
+            TransactionScope scope(dm_.IBTransaction());
+            Query q(dm_.IBDatabaseServer());
+            q.SetSQL("INSERT INTO CONTAS_RECEBER_ADM_CARTAO (CODIGO, CODIGO_BANDEIRA, EMISSAO, VENCIMENTO, COD_CAI, "
+                     "COD_EMP, COD_VEN, VALOR, VALOR_PAGO, ACRESCIMO, DESCONTO, TAXA, COD_CLI, DOCUMENTO, PARCELA) "
+                     "VALUES (GEN_ID(GNT_COD_CTR_ADM, 1), :BAND, :EMI, :VENC, :CAI, :EMP, :VEN, :VALOR, 0, 0, 0, :TAXA, "
+                     ":CLI, :DOC, :PARC)");
+            q.ParamByName("BAND").SetAsInteger(Bandeira.CODIGO);
+            q.ParamByName("EMI").SetAsDate(hoje);
+            q.ParamByName("VENC").SetAsDate(hoje + k * Bandeira.Dias);
+            q.ParamByName("CAI").SetAsInteger(dm_.sessao.CodCaixa);
+            q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+            q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+            q.ParamByName("VALOR").SetAsCurrency(valores[static_cast<std::size_t>(k - 1)]);
+            q.ParamByName("TAXA").SetAsCurrency(Bandeira.Taxa);
+            q.ParamByName("CLI").SetAsInteger(codCliente);
+            q.ParamByName("DOC").SetAsString("CF " + std::to_string(v.CooVenda));
+            q.ParamByName("PARC").SetAsInteger(k);
+            q.ExecSQL();
+            scope.Commit();
+            ++gravadas;
+        } catch (const std::exception&) {
+            Mensagem("Erro gravando parcela");
+        }
+    }
+    return gravadas;
+}
+
+void TDadosAdm::Fecha(int codCliente) {
+    if (codCliente <= 0) return;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("UPDATE VENDAS SET COD_CLI = :CLI WHERE COD_VEN = :VEN");
+        q.ParamByName("CLI").SetAsInteger(codCliente);
+        q.ParamByName("VEN").SetAsInteger(Venda().CodVenda);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mensagem("Erro ao Atualizar a Venda");
+    }
+}
+
+}  // namespace pos::checkout

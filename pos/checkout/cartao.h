@@ -1,0 +1,41 @@
+#pragma once
+// Card payments that did not go through TEF, without their windows: the
+// card receivables of the sale (CONTAS_RECEBER_ADM_CARTAO) and the brands.
+#include "pos/core/dm.h"
+
+#include <string>
+
+namespace pos::checkout {
+
+struct TBandeira {
+    int CODIGO = 0;
+    std::string DESCRICAO, Tipo;  // "CRÉDITO" / "DÉBITO" (typed by code)
+    Currency Taxa;
+    int Dias = 0;
+    bool Ativo = true;
+};
+
+class TDadosAdm {
+public:
+    explicit TDadosAdm(TDM& dm) : dm_(dm) {}
+    // A brand typed by its code: only active ones; credit fee and days for
+    // "C", debit ones otherwise. False with the message shown.
+    bool BuscaBandeira(int codigo);
+    // The brand chosen in the lookup: "Bandeira desativada" for an inactive one.
+    bool EscolheBandeira(const TBandeira& b);
+    TBandeira Bandeira;
+    // The checks of "&OK" ("" when the fields are complete).
+    std::string Verifica(const std::string& codBandeira, const std::string& codCliente, Currency valor,
+                         const std::string& parcelas) const;
+    // One row per instalment (the last takes the remainder); the rows
+    // written. A failing row is shown and the others go on.
+    int Grava(int codCliente, Currency valor, int parcelas);
+    // Closing: the sale's customer, when one was typed.
+    void Fecha(int codCliente);
+
+private:
+    void Mensagem(const std::string& texto);
+    TDM& dm_;
+};
+
+}  // namespace pos::checkout
