@@ -1,6 +1,7 @@
 #include "pos/forms/fecha_venda.h"
 
 #include "pos/checkout/tef_host.h"
+#include "pos/forms/checkout_forms.h"
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
@@ -177,6 +178,31 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
     c.CancelaTudo = [&vendas] { vendas.CancelaTudo(false); };
     c.AutenticaSupervisor = [&dm](const std::string& titulo) {
         return TfrmAuthUser::Autenticar(dm, titulo).AUTORIZADO;
+    };
+    // The sub-forms of the confirmation.
+    c.DadosPOS = [&f](const std::string& forma, Currency valor, std::string& bandeira, std::string& aut) {
+        TfrmDadosPOS::ShowDadosCartaoPOS(&f, bandeira, aut, valor.ToDouble(), forma);
+        return true;
+    };
+    c.DadosCliente = [&f, &dm, &c] {
+        TFrmDadosCliente d(&f, dm);
+        d.Dados.Tag = 1;
+        d.Dados.ValorParcelar = c.TotalizaFormasPagamento("PR");
+        d.Dados.PedeLiberacao = [&d](checkout::TLiberacao tipo, std::string& u, std::string& s) {
+            return TFrmSenhaLiberaVenda::Pede(
+                &d, tipo, "Saldo do Cliente:   R$ " + sys::FormatCurr("###,##0.00", d.Dados.Cliente.Saldo), u, s);
+        };
+        d.Mostra();
+        d.ShowModal();
+        return d.Confirmado;
+    };
+    c.LancaCheques = [&f, &dm, &c] {
+        TFrmLancCheques l(&f, dm, Venda().CodVenda, c.TotalizaFormasPagamento("CH"), Venda().CodCliente);
+        l.ShowModal();
+    };
+    c.DadosAdm = [&f, &dm](Currency valor) {
+        TFrmDadosAdm a(&f, dm, valor);
+        a.ShowModal();
     };
     c.Pausa = [](int ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));

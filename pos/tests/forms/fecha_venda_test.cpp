@@ -2,6 +2,7 @@
 // in the grid, its totals and a screenshot.
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/tests/nfce_simulador.h"
+#include "pos/forms/checkout_forms.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/forms/fecha_venda.h"
 #include "pos/sale/demo_venda.h"
@@ -166,6 +167,25 @@ TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
     EXPECT_EQ(Venda().CodVenda, 0);
     EXPECT_EQ(tela.PanelNomeProduto->Caption(), "CAIXA LIVRE");
     tela.Hide();
+}
+
+TEST_F(Fechamento, DadosDoCartaoPOS) {
+    std::string bandeira, codigo = "x";
+    OnNextModal([](platform::ui::Form& form) {
+        auto& p = dynamic_cast<fechamento::TfrmDadosPOS&>(form);
+        EXPECT_EQ(p.cbBandeira->ItemIndex(), 0);  // "VISA" first
+        EXPECT_EQ(p.lblForma->Caption(), "CARTAO CREDITO");
+        p.cbBandeira->SetItemIndex(5);
+        p.edtCodigo->SetText("A1B2");
+        p.Sim->Click();
+    });
+    fechamento::TfrmDadosPOS::ShowDadosCartaoPOS(nullptr, bandeira, codigo, 27.8, "CARTAO CREDITO");
+    EXPECT_EQ(bandeira, "06");  // ELO
+    EXPECT_EQ(codigo, "A1B2");
+    OnNextModal([](platform::ui::Form& form) { form.Close(); });
+    fechamento::TfrmDadosPOS::ShowDadosCartaoPOS(nullptr, bandeira, codigo, 27.8, "CARTAO CREDITO");
+    EXPECT_EQ(bandeira, "99");
+    EXPECT_EQ(codigo, "");
 }
 
 }  // namespace

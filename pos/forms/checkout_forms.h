@@ -1,0 +1,77 @@
+#pragma once
+// The checkout's small windows over the plain classes of pos/checkout: the
+// POS card data, the supervisor release, the instalments of the sale, the
+// cheques of the sale and the card receivables.
+#include "pos/checkout/cartao.h"
+#include "pos/checkout/cheques.h"
+#include "pos/checkout/cliente.h"
+
+#include <common/interposer.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/grids.h>
+#include <platform/ui/stdctrls.h>
+
+namespace pos::fechamento {
+
+class TfrmDadosPOS : public common::TForm {
+public:
+    explicit TfrmDadosPOS(platform::ui::Component* owner);
+    platform::ui::ComboBox* cbBandeira;
+    platform::ui::Edit* edtCodigo;
+    platform::ui::Label *lblForma, *lblValor;
+    platform::ui::Button* Sim;
+    // The brand code and authorisation code; "99" and "" when closed.
+    static void ShowDadosCartaoPOS(platform::ui::Component* owner, std::string& bandeira, std::string& codigo,
+                                   double valor, const std::string& forma);
+};
+
+class TFrmSenhaLiberaVenda : public common::TForm {
+public:
+    TFrmSenhaLiberaVenda(platform::ui::Component* owner, checkout::TLiberacao tipo, const std::string& status);
+    platform::ui::Edit *EdtUsuario, *EdtSenha;
+    platform::ui::Label* Status;
+    // The supervisor's name and password; false when the window was closed.
+    static bool Pede(platform::ui::Component* owner, checkout::TLiberacao tipo, const std::string& status,
+                     std::string& usuario, std::string& senha);
+};
+
+// Tag 1: the instalments of the checkout.
+class TFrmDadosCliente : public common::TForm {
+public:
+    TFrmDadosCliente(platform::ui::Component* owner, TDM& dm);
+    checkout::TDadosCliente Dados;
+    platform::ui::Edit *EdtCodTPV, *EdtNomeTPV, *EdtCodCli, *EdtNomeCli, *EdtAutorizado;
+    platform::ui::CurrencyEdit *EdtLimite, *EdtDev, *EdtSaldo;
+    platform::ui::Label* LCredito;
+    platform::ui::StringGrid* GridParcelas;
+    platform::ui::Button *BtnOk, *BtnCancelar, *BtnSair;
+    void Mostra();
+    bool Ok();
+    void Cancela();
+    bool Confirmado = false;
+};
+
+class TFrmLancCheques : public common::TForm {
+public:
+    TFrmLancCheques(platform::ui::Component* owner, TDM& dm, int codVenda, Currency valor, int codCliente);
+    checkout::TLancCheques Lanc;
+    platform::ui::Edit *EdtCodCliente, *EdtNomeCliente, *EdtCodEmitente, *EdtNomeEmitente, *EdtCodBanco, *EdtNomeBanco;
+    platform::ui::Edit *EdtAgencia, *EdtConta, *EdtNumero, *EdtDias, *EdtObs;
+    platform::ui::CurrencyEdit* EdtValor;
+    platform::ui::StringGrid* Grid;
+    platform::ui::Button *BtnOk, *BtnSair;
+    bool Ok();
+    void Recarrega();
+};
+
+class TFrmDadosAdm : public common::TForm {
+public:
+    TFrmDadosAdm(platform::ui::Component* owner, TDM& dm, Currency valor);
+    checkout::TDadosAdm Adm;
+    platform::ui::Edit *EdtCodBandeira, *EdtNomeBandeira, *EdtTipo, *EdtParcelamento, *EdtCodCli;
+    platform::ui::CurrencyEdit* EdtValor;
+    platform::ui::Button *BtnOk, *BtnSair;
+    bool Ok();
+};
+
+}  // namespace pos::fechamento
