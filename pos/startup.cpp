@@ -200,6 +200,7 @@ void AbreTelaVendas(Programa& p) {
     TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
     TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
     v.Venda_.AbrirCaixaSeFechado = [&f] { return f.AbrirCaixaSeFechado(); };
+    v.Relatorios = p.DMRelatorios.get();
     v.SetTag(0);
     v.ShowModal();
     // Leaving with Tag 0 (not F1) ends the program.

@@ -15,6 +15,8 @@
 
 namespace pos {
 
+class TDMRelatorios;
+
 // Supervisor authorisation: user and password of a supervisor.
 class TfrmAuthUser : public common::TForm {
 public:
@@ -93,6 +95,27 @@ public:
     void Cancela();
 };
 
+// "Reimpressão de Ficha - Últimas Vendas": the order ticket of one of the
+// station's two latest sales, printed again.
+class TfrmConsVendaFicha : public common::TForm {
+public:
+    TfrmConsVendaFicha(platform::ui::Component* owner, TVendasCaixa& venda, std::function<void(int codVen)> imprime);
+    platform::ui::StringGrid *GradeVendas, *GradeItens;
+    platform::ui::Panel* PanelItens;
+    platform::ui::Button *BtnImprimir, *BtnSair;
+    // The items of the sale of the grid's row.
+    void MostraItens(int linha);
+    // "&Imprimir": asks, then prints the current sale's ticket once and closes.
+    void Imprimir();
+    // Answers "Deseja imprimir a ficha?"; unset asks the message dialog.
+    std::function<bool()> Confirma;
+
+private:
+    TVendasCaixa& venda_;
+    std::function<void(int)> imprime_;
+    std::vector<TVendasCaixa::VendaFicha> vendas_;
+};
+
 class TFrmCancelaItem : public common::TForm {
 public:
     TFrmCancelaItem(platform::ui::Component* owner, TVendasCaixa& venda);
@@ -162,6 +185,10 @@ public:
     // Enter in EdtAuxVenda: the pre-sale password (Tag 0) or the budget
     // number (Tag 1), for the loading of documents.
     std::function<void(int tag, const std::string& texto)> CarregaDAV;
+    // The station's receipt printer (tickets, account receipts), set by the program.
+    TDMRelatorios* Relatorios = nullptr;
+    // The ticket of a sale printed once (Ctrl+R); the default prints on Relatorios.
+    std::function<void(int codVen)> ImprimeFicha;
     // Checkout (the next step of the sale) and the fiscal menu, set by the program.
     std::function<void()> AbreFechamento;
     // The screen's message box (ShowMessage); the screen's work uses it too.

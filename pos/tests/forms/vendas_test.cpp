@@ -217,6 +217,41 @@ TEST_F(TelaDeVendas, MenuDAVEComandosDeDocumentos) {
     f.Venda_.CancelaTudo(false);
     PressKey('C', ui::ssCtrl);
     EXPECT_TRUE(f.Venda_.InfoCliente);
+
+    // Ctrl+R on a register that prints tickets: the two latest sales not cancelled, and their items.
+    platform::db::Query q(tdb.Db());
+    for (const char* sql :
+         {"UPDATE CAIXA SET IMPRIME_FICHA = 'S' WHERE COD_CAI = 1 AND COD_EMP = 1",
+          "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, CANCELADA_VEN) VALUES (9001, 1, 1, "
+          "CURRENT_DATE, 2, 0)",
+          "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, CANCELADA_VEN) VALUES (9002, 1, 1, "
+          "CURRENT_DATE, 27.90, 0)",
+          "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, CANCELADA_VEN) VALUES (9003, 1, 1, "
+          "CURRENT_DATE, 4, 1)",
+          "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO) VALUES (9002, 1, 2701, 1, "
+          "1, 27.90, 0)",
+          "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO) VALUES (9002, 2, 2704, 1, "
+          "1, 2, 1)"}) {
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+    tdb.Db().DefaultTransaction().Commit();
+    std::vector<int> impressas;
+    f.ImprimeFicha = [&](int venda) { impressas.push_back(venda); };
+    OnNextModal([&](ui::Form& form) {
+        auto& r = dynamic_cast<TfrmConsVendaFicha&>(form);
+        ASSERT_EQ(r.GradeVendas->RowCount(), 3);  // two sales under the titles
+        EXPECT_EQ(r.GradeVendas->Cells(0, 0), "CÓDIGO");
+        EXPECT_EQ(r.GradeVendas->Cells(0, 1), "9002");
+        EXPECT_EQ(r.GradeVendas->Cells(0, 2), "9001");
+        EXPECT_EQ(r.GradeItens->RowCount(), 2);  // the cancelled item is left out
+        EXPECT_EQ(r.GradeItens->Cells(1, 1), "ARROZ BRANCO TIPO 1 5KG");
+        r.Confirma = [] { return true; };
+        r.Imprimir();
+    });
+    PressKey('R', ui::ssCtrl);
+    ProcessEvents();
+    EXPECT_EQ(impressas, std::vector<int>{9002});
     f.Close();
 }
 
