@@ -3,6 +3,7 @@
 #include "pos/forms/escala.h"
 #include "pos/forms/fecha_venda.h"
 #include "pos/forms/shells.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -146,94 +147,6 @@ void TfrmNotaFiscalComcomitante::Confirma() {
 void TfrmNotaFiscalComcomitante::Cancela() {
     NumeroNF = 0;
     SetModalResult(ui::mrCancel);
-}
-
-// ---- ticket reprint ----
-
-TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner, TVendasCaixa& venda, std::function<void(int)> imprime)
-    : TForm(owner), venda_(venda), imprime_(std::move(imprime)) {
-    SetName("frmConsVendaFicha");
-    SetCaption("Reimpressão de Ficha - Últimas Vendas");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(560, 400);
-    GradeVendas = Novo<ui::StringGrid>(this, "DBGrid1", 10, 10, 540, 90);
-    GradeVendas->SetColCount(3);
-    const char* titulos[] = {"CÓDIGO", "DATA/HORA VENDA", "TOTAL (R$)"};
-    for (int c = 0; c < 3; ++c) {
-        GradeVendas->SetCells(c, 0, titulos[c]);
-        GradeVendas->SetColWidths(c, c == 1 ? 240 : 140);
-    }
-    PanelItens = Novo<ui::Panel>(this, "Panel1", 10, 108, 540, 24);
-    PanelItens->SetCaption("Itens da Venda");
-    GradeItens = Novo<ui::StringGrid>(this, "DBGrid2", 10, 136, 540, 210);
-    GradeItens->SetColCount(4);
-    const char* colunas[] = {"Produto", "Descrição", "Qtde", "Valor Unit. R$"};
-    for (int c = 0; c < 4; ++c) {
-        GradeItens->SetCells(c, 0, colunas[c]);
-        GradeItens->SetColWidths(c, c == 1 ? 240 : 90);
-    }
-    BtnImprimir = Novo<ui::Button>(this, "BtnImprimir", 330, 356, 100, 30);
-    BtnImprimir->SetCaption("&Imprimir");
-    BtnSair = Novo<ui::Button>(this, "BtnSair", 450, 356, 100, 30);
-    BtnSair->SetCaption("&Sair");
-    BtnImprimir->OnClick = [this](ui::Component&) { Imprimir(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    GradeVendas->OnSelectCell = [this](ui::Component&, int, int linha, bool&) { MostraItens(linha); };
-    GradeVendas->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_RETURN) return;
-        k = 0;
-        Imprimir();
-    };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) Close();
-    };
-    OnShow = [this](ui::Component&) {
-        try {
-            vendas_ = venda_.UltimasVendasFicha();
-        } catch (const std::exception& e) {
-            vendas_.clear();
-            Mostra(e.what());
-        }
-        GradeVendas->SetRowCount(static_cast<int>(vendas_.size()) + 1);
-        for (std::size_t i = 0; i < vendas_.size(); ++i) {
-            const int r = static_cast<int>(i) + 1;
-            GradeVendas->SetCells(0, r, std::to_string(vendas_[i].COD_VEN));
-            GradeVendas->SetCells(1, r, sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", vendas_[i].DATA_HORA_VEN));
-            GradeVendas->SetCells(2, r, Dinheiro(vendas_[i].TOTAL_VEN));
-        }
-        if (!vendas_.empty()) GradeVendas->SetRow(1);
-        MostraItens(1);
-    };
-}
-
-void TfrmConsVendaFicha::MostraItens(int linha) {
-    std::vector<TVendasCaixa::ItemFicha> itens;
-    if (linha >= 1 && linha <= static_cast<int>(vendas_.size())) {
-        try {
-            itens = venda_.ItensVendaFicha(vendas_[static_cast<std::size_t>(linha - 1)].COD_VEN);
-        } catch (const std::exception& e) {
-            Mostra(e.what());
-        }
-    }
-    GradeItens->SetRowCount(static_cast<int>(itens.size()) + 1);
-    for (std::size_t i = 0; i < itens.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        GradeItens->SetCells(0, r, std::to_string(itens[i].COD_PRO));
-        GradeItens->SetCells(1, r, itens[i].NOME_PRO);
-        GradeItens->SetCells(2, r, sys::FormatCurr(",0.000", itens[i].QUANT));
-        GradeItens->SetCells(3, r, Dinheiro(itens[i].VALOR));
-    }
-}
-
-void TfrmConsVendaFicha::Imprimir() {
-    const int linha = GradeVendas->Row();
-    if (linha < 1 || linha > static_cast<int>(vendas_.size())) return;
-    const bool sim = Confirma ? Confirma()
-                              : common::MensagemDialogo("Deseja imprimir a ficha?", "Impressão de Ficha", "PERGUNTA");
-    if (!sim) return;
-    if (imprime_) imprime_(vendas_[static_cast<std::size_t>(linha - 1)].COD_VEN);
-    Close();
 }
 
 // ---- quantity and price ----
@@ -858,7 +771,8 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         if (auto recusa = v.VerificaReimpressaoFicha()) {
             Aviso(*recusa);
         } else {
-            TfrmConsVendaFicha r(this, v, ImprimeFicha);
+            gerenciador::TfrmConsVendaFicha r(this);
+            r.ImprimeFicha = [this](int codVen, int) { ImprimeFicha(codVen); };
             r.ShowModal();
         }
     }

@@ -95,27 +95,6 @@ public:
     void Cancela();
 };
 
-// "Reimpressão de Ficha - Últimas Vendas": the order ticket of one of the
-// station's two latest sales, printed again.
-class TfrmConsVendaFicha : public common::TForm {
-public:
-    TfrmConsVendaFicha(platform::ui::Component* owner, TVendasCaixa& venda, std::function<void(int codVen)> imprime);
-    platform::ui::StringGrid *GradeVendas, *GradeItens;
-    platform::ui::Panel* PanelItens;
-    platform::ui::Button *BtnImprimir, *BtnSair;
-    // The items of the sale of the grid's row.
-    void MostraItens(int linha);
-    // "&Imprimir": asks, then prints the current sale's ticket once and closes.
-    void Imprimir();
-    // Answers "Deseja imprimir a ficha?"; unset asks the message dialog.
-    std::function<bool()> Confirma;
-
-private:
-    TVendasCaixa& venda_;
-    std::function<void(int)> imprime_;
-    std::vector<TVendasCaixa::VendaFicha> vendas_;
-};
-
 class TFrmCancelaItem : public common::TForm {
 public:
     TFrmCancelaItem(platform::ui::Component* owner, TVendasCaixa& venda);

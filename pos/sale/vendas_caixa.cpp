@@ -190,45 +190,6 @@ std::optional<std::string> TVendasCaixa::VerificaReimpressaoFicha() {
            "\rMirvanel > Cadastros > Caixa";
 }
 
-std::vector<TVendasCaixa::VendaFicha> TVendasCaixa::UltimasVendasFicha() {
-    std::vector<VendaFicha> r;
-    TransactionScope scope(dm_.IBTRServer());
-    Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-    q.SetSQL("SELECT FIRST 2 C.IMPRIME_FICHA, V.COD_VEN, V.DATA_HORA_VEN, V.TOTAL_VEN FROM VENDAS V "
-             "JOIN CAIXA C ON C.COD_CAI = V.COD_CAI AND C.COD_EMP = V.COD_EMP "
-             "WHERE V.COD_EMP = :EMP AND V.COD_CAI = :CAI AND V.CANCELADA_VEN = 0 "
-             "AND COALESCE(C.IMPRIME_FICHA, 'N') = 'S' ORDER BY V.COD_VEN DESC");
-    q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-    q.ParamByName("CAI").SetAsInteger(dm_.sessao.CodCaixa);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        r.push_back({q.FieldByName("COD_VEN").AsInteger(), q.FieldByName("DATA_HORA_VEN").AsDateTime(),
-                     q.FieldByName("TOTAL_VEN").AsCurrency()});
-    q.Close();
-    scope.Commit();
-    return r;
-}
-
-std::vector<TVendasCaixa::ItemFicha> TVendasCaixa::ItensVendaFicha(int codVen) {
-    std::vector<ItemFicha> r;
-    TransactionScope scope(dm_.IBTRServer());
-    Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-    q.SetSQL("SELECT I.COD_PRO, P.NOME_PRO, I.QUANT, I.VALOR FROM ITENS_VENDA I "
-             "JOIN VENDAS V ON V.COD_VEN = I.COD_VEN LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
-             "WHERE I.COD_VEN = :VEN AND V.COD_EMP = :EMP AND V.COD_CAI = :CAI AND V.CANCELADA_VEN = 0 "
-             "AND I.CANCELADO = 0 ORDER BY I.ORDEM");
-    q.ParamByName("VEN").SetAsInteger(codVen);
-    q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-    q.ParamByName("CAI").SetAsInteger(dm_.sessao.CodCaixa);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        r.push_back({q.FieldByName("COD_PRO").AsInteger(), util::Trim(q.FieldByName("NOME_PRO").AsString()),
-                     q.FieldByName("QUANT").AsCurrency(), q.FieldByName("VALOR").AsCurrency()});
-    q.Close();
-    scope.Commit();
-    return r;
-}
-
 void TVendasCaixa::BuscaParametros() {
     EstadoVenda& v = Venda();
     try {

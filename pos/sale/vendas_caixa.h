@@ -149,22 +149,6 @@ public:
     // Ctrl+R: the refusal text, or nothing when the ticket reprint may open.
     std::optional<std::string> VerificaReimpressaoFicha();
 
-    // The ticket reprint (TfrmConsVendaFicha): the station's two latest sales
-    // that are not cancelled, on a register that prints tickets, and the
-    // items of one of them that are not cancelled.
-    struct VendaFicha {
-        int COD_VEN = 0;
-        platform::sys::TDateTime DATA_HORA_VEN = 0;
-        Currency TOTAL_VEN;
-    };
-    struct ItemFicha {
-        int COD_PRO = 0;
-        std::string NOME_PRO;
-        Currency QUANT, VALOR;
-    };
-    std::vector<VendaFicha> UltimasVendasFicha();
-    std::vector<ItemFicha> ItensVendaFicha(int codVen);
-
     // The tables form's account paths (Tag 1: receive CodContaCliente; Tag 3:
     // sell the selected items), answered by the documents' loading.
     std::function<void(int codConta)> VendeItensContaCliente;

@@ -1,6 +1,7 @@
 // The sale screen offscreen on a demo database: three items typed at the
 // code field, the refusals of the keys, the scale and quick-key forms.
 #include "pos/forms/vendas_caixa.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/sale/demo_venda.h"
 
 #include <db/testing/temp_database.h>
@@ -236,22 +237,19 @@ TEST_F(TelaDeVendas, MenuDAVEComandosDeDocumentos) {
         q.ExecSQL();
     }
     tdb.Db().DefaultTransaction().Commit();
-    std::vector<int> impressas;
-    f.ImprimeFicha = [&](int venda) { impressas.push_back(venda); };
+    // The manager's form works on the program's data module.
+    SetDM(&dm);
     OnNextModal([&](ui::Form& form) {
-        auto& r = dynamic_cast<TfrmConsVendaFicha&>(form);
-        ASSERT_EQ(r.GradeVendas->RowCount(), 3);  // two sales under the titles
-        EXPECT_EQ(r.GradeVendas->Cells(0, 0), "CÓDIGO");
-        EXPECT_EQ(r.GradeVendas->Cells(0, 1), "9002");
-        EXPECT_EQ(r.GradeVendas->Cells(0, 2), "9001");
-        EXPECT_EQ(r.GradeItens->RowCount(), 2);  // the cancelled item is left out
-        EXPECT_EQ(r.GradeItens->Cells(1, 1), "ARROZ BRANCO TIPO 1 5KG");
-        r.Confirma = [] { return true; };
-        r.Imprimir();
+        auto& r = dynamic_cast<gerenciador::TfrmConsVendaFicha&>(form);
+        ASSERT_EQ(r.QVendas->RowCount(), 3);  // two sales under the titles
+        EXPECT_EQ(r.QVendas->Cells(0, 1), "9002");
+        EXPECT_EQ(r.QVendas->Cells(0, 2), "9001");
+        r.Close();
     });
     PressKey('R', ui::ssCtrl);
     ProcessEvents();
-    EXPECT_EQ(impressas, std::vector<int>{9002});
+    SetDM(nullptr);
+    gerenciador::Ambiente() = {};
     f.Close();
 }
 
