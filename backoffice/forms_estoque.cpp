@@ -3,6 +3,7 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/stock/consultas_forms.h>
 #include <backoffice/stock/listas_forms.h>
 #include <backoffice/stock/relatorios_forms.h>
@@ -40,7 +41,11 @@ void RegistraFormsEstoque() {
     registra("TFrmRelProdutosAlterados", [](s::ContextoRelEstoque c) { return new s::TFrmRelProdutosAlterados(nullptr, c); });
     registra("TFrmRelVendasCustoAcumulado",
              [](s::ContextoRelEstoque c) { return new s::TFrmRelVendasCustoAcumulado(nullptr, c); });
-    registra("TFrmRelCurvaABC", [](s::ContextoRelEstoque c) { return new s::TFrmRelCurvaABC(nullptr, c); });
+    registra("TFrmRelCurvaABC", [](s::ContextoRelEstoque c) {
+        auto* f = new s::TFrmRelCurvaABC(nullptr, c);
+        f->DefineConsultaProduto([f, c] { return new products::TFrmConsProd(f, c.db, c.codEmp); });
+        return f;
+    });
     registra("TFrmConsEstoque", [](s::ContextoRelEstoque c) { return new s::TFrmConsEstoque(nullptr, c.db, c.codEmp); });
     registra("TfrmResumoConsignado", [](s::ContextoRelEstoque c) { return new ResumoConsignadoDoMenu(nullptr, c.db); });
     for (const auto& l : s::ListasCadastro()) {

@@ -1191,6 +1191,12 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
     Termina("Relatório de Curva ABC", 478);
 }
 
+void TFrmRelCurvaABC::DefineConsultaProduto(std::function<ui::Form*()> cria) {
+    auto d = Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", 104, std::move(cria));
+    d.semVerificar = {BtnSair};
+    Produto.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *Produto.cod, *Produto.nome, Produto.btn, std::move(d));
+}
+
 bool TFrmRelCurvaABC::edtCodGrupoExit() {
     const std::string cod = Trim(edtCodGrupo->Text());
     if (cod.empty() || cod == "0") {

@@ -10,6 +10,7 @@
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,6 +225,8 @@ public:
     bool edtCodGrupoExit();
     bool edtCodSubGrupoExit();
     void Executa(reports::SaidaRelatorio saida) override;
+    // The product lookup (Tag 104) the program provides; none until then.
+    void DefineConsultaProduto(std::function<ui::Form*()> cria);
 };
 
 }  // namespace backoffice::stock

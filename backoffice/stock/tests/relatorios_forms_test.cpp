@@ -511,6 +511,40 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     EXPECT_EQ(alt.EdtHoraIni->Text(), "00:00:00");
     EXPECT_EQ(alt.EdtHoraFin->Text(), "23:59:59");
     alt.Close();
+    // Products by ICMS group: an unknown group is refused on leaving, an empty one stops the run.
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (1, 'TRIBUTADO', 'I', 18)");
+    s::TFrmRelProdGRP grp(nullptr, Ctx());
+    grp.Show();
+    grp.CheckGrupos->SetChecked(false);
+    grp.Grupo.cod->SetText("9");
+    EXPECT_FALSE(grp.Grupo.campo->Verifica());
+    EXPECT_EQ(Messages().Last().text, "Grupo de ICMS não cadastrado");
+    grp.Grupo.cod->SetText("");
+    std::string erro;
+    try {
+        grp.Executa(rep::SaidaRelatorio::Visualizar);
+    } catch (const std::exception& e) {
+        erro = e.what();
+    }
+    EXPECT_EQ(erro, "'' is not a valid integer value");
+    grp.Close();
+    // The stock report: a group is looked up only within the typed section.
+    Sql("INSERT INTO SECAO_GRUPO (COD_SEC, COD_GRUPO, DESCRICAO) VALUES (1, 1, 'CERVEJAS')");
+    s::TFrmRelEstoque est(nullptr, Ctx());
+    est.Show();
+    est.CheckSecao->SetChecked(false);
+    est.EdtCodGrupo->SetText("1");
+    EXPECT_FALSE(est.EdtCodGrupoExit());
+    EXPECT_EQ(est.EdtCodGrupo->Text(), "");
+    est.EdtCodSec->SetText("2");
+    est.EdtCodGrupo->SetText("1");
+    EXPECT_FALSE(est.EdtCodGrupoExit());
+    EXPECT_EQ(Messages().Last().text, "Grupo não Cadastrado");
+    est.EdtCodSec->SetText("1");
+    est.EdtCodGrupo->SetText("1");
+    EXPECT_TRUE(est.EdtCodGrupoExit());
+    EXPECT_EQ(est.EdtNomeGrupo->Text(), "CERVEJAS");
+    est.Close();
     s::TFrmRelProdutosVendidos vend(nullptr, Ctx());
     vend.Show();
     vend.EdtDataIni->SetDate(EncodeDate(2026, 3, 2));
