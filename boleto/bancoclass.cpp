@@ -46,8 +46,8 @@ std::string TOrviBancoClass::DefineCampoLivreCodigoBarras(const TOrviTitulo&) { 
 
 void TOrviBancoClass::DefineNossoNumeroRemessa(const TOrviTitulo& t, std::string& nossoNumero,
                                                std::string& digito) {
-    nossoNumero = "0";
-    digito = "0";
+    nossoNumero.assign(1, '0');
+    digito.assign(1, '0');
     if (Cedente().ResponEmissao == tbBancoEmite) {
         const int n = CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero(), "");
         nossoNumero = std::string(static_cast<std::size_t>(std::max(n, 0)), '0');
@@ -65,7 +65,7 @@ std::string TOrviBancoClass::MontaInstrucoesCNAB400(const TOrviTitulo& t, int re
     std::string nosso, digito;
     DefineNossoNumeroRemessa(t, nosso, digito);
     const TOrviCedente& c = Cedente();
-    return "2" + linha(1) + linha(2) + linha(3) + linha(4) + "000000" + std::string(13, '0') + "000000" +
+    return std::string(1, '2') + linha(1) + linha(2) + linha(3) + linha(4) + "000000" + std::string(13, '0') + "000000" +
            std::string(13, '0') + std::string(7, ' ') + IntDigits(ToInt(t.Carteira(), 0), 3) +
            IntDigits(ToInt(DigitsOnly(c.Agencia()), 0), 5) + IntDigits(ToInt(DigitsOnly(c.Conta()), 0), 7) +
            c.ContaDigito + nosso + digito + IntDigits(registros + 1, 6);
@@ -202,7 +202,12 @@ int TOrviBancoClass::DefineTamanhoNossoNumeroRetorno() { return fpTamanhoMaximoN
 int TOrviBancoClass::DefinePosicaoCarteiraRetorno() { return Boleto().LayoutRemessa == c240 ? 39 : 22; }
 
 std::string TOrviBancoClass::DefineDataOcorrencia(const std::string& linha) {
-    return Copy(linha, 138, 2) + "/" + Copy(linha, 140, 2) + "/" + Copy(linha, 142, 4);
+    std::string tmp, out;
+    out.reserve(10);
+    out.append(CopyView(linha, 138, 2, tmp)).append(1, '/');
+    out.append(CopyView(linha, 140, 2, tmp)).append(1, '/');
+    out.append(CopyView(linha, 142, 4, tmp));
+    return out;
 }
 
 std::string TOrviBancoClass::DefineSeuNumeroRetorno240(const std::string& linha) { return Copy(linha, 106, 25); }
@@ -228,10 +233,14 @@ int TOrviBancoClass::DefinePosicaoContaDigitoRetorno() {
 }
 
 void TOrviBancoClass::DefineRejeicaoComplementoRetorno(const std::string& linha, TOrviTitulo& t) {
+    std::string tmp;
     for (int pos = 214; pos <= 222; pos += 2) {
-        const std::string codigo = Copy(linha, pos, 2);
-        const std::string trimmed = util::Trim(codigo);
-        if (trimmed.empty() || codigo == "00") continue;
+        const std::string_view campo = CopyView(linha, pos, 2, tmp);
+        // Blank (or control characters only), as Trim leaves nothing of it.
+        if (std::all_of(campo.begin(), campo.end(), [](char ch) { return static_cast<unsigned char>(ch) <= ' '; }) ||
+            campo == "00")
+            continue;
+        const std::string codigo(campo);
         t.MotivoRejeicaoComando.push_back(codigo);
         t.DescricaoMotivoRejeicaoComando.push_back(
             fpAOwner->CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, static_cast<int>(ToInt(codigo, 0))));

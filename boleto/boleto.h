@@ -74,10 +74,16 @@ public:
     void AdicionarMensagensPadroes(TOrviTitulo& titulo, TStringList& lines);
     TOrviTipoCobranca GetTipoCobranca(int numeroBanco, const std::string& carteira = "") const;
 
+    // While LerRetorno reads a file: the one processing time its titles
+    // take (0 otherwise), and whether `linhas` is that read's own list of
+    // lines with every byte ASCII (readers then skip scanning each line).
+    TDateTime ProcessamentoLeitura() const { return processamentoLeitura_; }
+    bool LinhasAscii(const TStringList& linhas) const { return linhasAscii_ == &linhas; }
+
 private:
     friend class TOrviBoletoFCClass;
     std::string ComporRemessa(int numeroRemessa, std::string& path);
-    TStringList LerLinhasRetorno(std::istream* in, std::string& nome);
+    TStringList LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii);
     void ValidarBancoRetorno(const TStringList& linhas, const std::string& nome);
 
     std::unique_ptr<TOrviCedente> cedente_;
@@ -86,6 +92,8 @@ private:
     TListadeBoletos lista_;
     TListaOrviBoletoRetornoWS listaRetornoWeb_;
     TOrviBoletoFCClass* fc_ = nullptr;
+    TDateTime processamentoLeitura_ = 0;
+    const TStringList* linhasAscii_ = nullptr;
 };
 
 }  // namespace boleto

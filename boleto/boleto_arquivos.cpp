@@ -142,7 +142,7 @@ std::string TOrviBoleto::GerarRemessa(int numeroRemessa) {
     return path;
 }
 
-TStringList TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome) {
+TStringList TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii) {
     std::string bytes;
     if (in) {
         nome = "Stream de Retorno";
@@ -168,6 +168,7 @@ TStringList TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome) {
     const bool bom = marca != Marca::Nenhuma;
     // Scanned once; an ASCII file is split in place, never copied whole.
     const bool naoAscii = !bom && HasNonAscii(bytes);
+    ascii = !bom && !naoAscii;
     TStringList lines;
     switch (marca) {
         case Marca::Utf8: lines = SplitLines(std::string_view(bytes).substr(3)); break;
@@ -218,7 +219,18 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
     lista_.Clear();
     try {
         std::string nome;
-        const TStringList linhas = LerLinhasRetorno(in, nome);
+        bool ascii = false;
+        const TStringList linhas = LerLinhasRetorno(in, nome, ascii);
+        // One processing time for the whole read; the marks end with it.
+        struct Leitura {
+            TOrviBoleto& b;
+            ~Leitura() {
+                b.processamentoLeitura_ = 0;
+                b.linhasAscii_ = nullptr;
+            }
+        } leitura{*this};
+        processamentoLeitura_ = sys::Now();
+        linhasAscii_ = ascii ? &linhas : nullptr;
         ValidarBancoRetorno(linhas, nome);
         if (LayoutRemessa == c240)
             banco_->LerRetorno240(linhas);

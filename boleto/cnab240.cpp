@@ -102,9 +102,10 @@ void TOrviBancoClass::LerRetorno240(const TStringList& retorno) {
     TOrviTitulo* atual = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string& linha = retorno[i];
-        const LinhaAscii ascii(linha);
-        if (Copy(linha, 8, 1) != "3") continue;
-        const bool segmentoT = Copy(linha, 14, 1) == "T";
+        const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
+        std::string tmp;
+        if (CopyView(linha, 8, 1, tmp) != "3") continue;
+        const bool segmentoT = CopyView(linha, 14, 1, tmp) == "T";
         if (segmentoT) atual = &b.CriarTituloNaLista();
         if (atual) LerDetalhe240(linha, *atual, segmentoT);
     }
@@ -117,7 +118,7 @@ void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bo
         t.SeuNumero = DefineSeuNumeroRetorno240(linha);
         t.NumeroDocumento = DefineNumeroDocumentoRetorno240(linha);
         t.SetCarteira(Copy(linha, DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
-        const std::string carac = Copy(linha, 58, 1);
+        const std::string carac(CopyView(linha, 58, 1, tmp));
         if (carac.empty() || carac[0] < '0' || carac[0] > '9')
             throw EOrviBoleto("'" + carac + "' is not a valid integer value");
         static const TOrviCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
@@ -126,7 +127,7 @@ void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bo
         t.SetValorDocumento(valor(82));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.ValorDespesaCobranca = valor(199);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(linha, 16, 2), 0)));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(CopyView(linha, 16, 2, tmp), 0)));
         DefineRejeicaoComplementoRetorno(linha, t);
         return;
     }

@@ -47,7 +47,7 @@ void TOrviBancoClass::CedenteDoRetorno400(const TStringList& retorno, const std:
     c.CodigoCedente = util::Trim(Copy(header, 27, 20));
     c.Nome = util::Trim(Copy(header, 47, 30));
     c.SetAgencia(util::Trim(Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia())));
-    c.AgenciaDigito = "0";
+    c.AgenciaDigito.assign(1, '0');
     c.SetConta(util::Trim(Copy(detalhe, posConta, tamConta)));
     c.ContaDigito = Copy(detalhe, posConta + tamConta, 1);
 }
@@ -81,7 +81,7 @@ void TOrviBancoClass::LerRetorno400(const TStringList& retorno) {
     TOrviTitulo* atual = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string& linha = retorno[i];
-        const LinhaAscii ascii(linha);
+        const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         const std::string tipo = Copy(linha, 1, 1);
         if (tipo == "4") {
             LerRetorno400Transacao4(atual, linha);
@@ -95,13 +95,11 @@ void TOrviBancoClass::LerRetorno400(const TStringList& retorno) {
 void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
     std::string tmp;
     auto valor = [&](long pos) { return ReadAmount(CopyView(linha, pos, 13, tmp)); };
-    auto data = [&](long pos) {
-        const std::string_view s = CopyView(linha, pos, 6, tmp);
-        return ToInt(s, 0) > 0 ? ReadDate(s, DateForm::ddmmyy) : 0.0;
-    };
+    // A date field that is no positive number is no date either.
+    auto data = [&](long pos) { return ReadDate(CopyView(linha, pos, 6, tmp), DateForm::ddmmyy); };
     t.SeuNumero = Copy(linha, 38, 25);
     t.NumeroDocumento = Copy(linha, 117, 10);
-    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(linha, 109, 2), 0)));
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(CopyView(linha, 109, 2, tmp), 0)));
     LerMotivos400(linha, t);
     t.DataOcorrencia = data(111);
     if (ToInt(CopyView(linha, 147, 6, tmp), 0) > 0) t.SetVencimento(data(147));
@@ -117,14 +115,15 @@ void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
     t.SetCarteira(Copy(linha, DefinePosicaoCarteiraRetorno(), 3));
     t.ValorDespesaCobranca = valor(176);
     t.ValorOutrasDespesas = valor(189);
-    t.Liquidacao.Banco = static_cast<int>(ToInt(Copy(linha, 166, 3), -1));
+    t.Liquidacao.Banco = static_cast<int>(ToInt(CopyView(linha, 166, 3, tmp), -1));
     t.Liquidacao.Agencia = Copy(linha, 169, 4);
     t.Liquidacao.Origem.clear();
     t.DataCredito = data(296);
 }
 
 void TOrviBancoClass::LerMotivos400(const std::string& linha, TOrviTitulo& t) {
-    const int ocorrencia = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
+    std::string tmp;
+    const int ocorrencia = static_cast<int>(ToInt(CopyView(linha, 109, 2, tmp), 0));
     auto adicionar = [&](const std::string& codigo, const std::string& descricao) {
         t.MotivoRejeicaoComando.push_back(codigo);
         t.DescricaoMotivoRejeicaoComando.push_back(descricao);
@@ -137,7 +136,7 @@ void TOrviBancoClass::LerMotivos400(const std::string& linha, TOrviTitulo& t) {
     static const int kSempre[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
     const bool sempre = std::find(std::begin(kSempre), std::end(kSempre), ocorrencia) != std::end(kSempre);
     for (int i = 0; i < 5; ++i) {
-        std::string codigo = Copy(linha, 319 + 2 * i, 2);
+        std::string codigo(CopyView(linha, 319 + 2 * i, 2, tmp));
         if (std::all_of(codigo.begin(), codigo.end(), [](char ch) { return static_cast<unsigned char>(ch) <= ' '; }))
             codigo = "00";
         const bool numerico = codigo.find_first_not_of("0123456789") == std::string::npos;

@@ -41,7 +41,7 @@ std::string TOrviOcorrencia::CodigoBanco() const {
 
 TOrviTitulo::TOrviTitulo(TOrviBoleto& boleto) : OcorrenciaOriginal(*this), boleto_(&boleto) {
     LocalPagamento = boleto.Banco().LocalPagamento();
-    DataProcessamento = sys::Now();
+    DataProcessamento = boleto.ProcessamentoLeitura() != 0 ? boleto.ProcessamentoLeitura() : sys::Now();
     CarteiraEnvio = boleto.Cedente().ResponEmissao != tbCliEmite ? tceBanco : tceCedente;
     CaracTitulo = boleto.Cedente().CaracTitulo;
 }

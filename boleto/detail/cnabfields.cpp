@@ -19,9 +19,10 @@ sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
         zeros = zeros && ch == '0';
     }
     if (zeros) return 0;
-    const int day = static_cast<int>(ToInt(digits.substr(0, 2), 0));
-    const int month = static_cast<int>(ToInt(digits.substr(2, 2), 0));
-    int year = static_cast<int>(ToInt(digits.substr(4), 0));
+    auto d = [&](std::size_t i) { return digits[i] - '0'; };
+    const int day = d(0) * 10 + d(1);
+    const int month = d(2) * 10 + d(3);
+    int year = n == 6 ? d(4) * 10 + d(5) : d(4) * 1000 + d(5) * 100 + d(6) * 10 + d(7);
     if (form == DateForm::ddmmyy) year += year < 70 ? 2000 : 1900;
     sys::TDateTime out = 0;
     return sys::TryEncodeDate(year, month, day, out) ? out : 0;

@@ -46,6 +46,8 @@ void PorNaColuna(std::string& linha, long pos, std::string_view v);
 class LinhaAscii {
 public:
     explicit LinhaAscii(const std::string& linha);
+    // `ascii`: the line is known to be ASCII (no scan).
+    LinhaAscii(const std::string& linha, bool ascii);
     ~LinhaAscii();
     LinhaAscii(const LinhaAscii&) = delete;
     LinhaAscii& operator=(const LinhaAscii&) = delete;

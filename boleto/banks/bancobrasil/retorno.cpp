@@ -215,7 +215,7 @@ void TOrviBancoBrasil::LerRetorno240(const TStringList& retorno) {
     auto valor = [](const std::string& linha, long pos) { return ReadAmount(Copy(linha, pos, 15)); };
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string& linha = retorno[i];
-        const LinhaAscii ascii(linha);
+        const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         if (Copy(linha, 8, 1) != "3") continue;
         const std::string segmento = Copy(linha, 14, 1);
         if (segmento == "T") {
@@ -300,7 +300,7 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TStringList& retorno, bool se
     auto valor = [](const std::string& linha, long pos, long n) { return ReadAmount(Copy(linha, pos, n)); };
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string& linha = retorno[i];
-        const LinhaAscii ascii(linha);
+        const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         const std::string tipo = Copy(linha, 1, 1);
         if (!(tipo == "1" || (sete && tipo == "7"))) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
