@@ -173,5 +173,47 @@ TEST_F(Cancelamento, InutilizacaoGuardaId41ComOAnoDaVenda) {
     EXPECT_EQ(V("INUTILIZADA", 501), "0");
 }
 
+TEST_F(Cancelamento, RecuperacaoDaPastaDeEnvioRestauraAAutorizacao) {
+    Contabil("0", "N");
+    const int venda = VendaAutorizada();
+    const std::string chave = V("CHAVE_NFCE", venda), prot = V("NFCE_PROTOCOLO", venda);
+    // The authorisation was lost on the row: offline, no protocol, another key.
+    Sql({"UPDATE VENDAS SET OFFLINE = 1, NFCE_PROTOCOLO = NULL, CHAVE_NFCE = 'X' WHERE COD_VEN = " +
+         std::to_string(venda)});
+    auto g = Gerenciador();
+    g.Filtrar();
+    ASSERT_EQ(g.Lista.size(), 1u);
+    EXPECT_EQ(g.PastaRecuperacao(g.Lista[0]), pastas.EnvioRetorno + "00100001");
+    // A file that answers nothing useful comes first and is passed over after the pause.
+    testing::Escreve(pastas.EnvioRetorno + "00100001/00000000_000000.xml", "<nada/>");
+    std::vector<unsigned> pausas;
+    g.Pausa = [&](unsigned ms) { pausas.push_back(ms); };
+    ASSERT_TRUE(g.RecuperarPasta()) << Caixas();
+    EXPECT_EQ(pausas, std::vector<unsigned>{800});
+    EXPECT_EQ(V("OFFLINE || '/' || NFCE_PROTOCOLO || '/' || CHAVE_NFCE", venda), "0/" + prot + "/" + chave);
+    EXPECT_NE(Caixas().find("Gerenciador NFCe: 100: "), std::string::npos) << Caixas();
+    EXPECT_NE(Caixas().find(" - O XML da NFC-e foi Gerado!"), std::string::npos);
+
+    // A missing folder and a missing file are only reported.
+    Sql({"UPDATE VENDAS SET NFCE_NUM = 99 WHERE COD_VEN = " + std::to_string(venda)});
+    g.Filtrar();
+    caixas.clear();
+    EXPECT_FALSE(g.RecuperarPasta());
+    EXPECT_NE(Caixas().find("Nenhuma pasta de XML contendo dados da NFC-e selecionada foi localizada!"),
+              std::string::npos);
+    EXPECT_FALSE(g.RecuperarArquivo(pasta.Path() + "nao-existe.xml"));
+    EXPECT_NE(Caixas().find("NFCe: XML não encontrado!\r\n"), std::string::npos);
+
+    // Consulting a row whose XML is gone names the "-sit.xml" path of the events folder.
+    Sql({"UPDATE VENDAS SET CHAVE_NFCE = '35000000000000000000000000000000000000000000' WHERE COD_VEN = " +
+         std::to_string(venda)});
+    g.Filtrar();
+    caixas.clear();
+    g.Consultar();
+    EXPECT_NE(Caixas().find(pastas.Eventos + "35000000000000000000000000000000000000000000-sit.xml"),
+              std::string::npos)
+        << Caixas();
+}
+
 }  // namespace
 }  // namespace pos
