@@ -1,5 +1,7 @@
 #include "pos/gerenciador/cons_vendas.h"
 
+#include "pos/gerenciador/contabil.h"
+
 #include "pos/sale/vendas_caixa.h"
 
 #include <platform/db/query.h>
@@ -11,17 +13,6 @@ namespace pos::gerenciador {
 namespace util = platform::util;
 using platform::db::Query;
 using platform::db::TransactionScope;
-
-namespace {
-
-bool Digitos(const std::string& s) {
-    if (s.empty() || s.size() > 9) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-}  // namespace
 
 std::string TConsVendas::BtnOKClick() {
     const std::string k = util::Trim(ComboCons == "CLIENTE" ? EdtCodCli : EdtCodigo);
@@ -55,7 +46,7 @@ std::string TConsVendas::BtnOKClick() {
     }
     Linhas.clear();
     Atual = 0;
-    if (!param.empty() && !Digitos(k)) return "";
+    if (!param.empty() && !contabil::NumeroCurto(k)) return "";
     // The agreement and the account are optional for a sale: a customer
     // without an agreement must still be listed.
     TransactionScope scope(dm_.IBTransaction());

@@ -66,6 +66,51 @@ void GravaIdVenda(platform::db::Database& db, int codVen, const std::string& id)
     scope.Commit();
 }
 
+// A registration that did not give an identifier: logged (the library's
+// text, never the token) and shown when asked.
+void Falha(Estacao& e, int codVen, const std::string& retorno, const std::string& erro, bool mostrar) {
+    Loga(e, "Integração contábil, venda " + std::to_string(codVen) + ": " + retorno + " " + erro);
+    if (mostrar)
+        Mostra(e, "Erro ao gravar nota no servidor de integração contábil, erro de retorno: " + retorno + " Erro: " +
+                      erro);
+}
+
+// What the library is told of a sale's note; `evento` is the date column of the event.
+struct NotaVenda {
+    std::string chave, serie;
+    int numero = 0;
+    sys::TDateTime emissao = 0, evento = 0;
+};
+NotaVenda LeNota(platform::db::Database& db, int codVen, int codEmp, const char* evento) {
+    NotaVenda n;
+    TransactionScope scope(db.DefaultTransaction());
+    Query q(db);
+    q.SetSQL("Select COD_VEN, COD_EMP, NFCE_SERIE, CHAVE_NFCE, DATA_HORA_VEN, NFCE_NUM, DATAVALIDACAO, "
+             "DATACANCELAMENTO, DATAINUTILIZACAO from VENDAS where cod_ven=:venda and cod_emp=:emp");
+    q.ParamByName("venda").SetAsInteger(codVen);
+    q.ParamByName("emp").SetAsInteger(codEmp);
+    q.Open();
+    if (q.Eof()) throw std::runtime_error("Venda " + std::to_string(codVen) + " não encontrada");
+    n.chave = q.FieldByName("CHAVE_NFCE").AsString();
+    n.serie = sys::FormatFloat("000", q.FieldByName("NFCE_SERIE").AsInteger());
+    n.numero = q.FieldByName("NFCE_NUM").AsInteger();
+    n.emissao = q.FieldByName("DATA_HORA_VEN").AsDateTime();
+    const auto& f = q.FieldByName(evento);
+    n.evento = f.IsNull() ? 0 : f.AsDateTime();
+    q.Close();
+    scope.Commit();
+    return n;
+}
+
+// The identifier stored after the fiscal operation; a failure is rolled back
+// and leaves the note without one (the console can send it again).
+void GuardaId(platform::db::Database& db, int codVen, const std::string& id) {
+    try {
+        GravaIdVenda(db, codVen, id);
+    } catch (const std::exception&) {
+    }
+}
+
 // Token check of the maker's API: a renewed token is read again.
 void ValidaToken(Estacao& e, TQuorvela& lib, ConfigContabil& c) {
     if (lib.ValidaGeraTokenIni(Empresa00(e.CodEmp)) != "Valido") c = LeConfigContabil(e.Pasta, e.CodEmp);
@@ -100,6 +145,8 @@ void GravaTipoContabil(const std::string& pasta, int codEmp, const std::string& 
     SoDoDono(arquivo);
     sys::TIniFile(arquivo).WriteString("GERAL", "TIPO", tipo);
 }
+
+bool NumeroCurto(const std::string& texto) { return texto.size() <= 9 && NumeroInteiro(texto); }
 
 bool NumeroInteiro(const std::string& texto) {
     if (texto.empty() || texto.size() > 18) return false;
@@ -180,51 +227,22 @@ void EntregaAutorizada(Estacao& e, TQuorvela& lib, int codVen, const std::string
             ValidaToken(e, lib, c);
             if (!IntegracaoAtiva(db, e.CodEmp)) return;
         } catch (const std::exception& ex) {
-            Loga(e, std::string("Integração contábil: ") + ex.what());
-            if (mostrar)
-                Mostra(e, "Erro ao gravar nota no servidor de integração contábil, erro de retorno:  Erro: " +
-                              std::string(ex.what()));
+            Falha(e, codVen, "", ex.what(), mostrar);
             return;
         }
-        std::string chave, serie;
-        int numero = 0;
-        sys::TDateTime emissao = 0, validacao = 0;
-        {
-            TransactionScope scope(db.DefaultTransaction());
-            Query q(db);
-            q.SetSQL("Select COD_VEN, COD_EMP, NFCE_SERIE, CHAVE_NFCE, DATA_HORA_VEN, NFCE_NUM, DATAVALIDACAO   from "
-                     "VENDAS where cod_ven=:venda and cod_emp=:emp");
-            q.ParamByName("venda").SetAsInteger(codVen);
-            q.ParamByName("emp").SetAsInteger(e.CodEmp);
-            q.Open();
-            if (q.Eof()) throw std::runtime_error("Venda " + std::to_string(codVen) + " não encontrada");
-            chave = q.FieldByName("CHAVE_NFCE").AsString();
-            serie = sys::FormatFloat("000", q.FieldByName("NFCE_SERIE").AsInteger());
-            numero = q.FieldByName("NFCE_NUM").AsInteger();
-            emissao = q.FieldByName("DATA_HORA_VEN").AsDateTime();
-            validacao = q.FieldByName("DATAVALIDACAO").IsNull() ? 0 : q.FieldByName("DATAVALIDACAO").AsDateTime();
-            q.Close();
-            scope.Commit();
-        }
+        const NotaVenda n = LeNota(db, codVen, e.CodEmp, "DATAVALIDACAO");
         std::string erro;
         try {
-            retorno = util::Trim(lib.AddOrUpdateNota(c.TokenContabil, "#" + chave, serie, e.CnpjEmpNum, 0, numero, 65,
-                                                     emissao, validacao, xml));
+            retorno = util::Trim(lib.AddOrUpdateNota(c.TokenContabil, "#" + n.chave, n.serie, e.CnpjEmpNum, 0, n.numero,
+                                                     65, n.emissao, n.evento, xml));
             if (NumeroInteiro(retorno)) {
-                try {
-                    GravaIdVenda(db, codVen, retorno);
-                } catch (const std::exception&) {
-                    // The note stays without identifier; the console can send it again.
-                }
+                GuardaId(db, codVen, retorno);
                 return;
             }
         } catch (const std::exception& ex) {
             erro = ex.what();
         }
-        Loga(e, "Integração contábil, venda " + std::to_string(codVen) + ": " + retorno + " " + erro);
-        if (mostrar)
-            Mostra(e, "Erro ao gravar nota no servidor de integração contábil, erro de retorno: " + retorno +
-                          " Erro: " + erro);
+        Falha(e, codVen, retorno, erro, mostrar);
     } else if (c.TipoContabil == "2") {
         try {
             if (!IntegracaoAtiva(db, e.CodEmp)) return;
@@ -246,43 +264,18 @@ void RegistraEvento(Estacao& e, TQuorvela& lib, int codVen, int status, const st
     try {
         ValidaToken(e, lib, c);
         if (!IntegracaoAtiva(db, e.CodEmp)) return;
-        std::string chaveNota = chave, serie;
-        int numero = 0;
-        sys::TDateTime emissao = 0, evento = 0;
-        {
-            TransactionScope scope(db.DefaultTransaction());
-            Query q(db);
-            q.SetSQL("Select * from VENDAS where cod_ven=:venda and cod_emp=:emp");
-            q.ParamByName("venda").SetAsInteger(codVen);
-            q.ParamByName("emp").SetAsInteger(e.CodEmp);
-            q.Open();
-            if (q.Eof()) throw std::runtime_error("Venda " + std::to_string(codVen) + " não encontrada");
-            if (status == 2) chaveNota = q.FieldByName("CHAVE_NFCE").AsString();
-            serie = sys::FormatFloat("000", q.FieldByName("NFCE_SERIE").AsInteger());
-            numero = q.FieldByName("NFCE_NUM").AsInteger();
-            emissao = q.FieldByName("DATA_HORA_VEN").AsDateTime();
-            const auto& f = q.FieldByName(status == 1 ? "DATACANCELAMENTO" : "DATAINUTILIZACAO");
-            evento = f.IsNull() ? 0 : f.AsDateTime();
-            q.Close();
-            scope.Commit();
-        }
-        retorno = util::Trim(lib.AddOrUpdateNota(c.TokenContabil, "#" + chaveNota, serie, e.CnpjEmpNum, status, numero,
-                                                 65, emissao, evento, util::Trim(xml)));
+        const NotaVenda n = LeNota(db, codVen, e.CodEmp, status == 1 ? "DATACANCELAMENTO" : "DATAINUTILIZACAO");
+        const std::string chaveNota = status == 2 ? n.chave : chave;
+        retorno = util::Trim(lib.AddOrUpdateNota(c.TokenContabil, "#" + chaveNota, n.serie, e.CnpjEmpNum, status,
+                                                 n.numero, 65, n.emissao, n.evento, util::Trim(xml)));
         if (NumeroInteiro(retorno)) {
-            if (status == 2) {
-                try {
-                    GravaIdVenda(db, codVen, retorno);
-                } catch (const std::exception&) {
-                    // Rolled back; the fiscal operation stays.
-                }
-            }
+            if (status == 2) GuardaId(db, codVen, retorno);
             return;
         }
     } catch (const std::exception& ex) {
         erro = ex.what();
     }
-    Loga(e, "Integração contábil, venda " + std::to_string(codVen) + ": " + retorno + " " + erro);
-    Mostra(e, "Erro ao gravar nota no servidor de integração contábil, erro de retorno: " + retorno + " Erro: " + erro);
+    Falha(e, codVen, retorno, erro, true);
 }
 
 // ---- console ----

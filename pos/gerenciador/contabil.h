@@ -34,6 +34,8 @@ void GravaTipoContabil(const std::string& pasta, int codEmp, const std::string& 
 
 // True for a text of decimal digits only (not empty).
 bool NumeroInteiro(const std::string& texto);
+// A whole number that fits an integer column (at most nine digits).
+bool NumeroCurto(const std::string& texto);
 
 // The integration library "Quorvela.dll", bound through platform/lib. A
 // missing library or function raises platform::lib::ELibraryFunctionError.

@@ -83,7 +83,7 @@ std::vector<int> NumerosDaFaixa(const std::string& texto) {
     std::string parte;
     while (std::getline(ss, parte, ',')) {
         parte = util::Trim(parte);
-        if (!contabil::NumeroInteiro(parte) || parte.size() > 9) continue;
+        if (!contabil::NumeroCurto(parte)) continue;
         r.push_back(std::stoi(parte));
     }
     return r;
@@ -249,17 +249,23 @@ int TOperacoesNFCe::Examina(const std::string& arquivo, int codVen, std::string&
     return st;
 }
 
-bool TOperacoesNFCe::RecuperarArquivo(const std::string& arquivo) {
+const LinhaNFCe* TOperacoesNFCe::LinhaRecuperacao() {
     if (Gerenciador() && !TemInternet()) {
         Msg(kSemInternet);
-        return false;
+        return nullptr;
     }
     const LinhaNFCe* l = Linha();
     if (!l) {
         Msg("Nenhuma NFC-e Selecionada!");
-        return false;
+        return nullptr;
     }
-    if (!Gerenciador() && l->COD_VEN == 0) return false;
+    if (!Gerenciador() && l->COD_VEN == 0) return nullptr;
+    return l;
+}
+
+bool TOperacoesNFCe::RecuperarArquivo(const std::string& arquivo) {
+    const LinhaNFCe* l = LinhaRecuperacao();
+    if (!l) return false;
     const int codVen = l->COD_VEN;
     if (arquivo.empty()) {
         Recarrega();
@@ -288,16 +294,8 @@ bool TOperacoesNFCe::RecuperarArquivo(const std::string& arquivo) {
 }
 
 bool TOperacoesNFCe::RecuperarPasta() {
-    if (Gerenciador() && !TemInternet()) {
-        Msg(kSemInternet);
-        return false;
-    }
-    const LinhaNFCe* l = Linha();
-    if (!l) {
-        Msg("Nenhuma NFC-e Selecionada!");
-        return false;
-    }
-    if (!Gerenciador() && l->COD_VEN == 0) return false;
+    const LinhaNFCe* l = LinhaRecuperacao();
+    if (!l) return false;
     const int codVen = l->COD_VEN;
     const std::string pasta = PastaRecuperacao(*l);
     if (!sys::DirectoryExists(pasta)) {
@@ -343,7 +341,7 @@ bool TOperacoesNFCe::RecuperarPasta() {
 
 void TGerenciador::Filtrar() {
     if (Vazio(Nota)) Nota = "0";
-    const int nota = contabil::NumeroInteiro(util::Trim(Nota)) ? std::stoi(util::Trim(Nota)) : 0;
+    const int nota = contabil::NumeroCurto(util::Trim(Nota)) ? std::stoi(util::Trim(Nota)) : 0;
     sys::TDateTime ini = DataIni, fim = DataFim;
     if (nota > 0) {
         ini = sys::EncodeDate(1980, 1, 1);
@@ -701,7 +699,7 @@ int TGerenciador::ExportaNotasMes(const std::string& pasta, const std::function<
 
 bool TGerenciador::AlteraSequencia(const std::string& numero) {
     const std::string n = util::Trim(numero);
-    if (!contabil::NumeroInteiro(n) || n.size() > 9) {
+    if (!contabil::NumeroCurto(n)) {
         Msg("O número informado é inválido!");
         return false;
     }

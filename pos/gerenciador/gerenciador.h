@@ -77,6 +77,8 @@ public:
     virtual void Recarrega() = 0;
 
 protected:
+    // The row a recovery works on (the manager also needs the connection); null after the message.
+    const LinhaNFCe* LinhaRecuperacao();
     // Examination of one file; the status answered (0 on failure to read).
     int Examina(const std::string& arquivo, int codVen, std::string& motivo);
     void Msg(const std::string& t, const std::string& titulo = "", const std::string& tipo = "");

@@ -1,5 +1,7 @@
 #include "pos/gerenciador/ped.h"
 
+#include "pos/gerenciador/contabil.h"
+
 #include "pos/sale/formas_pagamento.h"
 
 #include <platform/db/query.h>
@@ -15,17 +17,6 @@ namespace sys = platform::sys;
 namespace util = platform::util;
 using platform::db::Query;
 using platform::db::TransactionScope;
-
-namespace {
-
-bool Digitos(const std::string& s) {
-    if (s.empty() || s.size() > 9) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-}  // namespace
 
 bool PagamentoPEDValido(const std::vector<FormaPED>& formas, Currency aPagar) {
     Currency soma;
@@ -121,7 +112,7 @@ std::string TVendasPED::EdtCodProExit(const std::string& texto, Produto& p) {
         q.Open();
         if (!q.Eof()) codigo = std::to_string(q.Fields(0).AsInteger());
         q.Close();
-        if (!Digitos(codigo)) {
+        if (!contabil::NumeroCurto(codigo)) {
             scope.Commit();
             return "Produto nao Cadastrado ou Desativado";
         }
@@ -156,7 +147,7 @@ std::string TVendasPED::EdtCodProExit(const std::string& texto, Produto& p) {
 std::string TVendasPED::BtnGravarClick() {
     if (util::Trim(EdtNumero).empty()) return "Digite o Número da Nota Fiscal";
     if (util::Trim(EdtModelo).empty()) return "Digite o Modelo da Nota Fiscal";
-    if (!Digitos(util::Trim(EdtNumero))) return "Erro ao Gravar a Venda";
+    if (!contabil::NumeroCurto(util::Trim(EdtNumero))) return "Erro ao Gravar a Venda";
     try {
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
@@ -444,7 +435,7 @@ std::string TConsVendasPED::Busca(const std::string& tipo, const std::string& ch
         if (k.empty()) return "Digite o número da Nota Fiscal";
         where = " WHERE V.NUMERO_NOTA_FISCAL = :NF AND V.COD_EMP = :CODEMP AND V.NUMERO_NOTA_FISCAL IS NOT NULL";
     }
-    if (tipo != "PERÍODO" && !Digitos(k)) return "";
+    if (tipo != "PERÍODO" && !contabil::NumeroCurto(k)) return "";
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
     q.SetSQL("SELECT V.COD_VEN, V.DATA_VEN, V.NUMERO_NOTA_FISCAL, V.SERIE_NOTA_FISCAL, V.CODIFICACAO_FISCAL, "

@@ -1,6 +1,7 @@
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include "pos/gerenciador/entrega.h"
+#include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/senhas.h"
 
 #include <common/dialog.h>
@@ -24,30 +25,9 @@ namespace pos::gerenciador {
 namespace ui = platform::ui;
 namespace sys = platform::sys;
 namespace util = platform::util;
+using namespace controles;
 
 namespace {
-
-template <class T> T* Novo(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h) {
-    auto* c = new T(dono);
-    c->SetParent(pai);
-    c->SetName(nome);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
-ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* caption, int x, int y, int w, int h,
-                  std::function<void()> acao) {
-    auto* b = Novo<ui::Button>(f, pai, nome, x, y, w, h);
-    b->SetCaption(caption);
-    if (acao) b->OnClick = [acao](ui::Component&) { acao(); };
-    return b;
-}
-ui::MenuItem* Item(ui::MenuItem& pai, const char* nome, const char* caption, std::function<void()> acao) {
-    auto* m = new ui::MenuItem(pai);
-    m->SetName(nome);
-    m->SetCaption(caption);
-    if (acao) m->OnClick = [acao](ui::Component&) { acao(); };
-    return m;
-}
 
 void Caixa(const std::string& t, const std::string& titulo, const std::string& tipo) {
     if (titulo.empty() && tipo.empty()) ui::ShowMessage(t);
@@ -75,15 +55,6 @@ struct Proprios {
 Proprios& Feitos() {
     static Proprios p;
     return p;
-}
-
-void Grade(ui::StringGrid* g, const std::vector<std::pair<const char*, int>>& colunas) {
-    g->SetColCount(static_cast<int>(colunas.size()));
-    g->SetRowCount(2);
-    for (std::size_t i = 0; i < colunas.size(); ++i) {
-        g->SetCells(static_cast<int>(i), 0, colunas[i].first);
-        g->SetColWidths(static_cast<int>(i), colunas[i].second);
-    }
 }
 
 }  // namespace
@@ -187,9 +158,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     auto* lnota = Novo<ui::Label>(this, topo, "lblNota", 440, 4, 120, 18);
     lnota->SetCaption("Número da Nota ");
     edtNota = Novo<ui::Edit>(this, topo, "edtNota", 440, 24, 100, 24);
-    edtNota->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != U'\b' && k != U'\r') k = 0;
-    };
+    SoDigitos(edtNota);
     BtnOk = Botao(this, topo, "BtnOk", "Filtrar", 550, 20, 90, 30, [this] {
         Seleciona();
         ger_->Filtrar();
@@ -325,9 +294,7 @@ void TfrmGerenciador::Seleciona() {
 
 void TfrmGerenciador::Mostra() {
     const auto& lista = ger_->Lista;
-    DBGrid1->SetRowCount(static_cast<int>(lista.size()) + 1 < 2 ? 2 : static_cast<int>(lista.size()) + 1);
-    if (lista.empty())
-        for (int c = 0; c < 11; ++c) DBGrid1->SetCells(c, 1, "");
+    Linhas(DBGrid1, lista.size());
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const LinhaNFCe& l = lista[i];
         const int r = static_cast<int>(i) + 1;
@@ -342,7 +309,7 @@ void TfrmGerenciador::Mostra() {
 
 void TfrmGerenciador::MostraStatus() {
     const auto& s = ger_->Status;
-    gridStatus->SetRowCount(s.size() + 1 < 2 ? 2 : static_cast<int>(s.size()) + 1);
+    Linhas(gridStatus, s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         gridStatus->SetCells(0, static_cast<int>(i) + 1, std::to_string(s[i].NUMERO));
         gridStatus->SetCells(1, static_cast<int>(i) + 1, std::to_string(s[i].STATUS));
@@ -377,7 +344,7 @@ void TfrmGerenciador::G1Click() {
     if (!InputQuery(t, "Serie", serie) || !InputQuery(t, "Número Inicial", ini) || !InputQuery(t, "Número Final", fim))
         return;
     for (const std::string* s : {&serie, &ini, &fim})
-        if (!contabil::NumeroInteiro(util::Trim(*s)) || util::Trim(*s).size() > 9) {
+        if (!contabil::NumeroCurto(util::Trim(*s))) {
             ui::ShowMessage("'" + *s + "' is not a valid integer value");
             return;
         }
@@ -487,7 +454,7 @@ int TfEnvioPendentes::VerificaPendentes(sys::TDateTime desde) {
 void TfEnvioPendentes::Mostra() {
     TEnvioPendentes& p = Logica();
     lblnotas->SetCaption(p.lblnotas);
-    DBGrid1->SetRowCount(p.Lista.size() + 1 < 2 ? 2 : static_cast<int>(p.Lista.size()) + 1);
+    Linhas(DBGrid1, p.Lista.size());
     for (std::size_t i = 0; i < p.Lista.size(); ++i) {
         const LinhaNFCe& l = p.Lista[i];
         const std::string cel[] = {sys::FormatDateTime("dd/mm/yyyy", l.DATA_VEN), std::to_string(l.COD_VEN),
@@ -579,11 +546,7 @@ TfCopiaXML::TfCopiaXML(ui::Component* owner) : TForm(owner) {
 
 void TfCopiaXML::Mostra() {
     const auto& l = copia.CheckListBox1;
-    CheckListBox1->SetRowCount(l.size() + 1 < 2 ? 2 : static_cast<int>(l.size()) + 1);
-    if (l.empty()) {
-        CheckListBox1->SetCells(0, 1, "");
-        CheckListBox1->SetCells(1, 1, "");
-    }
+    Linhas(CheckListBox1, l.size());
     for (std::size_t i = 0; i < l.size(); ++i) {
         CheckListBox1->SetCells(0, static_cast<int>(i) + 1, l[i].marcada ? "X" : "");
         CheckListBox1->SetCells(1, static_cast<int>(i) + 1, l[i].caminho);
@@ -710,7 +673,7 @@ void TFrmGerOnvio::CarregaIni() {
 
 void TFrmGerOnvio::Mostra() {
     const auto& l = ger_->Linhas;
-    DBGrid1->SetRowCount(l.size() + 1 < 2 ? 2 : static_cast<int>(l.size()) + 1);
+    Linhas(DBGrid1, l.size());
     for (std::size_t i = 0; i < l.size(); ++i) {
         const auto& r = l[i];
         const std::string cel[] = {r.STATUS, sys::FormatDateTime("dd/mm/yyyy", r.DATA_VEN), std::to_string(r.NFCE_SERIE),
@@ -769,10 +732,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     EdtDataFin = Novo<ui::DateTimePicker>(this, this, "EdtDataFin", 286, 28, 110, 24);
     EdtCodigo = Novo<ui::Edit>(this, this, "EdtCodigo", 410, 28, 100, 24);
     EdtCodCli = Novo<ui::Edit>(this, this, "EdtCodCli", 410, 28, 100, 24);
-    for (ui::Edit* e : {EdtCodigo, EdtCodCli})
-        e->OnKeyPress = [](ui::Component&, char32_t& k) {
-            if (!(k >= U'0' && k <= U'9') && k != U'\b' && k != U'\r') k = 0;
-        };
+    for (ui::Edit* e : {EdtCodigo, EdtCodCli}) SoDigitos(e);
     CheckEmp = Novo<ui::CheckBox>(this, this, "CheckEmp", 520, 30, 150, 22);
     CheckEmp->SetCaption("Todas as Empresas");
     BtnOK = Botao(this, this, "BtnOK", "&Ok", 680, 24, 90, 30, [this] { BtnOKClick(); });
@@ -847,9 +807,7 @@ void TFrmConsVendas::btnCancelarClick() {
 
 void TFrmConsVendas::Mostra() {
     const auto& l = cons_->Linhas;
-    DBGrid1->SetRowCount(l.size() + 1 < 2 ? 2 : static_cast<int>(l.size()) + 1);
-    if (l.empty())
-        for (int c = 0; c < 8; ++c) DBGrid1->SetCells(c, 1, "");
+    Linhas(DBGrid1, l.size());
     for (std::size_t i = 0; i < l.size(); ++i) {
         const auto& r = l[i];
         const std::string cel[] = {std::to_string(r.COD_VEN), sys::FormatDateTime("dd/mm/yyyy", r.DATA_VEN), r.HORA,
@@ -878,7 +836,7 @@ std::string SelecionarCertificado(const std::string& pasta, const std::string& s
     f.SetClientSize(640, 300);
     auto* g = Novo<ui::StringGrid>(&f, &f, "gridCertificados", 8, 8, 624, 240);
     Grade(g, {{"Número de Série", 180}, {"Titular", 300}, {"CNPJ", 120}});
-    g->SetRowCount(lista.size() + 1 < 2 ? 2 : static_cast<int>(lista.size()) + 1);
+    Linhas(g, lista.size());
     for (std::size_t i = 0; i < lista.size(); ++i) {
         g->SetCells(0, static_cast<int>(i) + 1, lista[i].serialNumber);
         g->SetCells(1, static_cast<int>(i) + 1, lista[i].subjectName);
@@ -908,22 +866,50 @@ std::string PastaCertificadosPadrao() { return sys::ProgramFolder() + "Certifica
 
 }  // namespace
 
-Tfconfiguracertificado::Tfconfiguracertificado(ui::Component* owner) : TForm(owner) {
-    AmbienteNFCe& a = AmbientePronto();
-    config_ = std::make_unique<TConfigNFCe>(*a.dm);
+TFormCertificado::TFormCertificado(ui::Component* owner, const char* nome, const char* caption, int altura)
+    : TForm(owner) {
+    config_ = std::make_unique<TConfigNFCe>(*AmbientePronto().dm);
     PastaCertificados = PastaCertificadosPadrao();
-    SetName("fconfiguracertificado");
-    SetCaption("Configuração de Certificado");
+    SetName(nome);
+    SetCaption(caption);
     SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(430, 220);
+    SetClientSize(430, altura);
     edtSerieCert = Campo(this, "edtSerieCert", "Certificado", 10);
     btnSerieCert = Botao(this, this, "btnSerieCert", "...", 388, 10, 32, 24, [this] {
-        const std::string s = SelecionarCertificado(PastaCertificados, edtSenhaCert->Text());
-        if (!s.empty()) edtSerieCert->SetText(s);
+        // Picker errors never surface: the field keeps its value.
+        try {
+            const std::string s = SelecionarCertificado(PastaCertificados, edtSenhaCert->Text());
+            if (!s.empty()) edtSerieCert->SetText(s);
+        } catch (const std::exception&) {
+        }
     });
     edtSenhaCert = Campo(this, "edtSenhaCert", "Senha Cert.", 42, true);
     edtSENHA_CERTIFICADO = Campo(this, "edtSENHA_CERTIFICADO", "CSC ID", 74);
     edtSENHA_CERTIFICADO1 = Campo(this, "edtSENHA_CERTIFICADO1", "CSC", 106, true);
+    OnShow = [this](ui::Component&) {
+        lidos_ = config_->Carrega();
+        Preenche();
+    };
+}
+
+void TFormCertificado::Preenche() {
+    edtSerieCert->SetText(lidos_.NUMERO_SERIE_CERTIFICADO);
+    edtSenhaCert->SetText(lidos_.SENHA_CERTIFICADO);
+    edtSENHA_CERTIFICADO->SetText(lidos_.NFCE_ID_TOKEN);
+    edtSENHA_CERTIFICADO1->SetText(lidos_.NFCE_TOKEN);
+}
+
+DadosNFCe TFormCertificado::Dados() const {
+    DadosNFCe d = lidos_;
+    d.NUMERO_SERIE_CERTIFICADO = edtSerieCert->Text();
+    d.SENHA_CERTIFICADO = edtSenhaCert->Text();
+    d.NFCE_ID_TOKEN = edtSENHA_CERTIFICADO->Text();
+    d.NFCE_TOKEN = edtSENHA_CERTIFICADO1->Text();
+    return d;
+}
+
+Tfconfiguracertificado::Tfconfiguracertificado(ui::Component* owner)
+    : TFormCertificado(owner, "fconfiguracertificado", "Configuração de Certificado", 220) {
     Button1 = Botao(this, this, "Button1", "Confirma e Fecha", 10, 160, 130, 40, [this] {
         config_->Grava(Dados(), false);
         try {
@@ -939,45 +925,11 @@ Tfconfiguracertificado::Tfconfiguracertificado(ui::Component* owner) : TForm(own
         const std::string t = config_->ConsultaWebService(Dados(), *AmbientePronto().nfce, tipo);
         common::MensagemDialogo(t, "Status WebService", tipo);
     });
-    OnShow = [this](ui::Component&) {
-        lidos_ = config_->Carrega();
-        edtSerieCert->SetText(lidos_.NUMERO_SERIE_CERTIFICADO);
-        edtSenhaCert->SetText(lidos_.SENHA_CERTIFICADO);
-        edtSENHA_CERTIFICADO->SetText(lidos_.NFCE_ID_TOKEN);
-        edtSENHA_CERTIFICADO1->SetText(lidos_.NFCE_TOKEN);
-    };
     Criado();
 }
 
-DadosNFCe Tfconfiguracertificado::Dados() const {
-    DadosNFCe d = lidos_;
-    d.NUMERO_SERIE_CERTIFICADO = edtSerieCert->Text();
-    d.SENHA_CERTIFICADO = edtSenhaCert->Text();
-    d.NFCE_ID_TOKEN = edtSENHA_CERTIFICADO->Text();
-    d.NFCE_TOKEN = edtSENHA_CERTIFICADO1->Text();
-    return d;
-}
-
-TfrmConfigNFCe::TfrmConfigNFCe(ui::Component* owner) : TForm(owner) {
-    AmbienteNFCe& a = AmbientePronto();
-    config_ = std::make_unique<TConfigNFCe>(*a.dm);
-    PastaCertificados = PastaCertificadosPadrao();
-    SetName("frmConfigNFCe");
-    SetCaption("Configuração NFCe");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(430, 300);
-    edtSerieCert = Campo(this, "edtSerieCert", "Certificado", 10);
-    btnSerieCert = Botao(this, this, "btnSerieCert", "...", 388, 10, 32, 24, [this] {
-        // Picker errors never surface: the field keeps its value.
-        try {
-            const std::string s = SelecionarCertificado(PastaCertificados, edtSenhaCert->Text());
-            if (!s.empty()) edtSerieCert->SetText(s);
-        } catch (const std::exception&) {
-        }
-    });
-    edtSenhaCert = Campo(this, "edtSenhaCert", "Senha Cert.", 42, true);
-    edtSENHA_CERTIFICADO = Campo(this, "edtSENHA_CERTIFICADO", "CSC ID", 74);
-    edtSENHA_CERTIFICADO1 = Campo(this, "edtSENHA_CERTIFICADO1", "CSC", 106, true);
+TfrmConfigNFCe::TfrmConfigNFCe(ui::Component* owner)
+    : TFormCertificado(owner, "frmConfigNFCe", "Configuração NFCe", 300) {
     edtNFCE_SERIE = Campo(this, "edtNFCE_SERIE", "Série", 138);
     edtNFCE_NUMERO = Campo(this, "edtNFCE_NUMERO", "Número", 170);
     auto* l = Novo<ui::Label>(this, this, "lblAmbiente", 10, 206, 110, 18);
@@ -986,21 +938,17 @@ TfrmConfigNFCe::TfrmConfigNFCe(ui::Component* owner) : TForm(owner) {
     RzDBComboBox1->Items().Add("Produção");
     RzDBComboBox1->Items().Add("Homologação");
     Confirmar = Botao(this, this, "Confirmar", "Confirmar", 290, 246, 130, 40, [this] {
-        const DadosNFCe d = Dados();
-        config_->Grava(d, true);
+        config_->Grava(Dados(), true);
         SetModalResult(ui::mrOk);
     });
-    OnShow = [this](ui::Component&) {
-        lidos_ = config_->Carrega();
-        edtSerieCert->SetText(lidos_.NUMERO_SERIE_CERTIFICADO);
-        edtSenhaCert->SetText(lidos_.SENHA_CERTIFICADO);
-        edtSENHA_CERTIFICADO->SetText(lidos_.NFCE_ID_TOKEN);
-        edtSENHA_CERTIFICADO1->SetText(lidos_.NFCE_TOKEN);
-        edtNFCE_SERIE->SetText(std::to_string(lidos_.NFCE_SERIE));
-        edtNFCE_NUMERO->SetText(std::to_string(lidos_.NFCE_NUMERO));
-        RzDBComboBox1->SetItemIndex(lidos_.NFCE_AMBIENTE == 0 ? 0 : 1);
-    };
     Criado();
+}
+
+void TfrmConfigNFCe::Preenche() {
+    TFormCertificado::Preenche();
+    edtNFCE_SERIE->SetText(std::to_string(lidos_.NFCE_SERIE));
+    edtNFCE_NUMERO->SetText(std::to_string(lidos_.NFCE_NUMERO));
+    RzDBComboBox1->SetItemIndex(lidos_.NFCE_AMBIENTE == 0 ? 0 : 1);
 }
 
 void TfrmConfigNFCe::ConfigurarNFCe() {
@@ -1009,14 +957,10 @@ void TfrmConfigNFCe::ConfigurarNFCe() {
 }
 
 DadosNFCe TfrmConfigNFCe::Dados() const {
-    DadosNFCe d = lidos_;
-    d.NUMERO_SERIE_CERTIFICADO = edtSerieCert->Text();
-    d.SENHA_CERTIFICADO = edtSenhaCert->Text();
-    d.NFCE_ID_TOKEN = edtSENHA_CERTIFICADO->Text();
-    d.NFCE_TOKEN = edtSENHA_CERTIFICADO1->Text();
+    DadosNFCe d = TFormCertificado::Dados();
     const auto numero = [](const std::string& t, int atual) {
         const std::string n = util::Trim(t);
-        return contabil::NumeroInteiro(n) && n.size() <= 9 ? std::stoi(n) : atual;
+        return contabil::NumeroCurto(n) ? std::stoi(n) : atual;
     };
     d.NFCE_SERIE = numero(edtNFCE_SERIE->Text(), lidos_.NFCE_SERIE);
     d.NFCE_NUMERO = numero(edtNFCE_NUMERO->Text(), lidos_.NFCE_NUMERO);
@@ -1047,7 +991,7 @@ TfrmConsVendaFicha::TfrmConsVendaFicha(ui::Component* owner) : TForm(owner) {
     };
     OnShow = [this](ui::Component&) {
         vendas = UltimasVendasFicha(*AmbientePronto().dm);
-        QVendas->SetRowCount(vendas.size() + 1 < 2 ? 2 : static_cast<int>(vendas.size()) + 1);
+        Linhas(QVendas, vendas.size());
         for (std::size_t i = 0; i < vendas.size(); ++i) {
             QVendas->SetCells(0, static_cast<int>(i) + 1, std::to_string(vendas[i].COD_VEN));
             QVendas->SetCells(1, static_cast<int>(i) + 1, sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", vendas[i].DATA_HORA_VEN));
@@ -1062,9 +1006,7 @@ void TfrmConsVendaFicha::MostraItens(int linha) {
     std::vector<ItemFicha> itens;
     if (linha >= 0 && linha < static_cast<int>(vendas.size()))
         itens = ItensDaFicha(*AmbientePronto().dm, vendas[static_cast<std::size_t>(linha)].COD_VEN);
-    QItens->SetRowCount(itens.size() + 1 < 2 ? 2 : static_cast<int>(itens.size()) + 1);
-    if (itens.empty())
-        for (int c = 0; c < 4; ++c) QItens->SetCells(c, 1, "");
+    Linhas(QItens, itens.size());
     for (std::size_t i = 0; i < itens.size(); ++i) {
         QItens->SetCells(0, static_cast<int>(i) + 1, std::to_string(itens[i].COD_PRO));
         QItens->SetCells(1, static_cast<int>(i) + 1, itens[i].NOME_PRO);

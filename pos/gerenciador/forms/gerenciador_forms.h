@@ -160,38 +160,44 @@ private:
 // number chosen, "" when cancelled or when none opens.
 std::string SelecionarCertificado(const std::string& pasta, const std::string& senha);
 
-// "Configuração de Certificado": the certificate and the CSC of the company.
-class Tfconfiguracertificado : public common::TForm {
+// What both settings windows edit: the certificate (with the picker), its
+// password, the CSC and its id.
+class TFormCertificado : public common::TForm {
 public:
-    explicit Tfconfiguracertificado(platform::ui::Component* owner = nullptr);
+    TFormCertificado(platform::ui::Component* owner, const char* nome, const char* caption, int altura);
     platform::ui::Edit *edtSerieCert, *edtSenhaCert, *edtSENHA_CERTIFICADO, *edtSENHA_CERTIFICADO1;
-    platform::ui::Button *btnSerieCert, *Button1, *Button2, *AdvGlowButton1;
+    platform::ui::Button* btnSerieCert;
     TConfigNFCe& Logica() { return *config_; }
-    DadosNFCe Dados() const;
+    virtual DadosNFCe Dados() const;
     // The folder of the certificates the picker lists.
     std::string PastaCertificados;
 
-private:
+protected:
+    // The row read again into the fields.
+    virtual void Preenche();
     std::unique_ptr<TConfigNFCe> config_;
     DadosNFCe lidos_;
 };
 
+// "Configuração de Certificado": the certificate and the CSC of the company.
+class Tfconfiguracertificado : public TFormCertificado {
+public:
+    explicit Tfconfiguracertificado(platform::ui::Component* owner = nullptr);
+    platform::ui::Button *Button1, *Button2, *AdvGlowButton1;
+};
+
 // "Configuração NFCe": also the register's series and number and the environment.
-class TfrmConfigNFCe : public common::TForm {
+class TfrmConfigNFCe : public TFormCertificado {
 public:
     explicit TfrmConfigNFCe(platform::ui::Component* owner = nullptr);
     static void ConfigurarNFCe();
-    platform::ui::Edit *edtSerieCert, *edtSenhaCert, *edtSENHA_CERTIFICADO, *edtSENHA_CERTIFICADO1, *edtNFCE_SERIE,
-        *edtNFCE_NUMERO;
+    platform::ui::Edit *edtNFCE_SERIE, *edtNFCE_NUMERO;
     platform::ui::ComboBox* RzDBComboBox1;
-    platform::ui::Button *btnSerieCert, *Confirmar;
-    TConfigNFCe& Logica() { return *config_; }
-    DadosNFCe Dados() const;
-    std::string PastaCertificados;
+    platform::ui::Button* Confirmar;
+    DadosNFCe Dados() const override;
 
-private:
-    std::unique_ptr<TConfigNFCe> config_;
-    DadosNFCe lidos_;
+protected:
+    void Preenche() override;
 };
 
 // "Reimpressão de Ficha - Últimas Vendas".

@@ -1,5 +1,6 @@
 #include "pos/gerenciador/forms/ped_forms.h"
 
+#include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <common/dialog.h>
@@ -14,36 +15,18 @@ namespace pos::gerenciador {
 namespace ui = platform::ui;
 namespace sys = platform::sys;
 namespace util = platform::util;
+using namespace controles;
 
 namespace {
 
-template <class T> T* Novo(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h) {
-    auto* c = new T(dono);
-    c->SetParent(pai);
-    c->SetName(nome);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
 ui::Edit* Campo(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
     auto* l = Novo<ui::Label>(f, pai, (std::string("lbl") + nome).c_str(), x, y, w, 16);
     l->SetCaption(rotulo);
     return Novo<ui::Edit>(f, pai, nome, x, y + 18, w, 24);
 }
-ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* caption, int x, int y, int w,
-                  std::function<void()> acao) {
-    auto* b = Novo<ui::Button>(f, pai, nome, x, y, w, 30);
-    b->SetCaption(caption);
-    if (acao) b->OnClick = [acao](ui::Component&) { acao(); };
-    return b;
-}
-void SoDigitos(ui::Edit* e) {
-    e->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != U'\b' && k != U'\r') k = 0;
-    };
-}
 int Inteiro(ui::Edit* e) {
     const std::string t = util::Trim(e->Text());
-    return contabil::NumeroInteiro(t) && t.size() <= 9 ? std::stoi(t) : 0;
+    return contabil::NumeroCurto(t) ? std::stoi(t) : 0;
 }
 Currency Valor(const std::string& t) {
     Currency c;
@@ -82,8 +65,8 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner) : TForm(owner) {
     EdtQuant = Campo(this, Panel4, "EdtQuant", "Quantidade", 390, 4, 80);
     EdtValorUnit = Campo(this, Panel4, "EdtValorUnit", "Valor Unit.", 478, 4, 90);
     EdtDescVr = Campo(this, Panel4, "EdtDescVr", "Desconto R$", 576, 4, 90);
-    BtnGrava = Botao(this, Panel4, "BtnGrava", "&Grava", 674, 20, 84, [this] { BtnGravaClick(); });
-    BtnCancelar = Botao(this, Panel4, "BtnCancelar", "&Cancelar", 764, 20, 84, [this] {
+    BtnGrava = Botao(this, Panel4, "BtnGrava", "&Grava", 674, 20, 84, 30, [this] { BtnGravaClick(); });
+    BtnCancelar = Botao(this, Panel4, "BtnCancelar", "&Cancelar", 764, 20, 84, 30, [this] {
         const int r = DBGrid1->Row();
         if (r < 1) return;
         const int ordem = std::atoi(DBGrid1->Cells(0, r).c_str());
@@ -105,14 +88,7 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner) : TForm(owner) {
         EdtValorUnit->SetText(Moeda(produto_.Valor));
     };
     DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 206, 844, 270);
-    DBGrid1->SetColCount(6);
-    DBGrid1->SetRowCount(2);
-    int c = 0;
-    for (const auto& [t, w] : std::vector<std::pair<const char*, int>>{
-             {"Ordem", 60}, {"Produto", 80}, {"Quant.", 80}, {"Valor", 90}, {"Desconto", 90}, {"Total", 100}}) {
-        DBGrid1->SetCells(c, 0, t);
-        DBGrid1->SetColWidths(c++, w);
-    }
+    Grade(DBGrid1, {{"Ordem", 60}, {"Produto", 80}, {"Quant.", 80}, {"Valor", 90}, {"Desconto", 90}, {"Total", 100}});
     auto* gb = Novo<ui::GroupBox>(this, this, "GBTotal", 8, 482, 844, 70);
     gb->SetCaption("Total");
     auto* l1 = Novo<ui::Label>(this, gb, "lblBruto", 8, 24, 90, 18);
@@ -124,9 +100,9 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner) : TForm(owner) {
     auto* l3 = Novo<ui::Label>(this, gb, "lblLiq", 440, 24, 100, 18);
     l3->SetCaption("Total Líquido:");
     EdtTotalLiq = Novo<ui::Label>(this, gb, "EdtTotalLiq", 542, 24, 100, 18);
-    BtnGravar = Botao(this, this, "BtnGravar", "Salvar (F6)", 8, 4, 110, [this] { BtnGravarClick(); });
-    BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 126, 4, 110, [this] { BtnFecharClick(); });
-    BtnSair = Botao(this, this, "BtnSair", "Sair [ESC]", 244, 4, 110, [this] { Close(); });
+    BtnGravar = Botao(this, this, "BtnGravar", "Salvar (F6)", 8, 4, 110, 30, [this] { BtnGravarClick(); });
+    BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 126, 4, 110, 30, [this] { BtnFecharClick(); });
+    BtnSair = Botao(this, this, "BtnSair", "Sair [ESC]", 244, 4, 110, 30, [this] { Close(); });
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F5) BtnFecharClick();
         else if (k == ui::VK_F6) BtnGravarClick();
@@ -212,11 +188,7 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
     auto* l = Novo<ui::Label>(this, this, "lblFormas", 8, 8, 300, 18);
     l->SetCaption("Formas de Pagamentos");
     DBGridFormas = Novo<ui::StringGrid>(this, this, "DBGridFormas", 8, 28, 504, 220);
-    DBGridFormas->SetColCount(2);
-    DBGridFormas->SetCells(0, 0, "Forma");
-    DBGridFormas->SetCells(1, 0, "Valor");
-    DBGridFormas->SetColWidths(0, 300);
-    DBGridFormas->SetColWidths(1, 150);
+    Grade(DBGridFormas, {{"Forma", 300}, {"Valor", 150}});
     auto* pd = Novo<ui::GroupBox>(this, this, "PanelDesconto", 8, 254, 330, 70);
     pd->SetCaption("Desconto");
     auto* l1 = Novo<ui::Label>(this, pd, "lblValor", 8, 20, 100, 16);
@@ -237,7 +209,7 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
     auto* lt = Novo<ui::Label>(this, this, "lblTroco", 350, 262, 80, 18);
     lt->SetCaption("TROCO");
     EdtTroco = Novo<ui::Label>(this, this, "EdtTroco", 350, 284, 160, 24);
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 412, 350, 100, [this] { BtnOkClick(); });
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 412, 350, 100, 30, [this] { BtnOkClick(); });
     auto* st = Novo<ui::Label>(this, this, "lblStatus", 8, 370, 400, 18);
     st->SetCaption("F2 [Total Produtos]   F3 [Desconto]   F4 [Desc.c/senha]");
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
@@ -251,7 +223,7 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
 
 void TFrmFechaVendaPED::Mostra() {
     const auto& f = fecha_->CDSFormas;
-    DBGridFormas->SetRowCount(f.size() + 1 < 2 ? 2 : static_cast<int>(f.size()) + 1);
+    Linhas(DBGridFormas, f.size());
     for (std::size_t i = 0; i < f.size(); ++i) {
         DBGridFormas->SetCells(0, static_cast<int>(i) + 1, f[i].DESCRICAO);
         DBGridFormas->SetCells(1, static_cast<int>(i) + 1, Moeda(f[i].VALOR));
@@ -293,16 +265,9 @@ TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TForm(owner) {
     SoDigitos(EdtCons);
     EdtDataInicio = Novo<ui::DateTimePicker>(this, this, "EdtDataInicio", 344, 8, 110, 24);
     EdtDataFinal = Novo<ui::DateTimePicker>(this, this, "EdtDataFinal", 460, 8, 110, 24);
-    BtnOk = Botao(this, this, "BtnOk", "&Ok", 580, 6, 90, [this] { BtnOkClick(); });
+    BtnOk = Botao(this, this, "BtnOk", "&Ok", 580, 6, 90, 30, [this] { BtnOkClick(); });
     DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 44, 744, 380);
-    DBGrid1->SetColCount(6);
-    DBGrid1->SetRowCount(2);
-    int c = 0;
-    for (const auto& [t, w] : std::vector<std::pair<const char*, int>>{
-             {"Código", 70}, {"Nota", 80}, {"Série", 50}, {"Cliente", 260}, {"Total", 100}, {"Cancelada", 80}}) {
-        DBGrid1->SetCells(c, 0, t);
-        DBGrid1->SetColWidths(c++, w);
-    }
+    Grade(DBGrid1, {{"Código", 70}, {"Nota", 80}, {"Série", 50}, {"Cliente", 260}, {"Total", 100}, {"Cancelada", 80}});
     auto* st = Novo<ui::Label>(this, this, "lblStatus", 8, 432, 500, 18);
     st->SetCaption("Duplo Clique ou Enter para Cancelar a Nota Fiscal");
     ComboCons->OnChange = [this](ui::Component&) {
@@ -349,9 +314,7 @@ void TFrmConsVendasPED::Cancela() {
 
 void TFrmConsVendasPED::Mostra() {
     const auto& l = cons_->Linhas;
-    DBGrid1->SetRowCount(l.size() + 1 < 2 ? 2 : static_cast<int>(l.size()) + 1);
-    if (l.empty())
-        for (int c = 0; c < 6; ++c) DBGrid1->SetCells(c, 1, "");
+    Linhas(DBGrid1, l.size());
     for (std::size_t i = 0; i < l.size(); ++i) {
         const auto& v = l[i];
         const std::string cel[] = {std::to_string(v.COD_VEN), std::to_string(v.NUMERO_NOTA_FISCAL), v.SERIE_NOTA_FISCAL,
