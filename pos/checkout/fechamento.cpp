@@ -507,13 +507,16 @@ int TFechaVenda::FechaCupom() {
                                            static_cast<int>(v.SequenciaOrcamento),
                                            static_cast<int>(v.SequenciaOrdemServico), v.CaixaConta, v.CooConta,
                                            v.CerConta, v.CodMesasAdicionais);
-    if (r != 0 && ecf_.SemImpressora()) {
-        // Nothing was paid anywhere: the payments wait for the next attempt.
-        for (auto& p : v.PagamentosEfetuados)
-            for (const std::string& i : marcados_)
-                if (p.INDICE == i) p.SAIUECF = "N";
+    if (r != 0) {
+        // Without a printer nothing was paid anywhere: the payments wait for
+        // the next attempt. The grid then shows only what is still due, so
+        // the next OK does not record them twice.
+        if (ecf_.SemImpressora())
+            for (auto& p : v.PagamentosEfetuados)
+                for (const std::string& i : marcados_)
+                    if (p.INDICE == i) p.SAIUECF = "N";
         v.TotalPagoVenda = TotalPagoECF();
-        CalcTrocoTemp();
+        FormasPagamento();
     }
     marcados_.clear();
     return r;

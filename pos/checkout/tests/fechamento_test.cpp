@@ -142,6 +142,48 @@ TEST_F(Fechamento, TrocoEmContraValeUsaAFormaTV) {
     EXPECT_FALSE(std::filesystem::exists(pasta.Path() + "log"));
 }
 
+TEST_F(Fechamento, CupomRecusadoDevolveOsPagamentosSemDobrar) {
+    TresItens();
+    const int venda = Venda().CodVenda;
+    auto c = Checkout();
+    Paga(*c, "DINHEIRO", "60");
+    // An NFC-e that cannot be issued (no certificate here): the coupon is not closed.
+    Sql({"UPDATE CAIXA SET TP_EMISSAO = 1"});
+    dm.config.VendaEspelho = false;
+    EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Grade);
+    ASSERT_EQ(Venda().PagamentosEfetuados.size(), 1u);
+    EXPECT_EQ(Venda().PagamentosEfetuados[0].SAIUECF, "N");
+    EXPECT_EQ(Venda().TotalPagoVenda, C("60"));
+    EXPECT_EQ(c->Grade[0].VALOR, C("0"));  // nothing left to type
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS_FORMAS_PAGAMENTO"), "0");
+    // The next OK closes with the payment made once.
+    Sql({"UPDATE CAIXA SET TP_EMISSAO = 2"});
+    dm.config.VendaEspelho = true;
+    EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(Linhas(venda), "1/60//;20/2,2/-/-;");
+}
+
+TEST_F(Fechamento, AdiantamentosDaContaViramPagamentos) {
+    TresItens();
+    Sql({"INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, FORMASPAGTO, DATA) VALUES (77, 1, 10, "
+         "'DINHEIRO', CURRENT_DATE)",
+         "INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, FORMASPAGTO, DATA) VALUES (77, 2, 5, 'PIX', "
+         "CURRENT_DATE)",
+         "INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, FORMASPAGTO, DATA) VALUES (77, 3, 2.5, "
+         "'CARTAO DE CREDITO', CURRENT_DATE)"});
+    Venda().CodContaCliente = 77;
+    auto c = Checkout();
+    const auto& p = Venda().PagamentosEfetuados;
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].DESCRICAO + "/" + p[0].VALOR.ToString(), "DINHEIRO/10");
+    EXPECT_EQ(p[1].DESCRICAO + "/" + p[1].VALOR.ToString(), "PIX/5");
+    EXPECT_EQ(p[2].DESCRICAO + "/" + p[2].VALOR.ToString(), "CARTAO/2,5");
+    EXPECT_EQ(c->Grade[0].VALOR, C("40,3"));  // the rest of 57,80
+    // Once per sale.
+    EXPECT_TRUE(c->FazPagamentosAdiantamentos());
+    EXPECT_EQ(p.size(), 3u);
+}
+
 TEST_F(Fechamento, FormasQueNaoCobremVoltamAGrade) {
     TresItens();
     auto c = Checkout();
