@@ -386,6 +386,36 @@ bool TFechaVenda::FazPagamentosAdiantamentos() {
     return true;
 }
 
+std::vector<TFechaVenda::TMoeda> TFechaVenda::Moedas() {
+    std::vector<TMoeda> r;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT DESCRICAO, COTACAO, FATOR FROM MOEDAS");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r.push_back({q.Fields(0).AsString(), util::Trim(q.Fields(2).AsString()), q.Fields(1).AsCurrency()});
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception& e) {
+        Mensagem(e.what(), "MVPDV - Erro", "ERRO");
+    }
+    return r;
+}
+
+void TFechaVenda::PagaEmDinheiro(Currency valor) {
+    EstadoVenda& v = Venda();
+    const int forma = dm_.BuscaFormaPagamento("DN");
+    RegistraPagamentoEfetuado(v.CooVenda, v.CcfVenda, valor, dm_.BuscaIndiceForma(forma), "DINHEIRO", "N", forma, "",
+                              "");
+    CalcTrocoTemp();
+}
+
+void TFechaVenda::PagaEmMoeda(const TMoeda& m, Currency valorMoeda) {
+    if (valorMoeda <= Currency()) return;
+    PagaEmDinheiro(ConverteParaReais(valorMoeda, m.FATOR, m.COTACAO));
+}
+
 // --- payments made ----------------------------------------------------------
 
 int TFechaVenda::RegistraPagamentoEfetuado(int coo, int ccf, Currency valor, const std::string& indice,

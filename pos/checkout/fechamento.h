@@ -147,6 +147,17 @@ public:
     std::vector<std::string> LinhasPromissoria(Currency valor);
     bool EfetuaTEFCartao(const std::string& indice, const std::string& documento, Currency valor);
 
+    // Payment in another currency (MOEDAS, read whole) and split payment:
+    // the money is recorded as cash in reais on the first "DN" form.
+    struct TMoeda {
+        std::string DESCRICAO, FATOR;
+        Currency COTACAO;
+    };
+    std::vector<TMoeda> Moedas();
+    Currency FaltaEmMoeda(const TMoeda& m) const { return ConverteParaMoeda(FaltaPagar, m.FATOR, m.COTACAO); }
+    void PagaEmMoeda(const TMoeda& m, Currency valorMoeda);
+    void PagaEmDinheiro(Currency valor);
+
     // The payments made on the coupon (PagamentosEfetuados).
     int RegistraPagamentoEfetuado(int coo, int ccf, Currency valor, const std::string& indice,
                                   const std::string& descricao, const std::string& saiuEcf, int codForma,

@@ -160,7 +160,24 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         if (r >= 0) Fechamento.Restante(static_cast<std::size_t>(r));
         break;
     }
+    case ui::VK_F8:
+        LeGrade();
+        if (Fechamento.FaltaPagar > Currency()) {
+            TfrmDivide d(this, Fechamento, Fechamento.FaltaPagar);
+            d.ShowModal();
+            Fechamento.FormasPagamento();
+        }
+        break;
     case ui::VK_F9: Fechamento.opVale = !Fechamento.opVale; break;
+    case ui::VK_F10: {
+        Fechamento.ZeraFormas();
+        TfrmMoedas m(this, Fechamento);
+        m.ShowModal();
+        // Closing the currency window restores the grid for the rest.
+        if (Venda().DescontoVenda > Currency()) Fechamento.FormasComDesconto();
+        else Fechamento.FormasPagamento();
+        break;
+    }
     case ui::VK_ESCAPE: Close(); return;
     default: return;
     }
@@ -254,12 +271,14 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
         Venda().PressF5 = false;
         if (fim == checkout::TFimConfirmacao::Fechada || fim == checkout::TFimConfirmacao::SemVenda) {
             fiscal.FormasPagamento = nullptr;
+            if (c.TrocoJanela > Currency() && c.MostrarTroco) TfrmTroco::Mostrar(owner, c.TrocoJanela.ToDouble());
             return;
         }
         f.Atualiza();
     }
     f.ShowModal();
     fiscal.FormasPagamento = nullptr;
+    if (c.TrocoJanela > Currency() && c.MostrarTroco) TfrmTroco::Mostrar(owner, c.TrocoJanela.ToDouble());
 }
 
 }  // namespace pos::fechamento

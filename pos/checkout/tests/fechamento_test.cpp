@@ -184,6 +184,31 @@ TEST_F(Fechamento, AdiantamentosDaContaViramPagamentos) {
     EXPECT_EQ(p.size(), 3u);
 }
 
+TEST_F(Fechamento, MoedaEstrangeiraEDivisao) {
+    TresItens();
+    Venda().TotalVenda = C("100");
+    Sql({"INSERT INTO MOEDAS (DESCRICAO, COTACAO, FATOR) VALUES ('DOLAR', 5, 'D')"});
+    auto c = Checkout();
+    c->ZeraFormas();
+    const auto moedas = c->Moedas();
+    ASSERT_EQ(moedas.size(), 1u);
+    EXPECT_EQ(c->FaltaEmMoeda(moedas[0]), C("20"));
+    c->PagaEmMoeda(moedas[0], C("10"));
+    ASSERT_EQ(Venda().PagamentosEfetuados.size(), 1u);
+    EXPECT_EQ(Venda().PagamentosEfetuados[0].VALOR, C("50"));
+    EXPECT_EQ(Venda().PagamentosEfetuados[0].DESCRICAO, "DINHEIRO");
+    EXPECT_EQ(c->FaltaPagar, C("50"));
+    // The rest split between two: each pays cash; the change of the one paying more.
+    TDivisao d;
+    ASSERT_TRUE(d.Inicia(c->FaltaPagar, 2));
+    const auto primeiro = d.Recebe(C("30"));
+    ASSERT_TRUE(primeiro.Aceito);
+    EXPECT_EQ(primeiro.Troco, C("5"));
+    c->PagaEmDinheiro(C("30"));
+    EXPECT_EQ(Venda().PagamentosEfetuados[0].VALOR, C("80"));  // the same cash index
+    EXPECT_EQ(c->FaltaPagar, C("20"));
+}
+
 TEST_F(Fechamento, FormasQueNaoCobremVoltamAGrade) {
     TresItens();
     auto c = Checkout();

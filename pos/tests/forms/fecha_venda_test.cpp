@@ -145,10 +145,18 @@ TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
         SavePng(f, Png("pos-fechamento-venda.png"));
         PressKey(platform::ui::VK_F5);
     });
+    std::string troco;
+    OnNextModal([&](platform::ui::Form& form) {  // the change window follows
+        auto& t = dynamic_cast<fechamento::TfrmTroco&>(form);
+        troco = t.Mostra->Caption();
+        EXPECT_NE(t.Notas->Text().find("X 1  R$ 2"), std::string::npos) << t.Notas->Text();
+        t.Close();
+    });
     Focus(*tela.EdtCodBarra);
     PressKey(platform::ui::VK_F5);
     ProcessEvents();
     EXPECT_TRUE(aberto);
+    EXPECT_EQ(troco, "R$ 2,20");
     fiscal::dfe::ConfigurarFusoHorario(fuso);
     std::string r;
     {
