@@ -503,7 +503,9 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
     opValeno = info("opValeno", 550, 664, 220);
     opValeno->SetCaption("IMEI: desligado");
     opValeok->SetVisible(false);
+    // Two lines: the caption and the fee.
     lblTaxaEntrega = info("lblTaxaEntrega", 790, 612, 220);
+    lblTaxaEntrega->SetBounds(790, 612, 220, 44);
     lblTaxaEntrega->SetVisible(false);
     StringGrid = Novo<ui::StringGrid>(this, "StringGrid", 300, 250, 424, 100);
     StringGrid->SetColCount(1);
