@@ -149,6 +149,25 @@ bool TFrmRelEstoqueBase::PeriodoValido() {
     return false;
 }
 
+void TFrmRelEstoqueBase::ConsultaGrupo(common::TAlignedit& cod, common::TEdit& nome, int tag, common::TAlignedit& secao,
+                                       common::TAlignedit* grupo) {
+    cod.OnKeyDown = [this, &cod, &nome, tag, &secao, grupo](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_F2) return;
+        k = 0;
+        if (Trim(secao.Text()).empty() || (grupo && Trim(grupo->Text()).empty())) return;
+        std::unique_ptr<products::TFrmConsTabela> c(grupo ? CriaTFrmConsSubGrupo(this, db_) : CriaTFrmConsGrupo(this, db_));
+        c->filtros["SEC"] = db::Value(reports::CodigoDoCampo(secao));
+        if (grupo) c->filtros["GRUPO"] = db::Value(reports::CodigoDoCampo(*grupo));
+        products::ReceptorTemporario r(grupo ? "FrmConsSubGrupo" : "FrmConsGrupo", tag,
+                                       [&cod, &nome](const products::Escolha& e) {
+                                           cod.SetText(e.codigo);
+                                           nome.SetText(e.nome);
+                                       });
+        c->SetTag(tag);
+        c->ShowModal();
+    };
+}
+
 // ---- Products sold
 
 TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoRelEstoque ctx)
@@ -362,6 +381,7 @@ TFrmRelEstoque::TFrmRelEstoque(ui::Component* owner, ContextoRelEstoque ctx)
     auto sec = DefSecao(14);
     sec.semVerificar = {};  // always looked up when not empty
     campoSecao_ = std::make_unique<reports::CampoCodigoRelatorio>(*this, *EdtCodSec, *EdtNomeSec, nullptr, sec);
+    ConsultaGrupo(*EdtCodGrupo, *EdtNomeGrupo, 4, *EdtCodSec);
     EdtCodGrupo->OnExit = [this](ui::Component&) {
         if (!BtnSair->Focused() && !Fechando()) EdtCodGrupoExit();
     };
@@ -1175,6 +1195,8 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
     edtSubGrupo = Cria<common::TEdit>(this, g, "edtSubGrupo", 76, 48, 300);
     for (auto* e : {edtCodGrupo, edtCodSubGrupo}) common::SoDigitos(*e);
     for (auto* e : {edtGrupo, edtSubGrupo}) e->SetReadOnly(true);
+    ConsultaGrupo(*edtCodGrupo, *edtGrupo, 6, *SecaoAbc.cod);
+    ConsultaGrupo(*edtCodSubGrupo, *edtSubGrupo, 5, *SecaoAbc.cod, edtCodGrupo);
     edtCodGrupo->OnExit = [this](ui::Component&) {
         if (!BtnSair->Focused() && !Fechando()) edtCodGrupoExit();
     };

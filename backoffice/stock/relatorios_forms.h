@@ -60,6 +60,10 @@ protected:
     reports::DefinicaoCampoCodigo DefGrupoIcms(int tag);
     // The start date after the end date: "A data final não pode ser menor que a data inicial".
     bool PeriodoValido();
+    // F2 in `cod` opens the group lookup of section `secao` (or, with a
+    // group, the subgroup lookup) with `tag`, when the codes it needs are typed.
+    void ConsultaGrupo(common::TAlignedit& cod, common::TEdit& nome, int tag, common::TAlignedit& secao,
+                       common::TAlignedit* grupo = nullptr);
 
     platform::db::Database& db_;
     int codEmp_;

@@ -6,6 +6,7 @@
 #include <backoffice/stock/movimentos_forms.h>
 #include <backoffice/stock/relatorios_forms.h>
 
+#include <backoffice/products/formularios.h>
 #include <backoffice/reports/relatorio.h>
 
 #include "../../products/tests/registros_fixture.h"
@@ -543,6 +544,18 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     est.EdtCodSec->SetText("1");
     est.EdtCodGrupo->SetText("1");
     EXPECT_TRUE(est.EdtCodGrupoExit());
+    EXPECT_EQ(est.EdtNomeGrupo->Text(), "CERVEJAS");
+    // F2 opens the section's groups and takes the chosen one back.
+    est.EdtCodGrupo->SetText("");
+    est.EdtNomeGrupo->SetText("");
+    OnNextModal([](ui::Form& f) {
+        auto& c = dynamic_cast<backoffice::products::TFrmConsTabela&>(f);
+        c.BtnOKClick();
+        c.BtnLocalizarClick();
+    });
+    Focus(*est.EdtCodGrupo);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(est.EdtCodGrupo->Text(), "1");
     EXPECT_EQ(est.EdtNomeGrupo->Text(), "CERVEJAS");
     est.Close();
     s::TFrmRelProdutosVendidos vend(nullptr, Ctx());
