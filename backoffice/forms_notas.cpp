@@ -9,6 +9,7 @@
 #include <backoffice/purchases/nota_forms.h>
 #include <backoffice/purchases/nota_nfe.h>
 #include <backoffice/purchases/outros_forms.h>
+#include <backoffice/purchases/reg_saidas_form.h>
 
 #include <common/interposer.h>
 #include <platform/ui/messages.h>
@@ -107,6 +108,8 @@ void RegistraOutros(const char* classe, const char* consulta) {
 
 void RegistraFormsNotas() {
     RegistraForm("TFrmNotaFiscal", [] { return new bp::TFrmNotaFiscal(nullptr, DM()->IBDatabase(), Contexto()); });
+    RegistraForm("TFrmRegSaidas",
+                 [] { return new bp::TFrmRegSaidas(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
     RegistraOutros<bp::TFrmOutrasEntradas>("TFrmOutrasEntradas", "TFrmConsOutrasEntradas");
     RegistraOutros<bp::TFrmOutrasSaidas>("TFrmOutrasSaidas", "TFrmConsOutrasSaidas");
 }

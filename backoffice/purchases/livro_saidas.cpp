@@ -1,0 +1,227 @@
+#include <backoffice/purchases/livro_saidas.h>
+
+#include <common/text_helpers.h>
+#include <platform/db/query.h>
+#include <platform/db/storedproc.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+namespace db = platform::db;
+using platform::util::Trim;
+
+namespace {
+
+RegistroSaidas DaLinha(db::Query& q) {
+    RegistroSaidas r;
+    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+    r.codigo = q.FieldByName("CODIGO").AsInteger();
+    r.data = q.FieldByName("DATA").AsDateTime();
+    r.nfInicial = s("NUMERO_NOTA");
+    r.nfFinal = s("NUMERO_NOTA_FINAL");
+    r.modelo = s("CODIFICACAO_FISCAL");
+    r.nomeModelo = s("DESCRICAO");
+    r.serie = s("SERIE_NOTA");
+    r.cnpj = s("CNPJ");
+    r.inscricao = s("INSCRICAO");
+    r.uf = s("UF");
+    r.total = q.FieldByName("VALOR_TOTAL").AsCurrency();
+    r.proprio = s("EMITENTE") == "P";
+    r.cancelado = s("SITUACAO") == "S";
+    r.codSaida = q.FieldByName("CODIGO_SAIDA").AsInteger();
+    return r;
+}
+
+}  // namespace
+
+int GravaRegistroSaidas(db::Database& banco, const RegistroSaidas& r, int codEmp) {
+    if (Trim(r.nfInicial).empty()) throw ErroNota("Digite o número da Nota");
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        const int inicial = std::stoi(Trim(r.nfInicial));
+        const int final = Trim(r.nfFinal).empty() ? inicial : std::stoi(Trim(r.nfFinal));
+        int codigo = r.codigo;
+        if (codigo == 0) {
+            db::StoredProc sp(banco, t, "SP_INSERT_REG_SAIDAS");
+            sp.ParamByName("DATA").SetAsDate(r.data);
+            sp.ParamByName("CNPJ").SetAsString(Trim(r.cnpj));
+            sp.ParamByName("CODMODELO").SetAsString(Trim(r.modelo));
+            if (Trim(r.serie).empty()) sp.ParamByName("SERIE").Clear();
+            else sp.ParamByName("SERIE").SetAsString(Trim(r.serie));
+            sp.ParamByName("NUMERONOTA").SetAsInteger(inicial);
+            sp.ParamByName("EMITENTE").SetAsString(r.proprio ? "P" : "T");
+            sp.ParamByName("VALORTOTAL").SetAsCurrency(r.total);
+            sp.ParamByName("SITUACAO").SetAsString(r.cancelado ? "S" : "N");
+            sp.ParamByName("CODEMP").SetAsInteger(codEmp);
+            sp.ParamByName("CODSAIDA").Clear();
+            sp.ParamByName("UF").SetAsString(Trim(r.uf));
+            sp.ParamByName("INSC").SetAsString(Trim(r.inscricao));
+            sp.ParamByName("NFINAL").SetAsInteger(final);
+            sp.ParamByName("CODMAPA").Clear();
+            sp.Open();
+            codigo = sp.FieldByName("CODREG").AsInteger();
+        } else {
+            db::Query q(banco, t);
+            q.SetSQL("UPDATE REGISTRO_LIVRO_SAIDAS SET DATA = :D, CNPJ = :CNPJ, CODIFICACAO_FISCAL = :M, SERIE_NOTA = :S, "
+                     "NUMERO_NOTA = :N, EMITENTE = :EM, VALOR_TOTAL = :T, SITUACAO = :SIT, UF = :UF, INSCRICAO = :I, "
+                     "NUMERO_NOTA_FINAL = :F WHERE CODIGO = :C");
+            q.ParamByName("D").SetAsDate(r.data);
+            q.ParamByName("CNPJ").SetAsString(Trim(r.cnpj));
+            q.ParamByName("M").SetAsString(Trim(r.modelo));
+            if (Trim(r.serie).empty()) q.ParamByName("S").Clear();
+            else q.ParamByName("S").SetAsString(Trim(r.serie));
+            q.ParamByName("N").SetAsInteger(inicial);
+            q.ParamByName("EM").SetAsString(r.proprio ? "P" : "T");
+            q.ParamByName("T").SetAsCurrency(r.total);
+            q.ParamByName("SIT").SetAsString(r.cancelado ? "S" : "N");
+            q.ParamByName("UF").SetAsString(Trim(r.uf));
+            q.ParamByName("I").SetAsString(Trim(r.inscricao));
+            q.ParamByName("F").SetAsInteger(final);
+            q.ParamByName("C").SetAsInteger(codigo);
+            q.ExecSQL();
+        }
+        t.Commit();
+        return codigo;
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota(r.codigo == 0 ? "erro ao gravar o registro" : "Erro ao gravar o registro");
+    }
+}
+
+void ExcluiRegistroSaidas(db::Database& banco, int codigo) {
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        db::Query q(banco, t);
+        q.SetSQL("DELETE FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :COD");
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ExecSQL();
+        t.Commit();
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota("Erro ao Excluir o Lançamento");
+    }
+}
+
+std::optional<RegistroSaidas> LeRegistroSaidas(db::Database& banco, int codigo) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT R.*, M.DESCRICAO FROM REGISTRO_LIVRO_SAIDAS R LEFT JOIN CODIFICACAO_DOCUMENTOS M ON "
+             "M.CODIGO = R.CODIFICACAO_FISCAL WHERE R.CODIGO = :C");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    return DaLinha(q);
+}
+
+std::optional<std::string> RecusaCfopSaidas(const std::string& cfop) {
+    const std::string c = Trim(cfop);
+    if (!c.empty() && c[0] != '5' && c[0] != '6') return std::string("CFOP nao é Válido para Saídas");
+    return std::nullopt;
+}
+
+void GravaLinhaSaidas(db::Database& banco, int codigo, const LinhaSaidas& l, int codEmp) {
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        int ordem = l.ordem;
+        db::Query q(banco, t);
+        if (ordem == 0) {
+            db::Query o(banco, t);
+            o.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :C");
+            o.ParamByName("C").SetAsInteger(codigo);
+            o.Open();
+            ordem = o.Fields(0).AsInteger();
+            q.SetSQL("INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS, "
+                     "ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA, VALOR_TOTAL, ICMS_RETIDO, "
+                     "BASE_CALCULO_RETIDO) VALUES (:C, :O, :CF, :BC, :VI, :IS, :OU, :AL, :E, :VT, :IR, :BR)");
+        } else {
+            q.SetSQL("UPDATE ITENS_REGISTRO_LIVRO_SAIDAS SET CFOP = :CF, BASE_CALCULO = :BC, VALOR_ICMS = :VI, "
+                     "ISENTA_NAO_TRIBUTADA = :IS, OUTRAS = :OU, ALIQUOTA = :AL, CODIGO_EMPRESA = :E, VALOR_TOTAL = :VT, "
+                     "ICMS_RETIDO = :IR, BASE_CALCULO_RETIDO = :BR WHERE CODIGO = :C AND ORDEM = :O");
+        }
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("O").SetAsInteger(ordem);
+        q.ParamByName("CF").SetAsInteger(std::stoi(Trim(l.cfop)));
+        q.ParamByName("BC").SetAsCurrency(l.base);
+        q.ParamByName("VI").SetAsCurrency(l.icms);
+        q.ParamByName("IS").SetAsCurrency(l.isentas);
+        q.ParamByName("OU").SetAsCurrency(l.outras);
+        q.ParamByName("AL").SetAsCurrency(l.aliquota);
+        q.ParamByName("E").SetAsInteger(codEmp);
+        q.ParamByName("VT").SetAsCurrency(l.valorContabil);
+        q.ParamByName("IR").SetAsCurrency(l.icmsRetido);
+        q.ParamByName("BR").SetAsCurrency(l.baseRetido);
+        q.ExecSQL();
+        t.Commit();
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota("Erro ao Gravar o Item");
+    }
+}
+
+void ExcluiLinhaSaidas(db::Database& banco, int codigo, int ordem) {
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        db::Query q(banco, t);
+        q.SetSQL("DELETE FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :C AND ORDEM = :O");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("O").SetAsInteger(ordem);
+        q.ExecSQL();
+        t.Commit();
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota("Erro ao Excluir o Item");
+    }
+}
+
+std::optional<ParteLivro> ParteDoCnpj(db::Database& banco, const std::string& digitos) {
+    const std::string doc = common::FormataCPFCNPJ(Trim(digitos));
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    {
+        db::Query q(banco, t);
+        q.SetSQL("SELECT NOME_CLI, INSC_ESTADUAL, ESTRES_CLI FROM CLIENTE WHERE CNPJ_CLI = :D");
+        q.ParamByName("D").SetAsString(doc);
+        q.Open();
+        if (!q.Eof()) {
+            ParteLivro p{Trim(q.FieldByName("NOME_CLI").AsString()),
+                         common::RetiraMascara(Trim(q.FieldByName("INSC_ESTADUAL").AsString())),
+                         Trim(q.FieldByName("ESTRES_CLI").AsString())};
+            if (p.inscricao.empty()) p.inscricao = "ISENTO";
+            return p;
+        }
+    }
+    db::Query q(banco, t);
+    q.SetSQL("SELECT RAZAO_FOR, INSC_FOR, EST_FOR FROM FORNECEDOR WHERE CNPJ_FOR = :D");
+    q.ParamByName("D").SetAsString(doc);
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    return ParteLivro{Trim(q.FieldByName("RAZAO_FOR").AsString()),
+                      common::RetiraMascara(Trim(q.FieldByName("INSC_FOR").AsString())),
+                      Trim(q.FieldByName("EST_FOR").AsString())};
+}
+
+std::vector<RegistroSaidas> ConsultaRegistrosSaidas(db::Database& banco, int codEmp, TDateTime inicio, TDateTime fim,
+                                                    const std::string& cnpj) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL(std::string("SELECT R.*, M.DESCRICAO FROM REGISTRO_LIVRO_SAIDAS R INNER JOIN CODIFICACAO_DOCUMENTOS M ON "
+                         "(R.CODIFICACAO_FISCAL = M.CODIGO) WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND "
+                         "R.CODIGO_EMPRESA = :CODEMP") +
+             (Trim(cnpj).empty() ? "" : " AND R.CNPJ = :CNPJ") + " ORDER BY R.DATA, R.CODIGO");
+    q.ParamByName("DATAINI").SetAsDate(inicio);
+    q.ParamByName("DATAFIN").SetAsDate(fim);
+    q.ParamByName("CODEMP").SetAsInteger(codEmp);
+    if (!Trim(cnpj).empty()) q.ParamByName("CNPJ").SetAsString(Trim(cnpj));
+    q.Open();
+    std::vector<RegistroSaidas> r;
+    for (; !q.Eof(); q.Next()) r.push_back(DaLinha(q));
+    return r;
+}
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,486 @@
+#include "backoffice/purchases/reg_saidas_form.h"
+
+#include "backoffice/purchases/form_helpers.h"
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+using namespace detail;
+
+namespace db = platform::db;
+using platform::sys::Currency;
+using platform::util::Trim;
+
+namespace {
+
+Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
+
+}  // namespace
+
+TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
+    : TFrmCadastroNovo(owner), db_(db), codEmp_(codEmp), t_(std::make_unique<db::Transaction>(db)),
+      itens_(std::make_unique<db::Query>(db, *t_)) {
+    SetName("FrmRegSaidas");
+    SetCaption("Registro de Saídas");
+    SetClientSize(820, 540);
+    PanelCab = new ui::Panel(this);
+    PanelCab->SetParent(Panel1);
+    PanelCab->SetBounds(0, 0, 820, 130);
+    auto* p = PanelCab;
+    EdtCod = Cria<common::TEdit>(this, p, "EdtCod", "Código", 8, 4, 70);
+    EdtCod->SetReadOnly(true);
+    EdtData = Cria<common::TMaskEdit>(this, p, "EdtData", "Data", 84, 4, 90);
+    EdtData->SetEditMask("99/99/9999;1;_");
+    EdtNFInicial = Cria<common::TEdit>(this, p, "EdtNFInicial", "NF Inicial", 180, 4, 70);
+    EdtNFFinal = Cria<common::TEdit>(this, p, "EdtNFFinal", "NF Final", 256, 4, 70);
+    for (auto* e : {EdtNFInicial, EdtNFFinal}) {
+        e->SetMaxLength(6);
+        SoDigitos(e);
+    }
+    EdtCodModelo = Cria<common::TEdit>(this, p, "EdtCodModelo", "Modelo", 332, 4, 40);
+    EdtCodModelo->SetMaxLength(2);
+    EdtNomeModelo = Cria<common::TEdit>(this, p, "EdtNomeModelo", "", 376, 4, 200);
+    EdtNomeModelo->SetReadOnly(true);
+    EdtSerie = Cria<common::TEdit>(this, p, "EdtSerie", "Série", 582, 4, 40);
+    EdtSerie->SetMaxLength(3);
+    ComboEmitente = Cria<common::TComboBox>(this, p, "ComboEmitente", "Emitente", 628, 4, 100);
+    ComboEmitente->SetStyle(ui::ComboStyle::DropDownList);
+    ComboEmitente->Items().Add("Próprio");
+    ComboEmitente->Items().Add("Terceiro");
+    EdtCNPJ = Cria<common::TEdit>(this, p, "EdtCNPJ", "CNPJ/CPF", 8, 46, 120);
+    EdtCNPJ->SetMaxLength(14);
+    SoDigitos(EdtCNPJ);
+    EdtNome = Cria<common::TEdit>(this, p, "EdtNome", "Nome", 134, 46, 260);
+    EdtInscricao = Cria<common::TEdit>(this, p, "EdtInscricao", "Insc.Est.", 400, 46, 110);
+    EdtInscricao->SetMaxLength(14);
+    EdtUF = Cria<common::TEdit>(this, p, "EdtUF", "UF", 516, 46, 36);
+    EdtUF->SetMaxLength(2);
+    EdtTotalNF = Cria<common::TCurrencyEdit>(this, p, "EdtTotalNF", "Total", 558, 46, 100);
+    ComboSituacao = Cria<common::TComboBox>(this, p, "ComboSituacao", "Situação", 8, 88, 220);
+    ComboSituacao->SetStyle(ui::ComboStyle::DropDownList);
+    ComboSituacao->Items().Add("Documento Fiscal Normal");
+    ComboSituacao->Items().Add("Documento Fiscal Cancelado");
+
+    PanelItens = new ui::Panel(this);
+    PanelItens->SetParent(Panel1);
+    PanelItens->SetBounds(0, 132, 820, 90);
+    auto* i = PanelItens;
+    EdtCFOP = Cria<common::TEdit>(this, i, "EdtCFOP", "CFOP", 8, 4, 60);
+    SoDigitos(EdtCFOP);
+    EdtNomeCFOP = Cria<common::TEdit>(this, i, "EdtNomeCFOP", "", 72, 4, 220);
+    EdtNomeCFOP->SetReadOnly(true);
+    EdtValorContabil = Cria<common::TCurrencyEdit>(this, i, "EdtValorContabil", "Valor Contábil", 298, 4, 100);
+    EdtBaseCalculo = Cria<common::TCurrencyEdit>(this, i, "EdtBaseCalculo", "Base", 404, 4, 90);
+    EdtAliquota = Cria<common::TCurrencyEdit>(this, i, "EdtAliquota", "Alíquota", 500, 4, 60);
+    EdtICMS = Cria<common::TCurrencyEdit>(this, i, "EdtICMS", "ICMS", 566, 4, 80);
+    EdtIsentas = Cria<common::TCurrencyEdit>(this, i, "EdtIsentas", "Isentas", 8, 46, 90);
+    EdtOutras = Cria<common::TCurrencyEdit>(this, i, "EdtOutras", "Outras", 104, 46, 90);
+    EdtBaseRetido = Cria<common::TCurrencyEdit>(this, i, "EdtBaseRetido", "B.C. Retido", 200, 46, 90);
+    EdtICMSRetido = Cria<common::TCurrencyEdit>(this, i, "EdtICMSRetido", "ICMS Retido", 296, 46, 90);
+    BtnGrava = Poe<ui::Button>(this, i, "BtnGrava", 400, 60, 80, 26);
+    BtnGrava->SetCaption("&Gravar");
+    BtnExclui = Poe<ui::Button>(this, i, "BtnExclui", 486, 60, 80, 26);
+    BtnExclui->SetCaption("&Excluir");
+    auto* fonte = new ui::DataSource(this);
+    fonte->SetDataSet(itens_.get());
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->SetParent(Panel1);
+    DBGrid1->SetBounds(0, 226, 820, 260);
+    DBGrid1->SetDataSource(fonte);
+    const char* colunas[][2] = {{"CFOP", "CFOP"},           {"VALOR_TOTAL", "VL.CONTÁBIL"},
+                                {"BASE_CALCULO", "BASE CÁLCULO"}, {"ALIQUOTA", "ALÍQ."},
+                                {"VALOR_ICMS", "ICMS"},       {"ISENTA_NAO_TRIBUTADA", "ISENTAS"},
+                                {"OUTRAS", "OUTRAS"},         {"BASE_CALCULO_RETIDO", "B.C. RETIDO"},
+                                {"ICMS_RETIDO", "ICMS RETIDO"}};
+    for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], 80);
+
+    EdtCNPJ->OnExit = [this](ui::Component&) { EdtCNPJExit(); };
+    EdtCFOP->OnExit = [this](ui::Component&) { EdtCFOPExit(); };
+    EdtData->OnExit = [this](ui::Component&) {
+        platform::sys::TDateTime d;
+        if (BarraTemFoco() || platform::sys::TryStrToDate(EdtData->Text(), d)) return;
+        ui::ShowMessage("Data Inválida");
+        Foca(EdtData);
+    };
+    EdtCodModelo->OnExit = [this](ui::Component&) {
+        if (BarraTemFoco() || Trim(EdtCodModelo->Text()).empty()) return;
+        db::Transaction t(db_);
+        db::TransactionScope scope(t);
+        db::Query q(db_, t);
+        q.SetSQL("SELECT DESCRICAO FROM CODIFICACAO_DOCUMENTOS WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsString(Trim(EdtCodModelo->Text()));
+        q.Open();
+        EdtNomeModelo->SetText(q.Eof() ? std::string() : Trim(q.FieldByName("DESCRICAO").AsString()));
+        if (q.Eof()) {
+            ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
+            Foca(EdtCodModelo);
+        }
+    };
+    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) {
+        if (!itens_->Active() || itens_->Eof()) return;
+        auto& q = *itens_;
+        ordemEdit_ = q.FieldByName("ORDEM").AsInteger();
+        EdtCFOP->SetText(q.FieldByName("CFOP").AsString());
+        EdtNomeCFOP->SetText(Trim(q.FieldByName("NOME_CFO").AsString()));
+        EdtValorContabil->SetValue(q.FieldByName("VALOR_TOTAL").AsFloat());
+        EdtBaseCalculo->SetValue(q.FieldByName("BASE_CALCULO").AsFloat());
+        EdtAliquota->SetValue(q.FieldByName("ALIQUOTA").AsFloat());
+        EdtICMS->SetValue(q.FieldByName("VALOR_ICMS").AsFloat());
+        EdtIsentas->SetValue(q.FieldByName("ISENTA_NAO_TRIBUTADA").AsFloat());
+        EdtOutras->SetValue(q.FieldByName("OUTRAS").AsFloat());
+        EdtBaseRetido->SetValue(q.FieldByName("BASE_CALCULO_RETIDO").AsFloat());
+        EdtICMSRetido->SetValue(q.FieldByName("ICMS_RETIDO").AsFloat());
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnCloseQuery = [this](ui::Component&, bool& pode) {
+        if (!equilibrado_) {
+            ui::ShowMessage("Verifique os valores digitados");
+            pode = false;
+            return;
+        }
+        fechando_ = pode;
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (t_->InTransaction()) t_->Commit();
+    };
+    Criado();
+}
+
+TFrmRegSaidas::~TFrmRegSaidas() {
+    fechando_ = true;
+    DBGrid1->SetDataSource(nullptr);
+    itens_->Close();
+}
+
+int TFrmRegSaidas::Codigo() const {
+    int n = 0;
+    return platform::sys::TryStrToInt(Trim(EdtCod->Text()), n) ? n : 0;
+}
+
+void TFrmRegSaidas::Botoes(char a) {
+    const bool edita = a == 'N' || a == 'A';
+    if (a == 'N' || a == 'C' || a == 'E') LimpaCampos();
+    BtnNovo->SetEnabled(!edita);
+    BtnGravar->SetEnabled(edita);
+    BtnCancelar->SetEnabled(edita);
+    BtnAlterar->SetEnabled(a == 'G');
+    BtnExcluir->SetEnabled(a == 'A' || a == 'G');
+    if (edita) BtnConsultar->SetEnabled(false);
+    else if (a != 'G') BtnConsultar->SetEnabled(true);
+}
+
+void TFrmRegSaidas::FormShow() {
+    fechando_ = false;
+    PanelCab->SetEnabled(false);
+    PanelItens->SetEnabled(false);
+    if (Tag() == 1) {
+        Botoes('G');
+        return;
+    }
+    inserindo_ = true;
+    if (!common::Acesso("M036", "I")) {
+        common::MostraSemPermissao();
+        Botoes('C');
+        return;
+    }
+    Botoes('N');
+    PanelCab->SetEnabled(true);
+    EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    ComboEmitente->SetItemIndex(0);
+    ComboSituacao->SetItemIndex(0);
+    Foca(EdtData);
+}
+
+void TFrmRegSaidas::Mostra(const RegistroSaidas& r) {
+    SetTag(1);
+    EdtCod->SetText(std::to_string(r.codigo));
+    EdtData->SetText(platform::sys::DateToStr(r.data));
+    EdtNFInicial->SetText(r.nfInicial);
+    EdtNFFinal->SetText(r.nfFinal);
+    EdtCodModelo->SetText(r.modelo);
+    EdtNomeModelo->SetText(r.nomeModelo);
+    EdtSerie->SetText(r.serie);
+    EdtCNPJ->SetText(r.cnpj);
+    EdtInscricao->SetText(r.inscricao);
+    EdtUF->SetText(r.uf);
+    EdtTotalNF->SetValue(r.total.ToDouble());
+    ComboEmitente->SetItemIndex(r.proprio ? 0 : 1);
+    ComboSituacao->SetItemIndex(r.cancelado ? 1 : 0);
+    inserindo_ = false;
+    BuscaItens();
+}
+
+void TFrmRegSaidas::BuscaItens() {
+    auto& q = *itens_;
+    q.Close();
+    if (t_->InTransaction()) t_->Commit();
+    t_->StartTransaction();
+    q.SetSQL("SELECT I.*, C.NOME_CFO, C.REGISTRADO_ECF FROM ITENS_REGISTRO_LIVRO_SAIDAS I LEFT JOIN CFOP C ON "
+             "C.COD_CFO = I.CFOP WHERE I.CODIGO = :C ORDER BY I.ORDEM");
+    q.ParamByName("C").SetAsInteger(Codigo());
+    q.Open();
+    Currency soma;
+    for (; !q.Eof(); q.Next()) soma += q.FieldByName("VALOR_TOTAL").AsCurrency();
+    q.First();
+    equilibrado_ = Codigo() == 0 || RegistroEquilibrado(db_, Codigo());
+}
+
+void TFrmRegSaidas::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    if (!equilibrado_) {
+        ui::ShowMessage("Verifique os Valores Digitados");
+        return;
+    }
+    if (t_->InTransaction()) t_->Commit();
+    itens_->Close();
+    ordemEdit_ = 0;
+    SetTag(0);
+    FormShow();
+}
+
+void TFrmRegSaidas::EdtCNPJExit() {
+    if (BarraTemFoco() || Trim(EdtCNPJ->Text()).empty()) return;
+    try {
+        const auto p = ParteDoCnpj(db_, EdtCNPJ->Text());
+        if (!p) {
+            for (auto* e : {EdtNome, EdtCNPJ, EdtInscricao, EdtUF}) e->SetText("");
+            ui::ShowMessage("Fornecedor/Cliente não Cadastrado");
+            Foca(EdtCNPJ);
+            return;
+        }
+        EdtNome->SetText(p->nome);
+        EdtInscricao->SetText(p->inscricao);
+        EdtUF->SetText(p->uf);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar os dados do Fornecedor/Cliente");
+    }
+}
+
+bool TFrmRegSaidas::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (inserindo_ && !common::Acesso("M036", "I")) {
+        common::MostraSemPermissao();
+        return false;
+    }
+    RegistroSaidas r;
+    r.codigo = inserindo_ ? 0 : Codigo();
+    platform::sys::TryStrToDate(EdtData->Text(), r.data);
+    r.nfInicial = EdtNFInicial->Text();
+    r.nfFinal = EdtNFFinal->Text();
+    r.modelo = EdtCodModelo->Text();
+    r.serie = EdtSerie->Text();
+    r.cnpj = EdtCNPJ->Text();
+    r.inscricao = EdtInscricao->Text();
+    r.uf = EdtUF->Text();
+    r.total = C(EdtTotalNF);
+    r.proprio = ComboEmitente->ItemIndex() != 1;
+    r.cancelado = ComboSituacao->ItemIndex() == 1;
+    bool ok = false;
+    try {
+        EdtCod->SetText(std::to_string(GravaRegistroSaidas(db_, r, codEmp_)));
+        inserindo_ = false;
+        Botoes('G');
+        PanelCab->SetEnabled(false);
+        PanelItens->SetEnabled(true);
+        Foca(EdtCFOP);
+        ok = true;
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+        if (Trim(EdtNFInicial->Text()).empty()) Foca(EdtNFInicial);
+    }
+    BuscaItens();
+    return ok;
+}
+
+void TFrmRegSaidas::BtnAlterarClick() {
+    if (!common::Acesso("M036", "A")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    inserindo_ = false;
+    PanelCab->SetEnabled(true);
+    Botoes('A');
+    Foca(EdtData);
+}
+
+void TFrmRegSaidas::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    if (!PanelCab->Enabled()) {
+        ui::ShowMessage("Lançamento gravado");
+        return;
+    }
+    Botoes('C');
+    PanelCab->SetEnabled(false);
+    PanelItens->SetEnabled(false);
+}
+
+void TFrmRegSaidas::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso("M036", "E")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (!Sim("Confirma a Exclusão do Registro?")) return;
+    if (t_->InTransaction()) t_->Commit();
+    itens_->Close();
+    try {
+        ExcluiRegistroSaidas(db_, Codigo());
+        PanelCab->SetEnabled(false);
+        PanelItens->SetEnabled(false);
+        equilibrado_ = true;
+        Botoes('E');
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+void TFrmRegSaidas::BtnConsultarClick() {
+    TFrmConsRegSaidas c(this, db_, codEmp_, [this](const RegistroSaidas& r) {
+        Mostra(r);
+        FormShow();
+    });
+    c.ShowModal();
+}
+
+void TFrmRegSaidas::EdtCFOPExit() {
+    if (BarraTemFoco()) return;
+    if (Trim(EdtCFOP->Text()).empty()) {
+        EdtNomeCFOP->SetText("");
+        return;
+    }
+    if (auto recusa = RecusaCfopSaidas(EdtCFOP->Text())) {
+        ui::ShowMessage(*recusa);
+        Foca(EdtCFOP);
+        return;
+    }
+    db::Transaction t(db_);
+    db::TransactionScope scope(t);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT NOME_CFO FROM CFOP WHERE COD_CFO = :C");
+    int n = 0;
+    platform::sys::TryStrToInt(Trim(EdtCFOP->Text()), n);
+    q.ParamByName("C").SetAsInteger(n);
+    q.Open();
+    EdtNomeCFOP->SetText(q.Eof() ? std::string() : Trim(q.FieldByName("NOME_CFO").AsString()));
+    if (q.Eof()) {
+        ui::ShowMessage("CFOP não Cadastrado");
+        Foca(EdtCFOP);
+    }
+}
+
+void TFrmRegSaidas::BtnGravaClick() {
+    if (auto recusa = RecusaCfopSaidas(EdtCFOP->Text())) {
+        ui::ShowMessage(*recusa);
+        Foca(EdtCFOP);
+        return;
+    }
+    LinhaSaidas l;
+    l.ordem = ordemEdit_;
+    l.cfop = EdtCFOP->Text();
+    l.valorContabil = C(EdtValorContabil);
+    l.base = C(EdtBaseCalculo);
+    l.aliquota = C(EdtAliquota);
+    l.icms = C(EdtICMS);
+    l.isentas = C(EdtIsentas);
+    l.outras = C(EdtOutras);
+    l.baseRetido = C(EdtBaseRetido);
+    l.icmsRetido = C(EdtICMSRetido);
+    try {
+        if (t_->InTransaction()) t_->Commit();
+        itens_->Close();
+        GravaLinhaSaidas(db_, Codigo(), l, codEmp_);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    ordemEdit_ = 0;
+    for (auto* e : {EdtCFOP, EdtNomeCFOP}) e->SetText("");
+    for (auto* e : {EdtValorContabil, EdtBaseCalculo, EdtAliquota, EdtICMS, EdtIsentas, EdtOutras, EdtBaseRetido,
+                    EdtICMSRetido})
+        e->SetValue(0);
+    BuscaItens();
+    Foca(EdtCFOP);
+}
+
+void TFrmRegSaidas::BtnExcluiClick() {
+    if (!itens_->Active() || itens_->Eof()) return;
+    if (!Sim("Confirma a Exclusão do Item?")) return;
+    const int ordem = itens_->FieldByName("ORDEM").AsInteger();
+    if (t_->InTransaction()) t_->Commit();
+    itens_->Close();
+    try {
+        ExcluiLinhaSaidas(db_, Codigo(), ordem);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    BuscaItens();
+}
+
+TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int codEmp,
+                                     std::function<void(const RegistroSaidas&)> escolhe)
+    : common::TForm(owner), db_(db), codEmp_(codEmp), escolhe_(std::move(escolhe)) {
+    SetName("FrmConsRegSaidas");
+    SetCaption("Consulta do Registro de Saídas");
+    SetClientSize(820, 480);
+    EdtDataIni = Cria<common::TMaskEdit>(this, this, "EdtDataIni", "Período", 8, 4, 90);
+    EdtDataFin = Cria<common::TMaskEdit>(this, this, "EdtDataFin", "", 104, 4, 90);
+    for (auto* d : {EdtDataIni, EdtDataFin}) {
+        d->SetEditMask("!99/99/0000;1;_");
+        d->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    }
+    EdtCNPJ = Cria<common::TEdit>(this, this, "EdtCNPJ", "CNPJ", 200, 4, 130);
+    SoDigitos(EdtCNPJ);
+    Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 50, 804, 380);
+    const char* cab[] = {"CODIGO", "DATA", "CNPJ", "INSC.EST.", "UF", "MODELO", "NOTA", "SÉRIE", "TOTAL", "SIT.",
+                         "EMITENTE", "COD.SAÍDA"};
+    Grid->SetColCount(12);
+    Grid->SetRowCount(1);
+    Grid->SetFixedRows(1);
+    for (int c = 0; c < 12; ++c) {
+        Grid->SetCells(c, 0, cab[c]);
+        Grid->SetColWidths(c, c == 2 ? 110 : 62);
+    }
+    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 560, 442, 80, 26);
+    BtnOk->SetCaption("&OK");
+    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 646, 442, 80, 26);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnSair = Poe<ui::Button>(this, this, "BtnSair", 732, 442, 80, 26);
+    BtnSair->SetCaption("&Sair");
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    Criado();
+}
+
+void TFrmConsRegSaidas::BtnOkClick() {
+    platform::sys::TDateTime ini = 0, fim = 0;
+    platform::sys::TryStrToDate(EdtDataIni->Text(), ini);
+    platform::sys::TryStrToDate(EdtDataFin->Text(), fim);
+    linhas_ = ConsultaRegistrosSaidas(db_, codEmp_, ini, fim, EdtCNPJ->Text());
+    Grid->SetRowCount(static_cast<int>(linhas_.size()) + 1);
+    int r = 1;
+    for (const auto& l : linhas_) {
+        const std::string v[] = {std::to_string(l.codigo), platform::sys::DateToStr(l.data), l.cnpj, l.inscricao, l.uf,
+                                 l.modelo, l.nfInicial, l.serie,
+                                 platform::sys::FormatFloat(",0.00", l.total.ToDouble()), l.cancelado ? "S" : "N",
+                                 l.proprio ? "P" : "T", l.codSaida > 0 ? std::to_string(l.codSaida) : std::string()};
+        for (int c = 0; c < 12; ++c) Grid->SetCells(c, r, v[c]);
+        ++r;
+    }
+    if (!linhas_.empty()) Grid->SetRow(1);
+}
+
+void TFrmConsRegSaidas::BtnLocalizarClick() {
+    const int r = Grid->Row();
+    if (r < 1 || r > static_cast<int>(linhas_.size())) return;
+    if (escolhe_) escolhe_(linhas_[static_cast<std::size_t>(r - 1)]);
+    Close();
+}
+
+}  // namespace backoffice::purchases

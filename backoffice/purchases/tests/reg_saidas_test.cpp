@@ -1,0 +1,114 @@
+// The exits-book register on screen over a database made from db/: a record
+// of 1000.00 with one line of 600.00 neither closes nor takes "Novo" until a
+// line of 400.00 completes it; CFOPs of entries refused; the last number
+// taken from the first; the customer found before the supplier by CNPJ; the
+// consult hands a record back.
+#include <backoffice/purchases/reg_saidas_form.h>
+
+#include <common/register_forms.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace bp = backoffice::purchases;
+
+class LivroSaidas : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO) VALUES (5102, 'VENDA')");
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO) VALUES (6102, 'VENDA FORA')");
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, ESTRES_CLI, INSC_ESTADUAL) VALUES (1, "
+            "'CLIENTE SP', 'J', '33.000.167/0001-01', 'SP', '')");
+        Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, CNPJ_FOR, EST_FOR, INSC_FOR) VALUES (5, 'FORNECEDOR RJ', "
+            "'33.000.167/0001-01', 'RJ', '123')");
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::string Um(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.Open();
+        std::string v = q.Eof() ? "<none>" : q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return v;
+    }
+    void Linha(bp::TFrmRegSaidas& f, const char* cfop, double valor) {
+        f.EdtCFOP->SetText(cfop);
+        f.EdtValorContabil->SetValue(valor);
+        f.BtnGravaClick();
+    }
+    db::testing::TempDatabase tdb;
+};
+
+TEST_F(LivroSaidas, RegistroSoFechaEAceitaNovoQuandoAsLinhasSomamOTotal) {
+    bp::TFrmRegSaidas f(nullptr, tdb.Db(), 1);
+    f.Show();
+    EXPECT_EQ(f.ComboEmitente->Text(), "Próprio");
+    f.EdtCNPJ->SetText("33000167000101");
+    f.EdtCNPJExit();
+    EXPECT_EQ(f.EdtNome->Text(), "CLIENTE SP");  // the customer before the supplier
+    EXPECT_EQ(f.EdtInscricao->Text(), "ISENTO");
+    EXPECT_EQ(f.EdtUF->Text(), "SP");
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Digite o número da Nota");
+    f.EdtNFInicial->SetText("120");
+    f.EdtCodModelo->SetText("55");
+    f.EdtTotalNF->SetValue(1000);
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    const std::string cod = f.EdtCod->Text();
+    EXPECT_EQ(Um("SELECT NUMERO_NOTA_FINAL || EMITENTE || SITUACAO || CODIGO_EMPRESA FROM REGISTRO_LIVRO_SAIDAS"),
+              "120PN1");
+
+    Focus(*f.EdtCFOP);
+    f.EdtCFOP->SetText("1102");
+    f.EdtCFOPExit();
+    EXPECT_EQ(Messages().Last().text, "CFOP nao é Válido para Saídas");
+    Linha(f, "5102", 600);
+    EXPECT_FALSE(f.Equilibrado());
+    f.BtnNovoClick();
+    EXPECT_EQ(Messages().Last().text, "Verifique os Valores Digitados");
+    EXPECT_EQ(f.EdtCod->Text(), cod);
+    f.Close();
+    EXPECT_EQ(Messages().Last().text, "Verifique os valores digitados");
+    EXPECT_TRUE(f.Visible());
+    Linha(f, "6102", 400);
+    EXPECT_TRUE(f.Equilibrado());
+    EXPECT_EQ(f.Itens().RecordCount(), 2);
+    const char* png = std::getenv("MV_UI_PNG_DIR");
+    SavePng(f, (png ? std::string(png) + "/" : tdb.Folder()) + "FrmRegSaidas.png");
+
+    // The consult finds it and hands it back.
+    int escolhido = 0;
+    bp::TFrmConsRegSaidas c(nullptr, tdb.Db(), 1, [&](const bp::RegistroSaidas& r) { escolhido = r.codigo; });
+    c.Show();
+    c.BtnOkClick();
+    ASSERT_EQ(c.Linhas().size(), 1u);
+    c.BtnLocalizarClick();
+    EXPECT_EQ(std::to_string(escolhido), cod);
+
+    // Deleting clears the balance flag, so the form may close.
+    Linha(f, "5102", 1);
+    EXPECT_FALSE(f.Equilibrado());
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_TRUE(f.Equilibrado());
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_REGISTRO_LIVRO_SAIDAS"), "0");
+}
+
+}  // namespace
