@@ -10,6 +10,7 @@
 #include <backoffice/purchases/nota_nfe.h>
 #include <backoffice/purchases/outros_forms.h>
 #include <backoffice/purchases/reg_saidas_form.h>
+#include <backoffice/purchases/mapa_form.h>
 
 #include <common/interposer.h>
 #include <platform/ui/messages.h>
@@ -110,6 +111,8 @@ void RegistraFormsNotas() {
     RegistraForm("TFrmNotaFiscal", [] { return new bp::TFrmNotaFiscal(nullptr, DM()->IBDatabase(), Contexto()); });
     RegistraForm("TFrmRegSaidas",
                  [] { return new bp::TFrmRegSaidas(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmMapaResumo",
+                 [] { return new bp::TFrmMapaResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
     RegistraOutros<bp::TFrmOutrasEntradas>("TFrmOutrasEntradas", "TFrmConsOutrasEntradas");
     RegistraOutros<bp::TFrmOutrasSaidas>("TFrmOutrasSaidas", "TFrmConsOutrasSaidas");
 }

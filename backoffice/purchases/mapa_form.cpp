@@ -1,0 +1,361 @@
+#include "backoffice/purchases/mapa_form.h"
+
+#include "backoffice/purchases/form_helpers.h"
+
+#include <common/register_forms.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::purchases {
+
+using namespace detail;
+
+using platform::sys::Currency;
+using platform::util::Trim;
+
+namespace {
+
+std::string Dinheiro(Currency v) { return platform::sys::FormatFloat(",0.00", v.ToDouble()); }
+
+ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
+    auto* b = Poe<ui::Button>(dono, pai, nome, x, y, 80, 26);
+    b->SetCaption(texto);
+    return b;
+}
+
+int Inteiro(const common::TEdit* e) {
+    int n = 0;
+    if (!platform::sys::TryStrToInt(Trim(e->Text()), n)) throw ErroNota("Erro ao gravar o Mapa Resumo");
+    return n;
+}
+
+}  // namespace
+
+TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : common::TForm(owner), db_(db), codEmp_(codEmp) {
+    SetName("FrmMapaResumo");
+    SetCaption("Mapa Resumo");
+    SetClientSize(780, 560);
+    EdtDataMov = Cria<common::TMaskEdit>(this, this, "EdtDataMov", "Data Movimento", 8, 4, 90);
+    EdtDataMov->SetEditMask("!99/99/0000;1;_");
+    BtnOK = Botao(this, this, "BtnOK", "&OK", 104, 20);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 690, 20);
+    Paginas = new ui::PageControl(this);
+    Paginas->SetParent(this);
+    Paginas->SetBounds(0, 54, 780, 506);
+    PagLista = new ui::TabSheet(*Paginas);
+    PagLista->SetCaption("Mapas");
+    PagMapa = new ui::TabSheet(*Paginas);
+    PagMapa->SetCaption("Mapa");
+
+    GridMapas = Poe<ui::StringGrid>(this, PagLista, "GridMapas", 8, 8, 760, 420);
+    const char* cab[] = {"CHECKOUT", "NÚMERO SÉRIE", "COO INICIAL", "COO FINAL", "GT INICIAL", "GT FINAL", "CRZ", "CRO"};
+    GridMapas->SetColCount(8);
+    GridMapas->SetRowCount(1);
+    GridMapas->SetFixedRows(1);
+    for (int c = 0; c < 8; ++c) {
+        GridMapas->SetCells(c, 0, cab[c]);
+        GridMapas->SetColWidths(c, 92);
+    }
+    BtnIncluir = Botao(this, PagLista, "BtnIncluir", "&Incluir", 8, 436);
+    BtnAlterar = Botao(this, PagLista, "BtnAlterar", "&Alterar", 94, 436);
+    BtnExcluir = Botao(this, PagLista, "BtnExcluir", "&Excluir", 180, 436);
+
+    auto* p = PagMapa;
+    EdtCodigo = Poe<common::TEdit>(this, p, "EdtCodigo", 0, 0, 10);
+    EdtCodigo->SetVisible(false);
+    EdtCheck = Cria<common::TEdit>(this, p, "EdtCheck", "CheckOUT", 8, 4, 60);
+    EdtSerie = Cria<common::TEdit>(this, p, "EdtSerie", "Número Série", 74, 4, 160);
+    EdtSerie->SetReadOnly(true);
+    EdtCOOIni = Cria<common::TEdit>(this, p, "EdtCOOIni", "COO Inicial", 240, 4, 80);
+    EdtCOOFin = Cria<common::TEdit>(this, p, "EdtCOOFin", "COO Final", 326, 4, 80);
+    EdtGTIni = Cria<common::TCurrencyEdit>(this, p, "EdtGTIni", "GT Inicial", 412, 4, 120);
+    EdtGTFin = Cria<common::TCurrencyEdit>(this, p, "EdtGTFin", "GT Final", 538, 4, 120);
+    EdtCRZ = Cria<common::TEdit>(this, p, "EdtCRZ", "CRZ", 8, 46, 60);
+    EdtCancel = Cria<common::TEdit>(this, p, "EdtCancel", "Cont.Doc.Canc.", 74, 46, 90);
+    EdtCRO = Cria<common::TEdit>(this, p, "EdtCRO", "CRO", 170, 46, 40);
+    EdtCRO->SetMaxLength(2);
+    EdtDataEmissao = Cria<common::TMaskEdit>(this, p, "EdtDataEmissao", "Emissão Red.Z", 216, 46, 90);
+    EdtDataEmissao->SetEditMask("!99/99/0000;1;_");
+    EdtHoraEmissao = Cria<common::TMaskEdit>(this, p, "EdtHoraEmissao", "Hora Red.Z", 312, 46, 80);
+    EdtHoraEmissao->SetEditMask("!99:99:99;1;_");
+    BtnGravar = Botao(this, p, "BtnGravar", "&Gravar", 420, 62);
+    BtnVoltar = Botao(this, p, "BtnVoltar", "&Voltar", 506, 62);
+    BtnIncluir2 = Botao(this, p, "BtnIncluir2", "&Incluir", 592, 62);
+    GBTot = Poe<ui::GroupBox>(this, p, "GBTot", 8, 96, 760, 300);
+    GBTot->SetCaption("TOTALIZADORES");
+    EdtGrupo = Cria<common::TEdit>(this, GBTot, "EdtGrupo", "Grupo", 8, 20, 60);
+    EdtNomeGrupo = Cria<common::TEdit>(this, GBTot, "EdtNomeGrupo", "Descrição do Grupo", 74, 20, 260);
+    EdtNomeGrupo->SetReadOnly(true);
+    EdtValor = Cria<common::TCurrencyEdit>(this, GBTot, "EdtValor", "Valor", 340, 20, 110);
+    BtnGravaTot = Botao(this, GBTot, "BtnGravaTot", "&Gravar", 460, 36);
+    BtnExcluiTot = Botao(this, GBTot, "BtnExcluiTot", "&Excluir", 546, 36);
+    GridTot = Poe<ui::StringGrid>(this, GBTot, "GridTot", 8, 70, 740, 220);
+    GridTot->SetColCount(4);
+    GridTot->SetRowCount(1);
+    GridTot->SetFixedRows(1);
+    const char* ct[] = {"GRUPO", "DESCRIÇÃO", "VALOR", "R03"};
+    for (int c = 0; c < 4; ++c) {
+        GridTot->SetCells(c, 0, ct[c]);
+        GridTot->SetColWidths(c, c == 1 ? 300 : 100);
+    }
+    LblTotalDia = Poe<ui::Label>(this, p, "LblTotalDia", 8, 404, 250, 18);
+    LblTotalDigitado = Poe<ui::Label>(this, p, "LblTotalDigitado", 260, 404, 250, 18);
+    LblDiferenca = Poe<ui::Label>(this, p, "LblDiferenca", 520, 404, 250, 18);
+
+    for (auto* e : {EdtCheck, EdtCOOIni, EdtCOOFin, EdtCRZ, EdtCancel, EdtCRO, EdtGrupo}) SoDigitos(e);
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnIncluir->OnClick = [this](ui::Component&) { BtnIncluirClick(); };
+    BtnIncluir2->OnClick = [this](ui::Component&) { BtnIncluirClick(); };
+    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
+    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
+    BtnVoltar->OnClick = [this](ui::Component&) {
+        Paginas->SetActivePage(PagLista);
+        BtnOKClick();
+    };
+    EdtCheck->OnExit = [this](ui::Component&) { EdtCheckExit(); };
+    EdtGrupo->OnExit = [this](ui::Component&) { EdtGrupoExit(); };
+    BtnGravaTot->OnClick = [this](ui::Component&) { BtnGravaTotClick(); };
+    BtnExcluiTot->OnClick = [this](ui::Component&) { BtnExcluiTotClick(); };
+    for (auto* g : {EdtGTIni, EdtGTFin})
+        g->OnExit = [this](ui::Component&) {
+            LblTotalDia->SetCaption("Total do Dia: " +
+                                    Dinheiro(Currency::FromDouble(EdtGTFin->Value()) - Currency::FromDouble(EdtGTIni->Value())));
+        };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+platform::sys::TDateTime TFrmMapaResumo::Movimento() const {
+    platform::sys::TDateTime d = 0;
+    platform::sys::TryStrToDate(EdtDataMov->Text(), d);
+    return d;
+}
+
+void TFrmMapaResumo::FormShow() {
+    Paginas->SetActivePage(PagLista);
+    EdtDataMov->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    Foca(EdtDataMov);
+}
+
+void TFrmMapaResumo::BtnOKClick() {
+    mapas_ = MapasDoDia(db_, codEmp_, Movimento());
+    GridMapas->SetRowCount(static_cast<int>(mapas_.size()) + 1);
+    int r = 1;
+    for (const auto& m : mapas_) {
+        const std::string v[] = {std::to_string(m.checkout), m.serie, std::to_string(m.contadores.cooInicial),
+                                 std::to_string(m.contadores.cooFinal), Dinheiro(m.contadores.gtInicial),
+                                 Dinheiro(m.contadores.gtFinal), std::to_string(m.contadores.crz),
+                                 std::to_string(m.contadores.cro)};
+        for (int c = 0; c < 8; ++c) GridMapas->SetCells(c, r, v[c]);
+        ++r;
+    }
+    if (!mapas_.empty()) GridMapas->SetRow(1);
+}
+
+void TFrmMapaResumo::LimpaMapa() {
+    for (auto* e : {EdtCodigo, EdtCheck, EdtSerie, EdtCOOIni, EdtCOOFin, EdtCRZ, EdtCRO}) e->SetText("");
+    EdtGTIni->SetValue(0);
+    EdtGTFin->SetValue(0);
+    EdtCancel->SetText("0");
+    EdtDataEmissao->SetText(platform::sys::DateToStr(Movimento()));
+    EdtHoraEmissao->SetText("");
+    LblTotalDia->SetCaption("Total do Dia: 0,00");
+    LblTotalDigitado->SetCaption("Total Digitado: 0,00");
+    LblDiferenca->SetCaption("Diferença: 0,00");
+}
+
+void TFrmMapaResumo::BtnIncluirClick() {
+    if (!common::Acesso("M021", "I")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    incluindo_ = true;
+    GBTot->SetEnabled(false);
+    LimpaMapa();
+    EdtGrupo->SetText("");
+    EdtNomeGrupo->SetText("");
+    EdtValor->SetValue(0);
+    tot_.clear();
+    GridTot->SetRowCount(1);
+    Paginas->SetActivePage(PagMapa);
+    Foca(EdtCheck);
+}
+
+void TFrmMapaResumo::BtnAlterarClick() {
+    const int r = GridMapas->Row();
+    if (r < 1 || r > static_cast<int>(mapas_.size())) return;
+    if (!common::Acesso("M021", "A")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    incluindo_ = false;
+    LimpaMapa();
+    const MapaResumo& m = mapas_[static_cast<std::size_t>(r - 1)];
+    EdtCodigo->SetText(std::to_string(m.codigo));
+    EdtCheck->SetText(std::to_string(m.checkout));
+    EdtSerie->SetText(m.serie);
+    EdtCOOIni->SetText(std::to_string(m.contadores.cooInicial));
+    EdtCOOFin->SetText(std::to_string(m.contadores.cooFinal));
+    EdtGTIni->SetValue(m.contadores.gtInicial.ToDouble());
+    EdtGTFin->SetValue(m.contadores.gtFinal.ToDouble());
+    EdtCRZ->SetText(std::to_string(m.contadores.crz));
+    EdtCancel->SetText(std::to_string(m.contCancel));
+    EdtCRO->SetText(std::to_string(m.contadores.cro));
+    EdtDataEmissao->SetText(platform::sys::DateToStr(m.dataEmissao));
+    EdtHoraEmissao->SetText(m.horaEmissao ? platform::sys::FormatDateTime("hh:nn:ss", *m.horaEmissao) : std::string());
+    GBTot->SetEnabled(true);
+    Totalizadores();
+    Paginas->SetActivePage(PagMapa);
+    Foca(EdtCheck);
+}
+
+void TFrmMapaResumo::BtnExcluirClick() {
+    const int r = GridMapas->Row();
+    if (r < 1 || r > static_cast<int>(mapas_.size())) return;
+    if (!common::Acesso("M021", "E")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (!Sim("Confirma a Exclusão?")) return;
+    try {
+        ExcluiMapas(db_, codEmp_, mapas_[static_cast<std::size_t>(r - 1)].checkout, Movimento());
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao excluir");
+    }
+    BtnOKClick();
+}
+
+void TFrmMapaResumo::EdtCheckExit() {
+    if (!incluindo_ || BtnSair->Focused() || BtnVoltar->Focused() || Trim(EdtCheck->Text()).empty()) return;
+    int checkout = 0;
+    platform::sys::TryStrToInt(Trim(EdtCheck->Text()), checkout);
+    const auto serie = SerieDoCaixa(db_, codEmp_, checkout);
+    if (!serie) {
+        ui::ShowMessage("Caixa não cadastrado");
+        Foca(EdtCheck);
+        return;
+    }
+    EdtSerie->SetText(*serie);
+    const auto anterior = MapaAnterior(db_, codEmp_, checkout, Movimento());
+    if (!anterior) return;
+    ContadoresMapa digitado;
+    const ContadoresMapa p = PropostaMapa(digitado, anterior);
+    EdtCRO->SetText(std::to_string(p.cro));
+    EdtCOOIni->SetText(std::to_string(p.cooInicial));
+    EdtCRZ->SetText(std::to_string(p.crz));
+    EdtGTIni->SetValue(p.gtInicial.ToDouble());
+}
+
+void TFrmMapaResumo::BtnGravarClick() {
+    try {
+        MapaResumo m;
+        if (!incluindo_) m.codigo = Inteiro(EdtCodigo);
+        m.checkout = Inteiro(EdtCheck);
+        m.data = Movimento();
+        m.contadores.cooInicial = Inteiro(EdtCOOIni);
+        m.contadores.cooFinal = Inteiro(EdtCOOFin);
+        m.contadores.gtInicial = Currency::FromDouble(EdtGTIni->Value());
+        m.contadores.gtFinal = Currency::FromDouble(EdtGTFin->Value());
+        m.contadores.crz = Inteiro(EdtCRZ);
+        m.contCancel = Inteiro(EdtCancel);
+        m.contadores.cro = Inteiro(EdtCRO);
+        if (!platform::sys::TryStrToDate(EdtDataEmissao->Text(), m.dataEmissao)) throw ErroNota("Erro ao gravar o Mapa Resumo");
+        const std::string h = Trim(EdtHoraEmissao->Text());
+        if (!h.empty() && h != "::") {
+            platform::sys::TDateTime t = 0;
+            if (!platform::sys::TryStrToTime(h, t)) throw ErroNota("Erro ao gravar o Mapa Resumo");
+            m.horaEmissao = t;
+        }
+        EdtCodigo->SetText(std::to_string(GravaMapaResumo(db_, m, codEmp_, incluindo_)));
+        // The map now exists: a second save updates it.
+        incluindo_ = false;
+        GBTot->SetEnabled(true);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    Totalizadores();
+    Foca(EdtGrupo);
+}
+
+void TFrmMapaResumo::EdtGrupoExit() {
+    if (GridTot->Focused() || BtnVoltar->Focused() || EdtDataMov->Focused() || Trim(EdtGrupo->Text()).empty()) return;
+    int g = 0;
+    platform::sys::TryStrToInt(Trim(EdtGrupo->Text()), g);
+    const auto nome = GrupoEcf(db_, g);
+    if (!nome) {
+        ui::ShowMessage("Grupo não Cadastrado");
+        Foca(EdtGrupo);
+        return;
+    }
+    EdtNomeGrupo->SetText(*nome);
+    Foca(EdtValor);
+}
+
+void TFrmMapaResumo::BtnGravaTotClick() {
+    if (Trim(EdtGrupo->Text()).empty()) {
+        ui::ShowMessage("Digite o código do grupo");
+        Foca(EdtGrupo);
+        return;
+    }
+    try {
+        int g = 0, c = 0, codigo = 0;
+        platform::sys::TryStrToInt(Trim(EdtGrupo->Text()), g);
+        platform::sys::TryStrToInt(Trim(EdtCheck->Text()), c);
+        platform::sys::TryStrToInt(Trim(EdtCodigo->Text()), codigo);
+        GravaTotalizador(db_, codigo, codEmp_, c, g, Currency::FromDouble(EdtValor->Value()));
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    Totalizadores();
+    EdtGrupo->SetText("");
+    EdtNomeGrupo->SetText("");
+    EdtValor->SetValue(0);
+    Foca(EdtGrupo);
+}
+
+void TFrmMapaResumo::BtnExcluiTotClick() {
+    const int r = GridTot->Row();
+    if (r < 1 || r > static_cast<int>(tot_.size())) return;
+    if (!Sim("Confirma a Exclusão do Item?")) return;
+    int codigo = 0;
+    platform::sys::TryStrToInt(Trim(EdtCodigo->Text()), codigo);
+    try {
+        ExcluiTotalizador(db_, codigo, tot_[static_cast<std::size_t>(r - 1)].codGrp);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
+    Totalizadores();
+}
+
+void TFrmMapaResumo::Totalizadores() {
+    int codigo = 0;
+    platform::sys::TryStrToInt(Trim(EdtCodigo->Text()), codigo);
+    tot_ = codigo > 0 ? TotalizadoresDoMapa(db_, codigo) : std::vector<TotalizadorGravado>{};
+    GridTot->SetRowCount(static_cast<int>(tot_.size()) + 1);
+    std::vector<TotalizadorMapa> t;
+    int r = 1;
+    for (const auto& x : tot_) {
+        GridTot->SetCells(0, r, std::to_string(x.codGrp));
+        GridTot->SetCells(1, r, x.nome);
+        GridTot->SetCells(2, r, Dinheiro(x.valor));
+        GridTot->SetCells(3, r, x.indice);
+        t.push_back({x.tipoGrp, x.valor});
+        ++r;
+    }
+    if (!tot_.empty()) GridTot->SetRow(1);
+    const ResumoMapa s =
+        ResumeMapa(Currency::FromDouble(EdtGTIni->Value()), Currency::FromDouble(EdtGTFin->Value()), t);
+    LblTotalDia->SetCaption("Total do Dia: " + Dinheiro(s.totalDia));
+    LblTotalDigitado->SetCaption("Total Digitado: " + Dinheiro(s.totalDigitado));
+    LblDiferenca->SetCaption("Diferença: " + Dinheiro(s.diferenca));
+    ui::Font f = LblDiferenca->Font();
+    f.color = s.diferenca < Currency() ? ui::clRed : ui::clNavy;
+    LblDiferenca->SetFont(f);
+}
+
+}  // namespace backoffice::purchases

@@ -1,0 +1,114 @@
+// The summary-map form over a database made from db/: a new map of a cash
+// register proposed from its previous one, saved, totalisers typed (an ONF
+// group left out of the typed total, the difference in red), and deleting
+// the day's maps with their totalisers.
+#include <backoffice/purchases/mapa_form.h>
+
+#include <common/register_forms.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace bp = backoffice::purchases;
+
+class MapaTela : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        Sql("UPDATE CAIXA SET R01_NUMERO_SERIE = ' BE0123456789 ' WHERE COD_CAI = 1 AND COD_EMP = 1");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP, ECF) "
+            "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI', 'S')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP, ECF) "
+            "VALUES (2, 'NAO FISCAL', 'N', 0, 'ONF', 'S')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP, ECF) "
+            "VALUES (3, 'FORA DO ECF', 'N', 0, 'TRI', 'N')");
+        Sql("INSERT INTO INDICE_ECF (COD_CAI, COD_EMP, COD_GRP, INDICE_ECF, INDICE_R03) VALUES (1, 1, 1, '01', "
+            "' 01T1800 ')");
+        Sql("INSERT INTO MAPA_RESUMO (CODIGO, CHECKOUT, DATA, COO_INICIAL, COO_FINAL, GT_INICIAL, GT_FINAL, "
+            "CONT_REDUCAO, CONT_CANCEL, CONTADOR_REINICIO_OPERACAO, COD_EMP) VALUES (900, 1, CURRENT_DATE - 1, 1400, "
+            "1520, 140000, 150000, 87, 0, 2, 1)");
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::string Um(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.Open();
+        std::string v = q.Eof() ? "<none>" : q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return v;
+    }
+    db::testing::TempDatabase tdb;
+};
+
+TEST_F(MapaTela, NovoMapaDoAnteriorTotalizadoresEExclusaoDoDia) {
+    bp::TFrmMapaResumo f(nullptr, tdb.Db(), 1);
+    f.Show();
+    f.BtnIncluirClick();
+    EXPECT_EQ(f.EdtCancel->Text(), "0");
+    f.EdtCheck->SetText("7");
+    f.EdtCheckExit();
+    EXPECT_EQ(Messages().Last().text, "Caixa não cadastrado");
+    f.EdtCheck->SetText("1");
+    f.EdtCheckExit();
+    EXPECT_EQ(f.EdtSerie->Text(), "BE0123456789");
+    EXPECT_EQ(f.EdtCOOIni->Text(), "1521");
+    EXPECT_EQ(f.EdtCRZ->Text(), "88");
+    EXPECT_EQ(f.EdtCRO->Text(), "2");
+    EXPECT_DOUBLE_EQ(f.EdtGTIni->Value(), 150000.0);
+    f.EdtCOOFin->SetText("1600");
+    f.EdtGTFin->SetValue(151250.50);
+    f.EdtHoraEmissao->SetText("23:10:00");
+    f.BtnGravarClick();
+    ASSERT_NE(f.EdtCodigo->Text(), "");
+    EXPECT_TRUE(f.GBTot->Enabled());
+    const std::string cod = f.EdtCodigo->Text();
+    EXPECT_EQ(Um("SELECT COO_INICIAL || '/' || CONT_REDUCAO || '/' || GT_FINAL FROM MAPA_RESUMO WHERE CODIGO = " + cod),
+              "1521/88/151250.50");
+
+    f.EdtGrupo->SetText("3");
+    f.EdtGrupoExit();
+    EXPECT_EQ(Messages().Last().text, "Grupo não Cadastrado");
+    f.EdtGrupo->SetText("");
+    f.BtnGravaTotClick();
+    EXPECT_EQ(Messages().Last().text, "Digite o código do grupo");
+    for (auto [g, v] : {std::pair{"1", 1000.0}, std::pair{"2", 250.5}}) {
+        f.EdtGrupo->SetText(g);
+        f.EdtGrupoExit();
+        f.EdtValor->SetValue(v);
+        f.BtnGravaTotClick();
+    }
+    EXPECT_EQ(Um("SELECT INDICE_R03 FROM ITENS_MAPA_RESUMO WHERE COD_GRP = 1"), "01T1800");
+    EXPECT_EQ(f.LblTotalDia->Caption(), "Total do Dia: 1.250,50");
+    EXPECT_EQ(f.LblTotalDigitado->Caption(), "Total Digitado: 1.000,00");
+    EXPECT_EQ(f.LblDiferenca->Caption(), "Diferença: -250,50");
+    EXPECT_EQ(f.LblDiferenca->Font().color, ui::clRed);
+    const char* png = std::getenv("MV_UI_PNG_DIR");
+    SavePng(f, (png ? std::string(png) + "/" : tdb.Folder()) + "FrmMapaResumo.png");
+
+    // The list shows the day's map; deleting takes the day's maps and their totalisers.
+    f.BtnVoltar->Click();
+    ASSERT_EQ(f.Mapas().size(), 1u);
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_TRUE(f.Mapas().empty());
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_MAPA_RESUMO"), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM MAPA_RESUMO"), "1");  // the previous day's stays
+}
+
+}  // namespace
