@@ -11,6 +11,7 @@
 #include <backoffice/purchases/outros_forms.h>
 #include <backoffice/purchases/reg_saidas_form.h>
 #include <backoffice/purchases/mapa_form.h>
+#include <backoffice/purchases/rel_outros.h>
 
 #include <common/interposer.h>
 #include <platform/ui/messages.h>
@@ -113,6 +114,14 @@ void RegistraFormsNotas() {
                  [] { return new bp::TFrmRegSaidas(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmMapaResumo",
                  [] { return new bp::TFrmMapaResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelOutrasEntradas", [] {
+        return new bp::TFrmRelOutrasEntradas(nullptr, DM()->IBDatabase(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp},
+                                             DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmRelOutrasSaidas", [] {
+        return new bp::TFrmRelOutrasSaidas(nullptr, DM()->IBDatabase(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp},
+                                           DM()->sessao.CodEmp);
+    });
     RegistraOutros<bp::TFrmOutrasEntradas>("TFrmOutrasEntradas", "TFrmConsOutrasEntradas");
     RegistraOutros<bp::TFrmOutrasSaidas>("TFrmOutrasSaidas", "TFrmConsOutrasSaidas");
 }
