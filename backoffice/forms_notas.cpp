@@ -110,6 +110,14 @@ void RegistraOutros(const char* classe, const char* consulta) {
 
 void RegistraFormsNotas() {
     RegistraForm("TFrmNotaFiscal", [] { return new bp::TFrmNotaFiscal(nullptr, DM()->IBDatabase(), Contexto()); });
+    RegistraForm("TFrmConsNotaFiscal", [] {
+        return new bp::TFrmConsNotaFiscal(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp, [](int codNf) {
+            auto* f = new bp::TFrmNotaFiscal(nullptr, DM()->IBDatabase(), Contexto());
+            f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+            f->Mostra(codNf);
+            f->Show();
+        });
+    });
     RegistraForm("TFrmRegSaidas",
                  [] { return new bp::TFrmRegSaidas(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmMapaResumo",

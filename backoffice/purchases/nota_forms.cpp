@@ -586,7 +586,11 @@ void TFrmNotaFiscal::BtnCancelarClick() {
 }
 
 void TFrmNotaFiscal::BtnConsultarClick() {
-    if (ctx_.abreForm) ctx_.abreForm("TFrmConsNotaFiscal", 0);
+    TFrmConsNotaFiscal c(this, db_, ctx_.codEmp, [this](int cod) {
+        Mostra(cod);
+        FormShow();
+    });
+    c.ShowModal();
 }
 
 void TFrmNotaFiscal::Mostra(int codNf) {
@@ -889,6 +893,93 @@ void TFrmNotaFiscal::BtnGerarClick() {
         ui::ShowMessage(e.what());
     }
     BuscaItens();
+}
+
+// --- invoice lookup ---
+
+TFrmConsNotaFiscal::TFrmConsNotaFiscal(ui::Component* owner, db::Database& db, int codEmp,
+                                       std::function<void(int)> escolhe)
+    : common::TForm(owner), db_(db), codEmp_(codEmp), escolhe_(std::move(escolhe)) {
+    SetName("FrmConsNotaFiscal");
+    SetCaption("Consulta de Nota Fiscal");
+    SetClientSize(780, 460);
+    EdtDataIni = Cria<common::TMaskEdit>(this, this, "EdtDataIni", "Período", 8, 4, 90);
+    EdtDataFin = Cria<common::TMaskEdit>(this, this, "EdtDataFin", "", 104, 4, 90);
+    for (auto* d : {EdtDataIni, EdtDataFin}) {
+        d->SetEditMask(kMascaraData);
+        d->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    }
+    EdtCod = Cria<common::TEdit>(this, this, "EdtCod", "Código", 200, 4, 80);
+    SoDigitos(EdtCod);
+    Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 50, 764, 360);
+    const char* cab[] = {"CÓDIGO", "NÚMERO", "SÉRIE", "MODELO", "EMISSÃO", "CLIENTE/FORNECEDOR", "TOTAL", "CANC."};
+    Grid->SetColCount(8);
+    Grid->SetRowCount(1);
+    Grid->SetFixedRows(1);
+    for (int c = 0; c < 8; ++c) {
+        Grid->SetCells(c, 0, cab[c]);
+        Grid->SetColWidths(c, c == 5 ? 240 : 70);
+    }
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 520, 422);
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 606, 422);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 692, 422);
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    Criado();
+}
+
+void TFrmConsNotaFiscal::BtnOkClick() {
+    db::Transaction t(db_);
+    db::TransactionScope scope(t);
+    db::Query q(db_, t);
+    const bool porCodigo = !Trim(EdtCod->Text()).empty();
+    q.SetSQL(std::string("SELECT N.COD_NF, N.NUMERO_NOTA_NF, N.SERIE_NOTA, N.CODIFICACAO_FISCAL, N.DATA_EMISSAO_NF, "
+                         "N.VALOR_TOTAL_NF, N.CANCELADA_NF, COALESCE(C.NOME_CLI, F.RAZAO_FOR) AS NOME FROM NOTA_FISCAL N "
+                         "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
+                         "WHERE N.COD_EMP = :E") +
+             (porCodigo ? " AND N.COD_NF = :C" : " AND N.DATA_EMISSAO_NF BETWEEN :I AND :F") +
+             " ORDER BY N.DATA_EMISSAO_NF, N.COD_NF");
+    q.ParamByName("E").SetAsInteger(codEmp_);
+    if (porCodigo) {
+        int n = 0;
+        platform::sys::TryStrToInt(Trim(EdtCod->Text()), n);
+        q.ParamByName("C").SetAsInteger(n);
+    } else {
+        platform::sys::TDateTime i = 0, f = 0;
+        platform::sys::TryStrToDate(EdtDataIni->Text(), i);
+        platform::sys::TryStrToDate(EdtDataFin->Text(), f);
+        q.ParamByName("I").SetAsDate(i);
+        q.ParamByName("F").SetAsDate(f);
+    }
+    q.Open();
+    notas_.clear();
+    std::vector<std::vector<std::string>> linhas;
+    for (; !q.Eof(); q.Next()) {
+        auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+        notas_.push_back({q.FieldByName("COD_NF").AsInteger(), s("CANCELADA_NF") == "S"});
+        linhas.push_back({s("COD_NF"), s("NUMERO_NOTA_NF"), s("SERIE_NOTA"), s("CODIFICACAO_FISCAL"),
+                          platform::sys::DateToStr(q.FieldByName("DATA_EMISSAO_NF").AsDateTime()), s("NOME"),
+                          platform::sys::FormatFloat(",0.00", q.FieldByName("VALOR_TOTAL_NF").AsFloat()),
+                          s("CANCELADA_NF")});
+    }
+    Grid->SetRowCount(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t r = 0; r < linhas.size(); ++r)
+        for (int c = 0; c < 8; ++c) Grid->SetCells(c, static_cast<int>(r) + 1, linhas[r][static_cast<std::size_t>(c)]);
+    if (!notas_.empty()) Grid->SetRow(1);
+}
+
+void TFrmConsNotaFiscal::BtnLocalizarClick() {
+    const int r = Grid->Row();
+    if (r < 1 || r > static_cast<int>(notas_.size())) return;
+    const Nota& n = notas_[static_cast<std::size_t>(r - 1)];
+    if (n.cancelada) {
+        ui::ShowMessage("Nota Fiscal Cancelada, não pode ser alterada.");
+        return;
+    }
+    if (escolhe_) escolhe_(n.codNf);
+    Close();
 }
 
 // --- invoice data of a movement ---

@@ -11,10 +11,12 @@
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace backoffice::purchases {
 
@@ -101,6 +103,30 @@ private:
     bool inserindo_ = false, aberta_ = false, inserindoItem_ = true, fechando_ = false, dentroEstado_ = false;
     std::string modeloPadrao_, seriePadrao_, especiePadrao_, marcaPadrao_;
     int fretePadrao_ = 0;
+};
+
+// The invoice lookup: the company's notes of an issue period (or one code);
+// choosing a cancelled note is refused, another goes to `escolhe`.
+class TFrmConsNotaFiscal : public common::TForm {
+public:
+    TFrmConsNotaFiscal(ui::Component* owner, platform::db::Database& db, int codEmp, std::function<void(int)> escolhe);
+    common::TMaskEdit *EdtDataIni, *EdtDataFin;
+    common::TEdit* EdtCod;
+    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
+    ui::StringGrid* Grid;
+    void BtnOkClick();
+    void BtnLocalizarClick();
+    int Linhas() const { return static_cast<int>(notas_.size()); }
+
+private:
+    struct Nota {
+        int codNf = 0;
+        bool cancelada = false;
+    };
+    platform::db::Database& db_;
+    int codEmp_;
+    std::function<void(int)> escolhe_;
+    std::vector<Nota> notas_;
 };
 
 class TFrmDadosNotaFiscal : public common::TForm {

@@ -217,3 +217,33 @@ TEST_F(TelasNota, NotaMatricialImprimeCabecalhoEItensEMarcaImpressa) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TelasNota, ConsultaDeNotaRecusaCanceladaEEntregaAOutra) {
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, SERIE_NOTA, COD_CLI, DATA_EMISSAO_NF, "
+        "CANCELADA_NF, TIPO_NOTA_FISCAL, FRETE_CONTA_NF) VALUES (4, 1, 20, '1', 1, CURRENT_DATE, 'S', 0, '1')");
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, SERIE_NOTA, COD_CLI, DATA_EMISSAO_NF, "
+        "CANCELADA_NF, TIPO_NOTA_FISCAL, FRETE_CONTA_NF, COD_TRA, COD_TPV) VALUES (5, 1, 21, '1', 1, CURRENT_DATE, "
+        "'N', 4, '2', 1, 1)");
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    OnNextModal([](ui::Form& m) {
+        auto& c = static_cast<bp::TFrmConsNotaFiscal&>(m);
+        c.BtnOkClick();
+        ASSERT_EQ(c.Linhas(), 2);
+        c.Grid->SetRow(1);
+        c.BtnLocalizarClick();
+        c.Grid->SetRow(2);
+        c.BtnLocalizarClick();
+    });
+    f.Show();
+    f.BtnConsultarClick();
+    EXPECT_EQ(Messages().Shown().at(Messages().Shown().size() - 1).text, "Nota Fiscal Cancelada, não pode ser alterada.");
+    EXPECT_EQ(f.EdtCod->Text(), "5");
+    EXPECT_EQ(f.ComboTipo->Text(), "OUTRAS SAIDAS");
+    EXPECT_EQ(f.EdtNomeCliFor->Text(), "CLIENTE SP");
+    EXPECT_EQ(f.RdgFrete->ItemIndex(), 1);
+    EXPECT_TRUE(f.BtnEnviarNFe->Enabled());
+}
+
+}  // namespace
