@@ -12,6 +12,7 @@
 #include <backoffice/purchases/reg_saidas_form.h>
 #include <backoffice/purchases/mapa_form.h>
 #include <backoffice/purchases/rel_outros.h>
+#include <nfeprogram/send_email_form.h>
 
 #include <common/interposer.h>
 #include <platform/ui/messages.h>
@@ -81,6 +82,29 @@ bp::ContextoNota Contexto() {
                                      TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL"));
         } catch (const std::exception& e) {
             ui::ShowMessage(e.what());
+        }
+    };
+    ctx.pastasNFe = [] {
+        auto& c = DMFiscal()->OrviNFe1.Configuracoes();
+        return bp::PastasNota{c.Arquivos().PathNFe, c.Arquivos().PathSalvar(), DMFiscal()->OrviDanfe.PathPDF()};
+    };
+    ctx.enviaEmail = [](const bp::EmailNota& e) {
+        DMFiscal()->OrviNFe1.NotasFiscais.Clear();
+        DMFiscal()->OrviNFe1.NotasFiscais.LoadFromFile(e.xml);
+        nfeprogram::TFrmSendEmail f(nullptr, DM()->IBDatabase(), DM()->sessao.CodUsu);
+        f.EdtPara->SetText(e.para);
+        f.LbAnexos->Items().Add(e.xml);
+        f.LbAnexos->Items().Add(e.pdf);
+        f.CodNFeAtual = e.codNf;
+        f.MarcaEnviado = [](int cod) { DMFiscal()->AtualizaStatusNfe(cod, "STATUS_EMAIL", "NULL"); };
+        f.ShowModal();
+    };
+    ctx.mostraRegistro = [](int codigo, bool entradas) {
+        if (entradas) return;  // the entries-book register shows its records from its own consult
+        if (auto r = bp::LeRegistroSaidas(DM()->IBDatabase(), codigo)) {
+            bp::TFrmRegSaidas f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+            f.Mostra(*r);
+            f.ShowModal();
         }
     };
     ctx.dadosNota = [](const bp::DadosMovimento& d) {

@@ -3,8 +3,11 @@
 #include <common/matrix_printer.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
+
+#include <filesystem>
 
 namespace backoffice::purchases {
 
@@ -252,6 +255,36 @@ TotaisNota TotaisDaNota(db::Database& banco, int codNf, const Acrescimos& a) {
     const RateioNota rateio{a.frete, a.desconto, bruto};
     if (RecusaCalculo(itens, rateio)) return {};
     return SomaTotais(CalculaItens(itens, rateio, {}), a);
+}
+
+EmailNota PreparaEmailNota(db::Database& banco, int codNf, const PastasNota& pastas) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT N.STATUS_TRANSMITIDA, N.CHAVE_ACESSO_NFE, N.PROTOCOLO_NFE, N.DATA_EMISSAO_NF, N.COD_CLI, "
+             "C.EMAIL_CLI, F.EMAIL_FOR FROM NOTA_FISCAL N LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI "
+             "LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR WHERE N.COD_NF = :N");
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.Open();
+    if (q.Eof()) throw ErroNota("NFe não transmitida");
+    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+    if (s("STATUS_TRANSMITIDA") == "N") throw ErroNota("NFe não transmitida");
+    const std::string chave = s("CHAVE_ACESSO_NFE");
+    if (chave.empty()) throw ErroNota("NFe sem chave de acesso");
+    if (s("PROTOCOLO_NFE").empty()) throw ErroNota("NFe sem protocolo");
+    namespace fs = std::filesystem;
+    auto pasta = [](const std::string& p) { return p.empty() || p.back() == '/' ? p : p + "/"; };
+    EmailNota e;
+    e.codNf = codNf;
+    e.xml = pasta(pastas.transmitidas) +
+            platform::sys::FormatDateTime("yyyymm", q.FieldByName("DATA_EMISSAO_NF").AsDateTime()) + "/nfe/" + chave +
+            "-nfe.xml";
+    if (!fs::exists(e.xml)) e.xml = pasta(pastas.salvar) + chave + "-nfe.xml";
+    if (!fs::exists(e.xml)) throw ErroNota("XML da NFe não encontrada");
+    e.pdf = pasta(pastas.pdf) + chave + ".pdf";
+    if (!fs::exists(e.pdf)) throw ErroNota("PDF da NFe não encontrada");
+    e.para = q.FieldByName("COD_CLI").AsInteger() > 0 ? s("EMAIL_CLI") : s("EMAIL_FOR");
+    return e;
 }
 
 bool ImprimeNotaMatricial(db::Database& banco, int codNf, const std::string& porta) {

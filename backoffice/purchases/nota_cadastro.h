@@ -71,4 +71,17 @@ TotaisNota TotaisDaNota(platform::db::Database& banco, int codNf, const Acrescim
 // printed. A note not found prints nothing and answers false.
 bool ImprimeNotaMatricial(platform::db::Database& banco, int codNf, const std::string& porta);
 
+// "Enviar Email": the authorised note's XML (the month folder of sent notes,
+// else the log folder), its PDF and the addressee's e-mail; refusals "NFe não
+// transmitida", "NFe sem chave de acesso", "NFe sem protocolo", "XML da NFe
+// não encontrada", "PDF da NFe não encontrada".
+struct PastasNota {
+    std::string transmitidas, salvar, pdf;
+};
+struct EmailNota {
+    int codNf = 0;
+    std::string para, xml, pdf;
+};
+EmailNota PreparaEmailNota(platform::db::Database& banco, int codNf, const PastasNota& pastas);
+
 }  // namespace backoffice::purchases

@@ -331,9 +331,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     };
     BtnFinalizar->OnClick = [this](ui::Component&) { BtnFinalizarClick(); };
     BtnEnviarNFe->OnClick = [this](ui::Component&) { BtnEnviarNFeClick(); };
-    BtnEnviarEmail->OnClick = [this](ui::Component&) {
-        if (CodNf() > 0 && ctx_.enviaEmail) ctx_.enviaEmail(CodNf());
-    };
+    BtnEnviarEmail->OnClick = [this](ui::Component&) { BtnEnviarEmailClick(); };
     BtnGerar->OnClick = [this](ui::Component&) { BtnGerarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) {
         if (!itens_->Active() || itens_->Eof()) return;
@@ -839,6 +837,10 @@ void TFrmNotaFiscal::BtnExcluiClick() {
 }
 
 void TFrmNotaFiscal::BtnFinalizarClick() {
+    if (NotaEnviada(db_, CodNf())) {
+        ui::MessageBox("NF-e ja foi enviada não pode ser alterada!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+        return;
+    }
     DadosFinalizacao f;
     f.frete = C(EdtFrete);
     f.seguro = C(EdtSeguro);
@@ -855,35 +857,52 @@ void TFrmNotaFiscal::BtnFinalizarClick() {
     try {
         if (t_->InTransaction()) t_->Commit();
         itens_->Close();
-        const NotaFinalizada r = FinalizaNota(db_, CodNf(), ctx_.codEmp, f, [] {
-            return Sim("Registro de Saídas já existe para esta nota. Deseja refazer?");
-        });
+        const NotaFinalizada r =
+            FinalizaNota(db_, CodNf(), ctx_.codEmp, f, [] { return Sim("Refazer o Registro Fiscal?"); });
         MemoObs->SetText(r.informacoes);
-        aberta_ = false;
-        ui::ShowMessage("Nota Fiscal Finalizada");
+        if (r.codRegistro > 0 && ctx_.mostraRegistro)
+            ctx_.mostraRegistro(r.codRegistro, ComboTipo->ItemIndex() == NotaEntradas);
     } catch (const ErroNota& e) {
         ui::ShowMessage(e.what());
     }
+    aberta_ = false;
     BuscaItens();
+    if (Trim(EdtModelo->Text()) != "55" && Sim("Confirma a Impressão da Nota Fiscal n. " + Trim(EdtNumero->Text())) &&
+        ctx_.imprimeMatricial)
+        ctx_.imprimeMatricial(CodNf());
 }
 
 void TFrmNotaFiscal::BtnEnviarNFeClick() {
     const int cod = CodNf();
     if (cod == 0) return;
     if (NotaEnviada(db_, cod)) {
-        ui::ShowMessage("NF-e já enviada!");
+        ui::MessageBox("NF-e ja foi enviada não pode ser alterada!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
     if (Trim(EdtModelo->Text()) != "55") {
-        ui::ShowMessage("Modelo da Nota Fiscal não é 55");
+        ui::MessageBox("Nota precisa ser modelo 55!", "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
     if (aberta_) {
-        ui::ShowMessage("Nota Fiscal Aberta!, Finalize.");
+        ui::MessageBox("Nota aberta precisa finalizar!", "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
+    if (!Sim("Não Esqueça de gerar as faturas antes de Enviar!\nEnviar a nota fiscal n. " + Trim(EdtNumero->Text()) +
+             " ?"))
+        return;
     if (ctx_.emiteNFe) ctx_.emiteNFe(cod);
     BuscaItens();
+}
+
+void TFrmNotaFiscal::BtnEnviarEmailClick() {
+    const int cod = CodNf();
+    if (cod == 0 || !ctx_.pastasNFe) return;
+    try {
+        const EmailNota e = PreparaEmailNota(db_, cod, ctx_.pastasNFe());
+        if (ctx_.enviaEmail) ctx_.enviaEmail(e);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+    }
 }
 
 void TFrmNotaFiscal::BtnGerarClick() {

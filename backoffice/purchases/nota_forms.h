@@ -28,7 +28,12 @@ struct ContextoNota {
     std::function<void(const std::string& classe, int tag)> abreForm;
     std::function<void(int codNf)> emiteNFe;          // EmiteNFe of the note
     std::function<void(int codNf)> imprimeMatricial;  // ImprimeNotaMatricial
-    std::function<void(int codNf)> enviaEmail;        // the NF-e program's e-mail form
+    // The station's folders of sent notes, logs and PDFs, and the e-mail form
+    // given the recipient and the attachments.
+    std::function<PastasNota()> pastasNFe;
+    std::function<void(const EmailNota&)> enviaEmail;
+    // The book record a finalisation wrote or kept (entries book or exits book).
+    std::function<void(int codigo, bool entradas)> mostraRegistro;
     int tipoEmp = 0;                                  // EMPRESA.TIPO_EMP
     // The invoice data form of a finished movement (modal).
     std::function<void(const DadosMovimento&)> dadosNota;
@@ -85,6 +90,7 @@ public:
     void BtnExcluiClick();
     void BtnFinalizarClick();
     void BtnEnviarNFeClick();
+    void BtnEnviarEmailClick();
     void BtnGerarClick();
     // Shows a stored note (the lookup's Tag 1).
     void Mostra(int codNf);

@@ -11,6 +11,7 @@
 #include <platform/ui/testing/uitest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -137,11 +138,15 @@ TEST_F(TelasNota, NotaComDoisItensCabecalhoTotaisEEnviada) {
     // "Novo" and closing refuse while the note is open.
     f.BtnNovoClick();
     EXPECT_EQ(Messages().Last().text, "Nota Fiscal Aberta!, Finalize.");
+    f.BtnEnviarNFeClick();
+    EXPECT_EQ(Messages().Last().text, "Nota aberta precisa finalizar!");
     f.BtnFinalizarClick();
-    EXPECT_EQ(Messages().Last().text, "Nota Fiscal Finalizada");
     EXPECT_FALSE(f.NotaAberta());
     EXPECT_EQ(Um("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = " + cod), "45");
+    Messages().Answer(ui::IDYES);
     f.BtnEnviarNFeClick();
+    EXPECT_EQ(Messages().Last().text,
+              "Não Esqueça de gerar as faturas antes de Enviar!\nEnviar a nota fiscal n. 1 ?");
     ASSERT_EQ(enviadas.size(), 1u);
     EXPECT_EQ(std::to_string(enviadas[0]), cod);
 
@@ -152,6 +157,7 @@ TEST_F(TelasNota, NotaComDoisItensCabecalhoTotaisEEnviada) {
     f.BtnExcluirClick();
     EXPECT_EQ(Messages().Last().text, "NF-e ja foi enviada não pode ser excluida!");
     f.BtnEnviarNFeClick();
+    EXPECT_EQ(Messages().Last().text, "NF-e ja foi enviada não pode ser alterada!");
     EXPECT_EQ(enviadas.size(), 1u);
     EXPECT_EQ(Um("SELECT COUNT(*) FROM NOTA_FISCAL"), "1");
 }
@@ -219,6 +225,42 @@ TEST_F(TelasNota, NotaMatricialImprimeCabecalhoEItensEMarcaImpressa) {
 }  // namespace
 
 namespace {
+
+TEST_F(TelasNota, EmailDaNotaAchaXmlEPdfEODestinatario) {
+    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, EMAIL_FOR) VALUES (5, 'FORNECEDOR', 'compras@fornecedor.com.br')");
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, COD_FOR, DATA_EMISSAO_NF, STATUS_TRANSMITIDA) "
+        "VALUES (6, 1, 30, 5, '2026-12-01', 'N')");
+    const std::string chave = "35261211222333000181550010000000301000000306";
+    const std::string base = tdb.Folder();
+    const bp::PastasNota pastas{base + "transmitidas", base + "log/", base + "pdf"};
+    auto recusa = [&] {
+        try {
+            bp::PreparaEmailNota(tdb.Db(), 6, pastas);
+        } catch (const bp::ErroNota& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(recusa(), "NFe não transmitida");
+    Sql("UPDATE NOTA_FISCAL SET STATUS_TRANSMITIDA = 'S'");
+    EXPECT_EQ(recusa(), "NFe sem chave de acesso");
+    Sql("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = '" + chave + "'");
+    EXPECT_EQ(recusa(), "NFe sem protocolo");
+    Sql("UPDATE NOTA_FISCAL SET PROTOCOLO_NFE = '135260000000001'");
+    EXPECT_EQ(recusa(), "XML da NFe não encontrada");
+    std::filesystem::create_directories(base + "log");
+    std::ofstream(base + "log/" + chave + "-nfe.xml") << "<nfeProc/>";
+    EXPECT_EQ(recusa(), "PDF da NFe não encontrada");
+    std::filesystem::create_directories(base + "pdf");
+    std::ofstream(base + "pdf/" + chave + ".pdf") << "%PDF";
+    // The month folder of sent notes comes before the log folder.
+    std::filesystem::create_directories(base + "transmitidas/202612/nfe");
+    std::ofstream(base + "transmitidas/202612/nfe/" + chave + "-nfe.xml") << "<nfeProc/>";
+    const bp::EmailNota e = bp::PreparaEmailNota(tdb.Db(), 6, pastas);
+    EXPECT_EQ(e.xml, base + "transmitidas/202612/nfe/" + chave + "-nfe.xml");
+    EXPECT_EQ(e.pdf, base + "pdf/" + chave + ".pdf");
+    EXPECT_EQ(e.para, "compras@fornecedor.com.br");
+}
 
 TEST_F(TelasNota, ConsultaDeNotaRecusaCanceladaEEntregaAOutra) {
     Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, SERIE_NOTA, COD_CLI, DATA_EMISSAO_NF, "
