@@ -165,6 +165,78 @@ std::optional<std::string> RecusaCfop(int tipoNota, bool dentroEstado, const std
     return std::nullopt;
 }
 
+std::optional<PropostaItemNota> PropostaItem(db::Database& banco, const std::string& codigo, const ContextoItemNota& c) {
+    const std::string cod = Trim(codigo);
+    const std::string col = std::string("_") + (c.contribuinte ? "CONT" : "CF") + (c.dentroEstado ? "_EST" : "_FORA");
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.CLASSIFICACAO_FISCAL, P.ALIQUOTA_PIS, P.ALIQUOTA_COFINS, "
+             "P.CST_PIS, P.CST_COFINS, P.CST_IPI, P.CSOSN, P.CST" + col + " AS CST, P.ICMS" + col + " AS GRP, P.IPI" +
+             col + " AS IPI, P.RED" + col + " AS RED, P.CFOP_VENDAS" + col + " AS CFOP, P.ST_CONT_EST, "
+             "P.VR_AGREG_CONT_EST, U.DESCRICAO AS UNIDADE, G.NOME_GRP, G.ALIQUOTA_GRP FROM PRODUTO P "
+             "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS" +
+             col + (cod.size() < 8 ? " WHERE P.COD_PRO = :C" : " WHERE P.CODIGO_BARRA_PRO = :C"));
+    if (cod.size() < 8) {
+        int n = 0;
+        if (!platform::sys::TryStrToInt(cod, n)) return std::nullopt;
+        q.ParamByName("C").SetAsInteger(n);
+    } else {
+        q.ParamByName("C").SetAsString(cod);
+    }
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    auto s = [&](const char* n) { return Trim(q.FieldByName(n).AsString()); };
+    auto v = [&](const char* n) { return q.FieldByName(n).AsCurrency(); };
+    PropostaItemNota p;
+    p.codPro = q.FieldByName("COD_PRO").AsInteger();
+    p.nome = s("NOME_PRO");
+    p.valor = v("VALOR_PRO");
+    p.unidade = s("UNIDADE");
+    p.classificacao = s("CLASSIFICACAO_FISCAL");
+    p.aliqPis = v("ALIQUOTA_PIS");
+    p.aliqCofins = v("ALIQUOTA_COFINS");
+    p.cstPis = s("CST_PIS");
+    p.cstCofins = s("CST_COFINS");
+    p.cstIpi = s("CST_IPI");
+    p.csosn = s("CSOSN");
+    p.cst = s("CST");
+    p.codGrp = q.FieldByName("GRP").AsInteger();
+    p.nomeGrp = s("NOME_GRP");
+    p.aliq = v("ALIQUOTA_GRP");
+    p.aliqIpi = v("IPI");
+    p.reducao = v("RED");
+    if (c.tipoNota == NotaVendas) p.cfop = s("CFOP");
+    if (c.dentroEstado && c.contribuinte && s("ST_CONT_EST") == "S") {
+        p.subTributaria = true;
+        p.vrAgregado = v("VR_AGREG_CONT_EST");
+    }
+    q.Close();
+    if (c.tipoNota == NotaVendasCupom) {
+        db::Query k(banco, t);
+        k.SetSQL("SELECT CFOP_CUPOM_ESTADO, CFOP_CUPOM_FORA FROM PARAMETROS WHERE COD_EMP = :E");
+        k.ParamByName("E").SetAsInteger(c.codEmp);
+        k.Open();
+        if (!k.Eof()) p.cfop = Trim(k.FieldByName(c.dentroEstado ? "CFOP_CUPOM_ESTADO" : "CFOP_CUPOM_FORA").AsString());
+    }
+    if (!c.dentroEstado && c.contribuinte) {
+        db::Query a(banco, t);
+        a.SetSQL("SELECT COD_CFO, CST, VR_AGREGADO, ALIQUOTA FROM ALIQUOTA_PRODUTO_ESTADO WHERE COD_PRO = :P AND "
+                 "ESTADO = :UF");
+        a.ParamByName("P").SetAsInteger(p.codPro);
+        a.ParamByName("UF").SetAsString(Trim(c.ufDestinatario));
+        a.Open();
+        if (!a.Eof()) {
+            p.subTributaria = true;
+            if (c.tipoNota == NotaVendas || c.tipoNota == NotaVendasCupom) p.cfop = Trim(a.FieldByName("COD_CFO").AsString());
+            p.cst = Trim(a.FieldByName("CST").AsString());
+            p.vrAgregado = a.FieldByName("VR_AGREGADO").AsCurrency();
+            p.aliqDestino = a.FieldByName("ALIQUOTA").AsCurrency();
+        }
+    }
+    return p;
+}
+
 void GravaItemNota(db::Database& banco, int codNf, int codEmp, const ItemNota& i, bool inserindo) {
     if (i.quant == Currency()) throw ErroNota("Digite a quantidade");
     if (i.unit == Currency()) throw ErroNota("Digite o valor unitário");

@@ -57,6 +57,29 @@ struct ItemNota {
     Currency quant, unit, aliq, aliqIpi, reducaoIcms, vrAgregado, aliquotaForaEstado, aliqPis, aliqCofins;
     bool subTributaria = false;
 };
+// What a product typed on an item brings, by the addressee's state, the
+// customer type and the note type: the coupon CFOP on a coupon-sale note,
+// the row of ALIQUOTA_PRODUTO_ESTADO for an out-of-state contributor.
+struct PropostaItemNota {
+    int codPro = 0;
+    std::string nome, unidade, classificacao, cst, csosn, cstPis, cstCofins, cstIpi, nomeGrp;
+    Currency valor, aliq, aliqIpi, reducao, aliqPis, aliqCofins, vrAgregado;
+    int codGrp = 0;
+    std::string cfop;  // "" when the type proposes none
+    bool subTributaria = false;
+    std::optional<Currency> aliqDestino;  // set only by ALIQUOTA_PRODUTO_ESTADO
+};
+struct ContextoItemNota {
+    int codEmp = 0;
+    int tipoNota = NotaVendas;
+    bool dentroEstado = true;
+    bool contribuinte = false;
+    std::string ufDestinatario;
+};
+// The product by code (fewer than 8 characters) or bar code; none when not found.
+std::optional<PropostaItemNota> PropostaItem(platform::db::Database& banco, const std::string& codigo,
+                                             const ContextoItemNota& c);
+
 // "&Grava": the item refusals in the form's order, then the insert or the
 // update by ORDEM ("Erro ao gravar o item").
 void GravaItemNota(platform::db::Database& banco, int codNf, int codEmp, const ItemNota& item, bool inserindo);

@@ -530,8 +530,7 @@ bool TFrmNotaFiscal::BtnGravarClick() {
     }
     SetTag(0);
     int cod = 0;
-    if (platform::sys::TryStrToInt(Trim(EdtCliFor->Text()), cod))
-        dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, ComboCliFor->ItemIndex() == 1, cod);
+    if (platform::sys::TryStrToInt(Trim(EdtCliFor->Text()), cod)) LeEstados(ComboCliFor->ItemIndex() == 1, cod);
     BtnCupom->SetEnabled(ComboTipo->ItemIndex() == NotaVendasCupom);
     BuscaItens();
     return ok;
@@ -640,8 +639,7 @@ void TFrmNotaFiscal::Mostra(int codNf) {
     EdtDesconto->SetValue(q.FieldByName("DESCONTO_NF").AsFloat());
     q.Close();
     int cod = 0;
-    if (platform::sys::TryStrToInt(Trim(EdtCliFor->Text()), cod))
-        dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, fornecedor, cod);
+    if (platform::sys::TryStrToInt(Trim(EdtCliFor->Text()), cod)) LeEstados(fornecedor, cod);
     BuscaItens();
 }
 
@@ -671,6 +669,18 @@ void TFrmNotaFiscal::BuscaItens() {
     EdtTotalNota->SetValue(tt.totalNota.ToDouble());
 }
 
+void TFrmNotaFiscal::LeEstados(bool fornecedor, int codigo) {
+    dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, fornecedor, codigo);
+    db::Transaction t(db_);
+    db::TransactionScope scope(t);
+    db::Query q(db_, t);
+    q.SetSQL(fornecedor ? "SELECT EST_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
+                        : "SELECT ESTRES_CLI FROM CLIENTE WHERE COD_CLI = :C");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+    ufDestinatario_ = q.Eof() ? std::string() : Trim(q.Fields(0).AsString());
+}
+
 void TFrmNotaFiscal::BuscaOrdem() { EdtOrdem->SetText(std::to_string(ProximaOrdemItem(db_, CodNf()))); }
 
 void TFrmNotaFiscal::LimpaItens() {
@@ -689,56 +699,42 @@ void TFrmNotaFiscal::LimpaItens() {
 void TFrmNotaFiscal::EdtCodProExit() {
     const std::string codigo = Trim(EdtCodPro->Text());
     if (BarraTemFoco() || BtnItens->Focused() || codigo.empty()) return;
-    // Contributor or final consumer, in the state or out of it.
-    const std::string cli = ComboTipoCliente->ItemIndex() == 0 ? "CONT" : "CF";
-    const std::string uf = dentroEstado_ ? "EST" : "FORA";
-    const std::string col = "_" + cli + "_" + uf;
+    ContextoItemNota c;
+    c.codEmp = ctx_.codEmp;
+    c.tipoNota = ComboTipo->ItemIndex();
+    c.dentroEstado = dentroEstado_;
+    c.contribuinte = ComboTipoCliente->ItemIndex() == 0;
+    c.ufDestinatario = ufDestinatario_;
     try {
-        db::Transaction t(db_);
-        db::TransactionScope scope(t);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.CLASSIFICACAO_FISCAL, P.ALIQUOTA_PIS, P.ALIQUOTA_COFINS, "
-                 "P.CST_PIS, P.CST_COFINS, P.CST_IPI, P.CSOSN, P.CST" + col + " AS CST, P.ICMS" + col + " AS GRP, P.IPI" +
-                 col + " AS IPI, P.RED" + col + " AS RED, P.CFOP_VENDAS" + col + " AS CFOP, P.ST_CONT_EST, "
-                 "P.VR_AGREG_CONT_EST, U.DESCRICAO AS UNIDADE, G.NOME_GRP, G.ALIQUOTA_GRP FROM PRODUTO P "
-                 "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA LEFT JOIN GRUPO_ICMS G ON "
-                 "G.COD_GRP = P.ICMS" + col + (codigo.size() < 8 ? " WHERE P.COD_PRO = :C" : " WHERE P.CODIGO_BARRA_PRO = :C"));
-        if (codigo.size() < 8) {
-            int n = 0;
-            platform::sys::TryStrToInt(codigo, n);
-            q.ParamByName("C").SetAsInteger(n);
-        } else {
-            q.ParamByName("C").SetAsString(codigo);
-        }
-        q.Open();
-        if (q.Eof()) {
+        const auto p = PropostaItem(db_, codigo, c);
+        if (!p) {
             ui::ShowMessage("Produto não Cadastrado");
             Foca(EdtCodPro);
             return;
         }
-        auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-        EdtCodPro->SetText(s("COD_PRO"));
-        EdtNomePro->SetText(s("NOME_PRO"));
-        EdtUnit->SetValue(q.FieldByName("VALOR_PRO").AsFloat());
-        EdtUnidade->SetText(s("UNIDADE"));
-        EdtCF->SetText(s("CLASSIFICACAO_FISCAL"));
-        EdtAliqPis->SetValue(q.FieldByName("ALIQUOTA_PIS").AsFloat());
-        EdtAliqCofins->SetValue(q.FieldByName("ALIQUOTA_COFINS").AsFloat());
-        EdtCstPis->SetText(s("CST_PIS"));
-        EdtCstCofins->SetText(s("CST_COFINS"));
-        EdtCstIpi->SetText(s("CST_IPI"));
-        EdtCsosn->SetText(s("CSOSN"));
-        EdtCST->SetText(s("CST"));
-        EdtCodGrp->SetText(s("GRP"));
-        EdtNomeGrp->SetText(s("NOME_GRP"));
-        EdtAliq->SetValue(q.FieldByName("ALIQUOTA_GRP").AsFloat());
-        EdtIPI->SetValue(q.FieldByName("IPI").AsFloat());
-        EdtBCR->SetValue(q.FieldByName("RED").AsFloat());
-        EdtCFOP->SetText(ComboTipo->ItemIndex() == NotaVendas ? s("CFOP") : std::string());
-        const bool st = dentroEstado_ && cli == "CONT" && s("ST_CONT_EST") == "S";
-        CheckST->SetChecked(st);
-        EdtVrAgregado->SetEnabled(st);
-        EdtVrAgregado->SetValue(st ? q.FieldByName("VR_AGREG_CONT_EST").AsFloat() : 0);
+        EdtCodPro->SetText(std::to_string(p->codPro));
+        EdtNomePro->SetText(p->nome);
+        EdtUnit->SetValue(p->valor.ToDouble());
+        EdtUnidade->SetText(p->unidade);
+        EdtCF->SetText(p->classificacao);
+        EdtAliqPis->SetValue(p->aliqPis.ToDouble());
+        EdtAliqCofins->SetValue(p->aliqCofins.ToDouble());
+        EdtCstPis->SetText(p->cstPis);
+        EdtCstCofins->SetText(p->cstCofins);
+        EdtCstIpi->SetText(p->cstIpi);
+        EdtCsosn->SetText(p->csosn);
+        EdtCST->SetText(p->cst);
+        EdtCodGrp->SetText(p->codGrp > 0 ? std::to_string(p->codGrp) : std::string());
+        EdtNomeGrp->SetText(p->nomeGrp);
+        EdtAliq->SetValue(p->aliq.ToDouble());
+        EdtIPI->SetValue(p->aliqIpi.ToDouble());
+        EdtBCR->SetValue(p->reducao.ToDouble());
+        EdtCFOP->SetText(p->cfop);
+        if (p->cfop.empty()) EdtNomeCFOP->SetText("");
+        CheckST->SetChecked(p->subTributaria);
+        EdtVrAgregado->SetEnabled(p->subTributaria);
+        EdtVrAgregado->SetValue(p->subTributaria ? p->vrAgregado.ToDouble() : 0);
+        if (p->aliqDestino) EdtAliqEstDestino->SetValue(p->aliqDestino->ToDouble());
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao Buscar os dados do produto");
         Foca(EdtCodPro);

@@ -100,6 +100,8 @@ public:
 
 private:
     CabecalhoNota DaTela() const;
+    // The in-state flag and the addressee's state, after every header save.
+    void LeEstados(bool fornecedor, int codigo);
     int CodNf() const;
     bool BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
     platform::db::Database& db_;
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<platform::db::Transaction> t_;
     std::unique_ptr<platform::db::Query> itens_, faturas_;
     bool inserindo_ = false, aberta_ = false, inserindoItem_ = true, fechando_ = false, dentroEstado_ = false;
+    std::string ufDestinatario_;
     std::string modeloPadrao_, seriePadrao_, especiePadrao_, marcaPadrao_;
     int fretePadrao_ = 0;
 };

@@ -289,3 +289,42 @@ TEST_F(TelasNota, ConsultaDeNotaRecusaCanceladaEEntregaAOutra) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TelasNota, PropostaDoItemPorEstadoTipoDeClienteETipoDeNota) {
+    Sql("UPDATE PARAMETROS SET CFOP_CUPOM_ESTADO = 5929, CFOP_CUPOM_FORA = 6929 WHERE COD_EMP = 1");
+    Sql("UPDATE PRODUTO SET CST_CF_EST = '060', CFOP_VENDAS_CF_EST = 5405, ICMS_CF_EST = 1, CST_CONT_FORA = '000', "
+        "CFOP_VENDAS_CONT_FORA = 6102, ICMS_CONT_FORA = 1, ST_CONT_EST = 'S', VR_AGREG_CONT_EST = 40 WHERE COD_PRO = 10");
+    Sql("INSERT INTO ALIQUOTA_PRODUTO_ESTADO (COD_PRO, ESTADO, ALIQUOTA, COD_CFO, VR_AGREGADO, CST) VALUES "
+        "(10, 'PR', 12, 6403, 35, '010')");
+    struct Caso {
+        int tipo;
+        bool dentro, contribuinte;
+        const char* uf;
+        const char *cfop, *cst;
+        bool st;
+        double mva, destino;
+    } casos[] = {
+        {bp::NotaVendas, true, true, "SP", "5102", "000", true, 40, -1},
+        {bp::NotaVendas, true, false, "SP", "5405", "060", false, 0, -1},
+        {bp::NotaVendasCupom, true, false, "SP", "5929", "060", false, 0, -1},
+        {bp::NotaVendasCupom, false, false, "RJ", "6929", "", false, 0, -1},
+        {bp::NotaVendas, false, true, "RJ", "6102", "000", false, 0, -1},
+        {bp::NotaVendas, false, true, "PR", "6403", "010", true, 35, 12},
+        {bp::NotaDevolucao, true, true, "SP", "", "000", true, 40, -1},
+    };
+    for (const auto& c : casos) {
+        bp::ContextoItemNota k{1, c.tipo, c.dentro, c.contribuinte, c.uf};
+        const auto p = bp::PropostaItem(tdb.Db(), "10", k);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->cfop, c.cfop) << c.tipo << c.uf << c.contribuinte;
+        EXPECT_EQ(p->cst, c.cst) << c.tipo << c.uf << c.contribuinte;
+        EXPECT_EQ(p->subTributaria, c.st) << c.tipo << c.uf;
+        EXPECT_DOUBLE_EQ(p->vrAgregado.ToDouble(), c.mva) << c.uf;
+        EXPECT_DOUBLE_EQ(p->aliqDestino ? p->aliqDestino->ToDouble() : -1, c.destino) << c.uf;
+    }
+    EXPECT_FALSE(bp::PropostaItem(tdb.Db(), "99", {1, bp::NotaVendas, true, false, "SP"}));
+}
+
+}  // namespace
