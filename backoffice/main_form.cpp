@@ -331,35 +331,9 @@ void TFrmMenu::VerificaContas() {
 }
 
 void TFrmMenu::MostraPopUp(const std::string& titulo, const std::string& mensagem, bool financeiro) {
-    if (aviso_) aviso_->Close();  // one notice at a time
     auto* aviso = new admin::TPopup;
-    aviso_ = aviso;
-    aviso->OnDestroy = [this, aviso](ui::Component&) {
-        if (aviso_ == aviso) {
-            aviso_ = nullptr;
-            tempo_ = nullptr;  // owned by the notice
-        }
-    };
     aviso->AoAbrirResumo = [this] { AbertoResumo = true; };
-    // The slide timer goes with the notice, so it never moves a freed window.
-    tempo_ = new ui::Timer(aviso);
-    tempo_->SetInterval(20);
-    tempo_->SetEnabled(false);
-    tempo_->OnTimer = [this](ui::Component&) { onTempo(); };
-    aviso->SetBounds(ui::Screen::Width() - aviso->Width(), ui::Screen::Height() - tmAltura, aviso->Width(),
-                     aviso->Height());
-    aviso->Titulo = titulo;
-    aviso->Mensagen = mensagem;
-    aviso->Financeiro = financeiro;
-    aviso->Show();
-    tempo_->SetEnabled(true);
-}
-
-void TFrmMenu::onTempo() {
-    if (!aviso_ || !tempo_) return;
-    aviso_->SetTop(aviso_->Top() - 4);
-    aviso_->BringToFront();
-    if (aviso_->Top() <= ui::Screen::Height() - aviso_->Height() - tmAltura) tempo_->SetEnabled(false);
+    avisos_.MostraPopUp(aviso, titulo, mensagem, financeiro);
 }
 
 bool TFrmMenu::PodeFechar() {

@@ -70,9 +70,9 @@ public:
     void VerificaContas();
     void MostraPopUp(const std::string& titulo, const std::string& mensagem, bool financeiro);
     // The notice on screen (nullptr when none) and its slide timer.
-    admin::TPopup* Aviso() const { return aviso_; }
-    platform::ui::Timer* Tempo() const { return tempo_; }
-    void onTempo();
+    admin::TPopup* Aviso() const { return static_cast<admin::TPopup*>(avisos_.Aviso()); }
+    platform::ui::Timer* Tempo() const { return avisos_.Tempo(); }
+    void onTempo() { avisos_.onTempo(); }
     // Runs a ribbon button or pop-up item as a click does.
     void Aciona(const AtalhoMenu& atalho);
 
@@ -89,9 +89,7 @@ private:
     std::map<std::string, platform::ui::SpeedButton*> botoes_;
     std::map<std::string, platform::ui::MenuItem*> itensPopup_;
     bool mostrado_ = false;
-    admin::TPopup* aviso_ = nullptr;
-    platform::ui::Timer* tempo_ = nullptr;
-    int tmAltura = 0;  // the task bar's height: none on this platform
+    common::TAvisoDeslizante avisos_;
 };
 
 // The main form, set by the start-up (the login and company choice write its status bar).

@@ -92,6 +92,16 @@ Configuracao CarregaConfiguracao(const std::string& pasta, const TResponsavelTec
     c.FRXMargem = sys::StrToFloatDef(paf.ReadString(frx, "FRXMargem", "0"), 0);
     c.FRXTamanhoColuna = paf.ReadInteger(frx, "FRXTamanhoColuna", 40);
     c.FRXMargemColuna = paf.ReadInteger(frx, "FRXMargemColuna", 0);
+    const std::string skin = sys::IncludeTrailingPathDelimiter(sys::FindFileNoCase(pasta, "Skin"));
+    auto figura = [&](const char* nome) { return sys::FindFileNoCase(skin, nome); };
+    c.FundoCaixa = figura("fundo.jpg");
+    c.Fundotroco = figura("troco.jpg");
+    c.FundoFechaVenda = figura("fechavenda.jpg");
+    c.FundoMenTef = figura("tef.jpg");
+    c.FundoEntradaTef = figura("tefentrada.jpg");
+    c.FundoMenuTef = figura("tefmenu.jpg");
+    c.FundoBalanca = figura("balanca.jpg");
+    c.LogoRestaurante = figura("logores.jpg");
 
     c.VendaEspelho = Ligado(paf.ReadString(kLocal, "VENDA_ESPELHO"));
     c.MostraTelaFechamento = Ligado(paf.ReadString(kLocal, "TELAS_FECHAMENTO"));

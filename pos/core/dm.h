@@ -52,6 +52,9 @@ struct Configuracao {
     bool Treinamento = false;
     bool ParametroConf1 = false, ParametroConf2 = false, ParametroConf3 = false;
     TResponsavelTecnico ResponsavelTecnico;
+    // Skin pictures: the program folder's Skin/fundo.jpg and the others.
+    std::string FundoCaixa, Fundotroco, FundoFechaVenda, FundoMenTef, FundoEntradaTef, FundoMenuTef, FundoBalanca,
+        LogoRestaurante;
 };
 
 // The globals of the original unit: station, company, user, printer.

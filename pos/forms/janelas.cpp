@@ -85,4 +85,13 @@ TfrmStatusGerando::TfrmStatusGerando(ui::Component* owner) : TForm(owner) {
     Criado();
 }
 
+TAvisoPDV& AvisosPDV() {
+    static TAvisoPDV avisos;
+    return avisos;
+}
+
+void MostraPopUp(const std::string& titulo, const std::string& mensagem, bool financeiro) {
+    AvisosPDV().MostraPopUp(new TPopup, titulo, mensagem, financeiro);
+}
+
 }  // namespace pos

@@ -1,6 +1,7 @@
 #pragma once
 // Small windows of the start-up: the counter menu, the loading window, the
-// web-service status and the progress window.
+// web-service status and the progress window; the sliding notice.
+#include <common/aviso.h>
 #include <common/interposer.h>
 
 #include <platform/ui/extctrls.h>
@@ -42,5 +43,13 @@ public:
     explicit TfrmStatusGerando(platform::ui::Component* owner = nullptr);
     platform::ui::Panel* pnl1;
 };
+
+// The point of sale's notices slide up as the back office's do (TDM's
+// MostraPopUp and onTempo); it has no financial summary to open.
+using TPopup = common::TPopup;
+using TAvisoPDV = common::TAvisoDeslizante;
+// The station's one slide (a notice at a time) and TDM.MostraPopUp over it.
+TAvisoPDV& AvisosPDV();
+void MostraPopUp(const std::string& titulo, const std::string& mensagem, bool financeiro);
 
 }  // namespace pos

@@ -158,6 +158,9 @@ TEST(Configuracao, ValoresPadraoSaoGravadosDeVolta) {
     EXPECT_EQ(c.CnpjCredenciadora, "20370190000146");
     EXPECT_EQ(c.CodCaixa, 2);
     EXPECT_FALSE(c.AtivarCalculo);
+    // Skin pictures of the program folder, found whatever the letter case on disk.
+    EXPECT_EQ(c.FundoCaixa, pasta.File("Skin/fundo.jpg"));
+    EXPECT_EQ(c.LogoRestaurante, pasta.File("Skin/logores.jpg"));
     sys::TIniFile paf(pasta.File("PafEcf.ini"));
     EXPECT_EQ(paf.ReadString("ConfiguracaoLocal", "CNPJ_CREDENCIADORA"), "20370190000146");
     const std::vector<std::pair<std::string, std::string>> frx = {

@@ -4,7 +4,11 @@
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <platform/sys/paths.h>
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace pos {
 namespace {
@@ -47,6 +51,35 @@ TEST_F(Escala, FatoresDeAlturaPorTela) {
     ScaleForm(c, false, FatoresDaTela(1024, 768));
     EXPECT_EQ(c.Height(), 400);
     EXPECT_EQ(c.rotulo->Font().size, 10);
+}
+
+// A 100 x 50 skin picture, the left half red, the right half green.
+TEST_F(Escala, FigurasDoSkinNaEscalaDaTelaECorDoFundo) {
+    platform::sys::TempFolder pasta("pos-skin");
+    const std::string arquivo = pasta.File("fundo.ppm");
+    {
+        std::ofstream out(arquivo, std::ios::binary);
+        out << "P6\n100 50\n255\n";
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 100; ++x) out << (x < 50 ? std::string("\xff\x00\x00", 3) : std::string("\x00\xff\x00", 3));
+    }
+    const FatoresTela grande = FatoresDaTela(1920, 1080);
+    ImagemSkin img = CarregaImagem(arquivo, grande);
+    EXPECT_EQ(img.Largura(), 188);  // 187.5 to the even
+    EXPECT_EQ(img.Altura(), 70);    // 70.3125
+    EXPECT_EQ(BuscaCor(arquivo, 10, 10, grande), ui::RGB(255, 0, 0));
+    EXPECT_EQ(BuscaCor(arquivo, 180, 60, grande), ui::RGB(0, 255, 0));
+    EXPECT_EQ(CarregaImagem(arquivo, FatoresDaTela(800, 600)).Largura(), 78);
+
+    // Not a picture: nothing loaded, the colour black; no picture to draw into.
+    ImagemSkin antes = CarregaImagem(arquivo, grande);
+    EXPECT_FALSE(CarregaImagem2(pasta.File("falta.jpg"), antes, grande));
+    EXPECT_EQ(antes.Largura(), 188);
+    EXPECT_TRUE(CarregaImagem(pasta.File("falta.jpg")).Vazia());
+    EXPECT_EQ(BuscaCor(pasta.File("falta.jpg"), 1, 1), ui::clBlack);
+    CarregaImagem3(arquivo, nullptr, grande);
+    CarregaImagem3(arquivo, &antes, FatoresDaTela(1024, 768));
+    EXPECT_EQ(antes.Largura(), 100);
 }
 
 }  // namespace

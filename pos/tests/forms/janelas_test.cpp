@@ -34,5 +34,27 @@ TEST_F(Janelas, CarregaMostraCadaPasso) {
     EXPECT_EQ(TfrmStatusGerando().pnl1->Caption(), "Aguarde...");
 }
 
+TEST_F(Janelas, AvisoSobeDoCantoESoUmPorVez) {
+    MostraPopUp("MVPDV", "12 NFC-e\rpendentes", false);
+    TPopup* aviso = AvisosPDV().Aviso();
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_EQ(aviso->Men->Caption(), "12 NFC-e\npendentes");
+    EXPECT_EQ(aviso->Top(), ui::Screen::Height());
+    EXPECT_EQ(aviso->Left(), ui::Screen::Width() - aviso->Width());
+    for (int i = 0; i < 100 && AvisosPDV().Tempo()->Enabled(); ++i) Fire(*AvisosPDV().Tempo());
+    EXPECT_LE(aviso->Top(), ui::Screen::Height() - aviso->Height());
+    EXPECT_GT(aviso->Top(), ui::Screen::Height() - aviso->Height() - 4);
+    aviso->Men->Click();  // nothing to open at the point of sale
+    EXPECT_EQ(AvisosPDV().Aviso(), aviso);
+    // A second notice replaces the first.
+    MostraPopUp("MVPDV", "outro", false);
+    ProcessEvents();
+    ASSERT_NE(AvisosPDV().Aviso(), nullptr);
+    EXPECT_EQ(AvisosPDV().Aviso()->Mensagen, "outro");
+    AvisosPDV().Aviso()->Image2->Click();
+    ProcessEvents();
+    EXPECT_EQ(AvisosPDV().Aviso(), nullptr);
+}
+
 }  // namespace
 }  // namespace pos
