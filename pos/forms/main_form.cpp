@@ -6,6 +6,7 @@
 #include "pos/forms/escala.h"
 #include "pos/forms/shells.h"
 #include "pos/forms/tef_adm.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <common/dialog.h>
 
