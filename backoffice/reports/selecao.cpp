@@ -122,12 +122,15 @@ bool CampoCodigoRelatorio::Verifica() {
 void CampoCodigoRelatorio::AbreConsulta() {
     if (!def_.criaConsulta) return;
     std::unique_ptr<ui::Form> c(def_.criaConsulta());
-    products::ReceptorTemporario r(def_.consulta, def_.tag, [this](const products::Escolha& e) {
+    bool escolheu = false;
+    products::ReceptorTemporario r(def_.consulta, def_.tag, [this, &escolheu](const products::Escolha& e) {
         codigo_.SetText(e.codigo);
         nome_.SetText(e.nome);
+        escolheu = true;
     });
     c->SetTag(def_.tag);
     c->ShowModal();
+    if (escolheu && def_.focoAposConsulta && def_.focoAposConsulta->CanFocus()) def_.focoAposConsulta->SetFocus();
 }
 
 void LigaCaixaTodos(ui::CheckBox& caixa, ui::GroupBox& grupo, common::TAlignedit& codigo, common::TEdit& nome) {

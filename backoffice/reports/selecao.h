@@ -57,6 +57,7 @@ struct DefinicaoCampoCodigo {
     std::function<ui::Form*()> criaConsulta;
     bool soComCodigo = false;              // look up only a code that is not empty
     std::vector<ui::Control*> semVerificar;  // no look-up when the focus goes to these
+    ui::Control* focoAposConsulta = nullptr;  // where the focus goes once the lookup handed a row back
 };
 
 class CampoCodigoRelatorio {

@@ -883,6 +883,7 @@ void TFrmRelCusto::ComboTipoChange() {
     for (CampoCodigo* c : {&Ini, &Fin}) {
         auto d = k == 1 ? DefFabricante(tag) : DefSecao(tag);
         d.semVerificar = {BtnSair};
+        d.focoAposConsulta = c == &Ini ? static_cast<ui::Control*>(Fin.cod) : rdg;
         c->campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *c->cod, *c->nome, c->btn, std::move(d));
         ++tag;
     }
@@ -1026,6 +1027,7 @@ void TFrmRelProduto::ComboTipoChange() {
     for (CampoCodigo* c : {&Ini, &Fin}) {
         auto d = k == 1 ? DefFabricante(tag) : DefSecao(tag);
         d.semVerificar = {BtnSair, Check};
+        if (c == &Ini) d.focoAposConsulta = Fin.cod;
         c->campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *c->cod, *c->nome, c->btn, std::move(d));
         ++tag;
     }
@@ -1184,9 +1186,7 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
            Def("cliente", "cod_cli", "nome_cli", "Cliente não Cadastrado", "FrmConsCli", 50, {}));
     Codigo(Produto, this, "EdtCodProd", "EdtProduto", "Produto", 8, 122,
            Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", 104, {}));
-    Codigo(SecaoAbc, this, "edtCodSecao", "edtSecao", "Seção", 8, 178,
-           Def("secao", "cod_sec", "nome_sec", "Seção não cadastrada", "FrmConsSecao", 22,
-               [this] { return products::CriaTFrmConsSecao(this, db_); }));
+    Codigo(SecaoAbc, this, "edtCodSecao", "edtSecao", "Seção", 8, 178, {});
     auto* g = Cria<ui::GroupBox>(this, this, "GrpGrupo", 8, 234, 454, 80);
     g->SetCaption("Grupo / SubGrupo");
     edtCodGrupo = Cria<common::TAlignedit>(this, g, "edtCodGrupo", 8, 20, 60);
@@ -1195,6 +1195,14 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
     edtSubGrupo = Cria<common::TEdit>(this, g, "edtSubGrupo", 76, 48, 300);
     for (auto* e : {edtCodGrupo, edtCodSubGrupo}) common::SoDigitos(*e);
     for (auto* e : {edtGrupo, edtSubGrupo}) e->SetReadOnly(true);
+    {
+        auto d = Def("secao", "cod_sec", "nome_sec", "Seção não cadastrada", "FrmConsSecao", 22,
+                     [this] { return products::CriaTFrmConsSecao(this, db_); });
+        d.semVerificar = {BtnSair};
+        d.focoAposConsulta = edtCodGrupo;
+        SecaoAbc.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *SecaoAbc.cod, *SecaoAbc.nome,
+                                                                         SecaoAbc.btn, std::move(d));
+    }
     ConsultaGrupo(*edtCodGrupo, *edtGrupo, 6, *SecaoAbc.cod);
     ConsultaGrupo(*edtCodSubGrupo, *edtSubGrupo, 5, *SecaoAbc.cod, edtCodGrupo);
     edtCodGrupo->OnExit = [this](ui::Component&) {

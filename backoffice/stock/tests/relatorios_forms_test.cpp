@@ -558,6 +558,21 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     EXPECT_EQ(est.EdtCodGrupo->Text(), "1");
     EXPECT_EQ(est.EdtNomeGrupo->Text(), "CERVEJAS");
     est.Close();
+    // The cost report's first manufacturer from the lookup, the focus then on the last one.
+    s::TFrmRelCusto custo(nullptr, Ctx());
+    custo.Show();
+    custo.ComboTipo->SetItemIndex(1);
+    custo.ComboTipoChange();
+    OnNextModal([](ui::Form& f) {
+        auto& c = dynamic_cast<backoffice::products::TFrmConsTabela&>(f);
+        c.BtnOKClick();
+        c.BtnLocalizarClick();
+    });
+    Focus(*custo.Ini.cod);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(custo.Ini.nome->Text(), Um("SELECT FIRST 1 NOME_LAB FROM LABORATORIO ORDER BY NOME_LAB"));
+    EXPECT_TRUE(custo.Fin.cod->Focused());
+    custo.Close();
     s::TFrmRelProdutosVendidos vend(nullptr, Ctx());
     vend.Show();
     vend.EdtDataIni->SetDate(EncodeDate(2026, 3, 2));
