@@ -248,7 +248,8 @@ void EntregaAutorizada(Estacao& e, TQuorvela& lib, int codVen, const std::string
             if (!IntegracaoAtiva(db, e.CodEmp)) return;
             if (!sys::FileExists(xml)) return;
             const std::string id = util::Trim(lib.EnviaXmlTidHTTP(EmpresaOnvio(e.CodEmp), xml));
-            if (!id.empty()) GravaIdVenda(db, codVen, id);
+            if (NumeroInteiro(id)) GuardaId(db, codVen, id);
+            else if (!id.empty()) Loga(e, "Integração Onvio, venda " + std::to_string(codVen) + ": " + id);
         } catch (const std::exception& ex) {
             Loga(e, std::string("Integração Onvio: ") + ex.what());
         }
@@ -439,8 +440,15 @@ std::string TGerOnvio::ReenviaXml(int linha) {
         if (!sys::FileExists(arquivo)) return "Não encontrado arquivo XML.";
         const std::string id = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
         std::string r;
-        if (id.empty()) r = "Enontrado problema de comunicação.";
-        else if (!GravaId(l.COD_VEN, id)) r = "Algo errado com atualização do registro.";
+        if (id.empty()) {
+            r = "Enontrado problema de comunicação.";
+        } else if (!NumeroInteiro(id)) {
+            // Only identifiers are stored; the library's text goes to the log.
+            Loga(e_, "Integração Onvio, venda " + std::to_string(l.COD_VEN) + ": " + id);
+            r = "Enontrado problema de comunicação.";
+        } else if (!GravaId(l.COD_VEN, id)) {
+            r = "Algo errado com atualização do registro.";
+        }
         Filtra(dtini_, dtfim_);
         return r;
     }
@@ -483,7 +491,8 @@ std::string TGerOnvio::EnviaTodos() {
             const std::string arquivo = CaminhoXmlOnvio(tipo, l.CHAVE_NFCE);
             if (!sys::FileExists(arquivo)) continue;
             const std::string id = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
-            if (!id.empty()) GravaId(l.COD_VEN, id);
+            if (NumeroInteiro(id)) GravaId(l.COD_VEN, id);
+            else if (!id.empty()) Loga(e_, "Integração Onvio, venda " + std::to_string(l.COD_VEN) + ": " + id);
         }
     }
     if (relatorio.empty()) return "Nenhum registro foi enviado! ";

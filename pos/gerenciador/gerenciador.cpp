@@ -604,8 +604,10 @@ bool TGerenciador::Cancelar() {
                     if (nfce_.Consultar() || cons.cStat == 101) {
                         if (cons.cStat == 101) {
                             cancelado = true;
-                            TransactionScope scope(dm_.IBTRServer());
-                            Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
+                            // The items' stock comes back in the unit of work that marks them.
+                            TransactionScope scope(dm_.IBTransaction());
+                            fiscal_.EstoqueVenda().EstornaItens(linha.COD_VEN);
+                            Query q(dm_.IBDatabaseServer());
                             q.SetSQL("update VENDAS SET CANCELADA_VEN=1, NFCE_CANCELADA=:S, DATACANCELAMENTO = "
                                      "current_timestamp Where COD_VEN=:COD_VEN ");
                             q.ParamByName("S").SetAsString("S");

@@ -202,6 +202,7 @@ std::string TVendasPED::BtnGravaClick(int codPro, Currency quant, Currency valor
         q.ParamByName("PROMOCAO").SetAsString(promocao ? "S" : "N");
         q.ParamByName("COD_VEND").SetAsInteger(EdtCodVend);
         q.ExecSQL();
+        fiscal_.EstoqueVenda().BaixaItem(EdtCodigo, ProximaOrdem);
         scope.Commit();
     } catch (const std::exception&) {
         erro = "Erro ao Gravar o Item";
@@ -253,6 +254,7 @@ std::string TVendasPED::BtnCancelarClick(int ordem, bool confirmado) {
     try {
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
+        fiscal_.EstoqueVenda().EstornaItens(EdtCodigo, ordem);
         q.SetSQL("UPDATE ITENS_VENDA SET CANCELADO = 1 WHERE COD_VEN = :CODVEN AND ORDEM = :ORDEM");
         q.ParamByName("CODVEN").SetAsInteger(EdtCodigo);
         q.ParamByName("ORDEM").SetAsInteger(ordem);
@@ -471,6 +473,7 @@ std::string TConsVendasPED::Cancela(int linha, bool confirmado) {
     if (!confirmado) return "";
     try {
         TransactionScope scope(dm_.IBTransaction());
+        fiscal_.EstoqueVenda().EstornaItens(l.COD_VEN);
         Query q(dm_.IBDatabaseServer());
         q.SetSQL("UPDATE VENDAS SET CANCELADA_VEN = 1 WHERE COD_VEN = :COD AND COD_EMP = :EMP");
         q.ParamByName("COD").SetAsInteger(l.COD_VEN);

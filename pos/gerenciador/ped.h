@@ -96,7 +96,7 @@ private:
 // The consult of PED notes and their cancellation.
 class TConsVendasPED {
 public:
-    explicit TConsVendasPED(TDM& dm) : dm_(dm) {}
+    TConsVendasPED(TDM& dm, TProcedimentosFiscais& fiscal) : dm_(dm), fiscal_(fiscal) {}
     struct Linha {
         int COD_VEN = 0, NUMERO_NOTA_FISCAL = 0, CANCELADA_VEN = 0;
         std::string SERIE_NOTA_FISCAL, CODIFICACAO_FISCAL, NOME_CLI;
@@ -111,6 +111,7 @@ public:
 
 private:
     TDM& dm_;
+    TProcedimentosFiscais& fiscal_;
     std::string tipo_, chave_;
     platform::sys::TDateTime ini_ = 0, fim_ = 0;
 };

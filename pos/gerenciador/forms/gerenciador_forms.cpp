@@ -11,6 +11,8 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/sys/process.h>
 #include <platform/ui/application.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -238,11 +240,17 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     MainMenu1 = new ui::MainMenu(this);
     auto* util_ = Item(MainMenu1->Items(), "Utilitarios1", "Utilitários", {});
     G1 = Item(*util_, "G1", "Gerar Venda pra Inutilização", [this] { G1Click(); });
-    C1 = Item(*util_, "C1", "Configurar NFC-e", [] {
+    C1 = Item(*util_, "C1", "Configurar NFC-e", [this] {
         if (PerguntaComBotoes("Para configurar o sistema será necessário reinicilizar, deseja continuar ?",
                               "Reconfiguração de sistema", "Sim", "Não") == 7)
             return;
-        ui::ShowMessage("Configurador da Estação");
+        Hide();
+        TfrmConfigNFCe::ConfigurarNFCe();
+        // Whatever happened in the settings, the program starts again with them.
+        ui::Application::Terminate();
+        ui::Application::ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        sys::StartProcess(sys::ProgramFolder() + "MVNFCe", {}, false);
     });
     A1 = Item(*util_, "A1", "Alterar número de sequência da NFC-e", [this] { A1Click(); });
     P1 = Item(*util_, "P1", "Pesquisa por faixa ex: (001, 003, 006)", [this] { P1Click(); });

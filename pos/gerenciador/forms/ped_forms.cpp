@@ -254,7 +254,7 @@ void TFrmFechaVendaPED::BtnOkClick() {
 }
 
 TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TForm(owner) {
-    cons_ = std::make_unique<TConsVendasPED>(*AmbientePronto().dm);
+    cons_ = std::make_unique<TConsVendasPED>(*AmbientePronto().dm, *AmbientePronto().fiscal);
     SetName("FrmConsVendasPED");
     SetCaption("Consulta Vendas [PED]");
     SetPosition(ui::Position::ScreenCenter);

@@ -86,7 +86,7 @@ void AddOrUpdateNota(char* resultado, int tamanho, const char* token, const char
     Copia(resultado, tamanho, id.empty() ? std::to_string(proximoId++) : id);
 }
 
-// An identifier for a file that exists; "" (a communication problem) otherwise or with ONVIO_FORA.
+// An identifier for a file that exists (ONVIO_ID when set); "" (a communication problem) otherwise or with ONVIO_FORA.
 void EnviaXmlTidHTTP(char* resultado, int tamanho, const char* empresa, const char* xml) {
     Registra(std::string("EnviaXmlTidHTTP|") + empresa + "|" + xml);
     std::FILE* f = std::fopen(xml, "rb");
@@ -96,7 +96,8 @@ void EnviaXmlTidHTTP(char* resultado, int tamanho, const char* empresa, const ch
         return;
     }
     std::fclose(f);
-    Copia(resultado, tamanho, "onvio-" + std::to_string(proximoId++));
+    const std::string id = Def("ONVIO_ID");
+    Copia(resultado, tamanho, id.empty() ? std::to_string(proximoId++) : id);
 }
 
 void ConsultaIntegraApiTidHTTP(char* resultado, int tamanho, const char* empresa, const char* id) {

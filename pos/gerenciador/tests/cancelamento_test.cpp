@@ -24,7 +24,14 @@ TEST_F(Cancelamento, AutorizadaEntregueAoContabilDepoisCanceladaComEstado1) {
     Contabil("1", "S");
     contabil->Define("TOKEN_VALIDO", "N");  // the token is renewed and read again
     contabil->Define("TOKEN_NOVO", "TOKEN-B");
+    Sql({"UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO = 2701",
+         "UPDATE OR INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (2701, 1, 1, 10) "
+         "MATCHING (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE)"});
+    const auto estoque = [this] {
+        return Um("SELECT CAST(SUM(ESTOQUE) AS INTEGER) FROM ESTOQUE WHERE COD_PRO = 2701 AND COD_EMP = 1");
+    };
     const int venda = VendaAutorizada();
+    EXPECT_EQ(estoque(), "9");
     const std::string chave = V("CHAVE_NFCE", venda);
     ASSERT_EQ(chave.size(), 44u);
     // The hand-over stored the identifier the library returned.
@@ -48,6 +55,7 @@ TEST_F(Cancelamento, AutorizadaEntregueAoContabilDepoisCanceladaComEstado1) {
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = " + std::to_string(venda) +
                   " AND VENDA_CANCELADA = 1"),
               "2");
+    EXPECT_EQ(estoque(), "10");  // the cancelled items' stock is back
     const std::string evento = pastas.Eventos + "110111" + chave + "01-procEventoNFe.xml";
     EXPECT_EQ(impresso, evento);  // the cancellation prints its event
     const std::string depois = contabil->Chamadas();

@@ -226,8 +226,13 @@ TEST_F(Gerenciador, ConsoleContabilEnviaTodosConsultaEDesativa) {
 TEST_F(Gerenciador, EntregaOnvioESemTipoNaoEntrega) {
     Contabil("2", "S");
     const int venda = VendaAutorizada();
-    EXPECT_EQ(V("ID_INTEG_ONVIO", venda).rfind("onvio-", 0), 0u);
+    EXPECT_EQ(V("ID_INTEG_ONVIO", venda), "5000");
     EXPECT_NE(contabil->Chamadas().find("EnviaXmlTidHTTP|01|"), std::string::npos);
+    // A text that is no identifier is logged, never stored.
+    contabil->Define("ONVIO_ID", "Falha Onvio");
+    const int semId = VendaAutorizada();
+    EXPECT_EQ(V("ID_INTEG_ONVIO", semId), "");
+    EXPECT_NE(testing::Ler(pasta.File("logPDV.txt")).find("Falha Onvio"), std::string::npos);
     testing::Escreve(pasta.File("QUORVELA_01.ini"), "[DRAVELIN]\r\nTOKEN=T\r\n");
     contabil->Define("PASTA", pasta.Path());
     const int outra = VendaAutorizada();

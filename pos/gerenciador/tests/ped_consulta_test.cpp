@@ -101,7 +101,7 @@ TEST_F(PED, FechamentoRecusa150e50AceitaComTroco30EDescontoSoForaDaPromocao) {
     EXPECT_EQ(tela.EdtCodigo, 0);  // a new sale starts
 
     // The consult finds the note by its number and cancels it with its items.
-    gerenciador::TConsVendasPED cons(dm);
+    gerenciador::TConsVendasPED cons(dm, *fiscal);
     EXPECT_EQ(cons.Busca("NÚMERO DA NOTA FISCAL", "", 0, 0), "Digite o número da Nota Fiscal");
     ASSERT_EQ(cons.Busca("NÚMERO DA NOTA FISCAL", "123", 0, 0), "");
     ASSERT_EQ(cons.Linhas.size(), 1u);
@@ -112,6 +112,12 @@ TEST_F(PED, FechamentoRecusa150e50AceitaComTroco30EDescontoSoForaDaPromocao) {
 }
 
 TEST_F(PED, UltimoItemNaoSeCancela) {
+    Sql({"UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO = 2701",
+         "UPDATE OR INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (2701, 1, 1, 10) "
+         "MATCHING (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE)"});
+    const auto estoque = [this] {
+        return Um("SELECT CAST(SUM(ESTOQUE) AS INTEGER) FROM ESTOQUE WHERE COD_PRO = 2701 AND COD_EMP = 1");
+    };
     gerenciador::TVendasPED tela(dm, *fiscal);
     tela.LimpaNovaVenda();
     tela.EdtCodcli = Cliente();
@@ -120,10 +126,12 @@ TEST_F(PED, UltimoItemNaoSeCancela) {
     tela.EdtNumero = "7";
     ASSERT_EQ(tela.BtnGravarClick(), "");
     ASSERT_EQ(tela.BtnGravaClick(2701, C("1"), C("10"), C("1"), false), "");
+    EXPECT_EQ(estoque(), "9");  // the item leaves the stock like any sale's
     EXPECT_EQ(tela.BtnCancelarClick(1, true), "Não pode cancelar todos os itens, cancele a venda.");
     ASSERT_EQ(tela.BtnGravaClick(2702, C("1"), C("5"), C("0"), false), "");
     EXPECT_EQ(tela.BtnCancelarClick(1, true), "");
     EXPECT_EQ(tela.EdtTotalLiq, C("5"));
+    EXPECT_EQ(estoque(), "10");  // and comes back when cancelled
 }
 
 TEST_F(PED, ConsultaDeVendasConverteECancelaComSupervisor) {
