@@ -92,11 +92,13 @@ ApresentaRelatorio& Apresentacao() {
     return f;
 }
 
-void ApresentaPadrao(const rep::PreparedReport& p, SaidaRelatorio saida, const std::string& titulo) {
+void ApresentaPadrao(const rep::PreparedReport& p, SaidaRelatorio saida, const std::string& titulo,
+                     const std::string& impressora) {
     if (saida == SaidaRelatorio::Visualizar) {
         rep::PreviewOptions o;
         o.caption = titulo;
         o.maximized = true;
+        if (!impressora.empty() && rep::printerExists(impressora)) o.print.printer = impressora;
         rep::showPreview(p, o);
     } else {
         rep::PrintOptions o;
@@ -110,9 +112,10 @@ void ApresentaPadrao(const rep::PreparedReport& p, SaidaRelatorio saida, const s
 
 void DefineApresentacao(ApresentaRelatorio f) { Apresentacao() = std::move(f); }
 
-void Apresenta(const rep::PreparedReport& p, SaidaRelatorio saida, const std::string& titulo) {
+void Apresenta(const rep::PreparedReport& p, SaidaRelatorio saida, const std::string& titulo,
+               const std::string& impressora) {
     if (Apresentacao()) Apresentacao()(p, saida, titulo);
-    else ApresentaPadrao(p, saida, titulo);
+    else ApresentaPadrao(p, saida, titulo, impressora);
 }
 
 void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q, const ConsultaRelatorio& consulta,
@@ -141,7 +144,7 @@ void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q,
     q.First();
     const rep::PreparedReport paginas = rep::prepare(r);
     const std::string titulo = r.title;
-    Apresenta(paginas, saida, titulo);
+    Apresenta(paginas, saida, titulo, execucao.impressora);
     if (!execucao.manterAberta) {
         if (ctx.transacao.InTransaction()) ctx.transacao.Commit();
         q.Close();

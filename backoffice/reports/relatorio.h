@@ -76,6 +76,7 @@ struct ExecucaoRelatorio {
     std::string titulo;
     bool manterAberta = false;
     bool cabecalhoPadrao = true;  // false: the template draws its whole page header
+    std::string impressora;       // the preview prints on this installed printer (else the default)
     std::function<void(platform::report::Report&)> prepara;
 };
 void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q, const ConsultaRelatorio& consulta,
@@ -91,7 +92,9 @@ void ExecutaRelatorio(const ContextoRelatorio& ctx, platform::db::Query& q,
 using ApresentaRelatorio = std::function<void(const platform::report::PreparedReport&, SaidaRelatorio,
                                               const std::string& titulo)>;
 void DefineApresentacao(ApresentaRelatorio f);
-// Shows or prints a report a form prepared itself, the same way.
-void Apresenta(const platform::report::PreparedReport& p, SaidaRelatorio saida, const std::string& titulo);
+// Shows or prints a report a form prepared itself, the same way; the
+// preview's print button uses `impressora` when it is installed.
+void Apresenta(const platform::report::PreparedReport& p, SaidaRelatorio saida, const std::string& titulo,
+               const std::string& impressora = {});
 
 }  // namespace backoffice::reports

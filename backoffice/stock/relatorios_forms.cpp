@@ -12,6 +12,8 @@
 #include <platform/report/template.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -1158,6 +1160,9 @@ void TFrmRelVendasCustoAcumulado::Executa(reports::SaidaRelatorio saida) {
     ExecucaoRelatorio e;
     e.modelo = "RelVendasCustoAcumulado.rpt";
     e.titulo = "Relatório de Vendas / Custo Acumulado";
+    // The station's report printer, for the preview's print button.
+    e.impressora = sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"))
+                       .ReadString("ConfiguracaoLocal", "IMPRESSORA_REL");
     const std::string periodo = "Período: " + sys::FormatDateTime("dd/mm/yyyy", ini) + " a " +
                                 sys::FormatDateTime("dd/mm/yyyy", fim);
     e.prepara = [periodo](rpt::Report& r) {
