@@ -1046,8 +1046,15 @@ TEST_F(RotaIntegrador, AnNFCeIsAuthorisedThroughTheIntegrador) {
   ASSERT_TRUE(s.Executar()) << s.Msg();
   EXPECT_EQ(s.cStat, 107);
   EXPECT_NE(relay->comandos[2].find("<Metodo Nome=\"HNfeStatusServico2Soap12\">"), std::string::npos);
-  nfe.Consultar(n.NumID());
+  // A cancellation: the protocol query, then the event with the document's parameters.
+  ASSERT_TRUE(nfe.Cancelamento("Venda cancelada pelo cliente", 9));
+  EXPECT_TRUE(sim->Cancelada(n.NumID()));
+  ASSERT_EQ(relay->comandos.size(), 5u);
   EXPECT_NE(relay->comandos[3].find("<Metodo Nome=\"HNfeConsulta2Soap12\">"), std::string::npos);
+  const std::string& e = relay->comandos[4];
+  EXPECT_NE(e.find("<Metodo Nome=\"HRecepcaoEvento\">"), std::string::npos);
+  EXPECT_EQ(Parametro(e, "NumeroNFCe"), n.NumID());
+  EXPECT_EQ(Parametro(e, "ValorNFCe"), "40.00");
   EXPECT_EQ(sim->Requisicoes().size(), relay->comandos.size());
 }
 
