@@ -156,12 +156,17 @@ void NotaFiscal::Assinar() {
 
 void NotaFiscal::AdicionarQRCode() {
   NFe.infNFeSupl.qrCode = owner_.GetURLQRCode(NFe);
-  NFe.infNFeSupl.urlChave = owner_.GetURLConsultaNFCe(NFe.Ide.cUF, NFe.Ide.tpAmb, NFe.infNFe.Versao);
+  // The consult address is a group of layout 4.00 on.
+  const bool comUrlChave = NFe.infNFe.Versao >= 4.0 - 1e-9;
+  if (comUrlChave)
+    NFe.infNFeSupl.urlChave = owner_.GetURLConsultaNFCe(NFe.Ide.cUF, NFe.Ide.tpAmb, NFe.infNFe.Versao);
   // infNFeSupl lies outside the signed infNFe, before the Signature.
   const std::string& qr = NFe.infNFeSupl.qrCode;
   const std::string texto = qr.find("?p=") == std::string::npos ? "<![CDATA[" + qr + "]]>" : platform::xml::escapeText(qr);
-  const std::string supl = "<infNFeSupl><qrCode>" + texto + "</qrCode><urlChave>" +
-                           platform::xml::escapeText(NFe.infNFeSupl.urlChave) + "</urlChave></infNFeSupl>";
+  const std::string supl = "<infNFeSupl><qrCode>" + texto + "</qrCode>" +
+                           (comUrlChave ? "<urlChave>" + platform::xml::escapeText(NFe.infNFeSupl.urlChave) + "</urlChave>"
+                                        : std::string()) +
+                           "</infNFeSupl>";
   std::string x = xmlOriginal_;
   const std::size_t antigo = x.find("<infNFeSupl"), fimAntigo = x.find("</infNFeSupl>");
   if (antigo != std::string::npos && fimAntigo != std::string::npos) {

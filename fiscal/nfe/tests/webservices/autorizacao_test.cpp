@@ -310,6 +310,15 @@ TEST_F(Autorizacao, QRCodeVersionsAndTheConsultAddress) {
   EXPECT_EQ(v3.substr(v3.find("?p=") + 3), chave + "|3|2|1|" + Sha1PorFora(chave + "|3|2|1CSCTESTE0123456789")) << v3;
   nfe.Configuracoes().Geral().VersaoQRCode = veqr100;
 
+  // Layout 3.10 has the QR code but no consult address.
+  NotaFiscal& antiga = NFCe();
+  antiga.NFe.infNFe.Versao = 3.10;
+  antiga.NFe.infNFeSupl = {};
+  antiga.Assinar();
+  EXPECT_NE(antiga.NFe.infNFeSupl.qrCode.find("&cIdToken=000001&cHashQRCode="), std::string::npos);
+  EXPECT_TRUE(antiga.NFe.infNFeSupl.urlChave.empty());
+  EXPECT_EQ(antiga.XMLAssinado().find("<urlChave>"), std::string::npos);
+
   // No CSC, no QR code: nothing is made up in its place.
   nfe.Configuracoes().Geral().SetCSC("");
   EXPECT_THROW(nfe.GetURLQRCode(n.NFe), EOrviNFeException);
