@@ -126,6 +126,10 @@ public:
     // in training mode; then runs the Z or X the printer asks for.
     void VerificaEcfBloqueada(bool treinamento);
 
+    // Signs a text file with the component's EAD signature (the line is
+    // appended to the file); false when it could not be signed.
+    bool AssinaturaDigital(const std::string& arquivo) { return ecf_.AssinaArquivoComEAD(arquivo); }
+
     // The PAF-ECF folder (setting; MAPARESUMO.INI and TOTS.INI live there).
     std::string PastaPAF() const;
 

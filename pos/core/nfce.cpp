@@ -85,4 +85,34 @@ std::string TextoStatusNFCe(nfe::TStatusOrviNFe status) {
     }
 }
 
+std::string TextoSimNao(bool valor) { return valor ? ": S" : ": N"; }
+
+std::string TextoIntegracaoPAF(int valor) {
+    switch (valor) {
+        case 0: return ": Retaguarda";
+        case 1: return ": Sistema PED";
+        case 2: return ": Ambos";
+        case 3: return ": Não Integrado";
+        default: return "";
+    }
+}
+
+std::string TextoTipoDesenvolvimento(int valor) {
+    switch (valor) {
+        case 0: return ": Comercializável";
+        case 1: return ": Exclusivo-Próprio";
+        case 2: return ": Exclusivo-Terceirizado";
+        default: return "";
+    }
+}
+
+std::string TextoTipoFuncionamento(int valor) {
+    switch (valor) {
+        case 0: return ": Stand-Alone";
+        case 1: return ": Em Rede";
+        case 2: return ": Parametrizável";
+        default: return "";
+    }
+}
+
 }  // namespace pos

@@ -23,4 +23,11 @@ PastasNFCe ConfiguraNFCe(TDM& dm, fiscal::nfe::TOrviNFe& nfce);
 // The status window's text; "" hides it (idle) or shows nothing (later states).
 std::string TextoStatusNFCe(fiscal::nfe::TStatusOrviNFe status);
 
+// Captions of the PAF configuration printout, each ": " and the text;
+// a value without a caption gives "".
+std::string TextoSimNao(bool valor);
+std::string TextoIntegracaoPAF(int valor);
+std::string TextoTipoDesenvolvimento(int valor);
+std::string TextoTipoFuncionamento(int valor);
+
 }  // namespace pos

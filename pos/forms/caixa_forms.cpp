@@ -432,7 +432,7 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, TDM& dm, TDMRelat
     SetName("FrmConsVendasCaixa");
     SetCaption("Consulta de Vendas");
     SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(520, 420);
+    SetClientSize(520, 450);
     TeclasPadrao(this);
     Rotulo(this, "Resumo de Vendas", 16, 8, 300);
     Rotulo(this, "Início", 16, 32);
@@ -457,24 +457,25 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, TDM& dm, TDMRelat
     DBGrid2 = new ui::DBGrid(this);
     DBGrid2->SetName("DBGrid2");
     DBGrid2->SetParent(this);
-    DBGrid2->SetBounds(16, 112, 488, 200);
+    DBGrid2->SetBounds(16, 112, 488, 196);
     DBGrid2->AddColumn("DESCRICAO", "Forma", 260);
     DBGrid2->AddColumn("TOTAL", "Total", 120).displayFormat = ",#0.00";
     DBGrid2->AddColumn("TIPO", "Tipo", 60);
-    // The supply and withdrawal rows stand out in the skin's green and red.
+    // The supply and withdrawal rows stand out in green and red (the grid
+    // colours a row's text, so the dark shades keep it readable).
     DBGrid2->OnRowColor = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
         const std::string t = util::Trim(d.FieldByName("DESCRICAO").AsString());
-        if (t == "SUPRIMENTO") return ui::TColor(11206570);
-        if (t == "SANGRIA") return ui::TColor(12303359);
+        if (t == "SUPRIMENTO") return ui::clGreen;
+        if (t == "SANGRIA") return ui::clRed;
         return std::nullopt;
     };
     DBGrid2->SetDataSource(ds_);
-    Rotulo(this, "Total das Vendas", 300, 320);
-    EdtTotalVendas = Campo<ui::CurrencyEdit>(this, "EdtTotalVendas", 384, 340, 120);
+    Rotulo(this, "Total das Vendas", 384, 316, 120);
+    EdtTotalVendas = Campo<ui::CurrencyEdit>(this, "EdtTotalVendas", 384, 336, 120);
     EdtTotalVendas->SetReadOnly(true);
-    BtnOk = Botao(this, "BtnOk", "&OK", 16, 376);
-    BtnImprimir = Botao(this, "BtnImprimir", "&Imprimir", 144, 376);
-    BtnSair = Botao(this, "BtnSair", "&Sair", 272, 376);
+    BtnOk = Botao(this, "BtnOk", "&OK", 16, 334);
+    BtnImprimir = Botao(this, "BtnImprimir", "&Imprimir", 136, 334);
+    BtnSair = Botao(this, "BtnSair", "&Sair", 256, 334);
     StatusBar1 = new ui::StatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->AddPanel(200, "ESC p/Sair");

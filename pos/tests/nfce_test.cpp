@@ -62,3 +62,21 @@ TEST_F(NFCe, SegredosSeladosSaoAbertos) {
 
 }  // namespace
 }  // namespace pos
+
+namespace pos {
+namespace {
+
+TEST(ConfiguracaoPAF, LegendasDaImpressao) {
+    EXPECT_EQ(TextoSimNao(true), ": S");
+    EXPECT_EQ(TextoSimNao(false), ": N");
+    const std::vector<std::pair<int, std::string>> integracao = {
+        {0, ": Retaguarda"}, {1, ": Sistema PED"}, {2, ": Ambos"}, {3, ": Não Integrado"}, {4, ""}};
+    for (const auto& [v, t] : integracao) EXPECT_EQ(TextoIntegracaoPAF(v), t) << v;
+    EXPECT_EQ(TextoTipoDesenvolvimento(1), ": Exclusivo-Próprio");
+    EXPECT_EQ(TextoTipoDesenvolvimento(2), ": Exclusivo-Terceirizado");
+    EXPECT_EQ(TextoTipoFuncionamento(0), ": Stand-Alone");
+    EXPECT_EQ(TextoTipoFuncionamento(2), ": Parametrizável");
+}
+
+}  // namespace
+}  // namespace pos

@@ -77,8 +77,8 @@ TEST_F(Resumo, TotaisDoOperadorNaTelaEImpressos) {
         EXPECT_DOUBLE_EQ(r.EdtTotalVendas->Value(), 45.0);
         for (int i = 0; i < 5; ++i) {
             const std::string d = r.DBGrid2->CellText(0, i);
-            if (d == "SUPRIMENTO") EXPECT_EQ(r.DBGrid2->RowColor(i), std::optional<ui::TColor>(11206570));
-            else if (d == "SANGRIA") EXPECT_EQ(r.DBGrid2->RowColor(i), std::optional<ui::TColor>(12303359));
+            if (d == "SUPRIMENTO") EXPECT_EQ(r.DBGrid2->RowColor(i), std::optional<ui::TColor>(ui::clGreen));
+            else if (d == "SANGRIA") EXPECT_EQ(r.DBGrid2->RowColor(i), std::optional<ui::TColor>(ui::clRed));
             else EXPECT_FALSE(r.DBGrid2->RowColor(i).has_value()) << d;
         }
 
@@ -86,6 +86,8 @@ TEST_F(Resumo, TotaisDoOperadorNaTelaEImpressos) {
         r.edtHoraIni->SetText("");
         r.BtnImprimir->Click();
         EXPECT_EQ(r.edtHoraIni->Text(), "00:00:00");
+        if (const char* dir = std::getenv("MV_POS_PNG_DIR"); dir && *dir)
+            SavePng(r, platform::sys::IncludeTrailingPathDelimiter(dir) + "pos-resumo-vendas.png");
         const auto& l = rel.Ultimo();
         ASSERT_FALSE(l.empty());
         EXPECT_EQ(l.back(), "* Total não soma suprimento/sangria     ");
