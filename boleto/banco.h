@@ -84,8 +84,11 @@ public:
     std::string GerarRegistroTransacao240(TOrviTitulo& t) { return layout_->GerarRegistroTransacao240(t); }
     void GerarRegistroTrailler400(TStringList& r) { layout_->GerarRegistroTrailler400(r); }
     std::string GerarRegistroTrailler240(TStringList& r) { return layout_->GerarRegistroTrailler240(r); }
-    void LerRetorno400(const TStringList& r) { layout_->LerRetorno400(r); }
-    void LerRetorno240(const TStringList& r) { layout_->LerRetorno240(r); }
+    void LerRetorno400(const TStringList& r) { layout_->LerRetorno400(TLinhasRetorno(r.begin(), r.end())); }
+    void LerRetorno240(const TStringList& r) { layout_->LerRetorno240(TLinhasRetorno(r.begin(), r.end())); }
+    // The component's own read: the lines as views into the file's text.
+    void LerRetorno400Linhas(const TLinhasRetorno& r) { layout_->LerRetorno400(r); }
+    void LerRetorno240Linhas(const TLinhasRetorno& r) { layout_->LerRetorno240(r); }
     std::string CalcularNomeArquivoRemessa() { return layout_->CalcularNomeArquivoRemessa(); }
 
 private:

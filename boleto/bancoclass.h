@@ -6,6 +6,7 @@
 // and writes / reads the generic CNAB 240 and 400 headers, trailers and returns.
 // The selector (TOrviBanco) creates exactly one layout object at a time.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boleto/calcdigito.h"
@@ -19,6 +20,9 @@ class TOrviCedente;
 class TOrviTitulo;
 
 using TStringList = std::vector<std::string>;
+// The lines of a return file being read: views into the file's text, which
+// the component holds while the layout reads them.
+using TLinhasRetorno = std::vector<std::string_view>;
 
 class TOrviBancoClass {
 public:
@@ -139,8 +143,8 @@ public:
     virtual std::string GerarRegistroTransacao240(TOrviTitulo& t);                 // 76
     virtual void GerarRegistroTrailler400(TStringList& remessa);                   // 77
     virtual std::string GerarRegistroTrailler240(TStringList& remessa);            // 78
-    virtual void LerRetorno400(const TStringList& retorno);                        // 79
-    virtual void LerRetorno240(const TStringList& retorno);                        // 80
+    virtual void LerRetorno400(const TLinhasRetorno& retorno);                        // 79
+    virtual void LerRetorno240(const TLinhasRetorno& retorno);                        // 80
     virtual void LerRetorno400Transacao4(TOrviTitulo* t, const std::string& linha);  // 81
     virtual double CalcularPadraoJuros(const TOrviTitulo& t);                      // 82
     virtual double CalcularPadraoMulta(const TOrviTitulo& t);                      // 83
@@ -182,7 +186,7 @@ private:
     void LerDetalhe400(const std::string& linha, TOrviTitulo& t);
     void LerMotivos400(const std::string& linha, TOrviTitulo& t);
     void CedenteDoRetorno240(const std::string& header);
-    void CedenteDoRetorno400(const TStringList& retorno, const std::string& cnpj);
+    void CedenteDoRetorno400(const TLinhasRetorno& retorno, const std::string& cnpj);
 };
 
 // Registers one layout class name per kind, so the factory and tests agree.

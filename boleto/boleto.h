@@ -78,13 +78,14 @@ public:
     // take (0 otherwise), and whether `linhas` is that read's own list of
     // lines with every byte ASCII (readers then skip scanning each line).
     TDateTime ProcessamentoLeitura() const { return processamentoLeitura_; }
-    bool LinhasAscii(const TStringList& linhas) const { return linhasAscii_ == &linhas; }
+    bool LinhasAscii(const TLinhasRetorno& linhas) const { return linhasAscii_ == &linhas; }
 
 private:
     friend class TOrviBoletoFCClass;
     std::string ComporRemessa(int numeroRemessa, std::string& path);
-    TStringList LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii);
-    void ValidarBancoRetorno(const TStringList& linhas, const std::string& nome);
+    // The file's text (kept while its lines are read) and its lines as views into it.
+    void LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii, std::string& texto, TLinhasRetorno& linhas);
+    void ValidarBancoRetorno(const TLinhasRetorno& linhas, const std::string& nome);
 
     std::unique_ptr<TOrviCedente> cedente_;
     std::unique_ptr<TOrviBanco> banco_;
@@ -93,7 +94,7 @@ private:
     TListaOrviBoletoRetornoWS listaRetornoWeb_;
     TOrviBoletoFCClass* fc_ = nullptr;
     TDateTime processamentoLeitura_ = 0;
-    const TStringList* linhasAscii_ = nullptr;
+    const TLinhasRetorno* linhasAscii_ = nullptr;
 };
 
 }  // namespace boleto

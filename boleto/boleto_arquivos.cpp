@@ -20,8 +20,9 @@ using namespace detail;
 namespace {
 
 // Splits at CR LF or LF; a final line break does not start an empty line.
-TStringList SplitLines(std::string_view text) {
-    TStringList lines;
+// Views into `text`, which must outlive them.
+TLinhasRetorno SplitLines(std::string_view text) {
+    TLinhasRetorno lines;
     // Return lines are all of one length: the first tells how many there are.
     const std::size_t first = text.find('\n');
     if (first != std::string::npos) lines.reserve(text.size() / (first + 1) + 1);
@@ -114,7 +115,8 @@ std::string TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
     }
     std::string text;
     for (const std::string& entry : remessa)
-        for (const std::string& line : entry.empty() ? TStringList{""} : SplitLines(entry)) text += line + "\r\n";
+        for (const std::string_view line : entry.empty() ? TLinhasRetorno{std::string_view()} : SplitLines(entry))
+            text.append(line).append("\r\n");
     return RemoveAcentosArqRemessa ? StripAccents(text) : sys::Utf8ToCp1252(text);
 }
 
@@ -142,7 +144,8 @@ std::string TOrviBoleto::GerarRemessa(int numeroRemessa) {
     return path;
 }
 
-TStringList TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii) {
+void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii, std::string& texto,
+                                   TLinhasRetorno& lines) {
     std::string bytes;
     if (in) {
         nome = "Stream de Retorno";
@@ -169,28 +172,34 @@ TStringList TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, b
     // Scanned once; an ASCII file is split in place, never copied whole.
     const bool naoAscii = !bom && HasNonAscii(bytes);
     ascii = !bom && !naoAscii;
-    TStringList lines;
+    std::size_t inicio = 0;
     switch (marca) {
-        case Marca::Utf8: lines = SplitLines(std::string_view(bytes).substr(3)); break;
-        case Marca::Utf16LE: lines = SplitLines(Utf16ToUtf8(std::string_view(bytes).substr(2), true)); break;
-        case Marca::Utf16BE: lines = SplitLines(Utf16ToUtf8(std::string_view(bytes).substr(2), false)); break;
-        case Marca::Nenhuma: lines = naoAscii ? SplitLines(sys::Cp1252ToUtf8(bytes)) : SplitLines(bytes); break;
+        case Marca::Utf8: texto = std::move(bytes); inicio = 3; break;
+        case Marca::Utf16LE: texto = Utf16ToUtf8(std::string_view(bytes).substr(2), true); break;
+        case Marca::Utf16BE: texto = Utf16ToUtf8(std::string_view(bytes).substr(2), false); break;
+        case Marca::Nenhuma:
+            if (!naoAscii) {
+                texto = std::move(bytes);
+                break;
+            }
+            texto = sys::Cp1252ToUtf8(bytes);
+            // A UTF-8 file read as ANSI has longer lines wherever it holds accents: read
+            // it again as UTF-8 when the first line says so, and also when only later
+            // lines hold accents (their fields would shift) and UTF-8 gives a valid first line.
+            if (sys::IsValidUtf8(bytes)) {
+                const TLinhasRetorno ansi = SplitLines(texto), again = SplitLines(bytes);
+                if (!again.empty() && (ansi.empty() || !CnabLength(Length(ansi[0])) || CnabLength(Length(again[0]))))
+                    texto = std::move(bytes);
+            }
+            break;
     }
+    lines = SplitLines(std::string_view(texto).substr(inicio));
     if (lines.empty())
         throw EOrviBoleto("O Arquivo de Retorno (" + nome + ")\nestá vazio.\n Não há dados para processar");
-    // A UTF-8 file read as ANSI has longer lines wherever it holds accents: read
-    // it again as UTF-8 when the first line says so, and also when only later
-    // lines hold accents (their fields would shift) and UTF-8 gives a valid first line.
-    if (naoAscii && sys::IsValidUtf8(bytes)) {
-        TStringList again = SplitLines(bytes);
-        if (!again.empty() && (!CnabLength(Length(lines[0])) || CnabLength(Length(again[0]))))
-            lines = std::move(again);
-    }
-    return lines;
 }
 
-void TOrviBoleto::ValidarBancoRetorno(const TStringList& linhas, const std::string& nome) {
-    const std::string& primeira = linhas[0];
+void TOrviBoleto::ValidarBancoRetorno(const TLinhasRetorno& linhas, const std::string& nome) {
+    const std::string primeira(linhas[0]);
     std::string codigo;
     if (Length(primeira) == 240) {
         if (Copy(primeira, 143, 1) != "2")
@@ -218,9 +227,10 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
     TListadeBoletos anterior = std::move(lista_);
     lista_.Clear();
     try {
-        std::string nome;
+        std::string nome, texto;
         bool ascii = false;
-        const TStringList linhas = LerLinhasRetorno(in, nome, ascii);
+        TLinhasRetorno linhas;
+        LerLinhasRetorno(in, nome, ascii, texto, linhas);
         // One processing time for the whole read; the marks end with it.
         struct Leitura {
             TOrviBoleto& b;
@@ -233,9 +243,9 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
         linhasAscii_ = ascii ? &linhas : nullptr;
         ValidarBancoRetorno(linhas, nome);
         if (LayoutRemessa == c240)
-            banco_->LerRetorno240(linhas);
+            banco_->LerRetorno240Linhas(linhas);
         else
-            banco_->LerRetorno400(linhas);
+            banco_->LerRetorno400Linhas(linhas);
     } catch (...) {
         lista_ = std::move(anterior);
         throw;

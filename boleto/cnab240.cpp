@@ -88,9 +88,9 @@ void TOrviBancoClass::CedenteDoRetorno240(const std::string& header) {
     }
 }
 
-void TOrviBancoClass::LerRetorno240(const TStringList& retorno) {
+void TOrviBancoClass::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
-    const std::string header = retorno.empty() ? std::string() : retorno.front();
+    const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
     if (ToInt(Copy(header, 1, 3), -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     b.DataArquivo = ReadDate(Copy(header, 144, 8), DateForm::ddmmyyyy);
@@ -100,8 +100,9 @@ void TOrviBancoClass::LerRetorno240(const TStringList& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* atual = nullptr;
+    std::string linha;  // one buffer for every line
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        const std::string& linha = retorno[i];
+        linha.assign(retorno[i]);
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         std::string tmp;
         if (CopyView(linha, 8, 1, tmp) != "3") continue;

@@ -33,10 +33,10 @@ void TOrviBancoClass::GerarRegistroTrailler400(TStringList& remessa) {
     remessa.push_back(UpperAscii(linha));
 }
 
-void TOrviBancoClass::CedenteDoRetorno400(const TStringList& retorno, const std::string& cnpj) {
+void TOrviBancoClass::CedenteDoRetorno400(const TLinhasRetorno& retorno, const std::string& cnpj) {
     TOrviCedente& c = Cedente();
-    const std::string& header = retorno[0];
-    const std::string& detalhe = retorno[1];
+    const std::string header(retorno[0]);
+    const std::string detalhe(retorno[1]);
     const long posConta = DefinePosicaoContaRetorno();
     const long tamConta = DefineTamanhoConta();
     try {
@@ -52,13 +52,13 @@ void TOrviBancoClass::CedenteDoRetorno400(const TStringList& retorno, const std:
     c.ContaDigito = Copy(detalhe, posConta + tamConta, 1);
 }
 
-void TOrviBancoClass::LerRetorno400(const TStringList& retorno) {
+void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
-    const std::string header = retorno.empty() ? std::string() : retorno.front();
+    const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
     if (ToInt(Copy(header, 77, 3), -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2) throw EOrviBoleto("Arquivo de retorno sem registro de detalhe: " + b.NomeArqRetorno);
-    const std::string& detalhe = retorno[1];
+    const std::string detalhe(retorno[1]);
     const std::string codCedente = util::Trim(Copy(header, 27, 20));
     const std::string agencia = util::Trim(Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia()));
     const std::string conta = util::Trim(Copy(detalhe, DefinePosicaoContaRetorno(), DefineTamanhoConta()));
@@ -79,8 +79,9 @@ void TOrviBancoClass::LerRetorno400(const TStringList& retorno) {
 
     if (retorno.size() < 3) return;
     TOrviTitulo* atual = nullptr;
+    std::string linha;  // one buffer for every line
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        const std::string& linha = retorno[i];
+        linha.assign(retorno[i]);
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         const std::string tipo = Copy(linha, 1, 1);
         if (tipo == "4") {
@@ -139,7 +140,7 @@ void TOrviBancoClass::LerMotivos400(const std::string& linha, TOrviTitulo& t) {
         std::string codigo(CopyView(linha, 319 + 2 * i, 2, tmp));
         if (std::all_of(codigo.begin(), codigo.end(), [](char ch) { return static_cast<unsigned char>(ch) <= ' '; }))
             codigo = "00";
-        const bool numerico = codigo.find_first_not_of("0123456789") == std::string::npos;
+        const bool numerico = std::all_of(codigo.begin(), codigo.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
         const int n = numerico ? static_cast<int>(ToInt(codigo, 0)) : 0;
         auto descricao = [&] {
             return numerico ? CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, n)

@@ -18,8 +18,6 @@ bool IsAscii(std::string_view s) { return sys::IsAscii(s); }
 
 namespace {
 
-thread_local std::string_view tlLinhaAscii;
-
 bool LinhaConhecida(std::string_view s) {
     return !tlLinhaAscii.empty() && s.data() == tlLinhaAscii.data() && s.size() == tlLinhaAscii.size();
 }
@@ -45,16 +43,9 @@ std::string Copy(std::string_view s, long index, long count) {
     return util::Copy(s, index, count);
 }
 
-std::string_view CopyView(std::string_view s, long index, long count, std::string& tmp) {
-    if (!LinhaConhecida(s)) {
-        tmp = Copy(s, index, count);
-        return tmp;
-    }
-    if (index < 1) index = 1;
-    if (count <= 0) return {};
-    const std::size_t start = static_cast<std::size_t>(index - 1);
-    if (start >= s.size()) return {};
-    return s.substr(start, static_cast<std::size_t>(count));
+std::string_view CopyViewLento(std::string_view s, long index, long count, std::string& tmp) {
+    tmp = Copy(s, index, count);
+    return tmp;
 }
 
 void PorNaColuna(std::string& linha, long pos, std::string_view v) {
@@ -132,69 +123,7 @@ std::int64_t Cents(sys::Currency v) { return v.RoundHalfEven(2).Raw() / 100; }
 // Rounded as the decimal value the double stands for (1.015 is 101.4999... in binary).
 std::int64_t Cents(double v) { return static_cast<std::int64_t>(sys::RoundABNT(v * 100.0, 0)); }
 
-namespace {
-
-// The value of eight ASCII digits, or -1 when any of the bytes is not one.
-inline std::int64_t OitoDigitos(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    const std::uint64_t d = w - 0x3030303030303030ULL;
-    // Every byte '0'..'9': no borrow below '0' and none reaching past '9'.
-    if (((w | (w + 0x4646464646464646ULL)) & 0x8080808080808080ULL) != 0 ||
-        ((d | (d + 0x7676767676767676ULL)) & 0x8080808080808080ULL) != 0)
-        return -1;
-    std::uint64_t x = d;
-    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
-    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
-    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFULL;
-    return static_cast<std::int64_t>(x);
-}
-
-// The last k (0..8) decimal digits of v, with constant divisors.
-inline std::int64_t UltimosDigitos(std::int64_t v, std::size_t k) {
-    switch (k) {
-        case 0: return 0;
-        case 1: return v % 10;
-        case 2: return v % 100;
-        case 3: return v % 1000;
-        case 4: return v % 10000;
-        case 5: return v % 100000;
-        case 6: return v % 1000000;
-        case 7: return v % 10000000;
-        default: return v;
-    }
-}
-
-constexpr std::int64_t kPotencia10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-}  // namespace
-
-std::int64_t ToInt(std::string_view s, std::int64_t def) {
-    // Plain digits, as nearly every return field is, skip the general parse.
-    const std::size_t n = s.size();
-    if (n >= 8 && n <= 16) {
-        // Two overlapping words: the first eight digits and the last eight.
-        const std::int64_t alto = OitoDigitos(s.data()), baixo = OitoDigitos(s.data() + n - 8);
-        if (alto >= 0 && baixo >= 0) return alto * kPotencia10[n - 8] + UltimosDigitos(baixo, n - 8);
-    } else if (n > 0 && n <= 18) {
-        std::int64_t v = 0;
-        bool digits = true;
-        std::string_view r = s;
-        if (r.size() >= 8) {
-            const std::int64_t x = OitoDigitos(r.data());
-            digits = x >= 0;
-            v = x;
-            r.remove_prefix(8);
-        }
-        for (char ch : digits ? r : std::string_view()) {
-            if (ch < '0' || ch > '9') {
-                digits = false;
-                break;
-            }
-            v = v * 10 + (ch - '0');
-        }
-        if (digits) return v;
-    }
+std::int64_t ToIntLento(std::string_view s, std::int64_t def) {
     std::int64_t v = 0;
     const std::string t = util::Trim(s);
     if (t.empty() || t[0] == '$' || t.find("0x") != std::string::npos) return def;

@@ -1,6 +1,7 @@
 #pragma once
 // Text reductions and fills shared by the layouts and the component.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,73 @@ std::string IntDigits(std::int64_t v, std::size_t n);
 // value * 100 rounded half to even.
 std::int64_t Cents(platform::sys::Currency v);
 std::int64_t Cents(double v);
+namespace digitos {
+
+// The value of eight ASCII digits, or -1 when any of the bytes is not one.
+inline std::int64_t Oito(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t d = w - 0x3030303030303030ULL;
+    // Every byte '0'..'9': no borrow below '0' and none reaching past '9'.
+    if (((w | (w + 0x4646464646464646ULL)) & 0x8080808080808080ULL) != 0 ||
+        ((d | (d + 0x7676767676767676ULL)) & 0x8080808080808080ULL) != 0)
+        return -1;
+    std::uint64_t x = d;
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
+    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFULL;
+    return static_cast<std::int64_t>(x);
+}
+
+// The last k (0..8) decimal digits of v, with constant divisors.
+inline std::int64_t Ultimos(std::int64_t v, std::size_t k) {
+    switch (k) {
+        case 0: return 0;
+        case 1: return v % 10;
+        case 2: return v % 100;
+        case 3: return v % 1000;
+        case 4: return v % 10000;
+        case 5: return v % 100000;
+        case 6: return v % 1000000;
+        case 7: return v % 10000000;
+        default: return v;
+    }
+}
+
+inline constexpr std::int64_t kPotencia10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+}  // namespace digitos
+
+// The general parse of ToInt (blanks trimmed, a sign).
+std::int64_t ToIntLento(std::string_view s, std::int64_t def);
 // Whole integer of a text (blanks trimmed), or def when it is not one.
-std::int64_t ToInt(std::string_view s, std::int64_t def);
+// Plain digits, as nearly every return field is, skip the general parse.
+inline std::int64_t ToInt(std::string_view s, std::int64_t def) {
+    const std::size_t n = s.size();
+    if (n >= 8 && n <= 16) {
+        // Two overlapping words: the first eight digits and the last eight.
+        const std::int64_t alto = digitos::Oito(s.data()), baixo = digitos::Oito(s.data() + n - 8);
+        if (alto >= 0 && baixo >= 0) return alto * digitos::kPotencia10[n - 8] + digitos::Ultimos(baixo, n - 8);
+    } else if (n > 0 && n <= 18) {
+        std::int64_t v = 0;
+        bool ok = true;
+        std::string_view r = s;
+        if (r.size() >= 8) {
+            v = digitos::Oito(r.data());
+            ok = v >= 0;
+            r.remove_prefix(8);
+        }
+        for (char ch : ok ? r : std::string_view()) {
+            if (ch < '0' || ch > '9') {
+                ok = false;
+                break;
+            }
+            v = v * 10 + (ch - '0');
+        }
+        if (ok) return v;
+    }
+    return ToIntLento(s, def);
+}
 bool IsPositiveInteger(std::string_view s);
 // No byte above 0x7F.
 bool IsAscii(std::string_view s);
@@ -35,9 +101,20 @@ bool IsAscii(std::string_view s);
 // while the text up to the field's end is ASCII, as return lines almost always are.
 std::string Copy(std::string_view s, long index, long count);
 std::size_t Length(std::string_view s);
+// The line a LinhaAscii holds on this thread (empty when none).
+inline thread_local std::string_view tlLinhaAscii;
+std::string_view CopyViewLento(std::string_view s, long index, long count, std::string& tmp);
 // Copy's field as a view: into the line itself when a LinhaAscii holds it (no
 // copy), else into `tmp`, which then holds Copy's text.
-std::string_view CopyView(std::string_view s, long index, long count, std::string& tmp);
+inline std::string_view CopyView(std::string_view s, long index, long count, std::string& tmp) {
+    if (tlLinhaAscii.empty() || s.data() != tlLinhaAscii.data() || s.size() != tlLinhaAscii.size())
+        return CopyViewLento(s, index, count, tmp);
+    if (index < 1) index = 1;
+    if (count <= 0) return {};
+    const std::size_t start = static_cast<std::size_t>(index - 1);
+    if (start >= s.size()) return {};
+    return s.substr(start, static_cast<std::size_t>(count));
+}
 // Writes v over the characters of linha from the 1-based column pos on.
 void PorNaColuna(std::string& linha, long pos, std::string_view v);
 // While it lives, Copy and Length on this very line (same bytes in memory)

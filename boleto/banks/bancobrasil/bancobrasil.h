@@ -36,14 +36,14 @@ public:
     std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
     void GerarRegistroTrailler400(TStringList& remessa) override;
     std::string GerarRegistroTrailler240(TStringList& remessa) override;
-    void LerRetorno400(const TStringList& retorno) override;
-    void LerRetorno240(const TStringList& retorno) override;
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
 
     // Convênio prefix plus number, without check digit.
     std::string ComporNossoNumero(const TOrviTitulo& t);
     std::string ExtrairNossoNumeroRetorno240(const std::string& convenio, const std::string& linha);
-    void LerRetorno400Convenio6(const TStringList& retorno);
-    void LerRetorno400Convenio7(const TStringList& retorno);
+    void LerRetorno400Convenio6(const TLinhasRetorno& retorno);
+    void LerRetorno400Convenio7(const TLinhasRetorno& retorno);
 
 protected:
     // The printed number without the Pense Bank prefix.
@@ -52,7 +52,7 @@ protected:
 
 private:
     bool DigitoOmitido(const TOrviTitulo& t);
-    void LerRetorno400Convenio(const TStringList& retorno, bool sete);
+    void LerRetorno400Convenio(const TLinhasRetorno& retorno, bool sete);
     int fSequencia240 = 0;
 };
 

@@ -184,10 +184,10 @@ std::string TOrviBancoBrasil::ExtrairNossoNumeroRetorno240(const std::string& co
     return Copy(linha, 38, 20);
 }
 
-void TOrviBancoBrasil::LerRetorno240(const TStringList& retorno) {
+void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
-    const std::string header = retorno.empty() ? std::string() : retorno.front();
+    const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
     if (ToInt(Copy(header, 1, 3), -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     b.DataArquivo = DataDe(header, 144, 146, 148, 4);
@@ -213,8 +213,9 @@ void TOrviBancoBrasil::LerRetorno240(const TStringList& retorno) {
 
     TOrviTitulo* atual = nullptr;
     auto valor = [](const std::string& linha, long pos) { return ReadAmount(Copy(linha, pos, 15)); };
+    std::string linha;  // one buffer for every line
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        const std::string& linha = retorno[i];
+        linha.assign(retorno[i]);
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         if (Copy(linha, 8, 1) != "3") continue;
         const std::string segmento = Copy(linha, 14, 1);
@@ -254,10 +255,10 @@ void TOrviBancoBrasil::LerRetorno240(const TStringList& retorno) {
     }
 }
 
-void TOrviBancoBrasil::LerRetorno400(const TStringList& retorno) {
+void TOrviBancoBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
-    const std::string header = retorno.empty() ? std::string() : retorno.front();
+    const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
     if (b.LeCedenteRetorno) {
         std::int64_t v = 0;
         if (!sys::TryStrToInt64(Copy(header, 41, 6), v)) v = 0;
@@ -267,14 +268,14 @@ void TOrviBancoBrasil::LerRetorno400(const TStringList& retorno) {
     else LerRetorno400Convenio7(retorno);
 }
 
-void TOrviBancoBrasil::LerRetorno400Convenio6(const TStringList& retorno) { LerRetorno400Convenio(retorno, false); }
-void TOrviBancoBrasil::LerRetorno400Convenio7(const TStringList& retorno) { LerRetorno400Convenio(retorno, true); }
+void TOrviBancoBrasil::LerRetorno400Convenio6(const TLinhasRetorno& retorno) { LerRetorno400Convenio(retorno, false); }
+void TOrviBancoBrasil::LerRetorno400Convenio7(const TLinhasRetorno& retorno) { LerRetorno400Convenio(retorno, true); }
 
-void TOrviBancoBrasil::LerRetorno400Convenio(const TStringList& retorno, bool sete) {
+void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool sete) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const LarguraDeLeitura largura(*fpAOwner, sete ? 20 : 11);
-    const std::string header = retorno.empty() ? std::string() : retorno.front();
+    const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
     if (ToInt(Copy(header, 77, 3), -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string nome = util::Trim(Copy(header, 47, 30));
@@ -298,8 +299,9 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TStringList& retorno, bool se
     b.ListadeBoletos().Clear();
 
     auto valor = [](const std::string& linha, long pos, long n) { return ReadAmount(Copy(linha, pos, n)); };
+    std::string linha;  // one buffer for every line
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        const std::string& linha = retorno[i];
+        linha.assign(retorno[i]);
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         const std::string tipo = Copy(linha, 1, 1);
         if (!(tipo == "1" || (sete && tipo == "7"))) continue;

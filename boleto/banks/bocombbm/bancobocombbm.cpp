@@ -72,9 +72,9 @@ std::string TOrviBancoBocomBBM::MontarRegistroDetalhe400(const TOrviTitulo& t, c
 
 std::string TOrviBancoBocomBBM::GerarRegistroHeader240(int) { throw platform::sys::Exception(kSo400); }
 
-void TOrviBancoBocomBBM::LerRetorno240(const TStringList&) { throw platform::sys::Exception(kSo400); }
+void TOrviBancoBocomBBM::LerRetorno240(const TLinhasRetorno&) { throw platform::sys::Exception(kSo400); }
 
-void TOrviBancoBocomBBM::LerRetorno400(const TStringList& retorno) {
+void TOrviBancoBocomBBM::LerRetorno400(const TLinhasRetorno& retorno) {
     // The base reader checks the file's bank against 107 and names "BoComBBM".
     struct Restaura {
         TOrviBancoBocomBBM& l;

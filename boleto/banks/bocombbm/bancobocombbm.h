@@ -16,8 +16,8 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
     std::string MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) override;
     std::string GerarRegistroHeader240(int numeroRemessa) override;
-    void LerRetorno240(const TStringList& retorno) override;
-    void LerRetorno400(const TStringList& retorno) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;

@@ -23,7 +23,7 @@ public:
     std::string MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) override;
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
     std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
-    void LerRetorno400(const TStringList& retorno) override;
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
     void LerRetorno400Transacao4(TOrviTitulo* t, const std::string& linha) override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;

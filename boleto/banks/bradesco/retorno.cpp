@@ -13,7 +13,7 @@ namespace boleto {
 namespace util = platform::util;
 using namespace detail;
 
-void TOrviBancoBradesco::LerRetorno400(const TStringList& retorno) {
+void TOrviBancoBradesco::LerRetorno400(const TLinhasRetorno& retorno) {
     if (!Boleto().LerNossoNumeroCompleto) {
         TOrviBancoClass::LerRetorno400(retorno);
         return;
