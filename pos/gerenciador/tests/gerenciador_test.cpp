@@ -127,6 +127,28 @@ TEST_F(Gerenciador, FiltrosDoGerenciadorENumeroIgnoraDatas) {
     EXPECT_EQ(linhas.front(), "Copiando arquivos 0/3");
 }
 
+TEST_F(Gerenciador, EnviarTodasPulaInutilizadasEAutorizadasOnline) {
+    const int autorizada = VendaAutorizada();
+    const int offline = VendaSemNFCe();
+    Linha(offline, "NFCE_NUM = 2, NFCE_SERIE = 1, CHAVE_NFCE = '', NFCE_CANCELADA = 'N', INUTILIZADA = 0, OFFLINE = 1, "
+                   "CANCELADA_VEN = 0");
+    Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_CANCELADA, "
+         "OFFLINE, INUTILIZADA) VALUES (730, 1, 1, CURRENT_DATE, 3, 1, 'LANCAMENTO PARA INUTILIZACAO', 'N', 0, 1)"});
+    gerenciador::TGerenciador g(dm, nfce, *fiscal, contabil::Biblioteca());
+    Prepara(g);
+    g.DataIni = g.DataFim = sys::Date();
+    g.Filtrar();
+    ASSERT_EQ(g.Lista.size(), 3u);
+    g.ReenviarTodas();
+    // Only the offline row was sent; its answer is in the status list.
+    ASSERT_EQ(g.Status.size(), 1u) << Caixas();
+    EXPECT_EQ(g.Status[0].NUMERO, 2);
+    EXPECT_EQ(g.Status[0].STATUS, 100);
+    EXPECT_FALSE(V("NFCE_PROTOCOLO", offline).empty());
+    EXPECT_EQ(V("INUTILIZADA", 730), "1");
+    EXPECT_EQ(V("NFCE_NUM", autorizada), "1");
+}
+
 TEST_F(Gerenciador, ConsultaWebServiceMostraOStatus) {
     gerenciador::TGerenciador g(dm, nfce, *fiscal, contabil::Biblioteca());
     Prepara(g);
