@@ -99,6 +99,8 @@ void IniciaImpressora(Programa& p) {
             p.ECF->SetECFVirtual(p.ECFVirtual.get());
         }
         p.ECF->SetModelo(m);
+        // The driver of the model carries the low-paper notice.
+        if (p.Fiscal) p.Fiscal->LigaEventos();
         p.ECF->Device().SetPorta(paf.ReadString("ECF", "PORTA"));
         p.ECF->ECF().SetTimeOut(paf.ReadInteger("ECF", "TIMEOUT", 3));
         p.ECF->ECF().IgnorarTagsFormatacao = dm.config.IgnorarTags;
