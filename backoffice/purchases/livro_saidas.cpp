@@ -36,9 +36,9 @@ RegistroSaidas DaLinha(db::Query& q) {
 
 int GravaRegistroSaidas(db::Database& banco, const RegistroSaidas& r, int codEmp) {
     if (Trim(r.nfInicial).empty()) throw ErroNota("Digite o número da Nota");
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    int resultado = 0;
+    const char* const erro = r.codigo == 0 ? "erro ao gravar o registro" : "Erro ao gravar o registro";
+    EmTransacao(banco, erro, [&](db::Transaction& t) {
         const int inicial = std::stoi(Trim(r.nfInicial));
         const int final = Trim(r.nfFinal).empty() ? inicial : std::stoi(Trim(r.nfFinal));
         int codigo = r.codigo;
@@ -81,27 +81,18 @@ int GravaRegistroSaidas(db::Database& banco, const RegistroSaidas& r, int codEmp
             q.ParamByName("C").SetAsInteger(codigo);
             q.ExecSQL();
         }
-        t.Commit();
-        return codigo;
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota(r.codigo == 0 ? "erro ao gravar o registro" : "Erro ao gravar o registro");
-    }
+        resultado = codigo;
+    });
+    return resultado;
 }
 
 void ExcluiRegistroSaidas(db::Database& banco, int codigo) {
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    EmTransacao(banco, "Erro ao Excluir o Lançamento", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("DELETE FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :COD");
         q.ParamByName("COD").SetAsInteger(codigo);
         q.ExecSQL();
-        t.Commit();
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao Excluir o Lançamento");
-    }
+    });
 }
 
 std::optional<RegistroSaidas> LeRegistroSaidas(db::Database& banco, int codigo) {
@@ -123,9 +114,7 @@ std::optional<std::string> RecusaCfopSaidas(const std::string& cfop) {
 }
 
 void GravaLinhaSaidas(db::Database& banco, int codigo, const LinhaSaidas& l, int codEmp) {
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    EmTransacao(banco, "Erro ao Gravar o Item", [&](db::Transaction& t) {
         int ordem = l.ordem;
         db::Query q(banco, t);
         if (ordem == 0) {
@@ -155,27 +144,17 @@ void GravaLinhaSaidas(db::Database& banco, int codigo, const LinhaSaidas& l, int
         q.ParamByName("IR").SetAsCurrency(l.icmsRetido);
         q.ParamByName("BR").SetAsCurrency(l.baseRetido);
         q.ExecSQL();
-        t.Commit();
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao Gravar o Item");
-    }
+    });
 }
 
 void ExcluiLinhaSaidas(db::Database& banco, int codigo, int ordem) {
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    EmTransacao(banco, "Erro ao Excluir o Item", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("DELETE FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :C AND ORDEM = :O");
         q.ParamByName("C").SetAsInteger(codigo);
         q.ParamByName("O").SetAsInteger(ordem);
         q.ExecSQL();
-        t.Commit();
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao Excluir o Item");
-    }
+    });
 }
 
 std::optional<ParteLivro> ParteDoCnpj(db::Database& banco, const std::string& digitos) {

@@ -1,6 +1,6 @@
 #include "backoffice/purchases/mapa_form.h"
 
-#include "backoffice/purchases/form_helpers.h"
+#include "backoffice/purchases/notas_forms_comum.h"
 
 #include <common/register_forms.h>
 #include <platform/sys/datetime.h>
@@ -18,12 +18,6 @@ using platform::util::Trim;
 namespace {
 
 std::string Dinheiro(Currency v) { return platform::sys::FormatFloat(",0.00", v.ToDouble()); }
-
-ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
-    auto* b = Poe<ui::Button>(dono, pai, nome, x, y, 80, 26);
-    b->SetCaption(texto);
-    return b;
-}
 
 int Inteiro(const common::TEdit* e) {
     int n = 0;

@@ -10,9 +10,8 @@ namespace db = platform::db;
 using platform::util::Trim;
 
 int GravaMapaResumo(db::Database& banco, const MapaResumo& m, int codEmp, bool incluindo) {
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    int resultado = 0;
+    EmTransacao(banco, "Erro ao gravar o Mapa Resumo", [&](db::Transaction& t) {
         int codigo = m.codigo;
         auto poe = [&](auto& p) {
             p.ParamByName("CHECKOUT").SetAsInteger(m.checkout);
@@ -44,12 +43,9 @@ int GravaMapaResumo(db::Database& banco, const MapaResumo& m, int codEmp, bool i
             q.ParamByName("C").SetAsInteger(codigo);
             q.ExecSQL();
         }
-        t.Commit();
-        return codigo;
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao gravar o Mapa Resumo");
-    }
+        resultado = codigo;
+    });
+    return resultado;
 }
 
 std::vector<MapaResumo> MapasDoDia(db::Database& banco, int codEmp, TDateTime data) {
@@ -122,9 +118,7 @@ std::vector<TotalizadorGravado> TotalizadoresDoMapa(db::Database& banco, int cod
 }
 
 void GravaTotalizador(db::Database& banco, int codMapa, int codEmp, int checkout, int codGrp, Currency valor) {
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    EmTransacao(banco, "Erro ao gravar", [&](db::Transaction& t) {
         std::string indice;
         {
             db::Query q(banco, t);
@@ -143,27 +137,17 @@ void GravaTotalizador(db::Database& banco, int codMapa, int codEmp, int checkout
         q.ParamByName("E").SetAsInteger(codEmp);
         q.ParamByName("I").SetAsString(indice);
         q.ExecSQL();
-        t.Commit();
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao gravar");
-    }
+    });
 }
 
 void ExcluiTotalizador(db::Database& banco, int codMapa, int codGrp) {
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    EmTransacao(banco, "Erro ao excluir", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("DELETE FROM ITENS_MAPA_RESUMO WHERE CODIGO = :C AND COD_GRP = :G");
         q.ParamByName("C").SetAsInteger(codMapa);
         q.ParamByName("G").SetAsInteger(codGrp);
         q.ExecSQL();
-        t.Commit();
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao excluir");
-    }
+    });
 }
 
 }  // namespace backoffice::purchases

@@ -31,9 +31,8 @@ void TextoOuNulo(db::Param& p, const std::string& t) {
 
 NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
     if (Trim(c.modelo) == "2") throw ErroNota("Modelo 2 tem que ser lançada no PAF-ECF");
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    NumeroNota resultado{};
+    EmTransacao(banco, "Erro ao Gravar a Nota Fiscal", [&](db::Transaction& t) {
         const int cliFor = Codigo(c.codCliFor);
         const int tra = Codigo(c.codTra);
         const int tpv = Codigo(c.codTpv);
@@ -104,27 +103,18 @@ NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
             n.Open();
             r.numero = n.Eof() ? 0 : n.FieldByName("NUMERO_NOTA_NF").AsInteger();
         }
-        t.Commit();
-        return r;
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao Gravar a Nota Fiscal");
-    }
+        resultado = r;
+    });
+    return resultado;
 }
 
 void ExcluiNotaFiscal(db::Database& banco, int codNf) {
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    EmTransacao(banco, "Erro ao Excluir a Nota Fiscal", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("DELETE FROM NOTA_FISCAL WHERE COD_NF = :N AND COALESCE(CHAVE_ACESSO_NFE, '') = ''");
         q.ParamByName("N").SetAsInteger(codNf);
         q.ExecSQL();
-        t.Commit();
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao Excluir a Nota Fiscal");
-    }
+    });
 }
 
 bool NotaEnviada(db::Database& banco, int codNf) {
@@ -241,9 +231,7 @@ void GravaItemNota(db::Database& banco, int codNf, int codEmp, const ItemNota& i
     if (i.quant == Currency()) throw ErroNota("Digite a quantidade");
     if (i.unit == Currency()) throw ErroNota("Digite o valor unitário");
     if (Trim(i.cst).empty()) throw ErroNota("Digite o CST do produto");
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    EmTransacao(banco, "Erro ao gravar o item", [&](db::Transaction& t) {
         db::Query q(banco, t);
         if (inserindo)
             q.SetSQL("INSERT INTO ITENS_NOTA_FISCAL (ORDEM, COD_NF, COD_PRO, CST, QUANT, UNIT, ALIQ, COD_EMP, COD_GRP, "
@@ -285,27 +273,17 @@ void GravaItemNota(db::Database& banco, int codNf, int codEmp, const ItemNota& i
         q.ParamByName("CIPI").SetAsString(Trim(i.cstIpi));
         q.ParamByName("CSOSN").SetAsString(Trim(i.csosn));
         q.ExecSQL();
-        t.Commit();
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao gravar o item");
-    }
+    });
 }
 
 void ExcluiItemNota(db::Database& banco, int codNf, int ordem) {
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    EmTransacao(banco, "Erro ao Excluir o Item", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("DELETE FROM ITENS_NOTA_FISCAL WHERE ORDEM = :O AND COD_NF = :N");
         q.ParamByName("O").SetAsInteger(ordem);
         q.ParamByName("N").SetAsInteger(codNf);
         q.ExecSQL();
-        t.Commit();
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao Excluir o Item");
-    }
+    });
 }
 
 int ProximaOrdemItem(db::Database& banco, int codNf) {

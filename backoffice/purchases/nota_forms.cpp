@@ -1,6 +1,6 @@
 #include "backoffice/purchases/nota_forms.h"
 
-#include "backoffice/purchases/form_helpers.h"
+#include "backoffice/purchases/notas_forms_comum.h"
 
 #include <platform/db/query.h>
 #include <platform/sys/datetime.h>
@@ -25,26 +25,10 @@ constexpr const char* kAcesso = "M019";
 
 Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
 
-// The one column of the row of `sql` with :C = the typed code; "" for none or a bad code.
+// The name of the typed code; "" for none or a bad code.
 std::string Descricao(db::Database& banco, const std::string& sql, const std::string& codigo) {
     int n = 0;
-    if (!platform::sys::TryStrToInt(Trim(codigo), n)) return {};
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL(sql);
-    q.ParamByName("C").SetAsInteger(n);
-    q.Open();
-    return q.Eof() ? std::string() : Trim(q.Fields(0).AsString());
-}
-
-ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 80) {
-    auto* b = new ui::Button(dono);
-    b->SetName(nome);
-    b->SetParent(pai);
-    b->SetCaption(texto);
-    b->SetBounds(x, y, w, 26);
-    return b;
+    return platform::sys::TryStrToInt(Trim(codigo), n) ? NomeDoCodigo(banco, sql, n) : std::string();
 }
 
 std::optional<platform::sys::TDateTime> Hora(const std::string& texto) {
@@ -413,18 +397,11 @@ int TFrmNotaFiscal::CodNf() const {
 }
 
 void TFrmNotaFiscal::Botoes(char a) {
+    BotoesCadastro(*this, a);
     const bool edita = a == 'N' || a == 'A';
-    if (a == 'N' || a == 'C' || a == 'E') LimpaCampos();
     PanelCab->SetEnabled(edita);
     PanelItens->SetEnabled(!edita);
     TabComplementares->SetEnabled(!edita);
-    BtnNovo->SetEnabled(!edita);
-    BtnGravar->SetEnabled(edita);
-    BtnCancelar->SetEnabled(edita);
-    BtnAlterar->SetEnabled(a == 'G');
-    BtnExcluir->SetEnabled(a == 'A' || a == 'G');
-    if (edita) BtnConsultar->SetEnabled(false);
-    else if (a != 'G') BtnConsultar->SetEnabled(true);
 }
 
 void TFrmNotaFiscal::FormShow() {

@@ -332,6 +332,21 @@ std::vector<ItemCalculo> ItensParaCalculo(db::Transaction& t, int codNf, std::ve
     return itens;
 }
 
+void EmTransacao(db::Database& banco, const char* erro, const std::function<void(db::Transaction&)>& trabalho) {
+    db::Transaction t(banco);
+    try {
+        t.StartTransaction();
+        trabalho(t);
+        t.Commit();
+    } catch (const ErroNota&) {
+        if (t.InTransaction()) t.Rollback();
+        throw;
+    } catch (const std::exception&) {
+        if (t.InTransaction()) t.Rollback();
+        throw ErroNota(erro);
+    }
+}
+
 std::string DocumentoNota(int codNf) { return "NF " + std::to_string(codNf); }
 
 std::vector<ItemMovimento> ItensOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {

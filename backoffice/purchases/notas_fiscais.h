@@ -23,6 +23,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Runs `trabalho` in a transaction of its own, committed when it returns; any
+// failure rolls it back and becomes ErroNota(erro) (an ErroNota of the work
+// itself passes unchanged).
+void EmTransacao(platform::db::Database& banco, const char* erro,
+                 const std::function<void(platform::db::Transaction&)>& trabalho);
+
 // Where an invoice's data comes from (the data form's Tag).
 enum class OrigemNota { Venda = 0, OutraSaida = 1, OutraEntrada = 2 };
 

@@ -1,6 +1,6 @@
 #include "backoffice/purchases/outros_forms.h"
 
-#include "backoffice/purchases/form_helpers.h"
+#include "backoffice/purchases/notas_forms_comum.h"
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -24,24 +24,6 @@ int Inteiro(const std::string& s) {
     return platform::sys::TryStrToInt(Trim(s), n) ? n : 0;
 }
 
-std::string Nome(db::Database& banco, const std::string& sql, int codigo) {
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL(sql);
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.Open();
-    return q.Eof() ? std::string() : Trim(q.Fields(0).AsString());
-}
-
-ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 80) {
-    auto* b = new ui::Button(dono);
-    b->SetName(nome);
-    b->SetParent(pai);
-    b->SetCaption(texto);
-    b->SetBounds(x, y, w, 26);
-    return b;
-}
 
 }  // namespace
 
@@ -174,15 +156,7 @@ TFrmOutroMovimento::~TFrmOutroMovimento() {
 int TFrmOutroMovimento::Codigo() const { return Inteiro(EdtCodigo->Text()); }
 
 void TFrmOutroMovimento::Botoes(char a) {
-    const bool edita = a == 'N' || a == 'A';
-    if (a == 'N' || a == 'C' || a == 'E') LimpaCampos();
-    BtnNovo->SetEnabled(!edita);
-    BtnGravar->SetEnabled(edita);
-    BtnCancelar->SetEnabled(edita);
-    BtnAlterar->SetEnabled(a == 'G');
-    BtnExcluir->SetEnabled(a == 'A' || a == 'G');
-    if (edita) BtnConsultar->SetEnabled(false);
-    else if (a != 'G') BtnConsultar->SetEnabled(true);
+    BotoesCadastro(*this, a);
 }
 
 void TFrmOutroMovimento::FormShow() {
@@ -221,7 +195,7 @@ void TFrmOutroMovimento::BtnNovoClick() {
 void TFrmOutroMovimento::EdtCodParteExit() {
     if (BarraTemFoco() || Trim(EdtCodParte->Text()).empty()) return;
     const int cod = Inteiro(EdtCodParte->Text());
-    const std::string nome = Nome(db_, Entrada() ? "SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
+    const std::string nome = NomeDoCodigo(db_, Entrada() ? "SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
                                                  : "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C", cod);
     EdtNomeParte->SetText(nome);
     if (nome.empty()) {
@@ -612,7 +586,7 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
     EdtCodParte->OnExit = [this](ui::Component&) {
         if (Trim(EdtCodParte->Text()).empty() || BtnSair->Focused()) return;
         const bool ent = origem_ == OrigemNota::OutraEntrada;
-        const std::string nome = Nome(db_, ent ? "SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
+        const std::string nome = NomeDoCodigo(db_, ent ? "SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
                                                : "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C",
                                       Inteiro(EdtCodParte->Text()));
         EdtNomeParte->SetText(nome);

@@ -22,9 +22,8 @@ std::string ColunaParte(OrigemNota o) { return Entrada(o) ? "COD_FOR" : "COD_CLI
 int GravaCabecalhoOutro(db::Database& banco, const CabecalhoOutro& c) {
     if (Trim(c.codParte).empty())
         throw ErroNota(Entrada(c.origem) ? "Digite o Código do Fornecedor" : "Digite o Código do Cliente");
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    int resultado = 0;
+    EmTransacao(banco, "Erro ao Gravar o Lançamento", [&](db::Transaction& t) {
         const int parte = std::stoi(Trim(c.codParte));
         const int es = std::stoi(Trim(c.codEs));
         int codigo = c.codOutra;
@@ -46,18 +45,13 @@ int GravaCabecalhoOutro(db::Database& banco, const CabecalhoOutro& c) {
         q.ParamByName("ES").SetAsInteger(es);
         q.ParamByName("P").SetAsInteger(parte);
         q.ExecSQL();
-        t.Commit();
-        return codigo;
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao Gravar o Lançamento");
-    }
+        resultado = codigo;
+    });
+    return resultado;
 }
 
 void ExcluiOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {
-    db::Transaction t(banco);
-    try {
-        t.StartTransaction();
+    EmTransacao(banco, "Erro ao Excluir o Lançamento", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("SELECT COD_PRO, COD_EMP, QUANT_ITEM, CODIGO_LOCAL_ESTOQUE FROM " + Itens(origem) +
                  " WHERE COD_OUTRA = :C");
@@ -80,11 +74,7 @@ void ExcluiOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) 
             d.ParamByName("C").SetAsInteger(codOutra);
             d.ExecSQL();
         }
-        t.Commit();
-    } catch (const std::exception&) {
-        if (t.InTransaction()) t.Rollback();
-        throw ErroNota("Erro ao Excluir o Lançamento");
-    }
+    });
 }
 
 std::optional<TipoOutro> LeTipoOutro(db::Database& banco, OrigemNota origem, int codEs, bool dentroEstado) {

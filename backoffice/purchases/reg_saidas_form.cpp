@@ -1,6 +1,6 @@
 #include "backoffice/purchases/reg_saidas_form.h"
 
-#include "backoffice/purchases/form_helpers.h"
+#include "backoffice/purchases/notas_forms_comum.h"
 
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -164,15 +164,7 @@ int TFrmRegSaidas::Codigo() const {
 }
 
 void TFrmRegSaidas::Botoes(char a) {
-    const bool edita = a == 'N' || a == 'A';
-    if (a == 'N' || a == 'C' || a == 'E') LimpaCampos();
-    BtnNovo->SetEnabled(!edita);
-    BtnGravar->SetEnabled(edita);
-    BtnCancelar->SetEnabled(edita);
-    BtnAlterar->SetEnabled(a == 'G');
-    BtnExcluir->SetEnabled(a == 'A' || a == 'G');
-    if (edita) BtnConsultar->SetEnabled(false);
-    else if (a != 'G') BtnConsultar->SetEnabled(true);
+    BotoesCadastro(*this, a);
 }
 
 void TFrmRegSaidas::FormShow() {

@@ -4,10 +4,8 @@
 // the day's maps with their totalisers.
 #include <backoffice/purchases/mapa_form.h>
 
-#include <common/register_forms.h>
-#include <db/testing/temp_database.h>
-#include <platform/db/query.h>
-#include <platform/ui/testing/uitest.h>
+#include "backoffice/products/tests/registros_fixture.h"
+
 
 #include <cstdlib>
 
@@ -16,11 +14,10 @@ namespace {
 namespace ui = platform::ui;
 namespace bp = backoffice::purchases;
 
-class MapaTela : public ui::testing::UiTest {
+class MapaTela : public backoffice::testing::RegistrosTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        RegistrosTest::SetUp();
         Sql("UPDATE CAIXA SET R01_NUMERO_SERIE = ' BE0123456789 ' WHERE COD_CAI = 1 AND COD_EMP = 1");
         Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP, ECF) "
             "VALUES (1, 'TRIBUTADO 18', 'N', 18, 'TRI', 'S')");
@@ -34,26 +31,6 @@ protected:
             "CONT_REDUCAO, CONT_CANCEL, CONTADOR_REINICIO_OPERACAO, COD_EMP) VALUES (900, 1, CURRENT_DATE - 1, 1400, "
             "1520, 140000, 150000, 87, 0, 2, 1)");
     }
-    void TearDown() override {
-        common::DefineVerificaAcesso({});
-        UiTest::TearDown();
-    }
-    void Sql(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
-    std::string Um(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.Open();
-        std::string v = q.Eof() ? "<none>" : q.Fields(0).AsString();
-        q.Close();
-        tdb.Db().DefaultTransaction().Commit();
-        return v;
-    }
-    db::testing::TempDatabase tdb;
 };
 
 TEST_F(MapaTela, NovoMapaDoAnteriorTotalizadoresEExclusaoDoDia) {

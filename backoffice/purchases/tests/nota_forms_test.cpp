@@ -4,11 +4,9 @@
 // invoice data of an other exit generated with its NF-e handed over.
 #include <backoffice/purchases/nota_forms.h>
 
-#include <common/register_forms.h>
-#include <db/testing/temp_database.h>
-#include <platform/db/query.h>
+#include "backoffice/products/tests/registros_fixture.h"
+
 #include <platform/sys/paths.h>
-#include <platform/ui/testing/uitest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,11 +39,10 @@ TEST(NotaCfop, PrimeiroDigitoPorTipoEEstado) {
         EXPECT_EQ(bp::RecusaCfop(c.tipo, c.dentro, c.cfop).value_or(""), c.recusa) << c.tipo << " " << c.cfop;
 }
 
-class TelasNota : public ui::testing::UiTest {
+class TelasNota : public backoffice::testing::RegistrosTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        RegistrosTest::SetUp();
         Sql("UPDATE PARAMETROS SET CODIFICACAO_FISCAL = '55', SERIE_NF = '1', ESPECIE_NF = 'CAIXA', MARCA_NF = 'MV', "
             "TIPO_FRETE_NF = 0 WHERE COD_EMP = 1");
         Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, CALCULA_PIS_COFINS) VALUES (5102, 'VENDA', 'S', 'S')");
@@ -61,25 +58,6 @@ protected:
                 "CST_PIS, CST_COFINS) VALUES (" + std::to_string(cod) + ", '" + nome + "', " + valor +
                 ", '000', 1, 5102, '01', '01')");
     }
-    void TearDown() override {
-        common::DefineVerificaAcesso({});
-        UiTest::TearDown();
-    }
-    void Sql(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
-    std::string Um(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.Open();
-        std::string v = q.Eof() ? "<none>" : q.Fields(0).AsString();
-        q.Close();
-        tdb.Db().DefaultTransaction().Commit();
-        return v;
-    }
     void Png(ui::Form& f, const std::string& nome) {
         const char* pasta = std::getenv("MV_UI_PNG_DIR");
         SavePng(f, (pasta ? std::string(pasta) + "/" : tdb.Folder()) + nome);
@@ -91,8 +69,11 @@ protected:
         f.BtnGravaClick();
     }
 
-    db::testing::TempDatabase tdb;
-    bp::ContextoNota ctx{1, 1, {}, {}, {}, {}};
+    bp::ContextoNota ctx = [] {
+        bp::ContextoNota c;
+        c.codEmp = c.caixa = 1;
+        return c;
+    }();
 };
 
 TEST_F(TelasNota, NotaComDoisItensCabecalhoTotaisEEnviada) {

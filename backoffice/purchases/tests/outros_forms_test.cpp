@@ -4,10 +4,8 @@
 // lines and their stock; the consult's search and its refusals.
 #include <backoffice/purchases/outros_forms.h>
 
-#include <common/register_forms.h>
-#include <db/testing/temp_database.h>
-#include <platform/db/query.h>
-#include <platform/ui/testing/uitest.h>
+#include "backoffice/products/tests/registros_fixture.h"
+
 
 #include <cstdlib>
 
@@ -16,11 +14,10 @@ namespace {
 namespace ui = platform::ui;
 namespace bp = backoffice::purchases;
 
-class TelasOutros : public ui::testing::UiTest {
+class TelasOutros : public backoffice::testing::RegistrosTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        RegistrosTest::SetUp();
         Sql("UPDATE PARAMETROS SET SAIDAS_ESTOQUE_NEGATIVO = 'N' WHERE COD_EMP = 1");
         for (int cfo : {1102, 1403, 2102, 2403, 5102, 5403, 6102, 6403})
             Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS) VALUES (" + std::to_string(cfo) + ", 'CFOP " +
@@ -45,25 +42,6 @@ protected:
         ctx.tipoEmp = 1;
         ctx.dadosNota = [this](const bp::DadosMovimento& d) { entregues.push_back(d); };
     }
-    void TearDown() override {
-        common::DefineVerificaAcesso({});
-        UiTest::TearDown();
-    }
-    void Sql(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
-    std::string Um(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.Open();
-        std::string v = q.Eof() ? "<none>" : q.Fields(0).AsString();
-        q.Close();
-        tdb.Db().DefaultTransaction().Commit();
-        return v;
-    }
     void Cabecalho(bp::TFrmOutroMovimento& f, const char* parte, const char* tipo) {
         f.Show();
         Focus(*f.EdtCodParte);
@@ -80,7 +58,6 @@ protected:
         f.BtnGravaClick();
     }
 
-    db::testing::TempDatabase tdb;
     bp::ContextoNota ctx;
     std::vector<bp::DadosMovimento> entregues;
 };

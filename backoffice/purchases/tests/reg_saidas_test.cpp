@@ -5,10 +5,8 @@
 // consult hands a record back.
 #include <backoffice/purchases/reg_saidas_form.h>
 
-#include <common/register_forms.h>
-#include <db/testing/temp_database.h>
-#include <platform/db/query.h>
-#include <platform/ui/testing/uitest.h>
+#include "backoffice/products/tests/registros_fixture.h"
+
 
 #include <cstdlib>
 
@@ -17,11 +15,10 @@ namespace {
 namespace ui = platform::ui;
 namespace bp = backoffice::purchases;
 
-class LivroSaidas : public ui::testing::UiTest {
+class LivroSaidas : public backoffice::testing::RegistrosTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        RegistrosTest::SetUp();
         Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO) VALUES (5102, 'VENDA')");
         Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO) VALUES (6102, 'VENDA FORA')");
         Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, ESTRES_CLI, INSC_ESTADUAL) VALUES (1, "
@@ -29,31 +26,11 @@ protected:
         Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, CNPJ_FOR, EST_FOR, INSC_FOR) VALUES (5, 'FORNECEDOR RJ', "
             "'33.000.167/0001-01', 'RJ', '123')");
     }
-    void TearDown() override {
-        common::DefineVerificaAcesso({});
-        UiTest::TearDown();
-    }
-    void Sql(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
-    std::string Um(const std::string& sql) {
-        platform::db::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.Open();
-        std::string v = q.Eof() ? "<none>" : q.Fields(0).AsString();
-        q.Close();
-        tdb.Db().DefaultTransaction().Commit();
-        return v;
-    }
     void Linha(bp::TFrmRegSaidas& f, const char* cfop, double valor) {
         f.EdtCFOP->SetText(cfop);
         f.EdtValorContabil->SetValue(valor);
         f.BtnGravaClick();
     }
-    db::testing::TempDatabase tdb;
 };
 
 TEST_F(LivroSaidas, RegistroSoFechaEAceitaNovoQuandoAsLinhasSomamOTotal) {
