@@ -56,6 +56,8 @@ void Emite(int codNf) {
     bp::AmbienteNFe amb;
     amb.mensagem = [](const std::string& m) { ui::ShowMessage(m); };
     amb.justificativa = PedeJustificativa;
+    // The status handler marks this note as the component reports its phases.
+    DM()->sessao.CodNFeEnvio = codNf;
     try {
         bp::EmiteNFe(*DM(), *DMFiscal(), codNf, amb);
     } catch (const std::exception& e) {
