@@ -5,6 +5,7 @@
 #include "pos/checkout/cartao.h"
 #include "pos/checkout/cheques.h"
 #include "pos/checkout/cliente.h"
+#include "pos/checkout/consultas.h"
 #include "pos/checkout/fechamento.h"
 
 #include <common/interposer.h>
@@ -113,6 +114,69 @@ public:
 private:
     checkout::TFechaVenda& fv_;
     std::vector<checkout::TFechaVenda::TMoeda> moedas_;
+};
+
+// The customer lookup: its Tag chooses the customers searched; the opener
+// takes the choice in AoEscolher.
+class TFrmConsCli : public common::TForm {
+public:
+    TFrmConsCli(platform::ui::Component* owner, TDM& dm, int tag);
+    checkout::TConsCli Consulta;
+    platform::ui::ComboBox* ComboCons;
+    platform::ui::Edit* EdtCons;
+    platform::ui::StringGrid* Grid;
+    platform::ui::Button* BtnLocalizar;
+    std::function<void(const checkout::TClienteConsulta&)> AoEscolher;
+    void Pesquisa();
+    void Escolhe();
+    // F2 in a customer code: the lookup, the chosen code and name into the fields.
+    static void Abre(platform::ui::Component* owner, TDM& dm, int tag, platform::ui::Edit* codigo,
+                     platform::ui::Edit* nome);
+};
+
+// The consumer printed on the coupon.
+class TFrmDadosClienteECF : public common::TForm {
+public:
+    TFrmDadosClienteECF(platform::ui::Component* owner, TDM& dm, TProcedimentosFiscais& fiscal);
+    platform::ui::Edit *EdtNome, *EdtEnd, *EdtCNPJ;
+    platform::ui::Button* Gravar;
+    // False (the window stays) for a document that is not a CPF or CNPJ.
+    bool Grava();
+
+private:
+    TProcedimentosFiscais& fiscal_;
+};
+
+// The customer's credit and cheque situation.
+class TFrmSitCli : public common::TForm {
+public:
+    TFrmSitCli(platform::ui::Component* owner, TDM& dm, int codCli);
+    platform::ui::Label *LSit, *LNome;
+    platform::ui::Memo* Valores;
+    int DiasAtraso = 0;
+};
+
+// The price-table choice and the payment-means report.
+class TFrmFormasPagamento : public common::TForm {
+public:
+    TFrmFormasPagamento(platform::ui::Component* owner, TDM& dm);
+    std::vector<checkout::TFormaTabela> Formas;
+    platform::ui::StringGrid* Grid;
+    // Enter on a row: true when the customer window must follow.
+    bool Escolhe(int linha);
+
+private:
+    TDM& dm_;
+};
+class TFrmMeiosPagamento : public common::TForm {
+public:
+    TFrmMeiosPagamento(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf);
+    platform::ui::DateTimePicker *EdtInicio, *EdtFim;
+    bool Ok();
+
+private:
+    TDM& dm_;
+    TFiscalECF& ecf_;
 };
 
 }  // namespace pos::fechamento

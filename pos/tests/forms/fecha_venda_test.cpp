@@ -3,6 +3,8 @@
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/tests/nfce_simulador.h"
 #include "pos/forms/checkout_forms.h"
+
+#include <common/dialog.h>
 #include "pos/forms/vendas_caixa.h"
 #include "pos/forms/fecha_venda.h"
 #include "pos/sale/demo_venda.h"
@@ -175,6 +177,48 @@ TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
     EXPECT_EQ(Venda().CodVenda, 0);
     EXPECT_EQ(tela.PanelNomeProduto->Caption(), "CAIXA LIVRE");
     tela.Hide();
+}
+
+TEST_F(Fechamento, ConsultaDeClienteEConsumidorDoCupom) {
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE CLIENTE SET ATIVO_CLI = 'S' WHERE COD_CLI = 1");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    platform::ui::Edit codigo(nullptr), nome(nullptr);
+    OnNextModal([&](platform::ui::Form& form) {
+        auto& c = dynamic_cast<fechamento::TFrmConsCli&>(form);
+        EXPECT_EQ(c.Caption(), "Consulta de Cliente");
+        c.EdtCons->SetText("CONSUMIDOR");
+        c.Pesquisa();
+        EXPECT_EQ(c.Grid->RowCount(), 1);
+        EXPECT_TRUE(c.BtnLocalizar->Enabled());
+        ProcessEvents();
+        SavePng(c, Png("pos-consulta-cliente.png"));
+        c.Escolhe();
+    });
+    fechamento::TFrmConsCli::Abre(nullptr, dm, 9, &codigo, &nome);
+    EXPECT_EQ(codigo.Text(), "1");
+    EXPECT_EQ(nome.Text(), "CONSUMIDOR FINAL");
+
+    // The consumer of the coupon: a document that is no CPF or CNPJ is refused.
+    Venda().CodCliente = 1;
+    fechamento::TFrmDadosClienteECF f(nullptr, dm, fiscal);
+    EXPECT_EQ(f.EdtNome->Text(), "CONSUMIDOR FINAL");
+    EXPECT_EQ(f.EdtCNPJ->Text(), "999.999.999-99");  // what the coupon still holds
+    std::string aviso;
+    OnNextModal([&](platform::ui::Form& form) {
+        aviso = dynamic_cast<common::TfrmDialog&>(form).Men->Caption();
+        form.Close();
+    });
+    EXPECT_FALSE(f.Grava());
+    EXPECT_EQ(aviso, "CPF/CNPJ inválido");
+    f.EdtCNPJ->SetText("111.444.777-35");
+    f.EdtNome->SetText(" MARIA ");
+    EXPECT_TRUE(f.Grava());
+    EXPECT_EQ(Venda().DadosConsumidor.Nome, "MARIA");
+    EXPECT_EQ(Venda().DadosConsumidor.Documento, "111.444.777-35");
 }
 
 TEST_F(Fechamento, DadosDoCartaoPOS) {
