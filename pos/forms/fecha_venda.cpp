@@ -123,7 +123,16 @@ void TFrmFechaVenda::LeGrade() {
 void TFrmFechaVenda::BtnOkClick() {
     if (!Fechamento.OkHabilitado) return;
     LeGrade();
-    const checkout::TFimConfirmacao fim = Fechamento.BtnOkClick();
+    checkout::TFimConfirmacao fim;
+    try {
+        fim = Fechamento.BtnOkClick();
+    } catch (const std::exception& e) {
+        // A failure the sequence did not expect stops it where it was; the
+        // checkout stays open for another try.
+        common::MensagemDialogo(e.what(), "MVPDV - Erro", "ERRO");
+        Fechamento.OkHabilitado = true;
+        fim = checkout::TFimConfirmacao::Grade;
+    }
     Atualiza();
     if (fim == checkout::TFimConfirmacao::Grade) {
         DBGridFormas->SetRow(0);
