@@ -199,6 +199,8 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
     TFrmFechaVenda f(owner, dm, ecf, fiscal);
     checkout::TFechaVenda& c = f.Fechamento;
     c.TagVendas = tagVendas;
+    // Change on a card as the PAF identification allows it.
+    if (const auto* aac = ecf.ECF().AAC()) c.TrocoEmCartao = aac->IdentPAF().Paf.TrocoEmCartao;
     c.bVendaRapida = rapida;
     c.LimpaNovaVenda = [&vendas](const std::string& nro) { vendas.LimpaNovaVenda(nro); };
     c.CancelaTudo = [&vendas] { vendas.CancelaTudo(false); };
