@@ -178,6 +178,8 @@ std::string SimuladorSefaz::Responder(const ReceivedRequest& r, int& status) {
     platform::xml::Node m = dados.firstChild();
     if (elementoCorpo == "nfeDadosMsgZip") {
       msg = DescompactarGzip(platform::cert::base64Decode(dados.text()), 16u << 20);
+      // A packed batch starts with its own declaration; the message is what follows it.
+      if (msg.rfind("<?xml", 0) == 0) msg.erase(0, msg.find("?>") + 2);
     } else {
       while (m && m.localName().empty()) m = m.nextSibling();
       // The distribution wraps its message once more.

@@ -2,6 +2,7 @@
 
 #include <fiscal/dfe/distdfeint.h>
 #include <fiscal/dfe/fusohorario.h>
+#include <fiscal/dfe/gzip.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/integrador/orviintegrador.h>
 
@@ -294,6 +295,11 @@ TEST_F(Autorizacao, QRCodeVersionsAndTheConsultAddress) {
   std::string hexMaiusc = hex;
   for (char& c : hexMaiusc) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_NE(v1rj.find("&digVal=" + hexMaiusc + "&"), std::string::npos);
+  for (int uf : {41, 50}) {
+    TNFe d = n.NFe;
+    d.Ide.cUF = uf;
+    EXPECT_NE(nfe.GetURLQRCode(d).find("&digVal=" + hex + "&"), std::string::npos) << uf;
+  }
 
   // From the parts of a document: the same texts; version 3 takes the version-2 form with its own digit.
   const TNFe& d = n.NFe;
@@ -532,6 +538,24 @@ TEST_F(Autorizacao, BatchMessagesUpTo500KBytes) {
   } catch (const EOrviNFeException& e) {
     EXPECT_STREQ(e.what(), "Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: 500 Kbytes");
   }
+}
+
+TEST_F(Autorizacao, ACompressedBatchCarriesTheUtf8BytesItDeclares) {
+  nfe.Configuracoes().Geral().RetirarAcentos = false;
+  NotaFiscal& n = NFe55();
+  n.NFe.Ide.natOp = "DEVOLUÇÃO DE MERCADORIA";
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("12", false, false, true)) << nfe.WebServices->Retorno.Msg();
+  EXPECT_EQ(n.cStat(), 100);  // the simulator checked the signature over the unpacked bytes
+  std::string corpo;
+  for (const auto& r : sim->Requisicoes())
+    if (r.body.find("nfeDadosMsgZip") != std::string::npos) corpo = r.body;
+  ASSERT_FALSE(corpo.empty());
+  const std::size_t a = corpo.find('>', corpo.find("<nfeDadosMsgZip")) + 1;
+  const std::string lote =
+      dfe::DescompactarGzip(platform::cert::base64Decode(corpo.substr(a, corpo.find("</", a) - a)), 1u << 20);
+  EXPECT_EQ(lote.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?><enviNFe ", 0), 0u) << lote.substr(0, 80);
+  EXPECT_NE(lote.find("<natOp>DEVOLU\xC3\x87\xC3\x83O DE MERCADORIA</natOp>"), std::string::npos);
 }
 
 TEST_F(Autorizacao, FormsLoadIntoAFreshDocumentOrNone) {
