@@ -243,6 +243,27 @@ TEST_F(NFCeVenda, DuplicidadePulaParaOProximoNumero) {
     EXPECT_TRUE(sim->Autorizada(Venda_("CHAVE_NFCE", venda)));
 }
 
+TEST_F(NFCeVenda, PulosDeNumeracaoTemLimite) {
+    // An authority that calls every number a duplicate and a cashier who always skips:
+    // the skips stop at the limit and the sale keeps no number.
+    const int venda = VendaDeTresItens();
+    platform::net::testing::SoapTestServer autoridade;
+    Recusa(autoridade, 539, "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso");
+    int pulos = 0;
+    dm.Pergunta = [&](const std::string& t, const std::string&) {
+        perguntas.push_back(t);
+        if (t != "Deseja pular numeração para enviar novamente?") return false;
+        ++pulos;
+        return true;
+    };
+    EXPECT_EQ(fiscal->FechaCupomFiscal(99, "", "", "", 0, 0, 0, 0, 0, 0, 0), 1);
+    EXPECT_EQ(pulos, fiscal->MaxPulosNumeracao);
+    EXPECT_EQ(Venda_("COALESCE(NFCE_NUM, 0) || '/' || COALESCE(NFCE_PROTOCOLO, '-')", venda), "0/-");
+    // Every number tried stays used: the next sale starts past them.
+    EXPECT_EQ(Um("SELECT NFCE_NUMERO FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1"),
+              std::to_string(fiscal->MaxPulosNumeracao + 1));
+}
+
 TEST_F(NFCeVenda, ReenvioRecusadoPorNCMDaAsLinhasDeStatus) {
     const int venda = VendaDeTresItens();
     Sql({"INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (" + std::to_string(venda) +
