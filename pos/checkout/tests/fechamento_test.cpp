@@ -1,6 +1,7 @@
 // The checkout of an open sale on the demo database: the grid, the
 // confirmation and the sale's payment rows, the quick sale, the card limits,
 // and the NFC-e of a mixed payment against the tax-service simulator.
+#include "pos/checkout/cliente.h"
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/fechamento.h"
 #include "pos/checkout/tests/nfce_simulador.h"
@@ -207,6 +208,45 @@ TEST_F(Fechamento, MoedaEstrangeiraEDivisao) {
     c->PagaEmDinheiro(C("30"));
     EXPECT_EQ(Venda().PagamentosEfetuados[0].VALOR, C("80"));  // the same cash index
     EXPECT_EQ(c->FaltaPagar, C("20"));
+}
+
+TEST_F(Fechamento, VendaAPrazoGeraParcelasEPromissoria) {
+    Sql({"UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, TIPO_CREDITO_CLI, LIMITE_CLI, "
+         "CONTROLAR_LIMITE, CNPJ_CLI) VALUES (5, 'F', 'JOAO CREDITO', 'S', 'PR', 500, 'S', '111.444.777-35') "
+         "MATCHING (COD_CLI)",
+         "UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, "
+         "DIASENTREPARC_TPV, POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (3, '3X', 'P', 3, 30, 30, 'N', "
+         "0, 1) MATCHING (COD_TPV)"});
+    TresItens();
+    const int venda = Venda().CodVenda;
+    Venda().CodCliente = 5;
+    Venda().ImprimirComprovanteECF = true;
+    auto c = Checkout();
+    c->ZeraFormas();
+    Paga(*c, "A PRAZO", "57,8");
+    int formularios = 0;
+    c->DadosCliente = [&] {
+        ++formularios;
+        TDadosCliente d(dm);
+        d.ValorParcelar = c->TotalizaFormasPagamento("PR");
+        if (!d.BuscaCliente(5) || !d.BuscaTipoVenda(3) || !d.Confirma()) return false;
+        d.Sair();
+        return true;
+    };
+    std::vector<std::vector<std::string>> impressos;
+    c->ImprimeLinhas = [&](const std::vector<std::string>& l) { impressos.push_back(l); };
+    ASSERT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(formularios, 1);
+    EXPECT_EQ(Linhas(venda), "7/57,8//;20/0/-/-;");
+    EXPECT_EQ(Um("SELECT LIST(VALOR_CTR, ';') FROM (SELECT VALOR_CTR FROM CONTAS_RECEBER WHERE COD_VENDA = " +
+                 std::to_string(venda) + " ORDER BY PARCELA_CTR)"),
+              "19.27;19.27;19.26");
+    EXPECT_EQ(Um("SELECT R04_NOME_CLIENTE FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "JOAO CREDITO");
+    // The promissory note of the instalments.
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(impressos[0][0], "Valor da Compra.:  R$ 57,80");
+    EXPECT_EQ(impressos[0][2], "Valor Parcelado.:  R$ 57,80");
+    EXPECT_EQ(impressos[0][7], "Cliente........: JOAO CREDITO");
 }
 
 TEST_F(Fechamento, FormasQueNaoCobremVoltamAGrade) {
