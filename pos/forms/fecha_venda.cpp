@@ -1,7 +1,9 @@
 #include "pos/forms/fecha_venda.h"
 
 #include "pos/checkout/tef_host.h"
+#include "pos/forms/caixa_forms.h"
 #include "pos/forms/checkout_forms.h"
+#include "pos/forms/shells.h"
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
@@ -207,6 +209,13 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
     c.AutenticaSupervisor = [&dm](const std::string& titulo) {
         return TfrmAuthUser::Autenticar(dm, titulo).AUTORIZADO;
     };
+    // The receipt printer of the sale screen: tickets, receipt, promissory note, vouchers.
+    auto* tela = dynamic_cast<TFrmVendasCaixa*>(owner);
+    if (TDMRelatorios* rel = tela ? tela->Relatorios : nullptr) {
+        c.ImprimeFicha = [rel](int venda, int tipo) { rel->ImprimeFicha(venda, tipo); };
+        c.ImprimirCupom = [rel](int venda, int tag) { rel->ImprimirCupom(venda, tag); };
+        c.ImprimeLinhas = [rel](const std::vector<std::string>& l) { ImprimeLinhas(*rel, l); };
+    }
     // The sub-forms of the confirmation.
     c.DadosPOS = [&f](const std::string& forma, Currency valor, std::string& bandeira, std::string& aut) {
         TfrmDadosPOS::ShowDadosCartaoPOS(&f, bandeira, aut, valor.ToDouble(), forma);
@@ -259,6 +268,7 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
         };
         host->Aguardando = [&f](const std::string& texto) { f.lblTEF->SetCaption(texto); };
         host->Pausa = c.Pausa;
+        host->ImprimeLinhas = c.ImprimeLinhas;
         host->Liga();
         tef->Dormir = c.Pausa;
         tef->SetPathBackup("C:\\PAF_ECF\\TEFBck");
