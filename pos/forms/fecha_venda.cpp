@@ -206,6 +206,11 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
     c.bVendaRapida = rapida;
     c.LimpaNovaVenda = [&vendas](const std::string& nro) { vendas.LimpaNovaVenda(nro); };
     c.CancelaTudo = [&vendas] { vendas.CancelaTudo(false); };
+    // The source documents through the sale screen's document hooks.
+    c.AtualizaDocumento = [&vendas](const std::string& documento) {
+        if (documento == "PREVENDA" && vendas.AtualizaPreVenda) vendas.AtualizaPreVenda(Venda().CodPreVenda, 1);
+        if (documento == "CONTA" && vendas.AtualizaContaCliente) vendas.AtualizaContaCliente(Venda().CodContaCliente);
+    };
     c.AutenticaSupervisor = [&dm](const std::string& titulo) {
         return TfrmAuthUser::Autenticar(dm, titulo).AUTORIZADO;
     };
