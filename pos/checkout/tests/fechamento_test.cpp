@@ -149,6 +149,7 @@ TEST_F(Fechamento, CupomRecusadoDevolveOsPagamentosSemDobrar) {
     auto c = Checkout();
     Paga(*c, "DINHEIRO", "60");
     // An NFC-e that cannot be issued (no certificate here): the coupon is not closed.
+    fiscal->PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
     Sql({"UPDATE CAIXA SET TP_EMISSAO = 1"});
     dm.config.VendaEspelho = false;
     EXPECT_EQ(c->BtnOkClick(), TFimConfirmacao::Grade);
