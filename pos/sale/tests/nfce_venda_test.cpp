@@ -198,6 +198,27 @@ TEST_F(NFCeVenda, SemConexaoEmiteOffline) {
     EXPECT_TRUE(perguntas.empty());
 }
 
+TEST_F(NFCeVenda, FalhaNaRotaOfflineDeixaAVendaSemEmissao) {
+    // The database refuses to mark the sale offline: the failure stays inside the issue,
+    // the sale is not taken as issued and nothing is printed.
+    const int venda = VendaDeTresItens();
+    Sql({"CREATE EXCEPTION E_TESTE_OFFLINE 'recusado'",
+         "CREATE TRIGGER VENDAS_TESTE_OFFLINE FOR VENDAS BEFORE UPDATE AS BEGIN "
+         "IF (NEW.OFFLINE = 1) THEN EXCEPTION E_TESTE_OFFLINE; END"});
+    sim->Parar();
+    internet = false;
+    dm.Pergunta = [this](const std::string& t, const std::string&) {
+        perguntas.push_back(t);
+        return true;  // yes to the offline print as well: it fails again
+    };
+    bool emitida = true;
+    EXPECT_NO_THROW(emitida = fiscal->EmiteNFCe(true, venda, false, nullptr, false));
+    EXPECT_FALSE(emitida);
+    EXPECT_EQ(Venda_("COALESCE(OFFLINE, 0) || '/' || COALESCE(NFCE_PROTOCOLO, '')", venda), "0/");
+    EXPECT_EQ(danfces, 0);
+    EXPECT_NE(Ler(dm.Pasta + "logPDV.txt").find("ERRO NO TRATAMENTO DA NFC-e"), std::string::npos);
+}
+
 TEST_F(NFCeVenda, RejeicaoSemMensagensNaoPergunta) {
     // A sale with an item the layout refuses (an NCM of the wrong size) fails validation:
     // nothing is recorded on the sale and the list is emptied.
