@@ -10,15 +10,24 @@ TOrviBanco::TOrviBanco(TOrviBoleto& owner) : owner_(&owner), layout_(CriarBancoC
 
 TOrviBanco::~TOrviBanco() = default;
 
-std::string TOrviBanco::LocalPagamento() {
+const std::string& TOrviBanco::LocalPagamento() {
     if (localPagamento_.empty()) localPagamento_ = layout_->GetLocalPagamento();
     return localPagamento_;
 }
 
-void TOrviBanco::SetLocalPagamento(const std::string& v) { localPagamento_ = platform::util::TrimRight(v); }
+void TOrviBanco::FixarLocalPagamentoDosTitulos() {
+    TListadeBoletos& lista = owner_->ListadeBoletos();
+    for (int i = 0; i < lista.Count(); ++i) lista[i].LocalPagamento();
+}
+
+void TOrviBanco::SetLocalPagamento(const std::string& v) {
+    FixarLocalPagamentoDosTitulos();
+    localPagamento_ = platform::util::TrimRight(v);
+}
 
 void TOrviBanco::SetTipoCobranca(TOrviTipoCobranca tipo) {
     if (tipo == tipo_) return;
+    FixarLocalPagamentoDosTitulos();
     // A default location text follows the new bank; one the user wrote stays.
     if (localPagamento_ == layout_->GetLocalPagamento()) localPagamento_.clear();
     // The new layout is built before the old one is let go, so a failure keeps a valid one.

@@ -44,7 +44,7 @@ public:
     const std::string& CodigosGeracaoAceitos() const { return layout_->CodigosGeracaoAceitos(); }
 
     // The cached text, filled from the layout when empty.
-    std::string LocalPagamento();
+    const std::string& LocalPagamento();
     void SetLocalPagamento(const std::string& v);
 
     TOrviTipoCobranca TipoCobranca() const { return tipo_; }
@@ -92,6 +92,9 @@ public:
     std::string CalcularNomeArquivoRemessa() { return layout_->CalcularNomeArquivoRemessa(); }
 
 private:
+    // Titles created under the current text keep it when it changes.
+    void FixarLocalPagamentoDosTitulos();
+
     TOrviBoleto* owner_;
     TOrviTipoCobranca tipo_ = cobNenhum;
     std::unique_ptr<TOrviBancoClass> layout_;

@@ -58,9 +58,9 @@ void TOrviBancoClass::DefineNossoNumeroRemessa(const TOrviTitulo& t, std::string
 }
 
 std::string TOrviBancoClass::MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) {
-    if (t.Mensagem.size() < 2) return {};
+    if (t.Mensagem().size() < 2) return {};
     auto linha = [&](std::size_t i) {
-        return i < t.Mensagem.size() ? BlankRight(StripAccents(t.Mensagem[i]), 80) : std::string(80, ' ');
+        return i < t.Mensagem().size() ? BlankRight(StripAccents(t.Mensagem()[i]), 80) : std::string(80, ' ');
     };
     std::string nosso, digito;
     DefineNossoNumeroRemessa(t, nosso, digito);
@@ -118,13 +118,13 @@ std::string TOrviBancoClass::DefineInstrucoesProtesto(const TOrviTitulo& t) {
     // A day count the two-digit field cannot hold raises instead of being cut.
     auto dias = [&](TDateTime ate) { return NumeroCampo(WholeDays(t.Vencimento(), ate), 2, TituloCampo(t, "dias de protesto")); };
     if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
-        std::string instrucao = codigo(t.Instrucao1);
+        std::string instrucao = codigo(t.Instrucao1());
         if (instrucao == "00") instrucao = "06";
         return instrucao + dias(t.DataProtesto());
     }
     if (TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) == "31") return "9999";
-    if (t.DataBaixa > 0 && t.DataBaixa > t.Vencimento()) return codigo(t.Instrucao2) + dias(t.DataBaixa);
-    return codigo(t.Instrucao1) + codigo(t.Instrucao2);
+    if (t.DataBaixa > 0 && t.DataBaixa > t.Vencimento()) return codigo(t.Instrucao2()) + dias(t.DataBaixa);
+    return codigo(t.Instrucao1()) + codigo(t.Instrucao2());
 }
 
 std::string TOrviBancoClass::DefineCaracTitulo(const TOrviTitulo& t) {

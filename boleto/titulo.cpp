@@ -40,7 +40,8 @@ std::string TOrviOcorrencia::CodigoBanco() const {
 }
 
 TOrviTitulo::TOrviTitulo(TOrviBoleto& boleto) : OcorrenciaOriginal(*this), boleto_(&boleto) {
-    LocalPagamento = boleto.Banco().LocalPagamento();
+    // Fixes the bank's text now, as the title's own would have been.
+    boleto.Banco().LocalPagamento();
     DataProcessamento = boleto.ProcessamentoLeitura() != 0 ? boleto.ProcessamentoLeitura() : sys::Now();
     CarteiraEnvio = boleto.Cedente().ResponEmissao != tbCliEmite ? tceBanco : tceCedente;
     CaracTitulo = boleto.Cedente().CaracTitulo;
@@ -182,6 +183,23 @@ TOrviSacado& TOrviTitulo::Sacado() {
 const TOrviSacado& TOrviTitulo::Sacado() const {
     static const TOrviSacado kNenhum;
     return sacado_ ? *sacado_ : kNenhum;
+}
+
+TOrviTituloImpressao& TOrviTitulo::Impressao() {
+    if (!impressao_) {
+        impressao_ = std::make_unique<TOrviTituloImpressao>();
+        impressao_->LocalPagamento = boleto_->Banco().LocalPagamento();
+    }
+    return *impressao_;
+}
+
+const TOrviTituloImpressao& TOrviTitulo::ImpressaoLida() const {
+    static const TOrviTituloImpressao kNenhuma;
+    return impressao_ ? *impressao_ : kNenhuma;
+}
+
+const std::string& TOrviTitulo::LocalPagamento() const {
+    return impressao_ ? impressao_->LocalPagamento : boleto_->Banco().LocalPagamento();
 }
 
 TOrviBoletoRetornoWS& TOrviTitulo::RetornoWeb() {

@@ -88,6 +88,16 @@ private:
 using TListadeBoletos = TOrviOwningList<TOrviTitulo>;
 using TOrviListadeNFes = TOrviOwningList<TOrviDadosNFe>;
 
+// What only printing and remittances use: texts, instructions and the
+// remittance-only codes. A title made by a return reader never has one.
+struct TOrviTituloImpressao {
+    std::string LocalPagamento, EspecieMod;
+    TStringList Mensagem, Informativo, Detalhamento, Instrucoes;
+    std::string Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
+    std::string ArquivoLogoEmp, Competencia, TextoLivre;
+    std::string NossoNumeroCorrespondente, UsoBanco, OrgaoNegativador, HoraBaixa, Referencia, Versao;
+};
+
 class TOrviTitulo {
 public:
     explicit TOrviTitulo(TOrviBoleto& boleto);
@@ -96,22 +106,62 @@ public:
 
     TOrviBoleto& OrviBoleto() const { return *boleto_; }
 
-    std::string LocalPagamento;
     TDateTime DataRegistro = 0;
     TDateTime DataDocumento = 0;
     std::string NumeroDocumento;
     std::string EspecieDoc = "DM";
     TOrviAceiteTitulo Aceite = atNao;
     TDateTime DataProcessamento = 0;
-    std::string NossoNumeroCorrespondente, UsoBanco;
     TOrviCarteiraEnvio CarteiraEnvio = tceCedente;
     TOrviCodigoDesconto CodigoDesconto = cdSemDesconto;
     TOrviCodigoJuros CodigoMoraJuros = cjIsento;
     TOrviCodigoMulta CodigoMulta = cmValorFixo;
     TOrviCodigoNegativacao CodigoNegativacao = cnNaoProtestar;
-    std::string EspecieMod;
-    TStringList Mensagem, Informativo, Detalhamento, Instrucoes;
-    std::string Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
+    // The printing and instruction group (TOrviTituloImpressao), made on the
+    // first write: a title read from a return never needs one. Through a const
+    // title an absent group reads empty, and LocalPagamento as the bank's text
+    // (the bank keeps it while titles without a group are in its list).
+    std::string& LocalPagamento() { return Impressao().LocalPagamento; }
+    const std::string& LocalPagamento() const;
+    std::string& EspecieMod() { return Impressao().EspecieMod; }
+    const std::string& EspecieMod() const { return ImpressaoLida().EspecieMod; }
+    TStringList& Mensagem() { return Impressao().Mensagem; }
+    const TStringList& Mensagem() const { return ImpressaoLida().Mensagem; }
+    TStringList& Informativo() { return Impressao().Informativo; }
+    const TStringList& Informativo() const { return ImpressaoLida().Informativo; }
+    TStringList& Detalhamento() { return Impressao().Detalhamento; }
+    const TStringList& Detalhamento() const { return ImpressaoLida().Detalhamento; }
+    TStringList& Instrucoes() { return Impressao().Instrucoes; }
+    const TStringList& Instrucoes() const { return ImpressaoLida().Instrucoes; }
+    std::string& Instrucao1() { return Impressao().Instrucao1; }
+    const std::string& Instrucao1() const { return ImpressaoLida().Instrucao1; }
+    std::string& Instrucao2() { return Impressao().Instrucao2; }
+    const std::string& Instrucao2() const { return ImpressaoLida().Instrucao2; }
+    std::string& Instrucao3() { return Impressao().Instrucao3; }
+    const std::string& Instrucao3() const { return ImpressaoLida().Instrucao3; }
+    std::string& Instrucao4() { return Impressao().Instrucao4; }
+    const std::string& Instrucao4() const { return ImpressaoLida().Instrucao4; }
+    std::string& Instrucao5() { return Impressao().Instrucao5; }
+    const std::string& Instrucao5() const { return ImpressaoLida().Instrucao5; }
+    std::string& ArquivoLogoEmp() { return Impressao().ArquivoLogoEmp; }
+    const std::string& ArquivoLogoEmp() const { return ImpressaoLida().ArquivoLogoEmp; }
+    std::string& Competencia() { return Impressao().Competencia; }
+    const std::string& Competencia() const { return ImpressaoLida().Competencia; }
+    std::string& TextoLivre() { return Impressao().TextoLivre; }
+    const std::string& TextoLivre() const { return ImpressaoLida().TextoLivre; }
+    std::string& NossoNumeroCorrespondente() { return Impressao().NossoNumeroCorrespondente; }
+    const std::string& NossoNumeroCorrespondente() const { return ImpressaoLida().NossoNumeroCorrespondente; }
+    std::string& UsoBanco() { return Impressao().UsoBanco; }
+    const std::string& UsoBanco() const { return ImpressaoLida().UsoBanco; }
+    std::string& OrgaoNegativador() { return Impressao().OrgaoNegativador; }
+    const std::string& OrgaoNegativador() const { return ImpressaoLida().OrgaoNegativador; }
+    std::string& HoraBaixa() { return Impressao().HoraBaixa; }
+    const std::string& HoraBaixa() const { return ImpressaoLida().HoraBaixa; }
+    std::string& Referencia() { return Impressao().Referencia; }
+    const std::string& Referencia() const { return ImpressaoLida().Referencia; }
+    std::string& Versao() { return Impressao().Versao; }
+    const std::string& Versao() const { return ImpressaoLida().Versao; }
+    bool TemImpressao() const { return impressao_ != nullptr; }
     // The payer, created on first write: titles read from a return file never
     // need one, and it is a third of a title. Read through a const title, an
     // absent payer reads as an empty one.
@@ -119,7 +169,6 @@ public:
     const TOrviSacado& Sacado() const;
     std::string CodigoLiquidacao, CodigoLiquidacaoDescricao;
     bool Verso = false;
-    std::string ArquivoLogoEmp, Competencia;
     TOrviOcorrencia OcorrenciaOriginal;
     TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
     TOrviTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
@@ -127,13 +176,12 @@ public:
     TStringList MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
     TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataDesconto2 = 0,
               DataDesconto3 = 0, DataMoraJuros = 0, DataMulta = 0, DataBaixa = 0, DataLimitePagto = 0;
-    std::string OrgaoNegativador, HoraBaixa;
     Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorDesconto2, ValorDesconto3, ValorIOF,
         ValorOutrasDespesas, ValorOutrosCreditos, ValorPago, ValorRecebido, ValorDescontoAntDia;
     double ValorMoraJuros = 0;
     double PercentualMulta = 0;
     bool MultaValorFixo = false;
-    std::string Referencia, Versao, SeuNumero, TextoLivre;
+    std::string SeuNumero;
     TOrviTipoImpressao TipoImpressao = tipNormal;
     TOrviTituloLiquidacao Liquidacao;
     TOrviCaracTitulo CaracTitulo = tcSimples;
@@ -197,6 +245,8 @@ private:
     void SetPairDays(DatePair& pair, int value);
     void SetPairType(DatePair& pair, TOrviTipoDiasIntrucao value);
     bool CarnetPrinter() const;
+    TOrviTituloImpressao& Impressao();
+    const TOrviTituloImpressao& ImpressaoLida() const;
 
     TOrviBoleto* boleto_;
     TDateTime vencimento_ = 0;
@@ -206,6 +256,7 @@ private:
     int parcela_ = 1, totalParcelas_ = 1;
     TOrviListadeNFes listaDadosNFe_;
     std::unique_ptr<TOrviSacado> sacado_;
+    std::unique_ptr<TOrviTituloImpressao> impressao_;
     std::unique_ptr<TOrviBoletoPIXQRCode> qrCode_;
     std::unique_ptr<TOrviBoletoRetornoWS> retornoWeb_;
 };

@@ -104,12 +104,12 @@ TEST(InstrucoesProtesto, Pairs) {
     TOrviBancoClass& l = b.Banco().BancoClass();
     TOrviTitulo& t = b.CriarTituloNaLista();
     t.SetVencimento(EncodeDate(2026, 12, 1));
-    t.Instrucao1 = "9";
-    t.Instrucao2 = " 44 ";
+    t.Instrucao1() = "9";
+    t.Instrucao2() = " 44 ";
     EXPECT_EQ(l.DefineInstrucoesProtesto(t), "0944");
     t.DataBaixa = EncodeDate(2026, 12, 31);
     EXPECT_EQ(l.DefineInstrucoesProtesto(t), "4430");
-    t.Instrucao1 = "";
+    t.Instrucao1() = "";
     t.SetDataProtesto(EncodeDate(2027, 1, 20));
     EXPECT_EQ(l.DefineInstrucoesProtesto(t), "0650");
     // 104 days do not fit the two-digit field: refused, not cut to "10".
@@ -130,9 +130,9 @@ TEST(MensagemCnab400, OnlyWithTwoLinesOrMore) {
     FillCedente(b);
     TOrviTitulo& t = AddTitulo(b, "1", "123", "10,00", EncodeDate(2026, 12, 30));
     TOrviBancoClass& l = b.Banco().BancoClass();
-    t.Mensagem = {"ignorada"};
+    t.Mensagem() = {"ignorada"};
     EXPECT_EQ(l.MontaInstrucoesCNAB400(t, 1), "");
-    t.Mensagem = {"ignorada", "Não aceitar após o vencimento", "linha 3"};
+    t.Mensagem() = {"ignorada", "Não aceitar após o vencimento", "linha 3"};
     const std::string r = l.MontaInstrucoesCNAB400(t, 1);
     ASSERT_EQ(r.size(), 400u);
     EXPECT_EQ(r.substr(0, 31), "2Nao aceitar apos o vencimento ");

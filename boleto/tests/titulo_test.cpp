@@ -187,6 +187,30 @@ TEST(Titulo, PayerReadsEmptyUntilWrittenAndIsKeptPerTitle) {
     EXPECT_EQ(t2.Sacado().NomeSacado, "");
 }
 
+TEST(Titulo, PrintingGroupIsMadeOnFirstWriteAndKeepsTheLocationOfItsCreation) {
+    TOrviBoleto b;
+    TOrviTitulo& lido = b.CriarTituloNaLista();
+    TOrviTitulo& escrito = b.CriarTituloNaLista();
+    escrito.Instrucao1() = "05";
+    escrito.Mensagem().push_back("Não receber após o vencimento");
+    const TOrviTitulo& c = lido;
+    EXPECT_FALSE(c.TemImpressao());
+    EXPECT_TRUE(escrito.TemImpressao());
+    EXPECT_EQ(c.Instrucao1(), "");
+    EXPECT_TRUE(c.Mensagem().empty());
+    EXPECT_EQ(c.LocalPagamento(), "Pagar preferencialmente nas agencias do Não definido");
+    EXPECT_EQ(std::as_const(escrito).Mensagem(), TStringList{"Não receber após o vencimento"});
+
+    // Titles keep the text they were created under, with or without a group.
+    b.Banco().SetTipoCobranca(cobBancoInter);
+    TOrviTitulo& depois = b.CriarTituloNaLista();
+    b.Banco().SetLocalPagamento("Em qualquer banco");
+    EXPECT_EQ(c.LocalPagamento(), "Pagar preferencialmente nas agencias do Não definido");
+    EXPECT_EQ(escrito.LocalPagamento(), "Pagar preferencialmente nas agencias do Não definido");
+    EXPECT_EQ(std::as_const(depois).LocalPagamento(), "Pagar preferencialmente nas agencias do INTER");
+    EXPECT_EQ(std::as_const(b.CriarTituloNaLista()).LocalPagamento(), "Em qualquer banco");
+}
+
 TEST(Cedente, CnpjCpfIsValidatedAndPunctuated) {
     TOrviBoleto b;
     TOrviCedente& c = b.Cedente();

@@ -220,7 +220,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
         valorSe(t.ValorDesconto3, "valor do terceiro desconto") + multa + dataSe(t.PercentualMulta > 0, t.DataMulta) +
         (t.PercentualMulta > 0 ? NumeroCampo(Cents(t.PercentualMulta), 15, TituloCampo(t, "multa"))
                                : std::string(15, '0')) +
-        std::string(10, ' ') + BlankRight(t.Mensagem.empty() ? std::string() : t.Mensagem[0], 40) +
+        std::string(10, ' ') + BlankRight(t.Mensagem().empty() ? std::string() : t.Mensagem()[0], 40) +
         std::string(60, ' ') + "00000000" + std::string(24, '0') + std::string(9, ' ');
 
     std::string bloco = p + "\r\n" + q + "\r\n" + r;

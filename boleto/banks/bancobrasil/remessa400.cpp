@@ -105,7 +105,7 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
 
     // 2-7. Instructions and protest days, on copies.
     auto norm = [](const std::string& s) { return s == "00" ? std::string() : util::Trim(s); };
-    std::string i1 = norm(t.Instrucao1), i2 = norm(t.Instrucao2);
+    std::string i1 = norm(t.Instrucao1()), i2 = norm(t.Instrucao2());
     if ((!i1.empty() || !i2.empty()) && i1 == i2) throw EOrviBoleto("A Instrução1 não pode ser igual a Instrução2.");
     const std::string m = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
     auto z2 = [](const std::string& s) { return ZeroLeft(s, 2); };
@@ -183,7 +183,7 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
     if (!a.CNPJCPF.empty())
         mensagem = a.Pessoa == pJuridica ? util::LeftStr(a.NomeAvalista, 21) + " CNPJ" + a.CNPJCPF
                                          : util::LeftStr(a.NomeAvalista, 25) + " CPF" + a.CNPJCPF;
-    if (!t.Mensagem.empty() && !t.Mensagem[0].empty()) mensagem = t.Mensagem[0];
+    if (!t.Mensagem().empty() && !t.Mensagem()[0].empty()) mensagem = t.Mensagem()[0];
 
     std::string dl = "   ";
     const TDateTime limite = std::max(t.DataBaixa, t.DataLimitePagto);
@@ -232,7 +232,7 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
                                   std::string(369, ' ') + seq();
         remessa.push_back(UpperAscii(multa));
         if (i1 == "88" || i2 == "88")
-            remessa.push_back(UpperAscii("508" + ZeroLeft(t.OrgaoNegativador, 2) + std::string(395, ' ')));
+            remessa.push_back(UpperAscii("508" + ZeroLeft(t.OrgaoNegativador(), 2) + std::string(395, ' ')));
     }
 }
 

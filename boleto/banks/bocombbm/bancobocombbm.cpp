@@ -46,7 +46,7 @@ void TOrviBancoBocomBBM::GerarRegistroHeader400(int numeroRemessa, TStringList& 
 }
 
 std::string TOrviBancoBocomBBM::MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) {
-    return LinhaMensagens400(t, t.Mensagem, registros);  // the message as it is
+    return LinhaMensagens400(t, t.Mensagem(), registros);  // the message as it is
 }
 
 std::int64_t TOrviBancoBocomBBM::CalcularPercentualMulta(const TOrviTitulo& t) const {

@@ -61,8 +61,8 @@ std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, c
     std::string final60;
     if (!a.CNPJCPF.empty())
         final60 = ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + "  " + BlankRight(a.NomeAvalista, 43);
-    else if (!t.Mensagem.empty() && !t.Mensagem[0].empty())
-        final60 = t.Mensagem[0];
+    else if (!t.Mensagem().empty() && !t.Mensagem()[0].empty())
+        final60 = t.Mensagem()[0];
     const std::string linha =
         "1" + std::string(19, '0') + "0" + NumeroCampo(ToInt(util::Trim(t.Carteira()), 0), 3, TituloCampo(t, "carteira")) +
         IntDigits(ToInt(DigitsOnly(c.Agencia()), 0), 5) + IntDigits(ToInt(DigitsOnly(c.Conta()), 0), 7) +
@@ -106,7 +106,7 @@ std::string TOrviBancoBradesco::LinhaMensagens400(const TOrviTitulo& t, const TS
 std::string TOrviBancoBradesco::MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) {
     // Upper-cased without accents on a copy: the title keeps its message.
     TStringList mensagem;
-    for (const std::string& m : t.Mensagem) mensagem.push_back(UpperAscii(StripAccents(m)));
+    for (const std::string& m : t.Mensagem()) mensagem.push_back(UpperAscii(StripAccents(m)));
     return LinhaMensagens400(t, mensagem, registros);
 }
 

@@ -61,7 +61,7 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
     if (!instrucoes.empty()) remessa.push_back(UpperAscii(instrucoes));
 
     if (fpLayoutVersaoArquivo == 3 && t.DataProtesto() > t.Vencimento()) {
-        auto msg = [&](std::size_t i) { return BlankRight(i < t.Mensagem.size() ? t.Mensagem[i] : std::string(), 80); };
+        auto msg = [&](std::size_t i) { return BlankRight(i < t.Mensagem().size() ? t.Mensagem()[i] : std::string(), 80); };
         remessa.push_back(UpperAscii("2" + msg(0) + msg(1) + msg(2) + msg(3) + BlankRight(s.Numero, 6) +
                                      BlankRight(s.Bairro, 20) + BlankRight(s.UF, 2) + BlankRight(s.Cidade, 30) +
                                      std::string(15, ' ') + seq()));

@@ -46,7 +46,7 @@ protected:
         fc.FastReportFile = TemplatePath();
         fc.SetDirLogo(dir.path());
         TOrviTitulo& t1 = AddTitulo(b, "NF-1001", "1001", "150,00", EncodeDate(2027, 1, 15));
-        t1.Mensagem = {"Referente à NF 1001"};
+        t1.Mensagem() = {"Referente à NF 1001"};
         TOrviTitulo& t2 = AddTitulo(b, "NF-1002", "1002", "1234,56", EncodeDate(2027, 2, 15));
         t2.QrCode().PIXQRCodeDinamico("https://qr.banco.com/cobv/7f3a", "TX1002", t2);
     }

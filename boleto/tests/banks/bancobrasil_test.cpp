@@ -139,7 +139,7 @@ protected:
         t2.DataMoraJuros = EncodeDate(2027, 2, 16);
         t2.PercentualMulta = 2;
         t2.DataMulta = EncodeDate(2027, 2, 16);
-        t2.Mensagem = {"Não receber após 30 dias"};
+        t2.Mensagem() = {"Não receber após 30 dias"};
         t2.Sacado().Pessoa = pJuridica;
         t2.Sacado().CNPJCPF = "12.345.678/0001-95";
     }
@@ -286,7 +286,7 @@ TEST_F(Remessa400, ProtestTenCalendarDaysIs0006) {
     const auto l = Linhas(Gerar());
     EXPECT_EQ(Campo(l[1], 157, 4), "0006");
     EXPECT_EQ(Campo(l[1], 392, 2), "10");
-    EXPECT_EQ(t.Instrucao1, "");  // the title's instructions are not rewritten
+    EXPECT_EQ(t.Instrucao1(), "");  // the title's instructions are not rewritten
 }
 
 TEST_F(Remessa400, ProtestInstructionCases) {
@@ -306,7 +306,7 @@ TEST_F(Remessa400, ProtestInstructionCases) {
         SCOPED_TRACE(c.nome);
         b.ListadeBoletos().Clear();
         TOrviTitulo& t = Titulo(b, "17", "NF-2003", "14", "50,00", EncodeDate(2027, 1, 15));  // a Friday
-        t.Instrucao1 = c.i1;
+        t.Instrucao1() = c.i1;
         t.SetTipoDiasProtesto(c.tipo);
         if (c.diasUteis) t.SetDataProtesto(EncodeDate(2027, 1, 21));  // Mon-Thu: 4 business days
         const auto l = Linhas(Gerar());
@@ -317,9 +317,9 @@ TEST_F(Remessa400, ProtestInstructionCases) {
 
 TEST_F(Remessa400, Instruction88AddsFineAndNegativationRecords) {
     TOrviTitulo& t = Titulo(b, "17", "NF-2004", "15", "50,00", EncodeDate(2027, 1, 15));
-    t.Instrucao1 = "88";
+    t.Instrucao1() = "88";
     t.SetDiasDeProtesto(7);
-    t.OrgaoNegativador = "1";
+    t.OrgaoNegativador() = "1";
     const auto l = Linhas(Gerar());
     ASSERT_EQ(l.size(), 5u);
     EXPECT_EQ(Campo(l[1], 157, 4), "8800");
@@ -332,12 +332,12 @@ TEST_F(Remessa400, Instruction88AddsFineAndNegativationRecords) {
 
 TEST_F(Remessa400, EqualInstructionsAreRefused) {
     TOrviTitulo& t = Titulo(b, "17", "NF-2005", "16", "50,00", EncodeDate(2027, 1, 15));
-    t.Instrucao1 = "05";
-    t.Instrucao2 = "05";
+    t.Instrucao1() = "05";
+    t.Instrucao2() = "05";
     EXPECT_THROW(Gerar(), EOrviBoleto);
-    t.Instrucao1 = t.Instrucao2 = "00";
+    t.Instrucao1() = t.Instrucao2() = "00";
     EXPECT_NO_THROW(Gerar());
-    EXPECT_EQ(t.Instrucao1, "00");
+    EXPECT_EQ(t.Instrucao1(), "00");
 }
 
 // ---- returns ----

@@ -68,7 +68,7 @@ TEST_F(Bradesco, Cnab400GoldenWithMessagesGuarantorAndNFeKey) {
     t1.CodigoMoraJuros = cjTaxaMensal;
     t1.ValorMoraJuros = 3;
     t1.PercentualMulta = 2;
-    t1.Mensagem = {"Primeira linha", "Não receber após 30 dias", "Juros de 3% ao mês"};
+    t1.Mensagem() = {"Primeira linha", "Não receber após 30 dias", "Juros de 3% ao mês"};
     auto nfe = std::make_unique<TOrviDadosNFe>();
     nfe->ChaveNFe = "24261211222333000181550010000030011000030018";
     t1.ListaDadosNFe().Add(std::move(nfe));
@@ -93,7 +93,7 @@ TEST_F(Bradesco, Cnab400GoldenWithMessagesGuarantorAndNFeKey) {
     ExpectRegistro(l[4], 400, 1, '7');
     EXPECT_EQ(Campo(l[4], 2, 27), "AV. CENTRAL 500 LAGOA NOVA ");
     // The titles keep their message; writing again gives the same file.
-    EXPECT_EQ(t1.Mensagem[1], "Não receber após 30 dias");
+    EXPECT_EQ(t1.Mensagem()[1], "Não receber após 30 dias");
     EXPECT_EQ(Gerar(c400), arquivo);
     for (int i = 0; i < b.ListadeBoletos().Count(); ++i)
         CodigoDeBarras(b, b.ListadeBoletos()[i], "Bradesco 400 titulo " + std::to_string(i + 1));

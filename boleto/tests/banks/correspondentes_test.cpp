@@ -154,7 +154,7 @@ TEST(Athena, OneDetailLinePerTitleAndItsOwnHeader) {
     Beneficiario(b);
     b.DataArquivo = EncodeDate(2026, 12, 1);
     TOrviTitulo& t = Titulo(b, "09", "NF-6001", "2", "100,00", EncodeDate(2027, 3, 10));
-    t.Mensagem = {"um", "dois", "tres", "quatro", "cinco"};
+    t.Mensagem() = {"um", "dois", "tres", "quatro", "cinco"};
     Avalista(t);
     const std::string r = Gerar(b, c400);
     ExpectRegistrosCnab(r, 400);
@@ -216,7 +216,7 @@ protected:
 TEST_F(BocomBBM, Cnab400OnlyWithItsOwnHeaderAndDetail) {
     TOrviTitulo& t1 = Titulo(b, "09", "NF-9001", "2", "100,00", EncodeDate(2027, 3, 10));
     t1.Sacado().SacadoAvalista.NomeAvalista = "Cessionaria Alfa";
-    t1.Mensagem = {"linha um", "Não receber após o vencimento"};
+    t1.Mensagem() = {"linha um", "Não receber após o vencimento"};
     Titulo(b, "09", "NF-9002", "3", "150,00", EncodeDate(2027, 3, 11));
     const std::string r = Gerar(b, c400);
     ExpectRegistrosCnab(r, 400);
