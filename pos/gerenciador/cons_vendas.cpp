@@ -108,7 +108,8 @@ std::string TConsVendas::btnCancelarClick(const std::string& motivoDigitado) {
     if (l.COD_EMP != dm_.sessao.CodEmp) return "Venda de outra empresa não pode ser cancelada";
     EstadoVenda& v = Venda();
     if (v.CodVenda != 0) return "Venda Aberta";
-    // The sale screen's cancellation: supervisor, items, stock back.
+    // The sale screen's cancellation with the supervisor: items, stock,
+    // payments and receivables, and the reason, in one transaction.
     TAuthUser a;
     if (UsuarioSupervisor(dm_, dm_.sessao.CodUsu)) {
         a = {true, dm_.sessao.NomeUsu, dm_.sessao.CodUsu};
@@ -117,22 +118,13 @@ std::string TConsVendas::btnCancelarClick(const std::string& motivoDigitado) {
     }
     if (!a.AUTORIZADO) return "Cancelamento não autorizado";
     TVendasCaixa tela(dm_, ecf_, fiscal_);
+    tela.Mensagem = [](const std::string&) {};
     v.CodVenda = l.COD_VEN;
     v.TotalVenda = l.TOTAL_VEN;
-    const bool ok = tela.CancelaVenda(a);
+    const bool ok = tela.CancelaVenda(a, motivo);
     v.CodVenda = 0;
     v.TotalVenda = Currency();
     if (!ok) return "Erro ao Cancelar a Venda";
-    {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("UPDATE VENDAS SET OBS = :OBS WHERE COD_VEN = :COD_VEN AND COD_EMP = :COD_EMP");
-        q.ParamByName("OBS").SetAsString(util::LeftStr(motivo, 100));
-        q.ParamByName("COD_VEN").SetAsInteger(l.COD_VEN);
-        q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ExecSQL();
-        scope.Commit();
-    }
     BtnOKClick();
     return "";
 }

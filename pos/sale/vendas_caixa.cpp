@@ -8,6 +8,7 @@
 #include <platform/util/text.h>
 
 #include <cctype>
+#include <stdexcept>
 #include <thread>
 
 namespace pos {
@@ -784,21 +785,41 @@ bool TVendasCaixa::CancelaTudo(bool pedirSenha, const TAuthUser& autorizacao) {
     return CancelaVenda(quem);
 }
 
-bool TVendasCaixa::CancelaVenda(const TAuthUser& a) {
+bool TVendasCaixa::CancelaVenda(const TAuthUser& a, const std::optional<std::string>& motivo) {
     EstadoVenda& v = Venda();
     try {
         TransactionScope scope(dm_.IBTransaction());
         dm_.GravarDadosTrasacaoUsuario(dm_.IBTransaction(), a.USUARIO, a.COD_USUARIO);
-        fiscal_.EstoqueVenda().EstornaItens(v.CodVenda);
         Query q(dm_.IBDatabaseServer());
-        q.SetSQL("UPDATE VENDAS SET CANCELADA_VEN = 1, TOTAL_VEN = :TOTAL, CHAVE_NFCE = NULL, OFFLINE = NULL, "
-                 "NFCE_NUM = NULL, NFCE_SERIE = NULL, NFCE_PROTOCOLO = NULL WHERE COD_VEN = :VEN");
+        // Only a sale of the signed-in company; anything else leaves all untouched.
+        q.SetSQL(motivo ? "UPDATE VENDAS SET CANCELADA_VEN = 1, TOTAL_VEN = :TOTAL, CHAVE_NFCE = NULL, OFFLINE = NULL, "
+                          "NFCE_NUM = NULL, NFCE_SERIE = NULL, NFCE_PROTOCOLO = NULL, OBS = :OBS "
+                          "WHERE COD_VEN = :VEN AND COD_EMP = :EMP"
+                        : "UPDATE VENDAS SET CANCELADA_VEN = 1, TOTAL_VEN = :TOTAL, CHAVE_NFCE = NULL, OFFLINE = NULL, "
+                          "NFCE_NUM = NULL, NFCE_SERIE = NULL, NFCE_PROTOCOLO = NULL "
+                          "WHERE COD_VEN = :VEN AND COD_EMP = :EMP");
         q.ParamByName("TOTAL").SetAsCurrency(v.TotalVenda);
+        if (motivo) q.ParamByName("OBS").SetAsString(util::LeftStr(*motivo, 100));
         q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
         q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("sale of another company");
+        // The stock comes back before the items stop counting.
+        fiscal_.EstoqueVenda().EstornaItens(v.CodVenda);
         q.SetSQL("UPDATE ITENS_VENDA SET VENDA_CANCELADA = 1 WHERE COD_VEN = :VEN");
         q.ParamByName("VEN").SetAsInteger(v.CodVenda);
         q.ExecSQL();
+        // What the closing wrote goes with the sale: its payment rows, its
+        // instalments and cheques, and the card administrator's instalments.
+        for (const char* sql : {"DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :VEN",
+                                "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN AND COD_EMP = :EMP",
+                                "DELETE FROM CHEQUE WHERE COD_VENDA = :VEN AND COD_EMP = :EMP",
+                                "DELETE FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = :VEN AND COD_EMP = :EMP"}) {
+            q.SetSQL(sql);
+            q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+            if (q.FindParam("EMP")) q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+            q.ExecSQL();
+        }
         scope.Commit();
     } catch (const std::exception&) {
         Mostra("Erro ao Cancelar a Venda");

@@ -90,7 +90,11 @@ public:
     // F10 / checkout: the whole sale; `autorizacao` is the supervisor's answer
     // when PedirSenha, else the signed-in user cancels.
     bool CancelaTudo(bool pedirSenha, const TAuthUser& autorizacao = {});
-    bool CancelaVenda(const TAuthUser& autorizacao);
+    // The sale of CodVenda, of the signed-in company, in one transaction: the
+    // row and its items marked, the stock back, the payment rows, instalments,
+    // cheques and card instalments gone; `motivo` (already in capitals) goes to
+    // OBS when given.
+    bool CancelaVenda(const TAuthUser& autorizacao, const std::optional<std::string>& motivo = {});
 
     // The screen's displays.
     std::vector<std::string> MemoItens;

@@ -195,5 +195,68 @@ TEST_F(PED, ConsultaDeVendasConverteECancelaComSupervisor) {
     EXPECT_FALSE(c.BotoesHabilitados());  // a cancelled sale: no button
 }
 
+TEST_F(PED, ConsultaCancelaVendaFechadaComPagamentosParcelasECartao) {
+    Sql({"UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO IN (2701, 7)",
+         "UPDATE OR INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (2701, 1, 1, 10) "
+         "MATCHING (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE)"});
+    const auto estoque = [&] {
+        return Um("SELECT CAST(SUM(ESTOQUE) AS INTEGER) FROM ESTOQUE WHERE COD_PRO = 2701 AND COD_EMP = 1");
+    };
+    Venda() = EstadoVenda{};
+    Abre();
+    tela->EntraCodigo("7896006711117");
+    const int venda = Venda().CodVenda;
+    ASSERT_EQ(estoque(), "9");
+    fiscal->AtualizaTotalVenda(venda, "", "", Currency(), Venda().TotalVenda);
+    const std::string ven = std::to_string(venda), cli = std::to_string(Cliente());
+    // What the closing leaves for cash + two instalments + a card in two
+    // instalments + a cheque.
+    Sql({"INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (" + ven + ", 1, 10)",
+         "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (" + ven + ", 3, 20)",
+         "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR, TEF_BANDEIRA, TEF_AUT) VALUES (" + ven +
+             ", 2, 20, '01', '123456')",
+         "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, VENCTO_CTR, "
+         "VALOR_CTR, PARCELA_CTR, COD_COB, CODIGO_CLASSIFICACAO) SELECT GEN_ID(GNT_COD_CONTAS_RECEBER, 1), 1, 1, "
+         "CURRENT_DATE, " + ven + ", " + cli + ", CURRENT_DATE + 30 * N, 10, N, 1, 1 FROM (SELECT 1 N FROM "
+         "RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE)",
+         "INSERT INTO CONTAS_RECEBER_ADM_CARTAO (CODIGO, EMISSAO, VENCIMENTO, COD_EMP, COD_VEN, VALOR, PARCELA) "
+         "SELECT GEN_ID(GNT_COD_CTR_ADM, 1), CURRENT_DATE, CURRENT_DATE + 30 * N, 1, " + ven + ", 10, N FROM "
+         "(SELECT 1 N FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE)",
+         "INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, EMISSAO_CHE, VENCTO_CHE, VALOR_CHE, COD_EMP, "
+         "COD_VENDA) VALUES (GEN_ID(GNT_COD_CHEQUE, 1), " + cli + ", " + cli + ", 1, CURRENT_DATE, CURRENT_DATE, 5, 1, " +
+             ven + ")",
+         // Another sale's rows stay.
+         "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (" + ven + " + 1000, 1, 7)"});
+    tela.reset();
+    Venda() = EstadoVenda{};
+
+    gerenciador::TConsVendas c(dm, ecf, *fiscal);
+    c.EdtDataIni = c.EdtDataFin = sys::Date();
+    c.Supervisor = [] { return TAuthUser{true, "ADM", 1}; };
+    ASSERT_EQ(c.BtnOKClick(), "");
+    ASSERT_EQ(c.Linhas.size(), 1u);
+
+    // A sale of another company is refused and left whole.
+    Sql({"UPDATE VENDAS SET COD_EMP = 2 WHERE COD_VEN = " + ven});
+    c.Linhas[0].COD_EMP = 1;
+    EXPECT_EQ(c.btnCancelarClick("troca"), "Erro ao Cancelar a Venda");
+    EXPECT_EQ(V("CANCELADA_VEN", venda), "0");
+    EXPECT_EQ(estoque(), "9");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_VENDA = " + ven), "2");
+    Sql({"UPDATE VENDAS SET COD_EMP = 1 WHERE COD_VEN = " + ven});
+
+    EXPECT_EQ(c.btnCancelarClick("troca"), "");
+    EXPECT_EQ(V("CANCELADA_VEN || '/' || OBS", venda), "1/TROCA");
+    EXPECT_EQ(estoque(), "10");
+    for (const std::string& sql :
+         {"SELECT COUNT(*) FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = " + ven,
+          "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL AND COD_VENDA = " + ven,
+          "SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = " + ven,
+          "SELECT COUNT(*) FROM CHEQUE WHERE COD_VENDA = " + ven,
+          "SELECT COUNT(*) FROM ITENS_VENDA WHERE COALESCE(VENDA_CANCELADA, 0) = 0 AND COD_VEN = " + ven})
+        EXPECT_EQ(Um(sql), "0") << sql;
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = " + ven + " + 1000"), "1");
+}
+
 }  // namespace
 }  // namespace pos
