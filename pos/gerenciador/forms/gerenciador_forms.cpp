@@ -14,6 +14,7 @@
 #include <platform/sys/paths.h>
 #include <platform/sys/process.h>
 #include <platform/ui/application.h>
+#include <platform/ui/clipboard.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -234,8 +235,6 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         ger_->Status.clear();
     });
     pnlStatus->Hide();
-    edtXMotivo = Novo<ui::Edit>(this, this, "edtXMotivo", 0, 0, 10, 10);
-    edtXMotivo->Hide();
 
     MainMenu1 = new ui::MainMenu(this);
     auto* util_ = Item(MainMenu1->Items(), "Utilitarios1", "Utilitários", {});
@@ -273,10 +272,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
             return;
         }
         const int r = gridStatus->Row();
-        if (r > 0) {
-            edtXMotivo->SetText(gridStatus->Cells(2, r));
-            edtXMotivo->SelectAll();
-        }
+        if (r > 0) ui::Clipboard().SetText(gridStatus->Cells(2, r));
     });
     SetMenu(MainMenu1);
 
@@ -650,6 +646,17 @@ TFrmGerOnvio::TFrmGerOnvio(ui::Component* owner) : TForm(owner) {
     DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 112, 984, 480);
     Grade(DBGrid1, {{"Status", 85}, {"Data Venda", 80}, {"Série", 45}, {"Número", 60}, {"Total", 80},
                     {"Chave NFCe", 300}, {"Protocolo", 120}, {"ID integração", 120}, {"Nro.Venda", 70}});
+    PopupMenu1 = new ui::PopupMenu(this);
+    C1 = Item(PopupMenu1->Items(), "C1", "Copiar Chave da NFC-e", [this] {
+        const std::size_t r = static_cast<std::size_t>(DBGrid1->Row() - 1);
+        if (r >= ger_->Linhas.size()) return;
+        try {
+            ui::Clipboard().SetText(ger_->Linhas[r].CHAVE_NFCE);
+        } catch (const std::exception&) {
+            // Nothing copied; the list goes on.
+        }
+    });
+    DBGrid1->SetPopupMenu(PopupMenu1);
     PnlStatus = Novo<ui::Panel>(this, this, "PnlStatus", 300, 250, 400, 60);
     PnlStatus->SetCaption("Aguarde XML sendo processado...");
     PnlStatus->Hide();

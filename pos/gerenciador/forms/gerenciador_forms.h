@@ -53,7 +53,7 @@ public:
 
     platform::ui::DateTimePicker *dtInicial, *dtFinal;
     platform::ui::ComboBox* cbEstado;
-    platform::ui::Edit *edtNota, *edtXMotivo;
+    platform::ui::Edit* edtNota;
     platform::ui::Button *BtnOk, *btnConsultar, *btnValidar, *btnImprimir, *AdvGlowButton5, *AdvGlowButton1,
         *AdvGlowButton2, *AdvGlowButton4, *btnInutilizar, *AdvGlowButton6, *AdvGlowButton3, *BtnGerOnvio,
         *AdvGlowButton9, *btnFecharStatus;
@@ -125,6 +125,8 @@ public:
     platform::ui::RadioButton *RdApiDravelin, *RdApiOnvio, *rdNaoIntegrar;
     platform::ui::StringGrid* DBGrid1;
     platform::ui::Panel* PnlStatus;
+    platform::ui::PopupMenu* PopupMenu1;
+    platform::ui::MenuItem* C1;  // "Copiar Chave da NFC-e"
 
     contabil::TGerOnvio& Logica() { return *ger_; }
     void CarregaIni();

@@ -13,6 +13,7 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/clipboard.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <devices/ecf/component/ecf.h>
@@ -93,6 +94,15 @@ TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
     EXPECT_EQ(f.DBGrid1->Cells(2, 1), "601");
     EXPECT_EQ(f.DBGrid1->Cells(6, 1), "R$ 12,50");
     EXPECT_EQ(f.edtNota->Text(), "0");
+    // "Copiar XMotivo" puts the status list's reason on the clipboard.
+    ui::Clipboard().Clear();
+    f.Logica().Atual = 1;  // the offline row
+    f.gridStatus->SetRowCount(2);
+    f.gridStatus->SetCells(2, 1, "Rejeição: Duplicidade de NF-e");
+    f.gridStatus->SetRow(1);
+    f.C2->Click();
+    EXPECT_EQ(ui::Clipboard().AsText(), "Rejeição: Duplicidade de NF-e");
+    f.Logica().Atual = 0;
 
     // Without a connection the authority's operations only say so.
     f.Logica().TemInternet = [] { return false; };
@@ -150,6 +160,10 @@ TEST_F(Janelas, ConsoleContabilDesativado) {
     ProcessEvents();
     EXPECT_TRUE(f.RdApiDravelin->Checked());  // no settings file
     EXPECT_EQ(f.DBGrid1->Cells(0, 1), "Autorizada");
+    f.DBGrid1->SetRow(1);
+    f.C1->Click();
+    EXPECT_EQ(ui::Clipboard().AsText(), f.DBGrid1->Cells(5, 1));
+    EXPECT_EQ(ui::Clipboard().AsText().size(), 44u);
     f.rdNaoIntegrar->SetChecked(true);
     f.BtnConfig->Click();
     EXPECT_EQ(f.GbServidor->Caption(), "Servidor de integração / DESATIVADO");
