@@ -185,6 +185,12 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
         p.NFCe = std::make_unique<fiscal::nfe::TOrviNFe>();
         const PastasNFCe pastas = ConfiguraNFCe(dm, *p.NFCe);
         ConfiguraVenda(p, pastas);
+        // The manager's windows share the program's objects and printers.
+        gerenciador::Ambiente() = {p.DM.get(), p.NFCe.get(), p.Procedimentos.get(), p.Fiscal.get(),
+                                   [&p](const fiscal::nfe::NotaFiscal& n, bool) { p.DANFCe->ImprimirDANFEPDF(&n.NFe); },
+                                   {}, [&p](int cod) {
+                                       if (p.DMRelatorios) p.DMRelatorios->ImprimirCupom(cod, 1);
+                                   }};
     } catch (const std::exception& e) {
         Mostra(e.what(), "MVPDV - NFC-e", "ERRO");
     }
@@ -256,6 +262,7 @@ int RunMVNFCe(int argc, char** argv) {
         rc = ui::Application::Terminated() ? 0 : 1;
     }
     if (p.ECF && p.ECF->Ativo()) p.ECF->Desativar();
+    gerenciador::Ambiente() = {};
     SetDM(nullptr);
     return rc;
 }

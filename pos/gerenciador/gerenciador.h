@@ -52,6 +52,10 @@ public:
     std::vector<LinhaNFCe> Lista;
     int Atual = 0;
     const LinhaNFCe* Linha() const;
+    // The objects it works with.
+    TDM& Dm() const { return dm_; }
+    fiscal::nfe::TOrviNFe& NFCe() const { return nfce_; }
+    TProcedimentosFiscais& Fiscal() const { return fiscal_; }
 
     // MensagemDialogo (a plain message has an empty title and kind).
     std::function<void(const std::string& texto, const std::string& titulo, const std::string& tipo)> Mensagem;

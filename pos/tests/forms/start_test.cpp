@@ -131,6 +131,28 @@ TEST_F(Partida, VendasDoMenuAbreATelaDeVendasDaEstacaoDemo) {
     f.Close();
 }
 
+TEST_F(Partida, GerenciadorAbertoDoProgramaUsaOsObjetosDoPrograma) {
+    Programa p;
+    PreparaEntrada(p);
+    ASSERT_TRUE(CriaDataModule(p, {}));
+    ASSERT_TRUE(p.Procedimentos);
+    TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    bool abriu = false;
+    OnNextModal([&](ui::Form& form) {
+        auto& g = dynamic_cast<gerenciador::TfrmGerenciador&>(form);
+        EXPECT_EQ(&g.Logica().Dm(), p.DM.get());
+        EXPECT_EQ(&g.Logica().NFCe(), p.NFCe.get());
+        EXPECT_EQ(&g.Logica().Fiscal(), p.Procedimentos.get());
+        EXPECT_EQ(gerenciador::Ambiente().ecf, p.Fiscal.get());
+        EXPECT_TRUE(gerenciador::Ambiente().ImprimeDANFCe);
+        abriu = true;
+        form.Close();
+    });
+    f.G1->Click();
+    EXPECT_TRUE(abriu);
+    gerenciador::Ambiente() = {};
+}
+
 TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
     std::string titulo;
     OnNextModal([&](ui::Form& f) {
