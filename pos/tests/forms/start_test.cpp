@@ -40,6 +40,7 @@ protected:
         setenv("MV_DATA", dados.Path().c_str(), 1);
     }
     void TearDown() override {
+        gerenciador::Ambiente() = {};  // the start filled it with this test's objects
         unsetenv("MV_HOME");
         unsetenv("MV_DATA");
         UiTest::TearDown();
@@ -150,7 +151,6 @@ TEST_F(Partida, GerenciadorAbertoDoProgramaUsaOsObjetosDoPrograma) {
     });
     f.G1->Click();
     EXPECT_TRUE(abriu);
-    gerenciador::Ambiente() = {};
 }
 
 TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
