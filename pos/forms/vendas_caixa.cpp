@@ -50,25 +50,34 @@ void Mostra(const std::string& t) { common::MensagemDialogo(t, "MVPDV - Aviso", 
 
 TfrmAuthUser::TfrmAuthUser(ui::Component* owner, TDM& dm, const std::string& titulo) : TForm(owner), dm_(dm) {
     SetName("frmAuthUser");
-    SetCaption(titulo);
+    SetCaption("Autorização de Usuário Supervisor");
     SetPosition(ui::Position::ScreenCenter);
     SetKeyPreview(true);
-    SetClientSize(360, 150);
-    Rotulo(this, "LblUsuario", "Usuário", 16, 14, 100, 18);
-    EdtUsuario = Novo<common::TEdit>(this, "EdtUsuario", 120, 12, 220, 24);
+    SetClientSize(360, 180);
+    // The caller's reason heads the dialog.
+    LblTitulo = Rotulo(this, "LblTitulo", titulo.empty() ? "Autorização para Cancelamento" : titulo, 16, 8, 328, 22,
+                       11, true);
+    Rotulo(this, "LblUsuario", "Usuário :", 16, 44, 100, 18);
+    EdtUsuario = Novo<common::TEdit>(this, "EdtUsuario", 120, 42, 220, 24);
     EdtUsuario->SetCharCase(ui::CharCase::UpperCase);
-    Rotulo(this, "LblSenha", "Senha", 16, 48, 100, 18);
-    EdtSenha = Novo<common::TEdit>(this, "EdtSenha", 120, 46, 220, 24);
+    Rotulo(this, "LblSenha", "Senha :", 16, 78, 100, 18);
+    EdtSenha = Novo<common::TEdit>(this, "EdtSenha", 120, 76, 220, 24);
     EdtSenha->SetPasswordChar(U'*');
-    BtnOk = Novo<ui::Button>(this, "BtnOk", 120, 96, 100, 30);
-    BtnOk->SetCaption("&OK");
-    BtnCancelar = Novo<ui::Button>(this, "BtnCancelar", 240, 96, 100, 30);
+    BtnOk = Novo<ui::Button>(this, "BtnOk", 120, 126, 100, 30);
+    BtnOk->SetCaption("Confirmar");
+    BtnCancelar = Novo<ui::Button>(this, "BtnCancelar", 240, 126, 100, 30);
     BtnCancelar->SetCaption("&Cancelar");
     BtnOk->OnClick = [this](ui::Component&) { Confirma(); };
     BtnCancelar->OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) SetModalResult(ui::mrCancel);
         if (k == ui::VK_RETURN && EdtSenha->Focused()) Confirma();
+        else if (k == ui::VK_RETURN && EdtUsuario->Focused()) EdtSenha->SetFocus();
+    };
+    OnShow = [this](ui::Component&) {
+        EdtUsuario->Clear();
+        EdtSenha->Clear();
+        EdtUsuario->SetFocus();
     };
 }
 
@@ -79,13 +88,22 @@ void TfrmAuthUser::Confirma() {
         Resultado = r;
         SetModalResult(ui::mrOk);
         return;
-    case ResultadoSupervisor::SemPermissao: Mostra("Usuário sem permissão de supervisor"); break;
-    default: Mostra("Usuário ou senha inválidos"); break;
+    case ResultadoSupervisor::SenhaInvalida:
+        common::MensagemDialogo("Senha inválida!", "Erro na Autenticação", "ERRO");
+        EdtSenha->SetFocus();
+        return;
+    case ResultadoSupervisor::SemPermissao:
+        common::MensagemDialogo("Usuário sem permissão de supervisor!", "Erro na Autenticação", "ERRO");
+        break;
+    default: common::MensagemDialogo("Usuário não encontrado!", "Erro na Autenticação", "ERRO"); break;
     }
-    EdtSenha->Clear();
+    EdtUsuario->SetFocus();
 }
 
 TAuthUser TfrmAuthUser::Autenticar(TDM& dm, const std::string& titulo) {
+    // A supervisor signed in authorises at once.
+    if (dm.sessao.CodUsu > 0 && UsuarioSupervisor(dm, dm.sessao.CodUsu))
+        return TAuthUser{true, dm.sessao.NomeUsu, dm.sessao.CodUsu};
     TfrmAuthUser f(nullptr, dm, titulo);
     return f.ShowModal() == ui::mrOk ? f.Resultado : TAuthUser{};
 }

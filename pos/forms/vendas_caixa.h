@@ -22,6 +22,7 @@ class TfrmAuthUser : public common::TForm {
 public:
     TfrmAuthUser(platform::ui::Component* owner, TDM& dm, const std::string& titulo);
     static TAuthUser Autenticar(TDM& dm, const std::string& titulo);
+    platform::ui::Label* LblTitulo;
     common::TEdit *EdtUsuario, *EdtSenha;
     platform::ui::Button *BtnOk, *BtnCancelar;
     TAuthUser Resultado;

@@ -138,6 +138,19 @@ TEST_F(Estacao, ComandoQueFalhaDeixaLinhaEmLogsESobe) {
     EXPECT_EQ(Um("SELECT USUARIO || '/' || COD_EMP FROM LOGS"), "1/1");
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_EQ(avisos[0].rfind("Erro de Execução! Informe a Dravelin Informatica \r\r", 0), 0u);
+
+    // A unit of work whose second statement fails keeps nothing of the first; its LOGS row stays.
+    {
+        platform::db::TransactionScope scope(dm.IBTransaction());
+        platform::db::Query a(dm.IBDatabaseServer());
+        a.SetSQL("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CANCELADA_VEN) VALUES (71, 1, 1, 0)");
+        dm.EXECUTA_QUERY(a, "VENDAS");
+        platform::db::Query b(dm.IBDatabaseServer());
+        b.SetSQL("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CANCELADA_VEN) VALUES (71, 1, 1, 0)");
+        EXPECT_ANY_THROW(dm.EXECUTA_QUERY(b, "VENDAS"));
+    }
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN = 71"), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM LOGS WHERE TABELA = 'VENDAS'"), "1");
 }
 
 TEST_F(Estacao, NomesDeTabelaECampoSaoConferidos) {

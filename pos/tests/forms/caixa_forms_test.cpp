@@ -1,6 +1,12 @@
 #include "pos/forms/caixa_forms.h"
+#include "pos/forms/vendas_caixa.h"
 
+#include <common/dialog.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
+#include <platform/util/password.h>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +44,85 @@ TEST_F(Dialogo, ImpressoraDeRecibosGuardaODocumento) {
     EXPECT_EQ(rel.Ultimo(), (std::vector<std::string>{std::string(17, ' ') + "TOTAL" + std::string(17, ' ')}));
     rel.Imprime_Strings("fora de um documento");
     EXPECT_EQ(rel.Ultimo().size(), 1u);
+}
+
+// Supervisor authorisation on a database made from db/: ADM is in a
+// supervisor group, ANA a cashier.
+class Supervisor : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        dm.Pasta = pasta.Path();
+        dm.Conecta(tdb.Settings());
+        dm.sessao.CodEmp = 1;
+        platform::db::Query q(tdb.Db());
+        for (const std::string& c :
+             {std::string("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')"),
+              "INSERT INTO USUARIO (COD_USU, NOME_USU, SENHA_USU, COD_GRUPO) VALUES (2, 'ANA', '" +
+                  platform::util::HashPassword("9", 1000) + "', 2)"}) {
+            q.SetSQL(c);
+            q.ExecSQL();
+        }
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    void Entra(int cod, const std::string& nome) {
+        dm.sessao.CodUsu = cod;
+        dm.sessao.NomeUsu = nome;
+    }
+    // Types user and password and confirms: the error shown and its title.
+    std::string Recusado(TfrmAuthUser& f, const std::string& usuario, const std::string& senha) {
+        f.EdtUsuario->SetText(usuario);
+        f.EdtSenha->SetText(senha);
+        std::string erro;
+        OnNextModal([&](ui::Form& m) {
+            auto& d = dynamic_cast<common::TfrmDialog&>(m);
+            erro = d.Men->Caption() + "|" + d.Caption();
+            d.Close();
+        });
+        f.BtnOk->Click();
+        return erro;
+    }
+
+    db::testing::TempDatabase tdb;
+    platform::sys::TempFolder pasta{"pos-supervisor"};
+    TDM dm;
+};
+
+TEST_F(Supervisor, SupervisorConectadoAutorizaSemDialogo) {
+    Entra(1, "ADM");
+    // Nothing is queued: a dialog would fail the test.
+    const TAuthUser r = TfrmAuthUser::Autenticar(dm, "Autenticação de supervisor - Cancelar Item");
+    EXPECT_TRUE(r.AUTORIZADO);
+    EXPECT_EQ(r.USUARIO, "ADM");
+    EXPECT_EQ(r.COD_USUARIO, 1);
+}
+
+TEST_F(Supervisor, CaixaPedeOSupervisorNoDialogo) {
+    Entra(2, "ANA");
+    std::vector<std::string> erros;
+    OnNextModal([&](ui::Form& m) {
+        auto& f = dynamic_cast<TfrmAuthUser&>(m);
+        EXPECT_EQ(f.Caption(), "Autorização de Usuário Supervisor");
+        EXPECT_EQ(f.LblTitulo->Caption(), "Autenticação Supervisor - Cancelar Venda");
+        erros.push_back(Recusado(f, "ZE", "1"));
+        erros.push_back(Recusado(f, "ADM", "123"));
+        EXPECT_TRUE(f.EdtSenha->Focused());
+        erros.push_back(Recusado(f, "ANA", "9"));
+        EXPECT_TRUE(f.EdtUsuario->Focused());
+        f.EdtUsuario->SetText("ADM");
+        f.EdtSenha->SetText("1234");
+        f.BtnOk->Click();
+    });
+    const TAuthUser r = TfrmAuthUser::Autenticar(dm, "Autenticação Supervisor - Cancelar Venda");
+    EXPECT_EQ(erros, (std::vector<std::string>{"Usuário não encontrado!|Erro na Autenticação",
+                                               "Senha inválida!|Erro na Autenticação",
+                                               "Usuário sem permissão de supervisor!|Erro na Autenticação"}));
+    EXPECT_TRUE(r.AUTORIZADO);
+    EXPECT_EQ(r.USUARIO, "ADM");
+    EXPECT_EQ(r.COD_USUARIO, 1);
+
+    OnNextModal([](ui::Form&) { PressKey(ui::VK_ESCAPE); });
+    EXPECT_FALSE(TfrmAuthUser::Autenticar(dm, "Autenticação supervisor - DESCONTO").AUTORIZADO);
 }
 
 }  // namespace
