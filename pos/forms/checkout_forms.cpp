@@ -104,7 +104,7 @@ bool TFrmSenhaLiberaVenda::Pede(ui::Component* owner, checkout::TLiberacao tipo,
 
 // --- instalments -----------------------------------------------------------
 
-TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner), Dados(dm) {
+TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner), Dados(dm), dm_(dm) {
     SetName("FrmDadosCliente");
     SetCaption("Informações do Cliente");
     SetPosition(ui::Position::ScreenCenter);
@@ -160,6 +160,17 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner)
         Confirmado = true;
         SetModalResult(ui::mrOk);
     };
+    tmrFechar = new ui::Timer(this);
+    tmrFechar->SetInterval(500);
+    tmrFechar->SetEnabled(false);
+    tmrFechar->OnTimer = [this](ui::Component&) {
+        tmrFechar->SetEnabled(false);
+        if (Dados.Cliente.COD_CLI == 0 && EdtCodCli->OnExit) EdtCodCli->OnExit(*EdtCodCli);
+        // A customer who needs a supervisor's release waits for the cashier.
+        if (!Dados.ConfirmaSozinho()) return;
+        EdtAutorizado->SetText(dm_.sessao.NomeUsu);
+        if (Ok()) BtnSair->Click();
+    };
     TeclasDeNavegacao(true, false);
     Criado();
 }
@@ -171,6 +182,7 @@ void TFrmDadosCliente::Mostra() {
     EdtCodTPV->SetText(std::to_string(tpv));
     if (Dados.BuscaTipoVenda(tpv)) EdtNomeTPV->SetText(Dados.NomeTipoVenda);
     if (v.CodCliente > 0) EdtCodCli->SetText(std::to_string(v.CodCliente));
+    tmrFechar->SetEnabled(Dados.ConfirmaSozinho());
 }
 
 bool TFrmDadosCliente::Ok() {
@@ -246,8 +258,8 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, TDM& dm, int codVenda, Cu
         if (ActiveControl() == BtnSair) return;
         destino->SetText(Lanc.NomeCliente(Numero(cod), emitente));
     };
-    EdtCodCliente->OnExit = [=](ui::Component&) { nome(EdtCodCliente, EdtNomeCliente, false); };
-    EdtCodEmitente->OnExit = [=](ui::Component&) { nome(EdtCodEmitente, EdtNomeEmitente, true); };
+    EdtCodCliente->OnExit = [=, this](ui::Component&) { nome(EdtCodCliente, EdtNomeCliente, false); };
+    EdtCodEmitente->OnExit = [=, this](ui::Component&) { nome(EdtCodEmitente, EdtNomeEmitente, true); };
     EdtCodCliente->OnKeyDown = [this, &dm](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F2) TFrmConsCli::Abre(this, dm, 4, EdtCodCliente, EdtNomeCliente);
     };

@@ -10,6 +10,7 @@
 
 #include <common/interposer.h>
 #include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
 
@@ -47,10 +48,15 @@ public:
     platform::ui::Label* LCredito;
     platform::ui::StringGrid* GridParcelas;
     platform::ui::Button *BtnOk, *BtnCancelar, *BtnSair;
+    // With the closing screens off it confirms on its own, unless a release is needed.
+    platform::ui::Timer* tmrFechar;
     void Mostra();
     bool Ok();
     void Cancela();
     bool Confirmado = false;
+
+private:
+    TDM& dm_;
 };
 
 class TFrmLancCheques : public common::TForm {

@@ -11,8 +11,10 @@
 
 #include <db/testing/temp_database.h>
 #include <fiscal/dfe/fusohorario.h>
+#include <fiscal/nfe/danfe/danfce.h>
 #include <fiscal/nfe/tests/schemafolder.h>
 #include <platform/db/query.h>
+#include <platform/report/tests/support.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -113,8 +115,16 @@ TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
     checkout::testing::ConfiguraSimulador(nfce, pasta.Path(), schemas, sim);
     dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br", "1133334444"};
     fiscal.PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
+    // The DANFCe as the program sets it up: a PDF in the PDF folder.
+    fiscal::nfe::danfe::TOrviNFeDANFCeFortes danfce;
+    danfce.MostraPreview = false;
+    danfce.ImprimeItens = true;
+    danfce.setPathPDF(pasta.File("PDF/"));
     int danfces = 0;
-    fiscal.ImprimirDANFCe = [&](const fiscal::nfe::NotaFiscal&) { ++danfces; };
+    fiscal.ImprimirDANFCe = [&](const fiscal::nfe::NotaFiscal& n) {
+        danfce.ImprimirDANFEPDF(&n.NFe);
+        ++danfces;
+    };
     {
         platform::db::Query q(tdb.Db());
         q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 1");
@@ -173,6 +183,9 @@ TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
     for (const auto& a : avisos) avisosTexto += a + "\n";
     EXPECT_EQ(r, "1/44/57,8") << avisosTexto;
     EXPECT_EQ(danfces, 1);
+    const std::string danfe = reporttest::pdfText(danfce.ArquivoPDF());
+    EXPECT_NE(danfe.find("57,80"), std::string::npos) << danfe;
+    EXPECT_NE(danfe.find("Protocolo"), std::string::npos) << danfe;
     // The screen is free for the next sale.
     EXPECT_EQ(Venda().CodVenda, 0);
     EXPECT_EQ(tela.PanelNomeProduto->Caption(), "CAIXA LIVRE");
@@ -238,6 +251,79 @@ TEST_F(Fechamento, DadosDoCartaoPOS) {
     fechamento::TfrmDadosPOS::ShowDadosCartaoPOS(nullptr, bandeira, codigo, 27.8, "CARTAO CREDITO");
     EXPECT_EQ(bandeira, "99");
     EXPECT_EQ(codigo, "");
+}
+
+// With the closing screens off the customer window confirms the instalments
+// on its own, but never for a customer who needs a supervisor's release.
+TEST_F(Fechamento, DadosDoClienteConfirmaSozinhoSoSemLiberacao) {
+    platform::db::Query q(tdb.Db());
+    for (const char* c : {
+             "UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, TIPO_CREDITO_CLI, LIMITE_CLI, "
+             "CONTROLAR_LIMITE) VALUES (5, 'F', 'JOAO CREDITO', 'S', 'PR', 500, 'S') MATCHING (COD_CLI)",
+             "UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, TIPO_CREDITO_CLI, LIMITE_CLI, "
+             "CONTROLAR_LIMITE) VALUES (6, 'F', 'ANA DEVEDORA', 'S', 'PR', 500, 'S') MATCHING (COD_CLI)",
+             "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+             "COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (901, 1, 1, CURRENT_DATE, 6, CURRENT_DATE + 5, 600, "
+             "1, 1, 1)",
+             "UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, "
+             "DIASENTREPARC_TPV, POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (3, '3X', 'P', 3, 30, 30, "
+             "'N', 0, 1) MATCHING (COD_TPV)",
+             "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CANCELADA_VEN) VALUES (905, 1, 1, 0)",
+             "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CANCELADA_VEN) VALUES (906, 1, 1, 0)"}) {
+        q.SetSQL(c);
+        q.ExecSQL();
+    }
+    tdb.Db().DefaultTransaction().Commit();
+    // Receivables and the person authorised of the customer's sale (900 + customer).
+    auto parcelas = [&](int cliente) {
+        q.SetSQL("SELECT COUNT(C.COD_CTR) || '/' || COALESCE(MAX(V.DESC_PESSOA_AUTORIZADA), '-') FROM VENDAS V "
+                 "LEFT JOIN CONTAS_RECEBER C ON C.COD_VENDA = V.COD_VEN WHERE V.COD_VEN = " +
+                 std::to_string(900 + cliente));
+        q.Open();
+        const std::string r = q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return r;
+    };
+    dm.config.MostraTelaFechamento = false;
+    dm.sessao.NomeUsu = "ADM";
+    EstadoVenda& v = Venda();
+    v.CodClientePadrao = 1;
+    v.CodTipoVenda = 3;
+    int pedidos = 0;
+    for (int cliente : {5, 6}) {
+        v.CodCliente = cliente;
+        v.CodVenda = 900 + cliente;
+        fechamento::TFrmDadosCliente d(nullptr, dm);
+        d.Dados.Tag = 1;
+        d.Dados.ValorParcelar = C("100");
+        d.Dados.PedeLiberacao = [&](checkout::TLiberacao, std::string&, std::string&) { return ++pedidos, false; };
+        d.Mostra();
+        EXPECT_TRUE(d.tmrFechar->Enabled());
+        OnNextModal([&](platform::ui::Form&) {
+            Fire(*d.tmrFechar);
+            EXPECT_FALSE(d.tmrFechar->Enabled());
+            if (cliente == 6) {
+                // Over the limit: the window waits and nothing is written.
+                EXPECT_EQ(d.EdtAutorizado->Text(), "");
+                EXPECT_EQ(parcelas(6), "0/-");
+                d.Cancela();
+            }
+        });
+        d.ShowModal();
+        EXPECT_EQ(d.Confirmado, cliente == 5) << cliente;
+        if (cliente == 5) {
+            EXPECT_EQ(parcelas(5), "3/ADM");
+        }
+    }
+    EXPECT_EQ(pedidos, 0);
+    // The closing screens on: no timer.
+    dm.config.MostraTelaFechamento = true;
+    v.CodCliente = 5;
+    fechamento::TFrmDadosCliente d(nullptr, dm);
+    d.Dados.Tag = 1;
+    d.Mostra();
+    EXPECT_FALSE(d.tmrFechar->Enabled());
 }
 
 }  // namespace
