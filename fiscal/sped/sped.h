@@ -69,6 +69,23 @@ class RegistroList {
   std::size_t Count() const { return items_.size(); }
   bool Empty() const { return items_.empty(); }
   void Clear() { items_.clear(); }
+  // Calls f on each record in order and frees the record right after, while it is
+  // still in cache; the list ends empty. When f throws, the records done are gone and
+  // the rest stay in the list.
+  template <class F>
+  void ParaCadaELibera(F&& f) {
+    std::size_t i = 0;
+    try {
+      for (; i < items_.size(); ++i) {
+        f(*items_[i]);
+        items_[i].reset();
+      }
+    } catch (...) {
+      items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(i));
+      throw;
+    }
+    items_.clear();
+  }
 
   class iterator {
    public:

@@ -88,9 +88,9 @@ std::string FormatDecimal(double value, int decimals) {
 }
 
 std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep) {
-  char buf[48];
-  char* end = buf + sizeof buf;
-  return std::string(FormatRawHalfEvenTo(end, raw4, decimals, sep), end);
+  std::string s(24 + static_cast<std::size_t>(std::max(decimals, 0)), '\0');
+  s.resize(static_cast<std::size_t>(FormatRawHalfEvenTo(s.data(), raw4, decimals, sep) - s.data()));
+  return s;
 }
 
 namespace {
@@ -102,18 +102,30 @@ std::uint64_t RoundHalfEven(std::uint64_t q) {
   if (2 * r > D || (2 * r == D && (q & 1))) ++q;
   return q;
 }
+
+// The units and the `n` decimals a rounded amount holds (constant divisors).
+template <std::uint64_t D>
+char* UnitsAndDecimals(char* d, std::uint64_t q, int n, char sep) {
+  d = std::to_chars(d, d + 21, q / D).ptr;
+  *d++ = sep;
+  std::uint64_t f = q % D;
+  for (int i = n; i-- > 0; f /= 10) d[i] = static_cast<char>('0' + f % 10);
+  return d + n;
+}
 }  // namespace
 
-char* FormatRawHalfEvenTo(char* end, std::int64_t raw4, int decimals, char sep) {
-  if (raw4 == 0 && decimals >= 0 && decimals <= 40) {
+char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep) {
+  const int shown = std::max(decimals, 0);
+  if (raw4 == 0) {
     // Most amounts of a register are zero: "0,00".
-    char* p = end - decimals;
-    std::memset(p, '0', static_cast<std::size_t>(decimals));
-    if (decimals > 0) *--p = sep;
-    *--p = '0';
-    return p;
+    *d++ = '0';
+    if (shown > 0) {
+      *d++ = sep;
+      std::memset(d, '0', static_cast<std::size_t>(shown));
+    }
+    return d + shown;
   }
-  bool negative = raw4 < 0;
+  const bool negative = raw4 < 0;
   std::uint64_t q = negative ? static_cast<std::uint64_t>(-(raw4 + 1)) + 1 : static_cast<std::uint64_t>(raw4);
   switch (decimals) {
     case 3: q = RoundHalfEven<10>(q); break;
@@ -123,26 +135,20 @@ char* FormatRawHalfEvenTo(char* end, std::int64_t raw4, int decimals, char sep) 
       if (decimals <= 0) q = RoundHalfEven<10000>(q);
       break;
   }
-  // Digits from the right: the extra zeros past four decimals, the decimals, the units.
-  char* p = end;
-  int shown = std::max(decimals, 0);
-  for (int i = 0; i < shown; ++i) {
-    bool pad = decimals > 4 && i < decimals - 4;
-    if (pad) {
-      *--p = '0';
-    } else {
-      *--p = static_cast<char>('0' + q % 10);
-      q /= 10;
+  // A value rounded to zero has no sign.
+  if (negative && q != 0) *d++ = '-';
+  switch (shown) {
+    case 0: return std::to_chars(d, d + 21, q).ptr;
+    case 1: return UnitsAndDecimals<10>(d, q, 1, sep);
+    case 2: return UnitsAndDecimals<100>(d, q, 2, sep);
+    case 3: return UnitsAndDecimals<1000>(d, q, 3, sep);
+    default: {
+      // Past four decimals the currency has only zeros.
+      d = UnitsAndDecimals<10000>(d, q, 4, sep);
+      std::memset(d, '0', static_cast<std::size_t>(shown - 4));
+      return d + (shown - 4);
     }
   }
-  if (shown > 0) *--p = sep;
-  std::uint64_t units = q;
-  do {
-    *--p = static_cast<char>('0' + q % 10);
-    q /= 10;
-  } while (q);
-  if (negative && (units != 0 || std::any_of(p, end, [](char c) { return c > '0' && c <= '9'; }))) *--p = '-';
-  return p;
 }
 
 std::string FormatMessage(std::string_view msg, const std::vector<std::string>& fmt) {
@@ -259,22 +265,34 @@ void TOrviTXTClass::Check(bool condicao, std::string_view msg, const std::vector
   if (!condicao && OnError) OnError(detail::FormatMessage(msg, fmt));
 }
 
-TCampo TOrviTXTClass::CampoTextoGeral(std::string_view value, int size, bool nulo, char caracter) const {
-  if (nulo && value.empty()) return TCampo(Delimitador, {});
-  if (!ReplaceDelimitador) {
+TCampoLinha::operator TCampo() const {
+  TLinha l;
+  txt->AcrescentaCampo(l, *this);
+  return TCampo(l.View(), {});
+}
+
+void TOrviTXTClass::AcrescentaTextoGeral(TLinha& l, std::string_view value, int size, bool nulo,
+                                         char caracter) const {
+  if (!ReplaceDelimitador && size > 0) {
     std::string_view v = TrimString ? Trim(value) : value;
-    if (size <= 0) return TCampo(Delimitador, v);
-    // Plain ASCII counts a character per byte: padded or cut in place.
-    std::size_t n = static_cast<std::size_t>(size);
-    bool ascii = std::all_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii && Delimitador.size() + n <= TCampo::kNoLugar) {
-      char buf[TCampo::kNoLugar];
+    if (platform::sys::IsAscii(v)) {
+      // Plain ASCII counts a character per byte: padded or cut in place.
+      const std::size_t n = static_cast<std::size_t>(size), d = Delimitador.size();
+      char* inicio = l.Espaco(d + n);
+      char* p = TCampo::CopiaCurta(inicio, Delimitador.data(), d);
       std::size_t pad = v.size() < n ? n - v.size() : 0;
-      std::memset(buf, caracter, pad);
-      std::memcpy(buf + pad, v.data(), n - pad);
-      return TCampo(Delimitador, std::string_view(buf, n));
+      std::memset(p, caracter, pad);
+      std::memcpy(p + pad, v.data(), n - pad);
+      l.Avanca(d + n);
+      return;
     }
   }
+  l.Append(CampoTextoGeral(value, size, nulo, caracter));
+}
+
+TCampo TOrviTXTClass::CampoTextoGeral(std::string_view value, int size, bool nulo, char caracter) const {
+  if (nulo && value.empty()) return TCampo(Delimitador, {});
+  if (!ReplaceDelimitador && size <= 0) return TCampo(Delimitador, TrimString ? Trim(value) : value);
   std::string text(value);
   if (ReplaceDelimitador && !Delimitador.empty()) {
     for (std::size_t p; (p = text.find(Delimitador)) != std::string::npos;) text.erase(p, Delimitador.size());
@@ -292,11 +310,14 @@ TCampo TOrviTXTClass::CampoTextoGeral(std::string_view value, int size, bool nul
   return TCampo(std::move(out.append(text)));
 }
 
-TCampo TOrviTXTClass::CampoInt(std::int64_t value, int size, bool nulo, char caracter) const {
-  if (nulo && value == 0) return TCampo(Delimitador, {});
+void TOrviTXTClass::AcrescentaInt(TLinha& l, std::int64_t value, int size, bool nulo, char caracter) const {
+  if (nulo && value == 0) {
+    l.Append(Delimitador);
+    return;
+  }
   char buf[24];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  return CampoTexto(std::string_view(buf, static_cast<std::size_t>(end - buf)), size, false, caracter);
+  AcrescentaTexto(l, std::string_view(buf, static_cast<std::size_t>(end - buf)), size, false, caracter);
 }
 
 const TOrviTXTClass::Mascara& TOrviTXTClass::AnalisaMascara(std::string_view mask) const {
@@ -316,7 +337,11 @@ const TOrviTXTClass::Mascara& TOrviTXTClass::AnalisaMascara(std::string_view mas
 
 TCampo TOrviTXTClass::MaskedNumber(std::int64_t raw4, std::string_view mask) const {
   const Mascara& m = AnalisaMascara(mask);
-  if (m.simples) return Numero(raw4, m);
+  if (m.simples) {
+    TLinha l;
+    Numero(l, raw4, m);
+    return TCampo(l.View(), {});
+  }
   platform::sys::FormatSettings fs;
   fs.DecimalSeparator = DecimalSeparator;
   return TCampo(Delimitador, platform::sys::FormatCurr(mask, Currency::FromRaw(raw4), fs));
@@ -348,8 +373,9 @@ TCampo TOrviTXTClass::CampoNumGeral(Currency value, int size, int decimal, bool 
   return DigitsNumber(value.ToDouble(), size, decimal, nulo, caracter);
 }
 
-TCampo TOrviTXTClass::CampoData(TDateTime value, std::string_view mask, bool nulo) const {
-  if (nulo && value == 0) return TCampo(Delimitador, {});
+void TOrviTXTClass::AcrescentaData(TLinha& l, TDateTime value, std::string_view mask, bool nulo) const {
+  l.Append(Delimitador);
+  if (nulo && value == 0) return;
   if (mask == "ddmmyyyy") {
     // The common EFD form, without the general formatter.
     int y, m, d;
@@ -357,9 +383,10 @@ TCampo TOrviTXTClass::CampoData(TDateTime value, std::string_view mask, bool nul
     char buf[8];
     const int partes[] = {d / 10, d % 10, m / 10, m % 10, y / 1000 % 10, y / 100 % 10, y / 10 % 10, y % 10};
     for (int i = 0; i < 8; ++i) buf[i] = static_cast<char>('0' + partes[i]);
-    return TCampo(Delimitador, std::string_view(buf, sizeof buf));
+    l.Append(std::string_view(buf, sizeof buf));
+    return;
   }
-  return TCampo(Delimitador, platform::sys::FormatDateTime(mask, value));
+  l.Append(platform::sys::FormatDateTime(mask, value));
 }
 
 std::string TOrviTXTClass::LFill(std::string_view value, int size, bool nulo, char caracter) const {

@@ -175,16 +175,100 @@ class TLinha {
   std::string_view View() const { return longo_ ? std::string_view(*longo_) : std::string_view(buf_, len_); }
   operator std::string() const { return std::string(View()); }
 
+  // Room for n more bytes at the end, for a formatter writing in place; Avanca(k)
+  // then takes the first k of them into the line.
+  char* Espaco(std::size_t n) {
+    if (!longo_ && len_ + n <= kNoLugar) return buf_ + len_;
+    return EspacoLongo(n);
+  }
+  void Avanca(std::size_t k) {
+    if (longo_)
+      longo_->resize(longo_->size() - reservado_ + k);
+    else
+      len_ += k;
+  }
+
  private:
   TLinha& AppendLongo(std::string_view v) {
     if (!longo_) longo_ = std::make_unique<std::string>(buf_, len_);
     longo_->append(v);
     return *this;
   }
+  char* EspacoLongo(std::size_t n) {
+    if (!longo_) longo_ = std::make_unique<std::string>(buf_, len_);
+    std::size_t fim = longo_->size();
+    longo_->resize(fim + n);
+    reservado_ = n;
+    return longo_->data() + fim;
+  }
 
   char buf_[kNoLugar];
   std::size_t len_ = 0;
+  std::size_t reservado_ = 0;  // room handed out by Espaco on a long line
   std::unique_ptr<std::string> longo_;
+};
+
+class TOrviTXTClass;
+
+// A field as the register writers name it, formatted only when it joins a line: it
+// goes straight into the line's buffer, with no text or TCampo of its own. It holds
+// views of its text and mask: use it within the statement that makes it.
+struct TCampoLinha {
+  enum class Tipo : std::uint8_t { Texto, Inteiro, Valor, Real, Data };
+
+  static TCampoLinha Texto(const TOrviTXTClass* txt, std::string_view v, int size = 0, bool nulo = false,
+                           char caracter = '0') {
+    TCampoLinha c = Base(txt, Tipo::Texto, nulo);
+    c.caracter = caracter;
+    c.size = size;
+    c.texto = v;
+    return c;
+  }
+  static TCampoLinha Inteiro(const TOrviTXTClass* txt, std::int64_t v, int size = 0, bool nulo = false,
+                             char caracter = '0') {
+    TCampoLinha c = Base(txt, Tipo::Inteiro, nulo);
+    c.caracter = caracter;
+    c.size = size;
+    c.inteiro = v;
+    return c;
+  }
+  static TCampoLinha Valor(const TOrviTXTClass* txt, Currency v, bool nulo = false, std::string_view mascara = {}) {
+    TCampoLinha c = Base(txt, Tipo::Valor, nulo);
+    c.inteiro = v.Raw();
+    c.texto = mascara;
+    return c;
+  }
+  static TCampoLinha Real(const TOrviTXTClass* txt, double v, bool nulo = false, std::string_view mascara = {}) {
+    TCampoLinha c = Base(txt, Tipo::Real, nulo);
+    c.real = v;
+    c.texto = mascara;
+    return c;
+  }
+  static TCampoLinha Data(const TOrviTXTClass* txt, TDateTime v, bool nulo) {
+    TCampoLinha c = Base(txt, Tipo::Data, nulo);
+    c.real = v;
+    return c;
+  }
+
+  // The same text as a TCampo, for joins outside a line.
+  operator TCampo() const;
+
+  static TCampoLinha Base(const TOrviTXTClass* txt, Tipo tipo, bool nulo) {
+    TCampoLinha c;
+    c.txt = txt;
+    c.tipo = tipo;
+    c.nulo = nulo;
+    return c;
+  }
+
+  const TOrviTXTClass* txt = nullptr;
+  Tipo tipo = Tipo::Texto;
+  bool nulo = false;
+  char caracter = '0';
+  int size = 0;
+  std::string_view texto;    // Texto: the value; Valor, Real: the mask (empty: the file's)
+  std::int64_t inteiro = 0;  // Inteiro; Valor: the currency's raw ten-thousandths
+  double real = 0;           // Real; Data
 };
 
 // The same joining in place as for a string (bind the result to a value).
@@ -223,8 +307,8 @@ inline bool MesmoTexto(std::string_view a, std::string_view b) {
     if (a[i] != b[i]) return false;
   return true;
 }
-// The same written backwards ending at `end` (at least 48 bytes before it); returns the start.
-char* FormatRawHalfEvenTo(char* end, std::int64_t raw4, int decimals, char sep);
+// The same written at d (room for 24 + decimals bytes); returns the end.
+char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep);
 // Replaces each %s / %d / %... of msg by the next text of fmt.
 std::string FormatMessage(std::string_view msg, const std::vector<std::string>& fmt);
 }  // namespace detail
@@ -272,33 +356,88 @@ class TOrviTXTClass {
   // Check with a printf-like message; every %s, %d takes the next text of fmt.
   void Check(bool condicao, std::string_view msg, const std::vector<std::string>& fmt) const;
 
-  // Field formatters. The Campo forms give the same text as a TCampo.
-  // The common forms (a text as it is, an amount under the file's simple mask) are
-  // built in the caller; the rest goes through the general form.
-  TCampo CampoTexto(std::string_view value, int size = 0, bool nulo = false, char caracter = '0') const {
-    if (nulo && value.empty()) return TCampo(Delimitador, {});
-    if (size <= 0 && !ReplaceDelimitador) return TCampo(Delimitador, TrimString ? Trim(value) : value);
-    return CampoTextoGeral(value, size, nulo, caracter);
+  // Field formatters. The Campo forms give the same text as a TCampo; the Acrescenta
+  // forms write it at the end of a line being joined (the register writers' path).
+  // The common forms (a text as it is or padded, an amount under the file's simple
+  // mask) are written in place; the rest goes through the general form.
+  void AcrescentaTexto(TLinha& l, std::string_view value, int size = 0, bool nulo = false,
+                       char caracter = '0') const {
+    if (nulo && value.empty()) {
+      l.Append(Delimitador);
+    } else if (size <= 0 && !ReplaceDelimitador) {
+      l.Append(Delimitador).Append(TrimString ? Trim(value) : value);
+    } else {
+      AcrescentaTextoGeral(l, value, size, nulo, caracter);
+    }
   }
-  TCampo CampoInt(std::int64_t value, int size = 0, bool nulo = false, char caracter = '0') const;
+  void AcrescentaInt(TLinha& l, std::int64_t value, int size = 0, bool nulo = false, char caracter = '0') const;
+  void AcrescentaNum(TLinha& l, double value, int size = 0, int decimal = 2, bool nulo = false,
+                     char caracter = '0', std::string_view mascara = {}) const {
+    // A zero that may be null is an empty field, whatever the mask.
+    if (nulo && value == 0) {
+      l.Append(Delimitador);
+      return;
+    }
+    std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
+    // Ties to even, as the floating-point unit rounds the currency conversion.
+    if (const Mascara* m = MascaraSimples(mask))
+      Numero(l, static_cast<std::int64_t>(std::nearbyint(value * 10000.0)), *m);
+    else
+      l.Append(CampoNumGeral(value, size, decimal, nulo, caracter, mascara));
+  }
+  void AcrescentaNum(TLinha& l, Currency value, int size = 0, int decimal = 2, bool nulo = false,
+                     char caracter = '0', std::string_view mascara = {}) const {
+    if (nulo && value.Raw() == 0) {
+      l.Append(Delimitador);
+      return;
+    }
+    std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
+    if (const Mascara* m = MascaraSimples(mask))
+      Numero(l, value.Raw(), *m);
+    else
+      l.Append(CampoNumGeral(value, size, decimal, nulo, caracter, mascara));
+  }
+  void AcrescentaData(TLinha& l, TDateTime value, std::string_view mask = "ddmmyyyy", bool nulo = true) const;
+  // A field named by a register writer (TCampoLinha), at the end of the line.
+  void AcrescentaCampo(TLinha& l, const TCampoLinha& c) const {
+    switch (c.tipo) {
+      case TCampoLinha::Tipo::Texto: AcrescentaTexto(l, c.texto, c.size, c.nulo, c.caracter); break;
+      case TCampoLinha::Tipo::Inteiro: AcrescentaInt(l, c.inteiro, c.size, c.nulo, c.caracter); break;
+      case TCampoLinha::Tipo::Valor:
+        AcrescentaNum(l, Currency::FromRaw(c.inteiro), 0, 2, c.nulo, '0', c.texto);
+        break;
+      case TCampoLinha::Tipo::Real: AcrescentaNum(l, c.real, 0, 2, c.nulo, '0', c.texto); break;
+      case TCampoLinha::Tipo::Data: AcrescentaData(l, c.real, "ddmmyyyy", c.nulo); break;
+    }
+  }
+
+  TCampo CampoTexto(std::string_view value, int size = 0, bool nulo = false, char caracter = '0') const {
+    TLinha l;
+    AcrescentaTexto(l, value, size, nulo, caracter);
+    return TCampo(l.View(), {});
+  }
+  TCampo CampoInt(std::int64_t value, int size = 0, bool nulo = false, char caracter = '0') const {
+    TLinha l;
+    AcrescentaInt(l, value, size, nulo, caracter);
+    return TCampo(l.View(), {});
+  }
   TCampo CampoNum(double value, int size = 0, int decimal = 2, bool nulo = false, char caracter = '0',
                   std::string_view mascara = {}) const {
-    // A zero that may be null is an empty field, whatever the mask.
-    if (nulo && value == 0) return TCampo(Delimitador, {});
-    std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
-    const Mascara* m = MascaraSimples(mask);
-    // Ties to even, as the floating-point unit rounds the currency conversion.
-    return m ? Numero(static_cast<std::int64_t>(std::nearbyint(value * 10000.0)), *m)
-             : CampoNumGeral(value, size, decimal, nulo, caracter, mascara);
+    TLinha l;
+    AcrescentaNum(l, value, size, decimal, nulo, caracter, mascara);
+    return TCampo(l.View(), {});
   }
   TCampo CampoNum(Currency value, int size = 0, int decimal = 2, bool nulo = false, char caracter = '0',
                   std::string_view mascara = {}) const {
-    if (nulo && value.Raw() == 0) return TCampo(Delimitador, {});
-    std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
-    const Mascara* m = MascaraSimples(mask);
-    return m ? Numero(value.Raw(), *m) : CampoNumGeral(value, size, decimal, nulo, caracter, mascara);
+    TLinha l;
+    AcrescentaNum(l, value, size, decimal, nulo, caracter, mascara);
+    return TCampo(l.View(), {});
   }
-  TCampo CampoData(TDateTime value, std::string_view mask = "ddmmyyyy", bool nulo = true) const;
+  TCampo CampoData(TDateTime value, std::string_view mask = "ddmmyyyy", bool nulo = true) const {
+    TLinha l;
+    AcrescentaData(l, value, mask, nulo);
+    return TCampo(l.View(), {});
+  }
   std::string LFill(std::string_view value, int size = 0, bool nulo = false, char caracter = '0') const;
   std::string LFillInt(std::int64_t value, int size = 0, bool nulo = false, char caracter = '0') const;
   std::string LFillNum(double value, int size = 0, int decimal = 2, bool nulo = false,
@@ -340,22 +479,25 @@ class TOrviTXTClass {
     return nullptr;
   }
   const Mascara& AnalisaMascara(std::string_view mask) const;
-  TCampo Numero(std::int64_t raw4, const Mascara& m) const {
-    char buf[64];
-    char* end = buf + sizeof buf;
-    char* p = detail::FormatRawHalfEvenTo(end, raw4, m.decimais, DecimalSeparator);
-    return TCampo(Delimitador, std::string_view(p, static_cast<std::size_t>(end - p)));
+  // A simple mask has at most 20 decimals: the number takes at most 44 bytes.
+  void Numero(TLinha& l, std::int64_t raw4, const Mascara& m) const {
+    const std::size_t d = Delimitador.size();
+    char* inicio = l.Espaco(d + 48);
+    char* p = d == 1 ? (*inicio = Delimitador[0], inicio + 1) : TCampo::CopiaCurta(inicio, Delimitador.data(), d);
+    p = detail::FormatRawHalfEvenTo(p, raw4, m.decimais, DecimalSeparator);
+    l.Avanca(static_cast<std::size_t>(p - inicio));
   }
+  void AcrescentaTextoGeral(TLinha& l, std::string_view value, int size, bool nulo, char caracter) const;
   TCampo MaskedNumber(std::int64_t raw4, std::string_view mask) const;
   int AdicionaTexto(std::string_view aString, bool addDelimiter);
   // Appends the line (and the delimiter) to the buffer as it is, flushing when full.
   int Acrescenta(std::string_view line, bool addDelimiter);
   TCampo CampoNumGeral(double value, int size, int decimal, bool nulo, char caracter,
                        std::string_view mascara) const;
-  TCampo CampoTextoGeral(std::string_view value, int size, bool nulo, char caracter) const;
   TCampo CampoNumGeral(Currency value, int size, int decimal, bool nulo, char caracter,
                        std::string_view mascara) const;
   TCampo DigitsNumber(double value, int size, int decimal, bool nulo, char caracter) const;
+  TCampo CampoTextoGeral(std::string_view value, int size, bool nulo, char caracter) const;
 
   int linhasBuffer_ = 0;
   // The buffered lines, each followed by CR LF, in one text (UTF-8): written
@@ -370,5 +512,15 @@ class TOrviTXTClass {
   mutable std::size_t proximaMascara_ = 0;
 };
 
+// A register writer's field joins a line in place.
+inline TLinha& operator+=(TLinha& l, const TCampoLinha& c) {
+  c.txt->AcrescentaCampo(l, c);
+  return l;
+}
+inline TLinha&& operator+(TLinha&& l, const TCampoLinha& c) {
+  c.txt->AcrescentaCampo(l, c);
+  return std::move(l);
+}
+inline std::string& operator+=(std::string& s, const TCampoLinha& c) { return s.append(TCampo(c).View()); }
 
 }  // namespace fiscal::sped

@@ -51,25 +51,25 @@ class TBlocoEFD : public TOrviSPED {
   bool PeriodoDesde(int year, int month, int day) const;
 
   // Field shorthands of the register tables (D = delimiter in front of each).
-  // Each gives a TCampo: lines are joined from them without a text per field.
-  TCampo T(std::string_view s) const { return CampoTexto(s); }
-  TCampo Z(std::string_view s, int n) const { return CampoTexto(s, n, false, '0'); }
-  TCampo ZN(std::string_view s, int n) const { return CampoTexto(s, n, true, '0'); }
-  TCampo Zi(std::int64_t v, int n) const { return CampoInt(v, n, false, '0'); }
-  TCampo ZiN(std::int64_t v, int n) const { return CampoInt(v, n, true, '0'); }
-  TCampo I(std::int64_t v) const { return CampoInt(v); }
-  TCampo IN(std::int64_t v) const { return CampoInt(v, 0, true); }
-  TCampo V(Currency v) const { return CampoNum(v); }
-  TCampo V(double v) const { return CampoNum(v); }
-  TCampo VN(Currency v) const { return CampoNum(v, 0, 2, true); }
-  TCampo VN(double v) const { return CampoNum(v, 0, 2, true); }
-  TCampo VM(double v, std::string_view mask) const { return CampoNum(v, 0, 2, false, '0', mask); }
-  TCampo VM(Currency v, std::string_view mask) const { return CampoNum(v, 0, 2, false, '0', mask); }
-  TCampo VMN(double v, std::string_view mask) const { return CampoNum(v, 0, 2, true, '0', mask); }
-  TCampo VMN(Currency v, std::string_view mask) const { return CampoNum(v, 0, 2, true, '0', mask); }
+  // Each is formatted straight into the line it joins (TCampoLinha).
+  TCampoLinha T(std::string_view s) const { return TCampoLinha::Texto(this, s); }
+  TCampoLinha Z(std::string_view s, int n) const { return TCampoLinha::Texto(this, s, n, false, '0'); }
+  TCampoLinha ZN(std::string_view s, int n) const { return TCampoLinha::Texto(this, s, n, true, '0'); }
+  TCampoLinha Zi(std::int64_t v, int n) const { return TCampoLinha::Inteiro(this, v, n, false, '0'); }
+  TCampoLinha ZiN(std::int64_t v, int n) const { return TCampoLinha::Inteiro(this, v, n, true, '0'); }
+  TCampoLinha I(std::int64_t v) const { return TCampoLinha::Inteiro(this, v); }
+  TCampoLinha IN(std::int64_t v) const { return TCampoLinha::Inteiro(this, v, 0, true); }
+  TCampoLinha V(Currency v) const { return TCampoLinha::Valor(this, v); }
+  TCampoLinha V(double v) const { return TCampoLinha::Real(this, v); }
+  TCampoLinha VN(Currency v) const { return TCampoLinha::Valor(this, v, true); }
+  TCampoLinha VN(double v) const { return TCampoLinha::Real(this, v, true); }
+  TCampoLinha VM(double v, std::string_view mask) const { return TCampoLinha::Real(this, v, false, mask); }
+  TCampoLinha VM(Currency v, std::string_view mask) const { return TCampoLinha::Valor(this, v, false, mask); }
+  TCampoLinha VMN(double v, std::string_view mask) const { return TCampoLinha::Real(this, v, true, mask); }
+  TCampoLinha VMN(Currency v, std::string_view mask) const { return TCampoLinha::Valor(this, v, true, mask); }
   std::string VV(const Variant& v) const { return VLFill(v); }
-  TCampo Dt(TDateTime v) const { return CampoData(v, "ddmmyyyy", true); }
-  TCampo DtZ(TDateTime v) const { return CampoData(v, "ddmmyyyy", false); }
+  TCampoLinha Dt(TDateTime v) const { return TCampoLinha::Data(this, v, true); }
+  TCampoLinha DtZ(TDateTime v) const { return TCampoLinha::Data(this, v, false); }
   std::string Dec(double v, int n) const { return DFill(v, n); }
   std::string Dec(Currency v, int n) const { return DFill(v.ToDouble(), n); }
   std::string DecN(double v, int n) const { return DFill(v, n, true); }

@@ -102,10 +102,11 @@ void TBloco_C::WriteRegistroC100() {
   auto& lista = c001_->RegistroC100;
   if (lista.Empty()) return;
   bool abortar = false;
-  for (auto& r : lista) {
+  // Each document is freed as soon as it is written (a large file holds many).
+  lista.ParaCadaELibera([&](TRegistroC100& r) {
     if (Checks.OnCheckRegistroC100) Checks.OnCheckRegistroC100(r, abortar);
     // The flag stays set: every later record is skipped, but each still goes to the handler.
-    if (abortar) continue;
+    if (abortar) return;
     if (r.COD_MOD == "55" && r.COD_SIT != TOrviCodSit::sdDoctoNumInutilizada && Trim(r.CHV_NFE).empty()) {
       Check(false,
             "(C-C100) Nota: %s\r\n         Série: %s\r\n         Emitida no dia: %s\r\n         Modelo: %s\r\n"
@@ -129,8 +130,7 @@ void TBloco_C::WriteRegistroC100() {
              v(r.VL_ICMS) + vst(r.VL_BC_ICMS_ST) + vst(r.VL_ICMS_ST) + vst(r.VL_IPI) + VN(r.VL_PIS) +
              VN(r.VL_COFINS) + VN(r.VL_PIS_ST) + VN(r.VL_COFINS_ST));
     WriteFilhosC100(r);
-  }
-  lista.Clear();
+  });
 }
 
 void TBloco_C::WriteFilhosC100(TRegistroC100& r) {
