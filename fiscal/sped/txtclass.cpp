@@ -88,7 +88,7 @@ std::string FormatDecimal(double value, int decimals) {
 }
 
 std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep) {
-  std::string s(24 + static_cast<std::size_t>(std::max(decimals, 0)), '\0');
+  std::string s(32 + static_cast<std::size_t>(std::max(decimals, 0)), '\0');
   s.resize(static_cast<std::size_t>(FormatRawHalfEvenTo(s.data(), raw4, decimals, sep) - s.data()));
   return s;
 }
@@ -119,10 +119,10 @@ char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep) {
   if (raw4 == 0) {
     // Most amounts of a register are zero: "0,00".
     *d++ = '0';
-    if (shown > 0) {
-      *d++ = sep;
-      std::memset(d, '0', static_cast<std::size_t>(shown));
-    }
+    if (shown == 0) return d;
+    *d++ = sep;
+    // Eight zeros at a time: the room asked for covers the overrun.
+    for (int i = 0; i < shown; i += 8) std::memcpy(d + i, "00000000", 8);
     return d + shown;
   }
   const bool negative = raw4 < 0;
@@ -145,7 +145,7 @@ char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep) {
     default: {
       // Past four decimals the currency has only zeros.
       d = UnitsAndDecimals<10000>(d, q, 4, sep);
-      std::memset(d, '0', static_cast<std::size_t>(shown - 4));
+      for (int i = 0; i < shown - 4; i += 8) std::memcpy(d + i, "00000000", 8);
       return d + (shown - 4);
     }
   }

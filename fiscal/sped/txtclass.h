@@ -85,7 +85,7 @@ class TCampo {
  public:
   // Copies n bytes (n up to kNoLugar) with a few overlapping word moves instead of a
   // byte loop or a library call: fields are short.
-  static char* CopiaCurta(char* d, const char* s, std::size_t n) {
+  [[gnu::always_inline]] static char* CopiaCurta(char* d, const char* s, std::size_t n) {
     if (n >= 16) {
       if (n > 32) {
         std::memcpy(d, s, n);
@@ -157,7 +157,7 @@ class TLinha {
     return *this;
   }
 
-  TLinha& Append(std::string_view v) {
+  [[gnu::always_inline]] TLinha& Append(std::string_view v) {
     if (longo_ || len_ + v.size() > kNoLugar) return AppendLongo(v);
     TCampo::CopiaCurta(buf_ + len_, v.data(), v.size());
     len_ += v.size();
@@ -177,11 +177,11 @@ class TLinha {
 
   // Room for n more bytes at the end, for a formatter writing in place; Avanca(k)
   // then takes the first k of them into the line.
-  char* Espaco(std::size_t n) {
+  [[gnu::always_inline]] char* Espaco(std::size_t n) {
     if (!longo_ && len_ + n <= kNoLugar) return buf_ + len_;
     return EspacoLongo(n);
   }
-  void Avanca(std::size_t k) {
+  [[gnu::always_inline]] void Avanca(std::size_t k) {
     if (longo_)
       longo_->resize(longo_->size() - reservado_ + k);
     else
@@ -307,7 +307,7 @@ inline bool MesmoTexto(std::string_view a, std::string_view b) {
     if (a[i] != b[i]) return false;
   return true;
 }
-// The same written at d (room for 24 + decimals bytes); returns the end.
+// The same written at d (room for 32 + decimals bytes); returns the end.
 char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep);
 // Replaces each %s / %d / %... of msg by the next text of fmt.
 std::string FormatMessage(std::string_view msg, const std::vector<std::string>& fmt);
@@ -360,7 +360,7 @@ class TOrviTXTClass {
   // forms write it at the end of a line being joined (the register writers' path).
   // The common forms (a text as it is or padded, an amount under the file's simple
   // mask) are written in place; the rest goes through the general form.
-  void AcrescentaTexto(TLinha& l, std::string_view value, int size = 0, bool nulo = false,
+  [[gnu::always_inline]] void AcrescentaTexto(TLinha& l, std::string_view value, int size = 0, bool nulo = false,
                        char caracter = '0') const {
     if (nulo && value.empty()) {
       l.Append(Delimitador);
@@ -371,7 +371,7 @@ class TOrviTXTClass {
     }
   }
   void AcrescentaInt(TLinha& l, std::int64_t value, int size = 0, bool nulo = false, char caracter = '0') const;
-  void AcrescentaNum(TLinha& l, double value, int size = 0, int decimal = 2, bool nulo = false,
+  [[gnu::always_inline]] void AcrescentaNum(TLinha& l, double value, int size = 0, int decimal = 2, bool nulo = false,
                      char caracter = '0', std::string_view mascara = {}) const {
     // A zero that may be null is an empty field, whatever the mask.
     if (nulo && value == 0) {
@@ -385,7 +385,7 @@ class TOrviTXTClass {
     else
       l.Append(CampoNumGeral(value, size, decimal, nulo, caracter, mascara));
   }
-  void AcrescentaNum(TLinha& l, Currency value, int size = 0, int decimal = 2, bool nulo = false,
+  [[gnu::always_inline]] void AcrescentaNum(TLinha& l, Currency value, int size = 0, int decimal = 2, bool nulo = false,
                      char caracter = '0', std::string_view mascara = {}) const {
     if (nulo && value.Raw() == 0) {
       l.Append(Delimitador);
@@ -399,7 +399,7 @@ class TOrviTXTClass {
   }
   void AcrescentaData(TLinha& l, TDateTime value, std::string_view mask = "ddmmyyyy", bool nulo = true) const;
   // A field named by a register writer (TCampoLinha), at the end of the line.
-  void AcrescentaCampo(TLinha& l, const TCampoLinha& c) const {
+  [[gnu::always_inline]] void AcrescentaCampo(TLinha& l, const TCampoLinha& c) const {
     switch (c.tipo) {
       case TCampoLinha::Tipo::Texto: AcrescentaTexto(l, c.texto, c.size, c.nulo, c.caracter); break;
       case TCampoLinha::Tipo::Inteiro: AcrescentaInt(l, c.inteiro, c.size, c.nulo, c.caracter); break;
@@ -473,16 +473,16 @@ class TOrviTXTClass {
     int decimais = 0;
   };
   // The analysis of a simple mask among the last few seen, or null.
-  const Mascara* MascaraSimples(std::string_view mask) const {
+  [[gnu::always_inline]] const Mascara* MascaraSimples(std::string_view mask) const {
     for (const Mascara& m : mascaras_)
       if (m.simples && detail::MesmoTexto(mask, m.texto)) return &m;
     return nullptr;
   }
   const Mascara& AnalisaMascara(std::string_view mask) const;
-  // A simple mask has at most 20 decimals: the number takes at most 44 bytes.
-  void Numero(TLinha& l, std::int64_t raw4, const Mascara& m) const {
+  // A simple mask has at most 20 decimals: the number takes at most 52 bytes of room.
+  [[gnu::always_inline]] void Numero(TLinha& l, std::int64_t raw4, const Mascara& m) const {
     const std::size_t d = Delimitador.size();
-    char* inicio = l.Espaco(d + 48);
+    char* inicio = l.Espaco(d + 52);
     char* p = d == 1 ? (*inicio = Delimitador[0], inicio + 1) : TCampo::CopiaCurta(inicio, Delimitador.data(), d);
     p = detail::FormatRawHalfEvenTo(p, raw4, m.decimais, DecimalSeparator);
     l.Avanca(static_cast<std::size_t>(p - inicio));
@@ -513,11 +513,11 @@ class TOrviTXTClass {
 };
 
 // A register writer's field joins a line in place.
-inline TLinha& operator+=(TLinha& l, const TCampoLinha& c) {
+[[gnu::always_inline]] inline TLinha& operator+=(TLinha& l, const TCampoLinha& c) {
   c.txt->AcrescentaCampo(l, c);
   return l;
 }
-inline TLinha&& operator+(TLinha&& l, const TCampoLinha& c) {
+[[gnu::always_inline]] inline TLinha&& operator+(TLinha&& l, const TCampoLinha& c) {
   c.txt->AcrescentaCampo(l, c);
   return std::move(l);
 }

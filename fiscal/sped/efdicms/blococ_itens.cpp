@@ -47,7 +47,7 @@ void TBloco_C::WriteComplementosC170(TRegistroC100& c100, TRegistroC170& r) {
   WriteRegistroC174(r);
   WriteRegistroC175(r);
   WriteRegistroC176(r);
-  if (UF() == "PE") WriteRegistroC177(r);
+  if (!r.RegistroC177.Empty() && UF() == "PE") WriteRegistroC177(r);
   WriteRegistroC178(r);
   WriteRegistroC179(r);
   WriteRegistroC180(c100, r);
@@ -87,6 +87,7 @@ void TBloco_C::WriteRegistroC175(TRegistroC170& c170) {
 
 // C176: ICMS-ST refund or complement, data of the last entry.
 void TBloco_C::WriteRegistroC176(TRegistroC170& c170) {
+  if (c170.RegistroC176.Empty()) return;
   bool segundaParte = PeriodoDesde(2017, 1, 1);
   bool fcp = VersaoDesde(TOrviVersaoLeiauteSPEDFiscal::vlVersao112);
   for (auto& r : c170.RegistroC176) {

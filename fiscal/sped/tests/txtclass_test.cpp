@@ -63,6 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"MaskGrouped", [](auto& w) { return w.LFillNum(Cur(1234.5), 0, 2, false, '0', "#,##0.00"); },
                  "|1.234,50"},
         FillCase{"MaskNoDecimals", [](auto& w) { return w.LFillNum(2.5, 0, 2, false, '0', "#0"); }, "|2"},
+        FillCase{"MaskNegativeRoundsToZero", [](auto& w) { return w.LFillNum(Cur(-0.004)); }, "|0,00"},
+        FillCase{"MaskOneDecimal", [](auto& w) { return w.LFillNum(Cur(-7.25), 0, 2, false, '0', "#0.0"); },
+                 "|-7,2"},
+        FillCase{"MaskThreeDecimals", [](auto& w) { return w.LFillNum(Cur(0.0015), 0, 2, false, '0', "#0.000"); },
+                 "|0,002"},
+        FillCase{"MaskLargest", [](auto& w) { return w.LFillNum(Currency::FromRaw(INT64_MIN)); },
+                 "|-922337203685477,58"},
+        FillCase{"MaskTwentyDecimals",
+                 [](auto& w) { return w.LFillNum(Cur(-1.5), 0, 2, false, '0', "#0.00000000000000000000"); },
+                 "|-1,50000000000000000000"},
+        FillCase{"MaskZeroTwentyDecimals",
+                 [](auto& w) { return w.LFillNum(0.0, 0, 2, false, '0', "#0.00000000000000000000"); },
+                 "|0,00000000000000000000"},
         FillCase{"DigitsFill", [](auto& w) { return w.LFillNum(12.5, 6, 2, false, '0', "#"); }, "|001250"},
         FillCase{"DigitsNegative", [](auto& w) { return w.LFillNum(-12.5, 0, 2, false, '0', "#"); }, "|-1250"},
         FillCase{"DigitsSmall", [](auto& w) { return w.LFillNum(0.05, 0, 2, false, '0', "#"); }, "|005"},
@@ -91,6 +104,31 @@ TEST(FormattersDelimiter, ReplaceDelimitadorOnlyInLFill) {
   w.ReplaceDelimitador = true;
   EXPECT_EQ(w.LFill("A|B"), "|AB");
   EXPECT_EQ(w.RFill("A|B", 3), "|A|B");
+}
+
+// Fields written in place into a line give the text of the string formatters, also
+// once the line outgrows its own buffer and with a delimiter of more than one byte.
+TEST(FormattersDelimiter, FieldsInPlaceMatchTheStringForms) {
+  for (const char* delimitador : {"|", "<;>"}) {
+    TOrviTXTClass w;
+    w.Delimitador = delimitador;
+    w.CurMascara = "#0.00";
+    TLinha linha;
+    std::string esperado;
+    for (int i = 0; i < 40; ++i) {
+      const std::string texto(static_cast<std::size_t>(i % 7), static_cast<char>('A' + i % 26));
+      w.AcrescentaTexto(linha, texto, i % 3 == 0 ? 5 : 0);
+      esperado += w.LFill(texto, i % 3 == 0 ? 5 : 0);
+      w.AcrescentaNum(linha, Currency::FromRaw(-123456789LL * i), 0, 2, i % 2 == 0);
+      esperado += w.LFillNum(Currency::FromRaw(-123456789LL * i), 0, 2, i % 2 == 0);
+      w.AcrescentaInt(linha, i - 20, i % 4 == 0 ? 6 : 0);
+      esperado += w.LFillInt(i - 20, i % 4 == 0 ? 6 : 0);
+      w.AcrescentaData(linha, testutil::Data(2024, 1 + i % 12, 1 + i % 28));
+      esperado += w.LFillDate(testutil::Data(2024, 1 + i % 12, 1 + i % 28));
+    }
+    ASSERT_GT(esperado.size(), TLinha::kNoLugar);
+    EXPECT_EQ(linha.View(), esperado) << delimitador;
+  }
 }
 
 TEST(FormattersDelimiter, VLFillOfTextRaises) {
