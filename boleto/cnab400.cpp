@@ -125,9 +125,9 @@ void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
 void TOrviBancoClass::LerMotivos400(const std::string& linha, TOrviTitulo& t) {
     std::string tmp;
     const int ocorrencia = static_cast<int>(ToInt(CopyView(linha, 109, 2, tmp), 0));
-    auto adicionar = [&](const std::string& codigo, const std::string& descricao) {
-        t.MotivoRejeicaoComando.push_back(codigo);
-        t.DescricaoMotivoRejeicaoComando.push_back(descricao);
+    auto adicionar = [&](std::string_view codigo, std::string&& descricao) {
+        t.MotivoRejeicaoComando.emplace_back(codigo);
+        t.DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
     };
     if (ocorrencia == 19) {
         const std::string motivo = Copy(linha, 295, 1);
@@ -137,14 +137,14 @@ void TOrviBancoClass::LerMotivos400(const std::string& linha, TOrviTitulo& t) {
     static const int kSempre[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
     const bool sempre = std::find(std::begin(kSempre), std::end(kSempre), ocorrencia) != std::end(kSempre);
     for (int i = 0; i < 5; ++i) {
-        std::string codigo(CopyView(linha, 319 + 2 * i, 2, tmp));
+        std::string_view codigo = CopyView(linha, 319 + 2 * i, 2, tmp);
         if (std::all_of(codigo.begin(), codigo.end(), [](char ch) { return static_cast<unsigned char>(ch) <= ' '; }))
             codigo = "00";
         const bool numerico = std::all_of(codigo.begin(), codigo.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
         const int n = numerico ? static_cast<int>(ToInt(codigo, 0)) : 0;
         auto descricao = [&] {
             return numerico ? CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, n)
-                            : CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo);
+                            : CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, std::string(codigo));
         };
         if (i == 0) {
             if (sempre) adicionar(codigo, descricao());

@@ -57,18 +57,26 @@ std::string TOrviTitulo::NossoNumero() const {
 }
 
 void TOrviTitulo::SetNossoNumero(const std::string& value) {
-    const std::string digits = DigitsOnly(value);
+    // A return's number is digits already, most often of the bank's width: no copies.
+    const bool soDigitos = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::string limpo = soDigitos ? std::string() : DigitsOnly(value);
+    const std::string& digits = soDigitos ? value : limpo;
     const int n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, digits, boleto_->Cedente().Convenio);
     if (static_cast<int>(digits.size()) > n)
         throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(n));
-    nossoNumero_ = ZeroLeft(digits, static_cast<std::size_t>(n));
+    if (static_cast<int>(digits.size()) == n) nossoNumero_ = digits;
+    else nossoNumero_ = ZeroLeft(digits, static_cast<std::size_t>(n));
 }
 
 void TOrviTitulo::SetCarteira(const std::string& value) {
     if (value == carteira_) return;
     carteira_ = value;
-    if (IsPositiveInteger(value))
-        carteira_ = IntDigits(ToInt(value, 0), static_cast<std::size_t>(boleto_->Banco().TamanhoCarteira()));
+    const std::size_t n = static_cast<std::size_t>(boleto_->Banco().TamanhoCarteira());
+    // Digits already of the bank's width, as a return's field is, stay as they are.
+    if (value.size() == n && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return;
+    const std::int64_t v = ToInt(value, 0);
+    if (v > 0) carteira_ = IntDigits(v, n);
 }
 
 void TOrviTitulo::SetCodigoMora(const std::string& value) {
