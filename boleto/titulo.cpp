@@ -80,19 +80,19 @@ void TOrviTitulo::SetCarteira(const std::string& value) {
 }
 
 void TOrviTitulo::SetCodigoMora(const std::string& value) {
-    if (value == codigoMora_) return;
+    if (value == RemessaLida().codigoMora) return;
     // An empty value never "occurs" in the accepted codes, so a set code cannot be cleared.
     if (value.empty() || boleto_->Banco().CodigosMoraAceitos().find(value) == std::string::npos)
         throw EOrviBoleto("Código de Mora/Juros informado não é permitido para este banco!");
-    codigoMora_ = value;
+    Remessa().codigoMora = value;
 }
 
 void TOrviTitulo::SetCodigoGeracao(const std::string& value) {
-    if (value == codigoGeracao_) return;
+    if (value == RemessaLida().codigoGeracao) return;
     const bool bancoEmite = Length(value) == 3 && boleto_->Cedente().ResponEmissao == tbBancoEmite;
     if (!bancoEmite && (value.empty() || boleto_->Banco().CodigosGeracaoAceitos().find(value) == std::string::npos))
         throw EOrviBoleto("Código de Geração Inválido!");
-    codigoGeracao_ = value;
+    Remessa().codigoGeracao = value;
 }
 
 void TOrviTitulo::SetValorDocumento(Currency value) { valorDocumento_ = value.RoundHalfEven(2); }
@@ -150,8 +150,9 @@ void TOrviTitulo::Recompute(DatePair& p) const {
 void TOrviTitulo::SetVencimento(TDateTime value) {
     if (value == vencimento_) return;
     vencimento_ = value;
-    Recompute(protesto_);
-    Recompute(negativacao_);
+    if (!remessa_) return;  // no protest or negativation set
+    Recompute(remessa_->protesto);
+    Recompute(remessa_->negativacao);
 }
 
 void TOrviTitulo::SetPairDate(DatePair& p, TDateTime value) {
@@ -176,12 +177,12 @@ void TOrviTitulo::SetPairType(DatePair& p, TOrviTipoDiasIntrucao value) {
     Recompute(p);
 }
 
-void TOrviTitulo::SetDataProtesto(TDateTime v) { SetPairDate(protesto_, v); }
-void TOrviTitulo::SetDiasDeProtesto(int v) { SetPairDays(protesto_, v); }
-void TOrviTitulo::SetTipoDiasProtesto(TOrviTipoDiasIntrucao v) { SetPairType(protesto_, v); }
-void TOrviTitulo::SetDataNegativacao(TDateTime v) { SetPairDate(negativacao_, v); }
-void TOrviTitulo::SetDiasDeNegativacao(int v) { SetPairDays(negativacao_, v); }
-void TOrviTitulo::SetTipoDiasNegativacao(TOrviTipoDiasIntrucao v) { SetPairType(negativacao_, v); }
+void TOrviTitulo::SetDataProtesto(TDateTime v) { SetPairDate(Remessa().protesto, v); }
+void TOrviTitulo::SetDiasDeProtesto(int v) { SetPairDays(Remessa().protesto, v); }
+void TOrviTitulo::SetTipoDiasProtesto(TOrviTipoDiasIntrucao v) { SetPairType(Remessa().protesto, v); }
+void TOrviTitulo::SetDataNegativacao(TDateTime v) { SetPairDate(Remessa().negativacao, v); }
+void TOrviTitulo::SetDiasDeNegativacao(int v) { SetPairDays(Remessa().negativacao, v); }
+void TOrviTitulo::SetTipoDiasNegativacao(TOrviTipoDiasIntrucao v) { SetPairType(Remessa().negativacao, v); }
 
 TOrviSacado& TOrviTitulo::Sacado() {
     if (!sacado_) sacado_ = std::make_unique<TOrviSacado>();
@@ -191,6 +192,16 @@ TOrviSacado& TOrviTitulo::Sacado() {
 const TOrviSacado& TOrviTitulo::Sacado() const {
     static const TOrviSacado kNenhum;
     return sacado_ ? *sacado_ : kNenhum;
+}
+
+TOrviTitulo::DadosRemessa& TOrviTitulo::Remessa() {
+    if (!remessa_) remessa_ = std::make_unique<DadosRemessa>();
+    return *remessa_;
+}
+
+const TOrviTitulo::DadosRemessa& TOrviTitulo::RemessaLida() const {
+    static const DadosRemessa kNenhuma;
+    return remessa_ ? *remessa_ : kNenhuma;
 }
 
 TOrviTituloImpressao& TOrviTitulo::Impressao() {

@@ -196,9 +196,9 @@ public:
     void SetNossoNumero(const std::string& value);
     const std::string& Carteira() const { return carteira_; }
     void SetCarteira(const std::string& value);
-    const std::string& CodigoMora() const { return codigoMora_; }
+    const std::string& CodigoMora() const { return RemessaLida().codigoMora; }
     void SetCodigoMora(const std::string& value);
-    const std::string& CodigoGeracao() const { return codigoGeracao_; }
+    const std::string& CodigoGeracao() const { return RemessaLida().codigoGeracao; }
     void SetCodigoGeracao(const std::string& value);
     Currency ValorDocumento() const { return valorDocumento_; }
     // Rounded to 2 decimals by the ABNT rule (half to even).
@@ -207,26 +207,26 @@ public:
     void SetParcela(int value);
     int TotalParcelas() const { return totalParcelas_; }
     void SetTotalParcelas(int value);
-    const std::string& LinhaDigitada() const { return linhaDigitada_; }
+    const std::string& LinhaDigitada() const { return RemessaLida().linhaDigitada; }
 
     // Due date and the protest / negativation pairs kept consistent with it.
     TDateTime Vencimento() const { return vencimento_; }
     void SetVencimento(TDateTime value);
-    TDateTime DataProtesto() const { return protesto_.data; }
+    TDateTime DataProtesto() const { return RemessaLida().protesto.data; }
     void SetDataProtesto(TDateTime value);
-    int DiasDeProtesto() const { return protesto_.dias; }
+    int DiasDeProtesto() const { return RemessaLida().protesto.dias; }
     void SetDiasDeProtesto(int value);
-    TOrviTipoDiasIntrucao TipoDiasProtesto() const { return protesto_.tipo; }
+    TOrviTipoDiasIntrucao TipoDiasProtesto() const { return RemessaLida().protesto.tipo; }
     void SetTipoDiasProtesto(TOrviTipoDiasIntrucao value);
-    TDateTime DataNegativacao() const { return negativacao_.data; }
+    TDateTime DataNegativacao() const { return RemessaLida().negativacao.data; }
     void SetDataNegativacao(TDateTime value);
-    int DiasDeNegativacao() const { return negativacao_.dias; }
+    int DiasDeNegativacao() const { return RemessaLida().negativacao.dias; }
     void SetDiasDeNegativacao(int value);
-    TOrviTipoDiasIntrucao TipoDiasNegativacao() const { return negativacao_.tipo; }
+    TOrviTipoDiasIntrucao TipoDiasNegativacao() const { return RemessaLida().negativacao.tipo; }
     void SetTipoDiasNegativacao(TOrviTipoDiasIntrucao value);
 
-    TOrviListadeNFes& ListaDadosNFe() { return listaDadosNFe_; }
-    const TOrviListadeNFes& ListaDadosNFe() const { return listaDadosNFe_; }
+    TOrviListadeNFes& ListaDadosNFe() { return Remessa().listaDadosNFe; }
+    const TOrviListadeNFes& ListaDadosNFe() const { return RemessaLida().listaDadosNFe; }
     // Fills emv, url and txId from the web-service return when emv is empty
     // (created on first use, as the payer).
     TOrviBoletoPIXQRCode& QrCode();
@@ -244,19 +244,27 @@ private:
     void SetPairDate(DatePair& pair, TDateTime value);
     void SetPairDays(DatePair& pair, int value);
     void SetPairType(DatePair& pair, TOrviTipoDiasIntrucao value);
+    // Codes, dates and invoices only remittances use, made on the first write
+    // (through a const title an absent group reads as the defaults).
+    struct DadosRemessa {
+        std::string codigoMora, codigoGeracao = "2", linhaDigitada;
+        DatePair protesto, negativacao;
+        TOrviListadeNFes listaDadosNFe;
+    };
+    DadosRemessa& Remessa();
+    const DadosRemessa& RemessaLida() const;
     bool CarnetPrinter() const;
     TOrviTituloImpressao& Impressao();
     const TOrviTituloImpressao& ImpressaoLida() const;
 
     TOrviBoleto* boleto_;
     TDateTime vencimento_ = 0;
-    DatePair protesto_, negativacao_;
-    std::string nossoNumero_, carteira_, codigoMora_, codigoGeracao_ = "2", linhaDigitada_;
+    std::string nossoNumero_, carteira_;
     Currency valorDocumento_;
     int parcela_ = 1, totalParcelas_ = 1;
-    TOrviListadeNFes listaDadosNFe_;
     std::unique_ptr<TOrviSacado> sacado_;
     std::unique_ptr<TOrviTituloImpressao> impressao_;
+    std::unique_ptr<DadosRemessa> remessa_;
     std::unique_ptr<TOrviBoletoPIXQRCode> qrCode_;
     std::unique_ptr<TOrviBoletoRetornoWS> retornoWeb_;
 };
