@@ -24,16 +24,18 @@ sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
     const int month = d(2) * 10 + d(3);
     int year = n == 6 ? d(4) * 10 + d(5) : d(4) * 1000 + d(5) * 100 + d(6) * 10 + d(7);
     if (form == DateForm::ddmmyy) year += year < 70 ? 2000 : 1900;
-    // The dates of a return repeat from title to title: the last one is kept.
-    struct Ultima {
-        int year = -1, month = -1, day = -1;
+    // The dates of a return repeat from title to title: the last few are kept.
+    struct Conhecida {
+        int chave = -1;
         sys::TDateTime data = 0;
     };
-    thread_local Ultima ultima;
-    if (year == ultima.year && month == ultima.month && day == ultima.day) return ultima.data;
+    thread_local Conhecida conhecidas[16];
+    const int chave = (year * 100 + month) * 100 + day;
+    Conhecida& c = conhecidas[static_cast<unsigned>(day + month * 7 + year * 3) % 16];
+    if (c.chave == chave) return c.data;
     sys::TDateTime out = 0;
     if (!sys::TryEncodeDate(year, month, day, out)) out = 0;
-    ultima = {year, month, day, out};
+    c = {chave, out};
     return out;
 }
 

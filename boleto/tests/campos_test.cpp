@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdio>
 #include <random>
 
 #include <platform/sys/datetime.h>
@@ -47,6 +48,23 @@ TEST(Campos, Datas) {
     EXPECT_EQ(ReadDate("29022024", DateForm::ddmmyyyy), EncodeDate(2024, 2, 29));
     for (const char* nula : {"000000", "310226", "15 226", "1512266"}) EXPECT_EQ(ReadDate(nula, DateForm::ddmmyy), 0) << nula;
     EXPECT_EQ(ReadDate("29022023", DateForm::ddmmyyyy), 0);
+}
+
+// Dates read again (as a return's do, title after title) give what a fresh
+// conversion gives, valid or not.
+TEST(Campos, DatasLidasDeNovo) {
+    for (int volta = 0; volta < 2; ++volta)
+        for (int ano : {1999, 2023, 2024, 2069})
+            for (int mes = 0; mes <= 13; ++mes)
+                for (int dia = 0; dia <= 32; ++dia) {
+                    char texto[9];
+                    std::snprintf(texto, sizeof texto, "%02d%02d%04d", dia, mes, ano);
+                    double esperado = 0;
+                    if (!platform::sys::TryEncodeDate(ano, mes, dia, esperado)) esperado = 0;
+                    ASSERT_EQ(ReadDate(texto, DateForm::ddmmyyyy), esperado) << texto;
+                    ASSERT_EQ(ReadDate(std::string(texto, 4) + std::string(texto + 6, 2), DateForm::ddmmyy), esperado)
+                        << texto;
+                }
 }
 
 }  // namespace
