@@ -388,11 +388,35 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararVenda(const TNFe& n, bool resu
                             8);
     b.height = std::max(h, ladoQR + 1);
   }
-  const std::string obs = Trim(n.InfAdic.infCpl);
-  if (!obs.empty()) f.Linha("rlmObsContrib", platform::util::StringReplace(obs, CaractereQuebraDeLinha(), "\n",
-                                                                            platform::util::rfReplaceAll),
-                            8, false, rpt::HAlign::Left);
-  if (n.Total.ICMSTot.vTotTrib > Currency())
+  std::vector<std::string> obs;
+  if (ImprimeInfContr)
+    for (int i = 0; i < n.InfAdic.obsCont.Count(); ++i)
+      obs.push_back(n.InfAdic.obsCont[i].xCampo + ": " + n.InfAdic.obsCont[i].xTexto);
+  if (!Trim(n.InfAdic.infCpl).empty()) obs.push_back(Trim(n.InfAdic.infCpl));
+  if (!Trim(n.Entrega.xLgr).empty()) {
+    obs.push_back("INFORMAÇÕES SOBRE A ENTREGA");
+    if (!Trim(n.Entrega.xNome).empty()) obs.push_back(Trim(n.Entrega.xNome));
+    std::string ender;
+    for (const std::string* c : {&n.Entrega.xLgr, &n.Entrega.nro, &n.Entrega.xCpl, &n.Entrega.xBairro,
+                                 &n.Entrega.xMun, &n.Entrega.UF})
+      if (!Trim(*c).empty()) ender += (ender.empty() ? "" : " ") + Trim(*c);
+    obs.push_back(ender);
+  }
+  if (!obs.empty()) {
+    std::string memo;
+    for (const std::string& l : obs) memo += (memo.empty() ? "" : "\n") + l;
+    f.Linha("rlmObsContrib",
+            platform::util::StringReplace(memo, CaractereQuebraDeLinha(), "\n", platform::util::rfReplaceAll), 8,
+            false, rpt::HAlign::Left);
+  }
+  const double tributos = vTribFed + vTribEst + vTribMun;
+  auto valor = [](double v) { return FormatarNumero(v, ",0.00"); };
+  if (ImprimeTributos == trbSeparadamente && tributos > 0)
+    f.Linha("lTitLei12741", "Tributos Incidentes Lei Federal 12.741/12 - Total R$ " + valor(tributos) + " Federal R$ " +
+                                valor(vTribFed) + " Estadual R$ " + valor(vTribEst) + " Municipal R$ " +
+                                valor(vTribMun),
+            8);
+  else if (ImprimeTributos != trbNenhum && n.Total.ICMSTot.vTotTrib > Currency())
     f.Linha("lTitLei12741", "Tributos Totais Incidentes(Lei Federal 12.741/12): R$ " + Dinheiro(n.Total.ICMSTot.vTotTrib),
             8);
   auto& sis = f.Linha("lSistema", Sistema.empty() ? "Projeto Orvi  " : Sistema + "        ", 8, true, rpt::HAlign::Right);

@@ -2,6 +2,8 @@
 // back with pdftotext and zbarimg by the point of sale's NFC-e tests.
 #include <fiscal/nfe/danfe/danfce.h>
 
+#include "danfe_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace fiscal::nfe::danfe {
@@ -43,6 +45,57 @@ TEST(DANFCe, OpcoesEPagamentos) {
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "Componente OrviNFe não atribuído");
   }
+}
+
+
+std::string Linhas(const platform::report::PreparedReport& r) {
+  std::string t;
+  for (const auto& p : r.pages)
+    for (const auto& it : p.items)
+      for (const auto& l : it.lines) t += l + "\n";
+  return t;
+}
+
+TEST(DANFCe, TributosEObservacoes) {
+  TNFe n = danfetest::NFeSimples();
+  n.Ide.modelo = 65;
+  n.Total.ICMSTot.vTotTrib = Currency::FromDouble(12.5);
+  n.InfAdic.infCpl = "Volte sempre|Obrigado";
+  auto& o = n.InfAdic.obsCont.New();
+  o.xCampo = "Pedido";
+  o.xTexto = "123";
+  n.Entrega.xNome = "JOSE";
+  n.Entrega.xLgr = " RUA A ";
+  n.Entrega.nro = "10";
+  n.Entrega.xMun = "SAO PAULO";
+  n.Entrega.UF = "SP";
+  TOrviNFeDANFCeFortes d;
+  const std::string total = "Tributos Totais Incidentes(Lei Federal 12.741/12): R$ 12,50";
+  std::string t = Linhas(d.PrepararVenda(n, false));
+  EXPECT_NE(t.find(total), std::string::npos) << t;
+  EXPECT_NE(t.find("Pedido: 123\nVolte sempre\nObrigado\nINFORMAÇÕES SOBRE A ENTREGA\nJOSE\nRUA A 10 SAO PAULO SP"),
+            std::string::npos)
+      << t;
+
+  // Split by sphere when asked and known; no line at all when none is asked.
+  d.ImprimeTributos = trbSeparadamente;
+  d.vTribFed = 5;
+  d.vTribEst = 4.25;
+  d.vTribMun = 1;
+  t = Linhas(d.PrepararVenda(n, false));
+  // The line wraps at the receipt's width.
+  EXPECT_NE(t.find("Tributos Incidentes Lei Federal 12.741/12 - Total R$ 10,25\nFederal R$ 5,00 Estadual R$ 4,25 "
+                   "Municipal R$ 1,00"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(t.find(total), std::string::npos);
+  d.vTribFed = d.vTribEst = d.vTribMun = 0;
+  EXPECT_NE(Linhas(d.PrepararVenda(n, false)).find(total), std::string::npos);
+  d.ImprimeTributos = trbNenhum;
+  d.ImprimeInfContr = false;
+  t = Linhas(d.PrepararVenda(n, false));
+  EXPECT_EQ(t.find("Tributos"), std::string::npos);
+  EXPECT_EQ(t.find("Pedido: 123"), std::string::npos);
 }
 
 }  // namespace
