@@ -209,8 +209,9 @@ TFrmProdutoNaoCadastrado::TFrmProdutoNaoCadastrado(ui::Component* owner) : TForm
     LblAviso = Rotulo(this, "LblAviso", "PRODUTO NÃO CADASTRADO", 10, 30, 400, 40, 18, true);
     LblAviso->SetAlignment(ui::Alignment::Center);
     Pisca = new ui::Timer(this);
-    Pisca->SetInterval(500);
+    Pisca->SetInterval(550);
     Pisca->OnTimer = [this](ui::Component&) { LblAviso->SetVisible(!LblAviso->Visible()); };
+    Rotulo(this, "StatusBar", "ESC p/Sair         [ALT+M] Menu Fiscal", 10, 88, 400, 18, 8);
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE || k == ui::VK_RETURN) Close();
     };
@@ -386,6 +387,11 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm
         else if (k == ui::VK_RETURN && EdtConsulta->Focused()) Pesquisa();
         else if (k == ui::VK_RETURN && Grade->Focused()) Escolhe(true);
         else if (k == ui::VK_F3) EdtConsulta->SetFocus();
+        else if (k == ui::VK_F2) {
+            TFrmConsProdCodBarra c(this, dm_);
+            c.ShowModal();
+            EdtConsulta->SetFocus();
+        }
     };
 }
 
@@ -461,6 +467,110 @@ void TFrmConsProd::Escolhe(bool verificaEstoque) {
         Close();
     }
     // Any other Tag: a price look-up, nothing is chosen.
+}
+
+TFrmConsProdCodBarra::TFrmConsProdCodBarra(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+    SetName("FrmConsProdCodBarra");
+    SetCaption("Consulta por Código de Barras");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(460, 190);
+    Rotulo(this, "LblCodBarra", "Código de Barras", 10, 8, 200, 18);
+    EdtCodBarra = Novo<common::TEdit>(this, "EdtCodBarra", 10, 28, 300, 28);
+    EdtNome = Rotulo(this, "EdtNome", "", 10, 66, 440, 26, 12, true);
+    EdtValor = Rotulo(this, "EdtValor", "", 10, 100, 220, 30, 16, true);
+    LUnid = Rotulo(this, "LUnid", "", 240, 106, 100, 22);
+    LabelPromocao = Rotulo(this, "LabelPromocao", "", 340, 106, 110, 22, 10, true);
+    Rotulo(this, "StatusBar", "[ESC] para sair   [ALT+M] Menu Fiscal", 10, 166, 440, 18, 8);
+    OnShow = [this](ui::Component&) {
+        Limpa();
+        EdtCodBarra->Clear();
+        try {
+            tamanhoBalanca_ = sys::StrToIntDef(util::Trim(dm_.RetornaStringTabela(
+                                                   "TAMANHO_CODIGO_BALANCA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp)),
+                                               0);
+        } catch (const std::exception&) {
+            Mostra("Erro ao buscar o tamanho do código da balança");
+        }
+        EdtCodBarra->SetFocus();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+        else if (k == ui::VK_RETURN) Consulta();
+    };
+}
+
+void TFrmConsProdCodBarra::Limpa() {
+    for (ui::Label* l : {EdtNome, EdtValor, LUnid, LabelPromocao}) l->SetCaption("");
+}
+
+void TFrmConsProdCodBarra::Consulta() {
+    std::string texto = EdtCodBarra->Text();
+    if (util::Trim(texto).empty()) return;
+    if (dm_.config.ColocaZeros && dm_.config.NumZeros > 0)
+        texto = util::PadLeft(texto, static_cast<std::size_t>(dm_.config.NumZeros), '0');
+    std::string codigo = util::Trim(texto);
+    // A scale label: the product code sits after the first digit.
+    if (texto.size() == 13 && texto[0] == '2' && tamanhoBalanca_ > 0)
+        codigo = std::to_string(sys::StrToIntDef(texto.substr(1, static_cast<std::size_t>(tamanhoBalanca_)), 0));
+    try {
+        platform::db::TransactionScope scope(dm_.IBTransaction());
+        platform::db::Query q(dm_.IBDatabaseServer());
+        const std::string colunas =
+            "SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PROMOCAO_PRO, U.DESCRICAO";
+        const std::string unidade = " LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA";
+        q.SetSQL(colunas + ", 1 QUANT FROM PRODUTO P" + unidade + " WHERE P.CODIGO_BARRA_PRO = :CODIGO");
+        q.ParamByName("CODIGO").SetAsString(codigo);
+        q.Open();
+        if (q.Eof()) {
+            q.Close();
+            q.SetSQL(colunas + ", E.QUANT FROM PRODUTO_EMBALAGENS E JOIN PRODUTO P ON P.COD_PRO = E.COD_PRO" + unidade +
+                     " WHERE E.CODIGO_BARRA = :CODIGO");
+            q.ParamByName("CODIGO").SetAsString(codigo);
+            q.Open();
+        }
+        if (q.Eof()) {
+            Limpa();
+            Mostra("Produto não Cadastrado");
+        } else {
+            const Currency promocao = q.FieldByName("PROMOCAO_PRO").AsCurrency();
+            const bool emPromocao = promocao > Currency();
+            const Currency preco = emPromocao ? promocao : q.FieldByName("VALOR_PRO").AsCurrency();
+            LUnid->SetCaption(q.FieldByName("DESCRICAO").AsString());
+            EdtValor->SetCaption("R$ " + Dinheiro(preco * q.FieldByName("QUANT").AsCurrency()));
+            LabelPromocao->SetCaption(emPromocao ? "Promoção" : "");
+            EdtNome->SetCaption(q.FieldByName("NOME_PRO").AsString());
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mostra("Erro ao buscar o produto");
+    }
+    EdtCodBarra->SetFocus();
+    EdtCodBarra->SelectAll();
+}
+
+TFrmTotalProdutos::TFrmTotalProdutos(ui::Component* owner) : TForm(owner) {
+    SetName("FrmTotalProdutos");
+    SetCaption("Total dos Produtos");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(360, 140);
+    Rotulo(this, "LblPromocao", "Produtos em Promoção", 10, 10, 200, 20);
+    EdtPromocao = Rotulo(this, "EdtPromocao", "", 210, 8, 140, 24, 12, true);
+    EdtPromocao->SetAlignment(ui::Alignment::RightJustify);
+    Rotulo(this, "LblForaPromocao", "Produtos fora Promoção", 10, 48, 200, 20);
+    EdtForaPromocao = Rotulo(this, "EdtForaPromocao", "", 210, 46, 140, 24, 12, true);
+    EdtForaPromocao->SetAlignment(ui::Alignment::RightJustify);
+    Rotulo(this, "StatusBar", "[ESC] para sair   [ALT+M] Menu Fiscal", 10, 116, 340, 18, 8);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+    };
+}
+
+void TFrmTotalProdutos::Preenche(Currency promocao, Currency foraPromocao) {
+    EdtPromocao->SetCaption(sys::FormatCurr(",#0.00", promocao));
+    EdtForaPromocao->SetCaption(sys::FormatCurr(",#0.00", foraPromocao));
 }
 
 // ---- the sale screen ----

@@ -133,6 +133,29 @@ private:
     TDM& dm_;
 };
 
+// Price check by barcode, opened with F2 from the product lookup.
+class TFrmConsProdCodBarra : public common::TForm {
+public:
+    TFrmConsProdCodBarra(platform::ui::Component* owner, TDM& dm);
+    common::TEdit* EdtCodBarra;
+    platform::ui::Label *EdtNome, *EdtValor, *LUnid, *LabelPromocao;
+    // Enter in the barcode field.
+    void Consulta();
+
+private:
+    void Limpa();
+    TDM& dm_;
+    int tamanhoBalanca_ = 0;
+};
+
+// Totals of the items in promotion and out of it, filled by the checkout before showing.
+class TFrmTotalProdutos : public common::TForm {
+public:
+    explicit TFrmTotalProdutos(platform::ui::Component* owner);
+    platform::ui::Label *EdtPromocao, *EdtForaPromocao;
+    void Preenche(Currency promocao, Currency foraPromocao);
+};
+
 class TFrmVendasCaixa : public common::TForm {
 public:
     TFrmVendasCaixa(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);

@@ -4,6 +4,8 @@
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/sale/demo_venda.h"
 
+#include <common/dialog.h>
+
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/sys/paths.h>
@@ -146,6 +148,58 @@ TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("33,90"));
     f.Venda_.CancelaTudo(false);
     f.Close();
+}
+
+TEST_F(TelaDeVendas, ConsultaDePrecoPorCodigoDeBarras) {
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE PRODUTO SET CODIGO_BARRA_PRO = '123' WHERE COD_PRO = 2703");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    // F2 in the product lookup opens the price check.
+    TFrmConsProd lookup(nullptr, dm);
+    lookup.SetTag(999);
+    lookup.Show();
+    ProcessEvents();
+    bool aberta = false;
+    OnNextModal([&](ui::Form& form) {
+        aberta = dynamic_cast<TFrmConsProdCodBarra*>(&form) != nullptr;
+        form.Close();
+    });
+    Focus(*lookup.EdtConsulta);
+    PressKey(ui::VK_F2);
+    ProcessEvents();
+    EXPECT_TRUE(aberta);
+    lookup.Close();
+
+    TFrmConsProdCodBarra c(nullptr, dm);
+    c.Show();
+    ProcessEvents();
+    auto consulta = [&](const std::string& codigo) {
+        c.EdtCodBarra->SetText(codigo);
+        c.Consulta();
+        return c.EdtNome->Caption() + "|" + c.EdtValor->Caption() + "|" + c.LUnid->Caption() + "|" +
+               c.LabelPromocao->Caption();
+    };
+    EXPECT_EQ(consulta("7896006711117"), "ARROZ BRANCO TIPO 1 5KG|R$ 27,90|UN|");
+    // The case of 12 at the promotional price; a scale label by the product code inside it.
+    EXPECT_EQ(consulta("17894900011514"), "REFRIGERANTE COLA LATA 350ML|R$ 47,88|UN|Promoção");
+    EXPECT_EQ(consulta("2001230012345"), "QUEIJO MUSSARELA KG|R$ 39,90|KG|");
+    std::string aviso;
+    OnNextModal([&](ui::Form& form) {
+        aviso = dynamic_cast<common::TfrmDialog&>(form).Men->Caption();
+        form.Close();
+    });
+    EXPECT_EQ(consulta("999"), "|||");
+    EXPECT_EQ(aviso, "Produto não Cadastrado");
+    c.Close();
+
+    TFrmTotalProdutos t(nullptr);
+    t.Preenche(Currency::FromString("1234,5"), Currency::FromString("0"));
+    EXPECT_EQ(t.Caption(), "Total dos Produtos");
+    EXPECT_EQ(t.EdtPromocao->Caption(), "1.234,50");
+    EXPECT_EQ(t.EdtForaPromocao->Caption(), "0,00");
 }
 
 TEST_F(TelaDeVendas, MenuDAVEComandosDeDocumentos) {
