@@ -302,6 +302,44 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         EdtVrAgregado->SetEnabled(CheckST->Checked());
         if (!CheckST->Checked()) EdtVrAgregado->SetValue(0);
     };
+    // F2/F3 on the code fields; the lookup writes code and name back.
+    auto preenche = [this](common::TEdit* cod, common::TEdit* nome, ui::Control* foco) {
+        return [this, cod, nome, foco](const products::Escolha& x) {
+            cod->SetText(x.codigo);
+            if (nome) nome->SetText(x.nome);
+            if (foco) Foca(foco);
+        };
+    };
+    ConsultasCampos campos;
+    campos.emplace_back(EdtCliFor, [this, preenche] {
+        const bool f = ComboCliFor->ItemIndex() == 1;
+        return ConsultaCampo{f ? "FrmConsFor" : "FrmConsCli", f ? "TFrmConsFor" : "TFrmConsCli", f ? 17 : 18,
+                             f ? "TFrmCadFor" : "TFrmCadCli", preenche(EdtCliFor, EdtNomeCliFor, EdtCodTPV)};
+    });
+    campos.emplace_back(cod_tra, [preenche, this] {
+        return ConsultaCampo{"FrmConsTransp", "TFrmConsTransp", 2, "TFrmCadTransp",
+                             preenche(cod_tra, EdtNomeTra, nullptr)};
+    });
+    campos.emplace_back(EdtCodTPV, [preenche, this] {
+        return ConsultaCampo{"FrmConsTipoVenda", "TFrmConsTipoVenda", 9, "TFrmCadTipoVenda",
+                             preenche(EdtCodTPV, EdtNomeTPV, cod_tra)};
+    });
+    campos.emplace_back(EdtModelo, [preenche, this] {
+        return ConsultaCampo{"FrmConsModelo", "TFrmConsModelo", 5, "", preenche(EdtModelo, nullptr, EdtSerie)};
+    });
+    campos.emplace_back(EdtCodPro, [preenche, this] {
+        return ConsultaCampo{"FrmConsProd", "TFrmConsProd", 31, "TFrmCadProduto",
+                             preenche(EdtCodPro, EdtNomePro, EdtCodPro)};
+    });
+    campos.emplace_back(EdtCodGrp, [preenche, this] {
+        return ConsultaCampo{"FrmConsGRP", "TFrmConsGRP", 12, "TFrmCadGICMS", preenche(EdtCodGrp, EdtNomeGrp, EdtCFOP)};
+    });
+    campos.emplace_back(EdtCFOP, [preenche, this] {
+        return ConsultaCampo{"FrmConsCFOP", "TFrmConsCFOP", 10, "TFrmCadCFOP", preenche(EdtCFOP, EdtNomeCFOP, EdtCST)};
+    });
+    OnKeyDown = [this, campos = std::move(campos)](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        if (!TeclaConsulta(campos, ctx_.abreForm, k)) FormKeyDown(k, s);
+    };
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
     BtnNovoItem->OnClick = [this](ui::Component&) {

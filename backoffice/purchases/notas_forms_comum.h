@@ -4,12 +4,16 @@
 // code's name.
 #include "backoffice/purchases/form_helpers.h"
 
+#include <backoffice/products/formularios.h>
 #include <common/register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/util/text.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace backoffice::purchases::detail {
 
@@ -42,6 +46,39 @@ inline std::string NomeDoCodigo(platform::db::Database& banco, const std::string
     q.ParamByName("C").SetAsInteger(codigo);
     q.Open();
     return q.Eof() ? std::string() : platform::util::Trim(q.Fields(0).AsString());
+}
+
+// What F2 and F3 open from a code field: the lookup (its receiver name and
+// Tag), the register (none when empty) and what the chosen row fills.
+struct ConsultaCampo {
+    const char* receptor = "";
+    const char* consulta = "";
+    int tag = 0;
+    const char* cadastro = "";
+    std::function<void(const products::Escolha&)> escolhe;
+};
+using ConsultasCampos = std::vector<std::pair<ui::Control*, std::function<ConsultaCampo()>>>;
+
+// F2 in a listed field that has the focus opens its lookup, F3 its register
+// with Tag 0, both through `abre` (modal); true when the key was used.
+inline bool TeclaConsulta(const ConsultasCampos& campos, const std::function<void(const std::string&, int)>& abre,
+                          ui::Word& k) {
+    if (k != ui::VK_F2 && k != ui::VK_F3) return false;
+    for (const auto& [campo, alvo] : campos) {
+        if (!campo->Focused()) continue;
+        const bool f2 = k == ui::VK_F2;
+        k = 0;
+        if (!abre) return true;
+        const ConsultaCampo a = alvo();
+        if (f2) {
+            products::ReceptorTemporario r(a.receptor, a.tag, a.escolhe);
+            abre(a.consulta, a.tag);
+        } else if (*a.cadastro) {
+            abre(a.cadastro, 0);
+        }
+        return true;
+    }
+    return false;
 }
 
 }  // namespace backoffice::purchases::detail

@@ -120,6 +120,46 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
     };
     for (auto* c : {EdtQuant, EdtValorUnit})
         c->OnChange = [this](ui::Component&) { EdtTotalProd->SetValue((C(EdtQuant) * C(EdtValorUnit)).ToDouble()); };
+    ConsultasCampos campos;
+    campos.emplace_back(EdtCodParte, [this, e] {
+        return ConsultaCampo{e ? "FrmConsFor" : "FrmConsCli", e ? "TFrmConsFor" : "TFrmConsCli", e ? 13 : 15,
+                             e ? "TFrmCadFor" : "TFrmCadCli", [this](const products::Escolha& x) {
+                                 EdtCodParte->SetText(x.codigo);
+                                 EdtCodParteExit();
+                             }};
+    });
+    campos.emplace_back(EdtCodTipo, [this, e] {
+        return ConsultaCampo{"FrmConsTipoES", "TFrmConsTipoES", e ? 3 : 2, "TFrmCadTipoES",
+                             [this](const products::Escolha& x) {
+                                 EdtCodTipo->SetText(x.codigo);
+                                 EdtCodTipoExit();
+                                 Foca(EdtCodParte);
+                             }};
+    });
+    campos.emplace_back(EdtCodPro, [this, e] {
+        return ConsultaCampo{"FrmConsProd", "TFrmConsProd", e ? 10 : 9, "TFrmCadProduto",
+                             [this, e](const products::Escolha& x) {
+                                 EdtCodPro->SetText(x.codigo);
+                                 EdtCodProExit();
+                                 if (!e && !negativo_ && !Trim(EdtNomePro->Text()).empty() &&
+                                     EdtEstoque->Value() <= 0) {
+                                     ui::ShowMessage("Produto sem estoque");
+                                     for (auto* c : {EdtCodPro, EdtNomePro}) c->SetText("");
+                                     EdtEstoque->SetValue(0);
+                                 }
+                                 Foca(e ? static_cast<ui::Control*>(EdtQuant) : EdtCodPro);
+                             }};
+    });
+    campos.emplace_back(EdtCodGRP, [this, e] {
+        return ConsultaCampo{"FrmConsGRP", "TFrmConsGRP", e ? 20 : 19, "TFrmCadGICMS",
+                             [this](const products::Escolha& x) {
+                                 EdtCodGRP->SetText(x.codigo);
+                                 EdtCodGRPExit();
+                             }};
+    });
+    OnKeyDown = [this, campos = std::move(campos)](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        if (!TeclaConsulta(campos, ctx_.abreForm, k)) FormKeyDown(k, s);
+    };
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
     BtnFinaliza->OnClick = [this](ui::Component&) { BtnFinalizaClick(); };

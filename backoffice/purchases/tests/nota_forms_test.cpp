@@ -5,6 +5,7 @@
 #include <backoffice/purchases/nota_forms.h>
 
 #include "backoffice/products/tests/registros_fixture.h"
+#include "backoffice/purchases/tests/consulta_simulada.h"
 
 #include <platform/sys/paths.h>
 
@@ -309,3 +310,44 @@ TEST_F(TelasNota, PropostaDoItemPorEstadoTipoDeClienteETipoDeNota) {
 }
 
 }  // namespace
+
+TEST_F(TelasNota, TeclasF2EF3NosCamposDoCabecalho) {
+    backoffice::testing::ConsultaSimulada consulta;
+    ctx.abreForm = [&consulta](const std::string& c, int t) { consulta(c, t); };
+    using Aberto = std::pair<std::string, int>;
+    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, CNPJ_FOR, EST_FOR) VALUES (1, 'FORNECEDOR SP', "
+        "'33.000.167/0001-01', 'SP')");
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    // Leaving the field afterwards checks the code as usual, so the rows exist.
+    struct Caso {
+        common::TEdit *campo, *nome;
+        const char *codigo, *descricao;
+        int combo;  // 0 customer, 1 supplier
+        Aberto consulta, cadastro;
+        common::TEdit* foco;
+    } casos[] = {
+        {f.EdtCliFor, f.EdtNomeCliFor, "1", "CLIENTE SP", 0, {"TFrmConsCli", 18}, {"TFrmCadCli", 0}, f.EdtCodTPV},
+        {f.EdtCliFor, f.EdtNomeCliFor, "1", "FORNECEDOR SP", 1, {"TFrmConsFor", 17}, {"TFrmCadFor", 0}, f.EdtCodTPV},
+        {f.EdtCodTPV, f.EdtNomeTPV, "1", "A VISTA", 0, {"TFrmConsTipoVenda", 9}, {"TFrmCadTipoVenda", 0}, f.cod_tra},
+        {f.cod_tra, f.EdtNomeTra, "1", "TRANSPORTES RAPIDO", 0, {"TFrmConsTransp", 2}, {"TFrmCadTransp", 0}, f.cod_tra},
+        {f.EdtModelo, nullptr, "55", "NOTA FISCAL", 0, {"TFrmConsModelo", 5}, {}, f.EdtSerie},
+    };
+    for (const auto& c : casos) {
+        f.ComboCliFor->SetItemIndex(c.combo);
+        Focus(*c.campo);
+        consulta.escolha = {c.codigo, c.descricao, {}};
+        consulta.abertos.clear();
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(consulta.Ultimo(), c.consulta);
+        EXPECT_EQ(c.campo->Text(), c.codigo) << c.consulta.first;
+        if (c.nome) EXPECT_EQ(c.nome->Text(), c.descricao) << c.consulta.first;
+        EXPECT_TRUE(c.foco->Focused()) << c.consulta.first;
+        Focus(*c.campo);
+        consulta.abertos.clear();
+        PressKey(ui::VK_F3);
+        if (c.cadastro.first.empty()) EXPECT_TRUE(consulta.abertos.empty());
+        else EXPECT_EQ(consulta.Ultimo(), c.cadastro);
+    }
+    f.BtnCancelarClick();
+}

@@ -5,6 +5,7 @@
 #include <backoffice/purchases/outros_forms.h>
 
 #include "backoffice/products/tests/registros_fixture.h"
+#include "backoffice/purchases/tests/consulta_simulada.h"
 
 
 #include <cstdlib>
@@ -145,3 +146,68 @@ TEST_F(TelasOutros, ConsultaBuscaERecusaNotaEOutraEmpresa) {
 }
 
 }  // namespace
+
+TEST_F(TelasOutros, TeclasF2EF3AbremConsultaECadastroDosCampos) {
+    backoffice::testing::ConsultaSimulada consulta;
+    ctx.abreForm = [&consulta](const std::string& c, int t) { consulta(c, t); };
+    using Aberto = std::pair<std::string, int>;
+    {
+        bp::TFrmOutrasSaidas f(nullptr, tdb.Db(), ctx);
+        f.Show();
+        Focus(*f.EdtCodParte);
+        consulta.escolha = {"1", "CLIENTE SP", {}};
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsCli", 15}));
+        EXPECT_EQ(f.EdtCodParte->Text(), "1");
+        EXPECT_EQ(f.EdtNomeParte->Text(), "CLIENTE SP");
+        PressKey(ui::VK_F3);
+        EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadCli", 0}));
+        Focus(*f.EdtCodTipo);
+        consulta.escolha = {"2", "BRINDE", {}};
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsTipoES", 2}));
+        EXPECT_EQ(f.EdtNomeTipo->Text(), "BRINDE");
+        EXPECT_TRUE(f.EdtCodParte->Focused());
+        // Away from the code fields F2 is the tool bar's (Consultar is off while editing).
+        const auto n = consulta.abertos.size();
+        Focus(*f.EdtData);
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(consulta.abertos.size(), n);
+        ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+
+        // Without the negative-stock permission a product out of stock is refused.
+        Sql("UPDATE ESTOQUE SET ESTOQUE = 0 WHERE COD_PRO = 10");
+        Focus(*f.EdtCodPro);
+        consulta.escolha = {"10", "CERVEJA LATA", {}};
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsProd", 9}));
+        EXPECT_EQ(Messages().Last().text, "Produto sem estoque");
+        EXPECT_EQ(f.EdtCodPro->Text(), "");
+        Sql("UPDATE ESTOQUE SET ESTOQUE = 5 WHERE COD_PRO = 10");
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(f.EdtNomePro->Text(), "CERVEJA LATA");
+        EXPECT_DOUBLE_EQ(f.EdtValorUnit->Value(), 10.0);
+        EXPECT_DOUBLE_EQ(f.EdtEstoque->Value(), 5.0);
+        EXPECT_TRUE(f.EdtCodPro->Focused());
+        Focus(*f.EdtCodGRP);
+        consulta.escolha = {"1", "TRIBUTADO 18", {}};
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsGRP", 19}));
+        EXPECT_DOUBLE_EQ(f.EdtAliqICMS->Value(), 18.0);
+        PressKey(ui::VK_F3);
+        EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadGICMS", 0}));
+        f.BtnCancelarClick();
+    }
+    // The entries side: supplier and product lookups with their own Tags;
+    // the receivers are gone once the lookup is closed.
+    bp::TFrmOutrasEntradas f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    Focus(*f.EdtCodParte);
+    consulta.escolha = {"5", "FORNECEDOR SP", {}};
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsFor", 13}));
+    EXPECT_EQ(f.EdtNomeParte->Text(), "FORNECEDOR SP");
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadFor", 0}));
+    EXPECT_EQ(backoffice::products::ReceptoresDe("FrmConsFor").Busca(13), nullptr);
+}
