@@ -380,6 +380,15 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm
     }
     Rotulo(this, "StatusBar", "[F3] Nova Consulta       [ESC]  Sair              [ALT + M] Menu Fiscal       [F2] Consulta código de barras",
            8, 432, 744, 20, 8);
+    try {
+        const std::string mostra = util::Trim(
+            dm_.RetornaStringTabela("MOSTRAR_ESTOQUE_VENDA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp));
+        if (mostra.empty() || mostra == "N") Grade->SetColWidths(2, 0);
+        somenteComEstoque_ = util::Trim(dm_.RetornaStringTabela("MOSTRAR_SOMENTE_PROD_COM_EST", "PARAMETROS",
+                                                                "COD_EMP", dm_.sessao.CodEmp)) == "S";
+    } catch (const std::exception&) {
+        Mostra("Erro ao Verificar se mostra estoque");
+    }
     OnShow = [this](ui::Component&) { EdtConsulta->SetFocus(); };
     Grade->OnDblClick = [this](ui::Component&) { Escolhe(false); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
@@ -414,7 +423,11 @@ void TFrmConsProd::Pesquisa() {
     q.SetSQL("SELECT P.COD_PRO, P.NOME_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, "
              "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :EMP) ESTOQUE "
              "FROM PRODUTO P LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE " +
-             condicao + " AND P.ATIVO_PRO = 'S' ORDER BY P.NOME_PRO");
+             condicao + " AND P.ATIVO_PRO = 'S'" +
+             (somenteComEstoque_
+                  ? " AND (SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :EMP) > 0"
+                  : "") +
+             " ORDER BY P.NOME_PRO");
     q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
     if (RDG->ItemIndex() == 0) q.ParamByName("V").SetAsInteger(codigo);
     else q.ParamByName("V").SetAsString(texto);

@@ -131,6 +131,7 @@ private:
     };
     std::vector<Linha> linhas_;
     TDM& dm_;
+    bool somenteComEstoque_ = false;
 };
 
 // Price check by barcode, opened with F2 from the product lookup.

@@ -195,6 +195,27 @@ TEST_F(TelaDeVendas, ConsultaDePrecoPorCodigoDeBarras) {
     EXPECT_EQ(aviso, "Produto não Cadastrado");
     c.Close();
 
+    // Only products with stock when the company says so.
+    {
+        platform::db::Query q(tdb.Db());
+        for (const char* sql : {"UPDATE PARAMETROS SET MOSTRAR_SOMENTE_PROD_COM_EST = 'S', MOSTRAR_ESTOQUE_VENDA = 'N' "
+                                "WHERE COD_EMP = 1",
+                                "UPDATE OR INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) "
+                                "VALUES (2701, 1, 1, 5) MATCHING (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE)"}) {
+            q.SetSQL(sql);
+            q.ExecSQL();
+        }
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    TFrmConsProd comEstoque(nullptr, dm);
+    comEstoque.Show();
+    ProcessEvents();
+    comEstoque.EdtConsulta->SetText("A");
+    comEstoque.Pesquisa();
+    EXPECT_EQ(comEstoque.Grade->RowCount(), 2);
+    EXPECT_EQ(comEstoque.Grade->Cells(1, 1), "ARROZ BRANCO TIPO 1 5KG");
+    comEstoque.Close();
+
     TFrmTotalProdutos t(nullptr);
     t.Preenche(Currency::FromString("1234,5"), Currency::FromString("0"));
     EXPECT_EQ(t.Caption(), "Total dos Produtos");
