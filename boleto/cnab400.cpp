@@ -79,11 +79,11 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
 
     if (retorno.size() < 3) return;
     TOrviTitulo* atual = nullptr;
-    std::string linha;  // one buffer for every line
+    std::string linha, tmp;  // one buffer for every line
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         linha.assign(retorno[i]);
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
-        const std::string tipo = Copy(linha, 1, 1);
+        const std::string_view tipo = CopyView(linha, 1, 1, tmp);
         if (tipo == "4") {
             LerRetorno400Transacao4(atual, linha);
         } else if (tipo == "1") {
