@@ -12,6 +12,8 @@
 #include "compras_fixture.h"
 #include "nota_fornecedor.h"
 
+#include <iostream>
+
 namespace {
 
 using namespace backoffice::purchases;
@@ -31,6 +33,15 @@ protected:
 };
 
 TEST(NotaFornecedor, ValidaNoSchemaOficial) {
+    // Signed as a supplier signs: xmlsec1 verifies it, and refuses it changed.
+    std::string xml = backoffice::purchases::testing::NotaFornecedor();
+    if (const auto rc = backoffice::purchases::testing::VerificaXmlsec(xml)) {
+        EXPECT_EQ(*rc, 0);
+        xml.replace(xml.find("<vUnTrib>5"), 10, "<vUnTrib>4");
+        EXPECT_NE(backoffice::purchases::testing::VerificaXmlsec(xml).value_or(0), 0);
+    } else {
+        std::cout << "xmlsec1 is not installed: the signature is not checked by it\n";
+    }
     const std::string pasta = fiscal::nfe::testing::NewestSchemaFolder();
     if (pasta.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
     const auto r = fiscal::nfe::ValidarSchemaNFe(backoffice::purchases::testing::NotaFornecedor(), pasta);

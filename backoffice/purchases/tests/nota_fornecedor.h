@@ -9,7 +9,14 @@
 #include <platform/cert/tests/testpki.h>
 #include <platform/cert/xmlsign.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
 #include <string>
+
+#include <sys/wait.h>
 
 namespace backoffice::purchases::testing {
 
@@ -66,6 +73,20 @@ inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321
     o.element = "infNFe";
     o.signatureParent = "NFe";
     return platform::cert::signXml(w.Xml(), cert, o);
+}
+
+// Exit status of `xmlsec1 --verify` on the note against the test CA; empty
+// when the tool is not installed.
+inline std::optional<int> VerificaXmlsec(const std::string& xml) {
+    if (std::system("command -v xmlsec1 >/dev/null 2>&1") != 0) return std::nullopt;
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    const std::filesystem::path arq = pki.dir / ("fornecedor_" + std::to_string(std::random_device{}()) + ".xml");
+    std::ofstream(arq, std::ios::binary) << xml;
+    const std::string cmd = "xmlsec1 --verify --trusted-pem " + pki.caCert.string() +
+                            " --id-attr:Id infNFe " + arq.string() + " >/dev/null 2>&1";
+    const int rc = std::system(cmd.c_str());
+    std::filesystem::remove(arq);
+    return WEXITSTATUS(rc);
 }
 
 }  // namespace backoffice::purchases::testing
