@@ -107,10 +107,84 @@ int TFiscalECF::VendeItemECF(const std::string& codigo, const std::string& descr
     // A negative discount is a surcharge of the same amount.
     const bool acrescimo = desconto < Currency();
     const double valor = std::fabs(desconto.ToDouble());
-    return Executa(false, [&](auto& d) {
+    const int r = Executa(false, [&](auto& d) {
         d.VendeItem(util::PadLeft(codigo, 13, '0'), descricao, aliquota, quantidade.ToDouble(),
                     valorUnitario.ToDouble(), valor, unidade, "$", acrescimo ? "A" : "D", -1);
     });
+    if (PosComandoECF) PosComandoECF(dm_.sessao.ModeloECF);
+    return r;
+}
+
+int TFiscalECF::LeituraMemoriaFiscalDataECF(bool completa, sys::TDateTime inicio, sys::TDateTime fim) {
+    return Executa(true, [&](auto& d) {
+        if (completa) d.PafMF_LMFC_Impressao(inicio, fim);
+        else d.PafMF_LMFS_Impressao(inicio, fim);
+    });
+}
+
+int TFiscalECF::LeituraMemoriaFiscalReducaoECF(int crzInicial, int crzFinal, bool completa) {
+    return Executa(true, [&](auto& d) {
+        if (completa) d.PafMF_LMFC_Impressao(crzInicial, crzFinal);
+        else d.PafMF_LMFS_Impressao(crzInicial, crzFinal);
+    });
+}
+
+int TFiscalECF::Espelho(const std::string& arquivo,
+                        const std::function<void(ecf::TOrviECF&, const std::string&)>& f) {
+    const std::string caminho = PastaPAF() + arquivo;
+    const int r = Executa(true, [&](auto& d) {
+        sys::ForceDirectories(PastaPAF());
+        f(d, caminho);
+    });
+    if (r == 0 && !SemImpressora() && dm_.Aviso) dm_.Aviso("Arquivo gravado em : \r" + caminho, "", "INFO");
+    return r;
+}
+
+int TFiscalECF::EspelhoMemoriaFiscalDataECF(bool completa, sys::TDateTime inicio, sys::TDateTime fim) {
+    return Espelho(completa ? "EspelhoLMFC.txt" : "EspelhoLMFS.txt", [&](ecf::TOrviECF& d, const std::string& c) {
+        if (completa) d.PafMF_LMFC_Espelho(inicio, fim, c);
+        else d.PafMF_LMFS_Espelho(inicio, fim, c);
+    });
+}
+
+int TFiscalECF::EspelhoMemoriaFiscalReducaoECF(int crzInicial, int crzFinal, bool completa) {
+    return Espelho(completa ? "EspelhoLMFC.txt" : "EspelhoLMFS.txt", [&](ecf::TOrviECF& d, const std::string& c) {
+        if (completa) d.PafMF_LMFC_Espelho(crzInicial, crzFinal, c);
+        else d.PafMF_LMFS_Espelho(crzInicial, crzFinal, c);
+    });
+}
+
+int TFiscalECF::EspelhoMFDDataECF(sys::TDateTime inicio, sys::TDateTime fim) {
+    return Espelho("EspelhoMFD_Data.txt",
+                   [&](ecf::TOrviECF& d, const std::string& c) { d.PafMF_MFD_Espelho(inicio, fim, c); });
+}
+
+int TFiscalECF::EspelhoMFDCOOECF(int cooInicial, int cooFinal) {
+    return Espelho("EspelhoMFD_COO.txt",
+                   [&](ecf::TOrviECF& d, const std::string& c) { d.PafMF_MFD_Espelho(cooInicial, cooFinal, c); });
+}
+
+int TFiscalECF::ProgramaAliquotaECF(bool iss, Currency aliquota) {
+    if (!dm_.Pergunta ||
+        !dm_.Pergunta("Confirma a programação da alíquota " + sys::FormatCurr("0.00", aliquota),
+                      "Programação de Alíquota"))
+        return 0;
+    return Executa(false, [&](auto& d) { d.ProgramaAliquota(aliquota.ToDouble(), iss ? 'S' : 'T', ""); });
+}
+
+int TFiscalECF::ProgramaRelatorioGerencialECF(const std::string& posicao, std::string descricao) {
+    const int r = Executa(false, [&](auto& d) { d.ProgramaRelatoriosGerenciais(descricao, posicao); });
+    if (r == 0 && dm_.Aviso) dm_.Aviso("Relatório Gerencial programado", "", "INFO");
+    return r;
+}
+
+std::string TFiscalECF::ContadorRelatorioGerencialECF() {
+    std::string contador;
+    Executa(false, [&](auto& d) {
+        d.LerTotaisRelatoriosGerenciais();
+        if (d.RelatoriosGerenciais().Count() > 0) contador = std::to_string(d.RelatoriosGerenciais()[0]->Contador);
+    });
+    return contador;
 }
 
 int TFiscalECF::CancelaItemECF(int item) {

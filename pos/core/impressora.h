@@ -43,6 +43,8 @@ public:
     // The model code whose printer reports the COO one ahead (station setting).
     int ModeloCOOAdiantado = 2;
     TVendaPreVenda VendaPreVenda;
+    // Runs after each item command, with ModeloECF, whether it succeeded or not.
+    std::function<void(int modelo)> PosComandoECF;
 
     void CortaPapelECF();
     int SangriaECF(Currency valor);
@@ -122,6 +124,25 @@ public:
     // driver's low-paper notice); the events without a handler stay empty.
     void LigaEventos();
 
+    // Fiscal-memory readings (complete or simplified) by dates or Z counters;
+    // skipped without a printer.
+    int LeituraMemoriaFiscalDataECF(bool completa, platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
+    int LeituraMemoriaFiscalReducaoECF(int crzInicial, int crzFinal, bool completa);
+    // Their mirrors and the MFD mirror written to files of the PAF folder
+    // (signed by the component), with the file's name shown; skipped without
+    // a printer.
+    int EspelhoMemoriaFiscalDataECF(bool completa, platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
+    int EspelhoMemoriaFiscalReducaoECF(int crzInicial, int crzFinal, bool completa);
+    int EspelhoMFDDataECF(platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
+    int EspelhoMFDCOOECF(int cooInicial, int cooFinal);
+    // Programs a rate (ISS "S", else "T") once the user confirms, and a
+    // management report at a position.
+    int ProgramaAliquotaECF(bool iss, Currency aliquota);
+    int ProgramaRelatorioGerencialECF(const std::string& posicao, std::string descricao);
+    // The counter of the printer's first management report ("" when unread).
+    std::string ContadorRelatorioGerencialECF();
+    static std::string RetiraPontoVirgula(std::string_view texto) { return TDM::RetiraPonto(texto); }
+
     // Unblocks a printer blocked by the day's Z, only on the virtual printer
     // in training mode; then runs the Z or X the printer asks for.
     void VerificaEcfBloqueada(bool treinamento);
@@ -136,6 +157,7 @@ public:
 private:
     void CortaSePedido();
     template <class F> int Executa(bool pulaSem, F&& f);
+    int Espelho(const std::string& arquivo, const std::function<void(devices::ecf::TOrviECF&, const std::string&)>& f);
     void Mostra(const std::string& texto);
     int NumeroOuZero(const std::string& texto) const;
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace pos {
 namespace {
@@ -18,7 +19,10 @@ using testing::Estacao;
 // A printer that records every call and answers from fields.
 class Gravador : public ecf::TOrviECFClass {
 public:
-    Gravador() : ecf::TOrviECFClass(nullptr) { modeloStr_ = "Gravador"; }
+    Gravador() : ecf::TOrviECFClass(nullptr) {
+        modeloStr_ = "Gravador";
+        mfd_ = true;
+    }
     std::vector<std::string> chamadas;
     ecf::TOrviECFEstado estado = ecf::TOrviECFEstado::estLivre;
     int coo = 100;
@@ -70,6 +74,31 @@ public:
     void AbreRelatorioGerencial(int i) override { chamadas.push_back("AbreGerencial " + std::to_string(i)); }
     void LinhaRelatorioGerencial(const std::string& l, int) override { chamadas.push_back("Linha " + l); }
     void FechaRelatorio() override { chamadas.push_back("FechaRelatorio"); }
+    void LeituraMemoriaFiscal(sys::TDateTime, sys::TDateTime, bool simplificada) override {
+        chamadas.push_back(std::string("LMF datas ") + (simplificada ? "S" : "C"));
+    }
+    void LeituraMemoriaFiscal(int de, int ate, bool simplificada) override {
+        chamadas.push_back("LMF " + std::to_string(de) + "-" + std::to_string(ate) + (simplificada ? " S" : " C"));
+    }
+    void LeituraMemoriaFiscalSerial(int de, int ate, std::vector<std::string>& linhas, bool) override {
+        linhas = {"MEMORIA FISCAL " + std::to_string(de) + "-" + std::to_string(ate)};
+    }
+    void EspelhoMFD_DLL(int de, int ate, const std::string& arquivo, const ecf::TOrviECFTipoDocumentoSet&) override {
+        std::ofstream(arquivo) << "MFD " << de << "-" << ate << "\n";
+    }
+    void ProgramaAliquota(double a, char tipo, const std::string&) override {
+        chamadas.push_back("Aliquota " + sys::FormatFloat("0.00", a) + " " + tipo);
+    }
+    void ProgramaRelatorioGerencial(std::string& d, const std::string& pos) override {
+        chamadas.push_back("ProgramaGerencial " + pos + " " + d);
+    }
+    void LerTotaisRelatoriosGerenciais() override {
+        auto r = std::make_unique<ecf::TOrviECFRelatorioGerencial>();
+        r->Indice = "01";
+        r->Contador = 7;
+        RelatoriosGerenciais().Clear();
+        RelatoriosGerenciais().Add(std::move(r));
+    }
     void CarregaFormasPagamento() override {
         ecf::TOrviECFClass::CarregaFormasPagamento();
         auto f = std::make_unique<ecf::TOrviECFFormaPagamento>();
@@ -393,6 +422,60 @@ TEST_F(Caixa, ReducaoZGravaMapaResumoEItensPorTotalizador) {
               "01T1800=1000.25 F1=200.00 N1=0.00");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ABRE_FECHA_CAIXA WHERE DATA_FECHA = '2026-12-19'"), "2");
     EXPECT_EQ(Um("SELECT MAX(STATUS_EXPORTA) FROM ITENS_MAPA_RESUMO"), "0");
+}
+
+TEST_F(Caixa, LeiturasEspelhosEProgramacaoPelaFachada) {
+    std::vector<std::string> assinados;
+    impressora.OnPAFCalcEAD = [&](const std::string& a) { assinados.push_back(a); };
+    const sys::TDateTime hoje = sys::Date();
+    EXPECT_EQ(fiscal.LeituraMemoriaFiscalDataECF(true, hoje - 30, hoje), 0);
+    EXPECT_EQ(fiscal.LeituraMemoriaFiscalReducaoECF(3, 9, false), 0);
+    EXPECT_EQ(gravador->chamadas, (std::vector<std::string>{"LMF datas C", "LMF 3-9 S"}));
+
+    // Mirrors go to the PAF folder, signed once by the component, and their name is shown.
+    EXPECT_EQ(fiscal.EspelhoMemoriaFiscalReducaoECF(1, 4, true), 0);
+    EXPECT_EQ(fiscal.EspelhoMFDCOOECF(10, 12), 0);
+    const std::string lmfc = fiscal.PastaPAF() + "EspelhoLMFC.txt", mfd = fiscal.PastaPAF() + "EspelhoMFD_COO.txt";
+    EXPECT_EQ(assinados, (std::vector<std::string>{lmfc, mfd}));
+    EXPECT_EQ(avisos, (std::vector<std::string>{"Arquivo gravado em : \r" + lmfc, "Arquivo gravado em : \r" + mfd}));
+    std::string linha;
+    std::getline(std::ifstream(lmfc), linha);
+    EXPECT_NE(linha.find("MEMORIA FISCAL 1-4"), std::string::npos) << linha;
+    std::getline(std::ifstream(mfd), linha);
+    EXPECT_EQ(linha, "MFD 10-12");
+
+    // A rate only once confirmed; ISS as "S".
+    gravador->chamadas.clear();
+    std::vector<std::string> perguntas;
+    bool sim = false;
+    dm.Pergunta = [&](const std::string& t, const std::string& titulo) {
+        perguntas.push_back(t + "|" + titulo);
+        return sim;
+    };
+    EXPECT_EQ(fiscal.ProgramaAliquotaECF(false, Currency(18)), 0);
+    sim = true;
+    EXPECT_EQ(fiscal.ProgramaAliquotaECF(true, Currency::FromString("5")), 0);
+    EXPECT_EQ(perguntas.front(), "Confirma a programação da alíquota 18,00|Programação de Alíquota");
+    EXPECT_EQ(fiscal.ProgramaRelatorioGerencialECF("02", "MESA"), 0);
+    EXPECT_EQ(avisos.back(), "Relatório Gerencial programado");
+    EXPECT_EQ(gravador->chamadas, (std::vector<std::string>{"Aliquota 5,00 S", "ProgramaGerencial 02 MESA"}));
+    EXPECT_EQ(fiscal.ContadorRelatorioGerencialECF(), "7");
+    EXPECT_EQ(TFiscalECF::RetiraPontoVirgula("1.234,56"), "123456");
+
+    // The item hook runs with the model, even after a refused item.
+    std::vector<int> pos;
+    fiscal.PosComandoECF = [&](int m) { pos.push_back(m); };
+    fiscal.VendeItemECF("1", "A", "T01", "UN", Currency(1), Currency(10), Currency());
+    EXPECT_EQ(pos, std::vector<int>{1});
+
+    // No printer: readings and mirrors skip.
+    dm.sessao.ModeloECF = 99;
+    gravador->chamadas.clear();
+    const auto antes = avisos.size();
+    EXPECT_EQ(fiscal.LeituraMemoriaFiscalDataECF(false, hoje, hoje), 0);
+    EXPECT_EQ(fiscal.EspelhoMFDDataECF(hoje, hoje), 0);
+    EXPECT_TRUE(gravador->chamadas.empty());
+    EXPECT_EQ(avisos.size(), antes);
 }
 
 }  // namespace
