@@ -553,6 +553,27 @@ int TDM::ContaNFCePendentes(sys::TDateTime desde) {
     return n;
 }
 
+int TDM::UltimoCOOVendido() {
+    TransactionScope scope(IBTransaction());
+    Query q(*db_);
+    q.SetSQL("SELECT MAX(COD_VEN) CODVEN FROM VENDAS WHERE DATA_VEN = :DATA");
+    q.ParamByName("DATA").SetAsDate(sys::Date());
+    q.Open();
+    const int venda = q.FieldByName("CODVEN").AsInteger();
+    q.Close();
+    int coo = 0;
+    if (venda > 0) {
+        q.SetSQL("SELECT CUPOM_FISCAL_VEN FROM VENDAS WHERE COD_VEN = :CODVEN AND CANCELADA_VEN = 0");
+        q.ParamByName("CODVEN").SetAsInteger(venda);
+        q.Open();
+        coo = !q.Eof() && q.FieldByName("CUPOM_FISCAL_VEN").AsInteger() > 0 ? q.FieldByName("CUPOM_FISCAL_VEN").AsInteger()
+                                                                             : -1;
+        q.Close();
+    }
+    scope.Commit();
+    return coo;
+}
+
 std::string TDM::BuscaIndiceForma(int codForma) {
     try {
         TransactionScope scope(IBTransaction());

@@ -169,6 +169,9 @@ public:
     std::string IndiceRelGerencial(const std::string& tipo);
     // Pending NFC-e of the station's series from `desde` on.
     int ContaNFCePendentes(platform::sys::TDateTime desde);
+    // The coupon of today's last sale: 0 without a sale today, -1 when that
+    // sale is cancelled or has no coupon.
+    int UltimoCOOVendido();
     std::string BuscaIndiceForma(int codForma);
     std::string BuscaDescricaoFormaNaECF(int codForma);
     void CancelaVenda(int cooVenda);

@@ -370,5 +370,17 @@ TEST_F(Estacao, IndiceGerencialEPendentes) {
     EXPECT_EQ(dm.ContaNFCePendentes(sys::Date() + 1), 0);
 }
 
+TEST_F(Estacao, UltimoCupomDoDia) {
+    EXPECT_EQ(dm.UltimoCOOVendido(), 0);
+    Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES "
+         "(5, 1, 1, CURRENT_DATE, 0, 321)",
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES "
+         "(9, 1, 1, CURRENT_DATE - 1, 0, 999)"});
+    EXPECT_EQ(dm.UltimoCOOVendido(), 321);
+    Sql({"INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES "
+         "(6, 1, 1, CURRENT_DATE, 1, 322)"});
+    EXPECT_EQ(dm.UltimoCOOVendido(), -1);
+}
+
 }  // namespace
 }  // namespace pos
