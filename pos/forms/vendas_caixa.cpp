@@ -370,20 +370,23 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm
     EdtConsulta = Novo<common::TEdit>(this, "EdtConsulta", 350, 18, 400, 26);
     EdtConsulta->SetCharCase(ui::CharCase::UpperCase);
     Grade = Novo<ui::StringGrid>(this, "Grade", 8, 56, 744, 370);
-    Grade->SetColCount(5);
+    const char* cab[] = {"Código de Barras", "Nome", "Referência", "Estoque", "Unidade", "Preço A Vista",
+                         "Preço A Prazo", "CST", "IPPT", "IAT", "Localização"};
+    const int larg[] = {120, 260, 80, 70, 50, 80, 80, 40, 40, 30, 90};
+    Grade->SetColCount(11);
     Grade->SetRowCount(1);
-    const char* cab[] = {"Código de Barras", "Nome", "Estoque", "Unidade", "Preço"};
-    const int larg[] = {130, 330, 80, 70, 110};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 11; ++i) {
         Grade->SetCells(i, 0, cab[i]);
         Grade->SetColWidths(i, larg[i]);
     }
+    // Only the price of the current table is shown.
+    Grade->SetColWidths(dm.TabelaPrecoPrazo == 1 ? 5 : 6, 0);
     Rotulo(this, "StatusBar", "[F3] Nova Consulta       [ESC]  Sair              [ALT + M] Menu Fiscal       [F2] Consulta código de barras",
            8, 432, 744, 20, 8);
     try {
         const std::string mostra = util::Trim(
             dm_.RetornaStringTabela("MOSTRAR_ESTOQUE_VENDA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp));
-        if (mostra.empty() || mostra == "N") Grade->SetColWidths(2, 0);
+        if (mostra.empty() || mostra == "N") Grade->SetColWidths(3, 0);
         somenteComEstoque_ = util::Trim(dm_.RetornaStringTabela("MOSTRAR_SOMENTE_PROD_COM_EST", "PARAMETROS",
                                                                 "COD_EMP", dm_.sessao.CodEmp)) == "S";
     } catch (const std::exception&) {
@@ -396,7 +399,15 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm
         else if (k == ui::VK_RETURN && EdtConsulta->Focused()) Pesquisa();
         else if (k == ui::VK_RETURN && Grade->Focused()) Escolhe(true);
         else if (k == ui::VK_F3) EdtConsulta->SetFocus();
-        else if (k == ui::VK_F2) {
+        else if (Grade->Focused() && std::isalpha(static_cast<unsigned char>(k)) && k < 128) {
+            // A letter moves to the first product whose name starts with it.
+            const char letra = static_cast<char>(std::toupper(static_cast<unsigned char>(k)));
+            for (std::size_t i = 0; i < linhas_.size(); ++i)
+                if (!linhas_[i].nome.empty() && std::toupper(static_cast<unsigned char>(linhas_[i].nome[0])) == letra) {
+                    Grade->SetRow(static_cast<int>(i) + 1);
+                    break;
+                }
+        } else if (k == ui::VK_F2) {
             TFrmConsProdCodBarra c(this, dm_);
             c.ShowModal();
             EdtConsulta->SetFocus();
@@ -421,7 +432,8 @@ void TFrmConsProd::Pesquisa() {
     platform::db::TransactionScope scope(dm_.IBTransaction());
     platform::db::Query q(dm_.IBDatabaseServer());
     q.SetSQL("SELECT P.COD_PRO, P.NOME_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, "
-             "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :EMP) ESTOQUE "
+             "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :EMP) ESTOQUE, "
+             "P.REFERENCIA_PRO, P.CST_CF_EST, P.TIPO_PRODUCAO, 'T' IAT, P.LOCALIZACAO_PRO "
              "FROM PRODUTO P LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE " +
              condicao + " AND P.ATIVO_PRO = 'S'" +
              (somenteComEstoque_
@@ -440,9 +452,12 @@ void TFrmConsProd::Pesquisa() {
     for (int r = 1; !q.Eof(); q.Next(), ++r) {
         Grade->SetCells(0, r, q.Fields(2).AsString());
         Grade->SetCells(1, r, q.Fields(1).AsString());
-        Grade->SetCells(2, r, sys::FormatCurr(",0.000", q.Fields(6).AsCurrency()));
-        Grade->SetCells(3, r, q.Fields(3).AsString());
-        Grade->SetCells(4, r, Dinheiro(dm_.TabelaPrecoPrazo == 1 ? q.Fields(5).AsCurrency() : q.Fields(4).AsCurrency()));
+        Grade->SetCells(2, r, q.Fields(7).AsString());
+        Grade->SetCells(3, r, sys::FormatCurr(",0.000", q.Fields(6).AsCurrency()));
+        Grade->SetCells(4, r, q.Fields(3).AsString());
+        Grade->SetCells(5, r, Dinheiro(q.Fields(4).AsCurrency()));
+        Grade->SetCells(6, r, Dinheiro(q.Fields(5).AsCurrency()));
+        for (int c = 8; c <= 11; ++c) Grade->SetCells(c - 1, r, q.Fields(c).AsString());
     }
     q.Close();
     scope.Commit();

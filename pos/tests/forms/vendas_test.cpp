@@ -214,7 +214,25 @@ TEST_F(TelaDeVendas, ConsultaDePrecoPorCodigoDeBarras) {
     comEstoque.Pesquisa();
     EXPECT_EQ(comEstoque.Grade->RowCount(), 2);
     EXPECT_EQ(comEstoque.Grade->Cells(1, 1), "ARROZ BRANCO TIPO 1 5KG");
+    EXPECT_EQ(comEstoque.Grade->Cells(5, 1), "27,90");
     comEstoque.Close();
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE PARAMETROS SET MOSTRAR_SOMENTE_PROD_COM_EST = 'N' WHERE COD_EMP = 1");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    // A letter typed in the grid goes to the first name starting with it.
+    TFrmConsProd todos(nullptr, dm);
+    todos.Show();
+    ProcessEvents();
+    todos.EdtConsulta->SetText("");
+    todos.Pesquisa();
+    ASSERT_GT(todos.Grade->RowCount(), 3);
+    Focus(*todos.Grade);
+    PressKey('q');
+    EXPECT_EQ(todos.Grade->Cells(1, todos.Grade->Row()), "QUEIJO MUSSARELA KG");
+    todos.Close();
 
     TFrmTotalProdutos t(nullptr);
     t.Preenche(Currency::FromString("1234,5"), Currency::FromString("0"));
