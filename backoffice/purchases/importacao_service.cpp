@@ -65,10 +65,15 @@ std::vector<ProblemaImportacao> ImportacaoService::Processa(DadosNotaXml& d, int
     codFor = VerificaFor(d.fornecedor);
     if (codFor == 0) p.push_back({"FORNECEDOR", "NÃO ENCONTRADO", "CADASTRAR", 0});
     if (ProgramaNFe() && linhaFiscal && fiscais) VerificaIcmsCfop(*linhaFiscal, *fiscais, p);
+    VerificaProd(d.linhas, codFor, p);
+    return p;
+}
+
+void ImportacaoService::VerificaProd(std::vector<LinhaXml>& linhas, int codFor, std::vector<ProblemaImportacao>& p) {
     db::Transaction t(db_);
     db::TransactionScope s(t);
     db::Query q(db_, t);
-    for (auto& l : d.linhas) {
+    for (auto& l : linhas) {
         bool achou = false;
         // An empty barcode ("SEM GTIN" included) names no product.
         if (!l.ean.empty()) {
@@ -100,7 +105,6 @@ std::vector<ProblemaImportacao> ImportacaoService::Processa(DadosNotaXml& d, int
             p.push_back({"PRODUTO", "NÃO ENCONTRADO COD: " + l.codigo, "CADASTRAR", l.seq});
     }
     s.Commit();
-    return p;
 }
 
 int ImportacaoService::CadastraFornecedor(const FornecedorXml& f) {

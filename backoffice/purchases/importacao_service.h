@@ -58,6 +58,9 @@ public:
     // program also checks the rate and CFOP of `linhaFiscal` between the two.
     std::vector<ProblemaImportacao> Processa(DadosNotaXml& d, int& codFor, const LinhaXml* linhaFiscal = nullptr,
                                              CodigosFiscais* fiscais = nullptr);
+    // The product check of "Processar": each line by barcode, then by the
+    // supplier's code; a problem row for each line left without a product.
+    void VerificaProd(std::vector<LinhaXml>& linhas, int codFor, std::vector<ProblemaImportacao>& problemas);
     // The ICMS group of the line's rate and its entry CFOP; a problem row
     // ("ICMS" or "CFOP") for each one not registered.
     void VerificaIcmsCfop(const LinhaXml& l, CodigosFiscais& c, std::vector<ProblemaImportacao>& problemas);
