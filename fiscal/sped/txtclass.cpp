@@ -265,6 +265,11 @@ void TOrviTXTClass::Check(bool condicao, std::string_view msg, const std::vector
   if (!condicao && OnError) OnError(detail::FormatMessage(msg, fmt));
 }
 
+char* TCampo::CopiaLonga(char* d, const char* s, std::size_t n) {
+  std::memcpy(d, s, n);
+  return d + n;
+}
+
 TCampoLinha::operator TCampo() const {
   TLinha l;
   txt->AcrescentaCampo(l, *this);

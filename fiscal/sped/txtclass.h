@@ -85,12 +85,11 @@ class TCampo {
  public:
   // Copies n bytes (n up to kNoLugar) with a few overlapping word moves instead of a
   // byte loop or a library call: fields are short.
+  // Any length, by the library (kept out of line: fields rarely need it).
+  [[gnu::noinline]] static char* CopiaLonga(char* d, const char* s, std::size_t n);
   [[gnu::always_inline]] static char* CopiaCurta(char* d, const char* s, std::size_t n) {
     if (n >= 16) {
-      if (n > 32) {
-        std::memcpy(d, s, n);
-        return d + n;
-      }
+      if (n > 32) return CopiaLonga(d, s, n);
       char t[32];
       std::memcpy(t, s, 16);
       std::memcpy(t + 16, s + n - 16, 16);
@@ -158,7 +157,8 @@ class TLinha {
   }
 
   [[gnu::always_inline]] TLinha& Append(std::string_view v) {
-    if (longo_ || len_ + v.size() > kNoLugar) return AppendLongo(v);
+    // (Compared so that no size can wrap around: len_ never passes kNoLugar.)
+    if (longo_ || v.size() > kNoLugar - len_) return AppendLongo(v);
     TCampo::CopiaCurta(buf_ + len_, v.data(), v.size());
     len_ += v.size();
     return *this;
@@ -178,7 +178,7 @@ class TLinha {
   // Room for n more bytes at the end, for a formatter writing in place; Avanca(k)
   // then takes the first k of them into the line.
   [[gnu::always_inline]] char* Espaco(std::size_t n) {
-    if (!longo_ && len_ + n <= kNoLugar) return buf_ + len_;
+    if (!longo_ && n <= kNoLugar - len_) return buf_ + len_;
     return EspacoLongo(n);
   }
   [[gnu::always_inline]] void Avanca(std::size_t k) {
@@ -366,6 +366,9 @@ class TOrviTXTClass {
       l.Append(Delimitador);
     } else if (size <= 0 && !ReplaceDelimitador) {
       l.Append(Delimitador).Append(TrimString ? Trim(value) : value);
+    } else if (size <= 8 && value.size() <= 8 && !ReplaceDelimitador && Delimitador.size() == 1 &&
+               AcrescentaCurto(l, TrimString ? Trim(value) : value, static_cast<std::size_t>(size), caracter)) {
+      // A short code padded (CST, CFOP): done in place.
     } else {
       AcrescentaTextoGeral(l, value, size, nulo, caracter);
     }
@@ -452,7 +455,7 @@ class TOrviTXTClass {
                      std::string_view mascara = {}) const;
 
   // Trim of the writer: blanks and control characters at both ends.
-  static std::string_view Trim(std::string_view s) {
+  [[gnu::always_inline]] static std::string_view Trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
     while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
@@ -488,6 +491,20 @@ class TOrviTXTClass {
     l.Avanca(static_cast<std::size_t>(p - inicio));
   }
   void AcrescentaTextoGeral(TLinha& l, std::string_view value, int size, bool nulo, char caracter) const;
+  // Up to 8 ASCII bytes padded (or cut) to n (1 to 8) after a one-byte delimiter; false
+  // (nothing written) for any other text.
+  [[gnu::always_inline]] bool AcrescentaCurto(TLinha& l, std::string_view v, std::size_t n, char caracter) const {
+    std::uint64_t w = 0;
+    std::memcpy(&w, v.data(), v.size());
+    if (w & 0x8080808080808080ULL) return false;
+    char* p = l.Espaco(1 + 16);
+    p[0] = Delimitador[0];
+    const std::size_t pad = v.size() < n ? n - v.size() : 0;
+    std::memset(p + 1, caracter, 8);
+    std::memcpy(p + 1 + pad, &w, 8);
+    l.Avanca(1 + n);
+    return true;
+  }
   TCampo MaskedNumber(std::int64_t raw4, std::string_view mask) const;
   int AdicionaTexto(std::string_view aString, bool addDelimiter);
   // Appends the line (and the delimiter) to the buffer as it is, flushing when full.

@@ -41,6 +41,11 @@ void TBloco_C::WriteRegistroC170(TRegistroC100& c100) {
 }
 
 void TBloco_C::WriteComplementosC170(TRegistroC100& c100, TRegistroC170& r) {
+  // Most items have none: one test for all of them.
+  if (r.RegistroC171.Empty() && r.RegistroC172.Empty() && r.RegistroC173.Empty() && r.RegistroC174.Empty() &&
+      r.RegistroC175.Empty() && r.RegistroC176.Empty() && r.RegistroC177.Empty() && r.RegistroC178.Empty() &&
+      r.RegistroC179.Empty() && r.RegistroC180.Empty() && r.RegistroC181.Empty())
+    return;
   WriteRegistroC171(r);
   WriteRegistroC172(r);
   WriteRegistroC173(r);
