@@ -156,4 +156,31 @@ void TFrmSenha::BtnOKClick() {
 
 void TFrmSenha::BtnCancelarClick() { Encerra(); }
 
+TfSenha::TfSenha(ui::Component* owner) : TForm(owner) {
+    SetName("fSenha");
+    SetCaption("Informe Senha");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(260, 74);
+    EdtSenha = new common::TEdit(this);
+    EdtSenha->SetName("EdtSenha");
+    EdtSenha->SetParent(this);
+    EdtSenha->SetPasswordChar(U'*');
+    EdtSenha->SetBounds(12, 10, 236, 24);
+    StatusBar1 = new ui::StatusBar(this);
+    StatusBar1->SetParent(this);
+    StatusBar1->SetAlign(ui::Align::Bottom);
+    StatusBar1->SetSimpleText("Enter confirma / ESC cancela");
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_RETURN) {
+            vsenha = EdtSenha->Text();
+            Close();
+        } else if (k == ui::VK_ESCAPE) {
+            vsenha.clear();
+            EdtSenha->Clear();
+            Close();
+        }
+    };
+}
+
 }  // namespace pos

@@ -36,4 +36,14 @@ private:
     bool recusado_ = false;
 };
 
+// TfSenha: a password prompt ("Informe Senha"). Enter keeps the text in
+// vsenha and closes; Esc empties it and closes.
+class TfSenha : public common::TForm {
+public:
+    explicit TfSenha(platform::ui::Component* owner);
+    common::TEdit* EdtSenha;
+    platform::ui::StatusBar* StatusBar1;
+    std::string vsenha;
+};
+
 }  // namespace pos

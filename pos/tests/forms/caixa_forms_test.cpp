@@ -1,4 +1,5 @@
 #include "pos/forms/caixa_forms.h"
+#include "pos/forms/login_form.h"
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
@@ -32,6 +33,27 @@ TEST_F(Dialogo, ValorEmReaisCanceladoEMemoConfirmado) {
     });
     EXPECT_TRUE(TfrmEntradaValoresDiversos::ValorMemo(texto, "Observações da entrega"));
     EXPECT_EQ(texto, "PORTÃO AZUL");
+}
+
+TEST_F(Dialogo, SenhaConfirmadaOuCancelada) {
+    TfSenha f(nullptr);
+    EXPECT_EQ(f.Caption(), "Informe Senha");
+    EXPECT_EQ(f.StatusBar1->SimpleText(), "Enter confirma / ESC cancela");
+    OnNextModal([&](ui::Form&) {
+        Focus(*f.EdtSenha);
+        Type("s3nha");
+        PressKey(ui::VK_RETURN);
+    });
+    f.ShowModal();
+    EXPECT_EQ(f.vsenha, "s3nha");
+    OnNextModal([&](ui::Form&) {
+        Focus(*f.EdtSenha);
+        Type("x");
+        PressKey(ui::VK_ESCAPE);
+    });
+    f.ShowModal();
+    EXPECT_EQ(f.vsenha, "");
+    EXPECT_EQ(f.EdtSenha->Text(), "");
 }
 
 TEST_F(Dialogo, ImpressoraDeRecibosGuardaODocumento) {
