@@ -963,10 +963,9 @@ int TFechaVenda::FimDaVenda(bool rapida) {
         fim("23");
         etapa("24");
         if (!espelho && !hotel && ImprimeFicha) ImprimeFicha(v.CodVenda, 1);
-        if (valorParcelado_ > Currency() && v.ImprimirComprovanteECF && ImprimeLinhas)
-            ImprimeLinhas(LinhasPromissoria(valorParcelado_));
+        if (valorParcelado_ > Currency() && v.ImprimirComprovanteECF) ImprimePromissoria(valorParcelado_);
         if (TrocoJanela > Currency() && opVale && ImprimeLinhas) {
-            ImprimeLinhas(LinhasContraVale(v.CooVenda, TrocoJanela, dm_.sessao.CodUsu, dm_.sessao.NomeUsu));
+            ImprimeContraVale(TrocoJanela);
             TrocoJanela = Currency();
         }
         fim("24");
@@ -1045,6 +1044,16 @@ TFimConfirmacao TFechaVenda::FechaVendaRapida() {
 }
 
 // --- printed documents --------------------------------------------------------
+
+int TFechaVenda::ImprimePromissoria(Currency valor) {
+    if (ImprimeLinhas) ImprimeLinhas(LinhasPromissoria(valor));
+    return 0;
+}
+
+void TFechaVenda::ImprimeContraVale(Currency valor) {
+    if (ImprimeLinhas)
+        ImprimeLinhas(LinhasContraVale(Venda().CooVenda, valor, dm_.sessao.CodUsu, dm_.sessao.NomeUsu));
+}
 
 std::vector<std::string> TFechaVenda::LinhasPromissoria(Currency valor) {
     const EstadoVenda& v = Venda();

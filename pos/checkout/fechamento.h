@@ -145,6 +145,10 @@ public:
     // The change given on a card (TROCO_CARTAO_H2); false when not written.
     bool GravaTrocoCartaoH2(Currency valor);
     std::vector<std::string> LinhasPromissoria(Currency valor);
+    // The promissory note of the instalments and the exchange voucher of the
+    // change, on the receipt printer (ImprimeLinhas); the note answers 0.
+    int ImprimePromissoria(Currency valor);
+    void ImprimeContraVale(Currency valor);
     bool EfetuaTEFCartao(const std::string& indice, const std::string& documento, Currency valor);
 
     // Payment in another currency (MOEDAS, read whole) and split payment:
