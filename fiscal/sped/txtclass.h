@@ -83,10 +83,10 @@ class TCampo {
   }
 
  public:
-  // Copies n bytes (n up to kNoLugar) with a few overlapping word moves instead of a
-  // byte loop or a library call: fields are short.
   // Any length, by the library (kept out of line: fields rarely need it).
   [[gnu::noinline]] static char* CopiaLonga(char* d, const char* s, std::size_t n);
+  // Copies n bytes with a few overlapping word moves instead of a byte loop or a
+  // library call: fields are short.
   [[gnu::always_inline]] static char* CopiaCurta(char* d, const char* s, std::size_t n) {
     if (n >= 16) {
       if (n > 32) return CopiaLonga(d, s, n);
