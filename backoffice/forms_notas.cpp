@@ -10,6 +10,7 @@
 #include <backoffice/purchases/nota_nfe.h>
 #include <backoffice/purchases/outros_forms.h>
 #include <backoffice/purchases/reg_saidas_form.h>
+#include <backoffice/purchases/livro_form.h>
 #include <backoffice/purchases/mapa_form.h>
 #include <backoffice/purchases/rel_outros.h>
 #include <nfeprogram/send_email_form.h>
@@ -102,7 +103,12 @@ bp::ContextoNota Contexto() {
         f.ShowModal();
     };
     ctx.mostraRegistro = [](int codigo, bool entradas) {
-        if (entradas) return;  // the entries-book register shows its records from its own consult
+        if (entradas) {
+            bp::TFrmRegEntradas f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+            f.Mostra(bp::LivroEntradasService(DM()->IBDatabase()).Le(codigo));
+            f.ShowModal();
+            return;
+        }
         if (auto r = bp::LeRegistroSaidas(DM()->IBDatabase(), codigo)) {
             bp::TFrmRegSaidas f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
             f.Mostra(*r);

@@ -127,10 +127,10 @@ Currency PercentualFrete(Currency frete, Currency totalProdutos, Currency descon
     return frete * kCem / base;
 }
 
-std::vector<LinhaLivro> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
+std::vector<LinhaLivroNota> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
                                     Currency percentualFrete, ValoresIcmsLivro icms) {
     if (itens.size() != valores.size()) throw std::invalid_argument("itens e valores diferem");
-    std::map<std::pair<std::string, Currency>, LinhaLivro> grupos;
+    std::map<std::pair<std::string, Currency>, LinhaLivroNota> grupos;
     for (std::size_t k = 0; k < itens.size(); ++k) {
         const auto& v = valores[k];
         auto& l = grupos[{Aparado(itens[k].cfop), v.aliq}];
@@ -140,7 +140,7 @@ std::vector<LinhaLivro> LinhasLivro(const std::vector<ItemCalculo>& itens, const
         l.isentas += v.isentas;
         l.outras += v.outras;
     }
-    std::vector<LinhaLivro> saida;
+    std::vector<LinhaLivroNota> saida;
     int ordem = 0;
     for (auto& [chave, l] : grupos) {
         l.ordem = ++ordem;

@@ -112,7 +112,7 @@ std::vector<Parcela> DivideParcelas(Currency total, Currency freteNaPrimeira, co
                                     platform::sys::TDateTime emissao);
 
 // One line of a fiscal-book record.
-struct LinhaLivro {
+struct LinhaLivroNota {
     int ordem = 0;
     std::string cfop;
     Currency valorTotal, baseCalculo, valorIcms, isentas, outras, aliquota;
@@ -125,7 +125,7 @@ enum class ValoresIcmsLivro {
 
 // One line per (CFOP, rate) of the items, ordered by CFOP then rate; each
 // total grows by `percentualFrete` percent.
-std::vector<LinhaLivro> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
+std::vector<LinhaLivroNota> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
                                     Currency percentualFrete, ValoresIcmsLivro icms);
 
 // freight × 100 / (products + discount), 0 without freight.

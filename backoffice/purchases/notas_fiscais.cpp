@@ -166,7 +166,7 @@ void GravaTotaisNota(db::Transaction& t, int codNf, const TotaisNota& tt, const 
 // One book record with its lines: the exits book, or the entries book of an
 // entry note (its supplier given).
 int GravaRegistroLivro(db::Transaction& t, bool entradas, TDateTime data, int codEmp, int codFor, Currency valorTotal,
-                       const NotaGerada& nota, const Destinatario& dest, const std::vector<LinhaLivro>& linhas) {
+                       const NotaGerada& nota, const Destinatario& dest, const std::vector<LinhaLivroNota>& linhas) {
     db::StoredProc sp(t.Owner(), t, entradas ? "SP_INSERT_REG_ENTRADAS" : "SP_INSERT_REG_SAIDAS");
     sp.ParamByName("DATA").SetAsDate(data);
     sp.ParamByName("CNPJ").SetAsString(dest.cnpj);
@@ -864,9 +864,9 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
             }
             const Destinatario dest = codCli > 0 ? LeCliente(t, codCli, kErroDestinatarioSintegra)
                                                  : LeFornecedor(t, codFor, kErroDestinatarioSintegra);
-            std::vector<LinhaLivro> linhas;
+            std::vector<LinhaLivroNota> linhas;
             if (comCupom) {
-                LinhaLivro l;
+                LinhaLivroNota l;
                 l.ordem = 1;
                 l.cfop = std::to_string(EstadoEmpresa(t, codEmp) == dest.uf ? cfopCupomEstado : cfopCupomFora);
                 linhas.push_back(l);

@@ -2,6 +2,7 @@
 // transaction (taxes, totals from the items, book record, instalments tied
 // to the note), the billing split, the exits-book balance, the stock check
 // of other exits and the consult's refusal of an invoiced movement.
+#include <backoffice/purchases/livro.h>
 #include <backoffice/purchases/notas_fiscais.h>
 
 #include <db/testing/temp_database.h>
@@ -450,6 +451,14 @@ TEST_F(OutrasEntradas, NotaDaEntradaVaiAoLivroDeEntradas) {
                     std::to_string(nota.codRegistro)),
               C("30"));
     EXPECT_EQ(Conta("SELECT COD_NF FROM OUTRAS_ENTRADAS WHERE COD_OUTRA = 1"), nota.codNf);
+    // The entries-book register reads the record back as it shows it.
+    const bp::RegistroLivro reg = bp::LivroEntradasService(tdb.Db()).Le(nota.codRegistro);
+    EXPECT_EQ(reg.codigo, nota.codRegistro);
+    EXPECT_EQ(reg.numero, nota.numero);
+    EXPECT_EQ(reg.codFor, 5);
+    EXPECT_EQ(reg.fornecedor, "FORNECEDOR SP");
+    EXPECT_EQ(reg.emitente, "P");
+    EXPECT_EQ(reg.total, C("30"));
 }
 
 }  // namespace
