@@ -141,6 +141,17 @@ bool DestinatarioNoEstado(db::Database& banco, int codEmp, bool fornecedor, int 
     return !q.Eof() && Trim(q.FieldByName("EST_EMP").AsString()) == Trim(q.FieldByName("UF").AsString());
 }
 
+std::string InformacoesDoCfopVenda(db::Database& banco, int codPro, bool dentroEstado) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL(std::string("SELECT C.INF_COMPL_NF FROM PRODUTO P INNER JOIN CFOP C ON C.COD_CFO = P.") +
+             (dentroEstado ? "CFOP_VENDAS_CF_EST" : "CFOP_VENDAS_CF_FORA") + " WHERE P.COD_PRO = :P");
+    q.ParamByName("P").SetAsInteger(codPro);
+    q.Open();
+    return q.Eof() ? std::string() : Trim(q.Fields(0).AsString());
+}
+
 std::optional<std::string> RecusaCfop(int tipoNota, bool dentroEstado, const std::string& cfop) {
     const std::string c = Trim(cfop);
     if (c.empty()) return std::string("Digite o CFOP");

@@ -44,6 +44,9 @@ void ExcluiNotaFiscal(platform::db::Database& banco, int codNf);
 bool NotaEnviada(platform::db::Database& banco, int codNf);
 // Whether the company's state equals the addressee's (both trimmed).
 bool DestinatarioNoEstado(platform::db::Database& banco, int codEmp, bool fornecedor, int codigo);
+// The trimmed INF_COMPL_NF of the product's sale CFOP for final consumers,
+// in state or out of it; "" without one.
+std::string InformacoesDoCfopVenda(platform::db::Database& banco, int codPro, bool dentroEstado);
 
 // The CFOP's first digit for the note type and the addressee's state;
 // the refusal's message, or nothing.

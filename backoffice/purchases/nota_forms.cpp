@@ -2,6 +2,7 @@
 
 #include "backoffice/purchases/notas_forms_comum.h"
 
+#include <common/text_helpers.h>
 #include <platform/db/query.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -292,6 +293,19 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     MemoObs->OnChange = [this](ui::Component&) {
         if (MemoObs->Lines().Count() > 7) ui::ShowMessage("não ultrapasse 7 linhas");
     };
+    // Enter makes a new line in the memo, and what is typed there is in capitals.
+    MemoObs->OnEnter = [this](ui::Component&) { SetKeyPreview(false); };
+    MemoObs->OnExit = [this](ui::Component&) { SetKeyPreview(true); };
+    MemoObs->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (k >= U'a' && k <= U'z') k = k - U'a' + U'A';
+    };
+    // Leaving any CST field checks the ICMS CST.
+    for (auto* e : {EdtCST, EdtCstPis, EdtCstCofins, EdtCsosn, EdtCstIpi})
+        e->OnExit = [this](ui::Component&) {
+            if (BarraTemFoco() || BtnItens->Focused() || common::ValidaCST(Trim(EdtCST->Text()))) return;
+            ui::ShowMessage("CST Inválido");
+            Foca(EdtCST);
+        };
     EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
     EdtCFOP->OnExit = [this](ui::Component&) {
         if (!BarraTemFoco() && !BtnItens->Focused()) ConfereCFOP();
@@ -1061,6 +1075,11 @@ TFrmDadosNotaFiscal::TFrmDadosNotaFiscal(ui::Component* owner, db::Database& db,
 void TFrmDadosNotaFiscal::FormShow() {
     EdtDataSaida->SetText(platform::sys::DateToStr(platform::sys::Date()));
     EdtHoraSaida->SetText(platform::sys::FormatDateTime("hh:nn:ss", platform::sys::Now()));
+    // A sale's note starts with the notes of its current item's CFOP, by the
+    // state of this sale's customer.
+    if (mov_.origem == OrigemNota::Venda && mov_.codProAtual > 0)
+        MemoObs->SetText(InformacoesDoCfopVenda(
+            db_, mov_.codProAtual, DestinatarioNoEstado(db_, mov_.codEmp, false, mov_.codParte)));
     Foca(EdtDataSaida);
 }
 

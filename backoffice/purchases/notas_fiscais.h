@@ -69,6 +69,7 @@ struct DadosMovimento {
     int tipoEmp = 0;  // EMPRESA.TIPO_EMP: 1 real profit
     int caixa = 0;    // the station's cash register
     std::vector<ItemMovimento> itens;
+    int codProAtual = 0;  // the product of the sale form's current item
 };
 
 struct NotaGerada {

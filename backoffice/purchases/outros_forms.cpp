@@ -696,6 +696,7 @@ void TFrmConsOutros::BtnOkClick() {
         Grid->SetCells(4, r, l.tipo);
         Grid->SetCells(5, r, platform::sys::FormatFloat(",0.00", l.total.ToDouble()));
         Grid->SetCells(6, r, std::to_string(l.codEmp));
+        Grid->SetRowColor(r, l.cancelada ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
         ++r;
     }
     if (!linhas_.empty()) Grid->SetRow(1);

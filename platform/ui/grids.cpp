@@ -31,7 +31,10 @@ StringGrid::StringGrid(Component* owner) : Control(owner, new QTableWidget), gri
 int StringGrid::ColCount() const { return grid_->columnCount(); }
 int StringGrid::RowCount() const { return grid_->rowCount(); }
 void StringGrid::SetColCount(int n) { grid_->setColumnCount(n); }
-void StringGrid::SetRowCount(int n) { grid_->setRowCount(n); }
+void StringGrid::SetRowCount(int n) {
+    grid_->setRowCount(n);
+    rowColors_.erase(rowColors_.lower_bound(n), rowColors_.end());
+}
 
 std::string StringGrid::Cells(int col, int row) const {
     const QTableWidgetItem* it = grid_->item(row, col);
@@ -51,6 +54,23 @@ void StringGrid::SetCells(int col, int row, const std::string& text) {
         f.setBold(true);
         it->setFont(f);
     }
+    PintaCelula(col, row);
+}
+void StringGrid::PintaCelula(int col, int row) {
+    auto* it = grid_->item(row, col);
+    if (!it) return;
+    const auto c = rowColors_.find(row);
+    if (c == rowColors_.end()) it->setData(Qt::ForegroundRole, QVariant());
+    else it->setForeground(detail::ToQColor(c->second));
+}
+void StringGrid::SetRowColor(int row, std::optional<TColor> c) {
+    if (c) rowColors_[row] = *c;
+    else rowColors_.erase(row);
+    for (int col = 0; col < ColCount(); ++col) PintaCelula(col, row);
+}
+std::optional<TColor> StringGrid::RowColor(int row) const {
+    const auto c = rowColors_.find(row);
+    return c == rowColors_.end() ? std::nullopt : std::optional<TColor>(c->second);
 }
 void StringGrid::SetColWidths(int col, int width) { grid_->setColumnWidth(col, width); }
 int StringGrid::Row() const { return grid_->currentRow(); }

@@ -3,6 +3,8 @@
 
 #include <platform/ui/component.h>
 
+#include <map>
+#include <optional>
 #include <string>
 
 class QTableWidget;
@@ -24,6 +26,10 @@ public:
     int Row() const;   // the selected row (-1 when none)
     int Col() const;
     void SetRow(int row);
+    // The text colour of a whole row (cells set later take it too);
+    // nullopt gives the row back the grid's own.
+    void SetRowColor(int row, std::optional<TColor> c);
+    std::optional<TColor> RowColor(int row) const;
 
     // Selecting a cell; a handler may refuse it.
     std::function<void(Component& sender, int col, int row, bool& canSelect)> OnSelectCell;
@@ -33,7 +39,9 @@ protected:
 
 private:
     QTableWidget* grid_;
+    void PintaCelula(int col, int row);
     int fixedRows_ = 1;
+    std::map<int, TColor> rowColors_;
     int lastRow_ = -1, lastCol_ = -1;
     bool moving_ = false;
 };

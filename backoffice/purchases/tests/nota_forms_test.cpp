@@ -309,8 +309,6 @@ TEST_F(TelasNota, PropostaDoItemPorEstadoTipoDeClienteETipoDeNota) {
     EXPECT_FALSE(bp::PropostaItem(tdb.Db(), "99", {1, bp::NotaVendas, true, false, "SP"}));
 }
 
-}  // namespace
-
 TEST_F(TelasNota, TeclasF2EF3NosCamposDoCabecalho) {
     backoffice::testing::ConsultaSimulada consulta;
     ctx.abreForm = [&consulta](const std::string& c, int t) { consulta(c, t); };
@@ -341,13 +339,71 @@ TEST_F(TelasNota, TeclasF2EF3NosCamposDoCabecalho) {
         PressKey(ui::VK_F2);
         EXPECT_EQ(consulta.Ultimo(), c.consulta);
         EXPECT_EQ(c.campo->Text(), c.codigo) << c.consulta.first;
-        if (c.nome) EXPECT_EQ(c.nome->Text(), c.descricao) << c.consulta.first;
+        if (c.nome) {
+            EXPECT_EQ(c.nome->Text(), c.descricao) << c.consulta.first;
+        }
         EXPECT_TRUE(c.foco->Focused()) << c.consulta.first;
         Focus(*c.campo);
         consulta.abertos.clear();
         PressKey(ui::VK_F3);
-        if (c.cadastro.first.empty()) EXPECT_TRUE(consulta.abertos.empty());
-        else EXPECT_EQ(consulta.Ultimo(), c.cadastro);
+        if (c.cadastro.first.empty()) {
+            EXPECT_TRUE(consulta.abertos.empty());
+        } else {
+            EXPECT_EQ(consulta.Ultimo(), c.cadastro);
+        }
     }
+    // The items' lookups, then the CST check on leaving a CST field.
+    f.ComboTipoCliente->SetItemIndex(0);
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    // The memo: capitals, and Enter stays in it (no key preview there).
+    f.Paginas->SetActivePage(f.TabComplementares);
+    Focus(*f.MemoObs);
+    Type("obs 1");
+    EXPECT_EQ(f.MemoObs->Text(), "OBS 1");
+    EXPECT_FALSE(f.KeyPreview());
+    f.Paginas->SetActivePage(f.TabNota);
+    Focus(*f.EdtCodGrp);
+    EXPECT_TRUE(f.KeyPreview());
+
+    Focus(*f.EdtCodGrp);
+    consulta.escolha = {"1", "TRIBUTADO 18", {}};
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsGRP", 12}));
+    EXPECT_TRUE(f.EdtCFOP->Focused());
+    consulta.escolha = {"5102", "VENDA", {}};
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmConsCFOP", 10}));
+    EXPECT_EQ(f.EdtNomeCFOP->Text(), "VENDA");
+    EXPECT_TRUE(f.EdtCST->Focused());
+    f.EdtCST->SetText("99");
+    Focus(*f.EdtCstPis);
+    EXPECT_EQ(Messages().Last().text, "CST Inválido");
+    EXPECT_TRUE(f.EdtCST->Focused());
+    const auto caixas = Messages().Shown().size();
+    f.EdtCST->SetText("020");
+    Focus(*f.EdtCstPis);
+    Focus(*f.EdtCsosn);
+    EXPECT_EQ(Messages().Shown().size(), caixas);
     f.BtnCancelarClick();
 }
+
+TEST_F(TelasNota, DadosDaNotaDeVendaTrazemAsInformacoesDoCfop) {
+    Sql("UPDATE PRODUTO SET CFOP_VENDAS_CF_EST = 5102, CFOP_VENDAS_CF_FORA = 6102 WHERE COD_PRO = 10");
+    Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, INF_COMPL_NF) VALUES (6102, 'VENDA FORA', 'S', 'FORA')");
+    Sql("UPDATE CFOP SET INF_COMPL_NF = ' ICMS NO ESTADO ' WHERE COD_CFO = 5102");
+    Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, ESTRES_CLI) VALUES (2, 'CLIENTE RJ', 'F', "
+        "'123.456.789-09', 'RJ')");
+    for (auto [cliente, esperado] : {std::pair{1, "ICMS NO ESTADO"}, std::pair{2, "FORA"}}) {
+        bp::DadosMovimento d;
+        d.origem = bp::OrigemNota::Venda;
+        d.codEmp = 1;
+        d.codParte = cliente;
+        d.codProAtual = 10;
+        bp::TFrmDadosNotaFiscal f(nullptr, tdb.Db(), ctx, d);
+        f.Show();
+        EXPECT_EQ(f.MemoObs->Text(), esperado) << cliente;
+        f.Close();
+    }
+}
+
+}  // namespace

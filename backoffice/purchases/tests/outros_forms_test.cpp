@@ -118,7 +118,7 @@ TEST_F(TelasOutros, ConsultaBuscaERecusaNotaEOutraEmpresa) {
     Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA) "
         "VALUES (2, CURRENT_DATE, 2, 1, 2, 0, 20)");
     Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA) "
-        "VALUES (3, CURRENT_DATE, 2, 1, 1, 0, 30)");
+        "VALUES (3, CURRENT_DATE, 2, 1, 1, 1, 30)");
     std::vector<int> escolhidas;
     bp::TFrmConsOutrasSaidas c(nullptr, tdb.Db(), 1, [&](const bp::LinhaConsultaOutro& l) {
         escolhidas.push_back(l.codOutra);
@@ -133,6 +133,10 @@ TEST_F(TelasOutros, ConsultaBuscaERecusaNotaEOutraEmpresa) {
     c.CheckEmp->SetChecked(true);
     c.BtnOkClick();
     ASSERT_EQ(c.Linhas().size(), 3u);
+    // The cancelled movement is drawn in red; without an invoice it can still be chosen.
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(c.Grid->RowColor(r), c.Grid->Cells(0, r) == "3" ? std::optional<ui::TColor>(ui::clRed) : std::nullopt)
+            << c.Grid->Cells(0, r);
     c.Grid->SetRow(2);
     c.BtnLocalizarClick();
     EXPECT_EQ(Messages().Last().text, "Você está logado na empresa 1\nEste Lançamento pertence à empresa 2");
@@ -144,8 +148,6 @@ TEST_F(TelasOutros, ConsultaBuscaERecusaNotaEOutraEmpresa) {
     c.BtnOkClick();
     EXPECT_EQ(Messages().Last().text, "A data final não pode ser menor que a data inicial");
 }
-
-}  // namespace
 
 TEST_F(TelasOutros, TeclasF2EF3AbremConsultaECadastroDosCampos) {
     backoffice::testing::ConsultaSimulada consulta;
@@ -211,3 +213,5 @@ TEST_F(TelasOutros, TeclasF2EF3AbremConsultaECadastroDosCampos) {
     EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadFor", 0}));
     EXPECT_EQ(backoffice::products::ReceptoresDe("FrmConsFor").Busca(13), nullptr);
 }
+
+}  // namespace
