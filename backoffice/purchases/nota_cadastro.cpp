@@ -238,51 +238,147 @@ std::optional<PropostaItemNota> PropostaItem(db::Database& banco, const std::str
     return p;
 }
 
+namespace {
+
+void GravaItemNotaEm(db::Transaction& t, int codNf, int codEmp, const ItemNota& i, bool inserindo) {
+    db::Query q(t.Owner(), t);
+    if (inserindo)
+        q.SetSQL("INSERT INTO ITENS_NOTA_FISCAL (ORDEM, COD_NF, COD_PRO, CST, QUANT, UNIT, ALIQ, COD_EMP, COD_GRP, "
+                 "ALIQ_IPI, REDUCAO_ICMS, COD_CFO, SUB_TRIBUTARIA, VR_AGREGADO, ALIQUOTA_FORA_ESTADO, UNIDADE, "
+                 "VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS, BASE_SUBTRIB, VALOR_SUBTRIB, VALOR_IPI, "
+                 "CLASSIFICACAO_FISCAL, ALIQ_PIS, ALIQ_COFINS, CST_PIS, CST_COFINS, CST_IPI, CSOSN) VALUES (:O, :N, "
+                 ":P, :CST, :Q, :U, :AL, :E, :G, :IPI, :RED, :CFO, :ST, :VR, :FORA, :UN, 0, 0, 0, 0, 0, 0, :CL, "
+                 ":PIS, :COF, :CPIS, :CCOF, :CIPI, :CSOSN)");
+    else
+        q.SetSQL("UPDATE ITENS_NOTA_FISCAL SET COD_PRO = :P, CST = :CST, QUANT = :Q, UNIT = :U, ALIQ = :AL, "
+                 "COD_EMP = :E, COD_GRP = :G, ALIQ_IPI = :IPI, REDUCAO_ICMS = :RED, COD_CFO = :CFO, "
+                 "SUB_TRIBUTARIA = :ST, VR_AGREGADO = :VR, ALIQUOTA_FORA_ESTADO = :FORA, UNIDADE = :UN, "
+                 "VALOR_TOTAL = 0, BASE_CALCULO = 0, VALOR_ICMS = 0, BASE_SUBTRIB = 0, VALOR_SUBTRIB = 0, "
+                 "VALOR_IPI = 0, CLASSIFICACAO_FISCAL = :CL, ALIQ_PIS = :PIS, ALIQ_COFINS = :COF, "
+                 "CST_PIS = :CPIS, CST_COFINS = :CCOF, CST_IPI = :CIPI, CSOSN = :CSOSN "
+                 "WHERE ORDEM = :O AND COD_NF = :N");
+    q.ParamByName("O").SetAsInteger(i.ordem);
+    q.ParamByName("N").SetAsInteger(codNf);
+    if (Trim(i.codPro).empty()) q.ParamByName("P").Clear();
+    else q.ParamByName("P").SetAsInteger(Codigo(i.codPro));
+    q.ParamByName("CST").SetAsString(Trim(i.cst));
+    q.ParamByName("Q").SetAsCurrency(i.quant);
+    q.ParamByName("U").SetAsCurrency(i.unit);
+    q.ParamByName("AL").SetAsCurrency(i.aliq);
+    q.ParamByName("E").SetAsInteger(codEmp);
+    q.ParamByName("G").SetAsInteger(Codigo(i.codGrp));
+    q.ParamByName("IPI").SetAsCurrency(i.aliqIpi);
+    q.ParamByName("RED").SetAsCurrency(i.reducaoIcms);
+    q.ParamByName("CFO").SetAsInteger(Codigo(i.codCfo));
+    q.ParamByName("ST").SetAsString(i.subTributaria ? "S" : "N");
+    q.ParamByName("VR").SetAsCurrency(i.vrAgregado);
+    q.ParamByName("FORA").SetAsCurrency(i.aliquotaForaEstado);
+    q.ParamByName("UN").SetAsString(Trim(i.unidade));
+    TextoOuNulo(q.ParamByName("CL"), Trim(i.classificacao));
+    q.ParamByName("PIS").SetAsCurrency(i.aliqPis);
+    q.ParamByName("COF").SetAsCurrency(i.aliqCofins);
+    q.ParamByName("CPIS").SetAsString(Trim(i.cstPis));
+    q.ParamByName("CCOF").SetAsString(Trim(i.cstCofins));
+    q.ParamByName("CIPI").SetAsString(Trim(i.cstIpi));
+    q.ParamByName("CSOSN").SetAsString(Trim(i.csosn));
+    q.ExecSQL();
+}
+
+}  // namespace
+
 void GravaItemNota(db::Database& banco, int codNf, int codEmp, const ItemNota& i, bool inserindo) {
     if (i.quant == Currency()) throw ErroNota("Digite a quantidade");
     if (i.unit == Currency()) throw ErroNota("Digite o valor unitário");
     if (Trim(i.cst).empty()) throw ErroNota("Digite o CST do produto");
-    EmTransacao(banco, "Erro ao gravar o item", [&](db::Transaction& t) {
+    EmTransacao(banco, "Erro ao gravar o item",
+                [&](db::Transaction& t) { GravaItemNotaEm(t, codNf, codEmp, i, inserindo); });
+}
+
+std::vector<VendaCupom> VendasCupomPendentes(db::Database& banco, int codEmp, TDateTime inicio, TDateTime fim) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT V.COD_VEN, V.COD_EMP, V.COD_CAI, V.DATA_VEN, V.CUPOM_FISCAL_VEN, C.NOME_CLI FROM VENDAS V "
+             "LEFT JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI WHERE V.DATA_VEN BETWEEN :I AND :F "
+             "AND V.COD_EMP = :E AND COALESCE(V.CANCELADA_VEN, 0) = 0 "
+             "AND COALESCE(V.IMPORTADO_NFE, 'N') <> 'S' ORDER BY V.DATA_VEN, V.COD_VEN");
+    q.ParamByName("I").SetAsDate(inicio);
+    q.ParamByName("F").SetAsDate(fim);
+    q.ParamByName("E").SetAsInteger(codEmp);
+    q.Open();
+    std::vector<VendaCupom> r;
+    for (; !q.Eof(); q.Next())
+        r.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsInteger(),
+                     q.Fields(3).AsDateTime(), q.Fields(4).AsInteger(), Trim(q.Fields(5).AsString())});
+    return r;
+}
+
+void ImportaVendaCupom(db::Database& banco, int codNf, int codEmp, const ContextoItemNota& ctx, const VendaCupom& v) {
+    if (codNf <= 0) throw ErroNota("Nota fiscal não está aberta");
+    if (v.codEmp != codEmp)
+        throw ErroNota("Você está logado na empresa " + std::to_string(codEmp) + "\nEsta Venda pertence à empresa " +
+                       std::to_string(v.codEmp));
+    // Read first: the sale's live items with the note's proposal for each product.
+    std::vector<ItemNota> itens;
+    std::string ecf;
+    {
+        db::Transaction t(banco);
+        db::TransactionScope scope(t);
         db::Query q(banco, t);
-        if (inserindo)
-            q.SetSQL("INSERT INTO ITENS_NOTA_FISCAL (ORDEM, COD_NF, COD_PRO, CST, QUANT, UNIT, ALIQ, COD_EMP, COD_GRP, "
-                     "ALIQ_IPI, REDUCAO_ICMS, COD_CFO, SUB_TRIBUTARIA, VR_AGREGADO, ALIQUOTA_FORA_ESTADO, UNIDADE, "
-                     "VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS, BASE_SUBTRIB, VALOR_SUBTRIB, VALOR_IPI, "
-                     "CLASSIFICACAO_FISCAL, ALIQ_PIS, ALIQ_COFINS, CST_PIS, CST_COFINS, CST_IPI, CSOSN) VALUES (:O, :N, "
-                     ":P, :CST, :Q, :U, :AL, :E, :G, :IPI, :RED, :CFO, :ST, :VR, :FORA, :UN, 0, 0, 0, 0, 0, 0, :CL, "
-                     ":PIS, :COF, :CPIS, :CCOF, :CIPI, :CSOSN)");
-        else
-            q.SetSQL("UPDATE ITENS_NOTA_FISCAL SET COD_PRO = :P, CST = :CST, QUANT = :Q, UNIT = :U, ALIQ = :AL, "
-                     "COD_EMP = :E, COD_GRP = :G, ALIQ_IPI = :IPI, REDUCAO_ICMS = :RED, COD_CFO = :CFO, "
-                     "SUB_TRIBUTARIA = :ST, VR_AGREGADO = :VR, ALIQUOTA_FORA_ESTADO = :FORA, UNIDADE = :UN, "
-                     "VALOR_TOTAL = 0, BASE_CALCULO = 0, VALOR_ICMS = 0, BASE_SUBTRIB = 0, VALOR_SUBTRIB = 0, "
-                     "VALOR_IPI = 0, CLASSIFICACAO_FISCAL = :CL, ALIQ_PIS = :PIS, ALIQ_COFINS = :COF, "
-                     "CST_PIS = :CPIS, CST_COFINS = :CCOF, CST_IPI = :CIPI, CSOSN = :CSOSN "
-                     "WHERE ORDEM = :O AND COD_NF = :N");
-        q.ParamByName("O").SetAsInteger(i.ordem);
+        q.SetSQL("SELECT COD_PRO, QUANT, VALOR FROM ITENS_VENDA WHERE COD_VEN = :V AND COALESCE(CANCELADO, 0) = 0 "
+                 "ORDER BY ORDEM");
+        q.ParamByName("V").SetAsInteger(v.codVen);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const auto p = PropostaItem(banco, std::to_string(q.Fields(0).AsInteger()), ctx);
+            if (!p) throw ErroNota("Produto não Cadastrado");
+            ItemNota i;
+            i.codPro = std::to_string(p->codPro);
+            i.cst = p->cst;
+            i.csosn = p->csosn;
+            i.cstPis = p->cstPis;
+            i.cstCofins = p->cstCofins;
+            i.cstIpi = p->cstIpi;
+            i.unidade = p->unidade;
+            i.classificacao = p->classificacao;
+            i.codGrp = std::to_string(p->codGrp);
+            i.codCfo = p->cfop;
+            i.quant = q.Fields(1).AsCurrency();
+            i.unit = q.Fields(2).AsCurrency();
+            i.aliq = p->aliq;
+            i.aliqIpi = p->aliqIpi;
+            i.reducaoIcms = p->reducao;
+            i.vrAgregado = p->vrAgregado;
+            i.aliquotaForaEstado = p->aliqDestino.value_or(Currency());
+            i.aliqPis = p->aliqPis;
+            i.aliqCofins = p->aliqCofins;
+            i.subTributaria = p->subTributaria;
+            itens.push_back(i);
+        }
+        q.Close();
+        q.SetSQL("SELECT R01_NUMERO_SERIE FROM CAIXA WHERE COD_CAI = :C AND COD_EMP = :E");
+        q.ParamByName("C").SetAsInteger(v.caixa);
+        q.ParamByName("E").SetAsInteger(v.codEmp);
+        q.Open();
+        if (!q.Eof()) ecf = Trim(q.Fields(0).AsString());
+    }
+    // Then the items, the coupon reference and the sale's mark in one transaction.
+    const int ordem = ProximaOrdemItem(banco, codNf);
+    EmTransacao(banco, "Erro ao importar a venda", [&](db::Transaction& t) {
+        for (std::size_t k = 0; k < itens.size(); ++k) {
+            itens[k].ordem = ordem + static_cast<int>(k);
+            GravaItemNotaEm(t, codNf, codEmp, itens[k], true);
+        }
+        db::Query q(banco, t);
+        q.SetSQL("INSERT INTO NOTA_FISCAL_CF (COD_NF, COD_VEN, COO, DATA, ECF) VALUES (:N, :V, :COO, :D, :ECF)");
         q.ParamByName("N").SetAsInteger(codNf);
-        if (Trim(i.codPro).empty()) q.ParamByName("P").Clear();
-        else q.ParamByName("P").SetAsInteger(Codigo(i.codPro));
-        q.ParamByName("CST").SetAsString(Trim(i.cst));
-        q.ParamByName("Q").SetAsCurrency(i.quant);
-        q.ParamByName("U").SetAsCurrency(i.unit);
-        q.ParamByName("AL").SetAsCurrency(i.aliq);
-        q.ParamByName("E").SetAsInteger(codEmp);
-        q.ParamByName("G").SetAsInteger(Codigo(i.codGrp));
-        q.ParamByName("IPI").SetAsCurrency(i.aliqIpi);
-        q.ParamByName("RED").SetAsCurrency(i.reducaoIcms);
-        q.ParamByName("CFO").SetAsInteger(Codigo(i.codCfo));
-        q.ParamByName("ST").SetAsString(i.subTributaria ? "S" : "N");
-        q.ParamByName("VR").SetAsCurrency(i.vrAgregado);
-        q.ParamByName("FORA").SetAsCurrency(i.aliquotaForaEstado);
-        q.ParamByName("UN").SetAsString(Trim(i.unidade));
-        TextoOuNulo(q.ParamByName("CL"), Trim(i.classificacao));
-        q.ParamByName("PIS").SetAsCurrency(i.aliqPis);
-        q.ParamByName("COF").SetAsCurrency(i.aliqCofins);
-        q.ParamByName("CPIS").SetAsString(Trim(i.cstPis));
-        q.ParamByName("CCOF").SetAsString(Trim(i.cstCofins));
-        q.ParamByName("CIPI").SetAsString(Trim(i.cstIpi));
-        q.ParamByName("CSOSN").SetAsString(Trim(i.csosn));
+        q.ParamByName("V").SetAsInteger(v.codVen);
+        q.ParamByName("COO").SetAsInteger(v.coo);
+        q.ParamByName("D").SetAsString(platform::sys::DateToStr(v.data));
+        TextoOuNulo(q.ParamByName("ECF"), ecf);
+        q.ExecSQL();
+        q.SetSQL("UPDATE VENDAS SET IMPORTADO_NFE = 'S' WHERE COD_VEN = :V");
+        q.ParamByName("V").SetAsInteger(v.codVen);
         q.ExecSQL();
     });
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace backoffice::purchases {
 
@@ -87,6 +88,23 @@ std::optional<PropostaItemNota> PropostaItem(platform::db::Database& banco, cons
 // update by ORDEM ("Erro ao gravar o item").
 void GravaItemNota(platform::db::Database& banco, int codNf, int codEmp, const ItemNota& item, bool inserindo);
 void ExcluiItemNota(platform::db::Database& banco, int codNf, int ordem);  // "Erro ao Excluir o Item"
+
+// A point-of-sale sale a coupon-sale note can take.
+struct VendaCupom {
+    int codVen = 0, codEmp = 0, caixa = 0;
+    TDateTime data = 0;
+    int coo = 0;
+    std::string cliente;
+};
+// The company's valid sales of the period not yet turned into a note.
+std::vector<VendaCupom> VendasCupomPendentes(platform::db::Database& banco, int codEmp, TDateTime inicio,
+                                             TDateTime fim);
+// The sale's live items as the note's items after the last order (taxes as
+// the note proposes them: the coupon CFOP), its NOTA_FISCAL_CF row and its
+// IMPORTADO_NFE "S", in one transaction. Refusals: no note ("Nota fiscal não
+// está aberta"), a sale of another company ("Você está logado na empresa ...").
+void ImportaVendaCupom(platform::db::Database& banco, int codNf, int codEmp, const ContextoItemNota& ctx,
+                       const VendaCupom& venda);
 // The next item order of the note (BuscaOrdem).
 int ProximaOrdemItem(platform::db::Database& banco, int codNf);
 // The tab "Totais" after the items (BuscaItens), with the typed charges.

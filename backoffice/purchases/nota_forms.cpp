@@ -361,7 +361,13 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     };
     BtnItens->OnClick = [this](ui::Component&) { Foca(DBGrid1); };
     BtnCupom->OnClick = [this](ui::Component&) {
-        if (ctx_.abreForm) ctx_.abreForm("TFrmConsVendasCF", 2);
+        if (CodNf() <= 0) {
+            ui::ShowMessage("Nota fiscal não está aberta");
+            return;
+        }
+        TFrmConsVendasCF c(this, db_, ctx_.codEmp, CodNf(), ContextoItens());
+        c.SetTag(2);
+        c.ShowModal();
         BuscaItens();
         BuscaOrdem();
     };
@@ -725,15 +731,20 @@ void TFrmNotaFiscal::LimpaItens() {
     if (CodNf() > 0) BuscaOrdem();
 }
 
-void TFrmNotaFiscal::EdtCodProExit() {
-    const std::string codigo = Trim(EdtCodPro->Text());
-    if (BarraTemFoco() || BtnItens->Focused() || codigo.empty()) return;
+ContextoItemNota TFrmNotaFiscal::ContextoItens() const {
     ContextoItemNota c;
     c.codEmp = ctx_.codEmp;
     c.tipoNota = ComboTipo->ItemIndex();
     c.dentroEstado = dentroEstado_;
     c.contribuinte = ComboTipoCliente->ItemIndex() == 0;
     c.ufDestinatario = ufDestinatario_;
+    return c;
+}
+
+void TFrmNotaFiscal::EdtCodProExit() {
+    const std::string codigo = Trim(EdtCodPro->Text());
+    if (BarraTemFoco() || BtnItens->Focused() || codigo.empty()) return;
+    const ContextoItemNota c = ContextoItens();
     try {
         const auto p = PropostaItem(db_, codigo, c);
         if (!p) {
@@ -972,6 +983,69 @@ TFrmConsNotaFiscal::TFrmConsNotaFiscal(ui::Component* owner, db::Database& db, i
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     Criado();
+}
+
+TFrmConsVendasCF::TFrmConsVendasCF(ui::Component* owner, db::Database& db, int codEmp, int codNf,
+                                   ContextoItemNota itens)
+    : common::TForm(owner), db_(db), codEmp_(codEmp), codNf_(codNf), itens_(std::move(itens)) {
+    SetName("FrmConsVendasCF");
+    SetCaption("Vendas com Cupom Fiscal");
+    SetClientSize(620, 420);
+    EdtDataIni = Cria<common::TMaskEdit>(this, this, "EdtDataIni", "Período", 8, 4, 90);
+    EdtDataFin = Cria<common::TMaskEdit>(this, this, "EdtDataFin", "", 104, 4, 90);
+    for (auto* d : {EdtDataIni, EdtDataFin}) {
+        d->SetEditMask(kMascaraData);
+        d->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    }
+    Grid = Poe<ui::StringGrid>(this, this, "Grid", 8, 50, 604, 320);
+    const char* cab[] = {"VENDA", "DATA", "COO", "CAIXA", "CLIENTE"};
+    Grid->SetColCount(5);
+    Grid->SetRowCount(1);
+    Grid->SetFixedRows(1);
+    for (int c = 0; c < 5; ++c) {
+        Grid->SetCells(c, 0, cab[c]);
+        Grid->SetColWidths(c, c == 4 ? 260 : 80);
+    }
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 200, 18);
+    BtnImportar = Botao(this, this, "BtnImportar", "&Importar", 446, 382);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 532, 382);
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnImportar->OnClick = [this](ui::Component&) { BtnImportarClick(); };
+    Grid->OnDblClick = [this](ui::Component&) { BtnImportarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    Criado();
+}
+
+void TFrmConsVendasCF::BtnOkClick() {
+    platform::sys::TDateTime ini, fim;
+    if (!platform::sys::TryStrToDate(EdtDataIni->Text(), ini) || !platform::sys::TryStrToDate(EdtDataFin->Text(), fim)) {
+        ui::ShowMessage("Data Inválida");
+        return;
+    }
+    vendas_ = VendasCupomPendentes(db_, codEmp_, ini, fim);
+    Grid->SetRowCount(static_cast<int>(vendas_.size()) + 1);
+    int r = 1;
+    for (const auto& v : vendas_) {
+        Grid->SetCells(0, r, std::to_string(v.codVen));
+        Grid->SetCells(1, r, platform::sys::DateToStr(v.data));
+        Grid->SetCells(2, r, std::to_string(v.coo));
+        Grid->SetCells(3, r, std::to_string(v.caixa));
+        Grid->SetCells(4, r, v.cliente);
+        ++r;
+    }
+    if (!vendas_.empty()) Grid->SetRow(1);
+}
+
+void TFrmConsVendasCF::BtnImportarClick() {
+    const int r = Grid->Row();
+    if (r < 1 || r > static_cast<int>(vendas_.size())) return;
+    try {
+        ImportaVendaCupom(db_, codNf_, codEmp_, itens_, vendas_[static_cast<std::size_t>(r - 1)]);
+    } catch (const ErroNota& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    BtnOkClick();  // the imported sale leaves the list
 }
 
 void TFrmConsNotaFiscal::BtnOkClick() {

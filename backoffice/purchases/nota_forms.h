@@ -100,6 +100,7 @@ public:
 
 private:
     CabecalhoNota DaTela() const;
+    ContextoItemNota ContextoItens() const;  // what a product proposal needs of the header
     // The in-state flag and the addressee's state, after every header save.
     void LeEstados(bool fornecedor, int codigo);
     int CodNf() const;
@@ -136,6 +137,27 @@ private:
     int codEmp_;
     std::function<void(int)> escolhe_;
     std::vector<Nota> notas_;
+};
+
+// The coupon-sale import of a coupon-sale note (Tag 2): the company's sales
+// of a period not yet turned into a note; "&Importar" brings the current one
+// into the note.
+class TFrmConsVendasCF : public common::TForm {
+public:
+    TFrmConsVendasCF(ui::Component* owner, platform::db::Database& db, int codEmp, int codNf,
+                     ContextoItemNota itens);
+    common::TMaskEdit *EdtDataIni, *EdtDataFin;
+    ui::Button *BtnOk, *BtnImportar, *BtnSair;
+    ui::StringGrid* Grid;
+    void BtnOkClick();
+    void BtnImportarClick();
+    const std::vector<VendaCupom>& Vendas() const { return vendas_; }
+
+private:
+    platform::db::Database& db_;
+    int codEmp_, codNf_;
+    ContextoItemNota itens_;
+    std::vector<VendaCupom> vendas_;
 };
 
 class TFrmDadosNotaFiscal : public common::TForm {

@@ -406,4 +406,61 @@ TEST_F(TelasNota, DadosDaNotaDeVendaTrazemAsInformacoesDoCfop) {
     }
 }
 
+TEST_F(TelasNota, CupomFiscalImportaAVendaUmaVez) {
+    Sql("UPDATE PARAMETROS SET CFOP_CUPOM_ESTADO = 5929, CFOP_CUPOM_FORA = 6929 WHERE COD_EMP = 1");
+    Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS) VALUES (5929, 'CUPOM', 'N')");
+    Sql("INSERT INTO CAIXA (COD_CAI, COD_EMP, R01_NUMERO_SERIE) VALUES (3, 1, 'BE0912345')");
+    for (auto [ven, emp, importado] : {std::tuple{7, 1, "N"}, std::tuple{8, 2, "N"}, std::tuple{9, 1, "S"}})
+        Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, COD_CLI, CANCELADA_VEN, CUPOM_FISCAL_VEN, "
+            "IMPORTADO_NFE) VALUES (" + std::to_string(ven) + ", " + std::to_string(emp) + ", 3, CURRENT_DATE, 1, 0, 4" +
+            std::to_string(ven) + ", '" + importado + "')");
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO) VALUES (7, 1, 10, 1, 2, 10, 0)");
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO) VALUES (7, 2, 11, 1, 1, 7.5, 1)");
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    f.BtnCupom->OnClick(*f.BtnCupom);
+    EXPECT_EQ(Messages().Last().text, "Nota fiscal não está aberta");
+    f.ComboTipo->SetItemIndex(bp::NotaVendasCupom);
+    f.ComboTipoCliente->SetItemIndex(0);
+    for (auto* e : {f.EdtCliFor, f.EdtCodTPV, f.cod_tra}) {
+        Focus(*e);
+        e->SetText("1");
+    }
+    Focus(*f.EdtModelo);
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    const std::string cod = f.EdtCod->Text();
+    std::size_t listadas = 0, depois = 99;
+    OnNextModal([&](ui::Form& m) {
+        auto& c = dynamic_cast<bp::TFrmConsVendasCF&>(m);
+        c.BtnOkClick();
+        listadas = c.Vendas().size();  // this company's, not yet imported
+        c.Grid->SetRow(1);
+        c.BtnImportarClick();
+        depois = c.Vendas().size();
+        c.Close();
+    });
+    f.BtnCupom->OnClick(*f.BtnCupom);
+    EXPECT_EQ(listadas, 1u);
+    EXPECT_EQ(depois, 0u);
+    EXPECT_EQ(f.Itens().RecordCount(), 1);  // the cancelled item stays out
+    EXPECT_EQ(Um("SELECT COD_CFO || '/' || QUANT || '/' || UNIT FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + cod),
+              "5929/2.000/10.000");
+    EXPECT_EQ(Um("SELECT COD_VEN || '/' || COO || '/' || ECF FROM NOTA_FISCAL_CF WHERE COD_NF = " + cod),
+              "7/47/BE0912345");
+    EXPECT_EQ(Um("SELECT IMPORTADO_NFE FROM VENDAS WHERE COD_VEN = 7"), "S");
+
+    // Another company's sale is refused, nothing written.
+    bp::VendaCupom outra;
+    outra.codVen = 8;
+    outra.codEmp = 2;
+    try {
+        bp::ImportaVendaCupom(tdb.Db(), std::stoi(cod), 1, {}, outra);
+        ADD_FAILURE();
+    } catch (const bp::ErroNota& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Você está logado na empresa 1", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM NOTA_FISCAL_CF"), "1");
+    f.BtnCancelarClick();
+}
+
 }  // namespace
