@@ -1140,6 +1140,17 @@ TFrmDadosNotaFiscal::TFrmDadosNotaFiscal(ui::Component* owner, db::Database& db,
     BtnSair = Botao(this, p, "BtnSair", "Sair", 466, 360, 80);
     for (auto* e : {EdtCodTransp, EdtQuantidade}) SoDigitos(e);
     EdtCodTransp->OnExit = [this](ui::Component&) { EdtCodTranspExit(); };
+    EdtCodTransp->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        TeclaConsulta({{EdtCodTransp,
+                        [this] {
+                            return ConsultaCampo{"FrmConsTransp", "TFrmConsTransp", 3, "TFrmCadTransp",
+                                                 [this](const products::Escolha& x) {
+                                                     EdtCodTransp->SetText(x.codigo);
+                                                     EdtNomeTransp->SetText(x.nome);
+                                                 }};
+                        }}},
+                      ctx_.abreForm, k);
+    };
     BtnGeraNF->OnClick = [this](ui::Component&) { BtnGeraNFClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };

@@ -463,4 +463,23 @@ TEST_F(TelasNota, CupomFiscalImportaAVendaUmaVez) {
     f.BtnCancelarClick();
 }
 
+TEST_F(TelasNota, DadosDaNotaTransportadoraPorF2EF3) {
+    backoffice::testing::ConsultaSimulada consulta;
+    consulta.escolha = {"1", "TRANSPORTES RAPIDO", {}};
+    ctx.abreForm = [&consulta](const std::string& c, int t) { consulta(c, t); };
+    bp::DadosMovimento d;
+    d.codEmp = 1;
+    d.codParte = 1;
+    bp::TFrmDadosNotaFiscal f(nullptr, tdb.Db(), ctx, d);
+    f.Show();
+    Focus(*f.EdtCodTransp);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consulta.Ultimo(), (std::pair<std::string, int>{"TFrmConsTransp", 3}));
+    EXPECT_EQ(f.EdtCodTransp->Text(), "1");
+    EXPECT_EQ(f.EdtNomeTransp->Text(), "TRANSPORTES RAPIDO");
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(consulta.Ultimo(), (std::pair<std::string, int>{"TFrmCadTransp", 0}));
+    f.Close();
+}
+
 }  // namespace
