@@ -4,8 +4,12 @@
 // by the component (CriarTituloNaLista) or by the return readers. Several writes
 // consult the bank layout chosen in the component's selector at the moment of
 // writing (widths, accepted codes): choose the bank first.
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boleto/configuracoes.h"
@@ -16,6 +20,69 @@ namespace boleto {
 
 class TOrviBoleto;
 class TOrviTitulo;
+
+// A short list of texts (return reasons and their descriptions) packed in one
+// string, each entry ended by a NUL: a title's reasons mostly fit in the
+// string's own buffer, so reading a return makes no list per title.
+class TOrviListaCurta {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::string_view*;
+        using reference = std::string_view;
+        const_iterator() = default;
+        const_iterator(const char* p) : p_(p) {}
+        std::string_view operator*() const { return std::string_view(p_); }
+        const_iterator& operator++() {
+            p_ += std::char_traits<char>::length(p_) + 1;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator old = *this;
+            ++*this;
+            return old;
+        }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        const char* p_ = nullptr;
+    };
+    using iterator = const_iterator;
+    using value_type = std::string_view;
+
+    void push_back(std::string_view texto) {
+        dados_.append(texto);
+        dados_.push_back('\0');
+        ++n_;
+    }
+    void emplace_back(std::string_view texto) { push_back(texto); }
+    std::size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    void clear() {
+        dados_.clear();
+        n_ = 0;
+    }
+    std::string_view operator[](std::size_t i) const {
+        auto it = begin();
+        while (i--) ++it;
+        return *it;
+    }
+    const_iterator begin() const { return const_iterator(dados_.data()); }
+    const_iterator end() const { return const_iterator(dados_.data() + dados_.size()); }
+    TStringList Lista() const { return TStringList(begin(), end()); }
+
+    bool operator==(const TOrviListaCurta&) const = default;
+    friend bool operator==(const TOrviListaCurta& a, const TStringList& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    }
+
+private:
+    std::string dados_;
+    std::size_t n_ = 0;
+};
 
 class TOrviSacadoAvalista {
 public:
@@ -173,7 +240,7 @@ public:
     TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
     TOrviTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
     TOrviTipoDesconto TipoDesconto3 = tdNaoConcederDesconto;
-    TStringList MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
+    TOrviListaCurta MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
     TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataDesconto2 = 0,
               DataDesconto3 = 0, DataMoraJuros = 0, DataMulta = 0, DataBaixa = 0, DataLimitePagto = 0;
     Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorDesconto2, ValorDesconto3, ValorIOF,
