@@ -8,6 +8,7 @@
 #include <platform/util/text.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace pos::checkout {
@@ -297,6 +298,90 @@ void TDadosCliente::Cancela() {
         scope.Commit();
     } catch (const std::exception&) {
         Mensagem("Erro ao excluir as parcelas");
+    }
+}
+
+std::string VerificaAlteracaoParcela(Currency valor, const std::string& emissao, const std::string& vencimento) {
+    const auto vazia = [](const std::string& t) {
+        return std::none_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    if (valor == Currency()) return "Digite o valor";
+    if (vazia(emissao)) return "Digite a data de emissão";
+    if (vazia(vencimento)) return "Digite a data de vencimento";
+    sys::TDateTime d;
+    if (!sys::TryStrToDate(emissao, d) || !sys::TryStrToDate(vencimento, d)) return "Data Inválida";
+    return "";
+}
+
+std::vector<TParcelaReceber> TDadosCliente::BuscaParcelas() {
+    std::vector<TParcelaReceber> r;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT COD_CTR, SEQUENCIA_CTR, DATA_CTR, VENCTO_CTR, VALOR_CTR, DTPAGTO_CTR, NUMDOCUMENTO_CTR, "
+                 "PARCELA_CTR FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN ORDER BY SEQUENCIA_CTR, PARCELA_CTR, COD_CTR");
+        q.ParamByName("VEN").SetAsInteger(Venda().CodVenda);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            TParcelaReceber p;
+            p.COD_CTR = q.Fields(0).AsInteger();
+            p.SEQUENCIA_CTR = q.Fields(1).AsInteger();
+            p.DATA_CTR = q.Fields(2).AsDateTime();
+            p.VENCTO_CTR = q.Fields(3).AsDateTime();
+            p.VALOR_CTR = q.Fields(4).AsCurrency();
+            p.Pago = !q.Fields(5).IsNull();
+            p.NUMDOCUMENTO_CTR = q.Fields(6).AsString();
+            p.PARCELA_CTR = q.Fields(7).AsInteger();
+            r.push_back(p);
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        Mensagem("Erro ao buscar as parcelas");
+    }
+    return r;
+}
+
+bool TDadosCliente::AlteraParcela(int codCtr, int sequencia, const std::string& emissao,
+                                  const std::string& vencimento, Currency valor) {
+    const std::string recusa = VerificaAlteracaoParcela(valor, emissao, vencimento);
+    if (!recusa.empty()) {
+        Mensagem(recusa);
+        return false;
+    }
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("UPDATE CONTAS_RECEBER SET DATA_CTR = :EMISSAO, VENCTO_CTR = :VENCTO, VALOR_CTR = :VALOR "
+                 "WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
+        q.ParamByName("EMISSAO").SetAsDate(sys::StrToDate(emissao));
+        q.ParamByName("VENCTO").SetAsDate(sys::StrToDate(vencimento));
+        q.ParamByName("VALOR").SetAsCurrency(valor);
+        q.ParamByName("COD").SetAsInteger(codCtr);
+        q.ParamByName("SEQ").SetAsInteger(sequencia);
+        q.ExecSQL();
+        scope.Commit();
+        return true;
+    } catch (const std::exception&) {
+        Mensagem("erro ao alterar a parcela");
+        return false;
+    }
+}
+
+bool TDadosCliente::ExcluiParcela(int codCtr, int sequencia) {
+    if (!dm_.Pergunta || !dm_.Pergunta("Confirma a Exclusão da Parcela?", "Atenção")) return false;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
+        q.ParamByName("COD").SetAsInteger(codCtr);
+        q.ParamByName("SEQ").SetAsInteger(sequencia);
+        q.ExecSQL();
+        scope.Commit();
+        return true;
+    } catch (const std::exception&) {
+        Mensagem("Erro ao Excluir a Parcela");
+        return false;
     }
 }
 

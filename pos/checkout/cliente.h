@@ -8,6 +8,8 @@
 #include "pos/core/sessao.h"
 #include "pos/sale/venda.h"
 
+#include <platform/sys/datetime.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +27,19 @@ struct TClienteCredito {
     Currency Divida, Saldo;
     int DiasAtraso = 0;
 };
+
+// One receivable of the sale as the instalment grid shows it.
+struct TParcelaReceber {
+    int COD_CTR = 0, SEQUENCIA_CTR = 0, PARCELA_CTR = 0;
+    platform::sys::TDateTime DATA_CTR = 0, VENCTO_CTR = 0;
+    Currency VALOR_CTR;
+    bool Pago = false;
+    std::string NUMDOCUMENTO_CTR;
+};
+
+// The edit of one instalment: "" when it may be saved, else the refusal.
+// Dates are typed dd/mm/yyyy; an empty date is one with no digit.
+std::string VerificaAlteracaoParcela(Currency valor, const std::string& emissao, const std::string& vencimento);
 
 // Which release the supervisor gives (the release window's Tag).
 enum class TLiberacao { Venda = 0, Desconto = 1, Peso = 3 };
@@ -72,6 +87,14 @@ public:
     bool ConfirmaSozinho() const;
 
     std::vector<TParcelaGerada> Parcelas;  // the last generated
+
+    // The receivables of the sale (the instalment grid), by sequence.
+    std::vector<TParcelaReceber> BuscaParcelas();
+    // "&Alterar" saved: false (message shown, nothing saved) when refused or failed.
+    bool AlteraParcela(int codCtr, int sequencia, const std::string& emissao, const std::string& vencimento,
+                       Currency valor);
+    // "&Exclui": asks first; true when the row was deleted.
+    bool ExcluiParcela(int codCtr, int sequencia);
 
 private:
     void Mensagem(const std::string& texto);

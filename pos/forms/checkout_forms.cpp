@@ -137,6 +137,23 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner)
     BtnCancelar->SetCaption("&Cancelar");
     BtnSair = Cria<ui::Button>(this, this, "BtnSair", 490, 374, 110, 32);
     BtnSair->SetCaption("&sair");
+    BtnAlterar = Cria<ui::Button>(this, this, "BtnAlterar", 12, 374, 110, 32);
+    BtnAlterar->SetCaption("&Alterar");
+    BtnExclui = Cria<ui::Button>(this, this, "BtnExclui", 127, 374, 110, 32);
+    BtnExclui->SetCaption("&Exclui");
+    BtnAlterar->OnClick = [this, &dm](ui::Component&) {
+        const checkout::TParcelaReceber* p = ParcelaSelecionada();
+        if (!p) return;
+        TFrmAlteraParcela f(this, dm, Dados, *p);
+        f.ShowModal();
+        CarregaParcelas();
+    };
+    BtnExclui->OnClick = [this](ui::Component&) {
+        const checkout::TParcelaReceber* p = ParcelaSelecionada();
+        if (!p) return;
+        Dados.ExcluiParcela(p->COD_CTR, p->SEQUENCIA_CTR);
+        CarregaParcelas();
+    };
     EdtCodCli->OnKeyDown = [this, &dm](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F2) TFrmConsCli::Abre(this, dm, 0, EdtCodCli, EdtNomeCli);
     };
@@ -182,6 +199,9 @@ void TFrmDadosCliente::Mostra() {
     EdtCodTPV->SetText(std::to_string(tpv));
     if (Dados.BuscaTipoVenda(tpv)) EdtNomeTPV->SetText(Dados.NomeTipoVenda);
     if (v.CodCliente > 0) EdtCodCli->SetText(std::to_string(v.CodCliente));
+    const bool altera = Dados.Tag == 1 && v.PermiteAlterarParcelas;
+    BtnAlterar->SetEnabled(altera);
+    BtnExclui->SetEnabled(altera);
     tmrFechar->SetEnabled(Dados.ConfirmaSozinho());
 }
 
@@ -189,20 +209,86 @@ bool TFrmDadosCliente::Ok() {
     Dados.Autorizado = EdtAutorizado->Text();
     if (Dados.Cliente.COD_CLI == 0 && !Dados.BuscaCliente(Numero(EdtCodCli))) return false;
     if (!Dados.Confirma()) return false;
-    GridParcelas->SetRowCount(static_cast<int>(Dados.Parcelas.size()) + 1);
-    GridParcelas->SetCells(0, 0, "Parcela");
-    GridParcelas->SetCells(1, 0, "Dias");
-    GridParcelas->SetCells(2, 0, "Valor");
-    GridParcelas->SetCells(3, 0, "Pago");
-    for (std::size_t i = 0; i < Dados.Parcelas.size(); ++i) {
-        const auto& p = Dados.Parcelas[i];
+    CarregaParcelas();
+    BtnSair->SetFocus();
+    return true;
+}
+
+void TFrmDadosCliente::CarregaParcelas() {
+    Grade = Dados.BuscaParcelas();
+    GridParcelas->SetColCount(5);
+    GridParcelas->SetRowCount(static_cast<int>(Grade.size()) + 1);
+    const char* titulos[] = {"Parcela", "Emissão", "Vencimento", "Valor", "Pago"};
+    for (int c = 0; c < 5; ++c) GridParcelas->SetCells(c, 0, titulos[c]);
+    for (std::size_t i = 0; i < Grade.size(); ++i) {
+        const auto& p = Grade[i];
         const int r = static_cast<int>(i) + 1;
         GridParcelas->SetCells(0, r, std::to_string(p.PARCELA_CTR));
-        GridParcelas->SetCells(1, r, std::to_string(p.Dias));
-        GridParcelas->SetCells(2, r, sys::FormatCurr(",0.00", p.VALOR_CTR));
-        GridParcelas->SetCells(3, r, p.Entrada ? "S" : "");
+        GridParcelas->SetCells(1, r, sys::DateToStr(p.DATA_CTR));
+        GridParcelas->SetCells(2, r, sys::DateToStr(p.VENCTO_CTR));
+        GridParcelas->SetCells(3, r, sys::FormatCurr(",0.00", p.VALOR_CTR));
+        GridParcelas->SetCells(4, r, p.Pago ? "S" : "");
     }
-    BtnSair->SetFocus();
+    if (!Grade.empty()) GridParcelas->SetRow(1);
+}
+
+const checkout::TParcelaReceber* TFrmDadosCliente::ParcelaSelecionada() const {
+    const int r = GridParcelas->Row() - 1;
+    return r >= 0 && r < static_cast<int>(Grade.size()) ? &Grade[static_cast<std::size_t>(r)] : nullptr;
+}
+
+// --- one instalment --------------------------------------------------------
+
+TFrmAlteraParcela::TFrmAlteraParcela(ui::Component* owner, TDM& dm, checkout::TDadosCliente& dados,
+                                     const checkout::TParcelaReceber& parcela)
+    : TForm(owner), dm_(dm), dados_(dados), codCtr_(parcela.COD_CTR), sequencia_(parcela.SEQUENCIA_CTR) {
+    SetName("FrmAlteraParcela");
+    SetCaption("Alterar Parcelas");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(320, 160);
+    Rotulo(this, "Emissão:", 12, 14);
+    EdtEmissao = Cria<ui::MaskEdit>(this, this, "EdtEmissao", 130, 12, 100);
+    Rotulo(this, "Vencimento:", 12, 46);
+    EdtVencimento = Cria<ui::MaskEdit>(this, this, "EdtVencimento", 130, 44, 100);
+    Rotulo(this, "Valor:", 12, 78);
+    EdtValor = Cria<ui::CurrencyEdit>(this, this, "EdtValor", 130, 76, 100);
+    for (ui::MaskEdit* e : {EdtEmissao, EdtVencimento}) {
+        e->SetEditMask("99/99/9999;1;_");
+        e->OnExit = [this, e](ui::Component&) {
+            sys::TDateTime d;
+            const std::string t = e->Text();
+            if (t.find_first_of("0123456789") == std::string::npos || sys::TryStrToDate(t, d)) return;
+            if (dm_.Aviso) dm_.Aviso("Data Inválida", "MVPDV - Aviso", "INFO");
+            e->SetFocus();
+        };
+    }
+    EdtEmissao->SetText(sys::DateToStr(parcela.DATA_CTR));
+    EdtVencimento->SetText(sys::DateToStr(parcela.VENCTO_CTR));
+    EdtValor->SetValue(parcela.VALOR_CTR.ToDouble());
+    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 80, 116, 110, 30);
+    BtnOk->SetCaption("&Ok");
+    BtnOk->OnClick = [this](ui::Component&) { Ok(); };
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 196, 116, 110, 30);
+    BtnSair->SetCaption("&Sair");
+    BtnSair->SetModalResult(ui::mrCancel);
+    TeclasDeNavegacao(true, true);
+    OnShow = [this](ui::Component&) { EdtEmissao->SetFocus(); };
+    Criado();
+}
+
+bool TFrmAlteraParcela::Ok() {
+    const Currency valor = Currency::FromDouble(EdtValor->Value());
+    const std::string emissao = EdtEmissao->Text(), vencimento = EdtVencimento->Text();
+    const std::string recusa = checkout::VerificaAlteracaoParcela(valor, emissao, vencimento);
+    if (!recusa.empty()) {
+        // The field the refusal names takes the focus; the save shows the message.
+        ui::Control* campo = EdtEmissao;
+        if (valor == Currency()) campo = EdtValor;
+        else if (recusa == "Digite a data de vencimento") campo = EdtVencimento;
+        campo->SetFocus();
+    }
+    if (!dados_.AlteraParcela(codCtr_, sequencia_, emissao, vencimento, valor)) return false;
+    SetModalResult(ui::mrOk);
     return true;
 }
 

@@ -47,16 +47,38 @@ public:
     platform::ui::CurrencyEdit *EdtLimite, *EdtDev, *EdtSaldo;
     platform::ui::Label* LCredito;
     platform::ui::StringGrid* GridParcelas;
-    platform::ui::Button *BtnOk, *BtnCancelar, *BtnSair;
+    platform::ui::Button *BtnOk, *BtnCancelar, *BtnSair, *BtnAlterar, *BtnExclui;
     // With the closing screens off it confirms on its own, unless a release is needed.
     platform::ui::Timer* tmrFechar;
     void Mostra();
     bool Ok();
     void Cancela();
+    // The grid from the sale's receivables; `Grade` holds its rows.
+    void CarregaParcelas();
+    std::vector<checkout::TParcelaReceber> Grade;
+    // The receivable of the grid's selected row (none before the first).
+    const checkout::TParcelaReceber* ParcelaSelecionada() const;
     bool Confirmado = false;
 
 private:
     TDM& dm_;
+};
+
+// Edits one receivable of the instalment grid; freed on close.
+class TFrmAlteraParcela : public common::TForm {
+public:
+    TFrmAlteraParcela(platform::ui::Component* owner, TDM& dm, checkout::TDadosCliente& dados,
+                      const checkout::TParcelaReceber& parcela);
+    platform::ui::MaskEdit *EdtEmissao, *EdtVencimento;
+    platform::ui::CurrencyEdit* EdtValor;
+    platform::ui::Button *BtnOk, *BtnSair;
+    // "&Ok": true when saved (the window then closes).
+    bool Ok();
+
+private:
+    TDM& dm_;
+    checkout::TDadosCliente& dados_;
+    int codCtr_, sequencia_;
 };
 
 class TFrmLancCheques : public common::TForm {

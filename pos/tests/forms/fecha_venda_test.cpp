@@ -326,5 +326,101 @@ TEST_F(Fechamento, DadosDoClienteConfirmaSozinhoSoSemLiberacao) {
     EXPECT_FALSE(d.tmrFechar->Enabled());
 }
 
+// "&Alterar" and "&Exclui" over the sale's receivables: refusals save
+// nothing, a saved edit and a confirmed deletion show in the reloaded grid.
+TEST_F(Fechamento, AlteraEExcluiParcelasDaVenda) {
+    platform::db::Query q(tdb.Db());
+    for (const char* c : {
+             "UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, TIPO_CREDITO_CLI, LIMITE_CLI, "
+             "CONTROLAR_LIMITE) VALUES (5, 'F', 'JOAO CREDITO', 'S', 'PR', 500, 'S') MATCHING (COD_CLI)",
+             "UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, "
+             "DIASENTREPARC_TPV, POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (3, '3X', 'P', 3, 30, 30, "
+             "'N', 0, 1) MATCHING (COD_TPV)",
+             "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CANCELADA_VEN) VALUES (905, 1, 1, 0)"}) {
+        q.SetSQL(c);
+        q.ExecSQL();
+    }
+    tdb.Db().DefaultTransaction().Commit();
+    auto gravadas = [&] {
+        q.SetSQL("SELECT LIST(PARCELA_CTR || ':' || VALOR_CTR || ':' || VENCTO_CTR, ' ') FROM "
+                 "(SELECT PARCELA_CTR, VALOR_CTR, VENCTO_CTR FROM CONTAS_RECEBER WHERE COD_VENDA = 905 "
+                 "ORDER BY PARCELA_CTR)");
+        q.Open();
+        const std::string r = q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return r;
+    };
+    EstadoVenda& v = Venda();
+    v.CodCliente = 5;
+    v.CodVenda = 905;
+    v.CodTipoVenda = 3;
+    fechamento::TFrmDadosCliente d(nullptr, dm);
+    d.Dados.Tag = 1;
+    d.Dados.ValorParcelar = C("100");
+    d.Mostra();
+    EXPECT_FALSE(d.BtnAlterar->Enabled());
+    v.PermiteAlterarParcelas = true;
+    d.Mostra();
+    ASSERT_TRUE(d.BtnAlterar->Enabled());
+    ASSERT_TRUE(d.BtnExclui->Enabled());
+    ASSERT_TRUE(d.Ok());
+    ASSERT_EQ(d.GridParcelas->RowCount(), 4);
+    EXPECT_EQ(d.GridParcelas->Cells(3, 3), "33,34");
+    const std::string antes = gravadas();
+
+    // The last instalment: each refusal, then 40,00 due on 10/01/2030.
+    d.GridParcelas->SetRow(3);
+    OnNextModal([&](platform::ui::Form& form) {
+        auto& f = dynamic_cast<fechamento::TFrmAlteraParcela&>(form);
+        EXPECT_EQ(f.Caption(), "Alterar Parcelas");
+        f.EdtVencimento->SetText("31/02/2030");
+        f.EdtVencimento->OnExit(*f.EdtVencimento);
+        struct Caso {
+            double valor;
+            const char *emissao, *vencimento, *aviso;
+        };
+        for (const Caso& c : {Caso{0, "01/01/2030", "10/01/2030", "Digite o valor"},
+                              Caso{40, "", "10/01/2030", "Digite a data de emissão"},
+                              Caso{40, "01/01/2030", "", "Digite a data de vencimento"}}) {
+            f.EdtValor->SetValue(c.valor);
+            f.EdtEmissao->SetText(c.emissao);
+            f.EdtVencimento->SetText(c.vencimento);
+            EXPECT_FALSE(f.Ok()) << c.aviso;
+            EXPECT_EQ(avisos.back(), c.aviso);
+        }
+        EXPECT_EQ(gravadas(), antes);
+        f.EdtValor->SetValue(40);
+        f.EdtEmissao->SetText("01/01/2030");
+        f.EdtVencimento->SetText("10/01/2030");
+        EXPECT_TRUE(f.Ok());
+    });
+    avisos.clear();
+    d.BtnAlterar->Click();
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos.front(), "Data Inválida");
+    EXPECT_EQ(d.GridParcelas->Cells(3, 3), "40,00");
+    EXPECT_EQ(d.GridParcelas->Cells(2, 3), "10/01/2030");
+    EXPECT_NE(gravadas().find("3:40.00:2030-01-10"), std::string::npos) << gravadas();
+
+    // Deleting the first: "No" keeps it, "Yes" removes it.
+    std::vector<std::string> perguntas;
+    bool sim = false;
+    dm.Pergunta = [&](const std::string& texto, const std::string& titulo) {
+        perguntas.push_back(titulo + "|" + texto);
+        return sim;
+    };
+    d.GridParcelas->SetRow(1);
+    d.BtnExclui->Click();
+    EXPECT_EQ(d.GridParcelas->RowCount(), 4);
+    sim = true;
+    d.GridParcelas->SetRow(1);
+    d.BtnExclui->Click();
+    EXPECT_EQ(perguntas, std::vector<std::string>(2, "Atenção|Confirma a Exclusão da Parcela?"));
+    ASSERT_EQ(d.GridParcelas->RowCount(), 3);
+    EXPECT_EQ(d.GridParcelas->Cells(0, 1), "2");
+    EXPECT_EQ(gravadas().rfind("2:", 0), 0u) << gravadas();
+}
+
 }  // namespace
 }  // namespace pos
