@@ -183,8 +183,8 @@ std::optional<TRegistroCheques> RegistroCheques(TDM& dm, int codCli) {
         Venda().ControlarLimite = r.ControlarLimite;
         q.Close();
         q.SetSQL("SELECT C.COD_CHE, C.VALOR_CHE, C.EMISSAO_CHE, C.VENCTO_CHE, C.NUMERO_CHE, C.PAGTODEV_CHE, "
-                 "C.SEGDEV_CHE, C.SEGDEP_CHE, C.PRIDEV_CHE, C.PRIDEP_CHE, CL.NOME_CLI, EM.NOME_CLI, B.NOME_BAN "
-                 "FROM CHEQUE C LEFT JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI LEFT JOIN CLIENTE EM ON "
+                 "C.SEGDEV_CHE, C.SEGDEP_CHE, C.PRIDEV_CHE, C.PRIDEP_CHE, CL.NOME_CLI, EM.NOME_CLI, B.NOME_BAN, "
+                 "C.COD_CLI, C.COD_EMITENTE, C.COD_BANCO, C.AGENCIA_CHE, C.CONTA_CHE, C.OBS_CHE FROM CHEQUE C LEFT JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI LEFT JOIN CLIENTE EM ON "
                  "EM.COD_CLI = C.COD_EMITENTE LEFT JOIN BANCO B ON B.COD_BAN = C.COD_BANCO WHERE C.COD_CLI = :COD "
                  "OR C.COD_EMITENTE = :COD ORDER BY C.EMISSAO_CHE DESC");
         q.ParamByName("COD").SetAsInteger(codCli);
@@ -199,6 +199,12 @@ std::optional<TRegistroCheques> RegistroCheques(TDM& dm, int codCli) {
             l.Cheque.DESC_CLI = q.Fields(10).AsString();
             l.Cheque.DESC_EMI = q.Fields(11).AsString();
             l.Cheque.DESC_BANCO = q.Fields(12).AsString();
+            l.Cheque.COD_CLI = q.Fields(13).AsInteger();
+            l.Cheque.COD_EMITENTE = q.Fields(14).AsInteger();
+            l.Cheque.COD_BANCO = q.Fields(15).AsInteger();
+            l.Cheque.AGENCIA_CHE = q.Fields(16).AsString();
+            l.Cheque.CONTA_CHE = q.Fields(17).AsString();
+            l.Cheque.OBS_CHE = q.Fields(18).AsString();
             const TDatasCheque d{!q.Fields(5).IsNull(), !q.Fields(6).IsNull(), !q.Fields(7).IsNull(),
                                  !q.Fields(8).IsNull(), !q.Fields(9).IsNull()};
             TGrupoCheque g;
@@ -216,6 +222,40 @@ std::optional<TRegistroCheques> RegistroCheques(TDM& dm, int codCli) {
     }
     r.Saldo = SaldoCheques(r.Limite, r.Abertos, r.Devolvidos);
     return r;
+}
+
+std::optional<TFichaCliente> FichaCliente(TDM& dm, int codCli) {
+    TFichaCliente f;
+    try {
+        TransactionScope scope(dm.IBTRServer());
+        Query q(dm.IBDatabaseServer(), dm.IBTRServer());
+        q.SetSQL("SELECT BLOQUEADO_CLI, BAIRES_CLI, CELULAR_CLI, CEPRES_CLI, CIDRES_CLI, CNPJ_CLI, DATACADASTRO_CLI, "
+                 "DOC_CLI, ENDRES_CLI, ESTRES_CLI, NASCIMENTO_CLI, TIPO_CREDITO_CLI, TELRES_CLI, PONTO_REFERENCIA "
+                 "FROM CLIENTE WHERE COD_CLI = :COD");
+        q.ParamByName("COD").SetAsInteger(codCli);
+        q.Open();
+        if (q.Eof()) throw std::runtime_error("cliente");
+        const auto data = [&](int i) {
+            return q.Fields(i).IsNull() ? std::string() : sys::DateToStr(q.Fields(i).AsDateTime());
+        };
+        f.Bloqueado = util::Trim(q.Fields(0).AsString()) == "S";
+        std::string* textos[] = {&f.BAIRES_CLI, &f.CELULAR_CLI, &f.CEPRES_CLI, &f.CIDRES_CLI, &f.CNPJ_CLI};
+        for (int i = 0; i < 5; ++i) *textos[i] = q.Fields(i + 1).AsString();
+        f.DATACADASTRO_CLI = data(6);
+        f.DOC_CLI = q.Fields(7).AsString();
+        f.ENDRES_CLI = q.Fields(8).AsString();
+        f.ESTRES_CLI = q.Fields(9).AsString();
+        f.NASCIMENTO_CLI = data(10);
+        f.TIPO_CREDITO_CLI = q.Fields(11).AsString();
+        f.TELRES_CLI = q.Fields(12).AsString();
+        f.PONTO_REFERENCIA = q.Fields(13).AsString();
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        if (dm.Aviso) dm.Aviso("Erro ao buscar os dados do cliente", "MVPDV - Erro", "ERRO");
+        return std::nullopt;
+    }
+    return f;
 }
 
 }  // namespace pos::checkout

@@ -63,4 +63,13 @@ struct TRegistroCheques {
 // Nothing (and "Cliente não Cadastrado") for a customer that does not pay by cheque.
 std::optional<TRegistroCheques> RegistroCheques(TDM& dm, int codCli);
 
+// The customer card shown from the cheque record (dates as dd/mm/yyyy).
+struct TFichaCliente {
+    bool Bloqueado = false;
+    std::string BAIRES_CLI, CELULAR_CLI, CEPRES_CLI, CIDRES_CLI, CNPJ_CLI, DATACADASTRO_CLI, DOC_CLI, ENDRES_CLI,
+        ESTRES_CLI, NASCIMENTO_CLI, TIPO_CREDITO_CLI, TELRES_CLI, PONTO_REFERENCIA;
+};
+// Nothing (the message shown) when the customer cannot be read.
+std::optional<TFichaCliente> FichaCliente(TDM& dm, int codCli);
+
 }  // namespace pos::checkout

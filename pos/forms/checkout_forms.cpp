@@ -24,6 +24,28 @@ ui::Label* Rotulo(ui::Form* f, const std::string& texto, int x, int y, int w = 1
 
 int Numero(const ui::Edit* e) { return sys::StrToIntDef(util::Trim(e->Text()), 0); }
 
+using Campos = std::vector<std::pair<std::string, ui::Edit*>>;
+
+// Read-only fields under their captions, two columns, from the top `y`.
+Campos CamposSoLeitura(ui::Form* f, const std::vector<std::pair<std::string, std::string>>& valores, int y) {
+    Campos r;
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        const int x = 12 + static_cast<int>(i % 2) * 300, linha = y + static_cast<int>(i / 2) * 30;
+        Rotulo(f, valores[i].first + ":", x, linha + 2, 110);
+        auto* e = Cria<ui::Edit>(f, f, "", x + 112, linha, 176);
+        e->SetReadOnly(true);
+        e->SetText(valores[i].second);
+        r.emplace_back(valores[i].first, e);
+    }
+    return r;
+}
+
+std::string Valor(const Campos& campos, const std::string& titulo) {
+    for (const auto& [t, e] : campos)
+        if (t == titulo) return e->Text();
+    return "";
+}
+
 }  // namespace
 
 // --- POS card data ---------------------------------------------------------
@@ -793,5 +815,73 @@ TFrmMeiosPagamento::TFrmMeiosPagamento(ui::Component* owner, TDM& dm, TFiscalECF
 }
 
 bool TFrmMeiosPagamento::Ok() { return checkout::ImprimeMeiosPagamento(dm_, ecf_, EdtInicio->Date(), EdtFim->Date()); }
+
+// --- cheque record: one cheque and the customer card ----------------------
+
+TFrmDadosCheque::TFrmDadosCheque(ui::Component* owner, const checkout::TCheque& c) : TForm(owner) {
+    SetName("FrmDadosCheque");
+    SetCaption("Dados do Cheque");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(612, 260);
+    const auto data = [](sys::TDateTime d) { return d == 0 ? std::string() : sys::DateToStr(d); };
+    campos_ = CamposSoLeitura(this,
+                              {{"Código", std::to_string(c.COD_CHE)},
+                               {"Valor", sys::FormatCurr(",0.00", c.VALOR_CHE)},
+                               {"Emissão", data(c.EMISSAO_CHE)},
+                               {"Vencimento", data(c.VENCTO_CHE)},
+                               {"Cliente", std::to_string(c.COD_CLI)},
+                               {"Nome", c.DESC_CLI},
+                               {"Banco", std::to_string(c.COD_BANCO)},
+                               {"Nome do Banco", c.DESC_BANCO},
+                               {"Agência", c.AGENCIA_CHE},
+                               {"Conta", c.CONTA_CHE},
+                               {"Número", c.NUMERO_CHE},
+                               {"Emitente", c.DESC_EMI},
+                               {"Obs.", c.OBS_CHE}},
+                              12);
+    Rotulo(this, "[ESC] para sair", 12, 232, 200);
+    TeclasDeNavegacao(false, true);
+    Criado();
+}
+
+std::string TFrmDadosCheque::Campo(const std::string& titulo) const { return Valor(campos_, titulo); }
+
+TFrmDadosCadCliente::TFrmDadosCadCliente(ui::Component* owner, TDM& dm, int codCli, const std::string& nome)
+    : TForm(owner) {
+    SetName("FrmDadosCadCliente");
+    SetCaption("Dados do Cliente");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(612, 300);
+    LBloqueado = Rotulo(this, "", 12, 270, 200);
+    OnShow = [this, &dm, codCli, nome](ui::Component&) {
+        const auto f = checkout::FichaCliente(dm, codCli);
+        if (!f) return;
+        campos_ = CamposSoLeitura(this,
+                                  {{"Código", std::to_string(codCli)},
+                                   {"Nome", nome},
+                                   {"Endereço", f->ENDRES_CLI},
+                                   {"Bairro", f->BAIRES_CLI},
+                                   {"Cidade", f->CIDRES_CLI},
+                                   {"UF", f->ESTRES_CLI},
+                                   {"CEP", f->CEPRES_CLI},
+                                   {"Ponto de Referência", f->PONTO_REFERENCIA},
+                                   {"Telefone", f->TELRES_CLI},
+                                   {"Celular", f->CELULAR_CLI},
+                                   {"CPF/CNPJ", f->CNPJ_CLI},
+                                   {"RG/IE", f->DOC_CLI},
+                                   {"Nascimento", f->NASCIMENTO_CLI},
+                                   {"Cadastro", f->DATACADASTRO_CLI},
+                                   {"Ref.", f->TIPO_CREDITO_CLI}},
+                                  12);
+        LBloqueado->SetCaption(f->Bloqueado ? "BLOQUEADO" : "");
+        ui::Font fonte = LBloqueado->Font();
+        fonte.color = ui::clRed;
+        LBloqueado->SetFont(fonte);
+    };
+    TeclasDeNavegacao(false, true);
+    Criado();
+}
+
+std::string TFrmDadosCadCliente::Campo(const std::string& titulo) const { return Valor(campos_, titulo); }
 
 }  // namespace pos::fechamento

@@ -94,6 +94,28 @@ public:
     void Recarrega();
 };
 
+// One cheque of the cheque record, shown only; freed on close.
+class TFrmDadosCheque : public common::TForm {
+public:
+    TFrmDadosCheque(platform::ui::Component* owner, const checkout::TCheque& cheque);
+    // The shown fields by their captions (e.g. "Valor").
+    std::string Campo(const std::string& titulo) const;
+
+private:
+    std::vector<std::pair<std::string, platform::ui::Edit*>> campos_;
+};
+
+// The card of the cheque record's customer, shown only; freed on close.
+class TFrmDadosCadCliente : public common::TForm {
+public:
+    TFrmDadosCadCliente(platform::ui::Component* owner, TDM& dm, int codCli, const std::string& nome);
+    platform::ui::Label* LBloqueado;
+    std::string Campo(const std::string& titulo) const;
+
+private:
+    std::vector<std::pair<std::string, platform::ui::Edit*>> campos_;
+};
+
 class TFrmDadosAdm : public common::TForm {
 public:
     TFrmDadosAdm(platform::ui::Component* owner, TDM& dm, Currency valor);

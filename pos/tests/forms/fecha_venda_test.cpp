@@ -422,5 +422,49 @@ TEST_F(Fechamento, AlteraEExcluiParcelasDaVenda) {
     EXPECT_EQ(gravadas().rfind("2:", 0), 0u) << gravadas();
 }
 
+// The cheque record's cheque and customer card show what was stored.
+TEST_F(Fechamento, DadosDoChequeEDoCadastroDoCliente) {
+    platform::db::Query q(tdb.Db());
+    for (const char* c : {
+             "UPDATE OR INSERT INTO BANCO (COD_BAN, NOME_BAN) VALUES (41, 'BANCO QUARENTA') MATCHING (COD_BAN)",
+             "UPDATE CLIENTE SET BLOQUEADO_CLI = 'S', ENDRES_CLI = 'RUA A, 10', BAIRES_CLI = 'CENTRO', "
+             "CIDRES_CLI = 'CURITIBA', ESTRES_CLI = 'PR', CELULAR_CLI = '41999990000', NASCIMENTO_CLI = '1980-05-02', "
+             "PONTO_REFERENCIA = 'PERTO DA PRACA' WHERE COD_CLI = 1",
+             "INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, AGENCIA_CHE, CONTA_CHE, NUMERO_CHE, "
+             "EMISSAO_CHE, VENCTO_CHE, VALOR_CHE, OBS_CHE, COD_EMP) VALUES (77, 1, 1, 41, '0123', '45678-9', '000321', "
+             "'2030-01-02', '2030-02-01', 1234.5, 'PRE-DATADO', 1)"}) {
+        q.SetSQL(c);
+        q.ExecSQL();
+    }
+    tdb.Db().DefaultTransaction().Commit();
+    const auto r = checkout::RegistroCheques(dm, 1);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->Cheques.size(), 1u);
+    fechamento::TFrmDadosCheque ch(nullptr, r->Cheques[0].Cheque);
+    EXPECT_EQ(ch.Caption(), "Dados do Cheque");
+    for (const auto& [campo, valor] : std::vector<std::pair<std::string, std::string>>{
+             {"Código", "77"}, {"Valor", "1.234,50"}, {"Emissão", "02/01/2030"}, {"Vencimento", "01/02/2030"},
+             {"Cliente", "1"}, {"Nome", r->NOME_CLI}, {"Banco", "41"}, {"Nome do Banco", "BANCO QUARENTA"},
+             {"Agência", "0123"}, {"Conta", "45678-9"}, {"Número", "000321"}, {"Emitente", r->NOME_CLI},
+             {"Obs.", "PRE-DATADO"}})
+        EXPECT_EQ(ch.Campo(campo), valor) << campo;
+
+    fechamento::TFrmDadosCadCliente cad(nullptr, dm, 1, r->NOME_CLI);
+    EXPECT_EQ(cad.Caption(), "Dados do Cliente");
+    OnNextModal([&](platform::ui::Form& form) {
+        EXPECT_EQ(cad.Campo("Endereço"), "RUA A, 10");
+        EXPECT_EQ(cad.Campo("Bairro"), "CENTRO");
+        EXPECT_EQ(cad.Campo("Cidade"), "CURITIBA");
+        EXPECT_EQ(cad.Campo("Celular"), "41999990000");
+        EXPECT_EQ(cad.Campo("Nascimento"), "02/05/1980");
+        EXPECT_EQ(cad.Campo("Ponto de Referência"), "PERTO DA PRACA");
+        EXPECT_EQ(cad.Campo("Ref."), "CH");
+        EXPECT_EQ(cad.LBloqueado->Caption(), "BLOQUEADO");
+        EXPECT_EQ(cad.LBloqueado->Font().color, platform::ui::clRed);
+        form.Close();
+    });
+    cad.ShowModal();
+}
+
 }  // namespace
 }  // namespace pos
