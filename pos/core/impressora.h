@@ -65,6 +65,14 @@ public:
     int FechaRelatorioGerencialECF();
     int FechaCupomVinculadoECF() { return FechaRelatorioGerencialECF(); }
     int RelatorioGerencialECF(const std::vector<std::string>& linhas, int indice);
+    // The discount (negative) or surcharge to apply at the subtotal.
+    Currency DescontoSubtotal;
+    // Takes the sale's discount (kept by the checkout) as the subtotal's
+    // discount; always 0.
+    int TotalizaCupomECF(Currency descontoVenda) {
+        DescontoSubtotal = -descontoVenda;
+        return 0;
+    }
     int SubtotalizaCupomECF(Currency descontoAcrescimo);
     int EfetuaFormaPagamentoECF(int coo, int ccf, Currency valor, const std::string& indice, std::string descricao);
     int FechaCupomFiscal(const std::string& observacao);

@@ -323,6 +323,9 @@ TEST_F(Caixa, FachadaPulaSemImpressoraEAnotaOsDocumentos) {
     EXPECT_FALSE(fiscal.VerificaGTECF(1));
     EXPECT_EQ(fiscal.DataHoraImpressoraECF(), "");
     EXPECT_EQ(fiscal.GrandeTotalECF(), "");
+    // The sale's discount becomes the subtotal's, with no printer command.
+    EXPECT_EQ(fiscal.TotalizaCupomECF(Currency::FromRaw(25000)), 0);
+    EXPECT_EQ(fiscal.DescontoSubtotal, -Currency::FromRaw(25000));
     EXPECT_TRUE(gravador->chamadas.empty());
 }
 
