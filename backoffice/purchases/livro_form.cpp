@@ -37,9 +37,9 @@ bool ModeloDeTransporte(const std::string& modelo) {
 
 }  // namespace
 
-TFrmRegEntradas::TFrmRegEntradas(ui::Component* owner, db::Database& db, int codEmp)
+TFrmRegEntradas::TFrmRegEntradas(ui::Component* owner, db::Database& db, int codEmp, bool passosDaBase)
     : TFrmCadastroNovo(owner), db_(db), codEmp_(codEmp), servico_(db), t_(std::make_unique<db::Transaction>(db)),
-      itens_(std::make_unique<db::Query>(db, *t_)) {
+      itens_(std::make_unique<db::Query>(db, *t_)), passosDaBase_(passosDaBase) {
     SetName("FrmRegEntradas");
     SetCaption("Registro de Entradas");
     SetClientSize(820, 540);
@@ -246,7 +246,7 @@ RegistroLivro TFrmRegEntradas::DaTela() const {
 }
 
 bool TFrmRegEntradas::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (passosDaBase_ && !TFrmCadastroNovo::BtnGravarClick()) return false;
     if (inserindo_ && !common::Acesso("M035", "I")) {
         common::MostraSemPermissao();
         return false;
@@ -268,7 +268,7 @@ bool TFrmRegEntradas::BtnGravarClick() {
 }
 
 void TFrmRegEntradas::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
+    if (passosDaBase_) TFrmCadastroNovo::BtnNovoClick();
     if (t_->InTransaction()) t_->Commit();
     itens_->Close();
     SetTag(0);
@@ -287,7 +287,7 @@ void TFrmRegEntradas::BtnAlterarClick() {
 }
 
 void TFrmRegEntradas::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
+    if (passosDaBase_) TFrmCadastroNovo::BtnCancelarClick();
     if (!PanelCab->Enabled()) {
         ui::ShowMessage("Lançamento gravado");
         return;
@@ -298,7 +298,7 @@ void TFrmRegEntradas::BtnCancelarClick() {
 }
 
 void TFrmRegEntradas::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
+    if (passosDaBase_) TFrmCadastroNovo::BtnExcluirClick();
     if (!common::Acesso("M035", "E")) {
         common::MostraSemPermissao();
         return;

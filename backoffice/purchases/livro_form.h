@@ -19,7 +19,9 @@ namespace ui = platform::ui;
 
 class TFrmRegEntradas : public common::TFrmCadastroNovo {
 public:
-    TFrmRegEntradas(ui::Component* owner, platform::db::Database& db, int codEmp);
+    // `passosDaBase` false: the NF-e program's form, whose tool buttons skip
+    // the base form's colour reset and required-field step.
+    TFrmRegEntradas(ui::Component* owner, platform::db::Database& db, int codEmp, bool passosDaBase = true);
     ~TFrmRegEntradas() override;
 
     ui::Panel *PanelCab, *PanelItens;
@@ -63,6 +65,7 @@ private:
     LivroEntradasService servico_;
     std::unique_ptr<platform::db::Transaction> t_;
     std::unique_ptr<platform::db::Query> itens_;
+    bool passosDaBase_;
     bool inserindo_ = false, fechando_ = false;
     int ordemEdit_ = 0;
 };
