@@ -44,6 +44,14 @@ std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
 
 void Mostra(const std::string& t) { common::MensagemDialogo(t, "MVPDV - Aviso", "INFO"); }
 
+// Alt+M of the lookup windows: the fiscal menu, unless a document is open.
+void MenuFiscalAltM(ui::Word k, ui::ShiftState s) {
+    if (k != 'M' || !s.Has(ui::ssAlt)) return;
+    const EstadoVenda& v = Venda();
+    if (v.CodVenda == 0 && v.CodPreVenda == 0 && v.CodOrcamento == 0 && v.CodOrdemServico == 0)
+        AbreShell<TFrmMenuFiscal>();
+}
+
 }  // namespace
 
 // ---- supervisor ----
@@ -260,10 +268,8 @@ TfrmBalanca::TfrmBalanca(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) 
         if (k == ui::VK_ESCAPE) {
             leitura_.Esc();
             Close();
-        } else if (k == 'M' && s.Has(ui::ssAlt)) {
-            const EstadoVenda& v = Venda();
-            if (v.CodVenda == 0 && v.CodPreVenda == 0 && v.CodOrcamento == 0 && v.CodOrdemServico == 0)
-                AbreShell<TFrmMenuFiscal>();
+        } else {
+            MenuFiscalAltM(k, s);
         }
     };
 }
@@ -522,9 +528,10 @@ TFrmConsProdCodBarra::TFrmConsProdCodBarra(ui::Component* owner, TDM& dm) : TFor
         }
         EdtCodBarra->SetFocus();
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
         if (k == ui::VK_ESCAPE) Close();
         else if (k == ui::VK_RETURN) Consulta();
+        else MenuFiscalAltM(k, s);
     };
 }
 
@@ -591,8 +598,9 @@ TFrmTotalProdutos::TFrmTotalProdutos(ui::Component* owner) : TForm(owner) {
     EdtForaPromocao = Rotulo(this, "EdtForaPromocao", "", 210, 46, 140, 24, 12, true);
     EdtForaPromocao->SetAlignment(ui::Alignment::RightJustify);
     Rotulo(this, "StatusBar", "[ESC] para sair   [ALT+M] Menu Fiscal", 10, 116, 340, 18, 8);
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
         if (k == ui::VK_ESCAPE) Close();
+        else MenuFiscalAltM(k, s);
     };
 }
 

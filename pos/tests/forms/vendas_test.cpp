@@ -239,6 +239,25 @@ TEST_F(TelaDeVendas, ConsultaDePrecoPorCodigoDeBarras) {
     EXPECT_EQ(t.Caption(), "Total dos Produtos");
     EXPECT_EQ(t.EdtPromocao->Caption(), "1.234,50");
     EXPECT_EQ(t.EdtForaPromocao->Caption(), "0,00");
+
+    // Alt+M opens the fiscal menu from both windows, unless a sale is open.
+    auto altM = [](ui::Form& f) {
+        ui::Word k = 'M';
+        f.OnKeyDown(f, k, ui::ssAlt);
+    };
+    for (ui::Form* f : std::initializer_list<ui::Form*>{&t, &c}) {
+        std::string aberta;
+        OnNextModal([&](ui::Form& m) {
+            aberta = m.Caption();
+            m.Close();
+        });
+        altM(*f);
+        EXPECT_EQ(aberta, "Menu Fiscal") << f->Name();
+    }
+    Venda().CodVenda = 5;
+    altM(t);  // an unexpected modal form would fail here
+    altM(c);
+    Venda().CodVenda = 0;
 }
 
 TEST_F(TelaDeVendas, MenuDAVEComandosDeDocumentos) {
