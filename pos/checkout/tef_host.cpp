@@ -340,4 +340,56 @@ void TTEFHost::DepoisCancelarTransacoes(tef::TOrviTEFDRespostasPendentes& lista)
     CancelarRespVisivel = false;
 }
 
+TCampoTEF CampoDaMascara(const std::string& mascara) {
+    const std::string m = util::Trim(mascara);
+    return m == ".##" ? TCampoTEF::Numero : m == "MM/yy" ? TCampoTEF::MesAno : TCampoTEF::Texto;
+}
+
+std::string VerificaMesAno(const std::string& texto) {
+    try {
+        const int mes = sys::StrToInt(texto.substr(0, 2));
+        return mes >= 1 && mes <= 12 ? "" : "Data Inválida! ";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+namespace {
+
+void PedeMenu(const TTEFHost& h, const std::string& titulo, const std::vector<std::string>& opcoes,
+              const std::vector<std::string>& memo, int& item) {
+    const std::string t = util::Trim(titulo).empty() ? "Escolha uma opção" : titulo;
+    int escolhido = item;
+    if (h.Menu && h.Menu(t, opcoes, memo, escolhido)) item = escolhido;
+}
+
+void PedeCampo(const TTEFHost& h, const std::string& titulo, TCampoTEF campo, std::string& resposta,
+               bool& digitado) {
+    std::string texto = resposta;
+    digitado = h.Campo && h.Campo(titulo, campo, texto);
+    if (digitado) resposta = texto;
+}
+
+}  // namespace
+
+void TTEFHost::CliSiTefExibeMenu(const std::string& titulo, const std::vector<std::string>& opcoes,
+                                 int& itemSelecionado, bool&) {
+    PedeMenu(*this, titulo, opcoes, opcoes, itemSelecionado);
+}
+
+void TTEFHost::VeSPagueExibeMenu(const std::string& titulo, const std::vector<std::string>& opcoes,
+                                 const std::vector<std::string>& memo, int& itemSelecionado) {
+    PedeMenu(*this, titulo, opcoes, memo, itemSelecionado);
+}
+
+void TTEFHost::CliSiTefObtemCampo(const std::string& titulo, int, int, int tipoCampo, int, std::string& resposta,
+                                  bool& digitado, bool&) {
+    PedeCampo(*this, titulo, tipoCampo == 0 ? TCampoTEF::Numero : TCampoTEF::Texto, resposta, digitado);
+}
+
+void TTEFHost::VeSPagueObtemCampo(const std::string& titulo, const std::string& mascara, int, std::string& resposta,
+                                  bool& digitado) {
+    PedeCampo(*this, titulo, CampoDaMascara(mascara), resposta, digitado);
+}
+
 }  // namespace pos::checkout

@@ -25,6 +25,14 @@ struct TSubTotalTEF {
 };
 Currency SubTotalTEF(const TSubTotalTEF& s);
 
+// The edit the field dialog shows.
+enum class TCampoTEF { Numero, Texto, MesAno };
+// The edit for the second client's mask: ".##" numeric, "MM/yy" month/year.
+TCampoTEF CampoDaMascara(const std::string& mascara);
+// The month/year typed: "" when its month is 1 to 12, else the refusal
+// ("Data Inválida! ", or the conversion error of a month that is no number).
+std::string VerificaMesAno(const std::string& texto);
+
 class TTEFHost {
 public:
     TTEFHost(TDM& dm, TFiscalECF& ecf, TFechaVenda& fechamento, devices::tef::TOrviTEFD& tef);
@@ -46,6 +54,15 @@ public:
     void AntesCancelarTransacao(devices::tef::TOrviTEFDResp& resp);
     void DepoisConfirmarTransacoes(devices::tef::TOrviTEFDRespostasPendentes& lista);
     void DepoisCancelarTransacoes(devices::tef::TOrviTEFDRespostasPendentes& lista);
+    // The payment programs' menu and field requests.
+    void CliSiTefExibeMenu(const std::string& titulo, const std::vector<std::string>& opcoes, int& itemSelecionado,
+                           bool& voltarMenu);
+    void VeSPagueExibeMenu(const std::string& titulo, const std::vector<std::string>& opcoes,
+                           const std::vector<std::string>& memo, int& itemSelecionado);
+    void CliSiTefObtemCampo(const std::string& titulo, int tamanhoMinimo, int tamanhoMaximo, int tipoCampo,
+                            int operacao, std::string& resposta, bool& digitado, bool& voltarMenu);
+    void VeSPagueObtemCampo(const std::string& titulo, const std::string& mascara, int tipo, std::string& resposta,
+                            bool& digitado);
 
     // The operator asked to interrupt the wait (the checkout's "Cancelar").
     bool fCancelado = false;
@@ -61,6 +78,12 @@ public:
     // The receipt printer (the report module's line printer).
     std::function<void(const std::vector<std::string>& linhas)> ImprimeLinhas;
     std::function<void(int ms)> Pausa;
+    // The menu window: the chosen index on OK, false on cancel.
+    std::function<bool(const std::string& titulo, const std::vector<std::string>& opcoes,
+                       const std::vector<std::string>& memo, int& item)>
+        Menu;
+    // The field window: the typed text on OK, false on cancel.
+    std::function<bool(const std::string& titulo, TCampoTEF campo, std::string& resposta)> Campo;
 
 private:
     devices::ecf::TOrviECF& Impressora() { return ecf_.ECF(); }

@@ -7,6 +7,7 @@
 #include "pos/checkout/cliente.h"
 #include "pos/checkout/consultas.h"
 #include "pos/checkout/fechamento.h"
+#include "pos/checkout/tef_host.h"
 
 #include <common/interposer.h>
 #include <platform/ui/edits.h>
@@ -114,6 +115,38 @@ public:
 
 private:
     std::vector<std::pair<std::string, platform::ui::Edit*>> campos_;
+};
+
+// The payment program's menu: one option chosen.
+class TForm4 : public common::TForm {
+public:
+    TForm4(platform::ui::Component* owner, TDM& dm);
+    platform::ui::Label* Titulo;
+    platform::ui::ListBox* ListBox1;
+    platform::ui::Memo* Memo1;
+    platform::ui::Button *BitBtn1, *BitBtn2, *BitBtn3;
+    platform::ui::Image* Image1;
+    // The chosen index into `item`; false (item kept) on cancel.
+    static bool Mostra(platform::ui::Component* owner, TDM& dm, const std::string& titulo,
+                       const std::vector<std::string>& opcoes, const std::vector<std::string>& memo, int& item);
+};
+
+// The payment program's field: one of a numeric, a free-text and a
+// month/year edit.
+class TForm5 : public common::TForm {
+public:
+    TForm5(platform::ui::Component* owner, TDM& dm);
+    platform::ui::Label* Titulo;
+    platform::ui::CurrencyEdit* Edit1;
+    platform::ui::Edit* Edit2;
+    platform::ui::MaskEdit* EdtData;
+    platform::ui::Button *BitBtn1, *BitBtn2, *BitBtn3;
+    platform::ui::Image* Image1;
+    void Prepara(const std::string& titulo, checkout::TCampoTEF campo, const std::string& resposta);
+    // The text of the visible edit.
+    std::string Resposta() const;
+    static bool Mostra(platform::ui::Component* owner, TDM& dm, const std::string& titulo,
+                       checkout::TCampoTEF campo, std::string& resposta);
 };
 
 class TFrmDadosAdm : public common::TForm {

@@ -273,6 +273,13 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
         };
         host->Aguardando = [&f](const std::string& texto) { f.lblTEF->SetCaption(texto); };
         host->Pausa = c.Pausa;
+        host->Menu = [&f, &dm](const std::string& titulo, const std::vector<std::string>& opcoes,
+                              const std::vector<std::string>& memo, int& item) {
+            return TForm4::Mostra(&f, dm, titulo, opcoes, memo, item);
+        };
+        host->Campo = [&f, &dm](const std::string& titulo, checkout::TCampoTEF campo, std::string& resposta) {
+            return TForm5::Mostra(&f, dm, titulo, campo, resposta);
+        };
         host->ImprimeLinhas = c.ImprimeLinhas;
         host->Liga();
         tef->Dormir = c.Pausa;

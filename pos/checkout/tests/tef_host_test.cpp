@@ -192,4 +192,49 @@ TEST_F(TEFNoFechamento, DoisCartoesPagosNoIndiceDoSegundo) {
 }
 
 }  // namespace
+// The payment programs' menu and field requests: the title default, the edit
+// each client asks for, and a cancel that keeps what the component had.
+TEST_F(TEFNoFechamento, MenuECampoDosProgramasDePagamento) {
+    std::vector<std::string> titulos, memos;
+    bool aceita = false;
+    host->Menu = [&](const std::string& t, const std::vector<std::string>& op, const std::vector<std::string>& memo,
+                     int& item) {
+        titulos.push_back(t);
+        memos.push_back(memo.empty() ? "" : memo.front());
+        EXPECT_EQ(op.size(), 2u);
+        item = 1;
+        return aceita;
+    };
+    std::vector<TCampoTEF> campos;
+    host->Campo = [&](const std::string&, TCampoTEF c, std::string& r) {
+        campos.push_back(c);
+        r = "123";
+        return aceita;
+    };
+    const std::vector<std::string> opcoes{"1:Credito", "2:Debito"};
+    int item = 7;
+    bool voltar = false, digitado = true;
+    host->CliSiTefExibeMenu("  ", opcoes, item, voltar);
+    EXPECT_EQ(item, 7);
+    std::string resposta = "antes";
+    host->VeSPagueObtemCampo("Valor", "MM/yy", 0, resposta, digitado);
+    EXPECT_FALSE(digitado);
+    EXPECT_EQ(resposta, "antes");
+    aceita = true;
+    host->VeSPagueExibeMenu("Cartao", opcoes, {"LINHA"}, item);
+    EXPECT_EQ(item, 1);
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Escolha uma opção", "Cartao"}));
+    EXPECT_EQ(memos, (std::vector<std::string>{"1:Credito", "LINHA"}));
+    for (int tipo : {0, 5}) host->CliSiTefObtemCampo("Campo", 1, 10, tipo, 0, resposta, digitado, voltar);
+    for (const char* m : {" .## ", "X"}) host->VeSPagueObtemCampo("Campo", m, 0, resposta, digitado);
+    EXPECT_TRUE(digitado);
+    EXPECT_EQ(resposta, "123");
+    EXPECT_EQ(campos, (std::vector<TCampoTEF>{TCampoTEF::MesAno, TCampoTEF::Numero, TCampoTEF::Texto,
+                                               TCampoTEF::Numero, TCampoTEF::Texto}));
+    EXPECT_EQ(VerificaMesAno("12/30"), "");
+    EXPECT_EQ(VerificaMesAno("13/30"), "Data Inválida! ");
+    EXPECT_EQ(VerificaMesAno("00/30"), "Data Inválida! ");
+    EXPECT_NE(VerificaMesAno("ab/30"), "");
+}
+
 }  // namespace pos::checkout

@@ -466,5 +466,52 @@ TEST_F(Fechamento, DadosDoChequeEDoCadastroDoCliente) {
     cad.ShowModal();
 }
 
+// The card-payment menu returns the chosen option; the field window refuses
+// a month out of range and stays open, then returns the visible edit's text.
+TEST_F(Fechamento, MenuECampoDoTEF) {
+    int item = 9;
+    OnNextModal([&](platform::ui::Form& form) {
+        auto& f = dynamic_cast<fechamento::TForm4&>(form);
+        EXPECT_EQ(f.Caption(), "Menu Administrativo");
+        EXPECT_EQ(f.Titulo->Caption(), "Escolha uma opção");
+        EXPECT_EQ(f.ListBox1->ItemIndex(), 0);
+        EXPECT_FALSE(f.Memo1->Visible());
+        EXPECT_FALSE(f.BitBtn3->Visible());
+        f.ListBox1->SetItemIndex(1);
+        f.BitBtn1->Click();
+    });
+    EXPECT_TRUE(fechamento::TForm4::Mostra(nullptr, dm, "Escolha uma opção", {"A", "B"}, {}, item));
+    EXPECT_EQ(item, 1);
+    OnNextModal([&](platform::ui::Form& form) { dynamic_cast<fechamento::TForm4&>(form).BitBtn2->Click(); });
+    EXPECT_FALSE(fechamento::TForm4::Mostra(nullptr, dm, "T", {"A"}, {"linha"}, item));
+    EXPECT_EQ(item, 1);
+
+    std::string resposta;
+    OnNextModal([&](platform::ui::Form& form) {
+        auto& f = dynamic_cast<fechamento::TForm5&>(form);
+        EXPECT_EQ(f.Caption(), "OnObtemCampo");
+        EXPECT_TRUE(f.EdtData->Visible());
+        EXPECT_FALSE(f.Edit1->Visible());
+        EXPECT_FALSE(f.Edit2->Visible());
+        f.EdtData->SetText("13/30");
+        f.BitBtn1->Click();
+        EXPECT_EQ(avisos.back(), "Data Inválida! ");
+        EXPECT_TRUE(f.Visible());
+        f.EdtData->SetText("05/30");
+        f.BitBtn1->Click();
+    });
+    EXPECT_TRUE(fechamento::TForm5::Mostra(nullptr, dm, "Validade", checkout::TCampoTEF::MesAno, resposta));
+    EXPECT_EQ(resposta, "05/30");
+    resposta = "guardado";
+    OnNextModal([&](platform::ui::Form& form) {
+        auto& f = dynamic_cast<fechamento::TForm5&>(form);
+        EXPECT_TRUE(f.Edit2->Visible());
+        f.Edit2->SetText("1234");
+        f.BitBtn2->Click();
+    });
+    EXPECT_FALSE(fechamento::TForm5::Mostra(nullptr, dm, "Senha", checkout::TCampoTEF::Texto, resposta));
+    EXPECT_EQ(resposta, "guardado");
+}
+
 }  // namespace
 }  // namespace pos
