@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 namespace fiscal::nfe::danfe {
 
@@ -69,6 +70,62 @@ std::string IdentificacaoConsumidor(const TDest& d) {
   const std::string digitos = platform::util::OnlyNumbers(doc);
   if (doc.size() < 12) return "CONSUMIDOR CPF: " + FormatarCNPJouCPF(platform::util::PadLeft(digitos, 11, '0'));
   return "CONSUMIDOR CNPJ: " + FormatarCNPJouCPF(platform::util::PadLeft(digitos, 14, '0'));
+}
+
+namespace {
+
+// The text's characters, each as its UTF-8 bytes.
+std::vector<std::string> Caracteres(const std::string& s) {
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    r.push_back(s.substr(i, n));
+    i += n;
+  }
+  return r;
+}
+
+}  // namespace
+
+std::string JustificaTexto(const std::string& texto, std::size_t n) {
+  std::vector<std::string> c = Caracteres(texto);
+  if (c.size() > n) c.resize(n);
+  while (!c.empty() && Trim(c.back()).empty()) c.pop_back();
+  std::size_t ini = 0;
+  while (ini < c.size() && Trim(c[ini]).empty()) ++ini;
+  c.erase(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(ini));
+  const auto separadores = static_cast<std::size_t>(std::count(c.begin(), c.end(), std::string("|")));
+  std::string r;
+  if (separadores == 0) {
+    for (const std::string& x : c) r += x;
+    return r + std::string(n > c.size() ? n - c.size() : 0, ' ');
+  }
+  const std::size_t letras = c.size() - separadores;
+  const std::size_t brancos = n > letras ? n - letras : 0;
+  const std::size_t base = brancos / separadores, resto = brancos % separadores;
+  std::size_t j = 0;
+  for (const std::string& x : c) {
+    if (x != "|") {
+      r += x;
+      continue;
+    }
+    r += std::string(base + (j >= separadores - resto ? 1 : 0), ' ');
+    ++j;
+  }
+  return r;
+}
+
+std::string EspacejarTextoGrafico(const std::string& texto, double largura, const rpt::Font& fonte,
+                                  const rpt::TextMeasurer& medida) {
+  std::size_t n = Caracteres(texto).size();
+  if (largura > 0) {
+    // Bounded, so a measurer that answers nothing cannot loop forever.
+    const std::size_t limite = n + 4096;
+    do ++n;
+    while (n < limite && medida.width(fonte, JustificaTexto(texto, n)) < largura);
+  }
+  return JustificaTexto(texto, n > 0 ? n - 1 : 0);
 }
 
 // ---- layout ----
@@ -247,8 +304,11 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararVenda(const TNFe& n, bool resu
     auto& t = f.Linha("rlbMsgContingencia", aviso, 9, true);
     t.fill = rpt::Color::parse("#C0C0C0");
   }
-  if (!resumido)
-    f.Linha("rlbLegenda", "#  Cód  Descrição  Qtd  Un  Vl Unit.  Vl Total", 8, true, rpt::HAlign::Right);
+  if (!resumido) {
+    auto& t = f.Linha("rlbLegenda", "", 8, true, rpt::HAlign::Right);
+    t.text = EspacejarTextoGrafico("#|Cód|Descrição|Qtd|Un|Vl Unit.|Vl Total", f.largura - Mm(10), t.font,
+                                   rpt::QtTextMeasurer());
+  }
 
   // B. Items.
   if (!resumido) {

@@ -3,9 +3,22 @@
 // receipts), drawn in code on platform/report, with its QR code.
 #include "danferl.h"
 
+#include <platform/report/measure.h>
+
 #include <string>
 
 namespace fiscal::nfe::danfe {
+
+// A text whose columns are split by "|" justified to n characters: cut to n
+// and trimmed, each "|" turned into a run of blanks so the whole is n wide
+// (the rightmost separators take the blanks left over); without any "|" it
+// is padded on the right.
+std::string JustificaTexto(const std::string& texto, std::size_t n);
+// The widest justification of the text narrower than `largura` (mm) in the
+// font; one blank per "|" when even that is too wide. With no width, the
+// text justified to one character less than its own length.
+std::string EspacejarTextoGrafico(const std::string& texto, double largura, const platform::report::Font& fonte,
+                                  const platform::report::TextMeasurer& medida);
 
 enum TDescricaoPagamento : uint8_t { icaTipo, icaBandeira, icaAutorizacao };
 

@@ -9,6 +9,27 @@
 namespace fiscal::nfe::danfe {
 namespace {
 
+TEST(DANFCe, ColunasEspacejadasAteALargura) {
+  const struct {
+    const char* texto;
+    std::size_t n;
+    const char* esperado;
+  } casos[] = {
+      {"#|Cód|Un", 12, "#   Cód   Un"},
+      {"a|b|c", 6, "a b  c"},  // the blank left over goes to the rightmost separator
+      {"abc", 5, "abc  "},
+      {" a|b ", 4, "a  b"},
+      {"ação|x", 7, "ação  x"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(JustificaTexto(c.texto, c.n), c.esperado) << c.texto;
+
+  const platform::report::CellTextMeasurer celula(1, 1);
+  const platform::report::Font fonte;
+  EXPECT_EQ(EspacejarTextoGrafico("a|b", 10, fonte, celula), "a       b");  // 9 wide: narrower than 10
+  EXPECT_EQ(EspacejarTextoGrafico("a|b|c", 2, fonte, celula), "a b c");
+  EXPECT_EQ(EspacejarTextoGrafico("a|b", 0, fonte, celula), "a ");
+}
+
 TEST(DANFCe, OpcoesEPagamentos) {
   TOrviNFeDANFCeFortes d;
   EXPECT_EQ(d.LarguraBobina, 302);
