@@ -153,6 +153,12 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         return;
     }
     switch (k) {
+    case ui::VK_F2: {
+        TFrmTotalProdutos t(this);
+        t.Preenche(Fechamento.TotalPromocao, Fechamento.TotalForaPromocao);
+        t.ShowModal();
+        break;
+    }
     case ui::VK_NEXT:
     case ui::VK_F5:
         if (!v.PressF3 && !v.PressF5) BtnOkClick();

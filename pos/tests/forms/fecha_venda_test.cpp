@@ -99,6 +99,17 @@ TEST_F(Fechamento, PagamentoMisto) {
     platform::ui::Word f9 = platform::ui::VK_F9;
     f.FormKeyDown(f9, {});
     EXPECT_TRUE(f.Fechamento.opVale);
+    // F2: the totals in and out of promotion.
+    f.Fechamento.TotalPromocao = C("12,5");
+    f.Fechamento.TotalForaPromocao = C("37,5");
+    OnNextModal([](platform::ui::Form& form) {
+        auto& t = dynamic_cast<TFrmTotalProdutos&>(form);
+        EXPECT_EQ(t.EdtPromocao->Caption(), "12,50");
+        EXPECT_EQ(t.EdtForaPromocao->Caption(), "37,50");
+        form.Close();
+    });
+    platform::ui::Word f2 = platform::ui::VK_F2;
+    f.FormKeyDown(f2, {});
     ProcessEvents();
     const std::string png = Png("pos-fechamento.png");
     SavePng(f, png);
