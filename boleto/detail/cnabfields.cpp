@@ -39,11 +39,6 @@ sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
     return out;
 }
 
-sys::Currency ReadAmount(std::string_view digits) {
-    const std::int64_t v = ToInt(digits, 0);
-    return sys::Currency::FromRaw(v * 100);
-}
-
 std::string NumeroCampo(std::int64_t v, std::size_t n, const std::string& onde) {
     const std::string digits = std::to_string(v);
     if (v < 0 || digits.size() > n)

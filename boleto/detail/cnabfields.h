@@ -8,6 +8,8 @@
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
+#include "boleto/detail/strings.h"
+
 namespace boleto {
 class TOrviTitulo;
 }
@@ -20,7 +22,10 @@ enum class DateForm { ddmmyy, ddmmyyyy };
 // Two-digit years: 00-69 are 2000-2069, 70-99 are 1970-1999.
 platform::sys::TDateTime ReadDate(std::string_view digits, DateForm form);
 // The number divided by 100; 0 when not a number.
-platform::sys::Currency ReadAmount(std::string_view digits);
+// Inline: a return line has a dozen amounts.
+inline platform::sys::Currency ReadAmount(std::string_view digits) {
+    return platform::sys::Currency::FromRaw(ToInt(digits, 0) * 100);
+}
 
 // A whole number zero-filled to n digits for a remittance field. A number with
 // more digits (or a negative one) raises EOrviBoleto naming `onde` (the
