@@ -47,6 +47,15 @@ void TOrviSPED::AddEvento(const TWriteRegistroEvent& event) {
 void TOrviSPED::LinhaAdicionada(std::string_view linha) {
   ++linhas_;
   std::string_view d = Delimitador;
+  // The same register as the line before, seen without searching the line.
+  if (ultimo_ && d.size() == 1) {
+    const std::size_t n = ultimoReg_.size();
+    if (linha.size() > n + 1 && linha[0] == d[0] && linha[n + 1] == d[0] &&
+        detail::MesmoTexto(linha.substr(1, n), ultimoReg_)) {
+      ++*ultimo_;
+      return;
+    }
+  }
   std::string_view rest = linha;
   if (!d.empty() && rest.substr(0, d.size()) == d) rest.remove_prefix(d.size());
   std::size_t end = d.empty() ? rest.size() : rest.find(d);

@@ -104,13 +104,23 @@ std::uint64_t RoundHalfEven(std::uint64_t q) {
 }
 
 // The units and the `n` decimals a rounded amount holds (constant divisors).
-template <std::uint64_t D>
-char* UnitsAndDecimals(char* d, std::uint64_t q, int n, char sep) {
-  d = std::to_chars(d, d + 21, q / D).ptr;
+template <std::uint64_t D, int N>
+char* UnitsAndDecimals(char* d, std::uint64_t q, char sep) {
+  // Amounts of a register are mostly below a hundred: those units need no library call.
+  const std::uint64_t u = q / D;
+  if (u < 10) {
+    *d++ = static_cast<char>('0' + u);
+  } else if (u < 100) {
+    d[0] = static_cast<char>('0' + u / 10);
+    d[1] = static_cast<char>('0' + u % 10);
+    d += 2;
+  } else {
+    d = std::to_chars(d, d + 21, u).ptr;
+  }
   *d++ = sep;
   std::uint64_t f = q % D;
-  for (int i = n; i-- > 0; f /= 10) d[i] = static_cast<char>('0' + f % 10);
-  return d + n;
+  for (int i = N; i-- > 0; f /= 10) d[i] = static_cast<char>('0' + f % 10);
+  return d + N;
 }
 }  // namespace
 
@@ -139,12 +149,12 @@ char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep) {
   if (negative && q != 0) *d++ = '-';
   switch (shown) {
     case 0: return std::to_chars(d, d + 21, q).ptr;
-    case 1: return UnitsAndDecimals<10>(d, q, 1, sep);
-    case 2: return UnitsAndDecimals<100>(d, q, 2, sep);
-    case 3: return UnitsAndDecimals<1000>(d, q, 3, sep);
+    case 1: return UnitsAndDecimals<10, 1>(d, q, sep);
+    case 2: return UnitsAndDecimals<100, 2>(d, q, sep);
+    case 3: return UnitsAndDecimals<1000, 3>(d, q, sep);
     default: {
       // Past four decimals the currency has only zeros.
-      d = UnitsAndDecimals<10000>(d, q, 4, sep);
+      d = UnitsAndDecimals<10000, 4>(d, q, sep);
       for (int i = 0; i < shown - 4; i += 8) std::memcpy(d + i, "00000000", 8);
       return d + (shown - 4);
     }

@@ -365,7 +365,16 @@ class TOrviTXTClass {
     if (nulo && value.empty()) {
       l.Append(Delimitador);
     } else if (size <= 0 && !ReplaceDelimitador) {
-      l.Append(Delimitador).Append(TrimString ? Trim(value) : value);
+      std::string_view v = TrimString ? Trim(value) : value;
+      // A one-byte delimiter and a short text: one room check for both.
+      if (Delimitador.size() == 1 && v.size() <= 32) {
+        char* p = l.Espaco(1 + 32);
+        *p = Delimitador[0];
+        TCampo::CopiaCurta(p + 1, v.data(), v.size());
+        l.Avanca(1 + v.size());
+      } else {
+        l.Append(Delimitador).Append(v);
+      }
     } else if (size <= 8 && value.size() <= 8 && !ReplaceDelimitador && Delimitador.size() == 1 &&
                AcrescentaCurto(l, TrimString ? Trim(value) : value, static_cast<std::size_t>(size), caracter)) {
       // A short code padded (CST, CFOP): done in place.
