@@ -196,12 +196,22 @@ int TOrviTXTClass::AdicionaTexto(std::string_view aString, bool addDelimiter) {
 }
 
 int TOrviTXTClass::Acrescenta(std::string_view line, bool addDelimiter) {
-  if (soAscii_) soAscii_ = platform::sys::IsAscii(line) && (!addDelimiter || platform::sys::IsAscii(Delimitador));
+  // The usual one-byte delimiter goes in (and is checked) byte by byte.
+  const bool umByte = addDelimiter && Delimitador.size() == 1;
+  if (soAscii_) {
+    const bool delimAscii =
+        !addDelimiter || (umByte ? static_cast<unsigned char>(Delimitador[0]) < 0x80 : platform::sys::IsAscii(Delimitador));
+    soAscii_ = delimAscii && platform::sys::IsAscii(line);
+  }
   const std::size_t inicio = texto_.size();
   texto_.append(line);
-  if (addDelimiter) texto_.append(Delimitador);
+  if (umByte)
+    texto_.push_back(Delimitador[0]);
+  else if (addDelimiter)
+    texto_.append(Delimitador);
   fins_.push_back(texto_.size());
-  texto_.append("\r\n");
+  texto_.push_back('\r');
+  texto_.push_back('\n');
   conteudoValido_ = false;
   int index = static_cast<int>(fins_.size()) - 1;
   LinhaAdicionada(std::string_view(texto_).substr(inicio, fins_.back() - inicio));
