@@ -126,15 +126,7 @@ char* UnitsAndDecimals(char* d, std::uint64_t q, char sep) {
 
 char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep) {
   const int shown = std::max(decimals, 0);
-  if (raw4 == 0) {
-    // Most amounts of a register are zero: "0,00".
-    *d++ = '0';
-    if (shown == 0) return d;
-    *d++ = sep;
-    // Eight zeros at a time: the room asked for covers the overrun.
-    for (int i = 0; i < shown; i += 8) std::memcpy(d + i, "00000000", 8);
-    return d + shown;
-  }
+  if (raw4 == 0) return FormatZeroTo(d, shown, sep);
   const bool negative = raw4 < 0;
   std::uint64_t q = negative ? static_cast<std::uint64_t>(-(raw4 + 1)) + 1 : static_cast<std::uint64_t>(raw4);
   switch (decimals) {

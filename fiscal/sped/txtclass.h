@@ -309,6 +309,15 @@ inline bool MesmoTexto(std::string_view a, std::string_view b) {
 }
 // The same written at d (room for 32 + decimals bytes); returns the end.
 char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep);
+// Its zero, "0,00" for two decimals (shown >= 0), eight zeros at a time: the room
+// asked for covers the overrun.
+[[gnu::always_inline]] inline char* FormatZeroTo(char* d, int shown, char sep) {
+  *d++ = '0';
+  if (shown == 0) return d;
+  *d++ = sep;
+  for (int i = 0; i < shown; i += 8) std::memcpy(d + i, "00000000", 8);
+  return d + shown;
+}
 // Replaces each %s / %d / %... of msg by the next text of fmt.
 std::string FormatMessage(std::string_view msg, const std::vector<std::string>& fmt);
 }  // namespace detail
@@ -496,7 +505,9 @@ class TOrviTXTClass {
     const std::size_t d = Delimitador.size();
     char* inicio = l.Espaco(d + 52);
     char* p = d == 1 ? (*inicio = Delimitador[0], inicio + 1) : TCampo::CopiaCurta(inicio, Delimitador.data(), d);
-    p = detail::FormatRawHalfEvenTo(p, raw4, m.decimais, DecimalSeparator);
+    // Most amounts of a register are zero: those are written here, without a call.
+    p = raw4 == 0 ? detail::FormatZeroTo(p, m.decimais, DecimalSeparator)
+                  : detail::FormatRawHalfEvenTo(p, raw4, m.decimais, DecimalSeparator);
     l.Avanca(static_cast<std::size_t>(p - inicio));
   }
   void AcrescentaTextoGeral(TLinha& l, std::string_view value, int size, bool nulo, char caracter) const;
