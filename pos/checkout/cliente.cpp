@@ -349,38 +349,39 @@ bool TDadosCliente::AlteraParcela(int codCtr, int sequencia, const std::string& 
         Mensagem(recusa);
         return false;
     }
-    try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("UPDATE CONTAS_RECEBER SET DATA_CTR = :EMISSAO, VENCTO_CTR = :VENCTO, VALOR_CTR = :VALOR "
-                 "WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
-        q.ParamByName("EMISSAO").SetAsDate(sys::StrToDate(emissao));
-        q.ParamByName("VENCTO").SetAsDate(sys::StrToDate(vencimento));
-        q.ParamByName("VALOR").SetAsCurrency(valor);
-        q.ParamByName("COD").SetAsInteger(codCtr);
-        q.ParamByName("SEQ").SetAsInteger(sequencia);
-        q.ExecSQL();
-        scope.Commit();
-        return true;
-    } catch (const std::exception&) {
-        Mensagem("erro ao alterar a parcela");
-        return false;
-    }
+    return ExecutaNaParcela(
+        "UPDATE CONTAS_RECEBER SET DATA_CTR = :EMISSAO, VENCTO_CTR = :VENCTO, VALOR_CTR = :VALOR "
+        "WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ",
+        codCtr, sequencia,
+        [&](Query& q) {
+            q.ParamByName("EMISSAO").SetAsDate(sys::StrToDate(emissao));
+            q.ParamByName("VENCTO").SetAsDate(sys::StrToDate(vencimento));
+            q.ParamByName("VALOR").SetAsCurrency(valor);
+        },
+        "erro ao alterar a parcela");
 }
 
 bool TDadosCliente::ExcluiParcela(int codCtr, int sequencia) {
     if (!dm_.Pergunta || !dm_.Pergunta("Confirma a Exclusão da Parcela?", "Atenção")) return false;
+    return ExecutaNaParcela("DELETE FROM CONTAS_RECEBER WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ", codCtr,
+                            sequencia, [](Query&) {}, "Erro ao Excluir a Parcela");
+}
+
+bool TDadosCliente::ExecutaNaParcela(const std::string& sql, int codCtr, int sequencia,
+                                     const std::function<void(platform::db::Query&)>& parametros,
+                                     const std::string& erro) {
     try {
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
-        q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
+        q.SetSQL(sql);
+        parametros(q);
         q.ParamByName("COD").SetAsInteger(codCtr);
         q.ParamByName("SEQ").SetAsInteger(sequencia);
         q.ExecSQL();
         scope.Commit();
         return true;
     } catch (const std::exception&) {
-        Mensagem("Erro ao Excluir a Parcela");
+        Mensagem(erro);
         return false;
     }
 }

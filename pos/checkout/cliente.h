@@ -98,6 +98,9 @@ public:
 
 private:
     void Mensagem(const std::string& texto);
+    // One statement on the receivable COD_CTR/SEQUENCIA_CTR, committed; `erro` shown on failure.
+    bool ExecutaNaParcela(const std::string& sql, int codCtr, int sequencia,
+                          const std::function<void(platform::db::Query&)>& parametros, const std::string& erro);
     TDM& dm_;
 };
 
