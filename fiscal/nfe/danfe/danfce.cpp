@@ -304,10 +304,10 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararVenda(const TNFe& n, bool resu
     auto& t = f.Linha("rlbMsgContingencia", aviso, 9, true);
     t.fill = rpt::Color::parse("#C0C0C0");
   }
+  const rpt::QtTextMeasurer medida;
   if (!resumido) {
     auto& t = f.Linha("rlbLegenda", "", 8, true, rpt::HAlign::Right);
-    t.text = EspacejarTextoGrafico("#|Cód|Descrição|Qtd|Un|Vl Unit.|Vl Total", f.largura - Mm(10), t.font,
-                                   rpt::QtTextMeasurer());
+    t.text = EspacejarTextoGrafico("#|Cód|Descrição|Qtd|Un|Vl Unit.|Vl Total", f.largura - Mm(10), t.font, medida);
   }
 
   // B. Items.
@@ -334,7 +334,9 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararVenda(const TNFe& n, bool resu
         }
         auto& t = pi.Texto(0, 0, f.largura, h, l1, TamanhoFonteLinhaItem);
         t.canGrow = true;
-        auto& t2 = pi.Texto(0, h, f.largura * 0.7, h, qtd + " " + Trim(p.uCom) + " X " + vun, TamanhoFonteLinhaItem);
+        auto& t2 = pi.Texto(0, h, f.largura * 0.7, h, "", TamanhoFonteLinhaItem);
+        t2.text = EspacejarTextoGrafico("| " + qtd + "|" + Trim(p.uCom) + " X " + vun + "|", t2.width - Mm(10),
+                                        t2.font, medida);
         t2.wordWrap = false;
         pi.Texto(f.largura * 0.7, h, f.largura * 0.3, h, Dinheiro(p.vProd), TamanhoFonteLinhaItem, false,
                  rpt::HAlign::Right);

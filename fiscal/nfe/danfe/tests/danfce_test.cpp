@@ -6,29 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace fiscal::nfe::danfe {
 namespace {
-
-TEST(DANFCe, ColunasEspacejadasAteALargura) {
-  const struct {
-    const char* texto;
-    std::size_t n;
-    const char* esperado;
-  } casos[] = {
-      {"#|Cód|Un", 12, "#   Cód   Un"},
-      {"a|b|c", 6, "a b  c"},  // the blank left over goes to the rightmost separator
-      {"abc", 5, "abc  "},
-      {" a|b ", 4, "a  b"},
-      {"ação|x", 7, "ação  x"},
-  };
-  for (const auto& c : casos) EXPECT_EQ(JustificaTexto(c.texto, c.n), c.esperado) << c.texto;
-
-  const platform::report::CellTextMeasurer celula(1, 1);
-  const platform::report::Font fonte;
-  EXPECT_EQ(EspacejarTextoGrafico("a|b", 10, fonte, celula), "a       b");  // 9 wide: narrower than 10
-  EXPECT_EQ(EspacejarTextoGrafico("a|b|c", 2, fonte, celula), "a b c");
-  EXPECT_EQ(EspacejarTextoGrafico("a|b", 0, fonte, celula), "a ");
-}
 
 TEST(DANFCe, OpcoesEPagamentos) {
   TOrviNFeDANFCeFortes d;
@@ -117,6 +98,36 @@ TEST(DANFCe, TributosEObservacoes) {
   t = Linhas(d.PrepararVenda(n, false));
   EXPECT_EQ(t.find("Tributos"), std::string::npos);
   EXPECT_EQ(t.find("Pedido: 123"), std::string::npos);
+}
+
+TEST(DANFCe, ColunasEspacejadasAteALargura) {
+  const struct {
+    const char* texto;
+    std::size_t n;
+    const char* esperado;
+  } casos[] = {
+      {"#|Cód|Un", 12, "#   Cód   Un"},
+      {"a|b|c", 6, "a b  c"},  // the blank left over goes to the rightmost separator
+      {"abc", 5, "abc  "},
+      {" a|b ", 4, "a  b"},
+      {"ação|x", 7, "ação  x"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(JustificaTexto(c.texto, c.n), c.esperado) << c.texto;
+
+  const platform::report::CellTextMeasurer celula(1, 1);
+  const platform::report::Font fonte;
+  EXPECT_EQ(EspacejarTextoGrafico("a|b", 10, fonte, celula), "a       b");  // 9 wide: narrower than 10
+  EXPECT_EQ(EspacejarTextoGrafico("a|b|c", 2, fonte, celula), "a b c");
+  EXPECT_EQ(EspacejarTextoGrafico("a|b", 0, fonte, celula), "a ");
+
+  // The receipt's legend spreads its columns over the roll.
+  TNFe n = danfetest::NFeSimples();
+  n.Ide.modelo = 65;
+  TOrviNFeDANFCeFortes d;
+  const std::string t = Linhas(d.PrepararVenda(n, false));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(t, m, std::regex("#( +)Cód +Descrição +Qtd +Un +Vl Unit\\. +Vl Total"))) << t;
+  EXPECT_GT(m[1].length(), 3);
 }
 
 }  // namespace
