@@ -18,11 +18,8 @@ void TOrviSPED::ZeraContagem() {
   linhas_ = 0;
   contagem_.clear();
   ordem_.clear();
-  for (Recente& r : recentes_) {
-    r.reg.clear();
-    r.n = nullptr;
-  }
-  proximoRecente_ = 0;
+  ultimo_ = nullptr;
+  ultimoReg_.clear();
 }
 
 void TOrviSPED::AddLinha(std::string linha, const TWriteRegistroEvent& onWrite) {
@@ -50,33 +47,29 @@ void TOrviSPED::AddEvento(const TWriteRegistroEvent& event) {
 void TOrviSPED::LinhaAdicionada(std::string_view linha) {
   ++linhas_;
   std::string_view d = Delimitador;
-  // A register found lately, seen without searching the line.
-  if (d.size() == 1 && !linha.empty() && linha[0] == d[0]) {
-    for (Recente& r : recentes_) {
-      const std::size_t n = r.reg.size();
-      if (r.n && linha.size() > n + 1 && linha[n + 1] == d[0] && detail::MesmoTexto(linha.substr(1, n), r.reg)) {
-        ++*r.n;
-        return;
-      }
+  // The same register as the line before, seen without searching the line.
+  if (ultimo_ && d.size() == 1) {
+    const std::size_t n = ultimoReg_.size();
+    if (linha.size() > n + 1 && linha[0] == d[0] && linha[n + 1] == d[0] &&
+        detail::MesmoTexto(linha.substr(1, n), ultimoReg_)) {
+      ++*ultimo_;
+      return;
     }
   }
   std::string_view rest = linha;
   if (!d.empty() && rest.substr(0, d.size()) == d) rest.remove_prefix(d.size());
   std::size_t end = d.empty() ? rest.size() : rest.find(d);
   std::string_view reg = rest.substr(0, end);
-  for (Recente& r : recentes_) {
-    if (r.n && r.reg == reg) {
-      ++*r.n;
-      return;
-    }
+  // Lines of one register usually come in runs: the last counter found serves again.
+  if (ultimo_ && ultimoReg_ == reg) {
+    ++*ultimo_;
+    return;
   }
   auto [it, inserted] = contagem_.try_emplace(std::string(reg), 0);
   if (inserted) ordem_.push_back(it->first);
   ++it->second;
-  Recente& novo = recentes_[proximoRecente_];
-  proximoRecente_ = (proximoRecente_ + 1) % recentes_.size();
-  novo.reg = it->first;
-  novo.n = &it->second;
+  ultimoReg_ = it->first;
+  ultimo_ = &it->second;
 }
 
 }  // namespace fiscal::sped

@@ -6,7 +6,6 @@
 // Counting: every line a block adds to its buffer is counted by its register code
 // (the first field). Block 9 reports these counts, so it always matches the file:
 // a line a handler suppressed is not counted, a line a handler added is.
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,14 +140,8 @@ class TOrviSPED : public TOrviTXTClass {
   int linhas_ = 0;
   std::unordered_map<std::string, int> contagem_;
   std::vector<std::string> ordem_;
-  // The counters of the last few registers found (a document's lines alternate
-  // between its own register and its items'); stable: unordered_map never moves its elements.
-  struct Recente {
-    std::string reg;
-    int* n = nullptr;
-  };
-  std::array<Recente, 4> recentes_;
-  std::size_t proximoRecente_ = 0;
+  std::string ultimoReg_;
+  int* ultimo_ = nullptr;  // stable: unordered_map never moves its elements
 };
 
 }  // namespace fiscal::sped
