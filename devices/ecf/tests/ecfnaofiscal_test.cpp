@@ -48,9 +48,10 @@ class ImpressoraNaoFiscal : public ::testing::Test {
     ecf.LinhasEntreCupons = 0;
     ecf.IntervaloAposComando = 1;
   }
-  // Waits until the peer got the bytes the printer was sent.
+  // Waits until the peer got the bytes the printer was sent (generously: the
+  // whole suite runs in parallel on loaded machines).
   std::string Recebido(const std::string& fim) {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 3000; ++i) {
       std::string r = peer->Received();
       if (r.size() >= fim.size() && r.compare(r.size() - fim.size(), fim.size(), fim) == 0) return r;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
