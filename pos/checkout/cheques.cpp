@@ -224,6 +224,10 @@ std::optional<TRegistroCheques> RegistroCheques(TDM& dm, int codCli) {
     return r;
 }
 
+bool PrecisaLiberacaoCheque(const TRegistroCheques& r) {
+    return r.ControlarLimite && (r.Limite == Currency() || r.Saldo <= Currency());
+}
+
 std::optional<TFichaCliente> FichaCliente(TDM& dm, int codCli) {
     TFichaCliente f;
     try {

@@ -62,6 +62,9 @@ struct TRegistroCheques {
 };
 // Nothing (and "Cliente não Cadastrado") for a customer that does not pay by cheque.
 std::optional<TRegistroCheques> RegistroCheques(TDM& dm, int codCli);
+// Choosing the customer needs a supervisor's release: the limit control is on
+// and either there is no limit or nothing is left of it.
+bool PrecisaLiberacaoCheque(const TRegistroCheques& r);
 
 // The customer card shown from the cheque record (dates as dd/mm/yyyy).
 struct TFichaCliente {

@@ -895,6 +895,184 @@ TFrmDadosCadCliente::TFrmDadosCadCliente(ui::Component* owner, TDM& dm, int codC
 
 std::string TFrmDadosCadCliente::Campo(const std::string& titulo) const { return Valor(campos_, titulo); }
 
+// --- cheque record ---------------------------------------------------------
+
+TFrmConsCheque::TFrmConsCheque(ui::Component* owner, TDM& dm, TVendasCaixa& venda) : TForm(owner), dm_(dm), venda_(venda) {
+    SetName("FrmConsCheque");
+    SetCaption("Consulta de Cheque");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(720, 480);
+    Rotulo(this, "Cliente:", 12, 14, 60);
+    EdtCodCli = Cria<ui::Edit>(this, this, "EdtCodCli", 80, 12, 70);
+    common::SoDigitos(*EdtCodCli);
+    EdtNomeCli = Cria<ui::Edit>(this, this, "EdtNomeCli", 158, 12, 400);
+    EdtNomeCli->SetReadOnly(true);
+    LAtivo = Rotulo(this, "", 570, 14, 140);
+    LTipoCredito = Rotulo(this, "", 80, 42, 200);
+    const auto valor = [this](const char* titulo, const char* nome, int x) {
+        Rotulo(this, titulo, x, 72, 130);
+        auto* e = Cria<ui::CurrencyEdit>(this, this, nome, x, 90, 130);
+        e->SetReadOnly(true);
+        return e;
+    };
+    EdtLimite = valor("Limite:", "EdtLimite", 12);
+    EdtChequesOK = valor("Cheques OK:", "EdtChequesOK", 152);
+    EdtChequesAberto = valor("Cheques em Aberto:", "EdtChequesAberto", 292);
+    EdtChequesDev = valor("Cheques Devolvidos:", "EdtChequesDev", 432);
+    EdtSaldo = valor("Saldo:", "EdtSaldo", 572);
+    MemoObs = Cria<ui::Memo>(this, this, "MemoObs", 12, 122, 690, 50);
+    MemoObs->SetReadOnly(true);
+    Grid = Cria<ui::StringGrid>(this, this, "Grid", 12, 180, 690, 240);
+    Grid->SetColCount(8);
+    const auto botao = [this](const char* nome, const char* texto, int x) {
+        auto* b = Cria<ui::Button>(this, this, nome, x, 434, 130, 32);
+        b->SetCaption(texto);
+        return b;
+    };
+    BtnLocalizar = botao("BtnLocalizar", "&Localizar", 12);
+    BtnCliente = botao("BtnCliente", "&Cliente", 152);
+    BtnSelecionar = botao("BtnSelecionar", "&Selecionar Cliente", 292);
+    BtnCancelar = botao("BtnCancelar", "&Cancelar", 432);
+    BtnSair = botao("BtnSair", "&Sair", 572);
+    BtnSair->SetModalResult(ui::mrCancel);
+    PedeLiberacao = [this, &dm] {
+        std::string usuario, senha;
+        if (!TFrmSenhaLiberaVenda::Pede(this, checkout::TLiberacao::Venda, "", usuario, senha)) return false;
+        checkout::TDadosCliente libera(dm);
+        return libera.Libera(checkout::TLiberacao::Venda, usuario, senha);
+    };
+    BtnLocalizar->OnClick = [this](ui::Component&) {
+        if (const auto* c = ChequeSelecionado()) {
+            TFrmDadosCheque f(this, *c);
+            f.ShowModal();
+        }
+    };
+    BtnCliente->OnClick = [this, &dm](ui::Component&) {
+        TFrmDadosCadCliente f(this, dm, Numero(EdtCodCli), EdtNomeCli->Text());
+        f.ShowModal();
+    };
+    BtnSelecionar->OnClick = [this](ui::Component&) { Seleciona(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { Cancela(); };
+    EdtCodCli->OnKeyDown = [this, &dm](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_F2) return;
+        k = 0;
+        TFrmConsCli f(this, dm, 3);
+        f.AoEscolher = [this](const checkout::TClienteConsulta& c) {
+            EdtCodCli->SetText(std::to_string(c.COD_CLI));
+            EdtNomeCli->SetText(c.NOME_CLI);
+            LTipoCredito->SetCaption(c.TIPO_CREDITO_CLI);
+            EdtLimite->SetValue(c.LIMITE_CHEQUE.ToDouble());
+            MemoObs->SetText(c.OBS_VENDA);
+        };
+        f.ShowModal();
+    };
+    EdtCodCli->OnExit = [this](ui::Component&) {
+        if (ActiveControl() == BtnSair) return;
+        BuscaCliente();
+    };
+    TeclasDeNavegacao(true, true);
+    // F2 anywhere brings the focus to the customer code (the code's own F2 opens the lookup).
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+        if (k == ui::VK_F2 && ActiveControl() != EdtCodCli) {
+            k = 0;
+            EdtCodCli->SetFocus();
+        }
+    };
+    OnShow = [this](ui::Component&) {
+        Limpa();
+        const int cod = Venda().CodCliente;
+        EdtCodCli->SetText(cod > 0 ? std::to_string(cod) : "");
+        EdtCodCli->SetFocus();
+    };
+    Criado();
+}
+
+void TFrmConsCheque::Limpa() {
+    Registro.reset();
+    EdtNomeCli->SetText("");
+    MemoObs->SetText("");
+    for (auto* e : {EdtLimite, EdtChequesOK, EdtChequesAberto, EdtChequesDev, EdtSaldo}) e->SetValue(0);
+    LAtivo->SetCaption("");
+    LTipoCredito->SetCaption("");
+    Grid->SetRowCount(1);
+    for (int c = 0; c < Grid->ColCount(); ++c) Grid->SetCells(c, 0, "");
+}
+
+void TFrmConsCheque::BuscaCliente() {
+    if (util::Trim(EdtCodCli->Text()).empty()) return;
+    auto r = checkout::RegistroCheques(dm_, Numero(EdtCodCli));
+    if (!r) {
+        Limpa();
+        EdtCodCli->SetFocus();
+        return;
+    }
+    Registro = std::move(r);
+    const auto& g = *Registro;
+    LAtivo->SetCaption(g.Bloqueado ? "CLIENTE BLOQ." : "");
+    ui::Font vermelho = LAtivo->Font();
+    vermelho.color = ui::clRed;
+    LAtivo->SetFont(vermelho);
+    EdtNomeCli->SetText(g.NOME_CLI);
+    LTipoCredito->SetCaption(g.TIPO_CREDITO_CLI);
+    EdtLimite->SetValue(g.Limite.ToDouble());
+    MemoObs->SetText(g.OBS_VENDA);
+    EdtChequesOK->SetValue(g.OK.ToDouble());
+    EdtChequesDev->SetValue(g.Devolvidos.ToDouble());
+    EdtChequesAberto->SetValue(g.Abertos.ToDouble());
+    EdtSaldo->SetValue(g.Saldo.ToDouble());
+    ui::Font saldo = EdtSaldo->Font();
+    saldo.color = g.Saldo < Currency() ? ui::clRed : ui::clNavy;
+    EdtSaldo->SetFont(saldo);
+    const char* titulos[] = {"Código", "Emissão", "Vencimento", "Valor", "Número", "Situação", "Cliente", "Emitente"};
+    Grid->SetRowCount(static_cast<int>(g.Cheques.size()) + 1);
+    for (int c = 0; c < 8; ++c) Grid->SetCells(c, 0, titulos[c]);
+    const auto data = [](sys::TDateTime d) { return d == 0 ? std::string() : sys::DateToStr(d); };
+    for (std::size_t i = 0; i < g.Cheques.size(); ++i) {
+        const auto& l = g.Cheques[i];
+        const int r = static_cast<int>(i) + 1;
+        Grid->SetCells(0, r, std::to_string(l.Cheque.COD_CHE));
+        Grid->SetCells(1, r, data(l.Cheque.EMISSAO_CHE));
+        Grid->SetCells(2, r, data(l.Cheque.VENCTO_CHE));
+        Grid->SetCells(3, r, sys::FormatCurr(",0.00", l.Cheque.VALOR_CHE));
+        Grid->SetCells(4, r, l.Cheque.NUMERO_CHE);
+        Grid->SetCells(5, r, l.Estado);
+        Grid->SetCells(6, r, l.Cheque.DESC_CLI);
+        Grid->SetCells(7, r, l.Cheque.DESC_EMI);
+        Grid->SetRowColor(r, l.Vermelho ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+    }
+    if (!g.Cheques.empty()) Grid->SetRow(1);
+    Grid->SetFocus();
+}
+
+const checkout::TCheque* TFrmConsCheque::ChequeSelecionado() const {
+    if (!Registro) return nullptr;
+    const int r = Grid->Row() - 1;
+    const auto& l = Registro->Cheques;
+    return r >= 0 && r < static_cast<int>(l.size()) ? &l[static_cast<std::size_t>(r)].Cheque : nullptr;
+}
+
+bool TFrmConsCheque::Seleciona() {
+    if (!Registro) BuscaCliente();
+    if (!Registro) return false;
+    if (Venda().ControlarLimite && checkout::PrecisaLiberacaoCheque(*Registro) && !(PedeLiberacao && PedeLiberacao()))
+        return false;
+    EstadoVenda& v = Venda();
+    v.CodCliente = Numero(EdtCodCli);
+    venda_.info2 = "Cliente : " + Registro->NOME_CLI;
+    venda_.info3 = "Tipo venda : CHEQUE";
+    v.CodFormaPagamento = dm_.BuscaFormaPagamento("CH");
+    SetModalResult(ui::mrOk);
+    return true;
+}
+
+void TFrmConsCheque::Cancela() {
+    venda_.info2.clear();
+    venda_.info3.clear();
+    Venda().CodFormaPagamento = dm_.BuscaFormaPagamento("DN");
+    venda_.BuscaPadroes();
+}
+
 // --- card-payment menu and field -------------------------------------------
 
 TForm4::TForm4(ui::Component* owner, TDM& dm) : TForm(owner) {

@@ -8,6 +8,7 @@
 #include "pos/checkout/consultas.h"
 #include "pos/checkout/fechamento.h"
 #include "pos/checkout/tef_host.h"
+#include "pos/sale/vendas_caixa.h"
 
 #include <common/interposer.h>
 #include <platform/ui/edits.h>
@@ -115,6 +116,34 @@ public:
 
 private:
     std::vector<std::pair<std::string, platform::ui::Edit*>> campos_;
+};
+
+// A customer's cheque record and cheque credit, opened from the sale screen;
+// it may choose the customer for a sale paid by cheque.
+class TFrmConsCheque : public common::TForm {
+public:
+    TFrmConsCheque(platform::ui::Component* owner, TDM& dm, TVendasCaixa& venda);
+    platform::ui::Edit *EdtCodCli, *EdtNomeCli;
+    platform::ui::Label *LAtivo, *LTipoCredito;
+    platform::ui::CurrencyEdit *EdtLimite, *EdtChequesOK, *EdtChequesAberto, *EdtChequesDev, *EdtSaldo;
+    platform::ui::Memo* MemoObs;
+    platform::ui::StringGrid* Grid;
+    platform::ui::Button *BtnLocalizar, *BtnCliente, *BtnSelecionar, *BtnCancelar, *BtnSair;
+    std::optional<checkout::TRegistroCheques> Registro;
+    // The supervisor's release; by default the release window and a check of his sign-in.
+    std::function<bool()> PedeLiberacao;
+    void Limpa();
+    // Leaving EdtCodCli: the customer and his cheques.
+    void BuscaCliente();
+    // The cheque of the grid's selected row (none when empty).
+    const checkout::TCheque* ChequeSelecionado() const;
+    // "&Selecionar Cliente": false when a needed release was not given.
+    bool Seleciona();
+    void Cancela();
+
+private:
+    TDM& dm_;
+    TVendasCaixa& venda_;
 };
 
 // The payment program's menu: one option chosen.

@@ -1,5 +1,6 @@
 #include "pos/forms/vendas_caixa.h"
 
+#include "pos/forms/checkout_forms.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/fecha_venda.h"
 #include "pos/forms/shells.h"
@@ -964,7 +965,9 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     }
     if (alt && k == 'H') {
         k = 0;
-        AbreEmConstrucao("TFrmConsCheque", "Consulta de Cheque");
+        fechamento::TFrmConsCheque f(this, dm_, v);
+        f.ShowModal();
+        Atualiza();
     }
     if (alt && k == 'V') {
         k = 0;

@@ -477,6 +477,94 @@ TEST_F(Fechamento, DadosDoChequeEDoCadastroDoCliente) {
     cad.ShowModal();
 }
 
+// The cheque record: F2 hands the lookup's customer back, the amounts come
+// from the stored cheques, and choosing the customer makes the sale a cheque sale.
+TEST_F(Fechamento, ConsultaDeCheque) {
+    platform::db::Query q(tdb.Db());
+    for (const char* c : {
+             "UPDATE CLIENTE SET CONTROLAR_LIMITE = 'N', LIMITE_CHEQUE = 1000, OBS_VENDA = 'SO PRE-DATADO', "
+             "BLOQUEADO_CLI = 'N', ATIVO_CLI = 'S' WHERE COD_CLI = 1",
+             "UPDATE OR INSERT INTO BANCO (COD_BAN, NOME_BAN) VALUES (41, 'BANCO QUARENTA') MATCHING (COD_BAN)",
+             "INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, VALOR_CHE, EMISSAO_CHE, VENCTO_CHE, PRIDEV_CHE, COD_EMP) "
+             "VALUES (81, 1, 1, 41, 200, '2030-01-01', '2030-03-01', '2030-01-10', 1)",
+             "INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, VALOR_CHE, EMISSAO_CHE, VENCTO_CHE, COD_EMP) "
+             "VALUES (82, 1, 1, 41, 300, '2030-01-03', '2030-03-01', 1)",
+             "INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, VALOR_CHE, EMISSAO_CHE, VENCTO_CHE, PRIDEP_CHE, COD_EMP) "
+             "VALUES (83, 1, 1, 41, 150, '2030-01-02', '2030-03-01', '2030-01-05', 1)"}) {
+        q.SetSQL(c);
+        q.ExecSQL();
+    }
+    tdb.Db().DefaultTransaction().Commit();
+    TVendasCaixa venda(dm, ecf, fiscal);
+    fechamento::TFrmConsCheque f(nullptr, dm, venda);
+    EXPECT_EQ(f.Caption(), "Consulta de Cheque");
+    int liberacoes = 0;
+    f.PedeLiberacao = [&] { return ++liberacoes, false; };
+    f.Show();
+    EXPECT_EQ(f.EdtCodCli->Text(), "");
+
+    // F2 elsewhere brings the focus to the code; F2 there opens the lookup.
+    Focus(*f.MemoObs);
+    PressKey(platform::ui::VK_F2);
+    EXPECT_TRUE(f.EdtCodCli->Focused());
+    OnNextModal([&](platform::ui::Form& form) {
+        auto& l = dynamic_cast<fechamento::TFrmConsCli&>(form);
+        EXPECT_EQ(l.Consulta.Tag, 3);
+        l.ComboCons->SetItemIndex(0);
+        l.EdtCons->SetText("1");
+        l.Pesquisa();
+        l.Escolhe();
+    });
+    PressKey(platform::ui::VK_F2);
+    EXPECT_EQ(f.EdtCodCli->Text(), "1");
+    EXPECT_EQ(f.LTipoCredito->Caption(), "CH");
+    EXPECT_EQ(f.EdtLimite->Value(), 1000);
+    EXPECT_EQ(f.MemoObs->Text(), "SO PRE-DATADO");
+    EXPECT_FALSE(f.EdtNomeCli->Text().empty());
+
+    f.BuscaCliente();
+    EXPECT_EQ(f.EdtChequesOK->Value(), 150);
+    EXPECT_EQ(f.EdtChequesDev->Value(), 200);
+    EXPECT_EQ(f.EdtChequesAberto->Value(), 300);
+    EXPECT_EQ(f.EdtSaldo->Value(), 500);
+    EXPECT_EQ(f.EdtSaldo->Font().color, platform::ui::clNavy);
+    EXPECT_EQ(f.LAtivo->Caption(), "");
+    ASSERT_EQ(f.Grid->RowCount(), 4);
+    EXPECT_EQ(f.Grid->Cells(0, 1), "82");  // newest issue first
+    EXPECT_EQ(f.Grid->Cells(5, 3), "1ª DEVOLUÇÃO");
+    EXPECT_EQ(f.Grid->RowColor(3), platform::ui::clRed);
+    EXPECT_FALSE(f.Grid->RowColor(1));
+
+    // With the limit control on and no limit the supervisor is asked; refused, nothing changes.
+    Venda().CodFormaPagamento = 0;
+    q.SetSQL("UPDATE CLIENTE SET CONTROLAR_LIMITE = 'S', LIMITE_CHEQUE = 0 WHERE COD_CLI = 1");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    f.BuscaCliente();
+    EXPECT_TRUE(Venda().ControlarLimite);
+    EXPECT_EQ(f.EdtSaldo->Font().color, platform::ui::clRed);
+    EXPECT_FALSE(f.Seleciona());
+    EXPECT_EQ(liberacoes, 1);
+    EXPECT_EQ(Venda().CodFormaPagamento, 0);
+
+    f.PedeLiberacao = [&] { return ++liberacoes, true; };
+    Venda().CodCliente = 0;
+    EXPECT_TRUE(f.Seleciona());
+    EXPECT_EQ(liberacoes, 2);
+    EXPECT_EQ(Venda().CodCliente, 1);
+    EXPECT_EQ(Venda().CodFormaPagamento, dm.BuscaFormaPagamento("CH"));
+    EXPECT_EQ(venda.info2, "Cliente : " + f.EdtNomeCli->Text());
+    EXPECT_EQ(venda.info3, "Tipo venda : CHEQUE");
+
+    // Cancelling puts back the sale screen's defaults.
+    f.Cancela();
+    EXPECT_EQ(venda.info2, "Cliente : CONSUMIDOR FINAL");
+    EXPECT_EQ(venda.info3, "Tipo venda : A VISTA");
+    EXPECT_EQ(Venda().CodFormaPagamento, dm.BuscaFormaPagamento("DN"));
+    EXPECT_TRUE(f.Visible());
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+}
+
 // The card-payment menu returns the chosen option; the field window refuses
 // a month out of range and stays open, then returns the visible edit's text.
 TEST_F(Fechamento, MenuECampoDoTEF) {
