@@ -183,6 +183,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
     }
     try {
         p.NFCe = std::make_unique<fiscal::nfe::TOrviNFe>();
+        p.NFCe->OnStatusChange = [&p] { NFCeStatusChange(p); };
         const PastasNFCe pastas = ConfiguraNFCe(dm, *p.NFCe);
         ConfiguraVenda(p, pastas);
         // The manager's windows share the program's objects and printers.
@@ -201,6 +202,20 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
     }
     IniciaImpressora(p);
     return true;
+}
+
+void NFCeStatusChange(Programa& p) {
+    if (!p.NFCe) return;
+    const fiscal::nfe::TStatusOrviNFe status = p.NFCe->Status();
+    if (status == fiscal::nfe::stIdle) {
+        if (p.frmStatus) p.frmStatus->Hide();
+    } else if (const std::string texto = TextoStatusNFCe(status); !texto.empty()) {
+        if (!p.frmStatus) p.frmStatus = std::make_unique<TfrmStatus>();
+        p.frmStatus->lblStatus->SetCaption(texto);
+        p.frmStatus->Show();
+        p.frmStatus->BringToFront();
+    }
+    ui::Application::ProcessMessages();
 }
 
 void AbreTelaVendas(Programa& p) {

@@ -5,6 +5,7 @@
 // checks, sale generator, sign-in, account archive, printer) and the main
 // form.
 #include "pos/core/impressora.h"
+#include "pos/forms/janelas.h"
 #include "pos/forms/main_form.h"
 #include "pos/forms/shells.h"
 
@@ -55,8 +56,14 @@ struct Programa {
     // The DANFCe printer (Danfcenaofiscal) and the sale's fiscal procedures.
     std::unique_ptr<fiscal::nfe::danfe::TOrviNFeDANFCeFortes> DANFCe;
     std::unique_ptr<TProcedimentosFiscais> Procedimentos;
+    // The web-service progress window, made by the NFC-e's first status.
+    std::unique_ptr<TfrmStatus> frmStatus;
     bool ErroArquivoAuxiliar = false;
 };
+
+// The NFC-e component's status event: the status window shows what is being
+// sent and hides when the component is idle again.
+void NFCeStatusChange(Programa& p);
 
 // The closing's pre-sale conversion writes its sale rows through `f`.
 void LigaVendaPreVenda(TFiscalECF& ecf, TProcedimentosFiscais& f);

@@ -176,5 +176,25 @@ TEST_F(Partida, SegundaCopiaTerminaEmSilencio) {
     EXPECT_EQ(std::filesystem::file_size(home.File("saida.txt")), 0u);
 }
 
+// The NFC-e's status event shows the web-service window while it sends and
+// hides it when the component is idle; later statuses show nothing.
+class StatusNFCe : public ui::testing::UiTest {};
+
+TEST_F(StatusNFCe, JanelaDoWebServiceSegueOStatusDoComponente) {
+    Programa p;
+    p.NFCe = std::make_unique<fiscal::nfe::TOrviNFe>();
+    p.NFCe->OnStatusChange = [&p] { NFCeStatusChange(p); };
+    p.NFCe->SetStatus(fiscal::nfe::stDistDFeInt);
+    EXPECT_FALSE(p.frmStatus);
+    p.NFCe->SetStatus(fiscal::nfe::stNFeRecepcao);
+    ASSERT_TRUE(p.frmStatus);
+    EXPECT_TRUE(p.frmStatus->Visible());
+    EXPECT_EQ(p.frmStatus->lblStatus->Caption(), "Enviando dados da NFCe...");
+    p.NFCe->SetStatus(fiscal::nfe::stNFeInutilizacao);
+    EXPECT_EQ(p.frmStatus->lblStatus->Caption(), "Enviando pedido de Inutilização...");
+    p.NFCe->SetStatus(fiscal::nfe::stIdle);
+    EXPECT_FALSE(p.frmStatus->Visible());
+}
+
 }  // namespace
 }  // namespace pos
