@@ -2,6 +2,7 @@
 
 #include "pos/forms/escala.h"
 
+#include <common/control_builder.h>
 #include <common/dialog.h>
 
 #include <platform/db/query.h>
@@ -36,11 +37,7 @@ ui::Button* Botao(ui::Form* f, const char* nome, const char* caption, int x, int
 }
 
 template <class T> T* Campo(ui::Form* f, const char* nome, int x, int y, int w) {
-    auto* c = new T(f);
-    c->SetName(nome);
-    c->SetParent(f);
-    c->SetBounds(x, y, w, 24);
-    return c;
+    return common::Cria<T>(f, f, nome, x, y, w, 24);
 }
 
 void TeclasPadrao(common::TForm* f) {

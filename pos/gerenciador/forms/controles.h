@@ -1,5 +1,7 @@
 #pragma once
 // How the manager's windows build their controls.
+#include <common/control_builder.h>
+
 #include <platform/ui/grids.h>
 #include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
@@ -13,11 +15,7 @@ namespace pos::gerenciador::controles {
 
 template <class T>
 T* Novo(platform::ui::Component* dono, platform::ui::Control* pai, const char* nome, int x, int y, int w, int h) {
-    auto* c = new T(dono);
-    c->SetParent(pai);
-    c->SetName(nome);
-    c->SetBounds(x, y, w, h);
-    return c;
+    return common::Cria<T>(dono, pai, nome, x, y, w, h);
 }
 
 inline platform::ui::Button* Botao(platform::ui::Form* f, platform::ui::Control* pai, const char* nome,
@@ -54,11 +52,6 @@ inline void Linhas(platform::ui::StringGrid* g, std::size_t n) {
         for (int c = 0; c < g->ColCount(); ++c) g->SetCells(c, 1, "");
 }
 
-// Only digits, Backspace and Enter.
-inline void SoDigitos(platform::ui::Edit* e) {
-    e->OnKeyPress = [](platform::ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != U'\b' && k != U'\r') k = 0;
-    };
-}
+inline void SoDigitos(platform::ui::Edit* e) { common::SoDigitos(*e); }
 
 }  // namespace pos::gerenciador::controles
