@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include <platform/sys/paths.h>
 
 #include "efdfixture.h"
@@ -189,6 +192,147 @@ TEST_F(BlocoC, ItemsFollowLayoutAndPeriod) {
   EXPECT_EQ(Linha(lines, "C190"), "|C190|000|5102|18,00|100,00|0,00|0,00|0,00|0,00|0,00|0,00||");
   EXPECT_EQ(Linha(lines, "C191"), "|C191|0,00|0,00|0,00|");
 }
+
+// Item lines of many shapes (the file's options, amounts at their limits, texts to trim,
+// cut or count by character, a line longer than any buffer) keep their exact bytes.
+struct ItemCase {
+  const char* nome;
+  std::function<void(TOrviSPEDFiscal&)> opcoes;
+  std::function<void(TRegistroC170&)> item;
+  std::string linhas;  // the C170 lines of the file, each followed by "\n"
+};
+
+class ItemShapeTest : public BlocoC, public ::testing::WithParamInterface<ItemCase> {};
+
+TEST_P(ItemShapeTest, WritesTheSameBytes) {
+  const ItemCase& c = GetParam();
+  if (c.opcoes) c.opcoes(efd);
+  Nota("55");
+  auto& a = efd.Bloco_C().RegistroC170New();
+  a.NUM_ITEM = "1";
+  a.COD_ITEM = "P1";
+  a.QTD = 1.5;
+  a.UNID = "UN";
+  a.VL_ITEM = Cur(12.345);
+  a.CST_ICMS = "000";
+  a.CFOP = "5102";
+  a.VL_BC_ICMS = a.VL_ITEM;
+  a.ALIQ_ICMS = Cur(18);
+  a.VL_ICMS = Cur(2.2221);
+  a.CST_PIS = "01";
+  a.ALIQ_PIS_PERC = Cur(1.65);
+  c.item(a);
+  // A second, plain item: a line of another shape does not disturb the next one.
+  auto& b = efd.Bloco_C().RegistroC170New();
+  b.NUM_ITEM = "2";
+  b.VL_ITEM = Cur(1);
+  const std::size_t d = efd.Delimitador().size();
+  std::string linhas;
+  for (const std::string& l : Gera())
+    if (l.compare(d, 4, "C170") == 0) linhas += l + "\n";
+  EXPECT_EQ(linhas, c.linhas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, ItemShapeTest,
+    ::testing::Values(
+        ItemCase{"Comum", nullptr, [](TRegistroC170&) {},
+                 "|C170|1|P1||1,50000|UN|12,34|0,00|0|000|5102||12,34|18,00|2,22|0,00|0,00|0,00|0|||0,00|0,00|0,00|01||1,6500||||||||||||\n"
+                 "|C170|2|||0,00000||1,00|0,00|0|000|0000||0,00|0,00|0,00|0,00|0,00|0,00|0|||0,00|0,00|0,00|||||||||||||||\n"},
+        ItemCase{"ValoresNosLimites", nullptr,
+                 [](TRegistroC170& r) {
+                   r.VL_ITEM = Currency::FromRaw(INT64_MAX);
+                   r.VL_DESC = Currency::FromRaw(INT64_MIN);
+                   r.VL_BC_ICMS = Currency::FromRaw(-50);     // rounds to zero: no sign
+                   r.ALIQ_ICMS = Currency::FromRaw(250);      // ties to even: 0,02
+                   r.VL_ICMS = Currency::FromRaw(-12345678);
+                   r.VL_BC_ICMS_ST = Currency::FromRaw(150);  // 0,02
+                   r.VL_IPI = Currency::FromRaw(999950);
+                   r.ALIQ_ST = Currency::FromRaw(1234567);
+                   r.QTD = -1234567.123456;
+                   r.QUANT_BC_PIS = 0.00005;
+                   r.ALIQ_PIS_R = -2.5;
+                   r.VL_BC_PIS = Currency::FromRaw(-1);
+                   r.ALIQ_PIS_PERC = Currency::FromRaw(-15);
+                   r.VL_ABAT_NT = Currency::FromRaw(35);
+                 },
+                 "|C170|1|P1||-1234567,12350|UN|922337203685477,58|-922337203685477,58|0|000|5102||0,00|0,02|-1234,57|0,02|123,46|0,00|0|||0,00|0,00|100,00|01|0,00|-0,0015|0,000|-2,5000|||||||||0,00|\n"
+                 "|C170|2|||0,00000||1,00|0,00|0|000|0000||0,00|0,00|0,00|0,00|0,00|0,00|0|||0,00|0,00|0,00|||||||||||||||\n"},
+        ItemCase{"TextosAparadosCortadosEAcentuados", nullptr,
+                 [](TRegistroC170& r) {
+                   r.NUM_ITEM = " 1 ";
+                   r.COD_ITEM = "\tP\xC3\xA7" "1 ";
+                   r.DESCR_COMPL = "MA\xC3\x87\xC3\x83 VERDE";
+                   r.UNID = "  ";
+                   r.CST_ICMS = "00001";
+                   r.CFOP = " 5 ";
+                   r.CST_IPI = "  ";
+                   r.CST_PIS = "";
+                   r.CST_COFINS = "7";
+                   r.COD_CTA = "1.01 ";
+                   r.IND_APUR = TOrviApuracaoIPI::iaNenhum;
+                   r.IND_MOV = TOrviIndMovFisica::mfNao;
+                 },
+                 "|C170|1|P\xE7" "1|MA\xC7\xC3 VERDE|1,50000||12,34|0,00|1|000|0005||12,34|18,00|2,22|0,00|0,00|0,00||00||0,00|0,00|0,00|||1,6500||||07||||||1.01||\n"
+                 "|C170|2|||0,00000||1,00|0,00|0|000|0000||0,00|0,00|0,00|0,00|0,00|0,00|0|||0,00|0,00|0,00|||||||||||||||\n"},
+        ItemCase{"CodigoAcentuadoContaCaracteres", nullptr,
+                 [](TRegistroC170& r) {
+                   r.CST_ICMS = "\xC3\xA9" "1";
+                   r.CFOP = "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";
+                 },
+                 "|C170|1|P1||1,50000|UN|12,34|0,00|0|0\xE9" "1|\xE9\xE9\xE9\xE9||12,34|18,00|2,22|0,00|0,00|0,00|0|||0,00|0,00|0,00|01||1,6500||||||||||||\n"
+                 "|C170|2|||0,00000||1,00|0,00|0|000|0000||0,00|0,00|0,00|0,00|0,00|0,00|0|||0,00|0,00|0,00|||||||||||||||\n"},
+        ItemCase{"LinhaLonga", nullptr,
+                 [](TRegistroC170& r) {
+                   r.DESCR_COMPL = std::string(1500, 'X');
+                   r.COD_CTA = std::string(300, 'Y');
+                 },
+                 "|C170|1|P1|" + std::string(1500, 'X') +
+                     "|1,50000|UN|12,34|0,00|0|000|5102||12,34|18,00|2,22|0,00|0,00|0,00|0|||0,00|0,00|0,00|01||1,6500||||||||||" + std::string(300, 'Y') +
+                     "||\n"
+                 "|C170|2|||0,00000||1,00|0,00|0|000|0000||0,00|0,00|0,00|0,00|0,00|0,00|0|||0,00|0,00|0,00|||||||||||||||\n"},
+        ItemCase{"SemAparoOutroDelimitadorEMascara",
+                 [](TOrviSPEDFiscal& e) {
+                   e.SetTrimString(false);
+                   e.SetDelimitador(";");
+                   e.SetCurMascara("#0.000");
+                 },
+                 [](TRegistroC170& r) {
+                   r.NUM_ITEM = " 1 ";
+                   r.COD_ITEM = "A;B";
+                   r.IND_APUR = TOrviApuracaoIPI::iaNenhum;
+                   r.CST_IPI = " ";
+                 },
+                 ";C170; 1 ;A;B;;1,50000;UN;12,345;0,000;0;000;5102;;12,345;18,000;2,222;0,000;0,000;0,000; ;0 ;;0,000;0,000;0,000;01;;1,6500;;;;;;;;;;;;\n"
+                 ";C170;2;;;0,00000;;1,000;0,000;0;000;0000;;0,000;0,000;0,000;0,000;0,000;0,000;0;;;0,000;0,000;0,000;;;;;;;;;;;;;;;\n"},
+        ItemCase{"DelimitadorLongoSubstituido",
+                 [](TOrviSPEDFiscal& e) {
+                   e.SetDelimitador("##");
+                   e.SetReplaceDelimitador(true);
+                 },
+                 [](TRegistroC170& r) { r.COD_ITEM = "A##B"; },
+                 "##C170##1##AB####1,50000##UN##12,34##0,00##0##000##5102####12,34##18,00##2,22##0,00##0,00##0,00##0######0,00##0,00##0,00##01####1,6500########################\n"
+                 "##C170##2######0,00000####1,00##0,00##0##000##0000####0,00##0,00##0,00##0,00##0,00##0,00##0######0,00##0,00##0,00##############################\n"},
+        ItemCase{"MascaraGeral", [](TOrviSPEDFiscal& e) { e.SetCurMascara("#"); },
+                 [](TRegistroC170&) {},
+                 "|C170|1|P1||1,50000|UN|1235|000|0|000|5102||1235|1800|222|000|000|000|0|||000|000|000|01||1,6500||||||||||||\n"
+                 "|C170|2|||0,00000||100|000|0|000|0000||000|000|000|000|000|000|0|||000|000|000|||||||||||||||\n"},
+        ItemCase{"MascaraAgrupada", [](TOrviSPEDFiscal& e) { e.SetCurMascara("#,##0.00"); },
+                 [](TRegistroC170& r) { r.VL_ITEM = Cur(1234567.89); },
+                 "|C170|1|P1||1,50000|UN|1.234.567,89|0,00|0|000|5102||12,34|18,00|2,22|0,00|0,00|0,00|0|||0,00|0,00|0,00|01||1,6500||||||||||||\n"
+                 "|C170|2|||0,00000||1,00|0,00|0|000|0000||0,00|0,00|0,00|0,00|0,00|0,00|0|||0,00|0,00|0,00|||||||||||||||\n"},
+        ItemCase{"SeparadorPonto", [](TOrviSPEDFiscal& e) { e.Bloco_C().DecimalSeparator = '.'; },
+                 [](TRegistroC170&) {},
+                 "|C170|1|P1||1.50000|UN|12.34|0.00|0|000|5102||12.34|18.00|2.22|0.00|0.00|0.00|0|||0.00|0.00|0.00|01||1.6500||||||||||||\n"
+                 "|C170|2|||0.00000||1.00|0.00|0|000|0000||0.00|0.00|0.00|0.00|0.00|0.00|0|||0.00|0.00|0.00|||||||||||||||\n"},
+        ItemCase{"HandlerMudaALinha",
+                 [](TOrviSPEDFiscal& e) {
+                   e.EventsBloco_C().RegistroC170.OnWrite = [](std::string& l) { l += "X"; };
+                 },
+                 [](TRegistroC170&) {},
+                 "|C170|1|P1||1,50000|UN|12,34|0,00|0|000|5102||12,34|18,00|2,22|0,00|0,00|0,00|0|||0,00|0,00|0,00|01||1,6500|||||||||||X|\n"
+                 "|C170|2|||0,00000||1,00|0,00|0|000|0000||0,00|0,00|0,00|0,00|0,00|0,00|0|||0,00|0,00|0,00||||||||||||||X|\n"}),
+    [](const ::testing::TestParamInfo<ItemCase>& i) { return std::string(i.param.nome); });
 
 TEST_F(BlocoC, OldLayoutLeavesOutLaterFields) {
   Configura(Data(2011, 12, 1), Data(2011, 12, 31));
