@@ -37,6 +37,16 @@ void TOrviSPED::AddLinha(const TLinha& linha, const TWriteRegistroEvent& onWrite
   AddString(std::move(texto), true);
 }
 
+void TOrviSPED::AddLinha(std::string_view reg, TLinhaDireta& linha, const TWriteRegistroEvent& onWrite) {
+  const std::string_view v = linha.View();
+  // A line the trim would change (it never is, under the plain forms) goes the common way too.
+  if (onWrite || (TrimString && static_cast<unsigned char>(v.back()) <= ' ')) {
+    AddLinha(std::string(v), onWrite);
+    return;
+  }
+  AcrescentaDireta(linha, reg);
+}
+
 void TOrviSPED::AddEvento(const TWriteRegistroEvent& event) {
   if (!event) return;
   std::string linha;
@@ -44,8 +54,12 @@ void TOrviSPED::AddEvento(const TWriteRegistroEvent& event) {
   if (!linha.empty()) Add(linha, true);
 }
 
-void TOrviSPED::LinhaAdicionada(std::string_view linha) {
+void TOrviSPED::LinhaAdicionada(std::string_view linha, std::string_view reg) {
   ++linhas_;
+  if (!reg.empty()) {
+    Conta(reg);
+    return;
+  }
   std::string_view d = Delimitador;
   // The same register as the line before, seen without searching the line.
   if (ultimo_ && d.size() == 1) {
@@ -59,9 +73,12 @@ void TOrviSPED::LinhaAdicionada(std::string_view linha) {
   std::string_view rest = linha;
   if (!d.empty() && rest.substr(0, d.size()) == d) rest.remove_prefix(d.size());
   std::size_t end = d.empty() ? rest.size() : rest.find(d);
-  std::string_view reg = rest.substr(0, end);
+  Conta(rest.substr(0, end));
+}
+
+void TOrviSPED::Conta(std::string_view reg) {
   // Lines of one register usually come in runs: the last counter found serves again.
-  if (ultimo_ && ultimoReg_ == reg) {
+  if (ultimo_ && detail::MesmoTexto(reg, ultimoReg_)) {
     ++*ultimo_;
     return;
   }

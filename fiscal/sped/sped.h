@@ -131,12 +131,17 @@ class TOrviSPED : public TOrviTXTClass {
   // Runs the on-write handler on the line (when set) and adds it with the delimiter.
   void AddLinha(std::string linha, const TWriteRegistroEvent& onWrite = nullptr);
   void AddLinha(const TLinha& linha, const TWriteRegistroEvent& onWrite = nullptr);
+  // A line of register `reg` written in one pass (TLinhaDireta, Ok): added and counted
+  // without a scan; with a handler it goes as a text as above.
+  void AddLinha(std::string_view reg, TLinhaDireta& linha, const TWriteRegistroEvent& onWrite = nullptr);
   // A before/after handler: called with an empty text; a non-empty result is added.
   void AddEvento(const TWriteRegistroEvent& event);
 
-  void LinhaAdicionada(std::string_view linha) override;
+  void LinhaAdicionada(std::string_view linha, std::string_view reg) override;
 
  private:
+  void Conta(std::string_view reg);
+
   int linhas_ = 0;
   std::unordered_map<std::string, int> contagem_;
   std::vector<std::string> ordem_;

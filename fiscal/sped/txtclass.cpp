@@ -93,63 +93,20 @@ std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep) {
   return s;
 }
 
-namespace {
-// q / D with halves to even; D a constant, so the division is a multiplication.
-template <std::uint64_t D>
-std::uint64_t RoundHalfEven(std::uint64_t q) {
-  std::uint64_t r = q % D;
-  q /= D;
-  if (2 * r > D || (2 * r == D && (q & 1))) ++q;
-  return q;
-}
-
-// The units and the `n` decimals a rounded amount holds (constant divisors).
-template <std::uint64_t D, int N>
-char* UnitsAndDecimals(char* d, std::uint64_t q, char sep) {
-  // Amounts of a register are mostly below a hundred: those units need no library call.
-  const std::uint64_t u = q / D;
-  if (u < 10) {
-    *d++ = static_cast<char>('0' + u);
-  } else if (u < 100) {
-    d[0] = static_cast<char>('0' + u / 10);
-    d[1] = static_cast<char>('0' + u % 10);
-    d += 2;
-  } else {
-    d = std::to_chars(d, d + 21, u).ptr;
-  }
-  *d++ = sep;
-  std::uint64_t f = q % D;
-  for (int i = N; i-- > 0; f /= 10) d[i] = static_cast<char>('0' + f % 10);
-  return d + N;
-}
-}  // namespace
-
 char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep) {
-  const int shown = std::max(decimals, 0);
-  if (raw4 == 0) return FormatZeroTo(d, shown, sep);
-  const bool negative = raw4 < 0;
-  std::uint64_t q = negative ? static_cast<std::uint64_t>(-(raw4 + 1)) + 1 : static_cast<std::uint64_t>(raw4);
+  if (raw4 == 0) return FormatZeroTo(d, std::max(decimals, 0), sep);
   switch (decimals) {
-    case 3: q = RoundHalfEven<10>(q); break;
-    case 2: q = RoundHalfEven<100>(q); break;
-    case 1: q = RoundHalfEven<1000>(q); break;
+    case 1: return FormatRawFixoTo<1>(d, raw4, sep);
+    case 2: return FormatRawFixoTo<2>(d, raw4, sep);
+    case 3: return FormatRawFixoTo<3>(d, raw4, sep);
+    case 4: return FormatRawFixoTo<4>(d, raw4, sep);
+    case 5: return FormatRawFixoTo<5>(d, raw4, sep);
     default:
-      if (decimals <= 0) q = RoundHalfEven<10000>(q);
-      break;
-  }
-  // A value rounded to zero has no sign.
-  if (negative && q != 0) *d++ = '-';
-  switch (shown) {
-    case 0: return std::to_chars(d, d + 21, q).ptr;
-    case 1: return UnitsAndDecimals<10, 1>(d, q, sep);
-    case 2: return UnitsAndDecimals<100, 2>(d, q, sep);
-    case 3: return UnitsAndDecimals<1000, 3>(d, q, sep);
-    default: {
+      if (decimals <= 0) return FormatRawFixoTo<0>(d, raw4, sep);
       // Past four decimals the currency has only zeros.
-      d = UnitsAndDecimals<10000, 4>(d, q, sep);
-      for (int i = 0; i < shown - 4; i += 8) std::memcpy(d + i, "00000000", 8);
-      return d + (shown - 4);
-    }
+      d = FormatRawFixoTo<4>(d, raw4, sep);
+      for (int i = 0; i < decimals - 4; i += 8) std::memcpy(d + i, "00000000", 8);
+      return d + (decimals - 4);
   }
 }
 
@@ -204,11 +161,39 @@ int TOrviTXTClass::Acrescenta(std::string_view line, bool addDelimiter) {
   fins_.push_back(texto_.size());
   texto_.push_back('\r');
   texto_.push_back('\n');
+  return Adicionada(inicio, {});
+}
+
+int TOrviTXTClass::Adicionada(std::size_t inicio, std::string_view reg) {
   conteudoValido_ = false;
   int index = static_cast<int>(fins_.size()) - 1;
-  LinhaAdicionada(std::string_view(texto_).substr(inicio, fins_.back() - inicio));
+  LinhaAdicionada(std::string_view(texto_).substr(inicio, fins_.back() - inicio), reg);
   if (linhasBuffer_ > 0 && static_cast<int>(fins_.size()) >= linhasBuffer_) WriteBuffer();
   return index;
+}
+
+int TOrviTXTClass::AcrescentaDireta(TLinhaDireta& linha, std::string_view reg) {
+  // The delimiter and the line end go into the line's own room: one append.
+  char* p = linha.p_;
+  *p++ = linha.f_.delimitador;
+  *p++ = '\r';
+  *p++ = '\n';
+  const std::size_t inicio = texto_.size();
+  texto_.append(linha.buf_, static_cast<std::size_t>(p - linha.buf_));
+  fins_.push_back(texto_.size() - 2);
+  soAscii_ = soAscii_ && linha.Ascii();
+  return Adicionada(inicio, reg);
+}
+
+bool TOrviTXTClass::FormaSimples(TFormaSimples& forma) const {
+  if (Delimitador.size() != 1 || ReplaceDelimitador) return false;
+  const auto d = static_cast<unsigned char>(Delimitador[0]), sep = static_cast<unsigned char>(DecimalSeparator);
+  // (A delimiter above the blank: a trimmed line keeps its first and last bytes.)
+  if (d <= ' ' || d >= 0x80 || sep >= 0x80) return false;
+  const int decimais = detail::DecimaisMascaraSimples(CurMascara);
+  if (decimais < 0) return false;
+  forma = {Delimitador[0], DecimalSeparator, TrimString, decimais};
+  return true;
 }
 
 void TOrviTXTClass::AddLinha(std::string linha) { Acrescenta(linha, false); }
@@ -340,14 +325,11 @@ void TOrviTXTClass::AcrescentaInt(TLinha& l, std::int64_t value, int size, bool 
 const TOrviTXTClass::Mascara& TOrviTXTClass::AnalisaMascara(std::string_view mask) const {
   for (const Mascara& m : mascaras_)
     if (detail::MesmoTexto(mask, m.texto) && !m.texto.empty()) return m;
-  // Only the EFD shape "#0" or "#0.0..0" has the fast form; any other mask ("00.00",
-  // "R$ #0.00", grouping, sections) goes through the platform's formatting.
+  // Only the EFD shape "#0" or "#0.0..0" has the fast form; any other mask goes through
+  // the platform's formatting.
   Mascara& m = mascaras_[proximaMascara_++ % mascaras_.size()];
-  std::string_view frac = mask.size() > 2 && mask[2] == '.' ? mask.substr(3) : std::string_view{};
-  // (At most 20 decimals: the number is built in a buffer of 48 bytes.)
-  m.simples = mask.starts_with("#0") && frac.size() <= 20 &&
-              (mask.size() == 2 || (mask[2] == '.' && !frac.empty() && frac.find_first_not_of('0') == std::string_view::npos));
-  m.decimais = static_cast<int>(frac.size());
+  m.decimais = detail::DecimaisMascaraSimples(mask);
+  m.simples = m.decimais >= 0;
   m.texto = std::string(mask);
   return m;
 }

@@ -6,6 +6,7 @@
 // Lines are UTF-8 inside and are converted to `Codificacao` when written; every
 // line, the last included, ends with CR LF.
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -318,9 +319,90 @@ char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep);
   for (int i = 0; i < shown; i += 8) std::memcpy(d + i, "00000000", 8);
   return d + shown;
 }
+// The units of an amount and its two-digit pairs, for the in-place forms below.
+inline constexpr char kPares[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+// FormatRawHalfEvenTo with the decimals known where it is written (0 to 20), inline:
+// the few amounts of a hot line need no call. Room: 32 + D bytes.
+template <int D>
+[[gnu::always_inline]] inline char* FormatRawFixoTo(char* d, std::int64_t raw4, char sep) {
+  static_assert(D >= 0 && D <= 20);
+  if (raw4 == 0) return FormatZeroTo(d, D, sep);
+  const bool negative = raw4 < 0;
+  std::uint64_t q = negative ? static_cast<std::uint64_t>(-(raw4 + 1)) + 1 : static_cast<std::uint64_t>(raw4);
+  // Ties to even at the decimals shown (the currency holds four).
+  constexpr std::uint64_t corte = D == 0 ? 10000 : D == 1 ? 1000 : D == 2 ? 100 : D == 3 ? 10 : 1;
+  if constexpr (corte > 1) {
+    const std::uint64_t r = q % corte;
+    q /= corte;
+    if (2 * r > corte || (2 * r == corte && (q & 1))) ++q;
+  }
+  // A value rounded to zero has no sign.
+  if (negative && q != 0) *d++ = '-';
+  constexpr std::uint64_t escala = D == 0 ? 1 : D == 1 ? 10 : D == 2 ? 100 : D == 3 ? 1000 : 10000;
+  const std::uint64_t u = q / escala;
+  // Amounts of a register are mostly below a hundred: those units need no library call.
+  if (u < 10) {
+    *d++ = static_cast<char>('0' + u);
+  } else if (u < 100) {
+    std::memcpy(d, kPares + 2 * u, 2);
+    d += 2;
+  } else {
+    d = std::to_chars(d, d + 21, u).ptr;
+  }
+  if constexpr (D > 0) {
+    *d++ = sep;
+    std::uint64_t f = q % escala;
+    if constexpr (escala == 10) {
+      *d++ = static_cast<char>('0' + f);
+    } else if constexpr (escala == 100) {
+      std::memcpy(d, kPares + 2 * f, 2);
+      d += 2;
+    } else if constexpr (escala == 1000) {
+      *d++ = static_cast<char>('0' + f / 100);
+      std::memcpy(d, kPares + 2 * (f % 100), 2);
+      d += 2;
+    } else {
+      std::memcpy(d, kPares + 2 * (f / 100), 2);
+      std::memcpy(d + 2, kPares + 2 * (f % 100), 2);
+      d += 4;
+    }
+    // Past four decimals the currency has only zeros.
+    if constexpr (D > 4) {
+      for (int i = 0; i < D - 4; i += 8) std::memcpy(d + i, "00000000", 8);
+      d += D - 4;
+    }
+  }
+  return d;
+}
+// The decimals of a simple number mask ("#0", "#0.0..0", at most 20 decimals), -1 for
+// any other mask ("00.00", "R$ #0.00", grouping, sections).
+constexpr int DecimaisMascaraSimples(std::string_view mask) {
+  if (!mask.starts_with("#0")) return -1;
+  if (mask.size() == 2) return 0;
+  if (mask[2] != '.') return -1;
+  const std::string_view frac = mask.substr(3);
+  if (frac.empty() || frac.size() > 20 || frac.find_first_not_of('0') != std::string_view::npos) return -1;
+  return static_cast<int>(frac.size());
+}
 // Replaces each %s / %d / %... of msg by the next text of fmt.
 std::string FormatMessage(std::string_view msg, const std::vector<std::string>& fmt);
 }  // namespace detail
+
+// The plain field forms of a file: a one-byte ASCII delimiter above the blank, the
+// delimiters inside texts kept, the file's mask "#0" or "#0.0..0" and an ASCII decimal
+// separator. Under them a hot line can be written in one pass (TLinhaDireta) with the
+// bytes of the field-by-field join.
+struct TFormaSimples {
+  char delimitador = '|';
+  char separador = ',';
+  bool trim = false;
+  int decimais = 2;  // of the file's mask
+};
+
+class TLinhaDireta;
 
 class TOrviTXTClass {
  public:
@@ -432,6 +514,9 @@ class TOrviTXTClass {
     }
   }
 
+  // The file's plain forms, when its options have them (false: fields go one by one).
+  bool FormaSimples(TFormaSimples& forma) const;
+
   TCampo CampoTexto(std::string_view value, int size = 0, bool nulo = false, char caracter = '0') const {
     TLinha l;
     AcrescentaTexto(l, value, size, nulo, caracter);
@@ -483,8 +568,12 @@ class TOrviTXTClass {
  protected:
   // Appends the line as it is, an empty one too (no trim, no delimiter), flushing as Add does.
   void AddLinha(std::string linha);
-  // Called once per line really added to the buffer (not for dropped lines).
-  virtual void LinhaAdicionada(std::string_view /*linha*/) {}
+  // Appends a line written in one pass (as it is, then the delimiter), of register
+  // `reg`; flushes as Add does.
+  int AcrescentaDireta(TLinhaDireta& linha, std::string_view reg);
+  // Called once per line really added to the buffer (not for dropped lines), with its
+  // register code when the writer gave it (empty otherwise).
+  virtual void LinhaAdicionada(std::string_view /*linha*/, std::string_view /*reg*/) {}
 
  private:
   // A number mask as analysed: only "#0" and "#0.0..0" are simple (formatted in place).
@@ -529,6 +618,8 @@ class TOrviTXTClass {
   int AdicionaTexto(std::string_view aString, bool addDelimiter);
   // Appends the line (and the delimiter) to the buffer as it is, flushing when full.
   int Acrescenta(std::string_view line, bool addDelimiter);
+  // After a line went into the buffer at `inicio`: the hook, the flush; its index.
+  int Adicionada(std::size_t inicio, std::string_view reg);
   TCampo CampoNumGeral(double value, int size, int decimal, bool nulo, char caracter,
                        std::string_view mascara) const;
   TCampo CampoNumGeral(Currency value, int size, int decimal, bool nulo, char caracter,
@@ -547,6 +638,144 @@ class TOrviTXTClass {
   // The few masks of a file repeat on every field: the last ones stay analysed.
   mutable std::array<Mascara, 4> mascaras_;
   mutable std::size_t proximaMascara_ = 0;
+};
+
+// A register line written in one pass, for the lines a large file repeats (the items
+// of every document): under the file's plain forms each field goes straight into a
+// buffer with room for the whole line, with no check or mask lookup per field, and the
+// line is known ASCII or not as it is built. Room: at most kCampos fields, texts of
+// kTextos bytes in all (a longer text marks the line as not written: Ok() is false and
+// the writer takes the field-by-field way). The methods are the register shorthands'
+// forms (T, Z, ZN, I, V, VN, VM, VMN).
+class TLinhaDireta {
+ public:
+  static constexpr std::size_t kCampos = 48;
+  static constexpr std::size_t kTextos = 1024;
+
+  explicit TLinhaDireta(const TFormaSimples& forma) : f_(forma) {}
+  TLinhaDireta(const TLinhaDireta&) = delete;
+  TLinhaDireta& operator=(const TLinhaDireta&) = delete;
+
+  // False when a text did not fit or a code is not ASCII: the line must not be used.
+  bool Ok() const { return ok_; }
+  bool Ascii() const { return (bits_ & 0x8080808080808080ULL) == 0; }
+  std::string_view View() const { return {buf_, static_cast<std::size_t>(p_ - buf_)}; }
+
+  // The register code (an ASCII constant of the writer).
+  [[gnu::always_inline]] void Reg(std::string_view reg) {
+    *p_++ = f_.delimitador;
+    p_ = TCampo::CopiaCurta(p_, reg.data(), reg.size());
+  }
+  // A text as it is (trimmed when the file trims).
+  [[gnu::always_inline]] void Texto(std::string_view v) {
+    if (f_.trim) v = TOrviTXTClass::Trim(v);
+    if (v.size() > kTextos - textos_) {
+      ok_ = false;
+      return;
+    }
+    textos_ += v.size();
+    *p_++ = f_.delimitador;
+    p_ = Copia(p_, v);
+  }
+  // A code padded on the left with '0' or cut to n (1 to 8) characters; with `nulo` an
+  // empty code is an empty field. Only ASCII codes (a character per byte).
+  [[gnu::always_inline]] void Codigo(std::string_view v, std::size_t n, bool nulo) {
+    *p_++ = f_.delimitador;
+    if (nulo && v.empty()) return;
+    if (f_.trim) v = TOrviTXTClass::Trim(v);
+    std::uint64_t w = 0;
+    if (v.size() <= 8) {
+      std::memcpy(&w, v.data(), v.size());
+    } else {
+      w = platform::sys::IsAscii(v) ? 0 : 0x80;
+    }
+    if (w & 0x8080808080808080ULL) {
+      ok_ = false;
+      return;
+    }
+    const std::size_t pad = v.size() < n ? n - v.size() : 0;
+    std::memset(p_, '0', 8);
+    std::memcpy(p_ + pad, v.data(), n - pad);
+    p_ += n;
+  }
+  [[gnu::always_inline]] void Inteiro(std::int64_t v) {
+    *p_++ = f_.delimitador;
+    if (static_cast<std::uint64_t>(v) < 10)
+      *p_++ = static_cast<char>('0' + v);
+    else
+      p_ = std::to_chars(p_, p_ + 21, v).ptr;
+  }
+  // An amount under the file's mask; with `nulo` a zero is an empty field.
+  [[gnu::always_inline]] void Valor(Currency v, bool nulo = false) {
+    *p_++ = f_.delimitador;
+    const std::int64_t raw = v.Raw();
+    if (raw == 0) {
+      if (!nulo) p_ = detail::FormatZeroTo(p_, f_.decimais, f_.separador);
+    } else if (f_.decimais == 2) {
+      p_ = detail::FormatRawFixoTo<2>(p_, raw, f_.separador);
+    } else {
+      p_ = detail::FormatRawHalfEvenTo(p_, raw, f_.decimais, f_.separador);
+    }
+  }
+  // An amount under a simple mask of `decimais` decimals (DecimaisMascaraSimples).
+  [[gnu::always_inline]] void Valor(Currency v, int decimais, bool nulo) {
+    *p_++ = f_.delimitador;
+    if (!(nulo && v.Raw() == 0)) p_ = detail::FormatRawHalfEvenTo(p_, v.Raw(), decimais, f_.separador);
+  }
+  // A real under a simple mask of D decimals, taken to ten-thousandths with ties to
+  // even as the currency conversion rounds.
+  template <int D>
+  [[gnu::always_inline]] void Real(double v, bool nulo) {
+    *p_++ = f_.delimitador;
+    if (nulo && v == 0) return;
+    p_ = detail::FormatRawFixoTo<D>(p_, static_cast<std::int64_t>(std::nearbyint(v * 10000.0)), f_.separador);
+  }
+  // The decimals of a simple mask, known where the line is written.
+  static consteval int Decimais(std::string_view mask) {
+    const int d = detail::DecimaisMascaraSimples(mask);
+    if (d < 0) throw "not a simple mask";
+    return d;
+  }
+
+ private:
+  friend class TOrviTXTClass;
+  // Copies a text and keeps its high bits (ASCII or not) from the same loads.
+  [[gnu::always_inline]] char* Copia(char* d, std::string_view v) {
+    const char* s = v.data();
+    const std::size_t n = v.size();
+    if (n >= 8 && n <= 16) {
+      std::uint64_t x, y;
+      std::memcpy(&x, s, 8);
+      std::memcpy(&y, s + n - 8, 8);
+      std::memcpy(d, &x, 8);
+      std::memcpy(d + n - 8, &y, 8);
+      bits_ |= x | y;
+    } else if (n >= 4 && n < 8) {
+      std::uint32_t x, y;
+      std::memcpy(&x, s, 4);
+      std::memcpy(&y, s + n - 4, 4);
+      std::memcpy(d, &x, 4);
+      std::memcpy(d + n - 4, &y, 4);
+      bits_ |= x | y;
+    } else if (n < 4) {
+      for (std::size_t i = 0; i < n; ++i) {
+        d[i] = s[i];
+        bits_ |= static_cast<unsigned char>(s[i]);
+      }
+    } else {
+      std::memcpy(d, s, n);
+      if (!platform::sys::IsAscii(v)) bits_ |= 0x80;
+    }
+    return d + n;
+  }
+
+  // Every field takes at most 64 bytes besides its text; the end adds 3.
+  char buf_[kCampos * 64 + kTextos + 8];
+  char* p_ = buf_;
+  TFormaSimples f_;
+  std::uint64_t bits_ = 0;  // the high bits seen in the texts
+  std::size_t textos_ = 0;
+  bool ok_ = true;
 };
 
 // A register writer's field joins a line in place.
