@@ -25,8 +25,7 @@ void TOrviBoleto::SetOrviBoletoFC(TOrviBoletoFCClass* fc) {
 }
 
 TOrviTitulo& TOrviBoleto::CriarTituloNaLista() {
-    const int i = lista_.Add(std::make_unique<TOrviTitulo>(*this));
-    return lista_.GetObject(i);
+    return lista_.Emplace(*this);
 }
 
 void TOrviBoleto::ChecarDadosObrigatorios() {

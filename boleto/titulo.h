@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,29 +129,100 @@ struct TOrviDadosNFe {
     std::string ChaveNFe;
 };
 
-// Owning list; GetObject outside 0..Count-1 raises std::out_of_range.
+// Owning list; GetObject outside 0..Count-1 raises std::out_of_range. Items
+// made with Emplace live in blocks the list holds (a return of thousands of
+// titles allocates a few dozen blocks, not one piece per title, and freeing
+// walks them in memory order); items given to Add keep their own allocation.
 template <class T>
 class TOrviOwningList {
 public:
+    TOrviOwningList() = default;
+    TOrviOwningList(TOrviOwningList&& o) noexcept : items_(std::move(o.items_)), blocos_(std::move(o.blocos_)) {
+        o.items_.clear();
+        o.blocos_.clear();
+    }
+    TOrviOwningList& operator=(TOrviOwningList&& o) noexcept {
+        if (this != &o) {
+            Clear();
+            items_ = std::move(o.items_);
+            blocos_ = std::move(o.blocos_);
+            o.items_.clear();
+            o.blocos_.clear();
+        }
+        return *this;
+    }
+    ~TOrviOwningList() { Clear(); }
+
     int Add(std::unique_ptr<T> item) {
-        items_.push_back(std::move(item));
+        items_.push_back({item.get(), false});
+        item.release();
         return Count() - 1;
+    }
+    // Constructs the item in the list's own storage.
+    template <class... Args>
+    T& Emplace(Args&&... args) {
+        if (blocos_.empty() || blocos_.back().usados == blocos_.back().capacidade) NovoBloco();
+        Bloco& bloco = blocos_.back();
+        T* item = ::new (static_cast<void*>(bloco.dados + bloco.usados)) T(std::forward<Args>(args)...);
+        ++bloco.usados;
+        try {
+            items_.push_back({item, true});
+        } catch (...) {
+            item->~T();
+            --bloco.usados;
+            throw;
+        }
+        return *item;
     }
     T& GetObject(int index) const {
         if (index < 0 || index >= Count())
             throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
-        return *items_[static_cast<std::size_t>(index)];
+        return *items_[static_cast<std::size_t>(index)].item;
     }
     T& operator[](int index) const { return GetObject(index); }
     int Count() const { return static_cast<int>(items_.size()); }
-    void Clear() { items_.clear(); }
+    void Clear() {
+        for (Item& i : items_) Destruir(i);
+        items_.clear();
+        for (Bloco& b : blocos_) std::allocator<T>().deallocate(b.dados, b.capacidade);
+        blocos_.clear();
+    }
+    // An item of a block leaves its place empty until Clear.
     void Delete(int index) {
         GetObject(index);
+        Destruir(items_[static_cast<std::size_t>(index)]);
         items_.erase(items_.begin() + index);
     }
 
 private:
-    std::vector<std::unique_ptr<T>> items_;
+    struct Item {
+        T* item;
+        bool noBloco;
+    };
+    struct Bloco {
+        T* dados;
+        std::size_t capacidade, usados;
+    };
+    static void Destruir(Item& i) {
+        if (i.noBloco) i.item->~T();
+        else delete i.item;
+    }
+    // Blocks double from a few items up to about 64 KB.
+    void NovoBloco() {
+        constexpr std::size_t kMaximo = sizeof(T) >= 65536 ? 1 : 65536 / sizeof(T);
+        const std::size_t n = blocos_.empty() ? std::min<std::size_t>(4, kMaximo)
+                                              : std::min(blocos_.back().capacidade * 2, kMaximo);
+        T* dados = std::allocator<T>().allocate(n);
+        try {
+            blocos_.push_back({dados, n, 0});
+        } catch (...) {
+            std::allocator<T>().deallocate(dados, n);
+            throw;
+        }
+    }
+
+    std::vector<Item> items_;
+    std::vector<Bloco> blocos_;
 };
 
 using TListadeBoletos = TOrviOwningList<TOrviTitulo>;

@@ -243,5 +243,47 @@ TEST(Listas, RangeErrors) {
     EXPECT_THROW(b.ListadeBoletos().GetObject(-1), std::out_of_range);
 }
 
+// Items made in the list's blocks and items given to Add are each destroyed
+// once, whether deleted, cleared, moved with the list or left to its end.
+TEST(Listas, BlockAndAddedItemsEachDestroyedOnce) {
+    struct Contado {
+        explicit Contado(int& vivos, int v) : vivos_(&vivos), valor(v) { ++*vivos_; }
+        ~Contado() { --*vivos_; }
+        int* vivos_;
+        int valor;
+    };
+    int vivos = 0;
+    {
+        TOrviOwningList<Contado> lista;
+        for (int i = 0; i < 300; ++i) {
+            if (i % 7 == 3) lista.Add(std::make_unique<Contado>(vivos, i));
+            else lista.Emplace(vivos, i);
+        }
+        EXPECT_EQ(vivos, 300);
+        lista.Delete(0);    // in a block
+        lista.Delete(2);    // was item 3, added
+        lista.Delete(100);  // was item 102
+        EXPECT_EQ(vivos, 297);
+        ASSERT_EQ(lista.Count(), 297);
+        EXPECT_EQ(lista[0].valor, 1);
+        EXPECT_EQ(lista[2].valor, 4);
+        EXPECT_EQ(lista[296].valor, 299);
+
+        TOrviOwningList<Contado> outra = std::move(lista);
+        EXPECT_EQ(lista.Count(), 0);
+        EXPECT_EQ(outra.Count(), 297);
+        lista.Emplace(vivos, 1000);
+        lista = std::move(outra);  // drops the item made after the move
+        EXPECT_EQ(vivos, 297);
+        EXPECT_EQ(lista[100].valor, 103);
+        lista.Clear();
+        EXPECT_EQ(vivos, 0);
+        lista.Emplace(vivos, 1);
+        lista.Add(std::make_unique<Contado>(vivos, 2));
+        EXPECT_EQ(vivos, 2);
+    }
+    EXPECT_EQ(vivos, 0);
+}
+
 }  // namespace
 }  // namespace boleto
