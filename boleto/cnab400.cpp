@@ -94,16 +94,16 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
 }
 
 void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
-    std::string tmp;
-    auto valor = [&](long pos) { return ReadAmount(CopyView(linha, pos, 13, tmp)); };
+    CamposDaLinha campo(linha);
+    auto valor = [&](long pos) { return ReadAmount(campo(pos, 13)); };
     // A date field that is no positive number is no date either.
-    auto data = [&](long pos) { return ReadDate(CopyView(linha, pos, 6, tmp), DateForm::ddmmyy); };
-    t.SeuNumero = Copy(linha, 38, 25);
-    t.NumeroDocumento = Copy(linha, 117, 10);
-    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(CopyView(linha, 109, 2, tmp), 0)));
+    auto data = [&](long pos) { return ReadDate(campo(pos, 6), DateForm::ddmmyy); };
+    t.SeuNumero.assign(campo(38, 25));
+    t.NumeroDocumento.assign(campo(117, 10));
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(campo(109, 2), 0)));
     LerMotivos400(linha, t);
     t.DataOcorrencia = data(111);
-    if (ToInt(CopyView(linha, 147, 6, tmp), 0) > 0) t.SetVencimento(data(147));
+    if (ToInt(campo(147, 6), 0) > 0) t.SetVencimento(data(147));
     t.SetValorDocumento(valor(153));
     t.ValorIOF = valor(215);
     t.ValorAbatimento = valor(228);
@@ -113,46 +113,59 @@ void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
     t.ValorRecebido = valor(254);
     t.ValorPago = t.ValorRecebido;
     t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
-    t.SetCarteira(Copy(linha, DefinePosicaoCarteiraRetorno(), 3));
+    t.SetCarteira(campo(DefinePosicaoCarteiraRetorno(), 3));
     t.ValorDespesaCobranca = valor(176);
     t.ValorOutrasDespesas = valor(189);
-    t.Liquidacao.Banco = static_cast<int>(ToInt(CopyView(linha, 166, 3, tmp), -1));
-    t.Liquidacao.Agencia = Copy(linha, 169, 4);
+    t.Liquidacao.Banco = static_cast<int>(ToInt(campo(166, 3), -1));
+    t.Liquidacao.Agencia.assign(campo(169, 4));
     t.Liquidacao.Origem.clear();
     t.DataCredito = data(296);
 }
 
+namespace {
+
+// Blank, or control characters only, as Trim leaves nothing of it.
+bool EmBranco(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) <= ' '; });
+}
+
+bool SoDigitos(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+}  // namespace
+
 void TOrviBancoClass::LerMotivos400(const std::string& linha, TOrviTitulo& t) {
-    std::string tmp;
-    const int ocorrencia = static_cast<int>(ToInt(CopyView(linha, 109, 2, tmp), 0));
-    auto adicionar = [&](std::string_view codigo, std::string&& descricao) {
-        t.MotivoRejeicaoComando.emplace_back(codigo);
-        t.DescricaoMotivoRejeicaoComando.push_back(std::move(descricao));
+    CamposDaLinha campo(linha);
+    const int ocorrencia = static_cast<int>(ToInt(campo(109, 2), 0));
+    auto adicionar = [&](std::string_view codigo, std::string_view descricao) {
+        t.MotivoRejeicaoComando.push_back(codigo);
+        t.DescricaoMotivoRejeicaoComando.push_back(descricao);
     };
     if (ocorrencia == 19) {
-        const std::string motivo = Copy(linha, 295, 1);
+        const std::string_view motivo = campo(295, 1);
         adicionar(motivo, motivo == "A" ? "A - Aceito" : "D - Desprezado");
         return;
     }
-    static const int kSempre[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
-    const bool sempre = std::find(std::begin(kSempre), std::end(kSempre), ocorrencia) != std::end(kSempre);
+    bool sempre = false;
+    switch (ocorrencia) {
+        case 2: case 6: case 9: case 10: case 12: case 13: case 14: case 15: case 17: case 33: sempre = true; break;
+        default: break;
+    }
     for (int i = 0; i < 5; ++i) {
-        std::string_view codigo = CopyView(linha, 319 + 2 * i, 2, tmp);
-        if (std::all_of(codigo.begin(), codigo.end(), [](char ch) { return static_cast<unsigned char>(ch) <= ' '; }))
-            codigo = "00";
-        const bool numerico = std::all_of(codigo.begin(), codigo.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+        std::string_view codigo = campo(319 + 2 * i, 2);
+        // Most reasons after the first are "00" (none).
+        if (i > 0 && codigo == "00") continue;
+        if (EmBranco(codigo)) codigo = "00";
+        const bool numerico = SoDigitos(codigo);
         const int n = numerico ? static_cast<int>(ToInt(codigo, 0)) : 0;
-        auto descricao = [&] {
-            return numerico ? CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, n)
-                            : CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, std::string(codigo));
-        };
-        if (i == 0) {
-            if (sempre) adicionar(codigo, descricao());
-            else if (numerico && n == 0) adicionar("00", "Sem Motivo");
-            else adicionar(codigo, descricao());
-        } else if (!(numerico && n == 0)) {
-            adicionar(codigo, descricao());
+        if (numerico && n == 0 && (i > 0 || !sempre)) {
+            if (i == 0) adicionar("00", "Sem Motivo");
+            continue;
         }
+        const std::string descricao = numerico ? CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, n)
+                                               : CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, std::string(codigo));
+        adicionar(codigo, descricao);
     }
 }
 

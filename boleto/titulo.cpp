@@ -68,7 +68,7 @@ void TOrviTitulo::SetNossoNumero(const std::string& value) {
     else nossoNumero_ = ZeroLeft(digits, static_cast<std::size_t>(n));
 }
 
-void TOrviTitulo::SetCarteira(const std::string& value) {
+void TOrviTitulo::SetCarteira(std::string_view value) {
     if (value == carteira_) return;
     carteira_ = value;
     const std::size_t n = static_cast<std::size_t>(boleto_->Banco().TamanhoCarteira());
@@ -95,7 +95,10 @@ void TOrviTitulo::SetCodigoGeracao(const std::string& value) {
     Remessa().codigoGeracao = value;
 }
 
-void TOrviTitulo::SetValorDocumento(Currency value) { valorDocumento_ = value.RoundHalfEven(2); }
+void TOrviTitulo::SetValorDocumento(Currency value) {
+    // A return's amount has two decimals already.
+    valorDocumento_ = value.Raw() % 100 == 0 ? value : value.RoundHalfEven(2);
+}
 
 bool TOrviTitulo::CarnetPrinter() const {
     const TOrviBoletoFCClass* fc = boleto_->OrviBoletoFC();

@@ -335,7 +335,7 @@ public:
     std::string NossoNumero() const;
     void SetNossoNumero(const std::string& value);
     const std::string& Carteira() const { return carteira_; }
-    void SetCarteira(const std::string& value);
+    void SetCarteira(std::string_view value);
     const std::string& CodigoMora() const { return RemessaLida().codigoMora; }
     void SetCodigoMora(const std::string& value);
     const std::string& CodigoGeracao() const { return RemessaLida().codigoGeracao; }

@@ -10,7 +10,7 @@ namespace boleto::detail {
 
 namespace sys = platform::sys;
 
-sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
+sys::TDateTime ReadDateLido(std::string_view digits, DateForm form) {
     const std::size_t n = form == DateForm::ddmmyy ? 6 : 8;
     if (digits.size() != n) return 0;
     bool zeros = true;
@@ -24,18 +24,8 @@ sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
     const int month = d(2) * 10 + d(3);
     int year = n == 6 ? d(4) * 10 + d(5) : d(4) * 1000 + d(5) * 100 + d(6) * 10 + d(7);
     if (form == DateForm::ddmmyy) year += year < 70 ? 2000 : 1900;
-    // The dates of a return repeat from title to title: the last few are kept.
-    struct Conhecida {
-        int chave = -1;
-        sys::TDateTime data = 0;
-    };
-    thread_local Conhecida conhecidas[16];
-    const int chave = (year * 100 + month) * 100 + day;
-    Conhecida& c = conhecidas[static_cast<unsigned>(day + month * 7 + year * 3) % 16];
-    if (c.chave == chave) return c.data;
     sys::TDateTime out = 0;
     if (!sys::TryEncodeDate(year, month, day, out)) out = 0;
-    c = {chave, out};
     return out;
 }
 

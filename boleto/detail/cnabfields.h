@@ -2,6 +2,7 @@
 // Conversions of return-file fields: numbers that do not convert count as 0,
 // amounts carry two implied decimals, dates count only when not all zeros.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,28 @@ namespace boleto::detail {
 
 enum class DateForm { ddmmyy, ddmmyyyy };
 
+// ReadDate without the table of dates already read.
+platform::sys::TDateTime ReadDateLido(std::string_view digits, DateForm form);
 // "ddmmyy" / "ddmmyyyy" digits; 0 for zeros, blanks or an invalid date.
 // Two-digit years: 00-69 are 2000-2069, 70-99 are 1970-1999.
-platform::sys::TDateTime ReadDate(std::string_view digits, DateForm form);
+// The dates of a return repeat from title to title: the last few are kept by
+// their bytes (all-NUL bytes, the empty entry's key, read as 0 anyway).
+inline platform::sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
+    const std::size_t n = form == DateForm::ddmmyy ? 6 : 8;
+    if (digits.size() != n) return 0;
+    std::uint64_t chave = 0;
+    std::memcpy(&chave, digits.data(), n);
+    struct Conhecida {
+        std::uint64_t chave;
+        platform::sys::TDateTime data;
+    };
+    thread_local Conhecida conhecidas[16];
+    Conhecida& c = conhecidas[(chave * 0x9E3779B97F4A7C15ULL) >> 60];
+    if (c.chave == chave) return c.data;
+    const platform::sys::TDateTime data = ReadDateLido(digits, form);
+    c = {chave, data};
+    return data;
+}
 // The number divided by 100; 0 when not a number.
 // Inline: a return line has a dozen amounts.
 inline platform::sys::Currency ReadAmount(std::string_view digits) {

@@ -115,6 +115,28 @@ inline std::string_view CopyView(std::string_view s, long index, long count, std
     if (start >= s.size()) return {};
     return s.substr(start, static_cast<std::size_t>(count));
 }
+// The fields of one line by 1-based column, as CopyView gives them; whether a
+// LinhaAscii holds the line is asked once, not per field. A field of a line
+// that is not ASCII is Copy's text in the object's buffer, valid until the next.
+class CamposDaLinha {
+public:
+    explicit CamposDaLinha(std::string_view linha)
+        : linha_(linha),
+          ascii_(!tlLinhaAscii.empty() && linha.data() == tlLinhaAscii.data() && linha.size() == tlLinhaAscii.size()) {}
+    std::string_view operator()(long index, long count) {
+        if (!ascii_) return CopyViewLento(linha_, index, count, tmp_);
+        if (index < 1) index = 1;
+        if (count <= 0) return {};
+        const std::size_t start = static_cast<std::size_t>(index - 1);
+        if (start >= linha_.size()) return {};
+        return linha_.substr(start, static_cast<std::size_t>(count));
+    }
+
+private:
+    std::string_view linha_;
+    bool ascii_;
+    std::string tmp_;
+};
 // Writes v over the characters of linha from the 1-based column pos on.
 void PorNaColuna(std::string& linha, long pos, std::string_view v);
 // While it lives, Copy and Length on this very line (same bytes in memory)
