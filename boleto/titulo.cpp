@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <ostream>
 #include <utility>
 
 #include <platform/sys/datetime.h>
@@ -30,6 +32,27 @@ TDateTime ProximoDiaUtil(TDateTime d) {
 }
 
 }  // namespace
+
+void TOrviTextoCurto::assign(std::string_view texto) {
+    if (texto.size() <= kCurto) {
+        // The text may be this object's own: move it before freeing.
+        char copia[kCurto + 1];
+        std::memcpy(copia, texto.data(), texto.size());
+        if (tam_ == kLongo) delete[] longo_.dados;
+        std::memcpy(curto_, copia, texto.size());
+        curto_[texto.size()] = '\0';
+        tam_ = static_cast<unsigned char>(texto.size());
+        return;
+    }
+    char* dados = new char[texto.size() + 1];
+    std::memcpy(dados, texto.data(), texto.size());
+    dados[texto.size()] = '\0';
+    if (tam_ == kLongo) delete[] longo_.dados;
+    longo_ = {dados, texto.size()};
+    tam_ = kLongo;
+}
+
+std::ostream& operator<<(std::ostream& out, const TOrviTextoCurto& t) { return out << t.view(); }
 
 std::string TOrviOcorrencia::Descricao() const {
     return owner_->OrviBoleto().Banco().TipoOcorrenciaToDescricao(Tipo);

@@ -6,6 +6,7 @@
 // writing (widths, accepted codes): choose the bank first.
 #include <algorithm>
 #include <cstddef>
+#include <iosfwd>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -22,6 +23,53 @@ namespace boleto {
 
 class TOrviBoleto;
 class TOrviTitulo;
+
+// A short text kept inside the object: up to 30 bytes need no allocation (a
+// return's "seu número" has 25), a longer one goes to the heap. Reads as a
+// std::string_view; assigned from any text.
+class TOrviTextoCurto {
+public:
+    TOrviTextoCurto() { curto_[0] = '\0'; }
+    TOrviTextoCurto(const TOrviTextoCurto& o) : TOrviTextoCurto() { assign(o.view()); }
+    TOrviTextoCurto& operator=(const TOrviTextoCurto& o) {
+        if (this != &o) assign(o.view());
+        return *this;
+    }
+    TOrviTextoCurto& operator=(std::string_view texto) {
+        assign(texto);
+        return *this;
+    }
+    ~TOrviTextoCurto() {
+        if (tam_ == kLongo) delete[] longo_.dados;
+    }
+
+    void assign(std::string_view texto);
+    void clear() { assign(std::string_view()); }
+    const char* data() const { return tam_ == kLongo ? longo_.dados : curto_; }
+    const char* c_str() const { return data(); }
+    std::size_t size() const { return tam_ == kLongo ? longo_.tamanho : tam_; }
+    bool empty() const { return size() == 0; }
+    std::string_view view() const { return std::string_view(data(), size()); }
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+
+    friend bool operator==(const TOrviTextoCurto& a, const TOrviTextoCurto& b) { return a.view() == b.view(); }
+    friend bool operator==(const TOrviTextoCurto& a, std::string_view b) { return a.view() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const TOrviTextoCurto& t);
+
+private:
+    static constexpr std::size_t kCurto = 30;
+    static constexpr unsigned char kLongo = 0xFF;
+    struct Longo {
+        char* dados;
+        std::size_t tamanho;
+    };
+    union {
+        char curto_[kCurto + 1];  // NUL-ended
+        Longo longo_;
+    };
+    unsigned char tam_ = 0;
+};
 
 // A short list of texts (return reasons and their descriptions) packed in one
 // string, each entry ended by a NUL: a title's reasons mostly fit in the
@@ -182,7 +230,13 @@ public:
     T& operator[](int index) const { return GetObject(index); }
     int Count() const { return static_cast<int>(items_.size()); }
     void Clear() {
-        for (Item& i : items_) Destruir(i);
+        // A long list is mostly out of the cache: the items a few places ahead
+        // are fetched while one is destroyed.
+        constexpr std::size_t kAdiante = 4;
+        for (std::size_t k = 0; k < items_.size(); ++k) {
+            if (k + kAdiante < items_.size()) Antecipar(items_[k + kAdiante].item);
+            Destruir(items_[k]);
+        }
         items_.clear();
         for (Bloco& b : blocos_) std::allocator<T>().deallocate(b.dados, b.capacidade);
         blocos_.clear();
@@ -203,6 +257,10 @@ private:
         T* dados;
         std::size_t capacidade, usados;
     };
+    static void Antecipar(const T* item) {
+        const char* p = reinterpret_cast<const char*>(item);
+        for (std::size_t i = 0; i < sizeof(T); i += 64) __builtin_prefetch(p + i);
+    }
     static void Destruir(Item& i) {
         if (i.noBloco) i.item->~T();
         else delete i.item;
@@ -248,8 +306,6 @@ public:
 
     TDateTime DataRegistro = 0;
     TDateTime DataDocumento = 0;
-    std::string NumeroDocumento;
-    std::string EspecieDoc = "DM";
     TOrviAceiteTitulo Aceite = atNao;
     TDateTime DataProcessamento = 0;
     TOrviCarteiraEnvio CarteiraEnvio = tceCedente;
@@ -307,13 +363,11 @@ public:
     // absent payer reads as an empty one.
     TOrviSacado& Sacado();
     const TOrviSacado& Sacado() const;
-    std::string CodigoLiquidacao, CodigoLiquidacaoDescricao;
     bool Verso = false;
     TOrviOcorrencia OcorrenciaOriginal;
     TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
     TOrviTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
     TOrviTipoDesconto TipoDesconto3 = tdNaoConcederDesconto;
-    TOrviListaCurta MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
     TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataDesconto2 = 0,
               DataDesconto3 = 0, DataMoraJuros = 0, DataMulta = 0, DataBaixa = 0, DataLimitePagto = 0;
     Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorDesconto2, ValorDesconto3, ValorIOF,
@@ -321,13 +375,19 @@ public:
     double ValorMoraJuros = 0;
     double PercentualMulta = 0;
     bool MultaValorFixo = false;
-    std::string SeuNumero;
     TOrviTipoImpressao TipoImpressao = tipNormal;
-    TOrviTituloLiquidacao Liquidacao;
     TOrviCaracTitulo CaracTitulo = tcSimples;
     TTipo_Pagamento TipoPagamento = tpNao_Aceita_Valor_Divergente;
     int QtdePagamentoParcial = 0, QtdeParcelas = 0;
     Currency ValorMinPagamento, ValorMaxPagamento, PercentualMinPagamento, PercentualMaxPagamento;
+    // The members that own memory stay together (with the private ones that
+    // follow): freeing a list of titles reads only these few cache lines.
+    std::string NumeroDocumento;
+    std::string EspecieDoc = "DM";
+    TOrviTextoCurto SeuNumero;
+    std::string CodigoLiquidacao, CodigoLiquidacaoDescricao;
+    TOrviListaCurta MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
+    TOrviTituloLiquidacao Liquidacao;
 
     // Digits only, left-filled with "0" to the bank's maximum; longer raises
     // "Tamanho Máximo do Nosso Número é: <n>". A zero number reads as the
@@ -397,16 +457,16 @@ private:
     TOrviTituloImpressao& Impressao();
     const TOrviTituloImpressao& ImpressaoLida() const;
 
-    TOrviBoleto* boleto_;
-    TDateTime vencimento_ = 0;
     std::string nossoNumero_, carteira_;
-    Currency valorDocumento_;
-    int parcela_ = 1, totalParcelas_ = 1;
     std::unique_ptr<TOrviSacado> sacado_;
     std::unique_ptr<TOrviTituloImpressao> impressao_;
     std::unique_ptr<DadosRemessa> remessa_;
     std::unique_ptr<TOrviBoletoPIXQRCode> qrCode_;
     std::unique_ptr<TOrviBoletoRetornoWS> retornoWeb_;
+    TOrviBoleto* boleto_;
+    TDateTime vencimento_ = 0;
+    Currency valorDocumento_;
+    int parcela_ = 1, totalParcelas_ = 1;
 };
 
 }  // namespace boleto

@@ -243,6 +243,41 @@ TEST(Listas, RangeErrors) {
     EXPECT_THROW(b.ListadeBoletos().GetObject(-1), std::out_of_range);
 }
 
+// Short texts in place and long ones on the heap keep their bytes through
+// copies, growing, shrinking and assigning a part of themselves.
+TEST(TextoCurto, KeepsItsBytesInPlaceOrOnTheHeap) {
+    const std::string curto = "SEU-7                    ";  // 25, in place
+    const std::string longo(45, 'L');
+    TOrviTextoCurto t;
+    EXPECT_TRUE(t.empty());
+    EXPECT_STREQ(t.c_str(), "");
+    for (const std::string* v : {&curto, &longo, &curto, &longo, &longo}) {
+        t = *v;
+        EXPECT_EQ(t, *v);
+        EXPECT_EQ(t.size(), v->size());
+        EXPECT_EQ(std::string(t.c_str()), *v);
+        TOrviTextoCurto copia(t);
+        EXPECT_EQ(copia, t);
+        copia = TOrviTextoCurto();
+        EXPECT_TRUE(copia.empty());
+    }
+    t = std::string_view(t).substr(5, 35);  // a long text given a part of itself, still long
+    EXPECT_EQ(t, std::string(35, 'L'));
+    t = std::string_view(t).substr(30);     // then a short part of itself
+    EXPECT_EQ(t, "LLLLL");
+    t = std::string_view(t).substr(1, 2);
+    EXPECT_EQ(t, "LL");
+    t = std::string(30, 'x');               // the largest kept in place
+    EXPECT_EQ(t.size(), 30u);
+    t.clear();
+    EXPECT_TRUE(t.empty());
+    // A title's number reads back as written, trailing blanks and accents kept.
+    TOrviBoleto b;
+    TOrviTitulo& titulo = b.CriarTituloNaLista();
+    titulo.SeuNumero = "SÃO JOÃO-77              ";
+    EXPECT_EQ(titulo.SeuNumero, "SÃO JOÃO-77              ");
+}
+
 // Items made in the list's blocks and items given to Add are each destroyed
 // once, whether deleted, cleared, moved with the list or left to its end.
 TEST(Listas, BlockAndAddedItemsEachDestroyedOnce) {

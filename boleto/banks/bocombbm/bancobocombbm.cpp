@@ -58,12 +58,12 @@ std::string TOrviBancoBocomBBM::MontarRegistroDetalhe400(const TOrviTitulo& t, c
     const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     auto put = [&](long pos, const std::string& v) { PorNaColuna(linha, pos, v); };
-    put(38, BlankRight(t.SeuNumero.empty() ? t.NumeroDocumento : t.SeuNumero, 25));
+    put(38, BlankRight(t.SeuNumero.empty() ? std::string_view(t.NumeroDocumento) : t.SeuNumero, 25));
     put(63, "237");
     put(67, NumeroCampo(CalcularPercentualMulta(t), 4, TituloCampo(t, "percentual de multa")));
     put(94, "N");
     put(106, " ");
-    put(111, BlankRight(t.NumeroDocumento.empty() ? t.SeuNumero : t.NumeroDocumento, 10));
+    put(111, BlankRight(t.NumeroDocumento.empty() ? t.SeuNumero : std::string_view(t.NumeroDocumento), 10));
     put(161, NumeroCampo(Cents(t.ValorMoraJuros), 13, TituloCampo(t, "juros de mora")));
     put(327, BlankRight(s.CEP, 8));
     put(335, ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + "  " + BlankRight(a.NomeAvalista, 43));

@@ -40,7 +40,7 @@ std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitu
            l.DefineCodigoDesconto(t) + l.DefineDataDesconto(t, "ddmmyyyy") +
            (t.ValorDesconto > Currency() ? valor(t.ValorDesconto, "valor do desconto") : std::string(15, '0')) +
            valor(t.ValorIOF, "valor do IOF") + valor(t.ValorAbatimento, "valor do abatimento") +
-           BlankRight(t.SeuNumero.empty() ? t.NumeroDocumento : t.SeuNumero, 25) +
+           BlankRight(t.SeuNumero.empty() ? std::string_view(t.NumeroDocumento) : t.SeuNumero, 25) +
            (protesto ? l.DefineTipoDiasProtesto(t) : "3") +
            (protesto ? NumeroCampo(t.DiasDeProtesto(), 2, TituloCampo(t, "dias de protesto")) : "00") +
            (baixa ? "1" : "2") +
