@@ -134,6 +134,27 @@ class TOrviSPED : public TOrviTXTClass {
   // A line of register `reg` written in one pass (TLinhaDireta, Ok): added and counted
   // without a scan; with a handler it goes as a text as above.
   void AddLinha(std::string_view reg, TLinhaDireta& linha, const TWriteRegistroEvent& onWrite = nullptr);
+  // One register line from its field list, a generic lambda over TLinhaDireta and
+  // TLinhaCampos: in one pass under the file's plain forms (`forma`, from FormaSimples;
+  // null without them), else field by field; the same bytes either way.
+  template <class F>
+  void AddRegistro(std::string_view reg, const TFormaSimples* forma, F&& campos,
+                   const TWriteRegistroEvent& onWrite = nullptr) {
+    if (forma) {
+      TLinhaDireta l(*forma);
+      l.Reg(reg);
+      campos(l);
+      if (l.Ok()) {
+        AddLinha(reg, l, onWrite);
+        return;
+      }
+    }
+    TLinha linha;
+    TLinhaCampos c(linha, *this);
+    c.Reg(reg);
+    campos(c);
+    AddLinha(linha, onWrite);
+  }
   // A before/after handler: called with an empty text; a non-empty result is added.
   void AddEvento(const TWriteRegistroEvent& event);
 

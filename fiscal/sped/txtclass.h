@@ -402,6 +402,13 @@ struct TFormaSimples {
   int decimais = 2;  // of the file's mask
 };
 
+// A number mask named by a register writer, analysed where it is written.
+struct TMascara {
+  constexpr explicit TMascara(std::string_view m) : texto(m), decimais(detail::DecimaisMascaraSimples(m)) {}
+  std::string_view texto;
+  int decimais;  // -1: not simple
+};
+
 class TLinhaDireta;
 
 class TOrviTXTClass {
@@ -717,24 +724,30 @@ class TLinhaDireta {
       p_ = detail::FormatRawHalfEvenTo(p_, raw, f_.decimais, f_.separador);
     }
   }
-  // An amount under a simple mask of `decimais` decimals (DecimaisMascaraSimples).
-  [[gnu::always_inline]] void Valor(Currency v, int decimais, bool nulo) {
+  // An amount or a real under a mask of the writer's (a real is taken to ten-thousandths
+  // with ties to even, as the currency conversion rounds); a mask that is not simple
+  // marks the line as not written.
+  [[gnu::always_inline]] void Valor(Currency v, const TMascara& m, bool nulo) {
     *p_++ = f_.delimitador;
-    if (!(nulo && v.Raw() == 0)) p_ = detail::FormatRawHalfEvenTo(p_, v.Raw(), decimais, f_.separador);
+    if (m.decimais < 0) ok_ = false;
+    if (!(nulo && v.Raw() == 0)) p_ = detail::FormatRawHalfEvenTo(p_, v.Raw(), m.decimais, f_.separador);
   }
-  // A real under a simple mask of D decimals, taken to ten-thousandths with ties to
-  // even as the currency conversion rounds.
-  template <int D>
-  [[gnu::always_inline]] void Real(double v, bool nulo) {
+  [[gnu::always_inline]] void Valor(double v, const TMascara& m, bool nulo) {
+    *p_++ = f_.delimitador;
+    if (m.decimais < 0) ok_ = false;
+    if (!(nulo && v == 0))
+      p_ = detail::FormatRawHalfEvenTo(p_, static_cast<std::int64_t>(std::nearbyint(v * 10000.0)), m.decimais,
+                                       f_.separador);
+  }
+  // A date as ddmmyyyy; with `nulo` a zero date is an empty field.
+  void Data(TDateTime v, bool nulo) {
     *p_++ = f_.delimitador;
     if (nulo && v == 0) return;
-    p_ = detail::FormatRawFixoTo<D>(p_, static_cast<std::int64_t>(std::nearbyint(v * 10000.0)), f_.separador);
-  }
-  // The decimals of a simple mask, known where the line is written.
-  static consteval int Decimais(std::string_view mask) {
-    const int d = detail::DecimaisMascaraSimples(mask);
-    if (d < 0) throw "not a simple mask";
-    return d;
+    int y, m, d;
+    platform::sys::DecodeDate(v, y, m, d);
+    const int partes[] = {d / 10, d % 10, m / 10, m % 10, y / 1000 % 10, y / 100 % 10, y / 10 % 10, y % 10};
+    for (int i = 0; i < 8; ++i) p_[i] = static_cast<char>('0' + partes[i]);
+    p_ += 8;
   }
 
  private:
@@ -776,6 +789,27 @@ class TLinhaDireta {
   std::uint64_t bits_ = 0;  // the high bits seen in the texts
   std::size_t textos_ = 0;
   bool ok_ = true;
+};
+
+// The same methods field by field on a TLinha, through the file's formatters: the way
+// for any options, and for a line TLinhaDireta could not take. A register's field list
+// written once for both (a generic lambda) gives the same bytes either way.
+class TLinhaCampos {
+ public:
+  TLinhaCampos(TLinha& linha, const TOrviTXTClass& txt) : l_(linha), t_(txt) {}
+  bool Ok() const { return true; }
+  void Reg(std::string_view reg) { l_.Append(t_.Delimitador).Append(reg); }
+  void Texto(std::string_view v) { t_.AcrescentaTexto(l_, v); }
+  void Codigo(std::string_view v, std::size_t n, bool nulo) { t_.AcrescentaTexto(l_, v, static_cast<int>(n), nulo, '0'); }
+  void Inteiro(std::int64_t v) { t_.AcrescentaInt(l_, v); }
+  void Valor(Currency v, bool nulo = false) { t_.AcrescentaNum(l_, v, 0, 2, nulo); }
+  void Valor(Currency v, const TMascara& m, bool nulo) { t_.AcrescentaNum(l_, v, 0, 2, nulo, '0', m.texto); }
+  void Valor(double v, const TMascara& m, bool nulo) { t_.AcrescentaNum(l_, v, 0, 2, nulo, '0', m.texto); }
+  void Data(TDateTime v, bool nulo) { t_.AcrescentaData(l_, v, "ddmmyyyy", nulo); }
+
+ private:
+  TLinha& l_;
+  const TOrviTXTClass& t_;
 };
 
 // A register writer's field joins a line in place.

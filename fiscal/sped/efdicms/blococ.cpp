@@ -66,31 +66,37 @@ void TBloco_C::WriteRegistros() {
 
 namespace {
 
-std::string IndFrt(TOrviIndFrt f, TDateTime dtIni) {
+// The period's code tables, found once per write (not per document).
+struct PeriodoC100 {
+  explicit PeriodoC100(TDateTime dtIni)
+      : ate2011(dtIni < platform::sys::EncodeDate(2012, 1, 1)),
+        desde2012jul(dtIni >= platform::sys::EncodeDate(2012, 7, 1)),
+        desde2018(dtIni >= platform::sys::EncodeDate(2018, 1, 1)) {}
+  bool ate2011, desde2012jul, desde2018;
+};
+
+std::string_view IndFrt(TOrviIndFrt f, const PeriodoC100& p) {
   using enum TOrviIndFrt;
   if (f == tfNenhum) return {};
   if (f == tfSemCobrancaFrete) return "9";
-  bool ate2011 = dtIni < platform::sys::EncodeDate(2012, 1, 1);
-  bool desde2018 = dtIni >= platform::sys::EncodeDate(2018, 1, 1);
   switch (f) {
-    case tfPorContaEmitente: return ate2011 ? "1" : "0";
-    case tfPorContaDestinatario: return ate2011 ? "2" : "1";
-    case tfPorContaTerceiros: return ate2011 ? "0" : "2";
-    case tfProprioPorContaRemetente: return ate2011 ? "1" : desde2018 ? "3" : "0";
-    case tfProprioPorContaDestinatario: return ate2011 ? "2" : desde2018 ? "4" : "1";
+    case tfPorContaEmitente: return p.ate2011 ? "1" : "0";
+    case tfPorContaDestinatario: return p.ate2011 ? "2" : "1";
+    case tfPorContaTerceiros: return p.ate2011 ? "0" : "2";
+    case tfProprioPorContaRemetente: return p.ate2011 ? "1" : p.desde2018 ? "3" : "0";
+    case tfProprioPorContaDestinatario: return p.ate2011 ? "2" : p.desde2018 ? "4" : "1";
     default: return {};
   }
 }
 
 // tpOutros before 2012-07 and tpSemPagamento from it have no code: an empty field.
-std::string IndPgto(TOrviIndPgto p, TDateTime dtIni) {
+std::string_view IndPgto(TOrviIndPgto v, const PeriodoC100& p) {
   using enum TOrviIndPgto;
-  bool desde2012 = dtIni >= platform::sys::EncodeDate(2012, 7, 1);
-  switch (p) {
+  switch (v) {
     case tpVista: return "0";
     case tpPrazo: return "1";
-    case tpOutros: return desde2012 ? "2" : "";
-    case tpSemPagamento: return desde2012 ? "" : "9";
+    case tpOutros: return p.desde2012jul ? "2" : "";
+    case tpSemPagamento: return p.desde2012jul ? "" : "9";
     default: return {};
   }
 }
@@ -102,6 +108,9 @@ void TBloco_C::WriteRegistroC100() {
   auto& lista = c001_->RegistroC100;
   if (lista.Empty()) return;
   bool abortar = false;
+  const PeriodoC100 periodo(DT_INI);
+  TFormaSimples forma;
+  const TFormaSimples* direta = FormaSimples(forma) ? &forma : nullptr;
   // Each document is freed as soon as it is written (a large file holds many).
   lista.ParaCadaELibera([&](TRegistroC100& r) {
     if (Checks.OnCheckRegistroC100) Checks.OnCheckRegistroC100(r, abortar);
@@ -120,15 +129,38 @@ void TBloco_C::WriteRegistroC100() {
       r.IND_FRT = TOrviIndFrt::tfNenhum;
       r.IND_PGTO = TOrviIndPgto::tpNenhum;
     }
-    auto v = [&](Currency c) { return vazio ? VN(c) : V(c); };
     bool nfce = r.COD_MOD == "65";
-    auto vst = [&](Currency c) { return (vazio || nfce) ? VN(c) : V(c); };
-    AddLinha(Reg("C100") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
-             T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.NUM_DOC) + T(r.CHV_NFE) + Dt(r.DT_DOC) + Dt(r.DT_E_S) +
-             v(r.VL_DOC) + T(IndPgto(r.IND_PGTO, DT_INI)) + v(r.VL_DESC) + v(r.VL_ABAT_NT) + v(r.VL_MERC) +
-             T(IndFrt(r.IND_FRT, DT_INI)) + v(r.VL_FRT) + v(r.VL_SEG) + v(r.VL_OUT_DA) + v(r.VL_BC_ICMS) +
-             v(r.VL_ICMS) + vst(r.VL_BC_ICMS_ST) + vst(r.VL_ICMS_ST) + vst(r.VL_IPI) + VN(r.VL_PIS) +
-             VN(r.VL_COFINS) + VN(r.VL_PIS_ST) + VN(r.VL_COFINS_ST));
+    AddRegistro("C100", direta, [&](auto& l) {
+      l.Inteiro(Ord(r.IND_OPER));
+      l.Inteiro(Ord(r.IND_EMIT));
+      l.Texto(r.COD_PART);
+      l.Texto(r.COD_MOD);
+      l.Texto(CodSitToStr(r.COD_SIT));
+      l.Texto(r.SER);
+      l.Texto(r.NUM_DOC);
+      l.Texto(r.CHV_NFE);
+      l.Data(r.DT_DOC, true);
+      l.Data(r.DT_E_S, true);
+      // A cancelled document's amounts are empty; an NFC-e's ST and IPI too.
+      l.Valor(r.VL_DOC, vazio);
+      l.Texto(IndPgto(r.IND_PGTO, periodo));
+      l.Valor(r.VL_DESC, vazio);
+      l.Valor(r.VL_ABAT_NT, vazio);
+      l.Valor(r.VL_MERC, vazio);
+      l.Texto(IndFrt(r.IND_FRT, periodo));
+      l.Valor(r.VL_FRT, vazio);
+      l.Valor(r.VL_SEG, vazio);
+      l.Valor(r.VL_OUT_DA, vazio);
+      l.Valor(r.VL_BC_ICMS, vazio);
+      l.Valor(r.VL_ICMS, vazio);
+      l.Valor(r.VL_BC_ICMS_ST, vazio || nfce);
+      l.Valor(r.VL_ICMS_ST, vazio || nfce);
+      l.Valor(r.VL_IPI, vazio || nfce);
+      l.Valor(r.VL_PIS, true);
+      l.Valor(r.VL_COFINS, true);
+      l.Valor(r.VL_PIS_ST, true);
+      l.Valor(r.VL_COFINS_ST, true);
+    });
     WriteFilhosC100(r);
   });
 }

@@ -144,10 +144,6 @@ class TBloco_C : public TBlocoEFD {
   void WriteRegistroC160(TRegistroC100& c100);
   void WriteRegistroC165(TRegistroC100& c100);
   void WriteComplementosC170(TRegistroC100& c100, TRegistroC170& c170);
-  // The C170 line in one pass under the file's plain forms; false (nothing added) when
-  // the item needs the field-by-field way.
-  bool WriteC170Direto(const TRegistroC170& r, const TFormaSimples& forma, int decimaisAliq, bool abatimento,
-                       const TWriteRegistroEvent& onWrite);
   void WriteRegistroC171(TRegistroC170& c170);
   void WriteRegistroC172(TRegistroC170& c170);
   void WriteRegistroC173(TRegistroC170& c170);

@@ -17,81 +17,61 @@ const char* IndApur(TOrviApuracaoIPI a) {
 
 // C170: one item of a goods document, followed by its complements.
 void TBloco_C::WriteRegistroC170(TRegistroC100& c100) {
+  static constexpr TMascara kQtd("#0.00000"), kQuant("#0.000"), kAliqR("#0.0000");
+  // PIS/COFINS percent rates have four decimals from 2012 on.
+  static constexpr TMascara kAliq4("#0.0000"), kAliq2("#0.00");
   const RegistroEvents& ev = Events.RegistroC170;
   AddEvento(ev.OnBefore);
-  // PIS/COFINS percent rates have four decimals from 2012 on.
-  std::string_view aliq = PeriodoDesde(2012, 1, 1) ? "#0.0000" : "#0.00";
+  const TMascara& aliq = PeriodoDesde(2012, 1, 1) ? kAliq4 : kAliq2;
   bool abatimento = VersaoDesde(TOrviVersaoLeiauteSPEDFiscal::vlVersao112);
   TFormaSimples forma;
-  const bool direta = FormaSimples(forma);
-  const int decimaisAliq = detail::DecimaisMascaraSimples(aliq);
+  const TFormaSimples* direta = FormaSimples(forma) ? &forma : nullptr;
   for (auto& r : c100.RegistroC170) {
-    if (direta && WriteC170Direto(r, forma, decimaisAliq, abatimento, ev.OnWrite)) {
-      WriteComplementosC170(c100, r);
-      continue;
-    }
-    TLinha linha = Reg("C170") + T(r.NUM_ITEM) + T(r.COD_ITEM) + T(r.DESCR_COMPL) + VM(r.QTD, "#0.00000") +
-                        T(r.UNID) + V(r.VL_ITEM) + V(r.VL_DESC) + I(Ord(r.IND_MOV)) + Z(r.CST_ICMS, 3) +
-                        Z(r.CFOP, 4) + T(r.COD_NAT) + V(r.VL_BC_ICMS) + V(r.ALIQ_ICMS) + V(r.VL_ICMS) +
-                        V(r.VL_BC_ICMS_ST) + V(r.ALIQ_ST) + V(r.VL_ICMS_ST) + T(IndApur(r.IND_APUR)) +
-                        ZN(r.CST_IPI, 2) + T(r.COD_ENQ) + V(r.VL_BC_IPI) + V(r.ALIQ_IPI) + V(r.VL_IPI) +
-                        ZN(r.CST_PIS, 2) + VN(r.VL_BC_PIS) + VMN(r.ALIQ_PIS_PERC, aliq) +
-                        VMN(r.QUANT_BC_PIS, "#0.000") + VMN(r.ALIQ_PIS_R, "#0.0000") + VN(r.VL_PIS) +
-                        ZN(r.CST_COFINS, 2) + VN(r.VL_BC_COFINS) + VMN(r.ALIQ_COFINS_PERC, aliq) +
-                        VMN(r.QUANT_BC_COFINS, "#0.000") + VMN(r.ALIQ_COFINS_R, "#0.0000") + VN(r.VL_COFINS) +
-                        T(r.COD_CTA);
-    if (abatimento) linha += VN(r.VL_ABAT_NT);
-    AddLinha(std::move(linha), ev.OnWrite);
+    AddRegistro(
+        "C170", direta,
+        [&](auto& l) {
+          l.Texto(r.NUM_ITEM);
+          l.Texto(r.COD_ITEM);
+          l.Texto(r.DESCR_COMPL);
+          l.Valor(r.QTD, kQtd, false);
+          l.Texto(r.UNID);
+          l.Valor(r.VL_ITEM);
+          l.Valor(r.VL_DESC);
+          l.Inteiro(Ord(r.IND_MOV));
+          l.Codigo(r.CST_ICMS, 3, false);
+          l.Codigo(r.CFOP, 4, false);
+          l.Texto(r.COD_NAT);
+          l.Valor(r.VL_BC_ICMS);
+          l.Valor(r.ALIQ_ICMS);
+          l.Valor(r.VL_ICMS);
+          l.Valor(r.VL_BC_ICMS_ST);
+          l.Valor(r.ALIQ_ST);
+          l.Valor(r.VL_ICMS_ST);
+          l.Texto(IndApur(r.IND_APUR));
+          l.Codigo(r.CST_IPI, 2, true);
+          l.Texto(r.COD_ENQ);
+          l.Valor(r.VL_BC_IPI);
+          l.Valor(r.ALIQ_IPI);
+          l.Valor(r.VL_IPI);
+          l.Codigo(r.CST_PIS, 2, true);
+          l.Valor(r.VL_BC_PIS, true);
+          l.Valor(r.ALIQ_PIS_PERC, aliq, true);
+          l.Valor(r.QUANT_BC_PIS, kQuant, true);
+          l.Valor(r.ALIQ_PIS_R, kAliqR, true);
+          l.Valor(r.VL_PIS, true);
+          l.Codigo(r.CST_COFINS, 2, true);
+          l.Valor(r.VL_BC_COFINS, true);
+          l.Valor(r.ALIQ_COFINS_PERC, aliq, true);
+          l.Valor(r.QUANT_BC_COFINS, kQuant, true);
+          l.Valor(r.ALIQ_COFINS_R, kAliqR, true);
+          l.Valor(r.VL_COFINS, true);
+          l.Texto(r.COD_CTA);
+          if (abatimento) l.Valor(r.VL_ABAT_NT, true);
+        },
+        ev.OnWrite);
     WriteComplementosC170(c100, r);
   }
   AddEvento(ev.OnAfter);
-}
-
-// The same fields as the join above, in its order.
-bool TBloco_C::WriteC170Direto(const TRegistroC170& r, const TFormaSimples& forma, int decimaisAliq, bool abatimento,
-                               const TWriteRegistroEvent& onWrite) {
-  TLinhaDireta l(forma);
-  l.Reg("C170");
-  l.Texto(r.NUM_ITEM);
-  l.Texto(r.COD_ITEM);
-  l.Texto(r.DESCR_COMPL);
-  l.Real<TLinhaDireta::Decimais("#0.00000")>(r.QTD, false);
-  l.Texto(r.UNID);
-  l.Valor(r.VL_ITEM);
-  l.Valor(r.VL_DESC);
-  l.Inteiro(Ord(r.IND_MOV));
-  l.Codigo(r.CST_ICMS, 3, false);
-  l.Codigo(r.CFOP, 4, false);
-  l.Texto(r.COD_NAT);
-  l.Valor(r.VL_BC_ICMS);
-  l.Valor(r.ALIQ_ICMS);
-  l.Valor(r.VL_ICMS);
-  l.Valor(r.VL_BC_ICMS_ST);
-  l.Valor(r.ALIQ_ST);
-  l.Valor(r.VL_ICMS_ST);
-  l.Texto(IndApur(r.IND_APUR));
-  l.Codigo(r.CST_IPI, 2, true);
-  l.Texto(r.COD_ENQ);
-  l.Valor(r.VL_BC_IPI);
-  l.Valor(r.ALIQ_IPI);
-  l.Valor(r.VL_IPI);
-  l.Codigo(r.CST_PIS, 2, true);
-  l.Valor(r.VL_BC_PIS, true);
-  l.Valor(r.ALIQ_PIS_PERC, decimaisAliq, true);
-  l.Real<TLinhaDireta::Decimais("#0.000")>(r.QUANT_BC_PIS, true);
-  l.Real<TLinhaDireta::Decimais("#0.0000")>(r.ALIQ_PIS_R, true);
-  l.Valor(r.VL_PIS, true);
-  l.Codigo(r.CST_COFINS, 2, true);
-  l.Valor(r.VL_BC_COFINS, true);
-  l.Valor(r.ALIQ_COFINS_PERC, decimaisAliq, true);
-  l.Real<TLinhaDireta::Decimais("#0.000")>(r.QUANT_BC_COFINS, true);
-  l.Real<TLinhaDireta::Decimais("#0.0000")>(r.ALIQ_COFINS_R, true);
-  l.Valor(r.VL_COFINS, true);
-  l.Texto(r.COD_CTA);
-  if (abatimento) l.Valor(r.VL_ABAT_NT, true);
-  if (!l.Ok()) return false;
-  AddLinha("C170", l, onWrite);
-  return true;
 }
 
 void TBloco_C::WriteComplementosC170(TRegistroC100& c100, TRegistroC170& r) {

@@ -7,6 +7,8 @@ namespace fiscal::sped::efdicms {
 
 namespace {
 std::string TwoDigits(int n) {
+  // The codes are small: written without the formatter (every document has one).
+  if (n >= 0 && n < 100) return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", n);
   return buf;

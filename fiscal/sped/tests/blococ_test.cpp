@@ -334,6 +334,83 @@ INSTANTIATE_TEST_SUITE_P(
                  "|C170|2|||0,00000||1,00|0,00|0|000|0000||0,00|0,00|0,00|0,00|0,00|0,00|0|||0,00|0,00|0,00||||||||||||||X|\n"}),
     [](const ::testing::TestParamInfo<ItemCase>& i) { return std::string(i.param.nome); });
 
+// Document lines of many shapes keep their exact bytes too.
+struct NotaCase {
+  const char* nome;
+  std::function<void(TOrviSPEDFiscal&)> opcoes;
+  std::function<void(TRegistroC100&)> nota;
+  std::string linha;
+};
+
+class NotaShapeTest : public BlocoC, public ::testing::WithParamInterface<NotaCase> {};
+
+TEST_P(NotaShapeTest, WritesTheSameBytes) {
+  const NotaCase& c = GetParam();
+  if (c.opcoes) c.opcoes(efd);
+  auto& r = Nota("55");
+  r.COD_PART = "F1";
+  r.IND_PGTO = TOrviIndPgto::tpPrazo;
+  r.IND_FRT = TOrviIndFrt::tfProprioPorContaRemetente;
+  r.VL_ICMS = Cur(18);
+  r.VL_BC_ICMS_ST = Cur(5);
+  r.VL_PIS = Cur(0.65);
+  c.nota(r);
+  const std::size_t d = efd.Delimitador().size();
+  std::string linha;
+  for (const std::string& l : Gera())
+    if (l.compare(d, 4, "C100") == 0) linha += l + "\n";
+  EXPECT_EQ(linha, c.linha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, NotaShapeTest,
+    ::testing::Values(
+        NotaCase{"Comum", nullptr, [](TRegistroC100&) {},
+                 "|C100|1|0|F1|55|00|1|123|35240311222333000181550010000001231000001230|10032024|10032024|100,00|1|0,00|0,00|100,00|3|0,00|0,00|0,00|0,00|18,00|5,00|0,00|0,00|0,65||||\n"},
+        NotaCase{"Cancelada", nullptr, [](TRegistroC100& r) { r.COD_SIT = TOrviCodSit::sdCancelado; },
+                 "|C100|1|0|F1|55|02|1|123|35240311222333000181550010000001231000001230|||100,00||||100,00||||||18,00|5,00|||0,65||||\n"},
+        NotaCase{"NfceSemStNemIpi", nullptr,
+                 [](TRegistroC100& r) {
+                   r.COD_MOD = "65";
+                   r.VL_IPI = Cur(3);
+                   r.IND_PGTO = TOrviIndPgto::tpSemPagamento;
+                   r.IND_FRT = TOrviIndFrt::tfSemCobrancaFrete;
+                 },
+                 "|C100|1|0|F1|65|00|1|123|35240311222333000181550010000001231000001230|10032024|10032024|100,00||0,00|0,00|100,00|9|0,00|0,00|0,00|0,00|18,00|5,00||3,00|0,65||||\n"},
+        NotaCase{"TextosEValores", nullptr,
+                 [](TRegistroC100& r) {
+                   r.COD_PART = " FORNECEDOR\xC3\x87 ";
+                   r.SER = " ";
+                   r.NUM_DOC = std::string(1200, '9');
+                   r.VL_DOC = Currency::FromRaw(-123456789);
+                   r.VL_DESC = Currency::FromRaw(5);
+                   r.DT_E_S = 0;
+                   r.IND_OPER = TOrviIndOper::tpEntradaAquisicao;
+                   r.IND_EMIT = TOrviIndEmit::edTerceiros;
+                   r.IND_PGTO = TOrviIndPgto::tpOutros;
+                   r.IND_FRT = TOrviIndFrt::tfNenhum;
+                 },
+                 "|C100|0|1|FORNECEDOR\xC7|55|00||" + std::string(1200, '9') +
+                     "|35240311222333000181550010000001231000001230|10032024||-12345,68|2|0,00|0,00|100,00||0,00|0,00|0,00|0,00|18,00|5,00|0,00|0,00|0,65||||\n"},
+        NotaCase{"Periodo2011",
+                 [](TOrviSPEDFiscal& e) {
+                   e.SetDT_INI(Data(2011, 12, 1));
+                   e.SetDT_FIN(Data(2011, 12, 31));
+                 },
+                 [](TRegistroC100& r) {
+                   r.IND_PGTO = TOrviIndPgto::tpSemPagamento;
+                   r.IND_FRT = TOrviIndFrt::tfPorContaTerceiros;
+                 },
+                 "|C100|1|0|F1|55|00|1|123|35240311222333000181550010000001231000001230|10032024|10032024|100,00|9|0,00|0,00|100,00|0|0,00|0,00|0,00|0,00|18,00|5,00|0,00|0,00|0,65||||\n"},
+        NotaCase{"SemAparoMascaraGeral",
+                 [](TOrviSPEDFiscal& e) {
+                   e.SetTrimString(false);
+                   e.SetCurMascara("#");
+                 },
+                 [](TRegistroC100& r) { r.SER = " 1 "; },
+                 "|C100|1|0|F1|55|00| 1 |123|35240311222333000181550010000001231000001230|10032024|10032024|10000|1|000|000|10000|3|000|000|000|000|1800|500|000|000|65||||\n"}),
+    [](const ::testing::TestParamInfo<NotaCase>& i) { return std::string(i.param.nome); });
+
 TEST_F(BlocoC, OldLayoutLeavesOutLaterFields) {
   Configura(Data(2011, 12, 1), Data(2011, 12, 31));
   efd.Bloco_0().Registro0000New().COD_VER = TOrviVersaoLeiauteSPEDFiscal::vlVersao111;
