@@ -20,6 +20,7 @@ void TOrviSPED::ZeraContagem() {
   ordem_.clear();
   ultimo_ = nullptr;
   ultimoReg_.clear();
+  recentes_ = {};
 }
 
 void TOrviSPED::AddLinha(std::string linha, const TWriteRegistroEvent& onWrite) {
@@ -56,6 +57,19 @@ void TOrviSPED::AddEvento(const TWriteRegistroEvent& event) {
 
 void TOrviSPED::LinhaAdicionada(std::string_view linha, std::string_view reg) {
   ++linhas_;
+  if (reg.size() == 4) {
+    std::uint32_t codigo;
+    std::memcpy(&codigo, reg.data(), 4);
+    for (const Recente& r : recentes_) {
+      if (r.contador && r.codigo == codigo) {
+        ++*r.contador;
+        return;
+      }
+    }
+    Conta(reg);
+    recentes_[proximoRecente_++ % recentes_.size()] = {codigo, ultimo_};
+    return;
+  }
   if (!reg.empty()) {
     Conta(reg);
     return;

@@ -6,6 +6,9 @@
 // Counting: every line a block adds to its buffer is counted by its register code
 // (the first field). Block 9 reports these counts, so it always matches the file:
 // a line a handler suppressed is not counted, a line a handler added is.
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -168,6 +171,14 @@ class TOrviSPED : public TOrviTXTClass {
   std::vector<std::string> ordem_;
   std::string ultimoReg_;
   int* ultimo_ = nullptr;  // stable: unordered_map never moves its elements
+  // The counters of the last few four-byte codes a writer named (every EFD register):
+  // a document's line and its items' alternate.
+  struct Recente {
+    std::uint32_t codigo = 0;
+    int* contador = nullptr;
+  };
+  std::array<Recente, 4> recentes_{};
+  std::size_t proximoRecente_ = 0;
 };
 
 }  // namespace fiscal::sped
