@@ -202,11 +202,12 @@ int TOrviBancoClass::DefineTamanhoNossoNumeroRetorno() { return fpTamanhoMaximoN
 int TOrviBancoClass::DefinePosicaoCarteiraRetorno() { return Boleto().LayoutRemessa == c240 ? 39 : 22; }
 
 std::string TOrviBancoClass::DefineDataOcorrencia(const std::string& linha) {
-    std::string tmp, out;
+    CamposDaLinha campo(linha);
+    std::string out;
     out.reserve(10);
-    out.append(CopyView(linha, 138, 2, tmp)).append(1, '/');
-    out.append(CopyView(linha, 140, 2, tmp)).append(1, '/');
-    out.append(CopyView(linha, 142, 4, tmp));
+    out.append(campo(138, 2)).append(1, '/');
+    out.append(campo(140, 2)).append(1, '/');
+    out.append(campo(142, 4));
     return out;
 }
 
@@ -233,12 +234,12 @@ int TOrviBancoClass::DefinePosicaoContaDigitoRetorno() {
 }
 
 void TOrviBancoClass::DefineRejeicaoComplementoRetorno(const std::string& linha, TOrviTitulo& t) {
-    std::string tmp;
+    CamposDaLinha campos(linha);
     for (int pos = 214; pos <= 222; pos += 2) {
-        const std::string_view campo = CopyView(linha, pos, 2, tmp);
+        const std::string_view campo = campos(pos, 2);
         // Blank (or control characters only), as Trim leaves nothing of it.
-        if (std::all_of(campo.begin(), campo.end(), [](char ch) { return static_cast<unsigned char>(ch) <= ' '; }) ||
-            campo == "00")
+        if (campo == "00" ||
+            std::all_of(campo.begin(), campo.end(), [](char ch) { return static_cast<unsigned char>(ch) <= ' '; }))
             continue;
         const std::string codigo(campo);
         t.MotivoRejeicaoComando.push_back(codigo);

@@ -83,8 +83,14 @@ public:
 private:
     friend class TOrviBoletoFCClass;
     std::string ComporRemessa(int numeroRemessa, std::string& path);
+    // A return's bytes and, when they needed converting, its UTF-8 text.
+    struct TextoRetorno {
+        std::unique_ptr<char[]> arquivo;  // a file's bytes (read in without filling the buffer first)
+        std::string lidos;                // a stream's bytes
+        std::string convertido;
+    };
     // The file's text (kept while its lines are read) and its lines as views into it.
-    void LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii, std::string& texto, TLinhasRetorno& linhas);
+    void LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii, TextoRetorno& texto, TLinhasRetorno& linhas);
     void ValidarBancoRetorno(const TLinhasRetorno& linhas, const std::string& nome);
 
     std::unique_ptr<TOrviCedente> cedente_;

@@ -144,14 +144,15 @@ std::string TOrviBoleto::GerarRemessa(int numeroRemessa) {
     return path;
 }
 
-void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii, std::string& texto,
+void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii, TextoRetorno& texto,
                                    TLinhasRetorno& lines) {
-    std::string bytes;
+    std::string_view bytes;
     if (in) {
         nome = "Stream de Retorno";
         in->clear();
         in->seekg(0);
-        bytes.assign(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>());
+        texto.lidos.assign(std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>());
+        bytes = texto.lidos;
     } else {
         if (NomeArqRetorno.empty()) throw EOrviBoleto("NomeArqRetorno deve ser informado.");
         std::string path = sys::MapWindowsPath(NomeArqRetorno);
@@ -161,10 +162,12 @@ void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& as
         nome = path;
         std::ifstream file(path, std::ios::binary | std::ios::ate);
         const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
-        bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+        const std::size_t n = static_cast<std::size_t>(std::max<std::streamoff>(size, 0));
+        texto.arquivo.reset(new char[n]);
         file.seekg(0);
-        file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        file.read(texto.arquivo.get(), static_cast<std::streamsize>(n));
         if (!file) throw EOrviBoleto("Não foi possível ler o arquivo de retorno: " + path);
+        bytes = std::string_view(texto.arquivo.get(), n);
     }
     // A byte-order mark names the encoding; without one the file is ANSI.
     const Marca marca = MarcaDeOrdem(bytes);
@@ -172,28 +175,25 @@ void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& as
     // Scanned once; an ASCII file is split in place, never copied whole.
     const bool naoAscii = !bom && HasNonAscii(bytes);
     ascii = !bom && !naoAscii;
-    std::size_t inicio = 0;
+    std::string_view conteudo = bytes;
     switch (marca) {
-        case Marca::Utf8: texto = std::move(bytes); inicio = 3; break;
-        case Marca::Utf16LE: texto = Utf16ToUtf8(std::string_view(bytes).substr(2), true); break;
-        case Marca::Utf16BE: texto = Utf16ToUtf8(std::string_view(bytes).substr(2), false); break;
+        case Marca::Utf8: conteudo = bytes.substr(3); break;
+        case Marca::Utf16LE: conteudo = texto.convertido = Utf16ToUtf8(bytes.substr(2), true); break;
+        case Marca::Utf16BE: conteudo = texto.convertido = Utf16ToUtf8(bytes.substr(2), false); break;
         case Marca::Nenhuma:
-            if (!naoAscii) {
-                texto = std::move(bytes);
-                break;
-            }
-            texto = sys::Cp1252ToUtf8(bytes);
+            if (!naoAscii) break;
+            conteudo = texto.convertido = sys::Cp1252ToUtf8(bytes);
             // A UTF-8 file read as ANSI has longer lines wherever it holds accents: read
             // it again as UTF-8 when the first line says so, and also when only later
             // lines hold accents (their fields would shift) and UTF-8 gives a valid first line.
             if (sys::IsValidUtf8(bytes)) {
-                const TLinhasRetorno ansi = SplitLines(texto), again = SplitLines(bytes);
+                const TLinhasRetorno ansi = SplitLines(conteudo), again = SplitLines(bytes);
                 if (!again.empty() && (ansi.empty() || !CnabLength(Length(ansi[0])) || CnabLength(Length(again[0]))))
-                    texto = std::move(bytes);
+                    conteudo = bytes;
             }
             break;
     }
-    lines = SplitLines(std::string_view(texto).substr(inicio));
+    lines = SplitLines(conteudo);
     if (lines.empty())
         throw EOrviBoleto("O Arquivo de Retorno (" + nome + ")\nestá vazio.\n Não há dados para processar");
 }
@@ -227,7 +227,8 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
     TListadeBoletos anterior = std::move(lista_);
     lista_.Clear();
     try {
-        std::string nome, texto;
+        std::string nome;
+        TextoRetorno texto;
         bool ascii = false;
         TLinhasRetorno linhas;
         LerLinhasRetorno(in, nome, ascii, texto, linhas);

@@ -104,31 +104,43 @@ void TOrviBancoClass::LerRetorno240(const TLinhasRetorno& retorno) {
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         linha.assign(retorno[i]);
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
-        std::string tmp;
-        if (CopyView(linha, 8, 1, tmp) != "3") continue;
-        const bool segmentoT = CopyView(linha, 14, 1, tmp) == "T";
+        CamposDaLinha campo(linha);
+        if (campo(8, 1) != "3") continue;
+        const bool segmentoT = campo(14, 1) == "T";
         if (segmentoT) atual = &b.CriarTituloNaLista();
         if (atual) LerDetalhe240(linha, *atual, segmentoT);
     }
 }
 
+namespace {
+
+// The date of "dd/mm/yyyy" as ReadDate takes it: the digits of the three
+// parts (a part that is not digits makes no date, as DigitsOnly would).
+platform::sys::TDateTime DataComBarras(const std::string& texto) {
+    if (texto.size() != 10 || texto[2] != '/' || texto[5] != '/') return ReadDate(DigitsOnly(texto), DateForm::ddmmyyyy);
+    const char digitos[8] = {texto[0], texto[1], texto[3], texto[4], texto[6], texto[7], texto[8], texto[9]};
+    return ReadDate(std::string_view(digitos, 8), DateForm::ddmmyyyy);
+}
+
+}  // namespace
+
 void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bool segmentoT) {
-    std::string tmp;
-    auto valor = [&](long pos) { return ReadAmount(CopyView(linha, pos, 15, tmp)); };
+    CamposDaLinha campo(linha);
+    auto valor = [&](long pos) { return ReadAmount(campo(pos, 15)); };
     if (segmentoT) {
         t.SeuNumero = DefineSeuNumeroRetorno240(linha);
         t.NumeroDocumento = DefineNumeroDocumentoRetorno240(linha);
-        t.SetCarteira(Copy(linha, DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
-        const std::string carac(CopyView(linha, 58, 1, tmp));
+        t.SetCarteira(campo(DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
+        const std::string_view carac = campo(58, 1);
         if (carac.empty() || carac[0] < '0' || carac[0] > '9')
-            throw EOrviBoleto("'" + carac + "' is not a valid integer value");
+            throw EOrviBoleto("'" + std::string(carac) + "' is not a valid integer value");
         static const TOrviCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
         if (carac[0] >= '1' && carac[0] <= '5') t.CaracTitulo = kCarac[carac[0] - '1'];
-        t.SetVencimento(ReadDate(CopyView(linha, 74, 8, tmp), DateForm::ddmmyyyy));
+        t.SetVencimento(ReadDate(campo(74, 8), DateForm::ddmmyyyy));
         t.SetValorDocumento(valor(82));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.ValorDespesaCobranca = valor(199);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(CopyView(linha, 16, 2, tmp), 0)));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(campo(16, 2), 0)));
         DefineRejeicaoComplementoRetorno(linha, t);
         return;
     }
@@ -140,8 +152,8 @@ void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bo
     t.ValorOutrasDespesas = valor(108);
     t.ValorOutrosCreditos = valor(123);
     const std::string ocorrencia = DefineDataOcorrencia(linha);
-    if (ocorrencia != "00/00/0000") t.DataOcorrencia = ReadDate(DigitsOnly(ocorrencia), DateForm::ddmmyyyy);
-    t.DataCredito = ReadDate(CopyView(linha, 146, 8, tmp), DateForm::ddmmyyyy);
+    if (ocorrencia != "00/00/0000") t.DataOcorrencia = DataComBarras(ocorrencia);
+    t.DataCredito = ReadDate(campo(146, 8), DateForm::ddmmyyyy);
     DefineCanalLiquidacaoRetorno240(linha, t);
 }
 
