@@ -213,6 +213,8 @@ public:
         Bloco& bloco = blocos_.back();
         T* item = ::new (static_cast<void*>(bloco.dados + bloco.usados)) T(std::forward<Args>(args)...);
         ++bloco.usados;
+        // The next item's memory is fetched while this one is filled.
+        if (bloco.usados < bloco.capacidade) Antecipar(bloco.dados + bloco.usados);
         try {
             items_.push_back({item, true});
         } catch (...) {
