@@ -2,8 +2,11 @@
 // against golden references, and return files read into titles.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <platform/sys/datetime.h>
 #include <platform/sys/encoding.h>
+#include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
 #include "fixtures.h"
@@ -510,19 +513,29 @@ TEST(RetornoCodificacao, ByteOrderMarkNamesTheEncoding) {
                           {"UTF-8 BOM", "\xEF\xBB\xBF" + text},
                           {"UTF-16LE BOM", Utf16(text, true)},
                           {"UTF-16BE BOM", Utf16(text, false)}};
+    // From a stream and from a file (read into a buffer of its own).
+    const platform::sys::TempFolder pasta("boleto_enc");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TOrviBoleto b;
-        b.Banco().SetTipoCobranca(cobBancoRendimento);
-        FillCedente(b);
-        std::istringstream in(c.bytes);
-        ASSERT_NO_THROW(b.LerRetorno(&in));
-        ASSERT_EQ(b.ListadeBoletos().Count(), 1);
-        const TOrviTitulo& ti = b.ListadeBoletos()[0];
-        EXPECT_EQ(ti.SeuNumero, "SÃO JOÃO-77              ");
-        EXPECT_EQ(ti.NossoNumero(), "00000000123");
-        EXPECT_EQ(ti.ValorDocumento(), Money("150,00"));
-        EXPECT_EQ(ti.ValorRecebido, Money("149,50"));
+        for (const bool arquivo : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (arquivo ? ", file" : ", stream"));
+            TOrviBoleto b;
+            b.Banco().SetTipoCobranca(cobBancoRendimento);
+            FillCedente(b);
+            std::istringstream in(c.bytes);
+            if (arquivo) {
+                b.NomeArqRetorno = pasta.File("retorno.ret");
+                std::ofstream(b.NomeArqRetorno, std::ios::binary) << c.bytes;
+                ASSERT_NO_THROW(b.LerRetorno());
+            } else {
+                ASSERT_NO_THROW(b.LerRetorno(&in));
+            }
+            ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+            const TOrviTitulo& ti = b.ListadeBoletos()[0];
+            EXPECT_EQ(ti.SeuNumero, "SÃO JOÃO-77              ");
+            EXPECT_EQ(ti.NossoNumero(), "00000000123");
+            EXPECT_EQ(ti.ValorDocumento(), Money("150,00"));
+            EXPECT_EQ(ti.ValorRecebido, Money("149,50"));
+        }
     }
 }
 
