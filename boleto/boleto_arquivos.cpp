@@ -20,9 +20,11 @@ using namespace detail;
 namespace {
 
 // Splits at CR LF or LF; a final line break does not start an empty line.
-// Views into `text`, which must outlive them.
-TLinhasRetorno SplitLines(std::string_view text) {
-    TLinhasRetorno lines;
+// Views into `text`, which must outlive them. With `soAscii` it stops (and
+// answers false) at the first line holding a byte above 0x7F: each line is
+// checked while it is in the cache, the file is not scanned apart.
+bool SplitLines(std::string_view text, TLinhasRetorno& lines, bool soAscii) {
+    lines.clear();
     // Return lines are all of one length: the first tells how many there are.
     const std::size_t first = text.find('\n');
     if (first != std::string::npos) lines.reserve(text.size() / (first + 1) + 1);
@@ -30,11 +32,18 @@ TLinhasRetorno SplitLines(std::string_view text) {
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
+        if (soAscii && !IsAscii(text.substr(start, end - start))) return false;
         std::size_t stop = end;
         if (stop > start && text[stop - 1] == '\r') --stop;
         lines.emplace_back(text.substr(start, stop - start));
         start = end + 1;
     }
+    return true;
+}
+
+TLinhasRetorno SplitLines(std::string_view text) {
+    TLinhasRetorno lines;
+    SplitLines(text, lines, false);
     return lines;
 }
 
@@ -73,8 +82,6 @@ std::string Utf16ToUtf8(std::string_view bytes, bool littleEndian) {
     if (i < bytes.size()) cps.push_back(0xFFFD);
     return sys::CodePointsToUtf8(cps);
 }
-
-bool HasNonAscii(std::string_view bytes) { return !IsAscii(bytes); }
 
 bool CnabLength(std::size_t n) { return n == 240 || n == 400; }
 
@@ -172,9 +179,9 @@ void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& as
     // A byte-order mark names the encoding; without one the file is ANSI.
     const Marca marca = MarcaDeOrdem(bytes);
     const bool bom = marca != Marca::Nenhuma;
-    // Scanned once; an ASCII file is split in place, never copied whole.
-    const bool naoAscii = !bom && HasNonAscii(bytes);
-    ascii = !bom && !naoAscii;
+    // An ASCII file is split in place while it is scanned, never copied whole.
+    ascii = !bom && SplitLines(bytes, lines, true);
+    const bool naoAscii = !bom && !ascii;
     std::string_view conteudo = bytes;
     switch (marca) {
         case Marca::Utf8: conteudo = bytes.substr(3); break;
@@ -193,7 +200,7 @@ void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& as
             }
             break;
     }
-    lines = SplitLines(conteudo);
+    if (!ascii) lines = SplitLines(conteudo);
     if (lines.empty())
         throw EOrviBoleto("O Arquivo de Retorno (" + nome + ")\nestá vazio.\n Não há dados para processar");
 }

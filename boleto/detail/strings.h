@@ -29,10 +29,16 @@ std::int64_t Cents(platform::sys::Currency v);
 std::int64_t Cents(double v);
 namespace digitos {
 
-// The value of eight ASCII digits, or -1 when any of the bytes is not one.
-inline std::int64_t Oito(const char* p) {
+inline std::uint64_t Palavra(const char* p) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
+    return w;
+}
+
+inline constexpr std::uint64_t kOitoZeros = 0x3030303030303030ULL;  // "00000000"
+
+// The value of eight ASCII digits (bytes in memory order), or -1 when any of the bytes is not one.
+inline std::int64_t Oito(std::uint64_t w) {
     const std::uint64_t d = w - 0x3030303030303030ULL;
     // Every byte '0'..'9': no borrow below '0' and none reaching past '9'.
     if (((w | (w + 0x4646464646464646ULL)) & 0x8080808080808080ULL) != 0 ||
@@ -71,15 +77,18 @@ std::int64_t ToIntLento(std::string_view s, std::int64_t def);
 inline std::int64_t ToInt(std::string_view s, std::int64_t def) {
     const std::size_t n = s.size();
     if (n >= 8 && n <= 16) {
-        // Two overlapping words: the first eight digits and the last eight.
-        const std::int64_t alto = digitos::Oito(s.data()), baixo = digitos::Oito(s.data() + n - 8);
+        // Two overlapping words: the first eight digits and the last eight;
+        // an amount field holding zeros, as most of a return's do, is known at once.
+        const std::uint64_t a = digitos::Palavra(s.data()), b = digitos::Palavra(s.data() + n - 8);
+        if (a == digitos::kOitoZeros && b == digitos::kOitoZeros) return 0;
+        const std::int64_t alto = digitos::Oito(a), baixo = digitos::Oito(b);
         if (alto >= 0 && baixo >= 0) return alto * digitos::kPotencia10[n - 8] + digitos::Ultimos(baixo, n - 8);
     } else if (n > 0 && n <= 18) {
         std::int64_t v = 0;
         bool ok = true;
         std::string_view r = s;
         if (r.size() >= 8) {
-            v = digitos::Oito(r.data());
+            v = digitos::Oito(digitos::Palavra(r.data()));
             ok = v >= 0;
             r.remove_prefix(8);
         }
