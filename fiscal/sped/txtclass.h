@@ -668,10 +668,14 @@ class TLinhaDireta {
   bool Ascii() const { return (bits_ & 0x8080808080808080ULL) == 0; }
   std::string_view View() const { return {buf_, static_cast<std::size_t>(p_ - buf_)}; }
 
+  // (Each method works on a copy of the position and the forms, taken before it
+  // writes: a byte written could alias them, and they would be read again.)
+
   // The register code (an ASCII constant of the writer).
   [[gnu::always_inline]] void Reg(std::string_view reg) {
-    *p_++ = f_.delimitador;
-    p_ = TCampo::CopiaCurta(p_, reg.data(), reg.size());
+    char* p = p_;
+    *p++ = f_.delimitador;
+    p_ = TCampo::CopiaCurta(p, reg.data(), reg.size());
   }
   // A text as it is (trimmed when the file trims).
   [[gnu::always_inline]] void Texto(std::string_view v) {
@@ -681,13 +685,16 @@ class TLinhaDireta {
       return;
     }
     textos_ += v.size();
-    *p_++ = f_.delimitador;
-    p_ = Copia(p_, v);
+    char* p = p_;
+    *p++ = f_.delimitador;
+    p_ = Copia(p, v);
   }
   // A code padded on the left with '0' or cut to n (1 to 8) characters; with `nulo` an
   // empty code is an empty field. Only ASCII codes (a character per byte).
   [[gnu::always_inline]] void Codigo(std::string_view v, std::size_t n, bool nulo) {
-    *p_++ = f_.delimitador;
+    char* p = p_;
+    *p++ = f_.delimitador;
+    p_ = p;
     if (nulo && v.empty()) return;
     if (f_.trim) v = TOrviTXTClass::Trim(v);
     std::uint64_t w = 0;
@@ -701,53 +708,65 @@ class TLinhaDireta {
       return;
     }
     const std::size_t pad = v.size() < n ? n - v.size() : 0;
-    std::memset(p_, '0', 8);
-    std::memcpy(p_ + pad, v.data(), n - pad);
-    p_ += n;
+    std::memset(p, '0', 8);
+    std::memcpy(p + pad, v.data(), n - pad);
+    p_ = p + n;
   }
   [[gnu::always_inline]] void Inteiro(std::int64_t v) {
-    *p_++ = f_.delimitador;
+    char* p = p_;
+    *p++ = f_.delimitador;
     if (static_cast<std::uint64_t>(v) < 10)
-      *p_++ = static_cast<char>('0' + v);
+      *p++ = static_cast<char>('0' + v);
     else
-      p_ = std::to_chars(p_, p_ + 21, v).ptr;
+      p = std::to_chars(p, p + 21, v).ptr;
+    p_ = p;
   }
   // An amount under the file's mask; with `nulo` a zero is an empty field.
   [[gnu::always_inline]] void Valor(Currency v, bool nulo = false) {
-    *p_++ = f_.delimitador;
+    const TFormaSimples f = f_;
+    char* p = p_;
+    *p++ = f.delimitador;
     const std::int64_t raw = v.Raw();
     if (raw == 0) {
-      if (!nulo) p_ = detail::FormatZeroTo(p_, f_.decimais, f_.separador);
-    } else if (f_.decimais == 2) {
-      p_ = detail::FormatRawFixoTo<2>(p_, raw, f_.separador);
+      if (!nulo) p = detail::FormatZeroTo(p, f.decimais, f.separador);
+    } else if (f.decimais == 2) {
+      p = detail::FormatRawFixoTo<2>(p, raw, f.separador);
     } else {
-      p_ = detail::FormatRawHalfEvenTo(p_, raw, f_.decimais, f_.separador);
+      p = detail::FormatRawHalfEvenTo(p, raw, f.decimais, f.separador);
     }
+    p_ = p;
   }
   // An amount or a real under a mask of the writer's (a real is taken to ten-thousandths
   // with ties to even, as the currency conversion rounds); a mask that is not simple
   // marks the line as not written.
   [[gnu::always_inline]] void Valor(Currency v, const TMascara& m, bool nulo) {
-    *p_++ = f_.delimitador;
     if (m.decimais < 0) ok_ = false;
-    if (!(nulo && v.Raw() == 0)) p_ = detail::FormatRawHalfEvenTo(p_, v.Raw(), m.decimais, f_.separador);
+    const char sep = f_.separador;
+    char* p = p_;
+    *p++ = f_.delimitador;
+    if (!(nulo && v.Raw() == 0)) p = detail::FormatRawHalfEvenTo(p, v.Raw(), m.decimais, sep);
+    p_ = p;
   }
   [[gnu::always_inline]] void Valor(double v, const TMascara& m, bool nulo) {
-    *p_++ = f_.delimitador;
     if (m.decimais < 0) ok_ = false;
+    const char sep = f_.separador;
+    char* p = p_;
+    *p++ = f_.delimitador;
     if (!(nulo && v == 0))
-      p_ = detail::FormatRawHalfEvenTo(p_, static_cast<std::int64_t>(std::nearbyint(v * 10000.0)), m.decimais,
-                                       f_.separador);
+      p = detail::FormatRawHalfEvenTo(p, static_cast<std::int64_t>(std::nearbyint(v * 10000.0)), m.decimais, sep);
+    p_ = p;
   }
   // A date as ddmmyyyy; with `nulo` a zero date is an empty field.
   void Data(TDateTime v, bool nulo) {
-    *p_++ = f_.delimitador;
+    char* p = p_;
+    *p++ = f_.delimitador;
+    p_ = p;
     if (nulo && v == 0) return;
     int y, m, d;
     platform::sys::DecodeDate(v, y, m, d);
     const int partes[] = {d / 10, d % 10, m / 10, m % 10, y / 1000 % 10, y / 100 % 10, y / 10 % 10, y % 10};
-    for (int i = 0; i < 8; ++i) p_[i] = static_cast<char>('0' + partes[i]);
-    p_ += 8;
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<char>('0' + partes[i]);
+    p_ = p + 8;
   }
 
  private:

@@ -411,6 +411,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "|C100|1|0|F1|55|00| 1 |123|35240311222333000181550010000001231000001230|10032024|10032024|10000|1|000|000|10000|3|000|000|000|000|1800|500|000|000|65||||\n"}),
     [](const ::testing::TestParamInfo<NotaCase>& i) { return std::string(i.param.nome); });
 
+// Documents and items alternate, the lines written in one pass and field by field mixed:
+// block 9 counts each register right.
+TEST_F(BlocoC, AlternatingDocumentsAndItemsAreCounted) {
+  for (int n = 0; n < 3; ++n) {
+    Nota("55");
+    efd.Bloco_C().RegistroC170New().NUM_ITEM = "1";
+    efd.Bloco_C().RegistroC170New().CST_ICMS = n == 1 ? "\xC3\xA9" : "00";  // field by field
+  }
+  auto lines = Gera();
+  auto totais = Linhas(lines, "9900");
+  EXPECT_NE(std::find(totais.begin(), totais.end(), "|9900|C100|3|"), totais.end());
+  EXPECT_NE(std::find(totais.begin(), totais.end(), "|9900|C170|6|"), totais.end());
+  EXPECT_EQ(Linha(lines, "C990"), "|C990|11|");
+}
+
 TEST_F(BlocoC, OldLayoutLeavesOutLaterFields) {
   Configura(Data(2011, 12, 1), Data(2011, 12, 31));
   efd.Bloco_0().Registro0000New().COD_VER = TOrviVersaoLeiauteSPEDFiscal::vlVersao111;
