@@ -211,7 +211,13 @@ std::string TOrviBancoClass::DefineDataOcorrencia(const std::string& linha) {
     return out;
 }
 
-std::string TOrviBancoClass::DefineSeuNumeroRetorno240(const std::string& linha) { return Copy(linha, 106, 25); }
+// Kept in place (25 characters): no allocation per title.
+TOrviTextoCurto TOrviBancoClass::DefineSeuNumeroRetorno240(const std::string& linha) {
+    CamposDaLinha campo(linha);
+    TOrviTextoCurto seuNumero;
+    seuNumero = campo(106, 25);
+    return seuNumero;
+}
 std::string TOrviBancoClass::DefinerCnpjCPFRetorno240(const std::string& linha) {
     return DigitsOnly(Copy(linha, 19, 14));
 }

@@ -17,6 +17,7 @@ namespace boleto {
 class TOrviBanco;
 class TOrviBoleto;
 class TOrviCedente;
+class TOrviTextoCurto;
 class TOrviTitulo;
 
 using TStringList = std::vector<std::string>;
@@ -94,7 +95,7 @@ public:
     virtual int DefineTamanhoNossoNumeroRetorno();                                 // 28
     virtual int DefinePosicaoCarteiraRetorno();                                    // 29
     virtual std::string DefineDataOcorrencia(const std::string& linha);            // 30
-    virtual std::string DefineSeuNumeroRetorno240(const std::string& linha);       // 31
+    virtual TOrviTextoCurto DefineSeuNumeroRetorno240(const std::string& linha);   // 31
     virtual std::string DefinerCnpjCPFRetorno240(const std::string& linha);        // 32
     virtual std::string DefineNumeroDocumentoRetorno240(const std::string& linha); // 33
     virtual int DefinePosicaoAgenciaRetorno();                                     // 34
