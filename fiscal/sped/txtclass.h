@@ -697,19 +697,14 @@ class TLinhaDireta {
     p_ = p;
     if (nulo && v.empty()) return;
     if (f_.trim) v = TOrviTXTClass::Trim(v);
-    std::uint64_t w = 0;
-    if (v.size() <= 8) {
-      std::memcpy(&w, v.data(), v.size());
-    } else {
-      w = platform::sys::IsAscii(v) ? 0 : 0x80;
-    }
-    if (w & 0x8080808080808080ULL) {
+    // Checked and copied by whole words, without a call (a code has a few bytes).
+    if (!CurtoAscii(v)) {
       ok_ = false;
       return;
     }
     const std::size_t pad = v.size() < n ? n - v.size() : 0;
     std::memset(p, '0', 8);
-    std::memcpy(p + pad, v.data(), n - pad);
+    TCampo::CopiaCurta(p + pad, v.data(), n - pad);
     p_ = p + n;
   }
   [[gnu::always_inline]] void Inteiro(std::int64_t v) {
@@ -771,6 +766,20 @@ class TLinhaDireta {
 
  private:
   friend class TOrviTXTClass;
+  [[gnu::always_inline]] static bool CurtoAscii(std::string_view v) {
+    const char* s = v.data();
+    const std::size_t n = v.size();
+    std::uint32_t x = 0, y = 0;
+    if (n >= 4 && n <= 8) {
+      std::memcpy(&x, s, 4);
+      std::memcpy(&y, s + n - 4, 4);
+    } else if (n > 8) {
+      return platform::sys::IsAscii(v);
+    } else if (n > 0) {
+      x = static_cast<unsigned char>(s[0]) | static_cast<unsigned char>(s[n / 2]) | static_cast<unsigned char>(s[n - 1]);
+    }
+    return ((x | y) & 0x80808080U) == 0;
+  }
   // Copies a text and keeps its high bits (ASCII or not) from the same loads.
   [[gnu::always_inline]] char* Copia(char* d, std::string_view v) {
     const char* s = v.data();

@@ -28,6 +28,14 @@ class BlocoC : public EfdFixture {
     r.VL_DOC = r.VL_MERC = Cur(100);
     return r;
   }
+  // The lines of one register in the written file, whatever the delimiter, each with "\n".
+  std::string GeraLinhas(const std::string& reg) {
+    const std::size_t d = efd.Delimitador().size();
+    std::string out;
+    for (const std::string& l : Gera())
+      if (l.compare(d, reg.size(), reg) == 0) out += l + "\n";
+    return out;
+  }
   std::vector<std::string> CamposDe(const std::vector<std::string>& lines, const std::string& reg) {
     return testutil::Campos(Linha(lines, reg));
   }
@@ -226,11 +234,7 @@ TEST_P(ItemShapeTest, WritesTheSameBytes) {
   auto& b = efd.Bloco_C().RegistroC170New();
   b.NUM_ITEM = "2";
   b.VL_ITEM = Cur(1);
-  const std::size_t d = efd.Delimitador().size();
-  std::string linhas;
-  for (const std::string& l : Gera())
-    if (l.compare(d, 4, "C170") == 0) linhas += l + "\n";
-  EXPECT_EQ(linhas, c.linhas);
+  EXPECT_EQ(GeraLinhas("C170"), c.linhas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -355,11 +359,7 @@ TEST_P(NotaShapeTest, WritesTheSameBytes) {
   r.VL_BC_ICMS_ST = Cur(5);
   r.VL_PIS = Cur(0.65);
   c.nota(r);
-  const std::size_t d = efd.Delimitador().size();
-  std::string linha;
-  for (const std::string& l : Gera())
-    if (l.compare(d, 4, "C100") == 0) linha += l + "\n";
-  EXPECT_EQ(linha, c.linha);
+  EXPECT_EQ(GeraLinhas("C100"), c.linha);
 }
 
 INSTANTIATE_TEST_SUITE_P(
