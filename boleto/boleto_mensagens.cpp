@@ -91,15 +91,15 @@ void TOrviBoleto::AdicionarMensagensPadroes(TOrviTitulo& t, TStringList& lines) 
         lines.push_back(s);
     }
     if (t.ValorDesconto != Currency()) lines.push_back(TextoDesconto(t, t.TipoDesconto, t.DataDesconto, t.ValorDesconto));
-    if (t.ValorDesconto2 != Currency())
-        lines.push_back(TextoDesconto(t, t.TipoDesconto2, t.DataDesconto2, t.ValorDesconto2));
-    if (t.ValorDesconto3 != Currency())
-        lines.push_back(TextoDesconto(t, t.TipoDesconto3, t.DataDesconto3, t.ValorDesconto3));
+    if (t.ValorDesconto2() != Currency())
+        lines.push_back(TextoDesconto(t, t.TipoDesconto2(), t.DataDesconto2(), t.ValorDesconto2()));
+    if (t.ValorDesconto3() != Currency())
+        lines.push_back(TextoDesconto(t, t.TipoDesconto3(), t.DataDesconto3(), t.ValorDesconto3()));
     if (t.ValorMoraJuros != 0) lines.push_back(TextoJuros(t));
     if (t.PercentualMulta != 0) lines.push_back(TextoMulta(t));
-    if (t.DataLimitePagto != 0) {
-        if (t.DataLimitePagto > t.Vencimento())
-            lines.push_back("Não Receber após " + std::to_string(WholeDays(t.Vencimento(), t.DataLimitePagto)) +
+    if (t.DataLimitePagto() != 0) {
+        if (t.DataLimitePagto() > t.Vencimento())
+            lines.push_back("Não Receber após " + std::to_string(WholeDays(t.Vencimento(), t.DataLimitePagto())) +
                             " dias do vencimento.");
         else
             lines.push_back("Não Receber após o Vencimento.");

@@ -247,6 +247,16 @@ const std::string& TOrviTitulo::LocalPagamento() const {
     return impressao_ ? impressao_->LocalPagamento : boleto_->Banco().LocalPagamento();
 }
 
+TOrviTituloCondicoes& TOrviTitulo::Condicoes() {
+    if (!condicoes_) condicoes_ = std::make_unique<TOrviTituloCondicoes>();
+    return *condicoes_;
+}
+
+const TOrviTituloCondicoes& TOrviTitulo::CondicoesLidas() const {
+    static const TOrviTituloCondicoes kNenhuma;
+    return condicoes_ ? *condicoes_ : kNenhuma;
+}
+
 TOrviBoletoRetornoWS& TOrviTitulo::RetornoWeb() {
     if (!retornoWeb_) retornoWeb_ = std::make_unique<TOrviBoletoRetornoWS>();
     return *retornoWeb_;

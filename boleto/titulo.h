@@ -298,6 +298,19 @@ struct TOrviTituloImpressao {
     std::string NossoNumeroCorrespondente, UsoBanco, OrgaoNegativador, HoraBaixa, Referencia, Versao;
 };
 
+// Terms only remittances and printing use: the second and third discounts,
+// the payment limit and the partial payment rules. A title made by a return
+// reader never has one.
+struct TOrviTituloCondicoes {
+    TOrviTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
+    TOrviTipoDesconto TipoDesconto3 = tdNaoConcederDesconto;
+    TDateTime DataDesconto2 = 0, DataDesconto3 = 0, DataLimitePagto = 0;
+    Currency ValorDesconto2, ValorDesconto3, ValorDescontoAntDia;
+    TTipo_Pagamento TipoPagamento = tpNao_Aceita_Valor_Divergente;
+    int QtdePagamentoParcial = 0, QtdeParcelas = 0;
+    Currency ValorMinPagamento, ValorMaxPagamento, PercentualMinPagamento, PercentualMaxPagamento;
+};
+
 class TOrviTitulo {
 public:
     explicit TOrviTitulo(TOrviBoleto& boleto);
@@ -360,6 +373,7 @@ public:
     std::string& Versao() { return Impressao().Versao; }
     const std::string& Versao() const { return ImpressaoLida().Versao; }
     bool TemImpressao() const { return impressao_ != nullptr; }
+    bool TemCondicoes() const { return condicoes_ != nullptr; }
     // The payer, created on first write: titles read from a return file never
     // need one, and it is a third of a title. Read through a const title, an
     // absent payer reads as an empty one.
@@ -368,20 +382,15 @@ public:
     bool Verso = false;
     TOrviOcorrencia OcorrenciaOriginal;
     TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
-    TOrviTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
-    TOrviTipoDesconto TipoDesconto3 = tdNaoConcederDesconto;
-    TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataDesconto2 = 0,
-              DataDesconto3 = 0, DataMoraJuros = 0, DataMulta = 0, DataBaixa = 0, DataLimitePagto = 0;
-    Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorDesconto2, ValorDesconto3, ValorIOF,
-        ValorOutrasDespesas, ValorOutrosCreditos, ValorPago, ValorRecebido, ValorDescontoAntDia;
+    TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataMoraJuros = 0,
+              DataMulta = 0, DataBaixa = 0;
+    Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos,
+        ValorPago, ValorRecebido;
     double ValorMoraJuros = 0;
     double PercentualMulta = 0;
     bool MultaValorFixo = false;
     TOrviTipoImpressao TipoImpressao = tipNormal;
     TOrviCaracTitulo CaracTitulo = tcSimples;
-    TTipo_Pagamento TipoPagamento = tpNao_Aceita_Valor_Divergente;
-    int QtdePagamentoParcial = 0, QtdeParcelas = 0;
-    Currency ValorMinPagamento, ValorMaxPagamento, PercentualMinPagamento, PercentualMaxPagamento;
     // The members that own memory stay together (with the private ones that
     // follow): freeing a list of titles reads only these few cache lines.
     std::string NumeroDocumento;
@@ -435,6 +444,39 @@ public:
     // Created on first use: titles read from a return file never need one.
     TOrviBoletoRetornoWS& RetornoWeb();
     const TOrviBoletoRetornoWS& RetornoWeb() const;
+    // The second and third discounts, the payment limit and the partial
+    // payment terms (TOrviTituloCondicoes), made on the first write as the
+    // printing group is; through a const title an absent group reads as the defaults.
+    TOrviTipoDesconto& TipoDesconto2() { return Condicoes().TipoDesconto2; }
+    TOrviTipoDesconto TipoDesconto2() const { return CondicoesLidas().TipoDesconto2; }
+    TOrviTipoDesconto& TipoDesconto3() { return Condicoes().TipoDesconto3; }
+    TOrviTipoDesconto TipoDesconto3() const { return CondicoesLidas().TipoDesconto3; }
+    TDateTime& DataDesconto2() { return Condicoes().DataDesconto2; }
+    TDateTime DataDesconto2() const { return CondicoesLidas().DataDesconto2; }
+    TDateTime& DataDesconto3() { return Condicoes().DataDesconto3; }
+    TDateTime DataDesconto3() const { return CondicoesLidas().DataDesconto3; }
+    TDateTime& DataLimitePagto() { return Condicoes().DataLimitePagto; }
+    TDateTime DataLimitePagto() const { return CondicoesLidas().DataLimitePagto; }
+    Currency& ValorDesconto2() { return Condicoes().ValorDesconto2; }
+    Currency ValorDesconto2() const { return CondicoesLidas().ValorDesconto2; }
+    Currency& ValorDesconto3() { return Condicoes().ValorDesconto3; }
+    Currency ValorDesconto3() const { return CondicoesLidas().ValorDesconto3; }
+    Currency& ValorDescontoAntDia() { return Condicoes().ValorDescontoAntDia; }
+    Currency ValorDescontoAntDia() const { return CondicoesLidas().ValorDescontoAntDia; }
+    TTipo_Pagamento& TipoPagamento() { return Condicoes().TipoPagamento; }
+    TTipo_Pagamento TipoPagamento() const { return CondicoesLidas().TipoPagamento; }
+    int& QtdePagamentoParcial() { return Condicoes().QtdePagamentoParcial; }
+    int QtdePagamentoParcial() const { return CondicoesLidas().QtdePagamentoParcial; }
+    int& QtdeParcelas() { return Condicoes().QtdeParcelas; }
+    int QtdeParcelas() const { return CondicoesLidas().QtdeParcelas; }
+    Currency& ValorMinPagamento() { return Condicoes().ValorMinPagamento; }
+    Currency ValorMinPagamento() const { return CondicoesLidas().ValorMinPagamento; }
+    Currency& ValorMaxPagamento() { return Condicoes().ValorMaxPagamento; }
+    Currency ValorMaxPagamento() const { return CondicoesLidas().ValorMaxPagamento; }
+    Currency& PercentualMinPagamento() { return Condicoes().PercentualMinPagamento; }
+    Currency PercentualMinPagamento() const { return CondicoesLidas().PercentualMinPagamento; }
+    Currency& PercentualMaxPagamento() { return Condicoes().PercentualMaxPagamento; }
+    Currency PercentualMaxPagamento() const { return CondicoesLidas().PercentualMaxPagamento; }
 
 private:
     struct DatePair {
@@ -458,10 +500,13 @@ private:
     bool CarnetPrinter() const;
     TOrviTituloImpressao& Impressao();
     const TOrviTituloImpressao& ImpressaoLida() const;
+    TOrviTituloCondicoes& Condicoes();
+    const TOrviTituloCondicoes& CondicoesLidas() const;
 
     std::string nossoNumero_, carteira_;
     std::unique_ptr<TOrviSacado> sacado_;
     std::unique_ptr<TOrviTituloImpressao> impressao_;
+    std::unique_ptr<TOrviTituloCondicoes> condicoes_;
     std::unique_ptr<DadosRemessa> remessa_;
     std::unique_ptr<TOrviBoletoPIXQRCode> qrCode_;
     std::unique_ptr<TOrviBoletoRetornoWS> retornoWeb_;

@@ -108,16 +108,16 @@ TEST_F(Mensagens, AmountsDiscountsInterestFineAndLimit) {
     t.ValorDesconto = Money("2");
     t.TipoDesconto = tdPercentualAteDataInformada;
     t.DataDesconto = EncodeDate(2027, 1, 5);
-    t.ValorDesconto2 = Money("1,5");
-    t.TipoDesconto2 = tdValorAntecipacaoDiaUtil;
-    t.ValorDesconto3 = Money("1");
-    t.TipoDesconto3 = tdCancelamentoDesconto;
+    t.ValorDesconto2() = Money("1,5");
+    t.TipoDesconto2() = tdValorAntecipacaoDiaUtil;
+    t.ValorDesconto3() = Money("1");
+    t.TipoDesconto3() = tdCancelamentoDesconto;
     t.SetCodigoMora("2");
     t.ValorMoraJuros = 1.5;
     t.DataMoraJuros = t.Vencimento();
     t.PercentualMulta = 2;
     t.DataMulta = EncodeDate(2027, 1, 20);
-    t.DataLimitePagto = EncodeDate(2027, 2, 14);
+    t.DataLimitePagto() = EncodeDate(2027, 2, 14);
     EXPECT_EQ(Add(), (TStringList{
                          "Conceder abatimento de R$ 1.234,50 para pagamento ate 10/01/2027",
                          "Conceder desconto de R$ 20,00 para pagamento até 05/01/2027",
@@ -136,7 +136,7 @@ TEST_F(Mensagens, FixedFineAndDailyInterest) {
     t.DataMoraJuros = EncodeDate(2027, 1, 16);
     t.PercentualMulta = 10;
     t.MultaValorFixo = true;
-    t.DataLimitePagto = t.Vencimento();
+    t.DataLimitePagto() = t.Vencimento();
     EXPECT_EQ(Add(), (TStringList{"Cobrar juros de R$ 0,33 por dia de atraso para pagamento a partir de 16/01/2027.",
                                   "Cobrar multa de R$ 10,00 para pagamento após o vencimento.",
                                   "Não Receber após o Vencimento."}));

@@ -178,6 +178,7 @@ TEST_F(Retorno400, TwoDetailsWithTheirReasons) {
     EXPECT_EQ(t1.MotivoRejeicaoComando, (TStringList{"00"}));
     EXPECT_EQ(t1.DescricaoMotivoRejeicaoComando, (TStringList{""}));
     EXPECT_FALSE(t1.TemImpressao());  // a reader never makes the printing group
+    EXPECT_FALSE(t1.TemCondicoes());  // nor the remittance terms
     TOrviTitulo& t2 = b.ListadeBoletos()[1];
     EXPECT_EQ(t2.MotivoRejeicaoComando, (TStringList{"00", "05", "07"}));
     EXPECT_EQ(t2.DescricaoMotivoRejeicaoComando, (TStringList{"Sem Motivo", "", ""}));
@@ -328,6 +329,7 @@ TEST(Retorno240, SegmentsMakeTitles) {
     EXPECT_EQ(t.MotivoRejeicaoComando, (TStringList{"AB", "05", "12"}));
     EXPECT_EQ(b.ListadeBoletos()[1].MotivoRejeicaoComando.size(), 0u);
     EXPECT_FALSE(t.TemImpressao());
+    EXPECT_FALSE(t.TemCondicoes());
 }
 
 TEST(Retorno240, OnlyHeaderAndTrailer) {

@@ -243,6 +243,24 @@ TEST(Listas, RangeErrors) {
     EXPECT_THROW(b.ListadeBoletos().GetObject(-1), std::out_of_range);
 }
 
+// The terms group reads as the defaults until written, and keeps what is written.
+TEST(Titulo, TermsGroupIsMadeOnFirstWrite) {
+    TOrviBoleto b;
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    const TOrviTitulo& c = t;
+    EXPECT_EQ(c.TipoPagamento(), tpNao_Aceita_Valor_Divergente);
+    EXPECT_EQ(c.TipoDesconto2(), tdNaoConcederDesconto);
+    EXPECT_EQ(c.ValorDesconto3(), Currency());
+    EXPECT_EQ(c.DataLimitePagto(), 0);
+    EXPECT_FALSE(t.TemCondicoes());
+    t.ValorDesconto2() = Currency(3);
+    t.QtdeParcelas() = 4;
+    EXPECT_TRUE(t.TemCondicoes());
+    EXPECT_EQ(c.ValorDesconto2(), Currency(3));
+    EXPECT_EQ(c.QtdeParcelas(), 4);
+    EXPECT_EQ(c.TipoPagamento(), tpNao_Aceita_Valor_Divergente);
+}
+
 // Short texts in place and long ones on the heap keep their bytes through
 // copies, growing, shrinking and assigning a part of themselves.
 TEST(TextoCurto, KeepsItsBytesInPlaceOrOnTheHeap) {

@@ -175,7 +175,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
 
     std::string diasBaixa = "   ";
     if (m == "01") {
-        const TDateTime limite = std::max(t.DataBaixa, t.DataLimitePagto);
+        const TDateTime limite = std::max(t.DataBaixa, t.DataLimitePagto());
         diasBaixa = limite > t.Vencimento()
                         ? NumeroCampo(WholeDays(t.Vencimento(), limite), 3, TituloCampo(t, "dias para baixa"))
                         : "000";
@@ -214,10 +214,10 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     const std::string multa = t.PercentualMulta > 0 ? (t.MultaValorFixo ? "1" : "2") : "0";
     const std::string r =
         inicio('R') + desconto +
-        dataSe(t.ValorDesconto2 > Currency() && t.DataDesconto2 > t.DataDesconto, t.DataDesconto2) +
-        valorSe(t.ValorDesconto2, "valor do segundo desconto") + desconto +
-        dataSe(t.ValorDesconto3 > Currency() && t.DataDesconto3 > t.DataDesconto2, t.DataDesconto3) +
-        valorSe(t.ValorDesconto3, "valor do terceiro desconto") + multa + dataSe(t.PercentualMulta > 0, t.DataMulta) +
+        dataSe(t.ValorDesconto2() > Currency() && t.DataDesconto2() > t.DataDesconto, t.DataDesconto2()) +
+        valorSe(t.ValorDesconto2(), "valor do segundo desconto") + desconto +
+        dataSe(t.ValorDesconto3() > Currency() && t.DataDesconto3() > t.DataDesconto2(), t.DataDesconto3()) +
+        valorSe(t.ValorDesconto3(), "valor do terceiro desconto") + multa + dataSe(t.PercentualMulta > 0, t.DataMulta) +
         (t.PercentualMulta > 0 ? NumeroCampo(Cents(t.PercentualMulta), 15, TituloCampo(t, "multa"))
                                : std::string(15, '0')) +
         std::string(10, ' ') + BlankRight(t.Mensagem().empty() ? std::string() : t.Mensagem()[0], 40) +

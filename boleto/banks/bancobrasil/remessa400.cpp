@@ -186,14 +186,14 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
     if (!t.Mensagem().empty() && !t.Mensagem()[0].empty()) mensagem = t.Mensagem()[0];
 
     std::string dl = "   ";
-    const TDateTime limite = std::max(t.DataBaixa, t.DataLimitePagto);
+    const TDateTime limite = std::max(t.DataBaixa, t.DataLimitePagto());
     if ((m == "01" || m == "39") && limite > t.Vencimento())
         dl = NumeroCampo(WholeDays(t.Vencimento(), limite), 3, TituloCampo(t, "dias para recebimento"));
     if (m == "39") {
         p = "0000";
         dataDesconto = dl + "000";
     }
-    const std::string parcial = sete ? (t.TipoPagamento == tpNao_Aceita_Valor_Divergente ? "N" : "S") : " ";
+    const std::string parcial = sete ? (t.TipoPagamento() == tpNao_Aceita_Valor_Divergente ? "N" : "S") : " ";
 
     std::string inicio;
     const std::string comum = ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14) + ZeroLeft(c.Agencia(), 4) +

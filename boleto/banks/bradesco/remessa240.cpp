@@ -82,7 +82,7 @@ std::string TOrviBancoBradesco::GerarRegistroTransacao240(TOrviTitulo& t) {
     auto data8 = [](TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); };
     std::string bloco = bradesco::SegmentoP(*this, Cedente(), t, inicio('P'));
     bloco += "\r\n" + bradesco::SegmentoQ(t, inicio('Q'), true);
-    if (t.TipoDesconto2 != tdNaoConcederDesconto || t.TipoDesconto3 != tdNaoConcederDesconto ||
+    if (t.TipoDesconto2() != tdNaoConcederDesconto || t.TipoDesconto3() != tdNaoConcederDesconto ||
         t.PercentualMulta > 0) {
         auto desconto = [&](TOrviTipoDesconto tipo, TDateTime d, Currency v, const char* campo) {
             const bool ativo = tipo != tdNaoConcederDesconto;
@@ -90,8 +90,8 @@ std::string TOrviBancoBradesco::GerarRegistroTransacao240(TOrviTitulo& t) {
                    (ativo && v > Currency() ? valor(v, campo) : std::string(15, '0'));
         };
         bloco += "\r\n" + inicio('R') +
-                 desconto(t.TipoDesconto2, t.DataDesconto2, t.ValorDesconto2, "valor do segundo desconto") +
-                 desconto(t.TipoDesconto3, t.DataDesconto3, t.ValorDesconto3, "valor do terceiro desconto") +
+                 desconto(t.TipoDesconto2(), t.DataDesconto2(), t.ValorDesconto2(), "valor do segundo desconto") +
+                 desconto(t.TipoDesconto3(), t.DataDesconto3(), t.ValorDesconto3(), "valor do terceiro desconto") +
                  bradesco::MultaSegmentoR(*this, t);
     }
     return bloco;

@@ -69,7 +69,7 @@ std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, c
         ZeroLeft(util::Trim(c.ContaDigito), 1) + BlankRight(t.SeuNumero, 25) + "000" +
         (t.PercentualMulta > 0 ? "2" : "0") +
         NumeroCampo(Cents(CalcularPercentualMulta(t)), 4, TituloCampo(t, "percentual de multa")) +
-        ZeroLeft(nosso, 11) + BlankLeft(digito, 1) + valor(t.ValorDescontoAntDia, 10, "desconto por dia") +
+        ZeroLeft(nosso, 11) + BlankLeft(digito, 1) + valor(t.ValorDescontoAntDia(), 10, "desconto por dia") +
         DefineCarteiraEnvio(t) + " " + std::string(10, ' ') + " " + "2" + "  " +
         TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) + BlankRight(t.NumeroDocumento, 10) +
         Data6(t.Vencimento()) + valor(t.ValorDocumento(), 13, "valor do documento") + std::string(8, '0') +
@@ -94,9 +94,9 @@ std::string TOrviBancoBradesco::LinhaMensagens400(const TOrviTitulo& t, const TS
     DefineNossoNumeroRemessa(t, nosso, digito);
     auto linha = [&](std::size_t i) { return BlankRight(i < mensagem.size() ? mensagem[i] : std::string(), 80); };
     auto data = [](TDateTime d) { return d > 0 ? Data6(d) : std::string("000000"); };
-    return "2" + linha(1) + linha(2) + linha(3) + linha(4) + data(t.DataDesconto2) +
-           NumeroCampo(Cents(t.ValorDesconto2), 13, TituloCampo(t, "valor do segundo desconto")) +
-           data(t.DataDesconto3) + NumeroCampo(Cents(t.ValorDesconto3), 13, TituloCampo(t, "valor do terceiro desconto")) +
+    return "2" + linha(1) + linha(2) + linha(3) + linha(4) + data(t.DataDesconto2()) +
+           NumeroCampo(Cents(t.ValorDesconto2()), 13, TituloCampo(t, "valor do segundo desconto")) +
+           data(t.DataDesconto3()) + NumeroCampo(Cents(t.ValorDesconto3()), 13, TituloCampo(t, "valor do terceiro desconto")) +
            std::string(7, ' ') + NumeroCampo(ToInt(util::Trim(t.Carteira()), 0), 3, TituloCampo(t, "carteira")) +
            IntDigits(ToInt(DigitsOnly(c.Agencia()), 0), 5) + IntDigits(ToInt(DigitsOnly(c.Conta()), 0), 7) +
            ZeroLeft(c.ContaDigito, 1) + ZeroLeft(nosso, 11) + BlankLeft(digito, 1) +

@@ -41,7 +41,7 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
         ZeroLeft(util::Trim(c.ContaDigito), 1) + BlankRight(t.SeuNumero, 15) + std::string(10, ' ') +
         (v2 ? "274" : "000") + (t.PercentualMulta > 0 ? "2" : "0") +
         NumeroCampo(Cents(bradesco::PercentualMulta(t)), 4, TituloCampo(t, "percentual de multa")) + ZeroLeft(nosso, 11) +
-        BlankLeft(digito, 1) + valor(t.ValorDescontoAntDia, 10, "desconto por dia") +
+        BlankLeft(digito, 1) + valor(t.ValorDescontoAntDia(), 10, "desconto por dia") +
         (v2 ? std::string(" ") : DefineCarteiraEnvio(t)) + (v2 ? " " : "N") + std::string(10, ' ') + " " +
         (v2 ? " " : "2") + (v2 ? "01" : "  ") + TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) +
         BlankRight(t.NumeroDocumento, 10) + Data6(t.Vencimento()) + valor(t.ValorDocumento(), 13, "valor do documento") +
