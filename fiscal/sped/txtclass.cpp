@@ -84,7 +84,8 @@ std::string FormatDecimal(double value, int decimals) {
   }
   if (roundUp) IncrementDigits(digits);
   bool negative = value < 0 && !AllZero(digits);
-  return (negative ? "-" : "") + PlaceSeparator(digits, decimals, ',');
+  std::string out = negative ? "-" : "";
+  return out += PlaceSeparator(digits, decimals, ',');
 }
 
 std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep) {

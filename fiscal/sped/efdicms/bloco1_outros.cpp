@@ -7,17 +7,19 @@ namespace fiscal::sped::efdicms {
 
 namespace {
 
+std::string DoisDigitos(int n) {
+  std::string out = n < 10 ? "0" : "";
+  return out += std::to_string(n);
+}
+
 std::string GrupoTensao(TOrviGrupoTensao g) {
   if (g == TOrviGrupoTensao::gtNenhum) return {};
-  int n = Ord(g);
-  return (n < 10 ? "0" : "") + std::to_string(n);
+  return DoisDigitos(Ord(g));
 }
 
 int TpLigacao(TOrviTpLigacao t) {
   return t == TOrviTpLigacao::tlBifasico ? 2 : t == TOrviTpLigacao::tlTrifasico ? 3 : 1;
 }
-
-std::string DoisDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 bool SoDigitos(std::string_view s) {
   if (s.empty()) return false;

@@ -9,6 +9,7 @@
 
 #include "anoexemplo.h"
 #include "efdfixture.h"
+#include "golden.h"
 
 namespace fiscal::sped::efdicms::testing {
 namespace {
@@ -45,20 +46,7 @@ const std::map<std::string, std::size_t>& Leiaute() {
   return campos;
 }
 
-void ComparaGolden(const std::string& arquivo, const std::string& nome) {
-  std::string atual = testutil::ReadBytes(arquivo);
-  std::ofstream(nome, std::ios::binary) << atual;
-  const char* fonte = std::getenv("MV_SOURCE_DIR");
-  std::string golden = std::string(fonte ? fonte : ".") + "/fiscal/sped/tests/golden/" + nome;
-  if (!std::filesystem::exists(golden))
-    GTEST_SKIP() << "reference " << golden << " missing; review ./" << nome << " and copy it there";
-  auto esperado = testutil::ReadLines(golden), obtido = testutil::ReadLines(arquivo);
-  for (std::size_t i = 0; i < std::max(esperado.size(), obtido.size()); ++i) {
-    std::string e = i < esperado.size() ? esperado[i] : "<none>", o = i < obtido.size() ? obtido[i] : "<none>";
-    ASSERT_EQ(o, e) << "first difference at line " << i + 1;
-  }
-  EXPECT_EQ(atual, testutil::ReadBytes(golden));
-}
+using testutil::ComparaGolden;
 
 // Every 9900 count and every X990 equals the lines written; 9999 is the file's size.
 void ConfereContagens(const std::vector<std::string>& lines) {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "fiscal/sped/sintegra/sintegra.h"
+#include "golden.h"
 #include "testutil.h"
 
 namespace fiscal::sped::sintegra {
@@ -378,12 +379,7 @@ TEST_F(Sintegra, MonthOfThePointOfSale) {
   PreencheMes(s);
   auto lines = Gera();
   for (const auto& l : lines) EXPECT_EQ(l.size(), 126u) << l;
-  std::string atual = testutil::ReadBytes(s.FileName);
-  std::ofstream("sintegra_mes.txt", std::ios::binary) << atual;
-  const char* fonte = std::getenv("MV_SOURCE_DIR");
-  std::string golden = std::string(fonte ? fonte : ".") + "/fiscal/sped/tests/golden/sintegra_mes.txt";
-  if (!std::filesystem::exists(golden)) GTEST_SKIP() << "reference " << golden << " missing";
-  EXPECT_EQ(atual, testutil::ReadBytes(golden));
+  testutil::ComparaGolden(s.FileName, "sintegra_mes.txt");
 }
 
 // vv523 keeps the printer totals in their own lists: every 60M first, then 60A, 60D, 60I.

@@ -8,6 +8,7 @@
 #include <platform/sys/paths.h>
 
 #include "efdfixture.h"
+#include "golden.h"
 #include "mesexemplo.h"
 
 namespace fiscal::sped::efdicms::testing {
@@ -15,20 +16,7 @@ namespace {
 
 // Compares a written file with tests/golden/<name>, printing the first differing line.
 // A missing reference skips; the actual file is left in the build folder for review.
-void ComparaGolden(const std::string& arquivo, const std::string& nome) {
-  std::string atual = testutil::ReadBytes(arquivo);
-  std::ofstream(nome, std::ios::binary) << atual;
-  const char* fonte = std::getenv("MV_SOURCE_DIR");
-  std::string golden = std::string(fonte ? fonte : ".") + "/fiscal/sped/tests/golden/" + nome;
-  if (!std::filesystem::exists(golden))
-    GTEST_SKIP() << "reference " << golden << " missing; review ./" << nome << " and copy it there";
-  auto esperado = testutil::ReadLines(golden), obtido = testutil::ReadLines(arquivo);
-  for (std::size_t i = 0; i < std::max(esperado.size(), obtido.size()); ++i) {
-    std::string e = i < esperado.size() ? esperado[i] : "<none>", o = i < obtido.size() ? obtido[i] : "<none>";
-    ASSERT_EQ(o, e) << "first difference at line " << i + 1;
-  }
-  EXPECT_EQ(atual, testutil::ReadBytes(golden));
-}
+using testutil::ComparaGolden;
 
 // Fields after REG of every register, layout 020 and a period of 2024 (the Guia Prático).
 const std::map<std::string, std::size_t>& Leiaute() {
