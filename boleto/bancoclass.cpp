@@ -190,7 +190,7 @@ std::string TOrviBancoClass::DefineDataMulta(const TOrviTitulo& t, const std::st
     return sys::FormatDateTime(fmt, data);
 }
 
-std::string TOrviBancoClass::DefineNossoNumeroRetorno(const std::string& linha) {
+std::string TOrviBancoClass::DefineNossoNumeroRetorno(std::string_view linha) {
     const int tamanho = Boleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : DefineTamanhoNossoNumeroRetorno();
     return Copy(linha, DefinePosicaoNossoNumeroRetorno(), tamanho);
 }
@@ -201,7 +201,7 @@ int TOrviBancoClass::DefinePosicaoNossoNumeroRetorno() { return Boleto().LayoutR
 int TOrviBancoClass::DefineTamanhoNossoNumeroRetorno() { return fpTamanhoMaximoNossoNum; }
 int TOrviBancoClass::DefinePosicaoCarteiraRetorno() { return Boleto().LayoutRemessa == c240 ? 39 : 22; }
 
-std::string TOrviBancoClass::DefineDataOcorrencia(const std::string& linha) {
+std::string TOrviBancoClass::DefineDataOcorrencia(std::string_view linha) {
     CamposDaLinha campo(linha);
     std::string out;
     out.reserve(10);
@@ -212,16 +212,16 @@ std::string TOrviBancoClass::DefineDataOcorrencia(const std::string& linha) {
 }
 
 // Kept in place (25 characters): no allocation per title.
-TOrviTextoCurto TOrviBancoClass::DefineSeuNumeroRetorno240(const std::string& linha) {
+TOrviTextoCurto TOrviBancoClass::DefineSeuNumeroRetorno240(std::string_view linha) {
     CamposDaLinha campo(linha);
     TOrviTextoCurto seuNumero;
     seuNumero = campo(106, 25);
     return seuNumero;
 }
-std::string TOrviBancoClass::DefinerCnpjCPFRetorno240(const std::string& linha) {
+std::string TOrviBancoClass::DefinerCnpjCPFRetorno240(std::string_view linha) {
     return DigitsOnly(Copy(linha, 19, 14));
 }
-std::string TOrviBancoClass::DefineNumeroDocumentoRetorno240(const std::string& linha) {
+std::string TOrviBancoClass::DefineNumeroDocumentoRetorno240(std::string_view linha) {
     return Copy(linha, 59, fpTamanhoNumeroDocumento);
 }
 
@@ -239,7 +239,7 @@ int TOrviBancoClass::DefinePosicaoContaDigitoRetorno() {
     throw EOrviBoleto("Método DefinePosicaoContaDigitoRetorno  não implementado CNAB400!");
 }
 
-void TOrviBancoClass::DefineRejeicaoComplementoRetorno(const std::string& linha, TOrviTitulo& t) {
+void TOrviBancoClass::DefineRejeicaoComplementoRetorno(std::string_view linha, TOrviTitulo& t) {
     CamposDaLinha campos(linha);
     for (int pos = 214; pos <= 222; pos += 2) {
         const std::string_view campo = campos(pos, 2);
@@ -254,7 +254,7 @@ void TOrviBancoClass::DefineRejeicaoComplementoRetorno(const std::string& linha,
     }
 }
 
-void TOrviBancoClass::DefineCanalLiquidacaoRetorno240(const std::string&, TOrviTitulo&) {}
+void TOrviBancoClass::DefineCanalLiquidacaoRetorno240(std::string_view, TOrviTitulo&) {}
 
 std::string TOrviBancoClass::DefineTipoInscricao() { return Cedente().TipoInscricao == pFisica ? "1" : "2"; }
 
@@ -338,7 +338,7 @@ std::string TOrviBancoClass::MontarCampoCarteira(const TOrviTitulo& t) { return 
 
 void TOrviBancoClass::GerarRegistroTransacao400(TOrviTitulo&, TStringList&) {}
 std::string TOrviBancoClass::GerarRegistroTransacao240(TOrviTitulo&) { return {}; }
-void TOrviBancoClass::LerRetorno400Transacao4(TOrviTitulo*, const std::string&) {}
+void TOrviBancoClass::LerRetorno400Transacao4(TOrviTitulo*, std::string_view) {}
 
 double TOrviBancoClass::CalcularPadraoJuros(const TOrviTitulo& t) {
     if (t.CodigoMoraJuros == cjTaxaMensal || t.CodigoMoraJuros == cjValorMensal || t.CodigoMora() == "2" ||

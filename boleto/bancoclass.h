@@ -88,22 +88,22 @@ public:
     virtual std::string DefineDataDesconto(const TOrviTitulo& t, const std::string& fmt);   // 21
     virtual std::string DefineCodigoMulta(const TOrviTitulo& t);                   // 22
     virtual std::string DefineDataMulta(const TOrviTitulo& t, const std::string& fmt);      // 23
-    virtual std::string DefineNossoNumeroRetorno(const std::string& linha);        // 24
+    virtual std::string DefineNossoNumeroRetorno(std::string_view linha);        // 24
     virtual int DefineTamanhoConta();                                              // 25
     virtual int DefineTamanhoAgencia();                                            // 26
     virtual int DefinePosicaoNossoNumeroRetorno();                                 // 27
     virtual int DefineTamanhoNossoNumeroRetorno();                                 // 28
     virtual int DefinePosicaoCarteiraRetorno();                                    // 29
-    virtual std::string DefineDataOcorrencia(const std::string& linha);            // 30
-    virtual TOrviTextoCurto DefineSeuNumeroRetorno240(const std::string& linha);   // 31
-    virtual std::string DefinerCnpjCPFRetorno240(const std::string& linha);        // 32
-    virtual std::string DefineNumeroDocumentoRetorno240(const std::string& linha); // 33
+    virtual std::string DefineDataOcorrencia(std::string_view linha);            // 30
+    virtual TOrviTextoCurto DefineSeuNumeroRetorno240(std::string_view linha);   // 31
+    virtual std::string DefinerCnpjCPFRetorno240(std::string_view linha);        // 32
+    virtual std::string DefineNumeroDocumentoRetorno240(std::string_view linha); // 33
     virtual int DefinePosicaoAgenciaRetorno();                                     // 34
     virtual int DefinePosicaoAgenciaDigiretorno();                                 // 35
     virtual int DefinePosicaoContaRetorno();                                       // 36
     virtual int DefinePosicaoContaDigitoRetorno();                                 // 37
-    virtual void DefineRejeicaoComplementoRetorno(const std::string& linha, TOrviTitulo& t);  // 38
-    virtual void DefineCanalLiquidacaoRetorno240(const std::string& linha, TOrviTitulo& t);   // 39
+    virtual void DefineRejeicaoComplementoRetorno(std::string_view linha, TOrviTitulo& t);  // 38
+    virtual void DefineCanalLiquidacaoRetorno240(std::string_view linha, TOrviTitulo& t);   // 39
     virtual std::string DefineTipoInscricao();                                     // 40
     virtual std::string DefineResponEmissao();                                     // 41
     virtual std::string DefineCodigoConvenio(int width);                           // 42
@@ -146,7 +146,7 @@ public:
     virtual std::string GerarRegistroTrailler240(TStringList& remessa);            // 78
     virtual void LerRetorno400(const TLinhasRetorno& retorno);                        // 79
     virtual void LerRetorno240(const TLinhasRetorno& retorno);                        // 80
-    virtual void LerRetorno400Transacao4(TOrviTitulo* t, const std::string& linha);  // 81
+    virtual void LerRetorno400Transacao4(TOrviTitulo* t, std::string_view linha);  // 81
     virtual double CalcularPadraoJuros(const TOrviTitulo& t);                      // 82
     virtual double CalcularPadraoMulta(const TOrviTitulo& t);                      // 83
     virtual std::string CalcularNomeArquivoRemessa();                              // 84
@@ -183,9 +183,9 @@ protected:
 
 private:
     friend class TOrviBanco;  // the selector writes some fields directly
-    void LerDetalhe240(const std::string& linha, TOrviTitulo& t, bool segmentoT);
-    void LerDetalhe400(const std::string& linha, TOrviTitulo& t);
-    void LerMotivos400(const std::string& linha, TOrviTitulo& t);
+    void LerDetalhe240(std::string_view linha, TOrviTitulo& t, bool segmentoT);
+    void LerDetalhe400(std::string_view linha, TOrviTitulo& t);
+    void LerMotivos400(std::string_view linha, TOrviTitulo& t);
     void CedenteDoRetorno240(const std::string& header);
     void CedenteDoRetorno400(const TLinhasRetorno& retorno, const std::string& cnpj);
 };

@@ -100,9 +100,8 @@ void TOrviBancoClass::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* atual = nullptr;
-    std::string linha;  // one buffer for every line
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        linha.assign(retorno[i]);
+        const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         CamposDaLinha campo(linha);
         if (campo(8, 1) != "3") continue;
@@ -124,7 +123,7 @@ platform::sys::TDateTime DataComBarras(const std::string& texto) {
 
 }  // namespace
 
-void TOrviBancoClass::LerDetalhe240(const std::string& linha, TOrviTitulo& t, bool segmentoT) {
+void TOrviBancoClass::LerDetalhe240(std::string_view linha, TOrviTitulo& t, bool segmentoT) {
     CamposDaLinha campo(linha);
     auto valor = [&](long pos) { return ReadAmount(campo(pos, 15)); };
     if (segmentoT) {

@@ -79,9 +79,9 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
 
     if (retorno.size() < 3) return;
     TOrviTitulo* atual = nullptr;
-    std::string linha, tmp;  // one buffer for every line
+    std::string tmp;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        linha.assign(retorno[i]);
+        const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         const std::string_view tipo = CopyView(linha, 1, 1, tmp);
         if (tipo == "4") {
@@ -93,7 +93,7 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
     }
 }
 
-void TOrviBancoClass::LerDetalhe400(const std::string& linha, TOrviTitulo& t) {
+void TOrviBancoClass::LerDetalhe400(std::string_view linha, TOrviTitulo& t) {
     CamposDaLinha campo(linha);
     auto valor = [&](long pos) { return ReadAmount(campo(pos, 13)); };
     // A date field that is no positive number is no date either.
@@ -135,7 +135,7 @@ bool SoDigitos(std::string_view s) {
 
 }  // namespace
 
-void TOrviBancoClass::LerMotivos400(const std::string& linha, TOrviTitulo& t) {
+void TOrviBancoClass::LerMotivos400(std::string_view linha, TOrviTitulo& t) {
     CamposDaLinha campo(linha);
     const int ocorrencia = static_cast<int>(ToInt(campo(109, 2), 0));
     auto adicionar = [&](std::string_view codigo, std::string_view descricao) {

@@ -28,14 +28,25 @@ platform::sys::TDateTime ReadDateLido(std::string_view digits, DateForm form);
 inline platform::sys::TDateTime ReadDate(std::string_view digits, DateForm form) {
     const std::size_t n = form == DateForm::ddmmyy ? 6 : 8;
     if (digits.size() != n) return 0;
-    std::uint64_t chave = 0;
-    std::memcpy(&chave, digits.data(), n);
+    // Whole loads, not a memcpy of n bytes into a wider word (the CPU cannot
+    // forward those narrow stores to the wide load and stalls).
+    std::uint64_t chave;
+    if (n == 8) {
+        std::memcpy(&chave, digits.data(), 8);
+    } else {
+        std::uint32_t a;
+        std::uint16_t b;
+        std::memcpy(&a, digits.data(), 4);
+        std::memcpy(&b, digits.data() + 4, 2);
+        chave = a | std::uint64_t{b} << 32;
+    }
     struct Conhecida {
         std::uint64_t chave;
         platform::sys::TDateTime data;
     };
-    thread_local Conhecida conhecidas[16];
-    Conhecida& c = conhecidas[(chave * 0x9E3779B97F4A7C15ULL) >> 60];
+    // One table per form: "010124" and "010124\0\0" have one key but not one date.
+    thread_local Conhecida conhecidas[2][16];
+    Conhecida& c = conhecidas[n == 8][(chave * 0x9E3779B97F4A7C15ULL) >> 60];
     if (c.chave == chave) return c.data;
     const platform::sys::TDateTime data = ReadDateLido(digits, form);
     c = {chave, data};

@@ -24,11 +24,11 @@ bool LinhaConhecida(std::string_view s) {
 
 }  // namespace
 
-LinhaAscii::LinhaAscii(const std::string& linha) : anterior_(tlLinhaAscii) {
+LinhaAscii::LinhaAscii(std::string_view linha) : anterior_(tlLinhaAscii) {
     tlLinhaAscii = IsAscii(linha) ? std::string_view(linha) : std::string_view();
 }
 
-LinhaAscii::LinhaAscii(const std::string& linha, bool ascii) : anterior_(tlLinhaAscii) {
+LinhaAscii::LinhaAscii(std::string_view linha, bool ascii) : anterior_(tlLinhaAscii) {
     tlLinhaAscii = ascii || IsAscii(linha) ? std::string_view(linha) : std::string_view();
 }
 

@@ -153,9 +153,9 @@ void PorNaColuna(std::string& linha, long pos, std::string_view v);
 // from each line. The line must stay unchanged meanwhile.
 class LinhaAscii {
 public:
-    explicit LinhaAscii(const std::string& linha);
+    explicit LinhaAscii(std::string_view linha);
     // `ascii`: the line is known to be ASCII (no scan).
-    LinhaAscii(const std::string& linha, bool ascii);
+    LinhaAscii(std::string_view linha, bool ascii);
     ~LinhaAscii();
     LinhaAscii(const LinhaAscii&) = delete;
     LinhaAscii& operator=(const LinhaAscii&) = delete;

@@ -66,6 +66,10 @@ TEST(Campos, DatasLidasDeNovo) {
                     ASSERT_EQ(ReadDate(std::string(texto, 4) + std::string(texto + 6, 2), DateForm::ddmmyy), esperado)
                         << texto;
                 }
+    // The six bytes of a short date followed by two NULs are no long date.
+    using namespace std::string_literals;
+    ASSERT_EQ(ReadDate("010124", DateForm::ddmmyy), platform::sys::EncodeDate(2024, 1, 1));
+    EXPECT_EQ(ReadDate("010124\0\0"s, DateForm::ddmmyyyy), 0);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ public:
 
     // Convênio prefix plus number, without check digit.
     std::string ComporNossoNumero(const TOrviTitulo& t);
-    std::string ExtrairNossoNumeroRetorno240(const std::string& convenio, const std::string& linha);
+    std::string ExtrairNossoNumeroRetorno240(const std::string& convenio, std::string_view linha);
     void LerRetorno400Convenio6(const TLinhasRetorno& retorno);
     void LerRetorno400Convenio7(const TLinhasRetorno& retorno);
 

@@ -121,7 +121,7 @@ const Ocorrencia kEscrita400[] = {
 };
 
 // "DD/MM/YYYY" or "DD/MM/YY" from the pieces; 0 when not a valid date.
-TDateTime DataDe(const std::string& linha, long dia, long mes, long ano, int digitosAno) {
+TDateTime DataDe(std::string_view linha, long dia, long mes, long ano, int digitosAno) {
     const std::string texto = Copy(linha, dia, 2) + Copy(linha, mes, 2) + Copy(linha, ano, digitosAno);
     return ReadDate(texto, digitosAno == 4 ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
@@ -175,7 +175,7 @@ TOrviTipoOcorrencia TOrviBancoBrasil::CodOcorrenciaToTipoRemessa(int codigo) {
     }
 }
 
-std::string TOrviBancoBrasil::ExtrairNossoNumeroRetorno240(const std::string& convenio, const std::string& linha) {
+std::string TOrviBancoBrasil::ExtrairNossoNumeroRetorno240(const std::string& convenio, std::string_view linha) {
     const std::size_t l = Length(convenio);
     if (l == 6 && Length(util::Trim(Copy(linha, 38, 20))) == 17) return Copy(linha, 38, 17);
     if (l <= 4) return Copy(linha, 42, 7);
@@ -212,7 +212,7 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     const LarguraDeLeitura largura(*fpAOwner, 20);
 
     TOrviTitulo* atual = nullptr;
-    auto valor = [](const std::string& linha, long pos) { return ReadAmount(Copy(linha, pos, 15)); };
+    auto valor = [](std::string_view linha, long pos) { return ReadAmount(Copy(linha, pos, 15)); };
     std::string linha;  // one buffer for every line
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         linha.assign(retorno[i]);
@@ -298,7 +298,7 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
     }
     b.ListadeBoletos().Clear();
 
-    auto valor = [](const std::string& linha, long pos, long n) { return ReadAmount(Copy(linha, pos, n)); };
+    auto valor = [](std::string_view linha, long pos, long n) { return ReadAmount(Copy(linha, pos, n)); };
     std::string linha;  // one buffer for every line
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         linha.assign(retorno[i]);

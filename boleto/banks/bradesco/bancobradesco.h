@@ -24,7 +24,7 @@ public:
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
     std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
-    void LerRetorno400Transacao4(TOrviTitulo* t, const std::string& linha) override;
+    void LerRetorno400Transacao4(TOrviTitulo* t, std::string_view linha) override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;

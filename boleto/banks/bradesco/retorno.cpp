@@ -28,7 +28,7 @@ void TOrviBancoBradesco::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBancoClass::LerRetorno400(retorno);
 }
 
-void TOrviBancoBradesco::LerRetorno400Transacao4(TOrviTitulo* t, const std::string& linha) {
+void TOrviBancoBradesco::LerRetorno400Transacao4(TOrviTitulo* t, std::string_view linha) {
     if (!t) return;  // a PIX line before any title has nothing to attach to
     const std::string url = util::Trim(Copy(linha, 29, 77));
     const std::string txId = util::Trim(Copy(linha, 106, 35));
