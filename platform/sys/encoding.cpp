@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::sys {
 namespace {
 
@@ -92,8 +96,21 @@ std::string FromUtf8(std::string_view utf8, Map map) {
 }  // namespace
 
 bool IsAscii(std::string_view text) {
-    std::uint64_t acc = 0;
     std::size_t i = 0;
+#if defined(__SSE2__)
+    // Long texts (files read whole, return lines) are checked 64 bytes a step.
+    __m128i vacc = _mm_setzero_si128();
+    for (; i + 64 <= text.size(); i += 64) {
+        const char* p = text.data() + i;
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+        vacc = _mm_or_si128(vacc, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
+    }
+    if (_mm_movemask_epi8(vacc) != 0) return false;
+#endif
+    std::uint64_t acc = 0;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, text.data() + i, 8);

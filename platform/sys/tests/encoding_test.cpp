@@ -62,5 +62,19 @@ TEST(Encoding, DecodeFallsBackToWindows1252) {
     EXPECT_EQ(CodePointsToUtf8(U"ação€"), "ação€");
 }
 
+// A byte above 0x7F anywhere (in the wide steps or the tail) makes a text non-ASCII.
+TEST(Encoding, IsAsciiSeesAHighByteAtAnyPosition) {
+    for (std::size_t n : {0u, 7u, 63u, 64u, 65u, 130u, 400u}) {
+        std::string texto(n, 'a');
+        EXPECT_TRUE(IsAscii(texto)) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            texto[i] = static_cast<char>(i % 2 ? 0x80 : 0xFF);
+            EXPECT_FALSE(IsAscii(texto)) << n << " at " << i;
+            texto[i] = 0x7F;
+        }
+        EXPECT_TRUE(IsAscii(texto)) << n;
+    }
+}
+
 }  // namespace
 }  // namespace platform::sys
