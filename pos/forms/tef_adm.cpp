@@ -32,7 +32,7 @@ TAdministracaoTEF::TAdministracaoTEF(TDM& dm, TDMRelatorios& rel) : dm_(dm), rel
     // The client's own window tells the wait; the cashier cannot cut it short here.
     TEF.OnAguardaResp = [](const std::string&, int, bool&) {};
     // No coupon is open during the administration: the station reads as free.
-    TEF.OnInfoECF = [](tef::TOrviTEFDInfoECF info, std::string& r) { r = info == tef::ineEstadoECF ? "L" : "0"; };
+    TEF.OnInfoECF = [](tef::TOrviTEFDInfoECF info, std::string& r) { r.assign(1, info == tef::ineEstadoECF ? 'L' : '0'); };
     TEF.OnComandaECF = [this](tef::TOrviTEFDOperacaoECF op, tef::TOrviTEFDResp&, int& r) {
         if (op == tef::opeFechaGerencial || op == tef::opeFechaVinculado) {
             rel_.VerificaImpressaoTEF();
