@@ -68,6 +68,8 @@ Database::~Database() {
     } catch (const DbError&) {
         // Nothing useful to do with a failed disconnect while destroying.
     }
+    // The default transaction leaves the list of transactions while the list still exists.
+    default_.reset();
 }
 
 void Database::Attach(bool create, int pageSize) {

@@ -12,7 +12,11 @@ const char* const kClosed = "Cannot perform this operation on a closed dataset";
 }  // namespace
 
 DataSet::DataSet() = default;
-DataSet::~DataSet() = default;
+DataSet::~DataSet() {
+    // A listener that outlives its data set (a form's data source is freed with the
+    // form's components, after the form's own queries) must not reach it afterwards.
+    for (DataSetListener* l : std::vector<DataSetListener*>(listeners_)) l->DataSetDestroyed(*this);
+}
 
 void DataSet::Open() {
     if (Active()) return;

@@ -96,6 +96,8 @@ public:
     virtual void RecordMoved(DataSet&) {}              // current record changed
     virtual void StateChanged(DataSet&) {}             // Browse/Edit/Insert/Inactive
     virtual void FieldChanged(DataSet&, Field&) {}     // a field written while editing
+    // The data set is being destroyed: forget it (it must not be used any more).
+    virtual void DataSetDestroyed(DataSet&) {}
 };
 
 struct LocateOptions {

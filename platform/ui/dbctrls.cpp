@@ -41,6 +41,12 @@ DataSource::~DataSource() {
     for (DataLink* l : std::vector<DataLink*>(links_)) l->SetSource(nullptr);
 }
 
+void DataSource::DataSetDestroyed(platform::db::DataSet& ds) {
+    if (dataSet_ != &ds) return;
+    dataSet_ = nullptr;
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->DataChanged();
+}
+
 void DataSource::SetDataSet(platform::db::DataSet* ds) {
     if (dataSet_) dataSet_->RemoveListener(this);
     dataSet_ = ds;

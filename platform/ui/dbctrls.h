@@ -49,6 +49,7 @@ private:
     void RecordMoved(platform::db::DataSet&) override;
     void StateChanged(platform::db::DataSet&) override;
     void FieldChanged(platform::db::DataSet&, platform::db::Field&) override;
+    void DataSetDestroyed(platform::db::DataSet&) override;
     platform::db::DataSet* dataSet_ = nullptr;
     std::vector<DataLink*> links_;
     bool scanning_ = false;  // a grid reading every record: no moves reported

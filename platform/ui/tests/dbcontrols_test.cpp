@@ -77,6 +77,26 @@ TEST_F(DbControlsTest, GridShowsTheQueryAndSelectionMovesTheCursor) {
     }
 }
 
+// A form's own query is destroyed before the form's components are: its data
+// source forgets it and the controls go blank, instead of reaching freed memory.
+TEST_F(DbControlsTest, ADataSetDestroyedBeforeItsSourceIsForgotten) {
+    Form f;
+    auto* ds = new DataSource(&f);
+    auto* edt = new DBEdit(&f);
+    {
+        db::Query q(*db_);
+        q.SetSQL("SELECT COD_CLI, NOME_CLI FROM CLIENTES ORDER BY COD_CLI");
+        q.Open();
+        ds->SetDataSet(&q);
+        edt->SetDataSource(ds);
+        edt->SetDataField("NOME_CLI");
+        ASSERT_EQ(edt->Text(), "José da Silva");
+    }
+    EXPECT_EQ(ds->DataSet(), nullptr);
+    EXPECT_EQ(edt->Text(), "");
+    ds->SetDataSet(nullptr);  // nothing left to leave
+}
+
 TEST_F(DbControlsTest, EditPostsTheFieldAndQuestionAnsweredNoChangesNothing) {
     db::MemDataSet m;
     m.AddFieldDef("NOME", db::DataType::String, 40);
