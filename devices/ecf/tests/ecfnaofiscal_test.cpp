@@ -50,10 +50,12 @@ class ImpressoraNaoFiscal : public ::testing::Test {
   }
   // Waits until the peer got the bytes the printer was sent (generously: the
   // whole suite runs in parallel on loaded machines).
-  std::string Recebido(const std::string& fim) {
+  // All the printer received, once it ends with `fim` past `desde` (the size before a
+  // command whose document ends as the one before it does, which must not count).
+  std::string Recebido(const std::string& fim, std::size_t desde = 0) {
     for (int i = 0; i < 3000; ++i) {
       std::string r = peer->Received();
-      if (r.size() >= fim.size() && r.compare(r.size() - fim.size(), fim.size(), fim) == 0) return r;
+      if (r.size() >= desde + fim.size() && r.compare(r.size() - fim.size(), fim.size(), fim) == 0) return r;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return peer->Received();
@@ -266,9 +268,10 @@ TEST_F(ImpressoraNaoFiscal, ItemCancellationReportAndZReduction) {
   EXPECT_EQ(Recebido("linha dois\r\n").substr(peer->Received().size() - 22), "linha um\r\nlinha dois\r\n");
   ecf.FechaRelatorio();
   EXPECT_EQ(ecf.GetEstado(), TOrviECFEstado::estLivre);
+  const std::size_t antesZ = Recebido(std::string(48, '=') + "\r\n").size();
 
   ecf.ReducaoZ(0);
-  const std::string z = Recebido(std::string(48, '=') + "\r\n");
+  const std::string z = Recebido(std::string(48, '=') + "\r\n", antesZ).substr(antesZ);
   EXPECT_NE(z.find("REDUCAO Z"), std::string::npos);
   EXPECT_NE(z.find("04" + std::string(17, ' ') + "T18,00%" + std::string(18, ' ') + "7,50\r\n"), std::string::npos);
   EXPECT_NE(z.find("T O T A L   R$" + std::string(30, ' ') + "7,50\r\n"), std::string::npos);
@@ -289,9 +292,12 @@ TEST_F(ImpressoraNaoFiscal, ItemDiscountChangeAndCancellationOfTheClosedCoupon) 
   ecf.ProgramaAliquota(18, 'T', "");
   ecf.AbreCupom();
   ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 10, "UN", "%", "D", 0);
-  const std::string desconto = "DESCONTO" + std::string(9, ' ') + "-10,00%" + std::string(8, ' ') + "R$ -0,75" +
-                               std::string(9, ' ') + "6,75\r\n";
-  EXPECT_EQ(Recebido(desconto).size() > 0, true);
+  // The discount line justified across the 48 columns.
+  const std::string desconto = std::string(5, ' ') + "DESCONTO" + std::string(5, ' ') + "-10,00%" +
+                               std::string(5, ' ') + "R$ -0,75" + std::string(6, ' ') + "6,75\r\n";
+  const std::string item = Recebido(desconto);
+  ASSERT_GE(item.size(), desconto.size());
+  EXPECT_EQ(item.substr(item.size() - desconto.size()), desconto);
   ASSERT_EQ(ecf.ItensCupom().size(), 1u);
   EXPECT_EQ(ecf.ItensCupom()[0].BaseICMS, 6.75);
   EXPECT_EQ(ecf.ItensCupom()[0].Desconto, -0.75);
@@ -302,9 +308,10 @@ TEST_F(ImpressoraNaoFiscal, ItemDiscountChangeAndCancellationOfTheClosedCoupon) 
   EXPECT_NE(pago.find("\x0e" "TROCO  R$           3,25\x14\r\n"), std::string::npos);
   ecf.FechaCupom("", 0);
   EXPECT_EQ(sys::TIniFile(ini).ReadFloat("Forma_Pagamento00", "TotalDia"), 6.75);
+  const std::size_t antes = Recebido(std::string(48, '=') + "\r\n").size();
 
   ecf.CancelaCupom(0);
-  const std::string c = Recebido(std::string(48, '=') + "\r\n");
+  const std::string c = Recebido(std::string(48, '=') + "\r\n", antes).substr(antes);
   EXPECT_NE(c.find("COO:000002\r\n"), std::string::npos) << "no header";
   EXPECT_NE(c.find("COO do Cupom Cancelado:" + std::string(19, ' ') + "000001\r\n"), std::string::npos);
   EXPECT_EQ(ecf.GetNumCupom(), "000002");
