@@ -449,10 +449,7 @@ TFrmNotaFiscal::~TFrmNotaFiscal() {
     faturas_->Close();
 }
 
-int TFrmNotaFiscal::CodNf() const {
-    int n = 0;
-    return platform::sys::TryStrToInt(Trim(EdtCod->Text()), n) ? n : 0;
-}
+int TFrmNotaFiscal::CodNf() const { return platform::sys::StrToIntDef(Trim(EdtCod->Text()), 0); }
 
 void TFrmNotaFiscal::Botoes(char a) {
     BotoesCadastro(*this, a);

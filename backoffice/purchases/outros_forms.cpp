@@ -19,10 +19,7 @@ namespace {
 
 Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
 
-int Inteiro(const std::string& s) {
-    int n = 0;
-    return platform::sys::TryStrToInt(Trim(s), n) ? n : 0;
-}
+int Inteiro(const std::string& s) { return platform::sys::StrToIntDef(Trim(s), 0); }
 
 
 }  // namespace

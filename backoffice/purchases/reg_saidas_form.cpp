@@ -158,10 +158,7 @@ TFrmRegSaidas::~TFrmRegSaidas() {
     itens_->Close();
 }
 
-int TFrmRegSaidas::Codigo() const {
-    int n = 0;
-    return platform::sys::TryStrToInt(Trim(EdtCod->Text()), n) ? n : 0;
-}
+int TFrmRegSaidas::Codigo() const { return platform::sys::StrToIntDef(Trim(EdtCod->Text()), 0); }
 
 void TFrmRegSaidas::Botoes(char a) {
     BotoesCadastro(*this, a);
