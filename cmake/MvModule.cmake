@@ -47,3 +47,16 @@ function(mv_benchmark target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()
+
+# mv_tests_folder([folder])
+# Adds a module's test folder only when tests are built, so a test folder may
+# act on its own targets without guarding each line (the demo builds tests off).
+macro(mv_tests_folder)
+  if(MV_BUILD_TESTS)
+    if(${ARGC} GREATER 0)
+      add_subdirectory(${ARGV0})
+    else()
+      add_subdirectory(tests)
+    endif()
+  endif()
+endmacro()
