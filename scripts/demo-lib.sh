@@ -1,0 +1,55 @@
+# Functions that make and serve the demo station; scripts/demo and the shop-day
+# scenario test both source this file, so the test meets the station a user meets.
+# Callers set MV_HOME, MV_DATA and MV_SHARED_DATA and pass the build folder.
+
+# The station: INI files, versao.txt, the database, report templates, the point
+# of sale's auxiliary file and PAF-ECF keys (kept when present).
+demo_station() {
+  local build="$1" station pdv top
+  top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  station="$(find "$build" -type f -name MvDemoStation -perm -u+x | head -n 1)"
+  if [ -z "$station" ]; then
+    echo "demo: the demo station tool was not built" >&2
+    return 1
+  fi
+  "$station" --home "$MV_HOME" --data "$MV_DATA"
+  cp -f "$top"/Report/*.rpt "$MV_HOME/Report/"
+  pdv="$(find "$build" -type f -name MvDemoPdv -perm -u+x | head -n 1)"
+  [ -n "$pdv" ] && "$pdv" --home "$MV_HOME"
+  return 0
+}
+
+# The tax-service simulator beside the station, so the demo issues authorised
+# documents offline: it writes the demo certificate and NFeConfig.ini into the
+# station and ends with the process that started it (parent-death signal).
+demo_tax_simulator() {
+  local build="$1" sim schemas="" mdfe=() dir
+  sim="$(find "$build" -type f -name MvSimuladorSefaz -perm -u+x | head -n 1)"
+  if [ -n "${MV_SHARED_DATA:-}" ] && [ -d "$MV_SHARED_DATA/schemas/nfe" ]; then
+    for dir in "$MV_SHARED_DATA"/schemas/nfe/*/; do
+      [ -f "$dir/nfe_v4.00.xsd" ] && schemas="$dir"
+    done
+  fi
+  if [ -z "$sim" ] || [ -z "$schemas" ]; then
+    echo "demo: the tax-service simulator is not started (not built, or no NF-e schemas in \$MV_SHARED_DATA)" >&2
+    return 0
+  fi
+  # The MDF-e package, when present, makes it answer the manifest services too.
+  for dir in "$MV_SHARED_DATA"/schemas/mdfe/*/; do
+    [ -f "$dir/mdfe_v3.00.xsd" ] && mdfe=(--schemas-mdfe "$dir")
+  done
+  rm -f "$MV_HOME/NFeConfig.ini"
+  "$sim" --home "$MV_HOME" --schemas "$schemas" "${mdfe[@]}" >"$MV_HOME/simulador.log" 2>&1 &
+  local pid=$! i
+  for i in $(seq 1 100); do
+    [ -f "$MV_HOME/NFeConfig.ini" ] && { echo "demo: $(head -n 1 "$MV_HOME/simulador.log")"; return 0; }
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "demo: the tax-service simulator did not start; see $MV_HOME/simulador.log" >&2
+}
+
+# Every simulator the station talks to.
+demo_simulators() {
+  demo_tax_simulator "$1"
+}
