@@ -101,6 +101,13 @@ std::string ConsultaStatusServico(nfe::TOrviNFe& nfce, std::string& tipo) {
     }
 }
 
+std::size_t Caracteres(const std::string& texto) {
+    std::size_t n = 0;
+    for (unsigned char c : texto)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 std::string TextoPendentes(int n) {
     const std::string c = sys::FormatFloat("000", n);
     if (n < 2) return "Foi encontrado no sistema: " + c + " NFC-e Pendente!";
@@ -114,7 +121,10 @@ TOperacoesNFCe::TOperacoesNFCe(TDM& dm, nfe::TOrviNFe& nfce, TProcedimentosFisca
     Mensagem = [this](const std::string& t, const std::string& titulo, const std::string& tipo) {
         if (dm_.Aviso) dm_.Aviso(t, titulo, tipo);
     };
-    Configura = [this] { pastas = ConfiguraNFCe(dm_, nfce_); };
+    Configura = [this] {
+        pastas = ConfiguraNFCe(dm_, nfce_);
+        AjustaEstacaoNFCe(dm_, nfce_);
+    };
 }
 
 const LinhaNFCe* TOperacoesNFCe::Linha() const {
@@ -569,18 +579,30 @@ bool TGerenciador::Cancelar() {
         Msg("XML não encontrado!\r\n" + xml, "NFCe", "INFO");
         return false;
     }
+    // Nothing goes to the authority without the operator's yes and a justification the layout takes.
+    if (!Confirma || !Confirma("Tem certeza que deseja cancelar esta nota?", "Gerenciamento de NFCe")) return false;
+    std::string justificativa = kJustificativaCancelamento;
+    for (;;) {
+        if (!PedeTexto || !PedeTexto("Cancelamento de NFC-e", "Justificativa", justificativa)) return false;
+        justificativa = util::Trim(justificativa);
+        const std::size_t n = Caracteres(justificativa);
+        if (n < kJustificativaMinima) Msg("A justificativa deve ter no minimo 15 caracteres!", "Gerenciamento de NFCe", "INFO");
+        else if (n > kJustificativaMaxima) Msg("A justificativa deve ter no máximo 255 caracteres!", "Gerenciamento de NFCe", "INFO");
+        else break;
+    }
     nfce_.NotasFiscais.Clear();
     nfce_.NotasFiscais.LoadFromFile(xml);
     nfce_.EventoNFe.Evento.Clear();
     {
         nfe::TInfEvento& ev = nfce_.EventoNFe.Evento.New().InfEvento;
-        ev.dhEvento = sys::Now();
+        const int cUF = nfce_.NotasFiscais.Count() > 0 ? nfce_.NotasFiscais[0].NFe.Ide.cUF : 0;
+        ev.dhEvento = AgoraNoEstado(nfce_, cUF);
         ev.tpEvento = dfe::teCancelamento;
-        ev.detEvento.xJust = kJustificativaCancelamento;
+        ev.detEvento.xJust = justificativa;
     }
     auto& env = nfce_.WebServices->EnvEvento;
     const std::string titulo = "MVNFCe";
-    std::string chave;
+    std::string chave, motivoEvento;
     try {
         if (!nfce_.EnviarEvento(1)) {
             Msg(std::to_string(env.cStat) + ": " + env.xMotivo, titulo, "INFO");
@@ -588,6 +610,7 @@ bool TGerenciador::Cancelar() {
         }
         if (env.cStat == 128 && nfce_.EventoNFe.Evento.Count() > 0) {
             const int st = nfce_.EventoNFe.Evento[0].RetInfEvento.cStat;
+            motivoEvento = nfce_.EventoNFe.Evento[0].RetInfEvento.xMotivo;
             if (st == 135) {
                 chave = nfce_.NotasFiscais.Count() > 0 ? nfce_.NotasFiscais[0].NumID() : util::Trim(linha.CHAVE_NFCE);
                 nfce_.EventoNFe.Evento.Clear();
@@ -637,6 +660,7 @@ bool TGerenciador::Cancelar() {
     Recarrega();
     Posiciona(linha.COD_VEN);
     if (cancelado) {
+        Msg(std::to_string(ultimoStatus) + ": " + motivoEvento, "Gerenciador NFCe", "INFO");
         contabil::Estacao e = Estacao();
         contabil::RegistraEvento(e, lib_, linha.COD_VEN, 1, chave,
                                  sys::IncludeTrailingPathDelimiter(pastas.Eventos) + "110111" + chave +
@@ -644,6 +668,9 @@ bool TGerenciador::Cancelar() {
         Imprimir(false);
     } else if (ultimoStatus == 501) {
         Msg("Erro, o prazo para cancelamento expirou!");
+    } else if (ultimoStatus != 0) {
+        // A refused event (or one the consultation did not confirm) is told, never silent.
+        Msg(std::to_string(ultimoStatus) + ": " + motivoEvento, titulo, "INFO");
     }
     return cancelado;
 }

@@ -6,6 +6,7 @@
 // placeholder sales for voiding.
 #include "pos/core/nfce.h"
 #include "pos/gerenciador/contabil.h"
+#include "pos/gerenciador/estacao_nfce.h"
 #include "pos/sale/fiscal.h"
 
 #include <functional>
@@ -29,6 +30,10 @@ inline constexpr const char* kSemInternet = "Operação indisponível, o computa
 // no-break space between COM and ERROS).
 inline constexpr const char* kJustificativaCancelamento = "CANCELAMENTO DE NOTA FISCAL ELETRONICA COM\xC2\xA0" "ERROS";
 inline constexpr const char* kJustificativaInutilizacao = "NUMERACAO INUTILIZADA POR FALHA NA SEQUENCIA ";
+// The bounds of an event's justification, in characters.
+inline constexpr std::size_t kJustificativaMinima = 15, kJustificativaMaxima = 255;
+// Characters (not bytes) of a UTF-8 text.
+std::size_t Caracteres(const std::string& texto);
 
 // The picture of a row's state column.
 enum class EstadoNFCe { Inutilizada, Offline, Cancelada, Enviada, Pendente };
@@ -117,6 +122,11 @@ public:
     void Reenviar();
     void ReenviarTodas();
     void ConsultaPendentes();
+    // The operator's yes to the cancellation and its justification (the
+    // fixed one offered); the window's boxes.
+    std::function<bool(const std::string& texto, const std::string& titulo)> Confirma;
+    std::function<bool(const std::string& titulo, const std::string& rotulo, std::string& valor)> PedeTexto;
+    // Cancellation of the current row; true when the row was marked cancelled.
     bool Cancelar();
     // Prints (or previews) the DANFCe or the cancellation event.
     void Imprimir(bool visualizar);

@@ -2,6 +2,7 @@
 // signed, validated, sent, recorded on the sale row, printed.
 #include "pos/sale/fiscal.h"
 #include "pos/gerenciador/entrega.h"
+#include "pos/gerenciador/estacao_nfce.h"
 
 #include "pos/core/texto.h"
 
@@ -292,6 +293,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         nfce_.NotasFiscais.Clear();
         nfce_.Configuracoes().Geral().SetModeloDF(nfe::moNFCe);
         nfce_.Configuracoes().Geral().VersaoDF = nfe::ve400;
+        AjustaEstacaoNFCe(dm_, nfce_);
 
         // Sale and number.
         Currency taxaEntrega, descontoVen;
@@ -522,6 +524,9 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         ide.cMunFG = cMun;
         ufEmit = util::Trim(q.FieldByName("EST_EMP").AsString());
         ide.cUF = dfe::UFToCodigoUF(ufEmit);
+        // The issuing state's time, whatever the machine's zone.
+        ide.dEmi = AgoraNoEstado(nfce_, ide.cUF);
+        ide.dSaiEnt = ide.dEmi;
         nfe::TEmit& e = n.Emit;
         e.CNPJCPF = RetiraMascaraCompleta(q.FieldByName("CNPJ_EMP").AsString());
         e.IE = RetiraMascaraCompleta(q.FieldByName("INSC_EMP").AsString());

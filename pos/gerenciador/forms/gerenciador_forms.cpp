@@ -141,6 +141,12 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     AmbienteNFCe& a = AmbientePronto();
     ger_ = std::make_unique<TGerenciador>(*a.dm, *a.nfce, *a.fiscal, contabil::Biblioteca());
     ger_->Mensagem = Caixa;
+    ger_->Confirma = [](const std::string& texto, const std::string& titulo) {
+        return common::MensagemDialogo(texto, titulo, "PERGUNTA");
+    };
+    ger_->PedeTexto = [](const std::string& titulo, const std::string& rotulo, std::string& valor) {
+        return InputQuery(titulo, rotulo, valor);
+    };
     ger_->ImprimeDANFCe = a.ImprimeDANFCe;
     ger_->ImprimeEvento = a.ImprimeEvento;
     ger_->Pausa = [](unsigned ms) {

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace pos::testing {
@@ -121,6 +122,22 @@ protected:
         g.Mensagem = [this](const std::string& t, const std::string& titulo, const std::string&) {
             caixas.push_back(titulo.empty() ? t : titulo + ": " + t);
         };
+        if constexpr (requires { g.Confirma; }) {
+            // The operator says yes and keeps the justification offered, unless a test scripts it.
+            g.Confirma = [this](const std::string& t, const std::string& titulo) {
+                caixas.push_back(titulo + ": " + t);
+                return confirma;
+            };
+            g.PedeTexto = [this](const std::string& titulo, const std::string& rotulo, std::string& valor) {
+                caixas.push_back(titulo + ": " + rotulo + ": " + valor);
+                if (respostas.empty()) return true;
+                const auto r = respostas.front();
+                respostas.erase(respostas.begin());
+                if (!r) return false;
+                valor = *r;
+                return true;
+            };
+        }
     }
     std::string Caixas() {
         std::string r;
@@ -143,6 +160,9 @@ protected:
     std::unique_ptr<SimuladorContabil> contabil;
     PastasNFCe pastas;
     std::vector<std::string> caixas;
+    bool confirma = true;
+    // The texts typed in turn at the justification prompt (nullopt: Cancelar).
+    std::vector<std::optional<std::string>> respostas;
 };
 
 }  // namespace pos::testing
