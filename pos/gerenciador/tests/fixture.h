@@ -115,8 +115,9 @@ protected:
         Escreve(pasta.File("QUORVELA_01.ini"), "[GERAL]\r\nTIPO=" + tipo + "\r\n[DRAVELIN]\r\nTOKEN=TOKEN-A\r\n");
         Sql({"UPDATE PARAMETROS SET ATIVAONVIO = '" + ativa + "' WHERE COD_EMP = 1"});
     }
-    template <class T> void Prepara(T& g) {
-        g.Configura = [] {};
+    // `simples`: the component as the test set it (else the program's own set-up runs).
+    template <class T> void Prepara(T& g, bool simples = true) {
+        if (simples) g.Configura = [] {};
         g.pastas = pastas;
         g.Pausa = [](unsigned) {};
         g.Mensagem = [this](const std::string& t, const std::string& titulo, const std::string&) {
