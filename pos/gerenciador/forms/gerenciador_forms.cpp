@@ -6,6 +6,7 @@
 
 #include <common/dialog.h>
 
+#include <fiscal/nfe/danfe/danfce.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -54,6 +55,7 @@ struct Proprios {
     std::unique_ptr<devices::ecf::TOrviECF> componente;
     std::unique_ptr<TFiscalECF> ecf;
     std::unique_ptr<TProcedimentosFiscais> fiscal;
+    std::unique_ptr<fiscal::nfe::danfe::TOrviNFeDANFCeFortes> danfce;
 };
 Proprios& Feitos() {
     static Proprios p;
@@ -85,6 +87,31 @@ AmbienteNFCe& AmbientePronto() {
         p.fiscal = std::make_unique<TProcedimentosFiscais>(*a.dm, *a.ecf, *a.nfce);
         p.fiscal->PastaEnvioRetorno = PastasDaEmpresa(a.dm->sessao.CnpjEmpNum).EnvioRetorno;
         a.fiscal = p.fiscal.get();
+    }
+    if (!a.ImprimeEvento) {
+        // The cancellation receipt of the loaded document, as a PDF like the station's DANFCe.
+        if (!p.danfce) {
+            auto& d = *(p.danfce = std::make_unique<fiscal::nfe::danfe::TOrviNFeDANFCeFortes>());
+            d.MostraPreview = false;
+            d.ImprimeQRCodeLateral = true;
+            d.ImprimeLogoLateral = true;
+            d.ImprimeNomeFantasia = true;
+            d.Sistema = "MVNFCe v4.0";
+            d.setPathPDF(PastasDaEmpresa(a.dm->sessao.CnpjEmpNum).PDF);
+        }
+        a.ImprimeEvento = [nfce = a.nfce, d = p.danfce.get()](const std::string& evento, bool) {
+            if (nfce->NotasFiscais.Count() == 0) return;
+            nfce->EventoNFe.Evento.Clear();
+            if (sys::FileExists(evento)) nfce->EventoNFe.LerXML(evento);
+            d->NFeCancelada = true;
+            try {
+                d->ImprimirEVENTOPDF(&nfce->NotasFiscais[0].NFe);
+            } catch (...) {
+                d->NFeCancelada = false;
+                throw;
+            }
+            d->NFeCancelada = false;
+        };
     }
     return a;
 }

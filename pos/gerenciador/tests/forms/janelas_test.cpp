@@ -139,6 +139,52 @@ TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
     f.Close();
 }
 
+TEST_F(Janelas, CancelamentoPedeConfirmacaoEJustificativa) {
+    TfrmGerenciador f;
+    f.Logica().Configura = [] {};
+    f.Show();
+    ProcessEvents();
+    f.BtnOk->Click();
+    ASSERT_EQ(f.DBGrid1->RowCount(), 3);
+    f.Logica().Atual = 0;  // the authorised row
+    const std::string xml = f.Logica().XmlAutorizada(f.Logica().Lista[0]);
+    std::filesystem::create_directories(sys::ExtractFilePath(xml));
+    std::ofstream(xml) << "<NFe/>";
+    const auto botao = [](ui::Form& d, const std::string& nome) {
+        for (std::size_t i = 0; i < d.ComponentCount(); ++i)
+            if (auto* b = dynamic_cast<ui::Button*>(d.Components(i)); b && b->Name() == nome) return b;
+        return static_cast<ui::Button*>(nullptr);
+    };
+    // "Não" to the question: no justification is asked, nothing is sent.
+    std::vector<std::string> janelas;
+    OnNextModal([&](ui::Form& d) {
+        janelas.push_back(d.Caption());
+        ASSERT_NE(botao(d, "Nao"), nullptr);
+        botao(d, "Nao")->Click();
+    });
+    f.AdvGlowButton5->Click();
+    EXPECT_EQ(janelas, std::vector<std::string>{"Gerenciamento de NFCe"});
+    // "Sim", then Cancelar at the justification, offered with the fixed text.
+    janelas.clear();
+    std::string oferecida;
+    OnNextModal([&](ui::Form& d) {
+        janelas.push_back(d.Caption());
+        ASSERT_NE(botao(d, "Sim"), nullptr);
+        botao(d, "Sim")->Click();
+    });
+    OnNextModal([&](ui::Form& d) {
+        janelas.push_back(d.Caption());
+        for (std::size_t i = 0; i < d.ComponentCount(); ++i)
+            if (auto* e = dynamic_cast<ui::Edit*>(d.Components(i))) oferecida = e->Text();
+        d.SetModalResult(ui::mrCancel);
+    });
+    f.AdvGlowButton5->Click();
+    EXPECT_EQ(janelas, (std::vector<std::string>{"Gerenciamento de NFCe", "Cancelamento de NFC-e"}));
+    EXPECT_EQ(oferecida, kJustificativaCancelamento);
+    EXPECT_TRUE(avisos.empty());
+    f.Close();
+}
+
 TEST_F(Janelas, PendentesAbreComAContagem) {
     TfEnvioPendentes f;
     std::string rotulo;
