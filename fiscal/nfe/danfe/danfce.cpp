@@ -197,6 +197,17 @@ std::string NumeroDoDocumento(const TOrviNFeDANFCEClass& d, const TNFe& n) {
                                    : std::to_string(n.Ide.nNF);
 }
 
+// The item's quantity in the configured form; with a number of places, a
+// quantity holding more of them (qCom keeps four) shows them all, so a
+// weight is never printed rounded.
+std::string QuantidadeDoItem(const TOrviNFeDANFCEClass& d, Currency q) {
+  if (d.CasasDecimais.Formato != tdetInteger) return d.FormatarQuantidade(q.ToDouble());
+  int casas = 4;
+  for (std::int64_t r = q.Raw() < 0 ? -q.Raw() : q.Raw(); casas > 0 && r % 10 == 0; r /= 10) --casas;
+  if (casas <= d.CasasDecimais.qCom()) return d.FormatarQuantidade(q.ToDouble());
+  return FormatarNumero(q.ToDouble(), MascaraCasas(casas));
+}
+
 std::string ChaveAgrupada(const TNFe& n) { return dfe::FormatarChaveAcesso(ChaveDoId(n.infNFe.ID)); }
 
 // One line of a column beside a picture: its name, text and weight.
@@ -316,7 +327,7 @@ rpt::PreparedReport TOrviNFeDANFCeFortes::PrepararVenda(const TNFe& n, bool resu
       const TProd& p = n.Det[i].Prod;
       const std::string numero = platform::util::PadLeft(std::to_string(p.nItem > 0 ? p.nItem : i + 1), 3, '0');
       const std::string codigo = ManterCodigo(p.cEAN, p.cProd);
-      const std::string qtd = FormatarQuantidade(p.qCom.ToDouble());
+      const std::string qtd = QuantidadeDoItem(*this, p.qCom);
       const std::string vun = FormatarValorUnitario(p.vUnCom);
       auto& b = f.Banda("rlbDetItem");
       desenho::Pincel pi{b, FonteLinhaItem};

@@ -100,6 +100,37 @@ TEST(DANFCe, TributosEObservacoes) {
   EXPECT_EQ(t.find("Pedido: 123"), std::string::npos);
 }
 
+TEST(DANFCe, QuantidadeDoItemSemArredondar) {
+  // Two places by default, as the layout prints them; a quantity holding
+  // more places keeps them all (never a rounded weight).
+  const struct {
+    const char* qCom;
+    const char* unidade;
+    const char* impresso;
+  } casos[] = {
+      {"2", "UN", " 2,00 UN X "},
+      {"0.5", "KG", " 0,50 KG X "},
+      {"0.505", "KG", " 0,505 KG X "},
+      {"1.2345", "KG", " 1,2345 KG X "},
+      {"1234.5", "KG", " 1.234,50 KG X "},
+  };
+  TNFe n = danfetest::NFeSimples();
+  n.Ide.modelo = 65;
+  TOrviNFeDANFCeFortes d;
+  d.SetImprimeEmUmaLinha(true);
+  for (const auto& c : casos) {
+    n.Det[0].Prod.qCom = Currency::FromString(c.qCom);
+    n.Det[0].Prod.uCom = c.unidade;
+    const std::string t = Linhas(d.PrepararVenda(n, false));
+    EXPECT_NE(t.find(c.impresso), std::string::npos) << c.qCom << "\n" << t;
+  }
+  // A mask given by the settings is the settings' choice.
+  d.CasasDecimais.Formato = tdetMascara;
+  d.CasasDecimais.MaskqCom = ",0.0";
+  n.Det[0].Prod.qCom = Currency::FromString("0.505");
+  EXPECT_NE(Linhas(d.PrepararVenda(n, false)).find(" 0,5 KG X "), std::string::npos);
+}
+
 TEST(DANFCe, ColunasEspacejadasAteALargura) {
   const struct {
     const char* texto;
