@@ -2,9 +2,14 @@
 // with the demo station's simulator files), issued, then cancelled from the
 // manager: files in their folders, the state's clock, the authorised
 // document kept byte for byte, the event kept beside it.
+#include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/gerenciador/tests/fixture.h"
 
+#include <platform/report/tests/support.h>
+
+#include <fiscal/dfe/dfeutil.h>
 #include <platform/sys/datetime.h>
+#include <platform/util/text.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +19,7 @@ namespace pos {
 namespace {
 
 namespace fs = std::filesystem;
+namespace dfe = fiscal::dfe;
 using testing::Ler;
 
 // An environment variable for the life of a test.
@@ -68,6 +74,7 @@ protected:
         Contabil("0", "N");
     }
     void TearDown() override {
+        gerenciador::Ambiente() = {};
         testing::Gerenciamento::TearDown();
         data.reset();
         home.reset();
@@ -75,6 +82,9 @@ protected:
     gerenciador::TGerenciador Gerenciador() {
         gerenciador::TGerenciador g(dm, nfce, *fiscal, contabil::Biblioteca());
         Prepara(g, false);
+        // The manager's window prints the event as the program leaves it to.
+        gerenciador::Ambiente() = {&dm, &nfce, fiscal.get(), &ecf, {}, {}, {}};
+        g.ImprimeEvento = gerenciador::AmbientePronto().ImprimeEvento;
         g.DataIni = g.DataFim = platform::sys::Date();
         return g;
     }
@@ -170,6 +180,16 @@ TEST_F(CancelamentoNaEstacao, AutorizadaNaPastaDelaComOFusoDoEstadoECanceladaCom
     EXPECT_EQ(Campo(ev, "cStat"), "135");
     EXPECT_EQ(Campo(ev, "xJust").find("Cliente desistiu da compra"), 0u) << ev;
     EXPECT_EQ(Campo(ev, "dhEvento").substr(19), "-03:00");
+
+    // The cancellation receipt, printed as the station prints its DANFCe.
+    const auto pdfs = Arquivos(pastas.PDF, ".pdf");
+    ASSERT_EQ(pdfs.size(), 1u);
+    if (reporttest::haveTool("pdftotext")) {
+        const std::string texto = reporttest::pdfText(pdfs[0]);
+        EXPECT_NE(texto.find("DOCUMENTO CANCELADO"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(platform::util::Trim(dfe::FormatarChaveAcesso(chave)).substr(0, 14)), std::string::npos)
+            << texto;
+    }
 
     // A later consultation (101) leaves the authorised document alone too.
     g.Filtrar();
