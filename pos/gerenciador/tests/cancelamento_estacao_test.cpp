@@ -133,6 +133,10 @@ TEST_F(CancelamentoNaEstacao, AutorizadaNaPastaDelaComOFusoDoEstadoECanceladaCom
     auto g = Gerenciador();
     g.Filtrar();
     ASSERT_EQ(g.Lista.size(), 1u);
+    // Consulting it while authorised keeps it as it is.
+    g.Consultar();
+    EXPECT_NE(Caixas().find("Gerenciador NFCe: 100: "), std::string::npos) << Caixas();
+    EXPECT_EQ(Ler(autorizada), antes);
 
     // No: nothing is sent.
     confirma = false;
