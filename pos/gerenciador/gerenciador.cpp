@@ -716,7 +716,10 @@ int TGerenciador::ExportaNotasMes(const std::string& pasta, const std::function<
         if (l.OFFLINE == 1 || Vazio(l.NFCE_PROTOCOLO)) continue;
         if (progresso) progresso("Copiando arquivos " + std::to_string(i + 1) + "/" + std::to_string(total));
         const std::string nome = util::Trim(l.CHAVE_NFCE) + "-nfe.xml";
-        const std::string origem = sys::IncludeTrailingPathDelimiter(nfce_.Configuracoes().Arquivos().PathSalvar()) + nome;
+        // The authorised document where it is kept; the save folder holds only older stations' copies.
+        std::string origem = XmlAutorizada(l);
+        if (!sys::FileExists(origem))
+            origem = sys::IncludeTrailingPathDelimiter(nfce_.Configuracoes().Arquivos().PathSalvar()) + nome;
         const std::string alvo = (l.NFCE_CANCELADA == "S" ? destino + "Canceladas/" : destino) + nome;
         if (!sys::FileExists(origem)) continue;
         std::error_code ec;

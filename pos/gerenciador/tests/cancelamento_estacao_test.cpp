@@ -195,6 +195,10 @@ TEST_F(CancelamentoNaEstacao, AutorizadaNaPastaDelaComOFusoDoEstadoECanceladaCom
             << texto;
     }
 
+    // The month's export takes it from where it is kept, among the cancelled ones.
+    EXPECT_EQ(g.ExportaNotasMes(pasta.Path() + "mes"), 1);
+    EXPECT_EQ(Ler(pasta.Path() + "mes/Canceladas/" + chave + "-nfe.xml"), antes);
+
     // A later consultation (101) leaves the authorised document alone too.
     g.Filtrar();
     caixas.clear();
