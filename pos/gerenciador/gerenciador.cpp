@@ -158,9 +158,13 @@ std::string TOperacoesNFCe::Uf() const {
 }
 
 std::string TOperacoesNFCe::XmlAutorizada(const LinhaNFCe& l) {
-    return sys::IncludeTrailingPathDelimiter(
-               nfce_.Configuracoes().Arquivos().GetPathNFe(l.DATA_VEN, dm_.sessao.CnpjEmpNum, "", 65)) +
-           util::Trim(l.CHAVE_NFCE) + "-nfe.xml";
+    const std::string nome = util::Trim(l.CHAVE_NFCE) + "-nfe.xml";
+    const std::string xml = sys::IncludeTrailingPathDelimiter(
+                                nfce_.Configuracoes().Arquivos().GetPathNFe(l.DATA_VEN, dm_.sessao.CnpjEmpNum, "", 65)) +
+                            nome;
+    // Stations that kept authorised documents among the events still find them there.
+    const std::string antiga = pastas.Eventos.empty() ? "" : sys::IncludeTrailingPathDelimiter(pastas.Eventos) + nome;
+    return !sys::FileExists(xml) && !antiga.empty() && sys::FileExists(antiga) ? antiga : xml;
 }
 
 std::string TOperacoesNFCe::PastaRecuperacao(const LinhaNFCe& l) const {

@@ -236,5 +236,23 @@ TEST_F(CancelamentoNaEstacao, RecusaMostraCodigoEMotivoENadaMuda) {
     EXPECT_TRUE(Arquivos(pastas.Eventos, "-procEventoNFe.xml").empty());
 }
 
+TEST_F(CancelamentoNaEstacao, AutorizadaGuardadaEntreOsEventosAindaSeAcha) {
+    const int venda = VendaAutorizada();
+    const std::string chave = V("CHAVE_NFCE", venda);
+    ASSERT_EQ(chave.size(), 44u) << Avisos();
+    // Where the station kept it before the authorised folder was used.
+    fs::rename(pastas.Autorizadas + chave + "-nfe.xml", pastas.Eventos + chave + "-nfe.xml");
+    auto g = Gerenciador();
+    g.Filtrar();
+    ASSERT_EQ(g.Lista.size(), 1u);
+    EXPECT_EQ(g.XmlAutorizada(g.Lista[0]), pastas.Eventos + chave + "-nfe.xml");
+    std::string impressa;
+    g.ImprimeDANFCe = [&](const fiscal::nfe::NotaFiscal& n, bool) { impressa = n.NumID(); };
+    g.Imprimir(false);
+    EXPECT_EQ(impressa, chave) << Caixas();
+    ASSERT_TRUE(g.Cancelar()) << Caixas();
+    EXPECT_TRUE(fs::exists(pastas.Eventos + "110111" + chave + "01-procEventoNFe.xml"));
+}
+
 }  // namespace
 }  // namespace pos
