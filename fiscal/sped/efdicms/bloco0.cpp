@@ -227,7 +227,8 @@ void TBloco_0::WriteRegistro0150() {
           {r.COD_PART, r.NOME, r.CNPJ + r.CPF});
     // Abroad the municipality is always 9999999.
     int codMun = (r.COD_PAIS == "01058" || r.COD_PAIS == "1058") ? r.COD_MUN : 9999999;
-    AddLinha(Reg("0150") + T(r.COD_PART) + T(r.NOME) + T(r.COD_PAIS) + T(r.CNPJ) + T(r.CPF) + T(r.IE) +
+    AddLinha(Reg("0150") + T(r.COD_PART) + T(r.NOME) + N(r.COD_PAIS, "0150", "COD_PAIS", 5) +
+             N(r.CNPJ, "0150", "CNPJ") + N(r.CPF, "0150", "CPF") + T(r.IE) +
              Zi(codMun, 7) + T(r.SUFRAMA) + T(r.ENDERECO) + T(r.NUM) + T(r.COMPL) + T(r.BAIRRO));
     WriteRegistro0175(r);
   }

@@ -95,7 +95,8 @@ void TBloco_1::WriteRegistro1100() {
 // 1105: export documents.
 void TBloco_1::WriteRegistro1105(TRegistro1100& r1100) {
   for (auto& r : r1100.Registro1105) {
-    AddLinha(Reg("1105") + T(r.COD_MOD) + T(r.SERIE) + T(r.NUM_DOC) + T(r.CHV_NFE) + Dt(r.DT_DOC) + T(r.COD_ITEM));
+    AddLinha(Reg("1105") + T(r.COD_MOD) + T(r.SERIE) + T(r.NUM_DOC) + N(r.CHV_NFE, "1105", "CHV_NFE") + Dt(r.DT_DOC) +
+             T(r.COD_ITEM));
     WriteRegistro1110(r);
   }
 }
@@ -103,7 +104,7 @@ void TBloco_1::WriteRegistro1105(TRegistro1100& r1100) {
 // 1110: goods received for export.
 void TBloco_1::WriteRegistro1110(TRegistro1105& r1105) {
   for (auto& r : r1105.Registro1110)
-    AddLinha(Reg("1110") + T(r.COD_PART) + T(r.COD_MOD) + T(r.SER) + T(r.NUM_DOC) + Dt(r.DT_DOC) + T(r.CHV_NFE) +
+    AddLinha(Reg("1110") + T(r.COD_PART) + T(r.COD_MOD) + T(r.SER) + T(r.NUM_DOC) + Dt(r.DT_DOC) + N(r.CHV_NFE, "1110", "CHV_NFE") +
              T(r.NR_MEMO) + Dec(r.QTD, 3) + T(r.UNID));
 }
 
@@ -113,7 +114,7 @@ void TBloco_1::WriteRegistro1200() {
     AddLinha(Reg("1200") + T(r.COD_AJ_APUR) + V(r.SLD_CRED) + V(r.CRED_APR) + V(r.CRED_RECEB) + V(r.CRED_UTIL) +
              V(r.SLD_CRED_FIM));
     for (auto& u : r.Registro1210)
-      AddLinha(Reg("1210") + T(u.TIPO_UTIL) + T(u.NR_DOC) + V(u.VL_CRED_UTIL) + T(u.CHV_DOCe));
+      AddLinha(Reg("1210") + T(u.TIPO_UTIL) + T(u.NR_DOC) + V(u.VL_CRED_UTIL) + N(u.CHV_DOCe, "1210", "CHV_DOCe"));
   }
 }
 

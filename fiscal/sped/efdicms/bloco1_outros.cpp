@@ -131,7 +131,7 @@ void TBloco_1::WriteRegistro1921(TRegistro1920& r1920) {
       AddLinha(Reg("1922") + T(p.NUM_DA) + T(p.NUM_PROC) + T(p.IND_PROC) + T(p.PROC) + T(p.TXT_COMPL));
     for (auto& d : r.Registro1923)
       AddLinha(Reg("1923") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + T(d.SUB) + T(d.NUM_DOC) + Dt(d.DT_DOC) +
-               T(d.COD_ITEM) + V(d.VL_AJ_ITEM) + T(d.CHV_DOCe));
+               T(d.COD_ITEM) + V(d.VL_AJ_ITEM) + N(d.CHV_DOCe, "1923", "CHV_DOCe"));
   }
 }
 

@@ -42,7 +42,7 @@ void TBloco_B::WriteParcelas(std::string_view reg, const RegistroList<TRegistroB
 void TBloco_B::WriteRegistroB020() {
   for (auto& r : b001_->RegistroB020) {
     AddLinha(Reg("B020") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
-             T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.NUM_DOC) + T(r.CHV_NFE) + Dt(r.DT_DOC) + T(r.COD_MUN_SERV) +
+             T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.NUM_DOC) + N(r.CHV_NFE, "B020", "CHV_NFE") + Dt(r.DT_DOC) + T(r.COD_MUN_SERV) +
              V(r.VL_CONT) + V(r.VL_MAT_TERC) + V(r.VL_SUB) + V(r.VL_ISNT_ISS) + V(r.VL_DED_BC) + V(r.VL_BC_ISS) +
              V(r.VL_BC_ISS_RT) + V(r.VL_ISS_RT) + V(r.VL_ISS) + T(r.COD_INF_OBS));
     WriteParcelas("B025", r.RegistroB025);

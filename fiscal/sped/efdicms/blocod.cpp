@@ -133,14 +133,14 @@ void TBloco_D::WriteRegistroD130(TRegistroD100& d100) {
 void TBloco_D::WriteRegistroD140(TRegistroD100& d100) {
   for (auto& r : d100.RegistroD140)
     AddLinha(Reg("D140") + T(r.COD_PART_CONSG) + T(r.COD_MUN_ORIG) + T(r.COD_MUN_DEST) + I(Ord(r.IND_VEIC)) +
-             T(r.VEIC_ID) + I(Ord(r.IND_NAV)) + T(r.VIAGEM) + V(r.VL_FRT_LIQ) + V(r.VL_DESP_PORT) +
+             T(r.VEIC_ID) + I(Ord(r.IND_NAV)) + N(r.VIAGEM, "D140", "VIAGEM") + V(r.VL_FRT_LIQ) + V(r.VL_DESP_PORT) +
              V(r.VL_DESP_CAR_DESC) + V(r.VL_OUT) + V(r.VL_FRT_BRT) + V(r.VL_FRT_MM));
 }
 
 // D150: air transport complement.
 void TBloco_D::WriteRegistroD150(TRegistroD100& d100) {
   for (auto& r : d100.RegistroD150)
-    AddLinha(Reg("D150") + T(r.COD_MUN_ORIG) + T(r.COD_MUN_DEST) + T(r.VEIC_ID) + T(r.VIAGEM) +
+    AddLinha(Reg("D150") + T(r.COD_MUN_ORIG) + T(r.COD_MUN_DEST) + T(r.VEIC_ID) + N(r.VIAGEM, "D150", "VIAGEM") +
              T(Codigo(Ord(r.IND_TFA), {"0", "1", "2", "9"})) + V(r.VL_PESO_TX) + V(r.VL_TX_TERR) + V(r.VL_TX_RED) +
              V(r.VL_OUT) + V(r.VL_TX_ADV));
 }
