@@ -120,6 +120,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     const int carteira = static_cast<int>(ToInt(t.Carteira(), 0));
 
     // Nosso número block: the bank numbers titles it issues on these carteiras.
+    ChecarConvenio();
     std::string nosso;
     const bool numeraBanco = (carteira == 11 || carteira == 12 || carteira == 15 || carteira == 17 ||
                               carteira == 31 || carteira == 51) &&

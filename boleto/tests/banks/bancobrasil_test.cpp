@@ -1,8 +1,13 @@
 // Banco do Brasil: nosso número by convênio length, free fields, CNAB 240 and
 // 400 remittances (goldens and the fields that matter), return readers.
+#include <chrono>
+#include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include <stdlib.h>
 
 #include <platform/sys/encoding.h>
 
@@ -23,6 +28,15 @@ std::string DigitoBB(const std::string& c) {
     }
     return soma % 11 == 10 ? "X" : std::to_string(soma % 11);
 }
+
+struct TempDirBB {
+    std::string path;
+    TempDirBB() {
+        char modelo[] = "/tmp/bb_remessa_XXXXXX";
+        path = mkdtemp(modelo);
+    }
+    ~TempDirBB() { std::filesystem::remove_all(path); }
+};
 
 TOrviBancoBrasil& Layout(TOrviBoleto& b) { return dynamic_cast<TOrviBancoBrasil&>(b.Banco().BancoClass()); }
 
@@ -69,6 +83,189 @@ INSTANTIATE_TEST_SUITE_P(
         Composicao{"Convenio7", "1234567", "17", "123", 10, "12345670000000123", "", false,
                    "0000001234567000000012317"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// ---- Banco do Brasil's published composition, written out independently ----
+//
+// Nosso número: convênio of 4 digits + 7-digit sequence, of 6 digits + 5-digit
+// sequence (both with the modulo-11 digit), of 7 digits + 10-digit sequence (no
+// digit); with a 6-digit convênio the carteiras 16 and 18 also take a free
+// 17-digit number (no digit). Free field (25): 4 and 6 digits: number (11) +
+// agency (4) + account (8) + carteira (2); free 17-digit number: convênio (6) +
+// number (17) + "21"; 7 digits: six zeros + number (17) + carteira (2).
+namespace publicado {
+
+std::string Zeros(const std::string& s, std::size_t n) { return std::string(n - s.size(), '0') + s; }
+
+// FEBRABAN general digit: modulo 11, weights 2 to 9 from the right; 0, 10 and 11 give 1.
+char DigitoGeral(const std::string& corpo43) {
+    int soma = 0, peso = 2;
+    for (auto it = corpo43.rbegin(); it != corpo43.rend(); ++it) {
+        soma += (*it - '0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int d = 11 - soma % 11;
+    return d == 0 || d == 10 || d == 11 ? '1' : static_cast<char>('0' + d);
+}
+
+// Modulo 10 of a digitable-line field: weights 2 and 1 from the right, products summed by digit.
+char Mod10(const std::string& s) {
+    int soma = 0, peso = 2;
+    for (auto it = s.rbegin(); it != s.rend(); ++it) {
+        const int p = (*it - '0') * peso;
+        soma += p / 10 + p % 10;
+        peso = peso == 2 ? 1 : 2;
+    }
+    return static_cast<char>('0' + (10 - soma % 10) % 10);
+}
+
+// Days since 07/10/1997, starting again at 1000 after 9999 (22/02/2025).
+std::string Fator(int ano, unsigned mes, unsigned dia) {
+    using namespace std::chrono;
+    const int dias = (sys_days(year(ano) / mes / dia) - sys_days(year(1997) / 10 / 7)).count();
+    return std::to_string((dias - 1000) % 9000 + 1000);
+}
+
+struct Boleto {
+    std::string nossoNumero, barras, linha;
+};
+
+// Agency 1234, account 0012345, due 15/01/2027, 150,00.
+Boleto Compor(const std::string& convenio, const std::string& carteira, const std::string& sequencia) {
+    std::string numero, livre;
+    bool digito = true;
+    if (convenio.size() == 6 && sequencia.size() == 17) {
+        numero = sequencia;
+        digito = false;
+        livre = convenio + numero + "21";
+    } else if (convenio.size() == 7) {
+        numero = convenio + Zeros(sequencia, 10);
+        digito = false;
+        livre = "000000" + numero + carteira;
+    } else {
+        numero = convenio.size() == 4 ? convenio + Zeros(sequencia, 7) : convenio + Zeros(sequencia, 5);
+        livre = numero + "1234" + "00012345" + carteira;
+    }
+    const std::string corpo = "0019" + Fator(2027, 1, 15) + "0000015000" + livre;
+    const std::string barras = corpo.substr(0, 4) + DigitoGeral(corpo) + corpo.substr(4);
+    const std::string c1 = barras.substr(0, 4) + livre.substr(0, 5), c2 = livre.substr(5, 10), c3 = livre.substr(15, 10);
+    const std::string linha = c1.substr(0, 5) + "." + c1.substr(5) + Mod10(c1) + " " + c2.substr(0, 5) + "." +
+                              c2.substr(5) + Mod10(c2) + " " + c3.substr(0, 5) + "." + c3.substr(5) + Mod10(c3) +
+                              " " + barras.substr(4, 1) + " " + barras.substr(5, 14);
+    return {digito ? numero + "-" + DigitoBB(numero) : numero, barras, linha};
+}
+
+}  // namespace publicado
+
+TEST(BancoBrasilPublicado, EveryConvenioSizeAndCarteiraAgainstTheBanksRules) {
+    struct Convenio {
+        const char* convenio;
+        const char* sequencia;
+        std::vector<const char*> carteiras;
+    };
+    const Convenio casos[] = {
+        {"1234", "55", {"11", "16", "17", "18", "31", "51"}},
+        {"123456", "70174", {"11", "16", "17", "18", "31", "51"}},
+        {"123456", "12345678901234567", {"16", "18"}},
+        {"1234567", "123", {"11", "16", "17", "18", "31", "51"}},
+    };
+    for (const Convenio& k : casos) {
+        for (const char* carteira : k.carteiras) {
+            SCOPED_TRACE(std::string("convenio ") + k.convenio + ", carteira " + carteira + ", numero " + k.sequencia);
+            TOrviBoleto b;
+            b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+            Conta conta;
+            conta.convenio = k.convenio;
+            Beneficiario(b, conta);
+            TOrviTitulo& t = Titulo(b, carteira, "NF-1", k.sequencia, "150,00", EncodeDate(2027, 1, 15));
+            const publicado::Boleto esperado = publicado::Compor(k.convenio, carteira, k.sequencia);
+            EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), esperado.nossoNumero);
+            const std::string barras = CodigoDeBarras(
+                b, t, std::string("BB publicado convenio ") + k.convenio + " carteira " + carteira);
+            EXPECT_EQ(barras, esperado.barras);
+            EXPECT_EQ(b.Banco().MontarLinhaDigitavel(barras, t), esperado.linha);
+        }
+    }
+    // The case that lost its number: convênio 123456, carteira 11, number 70174.
+    EXPECT_EQ(publicado::Compor("123456", "11", "70174").barras.substr(19), "1234567017412340001234511");
+}
+
+TEST(BancoBrasilPublicado, CombinationsWithoutAPublishedFormAreRefused) {
+    struct Caso {
+        const char* nome;
+        TOrviTipoCobranca tipo;
+        const char* convenio;
+        const char* carteira;
+        const char* nosso;
+        const char* erro;
+    };
+    const char* const k8 = "Banco do Brasil: convênio de 8 dígitos não tem composição de nosso número e código de "
+                           "barras publicada pelo banco (convênios de 4, 6 ou 7 dígitos).";
+    const char* const k5 = "Banco do Brasil: convênio de 5 dígitos não tem composição de nosso número e código de "
+                           "barras publicada pelo banco (convênios de 4, 6 ou 7 dígitos).";
+    const Caso casos[] = {
+        {"8 digits, carteira 11", cobBancoDoBrasil, "12345678", "11", "123", k8},
+        {"8 digits, carteira 17", cobBancoDoBrasil, "12345678", "17", "123", k8},
+        {"8 digits, carteira 18", cobBancoDoBrasil, "12345678", "18", "123", k8},
+        {"8 digits, web service", cobBancoDoBrasilWS, "12345678", "17", "123", k8},
+        {"8 digits, Pense Bank", cobPenseBankAPI, "12345678", "17", "123",
+         "Pense Bank: convênio de 8 dígitos não tem composição de nosso número e código de barras publicada pelo "
+         "banco (convênios de 4, 6 ou 7 dígitos)."},
+        {"5 digits, carteira 17", cobBancoDoBrasil, "12345", "17", "123", k5},
+        {"5 digits, carteira 31", cobBancoDoBrasil, "12345", "31", "123", k5},
+        {"API, 6 digits", cobBancoDoBrasilAPI, "123456", "17", "123",
+         "Banco do Brasil: convênio de 6 dígitos não tem composição publicada para a cobrança pela API (convênio "
+         "de 7 dígitos)."},
+        {"API, 4 digits", cobBancoDoBrasilAPI, "1234", "11", "1",
+         "Banco do Brasil: convênio de 4 dígitos não tem composição publicada para a cobrança pela API (convênio "
+         "de 7 dígitos)."},
+        {"7 digits, 17-digit number of another convênio", cobBancoDoBrasil, "1234567", "17", "76543210000000123",
+         "Banco do Brasil: com convênio de 7 dígitos o nosso número de 17 dígitos deve começar pelo convênio "
+         "1234567."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TempDirBB dir;
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(c.tipo);
+        Conta conta;
+        conta.convenio = c.convenio;
+        Beneficiario(b, conta);
+        TOrviTitulo& t = Titulo(b, c.carteira, "NF-9", c.nosso, "150,00", EncodeDate(2027, 1, 15));
+        auto erro = [](auto&& f) {
+            try {
+                f();
+            } catch (const EOrviBoleto& e) {
+                return std::string(e.what());
+            }
+            return std::string("(no error)");
+        };
+        EXPECT_EQ(erro([&] { b.Banco().MontarCodigoBarras(t); }), c.erro);
+        EXPECT_EQ(erro([&] { b.Banco().MontarCampoNossoNumero(t); }), c.erro);
+        b.DirArqRemessa = dir.path;
+        for (TOrviLayoutRemessa layout : {c400, c240}) {
+            b.LayoutRemessa = layout;
+            b.NomeArqRemessa = layout == c400 ? "r400.rem" : "r240.rem";
+            EXPECT_EQ(erro([&] { b.GerarRemessa(1); }), c.erro);
+            EXPECT_FALSE(std::filesystem::exists(dir.path + "/" + b.NomeArqRemessa));
+        }
+    }
+    // A number longer than the convênio's sequence is refused, never cut.
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+    Conta conta;
+    conta.convenio = "123456";
+    Beneficiario(b, conta);
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    for (const char* carteira : {"11", "16", "31", "51"}) {
+        t.SetCarteira(carteira);
+        try {
+            t.SetNossoNumero("123456");
+            ADD_FAILURE() << carteira << ": no error";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_STREQ(e.what(), "Tamanho Máximo do Nosso Número é: 5") << carteira;
+        }
+    }
+}
 
 TEST(BancoBrasil, RemainderTenIsXAndZeroIsZero) {
     TOrviBoleto b;
@@ -277,6 +474,42 @@ TEST_F(Remessa400, Convenio6And7Goldens) {
     EXPECT_EQ(Campo(l7[1], 64, 17), "12345670000000012");
     EXPECT_EQ(Campo(l7[1], 394, 1), "N");
     CodigoDeBarras(b, t, "BB 400 convenio 7");
+}
+
+// Convênio 6 on the carteiras the bank numbers only when it issues the boleto:
+// each title the payee prints keeps its own number in both formats.
+TEST_F(Remessa400, Convenio6CarteirasNumberedByThePayeeKeepEachNumber) {
+    Titulo(b, "11", "NF-3001", "70174", "150,00", EncodeDate(2027, 1, 15));
+    Titulo(b, "31", "NF-3002", "70175", "150,00", EncodeDate(2027, 1, 15));
+    Titulo(b, "51", "NF-3003", "70176", "150,00", EncodeDate(2027, 1, 15));
+    const char* const numeros[] = {"12345670174", "12345670175", "12345670176"};
+    const auto l400 = Linhas(Gerar());
+    b.LayoutRemessa = c240;
+    const auto l240 = Linhas(Gerar());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(numeros[i]);
+        const std::string n = std::string(numeros[i]) + DigitoBB(numeros[i]);
+        EXPECT_EQ(Campo(l400[1 + 2 * i], 63, 12), n);
+        EXPECT_EQ(Campo(l240[2 + 3 * i], 38, 20), n + std::string(8, ' '));
+        EXPECT_EQ(b.Banco().MontarCampoNossoNumero(b.ListadeBoletos()[i]),
+                  std::string(numeros[i]) + "-" + DigitoBB(numeros[i]));
+    }
+    // Issued by the bank, the title goes without a number for the bank to give it.
+    b.Cedente().ResponEmissao = tbBancoEmite;
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(Campo(Linhas(Gerar())[1], 63, 12), "00000000000 ");
+}
+
+// The free 17-digit number has no room in record "1": refused, not cut.
+TEST_F(Remessa400, Convenio6FreeNumberDoesNotFitRecord1) {
+    Titulo(b, "18", "NF-3004", "12345678901234567", "150,00", EncodeDate(2027, 1, 15));
+    try {
+        Gerar();
+        ADD_FAILURE() << "no error";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Título NF-3004, nosso número: o número de 17 dígitos não cabe no registro 1 do CNAB "
+                               "400 (11 posições)");
+    }
 }
 
 TEST_F(Remessa400, ProtestTenCalendarDaysIs0006) {
