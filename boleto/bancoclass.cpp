@@ -325,6 +325,7 @@ std::string TOrviBancoClass::CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia, c
 std::string TOrviBancoClass::CompOcorrenciaOutrosDadosToDescricao(TOrviComplementoOcorrenciaOutrosDados) { return {}; }
 std::string TOrviBancoClass::CompOcorrenciaOutrosDadosToCodigo(TOrviComplementoOcorrenciaOutrosDados) { return {}; }
 TOrviTipoOcorrencia TOrviBancoClass::CodOcorrenciaToTipoRemessa(int) { return toRemessaRegistrar; }
+std::string TOrviBancoClass::CodOcorrenciaToDescricao(int) { return std::string(); }
 std::string TOrviBancoClass::TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia) { return "01"; }
 
 std::string TOrviBancoClass::MontarCampoNossoNumero(const TOrviTitulo& t) { return t.NossoNumero(); }

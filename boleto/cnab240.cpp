@@ -139,7 +139,9 @@ void TOrviBancoClass::LerDetalhe240(std::string_view linha, TOrviTitulo& t, bool
         t.SetValorDocumento(valor(82));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.ValorDespesaCobranca = valor(199);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(campo(16, 2), 0)));
+        const int codigo = static_cast<int>(ToInt(campo(16, 2), 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+        t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         DefineRejeicaoComplementoRetorno(linha, t);
         return;
     }

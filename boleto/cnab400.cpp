@@ -100,7 +100,9 @@ void TOrviBancoClass::LerDetalhe400(std::string_view linha, TOrviTitulo& t) {
     auto data = [&](long pos) { return ReadDate(campo(pos, 6), DateForm::ddmmyy); };
     t.SeuNumero.assign(campo(38, 25));
     t.NumeroDocumento.assign(campo(117, 10));
-    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(campo(109, 2), 0)));
+    const int codigo = static_cast<int>(ToInt(campo(109, 2), 0));
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+    t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
     LerMotivos400(linha, t);
     t.DataOcorrencia = data(111);
     if (ToInt(campo(147, 6), 0) > 0) t.SetVencimento(data(147));

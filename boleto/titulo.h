@@ -157,12 +157,19 @@ public:
     explicit TOrviOcorrencia(TOrviTitulo& owner) : owner_(&owner) {}
     TOrviTipoOcorrencia Tipo = toRemessaRegistrar;
     TOrviComplementoOcorrenciaOutrosDados ComplementoOutrosDados = TCompDesconto;
-    // Asked of the bank layout of the owner title's component.
+    // Asked of the bank layout of the owner title's component. A title read from a
+    // return keeps the code the bank sent (while Tipo stays the kind it was read
+    // as): both give that code and its text, an unknown code as itself.
     std::string Descricao() const;
     std::string CodigoBanco() const;
+    void DefinirCodigoRetorno(int codigo);
+    // The code a return carried, "" when none (or Tipo was changed since).
+    std::string CodigoRetorno() const;
 
 private:
     TOrviTitulo* owner_;
+    int codigoRetorno_ = -1;
+    TOrviTipoOcorrencia tipoRetorno_ = toRemessaRegistrar;
 };
 
 struct TOrviTituloLiquidacao {

@@ -22,6 +22,7 @@ public:
     int CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
                                      const std::string& convenio) override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
     std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;

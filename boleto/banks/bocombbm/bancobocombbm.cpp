@@ -101,6 +101,10 @@ std::string TOrviBancoBocomBBM::TipoOcorrenciaToDescricao(TOrviTipoOcorrencia ti
     return bradesco::TipoOcorrenciaToDescricao(bradesco::Variante::BocomBBM, c400, tipo);
 }
 
+std::string TOrviBancoBocomBBM::CodOcorrenciaToDescricao(int codigo) {
+    return bradesco::CodOcorrenciaToDescricao(bradesco::Variante::BocomBBM, c400, codigo);
+}
+
 std::string TOrviBancoBocomBBM::TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) {
     return bradesco::TipoOcorrenciaToCodRemessa(c400, tipo);
 }

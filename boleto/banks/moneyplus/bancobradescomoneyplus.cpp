@@ -87,6 +87,10 @@ std::string TOrviBancoBradescoMoneyPlus::TipoOcorrenciaToDescricao(TOrviTipoOcor
     return bradesco::TipoOcorrenciaToDescricao(bradesco::Variante::MoneyPlus, Boleto().LayoutRemessa, tipo);
 }
 
+std::string TOrviBancoBradescoMoneyPlus::CodOcorrenciaToDescricao(int codigo) {
+    return bradesco::CodOcorrenciaToDescricao(bradesco::Variante::MoneyPlus, Boleto().LayoutRemessa, codigo);
+}
+
 TOrviTipoOcorrencia TOrviBancoBradescoMoneyPlus::CodOcorrenciaToTipoRemessa(int codigo) {
     return bradesco::CodOcorrenciaToTipoRemessa(codigo);
 }

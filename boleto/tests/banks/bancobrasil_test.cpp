@@ -2,6 +2,7 @@
 // 400 remittances (goldens and the fields that matter), return readers.
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -681,6 +682,80 @@ TEST_F(Retorno, Cnab400Convenio6ReasonsAndABadReasonNamesItsLine) {
     EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00012");
 }
 
+// Every code 01-99 a bank may send reads back as itself, with the text of the
+// bank's table or, for a code the table lacks, a text saying it is unknown.
+void ExpectCodigosRetorno(const TListadeBoletos& lista, const std::set<int>& conhecidos) {
+    ASSERT_EQ(lista.Count(), 99);
+    for (int i = 0; i < 99; ++i) {
+        const TOrviTitulo& t = lista[i];
+        const std::string codigo = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
+        SCOPED_TRACE("code " + codigo);
+        EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), codigo);
+        const std::string texto = t.OcorrenciaOriginal.Descricao();
+        if (conhecidos.count(i + 1)) {
+            EXPECT_EQ(texto.substr(0, 2), codigo) << texto;
+            EXPECT_EQ(texto.find("desconhecida"), std::string::npos) << texto;
+        } else {
+            EXPECT_EQ(texto, codigo + "-Ocorrência desconhecida");
+            EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoOutrasOcorrencias);
+        }
+    }
+}
+
+TEST_F(Retorno, EveryOccurrenceCodeReadsBackAsItselfIn240) {
+    std::vector<std::string> linhas = {Header240(), Linha(240).at(1, "00100011R")};
+    for (int c = 1; c <= 99; ++c) {
+        const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
+        linhas.push_back(Linha(240).at(1, "0010001300001T ").at(16, codigo).at(38, "12345670000001001").at(58, "7")
+                             .at(74, "15012027").at(82, "000000000015000"));
+        linhas.push_back(Linha(240).at(1, "0010001300002U ").at(16, codigo).at(78, "000000000015000"));
+    }
+    linhas.push_back(Linha(240).at(1, "00100015"));
+    linhas.push_back(Linha(240).at(1, "00199999"));
+    Ler(Arquivo(linhas));
+    ExpectCodigosRetorno(b.ListadeBoletos(), {2, 3, 4, 5, 6, 9, 11, 12, 13, 14, 15, 17, 19, 20, 23, 24, 25, 26,
+                                              27, 28, 29, 30, 44, 50, 85, 86});
+    EXPECT_EQ(b.ListadeBoletos()[24].OcorrenciaOriginal.Descricao(), "25 – Protestado e Baixado");
+    // A kind set by hand afterwards is described as that kind, not as the code read.
+    TOrviTitulo& t = b.ListadeBoletos()[40];
+    t.OcorrenciaOriginal.Tipo = toRetornoLiquidado;
+    EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), "06");
+    EXPECT_EQ(t.OcorrenciaOriginal.Descricao(), "06 – Liquidação");
+}
+
+const std::set<int> kConhecidos400 = {2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24,
+                                      25, 26, 28, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 44, 46, 72, 85, 86, 96, 97, 98};
+
+TEST_F(Retorno, EveryOccurrenceCodeReadsBackAsItselfIn400) {
+    for (const bool sete : {false, true}) {
+        SCOPED_TRACE(sete ? "convenio 7" : "convenio 6");
+        b.Cedente().Convenio = sete ? "1234567" : "123456";
+        b.Cedente().SetAgencia("1234");
+        b.Cedente().SetConta("00012345");
+        std::vector<std::string> linhas = {sete ? Header400("000000", "1234567") : Header400("123456", "       ")};
+        for (int c = 1; c <= 99; ++c) {
+            const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
+            Linha l(400);
+            l.at(1, sete ? "7" : "1").at(107, "17").at(109, codigo).at(147, "150127").at(153, "0000000015000");
+            if (sete) l.at(71, "0000000123");
+            else l.at(63, "12345600012");
+            linhas.push_back(l.at(395, std::string(6 - std::to_string(c + 1).size(), '0') + std::to_string(c + 1)));
+        }
+        linhas.push_back(Linha(400).at(1, "9"));
+        Ler(Arquivo(linhas));
+        ExpectCodigosRetorno(b.ListadeBoletos(), kConhecidos400);
+        const TListadeBoletos& l = b.ListadeBoletos();
+        EXPECT_EQ(l[16].OcorrenciaOriginal.Descricao(), "17-Liquidação Após Baixa ou Liquidação de Título Não Registrado");
+        EXPECT_EQ(l[20].OcorrenciaOriginal.Descricao(), "21-Alteração do Nome do Sacado");
+        EXPECT_EQ(l[21].OcorrenciaOriginal.Descricao(), "22-Alteração do Endereço do Sacado");
+        EXPECT_EQ(l[45].OcorrenciaOriginal.Descricao(), "46-Título pago com cheque, aguardando compensação");
+        EXPECT_EQ(l[45].CodigoLiquidacaoDescricao, "46-Título pago com cheque, aguardando compensação");
+        EXPECT_EQ(l[45].OcorrenciaOriginal.Tipo, toRetornoChequePendenteCompensacao);
+        // Blank reasons are no reasons: the file is read and none is listed.
+        EXPECT_EQ(l[2].MotivoRejeicaoComando.size(), 0u);
+    }
+}
+
 TEST(BancoBrasilTabelas, OccurrencesAndReasonsByLayout) {
     TOrviBoleto b;
     b.Banco().SetTipoCobranca(cobBancoDoBrasil);
@@ -698,8 +773,9 @@ TEST(BancoBrasilTabelas, OccurrencesAndReasonsByLayout) {
     EXPECT_EQ(s.BancoClass().CodOcorrenciaToTipo(25), toRetornoJurosDispensados);
     EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoRegistroConfirmado), "02");
     EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), "02");
-    // Kept as the layout has it: code 17 reads as a kind without a code of its own.
-    EXPECT_EQ(s.TipoOcorrenciaToDescricao(s.BancoClass().CodOcorrenciaToTipo(17)), "02-Confirmação de Entrada de Título");
+    // Code 17 reads as a kind written back as 17, not as "02" (confirmed).
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(s.BancoClass().CodOcorrenciaToTipo(17)),
+              "17-Liquidação Após Baixa ou Liquidação de Título Não Registrado");
     EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoBaixaSolicitada, 7), "07 - Outros Motivos");
     EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoTipoCobrancaAlterado, 10), "");
     EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoExclusaoNegativacao, 9),

@@ -2,6 +2,7 @@
 // key, CNAB 240 segments, returns with the type-4 PIX line, code tables.
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include <platform/sys/paths.h>
@@ -235,6 +236,37 @@ TEST_F(Bradesco, Cnab400ReturnWithItsPixLine) {
     b.LerRetorno(&again);
     EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "000000000002");
     EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 11);
+}
+
+// Codes 01-99: each reads back as itself, with the bank's text or one saying it is unknown.
+TEST_F(Bradesco, EveryOccurrenceCodeOf400ReadsBackAsItself) {
+    std::vector<std::string> linhas = {Header400("237")};
+    for (int c = 1; c <= 99; ++c) {
+        const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
+        linhas.push_back(Detalhe400(codigo.c_str(), "00", "00000000002", c + 1));
+    }
+    linhas.push_back(Linha(400).at(1, "9"));
+    std::istringstream in(Arquivo(linhas));
+    b.LerRetorno(&in);
+    const std::set<int> conhecidos = {2,  3,  6,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                      24, 25, 27, 28, 29, 30, 32, 33, 34, 35, 40, 55, 68, 69, 73, 74};
+    ASSERT_EQ(b.ListadeBoletos().Count(), 99);
+    for (int i = 0; i < 99; ++i) {
+        const TOrviOcorrencia& o = b.ListadeBoletos()[i].OcorrenciaOriginal;
+        const std::string codigo = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
+        SCOPED_TRACE("code " + codigo);
+        EXPECT_EQ(o.CodigoBanco(), codigo);
+        if (conhecidos.count(i + 1)) {
+            EXPECT_EQ(o.Descricao().substr(0, 3), codigo + "-");
+            EXPECT_EQ(o.Descricao().find("desconhecida"), std::string::npos) << o.Descricao();
+        } else {
+            EXPECT_EQ(o.Descricao(), codigo + "-Ocorrência desconhecida");
+        }
+    }
+    EXPECT_EQ(b.ListadeBoletos()[21].OcorrenciaOriginal.Descricao(), "22-Titulo com Pagamento Cancelado");
+    // 66 is read as a liquidation but keeps its own code.
+    EXPECT_EQ(b.ListadeBoletos()[65].OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(b.ListadeBoletos()[65].OcorrenciaOriginal.CodigoBanco(), "66");
 }
 
 TEST_F(Bradesco, Cnab240ReturnThroughTheBaseReader) {
