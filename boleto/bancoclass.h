@@ -158,6 +158,9 @@ public:
 
 protected:
     TOrviBoleto& Boleto() const;
+    // The generic readers take a bank's positions only for a layout that has them:
+    // a bank known by its identity only would be read from the wrong columns.
+    void SemLayoutRetorno(const char* layout) const;
     TOrviCedente& Cedente() const;
 
     int fpDigito = 0;

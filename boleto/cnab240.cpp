@@ -89,6 +89,7 @@ void TOrviBancoClass::CedenteDoRetorno240(const std::string& header) {
 }
 
 void TOrviBancoClass::LerRetorno240(const TLinhasRetorno& retorno) {
+    SemLayoutRetorno("CNAB240");
     TOrviBoleto& b = Boleto();
     const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
     if (ToInt(Copy(header, 1, 3), -1) != fpNumero)

@@ -53,6 +53,7 @@ void TOrviBancoClass::CedenteDoRetorno400(const TLinhasRetorno& retorno, const s
 }
 
 void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
+    SemLayoutRetorno("CNAB400");
     TOrviBoleto& b = Boleto();
     const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
     if (ToInt(Copy(header, 77, 3), -1) != fpNumero)

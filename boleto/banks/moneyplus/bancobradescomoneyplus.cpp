@@ -13,6 +13,7 @@ using namespace detail;
 
 TOrviBancoBradescoMoneyPlus::TOrviBancoBradescoMoneyPlus(TOrviBanco& owner) : TOrviBancoClass(owner) {
     fpNumero = 274;
+    fpLeRetorno = true;
     fpDigito = 7;
     fpNome = "MONEYPLUS";
     fpTamanhoMaximoNossoNum = 11;
