@@ -151,6 +151,8 @@ void TOrviBancoClass::LerDetalhe240(std::string_view linha, TOrviTitulo& t, bool
     t.ValorAbatimento = valor(48);
     t.ValorIOF = valor(63);
     t.ValorRecebido = valor(78);
+    t.ValorPago = t.ValorRecebido;
+    t.ValorCreditado = valor(93);
     t.ValorOutrasDespesas = valor(108);
     t.ValorOutrosCreditos = valor(123);
     const std::string ocorrencia = DefineDataOcorrencia(linha);

@@ -391,8 +391,10 @@ public:
     TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
     TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataMoraJuros = 0,
               DataMulta = 0, DataBaixa = 0;
-    Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos,
-        ValorPago, ValorRecebido;
+    Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos;
+    // From a return, in every layout: the amount the payer paid (both the same),
+    // and the net amount the bank credits where the layout carries it (CNAB 240).
+    Currency ValorPago, ValorRecebido, ValorCreditado;
     double ValorMoraJuros = 0;
     double PercentualMulta = 0;
     bool MultaValorFixo = false;

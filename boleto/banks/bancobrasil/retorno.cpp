@@ -262,8 +262,10 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
             t.ValorDesconto = valor(linha, 33);
             t.ValorAbatimento = valor(linha, 48);
             t.ValorIOF = valor(linha, 63);
+            // Paid by the payer, as in every layout; the net credit apart.
             t.ValorPago = valor(linha, 78);
-            t.ValorRecebido = valor(linha, 93);
+            t.ValorRecebido = t.ValorPago;
+            t.ValorCreditado = valor(linha, 93);
             t.ValorOutrasDespesas = valor(linha, 108);
             t.ValorOutrosCreditos = valor(linha, 123);
             if (Copy(linha, 138, 8) != "00000000") t.DataOcorrencia = DataDe(linha, 138, 140, 142, 4);
@@ -353,6 +355,7 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
         t.ValorAbatimento = valor(linha, 228, 13);
         t.ValorDesconto = valor(linha, 241, 13);
         t.ValorRecebido = valor(linha, 254, 13);
+        t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = valor(linha, 267, 13).ToDouble();
         t.ValorOutrosCreditos = valor(linha, 280, 13);
         t.SetCarteira(Copy(linha, 107, 2));

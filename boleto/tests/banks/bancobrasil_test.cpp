@@ -598,8 +598,8 @@ TEST_F(Retorno, Cnab240TakesSegmentsTAndUWithAlphanumericReasons) {
     const std::string t = Linha(240).at(1, "0010001300001T 03").at(38, "12345670000001001").at(58, "7")
                               .at(59, "NF-1001").at(74, "15012027").at(82, "000000000015000").at(106, "SEU-1001")
                               .at(199, "000000000000250").at(214, "A312  ");
-    const std::string u = Linha(240).at(1, "0010001300002U 06").at(18, "000000000000010").at(78, "000000000014950")
-                              .at(93, "000000000014950").at(138, "1801202719012027");
+    const std::string u = Linha(240).at(1, "0010001300002U 06").at(18, "000000000000010").at(78, "000000000015000")
+                              .at(93, "000000000014750").at(138, "1801202719012027");
     Ler(Arquivo({Header240(), Linha(240).at(1, "00100011R"), Linha(240).at(1, "0010001300000U"), t, u,
                  Linha(240).at(1, "00100015"), Linha(240).at(1, "00199999")}));
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
@@ -607,7 +607,10 @@ TEST_F(Retorno, Cnab240TakesSegmentsTAndUWithAlphanumericReasons) {
     EXPECT_EQ(ti.NossoNumero(), "0000001001");
     EXPECT_EQ(ti.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
     EXPECT_EQ(ti.ValorDocumento(), Money("150,00"));
-    EXPECT_EQ(ti.ValorRecebido, Money("149,50"));
+    // Received and paid mean the payer's amount in every layout; the net credit apart.
+    EXPECT_EQ(ti.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(ti.ValorPago, Money("150,00"));
+    EXPECT_EQ(ti.ValorCreditado, Money("147,50"));
     EXPECT_EQ(ti.DataCredito, EncodeDate(2027, 1, 19));
     EXPECT_EQ(ti.MotivoRejeicaoComando, (TStringList{"A3", "12"}));
     EXPECT_EQ(ti.DescricaoMotivoRejeicaoComando[0], "Rejeição da alteração dos dados do Sacador/avalista");
@@ -650,6 +653,7 @@ TEST_F(Retorno, Cnab400OfASevenDigitConvenioTakesTheConvenio7Reader) {
     EXPECT_EQ(t.CodigoLiquidacao, "06");
     EXPECT_EQ(t.CodigoLiquidacaoDescricao, "06-Liquidação Normal");
     EXPECT_EQ(t.ValorRecebido, Money("149,50"));
+    EXPECT_EQ(t.ValorPago, Money("149,50"));
     EXPECT_EQ(t.DataCredito, EncodeDate(2026, 1, 19));
     EXPECT_EQ(b.NumeroArquivo, 42);
 }

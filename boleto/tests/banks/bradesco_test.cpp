@@ -209,6 +209,7 @@ TEST_F(Bradesco, Cnab400ReturnWithItsPixLine) {
     EXPECT_EQ(t.NossoNumero(), "00000000002");
     EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
     EXPECT_EQ(t.ValorRecebido, Money("1000,00"));
+    EXPECT_EQ(t.ValorPago, Money("1000,00"));
     EXPECT_EQ(t.MotivoRejeicaoComando, (TStringList{"P1"}));
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, (TStringList{"P1-Registrado com QR CODE PIX"}));
     EXPECT_EQ(t.QrCode().url, "pix.example.com/qr/v2/cobv/9b7c");
@@ -273,7 +274,8 @@ TEST_F(Bradesco, Cnab240ReturnThroughTheBaseReader) {
     const std::string h = Linha(240).at(1, "23700000").at(18, "211222333000181").at(143, "21812202609301500004");
     const std::string t = Linha(240).at(1, "2370001300001T 25").at(39, "009").at(46, "00000000005").at(58, "1")
                               .at(74, "10032027").at(82, "000000000015000").at(106, "NF-3101");
-    const std::string u = Linha(240).at(1, "2370001300002U 25").at(78, "000000000015000").at(138, "1803202719032027");
+    const std::string u = Linha(240).at(1, "2370001300002U 25").at(78, "000000000015000").at(93, "000000000014800")
+                              .at(138, "1803202719032027");
     b.LayoutRemessa = c240;
     std::istringstream in(Arquivo({h, Linha(240).at(1, "23700011"), t, u, Linha(240).at(1, "23700015"),
                                    Linha(240).at(1, "23799999")}));
@@ -281,6 +283,8 @@ TEST_F(Bradesco, Cnab240ReturnThroughTheBaseReader) {
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
     EXPECT_EQ(b.ListadeBoletos()[0].OcorrenciaOriginal.Tipo, toRetornoBaixaPorProtesto);
     EXPECT_EQ(b.ListadeBoletos()[0].ValorRecebido, Money("150,00"));
+    EXPECT_EQ(b.ListadeBoletos()[0].ValorPago, Money("150,00"));
+    EXPECT_EQ(b.ListadeBoletos()[0].ValorCreditado, Money("148,00"));
 }
 
 }  // namespace
