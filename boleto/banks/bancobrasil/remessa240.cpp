@@ -207,7 +207,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     const std::string q =
         inicio('Q') + (s.Pessoa == pJuridica ? "2" : "1") + ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15) +
         BlankRight(s.NomeSacado, 40) + BlankRight(s.Logradouro + " " + s.Numero + " " + s.Complemento, 40) +
-        BlankRight(s.Bairro, 15) + ZeroLeft(DigitsOnly(s.CEP), 8) + BlankRight(s.Cidade, 15) + BlankRight(s.UF, 2) +
+        BlankRight(s.Bairro, 15) + ZeroLeft(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + BlankRight(s.Cidade, 15) + BlankRight(s.UF, 2) +
         tipoAvalista + ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + BlankRight(a.NomeAvalista, 40) + "000" +
         std::string(28, ' ');
 

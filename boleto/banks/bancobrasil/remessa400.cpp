@@ -225,7 +225,7 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
         valor(t.ValorDesconto, "valor do desconto") + valor(t.ValorIOF, "valor do IOF") +
         valor(t.ValorAbatimento, "valor do abatimento") + tipoSacado + ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14) +
         BlankRight(s.NomeSacado, 37) + "   " + BlankRight(endereco, 40) + BlankRight(util::Trim(s.Bairro), 12) +
-        BlankLeft(DigitsOnly(s.CEP), 8) + BlankRight(util::Trim(s.Cidade), 15) + BlankRight(s.UF, 2) +
+        BlankLeft(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + BlankRight(util::Trim(s.Cidade), 15) + BlankRight(s.UF, 2) +
         BlankRight(mensagem, 40) + campoDias + parcial + seq();
     remessa.push_back(UpperAscii(linha));
 
