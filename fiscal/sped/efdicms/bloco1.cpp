@@ -86,8 +86,9 @@ void TBloco_1::WriteRegistro1010() {
 // 1100: export declarations.
 void TBloco_1::WriteRegistro1100() {
   for (auto& r : r1001_->Registro1100) {
-    AddLinha(Reg("1100") + I(Ord(r.IND_DOC)) + T(r.NRO_DE) + Dt(r.DT_DE) + I(Ord(r.NAT_EXP)) + T(r.NRO_RE) +
-             Dt(r.DT_RE) + T(r.CHC_EMB) + Dt(r.DT_CHC) + Dt(r.DT_AVB) + T(TpChc(r.TP_CHC)) + T(r.PAIS));
+    AddLinha(Reg("1100") + I(Ord(r.IND_DOC)) + T(r.NRO_DE) + Dt(r.DT_DE) + I(Ord(r.NAT_EXP)) +
+             N(r.NRO_RE, "1100", "NRO_RE") + Dt(r.DT_RE) + T(r.CHC_EMB) + Dt(r.DT_CHC) + Dt(r.DT_AVB) +
+             T(TpChc(r.TP_CHC)) + N(r.PAIS, "1100", "PAIS"));
     WriteRegistro1105(r);
   }
 }
@@ -160,9 +161,9 @@ void TBloco_1::WriteRegistro1310(TRegistro1300& r1300) {
 // 1320: pump nozzle readings.
 void TBloco_1::WriteRegistro1320(TRegistro1310& r1310) {
   for (auto& r : r1310.Registro1320)
-    AddLinha(Reg("1320") + T(r.NUM_BICO) + T(r.NR_INTERV) + T(r.MOT_INTERV) + T(r.NOM_INTERV) + T(r.CNPJ_INTERV) +
-             T(r.CPF_INTERV) + Dec(r.VAL_FECHA, 3) + Dec(r.VAL_ABERT, 3) + Dec(r.VOL_AFERI, 3) +
-             Dec(r.VOL_VENDAS, 3));
+    AddLinha(Reg("1320") + N(r.NUM_BICO, "1320", "NUM_BICO") + N(r.NR_INTERV, "1320", "NR_INTERV") + T(r.MOT_INTERV) +
+             T(r.NOM_INTERV) + N(r.CNPJ_INTERV, "1320", "CNPJ_INTERV") + N(r.CPF_INTERV, "1320", "CPF_INTERV") +
+             Dec(r.VAL_FECHA, 3) + Dec(r.VAL_ABERT, 3) + Dec(r.VOL_AFERI, 3) + Dec(r.VOL_VENDAS, 3));
 }
 
 // 1350 with 1360 (seals) and 1370 (nozzles): fuel pumps.
@@ -170,14 +171,15 @@ void TBloco_1::WriteRegistro1350() {
   for (auto& r : r1001_->Registro1350) {
     AddLinha(Reg("1350") + T(r.SERIE) + T(r.FABRICANTE) + T(r.MODELO) + I(Ord(r.TIPO_MEDICAO)));
     for (auto& l : r.Registro1360) AddLinha(Reg("1360") + T(l.NUM_LACRE) + Dt(l.DT_APLICACAO));
-    for (auto& b : r.Registro1370) AddLinha(Reg("1370") + T(b.NUM_BICO) + T(b.COD_ITEM) + T(b.NUM_TANQUE));
+    for (auto& b : r.Registro1370)
+      AddLinha(Reg("1370") + N(b.NUM_BICO, "1370", "NUM_BICO") + T(b.COD_ITEM) + T(b.NUM_TANQUE));
   }
 }
 
 // 1390: ethanol and sugar mills.
 void TBloco_1::WriteRegistro1390() {
   for (auto& r : r1001_->Registro1390) {
-    AddLinha(Reg("1390") + T(r.COD_PROD));
+    AddLinha(Reg("1390") + N(r.COD_PROD, "1390", "COD_PROD"));
     WriteRegistro1391(r);
   }
 }
