@@ -115,6 +115,10 @@ TEST(CamposNumericos, TextRaisesNamingRegisterAndFieldAndCodesKeepTheirWidth) {
       {"0150 CNPJ with its mask",
        [](TOrviSPEDFiscal& e) { e.Bloco_0().Registro0150New().CNPJ = "11.444.777/0001-61"; },
        "(0150) O campo CNPJ é numérico e não aceita \"11.444.777/0001-61\""},
+      {"B020 document number", [](TOrviSPEDFiscal& e) { e.Bloco_B().RegistroB020New().NUM_DOC = "NF-12"; },
+       "(B020) O campo NUM_DOC é numérico e não aceita \"NF-12\""},
+      {"1320 nozzle", [](TOrviSPEDFiscal& e) { e.Bloco_1().Registro1320New().NUM_BICO = "B1"; },
+       "(1320) O campo NUM_BICO é numérico e não aceita \"B1\""},
       {"0150 country of four digits", [](TOrviSPEDFiscal& e) { e.Bloco_0().Registro0150New().COD_PAIS = "249"; },
        ""},
   };
