@@ -150,6 +150,7 @@ TEST(CamposNumericos, TextRaisesNamingRegisterAndFieldAndCodesKeepTheirWidth) {
     } catch (const EOrviSPEDFiscalException& e) {
       EXPECT_STREQ(e.what(), c.erro);
     }
+    EXPECT_FALSE(std::filesystem::exists(efd.NomeArquivo())) << "a half file was left";
   }
 }
 
