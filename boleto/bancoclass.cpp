@@ -325,6 +325,13 @@ std::string TOrviBancoClass::CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia, c
 std::string TOrviBancoClass::CompOcorrenciaOutrosDadosToDescricao(TOrviComplementoOcorrenciaOutrosDados) { return {}; }
 std::string TOrviBancoClass::CompOcorrenciaOutrosDadosToCodigo(TOrviComplementoOcorrenciaOutrosDados) { return {}; }
 TOrviTipoOcorrencia TOrviBancoClass::CodOcorrenciaToTipoRemessa(int) { return toRemessaRegistrar; }
+std::string TOrviBancoClass::CodOcorrenciaToDescricao(int) { return std::string(); }
+
+void TOrviBancoClass::SemLayoutRetorno(const char* layout) const {
+    if (!fpLeRetorno)
+        throw EOrviBoleto("Layout de retorno " + std::string(layout) + " do banco " + IntDigits(fpNumero, 3) + " - " +
+                          fpNome + " não disponível");
+}
 std::string TOrviBancoClass::TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia) { return "01"; }
 
 std::string TOrviBancoClass::MontarCampoNossoNumero(const TOrviTitulo& t) { return t.NossoNumero(); }

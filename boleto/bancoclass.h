@@ -152,9 +152,15 @@ public:
     virtual std::string CalcularNomeArquivoRemessa();                              // 84
     virtual bool ValidarDadosRetorno(const std::string& agencia, const std::string& conta,
                                      bool validaCodCedente, const std::string& cnpjcpf);  // 85
+    // The text of a return occurrence code in the bank's table for the layout in
+    // force; empty when the table has none (TOrviOcorrencia says it is unknown).
+    virtual std::string CodOcorrenciaToDescricao(int codigo);
 
 protected:
     TOrviBoleto& Boleto() const;
+    // The generic readers take a bank's positions only for a layout that has them:
+    // a bank known by its identity only would be read from the wrong columns.
+    void SemLayoutRetorno(const char* layout) const;
     TOrviCedente& Cedente() const;
 
     int fpDigito = 0;
@@ -173,6 +179,8 @@ protected:
     int fpNumeroCorrespondente = 0;
     int fpLayoutVersaoArquivo = 0;
     int fpLayoutVersaoLote = 0;
+    // The layout has its own return reading (the generic readers refuse others).
+    bool fpLeRetorno = false;
     int fpCasasDecimaisMoraJuros = 2;
     int fpModuloMultiplicadorInicial = 0;
     int fpModuloMultiplicadorFinal = 0;

@@ -89,6 +89,7 @@ void TOrviBancoClass::CedenteDoRetorno240(const std::string& header) {
 }
 
 void TOrviBancoClass::LerRetorno240(const TLinhasRetorno& retorno) {
+    SemLayoutRetorno("CNAB240");
     TOrviBoleto& b = Boleto();
     const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
     if (ToInt(Copy(header, 1, 3), -1) != fpNumero)
@@ -139,7 +140,9 @@ void TOrviBancoClass::LerDetalhe240(std::string_view linha, TOrviTitulo& t, bool
         t.SetValorDocumento(valor(82));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.ValorDespesaCobranca = valor(199);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(campo(16, 2), 0)));
+        const int codigo = static_cast<int>(ToInt(campo(16, 2), 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+        t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         DefineRejeicaoComplementoRetorno(linha, t);
         return;
     }
@@ -148,6 +151,8 @@ void TOrviBancoClass::LerDetalhe240(std::string_view linha, TOrviTitulo& t, bool
     t.ValorAbatimento = valor(48);
     t.ValorIOF = valor(63);
     t.ValorRecebido = valor(78);
+    t.ValorPago = t.ValorRecebido;
+    t.ValorCreditado = valor(93);
     t.ValorOutrasDespesas = valor(108);
     t.ValorOutrosCreditos = valor(123);
     const std::string ocorrencia = DefineDataOcorrencia(linha);

@@ -53,6 +53,7 @@ void TOrviBancoClass::CedenteDoRetorno400(const TLinhasRetorno& retorno, const s
 }
 
 void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
+    SemLayoutRetorno("CNAB400");
     TOrviBoleto& b = Boleto();
     const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
     if (ToInt(Copy(header, 77, 3), -1) != fpNumero)
@@ -100,7 +101,9 @@ void TOrviBancoClass::LerDetalhe400(std::string_view linha, TOrviTitulo& t) {
     auto data = [&](long pos) { return ReadDate(campo(pos, 6), DateForm::ddmmyy); };
     t.SeuNumero.assign(campo(38, 25));
     t.NumeroDocumento.assign(campo(117, 10));
-    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(campo(109, 2), 0)));
+    const int codigo = static_cast<int>(ToInt(campo(109, 2), 0));
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+    t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
     LerMotivos400(linha, t);
     t.DataOcorrencia = data(111);
     if (ToInt(campo(147, 6), 0) > 0) t.SetVencimento(data(147));

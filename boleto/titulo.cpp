@@ -54,12 +54,25 @@ void TOrviTextoCurto::assign(std::string_view texto) {
 
 std::ostream& operator<<(std::ostream& out, const TOrviTextoCurto& t) { return out << t.view(); }
 
+void TOrviOcorrencia::DefinirCodigoRetorno(int codigo) {
+    codigoRetorno_ = codigo;
+    tipoRetorno_ = Tipo;
+}
+
+std::string TOrviOcorrencia::CodigoRetorno() const {
+    return codigoRetorno_ >= 0 && Tipo == tipoRetorno_ ? IntDigits(codigoRetorno_, 2) : std::string();
+}
+
 std::string TOrviOcorrencia::Descricao() const {
-    return owner_->OrviBoleto().Banco().TipoOcorrenciaToDescricao(Tipo);
+    const std::string codigo = CodigoRetorno();
+    if (codigo.empty()) return owner_->OrviBoleto().Banco().TipoOcorrenciaToDescricao(Tipo);
+    const std::string texto = owner_->OrviBoleto().Banco().BancoClass().CodOcorrenciaToDescricao(codigoRetorno_);
+    return texto.empty() ? codigo + "-Ocorrência desconhecida" : texto;
 }
 
 std::string TOrviOcorrencia::CodigoBanco() const {
-    return owner_->OrviBoleto().Banco().TipoOcorrenciaToCod(Tipo);
+    const std::string codigo = CodigoRetorno();
+    return codigo.empty() ? owner_->OrviBoleto().Banco().TipoOcorrenciaToCod(Tipo) : codigo;
 }
 
 TOrviTitulo::TOrviTitulo(TOrviBoleto& boleto) : OcorrenciaOriginal(*this), boleto_(&boleto) {

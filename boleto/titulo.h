@@ -157,12 +157,19 @@ public:
     explicit TOrviOcorrencia(TOrviTitulo& owner) : owner_(&owner) {}
     TOrviTipoOcorrencia Tipo = toRemessaRegistrar;
     TOrviComplementoOcorrenciaOutrosDados ComplementoOutrosDados = TCompDesconto;
-    // Asked of the bank layout of the owner title's component.
+    // Asked of the bank layout of the owner title's component. A title read from a
+    // return keeps the code the bank sent (while Tipo stays the kind it was read
+    // as): both give that code and its text, an unknown code as itself.
     std::string Descricao() const;
     std::string CodigoBanco() const;
+    void DefinirCodigoRetorno(int codigo);
+    // The code a return carried, "" when none (or Tipo was changed since).
+    std::string CodigoRetorno() const;
 
 private:
     TOrviTitulo* owner_;
+    int codigoRetorno_ = -1;
+    TOrviTipoOcorrencia tipoRetorno_ = toRemessaRegistrar;
 };
 
 struct TOrviTituloLiquidacao {
@@ -384,8 +391,10 @@ public:
     TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
     TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataMoraJuros = 0,
               DataMulta = 0, DataBaixa = 0;
-    Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos,
-        ValorPago, ValorRecebido;
+    Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos;
+    // From a return, in every layout: the amount the payer paid (both the same),
+    // and the net amount the bank credits where the layout carries it (CNAB 240).
+    Currency ValorPago, ValorRecebido, ValorCreditado;
     double ValorMoraJuros = 0;
     double PercentualMulta = 0;
     bool MultaValorFixo = false;

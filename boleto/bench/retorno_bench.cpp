@@ -26,6 +26,7 @@ public:
         fpNome = "BANCO TESTE";
         fpTamanhoCarteira = 3;
         fpTamanhoConta = 7;
+        fpLeRetorno = true;
     }
 };
 

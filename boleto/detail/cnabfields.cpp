@@ -37,6 +37,13 @@ std::string NumeroCampo(std::int64_t v, std::size_t n, const std::string& onde) 
     return ZeroLeft(digits, n);
 }
 
+std::string CepDigitos(const TOrviTitulo& t, std::string_view cep, const char* campo) {
+    std::string digitos = DigitsOnly(cep);
+    if (digitos.size() > 8)
+        throw EOrviBoleto(TituloCampo(t, campo) + ": o valor \"" + std::string(cep) + "\" não cabe em 8 posições");
+    return digitos;
+}
+
 std::string TituloCampo(const TOrviTitulo& t, const char* campo) {
     std::string nome = platform::util::Trim(t.NumeroDocumento);
     if (nome.empty()) nome = t.NossoNumero();

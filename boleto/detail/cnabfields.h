@@ -65,5 +65,8 @@ std::string NumeroCampo(std::int64_t v, std::size_t n, const std::string& onde);
 // "Título <document number>, <field>" (the nosso número when the title has no
 // document number), for NumeroCampo.
 std::string TituloCampo(const TOrviTitulo& t, const char* campo);
+// The digits of a CEP for a numeric field (a stored mask goes); more than 8
+// digits raises EOrviBoleto naming the title and field instead of being cut.
+std::string CepDigitos(const TOrviTitulo& t, std::string_view cep, const char* campo);
 
 }  // namespace boleto::detail

@@ -135,7 +135,7 @@ struct Line {
 class Retorno400 : public ::testing::Test {
 protected:
     void SetUp() override {
-        b.Banco().SetTipoCobranca(cobBancoRendimento);  // 633: agency 4, account 7, nosso número 11
+        UseGenericReturnLayout(b);  // 633: agency 4, account 7, nosso número 11
         FillCedente(b);
     }
     std::string Header() {
@@ -240,8 +240,44 @@ TEST_F(Retorno400, SofisaCarteiraPicksTheLayout) {
     std::string d = Detalhe("02", "", "1", 2);
     d.replace(82, 3, "121");
     std::istringstream in(File({h, d, Line(400).at(1, "9").s}));
-    b.LerRetorno(&in);
+    // The layout picked has no return layout yet: the file is refused by name.
+    try {
+        b.LerRetorno(&in);
+        ADD_FAILURE() << "no error";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Layout de retorno CNAB400 do banco 637 - Banco Sofisa não disponível");
+    }
     EXPECT_EQ(b.Banco().TipoCobranca(), cobBancoSofisa);
+}
+
+std::string Header240(const char* banco);
+
+// A bank known by its identity only has no return positions: its returns are
+// refused as its remittances are, never read from the generic columns.
+TEST(RetornoSemLayout, IdentityOnlyBankIsRefusedAndThePreviousTitlesStay) {
+    for (const TOrviLayoutRemessa layout : {c400, c240}) {
+        SCOPED_TRACE(layout == c400 ? "400" : "240");
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(cobBancoRendimento);
+        FillCedente(b);
+        AddTitulo(b, "1", "1", "1,00", EncodeDate(2027, 1, 1));
+        const std::string texto =
+            layout == c400
+                ? Line(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000004567").at(77, "633").s + "\r\n" +
+                      Line(400).at(1, "102").at(109, "06").at(153, "0000000015000").s + "\r\n" + Line(400).at(1, "9").s +
+                      "\r\n"
+                : Header240("633") + "\r\n" + Line(240).at(1, "63399999").s + "\r\n";
+        std::istringstream in(texto);
+        try {
+            b.LerRetorno(&in);
+            ADD_FAILURE() << "no error";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Layout de retorno ") + (layout == c400 ? "CNAB400" : "CNAB240") +
+                                                 " do banco 633 - RENDIMENTO não disponível");
+        }
+        ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+        EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00000000001");
+    }
 }
 
 TEST(RetornoErros, MessagesAreExact) {
@@ -277,7 +313,7 @@ TEST(RetornoErros, MessagesAreExact) {
 
 TEST(RetornoErros, FileOfAnotherBankForTheReader) {
     TOrviBoleto b;
-    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    UseGenericReturnLayout(b);
     b.NomeArqRetorno = "ret.txt";
     TStringList lines{Line(400).at(77, "634").s, Line(400).s};
     try {
@@ -307,7 +343,7 @@ std::string SegU() {
 
 TEST(Retorno240, SegmentsMakeTitles) {
     TOrviBoleto b;
-    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    UseGenericReturnLayout(b);
     FillCedente(b);
     std::string text;
     for (const auto& l : {Header240("633"), SegU(), SegT("06", "00000000321", "00AB  0512"), SegU(),
@@ -334,7 +370,7 @@ TEST(Retorno240, SegmentsMakeTitles) {
 
 TEST(Retorno240, OnlyHeaderAndTrailer) {
     TOrviBoleto b;
-    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    UseGenericReturnLayout(b);
     FillCedente(b);
     b.CriarTituloNaLista();
     std::istringstream in(Header240("633") + "\r\n" + Line(240).at(1, "63399999").s + "\r\n");
@@ -345,7 +381,7 @@ TEST(Retorno240, OnlyHeaderAndTrailer) {
 
 TEST(Retorno240, Utf8FileWithAccentsIsReadAgain) {
     TOrviBoleto b;
-    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    UseGenericReturnLayout(b);
     FillCedente(b);
     std::string h = Header240("633");
     h.replace(72, 14, "PADARIA CORAÇÃ");  // two accented letters: 242 bytes, 240 characters
@@ -365,7 +401,7 @@ using namespace boleto::testing;
 
 TEST(Retorno400Extra, OneLineFileIsRefusedBeforeAnyChange) {
     TOrviBoleto b;
-    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    UseGenericReturnLayout(b);
     FillCedente(b);
     b.NomeArqRetorno = "r.ret";
     TStringList one{std::string(76, ' ') + "633" + std::string(321, ' ')};
@@ -375,7 +411,7 @@ TEST(Retorno400Extra, OneLineFileIsRefusedBeforeAnyChange) {
 
 TEST(Retorno240Extra, PayeeTakenFromTheFile) {
     TOrviBoleto b;
-    b.Banco().SetTipoCobranca(cobBancoRendimento);
+    UseGenericReturnLayout(b);
     b.LeCedenteRetorno = true;
     std::string header(240, ' ');
     auto put = [&](std::size_t pos, const std::string& v) { header.replace(pos - 1, v.size(), v); };
@@ -521,7 +557,7 @@ TEST(RetornoCodificacao, ByteOrderMarkNamesTheEncoding) {
         for (const bool arquivo : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (arquivo ? ", file" : ", stream"));
             TOrviBoleto b;
-            b.Banco().SetTipoCobranca(cobBancoRendimento);
+            UseGenericReturnLayout(b);
             FillCedente(b);
             std::istringstream in(c.bytes);
             if (arquivo) {

@@ -106,6 +106,27 @@ private:
 
 inline void UseTestLayout(TOrviBoleto& b) { b.Banco().UsarLayout(std::make_unique<TestLayout>(b.Banco())); }
 
+// Bank 633's identity with the generic return readers taken as its own, so that
+// they can be read end to end (the real 633 layout has no return layout).
+class GenericReturnLayout : public TOrviBancoClass {
+public:
+    explicit GenericReturnLayout(TOrviBanco& owner) : TOrviBancoClass(owner) {
+        fpNumero = 633;
+        fpDigito = 2;
+        fpNome = "RENDIMENTO";
+        fpTamanhoMaximoNossoNum = 11;
+        fpTamanhoAgencia = 4;
+        fpTamanhoConta = 7;
+        fpTamanhoCarteira = 2;
+        fpLeRetorno = true;
+    }
+    const char* ClassName() const override { return "GenericReturnLayout"; }
+};
+
+inline void UseGenericReturnLayout(TOrviBoleto& b) {
+    b.Banco().UsarLayout(std::make_unique<GenericReturnLayout>(b.Banco()));
+}
+
 // Modulo 10 (weights 2,1 from the right, products above 9 summed by digit).
 inline int Mod10(const std::string& digits) {
     int sum = 0, w = 2;

@@ -243,12 +243,15 @@ void TOrviAAC::AbrirArquivo() {
   }
   texto = std::string(util::Trim(texto));
 
-  bool valido = true;
-  // The last "CRC:" is the check line: a value holding the same text cannot shadow it.
+  // The check line is the text's last line, "CRC:" and digits only: a value holding the
+  // same text cannot shadow it, and a file whose check line was cut off is no valid file.
+  bool valido = false;
   std::size_t pos = texto.rfind("CRC:");
-  if (!texto.empty() && pos != std::string::npos) {
-    int lido = sys::StrToIntDef(util::Trim(texto.substr(pos + 4, 20)), -999);
-    if ((lido & 0xFFFF) != CRC16ARC(std::string_view(texto).substr(0, pos))) valido = false;
+  if (pos != std::string::npos && (pos == 0 || texto[pos - 1] == '\n')) {
+    const std::string numero = texto.substr(pos + 4);
+    const bool digitos = !numero.empty() && numero.size() <= 5 &&
+                         numero.find_first_not_of("0123456789") == std::string::npos;
+    valido = digitos && std::stoi(numero) == CRC16ARC(std::string_view(texto).substr(0, pos));
   }
 
   // Everything is read into scratch objects first; only a good file is taken over.

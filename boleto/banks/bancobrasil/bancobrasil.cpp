@@ -36,30 +36,63 @@ int TOrviBancoBrasil::CalcularTamMaximoNossoNumero(const std::string& carteira, 
     if (n > 10 && l == 6 && (c == "16" || c == "18")) return 17;
     if (n > 10 && l == 7 && (c == "17" || c == "18")) return 17;
     if (l <= 4) return 7;
-    if (l == 5) return 5;
-    if (l == 6 && (c == "12" || c == "15" || c == "17" || c == "18")) return 5;
-    if (l == 6) return 11;
+    // A 6-digit convênio numbers its titles in 5 digits on every carteira (the
+    // 17-digit free number above aside): a wider field would cut the number off.
+    if (l <= 6) return 5;
     return 10;
 }
 
-std::string TOrviBancoBrasil::ComporNossoNumero(const TOrviTitulo& t) {
-    const std::string n = t.NossoNumero();
-    const std::string& convenio = Cedente().Convenio;
+void TOrviBancoBrasil::ChecarConvenio() {
+    const std::string convenio = util::Trim(Cedente().Convenio);
+    if (convenio.empty()) throw EOrviBoleto(fpNome + " requer que o Convênio do Cedente " + "seja informado.");
+    if (DigitsOnly(convenio) != convenio)
+        throw EOrviBoleto(fpNome + ": o convênio \"" + convenio + "\" deve conter apenas dígitos.");
     const std::size_t l = Length(convenio);
-    const int w = CalcularTamMaximoNossoNumero(t.Carteira(), n, "");
+    // The bank publishes the nosso número and the free field for these sizes only.
+    if (l == 5 || l > 7)
+        throw EOrviBoleto(fpNome + ": convênio de " + std::to_string(l) +
+                          " dígitos não tem composição de nosso número e código de barras publicada pelo banco "
+                          "(convênios de 4, 6 ou 7 dígitos).");
+    if (OrviBanco().TipoCobranca() == cobBancoDoBrasilAPI && l != 7)
+        throw EOrviBoleto(fpNome + ": convênio de " + std::to_string(l) +
+                          " dígitos não tem composição publicada para a cobrança pela API (convênio de 7 dígitos).");
+}
+
+namespace {
+
+// The number in w digits; leading zeros beyond w go, a longer number is refused.
+std::string Sequencial(const TOrviTitulo& t, std::size_t w) {
+    std::string n = t.NossoNumero();
+    const std::size_t primeiro = n.find_first_not_of('0');
+    n = primeiro == std::string::npos ? std::string() : n.substr(primeiro);
+    if (n.size() > w) throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(w));
+    return ZeroLeft(n, w);
+}
+
+}  // namespace
+
+std::string TOrviBancoBrasil::ComporNossoNumero(const TOrviTitulo& t) {
+    ChecarConvenio();
+    const std::string convenio = util::Trim(Cedente().Convenio);
+    const std::size_t l = Length(convenio);
+    const int w = CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero(), "");
     std::string c;
-    if ((t.Carteira() == "16" || t.Carteira() == "18") && l == 6 && w == 17) {
-        c = ZeroLeft(n, 17);
+    if (w == 17 && l == 6) {
+        c = Sequencial(t, 17);
     } else if (l <= 4) {
-        c = ZeroLeft(convenio, 4) + ZeroLeft(n, 7);
-    } else if (l <= 6) {
-        c = ZeroLeft(convenio, 6) + ZeroLeft(n, 5);
-    } else if (l == 7) {
-        c = convenio + util::RightStr(n, 10);
+        c = ZeroLeft(convenio, 4) + Sequencial(t, 7);
+    } else if (l == 6) {
+        c = convenio + Sequencial(t, 5);
+    } else if (w == 17) {
+        // The whole 17-digit number: it must be the convênio's own.
+        c = Sequencial(t, 17);
+        if (c.compare(0, 7, convenio) != 0)
+            throw EOrviBoleto(fpNome + ": com convênio de 7 dígitos o nosso número de 17 dígitos deve começar pelo "
+                              "convênio " + convenio + ".");
     } else {
-        c = n;
+        c = convenio + Sequencial(t, 10);
     }
-    if (OrviBanco().TipoCobranca() == cobBancoDoBrasilAPI) c = "000" + ZeroLeft(convenio, 7) + BlankRight(n, 10);
+    if (OrviBanco().TipoCobranca() == cobBancoDoBrasilAPI) c = "000" + c;
     return c;
 }
 
@@ -77,7 +110,7 @@ std::string TOrviBancoBrasil::CalcularDigitoVerificador(const TOrviTitulo& t) {
 }
 
 bool TOrviBancoBrasil::DigitoOmitido(const TOrviTitulo& t) {
-    const std::size_t l = Length(Cedente().Convenio);
+    const std::size_t l = Length(util::Trim(Cedente().Convenio));
     const int w = CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero(), "");
     return l == 7 || (l == 6 && w == 17);
 }
@@ -93,21 +126,27 @@ std::string TOrviBancoBrasil::MontarCampoNossoNumero(const TOrviTitulo& t) { ret
 std::string TOrviBancoBrasil::MontarCodigoBarras(const TOrviTitulo& t) {
     // The API kind's "000" prefix is not part of the barcode.
     std::string c = ComporNossoNumero(t);
-    if (OrviBanco().TipoCobranca() == cobBancoDoBrasilAPI) c = c.substr(std::min<std::size_t>(3, c.size()));
-    const std::string& convenio = Cedente().Convenio;
+    if (OrviBanco().TipoCobranca() == cobBancoDoBrasilAPI) c = c.substr(3);
+    const std::string convenio = util::Trim(Cedente().Convenio);
     const std::size_t l = Length(convenio);
     const int w = CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero(), "");
+    const std::string carteira = util::Trim(t.Carteira());
+    if (carteira.size() != 2 || DigitsOnly(carteira) != carteira)
+        throw EOrviBoleto(fpNome + ": a carteira \"" + t.Carteira() + "\" deve ter 2 dígitos.");
     std::string livre;
-    if ((t.Carteira() == "16" || t.Carteira() == "18") && l == 6 && w == 17) {
+    if (l == 6 && w == 17) {
         livre = convenio + c + "21";
     } else if (l == 7) {
-        livre = "000000" + c + t.Carteira();
-    } else if (l <= 6) {
-        int conta = 0;
-        if (!platform::sys::TryStrToInt(DigitsOnly(Cedente().Conta()), conta)) conta = 0;
-        livre = c + ZeroLeft(DigitsOnly(Cedente().Agencia()), 4) + IntDigits(conta, 8) + t.Carteira();
+        livre = "000000" + c + carteira;
     } else {
-        livre = c + t.Carteira();
+        const std::string agencia = DigitsOnly(Cedente().Agencia());
+        const std::string conta = DigitsOnly(Cedente().Conta());
+        int numero = 0;
+        if (!platform::sys::TryStrToInt(conta, numero)) numero = 0;
+        if (agencia.size() > 4 || numero > 99999999)
+            throw EOrviBoleto(fpNome + ": agência de até 4 e conta de até 8 dígitos no código de barras do convênio de " +
+                              std::to_string(l) + " dígitos.");
+        livre = c + ZeroLeft(agencia, 4) + IntDigits(numero, 8) + carteira;
     }
     const std::string corpo = IntDigits(fpNumero, 3) + "9" + CalcularFatorVencimento(t.Vencimento()) +
                               IntDigits(Cents(t.ValorDocumento()), 10) + livre;

@@ -1,8 +1,9 @@
 #pragma once
 // TOrviBancoBrasil: the Banco do Brasil layout (bank 001), created by the
 // selector for cobBancoDoBrasil, cobBancoDoBrasilAPI and cobBancoDoBrasilWS.
-// The payee's convênio length (4, 6 or 7 digits) decides the nosso número
-// width, its prefix, its check digit ("X" for remainder 10) and the free field;
+// The payee's convênio length (4, 6 or 7 digits; other sizes are refused)
+// decides the nosso número width, its prefix, its check digit ("X" for
+// remainder 10) and the free field;
 // CNAB 240 (segments P, Q, R and S for e-mail delivery) and CNAB 400 (records
 // "1"/"7", fine "599", negativation "508") remittances; 240 and 400 returns
 // (convênio up to 6 and 7 digits) with occurrence and reason tables.
@@ -21,6 +22,7 @@ public:
     int CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
                                      const std::string& convenio) override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
     std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
@@ -41,6 +43,9 @@ public:
 
     // Convênio prefix plus number, without check digit.
     std::string ComporNossoNumero(const TOrviTitulo& t);
+    // Refuses a convênio the bank publishes no composition for (5 or 8+ digits,
+    // the API kind off 7 digits), naming its size.
+    void ChecarConvenio();
     std::string ExtrairNossoNumeroRetorno240(const std::string& convenio, std::string_view linha);
     void LerRetorno400Convenio6(const TLinhasRetorno& retorno);
     void LerRetorno400Convenio7(const TLinhasRetorno& retorno);

@@ -120,6 +120,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     const int carteira = static_cast<int>(ToInt(t.Carteira(), 0));
 
     // Nosso número block: the bank numbers titles it issues on these carteiras.
+    ChecarConvenio();
     std::string nosso;
     const bool numeraBanco = (carteira == 11 || carteira == 12 || carteira == 15 || carteira == 17 ||
                               carteira == 31 || carteira == 51) &&
@@ -206,7 +207,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     const std::string q =
         inicio('Q') + (s.Pessoa == pJuridica ? "2" : "1") + ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15) +
         BlankRight(s.NomeSacado, 40) + BlankRight(s.Logradouro + " " + s.Numero + " " + s.Complemento, 40) +
-        BlankRight(s.Bairro, 15) + ZeroLeft(DigitsOnly(s.CEP), 8) + BlankRight(s.Cidade, 15) + BlankRight(s.UF, 2) +
+        BlankRight(s.Bairro, 15) + ZeroLeft(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + BlankRight(s.Cidade, 15) + BlankRight(s.UF, 2) +
         tipoAvalista + ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + BlankRight(a.NomeAvalista, 40) + "000" +
         std::string(28, ' ');
 

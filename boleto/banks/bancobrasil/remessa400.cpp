@@ -92,15 +92,20 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
     auto valor = [&](Currency v, const char* campo) { return NumeroCampo(Cents(v), 13, TituloCampo(t, campo)); };
     const int carteira = static_cast<int>(ToInt(t.Carteira(), 0));
 
-    // 1. Nosso número: the bank numbers these carteiras.
+    // 1. Nosso número: the bank numbers the titles it issues on these carteiras;
+    // a title the payee prints carries its own number, the one its bar code holds.
+    ChecarConvenio();
     std::string nosso, digito;
-    if (carteira == 11 || carteira == 31 || carteira == 51 ||
-        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite)) {
+    if ((carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 || carteira == 15 || carteira == 17) &&
+        c.ResponEmissao != tbCliEmite) {
         nosso = std::string(20, '0');
         digito = " ";
     } else {
         nosso = ComporNossoNumero(t);
         digito = CalcularDigitoVerificador(t);
+        if (!sete && nosso.size() > 11)
+            throw EOrviBoleto(TituloCampo(t, "nosso número") + ": o número de " + std::to_string(nosso.size()) +
+                              " dígitos não cabe no registro 1 do CNAB 400 (11 posições)");
     }
 
     // 2-7. Instructions and protest days, on copies.
@@ -220,7 +225,7 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
         valor(t.ValorDesconto, "valor do desconto") + valor(t.ValorIOF, "valor do IOF") +
         valor(t.ValorAbatimento, "valor do abatimento") + tipoSacado + ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14) +
         BlankRight(s.NomeSacado, 37) + "   " + BlankRight(endereco, 40) + BlankRight(util::Trim(s.Bairro), 12) +
-        BlankLeft(DigitsOnly(s.CEP), 8) + BlankRight(util::Trim(s.Cidade), 15) + BlankRight(s.UF, 2) +
+        BlankLeft(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + BlankRight(util::Trim(s.Cidade), 15) + BlankRight(s.UF, 2) +
         BlankRight(mensagem, 40) + campoDias + parcial + seq();
     remessa.push_back(UpperAscii(linha));
 

@@ -73,9 +73,9 @@ const Ocorrencia kLeitura400[] = {
     {98, toRetornoDebitoCustasAntecipadas, nullptr},
 };
 
-// Kind to code (and the code's description) of the CNAB 400 layout. Codes 17,
-// 21, 22 and 46 read as kinds this table does not list: kept as the layout has
-// it, they describe as "02".
+// Kind to code (and the code's description) of the CNAB 400 layout. The last
+// rows give the kinds codes 17, 21, 22 and 46 are read as their own codes back
+// (without them those titles read as "02", confirmed).
 const Ocorrencia kEscrita400[] = {
     {2, toRetornoRegistroConfirmado, "02-Confirmação de Entrada de Título"},
     {3, toRetornoComandoRecusado, "03-Comando recusado"},
@@ -118,6 +118,15 @@ const Ocorrencia kEscrita400[] = {
     {96, toRetornoDespesasProtesto, "96-Despesas de Protesto"},
     {97, toRetornoDespesasSustacaoProtesto, "97-Despesas de Sustação de Protesto"},
     {98, toRetornoDebitoCustasAntecipadas, "98-Débito de Custas Antecipadas"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação Após Baixa ou Liquidação de Título Não Registrado"},
+    {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado, "21-Alteração do Nome do Sacado"},
+    {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, "22-Alteração do Endereço do Sacado"},
+    {46, toRetornoChequePendenteCompensacao, "46-Título pago com cheque, aguardando compensação"},
+};
+
+// Texts of CNAB 400 codes no kind is written back as.
+const Ocorrencia kSoTexto400[] = {
+    {26, toRetornoOutrasOcorrencias, "26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
 };
 
 // "DD/MM/YYYY" or "DD/MM/YY" from the pieces; 0 when not a valid date.
@@ -153,6 +162,12 @@ std::string TOrviBancoBrasil::TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) {
 std::string TOrviBancoBrasil::TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) {
     const int codigo = static_cast<int>(ToInt(TipoOcorrenciaToCod(tipo), 0));
     const Ocorrencia* o = Boleto().LayoutRemessa == c240 ? PorCodigo(kOcorrencias240, codigo) : PorCodigo(kEscrita400, codigo);
+    return o && o->descricao ? o->descricao : "";
+}
+
+std::string TOrviBancoBrasil::CodOcorrenciaToDescricao(int codigo) {
+    const Ocorrencia* o = Boleto().LayoutRemessa == c240 ? PorCodigo(kOcorrencias240, codigo) : PorCodigo(kEscrita400, codigo);
+    if (!o && Boleto().LayoutRemessa != c240) o = PorCodigo(kSoTexto400, codigo);
     return o && o->descricao ? o->descricao : "";
 }
 
@@ -229,7 +244,9 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
             t.SetValorDocumento(valor(linha, 82));
             t.SetNossoNumero(ExtrairNossoNumeroRetorno240(c.Convenio, linha));
             t.ValorDespesaCobranca = valor(linha, 199);
-            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(linha, 16, 2), 0)));
+            const int codigo = static_cast<int>(ToInt(Copy(linha, 16, 2), 0));
+            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+            t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
                 const std::string par = Copy(linha, pos, 2);
                 if (util::Trim(par).empty()) continue;
@@ -245,8 +262,10 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
             t.ValorDesconto = valor(linha, 33);
             t.ValorAbatimento = valor(linha, 48);
             t.ValorIOF = valor(linha, 63);
+            // Paid by the payer, as in every layout; the net credit apart.
             t.ValorPago = valor(linha, 78);
-            t.ValorRecebido = valor(linha, 93);
+            t.ValorRecebido = t.ValorPago;
+            t.ValorCreditado = valor(linha, 93);
             t.ValorOutrasDespesas = valor(linha, 108);
             t.ValorOutrosCreditos = valor(linha, 123);
             if (Copy(linha, 138, 8) != "00000000") t.DataOcorrencia = DataDe(linha, 138, 140, 142, 4);
@@ -310,13 +329,15 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
         t.NumeroDocumento = Copy(linha, 117, 10);
         const int codigo = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+        t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
             t.CodigoLiquidacao = sete ? Copy(linha, 109, 2) : std::to_string(codigo);
-            t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
+            t.CodigoLiquidacaoDescricao = t.OcorrenciaOriginal.Descricao();
         }
         const bool rejeicao = (codigo >= 2 && codigo <= 10) || (sete ? (codigo == 85 || codigo == 86) : codigo >= 85);
-        if (rejeicao) {
-            const std::string par = Copy(linha, sete ? 87 : 81, 2);
+        const std::string par = Copy(linha, sete ? 87 : 81, 2);
+        // A blank reason field carries no reason.
+        if (rejeicao && !util::Trim(par).empty()) {
             int numero = 0;
             if (!sys::TryStrToInt(par, numero)) {
                 if (!sete)
@@ -334,6 +355,7 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
         t.ValorAbatimento = valor(linha, 228, 13);
         t.ValorDesconto = valor(linha, 241, 13);
         t.ValorRecebido = valor(linha, 254, 13);
+        t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = valor(linha, 267, 13).ToDouble();
         t.ValorOutrosCreditos = valor(linha, 280, 13);
         t.SetCarteira(Copy(linha, 107, 2));

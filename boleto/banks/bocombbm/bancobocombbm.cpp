@@ -65,7 +65,7 @@ std::string TOrviBancoBocomBBM::MontarRegistroDetalhe400(const TOrviTitulo& t, c
     put(106, " ");
     put(111, BlankRight(t.NumeroDocumento.empty() ? t.SeuNumero : std::string_view(t.NumeroDocumento), 10));
     put(161, NumeroCampo(Cents(t.ValorMoraJuros), 13, TituloCampo(t, "juros de mora")));
-    put(327, BlankRight(s.CEP, 8));
+    put(327, BlankRight(CepDigitos(t, s.CEP, "CEP do pagador"), 8));
     put(335, ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + "  " + BlankRight(a.NomeAvalista, 43));
     return linha;
 }
@@ -99,6 +99,10 @@ std::string TOrviBancoBocomBBM::TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) {
 
 std::string TOrviBancoBocomBBM::TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) {
     return bradesco::TipoOcorrenciaToDescricao(bradesco::Variante::BocomBBM, c400, tipo);
+}
+
+std::string TOrviBancoBocomBBM::CodOcorrenciaToDescricao(int codigo) {
+    return bradesco::CodOcorrenciaToDescricao(bradesco::Variante::BocomBBM, c400, codigo);
 }
 
 std::string TOrviBancoBocomBBM::TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) {

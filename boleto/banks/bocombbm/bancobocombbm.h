@@ -19,6 +19,7 @@ public:
     void LerRetorno240(const TLinhasRetorno& retorno) override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
     std::string TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) override;

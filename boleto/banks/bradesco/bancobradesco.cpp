@@ -30,6 +30,7 @@ std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t) {
 
 TOrviBancoBradesco::TOrviBancoBradesco(TOrviBanco& owner) : TOrviBancoClass(owner) {
     fpNumero = 237;
+    fpLeRetorno = true;
     fpDigito = 2;
     fpNome = "BRADESCO";
     fpTamanhoMaximoNossoNum = 11;

@@ -26,6 +26,7 @@ public:
     void LerRetorno400(const TLinhasRetorno& retorno) override;
     void LerRetorno400Transacao4(TOrviTitulo* t, std::string_view linha) override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;

@@ -33,6 +33,8 @@ enum class Variante { Bradesco, MoneyPlus, BocomBBM };
 TOrviTipoOcorrencia CodOcorrenciaToTipo(Variante v, TOrviLayoutRemessa layout, int codigo);
 std::string TipoOcorrenciaToCod(Variante v, TOrviLayoutRemessa layout, TOrviTipoOcorrencia tipo);
 std::string TipoOcorrenciaToDescricao(Variante v, TOrviLayoutRemessa layout, TOrviTipoOcorrencia tipo);
+// The text of a code as the bank sent it; empty when its table has none.
+std::string CodOcorrenciaToDescricao(Variante v, TOrviLayoutRemessa layout, int codigo);
 TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo);
 std::string TipoOcorrenciaToCodRemessa(TOrviLayoutRemessa layout, TOrviTipoOcorrencia tipo);
 

@@ -154,6 +154,17 @@ std::string TipoOcorrenciaToDescricao(Variante v, TOrviLayoutRemessa layout, TOr
     return o ? o->descricao : std::string();
 }
 
+std::string CodOcorrenciaToDescricao(Variante v, TOrviLayoutRemessa layout, int codigo) {
+    if (v == Variante::BocomBBM) {
+        const Ocorrencia* o = PorCodigo(kBocom, codigo);
+        return o ? o->descricao : std::string();
+    }
+    if (v == Variante::MoneyPlus && layout == c240 && codigo == 43)
+        return "43-Confirmação da Alteração dos Dados do Sacador/Avalista";
+    const Ocorrencia* o = Codigo(layout, codigo);
+    return o ? o->descricao : std::string();
+}
+
 TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) {
     switch (codigo) {
         case 2: return toRemessaBaixar;

@@ -59,7 +59,7 @@ std::string SegmentoQ(const TOrviTitulo& t, const std::string& inicio, bool comB
                                                     : std::string(15, '0') + std::string(40, ' ');
     return inicio + (s.Pessoa == pJuridica ? "2" : "1") + ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15) +
            BlankRight(s.NomeSacado, 40) + BlankRight(endereco, 40) + BlankRight(s.Bairro, 15) +
-           ZeroLeft(DigitsOnly(s.CEP), 8) + BlankRight(s.Cidade, 15) + BlankRight(s.UF, 2) + "0" + avalista + "000" +
+           ZeroLeft(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + BlankRight(s.Cidade, 15) + BlankRight(s.UF, 2) + "0" + avalista + "000" +
            std::string(28, ' ');
 }
 

@@ -80,7 +80,7 @@ std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, c
         valor(t.ValorAbatimento, 13, "valor do abatimento") + DefineTipoSacado(t) +
         ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14) + BlankRight(s.NomeSacado, 40) +
         BlankRight(s.Logradouro + " " + s.Numero + " " + s.Complemento + " " + s.Bairro, 40) +
-        BlankRight(s.Mensagem, 12) + BlankRight(DigitsOnly(s.CEP), 8) + BlankRight(final60, 60) +
+        BlankRight(s.Mensagem, 12) + BlankRight(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + BlankRight(final60, 60) +
         NumeroCampo(static_cast<std::int64_t>(remessa.size()) + 1, 6, "Remessa, sequência");
     // The bank's extended record: the NF-e key after column 400, only with a key.
     const std::string chave = t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0].ChaveNFe : std::string();
@@ -116,7 +116,7 @@ std::string TOrviBancoBradesco::LinhaAvalista400(const TOrviTitulo& t, int regis
     std::string nosso, digito;
     DefineNossoNumeroRemessa(t, nosso, digito);
     return "7" + BlankRight(util::Trim(a.Logradouro + " " + a.Numero + " " + a.Bairro), 45) +
-           util::PadRight(DigitsOnly(a.CEP), 8, '0') + BlankRight(a.Cidade, 20) + BlankRight(a.UF, 2) +
+           util::PadRight(CepDigitos(t, a.CEP, "CEP do avalista"), 8, '0') + BlankRight(a.Cidade, 20) + BlankRight(a.UF, 2) +
            std::string(290, ' ') + ZeroLeft(t.Carteira(), 3) + ZeroLeft(DigitsOnly(c.Agencia()), 5) +
            ZeroLeft(c.Conta(), 7) + BlankLeft(c.ContaDigito, 1) + ZeroLeft(nosso, 11) + BlankLeft(digito, 1) +
            NumeroCampo(registros + 1, 6, "Remessa, sequência");

@@ -48,6 +48,10 @@ std::string TOrviBancoBradesco::TipoOcorrenciaToDescricao(TOrviTipoOcorrencia ti
     return bradesco::TipoOcorrenciaToDescricao(bradesco::Variante::Bradesco, Boleto().LayoutRemessa, tipo);
 }
 
+std::string TOrviBancoBradesco::CodOcorrenciaToDescricao(int codigo) {
+    return bradesco::CodOcorrenciaToDescricao(bradesco::Variante::Bradesco, Boleto().LayoutRemessa, codigo);
+}
+
 TOrviTipoOcorrencia TOrviBancoBradesco::CodOcorrenciaToTipoRemessa(int codigo) {
     return bradesco::CodOcorrenciaToTipoRemessa(codigo);
 }

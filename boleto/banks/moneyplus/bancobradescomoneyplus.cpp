@@ -13,6 +13,7 @@ using namespace detail;
 
 TOrviBancoBradescoMoneyPlus::TOrviBancoBradescoMoneyPlus(TOrviBanco& owner) : TOrviBancoClass(owner) {
     fpNumero = 274;
+    fpLeRetorno = true;
     fpDigito = 7;
     fpNome = "MONEYPLUS";
     fpTamanhoMaximoNossoNum = 11;
@@ -85,6 +86,10 @@ std::string TOrviBancoBradescoMoneyPlus::TipoOcorrenciaToCod(TOrviTipoOcorrencia
 
 std::string TOrviBancoBradescoMoneyPlus::TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) {
     return bradesco::TipoOcorrenciaToDescricao(bradesco::Variante::MoneyPlus, Boleto().LayoutRemessa, tipo);
+}
+
+std::string TOrviBancoBradescoMoneyPlus::CodOcorrenciaToDescricao(int codigo) {
+    return bradesco::CodOcorrenciaToDescricao(bradesco::Variante::MoneyPlus, Boleto().LayoutRemessa, codigo);
 }
 
 TOrviTipoOcorrencia TOrviBancoBradescoMoneyPlus::CodOcorrenciaToTipoRemessa(int codigo) {

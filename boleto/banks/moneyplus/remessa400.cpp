@@ -53,7 +53,7 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
         valor(t.ValorAbatimento, 13, "valor do abatimento") + DefineTipoSacado(t) +
         ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14) + BlankRight(s.NomeSacado, 40) +
         BlankRight(s.Logradouro + " " + s.Numero + " " + s.Complemento, 40) + BlankRight(s.Mensagem, 12) +
-        BlankRight(s.CEP, 8) + avalista + seq();
+        BlankRight(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + avalista + seq();
     const std::string chave = t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0].ChaveNFe : std::string();
     remessa.push_back(UpperAscii(linha + chave));
 
@@ -67,7 +67,7 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
                                      std::string(15, ' ') + seq()));
     }
     if (v2 && !a.NomeAvalista.empty()) {
-        remessa.push_back(UpperAscii("7" + BlankRight(a.Logradouro, 45) + BlankRight(DigitsOnly(a.CEP), 8) +
+        remessa.push_back(UpperAscii("7" + BlankRight(a.Logradouro, 45) + BlankRight(CepDigitos(t, a.CEP, "CEP do avalista"), 8) +
                                      BlankRight(a.Cidade, 20) + BlankRight(a.UF, 2) + std::string(290, ' ') +
                                      ZeroLeft(t.Carteira(), 3) + ZeroLeft(DigitsOnly(c.Agencia()), 5) +
                                      ZeroLeft(c.Conta(), 7) + ZeroLeft(c.ContaDigito, 1) + ZeroLeft(t.NossoNumero(), 11) +

@@ -1,8 +1,14 @@
 // Banco do Brasil: nosso número by convênio length, free fields, CNAB 240 and
 // 400 remittances (goldens and the fields that matter), return readers.
+#include <chrono>
+#include <filesystem>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include <stdlib.h>
 
 #include <platform/sys/encoding.h>
 
@@ -23,6 +29,15 @@ std::string DigitoBB(const std::string& c) {
     }
     return soma % 11 == 10 ? "X" : std::to_string(soma % 11);
 }
+
+struct TempDirBB {
+    std::string path;
+    TempDirBB() {
+        char modelo[] = "/tmp/bb_remessa_XXXXXX";
+        path = mkdtemp(modelo);
+    }
+    ~TempDirBB() { std::filesystem::remove_all(path); }
+};
 
 TOrviBancoBrasil& Layout(TOrviBoleto& b) { return dynamic_cast<TOrviBancoBrasil&>(b.Banco().BancoClass()); }
 
@@ -69,6 +84,189 @@ INSTANTIATE_TEST_SUITE_P(
         Composicao{"Convenio7", "1234567", "17", "123", 10, "12345670000000123", "", false,
                    "0000001234567000000012317"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// ---- Banco do Brasil's published composition, written out independently ----
+//
+// Nosso número: convênio of 4 digits + 7-digit sequence, of 6 digits + 5-digit
+// sequence (both with the modulo-11 digit), of 7 digits + 10-digit sequence (no
+// digit); with a 6-digit convênio the carteiras 16 and 18 also take a free
+// 17-digit number (no digit). Free field (25): 4 and 6 digits: number (11) +
+// agency (4) + account (8) + carteira (2); free 17-digit number: convênio (6) +
+// number (17) + "21"; 7 digits: six zeros + number (17) + carteira (2).
+namespace publicado {
+
+std::string Zeros(const std::string& s, std::size_t n) { return std::string(n - s.size(), '0') + s; }
+
+// FEBRABAN general digit: modulo 11, weights 2 to 9 from the right; 0, 10 and 11 give 1.
+char DigitoGeral(const std::string& corpo43) {
+    int soma = 0, peso = 2;
+    for (auto it = corpo43.rbegin(); it != corpo43.rend(); ++it) {
+        soma += (*it - '0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int d = 11 - soma % 11;
+    return d == 0 || d == 10 || d == 11 ? '1' : static_cast<char>('0' + d);
+}
+
+// Modulo 10 of a digitable-line field: weights 2 and 1 from the right, products summed by digit.
+char Mod10(const std::string& s) {
+    int soma = 0, peso = 2;
+    for (auto it = s.rbegin(); it != s.rend(); ++it) {
+        const int p = (*it - '0') * peso;
+        soma += p / 10 + p % 10;
+        peso = peso == 2 ? 1 : 2;
+    }
+    return static_cast<char>('0' + (10 - soma % 10) % 10);
+}
+
+// Days since 07/10/1997, starting again at 1000 after 9999 (22/02/2025).
+std::string Fator(int ano, unsigned mes, unsigned dia) {
+    using namespace std::chrono;
+    const int dias = (sys_days(year(ano) / mes / dia) - sys_days(year(1997) / 10 / 7)).count();
+    return std::to_string((dias - 1000) % 9000 + 1000);
+}
+
+struct Boleto {
+    std::string nossoNumero, barras, linha;
+};
+
+// Agency 1234, account 0012345, due 15/01/2027, 150,00.
+Boleto Compor(const std::string& convenio, const std::string& carteira, const std::string& sequencia) {
+    std::string numero, livre;
+    bool digito = true;
+    if (convenio.size() == 6 && sequencia.size() == 17) {
+        numero = sequencia;
+        digito = false;
+        livre = convenio + numero + "21";
+    } else if (convenio.size() == 7) {
+        numero = convenio + Zeros(sequencia, 10);
+        digito = false;
+        livre = "000000" + numero + carteira;
+    } else {
+        numero = convenio.size() == 4 ? convenio + Zeros(sequencia, 7) : convenio + Zeros(sequencia, 5);
+        livre = numero + "1234" + "00012345" + carteira;
+    }
+    const std::string corpo = "0019" + Fator(2027, 1, 15) + "0000015000" + livre;
+    const std::string barras = corpo.substr(0, 4) + DigitoGeral(corpo) + corpo.substr(4);
+    const std::string c1 = barras.substr(0, 4) + livre.substr(0, 5), c2 = livre.substr(5, 10), c3 = livre.substr(15, 10);
+    const std::string linha = c1.substr(0, 5) + "." + c1.substr(5) + Mod10(c1) + " " + c2.substr(0, 5) + "." +
+                              c2.substr(5) + Mod10(c2) + " " + c3.substr(0, 5) + "." + c3.substr(5) + Mod10(c3) +
+                              " " + barras.substr(4, 1) + " " + barras.substr(5, 14);
+    return {digito ? numero + "-" + DigitoBB(numero) : numero, barras, linha};
+}
+
+}  // namespace publicado
+
+TEST(BancoBrasilPublicado, EveryConvenioSizeAndCarteiraAgainstTheBanksRules) {
+    struct Convenio {
+        const char* convenio;
+        const char* sequencia;
+        std::vector<const char*> carteiras;
+    };
+    const Convenio casos[] = {
+        {"1234", "55", {"11", "16", "17", "18", "31", "51"}},
+        {"123456", "70174", {"11", "16", "17", "18", "31", "51"}},
+        {"123456", "12345678901234567", {"16", "18"}},
+        {"1234567", "123", {"11", "16", "17", "18", "31", "51"}},
+    };
+    for (const Convenio& k : casos) {
+        for (const char* carteira : k.carteiras) {
+            SCOPED_TRACE(std::string("convenio ") + k.convenio + ", carteira " + carteira + ", numero " + k.sequencia);
+            TOrviBoleto b;
+            b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+            Conta conta;
+            conta.convenio = k.convenio;
+            Beneficiario(b, conta);
+            TOrviTitulo& t = Titulo(b, carteira, "NF-1", k.sequencia, "150,00", EncodeDate(2027, 1, 15));
+            const publicado::Boleto esperado = publicado::Compor(k.convenio, carteira, k.sequencia);
+            EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), esperado.nossoNumero);
+            const std::string barras = CodigoDeBarras(
+                b, t, std::string("BB publicado convenio ") + k.convenio + " carteira " + carteira);
+            EXPECT_EQ(barras, esperado.barras);
+            EXPECT_EQ(b.Banco().MontarLinhaDigitavel(barras, t), esperado.linha);
+        }
+    }
+    // The case that lost its number: convênio 123456, carteira 11, number 70174.
+    EXPECT_EQ(publicado::Compor("123456", "11", "70174").barras.substr(19), "1234567017412340001234511");
+}
+
+TEST(BancoBrasilPublicado, CombinationsWithoutAPublishedFormAreRefused) {
+    struct Caso {
+        const char* nome;
+        TOrviTipoCobranca tipo;
+        const char* convenio;
+        const char* carteira;
+        const char* nosso;
+        const char* erro;
+    };
+    const char* const k8 = "Banco do Brasil: convênio de 8 dígitos não tem composição de nosso número e código de "
+                           "barras publicada pelo banco (convênios de 4, 6 ou 7 dígitos).";
+    const char* const k5 = "Banco do Brasil: convênio de 5 dígitos não tem composição de nosso número e código de "
+                           "barras publicada pelo banco (convênios de 4, 6 ou 7 dígitos).";
+    const Caso casos[] = {
+        {"8 digits, carteira 11", cobBancoDoBrasil, "12345678", "11", "123", k8},
+        {"8 digits, carteira 17", cobBancoDoBrasil, "12345678", "17", "123", k8},
+        {"8 digits, carteira 18", cobBancoDoBrasil, "12345678", "18", "123", k8},
+        {"8 digits, web service", cobBancoDoBrasilWS, "12345678", "17", "123", k8},
+        {"8 digits, Pense Bank", cobPenseBankAPI, "12345678", "17", "123",
+         "Pense Bank: convênio de 8 dígitos não tem composição de nosso número e código de barras publicada pelo "
+         "banco (convênios de 4, 6 ou 7 dígitos)."},
+        {"5 digits, carteira 17", cobBancoDoBrasil, "12345", "17", "123", k5},
+        {"5 digits, carteira 31", cobBancoDoBrasil, "12345", "31", "123", k5},
+        {"API, 6 digits", cobBancoDoBrasilAPI, "123456", "17", "123",
+         "Banco do Brasil: convênio de 6 dígitos não tem composição publicada para a cobrança pela API (convênio "
+         "de 7 dígitos)."},
+        {"API, 4 digits", cobBancoDoBrasilAPI, "1234", "11", "1",
+         "Banco do Brasil: convênio de 4 dígitos não tem composição publicada para a cobrança pela API (convênio "
+         "de 7 dígitos)."},
+        {"7 digits, 17-digit number of another convênio", cobBancoDoBrasil, "1234567", "17", "76543210000000123",
+         "Banco do Brasil: com convênio de 7 dígitos o nosso número de 17 dígitos deve começar pelo convênio "
+         "1234567."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TempDirBB dir;
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(c.tipo);
+        Conta conta;
+        conta.convenio = c.convenio;
+        Beneficiario(b, conta);
+        TOrviTitulo& t = Titulo(b, c.carteira, "NF-9", c.nosso, "150,00", EncodeDate(2027, 1, 15));
+        auto erro = [](auto&& f) {
+            try {
+                f();
+            } catch (const EOrviBoleto& e) {
+                return std::string(e.what());
+            }
+            return std::string("(no error)");
+        };
+        EXPECT_EQ(erro([&] { b.Banco().MontarCodigoBarras(t); }), c.erro);
+        EXPECT_EQ(erro([&] { b.Banco().MontarCampoNossoNumero(t); }), c.erro);
+        b.DirArqRemessa = dir.path;
+        for (TOrviLayoutRemessa layout : {c400, c240}) {
+            b.LayoutRemessa = layout;
+            b.NomeArqRemessa = layout == c400 ? "r400.rem" : "r240.rem";
+            EXPECT_EQ(erro([&] { b.GerarRemessa(1); }), c.erro);
+            EXPECT_FALSE(std::filesystem::exists(dir.path + "/" + b.NomeArqRemessa));
+        }
+    }
+    // A number longer than the convênio's sequence is refused, never cut.
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+    Conta conta;
+    conta.convenio = "123456";
+    Beneficiario(b, conta);
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    for (const char* carteira : {"11", "16", "31", "51"}) {
+        t.SetCarteira(carteira);
+        try {
+            t.SetNossoNumero("123456");
+            ADD_FAILURE() << carteira << ": no error";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_STREQ(e.what(), "Tamanho Máximo do Nosso Número é: 5") << carteira;
+        }
+    }
+}
 
 TEST(BancoBrasil, RemainderTenIsXAndZeroIsZero) {
     TOrviBoleto b;
@@ -279,6 +477,42 @@ TEST_F(Remessa400, Convenio6And7Goldens) {
     CodigoDeBarras(b, t, "BB 400 convenio 7");
 }
 
+// Convênio 6 on the carteiras the bank numbers only when it issues the boleto:
+// each title the payee prints keeps its own number in both formats.
+TEST_F(Remessa400, Convenio6CarteirasNumberedByThePayeeKeepEachNumber) {
+    Titulo(b, "11", "NF-3001", "70174", "150,00", EncodeDate(2027, 1, 15));
+    Titulo(b, "31", "NF-3002", "70175", "150,00", EncodeDate(2027, 1, 15));
+    Titulo(b, "51", "NF-3003", "70176", "150,00", EncodeDate(2027, 1, 15));
+    const char* const numeros[] = {"12345670174", "12345670175", "12345670176"};
+    const auto l400 = Linhas(Gerar());
+    b.LayoutRemessa = c240;
+    const auto l240 = Linhas(Gerar());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(numeros[i]);
+        const std::string n = std::string(numeros[i]) + DigitoBB(numeros[i]);
+        EXPECT_EQ(Campo(l400[1 + 2 * i], 63, 12), n);
+        EXPECT_EQ(Campo(l240[2 + 3 * i], 38, 20), n + std::string(8, ' '));
+        EXPECT_EQ(b.Banco().MontarCampoNossoNumero(b.ListadeBoletos()[i]),
+                  std::string(numeros[i]) + "-" + DigitoBB(numeros[i]));
+    }
+    // Issued by the bank, the title goes without a number for the bank to give it.
+    b.Cedente().ResponEmissao = tbBancoEmite;
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(Campo(Linhas(Gerar())[1], 63, 12), "00000000000 ");
+}
+
+// The free 17-digit number has no room in record "1": refused, not cut.
+TEST_F(Remessa400, Convenio6FreeNumberDoesNotFitRecord1) {
+    Titulo(b, "18", "NF-3004", "12345678901234567", "150,00", EncodeDate(2027, 1, 15));
+    try {
+        Gerar();
+        ADD_FAILURE() << "no error";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Título NF-3004, nosso número: o número de 17 dígitos não cabe no registro 1 do CNAB "
+                               "400 (11 posições)");
+    }
+}
+
 TEST_F(Remessa400, ProtestTenCalendarDaysIs0006) {
     TOrviTitulo& t = Titulo(b, "17", "NF-2002", "13", "50,00", EncodeDate(2027, 1, 15));
     t.SetTipoDiasProtesto(diCorridos);
@@ -364,8 +598,8 @@ TEST_F(Retorno, Cnab240TakesSegmentsTAndUWithAlphanumericReasons) {
     const std::string t = Linha(240).at(1, "0010001300001T 03").at(38, "12345670000001001").at(58, "7")
                               .at(59, "NF-1001").at(74, "15012027").at(82, "000000000015000").at(106, "SEU-1001")
                               .at(199, "000000000000250").at(214, "A312  ");
-    const std::string u = Linha(240).at(1, "0010001300002U 06").at(18, "000000000000010").at(78, "000000000014950")
-                              .at(93, "000000000014950").at(138, "1801202719012027");
+    const std::string u = Linha(240).at(1, "0010001300002U 06").at(18, "000000000000010").at(78, "000000000015000")
+                              .at(93, "000000000014750").at(138, "1801202719012027");
     Ler(Arquivo({Header240(), Linha(240).at(1, "00100011R"), Linha(240).at(1, "0010001300000U"), t, u,
                  Linha(240).at(1, "00100015"), Linha(240).at(1, "00199999")}));
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
@@ -373,7 +607,10 @@ TEST_F(Retorno, Cnab240TakesSegmentsTAndUWithAlphanumericReasons) {
     EXPECT_EQ(ti.NossoNumero(), "0000001001");
     EXPECT_EQ(ti.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
     EXPECT_EQ(ti.ValorDocumento(), Money("150,00"));
-    EXPECT_EQ(ti.ValorRecebido, Money("149,50"));
+    // Received and paid mean the payer's amount in every layout; the net credit apart.
+    EXPECT_EQ(ti.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(ti.ValorPago, Money("150,00"));
+    EXPECT_EQ(ti.ValorCreditado, Money("147,50"));
     EXPECT_EQ(ti.DataCredito, EncodeDate(2027, 1, 19));
     EXPECT_EQ(ti.MotivoRejeicaoComando, (TStringList{"A3", "12"}));
     EXPECT_EQ(ti.DescricaoMotivoRejeicaoComando[0], "Rejeição da alteração dos dados do Sacador/avalista");
@@ -416,6 +653,7 @@ TEST_F(Retorno, Cnab400OfASevenDigitConvenioTakesTheConvenio7Reader) {
     EXPECT_EQ(t.CodigoLiquidacao, "06");
     EXPECT_EQ(t.CodigoLiquidacaoDescricao, "06-Liquidação Normal");
     EXPECT_EQ(t.ValorRecebido, Money("149,50"));
+    EXPECT_EQ(t.ValorPago, Money("149,50"));
     EXPECT_EQ(t.DataCredito, EncodeDate(2026, 1, 19));
     EXPECT_EQ(b.NumeroArquivo, 42);
 }
@@ -448,6 +686,80 @@ TEST_F(Retorno, Cnab400Convenio6ReasonsAndABadReasonNamesItsLine) {
     EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00012");
 }
 
+// Every code 01-99 a bank may send reads back as itself, with the text of the
+// bank's table or, for a code the table lacks, a text saying it is unknown.
+void ExpectCodigosRetorno(const TListadeBoletos& lista, const std::set<int>& conhecidos) {
+    ASSERT_EQ(lista.Count(), 99);
+    for (int i = 0; i < 99; ++i) {
+        const TOrviTitulo& t = lista[i];
+        const std::string codigo = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
+        SCOPED_TRACE("code " + codigo);
+        EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), codigo);
+        const std::string texto = t.OcorrenciaOriginal.Descricao();
+        if (conhecidos.count(i + 1)) {
+            EXPECT_EQ(texto.substr(0, 2), codigo) << texto;
+            EXPECT_EQ(texto.find("desconhecida"), std::string::npos) << texto;
+        } else {
+            EXPECT_EQ(texto, codigo + "-Ocorrência desconhecida");
+            EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoOutrasOcorrencias);
+        }
+    }
+}
+
+TEST_F(Retorno, EveryOccurrenceCodeReadsBackAsItselfIn240) {
+    std::vector<std::string> linhas = {Header240(), Linha(240).at(1, "00100011R")};
+    for (int c = 1; c <= 99; ++c) {
+        const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
+        linhas.push_back(Linha(240).at(1, "0010001300001T ").at(16, codigo).at(38, "12345670000001001").at(58, "7")
+                             .at(74, "15012027").at(82, "000000000015000"));
+        linhas.push_back(Linha(240).at(1, "0010001300002U ").at(16, codigo).at(78, "000000000015000"));
+    }
+    linhas.push_back(Linha(240).at(1, "00100015"));
+    linhas.push_back(Linha(240).at(1, "00199999"));
+    Ler(Arquivo(linhas));
+    ExpectCodigosRetorno(b.ListadeBoletos(), {2, 3, 4, 5, 6, 9, 11, 12, 13, 14, 15, 17, 19, 20, 23, 24, 25, 26,
+                                              27, 28, 29, 30, 44, 50, 85, 86});
+    EXPECT_EQ(b.ListadeBoletos()[24].OcorrenciaOriginal.Descricao(), "25 – Protestado e Baixado");
+    // A kind set by hand afterwards is described as that kind, not as the code read.
+    TOrviTitulo& t = b.ListadeBoletos()[40];
+    t.OcorrenciaOriginal.Tipo = toRetornoLiquidado;
+    EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), "06");
+    EXPECT_EQ(t.OcorrenciaOriginal.Descricao(), "06 – Liquidação");
+}
+
+const std::set<int> kConhecidos400 = {2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24,
+                                      25, 26, 28, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 44, 46, 72, 85, 86, 96, 97, 98};
+
+TEST_F(Retorno, EveryOccurrenceCodeReadsBackAsItselfIn400) {
+    for (const bool sete : {false, true}) {
+        SCOPED_TRACE(sete ? "convenio 7" : "convenio 6");
+        b.Cedente().Convenio = sete ? "1234567" : "123456";
+        b.Cedente().SetAgencia("1234");
+        b.Cedente().SetConta("00012345");
+        std::vector<std::string> linhas = {sete ? Header400("000000", "1234567") : Header400("123456", "       ")};
+        for (int c = 1; c <= 99; ++c) {
+            const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
+            Linha l(400);
+            l.at(1, sete ? "7" : "1").at(107, "17").at(109, codigo).at(147, "150127").at(153, "0000000015000");
+            if (sete) l.at(71, "0000000123");
+            else l.at(63, "12345600012");
+            linhas.push_back(l.at(395, std::string(6 - std::to_string(c + 1).size(), '0') + std::to_string(c + 1)));
+        }
+        linhas.push_back(Linha(400).at(1, "9"));
+        Ler(Arquivo(linhas));
+        ExpectCodigosRetorno(b.ListadeBoletos(), kConhecidos400);
+        const TListadeBoletos& l = b.ListadeBoletos();
+        EXPECT_EQ(l[16].OcorrenciaOriginal.Descricao(), "17-Liquidação Após Baixa ou Liquidação de Título Não Registrado");
+        EXPECT_EQ(l[20].OcorrenciaOriginal.Descricao(), "21-Alteração do Nome do Sacado");
+        EXPECT_EQ(l[21].OcorrenciaOriginal.Descricao(), "22-Alteração do Endereço do Sacado");
+        EXPECT_EQ(l[45].OcorrenciaOriginal.Descricao(), "46-Título pago com cheque, aguardando compensação");
+        EXPECT_EQ(l[45].CodigoLiquidacaoDescricao, "46-Título pago com cheque, aguardando compensação");
+        EXPECT_EQ(l[45].OcorrenciaOriginal.Tipo, toRetornoChequePendenteCompensacao);
+        // Blank reasons are no reasons: the file is read and none is listed.
+        EXPECT_EQ(l[2].MotivoRejeicaoComando.size(), 0u);
+    }
+}
+
 TEST(BancoBrasilTabelas, OccurrencesAndReasonsByLayout) {
     TOrviBoleto b;
     b.Banco().SetTipoCobranca(cobBancoDoBrasil);
@@ -465,8 +777,9 @@ TEST(BancoBrasilTabelas, OccurrencesAndReasonsByLayout) {
     EXPECT_EQ(s.BancoClass().CodOcorrenciaToTipo(25), toRetornoJurosDispensados);
     EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoRegistroConfirmado), "02");
     EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), "02");
-    // Kept as the layout has it: code 17 reads as a kind without a code of its own.
-    EXPECT_EQ(s.TipoOcorrenciaToDescricao(s.BancoClass().CodOcorrenciaToTipo(17)), "02-Confirmação de Entrada de Título");
+    // Code 17 reads as a kind written back as 17, not as "02" (confirmed).
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(s.BancoClass().CodOcorrenciaToTipo(17)),
+              "17-Liquidação Após Baixa ou Liquidação de Título Não Registrado");
     EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoBaixaSolicitada, 7), "07 - Outros Motivos");
     EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoTipoCobrancaAlterado, 10), "");
     EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoExclusaoNegativacao, 9),

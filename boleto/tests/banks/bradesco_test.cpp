@@ -2,6 +2,7 @@
 // key, CNAB 240 segments, returns with the type-4 PIX line, code tables.
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include <platform/sys/paths.h>
@@ -208,6 +209,7 @@ TEST_F(Bradesco, Cnab400ReturnWithItsPixLine) {
     EXPECT_EQ(t.NossoNumero(), "00000000002");
     EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
     EXPECT_EQ(t.ValorRecebido, Money("1000,00"));
+    EXPECT_EQ(t.ValorPago, Money("1000,00"));
     EXPECT_EQ(t.MotivoRejeicaoComando, (TStringList{"P1"}));
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, (TStringList{"P1-Registrado com QR CODE PIX"}));
     EXPECT_EQ(t.QrCode().url, "pix.example.com/qr/v2/cobv/9b7c");
@@ -237,11 +239,43 @@ TEST_F(Bradesco, Cnab400ReturnWithItsPixLine) {
     EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 11);
 }
 
+// Codes 01-99: each reads back as itself, with the bank's text or one saying it is unknown.
+TEST_F(Bradesco, EveryOccurrenceCodeOf400ReadsBackAsItself) {
+    std::vector<std::string> linhas = {Header400("237")};
+    for (int c = 1; c <= 99; ++c) {
+        const std::string codigo = (c < 10 ? "0" : "") + std::to_string(c);
+        linhas.push_back(Detalhe400(codigo.c_str(), "00", "00000000002", c + 1));
+    }
+    linhas.push_back(Linha(400).at(1, "9"));
+    std::istringstream in(Arquivo(linhas));
+    b.LerRetorno(&in);
+    const std::set<int> conhecidos = {2,  3,  6,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                      24, 25, 27, 28, 29, 30, 32, 33, 34, 35, 40, 55, 68, 69, 73, 74};
+    ASSERT_EQ(b.ListadeBoletos().Count(), 99);
+    for (int i = 0; i < 99; ++i) {
+        const TOrviOcorrencia& o = b.ListadeBoletos()[i].OcorrenciaOriginal;
+        const std::string codigo = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
+        SCOPED_TRACE("code " + codigo);
+        EXPECT_EQ(o.CodigoBanco(), codigo);
+        if (conhecidos.count(i + 1)) {
+            EXPECT_EQ(o.Descricao().substr(0, 3), codigo + "-");
+            EXPECT_EQ(o.Descricao().find("desconhecida"), std::string::npos) << o.Descricao();
+        } else {
+            EXPECT_EQ(o.Descricao(), codigo + "-Ocorrência desconhecida");
+        }
+    }
+    EXPECT_EQ(b.ListadeBoletos()[21].OcorrenciaOriginal.Descricao(), "22-Titulo com Pagamento Cancelado");
+    // 66 is read as a liquidation but keeps its own code.
+    EXPECT_EQ(b.ListadeBoletos()[65].OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(b.ListadeBoletos()[65].OcorrenciaOriginal.CodigoBanco(), "66");
+}
+
 TEST_F(Bradesco, Cnab240ReturnThroughTheBaseReader) {
     const std::string h = Linha(240).at(1, "23700000").at(18, "211222333000181").at(143, "21812202609301500004");
     const std::string t = Linha(240).at(1, "2370001300001T 25").at(39, "009").at(46, "00000000005").at(58, "1")
                               .at(74, "10032027").at(82, "000000000015000").at(106, "NF-3101");
-    const std::string u = Linha(240).at(1, "2370001300002U 25").at(78, "000000000015000").at(138, "1803202719032027");
+    const std::string u = Linha(240).at(1, "2370001300002U 25").at(78, "000000000015000").at(93, "000000000014800")
+                              .at(138, "1803202719032027");
     b.LayoutRemessa = c240;
     std::istringstream in(Arquivo({h, Linha(240).at(1, "23700011"), t, u, Linha(240).at(1, "23700015"),
                                    Linha(240).at(1, "23799999")}));
@@ -249,6 +283,8 @@ TEST_F(Bradesco, Cnab240ReturnThroughTheBaseReader) {
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
     EXPECT_EQ(b.ListadeBoletos()[0].OcorrenciaOriginal.Tipo, toRetornoBaixaPorProtesto);
     EXPECT_EQ(b.ListadeBoletos()[0].ValorRecebido, Money("150,00"));
+    EXPECT_EQ(b.ListadeBoletos()[0].ValorPago, Money("150,00"));
+    EXPECT_EQ(b.ListadeBoletos()[0].ValorCreditado, Money("148,00"));
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(MoneyPlus, RemittancesPrintedCodeAndSpecies) {
     EXPECT_EQ(Campo(l4[1], 148, 2), "02");  // version 84 takes the CNAB 240 list
     EXPECT_EQ(Campo(l4[2], 148, 2), "  ");  // a species outside the list under version 84
     EXPECT_EQ(Campo(l4[2], 335, 15), "212345678000195");
-    EXPECT_EQ(Campo(l4[1], 327, 8), "59000-00");  // the CEP as held
+    EXPECT_EQ(Campo(l4[1], 327, 8), "59000000");  // digits only: the mask would push the last digit out
     const std::string r240 = Gerar(b, c240);
     ExpectRegistrosCnab(r240, 240);
     ExpectGolden(r240, "moneyplus_remessa240.rem");
@@ -231,6 +231,38 @@ TEST_F(BocomBBM, Cnab400OnlyWithItsOwnHeaderAndDetail) {
               (TStringList{"Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto."}));
     EXPECT_EQ(Erro([&] { Gerar(b, c240); }), "Não permitido para o layout deste banco.");
     RegistrarTodos(b, "Bocom BBM");
+}
+
+// The payer CEP goes into a numeric field: its digits, whatever mask it was
+// stored with; one that does not fit is refused by name, never cut.
+TEST(CepNumerico, MaskedCepWrittenAsDigitsAndATooLongOneRefused) {
+    struct Caso {
+        const char* nome;
+        TOrviTipoCobranca tipo;
+        TOrviLayoutRemessa layout;
+        std::size_t coluna;
+    } casos[] = {{"Money Plus 400", cobMoneyPlus, c400, 327},  {"Bocom BBM 400", cobBancoBocomBBM, c400, 327},
+                 {"Bradesco 400", cobBradesco, c400, 327},    {"Bradesco 240", cobBradesco, c240, 129},
+                 {"Banco do Brasil 400", cobBancoDoBrasil, c400, 327}, {"Banco do Brasil 240", cobBancoDoBrasil, c240, 129}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RelogioFixo relogio;
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(c.tipo);
+        Beneficiario(b);
+        TOrviTitulo& t = Titulo(b, c.tipo == cobBancoDoBrasil ? "17" : "09", "NF-7001", "2", "100,00",
+                                EncodeDate(2027, 3, 10));
+        t.Sacado().CEP = "59000-120";
+        const auto l = Linhas(Gerar(b, c.layout));
+        EXPECT_EQ(Campo(l[c.layout == c400 ? 1 : 3], c.coluna, 8), "59000120");
+        t.Sacado().CEP = "59000-1200";
+        try {
+            Gerar(b, c.layout);
+            ADD_FAILURE() << "no error";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_STREQ(e.what(), "Título NF-7001, CEP do pagador: o valor \"59000-1200\" não cabe em 8 posições");
+        }
+    }
 }
 
 TEST_F(BocomBBM, ReturnsMustCarry107) {

@@ -194,15 +194,38 @@ TEST_F(AAC, FlippedByteMakesTheFileInvalid) {
   EXPECT_EQ(lido.IdentPAF().ECFsAutorizados.Count(), 0);
 }
 
-TEST_F(AAC, FileWithoutCrcLineIsAccepted) {
-  std::string t = aac.TextoArquivo();
-  t.resize(t.rfind("CRC:"));
-  Grava(Nome(), TOrviAAC::Cifra(t, chave));
-  TOrviAAC lido;
-  Liga(lido);
-  lido.AbrirArquivo();
-  EXPECT_EQ(lido.IdentPAF().Empresa.RazaoSocial, "Orvi Sistemas Ltda");
-  EXPECT_EQ(lido.IdentPAF().ECFsAutorizados.Count(), 2);
+// A file whose check line was cut off, or whose last line only looks like one, is
+// refused like a file with a wrong CRC: an edited laudo or GT must not load unnoticed.
+TEST_F(AAC, FileWithoutItsCrcLineIsRefused) {
+  const std::string original = aac.TextoArquivo();
+  const std::string semCrc = original.substr(0, original.rfind("CRC:"));
+  std::string editado = semCrc;
+  editado.replace(editado.find("NumeroLaudo=") + 12, 3, "999");
+  const struct {
+    const char* nome;
+    std::string texto;
+  } casos[] = {
+      {"check line removed", semCrc},
+      {"laudo edited, check line removed", editado},
+      {"a value's CRC: as the last line", semCrc + "L_0009=CRC:" + std::to_string(CRC16ARC(semCrc)) + "\r\n"},
+      {"check line with text after the number", semCrc + "CRC:" + std::to_string(CRC16ARC(semCrc)) + "x\r\n"},
+      {"empty check line", semCrc + "CRC:\r\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Grava(Nome(), TOrviAAC::Cifra(c.texto, chave));
+    TOrviAAC lido;
+    Liga(lido);
+    EXPECT_THROW(lido.AbrirArquivo(), EOrviAAC_ArquivoInvalido);
+    EXPECT_TRUE(lido.ArquivoInvalido());
+    EXPECT_EQ(lido.IdentPAF().NumeroLaudo, "");
+    EXPECT_EQ(lido.IdentPAF().ECFsAutorizados.Count(), 0);
+  }
+  Grava(Nome(), TOrviAAC::Cifra(original, chave));
+  TOrviAAC bom;
+  Liga(bom);
+  bom.AbrirArquivo();
+  EXPECT_EQ(bom.IdentPAF().ECFsAutorizados.Count(), 2);
 }
 
 TEST_F(AAC, ValueHoldingCrcTextDoesNotShadowTheCheckLine) {
@@ -232,6 +255,7 @@ TEST_F(AAC, MissingSectionsAndKeys) {
   // Keys of ECFs with a gap at index 1: one printer.
   std::string t = "[SH]\r\nCNPJ=1\r\n\r\n[PAF]\r\nNome=X\r\n\r\n[ECFs]\r\nECF_0000=A|1|2|20240101000000|3\r\n"
                   "ECF_0002=B|1|2|20240101000000|3\r\n\r\n";
+  t += "CRC:" + std::to_string(CRC16ARC(t)) + "\r\n";
   Grava(Nome(), TOrviAAC::Cifra(t, chave));
   TOrviAAC gap;
   Liga(gap);

@@ -57,6 +57,12 @@ class TBlocoEFD : public TOrviSPED {
   TCampoLinha ZN(std::string_view s, int n) const { return TCampoLinha::Texto(this, s, n, true, '0'); }
   TCampoLinha Zi(std::int64_t v, int n) const { return TCampoLinha::Inteiro(this, v, n, false, '0'); }
   TCampoLinha ZiN(std::int64_t v, int n) const { return TCampoLinha::Inteiro(this, v, n, true, '0'); }
+  // A numeric field held as text: digits only (empty stays empty), zero-filled to a
+  // fixed width when one is given; anything else raises naming the register and field.
+  TCampoLinha N(std::string_view s, std::string_view reg, std::string_view campo, int largura = 0) const {
+    Numerico(s, reg, campo, largura);
+    return largura > 0 && !s.empty() ? Z(s, largura) : T(s);
+  }
   TCampoLinha I(std::int64_t v) const { return TCampoLinha::Inteiro(this, v); }
   TCampoLinha IN(std::int64_t v) const { return TCampoLinha::Inteiro(this, v, 0, true); }
   TCampoLinha V(Currency v) const { return TCampoLinha::Valor(this, v); }
@@ -85,6 +91,7 @@ class TBlocoEFD : public TOrviSPED {
 
   // The parent-missing error of the register framework.
   [[noreturn]] static void SemPai(std::string_view filho, std::string_view pai);
+  static void Numerico(std::string_view s, std::string_view reg, std::string_view campo, int largura);
 
   bool aberturaEscrita_ = false;
 

@@ -165,8 +165,8 @@ void TBloco_0::WriteRegistro0000() {
   Check(TXTValidaCodMunicipio(r.COD_MUN), "(0-0000) ENTIDADE: O código do município \"%s\" digitado é inválido!",
         {std::to_string(r.COD_MUN)});
   AddEvento(Events.Registro0000.OnBefore);
-  AddLinha(Reg("0000") + T(CodVerToStr(r.COD_VER)) + Zi(Ord(r.COD_FIN), 1) + Dt(r.DT_INI) + Dt(r.DT_FIN) +
-               T(r.NOME) + T(r.CNPJ) + T(r.CPF) + T(r.UF) + T(r.IE) + Zi(r.COD_MUN, 7) + T(r.IM) +
+  AddLinha(Reg("0000") + T(CodVerToStr(r.COD_VER)) + Zi(Ord(r.COD_FIN), 1) + Dt(r.DT_INI) + Dt(r.DT_FIN) + T(r.NOME) +
+               N(r.CNPJ, "0000", "CNPJ") + N(r.CPF, "0000", "CPF") + T(r.UF) + T(r.IE) + Zi(r.COD_MUN, 7) + T(r.IM) +
                T(r.SUFRAMA) + T(IndPerfilToStr(r.IND_PERFIL)) + Zi(Ord(r.IND_ATIV), 1),
            Events.Registro0000.OnWrite);
   AddEvento(Events.Registro0000.OnAfter);
@@ -211,8 +211,8 @@ void TBloco_0::WriteRegistro0100() {
   Check(TXTValidaCodMunicipio(r.COD_MUN), "(0-0100) CONTADOR: %s, o código do município \"%s\" digitado é inválido!",
         {r.NOME, std::to_string(r.COD_MUN)});
   Check(!r.NOME.empty(), "(0-0100) CONTADOR: O nome do contabilista/escritório é obrigatório!");
-  AddLinha(Reg("0100") + T(r.NOME) + T(r.CPF) + T(r.CRC) + T(r.CNPJ) + Z(r.CEP, 8) + T(r.ENDERECO) + T(r.NUM) +
-           T(r.COMPL) + T(r.BAIRRO) + T(r.FONE) + T(r.FAX) + T(r.EMAIL) + Zi(r.COD_MUN, 7));
+  AddLinha(Reg("0100") + T(r.NOME) + N(r.CPF, "0100", "CPF") + T(r.CRC) + N(r.CNPJ, "0100", "CNPJ") + Z(r.CEP, 8) +
+           T(r.ENDERECO) + T(r.NUM) + T(r.COMPL) + T(r.BAIRRO) + T(r.FONE) + T(r.FAX) + T(r.EMAIL) + Zi(r.COD_MUN, 7));
 }
 
 // 0150: participants.
@@ -227,7 +227,8 @@ void TBloco_0::WriteRegistro0150() {
           {r.COD_PART, r.NOME, r.CNPJ + r.CPF});
     // Abroad the municipality is always 9999999.
     int codMun = (r.COD_PAIS == "01058" || r.COD_PAIS == "1058") ? r.COD_MUN : 9999999;
-    AddLinha(Reg("0150") + T(r.COD_PART) + T(r.NOME) + T(r.COD_PAIS) + T(r.CNPJ) + T(r.CPF) + T(r.IE) +
+    AddLinha(Reg("0150") + T(r.COD_PART) + T(r.NOME) + N(r.COD_PAIS, "0150", "COD_PAIS", 5) +
+             N(r.CNPJ, "0150", "CNPJ") + N(r.CPF, "0150", "CPF") + T(r.IE) +
              Zi(codMun, 7) + T(r.SUFRAMA) + T(r.ENDERECO) + T(r.NUM) + T(r.COMPL) + T(r.BAIRRO));
     WriteRegistro0175(r);
   }
@@ -260,9 +261,9 @@ void TBloco_0::WriteRegistro0200() {
       Check(TXTValidaCodGenero(r.COD_GEN), "(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s",
             {r.COD_GEN, r.COD_BARRA, r.DESCR_ITEM});
     }
-    TLinha linha = Reg("0200") + T(r.COD_ITEM) + T(r.DESCR_ITEM) + T(r.COD_BARRA) + T(r.COD_ANT_ITEM) +
-                        T(r.UNID_INV) + T(TipoItem(r.TIPO_ITEM)) + T(r.COD_NCM) + T(r.EX_IPI) + T(r.COD_GEN) +
-                        T(r.COD_LST) + VV(r.ALIQ_ICMS);
+    TLinha linha = Reg("0200") + T(r.COD_ITEM) + T(r.DESCR_ITEM) + T(r.COD_BARRA) + T(r.COD_ANT_ITEM) + T(r.UNID_INV) +
+                   T(TipoItem(r.TIPO_ITEM)) + T(r.COD_NCM) + T(r.EX_IPI) + N(r.COD_GEN, "0200", "COD_GEN") +
+                   T(r.COD_LST) + VV(r.ALIQ_ICMS);
     if (cest) linha += T(r.CEST);
     AddLinha(std::move(linha), ev.OnWrite);
     WriteRegistro0205(r);
@@ -354,8 +355,8 @@ void TBloco_0::WriteRegistro0500() {
           "(0-0500) O código da natureza da conta/grupo de contas \"%s\" digitado é inválido!", {r.COD_NAT_CC});
     Check(r.IND_CTA == "S" || r.IND_CTA == "A",
           "(0-0500) O indicador \"%s\" do tipo de conta, deve ser informado  S ou A!", {r.IND_CTA});
-    AddLinha(Reg("0500") + Dt(r.DT_ALT) + Z(r.COD_NAT_CC, 2) + Z(r.IND_CTA, 1) + T(r.NIVEL) + T(r.COD_CTA) +
-                 T(r.NOME_CTA),
+    AddLinha(Reg("0500") + Dt(r.DT_ALT) + Z(r.COD_NAT_CC, 2) + Z(r.IND_CTA, 1) + N(r.NIVEL, "0500", "NIVEL") +
+                 T(r.COD_CTA) + T(r.NOME_CTA),
              ev.OnWrite);
   }
   AddEvento(ev.OnAfter);

@@ -86,8 +86,9 @@ void TBloco_1::WriteRegistro1010() {
 // 1100: export declarations.
 void TBloco_1::WriteRegistro1100() {
   for (auto& r : r1001_->Registro1100) {
-    AddLinha(Reg("1100") + I(Ord(r.IND_DOC)) + T(r.NRO_DE) + Dt(r.DT_DE) + I(Ord(r.NAT_EXP)) + T(r.NRO_RE) +
-             Dt(r.DT_RE) + T(r.CHC_EMB) + Dt(r.DT_CHC) + Dt(r.DT_AVB) + T(TpChc(r.TP_CHC)) + T(r.PAIS));
+    AddLinha(Reg("1100") + I(Ord(r.IND_DOC)) + T(r.NRO_DE) + Dt(r.DT_DE) + I(Ord(r.NAT_EXP)) +
+             N(r.NRO_RE, "1100", "NRO_RE") + Dt(r.DT_RE) + T(r.CHC_EMB) + Dt(r.DT_CHC) + Dt(r.DT_AVB) +
+             T(TpChc(r.TP_CHC)) + N(r.PAIS, "1100", "PAIS"));
     WriteRegistro1105(r);
   }
 }
@@ -95,7 +96,8 @@ void TBloco_1::WriteRegistro1100() {
 // 1105: export documents.
 void TBloco_1::WriteRegistro1105(TRegistro1100& r1100) {
   for (auto& r : r1100.Registro1105) {
-    AddLinha(Reg("1105") + T(r.COD_MOD) + T(r.SERIE) + T(r.NUM_DOC) + T(r.CHV_NFE) + Dt(r.DT_DOC) + T(r.COD_ITEM));
+    AddLinha(Reg("1105") + T(r.COD_MOD) + T(r.SERIE) + T(r.NUM_DOC) + N(r.CHV_NFE, "1105", "CHV_NFE") + Dt(r.DT_DOC) +
+             T(r.COD_ITEM));
     WriteRegistro1110(r);
   }
 }
@@ -103,7 +105,7 @@ void TBloco_1::WriteRegistro1105(TRegistro1100& r1100) {
 // 1110: goods received for export.
 void TBloco_1::WriteRegistro1110(TRegistro1105& r1105) {
   for (auto& r : r1105.Registro1110)
-    AddLinha(Reg("1110") + T(r.COD_PART) + T(r.COD_MOD) + T(r.SER) + T(r.NUM_DOC) + Dt(r.DT_DOC) + T(r.CHV_NFE) +
+    AddLinha(Reg("1110") + T(r.COD_PART) + T(r.COD_MOD) + T(r.SER) + T(r.NUM_DOC) + Dt(r.DT_DOC) + N(r.CHV_NFE, "1110", "CHV_NFE") +
              T(r.NR_MEMO) + Dec(r.QTD, 3) + T(r.UNID));
 }
 
@@ -113,7 +115,7 @@ void TBloco_1::WriteRegistro1200() {
     AddLinha(Reg("1200") + T(r.COD_AJ_APUR) + V(r.SLD_CRED) + V(r.CRED_APR) + V(r.CRED_RECEB) + V(r.CRED_UTIL) +
              V(r.SLD_CRED_FIM));
     for (auto& u : r.Registro1210)
-      AddLinha(Reg("1210") + T(u.TIPO_UTIL) + T(u.NR_DOC) + V(u.VL_CRED_UTIL) + T(u.CHV_DOCe));
+      AddLinha(Reg("1210") + T(u.TIPO_UTIL) + T(u.NR_DOC) + V(u.VL_CRED_UTIL) + N(u.CHV_DOCe, "1210", "CHV_DOCe"));
   }
 }
 
@@ -159,9 +161,9 @@ void TBloco_1::WriteRegistro1310(TRegistro1300& r1300) {
 // 1320: pump nozzle readings.
 void TBloco_1::WriteRegistro1320(TRegistro1310& r1310) {
   for (auto& r : r1310.Registro1320)
-    AddLinha(Reg("1320") + T(r.NUM_BICO) + T(r.NR_INTERV) + T(r.MOT_INTERV) + T(r.NOM_INTERV) + T(r.CNPJ_INTERV) +
-             T(r.CPF_INTERV) + Dec(r.VAL_FECHA, 3) + Dec(r.VAL_ABERT, 3) + Dec(r.VOL_AFERI, 3) +
-             Dec(r.VOL_VENDAS, 3));
+    AddLinha(Reg("1320") + N(r.NUM_BICO, "1320", "NUM_BICO") + N(r.NR_INTERV, "1320", "NR_INTERV") + T(r.MOT_INTERV) +
+             T(r.NOM_INTERV) + N(r.CNPJ_INTERV, "1320", "CNPJ_INTERV") + N(r.CPF_INTERV, "1320", "CPF_INTERV") +
+             Dec(r.VAL_FECHA, 3) + Dec(r.VAL_ABERT, 3) + Dec(r.VOL_AFERI, 3) + Dec(r.VOL_VENDAS, 3));
 }
 
 // 1350 with 1360 (seals) and 1370 (nozzles): fuel pumps.
@@ -169,14 +171,15 @@ void TBloco_1::WriteRegistro1350() {
   for (auto& r : r1001_->Registro1350) {
     AddLinha(Reg("1350") + T(r.SERIE) + T(r.FABRICANTE) + T(r.MODELO) + I(Ord(r.TIPO_MEDICAO)));
     for (auto& l : r.Registro1360) AddLinha(Reg("1360") + T(l.NUM_LACRE) + Dt(l.DT_APLICACAO));
-    for (auto& b : r.Registro1370) AddLinha(Reg("1370") + T(b.NUM_BICO) + T(b.COD_ITEM) + T(b.NUM_TANQUE));
+    for (auto& b : r.Registro1370)
+      AddLinha(Reg("1370") + N(b.NUM_BICO, "1370", "NUM_BICO") + T(b.COD_ITEM) + T(b.NUM_TANQUE));
   }
 }
 
 // 1390: ethanol and sugar mills.
 void TBloco_1::WriteRegistro1390() {
   for (auto& r : r1001_->Registro1390) {
-    AddLinha(Reg("1390") + T(r.COD_PROD));
+    AddLinha(Reg("1390") + N(r.COD_PROD, "1390", "COD_PROD"));
     WriteRegistro1391(r);
   }
 }

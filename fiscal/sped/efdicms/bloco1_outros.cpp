@@ -38,10 +38,11 @@ void TBloco_1::CheckNumeracao(const std::string& valor, std::string_view msg) {
 void TBloco_1::WriteRegistro1500() {
   for (auto& r : r1001_->Registro1500) {
     AddLinha(Reg("1500") + T(r.IND_OPER) + T(r.IND_EMIT) + T(r.COD_PART) + T(r.COD_MOD) + T(CodSitToStr(r.COD_SIT)) +
-             T(r.SER) + T(r.SUB) + T(DoisDigitos(Ord(r.COD_CONS) + 1)) + T(r.NUM_DOC) + Dt(r.DT_DOC) +
-             Dt(r.DT_E_S) + V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_FORN) + V(r.VL_SERV_NT) + V(r.VL_TERC) +
-             V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_BC_ICMS_ST) + V(r.VL_ICMS_ST) + T(r.COD_INF) +
-             V(r.VL_PIS) + V(r.VL_COFINS) + I(TpLigacao(r.TP_LIGACAO)) + T(GrupoTensao(r.COD_GRUPO_TENSAO)));
+             T(r.SER) + N(r.SUB, "1500", "SUB") + T(DoisDigitos(Ord(r.COD_CONS) + 1)) +
+             N(r.NUM_DOC, "1500", "NUM_DOC") + Dt(r.DT_DOC) + Dt(r.DT_E_S) + V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_FORN) +
+             V(r.VL_SERV_NT) + V(r.VL_TERC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_BC_ICMS_ST) +
+             V(r.VL_ICMS_ST) + T(r.COD_INF) + V(r.VL_PIS) + V(r.VL_COFINS) + I(TpLigacao(r.TP_LIGACAO)) +
+             T(GrupoTensao(r.COD_GRUPO_TENSAO)));
     WriteRegistro1510(r);
   }
 }
@@ -49,10 +50,10 @@ void TBloco_1::WriteRegistro1500() {
 // 1510: items of the energy bill.
 void TBloco_1::WriteRegistro1510(TRegistro1500& r1500) {
   for (auto& r : r1500.Registro1510)
-    AddLinha(Reg("1510") + T(r.NUM_ITEM) + T(r.COD_ITEM) + T(r.COD_CLASS) + Dec(r.QTD, 3) + T(r.UNID) +
-             V(r.VL_ITEM) + V(r.VL_DESC) + Z(r.CST_ICMS, 3) + Z(r.CFOP, 4) + V(r.VL_BC_ICMS) + V(r.ALIQ_ICMS) +
-             V(r.VL_ICMS) + V(r.VL_BC_ICMS_ST) + V(r.ALIQ_ST) + V(r.VL_ICMS_ST) + I(Ord(r.IND_REC)) +
-             T(r.COD_PART) + V(r.VL_PIS) + V(r.VL_COFINS) + T(r.COD_CTA));
+    AddLinha(Reg("1510") + N(r.NUM_ITEM, "1510", "NUM_ITEM") + T(r.COD_ITEM) + N(r.COD_CLASS, "1510", "COD_CLASS") +
+             Dec(r.QTD, 3) + T(r.UNID) + V(r.VL_ITEM) + V(r.VL_DESC) + Z(r.CST_ICMS, 3) + Z(r.CFOP, 4) +
+             V(r.VL_BC_ICMS) + V(r.ALIQ_ICMS) + V(r.VL_ICMS) + V(r.VL_BC_ICMS_ST) + V(r.ALIQ_ST) + V(r.VL_ICMS_ST) +
+             I(Ord(r.IND_REC)) + T(r.COD_PART) + V(r.VL_PIS) + V(r.VL_COFINS) + T(r.COD_CTA));
 }
 
 // 1600: card receipts per administrator.
@@ -118,8 +119,8 @@ void TBloco_1::WriteRegistro1920(TRegistro1910& r1910) {
     for (auto& i : r.Registro1925)
       AddLinha(Reg("1925") + T(i.COD_INF_ADIC) + V(i.VL_INF_ADIC) + T(i.DESCR_COMPL_AJ));
     for (auto& o : r.Registro1926)
-      AddLinha(Reg("1926") + T(o.COD_OR) + V(o.VL_OR) + Dt(o.DT_VCTO) + T(o.COD_REC) + T(o.NUM_PROC) +
-               T(o.IND_PROC) + T(o.PROC) + T(o.TXT_COMPL) + T(o.MES_REF));
+      AddLinha(Reg("1926") + T(o.COD_OR) + V(o.VL_OR) + Dt(o.DT_VCTO) + T(o.COD_REC) + T(o.NUM_PROC) + T(o.IND_PROC) +
+               T(o.PROC) + T(o.TXT_COMPL) + N(o.MES_REF, "1926", "MES_REF"));
   }
 }
 
@@ -130,23 +131,24 @@ void TBloco_1::WriteRegistro1921(TRegistro1920& r1920) {
     for (auto& p : r.Registro1922)
       AddLinha(Reg("1922") + T(p.NUM_DA) + T(p.NUM_PROC) + T(p.IND_PROC) + T(p.PROC) + T(p.TXT_COMPL));
     for (auto& d : r.Registro1923)
-      AddLinha(Reg("1923") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + T(d.SUB) + T(d.NUM_DOC) + Dt(d.DT_DOC) +
-               T(d.COD_ITEM) + V(d.VL_AJ_ITEM) + T(d.CHV_DOCe));
+      AddLinha(Reg("1923") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + N(d.SUB, "1923", "SUB") +
+               N(d.NUM_DOC, "1923", "NUM_DOC") + Dt(d.DT_DOC) + T(d.COD_ITEM) + V(d.VL_AJ_ITEM) +
+               N(d.CHV_DOCe, "1923", "CHV_DOCe"));
   }
 }
 
 // 1960: Pernambuco appendix, GIAF 1.
 void TBloco_1::WriteRegistro1960() {
   for (auto& r : r1001_->Registro1960)
-    AddLinha(Reg("1960") + T(r.IND_AP) + V(r.G1_01) + V(r.G1_02) + V(r.G1_03) + V(r.G1_04) + V(r.G1_05) +
-             V(r.G1_06) + V(r.G1_07) + V(r.G1_08) + V(r.G1_09) + V(r.G1_10) + V(r.G1_11));
+    AddLinha(Reg("1960") + N(r.IND_AP, "1960", "IND_AP") + V(r.G1_01) + V(r.G1_02) + V(r.G1_03) + V(r.G1_04) +
+             V(r.G1_05) + V(r.G1_06) + V(r.G1_07) + V(r.G1_08) + V(r.G1_09) + V(r.G1_10) + V(r.G1_11));
 }
 
 // 1970 with 1975: Pernambuco appendix, GIAF 3.
 void TBloco_1::WriteRegistro1970() {
   for (auto& r : r1001_->Registro1970) {
-    AddLinha(Reg("1970") + T(r.IND_AP) + V(r.G3_01) + V(r.G3_02) + V(r.G3_03) + V(r.G3_04) + V(r.G3_05) +
-             V(r.G3_06) + V(r.G3_07) + V(r.G3_T) + V(r.G3_08) + V(r.G3_09));
+    AddLinha(Reg("1970") + N(r.IND_AP, "1970", "IND_AP") + V(r.G3_01) + V(r.G3_02) + V(r.G3_03) + V(r.G3_04) +
+             V(r.G3_05) + V(r.G3_06) + V(r.G3_07) + V(r.G3_T) + V(r.G3_08) + V(r.G3_09));
     for (auto& a : r.Registro1975)
       AddLinha(Reg("1975") + V(a.ALIQ_IMP_BASE) + V(a.G3_10) + V(a.G3_11) + V(a.G3_12));
   }
@@ -155,8 +157,8 @@ void TBloco_1::WriteRegistro1970() {
 // 1980: Pernambuco appendix, GIAF 4.
 void TBloco_1::WriteRegistro1980() {
   for (auto& r : r1001_->Registro1980)
-    AddLinha(Reg("1980") + T(r.IND_AP) + V(r.G4_01) + V(r.G4_02) + V(r.G4_03) + V(r.G4_04) + V(r.G4_05) +
-             V(r.G4_06) + V(r.G4_07) + V(r.G4_08) + V(r.G4_09) + V(r.G4_10) + V(r.G4_11) + V(r.G4_12));
+    AddLinha(Reg("1980") + N(r.IND_AP, "1980", "IND_AP") + V(r.G4_01) + V(r.G4_02) + V(r.G4_03) + V(r.G4_04) +
+             V(r.G4_05) + V(r.G4_06) + V(r.G4_07) + V(r.G4_08) + V(r.G4_09) + V(r.G4_10) + V(r.G4_11) + V(r.G4_12));
 }
 
 }  // namespace fiscal::sped::efdicms

@@ -42,9 +42,9 @@ void TBloco_B::WriteParcelas(std::string_view reg, const RegistroList<TRegistroB
 void TBloco_B::WriteRegistroB020() {
   for (auto& r : b001_->RegistroB020) {
     AddLinha(Reg("B020") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
-             T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.NUM_DOC) + T(r.CHV_NFE) + Dt(r.DT_DOC) + T(r.COD_MUN_SERV) +
-             V(r.VL_CONT) + V(r.VL_MAT_TERC) + V(r.VL_SUB) + V(r.VL_ISNT_ISS) + V(r.VL_DED_BC) + V(r.VL_BC_ISS) +
-             V(r.VL_BC_ISS_RT) + V(r.VL_ISS_RT) + V(r.VL_ISS) + T(r.COD_INF_OBS));
+             T(CodSitToStr(r.COD_SIT)) + T(r.SER) + N(r.NUM_DOC, "B020", "NUM_DOC") + N(r.CHV_NFE, "B020", "CHV_NFE") +
+             Dt(r.DT_DOC) + T(r.COD_MUN_SERV) + V(r.VL_CONT) + V(r.VL_MAT_TERC) + V(r.VL_SUB) + V(r.VL_ISNT_ISS) +
+             V(r.VL_DED_BC) + V(r.VL_BC_ISS) + V(r.VL_BC_ISS_RT) + V(r.VL_ISS_RT) + V(r.VL_ISS) + T(r.COD_INF_OBS));
     WriteParcelas("B025", r.RegistroB025);
   }
   b001_->RegistroB020.Clear();
@@ -53,8 +53,9 @@ void TBloco_B::WriteRegistroB020() {
 // B030: summary of simplified service notes; the list is freed once written.
 void TBloco_B::WriteRegistroB030() {
   for (auto& r : b001_->RegistroB030) {
-    AddLinha(Reg("B030") + T(r.COD_MOD) + T(r.SER) + T(r.NUM_DOC_INI) + T(r.NUM_DOC_FIN) + Dt(r.DT_DOC) +
-             Dec(r.QTD_CANC, 0) + VN(r.VL_CONT) + VN(r.VL_ISNT_ISS) + VN(r.VL_BC_ISS) + VN(r.VL_ISS) + T(r.COD_INF_OBS));
+    AddLinha(Reg("B030") + T(r.COD_MOD) + T(r.SER) + N(r.NUM_DOC_INI, "B030", "NUM_DOC_INI") +
+             N(r.NUM_DOC_FIN, "B030", "NUM_DOC_FIN") + Dt(r.DT_DOC) + Dec(r.QTD_CANC, 0) + VN(r.VL_CONT) +
+             VN(r.VL_ISNT_ISS) + VN(r.VL_BC_ISS) + VN(r.VL_ISS) + T(r.COD_INF_OBS));
     WriteParcelas("B035", r.RegistroB035);
   }
   b001_->RegistroB030.Clear();
@@ -101,7 +102,7 @@ void TBloco_B::WriteRegistroB500() {
   for (auto& r : b001_->RegistroB500) {
     AddLinha(Reg("B500") + V(r.VL_REC) + Dec(r.QTD_PROF, 0) + V(r.VL_OR));
     for (auto& p : r.RegistroB510)
-      AddLinha(Reg("B510") + T(p.IND_PROF) + T(p.IND_ESC) + T(p.IND_SOC) + T(p.CPF) + T(p.NOME));
+      AddLinha(Reg("B510") + T(p.IND_PROF) + T(p.IND_ESC) + T(p.IND_SOC) + N(p.CPF, "B510", "CPF") + T(p.NOME));
   }
 }
 

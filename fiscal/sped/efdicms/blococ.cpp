@@ -229,8 +229,8 @@ void TBloco_C::WriteRegistroC112(TRegistroC110& c110) {
 void TBloco_C::WriteRegistroC113(TRegistroC110& c110) {
   bool chave = VersaoDesde(TOrviVersaoLeiauteSPEDFiscal::vlVersao110);
   for (auto& r : c110.RegistroC113) {
-    TLinha linha = Reg("C113") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
-                        T(r.SER) + T(r.SUB) + T(r.NUM_DOC) + Dt(r.DT_DOC);
+    TLinha linha = Reg("C113") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) + T(r.SER) +
+                   N(r.SUB, "C113", "SUB") + N(r.NUM_DOC, "C113", "NUM_DOC") + Dt(r.DT_DOC);
     if (chave) linha += T(r.CHV_DOCe);
     AddLinha(std::move(linha));
   }
@@ -239,21 +239,25 @@ void TBloco_C::WriteRegistroC113(TRegistroC110& c110) {
 // C114: referenced fiscal-printer coupon.
 void TBloco_C::WriteRegistroC114(TRegistroC110& c110) {
   for (auto& r : c110.RegistroC114)
-    AddLinha(Reg("C114") + T(r.COD_MOD) + T(r.ECF_FAB) + T(r.ECF_CX) + T(r.NUM_DOC) + Dt(r.DT_DOC));
+    AddLinha(Reg("C114") + T(r.COD_MOD) + T(r.ECF_FAB) + N(r.ECF_CX, "C114", "ECF_CX") +
+             N(r.NUM_DOC, "C114", "NUM_DOC") + Dt(r.DT_DOC));
 }
 
 // C115: place of collection and delivery.
 void TBloco_C::WriteRegistroC115(TRegistroC110& c110) {
   static constexpr std::array<const char*, 7> codes = {"0", "1", "2", "3", "4", "5", "9"};
   for (auto& r : c110.RegistroC115)
-    AddLinha(Reg("C115") + T(codes.at(static_cast<std::size_t>(Ord(r.IND_CARGA)))) + T(r.CNPJ_COL) + T(r.IE_COL) +
-             T(r.CPF_COL) + T(r.COD_MUN_COL) + T(r.CNPJ_ENTG) + T(r.IE_ENTG) + T(r.CPF_ENTG) + T(r.COD_MUN_ENTG));
+    AddLinha(Reg("C115") + T(codes.at(static_cast<std::size_t>(Ord(r.IND_CARGA)))) + N(r.CNPJ_COL, "C115", "CNPJ_COL") +
+             T(r.IE_COL) + N(r.CPF_COL, "C115", "CPF_COL") + N(r.COD_MUN_COL, "C115", "COD_MUN_COL") +
+             N(r.CNPJ_ENTG, "C115", "CNPJ_ENTG") + T(r.IE_ENTG) + N(r.CPF_ENTG, "C115", "CPF_ENTG") +
+             N(r.COD_MUN_ENTG, "C115", "COD_MUN_ENTG"));
 }
 
 // C116: referenced electronic coupon (CF-e SAT).
 void TBloco_C::WriteRegistroC116(TRegistroC110& c110) {
   for (auto& r : c110.RegistroC116)
-    AddLinha(Reg("C116") + T(r.COD_MOD) + T(r.NR_SAT) + T(r.CHV_CFE) + T(r.NUM_CFE) + Dt(r.DT_DOC));
+    AddLinha(Reg("C116") + T(r.COD_MOD) + N(r.NR_SAT, "C116", "NR_SAT") + N(r.CHV_CFE, "C116", "CHV_CFE") +
+             N(r.NUM_CFE, "C116", "NUM_CFE") + Dt(r.DT_DOC));
 }
 
 }  // namespace fiscal::sped::efdicms

@@ -46,7 +46,8 @@ void TBloco_C::WriteRegistroC140(TRegistroC100& c100) {
 
 // C141: instalments of the bill.
 void TBloco_C::WriteRegistroC141(TRegistroC140& c140) {
-  for (auto& r : c140.RegistroC141) AddLinha(Reg("C141") + T(r.NUM_PARC) + Dt(r.DT_VCTO) + V(r.VL_PARC));
+  for (auto& r : c140.RegistroC141)
+    AddLinha(Reg("C141") + N(r.NUM_PARC, "C141", "NUM_PARC") + Dt(r.DT_VCTO) + V(r.VL_PARC));
 }
 
 // C160: transport volumes.
@@ -65,27 +66,31 @@ void TBloco_C::WriteRegistroC165(TRegistroC100& c100) {
   if (!lista.Empty() && c100.IND_OPER == TOrviIndOper::tpEntradaAquisicao)
     Check(false, kEntrada, {"C165", "PerfilA", "PerfilB"});
   for (auto& r : lista)
-    AddLinha(Reg("C165") + T(r.COD_PART) + T(r.VEIC_ID) + T(r.COD_AUT) + T(r.NR_PASSE) + T(r.HORA) + T(r.TEMPER) +
-             I(r.QTD_VOL) + V(r.PESO_BRT) + V(r.PESO_LIQ) + T(r.NOM_MOT) + T(r.CPF) + T(r.UF_ID));
+    AddLinha(Reg("C165") + T(r.COD_PART) + T(r.VEIC_ID) + T(r.COD_AUT) + T(r.NR_PASSE) + N(r.HORA, "C165", "HORA") +
+             T(r.TEMPER) + I(r.QTD_VOL) + V(r.PESO_BRT) + V(r.PESO_LIQ) + T(r.NOM_MOT) + N(r.CPF, "C165", "CPF") +
+             T(r.UF_ID));
 }
 
 // C185: ICMS-ST refund or complement data of the items of an exit.
 void TBloco_C::WriteRegistroC185(TRegistroC100& c100) {
   for (auto& r : c100.RegistroC185)
-    AddLinha(Reg("C185") + T(r.NUM_ITEM) + T(r.COD_ITEM) + T(r.CST_ICMS) + T(r.CFOP) + T(r.COD_MOT_REST_COMPL) +
-             Dec(r.QUANT_CONV, 6) + T(r.UNID) + Dec(r.VL_UNIT_CONV, 6) + DecV(r.VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) +
-             DecV(r.VL_UNIT_ICMS_OP_CONV, 6) + DecV(r.VL_UNIT_ICMS_OP_ESTOQUE_CONV, 6) +
-             DecV(r.VL_UNIT_ICMS_ST_ESTOQUE_CONV, 6) + DecV(r.VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 6) +
-             DecV(r.VL_UNIT_ICMS_ST_CONV_REST, 6) + DecV(r.VL_UNIT_FCP_ST_CONV_REST, 6) +
-             DecV(r.VL_UNIT_ICMS_ST_CONV_COMPL, 6) + DecV(r.VL_UNIT_FCP_ST_CONV_COMPL, 6));
+    AddLinha(Reg("C185") + N(r.NUM_ITEM, "C185", "NUM_ITEM") + T(r.COD_ITEM) + N(r.CST_ICMS, "C185", "CST_ICMS") +
+             N(r.CFOP, "C185", "CFOP") + T(r.COD_MOT_REST_COMPL) + Dec(r.QUANT_CONV, 6) + T(r.UNID) +
+             Dec(r.VL_UNIT_CONV, 6) + DecV(r.VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) + DecV(r.VL_UNIT_ICMS_OP_CONV, 6) +
+             DecV(r.VL_UNIT_ICMS_OP_ESTOQUE_CONV, 6) + DecV(r.VL_UNIT_ICMS_ST_ESTOQUE_CONV, 6) +
+             DecV(r.VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 6) + DecV(r.VL_UNIT_ICMS_ST_CONV_REST, 6) +
+             DecV(r.VL_UNIT_FCP_ST_CONV_REST, 6) + DecV(r.VL_UNIT_ICMS_ST_CONV_COMPL, 6) +
+             DecV(r.VL_UNIT_FCP_ST_CONV_COMPL, 6));
 }
 
 // C186: ICMS-ST refund or complement data of the items of an entry.
 void TBloco_C::WriteRegistroC186(TRegistroC100& c100) {
   for (auto& r : c100.RegistroC186)
-    AddLinha(Reg("C186") + T(r.NUM_ITEM) + T(r.COD_ITEM) + T(r.CST_ICMS) + T(r.CFOP) + T(r.COD_MOT_REST_COMPL) +
-             Dec(r.QUANT_CONV, 6) + T(r.UNID) + T(r.COD_MOD_ENTRADA) + T(r.SERIE_ENTRADA) + T(r.NUM_DOC_ENTRADA) +
-             T(r.CHV_DFE_ENTRADA) + Dt(r.DT_DOC_ENTRADA) + T(r.NUM_ITEM_ENTRADA) + Dec(r.VL_UNIT_CONV_ENTRADA, 6) +
+    AddLinha(Reg("C186") + N(r.NUM_ITEM, "C186", "NUM_ITEM") + T(r.COD_ITEM) + N(r.CST_ICMS, "C186", "CST_ICMS") +
+             N(r.CFOP, "C186", "CFOP") + T(r.COD_MOT_REST_COMPL) + Dec(r.QUANT_CONV, 6) + T(r.UNID) +
+             T(r.COD_MOD_ENTRADA) + T(r.SERIE_ENTRADA) + N(r.NUM_DOC_ENTRADA, "C186", "NUM_DOC_ENTRADA") +
+             N(r.CHV_DFE_ENTRADA, "C186", "CHV_DFE_ENTRADA") + Dt(r.DT_DOC_ENTRADA) +
+             N(r.NUM_ITEM_ENTRADA, "C186", "NUM_ITEM_ENTRADA") + Dec(r.VL_UNIT_CONV_ENTRADA, 6) +
              Dec(r.VL_UNIT_ICMS_OP_CONV_ENTRADA, 6) + Dec(r.VL_UNIT_BC_ICMS_ST_CONV_ENTRADA, 6) +
              Dec(r.VL_UNIT_ICMS_ST_CONV_ENTRADA, 6) + Dec(r.VL_UNIT_FCP_ST_CONV_ENTRADA, 6));
 }

@@ -67,8 +67,9 @@ void TBloco_C::WriteRegistroC300() {
   auto& lista = c001_->RegistroC300;
   CheckPerfil(!lista.Empty(), pfPerfilA, MsgSaida("C300"));
   for (auto& r : lista) {
-    AddLinha(Reg("C300") + Z(r.COD_MOD, 2) + T(r.SER) + T(r.SUB) + T(r.NUM_DOC_INI) + T(r.NUM_DOC_FIN) +
-             Dt(r.DT_DOC) + V(r.VL_DOC) + V(r.VL_PIS) + V(r.VL_COFINS) + T(r.COD_CTA));
+    AddLinha(Reg("C300") + Z(r.COD_MOD, 2) + T(r.SER) + T(r.SUB) + N(r.NUM_DOC_INI, "C300", "NUM_DOC_INI") +
+             N(r.NUM_DOC_FIN, "C300", "NUM_DOC_FIN") + Dt(r.DT_DOC) + V(r.VL_DOC) + V(r.VL_PIS) + V(r.VL_COFINS) +
+             T(r.COD_CTA));
     WriteRegistroC310(r);
     WriteRegistroC320(r);
   }
@@ -78,7 +79,7 @@ void TBloco_C::WriteRegistroC300() {
 // C310: cancelled notes of the summary.
 void TBloco_C::WriteRegistroC310(TRegistroC300& c300) {
   CheckPerfil(!c300.RegistroC310.Empty(), pfPerfilA, MsgSaida("C310"));
-  for (auto& r : c300.RegistroC310) AddLinha(Reg("C310") + T(r.NUM_DOC_CANC));
+  for (auto& r : c300.RegistroC310) AddLinha(Reg("C310") + N(r.NUM_DOC_CANC, "C310", "NUM_DOC_CANC"));
 }
 
 // C320: analytic totals of the summary.
@@ -111,8 +112,9 @@ void TBloco_C::WriteRegistroC350() {
   auto& lista = c001_->RegistroC350;
   CheckPerfil(!lista.Empty(), pfPerfilB, MsgSaida("C350"));
   for (auto& r : lista) {
-    AddLinha(Reg("C350") + T(r.SER) + T(r.SUB_SER) + T(r.NUM_DOC) + Dt(r.DT_DOC) + T(r.CNPJ_CPF) + V(r.VL_MERC) +
-             V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_PIS) + V(r.VL_COFINS) + T(r.COD_CTA));
+    AddLinha(Reg("C350") + T(r.SER) + T(r.SUB_SER) + N(r.NUM_DOC, "C350", "NUM_DOC") + Dt(r.DT_DOC) +
+             N(r.CNPJ_CPF, "C350", "CNPJ_CPF") + V(r.VL_MERC) + V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_PIS) +
+             V(r.VL_COFINS) + T(r.COD_CTA));
     WriteRegistroC370(r);
     WriteRegistroC390(r);
   }
@@ -131,7 +133,8 @@ void TBloco_C::WriteRegistroC370(TRegistroC350& c350) {
 
 // C380: ICMS-ST data of a note item.
 void TBloco_C::WriteRegistroC380(TRegistroC370& c370) {
-  for (auto& r : c370.RegistroC380) AddLinha(Reg("C380") + CamposRestituicaoST(r) + T(r.CST_ICMS) + T(r.CFOP));
+  for (auto& r : c370.RegistroC380)
+    AddLinha(Reg("C380") + CamposRestituicaoST(r) + N(r.CST_ICMS, "C380", "CST_ICMS") + N(r.CFOP, "C380", "CFOP"));
 }
 
 // C390: analytic totals of the note.
@@ -146,7 +149,7 @@ void TBloco_C::WriteRegistroC390(TRegistroC350& c350) {
 void TBloco_C::WriteRegistroC400() {
   auto& lista = c001_->RegistroC400;
   for (auto& r : lista) {
-    AddLinha(Reg("C400") + T(r.COD_MOD) + T(r.ECF_MOD) + T(r.ECF_FAB) + T(r.ECF_CX));
+    AddLinha(Reg("C400") + T(r.COD_MOD) + T(r.ECF_MOD) + T(r.ECF_FAB) + N(r.ECF_CX, "C400", "ECF_CX"));
     WriteRegistroC405(r);
   }
   lista.Clear();
@@ -192,7 +195,8 @@ void TBloco_C::WriteRegistroC425(TRegistroC420& c420) {
 
 // C430: ICMS-ST data of a totaliser item.
 void TBloco_C::WriteRegistroC430(TRegistroC425& c425) {
-  for (auto& r : c425.RegistroC430) AddLinha(Reg("C430") + CamposRestituicaoST(r) + T(r.CST_ICMS) + T(r.CFOP));
+  for (auto& r : c425.RegistroC430)
+    AddLinha(Reg("C430") + CamposRestituicaoST(r) + N(r.CST_ICMS, "C430", "CST_ICMS") + N(r.CFOP, "C430", "CFOP"));
 }
 
 // C460: fiscal coupons of the day.
@@ -201,7 +205,7 @@ void TBloco_C::WriteRegistroC460(TRegistroC405& c405) {
   int digitos = PeriodoDesde(2013, 10, 1) ? 9 : 6;
   for (auto& r : c405.RegistroC460) {
     AddLinha(Reg("C460") + T(r.COD_MOD) + T(CodSitToStr(r.COD_SIT)) + Z(r.NUM_DOC, digitos) + Dt(r.DT_DOC) +
-                 VN(r.VL_DOC) + VN(r.VL_PIS) + VN(r.VL_COFINS) + T(r.CPF_CNPJ) + T(r.NOM_ADQ),
+                 VN(r.VL_DOC) + VN(r.VL_PIS) + VN(r.VL_COFINS) + N(r.CPF_CNPJ, "C460", "CPF_CNPJ") + T(r.NOM_ADQ),
              Events.RegistroC460.OnWrite);
     WriteRegistroC465(r);
     WriteRegistroC470(r);
@@ -213,7 +217,8 @@ void TBloco_C::WriteRegistroC465(TRegistroC460& c460) {
   CheckPerfil(!c460.RegistroC465.Empty(), pfPerfilB, MsgSaida("C465"));
   const RegistroEvents& ev = Events.RegistroC465;
   AddEvento(ev.OnBefore);
-  for (auto& r : c460.RegistroC465) AddLinha(Reg("C465") + T(r.CHV_CFE) + T(r.NUM_CCF), ev.OnWrite);
+  for (auto& r : c460.RegistroC465)
+    AddLinha(Reg("C465") + N(r.CHV_CFE, "C465", "CHV_CFE") + N(r.NUM_CCF, "C465", "NUM_CCF"), ev.OnWrite);
   AddEvento(ev.OnAfter);
 }
 
@@ -233,7 +238,8 @@ void TBloco_C::WriteRegistroC470(TRegistroC460& c460) {
 
 // C480: ICMS-ST data of a coupon item.
 void TBloco_C::WriteRegistroC480(TRegistroC470& c470) {
-  for (auto& r : c470.RegistroC480) AddLinha(Reg("C480") + CamposRestituicaoST(r) + T(r.CST_ICMS) + T(r.CFOP));
+  for (auto& r : c470.RegistroC480)
+    AddLinha(Reg("C480") + CamposRestituicaoST(r) + N(r.CST_ICMS, "C480", "CST_ICMS") + N(r.CFOP, "C480", "CFOP"));
 }
 
 // C490: analytic totals of the reduction.

@@ -120,8 +120,8 @@ void TBloco_C::WriteRegistroC174(TRegistroC170& c170) {
 void TBloco_C::WriteRegistroC175(TRegistroC170& c170) {
   static constexpr std::array<const char*, 5> codes = {"0", "1", "2", "3", "9"};
   for (auto& r : c170.RegistroC175)
-    AddLinha(Reg("C175") + T(codes.at(static_cast<std::size_t>(Ord(r.IND_VEIC_OPER)))) + T(r.CNPJ) + T(r.UF) +
-             T(r.CHASSI_VEIC));
+    AddLinha(Reg("C175") + T(codes.at(static_cast<std::size_t>(Ord(r.IND_VEIC_OPER)))) + N(r.CNPJ, "C175", "CNPJ") +
+             T(r.UF) + T(r.CHASSI_VEIC));
 }
 
 // C176: ICMS-ST refund or complement, data of the last entry.
@@ -130,9 +130,9 @@ void TBloco_C::WriteRegistroC176(TRegistroC170& c170) {
   bool segundaParte = PeriodoDesde(2017, 1, 1);
   bool fcp = VersaoDesde(TOrviVersaoLeiauteSPEDFiscal::vlVersao112);
   for (auto& r : c170.RegistroC176) {
-    TLinha linha = Reg("C176") + T(r.COD_MOD_ULT_E) + T(r.NUM_DOC_ULT_E) + T(r.SER_ULT_E) + Dt(r.DT_ULT_E) +
-                        T(r.COD_PART_ULT_E) + Dec(r.QUANT_ULT_E, 3) + Dec(r.VL_UNIT_ULT_E, 3) +
-                        Dec(r.VL_UNIT_BC_ST, 3);
+    TLinha linha = Reg("C176") + T(r.COD_MOD_ULT_E) + N(r.NUM_DOC_ULT_E, "C176", "NUM_DOC_ULT_E") + T(r.SER_ULT_E) +
+                   Dt(r.DT_ULT_E) + T(r.COD_PART_ULT_E) + Dec(r.QUANT_ULT_E, 3) + Dec(r.VL_UNIT_ULT_E, 3) +
+                   Dec(r.VL_UNIT_BC_ST, 3);
     if (segundaParte) {
       linha += T(r.CHAVE_NFE_ULT_E) + T(r.NUM_ITEM_ULT_E) + DecN(r.VL_UNIT_BC_ICMS_ULT_E, 2) +
                DecN(r.ALIQ_ICMS_ULT_E, 2) + DecN(r.VL_UNIT_LIMITE_BC_ICMS_ULT_E, 2) + DecN(r.VL_UNIT_ICMS_ULT_E, 3) +
@@ -175,9 +175,9 @@ void TBloco_C::WriteRegistroC180(TRegistroC100& c100, TRegistroC170& c170) {
     Check(false, "O RegistroC180, não deve ser gerado em movimentações de saída ou %s, conforme ATO COTEPE 09/08",
           {"PerfilC"});
   for (auto& r : lista)
-    AddLinha(Reg("C180") + T(r.COD_RESP_RET) + Dec(r.QUANT_CONV, 6) + T(r.UNID) + Dec(r.VL_UNIT_CONV, 6) +
-             Dec(r.VL_UNIT_ICMS_OP_CONV, 6) + Dec(r.VL_UNIT_BC_ICMS_ST_CONV, 6) + Dec(r.VL_UNIT_ICMS_ST_CONV, 6) +
-             Dec(r.VL_UNIT_FCP_ST_CONV, 6) + T(r.COD_DA) + T(r.NUM_DA));
+    AddLinha(Reg("C180") + N(r.COD_RESP_RET, "C180", "COD_RESP_RET") + Dec(r.QUANT_CONV, 6) + T(r.UNID) +
+             Dec(r.VL_UNIT_CONV, 6) + Dec(r.VL_UNIT_ICMS_OP_CONV, 6) + Dec(r.VL_UNIT_BC_ICMS_ST_CONV, 6) +
+             Dec(r.VL_UNIT_ICMS_ST_CONV, 6) + Dec(r.VL_UNIT_FCP_ST_CONV, 6) + T(r.COD_DA) + T(r.NUM_DA));
 }
 
 // C181: refund or complement data of an exit, per item.
@@ -188,12 +188,14 @@ void TBloco_C::WriteRegistroC181(TRegistroC100& c100, TRegistroC170& c170) {
           {"PerfilC"});
   for (auto& r : lista)
     AddLinha(Reg("C181") + T(r.COD_MOT_REST_COMPL) + Dec(r.QUANT_CONV, 6) + T(r.UNID) + T(r.COD_MOD_SAIDA) +
-             T(r.SERIE_SAIDA) + T(r.ECF_FAB_SAIDA) + T(r.NUM_DOC_SAIDA) + T(r.CHV_DFE_SAIDA) + Dt(r.DT_DOC_SAIDA) +
-             T(r.NUM_ITEM_SAIDA) + DecN(r.VL_UNIT_CONV_SAIDA, 6) + DecV(r.VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA, 6) +
-             DecV(r.VL_UNIT_ICMS_ST_ESTOQUE_CONV_SAIDA, 6) + DecV(r.VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV_SAIDA, 6) +
-             DecV(r.VL_UNIT_ICMS_NA_OPERACAO_CONV_SAIDA, 6) + DecV(r.VL_UNIT_ICMS_OP_CONV_SAIDA, 6) +
-             DecV(r.VL_UNIT_ICMS_ST_CONV_REST, 6) + DecV(r.VL_UNIT_FCP_ST_CONV_REST, 6) +
-             DecV(r.VL_UNIT_ICMS_ST_CONV_COMPL, 6) + DecV(r.VL_UNIT_FCP_ST_CONV_COMPL, 6));
+             T(r.SERIE_SAIDA) + T(r.ECF_FAB_SAIDA) + N(r.NUM_DOC_SAIDA, "C181", "NUM_DOC_SAIDA") +
+             N(r.CHV_DFE_SAIDA, "C181", "CHV_DFE_SAIDA") + Dt(r.DT_DOC_SAIDA) +
+             N(r.NUM_ITEM_SAIDA, "C181", "NUM_ITEM_SAIDA") + DecN(r.VL_UNIT_CONV_SAIDA, 6) +
+             DecV(r.VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA, 6) + DecV(r.VL_UNIT_ICMS_ST_ESTOQUE_CONV_SAIDA, 6) +
+             DecV(r.VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV_SAIDA, 6) + DecV(r.VL_UNIT_ICMS_NA_OPERACAO_CONV_SAIDA, 6) +
+             DecV(r.VL_UNIT_ICMS_OP_CONV_SAIDA, 6) + DecV(r.VL_UNIT_ICMS_ST_CONV_REST, 6) +
+             DecV(r.VL_UNIT_FCP_ST_CONV_REST, 6) + DecV(r.VL_UNIT_ICMS_ST_CONV_COMPL, 6) +
+             DecV(r.VL_UNIT_FCP_ST_CONV_COMPL, 6));
 }
 
 }  // namespace fiscal::sped::efdicms

@@ -35,11 +35,11 @@ void TBloco_C::WriteRegistroC500() {
           "09, de 18 de abril de 2008. !",
           {"[01, 02, 03, 04, 05, 06, 07, 08]"});
     TLinha linha = Reg("C500") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + Z(mod, 2) +
-                        T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.SUB) + T(r.COD_CONS) + Z(r.NUM_DOC, 9) +
-                        Dt(r.DT_DOC) + Dt(r.DT_E_S) + V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_FORN) + V(r.VL_SERV_NT) +
-                        V(r.VL_TERC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_BC_ICMS_ST) +
-                        V(r.VL_ICMS_ST) + T(r.COD_INF) + VN(r.VL_PIS) + VN(r.VL_COFINS) +
-                        IN(TpLigacaoToInt(r.TP_LIGACAO)) + T(GrupoTensaoToStr(r.COD_GRUPO_TENSAO));
+                   T(CodSitToStr(r.COD_SIT)) + T(r.SER) + N(r.SUB, "C500", "SUB") + T(r.COD_CONS) + Z(r.NUM_DOC, 9) +
+                   Dt(r.DT_DOC) + Dt(r.DT_E_S) + V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_FORN) + V(r.VL_SERV_NT) +
+                   V(r.VL_TERC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_BC_ICMS_ST) + V(r.VL_ICMS_ST) +
+                   T(r.COD_INF) + VN(r.VL_PIS) + VN(r.VL_COFINS) + IN(TpLigacaoToInt(r.TP_LIGACAO)) +
+                   T(GrupoTensaoToStr(r.COD_GRUPO_TENSAO));
     if (v113) {
       bool saida = r.IND_OPER == TOrviIndOper::tpSaidaPrestacao;
       linha += T(r.CHV_DOCe) + T(mod == "66" ? FinDoceToStr(r.FIN_DOCe) : std::string()) + T(r.CHV_DOCe_REF) +
@@ -118,7 +118,7 @@ void TBloco_C::WriteRegistroC600() {
 // C601: cancelled bills of the consolidation.
 void TBloco_C::WriteRegistroC601(TRegistroC600& c600) {
   CheckPerfil(!c600.RegistroC601.Empty(), pfPerfilA, MsgEntradaSaida("C601"));
-  for (auto& r : c600.RegistroC601) AddLinha(Reg("C601") + T(r.NUM_DOC_CANC));
+  for (auto& r : c600.RegistroC601) AddLinha(Reg("C601") + N(r.NUM_DOC_CANC, "C601", "NUM_DOC_CANC"));
 }
 
 // C610: items of the consolidation.
@@ -172,8 +172,8 @@ void TBloco_C::WriteRegistroC800() {
     auto v = [&](Currency c) { return cancelado ? VN(c) : V(c); };
     AddLinha(Reg("C800") + Z(r.COD_MOD, 2) + T(CodSitToStr(r.COD_SIT)) + Z(r.NUM_CFE, 6) +
              (cancelado ? Dt(r.DT_DOC) : DtZ(r.DT_DOC)) + v(r.VL_CFE) + VV(r.VL_PIS) + VV(r.VL_COFINS) +
-             T(r.CNPJ_CPF) + Z(r.NR_SAT, 9) + T(r.CHV_CFE) + v(r.VL_DESC) + v(r.VL_MERC) + v(r.VL_OUT_DA) +
-             v(r.VL_ICMS) + VV(r.VL_PIS_ST) + VV(r.VL_COFINS_ST));
+             N(r.CNPJ_CPF, "C800", "CNPJ_CPF") + Z(r.NR_SAT, 9) + N(r.CHV_CFE, "C800", "CHV_CFE") + v(r.VL_DESC) +
+             v(r.VL_MERC) + v(r.VL_OUT_DA) + v(r.VL_ICMS) + VV(r.VL_PIS_ST) + VV(r.VL_COFINS_ST));
     WriteRegistroC810(r);
     WriteRegistroC850(r);
     WriteRegistroC855(r);
@@ -184,8 +184,8 @@ void TBloco_C::WriteRegistroC800() {
 // C810: items of the coupon, each followed by its C815.
 void TBloco_C::WriteRegistroC810(TRegistroC800& c800) {
   for (auto& r : c800.RegistroC810) {
-    AddLinha(Reg("C810") + T(r.NUM_ITEM) + T(r.COD_ITEM) + Dec(r.QTD, 5) + T(r.UNID) + V(r.VL_ITEM) + T(r.CST_ICMS) +
-             T(r.CFOP));
+    AddLinha(Reg("C810") + N(r.NUM_ITEM, "C810", "NUM_ITEM") + T(r.COD_ITEM) + Dec(r.QTD, 5) + T(r.UNID) +
+             V(r.VL_ITEM) + N(r.CST_ICMS, "C810", "CST_ICMS") + N(r.CFOP, "C810", "CFOP"));
     WriteRegistroC815(r);
   }
 }
@@ -232,7 +232,8 @@ void TBloco_C::WriteRegistroC857(TRegistroC855& c855) {
 void TBloco_C::WriteRegistroC860() {
   auto& lista = c001_->RegistroC860;
   for (auto& r : lista) {
-    AddLinha(Reg("C860") + Z(r.COD_MOD, 2) + T(r.NR_SAT) + Dt(r.DT_DOC) + T(r.DOC_INI) + T(r.DOC_FIN));
+    AddLinha(Reg("C860") + Z(r.COD_MOD, 2) + N(r.NR_SAT, "C860", "NR_SAT") + Dt(r.DT_DOC) +
+             N(r.DOC_INI, "C860", "DOC_INI") + T(r.DOC_FIN));
     WriteRegistroC870(r);
     WriteRegistroC890(r);
     WriteRegistroC895(r);
@@ -243,7 +244,8 @@ void TBloco_C::WriteRegistroC860() {
 // C870: items of the summary, each followed by its C880.
 void TBloco_C::WriteRegistroC870(TRegistroC860& c860) {
   for (auto& r : c860.RegistroC870) {
-    AddLinha(Reg("C870") + T(r.COD_ITEM) + Dec(r.QTD, 5) + T(r.UNID) + T(r.CST_ICMS) + T(r.CFOP));
+    AddLinha(Reg("C870") + T(r.COD_ITEM) + Dec(r.QTD, 5) + T(r.UNID) + N(r.CST_ICMS, "C870", "CST_ICMS") +
+             N(r.CFOP, "C870", "CFOP"));
     WriteRegistroC880(r);
   }
 }

@@ -82,10 +82,10 @@ void TBloco_D::WriteRegistroD100() {
     auto v = [&](Currency c) { return nulo ? VN(c) : V(c); };
     std::string chave = r.COD_SIT == TOrviCodSit::sdDoctoNumInutilizada ? std::string() : r.CHV_CTE;
     TLinha linha = Reg("D100") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
-                        T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.SUB) + T(r.NUM_DOC) + T(chave) + Dt(r.DT_DOC) +
-                        Dt(r.DT_A_P) + T(r.TP_CT_e) + T(r.CHV_CTE_REF) + v(r.VL_DOC) + v(r.VL_DESC) +
-                        T(IndFrt(r.IND_FRT, frete2012)) + v(r.VL_SERV) + v(r.VL_BC_ICMS) + v(r.VL_ICMS) +
-                        v(r.VL_NT) + T(r.COD_INF) + T(r.COD_CTA);
+                   T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.SUB) + N(r.NUM_DOC, "D100", "NUM_DOC") + T(chave) +
+                   Dt(r.DT_DOC) + Dt(r.DT_A_P) + T(r.TP_CT_e) + N(r.CHV_CTE_REF, "D100", "CHV_CTE_REF") + v(r.VL_DOC) +
+                   v(r.VL_DESC) + T(IndFrt(r.IND_FRT, frete2012)) + v(r.VL_SERV) + v(r.VL_BC_ICMS) + v(r.VL_ICMS) +
+                   v(r.VL_NT) + T(r.COD_INF) + T(r.COD_CTA);
     if (municipios) linha += T(r.COD_MUN_ORIG) + T(r.COD_MUN_DEST);
     AddLinha(std::move(linha), ev.OnWrite);
     WriteRegistroD101(r);
@@ -115,7 +115,8 @@ void TBloco_D::WriteRegistroD110(TRegistroD100& d100) {
   for (auto& r : d100.RegistroD110) {
     AddLinha(Reg("D110") + Zi(r.NUN_ITEM, 3) + T(r.COD_ITEM) + V(r.VL_SERV) + V(r.VL_OUT), ev.OnWrite);
     for (auto& m : r.RegistroD120)
-      AddLinha(Reg("D120") + T(m.COD_MUN_ORIG) + T(m.COD_MUN_DEST) + T(m.VEIC_ID) + T(m.UF_ID));
+      AddLinha(Reg("D120") + N(m.COD_MUN_ORIG, "D120", "COD_MUN_ORIG") + N(m.COD_MUN_DEST, "D120", "COD_MUN_DEST") +
+               T(m.VEIC_ID) + T(m.UF_ID));
   }
   AddEvento(ev.OnAfter);
 }
@@ -124,62 +125,66 @@ void TBloco_D::WriteRegistroD110(TRegistroD100& d100) {
 void TBloco_D::WriteRegistroD130(TRegistroD100& d100) {
   for (auto& r : d100.RegistroD130)
     AddLinha(Reg("D130") + T(r.COD_PART_CONSG) + T(r.COD_PART_RED) +
-             T(Codigo(Ord(r.IND_FRT_RED), {"0", "1", "2", "9", ""})) + T(r.COD_MUN_ORIG) + T(r.COD_MUN_DEST) +
-             T(r.VEIC_ID) + V(r.VL_LIQ_FRT) + V(r.VL_SEC_CAT) + V(r.VL_DESP) + V(r.VL_PEDG) + V(r.VL_OUT) +
-             V(r.VL_FRT) + T(r.UF_ID));
+             T(Codigo(Ord(r.IND_FRT_RED), {"0", "1", "2", "9", ""})) + N(r.COD_MUN_ORIG, "D130", "COD_MUN_ORIG") +
+             N(r.COD_MUN_DEST, "D130", "COD_MUN_DEST") + T(r.VEIC_ID) + V(r.VL_LIQ_FRT) + V(r.VL_SEC_CAT) +
+             V(r.VL_DESP) + V(r.VL_PEDG) + V(r.VL_OUT) + V(r.VL_FRT) + T(r.UF_ID));
 }
 
 // D140: waterway transport complement.
 void TBloco_D::WriteRegistroD140(TRegistroD100& d100) {
   for (auto& r : d100.RegistroD140)
-    AddLinha(Reg("D140") + T(r.COD_PART_CONSG) + T(r.COD_MUN_ORIG) + T(r.COD_MUN_DEST) + I(Ord(r.IND_VEIC)) +
-             T(r.VEIC_ID) + I(Ord(r.IND_NAV)) + T(r.VIAGEM) + V(r.VL_FRT_LIQ) + V(r.VL_DESP_PORT) +
-             V(r.VL_DESP_CAR_DESC) + V(r.VL_OUT) + V(r.VL_FRT_BRT) + V(r.VL_FRT_MM));
+    AddLinha(Reg("D140") + T(r.COD_PART_CONSG) + N(r.COD_MUN_ORIG, "D140", "COD_MUN_ORIG") +
+             N(r.COD_MUN_DEST, "D140", "COD_MUN_DEST") + I(Ord(r.IND_VEIC)) + T(r.VEIC_ID) + I(Ord(r.IND_NAV)) +
+             N(r.VIAGEM, "D140", "VIAGEM") + V(r.VL_FRT_LIQ) + V(r.VL_DESP_PORT) + V(r.VL_DESP_CAR_DESC) + V(r.VL_OUT) +
+             V(r.VL_FRT_BRT) + V(r.VL_FRT_MM));
 }
 
 // D150: air transport complement.
 void TBloco_D::WriteRegistroD150(TRegistroD100& d100) {
   for (auto& r : d100.RegistroD150)
-    AddLinha(Reg("D150") + T(r.COD_MUN_ORIG) + T(r.COD_MUN_DEST) + T(r.VEIC_ID) + T(r.VIAGEM) +
-             T(Codigo(Ord(r.IND_TFA), {"0", "1", "2", "9"})) + V(r.VL_PESO_TX) + V(r.VL_TX_TERR) + V(r.VL_TX_RED) +
-             V(r.VL_OUT) + V(r.VL_TX_ADV));
+    AddLinha(Reg("D150") + N(r.COD_MUN_ORIG, "D150", "COD_MUN_ORIG") + N(r.COD_MUN_DEST, "D150", "COD_MUN_DEST") +
+             T(r.VEIC_ID) + N(r.VIAGEM, "D150", "VIAGEM") + T(Codigo(Ord(r.IND_TFA), {"0", "1", "2", "9"})) +
+             V(r.VL_PESO_TX) + V(r.VL_TX_TERR) + V(r.VL_TX_RED) + V(r.VL_OUT) + V(r.VL_TX_ADV));
 }
 
 // D160 with D161 (collection and delivery) and D162 (goods documents): cargo.
 void TBloco_D::WriteRegistroD160(TRegistroD100& d100) {
   for (auto& r : d100.RegistroD160) {
-    AddLinha(Reg("D160") + T(r.DESPACHO) + T(r.CNPJ_CPF_REM) + T(r.IE_REM) + T(r.COD_MUN_ORI) + T(r.CNPJ_CPF_DEST) +
-             T(r.IE_DEST) + T(r.COD_MUN_DEST));
+    AddLinha(Reg("D160") + T(r.DESPACHO) + N(r.CNPJ_CPF_REM, "D160", "CNPJ_CPF_REM") + T(r.IE_REM) +
+             N(r.COD_MUN_ORI, "D160", "COD_MUN_ORI") + N(r.CNPJ_CPF_DEST, "D160", "CNPJ_CPF_DEST") + T(r.IE_DEST) +
+             N(r.COD_MUN_DEST, "D160", "COD_MUN_DEST"));
     for (auto& c : r.RegistroD161)
       AddLinha(Reg("D161") + T(Codigo(Ord(c.IND_CARGA), {"0", "1", "2", "3", "4", "5", "9"})) + T(c.CNPJ_COL) +
-               T(c.IE_COL) + T(c.COD_MUN_COL) + T(c.CNPJ_ENTG) + T(c.IE_ENTG) + T(c.COD_MUN_ENTG));
+               T(c.IE_COL) + N(c.COD_MUN_COL, "D161", "COD_MUN_COL") + T(c.CNPJ_ENTG) + T(c.IE_ENTG) +
+               N(c.COD_MUN_ENTG, "D161", "COD_MUN_ENTG"));
     for (auto& d : r.RegistroD162)
-      AddLinha(Reg("D162") + T(d.COD_MOD) + T(d.SER) + T(d.NUM_DOC) + Dt(d.DT_DOC) + V(d.VL_DOC) + V(d.VL_MERC) +
-               I(d.QTD_VOL) + V(d.PESO_BRT) + V(d.PESO_LIQ));
+      AddLinha(Reg("D162") + T(d.COD_MOD) + T(d.SER) + N(d.NUM_DOC, "D162", "NUM_DOC") + Dt(d.DT_DOC) + V(d.VL_DOC) +
+               V(d.VL_MERC) + I(d.QTD_VOL) + V(d.PESO_BRT) + V(d.PESO_LIQ));
   }
 }
 
 // D170: multimodal transport complement.
 void TBloco_D::WriteRegistroD170(TRegistroD100& d100) {
   for (auto& r : d100.RegistroD170)
-    AddLinha(Reg("D170") + T(r.COD_PART_CONSG) + T(r.COD_PART_RED) + T(r.COD_MUN_ORIG) + T(r.COD_MUN_DEST) +
-             T(r.OTM) + I(Ord(r.IND_NAT_FRT)) + V(r.VL_LIQ_FRT) + V(r.VL_GRIS) + V(r.VL_PDG) + V(r.VL_OUT) +
-             V(r.VL_FRT) + T(r.VEIC_ID) + T(r.UF_ID));
+    AddLinha(Reg("D170") + T(r.COD_PART_CONSG) + T(r.COD_PART_RED) + N(r.COD_MUN_ORIG, "D170", "COD_MUN_ORIG") +
+             N(r.COD_MUN_DEST, "D170", "COD_MUN_DEST") + T(r.OTM) + I(Ord(r.IND_NAT_FRT)) + V(r.VL_LIQ_FRT) +
+             V(r.VL_GRIS) + V(r.VL_PDG) + V(r.VL_OUT) + V(r.VL_FRT) + T(r.VEIC_ID) + T(r.UF_ID));
 }
 
 // D180: modals of a multimodal transport.
 void TBloco_D::WriteRegistroD180(TRegistroD100& d100) {
   for (auto& r : d100.RegistroD180)
-    AddLinha(Reg("D180") + T(r.NUM_SEQ) + I(Ord(r.IND_EMIT)) + T(r.CNPJ_EMIT) + T(r.UF_EMIT) + T(r.IE_EMIT) +
-             T(r.COD_MUN_ORIG) + T(r.CNPJ_CPF_TOM) + T(r.UF_TOM) + T(r.IE_TOM) + T(r.COD_MUN_DEST) + T(r.COD_MOD) +
-             T(r.SER) + T(r.SUB) + T(r.NUM_DOC) + Dt(r.DT_DOC) + V(r.VL_DOC));
+    AddLinha(Reg("D180") + N(r.NUM_SEQ, "D180", "NUM_SEQ") + I(Ord(r.IND_EMIT)) + T(r.CNPJ_EMIT) + T(r.UF_EMIT) +
+             T(r.IE_EMIT) + N(r.COD_MUN_ORIG, "D180", "COD_MUN_ORIG") + N(r.CNPJ_CPF_TOM, "D180", "CNPJ_CPF_TOM") +
+             T(r.UF_TOM) + T(r.IE_TOM) + N(r.COD_MUN_DEST, "D180", "COD_MUN_DEST") + T(r.COD_MOD) + T(r.SER) +
+             N(r.SUB, "D180", "SUB") + N(r.NUM_DOC, "D180", "NUM_DOC") + Dt(r.DT_DOC) + V(r.VL_DOC));
 }
 
 // D190: analytic totals of the transport bill.
 void TBloco_D::WriteRegistroD190(TRegistroD100& d100) {
   for (auto& r : d100.RegistroD190)
-    AddLinha(Reg("D190") + T(r.CST_ICMS) + T(SoCfop(r.CFOP)) + V(r.ALIQ_ICMS) + V(r.VL_OPR) + V(r.VL_BC_ICMS) +
-             V(r.VL_ICMS) + V(r.VL_RED_BC) + T(r.COD_OBS));
+    AddLinha(Reg("D190") + N(r.CST_ICMS, "D190", "CST_ICMS") + T(SoCfop(r.CFOP)) + V(r.ALIQ_ICMS) + V(r.VL_OPR) +
+             V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_RED_BC) + T(r.COD_OBS));
 }
 
 std::string TBloco_D::CamposAjusteD(const TRegistroD197& r) const {

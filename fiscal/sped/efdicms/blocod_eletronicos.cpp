@@ -19,12 +19,13 @@ void TBloco_D::WriteRegistroD700() {
           {sit, "[00, 08]"});
     std::string fin = FinFaturaToStr(r.FIN_DOCe), tip = TipFatToStr(r.TIP_FAT);
     TLinha linha = Reg("D700") + T(IndOperToStr(r.IND_OPER)) + T(IndEmitToStr(r.IND_EMIT)) + T(r.COD_PART) +
-                        Z(r.COD_MOD, 2) + T(sit) + T(r.SER) + Z(r.NUM_DOC, 9) + Dt(r.DT_DOC) + Dt(r.DT_E_S) +
-                        V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_SERV) + V(r.VL_SERV_NT) + V(r.VL_TERC) + V(r.VL_DA) +
-                        V(r.VL_BC_ICMS) + V(r.VL_ICMS) + T(r.COD_INF) + VN(r.VL_PIS) + VN(r.VL_COFINS) +
-                        T(r.CHV_DOCe) + (leiaute019 ? Z(fin, 1) + Z(tip, 1) : T(fin) + T(tip)) +
-                        T(r.COD_MOD_DOC_REF) + T(r.CHV_DOCe_REF) + T(r.HASH_DOC_REF) + T(r.SER_DOC_REF) +
-                        T(r.NUM_DOC_REF) + T(r.MES_DOC_REF) + T(r.COD_MUN_DEST);
+                   Z(r.COD_MOD, 2) + T(sit) + N(r.SER, "D700", "SER") + Z(r.NUM_DOC, 9) + Dt(r.DT_DOC) + Dt(r.DT_E_S) +
+                   V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_SERV) + V(r.VL_SERV_NT) + V(r.VL_TERC) + V(r.VL_DA) +
+                   V(r.VL_BC_ICMS) + V(r.VL_ICMS) + T(r.COD_INF) + VN(r.VL_PIS) + VN(r.VL_COFINS) + T(r.CHV_DOCe) +
+                   (leiaute019 ? Z(fin, 1) + Z(tip, 1) : T(fin) + T(tip)) +
+                   N(r.COD_MOD_DOC_REF, "D700", "COD_MOD_DOC_REF") + N(r.CHV_DOCe_REF, "D700", "CHV_DOCe_REF") +
+                   T(r.HASH_DOC_REF) + T(r.SER_DOC_REF) + N(r.NUM_DOC_REF, "D700", "NUM_DOC_REF") +
+                   N(r.MES_DOC_REF, "D700", "MES_DOC_REF") + N(r.COD_MUN_DEST, "D700", "COD_MUN_DEST");
     if (leiaute019) linha += VN(r.DED);
     AddLinha(std::move(linha));
     WriteRegistroD730(r);
@@ -59,9 +60,9 @@ void TBloco_D::WriteRegistroD750() {
   bool leiaute019 = VersaoDesde(V_::vlVersao118);
   auto& lista = d001_->RegistroD750;
   for (auto& r : lista) {
-    TLinha linha = Reg("D750") + Z(r.COD_MOD, 2) + T(r.SER) + Dt(r.DT_DOC) + Dec(r.QTD_CONS, 0) +
-                        T(IndPrepagoToStr(r.IND_PREPAGO)) + V(r.VL_DOC) + V(r.VL_SERV) + V(r.VL_SERV_NT) +
-                        V(r.VL_TERC) + V(r.VL_DESC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS);
+    TLinha linha = Reg("D750") + Z(r.COD_MOD, 2) + N(r.SER, "D750", "SER") + Dt(r.DT_DOC) + Dec(r.QTD_CONS, 0) +
+                   T(IndPrepagoToStr(r.IND_PREPAGO)) + V(r.VL_DOC) + V(r.VL_SERV) + V(r.VL_SERV_NT) + V(r.VL_TERC) +
+                   V(r.VL_DESC) + V(r.VL_DA) + V(r.VL_BC_ICMS) + V(r.VL_ICMS);
     linha += leiaute019 ? VN(r.VL_PIS) + VN(r.VL_COFINS) + VN(r.DED) : V(r.VL_PIS) + V(r.VL_COFINS);
     AddLinha(std::move(linha));
     WriteAnaliticoFCP("D760", "D761", r.RegistroD760);

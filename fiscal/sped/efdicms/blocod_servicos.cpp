@@ -27,19 +27,20 @@ std::string IndServ(TOrviServicoPrestado s) {
 // D300 with D301 (cancelled) and D310 (per origin): passenger ticket summaries.
 void TBloco_D::WriteRegistroD300() {
   for (auto& r : d001_->RegistroD300) {
-    AddLinha(Reg("D300") + T(r.COD_MOD) + T(r.SER) + T(r.SUB) + T(r.NUM_DOC_INI) + T(r.NUM_DOC_FIN) + T(r.CST_ICMS) +
-             T(r.CFOP) + V(r.ALIQ_ICMS) + Dt(r.DT_DOC) + V(r.VL_OPR) + V(r.VL_DESC) + V(r.VL_SERV) + V(r.VL_SEG) +
+    AddLinha(Reg("D300") + T(r.COD_MOD) + T(r.SER) + N(r.SUB, "D300", "SUB") + N(r.NUM_DOC_INI, "D300", "NUM_DOC_INI") +
+             N(r.NUM_DOC_FIN, "D300", "NUM_DOC_FIN") + N(r.CST_ICMS, "D300", "CST_ICMS") + N(r.CFOP, "D300", "CFOP") +
+             V(r.ALIQ_ICMS) + Dt(r.DT_DOC) + V(r.VL_OPR) + V(r.VL_DESC) + V(r.VL_SERV) + V(r.VL_SEG) +
              V(r.VL_OUT_DESP) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_RED_BC) + T(r.COD_OBS) + T(r.COD_CTA));
-    for (auto& c : r.RegistroD301) AddLinha(Reg("D301") + T(c.NUM_DOC_CANC));
+    for (auto& c : r.RegistroD301) AddLinha(Reg("D301") + N(c.NUM_DOC_CANC, "D301", "NUM_DOC_CANC"));
     for (auto& m : r.RegistroD310)
-      AddLinha(Reg("D310") + T(m.COD_MUN_ORIG) + V(m.VL_SERV) + V(m.VL_BC_ICMS) + V(m.VL_ICMS));
+      AddLinha(Reg("D310") + N(m.COD_MUN_ORIG, "D310", "COD_MUN_ORIG") + V(m.VL_SERV) + V(m.VL_BC_ICMS) + V(m.VL_ICMS));
   }
 }
 
 // D350: fiscal printers of passenger tickets.
 void TBloco_D::WriteRegistroD350() {
   for (auto& r : d001_->RegistroD350) {
-    AddLinha(Reg("D350") + T(r.COD_MOD) + T(r.ECF_MOD) + T(r.ECF_FAB) + T(r.ECF_CX));
+    AddLinha(Reg("D350") + T(r.COD_MOD) + T(r.ECF_MOD) + T(r.ECF_FAB) + N(r.ECF_CX, "D350", "ECF_CX"));
     WriteRegistroD355(r);
   }
 }
@@ -51,30 +52,33 @@ void TBloco_D::WriteRegistroD355(TRegistroD350& d350) {
              V(r.VL_BRT));
     for (auto& p : r.RegistroD360) AddLinha(Reg("D360") + V(p.VL_PIS) + V(p.VL_COFINS));
     for (auto& t : r.RegistroD365) {
-      AddLinha(Reg("D365") + T(t.COD_TOT_PAR) + V(t.VLR_ACUM_TOT) + T(t.NR_TOT) + T(t.DESCR_NR_TOT));
+      AddLinha(Reg("D365") + T(t.COD_TOT_PAR) + V(t.VLR_ACUM_TOT) + N(t.NR_TOT, "D365", "NR_TOT") + T(t.DESCR_NR_TOT));
       for (auto& m : t.RegistroD370)
-        AddLinha(Reg("D370") + T(m.COD_MUN_ORIG) + V(m.VL_SERV) + I(m.QTD_BILH) + V(m.VL_BC_ICMS) + V(m.VL_ICMS));
+        AddLinha(Reg("D370") + N(m.COD_MUN_ORIG, "D370", "COD_MUN_ORIG") + V(m.VL_SERV) + I(m.QTD_BILH) +
+                 V(m.VL_BC_ICMS) + V(m.VL_ICMS));
     }
     for (auto& a : r.RegistroD390)
-      AddLinha(Reg("D390") + T(a.CST_ICMS) + T(a.CFOP) + V(a.ALIQ_ICMS) + V(a.VL_OPR) + V(a.VL_BC_ISSQN) +
-               V(a.ALIQ_ISSQN) + V(a.VL_ISSQN) + V(a.VL_BC_ICMS) + V(a.VL_ICMS) + T(a.COD_OBS));
+      AddLinha(Reg("D390") + N(a.CST_ICMS, "D390", "CST_ICMS") + N(a.CFOP, "D390", "CFOP") + V(a.ALIQ_ICMS) +
+               V(a.VL_OPR) + V(a.VL_BC_ISSQN) + V(a.ALIQ_ISSQN) + V(a.VL_ISSQN) + V(a.VL_BC_ICMS) + V(a.VL_ICMS) +
+               T(a.COD_OBS));
   }
 }
 
 // D400 with D410 (and D411) and D420: passenger transport summaries of agencies.
 void TBloco_D::WriteRegistroD400() {
   for (auto& r : d001_->RegistroD400) {
-    AddLinha(Reg("D400") + T(r.COD_PART) + T(r.COD_MOD) + T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.SUB) +
-             T(r.NUM_DOC) + Dt(r.DT_DOC) + V(r.VL_DOC) + V(r.VL_DESC) + V(r.VL_SERV) + V(r.VL_BC_ICMS) +
-             V(r.VL_ICMS) + V(r.VL_PIS) + V(r.VL_COFINS) + T(r.COD_CTA));
+    AddLinha(Reg("D400") + T(r.COD_PART) + T(r.COD_MOD) + T(CodSitToStr(r.COD_SIT)) + T(r.SER) +
+             N(r.SUB, "D400", "SUB") + N(r.NUM_DOC, "D400", "NUM_DOC") + Dt(r.DT_DOC) + V(r.VL_DOC) + V(r.VL_DESC) +
+             V(r.VL_SERV) + V(r.VL_BC_ICMS) + V(r.VL_ICMS) + V(r.VL_PIS) + V(r.VL_COFINS) + T(r.COD_CTA));
     for (auto& d : r.RegistroD410) {
-      AddLinha(Reg("D410") + T(d.COD_MOD) + T(d.SER) + T(d.SUB) + T(d.NUM_DOC_INI) + T(d.NUM_DOC_FIN) +
-               Dt(d.DT_DOC) + T(d.CST_ICMS) + T(d.CFOP) + V(d.ALIQ_ICMS) + V(d.VL_OPR) + V(d.VL_DESC) +
-               V(d.VL_SERV) + V(d.VL_BC_ICMS) + V(d.VL_ICMS));
-      for (auto& c : d.RegistroD411) AddLinha(Reg("D411") + T(c.NUM_DOC_CANC));
+      AddLinha(Reg("D410") + T(d.COD_MOD) + T(d.SER) + N(d.SUB, "D410", "SUB") +
+               N(d.NUM_DOC_INI, "D410", "NUM_DOC_INI") + N(d.NUM_DOC_FIN, "D410", "NUM_DOC_FIN") + Dt(d.DT_DOC) +
+               N(d.CST_ICMS, "D410", "CST_ICMS") + N(d.CFOP, "D410", "CFOP") + V(d.ALIQ_ICMS) + V(d.VL_OPR) +
+               V(d.VL_DESC) + V(d.VL_SERV) + V(d.VL_BC_ICMS) + V(d.VL_ICMS));
+      for (auto& c : d.RegistroD411) AddLinha(Reg("D411") + N(c.NUM_DOC_CANC, "D411", "NUM_DOC_CANC"));
     }
     for (auto& m : r.RegistroD420)
-      AddLinha(Reg("D420") + T(m.COD_MUN_ORIG) + V(m.VL_SERV) + V(m.VL_BC_ICMS) + V(m.VL_ICMS));
+      AddLinha(Reg("D420") + N(m.COD_MUN_ORIG, "D420", "COD_MUN_ORIG") + V(m.VL_SERV) + V(m.VL_BC_ICMS) + V(m.VL_ICMS));
   }
 }
 
@@ -89,14 +93,14 @@ void TBloco_D::WriteRegistroD500() {
     bool nulo = Nulo(r.COD_SIT);
     auto v = [&](Currency c) { return nulo ? VN(c) : V(c); };
     AddLinha(Reg("D500") + I(Ord(r.IND_OPER)) + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) +
-             T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.SUB) + T(r.NUM_DOC) + Dt(r.DT_DOC) + Dt(r.DT_A_P) +
-             v(r.VL_DOC) + v(r.VL_DESC) + v(r.VL_SERV) + v(r.VL_SERV_NT) + v(r.VL_TERC) + v(r.VL_DA) +
+             T(CodSitToStr(r.COD_SIT)) + T(r.SER) + T(r.SUB) + N(r.NUM_DOC, "D500", "NUM_DOC") + Dt(r.DT_DOC) +
+             Dt(r.DT_A_P) + v(r.VL_DOC) + v(r.VL_DESC) + v(r.VL_SERV) + v(r.VL_SERV_NT) + v(r.VL_TERC) + v(r.VL_DA) +
              v(r.VL_BC_ICMS) + v(r.VL_ICMS) + T(r.COD_INF) + VN(r.VL_PIS) + VN(r.VL_COFINS) + T(r.COD_CTA) +
              T(TpAssinante(r.TP_ASSINANTE)));
     WriteRegistroD510(r);
     for (auto& s : r.RegistroD530)
-      AddLinha(Reg("D530") + T(IndServ(s.IND_SERV)) + Dt(s.DT_INI_SERV) + Dt(s.DT_FIN_SERV) + T(s.PER_FISCAL) +
-               T(s.COD_AREA) + T(s.TERMINAL));
+      AddLinha(Reg("D530") + T(IndServ(s.IND_SERV)) + Dt(s.DT_INI_SERV) + Dt(s.DT_FIN_SERV) +
+               N(s.PER_FISCAL, "D530", "PER_FISCAL") + T(s.COD_AREA) + N(s.TERMINAL, "D530", "TERMINAL"));
     for (auto& a : r.RegistroD590) AddLinha(Reg("D590") + CamposAnaliticoUF(a));
   }
 }
@@ -106,10 +110,10 @@ void TBloco_D::WriteRegistroD510(TRegistroD500& d500) {
   const RegistroEvents& ev = Events.RegistroD510;
   AddEvento(ev.OnBefore);
   for (auto& r : d500.RegistroD510)
-    AddLinha(Reg("D510") + T(r.NUM_ITEM) + T(r.COD_ITEM) + T(r.COD_CLASS) + Dec(r.QTD, 3) + T(r.UNID) +
-                 V(r.VL_ITEM) + V(r.VL_DESC) + Z(r.CST_ICMS, 3) + Z(r.CFOP, 4) + V(r.VL_BC_ICMS) +
-                 V(r.ALIQ_ICMS) + V(r.VL_ICMS) + V(r.VL_BC_ICMS_UF) + V(r.VL_ICMS_UF) + T(IndRec(r.IND_REC)) +
-                 T(r.COD_PART) + V(r.VL_PIS) + V(r.VL_COFINS) + T(r.COD_CTA),
+    AddLinha(Reg("D510") + N(r.NUM_ITEM, "D510", "NUM_ITEM") + T(r.COD_ITEM) + N(r.COD_CLASS, "D510", "COD_CLASS") +
+                 Dec(r.QTD, 3) + T(r.UNID) + V(r.VL_ITEM) + V(r.VL_DESC) + Z(r.CST_ICMS, 3) + Z(r.CFOP, 4) +
+                 V(r.VL_BC_ICMS) + V(r.ALIQ_ICMS) + V(r.VL_ICMS) + V(r.VL_BC_ICMS_UF) + V(r.VL_ICMS_UF) +
+                 T(IndRec(r.IND_REC)) + T(r.COD_PART) + V(r.VL_PIS) + V(r.VL_COFINS) + T(r.COD_CTA),
              ev.OnWrite);
   AddEvento(ev.OnAfter);
 }

@@ -144,10 +144,11 @@ void TBloco_E::WriteRegistroE111(TRegistroE110& e110) {
 void TBloco_E::WriteRegistroE113(TRegistroE111& e111) {
   bool leiaute003 = Versao() == V_::vlVersao102;
   for (auto& r : e111.RegistroE113) {
-    TLinha linha = Reg("E113") + T(r.COD_PART) + T(r.COD_MOD) + T(r.SER) + T(r.SUB) + T(r.NUM_DOC) + Dt(r.DT_DOC);
-    if (leiaute003) linha += T(r.CHV_NFE);
+    TLinha linha = Reg("E113") + T(r.COD_PART) + T(r.COD_MOD) + T(r.SER) + N(r.SUB, "E113", "SUB") +
+                   N(r.NUM_DOC, "E113", "NUM_DOC") + Dt(r.DT_DOC);
+    if (leiaute003) linha += N(r.CHV_NFE, "E113", "CHV_DOCe");
     linha += T(r.COD_ITEM) + V(r.VL_AJ_ITEM);
-    if (!leiaute003 && PeriodoDesde(2017, 1, 1)) linha += T(r.CHV_NFE);
+    if (!leiaute003 && PeriodoDesde(2017, 1, 1)) linha += N(r.CHV_NFE, "E113", "CHV_DOCe");
     AddLinha(std::move(linha));
   }
 }
@@ -185,9 +186,9 @@ void TBloco_E::WriteRegistroE220(TRegistroE210& e210) {
     AddLinha(Reg("E220") + T(r.COD_AJ_APUR) + T(r.DESCR_COMPL_AJ) + V(r.VL_AJ_APUR));
     for (auto& p : r.RegistroE230) AddLinha(Reg("E230") + CamposProcesso(p, true));
     for (auto& d : r.RegistroE240) {
-      TLinha linha = Reg("E240") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + T(d.SUB) + T(d.NUM_DOC) +
-                          Dt(d.DT_DOC) + T(d.COD_ITEM) + V(d.VL_AJ_ITEM);
-      if (chave) linha += T(d.CHV_NFE);
+      TLinha linha = Reg("E240") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + N(d.SUB, "E240", "SUB") +
+                     N(d.NUM_DOC, "E240", "NUM_DOC") + Dt(d.DT_DOC) + T(d.COD_ITEM) + V(d.VL_AJ_ITEM);
+      if (chave) linha += N(d.CHV_NFE, "E240", "CHV_DOCe");
       AddLinha(std::move(linha));
     }
   }
@@ -236,8 +237,9 @@ void TBloco_E::WriteRegistroE311(TRegistroE310& e310) {
     AddLinha(Reg("E311") + T(r.COD_AJ_APUR) + T(r.DESCR_COMPL_AJ) + V(r.VL_AJ_APUR));
     for (auto& p : r.RegistroE312) AddLinha(Reg("E312") + CamposProcesso(p, true));
     for (auto& d : r.RegistroE313)
-      AddLinha(Reg("E313") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + T(d.SUB) + T(d.NUM_DOC) + T(d.CHV_DOCe) +
-               Dt(d.DT_DOC) + T(d.COD_ITEM) + V(d.VL_AJ_ITEM));
+      AddLinha(Reg("E313") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + N(d.SUB, "E313", "SUB") +
+               N(d.NUM_DOC, "E313", "NUM_DOC") + N(d.CHV_DOCe, "E313", "CHV_DOCe") + Dt(d.DT_DOC) + T(d.COD_ITEM) +
+               V(d.VL_AJ_ITEM));
   }
 }
 
@@ -260,8 +262,9 @@ void TBloco_E::WriteRegistroE520(TRegistroE500& e500) {
       AddLinha(Reg("E530") + I(Ord(a.IND_AJ)) + V(a.VL_AJ) + T(a.COD_AJ) + I(IndDoc(a.IND_DOC)) + T(a.NUM_DOC) +
                T(a.DESCR_AJ));
       for (auto& d : a.RegistroE531)
-        AddLinha(Reg("E531") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + T(d.SUB) + T(d.NUM_DOC) + Dt(d.DT_DOC) +
-                 T(d.COD_ITEM) + V(d.VL_AJ_ITEM) + T(d.CHV_NFE));
+        AddLinha(Reg("E531") + T(d.COD_PART) + T(d.COD_MOD) + T(d.SER) + N(d.SUB, "E531", "SUB") +
+                 N(d.NUM_DOC, "E531", "NUM_DOC") + Dt(d.DT_DOC) + T(d.COD_ITEM) + V(d.VL_AJ_ITEM) +
+                 N(d.CHV_NFE, "E531", "CHV_NFE"));
     }
   }
 }

@@ -81,7 +81,7 @@ void TBloco_G::WriteRegistroG130(TRegistroG125& g125) {
   bool numDa = VersaoDesde(V_::vlVersao113);
   for (auto& r : g125.RegistroG130) {
     TLinha linha = Reg("G130") + I(Ord(r.IND_EMIT)) + T(r.COD_PART) + T(r.COD_MOD) + T(r.SERIE) +
-                        T(r.NUM_DOC) + T(r.CHV_NFE_CTE) + Dt(r.DT_DOC);
+                   N(r.NUM_DOC, "G130", "NUM_DOC") + N(r.CHV_NFE_CTE, "G130", "CHV_NFE_CTE") + Dt(r.DT_DOC);
     if (numDa) linha += T(r.NUM_DA);
     AddLinha(std::move(linha));
     WriteRegistroG140(r);

@@ -66,7 +66,8 @@ void TBloco_H::WriteRegistroH010(TRegistroH005& h005) {
 // H020: ICMS information of the item (layout 005 on, from 2012-07).
 void TBloco_H::WriteRegistroH020(TRegistroH010& h010) {
   if (!VersaoDesde(V_::vlVersao104) || !PeriodoDesde(2012, 7, 1)) return;
-  for (auto& r : h010.RegistroH020) AddLinha(Reg("H020") + T(r.CST_ICMS) + V(r.BC_ICMS) + V(r.VL_ICMS));
+  for (auto& r : h010.RegistroH020)
+    AddLinha(Reg("H020") + N(r.CST_ICMS, "H020", "CST_ICMS") + V(r.BC_ICMS) + V(r.VL_ICMS));
 }
 
 // H030: ICMS amounts to refund or complement (layout 005 on, from 2012-07).

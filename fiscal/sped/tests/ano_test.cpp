@@ -2,6 +2,9 @@
 // file, with the field count of every line and the block 9 totals checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +86,72 @@ TEST_F(ArquivoAno, YearOfEveryRegisterOfBlocksBToOne) {
     EXPECT_FALSE(Linha(lines, reg).empty()) << reg << " missing";
   ConfereContagens(lines);
   ComparaGolden(efd.NomeArquivo(), "efd_ano_blocos.txt");
+}
+
+// A numeric field given text stops the file naming the register and the field; a
+// fixed-width code is written at its width.
+TEST(CamposNumericos, TextRaisesNamingRegisterAndFieldAndCodesKeepTheirWidth) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TOrviSPEDFiscal&)> muda;
+    const char* erro;  // empty: written
+  } casos[] = {
+      {"D140 VIAGEM", [](TOrviSPEDFiscal& e) { e.Bloco_D().RegistroD140New().VIAGEM = "V1"; },
+       "(D140) O campo VIAGEM é numérico e não aceita \"V1\""},
+      {"D150 VIAGEM", [](TOrviSPEDFiscal& e) { e.Bloco_D().RegistroD150New().VIAGEM = "12A"; },
+       "(D150) O campo VIAGEM é numérico e não aceita \"12A\""},
+      {"E113 key", [](TOrviSPEDFiscal& e) { e.Bloco_E().RegistroE113New().CHV_NFE = "CHAVE113"; },
+       "(E113) O campo CHV_DOCe é numérico e não aceita \"CHAVE113\""},
+      {"E240 key", [](TOrviSPEDFiscal& e) { e.Bloco_E().RegistroE240New().CHV_NFE = "3524 0311"; },
+       "(E240) O campo CHV_DOCe é numérico e não aceita \"3524 0311\""},
+      {"E313 key", [](TOrviSPEDFiscal& e) { e.Bloco_E().RegistroE313New().CHV_DOCe = "CHAVE313"; },
+       "(E313) O campo CHV_DOCe é numérico e não aceita \"CHAVE313\""},
+      {"E531 key", [](TOrviSPEDFiscal& e) { e.Bloco_E().RegistroE531New().CHV_NFE = "-1"; },
+       "(E531) O campo CHV_NFE é numérico e não aceita \"-1\""},
+      {"0150 country with a letter", [](TOrviSPEDFiscal& e) { e.Bloco_0().Registro0150New().COD_PAIS = "1O58"; },
+       "(0150) O campo COD_PAIS é numérico e não aceita \"1O58\""},
+      {"0150 country too long", [](TOrviSPEDFiscal& e) { e.Bloco_0().Registro0150New().COD_PAIS = "010580"; },
+       "(0150) O campo COD_PAIS tem 5 dígitos e não aceita \"010580\""},
+      {"0150 CNPJ with its mask",
+       [](TOrviSPEDFiscal& e) { e.Bloco_0().Registro0150New().CNPJ = "11.444.777/0001-61"; },
+       "(0150) O campo CNPJ é numérico e não aceita \"11.444.777/0001-61\""},
+      {"B020 document number", [](TOrviSPEDFiscal& e) { e.Bloco_B().RegistroB020New().NUM_DOC = "NF-12"; },
+       "(B020) O campo NUM_DOC é numérico e não aceita \"NF-12\""},
+      {"1320 nozzle", [](TOrviSPEDFiscal& e) { e.Bloco_1().Registro1320New().NUM_BICO = "B1"; },
+       "(1320) O campo NUM_BICO é numérico e não aceita \"B1\""},
+      {"0150 country of four digits", [](TOrviSPEDFiscal& e) { e.Bloco_0().Registro0150New().COD_PAIS = "249"; },
+       ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    testutil::TempDir dir;
+    TOrviSPEDFiscal efd;
+    efd.SetPath(dir.Path());
+    efd.SetArquivo("efd.txt");
+    efd.SetDT_INI(Data(2024, 1, 1));
+    efd.SetDT_FIN(Data(2024, 12, 31));
+    auto& r = efd.Bloco_0().Registro0000New();
+    r.COD_VER = TOrviVersaoLeiauteSPEDFiscal::vlVersao119;
+    r.NOME = "MERCADO EXEMPLO LTDA";
+    r.CNPJ = "11222333000181";
+    r.UF = "SP";
+    r.COD_MUN = 3550308;
+    PreencheAno(efd);
+    c.muda(efd);
+    if (!*c.erro) {
+      efd.SaveFileTXT();
+      auto lines = testutil::ReadLines(efd.NomeArquivo());
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "|0150|||00249||||9999999||||||"), lines.end());
+      continue;
+    }
+    try {
+      efd.SaveFileTXT();
+      ADD_FAILURE() << "no error";
+    } catch (const EOrviSPEDFiscalException& e) {
+      EXPECT_STREQ(e.what(), c.erro);
+    }
+    EXPECT_FALSE(std::filesystem::exists(efd.NomeArquivo())) << "a half file was left";
+  }
 }
 
 }  // namespace

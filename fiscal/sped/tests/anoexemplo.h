@@ -82,7 +82,7 @@ inline void PreencheAnoBlocoD(TBloco_D& d) {
   d.RegistroD110New().NUN_ITEM = 1;
   d.RegistroD120New().COD_MUN_ORIG = "5300108";
   d.RegistroD130New().IND_FRT_RED = TOrviTipoFreteRedespacho::frNenhum;
-  d.RegistroD140New().VIAGEM = "V1";
+  d.RegistroD140New().VIAGEM = "21";
   d.RegistroD150New().IND_TFA = TOrviTipoTarifa::tipOutra;
   d.RegistroD160New().DESPACHO = "D1";
   d.RegistroD161New().IND_CARGA = TOrviTipoTransporte::ttOutros;
@@ -160,7 +160,7 @@ inline void PreencheAnoBlocoE(TBloco_E& e) {
   e.RegistroE110New().VL_TOT_DEBITOS = Cur(36);
   e.RegistroE111New().COD_AJ_APUR = "DF020001";
   e.RegistroE112New().IND_PROC = TOrviOrigemProcesso::opSefaz;
-  e.RegistroE113New().CHV_NFE = "CHAVE113";
+  e.RegistroE113New().CHV_NFE = "52241211222333000181550010000011131000011135";
   e.RegistroE115New().COD_INF_ADIC = "DF000001";
   auto& ob = e.RegistroE116New();
   ob.COD_OR = "000";
@@ -171,19 +171,19 @@ inline void PreencheAnoBlocoE(TBloco_E& e) {
   e.RegistroE210New().IND_MOV_ST = TOrviMovimentoST::mstComOperacaoST;
   e.RegistroE220New().COD_AJ_APUR = "GO120001";
   e.RegistroE230New().IND_PROC = TOrviOrigemProcesso::opNenhum;
-  e.RegistroE240New().CHV_NFE = "CHAVE240";
+  e.RegistroE240New().CHV_NFE = "52241211222333000181550010000012401000012404";
   e.RegistroE250New().COD_OR = "999";
   e.RegistroE300New().UF = "GO";
   e.RegistroE310New().IND_MOV_DIFAL = TOrviMovimentoDIFAL::mDifalComOperacaoICMS;
   e.RegistroE311New().COD_AJ_APUR = "GO130001";
   e.RegistroE312New().IND_PROC = TOrviOrigemProcesso::opOutros;
-  e.RegistroE313New().CHV_DOCe = "CHAVE313";
+  e.RegistroE313New().CHV_DOCe = "52241211222333000181550010000013131000013133";
   e.RegistroE316New().MES_REF = "122024";
   e.RegistroE500New().IND_APUR = TOrviApuracaoIPI::iaMensal;
   e.RegistroE510New().CFOP = "5101";
   e.RegistroE520New();
   e.RegistroE530New().IND_DOC = TOrviOrigemDocto::odOutros;
-  e.RegistroE531New().CHV_NFE = "CHAVE531";
+  e.RegistroE531New().CHV_NFE = "52241211222333000181550010000015311000015317";
 }
 
 inline void PreencheAnoBlocoG(TBloco_G& g) {

@@ -383,7 +383,7 @@ TEST_F(Blocos, AdjustmentDocumentsAndObligationsByLayout) {
     e.RegistroE001New().IND_MOV = TOrviIndMov::imComDados;
     e.RegistroE100New();
     e.RegistroE111New();
-    e.RegistroE113New().CHV_NFE = "CHAVE";
+    e.RegistroE113New().CHV_NFE = "35240311444777000161550010000045211000045210";
     e.RegistroE116New().IND_PROC = TOrviOrigemProcesso::opNenhum;
     e.RegistroE200New();
     e.RegistroE210New();
@@ -397,7 +397,7 @@ TEST_F(Blocos, AdjustmentDocumentsAndObligationsByLayout) {
     EXPECT_EQ(Campos(Linha(lines, "E240")), c.e240);
     EXPECT_EQ(c.e250 ? Campos(Linha(lines, "E250")) : Linhas(lines, "E250").size(), c.e250);
     if (c.versao == V_::vlVersao102) {
-      EXPECT_EQ(testutil::Campos(Linha(lines, "E113"))[7], "CHAVE");
+      EXPECT_EQ(testutil::Campos(Linha(lines, "E113"))[7], "35240311444777000161550010000045211000045210");
     }
     if (c.e116) {
       EXPECT_EQ(testutil::Campos(Linha(lines, "E116"))[6], "");
