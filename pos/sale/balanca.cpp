@@ -9,6 +9,7 @@ bool TBalancaVenda::Inicia(int indiceBalanca, int baud, int porta) {
     ErroBalanca = false;
     iFecha = 3;
     Quant = {};
+    semResposta_ = 0;
     Kilos = "LENDO PESO...";
     try {
         bal_.SetModelo(static_cast<devices::scale::TOrviBALModelo>(indiceBalanca));
@@ -29,8 +30,8 @@ bool TBalancaVenda::Ler() {
     lerDeNovo_ = false;
     try {
         bal_.LePeso(1000);
-        // The reading restores the scale's state after its event; a weight ends it here.
-        if (Quant > platform::sys::Currency() && bal_.Ativo()) bal_.Desativar();
+        // The reading restores the scale's state after its event; a weight (or giving up) ends it here.
+        if (FechaAtivo && bal_.Ativo()) bal_.Desativar();
     } catch (const std::exception&) {
         Kilos = "ERRO BALANCA";
         ErroBalanca = true;
@@ -54,6 +55,13 @@ void TBalancaVenda::Peso(double peso) {
     else Kilos = "LENDO PESO...";
     ErroBalanca = true;
     lerDeNovo_ = codigo != 0;
+    // No scale on the port answers: the form does not wait for ever.
+    semResposta_ = codigo == -9 ? semResposta_ + 1 : 0;
+    if (semResposta_ >= TentativasSemResposta) {
+        Kilos = "BALANCA NAO RESPONDE";
+        lerDeNovo_ = false;
+        FechaAtivo = true;
+    }
 }
 
 bool TBalancaVenda::TickFecha() {
