@@ -15,7 +15,7 @@ bool TBalancaVenda::Inicia(int indiceBalanca, int baud, int porta) {
         bal_.SetModelo(static_cast<devices::scale::TOrviBALModelo>(indiceBalanca));
         if (baud > 0) bal_.Device().SetBaud(baud);
         bal_.SetPorta(Porta.empty() ? "COM" + std::to_string(porta) : Porta);
-        bal_.OnLePeso = [this](double peso, const std::string&) { Peso(peso); };
+        bal_.OnLePeso = [this](double peso, const std::string& resposta) { Peso(peso, resposta); };
         bal_.Ativar();
         return true;
     } catch (const std::exception&) {
@@ -40,7 +40,7 @@ bool TBalancaVenda::Ler() {
     return lerDeNovo_;
 }
 
-void TBalancaVenda::Peso(double peso) {
+void TBalancaVenda::Peso(double peso, const std::string& resposta) {
     Kilos = platform::sys::FormatFloat("##0.000", peso) + "  KG";
     ErroBalanca = false;
     if (peso > 0) {
@@ -54,9 +54,11 @@ void TBalancaVenda::Peso(double peso) {
     else if (codigo == -1) Kilos = "Peso Instavel";
     else Kilos = "LENDO PESO...";
     ErroBalanca = true;
-    lerDeNovo_ = codigo != 0;
-    // No scale on the port answers: the form does not wait for ever.
-    semResposta_ = codigo == -9 ? semResposta_ + 1 : 0;
+    // Nothing came back (no usable answer, or none at all): asked again, a
+    // limited number of times, so the form does not wait for ever.
+    const bool semResposta = codigo == -9 || resposta.empty();
+    lerDeNovo_ = codigo != 0 || semResposta;
+    semResposta_ = semResposta ? semResposta_ + 1 : 0;
     if (semResposta_ >= TentativasSemResposta) {
         Kilos = "BALANCA NAO RESPONDE";
         lerDeNovo_ = false;

@@ -35,7 +35,7 @@ public:
     int TentativasSemResposta = 5;
 
 private:
-    void Peso(double peso);
+    void Peso(double peso, const std::string& resposta);
     devices::scale::TOrviBAL& bal_;
     bool lerDeNovo_ = false;
     int semResposta_ = 0;

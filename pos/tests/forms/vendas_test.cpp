@@ -115,6 +115,37 @@ TEST_F(TelaDeVendas, TresItensNaTela) {
     f.Hide();
 }
 
+TEST_F(TelaDeVendas, CodigoSemProdutoAvisaENaoAbreVenda) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    std::string aviso, codigo;
+    OnNextModal([&](ui::Form& form) {
+        auto& n = dynamic_cast<TFrmProdutoNaoCadastrado&>(form);
+        aviso = n.LblAviso->Caption();
+        codigo = n.LblCodigo->Caption();
+        n.Pisca->Fire();
+        EXPECT_EQ(n.LblAviso->Caption(), "");  // blinking
+        n.Pisca->Fire();
+        SavePng(n, Png("pos-produto-nao-cadastrado.png"));
+        ui::Word esc = ui::VK_ESCAPE;
+        n.OnKeyDown(n, esc, {});
+    });
+    Digita(f, "2701");
+    ProcessEvents();
+    EXPECT_EQ(aviso, "PRODUTO NÃO CADASTRADO");
+    EXPECT_EQ(codigo, "Código: 2701");
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_EQ(f.PanelNomeProduto->Caption(), "CAIXA LIVRE");
+    EXPECT_EQ(f.EdtCodBarra->Text(), "");
+    EXPECT_TRUE(avisos.empty());
+    // The screen names one thing per key: F3 is the quick sale, the button the DAV menu.
+    EXPECT_EQ(f.imgF3->Caption(), "DAV");
+    f.Close();
+}
+
 TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
     f.Venda_.AbrirCaixaSeFechado = [] { return true; };
