@@ -35,11 +35,8 @@ protected:
         dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
         dm.sessao.NomeUsu = "ADM";
         dm.Aviso = [](const std::string&, const std::string&, const std::string&) {};
+        // The demo company's settings as they are (F2 lookup on, 10 % maximum discount).
         GravaDadosDemoVenda(tdb.Db());
-        platform::db::Query q(tdb.Db());
-        q.SetSQL("UPDATE PARAMETROS SET CONSULTAR_PRODUTO = 'S' WHERE COD_EMP = 1");
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
         Venda() = EstadoVenda{};
     }
     void TearDown() override {
@@ -143,6 +140,41 @@ TEST_F(TelaDeVendas, CodigoSemProdutoAvisaENaoAbreVenda) {
     EXPECT_TRUE(avisos.empty());
     // The screen names one thing per key: F3 is the quick sale, the button the DAV menu.
     EXPECT_EQ(f.imgF3->Caption(), "DAV");
+    f.Close();
+}
+
+TEST_F(TelaDeVendas, DescontoDoItemPelasTeclas) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    auto desconto = [&](ui::Word tecla, const std::string& valor, const std::string& codigo) {
+        avisos.clear();
+        PressKey(tecla);
+        EXPECT_FALSE(f.EdtDescontoItem->ReadOnly());
+        Type(valor);
+        PressKey(ui::VK_RETURN);
+        Digita(f, codigo);
+        ProcessEvents();
+    };
+    // F8 5,00 off a 2,00 water: refused by the sale, the code kept, the discount gone.
+    desconto(ui::VK_F8, "5", "7896065880014");
+    EXPECT_EQ(avisos, std::vector<std::string>{"DESCONTO maior do que 99,99%"});
+    EXPECT_EQ(f.EdtDescontoItem->Text(), "");
+    EXPECT_EQ(f.EdtCodBarra->Text(), "7896065880014");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("2"));
+    // F7 above the demo company's 10 %, then within it.
+    desconto(ui::VK_F7, "11", "7896006711117");
+    EXPECT_EQ(avisos, std::vector<std::string>{"Desconto Máximo: 10,00"});
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("2"));
+    f.EdtCodBarra->Clear();
+    desconto(ui::VK_F7, "10", "7896006711117");
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("27,11"));
+    f.Venda_.CancelaTudo(false);
     f.Close();
 }
 
