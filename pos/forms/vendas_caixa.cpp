@@ -734,8 +734,10 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
         b.ShowModal();
         return LeituraBalanca{b.Quant(), b.ErroBalanca()};
     };
-    v.LiberaVenda = [this](int) {
-        return TfrmAuthUser::Autenticar(dm_, "Senha para Liberar Venda").AUTORIZADO;
+    v.LiberaVenda = [this](int tag) {
+        // The release window's captions by its Tag: the sale, a discount, a typed weight.
+        const char* titulo = tag == 3 ? "Liberar Peso Balança" : tag == 1 ? "Liberar Desconto" : "Liberar Venda";
+        return TfrmAuthUser::Autenticar(dm_, titulo).AUTORIZADO;
     };
     ImprimeFicha = [this](int codVen) {
         if (Relatorios) Relatorios->ImprimeFicha(codVen, 1);

@@ -178,6 +178,47 @@ TEST_F(TelaDeVendas, DescontoDoItemPelasTeclas) {
     f.Close();
 }
 
+TEST_F(TelaDeVendas, BalancaQueNaoRespondeFechaSozinha) {
+    // The demo register as the start-up reads it: a scale index, no scale behind it.
+    ASSERT_TRUE(dm.BuscaDadosECF());
+    ASSERT_LT(dm.sessao.IndiceBalanca, 7);
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    // The form must close by itself; a stuck one is closed after 20 s and fails.
+    std::string kilos;
+    bool fechou = true;
+    TfrmBalanca* aberta = nullptr;
+    ui::Timer seguranca(nullptr);
+    seguranca.SetEnabled(false);
+    seguranca.SetInterval(20000);
+    seguranca.OnTimer = [&](ui::Component&) {
+        fechou = false;
+        if (aberta) aberta->Close();
+    };
+    OnNextModal([&](ui::Form& form) {
+        aberta = &dynamic_cast<TfrmBalanca&>(form);
+        auto antes = aberta->OnClose;
+        aberta->OnClose = [&, antes](ui::Component& c, ui::CloseAction& a) {
+            kilos = aberta->Kilos->Caption();
+            seguranca.SetEnabled(false);
+            if (antes) antes(c, a);
+            aberta = nullptr;
+        };
+        seguranca.SetEnabled(true);
+    });
+    Digita(f, "000123");
+    ProcessEvents();
+    EXPECT_TRUE(fechou);
+    EXPECT_TRUE(kilos == "ERRO BALANCA" || kilos == "BALANCA NAO RESPONDE") << kilos;
+    EXPECT_EQ(f.EdtQuant->Text(), "1,000");
+    EXPECT_TRUE(f.EdtCodBarra->Enabled());
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
 TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
     f.Venda_.AbrirCaixaSeFechado = [] { return true; };
