@@ -463,7 +463,7 @@ bool TVendasCaixa::AbreVenda() {
         return true;
     }
     // "CAIXA LIVRE" is the free screen only.
-    PanelNomeProduto.clear();
+    if (PanelNomeProduto == "CAIXA LIVRE") PanelNomeProduto.clear();
     EscreveCabecalho();
     v.PagamentosRegistrados = false;
     v.TotalVenda = v.TotalPagoVenda = v.TotalDescontosVenda = Currency();
@@ -500,8 +500,10 @@ void TVendasCaixa::EntraCodigo(const std::string& texto) {
     }
     const auto etiqueta =
         venda::LeEtiquetaBalanca(codigo, iTamCodBalanca, iTipoBalanca, dm_.config.ColocaZeros, dm_.config.NumZeros);
-    if (v.CodVenda == 0 && EdtTotalVenda == Currency()) {
-        // A code that matches nothing must not leave an empty sale behind.
+    // The sale opens with its first item once that item is ready for the
+    // printer (BuscaIndice), so that no refused item leaves an empty sale;
+    // only a price table asked at the opening must come before the pricing.
+    if (v.CodVenda == 0 && EdtTotalVenda == Currency() && bIniciarFormas) {
         bool achou = false;
         {
             TransactionScope scope(dm_.IBTransaction());
@@ -521,6 +523,8 @@ void TVendasCaixa::EntraCodigo(const std::string& texto) {
         }
     }
     BuscaProduto(codigo, etiqueta);
+    // A refused first item leaves the screen free, and it says so.
+    if (v.CodVenda == 0) PanelNomeProduto = "CAIXA LIVRE";
 }
 
 bool TVendasCaixa::ProcuraProduto(Query& q, const std::string& codigo,
@@ -661,6 +665,14 @@ void TVendasCaixa::BuscaIndice() {
         return;
     }
     sIndice = indice;
+    if (!PreparaItem()) {
+        EdtCodBarraHabilitado = true;
+        return;
+    }
+    if (Venda().CodVenda == 0 && AbreVenda()) {
+        EdtCodBarraHabilitado = true;
+        return;
+    }
     if (RegistraProduto() != 0) {
         EdtCodBarraHabilitado = true;
         return;
@@ -668,7 +680,7 @@ void TVendasCaixa::BuscaIndice() {
     GravaProduto();
 }
 
-int TVendasCaixa::RegistraProduto() {
+bool TVendasCaixa::PreparaItem() {
     EstadoVenda& v = Venda();
     if (v.PedirPreco || v.PedirQuantidade) {
         const TipoPQ tipo = v.PedirPreco && v.PedirQuantidade ? TipoPQ::tPQ : v.PedirPreco ? TipoPQ::tP : TipoPQ::tQ;
@@ -679,16 +691,22 @@ int TVendasCaixa::RegistraProduto() {
         }
     }
     const Currency digitado = venda::DescontoDigitado(cQuantidade, cUnitario, cDesconto, sTipoDesc);
-    // The promotional reduction counts the final quantity, on the printer as on the coupon.
     const Currency desconto = digitado + venda::ReducaoPromocional(cDescontoPromocao, cQuantidade);
     // The sale refuses a discount itself, before the printer, and the refused
     // discount goes with the item so that it does not reach the next ones.
     if (auto recusa = venda::RecusaDesconto(cQuantidade * cUnitario, digitado, desconto, v.DescontoMaximo)) {
         Mostra(*recusa);
         LimpaDesconto();
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int TVendasCaixa::RegistraProduto() {
     if (ecf_.SemImpressora()) return 0;
+    // The promotional reduction counts the final quantity, on the printer as on the coupon.
+    const Currency desconto = venda::DescontoDigitado(cQuantidade, cUnitario, cDesconto, sTipoDesc) +
+                              venda::ReducaoPromocional(cDescontoPromocao, cQuantidade);
     const int r =
         ecf_.VendeItemECF(sCodigoBarra, DescricaoImpressora(), sIndice, sUnidade, cQuantidade, cUnitario, desconto);
     if (r != 0) LimpaDesconto();

@@ -178,6 +178,8 @@ private:
                         const std::optional<venda::EtiquetaBalanca>& etq, bool& deEtiqueta);
     void NaoCadastrado(const std::string& codigo);
     void LimpaDesconto();
+    // The quantity / price form and the discount's checks: false when refused.
+    bool PreparaItem();
     int RegistraProduto();
     void GravaProduto();
     void ImprimeNoMemo();

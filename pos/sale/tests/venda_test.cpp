@@ -108,6 +108,20 @@ TEST_F(VendaTeste, RecusasDoItem) {
     EXPECT_EQ(mensagens, (std::vector<std::string>{"Produto sem Valor", "Verifique o estoque do produto",
                                                    "Índice do grupo: 1 não está cadastrado! "}));
     EXPECT_EQ(Itens(), 0);
+    // A refused first item (its discount too, and a scale that read nothing) opens no sale.
+    Sql({"UPDATE PARAMETROS SET DESCONTO_MAXIMO_VENDA = 10 WHERE COD_EMP = 1",
+         "INSERT INTO INDICE_ECF (COD_CAI, COD_EMP, COD_GRP, INDICE_ECF) VALUES (1, 1, 1, 'T01')"});
+    tela->BuscaParametros();
+    tela->sTipoDesc = "%";
+    tela->EdtDescontoItem = C("20");
+    tela->EntraCodigo("7894900011517");
+    EXPECT_EQ(mensagens.back(), "Desconto Máximo: 10,00");
+    dm.sessao.IndiceBalanca = 0;
+    tela->EntraCodigo("000123");
+    EXPECT_EQ(balancaLida, 1);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS"), "0");
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_EQ(tela->PanelNomeProduto, "CAIXA LIVRE");
 }
 
 TEST_F(VendaTeste, CancelamentosComSupervisor) {
