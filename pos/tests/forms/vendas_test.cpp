@@ -219,6 +219,34 @@ TEST_F(TelaDeVendas, BalancaQueNaoRespondeFechaSozinha) {
     f.Close();
 }
 
+TEST_F(TelaDeVendas, VendaRetomadaComoFoiVendida) {
+    std::string memo, total;
+    {
+        TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+        f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+        f.Show();
+        ProcessEvents();
+        Digita(f, "7894900011517");  // promotional
+        ProcessEvents();
+        Digita(f, "7896006711117");
+        ProcessEvents();
+        memo = f.MemoItens->Text();
+        total = f.EdtTotalVenda->Text();
+        f.Hide();  // the program is killed with the sale open
+    }
+    Venda() = EstadoVenda{};
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.MemoItens->Text(), memo);
+    EXPECT_EQ(f.EdtTotalVenda->Text(), total);
+    EXPECT_EQ(total, "31,89");
+    EXPECT_EQ(f.PanelNomeProduto->Caption(), "ARROZ BRANCO 5KG");
+    SavePng(f, Png("pos-venda-retomada.png"));
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
 TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
     f.Venda_.AbrirCaixaSeFechado = [] { return true; };
