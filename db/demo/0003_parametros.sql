@@ -17,4 +17,6 @@ VALUES (1, 'S', 'S', 'S', 'S', 10, 5, 0,
   1, 'H', 'SP', 'Nota fiscal eletrônica', 'Segue em anexo a nota fiscal eletrônica.
 Atenciosamente, Mercado Demonstração.',
   '0', '1', 1, 'MESA', 10, 1, 1, 0);
+/* F2 at the sale screen's code field opens the product lookup. */
+UPDATE PARAMETROS SET CONSULTAR_PRODUTO = 'S' WHERE COD_EMP = 1;
 COMMIT;

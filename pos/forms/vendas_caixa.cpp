@@ -209,20 +209,28 @@ void TfrmQuantidadePreco::Confirma() {
 
 // ---- not registered ----
 
-TFrmProdutoNaoCadastrado::TFrmProdutoNaoCadastrado(ui::Component* owner) : TForm(owner) {
+TFrmProdutoNaoCadastrado::TFrmProdutoNaoCadastrado(ui::Component* owner, const std::string& codigo)
+    : TForm(owner) {
     SetName("FrmProdutoNaoCadastrado");
     SetCaption("Produto não Cadastrado");
     SetPosition(ui::Position::ScreenCenter);
     SetKeyPreview(true);
-    SetClientSize(420, 110);
-    LblAviso = Rotulo(this, "LblAviso", "PRODUTO NÃO CADASTRADO", 10, 30, 400, 40, 18, true);
+    SetClientSize(420, 130);
+    Panel1 = Novo<ui::Panel>(this, "Panel1", 0, 0, 420, 80);
+    LblAviso = Rotulo(Panel1, "LblAviso", "PRODUTO NÃO CADASTRADO", 4, 20, 412, 40, 18, true);
+    LblAviso->SetFont({"Tahoma", 18, true, false, false, ui::clRed});
     LblAviso->SetAlignment(ui::Alignment::Center);
+    LblCodigo = Rotulo(this, "LblCodigo", "Código: " + codigo, 10, 84, 400, 22, 11, true);
+    LblCodigo->SetAlignment(ui::Alignment::Center);
     Pisca = new ui::Timer(this);
     Pisca->SetInterval(550);
-    Pisca->OnTimer = [this](ui::Component&) { LblAviso->SetVisible(!LblAviso->Visible()); };
-    Rotulo(this, "StatusBar", "ESC p/Sair         [ALT+M] Menu Fiscal", 10, 88, 400, 18, 8);
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+    Pisca->OnTimer = [this](ui::Component&) {
+        LblAviso->SetCaption(LblAviso->Caption().empty() ? "PRODUTO NÃO CADASTRADO" : "");
+    };
+    Rotulo(this, "StatusBar", "ESC p/Sair         [ALT+M] Menu Fiscal", 10, 108, 400, 18, 8);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
         if (k == ui::VK_ESCAPE || k == ui::VK_RETURN) Close();
+        else MenuFiscalAltM(k, s);
     };
 }
 
@@ -234,12 +242,15 @@ TfrmBalanca::TfrmBalanca(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) 
     SetBorderStyle(ui::BorderStyle::None);
     SetPosition(ui::Position::ScreenCenter);
     SetKeyPreview(true);
-    SetClientSize(420, 160);
+    SetClientSize(420, 184);
     Kilos = Rotulo(this, "Kilos", "LENDO PESO...", 10, 20, 400, 50, 24, true);
     Kilos->SetAlignment(ui::Alignment::Center);
     Stat = Rotulo(this, "Stat", "tecle esc para sair", 10, 90, 400, 20);
     Stat->SetAlignment(ui::Alignment::Center);
     Rotulo(this, "LblMenuFiscal", "( ALT + M ) Menu Fiscal", 10, 120, 400, 20)->SetAlignment(ui::Alignment::Center);
+    // The other way to a weight: typed with F6 before the code (a supervisor releases it).
+    Rotulo(this, "LblPesoDigitado", "Para digitar o peso: F6 antes do código", 10, 150, 400, 20)
+        ->SetAlignment(ui::Alignment::Center);
     Ler = new ui::Timer(this);
     Ler->SetInterval(200);
     Ler->SetEnabled(false);
@@ -659,7 +670,7 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
     relogio = info("relogio", 790, 680, 224);
     MenGerente = info("MenGerente", 140, 680, 640);
     Rotulo(this, "LblTeclas",
-           "F1 Sair  F2 Consulta  F3 Venda Rápida  F5 Fechar  F6 Quantidade  F7 Desc.%  F8 Desc.$  F9 Cancela Item  "
+           "F1 Sair  F2 Consulta  F3 Venda Rápida  F5 Fechar  F6 Quantidade/Peso  F7 Desc.%  F8 Desc.$  F9 Cancela Item  "
            "F10 Cancela Venda",
            10, 730, 1004, 22, 10, true)
         ->SetFont({"Tahoma", 10, true, false, false, ui::clYellow});
@@ -695,7 +706,8 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
         }
     };
     imgF3 = Novo<ui::Button>(this, "imgF3", 10, 700, 120, 26);
-    imgF3->SetCaption("F3 DAV");
+    // F3 is the quick sale; this button opens the DAV menu, so it names no key.
+    imgF3->SetCaption("DAV");
     imgF3->OnClick = [this](ui::Component&) { MenuDAV(); };
     tmrelogio = new ui::Timer(this);
     tmrelogio->SetInterval(10000);
@@ -706,8 +718,8 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
     TVendasCaixa& v = Venda_;
     Aviso = Mostra;
     v.Mensagem = [this](const std::string& t) { Aviso(t); };
-    v.ProdutoNaoCadastrado = [this] {
-        TFrmProdutoNaoCadastrado f(this);
+    v.ProdutoNaoCadastrado = [this](const std::string& codigo) {
+        TFrmProdutoNaoCadastrado f(this, codigo);
         f.ShowModal();
     };
     v.QuantidadePreco = [this](TVendasCaixa::TipoPQ t, Currency& q, Currency& valor) {
@@ -722,8 +734,10 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
         b.ShowModal();
         return LeituraBalanca{b.Quant(), b.ErroBalanca()};
     };
-    v.LiberaVenda = [this](int) {
-        return TfrmAuthUser::Autenticar(dm_, "Senha para Liberar Venda").AUTORIZADO;
+    v.LiberaVenda = [this](int tag) {
+        // The release window's captions by its Tag: the sale, a discount, a typed weight.
+        const char* titulo = tag == 3 ? "Liberar Peso Balança" : tag == 1 ? "Liberar Desconto" : "Liberar Venda";
+        return TfrmAuthUser::Autenticar(dm_, titulo).AUTORIZADO;
     };
     ImprimeFicha = [this](int codVen) {
         if (Relatorios) Relatorios->ImprimeFicha(codVen, 1);

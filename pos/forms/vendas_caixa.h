@@ -41,11 +41,12 @@ public:
     void Confirma();
 };
 
-// The blinking notice of a code that matches no product.
+// The blinking notice of a code that matches no product, naming the code.
 class TFrmProdutoNaoCadastrado : public common::TForm {
 public:
-    explicit TFrmProdutoNaoCadastrado(platform::ui::Component* owner);
-    platform::ui::Label* LblAviso;
+    TFrmProdutoNaoCadastrado(platform::ui::Component* owner, const std::string& codigo);
+    platform::ui::Panel* Panel1;
+    platform::ui::Label *LblAviso, *LblCodigo;
     platform::ui::Timer* Pisca;
 };
 

@@ -9,12 +9,13 @@ bool TBalancaVenda::Inicia(int indiceBalanca, int baud, int porta) {
     ErroBalanca = false;
     iFecha = 3;
     Quant = {};
+    semResposta_ = 0;
     Kilos = "LENDO PESO...";
     try {
         bal_.SetModelo(static_cast<devices::scale::TOrviBALModelo>(indiceBalanca));
         if (baud > 0) bal_.Device().SetBaud(baud);
         bal_.SetPorta(Porta.empty() ? "COM" + std::to_string(porta) : Porta);
-        bal_.OnLePeso = [this](double peso, const std::string&) { Peso(peso); };
+        bal_.OnLePeso = [this](double peso, const std::string& resposta) { Peso(peso, resposta); };
         bal_.Ativar();
         return true;
     } catch (const std::exception&) {
@@ -29,8 +30,8 @@ bool TBalancaVenda::Ler() {
     lerDeNovo_ = false;
     try {
         bal_.LePeso(1000);
-        // The reading restores the scale's state after its event; a weight ends it here.
-        if (Quant > platform::sys::Currency() && bal_.Ativo()) bal_.Desativar();
+        // The reading restores the scale's state after its event; a weight (or giving up) ends it here.
+        if (FechaAtivo && bal_.Ativo()) bal_.Desativar();
     } catch (const std::exception&) {
         Kilos = "ERRO BALANCA";
         ErroBalanca = true;
@@ -39,7 +40,7 @@ bool TBalancaVenda::Ler() {
     return lerDeNovo_;
 }
 
-void TBalancaVenda::Peso(double peso) {
+void TBalancaVenda::Peso(double peso, const std::string& resposta) {
     Kilos = platform::sys::FormatFloat("##0.000", peso) + "  KG";
     ErroBalanca = false;
     if (peso > 0) {
@@ -53,7 +54,16 @@ void TBalancaVenda::Peso(double peso) {
     else if (codigo == -1) Kilos = "Peso Instavel";
     else Kilos = "LENDO PESO...";
     ErroBalanca = true;
-    lerDeNovo_ = codigo != 0;
+    // Nothing came back (no usable answer, or none at all): asked again, a
+    // limited number of times, so the form does not wait for ever.
+    const bool semResposta = codigo == -9 || resposta.empty();
+    lerDeNovo_ = codigo != 0 || semResposta;
+    semResposta_ = semResposta ? semResposta_ + 1 : 0;
+    if (semResposta_ >= TentativasSemResposta) {
+        Kilos = "BALANCA NAO RESPONDE";
+        lerDeNovo_ = false;
+        FechaAtivo = true;
+    }
 }
 
 bool TBalancaVenda::TickFecha() {

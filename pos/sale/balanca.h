@@ -30,11 +30,15 @@ public:
     bool FechaAtivo = false;
     std::string Kilos, Stat = "tecle esc para sair";
     std::string Porta;  // a device path in place of "COMn"
+    // Readings in a row without an answer before the form gives up
+    // ("BALANCA NAO RESPONDE", closing in 3 s as after "ERRO BALANCA").
+    int TentativasSemResposta = 5;
 
 private:
-    void Peso(double peso);
+    void Peso(double peso, const std::string& resposta);
     devices::scale::TOrviBAL& bal_;
     bool lerDeNovo_ = false;
+    int semResposta_ = 0;
 };
 
 }  // namespace pos

@@ -78,6 +78,15 @@ Currency TotalItemEdicao(Currency quantidade, Currency unitario, Currency descon
     return (bruto - desconto).RoundHalfEven(2);
 }
 
+std::optional<std::string> RecusaDesconto(Currency bruto, Currency digitado, Currency total, Currency maximo) {
+    // The printer's own rule and words: 100 % or more is refused.
+    if (total.Raw() > 0 && total >= bruto) return std::string("DESCONTO maior do que 99,99%");
+    if (digitado.Raw() > 0 && maximo.Raw() > 0 &&
+        digitado * Currency::FromRaw(100 * Currency::kScale) > bruto * maximo)
+        return "Desconto Máximo: " + Dinheiro(maximo);
+    return std::nullopt;
+}
+
 Currency TotalItemCupom(Currency quantidade, Currency unitario, bool truncar) {
     const Currency bruto = quantidade * unitario;
     if (!truncar) return bruto.RoundHalfEven(2);

@@ -47,6 +47,11 @@ Currency DescontoDigitado(Currency quantidade, Currency unitario, Currency desco
 // The item total of the item fields (EdtTotalItem): two decimals.
 Currency TotalItemEdicao(Currency quantidade, Currency unitario, Currency desconto, const std::string& tipoDesc);
 
+// The refusal of an item's discount, before the printer: the whole discount
+// (typed and promotional) reaching the item's amount, or the typed one above
+// the settings' maximum percentage (maximo 0: no maximum).
+std::optional<std::string> RecusaDesconto(Currency bruto, Currency digitado, Currency total, Currency maximo);
+
 // The item total of the screen coupon: truncated (the register's TRUNCAR_CAI)
 // or rounded half to even, two decimals.
 Currency TotalItemCupom(Currency quantidade, Currency unitario, bool truncar);

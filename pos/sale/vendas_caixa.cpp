@@ -364,29 +364,43 @@ void TVendasCaixa::BuscaVendaAberta() {
         try {
             TransactionScope scope(dm_.IBTransaction());
             Query q(dm_.IBDatabaseServer());
-            q.SetSQL("SELECT I.*, P.DESC_CUPOM FROM ITENS_VENDA I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
-                     "WHERE I.COD_VEN = :CODVEN ORDER BY I.ORDEM");
+            // The lines are drawn as they were sold: barcode, unit and the
+            // item's adjustment, so that they add up to the sale's total.
+            q.SetSQL("SELECT I.*, P.DESC_CUPOM, P.CODIGO_BARRA_PRO, U.DESCRICAO AS UNIDADE FROM ITENS_VENDA I "
+                     "LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON "
+                     "U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE I.COD_VEN = :CODVEN ORDER BY I.ORDEM");
             q.ParamByName("CODVEN").SetAsInteger(v.CodVenda);
             q.Open();
             EscreveCabecalho();
+            std::vector<int> cancelados;
+            std::string ultimo;
             for (; !q.Eof(); q.Next()) {
                 venda::LinhaItem l;
                 l.ordem = q.FieldByName("ORDEM").AsInteger();
+                l.codigoBarra = Sim(q, "CODIGO_BARRA_PRO");
                 l.descricao = util::Trim(q.FieldByName("DESC_CUPOM").AsString());
+                l.unidade = util::LeftStr(Sim(q, "UNIDADE"), 2);
                 l.promocao = Sim(q, "PRODUTO_PROMOCAO") == "S";
                 l.quantidade = q.FieldByName("QUANT").AsCurrency();
                 l.unitario = q.FieldByName("VALOR").AsCurrency();
                 l.total = venda::TotalItemCupom(l.quantidade, l.unitario, dm_.sessao.TruncarCaixa);
                 for (const std::string& s : venda::LinhasItemCupom(l)) MemoItens.push_back(s);
+                const Currency ajuste = q.FieldByName("DESCONTO").AsCurrency();
+                if (auto linha = venda::LinhaAjusteItem(ajuste)) MemoItens.push_back(*linha);
                 iOrdemItens = l.ordem;
-                const Currency liquido = l.total - q.FieldByName("DESCONTO").AsCurrency();
                 if (q.FieldByName("CANCELADO").AsInteger() == 0) {
-                    liquidoItens_[l.ordem] = liquido;
-                    subtotalLocal_ += liquido;
+                    liquidoItens_[l.ordem] = l.total - ajuste;
+                    subtotalLocal_ += l.total - ajuste;
+                    ultimo = util::LeftStr(l.descricao, 34);
+                } else {
+                    cancelados.push_back(l.ordem);
                 }
             }
             q.Close();
             scope.Commit();
+            for (int ordem : cancelados) MemoItens.push_back(venda::LinhaCancelamentoItem(ordem));
+            // The screen is not free: it shows the last item still sold.
+            PanelNomeProduto = ultimo;
             v.TotalVenda = SubTotal();
             if (!ecf_.SemImpressora()) {
                 v.TotalPagoVenda = Currency::FromDouble(ecf_.ECF().TotalPago());
@@ -448,6 +462,8 @@ bool TVendasCaixa::AbreVenda() {
         v.SemVendaEmAndamento = true;
         return true;
     }
+    // "CAIXA LIVRE" is the free screen only.
+    if (PanelNomeProduto == "CAIXA LIVRE") PanelNomeProduto.clear();
     EscreveCabecalho();
     v.PagamentosRegistrados = false;
     v.TotalVenda = v.TotalPagoVenda = v.TotalDescontosVenda = Currency();
@@ -482,21 +498,37 @@ void TVendasCaixa::EntraCodigo(const std::string& texto) {
         v.VendaLiberada = true;
         return;
     }
-    if (v.CodVenda == 0 && EdtTotalVenda == Currency()) {
+    const auto etiqueta =
+        venda::LeEtiquetaBalanca(codigo, iTamCodBalanca, iTipoBalanca, dm_.config.ColocaZeros, dm_.config.NumZeros);
+    // The sale opens with its first item once that item is ready for the
+    // printer (BuscaIndice), so that no refused item leaves an empty sale;
+    // only a price table asked at the opening must come before the pricing.
+    if (v.CodVenda == 0 && EdtTotalVenda == Currency() && bIniciarFormas) {
+        bool achou = false;
+        {
+            TransactionScope scope(dm_.IBTransaction());
+            Query q(dm_.IBDatabaseServer());
+            bool deEtiqueta = false;
+            achou = ProcuraProduto(q, codigo, etiqueta, deEtiqueta);
+            q.Close();
+            scope.Commit();
+        }
+        if (!achou) {
+            NaoCadastrado(codigo);
+            return;
+        }
         if (AbreVenda()) {
             EdtCodBarraHabilitado = true;
             return;
         }
     }
-    BuscaProduto(codigo, venda::LeEtiquetaBalanca(codigo, iTamCodBalanca, iTipoBalanca, dm_.config.ColocaZeros,
-                                                  dm_.config.NumZeros));
+    BuscaProduto(codigo, etiqueta);
+    // A refused first item leaves the screen free, and it says so.
+    if (v.CodVenda == 0) PanelNomeProduto = "CAIXA LIVRE";
 }
 
-void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq) {
-    EstadoVenda& v = Venda();
-    TransactionScope scope(dm_.IBTransaction());
-    Query q(dm_.IBDatabaseServer());
-    bool deEtiqueta = false;
+bool TVendasCaixa::ProcuraProduto(Query& q, const std::string& codigo,
+                                  const std::optional<venda::EtiquetaBalanca>& etq, bool& deEtiqueta) {
     auto procura = [&](const std::string& c) {
         for (const char* sql : {kSqlProduto, kSqlEmbalagem}) {
             q.SetSQL(sql);
@@ -507,15 +539,26 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<v
         }
         return false;
     };
-    bool achou = procura(util::Trim(codigo));
-    if (!achou && etq) {
-        deEtiqueta = true;
-        achou = procura(etq->codigo);
-    }
-    if (!achou) {
+    deEtiqueta = false;
+    if (procura(util::Trim(codigo))) return true;
+    if (!etq) return false;
+    deEtiqueta = true;
+    return procura(etq->codigo);
+}
+
+void TVendasCaixa::NaoCadastrado(const std::string& codigo) {
+    LimpaProduto();
+    if (ProdutoNaoCadastrado) ProdutoNaoCadastrado(util::Trim(codigo));
+}
+
+void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq) {
+    EstadoVenda& v = Venda();
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    bool deEtiqueta = false;
+    if (!ProcuraProduto(q, codigo, etq, deEtiqueta)) {
         scope.Commit();
-        LimpaProduto();
-        if (ProdutoNaoCadastrado) ProdutoNaoCadastrado();
+        NaoCadastrado(codigo);
         return;
     }
     cQuantEmbalagem = q.FieldByName("QUANT").AsCurrency();
@@ -622,6 +665,14 @@ void TVendasCaixa::BuscaIndice() {
         return;
     }
     sIndice = indice;
+    if (!PreparaItem()) {
+        EdtCodBarraHabilitado = true;
+        return;
+    }
+    if (Venda().CodVenda == 0 && AbreVenda()) {
+        EdtCodBarraHabilitado = true;
+        return;
+    }
     if (RegistraProduto() != 0) {
         EdtCodBarraHabilitado = true;
         return;
@@ -629,7 +680,7 @@ void TVendasCaixa::BuscaIndice() {
     GravaProduto();
 }
 
-int TVendasCaixa::RegistraProduto() {
+bool TVendasCaixa::PreparaItem() {
     EstadoVenda& v = Venda();
     if (v.PedirPreco || v.PedirQuantidade) {
         const TipoPQ tipo = v.PedirPreco && v.PedirQuantidade ? TipoPQ::tPQ : v.PedirPreco ? TipoPQ::tP : TipoPQ::tQ;
@@ -639,11 +690,32 @@ int TVendasCaixa::RegistraProduto() {
             if (valor != Currency()) cUnitario = valor;
         }
     }
+    const Currency digitado = venda::DescontoDigitado(cQuantidade, cUnitario, cDesconto, sTipoDesc);
+    const Currency desconto = digitado + venda::ReducaoPromocional(cDescontoPromocao, cQuantidade);
+    // The sale refuses a discount itself, before the printer, and the refused
+    // discount goes with the item so that it does not reach the next ones.
+    if (auto recusa = venda::RecusaDesconto(cQuantidade * cUnitario, digitado, desconto, v.DescontoMaximo)) {
+        Mostra(*recusa);
+        LimpaDesconto();
+        return false;
+    }
+    return true;
+}
+
+int TVendasCaixa::RegistraProduto() {
     if (ecf_.SemImpressora()) return 0;
     // The promotional reduction counts the final quantity, on the printer as on the coupon.
     const Currency desconto = venda::DescontoDigitado(cQuantidade, cUnitario, cDesconto, sTipoDesc) +
                               venda::ReducaoPromocional(cDescontoPromocao, cQuantidade);
-    return ecf_.VendeItemECF(sCodigoBarra, DescricaoImpressora(), sIndice, sUnidade, cQuantidade, cUnitario, desconto);
+    const int r =
+        ecf_.VendeItemECF(sCodigoBarra, DescricaoImpressora(), sIndice, sUnidade, cQuantidade, cUnitario, desconto);
+    if (r != 0) LimpaDesconto();
+    return r;
+}
+
+void TVendasCaixa::LimpaDesconto() {
+    cDesconto = EdtDescontoItem = Currency();
+    EdtTotalItem = venda::TotalItemEdicao(cQuantidade, cUnitario, cDesconto, sTipoDesc);
 }
 
 std::string TVendasCaixa::DescricaoImpressora() const {

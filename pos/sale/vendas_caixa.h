@@ -7,6 +7,8 @@
 #include "pos/sale/fiscal.h"
 #include "pos/sale/regras.h"
 
+#include <platform/db/query.h>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -124,7 +126,8 @@ public:
     std::function<LeituraBalanca()> Balanca;
     // TFrmSenhaLiberaVenda with its Tag; true when released.
     std::function<bool(int tag)> LiberaVenda;
-    std::function<void()> ProdutoNaoCadastrado;
+    // TFrmProdutoNaoCadastrado, with the code that matched nothing.
+    std::function<void(const std::string& codigo)> ProdutoNaoCadastrado;
     std::function<void(const std::string&)> Mensagem;
     // The cash register is open, or was opened now (AbrirCaixaSeFecado).
     std::function<bool()> AbrirCaixaSeFechado = [] { return true; };
@@ -170,6 +173,13 @@ public:
 
 private:
     void BuscaProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq);
+    // The product or packaging of the code (else of the label's code), open in q.
+    bool ProcuraProduto(platform::db::Query& q, const std::string& codigo,
+                        const std::optional<venda::EtiquetaBalanca>& etq, bool& deEtiqueta);
+    void NaoCadastrado(const std::string& codigo);
+    void LimpaDesconto();
+    // The quantity / price form and the discount's checks: false when refused.
+    bool PreparaItem();
     int RegistraProduto();
     void GravaProduto();
     void ImprimeNoMemo();

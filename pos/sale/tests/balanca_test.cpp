@@ -51,6 +51,28 @@ TEST_F(Balanca, InstavelLeDeNovoEEscSemPesoEErro) {
     EXPECT_EQ(leitura.Quant, platform::sys::Currency());
 }
 
+TEST_F(Balanca, SemRespostaDesisteEFecha) {
+    // A port with nothing behind it: the form gives up instead of reading for
+    // ever, whether the protocol reads the silence as "no usable answer" or as no weight.
+    leitura.TentativasSemResposta = 2;
+    for (TOrviBALModelo modelo : {TOrviBALModelo::balFilizola, TOrviBALModelo::balNenhum}) {
+        SCOPED_TRACE(static_cast<int>(modelo));
+        if (bal.Ativo()) bal.Desativar();
+        ASSERT_TRUE(leitura.Inicia(static_cast<int>(modelo), 9600, 1));
+        EXPECT_TRUE(leitura.Ler());
+        EXPECT_EQ(leitura.Kilos, "LENDO PESO...");
+        EXPECT_FALSE(leitura.FechaAtivo);
+        EXPECT_FALSE(leitura.Ler());
+        EXPECT_EQ(leitura.Kilos, "BALANCA NAO RESPONDE");
+        EXPECT_TRUE(leitura.ErroBalanca);
+        EXPECT_EQ(leitura.Quant, platform::sys::Currency());
+        EXPECT_FALSE(bal.Ativo());
+        EXPECT_FALSE(leitura.TickFecha());
+        EXPECT_FALSE(leitura.TickFecha());
+        EXPECT_TRUE(leitura.TickFecha());
+    }
+}
+
 TEST(BalancaSemPorta, ErroBalanca) {
     devices::scale::TOrviBAL bal;
     TBalancaVenda leitura{bal};

@@ -45,7 +45,10 @@ protected:
             liberacoes.push_back(tag);
             return false;
         };
-        tela->ProdutoNaoCadastrado = [this] { ++naoCadastrado; };
+        tela->ProdutoNaoCadastrado = [this](const std::string& codigo) {
+            ++naoCadastrado;
+            codigoNaoCadastrado = codigo;
+        };
         tela->Inicia();
     }
     int Itens() { return std::stoi(Um("SELECT COUNT(*) FROM ITENS_VENDA")); }
@@ -67,6 +70,7 @@ protected:
     std::vector<int> liberacoes;
     Currency peso, quantidadeNoFormulario;
     int balancaLida = 0, naoCadastrado = 0;
+    std::string codigoNaoCadastrado;
     bool respostaSim = true;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <platform/util/text.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -106,6 +108,20 @@ TEST_F(VendaTeste, RecusasDoItem) {
     EXPECT_EQ(mensagens, (std::vector<std::string>{"Produto sem Valor", "Verifique o estoque do produto",
                                                    "Índice do grupo: 1 não está cadastrado! "}));
     EXPECT_EQ(Itens(), 0);
+    // A refused first item (its discount too, and a scale that read nothing) opens no sale.
+    Sql({"UPDATE PARAMETROS SET DESCONTO_MAXIMO_VENDA = 10 WHERE COD_EMP = 1",
+         "INSERT INTO INDICE_ECF (COD_CAI, COD_EMP, COD_GRP, INDICE_ECF) VALUES (1, 1, 1, 'T01')"});
+    tela->BuscaParametros();
+    tela->sTipoDesc = "%";
+    tela->EdtDescontoItem = C("20");
+    tela->EntraCodigo("7894900011517");
+    EXPECT_EQ(mensagens.back(), "Desconto Máximo: 10,00");
+    dm.sessao.IndiceBalanca = 0;
+    tela->EntraCodigo("000123");
+    EXPECT_EQ(balancaLida, 1);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS"), "0");
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_EQ(tela->PanelNomeProduto, "CAIXA LIVRE");
 }
 
 TEST_F(VendaTeste, CancelamentosComSupervisor) {
@@ -154,8 +170,8 @@ TEST_F(VendaTeste, VendaSemTotalERetomada) {
     Abre();
     EXPECT_EQ(Venda().CodVenda, venda);
     EXPECT_EQ(tela->Info1, "Venda : " + std::to_string(venda));
-    ASSERT_EQ(tela->MemoItens.size(), 5u + 4u);
-    EXPECT_EQ(tela->MemoItens[5].substr(0, 19), "1   00000000000000 ");
+    ASSERT_EQ(tela->MemoItens.size(), 5u + 5u);  // the promotion's line too
+    EXPECT_EQ(tela->MemoItens[5].substr(0, 19), "1   07896006711117 ");
     EXPECT_EQ(tela->EdtTotalVenda, C("31,89"));
     tela->EntraCodigo("7896065880014");
     EXPECT_EQ(Um("SELECT MAX(ORDEM) FROM ITENS_VENDA"), "3");
@@ -165,6 +181,116 @@ TEST_F(VendaTeste, VendaSemTotalERetomada) {
     Venda() = EstadoVenda{};
     Abre();
     EXPECT_EQ(Venda().CodVenda, 0);
+}
+
+TEST_F(VendaTeste, RetomadaRedesenhaOsItensComoForamVendidos) {
+    Sql({"UPDATE PARAMETROS SET DESCONTO_MAXIMO_VENDA = 10 WHERE COD_EMP = 1"});
+    Abre();
+    tela->EntraCodigo("7896006711117");
+    quantidadeNoFormulario = C("3");
+    tela->EntraCodigo("Q7894900011517");  // promotional, three cans
+    tela->sTipoDesc = "%";
+    tela->EdtDescontoItem = C("10");
+    tela->EntraCodigo("7896065880014");
+    tela->EdtQuant = C("2");
+    tela->EntraCodigo("17894900011514");  // a case of 12, twice
+    ASSERT_TRUE(tela->CancelaItem("1", [] { return TAuthUser{true, "GERENTE", 7}; }));
+    ASSERT_EQ(Itens(), 4) << Avisos();
+    const std::vector<std::string> memo = tela->MemoItens;
+    const Currency total = tela->EdtTotalVenda;
+    const int venda = Venda().CodVenda;
+
+    // Killed here; the start-up makes a new screen on the same database.
+    tela.reset();
+    Venda() = EstadoVenda{};
+    Abre();
+    ASSERT_EQ(Venda().CodVenda, venda);
+    EXPECT_EQ(tela->MemoItens, memo);
+    EXPECT_EQ(tela->EdtTotalVenda, total);
+    EXPECT_EQ(total, C("109,53"));  // 3 x 3,99 + 1,80 + 24 x 3,99
+    EXPECT_EQ(tela->PanelNomeProduto, "REFRIGERANTE LATA 350ML");
+    // The lines add to the total: items less their adjustment lines.
+    Currency soma;
+    for (std::size_t i = 5; i + 1 < memo.size(); ++i) {
+        const std::string& l = memo[i];
+        if (l.rfind("    ", 0) == 0 && l.find(" X ") != std::string::npos)
+            soma += Currency::FromString(platform::util::Trim(l.substr(l.size() - 9)));
+        else if (l.rfind("Desconto Item", 0) == 0) soma -= Currency::FromString(platform::util::Trim(l.substr(30)));
+    }
+    EXPECT_EQ(soma - C("27,90"), total);  // item 1 was cancelled
+}
+
+TEST_F(VendaTeste, CodigoSemProdutoNaoAbreVenda) {
+    Abre();
+    tela->EntraCodigo("2701");
+    EXPECT_EQ(naoCadastrado, 1);
+    EXPECT_EQ(codigoNaoCadastrado, "2701");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS"), "0");
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_EQ(tela->PanelNomeProduto, "CAIXA LIVRE");
+    EXPECT_TRUE(tela->EdtCodBarraHabilitado);
+    // With the sale open the notice names the code too, and the sale goes on.
+    tela->EntraCodigo("7896065880014");
+    EXPECT_EQ(tela->PanelNomeProduto, "AGUA MINERAL 500ML");
+    tela->EntraCodigo("q 55 ");
+    EXPECT_EQ(codigoNaoCadastrado, "55");
+    EXPECT_EQ(Itens(), 1);
+    EXPECT_NE(tela->PanelNomeProduto, "CAIXA LIVRE");
+}
+
+TEST_F(VendaTeste, DescontoDoItemRecusadoPelaVenda) {
+    Sql({"UPDATE PARAMETROS SET DESCONTO_MAXIMO_VENDA = 10 WHERE COD_EMP = 1"});
+    Abre();
+    tela->EntraCodigo("7896065880014");
+    ASSERT_EQ(Itens(), 1);
+    struct Caso {
+        const char* tipo;
+        const char* desconto;
+        const char* codigo;
+        const char* mensagem;  // nullptr: sold
+        const char* gravado;
+    };
+    const Caso casos[] = {
+        {"$", "47,50", "7896065880014", "DESCONTO maior do que 99,99%", nullptr},
+        {"%", "100", "7896065880014", "DESCONTO maior do que 99,99%", nullptr},
+        {"$", "3,99", "7894900011517", "DESCONTO maior do que 99,99%", nullptr},  // with the promotion's 0,51
+        {"%", "10,01", "7896006711117", "Desconto Máximo: 10,00", nullptr},
+        {"$", "2,80", "7896006711117", "Desconto Máximo: 10,00", nullptr},
+        {"$", "2,79", "7896006711117", nullptr, "2,79"},
+        {"%", "10", "7896065880014", nullptr, "0,2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + c.desconto + " " + c.codigo);
+        mensagens.clear();
+        const int antes = Itens();
+        tela->sTipoDesc = c.tipo;
+        tela->EdtDescontoItem = C(c.desconto);
+        tela->EntraCodigo(c.codigo);
+        if (c.mensagem) {
+            EXPECT_EQ(mensagens, std::vector<std::string>{c.mensagem});
+            EXPECT_EQ(Itens(), antes);
+            // Refused: the code stays for a new try, the discount is gone.
+            EXPECT_EQ(tela->EdtDescontoItem, Currency());
+            EXPECT_TRUE(tela->EdtCodBarraHabilitado);
+            tela->EntraCodigo(c.codigo);
+            ASSERT_EQ(Itens(), antes + 1) << Avisos();
+            const std::string promo = c.codigo == std::string("7894900011517") ? "0,51" : "0";
+            EXPECT_EQ(Um("SELECT DESCONTO FROM ITENS_VENDA WHERE ORDEM = " + std::to_string(antes + 1)), promo);
+        } else {
+            EXPECT_TRUE(mensagens.empty()) << Avisos();
+            ASSERT_EQ(Itens(), antes + 1);
+            EXPECT_EQ(Um("SELECT DESCONTO FROM ITENS_VENDA WHERE ORDEM = " + std::to_string(antes + 1)), c.gravado);
+        }
+    }
+    // No maximum in the settings: only the whole item is refused.
+    Sql({"UPDATE PARAMETROS SET DESCONTO_MAXIMO_VENDA = NULL WHERE COD_EMP = 1"});
+    tela->BuscaParametros();
+    mensagens.clear();
+    tela->sTipoDesc = "%";
+    tela->EdtDescontoItem = C("50");
+    tela->EntraCodigo("7896006711117");
+    EXPECT_TRUE(mensagens.empty()) << Avisos();
+    EXPECT_EQ(Um("SELECT MAX(DESCONTO) FROM ITENS_VENDA WHERE COD_PRO = 2701"), "13,95");
 }
 
 TEST_F(VendaTeste, EspelhoVemDoCaixaSemInverter) {

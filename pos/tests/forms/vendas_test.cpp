@@ -35,11 +35,8 @@ protected:
         dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
         dm.sessao.NomeUsu = "ADM";
         dm.Aviso = [](const std::string&, const std::string&, const std::string&) {};
+        // The demo company's settings as they are (F2 lookup on, 10 % maximum discount).
         GravaDadosDemoVenda(tdb.Db());
-        platform::db::Query q(tdb.Db());
-        q.SetSQL("UPDATE PARAMETROS SET CONSULTAR_PRODUTO = 'S' WHERE COD_EMP = 1");
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
         Venda() = EstadoVenda{};
     }
     void TearDown() override {
@@ -113,6 +110,141 @@ TEST_F(TelaDeVendas, TresItensNaTela) {
     PressKey(ui::VK_F9);
     EXPECT_EQ(avisos.back(), "Cancelamento não autorizado");
     f.Hide();
+}
+
+TEST_F(TelaDeVendas, CodigoSemProdutoAvisaENaoAbreVenda) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    std::string aviso, codigo;
+    OnNextModal([&](ui::Form& form) {
+        auto& n = dynamic_cast<TFrmProdutoNaoCadastrado&>(form);
+        aviso = n.LblAviso->Caption();
+        codigo = n.LblCodigo->Caption();
+        n.Pisca->Fire();
+        EXPECT_EQ(n.LblAviso->Caption(), "");  // blinking
+        n.Pisca->Fire();
+        SavePng(n, Png("pos-produto-nao-cadastrado.png"));
+        ui::Word esc = ui::VK_ESCAPE;
+        n.OnKeyDown(n, esc, {});
+    });
+    Digita(f, "2701");
+    ProcessEvents();
+    EXPECT_EQ(aviso, "PRODUTO NÃO CADASTRADO");
+    EXPECT_EQ(codigo, "Código: 2701");
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_EQ(f.PanelNomeProduto->Caption(), "CAIXA LIVRE");
+    EXPECT_EQ(f.EdtCodBarra->Text(), "");
+    EXPECT_TRUE(avisos.empty());
+    // The screen names one thing per key: F3 is the quick sale, the button the DAV menu.
+    EXPECT_EQ(f.imgF3->Caption(), "DAV");
+    f.Close();
+}
+
+TEST_F(TelaDeVendas, DescontoDoItemPelasTeclas) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    auto desconto = [&](ui::Word tecla, const std::string& valor, const std::string& codigo) {
+        avisos.clear();
+        PressKey(tecla);
+        EXPECT_FALSE(f.EdtDescontoItem->ReadOnly());
+        Type(valor);
+        PressKey(ui::VK_RETURN);
+        Digita(f, codigo);
+        ProcessEvents();
+    };
+    // F8 5,00 off a 2,00 water: refused by the sale, the code kept, the discount gone.
+    desconto(ui::VK_F8, "5", "7896065880014");
+    EXPECT_EQ(avisos, std::vector<std::string>{"DESCONTO maior do que 99,99%"});
+    EXPECT_EQ(f.EdtDescontoItem->Text(), "");
+    EXPECT_EQ(f.EdtCodBarra->Text(), "7896065880014");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("2"));
+    // F7 above the demo company's 10 %, then within it.
+    desconto(ui::VK_F7, "11", "7896006711117");
+    EXPECT_EQ(avisos, std::vector<std::string>{"Desconto Máximo: 10,00"});
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("2"));
+    f.EdtCodBarra->Clear();
+    desconto(ui::VK_F7, "10", "7896006711117");
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("27,11"));
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
+TEST_F(TelaDeVendas, BalancaQueNaoRespondeFechaSozinha) {
+    // The demo register as the start-up reads it: a scale index, no scale behind it.
+    ASSERT_TRUE(dm.BuscaDadosECF());
+    ASSERT_LT(dm.sessao.IndiceBalanca, 7);
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    // The form must close by itself; a stuck one is closed after 20 s and fails.
+    std::string kilos;
+    bool fechou = true;
+    TfrmBalanca* aberta = nullptr;
+    ui::Timer seguranca(nullptr);
+    seguranca.SetEnabled(false);
+    seguranca.SetInterval(20000);
+    seguranca.OnTimer = [&](ui::Component&) {
+        fechou = false;
+        if (aberta) aberta->Close();
+    };
+    OnNextModal([&](ui::Form& form) {
+        aberta = &dynamic_cast<TfrmBalanca&>(form);
+        auto antes = aberta->OnClose;
+        aberta->OnClose = [&, antes](ui::Component& c, ui::CloseAction& a) {
+            kilos = aberta->Kilos->Caption();
+            seguranca.SetEnabled(false);
+            if (antes) antes(c, a);
+            aberta = nullptr;
+        };
+        seguranca.SetEnabled(true);
+    });
+    Digita(f, "000123");
+    ProcessEvents();
+    EXPECT_TRUE(fechou);
+    EXPECT_TRUE(kilos == "ERRO BALANCA" || kilos == "BALANCA NAO RESPONDE") << kilos;
+    EXPECT_EQ(f.EdtQuant->Text(), "1,000");
+    EXPECT_TRUE(f.EdtCodBarra->Enabled());
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
+TEST_F(TelaDeVendas, VendaRetomadaComoFoiVendida) {
+    std::string memo, total;
+    {
+        TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+        f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+        f.Show();
+        ProcessEvents();
+        Digita(f, "7894900011517");  // promotional
+        ProcessEvents();
+        Digita(f, "7896006711117");
+        ProcessEvents();
+        memo = f.MemoItens->Text();
+        total = f.EdtTotalVenda->Text();
+        f.Hide();  // the program is killed with the sale open
+    }
+    Venda() = EstadoVenda{};
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.MemoItens->Text(), memo);
+    EXPECT_EQ(f.EdtTotalVenda->Text(), total);
+    EXPECT_EQ(total, "31,89");
+    EXPECT_EQ(f.PanelNomeProduto->Caption(), "ARROZ BRANCO 5KG");
+    SavePng(f, Png("pos-venda-retomada.png"));
+    f.Venda_.CancelaTudo(false);
+    f.Close();
 }
 
 TEST_F(TelaDeVendas, GrupoDeTeclasEConsulta) {
