@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -169,11 +170,18 @@ void Control::SetFont(const ui::Font& f) {
     font_ = f;
     fontSet_ = true;
     if (!widget_) return;
-    widget_->setFont(detail::ToQFont(f));
-    QPalette p = widget_->palette();
-    p.setColor(QPalette::WindowText, detail::ToQColor(f.color));
-    p.setColor(QPalette::Text, detail::ToQColor(f.color));
-    widget_->setPalette(p);
+    // A control's inner parts (a panel's caption) follow its font: under the
+    // look's style sheet Qt no longer passes it down to them by itself.
+    std::vector<QWidget*> parts{widget_};
+    for (QLabel* w : widget_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (ControlOf(w) == this) parts.push_back(w);
+    for (QWidget* w : parts) {
+        w->setFont(detail::ToQFont(f));
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, detail::ToQColor(f.color));
+        p.setColor(QPalette::Text, detail::ToQColor(f.color));
+        w->setPalette(p);
+    }
 }
 
 void Control::SetHint(std::string hint) {

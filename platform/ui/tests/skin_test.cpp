@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QLabel>
 #include <QWidget>
 
 namespace platform::ui::testing {
@@ -44,6 +45,26 @@ TEST_F(SkinTest, SwitchingKeepsFontsSetOnExistingControls) {
             EXPECT_TRUE(q.bold()) << "shown=" << shown << " skin=" << on;
         }
     }
+}
+
+// The sale screen's product caption is a panel's own text: under the look's
+// sheet the panel's font must still reach it.
+TEST_F(SkinTest, PanelCaptionTakesThePanelsFont) {
+    Form f(nullptr);
+    auto* panel = new Panel(&f);
+    Font big;
+    big.size = 24;
+    big.bold = true;
+    big.color = 0x0000FF;
+    panel->SetFont(big);
+    panel->SetCaption("CAIXA LIVRE");
+    f.Show();
+    ProcessEvents();
+    auto* caption = panel->Widget()->findChild<QLabel*>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->font().pointSize(), 24);
+    EXPECT_TRUE(caption->font().bold());
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
 }
 
 }  // namespace
