@@ -733,7 +733,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
         if (cupomFechado_) return FimDaVenda(false) == 0 ? TFimConfirmacao::Fechada : VoltaGrade();
 
         OkHabilitado = false;
-        TrocoCartao = ValorChequeTEF = ValorCartao1 = ValorCartao2 = valorParcelado_ = Currency();
+        TrocoCartao = TrocoDinheiro = ValorChequeTEF = ValorCartao1 = ValorCartao2 = valorParcelado_ = Currency();
         PagamentoConfirmado = true;
         bool coberto = false, linhaExtra = false, linhaTEF = false, tefUsado = false;
         Currency somaGrade;
@@ -776,6 +776,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
             return VoltaGrade();
         }
         TrocoCartao = limite.TrocoCartao;
+        if (TotalInformado - Devido() - TrocoCartao > zero) TrocoDinheiro = TotalInformado - Devido() - TrocoCartao;
         OkHabilitado = false;
         Log.FimEtapa("fim verificação F50004: ");
 

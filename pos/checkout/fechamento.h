@@ -83,6 +83,10 @@ public:
 
     // Unit values of the checkout.
     Currency TotalInformado, TrocoCartao, TotalPromocao, TotalForaPromocao, TrocoJanela;
+    // The change the cash tendered gives back, fixed when a confirmation has
+    // checked the amounts: the card-payment host leaves it out of what the
+    // cards must cover.
+    Currency TrocoDinheiro;
     Currency FaltaPagar, Troco;  // edtTotVenda and EdtTroco
     bool DescontoAutorizado = false, PagamentoConfirmado = false, MostrarTroco = false;
     bool TEFPendente = false, Ativa = false, OkHabilitado = true;
