@@ -192,18 +192,22 @@ bool TFrmFechaVenda::PostaEditor() {
 
 void TFrmFechaVenda::TeclaEditor(ui::Word& k, ui::ShiftState s) {
     const int n = static_cast<int>(Fechamento.Grade.size());
+    const bool mover = k == ui::VK_RETURN || k == ui::VK_DOWN || k == ui::VK_UP;
+    if (mover && !PostaEditor()) {
+        // A refused value keeps the row, its old value ready to be typed over.
+        EdtValorForma->SelectAll();
+        k = 0;
+        return;
+    }
     switch (k) {
     case ui::VK_RETURN:
-        PostaEditor();
         if (linhaEditor_ + 1 < n) EntraGrade(linhaEditor_ + 1);
         else BtnOk->SetFocus();
         break;
     case ui::VK_DOWN:
-        PostaEditor();
         if (linhaEditor_ + 1 < n) EntraGrade(linhaEditor_ + 1);
         break;
     case ui::VK_UP:
-        PostaEditor();
         if (linhaEditor_ > 0) EntraGrade(linhaEditor_ - 1);
         break;
     case ui::VK_DELETE:

@@ -203,6 +203,108 @@ TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
     tela.Hide();
 }
 
+// The cashier's keys in the checkout of a sale: the cash proposal, the card's
+// part typed over it, a refused negative amount, F6 for the rest, the cash
+// handed over with its change, and F5, which stores the split.
+TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 2");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    namespace ui = platform::ui;
+    TFrmVendasCaixa tela(nullptr, dm, ecf, fiscal);
+    tela.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    tela.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    tela.Show();
+    ProcessEvents();
+    for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) {
+        Focus(*tela.EdtCodBarra);
+        Type(codigo);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+    ASSERT_EQ(Venda().TotalVenda, C("57,80"));
+    const int venda = Venda().CodVenda;
+    bool aberto = false;
+    OnNextModal([&](ui::Form& form) {
+        auto& f = dynamic_cast<fechamento::TFrmFechaVenda&>(form);
+        aberto = true;
+        ProcessEvents();
+        auto valor = [&](int linha) { return f.DBGridFormas->Cells(1, linha); };
+        // Nothing taken yet: cash proposes the amount, "Falta Pag." shows it all.
+        EXPECT_EQ(f.DBGridFormas->Cells(0, 1), "CARTAO CREDITO");
+        EXPECT_EQ(valor(0), "57,80");
+        EXPECT_EQ(f.edtTotVenda->Value(), 57.8);
+        EXPECT_TRUE(f.EdtValorForma->Focused());
+        EXPECT_EQ(f.LinhaEditor(), 0);
+        // The card's part replaces the proposal.
+        PressKey(ui::VK_DOWN);
+        Type("10");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(valor(1), "10,00");
+        EXPECT_EQ(valor(0), "0,00");
+        EXPECT_EQ(f.edtTotVenda->Value(), 47.8);
+        EXPECT_EQ(f.LinhaEditor(), 2);
+        // A negative amount is refused and the row keeps its value.
+        PressKey(ui::VK_BACK);
+        Type("-5");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(avisos.back(), "Não é permitido pagamento negativo!");
+        EXPECT_EQ(valor(2), "0,00");
+        EXPECT_EQ(f.LinhaEditor(), 2);
+        // F6 puts what is owed into the row and moves on; 0 takes it back.
+        PressKey(ui::VK_DOWN);
+        PressKey(ui::VK_F6);
+        EXPECT_EQ(valor(3), "47,80");
+        EXPECT_EQ(f.edtTotVenda->Value(), 0);
+        EXPECT_EQ(f.LinhaEditor(), 4);
+        PressKey(ui::VK_UP);
+        Type("0");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.edtTotVenda->Value(), 47.8);
+        // The cash handed over, and its change.
+        for (int i = 0; i < 4; ++i) PressKey(ui::VK_UP);
+        EXPECT_EQ(f.LinhaEditor(), 0);
+        Type("50");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.edtTotVenda->Value(), -2.2);
+        EXPECT_EQ(f.EdtTroco->Value(), 2.2);
+        ProcessEvents();
+        SavePng(f, Png("pos-fechamento-digitado.png"));
+        PressKey(ui::VK_F5);
+    });
+    std::string troco;
+    OnNextModal([&](ui::Form& form) {
+        troco = dynamic_cast<fechamento::TfrmTroco&>(form).Mostra->Caption();
+        form.Close();
+    });
+    Focus(*tela.EdtCodBarra);
+    PressKey(ui::VK_F5);
+    ProcessEvents();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(troco, "R$ 2,20");
+    std::string linhas;
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT COD_FORMA, VALOR, TEF_BANDEIRA FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V "
+                 "ORDER BY COD_FORMA");
+        q.ParamByName("V").SetAsInteger(venda);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            linhas += q.Fields(0).AsString() + "/" + q.Fields(1).AsCurrency().ToString() + "/" +
+                      (q.Fields(2).IsNull() ? "-" : q.Fields(2).AsString()) + ";";
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::string avisosTexto;
+    for (const auto& a : avisos) avisosTexto += a + "\n";
+    EXPECT_EQ(linhas, "1/50/;2/10/99;20/2,2/-;") << avisosTexto;
+    EXPECT_EQ(Venda().CodVenda, 0);
+    tela.Hide();
+}
+
 TEST_F(Fechamento, ConsultaDeClienteEConsumidorDoCupom) {
     {
         platform::db::Query q(tdb.Db());
