@@ -173,9 +173,10 @@ void TSimuladorTEF::Atende(const std::string& texto) {
                 "     TRANSACAO APROVADA",
             };
             resp.GravaInformacao(28, 0, std::to_string(linhas.size()));
+            // No operator text on an approval: the point of sale keeps such a
+            // text on screen for seconds, and the voucher says it already.
             for (std::size_t i = 0; i < linhas.size(); ++i)
                 resp.GravaInformacao(29, static_cast<int>(i + 1), Linha40(linhas[i]));
-            resp.GravaInformacao(30, 0, "TRANSACAO APROVADA");
         } else {
             resp.GravaInformacao(30, 0, "OPERACAO CONCLUIDA");
         }

@@ -10,6 +10,7 @@
 #include "pos/sale/demo_venda.h"
 
 #include <db/testing/temp_database.h>
+#include <devices/tef/testing/simuladortef.h>
 #include <fiscal/dfe/fusohorario.h>
 #include <fiscal/nfe/danfe/danfce.h>
 #include <fiscal/nfe/tests/schemafolder.h>
@@ -301,6 +302,90 @@ TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
     std::string avisosTexto;
     for (const auto& a : avisos) avisosTexto += a + "\n";
     EXPECT_EQ(linhas, "1/50/;2/10/99;20/2,2/-;") << avisosTexto;
+    EXPECT_EQ(Venda().CodVenda, 0);
+    tela.Hide();
+}
+
+// A register with card payments as the demo's: the client the register names
+// (the station's start-up reads it), the card's part typed in the TEF row and
+// paid through the card-payment host simulator, the rest in cash with change.
+TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
+    setenv("MV_DATA", pasta.Path().c_str(), 1);
+    struct Restaura {
+        ~Restaura() { unsetenv("MV_DATA"); }
+    } restaura;
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 2, TEF_CAI = 'S'");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    ASSERT_TRUE(dm.BuscaDadosECF());
+    ASSERT_TRUE(dm.sessao.TefCaixa);
+    ASSERT_EQ(dm.sessao.TipoTEF, devices::tef::gpTefDial);
+    devices::tef::testing::TSimuladorTEF simulador(devices::tef::testing::ArquivosDoCliente(devices::tef::gpTefDial));
+    namespace ui = platform::ui;
+    TFrmVendasCaixa tela(nullptr, dm, ecf, fiscal);
+    tela.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    tela.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    tela.Show();
+    ProcessEvents();
+    for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) {
+        Focus(*tela.EdtCodBarra);
+        Type(codigo);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+    ASSERT_EQ(Venda().TotalVenda, C("57,80"));
+    const int venda = Venda().CodVenda;
+    OnNextModal([&](ui::Form& form) {
+        auto& f = dynamic_cast<fechamento::TFrmFechaVenda&>(form);
+        ProcessEvents();
+        while (f.LinhaEditor() < 8) PressKey(ui::VK_DOWN);
+        EXPECT_EQ(f.DBGridFormas->Cells(0, 8), "CARTAO TEF");
+        Type("10");
+        for (int i = 0; i < 8; ++i) PressKey(ui::VK_UP);
+        Type("50");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.EdtTroco->Value(), 2.2);
+        PressKey(ui::VK_F5);
+    });
+    // The operator is told of the card's confirmation, then of the change.
+    std::string confirmacao, troco;
+    OnNextModal([&](ui::Form& form) {
+        confirmacao = dynamic_cast<common::TfrmDialog&>(form).Men->Caption();
+        form.Close();
+    });
+    OnNextModal([&](ui::Form& form) {
+        troco = dynamic_cast<fechamento::TfrmTroco&>(form).Mostra->Caption();
+        form.Close();
+    });
+    Focus(*tela.EdtCodBarra);
+    PressKey(ui::VK_F5);
+    ProcessEvents();
+    EXPECT_EQ(confirmacao.substr(0, 16), "Confirmado: CRT ") << confirmacao;
+    EXPECT_NE(confirmacao.find("Rede: DEMO"), std::string::npos) << confirmacao;
+    EXPECT_NE(confirmacao.find("Valor: 10,00"), std::string::npos) << confirmacao;
+    EXPECT_EQ(troco, "R$ 2,20");
+    std::string aut;
+    for (const auto& t : simulador.Transacoes())
+        if (t.Header == "CRT" && t.Aprovada && t.Valor == 10) aut = t.Autorizacao;
+    ASSERT_FALSE(aut.empty());
+    std::string linhas;
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT COD_FORMA, VALOR, TEF_AUT FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V ORDER BY COD_FORMA");
+        q.ParamByName("V").SetAsInteger(venda);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            linhas += q.Fields(0).AsString() + "/" + q.Fields(1).AsCurrency().ToString() + "/" +
+                      (q.Fields(2).IsNull() ? "-" : q.Fields(2).AsString()) + ";";
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::string avisosTexto;
+    for (const auto& a : avisos) avisosTexto += a + "\n";
+    EXPECT_EQ(linhas, "1/50/;11/10/" + aut + ";20/2,2/-;") << avisosTexto;
     EXPECT_EQ(Venda().CodVenda, 0);
     tela.Hide();
 }
