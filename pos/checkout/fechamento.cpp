@@ -300,13 +300,16 @@ bool TFechaVenda::DefineValor(std::size_t linha, Currency valor) {
     return true;
 }
 
+void TFechaVenda::DescartaSugestao() {
+    if (LinhaSugerida >= Grade.size()) return;
+    Grade[LinhaSugerida].VALOR = Currency();
+    LinhaSugerida = kSemSugestao;
+    CalcTrocoTemp();
+}
+
 void TFechaVenda::Restante(std::size_t linha) {
     if (linha >= Grade.size()) return;
-    if (LinhaSugerida < Grade.size() && LinhaSugerida != linha) {
-        Grade[LinhaSugerida].VALOR = Currency();
-        LinhaSugerida = kSemSugestao;
-        CalcTrocoTemp();
-    }
+    if (LinhaSugerida != linha) DescartaSugestao();
     if (FaltaPagar > Currency()) DefineValor(linha, Grade[linha].VALOR + FaltaPagar);
     else if (LinhaSugerida == linha) LinhaSugerida = kSemSugestao;
 }

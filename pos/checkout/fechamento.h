@@ -80,6 +80,10 @@ public:
     // "Falta Pag.": the amount still owed by what the cashier took (a
     // proposal not yet taken counts for nothing).
     Currency FaltaExibida() const;
+    // The proposal taken as it stands (Enter on its row), or given up (the
+    // row back to 0, as before a split of what is owed).
+    void TomaSugestao() { LinhaSugerida = kSemSugestao; }
+    void DescartaSugestao();
 
     // Unit values of the checkout.
     Currency TotalInformado, TrocoCartao, TotalPromocao, TotalForaPromocao, TrocoJanela;

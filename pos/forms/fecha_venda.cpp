@@ -164,6 +164,7 @@ void TFrmFechaVenda::PoeEditor(int linha) {
     // Over the value cell: the grid's frame, then 220 px of description, rows of 20 px.
     EdtValorForma->SetBounds(DBGridFormas->Left() + 1 + 220, DBGridFormas->Top() + 1 + linha * 20, 150, 20);
     EdtValorForma->SetValue(g[static_cast<std::size_t>(linha)].VALOR.ToDouble());
+    textoEditor_ = EdtValorForma->Text();
     EdtValorForma->SetVisible(true);
     movendo_ = true;
     DBGridFormas->SetRow(linha);
@@ -181,6 +182,7 @@ void TFrmFechaVenda::EntraGrade(int linha) {
 bool TFrmFechaVenda::PostaEditor() {
     const auto& g = Fechamento.Grade;
     if (linhaEditor_ < 0 || linhaEditor_ >= static_cast<int>(g.size()) || !EdtValorForma->Visible()) return true;
+    if (EdtValorForma->Text() == textoEditor_) return true;
     const std::size_t i = static_cast<std::size_t>(linhaEditor_);
     const Currency valor = Currency::FromDouble(EdtValorForma->Value()).RoundTo(2);
     bool aceito = true;
@@ -201,6 +203,11 @@ void TFrmFechaVenda::TeclaEditor(ui::Word& k, ui::ShiftState s) {
     }
     switch (k) {
     case ui::VK_RETURN:
+        // Enter on the proposal takes it.
+        if (static_cast<std::size_t>(linhaEditor_) == Fechamento.LinhaSugerida) {
+            Fechamento.TomaSugestao();
+            Atualiza();
+        }
         if (linhaEditor_ + 1 < n) EntraGrade(linhaEditor_ + 1);
         else BtnOk->SetFocus();
         break;
@@ -286,6 +293,8 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     case ui::VK_F8:
         PostaEditor();
         LeGrade();
+        // What is owed is split: a proposal standing in the grid gives way.
+        Fechamento.DescartaSugestao();
         if (Fechamento.FaltaPagar > Currency()) {
             TfrmDivide d(this, Fechamento, Fechamento.FaltaPagar);
             d.ShowModal();
@@ -296,6 +305,7 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     case ui::VK_F10: {
         PostaEditor();
         Fechamento.ZeraFormas();
+        Atualiza();
         TfrmMoedas m(this, Fechamento);
         m.ShowModal();
         // Closing the currency window restores the grid for the rest.

@@ -45,6 +45,9 @@ private:
     void PoeEditor(int linha);
     void TeclaEditor(platform::ui::Word& key, platform::ui::ShiftState shift);
     int linhaEditor_ = -1;
+    // The editor's text as it was put there: only a text the cashier changed
+    // is posted (the grid may have changed under it since).
+    std::string textoEditor_;
     bool movendo_ = false;
 };
 

@@ -240,8 +240,15 @@ TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
         EXPECT_EQ(f.edtTotVenda->Value(), 57.8);
         EXPECT_TRUE(f.EdtValorForma->Focused());
         EXPECT_EQ(f.LinhaEditor(), 0);
-        // The card's part replaces the proposal.
-        PressKey(ui::VK_DOWN);
+        // Enter takes the proposal as it stands; 0 typed over it gives it up.
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.edtTotVenda->Value(), 0);
+        EXPECT_EQ(f.LinhaEditor(), 1);
+        PressKey(ui::VK_UP);
+        Type("0");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.edtTotVenda->Value(), 57.8);
+        // The card's part.
         Type("10");
         PressKey(ui::VK_RETURN);
         EXPECT_EQ(valor(1), "10,00");
@@ -388,6 +395,43 @@ TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
     EXPECT_EQ(linhas, "1/50/;11/10/" + aut + ";20/2,2/-;") << avisosTexto;
     EXPECT_EQ(Venda().CodVenda, 0);
     tela.Hide();
+}
+
+// F10: every currency of the register's table with what is owed in it; ten
+// dollars paid are cash in reais, and the grid takes the rest.
+TEST_F(Fechamento, OutraMoedaPeloF10) {
+    EstadoVenda& v = Venda();
+    v.CodCliente = v.CodClientePadrao = 1;
+    v.CodFormaPagamento = 1;
+    v.TotalVenda = C("57,80");
+    fechamento::TFrmFechaVenda f(nullptr, dm, ecf, fiscal);
+    ASSERT_TRUE(f.Fechamento.Cria());
+    f.Fechamento.Mostra();
+    f.Atualiza();
+    f.Show();
+    ProcessEvents();
+    OnNextModal([&](platform::ui::Form& form) {
+        auto& m = dynamic_cast<fechamento::TfrmMoedas&>(form);
+        ASSERT_EQ(m.cbbMoedas->Items().Count(), 2);
+        ASSERT_EQ(m.lblValorMoeda.size(), 2u);
+        EXPECT_EQ(m.lblDescMoeda[0]->Caption(), "DOLAR");
+        EXPECT_EQ(m.lblValorMoeda[0]->Name(), "lblValorMoedaDOLAR");
+        EXPECT_EQ(m.lblValorMoeda[0]->Caption(), "11,01");  // 57,80 / 5,25
+        EXPECT_EQ(m.lblValorMoeda[1]->Caption(), "10,14");  // 57,80 / 5,70
+        Focus(*m.edtValor);
+        Type("10");
+        m.Paga();
+        EXPECT_EQ(m.lblValorMoeda[0]->Caption(), "1,01");  // 5,30 left
+        form.Close();
+    });
+    PressKey(platform::ui::VK_F10);
+    ProcessEvents();
+    ASSERT_EQ(Venda().PagamentosEfetuados.size(), 1u);
+    EXPECT_EQ(Venda().PagamentosEfetuados[0].DESCRICAO, "DINHEIRO");
+    EXPECT_EQ(Venda().PagamentosEfetuados[0].VALOR, C("52,5"));
+    EXPECT_EQ(f.edtPago->Value(), 52.5);
+    EXPECT_EQ(f.DBGridFormas->Cells(1, 0), "5,30");
+    f.Hide();
 }
 
 TEST_F(Fechamento, ConsultaDeClienteEConsumidorDoCupom) {
