@@ -838,6 +838,14 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
             tefUsado = false;
             if (!v.ListaFormas && dm_.config.MostraTelaFechamento && DadosAdm) DadosAdm(CA);
         } else if (CA > zero) {
+            // A card for the card client while the client is not there (it
+            // did not start): nothing is recorded, the cashier chooses again.
+            if (!TEF)
+                for (const auto& f : Grade)
+                    if (util::Trim(f.TIPO) == "CA" && util::Trim(f.USA_TEF) == "S" && f.VALOR > zero) {
+                        Mensagem("O Gerenciador Padrão não foi inicializado", "MVPDV - TEF", "ERRO");
+                        return VoltaGrade();
+                    }
             tefUsado = true;
             if (TotalizaCupom() != 0) return VoltaGrade();
             if (!v.PagamentosRegistrados && EfetuaPagamentos() != 0) return VoltaGrade();
@@ -866,7 +874,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
                     PagamentoConfirmado = false;
                     if (ValorCartao2 > zero) {
                         TEFPendente = false;
-                        TEF->SetNumeroMaximoCartoes(0);
+                        if (TEF) TEF->SetNumeroMaximoCartoes(0);
                     }
                     v.PagamentosRegistrados = false;
                     RefazGrade();

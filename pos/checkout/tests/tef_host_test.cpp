@@ -215,6 +215,22 @@ TEST_F(TEFNoFechamento, DinheiroComTrocoECartaoPeloSimulador) {
     EXPECT_TRUE(componente.RespostasPendentes().Vazia());
 }
 
+// The card client did not start: a card row stops the confirmation before
+// anything is recorded.
+TEST_F(TEFNoFechamento, SemOClienteDeCartaoNadaERegistrado) {
+    fv->TEF = nullptr;
+    fv->Cria();
+    fv->Mostra();
+    ASSERT_TRUE(fv->DefineValor(Linha("CARTAO TEF"), C("10")));
+    ASSERT_TRUE(fv->DefineValor(Linha("CARTAO TEF DEBITO"), C("10")));
+    ASSERT_TRUE(fv->DefineValor(Linha("DINHEIRO"), C("40")));
+    EXPECT_EQ(fv->BtnOkClick(), TFimConfirmacao::Grade);
+    EXPECT_EQ(avisos.back(), "O Gerenciador Padrão não foi inicializado");
+    EXPECT_TRUE(Venda().PagamentosEfetuados.empty());
+    EXPECT_EQ(Venda().TotalPagoVenda, C("0"));
+    EXPECT_TRUE(fv->OkHabilitado);
+}
+
 TEST_F(TEFNoFechamento, DoisCartoesPagosNoIndiceDoSegundo) {
     auto peer = Peer([](const std::string& h, const tef::TOrviTEFArquivo&) {
         return h == "CRT" ? tef::teste::Aprovar() : tef::teste::TAcaoPeer();
