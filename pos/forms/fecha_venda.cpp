@@ -61,7 +61,8 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, T
             EntraGrade(row);
         }
     };
-    DBGridFormas->OnEnter = [this](ui::Component&) { EntraGrade(linhaEditor_ > 0 ? linhaEditor_ : 0); };
+    // Entering the grid goes to the first row's value.
+    DBGridFormas->OnEnter = [this](ui::Component&) { EntraGrade(0); };
     EdtValorForma = new ui::CurrencyEdit(this);
     EdtValorForma->SetName("EdtValorForma");
     EdtValorForma->SetParent(this);
