@@ -118,6 +118,13 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, T
     Criado();
 }
 
+TFrmFechaVenda::~TFrmFechaVenda() {
+    // The controls go before the base frees them: the editor's loss of the
+    // focus then posts nothing into a half-freed form.
+    EdtValorForma->OnExit = nullptr;
+    EdtValorForma->OnKeyDown = nullptr;
+}
+
 void TFrmFechaVenda::Atualiza() {
     const auto& g = Fechamento.Grade;
     DBGridFormas->SetRowCount(static_cast<int>(g.size()));

@@ -16,6 +16,7 @@ using platform::sys::Currency;
 class TFrmFechaVenda : public common::TForm {
 public:
     TFrmFechaVenda(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
+    ~TFrmFechaVenda() override;
 
     checkout::TFechaVenda Fechamento;
     platform::ui::StringGrid* DBGridFormas;

@@ -151,6 +151,7 @@ void TSimuladorTEF::Atende(const std::string& texto) {
             t.Autorizacao = sys::FormatFloat("000000", static_cast<double>(gerador() % 1000000));
             t.Finalizacao = "SIM" + t.NSU;
             resp.GravaInformacao(10, 0, "DEMO");
+            if (header == "CRT") resp.GravaInformacao(11, 0, "10");  // credit at sight
             resp.GravaInformacao(12, 0, t.NSU);
             resp.GravaInformacao(13, 0, t.Autorizacao);
             resp.GravaInformacao(22, 0, sys::FormatDateTime("ddmmyyyy", agora));
