@@ -355,6 +355,8 @@ TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
         Type("50");
         PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.EdtTroco->Value(), 2.2);
+        ProcessEvents();
+        SavePng(f, Png("pos-fechamento-cartao-tef.png"));
         PressKey(ui::VK_F5);
     });
     // The operator is told of the card's confirmation, then of the change.
