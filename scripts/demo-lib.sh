@@ -49,7 +49,28 @@ demo_tax_simulator() {
   echo "demo: the tax-service simulator did not start; see $MV_HOME/simulador.log" >&2
 }
 
+# The card-payment host beside the station: it answers the register's payment
+# client (the dial client's request and response files below $MV_DATA, kind 1
+# as CAIXA.ID_LOJA_TEF names it) and ends with the process that started it.
+demo_card_simulator() {
+  local build="$1" sim log="$MV_HOME/simulador-tef.log"
+  sim="$(find "$build" -type f -name MvSimuladorTef -perm -u+x | head -n 1)"
+  if [ -z "$sim" ]; then
+    echo "demo: the card-payment simulator is not started (not built)" >&2
+    return 0
+  fi
+  "$sim" --data "$MV_DATA" --cliente 1 >"$log" 2>&1 &
+  local pid=$! i
+  for i in $(seq 1 50); do
+    grep -q "pronto em" "$log" 2>/dev/null && { echo "demo: $(head -n 1 "$log")"; return 0; }
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "demo: the card-payment simulator did not start; see $log" >&2
+}
+
 # Every simulator the station talks to.
 demo_simulators() {
   demo_tax_simulator "$1"
+  demo_card_simulator "$1"
 }

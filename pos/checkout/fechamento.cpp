@@ -150,6 +150,7 @@ void TFechaVenda::FormasPagamento() {
     EstadoVenda& v = Venda();
     TipoCreditoCliente = util::Trim(dm_.RetornaStringTabela("TIPO_CREDITO_CLI", "CLIENTE", "COD_CLI", v.CodCliente));
     Grade.clear();
+    LinhaSugerida = kSemSugestao;
     try {
         TransactionScope scope(dm_.IBTransaction());
         Query q(dm_.IBDatabaseServer());
@@ -174,6 +175,8 @@ void TFechaVenda::FormasPagamento() {
             if (f.CODIGO == v.CodFormaPagamento) f.VALOR = Devido() < Currency() ? Currency() : Devido();
             if (v.ListaFormas) f.VALOR = v.ListaFormas->BuscaValor(f.TIPO);
             Grade.push_back(f);
+            if (!v.ListaFormas && f.CODIGO == v.CodFormaPagamento && f.VALOR > Currency())
+                LinhaSugerida = Grade.size() - 1;
         }
         q.Close();
         scope.Commit();
@@ -196,6 +199,7 @@ void TFechaVenda::FormasComDesconto() {
         Mensagem("Formas de Pagamento não concedem desconto");
         return;
     }
+    LinhaSugerida = kSemSugestao;
     for (auto it = Grade.begin(); it != Grade.end();) {
         if (util::Trim(it->CONCEDER_DESCONTO) == "N") {
             it = Grade.erase(it);
@@ -203,6 +207,8 @@ void TFechaVenda::FormasComDesconto() {
         }
         it->VALOR = it->CODIGO == v.CodFormaPagamento ? Devido() : Currency();
         if (v.ListaFormas) it->VALOR = v.ListaFormas->BuscaValor(it->TIPO);
+        else if (it->CODIGO == v.CodFormaPagamento && it->VALOR > Currency())
+            LinhaSugerida = static_cast<std::size_t>(it - Grade.begin());
         ++it;
     }
     CalcTrocoTemp();
@@ -262,7 +268,13 @@ void TFechaVenda::CalcTrocoTemp() {
 
 void TFechaVenda::ZeraFormas() {
     for (auto& f : Grade) f.VALOR = Currency();
+    LinhaSugerida = kSemSugestao;
     CalcTrocoTemp();
+}
+
+Currency TFechaVenda::FaltaExibida() const {
+    if (LinhaSugerida < Grade.size()) return FaltaPagar + Grade[LinhaSugerida].VALOR;
+    return FaltaPagar;
 }
 
 int TFechaVenda::TotalizaCupom() {
@@ -279,13 +291,27 @@ bool TFechaVenda::DefineValor(std::size_t linha, Currency valor) {
     }
     Currency maximo = Venda().ValorMaximoVenda;
     if (maximo > Currency() && valor > maximo) return false;
+    // A value typed elsewhere replaces the proposal of the default form.
+    if (LinhaSugerida < Grade.size() && LinhaSugerida != linha && valor > Currency())
+        Grade[LinhaSugerida].VALOR = Currency();
+    if (LinhaSugerida == linha || valor > Currency()) LinhaSugerida = kSemSugestao;
     Grade[linha].VALOR = valor;
     CalcTrocoTemp();
     return true;
 }
 
+void TFechaVenda::DescartaSugestao() {
+    if (LinhaSugerida >= Grade.size()) return;
+    Grade[LinhaSugerida].VALOR = Currency();
+    LinhaSugerida = kSemSugestao;
+    CalcTrocoTemp();
+}
+
 void TFechaVenda::Restante(std::size_t linha) {
-    if (linha < Grade.size() && FaltaPagar > Currency()) DefineValor(linha, Grade[linha].VALOR + FaltaPagar);
+    if (linha >= Grade.size()) return;
+    if (LinhaSugerida != linha) DescartaSugestao();
+    if (FaltaPagar > Currency()) DefineValor(linha, Grade[linha].VALOR + FaltaPagar);
+    else if (LinhaSugerida == linha) LinhaSugerida = kSemSugestao;
 }
 
 bool TFechaVenda::DescontoPercentual(Currency p, bool focoNoValor) {
@@ -710,7 +736,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
         if (cupomFechado_) return FimDaVenda(false) == 0 ? TFimConfirmacao::Fechada : VoltaGrade();
 
         OkHabilitado = false;
-        TrocoCartao = ValorChequeTEF = ValorCartao1 = ValorCartao2 = valorParcelado_ = Currency();
+        TrocoCartao = TrocoDinheiro = ValorChequeTEF = ValorCartao1 = ValorCartao2 = valorParcelado_ = Currency();
         PagamentoConfirmado = true;
         bool coberto = false, linhaExtra = false, linhaTEF = false, tefUsado = false;
         Currency somaGrade;
@@ -753,6 +779,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
             return VoltaGrade();
         }
         TrocoCartao = limite.TrocoCartao;
+        if (TotalInformado - Devido() - TrocoCartao > zero) TrocoDinheiro = TotalInformado - Devido() - TrocoCartao;
         OkHabilitado = false;
         Log.FimEtapa("fim verificação F50004: ");
 
@@ -811,6 +838,14 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
             tefUsado = false;
             if (!v.ListaFormas && dm_.config.MostraTelaFechamento && DadosAdm) DadosAdm(CA);
         } else if (CA > zero) {
+            // A card for the card client while the client is not there (it
+            // did not start): nothing is recorded, the cashier chooses again.
+            if (!TEF)
+                for (const auto& f : Grade)
+                    if (util::Trim(f.TIPO) == "CA" && util::Trim(f.USA_TEF) == "S" && f.VALOR > zero) {
+                        Mensagem("O Gerenciador Padrão não foi inicializado", "MVPDV - TEF", "ERRO");
+                        return VoltaGrade();
+                    }
             tefUsado = true;
             if (TotalizaCupom() != 0) return VoltaGrade();
             if (!v.PagamentosRegistrados && EfetuaPagamentos() != 0) return VoltaGrade();
@@ -839,7 +874,7 @@ TFimConfirmacao TFechaVenda::BtnOkClick() {
                     PagamentoConfirmado = false;
                     if (ValorCartao2 > zero) {
                         TEFPendente = false;
-                        TEF->SetNumeroMaximoCartoes(0);
+                        if (TEF) TEF->SetNumeroMaximoCartoes(0);
                     }
                     v.PagamentosRegistrados = false;
                     RefazGrade();

@@ -72,9 +72,25 @@ public:
     // customer's credit kind allows.
     std::vector<TFormaGrade> Grade;
     std::string TipoCreditoCliente;
+    // The default form starts with the amount due as a proposal: OK takes it
+    // as it stands, a value typed in another row replaces it (the row goes
+    // back to 0). The row's index while it stands, else kSemSugestao.
+    static constexpr std::size_t kSemSugestao = static_cast<std::size_t>(-1);
+    std::size_t LinhaSugerida = kSemSugestao;
+    // "Falta Pag.": the amount still owed by what the cashier took (a
+    // proposal not yet taken counts for nothing).
+    Currency FaltaExibida() const;
+    // The proposal taken as it stands (Enter on its row), or given up (the
+    // row back to 0, as before a split of what is owed).
+    void TomaSugestao() { LinhaSugerida = kSemSugestao; }
+    void DescartaSugestao();
 
     // Unit values of the checkout.
     Currency TotalInformado, TrocoCartao, TotalPromocao, TotalForaPromocao, TrocoJanela;
+    // The change the cash tendered gives back, fixed when a confirmation has
+    // checked the amounts: the card-payment host leaves it out of what the
+    // cards must cover.
+    Currency TrocoDinheiro;
     Currency FaltaPagar, Troco;  // edtTotVenda and EdtTroco
     bool DescontoAutorizado = false, PagamentoConfirmado = false, MostrarTroco = false;
     bool TEFPendente = false, Ativa = false, OkHabilitado = true;
@@ -116,7 +132,8 @@ public:
     int TotalizaCupom();
     // A typed grid value; a negative one is refused (the old value stays).
     bool DefineValor(std::size_t linha, Currency valor);
-    // F6: the rest of the amount into the row.
+    // F6: the rest of the amount into the row (a standing proposal in
+    // another row gives way first).
     void Restante(std::size_t linha);
     // Leaving the discount edits; false when the value was refused.
     bool DescontoPercentual(Currency percentual, bool focoNoValor = false);

@@ -123,8 +123,15 @@ bool FormaNaGrade(std::string_view tipoCredito, std::string_view tipo) {
 TResultadoCartao VerificaLimitesCartao(const TLimitesCartao& l) {
     TResultadoCartao r;
     const Currency zero;
-    const bool excede = l.SomaGrade > l.Devido;
-    if ((l.CA > zero || l.CC > zero) && excede && l.ClientePadrao) {
+    const Currency cartoes = l.CA + l.CC;
+    const Currency outras = l.SomaGrade - cartoes;
+    const Currency excesso = l.SomaGrade > l.Devido ? l.SomaGrade - l.Devido : zero;
+    // The change is given out of the other forms (cash tendered) first; only
+    // what they cannot give comes out of the card.
+    const Currency excessoCartao = excesso > outras ? excesso - outras : zero;
+    // The other forms cover the sale already: the card would all be change.
+    const bool cartaoSobra = cartoes > zero && excesso > zero && outras >= l.Devido;
+    if (cartoes > zero && l.ClientePadrao && (excessoCartao > zero || cartaoSobra)) {
         r.Mensagem = "Pagamento com cartão não pode exceder valor a ser pago!";
         return r;
     }
@@ -136,19 +143,16 @@ TResultadoCartao VerificaLimitesCartao(const TLimitesCartao& l) {
         r.Mensagem = "Troco no cartão não pode exeder o valor de R$10,00";
         return r;
     }
-    if (l.CA > zero && excede) {
-        // A card beyond what is due is only change on card: the other forms
-        // must leave part of the sale to the card, and the excess keeps to the limit.
-        const Currency excesso = l.SomaGrade - l.Devido;
-        if (l.SomaGrade - l.CA >= l.Devido) {
+    if (l.CA > zero && (excessoCartao > zero || cartaoSobra)) {
+        if (cartaoSobra) {
             r.Mensagem = "Pagamento com cartão não pode exceder valor a ser pago!";
             return r;
         }
-        if (excesso > kLimiteTrocoCartao) {
+        if (excessoCartao > kLimiteTrocoCartao) {
             r.Mensagem = "Troco no cartão não pode exeder o valor de R$10,00";
             return r;
         }
-        r.TrocoCartao = excesso;
+        r.TrocoCartao = excessoCartao;
     }
     if (l.CC > l.Devido && l.FaltaPagar > zero) {
         r.Mensagem = "Verifique o total do consulta cheque";

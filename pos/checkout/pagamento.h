@@ -68,7 +68,9 @@ private:
 // customer of credit kind `tipoCredito` (CLIENTE.TIPO_CREDITO_CLI).
 bool FormaNaGrade(std::string_view tipoCredito, std::string_view tipo);
 
-// The card and cheque-consultation limits of the confirmation.
+// The card and cheque-consultation limits of the confirmation. The change is
+// given out of the other forms (the cash tendered) first; only what they
+// cannot give is change on the card.
 struct TLimitesCartao {
     Currency CA, CC;         // totals of the card and cheque-consultation rows
     Currency SomaGrade;      // sum of the grid rows

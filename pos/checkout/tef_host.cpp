@@ -25,10 +25,11 @@ std::string LetraEstadoECF(ecf::TOrviECFEstado e) {
 
 Currency SubTotalTEF(const TSubTotalTEF& s) {
     const Currency zero;
-    if (s.TrocoCartao > zero && s.EmPagamento) return s.SubtotalECF + s.TrocoCartao - s.TotalPagoECF;
-    if (s.TrocoCartao > zero) return s.TotalVenda - s.DescontoVenda + s.TrocoCartao - s.TotalPagoVenda;
-    if (s.EmPagamento) return s.SubtotalECF - s.TotalPagoECF;
-    return s.TotalVenda - s.DescontoVenda - s.TotalPagoVenda;
+    const Currency troco = s.TrocoDinheiro > zero ? s.TrocoDinheiro : zero;
+    if (s.TrocoCartao > zero && s.EmPagamento) return s.SubtotalECF + s.TrocoCartao - s.TotalPagoECF + troco;
+    if (s.TrocoCartao > zero) return s.TotalVenda - s.DescontoVenda + s.TrocoCartao - s.TotalPagoVenda + troco;
+    if (s.EmPagamento) return s.SubtotalECF - s.TotalPagoECF + troco;
+    return s.TotalVenda - s.DescontoVenda - s.TotalPagoVenda + troco;
 }
 
 TTEFHost::TTEFHost(TDM& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)
@@ -285,6 +286,7 @@ void TTEFHost::InfoECF(tef::TOrviTEFDInfoECF op, std::string& retorno) {
         s.DescontoVenda = v.DescontoVenda;
         s.TotalPagoVenda = v.TotalPagoVenda;
         s.TrocoCartao = fv_.TrocoCartao;
+        s.TrocoDinheiro = fv_.TrocoDinheiro;
         s.EmPagamento = comImpressora && estado == ecf::TOrviECFEstado::estPagamento;
         if (s.EmPagamento) {
             s.SubtotalECF = Currency::FromDouble(Impressora().Subtotal());

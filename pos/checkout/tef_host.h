@@ -18,8 +18,10 @@ namespace pos::checkout {
 std::string LetraEstadoECF(devices::ecf::TOrviECFEstado estado);
 
 // What the component is told the coupon still owes (ineSubTotal).
+// TrocoDinheiro: the change the cash tendered gives back (what the other
+// forms pay beyond their part), which the card does not have to cover.
 struct TSubTotalTEF {
-    Currency TotalVenda, DescontoVenda, TotalPagoVenda, TrocoCartao;
+    Currency TotalVenda, DescontoVenda, TotalPagoVenda, TrocoCartao, TrocoDinheiro;
     bool EmPagamento = false;
     Currency SubtotalECF, TotalPagoECF;
 };

@@ -8,6 +8,8 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <cctype>
+
 namespace pos::fechamento {
 
 namespace ui = platform::ui;
@@ -585,6 +587,21 @@ TfrmMoedas::TfrmMoedas(ui::Component* owner, checkout::TFechaVenda& fechamento) 
     paga->OnClick = [this](ui::Component&) { Paga(); };
     moedas_ = fv_.Moedas();
     for (const auto& m : moedas_) cbbMoedas->Items().Add(m.DESCRICAO);
+    int y = 112;
+    for (const auto& m : moedas_) {
+        std::string nome;
+        for (char c : m.DESCRICAO)
+            if (std::isalnum(static_cast<unsigned char>(c))) nome += c;
+        auto* d = Rotulo(this, m.DESCRICAO, 12, y, 200);
+        d->SetName("lblDescMoeda" + nome);
+        auto* v = Rotulo(this, "", 220, y, 128);
+        v->SetName("lblValorMoeda" + nome);
+        v->SetAlignment(ui::Alignment::RightJustify);
+        lblDescMoeda.push_back(d);
+        lblValorMoeda.push_back(v);
+        y += 22;
+    }
+    SetClientSize(360, y + 12);
     cbbMoedas->OnChange = [this](ui::Component&) { Atualiza(); };
     cbbMoedas->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         const int i = cbbMoedas->ItemIndex();
@@ -602,6 +619,8 @@ TfrmMoedas::TfrmMoedas(ui::Component* owner, checkout::TFechaVenda& fechamento) 
 }
 
 void TfrmMoedas::Atualiza() {
+    for (std::size_t k = 0; k < moedas_.size(); ++k)
+        lblValorMoeda[k]->SetCaption(sys::FormatCurr("0.00", fv_.FaltaEmMoeda(moedas_[k])));
     const int i = cbbMoedas->ItemIndex();
     if (i < 0) return;
     const auto& m = moedas_[static_cast<std::size_t>(i)];

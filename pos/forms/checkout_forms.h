@@ -220,6 +220,9 @@ public:
     platform::ui::ComboBox* cbbMoedas;
     platform::ui::CurrencyEdit* edtValor;
     platform::ui::Label* lblFalta;
+    // One line per currency: its name and the amount still to pay in it
+    // ("lblDescMoeda" / "lblValorMoeda" + the name's letters and digits).
+    std::vector<platform::ui::Label*> lblDescMoeda, lblValorMoeda;
     void Atualiza();
     void Paga();
 

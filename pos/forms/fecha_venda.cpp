@@ -30,6 +30,7 @@ ui::CurrencyEdit* Total(ui::Form* f, const char* nome, const char* rotulo, int y
     e->SetParent(f);
     e->SetBounds(510, y, 150, 24);
     e->SetReadOnly(true);
+    e->SetTabStop(false);
     return e;
 }
 
@@ -50,8 +51,25 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, T
     DBGridFormas->SetColCount(2);
     DBGridFormas->SetColWidths(0, 220);
     DBGridFormas->SetColWidths(1, 150);
-    // The description column cannot be selected.
-    DBGridFormas->OnSelectCell = [](ui::Component&, int col, int, bool& pode) { pode = col == 1; };
+    // The description column cannot be selected; a row chosen with the mouse
+    // takes the editor.
+    DBGridFormas->OnSelectCell = [this](ui::Component&, int col, int row, bool& pode) {
+        if (movendo_) return;
+        pode = col == 1;
+        if (pode && row != linhaEditor_) {
+            PostaEditor();
+            EntraGrade(row);
+        }
+    };
+    // Entering the grid goes to the first row's value.
+    DBGridFormas->OnEnter = [this](ui::Component&) { EntraGrade(0); };
+    EdtValorForma = new ui::CurrencyEdit(this);
+    EdtValorForma->SetName("EdtValorForma");
+    EdtValorForma->SetParent(this);
+    EdtValorForma->SetTabStop(false);
+    EdtValorForma->SetVisible(false);
+    EdtValorForma->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { TeclaEditor(k, s); };
+    EdtValorForma->OnExit = [this](ui::Component&) { PostaEditor(); };
     EdtTotal = Total(this, "EdtTotal", "Total:", 12);
     edtPago = Total(this, "edtPago", "Pago:", 48);
     edtTotVenda = Total(this, "edtTotVenda", "Falta Pag.:", 84);
@@ -70,6 +88,11 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, T
                                  ActiveControl() == EdtPercentualDesconto);
         Atualiza();
     };
+    EdtValorDesconto->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_UP && k != ui::VK_DOWN) return;
+        SelectNext(EdtValorDesconto, k == ui::VK_DOWN);
+        k = 0;
+    };
     lblVale = new ui::Label(this);
     lblVale->SetParent(this);
     lblVale->SetBounds(400, 250, 260, 24);
@@ -84,8 +107,22 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, T
     BtnOk->SetBounds(510, 330, 150, 36);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { FormKeyDown(k, s); };
+    // Enter moves on from the discount edits as Tab would.
+    OnKeyPress = [this](ui::Component&, char32_t& c) {
+        ui::Control* a = ActiveControl();
+        if (c != 13 || (a != EdtPercentualDesconto && a != EdtValorDesconto)) return;
+        SelectNext(a);
+        c = 0;
+    };
     OnCloseQuery = [this](ui::Component&, bool& pode) { pode = Fechamento.Fecha(); };
     Criado();
+}
+
+TFrmFechaVenda::~TFrmFechaVenda() {
+    // The controls go before the base frees them: the editor's loss of the
+    // focus then posts nothing into a half-freed form.
+    EdtValorForma->OnExit = nullptr;
+    EdtValorForma->OnKeyDown = nullptr;
 }
 
 void TFrmFechaVenda::Atualiza() {
@@ -95,11 +132,17 @@ void TFrmFechaVenda::Atualiza() {
         const int r = static_cast<int>(i);
         DBGridFormas->SetCells(0, r, g[i].DESCRICAO);
         DBGridFormas->SetCells(1, r, sys::FormatCurr(",0.00", g[i].VALOR));
+        // The default form's proposal shows in grey until it is taken.
+        DBGridFormas->SetRowColor(r, i == Fechamento.LinhaSugerida ? std::optional<ui::TColor>(ui::clGray)
+                                                                   : std::nullopt);
     }
+    if (linhaEditor_ >= static_cast<int>(g.size())) linhaEditor_ = -1;
+    if (linhaEditor_ >= 0) PoeEditor(linhaEditor_);
+    else EdtValorForma->SetVisible(false);
     const EstadoVenda& v = Venda();
     EdtTotal->SetValue(v.TotalVenda.ToDouble());
     edtPago->SetValue(v.TotalPagoVenda.ToDouble());
-    edtTotVenda->SetValue(Fechamento.FaltaPagar.ToDouble());
+    edtTotVenda->SetValue(Fechamento.FaltaExibida().ToDouble());
     EdtTroco->SetValue(Fechamento.Troco.ToDouble());
     EdtPercentualDesconto->SetValue(Fechamento.EdtPercentualDesconto.ToDouble());
     EdtValorDesconto->SetValue(Fechamento.EdtValorDesconto.ToDouble());
@@ -122,8 +165,78 @@ void TFrmFechaVenda::LeGrade() {
     Atualiza();
 }
 
+void TFrmFechaVenda::PoeEditor(int linha) {
+    const auto& g = Fechamento.Grade;
+    if (linha < 0 || linha >= static_cast<int>(g.size())) return;
+    linhaEditor_ = linha;
+    // Over the value cell: the grid's frame, then 220 px of description, rows of 20 px.
+    EdtValorForma->SetBounds(DBGridFormas->Left() + 1 + 220, DBGridFormas->Top() + 1 + linha * 20, 150, 20);
+    EdtValorForma->SetValue(g[static_cast<std::size_t>(linha)].VALOR.ToDouble());
+    textoEditor_ = EdtValorForma->Text();
+    EdtValorForma->SetVisible(true);
+    movendo_ = true;
+    DBGridFormas->SetRow(linha);
+    movendo_ = false;
+}
+
+void TFrmFechaVenda::EntraGrade(int linha) {
+    const int n = static_cast<int>(Fechamento.Grade.size());
+    if (n == 0) return;
+    PoeEditor(linha >= 0 && linha < n ? linha : 0);
+    EdtValorForma->SetFocus();
+    EdtValorForma->SelectAll();
+}
+
+bool TFrmFechaVenda::PostaEditor() {
+    const auto& g = Fechamento.Grade;
+    if (linhaEditor_ < 0 || linhaEditor_ >= static_cast<int>(g.size()) || !EdtValorForma->Visible()) return true;
+    if (EdtValorForma->Text() == textoEditor_) return true;
+    const std::size_t i = static_cast<std::size_t>(linhaEditor_);
+    const Currency valor = Currency::FromDouble(EdtValorForma->Value()).RoundTo(2);
+    bool aceito = true;
+    if (valor != g[i].VALOR) aceito = Fechamento.DefineValor(i, valor);
+    // A refused value gives way to the old one.
+    Atualiza();
+    return aceito;
+}
+
+void TFrmFechaVenda::TeclaEditor(ui::Word& k, ui::ShiftState s) {
+    const int n = static_cast<int>(Fechamento.Grade.size());
+    const bool mover = k == ui::VK_RETURN || k == ui::VK_DOWN || k == ui::VK_UP;
+    if (mover && !PostaEditor()) {
+        // A refused value keeps the row, its old value ready to be typed over.
+        EdtValorForma->SelectAll();
+        k = 0;
+        return;
+    }
+    switch (k) {
+    case ui::VK_RETURN:
+        // Enter on the proposal takes it.
+        if (static_cast<std::size_t>(linhaEditor_) == Fechamento.LinhaSugerida) {
+            Fechamento.TomaSugestao();
+            Atualiza();
+        }
+        if (linhaEditor_ + 1 < n) EntraGrade(linhaEditor_ + 1);
+        else BtnOk->SetFocus();
+        break;
+    case ui::VK_DOWN:
+        if (linhaEditor_ + 1 < n) EntraGrade(linhaEditor_ + 1);
+        break;
+    case ui::VK_UP:
+        if (linhaEditor_ > 0) EntraGrade(linhaEditor_ - 1);
+        break;
+    case ui::VK_DELETE:
+        // Rows of the grid are never deleted; Delete only edits the text.
+        if (!s.Has(ui::ssCtrl)) return;
+        break;
+    default: return;
+    }
+    k = 0;
+}
+
 void TFrmFechaVenda::BtnOkClick() {
     if (!Fechamento.OkHabilitado) return;
+    PostaEditor();
     LeGrade();
     checkout::TFimConfirmacao fim;
     try {
@@ -137,8 +250,7 @@ void TFrmFechaVenda::BtnOkClick() {
     }
     Atualiza();
     if (fim == checkout::TFimConfirmacao::Grade) {
-        DBGridFormas->SetRow(0);
-        DBGridFormas->SetFocus();
+        EntraGrade(0);
     } else if (fim != checkout::TFimConfirmacao::Ignorada) {
         SetModalResult(ui::mrOk);
         Close();
@@ -162,8 +274,11 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     case ui::VK_NEXT:
     case ui::VK_F5:
         if (!v.PressF3 && !v.PressF5) BtnOkClick();
-        break;
+        // The checkout may have closed: nothing of it is touched again.
+        k = 0;
+        return;
     case ui::VK_F3:
+        PostaEditor();
         LeGrade();
         Fechamento.DescontoMaximo();
         break;
@@ -172,13 +287,22 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         if (Fechamento.DescontosHabilitados) EdtPercentualDesconto->SetFocus();
         break;
     case ui::VK_F6: {
+        // "Restante": what is still owed into the current row, then the next row.
+        PostaEditor();
         LeGrade();
-        const int r = DBGridFormas->Row();
-        if (r >= 0) Fechamento.Restante(static_cast<std::size_t>(r));
+        const int r = linhaEditor_ >= 0 ? linhaEditor_ : DBGridFormas->Row();
+        if (r >= 0) {
+            Fechamento.Restante(static_cast<std::size_t>(r));
+            Atualiza();
+            EntraGrade(r + 1 < static_cast<int>(Fechamento.Grade.size()) ? r + 1 : r);
+        }
         break;
     }
     case ui::VK_F8:
+        PostaEditor();
         LeGrade();
+        // What is owed is split: a proposal standing in the grid gives way.
+        Fechamento.DescartaSugestao();
         if (Fechamento.FaltaPagar > Currency()) {
             TfrmDivide d(this, Fechamento, Fechamento.FaltaPagar);
             d.ShowModal();
@@ -187,7 +311,9 @@ void TFrmFechaVenda::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         break;
     case ui::VK_F9: Fechamento.opVale = !Fechamento.opVale; break;
     case ui::VK_F10: {
+        PostaEditor();
         Fechamento.ZeraFormas();
+        Atualiza();
         TfrmMoedas m(this, Fechamento);
         m.ShowModal();
         // Closing the currency window restores the grid for the rest.

@@ -16,9 +16,13 @@ using platform::sys::Currency;
 class TFrmFechaVenda : public common::TForm {
 public:
     TFrmFechaVenda(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
+    ~TFrmFechaVenda() override;
 
     checkout::TFechaVenda Fechamento;
     platform::ui::StringGrid* DBGridFormas;
+    // The value column's editor: it lies over the current row's value and
+    // takes what the cashier types (Enter and the arrows post it and move).
+    platform::ui::CurrencyEdit* EdtValorForma;
     platform::ui::CurrencyEdit *edtTotVenda, *edtPago, *EdtTroco, *EdtTotal;
     platform::ui::CurrencyEdit *EdtPercentualDesconto, *EdtValorDesconto;
     platform::ui::Label *lblVale, *lblTEF;  // the exchange voucher; the card-payment messages
@@ -29,8 +33,23 @@ public:
     // The values typed in the grid into the checkout (a negative or unreadable
     // value is refused and the old value shown again).
     void LeGrade();
+    // The editor on row `linha` (first row when out of range), focused, its
+    // value selected so typing replaces it.
+    void EntraGrade(int linha);
+    // The editor's value into its row; false when it was refused.
+    bool PostaEditor();
+    int LinhaEditor() const { return linhaEditor_; }
     void BtnOkClick();
     void FormKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);
+
+private:
+    void PoeEditor(int linha);
+    void TeclaEditor(platform::ui::Word& key, platform::ui::ShiftState shift);
+    int linhaEditor_ = -1;
+    // The editor's text as it was put there: only a text the cashier changed
+    // is posted (the grid may have changed under it since).
+    std::string textoEditor_;
+    bool movendo_ = false;
 };
 
 // F3/F5 of the sale screen: the checkout of the open sale, modal. `rapida`

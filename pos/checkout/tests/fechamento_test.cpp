@@ -189,7 +189,7 @@ TEST_F(Fechamento, AdiantamentosDaContaViramPagamentos) {
 TEST_F(Fechamento, MoedaEstrangeiraEDivisao) {
     TresItens();
     Venda().TotalVenda = C("100");
-    Sql({"INSERT INTO MOEDAS (DESCRICAO, COTACAO, FATOR) VALUES ('DOLAR', 5, 'D')"});
+    Sql({"DELETE FROM MOEDAS", "INSERT INTO MOEDAS (DESCRICAO, COTACAO, FATOR) VALUES ('DOLAR', 5, 'D')"});
     auto c = Checkout();
     c->ZeraFormas();
     const auto moedas = c->Moedas();

@@ -124,7 +124,13 @@ TEST(LimitesCartao, TrocoNoCartaoERecusas) {
         {"100", "0", "100", "100", "0", true, false, "", "0"},
         // The cash already covers the sale: the card would all be change.
         {"10", "0", "60", "50", "-10", false, true, excede, "0"},
-        {"85", "0", "105", "100", "-5", false, true, "", "5"},
+        // Cash tendered gives the change: the card is charged only its part.
+        {"85", "0", "105", "100", "-5", false, true, "", "0"},
+        {"10", "0", "60", "57,8", "-2,2", true, false, "", "0"},
+        {"10", "0", "60", "57,8", "-2,2", false, true, "", "0"},
+        // The cash cannot give all the change: the rest would come out of the card.
+        {"60", "0", "65", "57,8", "-7,2", true, false, excede, "0"},
+        {"60", "0", "65", "57,8", "-7,2", false, true, "", "2,2"},
         {"50", "60", "110", "100", "-10", false, false, "Você só não pode ter Cheque e Cartão na mesma venda!", "0"},
         {"0", "120", "120", "100", "0", false, false, "", "0"},
     };

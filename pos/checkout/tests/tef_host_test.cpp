@@ -5,6 +5,7 @@
 #include "pos/checkout/tef_host.h"
 #include "pos/sale/tests/venda_fixture.h"
 
+#include <devices/tef/testing/simuladortef.h>
 #include <devices/tef/tests/tef_teste.h>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,12 @@ TEST(TEFHost, SubTotalInformadoAoTEF) {
         {"0", "18", "3", true, "15"},         // the printer's subtotal less its total paid
         {"5", "18", "3", true, "20"},
     };
+    // The change of the cash tendered is no part of what the card covers.
+    TSubTotalTEF d;
+    d.TotalVenda = C("57,8");
+    d.TotalPagoVenda = C("50");
+    d.TrocoDinheiro = C("2,2");
+    EXPECT_EQ(SubTotalTEF(d).ToString(','), "10");
     for (const Caso& k : casos) {
         TSubTotalTEF s;
         s.TotalVenda = C("20");
@@ -168,6 +175,60 @@ TEST_F(TEFNoFechamento, VendaPagaNoCartaoPeloGerenciador) {
     EXPECT_EQ(Venda().CodVenda, 0);
     EXPECT_TRUE(componente.RespostasPendentes().Vazia());
     EXPECT_EQ(cancelamentos, 0);
+}
+
+// Part cash with change, part card through the card-payment host simulator:
+// the card is charged its part only and the sale's rows keep both.
+TEST_F(TEFNoFechamento, DinheiroComTrocoECartaoPeloSimulador) {
+    tef::testing::TSimuladorTEF simulador(tef::testing::ArquivosDoCliente(tef::gpTefDial));
+    const std::string req = sys::MapWindowsPath(componente.TEFDial().ArqReq());
+    relogio.pedidoPendente = [req] { return std::filesystem::exists(req); };
+    componente.Inicializar(tef::gpTefDial);
+    const int venda = Venda().CodVenda;
+    fv->Cria();
+    fv->Mostra();
+    // The cash proposal gives way to the card's part, then the cash handed over.
+    ASSERT_TRUE(fv->DefineValor(Linha("CARTAO TEF"), C("10")));
+    EXPECT_EQ(fv->Grade[Linha("DINHEIRO")].VALOR, C("0"));
+    EXPECT_EQ(fv->FaltaExibida(), C("47,8"));
+    ASSERT_TRUE(fv->DefineValor(Linha("DINHEIRO"), C("50")));
+    EXPECT_EQ(fv->Troco, C("2,2"));
+    EXPECT_EQ(fv->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+
+    std::string crt, cnf;
+    for (const auto& t : simulador.Transacoes()) {
+        if (t.Header == "CRT") crt = sys::FormatFloat("0.00", t.Valor) + (t.Aprovada ? " aprovada " : " negada ") + t.NSU;
+        if (t.Header == "CNF") cnf = t.NSU;
+    }
+    ASSERT_EQ(crt.substr(0, 14), "10,00 aprovada");
+    EXPECT_EQ(cnf, crt.substr(15));  // confirmed once the coupon closed
+    const std::string aut = simulador.Transacoes().empty() ? "" : [&] {
+        for (const auto& t : simulador.Transacoes())
+            if (t.Header == "CRT") return t.Autorizacao;
+        return std::string();
+    }();
+    EXPECT_EQ(Um("SELECT LIST(COD_FORMA || '/' || VALOR || '/' || COALESCE(TEF_BANDEIRA, '-') || '/' || "
+                 "COALESCE(TEF_AUT, '-'), ';') FROM (SELECT * FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = " +
+                 std::to_string(venda) + " ORDER BY COD_FORMA)"),
+              "1/50.0000//;11/10.0000/01/" + aut + ";20/2.2000/-/-");
+    EXPECT_EQ(Venda().CodVenda, 0);
+    EXPECT_TRUE(componente.RespostasPendentes().Vazia());
+}
+
+// The card client did not start: a card row stops the confirmation before
+// anything is recorded.
+TEST_F(TEFNoFechamento, SemOClienteDeCartaoNadaERegistrado) {
+    fv->TEF = nullptr;
+    fv->Cria();
+    fv->Mostra();
+    ASSERT_TRUE(fv->DefineValor(Linha("CARTAO TEF"), C("10")));
+    ASSERT_TRUE(fv->DefineValor(Linha("CARTAO TEF DEBITO"), C("10")));
+    ASSERT_TRUE(fv->DefineValor(Linha("DINHEIRO"), C("40")));
+    EXPECT_EQ(fv->BtnOkClick(), TFimConfirmacao::Grade);
+    EXPECT_EQ(avisos.back(), "O Gerenciador Padrão não foi inicializado");
+    EXPECT_TRUE(Venda().PagamentosEfetuados.empty());
+    EXPECT_EQ(Venda().TotalPagoVenda, C("0"));
+    EXPECT_TRUE(fv->OkHabilitado);
 }
 
 TEST_F(TEFNoFechamento, DoisCartoesPagosNoIndiceDoSegundo) {

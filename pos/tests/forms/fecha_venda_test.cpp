@@ -10,6 +10,7 @@
 #include "pos/sale/demo_venda.h"
 
 #include <db/testing/temp_database.h>
+#include <devices/tef/testing/simuladortef.h>
 #include <fiscal/dfe/fusohorario.h>
 #include <fiscal/nfe/danfe/danfce.h>
 #include <fiscal/nfe/tests/schemafolder.h>
@@ -201,6 +202,238 @@ TEST_F(Fechamento, VendaDaTelaAteANFCeAutorizada) {
     EXPECT_EQ(Venda().CodVenda, 0);
     EXPECT_EQ(tela.PanelNomeProduto->Caption(), "CAIXA LIVRE");
     tela.Hide();
+}
+
+// The cashier's keys in the checkout of a sale: the cash proposal, the card's
+// part typed over it, a refused negative amount, F6 for the rest, the cash
+// handed over with its change, and F5, which stores the split.
+TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 2");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    namespace ui = platform::ui;
+    TFrmVendasCaixa tela(nullptr, dm, ecf, fiscal);
+    tela.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    tela.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    tela.Show();
+    ProcessEvents();
+    for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) {
+        Focus(*tela.EdtCodBarra);
+        Type(codigo);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+    ASSERT_EQ(Venda().TotalVenda, C("57,80"));
+    const int venda = Venda().CodVenda;
+    bool aberto = false;
+    OnNextModal([&](ui::Form& form) {
+        auto& f = dynamic_cast<fechamento::TFrmFechaVenda&>(form);
+        aberto = true;
+        ProcessEvents();
+        auto valor = [&](int linha) { return f.DBGridFormas->Cells(1, linha); };
+        // Nothing taken yet: cash proposes the amount, "Falta Pag." shows it all.
+        EXPECT_EQ(f.DBGridFormas->Cells(0, 1), "CARTAO CREDITO");
+        EXPECT_EQ(valor(0), "57,80");
+        EXPECT_EQ(f.edtTotVenda->Value(), 57.8);
+        EXPECT_TRUE(f.EdtValorForma->Focused());
+        EXPECT_EQ(f.LinhaEditor(), 0);
+        // Enter takes the proposal as it stands; 0 typed over it gives it up.
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.edtTotVenda->Value(), 0);
+        EXPECT_EQ(f.LinhaEditor(), 1);
+        PressKey(ui::VK_UP);
+        Type("0");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.edtTotVenda->Value(), 57.8);
+        // The card's part.
+        Type("10");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(valor(1), "10,00");
+        EXPECT_EQ(valor(0), "0,00");
+        EXPECT_EQ(f.edtTotVenda->Value(), 47.8);
+        EXPECT_EQ(f.LinhaEditor(), 2);
+        // A negative amount is refused and the row keeps its value.
+        PressKey(ui::VK_BACK);
+        Type("-5");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(avisos.back(), "Não é permitido pagamento negativo!");
+        EXPECT_EQ(valor(2), "0,00");
+        EXPECT_EQ(f.LinhaEditor(), 2);
+        // F6 puts what is owed into the row and moves on; 0 takes it back.
+        PressKey(ui::VK_DOWN);
+        PressKey(ui::VK_F6);
+        EXPECT_EQ(valor(3), "47,80");
+        EXPECT_EQ(f.edtTotVenda->Value(), 0);
+        EXPECT_EQ(f.LinhaEditor(), 4);
+        PressKey(ui::VK_UP);
+        Type("0");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.edtTotVenda->Value(), 47.8);
+        // The cash handed over, and its change.
+        for (int i = 0; i < 4; ++i) PressKey(ui::VK_UP);
+        EXPECT_EQ(f.LinhaEditor(), 0);
+        Type("50");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.edtTotVenda->Value(), -2.2);
+        EXPECT_EQ(f.EdtTroco->Value(), 2.2);
+        ProcessEvents();
+        SavePng(f, Png("pos-fechamento-digitado.png"));
+        PressKey(ui::VK_F5);
+    });
+    std::string troco;
+    OnNextModal([&](ui::Form& form) {
+        troco = dynamic_cast<fechamento::TfrmTroco&>(form).Mostra->Caption();
+        form.Close();
+    });
+    Focus(*tela.EdtCodBarra);
+    PressKey(ui::VK_F5);
+    ProcessEvents();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(troco, "R$ 2,20");
+    std::string linhas;
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT COD_FORMA, VALOR, TEF_BANDEIRA FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V "
+                 "ORDER BY COD_FORMA");
+        q.ParamByName("V").SetAsInteger(venda);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            linhas += q.Fields(0).AsString() + "/" + q.Fields(1).AsCurrency().ToString() + "/" +
+                      (q.Fields(2).IsNull() ? "-" : q.Fields(2).AsString()) + ";";
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::string avisosTexto;
+    for (const auto& a : avisos) avisosTexto += a + "\n";
+    EXPECT_EQ(linhas, "1/50/;2/10/99;20/2,2/-;") << avisosTexto;
+    EXPECT_EQ(Venda().CodVenda, 0);
+    tela.Hide();
+}
+
+// A register with card payments as the demo's: the client the register names
+// (the station's start-up reads it), the card's part typed in the TEF row and
+// paid through the card-payment host simulator, the rest in cash with change.
+TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
+    setenv("MV_DATA", pasta.Path().c_str(), 1);
+    struct Restaura {
+        ~Restaura() { unsetenv("MV_DATA"); }
+    } restaura;
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 2, TEF_CAI = 'S'");
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    ASSERT_TRUE(dm.BuscaDadosECF());
+    ASSERT_TRUE(dm.sessao.TefCaixa);
+    ASSERT_EQ(dm.sessao.TipoTEF, devices::tef::gpTefDial);
+    devices::tef::testing::TSimuladorTEF simulador(devices::tef::testing::ArquivosDoCliente(devices::tef::gpTefDial));
+    namespace ui = platform::ui;
+    TFrmVendasCaixa tela(nullptr, dm, ecf, fiscal);
+    tela.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    tela.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    tela.Show();
+    ProcessEvents();
+    for (const char* codigo : {"7896006711117", "7896065880014", "7896006711117"}) {
+        Focus(*tela.EdtCodBarra);
+        Type(codigo);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+    ASSERT_EQ(Venda().TotalVenda, C("57,80"));
+    const int venda = Venda().CodVenda;
+    OnNextModal([&](ui::Form& form) {
+        auto& f = dynamic_cast<fechamento::TFrmFechaVenda&>(form);
+        ProcessEvents();
+        while (f.LinhaEditor() < 8) PressKey(ui::VK_DOWN);
+        EXPECT_EQ(f.DBGridFormas->Cells(0, 8), "CARTAO TEF");
+        Type("10");
+        for (int i = 0; i < 8; ++i) PressKey(ui::VK_UP);
+        Type("50");
+        PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.EdtTroco->Value(), 2.2);
+        ProcessEvents();
+        SavePng(f, Png("pos-fechamento-cartao-tef.png"));
+        PressKey(ui::VK_F5);
+    });
+    // The operator is told of the card's confirmation, then of the change.
+    std::string confirmacao, troco;
+    OnNextModal([&](ui::Form& form) {
+        confirmacao = dynamic_cast<common::TfrmDialog&>(form).Men->Caption();
+        form.Close();
+    });
+    OnNextModal([&](ui::Form& form) {
+        troco = dynamic_cast<fechamento::TfrmTroco&>(form).Mostra->Caption();
+        form.Close();
+    });
+    Focus(*tela.EdtCodBarra);
+    PressKey(ui::VK_F5);
+    ProcessEvents();
+    EXPECT_EQ(confirmacao.substr(0, 16), "Confirmado: CRT ") << confirmacao;
+    EXPECT_NE(confirmacao.find("Rede: DEMO"), std::string::npos) << confirmacao;
+    EXPECT_NE(confirmacao.find("Valor: 10,00"), std::string::npos) << confirmacao;
+    EXPECT_EQ(troco, "R$ 2,20");
+    std::string aut;
+    for (const auto& t : simulador.Transacoes())
+        if (t.Header == "CRT" && t.Aprovada && t.Valor == 10) aut = t.Autorizacao;
+    ASSERT_FALSE(aut.empty());
+    std::string linhas;
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("SELECT COD_FORMA, VALOR, TEF_AUT FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V ORDER BY COD_FORMA");
+        q.ParamByName("V").SetAsInteger(venda);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            linhas += q.Fields(0).AsString() + "/" + q.Fields(1).AsCurrency().ToString() + "/" +
+                      (q.Fields(2).IsNull() ? "-" : q.Fields(2).AsString()) + ";";
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::string avisosTexto;
+    for (const auto& a : avisos) avisosTexto += a + "\n";
+    EXPECT_EQ(linhas, "1/50/;11/10/" + aut + ";20/2,2/-;") << avisosTexto;
+    EXPECT_EQ(Venda().CodVenda, 0);
+    tela.Hide();
+}
+
+// F10: every currency of the register's table with what is owed in it; ten
+// dollars paid are cash in reais, and the grid takes the rest.
+TEST_F(Fechamento, OutraMoedaPeloF10) {
+    EstadoVenda& v = Venda();
+    v.CodCliente = v.CodClientePadrao = 1;
+    v.CodFormaPagamento = 1;
+    v.TotalVenda = C("57,80");
+    fechamento::TFrmFechaVenda f(nullptr, dm, ecf, fiscal);
+    ASSERT_TRUE(f.Fechamento.Cria());
+    f.Fechamento.Mostra();
+    f.Atualiza();
+    f.Show();
+    ProcessEvents();
+    OnNextModal([&](platform::ui::Form& form) {
+        auto& m = dynamic_cast<fechamento::TfrmMoedas&>(form);
+        ASSERT_EQ(m.cbbMoedas->Items().Count(), 2);
+        ASSERT_EQ(m.lblValorMoeda.size(), 2u);
+        EXPECT_EQ(m.lblDescMoeda[0]->Caption(), "DOLAR");
+        EXPECT_EQ(m.lblValorMoeda[0]->Name(), "lblValorMoedaDOLAR");
+        EXPECT_EQ(m.lblValorMoeda[0]->Caption(), "11,01");  // 57,80 / 5,25
+        EXPECT_EQ(m.lblValorMoeda[1]->Caption(), "10,14");  // 57,80 / 5,70
+        Focus(*m.edtValor);
+        Type("10");
+        m.Paga();
+        EXPECT_EQ(m.lblValorMoeda[0]->Caption(), "1,01");  // 5,30 left
+        form.Close();
+    });
+    PressKey(platform::ui::VK_F10);
+    ProcessEvents();
+    ASSERT_EQ(Venda().PagamentosEfetuados.size(), 1u);
+    EXPECT_EQ(Venda().PagamentosEfetuados[0].DESCRICAO, "DINHEIRO");
+    EXPECT_EQ(Venda().PagamentosEfetuados[0].VALOR, C("52,5"));
+    EXPECT_EQ(f.edtPago->Value(), 52.5);
+    EXPECT_EQ(f.DBGridFormas->Cells(1, 0), "5,30");
+    f.Hide();
 }
 
 TEST_F(Fechamento, ConsultaDeClienteEConsumidorDoCupom) {
