@@ -160,7 +160,7 @@ void DumpWidget(QWidget* w, QString& out, bool insideView) {
         out += ItemViewText(v);
         insideView = true;
     } else if (const QString t = ControlText(w); !t.isNull() && (!insideView || qobject_cast<QLineEdit*>(w))) {
-        out += "  " + Identity(w) + ": " + OneLine(t) + "\n";
+        out += "  " + Identity(w) + ": " + OneLine(t) + (w->hasFocus() ? " [focus]" : "") + "\n";
     }
     for (QObject* o : w->children()) {
         auto* child = qobject_cast<QWidget*>(o);
@@ -356,6 +356,13 @@ void FindWidgets(QWidget* w, const QString& name, std::vector<QWidget*>& found) 
 }
 
 QAction* FindAction(const QList<QAction*>& actions, const QString& name) {
+    // "Menu > Item" walks the menus by caption.
+    if (const qsizetype sep = name.indexOf(" > "); sep > 0) {
+        const QString head = name.left(sep), rest = name.mid(sep + 3);
+        for (QAction* a : actions)
+            if (a->isVisible() && a->menu() && NoAmpersand(a->text()) == head) return FindAction(a->menu()->actions(), rest);
+        return nullptr;
+    }
     for (QAction* a : actions) {
         if (!a->isVisible()) continue;
         if (NoAmpersand(a->text()) == name || a->objectName() == name) return a;

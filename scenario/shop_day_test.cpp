@@ -1,0 +1,507 @@
+// A shop's day on a fresh demo station, through the real programs started as
+// scripts/demo starts them, driven by keys and clicks through their
+// automation agent. Each step fails with its name and the screen it saw.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+namespace scenario {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Steps the tree cannot pass yet, each with what was seen; the lead removes a
+// line when the flow it needs has landed (MV_SCENARIO_TODOS=1 runs them all
+// and says which pass now).
+const std::map<std::string, std::string> kAindaNao = {
+    {"pdv: abrir o caixa com 100,00",
+     "model-99 station: \"Leituras ECF\" is hidden, so \"Abertura do Caixa\" cannot be reached"},
+    {"pdv: abrir a tela de vendas",
+     "model-99 station: \"Vendas ECF\" is hidden in Movimentos (only \"Gerenciamento de NFCe\" is offered)"},
+    {"pdv: três produtos pelo código de barras", "needs the sale screen"},
+    {"pdv: um produto pela consulta F2", "needs the sale screen; F2 is off in the demo settings"},
+    {"pdv: um produto pesado pela etiqueta", "needs the sale screen; the demo label's code does not match"},
+    {"pdv: mudar uma quantidade", "needs the sale screen"},
+    {"pdv: cancelar um item", "needs the sale screen"},
+    {"pdv: pagar parte em dinheiro com troco e parte no cartão",
+     "needs the sale screen; the payment grid cannot be edited and no card-payment host runs"},
+    {"pdv: NFC-e autorizada e DANFCe gravado", "needs a completed sale (the program crashed after each one)"},
+    {"pdv: segunda venda", "needs the sale screen and the checkout"},
+    {"pdv: cancelar a primeira NFC-e com justificativa",
+     "needs an authorised NFC-e; the cancellation rewrites the authorised file and asks nothing"},
+    {"pdv: venda interrompida e recuperada", "needs the sale screen; a recovered sale's lines do not add up"},
+    {"pdv: leitura X", "model-99 station: \"Leituras ECF\" is hidden"},
+    {"pdv: redução Z", "model-99 station: \"Leituras ECF\" is hidden"},
+    {"pdv: estoque baixado pelo que foi vendido", "needs the sales"},
+    {"retaguarda: cadastrar um produto e achá-lo pelo nome",
+     "saving stops at \"Preencha todos os campos obrigatórios! campo: EdtCFOPVCFFora\" (no CFOP in the demo)"},
+    {"retaguarda: entrada de compra do produto", "needs the new product; the demo has no supplier or entry type"},
+    {"retaguarda: NF-e de saída ao simulador", "\"Nota Fiscal > Emissão\" is hidden in the menu; needs the product"},
+    {"retaguarda: estoque e preço mudaram", "needs the purchase entry and the NF-e"},
+};
+
+constexpr int kJanela = 60000;  // a window or an answer, on a loaded machine
+
+std::string Re(const std::string& s) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(s, special, R"(\$&)");
+}
+
+// A number as the database gives it ("27.90").
+double Db(const std::string& s) {
+    std::string t = s;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return std::atof(t.c_str());
+}
+
+std::string Valor(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    std::string s = b;
+    s[s.find('.')] = ',';
+    return s;
+}
+
+double Numero(std::string s) {
+    std::string t;
+    for (char c : s)
+        if (c == ',') t += '.';
+        else if (c != '.') t += c;
+    return std::atof(t.c_str());
+}
+
+// The value shown by the control of that name in the active window.
+std::string Campo(const std::string& text, const std::string& name) {
+    std::smatch m;
+    const std::regex re("\\n  [^\\n:]* " + Re(name) + ": ([^\\n]*?)( \\[focus\\])?\\n");
+    return std::regex_search(text, m, re) ? m[1].str() : std::string();
+}
+
+void Espera(Program& p, const std::string& regex, const std::string& what, int ms = kJanela) {
+    std::string last;
+    if (!p.Wait(regex, ms, &last)) throw StepFailure(what + " not seen in " + std::to_string(ms / 1000) + " s");
+}
+
+// Until the text no longer matches (a window closed).
+void EsperaSumir(Program& p, const std::string& regex, const std::string& what, int ms = kJanela) {
+    const std::regex re(regex);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::regex_search(p.Text(), re)) {
+        if (std::chrono::steady_clock::now() > end) throw StepFailure(what + " still shown after " + std::to_string(ms / 1000) + " s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+const char* kMensagemAtiva = R"(^window [^\n]*\| (TfrmDialog|QMessageBox)[^\n]*\[active\])";
+
+// Answers the message boxes on top ("Sim"/OK) and gives their texts.
+std::vector<std::string> Mensagens(Program& p, int ms = 3000) {
+    std::vector<std::string> textos;
+    for (int i = 0; i < 10; ++i) {
+        std::string t;
+        if (!p.Wait(kMensagemAtiva, ms, &t)) break;
+        textos.push_back(t.substr(0, t.find("\nwindow ")));
+        p.Click("Sim");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return textos;
+}
+
+std::string Junta(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& x : v) s += x + "\n";
+    return s;
+}
+
+// EAN-13 check digit of 12 digits.
+std::string Ean13(const std::string& d12) {
+    int soma = 0;
+    for (std::size_t i = 0; i < 12; ++i) soma += (d12[i] - '0') * (i % 2 ? 3 : 1);
+    return d12 + std::to_string((10 - soma % 10) % 10);
+}
+
+struct Produto {
+    std::string codigo, barras, nome, cupom;
+    double preco = 0;
+};
+
+std::vector<Produto> Produtos(const Station& st, const std::string& pesado, int n) {
+    std::vector<Produto> out;
+    for (const auto& r : Sql(st,
+                             "SELECT FIRST " + std::to_string(n) +
+                                 " COD_PRO, TRIM(CODIGO_BARRA_PRO), TRIM(NOME_PRO), TRIM(DESC_CUPOM), VALOR_PRO "
+                                 "FROM PRODUTO WHERE ATIVO_PRO = 'S' AND PRODUTO_PESADO_PRO = :P AND "
+                                 "CHAR_LENGTH(TRIM(COALESCE(CODIGO_BARRA_PRO, ''))) > 0 AND VALOR_PRO > 0 "
+                                 "ORDER BY COD_PRO",
+                             {{"P", pesado}}))
+        out.push_back({r[0], r[1], r[2], r[3], Db(r[4])});
+    return out;
+}
+
+double Estoque(const Station& st, const std::string& produto) {
+    const Rows r = Sql(st, "SELECT COALESCE(SUM(ESTOQUE), 0) FROM ESTOQUE WHERE COD_PRO = :P", {{"P", produto}});
+    return r.empty() ? 0 : Db(r[0][0]);
+}
+
+// The item's description as the screen coupon shows it (or its name).
+std::string NomeNaTela(const Produto& p) {
+    return "(" + Re(p.cupom.empty() ? p.nome : p.cupom) + "|" + Re(p.nome) + ")";
+}
+
+void Entra(Program& pdv) {
+    Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    pdv.Keys("ADM{Enter}1234{Enter}");
+    Espera(pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\](.|\n)*: ADM\n)", "the main window with the user");
+}
+
+void AbreVendas(Program& pdv) {
+    pdv.Click("Movimentos");
+    pdv.Click("Vendas ECF");
+    Espera(pdv, R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])", "the sale screen");
+}
+
+void VendeCodigo(Program& pdv, const Produto& p) {
+    pdv.Keys(p.barras + "{Enter}");
+    Espera(pdv, "MemoItens: (.|\\n)*" + NomeNaTela(p), "item " + p.nome + " on the coupon");
+}
+
+class ShopDay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        paths_ = Paths::FromEnvironment();
+        if (paths_.build.empty() || paths_.source.empty()) GTEST_SKIP() << "MV_SCENARIO_BUILD / MV_SOURCE_DIR not set (run through CTest)";
+        station_ = std::make_unique<Station>(paths_);
+    }
+    Paths paths_;
+    std::unique_ptr<Station> station_;
+};
+
+TEST_F(ShopDay, PontoDeVenda) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> pdv;
+    steps.SetContext([&] { return pdv && pdv->Running() ? pdv->Text() : std::string("(no program running)"); });
+
+    const std::vector<Produto> produtos = Produtos(st, "N", 4);
+    const std::vector<Produto> pesados = Produtos(st, "P", 1);
+    ASSERT_GE(produtos.size(), 3u) << "the demo needs three products with a bar code";
+    // The looked-up one: a fourth product when the demo has it.
+    const Produto& consultado = produtos.size() > 3 ? produtos[3] : produtos[0];
+    std::map<std::string, double> antes;
+    for (const auto& p : produtos) antes[p.codigo] = Estoque(st, p.codigo);
+    for (const auto& p : pesados) antes[p.codigo] = Estoque(st, p.codigo);
+    // What each finished sale took out of stock, by product.
+    std::map<std::string, double> primeira, vendido;
+    std::string autorizada, autorizadaAntes;
+
+    steps.Run("pdv: entrar", [&] {
+        pdv = std::make_unique<Program>(st, "MVNFCe");
+        Entra(*pdv);
+        pdv->Shot("pdv-01-principal");
+    });
+    steps.Run("pdv: abrir o caixa com 100,00", [&] {
+        pdv->Click("Leituras ECF");
+        pdv->Click("Abertura do Caixa");
+        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
+        pdv->Click("EdtSuprimento");
+        pdv->Keys("{Home}{Shift+End}100,00");
+        Expect(Campo(pdv->Text(), "EdtSuprimento").find("100,00") != std::string::npos, "the amount typed");
+        pdv->Shot("pdv-02-abertura");
+        pdv->Click("BtnOk");
+        const std::string m = Junta(Mensagens(*pdv, 10000));
+        Expect(m.find("Deseja abrir o Caixa?") != std::string::npos, "the question before opening:\n" + m);
+        EsperaSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
+    });
+    steps.Run("pdv: abrir a tela de vendas", [&] {
+        AbreVendas(*pdv);
+        Expect(Campo(pdv->Text(), "EdtCodBarra").empty(), "an empty code field");
+    });
+    steps.Run("pdv: três produtos pelo código de barras", [&] {
+        for (int i = 0; i < 3; ++i) {
+            VendeCodigo(*pdv, produtos[static_cast<std::size_t>(i)]);
+            primeira[produtos[static_cast<std::size_t>(i)].codigo] += 1;
+        }
+        pdv->Shot("pdv-03-venda-itens");
+    });
+    steps.Run("pdv: um produto pela consulta F2", [&] {
+        const Produto& p = consultado;
+        pdv->Keys("{F2}");
+        Espera(*pdv, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        pdv->Keys(p.nome.substr(0, p.nome.find(' ')) + "{Enter}");
+        Espera(*pdv, Re(p.nome), "the product in the look-up");
+        pdv->Shot("pdv-04-consulta");
+        // To the row of the product, then chosen.
+        for (int i = 0; i < 30 && !std::regex_search(pdv->Text(), std::regex("\\[\\d+\\*\\]: [^\\n]*" + Re(p.nome))); ++i)
+            pdv->Keys("{Down}");
+        pdv->Keys("{Enter}");
+        EsperaSumir(*pdv, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        if (!Campo(pdv->Text(), "EdtCodBarra").empty()) pdv->Keys("{Enter}");
+        Espera(*pdv, "MemoItens: (.|\\n)*" + NomeNaTela(p), "the looked-up item on the coupon");
+        primeira[p.codigo] += 1;
+    });
+    steps.Run("pdv: um produto pesado pela etiqueta", [&] {
+        Expect(!pesados.empty(), "the demo has a weighed product");
+        const Produto& p = pesados[0];
+        const Rows par = Sql(st, "SELECT FIRST 1 TAMANHO_CODIGO_BALANCA FROM PARAMETROS");
+        const int digitos = par.empty() || par[0][0].empty() ? 6 : std::stoi(par[0][0]);
+        std::string codigo = p.barras;
+        while (static_cast<int>(codigo.size()) < digitos) codigo = "0" + codigo;
+        // 0,500 kg in the weight field of the label.
+        std::string etiqueta = "2" + codigo.substr(codigo.size() - static_cast<std::size_t>(digitos));
+        while (etiqueta.size() < 7) etiqueta += "0";
+        etiqueta = Ean13(etiqueta + "00500");
+        pdv->Keys(etiqueta + "{Enter}");
+        Espera(*pdv, "MemoItens: (.|\\n)*" + NomeNaTela(p) + "(.|\\n)*0,500", "the weighed item with 0,500");
+        primeira[p.codigo] += 0.5;
+    });
+    steps.Run("pdv: mudar uma quantidade", [&] {
+        const Produto& p = produtos[0];
+        pdv->Keys("{F6}");
+        pdv->Keys("3{Enter}");
+        VendeCodigo(*pdv, p);
+        Espera(*pdv, "MemoItens: (.|\\n)*3(,000)? [^\\n]*" + Valor(p.preco), "three units at " + Valor(p.preco));
+        primeira[p.codigo] += 3;
+    });
+    steps.Run("pdv: cancelar um item", [&] {
+        const Produto& p = produtos[1];
+        pdv->Keys("{F9}");
+        Espera(*pdv, R"(\| TFrmCancelaItem[^\n]*\[active\])", "the item cancellation");
+        pdv->Keys("2{Enter}");
+        // A supervisor may be asked.
+        std::string t;
+        if (pdv->Wait(R"(\| TfrmAuthUser[^\n]*\[active\])", 3000, &t)) pdv->Keys("1234{Enter}");
+        Mensagens(*pdv);
+        EsperaSumir(*pdv, R"(\| TFrmCancelaItem)", "the item cancellation");
+        Espera(*pdv, "MemoItens: (.|\\n)*(CANCELADO|cancelado)", "the cancelled item on the coupon");
+        primeira[p.codigo] -= 1;
+    });
+    steps.Run("pdv: pagar parte em dinheiro com troco e parte no cartão", [&] {
+        const double total = Numero(Campo(pdv->Text(), "EdtTotalVenda"));
+        Expect(total > 20, "a sale total above 20,00 (" + Valor(total) + ")");
+        pdv->Keys("{F5}");
+        Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
+        // The card takes 20,00; cash is tendered rounded up to the next 50,00.
+        const double cartao = 20.0, dinheiro = std::ceil((total - cartao) / 50.0) * 50.0 + 50.0;
+        auto linha = [&](const std::string& forma) {
+            for (int i = 0; i < 20; ++i) {
+                if (std::regex_search(pdv->Text(), std::regex("DBGridFormas \\[\\d+\\*\\]: [^\\n]*" + forma))) return;
+                pdv->Keys("{Down}");
+            }
+            throw StepFailure("no payment row " + forma);
+        };
+        linha("DINHEIRO");
+        pdv->Keys(Valor(dinheiro) + "{Enter}");
+        pdv->Keys("{Home}");
+        linha("CART");
+        pdv->Keys(Valor(cartao) + "{Enter}");
+        Espera(*pdv, "(Troco|TROCO)[^\\n]*\\n?[^\\n]*" + Re(Valor(dinheiro + cartao - total)), "the change");
+        pdv->Shot("pdv-05-pagamento-dividido");
+        pdv->Keys("{F5}");
+        // The card host's voucher and the messages of the closing.
+        Mensagens(*pdv, 20000);
+        Espera(*pdv, R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])", "the sale screen after the checkout", 180000);
+        pdv->Shot("pdv-06-apos-venda");
+        for (const auto& [k, v] : primeira) vendido[k] += v;
+    });
+    steps.Run("pdv: NFC-e autorizada e DANFCe gravado", [&] {
+        const auto xmls = FindFiles(st.Data(), R"(-(nfe|procNFe)\.xml$)");
+        Expect(!xmls.empty(), "an authorised NFC-e file below " + st.Data());
+        autorizada = xmls.front();
+        autorizadaAntes = ReadFile(autorizada);
+        Expect(autorizadaAntes.find("<cStat>100</cStat>") != std::string::npos, "cStat 100 in " + autorizada);
+        Expect(autorizada.find("/Autorizadas/") != std::string::npos, "the file in NFCe/Autorizadas: " + autorizada);
+        Expect(!FindFiles(st.Data(), R"(\.pdf$)").empty(), "a DANFCe PDF below " + st.Data());
+    });
+    steps.Run("pdv: segunda venda", [&] {
+        const Produto& p = produtos[2];
+        VendeCodigo(*pdv, p);
+        pdv->Keys("{F5}");
+        Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
+        pdv->Keys("{F5}");
+        Mensagens(*pdv, 20000);
+        Espera(*pdv, R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])", "the sale screen after the checkout", 180000);
+        vendido[p.codigo] += 1;
+    });
+    steps.Run("pdv: cancelar a primeira NFC-e com justificativa", [&] {
+        pdv->Keys("{F1}");
+        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Gerenciamento de NFCe");
+        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        pdv->Click("Cancelar");
+        const std::string pergunta = Junta(Mensagens(*pdv, 5000));
+        Espera(*pdv, "(J|j)ustificativa", "the justification prompt");
+        pdv->Keys("CANCELAMENTO DE TESTE DO CENARIO{Enter}");
+        const std::string resposta = Junta(Mensagens(*pdv, 30000));
+        Expect(resposta.find("135") != std::string::npos || resposta.find("ancelad") != std::string::npos,
+               "the cancellation's answer:\n" + pergunta + resposta);
+        pdv->Shot("pdv-07-gerenciador-cancelada");
+        Expect(ReadFile(autorizada) == autorizadaAntes, "the authorised file unchanged");
+        Expect(!FindFiles(st.Data(), R"(procEventoNFe|110111)").empty(), "the event file written");
+        primeira.clear();
+        vendido.clear();
+        vendido[produtos[2].codigo] += 1;
+        pdv->Keys("{Esc}");
+    });
+    steps.Run("pdv: venda interrompida e recuperada", [&] {
+        AbreVendas(*pdv);
+        VendeCodigo(*pdv, produtos[0]);
+        VendeCodigo(*pdv, produtos[1]);
+        const std::string total = Campo(pdv->Text(), "EdtTotalVenda");
+        pdv->Kill();
+        pdv = std::make_unique<Program>(st, "MVNFCe");
+        Entra(*pdv);
+        AbreVendas(*pdv);
+        Espera(*pdv, "EdtTotalVenda: " + Re(total), "the recovered total " + total);
+        const std::string t = pdv->Text();
+        // The memo's lines: its first line and the continuation lines (four spaces).
+        std::string memo = t.substr(t.find("MemoItens: "));
+        std::smatch fim;
+        if (std::regex_search(memo, fim, std::regex(R"(\n  \S)"))) memo = memo.substr(0, static_cast<std::size_t>(fim.position(0)) + 1);
+        // Each item and adjustment line ends with its amount: they add up to the total.
+        double soma = 0;
+        const std::regex valor(R"((-?\d{1,3}(\.\d{3})*,\d{2})\n)");
+        for (auto it = std::sregex_iterator(memo.begin(), memo.end(), valor); it != std::sregex_iterator(); ++it)
+            soma += Numero((*it)[1].str());
+        pdv->Shot("pdv-08-venda-recuperada");
+        Expect(std::fabs(soma - Numero(total)) < 0.005, "the lines add to " + Valor(soma) + " against " + total);
+        pdv->Keys("{F5}");
+        Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
+        pdv->Keys("{F5}");
+        Mensagens(*pdv, 20000);
+        Espera(*pdv, R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])", "the sale screen after the checkout", 180000);
+        vendido[produtos[0].codigo] += 1;
+        vendido[produtos[1].codigo] += 1;
+        pdv->Keys("{F1}");
+    });
+    steps.Run("pdv: leitura X", [&] {
+        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
+        pdv->Click("Leituras ECF");
+        pdv->Click("Leitura X");
+        Mensagens(*pdv, 5000);
+        Espera(*pdv, "LEITURA X", "the X reading's document");
+        pdv->Shot("pdv-09-leitura-x");
+        pdv->Keys("{Esc}");
+    });
+    steps.Run("pdv: redução Z", [&] {
+        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
+        pdv->Click("Leituras ECF");
+        pdv->Click("Fechamento do Caixa (Redução Z)");
+        Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
+        pdv->Keys("{Enter}");
+        Mensagens(*pdv, 10000);
+        Espera(*pdv, "REDU(Ç|C)(Ã|A)O Z", "the Z reading's document");
+        pdv->Shot("pdv-10-reducao-z");
+    });
+    steps.Run("pdv: estoque baixado pelo que foi vendido", [&] {
+        if (pdv) Expect(pdv->Stop(), "the point of sale ended on SIGTERM");
+        for (const auto& [codigo, antesQ] : antes) {
+            const double agora = Estoque(st, codigo), esperado = antesQ - vendido[codigo];
+            Expect(std::fabs(agora - esperado) < 0.0005,
+                   "stock of " + codigo + ": " + std::to_string(agora) + " against " + std::to_string(esperado));
+        }
+    });
+    if (pdv) pdv->Stop();
+}
+
+TEST_F(ShopDay, Retaguarda) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return ret && ret->Running() ? ret->Text() : std::string("(no program running)"); });
+    const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
+    const double preco = 18.90, compra = 24;
+
+    steps.Run("retaguarda: entrar e escolher a empresa", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        const std::string t = ret->Text();
+        Expect(t.find("MERCADO DEMONSTRA") != std::string::npos, "the demo company offered");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\](.|\n)*: ADM\n)", "the main window with the user");
+        ret->Shot("ret-01-principal");
+    });
+    steps.Run("retaguarda: cadastrar um produto e achá-lo pelo nome", [&] {
+        ret->Click("Produtos");
+        Espera(*ret, R"(\| TFrmCadProduto [^\n]*\[active\])", "the product form");
+        ret->Click("EdtNome");
+        ret->Keys(nome);
+        ret->Click("EdtCodBarra");
+        ret->Keys(barras);
+        ret->Click("EdtValor");
+        ret->Keys(Valor(preco));
+        ret->Shot("ret-02-produto");
+        ret->Click("BtnGravar");
+        const std::string m = Junta(Mensagens(*ret, 10000));
+        Expect(m.find("Preencha") == std::string::npos && m.find("rro") == std::string::npos, "saved:\n" + m);
+        ret->Click("BtnConsultar");
+        Espera(*ret, R"(\| TFrmConsProduto[^\n]*\[active\])", "the product look-up");
+        ret->Keys("CAFE CENARIO{Enter}");
+        Espera(*ret, "\\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the product found again by name");
+        ret->Shot("ret-03-produto-encontrado");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmConsProduto[^\n]*\[active\])", "the product look-up");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmCadProduto)", "the product form");
+    });
+    steps.Run("retaguarda: entrada de compra do produto", [&] {
+        ret->Click("Controle de Estoque > Entradas");
+        Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
+        ret->Shot("ret-04-entrada");
+        ret->Click("BtnNovo");
+        ret->Click("EdtCodFornecedor");
+        ret->Keys("1{Enter}");
+        ret->Click("EdtCodProduto");
+        ret->Keys(barras + "{Enter}");
+        ret->Click("EdtQuantidade");
+        ret->Keys(Valor(compra) + "{Enter}");
+        ret->Click("BtnGravar");
+        const std::string m = Junta(Mensagens(*ret, 10000));
+        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "saved:\n" + m);
+        ret->Click("BtnSair");
+    });
+    steps.Run("retaguarda: NF-e de saída ao simulador", [&] {
+        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
+        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
+        ret->Click("BtnNovo");
+        ret->Click("EdtCodCliente");
+        ret->Keys("1{Enter}");
+        ret->Click("EdtCodProduto");
+        ret->Keys(barras + "{Enter}");
+        ret->Click("EdtQuantidade");
+        ret->Keys("2{Enter}");
+        ret->Click("BtnGravar");
+        Mensagens(*ret, 10000);
+        ret->Click("BtnEnviar");
+        const std::string m = Junta(Mensagens(*ret, 60000));
+        ret->Shot("ret-05-nfe");
+        Expect(m.find("100") != std::string::npos || m.find("utorizad") != std::string::npos, "authorised:\n" + m);
+        ret->Click("BtnSair");
+    });
+    steps.Run("retaguarda: estoque e preço mudaram", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
+        Expect(!r.empty(), "the product in the database");
+        Expect(std::fabs(Db(r[0][1]) - preco) < 0.005, "the price " + r[0][1]);
+        const double e = Estoque(st, r[0][0]);
+        Expect(std::fabs(e - (compra - 2)) < 0.0005, "the stock " + std::to_string(e) + " (24 bought, 2 sold)");
+    });
+    if (ret) ret->Stop();
+}
+
+}  // namespace
+}  // namespace scenario
