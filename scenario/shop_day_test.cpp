@@ -181,6 +181,10 @@ protected:
     void SetUp() override {
         paths_ = Paths::FromEnvironment();
         if (paths_.build.empty() || paths_.source.empty()) GTEST_SKIP() << "MV_SCENARIO_BUILD / MV_SOURCE_DIR not set (run through CTest)";
+        // Each test's pictures and logs in a folder of its own.
+        paths_.output += ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("/");
+        fs::remove_all(paths_.output);
+        fs::create_directories(paths_.output);
         station_ = std::make_unique<Station>(paths_);
     }
     Paths paths_;
