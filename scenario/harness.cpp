@@ -157,6 +157,9 @@ Station::Station(const Paths& paths) : paths_(paths) {
     fs::create_directories(data_);
     fs::create_directories(sockets_);
     ::chmod(sockets_.c_str(), 0700);
+    // The shop's screen, 1024 x 768, for the offscreen windows and their pictures.
+    screen_ = root_ + "tela.json";
+    std::ofstream(screen_) << R"({"screens":[{"name":"Tela","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96}]})";
     log_ = paths_.output + "station.log";
     std::ofstream(log_, std::ios::trunc).flush();
     const std::string script =
@@ -238,7 +241,7 @@ Program::Program(const Station& s, std::string exe, std::vector<std::string> arg
     for (auto& a : args) argv.push_back(std::move(a));
     const auto env = Environment({{"MV_HOME", s.Home()},
                                   {"MV_DATA", s.Data()},
-                                  {"QT_QPA_PLATFORM", "offscreen"},
+                                  {"QT_QPA_PLATFORM", "offscreen:configfile=" + s.Screen()},
                                   {"MV_AUTOMACAO", socket_}});
     pid_ = Spawn(argv, env, s.Home(), log_, nullptr);
     Connect();

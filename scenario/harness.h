@@ -35,11 +35,12 @@ public:
     const std::string& Data() const { return data_; }        // MV_DATA, ends in '/'
     const std::string& Sockets() const { return sockets_; }  // the agent's folder (0700)
     const std::string& Log() const { return log_; }          // what the shell printed
+    const std::string& Screen() const { return screen_; }    // the offscreen screen's settings
     const Paths& paths() const { return paths_; }
 
 private:
     Paths paths_;
-    std::string root_, home_, data_, sockets_, log_;
+    std::string root_, home_, data_, sockets_, log_, screen_;
     int shell_ = -1;
     int shellIn_ = -1;
 };

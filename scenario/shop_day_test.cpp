@@ -214,6 +214,14 @@ TEST_F(ShopDay, PontoDeVenda) {
         Entra(*pdv);
         pdv->Shot("pdv-01-principal");
     });
+    steps.Run("pdv: o gerenciador de NFC-e abre e fecha", [&] {
+        pdv->Click("Movimentos");
+        pdv->Click("Gerenciamento de NFCe");
+        Espera(*pdv, R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        pdv->Shot("pdv-01-gerenciador");
+        pdv->Click("Fechar o Gerenciador");
+        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window again");
+    });
     steps.Run("pdv: abrir o caixa com 100,00", [&] {
         pdv->Click("Leituras ECF");
         pdv->Click("Abertura do Caixa");
@@ -343,7 +351,15 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Click("Movimentos");
         pdv->Click("Gerenciamento de NFCe");
         Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
-        pdv->Click("Cancelar");
+        // The row of the first NFC-e, by its number.
+        std::smatch n;
+        Expect(std::regex_search(autorizadaAntes, n, std::regex("<nNF>(\\d+)</nNF>")), "nNF in the authorised file");
+        const std::regex linha("DBGrid1 \\[\\d+\\*\\]: [^\\n]*\\|\\s*0*" + n[1].str() + "\\s*\\|");
+        pdv->Click("DBGrid1");
+        pdv->Keys("{Home}");
+        for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
+        Expect(std::regex_search(pdv->Text(), linha), "the row of NFC-e " + n[1].str());
+        pdv->Click("AdvGlowButton5");
         const std::string pergunta = Junta(Mensagens(*pdv, 5000));
         Espera(*pdv, "(J|j)ustificativa", "the justification prompt");
         pdv->Keys("CANCELAMENTO DE TESTE DO CENARIO{Enter}");
@@ -356,7 +372,8 @@ TEST_F(ShopDay, PontoDeVenda) {
         primeira.clear();
         vendido.clear();
         vendido[produtos[2].codigo] += 1;
-        pdv->Keys("{Esc}");
+        pdv->Click("Fechar o Gerenciador");
+        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window again");
     });
     steps.Run("pdv: venda interrompida e recuperada", [&] {
         AbreVendas(*pdv);

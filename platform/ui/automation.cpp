@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -99,7 +100,10 @@ QString ItemViewText(QAbstractItemView* v) {
     const int rows = m->rowCount(v->rootIndex());
     QStringList head;
     for (int c = 0; c < cols; ++c) head << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    if (cols > 1 || !head.join("").isEmpty()) out += "  " + Identity(v) + " header: " + head.join(" | ") + "\n";
+    auto* table = qobject_cast<QTableView*>(v);
+    const bool headerShown = !table || table->horizontalHeader()->isVisible();
+    if (headerShown && (cols > 1 || !head.join("").isEmpty()))
+        out += "  " + Identity(v) + " header: " + head.join(" | ") + "\n";
     const QModelIndex cur = v->currentIndex();
     for (int r = 0; r < rows && r < kMaxGridRows; ++r) {
         QStringList cells;
@@ -156,6 +160,8 @@ void DumpMenu(QMenu* m, QString& out) {
 void DumpWidget(QWidget* w, QString& out, bool insideView) {
     if (!w->isVisible()) return;
     if (qobject_cast<QScrollBar*>(w) || qobject_cast<QHeaderView*>(w)) return;
+    // A spin box's own line edit repeats its text.
+    if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parentWidget())) return;
     if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
         out += ItemViewText(v);
         insideView = true;
@@ -168,10 +174,29 @@ void DumpWidget(QWidget* w, QString& out, bool insideView) {
     }
 }
 
+// Windows in the order they were last active, the latest at the back.
+std::vector<QPointer<QWidget>>& History() {
+    static std::vector<QPointer<QWidget>> h;
+    return h;
+}
+
+void NoteActive(QWidget* now) {
+    if (!now) return;
+    QWidget* w = now->window();
+    auto& h = History();
+    std::erase_if(h, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+    h.emplace_back(w);
+}
+
 QWidget* ActiveTop() {
     if (QWidget* p = QApplication::activePopupWidget()) return p;
     if (QWidget* m = QApplication::activeModalWidget()) return m;
     if (QWidget* a = QApplication::activeWindow()) return a;
+    // No window manager here gives the activation back when a window
+    // closes: the one active before it is the one on top.
+    auto& h = History();
+    for (auto it = h.rbegin(); it != h.rend(); ++it)
+        if (*it && (*it)->isVisible()) return *it;
     return nullptr;
 }
 
@@ -527,18 +552,24 @@ private:
                     why = "control disabled: " + name;
                     return false;
                 }
+                // A modal window keeps the mouse from the others, as on a screen.
+                if (QWidget* modal = QApplication::activeModalWidget(); modal && w->window() != modal) {
+                    why = "the modal window \"" + modal->windowTitle() + "\" keeps " + name + " from the mouse";
+                    return false;
+                }
+                if (QWidget* top = w->window(); QApplication::activeWindow() != top && !qobject_cast<QMenu*>(top)) {
+                    top->activateWindow();
+                    QApplication::setActiveWindow(top);
+                }
                 MouseClick(w);
                 return true;
             }
             if (auto* menu = qobject_cast<QMenu*>(win)) {
                 if (QAction* a = FindAction(menu->actions(), name); a && a->isEnabled()) {
-                    // As a mouse release on the item: the menu closes and the action runs.
+                    // The item made current and Enter on it: the menu closes and the action runs.
                     menu->setActiveAction(a);
-                    const QRect r = menu->actionGeometry(a);
-                    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(r.center()),
-                                        menu->mapToGlobal(QPointF(r.center())), Qt::LeftButton, Qt::NoButton,
-                                        Qt::NoModifier);
-                    QApplication::sendEvent(menu, &release);
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+                    QApplication::sendEvent(menu, &enter);
                     return true;
                 }
             }
@@ -652,6 +683,8 @@ bool Start(const std::string& socketPath, std::string* why) {
         }
     });
     Server() = server;
+    NoteActive(QApplication::activeWindow());
+    QObject::connect(qApp, &QApplication::focusChanged, server, [](QWidget*, QWidget* now) { NoteActive(now); });
     return true;
 }
 
