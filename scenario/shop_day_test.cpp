@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // and says which pass now).
 const std::map<std::string, std::string> kAindaNao = {
     {"pdv: abrir o caixa com 100,00",
-     "model-99 station: \"Leituras ECF\" is hidden, so \"Abertura do Caixa\" cannot be reached"},
+     "model-99 station: \"Leituras ECF\" is hidden and the start offers no opening; no confirmation when done"},
     {"pdv: abrir a tela de vendas",
      "model-99 station: \"Vendas ECF\" is hidden in Movimentos (only \"Gerenciamento de NFCe\" is offered)"},
     {"pdv: três produtos pelo código de barras", "needs the sale screen"},
@@ -159,16 +159,26 @@ std::string NomeNaTela(const Produto& p) {
     return "(" + Re(p.cupom.empty() ? p.nome : p.cupom) + "|" + Re(p.nome) + ")";
 }
 
+const char* kPrincipalAtiva = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
+const char* kVendasAtiva = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
+
+// Signed in: the main window shows the user (a question or the sale screen
+// may already be on top of it).
 void Entra(Program& pdv) {
     Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
     pdv.Keys("ADM{Enter}1234{Enter}");
-    Espera(pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\](.|\n)*: ADM\n)", "the main window with the user");
+    Espera(pdv, R"(\| TFrmPadraoPafECf[^\n]*\n(.|\n)*: ADM\n)", "the main window with the user");
+    EsperaSumir(pdv, R"(\| TFrmSenha )", "the sign-in window");
 }
 
+// The sale screen, from the main window's menu unless the start-up opened it.
 void AbreVendas(Program& pdv) {
+    std::string t;
+    Espera(pdv, std::string("(") + kVendasAtiva + ")|(" + kPrincipalAtiva + ")", "the sale screen or the main window");
+    if (pdv.Wait(kVendasAtiva, 500, &t)) return;
     pdv.Click("Movimentos");
     pdv.Click("Vendas ECF");
-    Espera(pdv, R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])", "the sale screen");
+    Espera(pdv, kVendasAtiva, "the sale screen");
 }
 
 void VendeCodigo(Program& pdv, const Produto& p) {
@@ -214,25 +224,23 @@ TEST_F(ShopDay, PontoDeVenda) {
         Entra(*pdv);
         pdv->Shot("pdv-01-principal");
     });
-    steps.Run("pdv: o gerenciador de NFC-e abre e fecha", [&] {
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
-        pdv->Shot("pdv-01-gerenciador");
-        pdv->Click("Fechar o Gerenciador");
-        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window again");
-    });
     steps.Run("pdv: abrir o caixa com 100,00", [&] {
-        pdv->Click("Leituras ECF");
-        pdv->Click("Abertura do Caixa");
+        // A closed register is offered its opening at the start; else the readings menu has it.
+        std::string t;
+        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Sim");
+        else if (!pdv->Wait(R"(\| TFrmAberturaCaixa[^\n]*\[active\])", 1000, &t)) {
+            pdv->Click("Leituras ECF");
+            pdv->Click("Abertura do Caixa");
+        }
         Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
-        pdv->Click("EdtSuprimento");
+        if (pdv->Text().find("EdtSuprimento: 0,00 [focus]") == std::string::npos) pdv->Click("EdtSuprimento");
         pdv->Keys("{Home}{Shift+End}100,00");
         Expect(Campo(pdv->Text(), "EdtSuprimento").find("100,00") != std::string::npos, "the amount typed");
         pdv->Shot("pdv-02-abertura");
         pdv->Click("BtnOk");
         const std::string m = Junta(Mensagens(*pdv, 10000));
         Expect(m.find("Deseja abrir o Caixa?") != std::string::npos, "the question before opening:\n" + m);
+        Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the opening confirmed:\n" + m);
         EsperaSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
     });
     steps.Run("pdv: abrir a tela de vendas", [&] {
@@ -322,7 +330,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{F5}");
         // The card host's voucher and the messages of the closing.
         Mensagens(*pdv, 20000);
-        Espera(*pdv, R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])", "the sale screen after the checkout", 180000);
+        Espera(*pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
         pdv->Shot("pdv-06-apos-venda");
         for (const auto& [k, v] : primeira) vendido[k] += v;
     });
@@ -342,12 +350,12 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
         pdv->Keys("{F5}");
         Mensagens(*pdv, 20000);
-        Espera(*pdv, R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])", "the sale screen after the checkout", 180000);
+        Espera(*pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
         vendido[p.codigo] += 1;
     });
     steps.Run("pdv: cancelar a primeira NFC-e com justificativa", [&] {
         pdv->Keys("{F1}");
-        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
+        Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Movimentos");
         pdv->Click("Gerenciamento de NFCe");
         Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
@@ -373,7 +381,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         vendido.clear();
         vendido[produtos[2].codigo] += 1;
         pdv->Click("Fechar o Gerenciador");
-        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window again");
+        Espera(*pdv, kPrincipalAtiva, "the main window again");
     });
     steps.Run("pdv: venda interrompida e recuperada", [&] {
         AbreVendas(*pdv);
@@ -401,13 +409,13 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
         pdv->Keys("{F5}");
         Mensagens(*pdv, 20000);
-        Espera(*pdv, R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])", "the sale screen after the checkout", 180000);
+        Espera(*pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
         vendido[produtos[0].codigo] += 1;
         vendido[produtos[1].codigo] += 1;
         pdv->Keys("{F1}");
     });
     steps.Run("pdv: leitura X", [&] {
-        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
+        Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Leituras ECF");
         pdv->Click("Leitura X");
         Mensagens(*pdv, 5000);
@@ -415,15 +423,23 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Shot("pdv-09-leitura-x");
         pdv->Keys("{Esc}");
     });
+    steps.Run("pdv: o gerenciador de NFC-e abre e fecha", [&] {
+        pdv->Click("Movimentos");
+        pdv->Click("Gerenciamento de NFCe");
+        Espera(*pdv, R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        pdv->Shot("pdv-10-gerenciador");
+        pdv->Click("Fechar o Gerenciador");
+        Espera(*pdv, kPrincipalAtiva, "the main window again");
+    });
     steps.Run("pdv: redução Z", [&] {
-        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
+        Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Leituras ECF");
         pdv->Click("Fechamento do Caixa (Redução Z)");
         Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
         pdv->Keys("{Enter}");
         Mensagens(*pdv, 10000);
         Espera(*pdv, "REDU(Ç|C)(Ã|A)O Z", "the Z reading's document");
-        pdv->Shot("pdv-10-reducao-z");
+        pdv->Shot("pdv-11-reducao-z");
     });
     steps.Run("pdv: estoque baixado pelo que foi vendido", [&] {
         if (pdv) Expect(pdv->Stop(), "the point of sale ended on SIGTERM");
