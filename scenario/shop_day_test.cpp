@@ -261,7 +261,8 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys(p.nome.substr(0, p.nome.find(' ')) + "{Enter}");
         Espera(*pdv, Re(p.nome), "the product in the look-up");
         pdv->Shot("pdv-04-consulta");
-        // To the row of the product, then chosen.
+        // Into the grid, to the row of the product, then chosen.
+        pdv->Keys("{Tab}");
         for (int i = 0; i < 30 && !std::regex_search(pdv->Text(), std::regex("\\[\\d+\\*\\]: [^\\n]*" + Re(p.nome))); ++i)
             pdv->Keys("{Down}");
         pdv->Keys("{Enter}");
@@ -282,7 +283,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         while (etiqueta.size() < 7) etiqueta += "0";
         etiqueta = Ean13(etiqueta + "00500");
         pdv->Keys(etiqueta + "{Enter}");
-        Espera(*pdv, "MemoItens: (.|\\n)*" + NomeNaTela(p) + "(.|\\n)*0,500", "the weighed item with 0,500");
+        Espera(*pdv, "MemoItens: (.|\\n)*" + NomeNaTela(p) + "(.|\\n)*0,500 *KG +X", "the weighed item, 0,500 KG");
         primeira[p.codigo] += 0.5;
     });
     steps.Run("pdv: mudar uma quantidade", [&] {
@@ -290,7 +291,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{F6}");
         pdv->Keys("3{Enter}");
         VendeCodigo(*pdv, p);
-        Espera(*pdv, "MemoItens: (.|\\n)*3(,000)? [^\\n]*" + Valor(p.preco), "three units at " + Valor(p.preco));
+        Espera(*pdv, "MemoItens: (.|\\n)*3,000 *\\S* +X +" + Valor(p.preco), "three units at " + Valor(p.preco));
         primeira[p.codigo] += 3;
     });
     steps.Run("pdv: cancelar um item", [&] {
@@ -303,7 +304,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         if (pdv->Wait(R"(\| TfrmAuthUser[^\n]*\[active\])", 3000, &t)) pdv->Keys("1234{Enter}");
         Mensagens(*pdv);
         EsperaSumir(*pdv, R"(\| TFrmCancelaItem)", "the item cancellation");
-        Espera(*pdv, "MemoItens: (.|\\n)*(CANCELADO|cancelado)", "the cancelled item on the coupon");
+        Espera(*pdv, "MemoItens: (.|\\n)*Cancelamento do Item: 2", "the cancelled item on the coupon");
         primeira[p.codigo] -= 1;
     });
     steps.Run("pdv: pagar parte em dinheiro com troco e parte no cartão", [&] {
@@ -398,11 +399,15 @@ TEST_F(ShopDay, PontoDeVenda) {
         std::string memo = t.substr(t.find("MemoItens: "));
         std::smatch fim;
         if (std::regex_search(memo, fim, std::regex(R"(\n  \S)"))) memo = memo.substr(0, static_cast<std::size_t>(fim.position(0)) + 1);
-        // Each item and adjustment line ends with its amount: they add up to the total.
+        // Each item's second line ends with its total; an adjustment line follows it
+        // ("Desconto Item" takes off, "Acréscimo Item" adds): together they make the total.
         double soma = 0;
-        const std::regex valor(R"((-?\d{1,3}(\.\d{3})*,\d{2})\n)");
-        for (auto it = std::sregex_iterator(memo.begin(), memo.end(), valor); it != std::sregex_iterator(); ++it)
+        const std::regex item(R"(\d+,\d{3} *\S* +X +[\d.]+,\d{2} +([\d.]+,\d{2})\n)");
+        const std::regex ajuste(R"((Desconto|Acréscimo) Item +([\d.]+,\d{2})\n)");
+        for (auto it = std::sregex_iterator(memo.begin(), memo.end(), item); it != std::sregex_iterator(); ++it)
             soma += Numero((*it)[1].str());
+        for (auto it = std::sregex_iterator(memo.begin(), memo.end(), ajuste); it != std::sregex_iterator(); ++it)
+            soma += ((*it)[1].str() == "Desconto" ? -1 : 1) * Numero((*it)[2].str());
         pdv->Shot("pdv-08-venda-recuperada");
         Expect(std::fabs(soma - Numero(total)) < 0.005, "the lines add to " + Valor(soma) + " against " + total);
         pdv->Keys("{F5}");
