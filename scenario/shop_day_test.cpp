@@ -111,8 +111,10 @@ std::vector<std::string> Mensagens(Program& p, int ms = 3000) {
     for (int i = 0; i < 10; ++i) {
         std::string t;
         if (!p.Wait(kMensagemAtiva, ms, &t)) break;
-        textos.push_back(t.substr(0, t.find("\nwindow ")));
-        p.Click("Sim");
+        const std::string caixa = t.substr(0, t.find("\nwindow "));
+        textos.push_back(caixa);
+        // "Sim" where there is one (by name in the suite's dialog, else by caption), else OK.
+        p.Click(std::regex_search(caixa, std::regex(R"(( Sim|: Sim)(:| \[focus\])?)")) ? "Sim" : "OK");
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return textos;
@@ -179,6 +181,12 @@ void AbreVendas(Program& pdv) {
     pdv.Click("Movimentos");
     pdv.Click("Vendas ECF");
     Espera(pdv, kVendasAtiva, "the sale screen");
+}
+
+// A field clicked, its text replaced by what is typed.
+void Digita(Program& p, const std::string& campo, const std::string& keys) {
+    p.Click(campo);
+    p.Keys("{Home}{Shift+End}" + keys);
 }
 
 void VendeCodigo(Program& pdv, const Produto& p) {
@@ -463,7 +471,12 @@ TEST_F(ShopDay, Retaguarda) {
     std::unique_ptr<Program> ret;
     steps.SetContext([&] { return ret && ret->Running() ? ret->Text() : std::string("(no program running)"); });
     const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
-    const double preco = 18.90, compra = 24;
+    const double preco = 18.90, compra = 24, custo = 9.5;
+    // A supplier and an entry type of the demo, read before the program holds the database.
+    const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
+    const Rows tipos = Sql(st, "SELECT FIRST 1 COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' ORDER BY COD_ES");
+    const std::string fornecedor = fornecedores.empty() ? "" : fornecedores[0][0];
+    const std::string tipoEntrada = tipos.empty() ? "" : tipos[0][0];
 
     steps.Run("retaguarda: entrar e escolher a empresa", [&] {
         ret = std::make_unique<Program>(st, "Mirvanel");
@@ -480,59 +493,72 @@ TEST_F(ShopDay, Retaguarda) {
     steps.Run("retaguarda: cadastrar um produto e achá-lo pelo nome", [&] {
         ret->Click("Produtos");
         Espera(*ret, R"(\| TFrmCadProduto [^\n]*\[active\])", "the product form");
-        ret->Click("EdtNome");
-        ret->Keys(nome);
-        ret->Click("EdtCodBarra");
-        ret->Keys(barras);
-        ret->Click("EdtValor");
-        ret->Keys(Valor(preco));
+        Digita(*ret, "EdtNome", nome);
+        Digita(*ret, "EdtCodBarra", barras);
+        Digita(*ret, "EdtValor", Valor(preco));
         ret->Shot("ret-02-produto");
         ret->Click("BtnGravar");
         const std::string m = Junta(Mensagens(*ret, 10000));
         Expect(m.find("Preencha") == std::string::npos && m.find("rro") == std::string::npos, "saved:\n" + m);
         ret->Click("BtnConsultar");
-        Espera(*ret, R"(\| TFrmConsProduto[^\n]*\[active\])", "the product look-up");
-        ret->Keys("CAFE CENARIO{Enter}");
+        Espera(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        Digita(*ret, "EdtCons", "CAFE CENARIO{Enter}");
         Espera(*ret, "\\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the product found again by name");
         ret->Shot("ret-03-produto-encontrado");
         ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmConsProduto[^\n]*\[active\])", "the product look-up");
+        EsperaSumir(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmCadProduto)", "the product form");
     });
     steps.Run("retaguarda: entrada de compra do produto", [&] {
+        Expect(!fornecedor.empty(), "a supplier in the demo");
+        Expect(!tipoEntrada.empty(), "an entry type in the demo");
         ret->Click("Controle de Estoque > Entradas");
         Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
+        Digita(*ret, "EdtCodTipo", tipoEntrada + "{Enter}");
+        Digita(*ret, "EdtCodFor", fornecedor + "{Enter}");
+        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
+        Digita(*ret, "EdtNumNF", "4521");
+        Digita(*ret, "EdtSerie", "1");
+        Digita(*ret, "EdtTotalNF", Valor(compra * custo));
+        ret->Click("BtnItens");
+        Digita(*ret, "EdtCodPro", barras + "{Enter}");
+        Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
+        Digita(*ret, "EdtCFOP", "1102{Enter}");
+        Digita(*ret, "EdtCodGRP", "1{Enter}");
+        Digita(*ret, "EdtQuantidade", Valor(compra));
+        Digita(*ret, "EdtValorUnidade", Valor(custo));
+        ret->Click("BtnGrava");
+        std::string m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "item saved:\n" + m);
+        Espera(*ret, "DBGrid1 \\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the item in the entry's grid");
         ret->Shot("ret-04-entrada");
-        ret->Click("BtnNovo");
-        ret->Click("EdtCodFornecedor");
-        ret->Keys("1{Enter}");
-        ret->Click("EdtCodProduto");
-        ret->Keys(barras + "{Enter}");
-        ret->Click("EdtQuantidade");
-        ret->Keys(Valor(compra) + "{Enter}");
-        ret->Click("BtnGravar");
-        const std::string m = Junta(Mensagens(*ret, 10000));
-        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "saved:\n" + m);
-        ret->Click("BtnSair");
+        ret->Click("BtnFinalizar");
+        m = Junta(Mensagens(*ret, 10000));
+        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "entry closed:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
     });
     steps.Run("retaguarda: NF-e de saída ao simulador", [&] {
         ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
         Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
-        ret->Click("BtnNovo");
-        ret->Click("EdtCodCliente");
-        ret->Keys("1{Enter}");
-        ret->Click("EdtCodProduto");
-        ret->Keys(barras + "{Enter}");
-        ret->Click("EdtQuantidade");
-        ret->Keys("2{Enter}");
-        ret->Click("BtnGravar");
+        Digita(*ret, "EdtCliFor", "1{Enter}");
+        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
+        ret->Click("BtnItens");
+        Digita(*ret, "EdtCodPro", barras + "{Enter}");
+        Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
+        Digita(*ret, "EdtQuant", "2");
+        Digita(*ret, "EdtCFOP", "5102{Enter}");
+        ret->Click("BtnGrava");
+        Mensagens(*ret, 5000);
+        ret->Click("BtnFinalizar");
         Mensagens(*ret, 10000);
-        ret->Click("BtnEnviar");
+        ret->Click("BtnEnviarNFe");
         const std::string m = Junta(Mensagens(*ret, 60000));
         ret->Shot("ret-05-nfe");
         Expect(m.find("100") != std::string::npos || m.find("utorizad") != std::string::npos, "authorised:\n" + m);
-        ret->Click("BtnSair");
+        Expect(!FindFiles(st.Data(), R"(-(nfe|procNFe)\.xml$)").empty(), "the authorised NF-e file below " + st.Data());
+        ret->Keys("{Esc}");
     });
     steps.Run("retaguarda: estoque e preço mudaram", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
@@ -541,6 +567,8 @@ TEST_F(ShopDay, Retaguarda) {
         Expect(std::fabs(Db(r[0][1]) - preco) < 0.005, "the price " + r[0][1]);
         const double e = Estoque(st, r[0][0]);
         Expect(std::fabs(e - (compra - 2)) < 0.0005, "the stock " + std::to_string(e) + " (24 bought, 2 sold)");
+        const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
+        Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
     });
     if (ret) ret->Stop();
 }
