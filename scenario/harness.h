@@ -117,6 +117,9 @@ void Expect(bool condition, const std::string& what);
 
 // The whole file, or "" when absent.
 std::string ReadFile(const std::string& path);
+// The first page of a PDF as <png> (pdftoppm, when installed); false otherwise.
+bool PdfToPng(const std::string& pdf, const std::string& png);
+
 // Files below a folder whose name matches the regex.
 std::vector<std::string> FindFiles(const std::string& folder, const std::string& regex);
 

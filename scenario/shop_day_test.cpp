@@ -350,7 +350,11 @@ TEST_F(ShopDay, PontoDeVenda) {
         autorizadaAntes = ReadFile(autorizada);
         Expect(autorizadaAntes.find("<cStat>100</cStat>") != std::string::npos, "cStat 100 in " + autorizada);
         Expect(autorizada.find("/Autorizadas/") != std::string::npos, "the file in NFCe/Autorizadas: " + autorizada);
-        Expect(!FindFiles(st.Data(), R"(\.pdf$)").empty(), "a DANFCe PDF below " + st.Data());
+        const auto pdfs = FindFiles(st.Data(), R"(\.pdf$)");
+        Expect(!pdfs.empty(), "a DANFCe PDF below " + st.Data());
+        // Kept beside the pictures, and as a picture when the tool is here.
+        fs::copy_file(pdfs.back(), paths_.output + "pdv-danfce.pdf", fs::copy_options::overwrite_existing);
+        PdfToPng(pdfs.back(), paths_.output + "pdv-danfce.png");
     });
     steps.Run("pdv: segunda venda", [&] {
         const Produto& p = produtos[2];
