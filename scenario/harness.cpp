@@ -273,6 +273,7 @@ void Program::Connect() {
 
 std::string Program::Ask(const std::string& line, bool* ok) {
     if (fd_ < 0) throw StepFailure(name_ + " is not connected");
+    if (line.find('\n') != std::string::npos) throw StepFailure("a command is one line: " + line);
     const std::string msg = line + "\n";
     if (::send(fd_, msg.data(), msg.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(msg.size()))
         throw StepFailure(name_ + ": the agent is gone (" + line + ")");

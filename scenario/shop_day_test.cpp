@@ -169,7 +169,7 @@ const char* kVendasAtiva = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])"
 void Entra(Program& pdv) {
     Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
     pdv.Keys("ADM{Enter}1234{Enter}");
-    Espera(pdv, R"(\| TFrmPadraoPafECf[^\n]*\n(.|\n)*: ADM\n)", "the main window with the user");
+    Espera(pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
     EsperaSumir(pdv, R"(\| TFrmSenha )", "the sign-in window");
 }
 
@@ -191,7 +191,7 @@ void Digita(Program& p, const std::string& campo, const std::string& keys) {
 
 void VendeCodigo(Program& pdv, const Produto& p) {
     pdv.Keys(p.barras + "{Enter}");
-    Espera(pdv, "MemoItens: (.|\\n)*" + NomeNaTela(p), "item " + p.nome + " on the coupon");
+    Espera(pdv, "MemoItens: [\\s\\S]*" + NomeNaTela(p), "item " + p.nome + " on the coupon");
 }
 
 class ShopDay : public ::testing::Test {
@@ -276,7 +276,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{Enter}");
         EsperaSumir(*pdv, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
         if (!Campo(pdv->Text(), "EdtCodBarra").empty()) pdv->Keys("{Enter}");
-        Espera(*pdv, "MemoItens: (.|\\n)*" + NomeNaTela(p), "the looked-up item on the coupon");
+        Espera(*pdv, "MemoItens: [\\s\\S]*" + NomeNaTela(p), "the looked-up item on the coupon");
         primeira[p.codigo] += 1;
     });
     steps.Run("pdv: um produto pesado pela etiqueta", [&] {
@@ -291,7 +291,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         while (etiqueta.size() < 7) etiqueta += "0";
         etiqueta = Ean13(etiqueta + "00500");
         pdv->Keys(etiqueta + "{Enter}");
-        Espera(*pdv, "MemoItens: (.|\\n)*" + NomeNaTela(p) + "(.|\\n)*0,500 *KG +X", "the weighed item, 0,500 KG");
+        Espera(*pdv, "MemoItens: [\\s\\S]*" + NomeNaTela(p) + "[\\s\\S]*0,500 *KG +X", "the weighed item, 0,500 KG");
         primeira[p.codigo] += 0.5;
     });
     steps.Run("pdv: mudar uma quantidade", [&] {
@@ -299,7 +299,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{F6}");
         pdv->Keys("3{Enter}");
         VendeCodigo(*pdv, p);
-        Espera(*pdv, "MemoItens: (.|\\n)*3,000 *\\S* +X +" + Valor(p.preco), "three units at " + Valor(p.preco));
+        Espera(*pdv, "MemoItens: [\\s\\S]*3,000 *\\S* +X +" + Valor(p.preco), "three units at " + Valor(p.preco));
         primeira[p.codigo] += 3;
     });
     steps.Run("pdv: cancelar um item", [&] {
@@ -312,7 +312,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         if (pdv->Wait(R"(\| TfrmAuthUser[^\n]*\[active\])", 3000, &t)) pdv->Keys("1234{Enter}");
         Mensagens(*pdv);
         EsperaSumir(*pdv, R"(\| TFrmCancelaItem)", "the item cancellation");
-        Espera(*pdv, "MemoItens: (.|\\n)*Cancelamento do Item: 2", "the cancelled item on the coupon");
+        Espera(*pdv, "MemoItens: [\\s\\S]*Cancelamento do Item: 2", "the cancelled item on the coupon");
         primeira[p.codigo] -= 1;
     });
     steps.Run("pdv: pagar parte em dinheiro com troco e parte no cartão", [&] {
@@ -491,7 +491,7 @@ TEST_F(ShopDay, Retaguarda) {
         const std::string t = ret->Text();
         Expect(t.find("MERCADO DEMONSTRA") != std::string::npos, "the demo company offered");
         ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\](.|\n)*: ADM\n)", "the main window with the user");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
         ret->Shot("ret-01-principal");
     });
     steps.Run("retaguarda: cadastrar um produto e achá-lo pelo nome", [&] {
