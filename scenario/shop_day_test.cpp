@@ -44,7 +44,8 @@ const std::map<std::string, std::string> kAindaNao = {
     {"pdv: redução Z", "model-99 station: \"Leituras ECF\" is hidden"},
     {"pdv: estoque baixado pelo que foi vendido", "needs the sales"},
     {"retaguarda: cadastrar um produto e achá-lo pelo nome",
-     "saving stops at \"Preencha todos os campos obrigatórios! campo: EdtCFOPVCFFora\" (no CFOP in the demo)"},
+     "the demo has no CFOP, section, manufacturer or stock sector (\"CFOP não Cadastrado\" on the Fiscal tab); "
+     "the required-field check names EdtCFOPVCFFora, a control the form does not have"},
     {"retaguarda: entrada de compra do produto", "needs the new product; the demo has no supplier or entry type"},
     {"retaguarda: NF-e de saída ao simulador", "\"Nota Fiscal > Emissão\" is hidden in the menu; needs the product"},
     {"retaguarda: estoque e preço mudaram", "needs the purchase entry and the NF-e"},
@@ -480,6 +481,14 @@ TEST_F(ShopDay, Retaguarda) {
     const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
     const Rows tipos = Sql(st, "SELECT FIRST 1 COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' ORDER BY COD_ES");
     const std::string fornecedor = fornecedores.empty() ? "" : fornecedores[0][0];
+    auto primeiro = [&st](const std::string& sql) {
+        const Rows r = Sql(st, sql);
+        return r.empty() ? std::string() : r[0][0];
+    };
+    const std::vector<std::pair<std::string, std::string>> cadastros = {
+        {"cod_lab", primeiro("SELECT FIRST 1 COD_LAB FROM LABORATORIO ORDER BY COD_LAB")},
+        {"Cod_sec", primeiro("SELECT FIRST 1 COD_SEC FROM SECAO ORDER BY COD_SEC")},
+        {"EdtCodSetorEstoque", primeiro("SELECT FIRST 1 CODIGO FROM SETORES_ESTOQUE ORDER BY CODIGO")}};
     const std::string tipoEntrada = tipos.empty() ? "" : tipos[0][0];
 
     steps.Run("retaguarda: entrar e escolher a empresa", [&] {
@@ -498,8 +507,23 @@ TEST_F(ShopDay, Retaguarda) {
         ret->Click("Produtos");
         Espera(*ret, R"(\| TFrmCadProduto [^\n]*\[active\])", "the product form");
         Digita(*ret, "EdtNome", nome);
+        Digita(*ret, "EdtDescCupom", "CAFE CENARIO 500G");
         Digita(*ret, "EdtCodBarra", barras);
+        // The registers the product belongs to, as the demo has them (Tab looks each one up).
+        for (const auto& [campo, valor] : cadastros)
+            if (!valor.empty()) Digita(*ret, campo, valor + "{Tab}");
         Digita(*ret, "EdtValor", Valor(preco));
+        // Its taxes: ICMS group and CFOP inside and outside the state, for companies and consumers.
+        ret->Click("Fiscal");
+        for (const auto& [campo, valor] : std::vector<std::pair<std::string, std::string>>{
+                 {"EdtICMSContEst", "1"}, {"EdtCFOPVContEst", "5102"}, {"EdtICMSCFEst", "1"},
+                 {"EdtCFOPVCFEst", "5102"}, {"EdtICMSContFora", "1"}, {"EdtCFOPVContFora", "6102"},
+                 {"EdtICMSCFFora", "1"}, {"EdtCFOPVCFFora", "6102"}, {"EdtNCM", "09012100"}}) {
+            Digita(*ret, campo, valor + "{Tab}");
+            const std::string m = Junta(Mensagens(*ret, 500));
+            Expect(m.empty(), campo + " " + valor + ":\n" + m);
+        }
+        ret->Click("Produto");
         ret->Shot("ret-02-produto");
         ret->Click("BtnGravar");
         const std::string m = Junta(Mensagens(*ret, 10000));

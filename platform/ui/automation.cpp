@@ -397,8 +397,7 @@ QAction* FindAction(const QList<QAction*>& actions, const QString& name) {
     return nullptr;
 }
 
-void MouseClick(QWidget* w) {
-    const QPointF local(w->width() / 2.0, w->height() / 2.0);
+void MouseClick(QWidget* w, QPointF local) {
     const QPointF global = w->mapToGlobal(local);
     QPointer<QWidget> alive(w);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -406,6 +405,20 @@ void MouseClick(QWidget* w) {
     if (!alive) return;
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+}
+void MouseClick(QWidget* w) { MouseClick(w, QPointF(w->width() / 2.0, w->height() / 2.0)); }
+
+// A page's tab by its caption, clicked where it is drawn.
+bool ClickTab(QWidget* win, const QString& name) {
+    for (QTabBar* bar : win->findChildren<QTabBar*>()) {
+        if (!bar->isVisible()) continue;
+        for (int i = 0; i < bar->count(); ++i)
+            if (NoAmpersand(bar->tabText(i)).trimmed() == name && bar->isTabEnabled(i)) {
+                MouseClick(bar, QPointF(bar->tabRect(i).center()));
+                return true;
+            }
+    }
+    return false;
 }
 
 bool SavePng(QWidget* w, const QString& path, QString& why) {
@@ -564,6 +577,10 @@ private:
                 MouseClick(w);
                 return true;
             }
+            // Tabs and menus of a window under a modal one are out of reach.
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && win != modal && !qobject_cast<QMenu*>(win))
+                continue;
+            if (ClickTab(win, name)) return true;
             if (auto* menu = qobject_cast<QMenu*>(win)) {
                 if (QAction* a = FindAction(menu->actions(), name); a && a->isEnabled()) {
                     // The item made current and Enter on it: the menu closes and the action runs.

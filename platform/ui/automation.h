@@ -10,7 +10,7 @@
 //                        {Esc}, {Tab}, {F1}..{F12}, {Up}, {Ctrl+X}, {Alt+X},
 //                        {Shift+Tab} ... as key presses; "{{" types "{"
 //   text                 the visible windows, active first, with their controls' texts
-//   click <name>         clicks a visible control by name or caption, or a menu item
+//   click <name>         clicks a visible control by name or caption, a page tab, a menu item
 //                        by caption ("Menu > Item" for a path)
 //   wait <regex> <ms>    waits until the text matches; the text either way
 //   shot <file.png>      the active window to PNG
