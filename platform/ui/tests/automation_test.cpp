@@ -1,4 +1,5 @@
 #include <platform/ui/automation.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
 #include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
@@ -47,6 +48,9 @@ class Principal : public Form {
 public:
     Edit* EdtNome = new Edit(this);
     Button* BtnGravar = new Button(this);
+    PageControl* PC = new PageControl(this);
+    TabSheet* Geral = new TabSheet(*PC);
+    TabSheet* Fiscal = new TabSheet(*PC);
     MainMenu* Menu = new MainMenu(this);
     MenuItem* Arquivo = new MenuItem(Menu->Items());
     MenuItem* Novo = new MenuItem(*Arquivo);
@@ -62,6 +66,9 @@ public:
         BtnGravar->SetCaption("&Gravar");
         BtnGravar->SetBounds(8, 40, 90, 28);
         BtnGravar->OnClick = [this](Component&) { ++gravou; };
+        PC->SetBounds(8, 76, 380, 110);
+        Geral->SetCaption("&Dados");
+        Fiscal->SetCaption("Fiscal");
         Arquivo->SetCaption("&Arquivo");
         Novo->SetCaption("&Novo");
         Novo->SetShortCut(ShortCut('N', ShiftState{ssCtrl}));
@@ -266,6 +273,8 @@ TEST_F(AutomationTest, ClicksWaitsAndPictures) {
         {"click BtnGravar", "ok "},
         {"click Gravar", "ok "},  // by caption
         {"click Arquivo > Novo", "ok "},
+        {"click Fiscal", "ok "},  // a page's tab
+        {"wait \\*Fiscal 2000", "ok window Principal"},
         {"click BtnNada", "err no visible control named BtnNada"},
         {"wait EdtNome 5000", "ok window Principal"},
         {"wait ^nunca$ 300", "err window Principal"},
@@ -280,6 +289,7 @@ TEST_F(AutomationTest, ClicksWaitsAndPictures) {
     }
     EXPECT_EQ(f.gravou, 2);
     EXPECT_EQ(f.novos, 1);
+    EXPECT_EQ(f.PC->ActivePage(), f.Fiscal);
     const std::string png = folder_ + "/principal.png", tela = folder_ + "/tela.png";
     EXPECT_EQ(c.Pede("shot " + png), "ok " + png);
     EXPECT_EQ(c.Pede("screen " + tela), "ok " + tela);
