@@ -323,19 +323,22 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
         // The card takes 20,00; cash is tendered rounded up to the next 50,00.
         const double cartao = 20.0, dinheiro = std::ceil((total - cartao) / 50.0) * 50.0 + 50.0;
+        // The value editor sits on the current row: Up and Down move it, Enter posts and moves on.
         auto linha = [&](const std::string& forma) {
+            const std::regex atual("DBGridFormas \\[\\d+\\*\\]: " + forma);
+            for (int i = 0; i < 12; ++i) pdv->Keys("{Up}");
             for (int i = 0; i < 20; ++i) {
-                if (std::regex_search(pdv->Text(), std::regex("DBGridFormas \\[\\d+\\*\\]: [^\\n]*" + forma))) return;
+                if (std::regex_search(pdv->Text(), atual)) return;
                 pdv->Keys("{Down}");
             }
             throw StepFailure("no payment row " + forma);
         };
+        linha("CARTAO TEF");
+        pdv->Keys(Valor(cartao) + "{Enter}");
         linha("DINHEIRO");
         pdv->Keys(Valor(dinheiro) + "{Enter}");
-        pdv->Keys("{Home}");
-        linha("CART");
-        pdv->Keys(Valor(cartao) + "{Enter}");
-        Espera(*pdv, "(Troco|TROCO)[^\\n]*\\n?[^\\n]*" + Re(Valor(dinheiro + cartao - total)), "the change");
+        Espera(*pdv, "edtTotVenda: 0,00", "nothing left to pay (Falta Pag.)");
+        Espera(*pdv, "EdtTroco: " + Re(Valor(dinheiro + cartao - total)), "the change");
         pdv->Shot("pdv-05-pagamento-dividido");
         pdv->Keys("{F5}");
         // The card host's voucher and the messages of the closing.
