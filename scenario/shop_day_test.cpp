@@ -190,6 +190,30 @@ void Digita(Program& p, const std::string& campo, const std::string& keys) {
     p.Keys("{Home}{Shift+End}" + keys);
 }
 
+// In the checkout the value editor sits on the current payment row: Up and
+// Down move it, Enter posts the value and moves on.
+void Linha(Program& pdv, const std::string& forma) {
+    const std::regex atual("DBGridFormas \\[\\d+\\*\\]: " + forma);
+    for (int i = 0; i < 12; ++i) pdv.Keys("{Up}");
+    for (int i = 0; i < 20; ++i) {
+        if (std::regex_search(pdv.Text(), atual)) return;
+        pdv.Keys("{Down}");
+    }
+    throw StepFailure("no payment row " + forma);
+}
+
+// The whole sale in cash: the cash row's proposal taken with Enter, then F5.
+void PagaEmDinheiro(Program& pdv) {
+    pdv.Keys("{F5}");
+    Espera(pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
+    Linha(pdv, "DINHEIRO");
+    pdv.Keys("{Enter}");
+    Espera(pdv, "edtTotVenda: 0,00", "nothing left to pay (Falta Pag.)");
+    pdv.Keys("{F5}");
+    Mensagens(pdv, 20000);
+    Espera(pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
+}
+
 void VendeCodigo(Program& pdv, const Produto& p) {
     pdv.Keys(p.barras + "{Enter}");
     Espera(pdv, "MemoItens: [\\s\\S]*" + NomeNaTela(p), "item " + p.nome + " on the coupon");
@@ -323,19 +347,9 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
         // The card takes 20,00; cash is tendered rounded up to the next 50,00.
         const double cartao = 20.0, dinheiro = std::ceil((total - cartao) / 50.0) * 50.0 + 50.0;
-        // The value editor sits on the current row: Up and Down move it, Enter posts and moves on.
-        auto linha = [&](const std::string& forma) {
-            const std::regex atual("DBGridFormas \\[\\d+\\*\\]: " + forma);
-            for (int i = 0; i < 12; ++i) pdv->Keys("{Up}");
-            for (int i = 0; i < 20; ++i) {
-                if (std::regex_search(pdv->Text(), atual)) return;
-                pdv->Keys("{Down}");
-            }
-            throw StepFailure("no payment row " + forma);
-        };
-        linha("CARTAO TEF");
+        Linha(*pdv, "CARTAO TEF");
         pdv->Keys(Valor(cartao) + "{Enter}");
-        linha("DINHEIRO");
+        Linha(*pdv, "DINHEIRO");
         pdv->Keys(Valor(dinheiro) + "{Enter}");
         Espera(*pdv, "edtTotVenda: 0,00", "nothing left to pay (Falta Pag.)");
         Espera(*pdv, "EdtTroco: " + Re(Valor(dinheiro + cartao - total)), "the change");
@@ -363,11 +377,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     steps.Run("pdv: segunda venda", [&] {
         const Produto& p = produtos[2];
         VendeCodigo(*pdv, p);
-        pdv->Keys("{F5}");
-        Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
-        pdv->Keys("{F5}");
-        Mensagens(*pdv, 20000);
-        Espera(*pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
+        PagaEmDinheiro(*pdv);
         vendido[p.codigo] += 1;
     });
     steps.Run("pdv: cancelar a primeira NFC-e com justificativa", [&] {
@@ -426,11 +436,7 @@ TEST_F(ShopDay, PontoDeVenda) {
             soma += ((*it)[1].str() == "Desconto" ? -1 : 1) * Numero((*it)[2].str());
         pdv->Shot("pdv-08-venda-recuperada");
         Expect(std::fabs(soma - Numero(total)) < 0.005, "the lines add to " + Valor(soma) + " against " + total);
-        pdv->Keys("{F5}");
-        Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
-        pdv->Keys("{F5}");
-        Mensagens(*pdv, 20000);
-        Espera(*pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
+        PagaEmDinheiro(*pdv);
         vendido[produtos[0].codigo] += 1;
         vendido[produtos[1].codigo] += 1;
         pdv->Keys("{F1}");
