@@ -190,6 +190,15 @@ void Digita(Program& p, const std::string& campo, const std::string& keys) {
     p.Keys("{Home}{Shift+End}" + keys);
 }
 
+// A supervisor's release, when the sale asks for one (ADM is the demo's supervisor).
+void Supervisor(Program& pdv) {
+    std::string t;
+    if (!pdv.Wait(R"(\| TfrmAuthUser[^\n]*\[active\])", 2000, &t)) return;
+    Digita(pdv, "EdtUsuario", "ADM{Enter}");
+    pdv.Keys("1234{Enter}");
+    EsperaSumir(pdv, R"(\| TfrmAuthUser[^\n]*\[active\])", "the supervisor's release");
+}
+
 // In the checkout the value editor sits on the current payment row: Up and
 // Down move it, Enter posts the value and moves on.
 void Linha(Program& pdv, const std::string& forma) {
@@ -322,7 +331,8 @@ TEST_F(ShopDay, PontoDeVenda) {
     steps.Run("pdv: mudar uma quantidade", [&] {
         const Produto& p = produtos[0];
         pdv->Keys("{F6}");
-        pdv->Keys("3{Enter}");
+        Supervisor(*pdv);
+        pdv->Keys("{Home}{Shift+End}3{Enter}");
         VendeCodigo(*pdv, p);
         Espera(*pdv, "MemoItens: [\\s\\S]*3,000 *\\S* +X +" + Valor(p.preco), "three units at " + Valor(p.preco));
         primeira[p.codigo] += 3;
@@ -332,9 +342,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{F9}");
         Espera(*pdv, R"(\| TFrmCancelaItem[^\n]*\[active\])", "the item cancellation");
         pdv->Keys("2{Enter}");
-        // A supervisor may be asked.
-        std::string t;
-        if (pdv->Wait(R"(\| TfrmAuthUser[^\n]*\[active\])", 3000, &t)) pdv->Keys("1234{Enter}");
+        Supervisor(*pdv);
         Mensagens(*pdv);
         EsperaSumir(*pdv, R"(\| TFrmCancelaItem)", "the item cancellation");
         Espera(*pdv, "MemoItens: [\\s\\S]*Cancelamento do Item: 2", "the cancelled item on the coupon");
