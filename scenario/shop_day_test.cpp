@@ -404,8 +404,10 @@ TEST_F(ShopDay, PontoDeVenda) {
         Expect(std::regex_search(pdv->Text(), linha), "the row of NFC-e " + n[1].str());
         pdv->Click("AdvGlowButton5");
         const std::string pergunta = Junta(Mensagens(*pdv, 5000));
-        Espera(*pdv, "(J|j)ustificativa", "the justification prompt");
-        pdv->Keys("CANCELAMENTO DE TESTE DO CENARIO{Enter}");
+        Expect(pergunta.find("Tem certeza que deseja cancelar esta nota?") != std::string::npos,
+               "the question before cancelling:\n" + pergunta);
+        Espera(*pdv, R"(^window Cancelamento de NFC-e [^\n]*\[active\][\s\S]*Justificativa)", "the justification prompt");
+        pdv->Keys("{Home}{Shift+End}CANCELAMENTO DE TESTE DO CENARIO{Enter}");
         const std::string resposta = Junta(Mensagens(*pdv, 30000));
         Expect(resposta.find("135") != std::string::npos || resposta.find("ancelad") != std::string::npos,
                "the cancellation's answer:\n" + pergunta + resposta);
