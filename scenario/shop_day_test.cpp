@@ -373,6 +373,8 @@ TEST_F(ShopDay, PontoDeVenda) {
         const auto xmls = FindFiles(st.Data(), R"(-(nfe|procNFe)\.xml$)");
         Expect(!xmls.empty(), "an authorised NFC-e file below " + st.Data());
         autorizada = xmls.front();
+        for (const auto& x : xmls)
+            if (x.find("/Autorizadas/") != std::string::npos) autorizada = x;
         autorizadaAntes = ReadFile(autorizada);
         Expect(autorizadaAntes.find("<cStat>100</cStat>") != std::string::npos, "cStat 100 in " + autorizada);
         Expect(autorizada.find("/Autorizadas/") != std::string::npos, "the file in NFCe/Autorizadas: " + autorizada);
