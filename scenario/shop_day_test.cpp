@@ -266,6 +266,18 @@ TEST_F(ShopDay, PontoDeVenda) {
         Entra(*pdv);
         pdv->Shot("pdv-01-principal");
     });
+    // The manager on an empty day; the register's opening, when the start
+    // offers it, is left for the next step (a "Não", as a cashier may answer).
+    steps.Run("pdv: o gerenciador de NFC-e abre e fecha", [&] {
+        std::string t;
+        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
+        pdv->Click("Movimentos");
+        pdv->Click("Gerenciamento de NFCe");
+        Espera(*pdv, R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        pdv->Shot("pdv-01-gerenciador");
+        pdv->Click("Fechar o Gerenciador");
+        Espera(*pdv, kPrincipalAtiva, "the main window again");
+    });
     steps.Run("pdv: abrir o caixa com 100,00", [&] {
         // A closed register is offered its opening at the start; else the readings menu has it.
         std::string t;
@@ -462,14 +474,6 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Shot("pdv-09-leitura-x");
         pdv->Keys("{Esc}");
     });
-    steps.Run("pdv: o gerenciador de NFC-e abre e fecha", [&] {
-        pdv->Click("Movimentos");
-        pdv->Click("Gerenciamento de NFCe");
-        Espera(*pdv, R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
-        pdv->Shot("pdv-10-gerenciador");
-        pdv->Click("Fechar o Gerenciador");
-        Espera(*pdv, kPrincipalAtiva, "the main window again");
-    });
     steps.Run("pdv: redução Z", [&] {
         Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Leituras ECF");
@@ -478,7 +482,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{Enter}");
         Mensagens(*pdv, 10000);
         Espera(*pdv, "REDU(Ç|C)(Ã|A)O Z", "the Z reading's document");
-        pdv->Shot("pdv-11-reducao-z");
+        pdv->Shot("pdv-10-reducao-z");
     });
     steps.Run("pdv: estoque baixado pelo que foi vendido", [&] {
         if (pdv) Expect(pdv->Stop(), "the point of sale ended on SIGTERM");
