@@ -130,9 +130,10 @@ std::string FindExecutable(const std::string& build, const std::string& name) {
     throw StepFailure(name + " is not built in " + build);
 }
 
-bool Exited(int pid) {
-    int status = 0;
-    const int r = ::waitpid(pid, &status, WNOHANG);
+bool Exited(int pid, int* status = nullptr) {
+    int st = 0;
+    const int r = ::waitpid(pid, &st, WNOHANG);
+    if (r == pid && status) *status = st;
     return r == pid || (r < 0 && errno == ECHILD);
 }
 
@@ -256,7 +257,7 @@ Program::~Program() {
 void Program::Connect() {
     const auto end = Clock::now() + std::chrono::seconds(90);
     while (Clock::now() < end) {
-        if (!Running()) throw StepFailure(name_ + " ended before its agent answered:\n" + ReadFile(log_));
+        if (!Running()) throw StepFailure("before its agent answered: " + Ending());
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un a{};
         a.sun_family = AF_UNIX;
@@ -289,11 +290,15 @@ std::string Program::Ask(const std::string& line, bool* ok) {
         if (left <= 0) throw StepFailure(name_ + ": no answer to \"" + line + "\"");
         pollfd p{fd_, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000))) == 0) {
-            if (!Running()) throw StepFailure(name_ + " ended while answering \"" + line + "\":\n" + ReadFile(log_));
+            if (!Running()) throw StepFailure("while answering \"" + line + "\": " + Ending());
             continue;
         }
         const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
-        if (n <= 0) throw StepFailure(name_ + ": the agent closed while answering \"" + line + "\"");
+        if (n <= 0) {
+            // Closed: the program is ending or gone.
+            for (int i = 0; i < 50 && Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            throw StepFailure("the agent closed while answering \"" + line + "\": " + Ending());
+        }
         buf.append(chunk, static_cast<std::size_t>(n));
         if (need == std::string::npos) {
             const auto nl = buf.find('\n');
@@ -341,14 +346,23 @@ void Program::Shot(const std::string& name) {
 
 bool Program::Running() {
     if (exited_ || pid_ <= 0) return false;
-    if (Exited(pid_)) exited_ = true;
+    if (Exited(pid_, &status_)) exited_ = true;
     return !exited_;
+}
+
+std::string Program::Ending() {
+    if (Running()) return name_ + " is running";
+    std::string how = WIFSIGNALED(status_) ? "ended by signal " + std::to_string(WTERMSIG(status_))
+                                           : "exited with status " + std::to_string(WEXITSTATUS(status_));
+    std::string log = ReadFile(log_);
+    if (log.size() > 3000) log = "..." + log.substr(log.size() - 3000);
+    return name_ + " " + how + "; its output:\n" + log;
 }
 
 void Program::Kill() {
     if (!Running()) return;
     ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
+    ::waitpid(pid_, &status_, 0);
     exited_ = true;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

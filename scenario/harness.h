@@ -72,6 +72,8 @@ public:
     void Shot(const std::string& name);
 
     bool Running();
+    // How it ended (status or signal) with the end of its output; "running" while it runs.
+    std::string Ending();
     void Kill();  // SIGKILL: as a power cut
     // SIGTERM and the wait for its end; false when it had to be killed.
     bool Stop(int ms = 30000);
@@ -86,6 +88,7 @@ private:
     int pid_ = -1;
     int fd_ = -1;
     bool exited_ = false;
+    int status_ = 0;
 };
 
 // The steps of a flow, each with its name in every failure. A step named in

@@ -248,7 +248,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     Station& st = *station_;
     Steps steps(kAindaNao);
     std::unique_ptr<Program> pdv;
-    steps.SetContext([&] { return pdv && pdv->Running() ? pdv->Text() : std::string("(no program running)"); });
+    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
 
     const std::vector<Produto> produtos = Produtos(st, "N", 4);
     const std::vector<Produto> pesados = Produtos(st, "P", 1);
@@ -500,7 +500,7 @@ TEST_F(ShopDay, Retaguarda) {
     Station& st = *station_;
     Steps steps(kAindaNao);
     std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return ret && ret->Running() ? ret->Text() : std::string("(no program running)"); });
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
     const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
     const double preco = 18.90, compra = 24, custo = 9.5;
     // A supplier and an entry type of the demo, read before the program holds the database.
