@@ -367,6 +367,11 @@ bool SendStroke(const Stroke& s, QString& why) {
         QKeyEvent release(QEvent::KeyRelease, s.key, s.mods, s.text);
         QApplication::sendEvent(alive, &release);
     }
+    // The modifiers let go, as the keyboard's own release would tell Qt
+    // (an inert key: no shortcut, no text).
+    if (s.mods != Qt::NoModifier) {
+        if (QWidget* now = KeyTarget()) qt_sendShortcutOverrideEvent(now, probe.timestamp(), Qt::Key_unknown, Qt::NoModifier, QString(), false, 1);
+    }
     return true;
 }
 

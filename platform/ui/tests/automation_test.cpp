@@ -5,6 +5,8 @@
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <QGuiApplication>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -252,6 +254,7 @@ TEST_F(AutomationTest, KeysReachTheFocusedControlModalWindowsAndShortcuts) {
     EXPECT_EQ(r[8].find("FrmPergunta"), std::string::npos) << r[8];
     for (int i : {1, 3, 4, 6, 7}) EXPECT_EQ(r[static_cast<std::size_t>(i)], "ok ") << i;
     EXPECT_EQ(f.novos, 1);
+    EXPECT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier) << "Ctrl or Alt left held";
     EXPECT_EQ(f.resposta, "sim");
     // The button's mnemonic clicks as Qt animates it, a moment later.
     EXPECT_TRUE(WaitUntil([&] { return f.gravou == 1; }));
