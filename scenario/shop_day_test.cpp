@@ -224,9 +224,36 @@ void PagaEmDinheiro(Program& pdv) {
     Espera(pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
 }
 
+// The screen coupon's text (the memo's first line and its continuation lines).
+std::string Cupom(const std::string& text) {
+    const auto at = text.find("MemoItens: ");
+    if (at == std::string::npos) return {};
+    std::string memo = text.substr(at);
+    std::smatch fim;
+    if (std::regex_search(memo, fim, std::regex(R"(\n  \S)"))) memo = memo.substr(0, static_cast<std::size_t>(fim.position(0)) + 1);
+    return memo;
+}
+
+// How many lines of the coupon name the product.
+int VezesNoCupom(const std::string& text, const Produto& p) {
+    const std::string c = Cupom(text);
+    const std::regex re(NomeNaTela(p));
+    return static_cast<int>(std::distance(std::sregex_iterator(c.begin(), c.end(), re), std::sregex_iterator()));
+}
+
+// Until the coupon names the product once more than before.
+void EsperaItem(Program& pdv, const Produto& p, int antes, const std::string& what) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+    while (VezesNoCupom(pdv.Text(), p) <= antes) {
+        if (std::chrono::steady_clock::now() > end) throw StepFailure(what + " not on the coupon in 60 s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 void VendeCodigo(Program& pdv, const Produto& p) {
+    const int antes = VezesNoCupom(pdv.Text(), p);
     pdv.Keys(p.barras + "{Enter}");
-    Espera(pdv, "MemoItens: [\\s\\S]*" + NomeNaTela(p), "item " + p.nome + " on the coupon");
+    EsperaItem(pdv, p, antes, "item " + p.nome);
 }
 
 class ShopDay : public ::testing::Test {
@@ -311,6 +338,7 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     steps.Run("pdv: um produto pela consulta F2", [&] {
         const Produto& p = consultado;
+        const int antes = VezesNoCupom(pdv->Text(), p);
         pdv->Keys("{F2}");
         Espera(*pdv, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
         pdv->Keys(p.nome.substr(0, p.nome.find(' ')) + "{Enter}");
@@ -323,7 +351,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{Enter}");
         EsperaSumir(*pdv, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
         if (!Campo(pdv->Text(), "EdtCodBarra").empty()) pdv->Keys("{Enter}");
-        Espera(*pdv, "MemoItens: [\\s\\S]*" + NomeNaTela(p), "the looked-up item on the coupon");
+        EsperaItem(*pdv, p, antes, "the looked-up item");
         primeira[p.codigo] += 1;
     });
     steps.Run("pdv: um produto pesado pela etiqueta", [&] {
@@ -446,10 +474,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         AbreVendas(*pdv);
         Espera(*pdv, "EdtTotalVenda: " + Re(total), "the recovered total " + total);
         const std::string t = pdv->Text();
-        // The memo's lines: its first line and the continuation lines (four spaces).
-        std::string memo = t.substr(t.find("MemoItens: "));
-        std::smatch fim;
-        if (std::regex_search(memo, fim, std::regex(R"(\n  \S)"))) memo = memo.substr(0, static_cast<std::size_t>(fim.position(0)) + 1);
+        const std::string memo = Cupom(t);
         // Each item's second line ends with its total; an adjustment line follows it
         // ("Desconto Item" takes off, "Acréscimo Item" adds): together they make the total.
         double soma = 0;
