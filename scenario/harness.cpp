@@ -207,6 +207,9 @@ Station::~Station() {
 }
 
 Rows Sql(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params) {
+    // A second process on the file would only meet the engine's lock: say why.
+    for (Program* p : s.programs)
+        if (p->Running()) throw StepFailure("query while " + std::to_string(p->Pid()) + " holds the database: " + sql);
     platform::sys::TIniFile ini(s.Home() + "dovuzazodav.ini");
     platform::db::ConnectionSettings cs;
     cs.database = ini.ReadString("ConfiguracaoLocal", "CaminhoBanco");
@@ -246,10 +249,17 @@ Program::Program(const Station& s, std::string exe, std::vector<std::string> arg
                                   {"QT_QPA_PLATFORM", "offscreen:configfile=" + s.Screen()},
                                   {"MV_AUTOMACAO", socket_}});
     pid_ = Spawn(argv, env, s.Home(), log_, nullptr);
-    Connect();
+    try {
+        Connect();
+    } catch (...) {
+        Kill();  // no destructor runs for a constructor that throws
+        throw;
+    }
+    station_.programs.push_back(this);
 }
 
 Program::~Program() {
+    std::erase(station_.programs, this);
     if (fd_ >= 0) ::close(fd_);
     if (!exited_ && pid_ > 0) Stop(20000);
 }

@@ -38,6 +38,9 @@ public:
     const std::string& Screen() const { return screen_; }    // the offscreen screen's settings
     const Paths& paths() const { return paths_; }
 
+    // Programs started on the station, for Sql to refuse while one runs.
+    mutable std::vector<class Program*> programs;
+
 private:
     Paths paths_;
     std::string root_, home_, data_, sockets_, log_, screen_;

@@ -282,6 +282,9 @@ TEST_F(ShopDay, PontoDeVenda) {
     ASSERT_GE(produtos.size(), 3u) << "the demo needs three products with a bar code";
     // The looked-up one: a fourth product when the demo has it.
     const Produto& consultado = produtos.size() > 3 ? produtos[3] : produtos[0];
+    // The scale label's code length, read before the program holds the database.
+    const Rows balanca = Sql(st, "SELECT FIRST 1 TAMANHO_CODIGO_BALANCA FROM PARAMETROS");
+    const int digitos = balanca.empty() || balanca[0][0].empty() ? 6 : std::stoi(balanca[0][0]);
     std::map<std::string, double> antes;
     for (const auto& p : produtos) antes[p.codigo] = Estoque(st, p.codigo);
     for (const auto& p : pesados) antes[p.codigo] = Estoque(st, p.codigo);
@@ -357,8 +360,6 @@ TEST_F(ShopDay, PontoDeVenda) {
     steps.Run("pdv: um produto pesado pela etiqueta", [&] {
         Expect(!pesados.empty(), "the demo has a weighed product");
         const Produto& p = pesados[0];
-        const Rows par = Sql(st, "SELECT FIRST 1 TAMANHO_CODIGO_BALANCA FROM PARAMETROS");
-        const int digitos = par.empty() || par[0][0].empty() ? 6 : std::stoi(par[0][0]);
         std::string codigo = p.barras;
         while (static_cast<int>(codigo.size()) < digitos) codigo = "0" + codigo;
         // 0,500 kg in the weight field of the label.
