@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/automation.h"
 #include "platform/ui/detail/qt.h"
 #include "platform/ui/form.h"
 #include "platform/ui/messages.h"
@@ -116,6 +117,8 @@ void Application::Initialize(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     Skin::Install();
     if (TerminationSignalsBlocked()) RouteTerminationSignals();
+    // Every program gets the agent here, with no change to its own start-up.
+    automation::StartFromEnvironment();
 }
 
 bool Application::Initialized() { return QApplication::instance() != nullptr; }

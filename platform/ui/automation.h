@@ -1,0 +1,32 @@
+#pragma once
+// The automation agent: a local socket through which a test drives a running
+// program as a user would (keys, clicks) and reads its screen. Off unless the
+// environment names the socket (MV_AUTOMACAO=<path>); the folder holding it
+// must belong to this user and be closed to everyone else.
+//
+// Line commands, each answered with "ok <n>\n" or "err <n>\n" and n bytes:
+//   ping                 the process id
+//   keys <sequence>      plain text typed character by character; {Enter},
+//                        {Esc}, {Tab}, {F1}..{F12}, {Up}, {Ctrl+X}, {Alt+X},
+//                        {Shift+Tab} ... as key presses; "{{" types "{"
+//   text                 the visible windows, active first, with their controls' texts
+//   click <name>         clicks a visible control by name or caption, a page tab, a menu item
+//                        by caption ("Menu > Item" for a path)
+//   wait <regex> <ms>    waits until the text matches; the text either way
+//   shot <file.png>      the active window to PNG
+//   screen <file.png>    every visible window, placed as on the screen
+
+#include <string>
+
+namespace platform::ui::automation {
+
+// Called by Application::Initialize; does nothing without MV_AUTOMACAO.
+void StartFromEnvironment();
+// Starts the agent on a socket path; false (with the reason) when refused.
+bool Start(const std::string& socketPath, std::string* why = nullptr);
+void Stop();
+
+// The text the "text" command answers, for in-process use.
+std::string ScreenText();
+
+}  // namespace platform::ui::automation

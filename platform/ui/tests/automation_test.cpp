@@ -1,0 +1,308 @@
+#include <platform/ui/automation.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/form.h>
+#include <platform/ui/menus.h>
+#include <platform/ui/stdctrls.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <QGuiApplication>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+#include <thread>
+
+namespace platform::ui::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A modal window with an edit of its own, opened by F2 from the main one.
+class Pergunta : public Form {
+public:
+    Edit* EdtResposta = new Edit(this);
+    std::string* resposta;
+    explicit Pergunta(std::string* r) : Form(nullptr), resposta(r) {
+        SetName("FrmPergunta");
+        SetCaption("Pergunta");
+        EdtResposta->SetName("EdtResposta");
+        EdtResposta->SetBounds(8, 8, 200, 24);
+        SetKeyPreview(true);
+        OnKeyDown = [this](Component&, Word& k, ShiftState) {
+            if (k == VK_ESCAPE) SetModalResult(mrCancel);
+            if (k == VK_RETURN) {
+                *resposta = EdtResposta->Text();
+                SetModalResult(mrOk);
+            }
+        };
+    }
+};
+
+class Principal : public Form {
+public:
+    Edit* EdtNome = new Edit(this);
+    Button* BtnGravar = new Button(this);
+    PageControl* PC = new PageControl(this);
+    TabSheet* Geral = new TabSheet(*PC);
+    TabSheet* Fiscal = new TabSheet(*PC);
+    MainMenu* Menu = new MainMenu(this);
+    MenuItem* Arquivo = new MenuItem(Menu->Items());
+    MenuItem* Novo = new MenuItem(*Arquivo);
+    int gravou = 0, novos = 0;
+    std::string resposta;
+    Principal() : Form(nullptr) {
+        SetName("FrmPrincipal");
+        SetCaption("Principal");
+        SetClientSize(400, 200);
+        EdtNome->SetName("EdtNome");
+        EdtNome->SetBounds(8, 8, 200, 24);
+        BtnGravar->SetName("BtnGravar");
+        BtnGravar->SetCaption("&Gravar");
+        BtnGravar->SetBounds(8, 40, 90, 28);
+        BtnGravar->OnClick = [this](Component&) { ++gravou; };
+        PC->SetBounds(8, 76, 380, 110);
+        Geral->SetCaption("&Dados");
+        Fiscal->SetCaption("Fiscal");
+        Arquivo->SetCaption("&Arquivo");
+        Novo->SetCaption("&Novo");
+        Novo->SetShortCut(ShortCut('N', ShiftState{ssCtrl}));
+        Novo->OnClick = [this](Component&) { ++novos; };
+        SetMenu(Menu);
+        SetKeyPreview(true);
+        OnKeyDown = [this](Component&, Word& k, ShiftState) {
+            if (k != VK_F2) return;
+            k = 0;
+            Pergunta p(&resposta);
+            p.ShowModal();
+        };
+    }
+};
+
+// A client as the scenario uses it, in a thread of its own while the
+// window thread runs the agent.
+class Cliente {
+public:
+    explicit Cliente(const std::string& path) {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::strncpy(a.sun_path, path.c_str(), sizeof a.sun_path - 1);
+        conectado_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    }
+    ~Cliente() { ::close(fd_); }
+    bool Conectado() const { return conectado_; }
+
+    // The replies ("ok ..." / "err ...", with their payloads) to the lines,
+    // sent one after the other while this thread runs the events (a modal
+    // window's loop among them, until a line closes it).
+    std::vector<std::string> Roteiro(const std::vector<std::string>& lines) {
+        auto f = std::async(std::launch::async, [this, lines] {
+            std::vector<std::string> out;
+            for (const auto& l : lines) out.push_back(Um(l));
+            return out;
+        });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (f.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+               std::chrono::steady_clock::now() < end)
+            Application::ProcessMessages();
+        if (f.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ::shutdown(fd_, SHUT_RDWR);
+            f.wait();
+            return {"no answer"};
+        }
+        return f.get();
+    }
+    std::string Pede(const std::string& line) { return Roteiro({line}).front(); }
+
+private:
+    std::string Um(const std::string& line) {
+        const std::string m = line + "\n";
+        if (::send(fd_, m.data(), m.size(), MSG_NOSIGNAL) < 0) return "send failed";
+        std::string buf;
+        char c[4096];
+        for (;;) {
+            const auto nl = buf.find('\n');
+            if (nl != std::string::npos) {
+                const std::size_t n = std::stoul(buf.substr(buf.find(' ') + 1, nl));
+                if (buf.size() >= nl + 1 + n) return buf.substr(0, buf.find(' ')) + " " + buf.substr(nl + 1, n);
+            }
+            const ssize_t r = ::recv(fd_, c, sizeof c, 0);
+            if (r <= 0) return "closed";
+            buf.append(c, static_cast<std::size_t>(r));
+        }
+    }
+    int fd_ = -1;
+    bool conectado_ = false;
+};
+
+class AutomationTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        // Real modal loops: the agent must reach into them.
+        Application::SetModalHook(nullptr);
+        char t[] = "/tmp/mv_agent_XXXXXX";
+        ASSERT_NE(::mkdtemp(t), nullptr);
+        folder_ = t;
+        ::chmod(folder_.c_str(), 0700);
+        socket_ = folder_ + "/a.sock";
+    }
+    void TearDown() override {
+        automation::Stop();
+        fs::remove_all(folder_);
+        UiTest::TearDown();
+    }
+    std::string folder_, socket_;
+};
+
+TEST_F(AutomationTest, RefusesASocketOthersCouldReach) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string& folder)> prepare;  // gives the socket path
+    };
+    const Case cases[] = {
+        {"folder open to the group and others",
+         [](const std::string& f) {
+             ::chmod(f.c_str(), 0755);
+             return f + "/a.sock";
+         }},
+        {"relative path", [](const std::string&) { return std::string("a.sock"); }},
+        {"folder missing", [](const std::string& f) { return f + "/nada/a.sock"; }},
+        {"a file in the way",
+         [](const std::string& f) {
+             std::ofstream(f + "/a.sock") << "x";
+             return f + "/a.sock";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::chmod(folder_.c_str(), 0700);
+        fs::remove(folder_ + "/a.sock");
+        std::string why;
+        EXPECT_FALSE(automation::Start(c.prepare(folder_), &why));
+        EXPECT_FALSE(why.empty());
+        automation::Stop();
+    }
+    // Refused from the environment too: nothing listens, the variable is gone.
+    fs::remove(socket_);
+    ::chmod(folder_.c_str(), 0755);
+    ::setenv("MV_AUTOMACAO", socket_.c_str(), 1);
+    automation::StartFromEnvironment();
+    EXPECT_EQ(std::getenv("MV_AUTOMACAO"), nullptr);
+    EXPECT_FALSE(fs::exists(socket_));
+}
+
+TEST_F(AutomationTest, ListensForThisUserOnly) {
+    std::string why;
+    ASSERT_TRUE(automation::Start(socket_, &why)) << why;
+    struct stat st {};
+    ASSERT_EQ(::lstat(socket_.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 077, 0u) << std::oct << st.st_mode;
+    EXPECT_FALSE(automation::Start(socket_, &why)) << "one agent per program";
+    automation::Stop();
+    // A socket left by a program that died is taken over.
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, socket_.c_str(), sizeof a.sun_path - 1);
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ::close(s);
+    ASSERT_TRUE(fs::exists(socket_));
+    EXPECT_TRUE(automation::Start(socket_, &why)) << why;
+    Cliente c(socket_);
+    EXPECT_TRUE(c.Conectado());
+}
+
+TEST_F(AutomationTest, KeysReachTheFocusedControlModalWindowsAndShortcuts) {
+    Principal f;
+    f.Show();
+    Focus(*f.EdtNome);
+    ASSERT_TRUE(automation::Start(socket_));
+    Cliente c(socket_);
+    ASSERT_TRUE(c.Conectado());
+
+    const auto r = c.Roteiro({
+        "ping",
+        "keys Café {{1}",
+        "text",
+        // A shortcut goes through the menu, as the window system's delivery does.
+        "keys {Ctrl+N}",
+        // F2 opens a modal window; the keys after it in the same line, and
+        // the next lines, reach that window's loop.
+        "keys {F2}sim",
+        "text",
+        "keys {Enter}",
+        "keys {Alt+G}",
+        "text",
+    });
+    ASSERT_EQ(r.size(), 9u) << r.front();
+    EXPECT_EQ(r[0], "ok " + std::to_string(::getpid()));
+    EXPECT_NE(r[2].find("  Edit EdtNome: Café {1} [focus]\n"), std::string::npos) << r[2];
+    const std::string& modal = r[5];
+    EXPECT_EQ(modal.rfind("ok window Pergunta | Pergunta FrmPergunta [active] [modal]\n", 0), 0u) << modal;
+    EXPECT_NE(modal.find("  Edit EdtResposta: sim [focus]\n"), std::string::npos) << modal;
+    EXPECT_NE(modal.find("  Edit EdtNome: Café {1}\n"), std::string::npos) << modal;
+    EXPECT_EQ(r[8].find("FrmPergunta"), std::string::npos) << r[8];
+    for (int i : {1, 3, 4, 6, 7}) EXPECT_EQ(r[static_cast<std::size_t>(i)], "ok ") << i;
+    EXPECT_EQ(f.novos, 1);
+    EXPECT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier) << "Ctrl or Alt left held";
+    EXPECT_EQ(f.resposta, "sim");
+    // The button's mnemonic clicks as Qt animates it, a moment later.
+    EXPECT_TRUE(WaitUntil([&] { return f.gravou == 1; }));
+    EXPECT_EQ(f.EdtNome->Text(), "Café {1}");
+    EXPECT_EQ(c.Pede("keys {Nada}"), "err unknown key Nada");
+}
+
+TEST_F(AutomationTest, ClicksWaitsAndPictures) {
+    Principal f;
+    f.Show();
+    Focus(*f.EdtNome);
+    ASSERT_TRUE(automation::Start(socket_));
+    Cliente c(socket_);
+    struct Case {
+        const char* line;
+        const char* reply;  // its start
+    };
+    const Case cases[] = {
+        {"click BtnGravar", "ok "},
+        {"click Gravar", "ok "},  // by caption
+        {"click Arquivo > Novo", "ok "},
+        {"click Fiscal", "ok "},  // a page's tab
+        {"wait \\*Fiscal 2000", "ok window Principal"},
+        {"click BtnNada", "err no visible control named BtnNada"},
+        {"wait EdtNome 5000", "ok window Principal"},
+        {"wait ^nunca$ 300", "err window Principal"},
+        {"wait sem-tempo", "err wait <regex> <ms>"},
+        {"shot relativo.png", "err an absolute .png path is needed"},
+        {"voa", "err unknown command: voa"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        const std::string r = c.Pede(k.line);
+        EXPECT_EQ(r.rfind(k.reply, 0), 0u) << r;
+    }
+    EXPECT_EQ(f.gravou, 2);
+    EXPECT_EQ(f.novos, 1);
+    EXPECT_EQ(f.PC->ActivePage(), f.Fiscal);
+    const std::string png = folder_ + "/principal.png", tela = folder_ + "/tela.png";
+    EXPECT_EQ(c.Pede("shot " + png), "ok " + png);
+    EXPECT_EQ(c.Pede("screen " + tela), "ok " + tela);
+    for (const auto& p : {png, tela}) {
+        std::ifstream in(p, std::ios::binary);
+        char sig[8] = {};
+        in.read(sig, 8);
+        EXPECT_EQ(std::string(sig + 1, 3), "PNG") << p;
+    }
+}
+
+}  // namespace
+}  // namespace platform::ui::testing

@@ -1,0 +1,487 @@
+#include "scenario/harness.h"
+
+#include <platform/db/database.h>
+#include <platform/db/query.h>
+#include <platform/sys/ini.h>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace scenario {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+std::string Env(const char* name, const std::string& def = {}) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : def;
+}
+
+std::string WithSlash(std::string s) {
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s;
+}
+
+// The environment of this process with some names replaced.
+std::vector<std::string> Environment(const std::map<std::string, std::string>& set) {
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) {
+        const std::string kv = *e;
+        const std::string name = kv.substr(0, kv.find('='));
+        if (!set.count(name)) out.push_back(kv);
+    }
+    for (const auto& [k, v] : set) out.push_back(k + "=" + v);
+    return out;
+}
+
+// Starts a child that ends with this process; stdin from a pipe when asked.
+int Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& cwd,
+          const std::string& log, int* stdinWrite) {
+    int in[2] = {-1, -1};
+    if (stdinWrite && ::pipe2(in, O_CLOEXEC) != 0) throw StepFailure("pipe: " + std::string(std::strerror(errno)));
+    const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (out < 0) throw StepFailure("cannot write " + log);
+    std::vector<char*> a, e;
+    for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    for (const auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
+    e.push_back(nullptr);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) throw StepFailure("fork: " + std::string(std::strerror(errno)));
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (stdinWrite) ::dup2(in[0], 0);
+        else {
+            const int null = ::open("/dev/null", O_RDONLY);
+            ::dup2(null, 0);
+        }
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        if (::chdir(cwd.c_str()) != 0) ::_exit(127);
+        ::execve(a[0], a.data(), e.data());
+        ::_exit(127);
+    }
+    ::close(out);
+    if (stdinWrite) {
+        ::close(in[0]);
+        *stdinWrite = in[1];
+    }
+    return pid;
+}
+
+// A free loopback port for the tax-service simulator, so parallel runs do
+// not meet on the station's default one.
+int FreePort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    ::close(s);
+    return port;
+}
+
+std::string FindExecutable(const std::string& build, const std::string& name) {
+    static std::map<std::string, std::string> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(build, fs::directory_options::skip_permission_denied, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        if (it->is_regular_file(ec) && it->path().filename() == name && ::access(it->path().c_str(), X_OK) == 0)
+            return cache[name] = it->path().string();
+    }
+    throw StepFailure(name + " is not built in " + build);
+}
+
+bool Exited(int pid, int* status = nullptr) {
+    int st = 0;
+    const int r = ::waitpid(pid, &st, WNOHANG);
+    if (r == pid && status) *status = st;
+    return r == pid || (r < 0 && errno == ECHILD);
+}
+
+}  // namespace
+
+Paths Paths::FromEnvironment() {
+    Paths p;
+    p.source = WithSlash(Env("MV_SOURCE_DIR"));
+    p.build = WithSlash(Env("MV_SCENARIO_BUILD"));
+    p.output = WithSlash(Env("MV_SCENARIO_OUT", fs::temp_directory_path().string() + "/mv_scenario_out"));
+    fs::create_directories(p.output);
+    return p;
+}
+
+Station::Station(const Paths& paths) : paths_(paths) {
+    char tmpl[] = "/tmp/mv_scenario_XXXXXX";
+    if (!::mkdtemp(tmpl)) throw StepFailure("mkdtemp failed");
+    root_ = WithSlash(tmpl);
+    home_ = root_ + "station/";
+    data_ = root_ + "data/";
+    sockets_ = root_ + "agent/";
+    fs::create_directories(home_);
+    fs::create_directories(data_);
+    fs::create_directories(sockets_);
+    ::chmod(sockets_.c_str(), 0700);
+    // The shop's screen, 1024 x 768, for the offscreen windows and their pictures.
+    screen_ = root_ + "tela.json";
+    std::ofstream(screen_) << R"({"screens":[{"name":"Tela","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96}]})";
+    log_ = paths_.output + "station.log";
+    std::ofstream(log_, std::ios::trunc).flush();
+    const std::string script =
+        "source \"$0/scripts/demo-lib.sh\" || exit 1\n"
+        "demo_station \"$1\" || exit 1\n"
+        "demo_simulators \"$1\"\n"
+        "echo MV_SCENARIO_PRONTO\n"
+        // Kept alive by the test's pipe: the simulators end with this shell.
+        "exec cat >/dev/null\n";
+    const auto env = Environment({{"MV_HOME", home_},
+                                  {"MV_DATA", data_},
+                                  {"MV_SHARED_DATA", Env("MV_SHARED_DATA", paths_.source + "../shared/data")},
+                                  {"MV_SEFAZ_PORTA", std::to_string(FreePort())}});
+    shell_ = Spawn({"/bin/bash", "-c", script, paths_.source, paths_.build}, env, root_, log_, &shellIn_);
+    const auto end = Clock::now() + std::chrono::minutes(4);
+    for (;;) {
+        if (ReadFile(log_).find("MV_SCENARIO_PRONTO") != std::string::npos) break;
+        if (Exited(shell_)) {
+            shell_ = -1;
+            throw StepFailure("the demo station was not made:\n" + ReadFile(log_));
+        }
+        if (Clock::now() > end) throw StepFailure("the demo station took too long:\n" + ReadFile(log_));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+Station::~Station() {
+    if (shellIn_ >= 0) ::close(shellIn_);
+    if (shell_ > 0) {
+        const auto end = Clock::now() + std::chrono::seconds(10);
+        while (!Exited(shell_) && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!Exited(shell_)) {
+            ::kill(shell_, SIGKILL);
+            ::waitpid(shell_, nullptr, 0);
+        }
+    }
+    // The simulators' logs join the kept output before the station goes.
+    std::error_code ec;
+    for (const char* f : {"simulador.log", "simulador-tef.log"})
+        if (fs::exists(home_ + f)) fs::copy_file(home_ + f, paths_.output + f, fs::copy_options::overwrite_existing, ec);
+    if (Env("MV_SCENARIO_KEEP").empty()) fs::remove_all(root_, ec);
+    else std::cout << "[scenario] station kept in " << root_ << "\n";
+}
+
+Rows Sql(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params) {
+    // A second process on the file would only meet the engine's lock: say why.
+    for (Program* p : s.programs)
+        if (p->Running()) throw StepFailure("query while " + std::to_string(p->Pid()) + " holds the database: " + sql);
+    platform::sys::TIniFile ini(s.Home() + "dovuzazodav.ini");
+    platform::db::ConnectionSettings cs;
+    cs.database = ini.ReadString("ConfiguracaoLocal", "CaminhoBanco");
+    const std::string user = ini.ReadString("ConfiguracaoLocal", "USUARIO_BANCO");
+    if (!user.empty()) cs.user = user;
+    cs.password = Env("MV_DB_PASSWORD", ini.ReadString("ConfiguracaoLocal", "SENHA_BANCO"));
+    Rows rows;
+    try {
+        platform::db::Database db(cs);
+        db.Open();
+        platform::db::Query q(db);
+        q.SetSQL(sql);
+        for (const auto& [k, v] : params) q.ParamByName(k).SetAsString(v);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            std::vector<std::string> row;
+            for (std::size_t i = 0; i < q.FieldCount(); ++i)
+                row.push_back(q.Fields(i).IsNull() ? std::string() : q.Fields(i).AsString());
+            rows.push_back(std::move(row));
+        }
+    } catch (const std::exception& e) {
+        throw StepFailure("query failed: " + sql + ": " + e.what());
+    }
+    return rows;
+}
+
+Program::Program(const Station& s, std::string exe, std::vector<std::string> args) : station_(s), name_(std::move(exe)) {
+    static int serial = 0;
+    const std::string tag = name_ + "-" + std::to_string(++serial);
+    socket_ = s.Sockets() + tag + ".sock";
+    log_ = s.paths().output + tag + ".log";
+    std::ofstream(log_, std::ios::trunc).flush();
+    std::vector<std::string> argv{FindExecutable(s.paths().build, name_)};
+    for (auto& a : args) argv.push_back(std::move(a));
+    const auto env = Environment({{"MV_HOME", s.Home()},
+                                  {"MV_DATA", s.Data()},
+                                  {"QT_QPA_PLATFORM", "offscreen:configfile=" + s.Screen()},
+                                  {"MV_AUTOMACAO", socket_}});
+    pid_ = Spawn(argv, env, s.Home(), log_, nullptr);
+    try {
+        Connect();
+    } catch (...) {
+        Kill();  // no destructor runs for a constructor that throws
+        throw;
+    }
+    station_.programs.push_back(this);
+}
+
+Program::~Program() {
+    std::erase(station_.programs, this);
+    if (fd_ >= 0) ::close(fd_);
+    if (!exited_ && pid_ > 0) Stop(20000);
+}
+
+void Program::Connect() {
+    const auto end = Clock::now() + std::chrono::seconds(90);
+    while (Clock::now() < end) {
+        if (!Running()) throw StepFailure("before its agent answered: " + Ending());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::strncpy(a.sun_path, socket_.c_str(), sizeof a.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+            fd_ = fd;
+            return;
+        }
+        ::close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    throw StepFailure(name_ + ": its automation agent did not answer on " + socket_);
+}
+
+std::string Program::Ask(const std::string& line, bool* ok) {
+    if (fd_ < 0) throw StepFailure(name_ + " is not connected");
+    if (line.find('\n') != std::string::npos) throw StepFailure("a command is one line: " + line);
+    const std::string msg = line + "\n";
+    if (::send(fd_, msg.data(), msg.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(msg.size()))
+        throw StepFailure(name_ + ": the agent is gone (" + line + ")");
+    // Generous: a key may start a long task (a document sent) before it answers.
+    int timeoutMs = 180000;
+    if (line.rfind("wait ", 0) == 0) timeoutMs += std::atoi(line.substr(line.rfind(' ') + 1).c_str());
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::string buf;
+    std::size_t need = std::string::npos, headEnd = 0;
+    char chunk[65536];
+    while (need == std::string::npos || buf.size() < headEnd + need) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) throw StepFailure(name_ + ": no answer to \"" + line + "\"");
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000))) == 0) {
+            if (!Running()) throw StepFailure("while answering \"" + line + "\": " + Ending());
+            continue;
+        }
+        const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+        if (n <= 0) {
+            // Closed: the program is ending or gone.
+            for (int i = 0; i < 50 && Running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            throw StepFailure("the agent closed while answering \"" + line + "\": " + Ending());
+        }
+        buf.append(chunk, static_cast<std::size_t>(n));
+        if (need == std::string::npos) {
+            const auto nl = buf.find('\n');
+            if (nl == std::string::npos) continue;
+            const std::string head = buf.substr(0, nl);
+            *ok = head.rfind("ok ", 0) == 0;
+            need = std::stoul(head.substr(head.find(' ') + 1));
+            headEnd = nl + 1;
+        }
+    }
+    return buf.substr(headEnd, need);
+}
+
+void Program::Keys(const std::string& sequence) {
+    bool ok = false;
+    const std::string r = Ask("keys " + sequence, &ok);
+    if (!ok) throw StepFailure(name_ + ": keys " + sequence + ": " + r);
+}
+
+std::string Program::Text() {
+    bool ok = false;
+    return Ask("text", &ok);
+}
+
+void Program::Click(const std::string& name) {
+    bool ok = false;
+    const std::string r = Ask("click " + name, &ok);
+    if (!ok) throw StepFailure(name_ + ": click " + name + ": " + r + "\n" + Text());
+}
+
+bool Program::Wait(const std::string& regex, int ms, std::string* last) {
+    bool ok = false;
+    const std::string r = Ask("wait " + regex + " " + std::to_string(ms), &ok);
+    if (last) *last = r;
+    return ok;
+}
+
+void Program::Shot(const std::string& name) {
+    bool ok = false;
+    std::string r = Ask("shot " + station_.paths().output + name + ".png", &ok);
+    if (!ok) throw StepFailure(name_ + ": shot " + name + ": " + r);
+    r = Ask("screen " + station_.paths().output + name + "-tela.png", &ok);
+    if (!ok) throw StepFailure(name_ + ": screen " + name + ": " + r);
+}
+
+bool Program::Running() {
+    if (exited_ || pid_ <= 0) return false;
+    if (Exited(pid_, &status_)) exited_ = true;
+    return !exited_;
+}
+
+std::string Program::Ending() {
+    if (Running()) return name_ + " is running";
+    std::string how = WIFSIGNALED(status_) ? "ended by signal " + std::to_string(WTERMSIG(status_))
+                                           : "exited with status " + std::to_string(WEXITSTATUS(status_));
+    std::string log = ReadFile(log_);
+    if (log.size() > 3000) log = "..." + log.substr(log.size() - 3000);
+    return name_ + " " + how + "; its output:\n" + log;
+}
+
+void Program::Kill() {
+    if (!Running()) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, &status_, 0);
+    exited_ = true;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool Program::Stop(int ms) {
+    if (!Running()) return true;
+    ::kill(pid_, SIGTERM);
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Running() && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!Running()) return true;
+    Kill();
+    return false;
+}
+
+Steps::Steps(std::map<std::string, std::string> expectedFailures)
+    : marked_(std::move(expectedFailures)), runMarked_(!Env("MV_SCENARIO_TODOS").empty()) {}
+
+void Steps::SetContext(std::function<std::string()> context) { context_ = std::move(context); }
+
+bool Steps::Run(const std::string& name, const std::function<void()>& body) {
+    const auto marked = marked_.find(name);
+    if (stopped_) {
+        summary_.push_back("NOT RUN  " + name + " (an earlier step failed)");
+        return false;
+    }
+    if (marked != marked_.end() && !runMarked_) {
+        summary_.push_back("SKIPPED  " + name + ": " + marked->second);
+        std::cout << "[scenario] SKIPPED " << name << ": " << marked->second << std::endl;
+        return true;
+    }
+    std::cout << "[scenario] step " << name << std::endl;
+    const auto start = Clock::now();
+    std::string fault;
+    try {
+        body();
+    } catch (const std::exception& e) {
+        fault = e.what();
+    }
+    const double s = std::chrono::duration<double>(Clock::now() - start).count();
+    char took[32];
+    std::snprintf(took, sizeof took, " (%.1f s)", s);
+    if (fault.empty()) {
+        summary_.push_back((marked != marked_.end() ? "PASSES NOW (unmark it)  " : "ok       ") + name + took);
+        return true;
+    }
+    std::string screen;
+    if (context_) {
+        try {
+            screen = context_();
+        } catch (const std::exception& e) {
+            screen = std::string("(no screen: ") + e.what() + ")";
+        }
+    }
+    stopped_ = true;
+    if (marked != marked_.end()) {
+        summary_.push_back("STILL FAILING  " + name + ": " + fault + " (marked: " + marked->second + ")");
+        std::cout << "[scenario] still failing " << name << ": " << fault << "\n" << screen << std::endl;
+        return false;
+    }
+    summary_.push_back("FAILED   " + name + took + ": " + fault);
+    ADD_FAILURE() << "step \"" << name << "\" failed: " << fault << "\n--- screen ---\n" << screen;
+    return false;
+}
+
+Steps::~Steps() {
+    std::cout << "[scenario] steps:\n";
+    for (const auto& s : summary_) std::cout << "  " << s << "\n";
+    std::cout.flush();
+}
+
+void Expect(bool condition, const std::string& what) {
+    if (!condition) throw StepFailure(what);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool PdfToPng(const std::string& pdf, const std::string& png) {
+    std::string stem = png;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0) stem.resize(stem.size() - 4);
+    std::vector<std::string> argv{"pdftoppm", "-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile", pdf, stem};
+    std::vector<char*> a;
+    for (auto& x : argv) a.push_back(x.data());
+    a.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, "pdftoppm", nullptr, nullptr, a.data(), environ) != 0) return false;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && fs::exists(png);
+}
+
+std::vector<std::string> FindFiles(const std::string& folder, const std::string& regex) {
+    std::vector<std::string> out;
+    const std::regex re(regex);
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return out;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (ec) break;
+        if (it->is_regular_file(ec) && std::regex_search(it->path().filename().string(), re))
+            out.push_back(it->path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace scenario

@@ -1,0 +1,132 @@
+#pragma once
+// The shop-day scenario's tools: a demo station made by scripts/demo-lib.sh,
+// the real programs started on it with the automation agent, driven through
+// its socket, and the station's database read between their runs.
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+// Where the build and the sources are, and where pictures and logs go.
+struct Paths {
+    std::string source;  // MV_SOURCE_DIR
+    std::string build;   // MV_SCENARIO_BUILD
+    std::string output;  // MV_SCENARIO_OUT (kept after the test)
+    static Paths FromEnvironment();
+};
+
+// A station in a temporary folder: MvDemoStation, MvDemoPdv and the
+// simulators through the functions scripts/demo uses. The simulators live as
+// long as this object (they end with the shell that started them).
+class Station {
+public:
+    explicit Station(const Paths& paths);
+    ~Station();
+    Station(const Station&) = delete;
+    Station& operator=(const Station&) = delete;
+
+    const std::string& Home() const { return home_; }        // MV_HOME, ends in '/'
+    const std::string& Data() const { return data_; }        // MV_DATA, ends in '/'
+    const std::string& Sockets() const { return sockets_; }  // the agent's folder (0700)
+    const std::string& Log() const { return log_; }          // what the shell printed
+    const std::string& Screen() const { return screen_; }    // the offscreen screen's settings
+    const Paths& paths() const { return paths_; }
+
+    // Programs started on the station, for Sql to refuse while one runs.
+    mutable std::vector<class Program*> programs;
+
+private:
+    Paths paths_;
+    std::string root_, home_, data_, sockets_, log_, screen_;
+    int shell_ = -1;
+    int shellIn_ = -1;
+};
+
+// One row per line, the columns as text (NULL as "").
+using Rows = std::vector<std::vector<std::string>>;
+// A query on the station's database (the one its dovuzazodav.ini names).
+// The embedded engine opens the file for one process at a time: run it while
+// no program of the station is running. Values go in as parameters.
+Rows Sql(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params = {});
+
+// A running program with the agent on its own socket.
+class Program {
+public:
+    // exe: a file name under the build folder (found there), e.g. "MVNFCe".
+    Program(const Station& s, std::string exe, std::vector<std::string> args = {});
+    ~Program();  // ends it (SIGTERM, then SIGKILL) if still running
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Answers of the agent; a failure throws with the agent's text.
+    void Keys(const std::string& sequence);
+    std::string Text();
+    void Click(const std::string& name);
+    // Waits until the screen text matches the regex; false after ms, with
+    // the last text in *last.
+    bool Wait(const std::string& regex, int ms, std::string* last = nullptr);
+    // The active window (and the whole screen beside it) to <output>/<name>.png.
+    void Shot(const std::string& name);
+
+    bool Running();
+    // How it ended (status or signal) with the end of its output; "running" while it runs.
+    std::string Ending();
+    void Kill();  // SIGKILL: as a power cut
+    // SIGTERM and the wait for its end; false when it had to be killed.
+    bool Stop(int ms = 30000);
+    int Pid() const { return pid_; }
+    const std::string& LogFile() const { return log_; }
+
+private:
+    std::string Ask(const std::string& line, bool* ok);
+    void Connect();
+    const Station& station_;
+    std::string name_, socket_, log_;
+    int pid_ = -1;
+    int fd_ = -1;
+    bool exited_ = false;
+    int status_ = 0;
+};
+
+// The steps of a flow, each with its name in every failure. A step named in
+// the list of expected failures is reported SKIPPED with its reason and not
+// run (MV_SCENARIO_TODOS=1 runs them too, to see which now pass).
+class Steps {
+public:
+    explicit Steps(std::map<std::string, std::string> expectedFailures);
+    // Runs the step unless marked or an earlier step failed; false when the
+    // flow cannot go on.
+    bool Run(const std::string& name, const std::function<void()>& body);
+    // What a failure shows beside its text (the screen of the program in use).
+    void SetContext(std::function<std::string()> context);
+    ~Steps();
+
+private:
+    std::map<std::string, std::string> marked_;
+    bool runMarked_ = false;
+    bool stopped_ = false;
+    std::function<std::string()> context_;
+    std::vector<std::string> summary_;
+};
+
+// Thrown by the tools and by Expect: the step fails with this text.
+struct StepFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+void Expect(bool condition, const std::string& what);
+
+// The whole file, or "" when absent.
+std::string ReadFile(const std::string& path);
+// The first page of a PDF as <png> (pdftoppm, when installed); false otherwise.
+bool PdfToPng(const std::string& pdf, const std::string& png);
+
+// Files below a folder whose name matches the regex.
+std::vector<std::string> FindFiles(const std::string& folder, const std::string& regex);
+
+}  // namespace scenario

@@ -1,0 +1,657 @@
+// A shop's day on a fresh demo station, through the real programs started as
+// scripts/demo starts them, driven by keys and clicks through their
+// automation agent. Each step fails with its name and the screen it saw.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+namespace scenario {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Steps the tree cannot pass yet, each with what was seen; the lead removes a
+// line when the flow it needs has landed (MV_SCENARIO_TODOS=1 runs them all
+// and says which pass now).
+const std::map<std::string, std::string> kAindaNao = {
+    {"pdv: abrir o caixa com 100,00",
+     "model-99 demo station: \"Leituras ECF\" is hidden and the start offers no opening"},
+    {"pdv: abrir a tela de vendas",
+     "model-99 demo station: Movimentos offers only \"Gerenciamento de NFCe\" (\"Vendas ECF\" hidden)"},
+    {"pdv: três produtos pelo código de barras", "not reached: needs the sale screen"},
+    {"pdv: um produto pela consulta F2", "not reached: needs the sale screen"},
+    {"pdv: um produto pesado pela etiqueta", "not reached: needs the sale screen"},
+    {"pdv: mudar uma quantidade", "not reached: needs the sale screen"},
+    {"pdv: cancelar um item", "not reached: needs the sale screen"},
+    {"pdv: pagar parte em dinheiro com troco e parte no cartão",
+     "not reached: needs the sale screen; no card-payment host is started by demo_simulators"},
+    {"pdv: NFC-e autorizada e DANFCe gravado", "not reached: needs a completed sale"},
+    {"pdv: segunda venda", "not reached: needs the sale screen"},
+    {"pdv: cancelar a primeira NFC-e com justificativa", "not reached: needs an authorised NFC-e"},
+    {"pdv: venda interrompida e recuperada", "not reached: needs the sale screen"},
+    {"pdv: leitura X", "model-99 demo station: \"Leituras ECF\" is hidden"},
+    {"pdv: redução Z", "model-99 demo station: \"Leituras ECF\" is hidden"},
+    {"pdv: estoque baixado pelo que foi vendido", "not reached: needs the sales"},
+    {"retaguarda: cadastrar um produto e achá-lo pelo nome",
+     "the demo has no CFOP, section, manufacturer or stock sector (\"CFOP não Cadastrado\" on the Fiscal tab); "
+     "the required-field check names EdtCFOPVCFFora, a control the form does not have"},
+    {"retaguarda: entrada de compra do produto",
+     "the demo has no supplier (FORNECEDOR) and no entry type (TIPO_ES); needs the new product"},
+    {"retaguarda: NF-e de saída ao simulador",
+     "\"Controle de Estoque > Nota Fiscal > Emissão\" is not in the menu; needs the new product"},
+    {"retaguarda: estoque e preço mudaram", "not reached: needs the purchase entry and the NF-e"},
+};
+
+constexpr int kJanela = 60000;  // a window or an answer, on a loaded machine
+
+std::string Re(const std::string& s) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(s, special, R"(\$&)");
+}
+
+// A number as the database gives it ("27.90").
+double Db(const std::string& s) {
+    std::string t = s;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return std::atof(t.c_str());
+}
+
+std::string Valor(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    std::string s = b;
+    s[s.find('.')] = ',';
+    return s;
+}
+
+double Numero(std::string s) {
+    std::string t;
+    for (char c : s)
+        if (c == ',') t += '.';
+        else if (c != '.') t += c;
+    return std::atof(t.c_str());
+}
+
+// The value shown by the control of that name in the active window.
+std::string Campo(const std::string& text, const std::string& name) {
+    std::smatch m;
+    const std::regex re("\\n  [^\\n:]* " + Re(name) + ": ([^\\n]*?)( \\[focus\\])?\\n");
+    return std::regex_search(text, m, re) ? m[1].str() : std::string();
+}
+
+void Espera(Program& p, const std::string& regex, const std::string& what, int ms = kJanela) {
+    std::string last;
+    if (!p.Wait(regex, ms, &last)) throw StepFailure(what + " not seen in " + std::to_string(ms / 1000) + " s");
+}
+
+// Until the text no longer matches (a window closed).
+void EsperaSumir(Program& p, const std::string& regex, const std::string& what, int ms = kJanela) {
+    const std::regex re(regex);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::regex_search(p.Text(), re)) {
+        if (std::chrono::steady_clock::now() > end) throw StepFailure(what + " still shown after " + std::to_string(ms / 1000) + " s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+const char* kMensagemAtiva = R"(^window [^\n]*\| (TfrmDialog|QMessageBox)[^\n]*\[active\])";
+
+// Answers the message boxes on top ("Sim"/OK) and gives their texts.
+std::vector<std::string> Mensagens(Program& p, int ms = 3000) {
+    std::vector<std::string> textos;
+    for (int i = 0; i < 10; ++i) {
+        std::string t;
+        if (!p.Wait(kMensagemAtiva, ms, &t)) break;
+        const std::string caixa = t.substr(0, t.find("\nwindow "));
+        textos.push_back(caixa);
+        // "Sim" where there is one (by name in the suite's dialog, else by caption), else OK.
+        p.Click(std::regex_search(caixa, std::regex(R"(( Sim|: Sim)(:| \[focus\])?)")) ? "Sim" : "OK");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return textos;
+}
+
+std::string Junta(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& x : v) s += x + "\n";
+    return s;
+}
+
+// EAN-13 check digit of 12 digits.
+std::string Ean13(const std::string& d12) {
+    int soma = 0;
+    for (std::size_t i = 0; i < 12; ++i) soma += (d12[i] - '0') * (i % 2 ? 3 : 1);
+    return d12 + std::to_string((10 - soma % 10) % 10);
+}
+
+struct Produto {
+    std::string codigo, barras, nome, cupom;
+    double preco = 0;
+};
+
+std::vector<Produto> Produtos(const Station& st, const std::string& pesado, int n) {
+    std::vector<Produto> out;
+    for (const auto& r : Sql(st,
+                             "SELECT FIRST " + std::to_string(n) +
+                                 " COD_PRO, TRIM(CODIGO_BARRA_PRO), TRIM(NOME_PRO), TRIM(DESC_CUPOM), VALOR_PRO "
+                                 "FROM PRODUTO WHERE ATIVO_PRO = 'S' AND PRODUTO_PESADO_PRO = :P AND "
+                                 "CHAR_LENGTH(TRIM(COALESCE(CODIGO_BARRA_PRO, ''))) > 0 AND VALOR_PRO > 0 "
+                                 "ORDER BY COD_PRO",
+                             {{"P", pesado}}))
+        out.push_back({r[0], r[1], r[2], r[3], Db(r[4])});
+    return out;
+}
+
+double Estoque(const Station& st, const std::string& produto) {
+    const Rows r = Sql(st, "SELECT COALESCE(SUM(ESTOQUE), 0) FROM ESTOQUE WHERE COD_PRO = :P", {{"P", produto}});
+    return r.empty() ? 0 : Db(r[0][0]);
+}
+
+// The item's description as the screen coupon shows it (or its name).
+std::string NomeNaTela(const Produto& p) {
+    return "(" + Re(p.cupom.empty() ? p.nome : p.cupom) + "|" + Re(p.nome) + ")";
+}
+
+const char* kPrincipalAtiva = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
+const char* kVendasAtiva = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
+
+// Signed in: the main window shows the user (a question or the sale screen
+// may already be on top of it).
+void Entra(Program& pdv) {
+    Espera(pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    pdv.Keys("ADM{Enter}1234{Enter}");
+    Espera(pdv, R"(\| TFrmPadraoPafECf[^\n]*\n[\s\S]*: ADM\n)", "the main window with the user");
+    EsperaSumir(pdv, R"(\| TFrmSenha )", "the sign-in window");
+}
+
+// The sale screen, from the main window's menu unless the start-up opened it.
+void AbreVendas(Program& pdv) {
+    std::string t;
+    Espera(pdv, std::string("(") + kVendasAtiva + ")|(" + kPrincipalAtiva + ")", "the sale screen or the main window");
+    if (pdv.Wait(kVendasAtiva, 500, &t)) return;
+    pdv.Click("Movimentos");
+    pdv.Click("Vendas ECF");
+    Espera(pdv, kVendasAtiva, "the sale screen");
+}
+
+// A field clicked, its text replaced by what is typed.
+void Digita(Program& p, const std::string& campo, const std::string& keys) {
+    p.Click(campo);
+    p.Keys("{Home}{Shift+End}" + keys);
+}
+
+// A supervisor's release, when the sale asks for one (ADM is the demo's supervisor).
+void Supervisor(Program& pdv) {
+    std::string t;
+    if (!pdv.Wait(R"(\| TfrmAuthUser[^\n]*\[active\])", 2000, &t)) return;
+    Digita(pdv, "EdtUsuario", "ADM{Enter}");
+    pdv.Keys("1234{Enter}");
+    EsperaSumir(pdv, R"(\| TfrmAuthUser[^\n]*\[active\])", "the supervisor's release");
+}
+
+// In the checkout the value editor sits on the current payment row: Up and
+// Down move it, Enter posts the value and moves on.
+void Linha(Program& pdv, const std::string& forma) {
+    const std::regex atual("DBGridFormas \\[\\d+\\*\\]: " + forma);
+    for (int i = 0; i < 12; ++i) pdv.Keys("{Up}");
+    for (int i = 0; i < 20; ++i) {
+        if (std::regex_search(pdv.Text(), atual)) return;
+        pdv.Keys("{Down}");
+    }
+    throw StepFailure("no payment row " + forma);
+}
+
+// The whole sale in cash: the cash row's proposal taken with Enter, then F5.
+void PagaEmDinheiro(Program& pdv) {
+    pdv.Keys("{F5}");
+    Espera(pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
+    Linha(pdv, "DINHEIRO");
+    pdv.Keys("{Enter}");
+    Espera(pdv, "edtTotVenda: 0,00", "nothing left to pay (Falta Pag.)");
+    pdv.Keys("{F5}");
+    Mensagens(pdv, 20000);
+    Espera(pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
+}
+
+// The screen coupon's text (the memo's first line and its continuation lines).
+std::string Cupom(const std::string& text) {
+    const auto at = text.find("MemoItens: ");
+    if (at == std::string::npos) return {};
+    std::string memo = text.substr(at);
+    std::smatch fim;
+    if (std::regex_search(memo, fim, std::regex(R"(\n  \S)"))) memo = memo.substr(0, static_cast<std::size_t>(fim.position(0)) + 1);
+    return memo;
+}
+
+// How many lines of the coupon name the product.
+int VezesNoCupom(const std::string& text, const Produto& p) {
+    const std::string c = Cupom(text);
+    const std::regex re(NomeNaTela(p));
+    return static_cast<int>(std::distance(std::sregex_iterator(c.begin(), c.end(), re), std::sregex_iterator()));
+}
+
+// Until the coupon names the product once more than before.
+void EsperaItem(Program& pdv, const Produto& p, int antes, const std::string& what) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+    while (VezesNoCupom(pdv.Text(), p) <= antes) {
+        if (std::chrono::steady_clock::now() > end) throw StepFailure(what + " not on the coupon in 60 s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+void VendeCodigo(Program& pdv, const Produto& p) {
+    const int antes = VezesNoCupom(pdv.Text(), p);
+    pdv.Keys(p.barras + "{Enter}");
+    EsperaItem(pdv, p, antes, "item " + p.nome);
+}
+
+class ShopDay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        paths_ = Paths::FromEnvironment();
+        if (paths_.build.empty() || paths_.source.empty()) GTEST_SKIP() << "MV_SCENARIO_BUILD / MV_SOURCE_DIR not set (run through CTest)";
+        // Each test's pictures and logs in a folder of its own.
+        paths_.output += ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("/");
+        fs::remove_all(paths_.output);
+        fs::create_directories(paths_.output);
+        station_ = std::make_unique<Station>(paths_);
+    }
+    Paths paths_;
+    std::unique_ptr<Station> station_;
+};
+
+TEST_F(ShopDay, PontoDeVenda) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> pdv;
+    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+
+    const std::vector<Produto> produtos = Produtos(st, "N", 4);
+    const std::vector<Produto> pesados = Produtos(st, "P", 1);
+    ASSERT_GE(produtos.size(), 3u) << "the demo needs three products with a bar code";
+    // The looked-up one: a fourth product when the demo has it.
+    const Produto& consultado = produtos.size() > 3 ? produtos[3] : produtos[0];
+    // The scale label's code length, read before the program holds the database.
+    const Rows balanca = Sql(st, "SELECT FIRST 1 TAMANHO_CODIGO_BALANCA FROM PARAMETROS");
+    const int digitos = balanca.empty() || balanca[0][0].empty() ? 6 : std::stoi(balanca[0][0]);
+    std::map<std::string, double> antes;
+    for (const auto& p : produtos) antes[p.codigo] = Estoque(st, p.codigo);
+    for (const auto& p : pesados) antes[p.codigo] = Estoque(st, p.codigo);
+    // What each finished sale took out of stock, by product.
+    std::map<std::string, double> primeira, vendido;
+    std::string autorizada, autorizadaAntes;
+
+    steps.Run("pdv: entrar", [&] {
+        pdv = std::make_unique<Program>(st, "MVNFCe");
+        Entra(*pdv);
+        pdv->Shot("pdv-01-principal");
+    });
+    // The manager on an empty day; the register's opening, when the start
+    // offers it, is left for the next step (a "Não", as a cashier may answer).
+    steps.Run("pdv: o gerenciador de NFC-e abre e fecha", [&] {
+        std::string t;
+        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Nao");
+        pdv->Click("Movimentos");
+        pdv->Click("Gerenciamento de NFCe");
+        Espera(*pdv, R"(^window Gerenciador de NFCe \| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        pdv->Shot("pdv-01-gerenciador");
+        pdv->Click("Fechar o Gerenciador");
+        Espera(*pdv, kPrincipalAtiva, "the main window again");
+    });
+    steps.Run("pdv: abrir o caixa com 100,00", [&] {
+        // A closed register is offered its opening at the start; else the readings menu has it.
+        std::string t;
+        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Sim");
+        else if (!pdv->Wait(R"(\| TFrmAberturaCaixa[^\n]*\[active\])", 1000, &t)) {
+            pdv->Click("Leituras ECF");
+            pdv->Click("Abertura do Caixa");
+        }
+        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
+        if (pdv->Text().find("EdtSuprimento: 0,00 [focus]") == std::string::npos) pdv->Click("EdtSuprimento");
+        pdv->Keys("{Home}{Shift+End}100,00");
+        Expect(Campo(pdv->Text(), "EdtSuprimento").find("100,00") != std::string::npos, "the amount typed");
+        pdv->Shot("pdv-02-abertura");
+        pdv->Click("BtnOk");
+        const std::string m = Junta(Mensagens(*pdv, 10000));
+        Expect(m.find("Deseja abrir o Caixa?") != std::string::npos, "the question before opening:\n" + m);
+        Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the opening confirmed:\n" + m);
+        EsperaSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
+    });
+    steps.Run("pdv: abrir a tela de vendas", [&] {
+        AbreVendas(*pdv);
+        Expect(Campo(pdv->Text(), "EdtCodBarra").empty(), "an empty code field");
+    });
+    steps.Run("pdv: três produtos pelo código de barras", [&] {
+        for (int i = 0; i < 3; ++i) {
+            VendeCodigo(*pdv, produtos[static_cast<std::size_t>(i)]);
+            primeira[produtos[static_cast<std::size_t>(i)].codigo] += 1;
+        }
+        pdv->Shot("pdv-03-venda-itens");
+    });
+    steps.Run("pdv: um produto pela consulta F2", [&] {
+        const Produto& p = consultado;
+        const int antes = VezesNoCupom(pdv->Text(), p);
+        pdv->Keys("{F2}");
+        Espera(*pdv, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        pdv->Keys(p.nome.substr(0, p.nome.find(' ')) + "{Enter}");
+        Espera(*pdv, Re(p.nome), "the product in the look-up");
+        pdv->Shot("pdv-04-consulta");
+        // Into the grid, to the row of the product, then chosen.
+        pdv->Keys("{Tab}");
+        for (int i = 0; i < 30 && !std::regex_search(pdv->Text(), std::regex("\\[\\d+\\*\\]: [^\\n]*" + Re(p.nome))); ++i)
+            pdv->Keys("{Down}");
+        pdv->Keys("{Enter}");
+        EsperaSumir(*pdv, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        if (!Campo(pdv->Text(), "EdtCodBarra").empty()) pdv->Keys("{Enter}");
+        EsperaItem(*pdv, p, antes, "the looked-up item");
+        primeira[p.codigo] += 1;
+    });
+    steps.Run("pdv: um produto pesado pela etiqueta", [&] {
+        Expect(!pesados.empty(), "the demo has a weighed product");
+        const Produto& p = pesados[0];
+        std::string codigo = p.barras;
+        while (static_cast<int>(codigo.size()) < digitos) codigo = "0" + codigo;
+        // 0,500 kg in the weight field of the label.
+        std::string etiqueta = "2" + codigo.substr(codigo.size() - static_cast<std::size_t>(digitos));
+        while (etiqueta.size() < 7) etiqueta += "0";
+        etiqueta = Ean13(etiqueta + "00500");
+        pdv->Keys(etiqueta + "{Enter}");
+        Espera(*pdv, "MemoItens: [\\s\\S]*" + NomeNaTela(p) + "[\\s\\S]*0,500 *KG +X", "the weighed item, 0,500 KG");
+        primeira[p.codigo] += 0.5;
+    });
+    steps.Run("pdv: mudar uma quantidade", [&] {
+        const Produto& p = produtos[0];
+        pdv->Keys("{F6}");
+        Supervisor(*pdv);
+        pdv->Keys("{Home}{Shift+End}3{Enter}");
+        VendeCodigo(*pdv, p);
+        Espera(*pdv, "MemoItens: [\\s\\S]*3,000 *\\S* +X +" + Valor(p.preco), "three units at " + Valor(p.preco));
+        primeira[p.codigo] += 3;
+    });
+    steps.Run("pdv: cancelar um item", [&] {
+        const Produto& p = produtos[1];
+        pdv->Keys("{F9}");
+        Espera(*pdv, R"(\| TFrmCancelaItem[^\n]*\[active\])", "the item cancellation");
+        pdv->Keys("2{Enter}");
+        Supervisor(*pdv);
+        Mensagens(*pdv);
+        EsperaSumir(*pdv, R"(\| TFrmCancelaItem)", "the item cancellation");
+        Espera(*pdv, "MemoItens: [\\s\\S]*Cancelamento do Item: 2", "the cancelled item on the coupon");
+        primeira[p.codigo] -= 1;
+    });
+    steps.Run("pdv: pagar parte em dinheiro com troco e parte no cartão", [&] {
+        const double total = Numero(Campo(pdv->Text(), "EdtTotalVenda"));
+        Expect(total > 20, "a sale total above 20,00 (" + Valor(total) + ")");
+        pdv->Keys("{F5}");
+        Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
+        // The card takes 20,00; cash is tendered rounded up to the next 50,00.
+        const double cartao = 20.0, dinheiro = std::ceil((total - cartao) / 50.0) * 50.0 + 50.0;
+        Linha(*pdv, "CARTAO TEF");
+        pdv->Keys(Valor(cartao) + "{Enter}");
+        Linha(*pdv, "DINHEIRO");
+        pdv->Keys(Valor(dinheiro) + "{Enter}");
+        Espera(*pdv, "edtTotVenda: 0,00", "nothing left to pay (Falta Pag.)");
+        Espera(*pdv, "EdtTroco: " + Re(Valor(dinheiro + cartao - total)), "the change");
+        pdv->Shot("pdv-05-pagamento-dividido");
+        pdv->Keys("{F5}");
+        // The card host's voucher and the messages of the closing.
+        Mensagens(*pdv, 20000);
+        Espera(*pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
+        pdv->Shot("pdv-06-apos-venda");
+        for (const auto& [k, v] : primeira) vendido[k] += v;
+    });
+    steps.Run("pdv: NFC-e autorizada e DANFCe gravado", [&] {
+        const auto xmls = FindFiles(st.Data(), R"(-(nfe|procNFe)\.xml$)");
+        Expect(!xmls.empty(), "an authorised NFC-e file below " + st.Data());
+        autorizada = xmls.front();
+        for (const auto& x : xmls)
+            if (x.find("/Autorizadas/") != std::string::npos) autorizada = x;
+        autorizadaAntes = ReadFile(autorizada);
+        Expect(autorizadaAntes.find("<cStat>100</cStat>") != std::string::npos, "cStat 100 in " + autorizada);
+        Expect(autorizada.find("/Autorizadas/") != std::string::npos, "the file in NFCe/Autorizadas: " + autorizada);
+        const auto pdfs = FindFiles(st.Data(), R"(\.pdf$)");
+        Expect(!pdfs.empty(), "a DANFCe PDF below " + st.Data());
+        // Kept beside the pictures, and as a picture when the tool is here.
+        fs::copy_file(pdfs.back(), paths_.output + "pdv-danfce.pdf", fs::copy_options::overwrite_existing);
+        PdfToPng(pdfs.back(), paths_.output + "pdv-danfce.png");
+    });
+    steps.Run("pdv: segunda venda", [&] {
+        const Produto& p = produtos[2];
+        VendeCodigo(*pdv, p);
+        PagaEmDinheiro(*pdv);
+        vendido[p.codigo] += 1;
+    });
+    steps.Run("pdv: cancelar a primeira NFC-e com justificativa", [&] {
+        pdv->Keys("{F1}");
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Gerenciamento de NFCe");
+        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        // The row of the first NFC-e, by its number.
+        std::smatch n;
+        Expect(std::regex_search(autorizadaAntes, n, std::regex("<nNF>(\\d+)</nNF>")), "nNF in the authorised file");
+        const std::regex linha("DBGrid1 \\[\\d+\\*\\]: [^\\n]*\\|\\s*0*" + n[1].str() + "\\s*\\|");
+        pdv->Click("DBGrid1");
+        pdv->Keys("{Home}");
+        for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
+        Expect(std::regex_search(pdv->Text(), linha), "the row of NFC-e " + n[1].str());
+        pdv->Click("AdvGlowButton5");
+        const std::string pergunta = Junta(Mensagens(*pdv, 5000));
+        Expect(pergunta.find("Tem certeza que deseja cancelar esta nota?") != std::string::npos,
+               "the question before cancelling:\n" + pergunta);
+        Espera(*pdv, R"(^window Cancelamento de NFC-e [^\n]*\[active\][\s\S]*Justificativa)", "the justification prompt");
+        pdv->Keys("{Home}{Shift+End}CANCELAMENTO DE TESTE DO CENARIO{Enter}");
+        const std::string resposta = Junta(Mensagens(*pdv, 30000));
+        Expect(resposta.find("135") != std::string::npos || resposta.find("ancelad") != std::string::npos,
+               "the cancellation's answer:\n" + pergunta + resposta);
+        pdv->Shot("pdv-07-gerenciador-cancelada");
+        Expect(ReadFile(autorizada) == autorizadaAntes, "the authorised file unchanged");
+        Expect(!FindFiles(st.Data(), R"(procEventoNFe|110111)").empty(), "the event file written");
+        primeira.clear();
+        vendido.clear();
+        vendido[produtos[2].codigo] += 1;
+        pdv->Click("Fechar o Gerenciador");
+        Espera(*pdv, kPrincipalAtiva, "the main window again");
+    });
+    steps.Run("pdv: venda interrompida e recuperada", [&] {
+        AbreVendas(*pdv);
+        VendeCodigo(*pdv, produtos[0]);
+        VendeCodigo(*pdv, produtos[1]);
+        const std::string total = Campo(pdv->Text(), "EdtTotalVenda");
+        pdv->Kill();
+        pdv = std::make_unique<Program>(st, "MVNFCe");
+        Entra(*pdv);
+        AbreVendas(*pdv);
+        Espera(*pdv, "EdtTotalVenda: " + Re(total), "the recovered total " + total);
+        const std::string t = pdv->Text();
+        const std::string memo = Cupom(t);
+        // Each item's second line ends with its total; an adjustment line follows it
+        // ("Desconto Item" takes off, "Acréscimo Item" adds): together they make the total.
+        double soma = 0;
+        const std::regex item(R"(\d+,\d{3} *\S* +X +[\d.]+,\d{2} +([\d.]+,\d{2})\n)");
+        const std::regex ajuste(R"((Desconto|Acréscimo) Item +([\d.]+,\d{2})\n)");
+        for (auto it = std::sregex_iterator(memo.begin(), memo.end(), item); it != std::sregex_iterator(); ++it)
+            soma += Numero((*it)[1].str());
+        for (auto it = std::sregex_iterator(memo.begin(), memo.end(), ajuste); it != std::sregex_iterator(); ++it)
+            soma += ((*it)[1].str() == "Desconto" ? -1 : 1) * Numero((*it)[2].str());
+        pdv->Shot("pdv-08-venda-recuperada");
+        Expect(std::fabs(soma - Numero(total)) < 0.005, "the lines add to " + Valor(soma) + " against " + total);
+        PagaEmDinheiro(*pdv);
+        vendido[produtos[0].codigo] += 1;
+        vendido[produtos[1].codigo] += 1;
+        pdv->Keys("{F1}");
+    });
+    steps.Run("pdv: leitura X", [&] {
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("Leituras ECF");
+        pdv->Click("Leitura X");
+        Mensagens(*pdv, 5000);
+        Espera(*pdv, "LEITURA X", "the X reading's document");
+        pdv->Shot("pdv-09-leitura-x");
+        pdv->Keys("{Esc}");
+    });
+    steps.Run("pdv: redução Z", [&] {
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("Leituras ECF");
+        pdv->Click("Fechamento do Caixa (Redução Z)");
+        Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
+        pdv->Keys("{Enter}");
+        Mensagens(*pdv, 10000);
+        Espera(*pdv, "REDU(Ç|C)(Ã|A)O Z", "the Z reading's document");
+        pdv->Shot("pdv-10-reducao-z");
+    });
+    steps.Run("pdv: estoque baixado pelo que foi vendido", [&] {
+        if (pdv) Expect(pdv->Stop(), "the point of sale ended on SIGTERM");
+        for (const auto& [codigo, antesQ] : antes) {
+            const double agora = Estoque(st, codigo), esperado = antesQ - vendido[codigo];
+            Expect(std::fabs(agora - esperado) < 0.0005,
+                   "stock of " + codigo + ": " + std::to_string(agora) + " against " + std::to_string(esperado));
+        }
+    });
+    if (pdv) pdv->Stop();
+}
+
+TEST_F(ShopDay, Retaguarda) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
+    const double preco = 18.90, compra = 24, custo = 9.5;
+    // A supplier and an entry type of the demo, read before the program holds the database.
+    const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
+    const Rows tipos = Sql(st, "SELECT FIRST 1 COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' ORDER BY COD_ES");
+    const std::string fornecedor = fornecedores.empty() ? "" : fornecedores[0][0];
+    auto primeiro = [&st](const std::string& sql) {
+        const Rows r = Sql(st, sql);
+        return r.empty() ? std::string() : r[0][0];
+    };
+    const std::vector<std::pair<std::string, std::string>> cadastros = {
+        {"cod_lab", primeiro("SELECT FIRST 1 COD_LAB FROM LABORATORIO ORDER BY COD_LAB")},
+        {"Cod_sec", primeiro("SELECT FIRST 1 COD_SEC FROM SECAO ORDER BY COD_SEC")},
+        {"EdtCodSetorEstoque", primeiro("SELECT FIRST 1 CODIGO FROM SETORES_ESTOQUE ORDER BY CODIGO")}};
+    const std::string tipoEntrada = tipos.empty() ? "" : tipos[0][0];
+
+    steps.Run("retaguarda: entrar e escolher a empresa", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        const std::string t = ret->Text();
+        Expect(t.find("MERCADO DEMONSTRA") != std::string::npos, "the demo company offered");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        ret->Shot("ret-01-principal");
+    });
+    steps.Run("retaguarda: cadastrar um produto e achá-lo pelo nome", [&] {
+        ret->Click("Produtos");
+        Espera(*ret, R"(\| TFrmCadProduto [^\n]*\[active\])", "the product form");
+        Digita(*ret, "EdtNome", nome);
+        Digita(*ret, "EdtDescCupom", "CAFE CENARIO 500G");
+        Digita(*ret, "EdtCodBarra", barras);
+        // The registers the product belongs to, as the demo has them (Tab looks each one up).
+        for (const auto& [campo, valor] : cadastros)
+            if (!valor.empty()) Digita(*ret, campo, valor + "{Tab}");
+        Digita(*ret, "EdtValor", Valor(preco));
+        // Its taxes: ICMS group and CFOP inside and outside the state, for companies and consumers.
+        ret->Click("Fiscal");
+        for (const auto& [campo, valor] : std::vector<std::pair<std::string, std::string>>{
+                 {"EdtICMSContEst", "1"}, {"EdtCFOPVContEst", "5102"}, {"EdtICMSCFEst", "1"},
+                 {"EdtCFOPVCFEst", "5102"}, {"EdtICMSContFora", "1"}, {"EdtCFOPVContFora", "6102"},
+                 {"EdtICMSCFFora", "1"}, {"EdtCFOPVCFFora", "6102"}, {"EdtNCM", "09012100"}}) {
+            Digita(*ret, campo, valor + "{Tab}");
+            const std::string m = Junta(Mensagens(*ret, 500));
+            Expect(m.empty(), campo + " " + valor + ":\n" + m);
+        }
+        ret->Click("Produto");
+        ret->Shot("ret-02-produto");
+        ret->Click("BtnGravar");
+        const std::string m = Junta(Mensagens(*ret, 10000));
+        Expect(m.find("Preencha") == std::string::npos && m.find("rro") == std::string::npos, "saved:\n" + m);
+        ret->Click("BtnConsultar");
+        Espera(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        Digita(*ret, "EdtCons", "CAFE CENARIO{Enter}");
+        Espera(*ret, "\\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the product found again by name");
+        ret->Shot("ret-03-produto-encontrado");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmCadProduto)", "the product form");
+    });
+    steps.Run("retaguarda: entrada de compra do produto", [&] {
+        Expect(!fornecedor.empty(), "a supplier in the demo");
+        Expect(!tipoEntrada.empty(), "an entry type in the demo");
+        ret->Click("Controle de Estoque > Entradas");
+        Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
+        Digita(*ret, "EdtCodTipo", tipoEntrada + "{Enter}");
+        Digita(*ret, "EdtCodFor", fornecedor + "{Enter}");
+        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
+        Digita(*ret, "EdtNumNF", "4521");
+        Digita(*ret, "EdtSerie", "1");
+        Digita(*ret, "EdtTotalNF", Valor(compra * custo));
+        ret->Click("BtnItens");
+        Digita(*ret, "EdtCodPro", barras + "{Enter}");
+        Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
+        Digita(*ret, "EdtCFOP", "1102{Enter}");
+        Digita(*ret, "EdtCodGRP", "1{Enter}");
+        Digita(*ret, "EdtQuantidade", Valor(compra));
+        Digita(*ret, "EdtValorUnidade", Valor(custo));
+        ret->Click("BtnGrava");
+        std::string m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "item saved:\n" + m);
+        Espera(*ret, "DBGrid1 \\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the item in the entry's grid");
+        ret->Shot("ret-04-entrada");
+        ret->Click("BtnFinalizar");
+        m = Junta(Mensagens(*ret, 10000));
+        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "entry closed:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
+    });
+    steps.Run("retaguarda: NF-e de saída ao simulador", [&] {
+        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
+        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
+        Digita(*ret, "EdtCliFor", "1{Enter}");
+        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
+        ret->Click("BtnItens");
+        Digita(*ret, "EdtCodPro", barras + "{Enter}");
+        Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
+        Digita(*ret, "EdtQuant", "2");
+        Digita(*ret, "EdtCFOP", "5102{Enter}");
+        ret->Click("BtnGrava");
+        Mensagens(*ret, 5000);
+        ret->Click("BtnFinalizar");
+        Mensagens(*ret, 10000);
+        ret->Click("BtnEnviarNFe");
+        const std::string m = Junta(Mensagens(*ret, 60000));
+        ret->Shot("ret-05-nfe");
+        Expect(m.find("100") != std::string::npos || m.find("utorizad") != std::string::npos, "authorised:\n" + m);
+        Expect(!FindFiles(st.Data(), R"(-(nfe|procNFe)\.xml$)").empty(), "the authorised NF-e file below " + st.Data());
+        ret->Keys("{Esc}");
+    });
+    steps.Run("retaguarda: estoque e preço mudaram", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
+        Expect(!r.empty(), "the product in the database");
+        Expect(std::fabs(Db(r[0][1]) - preco) < 0.005, "the price " + r[0][1]);
+        const double e = Estoque(st, r[0][0]);
+        Expect(std::fabs(e - (compra - 2)) < 0.0005, "the stock " + std::to_string(e) + " (24 bought, 2 sold)");
+        const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
+        Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
+    });
+    if (ret) ret->Stop();
+}
+
+}  // namespace
+}  // namespace scenario
