@@ -1,5 +1,7 @@
 #include "simuladorsefaz.h"
 
+#include <fiscal/dfe/testing/estadosimulador.h>
+
 #include <fiscal/dfe/gzip.h>
 
 #include <platform/cert/crypto.h>
@@ -19,12 +21,15 @@ using platform::net::testing::SoapRule;
 constexpr const char* kNs = "http://www.portalfiscal.inf.br/nfe";
 constexpr const char* kWsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
 
-platform::net::testing::SoapTestServer::Options Opcoes() {
+platform::net::testing::SoapTestServer::Options Opcoes(int porta) {
   platform::net::testing::SoapTestServer::Options o;
   o.tls = true;
   o.requireClientCert = true;
+  o.port = porta;
   return o;
 }
+
+constexpr const char* kErroEstado = "Rejeição: Erro não catalogado (estado do simulador não gravado)";
 
 std::string Entre(const std::string& s, const std::string& a, const std::string& b, std::size_t de = 0) {
   std::size_t i = s.find(a, de);
@@ -68,8 +73,8 @@ std::string ProtNFe(const std::string& tpAmb, const std::string& chave, const st
 
 }  // namespace
 
-SimuladorSefaz::SimuladorSefaz(std::string pastaSchemas)
-    : pastaSchemas_(std::move(pastaSchemas)), schemas_(pastaSchemas_), servidor_(Opcoes()) {
+SimuladorSefaz::SimuladorSefaz(std::string pastaSchemas, int porta)
+    : pastaSchemas_(std::move(pastaSchemas)), schemas_(pastaSchemas_), servidor_(Opcoes(porta)) {
   SoapRule fora;
   fora.when = [this] { return fora_.load(); };
   fora.dropConnection = true;
@@ -82,6 +87,73 @@ SimuladorSefaz::SimuladorSefaz(std::string pastaSchemas)
   SoapRule normal;
   normal.responder = [this](const ReceivedRequest& r, int& status) { return Responder(r, status); };
   servidor_.addRule(normal);
+}
+
+void SimuladorSefaz::HabilitarMDFe(const std::string& pastaSchemasMDFe) {
+  mdfe_ = std::make_unique<ServicosMDFe>(pastaSchemasMDFe);
+  if (!pastaEstado_.empty()) mdfe_->GuardarEm(pastaEstado_ + "/mdfe.txt");
+}
+
+void SimuladorSefaz::GuardarEm(const std::string& pasta) {
+  const std::vector<Registro> registros = LerRegistros(pasta + "/nfe.txt");
+  std::lock_guard lock(mutex_);
+  auto protocolo = [](const Registro& r, std::size_t i) {
+    Protocolo p;
+    p.chave = r.at(i);
+    p.nProt = r.at(i + 1);
+    p.digVal = r.at(i + 2);
+    p.dhRecbto = r.at(i + 3);
+    p.cStat = std::stoi(r.at(i + 4));
+    p.xMotivo = r.at(i + 5);
+    return p;
+  };
+  try {
+    for (const Registro& r : registros) {
+      const std::string& tipo = r.at(0);
+      if (tipo == "seq") sequencia_ = std::stoll(r.at(1));
+      else if (tipo == "aut") autorizadas_[r.at(1)] = protocolo(r, 1);
+      else if (tipo == "canc") canceladas_.insert(r.at(1));
+      else if (tipo == "ev") eventos_.insert(r.at(1));
+      else if (tipo == "inut") inutilizadas_.insert(r.at(1));
+      else if (tipo == "lote") {
+        Lote& l = lotes_[r.at(1)];
+        l.emProcessamento = std::stoi(r.at(2));
+        for (std::size_t i = 3; i + 6 <= r.size(); i += 6) l.protocolos.push_back(protocolo(r, i));
+      } else throw std::runtime_error(tipo);
+    }
+  } catch (const std::exception&) {
+    throw std::runtime_error("estado do simulador danificado: " + pasta + "/nfe.txt");
+  }
+  pastaEstado_ = pasta;
+  if (mdfe_) mdfe_->GuardarEm(pasta + "/mdfe.txt");
+}
+
+bool SimuladorSefaz::Persistir() {
+  if (pastaEstado_.empty()) return true;
+  auto protocolo = [](Registro& r, const Protocolo& p) {
+    r.insert(r.end(), {p.chave, p.nProt, p.digVal, p.dhRecbto, std::to_string(p.cStat), p.xMotivo});
+  };
+  std::vector<Registro> registros{{"seq", std::to_string(sequencia_)}};
+  for (const auto& [chave, p] : autorizadas_) {
+    Registro r{"aut"};
+    protocolo(r, p);
+    registros.push_back(std::move(r));
+  }
+  for (const std::string& c : canceladas_) registros.push_back({"canc", c});
+  for (const std::string& e : eventos_) registros.push_back({"ev", e});
+  for (const std::string& i : inutilizadas_) registros.push_back({"inut", i});
+  for (const auto& [nRec, l] : lotes_) {
+    Registro r{"lote", nRec, std::to_string(l.emProcessamento)};
+    for (const Protocolo& p : l.protocolos) protocolo(r, p);
+    registros.push_back(std::move(r));
+  }
+  try {
+    GravarRegistros(pastaEstado_ + "/nfe.txt", registros);
+    return true;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "MvSimuladorSefaz: %s\n", e.what());
+    return false;
+  }
 }
 
 std::string SimuladorSefaz::URL() const {
@@ -284,6 +356,13 @@ SimuladorSefaz::Protocolo SimuladorSefaz::Autorizar(const std::string& nfe) {
   p.cStat = 100;
   p.xMotivo = "Autorizado o uso da NF-e";
   autorizadas_[p.chave] = p;
+  if (!Persistir()) {
+    autorizadas_.erase(p.chave);
+    p.nProt.clear();
+    p.digVal.clear();
+    p.cStat = 999;
+    p.xMotivo = kErroEstado;
+  }
   return p;
 }
 
@@ -319,6 +398,10 @@ std::string SimuladorSefaz::Autorizacao(const std::string& msg, const std::strin
   char nRec[32];
   std::snprintf(nRec, sizeof nRec, "35%013lld", ++sequencia_);
   lotes_[nRec] = {protocolos, emProcessamento_.load()};
+  if (!Persistir()) {
+    lotes_.erase(nRec);
+    return Ret("retEnviNFe", "4.00", cabecalho(999, kErroEstado));
+  }
   return Ret("retEnviNFe", "4.00",
              cabecalho(103, "Lote recebido com sucesso") + "<infRec><nRec>" + nRec + "</nRec><tMed>1</tMed></infRec>");
 }
@@ -336,7 +419,7 @@ std::string SimuladorSefaz::Recibo(const std::string& msg) {
   auto it = lotes_.find(nRec);
   if (it == lotes_.end()) return Ret("retConsReciNFe", "4.00", cabecalho(106, "Lote não localizado"));
   if (it->second.emProcessamento > 0) {
-    --it->second.emProcessamento;
+    --it->second.emProcessamento;  // not worth a write: a restart only answers 105 once more
     return Ret("retConsReciNFe", "4.00", cabecalho(105, "Lote em processamento"));
   }
   std::string r = cabecalho(104, "Lote processado");
@@ -384,7 +467,12 @@ std::string SimuladorSefaz::Inutilizacao(const std::string& msg) {
   std::lock_guard lock(mutex_);
   if (!inutilizadas_.insert(id).second)
     return resposta(256, "Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ", "");
-  return resposta(102, "Inutilização de número homologado", NovoProtocolo());
+  const std::string nProt = NovoProtocolo();
+  if (!Persistir()) {
+    inutilizadas_.erase(id);
+    return resposta(999, kErroEstado, "");
+  }
+  return resposta(102, "Inutilização de número homologado", nProt);
 }
 
 std::string SimuladorSefaz::Evento(const std::string& msg) {
@@ -423,9 +511,16 @@ std::string SimuladorSefaz::Evento(const std::string& msg) {
         cStat = 222;
         xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
       } else {
-        if (tipo == "110111") canceladas_.insert(chave);
+        const bool novoCancelamento = tipo == "110111" && canceladas_.insert(chave).second;
         eventos_.insert(chave + tipo + seq);
         nProt = NovoProtocolo();
+        if (!Persistir()) {
+          if (novoCancelamento) canceladas_.erase(chave);
+          eventos_.erase(chave + tipo + seq);
+          nProt.clear();
+          cStat = 999;
+          xMotivo = kErroEstado;
+        }
       }
     }
     r += "<retEvento versao=\"1.00\"><infEvento><tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic>"

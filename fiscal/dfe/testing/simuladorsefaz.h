@@ -26,8 +26,15 @@ namespace fiscal::dfe::testing {
 
 class SimuladorSefaz {
  public:
-  // pastaSchemas: the official NF-e schema package (…/schemas/nfe/PL_…/).
-  explicit SimuladorSefaz(std::string pastaSchemas);
+  // pastaSchemas: the official NF-e schema package (…/schemas/nfe/PL_…/);
+  // porta 0 listens on a free port (std::system_error when it cannot listen).
+  explicit SimuladorSefaz(std::string pastaSchemas, int porta = 0);
+
+  // Keeps what it authorised, cancelled and voided in this folder (nfe.txt,
+  // and mdfe.txt once the MDF-e services are on): read now, written before
+  // each answer that changes it. A change that cannot be written is undone
+  // and answered 999.
+  void GuardarEm(const std::string& pasta);
 
   // "https://127.0.0.1:<port>".
   std::string URL() const;
@@ -50,7 +57,7 @@ class SimuladorSefaz {
 
   // The MDF-e services answer once given their schema package (call before
   // the first request); TabelaServicosMDFe() is their OrviMDFeServicos table.
-  void HabilitarMDFe(const std::string& pastaSchemasMDFe) { mdfe_ = std::make_unique<ServicosMDFe>(pastaSchemasMDFe); }
+  void HabilitarMDFe(const std::string& pastaSchemasMDFe);
   ServicosMDFe& MDFe() { return *mdfe_; }
   std::vector<std::string> TabelaServicosMDFe() const { return ServicosMDFe::TabelaServicos(URL()); }
 
@@ -76,7 +83,10 @@ class SimuladorSefaz {
   std::string Agora() const;
   std::string NovoProtocolo();
   std::string Validar(const std::string& msg, const std::string& schema);
+  // Writes the store (mutex_ held); false when it could not.
+  bool Persistir();
 
+  std::string pastaEstado_;
   std::string pastaSchemas_;
   mutable std::mutex mutex_;
   platform::xml::SchemaSet schemas_;

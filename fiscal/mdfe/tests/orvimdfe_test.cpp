@@ -544,6 +544,41 @@ TEST_F(Servicos, ClosingEventSignedCheckedSentAndSaved) {
   EXPECT_EQ(sim.Requisicoes().size(), 6u);
 }
 
+// A simulator started again on the same store knows the manifest and its closing.
+TEST_F(Servicos, ARestartedSimulatorKeepsTheManifestAndItsClosing) {
+  const std::string estado = (pasta_ / "estado").string();
+  sim.GuardarEm(estado);
+  const std::string chave = EnviarGolden();
+  auto& ev = mdfe.EventoMDFe.Evento.New().InfEvento;
+  ev.tpAmb = fiscal::dfe::taHomologacao;
+  ev.CNPJCPF = "11222333000181";
+  ev.chMDFe = chave;
+  ev.dhEvento = 45414.75;
+  ev.tpEvento = fiscal::dfe::teEncerramento;
+  ev.nSeqEvento = 1;
+  ev.versaoEvento = "3.00";
+  ev.detEvento.nProt = mdfe.Manifestos[0].MDFe.procMDFe.nProt;
+  ev.detEvento.dtEnc = 45414;
+  ev.detEvento.cUF = 41;
+  ev.detEvento.cMun = 4106902;
+  ASSERT_TRUE(mdfe.WebServices().EnvEvento.Executar()) << mdfe.WebServices().EnvEvento.Msg();
+  const std::string nProtEnc = mdfe.EventoMDFe.Evento[0].RetInfEvento.nProt;
+
+  fiscal::dfe::testing::SimuladorSefaz outro{""};
+  outro.GuardarEm(estado);
+  outro.HabilitarMDFe(PastaSchemas());
+  EXPECT_TRUE(outro.MDFe().Autorizado(chave));
+  EXPECT_TRUE(outro.MDFe().Encerrado(chave));
+  mdfe.Configuracoes().WebServices().Params = outro.TabelaServicosMDFe();
+  mdfe.CarregarIniServicos(false);
+  TMDFeConsulta& c = mdfe.WebServices().Consulta;
+  c.SetMDFeChave(chave);
+  ASSERT_TRUE(c.Executar()) << c.Msg();
+  EXPECT_EQ(c.cStat, 132);
+  EXPECT_EQ(c.Protocolo, nProtEnc);
+  EXPECT_EQ(c.procEventoMDFe.Count(), 1);
+}
+
 // A batch sent through the generic call, its receipt polled until processed,
 // queried once more on its own, and the manifest fetched by the distribution.
 TEST_F(Servicos, BatchReceiptPollingReceiptQueryAndDistribution) {

@@ -53,7 +53,7 @@ SoapTestServer::SoapTestServer() : SoapTestServer(Options{}) {}
 
 SoapTestServer::SoapTestServer(Options options)
     : options_(withDefaults(std::move(options))),
-      server_([this](Connection& c) { handle(c); }, contextFor(options_)) {}
+      server_([this](Connection& c) { handle(c); }, contextFor(options_), options_.port) {}
 
 void SoapTestServer::addRule(SoapRule rule) {
   std::lock_guard lock(mutex_);

@@ -48,6 +48,7 @@ class SoapTestServer {
     bool tls = true;
     bool requireClientCert = true;
     std::string fixtureFolder;  // empty = platform/net/tests/fixtures of the source tree
+    int port = 0;               // 0 = a free one
   };
 
   SoapTestServer();
