@@ -70,11 +70,13 @@ class Autorizacao : public ::testing::Test {
     nfe.Configuracoes().Geral().SetCSC("CSCTESTE0123456789");
     NotaFiscal& n = nfe.NotasFiscais.Add();
     testing::makeNFCe01(n.NFe);
+    testing::emitidaAgora(n.NFe);
     return n;
   }
   NotaFiscal& NFe55() {
     NotaFiscal& n = nfe.NotasFiscais.Add();
     testing::makeNFeSimples01(n.NFe);
+    testing::emitidaAgora(n.NFe);
     return n;
   }
   std::string pasta;
@@ -414,7 +416,7 @@ TEST_F(Autorizacao, CancellationAndTwoCorrectionLettersOfOneKey) {
     TInfEvento& cce = nfe.EventoNFe.Evento.New().InfEvento;
     cce.chNFe = n.NumID();
     cce.setcOrgao(35);
-    cce.dhEvento = platform::sys::Now();
+    cce.dhEvento = testing::agoraNoEstado(35);
     cce.tpEvento = dfe::teCCe;
     cce.nSeqEvento = seq;
     cce.versaoEvento = "1.00";
@@ -439,7 +441,7 @@ TEST_F(Autorizacao, CancellationAndTwoCorrectionLettersOfOneKey) {
   TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
   canc.chNFe = n.NumID();
   canc.setcOrgao(35);
-  canc.dhEvento = platform::sys::Now();
+  canc.dhEvento = testing::agoraNoEstado(35);
   canc.tpEvento = dfe::teCancelamento;
   canc.versaoEvento = "1.00";
   canc.detEvento.xJust = "Cancelamento por erro de digitacao";
@@ -478,7 +480,7 @@ TEST_F(Autorizacao, ProtocolQueryUpdatesTheLoadedDocument) {
   TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
   canc.chNFe = chave;
   canc.setcOrgao(35);
-  canc.dhEvento = platform::sys::Now();
+  canc.dhEvento = testing::agoraNoEstado(35);
   canc.tpEvento = dfe::teCancelamento;
   canc.versaoEvento = "1.00";
   canc.detEvento.xJust = "Cancelamento por erro de digitacao";
@@ -602,7 +604,7 @@ TEST_F(Autorizacao, DistributionAndTheGenericSender) {
   TNFeEnvioWebService& e = nfe.WebServices->EnvioWebService;
   e.XMLEnvio = "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
                "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
-  e.URLEnvio = sim->URL() + "/ws/NFeStatusServico4";
+  e.URLEnvio = sim->URL() + "/ws/SP/H/NFeStatusServico4";
   e.SoapActionEnvio = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4/nfeStatusServicoNF";
   ASSERT_TRUE(e.Executar());
   EXPECT_EQ(e.Versao(), "4.00");
@@ -678,7 +680,7 @@ TEST_F(Autorizacao, CancellationOfAnotherProtocolIsRefused) {
   ASSERT_TRUE(nfe.Enviar("1", false, true));
   TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
   canc.tpEvento = dfe::teCancelamento;
-  canc.dhEvento = platform::sys::Now();
+  canc.dhEvento = testing::agoraNoEstado(35);
   canc.detEvento.nProt = "135999999999999";
   canc.detEvento.xJust = "Cancelamento por erro de digitacao";
   ASSERT_TRUE(nfe.EnviarEvento(3));  // the batch is processed; the event itself is rejected
@@ -696,7 +698,7 @@ TEST_F(Autorizacao, CorrectionLettersGoAsCCeEvents) {
     TInfEvento& cce = nfe.CartaCorrecao.CCe.Evento.New().InfEvento;
     cce.chNFe = n.NumID();
     cce.CNPJ = n.NFe.Emit.CNPJCPF;
-    cce.dhEvento = platform::sys::Now();
+    cce.dhEvento = testing::agoraNoEstado(35);
     cce.tpEvento = dfe::teNaoMapeado;  // whatever the program left: a letter is a CC-e
     cce.nSeqEvento = seq;
     cce.versaoEvento = "1.00";
@@ -1007,7 +1009,13 @@ class IntegradorRelay : public TRelogioIntegrador {
       const std::string sessao = Entre(c, "<Valor>", "</Valor>");
       const std::string dados = platform::cert::base64Decode(Entre(c, "<Nome>dados</Nome><Valor>", "</Valor>"));
       std::string r = campos.empty() ? sessao + "|AP|Processado|||" : campos;
-      if (campos.empty()) r += "|" + platform::cert::base64Encode(nfe_.SSL().Enviar(dados, sim_.URL() + "/integrador", ""));
+      // Each message to its service's path, as the relay of the real Integrador does.
+      const std::string servico = dados.find("consStatServ") != std::string::npos ? "NFeStatusServico4"
+                                  : dados.find("consSitNFe") != std::string::npos ? "NFeConsultaProtocolo4"
+                                  : dados.find("envEvento") != std::string::npos  ? "NFeRecepcaoEvento4"
+                                                                                  : "NFeAutorizacao4";
+      if (campos.empty())
+        r += "|" + platform::cert::base64Encode(nfe_.SSL().Enviar(dados, sim_.URL() + "/ws/SP/H/" + servico, ""));
       std::ofstream(saida_ + "/resp-" + sessao + ".xml")
           << "<Integrador><Identificador><Valor>" << sessao << "</Valor></Identificador><IntegradorResposta>"
           << "<Codigo>AP</Codigo><Valor>ok</Valor></IntegradorResposta><Resposta><retorno>" << r

@@ -105,7 +105,7 @@ TEST(SimuladorPrograma, DemoSettingsGetTheStatusAnswer) {
   EXPECT_NE(texto.find("[NFe_SP_H]"), std::string::npos);
   EXPECT_NE(texto.find("[NFCe_SP_H]"), std::string::npos);
   EXPECT_EQ(texto.find("_P]"), std::string::npos);
-  EXPECT_NE(texto.find(ini.ReadString("Simulador", "URL") + "/ws/NFeStatusServico4"), std::string::npos);
+  EXPECT_NE(texto.find(ini.ReadString("Simulador", "URL") + "/ws/SP/H/NFeStatusServico4"), std::string::npos);
 
   {
     TOrviNFe nfe;
@@ -197,6 +197,7 @@ TEST(SimuladorPrograma, TheStationIssuesThroughTheSimulator) {
     EXPECT_FALSE(nfe.Configuracoes().Geral().CSC().empty());
     NotaFiscal& n = nfe.NotasFiscais.Add();
     testing::makeNFCe01(n.NFe);
+    testing::emitidaAgora(n.NFe);
     ASSERT_TRUE(nfe.Enviar("1", false, true)) << nfe.WebServices->Enviar.Msg();
     EXPECT_EQ(n.cStat(), 100);
     EXPECT_FALSE(n.NFe.procNFe.nProt.empty());
@@ -248,6 +249,7 @@ TEST(SimuladorPrograma, ARestartKeepsTheAddressAndTheDocuments) {
     configurar(nfe);
     NotaFiscal& n = nfe.NotasFiscais.Add();
     testing::makeNFCe01(n.NFe);
+    testing::emitidaAgora(n.NFe);
     ASSERT_TRUE(nfe.Enviar("1", false, true)) << nfe.WebServices->Enviar.Msg();
     ASSERT_EQ(n.cStat(), 100);
     chave = n.NumID();
@@ -266,7 +268,7 @@ TEST(SimuladorPrograma, ARestartKeepsTheAddressAndTheDocuments) {
     TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
     canc.chNFe = chave;
     canc.setcOrgao(35);
-    canc.dhEvento = platform::sys::Now();
+    canc.dhEvento = testing::agoraNoEstado(35);
     canc.tpEvento = dfe::teCancelamento;
     canc.versaoEvento = "1.00";
     canc.detEvento.nProt = nProt;
@@ -285,6 +287,7 @@ TEST(SimuladorPrograma, ARestartKeepsTheAddressAndTheDocuments) {
     // A new document gets a protocol number the earlier runs did not give.
     NotaFiscal& n = nfe.NotasFiscais.Add();
     testing::makeNFCe01(n.NFe);
+    testing::emitidaAgora(n.NFe);
     n.NFe.Ide.nNF += 1;
     ASSERT_TRUE(nfe.Enviar("2", false, true)) << nfe.WebServices->Enviar.Msg();
     ASSERT_EQ(n.cStat(), 100);
