@@ -381,7 +381,8 @@ std::string ServicosMDFe::Situacao(const std::string& msg) {
   }
   std::string r = cabecalho(cStat, xMotivo) + ProtMDFe(tpAmb, p.chave, p.dhRecbto, p.nProt, p.digVal, 100,
                                                        "Autorizado o uso do MDF-e");
-  for (const std::string& e : eventos_[chave]) r += e;
+  // Each event inside its holder, as the schema has it.
+  for (const std::string& e : eventos_[chave]) r += "<procEventoMDFe versao=\"3.00\">" + e + "</procEventoMDFe>";
   return Ret("retConsSitMDFe", r);
 }
 
