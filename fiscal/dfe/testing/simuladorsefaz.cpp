@@ -806,7 +806,9 @@ std::string SimuladorSefaz::Inutilizacao(const Pedido& ped) {
     if (cStat == 102)
       r += "<ano>" + Campo(msg, "ano") + "</ano><CNPJ>" + Campo(msg, "CNPJ") + "</CNPJ><mod>" + Campo(msg, "mod") +
            "</mod><serie>" + Campo(msg, "serie") + "</serie><nNFIni>" + Campo(msg, "nNFIni") + "</nNFIni><nNFFin>" +
-           Campo(msg, "nNFFin") + "</nNFFin><dhRecbto>" + ped.Agora() + "</dhRecbto><nProt>" + nProt + "</nProt>";
+           Campo(msg, "nNFFin") + "</nNFFin>";
+    r += "<dhRecbto>" + ped.Agora() + "</dhRecbto>";  // the schema wants it on a refusal too
+    if (cStat == 102) r += "<nProt>" + nProt + "</nProt>";
     return Ret("retInutNFe", "4.00", r + "</infInut>");
   };
   if (ped.previa) return resposta(ped.previa, "");

@@ -10,6 +10,8 @@
 #include <platform/net/dfessl.h>
 #include <platform/sys/paths.h>
 
+#include <fiscal/dfe/tests/xmllint.h>
+
 #include "../nfexmlwriter_docs.h"
 #include "../schemafolder.h"
 
@@ -101,6 +103,30 @@ std::pair<int, std::string> Resultado(const std::string& resposta) {
   const std::size_t c = resposta.rfind("<cStat>"), m = resposta.rfind("<xMotivo>");
   if (c == std::string::npos || m == std::string::npos) return {0, resposta.substr(0, 300)};
   return {std::stoi(resposta.substr(c + 7)), resposta.substr(m + 9, resposta.find("</xMotivo>", m) - m - 9)};
+}
+
+// The answer element inside the envelope ("<retEnviNFe ...>...</retEnviNFe>").
+std::string Retorno(const std::string& resposta) {
+  const std::size_t i = resposta.find("<ret");
+  if (i == std::string::npos) return {};
+  const std::string raiz = resposta.substr(i + 1, resposta.find_first_of(" >", i) - i - 1);
+  const std::size_t f = resposta.rfind("</" + raiz + ">");
+  return f == std::string::npos ? std::string() : resposta.substr(i, f + raiz.size() + 3 - i);
+}
+
+// Empty when the answer is valid against the official schema of its kind (xmllint).
+std::string ValidarRetorno(const std::string& resposta) {
+  static const std::map<std::string, std::string> kSchemas{
+      {"retConsStatServ", "retConsStatServ_v4.00.xsd"}, {"retEnviNFe", "retEnviNFe_v4.00.xsd"},
+      {"retConsReciNFe", "retConsReciNFe_v4.00.xsd"},   {"retConsSitNFe", "retConsSitNFe_v4.00.xsd"},
+      {"retInutNFe", "retInutNFe_v4.00.xsd"},           {"retEnvEvento", "retEnvEvento_v1.00.xsd"},
+      {"retConsCad", "retConsCad_v2.00.xsd"},           {"retDistDFeInt", "retDistDFeInt_v1.01.xsd"}};
+  const std::string ret = Retorno(resposta);
+  const std::string raiz = ret.substr(1, ret.find_first_of(" >") - 1);
+  auto it = kSchemas.find(raiz);
+  if (it == kSchemas.end()) return "no schema for the answer '" + raiz + "'";
+  const std::string r = dfe::testing::ValidarComXmllint(ret, it->second);
+  return r.rfind("skip:", 0) == 0 ? std::string() : r;
 }
 
 class RegrasSimulador : public ::testing::Test {
@@ -412,6 +438,7 @@ TEST_F(RegrasSimulador, EachRequestGetsTheOfficialAnswer) {
         EXPECT_EQ(codigo, c.esperado) << texto;
         ASSERT_TRUE(textos.count(c.esperado));
         EXPECT_EQ(SemDetalhe(texto), SemDetalhe(textos[c.esperado]));
+        EXPECT_EQ(ValidarRetorno(resposta), "");
         break;
       }
       case falhaSoap:
@@ -428,6 +455,61 @@ TEST_F(RegrasSimulador, EachRequestGetsTheOfficialAnswer) {
   }
   EXPECT_TRUE(sim->Cancelada(chave2));
   EXPECT_FALSE(sim->Autorizada(Entre(Documento(7, [](TNFe& n) { n.Ide.dEmi -= 90; }), "Id=\"NFe", "\"")));
+}
+
+// The kinds of answer the table above does not reach, each valid against its schema.
+TEST_F(RegrasSimulador, EveryKindOfAnswerIsValidAgainstItsSchema) {
+  int http = 0;
+  auto valida = [&](const char* nome, const std::string& caminho, const std::string& corpo) {
+    SCOPED_TRACE(nome);
+    const std::string r = Postar(caminho, corpo, http);
+    EXPECT_EQ(http, 200);
+    EXPECT_EQ(ValidarRetorno(r), "") << r.substr(0, 400);
+    return r;
+  };
+  const std::string ns = kNs;
+  valida("status", "/ws/SP/H/NFeStatusServico4", Envelope("NFeStatusServico4", "<consStatServ xmlns=\"" + ns +
+         "\" versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServ>"));
+  const std::string doc = Documento(30);
+  const std::string chave = Entre(doc, "Id=\"NFe", "\"");
+  std::string lote = Lote(doc);
+  lote.replace(lote.find("<indSinc>1"), 10, "<indSinc>0");
+  const std::string recibo = valida("batch received", "/ws/SP/H/NFeAutorizacao4", Envelope("NFeAutorizacao4", lote));
+  const std::string nRec = Entre(recibo, "<nRec>", "</nRec>");
+  ASSERT_FALSE(nRec.empty()) << recibo;
+  const std::string reciboConsulta = "<consReciNFe xmlns=\"" + ns + "\" versao=\"4.00\"><tpAmb>2</tpAmb><nRec>" + nRec + "</nRec></consReciNFe>";
+  const std::string processado = valida("batch processed", "/ws/SP/H/NFeRetAutorizacao4", Envelope("NFeRetAutorizacao4", reciboConsulta));
+  EXPECT_NE(processado.find("<cStat>100</cStat>"), std::string::npos);
+  const std::string nProt = Entre(processado, "<nProt>", "</nProt>");
+  valida("situation authorised", "/ws/SP/H/NFeConsultaProtocolo4", Envelope("NFeConsultaProtocolo4", "<consSitNFe xmlns=\"" + ns +
+         "\" versao=\"4.00\"><tpAmb>2</tpAmb><xServ>CONSULTAR</xServ><chNFe>" + chave + "</chNFe></consSitNFe>"));
+  valida("event registered", "/ws/SP/H/NFeRecepcaoEvento4",
+         Evento(chave, "110111", 1, DataHora(0), "<descEvento>Cancelamento</descEvento><nProt>" + nProt +
+                                                 "</nProt><xJust>Cancelamento por erro de digitacao</xJust>"));
+  const std::string cancelada = valida("situation cancelled", "/ws/SP/H/NFeConsultaProtocolo4",
+         Envelope("NFeConsultaProtocolo4", "<consSitNFe xmlns=\"" + ns + "\" versao=\"4.00\"><tpAmb>2</tpAmb><xServ>CONSULTAR"
+                  "</xServ><chNFe>" + chave + "</chNFe></consSitNFe>"));
+  EXPECT_NE(cancelada.find("<cStat>101</cStat>"), std::string::npos);
+  valida("registry", "/ws/SP/H/CadConsultaCadastro4", Envelope("CadConsultaCadastro4", "<ConsCad xmlns=\"" + ns +
+         "\" versao=\"2.00\"><infCons><xServ>CONS-CAD</xServ><UF>SP</UF><CNPJ>11222333000181</CNPJ></infCons></ConsCad>"));
+  valida("distribution", "/ws/AN/H/NFeDistribuicaoDFe",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+         "<soap12:Body><nfeDistDFeInteresse xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe\"><nfeDadosMsg>"
+         "<distDFeInt xmlns=\"" + ns + "\" versao=\"1.01\"><tpAmb>2</tpAmb><cUFAutor>35</cUFAutor><CNPJ>11222333000181</CNPJ>"
+         "<distNSU><ultNSU>000000000000000</ultNSU></distNSU></distDFeInt></nfeDadosMsg></nfeDistDFeInteresse></soap12:Body>"
+         "</soap12:Envelope>");
+  // The times are the real time on the answering state's clock.
+  const std::string manaus = Postar("/ws/AM/H/NFeStatusServico4", Envelope("NFeStatusServico4", "<consStatServ xmlns=\"" + ns +
+                                    "\" versao=\"4.00\"><tpAmb>2</tpAmb><cUF>13</cUF><xServ>STATUS</xServ></consStatServ>"), http);
+  EXPECT_NE(manaus.find("<cUF>13</cUF>"), std::string::npos) << manaus;
+  const std::string dh = Entre(manaus, "<dhRecbto>", "</dhRecbto>");
+  ASSERT_EQ(dh.size(), 25u) << manaus;
+  EXPECT_EQ(dh.substr(19), "-04:00");
+  const double agoraUTC = platform::sys::Now() - platform::sys::LocalUtcOffsetMinutes(platform::sys::Now()) / 1440.0;
+  const platform::sys::TDateTime lido =
+      platform::sys::EncodeDateTime(std::stoi(dh.substr(0, 4)), std::stoi(dh.substr(5, 2)), std::stoi(dh.substr(8, 2)),
+                                    std::stoi(dh.substr(11, 2)), std::stoi(dh.substr(14, 2)), std::stoi(dh.substr(17, 2)));
+  EXPECT_NEAR((lido + 4 / 24.0 - agoraUTC) * 86400.0, 0, 120);
 }
 
 }  // namespace
