@@ -285,6 +285,19 @@ void TMDFeRecepcao::DefinirDadosMsg() {
   Recibo.clear();
 }
 
+// The saved request is the manifest's XML itself; the packed text only travels (and is in the -soap copy).
+void TMDFeRecepcao::SalvarEnvio() {
+  const std::string enviado = FPDadosMsg;
+  FPDadosMsg = MsgUnZip;
+  try {
+    TMDFeWebService::SalvarEnvio();
+  } catch (...) {
+    FPDadosMsg = enviado;
+    throw;
+  }
+  FPDadosMsg = enviado;
+}
+
 bool TMDFeRecepcao::TratarResposta() {
   ExtrairRetorno({"mdfeRecepcaoLoteResult", "mdfeRecepcaoResult"});
   VerificarSemResposta();

@@ -338,7 +338,19 @@ TEST_F(Servicos, SendRefusesTwoManifestsAndSendsOneGzipped) {
   const std::string chave = mdfe.Manifestos[0].NumID();
 
   // Asking for the asynchronous road still sends synchronously and never polls an empty receipt.
+  mdfe.Configuracoes().Geral().Salvar = true;
+  mdfe.Configuracoes().WebServices().Salvar = true;
+  mdfe.Configuracoes().Arquivos().SetPathSalvar((pasta_ / "salvos").string());
   ASSERT_TRUE(mdfe.Enviar(1, false, false));
+  // The saved request is the XML itself; the packed text is in the SOAP copy only.
+  std::string pedidoSalvo, soapSalvo;
+  for (const auto& e : fs::recursive_directory_iterator(pasta_ / "salvos")) {
+    const std::string nome = e.path().filename().string();
+    if (nome.size() > 12 && nome.compare(nome.size() - 12, 12, "-env-lot.xml") == 0) pedidoSalvo = Ler(e.path().string());
+    if (nome.find("-env-lot-soap.xml") != std::string::npos) soapSalvo = Ler(e.path().string());
+  }
+  EXPECT_EQ(pedidoSalvo.substr(pedidoSalvo.find("?>") + 2), mdfe.WebServices().Enviar.MsgUnZip);
+  EXPECT_NE(soapSalvo.find("mdfeDadosMsg"), std::string::npos);
   ASSERT_EQ(sim.Requisicoes().size(), 1u);
   EXPECT_EQ(sim.MDFe().Pedidos("consReciMDFe"), 0);
   EXPECT_TRUE(sim.MDFe().Autorizado(chave));
