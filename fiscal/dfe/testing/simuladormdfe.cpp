@@ -10,6 +10,7 @@
 #include <platform/xml/document.h>
 
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 
 namespace fiscal::dfe::testing {
@@ -57,8 +58,15 @@ std::string Ret(const std::string& raiz, const std::string& corpo) {
   return "<" + raiz + " versao=\"3.00\" xmlns=\"" + kNs + "\">" + corpo + "</" + raiz + ">";
 }
 
+// The real time on the clock of the answering authority (SVRS, -03:00), whatever the machine's zone.
 std::string Agora() {
-  return platform::sys::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", platform::sys::Now()) + "-03:00";
+  const std::time_t t = std::time(nullptr) - 3 * 3600;
+  std::tm g{};
+  gmtime_r(&t, &g);
+  char b[64];
+  std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02d-03:00", g.tm_year + 1900, g.tm_mon + 1, g.tm_mday, g.tm_hour,
+                g.tm_min, g.tm_sec);
+  return b;
 }
 
 std::string TpAmb(const std::string& msg) {
@@ -466,7 +474,7 @@ std::string ServicosMDFe::Distribuicao(const std::string& msg) {
   std::snprintf(ult, sizeof ult, "%015d", nsu);
   const std::string corpo = "<tpAmb>" + TpAmb(msg) + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>" +
                             (nsu ? "138</cStat><xMotivo>Documento(s) localizado(s)" : "137</cStat><xMotivo>Nenhum documento localizado") +
-                            "</xMotivo><dhResp>" + Agora() + "</dhResp><ultNSU>" + ult + "</ultNSU><maxNSU>" + ult +
+                            "</xMotivo><dhResp>" + Agora().substr(0, 19) + "</dhResp><ultNSU>" + ult + "</ultNSU><maxNSU>" + ult +
                             "</maxNSU>" + (docs.empty() ? std::string() : "<loteDistDFeInt>" + docs + "</loteDistDFeInt>");
   return "<retDistDFeInt versao=\"1.00\" xmlns=\"" + std::string(kNs) + "\">" + corpo + "</retDistDFeInt>";
 }
