@@ -24,6 +24,7 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <tuple>
 
 namespace fiscal::nfe {
 namespace {
@@ -455,6 +456,27 @@ TEST_F(RegrasSimulador, EachRequestGetsTheOfficialAnswer) {
   }
   EXPECT_TRUE(sim->Cancelada(chave2));
   EXPECT_FALSE(sim->Autorizada(Entre(Documento(7, [](TNFe& n) { n.Ide.dEmi -= 90; }), "Id=\"NFe", "\"")));
+}
+
+// A change the store cannot keep is not made: the answer is 999 and the key stays unknown.
+TEST_F(RegrasSimulador, AnAuthorisationTheStoreCannotKeepIsNotMade) {
+  const std::string estado = dir.Path() + "estado";
+  sim->GuardarEm(estado);
+  std::filesystem::create_directories(estado + "/nfe.txt.tmp");  // the durable write cannot happen
+  const std::string doc = Documento(40);
+  const std::string chave = Entre(doc, "Id=\"NFe", "\"");
+  int http = 0;
+  const std::string lote = Envelope("NFeAutorizacao4", Lote(doc));
+  auto [codigo, texto] = Resultado(Postar("/ws/SP/H/NFeAutorizacao4", lote, http));
+  EXPECT_EQ(codigo, 999) << texto;
+  EXPECT_EQ(texto.rfind("Rejeição: Erro não catalogado", 0), 0u) << texto;
+  EXPECT_FALSE(sim->Autorizada(chave));
+  std::filesystem::remove_all(estado + "/nfe.txt.tmp");
+  std::tie(codigo, texto) = Resultado(Postar("/ws/SP/H/NFeAutorizacao4", lote, http));
+  EXPECT_EQ(codigo, 100) << texto;
+  SimuladorSefaz outro(pasta + "/");
+  outro.GuardarEm(estado);
+  EXPECT_TRUE(outro.Autorizada(chave));
 }
 
 // The kinds of answer the table above does not reach, each valid against its schema.
