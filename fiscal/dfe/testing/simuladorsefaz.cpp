@@ -150,6 +150,7 @@ platform::net::testing::SoapTestServer::Options Opcoes(int porta) {
   o.tls = true;
   o.requireClientCert = true;
   o.port = porta;
+  o.keptRequests = 1000;  // a long-running demo must not keep every request it ever got
   return o;
 }
 

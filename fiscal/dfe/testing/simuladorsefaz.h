@@ -50,6 +50,7 @@ class SimuladorSefaz {
 
   // Requests received, by the root element of their message ("consReciNFe").
   int Pedidos(const std::string& raiz) const;
+  // The latest 1000 requests.
   std::vector<platform::net::testing::ReceivedRequest> Requisicoes() const { return servidor_.requests(); }
   bool Autorizada(const std::string& chave) const;
   bool Cancelada(const std::string& chave) const;

@@ -123,6 +123,7 @@ void SoapTestServer::handle(Connection& c) {
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(r);
+    if (requests_.size() > options_.keptRequests) requests_.erase(requests_.begin());
   }
 
   SoapRule chosen;
