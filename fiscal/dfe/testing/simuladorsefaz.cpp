@@ -691,7 +691,7 @@ SimuladorSefaz::Protocolo SimuladorSefaz::Autorizar(const Pedido& ped, const std
   for (const auto& [chave, a] : autorizadas_)
     if (chave.compare(6, 28, p.chave, 6, 28) == 0) {
       p.cStat = 539;
-      p.xMotivo = "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso [chNFe: " + chave + "][nRec:" + nRec + "]";
+      p.xMotivo = "Duplicidade de NF-e com diferença na Chave de Acesso [chNFe: " + chave + "][nRec:" + nRec + "]";
       return p;
     }
   p.nProt = NovoProtocolo();
@@ -935,10 +935,16 @@ std::string SimuladorSefaz::Cadastro(const Pedido& ped) {
   const std::string& msg = ped.msg;
   const std::string uf = Campo(msg, "UF"), cnpj = Campo(msg, "CNPJ"), ie = Campo(msg, "IE");
   auto recusa = [&](int cStat) {
+    // The schema wants the party asked about even on a refusal: the request's, else the certificate's.
+    const std::string cpf = Campo(msg, "CPF");
+    std::string quem = SoDigitos(ie) ? "<IE>" + ie + "</IE>" : SoDigitos(cnpj) && cnpj.size() == 14 ? "<CNPJ>" + cnpj + "</CNPJ>"
+                       : SoDigitos(cpf) && cpf.size() == 11 ? "<CPF>" + cpf + "</CPF>"
+                                                             : "<CNPJ>" + (ped.cnpjCertificado.empty() ? std::string(14, '0')
+                                                                                                       : ped.cnpjCertificado) + "</CNPJ>";
     return Ret("retConsCad", "2.00", "<infCons><verAplic>SIMULADOR-1.0</verAplic><cStat>" + std::to_string(cStat) +
                                          "</cStat><xMotivo>" + Texto(cStat) + "</xMotivo><UF>" +
-                                         (AutoridadePorSigla(uf) ? uf : std::string("SP")) + "</UF><dhCons>" + ped.Agora() +
-                                         "</dhCons><cUF>" + ped.CUF("35") + "</cUF></infCons>");
+                                         (AutoridadePorSigla(uf) && uf.size() == 2 ? uf : std::string("SP")) + "</UF>" + quem +
+                                         "<dhCons>" + ped.Agora() + "</dhCons><cUF>" + ped.CUF("35") + "</cUF></infCons>");
   };
   if (ped.previa) return recusa(ped.previa);
   if (!Validar(msg, "consCad_v2.00.xsd").empty()) return recusa(215);

@@ -514,6 +514,8 @@ TEST_F(RegrasSimulador, EveryKindOfAnswerIsValidAgainstItsSchema) {
   EXPECT_NE(cancelada.find("<cStat>101</cStat>"), std::string::npos);
   valida("registry", "/ws/SP/H/CadConsultaCadastro4", Envelope("CadConsultaCadastro4", "<ConsCad xmlns=\"" + ns +
          "\" versao=\"2.00\"><infCons><xServ>CONS-CAD</xServ><UF>SP</UF><CNPJ>11222333000181</CNPJ></infCons></ConsCad>"));
+  valida("registry refused", "/ws/SP/H/CadConsultaCadastro4", Envelope("CadConsultaCadastro4", "<ConsCad xmlns=\"" + ns +
+         "\" versao=\"2.00\"><infCons><UF>SP</UF><CNPJ>11222333000181</CNPJ></infCons></ConsCad>"));
   valida("distribution", "/ws/AN/H/NFeDistribuicaoDFe",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
          "<soap12:Body><nfeDistDFeInteresse xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe\"><nfeDadosMsg>"
