@@ -22,8 +22,11 @@ demo_station() {
 # The tax-service simulator beside the station, so the demo issues authorised
 # documents offline: it writes the demo certificate and NFeConfig.ini into the
 # station and ends with the process that started it (parent-death signal).
+# It listens on the station's port (simulador.ini, [Simulador] Porta, 50443 by
+# default; MV_SEFAZ_PORTA replaces and keeps it) and keeps what it authorised in
+# the station's Simulador folder, so documents and addresses outlive a restart.
 demo_tax_simulator() {
-  local build="$1" sim schemas="" mdfe=() dir
+  local build="$1" sim schemas="" mdfe=() porta=() dir
   sim="$(find "$build" -type f -name MvSimuladorSefaz -perm -u+x | head -n 1)"
   if [ -n "${MV_SHARED_DATA:-}" ] && [ -d "$MV_SHARED_DATA/schemas/nfe" ]; then
     for dir in "$MV_SHARED_DATA"/schemas/nfe/*/; do
@@ -38,15 +41,16 @@ demo_tax_simulator() {
   for dir in "$MV_SHARED_DATA"/schemas/mdfe/*/; do
     [ -f "$dir/mdfe_v3.00.xsd" ] && mdfe=(--schemas-mdfe "$dir")
   done
+  [ -n "${MV_SEFAZ_PORTA:-}" ] && porta=(--porta "$MV_SEFAZ_PORTA")
   rm -f "$MV_HOME/NFeConfig.ini"
-  "$sim" --home "$MV_HOME" --schemas "$schemas" "${mdfe[@]}" >"$MV_HOME/simulador.log" 2>&1 &
+  "$sim" --home "$MV_HOME" --schemas "$schemas" "${mdfe[@]}" "${porta[@]}" >"$MV_HOME/simulador.log" 2>&1 &
   local pid=$! i
   for i in $(seq 1 100); do
     [ -f "$MV_HOME/NFeConfig.ini" ] && { echo "demo: $(head -n 1 "$MV_HOME/simulador.log")"; return 0; }
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  echo "demo: the tax-service simulator did not start; see $MV_HOME/simulador.log" >&2
+  echo "demo: the tax-service simulator did not start: $(tail -n 1 "$MV_HOME/simulador.log")" >&2
 }
 
 # The card-payment host beside the station: it answers the register's payment

@@ -165,7 +165,13 @@ bool TRetConsSitMDFe::LerXml() {
     cStat = Int(root, "cStat");
     xMotivo = Txt(root, "xMotivo");
     chMDFe = Txt(root, "chMDFe");
-    const Node prot = root.child("protMDFe");
+    // The schema's holders may wrap the protocol and each event once more
+    // (protMDFe/protMDFe, procEventoMDFe/procEventoMDFe): read the inner one.
+    auto interno = [](const Node& n, const char* nome) {
+      const Node dentro = n.child(nome);
+      return dentro ? dentro : n;
+    };
+    const Node prot = root.child("protMDFe") ? interno(root.child("protMDFe"), "protMDFe") : Node();
     if ((cStat == 100 || cStat == 101 || cStat == 132) && prot) {
       XMLprotMDFe = prot.toString();
       if (Node inf = prot.child("infProt")) {
@@ -188,7 +194,8 @@ bool TRetConsSitMDFe::LerXml() {
       }
     }
     procEventoMDFe.Clear();
-    for (const Node& p : root.childrenNamed("procEventoMDFe")) {
+    for (const Node& holder : root.childrenNamed("procEventoMDFe")) {
+      const Node p = interno(holder, "procEventoMDFe");
       auto& ret = *procEventoMDFe.New().RetEventoMDFe;
       ret.XmlRetorno = ret.XML = p.toString();
       ret.LerXml();

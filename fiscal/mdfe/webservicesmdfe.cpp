@@ -15,6 +15,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <cctype>
 #include <cstdio>
 
 namespace fiscal::mdfe {
@@ -284,6 +285,19 @@ void TMDFeRecepcao::DefinirDadosMsg() {
   Recibo.clear();
 }
 
+// The saved request is the manifest's XML itself; the packed text only travels (and is in the -soap copy).
+void TMDFeRecepcao::SalvarEnvio() {
+  const std::string enviado = FPDadosMsg;
+  FPDadosMsg = MsgUnZip;
+  try {
+    TMDFeWebService::SalvarEnvio();
+  } catch (...) {
+    FPDadosMsg = enviado;
+    throw;
+  }
+  FPDadosMsg = enviado;
+}
+
 bool TMDFeRecepcao::TratarResposta() {
   ExtrairRetorno({"mdfeRecepcaoLoteResult", "mdfeRecepcaoResult"});
   VerificarSemResposta();
@@ -461,10 +475,30 @@ bool TMDFeConsulta::TratarResposta() {
   }
   const bool ok = TOrviMDFe::cStatProcessado(cStat) || TOrviMDFe::cStatCancelado(cStat) || cStat == 132;
   if (!ok) return false;
-  // The answer's events, from the first procEventoMDFe up to the end of the answer's own group.
+  // The answer's events, each procEventoMDFe taken out of its holder when the
+  // answer has the schema's form (procEventoMDFe[@versao]/procEventoMDFe).
   std::string eventos;
-  if (const std::size_t i = FPRetWS.find("<procEventoMDFe"); i != std::string::npos)
-    eventos = FPRetWS.substr(i, FPRetWS.find("</retConsSitMDFe", i) - i);
+  {
+    const std::string abre = "<procEventoMDFe", fecha = "</procEventoMDFe>";
+    const std::size_t fim = FPRetWS.find("</retConsSitMDFe");
+    for (std::size_t i = FPRetWS.find(abre); i != std::string::npos && i < fim; i = FPRetWS.find(abre, i)) {
+      const std::size_t corpo = FPRetWS.find('>', i);
+      if (corpo == std::string::npos) break;
+      std::size_t dentro = corpo + 1;
+      while (dentro < FPRetWS.size() && std::isspace(static_cast<unsigned char>(FPRetWS[dentro]))) ++dentro;
+      const bool holder = FPRetWS.compare(dentro, abre.size(), abre) == 0;
+      const std::size_t inicio = holder ? dentro : i;
+      const std::size_t f = FPRetWS.find(fecha, inicio);
+      if (f == std::string::npos) break;
+      eventos += FPRetWS.substr(inicio, f + fecha.size() - inicio);
+      i = f + fecha.size();
+      if (holder) {  // past the holder's own closing tag
+        const std::size_t h = FPRetWS.find(fecha, i);
+        if (h == std::string::npos) break;
+        i = h + fecha.size();
+      }
+    }
+  }
   const TArquivosConfMDFe& arquivos = Conf().Arquivos();
   if (manifestos_.Count() == 0) {
     if (ExtrairEventos && arquivos.SalvarEvento && !eventos.empty()) SalvarEventos(eventos);

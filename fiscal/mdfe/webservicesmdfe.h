@@ -89,6 +89,7 @@ class TMDFeRecepcao : public TMDFeWebService {
   void DefinirServicoEAction() override;
   void DefinirURL() override;
   void DefinirDadosMsg() override;
+  void SalvarEnvio() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
   std::string GerarPrefixoArquivo() override;

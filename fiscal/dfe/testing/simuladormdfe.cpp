@@ -1,5 +1,7 @@
 #include "simuladormdfe.h"
 
+#include <fiscal/dfe/testing/estadosimulador.h>
+
 #include <fiscal/dfe/gzip.h>
 
 #include <platform/cert/crypto.h>
@@ -8,6 +10,7 @@
 #include <platform/xml/document.h>
 
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 
 namespace fiscal::dfe::testing {
@@ -55,8 +58,15 @@ std::string Ret(const std::string& raiz, const std::string& corpo) {
   return "<" + raiz + " versao=\"3.00\" xmlns=\"" + kNs + "\">" + corpo + "</" + raiz + ">";
 }
 
+// The real time on the clock of the answering authority (SVRS, -03:00), whatever the machine's zone.
 std::string Agora() {
-  return platform::sys::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", platform::sys::Now()) + "-03:00";
+  const std::time_t t = std::time(nullptr) - 3 * 3600;
+  std::tm g{};
+  gmtime_r(&t, &g);
+  char b[64];
+  std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02d-03:00", g.tm_year + 1900, g.tm_mon + 1, g.tm_mday, g.tm_hour,
+                g.tm_min, g.tm_sec);
+  return b;
 }
 
 std::string TpAmb(const std::string& msg) {
@@ -97,6 +107,74 @@ std::vector<std::string> ServicosMDFe::TabelaServicos(const std::string& baseURL
       t.push_back("URL-QRCode=" + baseURL + "/mdfe/qrCode");
     }
   return t;
+}
+
+namespace {
+constexpr const char* kErroEstadoMDFe = "Rejeição: Erro não catalogado (estado do simulador não gravado)";
+}  // namespace
+
+void ServicosMDFe::GuardarEm(const std::string& arquivo) {
+  const std::vector<Registro> registros = LerRegistros(arquivo);
+  std::lock_guard lock(mutex_);
+  auto protocolo = [](const Registro& r, std::size_t i) {
+    Protocolo p;
+    p.chave = r.at(i);
+    p.nProt = r.at(i + 1);
+    p.digVal = r.at(i + 2);
+    p.dhRecbto = r.at(i + 3);
+    p.cnpj = r.at(i + 4);
+    p.xml = r.at(i + 5);
+    p.cStat = std::stoi(r.at(i + 6));
+    p.xMotivo = r.at(i + 7);
+    return p;
+  };
+  try {
+    for (const Registro& r : registros) {
+      const std::string& tipo = r.at(0);
+      if (tipo == "seq") sequencia_ = std::stoll(r.at(1));
+      else if (tipo == "aut") autorizados_[r.at(1)] = protocolo(r, 1);
+      else if (tipo == "ev") eventos_[r.at(1)].push_back(r.at(2));
+      else if (tipo == "enc") encerrados_.insert(r.at(1));
+      else if (tipo == "canc") cancelados_.insert(r.at(1));
+      else if (tipo == "lote") {
+        Lote& l = lotes_[r.at(1)];
+        l.emProcessamento = std::stoi(r.at(2));
+        for (std::size_t i = 3; i + 8 <= r.size(); i += 8) l.protocolos.push_back(protocolo(r, i));
+      } else throw std::runtime_error(tipo);
+    }
+  } catch (const std::exception&) {
+    throw std::runtime_error("estado do simulador danificado: " + arquivo);
+  }
+  arquivoEstado_ = arquivo;
+}
+
+bool ServicosMDFe::Persistir() {
+  if (arquivoEstado_.empty()) return true;
+  auto protocolo = [](Registro& r, const Protocolo& p) {
+    r.insert(r.end(), {p.chave, p.nProt, p.digVal, p.dhRecbto, p.cnpj, p.xml, std::to_string(p.cStat), p.xMotivo});
+  };
+  std::vector<Registro> registros{{"seq", std::to_string(sequencia_)}};
+  for (const auto& [chave, p] : autorizados_) {
+    Registro r{"aut"};
+    protocolo(r, p);
+    registros.push_back(std::move(r));
+  }
+  for (const auto& [chave, lista] : eventos_)
+    for (const std::string& e : lista) registros.push_back({"ev", chave, e});
+  for (const std::string& c : encerrados_) registros.push_back({"enc", c});
+  for (const std::string& c : cancelados_) registros.push_back({"canc", c});
+  for (const auto& [nRec, l] : lotes_) {
+    Registro r{"lote", nRec, std::to_string(l.emProcessamento)};
+    for (const Protocolo& p : l.protocolos) protocolo(r, p);
+    registros.push_back(std::move(r));
+  }
+  try {
+    GravarRegistros(arquivoEstado_, registros);
+    return true;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "MvSimuladorSefaz: %s\n", e.what());
+    return false;
+  }
 }
 
 void ServicosMDFe::SetEmProcessamento(int vezes) {
@@ -223,6 +301,13 @@ ServicosMDFe::Protocolo ServicosMDFe::Autorizar(const std::string& mdfe) {
   p.cStat = 100;
   p.xMotivo = "Autorizado o uso do MDF-e";
   autorizados_[p.chave] = p;
+  if (!Persistir()) {
+    autorizados_.erase(p.chave);
+    p.nProt.clear();
+    p.digVal.clear();
+    p.cStat = 999;
+    p.xMotivo = kErroEstadoMDFe;
+  }
   return p;
 }
 
@@ -251,6 +336,10 @@ std::string ServicosMDFe::Recepcao(const std::string& msg) {
   char nRec[32];
   std::snprintf(nRec, sizeof nRec, "35%013lld", ++sequencia_);
   lotes_[nRec] = lote;
+  if (!Persistir()) {
+    lotes_.erase(nRec);
+    return Ret("retEnviMDFe", cabecalho(999, kErroEstadoMDFe));
+  }
   return Ret("retEnviMDFe", cabecalho(103, "Lote recebido com sucesso") + "<infRec><nRec>" + nRec +
                                 "</nRec><dhRecbto>" + Agora() + "</dhRecbto><tMed>1</tMed></infRec>");
 }
@@ -300,7 +389,8 @@ std::string ServicosMDFe::Situacao(const std::string& msg) {
   }
   std::string r = cabecalho(cStat, xMotivo) + ProtMDFe(tpAmb, p.chave, p.dhRecbto, p.nProt, p.digVal, 100,
                                                        "Autorizado o uso do MDF-e");
-  for (const std::string& e : eventos_[chave]) r += e;
+  // Each event inside its holder, as the schema has it.
+  for (const std::string& e : eventos_[chave]) r += "<procEventoMDFe versao=\"3.00\">" + e + "</procEventoMDFe>";
   return Ret("retConsSitMDFe", r);
 }
 
@@ -324,13 +414,19 @@ std::string ServicosMDFe::Evento(const std::string& msg) {
   if (!autorizados_.count(chave)) return resposta(217, "Rejeição: MDF-e não consta na base de dados da SEFAZ", "");
   if (cancelados_.count(chave) || (tipo == "110112" && encerrados_.count(chave)))
     return resposta(631, "Rejeição: Duplicidade de evento", "");
-  if (tipo == "110111") cancelados_.insert(chave);
-  if (tipo == "110112") encerrados_.insert(chave);
+  const bool cancela = tipo == "110111" && cancelados_.insert(chave).second;
+  const bool encerra = tipo == "110112" && encerrados_.insert(chave).second;
   char nProt[32];
   std::snprintf(nProt, sizeof nProt, "9352%011lld", ++sequencia_);
   const std::string ret = resposta(135, "Evento registrado e vinculado a MDF-e", nProt);
   eventos_[chave].push_back("<procEventoMDFe versao=\"3.00\" xmlns=\"" + std::string(kNs) + "\">" +
                             ComNamespace(Elemento(msg, "eventoMDFe"), 10) + ret + "</procEventoMDFe>");
+  if (!Persistir()) {
+    if (cancela) cancelados_.erase(chave);
+    if (encerra) encerrados_.erase(chave);
+    eventos_[chave].pop_back();
+    return resposta(999, kErroEstadoMDFe, "");
+  }
   return ret;
 }
 
@@ -378,7 +474,7 @@ std::string ServicosMDFe::Distribuicao(const std::string& msg) {
   std::snprintf(ult, sizeof ult, "%015d", nsu);
   const std::string corpo = "<tpAmb>" + TpAmb(msg) + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>" +
                             (nsu ? "138</cStat><xMotivo>Documento(s) localizado(s)" : "137</cStat><xMotivo>Nenhum documento localizado") +
-                            "</xMotivo><dhResp>" + Agora() + "</dhResp><ultNSU>" + ult + "</ultNSU><maxNSU>" + ult +
+                            "</xMotivo><dhResp>" + Agora().substr(0, 19) + "</dhResp><ultNSU>" + ult + "</ultNSU><maxNSU>" + ult +
                             "</maxNSU>" + (docs.empty() ? std::string() : "<loteDistDFeInt>" + docs + "</loteDistDFeInt>");
   return "<retDistDFeInt versao=\"1.00\" xmlns=\"" + std::string(kNs) + "\">" + corpo + "</retDistDFeInt>";
 }

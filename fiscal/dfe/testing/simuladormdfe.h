@@ -28,6 +28,10 @@ class ServicosMDFe {
   // MDFe_<UF>_<P|H> sections pointing every MDF-e service (1.00 and 3.00) at baseURL.
   static std::vector<std::string> TabelaServicos(const std::string& baseURL);
 
+  // The store file of what was authorised, closed and cancelled (see
+  // SimuladorSefaz::GuardarEm): read now, written before each answer that changes it.
+  void GuardarEm(const std::string& arquivo);
+
   void SetEmProcessamento(int vezes);  // 105 answers before a receipt's 104
   int Pedidos(const std::string& raiz) const;
   bool Autorizado(const std::string& chave) const;
@@ -55,7 +59,9 @@ class ServicosMDFe {
   Protocolo Autorizar(const std::string& mdfe);
   std::string Validar(const std::string& msg, const std::string& schema);
   std::string NovoProtocolo();
+  bool Persistir();  // mutex_ held; false when the store could not be written
 
+  std::string arquivoEstado_;
   mutable std::mutex mutex_;
   platform::xml::SchemaSet schemas_;
   std::map<std::string, Protocolo> autorizados_;

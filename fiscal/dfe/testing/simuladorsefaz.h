@@ -1,14 +1,15 @@
 #pragma once
 // A stand-in for the SEFAZ NF-e / NFC-e web services on 127.0.0.1 (HTTPS,
 // client certificate of the run-time test PKI required), for the tests and
-// the demo: it checks the SOAP 1.2 envelope, the schema of each message and
-// the signature of each document or event, keeps what it authorised,
-// cancelled and voided, numbers receipts and protocols, and answers as the
-// services do (107 status, 103/104/105 batches, 100 authorised, 204
-// duplicate, 297 bad signature, 225 schema, 102 voided, 128/135 events,
-// 573 duplicate event, 222 cancellation of another protocol, 217 unknown
-// key, 452 a synchronous batch of more than one document). It can be told to be down, slow, or to answer "in process" a number
-// of times.
+// the demo. Each authority (a state, SVRS, SVAN, SVC-AN, SVC-RS, AN) answers
+// on its own paths, "/ws/<authority>/<P|H>/<service>", with its own cUF and
+// clock offset; other paths get HTTP 404 and a message that is not the
+// service's a SOAP fault. A request goes through the checks in the order the
+// services apply them (envelope and size, the message's schema and each
+// event's detail schema, the signature, then the business rules, each with
+// its official code and text), and what it authorised, cancelled and voided
+// is kept (in a store, with GuardarEm). It can be told to be down, slow, or to
+// answer "in process" a number of times.
 
 #include <fiscal/dfe/testing/simuladormdfe.h>
 #include <platform/net/tests/soap_test_server.h>
@@ -26,8 +27,15 @@ namespace fiscal::dfe::testing {
 
 class SimuladorSefaz {
  public:
-  // pastaSchemas: the official NF-e schema package (…/schemas/nfe/PL_…/).
-  explicit SimuladorSefaz(std::string pastaSchemas);
+  // pastaSchemas: the official NF-e schema package (…/schemas/nfe/PL_…/);
+  // porta 0 listens on a free port (std::system_error when it cannot listen).
+  explicit SimuladorSefaz(std::string pastaSchemas, int porta = 0);
+
+  // Keeps what it authorised, cancelled and voided in this folder (nfe.txt,
+  // and mdfe.txt once the MDF-e services are on): read now, written before
+  // each answer that changes it. A change that cannot be written is undone
+  // and answered 999.
+  void GuardarEm(const std::string& pasta);
 
   // "https://127.0.0.1:<port>".
   std::string URL() const;
@@ -42,6 +50,7 @@ class SimuladorSefaz {
 
   // Requests received, by the root element of their message ("consReciNFe").
   int Pedidos(const std::string& raiz) const;
+  // The latest 1000 requests.
   std::vector<platform::net::testing::ReceivedRequest> Requisicoes() const { return servidor_.requests(); }
   bool Autorizada(const std::string& chave) const;
   bool Cancelada(const std::string& chave) const;
@@ -50,7 +59,7 @@ class SimuladorSefaz {
 
   // The MDF-e services answer once given their schema package (call before
   // the first request); TabelaServicosMDFe() is their OrviMDFeServicos table.
-  void HabilitarMDFe(const std::string& pastaSchemasMDFe) { mdfe_ = std::make_unique<ServicosMDFe>(pastaSchemasMDFe); }
+  void HabilitarMDFe(const std::string& pastaSchemasMDFe);
   ServicosMDFe& MDFe() { return *mdfe_; }
   std::vector<std::string> TabelaServicosMDFe() const { return ServicosMDFe::TabelaServicos(URL()); }
 
@@ -59,26 +68,33 @@ class SimuladorSefaz {
     std::string chave, nProt, digVal, dhRecbto;
     int cStat = 0;
     std::string xMotivo;
+    std::string dhEmi;  // as the document carries it
   };
+  struct Pedido;  // a request that passed the envelope checks
   struct Lote {
     std::vector<Protocolo> protocolos;
     int emProcessamento = 0;
   };
   std::string Responder(const platform::net::testing::ReceivedRequest& r, int& status);
-  std::string Status(const std::string& msg);
-  std::string Autorizacao(const std::string& msg, const std::string& corpo);
-  std::string Recibo(const std::string& msg);
-  std::string Situacao(const std::string& msg);
-  std::string Inutilizacao(const std::string& msg);
-  std::string Evento(const std::string& msg);
-  std::string Cadastro(const std::string& msg);
-  Protocolo Autorizar(const std::string& nfe);
-  std::string Agora() const;
+  std::string Status(const Pedido& p);
+  std::string Autorizacao(const Pedido& p);
+  std::string Recibo(const Pedido& p);
+  std::string Situacao(const Pedido& p);
+  std::string Inutilizacao(const Pedido& p);
+  std::string Evento(const Pedido& p);
+  std::string Cadastro(const Pedido& p);
+  std::string Distribuicao(const Pedido& p);
+  std::string Csc(const Pedido& p);
+  Protocolo Autorizar(const Pedido& p, const std::string& nfe, const std::string& nRec);
   std::string NovoProtocolo();
   std::string Validar(const std::string& msg, const std::string& schema);
+  // Writes the store (mutex_ held); false when it could not.
+  bool Persistir();
 
+  std::string pastaEstado_;
   std::string pastaSchemas_;
   mutable std::mutex mutex_;
+  std::mutex mutexSchemas_;  // the compiled schemas are shared by the connection threads
   platform::xml::SchemaSet schemas_;
   std::map<std::string, Protocolo> autorizadas_;
   std::set<std::string> canceladas_;

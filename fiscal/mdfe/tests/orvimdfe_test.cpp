@@ -33,6 +33,16 @@ std::string PastaSchemas() {
   return dados && fs::exists(pasta + "/mdfe_v3.00.xsd") ? pasta : std::string();
 }
 
+// Empty when xmllint finds the answer valid against the MDF-e package's schema.
+std::string ValidoMDFe(const std::string& xml, const std::string& schema, const fs::path& pasta) {
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0) return {};
+  const fs::path arquivo = pasta / ("resposta-" + fs::path(schema).filename().string() + ".xml"), saida = pasta / "xmllint.txt";
+  std::ofstream(arquivo, std::ios::binary) << xml;
+  const std::string cmd = "xmllint --noout --schema '" + PastaSchemas() + "/" + schema + "' '" + arquivo.string() + "' >'" +
+                          saida.string() + "' 2>&1";
+  return std::system(cmd.c_str()) == 0 ? std::string() : Ler(saida.string());
+}
+
 class Componente : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -338,7 +348,19 @@ TEST_F(Servicos, SendRefusesTwoManifestsAndSendsOneGzipped) {
   const std::string chave = mdfe.Manifestos[0].NumID();
 
   // Asking for the asynchronous road still sends synchronously and never polls an empty receipt.
+  mdfe.Configuracoes().Geral().Salvar = true;
+  mdfe.Configuracoes().WebServices().Salvar = true;
+  mdfe.Configuracoes().Arquivos().SetPathSalvar((pasta_ / "salvos").string());
   ASSERT_TRUE(mdfe.Enviar(1, false, false));
+  // The saved request is the XML itself; the packed text is in the SOAP copy only.
+  std::string pedidoSalvo, soapSalvo;
+  for (const auto& e : fs::recursive_directory_iterator(pasta_ / "salvos")) {
+    const std::string nome = e.path().filename().string();
+    if (nome.size() > 12 && nome.compare(nome.size() - 12, 12, "-env-lot.xml") == 0) pedidoSalvo = Ler(e.path().string());
+    if (nome.find("-env-lot-soap.xml") != std::string::npos) soapSalvo = Ler(e.path().string());
+  }
+  EXPECT_EQ(pedidoSalvo.substr(pedidoSalvo.find("?>") + 2), mdfe.WebServices().Enviar.MsgUnZip);
+  EXPECT_NE(soapSalvo.find("mdfeDadosMsg"), std::string::npos);
   ASSERT_EQ(sim.Requisicoes().size(), 1u);
   EXPECT_EQ(sim.MDFe().Pedidos("consReciMDFe"), 0);
   EXPECT_TRUE(sim.MDFe().Autorizado(chave));
@@ -544,6 +566,74 @@ TEST_F(Servicos, ClosingEventSignedCheckedSentAndSaved) {
   EXPECT_EQ(sim.Requisicoes().size(), 6u);
 }
 
+// Each kind of answer the MDF-e services of the simulator give, against its official schema.
+TEST_F(Servicos, EveryKindOfAnswerIsValidAgainstItsSchema) {
+  auto& ws = mdfe.WebServices();
+  ASSERT_TRUE(ws.StatusServico.Executar()) << ws.StatusServico.Msg();
+  EXPECT_EQ(ValidoMDFe(ws.StatusServico.RetWS(), "retConsStatServMDFe_v3.00.xsd", pasta_), "");
+  const std::string chave = EnviarGolden();
+  EXPECT_EQ(ValidoMDFe(ws.Enviar.RetWS(), "retMDFe_v3.00.xsd", pasta_), "") << ws.Enviar.RetWS();
+  ws.ConsMDFeNaoEnc.CNPJCPF = "11222333000181";
+  ASSERT_TRUE(ws.ConsMDFeNaoEnc.Executar());
+  EXPECT_EQ(ValidoMDFe(ws.ConsMDFeNaoEnc.RetWS(), "retConsMDFeNaoEnc_v3.00.xsd", pasta_), "");
+  auto& ev = mdfe.EventoMDFe.Evento.New().InfEvento;
+  ev.tpAmb = fiscal::dfe::taHomologacao;
+  ev.CNPJCPF = "11222333000181";
+  ev.chMDFe = chave;
+  ev.dhEvento = 45414.75;
+  ev.tpEvento = fiscal::dfe::teEncerramento;
+  ev.nSeqEvento = 1;
+  ev.versaoEvento = "3.00";
+  ev.detEvento.nProt = mdfe.Manifestos[0].MDFe.procMDFe.nProt;
+  ev.detEvento.dtEnc = 45414;
+  ev.detEvento.cUF = 41;
+  ev.detEvento.cMun = 4106902;
+  ASSERT_TRUE(ws.EnvEvento.Executar()) << ws.EnvEvento.Msg();
+  EXPECT_EQ(ValidoMDFe(ws.EnvEvento.RetWS(), "retEventoMDFe_v3.00.xsd", pasta_), "");
+  ws.Consulta.SetMDFeChave(chave);
+  ASSERT_TRUE(ws.Consulta.Executar()) << ws.Consulta.Msg();
+  EXPECT_EQ(ValidoMDFe(ws.Consulta.RetWS(), "retConsSitMDFe_v3.00.xsd", pasta_), "") << ws.Consulta.RetWS();
+  EXPECT_EQ(ws.Consulta.procEventoMDFe.Count(), 1);
+  ws.ConsMDFeNaoEnc.CNPJCPF = "11222333000181";
+  ASSERT_TRUE(ws.ConsMDFeNaoEnc.Executar());
+  EXPECT_EQ(ValidoMDFe(ws.ConsMDFeNaoEnc.RetWS(), "retConsMDFeNaoEnc_v3.00.xsd", pasta_), "");
+}
+
+// A simulator started again on the same store knows the manifest and its closing.
+TEST_F(Servicos, ARestartedSimulatorKeepsTheManifestAndItsClosing) {
+  const std::string estado = (pasta_ / "estado").string();
+  sim.GuardarEm(estado);
+  const std::string chave = EnviarGolden();
+  auto& ev = mdfe.EventoMDFe.Evento.New().InfEvento;
+  ev.tpAmb = fiscal::dfe::taHomologacao;
+  ev.CNPJCPF = "11222333000181";
+  ev.chMDFe = chave;
+  ev.dhEvento = 45414.75;
+  ev.tpEvento = fiscal::dfe::teEncerramento;
+  ev.nSeqEvento = 1;
+  ev.versaoEvento = "3.00";
+  ev.detEvento.nProt = mdfe.Manifestos[0].MDFe.procMDFe.nProt;
+  ev.detEvento.dtEnc = 45414;
+  ev.detEvento.cUF = 41;
+  ev.detEvento.cMun = 4106902;
+  ASSERT_TRUE(mdfe.WebServices().EnvEvento.Executar()) << mdfe.WebServices().EnvEvento.Msg();
+  const std::string nProtEnc = mdfe.EventoMDFe.Evento[0].RetInfEvento.nProt;
+
+  fiscal::dfe::testing::SimuladorSefaz outro{""};
+  outro.GuardarEm(estado);
+  outro.HabilitarMDFe(PastaSchemas());
+  EXPECT_TRUE(outro.MDFe().Autorizado(chave));
+  EXPECT_TRUE(outro.MDFe().Encerrado(chave));
+  mdfe.Configuracoes().WebServices().Params = outro.TabelaServicosMDFe();
+  mdfe.CarregarIniServicos(false);
+  TMDFeConsulta& c = mdfe.WebServices().Consulta;
+  c.SetMDFeChave(chave);
+  ASSERT_TRUE(c.Executar()) << c.Msg();
+  EXPECT_EQ(c.cStat, 132);
+  EXPECT_EQ(c.Protocolo, nProtEnc);
+  EXPECT_EQ(c.procEventoMDFe.Count(), 1);
+}
+
 // A batch sent through the generic call, its receipt polled until processed,
 // queried once more on its own, and the manifest fetched by the distribution.
 TEST_F(Servicos, BatchReceiptPollingReceiptQueryAndDistribution) {
@@ -564,6 +654,9 @@ TEST_F(Servicos, BatchReceiptPollingReceiptQueryAndDistribution) {
   EXPECT_NE(sim.Requisicoes()[0].body.find("<versaoDados>3.00</versaoDados>"), std::string::npos);
   const std::string nRec = g.RetWS().substr(g.RetWS().find("<nRec>") + 6, 15);
   ASSERT_NE(g.RetWS().find("<cStat>103</cStat>"), std::string::npos) << g.RetWS();
+  const std::string recebido = g.RetWS().substr(g.RetWS().find("<retEnviMDFe"),
+                                                g.RetWS().find("</retEnviMDFe>") + 14 - g.RetWS().find("<retEnviMDFe"));
+  EXPECT_EQ(ValidoMDFe(recebido, "retEnviMDFe_v3.00.xsd", pasta_), "");
 
   TMDFeRetRecepcao& r = mdfe.WebServices().Retorno;
   r.Recibo = nRec;
@@ -583,6 +676,7 @@ TEST_F(Servicos, BatchReceiptPollingReceiptQueryAndDistribution) {
   q.Recibo = nRec;
   ASSERT_TRUE(q.Executar()) << q.Msg();
   EXPECT_EQ(q.cStat, 104);
+  EXPECT_EQ(ValidoMDFe(q.RetWS(), "retConsReciMDFe_v3.00.xsd", pasta_), "");
   ASSERT_EQ(q.MDFeRetorno().ProtDFe.Count(), 1);
   EXPECT_EQ(q.MDFeRetorno().ProtDFe[0].nProt, r.Protocolo);
   q.Recibo = "350000000000999";
@@ -595,6 +689,7 @@ TEST_F(Servicos, BatchReceiptPollingReceiptQueryAndDistribution) {
   d.chMDFe = chave;
   ASSERT_TRUE(d.Executar()) << d.Msg();
   EXPECT_EQ(d.retDistDFeInt().cStat, 138);
+  EXPECT_EQ(ValidoMDFe(d.RetWS(), "../PL_MDFeDistDFe_100/retDistDFeInt_v1.00.xsd", pasta_), "") << d.RetWS().substr(0, 300);
   EXPECT_NE(sim.Requisicoes().back().body.find("<consChMDFe><chMDFe>" + chave + "</chMDFe></consChMDFe>"),
             std::string::npos);
   // The table keys say "MDFeRetRecepcao" and "MDFeDistDFeInt", the actions "MDFeRetRecepcao" and "MDFeDistribuicaoDFe".

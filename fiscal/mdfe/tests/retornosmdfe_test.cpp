@@ -80,3 +80,40 @@ TEST(RetornosMDFe, SituationAndNotClosedAnswers) {
   n.XmlRetorno = "<retConsMDFeNaoEnc><tpAmb>7</tpAmb></retConsMDFeNaoEnc>";
   EXPECT_FALSE(n.LerXml());  // an environment outside its table
 }
+
+// The schema's form: the protocol and each event inside a holder of the same
+// name; both events keep their keys and results.
+TEST(RetornosMDFe, SituationAnswerInTheSchemaFormKeepsItsEvents) {
+  auto evento = [](const std::string& tipo, const std::string& nProt) {
+    std::string ret = Resultado(135);
+    ret.replace(ret.find("110112"), 6, tipo);
+    ret.replace(ret.find("<nProt>935240000000009"), 22, "<nProt>" + nProt);
+    return "<procEventoMDFe versao=\"3.00\"><procEventoMDFe " + kNs + " versao=\"3.00\"><eventoMDFe versao=\"3.00\">"
+           "<infEvento Id=\"ID" + tipo + kChave + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chMDFe>" +
+           kChave + "</chMDFe><dhEvento>2024-05-02T18:00:00-03:00</dhEvento><tpEvento>" + tipo +
+           "</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"3.00\"/></infEvento></eventoMDFe>"
+           "<retEventoMDFe versao=\"3.00\">" + ret + "</retEventoMDFe></procEventoMDFe></procEventoMDFe>";
+  };
+  TRetConsSitMDFe s;
+  s.XmlRetorno = "<retConsSitMDFe " + kNs + " versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>SIM</verAplic><cStat>101</cStat>"
+                 "<xMotivo>Cancelamento de MDF-e homologado</xMotivo><cUF>35</cUF>"
+                 "<protMDFe versao=\"3.00\"><protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><chMDFe>" + kChave +
+                 "</chMDFe><nProt>935240000000001</nProt><cStat>100</cStat></infProt></protMDFe></protMDFe>" +
+                 evento("110112", "935240000000002") + evento("110111", "935240000000003") + "</retConsSitMDFe>";
+  ASSERT_TRUE(s.LerXml());
+  EXPECT_EQ(s.protMDFe.nProt, "935240000000001");
+  EXPECT_EQ(s.protMDFe.chDFe, kChave);
+  ASSERT_EQ(s.procEventoMDFe.Count(), 2);
+  const struct {
+    dfe::TOrviTipoEvento tipo;
+    const char* nProt;
+  } esperados[] = {{dfe::teEncerramento, "935240000000002"}, {dfe::teCancelamento, "935240000000003"}};
+  for (int i = 0; i < 2; ++i) {
+    const TRetEventoMDFe& r = *s.procEventoMDFe[i].RetEventoMDFe;
+    EXPECT_EQ(r.InfEvento.chMDFe, kChave) << i;
+    EXPECT_EQ(r.InfEvento.tpEvento, esperados[i].tipo) << i;
+    ASSERT_EQ(r.retEvento.Count(), 1) << i;
+    EXPECT_EQ(r.retEvento[0].RetInfEvento.nProt, esperados[i].nProt) << i;
+    EXPECT_EQ(r.retEvento[0].RetInfEvento.cStat, 135) << i;
+  }
+}

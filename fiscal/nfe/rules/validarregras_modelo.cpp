@@ -67,6 +67,8 @@ void TNFeValidarRegras::RegrasNFe() {
     Erro("773-Rejeição: Operação Interna e UF de destino difere da UF do emitente - não presencial");
   if (ide.idDest == doExterior && dest.indIEDest != inNaoContribuinte)
     Erro("790-Rejeição: Operação com Exterior para destinatário Contribuinte de ICMS");
+  if (dest.indIEDest == inNaoContribuinte && ide.indFinal == cfNao && ide.idDest != doExterior)
+    Erro("696-Rejeição: Operacao com nao contribuinte deve indicar operacao com consumidor final");
   if (!Desde400() && FNFe.pag.Count() > 0) Erro("768-Rejeição: NF-e não deve possuir o grupo de Formas de Pagamento");
   if (!Desde400()) return;
   if (FNFe.pag.Count() == 0) Erro("769-Rejeição: NF-e deve possuir o grupo de Formas de Pagamento");

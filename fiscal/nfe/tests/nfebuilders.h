@@ -3,7 +3,10 @@
 // an issuer in São Paulo and a recipient in Paraná, so every run gives the
 // same key and the same XML.
 
+#include <fiscal/dfe/fusohorario.h>
 #include <fiscal/nfe/nfe.h>
+
+#include <cmath>
 
 namespace fiscal::nfe::testing {
 
@@ -12,6 +15,17 @@ using platform::sys::Currency;
 inline Currency Money(const char* text) { return Currency::FromString(text); }
 
 inline constexpr int kCNF = 12345678;
+
+// Now on the clock of a state: what the services compare dhEmi and dhEvento
+// with, written with the state's offset (TimeZoneConf tzPCN).
+inline platform::sys::TDateTime agoraNoEstado(int cUF) {
+  const platform::sys::TDateTime agora = platform::sys::Now();
+  const platform::sys::TDateTime utc = agora - platform::sys::LocalUtcOffsetMinutes(agora) / 1440.0;
+  return std::round((utc + fiscal::dfe::OffsetUFMinutos(cUF, utc) / 1440.0) * 86400.0) / 86400.0;
+}
+
+// A document sent to a service is issued now (an old or future dhEmi is refused).
+inline void emitidaAgora(TNFe& nfe) { nfe.Ide.dEmi = agoraNoEstado(nfe.Ide.cUF); }
 
 // Model 55 or 65, issued 2024-05-10 14:30:00 in SP (cUF 35), series 1.
 inline void makeIde(TNFe& nfe, int modelo, int nNF) {

@@ -71,6 +71,7 @@ void makeNFeIcms01(TNFe& nfe) {
   nfe.Ide.tpAmb = taProducao;
   makeEmit(nfe);
   makeDest(nfe);
+  nfe.Ide.indFinal = cfConsumidorFinal;  // a recipient without IE buys as final consumer (rule 696)
   TICMS* c = &icmsItem(nfe, "ITEM CST 00", cst00);
   c->vBC = Money("100"); c->pICMS = Money("18"); c->vICMS = Money("18");
   c->pFCP = Money("2"); c->vFCP = Money("2");
@@ -138,6 +139,7 @@ void makeNFeSimples01(TNFe& nfe) {
   makeIde(nfe, 55, 1002);
   makeEmit(nfe, crtSimplesNacional);
   makeDest(nfe);
+  nfe.Ide.indFinal = cfConsumidorFinal;  // a recipient without IE buys as final consumer (rule 696)
   struct Sn { const char* x; TCSOSNIcms csosn; } list[] = {
       {"ITEM CSOSN 101", csosn101}, {"ITEM CSOSN 102", csosn102}, {"ITEM CSOSN 201", csosn201},
       {"ITEM CSOSN 202", csosn202}, {"ITEM CSOSN 500", csosn500}, {"ITEM CSOSN 900", csosn900}};
@@ -304,6 +306,7 @@ void makeNFeIbsCbs01(TNFe& nfe) {
   nfe.Ide.gCompraGov.tpOperGov = togFornecimento;
   makeEmit(nfe);
   makeDest(nfe);
+  nfe.Ide.indFinal = cfConsumidorFinal;  // a recipient without IE buys as final consumer (rule 696)
 
   auto& a = makeItem(nfe, "NOTEBOOK 15 POL", "1", 3000.0, "3000.00");
   a.Prod.NCM = "84713012";

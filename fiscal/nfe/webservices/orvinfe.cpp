@@ -1,5 +1,7 @@
 #include "orvinfe.h"
 
+#include <platform/cert/xmlsign.h>
+
 #include <fiscal/dfe/consstatserv.h>
 #include <fiscal/dfe/dfeutil.h>
 #include <fiscal/dfe/distdfeint.h>
@@ -103,7 +105,8 @@ bool NotaFiscal::Processada() const { return TOrviNFe::CstatProcessado(NFe.procN
 
 std::string NotaFiscal::GerarXML() {
   const TConfiguracoesNFe& c = owner_.Configuracoes();
-  NFe.XMLOriginal.clear();
+  // The text read stays with the model: the writer hands an unchanged signed
+  // document back as it was, and writes a changed one unsigned with an alert.
   TNFeXmlWriter w(NFe);
   TNFeXmlWriterOptions& o = w.Opcoes();
   o.FormatoAlerta = c.Geral().FormatoAlerta();
@@ -132,6 +135,19 @@ std::string NotaFiscal::GerarXML() {
 
 void NotaFiscal::Assinar() {
   if (xmlOriginal_.empty() || dfe::XmlEstaAssinado(xmlOriginal_)) GerarXML();
+  // A signature that still holds for the text (a document signed elsewhere and
+  // not changed) is kept: what is sent is what its signer kept.
+  if (dfe::XmlEstaAssinado(xmlOriginal_)) {
+    platform::cert::VerifyOptions o;
+    o.element = "infNFe";
+    if (platform::cert::verifyXml(xmlOriginal_, o).valid) {
+      xmlAssinado_ = xmlOriginal_;
+      return;
+    }
+    // A signature that no longer holds is never sent: signed again below.
+    const std::size_t a = xmlOriginal_.find("<Signature"), b = xmlOriginal_.find("</Signature>");
+    if (a != std::string::npos && b != std::string::npos) SetXMLOriginal(std::string(xmlOriginal_).erase(a, b + 12 - a));
+  }
   if (owner_.VerificarCNPJCertificadoAoAssinar) try {
       owner_.SSL().ValidarCNPJCertificado(NFe.Emit.CNPJCPF);
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 // event request as a stream) and the contingency key.
 #include "orvinfe.h"
 
+#include <fiscal/dfe/fusohorario.h>
 #include <fiscal/dfe/simuladorestacao.h>
 
 #include <platform/sys/datetime.h>
@@ -31,7 +32,9 @@ bool TOrviNFe::Cancelamento(const std::string& justificativa, std::int64_t lote)
     TInfEvento& e = EventoNFe.Evento.New().InfEvento;
     e.CNPJ = doc.NFe.Emit.CNPJCPF;
     e.setcOrgao(std::atoi(chave.substr(0, 2).c_str()));
-    e.dhEvento = platform::sys::Now();
+    // On the clock its offset names: the machine's, or the state's under tzPCN (else hours off).
+    dfe::ConfigurarFusoHorario(Configuracoes().WebServices().TimeZoneConf);
+    e.dhEvento = dfe::DataHoraNoFusoConfigurado(e.cOrgao());
     e.tpEvento = dfe::teCancelamento;
     e.chNFe = chave;
     e.detEvento.nProt = consulta.Protocolo;

@@ -5,6 +5,8 @@
 #include "soap_test_server.h"
 
 #include <gtest/gtest.h>
+
+#include <system_error>
 #include <openssl/ssl.h>
 
 #include <chrono>
@@ -268,3 +270,29 @@ TEST(Http, ProxySettingsRouteTheRequest) {
 }
 
 }  // namespace
+
+// A test server on a port already taken says so; one told to keep few requests keeps the latest.
+TEST(Http, TestServerPortAndKeptRequests) {
+  SoapTestServer primeiro(plainHttp());
+  const std::string url = primeiro.url("");
+  SoapTestServer::Options mesmaPorta = plainHttp();
+  mesmaPorta.port = std::stoi(url.substr(url.rfind(':') + 1));
+  try {
+    SoapTestServer segundo(mesmaPorta);
+    ADD_FAILURE() << "a second server listened on the same port";
+  } catch (const std::system_error& e) {
+    EXPECT_EQ(e.code(), std::errc::address_in_use) << e.what();
+  }
+  SoapTestServer::Options poucos = plainHttp();
+  poucos.keptRequests = 2;
+  SoapTestServer server(poucos);
+  SoapRule ok;
+  ok.responseBody = "ok";
+  server.addRule(ok);
+  HttpClient client;
+  for (const char* caminho : {"/1", "/2", "/3"}) EXPECT_TRUE(client.get(server.url(caminho)).ok());
+  const auto vistos = server.requests();
+  ASSERT_EQ(vistos.size(), 2u);
+  EXPECT_EQ(vistos[0].path, "/2");
+  EXPECT_EQ(vistos[1].path, "/3");
+}

@@ -53,7 +53,7 @@ SoapTestServer::SoapTestServer() : SoapTestServer(Options{}) {}
 
 SoapTestServer::SoapTestServer(Options options)
     : options_(withDefaults(std::move(options))),
-      server_([this](Connection& c) { handle(c); }, contextFor(options_)) {}
+      server_([this](Connection& c) { handle(c); }, contextFor(options_), options_.port) {}
 
 void SoapTestServer::addRule(SoapRule rule) {
   std::lock_guard lock(mutex_);
@@ -123,6 +123,7 @@ void SoapTestServer::handle(Connection& c) {
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(r);
+    if (requests_.size() > options_.keptRequests) requests_.erase(requests_.begin());
   }
 
   SoapRule chosen;

@@ -48,6 +48,8 @@ class SoapTestServer {
     bool tls = true;
     bool requireClientCert = true;
     std::string fixtureFolder;  // empty = platform/net/tests/fixtures of the source tree
+    int port = 0;               // 0 = a free one
+    std::size_t keptRequests = static_cast<std::size_t>(-1);  // requests() keeps the latest ones only
   };
 
   SoapTestServer();

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 namespace platform::net::testing {
 
@@ -107,7 +109,7 @@ std::string Connection::peerSubject() const {
   return buf;
 }
 
-LoopbackServer::LoopbackServer(Handler handler, std::shared_ptr<SSL_CTX> implicitTls)
+LoopbackServer::LoopbackServer(Handler handler, std::shared_ptr<SSL_CTX> implicitTls, int port)
     : handler_(std::move(handler)), tls_(std::move(implicitTls)) {
   listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
   int yes = 1;
@@ -115,9 +117,13 @@ LoopbackServer::LoopbackServer(Handler handler, std::shared_ptr<SSL_CTX> implici
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0)
-    throw std::runtime_error("test server: cannot listen on 127.0.0.1");
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  if (port < 0 || port > 65535 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listenFd_, 16) != 0) {
+    const int erro = port < 0 || port > 65535 ? EINVAL : errno;
+    ::close(listenFd_);
+    throw std::system_error(erro, std::generic_category(), "cannot listen on 127.0.0.1:" + std::to_string(port));
+  }
   socklen_t len = sizeof addr;
   getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
   port_ = ntohs(addr.sin_port);

@@ -55,8 +55,9 @@ class Connection {
 class LoopbackServer {
  public:
   using Handler = std::function<void(Connection&)>;
-  // implicitTls may be null for plain TCP.
-  LoopbackServer(Handler handler, std::shared_ptr<SSL_CTX> implicitTls = nullptr);
+  // implicitTls may be null for plain TCP; port 0 takes a free one. A port
+  // that cannot be had raises std::system_error with the socket's errno.
+  LoopbackServer(Handler handler, std::shared_ptr<SSL_CTX> implicitTls = nullptr, int port = 0);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;

@@ -2,11 +2,17 @@
 // train offline: it makes a certificate authority of its own for this run,
 // writes the demo company's A1 certificate (PKCS#12) and that authority into
 // the station, points the station's NFeConfig.ini homologation addresses at
-// itself on 127.0.0.1 (a free port) and answers until it is told to stop or
-// the process that started it ends.
+// itself on 127.0.0.1 and answers until it is told to stop or the process
+// that started it ends.
 //
 //   MvSimuladorSefaz --home <station folder> --schemas <NF-e schema folder>
-//                    [--schemas-mdfe <MDF-e schema folder>]
+//                    [--schemas-mdfe <MDF-e schema folder>] [--porta <port>]
+//
+// It listens on the station's port (simulador.ini, [Simulador] Porta, 50443
+// written when missing; --porta replaces it and is kept), so the service and
+// QR-code addresses stay the same from one start to the next; a port in use
+// ends it with a message and exit status 1. What it authorised, cancelled and
+// voided is kept in the station's Simulador folder and read at each start.
 //
 // With the MDF-e package it answers the MDF-e services too, and their
 // homologation addresses join the same NFeConfig.ini.
@@ -31,8 +37,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <sys/prctl.h>
@@ -107,10 +115,19 @@ std::string SomenteHomologacao(const std::vector<std::string>& tabela) {
   return out;
 }
 
+constexpr int kPortaPadrao = 50443;
+
 int Uso() {
   std::cerr << "uso: MvSimuladorSefaz --home <pasta da estação> --schemas <pasta dos schemas da NF-e>"
-               " [--schemas-mdfe <pasta dos schemas do MDF-e>]\n";
+               " [--schemas-mdfe <pasta dos schemas do MDF-e>] [--porta <porta>]\n";
   return 2;
+}
+
+// 1 to 65535, digits only; else 0.
+int LerPorta(const std::string& s) {
+  if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int p = std::stoi(s);
+  return p <= 65535 ? p : 0;
 }
 
 }  // namespace
@@ -122,12 +139,13 @@ int main(int argc, char** argv) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (getppid() != pai) return 0;
 
-  std::string home, schemas, schemasMDFe;
+  std::string home, schemas, schemasMDFe, portaArgumento;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--home") home = argv[i + 1];
     else if (a == "--schemas") schemas = argv[i + 1];
     else if (a == "--schemas-mdfe") schemasMDFe = argv[i + 1];
+    else if (a == "--porta") portaArgumento = argv[i + 1];
     else return Uso();
   }
   if (home.empty() || schemas.empty() || argc % 2 == 0) return Uso();
@@ -157,6 +175,15 @@ int main(int argc, char** argv) {
       ini.WriteString("NFCe", "IdCSC", "1");
       ini.WriteString("NFCe", "CSC", SenhaAleatoria());
     }
+    if (!portaArgumento.empty()) {
+      if (!LerPorta(portaArgumento)) throw std::runtime_error("porta inválida: " + portaArgumento);
+      ini.WriteString("Simulador", "Porta", portaArgumento);
+    } else if (ini.ReadString("Simulador", "Porta").empty()) {
+      ini.WriteString("Simulador", "Porta", std::to_string(kPortaPadrao));
+    }
+    const std::string textoPorta = ini.ReadString("Simulador", "Porta");
+    const int porta = LerPorta(textoPorta);
+    if (!porta) throw std::runtime_error("porta inválida em simulador.ini ([Simulador] Porta): " + textoPorta);
     fs::permissions(estacao / "simulador.ini", fs::perms::owner_read | fs::perms::owner_write);
 
     const TestPki& pki = TestPki::shared();
@@ -168,7 +195,19 @@ int main(int argc, char** argv) {
 
     const auto comBarra = [](std::string p) { return p.empty() || p.back() == '/' ? p : p + '/'; };
     const std::string pasta = comBarra(schemas);
-    SimuladorSefaz simulador(pasta);
+    std::unique_ptr<SimuladorSefaz> servidor;
+    try {
+      servidor = std::make_unique<SimuladorSefaz>(pasta, porta);
+    } catch (const std::system_error& e) {
+      if (e.code() == std::errc::address_in_use)
+        throw std::runtime_error("a porta " + std::to_string(porta) +
+                                 " de 127.0.0.1 já está em uso; feche o programa que a usa ou escolha outra em " +
+                                 (estacao / "simulador.ini").string() + " ([Simulador] Porta)");
+      throw std::runtime_error("não foi possível atender na porta " + std::to_string(porta) + " de 127.0.0.1: " +
+                               e.code().message());
+    }
+    SimuladorSefaz& simulador = *servidor;
+    simulador.GuardarEm((estacao / "Simulador").string());
     std::vector<std::string> tabela = simulador.TabelaServicos();
     if (!schemasMDFe.empty()) {
       simulador.HabilitarMDFe(comBarra(schemasMDFe));

@@ -284,6 +284,15 @@ const Caso kNFe[] = {
     {"interestadual_ex", "771", 55, 1, [](Doc& d) { d.ide().idDest = doInterestadual; d.nfe.Dest.EnderDest.UF = "EX"; }},
     {"interna_outra_uf", "773", 55, 1, [](Doc& d) { d.nfe.Dest.EnderDest.UF = "PR"; d.ide().indPres = pcInternet; }},
     {"exterior_contribuinte", "790", 55, 1, [](Doc& d) { d.ide().idDest = doExterior; d.nfe.Dest.indIEDest = inContribuinte; }},
+    {"nao_contribuinte_sem_consumidor_final", "696", 55, 1, [](Doc& d) { d.ide().indFinal = cfNao; }},
+    {"contribuinte_sem_consumidor_final", "696", 55, 0, [](Doc& d) {
+       d.ide().indFinal = cfNao;
+       d.nfe.Dest.indIEDest = inContribuinte;
+     }},
+    {"exterior_sem_consumidor_final", "696", 55, 0, [](Doc& d) {
+       d.ide().indFinal = cfNao;
+       d.ide().idDest = doExterior;
+     }},
     {"v310_com_pag", "768", 55, 1, [](Doc& d) { d.nfe.infNFe.Versao = 3.10; }},
     {"v310_sem_regras_400", "864", 55, 0, [](Doc& d) { d.nfe.infNFe.Versao = 3.10; d.ide().indPres = pcPresencialForaEstabelecimento; }},
     {"v400_sem_pag", "769", 55, 1, [](Doc& d) { d.nfe.pag.Clear(); }},

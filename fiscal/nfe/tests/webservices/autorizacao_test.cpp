@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -70,11 +72,13 @@ class Autorizacao : public ::testing::Test {
     nfe.Configuracoes().Geral().SetCSC("CSCTESTE0123456789");
     NotaFiscal& n = nfe.NotasFiscais.Add();
     testing::makeNFCe01(n.NFe);
+    testing::emitidaAgora(n.NFe);
     return n;
   }
   NotaFiscal& NFe55() {
     NotaFiscal& n = nfe.NotasFiscais.Add();
     testing::makeNFeSimples01(n.NFe);
+    testing::emitidaAgora(n.NFe);
     return n;
   }
   std::string pasta;
@@ -414,7 +418,7 @@ TEST_F(Autorizacao, CancellationAndTwoCorrectionLettersOfOneKey) {
     TInfEvento& cce = nfe.EventoNFe.Evento.New().InfEvento;
     cce.chNFe = n.NumID();
     cce.setcOrgao(35);
-    cce.dhEvento = platform::sys::Now();
+    cce.dhEvento = testing::agoraNoEstado(35);
     cce.tpEvento = dfe::teCCe;
     cce.nSeqEvento = seq;
     cce.versaoEvento = "1.00";
@@ -439,7 +443,7 @@ TEST_F(Autorizacao, CancellationAndTwoCorrectionLettersOfOneKey) {
   TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
   canc.chNFe = n.NumID();
   canc.setcOrgao(35);
-  canc.dhEvento = platform::sys::Now();
+  canc.dhEvento = testing::agoraNoEstado(35);
   canc.tpEvento = dfe::teCancelamento;
   canc.versaoEvento = "1.00";
   canc.detEvento.xJust = "Cancelamento por erro de digitacao";
@@ -451,6 +455,91 @@ TEST_F(Autorizacao, CancellationAndTwoCorrectionLettersOfOneKey) {
             platform::util::OnlyNumbers(nfe.EventoNFe.Evento[0].InfEvento.id) + "-procEventoNFe.xml");
   EXPECT_NE(Ler(rc.NomeArquivo).find("<procEventoNFe"), std::string::npos);
   EXPECT_TRUE(sim->Cancelada(n.NumID()));
+}
+
+std::string EntreTags(const std::string& s, const std::string& tag) {
+  const std::size_t i = s.find("<" + tag + ">");
+  if (i == std::string::npos) return {};
+  const std::size_t j = s.find("</" + tag + ">", i);
+  return j == std::string::npos ? std::string() : s.substr(i + tag.size() + 2, j - i - tag.size() - 2);
+}
+
+// Runs xmlsec1 (a tool of its own) on an XML text; its exit status, -1 when it is not installed.
+int Xmlsec(const std::string& argumentos, const std::string& xml, const std::string& pasta, std::string* saida = nullptr) {
+  if (std::system("command -v xmlsec1 >/dev/null 2>&1") != 0) return -1;
+  const std::string entrada = pasta + "/xmlsec-entrada.xml", resultado = pasta + "/xmlsec-saida.xml";
+  std::ofstream(entrada, std::ios::binary) << xml;
+  const int rc = std::system(("xmlsec1 " + argumentos + " --id-attr:Id infNFe --output '" + resultado + "' '" + entrada +
+                              "' >/dev/null 2>&1").c_str());
+  if (saida) *saida = Ler(resultado);
+  return WEXITSTATUS(rc);
+}
+
+// A document signed by another program (xmlsec1 with the company's key) and
+// carrying zero optional totals this writer leaves out: read and not changed,
+// it keeps its bytes through GerarXML, saving and sending; changed, it is
+// written without the signature that no longer holds, and says so.
+TEST_F(Autorizacao, ADocumentSignedElsewhereKeepsItsBytes) {
+  const TestPki& pki = TestPki::shared();
+  NotaFiscal& n = NFe55();
+  n.NFe.Ide.nNF = 4321;
+  std::string x = n.GerarXML();
+  x.erase(0, x.find("?>") + 2);
+  x.replace(x.find("<vICMSDeson>0.00</vICMSDeson>"), 29,
+            "<vICMSDeson>0.00</vICMSDeson><vFCPUFDest>0.00</vFCPUFDest><vICMSUFDest>0.00</vICMSUFDest>"
+            "<vICMSUFRemet>0.00</vICMSUFRemet>");
+  x.replace(x.find("</vNF>"), 6, "</vNF><vTotTrib>0.00</vTotTrib>");
+  x.insert(x.rfind("</NFe>"),
+           "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+           "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+           "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#" + n.NFe.infNFe.ID +
+           "\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/><Transform "
+           "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms><DigestMethod "
+           "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue/></Reference></SignedInfo><SignatureValue/>"
+           "<KeyInfo><X509Data/></KeyInfo></Signature>");
+  std::string externo;
+  const int assinou = Xmlsec("--sign --privkey-pem '" + pki.company.key.string() + "," + pki.company.cert.string() + "'",
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + x, dir.Path(), &externo);
+  if (assinou < 0) GTEST_SKIP() << "xmlsec1 command-line tool not installed";
+  ASSERT_EQ(assinou, 0);
+  const std::string verificar = "--verify --trusted-pem '" + pki.caCert.string() + "'";
+  ASSERT_EQ(Xmlsec(verificar, externo, dir.Path()), 0);
+  // The document element as its signer wrote it (the tool ends its file with a line break).
+  const std::string corpo = externo.substr(externo.find("<NFe"), externo.rfind("</NFe>") + 6 - externo.find("<NFe"));
+
+  auto ler = [&](TOrviNFe& c) -> NotaFiscal& {
+    c.Configuracoes().Assign(nfe.Configuracoes());
+    c.Configuracoes().ArquivoChaveCrypt = dir.File("chave.key");
+    c.SSL().SetArquivoCA(pki.caCert.string());
+    c.CarregarIniServicos(false);
+    EXPECT_TRUE(c.NotasFiscais.LoadFromString(externo));
+    return c.NotasFiscais[0];
+  };
+  {
+    TOrviNFe outro;
+    NotaFiscal& lido = ler(outro);
+    const std::string gerado = lido.GerarXML();
+    EXPECT_EQ(gerado.substr(gerado.find("<NFe")), corpo);
+    EXPECT_EQ(Xmlsec(verificar, gerado, dir.Path()), 0);
+    ASSERT_TRUE(lido.GravarXML("externo-nfe.xml", dir.Path() + "salvos"));
+    const std::string salvo = Ler(dir.Path() + "salvos/externo-nfe.xml");
+    EXPECT_EQ(salvo.substr(salvo.find("<NFe")), corpo);
+    EXPECT_EQ(Xmlsec(verificar, salvo, dir.Path()), 0);
+    // Sent as it was signed: the authorised digest is the other program's.
+    ASSERT_TRUE(outro.Enviar("1", false, true)) << outro.WebServices->Enviar.Msg();
+    EXPECT_EQ(lido.cStat(), 100);
+    EXPECT_EQ(lido.NFe.procNFe.digVal, EntreTags(corpo, "DigestValue"));
+    EXPECT_NE(sim->Requisicoes().back().body.find(EntreTags(corpo, "SignatureValue")), std::string::npos);
+  }
+  {
+    TOrviNFe outro;
+    NotaFiscal& mudado = ler(outro);
+    mudado.NFe.InfAdic.infCpl = "ALTERADO DEPOIS DE ASSINADO";
+    const std::string gerado = mudado.GerarXML();
+    EXPECT_EQ(gerado.find("<Signature"), std::string::npos);
+    EXPECT_NE(mudado.Alertas().find("Conteúdo alterado após a leitura"), std::string::npos) << mudado.Alertas();
+    EXPECT_NE(gerado.find("ALTERADO DEPOIS DE ASSINADO"), std::string::npos);
+  }
 }
 
 TEST_F(Autorizacao, ProtocolQueryUpdatesTheLoadedDocument) {
@@ -478,7 +567,7 @@ TEST_F(Autorizacao, ProtocolQueryUpdatesTheLoadedDocument) {
   TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
   canc.chNFe = chave;
   canc.setcOrgao(35);
-  canc.dhEvento = platform::sys::Now();
+  canc.dhEvento = testing::agoraNoEstado(35);
   canc.tpEvento = dfe::teCancelamento;
   canc.versaoEvento = "1.00";
   canc.detEvento.xJust = "Cancelamento por erro de digitacao";
@@ -602,7 +691,7 @@ TEST_F(Autorizacao, DistributionAndTheGenericSender) {
   TNFeEnvioWebService& e = nfe.WebServices->EnvioWebService;
   e.XMLEnvio = "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
                "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
-  e.URLEnvio = sim->URL() + "/ws/NFeStatusServico4";
+  e.URLEnvio = sim->URL() + "/ws/SP/H/NFeStatusServico4";
   e.SoapActionEnvio = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4/nfeStatusServicoNF";
   ASSERT_TRUE(e.Executar());
   EXPECT_EQ(e.Versao(), "4.00");
@@ -678,7 +767,7 @@ TEST_F(Autorizacao, CancellationOfAnotherProtocolIsRefused) {
   ASSERT_TRUE(nfe.Enviar("1", false, true));
   TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
   canc.tpEvento = dfe::teCancelamento;
-  canc.dhEvento = platform::sys::Now();
+  canc.dhEvento = testing::agoraNoEstado(35);
   canc.detEvento.nProt = "135999999999999";
   canc.detEvento.xJust = "Cancelamento por erro de digitacao";
   ASSERT_TRUE(nfe.EnviarEvento(3));  // the batch is processed; the event itself is rejected
@@ -696,7 +785,7 @@ TEST_F(Autorizacao, CorrectionLettersGoAsCCeEvents) {
     TInfEvento& cce = nfe.CartaCorrecao.CCe.Evento.New().InfEvento;
     cce.chNFe = n.NumID();
     cce.CNPJ = n.NFe.Emit.CNPJCPF;
-    cce.dhEvento = platform::sys::Now();
+    cce.dhEvento = testing::agoraNoEstado(35);
     cce.tpEvento = dfe::teNaoMapeado;  // whatever the program left: a letter is a CC-e
     cce.nSeqEvento = seq;
     cce.versaoEvento = "1.00";
@@ -1007,7 +1096,13 @@ class IntegradorRelay : public TRelogioIntegrador {
       const std::string sessao = Entre(c, "<Valor>", "</Valor>");
       const std::string dados = platform::cert::base64Decode(Entre(c, "<Nome>dados</Nome><Valor>", "</Valor>"));
       std::string r = campos.empty() ? sessao + "|AP|Processado|||" : campos;
-      if (campos.empty()) r += "|" + platform::cert::base64Encode(nfe_.SSL().Enviar(dados, sim_.URL() + "/integrador", ""));
+      // Each message to its service's path, as the relay of the real Integrador does.
+      const std::string servico = dados.find("consStatServ") != std::string::npos ? "NFeStatusServico4"
+                                  : dados.find("consSitNFe") != std::string::npos ? "NFeConsultaProtocolo4"
+                                  : dados.find("envEvento") != std::string::npos  ? "NFeRecepcaoEvento4"
+                                                                                  : "NFeAutorizacao4";
+      if (campos.empty())
+        r += "|" + platform::cert::base64Encode(nfe_.SSL().Enviar(dados, sim_.URL() + "/ws/SP/H/" + servico, ""));
       std::ofstream(saida_ + "/resp-" + sessao + ".xml")
           << "<Integrador><Identificador><Valor>" << sessao << "</Valor></Identificador><IntegradorResposta>"
           << "<Codigo>AP</Codigo><Valor>ok</Valor></IntegradorResposta><Resposta><retorno>" << r

@@ -21,6 +21,10 @@
 #include <fstream>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,14 +33,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
-pid_t Iniciar(const std::string& home, const std::string& schemas) {
+// A port no one listens on now, so parallel runs do not meet on the station's default.
+int PortaLivre() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  close(fd);
+  return ntohs(a.sin_port);
+}
+
+// porta 0: the station's own setting; saida: the program's stderr goes there.
+pid_t Iniciar(const std::string& home, const std::string& schemas, int porta = PortaLivre(),
+              const std::string& saida = {}) {
+  const std::string p = std::to_string(porta);
   const pid_t pid = fork();
   if (pid == 0) {
-    execl(MV_SIMULADOR_SEFAZ, MV_SIMULADOR_SEFAZ, "--home", home.c_str(), "--schemas", schemas.c_str(),
-          static_cast<char*>(nullptr));
+    if (!saida.empty()) {
+      const int fd = open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(fd, 2);
+    }
+    if (porta)
+      execl(MV_SIMULADOR_SEFAZ, MV_SIMULADOR_SEFAZ, "--home", home.c_str(), "--schemas", schemas.c_str(), "--porta",
+            p.c_str(), static_cast<char*>(nullptr));
+    else
+      execl(MV_SIMULADOR_SEFAZ, MV_SIMULADOR_SEFAZ, "--home", home.c_str(), "--schemas", schemas.c_str(),
+            static_cast<char*>(nullptr));
     _exit(127);
   }
   return pid;
+}
+
+int Parar(pid_t pid) {
+  kill(pid, SIGTERM);
+  int estado = 0;
+  if (waitpid(pid, &estado, 0) != pid) return -1;
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
 bool Esperar(const std::function<bool()>& cond) {
@@ -70,7 +105,7 @@ TEST(SimuladorPrograma, DemoSettingsGetTheStatusAnswer) {
   EXPECT_NE(texto.find("[NFe_SP_H]"), std::string::npos);
   EXPECT_NE(texto.find("[NFCe_SP_H]"), std::string::npos);
   EXPECT_EQ(texto.find("_P]"), std::string::npos);
-  EXPECT_NE(texto.find(ini.ReadString("Simulador", "URL") + "/ws/NFeStatusServico4"), std::string::npos);
+  EXPECT_NE(texto.find(ini.ReadString("Simulador", "URL") + "/ws/SP/H/NFeStatusServico4"), std::string::npos);
 
   {
     TOrviNFe nfe;
@@ -162,6 +197,7 @@ TEST(SimuladorPrograma, TheStationIssuesThroughTheSimulator) {
     EXPECT_FALSE(nfe.Configuracoes().Geral().CSC().empty());
     NotaFiscal& n = nfe.NotasFiscais.Add();
     testing::makeNFCe01(n.NFe);
+    testing::emitidaAgora(n.NFe);
     ASSERT_TRUE(nfe.Enviar("1", false, true)) << nfe.WebServices->Enviar.Msg();
     EXPECT_EQ(n.cStat(), 100);
     EXPECT_FALSE(n.NFe.procNFe.nProt.empty());
@@ -171,6 +207,120 @@ TEST(SimuladorPrograma, TheStationIssuesThroughTheSimulator) {
   kill(pid, SIGTERM);
   int estado = 0;
   ASSERT_EQ(waitpid(pid, &estado, 0), pid);
+}
+
+// A restart keeps the address and what was authorised: the station's NFC-e is
+// found, cancelled and shown cancelled by the next runs of the program.
+TEST(SimuladorPrograma, ARestartKeepsTheAddressAndTheDocuments) {
+  const std::string schemas = testing::NewestSchemaFolder();
+  if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  platform::sys::TempFolder dir{"simulador-reinicio"};
+  const std::string home = dir.Path() + "estacao";
+  const fs::path config = fs::path(home) / "NFeConfig.ini";
+  const dfe::TTimeZoneConf fuso = dfe::FusoHorarioConfigurado();
+  auto iniciar = [&](int porta) {
+    fs::remove(config);  // as scripts/demo does
+    const pid_t pid = Iniciar(home, schemas, porta);
+    EXPECT_TRUE(Esperar([&] { return fs::exists(config); })) << "the simulator did not start";
+    return pid;
+  };
+  auto url = [&] { return platform::sys::TIniFile((fs::path(home) / "simulador.ini").string()).ReadString("Simulador", "URL"); };
+  auto configurar = [&](TOrviNFe& nfe) {
+    TConfiguracoesNFe& c = nfe.Configuracoes();
+    c.ArquivoChaveCrypt = dir.File("chave.key");
+    c.Geral().SetModeloDF(moNFCe);
+    c.Arquivos().SetPathSalvar(dir.Path() + "xml");
+    c.Arquivos().PathNFe = dir.Path() + "nfce";
+    c.Arquivos().PathEvento = dir.Path() + "eventos";
+    c.WebServices().Ambiente = dfe::taHomologacao;
+    c.WebServices().SetUF("SP");
+    c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
+    c.WebServices().SetTimeOut(5000);
+    ASSERT_TRUE(nfe.UsarSimuladorEstacao(home));
+  };
+
+  const int porta = PortaLivre();
+  pid_t pid = iniciar(porta);
+  const std::string endereco = url();
+  EXPECT_EQ(endereco, "https://127.0.0.1:" + std::to_string(porta));
+  std::string chave, nProt;
+  {
+    TOrviNFe nfe;
+    configurar(nfe);
+    NotaFiscal& n = nfe.NotasFiscais.Add();
+    testing::makeNFCe01(n.NFe);
+    testing::emitidaAgora(n.NFe);
+    ASSERT_TRUE(nfe.Enviar("1", false, true)) << nfe.WebServices->Enviar.Msg();
+    ASSERT_EQ(n.cStat(), 100);
+    chave = n.NumID();
+    nProt = n.NFe.procNFe.nProt;
+  }
+  EXPECT_EQ(Parar(pid), 0);
+
+  pid = iniciar(0);  // the port the station's settings now name
+  EXPECT_EQ(url(), endereco);
+  {
+    TOrviNFe nfe;
+    configurar(nfe);
+    ASSERT_TRUE(nfe.Consultar(chave)) << nfe.WebServices->Consulta.Msg();
+    EXPECT_EQ(nfe.WebServices->Consulta.cStat, 100);
+    EXPECT_EQ(nfe.WebServices->Consulta.Protocolo, nProt);
+    TInfEvento& canc = nfe.EventoNFe.Evento.New().InfEvento;
+    canc.chNFe = chave;
+    canc.setcOrgao(35);
+    canc.dhEvento = testing::agoraNoEstado(35);
+    canc.tpEvento = dfe::teCancelamento;
+    canc.versaoEvento = "1.00";
+    canc.detEvento.nProt = nProt;
+    canc.detEvento.xJust = "Cancelamento por erro de digitacao";
+    ASSERT_TRUE(nfe.EnviarEvento(1)) << nfe.WebServices->EnvEvento.Msg();
+    EXPECT_EQ(nfe.EventoNFe.Evento[0].RetInfEvento.cStat, 135);
+  }
+  EXPECT_EQ(Parar(pid), 0);
+
+  pid = iniciar(0);
+  {
+    TOrviNFe nfe;
+    configurar(nfe);
+    ASSERT_TRUE(nfe.Consultar(chave));
+    EXPECT_EQ(nfe.WebServices->Consulta.cStat, 101);
+    // A new document gets a protocol number the earlier runs did not give.
+    NotaFiscal& n = nfe.NotasFiscais.Add();
+    testing::makeNFCe01(n.NFe);
+    testing::emitidaAgora(n.NFe);
+    n.NFe.Ide.nNF += 1;
+    ASSERT_TRUE(nfe.Enviar("2", false, true)) << nfe.WebServices->Enviar.Msg();
+    ASSERT_EQ(n.cStat(), 100);
+    EXPECT_NE(n.NFe.procNFe.nProt, nProt);
+  }
+  EXPECT_EQ(Parar(pid), 0);
+  dfe::ConfigurarFusoHorario(fuso);
+}
+
+// A port already in use ends the program at once with a message that names it.
+TEST(SimuladorPrograma, ABusyPortIsRefusedWithAMessage) {
+  const std::string schemas = testing::NewestSchemaFolder();
+  if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+  platform::sys::TempFolder dir{"simulador-porta"};
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(listen(fd, 1), 0);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  const int porta = ntohs(a.sin_port);
+  const std::string saida = dir.File("erro.txt");
+  const pid_t pid = Iniciar(dir.Path() + "estacao", schemas, porta, saida);
+  int estado = 0;
+  ASSERT_EQ(waitpid(pid, &estado, 0), pid);
+  close(fd);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 1);
+  std::ifstream in(saida);
+  const std::string texto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(texto.find("a porta " + std::to_string(porta) + " de 127.0.0.1 já está em uso"), std::string::npos) << texto;
+  EXPECT_FALSE(fs::exists(dir.Path() + "estacao/NFeConfig.ini"));
 }
 
 }  // namespace
