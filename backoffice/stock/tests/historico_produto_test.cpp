@@ -257,6 +257,9 @@ TEST_F(Historico, StockStatementRunsTheBalanceFromTheDate) {
     f.BtnOkClick();
     EXPECT_EQ(Messages().Last().text, "Digite o código do produto");
     f.Produto.cod->SetText("1");
+    f.EdtData->SetText("31/02/2026");
+    EXPECT_FALSE(f.EdtDataExit());
+    EXPECT_EQ(Messages().Last().text, "Data Inválida");
     f.EdtData->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", Dia(8)));
     f.BtnOkClick();
     EXPECT_EQ(Messages().Last().text, "A data não pode ser menor que a data inicial do estoque");
