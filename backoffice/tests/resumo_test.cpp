@@ -5,6 +5,7 @@
 #include <backoffice/admin/resumo_form.h>
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/products/formularios.h>
+#include <backoffice/stock/historico_produto_forms.h>
 
 #include "form_station.h"
 
@@ -140,6 +141,25 @@ TEST_F(Resumo, TheRegistryOpensTheRealSummary) {
     a.modo = backoffice::Modo::Modal;
     backoffice::AbreForm(a);
     EXPECT_TRUE(real);
+}
+
+TEST_F(Resumo, TheHistoryMenuRowsOpenTheirRealForms) {
+    namespace s = backoffice::stock;
+    using Confere = bool (*)(ui::Form*);
+    const std::pair<const char*, Confere> casos[] = {
+        {"C202", [](ui::Form* f) { return dynamic_cast<s::TFrmConsEntradasProduto*>(f) != nullptr; }},
+        {"C205", [](ui::Form* f) { return dynamic_cast<s::TFrmConsProdVenda*>(f) != nullptr; }},
+        {"C232", [](ui::Form* f) { return dynamic_cast<s::TFrmExtratoEstoque*>(f) != nullptr; }},
+        {"R102", [](ui::Form* f) { return dynamic_cast<s::TFrmRelEntradasProduto*>(f) != nullptr; }},
+        {"R104", [](ui::Form* f) { return dynamic_cast<s::TFrmRelVendasProduto*>(f) != nullptr; }}};
+    for (const auto& [item, confere] : casos) {
+        const auto* linha = backoffice::LinhaDoItem(item);
+        ASSERT_NE(linha, nullptr) << item;
+        ui::Form* f = backoffice::AbreForm(backoffice::AberturaDaLinha(*linha));
+        EXPECT_TRUE(confere(f)) << item;
+        if (f) f->Close();
+        ProcessEvents();
+    }
 }
 
 TEST_F(Resumo, CompanyRegisterLookupsOpenTheirRealForms) {
