@@ -5,6 +5,7 @@
 #include "backoffice/admin/email_xml.h"
 #include "backoffice/admin/empresa_forms.h"
 #include "backoffice/admin/grupo_forms.h"
+#include "backoffice/admin/resumo_form.h"
 #include "backoffice/admin/usuario_forms.h"
 #include "backoffice/company_form.h"
 #include "backoffice/dm.h"
@@ -35,6 +36,7 @@ void RegistraFormsBackoffice() {
     RegistraForm("TFrmConfiguracoes", [] { return new admin::TFrmConfiguracoes(nullptr); });
     RegistraForm("TfrmEmailXML", [] { return new admin::TfrmEmailXML(nullptr); });
     RegistraForm("TfrmMMA_Backup", [] { return new admin::TfrmMMA_Backup(nullptr); });
+    RegistraForm("TfrmResumo", [] { return new admin::TfrmResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
     RegistraFormsCadastros();
     RegistraFormsCompras();
     RegistraFormsNotas();

@@ -5,6 +5,7 @@
 
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/stock/consultas_forms.h>
+#include <backoffice/stock/historico_produto_forms.h>
 #include <backoffice/stock/listas_forms.h>
 #include <backoffice/stock/relatorios_forms.h>
 
@@ -47,6 +48,19 @@ void RegistraFormsEstoque() {
         return f;
     });
     registra("TFrmConsEstoque", [](s::ContextoRelEstoque c) { return new s::TFrmConsEstoque(nullptr, c.db, c.codEmp); });
+    // The per-product history forms, each with the product lookup.
+    auto historico = [registra](const char* classe, auto cria) {
+        registra(classe, [cria](s::ContextoRelEstoque c) {
+            auto* f = cria(c);
+            f->DefineConsultaProduto([f, c] { return new products::TFrmConsProd(f, c.db, c.codEmp); });
+            return f;
+        });
+    };
+    historico("TFrmConsEntradasProduto", [](s::ContextoRelEstoque c) { return new s::TFrmConsEntradasProduto(nullptr, c); });
+    historico("TFrmConsProdVenda", [](s::ContextoRelEstoque c) { return new s::TFrmConsProdVenda(nullptr, c); });
+    historico("TFrmExtratoEstoque", [](s::ContextoRelEstoque c) { return new s::TFrmExtratoEstoque(nullptr, c); });
+    historico("TFrmRelEntradasProduto", [](s::ContextoRelEstoque c) { return new s::TFrmRelEntradasProduto(nullptr, c); });
+    historico("TFrmRelVendasProduto", [](s::ContextoRelEstoque c) { return new s::TFrmRelVendasProduto(nullptr, c); });
     registra("TfrmResumoConsignado", [](s::ContextoRelEstoque c) { return new ResumoConsignadoDoMenu(nullptr, c.db); });
     for (const auto& l : s::ListasCadastro()) {
         const s::ListaCadastro* lista = &l;

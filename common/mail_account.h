@@ -1,25 +1,26 @@
 #pragma once
 // The signed-in user's mail account as USUARIO keeps it: the mail password
-// sealed per user (authenticated encryption, key outside the database), the
-// older substitution-cipher form still read, and the server settings made
-// from the account.
+// sealed per user (authenticated encryption, key outside the database), and
+// the server settings made from the account.
 #include <platform/net/smtp.h>
+#include <platform/sys/error.h>
 
 #include <string>
 
 namespace common {
 
-// The substitution of the older stored form (the same call ciphers and
-// deciphers; characters in no table are dropped), and its hexadecimal steps.
-std::string Criptografar(const std::string& texto);
-std::string StringToHex(const std::string& texto);
-std::string HexToString(const std::string& hex);
-// The older stored form of a password framed with the time of day.
-std::string SenhaEmailAntiga(const std::string& senha, int hora, int minuto, int segundo);
+// A stored value that is not sealed (the older system's own form, whose
+// cipher is not known here): the password has to be typed again.
+extern const char* const kSenhaEmailIlegivel;
+class SenhaEmailIlegivel : public platform::sys::Exception {
+public:
+    SenhaEmailIlegivel() : Exception(kSenhaEmailIlegivel) {}
+};
 
 // The mail password as kept in USUARIO.SENHA of the user `codUsu` and back.
-// "" stays "". LeSenhaEmail reads the sealed form and the older one; a
-// sealed value of another user or key throws platform::sys::Exception.
+// "" stays "". LeSenhaEmail reads only the sealed form: any other value
+// throws SenhaEmailIlegivel; a sealed value of another user or key throws
+// platform::sys::Exception.
 std::string SelaSenhaEmail(const std::string& senha, int codUsu);
 std::string LeSenhaEmail(const std::string& guardada, int codUsu);
 bool SenhaEmailSelada(const std::string& guardada);

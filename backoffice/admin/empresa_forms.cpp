@@ -2,6 +2,8 @@
 
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/products/forms_fornecedor.h>
+#include <common/cep_client.h>
 #include <common/text_helpers.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
@@ -187,13 +189,7 @@ TFrmCadEmp::TFrmCadEmp(ui::Component* owner) : TFrmCadastroNovo(owner) {
     EdtCNPJ->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F2) sSpeedButton1->Click();
     };
-    sSpeedButton1->OnClick = [](ui::Component&) {
-        AberturaForm consulta;
-        consulta.classe = "TfmConsultaReceita";
-        consulta.modo = Modo::Modal;
-        consulta.titulo = "Consulta CNPJ";
-        AbreForm(consulta);
-    };
+    sSpeedButton1->OnClick = [this](ui::Component&) { ConsultaCNPJ(); };
     BConfigEFD->OnClick = [this](ui::Component&) {
         if (Trim(cod_emp->Text()).empty()) return;
         AberturaForm efd;
@@ -202,13 +198,7 @@ TFrmCadEmp::TFrmCadEmp(ui::Component* owner) : TFrmCadastroNovo(owner) {
         efd.titulo = "Config. EFD Pis Cofins";
         AbreForm(efd);
     };
-    BtnConsCidade->OnClick = [](ui::Component&) {
-        AberturaForm cidade;
-        cidade.classe = "TFrmConsMunicipios";
-        cidade.tag = 2;
-        cidade.titulo = "Consulta de Municípios";
-        AbreForm(cidade);
-    };
+    BtnConsCidade->OnClick = [this](ui::Component&) { ConsultaMunicipio(); };
     BtnCaminhoValidador->OnClick = [this](ui::Component&) {
         if (OpenValidador->Execute()) EdtCaminhoValidador->SetText(OpenValidador->FileName());
     };
@@ -223,6 +213,41 @@ TFrmCadEmp::TFrmCadEmp(ui::Component* owner) : TFrmCadastroNovo(owner) {
         a = ui::CloseAction::Free;
     };
     Criado();
+}
+
+void TFrmCadEmp::ConsultaCNPJ() {
+    products::TfmConsultaReceita f(this);
+    f.TipoConsulta = products::TTipoConsultaReceita::consCNPJ;
+    f.CPFCNPJ = common::FormataCPFCNPJ(common::RetiraMascara(EdtCNPJ->Text()));
+    if (f.ShowModal() != ui::mrOk) return;
+    EdtNome->SetText(f.Razao);
+    EdtFant->SetText(f.Fantasia);
+    EdtEnd->SetText(f.Endereco);
+    EdtNumero->SetText(f.Numero);
+    EdtBai->SetText(f.Bairro);
+    EdtCid->SetText(f.Cidade);
+    EdtCep->SetText(common::FormataCEP(common::RetiraMascara(f.CEP)));
+    for (int i = 0; i < ComboEst->Items().Count(); ++i)
+        if (ComboEst->Items()[i] == Trim(f.UF)) ComboEst->SetItemIndex(i);
+    try {
+        const auto& cfg = common::ConfiguracaoCep();
+        const std::string resposta =
+            common::GetCEPServicePort(false)->obterLogradouroAuth(EdtCep->EditText(), cfg.usuario, cfg.senha);
+        std::string logradouro, bairro, cidade, uf, municipio;
+        common::SeparaEndereco(resposta, logradouro, bairro, cidade, uf, municipio);
+        EdtCodigoMunicipio->SetText(Trim(municipio));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(std::string("Erro ao consultar o CEP: ") + e.what());
+    }
+}
+
+void TFrmCadEmp::ConsultaMunicipio() {
+    if (!DM()) return;
+    std::unique_ptr<products::TFrmConsTabela> c(products::CriaTFrmConsMunicipios(nullptr, DM()->IBDatabase()));
+    products::ReceptorTemporario r(c->Definicao().nome, 2,
+                                   [this](const products::Escolha& e) { EdtCodigoMunicipio->SetText(e.codigo); });
+    c->SetTag(2);
+    c->ShowModal();
 }
 
 void TFrmCadEmp::Botoes(char acao) {

@@ -49,6 +49,11 @@ public:
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
     void EdtCNPJExit();
+    // The company-data lookup of the CNPJ typed; confirmed, its data and the
+    // municipality of its CEP fill the fields.
+    void ConsultaCNPJ();
+    // The municipality lookup (Tag 2): the chosen IBGE code to EdtCodigoMunicipio.
+    void ConsultaMunicipio();
     // Fills the fields from the row of the code (a record shown, tag 1).
     void Preenche(int codigo);
     // The picture of a file; a file that cannot be loaded leaves none.

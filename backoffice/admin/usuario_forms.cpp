@@ -247,6 +247,7 @@ DadosUsuario TFrmCadUsu::Dados() const {
     u.remetente = edtRemetente->Text();
     u.email = platform::util::Trim(edtEmail->Text());
     u.senhaEmail = edtSenhaEmail->Text();
+    u.senhaEmailIlegivel = senhaEmailIlegivel_ && u.codigo != 0;
     u.emailRetorno = platform::util::Trim(edtEmailRetorno->Text());
     u.conexaoSegura = Escolha(*rgConexaoSegura);
     u.protocoloSsl = Escolha(*rgSSL);
@@ -394,7 +395,9 @@ void TFrmCadUsu::Preenche(int codigo) {
     DadosUsuario u;
     SetTag(1);
     LimpaCampos();
+    senhaEmailIlegivel_ = false;
     if (!service_->Le(codigo, u)) return;
+    senhaEmailIlegivel_ = u.senhaEmailIlegivel;
     cod_usu->SetText(std::to_string(u.codigo));
     EdtNome->SetText(u.nome);
     Cod_grupo->SetText(std::to_string(u.grupo));
@@ -413,6 +416,7 @@ void TFrmCadUsu::Preenche(int codigo) {
     BuscaItem();
     Paineis(false, false);
     FormShow();
+    if (u.senhaEmailIlegivel) ui::ShowMessage(common::kSenhaEmailIlegivel);
     BringToFront();
 }
 

@@ -55,6 +55,7 @@ private:
     std::unique_ptr<UsuarioService> service_;
     platform::db::Transaction tr_;
     platform::db::Query stmt_;
+    bool senhaEmailIlegivel_ = false;
 };
 
 class TFrmConsUsu : public common::TFrmConsNovo {

@@ -36,6 +36,9 @@ void UsuarioService::Grava(DadosUsuario& u) {
     auto grava = [&](int cod, bool novo) {
         platform::db::Query q(dm_.IBDatabase(), t);
         const std::string login = u.senhaLogin.empty() ? "" : ", SENHA_USU = :SENHA_USU";
+        // An unreadable stored password not typed again is kept as it is.
+        const bool mantemSenha = !novo && u.senhaEmailIlegivel && u.senhaEmail.empty();
+        const std::string senha = mantemSenha ? "" : ", SENHA = :SENHA";
         if (novo)
             q.SetSQL("INSERT INTO USUARIO (COD_USU, NOME_USU, SENHA_USU, COD_GRUPO, OPERADOR_CAIXA, SMTP, PORTA, REMETENTE, "
                      "EMAIL, SENHA, EMAIL_RETORNO, CONEXAOSEGURA, PROTOCOLOSSL, AUTENTICACAO) VALUES (:COD_USU, :NOME_USU, "
@@ -44,7 +47,7 @@ void UsuarioService::Grava(DadosUsuario& u) {
         else
             q.SetSQL("UPDATE USUARIO SET NOME_USU = :NOME_USU" + login +
                      ", COD_GRUPO = :COD_GRUPO, OPERADOR_CAIXA = :OPERADOR_CAIXA, SMTP = :SMTP, PORTA = :PORTA, "
-                     "REMETENTE = :REMETENTE, EMAIL = :EMAIL, SENHA = :SENHA, EMAIL_RETORNO = :EMAIL_RETORNO, "
+                     "REMETENTE = :REMETENTE, EMAIL = :EMAIL" + senha + ", EMAIL_RETORNO = :EMAIL_RETORNO, "
                      "CONEXAOSEGURA = :CONEXAOSEGURA, PROTOCOLOSSL = :PROTOCOLOSSL, AUTENTICACAO = :AUTENTICACAO "
                      "WHERE COD_USU = :COD_USU");
         q.ParamByName("COD_USU").SetAsInteger(cod);
@@ -57,7 +60,7 @@ void UsuarioService::Grava(DadosUsuario& u) {
         q.ParamByName("PORTA").SetAsString(u.porta);
         q.ParamByName("REMETENTE").SetAsString(u.remetente);
         q.ParamByName("EMAIL").SetAsString(u.email);
-        q.ParamByName("SENHA").SetAsString(SelaSenhaEmail(u.senhaEmail, cod));
+        if (!mantemSenha) q.ParamByName("SENHA").SetAsString(SelaSenhaEmail(u.senhaEmail, cod));
         q.ParamByName("EMAIL_RETORNO").SetAsString(u.emailRetorno);
         q.ParamByName("CONEXAOSEGURA").SetAsInteger(u.conexaoSegura);
         q.ParamByName("PROTOCOLOSSL").SetAsInteger(u.protocoloSsl);
@@ -101,16 +104,11 @@ bool UsuarioService::Le(int codigo, DadosUsuario& u) {
         q.Close();
         escopo.Commit();
     }
-    u.senhaEmail = LeSenhaEmail(guardada, codigo);
-    if (!Apara(guardada).empty() && !SenhaEmailSelada(Apara(guardada))) {
-        // The older form is read once and kept sealed from now on.
-        platform::db::TransactionScope escopo(t);
-        platform::db::Query q(dm_.IBDatabase(), t);
-        q.SetSQL("UPDATE USUARIO SET SENHA = :S WHERE COD_USU = :C");
-        q.ParamByName("S").SetAsString(SelaSenhaEmail(u.senhaEmail, codigo));
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ExecSQL();
-        escopo.Commit();
+    try {
+        u.senhaEmail = LeSenhaEmail(guardada, codigo);
+    } catch (const common::SenhaEmailIlegivel&) {
+        u.senhaEmail.clear();
+        u.senhaEmailIlegivel = true;
     }
     return true;
 }

@@ -2,8 +2,8 @@
 // UsuarioService: what the user register does with the database, without
 // windows — the user row with its mail settings, the mail password sealed
 // (authenticated encryption, key outside the database), the company links,
-// and the test mail. The older substitution-cipher form of the mail password
-// is still read, once, and written back sealed.
+// and the test mail. A stored mail password that is not sealed cannot be
+// read: it is asked for again and written sealed.
 #include <backoffice/dm.h>
 
 #include <common/mail_account.h>
@@ -20,6 +20,9 @@ struct DadosUsuario {
     int grupo = 0;
     bool operadorCaixa = false;
     std::string smtp, porta, remetente, email, senhaEmail, emailRetorno;
+    // The stored mail password could not be read; while senhaEmail stays ""
+    // the stored value is left as it is.
+    bool senhaEmailIlegivel = false;
     int conexaoSegura = 0;  // 0 yes, 1 no
     int protocoloSsl = 0;   // kept as chosen; every choice means TLS 1.2 or later
     int autenticacao = 0;   // 0 yes, 1 no
@@ -31,13 +34,9 @@ struct EmpresaVinculada {
 };
 
 // The mail password's forms live with the mail account (common).
-using common::Criptografar;
-using common::HexToString;
 using common::LeSenhaEmail;
 using common::SelaSenhaEmail;
-using common::SenhaEmailAntiga;
 using common::SenhaEmailSelada;
-using common::StringToHex;
 
 // The server settings for the user's mail (see common::ConfiguracaoSmtp);
 // the trust store is dovuzazodav.ini [ConfiguracaoLocal] CA_EMAIL, or the system's.
@@ -49,8 +48,8 @@ public:
     // Inserts (next free code, set in u.codigo) or updates by code; throws on
     // a database error after the rollback.
     void Grava(DadosUsuario& u);
-    // The user with the mail password in clear; an older stored form is
-    // written back sealed. False when there is no such user.
+    // The user with the mail password in clear; a stored value that cannot
+    // be read gives "" and senhaEmailIlegivel. False when there is no such user.
     bool Le(int codigo, DadosUsuario& u);
     // "" when linked; otherwise "erro ao gravar a empresa/usuário\rVerifique se já foi gravado".
     std::string VinculaEmpresa(int codUsu, int codEmp);

@@ -84,7 +84,7 @@ DefinicaoConsulta ConsSecao() {
                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 16, 17, 19, 20, 21, 22});
 }
 DefinicaoConsulta ConsMunicipios() {
-    return Simples("FrmConsMunicipios", "MUNICIPIOS", "DESCRICAO", "CODIGO_MUNICIPIO", {3});
+    return Simples("FrmConsMunicipios", "MUNICIPIOS", "DESCRICAO", "CODIGO_MUNICIPIO", {2, 3});
 }
 DefinicaoConsulta ConsFornecedor() {
     std::vector<int> tags;

@@ -184,8 +184,15 @@ void TfrmBuscarXML::MostraXML() {
     // The page text is shown only; the XML to launch is the supplier's own file at the named place.
     FPath = CaminhoXmlDaChave(pasta_, DigitosDaChave(edtChaveNFe->Text()));
     LblXml->SetCaption(FPath);
+    // The portal hands back a page, not the file: success only when a sound XML is at the place.
+    const std::string erro = VerificaXmlParaLancar(FPath);
+    for (auto* b : {BtnNovaConsulta, BtnPegarHTML}) b->SetEnabled(true);
+    BtnLancarXML->SetEnabled(erro.empty());
+    if (!erro.empty()) {
+        CaixaErro("XML " + FPath + " não foi gerado: " + erro);
+        return;
+    }
     ui::MessageBox("XML " + FPath + " gerado com sucesso!", "Informação", ui::MB_OK | ui::MB_ICONINFORMATION);
-    for (auto* b : {BtnNovaConsulta, BtnPegarHTML, BtnLancarXML}) b->SetEnabled(true);
 }
 
 void TfrmBuscarXML::LancaXML() {

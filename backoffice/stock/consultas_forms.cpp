@@ -9,6 +9,7 @@
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
 #include <algorithm>
@@ -93,8 +94,13 @@ void TFrmConsEstoque::ComboConsChange() {
 void TFrmConsEstoque::BtnOkClick() {
     if (IBTREstoque.InTransaction()) IBTREstoque.Commit();
     IBTREstoque.StartTransaction();
-    AbreConsultaEstoque(q_, std::max(0, ComboCons->ItemIndex()), platform::util::Trim(EdtCod->Text()), codEmp_,
-                        CheckEmp->Checked());
+    try {
+        AbreConsultaEstoque(q_, std::max(0, ComboCons->ItemIndex()), platform::util::Trim(EdtCod->Text()), codEmp_,
+                            CheckEmp->Checked());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        if (EdtCod->CanFocus()) EdtCod->SetFocus();
+    }
 }
 
 TfrmResumoConsignado::TfrmResumoConsignado(ui::Component* owner, db::Database& db)

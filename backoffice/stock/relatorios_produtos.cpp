@@ -5,6 +5,7 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace backoffice::stock {
@@ -208,6 +209,22 @@ Currency MargemEstoque(Currency totalVenda, Currency totalCusto) {
     return ((totalVenda - totalCusto) * 100 / totalCusto).RoundHalfEven(4);
 }
 
+namespace {
+// Only digits reach here from the form, but a long code must not surface as
+// the conversion's own error text.
+int CodigoDaConsulta(const std::string& texto) {
+    long long v = 0;
+    bool ok = !texto.empty() && texto.size() <= 10;
+    for (char c : texto) {
+        if (c < '0' || c > '9') { ok = false; break; }
+        v = v * 10 + (c - '0');
+    }
+    if (!ok || v > 2147483647LL)
+        throw std::runtime_error("Código inválido: \"" + texto + "\" não é um código de produto (campo Código, até 2147483647)");
+    return static_cast<int>(v);
+}
+}  // namespace
+
 void AbreConsultaEstoque(db::Query& q, int tipo, const std::string& texto, int codEmp, bool todasEmpresas) {
     std::string sql = "SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PROMOCAO_PRO, SUM(E.ESTOQUE) AS ESTOQUE"
                       " FROM ESTOQUE E JOIN PRODUTO P ON P.COD_PRO = E.COD_PRO";
@@ -235,7 +252,7 @@ void AbreConsultaEstoque(db::Query& q, int tipo, const std::string& texto, int c
     q.Close();
     q.SetSQL(sql);
     if (auto* p = q.FindParam("VALOR")) {
-        if (tipo == 0) p->SetAsInteger(std::stoi(texto));
+        if (tipo == 0) p->SetAsInteger(CodigoDaConsulta(texto));
         else p->SetAsString(texto);
     }
     if (auto* p = q.FindParam("CODEMP")) p->SetAsInteger(codEmp);

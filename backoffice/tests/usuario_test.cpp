@@ -58,19 +58,29 @@ TEST_F(UsuarioTest, MailPasswordIsSealedPerUserAndComesBackAsTyped) {
     EXPECT_EQ(lido.senhaEmail, "");
 }
 
-TEST_F(UsuarioTest, OlderStoredFormIsReadOnceAndRewrittenSealed) {
-    EXPECT_EQ(Criptografar(Criptografar("Senha 12;x")), "Senha 12;x");
-    EXPECT_EQ(Criptografar("a\x01" "b"), Criptografar("ab")) << "characters in no table are dropped";
-    for (auto [h, m, seg] : {std::tuple{0, 0, 0}, std::tuple{23, 59, 59}, std::tuple{9, 5, 7}})
-        EXPECT_EQ(LeSenhaEmail(SenhaEmailAntiga("minhaSenha9", h, m, seg), 1), "minhaSenha9");
-    Sql("UPDATE USUARIO SET SENHA = '" + SenhaEmailAntiga("antiga1", 10, 30, 15) + "' WHERE COD_USU = 1");
+TEST_F(UsuarioTest, UnsealedStoredPasswordIsAskedAgainAndStoredSealed) {
+    // A value the older system wrote: its cipher is not known, so it is never guessed at.
+    const std::string antiga = "4D5653313562C3A1D3CFC8D0313033304647";
+    EXPECT_THROW(LeSenhaEmail(antiga, 1), common::SenhaEmailIlegivel);
+    Sql("UPDATE USUARIO SET SENHA = '" + antiga + "' WHERE COD_USU = 1");
     UsuarioService s(Dm());
     DadosUsuario u;
     ASSERT_TRUE(s.Le(1, u));
-    EXPECT_EQ(u.senhaEmail, "antiga1");
+    EXPECT_TRUE(u.senhaEmailIlegivel);
+    EXPECT_EQ(u.senhaEmail, "");
+    // Saved without typing it again: the stored value stays as it was.
+    u.remetente = "Loja";
+    s.Grava(u);
+    EXPECT_EQ(Um("SELECT SENHA FROM USUARIO WHERE COD_USU = 1"), antiga);
+    // Typed again: stored sealed and read back.
+    u.senhaEmail = "nova1";
+    s.Grava(u);
     const std::string agora = Um("SELECT SENHA FROM USUARIO WHERE COD_USU = 1");
     EXPECT_TRUE(SenhaEmailSelada(agora));
-    EXPECT_EQ(LeSenhaEmail(agora, 1), "antiga1");
+    DadosUsuario lido;
+    ASSERT_TRUE(s.Le(1, lido));
+    EXPECT_FALSE(lido.senhaEmailIlegivel);
+    EXPECT_EQ(lido.senhaEmail, "nova1");
 }
 
 TEST_F(UsuarioTest, LinkingACompanyTwiceLeavesOneLink) {

@@ -5,7 +5,9 @@
    as the movement rows, and takes it back the same way when a line or a
    document is deleted or cancelled. The stock recalculation is the only code
    that rebuilds ESTOQUE from the movements (zeroing and replay in one
-   transaction). Nothing else writes ESTOQUE directly. */
+   transaction). Nothing else writes ESTOQUE directly.
+   0038_relatorios_custos.sql redefines the procedure to keep the cost
+   tables in step as well, once they exist. */
 
 SET TERM ^ ;
 

@@ -95,6 +95,10 @@ TEST_F(PortalForm, ConsultaEPaginas) {
     f->DocumentoCompleto(EnderecosPortal{}.Resultado(), "<div>NF-e</div>\n<div>Emitente</div>\nfim");
     EXPECT_EQ(f->MemoHTML->Lines().Text().substr(0, 4), "NF-e");
     EXPECT_EQ(f->FPath, CaminhoXmlDaChave(pasta.Path(), chave));
+    // Nothing was written at the place: no success, nothing to launch.
+    EXPECT_EQ(Messages().Last().text, "XML " + f->FPath + " não foi gerado: Arquivo XML não encontrado: " + f->FPath);
+    EXPECT_FALSE(f->BtnLancarXML->Enabled());
+    EXPECT_TRUE(f->BtnNovaConsulta->Enabled());
     f->LancaXML();
     EXPECT_NE(Messages().Last().text.find("XML não pode ser lançado"), std::string::npos);
     EXPECT_TRUE(lancados.empty());
@@ -102,6 +106,9 @@ TEST_F(PortalForm, ConsultaEPaginas) {
     // The supplier's signed note at the named place is launched.
     std::filesystem::create_directories(std::filesystem::path(f->FPath).parent_path());
     std::ofstream(f->FPath) << xml;
+    f->DocumentoCompleto(EnderecosPortal{}.Resultado(), "<div>NF-e</div>");
+    EXPECT_EQ(Messages().Last().text, "XML " + f->FPath + " gerado com sucesso!");
+    EXPECT_TRUE(f->BtnLancarXML->Enabled());
     f->LancaXML();
     ASSERT_EQ(lancados.size(), 1u);
     // The same note with one value changed is refused.

@@ -593,6 +593,12 @@ TEST_F(RelatoriosForms, StockConsultConsignedSummaryAndProductionLookup) {
         c.BtnOkClick();  // every product with stock rows in the company
         ASSERT_EQ(c.DBGrid1->RowCount(), 1);
         EXPECT_EQ(c.DBGrid1->CellText(2, 0), "6,000");
+        // A code too long for the field is named, not the conversion's text.
+        c.EdtCod->SetText("99999999999");
+        c.BtnOkClick();
+        EXPECT_EQ(Messages().Last().text,
+                  "Código inválido: \"99999999999\" não é um código de produto (campo Código, até 2147483647)");
+        c.EdtCod->SetText("");
         c.CheckEmp->SetChecked(true);
         c.BtnOkClick();
         ASSERT_EQ(c.DBGrid1->RowCount(), 2);  // product 2 has no stock row anywhere

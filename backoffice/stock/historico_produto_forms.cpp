@@ -1,0 +1,346 @@
+#include "backoffice/stock/historico_produto_forms.h"
+
+#include <common/control_builder.h>
+#include <platform/report/model.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+#include <algorithm>
+
+namespace backoffice::stock {
+
+namespace sys = platform::sys;
+using common::Cria;
+using platform::util::Trim;
+
+namespace {
+
+std::string Quantidade(Currency v) { return sys::FormatCurr("#,##0.000", v); }
+
+void Foca(ui::Control* c) {
+    if (c && c->CanFocus()) c->SetFocus();
+}
+
+}  // namespace
+
+// ---- shared
+
+TFrmHistoricoBase::TFrmHistoricoBase(ui::Component* owner, ContextoRelEstoque ctx, const char* codigo,
+                                     const char* nome, int tag, bool comOk)
+    : TFrmRelEstoqueBase(owner, ctx, true), service_(ctx.db), tag_(tag) {
+    Codigo(Produto, this, codigo, nome, "Produto", 8, 66, DefProduto({}));
+    CheckEmp->SetBounds(276, 28, 180, 20);
+    if (comOk) {
+        BtnOk = Cria<ui::Button>(this, this, "BtnOk", 0, 0, 96, 28);
+        BtnOk->SetCaption("&OK");
+        BtnOk->OnClick = [this](ui::Component&) { Executa(reports::SaidaRelatorio::Visualizar); };
+        BtnVis->SetVisible(false);
+        BtnImp->SetVisible(false);
+    }
+}
+
+reports::DefinicaoCampoCodigo TFrmHistoricoBase::DefProduto(std::function<ui::Form*()> cria) const {
+    reports::DefinicaoCampoCodigo d;
+    d.tabela = "produto";
+    d.colunaCodigo = "cod_pro";
+    d.colunaDescricao = "nome_pro";
+    d.mensagem = "Produto não Cadastrado";
+    d.consulta = "FrmConsProd";
+    d.tag = tag_;
+    d.criaConsulta = std::move(cria);
+    return d;
+}
+
+void TFrmHistoricoBase::DefineConsultaProduto(std::function<ui::Form*()> cria) {
+    auto d = DefProduto(std::move(cria));
+    d.semVerificar = {BtnSair};
+    Produto.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *Produto.cod, *Produto.nome, Produto.btn,
+                                                                    std::move(d));
+}
+
+bool TFrmHistoricoBase::TemProduto(const char* mensagem) {
+    if (!Trim(Produto.cod->Text()).empty()) return true;
+    ui::ShowMessage(mensagem);
+    Foca(Produto.cod);
+    return false;
+}
+
+FiltroHistorico TFrmHistoricoBase::Filtro(int codCai) const {
+    FiltroHistorico f;
+    f.codPro = reports::CodigoDoCampo(*Produto.cod);
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.todasEmpresas = CheckEmp->Checked();
+    f.codEmp = codEmp_;
+    f.codCai = codCai;
+    return f;
+}
+
+void TFrmHistoricoBase::PreencheCaixas(common::TComboBox& combo) {
+    caixas_ = service_.Caixas();
+    combo.Items().Clear();
+    for (const auto& c : caixas_) combo.Items().Add(c.texto);
+    combo.SetItemIndex(0);
+}
+
+int TFrmHistoricoBase::CaixaEscolhido(const common::TComboBox& combo) const {
+    const int i = combo.ItemIndex();
+    return i >= 0 && i < static_cast<int>(caixas_.size()) ? caixas_[i].codigo : -1;
+}
+
+// ---- lookups
+
+TFrmConsHistorico::TFrmConsHistorico(ui::Component* owner, ContextoRelEstoque ctx, const char* nome, int tag,
+                                     bool entradas)
+    : TFrmHistoricoBase(owner, std::move(ctx), "EdtCodPro", "EdtNomePro", tag, true), entradas_(entradas) {
+    SetName(nome);
+    SetClientSize(780, 470);
+    if (!entradas) {
+        auto* l = Cria<ui::Label>(this, this, "LblCaixa", 470, 10, 60, 16);
+        l->SetCaption("Caixa");
+        ComboCaixa = Combo("ComboCaixa", {}, 470, 28, 200);
+        PreencheCaixas(*ComboCaixa);
+    }
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 126, 764, 270);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid1->SetDataSource(ds_);
+    if (entradas) {
+        DBGrid1->AddColumn("COD_ENT", "COD.", 50);
+        DBGrid1->AddColumn("DATAENT_ENT", "DATA ENT.", 76);
+        DBGrid1->AddColumn("RAZAO_FOR", "FORNECEDOR", 200);
+        DBGrid1->AddColumn("QTD_PRO", "QUANT.", 70).displayFormat = ",#0.00";
+        DBGrid1->AddColumn("VALOR_UNIT_PRO", "VALOR UNIT.", 80).displayFormat = ",#0.0000";
+        DBGrid1->AddColumn("CUSTO", "CUSTO", 80).displayFormat = ",#0.0000";
+        DBGrid1->AddColumn("PERC_ICMS", "% ICMS", 50);
+        DBGrid1->AddColumn("PERC_IPI", "% IPI", 50);
+        DBGrid1->AddColumn("PERC_DESC", "% DESC.", 50);
+        DBGrid1->AddColumn("PERC_ACRES", "% ACRES.", 50);
+        DBGrid1->AddColumn("COD_EMP", "EMP", 40);
+    } else {
+        DBGrid1->AddColumn("COD_VEN", "COD.", 50);
+        DBGrid1->AddColumn("DATA_VEN", "DATA", 76);
+        DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 160);
+        DBGrid1->AddColumn("QUANT", "QUANT", 60).displayFormat = ",#0.000";
+        DBGrid1->AddColumn("VALOR", "VALOR", 60).displayFormat = ",#0.00";
+        DBGrid1->AddColumn("DESCONTO", "DESCONTO", 60).displayFormat = ",#0.00";
+        DBGrid1->AddColumn("DESCRICAO", "UNID.", 40);
+        DBGrid1->AddColumn("COD_EMP", "EMP", 36);
+        DBGrid1->AddColumn("CUPOM_FISCAL_VEN", "COO", 50);
+        DBGrid1->AddColumn("R04_CCF", "CCF", 50);
+        DBGrid1->AddColumn("NUMERO_NOTA_FISCAL", "NOTA FISCAL", 70);
+        DBGrid1->AddColumn("NOME_USU", "USUÁRIO", 90);
+    }
+    DBGrid1->ApplyColumns();
+    LQtd = Cria<ui::Label>(this, this, entradas ? "LQtdEntradas" : "LQtdVendas", 8, 402, 300, 16);
+    LQtdItens = Cria<ui::Label>(this, this, "LQtdItens", 320, 402, 440, 16);
+    for (auto* l : {LQtd, LQtdItens}) l->SetCaption("");
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        EdtDataIni->SetDate(sys::Date() - 30);
+        EdtDataFin->SetDate(sys::Date());
+        CheckEmp->SetChecked(false);
+        if (ComboCaixa) ComboCaixa->SetItemIndex(0);
+        Foca(Produto.cod);
+    };
+    OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
+        q_.Close();
+        if (fecha) fecha(c, a);
+    };
+    Termina(entradas ? "Consulta de Produtos por Entrada" : "Consulta de Produtos por Venda", 430);
+    BtnOk->SetBounds(8, 430, 96, 28);
+    BtnSair->SetBounds(110, 430, 96, 28);
+}
+
+void TFrmConsHistorico::BtnOkClick() {
+    if (!TemProduto(kDigiteCodigoProduto)) return;
+    if (static_cast<long>(EdtDataIni->Date()) > static_cast<long>(EdtDataFin->Date())) {
+        ui::ShowMessage(kDataFinalMenor);
+        Foca(EdtDataIni);
+        return;
+    }
+    try {
+        const FiltroHistorico f = Filtro(ComboCaixa ? CaixaEscolhido(*ComboCaixa) : -1);
+        if (entradas_) service_.AbreEntradas(q_, f);
+        else service_.AbreVendas(q_, f);
+        const TotalHistorico t = SomaHistorico(q_, entradas_ ? "QTD_PRO" : "QUANT");
+        LQtd->SetCaption(RotuloContagem(t, entradas_));
+        LQtdItens->SetCaption(RotuloQuantidade(t, entradas_));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+TFrmConsEntradasProduto::TFrmConsEntradasProduto(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmConsHistorico(owner, std::move(ctx), "FrmConsEntradasProduto", 6, true) {}
+
+TFrmConsProdVenda::TFrmConsProdVenda(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmConsHistorico(owner, std::move(ctx), "FrmConsProdVenda", 7, false) {}
+
+// ---- reports
+
+namespace {
+
+void ExecutaHistorico(TFrmHistoricoBase& f, platform::db::Query& q, const char* funcao, const RelHistorico& r,
+                      const std::string& produto, const std::string& caixa, reports::SaidaRelatorio saida) {
+    ExigeAcessoHistorico(funcao);
+    reports::ExecucaoRelatorio e;
+    e.modelo = r.modelo;
+    e.titulo = r.titulo;
+    e.manterAberta = true;
+    e.prepara = [produto, caixa](platform::report::Report& rep) {
+        rep.setVariable("PRODUTO", produto);
+        if (!caixa.empty()) rep.setVariable("CAIXA", caixa);
+    };
+    reports::ExecutaRelatorio(f.Contexto(), q, r.consulta, e, saida);
+}
+
+}  // namespace
+
+TFrmRelEntradasProduto::TFrmRelEntradasProduto(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmHistoricoBase(owner, std::move(ctx), "EdtCod", "EdtNome", 13, false) {
+    SetName("FrmRelEntradasProduto");
+    SetClientSize(440, 170);
+    OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
+        if (fecha) fecha(c, a);
+        q_.Close();
+    };
+    Termina("Relatório de Entradas por Produto", 128);
+}
+
+void TFrmRelEntradasProduto::Executa(reports::SaidaRelatorio saida) {
+    if (!TemProduto(kDigiteCodigoProduto)) return;
+    try {
+        const FiltroHistorico f = Filtro();
+        ExecutaHistorico(*this, q_, kFuncaoRelEntradasProduto, MontaRelEntradasProduto(f),
+                         RotuloProduto(Trim(Produto.cod->Text()), Produto.nome->Text()), "", saida);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+TFrmRelVendasProduto::TFrmRelVendasProduto(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmHistoricoBase(owner, std::move(ctx), "EdtCod", "EdtNome", 14, false) {
+    SetName("FrmRelVendasProduto");
+    SetClientSize(440, 200);
+    auto* l = Cria<ui::Label>(this, this, "LblCaixa", 8, 122, 60, 16);
+    l->SetCaption("Caixa");
+    ComboCaixa = Combo("ComboCaixa", {}, 8, 140, 200);
+    PreencheCaixas(*ComboCaixa);
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        ComboCaixa->SetItemIndex(0);
+    };
+    OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
+        if (fecha) fecha(c, a);
+        q_.Close();
+    };
+    Termina("Relatório de Vendas por Produto", 168);
+}
+
+void TFrmRelVendasProduto::Executa(reports::SaidaRelatorio saida) {
+    if (!TemProduto(kDigiteCodigoProduto)) return;
+    try {
+        const FiltroHistorico f = Filtro(CaixaEscolhido(*ComboCaixa));
+        ExecutaHistorico(*this, q_, kFuncaoRelVendasProduto, MontaRelVendasProduto(f),
+                         RotuloProduto(Trim(Produto.cod->Text()), Produto.nome->Text()),
+                         RotuloCaixa(ComboCaixa->Text()), saida);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+// ---- stock statement
+
+TFrmExtratoEstoque::TFrmExtratoEstoque(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmHistoricoBase(owner, std::move(ctx), "EdtCodPro", "EdtNomePro", 17, true) {
+    SetName("FrmExtratoEstoque");
+    SetClientSize(780, 470);
+    GrpPeriodo->SetVisible(false);
+    auto* g = Cria<ui::GroupBox>(this, this, "GrpData", 8, 8, 260, 52);
+    g->SetCaption("Data");
+    EdtData = Cria<common::TMaskEdit>(this, g, "EdtData", 10, 20, 90);
+    EdtData->SetEditMask("00/00/0000;1;_");
+    auto* l = Cria<ui::Label>(this, g, "LblInicio", 110, 4, 140, 16);
+    l->SetCaption("Inicio Estoque");
+    EdtInicioEstoque = Cria<common::TMaskEdit>(this, g, "EdtInicioEstoque", 110, 20, 90);
+    EdtInicioEstoque->SetEditMask("00/00/0000;1;_");
+    EdtInicioEstoque->SetEnabled(false);
+    SG = Cria<ui::StringGrid>(this, this, "SG", 8, 126, 764, 296);
+    SG->SetColCount(6);
+    SG->SetRowCount(2);
+    SG->SetFixedRows(1);
+    const int larguras[] = {76, 87, 90, 91, 364, 51};
+    for (int c = 0; c < 6; ++c) SG->SetColWidths(c, larguras[c]);
+    EdtData->OnExit = [this](ui::Component&) { EdtDataExit(); };
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        FormShow();
+    };
+    Termina("Extrato de Estoque", 430);
+    BtnOk->SetBounds(8, 430, 96, 28);
+    BtnSair->SetBounds(110, 430, 96, 28);
+}
+
+void TFrmExtratoEstoque::FormShow() {
+    const char* titulos[] = {"DATA", "ENTRADAS", "SAÍDAS", "SALDO", "HISTÓRICO", "EMP"};
+    for (int c = 0; c < 6; ++c) SG->SetCells(c, 0, titulos[c]);
+    inicio_.reset();
+    EdtInicioEstoque->SetText("");
+    try {
+        inicio_ = service_.InicioEstoque(codEmp_);
+        if (inicio_) EdtInicioEstoque->SetText(sys::FormatDateTime("dd/mm/yyyy", *inicio_));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+    Produto.cod->SetText("");
+    Produto.nome->SetText("");
+    Foca(Produto.cod);
+}
+
+bool TFrmExtratoEstoque::EdtDataExit() {
+    if (BtnSair->Focused() || Fechando()) return true;
+    TDateTime d = 0;
+    if (sys::TryStrToDate(EdtData->Text(), d)) return true;
+    ui::ShowMessage("Data Inválida");
+    Foca(EdtData);
+    return false;
+}
+
+void TFrmExtratoEstoque::BtnOkClick() {
+    SG->SetRowCount(2);
+    for (int c = 0; c < 6; ++c) SG->SetCells(c, 1, "");
+    if (!TemProduto("Digite o código do produto")) return;
+    TDateTime data = 0;
+    if (!sys::TryStrToDate(EdtData->Text(), data)) {
+        ui::ShowMessage("Data Inválida");
+        Foca(EdtData);
+        return;
+    }
+    std::vector<LinhaExtrato> linhas;
+    try {
+        linhas = service_.Extrato(CheckEmp->Checked() ? 0 : codEmp_, reports::CodigoDoCampo(*Produto.cod), data,
+                                  inicio_);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        if (std::string(e.what()) == kDataAntesInicioEstoque) Foca(EdtData);
+        return;
+    }
+    SG->SetRowCount(static_cast<int>(std::max<std::size_t>(linhas.size(), 1)) + 1);
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const auto& l = linhas[i];
+        const int r = static_cast<int>(i) + 1;
+        const bool anterior = i == 0;
+        SG->SetCells(0, r, l.data);
+        SG->SetCells(1, r, anterior ? "" : Quantidade(l.entradas));
+        SG->SetCells(2, r, anterior ? "" : Quantidade(l.saidas));
+        SG->SetCells(3, r, Quantidade(l.saldo));
+        SG->SetCells(4, r, l.historico);
+        SG->SetCells(5, r, l.empresa);
+    }
+}
+
+}  // namespace backoffice::stock

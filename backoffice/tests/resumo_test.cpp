@@ -1,0 +1,193 @@
+// The financial summary over the receivables and payables of the company,
+// its rights and its row actions, and the company register's CNPJ and
+// municipality lookups opening their real forms.
+#include <backoffice/admin/empresa_forms.h>
+#include <backoffice/admin/resumo_form.h>
+#include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/products/formularios.h>
+#include <backoffice/stock/historico_produto_forms.h>
+
+#include "form_station.h"
+
+#include <common/register_forms.h>
+#include <platform/db/transaction.h>
+
+namespace {
+
+namespace ui = platform::ui;
+using backoffice::AberturaForm;
+using backoffice::admin::TfrmResumo;
+
+class Resumo : public backoffice::testing::FormStation {
+protected:
+    void SetUp() override {
+        FormStation::SetUp();
+        common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) { return permite_ || f != "M300" || t != "I"; });
+        backoffice::DefineAoAbrirForm([this](ui::Form&, const AberturaForm& a) { abertos_.push_back(a.classe); });
+        Sql("DELETE FROM CONTAS_RECEBER");
+        Sql("DELETE FROM CONTAS_PAGAR");
+        Sql("UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (901, 'MARIA') MATCHING (COD_CLI)");
+    }
+    void TearDown() override {
+        backoffice::DefineAoAbrirForm({});
+        common::DefineVerificaAcesso({});
+        FormStation::TearDown();
+    }
+    void Receber(int cod, int dias, const char* valor, int emp = 1, bool pago = false) {
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR,"
+            " PARCELA_CTR, COD_COB, CODIGO_CLASSIFICACAO, DTPAGTO_CTR) VALUES (" + std::to_string(cod) + ", 1, " +
+            std::to_string(emp) +
+            ", CURRENT_DATE - 30, 901, CURRENT_DATE + " + std::to_string(dias) + ", " + valor + ", 1, " +
+            "1, 1, " + (pago ? "CURRENT_DATE" : "NULL") + ")");
+    }
+    void Pagar(int cod, int dias, const char* valor) {
+        Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, VALOR_CTP, DTVENCTO_CTP) VALUES (" +
+            std::to_string(cod) + ", 1, 1, " + valor + ", CURRENT_DATE + " + std::to_string(dias) + ")");
+    }
+    bool permite_ = true;
+    std::vector<std::string> abertos_;
+};
+
+TEST_F(Resumo, ListsTotalsAndSubtotalsByDueDate) {
+    Receber(1, 0, "100.50");   // today: overdue list
+    Receber(2, -3, "20");      // earlier
+    Receber(3, 1, "30");       // tomorrow: next days
+    Receber(4, 5, "40");       // fifth day
+    Receber(5, 6, "50");       // sixth day: neither
+    Receber(6, -1, "70", 2);   // another company
+    Receber(7, -1, "80", 1, true);  // paid
+    auto* f = new TfrmResumo(nullptr, dm_->IBDatabase(), 1);
+    f->Show();
+    EXPECT_EQ(f->Caption(), "Resumo Financeiro");
+    EXPECT_EQ(f->GridCTRVenc->RowCount(), 2);
+    EXPECT_EQ(f->GridCTR->RowCount(), 2);
+    EXPECT_EQ(f->GridCTRVenc->CellText(6, 0), "R$ 20,00");
+    EXPECT_EQ(f->TCTRVenc->Caption(), "R$ 120,50");
+    EXPECT_EQ(f->TCTR->Caption(), "R$ 70,00");
+    // No payables: zero, and the subtotals are the receivables.
+    EXPECT_EQ(f->TCTPVenc->Caption(), "R$ 0,00");
+    EXPECT_EQ(f->TCTP->Caption(), "R$ 0,00");
+    EXPECT_EQ(f->Sub1->Caption(), "R$ 120,50");
+    EXPECT_EQ(f->Sub2->Caption(), "R$ 70,00");
+    f->Close();
+    ProcessEvents();
+
+    Pagar(1, -2, "200");
+    Pagar(2, 3, "10.25");
+    f = new TfrmResumo(nullptr, dm_->IBDatabase(), 1);
+    f->Show();
+    EXPECT_EQ(f->TCTPVenc->Caption(), "R$ 200,00");
+    EXPECT_EQ(f->Sub1->Caption(), "R$ -79,50");
+    EXPECT_EQ(f->Sub2->Caption(), "R$ 59,75");
+    f->Close();
+}
+
+TEST_F(Resumo, RefusedRightHidesTheListsAndRowActionsOpenTheirForms) {
+    permite_ = false;
+    Receber(1, 0, "10");
+    auto* f = new TfrmResumo(nullptr, dm_->IBDatabase(), 1);
+    f->Show();
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_FALSE(f->GridCTRVenc->Visible());
+    // Nothing listed: the row actions do nothing.
+    f->AbrirCadastroCliente(*f->GridCTRVenc);
+    f->AbrirContasReceber(*f->GridCTR);
+    EXPECT_TRUE(abertos_.empty());
+    f->Close();
+    ProcessEvents();
+
+    permite_ = true;
+    f = new TfrmResumo(nullptr, dm_->IBDatabase(), 1);
+    f->Show();
+    ASSERT_EQ(f->GridCTRVenc->RowCount(), 1);
+    OnNextModal([](ui::Form& m) { m.Close(); });
+    f->AbrirCadastroCliente(*f->GridCTRVenc);
+    EXPECT_EQ(abertos_, (std::vector<std::string>{"TFrmCadCli"}));
+    ProcessEvents();
+
+    Sql("DELETE FROM CONTAS_RECEBER");
+    Sql("UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (902, 'JOSE') MATCHING (COD_CLI)");
+    Receber(2, 0, "10");
+    Sql("UPDATE CONTAS_RECEBER SET COD_CLI = 902");
+    f = new TfrmResumo(nullptr, dm_->IBDatabase(), 1);
+    f->Show();
+    ASSERT_EQ(f->GridCTRVenc->RowCount(), 1);
+    {
+        // The customer removed by another station since the list was read.
+        platform::db::Transaction outra(dm_->IBDatabase());
+        platform::db::TransactionScope escopo(outra);
+        platform::db::Query q(dm_->IBDatabase(), outra);
+        for (const char* sql : {"DELETE FROM CONTAS_RECEBER", "DELETE FROM CLIENTE WHERE COD_CLI = 902"}) {
+            q.SetSQL(sql);
+            q.ExecSQL();
+        }
+        escopo.Commit();
+    }
+    f->AbrirCadastroCliente(*f->GridCTRVenc);
+    EXPECT_EQ(Messages().Last().text, "Cliente não encontrado!");
+    f->Close();
+    ProcessEvents();
+}
+
+TEST_F(Resumo, TheRegistryOpensTheRealSummary) {
+    EXPECT_TRUE(backoffice::FormRegistrado("TfrmResumo"));
+    bool real = false;
+    OnNextModal([&](ui::Form& m) {
+        real = dynamic_cast<TfrmResumo*>(&m) != nullptr;
+        m.Close();
+    });
+    AberturaForm a;
+    a.classe = "TfrmResumo";
+    a.modo = backoffice::Modo::Modal;
+    backoffice::AbreForm(a);
+    EXPECT_TRUE(real);
+}
+
+TEST_F(Resumo, TheHistoryMenuRowsOpenTheirRealForms) {
+    namespace s = backoffice::stock;
+    using Confere = bool (*)(ui::Form*);
+    const std::pair<const char*, Confere> casos[] = {
+        {"C202", [](ui::Form* f) { return dynamic_cast<s::TFrmConsEntradasProduto*>(f) != nullptr; }},
+        {"C205", [](ui::Form* f) { return dynamic_cast<s::TFrmConsProdVenda*>(f) != nullptr; }},
+        {"C232", [](ui::Form* f) { return dynamic_cast<s::TFrmExtratoEstoque*>(f) != nullptr; }},
+        {"R102", [](ui::Form* f) { return dynamic_cast<s::TFrmRelEntradasProduto*>(f) != nullptr; }},
+        {"R104", [](ui::Form* f) { return dynamic_cast<s::TFrmRelVendasProduto*>(f) != nullptr; }}};
+    for (const auto& [item, confere] : casos) {
+        const auto* linha = backoffice::LinhaDoItem(item);
+        ASSERT_NE(linha, nullptr) << item;
+        ui::Form* f = backoffice::AbreForm(backoffice::AberturaDaLinha(*linha));
+        EXPECT_TRUE(confere(f)) << item;
+        if (f) f->Close();
+        ProcessEvents();
+    }
+}
+
+TEST_F(Resumo, CompanyRegisterLookupsOpenTheirRealForms) {
+    Sql("UPDATE OR INSERT INTO MUNICIPIOS (CODIGO_MUNICIPIO, DESCRICAO, UF) VALUES ('3205309', 'VITORIA', 'ES')"
+        " MATCHING (CODIGO_MUNICIPIO)");
+    auto* f = new backoffice::admin::TFrmCadEmp(nullptr);
+    f->Show();
+    bool receita = false;
+    OnNextModal([&](ui::Form& m) {
+        receita = dynamic_cast<backoffice::products::TfmConsultaReceita*>(&m) != nullptr;
+        m.Close();
+    });
+    f->sSpeedButton1->Click();
+    EXPECT_TRUE(receita);
+    int tag = -1;
+    OnNextModal([&](ui::Form& m) {
+        tag = m.Tag();
+        auto& c = dynamic_cast<backoffice::products::TFrmConsTabela&>(m);
+        c.ComboCons->SetItemIndex(1);  // "Nome"
+        c.EdtCons->SetText("VITORIA");
+        c.BtnOKClick();
+        c.BtnLocalizarClick();
+    });
+    f->BtnConsCidade->Click();
+    EXPECT_EQ(tag, 2);
+    EXPECT_EQ(f->EdtCodigoMunicipio->Text(), "3205309");
+    f->Close();
+    ProcessEvents();
+}
+
+}  // namespace
