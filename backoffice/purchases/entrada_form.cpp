@@ -244,7 +244,7 @@ TFrmEntradas::~TFrmEntradas() {
 }
 
 // Leaving a field because the form closes checks nothing.
-bool TFrmEntradas::BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
+bool TFrmEntradas::BarraTemFoco() const { return fechando_ || cancelando_ || ToolBar1->Focused(); }
 
 void TFrmEntradas::FormKeyDownEntrada(ui::Word& k, ui::ShiftState s) {
     if (k == ui::VK_ESCAPE) {
@@ -435,11 +435,15 @@ void TFrmEntradas::BtnCancelarClick() {
         ui::ShowMessage("Entrada já foi gravada");
         return;
     }
+    // Disabling the fields moves the focus out of the one being typed in; its
+    // check must not run and pull the focus back (the user could never leave).
+    cancelando_ = true;
     aberta_ = false;
     Botoes('C');
     PanelCab->SetEnabled(false);
     PanelItens->SetEnabled(false);
     for (auto* b : {BtnGrava, BtnNovoItem, BtnExclui, BtnItens}) b->SetEnabled(false);
+    cancelando_ = false;
 }
 
 void TFrmEntradas::BtnExcluirClick() {
@@ -563,7 +567,8 @@ void TFrmEntradas::EdtCodForExit() {
         q.Open();
     } catch (const std::exception&) {
         q.Close();
-        db_.DefaultTransaction().Rollback();
+        // An empty or non-numeric code fails before the query starts a transaction.
+        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Rollback();
         ui::ShowMessage("Erro ao buscar o Fornecedor");
         Foca(EdtCodFor);
         return;

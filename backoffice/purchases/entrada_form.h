@@ -115,7 +115,7 @@ private:
     std::unique_ptr<platform::db::Transaction> tEnt_;
     std::unique_ptr<platform::db::Query> itens_;
     ui::DataSource* dsItens_;
-    bool inserindo_ = false, aberta_ = false, itemInsere_ = true, fechando_ = false;
+    bool inserindo_ = false, aberta_ = false, itemInsere_ = true, fechando_ = false, cancelando_ = false;
     int local_ = 0, ordemEdit_ = 0;
     std::string tipoGrupo_, numeroAvisado_;
     TaxasEntrada taxas_;
