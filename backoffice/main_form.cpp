@@ -311,7 +311,9 @@ void TFrmMenu::FormShow() {
     if (mostrado_) return;
     mostrado_ = true;
     AbertoResumo = false;
-    SetWidth(ui::Screen::Width());
+    // A maximised window already spans the screen; resizing it here would keep
+    // the designed height where the window system applies the state later.
+    if (WindowState() != ui::WindowState::Maximized) SetWidth(ui::Screen::Width());
     if (DM() && DM()->Conectado() && DM()->sessao.CodUsu != 0) HabilitaMenu(*Menu, DM()->LeDireitosMenu());
     itens_.at("AbreCaixa1")->SetEnabled(true);
     if (common::Acesso("M300", "I")) VerificaContas();

@@ -278,7 +278,14 @@ TEST_F(MainWindow, CaptionRibbonMenuBarAndStatusBar) {
     EXPECT_FALSE(menu_->Item("GerenciadorNFe1")->Visible());
     EXPECT_FALSE(menu_->Item("AbreCaixa1")->Enabled());
     menu_->Show();
+    ProcessEvents();
     EXPECT_TRUE(menu_->Item("AbreCaixa1")->Enabled());
+    // Still maximised after its first showing: the whole screen, not the
+    // designed 600 pixels kept by a resize to the screen's width.
+    bool maximizada = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle().toStdString() == menu_->Caption()) maximizada = w->isMaximized();
+    EXPECT_TRUE(maximizada);
     EXPECT_EQ(menu_->StatusBar1->PanelHint(3), menu_->StatusBar1->PanelText(3));
 }
 
