@@ -1,5 +1,5 @@
-/* Two suppliers, the municipalities the demo names, and a company customer
-   for NF-e (the consumer of the point of sale is in 0014). */
+/* Two suppliers, the municipalities the demo names, a company customer and
+   a carrier for NF-e (the consumer of the point of sale is in 0014). */
 INSERT INTO MUNICIPIOS (CODIGO_MUNICIPIO, DESCRICAO, UF) VALUES (3550308, 'SÃO PAULO', 'SP');
 INSERT INTO MUNICIPIOS (CODIGO_MUNICIPIO, DESCRICAO, UF) VALUES (3509502, 'CAMPINAS', 'SP');
 
@@ -20,3 +20,8 @@ INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, NOME_FANTASIA, CNPJ_CLI, INSC_ES
 VALUES (2, 'J', 'RESTAURANTE BOM SABOR LTDA', 'BOM SABOR', '45.678.912/0001-55', '675300293002',
   'RUA AUGUSTA', '1200', 'CONSOLAÇÃO', 'SÃO PAULO', 'SP', '01304-001', '(11)3255-3000',
   'compras@bomsabor.example', 3550308, 1058, 'BRASIL', 'S', 'N', 5000, 'N', '2026-01-01');
+
+INSERT INTO TRANSPORTADORA (COD_TRA, FJ_TRA, NOME_TRA, END_TRA, CID_TRA, EST_TRA, CNPJ_TRA, INSC_TRA, PLACA_TRA,
+  UF_PLACA_TRA)
+VALUES (1, 'J', 'TRANSPORTES PAULISTA LTDA', 'RUA DO GASÔMETRO, 300', 'SÃO PAULO', 'SP', '32.165.498/0001-39',
+  '334125893000', 'FDE-1A23', 'SP');

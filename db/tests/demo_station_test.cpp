@@ -119,6 +119,7 @@ TEST_F(DemoStationTest, TheShopsRegistersComeWithTheStationOnly) {
         {"SELECT DESCRICAO FROM SETORES_ESTOQUE WHERE CODIGO = 1", "LOJA"},
         {"SELECT LIST(TIPO_ES, '') FROM (SELECT TIPO_ES FROM TIPO_ES ORDER BY COD_ES)", "EESS"},
         {"SELECT COUNT(*) FROM FORNECEDOR", "2"},
+        {"SELECT NOME_TRA FROM TRANSPORTADORA WHERE COD_TRA = 1", "TRANSPORTES PAULISTA LTDA"},
         {"SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = 1", "CONSUMIDOR FINAL"},
         {"SELECT CNPJ_CLI FROM CLIENTE WHERE COD_CLI = 2", "45.678.912/0001-55"},
         // every product with stock control, its opening stock and a cost row of the price list
