@@ -161,17 +161,24 @@ TEST_F(EntradaForm, CancelarLeavesWithoutCheckingTheFieldLeft) {
         EXPECT_FALSE(f.PanelCab->Enabled());
         EXPECT_TRUE(f.BtnNovo->Enabled());
     }
-    // The checks themselves still stand while the header is edited; the
-    // supplier's, run as the focus goes back, tells its own message.
-    f.BtnNovoClick();
-    Focus(*f.EdtCodTipo);
-    f.EdtCodTipo->SetText("99");
-    const auto antes = Messages().Shown().size();
-    Focus(*f.EdtCodFor);
-    ProcessEvents();
-    std::vector<std::string> textos;
-    for (auto i = antes; i < Messages().Shown().size(); ++i) textos.push_back(Messages().Shown()[i].text);
-    EXPECT_EQ(textos, (std::vector<std::string>{"Tipo não Cadastrado", "Erro ao buscar o Fornecedor"}));
+    // The checks themselves still stand while the header is edited: leaving a
+    // wrong type for an empty or wrong supplier tells the type's message once
+    // and gives the type the focus back (the two no longer pull it to and fro).
+    for (const char* fornecedor : {"", "98"}) {
+        SCOPED_TRACE(fornecedor);
+        f.BtnNovoClick();
+        Focus(*f.EdtCodTipo);
+        f.EdtCodTipo->SetText("99");
+        f.EdtCodFor->SetText(fornecedor);
+        const auto antes = Messages().Shown().size();
+        Focus(*f.EdtCodFor);
+        ProcessEvents();
+        std::vector<std::string> textos;
+        for (auto i = antes; i < Messages().Shown().size(); ++i) textos.push_back(Messages().Shown()[i].text);
+        EXPECT_EQ(textos, (std::vector<std::string>{"Tipo não Cadastrado"}));
+        EXPECT_EQ(f.ActiveControl(), f.EdtCodTipo);
+        f.BtnCancelar->Click();
+    }
 }
 
 }  // namespace
