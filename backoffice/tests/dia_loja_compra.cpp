@@ -1,16 +1,10 @@
 // The purchase step of the shop-day test (the entry's cost header cannot share
 // a unit with the invoice calculation's).
+#include "backoffice/tests/dia_loja.h"
+
 #include <backoffice/purchases/entradas.h>
 
-#include <platform/sys/datetime.h>
-
-#include <gtest/gtest.h>
-
 namespace backoffice::testing {
-
-struct Compra {
-    int codEnt = 0, local = 0, cfop = 0;
-};
 
 Compra CompraDoFornecedor(platform::db::Database& banco, int codPro, int quant, platform::sys::Currency unit) {
     namespace bp = backoffice::purchases;

@@ -1,0 +1,66 @@
+// The product of the shop's first day made through the menu's register and
+// found again through the menu's lookup, on the demo station.
+#include "backoffice/tests/dia_loja.h"
+
+#include <backoffice/products/cadastro_produto_form.h>
+#include <backoffice/products/consulta_produto.h>
+#include <backoffice/products/consulta_produto_form.h>
+#include <backoffice/products/especificacoes_form.h>
+
+namespace {
+
+using namespace backoffice::testing;
+
+// The same product made as a user makes it: the menu's register, the
+// defaults it offers on the demo's registers, the save and its
+// specifications window; then the menu's lookup finds it by name.
+TEST_F(DiaDaLoja, UmProdutoNovoPeloMenuEAchadoNaConsulta) {
+    dm_->LeConfiguracaoEConecta();
+    ASSERT_EQ(backoffice::Entrar(*dm_, "ADM", db::kDemoAdminPassword), backoffice::ResultadoLogin::Ok);
+    EXPECT_EQ(backoffice::EscolheEmpresa(*dm_, backoffice::EmpresasDoUsuario(*dm_).at(0)), "");
+    dm_->AposLogin();
+    std::vector<platform::ui::Form*> abertos;
+    backoffice::DefineAoAbrirForm([&](platform::ui::Form& f, const backoffice::AberturaForm&) { abertos.push_back(&f); });
+
+    bool gravou = false, especificacoes = false;
+    OnNextModal([&](platform::ui::Form& f) {
+        auto& cad = dynamic_cast<pr::TFrmCadProduto&>(f);
+        cad.BtnNovoClick();
+        EXPECT_EQ(cad.EdtNomeLab->Text(), "CEREALISTA SÃO JORGE");
+        EXPECT_EQ(cad.EdtNomeSec->Text(), "MERCEARIA");
+        EXPECT_EQ(cad.EdtNomeSetorEstoque->Text(), "LOJA");
+        EXPECT_EQ(cad.EdtCFOPVForaCF->Text(), "6102");
+        cad.EdtNome->SetText("CAFE TORRADO E MOIDO 500G");
+        cad.EdtDescCupom->SetText("CAFE TORRADO 500G");
+        cad.EdtValor->SetValue(18.9);
+        OnNextModal([&](platform::ui::Form& d) {
+            especificacoes = dynamic_cast<pr::TFrmDefProduto*>(&d) != nullptr;
+            d.Close();
+        });
+        gravou = cad.BtnGravarClick();
+        if (!gravou && !Messages().Shown().empty()) ADD_FAILURE() << Messages().Last().text;
+        cad.Close();
+    });
+    backoffice::AbreForm(backoffice::AberturaDaLinha(*backoffice::LinhaDoItem("C007")));
+    ASSERT_TRUE(gravou) << "step: product saved through the register";
+    EXPECT_TRUE(especificacoes);
+
+    backoffice::AbreForm(backoffice::AberturaDaLinha(*backoffice::LinhaDoItem("C107")));
+    ASSERT_FALSE(abertos.empty());
+    auto* cons = dynamic_cast<pr::TFrmConsProd*>(abertos.back());
+    ASSERT_NE(cons, nullptr) << "step: the product lookup from the menu";
+    cons->ComboCons->SetItemIndex(pr::Nome);
+    cons->ComboConsChange();
+    cons->EdtCons->SetText("CAFE");
+    cons->BtnOkClick();
+    EXPECT_EQ(cons->StatusBar1->SimpleText(), "1 produto(s)") << "step: the new product found again by name";
+    EXPECT_EQ(cons->Dados().FieldByName("NOME_PRO").AsString(), "CAFE TORRADO E MOIDO 500G");
+    cons->EdtCons->SetText("");
+    cons->BtnOkClick();
+    EXPECT_EQ(cons->StatusBar1->SimpleText(), "5 produto(s)");
+    cons->Close();
+    ProcessEvents();
+    backoffice::DefineAoAbrirForm({});
+}
+
+}  // namespace
