@@ -37,6 +37,13 @@ namespace {
 namespace ui = platform::ui;
 using namespace backoffice;
 
+// The ribbon buttons and pop-up items that open the stand-in, in table order.
+const std::vector<std::string> kSubstitutosAtalhos = {
+    "AdvGlowButton1",  "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped",
+    "Lanamento2",      "Recebimento1",   "Cancelamento3",   "Convnio1",        "Duplicata2",
+    "Lanamento1",      "Pagamento1",     "Cancelamento1",
+};
+
 // The form classes of the menu that open the stand-in (not built yet).
 const std::vector<std::string> kSubstitutosMenu = {
     "TFrmApuracaoPisCofins",
@@ -321,6 +328,7 @@ TEST_F(MainWindow, EveryMenuRowOpensItsClassWithItsTagAndMode) {
 }
 
 TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
+    std::vector<std::string> substitutos;
     for (const auto* tabela : {&BotoesRibbon(), &ItensPopup()}) {
         for (const auto& a : *tabela) {
             SCOPED_TRACE(a.nome);
@@ -348,11 +356,16 @@ TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
                 if (tag >= 0) {
                     EXPECT_EQ(vistos[0].tag, tag);
                 }
+                if (vistos[0].substituto) substitutos.push_back(a.nome);
             } else if (a.tipo == AtalhoMenu::Tipo::Nada) {
                 EXPECT_TRUE(Clica(clique, false).empty());
             }
         }
     }
+    // The ribbon buttons and pop-up items that open a stand-in, by name.
+    std::string lista;
+    for (const auto& c : substitutos) lista += "\"" + c + "\",\n";
+    EXPECT_EQ(substitutos, kSubstitutosAtalhos) << "stand-ins now:\n" << lista;
 }
 
 // A row that asks a right first, refused: the box and nothing opened.
