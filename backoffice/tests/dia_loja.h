@@ -55,6 +55,9 @@ protected:
         ::setenv("MV_DATA", data_.Path().c_str(), 1);
         ::setenv("MV_SECRETS_KEY", (data_.Path() + "segredos.key").c_str(), 1);
         station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
+        // scripts/demo starts the programs in the station's folder.
+        anterior_ = fs::current_path();
+        fs::current_path(home_.Path());
         // What RunMirvanel makes before the login.
         backoffice::RegistraFormsBackoffice();
         dm_ = std::make_unique<backoffice::TDM>();
@@ -75,6 +78,7 @@ protected:
             ::waitpid(simulador_, &st, 0);
         }
         for (const char* v : {"MV_HOME", "MV_DATA", "MV_SECRETS_KEY"}) ::unsetenv(v);
+        if (!anterior_.empty()) fs::current_path(anterior_);
         UiTest::TearDown();
     }
     // The simulator as scripts/demo starts it; false without the schema package.
@@ -148,6 +152,7 @@ protected:
     std::unique_ptr<backoffice::TDM> dm_;
     std::unique_ptr<backoffice::TDMFiscal> fiscal_;
     pid_t simulador_ = 0;
+    fs::path anterior_;
 };
 
 }  // namespace backoffice::testing
