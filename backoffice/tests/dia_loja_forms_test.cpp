@@ -7,6 +7,8 @@
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/products/especificacoes_form.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace backoffice::testing;
@@ -55,6 +57,7 @@ TEST_F(DiaDaLoja, UmProdutoNovoPeloMenuEAchadoNaConsulta) {
     cons->BtnOkClick();
     EXPECT_EQ(cons->StatusBar1->SimpleText(), "1 produto(s)") << "step: the new product found again by name";
     EXPECT_EQ(cons->Dados().FieldByName("NOME_PRO").AsString(), "CAFE TORRADO E MOIDO 500G");
+    if (const char* pasta = std::getenv("MV_UI_PNG_DIR")) SavePng(*cons, std::string(pasta) + "/backoffice_produto_achado.png");
     cons->EdtCons->SetText("");
     cons->BtnOkClick();
     EXPECT_EQ(cons->StatusBar1->SimpleText(), "5 produto(s)");
