@@ -1,6 +1,8 @@
 #include "create_database.h"
 #include "scripts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,9 @@ bool IsShopScript(const char* name) {
     const std::string n = name;
     const std::string prefix = "demo/";
     if (n.compare(0, prefix.size(), prefix) != 0 || n.size() < prefix.size() + 4) return false;
-    return std::stoi(n.substr(prefix.size(), 4)) >= 10;
+    const std::string numero = n.substr(prefix.size(), 4);
+    if (!std::all_of(numero.begin(), numero.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return false;
+    return std::stoi(numero) >= 10;
 }
 
 void RunDemoScripts(platform::db::Database& base, const std::vector<std::string>& names) {
