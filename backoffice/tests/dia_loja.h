@@ -2,11 +2,14 @@
 // The shop-day fixture: the station scripts/demo makes (MvDemoStation's
 // database and INI files), the objects RunMirvanel makes before the login,
 // and the tax-service simulator the demo starts beside the station.
+#include <backoffice/company_form.h>
 #include <backoffice/dm.h>
+#include <backoffice/login_form.h>
 #include <backoffice/menu_registry.h>
 #include <backoffice/nfe_setup.h>
 #include <backoffice/products/produto_regras.h>
 #include <backoffice/session.h>
+#include <backoffice/startup.h>
 
 #include <common/register_forms.h>
 #include <db/demo_station.h>
@@ -15,6 +18,7 @@
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <gtest/gtest.h>
@@ -62,11 +66,13 @@ protected:
         backoffice::RegistraFormsBackoffice();
         dm_ = std::make_unique<backoffice::TDM>();
         backoffice::SetDM(dm_.get());
+        dm_->Aviso = [](const std::string& m) { platform::ui::ShowMessage(m); };
         fiscal_ = std::make_unique<backoffice::TDMFiscal>(*dm_);
         backoffice::SetDMFiscal(fiscal_.get());
         common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) { return dm_->Acesso(f, t); });
     }
     void TearDown() override {
+        objetos_.reset();
         common::DefineVerificaAcesso({});
         backoffice::SetDMFiscal(nullptr);
         fiscal_.reset();
@@ -106,6 +112,25 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_TRUE(fs::exists(home + "NFeConfig.ini")) << "the simulator wrote no NFeConfig.ini; see " << log;
         return fs::exists(home + "NFeConfig.ini");
+    }
+    // The start-up's sign-in as a user answers it: ADM's password in the
+    // login, Entrar in the company choice (which sets up the NF-e component).
+    void Entra() {
+        OnNextModal([&](platform::ui::Form& m) {
+            auto& login = dynamic_cast<backoffice::TFrmSenha&>(m);
+            EXPECT_EQ(login.Edtusu->Text(), "ADM");
+            Focus(*login.Edtsenha);
+            Type(db::kDemoAdminPassword);
+            OnNextModal([&](platform::ui::Form& c) {
+                auto& escolha = dynamic_cast<backoffice::TFrmSelEmp&>(c);
+                EXPECT_EQ(escolha.DBGrid1->CellText(0, 0), "MERCADO DEMONSTRAÇÃO LTDA");
+                escolha.BtnOk->Click();
+            });
+            PressKey(platform::ui::VK_RETURN);
+        });
+        ASSERT_EQ(backoffice::CriaDataModule(*dm_), backoffice::Partida::Ok) << "step: sign-in and company choice";
+        ASSERT_EQ(dm_->sessao.CodEmp, 1);
+        objetos_ = std::make_unique<backoffice::ObjetosDaPartida>(backoffice::CriaObjetosDaPartida());
     }
     std::string Um(const std::string& sql) {
         auto& t = dm_->IBDatabase().DefaultTransaction();
@@ -151,6 +176,7 @@ protected:
     db::DemoStation station_;
     std::unique_ptr<backoffice::TDM> dm_;
     std::unique_ptr<backoffice::TDMFiscal> fiscal_;
+    std::unique_ptr<backoffice::ObjetosDaPartida> objetos_;
     pid_t simulador_ = 0;
     fs::path anterior_;
 };

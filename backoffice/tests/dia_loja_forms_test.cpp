@@ -17,10 +17,7 @@ using namespace backoffice::testing;
 // defaults it offers on the demo's registers, the save and its
 // specifications window; then the menu's lookup finds it by name.
 TEST_F(DiaDaLoja, UmProdutoNovoPeloMenuEAchadoNaConsulta) {
-    dm_->LeConfiguracaoEConecta();
-    ASSERT_EQ(backoffice::Entrar(*dm_, "ADM", db::kDemoAdminPassword), backoffice::ResultadoLogin::Ok);
-    EXPECT_EQ(backoffice::EscolheEmpresa(*dm_, backoffice::EmpresasDoUsuario(*dm_).at(0)), "");
-    dm_->AposLogin();
+    ASSERT_NO_FATAL_FAILURE(Entra());
     std::vector<platform::ui::Form*> abertos;
     backoffice::DefineAoAbrirForm([&](platform::ui::Form& f, const backoffice::AberturaForm&) { abertos.push_back(&f); });
 

@@ -21,16 +21,8 @@ using namespace backoffice::testing;
 TEST_F(DiaDaLoja, ProdutoCompraNotaEstoqueEPrecos) {
     const bool comSimulador = IniciaSimulador();
 
-    // Sign in and choose the company.
-    dm_->LeConfiguracaoEConecta();
-    ASSERT_EQ(backoffice::Entrar(*dm_, "ADM", db::kDemoAdminPassword), backoffice::ResultadoLogin::Ok);
-    const auto empresas = backoffice::EmpresasDoUsuario(*dm_);
-    ASSERT_EQ(empresas.size(), 1u);
-    EXPECT_EQ(empresas[0].razao, "MERCADO DEMONSTRAÇÃO LTDA");
-    EXPECT_EQ(backoffice::EscolheEmpresa(*dm_, empresas[0]), "");
-    ASSERT_EQ(dm_->sessao.CodEmp, 1);
-    dm_->AposLogin();
-    ASSERT_TRUE(fiscal_->ConfiguraNFe()) << "step: company choice";
+    // Sign in and choose the company, as the program starts.
+    ASSERT_NO_FATAL_FAILURE(Entra());
     auto& banco = dm_->IBDatabase();
 
     // The demo products are found, and a new one is found again by its name.
