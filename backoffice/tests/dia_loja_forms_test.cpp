@@ -6,6 +6,7 @@
 #include <backoffice/products/consulta_produto.h>
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/products/especificacoes_form.h>
+#include <backoffice/purchases/entrada_form.h>
 
 #include <cstdlib>
 
@@ -59,6 +60,51 @@ TEST_F(DiaDaLoja, UmProdutoNovoPeloMenuEAchadoNaConsulta) {
     cons->BtnOkClick();
     EXPECT_EQ(cons->StatusBar1->SimpleText(), "5 produto(s)");
     cons->Close();
+    ProcessEvents();
+    backoffice::DefineAoAbrirForm({});
+}
+
+// A purchase typed into the menu's purchase entry on the demo's registers:
+// entry type 1 and supplier 1 are found by their codes, the item takes the
+// type's CFOP, and the stock grows by what was bought.
+TEST_F(DiaDaLoja, UmaCompraPelaTelaDeEntradas) {
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    std::vector<platform::ui::Form*> abertos;
+    backoffice::DefineAoAbrirForm([&](platform::ui::Form& f, const backoffice::AberturaForm&) { abertos.push_back(&f); });
+    backoffice::AbreForm(backoffice::AberturaDaLinha(*backoffice::LinhaDoItem("M001")));
+    ASSERT_FALSE(abertos.empty());
+    auto* f = dynamic_cast<backoffice::purchases::TFrmEntradas*>(abertos.back());
+    ASSERT_NE(f, nullptr) << "step: the purchase entry from the menu";
+    const std::string antes = Estoque(2701);
+    Focus(*f->EdtCodTipo);
+    f->EdtCodTipo->SetText("1");
+    Focus(*f->EdtCodFor);
+    EXPECT_EQ(f->EdtNomeTipo->Text(), "COMPRA PARA REVENDA");
+    f->EdtCodFor->SetText("1");
+    Focus(*f->EdtModelo);
+    EXPECT_EQ(f->EdtNomeFor->Text(), "123456785016 - CEREALISTA SÃO JORGE LTDA");
+    f->EdtModelo->SetText("55");
+    f->EdtNumNF->SetText("2210");
+    f->EdtSerie->SetText("1");
+    f->EdtTotalProdutos->SetValue(195);
+    f->EdtTotalNF->SetValue(195);
+    ASSERT_TRUE(f->BtnGravarClick()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+    Focus(*f->EdtCodPro);
+    f->EdtCodPro->SetText("2701");
+    Focus(*f->EdtUnidade);
+    f->EdtUnidade->SetValue(10);
+    f->EdtValorUnidade->SetValue(19.5);
+    f->ConversaoExit();
+    f->EdtCodGRP->SetText("1");
+    f->EdtCodGRPExit();
+    f->EdtCST->SetText("000");
+    f->BtnGravaClick();
+    EXPECT_EQ(f->EdtCFOP->Text(), "") << "the item was saved and the panel cleared";
+    EXPECT_EQ(Um("SELECT COD_CFOP FROM ITENS_ENTRADA WHERE COD_PRO = 2701"), "1102");
+    EXPECT_EQ(Estoque(2701), "50") << "step: stock after the purchase (it was " << antes << ")";
+    f->BtnFinalizarClick();
+    EXPECT_FALSE(f->EntradaAberta());
+    f->Close();
     ProcessEvents();
     backoffice::DefineAoAbrirForm({});
 }
