@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -59,6 +60,12 @@ protected:
         ::setenv("MV_DATA", data_.Path().c_str(), 1);
         ::setenv("MV_SECRETS_KEY", (data_.Path() + "segredos.key").c_str(), 1);
         station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
+        // scripts/demo copies the report templates into the station.
+        if (const char* fonte = std::getenv("MV_SOURCE_DIR"))
+            for (const auto& e : fs::directory_iterator(fs::path(fonte) / "Report"))
+                if (e.path().extension() == ".rpt")
+                    fs::copy_file(e.path(), fs::path(home_.Path()) / "Report" / e.path().filename(),
+                                  fs::copy_options::overwrite_existing);
         // scripts/demo starts the programs in the station's folder.
         anterior_ = fs::current_path();
         fs::current_path(home_.Path());

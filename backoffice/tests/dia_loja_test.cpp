@@ -111,12 +111,21 @@ TEST_F(DiaDaLoja, ProdutoCompraNotaEstoqueEPrecos) {
     bp::AmbienteNFe amb;
     amb.mensagem = [&](const std::string& m) { mensagens.push_back(m); };
     amb.justificativa = [] { return std::string(); };
-    amb.imprime = [](fiscal::nfe::TOrviNFe&) {};
+    // No printing hook: the DANFE goes where the program sends it (its preview).
+    std::string previa;
+    OnNextModal([&](platform::ui::Form& f) {
+        previa = f.Caption();
+        f.Close();
+    });
     bp::EmiteNFe(*dm_, *fiscal_, nota.codNf, amb);
+    EXPECT_EQ(previa, "DANFE") << "step: the DANFE of the authorised NF-e";
     const std::string cod = std::to_string(nota.codNf);
     EXPECT_EQ(Um("SELECT CHAR_LENGTH(TRIM(CHAVE_ACESSO_NFE)) FROM NOTA_FISCAL WHERE COD_NF = " + cod), "44")
         << "step: NF-e authorised; messages: " << (mensagens.empty() ? "" : mensagens.back());
     EXPECT_NE(Um("SELECT PROTOCOLO_NFE FROM NOTA_FISCAL WHERE COD_NF = " + cod), "<null>");
+    // Authorised and printed: no message at all (a DANFE not linked to the
+    // component, or without its template, said "Erro ao enviar NF-e").
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
 }
 
 }  // namespace

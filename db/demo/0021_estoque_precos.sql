@@ -1,7 +1,7 @@
 /* Stock control on with the opening stock of the shop's location, the cost
    rows the price list reads, the credit sale type with its term prices, and
-   the defaults a new product's tax fields start from and the invoices' model
-   (NF-e, 55). */
+   the defaults a new product's tax fields start from, the invoices' model
+   (NF-e, 55) and the DANFE template of the station's Report folder. */
 UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S', ESTOQUE_MINIMO_PRO = 5 WHERE COD_PRO IN (2701, 2702, 2703, 2704);
 UPDATE PRODUTO SET PRECO_PRAZO_PRO = 29.90 WHERE COD_PRO = 2701;
 UPDATE PRODUTO SET PRECO_PRAZO_PRO = 4.80 WHERE COD_PRO = 2702;
@@ -30,4 +30,5 @@ INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DI
 VALUES (2, 'A PRAZO 30 DIAS', 'P', 1, 30, 30);
 
 UPDATE PARAMETROS SET PADROES_ICMS_D = '1', PADROES_CFOP_D = '5102', PADROES_CST_D = '000', PADROES_ICMS_F = '1',
-  PADROES_CFOP_F = '6102', PADROES_CST_F = '000', CODIFICACAO_FISCAL = '55' WHERE COD_EMP = 1;
+  PADROES_CFOP_F = '6102', PADROES_CST_F = '000', CODIFICACAO_FISCAL = '55',
+  CAMINHO_RELATORIO_DANFE = 'DANFE.rpt' WHERE COD_EMP = 1;
