@@ -199,10 +199,11 @@ void TFrmMenu::MontaMenu() {
                 ui::Application::Terminate();
             };
     }
-    // "Nota Fiscal" under "Controle de Estoque" is designed hidden with its items.
+    // "Nota Fiscal" under "Controle de Estoque" shows its built "Emissão", the
+    // way to the invoice and its NF-e; the manager and the cancellation stay
+    // hidden until they exist.
     if (auto it = cabecalhos.find("M00 > Nota Fiscal"); it != cabecalhos.end()) {
         it->second->SetName("NotaFiscal2");
-        it->second->SetVisible(false);
         itens_["NotaFiscal2"] = it->second;
     }
     if (auto it = cabecalhos.find("R00 > Hotelaria"); it != cabecalhos.end()) {
@@ -310,7 +311,9 @@ void TFrmMenu::FormShow() {
     if (mostrado_) return;
     mostrado_ = true;
     AbertoResumo = false;
-    SetWidth(ui::Screen::Width());
+    // A maximised window already spans the screen; resizing it here would keep
+    // the designed height where the window system applies the state later.
+    if (WindowState() != ui::WindowState::Maximized) SetWidth(ui::Screen::Width());
     if (DM() && DM()->Conectado() && DM()->sessao.CodUsu != 0) HabilitaMenu(*Menu, DM()->LeDireitosMenu());
     itens_.at("AbreCaixa1")->SetEnabled(true);
     if (common::Acesso("M300", "I")) VerificaContas();

@@ -74,7 +74,7 @@ const std::vector<LinhaMenu>& LinhasMenu() {
     {"M00", "M012", "Acerto de Estoque", Acao::Form, "TFrmAcertoEstoque", Modo::Mostrado, 0, "", Ajuste::Nenhum, false},
     {"M00", "RegistrodeProduo1", "Registro de Produção", Acao::Form, "TFrmRegistroProducao", Modo::Mostrado, 0, "", Ajuste::Nenhum, false},
     {"M00", "ransfEntreLocaisdeEstoque1", "Transf.Entre Locais de Estoque", Acao::Form, "TFrmTransfLocaisEstoque", Modo::Mostrado, 0, "", Ajuste::Nenhum, false},
-    {"M00", "M019", "Nota Fiscal > Emissão", Acao::Form, "TFrmNotaFiscal", Modo::Mostrado, 0, "", Ajuste::Nenhum, true},
+    {"M00", "M019", "Nota Fiscal > Emissão", Acao::Form, "TFrmNotaFiscal", Modo::Mostrado, 0, "", Ajuste::Nenhum, false},
     {"M00", "GerenciadorNFe1", "Nota Fiscal > Gerenciador NFe", Acao::Nenhuma, "", Modo::Mostrado, -1, "", Ajuste::Nenhum, true},
     {"M00", "M020", "Nota Fiscal > Cancelamento", Acao::Form, "TFrmCancNotaFiscal", Modo::Mostrado, -1, "", Ajuste::Nenhum, true},
     {"M00", "R999", "Resumo estoque consignado", Acao::Form, "TfrmResumoConsignado", Modo::Mostrado, -1, "R999", Ajuste::CodigoEmpresa, false},

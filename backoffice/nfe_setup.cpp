@@ -84,7 +84,7 @@ std::string TextoStatusNfe(nfe::TStatusOrviNFe status) {
     }
 }
 
-TDMFiscal::TDMFiscal(TDM& dm) : dm_(dm), link_(OrviNFe1) { Inicia(); }
+TDMFiscal::TDMFiscal(TDM& dm) : dm_(dm) { Inicia(); }
 
 void TDMFiscal::Inicia() {
     auto& c = OrviNFe1.Configuracoes();
@@ -103,7 +103,8 @@ void TDMFiscal::Inicia() {
     c.RespTec().IdCSRT = 0;
     OrviNFe1.OnStatusChange = [this] { OrviNFe1StatusChange(); };
 
-    OrviDanfe.setOrviNFe(&link_);
+    // Both ways: the component prints through this DANFE, which reads the component's documents.
+    OrviNFe1.SetDANFE(&OrviDanfe);
     OrviDanfe.MargemInferior = 8;
     OrviDanfe.MargemSuperior = 8;
     OrviDanfe.MargemEsquerda = 6;

@@ -87,7 +87,6 @@ private:
     void Aviso(const std::string& texto, const std::string& titulo, const std::string& icone);
 
     TDM& dm_;
-    ::fiscal::nfe::danfe::TOrviNFeDANFEComponente link_;
     ::fiscal::nfe::TStatusOrviNFe anterior_ = ::fiscal::nfe::stIdle;
 };
 

@@ -1,6 +1,11 @@
 #include "create_database.h"
 #include "scripts.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include <platform/db/database.h>
 #include <platform/db/dberror.h>
 #include <platform/db/query.h>
@@ -32,6 +37,35 @@ void AddAdmin(platform::db::Database& base, const CreateOptions& options) {
 
 }  // namespace
 
+bool IsShopScript(const char* name) {
+    const std::string n = name;
+    const std::string prefix = "demo/";
+    if (n.compare(0, prefix.size(), prefix) != 0 || n.size() < prefix.size() + 4) return false;
+    const std::string numero = n.substr(prefix.size(), 4);
+    if (!std::all_of(numero.begin(), numero.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return false;
+    return std::stoi(numero) >= 10;
+}
+
+void RunDemoScripts(platform::db::Database& base, const std::vector<std::string>& names) {
+    std::vector<const Script*> chosen;
+    for (const std::string& name : names) {
+        const Script* found = nullptr;
+        for (const Script& d : DemoScripts())
+            if (name == d.name) found = &d;
+        if (!found) throw platform::db::DbError("RunDemoScripts: no script " + name);
+        chosen.push_back(found);
+    }
+    platform::db::Transaction t(base);
+    platform::db::TransactionScope scope(t);
+    platform::db::Query q(base, t);
+    for (const Script* s : chosen)
+        for (const auto& st : platform::db::SplitScript(s->text)) {
+            q.SetSQL(st.text);
+            q.ExecSQL();
+        }
+    scope.Commit();
+}
+
 void CreateDatabase(const std::string& database, const CreateOptions& options) {
     if (options.adminPassword.empty())
         throw platform::db::DbError("CreateDatabase: a password for ADM is required");
@@ -45,7 +79,12 @@ void CreateDatabase(const std::string& database, const CreateOptions& options) {
         RunAll(base, SchemaScripts());
         RunAll(base, SeedScripts());
         AddAdmin(base, options);
-        if (options.demo) RunAll(base, DemoScripts());
+        if (options.demo) {
+            std::vector<Script> demo;
+            for (const Script& d : DemoScripts())
+                if (options.shop || !IsShopScript(d.name)) demo.push_back(d);
+            RunAll(base, demo);
+        }
     } catch (...) {
         try {
             base.Drop();

@@ -6,12 +6,18 @@
 #include <platform/util/password.h>
 
 #include <string>
+#include <vector>
+
+namespace platform::db {
+class Database;
+}
 
 namespace db {
 
 struct CreateOptions {
     std::string adminPassword;   // password of "ADM"; stored as a salted hash; required
     bool demo = false;           // also the demo company, cash register and parameters
+    bool shop = false;           // with demo: also the shop's registers, products and stock (demo/0010 on)
     std::string user = "SYSDBA"; // server account ("host:path" databases only)
     std::string password;
     int pageSize = 8192;
@@ -22,5 +28,12 @@ struct CreateOptions {
 // file exists. On any failure the half-made file is removed and the error
 // (platform::db::DbError, ScriptError naming script and line) is rethrown.
 void CreateDatabase(const std::string& database, const CreateOptions& options);
+
+// Runs the named demo scripts ("demo/0014_venda.sql") on an open database in
+// one transaction: all their rows or none. Throws for an unknown name.
+void RunDemoScripts(platform::db::Database& base, const std::vector<std::string>& names);
+
+// A demo script of the shop's registers (demo/0010 on), run only with `shop`.
+bool IsShopScript(const char* name);
 
 }  // namespace db

@@ -40,6 +40,10 @@ void WriteStationIni(const std::string& home, const std::string& database) {
     auto paf = Ini(home, "PafEcf.ini");
     WriteIfMissing(paf, "ConfiguracaoLocal", "Caixa", "1");
     WriteIfMissing(paf, "ConfiguracaoLocal", "Empresa", "1");
+    // A scale label carries the code without its zeros (123); the weighed
+    // demo product's bar code is 000123.
+    WriteIfMissing(paf, "ConfiguracaoLocal", "COLOCAZEROS", "S");
+    WriteIfMissing(paf, "ConfiguracaoLocal", "NUMZEROS", "6");
 
     const std::string local = platform::sys::FindFileNoCase(home, "configlocal.ini");
     if (!fs::exists(local)) std::ofstream(local) << "[PosicaoCombobox]\r\n";
@@ -79,6 +83,7 @@ DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& da
         db::CreateOptions options;
         options.adminPassword = kDemoAdminPassword;
         options.demo = true;
+        options.shop = true;
         CreateDatabase(database, options);
         out.created = true;
     }

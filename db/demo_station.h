@@ -2,7 +2,8 @@
 // The demo station: a program folder with the INI files the programs read
 // at start-up (dovuzazodav.ini, PafEcf.ini, configlocal.ini) and versao.txt
 // matching the database's VERSAO, a data root, and the embedded demo
-// database (created only when missing; an existing one is never replaced).
+// database with the shop's registers, products and stock (created only when
+// missing; an existing one is never replaced).
 
 #include <string>
 

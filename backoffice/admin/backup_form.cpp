@@ -192,18 +192,18 @@ void TfrmMMA_Backup::BackupTextNotify(common::TMemo& mmBackup, const std::string
     ui::Application::ProcessMessages();
 }
 
-void TfrmMMA_Backup::sSpeedButton1Click() {
+bool TfrmMMA_Backup::sSpeedButton1Click() {
     MStatus->Clear();
     const std::string pasta = Local->Text();
     if (pasta.empty() || !platform::sys::DirectoryExists(pasta)) {
         if (ui::MessageBox("Pasta selecionada inexistente!\rCriar a pasta?", "Backups", ui::MB_YESNO | ui::MB_ICONQUESTION) !=
             ui::IDYES) {
             ui::ShowMessage("Backup não executado!");
-            return;
+            return false;
         }
         if (pasta.empty() || !platform::sys::ForceDirectories(pasta)) {
             ui::MessageBox("Não foi possível criar a pasta " + pasta, "Backups", ui::MB_OK | ui::MB_ICONERROR);
-            return;
+            return false;
         }
     }
     p_copia->SetMin(0);
@@ -219,15 +219,16 @@ void TfrmMMA_Backup::sSpeedButton1Click() {
     } catch (const std::exception& e) {
         historico(std::string("--> ERRO: ") + e.what());
         ui::MessageBox(std::string("Erro no backup: ") + e.what(), "BXSytem - ERRO", ui::MB_OK | ui::MB_ICONERROR);
-        return;
+        return false;
     }
     sSpeedButton1->SetEnabled(false);  // one backup per opening
+    return true;
 }
 
 void TfrmMMA_Backup::IniTimer() {
     Ini->SetEnabled(false);
-    sSpeedButton1Click();
-    ui::ShowMessage("Backup Finalizado!");
+    // A backup refused or failed has already said so; it is never reported as finished.
+    if (sSpeedButton1Click()) ui::ShowMessage("Backup Finalizado!");
     Close();
 }
 

@@ -36,7 +36,7 @@ public:
     void FormShow();
     void LocalAfterDialog();
     void PaginasChange();
-    void sSpeedButton1Click();
+    bool sSpeedButton1Click();  // true when the backup was made
     void IniTimer();
     void BackupsDblClick();
     // The list rebuilt from the folder of Local.

@@ -971,10 +971,12 @@ void TFrmCadProduto::CarregaPadroes() {
                                  {EdtCodUndEntrada, EdtNomeUndEntrada, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO"},
                                  {EdtCodUndSaida, EdtNomeUndSaida, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO"},
                                  {EdtCodSetorEstoque, EdtNomeSetorEstoque, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO"}}) {
-        c->SetText("1");
+        // Code 1 is offered only where it exists; an empty field asks the user.
         platform::db::Transaction tr(db_);
         platform::db::Query q(db_, tr);
-        n->SetText(common::BuscaDescricao(t, "1", k, d, tr, q));
+        const std::string nome = common::BuscaDescricao(t, "1", k, d, tr, q);
+        c->SetText(nome.empty() ? "" : "1");
+        n->SetText(nome);
     }
     try {
         platform::db::Transaction tr(db_);
@@ -1113,8 +1115,22 @@ void TFrmCadProduto::BtnAlterarClick() {
 }
 
 bool TFrmCadProduto::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    // The required fields first, named by their captions; the base check then
+    // finds none empty.
     auto v = LeValores();
+    if (const products::CampoObrigatorio* faltando = ObrigatorioVazio(v)) {
+        ui::Control* foco = nullptr;
+        for (const auto& c : CamposObrigatorios())
+            for (const auto& l : ligacoes_)
+                if (l.coluna == c.coluna) {
+                    l.controle->SetColor(CampoVazio(c, v) ? common::COR_OBRIGATORIO : ui::clWindow);
+                    if (&c == faltando) foco = l.controle;
+                }
+        common::MensagemDialogo(std::string(kMsgObrigatorio) + faltando->rotulo, "", "INFO");
+        if (foco && foco->CanFocus()) foco->SetFocus();
+        return false;
+    }
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
     GravacaoProduto g(db_, codEmp_);
     // the entry-tax row shown is saved first (its own transaction)
     if (entrada_.Aberta() && trEntrada_) {

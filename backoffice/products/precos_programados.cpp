@@ -18,7 +18,8 @@ const std::string& SqlPrecosProgramados() {
     static const std::string s =
         "SELECT P.COD_PRO, P.NOME_PRO, P.PRECO_PROGRAMADO, P.PRECO_PROGRAMADO_PRAZO, P.COD_SEC, P.DESC_CUPOM, "
         "S.NOME_SEC, U.DESCRICAO FROM PRODUTO P "
-        "INNER JOIN SECAO S ON S.COD_SEC = P.COD_SEC "
+        // A product without a section keeps its scheduled price in the list.
+        "LEFT JOIN SECAO S ON S.COD_SEC = P.COD_SEC "
         "INNER JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA "
         "WHERE P.PRECO_PROGRAMADO > 0 OR P.PRECO_PROGRAMADO_PRAZO > 0 ORDER BY P.NOME_PRO";
     return s;

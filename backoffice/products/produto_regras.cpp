@@ -115,30 +115,64 @@ const std::vector<ColunaProduto>& ColunasProduto() {
     return c;
 }
 
-namespace {
-
-// Required controls in the form's order, with the control name the message ends with.
-const std::vector<std::pair<const char*, const char*>>& Obrigatorios() {
-    static const std::vector<std::pair<const char*, const char*>> o = {
-        {"NOME_PRO", "EdtNome"},
-        {"DESC_CUPOM", "EdtDescCupom"},
-        {"QUANT_UNIDADE_ENTRADA", "EdtQuantEnt"},
-        {"COD_SEC", "Cod_sec"},
-        {"COD_LAB", "cod_lab"},
-        {"CODIGO_SETOR_ESTOQUE", "EdtCodSetorEstoque"},
-        {"CODIGO_UNIDADE_ENTRADA", "EdtCodUndEntrada"},
-        {"CODIGO_UNIDADE_SAIDA", "EdtCodUndSaida"},
-        {"ICMS_CONT_EST", "EdtICMSContEst"},
-        {"ICMS_CF_EST", "EdtICMSCFEst"},
-        {"CFOP_VENDAS_CONT_EST", "EdtCFOPVEstCont"},
-        {"CFOP_VENDAS_CF_EST", "EdtCFOPVEstCF"},
-        {"ICMS_CONT_FORA", "EdtICMSContFora"},
-        {"ICMS_CF_FORA", "EdtICMSCFFora"},
-        {"CFOP_VENDAS_CF_FORA", "EdtCFOPVForaCF"},
-        {"CFOP_VENDAS_CONT_FORA", "EdtCFOPVForaCont"},
+const std::vector<CampoObrigatorio>& CamposObrigatorios() {
+    static const std::vector<CampoObrigatorio> o = {
+        {"NOME_PRO", "EdtNome", "Produto"},
+        {"DESC_CUPOM", "EdtDescCupom", "Desc. Cupom"},
+        {"QUANT_UNIDADE_ENTRADA", "EdtQuantEnt", "Qtde Entrada"},
+        {"COD_SEC", "Cod_sec", "Seção"},
+        {"COD_LAB", "cod_lab", "Fabricante"},
+        {"CODIGO_SETOR_ESTOQUE", "EdtCodSetorEstoque", "Setor de Estoque"},
+        {"CODIGO_UNIDADE_ENTRADA", "EdtCodUndEntrada", "Und.Entrada"},
+        {"CODIGO_UNIDADE_SAIDA", "EdtCodUndSaida", "Und.Saída"},
+        {"ICMS_CONT_EST", "EdtICMSContEst", "ICMS Contribuinte (Vendas no Estado)"},
+        {"ICMS_CF_EST", "EdtICMSCFEst", "ICMS Consumidor Final (Vendas no Estado)"},
+        {"CFOP_VENDAS_CONT_EST", "EdtCFOPVEstCont", "CFOP Contribuinte (Vendas no Estado)"},
+        {"CFOP_VENDAS_CF_EST", "EdtCFOPVEstCF", "CFOP Consumidor Final (Vendas no Estado)"},
+        {"ICMS_CONT_FORA", "EdtICMSContFora", "ICMS Contribuinte (Vendas Fora do Estado)"},
+        {"ICMS_CF_FORA", "EdtICMSCFFora", "ICMS Consumidor Final (Vendas Fora do Estado)"},
+        {"CFOP_VENDAS_CF_FORA", "EdtCFOPVForaCF", "CFOP Consumidor Final (Vendas Fora do Estado)"},
+        {"CFOP_VENDAS_CONT_FORA", "EdtCFOPVForaCont", "CFOP Contribuinte (Vendas Fora do Estado)"},
     };
     return o;
 }
+
+const std::vector<CodigoCadastro>& CodigosCadastrados() {
+    static const std::vector<CodigoCadastro> c = {
+        {"COD_SEC", "SECAO", "COD_SEC", "Seção não Cadastrada"},
+        {"COD_LAB", "LABORATORIO", "COD_LAB", "Fabricante não Cadastrado"},
+        {"CODIGO_SETOR_ESTOQUE", "SETORES_ESTOQUE", "CODIGO", "Setor de Estoque não Cadastrado"},
+        {"CODIGO_UNIDADE_ENTRADA", "UNIDADE_MEDIDA", "CODIGO", "Unidade não Cadastrada"},
+        {"CODIGO_UNIDADE_SAIDA", "UNIDADE_MEDIDA", "CODIGO", "Unidade não Cadastrada"},
+        {"ICMS_CONT_EST", "GRUPO_ICMS", "COD_GRP", "Grupo de ICMS não Cadastrado"},
+        {"ICMS_CF_EST", "GRUPO_ICMS", "COD_GRP", "Grupo de ICMS não Cadastrado"},
+        {"ICMS_CONT_FORA", "GRUPO_ICMS", "COD_GRP", "Grupo de ICMS não Cadastrado"},
+        {"ICMS_CF_FORA", "GRUPO_ICMS", "COD_GRP", "Grupo de ICMS não Cadastrado"},
+        {"CFOP_VENDAS_CONT_EST", "CFOP", "COD_CFO", "CFOP não Cadastrado"},
+        {"CFOP_VENDAS_CF_EST", "CFOP", "COD_CFO", "CFOP não Cadastrado"},
+        {"CFOP_VENDAS_CONT_FORA", "CFOP", "COD_CFO", "CFOP não Cadastrado"},
+        {"CFOP_VENDAS_CF_FORA", "CFOP", "COD_CFO", "CFOP não Cadastrado"},
+    };
+    return c;
+}
+
+bool CampoVazio(const CampoObrigatorio& c, const Valores& v) {
+    auto it = v.find(c.coluna);
+    const std::string s = it == v.end() ? std::string() : Trim(it->second);
+    Currency q;
+    if (std::string(c.coluna) == "QUANT_UNIDADE_ENTRADA")
+        return s.empty() || !Currency::TryFromString(s, q) || q == Currency();
+    return s.empty();
+}
+
+const CampoObrigatorio* ObrigatorioVazio(const Valores& v) {
+    const CampoObrigatorio* faltando = nullptr;
+    for (const auto& c : CamposObrigatorios())
+        if (CampoVazio(c, v)) faltando = &c;
+    return faltando;
+}
+
+namespace {
 
 std::string Texto(const Valores& v, const char* c) {
     auto it = v.find(c);
@@ -242,22 +276,39 @@ std::string GravacaoProduto::Parametro(const char* coluna) {
 
 Resultado GravacaoProduto::Gravar(bool inserindo, Valores& v, const Pergunta& pergunta) {
     Resultado r;
-    // 1. required fields; the message names the last empty one
-    const char* faltando = nullptr;
-    for (const auto& [coluna, controle] : Obrigatorios()) {
-        const std::string s = Trim(Texto(v, coluna));
-        const bool vazio = std::string(coluna) == "QUANT_UNIDADE_ENTRADA" ? Dinheiro(s) == Currency() : s.empty();
-        if (vazio) faltando = controle;
-    }
-    if (faltando) {
-        r.mensagem = std::string("Preencha todos os campos obrigatórios! campo: ") + faltando;
-        r.campo = faltando;
+    // 1. required fields; the message names the last empty one by its caption
+    if (const CampoObrigatorio* faltando = ObrigatorioVazio(v)) {
+        r.mensagem = std::string(kMsgObrigatorio) + faltando->rotulo;
+        r.campo = faltando->coluna;
         return r;
     }
     if (inserindo && !common::Acesso(kAcessoProduto, "I")) {
         r.mensagem = kSemPermissao;
         r.titulo = "Aviso";
         return r;
+    }
+    // Every code names a row of its register: a product is never saved
+    // pointing at a section, manufacturer or CFOP that does not exist.
+    for (const auto& c : CodigosCadastrados()) {
+        const std::string codigo = Trim(Texto(v, c.coluna));
+        int n = 0;
+        bool existe = platform::sys::TryStrToInt(codigo, n);
+        if (existe) {
+            platform::db::Transaction tr(db_);
+            platform::db::Query q(db_, tr);
+            tr.StartTransaction();
+            q.SetSQL(std::string("SELECT 1 FROM ") + c.tabela + " WHERE " + c.chave + " = :COD");
+            q.ParamByName("COD").SetAsInteger(n);
+            q.Open();
+            existe = !q.Eof();
+            q.Close();
+            tr.Commit();
+        }
+        if (!existe) {
+            r.mensagem = c.mensagem;
+            r.campo = c.coluna;
+            return r;
+        }
     }
     if (Trim(Texto(v, "NOME_PRO")).empty()) {
         r.mensagem = "Digite o Nome do Produto";

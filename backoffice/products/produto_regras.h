@@ -41,6 +41,26 @@ const std::vector<ColunaProduto>& ColunasProduto();
 inline constexpr const char* kAcessoProduto = "C007";
 inline constexpr const char* kMsgCodigoBarra = "Codigo de Barras cadastrado no Produto cod.: ";
 
+inline constexpr const char* kMsgObrigatorio = "Preencha todos os campos obrigatórios! campo: ";
+
+// The required fields in the form's order: column, control and the caption
+// the message names.
+struct CampoObrigatorio {
+    const char *coluna, *controle, *rotulo;
+};
+const std::vector<CampoObrigatorio>& CamposObrigatorios();
+// The last empty required field of the values (a zero entry quantity is
+// empty), or nullptr.
+const CampoObrigatorio* ObrigatorioVazio(const Valores& v);
+bool CampoVazio(const CampoObrigatorio& c, const Valores& v);
+
+// The code columns checked against their register before a save, with the
+// message of a code not registered.
+struct CodigoCadastro {
+    const char *coluna, *tabela, *chave, *mensagem;
+};
+const std::vector<CodigoCadastro>& CodigosCadastrados();
+
 // Asks a Yes/No question; true for Yes.
 using Pergunta = std::function<bool(const std::string& texto)>;
 

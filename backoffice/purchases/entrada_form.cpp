@@ -202,7 +202,7 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
             platform::sys::TDateTime t;
             if (BarraTemFoco() || platform::sys::TryStrToDate(d->Text(), t)) return;
             ui::ShowMessage("Data Inválida");
-            Foca(d);
+            Volta(d);
         };
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
@@ -244,7 +244,15 @@ TFrmEntradas::~TFrmEntradas() {
 }
 
 // Leaving a field because the form closes checks nothing.
-bool TFrmEntradas::BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
+bool TFrmEntradas::BarraTemFoco() const { return fechando_ || cancelando_ || voltando_ || ToolBar1->Focused(); }
+
+void TFrmEntradas::Volta(ui::Control* c) {
+    // A field's check sends the focus back to it; the field the focus left for
+    // is not checked on the way, or two wrong fields would pull it to and fro.
+    voltando_ = true;
+    Foca(c);
+    voltando_ = false;
+}
 
 void TFrmEntradas::FormKeyDownEntrada(ui::Word& k, ui::ShiftState s) {
     if (k == ui::VK_ESCAPE) {
@@ -435,11 +443,15 @@ void TFrmEntradas::BtnCancelarClick() {
         ui::ShowMessage("Entrada já foi gravada");
         return;
     }
+    // Disabling the fields moves the focus out of the one being typed in; its
+    // check must not run and pull the focus back (the user could never leave).
+    cancelando_ = true;
     aberta_ = false;
     Botoes('C');
     PanelCab->SetEnabled(false);
     PanelItens->SetEnabled(false);
     for (auto* b : {BtnGrava, BtnNovoItem, BtnExclui, BtnItens}) b->SetEnabled(false);
+    cancelando_ = false;
 }
 
 void TFrmEntradas::BtnExcluirClick() {
@@ -545,7 +557,7 @@ void TFrmEntradas::EdtCodTipoExit() {
     if (cod) return;
     EdtNomeTipo->SetText("");
     ui::ShowMessage("Tipo não Cadastrado");
-    Foca(EdtCodTipo);
+    Volta(EdtCodTipo);
 }
 
 void TFrmEntradas::EdtCodForExit() {
@@ -563,9 +575,10 @@ void TFrmEntradas::EdtCodForExit() {
         q.Open();
     } catch (const std::exception&) {
         q.Close();
-        db_.DefaultTransaction().Rollback();
+        // An empty or non-numeric code fails before the query starts a transaction.
+        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Rollback();
         ui::ShowMessage("Erro ao buscar o Fornecedor");
-        Foca(EdtCodFor);
+        Volta(EdtCodFor);
         return;
     }
     const bool achou = !q.Eof();
@@ -579,14 +592,14 @@ void TFrmEntradas::EdtCodForExit() {
     EdtCodFor->SetText("");
     EdtNomeFor->SetText("");
     ui::ShowMessage("Fornecedor não Cadastrado");
-    Foca(EdtCodFor);
+    Volta(EdtCodFor);
 }
 
 void TFrmEntradas::EdtNumNFExit() {
     if (fechando_) return;
     const std::string n = Trim(EdtNumNF->Text());
     if (n.empty()) {
-        if (!BarraTemFoco()) Foca(EdtNumNF);
+        if (!BarraTemFoco()) Volta(EdtNumNF);
         return;
     }
     std::vector<EntradaExistente> v;
@@ -594,13 +607,13 @@ void TFrmEntradas::EdtNumNFExit() {
         v = servico_.DocumentosExistentes(n);
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao verificar se o documento já foi lançado");
-        Foca(EdtNumNF);
+        Volta(EdtNumNF);
         return;
     }
     // The same number is not asked about again when the focus comes back to it.
     if (v.empty() || n == numeroAvisado_) return;
     numeroAvisado_ = n;
-    if (!Sim("Documento existente na(s) entrada(s):\n" + LinhasDocumentoExistente(v))) Foca(EdtNumNF);
+    if (!Sim("Documento existente na(s) entrada(s):\n" + LinhasDocumentoExistente(v))) Volta(EdtNumNF);
 }
 
 void TFrmEntradas::EdtModeloExit() {
@@ -610,7 +623,7 @@ void TFrmEntradas::EdtModeloExit() {
                                                   "DESCRICAO", db_.DefaultTransaction(), q));
     if (!Trim(EdtNomeModelo->Text()).empty()) return;
     ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
-    Foca(EdtModelo);
+    Volta(EdtModelo);
 }
 
 void TFrmEntradas::EdtCodProExit() {
@@ -643,13 +656,13 @@ void TFrmEntradas::EdtCodProExit() {
         q.Close();
         db_.DefaultTransaction().Rollback();
         ui::ShowMessage("Erro ao Buscar o Produto");
-        Foca(EdtCodPro);
+        Volta(EdtCodPro);
         return;
     }
     if (!achou || !ativo) {
         EdtNomePro->SetText("");
         ui::ShowMessage(achou ? "Produto não Ativo" : "Produto não Cadastrado");
-        Foca(EdtCodPro);
+        Volta(EdtCodPro);
         return;
     }
     tipoGrupo_ = tipo;
@@ -679,7 +692,7 @@ void TFrmEntradas::EdtCodGRPExit() {
     EdtNomeGRP->SetText("");
     EdtICMS->SetValue(0);
     ui::ShowMessage("Grupo de ICMS não cadastrado");
-    Foca(EdtCodGRP);
+    Volta(EdtCodGRP);
 }
 
 void TFrmEntradas::EdtCFOPExit() {
@@ -700,13 +713,13 @@ void TFrmEntradas::EdtCFOPExit() {
     else if (!DentroEstado && c[0] != '2') erro = "CFOP inválido para Entrada Fora do Estado";
     if (erro.empty()) return;
     ui::ShowMessage(erro);
-    Foca(EdtCFOP);
+    Volta(EdtCFOP);
 }
 
 void TFrmEntradas::EdtCSTExit() {
     if (BarraTemFoco() || common::ValidaCST(EdtCST->Text())) return;
     ui::ShowMessage("CST Inválido");
-    Foca(EdtCST);
+    Volta(EdtCST);
 }
 
 void TFrmEntradas::ConversaoExit() {

@@ -241,7 +241,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         EdtNomeCliFor->SetText(nome);
         if (nome.empty()) {
             ui::ShowMessage(f ? "Forncedor não Cadastrado" : "Cliente não Cadastrado");
-            Foca(EdtCliFor);
+            Volta(EdtCliFor);
         }
     };
     cod_tra->OnExit = [this](ui::Component&) {
@@ -250,7 +250,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         EdtNomeTra->SetText(nome);
         if (nome.empty()) {
             ui::ShowMessage("Transportadora não Cadastrada");
-            Foca(cod_tra);
+            Volta(cod_tra);
         }
     };
     EdtCodTPV->OnExit = [this](ui::Component&) {
@@ -259,14 +259,14 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         EdtNomeTPV->SetText(nome);
         if (nome.empty()) {
             ui::ShowMessage("Tipo de Venda não Cadastrado");
-            Foca(EdtCodTPV);
+            Volta(EdtCodTPV);
         }
     };
     EdtModelo->OnExit = [this](ui::Component&) {
         if (BarraTemFoco() || Trim(EdtModelo->Text()).empty()) return;
         if (Trim(EdtModelo->Text()) == "02") {
             ui::ShowMessage("Modelo 2 tem que ser lançada no PAF-ECF");
-            Foca(EdtModelo);
+            Volta(EdtModelo);
             return;
         }
         db::Transaction t(db_);
@@ -277,7 +277,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         q.Open();
         if (q.Eof()) {
             ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
-            Foca(EdtModelo);
+            Volta(EdtModelo);
         } else {
             EdtModelo->SetText(Trim(q.FieldByName("CODIGO").AsString()));
         }
@@ -287,7 +287,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         if (BarraTemFoco() || h.empty() || h == ":") return;
         if (!Hora(h)) {
             ui::ShowMessage("Hora Inválida");
-            Foca(EdtHora);
+            Volta(EdtHora);
         }
     };
     MemoObs->OnChange = [this](ui::Component&) {
@@ -304,7 +304,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         e->OnExit = [this](ui::Component&) {
             if (BarraTemFoco() || BtnItens->Focused() || common::ValidaCST(Trim(EdtCST->Text()))) return;
             ui::ShowMessage("CST Inválido");
-            Foca(EdtCST);
+            Volta(EdtCST);
         };
     EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
     EdtCFOP->OnExit = [this](ui::Component&) {
@@ -609,9 +609,20 @@ void TFrmNotaFiscal::BtnExcluirClick() {
 
 void TFrmNotaFiscal::BtnCancelarClick() {
     TFrmCadastroNovo::BtnCancelarClick();
+    // Disabling the fields moves the focus out of the one being typed in; its
+    // check must not run and pull the focus back.
+    cancelando_ = true;
     Paginas->SetActivePage(TabNota);
     aberta_ = false;
     Botoes('C');
+    cancelando_ = false;
+}
+
+void TFrmNotaFiscal::Volta(ui::Control* c) {
+    // The field the focus left for is not checked while a check sends it back.
+    voltando_ = true;
+    Foca(c);
+    voltando_ = false;
 }
 
 void TFrmNotaFiscal::BtnConsultarClick() {
@@ -746,7 +757,7 @@ void TFrmNotaFiscal::EdtCodProExit() {
         const auto p = PropostaItem(db_, codigo, c);
         if (!p) {
             ui::ShowMessage("Produto não Cadastrado");
-            Foca(EdtCodPro);
+            Volta(EdtCodPro);
             return;
         }
         EdtCodPro->SetText(std::to_string(p->codPro));
@@ -774,14 +785,14 @@ void TFrmNotaFiscal::EdtCodProExit() {
         if (p->aliqDestino) EdtAliqEstDestino->SetValue(p->aliqDestino->ToDouble());
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao Buscar os dados do produto");
-        Foca(EdtCodPro);
+        Volta(EdtCodPro);
     }
 }
 
 bool TFrmNotaFiscal::ConfereCFOP() {
     if (Trim(EdtCFOP->Text()).empty()) {
         ui::ShowMessage("Digite o CFOP");
-        Foca(EdtCFOP);
+        Volta(EdtCFOP);
         return false;
     }
     try {
@@ -797,7 +808,7 @@ bool TFrmNotaFiscal::ConfereCFOP() {
             EdtNomeCFOP->SetText("");
             EdtAliq->SetValue(0);
             ui::ShowMessage("CFOP não Cadastrado");
-            Foca(EdtCFOP);
+            Volta(EdtCFOP);
             return false;
         }
         EdtNomeCFOP->SetText(Trim(q.FieldByName("NOME_CFO").AsString()));
@@ -812,7 +823,7 @@ bool TFrmNotaFiscal::ConfereCFOP() {
     }
     if (auto recusa = RecusaCfop(ComboTipo->ItemIndex(), dentroEstado_, EdtCFOP->Text())) {
         ui::ShowMessage(*recusa);
-        Foca(EdtCFOP);
+        Volta(EdtCFOP);
         return false;
     }
     return true;

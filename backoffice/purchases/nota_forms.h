@@ -104,12 +104,14 @@ private:
     // The in-state flag and the addressee's state, after every header save.
     void LeEstados(bool fornecedor, int codigo);
     int CodNf() const;
-    bool BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
+    bool BarraTemFoco() const { return fechando_ || cancelando_ || voltando_ || ToolBar1->Focused(); }
+    void Volta(platform::ui::Control* c);
     platform::db::Database& db_;
     ContextoNota ctx_;
     std::unique_ptr<platform::db::Transaction> t_;
     std::unique_ptr<platform::db::Query> itens_, faturas_;
     bool inserindo_ = false, aberta_ = false, inserindoItem_ = true, fechando_ = false, dentroEstado_ = false;
+    bool cancelando_ = false, voltando_ = false;
     std::string ufDestinatario_;
     std::string modeloPadrao_, seriePadrao_, especiePadrao_, marcaPadrao_;
     int fretePadrao_ = 0;

@@ -113,7 +113,7 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
         platform::sys::TDateTime d;
         if (BarraTemFoco() || platform::sys::TryStrToDate(EdtData->Text(), d)) return;
         ui::ShowMessage("Data Inválida");
-        Foca(EdtData);
+        Volta(EdtData);
     };
     for (auto* c : {EdtQuant, EdtValorUnit})
         c->OnChange = [this](ui::Component&) { EdtTotalProd->SetValue((C(EdtQuant) * C(EdtValorUnit)).ToDouble()); };
@@ -237,7 +237,7 @@ void TFrmOutroMovimento::EdtCodParteExit() {
     EdtNomeParte->SetText(nome);
     if (nome.empty()) {
         ui::ShowMessage(Entrada() ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado");
-        Foca(EdtCodParte);
+        Volta(EdtCodParte);
         return;
     }
     dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, Entrada(), cod);
@@ -249,7 +249,7 @@ void TFrmOutroMovimento::EdtCodTipoExit() {
     if (!t) {
         EdtNomeTipo->SetText("");
         ui::ShowMessage(Entrada() ? "Tipo de Outras Entradas não Cadastrado" : "Tipo de Outras Saídas não Cadastrado");
-        Foca(EdtCodTipo);
+        Volta(EdtCodTipo);
         return;
     }
     EdtNomeTipo->SetText(t->nome);
@@ -318,10 +318,21 @@ void TFrmOutroMovimento::BtnCancelarClick() {
         ui::ShowMessage("Lançamento gravado");
         return;
     }
+    // Disabling the fields moves the focus out of the one being typed in; its
+    // check must not run and pull the focus back.
+    cancelando_ = true;
     aberta_ = false;
     Botoes('C');
     Panel3->SetEnabled(false);
     Panel4->SetEnabled(false);
+    cancelando_ = false;
+}
+
+void TFrmOutroMovimento::Volta(ui::Control* c) {
+    // The field the focus left for is not checked while a check sends it back.
+    voltando_ = true;
+    Foca(c);
+    voltando_ = false;
 }
 
 void TFrmOutroMovimento::BtnExcluirClick() {
@@ -386,7 +397,7 @@ void TFrmOutroMovimento::BuscaItens() {
 void TFrmOutroMovimento::EdtCodProExit() {
     if (BarraTemFoco() || DBGrid1->Focused()) return;
     if (Trim(EdtCodPro->Text()).empty()) {
-        Foca(EdtCodPro);
+        Volta(EdtCodPro);
         return;
     }
     try {
@@ -395,7 +406,7 @@ void TFrmOutroMovimento::EdtCodProExit() {
             ui::ShowMessage("Produto não Cadastrado");
             EdtNomePro->SetText("");
             EdtEstoque->SetValue(0);
-            Foca(EdtCodPro);
+            Volta(EdtCodPro);
             return;
         }
         EdtCodPro->SetText(std::to_string(p->codPro));
@@ -418,7 +429,7 @@ void TFrmOutroMovimento::EdtCodProExit() {
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao Buscar o Produto");
         EdtNomePro->SetText("");
-        Foca(EdtCodPro);
+        Volta(EdtCodPro);
     }
 }
 

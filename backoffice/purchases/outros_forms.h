@@ -61,7 +61,9 @@ private:
     const char* Acesso() const { return Entrada() ? "M014" : "M013"; }
     int Codigo() const;
     void LeTipo();
-    bool BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
+    bool BarraTemFoco() const { return fechando_ || cancelando_ || voltando_ || ToolBar1->Focused(); }
+    void Volta(platform::ui::Control* c);
+    bool cancelando_ = false, voltando_ = false;
     platform::db::Database& db_;
     ContextoNota ctx_;
     OrigemNota origem_;

@@ -226,6 +226,22 @@ TEST_F(Backup, FromTheShutDownQuestionItBacksUpAfterASecondAndCloses) {
     EXPECT_EQ(platform::sys::TIniFile(home_.Path() + "dovuzazodav.ini").ReadString("ConfiguracaoBackup", "FTP", ""), "N");
 }
 
+// From the shut-down question with the backup folder gone and its creation
+// refused: one truthful message, never "Backup Finalizado!", and the form closes.
+TEST_F(Backup, FromTheShutDownQuestionARefusedBackupIsNotReportedFinished) {
+    fs::remove_all(pasta_);
+    auto& f = Abre(1);
+    Messages().Clear();
+    Messages().Answer(ui::IDNO);
+    Fire(*f.Ini);
+    std::vector<std::string> textos;
+    for (const auto& m : Messages().Shown()) textos.push_back(m.text);
+    EXPECT_EQ(textos, (std::vector<std::string>{"Pasta selecionada inexistente!\rCriar a pasta?", "Backup não executado!"}));
+    form_ = nullptr;  // closed and freed
+    ProcessEvents();
+    EXPECT_FALSE(fs::exists(pasta_));
+}
+
 TEST_F(Backup, ServiceLinesBecomeProgressLinesOnceOrEveryTime) {
     auto& f = Abre();
     auto& memo = *f.MStatus;

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -35,6 +36,144 @@ namespace {
 
 namespace ui = platform::ui;
 using namespace backoffice;
+
+// The ribbon buttons and pop-up items that open the stand-in, in table order.
+const std::vector<std::string> kSubstitutosAtalhos = {
+    "AdvGlowButton1",  "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped",
+    "Lanamento2",      "Recebimento1",   "Cancelamento3",   "Convnio1",        "Duplicata2",
+    "Lanamento1",      "Pagamento1",     "Cancelamento1",
+};
+
+// The form classes of the menu that open the stand-in (not built yet).
+const std::vector<std::string> kSubstitutosMenu = {
+    "TFrmApuracaoPisCofins",
+    "TFrmCTRDuplicata",
+    "TFrmCadAdmCartaoCredito",
+    "TFrmCadBanco",
+    "TFrmCadCaixa",
+    "TFrmCadCarta",
+    "TFrmCadCentroCusto",
+    "TFrmCadCheque",
+    "TFrmCadClassifCliente",
+    "TFrmCadClassifContasPagar",
+    "TFrmCadClassifContasReceber",
+    "TFrmCadCli",
+    "TFrmCadConta",
+    "TFrmCadConvenio",
+    "TFrmCadFormaPagamento",
+    "TFrmCadTipoCobranca",
+    "TFrmCadTipoDoc",
+    "TFrmCadTipoVenda",
+    "TFrmCadVales",
+    "TFrmCadVend",
+    "TFrmCancNotaFiscal",
+    "TFrmCancelaBaixaVale",
+    "TFrmConsAcrescimos",
+    "TFrmConsAdmCartaoCred",
+    "TFrmConsAniversario",
+    "TFrmConsBanco",
+    "TFrmConsCCChequesAberto",
+    "TFrmConsCaixa",
+    "TFrmConsCheques",
+    "TFrmConsClassifCliente",
+    "TFrmConsCli",
+    "TFrmConsConta",
+    "TFrmConsContasRec",
+    "TFrmConsConvenio",
+    "TFrmConsEntradasProduto",
+    "TFrmConsLancCaixa",
+    "TFrmConsLancPagar",
+    "TFrmConsLancReceber",
+    "TFrmConsNFCFOP",
+    "TFrmConsOrcamento",
+    "TFrmConsOrdemServico",
+    "TFrmConsPagar",
+    "TFrmConsPreVenda",
+    "TFrmConsProdVenda",
+    "TFrmConsRepasse",
+    "TFrmConsTipoCobranca",
+    "TFrmConsTipoVenda",
+    "TFrmConsVendaCaixa",
+    "TFrmConsVendas",
+    "TFrmContasPagar",
+    "TFrmContasPagarPag",
+    "TFrmContasRecRec",
+    "TFrmDeposito",
+    "TFrmDuplicataADM",
+    "TFrmExportCli",
+    "TFrmExtratoCC",
+    "TFrmExtratoEstoque",
+    "TFrmFichaCliente",
+    "TFrmGerarRegSaidas",
+    "TFrmGerarRegSaidasMapaResumo",
+    "TFrmIsentasPisEntradas",
+    "TFrmLancCC",
+    "TFrmLancCTRADM",
+    "TFrmLancContasReceber",
+    "TFrmMalaDireta",
+    "TFrmProdutoCliente",
+    "TFrmRECADM",
+    "TFrmRecConvenio",
+    "TFrmRelAMR",
+    "TFrmRelAReceberRes",
+    "TFrmRelApuracaoICMS",
+    "TFrmRelBebidasFumo",
+    "TFrmRelCCAberto",
+    "TFrmRelCTR",
+    "TFrmRelCTREmitidas",
+    "TFrmRelCheque",
+    "TFrmRelCliConv",
+    "TFrmRelClienteGeral",
+    "TFrmRelClienteNeg",
+    "TFrmRelConferencia",
+    "TFrmRelContasAPagar",
+    "TFrmRelContasReceberCartao",
+    "TFrmRelConv",
+    "TFrmRelEntradaSaida",
+    "TFrmRelEntradasProduto",
+    "TFrmRelEnvelope",
+    "TFrmRelEstadia",
+    "TFrmRelExtratoCC",
+    "TFrmRelExtratoCliente",
+    "TFrmRelExtratoFor",
+    "TFrmRelFrigobar",
+    "TFrmRelMapaDetalhado",
+    "TFrmRelMapaResumo",
+    "TFrmRelMovFluxoCaixa",
+    "TFrmRelNF",
+    "TFrmRelPMV",
+    "TFrmRelPagas",
+    "TFrmRelPisCofins",
+    "TFrmRelRecebimento",
+    "TFrmRelRegEntradas",
+    "TFrmRelRegSaidas",
+    "TFrmRelResumoMapa",
+    "TFrmRelResumoVendas",
+    "TFrmRelVendas",
+    "TFrmRelVendasGrupoICMS",
+    "TFrmRelVendasLucro",
+    "TFrmRelVendasProduto",
+    "TFrmRelVendasSecao",
+    "TFrmRepasseCheque",
+    "TFrmSaldoCC",
+    "TFrmSintegra",
+    "TFrmValesBaixa",
+    "TFrmVenda",
+    "TFrm_LancaFluxo",
+    "TfrmAbreFecha_Caixa",
+    "TfrmCadFrigobar",
+    "TfrmCadRegiao",
+    "TfrmCadSacadoBoleto",
+    "TfrmCadTeclasAtalho",
+    "TfrmComissoesVendedores",
+    "TfrmConfigPostos",
+    "TfrmConsSacado",
+    "TfrmGerenciaRemessas",
+    "TfrmRelComissoes",
+    "TfrmRelFluxoSel",
+    "TfrmRestLocaisImpressao",
+    "TfrmResumo",
+};
 
 class MainWindow : public ui::testing::UiTest {
 protected:
@@ -79,6 +218,7 @@ protected:
         std::string classe;
         int tag;
         Modo modo;
+        bool substituto = false;  // the stand-in of a form not built yet
     };
     static std::string ClasseDe(ui::Form& f) {
         if (auto* e = dynamic_cast<TFrmEmConstrucao*>(&f)) return e->Classe();
@@ -100,13 +240,14 @@ protected:
         std::vector<Aberto> vistos;
         if (modal)
             OnNextModal([&](ui::Form& f) {
-                vistos.push_back({ClasseDe(f), f.Tag(), Modo::Modal});
+                vistos.push_back({ClasseDe(f), f.Tag(), Modo::Modal, dynamic_cast<TFrmEmConstrucao*>(&f) != nullptr});
                 f.Close();
             });
         clique();
         for (auto& [f, a] : abertos_)
             if (a.modo == Modo::Mostrado) {
-                vistos.push_back({ClasseDe(*f), f->Tag(), Modo::Mostrado});
+                vistos.push_back(
+                    {ClasseDe(*f), f->Tag(), Modo::Mostrado, dynamic_cast<TFrmEmConstrucao*>(f) != nullptr});
                 EXPECT_TRUE(f->Showing());
                 f->Close();
             }
@@ -137,10 +278,21 @@ TEST_F(MainWindow, CaptionRibbonMenuBarAndStatusBar) {
     EXPECT_EQ(menu_->AdvPopupMenu_ct_receber->Items().Count() + menu_->AdvPopupMenu_ct_pagar->Items().Count() +
                   menu_->AdvPopupMenu_NFe->Items().Count(),
               11);
-    EXPECT_FALSE(menu_->Item("NotaFiscal2")->Visible());
+    // The invoice and its NF-e are reached from "Controle de Estoque > Nota Fiscal > Emissão".
+    EXPECT_TRUE(menu_->Item("NotaFiscal2")->Visible());
+    EXPECT_TRUE(menu_->Item("M019")->Visible());
+    EXPECT_FALSE(menu_->Item("M020")->Visible());
+    EXPECT_FALSE(menu_->Item("GerenciadorNFe1")->Visible());
     EXPECT_FALSE(menu_->Item("AbreCaixa1")->Enabled());
     menu_->Show();
+    ProcessEvents();
     EXPECT_TRUE(menu_->Item("AbreCaixa1")->Enabled());
+    // Still maximised after its first showing: the whole screen, not the
+    // designed 600 pixels kept by a resize to the screen's width.
+    bool maximizada = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle().toStdString() == menu_->Caption()) maximizada = w->isMaximized();
+    EXPECT_TRUE(maximizada);
     EXPECT_EQ(menu_->StatusBar1->PanelHint(3), menu_->StatusBar1->PanelText(3));
 }
 
@@ -149,6 +301,7 @@ TEST_F(MainWindow, EveryMenuRowOpensItsClassWithItsTagAndMode) {
     menu_->Show();  // enables AbreCaixa1
     backoffice::products::CarregaCfop(dm_->IBDatabase(), 0);  // the CFOP register asks nothing then
     int linhas = 0;
+    std::vector<std::string> substitutos;
     for (const auto& l : LinhasMenu()) {
         SCOPED_TRACE(l.item);
         ui::MenuItem* item = menu_->Item(l.item);
@@ -162,11 +315,20 @@ TEST_F(MainWindow, EveryMenuRowOpensItsClassWithItsTagAndMode) {
         if (l.tag >= 0) {
             EXPECT_EQ(vistos[0].tag, l.tag);
         }
+        if (vistos[0].substituto) substitutos.push_back(l.classe);
     }
     EXPECT_GT(linhas, 200);
+    // The menu's forms not built yet, named here so that a new stand-in or a
+    // form lost shows up; the README's "What it does not do yet" follows it.
+    std::sort(substitutos.begin(), substitutos.end());
+    substitutos.erase(std::unique(substitutos.begin(), substitutos.end()), substitutos.end());
+    std::string lista;
+    for (const auto& c : substitutos) lista += "\"" + c + "\",\n";
+    EXPECT_EQ(substitutos, kSubstitutosMenu) << "stand-ins now:\n" << lista;
 }
 
 TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
+    std::vector<std::string> substitutos;
     for (const auto* tabela : {&BotoesRibbon(), &ItensPopup()}) {
         for (const auto& a : *tabela) {
             SCOPED_TRACE(a.nome);
@@ -194,11 +356,16 @@ TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
                 if (tag >= 0) {
                     EXPECT_EQ(vistos[0].tag, tag);
                 }
+                if (vistos[0].substituto) substitutos.push_back(a.nome);
             } else if (a.tipo == AtalhoMenu::Tipo::Nada) {
                 EXPECT_TRUE(Clica(clique, false).empty());
             }
         }
     }
+    // The ribbon buttons and pop-up items that open a stand-in, by name.
+    std::string lista;
+    for (const auto& c : substitutos) lista += "\"" + c + "\",\n";
+    EXPECT_EQ(substitutos, kSubstitutosAtalhos) << "stand-ins now:\n" << lista;
 }
 
 // A row that asks a right first, refused: the box and nothing opened.

@@ -66,6 +66,9 @@ TEST_F(NfeSetup, CompanySettingsFollowTheRowAndUnknownEmissionFormsKeepThePrevio
     EXPECT_TRUE(c.Geral().Salvar);
     EXPECT_EQ(c.Arquivos().PathNFe, "/tmp/nfe");
     EXPECT_EQ(F().OrviDanfe.TipoDANFE(), dfe::tiRetrato);
+    // The component prints through the data module's DANFE, which reads the component's documents.
+    EXPECT_EQ(F().OrviNFe1.DANFE(), &F().OrviDanfe);
+    EXPECT_EQ(F().OrviDanfe.OrviNFeVinculado(), &F().OrviNFe1);
 
     for (int forma : {0, 6}) {
         Sql("UPDATE PARAMETROS SET FORMA_EMISSAO_DANFE = " + std::to_string(forma) +

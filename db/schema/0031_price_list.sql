@@ -4,7 +4,8 @@
    5 manufacturer, 6 ICMS group, 7 stock sector, all by CODIGO; ATIVO 'S', 'N'
    or '' for every product. ESTOQUE is the company's stock over its
    locations; PERCLUCROLIQ is the profit on the sale price in percent. The
-   period is taken for callers that pass it and not used yet. */
+   period is taken for callers that pass it and not used yet. A product
+   without a section or stock sector is listed with that name empty. */
 SET TERM ^ ;
 
 CREATE PROCEDURE SP_CONSUTA_PRODUTO (
@@ -31,10 +32,10 @@ BEGIN
              P.DATA_VALIDADE, SE.DESCRICAO, P.ATIVO_PRO, P.COD_SEC, P.COD_GRUPO, P.SUB_GRUPO,
              P.CODIGO_SETOR_ESTOQUE, P.ISENTO_PIS_COFINS_PRO, P.CREDITO_ICMS, G.ALIQUOTA_GRP
         FROM PRODUTO P
-        JOIN SECAO S ON S.COD_SEC = P.COD_SEC
+        LEFT JOIN SECAO S ON S.COD_SEC = P.COD_SEC
         JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST
         JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA
-        JOIN SETORES_ESTOQUE SE ON SE.CODIGO = P.CODIGO_SETOR_ESTOQUE
+        LEFT JOIN SETORES_ESTOQUE SE ON SE.CODIGO = P.CODIGO_SETOR_ESTOQUE
         LEFT JOIN SECAO_GRUPO SG ON SG.COD_SEC = P.COD_SEC AND SG.COD_GRUPO = P.COD_GRUPO
         LEFT JOIN SECAO_GRUPO_SUBGRUPO SS
           ON SS.COD_SEC = P.COD_SEC AND SS.COD_GRUPO = P.COD_GRUPO AND SS.COD_SUBGRUPO = P.SUB_GRUPO

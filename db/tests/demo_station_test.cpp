@@ -1,6 +1,8 @@
 #include "signin.h"
 
+#include <db/create_database.h>
 #include <db/demo_station.h>
+#include <db/testing/temp_database.h>
 
 #include <platform/sys/ini.h>
 
@@ -82,6 +84,86 @@ TEST_F(DemoStationTest, SecondRunKeepsTheDatabaseAndTheUsersSettings) {
     q.SetSQL("SELECT FANTASIA_EMP FROM EMPRESA");
     q.Open();
     EXPECT_EQ(q.Fields(0).AsString(), "ALTERADA");
+}
+
+}  // namespace
+
+namespace {
+
+std::string Um(Database& base, const std::string& sql) {
+    Query q(base);
+    q.SetSQL(sql);
+    q.Open();
+    const std::string r = q.Eof() || q.Fields(0).IsNull() ? std::string("<none>") : q.Fields(0).AsString();
+    q.Close();
+    base.DefaultTransaction().Commit();
+    return r;
+}
+
+// A shop's first day needs each of these registers; the demo station has them
+// and a plain test database does not.
+TEST_F(DemoStationTest, TheShopsRegistersComeWithTheStationOnly) {
+    const db::DemoStation st = db::PrepareDemoStation(Home(), Data());
+    ConnectionSettings s;
+    s.database = st.database;
+    Database base(s);
+    base.Open();
+    struct Caso {
+        const char* sql;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"SELECT COUNT(*) FROM CFOP WHERE COD_CFO IN (1102, 1403, 2102, 5102, 5405, 6102)", "6"},
+        {"SELECT COUNT(*) FROM SECAO", "3"},
+        {"SELECT COUNT(*) FROM LABORATORIO", "3"},
+        {"SELECT DESCRICAO FROM SETORES_ESTOQUE WHERE CODIGO = 1", "LOJA"},
+        {"SELECT LIST(TIPO_ES, '') FROM (SELECT TIPO_ES FROM TIPO_ES ORDER BY COD_ES)", "EESS"},
+        {"SELECT COUNT(*) FROM FORNECEDOR", "2"},
+        {"SELECT NOME_TRA FROM TRANSPORTADORA WHERE COD_TRA = 1", "TRANSPORTES PAULISTA LTDA"},
+        {"SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = 1", "CONSUMIDOR FINAL"},
+        {"SELECT CNPJ_CLI FROM CLIENTE WHERE COD_CLI = 2", "45.678.912/0001-55"},
+        // every product with stock control, its opening stock and a cost row of the price list
+        {"SELECT COUNT(*) FROM PRODUTO P JOIN ESTOQUE E ON E.COD_PRO = P.COD_PRO AND E.COD_EMP = 1 "
+         "JOIN ESTOQUE_PRODUTO C ON C.COD_PRO = P.COD_PRO AND C.COD_EMP = 1 WHERE P.CONTROLA_ESTOQUE_PRO = 'S'",
+         "4"},
+        // each product's registers exist
+        {"SELECT COUNT(*) FROM PRODUTO P JOIN SECAO S ON S.COD_SEC = P.COD_SEC JOIN LABORATORIO L ON "
+         "L.COD_LAB = P.COD_LAB JOIN SETORES_ESTOQUE SE ON SE.CODIGO = P.CODIGO_SETOR_ESTOQUE JOIN UNIDADE_MEDIDA U "
+         "ON U.CODIGO = P.CODIGO_UNIDADE_ENTRADA JOIN CFOP C ON C.COD_CFO = P.CFOP_VENDAS_CF_FORA",
+         "4"},
+        {"SELECT NOME_TPV FROM TIPO_VENDA WHERE COD_TPV = (SELECT TIPO_VENDA_PADRAO_PRAZO FROM PARAMETROS WHERE "
+         "COD_EMP = 1)",
+         "A PRAZO 30 DIAS"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Um(base, c.sql), c.esperado) << c.sql;
+    // The weighed product's bar code is what a label's code becomes with the station's zeros.
+    const auto paf = Ini("PafEcf.ini");
+    EXPECT_EQ(paf.ReadString("ConfiguracaoLocal", "COLOCAZEROS"), "S");
+    const int zeros = paf.ReadInteger("ConfiguracaoLocal", "NUMZEROS", 0);
+    EXPECT_EQ(Um(base, "SELECT CODIGO_BARRA_PRO FROM PRODUTO WHERE PRODUTO_PESADO_PRO = 'P'"),
+              std::string(static_cast<std::size_t>(zeros) - 3, '0') + "123");
+
+    db::testing::TempDatabase plain;
+    EXPECT_EQ(Um(plain.Db(), "SELECT COUNT(*) FROM PRODUTO"), "0");
+    EXPECT_EQ(Um(plain.Db(), "SELECT COUNT(*) FROM CFOP"), "0");
+}
+
+TEST_F(DemoStationTest, DemoScriptsRunWholeOrNotAtAll) {
+    {
+        db::testing::TempDatabase tdb;
+        db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0020_produtos.sql"});
+        EXPECT_EQ(Um(tdb.Db(), "SELECT COUNT(*) FROM PRODUTO"), "4");
+    }
+    // The last product clashes with a row already there: nothing of the run stays.
+    db::testing::TempDatabase tdb;
+    Query q(tdb.Db());
+    q.SetSQL("INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (2704, 'OUTRO')");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    EXPECT_THROW(db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0020_produtos.sql"}), std::exception);
+    EXPECT_EQ(Um(tdb.Db(), "SELECT COUNT(*) FROM CLIENTE"), "0");
+    EXPECT_EQ(Um(tdb.Db(), "SELECT COUNT(*) FROM PRODUTO"), "1");
+    EXPECT_THROW(db::RunDemoScripts(tdb.Db(), {"demo/9999_nada.sql"}), std::exception);
 }
 
 }  // namespace

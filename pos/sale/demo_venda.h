@@ -1,9 +1,11 @@
 #pragma once
-// What the demo station sells: the default customer, seller and sale type of
-// the demo company, cash as a payment form, a tax group with its printer
-// index, units, four products (one weighed, one with a case of 12), the
-// quick-key group "B" and a manager message. Written by MvDemoPdv into the
-// demo database; the sale tests start from the same rows.
+// What the demo sale uses. The registers (consumer, seller, sale type, cash,
+// units, tax group and the four products, one weighed, one with a case of
+// 12) live in db/demo (0014, 0020) and are written here only into a database
+// without products, so a station keeps what the shop changed; the quick-key
+// group "B", the tax group's printer index and a manager message are the
+// point of sale's own settings, merged every time. Run by MvDemoPdv; the
+// sale tests start from the same rows.
 #include <platform/db/database.h>
 
 namespace pos {

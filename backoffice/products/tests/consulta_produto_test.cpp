@@ -95,6 +95,21 @@ TEST_F(ConsultaProd, ModesAndFilters) {
     }
 }
 
+// A product saved without section, manufacturer or stock sector (the
+// registers a new shop has not filled) is still found, with those names empty.
+TEST_F(ConsultaProd, AProductWithoutSectionManufacturerOrSectorIsFound) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, "
+        "CODIGO_UNIDADE_SAIDA) VALUES (5, 'CAFE SEM SECAO', 'S', 1, 1, 1)");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, COD_SEC, COD_LAB, ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, "
+        "CODIGO_UNIDADE_SAIDA, CODIGO_SETOR_ESTOQUE) VALUES (6, 'CAFE COM CODIGOS APAGADOS', 'S', 9, 9, 1, 1, 1, 9)");
+    EXPECT_EQ(Lista({p::Nome, "CAFE", "", 0, p::Ativos}), "6,1,5");
+    platform::db::Query q(tdb.Db());
+    ASSERT_TRUE(p::AbreConsProd(q, p::MontaConsProd({p::Codigo, "5", "", 0, p::Todos}, 1)));
+    ASSERT_FALSE(q.Eof());
+    for (const char* nome : {"NOME_SEC", "NOME_LAB", "SETOR_ESTOQUE"}) EXPECT_EQ(q.FieldByName(nome).AsString(), "") << nome;
+    EXPECT_EQ(q.FieldByName("UND_SAIDA").AsString(), "UN");
+}
+
 TEST_F(ConsultaProd, StockSumsAreTheCompanys) {
     platform::db::Query q(tdb.Db());
     ASSERT_TRUE(p::AbreConsProd(q, p::MontaConsProd({p::PorFabricante, "", "1", 0, p::Ativos}, 1)));

@@ -57,4 +57,14 @@ TEST_F(Programados, ApplyingTakesEachScheduledPriceAndDiscardingClearsOneRow) {
               "1:12.00/13.00/0.00/0.00 2:10.00/14.00/0.00/0.00 3:15.00/11.00/0.00/0.00 4:10.00/11.00/0.00/0.00");
 }
 
+// The list of scheduled prices shows a product saved without a section.
+TEST_F(Programados, TheListShowsAProductWithoutASection) {
+    Sql("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')");
+    Sql("INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (1, 'MERCEARIA')");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_SEC, CODIGO_UNIDADE_SAIDA, PRECO_PROGRAMADO) VALUES (1, 'A', 1, 1, 5)");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_UNIDADE_SAIDA, PRECO_PROGRAMADO_PRAZO) VALUES (2, 'B', 1, 6)");
+    EXPECT_EQ(Um("SELECT LIST(COD_PRO || ':' || COALESCE(NOME_SEC, '-'), ' ') FROM (" + p::SqlPrecosProgramados() + ")"),
+              "1:MERCEARIA 2:-");
+}
+
 }  // namespace

@@ -89,6 +89,47 @@ TEST_F(ProdutoForms, ANewProductTakesItsDefaultsAndTheItemsBecomeCodes) {
     EXPECT_TRUE(f.BtnAlterar->Enabled());
 }
 
+// A shop without manufacturer 1 gets no made-up default; an empty required
+// field is named by its caption and a code not registered is refused, with
+// nothing saved.
+TEST_F(ProdutoForms, DefaultsOnlyWhereTheyExistAndCodesCheckedBeforeTheSave) {
+    Sql("DELETE FROM LABORATORIO");
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    f.BtnNovoClick();
+    EXPECT_EQ(f.cod_lab->Text(), "");
+    EXPECT_EQ(f.EdtNomeLab->Text(), "");
+    EXPECT_EQ(f.Cod_sec->Text(), "1");
+    EXPECT_EQ(f.EdtNomeSec->Text(), "MERCEARIA");
+    f.EdtNome->SetText("CAFE");
+    f.EdtDescCupom->SetText("CAFE");
+    f.EdtValor->SetValue(9.9);
+    std::string dialogo;
+    auto responde = [&](ui::Form& m) {
+        auto& d = dynamic_cast<common::TfrmDialog&>(m);
+        dialogo = d.Men->Caption();
+        d.SimClick();
+    };
+    OnNextModal(responde);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(dialogo, "Preencha todos os campos obrigatórios! campo: Fabricante");
+    EXPECT_EQ(f.cod_lab->Color(), common::COR_OBRIGATORIO);
+    f.EdtCFOPVForaCF->SetText("");
+    OnNextModal(responde);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(dialogo, "Preencha todos os campos obrigatórios! campo: CFOP Consumidor Final (Vendas Fora do Estado)");
+    f.EdtCFOPVForaCF->SetText("6102");
+    f.cod_lab->SetText("7");
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Fabricante não Cadastrado");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO"), "0");
+    Sql("INSERT INTO LABORATORIO (COD_LAB, NOME_LAB) VALUES (7, 'CAFEEIRA')");
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    EXPECT_EQ(Um("SELECT COD_LAB FROM PRODUTO"), "7");
+}
+
 TEST_F(ProdutoForms, ARegimePresetFillsTheTaxesOnlyOnceTheFiscalPageWasShown) {
     p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 2);
     f.AposGravar = {};

@@ -11,6 +11,17 @@ namespace {
 
 class RegrasProduto : public backoffice::testing::RegistrosTest {
 protected:
+    // The registers the codes of Novo() name.
+    void SetUp() override {
+        RegistrosTest::SetUp();
+        Sql("INSERT INTO LABORATORIO (COD_LAB, NOME_LAB) VALUES (1, 'DIVERSOS')");
+        Sql("INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (1, 'MERCEARIA')");
+        Sql("INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (1, 'LOJA', 1)");
+        Sql("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (1, 'T18', 'N', 18)");
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO) VALUES (5102, 'VENDA')");
+        Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO) VALUES (6102, 'VENDA FORA')");
+    }
     // A product as the new-record preparation leaves it, with a name and a price.
     p::Valores Novo(const std::string& nome = "CAFE TORRADO") {
         p::Valores v;
@@ -50,7 +61,6 @@ TEST_F(RegrasProduto, EveryColumnOfTheStatementExistsWithItsWidth) {
 }
 
 TEST_F(RegrasProduto, EmptyBarcodeBecomesTheCodeUnlessAPackageHasIt) {
-    Sql("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')");
     auto v = Novo();
     v["COD_PRODUTO_ESTOQUE"] = "77";
     auto r = Grava(true, v);
@@ -112,8 +122,17 @@ TEST_F(RegrasProduto, SaveStepsStopBeforeWriting) {
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"COD_SEC", "", "Preencha todos os campos obrigatórios! campo: Cod_sec"},
-        {"QUANT_UNIDADE_ENTRADA", "0", "Preencha todos os campos obrigatórios! campo: EdtQuantEnt"},
+        {"COD_SEC", "", "Preencha todos os campos obrigatórios! campo: Seção"},
+        {"QUANT_UNIDADE_ENTRADA", "0", "Preencha todos os campos obrigatórios! campo: Qtde Entrada"},
+        {"CFOP_VENDAS_CF_FORA", " ", "Preencha todos os campos obrigatórios! campo: CFOP Consumidor Final (Vendas Fora "
+                                     "do Estado)"},
+        // a code must name a row of its register
+        {"COD_SEC", "9", "Seção não Cadastrada"},
+        {"COD_LAB", "1A", "Fabricante não Cadastrado"},
+        {"CODIGO_SETOR_ESTOQUE", "2", "Setor de Estoque não Cadastrado"},
+        {"CODIGO_UNIDADE_SAIDA", "3", "Unidade não Cadastrada"},
+        {"ICMS_CF_FORA", "5", "Grupo de ICMS não Cadastrado"},
+        {"CFOP_VENDAS_CONT_EST", "5405", "CFOP não Cadastrado"},
         {"ST_CONT_EST", "S", "Parâmetro ST está marcado, é necessário digitar valor de MVA"},
         {"TAMANHO", "12345678901", "O campo Tamanho aceita no máximo 10 caracteres"},
         {"CEST", "12345678", "O campo CEST aceita no máximo 7 caracteres"},

@@ -138,3 +138,47 @@ TEST_F(EntradaForm, F2NoCfopAbreAConsultaComTag7) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cancelar leaves a header whose code fields hold codes not registered: no
+// field's check traps the user on the way out, by the button or by F7.
+TEST_F(EntradaForm, CancelarLeavesWithoutCheckingTheFieldLeft) {
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}});
+    f.Show();
+    for (bool tecla : {false, true}) {
+        SCOPED_TRACE(tecla ? "F7" : "Cancelar");
+        f.BtnNovoClick();
+        ASSERT_TRUE(f.PanelCab->Enabled());
+        Focus(*f.EdtCodTipo);
+        f.EdtCodTipo->SetText("99");
+        f.EdtCodFor->SetText("98");
+        const auto mostradas = Messages().Shown().size();
+        if (tecla) PressKey(ui::VK_F7);
+        else f.BtnCancelar->Click();
+        ProcessEvents();
+        EXPECT_EQ(Messages().Shown().size(), mostradas) << Messages().Last().text;
+        EXPECT_FALSE(f.PanelCab->Enabled());
+        EXPECT_TRUE(f.BtnNovo->Enabled());
+    }
+    // The checks themselves still stand while the header is edited: leaving a
+    // wrong type for an empty or wrong supplier tells the type's message once
+    // and gives the type the focus back (the two no longer pull it to and fro).
+    for (const char* fornecedor : {"", "98"}) {
+        SCOPED_TRACE(fornecedor);
+        f.BtnNovoClick();
+        Focus(*f.EdtCodTipo);
+        f.EdtCodTipo->SetText("99");
+        f.EdtCodFor->SetText(fornecedor);
+        const auto antes = Messages().Shown().size();
+        Focus(*f.EdtCodFor);
+        ProcessEvents();
+        std::vector<std::string> textos;
+        for (auto i = antes; i < Messages().Shown().size(); ++i) textos.push_back(Messages().Shown()[i].text);
+        EXPECT_EQ(textos, (std::vector<std::string>{"Tipo não Cadastrado"}));
+        EXPECT_EQ(f.ActiveControl(), f.EdtCodTipo);
+        f.BtnCancelar->Click();
+    }
+}
+
+}  // namespace

@@ -22,8 +22,9 @@ void Exec(platform::db::Database& db, const std::vector<std::string>& sqls) {
     tr.Commit();
 }
 
-// Two listable products (one inactive, without a group), one without a stock
-// sector and one without a sale unit; stock in two companies.
+// Two complete products (one inactive, without a group), one without a stock
+// sector (listed all the same) and one without a sale unit; stock in two
+// companies.
 struct ListaFixture : ::testing::Test {
     db::testing::TempDatabase tdb{false};
     platform::sys::TDateTime hoje = platform::sys::EncodeDate(2026, 12, 19);
@@ -56,17 +57,18 @@ struct ListaFixture : ::testing::Test {
     }
 };
 
-TEST_F(ListaFixture, SelectionsListOnlyCompleteProductsByName) {
+TEST_F(ListaFixture, SelectionsListProductsWithSaleUnitAndGroupByName) {
     using V = std::vector<int>;
-    EXPECT_EQ(Codigos({crPalavraChave, "arroz", "", "", faAtivos}), V({1}));
-    EXPECT_EQ(Codigos({crPalavraChave, "arroz", "", "", faTodos}), V({1, 2}));
+    EXPECT_EQ(Codigos({crPalavraChave, "arroz", "", "", faAtivos}), V({3, 1}));
+    EXPECT_EQ(Codigos({crPalavraChave, "arroz", "", "", faTodos}), V({3, 1, 2}));
     EXPECT_EQ(Codigos({crPalavraChave, "ARROZ", "", "", faDesativados}), V({2}));
-    EXPECT_EQ(Codigos({crNome, "arroz", "", "", faTodos}), V({1}));
+    EXPECT_EQ(Codigos({crNome, "arroz", "", "", faTodos}), V({3, 1}));
     EXPECT_EQ(Codigos({crCodInterno, " 2 ", "", "", faTodos}), V({2}));
-    EXPECT_EQ(Codigos({crCodInterno, "3", "", "", faTodos}), V());  // no stock sector
-    EXPECT_EQ(Codigos({crSecao, "1", "", "", faTodos}), V({1, 2}));
+    EXPECT_EQ(Codigos({crCodInterno, "3", "", "", faTodos}), V({3}));  // no stock sector, still listed
+    EXPECT_EQ(Codigos({crCodInterno, "4", "", "", faTodos}), V());     // no sale unit
+    EXPECT_EQ(Codigos({crSecao, "1", "", "", faTodos}), V({3, 1, 2}));
     EXPECT_EQ(Codigos({crSecao, "1", "2", "", faTodos}), V({1}));
-    EXPECT_EQ(Codigos({crGrupoIcms, "3", "", "", faTodos}), V({1, 2}));
+    EXPECT_EQ(Codigos({crGrupoIcms, "3", "", "", faTodos}), V({3, 1, 2}));
     EXPECT_EQ(Codigos({crSetorEstoque, "5", "", "", faTodos}), V({1, 2}));
     // Text that could change a statement is only a value.
     EXPECT_EQ(Codigos({crPalavraChave, "' OR 1=1 --", "", "", faTodos}), V());
@@ -78,7 +80,7 @@ TEST_F(ListaFixture, SelectionsListOnlyCompleteProductsByName) {
 }
 
 TEST_F(ListaFixture, RowsCarryTheGridColumns) {
-    const auto r = ListaPrecos(tdb.Db(), {crPalavraChave, "ARROZ", "", "", faTodos}, 1, hoje).Linhas;
+    const auto r = ListaPrecos(tdb.Db(), {crSetorEstoque, "5", "", "", faTodos}, 1, hoje).Linhas;
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].UNIDADE, "KG");
     EXPECT_EQ(r[0].NOMESECAO, "MERCEARIA");
@@ -92,13 +94,17 @@ TEST_F(ListaFixture, RowsCarryTheGridColumns) {
     EXPECT_EQ(r[0].PERCLUCROLIQ, C("25"));
     EXPECT_EQ(r[0].CalcPisCofins(), "ISENTO");
     EXPECT_EQ(r[1].CalcPisCofins(), "NORMAL");
+    const auto semSetor = ListaPrecos(tdb.Db(), {crCodInterno, "3", "", "", faTodos}, 1, hoje).Linhas;
+    ASSERT_EQ(semSetor.size(), 1u);
+    EXPECT_EQ(semSetor[0].NOMESETORESTOQUE, "");
+    EXPECT_EQ(semSetor[0].NOMESECAO, "MERCEARIA");
 }
 
 TEST_F(ListaFixture, ActivationTogglesEachRowAndKeepsPrices) {
-    auto r = ListaPrecos(tdb.Db(), {crPalavraChave, "ARROZ", "", "", faTodos}, 1, hoje).Linhas;
+    auto r = ListaPrecos(tdb.Db(), {crSetorEstoque, "5", "", "", faTodos}, 1, hoje).Linhas;
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(AtivaDesativa(tdb.Db(), {&r[0], &r[1]}), 2);
-    r = ListaPrecos(tdb.Db(), {crPalavraChave, "ARROZ", "", "", faTodos}, 1, hoje).Linhas;
+    r = ListaPrecos(tdb.Db(), {crSetorEstoque, "5", "", "", faTodos}, 1, hoje).Linhas;
     EXPECT_EQ(r[0].ATIVO, "N");
     EXPECT_EQ(r[0].VALOR, C("20"));  // deactivating no longer clears the prices
     EXPECT_EQ(r[0].PROMOCAO, C("18"));
