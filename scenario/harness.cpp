@@ -3,6 +3,7 @@
 #include <platform/db/database.h>
 #include <platform/db/query.h>
 #include <platform/sys/ini.h>
+#include <platform/net/tests/free_port.h>
 
 #include <gtest/gtest.h>
 
@@ -101,22 +102,6 @@ int Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& 
     return pid;
 }
 
-// A free loopback port for the tax-service simulator, so parallel runs do
-// not meet on the station's default one.
-int FreePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    int port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
-}
-
 std::string FindExecutable(const std::string& build, const std::string& name) {
     static std::map<std::string, std::string> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
@@ -174,7 +159,7 @@ Station::Station(const Paths& paths) : paths_(paths) {
     const auto env = Environment({{"MV_HOME", home_},
                                   {"MV_DATA", data_},
                                   {"MV_SHARED_DATA", Env("MV_SHARED_DATA", paths_.source + "../shared/data")},
-                                  {"MV_SEFAZ_PORTA", std::to_string(FreePort())}});
+                                  {"MV_SEFAZ_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())}});
     shell_ = Spawn({"/bin/bash", "-c", script, paths_.source, paths_.build}, env, root_, log_, &shellIn_);
     const auto end = Clock::now() + std::chrono::minutes(4);
     for (;;) {

@@ -20,6 +20,7 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/testing/uitest.h>
+#include <platform/net/tests/free_port.h>
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,8 @@ protected:
         posix_spawn_file_actions_init(&acoes);
         posix_spawn_file_actions_addopen(&acoes, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&acoes, 1, 2);
-        std::vector<std::string> args = {exe, "--home", home, "--schemas", schemas};
+        std::vector<std::string> args = {exe, "--home", home, "--schemas", schemas, "--porta",
+                                         std::to_string(platform::net::testing::FreeLoopbackPort())};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

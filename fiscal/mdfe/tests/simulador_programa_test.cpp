@@ -7,6 +7,7 @@
 #include <fiscal/dfe/simuladorestacao.h>
 
 #include <platform/sys/paths.h>
+#include <platform/net/tests/free_port.h>
 
 #include <gtest/gtest.h>
 
@@ -37,25 +38,12 @@ std::string Pacote(const std::string& tipo, const std::string& xsd) {
   return achada;
 }
 
-// A port no one listens on now, so parallel runs do not meet on the station's default.
-int PortaLivre() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  close(fd);
-  return ntohs(a.sin_port);
-}
-
 TEST(SimuladorProgramaMDFe, StationFolderAloneReachesTheManifestServices) {
   const std::string nfe = Pacote("nfe", "nfe_v4.00.xsd"), mdfe = Pacote("mdfe", "mdfe_v3.00.xsd");
   if (nfe.empty() || mdfe.empty()) GTEST_SKIP() << "NF-e or MDF-e schema package not found under $MV_SHARED_DATA/schemas";
   platform::sys::TempFolder dir{"simulador-mdfe"};
   const std::string home = dir.Path() + "estacao";
-  const std::string porta = std::to_string(PortaLivre());
+  const std::string porta = std::to_string(platform::net::testing::FreeLoopbackPort());
   const pid_t pid = fork();
   if (pid == 0) {
     execl(MV_SIMULADOR_SEFAZ, MV_SIMULADOR_SEFAZ, "--home", home.c_str(), "--schemas", nfe.c_str(), "--schemas-mdfe",

@@ -1,4 +1,5 @@
 #include <platform/db/testing/firebird_server.h>
+#include <platform/net/tests/free_port.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -25,21 +26,6 @@ const fs::path kServerBinary = "/usr/sbin/firebird";
 const fs::path kIsqlBinary = "/usr/bin/isql-fb";
 const fs::path kInstalledRoot = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
 const fs::path kInstalledConf = "/etc/firebird/3.0/firebird.conf";
-
-int FreePort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
-        if (s >= 0) close(s);
-        throw std::runtime_error("no free port");
-    }
-    close(s);
-    return ntohs(a.sin_port);
-}
 
 bool Listening(int port) {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
@@ -90,7 +76,7 @@ bool FirebirdServer::Available() {
 
 FirebirdServer::FirebirdServer(const fs::path& dir) : dir_(dir), root_(dir / "root") {
     password_ = RandomPassword();
-    port_ = FreePort();
+    port_ = platform::net::testing::FreeLoopbackPort();
     WriteRoot();
     CreateSecurityDatabase();
     Start();

@@ -8,6 +8,7 @@
 
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/net/tests/free_port.h>
 
 #include "../nfexmlwriter_docs.h"
 #include "../schemafolder.h"
@@ -33,21 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A port no one listens on now, so parallel runs do not meet on the station's default.
-int PortaLivre() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  close(fd);
-  return ntohs(a.sin_port);
-}
-
 // porta 0: the station's own setting; saida: the program's stderr goes there.
-pid_t Iniciar(const std::string& home, const std::string& schemas, int porta = PortaLivre(),
+pid_t Iniciar(const std::string& home, const std::string& schemas, int porta = platform::net::testing::FreeLoopbackPort(),
               const std::string& saida = {}) {
   const std::string p = std::to_string(porta);
   const pid_t pid = fork();
@@ -239,7 +227,7 @@ TEST(SimuladorPrograma, ARestartKeepsTheAddressAndTheDocuments) {
     ASSERT_TRUE(nfe.UsarSimuladorEstacao(home));
   };
 
-  const int porta = PortaLivre();
+  const int porta = platform::net::testing::FreeLoopbackPort();
   pid_t pid = iniciar(porta);
   const std::string endereco = url();
   EXPECT_EQ(endereco, "https://127.0.0.1:" + std::to_string(porta));
