@@ -232,6 +232,24 @@ TEST_F(Chamada, TimeOutHttpErrorAndDroppedConnection) {
   for (const std::string& f : Arquivos()) EXPECT_NE(f.find("ped-sta"), std::string::npos) << f;
 }
 
+TEST_F(Chamada, AnswerWithoutTheServiceReturnIsNamedWithoutItsBytes) {
+  SoapRule pagina;
+  pagina.soapAction = "Pagina";
+  pagina.fixtureFile = "soapFault.xml";
+  servidor.addRule(pagina);
+  Status s(dfe);
+  s.AcaoFixa = "Pagina";
+  try {
+    s.Executar();
+    FAIL() << "an answer without the return accepted";
+  } catch (const EOrviDFeException& e) {
+    const std::string m = e.what();
+    EXPECT_EQ(m.rfind("Erro ao obter resposta do webservice.\r\nA resposta recebida (", 0), 0u) << m;
+    EXPECT_NE(m.find(" bytes) não traz o retorno do serviço."), std::string::npos) << m;
+    EXPECT_EQ(m.find('<'), std::string::npos) << m;
+  }
+}
+
 TEST_F(Chamada, ExpiredCertificateIsRefusedBeforeSending) {
   const TestPki& pki = TestPki::shared();
   dfe.Configuracoes().Certificados().SetArquivoPFX(pki.expired.p12.string());
