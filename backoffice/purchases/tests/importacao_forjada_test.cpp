@@ -115,6 +115,18 @@ TEST_F(ImportacaoForjada, CopiaForjadaOndeOLeitorDoTextoAEncontraERecusada) {
     }
 }
 
+TEST_F(ImportacaoForjada, NotaProcessadaComProtocoloEImportada) {
+    const std::string nfe = ElementoNFe(backoffice::purchases::testing::NotaFornecedor());
+    const std::string xml = std::string(R"(<?xml version="1.0" encoding="UTF-8"?><nfeProc versao="4.00")") + kNs + ">" +
+                            nfe + R"(<protNFe versao="4.00"><infProt Id="ID135240000000001"><tpAmb>2</tpAmb>)"
+                            R"(<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>)";
+    DadosNotaXml d = Carrega(xml);
+    int codFor = 0;
+    s.Processa(d, codFor);
+    s.Salva(d, xml, codFor, 1);
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ENTRADAS"), 1);
+}
+
 TEST_F(ImportacaoForjada, NotaAssinadaForaDoLugarERecusada) {
     std::string xml = backoffice::purchases::testing::NotaFornecedor();
     // The signed infNFe in an unknown wrapper, a forged one (its own Id) where the layout puts it.
