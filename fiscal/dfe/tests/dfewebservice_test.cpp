@@ -3,6 +3,7 @@
 
 #include <platform/cert/crypto.h>
 #include <platform/cert/tests/testpki.h>
+#include <platform/net/tests/flood_server.h>
 #include <platform/net/tests/soap_test_server.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
@@ -248,6 +249,28 @@ TEST_F(Chamada, AnswerWithoutTheServiceReturnIsNamedWithoutItsBytes) {
     EXPECT_NE(m.find(" bytes) não traz o retorno do serviço."), std::string::npos) << m;
     EXPECT_EQ(m.find('<'), std::string::npos) << m;
   }
+}
+
+TEST_F(Chamada, AnAnswerBeyondTheLimitFailsTheCallWithoutBeingKept) {
+  // The station's own client, with its default limit: never-ending, then declared too big.
+  const std::pair<std::string, std::size_t> casos[] = {
+      {"HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml\r\nConnection: close\r\n\r\n", 0},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 238000000\r\nConnection: close\r\n\r\n", 238000000}};
+  dfe.Configuracoes().WebServices().SetTimeOut(20000);
+  for (const auto& [cabecalho, total] : casos) {
+    platform::net::testing::FloodServer inundacao(cabecalho, total);
+    Tabela(inundacao.url());
+    Status s(dfe);
+    try {
+      s.Executar();
+      ADD_FAILURE() << "a flood taken as an answer";
+    } catch (const EOrviDFeException& e) {
+      EXPECT_NE(std::string(e.what()).find("Resposta de " + inundacao.url() + " maior que o permitido (10240 KB)"),
+                std::string::npos)
+          << e.what();
+    }
+  }
+  for (const std::string& f : Arquivos()) EXPECT_NE(f.find("ped-sta"), std::string::npos) << f;
 }
 
 TEST_F(Chamada, ExpiredCertificateIsRefusedBeforeSending) {
