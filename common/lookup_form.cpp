@@ -1,6 +1,7 @@
 #include "common/lookup_form.h"
 
 #include <platform/db/database.h>
+#include <platform/db/dberror.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -45,6 +46,17 @@ FiltroConsulta MontaFiltroConsulta(int tipo, const std::string& colunaNome, cons
     f.usaValor = true;
     f.valor = texto;
     return f;
+}
+
+void AbreConsulta(platform::db::Query& q) {
+    try {
+        q.Open();
+    } catch (const platform::db::DbError& e) {
+        // -802: the text does not fit the parameter the column types (the
+        // client's check or the server's); no row could match it anyway.
+        if (e.SqlCode() == -802) throw platform::sys::Exception(kTextoPesquisaGrande);
+        throw;
+    }
 }
 
 TFrmConsNovo::TFrmConsNovo(ui::Component* owner) : TForm(owner) {

@@ -5,6 +5,7 @@
 // tags of its callers.
 #include "common/interposer.h"
 
+#include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
 
@@ -24,6 +25,10 @@ struct FiltroConsulta {
 };
 FiltroConsulta MontaFiltroConsulta(int tipo, const std::string& colunaNome, const std::string& colunaCodigo,
                                    const std::string& texto);
+// Opens a lookup's query; a typed text longer than the column searched is
+// refused with kTextoPesquisaGrande rather than the database's wording.
+inline constexpr const char* kTextoPesquisaGrande = "O texto da pesquisa é maior que o campo pesquisado.";
+void AbreConsulta(platform::db::Query& q);
 
 class TFrmConsNovo : public TForm {
 public:

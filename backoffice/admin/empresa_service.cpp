@@ -55,7 +55,7 @@ std::vector<LinhaConsultaEmpresa> EmpresaService::Consulta(int tipo, const std::
     platform::db::Query q(dm_.IBDatabase(), tr_);
     q.SetSQL("SELECT COD_EMP, RAZAO_EMP, TEL_EMP, FAX_EMP FROM EMPRESA" + filtro.where + filtro.orderBy);
     if (filtro.usaValor) q.ParamByName("VALOR").SetAsString(filtro.valor);
-    q.Open();
+    common::AbreConsulta(q);
     std::vector<LinhaConsultaEmpresa> v;
     for (; !q.Eof(); q.Next())
         v.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString()});

@@ -166,7 +166,7 @@ void TFrmConsGrupoUsuario::BtnOKClick() {
     platform::db::Query q(DM()->IBDatabase(), tr_);
     q.SetSQL("SELECT COD_GRUPO, NOME_GRUPO, SUPER_GRUPO FROM GRUPO_USUARIO" + filtro.where + filtro.orderBy);
     if (filtro.usaValor) q.ParamByName("VALOR").SetAsString(filtro.valor);
-    q.Open();
+    common::AbreConsulta(q);
     QGrupo.Close();
     QGrupo.CreateDataSet();
     for (; !q.Eof(); q.Next()) {

@@ -452,7 +452,7 @@ void TFrmConsUsu::BtnOKClick() {
              "U.OPERADOR_CAIXA FROM USUARIO U LEFT JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO) T" +
              filtro.where + filtro.orderBy);
     if (filtro.usaValor) q.ParamByName("VALOR").SetAsString(filtro.valor);
-    q.Open();
+    common::AbreConsulta(q);
     QUsu.Close();
     QUsu.CreateDataSet();
     for (; !q.Eof(); q.Next()) {

@@ -328,7 +328,7 @@ void Pesquisa(const DefinicaoConsulta& d, db::Query& q, int tipo, const std::str
     for (const auto& [nome, valor] : filtros)
         if (auto* p = q.FindParam(nome)) p->SetValue(valor);
     if (!q.GetTransaction().InTransaction()) q.GetTransaction().StartTransaction();
-    q.Open();
+    common::AbreConsulta(q);
 }
 
 namespace {

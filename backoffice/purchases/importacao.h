@@ -31,21 +31,25 @@ struct NotaXml {
     std::string tipoEnt;  // "V" cash, "P" otherwise
     int codigoEstado = 0;  // cUF
     bool freteIncluso = false, icmsSubIncluso = false, custoSemDesconto = false;
+    bool operator==(const NotaXml&) const = default;
 };
 
 struct FornecedorXml {
     std::string razao, endereco, bairro, cidade, cep, uf, cnpj, insc, tel, numero, fj;
     int ibge = 0;
+    bool operator==(const FornecedorXml&) const = default;
 };
 
 struct TransportadorXml {
     std::string nome, endereco, cidade, uf, cnpj, insc, placa, ufPlaca, fj;
+    bool operator==(const TransportadorXml&) const = default;
 };
 
 struct DuplicataXml {
     std::string doc;
     TDateTime vencimento = 0;
     Currency valor;
+    bool operator==(const DuplicataXml&) const = default;
 };
 
 struct LinhaXml {
@@ -63,6 +67,7 @@ struct LinhaXml {
     Currency pisBc, pisAliq, pisValor, cofinsBc, cofinsAliq, cofinsValor;
     Currency fator = Currency(1);  // QUANT_ENT
     int codLocal = 0;              // 0: not matched yet
+    bool operator==(const LinhaXml&) const = default;
 };
 
 struct DadosNotaXml {
@@ -71,6 +76,7 @@ struct DadosNotaXml {
     TransportadorXml transportador;
     std::vector<DuplicataXml> duplicatas;
     std::vector<LinhaXml> linhas;
+    bool operator==(const DadosNotaXml&) const = default;
 };
 
 // The working sets of the first document; `hoje` is the entry date.

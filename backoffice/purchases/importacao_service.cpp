@@ -1,9 +1,13 @@
 #include "backoffice/purchases/importacao_service.h"
 
 #include <algorithm>
+#include <ctime>
+#include <optional>
 
 #include <common/data_helpers.h>
+#include <fiscal/nfe/readers/nfexmlreader.h>
 #include <platform/cert/xmlsign.h>
+#include <platform/xml/document.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -417,11 +421,78 @@ LinhaRecalculada ValoresDaNota(const LinhaXml& l) {
 
 }  // namespace
 
+namespace {
+
+std::string Digitos(std::string_view s) {
+    std::string r;
+    for (char c : s)
+        if (c >= '0' && c <= '9') r += c;
+    return r;
+}
+
+}  // namespace
+
+// The file is parsed once: the note is read and its signature verified on
+// the one tree, at the places the reader takes (root, nfeProc/NFe, infNFe): a forged copy
+// where the window's cut found it, or the signed note moved aside, is refused.
+void ImportacaoService::VerificaNotaAssinada(const DadosNotaXml& d, const std::string& xml) {
+    namespace xml_ = platform::xml;
+    aviso_.clear();
+    auto recusa = [](const std::string& motivo) {
+        throw ErroImportacao("Assinatura do XML inválida: " + motivo, "Erro", "ERRO");
+    };
+    fiscal::nfe::TNFe lida;
+    fiscal::nfe::TNFeXmlReader leitor(&lida);
+    try {
+        leitor.Arquivo = xml;
+        leitor.LerXml();
+    } catch (const std::exception& e) {
+        recusa(e.what());
+    }
+    // The tree the reader read is the one verified.
+    const xml_::Document& doc = leitor.Document();
+    const xml_::Node raiz = doc.root();
+    xml_::Node nfe = raiz;
+    if (raiz.localName() == "nfeProc" || raiz.localName() == "procNFe") nfe = raiz.child("NFe");
+    const xml_::Node inf = nfe ? nfe.child("infNFe") : xml_::Node();
+    if (!inf) recusa("nota não encontrada no XML");
+    const auto assinatura = platform::cert::verifyElement(doc, inf);
+    if (!assinatura.valid) recusa(assinatura.message);
+
+    DadosNotaXml assinada = CarregaDadosNota(lida, d.nota.entrada);
+    if (assinada.linhas.size() == d.linhas.size())
+        for (std::size_t i = 0; i < d.linhas.size(); ++i) {
+            // What matching found, and the barcode it matched by, are not written.
+            assinada.linhas[i].codLocal = d.linhas[i].codLocal;
+            assinada.linhas[i].fator = d.linhas[i].fator;
+            assinada.linhas[i].ean = d.linhas[i].ean;
+        }
+    if (!(assinada == d)) recusa("a nota exibida não é a nota assinada do arquivo");
+
+    std::optional<platform::cert::Certificate> signatario;
+    try {
+        signatario = platform::cert::Certificate::fromDer(assinatura.signerCertificate);
+    } catch (const std::exception& e) {
+        recusa(e.what());
+    }
+    const std::string emitente = Digitos(lida.Emit.CNPJCPF);
+    const std::string doCertificado = emitente.size() == 11 ? signatario->cpf() : signatario->cnpj();
+    if (emitente.empty() || doCertificado != emitente)
+        recusa("o certificado da assinatura (" + signatario->commonName() + ") não é do emitente da nota (" +
+               (emitente.size() == 11 ? "CPF " + FormataCPF(emitente) : "CNPJ " + FormataCNPJ(emitente)) + ")");
+    // Judged at the emission: a note signed while the certificate was valid stays good.
+    const auto emissao = static_cast<std::time_t>((lida.Ide.dEmi - 25569.0) * 86400.0) -
+                         std::time_t{lida.Ide.dEmiOffset.value_or(0)} * 60;
+    std::string motivo;
+    if (!signatario->chainsToTrustedRoot("", "", &motivo, lida.Ide.dEmi > 25569.0 ? emissao : 0))
+        aviso_ = "O certificado que assinou a nota (" + signatario->commonName() +
+                 ") não pertence a uma cadeia de certificação confiável (" + motivo +
+                 "). Confira a nota com o fornecedor.";
+}
+
 int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int codFor, int codES,
                              const CodigosFiscais* fiscais) {
-    const auto assinatura = platform::cert::verifyXml(xml, {"infNFe", "Id"});
-    if (!assinatura.valid)
-        throw ErroImportacao("Assinatura do XML inválida: " + assinatura.message, "Erro", "ERRO");
+    VerificaNotaAssinada(d, xml);
     const bool mesmoEstado = MesmoEstado(d.fornecedor.uf);
     const NotaXml& n = d.nota;
 

@@ -3,8 +3,9 @@
 // lines, the actions that resolve what does not match (register the
 // supplier or a product, associate a line), and the save of the purchase.
 // Registrations commit on their own; the save verifies the note's
-// signature first, then checks the key, writes header, lines (with their
-// stock), payables and the recalculation in one transaction.
+// signature first (the very note shown, signed by its issuer), then checks
+// the key, writes header, lines (with their stock), payables and the
+// recalculation in one transaction.
 #include "backoffice/purchases/importacao.h"
 
 #include <platform/db/database.h>
@@ -81,6 +82,11 @@ public:
     int Salva(const DadosNotaXml& d, const std::string& xml, int codFor, int codES,
               const CodigosFiscais* fiscais = nullptr);
 
+    // What the last save found worth telling the user without refusing the
+    // note (a signer whose certificate chains to no trusted root); empty when
+    // nothing.
+    const std::string& AvisoAssinatura() const { return aviso_; }
+
     VarianteImportacao Variante() const { return variante_; }
     // The supplier's product code as stored and compared: the NF-e program
     // takes a numeric code as a whole number ("00123" → "123").
@@ -88,9 +94,11 @@ public:
 
 private:
     bool ProgramaNFe() const { return variante_ == VarianteImportacao::ProgramaNFe; }
+    void VerificaNotaAssinada(const DadosNotaXml& d, const std::string& xml);
     platform::db::Database& db_;
     int codEmp_;
     VarianteImportacao variante_;
+    std::string aviso_;
 };
 
 // The generator's next value, raised above the table's highest key first

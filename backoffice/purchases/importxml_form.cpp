@@ -452,6 +452,8 @@ void TImportXML::Grava(int codES) {
         ui::MessageBox(kNotaNaoSalva, "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
         return;
     }
+    if (!servico_.AvisoAssinatura().empty())
+        ui::MessageBox(servico_.AvisoAssinatura(), "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
     ui::MessageBox("Nota importada com sucesso!", "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
     Close();
 }

@@ -294,7 +294,7 @@ TEST_F(Forms, LookupFiltersByKind) {
         platform::db::Query q(tdb.Db());
         q.SetSQL("SELECT COD_GRUPO FROM GRUPO_USUARIO" + f.where + f.orderBy);
         if (f.usaValor) q.ParamByName("VALOR").SetAsString(f.valor);
-        q.Open();
+        common::AbreConsulta(q);
         std::string out;
         for (; !q.Eof(); q.Next()) out += q.Fields(0).AsString();
         q.Close();
@@ -309,6 +309,17 @@ TEST_F(Forms, LookupFiltersByKind) {
     EXPECT_EQ(busca(2, "3"), "3");
     EXPECT_EQ(busca(2, ""), "123");
     EXPECT_THROW(common::MontaFiltroConsulta(0, "NOME_GRUPO OR 1=1", "COD_GRUPO", ""), platform::sys::Exception);
+    // Longer than the column (50 characters): too many characters, or too many bytes.
+    for (const std::string& longo : {std::string(51, 'A'), std::string(201, 'A')})
+        for (int tipo : {0, 1}) {
+            try {
+                busca(tipo, longo);
+                ADD_FAILURE() << longo.size();
+            } catch (const platform::sys::Exception& e) {
+                EXPECT_STREQ(e.what(), common::kTextoPesquisaGrande) << longo.size();
+            }
+            tdb.Db().DefaultTransaction().Rollback();
+        }
 }
 
 TEST_F(Forms, PasswordChangeFormShowsTheAnswer) {

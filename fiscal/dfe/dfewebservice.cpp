@@ -168,7 +168,10 @@ void TDFeWebService::SalvarResposta() {
 void TDFeWebService::VerificarSemResposta() {
   if (!FPRetWS.empty()) return;
   std::string msg = "Erro ao obter resposta do webservice.";
-  if (!FPRetornoWS.empty()) msg += "\r\n" + FPRetornoWS;
+  // The raw bytes help no user (and may be anything a server sends); the
+  // saved answer file keeps them when saving is on.
+  if (!FPRetornoWS.empty())
+    msg += "\r\nA resposta recebida (" + std::to_string(FPRetornoWS.size()) + " bytes) não traz o retorno do serviço.";
   throw EOrviDFeException(msg);
 }
 

@@ -128,10 +128,10 @@ bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteud
     if (!sys::DirectoryExists(pasta) && !sys::ForceDirectories(pasta))
       throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);
     const std::string arquivo = pasta + sys::ExtractFileName(nomeArquivo);
-    std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-    out << conteudo;
-    out.flush();
-    if (!out) throw EOrviDFeException("Não foi possível gravar o arquivo: " + arquivo);
+    // A power cut must leave the old file or the whole new one, never a
+    // truncated document behind a row that says it is authorised.
+    if (!sys::WriteFileDurably(arquivo, conteudo))
+      throw EOrviDFeException("Não foi possível gravar o arquivo: " + arquivo);
     return true;
   } catch (const EOrviDFeException& e) {
     // The log hears of it; the caller always does: a document that was not

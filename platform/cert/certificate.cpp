@@ -155,6 +155,48 @@ Certificate Certificate::fromPkcs12File(const std::string& path, const std::stri
   return fromPkcs12Data(bytes.str(), password, path);
 }
 
+Certificate Certificate::fromDer(std::string_view der) {
+  detail::ensureProviders();
+  const auto* p = reinterpret_cast<const unsigned char*>(der.data());
+  X509* x = d2i_X509(nullptr, &p, static_cast<long>(der.size()));
+  if (!x || p != reinterpret_cast<const unsigned char*>(der.data()) + der.size()) {
+    X509_free(x);
+    ERR_clear_error();
+    throw CertError("Certificado inválido (não é um certificado X.509)");
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->cert = x;
+  return Certificate(std::move(impl));
+}
+
+bool Certificate::chainsToTrustedRoot(const std::string& caFile, const std::string& caPath, std::string* why,
+                                      std::time_t at) const {
+  X509_STORE* store = X509_STORE_new();
+  X509_STORE_CTX* ctx = X509_STORE_CTX_new();
+  STACK_OF(X509)* untrusted = sk_X509_new_null();
+  bool ok = store && ctx && untrusted;
+  if (ok) {
+    if (caFile.empty() && caPath.empty())
+      ok = X509_STORE_set_default_paths(store) == 1;
+    else
+      ok = X509_STORE_load_locations(store, caFile.empty() ? nullptr : caFile.c_str(),
+                                     caPath.empty() ? nullptr : caPath.c_str()) == 1;
+    if (!ok && why) *why = "cadeia de certificação confiável não encontrada";
+  }
+  if (ok) {
+    for (X509* c : impl_->chain) sk_X509_push(untrusted, c);
+    ok = X509_STORE_CTX_init(ctx, store, impl_->cert, untrusted) == 1;
+    if (ok && at != 0) X509_STORE_CTX_set_time(ctx, 0, at);
+    ok = ok && X509_verify_cert(ctx) == 1;
+    if (!ok && why) *why = X509_verify_cert_error_string(X509_STORE_CTX_get_error(ctx));
+  }
+  sk_X509_free(untrusted);
+  X509_STORE_CTX_free(ctx);
+  X509_STORE_free(store);
+  ERR_clear_error();
+  return ok;
+}
+
 Certificate Certificate::fromPkcs12Data(std::string_view der, const std::string& password,
                                         const std::string& sourceName) {
   detail::ensureProviders();

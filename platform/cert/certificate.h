@@ -6,6 +6,7 @@
 #include <platform/sys/error.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class Certificate {
   static Certificate fromPkcs12File(const std::string& path, const std::string& password);
   static Certificate fromPkcs12Data(std::string_view der, const std::string& password,
                                     const std::string& sourceName = "DadosPFX");
+  // A certificate without its key (the signer's, read from a document).
+  // Throws CertError when the bytes are not one DER certificate.
+  static Certificate fromDer(std::string_view der);
 
   Certificate(Certificate&&) noexcept;
   Certificate& operator=(Certificate&&) noexcept;
@@ -66,6 +70,12 @@ class Certificate {
   platform::sys::TDateTime validFrom() const;
   platform::sys::TDateTime validUntil() const;
   bool isExpired(std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
+  // Whether the certificate chains, through its own chain and the given
+  // roots, to a trusted root: caFile and/or caPath (PEM, OpenSSL hashed
+  // folder); both empty = the system's store. Validity is judged at 'at'
+  // (a document's signing time; 0 = now). 'why' says what failed.
+  bool chainsToTrustedRoot(const std::string& caFile, const std::string& caPath, std::string* why = nullptr,
+                           std::time_t at = 0) const;
 
   // The certificate alone, DER bytes and their Base64 (X509Certificate).
   std::string der() const;

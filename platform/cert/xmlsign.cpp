@@ -221,7 +221,7 @@ std::string signXml(std::string_view text, const Certificate& cert, const SignOp
 namespace {
 
 VerifyResult failed(std::string message, std::string reference = {}) {
-  return VerifyResult{false, std::move(reference), std::move(message)};
+  return VerifyResult{false, std::move(reference), std::move(message), {}};
 }
 
 xml::Node signatureFor(const xml::Document& doc, const VerifyOptions& options) {
@@ -271,17 +271,28 @@ std::string firstFailedReference(xmlSecDSigCtx* ctx) {
 
 }  // namespace
 
-VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& options) {
-  ensureXmlSec();
-  xml::Document doc = original.clone();  // Id registration changes the document
-  xml::Node sig = signatureFor(doc, options);
-  if (!sig)
-    return failed(options.element.empty() ? "Assinatura não encontrada"
-                                          : "Assinatura não encontrada para " + options.element);
+namespace {
+
+// The signer's certificate as xmlsec took it for the key it verified with.
+std::string keyCertificateDer(xmlSecDSigCtx* ctx) {
+  if (!ctx->signKey) return {};
+  xmlSecKeyDataPtr data = xmlSecKeyGetData(ctx->signKey, xmlSecOpenSSLKeyDataX509Id);
+  X509* cert = data ? xmlSecOpenSSLKeyDataX509GetKeyCert(data) : nullptr;
+  if (!cert) return {};
+  int size = i2d_X509(cert, nullptr);
+  if (size <= 0) return {};
+  std::string der(static_cast<std::size_t>(size), '\0');
+  auto* out = reinterpret_cast<unsigned char*>(der.data());
+  i2d_X509(cert, &out);
+  return der;
+}
+
+// Verifies `sig` of `doc` (a private copy: Id registration changes it).
+VerifyResult verifySignature(xml::Document& doc, xml::Node sig, const std::string& idAttribute) {
   // Two elements with one Id would let the signed one and the one read
   // afterwards differ (signature wrapping): such a document is refused.
-  std::vector<std::string> names{options.idAttribute};
-  if (options.idAttribute != "Id") names.push_back("Id");
+  std::vector<std::string> names{idAttribute};
+  if (idAttribute != "Id") names.push_back("Id");
   std::string duplicate;
   for (xmlNode* n = doc.root().raw(); n;) {
     if (n->type == XML_ELEMENT_NODE)
@@ -312,6 +323,7 @@ VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& 
     result = failed(withCause("Assinatura inválida ou incompleta"));
   } else if (ctx->status == xmlSecDSigStatusSucceeded) {
     result.valid = true;
+    result.signerCertificate = keyCertificateDer(ctx);
   } else if (std::string ref = firstFailedReference(ctx); !ref.empty()) {
     result = failed("O resumo (DigestValue) não confere para a referência " + ref, ref);
   } else {
@@ -320,6 +332,64 @@ VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& 
   xmlSecDSigCtxDestroy(ctx);
   xmlSecKeysMngrDestroy(mngr);
   return result;
+}
+
+// The place of a node as child indexes from the document element, to find
+// the same node in a copy.
+std::vector<int> pathOf(xmlNode* n) {
+  std::vector<int> path;
+  for (; n && n->parent && n->parent->type != XML_DOCUMENT_NODE; n = n->parent) {
+    int i = 0;
+    for (xmlNode* c = n->parent->children; c && c != n; c = c->next) ++i;
+    path.insert(path.begin(), i);
+  }
+  return path;
+}
+
+xmlNode* follow(xmlNode* root, const std::vector<int>& path) {
+  xmlNode* n = root;
+  for (int i : path) {
+    n = n ? n->children : nullptr;
+    for (int k = 0; n && k < i; ++k) n = n->next;
+  }
+  return n;
+}
+
+}  // namespace
+
+VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& options) {
+  ensureXmlSec();
+  xml::Document doc = original.clone();  // Id registration changes the document
+  xml::Node sig = signatureFor(doc, options);
+  if (!sig)
+    return failed(options.element.empty() ? "Assinatura não encontrada"
+                                          : "Assinatura não encontrada para " + options.element);
+  return verifySignature(doc, sig, options.idAttribute);
+}
+
+VerifyResult verifyElement(const xml::Document& original, xml::Node element, const std::string& idAttribute) {
+  ensureXmlSec();
+  if (!element) return failed("Elemento assinado não encontrado");
+  const auto id = element.attribute(idAttribute);
+  if (!id || id->empty()) return failed("Atributo " + idAttribute + " não encontrado em " + element.localName());
+  const std::string uri = "#" + *id;
+  xml::Document doc = original.clone();
+  xml::Node alvo(follow(doc.root().raw(), pathOf(element.raw())));
+  xml::Node sig;
+  for (xml::Node s : doc.root().findAll("Signature", xml::kXmlDsigNamespace)) {
+    const auto refs = s.child("SignedInfo", xml::kXmlDsigNamespace).childrenNamed("Reference", xml::kXmlDsigNamespace);
+    for (const xml::Node& r : refs)
+      if (r.attributeOr("URI") == uri) {
+        // One Reference only: a second one could vouch for another element.
+        if (refs.size() != 1 || sig) return failed("Assinatura inválida ou incompleta", uri);
+        sig = s;
+      }
+  }
+  if (!sig) return failed("Assinatura não encontrada para " + element.localName());
+  // The Reference must resolve to this very element (no other carries its Id).
+  if (!alvo || doc.root().findById(*id, idAttribute) != alvo)
+    return failed("A referência da assinatura não aponta para o elemento lido", uri);
+  return verifySignature(doc, sig, idAttribute);
 }
 
 VerifyResult verifyXml(std::string_view text, const VerifyOptions& options) {

@@ -46,6 +46,8 @@ struct VerifyResult {
   // or "SignatureValue" when every digest matched but the value did not.
   std::string failedReference;
   std::string message;  // why it failed, in Portuguese; empty when valid
+  // DER of the certificate whose key verified the signature (when valid).
+  std::string signerCertificate;
 };
 
 struct VerifyOptions {
@@ -60,5 +62,10 @@ struct VerifyOptions {
 // missing signature: the result says why.
 VerifyResult verifyDocument(const platform::xml::Document& doc, const VerifyOptions& options = {});
 VerifyResult verifyXml(std::string_view xml, const VerifyOptions& options = {});
+// Checks the signature of exactly `element` of doc: the one Signature with a
+// single Reference to "#" + its Id, which no other element carries. For a
+// reader that takes the element at its own place rather than by search.
+VerifyResult verifyElement(const platform::xml::Document& doc, platform::xml::Node element,
+                           const std::string& idAttribute = "Id");
 
 }  // namespace platform::cert

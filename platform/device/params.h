@@ -20,7 +20,7 @@ struct TDeviceParams {
     TParity Parity = TParity::pNone;
     TStopBits Stop = TStopBits::s1;
     THandShake HandShake = THandShake::hsNenhum;
-    int DeadLockTimeOut = 5000;  // ms a blocked write may wait for the line
+    int DeadLockTimeOut = 5000;  // ms a write may go without the line taking a byte
 
     bool operator==(const TDeviceParams&) const = default;
 };

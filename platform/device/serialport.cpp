@@ -92,13 +92,18 @@ public:
         if (params.HandShake == THandShake::hsDTR_DSR) TrySetLine(TIOCM_DTR, true);
     }
 
+    // The time-out is per byte: a peer that takes a long text slowly is
+    // waited for, one that takes nothing for DeadLockTimeOut fails at once,
+    // however much was left to send.
     void Write(std::string_view bytes) override {
-        auto deadline = Clock::now() + std::chrono::milliseconds(params_.DeadLockTimeOut);
+        const auto limite = std::chrono::milliseconds(params_.DeadLockTimeOut);
+        auto deadline = Clock::now() + limite;
         WaitDsr(deadline);
         while (!bytes.empty()) {
             ssize_t n = ::write(fd_, bytes.data(), bytes.size());
             if (n > 0) {
                 bytes.remove_prefix(static_cast<std::size_t>(n));
+                deadline = Clock::now() + limite;
                 continue;
             }
             if (n < 0 && errno != EAGAIN && errno != EINTR) Fail("Erro ao enviar dados para a porta ");

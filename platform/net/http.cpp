@@ -26,9 +26,21 @@ void checkHeaderValue(const std::string& what, const std::string& value) {
 
 namespace {
 
+struct BodySink {
+  std::string* body;
+  std::size_t limit;
+  bool exceeded = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* sink = static_cast<BodySink*>(user);
+  const std::size_t n = size * count;
+  if (sink->body->size() + n > sink->limit) {
+    sink->exceeded = true;
+    return 0;  // curl stops reading: the answer is refused
+  }
+  sink->body->append(data, n);
+  return n;
 }
 
 // Puts the company certificate (and its chain) into each TLS context curl makes.
@@ -192,7 +204,9 @@ HttpResponse HttpClient::perform(const std::string& method, const std::string& u
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.timeoutMs));
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+  BodySink sink{&response.body, settings_.maxResponseBytes};
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxResponseBytes));
   if (method == "POST") {
     curl_easy_setopt(h, CURLOPT_POST, 1L);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
@@ -236,6 +250,11 @@ HttpResponse HttpClient::perform(const std::string& method, const std::string& u
   response.internalErrorCode = internalCode(rc);
   // Only a server that asked for a certificate can have refused us for lacking one.
   if (rc != CURLE_OK) response.errorText = describe(rc, errorBuffer, url, !certificate_ && certificateAsked);
+  if (sink.exceeded || rc == CURLE_FILESIZE_EXCEEDED) {
+    response.body.clear();  // never half an answer
+    response.errorText = "Resposta de " + url + " maior que o permitido (" +
+                         std::to_string(settings_.maxResponseBytes / 1024) + " KB)";
+  }
   lastHttpCode_ = response.httpCode;
   lastInternalErrorCode_ = response.internalErrorCode;
   return response;

@@ -6,6 +6,7 @@
 #include <platform/sys/error.h>
 
 #include <optional>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,9 @@ struct HttpSettings {
   std::string caFile;       // trust store (PEM bundle); empty = the system's
   std::string caPath;       // or a folder of hashed PEM files
   TlsVersion minimumTls = TlsVersion::Tls1_2;
+  // The largest answer body read; a longer one (or a never-ending one) is
+  // cut there and fails. Tax-service answers are far smaller.
+  std::size_t maxResponseBytes = 10u * 1024u * 1024u;
 };
 
 struct SoapRequest {

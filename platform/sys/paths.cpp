@@ -189,6 +189,26 @@ bool ReplaceFileDurably(std::string_view tempPath, std::string_view path) {
     return SyncPath(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
 }
 
+bool WriteFileDurably(std::string_view path, std::string_view content) {
+    std::string temp = std::string(path) + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    ::fchmod(fd, 0644);
+    bool ok = true;
+    for (std::size_t feito = 0; ok && feito < content.size();) {
+        const ssize_t n = ::write(fd, content.data() + feito, content.size() - feito);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) feito += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return ReplaceFileDurably(temp, path);
+}
+
 std::string TempDirectory() {
     const std::string t = EnvFolder("TMPDIR");
     return t.empty() ? "/tmp/" : t;

@@ -40,6 +40,10 @@ bool RenameFile(std::string_view from, std::string_view to);
 // fails: before the rename the temporary file is removed and 'path' is
 // untouched; when only the folder flush fails the new file is in place.
 bool ReplaceFileDurably(std::string_view tempPath, std::string_view path);
+// Writes 'content' to a fresh file beside 'path' (mode 0644) and puts it in
+// place with ReplaceFileDurably. False when any step fails; 'path' then holds
+// its old content (or nothing, when it did not exist).
+bool WriteFileDurably(std::string_view path, std::string_view content);
 
 // The system's temporary folder (TMPDIR or /tmp), with "/".
 std::string TempDirectory();

@@ -288,6 +288,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         return true;
     };
 
+    UltimoErroNFCe.clear();
     try {
         // Preparation.
         nfce_.NotasFiscais.Clear();
@@ -347,6 +348,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             try {
                 nota.Validar();
             } catch (const std::exception& e) {
+                UltimoErroNFCe = e.what();
                 if (mostrar) mensagem("Erro ao Enviar Nota:\r" + std::string(e.what()));
                 if (ws.Retorno.cStat > 0)
                     LinhaStatus(listaStatus, numero, ws.Retorno.cStat, ws.Retorno.xMotivo, codVen, false);
@@ -419,6 +421,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
     } catch (const std::exception& e) {
         // Error route: whatever fails here leaves the sale as the records above left it.
         const std::string erro = e.what();
+        UltimoErroNFCe = erro;
         dm_.TextoLog("ERRO AO ENVIAR NOTA: " + erro);
         try {
             if (!reenvio && mostrar)

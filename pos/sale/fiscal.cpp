@@ -166,9 +166,12 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
         int pulos = 0;
         while (!EmiteNFCe(true, v.CodVenda, false, nullptr, false)) {
             const auto& ws = *nfce_.WebServices;
-            const std::string texto = ws.Retorno.cStat != 0
-                                          ? std::to_string(ws.Retorno.cStat) + " : " + ws.Retorno.xMotivo
-                                          : std::to_string(ws.Enviar.cStat) + " : " + ws.Enviar.xMotivo;
+            // With no answer there is no status to show: say what stopped it.
+            const std::string texto =
+                ws.Retorno.cStat != 0  ? std::to_string(ws.Retorno.cStat) + " : " + ws.Retorno.xMotivo
+                : ws.Enviar.cStat != 0 ? std::to_string(ws.Enviar.cStat) + " : " + ws.Enviar.xMotivo
+                : UltimoErroNFCe.empty() ? std::string("A NFC-e não foi enviada à SEFAZ.")
+                                         : "A NFC-e não foi enviada à SEFAZ:\r" + UltimoErroNFCe;
             dm_.Aviso(texto, "Nota não enviada", "ERRO");
             const bool duplicada = ws.Enviar.cStat == 204 || ws.Enviar.cStat == 539 || ws.Retorno.cStat == 204 ||
                                    ws.Retorno.cStat == 539;

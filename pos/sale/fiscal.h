@@ -83,6 +83,9 @@ public:
     bool OfflineSemPerguntar = false;
     // Retries of a duplicate number skipped at the closing.
     int MaxPulosNumeracao = 3;
+    // Why the last EmiteNFCe stopped before the authority answered (a local
+    // schema refusal, a transport failure); empty when it answered.
+    std::string UltimoErroNFCe;
     // Checkout's payment step, shown again after a refused NFC-e.
     std::function<void()> FormasPagamento;
     // The DANFCe printer of the station; unset prints nothing.

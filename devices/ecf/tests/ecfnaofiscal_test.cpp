@@ -365,3 +365,86 @@ TEST(NaoFiscalComponente, TheModelGetsTheNonFiscalDriver) {
 
 }  // namespace
 }  // namespace devices::ecf
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace devices::ecf {
+namespace {
+
+// A printer port that takes nothing: the master side of a pseudo-terminal
+// that is never read.
+class PortaParada {
+ public:
+  PortaParada() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ::grantpt(master_);
+    ::unlockpt(master_);
+    slave_ = ::ptsname(master_);
+    const int s = ::open(slave_.c_str(), O_RDWR | O_NOCTTY);
+    termios t{};
+    ::tcgetattr(s, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(s, TCSANOW, &t);
+    ::close(s);
+  }
+  ~PortaParada() { ::close(master_); }
+  // Fills the terminal's buffer, as a printer that stopped taking bytes
+  // leaves it once the lines before are in.
+  void Enche() {
+    const int s = ::open(slave_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const std::string bloco(4096, 'x');
+    while (::write(s, bloco.data(), bloco.size()) > 0) {
+    }
+    ::close(s);
+  }
+  const std::string& Porta() const { return slave_; }
+
+ private:
+  int master_ = -1;
+  std::string slave_;
+};
+
+TEST(ImpressoraNaoFiscalParada, ACouponOf400ItemsFailsWithinThePerByteTimeOut) {
+  PortaParada porta;
+  sys::TempFolder dir{"ecf-parada"};
+  Respostas respostas;
+  dev::TOrviDevice device;
+  device.SetPorta(porta.Porta());
+  TOrviECFNaoFiscal ecf{&device};
+  ecf.Mensagens = &respostas;
+  ecf.SetNomeArqINI(dir.File("OrviECF001.INI"));
+  ecf.LinhasEntreCupons = 0;
+  ecf.IntervaloAposComando = 1;
+  ecf.Ativar();
+  ecf.ProgramaAliquota(18, 'T', "");
+  device.SetDeadLockTimeOut(500);  // the activation set the port up
+  ecf.AbreCupom();
+  porta.Enche();
+  // Each item's lines go out alone: the one the port no longer takes fails
+  // one time-out after it started, and the coupon stops there.
+  int vendidos = 0;
+  std::chrono::steady_clock::duration levou{};
+  try {
+    for (; vendidos < 400; ++vendidos) {
+      const auto inicio = std::chrono::steady_clock::now();
+      try {
+        ecf.VendeItem("7891", "REFRIGERANTE", "04", 3, 2.5, 0, "UN", "%", "D", 0);
+      } catch (...) {
+        levou = std::chrono::steady_clock::now() - inicio;
+        throw;
+      }
+    }
+    ADD_FAILURE() << "a stalled port took the whole coupon";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Tempo esgotado enviando dados para a porta ", 0), 0u) << e.what();
+  }
+  EXPECT_LT(vendidos, 50);  // what the line discipline still held
+  EXPECT_GE(levou, std::chrono::milliseconds(490));
+  EXPECT_LT(levou, std::chrono::milliseconds(2500));
+}
+
+}  // namespace
+}  // namespace devices::ecf

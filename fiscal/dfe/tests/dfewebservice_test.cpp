@@ -3,6 +3,7 @@
 
 #include <platform/cert/crypto.h>
 #include <platform/cert/tests/testpki.h>
+#include <platform/net/tests/flood_server.h>
 #include <platform/net/tests/soap_test_server.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
@@ -229,6 +230,46 @@ TEST_F(Chamada, TimeOutHttpErrorAndDroppedConnection) {
   EXPECT_NE(mensagem500, mensagemCaida);
   EXPECT_NE(mensagem500.find("500"), std::string::npos) << mensagem500;
   // The requests were saved; no answer file for a call that got none.
+  for (const std::string& f : Arquivos()) EXPECT_NE(f.find("ped-sta"), std::string::npos) << f;
+}
+
+TEST_F(Chamada, AnswerWithoutTheServiceReturnIsNamedWithoutItsBytes) {
+  SoapRule pagina;
+  pagina.soapAction = "Pagina";
+  pagina.fixtureFile = "soapFault.xml";
+  servidor.addRule(pagina);
+  Status s(dfe);
+  s.AcaoFixa = "Pagina";
+  try {
+    s.Executar();
+    FAIL() << "an answer without the return accepted";
+  } catch (const EOrviDFeException& e) {
+    const std::string m = e.what();
+    EXPECT_EQ(m.rfind("Erro ao obter resposta do webservice.\r\nA resposta recebida (", 0), 0u) << m;
+    EXPECT_NE(m.find(" bytes) não traz o retorno do serviço."), std::string::npos) << m;
+    EXPECT_EQ(m.find('<'), std::string::npos) << m;
+  }
+}
+
+TEST_F(Chamada, AnAnswerBeyondTheLimitFailsTheCallWithoutBeingKept) {
+  // The station's own client, with its default limit: never-ending, then declared too big.
+  const std::pair<std::string, std::size_t> casos[] = {
+      {"HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml\r\nConnection: close\r\n\r\n", 0},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 238000000\r\nConnection: close\r\n\r\n", 238000000}};
+  dfe.Configuracoes().WebServices().SetTimeOut(20000);
+  for (const auto& [cabecalho, total] : casos) {
+    platform::net::testing::FloodServer inundacao(cabecalho, total);
+    Tabela(inundacao.url());
+    Status s(dfe);
+    try {
+      s.Executar();
+      ADD_FAILURE() << "a flood taken as an answer";
+    } catch (const EOrviDFeException& e) {
+      EXPECT_NE(std::string(e.what()).find("Resposta de " + inundacao.url() + " maior que o permitido (10240 KB)"),
+                std::string::npos)
+          << e.what();
+    }
+  }
   for (const std::string& f : Arquivos()) EXPECT_NE(f.find("ped-sta"), std::string::npos) << f;
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -45,6 +46,20 @@ TEST(OrviDFe, GravarNamesFoldersAndDeclaration) {
   EXPECT_EQ(Ler(dir.Path() + "c.xml"), "<?xml version=\"1.0\" encoding=\"utf-8\"?><c/>");
   ASSERT_TRUE(dfe.Gravar(dir.Path() + "d.xml", "<d><Signature/></d>", "", true));
   EXPECT_EQ(Ler(dir.Path() + "d.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><d><Signature/></d>");
+}
+
+TEST(OrviDFe, GravarReplacesAFileWholeAndKeepsItWhenTheWriteFails) {
+  TempFolder dir("gravar");
+  TOrviDFe dfe;
+  std::ofstream(dir.File("nfe.xml")) << "<velho/>";
+  ASSERT_TRUE(dfe.Gravar(dir.File("nfe.xml"), "<novo/>", "", true));
+  EXPECT_EQ(Ler(dir.File("nfe.xml")), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><novo/>");
+  // A folder in the file's place: the save fails and leaves no partial file beside it.
+  platform::sys::ForceDirectories(dir.File("ocupado.xml"));
+  EXPECT_THROW(dfe.Gravar(dir.File("ocupado.xml"), "<a/>", "", true), EOrviDFeException);
+  int arquivos = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) arquivos += e.is_regular_file();
+  EXPECT_EQ(arquivos, 1);
 }
 
 TEST(OrviDFe, AHandledLogLineNeverHidesAFailedSave) {

@@ -38,6 +38,9 @@ bool TNFeXmlReader::Antes(double versao) const { return !Desde(versao); }
 bool TNFeXmlReader::LerXml() {
   if (NFe == nullptr) throw EOrviException("Destino não informado, informe a classe [TNFe] de destino.");
   if (Arquivo.empty()) throw EOrviException("Arquivo xml da Nfe não carregado.");
+  if (Arquivo.size() > kTamanhoMaximoXmlNFe)
+    throw EOrviException("Arquivo xml da NF-e maior que o permitido (" +
+                         std::to_string(kTamanhoMaximoXmlNFe / (1024 * 1024)) + " MB).");
   NFe->XMLOriginal.clear();
   NFe->Lido.reset();
   Parse();
@@ -54,6 +57,9 @@ bool TNFeXmlReader::LerXml() {
   NFe->infNFe.ID = infNFe.attributeOr("Id");
   if (!infNFe.hasAttribute("versao")) throw EOrviException("Não encontrei o atributo: versao");
   NFe->infNFe.Versao = VersaoNumero(infNFe.attributeOr("versao"));
+  if (infNFe.childrenNamed("det").size() > kMaximoItensNFe)
+    throw EOrviException("A NF-e tem mais de " + std::to_string(kMaximoItensNFe) +
+                         " itens, o máximo que o leiaute permite.");
   LerInfNFe(infNFe);
   LerInfNFeSupl(nfe.child("infNFeSupl"));
   LerInfPAA(nfe.child("infPAA"));

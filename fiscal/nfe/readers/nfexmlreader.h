@@ -14,6 +14,12 @@
 
 namespace fiscal::nfe {
 
+// What the layout allows: 990 items, and a document far smaller than this
+// (the authorisation refuses messages over 500 KB); anything larger is
+// refused before it is parsed.
+inline constexpr std::size_t kTamanhoMaximoXmlNFe = 5u * 1024u * 1024u;
+inline constexpr std::size_t kMaximoItensNFe = 990;
+
 class TNFeXmlReader : public dfe::TOrviXmlReader {
  public:
   // The model is not owned; it must outlive the reader (null is allowed and
@@ -23,7 +29,8 @@ class TNFeXmlReader : public dfe::TOrviXmlReader {
   TNFe* NFe;
 
   // Reads Arquivo into NFe; returns true, or raises. A document read whole
-  // keeps Arquivo as its XMLOriginal and a copy of itself as Lido.
+  // keeps Arquivo as its XMLOriginal and a copy of itself as Lido. A text over
+  // kTamanhoMaximoXmlNFe or a note of more than kMaximoItensNFe items raises.
   bool LerXml() override;
 
  private:

@@ -149,6 +149,53 @@ TEST(XmlSign, RepeatedIdIsRefused) {
   EXPECT_NE(r.message.find("Identificador repetido"), std::string::npos) << r.message;
 }
 
+TEST(XmlSign, VerifyElementChecksExactlyTheElementGiven) {
+  const std::string out = signXml(kNfe, company(), nfeOptions());
+  {
+    Document doc = Document::parse(out);
+    VerifyResult r = verifyElement(doc, doc.root().child("infNFe"));
+    ASSERT_TRUE(r.valid) << r.message;
+    EXPECT_EQ(r.signerCertificate, company().der());
+  }
+  // The signed element moved into a wrapper, a forged one (its own Id) in
+  // its place: the search finds the signed one, the element read fails.
+  std::string forged = out;
+  forged.insert(forged.find("<Signature"),
+                R"(</w><infNFe Id="NFe35191211222333000181550010000000029000000020" versao="4.00"><ide/></infNFe>)");
+  forged.insert(forged.find("<infNFe"), "<w>");
+  Document doc = Document::parse(forged);
+  EXPECT_TRUE(verifyDocument(doc, {"infNFe"}).valid);
+  VerifyResult r = verifyElement(doc, doc.root().child("infNFe"));
+  EXPECT_FALSE(r.valid);
+  EXPECT_EQ(r.message, "Assinatura não encontrada para infNFe");
+  EXPECT_TRUE(verifyElement(doc, doc.root().child("w").child("infNFe")).valid);
+
+  // A Signature with a second Reference is refused for the element.
+  std::string dois = out;
+  const auto ref = dois.find("<Reference");
+  const auto fim = dois.find("</Reference>") + std::string("</Reference>").size();
+  dois.insert(fim, dois.substr(ref, fim - ref));
+  Document d2 = Document::parse(dois);
+  EXPECT_FALSE(verifyElement(d2, d2.root().child("infNFe")).valid);
+}
+
+TEST(XmlSign, SignerChainIsJudgedAgainstTheGivenRoots) {
+  const auto& pki = TestPki::shared();
+  const std::string ca = pki.caCert.string();
+  std::string why;
+  EXPECT_TRUE(company().chainsToTrustedRoot(ca, "", &why)) << why;
+  // The certificate read back from a signature has no chain of its own.
+  Document doc = Document::parse(signXml(kNfe, company(), nfeOptions()));
+  const Certificate signer = Certificate::fromDer(verifyElement(doc, doc.root().child("infNFe")).signerCertificate);
+  EXPECT_EQ(signer.cnpj(), "11222333000181");
+  EXPECT_TRUE(signer.chainsToTrustedRoot(ca, "", &why)) << why;
+  const Certificate intruso = Certificate::fromPkcs12File(pki.untrusted.p12, pki.password);
+  EXPECT_FALSE(intruso.chainsToTrustedRoot(ca, "", &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_FALSE(signer.chainsToTrustedRoot("", "", &why));  // the system's roots do not know the test CA
+  EXPECT_THROW(Certificate::fromDer("nada"), CertError);
+}
+
 TEST(XmlSign, SigningAgainReplacesTheEarlierSignature) {
   SignOptions o = nfeOptions();
   o.signatureParent = "NFe";

@@ -1,8 +1,14 @@
 // The device on a real pseudo-terminal, opened like a serial port.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <platform/device/device.h>
 #include <platform/device/ptypeer.h>
@@ -117,6 +123,77 @@ TEST_F(PtyDevice, TranscriptMatchesGolden) {
     EXPECT_EQ(device_.LeString(500, 0, "\x03"), "\x02" "001,250");
     std::string golden = testing::ReadFile(testing::GoldenPath("pty_exchange01.txt"));
     EXPECT_EQ(recorder.Text(), golden);
+}
+
+// A printer on a pseudo-terminal whose master side reads `porLeitura`
+// bytes every `intervalo` (0 bytes: it never reads, a stalled port).
+class ImpressoraLenta {
+public:
+    ImpressoraLenta(std::size_t porLeitura, std::chrono::milliseconds intervalo) {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ::grantpt(master_);
+        ::unlockpt(master_);
+        slave_ = ::ptsname(master_);
+        termios t{};
+        const int s = ::open(slave_.c_str(), O_RDWR | O_NOCTTY);
+        ::tcgetattr(s, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(s, TCSANOW, &t);
+        ::close(s);
+        leitor_ = std::thread([this, porLeitura, intervalo] {
+            std::string buf(porLeitura, '\0');
+            while (!parar_) {
+                std::this_thread::sleep_for(intervalo);
+                if (porLeitura == 0) continue;
+                const ssize_t n = ::read(master_, buf.data(), buf.size());
+                if (n > 0) lidos_ += static_cast<std::size_t>(n);
+            }
+        });
+    }
+    ~ImpressoraLenta() {
+        parar_ = true;
+        leitor_.join();
+        ::close(master_);
+    }
+    const std::string& Porta() const { return slave_; }
+    std::size_t Lidos() const { return lidos_; }
+
+private:
+    int master_ = -1;
+    std::string slave_;
+    std::atomic<bool> parar_{false};
+    std::atomic<std::size_t> lidos_{0};
+    std::thread leitor_;
+};
+
+TEST(PtyImpressora, StalledPortFailsWithinThePerByteTimeOutASlowOneIsWaitedFor) {
+    // A coupon well past what the terminal buffers.
+    const std::string cupom(256 * 1024, 'x');
+    {
+        ImpressoraLenta parada(0, 20ms);
+        TOrviDevice d;
+        d.SetPorta(parada.Porta());
+        d.SetDeadLockTimeOut(300);
+        d.Ativar();
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_THROW(d.EnviaString(cupom), EOrviDevice);
+        const auto levou = std::chrono::steady_clock::now() - inicio;
+        EXPECT_GE(levou, 290ms);
+        EXPECT_LT(levou, 1500ms);
+        d.Desativar();
+    }
+    // Far longer in all than the time-out, but never 300 ms without a byte taken.
+    ImpressoraLenta lenta(4096, 20ms);
+    TOrviDevice d;
+    d.SetPorta(lenta.Porta());
+    d.SetDeadLockTimeOut(300);
+    d.Ativar();
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_NO_THROW(d.EnviaString(cupom));
+    EXPECT_GT(std::chrono::steady_clock::now() - inicio, 300ms);
+    d.Desativar();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_GT(lenta.Lidos(), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <platform/cert/tests/testpki.h>
 
+#include "flood_server.h"
 #include "soap_test_server.h"
 
 #include <gtest/gtest.h>
@@ -295,4 +296,33 @@ TEST(Http, TestServerPortAndKeptRequests) {
   ASSERT_EQ(vistos.size(), 2u);
   EXPECT_EQ(vistos[0].path, "/2");
   EXPECT_EQ(vistos[1].path, "/3");
+}
+
+using platform::net::testing::FloodServer;
+
+TEST(Http, AnswersBeyondTheLimitAreRefusedWithoutReadingThem) {
+  const struct {
+    const char* caso;
+    std::string header;
+    std::size_t total;
+  } casos[] = {
+      {"never-ending", "HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml\r\nConnection: close\r\n\r\n", 0},
+      {"huge, declared", "HTTP/1.1 200 OK\r\nContent-Length: 250000000\r\nConnection: close\r\n\r\n", 250000000},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    HttpResponse r;
+    {
+      FloodServer server(c.header, c.total);
+      HttpSettings s;
+      s.timeoutMs = 20000;
+      s.maxResponseBytes = 1024 * 1024;
+      r = HttpClient(s).post({server.url(), kEnvelope, kStatusAction, {}, {}});
+      EXPECT_EQ(r.errorText, "Resposta de " + server.url() + " maior que o permitido (1024 KB)");
+    }
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.body.empty());
+  }
+  // The default is the limit of every client.
+  EXPECT_EQ(HttpSettings{}.maxResponseBytes, 10u * 1024u * 1024u);
 }

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -142,6 +143,18 @@ TEST(Paths, ReplaceFileDurablyPutsTheWholeFileInPlace) {
     std::ofstream(tmp.File("x.parcial")) << "x";
     EXPECT_FALSE(ReplaceFileDurably(tmp.File("x.parcial"), tmp.File("sem/pasta/x.txt")));
     EXPECT_FALSE(FileExists(tmp.File("x.parcial")));
+}
+
+TEST(Paths, WriteFileDurablyReplacesWholeAndLeavesNoTemporary) {
+    TempFolder tmp("durable");
+    std::ofstream(tmp.File("nfe.xml")) << "velho";
+    EXPECT_TRUE(WriteFileDurably(tmp.File("nfe.xml"), "<NFe/>"));
+    std::ifstream in(tmp.File("nfe.xml"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "<NFe/>");
+    EXPECT_FALSE(WriteFileDurably(tmp.File("sem/pasta/nfe.xml"), "x"));
+    int entradas = 0;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.Path())) entradas += e.is_regular_file();
+    EXPECT_EQ(entradas, 1);
 }
 
 }  // namespace

@@ -240,6 +240,16 @@ TEST_F(NFCeVenda, RejeicaoSemMensagensNaoPergunta) {
     EXPECT_EQ(Venda_("XMOTIVONFCE", venda), "NFC-e com impressão OFFLine");
 }
 
+TEST_F(NFCeVenda, RecusaDoSchemaLocalDizOQueFalhouSemCaixaVazia) {
+    VendaDeTresItens();
+    Sql({"UPDATE PRODUTO SET COD_NCM = '123' WHERE COD_PRO = 2704"});
+    EXPECT_EQ(fiscal->FechaCupomFiscal(99, "", "", "", 0, 0, 0, 0, 0, 0, 0), 1);
+    for (const std::string& a : avisos) EXPECT_NE(a.rfind("0 : ", 0), 0u) << Avisos();
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos.back().rfind("A NFC-e não foi enviada à SEFAZ:\rFalha na validação dos dados da nota: ", 0), 0u)
+        << Avisos();
+}
+
 TEST_F(NFCeVenda, DuplicidadePulaParaOProximoNumero) {
     const int venda = VendaDeTresItens();
     // An authority that already holds number 1 of this series under another key.
