@@ -11,6 +11,7 @@
 #include <platform/db/query.h>
 #include <platform/db/scriptrunner.h>
 #include <platform/db/transaction.h>
+#include <platform/util/text.h>
 
 namespace db {
 
@@ -60,6 +61,9 @@ void RunDemoScripts(platform::db::Database& base, const std::vector<std::string>
     platform::db::Query q(base, t);
     for (const Script* s : chosen)
         for (const auto& st : platform::db::SplitScript(s->text)) {
+            // The scripts end with COMMIT for a database's creation; here the
+            // whole set commits once, below, or not at all.
+            if (platform::util::UpperCase(platform::util::Trim(st.text)) == "COMMIT") continue;
             q.SetSQL(st.text);
             q.ExecSQL();
         }

@@ -80,7 +80,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsConta",
     "TFrmConsContasRec",
     "TFrmConsConvenio",
-    "TFrmConsEntradasProduto",
     "TFrmConsLancCaixa",
     "TFrmConsLancPagar",
     "TFrmConsLancReceber",
@@ -89,7 +88,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsOrdemServico",
     "TFrmConsPagar",
     "TFrmConsPreVenda",
-    "TFrmConsProdVenda",
     "TFrmConsRepasse",
     "TFrmConsTipoCobranca",
     "TFrmConsTipoVenda",
@@ -102,7 +100,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmDuplicataADM",
     "TFrmExportCli",
     "TFrmExtratoCC",
-    "TFrmExtratoEstoque",
     "TFrmFichaCliente",
     "TFrmGerarRegSaidas",
     "TFrmGerarRegSaidasMapaResumo",
@@ -130,7 +127,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelContasReceberCartao",
     "TFrmRelConv",
     "TFrmRelEntradaSaida",
-    "TFrmRelEntradasProduto",
     "TFrmRelEnvelope",
     "TFrmRelEstadia",
     "TFrmRelExtratoCC",
@@ -152,7 +148,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelVendas",
     "TFrmRelVendasGrupoICMS",
     "TFrmRelVendasLucro",
-    "TFrmRelVendasProduto",
     "TFrmRelVendasSecao",
     "TFrmRepasseCheque",
     "TFrmSaldoCC",
@@ -172,7 +167,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TfrmRelComissoes",
     "TfrmRelFluxoSel",
     "TfrmRestLocaisImpressao",
-    "TfrmResumo",
 };
 
 class MainWindow : public ui::testing::UiTest {

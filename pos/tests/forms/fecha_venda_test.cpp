@@ -9,6 +9,8 @@
 #include "pos/forms/fecha_venda.h"
 #include "pos/sale/demo_venda.h"
 
+#include <db/create_database.h>
+
 #include <db/testing/temp_database.h>
 #include <devices/tef/testing/simuladortef.h>
 #include <fiscal/dfe/fusohorario.h>
@@ -44,6 +46,8 @@ protected:
         dm.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
         GravaDadosDemoVenda(tdb.Db());
         checkout::GravaDadosDemoFechamento(tdb.Db());
+        // The demo station's card set-up and currencies (a shop script, which a plain test database lacks).
+        db::RunDemoScripts(tdb.Db(), {"demo/0030_cartoes.sql"});
         platform::db::Query q(tdb.Db());
         q.SetSQL("UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'CH' WHERE COD_CLI = 1");
         q.ExecSQL();
