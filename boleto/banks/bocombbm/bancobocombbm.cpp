@@ -21,12 +21,7 @@ constexpr const char* kSo400 = "Não permitido para o layout deste banco.";
 
 }  // namespace
 
-TOrviBancoBocomBBM::TOrviBancoBocomBBM(TOrviBanco& owner) : TOrviBancoBradesco(owner) {
-    fpNumeroCorrespondente = 107;
-    fpNumero = 237;
-    fpDensidadeGravacao = "01600000";
-    fpOrientacoesBanco = {"Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto."};
-}
+TOrviBancoBocomBBM::TOrviBancoBocomBBM(TOrviBanco& owner) : TOrviBancoBradesco(owner) {}
 
 void TOrviBancoBocomBBM::GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
     TOrviBoleto& b = Boleto();
