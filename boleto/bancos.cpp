@@ -3,6 +3,9 @@
 
 #include <iterator>
 
+#include "boleto/banks/bradesco/registros400.h"
+#include "boleto/detail/cnab400registros.h"
+
 namespace boleto {
 
 namespace {
@@ -172,6 +175,17 @@ std::span<const TOrviIdentidadeBanco> TabelaDeBancos() { return kBancos; }
 const TOrviIdentidadeBanco& IdentidadeDoBanco(TOrviTipoCobranca tipo) {
     const int i = static_cast<int>(tipo);
     return kBancos[i >= 0 && i < kTipoCobrancaCount ? i : 0];
+}
+
+std::span<const detail::Registro* const> RegistrosDasRemessas() {
+    static constexpr const detail::Registro* kRegistros[] = {
+        &detail::cnab400::kHeader,
+        &detail::cnab400::kTrailer,
+        &detail::bradesco400::kDetalhe400,
+        &detail::bradesco400::kMensagens400,
+        &detail::bradesco400::kAvalista400,
+    };
+    return kRegistros;
 }
 
 }  // namespace boleto

@@ -10,6 +10,10 @@
 
 namespace boleto {
 
+namespace detail {
+struct Registro;
+}
+
 // The class that carries a kind's behaviour.
 enum class TOrviClasseLayout {
     Base, Brasil, PenseBank, Bradesco, AthenaBradesco, QITechSCD, BocomBBM, MoneyPlus, Banestes
@@ -43,5 +47,8 @@ struct TOrviIdentidadeBanco {
 // Every row, indexed by the kind's ordinal.
 std::span<const TOrviIdentidadeBanco> TabelaDeBancos();
 const TOrviIdentidadeBanco& IdentidadeDoBanco(TOrviTipoCobranca tipo);
+
+// Every record field list of the layouts (the list check runs over them all).
+std::span<const detail::Registro* const> RegistrosDasRemessas();
 
 }  // namespace boleto
