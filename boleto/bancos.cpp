@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "boleto/banks/bradesco/registros400.h"
+#include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
 namespace boleto {
@@ -179,6 +180,10 @@ const TOrviIdentidadeBanco& IdentidadeDoBanco(TOrviTipoCobranca tipo) {
 
 std::span<const detail::Registro* const> RegistrosDasRemessas() {
     static constexpr const detail::Registro* kRegistros[] = {
+        &detail::cnab240::kHeaderArquivo,
+        &detail::cnab240::kHeaderLote,
+        &detail::cnab240::kTrailerLote,
+        &detail::cnab240::kTrailerArquivo,
         &detail::cnab400::kHeader,
         &detail::cnab400::kTrailer,
         &detail::bradesco400::kDetalhe400,

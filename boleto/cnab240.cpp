@@ -6,6 +6,7 @@
 
 #include "boleto/bancoclass.h"
 #include "boleto/boleto.h"
+#include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
@@ -36,21 +37,20 @@ std::string TOrviBancoClass::GerarRegistroHeader240(int numeroRemessa) {
         c.DigitoVerificadorAgenciaConta = util::RightStr(c.ContaDigito, 1);
     const std::string conta = BlocoConta(*this, c);
     const TDateTime agora = sys::Now();
-    const std::string banco = IntDigits(fpNumero, 3);
 
-    std::string arquivo = banco + "0000" + "0" + std::string(9, ' ') + DefineTipoInscricao() +
-                          ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14) + DefineCodigoConvenio(20) +
-                          ZeroLeft(DigitsOnly(c.Agencia()), 5) + DefineAgenciaDigito() + conta +
-                          BlankRight(c.Nome, 30) + BlankRight(fpNome, 30) + std::string(10, ' ') + "1" +
-                          sys::FormatDateTime("ddmmyyyy", agora) + sys::FormatDateTime("hhnnss", agora) +
-                          NumeroCampo(numeroRemessa, 6, "Remessa, número do arquivo") + IntDigits(fpLayoutVersaoArquivo, 3) +
-                          ZeroLeft(fpDensidadeGravacao, 5) + DefineComplementoHeader240();
-
-    std::string lote = banco + "0001" + "1" + "R" + "01" + "  " + IntDigits(fpLayoutVersaoLote, 3) + " " +
-                       DefineTipoInscricao() + ZeroLeft(CnpjValidoOuVazio(c.CNPJCPF()), 15) +
-                       DefineCodigoConvenio(20) + ZeroLeft(c.Agencia(), 5) + DefineAgenciaDigito() + conta +
-                       BlankRight(c.Nome, 30) + std::string(80, ' ') + NumeroCampo(numeroRemessa, 8, "Remessa, número do arquivo") +
-                       sys::FormatDateTime("ddmmyyyy", agora) + "00000000" + std::string(33, ' ');
+    const std::string inscricao = DefineTipoInscricao();
+    const std::string convenio = DefineCodigoConvenio(20);
+    const std::string agenciaDigito = DefineAgenciaDigito();
+    const std::string arquivo = Escrever(
+        cnab240::kHeaderArquivo,
+        {fpNumero, inscricao, ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14), convenio,
+         ZeroLeft(DigitsOnly(c.Agencia()), 5), agenciaDigito, conta, c.Nome, fpNome, agora,
+         sys::FormatDateTime("hhnnss", agora), numeroRemessa, fpLayoutVersaoArquivo, ZeroLeft(fpDensidadeGravacao, 5),
+         DefineComplementoHeader240()});
+    const std::string lote = Escrever(
+        cnab240::kHeaderLote,
+        {fpNumero, fpLayoutVersaoLote, inscricao, ZeroLeft(CnpjValidoOuVazio(c.CNPJCPF()), 15), convenio,
+         ZeroLeft(c.Agencia(), 5), agenciaDigito, conta, c.Nome, numeroRemessa, agora});
     return arquivo + "\r\n" + lote;
 }
 
@@ -61,13 +61,9 @@ std::string TOrviBancoClass::GerarRegistroTrailler240(TStringList& remessa) {
     } reset{*this};
     // Assumes three segments per title when the bank writer kept no count.
     if (QtdRegsLote == 0) QtdRegsLote = static_cast<int>(remessa.size()) * 3 - 3;
-    const std::string banco = IntDigits(fpNumero, 3);
-    const std::string zeros = "000000" + std::string(17, '0');
-    std::string lote = banco + "0001" + "5" + std::string(9, ' ') + IntDigits(QtdRegsLote + 2, 6) +
-                       IntDigits(QtdRegsCobranca, 6) + IntDigits(Cents(VlrRegsCobranca), 17) + zeros + zeros +
-                       zeros + std::string(8, ' ') + std::string(117, ' ');
-    std::string arquivo = banco + "9999" + "9" + std::string(9, ' ') + "000001" + IntDigits(QtdRegsLote + 4, 6) +
-                          "000000" + std::string(205, ' ');
+    const std::string lote = Escrever(cnab240::kTrailerLote,
+                                      {fpNumero, QtdRegsLote + 2, QtdRegsCobranca, Cents(VlrRegsCobranca)});
+    const std::string arquivo = Escrever(cnab240::kTrailerArquivo, {fpNumero, QtdRegsLote + 4});
     return lote + "\r\n" + arquivo;
 }
 
