@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bradesco/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -186,6 +187,7 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::cnab240::kTrailerArquivo,
         &detail::cnab400::kHeader,
         &detail::cnab400::kTrailer,
+        &detail::bancobrasil240::kTrailerArquivo,
         &detail::bradesco400::kDetalhe400,
         &detail::bradesco400::kMensagens400,
         &detail::bradesco400::kAvalista400,

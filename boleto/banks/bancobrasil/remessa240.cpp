@@ -9,6 +9,8 @@
 #include "boleto/banco.h"
 #include "boleto/banks/bancobrasil/bancobrasil.h"
 #include "boleto/boleto.h"
+#include "boleto/banks/bancobrasil/registros240.h"
+#include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
@@ -74,32 +76,29 @@ std::string TOrviBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
     TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
     const int v = VersaoArquivo(fpAOwner->LayoutVersaoArquivo());
-    const std::string banco = IntDigits(fpNumero, 3);
     const std::string inscricao = c.TipoInscricao == pJuridica ? "2" : "1";
     const std::string carteira = b.ListadeBoletos().Count() > 0 ? b.ListadeBoletos()[0].Carteira() : std::string();
     const TDateTime agora = sys::Now();
     fSequencia240 = 0;
     fQtMsg = 0;
 
-    const std::string arquivo =
-        banco + "0000" + "0" + std::string(9, ' ') + inscricao + ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14) +
-        ZeroLeft(c.Convenio, 9) + "0014" + carteira + ZeroLeft(util::Trim(c.Modalidade), 3) + "  " +
-        ZeroLeft(DigitsOnly(c.Agencia()), 5) + util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1) +
-        ZeroLeft(DigitsOnly(c.Conta()), 12) + util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " " +
-        UpperAscii(StripAccents(BlankRight(c.Nome, 30))) + BlankRight(UpperAscii(StripAccents(fpNome)), 30) +
-        std::string(10, ' ') + "1" + Data8(agora) + sys::FormatDateTime("hhnnss", agora) +
-        NumeroCampo(numeroRemessa, 6, "Remessa, número do arquivo") + IntDigits(v, 3) + "00000" +
-        std::string(20, ' ') + std::string(20, '0') + std::string(11, ' ') + (v == 30 ? "CSP" : "   ") +
-        (v == 30 ? "000" : "   ") + std::string(12, ' ');
-
-    const std::string lote =
-        banco + "0001" + "1" + "R" + "01" + "  " + VersaoLote(v) + " " + inscricao +
-        ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 15) + ZeroLeft(c.Convenio, 9) + "0014" + carteira +
-        ZeroLeft(util::Trim(c.Modalidade), 3) + (b.Homologacao ? "TS" : "  ") + ZeroLeft(DigitsOnly(c.Agencia()), 5) +
-        util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1) + ZeroLeft(DigitsOnly(c.Conta()), 12) +
-        util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " " + BlankRight(c.Nome, 30) + std::string(80, ' ') +
-        NumeroCampo(numeroRemessa, 8, "Remessa, número do arquivo") + Data8(agora) + "00000000" +
-        std::string(33, ' ');
+    // Convênio, wallet and variation in the convênio field; account and its
+    // digit in the account block.
+    const std::string convenio = ZeroLeft(c.Convenio, 9) + "0014" + carteira + ZeroLeft(util::Trim(c.Modalidade), 3);
+    const std::string conta = ZeroLeft(DigitsOnly(c.Conta()), 12) + util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " ";
+    const std::string agencia = ZeroLeft(DigitsOnly(c.Agencia()), 5);
+    const std::string agenciaDigito = util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1);
+    const std::string arquivo = Escrever(
+        cnab240::kHeaderArquivo,
+        {fpNumero, inscricao, ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14), convenio + "  ", agencia, agenciaDigito,
+         conta, UpperAscii(StripAccents(BlankRight(c.Nome, 30))), UpperAscii(StripAccents(fpNome)), agora,
+         sys::FormatDateTime("hhnnss", agora), numeroRemessa, v, "00000",
+         std::string(20, ' ') + std::string(20, '0') + std::string(11, ' ') + (v == 30 ? "CSP000" : "      ") +
+             std::string(12, ' ')});
+    const std::string lote = Escrever(
+        cnab240::kHeaderLote,
+        {fpNumero, VersaoLote(v), inscricao, ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 15),
+         convenio + (b.Homologacao ? "TS" : "  "), agencia, agenciaDigito, conta, c.Nome, numeroRemessa, agora});
     return arquivo + "\r\n" + lote;
 }
 
@@ -234,14 +233,9 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
 
 std::string TOrviBancoBrasil::GerarRegistroTrailler240(TStringList&) {
     const int titulos = Boleto().ListadeBoletos().Count();
-    const std::string banco = IntDigits(fpNumero, 3);
-    const std::string zeros = "000000" + std::string(17, '0');
-    const std::string lote = banco + "0001" + "5" + std::string(9, ' ') +
-                             NumeroCampo(3 * titulos + fQtMsg + 2, 6, "Remessa, registros do lote") + zeros + zeros +
-                             zeros + zeros + std::string(125, ' ');
-    const std::string arquivo = banco + "9999" + "9" + std::string(9, ' ') + "000001" +
-                                NumeroCampo(3 * titulos + fQtMsg + 4, 6, "Remessa, registros do arquivo") +
-                                std::string(211, ' ');
+    const std::string lote =
+        Escrever(cnab240::kTrailerLote, {fpNumero, 3 * titulos + fQtMsg + 2, 0, 0});
+    const std::string arquivo = Escrever(bancobrasil240::kTrailerArquivo, {fpNumero, 3 * titulos + fQtMsg + 4});
     fQtMsg = 0;
     fSequencia240 = 0;
     return lote + "\r\n" + arquivo;
