@@ -136,6 +136,78 @@ constexpr CampoPublicado kBradescoR[] = {
     {216, 1, Brancos, "branco"},    {217, 12, Zeros, "conta"},     {229, 1, Brancos, "branco"},
     {230, 1, Brancos, "branco"},    {231, 1, Fixo, "aviso", "3"},  {232, 9, Brancos, "brancos"},
 };
+
+// ---- Banco do Brasil CNAB 240 (bank 001, layout version 30) ----
+#define MV_INICIO_BB(letra)                                                                        \
+    {1, 3, Fixo, "banco", "001"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},    \
+        {9, 5, Numero, "sequência"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kBBArquivo240[] = {
+    {1, 3, Fixo, "banco", "001"},     {4, 4, Fixo, "lote", "0000"},         {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},       {18, 1, Numero, "inscrição"},         {19, 14, Numero, "CNPJ"},
+    {33, 9, Numero, "convênio"},      {42, 4, Fixo, "cobrança", "0014"},    {46, 2, Numero, "carteira"},
+    {48, 3, Numero, "variação"},      {51, 2, Brancos, "brancos"},          {53, 5, Numero, "agência"},
+    {58, 1, Texto, "dígito"},         {59, 12, Numero, "conta"},            {71, 1, Texto, "dígito da conta"},
+    {72, 1, Brancos, "branco"},       {73, 30, Texto, "empresa"},           {103, 30, Fixo, "banco", "BANCO DO BRASIL               "},
+    {133, 10, Brancos, "brancos"},    {143, 1, Fixo, "remessa", "1"},       {144, 8, Data8, "data"},
+    {152, 6, Numero, "hora"},         {158, 6, Numero, "sequência"},        {164, 3, Fixo, "versão", "030"},
+    {167, 5, Zeros, "densidade"},     {172, 20, Brancos, "reservado"},      {192, 20, Zeros, "zeros"},
+    {212, 11, Brancos, "brancos"},    {223, 3, Fixo, "CSP", "CSP"},         {226, 3, Zeros, "zeros"},
+    {229, 12, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBBLote240[] = {
+    {1, 3, Fixo, "banco", "001"},    {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},   {10, 2, Fixo, "serviço", "01"},    {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "020"},  {17, 1, Brancos, "branco"},        {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},        {34, 9, Numero, "convênio"},       {43, 4, Fixo, "cobrança", "0014"},
+    {47, 2, Numero, "carteira"},     {49, 3, Numero, "variação"},       {52, 2, Brancos, "homologação"},
+    {54, 5, Numero, "agência"},      {59, 1, Texto, "dígito"},          {60, 12, Numero, "conta"},
+    {72, 1, Texto, "dígito da conta"}, {73, 1, Brancos, "branco"},      {74, 30, Texto, "empresa"},
+    {104, 80, Brancos, "mensagens"}, {184, 8, Numero, "remessa"},       {192, 8, Data8, "data"},
+    {200, 8, Zeros, "crédito"},      {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBBP[] = {
+    MV_INICIO_BB("P"),
+    {18, 5, Numero, "agência"},       {23, 1, Texto, "dígito"},          {24, 12, Numero, "conta"},
+    {36, 1, Texto, "dígito da conta"}, {37, 1, Brancos, "branco"},       {38, 20, Texto, "nosso número"},
+    {58, 1, Numero, "carteira"},      {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Numero, "documento"},
+    {61, 2, Numero, "emissão"},       {63, 15, Texto, "documento"},      {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},        {101, 5, Zeros, "agência cobradora"}, {106, 1, Brancos, "dígito"},
+    {107, 2, Numero, "espécie"},      {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},
+    {118, 1, Texto, "código de mora"}, {119, 8, Numero, "data de mora"}, {127, 15, Numero, "mora"},
+    {142, 1, Numero, "desconto"},     {143, 8, Numero, "data do desconto"}, {151, 15, Numero, "valor do desconto"},
+    {166, 15, Numero, "IOF"},         {181, 15, Numero, "abatimento"},   {196, 25, Texto, "seu número"},
+    {221, 1, Numero, "protesto"},     {222, 2, Numero, "dias de protesto"}, {224, 1, Fixo, "baixa", "0"},
+    {225, 3, Texto, "dias para baixa"}, {228, 2, Fixo, "moeda", "09"},   {230, 10, Zeros, "contrato"},
+    {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kBBQ[] = {
+    MV_INICIO_BB("Q"),
+    {18, 1, Numero, "inscrição"},   {19, 15, Numero, "CNPJ/CPF"},   {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},    {114, 15, Texto, "bairro"},     {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},     {152, 2, Texto, "UF"},          {154, 1, Numero, "tipo do avalista"},
+    {155, 15, Numero, "avalista"},  {170, 40, Texto, "nome do avalista"}, {210, 3, Zeros, "banco"},
+    {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBBR[] = {
+    MV_INICIO_BB("R"),
+    {18, 1, Numero, "desconto 2"},  {19, 8, Numero, "data 2"},      {27, 15, Numero, "valor 2"},
+    {42, 1, Numero, "desconto 3"},  {43, 8, Numero, "data 3"},      {51, 15, Numero, "valor 3"},
+    {66, 1, Numero, "multa"},       {67, 8, Numero, "data da multa"}, {75, 15, Numero, "valor da multa"},
+    {90, 10, Brancos, "brancos"},   {100, 40, Texto, "mensagem"},   {140, 60, Brancos, "brancos"},
+    {200, 8, Zeros, "zeros"},       {208, 24, Zeros, "zeros"},      {232, 9, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBBTLote240[] = {
+    {1, 3, Fixo, "banco", "001"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"}, {24, 92, Zeros, "totais"},
+    {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBBTArquivo240[] = {
+    {1, 3, Fixo, "banco", "001"}, {4, 4, Fixo, "lote", "9999"},     {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 211, Brancos, "brancos"},
+};
+#undef MV_INICIO_BB
 #undef MV_INICIO_SEGMENTO
 
 struct Tabela {
@@ -155,6 +227,13 @@ const Tabela kBradesco240[] = {
     {"3P", {"segmento P", kBradescoP, 240}},          {"3Q", {"segmento Q", kBradescoQ, 240}},
     {"3R", {"segmento R", kBradescoR, 240}},          {"5", {"trailer do lote", kTLote240, 240}},
     {"9", {"trailer do arquivo", kTArquivo240, 240}},
+};
+
+const Tabela kBancoBrasil240[] = {
+    {"0", {"header do arquivo", kBBArquivo240, 240}}, {"1", {"header do lote", kBBLote240, 240}},
+    {"3P", {"segmento P", kBBP, 240}},                 {"3Q", {"segmento Q", kBBQ, 240}},
+    {"3R", {"segmento R", kBBR, 240}},                 {"5", {"trailer do lote", kBBTLote240, 240}},
+    {"9", {"trailer do arquivo", kBBTArquivo240, 240}},
 };
 
 bool Digitos(std::string_view s) {
@@ -237,7 +316,8 @@ TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
 
 INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                          ::testing::Values(Golden{"bradesco_remessa400.rem", kBradesco400, 400},
-                                           Golden{"bradesco_remessa240.rem", kBradesco240, 240}),
+                                           Golden{"bradesco_remessa240.rem", kBradesco240, 240},
+                                           Golden{"bb_remessa240.rem", kBancoBrasil240, 240}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
