@@ -185,6 +185,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::cnab240::kHeaderLote,
         &detail::cnab240::kTrailerLote,
         &detail::cnab240::kTrailerArquivo,
+        &detail::cnab240::kSegmentoP,
+        &detail::cnab240::kSegmentoQ,
         &detail::cnab400::kHeader,
         &detail::cnab400::kTrailer,
         &detail::bancobrasil240::kTrailerArquivo,

@@ -86,6 +86,81 @@ inline constexpr Campo kCamposTrailerArquivo[] = {
 inline constexpr Registro kTrailerArquivo{"CNAB 240 trailer do arquivo", kCamposTrailerArquivo, 240};
 static_assert(RegistroValido(kTrailerArquivo));
 
+// Segments P (the title) and Q (payer and guarantor); the leading fields
+// (bank, batch, record counter, segment, movement) are the bank's values.
+inline constexpr Campo kCamposSegmentoP[] = {
+    {1, 3, Numero, "Remessa, número do banco"},
+    {4, 4, Fixo, "lote", "0001"},
+    {8, 1, Fixo, "tipo de registro", "3"},
+    {9, 5, Numero, "Remessa, registro do lote"},
+    {14, 1, Fixo, "segmento", "P"},
+    {15, 1, Brancos, "branco"},
+    {16, 2, Livre, "movimento"},
+    {18, 5, Livre, "agência"},
+    {23, 1, Livre, "dígito da agência"},
+    {24, 12, Livre, "conta"},
+    {36, 1, Livre, "dígito da conta"},
+    {37, 1, Brancos, "dígito da agência e conta"},
+    {38, 20, Livre, "nosso número"},
+    {58, 1, Livre, "carteira"},
+    {59, 1, Fixo, "forma de cadastramento", "1"},
+    {60, 1, Livre, "tipo de documento"},
+    {61, 1, Livre, "emissão do boleto"},
+    {62, 1, Livre, "distribuição do boleto"},
+    {63, 15, Texto, "número do documento"},
+    {78, 8, Data8, "vencimento"},
+    {86, 15, Valor, "valor do documento"},
+    {101, 5, Zeros, "agência cobradora"},
+    {106, 1, Livre, "dígito da agência cobradora"},
+    {107, 2, Texto, "espécie"},
+    {109, 1, Livre, "aceite"},
+    {110, 8, Data8, "data de emissão"},
+    {118, 1, Livre, "código de juros"},
+    {119, 8, Livre, "data de juros"},
+    {127, 15, Valor, "juros de mora"},
+    {142, 1, Livre, "código de desconto"},
+    {143, 8, Livre, "data de desconto"},
+    {151, 15, Valor, "valor do desconto"},
+    {166, 15, Valor, "valor do IOF"},
+    {181, 15, Valor, "valor do abatimento"},
+    {196, 25, Texto, "uso da empresa"},
+    {221, 1, Livre, "código de protesto"},
+    {222, 2, Numero, "dias de protesto"},
+    {224, 1, Livre, "código de baixa"},
+    {225, 3, Livre, "dias para baixa"},
+    {228, 2, Fixo, "moeda", "09"},
+    {230, 10, Zeros, "contrato"},
+    {240, 1, Brancos, "uso livre"},
+};
+inline constexpr Registro kSegmentoP{"CNAB 240 segmento P", kCamposSegmentoP, 240};
+static_assert(RegistroValido(kSegmentoP));
+
+inline constexpr Campo kCamposSegmentoQ[] = {
+    {1, 3, Numero, "Remessa, número do banco"},
+    {4, 4, Fixo, "lote", "0001"},
+    {8, 1, Fixo, "tipo de registro", "3"},
+    {9, 5, Numero, "Remessa, registro do lote"},
+    {14, 1, Fixo, "segmento", "Q"},
+    {15, 1, Brancos, "branco"},
+    {16, 2, Livre, "movimento"},
+    {18, 1, Livre, "tipo de inscrição do pagador"},
+    {19, 15, Livre, "inscrição do pagador"},
+    {34, 40, Texto, "nome do pagador"},
+    {74, 40, Texto, "endereço do pagador"},
+    {114, 15, Texto, "bairro do pagador"},
+    {129, 8, Numero, "CEP do pagador"},
+    {137, 15, Texto, "cidade do pagador"},
+    {152, 2, Texto, "UF do pagador"},
+    {154, 1, Livre, "tipo de inscrição do avalista"},
+    {155, 15, Livre, "inscrição do avalista"},
+    {170, 40, Texto, "nome do avalista"},
+    {210, 3, Zeros, "banco correspondente"},
+    {213, 20, Brancos, "nosso número no correspondente"},
+    {233, 8, Brancos, "uso livre"},
+};
+inline constexpr Registro kSegmentoQ{"CNAB 240 segmento Q", kCamposSegmentoQ, 240};
+static_assert(RegistroValido(kSegmentoQ));
+
 }  // namespace cnab240
 
 }  // namespace boleto::detail

@@ -185,30 +185,30 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     if (mora.empty()) mora = t.ValorMoraJuros <= 0 ? "3" : "1";
     const std::string dataMora =
         t.ValorMoraJuros > 0 && t.DataMoraJuros > 0 ? Data8(t.DataMoraJuros) : std::string(8, '0');
-    const std::string valorMora = t.ValorMoraJuros > 0
-                                      ? NumeroCampo(Cents(t.ValorMoraJuros), 15, TituloCampo(t, "juros de mora"))
-                                      : std::string(15, '0');
 
-    const std::string p =
-        inicio('P') + ZeroLeft(c.Agencia(), 5) + util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1) +
-        ZeroLeft(c.Conta(), 12) + util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " " + nosso + codCarteira +
-        "1" + DefineTipoDocumento() + emissao + BlankRight(t.NumeroDocumento, 15) + Data8(t.Vencimento()) +
-        valor(t.ValorDocumento(), "valor do documento") + "00000 " + BlankRight(Especie240(t.EspecieDoc), 2) +
-        (t.Aceite == atSim ? "A" : "N") + Data8(t.DataDocumento) + BlankLeft(util::Trim(mora), 1) + dataMora +
-        valorMora + desconto + (desconto == "1" || desconto == "2" ? Data8(t.DataDesconto) : std::string(8, '0')) +
-        valorSe(t.ValorDesconto, "valor do desconto") + valor(t.ValorIOF, "valor do IOF") +
-        valor(t.ValorAbatimento, "valor do abatimento") + BlankRight(t.SeuNumero, 25) + protesto + "0" + diasBaixa +
-        "09" + "0000000000" + " ";
+    auto sequencia = [&] { return NumeroCampo(++fSequencia240, 5, "Remessa, sequência do registro"); };
+    const std::string p = Escrever(
+        cnab240::kSegmentoP,
+        {fpNumero, sequencia(), m, ZeroLeft(c.Agencia(), 5), util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1),
+         ZeroLeft(c.Conta(), 12), util::PadRight(c.ContaDigito, 1, '0').substr(0, 1), nosso, codCarteira,
+         DefineTipoDocumento(), emissao.substr(0, 1), emissao.substr(1, 1), t.NumeroDocumento, t.Vencimento(),
+         t.ValorDocumento(), " ", Especie240(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento,
+         BlankLeft(util::Trim(mora), 1), dataMora, t.ValorMoraJuros > 0 ? t.ValorMoraJuros : 0.0, desconto,
+         desconto == "1" || desconto == "2" ? Data8(t.DataDesconto) : std::string(8, '0'),
+         t.ValorDesconto > Currency() ? t.ValorDesconto : Currency(), t.ValorIOF, t.ValorAbatimento, t.SeuNumero.view(),
+         protesto.substr(0, 1), protesto.substr(1, 2), "0", diasBaixa},
+        &t);
 
     const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     const std::string tipoAvalista = a.Pessoa == pJuridica ? "2" : (!a.CNPJCPF.empty() ? "1" : "0");
-    const std::string q =
-        inicio('Q') + (s.Pessoa == pJuridica ? "2" : "1") + ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15) +
-        BlankRight(s.NomeSacado, 40) + BlankRight(s.Logradouro + " " + s.Numero + " " + s.Complemento, 40) +
-        BlankRight(s.Bairro, 15) + ZeroLeft(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + BlankRight(s.Cidade, 15) + BlankRight(s.UF, 2) +
-        tipoAvalista + ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + BlankRight(a.NomeAvalista, 40) + "000" +
-        std::string(28, ' ');
+    const std::string q = Escrever(
+        cnab240::kSegmentoQ,
+        {fpNumero, sequencia(), m, s.Pessoa == pJuridica ? "2" : "1", ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15),
+         s.NomeSacado, s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro,
+         CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade, s.UF, tipoAvalista,
+         ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15), a.NomeAvalista},
+        &t);
 
     auto dataSe = [](bool cond, TDateTime d) { return cond ? Data8(d) : std::string(8, '0'); };
     const std::string multa = t.PercentualMulta > 0 ? (t.MultaValorFixo ? "1" : "2") : "0";

@@ -19,12 +19,14 @@ std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t);
 // taken as a share of the document value (0 without one).
 double PercentualMulta(const TOrviTitulo& t);
 
-// CNAB 240 segment pieces: columns 1-17, segment P and Q after them, and
-// columns 66-240 of segment R.
+// CNAB 240 segments: P and Q on the FEBRABAN lists, and for segment R its
+// columns 1-17 and 66-240.
 std::string Segmento240(TOrviBancoClass& l, int registro, char segmento, const std::string& movimento);
-std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitulo& t, const std::string& inicio);
+std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitulo& t, int registro,
+                      const std::string& movimento);
 // Money Plus leaves out the district from the address and the guarantor.
-std::string SegmentoQ(const TOrviTitulo& t, const std::string& inicio, bool comBairroEAvalista);
+std::string SegmentoQ(TOrviBancoClass& l, const TOrviTitulo& t, int registro, const std::string& movimento,
+                      bool comBairroEAvalista);
 std::string MultaSegmentoR(TOrviBancoClass& l, const TOrviTitulo& t);
 
 // Variants of the shared tables.
