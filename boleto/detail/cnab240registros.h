@@ -161,6 +161,42 @@ inline constexpr Campo kCamposSegmentoQ[] = {
 inline constexpr Registro kSegmentoQ{"CNAB 240 segmento Q", kCamposSegmentoQ, 240};
 static_assert(RegistroValido(kSegmentoQ));
 
+// Segment R: the second and third discounts, the fine, messages and the
+// debit account.
+inline constexpr Campo kCamposSegmentoR[] = {
+    {1, 3, Numero, "Remessa, número do banco"},
+    {4, 4, Fixo, "lote", "0001"},
+    {8, 1, Fixo, "tipo de registro", "3"},
+    {9, 5, Numero, "Remessa, registro do lote"},
+    {14, 1, Fixo, "segmento", "R"},
+    {15, 1, Brancos, "branco"},
+    {16, 2, Livre, "movimento"},
+    {18, 1, Livre, "código do segundo desconto"},
+    {19, 8, Livre, "data do segundo desconto"},
+    {27, 15, Valor, "valor do segundo desconto"},
+    {42, 1, Livre, "código do terceiro desconto"},
+    {43, 8, Livre, "data do terceiro desconto"},
+    {51, 15, Valor, "valor do terceiro desconto"},
+    {66, 1, Livre, "código da multa"},
+    {67, 8, Livre, "data da multa"},
+    {75, 15, Valor, "multa"},
+    {90, 10, Texto, "informação ao pagador"},
+    {100, 40, Texto, "mensagem 3"},
+    {140, 40, Texto, "mensagem 4"},
+    {180, 20, Texto, "uso do banco"},
+    {200, 8, Livre, "ocorrência do pagador"},
+    {208, 3, Livre, "banco do débito"},
+    {211, 5, Livre, "agência do débito"},
+    {216, 1, Livre, "dígito da agência do débito"},
+    {217, 12, Livre, "conta do débito"},
+    {229, 1, Livre, "dígito da conta do débito"},
+    {230, 1, Livre, "dígito da agência e conta do débito"},
+    {231, 1, Livre, "aviso de débito automático"},
+    {232, 9, Brancos, "uso livre"},
+};
+inline constexpr Registro kSegmentoR{"CNAB 240 segmento R", kCamposSegmentoR, 240};
+static_assert(RegistroValido(kSegmentoR));
+
 }  // namespace cnab240
 
 }  // namespace boleto::detail

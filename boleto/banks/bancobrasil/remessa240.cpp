@@ -104,18 +104,8 @@ std::string TOrviBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
 
 std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
-    const std::string banco = IntDigits(fpNumero, 3);
     const std::string m = CodigoMovimento240(t.OcorrenciaOriginal.Tipo);
     const bool email = t.CarteiraEnvio == tceBancoEmail;
-    auto inicio = [&](char segmento) {
-        ++fSequencia240;
-        return banco + "0001" + "3" + NumeroCampo(fSequencia240, 5, "Remessa, sequência do registro") +
-               std::string(1, segmento) + " " + m;
-    };
-    auto valor = [&](Currency v, const char* campo) { return NumeroCampo(Cents(v), 15, TituloCampo(t, campo)); };
-    auto valorSe = [&](Currency v, const char* campo) {
-        return v > Currency() ? valor(v, campo) : std::string(15, '0');
-    };
     const int carteira = static_cast<int>(ToInt(t.Carteira(), 0));
 
     // Nosso número block: the bank numbers titles it issues on these carteiras.
@@ -212,20 +202,21 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
 
     auto dataSe = [](bool cond, TDateTime d) { return cond ? Data8(d) : std::string(8, '0'); };
     const std::string multa = t.PercentualMulta > 0 ? (t.MultaValorFixo ? "1" : "2") : "0";
-    const std::string r =
-        inicio('R') + desconto +
-        dataSe(t.ValorDesconto2() > Currency() && t.DataDesconto2() > t.DataDesconto, t.DataDesconto2()) +
-        valorSe(t.ValorDesconto2(), "valor do segundo desconto") + desconto +
-        dataSe(t.ValorDesconto3() > Currency() && t.DataDesconto3() > t.DataDesconto2(), t.DataDesconto3()) +
-        valorSe(t.ValorDesconto3(), "valor do terceiro desconto") + multa + dataSe(t.PercentualMulta > 0, t.DataMulta) +
-        (t.PercentualMulta > 0 ? NumeroCampo(Cents(t.PercentualMulta), 15, TituloCampo(t, "multa"))
-                               : std::string(15, '0')) +
-        std::string(10, ' ') + BlankRight(t.Mensagem().empty() ? std::string() : t.Mensagem()[0], 40) +
-        std::string(60, ' ') + "00000000" + std::string(24, '0') + std::string(9, ' ');
+    const std::string r = Escrever(
+        cnab240::kSegmentoR,
+        {fpNumero, sequencia(), m, desconto,
+         dataSe(t.ValorDesconto2() > Currency() && t.DataDesconto2() > t.DataDesconto, t.DataDesconto2()),
+         t.ValorDesconto2() > Currency() ? t.ValorDesconto2() : Currency(), desconto,
+         dataSe(t.ValorDesconto3() > Currency() && t.DataDesconto3() > t.DataDesconto2(), t.DataDesconto3()),
+         t.ValorDesconto3() > Currency() ? t.ValorDesconto3() : Currency(), multa,
+         dataSe(t.PercentualMulta > 0, t.DataMulta), t.PercentualMulta > 0 ? t.PercentualMulta : 0.0, "",
+         t.Mensagem().empty() ? std::string_view() : std::string_view(t.Mensagem()[0]), "", "", "00000000", "000",
+         "00000", "0", std::string(12, '0'), "0", "0", "0"},
+        &t);
 
     std::string bloco = p + "\r\n" + q + "\r\n" + r;
     if (email) {
-        bloco += "\r\n" + inicio('S') + "8" + "00" + BlankRight(s.Email, 140) + "00" + std::string(78, ' ');
+        bloco += "\r\n" + Escrever(bancobrasil240::kSegmentoS, {fpNumero, sequencia(), m, s.Email}, &t);
         ++fQtMsg;
     }
     return bloco;

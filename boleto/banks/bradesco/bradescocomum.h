@@ -19,15 +19,14 @@ std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t);
 // taken as a share of the document value (0 without one).
 double PercentualMulta(const TOrviTitulo& t);
 
-// CNAB 240 segments: P and Q on the FEBRABAN lists, and for segment R its
-// columns 1-17 and 66-240.
-std::string Segmento240(TOrviBancoClass& l, int registro, char segmento, const std::string& movimento);
+// CNAB 240 segments P, Q and R on the FEBRABAN lists.
 std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitulo& t, int registro,
                       const std::string& movimento);
 // Money Plus leaves out the district from the address and the guarantor.
 std::string SegmentoQ(TOrviBancoClass& l, const TOrviTitulo& t, int registro, const std::string& movimento,
                       bool comBairroEAvalista);
-std::string MultaSegmentoR(TOrviBancoClass& l, const TOrviTitulo& t);
+std::string SegmentoR(TOrviBancoClass& l, const TOrviTitulo& t, int registro, const std::string& movimento,
+                      bool comDescontos);
 
 // Variants of the shared tables.
 enum class Variante { Bradesco, MoneyPlus, BocomBBM };

@@ -19,11 +19,6 @@ using namespace detail;
 
 namespace bradesco {
 
-std::string Segmento240(TOrviBancoClass& l, int registro, char segmento, const std::string& movimento) {
-    return IntDigits(l.Numero(), 3) + "0001" + "3" + NumeroCampo(registro, 5, "Remessa, registro do lote") +
-           std::string(1, segmento) + " " + movimento;
-}
-
 std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitulo& t, int registro,
                       const std::string& movimento) {
     const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
@@ -60,39 +55,37 @@ std::string SegmentoQ(TOrviBancoClass& l, const TOrviTitulo& t, int registro, co
                     &t);
 }
 
-// Columns 66-240 of segment R: the fine and the fixed fills.
-std::string MultaSegmentoR(TOrviBancoClass& l, const TOrviTitulo& t) {
-    return l.DefineCodigoMulta(t) + l.DefineDataMulta(t, "ddmmyyyy") +
-           (t.PercentualMulta > 0 ? NumeroCampo(Cents(t.PercentualMulta), 15, TituloCampo(t, "multa"))
-                                  : std::string(15, '0')) +
-           std::string(10, ' ') + std::string(28, ' ') + std::string(8, '0') + std::string(4, ' ') +
-           std::string(40, ' ') + std::string(20, ' ') + std::string(8, '0') + "000" + "00000" + " " +
-           std::string(12, '0') + " " + " " + "3" + std::string(9, ' ');
+// Segment R; without discounts (Money Plus) their fields hold zeros. Columns
+// 100-139 are the bank's own: blanks, eight zeros, blanks.
+std::string SegmentoR(TOrviBancoClass& l, const TOrviTitulo& t, int registro, const std::string& movimento,
+                      bool comDescontos) {
+    auto data8 = [](TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); };
+    auto ativo = [&](TOrviTipoDesconto tipo) { return comDescontos && tipo != tdNaoConcederDesconto; };
+    auto codigo = [&](TOrviTipoDesconto tipo) { return comDescontos ? l.TipoDescontoToString(tipo) : std::string("0"); };
+    auto data = [&](TOrviTipoDesconto tipo, TDateTime d) { return ativo(tipo) && d > 0 ? data8(d) : std::string(8, '0'); };
+    auto valor = [&](TOrviTipoDesconto tipo, Currency v) { return ativo(tipo) && v > Currency() ? v : Currency(); };
+    return Escrever(cnab240::kSegmentoR,
+                    {l.Numero(), registro, movimento, codigo(t.TipoDesconto2()),
+                     data(t.TipoDesconto2(), t.DataDesconto2()), valor(t.TipoDesconto2(), t.ValorDesconto2()),
+                     codigo(t.TipoDesconto3()), data(t.TipoDesconto3(), t.DataDesconto3()),
+                     valor(t.TipoDesconto3(), t.ValorDesconto3()), l.DefineCodigoMulta(t),
+                     l.DefineDataMulta(t, "ddmmyyyy"), t.PercentualMulta > 0 ? t.PercentualMulta : 0.0, "",
+                     std::string(28, ' ') + std::string(8, '0'), "", "", "00000000", "000", "00000", " ",
+                     std::string(12, '0'), " ", " ", "3"},
+                    &t);
 }
 
 }  // namespace bradesco
 
 std::string TOrviBancoBradesco::GerarRegistroTransacao240(TOrviTitulo& t) {
     const std::string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    auto inicio = [&](char segmento) { return bradesco::Segmento240(*this, ++QtdRegsLote, segmento, movimento); };
     const int p = ++QtdRegsLote;
     const int q = ++QtdRegsLote;
-    auto valor = [&](Currency v, const char* campo) { return NumeroCampo(Cents(v), 15, TituloCampo(t, campo)); };
-    auto data8 = [](TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); };
     std::string bloco = bradesco::SegmentoP(*this, Cedente(), t, p, movimento);
     bloco += "\r\n" + bradesco::SegmentoQ(*this, t, q, movimento, true);
     if (t.TipoDesconto2() != tdNaoConcederDesconto || t.TipoDesconto3() != tdNaoConcederDesconto ||
-        t.PercentualMulta > 0) {
-        auto desconto = [&](TOrviTipoDesconto tipo, TDateTime d, Currency v, const char* campo) {
-            const bool ativo = tipo != tdNaoConcederDesconto;
-            return TipoDescontoToString(tipo) + (ativo && d > 0 ? data8(d) : std::string(8, '0')) +
-                   (ativo && v > Currency() ? valor(v, campo) : std::string(15, '0'));
-        };
-        bloco += "\r\n" + inicio('R') +
-                 desconto(t.TipoDesconto2(), t.DataDesconto2(), t.ValorDesconto2(), "valor do segundo desconto") +
-                 desconto(t.TipoDesconto3(), t.DataDesconto3(), t.ValorDesconto3(), "valor do terceiro desconto") +
-                 bradesco::MultaSegmentoR(*this, t);
-    }
+        t.PercentualMulta > 0)
+        bloco += "\r\n" + bradesco::SegmentoR(*this, t, ++QtdRegsLote, movimento, true);
     return bloco;
 }
 
