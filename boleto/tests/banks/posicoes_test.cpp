@@ -67,7 +67,7 @@ constexpr CampoPublicado kBradesco7[] = {
 
 // ---- CNAB 240, the common headers and trailers (bank 237) ----
 constexpr CampoPublicado kHArquivo240[] = {
-    {1, 3, Fixo, "banco", "237"},        {4, 4, Fixo, "lote", "0000"},       {8, 1, Fixo, "registro", "0"},
+    {1, 3, Numero, "banco"},        {4, 4, Fixo, "lote", "0000"},       {8, 1, Fixo, "registro", "0"},
     {9, 9, Brancos, "brancos"},          {18, 1, Numero, "inscrição"},       {19, 14, Numero, "CNPJ"},
     {33, 20, Texto, "convênio"},         {53, 5, Numero, "agência"},         {58, 1, Texto, "dígito"},
     {59, 14, Texto, "conta"},            {73, 30, Texto, "empresa"},         {103, 30, Texto, "banco"},
@@ -76,7 +76,7 @@ constexpr CampoPublicado kHArquivo240[] = {
     {167, 5, Fixo, "densidade", "06250"}, {172, 69, Texto, "complemento"},
 };
 constexpr CampoPublicado kHLote240[] = {
-    {1, 3, Fixo, "banco", "237"},    {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "registro", "1"},
+    {1, 3, Numero, "banco"},    {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "registro", "1"},
     {9, 1, Fixo, "operação", "R"},   {10, 2, Fixo, "serviço", "01"},  {12, 2, Brancos, "brancos"},
     {14, 3, Fixo, "versão", "042"},  {17, 1, Brancos, "branco"},      {18, 1, Numero, "inscrição"},
     {19, 15, Numero, "CNPJ"},        {34, 20, Texto, "convênio"},     {54, 5, Numero, "agência"},
@@ -85,20 +85,20 @@ constexpr CampoPublicado kHLote240[] = {
     {192, 8, Data8, "data"},         {200, 8, Zeros, "crédito"},      {208, 33, Brancos, "brancos"},
 };
 constexpr CampoPublicado kTLote240[] = {
-    {1, 3, Fixo, "banco", "237"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
     {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"}, {24, 6, Numero, "títulos"},
     {30, 17, Numero, "valor"},    {47, 69, Zeros, "outras carteiras"}, {116, 8, Brancos, "brancos"},
     {124, 117, Brancos, "brancos"},
 };
 constexpr CampoPublicado kTArquivo240[] = {
-    {1, 3, Fixo, "banco", "237"}, {4, 4, Fixo, "lote", "9999"},     {8, 1, Fixo, "registro", "9"},
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "9999"},     {8, 1, Fixo, "registro", "9"},
     {9, 9, Brancos, "brancos"},   {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
     {30, 6, Zeros, "contas"},     {36, 205, Brancos, "brancos"},
 };
 
 // ---- Bradesco CNAB 240 segments P, Q and R ----
 #define MV_INICIO_SEGMENTO(letra)                                                                  \
-    {1, 3, Fixo, "banco", "237"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},    \
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},    \
         {9, 5, Numero, "registro do lote"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
         {16, 2, Numero, "movimento"}
 constexpr CampoPublicado kBradescoP[] = {
@@ -139,16 +139,16 @@ constexpr CampoPublicado kBradescoR[] = {
 
 // ---- Banco do Brasil CNAB 240 (bank 001, layout version 30) ----
 #define MV_INICIO_BB(letra)                                                                        \
-    {1, 3, Fixo, "banco", "001"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},    \
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},    \
         {9, 5, Numero, "sequência"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
         {16, 2, Numero, "movimento"}
 constexpr CampoPublicado kBBArquivo240[] = {
-    {1, 3, Fixo, "banco", "001"},     {4, 4, Fixo, "lote", "0000"},         {8, 1, Fixo, "registro", "0"},
+    {1, 3, Numero, "banco"},     {4, 4, Fixo, "lote", "0000"},         {8, 1, Fixo, "registro", "0"},
     {9, 9, Brancos, "brancos"},       {18, 1, Numero, "inscrição"},         {19, 14, Numero, "CNPJ"},
     {33, 9, Numero, "convênio"},      {42, 4, Fixo, "cobrança", "0014"},    {46, 2, Numero, "carteira"},
     {48, 3, Numero, "variação"},      {51, 2, Brancos, "brancos"},          {53, 5, Numero, "agência"},
     {58, 1, Texto, "dígito"},         {59, 12, Numero, "conta"},            {71, 1, Texto, "dígito da conta"},
-    {72, 1, Brancos, "branco"},       {73, 30, Texto, "empresa"},           {103, 30, Fixo, "banco", "BANCO DO BRASIL               "},
+    {72, 1, Brancos, "branco"},       {73, 30, Texto, "empresa"},           {103, 30, Texto, "nome do banco"},
     {133, 10, Brancos, "brancos"},    {143, 1, Fixo, "remessa", "1"},       {144, 8, Data8, "data"},
     {152, 6, Numero, "hora"},         {158, 6, Numero, "sequência"},        {164, 3, Fixo, "versão", "030"},
     {167, 5, Zeros, "densidade"},     {172, 20, Brancos, "reservado"},      {192, 20, Zeros, "zeros"},
@@ -156,7 +156,7 @@ constexpr CampoPublicado kBBArquivo240[] = {
     {229, 12, Brancos, "brancos"},
 };
 constexpr CampoPublicado kBBLote240[] = {
-    {1, 3, Fixo, "banco", "001"},    {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "1"},
+    {1, 3, Numero, "banco"},    {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "1"},
     {9, 1, Fixo, "operação", "R"},   {10, 2, Fixo, "serviço", "01"},    {12, 2, Brancos, "brancos"},
     {14, 3, Fixo, "versão", "020"},  {17, 1, Brancos, "branco"},        {18, 1, Numero, "inscrição"},
     {19, 15, Numero, "CNPJ"},        {34, 9, Numero, "convênio"},       {43, 4, Fixo, "cobrança", "0014"},
@@ -198,12 +198,12 @@ constexpr CampoPublicado kBBR[] = {
     {200, 8, Zeros, "zeros"},       {208, 24, Zeros, "zeros"},      {232, 9, Brancos, "brancos"},
 };
 constexpr CampoPublicado kBBTLote240[] = {
-    {1, 3, Fixo, "banco", "001"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
     {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"}, {24, 92, Zeros, "totais"},
     {116, 125, Brancos, "brancos"},
 };
 constexpr CampoPublicado kBBTArquivo240[] = {
-    {1, 3, Fixo, "banco", "001"}, {4, 4, Fixo, "lote", "9999"},     {8, 1, Fixo, "registro", "9"},
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "9999"},     {8, 1, Fixo, "registro", "9"},
     {9, 9, Brancos, "brancos"},   {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
     {30, 211, Brancos, "brancos"},
 };
@@ -278,6 +278,7 @@ struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
     int comprimento;
+    const char* banco;  // columns 1-3 of CNAB 240 lines, 77-79 of the CNAB 400 header
 };
 
 class PosicoesPublicadas : public ::testing::TestWithParam<Golden> {};
@@ -307,6 +308,9 @@ TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
         for (const Tabela& t : g.tabelas)
             if (t.chave == chave) tabela = &t;
         ASSERT_NE(tabela, nullptr) << g.arquivo << " line " << numero << ": no published record " << chave;
+        if (g.comprimento == 240 || numero == 1) {
+            EXPECT_EQ(linha.substr(g.comprimento == 240 ? 0 : 76, 3), g.banco) << g.arquivo << " line " << numero;
+        }
         for (const std::string& e : Conferir(tabela->r, linha))
             ADD_FAILURE() << g.arquivo << " line " << numero << " (" << tabela->r.nome << "): " << e;
         ++conferidas;
@@ -315,9 +319,14 @@ TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
-                         ::testing::Values(Golden{"bradesco_remessa400.rem", kBradesco400, 400},
-                                           Golden{"bradesco_remessa240.rem", kBradesco240, 240},
-                                           Golden{"bb_remessa240.rem", kBancoBrasil240, 240}),
+                         ::testing::Values(Golden{"bradesco_remessa400.rem", kBradesco400, 400, "237"},
+                                           Golden{"qitech_remessa400.rem", kBradesco400, 400, "329"},
+                                           Golden{"uy3_remessa400.rem", kBradesco400, 400, "457"},
+                                           Golden{"athena_remessa400.rem", kBradesco400, 400, "000"},
+                                           Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
+                                           Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
+                                           Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
+                                           Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
