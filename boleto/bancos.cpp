@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "boleto/banks/bancobrasil/registros240.h"
+#include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -192,6 +193,11 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::cnab400::kTrailer,
         &detail::bancobrasil240::kTrailerArquivo,
         &detail::bancobrasil240::kSegmentoS,
+        &detail::bancobrasil400::kHeader,
+        &detail::bancobrasil400::kDetalhe7,
+        &detail::bancobrasil400::kDetalhe1,
+        &detail::bancobrasil400::kMulta,
+        &detail::bancobrasil400::kNegativacao,
         &detail::bradesco400::kDetalhe400,
         &detail::bradesco400::kMensagens400,
         &detail::bradesco400::kAvalista400,
