@@ -208,6 +208,55 @@ constexpr CampoPublicado kBBTArquivo240[] = {
     {30, 211, Brancos, "brancos"},
 };
 #undef MV_INICIO_BB
+
+// ---- Banco do Brasil CNAB 400 ----
+constexpr CampoPublicado kBBH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Numero, "agência"},                     {31, 1, Texto, "dígito"},
+    {32, 8, Numero, "conta"},                       {40, 1, Texto, "dígito da conta"},
+    {41, 6, Numero, "convênio"},                    {47, 30, Texto, "empresa"},
+    {77, 3, Numero, "banco"},                       {80, 15, Texto, "nome do banco"},
+    {95, 6, Data6, "data"},                         {101, 7, Numero, "remessa"},
+    {108, 22, Brancos, "brancos"},                  {130, 7, Texto, "convênio líder"},
+    {137, 258, Brancos, "brancos"},                 {395, 6, Fixo, "sequência", "000001"},
+};
+#define MV_BB400_CAUDA                                                                                  \
+    {102, 5, Texto, "tipo de cobrança"}, {107, 2, Numero, "carteira"}, {109, 2, Numero, "comando"},     \
+        {111, 10, Texto, "documento"}, {121, 6, Data6, "vencimento"}, {127, 13, Numero, "valor"},        \
+        {140, 3, Fixo, "banco", "001"}, {143, 4, Zeros, "agência"}, {147, 1, Brancos, "branco"},         \
+        {148, 2, Numero, "espécie"}, {150, 1, Texto, "aceite"}, {151, 6, Data6, "emissão"},             \
+        {157, 4, Numero, "instruções"}, {161, 13, Numero, "juros"}, {174, 6, Numero, "data desconto"},   \
+        {180, 13, Numero, "desconto"}, {193, 13, Numero, "IOF"}, {206, 13, Numero, "abatimento"},       \
+        {219, 2, Numero, "inscrição"}, {221, 14, Numero, "CNPJ/CPF"}, {235, 37, Texto, "nome"},          \
+        {272, 3, Brancos, "brancos"}, {275, 40, Texto, "endereço"}, {315, 12, Texto, "bairro"},         \
+        {327, 8, Numero, "CEP"}, {335, 15, Texto, "cidade"}, {350, 2, Texto, "UF"},                      \
+        {352, 40, Texto, "mensagem"}, {392, 2, Texto, "dias"}, {394, 1, Texto, "parcial"},              \
+        {395, 6, Numero, "sequência"}
+constexpr CampoPublicado kBB7[] = {
+    {1, 1, Fixo, "tipo", "7"},       {2, 2, Numero, "inscrição"},     {4, 14, Numero, "CNPJ"},
+    {18, 4, Numero, "agência"},      {22, 1, Texto, "dígito"},        {23, 8, Numero, "conta"},
+    {31, 1, Texto, "dígito da conta"}, {32, 7, Numero, "convênio"},   {39, 25, Texto, "seu número"},
+    {64, 17, Numero, "nosso número"}, {81, 4, Zeros, "zeros"},        {85, 3, Brancos, "brancos"},
+    {88, 1, Texto, "avalista"},      {89, 3, Brancos, "brancos"},     {92, 3, Numero, "variação"},
+    {95, 7, Zeros, "zeros"},         MV_BB400_CAUDA,
+};
+constexpr CampoPublicado kBB1[] = {
+    {1, 1, Fixo, "tipo", "1"},       {2, 2, Numero, "inscrição"},     {4, 14, Numero, "CNPJ"},
+    {18, 4, Numero, "agência"},      {22, 1, Texto, "dígito"},        {23, 8, Numero, "conta"},
+    {31, 1, Texto, "dígito da conta"}, {32, 6, Numero, "convênio"},   {38, 25, Texto, "seu número"},
+    {63, 11, Texto, "nosso número"}, {74, 1, Texto, "dígito"},        {75, 4, Zeros, "zeros"},
+    {79, 3, Brancos, "brancos"},     {82, 1, Texto, "avalista"},      {83, 3, Brancos, "brancos"},
+    {86, 3, Numero, "variação"},     {89, 13, Zeros, "zeros"},        MV_BB400_CAUDA,
+};
+#undef MV_BB400_CAUDA
+constexpr CampoPublicado kBB599[] = {
+    {1, 3, Fixo, "tipo", "599"}, {4, 1, Numero, "código"},     {5, 6, Numero, "data"},
+    {11, 12, Numero, "multa"},   {23, 3, Texto, "dias"},       {26, 369, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBB508[] = {
+    {1, 3, Fixo, "tipo", "508"}, {4, 2, Numero, "órgão"}, {6, 395, Brancos, "brancos"},
+};
 #undef MV_INICIO_SEGMENTO
 
 struct Tabela {
@@ -234,6 +283,12 @@ const Tabela kBancoBrasil240[] = {
     {"3P", {"segmento P", kBBP, 240}},                 {"3Q", {"segmento Q", kBBQ, 240}},
     {"3R", {"segmento R", kBBR, 240}},                 {"5", {"trailer do lote", kBBTLote240, 240}},
     {"9", {"trailer do arquivo", kBBTArquivo240, 240}},
+};
+
+const Tabela kBancoBrasil400[] = {
+    {"0", {"header", kBBH400, 400}},       {"7", {"registro 7", kBB7, 400}},
+    {"1", {"registro 1", kBB1, 400}},      {"599", {"registro 599", kBB599, 400}},
+    {"508", {"registro 508", kBB508, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
 bool Digitos(std::string_view s) {
@@ -304,6 +359,7 @@ TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
         std::string chave = g.comprimento == 400 ? std::string(linha.substr(0, 1))
                                                  : std::string(linha.substr(7, 1));
         if (chave == "3") chave += linha.substr(13, 1);
+        if (g.comprimento == 400 && chave == "5") chave = std::string(linha.substr(0, 3));
         const Tabela* tabela = nullptr;
         for (const Tabela& t : g.tabelas)
             if (t.chave == chave) tabela = &t;
@@ -323,6 +379,9 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"qitech_remessa400.rem", kBradesco400, 400, "329"},
                                            Golden{"uy3_remessa400.rem", kBradesco400, 400, "457"},
                                            Golden{"athena_remessa400.rem", kBradesco400, 400, "000"},
+                                           Golden{"bb_remessa400_convenio6.rem", kBancoBrasil400, 400, "001"},
+                                           Golden{"bb_remessa400_convenio7.rem", kBancoBrasil400, 400, "001"},
+                                           Golden{"pensebank_remessa400.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
                                            Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
