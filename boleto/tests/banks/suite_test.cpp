@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -116,6 +118,47 @@ TEST_P(BancoCompleto, BarCodesForTheOutsideCheck) {
             CodigoDeBarras(b, b.ListadeBoletos()[i], std::string("suite ") + GetParam().rotulo + " " + std::to_string(i));
         ASSERT_EQ(barras.size(), 44u);
         EXPECT_EQ(barras.substr(0, 3), Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3));
+    }
+}
+
+// Values that would shift the columns after them are refused by field name
+// (an NF-e key of another width, a layout version too long).
+TEST(CamposDoRegistro, AValueOfTheWrongWidthIsRefusedNotWritten) {
+    RelogioFixo relogio;
+    struct Caso {
+        const char* nome;
+        TOrviTipoCobranca tipo;
+        TOrviLayoutRemessa layout;
+        std::function<void(TOrviBoleto&, TOrviTitulo&)> estragar;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"NF-e key of 43 digits", cobBradesco, c400,
+         [](TOrviBoleto&, TOrviTitulo& t) {
+             auto nfe = std::make_unique<TOrviDadosNFe>();
+             nfe->ChaveNFe = std::string(43, '1');
+             t.ListaDadosNFe().Add(std::move(nfe));
+         },
+         "Título NF-1, chave da NF-e: o valor não tem 44 posições"},
+        {"layout version of 4 digits", cobBradesco, c240,
+         [](TOrviBoleto& b, TOrviTitulo&) { b.Banco().SetLayoutVersaoArquivo(1000); },
+         "Remessa, versão do layout do arquivo: o valor 1000 não cabe em 3 posições"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(c.tipo);
+        Beneficiario(b);
+        TOrviTitulo& t = Titulo(b, "09", "NF-1", "101", "150,00", EncodeDate(2027, 1, 15));
+        c.estragar(b, t);
+        b.LayoutRemessa = c.layout;
+        std::ostringstream out;
+        try {
+            b.GerarRemessaStream(7, out);
+            ADD_FAILURE() << "written";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
     }
 }
 
