@@ -1,5 +1,7 @@
 #include "boleto/detail/registro.h"
 
+#include <charconv>
+
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 #include "boleto/types.h"
@@ -36,19 +38,31 @@ std::string DigitosDoTexto(const Campo& c, std::string_view v, const TOrviTitulo
     return ZeroLeft(v, n);
 }
 
+// A whole number zero-filled to the field; the refusal's text is built only
+// when it does not fit.
+void Inteiro(std::string& linha, const Campo& c, std::int64_t v, const TOrviTitulo* t) {
+    const std::size_t n = static_cast<std::size_t>(c.tamanho);
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const std::size_t k = static_cast<std::size_t>(r.ptr - buf);
+    if (v < 0 || k > n) NumeroCampo(v, n, Onde(c, t));
+    linha.append(n - k, '0');
+    linha.append(buf, k);
+}
+
 void Acrescentar(std::string& linha, const Campo& c, const ValorCampo& v, const TOrviTitulo* t) {
     const std::size_t n = static_cast<std::size_t>(c.tamanho);
     using T = ValorCampo::Tipo;
     switch (c.tipo) {
         case TipoCampo::Numero:
-            if (v.tipo_ == T::Inteiro) linha += NumeroCampo(v.inteiro_, n, Onde(c, t));
+            if (v.tipo_ == T::Inteiro) Inteiro(linha, c, v.inteiro_, t);
             else if (v.tipo_ == T::Texto) linha += DigitosDoTexto(c, v.texto_, t);
             else Recusar(c, t, "valor de tipo inválido para um número");
             return;
         case TipoCampo::Valor:
-            if (v.tipo_ == T::Moeda) linha += NumeroCampo(Cents(v.moeda_), n, Onde(c, t));
-            else if (v.tipo_ == T::Real) linha += NumeroCampo(Cents(v.real_), n, Onde(c, t));
-            else if (v.tipo_ == T::Inteiro) linha += NumeroCampo(v.inteiro_, n, Onde(c, t));
+            if (v.tipo_ == T::Moeda) Inteiro(linha, c, Cents(v.moeda_), t);
+            else if (v.tipo_ == T::Real) Inteiro(linha, c, Cents(v.real_), t);
+            else if (v.tipo_ == T::Inteiro) Inteiro(linha, c, v.inteiro_, t);
             else if (v.tipo_ == T::Texto) linha += DigitosDoTexto(c, v.texto_, t);
             return;
         case TipoCampo::Data6:
