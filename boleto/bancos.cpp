@@ -189,6 +189,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::cnab240::kSegmentoP,
         &detail::cnab240::kSegmentoQ,
         &detail::cnab240::kSegmentoR,
+        &detail::cnab240::kSegmentoT,
+        &detail::cnab240::kSegmentoU,
         &detail::cnab400::kHeader,
         &detail::cnab400::kTrailer,
         &detail::bancobrasil240::kTrailerArquivo,

@@ -122,38 +122,41 @@ platform::sys::TDateTime DataComBarras(const std::string& texto) {
 
 void TOrviBancoClass::LerDetalhe240(std::string_view linha, TOrviTitulo& t, bool segmentoT) {
     CamposDaLinha campo(linha);
-    auto valor = [&](long pos) { return ReadAmount(campo(pos, 15)); };
+    auto de = [&](Posicao p) { return campo(p.inicio, p.tamanho); };
+    auto valor = [&](Posicao p) { return ReadAmount(de(p)); };
+    using cnab240::kSegmentoT;
+    using cnab240::kSegmentoU;
     if (segmentoT) {
         t.SeuNumero = DefineSeuNumeroRetorno240(linha);
         t.NumeroDocumento = DefineNumeroDocumentoRetorno240(linha);
         t.SetCarteira(campo(DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
-        const std::string_view carac = campo(58, 1);
+        const std::string_view carac = de(Pos(kSegmentoT, "carteira"));
         if (carac.empty() || carac[0] < '0' || carac[0] > '9')
             throw EOrviBoleto("'" + std::string(carac) + "' is not a valid integer value");
         static const TOrviCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
         if (carac[0] >= '1' && carac[0] <= '5') t.CaracTitulo = kCarac[carac[0] - '1'];
-        t.SetVencimento(ReadDate(campo(74, 8), DateForm::ddmmyyyy));
-        t.SetValorDocumento(valor(82));
+        t.SetVencimento(ReadDate(de(Pos(kSegmentoT, "vencimento")), DateForm::ddmmyyyy));
+        t.SetValorDocumento(valor(Pos(kSegmentoT, "valor do documento")));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
-        t.ValorDespesaCobranca = valor(199);
-        const int codigo = static_cast<int>(ToInt(campo(16, 2), 0));
+        t.ValorDespesaCobranca = valor(Pos(kSegmentoT, "tarifa"));
+        const int codigo = static_cast<int>(ToInt(de(Pos(kSegmentoT, "movimento")), 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         DefineRejeicaoComplementoRetorno(linha, t);
         return;
     }
-    t.ValorMoraJuros = valor(18).ToDouble();
-    t.ValorDesconto = valor(33);
-    t.ValorAbatimento = valor(48);
-    t.ValorIOF = valor(63);
-    t.ValorRecebido = valor(78);
+    t.ValorMoraJuros = valor(Pos(kSegmentoU, "juros e multa")).ToDouble();
+    t.ValorDesconto = valor(Pos(kSegmentoU, "desconto"));
+    t.ValorAbatimento = valor(Pos(kSegmentoU, "abatimento"));
+    t.ValorIOF = valor(Pos(kSegmentoU, "IOF"));
+    t.ValorRecebido = valor(Pos(kSegmentoU, "valor pago"));
     t.ValorPago = t.ValorRecebido;
-    t.ValorCreditado = valor(93);
-    t.ValorOutrasDespesas = valor(108);
-    t.ValorOutrosCreditos = valor(123);
+    t.ValorCreditado = valor(Pos(kSegmentoU, "valor líquido"));
+    t.ValorOutrasDespesas = valor(Pos(kSegmentoU, "outras despesas"));
+    t.ValorOutrosCreditos = valor(Pos(kSegmentoU, "outros créditos"));
     const std::string ocorrencia = DefineDataOcorrencia(linha);
     if (ocorrencia != "00/00/0000") t.DataOcorrencia = DataComBarras(ocorrencia);
-    t.DataCredito = ReadDate(campo(146, 8), DateForm::ddmmyyyy);
+    t.DataCredito = ReadDate(de(Pos(kSegmentoU, "data do crédito")), DateForm::ddmmyyyy);
     DefineCanalLiquidacaoRetorno240(linha, t);
 }
 

@@ -197,6 +197,71 @@ inline constexpr Campo kCamposSegmentoR[] = {
 inline constexpr Registro kSegmentoR{"CNAB 240 segmento R", kCamposSegmentoR, 240};
 static_assert(RegistroValido(kSegmentoR));
 
+// Return segments T (the title) and U (amounts and dates), as the readers
+// take them.
+inline constexpr Campo kCamposSegmentoT[] = {
+    {1, 3, Numero, "banco"},
+    {4, 4, Numero, "lote"},
+    {8, 1, Fixo, "tipo de registro", "3"},
+    {9, 5, Numero, "registro do lote"},
+    {14, 1, Fixo, "segmento", "T"},
+    {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"},
+    {18, 5, Numero, "agência"},
+    {23, 1, Texto, "dígito da agência"},
+    {24, 12, Numero, "conta"},
+    {36, 1, Texto, "dígito da conta"},
+    {37, 1, Texto, "dígito da agência e conta"},
+    {38, 20, Texto, "nosso número"},
+    {58, 1, Numero, "carteira"},
+    {59, 15, Texto, "número do documento"},
+    {74, 8, Data8, "vencimento"},
+    {82, 15, Valor, "valor do documento"},
+    {97, 3, Numero, "banco cobrador"},
+    {100, 5, Numero, "agência cobradora"},
+    {105, 1, Texto, "dígito da agência cobradora"},
+    {106, 25, Texto, "uso da empresa"},
+    {131, 2, Numero, "moeda"},
+    {133, 1, Numero, "tipo de inscrição do pagador"},
+    {134, 15, Numero, "inscrição do pagador"},
+    {149, 40, Texto, "nome do pagador"},
+    {189, 10, Texto, "contrato"},
+    {199, 15, Valor, "tarifa"},
+    {214, 10, Texto, "motivos"},
+    {224, 17, Brancos, "uso livre"},
+};
+inline constexpr Registro kSegmentoT{"CNAB 240 segmento T", kCamposSegmentoT, 240};
+static_assert(RegistroValido(kSegmentoT));
+
+inline constexpr Campo kCamposSegmentoU[] = {
+    {1, 3, Numero, "banco"},
+    {4, 4, Numero, "lote"},
+    {8, 1, Fixo, "tipo de registro", "3"},
+    {9, 5, Numero, "registro do lote"},
+    {14, 1, Fixo, "segmento", "U"},
+    {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"},
+    {18, 15, Valor, "juros e multa"},
+    {33, 15, Valor, "desconto"},
+    {48, 15, Valor, "abatimento"},
+    {63, 15, Valor, "IOF"},
+    {78, 15, Valor, "valor pago"},
+    {93, 15, Valor, "valor líquido"},
+    {108, 15, Valor, "outras despesas"},
+    {123, 15, Valor, "outros créditos"},
+    {138, 8, Data8, "data da ocorrência"},
+    {146, 8, Data8, "data do crédito"},
+    {154, 4, Texto, "ocorrência do pagador"},
+    {158, 8, Data8, "data da ocorrência do pagador"},
+    {166, 15, Valor, "valor da ocorrência do pagador"},
+    {181, 30, Texto, "complemento da ocorrência"},
+    {211, 3, Numero, "banco correspondente"},
+    {214, 20, Texto, "nosso número no correspondente"},
+    {234, 7, Brancos, "uso livre"},
+};
+inline constexpr Registro kSegmentoU{"CNAB 240 segmento U", kCamposSegmentoU, 240};
+static_assert(RegistroValido(kSegmentoU));
+
 }  // namespace cnab240
 
 }  // namespace boleto::detail
