@@ -121,6 +121,41 @@ TEST_P(BancoCompleto, BarCodesForTheOutsideCheck) {
     }
 }
 
+// A CNAB 240 return of one paid title at the FEBRABAN positions (segments T
+// and U), read back through the layout.
+TEST_P(BancoCompleto, Retorno240ReadBack) {
+    const std::string banco = Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
+    const std::string cabeca = banco + "0001" + "3";
+    const std::vector<std::string> linhas = {
+        Linha(240).at(1, banco + "0000" + "0").at(18, "211222333000181").at(33, "1234567").at(53, "012345")
+            .at(59, "0000000123456").at(73, "PADARIA ESTRELA LTDA").at(143, "2").at(144, "2012202609301500004"),
+        Linha(240).at(1, banco + "0001" + "1" + "T01").at(18, "211222333000181"),
+        Linha(240).at(1, cabeca + "00001T 06").at(18, "012345").at(24, "0000000123456").at(38, "00000000000000000101")
+            .at(58, "1").at(59, "NF-1").at(74, "15012027").at(82, "000000000015000").at(106, "NF-1")
+            .at(199, "000000000000250"),
+        Linha(240).at(1, cabeca + "00002U 06").at(78, "000000000015000").at(93, "000000000014750")
+            .at(138, "16012027").at(146, "17012027"),
+        Linha(240).at(1, banco + "0001" + "5").at(18, "000004"),
+        Linha(240).at(1, banco + "9999" + "9").at(18, "000001000006"),
+    };
+    b.ListadeBoletos().Clear();
+    b.LeCedenteRetorno = true;
+    std::istringstream in(Arquivo(linhas));
+    if (!GetParam().c240) {
+        EXPECT_THROW(b.LerRetorno(&in), platform::sys::Exception) << "a layout without CNAB 240 refuses its return";
+        return;
+    }
+    b.LerRetorno(&in);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(t.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(t.ValorCreditado, Money("147,50"));
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
+    EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), "06");
+}
+
 // Values that would shift the columns after them are refused by field name
 // (an NF-e key of another width, a layout version too long).
 TEST(CamposDoRegistro, AValueOfTheWrongWidthIsRefusedNotWritten) {
