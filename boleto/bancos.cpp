@@ -6,6 +6,7 @@
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros400.h"
+#include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -203,6 +204,7 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::bradesco400::kDetalhe400,
         &detail::bradesco400::kMensagens400,
         &detail::bradesco400::kAvalista400,
+        &detail::moneyplus400::kDetalhe,
     };
     return kRegistros;
 }
