@@ -48,6 +48,23 @@ constexpr CampoPublicado kBradesco1[] = {
     {235, 40, Texto, "nome"},            {275, 40, Texto, "endereço"},      {315, 12, Texto, "mensagem 1"},
     {327, 8, Numero, "CEP"},             {335, 60, Texto, "avalista"},      {395, 6, Numero, "sequência"},
     {401, 44, Numero, "chave da NF-e", nullptr, true},
+};// Bocom BBM type 1: Bradesco's with its own positions.
+constexpr CampoPublicado kBocom1[] = {
+    {1, 1, Fixo, "tipo", "1"},           {2, 19, Zeros, "débito"},          {21, 1, Zeros, "zero"},
+    {22, 3, Numero, "carteira"},         {25, 5, Numero, "agência"},        {30, 7, Numero, "conta"},
+    {37, 1, Texto, "dígito da conta"},   {38, 25, Texto, "seu número"},     {63, 3, Fixo, "banco", "237"},
+    {66, 1, Numero, "campo de multa"},   {67, 4, Numero, "multa"},          {71, 11, Numero, "nosso número"},
+    {82, 1, Texto, "dígito"},            {83, 10, Numero, "desconto dia"},  {93, 1, Numero, "emissão"},
+    {94, 1, Fixo, "débito", "N"},          {95, 10, Brancos, "operação"},     {105, 1, Brancos, "rateio"},
+    {106, 1, Brancos, "aviso"},        {107, 2, Brancos, "brancos"},      {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},       {121, 6, Data6, "vencimento"},     {127, 13, Numero, "valor"},
+    {140, 8, Zeros, "cobradora"},        {148, 2, Numero, "espécie"},       {150, 1, Fixo, "identificação", "N"},
+    {151, 6, Data6, "emissão"},          {157, 4, Numero, "instruções"},    {161, 13, Numero, "juros dia"},
+    {174, 6, Numero, "data desconto"},   {180, 13, Numero, "desconto"},     {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},     {219, 2, Numero, "inscrição"},     {221, 14, Numero, "CNPJ/CPF"},
+    {235, 40, Texto, "nome"},            {275, 40, Texto, "endereço"},      {315, 12, Texto, "mensagem 1"},
+    {327, 8, Texto, "CEP as held"},             {335, 15, Numero, "CNPJ/CPF do avalista"}, {350, 2, Brancos, "brancos"}, {352, 43, Texto, "avalista"},      {395, 6, Numero, "sequência"},
+    {401, 44, Numero, "chave da NF-e", nullptr, true},
 };
 constexpr CampoPublicado kBradesco2[] = {
     {1, 1, Fixo, "tipo", "2"},         {2, 80, Texto, "mensagem 2"},       {82, 80, Texto, "mensagem 3"},
@@ -291,6 +308,13 @@ const Tabela kBradesco400[] = {
     {"7", {"tipo 7", kBradesco7, 400}},
     {"9", {"trailer", kT400, 400}},
 };
+const Tabela kBocom400[] = {
+    {"0", {"header", kH400, 400}},
+    {"1", {"tipo 1", kBocom1, 400, 444}},
+    {"2", {"tipo 2", kBradesco2, 400}},
+    {"7", {"tipo 7", kBradesco7, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
 const Tabela kMoneyPlus400[] = {
     {"0", {"header", kH400, 400}},
     {"1", {"tipo 1", kMoneyPlus1, 400, 444}},
@@ -404,6 +428,7 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"qitech_remessa400.rem", kBradesco400, 400, "329"},
                                            Golden{"uy3_remessa400.rem", kBradesco400, 400, "457"},
                                            Golden{"athena_remessa400.rem", kBradesco400, 400, "000"},
+                                           Golden{"bocombbm_remessa400.rem", kBocom400, 400, "237"},
                                            Golden{"moneyplus_remessa400.rem", kMoneyPlus400, 400, "274"},
                                            Golden{"bb_remessa400_convenio6.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"bb_remessa400_convenio7.rem", kBancoBrasil400, 400, "001"},
