@@ -11,6 +11,7 @@
 #include <platform/util/text.h>
 
 #include "boleto/banco.h"
+#include "boleto/bancos.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
@@ -22,6 +23,29 @@ namespace sys = platform::sys;
 using namespace detail;
 
 TOrviBancoClass::TOrviBancoClass(TOrviBanco& owner) : fpAOwner(&owner) {}
+
+void TOrviBancoClass::AplicarIdentidade(const TOrviIdentidadeBanco& linha) {
+    fpNomeClasse = linha.nomeClasse;
+    fpNumero = linha.numero;
+    fpDigito = linha.digito;
+    fpNome = linha.nome;
+    fpTamanhoMaximoNossoNum = linha.nossoNumero;
+    fpTamanhoAgencia = linha.agencia;
+    fpTamanhoConta = linha.conta;
+    fpTamanhoCarteira = linha.carteira;
+    fpTamanhoNumeroDocumento = linha.numeroDocumento;
+    fpLayoutVersaoArquivo = linha.versaoArquivo;
+    fpLayoutVersaoLote = linha.versaoLote;
+    fpCodigosMoraAceitos = linha.moraAceitos;
+    fpCodigosGeracaoAceitos = linha.geracaoAceitos;
+    fpNumeroCorrespondente = linha.correspondente;
+    fpCodParametroMovimento = linha.codParametroMovimento;
+    fpModuloMultiplicadorInicial = linha.moduloInicial;
+    fpModuloMultiplicadorFinal = linha.moduloFinal;
+    fpDensidadeGravacao = linha.densidade;
+    fpOrientacoesBanco.clear();
+    if (linha.orientacao) fpOrientacoesBanco.emplace_back(linha.orientacao);
+}
 
 TOrviBoleto& TOrviBancoClass::Boleto() const { return fpAOwner->OrviBoleto(); }
 TOrviCedente& TOrviBancoClass::Cedente() const { return Boleto().Cedente(); }

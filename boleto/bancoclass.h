@@ -5,6 +5,7 @@
 // bar code, digitable line, species and Define* codes, file name, payee checks)
 // and writes / reads the generic CNAB 240 and 400 headers, trailers and returns.
 // The selector (TOrviBanco) creates exactly one layout object at a time.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ class TOrviBoleto;
 class TOrviCedente;
 class TOrviTextoCurto;
 class TOrviTitulo;
+struct TOrviIdentidadeBanco;
 
 using TStringList = std::vector<std::string>;
 // The lines of a return file being read: views into the file's text, which
@@ -32,8 +34,8 @@ public:
     TOrviBancoClass(const TOrviBancoClass&) = delete;
     TOrviBancoClass& operator=(const TOrviBancoClass&) = delete;
 
-    // The class name the factory created (for diagnostics and tests).
-    virtual const char* ClassName() const { return "TOrviBancoClass"; }
+    // The layout's name in its identity row (for diagnostics and tests).
+    virtual const char* ClassName() const { return fpNomeClasse; }
 
     TOrviBanco& OrviBanco() const { return *fpAOwner; }
     int Numero() const { return fpNumero; }
@@ -191,6 +193,10 @@ protected:
 
 private:
     friend class TOrviBanco;  // the selector writes some fields directly
+    friend std::unique_ptr<TOrviBancoClass> CriarBancoClass(TOrviTipoCobranca tipo, TOrviBanco& owner);
+    // The factory gives every layout the identity of its kind's row.
+    void AplicarIdentidade(const TOrviIdentidadeBanco& linha);
+    const char* fpNomeClasse = "TOrviBancoClass";
     void LerDetalhe240(std::string_view linha, TOrviTitulo& t, bool segmentoT);
     void LerDetalhe400(std::string_view linha, TOrviTitulo& t);
     void LerMotivos400(std::string_view linha, TOrviTitulo& t);
@@ -198,7 +204,8 @@ private:
     void CedenteDoRetorno400(const TLinhasRetorno& retorno, const std::string& cnpj);
 };
 
-// Registers one layout class name per kind, so the factory and tests agree.
+// Names a layout built outside the factory (the factory's layouts take the
+// name of their identity row).
 #define MV_BOLETO_LAYOUT(Name) \
     const char* ClassName() const override { return #Name; }
 

@@ -1,201 +1,53 @@
-// The layout factory: one class per layout kind.
+// The layout factory: the class that carries a kind's behaviour, under the
+// identity of the kind's row.
 #include <memory>
 
 #include "boleto/banco.h"
-#include "boleto/banks/sicredi/bancosicredi.h"
-#include "boleto/banks/sicoob/bancosicoob.h"
-#include "boleto/banks/bradescosicoob/bancobradescosicoob.h"
-#include "boleto/banks/ailos/bancoailos.h"
-#include "boleto/banks/brasilsicoob/bancobrasilsicoob.h"
-#include "boleto/banks/uniprime/bancouniprime.h"
-#include "boleto/banks/unicredrs/bancounicredrs.h"
-#include "boleto/banks/credisis/bancocredisis.h"
-#include "boleto/banks/unicredes/bancounicredes.h"
-#include "boleto/banks/cresolscrs/bancocresolscrs.h"
-#include "boleto/banks/sisprime/bancosisprime.h"
-#include "boleto/banks/unicredsc/bancounicredsc.h"
-#include "boleto/banks/cresol/bancocresol.h"
-#include "boleto/banks/sulcredi/bancosulcredi.h"
-#include "boleto/banks/credisan/bancocredisan.h"
-#include "boleto/banks/mercantil/bancomercantil.h"
-#include "boleto/banks/banrisul/banrisul.h"
-#include "boleto/banks/banestes/bancobanestes.h"
-#include "boleto/banks/nordeste/banconordeste.h"
-#include "boleto/banks/brb/bancobrb.h"
-#include "boleto/banks/bic/bancobic.h"
-#include "boleto/banks/amazonia/bancoamazonia.h"
-#include "boleto/banks/banese/bancobanese.h"
-#include "boleto/banks/abcbrasil/bancoabcbrasil.h"
-#include "boleto/banks/daycoval/bancodaycoval.h"
-#include "boleto/banks/pine/bancopine.h"
-#include "boleto/banks/pinebradesco/bancopinebradesco.h"
-#include "boleto/banks/alfa/bancoalfa.h"
-#include "boleto/banks/c6/bancoc6.h"
-#include "boleto/banks/rendimento/bancorendimento.h"
-#include "boleto/banks/inter/bancointer.h"
-#include "boleto/banks/bs2/bancobs2.h"
-#include "boleto/banks/btgpactual/bancobtgpactual.h"
-#include "boleto/banks/original/bancooriginal.h"
-#include "boleto/banks/votorantim/bancovotorantim.h"
-#include "boleto/banks/pefisa/bancopefisa.h"
-#include "boleto/banks/fibra/bancofibra.h"
-#include "boleto/banks/industrialbrasil/bancoindustrialbrasil.h"
-#include "boleto/banks/cora/bancocora.h"
-#include "boleto/banks/sofisa/bancosofisa.h"
-#include "boleto/banks/vortx/bancovortx.h"
-#include "boleto/banks/asaas/bancoasaas.h"
+#include "boleto/bancos.h"
 #include "boleto/banks/bancobrasil/bancobrasil.h"
 #include "boleto/banks/pensebank/bancopensebank.h"
-#include "boleto/banks/citibank/bancocitibank.h"
 #include "boleto/banks/bradesco/bancobradesco.h"
 #include "boleto/banks/athenabradesco/bancoathenabradesco.h"
 #include "boleto/banks/qitechscd/bancoqitechscd.h"
-#include "boleto/banks/uy3/bancouy3.h"
 #include "boleto/banks/bocombbm/bancobocombbm.h"
 #include "boleto/banks/moneyplus/bancobradescomoneyplus.h"
-#include "boleto/banks/itau/bancoitau.h"
-#include "boleto/banks/sofisaitau/bancosofisaitau.h"
-#include "boleto/banks/caixa/caixaeconomica.h"
-#include "boleto/banks/caixasicob/caixaeconomicasicob.h"
-#include "boleto/banks/santander/bancosantander.h"
-#include "boleto/banks/sofisasantander/bancosofisasantander.h"
-#include "boleto/banks/hsbc/bancohsbc.h"
-#include "boleto/banks/safra/bancosafra.h"
-#include "boleto/banks/safrabradesco/bancosafrabradesco.h"
+#include "boleto/banks/banestes/bancobanestes.h"
 
 namespace boleto {
 
-std::unique_ptr<TOrviBancoClass> CriarBancoClass(TOrviTipoCobranca tipo, TOrviBanco& owner) {
-    switch (tipo) {
-        case cobSicred:
-            return std::make_unique<TOrviBancoSicredi>(owner);
-        case cobBancoob:
-        case cobBancoSicoob:
-            return std::make_unique<TOrviBancoSicoob>(owner);
-        case cobBradescoSICOOB:
-            return std::make_unique<TOrviBancoBradescoSICOOB>(owner);
-        case cobBancoCECRED:
-        case cobBancoAilos:
-            return std::make_unique<TOrviBancoAilos>(owner);
-        case cobBancoDoBrasilSICOOB:
-            return std::make_unique<TOrviBancoBrasilSICOOB>(owner);
-        case cobUniprime:
-            return std::make_unique<TOrviBancoUniprime>(owner);
-        case cobUnicredRS:
-            return std::make_unique<TOrviBancoUnicredRS>(owner);
-        case cobCrediSIS:
-            return std::make_unique<TOrviBancoCredisis>(owner);
-        case cobUnicredES:
-            return std::make_unique<TOrviBancoUnicredES>(owner);
-        case cobBancoCresolSCRS:
-            return std::make_unique<TOrviBancoCresolSCRS>(owner);
-        case cobUniprimeNortePR:
-        case cobBancoSisprime:
-            return std::make_unique<TOrviBancoSisprime>(owner);
-        case cobUnicredSC:
-            return std::make_unique<TOrviBancoUnicredSC>(owner);
-        case cobBancoCresol:
-            return std::make_unique<TOrviBancoCresol>(owner);
-        case cobBancoSulcredi:
-            return std::make_unique<TOrviBancoSulcredi>(owner);
-        case cobBancoCredisan:
-            return std::make_unique<TOrviBancoCredisan>(owner);
-        case cobBancoMercantil:
-            return std::make_unique<TOrviBancoMercantil>(owner);
-        case cobBanrisul:
-            return std::make_unique<TOrviBanrisul>(owner);
-        case cobBanestes:
-            return std::make_unique<TOrviBancoBanestes>(owner);
-        case cobBancoDoNordeste:
-            return std::make_unique<TOrviBancoNordeste>(owner);
-        case cobBRB:
-            return std::make_unique<TOrviBancoBRB>(owner);
-        case cobBicBanco:
-            return std::make_unique<TOrviBancoBic>(owner);
-        case cobBancoDaAmazonia:
-            return std::make_unique<TOrviBancoAmazonia>(owner);
-        case cobBanese:
-            return std::make_unique<TOrviBancoBanese>(owner);
-        case cobBancoABCBrasil:
-            return std::make_unique<TOrviBancoABCBrasil>(owner);
-        case cobDaycoval:
-            return std::make_unique<TOrviBancoDaycoval>(owner);
-        case cobBancoPine:
-            return std::make_unique<TOrviBancoPine>(owner);
-        case cobBancoPineBradesco:
-            return std::make_unique<TOrviBancoPineBradesco>(owner);
-        case cobBancoAlfa:
-            return std::make_unique<TOrviBancoAlfa>(owner);
-        case cobBancoC6:
-            return std::make_unique<TOrviBancoC6>(owner);
-        case cobBancoRendimento:
-            return std::make_unique<TOrviBancoRendimento>(owner);
-        case cobBancoInter:
-            return std::make_unique<TOrviBancoInter>(owner);
-        case cobBS2:
-            return std::make_unique<TOrviBancoBS2>(owner);
-        case cobBTGPactual:
-            return std::make_unique<TOrviBancoBTGPactual>(owner);
-        case cobBancoOriginal:
-            return std::make_unique<TOrviBancoOriginal>(owner);
-        case cobBancoVotorantim:
-            return std::make_unique<TOrviBancoVotorantim>(owner);
-        case cobBancoPefisa:
-            return std::make_unique<TOrviBancoPefisa>(owner);
-        case cobBancoFibra:
-            return std::make_unique<TOrviBancoFibra>(owner);
-        case cobBancoIndustrialBrasil:
-            return std::make_unique<TOrviBancoIndustrialBrasil>(owner);
-        case cobBancoCora:
-            return std::make_unique<TOrviBancoCora>(owner);
-        case cobBancoSofisa:
-            return std::make_unique<TOrviBancoSofisa>(owner);
-        case cobBancoVortx:
-            return std::make_unique<TOrviBancoVortx>(owner);
-        case cobBancoAsaas:
-            return std::make_unique<TOrviBancoAsaas>(owner);
-        case cobBancoDoBrasil:
-        case cobBancoDoBrasilAPI:
-        case cobBancoDoBrasilWS:
+namespace {
+
+std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanco& owner) {
+    switch (classe) {
+        case TOrviClasseLayout::Brasil:
             return std::make_unique<TOrviBancoBrasil>(owner);
-        case cobPenseBankAPI:
+        case TOrviClasseLayout::PenseBank:
             return std::make_unique<TOrviBancoPenseBank>(owner);
-        case cobCitiBank:
-            return std::make_unique<TOrviBancoCitiBank>(owner);
-        case cobBradesco:
+        case TOrviClasseLayout::Bradesco:
             return std::make_unique<TOrviBancoBradesco>(owner);
-        case cobBancoAthenaBradesco:
+        case TOrviClasseLayout::AthenaBradesco:
             return std::make_unique<TOrviBancoAthenaBradesco>(owner);
-        case cobBancoQITechSCD:
+        case TOrviClasseLayout::QITechSCD:
             return std::make_unique<TOrviBancoQITechSCD>(owner);
-        case cobBancoUY3:
-            return std::make_unique<TOrviBancoUY3>(owner);
-        case cobBancoBocomBBM:
+        case TOrviClasseLayout::BocomBBM:
             return std::make_unique<TOrviBancoBocomBBM>(owner);
-        case cobMoneyPlus:
+        case TOrviClasseLayout::MoneyPlus:
             return std::make_unique<TOrviBancoBradescoMoneyPlus>(owner);
-        case cobItau:
-            return std::make_unique<TOrviBancoItau>(owner);
-        case cobBancoSofisaItau:
-            return std::make_unique<TOrviBancoSofisaItau>(owner);
-        case cobCaixaEconomica:
-            return std::make_unique<TOrviCaixaEconomica>(owner);
-        case cobCaixaSicob:
-            return std::make_unique<TOrviCaixaEconomicaSICOB>(owner);
-        case cobSantander:
-            return std::make_unique<TOrviBancoSantander>(owner);
-        case cobBancoSofisaSantander:
-            return std::make_unique<TOrviBancoSofisaSantander>(owner);
-        case cobHSBC:
-            return std::make_unique<TOrviBancoHSBC>(owner);
-        case cobBancoSafra:
-            return std::make_unique<TOrviBancoSafra>(owner);
-        case cobSafraBradesco:
-            return std::make_unique<TOrviBancoSafraBradesco>(owner);
-        case cobNenhum:
+        case TOrviClasseLayout::Banestes:
+            return std::make_unique<TOrviBancoBanestes>(owner);
+        case TOrviClasseLayout::Base:
             break;
     }
     return std::make_unique<TOrviBancoClass>(owner);
+}
+
+}  // namespace
+
+std::unique_ptr<TOrviBancoClass> CriarBancoClass(TOrviTipoCobranca tipo, TOrviBanco& owner) {
+    const TOrviIdentidadeBanco& linha = IdentidadeDoBanco(tipo);
+    std::unique_ptr<TOrviBancoClass> layout = CriarClasse(linha.classe, owner);
+    layout->AplicarIdentidade(linha);
+    return layout;
 }
 
 }  // namespace boleto

@@ -6,6 +6,7 @@
 
 #include "boleto/bancoclass.h"
 #include "boleto/boleto.h"
+#include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
@@ -36,21 +37,20 @@ std::string TOrviBancoClass::GerarRegistroHeader240(int numeroRemessa) {
         c.DigitoVerificadorAgenciaConta = util::RightStr(c.ContaDigito, 1);
     const std::string conta = BlocoConta(*this, c);
     const TDateTime agora = sys::Now();
-    const std::string banco = IntDigits(fpNumero, 3);
 
-    std::string arquivo = banco + "0000" + "0" + std::string(9, ' ') + DefineTipoInscricao() +
-                          ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14) + DefineCodigoConvenio(20) +
-                          ZeroLeft(DigitsOnly(c.Agencia()), 5) + DefineAgenciaDigito() + conta +
-                          BlankRight(c.Nome, 30) + BlankRight(fpNome, 30) + std::string(10, ' ') + "1" +
-                          sys::FormatDateTime("ddmmyyyy", agora) + sys::FormatDateTime("hhnnss", agora) +
-                          NumeroCampo(numeroRemessa, 6, "Remessa, número do arquivo") + IntDigits(fpLayoutVersaoArquivo, 3) +
-                          ZeroLeft(fpDensidadeGravacao, 5) + DefineComplementoHeader240();
-
-    std::string lote = banco + "0001" + "1" + "R" + "01" + "  " + IntDigits(fpLayoutVersaoLote, 3) + " " +
-                       DefineTipoInscricao() + ZeroLeft(CnpjValidoOuVazio(c.CNPJCPF()), 15) +
-                       DefineCodigoConvenio(20) + ZeroLeft(c.Agencia(), 5) + DefineAgenciaDigito() + conta +
-                       BlankRight(c.Nome, 30) + std::string(80, ' ') + NumeroCampo(numeroRemessa, 8, "Remessa, número do arquivo") +
-                       sys::FormatDateTime("ddmmyyyy", agora) + "00000000" + std::string(33, ' ');
+    const std::string inscricao = DefineTipoInscricao();
+    const std::string convenio = DefineCodigoConvenio(20);
+    const std::string agenciaDigito = DefineAgenciaDigito();
+    const std::string arquivo = Escrever(
+        cnab240::kHeaderArquivo,
+        {fpNumero, inscricao, ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14), convenio,
+         ZeroLeft(DigitsOnly(c.Agencia()), 5), agenciaDigito, conta, c.Nome, fpNome, agora,
+         sys::FormatDateTime("hhnnss", agora), numeroRemessa, fpLayoutVersaoArquivo, ZeroLeft(fpDensidadeGravacao, 5),
+         DefineComplementoHeader240()});
+    const std::string lote = Escrever(
+        cnab240::kHeaderLote,
+        {fpNumero, fpLayoutVersaoLote, inscricao, ZeroLeft(CnpjValidoOuVazio(c.CNPJCPF()), 15), convenio,
+         ZeroLeft(c.Agencia(), 5), agenciaDigito, conta, c.Nome, numeroRemessa, agora});
     return arquivo + "\r\n" + lote;
 }
 
@@ -61,13 +61,9 @@ std::string TOrviBancoClass::GerarRegistroTrailler240(TStringList& remessa) {
     } reset{*this};
     // Assumes three segments per title when the bank writer kept no count.
     if (QtdRegsLote == 0) QtdRegsLote = static_cast<int>(remessa.size()) * 3 - 3;
-    const std::string banco = IntDigits(fpNumero, 3);
-    const std::string zeros = "000000" + std::string(17, '0');
-    std::string lote = banco + "0001" + "5" + std::string(9, ' ') + IntDigits(QtdRegsLote + 2, 6) +
-                       IntDigits(QtdRegsCobranca, 6) + IntDigits(Cents(VlrRegsCobranca), 17) + zeros + zeros +
-                       zeros + std::string(8, ' ') + std::string(117, ' ');
-    std::string arquivo = banco + "9999" + "9" + std::string(9, ' ') + "000001" + IntDigits(QtdRegsLote + 4, 6) +
-                          "000000" + std::string(205, ' ');
+    const std::string lote = Escrever(cnab240::kTrailerLote,
+                                      {fpNumero, QtdRegsLote + 2, QtdRegsCobranca, Cents(VlrRegsCobranca)});
+    const std::string arquivo = Escrever(cnab240::kTrailerArquivo, {fpNumero, QtdRegsLote + 4});
     return lote + "\r\n" + arquivo;
 }
 
@@ -126,38 +122,41 @@ platform::sys::TDateTime DataComBarras(const std::string& texto) {
 
 void TOrviBancoClass::LerDetalhe240(std::string_view linha, TOrviTitulo& t, bool segmentoT) {
     CamposDaLinha campo(linha);
-    auto valor = [&](long pos) { return ReadAmount(campo(pos, 15)); };
+    auto de = [&](Posicao p) { return campo(p.inicio, p.tamanho); };
+    auto valor = [&](Posicao p) { return ReadAmount(de(p)); };
+    using cnab240::kSegmentoT;
+    using cnab240::kSegmentoU;
     if (segmentoT) {
         t.SeuNumero = DefineSeuNumeroRetorno240(linha);
         t.NumeroDocumento = DefineNumeroDocumentoRetorno240(linha);
         t.SetCarteira(campo(DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
-        const std::string_view carac = campo(58, 1);
+        const std::string_view carac = de(Pos(kSegmentoT, "carteira"));
         if (carac.empty() || carac[0] < '0' || carac[0] > '9')
             throw EOrviBoleto("'" + std::string(carac) + "' is not a valid integer value");
         static const TOrviCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
         if (carac[0] >= '1' && carac[0] <= '5') t.CaracTitulo = kCarac[carac[0] - '1'];
-        t.SetVencimento(ReadDate(campo(74, 8), DateForm::ddmmyyyy));
-        t.SetValorDocumento(valor(82));
+        t.SetVencimento(ReadDate(de(Pos(kSegmentoT, "vencimento")), DateForm::ddmmyyyy));
+        t.SetValorDocumento(valor(Pos(kSegmentoT, "valor do documento")));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
-        t.ValorDespesaCobranca = valor(199);
-        const int codigo = static_cast<int>(ToInt(campo(16, 2), 0));
+        t.ValorDespesaCobranca = valor(Pos(kSegmentoT, "tarifa"));
+        const int codigo = static_cast<int>(ToInt(de(Pos(kSegmentoT, "movimento")), 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         DefineRejeicaoComplementoRetorno(linha, t);
         return;
     }
-    t.ValorMoraJuros = valor(18).ToDouble();
-    t.ValorDesconto = valor(33);
-    t.ValorAbatimento = valor(48);
-    t.ValorIOF = valor(63);
-    t.ValorRecebido = valor(78);
+    t.ValorMoraJuros = valor(Pos(kSegmentoU, "juros e multa")).ToDouble();
+    t.ValorDesconto = valor(Pos(kSegmentoU, "desconto"));
+    t.ValorAbatimento = valor(Pos(kSegmentoU, "abatimento"));
+    t.ValorIOF = valor(Pos(kSegmentoU, "IOF"));
+    t.ValorRecebido = valor(Pos(kSegmentoU, "valor pago"));
     t.ValorPago = t.ValorRecebido;
-    t.ValorCreditado = valor(93);
-    t.ValorOutrasDespesas = valor(108);
-    t.ValorOutrosCreditos = valor(123);
+    t.ValorCreditado = valor(Pos(kSegmentoU, "valor líquido"));
+    t.ValorOutrasDespesas = valor(Pos(kSegmentoU, "outras despesas"));
+    t.ValorOutrosCreditos = valor(Pos(kSegmentoU, "outros créditos"));
     const std::string ocorrencia = DefineDataOcorrencia(linha);
     if (ocorrencia != "00/00/0000") t.DataOcorrencia = DataComBarras(ocorrencia);
-    t.DataCredito = ReadDate(campo(146, 8), DateForm::ddmmyyyy);
+    t.DataCredito = ReadDate(de(Pos(kSegmentoU, "data do crédito")), DateForm::ddmmyyyy);
     DefineCanalLiquidacaoRetorno240(linha, t);
 }
 

@@ -8,6 +8,8 @@
 #include "boleto/bancoclass.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/cnabfields.h"
+#include "boleto/detail/registro.h"
+#include "boleto/detail/cnab400registros.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -20,17 +22,13 @@ void TOrviBancoClass::GerarRegistroHeader400(int numeroRemessa, TStringList& rem
     TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
     const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
-    std::string linha = "01REMESSA01" + BlankRight("COBRANCA", 15) + ZeroLeft(c.CodigoCedente, 20) +
-                        BlankRight(c.Nome, 30) + IntDigits(fpNumero, 3) + BlankRight(fpNome, 15) +
-                        sys::FormatDateTime("ddmmyy", data) + std::string(7, ' ') +
-                        BlankLeft(fpCodParametroMovimento, 3) + NumeroCampo(numeroRemessa, 7, "Remessa, número do arquivo") +
-                        std::string(277, ' ') + "000001";
-    remessa.push_back(UpperAscii(linha));
+    remessa.push_back(UpperAscii(Escrever(cnab400::kHeader, {ZeroLeft(c.CodigoCedente, 20), c.Nome, fpNumero, fpNome,
+                                                             data, fpCodParametroMovimento, numeroRemessa})));
 }
 
 void TOrviBancoClass::GerarRegistroTrailler400(TStringList& remessa) {
-    std::string linha = "9" + std::string(393, ' ') + IntDigits(static_cast<std::int64_t>(remessa.size()) + 1, 6);
-    remessa.push_back(UpperAscii(linha));
+    remessa.push_back(
+        UpperAscii(Escrever(cnab400::kTrailer, {static_cast<std::int64_t>(remessa.size()) + 1})));
 }
 
 void TOrviBancoClass::CedenteDoRetorno400(const TLinhasRetorno& retorno, const std::string& cnpj) {

@@ -1,7 +1,10 @@
 // The layout factory: every kind gives its class, the identity values of the
 // cooperative and regional layouts, and the selector's behaviour on a change.
+#include <typeinfo>
+
 #include <gtest/gtest.h>
 
+#include "boleto/bancos.h"
 #include "boleto/banks/banestes/bancobanestes.h"
 #include "fixtures.h"
 
@@ -112,6 +115,43 @@ TEST(Factory, EveryKindGivesItsClassAndIdentity) {
         EXPECT_EQ(s.LayoutVersaoLote(), k.versaoLote);
         EXPECT_EQ(s.CodigosMoraAceitos(), k.mora);
         EXPECT_EQ(s.NumeroCorrespondente(), k.correspondente);
+    }
+}
+
+// Every value of a kind's row reaches the layout the factory builds, whatever
+// class carries its behaviour (and over the layout it replaces).
+TEST(Factory, EveryKindIsBuiltFromItsRow) {
+    ASSERT_EQ(TabelaDeBancos().size(), static_cast<std::size_t>(kTipoCobrancaCount));
+    for (const TOrviIdentidadeBanco& r : TabelaDeBancos()) {
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(r.tipo == cobBancoBocomBBM ? cobBanrisul : cobBancoBocomBBM);
+        b.Banco().SetTipoCobranca(r.tipo);
+        TOrviBancoClass& l = b.Banco().BancoClass();
+        SCOPED_TRACE(r.nomeClasse);
+        EXPECT_EQ(&IdentidadeDoBanco(r.tipo), &r);
+        EXPECT_STREQ(l.ClassName(), r.nomeClasse);
+        EXPECT_EQ(l.Numero(), r.numero);
+        EXPECT_EQ(l.Digito(), r.digito);
+        EXPECT_EQ(l.Nome(), r.nome);
+        EXPECT_EQ(l.TamanhoMaximoNossoNum(), r.nossoNumero);
+        EXPECT_EQ(l.TamanhoAgencia(), r.agencia);
+        EXPECT_EQ(l.TamanhoConta(), r.conta);
+        EXPECT_EQ(l.TamanhoCarteira(), r.carteira);
+        EXPECT_EQ(l.TamanhoNumeroDocumento(), r.numeroDocumento);
+        EXPECT_EQ(l.LayoutVersaoArquivo(), r.versaoArquivo);
+        EXPECT_EQ(l.LayoutVersaoLote(), r.versaoLote);
+        EXPECT_EQ(l.CodigosMoraAceitos(), r.moraAceitos);
+        EXPECT_EQ(l.CodigosGeracaoAceitos(), r.geracaoAceitos);
+        EXPECT_EQ(l.NumeroCorrespondente(), r.correspondente);
+        EXPECT_EQ(l.CodParametroMovimento(), r.codParametroMovimento);
+        EXPECT_EQ(l.ModuloMultiplicadorInicial(), r.moduloInicial);
+        EXPECT_EQ(l.ModuloMultiplicadorFinal(), r.moduloFinal);
+        EXPECT_EQ(l.DensidadeGravacao(), r.densidade);
+        EXPECT_EQ(l.OrientacoesBanco(), r.orientacao ? TStringList{r.orientacao} : TStringList{});
+        // The kinds without behaviour of their own answer as the base; the
+        // others keep their class (Bradesco's layout under UY3's identity).
+        const bool base = r.classe == TOrviClasseLayout::Base;
+        EXPECT_EQ(typeid(l) == typeid(TOrviBancoClass), base);
     }
 }
 

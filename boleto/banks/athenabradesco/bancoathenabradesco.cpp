@@ -3,6 +3,7 @@
 #include <platform/sys/datetime.h>
 
 #include "boleto/boleto.h"
+#include "boleto/detail/cnab400registros.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
@@ -13,13 +14,10 @@ using namespace detail;
 void TOrviBancoAthenaBradesco::GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
     const TOrviCedente& c = Cedente();
     // The day of generation, whatever DataArquivo holds.
-    const std::string linha = "01REMESSA01" + BlankRight("COBRANCA", 15) + ZeroLeft(c.CodigoCedente, 20) +
-                              BlankRight(c.Nome, 30) + "000" + BlankRight("ATHENABANCO", 15) +
-                              platform::sys::FormatDateTime("ddmmyy", platform::sys::Now()) + std::string(7, ' ') +
-                              BlankLeft(fpCodParametroMovimento, 3) +
-                              NumeroCampo(numeroRemessa, 7, "Remessa, número do arquivo") + std::string(277, ' ') +
-                              "000001";
-    remessa.push_back(UpperAscii(linha));
+    // The common header with the bank's own number and name fields.
+    remessa.push_back(UpperAscii(Escrever(cnab400::kHeader,
+                                          {ZeroLeft(c.CodigoCedente, 20), c.Nome, "000", "ATHENABANCO",
+                                           platform::sys::Now(), fpCodParametroMovimento, numeroRemessa})));
 }
 
 void TOrviBancoAthenaBradesco::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) {

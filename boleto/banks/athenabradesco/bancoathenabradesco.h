@@ -11,7 +11,6 @@ namespace boleto {
 class TOrviBancoAthenaBradesco : public TOrviBancoBradesco {
 public:
     using TOrviBancoBradesco::TOrviBancoBradesco;
-    MV_BOLETO_LAYOUT(TOrviBancoAthenaBradesco)
 
     void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;

@@ -14,16 +14,7 @@ namespace boleto {
 namespace util = platform::util;
 using namespace detail;
 
-TOrviBancoBrasil::TOrviBancoBrasil(TOrviBanco& owner) : TOrviBancoClass(owner) {
-    fpDigito = 9;
-    fpNome = "Banco do Brasil";
-    fpNumero = 1;
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
-    fpCodigosMoraAceitos = "123";
-}
+TOrviBancoBrasil::TOrviBancoBrasil(TOrviBanco& owner) : TOrviBancoClass(owner) {}
 
 int TOrviBancoBrasil::CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
                                                   const std::string&) {

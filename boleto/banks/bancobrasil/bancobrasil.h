@@ -16,7 +16,6 @@ namespace boleto {
 class TOrviBancoBrasil : public TOrviBancoClass {
 public:
     explicit TOrviBancoBrasil(TOrviBanco& owner);
-    MV_BOLETO_LAYOUT(TOrviBancoBrasil)
 
     std::string CalcularDigitoVerificador(const TOrviTitulo& t) override;
     int CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,

@@ -9,6 +9,8 @@
 #include "boleto/banco.h"
 #include "boleto/banks/bancobrasil/bancobrasil.h"
 #include "boleto/boleto.h"
+#include "boleto/banks/bancobrasil/registros240.h"
+#include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
@@ -74,49 +76,36 @@ std::string TOrviBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
     TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
     const int v = VersaoArquivo(fpAOwner->LayoutVersaoArquivo());
-    const std::string banco = IntDigits(fpNumero, 3);
     const std::string inscricao = c.TipoInscricao == pJuridica ? "2" : "1";
     const std::string carteira = b.ListadeBoletos().Count() > 0 ? b.ListadeBoletos()[0].Carteira() : std::string();
     const TDateTime agora = sys::Now();
     fSequencia240 = 0;
     fQtMsg = 0;
 
-    const std::string arquivo =
-        banco + "0000" + "0" + std::string(9, ' ') + inscricao + ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14) +
-        ZeroLeft(c.Convenio, 9) + "0014" + carteira + ZeroLeft(util::Trim(c.Modalidade), 3) + "  " +
-        ZeroLeft(DigitsOnly(c.Agencia()), 5) + util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1) +
-        ZeroLeft(DigitsOnly(c.Conta()), 12) + util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " " +
-        UpperAscii(StripAccents(BlankRight(c.Nome, 30))) + BlankRight(UpperAscii(StripAccents(fpNome)), 30) +
-        std::string(10, ' ') + "1" + Data8(agora) + sys::FormatDateTime("hhnnss", agora) +
-        NumeroCampo(numeroRemessa, 6, "Remessa, número do arquivo") + IntDigits(v, 3) + "00000" +
-        std::string(20, ' ') + std::string(20, '0') + std::string(11, ' ') + (v == 30 ? "CSP" : "   ") +
-        (v == 30 ? "000" : "   ") + std::string(12, ' ');
-
-    const std::string lote =
-        banco + "0001" + "1" + "R" + "01" + "  " + VersaoLote(v) + " " + inscricao +
-        ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 15) + ZeroLeft(c.Convenio, 9) + "0014" + carteira +
-        ZeroLeft(util::Trim(c.Modalidade), 3) + (b.Homologacao ? "TS" : "  ") + ZeroLeft(DigitsOnly(c.Agencia()), 5) +
-        util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1) + ZeroLeft(DigitsOnly(c.Conta()), 12) +
-        util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " " + BlankRight(c.Nome, 30) + std::string(80, ' ') +
-        NumeroCampo(numeroRemessa, 8, "Remessa, número do arquivo") + Data8(agora) + "00000000" +
-        std::string(33, ' ');
+    // Convênio, wallet and variation in the convênio field; account and its
+    // digit in the account block.
+    const std::string convenio = ZeroLeft(c.Convenio, 9) + "0014" + carteira + ZeroLeft(util::Trim(c.Modalidade), 3);
+    const std::string conta = ZeroLeft(DigitsOnly(c.Conta()), 12) + util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " ";
+    const std::string agencia = ZeroLeft(DigitsOnly(c.Agencia()), 5);
+    const std::string agenciaDigito = util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1);
+    const std::string arquivo = Escrever(
+        cnab240::kHeaderArquivo,
+        {fpNumero, inscricao, ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14), convenio + "  ", agencia, agenciaDigito,
+         conta, UpperAscii(StripAccents(BlankRight(c.Nome, 30))), UpperAscii(StripAccents(fpNome)), agora,
+         sys::FormatDateTime("hhnnss", agora), numeroRemessa, v, "00000",
+         std::string(20, ' ') + std::string(20, '0') + std::string(11, ' ') + (v == 30 ? "CSP000" : "      ") +
+             std::string(12, ' ')});
+    const std::string lote = Escrever(
+        cnab240::kHeaderLote,
+        {fpNumero, VersaoLote(v), inscricao, ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 15),
+         convenio + (b.Homologacao ? "TS" : "  "), agencia, agenciaDigito, conta, c.Nome, numeroRemessa, agora});
     return arquivo + "\r\n" + lote;
 }
 
 std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
-    const std::string banco = IntDigits(fpNumero, 3);
     const std::string m = CodigoMovimento240(t.OcorrenciaOriginal.Tipo);
     const bool email = t.CarteiraEnvio == tceBancoEmail;
-    auto inicio = [&](char segmento) {
-        ++fSequencia240;
-        return banco + "0001" + "3" + NumeroCampo(fSequencia240, 5, "Remessa, sequência do registro") +
-               std::string(1, segmento) + " " + m;
-    };
-    auto valor = [&](Currency v, const char* campo) { return NumeroCampo(Cents(v), 15, TituloCampo(t, campo)); };
-    auto valorSe = [&](Currency v, const char* campo) {
-        return v > Currency() ? valor(v, campo) : std::string(15, '0');
-    };
     const int carteira = static_cast<int>(ToInt(t.Carteira(), 0));
 
     // Nosso número block: the bank numbers titles it issues on these carteiras.
@@ -186,47 +175,48 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     if (mora.empty()) mora = t.ValorMoraJuros <= 0 ? "3" : "1";
     const std::string dataMora =
         t.ValorMoraJuros > 0 && t.DataMoraJuros > 0 ? Data8(t.DataMoraJuros) : std::string(8, '0');
-    const std::string valorMora = t.ValorMoraJuros > 0
-                                      ? NumeroCampo(Cents(t.ValorMoraJuros), 15, TituloCampo(t, "juros de mora"))
-                                      : std::string(15, '0');
 
-    const std::string p =
-        inicio('P') + ZeroLeft(c.Agencia(), 5) + util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1) +
-        ZeroLeft(c.Conta(), 12) + util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " " + nosso + codCarteira +
-        "1" + DefineTipoDocumento() + emissao + BlankRight(t.NumeroDocumento, 15) + Data8(t.Vencimento()) +
-        valor(t.ValorDocumento(), "valor do documento") + "00000 " + BlankRight(Especie240(t.EspecieDoc), 2) +
-        (t.Aceite == atSim ? "A" : "N") + Data8(t.DataDocumento) + BlankLeft(util::Trim(mora), 1) + dataMora +
-        valorMora + desconto + (desconto == "1" || desconto == "2" ? Data8(t.DataDesconto) : std::string(8, '0')) +
-        valorSe(t.ValorDesconto, "valor do desconto") + valor(t.ValorIOF, "valor do IOF") +
-        valor(t.ValorAbatimento, "valor do abatimento") + BlankRight(t.SeuNumero, 25) + protesto + "0" + diasBaixa +
-        "09" + "0000000000" + " ";
+    auto sequencia = [&] { return NumeroCampo(++fSequencia240, 5, "Remessa, sequência do registro"); };
+    const std::string p = Escrever(
+        cnab240::kSegmentoP,
+        {fpNumero, sequencia(), m, ZeroLeft(c.Agencia(), 5), util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1),
+         ZeroLeft(c.Conta(), 12), util::PadRight(c.ContaDigito, 1, '0').substr(0, 1), nosso, codCarteira,
+         DefineTipoDocumento(), emissao.substr(0, 1), emissao.substr(1, 1), t.NumeroDocumento, t.Vencimento(),
+         t.ValorDocumento(), " ", Especie240(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento,
+         BlankLeft(util::Trim(mora), 1), dataMora, t.ValorMoraJuros > 0 ? t.ValorMoraJuros : 0.0, desconto,
+         desconto == "1" || desconto == "2" ? Data8(t.DataDesconto) : std::string(8, '0'),
+         t.ValorDesconto > Currency() ? t.ValorDesconto : Currency(), t.ValorIOF, t.ValorAbatimento, t.SeuNumero.view(),
+         protesto.substr(0, 1), protesto.substr(1, 2), "0", diasBaixa},
+        &t);
 
     const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     const std::string tipoAvalista = a.Pessoa == pJuridica ? "2" : (!a.CNPJCPF.empty() ? "1" : "0");
-    const std::string q =
-        inicio('Q') + (s.Pessoa == pJuridica ? "2" : "1") + ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15) +
-        BlankRight(s.NomeSacado, 40) + BlankRight(s.Logradouro + " " + s.Numero + " " + s.Complemento, 40) +
-        BlankRight(s.Bairro, 15) + ZeroLeft(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + BlankRight(s.Cidade, 15) + BlankRight(s.UF, 2) +
-        tipoAvalista + ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + BlankRight(a.NomeAvalista, 40) + "000" +
-        std::string(28, ' ');
+    const std::string q = Escrever(
+        cnab240::kSegmentoQ,
+        {fpNumero, sequencia(), m, s.Pessoa == pJuridica ? "2" : "1", ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15),
+         s.NomeSacado, s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro,
+         CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade, s.UF, tipoAvalista,
+         ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15), a.NomeAvalista},
+        &t);
 
     auto dataSe = [](bool cond, TDateTime d) { return cond ? Data8(d) : std::string(8, '0'); };
     const std::string multa = t.PercentualMulta > 0 ? (t.MultaValorFixo ? "1" : "2") : "0";
-    const std::string r =
-        inicio('R') + desconto +
-        dataSe(t.ValorDesconto2() > Currency() && t.DataDesconto2() > t.DataDesconto, t.DataDesconto2()) +
-        valorSe(t.ValorDesconto2(), "valor do segundo desconto") + desconto +
-        dataSe(t.ValorDesconto3() > Currency() && t.DataDesconto3() > t.DataDesconto2(), t.DataDesconto3()) +
-        valorSe(t.ValorDesconto3(), "valor do terceiro desconto") + multa + dataSe(t.PercentualMulta > 0, t.DataMulta) +
-        (t.PercentualMulta > 0 ? NumeroCampo(Cents(t.PercentualMulta), 15, TituloCampo(t, "multa"))
-                               : std::string(15, '0')) +
-        std::string(10, ' ') + BlankRight(t.Mensagem().empty() ? std::string() : t.Mensagem()[0], 40) +
-        std::string(60, ' ') + "00000000" + std::string(24, '0') + std::string(9, ' ');
+    const std::string r = Escrever(
+        cnab240::kSegmentoR,
+        {fpNumero, sequencia(), m, desconto,
+         dataSe(t.ValorDesconto2() > Currency() && t.DataDesconto2() > t.DataDesconto, t.DataDesconto2()),
+         t.ValorDesconto2() > Currency() ? t.ValorDesconto2() : Currency(), desconto,
+         dataSe(t.ValorDesconto3() > Currency() && t.DataDesconto3() > t.DataDesconto2(), t.DataDesconto3()),
+         t.ValorDesconto3() > Currency() ? t.ValorDesconto3() : Currency(), multa,
+         dataSe(t.PercentualMulta > 0, t.DataMulta), t.PercentualMulta > 0 ? t.PercentualMulta : 0.0, "",
+         t.Mensagem().empty() ? std::string_view() : std::string_view(t.Mensagem()[0]), "", "", "00000000", "000",
+         "00000", "0", std::string(12, '0'), "0", "0", "0"},
+        &t);
 
     std::string bloco = p + "\r\n" + q + "\r\n" + r;
     if (email) {
-        bloco += "\r\n" + inicio('S') + "8" + "00" + BlankRight(s.Email, 140) + "00" + std::string(78, ' ');
+        bloco += "\r\n" + Escrever(bancobrasil240::kSegmentoS, {fpNumero, sequencia(), m, s.Email}, &t);
         ++fQtMsg;
     }
     return bloco;
@@ -234,14 +224,9 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
 
 std::string TOrviBancoBrasil::GerarRegistroTrailler240(TStringList&) {
     const int titulos = Boleto().ListadeBoletos().Count();
-    const std::string banco = IntDigits(fpNumero, 3);
-    const std::string zeros = "000000" + std::string(17, '0');
-    const std::string lote = banco + "0001" + "5" + std::string(9, ' ') +
-                             NumeroCampo(3 * titulos + fQtMsg + 2, 6, "Remessa, registros do lote") + zeros + zeros +
-                             zeros + zeros + std::string(125, ' ');
-    const std::string arquivo = banco + "9999" + "9" + std::string(9, ' ') + "000001" +
-                                NumeroCampo(3 * titulos + fQtMsg + 4, 6, "Remessa, registros do arquivo") +
-                                std::string(211, ' ');
+    const std::string lote =
+        Escrever(cnab240::kTrailerLote, {fpNumero, 3 * titulos + fQtMsg + 2, 0, 0});
+    const std::string arquivo = Escrever(bancobrasil240::kTrailerArquivo, {fpNumero, 3 * titulos + fQtMsg + 4});
     fQtMsg = 0;
     fSequencia240 = 0;
     return lote + "\r\n" + arquivo;

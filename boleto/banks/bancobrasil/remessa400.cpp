@@ -12,6 +12,8 @@
 #include "boleto/banco.h"
 #include "boleto/banks/bancobrasil/bancobrasil.h"
 #include "boleto/boleto.h"
+#include "boleto/banks/bancobrasil/registros400.h"
+#include "boleto/detail/cnab400registros.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
@@ -74,22 +76,17 @@ void TOrviBancoBrasil::GerarRegistroHeader400(int numeroRemessa, TStringList& re
     const bool sete = Sete(c);
     std::string nomeBanco = UpperAscii(StripAccents(fpNome));
     nomeBanco.erase(std::remove(nomeBanco.begin(), nomeBanco.end(), ' '), nomeBanco.end());
-    std::string linha = "01REMESSA01" + BlankRight("COBRANCA", 15) + util::RightStr(c.Agencia(), 4) +
-                        BlankRight(c.AgenciaDigito, 1) + util::RightStr(c.Conta(), 8) + BlankRight(c.ContaDigito, 1) +
-                        (sete ? std::string("000000") : ZeroLeft(util::Trim(c.Convenio), 6)) + BlankRight(c.Nome, 30) +
-                        IntDigits(fpNumero, 3) + BlankRight(nomeBanco, 15) + Data6(sys::Now()) +
-                        NumeroCampo(numeroRemessa, 7, "Remessa, número do arquivo") +
-                        (sete ? std::string(22, ' ') + ZeroLeft(util::Trim(c.Convenio), 7) + std::string(258, ' ')
-                              : std::string(287, ' ')) +
-                        "000001";
-    remessa.push_back(UpperAscii(linha));
+    remessa.push_back(UpperAscii(Escrever(
+        bancobrasil400::kHeader,
+        {util::RightStr(c.Agencia(), 4), c.AgenciaDigito, util::RightStr(c.Conta(), 8), c.ContaDigito,
+         sete ? std::string("000000") : ZeroLeft(util::Trim(c.Convenio), 6), c.Nome, fpNumero, nomeBanco, sys::Now(),
+         numeroRemessa, sete ? ZeroLeft(util::Trim(c.Convenio), 7) : std::string(7, ' ')})));
 }
 
 void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) {
     const TOrviCedente& c = Cedente();
     const bool sete = Sete(c);
     auto seq = [&] { return NumeroCampo(static_cast<std::int64_t>(remessa.size()) + 1, 6, "Remessa, sequência"); };
-    auto valor = [&](Currency v, const char* campo) { return NumeroCampo(Cents(v), 13, TituloCampo(t, campo)); };
     const int carteira = static_cast<int>(ToInt(t.Carteira(), 0));
 
     // 1. Nosso número: the bank numbers the titles it issues on these carteiras;
@@ -200,50 +197,53 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
     }
     const std::string parcial = sete ? (t.TipoPagamento() == tpNao_Aceita_Valor_Divergente ? "N" : "S") : " ";
 
-    std::string inicio;
-    const std::string comum = ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14) + ZeroLeft(c.Agencia(), 4) +
-                              BlankRight(c.AgenciaDigito, 1) + util::RightStr(c.Conta(), 8) +
-                              BlankRight(c.ContaDigito, 1);
     const std::string avalistaA = a.CNPJCPF.empty() ? " " : "A";
     const std::string modalidade = ZeroLeft(util::Trim(c.Modalidade), 3);
-    if (sete) {
-        inicio = "7" + tipoCedente + comum + BlankLeft(util::Trim(c.Convenio), 7) + BlankRight(t.SeuNumero, 25) +
-                 ZeroLeft(nosso, 17) + "0000" + "   " + avalistaA + "   " + modalidade + "0000000";
-    } else {
-        const std::string conv = util::Trim(c.Convenio);
-        inicio = "1" + tipoCedente + comum + (Length(conv) == 4 ? ZeroLeft(conv, 6) : BlankLeft(conv, 6)) +
-                 BlankRight(t.SeuNumero, 25) + BlankLeft(nosso, 11) + digito + "0000" + "   " + avalistaA + "   " +
-                 modalidade + std::string(13, '0');
-    }
     const std::string endereco =
         util::Trim(s.Logradouro) + ", " + util::Trim(s.Numero) + ", " + util::Trim(s.Complemento);
+    const std::string cnpj = ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14);
+    const std::string agencia = ZeroLeft(c.Agencia(), 4);
+    const std::string conta = util::RightStr(c.Conta(), 8);
+    const std::string sequencia = seq();
+    const std::string cep = CepDigitos(t, s.CEP, "CEP do pagador");
+    const std::string inscricaoSacado = ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14);
+    const std::string conv = util::Trim(c.Convenio);
+    // Columns 1-101 by the convênio's size, then the fields both records share.
     const std::string linha =
-        inicio + tipoCobranca + t.Carteira() + m + BlankRight(t.NumeroDocumento, 10) + Data6(t.Vencimento()) +
-        valor(t.ValorDocumento(), "valor do documento") + "001" + "0000" + " " + Especie400(t.EspecieDoc) +
-        (t.Aceite == atSim ? "A" : "N") + Data6(t.DataDocumento) + p +
-        NumeroCampo(Cents(t.ValorMoraJuros), 13, TituloCampo(t, "juros de mora")) + dataDesconto +
-        valor(t.ValorDesconto, "valor do desconto") + valor(t.ValorIOF, "valor do IOF") +
-        valor(t.ValorAbatimento, "valor do abatimento") + tipoSacado + ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14) +
-        BlankRight(s.NomeSacado, 37) + "   " + BlankRight(endereco, 40) + BlankRight(util::Trim(s.Bairro), 12) +
-        BlankLeft(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + BlankRight(util::Trim(s.Cidade), 15) + BlankRight(s.UF, 2) +
-        BlankRight(mensagem, 40) + campoDias + parcial + seq();
+        sete ? Escrever(bancobrasil400::kDetalhe7,
+                        {tipoCedente, cnpj, agencia, c.AgenciaDigito, conta, c.ContaDigito, conv, t.SeuNumero.view(),
+                         ZeroLeft(nosso, 17), avalistaA, modalidade, tipoCobranca, t.Carteira(), m, t.NumeroDocumento,
+                         t.Vencimento(), t.ValorDocumento(), Especie400(t.EspecieDoc), t.Aceite == atSim ? "A" : "N",
+                         t.DataDocumento, p, t.ValorMoraJuros, dataDesconto, t.ValorDesconto, t.ValorIOF,
+                         t.ValorAbatimento, tipoSacado, inscricaoSacado, s.NomeSacado, endereco, util::Trim(s.Bairro),
+                         cep, util::Trim(s.Cidade), s.UF, mensagem, campoDias, parcial, sequencia},
+                        &t)
+             : Escrever(bancobrasil400::kDetalhe1,
+                        {tipoCedente, cnpj, agencia, c.AgenciaDigito, conta, c.ContaDigito,
+                         Length(conv) == 4 ? ZeroLeft(conv, 6) : BlankLeft(conv, 6), t.SeuNumero.view(), nosso,
+                         digito, avalistaA, modalidade, tipoCobranca, t.Carteira(), m, t.NumeroDocumento,
+                         t.Vencimento(), t.ValorDocumento(), Especie400(t.EspecieDoc), t.Aceite == atSim ? "A" : "N",
+                         t.DataDocumento, p, t.ValorMoraJuros, dataDesconto, t.ValorDesconto, t.ValorIOF,
+                         t.ValorAbatimento, tipoSacado, inscricaoSacado, s.NomeSacado, endereco, util::Trim(s.Bairro),
+                         cep, util::Trim(s.Cidade), s.UF, mensagem, campoDias, parcial, sequencia},
+                        &t);
     remessa.push_back(UpperAscii(linha));
 
     if (m == "01") {
         const bool comMulta = t.PercentualMulta > 0;
-        const std::string multa = "599" + std::string(comMulta ? (t.MultaValorFixo ? "1" : "2") : "9") +
-                                  (comMulta ? Data6(t.DataMulta) : std::string("000000")) +
-                                  NumeroCampo(Cents(t.PercentualMulta), 12, TituloCampo(t, "multa")) + dl +
-                                  std::string(369, ' ') + seq();
-        remessa.push_back(UpperAscii(multa));
+        remessa.push_back(UpperAscii(Escrever(
+            bancobrasil400::kMulta,
+            {comMulta ? (t.MultaValorFixo ? "1" : "2") : "9",
+             comMulta ? Data6(t.DataMulta) : std::string("000000"), t.PercentualMulta, dl, seq()},
+            &t)));
         if (i1 == "88" || i2 == "88")
-            remessa.push_back(UpperAscii("508" + ZeroLeft(t.OrgaoNegativador(), 2) + std::string(395, ' ')));
+            remessa.push_back(
+                UpperAscii(Escrever(bancobrasil400::kNegativacao, {ZeroLeft(t.OrgaoNegativador(), 2)}, &t)));
     }
 }
 
 void TOrviBancoBrasil::GerarRegistroTrailler400(TStringList& remessa) {
-    remessa.push_back("9" + std::string(393, ' ') +
-                      NumeroCampo(static_cast<std::int64_t>(remessa.size()) + 1, 6, "Remessa, sequência"));
+    remessa.push_back(Escrever(cnab400::kTrailer, {static_cast<std::int64_t>(remessa.size()) + 1}));
 }
 
 }  // namespace boleto

@@ -2,18 +2,7 @@
 
 namespace boleto {
 
-TOrviBancoBanestes::TOrviBancoBanestes(TOrviBanco& owner) : TOrviBancoClass(owner) {
-    fpNumero = 21;
-    fpDigito = 3;
-    fpNome = "Banestes";
-    fpTamanhoMaximoNossoNum = 8;
-    fpTamanhoAgencia = 3;
-    fpTamanhoConta = 11;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 40;
-    fpLayoutVersaoLote = 40;
-    fpCodigosMoraAceitos = "01239";
-}
+TOrviBancoBanestes::TOrviBancoBanestes(TOrviBanco& owner) : TOrviBancoClass(owner) {}
 
 }  // namespace boleto
 

@@ -1,7 +1,7 @@
 #pragma once
 // TOrviBancoBanestes: bank layout created by the selector for cobBanestes.
-// Identity and field widths set by the constructor; every other slot keeps
-// the base answer until this bank's own layout is written.
+// Its identity is its row in bancos.cpp; the class holds the ASBACE key the
+// printer shows, and every other slot keeps the base answer.
 #include <string>
 
 #include "boleto/titulo.h"
@@ -13,7 +13,6 @@ namespace boleto {
 class TOrviBancoBanestes : public TOrviBancoClass {
 public:
     explicit TOrviBancoBanestes(TOrviBanco& owner);
-    MV_BOLETO_LAYOUT(TOrviBancoBanestes)
 
     // 25-digit ASBACE key printed on the boleto.
     std::string CalcularCampoASBACE(const TOrviTitulo& titulo);

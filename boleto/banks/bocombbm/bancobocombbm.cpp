@@ -6,6 +6,7 @@
 #include "boleto/banco.h"
 #include "boleto/banks/bradesco/bradescocomum.h"
 #include "boleto/boleto.h"
+#include "boleto/detail/cnab400registros.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
@@ -21,12 +22,7 @@ constexpr const char* kSo400 = "Não permitido para o layout deste banco.";
 
 }  // namespace
 
-TOrviBancoBocomBBM::TOrviBancoBocomBBM(TOrviBanco& owner) : TOrviBancoBradesco(owner) {
-    fpNumeroCorrespondente = 107;
-    fpNumero = 237;
-    fpDensidadeGravacao = "01600000";
-    fpOrientacoesBanco = {"Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto."};
-}
+TOrviBancoBocomBBM::TOrviBancoBocomBBM(TOrviBanco& owner) : TOrviBancoBradesco(owner) {}
 
 void TOrviBancoBocomBBM::GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) {
     TOrviBoleto& b = Boleto();
@@ -36,13 +32,9 @@ void TOrviBancoBocomBBM::GerarRegistroHeader400(int numeroRemessa, TStringList& 
     if (b.ListadeBoletos().Count() > 0 && !b.ListadeBoletos()[0].Sacado().SacadoAvalista.NomeAvalista.empty())
         nome = b.ListadeBoletos()[0].Sacado().SacadoAvalista.NomeAvalista;
     const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
-    const std::string linha = "01REMESSA01" + BlankRight("COBRANCA", 15) + ZeroLeft(c.CodigoCedente, 20) +
-                              BlankRight(nome, 30) + IntDigits(fpNumero, 3) + BlankRight(fpNome, 15) +
-                              sys::FormatDateTime("ddmmyy", data) + std::string(8, ' ') +
-                              BlankLeft(fpCodParametroMovimento, 2) +
-                              NumeroCampo(numeroRemessa, 7, "Remessa, número do arquivo") + std::string(277, ' ') +
-                              "000001";
-    remessa.push_back(UpperAscii(linha));
+    // The common header; the movement parameter takes only columns 109-110.
+    remessa.push_back(UpperAscii(Escrever(cnab400::kHeader, {ZeroLeft(c.CodigoCedente, 20), nome, fpNumero, fpNome, data,
+                                                             BlankLeft(fpCodParametroMovimento, 2), numeroRemessa})));
 }
 
 std::string TOrviBancoBocomBBM::MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) {

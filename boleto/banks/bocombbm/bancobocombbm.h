@@ -11,7 +11,6 @@ namespace boleto {
 class TOrviBancoBocomBBM : public TOrviBancoBradesco {
 public:
     explicit TOrviBancoBocomBBM(TOrviBanco& owner);
-    MV_BOLETO_LAYOUT(TOrviBancoBocomBBM)
 
     void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
     std::string MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) override;

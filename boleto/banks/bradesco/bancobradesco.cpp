@@ -29,21 +29,7 @@ std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t) {
 }  // namespace bradesco
 
 TOrviBancoBradesco::TOrviBancoBradesco(TOrviBanco& owner) : TOrviBancoClass(owner) {
-    fpNumero = 237;
     fpLeRetorno = true;
-    fpDigito = 2;
-    fpNome = "BRADESCO";
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 84;
-    fpLayoutVersaoLote = 42;
-    fpDensidadeGravacao = "06250";
-    fpModuloMultiplicadorInicial = 0;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento = "MX";
-    fpCodigosMoraAceitos = "123";
 }
 
 std::string TOrviBancoBradesco::FormatarDigitoModulo() { return bradesco::DigitoP(fpModulo); }

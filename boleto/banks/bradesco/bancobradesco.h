@@ -1,7 +1,7 @@
 #pragma once
 // TOrviBancoBradesco: the Bradesco layout (bank 237), created by the selector
-// for cobBradesco and the parent of the correspondents Athena, QI Tech SCD,
-// UY3 and Bocom BBM. Nosso número digit modulo 11 weights 2-7 with "P" for
+// for cobBradesco and cobBancoUY3, the parent of Athena, QI Tech SCD
+// and Bocom BBM. Nosso número digit modulo 11 weights 2-7 with "P" for
 // remainder 1; CNAB 400 records 1 (with the NF-e key after column 400 when
 // the title has one), 2 and 7; CNAB 240 segments P, Q, R; the CNAB 400 return
 // with its type-4 PIX lines; occurrence and reason tables.
@@ -14,7 +14,6 @@ namespace boleto {
 class TOrviBancoBradesco : public TOrviBancoClass {
 public:
     explicit TOrviBancoBradesco(TOrviBanco& owner);
-    MV_BOLETO_LAYOUT(TOrviBancoBradesco)
 
     std::string FormatarDigitoModulo() override;
     std::string DefineCampoLivreCodigoBarras(const TOrviTitulo& t) override;

@@ -19,13 +19,14 @@ std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t);
 // taken as a share of the document value (0 without one).
 double PercentualMulta(const TOrviTitulo& t);
 
-// CNAB 240 segment pieces: columns 1-17, segment P and Q after them, and
-// columns 66-240 of segment R.
-std::string Segmento240(TOrviBancoClass& l, int registro, char segmento, const std::string& movimento);
-std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitulo& t, const std::string& inicio);
+// CNAB 240 segments P, Q and R on the FEBRABAN lists.
+std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitulo& t, int registro,
+                      const std::string& movimento);
 // Money Plus leaves out the district from the address and the guarantor.
-std::string SegmentoQ(const TOrviTitulo& t, const std::string& inicio, bool comBairroEAvalista);
-std::string MultaSegmentoR(TOrviBancoClass& l, const TOrviTitulo& t);
+std::string SegmentoQ(TOrviBancoClass& l, const TOrviTitulo& t, int registro, const std::string& movimento,
+                      bool comBairroEAvalista);
+std::string SegmentoR(TOrviBancoClass& l, const TOrviTitulo& t, int registro, const std::string& movimento,
+                      bool comDescontos);
 
 // Variants of the shared tables.
 enum class Variante { Bradesco, MoneyPlus, BocomBBM };

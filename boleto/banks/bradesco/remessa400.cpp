@@ -9,6 +9,8 @@
 #include "boleto/banks/bradesco/bradescocomum.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/cnabfields.h"
+#include "boleto/detail/registro.h"
+#include "boleto/banks/bradesco/registros400.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -16,12 +18,6 @@ namespace boleto {
 namespace util = platform::util;
 namespace sys = platform::sys;
 using namespace detail;
-
-namespace {
-
-std::string Data6(TDateTime d) { return sys::FormatDateTime("ddmmyy", d); }
-
-}  // namespace
 
 double TOrviBancoBradesco::CalcularMoraJurosDiaria(const TOrviTitulo& t) const {
     const double documento = t.ValorDocumento().ToDouble();
@@ -51,9 +47,6 @@ double TOrviBancoBradesco::CalcularPercentualMulta(const TOrviTitulo& t) const {
 
 std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, const TStringList& remessa) {
     const TOrviCedente& c = Cedente();
-    auto valor = [&](Currency v, std::size_t n, const char* campo) {
-        return NumeroCampo(Cents(v), n, TituloCampo(t, campo));
-    };
     std::string nosso, digito;
     DefineNossoNumeroRemessa(t, nosso, digito);
     const TOrviSacado& s = t.Sacado();
@@ -63,28 +56,21 @@ std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, c
         final60 = ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + "  " + BlankRight(a.NomeAvalista, 43);
     else if (!t.Mensagem().empty() && !t.Mensagem()[0].empty())
         final60 = t.Mensagem()[0];
-    const std::string linha =
-        "1" + std::string(19, '0') + "0" + NumeroCampo(ToInt(util::Trim(t.Carteira()), 0), 3, TituloCampo(t, "carteira")) +
-        IntDigits(ToInt(DigitsOnly(c.Agencia()), 0), 5) + IntDigits(ToInt(DigitsOnly(c.Conta()), 0), 7) +
-        ZeroLeft(util::Trim(c.ContaDigito), 1) + BlankRight(t.SeuNumero, 25) + "000" +
-        (t.PercentualMulta > 0 ? "2" : "0") +
-        NumeroCampo(Cents(CalcularPercentualMulta(t)), 4, TituloCampo(t, "percentual de multa")) +
-        ZeroLeft(nosso, 11) + BlankLeft(digito, 1) + valor(t.ValorDescontoAntDia(), 10, "desconto por dia") +
-        DefineCarteiraEnvio(t) + " " + std::string(10, ' ') + " " + "2" + "  " +
-        TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) + BlankRight(t.NumeroDocumento, 10) +
-        Data6(t.Vencimento()) + valor(t.ValorDocumento(), 13, "valor do documento") + std::string(8, '0') +
-        BlankRight(DefineEspecieDoc(t), 2) + "N" + Data6(t.DataDocumento) + DefineInstrucoesProtesto(t) +
-        NumeroCampo(Cents(CalcularMoraJurosDiaria(t)), 13, TituloCampo(t, "juros por dia")) +
-        (t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? std::string("000000") : Data6(t.DataDesconto)) +
-        valor(t.ValorDesconto, 13, "valor do desconto") + valor(t.ValorIOF, 13, "valor do IOF") +
-        valor(t.ValorAbatimento, 13, "valor do abatimento") + DefineTipoSacado(t) +
-        ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14) + BlankRight(s.NomeSacado, 40) +
-        BlankRight(s.Logradouro + " " + s.Numero + " " + s.Complemento + " " + s.Bairro, 40) +
-        BlankRight(s.Mensagem, 12) + BlankRight(CepDigitos(t, s.CEP, "CEP do pagador"), 8) + BlankRight(final60, 60) +
-        NumeroCampo(static_cast<std::int64_t>(remessa.size()) + 1, 6, "Remessa, sequência");
     // The bank's extended record: the NF-e key after column 400, only with a key.
     const std::string chave = t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0].ChaveNFe : std::string();
-    return linha + chave;
+    return Escrever(
+        bradesco400::kDetalhe400,
+        {ToInt(util::Trim(t.Carteira()), 0), ToInt(DigitsOnly(c.Agencia()), 0), ToInt(DigitsOnly(c.Conta()), 0),
+         ZeroLeft(util::Trim(c.ContaDigito), 1), t.SeuNumero.view(), t.PercentualMulta > 0 ? "2" : "0",
+         Cents(CalcularPercentualMulta(t)), nosso, digito, t.ValorDescontoAntDia(), DefineCarteiraEnvio(t),
+         TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
+         DefineEspecieDoc(t), t.DataDocumento, DefineInstrucoesProtesto(t), CalcularMoraJurosDiaria(t),
+         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(t.DataDesconto),
+         t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
+         ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado,
+         s.Logradouro + " " + s.Numero + " " + s.Complemento + " " + s.Bairro, s.Mensagem,
+         CepDigitos(t, s.CEP, "CEP do pagador"), final60, static_cast<std::int64_t>(remessa.size()) + 1, chave},
+        &t);
 }
 
 std::string TOrviBancoBradesco::LinhaMensagens400(const TOrviTitulo& t, const TStringList& mensagem, int registros) {
@@ -92,15 +78,14 @@ std::string TOrviBancoBradesco::LinhaMensagens400(const TOrviTitulo& t, const TS
     const TOrviCedente& c = Cedente();
     std::string nosso, digito;
     DefineNossoNumeroRemessa(t, nosso, digito);
-    auto linha = [&](std::size_t i) { return BlankRight(i < mensagem.size() ? mensagem[i] : std::string(), 80); };
-    auto data = [](TDateTime d) { return d > 0 ? Data6(d) : std::string("000000"); };
-    return "2" + linha(1) + linha(2) + linha(3) + linha(4) + data(t.DataDesconto2()) +
-           NumeroCampo(Cents(t.ValorDesconto2()), 13, TituloCampo(t, "valor do segundo desconto")) +
-           data(t.DataDesconto3()) + NumeroCampo(Cents(t.ValorDesconto3()), 13, TituloCampo(t, "valor do terceiro desconto")) +
-           std::string(7, ' ') + NumeroCampo(ToInt(util::Trim(t.Carteira()), 0), 3, TituloCampo(t, "carteira")) +
-           IntDigits(ToInt(DigitsOnly(c.Agencia()), 0), 5) + IntDigits(ToInt(DigitsOnly(c.Conta()), 0), 7) +
-           ZeroLeft(c.ContaDigito, 1) + ZeroLeft(nosso, 11) + BlankLeft(digito, 1) +
-           NumeroCampo(registros + 1, 6, "Remessa, sequência");
+    auto linha = [&](std::size_t i) { return i < mensagem.size() ? std::string_view(mensagem[i]) : std::string_view(); };
+    auto data = [](TDateTime d) { return d > 0 ? ValorCampo(d) : ValorCampo("000000"); };
+    return Escrever(bradesco400::kMensagens400,
+                    {linha(1), linha(2), linha(3), linha(4), data(t.DataDesconto2()), t.ValorDesconto2(),
+                     data(t.DataDesconto3()), t.ValorDesconto3(), ToInt(util::Trim(t.Carteira()), 0),
+                     ToInt(DigitsOnly(c.Agencia()), 0), ToInt(DigitsOnly(c.Conta()), 0), ZeroLeft(c.ContaDigito, 1),
+                     nosso, digito, registros + 1},
+                    &t);
 }
 
 std::string TOrviBancoBradesco::MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) {
@@ -115,11 +100,12 @@ std::string TOrviBancoBradesco::LinhaAvalista400(const TOrviTitulo& t, int regis
     const TOrviSacadoAvalista& a = t.Sacado().SacadoAvalista;
     std::string nosso, digito;
     DefineNossoNumeroRemessa(t, nosso, digito);
-    return "7" + BlankRight(util::Trim(a.Logradouro + " " + a.Numero + " " + a.Bairro), 45) +
-           util::PadRight(CepDigitos(t, a.CEP, "CEP do avalista"), 8, '0') + BlankRight(a.Cidade, 20) + BlankRight(a.UF, 2) +
-           std::string(290, ' ') + ZeroLeft(t.Carteira(), 3) + ZeroLeft(DigitsOnly(c.Agencia()), 5) +
-           ZeroLeft(c.Conta(), 7) + BlankLeft(c.ContaDigito, 1) + ZeroLeft(nosso, 11) + BlankLeft(digito, 1) +
-           NumeroCampo(registros + 1, 6, "Remessa, sequência");
+    return Escrever(bradesco400::kAvalista400,
+                    {util::Trim(a.Logradouro + " " + a.Numero + " " + a.Bairro),
+                     util::PadRight(CepDigitos(t, a.CEP, "CEP do avalista"), 8, '0'), a.Cidade, a.UF,
+                     ZeroLeft(t.Carteira(), 3), ZeroLeft(DigitsOnly(c.Agencia()), 5), ZeroLeft(c.Conta(), 7),
+                     c.ContaDigito, nosso, digito, registros + 1},
+                    &t);
 }
 
 void TOrviBancoBradesco::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) {

@@ -13,7 +13,6 @@ namespace boleto {
 class TOrviBancoBradescoMoneyPlus : public TOrviBancoClass {
 public:
     explicit TOrviBancoBradescoMoneyPlus(TOrviBanco& owner);
-    MV_BOLETO_LAYOUT(TOrviBancoBradescoMoneyPlus)
 
     std::string FormatarDigitoModulo() override;
     std::string DefineCampoLivreCodigoBarras(const TOrviTitulo& t) override;

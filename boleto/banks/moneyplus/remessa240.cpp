@@ -14,11 +14,9 @@ std::string TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao240(TOrviTitulo& 
     int i = 0;
     while (i < lista.Count() && &lista[i] != &t) ++i;
     const std::string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    auto inicio = [&](int n, char segmento) { return bradesco::Segmento240(*this, 3 * i + n, segmento, movimento); };
-    const std::string zeros = "0" + std::string(8, '0') + std::string(15, '0');
-    return bradesco::SegmentoP(*this, Cedente(), t, inicio(1, 'P')) + "\r\n" +
-           bradesco::SegmentoQ(t, inicio(2, 'Q'), false) + "\r\n" + inicio(3, 'R') + zeros + zeros +
-           bradesco::MultaSegmentoR(*this, t);
+    return bradesco::SegmentoP(*this, Cedente(), t, 3 * i + 1, movimento) + "\r\n" +
+           bradesco::SegmentoQ(*this, t, 3 * i + 2, movimento, false) + "\r\n" +
+           bradesco::SegmentoR(*this, t, 3 * i + 3, movimento, false);
 }
 
 }  // namespace boleto

@@ -7,16 +7,7 @@
 
 namespace boleto {
 
-TOrviBancoPenseBank::TOrviBancoPenseBank(TOrviBanco& owner) : TOrviBancoBrasil(owner) {
-    fpDigito = 9;
-    fpNome = "Pense Bank";
-    fpNumero = 1;
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
-    fpCodigosMoraAceitos = "0123";
-}
+TOrviBancoPenseBank::TOrviBancoPenseBank(TOrviBanco& owner) : TOrviBancoBrasil(owner) {}
 
 // The barcode is Banco do Brasil's: this kind is never cobBancoDoBrasilAPI,
 // so the composition never takes the API form.

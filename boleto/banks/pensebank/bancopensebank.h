@@ -11,7 +11,6 @@ namespace boleto {
 class TOrviBancoPenseBank : public TOrviBancoBrasil {
 public:
     explicit TOrviBancoPenseBank(TOrviBanco& owner);
-    MV_BOLETO_LAYOUT(TOrviBancoPenseBank)
 
     std::string MontarCampoNossoNumero(const TOrviTitulo& t) override;
     std::string MontarCampoCodigoCedente(const TOrviTitulo& t) override;

@@ -23,18 +23,7 @@ std::string SubstituirSemCaixa(const std::string& s, const std::string& de, cons
 
 }  // namespace
 
-TOrviBancoQITechSCD::TOrviBancoQITechSCD(TOrviBanco& owner) : TOrviBancoBradesco(owner) {
-    fpNome = "QI SCD";
-    fpNumero = 329;
-    fpDigito = 2;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpModuloMultiplicadorInicial = 0;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento = "MX";
-}
+TOrviBancoQITechSCD::TOrviBancoQITechSCD(TOrviBanco& owner) : TOrviBancoBradesco(owner) {}
 
 std::string TOrviBancoQITechSCD::GetLocalPagamento() { return "Pagável preferencialmente na QI SCD"; }
 

@@ -11,7 +11,6 @@ namespace boleto {
 class TOrviBancoQITechSCD : public TOrviBancoBradesco {
 public:
     explicit TOrviBancoQITechSCD(TOrviBanco& owner);
-    MV_BOLETO_LAYOUT(TOrviBancoQITechSCD)
 
     std::string GetLocalPagamento() override;
     std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, const std::string& codigo) override;

@@ -1,0 +1,54 @@
+#pragma once
+// The identity of every layout kind, one row per kind in ordinal order: number,
+// check digit, name, field widths, layout versions, accepted codes and the
+// correspondent. The factory builds a layout from its row; a bank has a class
+// of its own only where it has behaviour (`classe`), and every other kind is
+// the base class under its row's identity.
+#include <span>
+
+#include "boleto/types.h"
+
+namespace boleto {
+
+namespace detail {
+struct Registro;
+}
+
+// The class that carries a kind's behaviour.
+enum class TOrviClasseLayout {
+    Base, Brasil, PenseBank, Bradesco, AthenaBradesco, QITechSCD, BocomBBM, MoneyPlus, Banestes
+};
+
+// Defaults are the base class's answers; a row states only where it departs.
+struct TOrviIdentidadeBanco {
+    TOrviTipoCobranca tipo = cobNenhum;
+    const char* nomeClasse = "TOrviBancoClass";  // ClassName() of the layout
+    TOrviClasseLayout classe = TOrviClasseLayout::Base;
+    int numero = 0;
+    int digito = 0;
+    const char* nome = "Não definido";
+    int nossoNumero = 10;  // TamanhoMaximoNossoNum
+    int agencia = 4;
+    int conta = 10;
+    int carteira = 0;
+    int numeroDocumento = 15;
+    int versaoArquivo = 0;
+    int versaoLote = 0;
+    const char* moraAceitos = "12";
+    const char* geracaoAceitos = "0123456789";
+    int correspondente = 0;
+    const char* codParametroMovimento = "";
+    int moduloInicial = 0;
+    int moduloFinal = 0;
+    const char* densidade = "";
+    const char* orientacao = nullptr;  // one entry of OrientacoesBanco when set
+};
+
+// Every row, indexed by the kind's ordinal.
+std::span<const TOrviIdentidadeBanco> TabelaDeBancos();
+const TOrviIdentidadeBanco& IdentidadeDoBanco(TOrviTipoCobranca tipo);
+
+// Every record field list of the layouts (the list check runs over them all).
+std::span<const detail::Registro* const> RegistrosDasRemessas();
+
+}  // namespace boleto

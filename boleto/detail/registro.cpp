@@ -1,0 +1,131 @@
+#include "boleto/detail/registro.h"
+
+#include <charconv>
+
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/strings.h"
+#include "boleto/types.h"
+
+namespace boleto::detail {
+
+namespace sys = platform::sys;
+
+namespace {
+
+std::string Onde(const Campo& c, const TOrviTitulo* t) {
+    const std::string_view nome(c.nome);
+    if (!t || nome.starts_with("Remessa")) return std::string(nome);
+    return TituloCampo(*t, c.nome);
+}
+
+[[noreturn]] void Recusar(const Campo& c, const TOrviTitulo* t, const std::string& porque) {
+    throw EOrviBoleto(Onde(c, t) + ": " + porque);
+}
+
+bool SoDigitos(std::string_view s) {
+    for (char ch : s)
+        if (ch < '0' || ch > '9') return false;
+    return true;
+}
+
+// Digits given as text: only digits, and no more than the field holds.
+std::string DigitosDoTexto(const Campo& c, std::string_view v, const TOrviTitulo* t) {
+    const std::size_t n = static_cast<std::size_t>(c.tamanho);
+    if (!SoDigitos(v)) Recusar(c, t, "o valor \"" + std::string(v) + "\" não é numérico");
+    if (v.size() > n)
+        Recusar(c, t, "o valor \"" + std::string(v) + "\" não cabe em " + std::to_string(n) +
+                          (n == 1 ? " posição" : " posições"));
+    return ZeroLeft(v, n);
+}
+
+// A whole number zero-filled to the field; the refusal's text is built only
+// when it does not fit.
+void Inteiro(std::string& linha, const Campo& c, std::int64_t v, const TOrviTitulo* t) {
+    const std::size_t n = static_cast<std::size_t>(c.tamanho);
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const std::size_t k = static_cast<std::size_t>(r.ptr - buf);
+    if (v < 0 || k > n) NumeroCampo(v, n, Onde(c, t));
+    linha.append(n - k, '0');
+    linha.append(buf, k);
+}
+
+void Acrescentar(std::string& linha, const Campo& c, const ValorCampo& v, const TOrviTitulo* t) {
+    const std::size_t n = static_cast<std::size_t>(c.tamanho);
+    using T = ValorCampo::Tipo;
+    switch (c.tipo) {
+        case TipoCampo::Numero:
+            if (v.tipo_ == T::Inteiro) Inteiro(linha, c, v.inteiro_, t);
+            else if (v.tipo_ == T::Texto) linha += DigitosDoTexto(c, v.texto_, t);
+            else Recusar(c, t, "valor de tipo inválido para um número");
+            return;
+        case TipoCampo::Valor:
+            if (v.tipo_ == T::Moeda) Inteiro(linha, c, Cents(v.moeda_), t);
+            else if (v.tipo_ == T::Real) Inteiro(linha, c, Cents(v.real_), t);
+            else if (v.tipo_ == T::Inteiro) Inteiro(linha, c, v.inteiro_, t);
+            else if (v.tipo_ == T::Texto) linha += DigitosDoTexto(c, v.texto_, t);
+            return;
+        case TipoCampo::Data6:
+        case TipoCampo::Data8:
+            if (v.tipo_ == T::Real) {
+                linha += sys::FormatDateTime(c.tipo == TipoCampo::Data6 ? "ddmmyy" : "ddmmyyyy", v.real_);
+            } else if (v.tipo_ == T::Texto && v.texto_.size() == n && SoDigitos(v.texto_)) {
+                linha += v.texto_;
+            } else {
+                Recusar(c, t, "data inválida");
+            }
+            return;
+        case TipoCampo::Texto:
+        case TipoCampo::TextoDireita:
+            if (v.tipo_ != T::Texto) Recusar(c, t, "valor de tipo inválido para um texto");
+            linha += c.tipo == TipoCampo::Texto ? BlankRight(v.texto_, n) : BlankLeft(v.texto_, n);
+            return;
+        case TipoCampo::Livre:
+            if (v.tipo_ != T::Texto || Length(v.texto_) != n)
+                Recusar(c, t, "o valor não tem " + std::to_string(n) + " posições");
+            linha += v.texto_;
+            return;
+        case TipoCampo::Fixo:
+        case TipoCampo::Brancos:
+        case TipoCampo::Zeros:
+            return;
+    }
+}
+
+}  // namespace
+
+std::string DescreverProblema(const Registro& r, const ProblemaCampo& p) {
+    std::string s = std::string("Registro ") + r.nome + ": " + (p.motivo ? p.motivo : "sem problema");
+    if (p.campo >= 0 && static_cast<std::size_t>(p.campo) < r.campos.size()) {
+        const Campo& c = r.campos[static_cast<std::size_t>(p.campo)];
+        s += std::string(" (campo ") + c.nome + ", coluna " + std::to_string(c.inicio) + ")";
+    }
+    return s;
+}
+
+std::string Escrever(const Registro& r, std::initializer_list<ValorCampo> valores, const TOrviTitulo* t) {
+    std::string linha;
+    linha.reserve(static_cast<std::size_t>(r.extendido ? r.extendido : r.comprimento));
+    const ValorCampo* v = valores.begin();
+    for (const Campo& c : r.campos) {
+        const std::size_t n = static_cast<std::size_t>(c.tamanho);
+        switch (c.tipo) {
+            case TipoCampo::Fixo: linha += c.fixo; continue;
+            case TipoCampo::Brancos: linha.append(n, ' '); continue;
+            case TipoCampo::Zeros: linha.append(n, '0'); continue;
+            default: break;
+        }
+        if (v == valores.end())
+            throw EOrviBoleto(std::string("Registro ") + r.nome + ": faltam valores a partir do campo " + c.nome);
+        if (c.opcional && v->tipo_ == ValorCampo::Tipo::Texto && v->texto_.empty()) {
+            ++v;
+            continue;
+        }
+        Acrescentar(linha, c, *v, t);
+        ++v;
+    }
+    if (v != valores.end()) throw EOrviBoleto(std::string("Registro ") + r.nome + ": valores além do último campo");
+    return linha;
+}
+
+}  // namespace boleto::detail

@@ -1,0 +1,446 @@
+// Each golden remittance checked field by field against the positions the
+// bank publishes: every line is matched to its record's table (written from
+// the bank's layout, not from the code), the table must cover the record, and
+// each field must hold its fixed text, blanks, zeros, digits or a valid date.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/registro.h"
+#include "harness.h"
+
+namespace boleto::banks_testing {
+namespace {
+
+using namespace ::boleto::detail;
+using CampoPublicado = ::boleto::detail::Campo;
+using enum TipoCampo;
+
+// ---- CNAB 400, the common header and trailer ----
+constexpr CampoPublicado kH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Numero, "código da empresa"},          {47, 30, Texto, "nome da empresa"},
+    {77, 3, Numero, "número do banco"},             {80, 15, Texto, "nome do banco"},
+    {95, 6, Data6, "data de gravação"},             {101, 7, Brancos, "brancos"},
+    {108, 3, Texto, "parâmetro de movimento"},      {111, 7, Numero, "número da remessa"},
+    {118, 277, Brancos, "brancos"},                 {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kT400[] = {{1, 1, Fixo, "tipo", "9"}, {2, 393, Brancos, "brancos"}, {395, 6, Numero, "sequência"}};
+
+// ---- Bradesco CNAB 400 types 1, 2 and 7 ----
+constexpr CampoPublicado kBradesco1[] = {
+    {1, 1, Fixo, "tipo", "1"},           {2, 19, Zeros, "débito"},          {21, 1, Zeros, "zero"},
+    {22, 3, Numero, "carteira"},         {25, 5, Numero, "agência"},        {30, 7, Numero, "conta"},
+    {37, 1, Texto, "dígito da conta"},   {38, 25, Texto, "seu número"},     {63, 3, Zeros, "banco"},
+    {66, 1, Numero, "campo de multa"},   {67, 4, Numero, "multa"},          {71, 11, Numero, "nosso número"},
+    {82, 1, Texto, "dígito"},            {83, 10, Numero, "desconto dia"},  {93, 1, Numero, "emissão"},
+    {94, 1, Brancos, "branco"},          {95, 10, Brancos, "operação"},     {105, 1, Brancos, "rateio"},
+    {106, 1, Fixo, "aviso", "2"},        {107, 2, Brancos, "brancos"},      {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},       {121, 6, Data6, "vencimento"},     {127, 13, Numero, "valor"},
+    {140, 8, Zeros, "cobradora"},        {148, 2, Numero, "espécie"},       {150, 1, Fixo, "identificação", "N"},
+    {151, 6, Data6, "emissão"},          {157, 4, Numero, "instruções"},    {161, 13, Numero, "juros dia"},
+    {174, 6, Numero, "data desconto"},   {180, 13, Numero, "desconto"},     {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},     {219, 2, Numero, "inscrição"},     {221, 14, Numero, "CNPJ/CPF"},
+    {235, 40, Texto, "nome"},            {275, 40, Texto, "endereço"},      {315, 12, Texto, "mensagem 1"},
+    {327, 8, Numero, "CEP"},             {335, 60, Texto, "avalista"},      {395, 6, Numero, "sequência"},
+    {401, 44, Numero, "chave da NF-e", nullptr, true},
+};// Bocom BBM type 1: Bradesco's with its own positions.
+constexpr CampoPublicado kBocom1[] = {
+    {1, 1, Fixo, "tipo", "1"},           {2, 19, Zeros, "débito"},          {21, 1, Zeros, "zero"},
+    {22, 3, Numero, "carteira"},         {25, 5, Numero, "agência"},        {30, 7, Numero, "conta"},
+    {37, 1, Texto, "dígito da conta"},   {38, 25, Texto, "seu número"},     {63, 3, Fixo, "banco", "237"},
+    {66, 1, Numero, "campo de multa"},   {67, 4, Numero, "multa"},          {71, 11, Numero, "nosso número"},
+    {82, 1, Texto, "dígito"},            {83, 10, Numero, "desconto dia"},  {93, 1, Numero, "emissão"},
+    {94, 1, Fixo, "débito", "N"},          {95, 10, Brancos, "operação"},     {105, 1, Brancos, "rateio"},
+    {106, 1, Brancos, "aviso"},        {107, 2, Brancos, "brancos"},      {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},       {121, 6, Data6, "vencimento"},     {127, 13, Numero, "valor"},
+    {140, 8, Zeros, "cobradora"},        {148, 2, Numero, "espécie"},       {150, 1, Fixo, "identificação", "N"},
+    {151, 6, Data6, "emissão"},          {157, 4, Numero, "instruções"},    {161, 13, Numero, "juros dia"},
+    {174, 6, Numero, "data desconto"},   {180, 13, Numero, "desconto"},     {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},     {219, 2, Numero, "inscrição"},     {221, 14, Numero, "CNPJ/CPF"},
+    {235, 40, Texto, "nome"},            {275, 40, Texto, "endereço"},      {315, 12, Texto, "mensagem 1"},
+    {327, 8, Texto, "CEP as held"},             {335, 15, Numero, "CNPJ/CPF do avalista"}, {350, 2, Brancos, "brancos"}, {352, 43, Texto, "avalista"},      {395, 6, Numero, "sequência"},
+    {401, 44, Numero, "chave da NF-e", nullptr, true},
+};
+constexpr CampoPublicado kBradesco2[] = {
+    {1, 1, Fixo, "tipo", "2"},         {2, 80, Texto, "mensagem 2"},       {82, 80, Texto, "mensagem 3"},
+    {162, 80, Texto, "mensagem 4"},    {242, 80, Texto, "mensagem 5"},     {322, 6, Numero, "data desconto 2"},
+    {328, 13, Numero, "desconto 2"},   {341, 6, Numero, "data desconto 3"}, {347, 13, Numero, "desconto 3"},
+    {360, 7, Brancos, "brancos"},      {367, 3, Numero, "carteira"},       {370, 5, Numero, "agência"},
+    {375, 7, Numero, "conta"},         {382, 1, Texto, "dígito da conta"}, {383, 11, Numero, "nosso número"},
+    {394, 1, Texto, "dígito"},         {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBradesco7[] = {
+    {1, 1, Fixo, "tipo", "7"},       {2, 45, Texto, "endereço"},       {47, 8, Numero, "CEP"},
+    {55, 20, Texto, "cidade"},       {75, 2, Texto, "UF"},             {77, 290, Brancos, "brancos"},
+    {367, 3, Numero, "carteira"},    {370, 5, Numero, "agência"},      {375, 7, Numero, "conta"},
+    {382, 1, Texto, "dígito"},       {383, 11, Numero, "nosso número"}, {394, 1, Texto, "dígito"},
+    {395, 6, Numero, "sequência"},
+};
+
+// ---- Money Plus CNAB 400 type 1: Bradesco's with its own positions ----
+constexpr CampoPublicado kMoneyPlus1[] = {
+    {1, 1, Fixo, "tipo", "1"},           {2, 19, Zeros, "débito"},          {21, 1, Zeros, "zero"},
+    {22, 3, Numero, "carteira"},         {25, 5, Numero, "agência"},        {30, 7, Numero, "conta"},
+    {37, 1, Texto, "dígito da conta"},   {38, 15, Texto, "seu número"},     {53, 10, Brancos, "brancos"},
+    {63, 3, Numero, "banco"},            {66, 1, Numero, "campo de multa"}, {67, 4, Numero, "multa"},
+    {71, 11, Numero, "nosso número"},    {82, 1, Texto, "dígito"},          {83, 10, Numero, "desconto dia"},
+    {93, 1, Texto, "emissão"},           {94, 1, Texto, "débito"},          {95, 10, Brancos, "operação"},
+    {105, 1, Brancos, "rateio"},         {106, 1, Texto, "aviso"},          {107, 2, Texto, "modalidade"},
+    {109, 2, Numero, "ocorrência"},      {111, 10, Texto, "documento"},     {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},          {140, 8, Zeros, "cobradora"},      {148, 2, Texto, "espécie (blank when unknown)"},
+    {150, 1, Fixo, "identificação", "N"}, {151, 6, Data6, "emissão"},       {157, 4, Texto, "instruções"},
+    {161, 13, Numero, "juros"},          {174, 6, Numero, "data desconto"}, {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},            {206, 13, Numero, "abatimento"},   {219, 2, Numero, "inscrição"},
+    {221, 14, Numero, "CNPJ/CPF"},       {235, 40, Texto, "nome"},          {275, 40, Texto, "endereço"},
+    {315, 12, Texto, "mensagem 1"},      {327, 8, Texto, "CEP"},            {335, 1, Numero, "tipo do avalista"},
+    {336, 14, Numero, "avalista"},       {350, 40, Texto, "nome do avalista"}, {390, 5, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},       {401, 44, Numero, "chave da NF-e", nullptr, true},
+};
+
+// ---- CNAB 240, the common headers and trailers (bank 237) ----
+constexpr CampoPublicado kHArquivo240[] = {
+    {1, 3, Numero, "banco"},        {4, 4, Fixo, "lote", "0000"},       {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},          {18, 1, Numero, "inscrição"},       {19, 14, Numero, "CNPJ"},
+    {33, 20, Texto, "convênio"},         {53, 5, Numero, "agência"},         {58, 1, Texto, "dígito"},
+    {59, 14, Texto, "conta"},            {73, 30, Texto, "empresa"},         {103, 30, Texto, "banco"},
+    {133, 10, Brancos, "brancos"},       {143, 1, Fixo, "remessa", "1"},     {144, 8, Data8, "data"},
+    {152, 6, Numero, "hora"},            {158, 6, Numero, "sequência"},      {164, 3, Fixo, "versão", "084"},
+    {167, 5, Fixo, "densidade", "06250"}, {172, 69, Texto, "complemento"},
+};
+constexpr CampoPublicado kHLote240[] = {
+    {1, 3, Numero, "banco"},    {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},   {10, 2, Fixo, "serviço", "01"},  {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "042"},  {17, 1, Brancos, "branco"},      {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},        {34, 20, Texto, "convênio"},     {54, 5, Numero, "agência"},
+    {59, 1, Texto, "dígito"},        {60, 14, Texto, "conta"},        {74, 30, Texto, "empresa"},
+    {104, 40, Brancos, "mensagem 1"}, {144, 40, Brancos, "mensagem 2"}, {184, 8, Numero, "remessa"},
+    {192, 8, Data8, "data"},         {200, 8, Zeros, "crédito"},      {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kTLote240[] = {
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"}, {24, 6, Numero, "títulos"},
+    {30, 17, Numero, "valor"},    {47, 69, Zeros, "outras carteiras"}, {116, 8, Brancos, "brancos"},
+    {124, 117, Brancos, "brancos"},
+};
+constexpr CampoPublicado kTArquivo240[] = {
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "9999"},     {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 6, Zeros, "contas"},     {36, 205, Brancos, "brancos"},
+};
+
+// ---- Bradesco CNAB 240 segments P, Q and R ----
+#define MV_INICIO_SEGMENTO(letra)                                                                  \
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},    \
+        {9, 5, Numero, "registro do lote"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kBradescoP[] = {
+    MV_INICIO_SEGMENTO("P"),
+    {18, 5, Numero, "agência"},     {23, 1, Texto, "dígito da agência"}, {24, 12, Numero, "conta"},
+    {36, 1, Texto, "dígito da conta"}, {37, 1, Brancos, "branco"},       {38, 3, Numero, "carteira"},
+    {41, 5, Zeros, "zeros"},        {46, 11, Numero, "nosso número"},    {57, 1, Texto, "dígito"},
+    {58, 1, Numero, "característica"}, {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Fixo, "documento", "1"},
+    {61, 1, Numero, "emissão"},     {62, 1, Numero, "distribuição"},     {63, 15, Texto, "documento"},
+    {78, 8, Data8, "vencimento"},   {86, 15, Numero, "valor"},           {101, 5, Zeros, "agência cobradora"},
+    {106, 1, Zeros, "dígito"},      {107, 2, Numero, "espécie"},         {109, 1, Texto, "aceite"},
+    {110, 8, Data8, "emissão"},     {118, 1, Numero, "código de juros"}, {119, 8, Numero, "data de juros"},
+    {127, 15, Numero, "juros"},     {142, 1, Numero, "código de desconto"}, {143, 8, Numero, "data de desconto"},
+    {151, 15, Numero, "desconto"},  {166, 15, Numero, "IOF"},            {181, 15, Numero, "abatimento"},
+    {196, 25, Texto, "seu número"}, {221, 1, Numero, "protesto"},        {222, 2, Numero, "dias de protesto"},
+    {224, 1, Numero, "baixa"},      {225, 3, Numero, "dias para baixa"}, {228, 2, Fixo, "moeda", "09"},
+    {230, 10, Zeros, "contrato"},   {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kBradescoQ[] = {
+    MV_INICIO_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},    {19, 15, Numero, "CNPJ/CPF"},  {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},     {114, 15, Texto, "bairro"},    {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},      {152, 2, Texto, "UF"},         {154, 1, Fixo, "inscrição do avalista", "0"},
+    {155, 15, Numero, "avalista"},   {170, 40, Texto, "nome do avalista"}, {210, 3, Zeros, "banco"},
+    {213, 20, Brancos, "nosso número no banco"}, {233, 8, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBradescoR[] = {
+    MV_INICIO_SEGMENTO("R"),
+    {18, 1, Numero, "desconto 2"},  {19, 8, Numero, "data 2"},     {27, 15, Numero, "valor 2"},
+    {42, 1, Numero, "desconto 3"},  {43, 8, Numero, "data 3"},     {51, 15, Numero, "valor 3"},
+    {66, 1, Numero, "multa"},       {67, 8, Numero, "data da multa"}, {75, 15, Numero, "valor da multa"},
+    {90, 10, Brancos, "informação"}, {100, 28, Brancos, "mensagens"}, {128, 8, Zeros, "débito"},
+    {136, 4, Brancos, "brancos"},   {140, 40, Brancos, "brancos"}, {180, 20, Brancos, "brancos"},
+    {200, 8, Zeros, "ocorrência"},  {208, 3, Zeros, "banco"},      {211, 5, Zeros, "agência"},
+    {216, 1, Brancos, "branco"},    {217, 12, Zeros, "conta"},     {229, 1, Brancos, "branco"},
+    {230, 1, Brancos, "branco"},    {231, 1, Fixo, "aviso", "3"},  {232, 9, Brancos, "brancos"},
+};
+
+// ---- Banco do Brasil CNAB 240 (bank 001, layout version 30) ----
+#define MV_INICIO_BB(letra)                                                                        \
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},    \
+        {9, 5, Numero, "sequência"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kBBArquivo240[] = {
+    {1, 3, Numero, "banco"},     {4, 4, Fixo, "lote", "0000"},         {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},       {18, 1, Numero, "inscrição"},         {19, 14, Numero, "CNPJ"},
+    {33, 9, Numero, "convênio"},      {42, 4, Fixo, "cobrança", "0014"},    {46, 2, Numero, "carteira"},
+    {48, 3, Numero, "variação"},      {51, 2, Brancos, "brancos"},          {53, 5, Numero, "agência"},
+    {58, 1, Texto, "dígito"},         {59, 12, Numero, "conta"},            {71, 1, Texto, "dígito da conta"},
+    {72, 1, Brancos, "branco"},       {73, 30, Texto, "empresa"},           {103, 30, Texto, "nome do banco"},
+    {133, 10, Brancos, "brancos"},    {143, 1, Fixo, "remessa", "1"},       {144, 8, Data8, "data"},
+    {152, 6, Numero, "hora"},         {158, 6, Numero, "sequência"},        {164, 3, Fixo, "versão", "030"},
+    {167, 5, Zeros, "densidade"},     {172, 20, Brancos, "reservado"},      {192, 20, Zeros, "zeros"},
+    {212, 11, Brancos, "brancos"},    {223, 3, Fixo, "CSP", "CSP"},         {226, 3, Zeros, "zeros"},
+    {229, 12, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBBLote240[] = {
+    {1, 3, Numero, "banco"},    {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},   {10, 2, Fixo, "serviço", "01"},    {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "020"},  {17, 1, Brancos, "branco"},        {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},        {34, 9, Numero, "convênio"},       {43, 4, Fixo, "cobrança", "0014"},
+    {47, 2, Numero, "carteira"},     {49, 3, Numero, "variação"},       {52, 2, Brancos, "homologação"},
+    {54, 5, Numero, "agência"},      {59, 1, Texto, "dígito"},          {60, 12, Numero, "conta"},
+    {72, 1, Texto, "dígito da conta"}, {73, 1, Brancos, "branco"},      {74, 30, Texto, "empresa"},
+    {104, 80, Brancos, "mensagens"}, {184, 8, Numero, "remessa"},       {192, 8, Data8, "data"},
+    {200, 8, Zeros, "crédito"},      {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBBP[] = {
+    MV_INICIO_BB("P"),
+    {18, 5, Numero, "agência"},       {23, 1, Texto, "dígito"},          {24, 12, Numero, "conta"},
+    {36, 1, Texto, "dígito da conta"}, {37, 1, Brancos, "branco"},       {38, 20, Texto, "nosso número"},
+    {58, 1, Numero, "carteira"},      {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Numero, "documento"},
+    {61, 2, Numero, "emissão"},       {63, 15, Texto, "documento"},      {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},        {101, 5, Zeros, "agência cobradora"}, {106, 1, Brancos, "dígito"},
+    {107, 2, Numero, "espécie"},      {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},
+    {118, 1, Texto, "código de mora"}, {119, 8, Numero, "data de mora"}, {127, 15, Numero, "mora"},
+    {142, 1, Numero, "desconto"},     {143, 8, Numero, "data do desconto"}, {151, 15, Numero, "valor do desconto"},
+    {166, 15, Numero, "IOF"},         {181, 15, Numero, "abatimento"},   {196, 25, Texto, "seu número"},
+    {221, 1, Numero, "protesto"},     {222, 2, Numero, "dias de protesto"}, {224, 1, Fixo, "baixa", "0"},
+    {225, 3, Texto, "dias para baixa"}, {228, 2, Fixo, "moeda", "09"},   {230, 10, Zeros, "contrato"},
+    {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kBBQ[] = {
+    MV_INICIO_BB("Q"),
+    {18, 1, Numero, "inscrição"},   {19, 15, Numero, "CNPJ/CPF"},   {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},    {114, 15, Texto, "bairro"},     {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},     {152, 2, Texto, "UF"},          {154, 1, Numero, "tipo do avalista"},
+    {155, 15, Numero, "avalista"},  {170, 40, Texto, "nome do avalista"}, {210, 3, Zeros, "banco"},
+    {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBBR[] = {
+    MV_INICIO_BB("R"),
+    {18, 1, Numero, "desconto 2"},  {19, 8, Numero, "data 2"},      {27, 15, Numero, "valor 2"},
+    {42, 1, Numero, "desconto 3"},  {43, 8, Numero, "data 3"},      {51, 15, Numero, "valor 3"},
+    {66, 1, Numero, "multa"},       {67, 8, Numero, "data da multa"}, {75, 15, Numero, "valor da multa"},
+    {90, 10, Brancos, "brancos"},   {100, 40, Texto, "mensagem"},   {140, 60, Brancos, "brancos"},
+    {200, 8, Zeros, "zeros"},       {208, 24, Zeros, "zeros"},      {232, 9, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBBTLote240[] = {
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"}, {24, 92, Zeros, "totais"},
+    {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBBTArquivo240[] = {
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "9999"},     {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 211, Brancos, "brancos"},
+};
+#undef MV_INICIO_BB
+
+// ---- Banco do Brasil CNAB 400 ----
+constexpr CampoPublicado kBBH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Numero, "agência"},                     {31, 1, Texto, "dígito"},
+    {32, 8, Numero, "conta"},                       {40, 1, Texto, "dígito da conta"},
+    {41, 6, Numero, "convênio"},                    {47, 30, Texto, "empresa"},
+    {77, 3, Numero, "banco"},                       {80, 15, Texto, "nome do banco"},
+    {95, 6, Data6, "data"},                         {101, 7, Numero, "remessa"},
+    {108, 22, Brancos, "brancos"},                  {130, 7, Texto, "convênio líder"},
+    {137, 258, Brancos, "brancos"},                 {395, 6, Fixo, "sequência", "000001"},
+};
+#define MV_BB400_CAUDA                                                                                  \
+    {102, 5, Texto, "tipo de cobrança"}, {107, 2, Numero, "carteira"}, {109, 2, Numero, "comando"},     \
+        {111, 10, Texto, "documento"}, {121, 6, Data6, "vencimento"}, {127, 13, Numero, "valor"},        \
+        {140, 3, Fixo, "banco", "001"}, {143, 4, Zeros, "agência"}, {147, 1, Brancos, "branco"},         \
+        {148, 2, Numero, "espécie"}, {150, 1, Texto, "aceite"}, {151, 6, Data6, "emissão"},             \
+        {157, 4, Numero, "instruções"}, {161, 13, Numero, "juros"}, {174, 6, Numero, "data desconto"},   \
+        {180, 13, Numero, "desconto"}, {193, 13, Numero, "IOF"}, {206, 13, Numero, "abatimento"},       \
+        {219, 2, Numero, "inscrição"}, {221, 14, Numero, "CNPJ/CPF"}, {235, 37, Texto, "nome"},          \
+        {272, 3, Brancos, "brancos"}, {275, 40, Texto, "endereço"}, {315, 12, Texto, "bairro"},         \
+        {327, 8, Numero, "CEP"}, {335, 15, Texto, "cidade"}, {350, 2, Texto, "UF"},                      \
+        {352, 40, Texto, "mensagem"}, {392, 2, Texto, "dias"}, {394, 1, Texto, "parcial"},              \
+        {395, 6, Numero, "sequência"}
+constexpr CampoPublicado kBB7[] = {
+    {1, 1, Fixo, "tipo", "7"},       {2, 2, Numero, "inscrição"},     {4, 14, Numero, "CNPJ"},
+    {18, 4, Numero, "agência"},      {22, 1, Texto, "dígito"},        {23, 8, Numero, "conta"},
+    {31, 1, Texto, "dígito da conta"}, {32, 7, Numero, "convênio"},   {39, 25, Texto, "seu número"},
+    {64, 17, Numero, "nosso número"}, {81, 4, Zeros, "zeros"},        {85, 3, Brancos, "brancos"},
+    {88, 1, Texto, "avalista"},      {89, 3, Brancos, "brancos"},     {92, 3, Numero, "variação"},
+    {95, 7, Zeros, "zeros"},         MV_BB400_CAUDA,
+};
+constexpr CampoPublicado kBB1[] = {
+    {1, 1, Fixo, "tipo", "1"},       {2, 2, Numero, "inscrição"},     {4, 14, Numero, "CNPJ"},
+    {18, 4, Numero, "agência"},      {22, 1, Texto, "dígito"},        {23, 8, Numero, "conta"},
+    {31, 1, Texto, "dígito da conta"}, {32, 6, Numero, "convênio"},   {38, 25, Texto, "seu número"},
+    {63, 11, Texto, "nosso número"}, {74, 1, Texto, "dígito"},        {75, 4, Zeros, "zeros"},
+    {79, 3, Brancos, "brancos"},     {82, 1, Texto, "avalista"},      {83, 3, Brancos, "brancos"},
+    {86, 3, Numero, "variação"},     {89, 13, Zeros, "zeros"},        MV_BB400_CAUDA,
+};
+#undef MV_BB400_CAUDA
+constexpr CampoPublicado kBB599[] = {
+    {1, 3, Fixo, "tipo", "599"}, {4, 1, Numero, "código"},     {5, 6, Numero, "data"},
+    {11, 12, Numero, "multa"},   {23, 3, Texto, "dias"},       {26, 369, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBB508[] = {
+    {1, 3, Fixo, "tipo", "508"}, {4, 2, Numero, "órgão"}, {6, 395, Brancos, "brancos"},
+};
+#undef MV_INICIO_SEGMENTO
+
+struct Tabela {
+    std::string_view chave;  // col 1 (400), or cols 8 and 14 (240)
+    Registro r;
+};
+
+const Tabela kBradesco400[] = {
+    {"0", {"header", kH400, 400}},
+    {"1", {"tipo 1", kBradesco1, 400, 444}},
+    {"2", {"tipo 2", kBradesco2, 400}},
+    {"7", {"tipo 7", kBradesco7, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+const Tabela kBocom400[] = {
+    {"0", {"header", kH400, 400}},
+    {"1", {"tipo 1", kBocom1, 400, 444}},
+    {"2", {"tipo 2", kBradesco2, 400}},
+    {"7", {"tipo 7", kBradesco7, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+const Tabela kMoneyPlus400[] = {
+    {"0", {"header", kH400, 400}},
+    {"1", {"tipo 1", kMoneyPlus1, 400, 444}},
+    {"9", {"trailer", kT400, 400}},
+};
+const Tabela kBradesco240[] = {
+    {"0", {"header do arquivo", kHArquivo240, 240}}, {"1", {"header do lote", kHLote240, 240}},
+    {"3P", {"segmento P", kBradescoP, 240}},          {"3Q", {"segmento Q", kBradescoQ, 240}},
+    {"3R", {"segmento R", kBradescoR, 240}},          {"5", {"trailer do lote", kTLote240, 240}},
+    {"9", {"trailer do arquivo", kTArquivo240, 240}},
+};
+
+const Tabela kBancoBrasil240[] = {
+    {"0", {"header do arquivo", kBBArquivo240, 240}}, {"1", {"header do lote", kBBLote240, 240}},
+    {"3P", {"segmento P", kBBP, 240}},                 {"3Q", {"segmento Q", kBBQ, 240}},
+    {"3R", {"segmento R", kBBR, 240}},                 {"5", {"trailer do lote", kBBTLote240, 240}},
+    {"9", {"trailer do arquivo", kBBTArquivo240, 240}},
+};
+
+const Tabela kBancoBrasil400[] = {
+    {"0", {"header", kBBH400, 400}},       {"7", {"registro 7", kBB7, 400}},
+    {"1", {"registro 1", kBB1, 400}},      {"599", {"registro 599", kBB599, 400}},
+    {"508", {"registro 508", kBB508, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
+bool Digitos(std::string_view s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return !s.empty();
+}
+
+// The faults of one line against its table, one text per field.
+std::vector<std::string> Conferir(const Registro& r, std::string_view linha) {
+    std::vector<std::string> erros;
+    for (const CampoPublicado& c : r.campos) {
+        const std::size_t i = static_cast<std::size_t>(c.inicio - 1), n = static_cast<std::size_t>(c.tamanho);
+        if (c.opcional && linha.size() <= i) continue;
+        if (linha.size() < i + n) {
+            erros.push_back(std::string(c.nome) + ": line ends first");
+            continue;
+        }
+        const std::string_view v = linha.substr(i, n);
+        bool ok = true;
+        switch (c.tipo) {
+            case Fixo: ok = v == c.fixo; break;
+            case Brancos: ok = v.find_first_not_of(' ') == std::string_view::npos; break;
+            case Zeros: ok = v.find_first_not_of('0') == std::string_view::npos; break;
+            case Numero:
+            case Valor: ok = Digitos(v); break;
+            case Data6: ok = ReadDate(v, DateForm::ddmmyy) != 0; break;
+            case Data8: ok = ReadDate(v, DateForm::ddmmyyyy) != 0; break;
+            default: break;
+        }
+        if (!ok) erros.push_back(std::string(c.nome) + " (" + std::to_string(c.inicio) + "-" +
+                                 std::to_string(c.inicio + c.tamanho - 1) + "): \"" + std::string(v) + "\"");
+    }
+    const CampoPublicado& ultimo = r.campos.back();
+    const std::size_t fim = static_cast<std::size_t>(ultimo.opcional ? r.comprimento : ultimo.inicio + ultimo.tamanho - 1);
+    if (linha.size() != fim && linha.size() != static_cast<std::size_t>(r.extendido))
+        erros.push_back("length " + std::to_string(linha.size()));
+    return erros;
+}
+
+struct Golden {
+    const char* arquivo;
+    std::span<const Tabela> tabelas;
+    int comprimento;
+    const char* banco;  // columns 1-3 of CNAB 240 lines, 77-79 of the CNAB 400 header
+};
+
+class PosicoesPublicadas : public ::testing::TestWithParam<Golden> {};
+
+TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
+    const Golden& g = GetParam();
+    for (const Tabela& t : g.tabelas) {
+        const ProblemaCampo p = ProblemaDoRegistro(t.r);
+        EXPECT_EQ(p.motivo, nullptr) << DescreverProblema(t.r, p);
+    }
+    const char* src = std::getenv("MV_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    const std::string texto = LerArquivo(std::string(src) + "/boleto/tests/banks/golden/" + g.arquivo);
+    ASSERT_FALSE(texto.empty()) << g.arquivo;
+    std::size_t inicio = 0;
+    int numero = 0, conferidas = 0;
+    while (inicio < texto.size()) {
+        const std::size_t fim = texto.find("\r\n", inicio);
+        ASSERT_NE(fim, std::string::npos) << g.arquivo << ": line without CR LF";
+        const std::string_view linha(texto.data() + inicio, fim - inicio);
+        inicio = fim + 2;
+        ++numero;
+        std::string chave = g.comprimento == 400 ? std::string(linha.substr(0, 1))
+                                                 : std::string(linha.substr(7, 1));
+        if (chave == "3") chave += linha.substr(13, 1);
+        if (g.comprimento == 400 && chave == "5") chave = std::string(linha.substr(0, 3));
+        const Tabela* tabela = nullptr;
+        for (const Tabela& t : g.tabelas)
+            if (t.chave == chave) tabela = &t;
+        ASSERT_NE(tabela, nullptr) << g.arquivo << " line " << numero << ": no published record " << chave;
+        if (g.comprimento == 240 || numero == 1) {
+            EXPECT_EQ(linha.substr(g.comprimento == 240 ? 0 : 76, 3), g.banco) << g.arquivo << " line " << numero;
+        }
+        for (const std::string& e : Conferir(tabela->r, linha))
+            ADD_FAILURE() << g.arquivo << " line " << numero << " (" << tabela->r.nome << "): " << e;
+        ++conferidas;
+    }
+    EXPECT_GT(conferidas, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
+                         ::testing::Values(Golden{"bradesco_remessa400.rem", kBradesco400, 400, "237"},
+                                           Golden{"qitech_remessa400.rem", kBradesco400, 400, "329"},
+                                           Golden{"uy3_remessa400.rem", kBradesco400, 400, "457"},
+                                           Golden{"athena_remessa400.rem", kBradesco400, 400, "000"},
+                                           Golden{"bocombbm_remessa400.rem", kBocom400, 400, "237"},
+                                           Golden{"moneyplus_remessa400.rem", kMoneyPlus400, 400, "274"},
+                                           Golden{"bb_remessa400_convenio6.rem", kBancoBrasil400, 400, "001"},
+                                           Golden{"bb_remessa400_convenio7.rem", kBancoBrasil400, 400, "001"},
+                                           Golden{"pensebank_remessa400.rem", kBancoBrasil400, 400, "001"},
+                                           Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
+                                           Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
+                                           Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
+                                           Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"}),
+                         [](const auto& info) {
+                             std::string n = info.param.arquivo;
+                             return n.substr(0, n.find('.'));
+                         });
+
+}  // namespace
+}  // namespace boleto::banks_testing

@@ -1,0 +1,204 @@
+// One suite over every complete layout, parameterised by the banks' rows:
+// the remittances in 400 and 240 columns (lengths, record types, segment
+// letters, sequence numbers, batch and file counts), the bank's identity in
+// the headers, and the bar codes and digitable lines for the outside check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "boleto/bancos.h"
+#include "harness.h"
+
+namespace boleto {
+namespace {
+
+using namespace banks_testing;
+
+std::string Zeros(std::size_t v, std::size_t largura) {
+    std::string s = std::to_string(v);
+    return std::string(largura > s.size() ? largura - s.size() : 0, '0') + s;
+}
+
+struct Completo {
+    TOrviTipoCobranca tipo;
+    const char* rotulo;
+    const char* carteira;
+    bool c240;  // writes CNAB 240 (every complete layout writes CNAB 400)
+};
+
+const Completo kCompletos[] = {
+    {cobBancoDoBrasil, "BancoDoBrasil", "17", true},
+    {cobBancoDoBrasilAPI, "BancoDoBrasilAPI", "17", true},
+    {cobBancoDoBrasilWS, "BancoDoBrasilWS", "17", true},
+    {cobPenseBankAPI, "PenseBank", "17", true},
+    {cobBradesco, "Bradesco", "09", true},
+    {cobBancoAthenaBradesco, "Athena", "09", true},
+    {cobBancoQITechSCD, "QITechSCD", "09", true},
+    {cobBancoUY3, "UY3", "09", true},
+    {cobBancoBocomBBM, "BocomBBM", "09", false},
+    {cobMoneyPlus, "MoneyPlus", "09", true},
+};
+
+class BancoCompleto : public ::testing::TestWithParam<Completo> {
+protected:
+    void SetUp() override {
+        b.Banco().SetTipoCobranca(GetParam().tipo);
+        Beneficiario(b);
+        Titulo(b, GetParam().carteira, "NF-1", "101", "150,00", EncodeDate(2027, 1, 15));
+        TOrviTitulo& t = Titulo(b, GetParam().carteira, "NF-2", "102", "2500,75", EncodeDate(2027, 2, 20));
+        Avalista(t);
+        t.Mensagem() = {"Primeira linha", "Segunda linha"};
+    }
+    std::vector<std::string> Remessa(TOrviLayoutRemessa layout) {
+        b.LayoutRemessa = layout;
+        std::ostringstream out;
+        b.GerarRemessaStream(7, out);
+        ExpectRegistrosCnab(out.str(), layout == c400 ? 400 : 240);
+        return Linhas(out.str());
+    }
+    RelogioFixo relogio;
+    TOrviBoleto b;
+};
+
+TEST_P(BancoCompleto, Remessa400RecordsAndSequence) {
+    const std::vector<std::string> l = Remessa(c400);
+    ASSERT_GE(l.size(), 4u);
+    const TOrviIdentidadeBanco& id = IdentidadeDoBanco(GetParam().tipo);
+    EXPECT_EQ(Campo(l.front(), 1, 9), "01REMESSA");
+    // Athena's header carries "000" in place of the bank's number.
+    if (GetParam().tipo != cobBancoAthenaBradesco) {
+        EXPECT_EQ(Campo(l.front(), 77, 3), Zeros(static_cast<std::size_t>(id.numero), 3));
+    }
+    EXPECT_EQ(l.back()[0], '9');
+    EXPECT_GE(l.size() - 2, static_cast<std::size_t>(b.ListadeBoletos().Count()));
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(Campo(l[i], 395, 6), Zeros(i + 1, 6)) << "line " << i + 1;
+        if (i > 0 && i + 1 < l.size()) {
+            EXPECT_EQ(std::string("09").find(l[i][0]), std::string::npos) << "header or trailer inside, line " << i + 1;
+        }
+    }
+}
+
+TEST_P(BancoCompleto, Remessa240BatchAndCounts) {
+    if (!GetParam().c240) {
+        b.LayoutRemessa = c240;
+        std::ostringstream out;
+        EXPECT_THROW(b.GerarRemessaStream(7, out), platform::sys::Exception) << "a layout without CNAB 240 refuses it";
+        return;
+    }
+    const std::vector<std::string> l = Remessa(c240);
+    ASSERT_GE(l.size(), 6u);
+    const std::string banco = Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
+    for (const std::string& linha : l) EXPECT_EQ(Campo(linha, 1, 3), banco) << linha;
+    ExpectRegistro(l[0], 240, 8, '0');
+    ExpectRegistro(l[1], 240, 8, '1');
+    ExpectRegistro(l[l.size() - 2], 240, 8, '5');
+    ExpectRegistro(l.back(), 240, 8, '9');
+    const std::size_t detalhes = l.size() - 4;
+    for (std::size_t i = 0; i < detalhes; ++i) {
+        const std::string& d = l[i + 2];
+        EXPECT_EQ(d[7], '3') << d;
+        EXPECT_NE(std::string("PQRSY").find(d[13]), std::string::npos) << d;
+        EXPECT_EQ(Campo(d, 9, 5), Zeros(i + 1, 5)) << "record counter of the batch";
+    }
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.size() > 13 && s[7] == '3' && s[13] == 'P'; }),
+              b.ListadeBoletos().Count());
+    EXPECT_EQ(Campo(l[l.size() - 2], 18, 6), Zeros(detalhes + 2, 6)) << "records of the batch";
+    EXPECT_EQ(Campo(l.back(), 18, 6), "000001") << "batches of the file";
+    EXPECT_EQ(Campo(l.back(), 24, 6), Zeros(l.size(), 6)) << "records of the file";
+}
+
+TEST_P(BancoCompleto, BarCodesForTheOutsideCheck) {
+    for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
+        const std::string barras =
+            CodigoDeBarras(b, b.ListadeBoletos()[i], std::string("suite ") + GetParam().rotulo + " " + std::to_string(i));
+        ASSERT_EQ(barras.size(), 44u);
+        EXPECT_EQ(barras.substr(0, 3), Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3));
+    }
+}
+
+// A CNAB 240 return of one paid title at the FEBRABAN positions (segments T
+// and U), read back through the layout.
+TEST_P(BancoCompleto, Retorno240ReadBack) {
+    const std::string banco = Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
+    const std::string cabeca = banco + "0001" + "3";
+    const std::vector<std::string> linhas = {
+        Linha(240).at(1, banco + "0000" + "0").at(18, "211222333000181").at(33, "1234567").at(53, "012345")
+            .at(59, "0000000123456").at(73, "PADARIA ESTRELA LTDA").at(143, "2").at(144, "2012202609301500004"),
+        Linha(240).at(1, banco + "0001" + "1" + "T01").at(18, "211222333000181"),
+        Linha(240).at(1, cabeca + "00001T 06").at(18, "012345").at(24, "0000000123456").at(38, "00000000000000000101")
+            .at(58, "1").at(59, "NF-1").at(74, "15012027").at(82, "000000000015000").at(106, "NF-1")
+            .at(199, "000000000000250"),
+        Linha(240).at(1, cabeca + "00002U 06").at(78, "000000000015000").at(93, "000000000014750")
+            .at(138, "16012027").at(146, "17012027"),
+        Linha(240).at(1, banco + "0001" + "5").at(18, "000004"),
+        Linha(240).at(1, banco + "9999" + "9").at(18, "000001000006"),
+    };
+    b.ListadeBoletos().Clear();
+    b.LeCedenteRetorno = true;
+    std::istringstream in(Arquivo(linhas));
+    if (!GetParam().c240) {
+        EXPECT_THROW(b.LerRetorno(&in), platform::sys::Exception) << "a layout without CNAB 240 refuses its return";
+        return;
+    }
+    b.LerRetorno(&in);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(t.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(t.ValorCreditado, Money("147,50"));
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
+    EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), "06");
+}
+
+// Values that would shift the columns after them are refused by field name
+// (an NF-e key of another width, a layout version too long).
+TEST(CamposDoRegistro, AValueOfTheWrongWidthIsRefusedNotWritten) {
+    RelogioFixo relogio;
+    struct Caso {
+        const char* nome;
+        TOrviTipoCobranca tipo;
+        TOrviLayoutRemessa layout;
+        std::function<void(TOrviBoleto&, TOrviTitulo&)> estragar;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"NF-e key of 43 digits", cobBradesco, c400,
+         [](TOrviBoleto&, TOrviTitulo& t) {
+             auto nfe = std::make_unique<TOrviDadosNFe>();
+             nfe->ChaveNFe = std::string(43, '1');
+             t.ListaDadosNFe().Add(std::move(nfe));
+         },
+         "Título NF-1, chave da NF-e: o valor não tem 44 posições"},
+        {"layout version of 4 digits", cobBradesco, c240,
+         [](TOrviBoleto& b, TOrviTitulo&) { b.Banco().SetLayoutVersaoArquivo(1000); },
+         "Remessa, versão do layout do arquivo: o valor 1000 não cabe em 3 posições"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(c.tipo);
+        Beneficiario(b);
+        TOrviTitulo& t = Titulo(b, "09", "NF-1", "101", "150,00", EncodeDate(2027, 1, 15));
+        c.estragar(b, t);
+        b.LayoutRemessa = c.layout;
+        std::ostringstream out;
+        try {
+            b.GerarRemessaStream(7, out);
+            ADD_FAILURE() << "written";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, BancoCompleto, ::testing::ValuesIn(kCompletos),
+                         [](const auto& info) { return std::string(info.param.rotulo); });
+
+}  // namespace
+}  // namespace boleto
