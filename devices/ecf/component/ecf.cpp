@@ -165,23 +165,9 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   if (ativo_) throw EOrviECFErro("Não é possível mudar o Modelo com o ECF Ativo");
   TOrviECFClass& a = *ecf_;
   // The settings that survive a change of model.
-  bool retentar = a.Retentar, controlePorta = a.ControlePorta, bloqueia = a.BloqueiaMouseTeclado,
-       arredondaQtd = a.ArredondaPorQtd, arredondaMFD = a.ArredondaItemMFD, exibe = a.ExibeMensagem,
-       descricaoGrande = a.DescricaoGrande, ignorarTags = a.IgnorarTagsFormatacao;
-  int timeOut = a.TimeOut(), intervalo = a.IntervaloAposComando, pausa = a.PausaRelatorio,
-      linhas = a.LinhasEntreCupons, maxLinhas = a.MaxLinhasBuffer, decPreco = a.DecimaisPreco(),
-      decQtd = a.DecimaisQtd(), tempoInicio = a.TempoInicioMsg, poucoPapel = a.MsgPoucoPapel;
-  std::string msgAguarde = a.MsgAguarde, msgTrabalhando = a.MsgTrabalhando, operador = a.Operador,
-              msgRelatorio = a.MsgRelatorio, arqLOG = a.ArqLOG;
-  auto onMsgAguarde = a.OnMsgAguarde;
-  auto onPoucoPapel = a.OnMsgPoucoPapel;
-  auto onRetentar = a.OnMsgRetentar;
-  auto onAguardando = a.OnAguardandoRespostaChange;
-  auto onGravarLog = a.OnGravarLog;
-  TOrviECFJanela* janela = a.Janela;
-  TOrviECFMensagens* mensagens = a.Mensagens;
-  const platform::ui::TColor formMsgColor = a.FormMsgColor;
-  const platform::ui::Font formMsgFonte = a.FormMsgFonte;
+  const TOrviECFConfiguracao config = a;
+  const int timeOut = a.TimeOut(), decPreco = a.DecimaisPreco(), decQtd = a.DecimaisQtd();
+  const std::string operador = a.Operador;
   const TOrviECFRodape& r = a.InfoRodapeCupom();
   bool cupomMania = r.CupomMania, minasLegal = r.MinasLegal, paraibaLegal = r.ParaibaLegal,
        nlImprimir = r.NotaLegalDF.Imprimir, nlCredito = r.NotaLegalDF.ProgramaDeCredito,
@@ -199,37 +185,13 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   TOrviECFClass& n = *ecf_;
   n.Componente = this;
   n.ConfigBarras = &ConfigBarras;
-  n.FormMsgColor = formMsgColor;
-  n.FormMsgFonte = formMsgFonte;
-  n.Retentar = retentar;
-  n.ControlePorta = controlePorta;
+  static_cast<TOrviECFConfiguracao&>(n) = config;
+  // Through their writers: the device keeps the time-out, the decimals have their rules,
+  // and a new operator is identified again.
   n.SetTimeOut(timeOut);
-  n.IntervaloAposComando = intervalo;
-  n.TempoInicioMsg = tempoInicio;
   SetOperador(operador);
-  n.MsgAguarde = msgAguarde;
-  n.MsgTrabalhando = msgTrabalhando;
-  n.MsgRelatorio = msgRelatorio;
-  n.PausaRelatorio = pausa;
-  n.LinhasEntreCupons = linhas;
-  n.MaxLinhasBuffer = maxLinhas;
-  n.ArredondaPorQtd = arredondaQtd;
-  n.ArredondaItemMFD = arredondaMFD;
   n.SetDecimaisPreco(decPreco);
-  n.ArqLOG = arqLOG;
   n.SetDecimaisQtd(decQtd);
-  n.ExibeMensagem = exibe;
-  n.BloqueiaMouseTeclado = bloqueia;
-  n.MsgPoucoPapel = poucoPapel;
-  n.OnMsgAguarde = onMsgAguarde;
-  n.OnMsgPoucoPapel = onPoucoPapel;
-  n.OnMsgRetentar = onRetentar;
-  n.OnAguardandoRespostaChange = onAguardando;
-  n.OnGravarLog = onGravarLog;
-  n.DescricaoGrande = descricaoGrande;
-  n.IgnorarTagsFormatacao = ignorarTags;
-  n.Janela = janela;
-  n.Mensagens = mensagens;
   TOrviECFRodape& nr = n.InfoRodapeCupom();
   nr.CupomMania = cupomMania;
   nr.MinasLegal = minasLegal;

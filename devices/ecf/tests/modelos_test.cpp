@@ -80,5 +80,103 @@ INSTANTIATE_TEST_SUITE_P(Modelos, ModeloRow, ::testing::ValuesIn(kLinhas), [](co
   return n.empty() ? std::string("Nenhum") : n;
 });
 
+
+struct MensagensNulas : TOrviECFMensagens {
+  bool Pergunta(const std::string&) override { return false; }
+  void Erro(const std::string&) override {}
+};
+
+TEST(TrocaDeModelo, EverySettingSurvivesAndTheRestStartsFromTheNewDefaults) {
+  TOrviECF ecf;
+  ecf.SetModelo(M::ecfSweda);
+  TOrviECFClass& a = ecf.ECF();
+  int chamadas = 0;
+  MensagensNulas mensagens;
+  a.Retentar = false;
+  a.ControlePorta = true;
+  a.BloqueiaMouseTeclado = false;
+  a.ExibeMensagem = false;
+  a.TempoInicioMsg = 7;
+  a.IntervaloAposComando = 250;
+  a.MsgAguarde = "espere %d";
+  a.MsgTrabalhando = "ocupada";
+  a.MsgRelatorio = "via %s %d";
+  a.PausaRelatorio = 9;
+  a.LinhasEntreCupons = 2;
+  a.MaxLinhasBuffer = 20;
+  a.MsgPoucoPapel = -1;
+  a.DescricaoGrande = true;
+  a.ArredondaPorQtd = true;
+  a.ArredondaItemMFD = true;
+  a.IgnorarTagsFormatacao = true;
+  a.ArqLOG = "/tmp/ecf-troca.log";
+  a.FormMsgColor = platform::ui::clWindowText;
+  a.FormMsgFonte.name = "Courier";
+  a.FormMsgFonte.size = 14;
+  a.OnMsgAguarde = [&](const std::string&) { ++chamadas; };
+  a.OnAguardandoRespostaChange = [&] { chamadas += 10; };
+  a.OnMsgPoucoPapel = [&] { chamadas += 100; };
+  a.OnMsgRetentar = [&](const std::string&, const std::string&, bool&) { chamadas += 1000; };
+  a.OnGravarLog = [&](const std::string&, bool&) { chamadas += 10000; };
+  a.Mensagens = &mensagens;
+  a.SetTimeOut(11);
+  a.SetDecimaisPreco(2);
+  a.SetDecimaisQtd(1);
+  ecf.SetOperador("Joana");
+  // Settings of the old driver alone.
+  a.MsgPausaRelatorio = "outra";
+  a.IgnorarErroSemPapel = true;
+  a.FormMsgControla = false;
+  a.OnErrorSemPapel = [] {};
+  a.OnChequeEstado = [](TOrviECFCHQEstado, bool&) {};
+
+  for (M destino : {M::ecfFiscNET, M::ecfNaoFiscal, M::ecfECFVirtual, M::ecfNenhum}) {
+    SCOPED_TRACE(static_cast<int>(destino));
+    ecf.SetModelo(destino);
+    TOrviECFClass& n = ecf.ECF();
+    EXPECT_FALSE(n.Retentar);
+    EXPECT_TRUE(n.ControlePorta);
+    EXPECT_FALSE(n.BloqueiaMouseTeclado);
+    EXPECT_FALSE(n.ExibeMensagem);
+    EXPECT_EQ(n.TempoInicioMsg, 7);
+    EXPECT_EQ(n.IntervaloAposComando, 250);
+    EXPECT_EQ(n.MsgAguarde, "espere %d");
+    EXPECT_EQ(n.MsgTrabalhando, "ocupada");
+    EXPECT_EQ(n.MsgRelatorio, "via %s %d");
+    EXPECT_EQ(n.PausaRelatorio, 9);
+    EXPECT_EQ(n.LinhasEntreCupons, 2);
+    EXPECT_EQ(n.MaxLinhasBuffer, 20);
+    EXPECT_EQ(n.MsgPoucoPapel, -1);
+    EXPECT_TRUE(n.DescricaoGrande);
+    EXPECT_TRUE(n.ArredondaPorQtd);
+    EXPECT_TRUE(n.ArredondaItemMFD);
+    EXPECT_TRUE(n.IgnorarTagsFormatacao);
+    EXPECT_EQ(n.ArqLOG, "/tmp/ecf-troca.log");
+    EXPECT_EQ(n.FormMsgColor, platform::ui::clWindowText);
+    EXPECT_EQ(n.FormMsgFonte.name, "Courier");
+    EXPECT_EQ(n.FormMsgFonte.size, 14);
+    EXPECT_EQ(n.Mensagens, &mensagens);
+    EXPECT_EQ(n.TimeOut(), 11);
+    EXPECT_EQ(n.DecimaisPreco(), 2);
+    EXPECT_EQ(n.DecimaisQtd(), 1);
+    EXPECT_EQ(n.Operador, "Joana");
+    chamadas = 0;
+    bool r = false, t = false;
+    ASSERT_TRUE(n.OnMsgAguarde && n.OnAguardandoRespostaChange && n.OnMsgPoucoPapel && n.OnMsgRetentar &&
+                n.OnGravarLog);
+    n.OnMsgAguarde("");
+    n.OnAguardandoRespostaChange();
+    n.OnMsgPoucoPapel();
+    n.OnMsgRetentar("", "", r);
+    n.OnGravarLog("", t);
+    EXPECT_EQ(chamadas, 11111);
+    EXPECT_EQ(n.MsgPausaRelatorio, "Destaque a %dª via, <ENTER> proxima, %d seg.");
+    EXPECT_FALSE(n.IgnorarErroSemPapel);
+    EXPECT_TRUE(n.FormMsgControla);
+    EXPECT_FALSE(n.OnErrorSemPapel);
+    EXPECT_FALSE(n.OnChequeEstado);
+  }
+}
+
 }  // namespace
 }  // namespace devices::ecf
