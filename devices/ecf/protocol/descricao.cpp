@@ -66,7 +66,8 @@ std::size_t LeTamanho(std::string_view s) {
 const char* NomeOperacao(TOrviECFOperacao op) {
   static const char* const nomes[] = {"Estado",     "AbreCupom",    "VendeItem",          "SubtotalizaCupom",
                                       "EfetuaPagamento", "FechaCupom", "CancelaCupom", "CancelaItemVendido",
-                                      "LeituraX",   "ReducaoZ",     "NumCupom",           "NumSerie"};
+                                      "LeituraX",   "ReducaoZ",     "NumCupom",           "NumSerie",
+                                      "FormasPagamento"};
   return nomes[static_cast<int>(op)];
 }
 
@@ -92,8 +93,10 @@ void TOrviECFProtocolo::Verifica() const {
     if (c.Codigo.empty()) Quebrada(std::string("comando sem código ") + NomeOperacao(c.Operacao));
     for (const auto& p : c.Parametros)
       if (!Formatos.contains(p.Formato)) Quebrada("formato desconhecido " + p.Formato);
+    if (c.Registro < 0) Quebrada(std::string("registro de ") + NomeOperacao(c.Operacao));
     for (const auto& f : c.Campos)
-      if (f.Inicio < 0 || f.Tamanho <= 0) Quebrada("campo " + f.Nome);
+      if (f.Inicio < 0 || f.Tamanho <= 0 || (c.Registro > 0 && f.Inicio + f.Tamanho > c.Registro))
+        Quebrada("campo " + f.Nome);
   }
   if (Status.Bytes < 0 || Status.ByteErro >= Status.Bytes) Quebrada("byte de erro");
   for (const auto& b : Status.Bits)

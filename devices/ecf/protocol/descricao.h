@@ -66,10 +66,12 @@ struct TOrviECFFormato {
 //   SubtotalizaCupom: valor (without sign), descontoAcrescimo ("D" or "A"), mensagem
 //   EfetuaPagamento: formaPagamento, valor, observacao, vinculado ("S" or "N"), meioPagamento
 //   FechaCupom: observacao          CancelaCupom: coo          CancelaItemVendido: item
-//   ReducaoZ: dataHora              Estado, LeituraX, NumCupom, NumSerie: none
+//   ReducaoZ: dataHora              Estado, LeituraX, NumCupom, NumSerie, FormasPagamento: none
+// Answer fields read: NumCupom "COO", NumSerie "serie"; FormasPagamento, a list of records
+// with "indice", "descricao" and, when present, "vinculado" ("S" permits a linked receipt).
 enum class TOrviECFOperacao {
   Estado, AbreCupom, VendeItem, SubtotalizaCupom, EfetuaPagamento, FechaCupom, CancelaCupom, CancelaItemVendido,
-  LeituraX, ReducaoZ, NumCupom, NumSerie
+  LeituraX, ReducaoZ, NumCupom, NumSerie, FormasPagamento
 };
 const char* NomeOperacao(TOrviECFOperacao op);
 
@@ -89,7 +91,8 @@ struct TOrviECFComando {
   std::string Codigo{};
   std::vector<TOrviECFParametro> Parametros{};
   std::vector<TOrviECFCampo> Campos{};
-  int TimeOut = 0;  // seconds the printer may take (0: the port's)
+  int TimeOut = 0;   // seconds the printer may take (0: the port's)
+  int Registro = 0;  // > 0: the data is a list of records of this length, the fields within one
 };
 
 // What a status bit says.

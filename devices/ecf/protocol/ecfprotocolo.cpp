@@ -126,17 +126,41 @@ std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valore
   return c->TimeOut > 0 ? EnviaComando(corpo, c->TimeOut) : EnviaComando(corpo);
 }
 
-std::string TOrviECFProtocoloClass::Campo(Op op, const std::string& nome) const {
+bool TOrviECFProtocoloClass::TemCampo(Op op, const std::string& nome) const {
+  if (const TOrviECFComando* c = protocolo_->Comando(op))
+    for (const auto& f : c->Campos)
+      if (f.Nome == nome) return true;
+  return false;
+}
+
+std::string TOrviECFProtocoloClass::Campo(Op op, const std::string& nome, int registro) const {
   const TOrviECFComando* c = protocolo_->Comando(op);
   if (c)
     for (const auto& f : c->Campos)
       if (f.Nome == nome) {
-        const auto inicio = static_cast<std::size_t>(f.Inicio);
+        const auto inicio = static_cast<std::size_t>(registro * c->Registro + f.Inicio);
         if (inicio + static_cast<std::size_t>(f.Tamanho) > dados_.size())
           throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida: campo " + nome);
         return util::Trim(dados_.substr(inicio, static_cast<std::size_t>(f.Tamanho)));
       }
   throw EOrviECFErro(std::string("Campo ") + nome + " desconhecido em " + NomeOperacao(op));
+}
+
+void TOrviECFProtocoloClass::CarregaFormasPagamento() {
+  TOrviECFClass::CarregaFormasPagamento();
+  if (!Tem(Op::FormasPagamento)) return;
+  Executa(Op::FormasPagamento);
+  const int tamanho = protocolo_->Comando(Op::FormasPagamento)->Registro;
+  const int registros = tamanho > 0 ? static_cast<int>(dados_.size()) / tamanho : 1;
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  for (int i = 0; i < registros; ++i) {
+    std::string indice = Campo(Op::FormasPagamento, "indice", i);
+    if (indice.empty()) continue;  // a free slot of the printer's table
+    TOrviECFFormaPagamento* f = lista.New();
+    f->Indice = indice;
+    f->Descricao = DecodificarPaginaDeCodigoECF(Campo(Op::FormasPagamento, "descricao", i));
+    if (TemCampo(Op::FormasPagamento, "vinculado")) f->PermiteVinculado = Campo(Op::FormasPagamento, "vinculado", i) == "S";
+  }
 }
 
 TOrviECFEstado TOrviECFProtocoloClass::GetEstado() {

@@ -32,6 +32,7 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   TOrviECFEstado GetEstado() override;
   std::string GetNumCupom() override;
   std::string GetNumSerie() override;
+  void CarregaFormasPagamento() override;
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
@@ -50,8 +51,9 @@ class TOrviECFProtocoloClass : public TOrviECFClass {
   bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }
   // Sends the operation's command; returns the answer data.
   std::string Executa(TOrviECFOperacao op, const TOrviECFValores& valores = {});
-  // A field of the last answer of that operation, trimmed.
-  std::string Campo(TOrviECFOperacao op, const std::string& nome) const;
+  // A field of the last answer of that operation (of its record number `registro`), trimmed.
+  std::string Campo(TOrviECFOperacao op, const std::string& nome, int registro = 0) const;
+  bool TemCampo(TOrviECFOperacao op, const std::string& nome) const;
 
  private:
   void VerificaStatus();
