@@ -225,6 +225,25 @@ RX 06 02 03 "1" 00 00 03 CE
 RX 06 02 03 "0" 00 00 03 "0"
 )",
        typeid(EOrviECFSemResposta), "Erro. Resposta da Impressora Imaginaria IF-1 inválida: sequência"},
+      {"EstadoEmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); },
+       R"(TX 02 02 "1S" 03 "c"
+RX 06 02 03 "1" 0C 00 03 "="
+)"},
+      {"EstadoRequerX", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estRequerX); }, R"(TX 02 02 "1S" 03 "c"
+RX 06 02 03 "1 " 00 03 11
+)"},
+      // The state is read without paper, by the bit or by the error code.
+      {"EstadoSemPapel", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estLivre); }, R"(TX 02 02 "1S" 03 "c"
+RX 06 02 03 "1" 01 00 03 "0"
+)"},
+      {"EstadoComErroDePapel", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estLivre); },
+       R"(TX 02 02 "1S" 03 "c"
+RX 06 02 03 "1" 00 06 03 "7"
+)"},
+      {"ErroDePapel", [](TOrviECF& e) { e.LeituraX(); }, R"(TX 02 02 "1X" 03 "h"
+RX 06 02 03 "1" 00 06 03 "7"
+)",
+       typeid(EOrviECFSemPapel), "Impressora sem papel"},
       {"NumeroDoCupom", [](TOrviECF& e) { EXPECT_EQ(e.NumCupom(), "000123"); }, R"(TX 02 02 "1N" 03 "~"
 RX 06 02 09 "1" 00 00 "000123" 03 ";"
 )"},
