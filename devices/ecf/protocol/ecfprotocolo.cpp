@@ -94,8 +94,8 @@ std::string TOrviECFProtocoloClass::EnviaComando_ECF(const std::string& cmd) {
   return dados_;
 }
 
-bool TOrviECFProtocoloClass::VerificaFimLeitura(std::string& retorno, TDateTime&) {
-  if (protocolo_->Quadro.Vazio()) return !retorno.empty();
+bool TOrviECFProtocoloClass::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
+  if (protocolo_->Quadro.Vazio()) return TOrviECFClass::VerificaFimLeitura(retorno, tempoLimite);
   return RespostaCompleta(protocolo_->Quadro, retorno);
 }
 
