@@ -6,6 +6,7 @@
 
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
+#include "devices/ecf/protocol/ecfprotocolo.h"
 
 namespace devices::ecf {
 
@@ -14,90 +15,54 @@ namespace sys = platform::sys;
 
 namespace {
 
-// The constructor settings of a printer family whose own driver is not built yet:
-// the port settings, columns, names and flags; its operations are the base's.
-struct Ficha {
-  dev::THandShake handShake = dev::THandShake::hsNenhum;
-  int baud = 0;
-  dev::TParity paridade = dev::TParity::pNone;
-  bool mudaParidade = false;
-  int colunas = 48;
-  const char* modelo = "Não Definido";
-  const char* rfdid = "";
-  bool mfd = false, termica = false, consumidorRodape = false;
-  int paginaDeCodigo = 0;
-  int decimaisQtd = -1, decimaisPreco = -1;
+using M = TOrviECFModelo;
+using H = dev::THandShake;
+using P = dev::TParity;
+
+struct LinhaModelo {
+  M modelo;
+  TOrviECFFichaModelo ficha;
 };
 
-class TOrviECFFicha : public TOrviECFClass {
- public:
-  TOrviECFFicha(dev::TOrviDevice* device, const Ficha& f) : TOrviECFClass(device) {
-    if (device) {
-      device->SetHandShake(f.handShake);
-      if (f.baud > 0) device->SetBaud(f.baud);
-      if (f.mudaParidade) device->SetParity(f.paridade);
-    }
-    colunas_ = f.colunas;
-    modeloStr_ = f.modelo;
-    rfdid_ = f.rfdid;
-    mfd_ = f.mfd;
-    termica_ = f.termica;
-    identificaConsumidorRodape_ = f.consumidorRodape;
-    PaginaDeCodigo = f.paginaDeCodigo;
-    if (f.decimaisQtd >= 0) SetDecimaisQtd(f.decimaisQtd);
-    if (f.decimaisPreco >= 0) SetDecimaisPreco(f.decimaisPreco);
-  }
+// The port and printer settings of the models whose makers have no description yet; a
+// maker's description brings its own rows.
+const LinhaModelo kModelos[] = {
+    {M::ecfBematech, {.ModeloStr = "Bematech"}},
+    {M::ecfSweda, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Sweda", .RFDID = "SW"}},
+    {M::ecfDaruma, {.ModeloStr = "Daruma"}},
+    {M::ecfSchalter, {.HandShake = H::hsRTS_CTS, .Paridade = P::pEven, .ModeloStr = "Schalter", .RFDID = "SC"}},
+    {M::ecfMecaf, {.HandShake = H::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"}},
+    {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
+    {M::ecfDataRegis, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "DataRegis", .RFDID = "DT"}},
+    {M::ecfUrano, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"}},
+    {M::ecfICash, {.ModeloStr = "ICash", .RFDID = "IC", .ConsumidorRodape = true}},
+    {M::ecfQuattro, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Quattro", .RFDID = "QT"}},
+    {M::ecfFiscNET,
+     {.HandShake = H::hsRTS_CTS, .Baud = 115200, .Paridade = P::pEven, .Colunas = 57, .ModeloStr = "FiscNET",
+      .MFD = true, .Termica = true, .ConsumidorRodape = true, .PaginaDeCodigo = 850}},
+    {M::ecfEpson, {.ModeloStr = "Epson"}},
+    {M::ecfNCR,
+     {.Baud = 115200, .Paridade = P::pNone, .ModeloStr = "NCR 7167/7197", .MFD = true, .Termica = true,
+      .ConsumidorRodape = true, .DecimaisQtd = 3, .DecimaisPreco = 2}},
+    {M::ecfSwedaSTX,
+     {.HandShake = H::hsDTR_DSR, .ModeloStr = "SWEDA", .RFDID = "SW", .ConsumidorRodape = true, .PaginaDeCodigo = 1252}},
+    {M::ecfEscECF, {.ModeloStr = "ESC/ECF"}},
+    {M::ecfECFVirtual, {.ModeloStr = "ECF Virtual"}},
 };
-
-Ficha FichaDoModelo(TOrviECFModelo m) {
-  using H = dev::THandShake;
-  Ficha f;
-  switch (m) {
-    case TOrviECFModelo::ecfSchalter:
-      f.handShake = H::hsRTS_CTS, f.paridade = dev::TParity::pEven, f.mudaParidade = true, f.modelo = "Schalter",
-      f.rfdid = "SC";
-      break;
-    case TOrviECFModelo::ecfMecaf: f.handShake = H::hsRTS_CTS, f.colunas = 40, f.modelo = "Mecaf"; break;
-    case TOrviECFModelo::ecfSweda: f.handShake = H::hsDTR_DSR, f.colunas = 40, f.modelo = "Sweda", f.rfdid = "SW"; break;
-    case TOrviECFModelo::ecfDataRegis:
-      f.handShake = H::hsDTR_DSR, f.colunas = 40, f.modelo = "DataRegis", f.rfdid = "DT";
-      break;
-    case TOrviECFModelo::ecfUrano: f.handShake = H::hsRTS_CTS, f.modelo = "Urano", f.rfdid = "UR"; break;
-    case TOrviECFModelo::ecfYanco: f.handShake = H::hsRTS_CTS, f.modelo = "Yanco", f.rfdid = "YA"; break;
-    case TOrviECFModelo::ecfICash: f.modelo = "ICash", f.rfdid = "IC", f.consumidorRodape = true; break;
-    case TOrviECFModelo::ecfQuattro:
-      f.handShake = H::hsDTR_DSR, f.colunas = 40, f.modelo = "Quattro", f.rfdid = "QT";
-      break;
-    case TOrviECFModelo::ecfFiscNET:
-      f.handShake = H::hsRTS_CTS, f.baud = 115200, f.paridade = dev::TParity::pEven, f.mudaParidade = true,
-      f.paginaDeCodigo = 850, f.colunas = 57, f.modelo = "FiscNET", f.mfd = true, f.termica = true,
-      f.consumidorRodape = true;
-      break;
-    case TOrviECFModelo::ecfNCR:
-      f.baud = 115200, f.paridade = dev::TParity::pNone, f.mudaParidade = true, f.decimaisQtd = 3,
-      f.decimaisPreco = 2, f.modelo = "NCR 7167/7197", f.mfd = true, f.termica = true, f.consumidorRodape = true;
-      break;
-    case TOrviECFModelo::ecfSwedaSTX:
-      f.handShake = H::hsDTR_DSR, f.paginaDeCodigo = 1252, f.modelo = "SWEDA", f.rfdid = "SW",
-      f.consumidorRodape = true;
-      break;
-    case TOrviECFModelo::ecfBematech: f.modelo = "Bematech"; break;
-    case TOrviECFModelo::ecfDaruma: f.modelo = "Daruma"; break;
-    case TOrviECFModelo::ecfEpson: f.modelo = "Epson"; break;
-    case TOrviECFModelo::ecfEscECF: f.modelo = "ESC/ECF"; break;
-    case TOrviECFModelo::ecfECFVirtual: f.modelo = "ECF Virtual"; break;
-    case TOrviECFModelo::ecfNaoFiscal:  // a driver of its own
-    case TOrviECFModelo::ecfNenhum: break;
-  }
-  return f;
-}
 
 }  // namespace
+
+std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFModelo modelo) {
+  auto p = std::make_shared<TOrviECFProtocolo>();
+  for (const LinhaModelo& l : kModelos)
+    if (l.modelo == modelo) p->Modelo = l.ficha;
+  return p;
+}
 
 std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::TOrviDevice* device) {
   if (modelo == TOrviECFModelo::ecfNenhum) return std::make_unique<TOrviECFClass>(device);
   if (modelo == TOrviECFModelo::ecfNaoFiscal) return std::make_unique<TOrviECFNaoFiscal>(device);
-  return std::make_unique<TOrviECFFicha>(device, FichaDoModelo(modelo));
+  return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 
 TOrviECF::TOrviECF() {
@@ -165,23 +130,9 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   if (ativo_) throw EOrviECFErro("Não é possível mudar o Modelo com o ECF Ativo");
   TOrviECFClass& a = *ecf_;
   // The settings that survive a change of model.
-  bool retentar = a.Retentar, controlePorta = a.ControlePorta, bloqueia = a.BloqueiaMouseTeclado,
-       arredondaQtd = a.ArredondaPorQtd, arredondaMFD = a.ArredondaItemMFD, exibe = a.ExibeMensagem,
-       descricaoGrande = a.DescricaoGrande, ignorarTags = a.IgnorarTagsFormatacao;
-  int timeOut = a.TimeOut(), intervalo = a.IntervaloAposComando, pausa = a.PausaRelatorio,
-      linhas = a.LinhasEntreCupons, maxLinhas = a.MaxLinhasBuffer, decPreco = a.DecimaisPreco(),
-      decQtd = a.DecimaisQtd(), tempoInicio = a.TempoInicioMsg, poucoPapel = a.MsgPoucoPapel;
-  std::string msgAguarde = a.MsgAguarde, msgTrabalhando = a.MsgTrabalhando, operador = a.Operador,
-              msgRelatorio = a.MsgRelatorio, arqLOG = a.ArqLOG;
-  auto onMsgAguarde = a.OnMsgAguarde;
-  auto onPoucoPapel = a.OnMsgPoucoPapel;
-  auto onRetentar = a.OnMsgRetentar;
-  auto onAguardando = a.OnAguardandoRespostaChange;
-  auto onGravarLog = a.OnGravarLog;
-  TOrviECFJanela* janela = a.Janela;
-  TOrviECFMensagens* mensagens = a.Mensagens;
-  const platform::ui::TColor formMsgColor = a.FormMsgColor;
-  const platform::ui::Font formMsgFonte = a.FormMsgFonte;
+  const TOrviECFConfiguracao config = a;
+  const int timeOut = a.TimeOut(), decPreco = a.DecimaisPreco(), decQtd = a.DecimaisQtd();
+  const std::string operador = a.Operador;
   const TOrviECFRodape& r = a.InfoRodapeCupom();
   bool cupomMania = r.CupomMania, minasLegal = r.MinasLegal, paraibaLegal = r.ParaibaLegal,
        nlImprimir = r.NotaLegalDF.Imprimir, nlCredito = r.NotaLegalDF.ProgramaDeCredito,
@@ -199,37 +150,13 @@ void TOrviECF::SetModelo(TOrviECFModelo modelo) {
   TOrviECFClass& n = *ecf_;
   n.Componente = this;
   n.ConfigBarras = &ConfigBarras;
-  n.FormMsgColor = formMsgColor;
-  n.FormMsgFonte = formMsgFonte;
-  n.Retentar = retentar;
-  n.ControlePorta = controlePorta;
+  static_cast<TOrviECFConfiguracao&>(n) = config;
+  // Through their writers: the device keeps the time-out, the decimals have their rules,
+  // and a new operator is identified again.
   n.SetTimeOut(timeOut);
-  n.IntervaloAposComando = intervalo;
-  n.TempoInicioMsg = tempoInicio;
   SetOperador(operador);
-  n.MsgAguarde = msgAguarde;
-  n.MsgTrabalhando = msgTrabalhando;
-  n.MsgRelatorio = msgRelatorio;
-  n.PausaRelatorio = pausa;
-  n.LinhasEntreCupons = linhas;
-  n.MaxLinhasBuffer = maxLinhas;
-  n.ArredondaPorQtd = arredondaQtd;
-  n.ArredondaItemMFD = arredondaMFD;
   n.SetDecimaisPreco(decPreco);
-  n.ArqLOG = arqLOG;
   n.SetDecimaisQtd(decQtd);
-  n.ExibeMensagem = exibe;
-  n.BloqueiaMouseTeclado = bloqueia;
-  n.MsgPoucoPapel = poucoPapel;
-  n.OnMsgAguarde = onMsgAguarde;
-  n.OnMsgPoucoPapel = onPoucoPapel;
-  n.OnMsgRetentar = onRetentar;
-  n.OnAguardandoRespostaChange = onAguardando;
-  n.OnGravarLog = onGravarLog;
-  n.DescricaoGrande = descricaoGrande;
-  n.IgnorarTagsFormatacao = ignorarTags;
-  n.Janela = janela;
-  n.Mensagens = mensagens;
   TOrviECFRodape& nr = n.InfoRodapeCupom();
   nr.CupomMania = cupomMania;
   nr.MinasLegal = minasLegal;

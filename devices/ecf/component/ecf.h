@@ -17,6 +17,7 @@
 
 #include "devices/ecf/component/bobina.h"
 #include "devices/ecf/driver/ecfclass.h"
+#include "devices/ecf/protocol/descricao.h"
 #include "devices/ecf/util/tags.h"
 #include "fiscal/paf/aac.h"
 #include "fiscal/paf/ead.h"
@@ -492,8 +493,10 @@ class TOrviECF : public TOrviECFComponente {
   TNotifyEvent OnAntesLeituraX, OnDepoisLeituraX, OnAntesReducaoZ, OnDepoisReducaoZ;
   TOrviECFEventoOnError OnErrorLeituraX, OnErrorReducaoZ;
 
-  // The driver a model gets (the makers' drivers replace these rows as they come).
+  // The driver a model gets: the generic driver on the model's protocol description (for
+  // the makers not described yet, only the model's row of settings).
   static std::unique_ptr<TOrviECFClass> CriaDriver(TOrviECFModelo modelo, platform::device::TOrviDevice* device);
+  static std::shared_ptr<const TOrviECFProtocolo> ProtocoloDoModelo(TOrviECFModelo modelo);
 
  private:
   platform::device::TOrviDevice device_;

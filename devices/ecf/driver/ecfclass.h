@@ -104,13 +104,42 @@ class TOrviECFComponente {
   virtual void CarregaUnidadesMedida() = 0;
 };
 
-class TOrviECFClass {
- public:
+// The settings a change of model carries over to the new driver, copied whole (the
+// component's links to the window and the message boxes among them). Every other
+// setting starts from the new driver's own defaults.
+struct TOrviECFConfiguracao {
   using TOrviECFMsgAguarde = std::function<void(const std::string& mensagem)>;
   using TOrviECFMsgRetentar = std::function<void(const std::string& mensagem, const std::string& situacao, bool& result)>;
-  using TOrviECFOnChequeEstado = std::function<void(TOrviECFCHQEstado estado, bool& continuar)>;
   using TOrviGravarLog = std::function<void(const std::string& linha, bool& tratado)>;
   using TNotifyEvent = std::function<void()>;
+
+  bool Retentar = true, ControlePorta = false, BloqueiaMouseTeclado = true, ExibeMensagem = true;
+  int TempoInicioMsg = 3, IntervaloAposComando = 100;
+  std::string MsgAguarde = "Aguardando a resposta da Impressora: %d segundos";
+  std::string MsgTrabalhando = "Impressora está trabalhando";
+  std::string MsgRelatorio = "Imprimindo %s  %dª Via ";
+  int PausaRelatorio = 5, LinhasEntreCupons = 7, MaxLinhasBuffer = 0;
+  int MsgPoucoPapel = 30;
+  bool DescricaoGrande = false;
+  bool ArredondaPorQtd = false, ArredondaItemMFD = false, IgnorarTagsFormatacao = false;
+  std::string ArqLOG;
+  // The wait window's colour and font (plain values; the form layer applies them).
+  platform::ui::TColor FormMsgColor = platform::ui::clHighlight;
+  platform::ui::Font FormMsgFonte;
+
+  TOrviECFMsgAguarde OnMsgAguarde;
+  TNotifyEvent OnAguardandoRespostaChange, OnMsgPoucoPapel;
+  TOrviECFMsgRetentar OnMsgRetentar;
+  TOrviGravarLog OnGravarLog;
+
+  // The user-interface layer's window and message boxes (may stay null).
+  TOrviECFJanela* Janela = nullptr;
+  TOrviECFMensagens* Mensagens = nullptr;
+};
+
+class TOrviECFClass : public TOrviECFConfiguracao {
+ public:
+  using TOrviECFOnChequeEstado = std::function<void(TOrviECFCHQEstado estado, bool& continuar)>;
 
   // device: the owning component's (none for the virtual ECF); its default values are applied.
   explicit TOrviECFClass(platform::device::TOrviDevice* device);
@@ -124,25 +153,14 @@ class TOrviECFClass {
   virtual void Ativar();
   virtual void Desativar();
 
-  // Settings (Part of the driver's state; the component forwards to them).
-  bool Retentar = true, ControlePorta = false, BloqueiaMouseTeclado = true, ExibeMensagem = true;
-  int TempoInicioMsg = 3, IntervaloAposComando = 100;
-  std::string MsgAguarde = "Aguardando a resposta da Impressora: %d segundos";
-  std::string MsgTrabalhando = "Impressora está trabalhando";
-  std::string MsgRelatorio = "Imprimindo %s  %dª Via ";
-  int PausaRelatorio = 5, LinhasEntreCupons = 7, MaxLinhasBuffer = 0;
+  // Settings of this driver alone (the carried ones are TOrviECFConfiguracao's; the
+  // component forwards to both).
   std::string MsgPausaRelatorio = "Destaque a %dª via, <ENTER> proxima, %d seg.";
-  int MsgPoucoPapel = 30;
-  bool DescricaoGrande = false;
   std::string Operador;
-  bool ArredondaPorQtd = false, ArredondaItemMFD = false, IgnorarErroSemPapel = false, IgnorarTagsFormatacao = false;
-  std::string ArqLOG;
+  bool IgnorarErroSemPapel = false;
   std::string ComandoLOG;
   bool AguardaImpressao = false;
   bool FormMsgControla = true;
-  // The wait window's colour and font (plain values; the form layer applies them).
-  platform::ui::TColor FormMsgColor = platform::ui::clHighlight;
-  platform::ui::Font FormMsgFonte;
   int PaginaDeCodigo = 0;
   bool ModoPreVenda = false;
   std::string ComandoEnviado, RespostaComando;
@@ -158,15 +176,8 @@ class TOrviECFClass {
   std::string PathDLL() const;
   void SetPathDLL(std::string_view v) { pathDLL_ = std::string(v); }
 
-  TOrviECFMsgAguarde OnMsgAguarde;
-  TNotifyEvent OnAguardandoRespostaChange, OnMsgPoucoPapel, OnErrorSemPapel;
-  TOrviECFMsgRetentar OnMsgRetentar;
+  TNotifyEvent OnErrorSemPapel;
   TOrviECFOnChequeEstado OnChequeEstado;
-  TOrviGravarLog OnGravarLog;
-
-  // The user-interface layer's window and message boxes (may stay null).
-  TOrviECFJanela* Janela = nullptr;
-  TOrviECFMensagens* Mensagens = nullptr;
 
   int Colunas() const { return colunas_; }
   int NumMaxLinhasRodape() const { return numMaxLinhasRodape_; }

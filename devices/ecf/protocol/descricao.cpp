@@ -1,0 +1,210 @@
+#include "descricao.h"
+
+#include <cmath>
+#include <set>
+
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include "devices/ecf/driver/erros.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+namespace {
+
+std::size_t BytesChecksum(TOrviECFChecksum c) {
+  switch (c) {
+    case TOrviECFChecksum::Nenhum: return 0;
+    case TOrviECFChecksum::Soma8:
+    case TOrviECFChecksum::Xor8: return 1;
+    case TOrviECFChecksum::Soma16: return 2;
+  }
+  return 0;
+}
+
+std::string Checksum(TOrviECFChecksum c, std::string_view bytes) {
+  unsigned soma = 0, x = 0;
+  for (unsigned char b : bytes) {
+    soma += b;
+    x ^= b;
+  }
+  switch (c) {
+    case TOrviECFChecksum::Nenhum: return "";
+    case TOrviECFChecksum::Soma8: return std::string(1, static_cast<char>(soma & 0xFF));
+    case TOrviECFChecksum::Xor8: return std::string(1, static_cast<char>(x & 0xFF));
+    case TOrviECFChecksum::Soma16:
+      return std::string{static_cast<char>(soma & 0xFF), static_cast<char>((soma >> 8) & 0xFF)};
+  }
+  return "";
+}
+
+std::string Tamanho(int bytes, std::size_t n) {
+  std::string t;
+  for (int i = 0; i < bytes; ++i) t += static_cast<char>((n >> (8 * i)) & 0xFF);
+  return t;
+}
+
+std::size_t LeTamanho(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) n |= static_cast<std::size_t>(static_cast<unsigned char>(s[i])) << (8 * i);
+  return n;
+}
+
+[[noreturn]] void Invalida(const std::string& modelo, const char* motivo) {
+  throw EOrviECFSemResposta("Erro. Resposta da Impressora " + modelo + " inválida: " + motivo);
+}
+
+[[noreturn]] void Quebrada(const std::string& texto) { throw EOrviECFErro("Descrição de protocolo inválida: " + texto); }
+
+}  // namespace
+
+const char* NomeOperacao(TOrviECFOperacao op) {
+  static const char* const nomes[] = {"Estado",     "AbreCupom",    "VendeItem",          "SubtotalizaCupom",
+                                      "EfetuaPagamento", "FechaCupom", "CancelaCupom", "CancelaItemVendido",
+                                      "LeituraX",   "ReducaoZ",     "NumCupom",           "NumSerie",
+                                      "FormasPagamento"};
+  return nomes[static_cast<int>(op)];
+}
+
+const TOrviECFComando* TOrviECFProtocolo::Comando(TOrviECFOperacao op) const {
+  for (const auto& c : Comandos)
+    if (c.Operacao == op) return &c;
+  return nullptr;
+}
+
+void TOrviECFProtocolo::Verifica() const {
+  const TOrviECFQuadro& q = Quadro;
+  if (q.BytesTamanho < 0 || q.BytesTamanho > 2) Quebrada("bytes de tamanho");
+  if (!q.Vazio() && q.Fim.empty() && q.BytesTamanho == 0) Quebrada("quadro sem fim nem tamanho");
+  if (q.Tentativas < 1) Quebrada("tentativas");
+  if (q.Sequencia && q.SequenciaInicial > q.SequenciaFinal) Quebrada("sequência");
+  for (const auto& [nome, f] : Formatos) {
+    if (f.Largura < 0 || f.Decimais < 0 || f.Decimais > 6) Quebrada("formato " + nome);
+    if (f.Tipo == TOrviECFTipoParametro::Data && f.Mascara.empty()) Quebrada("formato " + nome + " sem máscara");
+  }
+  std::set<TOrviECFOperacao> vistas;
+  for (const auto& c : Comandos) {
+    if (!vistas.insert(c.Operacao).second) Quebrada(std::string("operação repetida ") + NomeOperacao(c.Operacao));
+    if (c.Codigo.empty()) Quebrada(std::string("comando sem código ") + NomeOperacao(c.Operacao));
+    for (const auto& p : c.Parametros)
+      if (!Formatos.contains(p.Formato)) Quebrada("formato desconhecido " + p.Formato);
+    if (c.Registro < 0) Quebrada(std::string("registro de ") + NomeOperacao(c.Operacao));
+    for (const auto& f : c.Campos)
+      if (f.Inicio < 0 || f.Tamanho <= 0 || (c.Registro > 0 && f.Inicio + f.Tamanho > c.Registro))
+        Quebrada("campo " + f.Nome);
+  }
+  if (Status.Bytes < 0 || Status.ByteErro >= Status.Bytes) Quebrada("byte de erro");
+  for (const auto& b : Status.Bits)
+    if (b.Byte < 0 || b.Byte >= Status.Bytes || b.Mascara == 0) Quebrada("bit de status");
+}
+
+std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {
+  if (f.Tipo == TOrviECFTipoParametro::Texto) {
+    const std::string* t = std::get_if<std::string>(&valor);
+    if (!t) throw EOrviECFErro("Parâmetro " + nome + " não é texto");
+    if (f.Largura == 0) return *t;
+    std::string r = t->substr(0, static_cast<std::size_t>(f.Largura));
+    return r + std::string(static_cast<std::size_t>(f.Largura) - r.size(), ' ');
+  }
+  const double* v = std::get_if<double>(&valor);
+  if (!v) throw EOrviECFErro("Parâmetro " + nome + " não é numérico");
+  if (f.Tipo == TOrviECFTipoParametro::Data) return sys::FormatDateTime(f.Mascara, *v);
+  if (*v < 0) throw EOrviECFCMDInvalido("Valor negativo em " + nome);
+  const double r = f.Trunca ? sys::TruncTo(*v, f.Decimais) : sys::RoundABNT(*v, f.Decimais);
+  const long long escala = static_cast<long long>(std::llround(std::pow(10.0, f.Decimais)));
+  const long long n = std::llround(r * static_cast<double>(escala));
+  std::string s;
+  if (f.SeparadorDecimal && f.Decimais > 0) {
+    std::string frac = std::to_string(n % escala);
+    s = std::to_string(n / escala) + f.SeparadorDecimal + std::string(f.Decimais - frac.size(), '0') + frac;
+  } else {
+    s = std::to_string(n);
+  }
+  if (f.Largura > 0) {
+    if (static_cast<int>(s.size()) > f.Largura)
+      throw EOrviECFCMDInvalido("Valor de " + nome + " não cabe em " + std::to_string(f.Largura) + " dígitos: " + s);
+    s = std::string(static_cast<std::size_t>(f.Largura) - s.size(), '0') + s;
+  }
+  return s;
+}
+
+std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores) {
+  std::string corpo = c.Codigo;
+  bool primeiro = true;
+  for (const auto& par : c.Parametros) {
+    auto v = valores.find(par.Valor);
+    if (v == valores.end())
+      throw EOrviECFErro(std::string("Parâmetro ") + par.Valor + " desconhecido em " + NomeOperacao(c.Operacao));
+    if (!primeiro) corpo += p.Separador;
+    corpo += FormataParametro(par.Valor, p.Formatos.at(par.Formato), v->second);
+    primeiro = false;
+  }
+  return corpo;
+}
+
+std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, unsigned char sequencia) {
+  std::string meio = q.Sequencia ? std::string(1, static_cast<char>(sequencia)) + std::string(corpo) : std::string(corpo);
+  std::string coberto = Tamanho(q.BytesTamanho, meio.size()) + meio + q.Fim;
+  return q.Inicio + coberto + Checksum(q.Checksum, coberto);
+}
+
+bool RespostaCompleta(const TOrviECFQuadro& q, std::string_view lido) {
+  if (!q.ACK.empty()) {
+    if (lido.size() < q.ACK.size()) return false;
+    if (!lido.starts_with(q.ACK)) return true;  // a refusal or stray bytes: nothing more will mend it
+    lido.remove_prefix(q.ACK.size());
+  }
+  if (lido.size() < q.Inicio.size()) return false;
+  if (!lido.starts_with(q.Inicio)) return true;
+  const std::size_t depois = q.Inicio.size(), chk = BytesChecksum(q.Checksum);
+  if (q.BytesTamanho > 0) {
+    const std::size_t lb = static_cast<std::size_t>(q.BytesTamanho);
+    if (lido.size() < depois + lb) return false;
+    return lido.size() >= depois + lb + LeTamanho(lido.substr(depois, lb)) + q.Fim.size() + chk;
+  }
+  std::size_t fim = lido.find(q.Fim, depois);
+  return fim != std::string_view::npos && lido.size() >= fim + q.Fim.size() + chk;
+}
+
+TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view lido, unsigned char sequencia,
+                                  const std::string& modelo) {
+  const TOrviECFQuadro& q = p.Quadro;
+  if (!q.ACK.empty()) {
+    if (!lido.starts_with(q.ACK)) Invalida(modelo, "confirmação");
+    lido.remove_prefix(q.ACK.size());
+  }
+  if (!lido.starts_with(q.Inicio)) Invalida(modelo, "início");
+  lido.remove_prefix(q.Inicio.size());
+  std::string_view meio;
+  std::size_t coberto = 0;
+  const std::size_t lb = static_cast<std::size_t>(q.BytesTamanho);
+  if (lb > 0) {
+    if (lido.size() < lb) Invalida(modelo, "tamanho");
+    const std::size_t n = LeTamanho(lido.substr(0, lb));
+    if (lido.size() < lb + n + q.Fim.size()) Invalida(modelo, "tamanho");
+    meio = lido.substr(lb, n);
+    if (lido.substr(lb + n, q.Fim.size()) != q.Fim) Invalida(modelo, "fim");
+    coberto = lb + n + q.Fim.size();
+  } else {
+    std::size_t fim = lido.find(q.Fim);
+    if (fim == std::string_view::npos) Invalida(modelo, "fim");
+    meio = lido.substr(0, fim);
+    coberto = fim + q.Fim.size();
+  }
+  const std::string esperado = Checksum(q.Checksum, lido.substr(0, coberto));
+  if (lido.size() != coberto + esperado.size() || lido.substr(coberto) != esperado) Invalida(modelo, "checksum");
+  if (q.Sequencia) {
+    if (meio.empty() || static_cast<unsigned char>(meio[0]) != sequencia) Invalida(modelo, "sequência");
+    meio.remove_prefix(1);
+  }
+  const std::size_t nst = static_cast<std::size_t>(p.Status.Bytes);
+  if (meio.size() < nst) Invalida(modelo, "status");
+  return {std::string(meio.substr(0, nst)), std::string(meio.substr(nst))};
+}
+
+}  // namespace devices::ecf

@@ -1,0 +1,158 @@
+#pragma once
+// A fiscal-printer maker as data: the model's port and printer settings, the frame,
+// the parameter formats, the command table with its answer fields, and the status and
+// error tables. TOrviECFProtocoloClass (ecfprotocolo.h) reads it.
+//
+// Frame of a command:  Inicio [length] [sequence] code parameters Fim [checksum]
+// Frame of an answer:  [ACK] Inicio [length] [sequence] status data Fim [checksum]
+// The length counts the bytes from the sequence byte up to, not including, Fim; the
+// checksum covers every byte after Inicio up to and including Fim.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <platform/device/params.h>
+
+namespace devices::ecf {
+
+// The port and printer settings of one model.
+struct TOrviECFFichaModelo {
+  platform::device::THandShake HandShake = platform::device::THandShake::hsNenhum;
+  int Baud = 0;  // 0: the port's default
+  std::optional<platform::device::TParity> Paridade{};  // unset: the port's default
+  int Colunas = 48;
+  std::string ModeloStr = "Não Definido";
+  std::string RFDID{};
+  bool MFD = false, Termica = false, ConsumidorRodape = false;
+  int PaginaDeCodigo = 0;
+  int DecimaisQtd = -1, DecimaisPreco = -1;  // -1: the driver's default
+};
+
+enum class TOrviECFChecksum { Nenhum, Soma8, Soma16, Xor8 };  // Soma16: low byte first
+
+struct TOrviECFQuadro {
+  std::string Inicio{}, Fim{};
+  int BytesTamanho = 0;  // 0, 1 or 2 (low byte first)
+  TOrviECFChecksum Checksum = TOrviECFChecksum::Nenhum;
+  bool Sequencia = false;
+  unsigned char SequenciaInicial = 0x20, SequenciaFinal = 0x7E;
+  std::string ACK{}, NAK{};  // empty ACK: the printer sends no acknowledgement
+  int Tentativas = 3;    // sends of a command the printer refuses with NAK
+  bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
+};
+
+enum class TOrviECFTipoParametro { Numero, Texto, Data };
+
+// How a value becomes bytes: numbers zero-filled on the left, with their decimals
+// implied (or after SeparadorDecimal), rounded by ABNT NBR 5891 or truncated, never cut;
+// texts blank-filled on the right and cut at the width (Largura 0: as they are);
+// dates by Mascara ("ddmmyy").
+struct TOrviECFFormato {
+  TOrviECFTipoParametro Tipo = TOrviECFTipoParametro::Numero;
+  int Largura = 0;
+  int Decimais = 0;
+  bool Trunca = false;
+  char SeparadorDecimal = 0;
+  std::string Mascara{};
+};
+
+// The operations a description can carry, and the values each offers its parameters:
+//   AbreCupom: documento, nome, endereco (the consumer, when identified)
+//   VendeItem: codigo, descricao, aliquota, qtd, valorUnitario, valorDescontoAcrescimo,
+//              unidade, tipoDescontoAcrescimo, descontoAcrescimo, departamento
+//   SubtotalizaCupom: valor (without sign), descontoAcrescimo ("D" or "A"), mensagem
+//   EfetuaPagamento: formaPagamento, valor, observacao, vinculado ("S" or "N"), meioPagamento
+//   FechaCupom: observacao          CancelaCupom: coo          CancelaItemVendido: item
+//   ReducaoZ: dataHora              Estado, LeituraX, NumCupom, NumSerie, FormasPagamento: none
+// Answer fields read: NumCupom "COO", NumSerie "serie"; FormasPagamento, a list of records
+// with "indice", "descricao" and, when present, "vinculado" ("S" permits a linked receipt).
+enum class TOrviECFOperacao {
+  Estado, AbreCupom, VendeItem, SubtotalizaCupom, EfetuaPagamento, FechaCupom, CancelaCupom, CancelaItemVendido,
+  LeituraX, ReducaoZ, NumCupom, NumSerie, FormasPagamento
+};
+const char* NomeOperacao(TOrviECFOperacao op);
+
+struct TOrviECFParametro {
+  std::string Valor{};    // the operation's value
+  std::string Formato{};  // a name of TOrviECFProtocolo::Formatos
+};
+
+// A field of the answer data (0-based start).
+struct TOrviECFCampo {
+  std::string Nome{};
+  int Inicio = 0, Tamanho = 0;
+};
+
+struct TOrviECFComando {
+  TOrviECFOperacao Operacao{};
+  std::string Codigo{};
+  std::vector<TOrviECFParametro> Parametros{};
+  std::vector<TOrviECFCampo> Campos{};
+  int TimeOut = 0;   // seconds the printer may take (0: the port's)
+  int Registro = 0;  // > 0: the data is a list of records of this length, the fields within one
+};
+
+// What a status bit says.
+enum class TOrviECFSinal { SemPapel, PoucoPapel, CupomAberto, Pagamento, Relatorio, NaoFiscal, RequerZ, RequerX, Bloqueada };
+struct TOrviECFBit {
+  int Byte = 0;  // index among the status bytes
+  unsigned char Mascara = 0;
+  TOrviECFSinal Sinal{};
+};
+
+// The exception an error code raises.
+enum class TOrviECFClasseErro { Erro, CMDInvalido, SemResposta, SemPapel, TimeOut, NaoInicializado, Ocupado };
+struct TOrviECFCodigoErro {
+  int Codigo = 0;
+  TOrviECFClasseErro Classe = TOrviECFClasseErro::Erro;
+  std::string Mensagem{};
+};
+
+struct TOrviECFStatus {
+  int Bytes = 0;      // status bytes at the start of every answer
+  int ByteErro = -1;  // the one holding the error code (0 = none); -1: no error byte
+  std::vector<TOrviECFBit> Bits{};
+  std::vector<TOrviECFCodigoErro> Erros{};
+  // A code missing from the table: %d the code, %s the model.
+  std::string ErroDesconhecido = "Erro %d na Impressora %s";
+};
+
+struct TOrviECFProtocolo {
+  TOrviECFFichaModelo Modelo{};
+  TOrviECFQuadro Quadro{};
+  std::map<std::string, TOrviECFFormato> Formatos{};
+  std::string Separador{};  // between parameters (empty: fixed widths side by side)
+  std::vector<TOrviECFComando> Comandos{};
+  TOrviECFStatus Status{};
+
+  const TOrviECFComando* Comando(TOrviECFOperacao op) const;
+  // A broken description raises EOrviECFErro naming what is wrong.
+  void Verifica() const;
+};
+
+using TOrviECFValor = std::variant<double, std::string>;
+using TOrviECFValores = std::map<std::string, TOrviECFValor>;
+
+// The one place where an amount, a quantity, a text or a date becomes printer bytes.
+// A number that does not fit, or is negative, raises EOrviECFCMDInvalido with its name.
+std::string FormataParametro(const std::string& nome, const TOrviECFFormato& formato, const TOrviECFValor& valor);
+
+// The command's bytes (code and parameters) from the operation's values.
+std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, const TOrviECFValores& valores);
+
+std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, unsigned char sequencia);
+
+// Whether the bytes read so far hold a whole answer (or can never become one).
+bool RespostaCompleta(const TOrviECFQuadro& q, std::string_view lido);
+
+struct TOrviECFResposta {
+  std::string Status{}, Dados{};
+};
+// Takes an answer apart; a broken one raises EOrviECFSemResposta with the model's name.
+TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view lido, unsigned char sequencia,
+                                  const std::string& modelo);
+
+}  // namespace devices::ecf

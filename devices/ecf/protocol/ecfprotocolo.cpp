@@ -1,0 +1,265 @@
+#include "ecfprotocolo.h"
+
+#include <cmath>
+
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+using Op = TOrviECFOperacao;
+
+namespace {
+
+[[noreturn]] void Lanca(TOrviECFClasseErro classe, const std::string& mensagem) {
+  switch (classe) {
+    case TOrviECFClasseErro::CMDInvalido: throw EOrviECFCMDInvalido(mensagem);
+    case TOrviECFClasseErro::SemResposta: throw EOrviECFSemResposta(mensagem);
+    case TOrviECFClasseErro::SemPapel: throw EOrviECFSemPapel(mensagem);
+    case TOrviECFClasseErro::TimeOut: throw EOrviECFTimeOut(mensagem);
+    case TOrviECFClasseErro::NaoInicializado: throw EOrviECFNaoInicializado(mensagem);
+    case TOrviECFClasseErro::Ocupado: throw EOrviECFOcupado(mensagem);
+    case TOrviECFClasseErro::Erro: break;
+  }
+  throw EOrviECFErro(mensagem);
+}
+
+}  // namespace
+
+TOrviECFProtocoloClass::TOrviECFProtocoloClass(platform::device::TOrviDevice* device,
+                                               std::shared_ptr<const TOrviECFProtocolo> protocolo)
+    : TOrviECFClass(device), protocolo_(std::move(protocolo)) {
+  protocolo_->Verifica();
+  const TOrviECFFichaModelo& f = protocolo_->Modelo;
+  if (device) {
+    device->SetHandShake(f.HandShake);
+    if (f.Baud > 0) device->SetBaud(f.Baud);
+    if (f.Paridade) device->SetParity(*f.Paridade);
+  }
+  colunas_ = f.Colunas;
+  modeloStr_ = f.ModeloStr;
+  rfdid_ = f.RFDID;
+  mfd_ = f.MFD;
+  termica_ = f.Termica;
+  identificaConsumidorRodape_ = f.ConsumidorRodape;
+  PaginaDeCodigo = f.PaginaDeCodigo;
+  if (f.DecimaisQtd >= 0) SetDecimaisQtd(f.DecimaisQtd);
+  if (f.DecimaisPreco >= 0) SetDecimaisPreco(f.DecimaisPreco);
+  sequencia_ = protocolo_->Quadro.SequenciaInicial;
+}
+
+void TOrviECFProtocoloClass::Ativar() {
+  TOrviECFClass::Ativar();
+  sequencia_ = protocolo_->Quadro.SequenciaInicial;
+}
+
+bool TOrviECFProtocoloClass::Sinal(TOrviECFSinal s) const {
+  for (const auto& b : protocolo_->Status.Bits)
+    if (b.Sinal == s && static_cast<std::size_t>(b.Byte) < status_.size() &&
+        (static_cast<unsigned char>(status_[static_cast<std::size_t>(b.Byte)]) & b.Mascara))
+      return true;
+  return false;
+}
+
+std::string TOrviECFProtocoloClass::EnviaComando_ECF(const std::string& cmd) {
+  const TOrviECFQuadro& q = protocolo_->Quadro;
+  if (q.Vazio()) return TOrviECFClass::EnviaComando_ECF(cmd);
+  status_.clear();
+  dados_.clear();
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  const unsigned char seq = sequencia_;
+  if (q.Sequencia) sequencia_ = seq >= q.SequenciaFinal ? q.SequenciaInicial : static_cast<unsigned char>(seq + 1);
+  // A refused frame goes again as it was, sequence byte included, so the printer can
+  // tell a repeat from a new command.
+  const std::string quadro = MontaQuadro(q, cmd, seq);
+  for (int recusas = 0;;) {
+    if (Device()) Device()->Limpar();
+    if (!TransmiteComando(quadro)) continue;
+    ComandoEnviado = quadro;
+    LeResposta();
+    if (q.NAK.empty() || !RespostaComando.starts_with(q.NAK)) break;
+    GravaLog("    RX <- " + RespostaComando + " (recusado " + std::to_string(++recusas) + ")", true);
+    if (recusas >= q.Tentativas)
+      throw EOrviECFSemResposta(FormataMsg("Impressora %s não reconheceu o Comando", {ModeloStr()}));
+  }
+  TOrviECFResposta r = LeQuadroResposta(*protocolo_, RespostaComando, seq, ModeloStr());
+  status_ = std::move(r.Status);
+  dados_ = std::move(r.Dados);
+  VerificaStatus();
+  return dados_;
+}
+
+bool TOrviECFProtocoloClass::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
+  if (protocolo_->Quadro.Vazio()) return TOrviECFClass::VerificaFimLeitura(retorno, tempoLimite);
+  return RespostaCompleta(protocolo_->Quadro, retorno);
+}
+
+void TOrviECFProtocoloClass::VerificaStatus() {
+  const TOrviECFStatus& st = protocolo_->Status;
+  if (st.ByteErro >= 0 && static_cast<std::size_t>(st.ByteErro) < status_.size()) {
+    const int codigo = static_cast<unsigned char>(status_[static_cast<std::size_t>(st.ByteErro)]);
+    if (codigo != 0) {
+      const TOrviECFCodigoErro* achado = nullptr;
+      for (const auto& e : st.Erros)
+        if (e.Codigo == codigo) achado = &e;
+      if (!achado) throw EOrviECFErro(FormataMsg(st.ErroDesconhecido, {std::to_string(codigo), ModeloStr()}));
+      // Reading the state must work without paper.
+      if (!(achado->Classe == TOrviECFClasseErro::SemPapel && IgnorarErroSemPapel))
+        Lanca(achado->Classe, achado->Mensagem);
+    }
+  }
+  if (Sinal(TOrviECFSinal::SemPapel))
+    DoOnErrorSemPapel();
+  else if (Sinal(TOrviECFSinal::PoucoPapel))
+    DoOnMsgPoucoPapel();
+}
+
+std::string TOrviECFProtocoloClass::Executa(Op op, const TOrviECFValores& valores) {
+  const TOrviECFComando* c = protocolo_->Comando(op);
+  if (!c) ErroNaoImplementado(NomeOperacao(op));
+  const std::string corpo = MontaCorpo(*protocolo_, *c, valores);
+  return c->TimeOut > 0 ? EnviaComando(corpo, c->TimeOut) : EnviaComando(corpo);
+}
+
+bool TOrviECFProtocoloClass::TemCampo(Op op, const std::string& nome) const {
+  if (const TOrviECFComando* c = protocolo_->Comando(op))
+    for (const auto& f : c->Campos)
+      if (f.Nome == nome) return true;
+  return false;
+}
+
+std::string TOrviECFProtocoloClass::Campo(Op op, const std::string& nome, int registro) const {
+  const TOrviECFComando* c = protocolo_->Comando(op);
+  if (c)
+    for (const auto& f : c->Campos)
+      if (f.Nome == nome) {
+        const auto inicio = static_cast<std::size_t>(registro * c->Registro + f.Inicio);
+        if (inicio + static_cast<std::size_t>(f.Tamanho) > dados_.size())
+          throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida: campo " + nome);
+        return util::Trim(dados_.substr(inicio, static_cast<std::size_t>(f.Tamanho)));
+      }
+  throw EOrviECFErro(std::string("Campo ") + nome + " desconhecido em " + NomeOperacao(op));
+}
+
+void TOrviECFProtocoloClass::CarregaFormasPagamento() {
+  TOrviECFClass::CarregaFormasPagamento();
+  if (!Tem(Op::FormasPagamento)) return;
+  Executa(Op::FormasPagamento);
+  const int tamanho = protocolo_->Comando(Op::FormasPagamento)->Registro;
+  const int registros = tamanho > 0 ? static_cast<int>(dados_.size()) / tamanho : 1;
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  for (int i = 0; i < registros; ++i) {
+    std::string indice = Campo(Op::FormasPagamento, "indice", i);
+    if (indice.empty()) continue;  // a free slot of the printer's table
+    TOrviECFFormaPagamento* f = lista.New();
+    f->Indice = indice;
+    f->Descricao = DecodificarPaginaDeCodigoECF(Campo(Op::FormasPagamento, "descricao", i));
+    if (TemCampo(Op::FormasPagamento, "vinculado")) f->PermiteVinculado = Campo(Op::FormasPagamento, "vinculado", i) == "S";
+  }
+}
+
+TOrviECFEstado TOrviECFProtocoloClass::GetEstado() {
+  if (!Tem(Op::Estado)) return TOrviECFClass::GetEstado();
+  if (!Ativo()) return TOrviECFEstado::estNaoInicializada;
+  Executa(Op::Estado);
+  using S = TOrviECFSinal;
+  using E = TOrviECFEstado;
+  estado_ = Sinal(S::Bloqueada)     ? E::estBloqueada
+            : Sinal(S::RequerZ)     ? E::estRequerZ
+            : Sinal(S::RequerX)     ? E::estRequerX
+            : Sinal(S::Pagamento)   ? E::estPagamento
+            : Sinal(S::CupomAberto) ? E::estVenda
+            : Sinal(S::Relatorio)   ? E::estRelatorio
+            : Sinal(S::NaoFiscal)   ? E::estNaoFiscal
+                                    : E::estLivre;
+  return estado_;
+}
+
+std::string TOrviECFProtocoloClass::GetNumCupom() {
+  if (!Tem(Op::NumCupom)) return TOrviECFClass::GetNumCupom();
+  Executa(Op::NumCupom);
+  return Campo(Op::NumCupom, "COO");
+}
+
+std::string TOrviECFProtocoloClass::GetNumSerie() {
+  if (!Tem(Op::NumSerie)) return TOrviECFClass::GetNumSerie();
+  Executa(Op::NumSerie);
+  return Campo(Op::NumSerie, "serie");
+}
+
+void TOrviECFProtocoloClass::AbreCupom() {
+  if (!Tem(Op::AbreCupom)) return TOrviECFClass::AbreCupom();
+  const TOrviECFConsumidor& c = Consumidor();
+  Executa(Op::AbreCupom, {{"documento", c.Documento()}, {"nome", c.Nome()}, {"endereco", c.Endereco()}});
+}
+
+void TOrviECFProtocoloClass::VendeItem(const std::string& codigo, const std::string& descricao,
+                                       const std::string& aliquotaICMS, double qtd, double valorUnitario,
+                                       double valorDescontoAcrescimo, const std::string& unidade,
+                                       const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                       int codDepartamento) {
+  if (!Tem(Op::VendeItem))
+    return TOrviECFClass::VendeItem(codigo, descricao, aliquotaICMS, qtd, valorUnitario, valorDescontoAcrescimo,
+                                    unidade, tipoDescontoAcrescimo, descontoAcrescimo, codDepartamento);
+  Executa(Op::VendeItem, {{"codigo", codigo},
+                          {"descricao", descricao},
+                          {"aliquota", aliquotaICMS},
+                          {"qtd", qtd},
+                          {"valorUnitario", valorUnitario},
+                          {"valorDescontoAcrescimo", valorDescontoAcrescimo},
+                          {"unidade", unidade},
+                          {"tipoDescontoAcrescimo", tipoDescontoAcrescimo},
+                          {"descontoAcrescimo", descontoAcrescimo},
+                          {"departamento", static_cast<double>(codDepartamento < 0 ? 0 : codDepartamento)}});
+}
+
+void TOrviECFProtocoloClass::SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) {
+  if (!Tem(Op::SubtotalizaCupom)) return TOrviECFClass::SubtotalizaCupom(descontoAcrescimo, mensagemRodape);
+  Executa(Op::SubtotalizaCupom, {{"valor", std::fabs(descontoAcrescimo)},
+                                 {"descontoAcrescimo", std::string(descontoAcrescimo < 0 ? "D" : "A")},
+                                 {"mensagem", CodificarPaginaDeCodigoECF(mensagemRodape)}});
+}
+
+void TOrviECFProtocoloClass::EfetuaPagamento(const std::string& codFormaPagto, double valor,
+                                             const std::string& observacao, bool imprimeVinculado,
+                                             int codMeioPagamento) {
+  if (!Tem(Op::EfetuaPagamento))
+    return TOrviECFClass::EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, codMeioPagamento);
+  Executa(Op::EfetuaPagamento, {{"formaPagamento", codFormaPagto},
+                                {"valor", valor},
+                                {"observacao", CodificarPaginaDeCodigoECF(observacao)},
+                                {"vinculado", std::string(imprimeVinculado ? "S" : "N")},
+                                {"meioPagamento", static_cast<double>(codMeioPagamento)}});
+}
+
+void TOrviECFProtocoloClass::FechaCupom(const std::string& observacao, int indiceBMP) {
+  if (!Tem(Op::FechaCupom)) return TOrviECFClass::FechaCupom(observacao, indiceBMP);
+  Executa(Op::FechaCupom, {{"observacao", CodificarPaginaDeCodigoECF(observacao)}});
+}
+
+void TOrviECFProtocoloClass::CancelaCupom(int numCOOCancelar) {
+  if (!Tem(Op::CancelaCupom)) return TOrviECFClass::CancelaCupom(numCOOCancelar);
+  Executa(Op::CancelaCupom, {{"coo", static_cast<double>(numCOOCancelar < 0 ? 0 : numCOOCancelar)}});
+}
+
+void TOrviECFProtocoloClass::CancelaItemVendido(int numItem) {
+  if (!Tem(Op::CancelaItemVendido)) return TOrviECFClass::CancelaItemVendido(numItem);
+  Executa(Op::CancelaItemVendido, {{"item", static_cast<double>(numItem)}});
+}
+
+void TOrviECFProtocoloClass::LeituraX() {
+  if (!Tem(Op::LeituraX)) return TOrviECFClass::LeituraX();
+  Executa(Op::LeituraX);
+}
+
+void TOrviECFProtocoloClass::ReducaoZ(TDateTime dataHora) {
+  if (!Tem(Op::ReducaoZ)) return TOrviECFClass::ReducaoZ(dataHora);
+  Executa(Op::ReducaoZ, {{"dataHora", dataHora == 0 ? sys::Now() : dataHora}});
+}
+
+}  // namespace devices::ecf

@@ -1,0 +1,65 @@
+#pragma once
+// TOrviECFProtocoloClass: the driver of any maker given by a protocol description.
+// The base keeps the frame of every command (log, busy guard, on-line check, read loop,
+// retries); this class frames the bytes, sends them again on NAK, takes the answer
+// apart, raises the error its status names and runs the operations the description
+// carries. An operation missing from the description keeps the base's behaviour, so a
+// description with no frame and no commands is only a model's settings.
+#include <memory>
+#include <string>
+
+#include "devices/ecf/driver/ecfclass.h"
+#include "devices/ecf/protocol/descricao.h"
+
+namespace devices::ecf {
+
+class TOrviECFProtocoloClass : public TOrviECFClass {
+ public:
+  // The description is checked here (EOrviECFErro when broken); its model row sets up the
+  // device and the printer settings.
+  TOrviECFProtocoloClass(platform::device::TOrviDevice* device, std::shared_ptr<const TOrviECFProtocolo> protocolo);
+
+  const TOrviECFProtocolo& Protocolo() const { return *protocolo_; }
+  // The status bytes and the data of the last answer.
+  const std::string& UltimoStatus() const { return status_; }
+  const std::string& UltimosDados() const { return dados_; }
+  bool Sinal(TOrviECFSinal s) const;
+
+  void Ativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+
+  TOrviECFEstado GetEstado() override;
+  std::string GetNumCupom() override;
+  std::string GetNumSerie() override;
+  void CarregaFormasPagamento() override;
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void LeituraX() override;
+  void ReducaoZ(TDateTime dataHora) override;
+
+ protected:
+  bool Tem(TOrviECFOperacao op) const { return protocolo_->Comando(op) != nullptr; }
+  // Sends the operation's command; returns the answer data.
+  std::string Executa(TOrviECFOperacao op, const TOrviECFValores& valores = {});
+  // A field of the last answer of that operation (of its record number `registro`), trimmed.
+  std::string Campo(TOrviECFOperacao op, const std::string& nome, int registro = 0) const;
+  bool TemCampo(TOrviECFOperacao op, const std::string& nome) const;
+
+ private:
+  void VerificaStatus();
+  std::shared_ptr<const TOrviECFProtocolo> protocolo_;
+  unsigned char sequencia_ = 0;
+  std::string status_, dados_;
+};
+
+}  // namespace devices::ecf

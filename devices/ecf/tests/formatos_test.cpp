@@ -1,0 +1,127 @@
+// Parameter formats and the check of a protocol description.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <platform/sys/datetime.h>
+
+#include "devices/ecf/driver/erros.h"
+#include "devices/ecf/protocol/descricao.h"
+
+namespace devices::ecf {
+namespace {
+
+using T = TOrviECFTipoParametro;
+
+struct Formatado {
+  const char* nome;
+  TOrviECFFormato formato;
+  TOrviECFValor valor;
+  std::string esperado;
+};
+
+const Formatado kFormatados[] = {
+    {"ValorComDecimaisImplicitos", {.Largura = 10, .Decimais = 2}, 12.48, "0000001248"},
+    {"ArredondaMeioParaOPar", {.Largura = 6, .Decimais = 2}, 10.125, "001012"},
+    {"ArredondaMeioParaCima", {.Largura = 6, .Decimais = 2}, 10.135, "001014"},
+    {"ArredondaAcimaDoMeio", {.Largura = 6, .Decimais = 2}, 10.1251, "001013"},
+    {"QuantidadeTruncada", {.Largura = 7, .Decimais = 3, .Trunca = true}, 2.0009, "0002000"},
+    {"TruncaSemPerderOExato", {.Largura = 4, .Decimais = 2, .Trunca = true}, 0.29, "0029"},
+    {"ComSeparador", {.Largura = 8, .Decimais = 2, .SeparadorDecimal = ','}, 5.5, "00005,50"},
+    {"SeparadorComZeroNaFracao", {.Largura = 0, .Decimais = 3, .SeparadorDecimal = '.'}, 7.005, "7.005"},
+    {"CabeExato", {.Largura = 4, .Decimais = 2}, 99.99, "9999"},
+    {"Zero", {.Largura = 3}, 0.0, "000"},
+    {"TextoPreenchido", {.Tipo = T::Texto, .Largura = 6}, std::string("ARROZ"), "ARROZ "},
+    {"TextoCortado", {.Tipo = T::Texto, .Largura = 4}, std::string("FEIJAO"), "FEIJ"},
+    {"TextoLivre", {.Tipo = T::Texto}, std::string("sem largura"), "sem largura"},
+    {"Data", {.Tipo = T::Data, .Mascara = "ddmmyyyy"}, platform::sys::EncodeDateTime(2026, 2, 3, 4, 5, 6), "03022026"},
+};
+
+class Formato : public ::testing::TestWithParam<Formatado> {};
+
+TEST_P(Formato, BecomesPrinterBytes) {
+  const Formatado& f = GetParam();
+  EXPECT_EQ(FormataParametro("v", f.formato, f.valor), f.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parametros, Formato, ::testing::ValuesIn(kFormatados),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Formato, ANumberIsNeverCutNorSentNegative) {
+  const TOrviECFFormato valor{.Largura = 4, .Decimais = 2};
+  try {
+    FormataParametro("valorUnitario", valor, 100.0);
+    FAIL();
+  } catch (const EOrviECFCMDInvalido& e) {
+    EXPECT_STREQ(e.what(), "Valor de valorUnitario não cabe em 4 dígitos: 10000");
+  }
+  // Rounding up may be what overflows.
+  EXPECT_THROW(FormataParametro("v", valor, 99.995), EOrviECFCMDInvalido);
+  try {
+    FormataParametro("qtd", valor, -1.0);
+    FAIL();
+  } catch (const EOrviECFCMDInvalido& e) {
+    EXPECT_STREQ(e.what(), "Valor negativo em qtd");
+  }
+  EXPECT_THROW(FormataParametro("v", valor, std::string("12")), EOrviECFErro);
+  EXPECT_THROW(FormataParametro("v", {.Tipo = T::Texto, .Largura = 2}, 12.0), EOrviECFErro);
+}
+
+TEST(Descricao, FrameAndAnswerOfAFullDescription) {
+  TOrviECFProtocolo p;
+  p.Quadro = {.Inicio = "\x02", .Fim = "\x03", .BytesTamanho = 2, .Checksum = TOrviECFChecksum::Soma16};
+  p.Status.Bytes = 1;
+  const std::string quadro = MontaQuadro(p.Quadro, "AB", 0);
+  // Length 2, low byte first; the sum after STX (02 00 "AB" 03) is 0x88, low byte first.
+  EXPECT_EQ(quadro, std::string("\x02\x02\x00" "AB\x03\x88\x00", 8));
+  const std::string resposta = std::string("\x02\x03\x00" "\x00OK\x03", 7) + std::string("\xA0\x00", 2);
+  EXPECT_FALSE(RespostaCompleta(p.Quadro, resposta.substr(0, 8)));
+  EXPECT_TRUE(RespostaCompleta(p.Quadro, resposta));
+  TOrviECFResposta r = LeQuadroResposta(p, resposta, 0, "M");
+  EXPECT_EQ(r.Status, std::string(1, '\0'));
+  EXPECT_EQ(r.Dados, "OK");
+  try {
+    LeQuadroResposta(p, resposta + "x", 0, "M");
+    FAIL();
+  } catch (const EOrviECFSemResposta& e) {
+    EXPECT_STREQ(e.what(), "Erro. Resposta da Impressora M inválida: checksum");
+  }
+}
+
+TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
+  struct Quebra {
+    const char* mensagem;
+    void (*quebra)(TOrviECFProtocolo&);
+  } quebras[] = {
+      {"quadro sem fim nem tamanho", [](TOrviECFProtocolo& p) { p.Quadro.Fim.clear(); }},
+      {"bytes de tamanho", [](TOrviECFProtocolo& p) { p.Quadro.BytesTamanho = 3; }},
+      {"formato desconhecido moeda", [](TOrviECFProtocolo& p) { p.Comandos[0].Parametros.push_back({"valor", "moeda"}); }},
+      {"operação repetida LeituraX", [](TOrviECFProtocolo& p) { p.Comandos.push_back(p.Comandos[0]); }},
+      {"campo COO", [](TOrviECFProtocolo& p) { p.Comandos[0].Campos.push_back({"COO", 0, 0}); }},
+      {"bit de status", [](TOrviECFProtocolo& p) { p.Status.Bits.push_back({2, 0x01, TOrviECFSinal::SemPapel}); }},
+      {"byte de erro", [](TOrviECFProtocolo& p) { p.Status.ByteErro = 2; }},
+      {"formato data sem máscara", [](TOrviECFProtocolo& p) { p.Formatos["data"] = {.Tipo = T::Data}; }},
+  };
+  auto boa = [] {
+    TOrviECFProtocolo p;
+    p.Quadro = {.Inicio = "\x02", .Fim = "\x03"};
+    p.Formatos["valor"] = {.Largura = 10, .Decimais = 2};
+    p.Comandos = {{.Operacao = TOrviECFOperacao::LeituraX, .Codigo = "X"}};
+    p.Status.Bytes = 2;
+    return p;
+  };
+  EXPECT_NO_THROW(boa().Verifica());
+  for (const auto& q : quebras) {
+    TOrviECFProtocolo p = boa();
+    q.quebra(p);
+    try {
+      p.Verifica();
+      ADD_FAILURE() << q.mensagem;
+    } catch (const EOrviECFErro& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Descrição de protocolo inválida: ") + q.mensagem);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace devices::ecf
