@@ -1,0 +1,135 @@
+// The program as the demo station runs it: the station made by the demo
+// tools, then RunMVNFCe itself (sign-in, the day opened, the sale screen),
+// with the objects the start-up creates checked for their wiring.
+#include "pos/demo_aux.h"
+#include "pos/forms/abertura_caixa.h"
+#include "pos/forms/login_form.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/startup.h"
+
+#include <common/dialog.h>
+
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/stdctrls.h>
+#include <platform/ui/testing/uitest.h>
+#include <platform/util/text.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pos {
+namespace {
+
+namespace sys = platform::sys;
+namespace ui = platform::ui;
+namespace util = platform::util;
+
+std::string Png(const sys::TempFolder& pasta, const std::string& nome) {
+    const char* dir = std::getenv("MV_POS_PNG_DIR");
+    return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
+}
+
+class Programa_ : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        setenv("MV_HOME", home.Path().c_str(), 1);
+        setenv("MV_DATA", dados.Path().c_str(), 1);
+        // The station as scripts/demo makes it: its two tools.
+        for (const std::string& cmd : {std::string("'") + MV_DEMO_STATION_EXE + "' --home '" + home.Path() +
+                                           "' --data '" + dados.Path() + "'",
+                                       std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + home.Path() + "'"})
+            ASSERT_EQ(std::system((cmd + " > /dev/null").c_str()), 0) << cmd;
+    }
+    void TearDown() override {
+        gerenciador::Ambiente() = {};
+        unsetenv("MV_HOME");
+        unsetenv("MV_DATA");
+        UiTest::TearDown();
+    }
+    // The next modal form is the common message box with this text; Sim / OK answers it.
+    void Dialogo(const std::string& texto) {
+        OnNextModal([this, texto](ui::Form& f) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&f);
+            const std::string visto = d ? d->Men->Caption() : "(" + f.Caption() + ")";
+            textos += visto + "\n";
+            EXPECT_EQ(visto, texto);
+            if (d) d->SimClick();
+            else f.Close();
+        });
+    }
+    std::string Textos() { return textos; }
+    std::string textos;
+    sys::TempFolder home{"pos-programa"}, dados{"pos-programa-dados"};
+};
+
+TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
+    Programa* programa = nullptr;
+    bool viuVendas = false;
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?");
+    OnNextModal([&](ui::Form& f) {
+        auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
+        EXPECT_TRUE(a.EdtSuprimento->Focused());  // the amount, not the date
+        a.EdtSuprimento->SetValue(100);
+        a.BtnOkClick();
+    });
+    Dialogo("Deseja abrir o Caixa?");
+    Dialogo("Caixa aberto com sucesso!");
+    OnNextModal([&](ui::Form& f) {
+        auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
+        viuVendas = true;
+        EXPECT_EQ(v.Caption(), "Vendas MV Nao Fiscal");
+        EXPECT_EQ(v.Relatorios, programa->DMRelatorios.get());
+        SavePng(v, Png(home, "pos-programa-vendas.png"));
+        CloseBox(v);  // leaving the sale screen otherwise than with F1 ends the program
+    });
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        programa = &p;
+        // What only the tests used to set, now set by the start-up.
+        ASSERT_TRUE(p.DMRelatorios);
+        EXPECT_EQ(p.DMRelatorios->dm, p.DM.get());
+        EXPECT_FALSE(p.DMRelatorios->SaidaPdf.empty());
+        EXPECT_EQ(p.DMRelatorios->ImprimeFicha(1, 0), 0);  // the demo register prints no tickets
+        ASSERT_TRUE(p.Procedimentos);
+        EXPECT_TRUE(p.Procedimentos->ImprimirDANFCe);
+        EXPECT_FALSE(p.Procedimentos->PastaEnvioRetorno.empty());
+        EXPECT_TRUE(p.Fiscal->VendaPreVenda.AbreVenda && p.Fiscal->VendaPreVenda.RegistraItem &&
+                    p.Fiscal->VendaPreVenda.AtualizaTotal);
+        EXPECT_EQ(gerenciador::Ambiente().dm, p.DM.get());
+        EXPECT_EQ(gerenciador::Ambiente().ecf, p.Fiscal.get());
+        EXPECT_TRUE(p.FrmPadraoPafECf->AbreAberturaCaixa && p.FrmPadraoPafECf->AbreVendas);
+        EXPECT_TRUE(p.DM->Aviso && p.DM->Pergunta);
+
+        // The station's printer: active, authorised, with the register's rate and payment slots.
+        ASSERT_TRUE(p.ECF->Ativo()) << Textos();
+        EXPECT_FALSE(p.DM->sessao.SemECF);
+        EXPECT_EQ(p.ECF->AAC(), p.OrviAAC1.get());
+        EXPECT_TRUE(p.OrviAAC1->AchaECF(p.ECF->NumSerie())) << p.ECF->NumSerie();
+        std::string t = "18T";
+        EXPECT_TRUE(p.ECF->AchaICMSAliquota(t));
+        for (int i = 1; i <= 12; ++i) EXPECT_TRUE(p.ECF->AchaFPGIndice(util::PadLeft(std::to_string(i), 2, '0'))) << i;
+
+        // One version everywhere.
+        EXPECT_EQ(p.FrmPadraoPafECf->sLabelFX1->Caption(), std::string("MVNFCe ") + kVersaoArquivo);
+        EXPECT_EQ(p.FrmPadraoPafECf->Caption(), kTituloPrograma);
+        sys::TIniFile versao(sys::FindFileNoCase(home.Path(), "versao.txt"));
+        EXPECT_EQ(versao.ReadString("Controle", "versao") + "." + versao.ReadString("Controle", "Release"),
+                  kVersaoPrograma);
+    });
+    EXPECT_EQ(rc, 0) << Textos();
+    EXPECT_TRUE(viuVendas) << Textos();
+}
+
+}  // namespace
+}  // namespace pos
