@@ -87,7 +87,8 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         if (AbreAberturaCaixa) AbreAberturaCaixa();
     });
     L002 = Item(l, "L002", "&Leitura X", [this] {
-        if (ecf_ && common::MensagemDialogo("Confirma a Leitura X", "Leitura X", "PERGUNTA")) ecf_->LeituraXECF();
+        if (ecf_ && common::MensagemDialogo("Confirma a Leitura X", "Leitura X", "PERGUNTA") && ecf_->LeituraXECF() == 0)
+            MostraLeitura(*ecf_, rel_, "Leitura X", false);
     });
     Item(l, "L003", "Leitura &MF por Redução", AbreShell<TFrmLMFRed>);
     Item(l, "L004", "leitura M&F por Período", AbreShell<TFrmLMFData>);
@@ -109,6 +110,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         if (d.empty() || d == "000000" || d == "010100") common::MensagemDialogo("ECF sem movimento", "", "INFO");
         else if (dm_) {
             TFrmFechamento fe(nullptr, *dm_, *ecf_);
+            fe.Relatorios = rel_;
             fe.ShowModal();
         }
     });

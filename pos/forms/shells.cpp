@@ -26,8 +26,16 @@ TFrmEmConstrucao::TFrmEmConstrucao(ui::Component* owner, const std::string& clas
     BtnFechar->SetParent(this);
     BtnFechar->SetCaption("&Fechar");
     BtnFechar->SetBounds(322, 80, 82, 28);
-    BtnFechar->SetCancel(true);  // Esc closes it too
+    BtnFechar->SetCancel(true);
     BtnFechar->OnClick = [this](ui::Component&) { Close(); };
+    // Esc closes it wherever the focus is.
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
     Criado();
 }
 

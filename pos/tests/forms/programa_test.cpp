@@ -3,8 +3,10 @@
 // with the objects the start-up creates checked for their wiring.
 #include "pos/demo_aux.h"
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/caixa_forms.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/vendas_caixa.h"
+#include "pos/forms/shells.h"
 #include "pos/startup.h"
 
 #include <common/dialog.h>
@@ -19,6 +21,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace pos {
 namespace {
@@ -75,23 +79,6 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
         login.Edtsenha->SetText("1234");
         login.BtnOKClick();
     });
-    Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?");
-    OnNextModal([&](ui::Form& f) {
-        auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
-        EXPECT_TRUE(a.EdtSuprimento->Focused());  // the amount, not the date
-        a.EdtSuprimento->SetValue(100);
-        a.BtnOkClick();
-    });
-    Dialogo("Deseja abrir o Caixa?");
-    Dialogo("Caixa aberto com sucesso!");
-    OnNextModal([&](ui::Form& f) {
-        auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
-        viuVendas = true;
-        EXPECT_EQ(v.Caption(), "Vendas MV Nao Fiscal");
-        EXPECT_EQ(v.Relatorios, programa->DMRelatorios.get());
-        SavePng(v, Png(home, "pos-programa-vendas.png"));
-        CloseBox(v);  // leaving the sale screen otherwise than with F1 ends the program
-    });
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
     const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
@@ -110,6 +97,10 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
         EXPECT_EQ(gerenciador::Ambiente().ecf, p.Fiscal.get());
         EXPECT_TRUE(p.FrmPadraoPafECf->AbreAberturaCaixa && p.FrmPadraoPafECf->AbreVendas);
         EXPECT_TRUE(p.DM->Aviso && p.DM->Pergunta);
+        // The virtual printer has no drawer: a cash payment opens none and says nothing
+        // (a message box here would meet the next queued answer and fail).
+        p.Fiscal->AbreGavetaECF();
+        p.Fiscal->AbreGavetaECF();
 
         // The station's printer: active, authorised, with the register's rate and payment slots.
         ASSERT_TRUE(p.ECF->Ativo()) << Textos();
@@ -120,6 +111,39 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
         EXPECT_TRUE(p.ECF->AchaICMSAliquota(t));
         for (int i = 1; i <= 12; ++i) EXPECT_TRUE(p.ECF->AchaFPGIndice(util::PadLeft(std::to_string(i), 2, '0'))) << i;
 
+        // The X reading shows its document and prints it on the receipt file.
+        Dialogo("Confirma a Leitura X");
+        OnNextModal([&](ui::Form& m) {
+            auto& d = dynamic_cast<TFrmDocumentoLeitura&>(m);
+            EXPECT_EQ(d.Caption(), "Leitura X");
+            EXPECT_NE(d.MemoDocumento->Text().find("LEITURA X"), std::string::npos);
+            EXPECT_GT(d.MemoDocumento->Lines().Count(), 5) << d.MemoDocumento->Text();
+            d.Close();
+        });
+        p.FrmPadraoPafECf->L002->Click();
+        std::ifstream recibos(p.DMRelatorios->Saida);
+        const std::string impresso((std::istreambuf_iterator<char>(recibos)), std::istreambuf_iterator<char>());
+        EXPECT_NE(impresso.find("LEITURA X"), std::string::npos);
+
+        // Then the program's own way: the register opened on the amount, then the sale screen.
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?");
+        OnNextModal([&](ui::Form& f) {
+            auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
+            EXPECT_TRUE(a.EdtSuprimento->Focused());  // the amount, not the date
+            a.EdtSuprimento->SetValue(100);
+            a.BtnOkClick();
+        });
+        Dialogo("Deseja abrir o Caixa?");
+        Dialogo("Caixa aberto com sucesso!");
+        OnNextModal([&](ui::Form& f) {
+            auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
+            viuVendas = true;
+            EXPECT_EQ(v.Caption(), "Vendas MV Nao Fiscal");
+            EXPECT_EQ(v.Relatorios, programa->DMRelatorios.get());
+            SavePng(v, Png(home, "pos-programa-vendas.png"));
+            CloseBox(v);  // leaving the sale screen otherwise than with F1 ends the program
+        });
+
         // One version everywhere.
         EXPECT_EQ(p.FrmPadraoPafECf->sLabelFX1->Caption(), std::string("MVNFCe ") + kVersaoArquivo);
         EXPECT_EQ(p.FrmPadraoPafECf->Caption(), kTituloPrograma);
@@ -129,6 +153,30 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
     });
     EXPECT_EQ(rc, 0) << Textos();
     EXPECT_TRUE(viuVendas) << Textos();
+}
+
+// A function not built yet says so and closes with Esc or its button.
+class Substituto : public ui::testing::UiTest {};
+
+TEST_F(Substituto, MenuFiscalDizQueNaoEstaDisponivelEFechaComEsc) {
+    TFrmPadraoPafECf f;
+    bool viu = false;
+    OnNextModal([&](ui::Form& m) {
+        auto& s = dynamic_cast<TFrmEmConstrucao&>(m);
+        viu = true;
+        EXPECT_EQ(s.Caption(), "Menu Fiscal");
+        EXPECT_EQ(s.LMensagem->Caption(),
+                  "Menu Fiscal: esta função ainda não está disponível nesta versão (TFrmMenuFiscal).");
+        EXPECT_EQ(s.BtnFechar->Caption(), "&Fechar");
+        Focus(*s.BtnFechar);
+        PressKey(ui::VK_ESCAPE);
+        if (s.Showing()) {
+            ADD_FAILURE() << "Esc left the stand-in open";
+            s.Close();
+        }
+    });
+    f.F000->Click();
+    EXPECT_TRUE(viu);
 }
 
 }  // namespace
