@@ -40,9 +40,17 @@ class Programa_ : public ui::testing::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        setenv("MV_HOME", home.Path().c_str(), 1);
-        setenv("MV_DATA", dados.Path().c_str(), 1);
-        // The station as scripts/demo makes it: its two tools.
+        // MV_POS_DEMO_HOME / MV_POS_DEMO_DATA: a station scripts/demo-lib.sh made (to look at
+        // the demo itself); else the station is made here by the same two tools.
+        const char* h = std::getenv("MV_POS_DEMO_HOME");
+        const char* d = std::getenv("MV_POS_DEMO_DATA");
+        if (h && *h && d && *d) {
+            pastaHome = sys::IncludeTrailingPathDelimiter(h);
+            pastaDados = sys::IncludeTrailingPathDelimiter(d);
+        }
+        setenv("MV_HOME", pastaHome.c_str(), 1);
+        setenv("MV_DATA", pastaDados.c_str(), 1);
+        if (pastaHome != home.Path()) return;
         for (const std::string& cmd : {std::string("'") + MV_DEMO_STATION_EXE + "' --home '" + home.Path() +
                                            "' --data '" + dados.Path() + "'",
                                        std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + home.Path() + "'"})
@@ -68,6 +76,7 @@ protected:
     std::string Textos() { return textos; }
     std::string textos;
     sys::TempFolder home{"pos-programa"}, dados{"pos-programa-dados"};
+    std::string pastaHome = home.Path(), pastaDados = dados.Path();
 };
 
 TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
@@ -118,6 +127,7 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
             EXPECT_EQ(d.Caption(), "Leitura X");
             EXPECT_NE(d.MemoDocumento->Text().find("LEITURA X"), std::string::npos);
             EXPECT_GT(d.MemoDocumento->Lines().Count(), 5) << d.MemoDocumento->Text();
+            SavePng(d, Png(home, "pos-programa-leitura-x.png"));
             d.Close();
         });
         p.FrmPadraoPafECf->L002->Click();
@@ -131,6 +141,7 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
             auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
             EXPECT_TRUE(a.EdtSuprimento->Focused());  // the amount, not the date
             a.EdtSuprimento->SetValue(100);
+            SavePng(a, Png(home, "pos-programa-abertura.png"));
             a.BtnOkClick();
         });
         Dialogo("Deseja abrir o Caixa?");
@@ -147,7 +158,7 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
         // One version everywhere.
         EXPECT_EQ(p.FrmPadraoPafECf->sLabelFX1->Caption(), std::string("MVNFCe ") + kVersaoArquivo);
         EXPECT_EQ(p.FrmPadraoPafECf->Caption(), kTituloPrograma);
-        sys::TIniFile versao(sys::FindFileNoCase(home.Path(), "versao.txt"));
+        sys::TIniFile versao(sys::FindFileNoCase(pastaHome, "versao.txt"));
         EXPECT_EQ(versao.ReadString("Controle", "versao") + "." + versao.ReadString("Controle", "Release"),
                   kVersaoPrograma);
     });
