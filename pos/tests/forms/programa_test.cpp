@@ -5,8 +5,9 @@
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/login_form.h"
-#include "pos/forms/vendas_caixa.h"
 #include "pos/forms/shells.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/sale/venda.h"
 #include "pos/startup.h"
 
 #include <common/dialog.h>
@@ -151,7 +152,15 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
             viuVendas = true;
             EXPECT_EQ(v.Caption(), "Vendas MV Nao Fiscal");
             EXPECT_EQ(v.Relatorios, programa->DMRelatorios.get());
+            // An item of the demo goes through the printer (its 18 % rate) and on the screen.
+            Focus(*v.EdtCodBarra);
+            v.EdtCodBarra->SetText("7896006711117");
+            PressKey(ui::VK_RETURN);
+            EXPECT_GT(Venda().CodVenda, 0);
+            EXPECT_EQ(Venda().TotalVenda, Currency::FromDouble(27.90));
+            EXPECT_EQ(programa->ECF->Estado(), devices::ecf::TOrviECFEstado::estVenda);
             SavePng(v, Png(home, "pos-programa-vendas.png"));
+            EXPECT_TRUE(v.Venda_.CancelaTudo(false));
             CloseBox(v);  // leaving the sale screen otherwise than with F1 ends the program
         });
 
