@@ -152,6 +152,9 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
             viuVendas = true;
             EXPECT_EQ(v.Caption(), "Vendas MV Nao Fiscal");
             EXPECT_EQ(v.Relatorios, programa->DMRelatorios.get());
+            // The NFC-e shop's printer is usable: the main form offers its sale entry and readings.
+            EXPECT_TRUE(programa->FrmPadraoPafECf->M001->Visible());
+            EXPECT_TRUE(programa->FrmPadraoPafECf->L000->Visible());
             // An item of the demo goes through the printer (its 18 % rate) and on the screen.
             Focus(*v.EdtCodBarra);
             v.EdtCodBarra->SetText("7896006711117");
