@@ -11,6 +11,9 @@
 #include "pos/startup.h"
 
 #include <common/dialog.h>
+#include <fiscal/paf/aac.h>
+#include <fiscal/paf/chaves.h>
+#include <fiscal/paf/ead.h>
 
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -176,6 +179,35 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
     });
     EXPECT_EQ(rc, 0) << Textos();
     EXPECT_TRUE(viuVendas) << Textos();
+}
+
+// MvDemoPdv run again (every scripts/demo start) keeps the printer it set up:
+// the same serial, one authorisation, no payment form twice.
+TEST_F(Programa_, ImpressoraDaEstacaoDemoSobreviveANovaPreparacao) {
+    if (pastaHome != home.Path()) GTEST_SKIP() << "runs on a station of its own";
+    auto estado = [&] {
+        sys::TIniFile ini(sys::FindFileNoCase(pastaHome, "orviecf001.ini"));
+        std::string formas;
+        for (int i = 0; i < 20; ++i) formas += ini.ReadString("Formas_Pagamento", util::PadLeft(std::to_string(i), 2, '0'), "") + ";";
+        fiscal::paf::TOrviAAC aac;
+        fiscal::paf::TOrviEAD ead;
+        fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(sys::FindFileNoCase(pastaHome, "paf_chaves.ini")), aac, ead);
+        aac.SetNomeArquivoAux(sys::FindFileNoCase(pastaHome, kArquivoAuxiliar));
+        aac.AbrirArquivo();
+        return ini.ReadString("Variaveis", "NumSerie", "") + "|" + std::to_string(aac.IdentPAF().ECFsAutorizados.Count()) +
+               "|" + formas;
+    };
+    const std::string antes = estado();
+    EXPECT_NE(antes.find("|1|"), std::string::npos) << antes;
+    const std::string cmd = std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + home.Path() + "' > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(estado(), antes);
+
+    // A station set up with a printer of its own is left to it.
+    sys::TIniFile(sys::FindFileNoCase(pastaHome, "PafEcf.ini")).WriteString("ECF", "MODELO", "2");
+    std::filesystem::remove(sys::FindFileNoCase(pastaHome, "orviecf001.ini"));
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(sys::FindFileNoCase(pastaHome, "orviecf001.ini")));
 }
 
 // A function not built yet says so and closes with Esc or its button.
