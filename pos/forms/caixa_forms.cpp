@@ -365,7 +365,8 @@ void MostraLeitura(TFiscalECF& ecf, TDMRelatorios* rel, const std::string& titul
     if (ecf.SemImpressora()) return;
     std::string dados;
     try {
-        dados = reducaoZ ? ecf.ECF().DadosUltimaReducaoZ() : ecf.ECF().DadosReducaoZ();
+        // The Z's data are read by the component just before it reduces the day.
+        dados = reducaoZ ? ecf.ECF().MontaDadosReducaoZ() : ecf.ECF().DadosReducaoZ();
     } catch (const std::exception&) {
         dados.clear();  // a printer that keeps no reading data shows none
     }

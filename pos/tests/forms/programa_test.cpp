@@ -167,6 +167,24 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
             EXPECT_EQ(programa->ECF->Estado(), devices::ecf::TOrviECFEstado::estVenda);
             SavePng(v, Png(home, "pos-programa-vendas.png"));
             EXPECT_TRUE(v.Venda_.CancelaTudo(false));
+
+            // The day's Z reduction from the main form shows its document too.
+            OnNextModal([&](ui::Form& m) { dynamic_cast<TFrmFechamento&>(m).BtnOkClick(); });
+            Dialogo("Deseja fechar o Caixa?");
+            OnNextModal([&](ui::Form& m) {
+                auto* d = dynamic_cast<TFrmDocumentoLeitura*>(&m);
+                if (!d) {
+                    ADD_FAILURE() << "no Z document: " << m.Caption();
+                    if (auto* c = dynamic_cast<common::TfrmDialog*>(&m)) c->SimClick();
+                    return;
+                }
+                EXPECT_EQ(d->Caption(), "Redução Z");
+                EXPECT_NE(d->MemoDocumento->Text().find("REDUÇÃO Z"), std::string::npos) << d->MemoDocumento->Text();
+                SavePng(*d, Png(home, "pos-programa-reducao-z.png"));
+                d->Close();
+            });
+            Dialogo("Fechamento Concluído!");
+            programa->FrmPadraoPafECf->L007->Click();
             CloseBox(v);  // leaving the sale screen otherwise than with F1 ends the program
         });
 
