@@ -3,10 +3,20 @@
 // owner-only, a fresh random cipher key and key pair) and the auxiliary file
 // config_paf.mvpdv that marks the station as configured. Existing files are
 // kept.
+#include <platform/db/database.h>
+
 #include <string>
 
 namespace pos {
 
 void PreparaArquivoAuxiliarDemo(const std::string& home);
+
+// The demo station's printer, set up as the station configurator sets up a
+// printer: PafEcf.ini [ECF] (the virtual printer on ArquivoECF.txt, unless the
+// station names another model), the printer's 18 % ICMS rate and the payment
+// forms of the register programmed on it, INDICE_ECF / INDICE_FORMA_PAGAMENTO
+// rewritten from the printer's tables, the serial in CAIXA and the printer
+// authorised in the auxiliary file. Run after the demo's sale data.
+void PreparaImpressoraDemo(const std::string& home, platform::db::Database& db);
 
 }  // namespace pos

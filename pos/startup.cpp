@@ -185,6 +185,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
         p.NFCe = std::make_unique<fiscal::nfe::TOrviNFe>();
         p.NFCe->OnStatusChange = [&p] { NFCeStatusChange(p); };
         const PastasNFCe pastas = ConfiguraNFCe(dm, *p.NFCe);
+        p.PastaPDF = pastas.PDF;
         ConfiguraVenda(p, pastas);
         // The manager's windows share the program's objects and printers.
         gerenciador::Ambiente() = {p.DM.get(), p.NFCe.get(), p.Procedimentos.get(), p.Fiscal.get(),
@@ -230,7 +231,31 @@ void AbreTelaVendas(Programa& p) {
     if (v.Tag() == 0) f.Close();
 }
 
-int RunMVNFCe(int argc, char** argv) {
+void CriaObjetosDaPartida(Programa& p) {
+    p.DMHotel = std::make_unique<TDMHotel>();
+    p.dmRegistrosdoPaf = std::make_unique<TdmRegistrosdoPaf>();
+    p.FrmDadosCliente = std::make_unique<TFrmDadosCliente>();
+    p.FrmConsAdmCartaoCredito = std::make_unique<TFrmConsAdmCartaoCredito>();
+    p.FrmDadosAdm = std::make_unique<TFrmDadosAdm>();
+    p.DMRelatorios = std::make_unique<TDMRelatorios>();
+    TDMRelatorios& rel = *p.DMRelatorios;
+    // Tickets and receipts read the sale through the data module.
+    rel.dm = p.DM.get();
+    // Until a receipt printer is configured, receipts go to a text file and
+    // the report documents to PDF files beside the DANFCe.
+    rel.Saida = sys::FindFileNoCase(p.DM->Pasta, "ImpressoraRecibos.txt");
+    if (!p.PastaPDF.empty()) rel.SaidaPdf = sys::IncludeTrailingPathDelimiter(p.PastaPDF) + "Recibos.pdf";
+    p.fEnvioPendentes = std::make_unique<TfEnvioPendentes>();
+    TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    f.Liga(p.DM.get(), p.Fiscal.get(), p.DMRelatorios.get());
+    f.AbreAberturaCaixa = [&p] {
+        TFrmAberturaCaixa a(nullptr, *p.DM, *p.Fiscal);
+        a.ShowModal();
+    };
+    f.AbreVendas = [&p] { AbreTelaVendas(p); };
+}
+
+int RunMVNFCe(int argc, char** argv, const std::function<void(Programa&)>& aoExecutar) {
     sys::SingleInstance mutex(kMutex);
     if (mutex.AlreadyRunning()) return 0;  // silently: one copy per station
     const Parametros args = LeParametros(argc, argv);
@@ -256,23 +281,9 @@ int RunMVNFCe(int argc, char** argv) {
     p.Fiscal->LigaEventos();
     int rc = 0;
     if (CriaDataModule(p, args)) {
-        p.DMHotel = std::make_unique<TDMHotel>();
-        p.dmRegistrosdoPaf = std::make_unique<TdmRegistrosdoPaf>();
-        p.FrmDadosCliente = std::make_unique<TFrmDadosCliente>();
-        p.FrmConsAdmCartaoCredito = std::make_unique<TFrmConsAdmCartaoCredito>();
-        p.FrmDadosAdm = std::make_unique<TFrmDadosAdm>();
-        p.DMRelatorios = std::make_unique<TDMRelatorios>();
-        // Until a receipt printer is configured, receipts go to a text file.
-        p.DMRelatorios->Saida = sys::FindFileNoCase(p.DM->Pasta, "ImpressoraRecibos.txt");
-        p.fEnvioPendentes = std::make_unique<TfEnvioPendentes>();
-        TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
-        f.Liga(p.DM.get(), p.Fiscal.get(), p.DMRelatorios.get());
-        f.AbreAberturaCaixa = [&p] {
-            TFrmAberturaCaixa a(nullptr, *p.DM, *p.Fiscal);
-            a.ShowModal();
-        };
-        f.AbreVendas = [&p] { AbreTelaVendas(p); };
-        rc = ui::Application::Run(f);
+        CriaObjetosDaPartida(p);
+        if (aoExecutar) aoExecutar(p);
+        rc = ui::Application::Run(*p.FrmPadraoPafECf);
     } else {
         rc = ui::Application::Terminated() ? 0 : 1;
     }

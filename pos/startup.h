@@ -16,6 +16,7 @@
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <fiscal/paf/aac.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,8 @@ struct Programa {
     // The web-service progress window, made by the NFC-e's first status.
     std::unique_ptr<TfrmStatus> frmStatus;
     bool ErroArquivoAuxiliar = false;
+    // The company's PDF folder (DANFCe, receipts), known after sign-in.
+    std::string PastaPDF;
 };
 
 // The NFC-e component's status event: the status window shows what is being
@@ -76,7 +79,12 @@ bool CriaDataModule(Programa& p, const Parametros& args);
 // than with F1 ends the program.
 void AbreTelaVendas(Programa& p);
 
-// The whole program; returns the exit code.
-int RunMVNFCe(int argc, char** argv);
+// The objects after the data module (TDMHotel ... TfEnvioPendentes), wired
+// to the data module, the printer and the main form.
+void CriaObjetosDaPartida(Programa& p);
+
+// The whole program; returns the exit code. `aoExecutar` sees the program's
+// objects just before the main form runs (tests).
+int RunMVNFCe(int argc, char** argv, const std::function<void(Programa&)>& aoExecutar = {});
 
 }  // namespace pos

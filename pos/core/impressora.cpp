@@ -2,6 +2,8 @@
 
 #include "pos/cash/caixa.h"
 
+#include <devices/ecf/driver/erros.h>
+
 #include <platform/db/query.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
@@ -253,7 +255,19 @@ int TFiscalECF::FechaCupomFiscal(const std::string& obs) {
     return Executa(false, [&](auto& d) { d.FechaCupom(obs, 0); });
 }
 
-void TFiscalECF::AbreGavetaECF() { Executa(true, [](auto& d) { d.AbreGaveta(); }); }
+void TFiscalECF::AbreGavetaECF() {
+    if (SemImpressora()) return;
+    try {
+        ecf_.AbreGaveta();
+    } catch (const devices::ecf::EOrviECFCMDInvalido& e) {
+        // A printer without a drawer: every cash payment would say so again.
+        // Noted once in the station's log; the checkout goes on.
+        if (!semGaveta_) dm_.TextoLog(e.what());
+        semGaveta_ = true;
+    } catch (const std::exception& e) {
+        Mostra(e.what());
+    }
+}
 
 void TFiscalECF::MudaHorarioVeraoECF() { Executa(false, [](auto& d) { d.MudaHorarioVerao(); }); }
 

@@ -164,6 +164,7 @@ public:
 
 private:
     void CortaSePedido();
+    bool semGaveta_ = false;
     template <class F> int Executa(bool pulaSem, F&& f);
     int Espelho(const std::string& arquivo, const std::function<void(devices::ecf::TOrviECF&, const std::string&)>& f);
     void Mostra(const std::string& texto);

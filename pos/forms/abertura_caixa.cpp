@@ -101,7 +101,8 @@ void TFrmAberturaCaixa::FormShow() {
     EdtNomeCaixa->SetText(nome);
     EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
     EdtHora->SetText(sys::FormatDateTime("hh:nn", sys::Now()));
-    EdtData->SetFocus();
+    // Date and time come filled in; the cashier types the opening amount.
+    EdtSuprimento->SetFocus();
 }
 
 void TFrmAberturaCaixa::BtnOkClick() {
@@ -125,6 +126,7 @@ void TFrmAberturaCaixa::BtnOkClick() {
         m = AbreCaixa(dm_, ecf_, data, hora, sup, true);
         pnAguarde->SetVisible(false);
         if (!m.empty()) common::MensagemDialogo(m, "Abertura do Caixa", "ERRO");
+        else common::MensagemDialogo("Caixa aberto com sucesso!", "Abertura do Caixa", "INFO");
     }
     if (dm_.sessao.REST_TIPO != "HOTEL") dm_.VerificaFicha();
     Close();

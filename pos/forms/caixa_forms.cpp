@@ -1,5 +1,6 @@
 #include "pos/forms/caixa_forms.h"
 
+#include "pos/core/texto.h"
 #include "pos/forms/escala.h"
 
 #include <common/control_builder.h>
@@ -340,6 +341,50 @@ void TFrmFechamento::FormShow() {
     EdtData->SetFocus();
 }
 
+TFrmDocumentoLeitura::TFrmDocumentoLeitura(ui::Component* owner, const std::string& titulo, const std::string& texto)
+    : TForm(owner) {
+    SetName("FrmDocumentoLeitura");
+    SetCaption(titulo);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(420, 520);
+    MemoDocumento = new ui::Memo(this);
+    MemoDocumento->SetParent(this);
+    MemoDocumento->SetBounds(8, 8, 404, 464);
+    MemoDocumento->SetReadOnly(true);
+    MemoDocumento->SetText(texto);
+    BtnFechar = new ui::Button(this);
+    BtnFechar->SetParent(this);
+    BtnFechar->SetCaption("&Fechar");
+    BtnFechar->SetBounds(330, 482, 82, 28);
+    BtnFechar->SetCancel(true);
+    BtnFechar->OnClick = [this](ui::Component&) { Close(); };
+    Criado();
+}
+
+void MostraLeitura(TFiscalECF& ecf, TDMRelatorios* rel, const std::string& titulo, bool reducaoZ) {
+    if (ecf.SemImpressora()) return;
+    std::string dados;
+    try {
+        // The Z's data are read by the component just before it reduces the day.
+        dados = reducaoZ ? ecf.ECF().MontaDadosReducaoZ() : ecf.ECF().DadosReducaoZ();
+    } catch (const std::exception&) {
+        dados.clear();  // a printer that keeps no reading data shows none
+    }
+    if (util::Trim(dados).empty()) return;
+    std::vector<std::string> linhas{CentralizaTexto(util::UpperCase(titulo), "40", " ")};
+    for (std::string l : util::SplitString(util::StringReplace(dados, "\r", "", util::rfReplaceAll), "\n"))
+        if (!l.empty()) linhas.push_back(l);
+    if (rel) {
+        rel->Abre_Simula();
+        for (const std::string& l : linhas) rel->Imprime_Strings(l);
+        rel->Fecha_Simula();
+    }
+    std::string texto;
+    for (const std::string& l : linhas) texto += l + "\r\n";
+    TFrmDocumentoLeitura f(nullptr, titulo, texto);
+    f.ShowModal();
+}
+
 void TFrmFechamento::BtnOkClick() {
     if (movimento_ <= 0) return;
     if (!ecf_.SemImpressora() && !ecf_.VerificaGTECF(0)) return;
@@ -354,6 +399,7 @@ void TFrmFechamento::BtnOkClick() {
         return;
     }
     StatusBar1->SetPanelText(0, "Pronto...");
+    MostraLeitura(ecf_, Relatorios, "Redução Z", true);
     common::MensagemDialogo("Fechamento Concluído!", "Fechamento de Caixa", "INFO");
     Close();
 }

@@ -74,6 +74,18 @@ private:
     std::vector<EntradaConferencia> entradas_;
 };
 
+// The document of a reading the printer just made: its data (the X reading's
+// day so far, the Z reduction's closed day) in a window and in the receipt
+// printer's file.
+class TFrmDocumentoLeitura : public common::TForm {
+public:
+    TFrmDocumentoLeitura(platform::ui::Component* owner, const std::string& titulo, const std::string& texto);
+    platform::ui::Memo* MemoDocumento;
+    platform::ui::Button* BtnFechar;
+};
+// Nothing without a printer or when the printer gives no data.
+void MostraLeitura(TFiscalECF& ecf, TDMRelatorios* rel, const std::string& titulo, bool reducaoZ);
+
 class TFrmFechamento : public common::TForm {
 public:
     TFrmFechamento(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf);
@@ -84,6 +96,8 @@ public:
     platform::ui::Button *BtnOk, *BtnSair;
     void FormShow();
     void BtnOkClick();
+    // Where the Z reduction's document is also printed (set by the main form).
+    TDMRelatorios* Relatorios = nullptr;
 
 private:
     TDM& dm_;

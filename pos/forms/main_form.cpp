@@ -62,7 +62,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     grande.bold = true;
     grande.color = ui::RGB(30, 90, 50);
     sLabelFX1->SetFont(grande);
-    sLabelFX1->SetCaption("MVNFCe 0.0.0.0");  // no version resource here
+    sLabelFX1->SetCaption(std::string("MVNFCe ") + kVersaoArquivo);
     sLabelFX1->SetBounds(30, 20, 600, 40);
     sLabelFX2 = new ui::Label(this);
     sLabelFX2->SetParent(this);
@@ -87,7 +87,8 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         if (AbreAberturaCaixa) AbreAberturaCaixa();
     });
     L002 = Item(l, "L002", "&Leitura X", [this] {
-        if (ecf_ && common::MensagemDialogo("Confirma a Leitura X", "Leitura X", "PERGUNTA")) ecf_->LeituraXECF();
+        if (ecf_ && common::MensagemDialogo("Confirma a Leitura X", "Leitura X", "PERGUNTA") && ecf_->LeituraXECF() == 0)
+            MostraLeitura(*ecf_, rel_, "Leitura X", false);
     });
     Item(l, "L003", "Leitura &MF por Redução", AbreShell<TFrmLMFRed>);
     Item(l, "L004", "leitura M&F por Período", AbreShell<TFrmLMFData>);
@@ -109,6 +110,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         if (d.empty() || d == "000000" || d == "010100") common::MensagemDialogo("ECF sem movimento", "", "INFO");
         else if (dm_) {
             TFrmFechamento fe(nullptr, *dm_, *ecf_);
+            fe.Relatorios = rel_;
             fe.ShowModal();
         }
     });
@@ -129,10 +131,7 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
 
     popMovimentos = new ui::PopupMenu(this);
     auto& m = popMovimentos->Items();
-    M001 = Item(m, "M001", "&Vendas ECF", [this] {
-        if (AbreVendas) AbreVendas();
-        else AbreEmConstrucao("TFrmVendasCaixa", "Vendas");
-    });
+    M001 = Item(m, "M001", "&Vendas ECF", [this] { AbreVendasECF(); });
     A1 = Item(m, "A1", "Atendimento Mesas", AbreShell<TFrmMesas>);
     M002 = Item(m, "M002", "&Vendas PED ");
     Item(*M002, "M003", "&Lançamento", AbreShell<gerenciador::TFrmVendasPED>);
@@ -195,6 +194,10 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     SB->AddPanel(60, "Empresa");
     SB->AddPanel(420);
     SB->AddPanel(120);
+    tmEntrada = new ui::Timer(this);
+    tmEntrada->SetInterval(1);
+    tmEntrada->SetEnabled(false);
+    tmEntrada->OnTimer = [this](ui::Component&) { EntradaDoCaixa(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
     ScaleForm(*this, true);
@@ -228,6 +231,18 @@ bool TFrmPadraoPafECf::AbrirCaixaSeFechado() {
         if (AbreAberturaCaixa) AbreAberturaCaixa();
         if (!AbreAberturaCaixa) return false;
     }
+}
+
+void TFrmPadraoPafECf::AbreVendasECF() {
+    if (!dm_) return;
+    if (ecf_) ecf_->VerificaEcfBloqueada(dm_->config.Treinamento);
+    if (!AbrirCaixaSeFechado()) return;
+    if (ecf_ && ecf_->EstadoECF() == devices::ecf::TOrviECFEstado::estRequerZ) {
+        common::MensagemDialogo("ECF Requer leitura Z. Fechamento do caixa pendente", "MVPDV Informação", "INFO");
+        return;
+    }
+    if (AbreVendas) AbreVendas();
+    else AbreEmConstrucao("TFrmVendasCaixa", "Vendas");
 }
 
 void TFrmPadraoPafECf::FormShow() {
@@ -270,10 +285,23 @@ void TFrmPadraoPafECf::FormShow() {
         M002->SetVisible(false);
         return;
     }
+    // Once the program's loop runs: the sale screen may end the program, which
+    // must then find the loop to end.
+    tmEntrada->SetEnabled(true);
+}
+
+void TFrmPadraoPafECf::EntradaDoCaixa() {
+    tmEntrada->SetEnabled(false);
+    if (!dm_) return;
     if (ecf_) ecf_->VerificaEcfBloqueada(dm_->config.Treinamento);
     if (!AbrirCaixaSeFechado()) return;
-    if (ecf_ && ecf_->EstadoECF() == devices::ecf::TOrviECFEstado::estRequerZ)
+    if (ecf_ && ecf_->EstadoECF() == devices::ecf::TOrviECFEstado::estRequerZ) {
         common::MensagemDialogo("ECF Requer leitura Z. Fechamento do caixa pendente", "MVPDV Informação", "INFO");
+        return;
+    }
+    // A working station goes straight to selling (the tables of a bar profile are a stand-in).
+    if (ecf_ && ecf_->ECF().AAC() && ecf_->ECF().AAC()->IdentPAF().Paf.BarSimilarECFComum) A1->Click();
+    else if (AbreVendas) AbreVendas();
 }
 
 }  // namespace pos

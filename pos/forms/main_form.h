@@ -16,7 +16,15 @@
 
 namespace pos {
 
-inline constexpr const char* kTituloPrograma = "MVNFCe 7.12";
+// The version comes from the build (pos/CMakeLists.txt), so the title, the
+// main window and the station's files agree.
+#define MV_POS_TEXTO_(x) #x
+#define MV_POS_TEXTO(x) MV_POS_TEXTO_(x)
+inline constexpr const char* kVersaoPrograma = MV_POS_TEXTO(MV_POS_VERSAO_MAIOR) "." MV_POS_TEXTO(MV_POS_VERSAO_MENOR);
+inline constexpr const char* kVersaoArquivo = MV_POS_TEXTO(MV_POS_VERSAO_MAIOR) "." MV_POS_TEXTO(
+    MV_POS_VERSAO_MENOR) "." MV_POS_TEXTO(MV_POS_VERSAO_RELEASE) "." MV_POS_TEXTO(MV_POS_VERSAO_BUILD);
+inline constexpr const char* kTituloPrograma = "MVNFCe " MV_POS_TEXTO(MV_POS_VERSAO_MAIOR) "." MV_POS_TEXTO(
+    MV_POS_VERSAO_MENOR);
 
 class TFrmPadraoPafECf : public common::TForm {
 public:
@@ -37,8 +45,14 @@ public:
     platform::ui::MenuItem *M001, *A1, *M002, *G1, *C001, *C1, *AtualizaEstoque2, *PRO2, *SelCli, *C2;
 
     void FormShow();
+    // The end of the show, run from tmEntrada: printer lock, the register
+    // opened (asked), then the sale screen.
+    void EntradaDoCaixa();
+    platform::ui::Timer* tmEntrada;
     void ConfiguraMenu();
     void BloqueiaUsoECF();
+    // M001: printer lock, an open register and no pending Z, then the sale screen.
+    void AbreVendasECF();
     // Opens the opening form; set by tests to answer it.
     std::function<void()> AbreAberturaCaixa;
     // Opens the sale screen (Tag 0); set by the start-up.

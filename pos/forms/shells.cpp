@@ -16,11 +16,26 @@ TFrmEmConstrucao::TFrmEmConstrucao(ui::Component* owner, const std::string& clas
     SetName("FrmEmConstrucao");
     SetCaption(titulo);
     SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(360, 120);
-    auto* l = new ui::Label(this);
-    l->SetParent(this);
-    l->SetCaption(titulo + "\n(" + classe + ")");
-    l->SetBounds(20, 30, 320, 60);
+    SetClientSize(420, 120);
+    LMensagem = new ui::Label(this);
+    LMensagem->SetParent(this);
+    LMensagem->SetWordWrap(true);
+    LMensagem->SetBounds(16, 16, 388, 48);
+    LMensagem->SetCaption(titulo + ": esta função ainda não está disponível nesta versão (" + classe + ").");
+    BtnFechar = new ui::Button(this);
+    BtnFechar->SetParent(this);
+    BtnFechar->SetCaption("&Fechar");
+    BtnFechar->SetBounds(322, 80, 82, 28);
+    BtnFechar->SetCancel(true);
+    BtnFechar->OnClick = [this](ui::Component&) { Close(); };
+    // Esc closes it wherever the focus is.
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
     Criado();
 }
 

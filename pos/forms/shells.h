@@ -13,15 +13,22 @@
 namespace platform::report {
 struct PreparedReport;
 }
+namespace platform::ui {
+class Label;
+class Button;
+}  // namespace platform::ui
 
 namespace pos {
 
 class TDM;
 
-// A window that names the form it stands for.
+// A window that names the form it stands for, says the function is not
+// available yet and closes with its button or Esc.
 class TFrmEmConstrucao : public common::TForm {
 public:
     TFrmEmConstrucao(platform::ui::Component* owner, const std::string& classe, const std::string& titulo);
+    platform::ui::Label* LMensagem;
+    platform::ui::Button* BtnFechar;
 };
 
 // Forms of later work: each opens as the stand-in naming it.

@@ -1,5 +1,6 @@
 // Completes the demo station for the point of sale: MvDemoPdv --home <folder>
-// (PAF-ECF keys, auxiliary file, switches and what the demo sale sells).
+// (PAF-ECF keys, auxiliary file, switches, what the demo sale sells and the
+// printer the sale uses).
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/demo_aux.h"
 #include "pos/sale/demo_venda.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         db.Open();
         pos::GravaDadosDemoVenda(db);
         pos::checkout::GravaDadosDemoFechamento(db);
+        // The printer last: its tables decide the register's indices.
+        pos::PreparaImpressoraDemo(home, db);
     } catch (const std::exception& e) {
         std::cerr << "MvDemoPdv: " << e.what() << '\n';
         return 1;

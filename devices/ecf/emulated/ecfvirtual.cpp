@@ -459,6 +459,9 @@ void TOrviECFVirtualClass::INItoClass(const std::vector<std::string>& lista) {
   numeros(CamposDoDia());
   if (ini.TryReadString(S, "Operador", v)) Operador = v;
   if (ini.TryReadString(S, "PAF", v)) paf_ = v;
+  // The serial is the printer's identity (the auxiliary file authorises it):
+  // kept in the state file so that it outlives the program.
+  if (numSerie_.empty() && ini.TryReadString(S, "NumSerie", v)) numSerie_ = v;
 
   auto tabela = [&](const char* secao, auto& lista_, auto leitura) {
     for (int i = 0; i <= 99 && ini.TryReadString(secao, Chave(i, 2), v); ++i) leitura(*lista_.New(), v);
@@ -493,6 +496,8 @@ void TOrviECFVirtualClass::ClasstoINI(std::vector<std::string>& lista) {
   numeros(CamposDoDia());
   ini.WriteString(S, "Operador", Operador);
   ini.WriteString(S, "PAF", paf_);
+  // Quoted: the serial ends in a blank, which a plain INI value loses.
+  if (!numSerie_.empty()) ini.WriteString(S, "NumSerie", "\"" + numSerie_ + "\"");
   cupom_->SaveToINI(ini, fs);
   for (int i = 0; i < FormasPagamento().Count(); ++i)
     ini.WriteString("Formas_Pagamento", Chave(i, 2), FormasPagamento()[i]->AsString(fs));

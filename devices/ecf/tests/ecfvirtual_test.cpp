@@ -49,6 +49,22 @@ class VirtualTest : public ::testing::Test {
   std::unique_ptr<TOrviECFVirtual> v_;
 };
 
+// The auxiliary file authorises the printer by its serial: a new start of
+// the program (a new printer object over the same state file) keeps it.
+TEST_F(VirtualTest, SerialSurvivesANewStart) {
+  ecf().Ativar();
+  const std::string serial = ecf().NumSerie();
+  ASSERT_EQ(serial, "ORVI01NF100326090000 ");
+  ecf().Desativar();
+  v_.reset();
+  sys::SetFixedNow(sys::EncodeDateTime(2026, 3, 11, 8, 30, 0));
+  v_ = std::make_unique<TOrviECFVirtual>();
+  v_->SetNomeArqINI(arq_);
+  ecf().Ativar();
+  EXPECT_EQ(ecf().NumSerie(), serial);
+  EXPECT_EQ(ecf().GetNumSerie(), serial);
+}
+
 TEST_F(VirtualTest, FirstActivationCreatesTheInitialMemory) {
   ecf().Ativar();
   ASSERT_TRUE(fs::exists(arq_));

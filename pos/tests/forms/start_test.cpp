@@ -8,6 +8,8 @@
 #include "pos/startup.h"
 
 #include <db/demo_station.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/paths.h>
 #include <platform/sys/single_instance.h>
 #include <platform/ui/testing/uitest.h>
@@ -126,6 +128,15 @@ TEST_F(Partida, VendasDoMenuAbreATelaDeVendasDaEstacaoDemo) {
         ui::Word f1 = ui::VK_F1;  // back to the main form
         v.FormKeyDown(f1, {});
     });
+    {
+        // Vendas opens the sale screen on an opened register only (this station's is today).
+        platform::db::TransactionScope scope(p.DM->IBDatabaseServer().DefaultTransaction());
+        platform::db::Query q(p.DM->IBDatabaseServer());
+        q.SetSQL("INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE, HORA_ABRE) "
+                 "VALUES (GEN_ID(GNT_COD_ABRE_FECHA_CAIXA, 1), 1, 1, 1, CURRENT_DATE, CURRENT_TIME)");
+        q.ExecSQL();
+        scope.Commit();
+    }
     f.M001->Click();
     EXPECT_TRUE(abriu);
     EXPECT_TRUE(f.Visible());

@@ -1,0 +1,256 @@
+// The program as the demo station runs it: the station made by the demo
+// tools, then RunMVNFCe itself (sign-in, the day opened, the sale screen),
+// with the objects the start-up creates checked for their wiring.
+#include "pos/demo_aux.h"
+#include "pos/forms/abertura_caixa.h"
+#include "pos/forms/caixa_forms.h"
+#include "pos/forms/login_form.h"
+#include "pos/forms/shells.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/sale/venda.h"
+#include "pos/startup.h"
+
+#include <common/dialog.h>
+#include <fiscal/paf/aac.h>
+#include <fiscal/paf/chaves.h>
+#include <fiscal/paf/ead.h>
+
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/stdctrls.h>
+#include <platform/ui/testing/uitest.h>
+#include <platform/util/text.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace pos {
+namespace {
+
+namespace sys = platform::sys;
+namespace ui = platform::ui;
+namespace util = platform::util;
+
+std::string Png(const sys::TempFolder& pasta, const std::string& nome) {
+    const char* dir = std::getenv("MV_POS_PNG_DIR");
+    return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
+}
+
+class Programa_ : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        // MV_POS_DEMO_HOME / MV_POS_DEMO_DATA: a station scripts/demo-lib.sh made (to look at
+        // the demo itself); else the station is made here by the same two tools.
+        const char* h = std::getenv("MV_POS_DEMO_HOME");
+        const char* d = std::getenv("MV_POS_DEMO_DATA");
+        if (h && *h && d && *d) {
+            pastaHome = sys::IncludeTrailingPathDelimiter(h);
+            pastaDados = sys::IncludeTrailingPathDelimiter(d);
+        }
+        setenv("MV_HOME", pastaHome.c_str(), 1);
+        setenv("MV_DATA", pastaDados.c_str(), 1);
+        if (pastaHome != home.Path()) return;
+        for (const std::string& cmd : {std::string("'") + MV_DEMO_STATION_EXE + "' --home '" + home.Path() +
+                                           "' --data '" + dados.Path() + "'",
+                                       std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + home.Path() + "'"})
+            ASSERT_EQ(std::system((cmd + " > /dev/null").c_str()), 0) << cmd;
+    }
+    void TearDown() override {
+        gerenciador::Ambiente() = {};
+        unsetenv("MV_HOME");
+        unsetenv("MV_DATA");
+        UiTest::TearDown();
+    }
+    // The next modal form is the common message box with this text; Sim / OK answers it.
+    void Dialogo(const std::string& texto) {
+        OnNextModal([this, texto](ui::Form& f) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&f);
+            const std::string visto = d ? d->Men->Caption() : "(" + f.Caption() + ")";
+            textos += visto + "\n";
+            EXPECT_EQ(visto, texto);
+            if (d) d->SimClick();
+            else f.Close();
+        });
+    }
+    std::string Textos() { return textos; }
+    std::string textos;
+    sys::TempFolder home{"pos-programa"}, dados{"pos-programa-dados"};
+    std::string pastaHome = home.Path(), pastaDados = dados.Path();
+};
+
+TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
+    Programa* programa = nullptr;
+    bool viuVendas = false;
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        programa = &p;
+        // What only the tests used to set, now set by the start-up.
+        ASSERT_TRUE(p.DMRelatorios);
+        EXPECT_EQ(p.DMRelatorios->dm, p.DM.get());
+        EXPECT_FALSE(p.DMRelatorios->SaidaPdf.empty());
+        EXPECT_EQ(p.DMRelatorios->ImprimeFicha(1, 0), 0);  // the demo register prints no tickets
+        ASSERT_TRUE(p.Procedimentos);
+        EXPECT_TRUE(p.Procedimentos->ImprimirDANFCe);
+        EXPECT_FALSE(p.Procedimentos->PastaEnvioRetorno.empty());
+        EXPECT_TRUE(p.Fiscal->VendaPreVenda.AbreVenda && p.Fiscal->VendaPreVenda.RegistraItem &&
+                    p.Fiscal->VendaPreVenda.AtualizaTotal);
+        EXPECT_EQ(gerenciador::Ambiente().dm, p.DM.get());
+        EXPECT_EQ(gerenciador::Ambiente().ecf, p.Fiscal.get());
+        EXPECT_TRUE(p.FrmPadraoPafECf->AbreAberturaCaixa && p.FrmPadraoPafECf->AbreVendas);
+        EXPECT_TRUE(p.DM->Aviso && p.DM->Pergunta);
+        // The virtual printer has no drawer: a cash payment opens none and says nothing
+        // (a message box here would meet the next queued answer and fail).
+        p.Fiscal->AbreGavetaECF();
+        p.Fiscal->AbreGavetaECF();
+
+        // The station's printer: active, authorised, with the register's rate and payment slots.
+        ASSERT_TRUE(p.ECF->Ativo()) << Textos();
+        EXPECT_FALSE(p.DM->sessao.SemECF);
+        EXPECT_EQ(p.ECF->AAC(), p.OrviAAC1.get());
+        EXPECT_TRUE(p.OrviAAC1->AchaECF(p.ECF->NumSerie())) << p.ECF->NumSerie();
+        std::string t = "18T";
+        EXPECT_TRUE(p.ECF->AchaICMSAliquota(t));
+        for (int i = 1; i <= 12; ++i) EXPECT_TRUE(p.ECF->AchaFPGIndice(util::PadLeft(std::to_string(i), 2, '0'))) << i;
+
+        // The X reading shows its document and prints it on the receipt file.
+        Dialogo("Confirma a Leitura X");
+        OnNextModal([&](ui::Form& m) {
+            auto& d = dynamic_cast<TFrmDocumentoLeitura&>(m);
+            EXPECT_EQ(d.Caption(), "Leitura X");
+            EXPECT_NE(d.MemoDocumento->Text().find("LEITURA X"), std::string::npos);
+            EXPECT_GT(d.MemoDocumento->Lines().Count(), 5) << d.MemoDocumento->Text();
+            SavePng(d, Png(home, "pos-programa-leitura-x.png"));
+            d.Close();
+        });
+        p.FrmPadraoPafECf->L002->Click();
+        std::ifstream recibos(p.DMRelatorios->Saida);
+        const std::string impresso((std::istreambuf_iterator<char>(recibos)), std::istreambuf_iterator<char>());
+        EXPECT_NE(impresso.find("LEITURA X"), std::string::npos);
+
+        // Then the program's own way: the register opened on the amount, then the sale screen.
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?");
+        OnNextModal([&](ui::Form& f) {
+            auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
+            EXPECT_TRUE(a.EdtSuprimento->Focused());  // the amount, not the date
+            a.EdtSuprimento->SetValue(100);
+            SavePng(a, Png(home, "pos-programa-abertura.png"));
+            a.BtnOkClick();
+        });
+        Dialogo("Deseja abrir o Caixa?");
+        Dialogo("Caixa aberto com sucesso!");
+        OnNextModal([&](ui::Form& f) {
+            auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
+            viuVendas = true;
+            EXPECT_EQ(v.Caption(), "Vendas MV Nao Fiscal");
+            EXPECT_EQ(v.Relatorios, programa->DMRelatorios.get());
+            // The NFC-e shop's printer is usable: the main form offers its sale entry and readings.
+            EXPECT_TRUE(programa->FrmPadraoPafECf->M001->Visible());
+            EXPECT_TRUE(programa->FrmPadraoPafECf->L000->Visible());
+            // An item of the demo goes through the printer (its 18 % rate) and on the screen.
+            Focus(*v.EdtCodBarra);
+            v.EdtCodBarra->SetText("7896006711117");
+            PressKey(ui::VK_RETURN);
+            EXPECT_GT(Venda().CodVenda, 0);
+            EXPECT_EQ(Venda().TotalVenda, Currency::FromDouble(27.90));
+            EXPECT_EQ(programa->ECF->Estado(), devices::ecf::TOrviECFEstado::estVenda);
+            SavePng(v, Png(home, "pos-programa-vendas.png"));
+            EXPECT_TRUE(v.Venda_.CancelaTudo(false));
+
+            // The day's Z reduction from the main form shows its document too.
+            OnNextModal([&](ui::Form& m) { dynamic_cast<TFrmFechamento&>(m).BtnOkClick(); });
+            Dialogo("Deseja fechar o Caixa?");
+            OnNextModal([&](ui::Form& m) {
+                auto* d = dynamic_cast<TFrmDocumentoLeitura*>(&m);
+                if (!d) {
+                    ADD_FAILURE() << "no Z document: " << m.Caption();
+                    if (auto* c = dynamic_cast<common::TfrmDialog*>(&m)) c->SimClick();
+                    return;
+                }
+                EXPECT_EQ(d->Caption(), "Redução Z");
+                EXPECT_NE(d->MemoDocumento->Text().find("REDUÇÃO Z"), std::string::npos) << d->MemoDocumento->Text();
+                SavePng(*d, Png(home, "pos-programa-reducao-z.png"));
+                d->Close();
+            });
+            Dialogo("Fechamento Concluído!");
+            programa->FrmPadraoPafECf->L007->Click();
+            CloseBox(v);  // leaving the sale screen otherwise than with F1 ends the program
+        });
+
+        // One version everywhere.
+        EXPECT_EQ(p.FrmPadraoPafECf->sLabelFX1->Caption(), std::string("MVNFCe ") + kVersaoArquivo);
+        EXPECT_EQ(p.FrmPadraoPafECf->Caption(), kTituloPrograma);
+        sys::TIniFile versao(sys::FindFileNoCase(pastaHome, "versao.txt"));
+        EXPECT_EQ(versao.ReadString("Controle", "versao") + "." + versao.ReadString("Controle", "Release"),
+                  kVersaoPrograma);
+    });
+    EXPECT_EQ(rc, 0) << Textos();
+    EXPECT_TRUE(viuVendas) << Textos();
+}
+
+// MvDemoPdv run again (every scripts/demo start) keeps the printer it set up:
+// the same serial, one authorisation, no payment form twice.
+TEST_F(Programa_, ImpressoraDaEstacaoDemoSobreviveANovaPreparacao) {
+    if (pastaHome != home.Path()) GTEST_SKIP() << "runs on a station of its own";
+    auto estado = [&] {
+        sys::TIniFile ini(sys::FindFileNoCase(pastaHome, "orviecf001.ini"));
+        std::string formas;
+        for (int i = 0; i < 20; ++i) formas += ini.ReadString("Formas_Pagamento", util::PadLeft(std::to_string(i), 2, '0'), "") + ";";
+        fiscal::paf::TOrviAAC aac;
+        fiscal::paf::TOrviEAD ead;
+        fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(sys::FindFileNoCase(pastaHome, "paf_chaves.ini")), aac, ead);
+        aac.SetNomeArquivoAux(sys::FindFileNoCase(pastaHome, kArquivoAuxiliar));
+        aac.AbrirArquivo();
+        return ini.ReadString("Variaveis", "NumSerie", "") + "|" + std::to_string(aac.IdentPAF().ECFsAutorizados.Count()) +
+               "|" + formas;
+    };
+    const std::string antes = estado();
+    EXPECT_NE(antes.find("|1|"), std::string::npos) << antes;
+    const std::string cmd = std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + home.Path() + "' > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(estado(), antes);
+
+    // A station set up with a printer of its own is left to it.
+    sys::TIniFile(sys::FindFileNoCase(pastaHome, "PafEcf.ini")).WriteString("ECF", "MODELO", "2");
+    std::filesystem::remove(sys::FindFileNoCase(pastaHome, "orviecf001.ini"));
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(sys::FindFileNoCase(pastaHome, "orviecf001.ini")));
+}
+
+// A function not built yet says so and closes with Esc or its button.
+class Substituto : public ui::testing::UiTest {};
+
+TEST_F(Substituto, MenuFiscalDizQueNaoEstaDisponivelEFechaComEsc) {
+    TFrmPadraoPafECf f;
+    bool viu = false;
+    OnNextModal([&](ui::Form& m) {
+        auto& s = dynamic_cast<TFrmEmConstrucao&>(m);
+        viu = true;
+        EXPECT_EQ(s.Caption(), "Menu Fiscal");
+        EXPECT_EQ(s.LMensagem->Caption(),
+                  "Menu Fiscal: esta função ainda não está disponível nesta versão (TFrmMenuFiscal).");
+        EXPECT_EQ(s.BtnFechar->Caption(), "&Fechar");
+        Focus(*s.BtnFechar);
+        PressKey(ui::VK_ESCAPE);
+        if (s.Showing()) {
+            ADD_FAILURE() << "Esc left the stand-in open";
+            s.Close();
+        }
+    });
+    f.F000->Click();
+    EXPECT_TRUE(viu);
+}
+
+}  // namespace
+}  // namespace pos
