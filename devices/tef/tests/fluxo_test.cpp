@@ -169,6 +169,24 @@ TEST_F(TEFFluxoTeste, LateAnswerAfterAStrayResponseIsRead) {
     EXPECT_TRUE(Backups().empty());
 }
 
+TEST_F(TEFFluxoTeste, MalformedStrayAnswerIsLoggedWithoutCardData) {
+    auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
+        if (h != "CRT") return TAcaoPeer();
+        TAcaoPeer a = teste::Aprovar();
+        a.outroIdAntes = true;
+        a.camposOutro = {"741-000=FULANO DE TAL", "300-001 =1228", "  747-000 = BELTRANO", "740-000=4111111111111111"};
+        return a;
+    });
+    tef.SetAutoFinalizarCupom(false);
+    tef.Inicializar(gpTefDial);
+    EXPECT_TRUE(tef.CRT(10.50, "03", "123"));
+    const std::string log = Log();
+    EXPECT_NE(log.find("Arquivo inválido desprezado"), std::string::npos);
+    for (const char* dado : {"FULANO", "1228", "BELTRANO", "4111111111111111"})
+        EXPECT_EQ(log.find(dado), std::string::npos) << dado << "\n" << log;
+    tef.CancelarTransacoesPendentes();
+}
+
 TEST_F(TEFFluxoTeste, StatusOfAnotherRequestIsRefused) {
     auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
         TAcaoPeer a;

@@ -169,6 +169,7 @@ struct TAcaoPeer {
     int atrasoMs = 0;                 // real delay before the response
     std::vector<std::string> campos;  // lines of the response besides 000, 001, 999
     bool outroIdAntes = false;        // first a response of another request
+    std::vector<std::string> camposOutro;  // raw lines of that response (malformed ones too)
 };
 
 // The payment program of a file-exchange client, as a thread: it takes the
@@ -248,7 +249,9 @@ private:
         if (header == "ATV" || header == "CNF" || header == "NCN" || !acao.resposta) return;
         if (acao.atrasoMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(acao.atrasoMs));
         if (acao.outroIdAntes) {
-            EscreverAtomico(fResp, "000-000 = " + header + "\r\n001-000 = 1\r\n009-000 = 0\r\n999-999 = 0\r\n");
+            std::string outro = "000-000 = " + header + "\r\n001-000 = 1\r\n009-000 = 0\r\n";
+            for (const auto& c : acao.camposOutro) outro += c + "\r\n";
+            EscreverAtomico(fResp, outro + "999-999 = 0\r\n");
             for (int i = 0; i < 2000 && std::filesystem::exists(fResp) && !fParar; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
