@@ -306,8 +306,12 @@ void TOrviTEFD::ConfirmarTransacoesPendentes(bool apagarRespostasPendentes) {
         const bool feito = TentarAteDesistir(
             [&] {
                 if (!r.CNFEnviado()) {
-                    fTEF->CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
+                    // Marked on disk before it goes out: a restart never confirms it
+                    // twice nor undoes it as unconfirmed.
                     r.SetCNFEnviado(true);
+                    if (!r.ArqBackup().empty() && ArquivoExiste(r.ArqBackup()))
+                        TOrviTEFDClass::GravarBackup(r, r.ArqBackup());
+                    fTEF->CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
                 }
                 if (apagarRespostasPendentes) {
                     ApagarArquivoTEF(r.ArqRespPendente);

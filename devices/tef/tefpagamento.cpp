@@ -1,6 +1,8 @@
 // What happens to a response once the exchange delivered it: printing of
 // non-payment receipts, recording of approved payments with their backup
 // copies, value checks, and the recovery of an interrupted sale.
+#include <cmath>
+
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
@@ -28,6 +30,14 @@ void TOrviTEFDClass::ProcessarResposta() {
     VerificarRequisicaoIniciada();
     GravaLog(Name + " ProcessarResposta: " + fReq->Header());
     fOwner->SetEstadoResp(respProcessando);
+    // A file answer without its status (009-000) says nothing of the transaction:
+    // its receipt is not printed and it is never confirmed.
+    if (dynamic_cast<TOrviTEFDRespTXT*>(fResp.get()) && fResp->QtdLinhasComprovante > 0 &&
+        fResp->Conteudo.LeInformacao(9, 0).AsString().empty()) {
+        GravaLog(Name + " Resposta sem o campo 009-000: comprovante não impresso");
+        fOwner->DoExibeMsg(opmOK, "Resposta do TEF sem a situação da transação (campo 009-000): comprovante não impresso.");
+        return;
+    }
     if (fResp->QtdLinhasComprovante > 0) {
         // The receipt is handled on a list of its own, so that payments of the
         // sale still pending are neither reported nor dropped with it.
@@ -145,6 +155,21 @@ bool TOrviTEFDClass::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF
     const bool aprovada = fResp->TransacaoAprovada();
     const double saldoAntes = pendentes.SaldoRestante();
 
+    // An approval of another amount than the one asked is not this payment: undone, never confirmed.
+    const double aprovado = ArredondarCentavos(fResp->ValorTotal - fResp->Saque + fResp->Desconto);
+    if (aprovada && fResp->ValorTotal > 0 && std::abs(aprovado - ArredondarCentavos(valor)) >= 0.005) {
+        GravaLog(Name + " Valor aprovado " + sys::FormatFloat("0.00", aprovado) + " diferente do pedido " +
+                 sys::FormatFloat("0.00", valor));
+        try {
+            NCN();
+        } catch (...) {
+        }
+        FinalizarResposta(true);
+        o.DoExibeMsg(opmOK, "Valor aprovado pelo TEF (R$ " + sys::FormatFloat("0.00", aprovado) +
+                                ") diferente do valor da transação (R$ " + sys::FormatFloat("0.00", valor) +
+                                ").\r\nTransação não confirmada.");
+        return false;
+    }
     if (aprovada) {
         fResp->SetIndiceFPG_ECF(indiceFPG_ECF);
         std::string arq;
@@ -245,26 +270,27 @@ void TOrviTEFDClass::ConfirmarTransacoesAnteriores() {
     for (int i = 0; i < pendentes.Count(); ++i) {
         TOrviTEFDResp& r = pendentes[i];
         if (r.CNFEnviado() || r.TipoGP != fOwner->GPAtual() || !TransacaoDePagamento(r.Header)) continue;
-        CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
+        // Marked on disk before it goes out: a restart never confirms it twice or undoes it as unconfirmed.
         r.SetCNFEnviado(true);
         if (!r.ArqBackup().empty()) GravarBackup(r, r.ArqBackup());
+        CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
         ApagarArquivoTEF(r.ArqRespPendente);
     }
 }
 
-void TOrviTEFDClass::VerificarTransacoesPendentesClass(bool aVerificarCupom) {
-    if (aVerificarCupom) {
-        char estado = 'O';
-        try {
-            estado = fOwner->EstadoECF();
-        } catch (...) {
-            estado = 'O';
-        }
-        fOwner->SetGPAtual(fTipo);
-        if (std::string("NOPV").find(estado) == std::string::npos) {
-            ConfirmarPendentesBackup();
-            return;
-        }
+void TOrviTEFDClass::VerificarTransacoesPendentesClass(bool) {
+    // A coupon that closed took its card payments: they are confirmed, never undone,
+    // whichever confirmation order is set; an open coupon's are undone.
+    char estado = 'O';
+    try {
+        estado = fOwner->EstadoECF();
+    } catch (...) {
+        estado = 'O';
+    }
+    fOwner->SetGPAtual(fTipo);
+    if (std::string("NOPV").find(estado) == std::string::npos) {
+        ConfirmarPendentesBackup();
+        return;
     }
     CancelarTransacoesPendentesClass();
 }
@@ -399,7 +425,12 @@ void TOrviTEFDClass::ConfirmarPendentesBackup() {
             fResp->LeArquivo(arq);
             auto copia = CriarResposta(fTipo);
             copia->Assign(*fResp);
-            CNF();
+            // Marked before its confirmation went out: never confirmed twice.
+            if (!fResp->CNFEnviado()) {
+                fResp->SetCNFEnviado(true);
+                GravarBackup(*fResp, arq);
+                CNF();
+            }
             ++confirmadas;
             const std::string nsu = util::Trim(copia->NSU);
             pendentes.Add(std::move(copia));
