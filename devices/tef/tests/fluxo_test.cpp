@@ -469,5 +469,44 @@ TEST_F(TEFFluxoTeste, AdministrativeReceiptPrintsOnAGerencialReportAndKeepsThePe
     EXPECT_TRUE(Backups().empty());
 }
 
+TEST_F(TEFFluxoTeste, AnswersThatDoNotSayWhatWasAskedAreNotTaken) {
+    // An approval of another amount (0,01 for 10,50): not a payment, undone, never confirmed.
+    {
+        auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
+            if (h != "CRT") return TAcaoPeer();
+            TAcaoPeer a = teste::Aprovar();
+            a.valor = "1";
+            return a;
+        });
+        tef.SetAutoFinalizarCupom(false);
+        tef.Inicializar(gpTefDial);
+        EXPECT_FALSE(tef.CRT(10.50, "03", "123"));
+        EXPECT_TRUE(tef.RespostasPendentes().Vazia());
+        EXPECT_TRUE(host.Houve("Msg opmOK: Valor aprovado pelo TEF (R$ 0,01) diferente do valor da transação "
+                               "(R$ 10,50).\r\nTransação não confirmada."));
+        const auto h = peer->Headers();
+        EXPECT_EQ(std::count(h.begin(), h.end(), "CNF"), 0);
+        EXPECT_EQ(h.back(), "NCN");
+        EXPECT_FALSE(host.Houve("Pagamento 03 10,50"));
+        EXPECT_TRUE(Backups().empty());
+    }
+    // A receipt without the transaction's status (no 009-000): neither printed nor confirmed.
+    {
+        auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
+            if (h != "ADM") return TAcaoPeer();
+            TAcaoPeer a;
+            a.campos = {"012-000 = 42", "028-000 = 1", "029-001 = \"RELATORIO\"", "030-000 = PRONTO"};
+            return a;
+        });
+        host.estado = 'L';
+        tef.ADM();
+        EXPECT_FALSE(host.Houve("opeAbreGerencial"));
+        EXPECT_FALSE(host.Houve("ImprimeVia trGerencial 1 (1 linhas)"));
+        const auto h = peer->Headers();
+        EXPECT_EQ(std::count(h.begin(), h.end(), "CNF"), 0);
+        EXPECT_TRUE(Backups().empty());
+    }
+}
+
 }  // namespace
 }  // namespace devices::tef
