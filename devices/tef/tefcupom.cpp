@@ -138,7 +138,23 @@ void TOrviTEFD::FinalizarCupom(bool desbloquearMouseTecladoNoTermino) {
         CancelarTransacoesPendentes();
         throw;
     }
-    if (!ok) CancelarTransacoesPendentes();
+    if (!ok) {
+        CancelarTransacoesPendentes();
+        return;
+    }
+    char estado = 'O';
+    try {
+        estado = EstadoECF();
+    } catch (...) {
+    }
+    // The closed coupon holds these payments: marked on their copies before anything else
+    // happens, so a restart confirms them and never undoes them.
+    if (estado == 'L')
+        for (int i = 0; i < fRespostasPendentes.Count(); ++i) {
+            TOrviTEFDResp& r = fRespostasPendentes[i];
+            r.SetCupomFechado(true);
+            if (!r.ArqBackup().empty() && ArquivoExiste(r.ArqBackup())) TOrviTEFDClass::GravarBackup(r, r.ArqBackup());
+        }
 }
 
 void TOrviTEFD::LevarECFParaLivre(bool finalizarCupom) {

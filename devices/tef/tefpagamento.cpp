@@ -278,24 +278,30 @@ void TOrviTEFDClass::ConfirmarTransacoesAnteriores() {
     }
 }
 
-void TOrviTEFDClass::VerificarTransacoesPendentesClass(bool) {
+void TOrviTEFDClass::VerificarTransacoesPendentesClass(bool aVerificarCupom) {
     // A coupon that closed took its card payments: they are confirmed, never undone,
-    // whichever confirmation order is set; an open coupon's are undone.
-    char estado = 'O';
-    try {
-        estado = fOwner->EstadoECF();
-    } catch (...) {
-        estado = 'O';
-    }
+    // whichever confirmation order is set.
     fOwner->SetGPAtual(fTipo);
-    if (std::string("NOPV").find(estado) == std::string::npos) {
-        ConfirmarPendentesBackup();
-        return;
+    ConfirmarPendentesBackup(true);
+    if (aVerificarCupom) {
+        char estado = 'O';
+        try {
+            estado = fOwner->EstadoECF();
+        } catch (...) {
+            estado = 'O';
+        }
+        fOwner->SetGPAtual(fTipo);
+        if (std::string("NOPV").find(estado) == std::string::npos) {
+            ConfirmarPendentesBackup();
+            return;
+        }
     }
-    CancelarTransacoesPendentesClass();
+    CancelarTransacoesPendentesClass(true);
 }
 
-void TOrviTEFDClass::CancelarTransacoesPendentesClass() {
+void TOrviTEFDClass::CancelarTransacoesPendentesClass() { CancelarTransacoesPendentesClass(false); }
+
+void TOrviTEFDClass::CancelarTransacoesPendentesClass(bool manterCupomFechado) {
     GravaLog(Name + " CancelarTransacoesPendentesClass ");
     TOrviTEFD& o = *fOwner;
     TOrviTEFDRespostasPendentes canceladas;
@@ -309,6 +315,7 @@ void TOrviTEFDClass::CancelarTransacoesPendentesClass() {
             r.LeArquivo(*it);
         } catch (...) {
         }
+        if (manterCupomFechado && r.CupomFechado()) continue;
         if (r.CNFEnviado() && r.Header != "CNC" && r.Header != "ADM") confirmados.insert(confirmados.begin(), *it);
         else outros.push_back(*it);
     }
@@ -405,11 +412,24 @@ bool TOrviTEFDClass::DesistirAposFalha(int& falhas, const std::string& erro, con
     return true;
 }
 
-void TOrviTEFDClass::ConfirmarPendentesBackup() {
+void TOrviTEFDClass::ConfirmarPendentesBackup() { ConfirmarPendentesBackup(false); }
+
+void TOrviTEFDClass::ConfirmarPendentesBackup(bool somenteCupomFechado) {
     TOrviTEFD& o = *fOwner;
     TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
     pendentes.Clear();
-    std::vector<std::string> arquivos = ListarBackups();
+    std::vector<std::string> arquivos;
+    for (const std::string& arq : ListarBackups()) {
+        if (somenteCupomFechado) {
+            TOrviTEFDRespTXT r;
+            try {
+                r.LeArquivo(arq);
+            } catch (...) {
+            }
+            if (!r.CupomFechado()) continue;
+        }
+        arquivos.push_back(arq);
+    }
     const std::size_t encontrados = arquivos.size();
     std::string nsus;
     int falhas = 0;

@@ -109,6 +109,7 @@ TEST_F(TEFSimuladorTeste, RetomadaDepoisDeMatarOProcessoDoPagamento) {
         {false, "ImprimirTransacoesPendentes", 'L', 1, 0},  // coupon closed, not yet confirmed
         {true, "ImprimirTransacoesPendentes", 'L', 1, 0},
         {false, "FinalizarCupom", 'V', 0, 1},            // coupon still open
+        {false, "FinalizarCupom", 'L', 0, 1},            // never closed, whatever the host says at the start
     };
     const char* repeticoes = std::getenv("MV_TEF_MORTES");
     const int vezes = repeticoes ? std::max(1, std::atoi(repeticoes)) : 1;
