@@ -139,6 +139,25 @@ TEST_F(PendentesDaVenda, VendasNaoAutorizadasPeloCaminhoDaVendaFicamPendentes) {
         p.Carrega();
         EXPECT_EQ(Codigos(p), (std::vector<int>{semConexao, fora, outraChave, outroDigest}));
         EXPECT_EQ(p.lblnotas, "Foram encontradas no sistema: 004 NFC-e Pendentes!");
+
+        // Rows of an older version with the flags null are pending too.
+        Sql({"UPDATE VENDAS SET NFCE_CANCELADA = NULL, INUTILIZADA = NULL WHERE COD_VEN = " + std::to_string(fora)});
+        EXPECT_EQ(dm.ContaNFCePendentes(sys::Date() - 1), 4);
+
+        // Sent again to an authority that authorises another key: all still pending, none "authorised".
+        AutorizaOutro(autoridade, true);
+        p.EnviarTodas();
+        EXPECT_EQ(p.Lista.size(), 4u) << Caixas();
+        EXPECT_FALSE(p.Fechar);
+        for (int venda : {semConexao, fora, outraChave, outroDigest})
+            EXPECT_EQ(V("COALESCE(NFCE_PROTOCOLO, '') || '/' || XMOTIVONFCE", venda).find("Autorizado"), std::string::npos)
+                << venda;
+
+        // The authority back: every one authorised, the list empty.
+        Servicos(sim->TabelaServicos());
+        p.EnviarTodas();
+        EXPECT_TRUE(p.Lista.empty()) << Caixas();
+        EXPECT_TRUE(p.Fechar);
     }
 
     // Every number is its sale's: 1 to 5, none skipped.
