@@ -381,8 +381,9 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
 
         // Record before sending.
         const std::string chaveDoc = SemNFe(nota.NFe.infNFe.ID);
-        std::string motivo = MotivoP();
-        if (online && motivo.empty()) motivo = "Autorizado o Uso da NFC-e";
+        // Not the previous document's reason: a document stopped here (a kill, a lost answer)
+        // must not read as authorised.
+        std::string motivo = online ? std::string("Aguardando retorno da SEFAZ") : MotivoP();
         Executa("update VENDAS set  CHAVE_NFCE=:CHAVE, DATAVALIDACAO = current_timestamp, XMOTIVONFCE=:motivo "
                 "where cod_ven=:venda ",
                 [&](Query& q) {

@@ -164,6 +164,29 @@ TEST_F(PendentesDaVenda, VendasNaoAutorizadasPeloCaminhoDaVendaFicamPendentes) {
     EXPECT_EQ(Um("SELECT LIST(NFCE_NUM, ',') FROM (SELECT NFCE_NUM FROM VENDAS ORDER BY NFCE_NUM)"), "1,2,3,4,5");
 }
 
+TEST_F(PendentesDaVenda, DocumentoEmEnvioNaoSeDizAutorizado) {
+    Vende();  // authorised: the component's last reason is an authorisation
+    ASSERT_EQ(fechamento, 0) << Caixas();
+    // What the sale row says while the authority holds the answer, as a kill then would leave it.
+    net::SoapTestServer autoridade;
+    std::string durante;
+    net::SoapRule regra;
+    regra.responder = [&](const net::ReceivedRequest&, int& status) {
+        durante = Um("SELECT XMOTIVONFCE FROM VENDAS WHERE COD_VEN = (SELECT MAX(COD_VEN) FROM VENDAS)");
+        status = 500;
+        return std::string("falha");
+    };
+    autoridade.addRule(regra);
+    std::vector<std::string> tabela = sim->TabelaServicos();
+    for (std::string& l : tabela)
+        l = platform::util::StringReplace(l, sim->URL(), autoridade.url(""), platform::util::rfReplaceAll);
+    Servicos(tabela);
+    const int venda = Vende();
+    EXPECT_EQ(fechamento, 1);
+    EXPECT_EQ(durante, "Aguardando retorno da SEFAZ");
+    EXPECT_EQ(V("XMOTIVONFCE", venda).find("Autorizado"), std::string::npos) << V("XMOTIVONFCE", venda);
+}
+
 TEST_F(PendentesDaVenda, NumeroRecusadoNaValidacaoVoltaNaProximaTentativa) {
     // A product the layout refuses: the closing fails before sending, the sale keeps its number.
     Sql({"UPDATE PRODUTO SET COD_NCM = '123' WHERE COD_PRO = 2704"});
