@@ -1,5 +1,6 @@
 #include "pos/startup.h"
 
+#include "pos/core/estacao_unica.h"
 #include "pos/core/nfce.h"
 #include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
@@ -157,6 +158,10 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
             return false;
         }
         dm.AjustaGeradorVenda();
+        if (const std::string outra = VerificaEstacaoUnica(dm, NomeDaEstacao()); !outra.empty()) {
+            Mostra(outra, "MVPDV - Caixa", "ERRO");
+            return false;
+        }
     } catch (...) {
         ui::Application::HandleException(std::current_exception());
         return false;

@@ -66,6 +66,8 @@ public:
     virtual void VerificarRequisicaoIniciada();
     virtual void ImprimirRelatorio();
     virtual void ConfirmarPendentesBackup();
+    // Only the copies of a closed coupon when `somenteCupomFechado`.
+    void ConfirmarPendentesBackup(bool somenteCupomFechado);
     virtual void VerificarValorTransacao(double valor);
     virtual bool TransacaoDePagamento(const std::string& aHeader);
     virtual void Inicializar();
@@ -74,6 +76,8 @@ public:
     virtual void VerificaAtivo();
     virtual void VerificarTransacoesPendentesClass(bool aVerificarCupom);
     virtual void CancelarTransacoesPendentesClass();
+    // `manterCupomFechado`: a closed coupon's copies are left for the next start.
+    void CancelarTransacoesPendentesClass(bool manterCupomFechado);
     virtual void ConfirmarTransacoesAnteriores();
 
     // ---- operations ----

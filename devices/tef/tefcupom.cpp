@@ -138,7 +138,23 @@ void TOrviTEFD::FinalizarCupom(bool desbloquearMouseTecladoNoTermino) {
         CancelarTransacoesPendentes();
         throw;
     }
-    if (!ok) CancelarTransacoesPendentes();
+    if (!ok) {
+        CancelarTransacoesPendentes();
+        return;
+    }
+    char estado = 'O';
+    try {
+        estado = EstadoECF();
+    } catch (...) {
+    }
+    // The closed coupon holds these payments: marked on their copies before anything else
+    // happens, so a restart confirms them and never undoes them.
+    if (estado == 'L')
+        for (int i = 0; i < fRespostasPendentes.Count(); ++i) {
+            TOrviTEFDResp& r = fRespostasPendentes[i];
+            r.SetCupomFechado(true);
+            if (!r.ArqBackup().empty() && ArquivoExiste(r.ArqBackup())) TOrviTEFDClass::GravarBackup(r, r.ArqBackup());
+        }
 }
 
 void TOrviTEFD::LevarECFParaLivre(bool finalizarCupom) {
@@ -306,8 +322,12 @@ void TOrviTEFD::ConfirmarTransacoesPendentes(bool apagarRespostasPendentes) {
         const bool feito = TentarAteDesistir(
             [&] {
                 if (!r.CNFEnviado()) {
-                    fTEF->CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
+                    // Marked on disk before it goes out: a restart never confirms it
+                    // twice nor undoes it as unconfirmed.
                     r.SetCNFEnviado(true);
+                    if (!r.ArqBackup().empty() && ArquivoExiste(r.ArqBackup()))
+                        TOrviTEFDClass::GravarBackup(r, r.ArqBackup());
+                    fTEF->CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
                 }
                 if (apagarRespostasPendentes) {
                     ApagarArquivoTEF(r.ArqRespPendente);

@@ -90,9 +90,20 @@ std::string MascararNumerosCartao(std::string_view entrada) {
     return texto;
 }
 
+// The field a line names, however loosely written ("741-000=X", "  741-000  = X").
+std::string ChaveSolta(std::string_view linha) {
+    std::size_t a = 0;
+    while (a < linha.size() && (linha[a] == ' ' || linha[a] == '\t')) ++a;
+    std::size_t b = a;
+    while (b < linha.size() && linha[b] != '=' && linha[b] != ' ' && linha[b] != '\t' && linha[b] != ':') ++b;
+    return std::string(linha.substr(a, b - a));
+}
+
 std::string MascararLinha(std::string_view linha) {
     const std::string comBranco = std::string(linha) + " ";
     const std::size_t p = comBranco.find(" = ");
+    // A line out of the layout still hides the value of a sensitive field.
+    if (Contem(kSensiveis, ChaveSolta(linha))) return ChaveSolta(linha) + " = ***";
     if (p == std::string::npos) return MascararNumerosCartao(linha);
     const std::string chave(linha.substr(0, p));
     const std::string valor = p + 3 <= linha.size() ? std::string(linha.substr(p + 3)) : std::string();

@@ -1,6 +1,8 @@
 // What happens to a response once the exchange delivered it: printing of
 // non-payment receipts, recording of approved payments with their backup
 // copies, value checks, and the recovery of an interrupted sale.
+#include <cmath>
+
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
@@ -28,6 +30,14 @@ void TOrviTEFDClass::ProcessarResposta() {
     VerificarRequisicaoIniciada();
     GravaLog(Name + " ProcessarResposta: " + fReq->Header());
     fOwner->SetEstadoResp(respProcessando);
+    // A file answer without its status (009-000) says nothing of the transaction:
+    // its receipt is not printed and it is never confirmed.
+    if (dynamic_cast<TOrviTEFDRespTXT*>(fResp.get()) && fResp->QtdLinhasComprovante > 0 &&
+        fResp->Conteudo.LeInformacao(9, 0).AsString().empty()) {
+        GravaLog(Name + " Resposta sem o campo 009-000: comprovante não impresso");
+        fOwner->DoExibeMsg(opmOK, "Resposta do TEF sem a situação da transação (campo 009-000): comprovante não impresso.");
+        return;
+    }
     if (fResp->QtdLinhasComprovante > 0) {
         // The receipt is handled on a list of its own, so that payments of the
         // sale still pending are neither reported nor dropped with it.
@@ -145,6 +155,21 @@ bool TOrviTEFDClass::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF
     const bool aprovada = fResp->TransacaoAprovada();
     const double saldoAntes = pendentes.SaldoRestante();
 
+    // An approval of another amount than the one asked is not this payment: undone, never confirmed.
+    const double aprovado = ArredondarCentavos(fResp->ValorTotal - fResp->Saque + fResp->Desconto);
+    if (aprovada && fResp->ValorTotal > 0 && std::abs(aprovado - ArredondarCentavos(valor)) >= 0.005) {
+        GravaLog(Name + " Valor aprovado " + sys::FormatFloat("0.00", aprovado) + " diferente do pedido " +
+                 sys::FormatFloat("0.00", valor));
+        try {
+            NCN();
+        } catch (...) {
+        }
+        FinalizarResposta(true);
+        o.DoExibeMsg(opmOK, "Valor aprovado pelo TEF (R$ " + sys::FormatFloat("0.00", aprovado) +
+                                ") diferente do valor da transação (R$ " + sys::FormatFloat("0.00", valor) +
+                                ").\r\nTransação não confirmada.");
+        return false;
+    }
     if (aprovada) {
         fResp->SetIndiceFPG_ECF(indiceFPG_ECF);
         std::string arq;
@@ -245,14 +270,19 @@ void TOrviTEFDClass::ConfirmarTransacoesAnteriores() {
     for (int i = 0; i < pendentes.Count(); ++i) {
         TOrviTEFDResp& r = pendentes[i];
         if (r.CNFEnviado() || r.TipoGP != fOwner->GPAtual() || !TransacaoDePagamento(r.Header)) continue;
-        CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
+        // Marked on disk before it goes out: a restart never confirms it twice or undoes it as unconfirmed.
         r.SetCNFEnviado(true);
         if (!r.ArqBackup().empty()) GravarBackup(r, r.ArqBackup());
+        CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
         ApagarArquivoTEF(r.ArqRespPendente);
     }
 }
 
 void TOrviTEFDClass::VerificarTransacoesPendentesClass(bool aVerificarCupom) {
+    // A coupon that closed took its card payments: they are confirmed, never undone,
+    // whichever confirmation order is set.
+    fOwner->SetGPAtual(fTipo);
+    ConfirmarPendentesBackup(true);
     if (aVerificarCupom) {
         char estado = 'O';
         try {
@@ -266,10 +296,12 @@ void TOrviTEFDClass::VerificarTransacoesPendentesClass(bool aVerificarCupom) {
             return;
         }
     }
-    CancelarTransacoesPendentesClass();
+    CancelarTransacoesPendentesClass(true);
 }
 
-void TOrviTEFDClass::CancelarTransacoesPendentesClass() {
+void TOrviTEFDClass::CancelarTransacoesPendentesClass() { CancelarTransacoesPendentesClass(false); }
+
+void TOrviTEFDClass::CancelarTransacoesPendentesClass(bool manterCupomFechado) {
     GravaLog(Name + " CancelarTransacoesPendentesClass ");
     TOrviTEFD& o = *fOwner;
     TOrviTEFDRespostasPendentes canceladas;
@@ -283,6 +315,7 @@ void TOrviTEFDClass::CancelarTransacoesPendentesClass() {
             r.LeArquivo(*it);
         } catch (...) {
         }
+        if (manterCupomFechado && r.CupomFechado()) continue;
         if (r.CNFEnviado() && r.Header != "CNC" && r.Header != "ADM") confirmados.insert(confirmados.begin(), *it);
         else outros.push_back(*it);
     }
@@ -379,11 +412,24 @@ bool TOrviTEFDClass::DesistirAposFalha(int& falhas, const std::string& erro, con
     return true;
 }
 
-void TOrviTEFDClass::ConfirmarPendentesBackup() {
+void TOrviTEFDClass::ConfirmarPendentesBackup() { ConfirmarPendentesBackup(false); }
+
+void TOrviTEFDClass::ConfirmarPendentesBackup(bool somenteCupomFechado) {
     TOrviTEFD& o = *fOwner;
     TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
     pendentes.Clear();
-    std::vector<std::string> arquivos = ListarBackups();
+    std::vector<std::string> arquivos;
+    for (const std::string& arq : ListarBackups()) {
+        if (somenteCupomFechado) {
+            TOrviTEFDRespTXT r;
+            try {
+                r.LeArquivo(arq);
+            } catch (...) {
+            }
+            if (!r.CupomFechado()) continue;
+        }
+        arquivos.push_back(arq);
+    }
     const std::size_t encontrados = arquivos.size();
     std::string nsus;
     int falhas = 0;
@@ -399,7 +445,12 @@ void TOrviTEFDClass::ConfirmarPendentesBackup() {
             fResp->LeArquivo(arq);
             auto copia = CriarResposta(fTipo);
             copia->Assign(*fResp);
-            CNF();
+            // Marked before its confirmation went out: never confirmed twice.
+            if (!fResp->CNFEnviado()) {
+                fResp->SetCNFEnviado(true);
+                GravarBackup(*fResp, arq);
+                CNF();
+            }
             ++confirmadas;
             const std::string nsu = util::Trim(copia->NSU);
             pendentes.Add(std::move(copia));

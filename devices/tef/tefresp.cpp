@@ -114,6 +114,11 @@ void TOrviTEFResp::SetCNFEnviado(bool v) {
     fCNFEnviado = v;
 }
 
+void TOrviTEFResp::SetCupomFechado(bool v) {
+    Conteudo.GravaInformacao(899, 4, v ? "S" : "N");
+    fCupomFechado = v;
+}
+
 void TOrviTEFResp::SetArqBackup(const std::string& v) { fArqBackup = util::Trim(v); }
 
 void TOrviTEFResp::ProcessarTipoInterno(const TOrviTEFLinha& linha) {
@@ -121,6 +126,7 @@ void TOrviTEFResp::ProcessarTipoInterno(const TOrviTEFLinha& linha) {
     const auto& info = linha.Informacao();
     switch (linha.Sequencia()) {
         case 1: fCNFEnviado = util::UpperCase(info.AsString()) == "S"; break;
+        case 4: fCupomFechado = util::UpperCase(info.AsString()) == "S"; break;
         case 100: Header = info.AsString(); break;
         case 101: ID = info.AsInteger(); break;
         case 102: DocumentoVinculado = info.AsString(); break;

@@ -122,6 +122,9 @@ public:
     void SetPAN(const std::string& v);
     bool CNFEnviado() const { return fCNFEnviado; }
     void SetCNFEnviado(bool v);
+    // The coupon that took this payment closed (899-004): a restart confirms it, never undoes it.
+    bool CupomFechado() const { return fCupomFechado; }
+    void SetCupomFechado(bool v);
     const std::string& ArqBackup() const { return fArqBackup; }
     void SetArqBackup(const std::string& v);
 
@@ -173,6 +176,7 @@ public:
 protected:
     std::string fPAN;
     bool fCNFEnviado = false;
+    bool fCupomFechado = false;
     std::string fArqBackup;
 };
 

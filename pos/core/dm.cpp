@@ -539,7 +539,8 @@ int TDM::ContaNFCePendentes(sys::TDateTime desde) {
     const int serie = q.Eof() ? 0 : q.FieldByName("NFCE_SERIE").AsInteger();
     q.Close();
     q.SetSQL("SELECT COUNT(*) AS N FROM VENDAS WHERE COD_EMP = :CODEMP AND COD_CAI = :CODCAI AND NFCE_SERIE = :SERIE "
-             "AND NFCE_CANCELADA = 'N' AND CANCELADA_VEN = 0 AND INUTILIZADA = 0 AND NFCE_NUM IS NOT NULL "
+             "AND COALESCE(NFCE_CANCELADA, 'N') = 'N' AND COALESCE(CANCELADA_VEN, 0) = 0 AND COALESCE(INUTILIZADA, 0) = 0 "
+             "AND NFCE_NUM IS NOT NULL "
              "AND COALESCE(CHAVE_NFCE, '') <> 'LANCAMENTO PARA INUTILIZACAO' AND DATA_VEN >= :DATA "
              "AND (OFFLINE = 1 OR COALESCE(CHAVE_NFCE, '') = '' OR COALESCE(NFCE_PROTOCOLO, '') = '')");
     q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);

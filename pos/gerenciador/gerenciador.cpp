@@ -762,25 +762,7 @@ int TGerenciador::GeraVendasInutilizacao(int serie, int inicial, int final) {
         const bool existe = q.Fields(0).AsInteger() > 0;
         q.Close();
         if (!existe) {
-            // The code comes from the sale generator, so no other station can take it.
-            q.SetSQL("SELECT GEN_ID(GNT_COD_VENDA, 1) FROM RDB$DATABASE");
-            q.Open();
-            const int codigo = q.Fields(0).AsInteger();
-            q.Close();
-            q.SetSQL(
-                "INSERT INTO VENDAS (COD_VEN, DATA_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, COD_USU, COD_VEND, "
-                "DESCONTO_VEN, CUPOM_FISCAL_VEN, TOTAL_CUSTO_VEN, CANCELADA_VEN, R04_CCF, CER, STATUS_EXPORTA, "
-                "EXPORTA_CANCELADA, OFFLINE, TOTAL_VEN, DATA_HORA_VEN, DATA_HORA_INS, R04_NOME_CLIENTE, "
-                "CODIFICACAO_FISCAL, CONSIGNADA, IMPORTADO_NFE, NFCE_CANCELADA, CHAVE_NFCE, NFCE_NUM, NFCE_SERIE, "
-                "COD_CONTA, INUTILIZADA) VALUES (:COD_VEN, CURRENT_DATE, :COD_EMP, :COD_CAI, 1, 1, 1, 1, 0, 0, 0, 0, "
-                "0, 0, 0, 0, 0, 0.01, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'INUTILIZACAO NFCe', '2D', 'N', 'N', 'N', "
-                "'LANCAMENTO PARA INUTILIZACAO', :NFCE_NUM, :NFCE_SERIE, 30485, 1)");
-            q.ParamByName("COD_VEN").SetAsInteger(codigo);
-            q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-            q.ParamByName("COD_CAI").SetAsInteger(dm_.sessao.CodCaixa);
-            q.ParamByName("NFCE_NUM").SetAsInteger(numero);
-            q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
-            q.ExecSQL();
+            InsereVendaInutilizacao(q, dm_.sessao.CodEmp, dm_.sessao.CodCaixa, serie, numero);
             ++criadas;
         }
         scope.Commit();
@@ -795,7 +777,8 @@ void TEnvioPendentes::Carrega() {
     Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
     q.SetSQL(std::string(kCampos) +
              "where v.cod_emp = :cod_emp and v.COD_CAI = :cod_cai and v.NFCE_SERIE=:serie and (v.data_ven) >= :data "
-             "and v.NFCE_cancelada = 'N' and v.Cancelada_ven = 0 and v.INUTILIZADA = 0 and v.NFCE_NUM is not null "
+             "and coalesce(v.NFCE_cancelada, 'N') = 'N' and coalesce(v.Cancelada_ven, 0) = 0 "
+             "and coalesce(v.INUTILIZADA, 0) = 0 and v.NFCE_NUM is not null "
              "and (v.CHAVE_NFCE is null or v.CHAVE_NFCE <> 'LANCAMENTO PARA INUTILIZACAO') "
              "and (v.OFFLINE=1 or v.CHAVE_NFCE is null or v.nfce_protocolo is null or v.CHAVE_NFCE = '' or "
              "v.nfce_protocolo = '') order by v.nfce_serie, v.nfce_num");

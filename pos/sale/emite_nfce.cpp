@@ -39,6 +39,15 @@ std::string SemNFe(std::string id) { return util::StringReplace(id, "NFe", "", u
 
 bool Contem(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
 
+bool StatusAutoriza(int cStat) { return cStat == 100 || cStat == 150; }
+
+// The answer's protocol names this document: its key and the digest of what was signed.
+bool ProtocoloDoDocumento(const nfe::NotaFiscal& nota, const std::string& chave) {
+    const nfe::TProcNFe& p = nota.NFe.procNFe;
+    return !p.nProt.empty() && util::OnlyNumbers(p.chNFe) == chave && !p.digVal.empty() &&
+           util::UpperCase(p.digVal) == util::UpperCase(nota.NFe.signature.DigestValue);
+}
+
 }  // namespace
 
 std::string ExtraiChaveAcesso(const std::string& texto) {
@@ -143,7 +152,11 @@ int TProcedimentosFiscais::ReservaNumeroNFCe(int codVen, bool proximo) {
             const int maior = std::max(q.Fields(0).AsInteger(), ultimoCaixa);
             q.Close();
             const int numero = maior >= 1 ? maior + 1 : 1;
-            q.SetSQL("update VENDAS set NFCE_NUM=:NFCE_NUM, NFCE_SERIE=:NFCE_SERIE where cod_ven=:venda");
+            // The flags the pending lists test are written with the number, so a document
+            // that is never authorised is listed as pending.
+            q.SetSQL("update VENDAS set NFCE_NUM=:NFCE_NUM, NFCE_SERIE=:NFCE_SERIE, "
+                     "NFCE_CANCELADA=coalesce(NFCE_CANCELADA, 'N'), INUTILIZADA=coalesce(INUTILIZADA, 0) "
+                     "where cod_ven=:venda");
             q.ParamByName("NFCE_NUM").SetAsInteger(numero);
             q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
             q.ParamByName("venda").SetAsInteger(codVen);
@@ -177,6 +190,11 @@ std::string TProcedimentosFiscais::MotivoL() const {
     std::string m = !ws.Retorno.xMotivo.empty() ? ws.Retorno.xMotivo : util::LowerCase(ws.Retorno.xMsg);
     if (!ws.Enviar.xMotivo.empty()) m = ws.Enviar.xMotivo;
     return m;
+}
+
+bool TProcedimentosFiscais::RespostaAutoriza() const {
+    const auto& ws = *nfce_.WebServices;
+    return StatusAutoriza(ws.Retorno.cStat) || StatusAutoriza(ws.Enviar.cStat);
 }
 
 std::string TProcedimentosFiscais::RegraChave(const std::string& chaveDoc) const {
@@ -227,7 +245,7 @@ void TProcedimentosFiscais::ImprimeDANFCe() {
     }
 }
 
-void TProcedimentosFiscais::RotaOffline(bool rotaA, int codVen, int numero, int serie) {
+void TProcedimentosFiscais::RotaOffline(bool rotaA, int codVen, int numero, int serie, const std::string& erro) {
     nfe::NotaFiscal& nota = nfce_.NotasFiscais[0];
     nota.NFe.Ide.tpEmis = dfe::teOffLine;
     nota.SetXMLOriginal("");
@@ -236,9 +254,11 @@ void TProcedimentosFiscais::RotaOffline(bool rotaA, int codVen, int numero, int 
     nota.Validar();
     if (!rotaA) nota.GravarXML("", PastaEnvioRetorno);
     const std::string chave = RegraChave(SemNFe(nota.NFe.infNFe.ID));
-    std::string motivo = rotaA ? MotivoL() : "NFC-e emitida OFFLine";
+    // An offline document never keeps an authorisation's reason it did not get.
+    const std::string motivoA = RespostaAutoriza() ? erro : MotivoL();
+    std::string motivo = rotaA ? motivoA : "NFC-e emitida OFFLine";
     if (motivo.empty()) motivo = "NFC-e com impressão OFFLine";
-    std::string motivoDup = rotaA ? MotivoL() : "NFC-e emitida OFFLine";
+    std::string motivoDup = rotaA ? motivoA : "NFC-e emitida OFFLine";
     if (motivoDup.empty()) motivoDup = "NFC-e em Duplicidade";
     const auto& ws = *nfce_.WebServices;
     const bool duplicidade = (ws.Retorno.cStat == 539 || ws.Enviar.cStat == 539) &&
@@ -277,6 +297,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
     auto& ws = *nfce_.WebServices;
     bool resultado = false;
     int numero = 0, serie = 0;
+    falhaEnvio_.clear();
     const bool online = TemInternet ? TemInternet() : true;
     auto mensagem = [&](const std::string& texto) { dm_.Aviso(texto, kTitulo, "INFO"); };
 
@@ -284,7 +305,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
     auto verificacaoFinal = [&]() -> bool {
         if (online) return resultado;
         if (ws.Retorno.cStat != 0) return false;
-        RotaOffline(false, codVen, numero, serie);
+        RotaOffline(false, codVen, numero, serie, "");
         return true;
     };
 
@@ -362,8 +383,9 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
 
         // Record before sending.
         const std::string chaveDoc = SemNFe(nota.NFe.infNFe.ID);
-        std::string motivo = MotivoP();
-        if (online && motivo.empty()) motivo = "Autorizado o Uso da NFC-e";
+        // Not the previous document's reason: a document stopped here (a kill, a lost answer)
+        // must not read as authorised.
+        std::string motivo = online ? std::string("Aguardando retorno da SEFAZ") : MotivoP();
         Executa("update VENDAS set  CHAVE_NFCE=:CHAVE, DATAVALIDACAO = current_timestamp, XMOTIVONFCE=:motivo "
                 "where cod_ven=:venda ",
                 [&](Query& q) {
@@ -375,6 +397,11 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         if (!online) return verificacaoFinal();
 
         ws.Envia("1", true, false);
+        // An authorisation that does not name this document (another key, another digest)
+        // authorises nothing: the document stays pending.
+        if (RespostaAutoriza() && !ProtocoloDoDocumento(nota, chaveDoc))
+            throw nfe::EOrviNFeException("A resposta da SEFAZ não se refere à NFC-e enviada (chave " + chaveDoc +
+                                         "): a NFC-e continua pendente de envio.");
 
         // Success.
         if (ws.Retorno.cStat > 0) LinhaStatus(listaStatus, numero, ws.Retorno.cStat, ws.Retorno.xMotivo, codVen, true);
@@ -423,6 +450,9 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         const std::string erro = e.what();
         UltimoErroNFCe = erro;
         dm_.TextoLog("ERRO AO ENVIAR NOTA: " + erro);
+        // An answer claiming an authorisation that failed its checks is not the reason to keep.
+        const std::string motivoFalha = RespostaAutoriza() ? erro : MotivoL();
+        if (RespostaAutoriza()) falhaEnvio_ = erro;
         try {
             if (!reenvio && mostrar)
                 mensagem("Erro ao Enviar Nota:\r" + erro + "\rVerifique log de erro em " +
@@ -433,7 +463,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                         [&](Query& q) {
                             q.ParamByName("NFCE_NUM").SetAsInteger(numero);
                             q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
-                            q.ParamByName("motivo").SetAsString(util::LeftStr(MotivoL(), 255));
+                            q.ParamByName("motivo").SetAsString(util::LeftStr(motivoFalha, 255));
                             q.ParamByName("venda").SetAsInteger(codVen);
                         });
             if (!reenvio) {
@@ -441,7 +471,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                 const bool offline = mostrar ? (dm_.Pergunta && dm_.Pergunta("Deseja Imprimir em modo Offline?", kTitulo))
                                              : OfflineSemPerguntar;
                 if (!offline) return false;
-                RotaOffline(true, codVen, numero, serie);
+                RotaOffline(true, codVen, numero, serie, erro);
                 resultado = true;
                 return verificacaoFinal();
             }
@@ -457,14 +487,14 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                 if (chave.empty()) q.ParamByName("CHAVE").Clear();
                 else q.ParamByName("CHAVE").SetAsString(chave);
                 q.ParamByName("PROT").SetAsString("");
-                q.ParamByName("motivo").SetAsString(util::LeftStr(MotivoL(), 255));
+                q.ParamByName("motivo").SetAsString(util::LeftStr(motivoFalha, 255));
                 q.ParamByName("venda").SetAsInteger(codVen);
                 q.ExecSQL();
                 q.SetSQL("update VENDAS set  NFCE_NUM=:NFCE_NUM, OFFLINE=0, NFCE_SERIE=:NFCE_SERIE, "
                          "XMOTIVONFCE=:motivo where cod_ven=:venda ");
                 q.ParamByName("NFCE_NUM").SetAsInteger(numero);
                 q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
-                q.ParamByName("motivo").SetAsString(util::LeftStr(MotivoL(), 255));
+                q.ParamByName("motivo").SetAsString(util::LeftStr(motivoFalha, 255));
                 q.ParamByName("venda").SetAsInteger(codVen);
                 q.ExecSQL();
                 scope.Commit();

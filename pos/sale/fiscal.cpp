@@ -2,10 +2,15 @@
 
 #include "pos/core/texto.h"
 
+#include <platform/db/dberror.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace pos {
 
@@ -43,7 +48,45 @@ namespace {
 
 std::string Corta(const std::string& s, std::size_t n) { return util::LeftStr(util::Trim(s), n); }
 
+// About 10 s of waiting in all.
+constexpr int kTentativasItem = 220;
+
+// A write that met another transaction's uncommitted row (no-wait transactions),
+// or, with `chave`, a row another register has just created (a stock row new to
+// both: the next try updates it).
+bool ConflitoDeGravacao(const std::exception& e, bool chave) {
+    const auto* db = dynamic_cast<const platform::db::DbError*>(&e);
+    if (!db) return false;
+    constexpr std::intptr_t kLockConflict = 335544345, kDeadlock = 335544336, kUpdateConflict = 335544451;
+    constexpr std::intptr_t kUniqueKey = 335544665, kNoDup = 335544349;
+    const std::intptr_t g = db->GdsCode();
+    if (g == kLockConflict || g == kDeadlock || g == kUpdateConflict) return true;
+    return chave && (g == kUniqueKey || g == kNoDup || db->SqlCode() == -803);
+}
+
 }  // namespace
+
+void InsereVendaInutilizacao(Query& q, int codEmp, int codCai, int serie, int numero) {
+    // The code comes from the sale generator, so no other station can take it.
+    q.SetSQL("SELECT GEN_ID(GNT_COD_VENDA, 1) FROM RDB$DATABASE");
+    q.Open();
+    const int codigo = q.Fields(0).AsInteger();
+    q.Close();
+    q.SetSQL(
+        "INSERT INTO VENDAS (COD_VEN, DATA_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, COD_USU, COD_VEND, "
+        "DESCONTO_VEN, CUPOM_FISCAL_VEN, TOTAL_CUSTO_VEN, CANCELADA_VEN, R04_CCF, CER, STATUS_EXPORTA, "
+        "EXPORTA_CANCELADA, OFFLINE, TOTAL_VEN, DATA_HORA_VEN, DATA_HORA_INS, R04_NOME_CLIENTE, "
+        "CODIFICACAO_FISCAL, CONSIGNADA, IMPORTADO_NFE, NFCE_CANCELADA, CHAVE_NFCE, NFCE_NUM, NFCE_SERIE, "
+        "COD_CONTA, INUTILIZADA) VALUES (:COD_VEN, CURRENT_DATE, :COD_EMP, :COD_CAI, 1, 1, 1, 1, 0, 0, 0, 0, "
+        "0, 0, 0, 0, 0, 0.01, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'INUTILIZACAO NFCe', '2D', 'N', 'N', 'N', "
+        "'LANCAMENTO PARA INUTILIZACAO', :NFCE_NUM, :NFCE_SERIE, 30485, 1)");
+    q.ParamByName("COD_VEN").SetAsInteger(codigo);
+    q.ParamByName("COD_EMP").SetAsInteger(codEmp);
+    q.ParamByName("COD_CAI").SetAsInteger(codCai);
+    q.ParamByName("NFCE_NUM").SetAsInteger(numero);
+    q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
+    q.ExecSQL();
+}
 
 int TProcedimentosFiscais::AbreVendaFiscal(int coo, int ccf, int cer, int codCliente, int codVendedor,
                                            int codTipoVenda, int cancelada) {
@@ -88,7 +131,7 @@ bool TProcedimentosFiscais::RegistraItemFiscal(int codVenda, int codProduto, int
     if (util::Trim(tipoDesconto) != "$")
         valorDesconto = (quantidade * valorUnitario * desconto / Currency::FromRaw(100 * Currency::kScale))
                             .RoundHalfEven(4);
-    try {
+    for (int tentativa = 1;; ++tentativa) try {
         TransactionScope scope(dm_.IBTransaction());
         if (!qItem_) {
             qItem_ = std::make_unique<Query>(dm_.IBDatabaseServer());
@@ -111,7 +154,15 @@ bool TProcedimentosFiscais::RegistraItemFiscal(int codVenda, int codProduto, int
         if (cancelado == 0 && vendaCancelada == 0) EstoqueVenda().BaixaItem(codVenda, ordem);
         scope.Commit();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Another register booking the same stock row: the item waits for it (the
+        // rollback undid this try), a bounded time, rather than fail.
+        if (ConflitoDeGravacao(e, tentativa <= 3) && tentativa < kTentativasItem) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(5 * tentativa, 50)));
+            continue;
+        }
+        dm_.TextoLog("Erro ao gravar o produto na venda (venda " + std::to_string(codVenda) + ", item " +
+                     std::to_string(ordem) + "): " + e.what());
         dm_.Aviso("Erro ao gravar o produto na venda", "MVPDV - Erro", "ERRO");
         return false;
     }
@@ -166,10 +217,12 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
         int pulos = 0;
         while (!EmiteNFCe(true, v.CodVenda, false, nullptr, false)) {
             const auto& ws = *nfce_.WebServices;
-            // With no answer there is no status to show: say what stopped it.
+            // An answer that read as an authorisation but failed its checks says why; with no
+            // answer there is no status to show: say what stopped it.
             const std::string texto =
-                ws.Retorno.cStat != 0  ? std::to_string(ws.Retorno.cStat) + " : " + ws.Retorno.xMotivo
-                : ws.Enviar.cStat != 0 ? std::to_string(ws.Enviar.cStat) + " : " + ws.Enviar.xMotivo
+                !falhaEnvio_.empty()    ? falhaEnvio_
+                : ws.Retorno.cStat != 0 ? std::to_string(ws.Retorno.cStat) + " : " + ws.Retorno.xMotivo
+                : ws.Enviar.cStat != 0  ? std::to_string(ws.Enviar.cStat) + " : " + ws.Enviar.xMotivo
                 : UltimoErroNFCe.empty() ? std::string("A NFC-e não foi enviada à SEFAZ.")
                                          : "A NFC-e não foi enviada à SEFAZ:\r" + UltimoErroNFCe;
             dm_.Aviso(texto, "Nota não enviada", "ERRO");
@@ -183,8 +236,11 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
                 ReservaNumeroNFCe(v.CodVenda, true);
                 continue;
             }
-            Executa("UPDATE VENDAS SET NFCE_NUM=NULL WHERE COD_VEN=:COD_VEN",
-                    [&](Query& q) { q.ParamByName("COD_VEN").SetAsInteger(v.CodVenda); });
+            // A number the authority holds under another document is not ours; any other
+            // stays on the sale, so the next attempt reuses it and no gap is left.
+            if (duplicada)
+                Executa("UPDATE VENDAS SET NFCE_NUM=NULL WHERE COD_VEN=:COD_VEN",
+                        [&](Query& q) { q.ParamByName("COD_VEN").SetAsInteger(v.CodVenda); });
             if (FormasPagamento) FormasPagamento();
             return 1;
         }

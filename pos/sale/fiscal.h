@@ -50,6 +50,11 @@ std::string TipoPagamentoNFCe(const std::string& descricao);
 // Footer text of a DAV number: ten digits and blanks to 48 characters.
 std::string TextoDAVRodape(int numero);
 
+// The placeholder sale that records an NFC-e number of the register for voiding
+// ("LANCAMENTO PARA INUTILIZACAO"), in the query's transaction; its code comes
+// from the sale generator.
+void InsereVendaInutilizacao(platform::db::Query& q, int codEmp, int codCai, int serie, int numero);
+
 class TProcedimentosFiscais {
 public:
     TProcedimentosFiscais(TDM& dm, TFiscalECF& ecf, fiscal::nfe::TOrviNFe& nfce) : dm_(dm), ecf_(ecf), nfce_(nfce) {}
@@ -105,7 +110,9 @@ private:
     std::string MotivoL() const;
     void LinhaStatus(std::vector<TStatusNFCe>* lista, int numero, int status, const std::string& motivo, int codVen,
                      bool gravar);
-    void RotaOffline(bool rotaA, int codVen, int numero, int serie);
+    void RotaOffline(bool rotaA, int codVen, int numero, int serie, const std::string& erro);
+    // The answer's status is an authorisation (100, 150), whichever document it names.
+    bool RespostaAutoriza() const;
 
     TDM& dm_;
     TFiscalECF& ecf_;
@@ -113,6 +120,8 @@ private:
     // The item procedure, prepared once for the whole run.
     std::unique_ptr<platform::db::Query> qItem_;
     std::unique_ptr<TEstoqueVenda> estoque_;
+    // Why the last issue failed although the answer's status read as an authorisation.
+    std::string falhaEnvio_;
 };
 
 }  // namespace pos

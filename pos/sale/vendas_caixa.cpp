@@ -863,6 +863,17 @@ bool TVendasCaixa::CancelaVenda(const TAuthUser& a, const std::optional<std::str
         TransactionScope scope(dm_.IBTransaction());
         dm_.GravarDadosTrasacaoUsuario(dm_.IBTransaction(), a.USUARIO, a.COD_USUARIO);
         Query q(dm_.IBDatabaseServer());
+        // A number the sale drew but never had authorised would be a gap once cleared:
+        // it is recorded for voiding in the same unit of work.
+        q.SetSQL("SELECT NFCE_NUM, NFCE_SERIE, NFCE_PROTOCOLO, COD_CAI FROM VENDAS WHERE COD_VEN = :VEN AND COD_EMP = :EMP");
+        q.ParamByName("VEN").SetAsInteger(v.CodVenda);
+        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        const bool lacuna = !q.Eof() && !q.Fields(0).IsNull() && util::Trim(q.Fields(2).AsString()).empty();
+        const int numero = lacuna ? q.Fields(0).AsInteger() : 0, serie = lacuna ? q.Fields(1).AsInteger() : 0;
+        const int caixa = lacuna ? q.Fields(3).AsInteger() : 0;
+        q.Close();
+        if (lacuna) InsereVendaInutilizacao(q, dm_.sessao.CodEmp, caixa, serie, numero);
         // Only a sale of the signed-in company; anything else leaves all untouched.
         q.SetSQL(motivo ? "UPDATE VENDAS SET CANCELADA_VEN = 1, TOTAL_VEN = :TOTAL, CHAVE_NFCE = NULL, OFFLINE = NULL, "
                           "NFCE_NUM = NULL, NFCE_SERIE = NULL, NFCE_PROTOCOLO = NULL, OBS = :OBS "

@@ -200,6 +200,12 @@ TEST(TEFArquivo, CardNumbersAreMasked) {
     EXPECT_EQ(MascararNumerosCartao("4111 1111 1111 1111"), "4111 11** **** 1111");
     EXPECT_EQ(MascararNumerosCartao("NSU 1234567890123"), "NSU 1234567890123");  // fails the check digit
     EXPECT_EQ(MascararLinha("300-002 = FULANO"), "300-002 = ***");
+    // Lines out of the layout, as a malformed answer holds them.
+    for (const char* malformada : {"741-000=FULANO DE TAL", "741-000  = FULANO DE TAL", "  741-000 = FULANO DE TAL",
+                                   "741-000:FULANO DE TAL", "741-000\tFULANO DE TAL"})
+        EXPECT_EQ(MascararLinha(malformada), "741-000 = ***") << malformada;
+    EXPECT_EQ(MascararLinha("300-001=1228"), "300-001 = ***");
+    EXPECT_EQ(MascararLinha("740-000=4111111111111111"), "740-000=411111******1111");
     EXPECT_EQ(MascararLinha("010-001 = 01027058000191"), "010-001 = 01027058000191");
     EXPECT_EQ(MascararLinha("121-000 = A\\x0D\\x0A4111111111111111"), "121-000 = A\\x0D\\x0A411111******1111");
     EXPECT_EQ(MascararTexto("a 4111111111111111\r\n741-000 = NOME\r\n"), "a 411111******1111\r\n741-000 = ***\r\n");

@@ -169,6 +169,24 @@ TEST_F(TEFFluxoTeste, LateAnswerAfterAStrayResponseIsRead) {
     EXPECT_TRUE(Backups().empty());
 }
 
+TEST_F(TEFFluxoTeste, MalformedStrayAnswerIsLoggedWithoutCardData) {
+    auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
+        if (h != "CRT") return TAcaoPeer();
+        TAcaoPeer a = teste::Aprovar();
+        a.outroIdAntes = true;
+        a.camposOutro = {"741-000=FULANO DE TAL", "300-001 =1228", "  747-000 = BELTRANO", "740-000=4111111111111111"};
+        return a;
+    });
+    tef.SetAutoFinalizarCupom(false);
+    tef.Inicializar(gpTefDial);
+    EXPECT_TRUE(tef.CRT(10.50, "03", "123"));
+    const std::string log = Log();
+    EXPECT_NE(log.find("Arquivo inválido desprezado"), std::string::npos);
+    for (const char* dado : {"FULANO", "1228", "BELTRANO", "4111111111111111"})
+        EXPECT_EQ(log.find(dado), std::string::npos) << dado << "\n" << log;
+    tef.CancelarTransacoesPendentes();
+}
+
 TEST_F(TEFFluxoTeste, StatusOfAnotherRequestIsRefused) {
     auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
         TAcaoPeer a;
@@ -449,6 +467,45 @@ TEST_F(TEFFluxoTeste, AdministrativeReceiptPrintsOnAGerencialReportAndKeepsThePe
     ASSERT_EQ(tef.RespostasPendentes().Count(), 1);  // the card of the sale is still pending
     EXPECT_EQ(tef.RespostasPendentes()[0].Header, "CRT");
     EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(TEFFluxoTeste, AnswersThatDoNotSayWhatWasAskedAreNotTaken) {
+    // An approval of another amount (0,01 for 10,50): not a payment, undone, never confirmed.
+    {
+        auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
+            if (h != "CRT") return TAcaoPeer();
+            TAcaoPeer a = teste::Aprovar();
+            a.valor = "1";
+            return a;
+        });
+        tef.SetAutoFinalizarCupom(false);
+        tef.Inicializar(gpTefDial);
+        EXPECT_FALSE(tef.CRT(10.50, "03", "123"));
+        EXPECT_TRUE(tef.RespostasPendentes().Vazia());
+        EXPECT_TRUE(host.Houve("Msg opmOK: Valor aprovado pelo TEF (R$ 0,01) diferente do valor da transação "
+                               "(R$ 10,50).\r\nTransação não confirmada."));
+        const auto h = peer->Headers();
+        EXPECT_EQ(std::count(h.begin(), h.end(), "CNF"), 0);
+        EXPECT_EQ(h.back(), "NCN");
+        EXPECT_FALSE(host.Houve("Pagamento 03 10,50"));
+        EXPECT_TRUE(Backups().empty());
+    }
+    // A receipt without the transaction's status (no 009-000): neither printed nor confirmed.
+    {
+        auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
+            if (h != "ADM") return TAcaoPeer();
+            TAcaoPeer a;
+            a.campos = {"012-000 = 42", "028-000 = 1", "029-001 = \"RELATORIO\"", "030-000 = PRONTO"};
+            return a;
+        });
+        host.estado = 'L';
+        tef.ADM();
+        EXPECT_FALSE(host.Houve("opeAbreGerencial"));
+        EXPECT_FALSE(host.Houve("ImprimeVia trGerencial 1 (1 linhas)"));
+        const auto h = peer->Headers();
+        EXPECT_EQ(std::count(h.begin(), h.end(), "CNF"), 0);
+        EXPECT_TRUE(Backups().empty());
+    }
 }
 
 }  // namespace

@@ -92,5 +92,88 @@ TEST_F(TEFSimuladorTeste, AcimaDoLimiteRecusa) {
     EXPECT_THROW(testing::ArquivosDoCliente(gpCliSiTef), std::invalid_argument);
 }
 
+// A card payment driven by a child process killed (SIGKILL) at one step, then
+// settled by the next start against the simulator: each transaction confirmed at
+// most once, a closed coupon's payment never undone, an open coupon's undone.
+TEST_F(TEFSimuladorTeste, RetomadaDepoisDeMatarOProcessoDoPagamento) {
+    testing::TSimuladorTEF simulador(testing::ArquivosDoCliente(gpTefDial));
+    struct Caso {
+        bool confirmarAntes;
+        const char* morreEm;  // the log line at which the child is killed
+        char cupomNaRetomada;
+        int cnf, desfeitas;  // CNF and NCN/CNC of the transaction, in all
+    };
+    const Caso casos[] = {
+        {false, "CNF, Verificando conteudo", 'L', 1, 0},    // confirmed, its copy not yet removed
+        {true, "CNF, Verificando conteudo", 'L', 1, 0},     // confirmed before the receipts
+        {false, "ImprimirTransacoesPendentes", 'L', 1, 0},  // coupon closed, not yet confirmed
+        {true, "ImprimirTransacoesPendentes", 'L', 1, 0},
+        {false, "FinalizarCupom", 'V', 0, 1},            // coupon still open
+        {false, "FinalizarCupom", 'L', 0, 1},            // never closed, whatever the host says at the start
+    };
+    const char* repeticoes = std::getenv("MV_TEF_MORTES");
+    const int vezes = repeticoes ? std::max(1, std::atoi(repeticoes)) : 1;
+    int errados = 0, total = 0;
+    for (int vez = 0; vez < vezes; ++vez)
+        for (const Caso& c : casos) {
+            ++total;
+            const std::size_t antes = simulador.Transacoes().size();
+            std::fflush(nullptr);
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                TOrviTEFD filho;
+                Preparar(filho);
+                filho.SetEsperaSTS(60);
+                filho.SetAutoFinalizarCupom(false);
+                filho.ConfirmarAntesDosComprovantes = c.confirmarAntes;
+                const std::string ponto = c.morreEm;
+                filho.OnGravarLog = [ponto](TOrviTEFDTipo, const std::string& linha, bool&) {
+                    if (std::getenv("MV_TEF_MORTES_LOG")) std::cerr << linha << "\n";
+                    if (linha.find(ponto) != std::string::npos) ::raise(SIGKILL);
+                };
+                host.estado = 'V';
+                host.aPagar = 10.50;
+                filho.Inicializar(gpTefDial);
+                if (filho.CRT(10.50, "11", "123")) {
+                    filho.FinalizarCupom();
+                    filho.ImprimirTransacoesPendentes();
+                }
+                ::_exit(3);  // never reached: killed on the way
+            }
+            int estado = 0;
+            ASSERT_EQ(waitpid(pid, &estado, 0), pid);
+            ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << c.morreEm << " " << estado;
+
+            // The next start of the station, with the coupon as the kill left it.
+            host.estado = c.cupomNaRetomada;
+            host.respostaPadrao = mrNo;
+            {
+                TOrviTEFD retomada;
+                Preparar(retomada);
+                retomada.SetEsperaSTS(60);
+                retomada.ConfirmarAntesDosComprovantes = c.confirmarAntes;
+                retomada.Inicializar(gpTefDial);
+            }
+            const auto t = simulador.Transacoes();
+            std::string nsu;
+            for (std::size_t i = antes; i < t.size(); ++i)
+                if (t[i].Header == "CRT" && t[i].Aprovada) nsu = t[i].NSU;
+            int cnf = 0, desfeitas = 0;
+            for (std::size_t i = antes; i < t.size(); ++i) {
+                if (t[i].NSU != nsu) continue;
+                if (t[i].Header == "CNF") ++cnf;
+                if (t[i].Header == "NCN" || t[i].Header == "CNC") ++desfeitas;
+            }
+            const bool certo = cnf == c.cnf && desfeitas == c.desfeitas;
+            if (!certo) ++errados;
+            EXPECT_TRUE(certo) << "confirmar antes " << c.confirmarAntes << ", morto em " << c.morreEm << ": " << cnf
+                               << " CNF, " << desfeitas << " desfeitas";
+            EXPECT_TRUE(std::filesystem::is_empty(Local("C:\\PAF_ECF\\TEFBck")) ||
+                        !std::filesystem::exists(Local("C:\\PAF_ECF\\TEFBck")));
+        }
+    if (vezes > 1) std::cout << errados << " of " << total << " kills settled wrongly\n";
+}
+
 }  // namespace
 }  // namespace devices::tef

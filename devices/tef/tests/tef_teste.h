@@ -169,6 +169,8 @@ struct TAcaoPeer {
     int atrasoMs = 0;                 // real delay before the response
     std::vector<std::string> campos;  // lines of the response besides 000, 001, 999
     bool outroIdAntes = false;        // first a response of another request
+    std::vector<std::string> camposOutro;  // raw lines of that response (malformed ones too)
+    std::string valor;                     // 003-000 of the answer in place of the amount asked
 };
 
 // The payment program of a file-exchange client, as a thread: it takes the
@@ -248,14 +250,16 @@ private:
         if (header == "ATV" || header == "CNF" || header == "NCN" || !acao.resposta) return;
         if (acao.atrasoMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(acao.atrasoMs));
         if (acao.outroIdAntes) {
-            EscreverAtomico(fResp, "000-000 = " + header + "\r\n001-000 = 1\r\n009-000 = 0\r\n999-999 = 0\r\n");
+            std::string outro = "000-000 = " + header + "\r\n001-000 = 1\r\n009-000 = 0\r\n";
+            for (const auto& c : acao.camposOutro) outro += c + "\r\n";
+            EscreverAtomico(fResp, outro + "999-999 = 0\r\n");
             for (int i = 0; i < 2000 && std::filesystem::exists(fResp) && !fParar; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::string texto = eco;
         if (!doc.empty()) texto += "002-000 = " + doc + "\r\n";
         // The amount approved is the amount asked for.
-        const std::string valor = req.LeInformacao(3, 0).AsString();
+        const std::string valor = acao.valor.empty() ? req.LeInformacao(3, 0).AsString() : acao.valor;
         if (!valor.empty()) texto += "003-000 = " + valor + "\r\n";
         for (const auto& c : acao.campos) texto += c + "\r\n";
         texto += "999-999 = 0\r\n";

@@ -358,6 +358,12 @@ TEST_F(VendaTeste, RegistrosDaVenda) {
     EXPECT_FALSE(f.RegistraItemFiscal(venda, 2701, 2, 1, 0, 0, C("1"), C("1"), C("0"), "$", false));
     ASSERT_FALSE(avisos.empty());
     EXPECT_EQ(avisos.back(), "Erro ao gravar o produto na venda");
+    // The database's reason is kept in the station's log.
+    EXPECT_NE(Ler(dm.Pasta + "logPDV.txt")
+                  .find("Erro ao gravar o produto na venda (venda " + std::to_string(venda) +
+                        ", item 2): violation of PRIMARY or UNIQUE KEY constraint"),
+              std::string::npos);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_VENDA"), "2");
     f.AtualizaTotalVenda(venda, std::string(50, 'N'), " 123.456.789-09 ", C("-4"), C("11"));
     EXPECT_EQ(Um("SELECT DESCONTO_VEN || '/' || TOTAL_VEN || '/' || CHAR_LENGTH(R04_NOME_CLIENTE) || '/' || "
                   "R04_CNPJ_CLIENTE FROM VENDAS"),

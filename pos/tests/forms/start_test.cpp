@@ -1,5 +1,7 @@
 // The program on the demo station: the login, the main form and the opening
 // form from a start, the configurator gate and the single copy per station.
+#include "common/dialog.h"
+#include "pos/core/estacao_unica.h"
 #include "pos/demo_aux.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
@@ -162,6 +164,35 @@ TEST_F(Partida, GerenciadorAbertoDoProgramaUsaOsObjetosDoPrograma) {
     });
     f.G1->Click();
     EXPECT_TRUE(abriu);
+}
+
+TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
+    // Another station already runs register 1 of the demo database.
+    const db::DemoStation demo = db::PrepareDemoStation(home.Path(), dados.Path());
+    PreparaArquivoAuxiliarDemo(home.Path());
+    TDM outra;
+    outra.Pasta = home.Path();
+    platform::db::ConnectionSettings s;
+    s.database = demo.database;
+    outra.Conecta(s);
+    outra.sessao.CodEmp = 1;
+    outra.sessao.CodCaixa = 1;
+    ASSERT_EQ(VerificaEstacaoUnica(outra, "PDV-BALCAO"), "");
+
+    Programa p;
+    p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
+    p.DM = std::make_unique<TDM>();
+    p.ECF = std::make_unique<devices::ecf::TOrviECF>();
+    p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
+    std::string caixa;
+    OnNextModal([&](ui::Form& m) {
+        auto& d = dynamic_cast<common::TfrmDialog&>(m);
+        caixa = d.Men->Caption() + "|" + d.Caption();
+        d.Close();
+    });
+    EXPECT_FALSE(CriaDataModule(p, {}));
+    EXPECT_EQ(caixa, "O caixa 1 já está em uso na estação PDV-BALCAO. Cada caixa só pode ser usado por uma "
+                     "estação.|MVPDV - Caixa");
 }
 
 TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {

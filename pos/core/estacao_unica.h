@@ -1,0 +1,20 @@
+#pragma once
+// One station per register and one register per NFC-e series: the start-up
+// refuses a station whose register is in use at another station, or whose
+// series another register of the company issues in (both would number the
+// same documents).
+#include <string>
+
+namespace pos {
+
+class TDM;
+
+// Marks this connection as the station `estacao` of the session's register and
+// checks the rules; "" when the start may go on, else the refusal naming the other
+// station or register.
+std::string VerificaEstacaoUnica(TDM& dm, const std::string& estacao);
+
+// The machine's name, the station's name in the refusal.
+std::string NomeDaEstacao();
+
+}  // namespace pos
