@@ -118,13 +118,15 @@ std::string TConsVendas::btnCancelarClick(const std::string& motivoDigitado) {
     }
     if (!a.AUTORIZADO) return "Cancelamento não autorizado";
     TVendasCaixa tela(dm_, ecf_, fiscal_);
-    tela.Mensagem = [](const std::string&) {};
+    // The screen's refusal (a receivable already received) is what this form shows.
+    std::string recusa;
+    tela.Mensagem = [&recusa](const std::string& m) { recusa = m; };
     v.CodVenda = l.COD_VEN;
     v.TotalVenda = l.TOTAL_VEN;
     const bool ok = tela.CancelaVenda(a, motivo);
     v.CodVenda = 0;
     v.TotalVenda = Currency();
-    if (!ok) return "Erro ao Cancelar a Venda";
+    if (!ok) return recusa.empty() ? "Erro ao Cancelar a Venda" : recusa;
     BtnOKClick();
     return "";
 }

@@ -2,6 +2,7 @@
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/sys/process.h>
@@ -33,6 +34,58 @@ const char* kSqlEmbalagem =
 const Currency kUm = Currency::FromRaw(Currency::kScale);
 
 std::string Sim(Query& q, const char* campo) { return util::Trim(q.FieldByName(campo).AsString()); }
+
+// A cancellation that would take away money already received: refused whole.
+struct RecusaCancelamento : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Data(Query& q, int campo) {
+    return q.Fields(campo).IsNull() ? std::string("data não informada") : sys::DateToStr(q.Fields(campo).AsDateTime());
+}
+
+// What stays of the sale's receivables once the open ones are gone: anything
+// left was received (or handed on) and names the refusal.
+void RecusaSeRecebido(Query& q, int venda, int empresa) {
+    const std::string sufixo = ". Estorne o recebimento antes de cancelar a venda.";
+    q.SetSQL("SELECT FIRST 1 COD_CTR, SEQUENCIA_CTR, PARCELA_CTR, DTPAGTO_CTR FROM CONTAS_RECEBER "
+             "WHERE COD_VENDA = :VEN AND COD_EMP = :EMP ORDER BY PARCELA_CTR, COD_CTR, SEQUENCIA_CTR");
+    q.ParamByName("VEN").SetAsInteger(venda);
+    q.ParamByName("EMP").SetAsInteger(empresa);
+    q.Open();
+    if (!q.Eof()) {
+        const std::string t = "Venda com conta a receber já recebida: parcela " + q.Fields(2).AsString() + " (código " +
+                              q.Fields(0).AsString() + "/" + q.Fields(1).AsString() + "), recebida em " + Data(q, 3) +
+                              sufixo;
+        q.Close();
+        throw RecusaCancelamento(t);
+    }
+    q.Close();
+    q.SetSQL("SELECT FIRST 1 CODIGO, PARCELA, DATA_PAGAMENTO FROM CONTAS_RECEBER_ADM_CARTAO "
+             "WHERE COD_VEN = :VEN AND COD_EMP = :EMP ORDER BY PARCELA, CODIGO");
+    q.ParamByName("VEN").SetAsInteger(venda);
+    q.ParamByName("EMP").SetAsInteger(empresa);
+    q.Open();
+    if (!q.Eof()) {
+        const std::string t = "Venda com parcela de cartão já recebida da administradora: parcela " +
+                              q.Fields(1).AsString() + " (código " + q.Fields(0).AsString() + "), recebida em " +
+                              Data(q, 2) + sufixo;
+        q.Close();
+        throw RecusaCancelamento(t);
+    }
+    q.Close();
+    q.SetSQL("SELECT FIRST 1 COD_CHE, NUMERO_CHE FROM CHEQUE WHERE COD_VENDA = :VEN AND COD_EMP = :EMP ORDER BY COD_CHE");
+    q.ParamByName("VEN").SetAsInteger(venda);
+    q.ParamByName("EMP").SetAsInteger(empresa);
+    q.Open();
+    if (!q.Eof()) {
+        const std::string t = "Venda com cheque já depositado ou repassado: cheque " + util::Trim(q.Fields(1).AsString()) +
+                              " (código " + q.Fields(0).AsString() + ")" + sufixo;
+        q.Close();
+        throw RecusaCancelamento(t);
+    }
+    q.Close();
+}
 
 }  // namespace
 
@@ -892,18 +945,31 @@ bool TVendasCaixa::CancelaVenda(const TAuthUser& a, const std::optional<std::str
         q.SetSQL("UPDATE ITENS_VENDA SET VENDA_CANCELADA = 1 WHERE COD_VEN = :VEN");
         q.ParamByName("VEN").SetAsInteger(v.CodVenda);
         q.ExecSQL();
-        // What the closing wrote goes with the sale: its payment rows, its
-        // instalments and cheques, and the card administrator's instalments.
-        for (const char* sql : {"DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :VEN",
-                                "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN AND COD_EMP = :EMP",
-                                "DELETE FROM CHEQUE WHERE COD_VENDA = :VEN AND COD_EMP = :EMP",
-                                "DELETE FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = :VEN AND COD_EMP = :EMP"}) {
+        // What the closing wrote goes with the sale: its payment rows, its open
+        // instalments (and the down payment it took itself: the sale's own
+        // cash), cheques still in the drawer and the card instalments not yet
+        // credited. Anything received later stays and refuses the whole
+        // cancellation.
+        for (const char* sql :
+             {"DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :VEN",
+              "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN AND COD_EMP = :EMP AND ((DTPAGTO_CTR IS NULL AND "
+              "COALESCE(VLRPAGO_CTR, 0) = 0) OR (SEQUENCIA_CTR = 1 AND PARCELA_CTR = 1 AND DTPAGTO_CTR = DATA_CTR "
+              "AND VENCTO_CTR = DATA_CTR AND VLRPAGO_CTR = VALOR_CTR AND COD_CAI IS NULL AND "
+              "CODIGO_FORMA_PAGAMENTO IS NULL))",
+              "DELETE FROM CHEQUE WHERE COD_VENDA = :VEN AND COD_EMP = :EMP AND PRIDEP_CHE IS NULL AND SEGDEP_CHE IS "
+              "NULL AND PAGTODEV_CHE IS NULL AND COD_REPASSE IS NULL AND DESTINO_CHE IS NULL",
+              "DELETE FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = :VEN AND COD_EMP = :EMP AND DATA_PAGAMENTO IS "
+              "NULL AND COALESCE(VALOR_PAGO, 0) = 0"}) {
             q.SetSQL(sql);
             q.ParamByName("VEN").SetAsInteger(v.CodVenda);
             if (q.FindParam("EMP")) q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
             q.ExecSQL();
         }
+        RecusaSeRecebido(q, v.CodVenda, dm_.sessao.CodEmp);
         scope.Commit();
+    } catch (const RecusaCancelamento& e) {
+        Mostra(e.what());
+        return false;
     } catch (const std::exception&) {
         Mostra("Erro ao Cancelar a Venda");
         return false;
