@@ -290,7 +290,10 @@ int ImportacaoService::CadastraIcms(const LinhaXml& l) {
         q.ParamByName("C").SetAsInteger(codigo);
         q.ParamByName("N").SetAsString("ICMS TRIBUTADO " + taxa + "%");
         q.ParamByName("A").SetAsCurrency(l.aliqIcms);
-        q.ParamByName("CST").SetAsString(std::to_string(l.orig) + l.cst);
+        // A Simples Nacional line carries a 3-digit CSOSN: origin + CSOSN would not
+        // fit CST, so the group takes the CST its products get ("040"); the CSOSN
+        // stays on the product and the entry line.
+        q.ParamByName("CST").SetAsString(l.cst.size() == 2 ? std::to_string(l.orig) + l.cst : std::string("040"));
         q.ExecSQL();
     });
 }

@@ -150,4 +150,61 @@ TEST_F(Importacao, AcoesCadastramEAssociam) {
     EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ENTRADAS"), 0);
 }
 
+// A supplier under the Simples Nacional: each line's CSOSN needs a new ICMS
+// group in the NF-e program's check; the group is registered and the note
+// imported with the CSOSN on its lines.
+TEST_F(Importacao, SimplesNacionalCadastraOGrupoEImporta) {
+    b.Cadastros();
+    b.Sql("UPDATE PRODUTO SET ICMS_CF_EST = 91 WHERE COD_PRO = 9002");
+    b.Sql("DELETE FROM GRUPO_ICMS WHERE ALIQUOTA_GRP = 0");
+    ImportacaoService nfe{tdb.Db(), 1, VarianteImportacao::ProgramaNFe};
+    struct Caso {
+        const char* csosn;
+        const char* aliquota;
+        int numero;
+        const char* grupo;  // NOME/ALIQUOTA/TIPO/CST/ICMS_SERVICO/ECF
+        const char* linha;  // CST/PERC_ICMS/VALOR_ICMS of the first line
+    };
+    const Caso casos[] = {
+        {"102", "0", 5001, "ICMS TRIBUTADO 0%/0.00/TRI/040/I/S", "102/0.00/0.0000"},
+        {"900", "7", 5002, "ICMS TRIBUTADO 7%/7.00/TRI/040/I/S", "900/7.00/25.2000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.csosn);
+        const std::string xml =
+            backoffice::purchases::testing::NotaFornecedor(2, 2, c.numero, "5102", c.aliquota, c.csosn);
+        DadosNotaXml d = Carrega(xml);
+        ASSERT_EQ(d.linhas.size(), 2u);
+        EXPECT_EQ(d.linhas[0].cst, c.csosn);
+        int codFor = 0;
+        CodigosFiscais f;
+        auto p = nfe.Processa(d, codFor, &d.linhas.back(), &f);
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].tabela + " / " + p[0].problema + " / " + p[0].acao,
+                  std::string("ICMS / NÃO ENCONTRADO %: ") + c.aliquota + " / CADASTRAR");
+        EXPECT_EQ(f.codIcms, 0);
+
+        f.codIcms = nfe.CadastraIcms(d.linhas.back());
+        ASSERT_GT(f.codIcms, 0);
+        const std::string grp = std::to_string(f.codIcms);
+        EXPECT_EQ(b.Um("SELECT NOME_GRP || '/' || ALIQUOTA_GRP || '/' || TRIM(TIPO_GRP) || '/' || CST || '/' || "
+                       "ICMS_SERVICO_GRP || '/' || ECF FROM GRUPO_ICMS WHERE COD_GRP = " + grp),
+                  c.grupo);
+
+        // The check again finds the group; the note is saved with it.
+        CodigosFiscais f2;
+        EXPECT_TRUE(nfe.Processa(d, codFor, &d.linhas.back(), &f2).empty());
+        EXPECT_EQ(f2.codIcms, f.codIcms);
+        EXPECT_EQ(f2.codCfop, 1102);
+        const int ent = nfe.Salva(d, xml, codFor, 1, &f2);
+        const std::string e = std::to_string(ent);
+        EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ITENS_ENTRADA WHERE COD_GRP = " + grp + " AND COD_ENT = " + e), 2);
+        EXPECT_EQ(b.Um("SELECT CST || '/' || PERC_ICMS || '/' || VALOR_ICMS FROM ITENS_ENTRADA WHERE ORDEM = 1 AND "
+                       "COD_ENT = " + e),
+                  c.linha);
+        EXPECT_EQ(b.Um("SELECT TOTAL_ENT || '/' || TOTAL_PRODUTOS FROM ENTRADAS WHERE COD_ENT = " + e), "410.00/410.00");
+    }
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ENTRADAS"), 2);
+}
+
 }  // namespace

@@ -3,7 +3,10 @@
 // company certificate: issuer DISTRIBUIDORA (CNPJ 11.222.333/0001-81, SP),
 // `itens` lines alternating between two barcodes (3 units of 120,00 and
 // 10 units of 5,00) with CFOP `cfop` and ICMS at `aliquota` %, and `dups`
-// instalments sharing the total.
+// instalments sharing the total. With `csosn` the issuer is under the
+// Simples Nacional and every line carries that CSOSN (900 keeps its ICMS at
+// `aliquota` %, the others carry none).
+#include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/nfe/nfexmlwriter.h>
 #include <fiscal/nfe/tests/nfebuilders.h>
 #include <platform/cert/tests/testpki.h>
@@ -15,18 +18,19 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <sys/wait.h>
 
 namespace backoffice::purchases::testing {
 
 inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321, const char* cfop = "5102",
-                                  const char* aliquota = "18") {
+                                  const char* aliquota = "18", const char* csosn = nullptr) {
     using namespace fiscal::nfe;
     using fiscal::nfe::testing::Money;
     TNFe nfe;
     fiscal::nfe::testing::makeIde(nfe, 55, numero);
-    fiscal::nfe::testing::makeEmit(nfe);
+    fiscal::nfe::testing::makeEmit(nfe, csosn ? crtSimplesNacional : crtRegimeNormal);
     nfe.Emit.xNome = "DISTRIBUIDORA MODELO LTDA";
     fiscal::nfe::testing::makeDest(nfe);
     Currency total;
@@ -43,6 +47,11 @@ inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321
         icms.vBC = d.Prod.vProd;
         icms.pICMS = Money(aliquota);
         icms.vICMS = d.Prod.vProd * Money(aliquota) / Currency(100);
+        if (csosn) {
+            bool ok = false;
+            icms.CSOSN = fiscal::dfe::StrToCSOSNIcms(ok, csosn);
+            if (std::string_view(csosn) != "900") icms.vBC = icms.pICMS = icms.vICMS = Currency();
+        }
         total += d.Prod.vProd;
         nfe.Total.ICMSTot.vBC += icms.vBC;
         nfe.Total.ICMSTot.vICMS += icms.vICMS;
