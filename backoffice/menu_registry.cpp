@@ -343,8 +343,41 @@ TFrmEmConstrucao::TFrmEmConstrucao(const std::string& classe, const std::string&
     Criado();
 }
 
+namespace {
+
+// The forms only a ribbon button opens: the button's name is their access
+// code, so that backup and restore, IBPT and the fiscal files are not open
+// to every user.
+struct FormSemLinha {
+    const char* classe;
+    const char* item;
+};
+constexpr FormSemLinha kFormsSemLinha[] = {
+    {"TfrmMMA_Backup", "AdvGlowButton9"}, {"TfrmAtualizaIBPT", "btnIBPT"}, {"TfrmSpedPis", "AdvGlowButton13"},
+    {"TfrmSpedFiscal", "BotaoSped"},      {"TfrmMDFe", "btnMDFe"},
+};
+
+}  // namespace
+
+std::string CodigoDeAcesso(const std::string& classe) {
+    if (classe.empty()) return {};
+    for (const auto& l : LinhasMenu())
+        if (l.acao == Acao::Form && classe == l.classe) return l.item;
+    for (const auto& f : kFormsSemLinha)
+        if (classe == f.classe) return f.item;
+    return {};
+}
+
+bool PodeAbrir(const std::string& item) {
+    if (item.empty()) return true;
+    if (!DM() || !DM()->Conectado()) return false;
+    if (!LinhaDoItem(item)) return common::Acesso(item, "C");
+    return DM()->LeDireitosMenu().Visivel(item, true);
+}
+
 AberturaForm AberturaDaLinha(const LinhaMenu& linha) {
     AberturaForm a;
+    a.item = linha.item;
     a.classe = linha.classe;
     a.modo = linha.modo;
     a.tag = linha.tag;
@@ -357,7 +390,12 @@ AberturaForm AberturaDaLinha(const LinhaMenu& linha) {
 }
 
 ui::Form* AbreForm(const AberturaForm& a) {
-    if (!a.direito.empty() && !common::Acesso(a.direito, "I")) {
+    // A form only the ribbon opens asks its right whoever opens it.
+    std::string item = a.item;
+    if (item.empty())
+        for (const auto& f : kFormsSemLinha)
+            if (a.classe == f.classe) item = f.item;
+    if (!PodeAbrir(item) || (!a.direito.empty() && !common::Acesso(a.direito, "I"))) {
         common::MostraSemPermissao();
         return nullptr;
     }
