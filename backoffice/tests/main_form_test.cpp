@@ -484,6 +484,19 @@ TEST_F(MainWindow, EveryRouteToAFormIsRefusedWithoutItsRight) {
     EXPECT_TRUE(Messages().Shown().empty());
 }
 
+// Asking the right to open a form leaves what the default transaction holds
+// pending: a rollback after the opening still undoes it.
+TEST_F(MainWindow, OpeningAFormCommitsNothingPending) {
+    platform::db::Query q(dm_->IBDatabase());
+    dm_->IBDatabase().DefaultTransaction().EnsureActive();
+    q.SetSQL("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (9, 'PENDENTE', 'N')");
+    q.ExecSQL();
+    const auto vistos = Clica([this] { menu_->Item("C009")->Click(); }, false);
+    ASSERT_EQ(vistos.size(), 1u);
+    dm_->IBDatabase().DefaultTransaction().Rollback();
+    EXPECT_EQ(dm_->RetornaStringTabela("NOME_GRUPO", "GRUPO_USUARIO", "COD_GRUPO", 9), "");
+}
+
 TEST_F(MainWindow, EveryRegisteredFormIsReachedByARow) {
     std::set<std::string> alcancadas;
     for (const auto& l : LinhasMenu()) alcancadas.insert(l.classe);
