@@ -276,6 +276,7 @@ void TFrmMenu::Aciona(const AtalhoMenu& a) {
         abre.tag = a.tag;
         abre.direito = a.direito;
         abre.titulo = a.texto;
+        abre.item = CodigoDeAcesso(a.alvo);
         AbreForm(abre);
         break;
     }
@@ -351,6 +352,7 @@ bool TFrmMenu::PodeFechar() {
         backup.modo = Modo::Modal;
         backup.tag = 1;
         backup.titulo = "Backup/Restaurar";
+        backup.item = CodigoDeAcesso(backup.classe);
         AbreForm(backup);
         return true;  // whatever the backup's outcome
     }

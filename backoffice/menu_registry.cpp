@@ -4,13 +4,17 @@
 
 #include <common/register_forms.h>
 
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/ui/application.h>
+#include <platform/util/text.h>
 
 #include <map>
 
 namespace backoffice {
 
 namespace ui = platform::ui;
+namespace db = platform::db;
 
 const std::vector<CabecalhoMenu>& CabecalhosMenu() {
     static const std::vector<CabecalhoMenu> c = {
@@ -343,8 +347,73 @@ TFrmEmConstrucao::TFrmEmConstrucao(const std::string& classe, const std::string&
     Criado();
 }
 
+namespace {
+
+// The forms only a ribbon button opens: the button's name is their access
+// code, so that backup and restore, IBPT and the fiscal files are not open
+// to every user.
+struct FormSemLinha {
+    const char* classe;
+    const char* item;
+};
+constexpr FormSemLinha kFormsSemLinha[] = {
+    {"TfrmMMA_Backup", "AdvGlowButton9"}, {"TfrmAtualizaIBPT", "btnIBPT"}, {"TfrmSpedPis", "AdvGlowButton13"},
+    {"TfrmSpedFiscal", "BotaoSped"},      {"TfrmMDFe", "btnMDFe"},
+};
+
+}  // namespace
+
+std::string CodigoDeAcesso(const std::string& classe) {
+    if (classe.empty()) return {};
+    for (const auto& l : LinhasMenu())
+        if (l.acao == Acao::Form && classe == l.classe) return l.item;
+    for (const auto& f : kFormsSemLinha)
+        if (classe == f.classe) return f.item;
+    return {};
+}
+
+bool PodeAbrir(const std::string& item) {
+    if (item.empty()) return true;
+    if (!DM() || !DM()->Conectado()) return false;
+    // Read in a transaction of its own: opening a form must not commit what
+    // another form keeps pending in the default one.
+    db::Transaction t(DM()->IBDatabase());
+    t.StartTransaction();
+    db::Query q(DM()->IBDatabase(), t);
+    const std::string codigo = platform::util::UpperCase(platform::util::Trim(item));
+    DireitosMenu d;
+    q.SetSQL("SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO"
+             " WHERE U.COD_USU = :CODUSU");
+    q.ParamByName("CODUSU").SetAsInteger(DM()->sessao.CodUsu);
+    q.Open();
+    d.super = !q.Eof() && platform::util::Trim(q.Fields(0).AsString()) == "S";
+    q.Close();
+    if (!d.super) {
+        q.SetSQL("SELECT COUNT(*) FROM FUNCOES WHERE UPPER(ITEM_MENU) = :ITEM");
+        q.ParamByName("ITEM").SetAsString(codigo);
+        q.Open();
+        if (q.Fields(0).AsInteger() > 0) d.funcoes.insert(codigo);
+        q.Close();
+        q.SetSQL("SELECT COUNT(*) FROM USUARIO U"
+                 " JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
+                 " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO"
+                 " WHERE U.COD_USU = :CODUSU AND UPPER(F.ITEM_MENU) = :ITEM");
+        q.ParamByName("CODUSU").SetAsInteger(DM()->sessao.CodUsu);
+        q.ParamByName("ITEM").SetAsString(codigo);
+        q.Open();
+        if (q.Fields(0).AsInteger() > 0) d.concedidas.insert(codigo);
+        q.Close();
+    }
+    t.Commit();
+    // A row is open as the menu shows it; a form no row opens only to a
+    // super group or a grant.
+    if (LinhaDoItem(item)) return d.Visivel(item, true);
+    return d.super || d.concedidas.count(codigo) > 0;
+}
+
 AberturaForm AberturaDaLinha(const LinhaMenu& linha) {
     AberturaForm a;
+    a.item = linha.item;
     a.classe = linha.classe;
     a.modo = linha.modo;
     a.tag = linha.tag;
@@ -357,7 +426,12 @@ AberturaForm AberturaDaLinha(const LinhaMenu& linha) {
 }
 
 ui::Form* AbreForm(const AberturaForm& a) {
-    if (!a.direito.empty() && !common::Acesso(a.direito, "I")) {
+    // A form only the ribbon opens asks its right whoever opens it.
+    std::string item = a.item;
+    if (item.empty())
+        for (const auto& f : kFormsSemLinha)
+            if (a.classe == f.classe) item = f.item;
+    if (!PodeAbrir(item) || (!a.direito.empty() && !common::Acesso(a.direito, "I"))) {
         common::MostraSemPermissao();
         return nullptr;
     }

@@ -78,12 +78,24 @@ struct AberturaForm {
     std::string direito;
     Ajuste ajuste = Ajuste::Nenhum;
     std::string titulo;  // the caption the placeholder shows
+    // The access code whose menu right is asked first ("" none): a row's
+    // item name, or the button name of a form that no row opens.
+    std::string item;
 };
 
 AberturaForm AberturaDaLinha(const LinhaMenu& linha);
+// The access code of a form class opened from the main form: the item of
+// the first row that opens it, else the ribbon button of a form no row
+// opens; "" for a class neither names.
+std::string CodigoDeAcesso(const std::string& classe);
+// Whether the signed-in user may open what the access code names. A row's
+// item: as the menu shows it (a super group, a grant, or a code FUNCOES
+// does not list). A button name: a super group or a grant only. Refused
+// without a connected data module.
+bool PodeAbrir(const std::string& item);
 
-// Opens as the menu does: the right first (refused: the "Aviso" box and
-// nothing opened), then the registered form or the placeholder, its tag and
+// Opens as the menu does: the rights first, the item's (PodeAbrir) and then
+// "I" on `direito` (refused: the "Aviso" box and nothing opened), then the registered form or the placeholder, its tag and
 // adjustments, shown. A form shown without blocking frees itself when
 // closed and is returned; a modal one runs to its end (nullptr).
 platform::ui::Form* AbreForm(const AberturaForm& abertura);

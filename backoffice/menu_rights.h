@@ -3,7 +3,8 @@
 // item at every level is visited (the pop-up menus are not): a super group
 // keeps the menu as designed; otherwise items named in FUNCOES are hidden
 // unless granted, and B002-B004 are disabled. Hiding a heading hides what
-// is under it.
+// is under it. Hiding only trims what is seen: the right to open is asked
+// again by AbreForm (menu_registry.h), whatever the route.
 #include "backoffice/dm.h"
 
 #include <platform/ui/menus.h>

@@ -381,6 +381,122 @@ TEST_F(MainWindow, ARefusedRightShowsTheWarningAndOpensNothing) {
     EXPECT_EQ(Messages().Last().text, kSemPermissao);
 }
 
+// A user of a group with no grant, every function listed: no route opens a
+// form, whether the menu row, the ribbon button, the pop-up item, the
+// shut-down backup or a direct opening; each enabled route shows the box.
+// Granted, the same routes open again.
+TEST_F(MainWindow, EveryRouteToAFormIsRefusedWithoutItsRight) {
+    Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
+    Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, COD_GRUPO) VALUES (2, 'CAIXA', 2)");
+    // ITEM_MENU holds 20 characters: a longer item name cannot be listed,
+    // so it is open to all by design and left out here.
+    const auto listavel = [](const std::string& c) { return c.size() <= 20; };
+    std::set<std::string> codigos;
+    for (const auto& l : LinhasMenu())
+        if (l.acao == Acao::Form && listavel(l.item)) codigos.insert(l.item);
+    for (const auto* t : {&BotoesRibbon(), &ItensPopup()})
+        for (const auto& a : *t)
+            if (a.tipo == AtalhoMenu::Tipo::Form && !CodigoDeAcesso(a.alvo).empty())
+                codigos.insert(CodigoDeAcesso(a.alvo));
+    for (const char* c : {"AdvGlowButton9", "btnIBPT", "AdvGlowButton13", "BotaoSped", "btnMDFe"})
+        EXPECT_TRUE(codigos.count(c)) << c;  // the forms no row opens ask their button's code
+    {
+        platform::db::Query q(dm_->IBDatabase());
+        q.SetSQL("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (:COD, :NOME, 'S', :ITEM)");
+        int cod = 0;
+        for (const auto& c : codigos) {
+            q.ParamByName("COD").SetAsInteger(++cod);
+            q.ParamByName("NOME").SetAsString(c);
+            q.ParamByName("ITEM").SetAsString(c);
+            q.ExecSQL();
+        }
+        dm_->IBDatabase().DefaultTransaction().Commit();
+    }
+    dm_->sessao.CodUsu = 2;
+    common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) { return dm_->Acesso(f, t); });
+    menu_->Show();  // trims the menu
+    ProcessEvents();
+
+    struct Rota {
+        std::string nome;
+        std::function<void()> clique;
+        bool habilitada;
+    };
+    std::vector<Rota> rotas;
+    for (const auto& l : LinhasMenu()) {
+        if (l.acao != Acao::Form || !listavel(l.item)) continue;
+        ui::MenuItem* item = menu_->Item(l.item);
+        EXPECT_FALSE(item->Visible() && item->Enabled()) << l.item;
+        rotas.push_back({std::string("menu ") + l.item, [item] { item->Click(); }, item->Enabled()});
+    }
+    for (const auto& a : BotoesRibbon())
+        if (a.tipo == AtalhoMenu::Tipo::Form || a.tipo == AtalhoMenu::Tipo::ComoItem) {
+            ui::SpeedButton* b = menu_->Botao(a.nome);
+            const LinhaMenu* l = a.tipo == AtalhoMenu::Tipo::ComoItem ? LinhaDoItem(a.alvo) : nullptr;
+            rotas.push_back({std::string("ribbon ") + a.nome, [b] { b->Click(); },
+                             !l || menu_->Item(l->item)->Enabled()});
+        }
+    for (const auto& a : ItensPopup())
+        if (a.tipo == AtalhoMenu::Tipo::Form || a.tipo == AtalhoMenu::Tipo::ComoItem) {
+            ui::MenuItem* i = menu_->ItemPopup(a.nome);
+            rotas.push_back({std::string("pop-up ") + a.nome, [i] { i->Click(); }, true});
+        }
+    for (const char* c : {"TfrmMMA_Backup", "TfrmAtualizaIBPT", "TfrmSpedPis", "TfrmSpedFiscal", "TfrmMDFe"}) {
+        AberturaForm direta;
+        direta.classe = c;
+        rotas.push_back({std::string("direct ") + c, [direta] { AbreForm(direta); }, true});
+    }
+    rotas.push_back({"shut-down backup", [this] {
+                         OnNextModal([](ui::Form& f) { dynamic_cast<admin::TfEncerraSistema&>(f).sBitBtn1->Click(); });
+                         EXPECT_TRUE(menu_->PodeFechar());
+                     },
+                     true});
+    EXPECT_GT(rotas.size(), 230u);
+    for (const auto& r : rotas) {
+        SCOPED_TRACE(r.nome);
+        Messages().Clear();
+        if (r.habilitada) Messages().Answer(ui::IDOK);
+        EXPECT_TRUE(Clica(r.clique, false).empty());  // a modal form opened fails the test too
+        if (r.habilitada) {
+            EXPECT_EQ(Messages().Shown().size(), 1u);
+            if (Messages().Shown().empty()) continue;
+            EXPECT_EQ(Messages().Last().text, kSemPermissao);
+            EXPECT_EQ(Messages().Last().title, "Aviso");
+        } else {
+            EXPECT_TRUE(Messages().Shown().empty());
+        }
+    }
+
+    // Granted (a grant row with every flag "N" still opens): the row, its
+    // ribbon button and the backup button open again.
+    Sql("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR)"
+        " SELECT COD_FUNCAO, 2, 'N', 'N', 'N' FROM FUNCOES WHERE ITEM_MENU IN ('C009', 'AdvGlowButton9')");
+    Messages().Clear();
+    for (auto clique : std::vector<std::function<void()>>{[this] { menu_->Item("C009")->Click(); },
+                                                          [this] { menu_->Botao("AdvGlowButton1")->Click(); }}) {
+        const auto vistos = Clica(clique, false);
+        ASSERT_EQ(vistos.size(), 1u);
+        EXPECT_EQ(vistos[0].classe, "TFrmCadCli");
+    }
+    const auto backup = Clica([this] { menu_->Botao("AdvGlowButton9")->Click(); }, false);
+    ASSERT_EQ(backup.size(), 1u);
+    EXPECT_EQ(backup[0].classe, "TfrmMMA_Backup");
+    EXPECT_TRUE(Messages().Shown().empty());
+}
+
+// Asking the right to open a form leaves what the default transaction holds
+// pending: a rollback after the opening still undoes it.
+TEST_F(MainWindow, OpeningAFormCommitsNothingPending) {
+    platform::db::Query q(dm_->IBDatabase());
+    dm_->IBDatabase().DefaultTransaction().EnsureActive();
+    q.SetSQL("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (9, 'PENDENTE', 'N')");
+    q.ExecSQL();
+    const auto vistos = Clica([this] { menu_->Item("C009")->Click(); }, false);
+    ASSERT_EQ(vistos.size(), 1u);
+    dm_->IBDatabase().DefaultTransaction().Rollback();
+    EXPECT_EQ(dm_->RetornaStringTabela("NOME_GRUPO", "GRUPO_USUARIO", "COD_GRUPO", 9), "");
+}
+
 TEST_F(MainWindow, EveryRegisteredFormIsReachedByARow) {
     std::set<std::string> alcancadas;
     for (const auto& l : LinhasMenu()) alcancadas.insert(l.classe);
