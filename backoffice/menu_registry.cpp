@@ -327,26 +327,6 @@ std::vector<std::string> FormsRegistrados() {
     return v;
 }
 
-TFrmEmConstrucao::TFrmEmConstrucao(const std::string& classe, const std::string& titulo)
-    : TForm(nullptr), classe_(classe) {
-    SetName("FrmEmConstrucao");
-    SetCaption(titulo);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(420, 120);
-    LMensagem = new ui::Label(this);
-    LMensagem->SetParent(this);
-    LMensagem->SetWordWrap(true);
-    LMensagem->SetBounds(16, 16, 388, 48);
-    LMensagem->SetCaption(titulo + ": esta função ainda não está disponível nesta versão (" + classe + ").");
-    BtnFechar = new ui::Button(this);
-    BtnFechar->SetParent(this);
-    BtnFechar->SetCaption("&Fechar");
-    BtnFechar->SetBounds(322, 80, 82, 28);
-    BtnFechar->SetCancel(true);
-    BtnFechar->OnClick = [this](ui::Component&) { Close(); };
-    Criado();
-}
-
 namespace {
 
 // The forms only a ribbon button opens: the button's name is their access
@@ -436,7 +416,7 @@ ui::Form* AbreForm(const AberturaForm& a) {
         return nullptr;
     }
     const auto fabrica = Registro().find(a.classe);
-    ui::Form* f = fabrica != Registro().end() ? fabrica->second() : new TFrmEmConstrucao(a.classe, a.titulo);
+    ui::Form* f = fabrica != Registro().end() ? fabrica->second() : new TFrmEmConstrucao(nullptr, a.classe, a.titulo);
     if (a.tag >= 0) f->SetTag(a.tag);
     Ajusta(*f, a.ajuste);
     if (AoAbrir()) AoAbrir()(*f, a);

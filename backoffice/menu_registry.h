@@ -7,6 +7,7 @@
 // registers the forms it has built under their class names; a row whose
 // form is not built yet opens a placeholder naming its caption and class, so
 // no row is dead and a form is reachable as soon as it is registered.
+#include <common/em_construcao.h>
 #include <common/interposer.h>
 
 #include <platform/ui/form.h>
@@ -59,17 +60,7 @@ struct RecebeCodigoEmpresa {
     virtual void DefineCodigoEmpresa(int codEmp) = 0;
 };
 
-// The stand-in of a form not built yet.
-class TFrmEmConstrucao : public common::TForm {
-public:
-    TFrmEmConstrucao(const std::string& classe, const std::string& titulo);
-    const std::string& Classe() const { return classe_; }
-    platform::ui::Label* LMensagem;
-    platform::ui::Button* BtnFechar;
-
-private:
-    std::string classe_;
-};
+using common::TFrmEmConstrucao;
 
 struct AberturaForm {
     std::string classe;

@@ -6,6 +6,7 @@
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/gerenciador/forms/ped_forms.h"
 
+#include <common/em_construcao.h>
 #include <common/interposer.h>
 
 #include <string>
@@ -22,14 +23,7 @@ namespace pos {
 
 class TDM;
 
-// A window that names the form it stands for, says the function is not
-// available yet and closes with its button or Esc.
-class TFrmEmConstrucao : public common::TForm {
-public:
-    TFrmEmConstrucao(platform::ui::Component* owner, const std::string& classe, const std::string& titulo);
-    platform::ui::Label* LMensagem;
-    platform::ui::Button* BtnFechar;
-};
+using common::TFrmEmConstrucao;
 
 // Forms of later work: each opens as the stand-in naming it.
 #define MV_POS_SHELL(Classe, Titulo)                                                                   \
