@@ -606,7 +606,9 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<v
         cUnitario = prazo > Currency() ? prazo : valor;
     }
     EdtValorUnitario = cUnitario;
-    if (deEtiqueta) EdtQuant = etq->peso ? etq->valor : venda::QuantidadeDaEtiqueta(etq->valor, cUnitario);
+    // The quantity edit, the item row and the printer hold the register's decimals.
+    if (deEtiqueta)
+        EdtQuant = etq->peso ? etq->valor : venda::QuantidadeDaEtiqueta(etq->valor, cUnitario, CasasDecimais);
     const bool pesado = Sim(q, "PRODUTO_PESADO_PRO") == "P";
     iCodGrupo = q.FieldByName("ICMS_CF_EST").AsInteger();
     sUnidade = util::LeftStr(Sim(q, "DESCRICAO"), 2);
