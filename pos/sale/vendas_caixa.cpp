@@ -72,6 +72,11 @@ void TVendasCaixa::Inicia() {
     } catch (const std::exception&) {
         Mostra("Erro ao buscar casas decimais");
     }
+    // The printer's item totals follow the register's TRUNCAR_CAI, like the coupon line and the NFC-e.
+    if (!ecf_.SemImpressora()) {
+        auto& driver = ecf_.ECF().ECF();
+        driver.ArredondaPorQtd = driver.ArredondaItemMFD = !dm_.sessao.TruncarCaixa;
+    }
     // The mirror-sale state follows the register's TP_EMISSAO, the same at every showing.
     const bool espelho = dm_.config.VendaEspelho;
     if (dm_.SetVendaEspelho(espelho) != espelho)
