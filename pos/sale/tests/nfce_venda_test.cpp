@@ -476,7 +476,7 @@ TEST_F(NFCeVenda, EtiquetaDeBalancaUmSoTotalDoItem) {
         for (const char* codigo : {"7896006711117", "7894900011517", "7896065880014", "2001230012345"})
             tela->EntraCodigo(codigo);
         EstadoVenda& v = Venda();
-        const std::string& linha = tela->MemoItens.back();
+        const std::string linha = tela->MemoItens.back();
         EXPECT_EQ(linha, "    " + platform::util::PadLeft(platform::sys::FormatCurr(",0.000", C(c.quant)), 7) + " KG X          39,90            " +
                              platform::util::PadLeft(c.totalItem, 9));
         const std::string venda = std::to_string(v.CodVenda);
@@ -484,6 +484,11 @@ TEST_F(NFCeVenda, EtiquetaDeBalancaUmSoTotalDoItem) {
         const Currency total = C("27,90") + C("3,99") + C("2") + C(c.totalItem);
         EXPECT_EQ(v.TotalVenda, total) << Avisos();
         EXPECT_EQ(tela->EdtTotalVenda, total);
+        // The sale taken up again by a new screen draws the same line and total.
+        Abre();
+        ASSERT_EQ(v.CodVenda, std::stoi(venda));
+        EXPECT_EQ(tela->MemoItens.back(), linha);
+        EXPECT_EQ(v.TotalVenda, total);
 
         // 40,00 in cash and the rest over in another form; the change is what the checkout gives.
         const Currency outro = c.precoPeso ? C("50") : C("10");
