@@ -1,6 +1,7 @@
 // EmiteNFCe: a recorded sale becomes an NFC-e (model 65, layout 4.00),
 // signed, validated, sent, recorded on the sale row, printed.
 #include "pos/sale/fiscal.h"
+#include "pos/sale/regras.h"
 #include "pos/gerenciador/entrega.h"
 #include "pos/gerenciador/estacao_nfce.h"
 
@@ -669,7 +670,8 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
             p.uCom = p.uTrib = l.unidade;
             p.qCom = p.qTrib = l.quant;
             p.vUnCom = p.vUnTrib = l.valor.ToDouble();
-            p.vProd = Dois(l.valor * l.quant);
+            // The item total of the sale (truncated when the register truncates), so vNF is the sale's total.
+            p.vProd = venda::TotalItemCupom(l.quant, l.valor, dm_.sessao.TruncarCaixa);
             Currency desc = Dois(l.desconto + cota);
             p.vDesc = desc < Currency() ? -desc : desc;
             p.vOutro = i == 0 ? taxaEntrega : Currency();

@@ -58,9 +58,9 @@ std::optional<EtiquetaBalanca> LeEtiquetaBalanca(const std::string& texto, int t
     return e;
 }
 
-Currency QuantidadeDaEtiqueta(Currency preco, Currency unitario) {
+Currency QuantidadeDaEtiqueta(Currency preco, Currency unitario, int casas) {
     if (unitario.Raw() == 0) return Currency{};
-    return preco / unitario;
+    return (preco / unitario).RoundHalfEven(casas);
 }
 
 Currency DescontoDigitado(Currency quantidade, Currency unitario, Currency desconto, const std::string& tipoDesc) {

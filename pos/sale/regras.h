@@ -37,8 +37,10 @@ struct EtiquetaBalanca {
 std::optional<EtiquetaBalanca> LeEtiquetaBalanca(const std::string& texto, int tamanhoCodigo, int tipoBalanca,
                                                  bool colocaZeros, int numZeros);
 
-// The quantity a price label stands for (price / unit price, four decimals).
-Currency QuantidadeDaEtiqueta(Currency preco, Currency unitario);
+// The quantity a price label stands for: price / unit price, to the
+// quantity's decimals (the register's CASAS_DECIMAIS), so that the coupon,
+// the item row and the NFC-e all work out the item total from one quantity.
+Currency QuantidadeDaEtiqueta(Currency preco, Currency unitario, int casas = 4);
 
 // The typed discount as an amount: a value for "$", a percentage of
 // quantity x price otherwise (an empty type is a percentage); 0 for 0.

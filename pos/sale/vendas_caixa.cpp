@@ -125,6 +125,11 @@ void TVendasCaixa::Inicia() {
     } catch (const std::exception&) {
         Mostra("Erro ao buscar casas decimais");
     }
+    // The printer's item totals follow the register's TRUNCAR_CAI, like the coupon line and the NFC-e.
+    if (!ecf_.SemImpressora()) {
+        auto& driver = ecf_.ECF().ECF();
+        driver.ArredondaPorQtd = driver.ArredondaItemMFD = !dm_.sessao.TruncarCaixa;
+    }
     // The mirror-sale state follows the register's TP_EMISSAO, the same at every showing.
     const bool espelho = dm_.config.VendaEspelho;
     if (dm_.SetVendaEspelho(espelho) != espelho)
@@ -659,7 +664,9 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<v
         cUnitario = prazo > Currency() ? prazo : valor;
     }
     EdtValorUnitario = cUnitario;
-    if (deEtiqueta) EdtQuant = etq->peso ? etq->valor : venda::QuantidadeDaEtiqueta(etq->valor, cUnitario);
+    // The quantity edit, the item row and the printer hold the register's decimals.
+    if (deEtiqueta)
+        EdtQuant = etq->peso ? etq->valor : venda::QuantidadeDaEtiqueta(etq->valor, cUnitario, CasasDecimais);
     const bool pesado = Sim(q, "PRODUTO_PESADO_PRO") == "P";
     iCodGrupo = q.FieldByName("ICMS_CF_EST").AsInteger();
     sUnidade = util::LeftStr(Sim(q, "DESCRICAO"), 2);

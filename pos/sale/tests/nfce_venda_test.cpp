@@ -9,6 +9,7 @@
 #include <platform/cert/tests/testpki.h>
 #include <platform/net/tests/soap_test_server.h>
 #include <platform/report/tests/support.h>
+#include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 #include <gtest/gtest.h>
@@ -431,6 +432,80 @@ TEST_F(NFCeVenda, DuasSessoesDoCaixaNuncaDividemUmNumero) {
     // A stored number is kept; the skip always draws past the highest.
     EXPECT_EQ(fiscal->ReservaNumeroNFCe(vendas[0], false), a[0]);
     EXPECT_EQ(fiscal->ReservaNumeroNFCe(vendas[0], true), 21);
+}
+
+}  // namespace
+}  // namespace pos
+
+namespace pos {
+namespace {
+
+// A scale label sold with other items: the coupon line, the item row, the
+// sale total and the NFC-e carry one item total, and the payments less the
+// change equal vNF.
+TEST_F(NFCeVenda, EtiquetaDeBalancaUmSoTotalDoItem) {
+    struct Caso {
+        int precoPeso;  // PRECO_PESO_BALANCA: 0 the label holds a price, 1 a weight
+        const char* truncar;
+        int casas;  // CASAS_DECIMAIS of the register
+        const char* quant;
+        const char* totalItem;
+    };
+    const Caso casos[] = {
+        {0, "N", 3, "0,309", "12,33"},  // 12,34 / 39,90; 0,309 x 39,90 = 12,3291
+        {0, "S", 3, "0,309", "12,32"},
+        {0, "S", 2, "0,31", "12,36"},   // 0,31 x 39,90 = 12,369
+        {0, "N", 2, "0,31", "12,37"},
+        {1, "N", 3, "1,234", "49,24"},  // 1,234 x 39,90 = 49,2366
+        {1, "S", 3, "1,234", "49,23"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.precoPeso) + c.truncar + std::to_string(c.casas));
+        Sql({"UPDATE PARAMETROS SET PRECO_PESO_BALANCA = " + std::to_string(c.precoPeso) +
+                 ", TAMANHO_CODIGO_BALANCA = 5 WHERE COD_EMP = 1",
+             "UPDATE CAIXA SET TRUNCAR_CAI = '" + std::string(c.truncar) +
+                 "', CASAS_DECIMAIS = " + std::to_string(c.casas) + " WHERE COD_CAI = 1 AND COD_EMP = 1"});
+        ASSERT_TRUE(dm.BuscaDadosECF());
+        dm.sessao.ModeloECF = 99;
+        dm.sessao.IndiceBalanca = 7;
+        dm.config.ColocaZeros = true;
+        dm.config.NumZeros = 6;
+        Venda() = EstadoVenda{};
+        mensagens.clear();
+        Abre();
+        for (const char* codigo : {"7896006711117", "7894900011517", "7896065880014", "2001230012345"})
+            tela->EntraCodigo(codigo);
+        EstadoVenda& v = Venda();
+        const std::string linha = tela->MemoItens.back();
+        EXPECT_EQ(linha, "    " + platform::util::PadLeft(platform::sys::FormatCurr(",0.000", C(c.quant)), 7) + " KG X          39,90            " +
+                             platform::util::PadLeft(c.totalItem, 9));
+        const std::string venda = std::to_string(v.CodVenda);
+        EXPECT_EQ(Um("SELECT QUANT FROM ITENS_VENDA WHERE ORDEM = 4 AND COD_VEN = " + venda), c.quant);
+        const Currency total = C("27,90") + C("3,99") + C("2") + C(c.totalItem);
+        EXPECT_EQ(v.TotalVenda, total) << Avisos();
+        EXPECT_EQ(tela->EdtTotalVenda, total);
+        // The sale taken up again by a new screen draws the same line and total.
+        Abre();
+        ASSERT_EQ(v.CodVenda, std::stoi(venda));
+        EXPECT_EQ(tela->MemoItens.back(), linha);
+        EXPECT_EQ(v.TotalVenda, total);
+
+        // 40,00 in cash and the rest over in another form; the change is what the checkout gives.
+        const Currency outro = c.precoPeso ? C("50") : C("10");
+        v.PagamentosEfetuados.push_back({1, 0, 0, C("40"), "01", "DINHEIRO", "N", 1, "", ""});
+        v.PagamentosEfetuados.push_back({2, 0, 0, outro, "02", "PIX", "N", 1, "", ""});
+        v.TrocoVenda = C("40") + outro - v.TotalVenda;
+        fiscal->AtualizaTotalVenda(v.CodVenda, "", "", Currency(), v.TotalVenda);
+        ASSERT_TRUE(fiscal->EmiteNFCe(true, v.CodVenda, false, nullptr, false)) << Avisos();
+        const fiscal::nfe::NotaFiscal& nota = nfce.NotasFiscais[0];
+        EXPECT_EQ(nota.cStat(), 100);
+        ASSERT_EQ(nota.NFe.Det.Count(), 4);
+        EXPECT_EQ(nota.NFe.Det[3].Prod.vProd, C(c.totalItem));
+        EXPECT_EQ(nota.NFe.Total.ICMSTot.vNF, total);
+        Currency pago;
+        for (int i = 0; i < nota.NFe.pag.Count(); ++i) pago += nota.NFe.pag[i].vPag;
+        EXPECT_EQ(pago - nota.NFe.pag.vTroco, nota.NFe.Total.ICMSTot.vNF);
+    }
 }
 
 }  // namespace

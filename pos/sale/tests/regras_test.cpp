@@ -42,6 +42,10 @@ TEST(EtiquetaDeBalanca, PesoOuPrecoNasPosicoesOitoADoze) {
     EXPECT_FALSE(preco->peso);
     EXPECT_EQ(preco->valor, C("12,34"));
     EXPECT_EQ(QuantidadeDaEtiqueta(C("12,34"), C("10")), C("1,234"));
+    // To the register's quantity decimals: 12,34 / 39,90 = 0,30927...
+    EXPECT_EQ(QuantidadeDaEtiqueta(C("12,34"), C("39,9"), 3), C("0,309"));
+    EXPECT_EQ(QuantidadeDaEtiqueta(C("12,34"), C("39,9"), 2), C("0,31"));
+    EXPECT_EQ(QuantidadeDaEtiqueta(C("12,34"), Currency(), 3), Currency());
     for (const char* nao : {"1001230012345", "200123001234", "20012300123456", "20012A0012345"})
         EXPECT_FALSE(LeEtiquetaBalanca(nao, 5, 1, false, 0)) << nao;
 }

@@ -98,5 +98,28 @@ TEST_F(VendaNaImpressora, ModoIMEIValeParaUmItem) {
     EXPECT_EQ(Itens(), 3) << Avisos();
 }
 
+// A price label on the printer: the printer's subtotal is the coupon line's
+// item total, truncated or rounded as the register says.
+class EtiquetaNaImpressora : public VendaNaImpressora, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EtiquetaNaImpressora, SubtotalComOTotalDaLinha) {
+    const std::string truncar = GetParam();
+    Sql({"UPDATE INDICE_ECF SET INDICE_ECF = 'F1'",
+         "UPDATE PARAMETROS SET PRECO_PESO_BALANCA = 0, TAMANHO_CODIGO_BALANCA = 5 WHERE COD_EMP = 1",
+         "UPDATE CAIXA SET TRUNCAR_CAI = '" + truncar + "' WHERE COD_CAI = 1 AND COD_EMP = 1"});
+    ASSERT_TRUE(dm.BuscaDadosECF());
+    dm.config.ColocaZeros = true;
+    dm.config.NumZeros = 6;
+    Abre();
+    tela->EntraCodigo("2001230012345");
+    ASSERT_EQ(Itens(), 1) << Avisos();
+    const std::string& linha = tela->MemoItens.back();
+    EXPECT_EQ(linha.substr(linha.size() - 9), truncar == "S" ? "    12,32" : "    12,33");
+    EXPECT_EQ(platform::sys::FormatCurr("0.00", Venda().TotalVenda), linha.substr(linha.size() - 5));
+    EXPECT_EQ(Um("SELECT QUANT FROM ITENS_VENDA"), "0,309");
+}
+
+INSTANTIATE_TEST_SUITE_P(TruncarCaixa, EtiquetaNaImpressora, ::testing::Values("S", "N"));
+
 }  // namespace
 }  // namespace pos
