@@ -1,0 +1,162 @@
+// The back office's day on a fresh demo station, through the real program
+// started as scripts/demo starts it, driven by keys and clicks through its
+// automation agent. Each step fails with its name and the screen it saw.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace scenario {
+namespace {
+
+// Steps the tree cannot pass yet, each with what was seen (MV_SCENARIO_TODOS=1
+// runs them all and says which pass now).
+const std::map<std::string, std::string> kAindaNao = {
+    {"retaguarda: cadastrar um produto e achá-lo pelo nome",
+     "the demo has no CFOP, section, manufacturer or stock sector (\"CFOP não Cadastrado\" on the Fiscal tab); "
+     "the required-field check names EdtCFOPVCFFora, a control the form does not have"},
+    {"retaguarda: entrada de compra do produto",
+     "the demo has no supplier (FORNECEDOR) and no entry type (TIPO_ES); needs the new product"},
+    {"retaguarda: NF-e de saída ao simulador",
+     "\"Controle de Estoque > Nota Fiscal > Emissão\" is not in the menu; needs the new product"},
+    {"retaguarda: estoque e preço mudaram", "not reached: needs the purchase entry and the NF-e"},
+};
+
+TEST_F(ShopDay, Retaguarda) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
+    const double preco = 18.90, compra = 24, custo = 9.5;
+    // A supplier and an entry type of the demo, read before the program holds the database.
+    const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
+    const Rows tipos = Sql(st, "SELECT FIRST 1 COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' ORDER BY COD_ES");
+    const std::string fornecedor = fornecedores.empty() ? "" : fornecedores[0][0];
+    auto primeiro = [&st](const std::string& sql) {
+        const Rows r = Sql(st, sql);
+        return r.empty() ? std::string() : r[0][0];
+    };
+    const std::vector<std::pair<std::string, std::string>> cadastros = {
+        {"cod_lab", primeiro("SELECT FIRST 1 COD_LAB FROM LABORATORIO ORDER BY COD_LAB")},
+        {"Cod_sec", primeiro("SELECT FIRST 1 COD_SEC FROM SECAO ORDER BY COD_SEC")},
+        {"EdtCodSetorEstoque", primeiro("SELECT FIRST 1 CODIGO FROM SETORES_ESTOQUE ORDER BY CODIGO")}};
+    const std::string tipoEntrada = tipos.empty() ? "" : tipos[0][0];
+
+    steps.Run("retaguarda: entrar e escolher a empresa", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        const std::string t = ret->Text();
+        Expect(t.find("MERCADO DEMONSTRA") != std::string::npos, "the demo company offered");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        ret->Shot("ret-01-principal");
+    });
+    steps.Run("retaguarda: cadastrar um produto e achá-lo pelo nome", [&] {
+        ret->Click("Produtos");
+        Espera(*ret, R"(\| TFrmCadProduto [^\n]*\[active\])", "the product form");
+        Digita(*ret, "EdtNome", nome);
+        Digita(*ret, "EdtDescCupom", "CAFE CENARIO 500G");
+        Digita(*ret, "EdtCodBarra", barras);
+        // The registers the product belongs to, as the demo has them (Tab looks each one up).
+        for (const auto& [campo, valor] : cadastros)
+            if (!valor.empty()) Digita(*ret, campo, valor + "{Tab}");
+        Digita(*ret, "EdtValor", Valor(preco));
+        // Its taxes: ICMS group and CFOP inside and outside the state, for companies and consumers.
+        ret->Click("Fiscal");
+        for (const auto& [campo, valor] : std::vector<std::pair<std::string, std::string>>{
+                 {"EdtICMSContEst", "1"}, {"EdtCFOPVContEst", "5102"}, {"EdtICMSCFEst", "1"},
+                 {"EdtCFOPVCFEst", "5102"}, {"EdtICMSContFora", "1"}, {"EdtCFOPVContFora", "6102"},
+                 {"EdtICMSCFFora", "1"}, {"EdtCFOPVCFFora", "6102"}, {"EdtNCM", "09012100"}}) {
+            Digita(*ret, campo, valor + "{Tab}");
+            const std::string m = Junta(Mensagens(*ret, 500));
+            Expect(m.empty(), campo + " " + valor + ":\n" + m);
+        }
+        ret->Click("Produto");
+        ret->Shot("ret-02-produto");
+        ret->Click("BtnGravar");
+        const std::string m = Junta(Mensagens(*ret, 10000));
+        Expect(m.find("Preencha") == std::string::npos && m.find("rro") == std::string::npos, "saved:\n" + m);
+        ret->Click("BtnConsultar");
+        Espera(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        Digita(*ret, "EdtCons", "CAFE CENARIO{Enter}");
+        Espera(*ret, "\\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the product found again by name");
+        ret->Shot("ret-03-produto-encontrado");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmCadProduto)", "the product form");
+    });
+    steps.Run("retaguarda: entrada de compra do produto", [&] {
+        Expect(!fornecedor.empty(), "a supplier in the demo");
+        Expect(!tipoEntrada.empty(), "an entry type in the demo");
+        ret->Click("Controle de Estoque > Entradas");
+        Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
+        Digita(*ret, "EdtCodTipo", tipoEntrada + "{Enter}");
+        Digita(*ret, "EdtCodFor", fornecedor + "{Enter}");
+        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
+        Digita(*ret, "EdtNumNF", "4521");
+        Digita(*ret, "EdtSerie", "1");
+        Digita(*ret, "EdtTotalNF", Valor(compra * custo));
+        ret->Click("BtnItens");
+        Digita(*ret, "EdtCodPro", barras + "{Enter}");
+        Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
+        Digita(*ret, "EdtCFOP", "1102{Enter}");
+        Digita(*ret, "EdtCodGRP", "1{Enter}");
+        Digita(*ret, "EdtQuantidade", Valor(compra));
+        Digita(*ret, "EdtValorUnidade", Valor(custo));
+        ret->Click("BtnGrava");
+        std::string m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "item saved:\n" + m);
+        Espera(*ret, "DBGrid1 \\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the item in the entry's grid");
+        ret->Shot("ret-04-entrada");
+        ret->Click("BtnFinalizar");
+        m = Junta(Mensagens(*ret, 10000));
+        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "entry closed:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
+    });
+    steps.Run("retaguarda: NF-e de saída ao simulador", [&] {
+        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
+        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
+        Digita(*ret, "EdtCliFor", "1{Enter}");
+        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
+        ret->Click("BtnItens");
+        Digita(*ret, "EdtCodPro", barras + "{Enter}");
+        Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
+        Digita(*ret, "EdtQuant", "2");
+        Digita(*ret, "EdtCFOP", "5102{Enter}");
+        ret->Click("BtnGrava");
+        Mensagens(*ret, 5000);
+        ret->Click("BtnFinalizar");
+        Mensagens(*ret, 10000);
+        ret->Click("BtnEnviarNFe");
+        const std::string m = Junta(Mensagens(*ret, 60000));
+        ret->Shot("ret-05-nfe");
+        Expect(m.find("100") != std::string::npos || m.find("utorizad") != std::string::npos, "authorised:\n" + m);
+        Expect(!FindFiles(st.Data(), R"(-(nfe|procNFe)\.xml$)").empty(), "the authorised NF-e file below " + st.Data());
+        ret->Keys("{Esc}");
+    });
+    steps.Run("retaguarda: estoque e preço mudaram", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
+        Expect(!r.empty(), "the product in the database");
+        Expect(std::fabs(Db(r[0][1]) - preco) < 0.005, "the price " + r[0][1]);
+        const double e = Estoque(st, r[0][0]);
+        Expect(std::fabs(e - (compra - 2)) < 0.0005, "the stock " + std::to_string(e) + " (24 bought, 2 sold)");
+        const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
+        Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
+    });
+    if (ret) ret->Stop();
+}
+
+}  // namespace
+}  // namespace scenario
