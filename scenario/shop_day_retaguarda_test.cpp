@@ -83,11 +83,20 @@ TEST_F(ShopDay, Retaguarda) {
         ret->Click("Produto");
         ret->Shot("ret-02-produto");
         ret->Click("BtnGravar");
-        const std::string m = Junta(Mensagens(*ret, 10000));
+        // A new product asks where it is printed before it is saved.
+        Espera(*ret, R"(\| TFrmDefProduto[^\n]*\[active\])", "the product's specifications");
+        ret->Click("BtnConcluir");
+        EsperaSumir(*ret, R"(\| TFrmDefProduto)", "the product's specifications");
+        const std::string m = Junta(Mensagens(*ret, 5000));
         Expect(m.find("Preencha") == std::string::npos && m.find("rro") == std::string::npos, "saved:\n" + m);
         ret->Click("BtnConsultar");
         Espera(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
-        Digita(*ret, "EdtCons", "CAFE CENARIO{Enter}");
+        // By name: the field before the text is the kind of look-up.
+        ret->Click("EdtCons");
+        ret->Keys("{Shift+Tab}{Home}{Down}");
+        Espera(*ret, "ComboCons: NOME", "the look-up by name");
+        Digita(*ret, "EdtCons", "CAFE CENARIO");
+        ret->Click("BtnOk");
         Espera(*ret, "\\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the product found again by name");
         ret->Shot("ret-03-produto-encontrado");
         ret->Keys("{Esc}");
