@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
@@ -149,22 +150,53 @@ TEST_F(ShopDay, Retaguarda) {
     steps.Run("retaguarda: NF-e de saída ao simulador", [&] {
         ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
         Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
-        Digita(*ret, "EdtCliFor", "1{Enter}");
+        // The demo's company customer, cash sale type and carrier, each looked up on leaving its field.
+        Digita(*ret, "EdtCliFor", "2{Tab}");
         Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
-        ret->Click("BtnItens");
-        Digita(*ret, "EdtCodPro", barras + "{Enter}");
+        Digita(*ret, "EdtCodTPV", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
+        Digita(*ret, "cod_tra", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
+        std::string m = Junta(Mensagens(*ret, 1000));
+        Expect(m.empty(), "the note's header typed:\n" + m);
+        ret->Click("BtnGravar");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        Digita(*ret, "EdtCodPro", barras + "{Tab}");
         Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
-        Digita(*ret, "EdtQuant", "2");
-        Digita(*ret, "EdtCFOP", "5102{Enter}");
+        Espera(*ret, "EdtCFOP: 5102", "the item's CFOP from the product");
+        Digita(*ret, "EdtQuant", "2,00{Tab}");
         ret->Click("BtnGrava");
-        Mensagens(*ret, 5000);
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.empty(), "item saved:\n" + m);
         ret->Click("BtnFinalizar");
-        Mensagens(*ret, 10000);
+        m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
         ret->Click("BtnEnviarNFe");
-        const std::string m = Junta(Mensagens(*ret, 60000));
+        m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
+        // The answer: the authorised file, or a message saying why not.
+        auto autorizadas = [&st] {
+            std::vector<std::string> v;
+            for (const auto& pasta : {st.Home(), st.Data()})
+                for (const auto& f : FindFiles(pasta, R"(-(nfe|procNFe)\.xml$)")) {
+                    const std::string x = ReadFile(f);
+                    if (x.find("<mod>55</mod>") != std::string::npos && x.find("<nProt>") != std::string::npos) v.push_back(f);
+                }
+            return v;
+        };
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        std::vector<std::string> xmls;
+        while ((xmls = autorizadas()).empty() && std::chrono::steady_clock::now() < fim) {
+            m = Junta(Mensagens(*ret, 500));
+            Expect(m.empty(), "the send's answer:\n" + m);
+        }
         ret->Shot("ret-05-nfe");
-        Expect(m.find("100") != std::string::npos || m.find("utorizad") != std::string::npos, "authorised:\n" + m);
-        Expect(!FindFiles(st.Data(), R"(-(nfe|procNFe)\.xml$)").empty(), "the authorised NF-e file below " + st.Data());
+        Expect(!xmls.empty(), "the authorised NF-e file below " + st.Home() + " or " + st.Data());
+        const std::string xml = ReadFile(xmls.front());
+        Expect(xml.find("<cStat>100</cStat>") != std::string::npos, "cStat 100 in " + xmls.front());
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos, "after the send:\n" + m);
         ret->Keys("{Esc}");
     });
     steps.Run("retaguarda: estoque e preço mudaram", [&] {
