@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,17 +17,8 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen (MV_SCENARIO_TODOS=1
-// runs them all and says which pass now).
-const std::map<std::string, std::string> kAindaNao = {
-    {"retaguarda: cadastrar um produto e achá-lo pelo nome",
-     "the demo has no CFOP, section, manufacturer or stock sector (\"CFOP não Cadastrado\" on the Fiscal tab); "
-     "the required-field check names EdtCFOPVCFFora, a control the form does not have"},
-    {"retaguarda: entrada de compra do produto",
-     "the demo has no supplier (FORNECEDOR) and no entry type (TIPO_ES); needs the new product"},
-    {"retaguarda: NF-e de saída ao simulador",
-     "\"Controle de Estoque > Nota Fiscal > Emissão\" is not in the menu; needs the new product"},
-    {"retaguarda: estoque e preço mudaram", "not reached: needs the purchase entry and the NF-e"},
-};
+// runs them all and says which pass now); none at present.
+const std::map<std::string, std::string> kAindaNao = {};
 
 TEST_F(ShopDay, Retaguarda) {
     Station& st = *station_;
@@ -34,7 +26,7 @@ TEST_F(ShopDay, Retaguarda) {
     std::unique_ptr<Program> ret;
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
     const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
-    const double preco = 18.90, compra = 24, custo = 9.5;
+    const double preco = 18.90, novoPreco = 21.90, compra = 24, custo = 9.5;
     // A supplier and an entry type of the demo, read before the program holds the database.
     const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
     const Rows tipos = Sql(st, "SELECT FIRST 1 COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' ORDER BY COD_ES");
@@ -48,6 +40,7 @@ TEST_F(ShopDay, Retaguarda) {
         {"Cod_sec", primeiro("SELECT FIRST 1 COD_SEC FROM SECAO ORDER BY COD_SEC")},
         {"EdtCodSetorEstoque", primeiro("SELECT FIRST 1 CODIGO FROM SETORES_ESTOQUE ORDER BY CODIGO")}};
     const std::string tipoEntrada = tipos.empty() ? "" : tipos[0][0];
+    std::string chave;  // the authorised NF-e's access key
 
     steps.Run("retaguarda: entrar e escolher a empresa", [&] {
         ret = std::make_unique<Program>(st, "Mirvanel");
@@ -140,6 +133,17 @@ TEST_F(ShopDay, Retaguarda) {
         ret->Click("BtnItens");
         Espera(*ret, "DBGrid1 \\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the item in the entry's grid");
         ret->Shot("ret-04-entrada");
+        // F3 on the item: its price formed on the purchase's cost, a new sale price saved.
+        ret->Keys("{F3}");
+        Espera(*ret, R"(\| TFrmFormacaoPreco[^\n]*\[active\])", "the price formation");
+        Espera(*ret, "EdtCusto: " + Re(Valor(custo)), "the purchase's cost in the price formation");
+        Digita(*ret, "EdtPrecoVenda", Valor(novoPreco) + "{Tab}");
+        Espera(*ret, "EdtPrecoVenda: " + Re(Valor(novoPreco)), "the new sale price typed");
+        ret->Shot("ret-04-formacao-preco");
+        ret->Click("BtnGrava");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos, "prices saved:\n" + m);
+        EsperaSumir(*ret, R"(\| TFrmFormacaoPreco)", "the price formation");
         ret->Click("BtnFinalizar");
         m = Junta(Mensagens(*ret, 10000));
         Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "entry closed:\n" + m);
@@ -195,6 +199,9 @@ TEST_F(ShopDay, Retaguarda) {
         Expect(!xmls.empty(), "the authorised NF-e file below " + st.Home() + " or " + st.Data());
         const std::string xml = ReadFile(xmls.front());
         Expect(xml.find("<cStat>100</cStat>") != std::string::npos, "cStat 100 in " + xmls.front());
+        std::smatch k;
+        Expect(std::regex_search(xml, k, std::regex("<chNFe>(\\d{44})</chNFe>")), "the key in " + xmls.front());
+        chave = k[1].str();
         m = Junta(Mensagens(*ret, 3000));
         Expect(m.find("rro") == std::string::npos, "after the send:\n" + m);
         ret->Keys("{Esc}");
@@ -203,9 +210,13 @@ TEST_F(ShopDay, Retaguarda) {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
         const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
         Expect(!r.empty(), "the product in the database");
-        Expect(std::fabs(Db(r[0][1]) - preco) < 0.005, "the price " + r[0][1]);
+        Expect(std::fabs(Db(r[0][1]) - novoPreco) < 0.005, "the price " + r[0][1] + " (" + Valor(preco) + " when made)");
+        // A new product's stock is what was bought: the invoice typed in "Emissão" books no stock
+        // (a sale or an other exit does, and the invoice may be made of them).
         const double e = Estoque(st, r[0][0]);
-        Expect(std::fabs(e - (compra - 2)) < 0.0005, "the stock " + std::to_string(e) + " (24 bought, 2 sold)");
+        Expect(std::fabs(e - compra) < 0.0005, "the stock " + std::to_string(e) + " (24 bought)");
+        const Rows nf = Sql(st, "SELECT TRIM(PROTOCOLO_NFE) FROM NOTA_FISCAL WHERE CHAVE_ACESSO_NFE = :C", {{"C", chave}});
+        Expect(!nf.empty() && !nf[0][0].empty(), "the note's key " + chave + " and protocol stored");
         const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
         Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
     });
