@@ -18,6 +18,7 @@
 #include <backoffice/purchases/livro_form.h>
 #include <backoffice/purchases/portal_form.h>
 #include <backoffice/purchases/rel_entradas.h>
+#include <backoffice/stock/prices/price_forms.h>
 
 #include <platform/sys/currency.h>
 #include <platform/sys/format.h>
@@ -130,6 +131,14 @@ c::TFrmEntradas* NovaEntrada() {
     ctx.abreForm = AbreModal;
     ctx.mostraRegistro = MostraRegistro;
     ctx.importador = AbreImportador;
+    ctx.formacaoPreco = [](int codPro, const std::string& nome, platform::sys::Currency custo,
+                           platform::sys::Currency valorIcms, platform::sys::Currency quantidade) {
+        stock::prices::TFrmFormacaoPreco f(nullptr, DM()->IBDatabase());
+        f.Produto(codPro, nome);
+        f.ItemCompra(custo, valorIcms, quantidade);
+        f.SetTag(0);
+        f.ShowModal();
+    };
     ctx.consulta = [](c::TFrmEntradas& entrada) {
         c::TFrmConsEntrada f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp,
                              [&entrada](int cod) {

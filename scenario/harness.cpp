@@ -469,4 +469,89 @@ std::vector<std::string> FindFiles(const std::string& folder, const std::string&
     return out;
 }
 
+// Step helpers.
+
+namespace {
+const char* kMensagemAtiva = R"(^window [^\n]*\| (TfrmDialog|QMessageBox)[^\n]*\[active\])";
+}  // namespace
+
+std::string Re(const std::string& s) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(s, special, R"(\$&)");
+}
+
+double Db(const std::string& s) {
+    std::string t = s;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return std::atof(t.c_str());
+}
+
+std::string Valor(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    std::string s = b;
+    s[s.find('.')] = ',';
+    return s;
+}
+
+void Espera(Program& p, const std::string& regex, const std::string& what, int ms) {
+    std::string last;
+    if (!p.Wait(regex, ms, &last)) throw StepFailure(what + " not seen in " + std::to_string(ms / 1000) + " s");
+}
+
+void EsperaSumir(Program& p, const std::string& regex, const std::string& what, int ms) {
+    const std::regex re(regex);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::regex_search(p.Text(), re)) {
+        if (std::chrono::steady_clock::now() > end) throw StepFailure(what + " still shown after " + std::to_string(ms / 1000) + " s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+std::vector<std::string> Mensagens(Program& p, int ms) {
+    std::vector<std::string> textos;
+    for (int i = 0; i < 10; ++i) {
+        std::string t;
+        if (!p.Wait(kMensagemAtiva, ms, &t)) break;
+        const std::string caixa = t.substr(0, t.find("\nwindow "));
+        textos.push_back(caixa);
+        // "Sim" where there is one (by name in the suite's dialog, else by caption), else OK.
+        p.Click(std::regex_search(caixa, std::regex(R"(( Sim|: Sim)(:| \[focus\])?)")) ? "Sim" : "OK");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return textos;
+}
+
+std::string Junta(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& x : v) s += x + "\n";
+    return s;
+}
+
+std::string Ean13(const std::string& d12) {
+    int soma = 0;
+    for (std::size_t i = 0; i < 12; ++i) soma += (d12[i] - '0') * (i % 2 ? 3 : 1);
+    return d12 + std::to_string((10 - soma % 10) % 10);
+}
+
+double Estoque(const Station& st, const std::string& produto) {
+    const Rows r = Sql(st, "SELECT COALESCE(SUM(ESTOQUE), 0) FROM ESTOQUE WHERE COD_PRO = :P", {{"P", produto}});
+    return r.empty() ? 0 : Db(r[0][0]);
+}
+
+void Digita(Program& p, const std::string& campo, const std::string& keys) {
+    p.Click(campo);
+    p.Keys("{Home}{Shift+End}" + keys);
+}
+
+void ShopDay::SetUp() {
+    paths_ = Paths::FromEnvironment();
+    if (paths_.build.empty() || paths_.source.empty()) GTEST_SKIP() << "MV_SCENARIO_BUILD / MV_SOURCE_DIR not set (run through CTest)";
+    paths_.output += ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("/");
+    fs::remove_all(paths_.output);
+    fs::create_directories(paths_.output);
+    station_ = std::make_unique<Station>(paths_);
+}
+
 }  // namespace scenario

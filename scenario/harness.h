@@ -3,6 +3,8 @@
 // the real programs started on it with the automation agent, driven through
 // its socket, and the station's database read between their runs.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -128,5 +130,36 @@ bool PdfToPng(const std::string& pdf, const std::string& png);
 
 // Files below a folder whose name matches the regex.
 std::vector<std::string> FindFiles(const std::string& folder, const std::string& regex);
+
+// Step helpers both days use.
+constexpr int kJanela = 60000;  // a window or an answer, on a loaded machine
+
+// The text as a regex matching it literally.
+std::string Re(const std::string& s);
+// A number as the database gives it ("27.90").
+double Db(const std::string& s);
+// An amount as the forms show it ("27,90").
+std::string Valor(double v);
+// Until the screen text matches (a window, a value).
+void Espera(Program& p, const std::string& regex, const std::string& what, int ms = kJanela);
+// Until the text no longer matches (a window closed).
+void EsperaSumir(Program& p, const std::string& regex, const std::string& what, int ms = kJanela);
+// Answers the message boxes on top ("Sim"/OK) and gives their texts.
+std::vector<std::string> Mensagens(Program& p, int ms = 3000);
+std::string Junta(const std::vector<std::string>& v);
+// EAN-13 check digit of 12 digits.
+std::string Ean13(const std::string& d12);
+// A product's stock over all sectors.
+double Estoque(const Station& st, const std::string& produto);
+// A field clicked, its text replaced by what is typed.
+void Digita(Program& p, const std::string& campo, const std::string& keys);
+
+// A fresh station for each test; its pictures and logs in a folder of its own.
+class ShopDay : public ::testing::Test {
+protected:
+    void SetUp() override;
+    Paths paths_;
+    std::unique_ptr<Station> station_;
+};
 
 }  // namespace scenario

@@ -42,38 +42,7 @@ const std::map<std::string, std::string> kAindaNao = {
     {"pdv: leitura X", "model-99 demo station: \"Leituras ECF\" is hidden"},
     {"pdv: redução Z", "model-99 demo station: \"Leituras ECF\" is hidden"},
     {"pdv: estoque baixado pelo que foi vendido", "not reached: needs the sales"},
-    {"retaguarda: cadastrar um produto e achá-lo pelo nome",
-     "the demo has no CFOP, section, manufacturer or stock sector (\"CFOP não Cadastrado\" on the Fiscal tab); "
-     "the required-field check names EdtCFOPVCFFora, a control the form does not have"},
-    {"retaguarda: entrada de compra do produto",
-     "the demo has no supplier (FORNECEDOR) and no entry type (TIPO_ES); needs the new product"},
-    {"retaguarda: NF-e de saída ao simulador",
-     "\"Controle de Estoque > Nota Fiscal > Emissão\" is not in the menu; needs the new product"},
-    {"retaguarda: estoque e preço mudaram", "not reached: needs the purchase entry and the NF-e"},
 };
-
-constexpr int kJanela = 60000;  // a window or an answer, on a loaded machine
-
-std::string Re(const std::string& s) {
-    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-    return std::regex_replace(s, special, R"(\$&)");
-}
-
-// A number as the database gives it ("27.90").
-double Db(const std::string& s) {
-    std::string t = s;
-    for (char& c : t)
-        if (c == ',') c = '.';
-    return std::atof(t.c_str());
-}
-
-std::string Valor(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.2f", v);
-    std::string s = b;
-    s[s.find('.')] = ',';
-    return s;
-}
 
 double Numero(std::string s) {
     std::string t;
@@ -88,51 +57,6 @@ std::string Campo(const std::string& text, const std::string& name) {
     std::smatch m;
     const std::regex re("\\n  [^\\n:]* " + Re(name) + ": ([^\\n]*?)( \\[focus\\])?\\n");
     return std::regex_search(text, m, re) ? m[1].str() : std::string();
-}
-
-void Espera(Program& p, const std::string& regex, const std::string& what, int ms = kJanela) {
-    std::string last;
-    if (!p.Wait(regex, ms, &last)) throw StepFailure(what + " not seen in " + std::to_string(ms / 1000) + " s");
-}
-
-// Until the text no longer matches (a window closed).
-void EsperaSumir(Program& p, const std::string& regex, const std::string& what, int ms = kJanela) {
-    const std::regex re(regex);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::regex_search(p.Text(), re)) {
-        if (std::chrono::steady_clock::now() > end) throw StepFailure(what + " still shown after " + std::to_string(ms / 1000) + " s");
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-}
-
-const char* kMensagemAtiva = R"(^window [^\n]*\| (TfrmDialog|QMessageBox)[^\n]*\[active\])";
-
-// Answers the message boxes on top ("Sim"/OK) and gives their texts.
-std::vector<std::string> Mensagens(Program& p, int ms = 3000) {
-    std::vector<std::string> textos;
-    for (int i = 0; i < 10; ++i) {
-        std::string t;
-        if (!p.Wait(kMensagemAtiva, ms, &t)) break;
-        const std::string caixa = t.substr(0, t.find("\nwindow "));
-        textos.push_back(caixa);
-        // "Sim" where there is one (by name in the suite's dialog, else by caption), else OK.
-        p.Click(std::regex_search(caixa, std::regex(R"(( Sim|: Sim)(:| \[focus\])?)")) ? "Sim" : "OK");
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return textos;
-}
-
-std::string Junta(const std::vector<std::string>& v) {
-    std::string s;
-    for (const auto& x : v) s += x + "\n";
-    return s;
-}
-
-// EAN-13 check digit of 12 digits.
-std::string Ean13(const std::string& d12) {
-    int soma = 0;
-    for (std::size_t i = 0; i < 12; ++i) soma += (d12[i] - '0') * (i % 2 ? 3 : 1);
-    return d12 + std::to_string((10 - soma % 10) % 10);
 }
 
 struct Produto {
@@ -151,11 +75,6 @@ std::vector<Produto> Produtos(const Station& st, const std::string& pesado, int 
                              {{"P", pesado}}))
         out.push_back({r[0], r[1], r[2], r[3], Db(r[4])});
     return out;
-}
-
-double Estoque(const Station& st, const std::string& produto) {
-    const Rows r = Sql(st, "SELECT COALESCE(SUM(ESTOQUE), 0) FROM ESTOQUE WHERE COD_PRO = :P", {{"P", produto}});
-    return r.empty() ? 0 : Db(r[0][0]);
 }
 
 // The item's description as the screen coupon shows it (or its name).
@@ -183,12 +102,6 @@ void AbreVendas(Program& pdv) {
     pdv.Click("Movimentos");
     pdv.Click("Vendas ECF");
     Espera(pdv, kVendasAtiva, "the sale screen");
-}
-
-// A field clicked, its text replaced by what is typed.
-void Digita(Program& p, const std::string& campo, const std::string& keys) {
-    p.Click(campo);
-    p.Keys("{Home}{Shift+End}" + keys);
 }
 
 // A supervisor's release, when the sale asks for one (ADM is the demo's supervisor).
@@ -255,21 +168,6 @@ void VendeCodigo(Program& pdv, const Produto& p) {
     pdv.Keys(p.barras + "{Enter}");
     EsperaItem(pdv, p, antes, "item " + p.nome);
 }
-
-class ShopDay : public ::testing::Test {
-protected:
-    void SetUp() override {
-        paths_ = Paths::FromEnvironment();
-        if (paths_.build.empty() || paths_.source.empty()) GTEST_SKIP() << "MV_SCENARIO_BUILD / MV_SOURCE_DIR not set (run through CTest)";
-        // Each test's pictures and logs in a folder of its own.
-        paths_.output += ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("/");
-        fs::remove_all(paths_.output);
-        fs::create_directories(paths_.output);
-        station_ = std::make_unique<Station>(paths_);
-    }
-    Paths paths_;
-    std::unique_ptr<Station> station_;
-};
 
 TEST_F(ShopDay, PontoDeVenda) {
     Station& st = *station_;
@@ -520,137 +418,6 @@ TEST_F(ShopDay, PontoDeVenda) {
         }
     });
     if (pdv) pdv->Stop();
-}
-
-TEST_F(ShopDay, Retaguarda) {
-    Station& st = *station_;
-    Steps steps(kAindaNao);
-    std::unique_ptr<Program> ret;
-    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
-    const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
-    const double preco = 18.90, compra = 24, custo = 9.5;
-    // A supplier and an entry type of the demo, read before the program holds the database.
-    const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
-    const Rows tipos = Sql(st, "SELECT FIRST 1 COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' ORDER BY COD_ES");
-    const std::string fornecedor = fornecedores.empty() ? "" : fornecedores[0][0];
-    auto primeiro = [&st](const std::string& sql) {
-        const Rows r = Sql(st, sql);
-        return r.empty() ? std::string() : r[0][0];
-    };
-    const std::vector<std::pair<std::string, std::string>> cadastros = {
-        {"cod_lab", primeiro("SELECT FIRST 1 COD_LAB FROM LABORATORIO ORDER BY COD_LAB")},
-        {"Cod_sec", primeiro("SELECT FIRST 1 COD_SEC FROM SECAO ORDER BY COD_SEC")},
-        {"EdtCodSetorEstoque", primeiro("SELECT FIRST 1 CODIGO FROM SETORES_ESTOQUE ORDER BY CODIGO")}};
-    const std::string tipoEntrada = tipos.empty() ? "" : tipos[0][0];
-
-    steps.Run("retaguarda: entrar e escolher a empresa", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        const std::string t = ret->Text();
-        Expect(t.find("MERCADO DEMONSTRA") != std::string::npos, "the demo company offered");
-        ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
-        ret->Shot("ret-01-principal");
-    });
-    steps.Run("retaguarda: cadastrar um produto e achá-lo pelo nome", [&] {
-        ret->Click("Produtos");
-        Espera(*ret, R"(\| TFrmCadProduto [^\n]*\[active\])", "the product form");
-        Digita(*ret, "EdtNome", nome);
-        Digita(*ret, "EdtDescCupom", "CAFE CENARIO 500G");
-        Digita(*ret, "EdtCodBarra", barras);
-        // The registers the product belongs to, as the demo has them (Tab looks each one up).
-        for (const auto& [campo, valor] : cadastros)
-            if (!valor.empty()) Digita(*ret, campo, valor + "{Tab}");
-        Digita(*ret, "EdtValor", Valor(preco));
-        // Its taxes: ICMS group and CFOP inside and outside the state, for companies and consumers.
-        ret->Click("Fiscal");
-        for (const auto& [campo, valor] : std::vector<std::pair<std::string, std::string>>{
-                 {"EdtICMSContEst", "1"}, {"EdtCFOPVContEst", "5102"}, {"EdtICMSCFEst", "1"},
-                 {"EdtCFOPVCFEst", "5102"}, {"EdtICMSContFora", "1"}, {"EdtCFOPVContFora", "6102"},
-                 {"EdtICMSCFFora", "1"}, {"EdtCFOPVCFFora", "6102"}, {"EdtNCM", "09012100"}}) {
-            Digita(*ret, campo, valor + "{Tab}");
-            const std::string m = Junta(Mensagens(*ret, 500));
-            Expect(m.empty(), campo + " " + valor + ":\n" + m);
-        }
-        ret->Click("Produto");
-        ret->Shot("ret-02-produto");
-        ret->Click("BtnGravar");
-        const std::string m = Junta(Mensagens(*ret, 10000));
-        Expect(m.find("Preencha") == std::string::npos && m.find("rro") == std::string::npos, "saved:\n" + m);
-        ret->Click("BtnConsultar");
-        Espera(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
-        Digita(*ret, "EdtCons", "CAFE CENARIO{Enter}");
-        Espera(*ret, "\\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the product found again by name");
-        ret->Shot("ret-03-produto-encontrado");
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
-        ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmCadProduto)", "the product form");
-    });
-    steps.Run("retaguarda: entrada de compra do produto", [&] {
-        Expect(!fornecedor.empty(), "a supplier in the demo");
-        Expect(!tipoEntrada.empty(), "an entry type in the demo");
-        ret->Click("Controle de Estoque > Entradas");
-        Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
-        Digita(*ret, "EdtCodTipo", tipoEntrada + "{Enter}");
-        Digita(*ret, "EdtCodFor", fornecedor + "{Enter}");
-        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
-        Digita(*ret, "EdtNumNF", "4521");
-        Digita(*ret, "EdtSerie", "1");
-        Digita(*ret, "EdtTotalNF", Valor(compra * custo));
-        ret->Click("BtnItens");
-        Digita(*ret, "EdtCodPro", barras + "{Enter}");
-        Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
-        Digita(*ret, "EdtCFOP", "1102{Enter}");
-        Digita(*ret, "EdtCodGRP", "1{Enter}");
-        Digita(*ret, "EdtQuantidade", Valor(compra));
-        Digita(*ret, "EdtValorUnidade", Valor(custo));
-        ret->Click("BtnGrava");
-        std::string m = Junta(Mensagens(*ret, 5000));
-        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "item saved:\n" + m);
-        Espera(*ret, "DBGrid1 \\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the item in the entry's grid");
-        ret->Shot("ret-04-entrada");
-        ret->Click("BtnFinalizar");
-        m = Junta(Mensagens(*ret, 10000));
-        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "entry closed:\n" + m);
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
-    });
-    steps.Run("retaguarda: NF-e de saída ao simulador", [&] {
-        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
-        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
-        Digita(*ret, "EdtCliFor", "1{Enter}");
-        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
-        ret->Click("BtnItens");
-        Digita(*ret, "EdtCodPro", barras + "{Enter}");
-        Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
-        Digita(*ret, "EdtQuant", "2");
-        Digita(*ret, "EdtCFOP", "5102{Enter}");
-        ret->Click("BtnGrava");
-        Mensagens(*ret, 5000);
-        ret->Click("BtnFinalizar");
-        Mensagens(*ret, 10000);
-        ret->Click("BtnEnviarNFe");
-        const std::string m = Junta(Mensagens(*ret, 60000));
-        ret->Shot("ret-05-nfe");
-        Expect(m.find("100") != std::string::npos || m.find("utorizad") != std::string::npos, "authorised:\n" + m);
-        Expect(!FindFiles(st.Data(), R"(-(nfe|procNFe)\.xml$)").empty(), "the authorised NF-e file below " + st.Data());
-        ret->Keys("{Esc}");
-    });
-    steps.Run("retaguarda: estoque e preço mudaram", [&] {
-        Expect(ret->Stop(), "the back office ended on SIGTERM");
-        const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
-        Expect(!r.empty(), "the product in the database");
-        Expect(std::fabs(Db(r[0][1]) - preco) < 0.005, "the price " + r[0][1]);
-        const double e = Estoque(st, r[0][0]);
-        Expect(std::fabs(e - (compra - 2)) < 0.0005, "the stock " + std::to_string(e) + " (24 bought, 2 sold)");
-        const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
-        Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
-    });
-    if (ret) ret->Stop();
 }
 
 }  // namespace

@@ -216,9 +216,13 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
         if (k == ui::VK_RETURN) {
             k = 0;
             EditaItem();
-        } else if (k == ui::VK_F3 && ctx_.abreForm && itens_->Active() && !itens_->Eof()) {
+        } else if (k == ui::VK_F3 && ctx_.formacaoPreco && itens_->Active() && !itens_->Eof()) {
             k = 0;
-            ctx_.abreForm("TFrmFormacaoPreco", 0);
+            // The form takes the item's cost and ICMS per unit from this row.
+            ctx_.formacaoPreco(itens_->FieldByName("COD_PRO").AsInteger(), itens_->FieldByName("NOME_PRO").AsString(),
+                               itens_->FieldByName("CUSTO").AsCurrency(), itens_->FieldByName("VALOR_ICMS").AsCurrency(),
+                               itens_->FieldByName("QTD_PRO").AsCurrency());
+            BuscaItens();
         }
     };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { FormKeyDownEntrada(k, s); };

@@ -7,11 +7,13 @@
 
 #include <common/register_forms.h>
 #include <platform/db/query.h>
+#include <platform/sys/currency.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace backoffice::purchases {
 
@@ -29,6 +31,11 @@ struct ContextoEntrada {
     std::function<void(class TFrmEntradas& form)> consulta;
     // "Importar XML": the importer shell.
     std::function<void()> importador;
+    // F3 in the item grid: price formation of the current item (product,
+    // name, unit cost, ICMS value and quantity of the item).
+    std::function<void(int codPro, const std::string& nome, platform::sys::Currency custo,
+                       platform::sys::Currency valorIcms, platform::sys::Currency quantidade)>
+        formacaoPreco;
 };
 
 class TFrmEntradas : public common::TFrmCadastroNovo {

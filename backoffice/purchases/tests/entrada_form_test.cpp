@@ -13,6 +13,8 @@
 #include "compras_fixture.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -67,7 +69,7 @@ protected:
 
 TEST_F(EntradaForm, DoisItensEFinalizacao) {
     int registroMostrado = 0;
-    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, [&](int c) { registroMostrado = c; }, {}, {}});
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, [&](int c) { registroMostrado = c; }, {}, {}, {}});
     f.Show();
     EXPECT_EQ(f.ComboTipo->Text(), "A PRAZO");
     Cabecalho(f, "123");
@@ -104,9 +106,40 @@ TEST_F(EntradaForm, DoisItensEFinalizacao) {
     EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_ENTRADAS"), 1);
 }
 
+// F3 on an item of the grid hands that item to price formation: its product,
+// name, unit cost, ICMS value and quantity (before, it opened nothing).
+TEST_F(EntradaForm, F3NaGradeLevaOItemAFormacaoDePreco) {
+    using platform::sys::Currency;
+    struct Chamada {
+        int pro;
+        std::string nome;
+        Currency custo, icms, quant;
+    };
+    std::vector<Chamada> chamadas;
+    ContextoEntrada ctx;
+    ctx.codEmp = 1;
+    ctx.formacaoPreco = [&](int pro, const std::string& nome, Currency custo, Currency icms, Currency quant) {
+        chamadas.push_back({pro, nome, custo, icms, quant});
+    };
+    TFrmEntradas f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    Cabecalho(f, "124");
+    Item(f, "9001", 3, 120, "91", 12);  // 3 boxes of 12 cans, ICMS 43,20
+    f.BtnItensClick();
+    ASSERT_EQ(f.Itens().RecordCount(), 1);
+    Focus(*f.DBGrid1);
+    PressKey(ui::VK_F3);
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].pro, 9001);
+    EXPECT_EQ(chamadas[0].nome, b.Um("SELECT NOME_PRO FROM PRODUTO WHERE COD_PRO = 9001"));
+    EXPECT_EQ(chamadas[0].custo.ToString('.'), b.Um("SELECT CAST(CUSTO AS NUMERIC(18,4)) FROM ITENS_ENTRADA WHERE ORDEM = 1"));
+    EXPECT_EQ(chamadas[0].icms, Currency::FromRaw(432000));  // 43,2000
+    EXPECT_EQ(chamadas[0].quant, Currency(36));
+}
+
 TEST_F(EntradaForm, NumeroDigitadoDeNovoAvisa) {
     b.Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, COD_FOR, NUMNF_ENT, TOTAL_ENT) VALUES (70, 2, 902, '000123', 99.5)");
-    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}});
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}});
     f.Show();
     f.EdtCodTipo->SetText("1");
     Focus(*f.EdtNumNF);
@@ -121,7 +154,7 @@ TEST_F(EntradaForm, NumeroDigitadoDeNovoAvisa) {
 }
 
 TEST_F(EntradaForm, F2NoCfopAbreAConsultaComTag7) {
-    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}});
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}});
     f.Show();
     OnNextModal([](ui::Form& consulta) {
         EXPECT_EQ(consulta.Tag(), 7);
@@ -144,7 +177,7 @@ namespace {
 // Cancelar leaves a header whose code fields hold codes not registered: no
 // field's check traps the user on the way out, by the button or by F7.
 TEST_F(EntradaForm, CancelarLeavesWithoutCheckingTheFieldLeft) {
-    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}});
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}});
     f.Show();
     for (bool tecla : {false, true}) {
         SCOPED_TRACE(tecla ? "F7" : "Cancelar");

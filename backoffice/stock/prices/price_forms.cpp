@@ -17,6 +17,8 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <utility>
+
 namespace backoffice::stock::prices {
 
 using platform::util::Trim;
@@ -781,6 +783,11 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
     EdtPrazo = campo("A Prazo", 316, 144, 2);
     EdtPrazoOFF = campo("OFF a Prazo", 418, 144, 2);
     EdtMargemLucro->OnExit = [this](ui::Component&) { SaiMargem(); };
+    // Named, as on the other forms, so a user's keys and clicks can reach them by name.
+    for (auto [e, n] : {std::pair{EdtCusto, "EdtCusto"}, {EdtMargemLucro, "EdtMargemLucro"}, {EdtSugestao, "EdtSugestao"},
+                        {EdtPrecoVenda, "EdtPrecoVenda"}, {EdtPrecoOFF, "EdtPrecoOFF"}, {EdtPromocao, "EdtPromocao"},
+                        {EdtPrazo, "EdtPrazo"}, {EdtPrazoOFF, "EdtPrazoOFF"}})
+        e->SetName(n);
 
     RdgPreco = new ui::RadioGroup(this);
     RdgPreco->SetBounds(10, 190, 300, 80);
@@ -816,6 +823,7 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
     EdtLucroPerc = fig("LUCRO LIQUIDO(%)", 270, 184, 2);
 
     BtnGrava = new ui::Button(this);
+    BtnGrava->SetName("BtnGrava");
     BtnGrava->SetCaption("&Gravar");
     BtnGrava->SetBounds(520, 220, 100, 27);
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };

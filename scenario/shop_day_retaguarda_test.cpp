@@ -1,0 +1,227 @@
+// The back office's day on a fresh demo station, through the real program
+// started as scripts/demo starts it, driven by keys and clicks through its
+// automation agent. Each step fails with its name and the screen it saw.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace scenario {
+namespace {
+
+// Steps the tree cannot pass yet, each with what was seen (MV_SCENARIO_TODOS=1
+// runs them all and says which pass now); none at present.
+const std::map<std::string, std::string> kAindaNao = {};
+
+TEST_F(ShopDay, Retaguarda) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    const std::string nome = "CAFE CENARIO TORRADO 500G", barras = Ean13("789000000123");
+    const double preco = 18.90, novoPreco = 21.90, compra = 24, custo = 9.5;
+    // A supplier and an entry type of the demo, read before the program holds the database.
+    const Rows fornecedores = Sql(st, "SELECT FIRST 1 COD_FOR FROM FORNECEDOR ORDER BY COD_FOR");
+    const Rows tipos = Sql(st, "SELECT FIRST 1 COD_ES FROM TIPO_ES WHERE TIPO_ES = 'E' ORDER BY COD_ES");
+    const std::string fornecedor = fornecedores.empty() ? "" : fornecedores[0][0];
+    auto primeiro = [&st](const std::string& sql) {
+        const Rows r = Sql(st, sql);
+        return r.empty() ? std::string() : r[0][0];
+    };
+    const std::vector<std::pair<std::string, std::string>> cadastros = {
+        {"cod_lab", primeiro("SELECT FIRST 1 COD_LAB FROM LABORATORIO ORDER BY COD_LAB")},
+        {"Cod_sec", primeiro("SELECT FIRST 1 COD_SEC FROM SECAO ORDER BY COD_SEC")},
+        {"EdtCodSetorEstoque", primeiro("SELECT FIRST 1 CODIGO FROM SETORES_ESTOQUE ORDER BY CODIGO")}};
+    const std::string tipoEntrada = tipos.empty() ? "" : tipos[0][0];
+    std::string chave;  // the authorised NF-e's access key
+
+    steps.Run("retaguarda: entrar e escolher a empresa", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        const std::string t = ret->Text();
+        Expect(t.find("MERCADO DEMONSTRA") != std::string::npos, "the demo company offered");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        ret->Shot("ret-01-principal");
+    });
+    steps.Run("retaguarda: cadastrar um produto e achá-lo pelo nome", [&] {
+        ret->Click("Produtos");
+        Espera(*ret, R"(\| TFrmCadProduto [^\n]*\[active\])", "the product form");
+        Digita(*ret, "EdtNome", nome);
+        Digita(*ret, "EdtDescCupom", "CAFE CENARIO 500G");
+        Digita(*ret, "EdtCodBarra", barras);
+        // The registers the product belongs to, as the demo has them (Tab looks each one up).
+        for (const auto& [campo, valor] : cadastros)
+            if (!valor.empty()) Digita(*ret, campo, valor + "{Tab}");
+        Digita(*ret, "EdtValor", Valor(preco));
+        // Its taxes: ICMS group and CFOP inside and outside the state, for companies and consumers.
+        ret->Click("Fiscal");
+        for (const auto& [campo, valor] : std::vector<std::pair<std::string, std::string>>{
+                 {"EdtICMSContEst", "1"}, {"EdtCFOPVContEst", "5102"}, {"EdtICMSCFEst", "1"},
+                 {"EdtCFOPVCFEst", "5102"}, {"EdtICMSContFora", "1"}, {"EdtCFOPVContFora", "6102"},
+                 {"EdtICMSCFFora", "1"}, {"EdtCFOPVCFFora", "6102"}, {"EdtNCM", "09012100"}}) {
+            Digita(*ret, campo, valor + "{Tab}");
+            const std::string m = Junta(Mensagens(*ret, 500));
+            Expect(m.empty(), campo + " " + valor + ":\n" + m);
+        }
+        ret->Click("Produto");
+        ret->Shot("ret-02-produto");
+        ret->Click("BtnGravar");
+        // A new product asks where it is printed before it is saved.
+        Espera(*ret, R"(\| TFrmDefProduto[^\n]*\[active\])", "the product's specifications");
+        ret->Click("BtnConcluir");
+        EsperaSumir(*ret, R"(\| TFrmDefProduto)", "the product's specifications");
+        const std::string m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Preencha") == std::string::npos && m.find("rro") == std::string::npos, "saved:\n" + m);
+        ret->Click("BtnConsultar");
+        Espera(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        // By name: the field before the text is the kind of look-up.
+        ret->Click("EdtCons");
+        ret->Keys("{Shift+Tab}{Home}{Down}");
+        Espera(*ret, "ComboCons: NOME", "the look-up by name");
+        Digita(*ret, "EdtCons", "CAFE CENARIO");
+        ret->Click("BtnOk");
+        Espera(*ret, "\\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the product found again by name");
+        ret->Shot("ret-03-produto-encontrado");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmCadProduto)", "the product form");
+    });
+    steps.Run("retaguarda: entrada de compra do produto", [&] {
+        Expect(!fornecedor.empty(), "a supplier in the demo");
+        Expect(!tipoEntrada.empty(), "an entry type in the demo");
+        ret->Click("Controle de Estoque > Entradas");
+        Espera(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry");
+        Digita(*ret, "EdtCodTipo", tipoEntrada + "{Tab}");
+        Digita(*ret, "EdtCodFor", fornecedor + "{Tab}");
+        Espera(*ret, R"(EdtNomeFor: \S)", "the supplier's name");
+        Digita(*ret, "EdtModelo", "55{Tab}");
+        Digita(*ret, "EdtNumNF", "4521{Tab}");
+        Digita(*ret, "EdtSerie", "1{Tab}");
+        Digita(*ret, "EdtTotalProdutos", Valor(compra * custo) + "{Tab}");
+        Digita(*ret, "EdtTotalNF", Valor(compra * custo) + "{Tab}");
+        std::string m = Junta(Mensagens(*ret, 1000));
+        Expect(m.empty(), "the entry's header typed:\n" + m);
+        // The header saved opens the item panel on the product code.
+        ret->Click("BtnGravar");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        Digita(*ret, "EdtCodPro", barras + "{Tab}");
+        Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
+        // The entry type's CFOP for a purchase inside the state.
+        Espera(*ret, "EdtCFOP: 1102", "the item's CFOP");
+        Digita(*ret, "EdtCodGRP", "1{Tab}");
+        Digita(*ret, "EdtCST", "000{Tab}");
+        Digita(*ret, "EdtUnidade", Valor(compra) + "{Tab}");
+        Digita(*ret, "EdtValorUnidade", Valor(custo) + "{Tab}");
+        m = Junta(Mensagens(*ret, 1000));
+        Expect(m.empty(), "the item typed:\n" + m);
+        ret->Click("BtnGrava");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "item saved:\n" + m);
+        ret->Click("BtnItens");
+        Espera(*ret, "DBGrid1 \\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the item in the entry's grid");
+        ret->Shot("ret-04-entrada");
+        // F3 on the item: its price formed on the purchase's cost, a new sale price saved.
+        ret->Keys("{F3}");
+        Espera(*ret, R"(\| TFrmFormacaoPreco[^\n]*\[active\])", "the price formation");
+        Espera(*ret, "EdtCusto: " + Re(Valor(custo)), "the purchase's cost in the price formation");
+        Digita(*ret, "EdtPrecoVenda", Valor(novoPreco) + "{Tab}");
+        Espera(*ret, "EdtPrecoVenda: " + Re(Valor(novoPreco)), "the new sale price typed");
+        ret->Shot("ret-04-formacao-preco");
+        ret->Click("BtnGrava");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos, "prices saved:\n" + m);
+        EsperaSumir(*ret, R"(\| TFrmFormacaoPreco)", "the price formation");
+        ret->Click("BtnFinalizar");
+        m = Junta(Mensagens(*ret, 10000));
+        Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "entry closed:\n" + m);
+        ret->Shot("ret-04-entrada-finalizada");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
+    });
+    steps.Run("retaguarda: NF-e de saída ao simulador", [&] {
+        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
+        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
+        // The demo's company customer, cash sale type and carrier, each looked up on leaving its field.
+        Digita(*ret, "EdtCliFor", "2{Tab}");
+        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
+        Digita(*ret, "EdtCodTPV", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
+        Digita(*ret, "cod_tra", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
+        std::string m = Junta(Mensagens(*ret, 1000));
+        Expect(m.empty(), "the note's header typed:\n" + m);
+        ret->Click("BtnGravar");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        Digita(*ret, "EdtCodPro", barras + "{Tab}");
+        Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
+        Espera(*ret, "EdtCFOP: 5102", "the item's CFOP from the product");
+        Digita(*ret, "EdtQuant", "2,00{Tab}");
+        ret->Click("BtnGrava");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.empty(), "item saved:\n" + m);
+        ret->Click("BtnFinalizar");
+        m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
+        ret->Click("BtnEnviarNFe");
+        m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
+        // The answer: the authorised file, or a message saying why not.
+        auto autorizadas = [&st] {
+            std::vector<std::string> v;
+            for (const auto& pasta : {st.Home(), st.Data()})
+                for (const auto& f : FindFiles(pasta, R"(-(nfe|procNFe)\.xml$)")) {
+                    const std::string x = ReadFile(f);
+                    if (x.find("<mod>55</mod>") != std::string::npos && x.find("<nProt>") != std::string::npos) v.push_back(f);
+                }
+            return v;
+        };
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        std::vector<std::string> xmls;
+        while ((xmls = autorizadas()).empty() && std::chrono::steady_clock::now() < fim) {
+            m = Junta(Mensagens(*ret, 500));
+            Expect(m.empty(), "the send's answer:\n" + m);
+        }
+        ret->Shot("ret-05-nfe");
+        Expect(!xmls.empty(), "the authorised NF-e file below " + st.Home() + " or " + st.Data());
+        const std::string xml = ReadFile(xmls.front());
+        Expect(xml.find("<cStat>100</cStat>") != std::string::npos, "cStat 100 in " + xmls.front());
+        std::smatch k;
+        Expect(std::regex_search(xml, k, std::regex("<chNFe>(\\d{44})</chNFe>")), "the key in " + xmls.front());
+        chave = k[1].str();
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos, "after the send:\n" + m);
+        ret->Keys("{Esc}");
+    });
+    steps.Run("retaguarda: estoque e preço mudaram", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
+        Expect(!r.empty(), "the product in the database");
+        Expect(std::fabs(Db(r[0][1]) - novoPreco) < 0.005, "the price " + r[0][1] + " (" + Valor(preco) + " when made)");
+        // A new product's stock is what was bought: the invoice typed in "Emissão" books no stock
+        // (a sale or an other exit does, and the invoice may be made of them).
+        const double e = Estoque(st, r[0][0]);
+        Expect(std::fabs(e - compra) < 0.0005, "the stock " + std::to_string(e) + " (24 bought)");
+        const Rows nf = Sql(st, "SELECT TRIM(PROTOCOLO_NFE) FROM NOTA_FISCAL WHERE CHAVE_ACESSO_NFE = :C", {{"C", chave}});
+        Expect(!nf.empty() && !nf[0][0].empty(), "the note's key " + chave + " and protocol stored");
+        const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
+        Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
+    });
+    if (ret) ret->Stop();
+}
+
+}  // namespace
+}  // namespace scenario
