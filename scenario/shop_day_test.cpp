@@ -24,12 +24,6 @@ namespace fs = std::filesystem;
 // line when the flow it needs has landed (MV_SCENARIO_TODOS=1 runs them all
 // and says which pass now).
 const std::map<std::string, std::string> kAindaNao = {
-    {"pdv: abrir o caixa com 100,00",
-     "model-99 demo station: \"Leituras ECF\" is hidden and the start offers no opening"},
-    {"pdv: abrir a tela de vendas",
-     "model-99 demo station: Movimentos offers only \"Gerenciamento de NFCe\" (\"Vendas ECF\" hidden)"},
-    {"pdv: três produtos pelo código de barras", "not reached: needs the sale screen"},
-    {"pdv: um produto pela consulta F2", "not reached: needs the sale screen"},
     {"pdv: um produto pesado pela etiqueta", "not reached: needs the sale screen"},
     {"pdv: mudar uma quantidade", "not reached: needs the sale screen"},
     {"pdv: cancelar um item", "not reached: needs the sale screen"},
@@ -283,8 +277,10 @@ TEST_F(ShopDay, PontoDeVenda) {
     // The looked-up one: a fourth product when the demo has it.
     const Produto& consultado = produtos.size() > 3 ? produtos[3] : produtos[0];
     // The scale label's code length, read before the program holds the database.
-    const Rows balanca = Sql(st, "SELECT FIRST 1 TAMANHO_CODIGO_BALANCA FROM PARAMETROS");
+    const Rows balanca = Sql(st, "SELECT FIRST 1 TAMANHO_CODIGO_BALANCA, PRECO_PESO_BALANCA FROM PARAMETROS");
     const int digitos = balanca.empty() || balanca[0][0].empty() ? 6 : std::stoi(balanca[0][0]);
+    // 0 (the demo's): the label carries the price; else the weight.
+    const bool etiquetaPorPeso = !balanca.empty() && !balanca[0][1].empty() && std::stoi(balanca[0][1]) != 0;
     std::map<std::string, double> antes;
     for (const auto& p : produtos) antes[p.codigo] = Estoque(st, p.codigo);
     for (const auto& p : pesados) antes[p.codigo] = Estoque(st, p.codigo);
@@ -362,10 +358,12 @@ TEST_F(ShopDay, PontoDeVenda) {
         const Produto& p = pesados[0];
         std::string codigo = p.barras;
         while (static_cast<int>(codigo.size()) < digitos) codigo = "0" + codigo;
-        // 0,500 kg in the weight field of the label.
+        // 0,500 kg: its weight, or its price on a price label.
         std::string etiqueta = "2" + codigo.substr(codigo.size() - static_cast<std::size_t>(digitos));
         while (etiqueta.size() < 7) etiqueta += "0";
-        etiqueta = Ean13(etiqueta + "00500");
+        char campo[8];
+        std::snprintf(campo, sizeof campo, "%05ld", etiquetaPorPeso ? 500L : std::lround(p.preco * 50));
+        etiqueta = Ean13(etiqueta + campo);
         pdv->Keys(etiqueta + "{Enter}");
         Espera(*pdv, "MemoItens: [\\s\\S]*" + NomeNaTela(p) + "[\\s\\S]*0,500 *KG +X", "the weighed item, 0,500 KG");
         primeira[p.codigo] += 0.5;
