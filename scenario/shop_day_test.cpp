@@ -24,9 +24,6 @@ namespace fs = std::filesystem;
 // line when the flow it needs has landed (MV_SCENARIO_TODOS=1 runs them all
 // and says which pass now).
 const std::map<std::string, std::string> kAindaNao = {
-    {"pdv: um produto pesado pela etiqueta", "not reached: needs the sale screen"},
-    {"pdv: mudar uma quantidade", "not reached: needs the sale screen"},
-    {"pdv: cancelar um item", "not reached: needs the sale screen"},
     {"pdv: pagar parte em dinheiro com troco e parte no cartão",
      "not reached: needs the sale screen; no card-payment host is started by demo_simulators"},
     {"pdv: NFC-e autorizada e DANFCe gravado", "not reached: needs a completed sale"},
@@ -206,6 +203,26 @@ void Linha(Program& pdv, const std::string& forma) {
     throw StepFailure("no payment row " + forma);
 }
 
+// After the checkout's OK: the messages (a card's "Confirmado: CRT ...") and
+// the change window are answered until the sale screen is back.
+std::vector<std::string> FechaCheckout(Program& pdv, const std::string& troco = "") {
+    std::vector<std::string> textos;
+    const std::regex janelaTroco(R"(\| TfrmTroco[^\n]*\[active\])");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
+    std::string t;
+    while (!pdv.Wait(kVendasAtiva, 300, &t)) {
+        if (std::chrono::steady_clock::now() > end) throw StepFailure("the sale screen after the checkout not seen in 180 s");
+        for (const auto& m : Mensagens(pdv, 300)) textos.push_back(m);
+        t = pdv.Text();
+        if (std::regex_search(t, janelaTroco)) {
+            if (!troco.empty()) pdv.Shot(troco);
+            pdv.Keys("{Enter}");
+            EsperaSumir(pdv, R"(\| TfrmTroco[^\n]*\[active\])", "the change window");
+        }
+    }
+    return textos;
+}
+
 // The whole sale in cash: the cash row's proposal taken with Enter, then F5.
 void PagaEmDinheiro(Program& pdv) {
     pdv.Keys("{F5}");
@@ -214,8 +231,7 @@ void PagaEmDinheiro(Program& pdv) {
     pdv.Keys("{Enter}");
     Espera(pdv, "edtTotVenda: 0,00", "nothing left to pay (Falta Pag.)");
     pdv.Keys("{F5}");
-    Mensagens(pdv, 20000);
-    Espera(pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
+    FechaCheckout(pdv);
 }
 
 // The screen coupon's text (the memo's first line and its continuation lines).
@@ -399,13 +415,14 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys(Valor(cartao) + "{Enter}");
         Linha(*pdv, "DINHEIRO");
         pdv->Keys(Valor(dinheiro) + "{Enter}");
-        Espera(*pdv, "edtTotVenda: 0,00", "nothing left to pay (Falta Pag.)");
-        Espera(*pdv, "EdtTroco: " + Re(Valor(dinheiro + cartao - total)), "the change");
+        // Overpaid: "Falta Pag." is what is owed less what was typed, the change negated.
+        Espera(*pdv, "edtTotVenda: " + Re(Valor(total - dinheiro - cartao)) + "\\n", "nothing left to pay (Falta Pag.)");
+        Espera(*pdv, "EdtTroco: " + Re(Valor(dinheiro + cartao - total)) + "\\n", "the change");
         pdv->Shot("pdv-05-pagamento-dividido");
         pdv->Keys("{F5}");
-        // The card host's voucher and the messages of the closing.
-        Mensagens(*pdv, 20000);
-        Espera(*pdv, kVendasAtiva, "the sale screen after the checkout", 180000);
+        // The card host's confirmation, the change window, the closing's messages.
+        const std::string m = Junta(FechaCheckout(*pdv, "pdv-05-troco"));
+        Expect(m.find("Confirmado: CRT") != std::string::npos, "the card approved:\n" + m);
         pdv->Shot("pdv-06-apos-venda");
         for (const auto& [k, v] : primeira) vendido[k] += v;
     });
