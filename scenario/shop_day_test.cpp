@@ -211,7 +211,7 @@ std::vector<std::string> FechaCheckout(Program& pdv, const std::string& troco = 
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
     std::string t;
     while (!pdv.Wait(kVendasAtiva, 300, &t)) {
-        if (std::chrono::steady_clock::now() > end) throw StepFailure("the sale screen after the checkout not seen in 180 s");
+        if (std::chrono::steady_clock::now() > end) throw StepFailure("the sale screen after the checkout not seen in 180 s; messages:\n" + Junta(textos));
         for (const auto& m : Mensagens(pdv, 300)) textos.push_back(m);
         t = pdv.Text();
         if (std::regex_search(t, janelaTroco)) {
@@ -409,8 +409,10 @@ TEST_F(ShopDay, PontoDeVenda) {
         Expect(total > 20, "a sale total above 20,00 (" + Valor(total) + ")");
         pdv->Keys("{F5}");
         Espera(*pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
-        // The card takes 20,00; cash is tendered rounded up to the next 50,00.
-        const double cartao = 20.0, dinheiro = std::ceil((total - cartao) / 50.0) * 50.0 + 50.0;
+        // The card takes 20,00, cash the rest rounded up to the next 10,00: the
+        // cash row, first in the grid, must not cover the sale alone (a card
+        // row after a covering one is refused) and gives the change.
+        const double cartao = 20.0, dinheiro = std::floor((total - cartao) / 10.0 + 1e-6) * 10.0 + 10.0;
         Linha(*pdv, "CARTAO TEF");
         pdv->Keys(Valor(cartao) + "{Enter}");
         Linha(*pdv, "DINHEIRO");
