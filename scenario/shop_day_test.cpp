@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 // line when the flow it needs has landed (MV_SCENARIO_TODOS=1 runs them all
 // and says which pass now).
 const std::map<std::string, std::string> kAindaNao = {
-    {"pdv: pagar parte em dinheiro com troco e parte no cartão",
-     "not reached: needs the sale screen; no card-payment host is started by demo_simulators"},
-    {"pdv: NFC-e autorizada e DANFCe gravado", "not reached: needs a completed sale"},
-    {"pdv: segunda venda", "not reached: needs the sale screen"},
     {"pdv: cancelar a primeira NFC-e com justificativa", "not reached: needs an authorised NFC-e"},
     {"pdv: venda interrompida e recuperada", "not reached: needs the sale screen"},
     {"pdv: leitura X", "model-99 demo station: \"Leituras ECF\" is hidden"},
@@ -458,7 +454,12 @@ TEST_F(ShopDay, PontoDeVenda) {
         // The row of the first NFC-e, by its number.
         std::smatch n;
         Expect(std::regex_search(autorizadaAntes, n, std::regex("<nNF>(\\d+)</nNF>")), "nNF in the authorised file");
-        const std::regex linha("DBGrid1 \\[\\d+\\*\\]: [^\\n]*\\|\\s*0*" + n[1].str() + "\\s*\\|");
+        // Its number is the fifth column (status, date, sale, series, number).
+        const std::string numero = "\\]: ([^|\\n]*\\|){4}\\s*0*" + n[1].str() + "\\s*\\|";
+        const std::regex linha("DBGrid1 \\[\\d+\\*" + numero);
+        // The day's documents, listed by the filter.
+        pdv->Click("Filtrar");
+        Espera(*pdv, "DBGrid1 \\[\\d+\\*?" + numero, "the row of NFC-e " + n[1].str() + " listed");
         pdv->Click("DBGrid1");
         pdv->Keys("{Home}");
         for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
