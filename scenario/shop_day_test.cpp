@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 // line when the flow it needs has landed (MV_SCENARIO_TODOS=1 runs them all
 // and says which pass now).
 const std::map<std::string, std::string> kAindaNao = {
-    {"pdv: cancelar a primeira NFC-e com justificativa", "not reached: needs an authorised NFC-e"},
-    {"pdv: venda interrompida e recuperada", "not reached: needs the sale screen"},
-    {"pdv: leitura X", "model-99 demo station: \"Leituras ECF\" is hidden"},
-    {"pdv: redução Z", "model-99 demo station: \"Leituras ECF\" is hidden"},
-    {"pdv: estoque baixado pelo que foi vendido", "not reached: needs the sales"},
     {"retaguarda: cadastrar um produto e achá-lo pelo nome",
      "the demo has no CFOP, section, manufacturer or stock sector (\"CFOP não Cadastrado\" on the Fiscal tab); "
      "the required-field check names EdtCFOPVCFFora, a control the form does not have"},
@@ -524,7 +519,8 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Click("Leituras ECF");
         pdv->Click("Fechamento do Caixa (Redução Z)");
         Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
-        pdv->Keys("{Enter}");
+        Espera(*pdv, R"(EdtData: \d\d/\d\d/\d\d)", "the day's date in the cash closing");
+        pdv->Click("BtnOk");
         Mensagens(*pdv, 10000);
         Espera(*pdv, "REDU(Ç|C)(Ã|A)O Z", "the Z reading's document");
         pdv->Shot("pdv-10-reducao-z");
