@@ -130,8 +130,11 @@ bool InputQuery(const std::string& titulo, const std::string& prompt, std::strin
     if (senha) e->SetPasswordChar(U'*');
     auto* ok = Botao(&f, &f, "BtnOk", "OK", 190, 70, 75, 28, {});
     ok->SetModalResult(ui::mrOk);
+    // Enter confirms and Esc gives up, as in any input box.
+    ok->SetDefault(true);
     auto* cancela = Botao(&f, &f, "BtnCancel", "Cancelar", 275, 70, 75, 28, {});
     cancela->SetModalResult(ui::mrCancel);
+    cancela->SetCancel(true);
     f.Criado();
     if (f.ShowModal() != ui::mrOk) return false;
     valor = e->Text();

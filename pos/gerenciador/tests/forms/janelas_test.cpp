@@ -185,6 +185,25 @@ TEST_F(Janelas, CancelamentoPedeConfirmacaoEJustificativa) {
     f.Close();
 }
 
+// The input box answers Enter with its text and Esc with nothing, as typed.
+TEST_F(Janelas, CaixaDeTextoEnterConfirmaEscDesiste) {
+    const struct {
+        ui::Word tecla;
+        bool aceita;
+    } casos[] = {{ui::VK_RETURN, true}, {ui::VK_ESCAPE, false}};
+    for (const auto& c : casos) {
+        std::string valor = "JUSTIFICATIVA OFERECIDA";
+        OnNextModal([&](ui::Form& d) {
+            Type("X");
+            PressKey(c.tecla);
+            // A key the box ignores leaves it open: closed here so the case fails, not hangs.
+            if (d.ModalResult() == ui::mrNone) d.SetModalResult(c.aceita ? ui::mrCancel : ui::mrOk);
+        });
+        EXPECT_EQ(InputQuery("Cancelamento de NFC-e", "Justificativa", valor), c.aceita) << c.tecla;
+        EXPECT_EQ(valor, c.aceita ? "JUSTIFICATIVA OFERECIDAX" : "JUSTIFICATIVA OFERECIDA") << c.tecla;
+    }
+}
+
 TEST_F(Janelas, PendentesAbreComAContagem) {
     TfEnvioPendentes f;
     std::string rotulo;
