@@ -491,33 +491,7 @@ namespace {
 // customer's message once and gives it the focus back.
 TEST_F(TelasNota, CancelarSaiSemConferirOCampoDeixado) {
     bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
-    f.Show();
-    for (bool tecla : {false, true}) {
-        SCOPED_TRACE(tecla ? "F7" : "Cancelar");
-        if (!f.BtnCancelar->Enabled()) f.BtnNovoClick();
-        ASSERT_TRUE(f.BtnCancelar->Enabled());
-        Focus(*f.EdtCliFor);
-        f.EdtCliFor->SetText("99");
-        f.cod_tra->SetText("98");
-        const auto antes = Messages().Shown().size();
-        if (tecla) PressKey(ui::VK_F7);
-        else f.BtnCancelar->Click();
-        ProcessEvents();
-        EXPECT_EQ(Messages().Shown().size(), antes) << Messages().Last().text;
-        EXPECT_TRUE(f.BtnNovo->Enabled());
-    }
-    f.BtnNovoClick();
-    Focus(*f.EdtCliFor);
-    f.EdtCliFor->SetText("99");
-    f.cod_tra->SetText("98");
-    const auto antes = Messages().Shown().size();
-    Focus(*f.cod_tra);
-    ProcessEvents();
-    std::vector<std::string> textos;
-    for (auto i = antes; i < Messages().Shown().size(); ++i) textos.push_back(Messages().Shown()[i].text);
-    EXPECT_EQ(textos, (std::vector<std::string>{"Cliente não Cadastrado"}));
-    EXPECT_EQ(f.ActiveControl(), f.EdtCliFor);
-    f.BtnCancelar->Click();
+    CancelarSaiSemConferirOCampoDeixado(f, *f.EdtCliFor, *f.cod_tra, "Cliente não Cadastrado");
 }
 
 }  // namespace

@@ -223,33 +223,7 @@ namespace {
 // customer's message once and gives it the focus back.
 TEST_F(TelasOutros, CancelarSaiSemConferirOCampoDeixado) {
     bp::TFrmOutrasSaidas f(nullptr, tdb.Db(), ctx);
-    f.Show();
-    for (bool tecla : {false, true}) {
-        SCOPED_TRACE(tecla ? "F7" : "Cancelar");
-        if (!f.BtnCancelar->Enabled()) f.BtnNovoClick();
-        ASSERT_TRUE(f.BtnCancelar->Enabled());
-        Focus(*f.EdtCodParte);
-        f.EdtCodParte->SetText("99");
-        f.EdtCodTipo->SetText("98");
-        const auto antes = Messages().Shown().size();
-        if (tecla) PressKey(ui::VK_F7);
-        else f.BtnCancelar->Click();
-        ProcessEvents();
-        EXPECT_EQ(Messages().Shown().size(), antes) << Messages().Last().text;
-        EXPECT_TRUE(f.BtnNovo->Enabled());
-    }
-    f.BtnNovoClick();
-    Focus(*f.EdtCodParte);
-    f.EdtCodParte->SetText("99");
-    f.EdtCodTipo->SetText("98");
-    const auto antes = Messages().Shown().size();
-    Focus(*f.EdtCodTipo);
-    ProcessEvents();
-    std::vector<std::string> textos;
-    for (auto i = antes; i < Messages().Shown().size(); ++i) textos.push_back(Messages().Shown()[i].text);
-    EXPECT_EQ(textos, (std::vector<std::string>{"Cliente não Cadastrado"}));
-    EXPECT_EQ(f.ActiveControl(), f.EdtCodParte);
-    f.BtnCancelar->Click();
+    CancelarSaiSemConferirOCampoDeixado(f, *f.EdtCodParte, *f.EdtCodTipo, "Cliente não Cadastrado");
 }
 
 }  // namespace
