@@ -1,6 +1,7 @@
 #include "simuladorsefaz.h"
 
 #include <fiscal/dfe/testing/estadosimulador.h>
+#include <fiscal/dfe/testing/textoxml.h>
 
 #include <fiscal/dfe/gzip.h>
 
@@ -154,33 +155,12 @@ platform::net::testing::SoapTestServer::Options Opcoes(int porta) {
   return o;
 }
 
-std::string Entre(const std::string& s, const std::string& a, const std::string& b, std::size_t de = 0) {
-  std::size_t i = s.find(a, de);
-  if (i == std::string::npos) return {};
-  i += a.size();
-  std::size_t j = s.find(b, i);
-  return j == std::string::npos ? std::string() : s.substr(i, j - i);
-}
+using detail::Campo;
+using detail::Elemento;
+using detail::Entre;
 
-std::string Campo(const std::string& xml, const std::string& tag) {
-  std::size_t i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return {};
-  return Entre(xml, "<" + tag + ">", "</" + tag + ">", i);
-}
-
-// The element with its tags ("<tag ...>...</tag>"), or empty.
-std::string Elemento(const std::string& xml, const std::string& tag) {
-  std::size_t i = xml.find("<" + tag + " ");
-  if (i == std::string::npos) i = xml.find("<" + tag + ">");
-  if (i == std::string::npos) return {};
-  const std::size_t f = xml.find("</" + tag + ">", i);
-  return f == std::string::npos ? std::string() : xml.substr(i, f + tag.size() + 3 - i);
-}
-
-std::string ComNamespace(std::string elemento, std::size_t tamanhoTag) {
-  const std::size_t ns = elemento.find("xmlns=");
-  if (ns == std::string::npos || ns > elemento.find('>')) elemento.insert(tamanhoTag + 1, std::string(" xmlns=\"") + kNs + "\"");
-  return elemento;
+std::string ComNamespace(const std::string& elemento, std::size_t tamanhoTag) {
+  return detail::ComNamespace(elemento, tamanhoTag, kNs);
 }
 
 std::string FalhaSoap(const std::string& texto) {
