@@ -36,7 +36,7 @@ void RegistraFormsCadastros() {
     namespace s = stock;
     namespace c = purchases;
     // The data module comes after the registry: the database is asked when a form opens.
-    const products::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
     RegistraForm("TFrmCadLab", [db] { return new p::TFrmCadLab(nullptr, db()); });
     RegistraForm("TFrmCadReceitas", [db] { return new p::TFrmCadReceitas(nullptr, db()); });
     RegistraForm("TFrmCadUnidadeMedida", [db] { return new p::TFrmCadUnidadeMedida(nullptr, db()); });
@@ -72,7 +72,7 @@ void RegistraFormsCadastros() {
     // The product lookup and register for the forms below the product forms.
     const auto consultaProduto = [](int tag) {
         int escolhido = 0;
-        products::ReceptorTemporario r("FrmConsProd", tag, [&](const products::Escolha& e) {
+        common::ReceptorTemporario r("FrmConsProd", tag, [&](const common::Escolha& e) {
             escolhido = platform::sys::StrToIntDef(platform::util::Trim(e.codigo), 0);
         });
         products::TFrmConsProd f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);

@@ -61,7 +61,7 @@ c::ContextoImportacao ContextoImportacaoDoPrograma() {
     };
     ctx.consultaProduto = [](const std::string& mensagem, int& codPro, platform::sys::Currency& fator) {
         bool escolheu = false;
-        products::ReceptorTemporario r("FrmConsProd", 98, [&](const products::Escolha& e) {
+        common::ReceptorTemporario r("FrmConsProd", 98, [&](const common::Escolha& e) {
             int n = 0;
             if (!platform::sys::TryStrToInt(platform::util::Trim(e.codigo), n)) return;
             platform::sys::Currency q;
@@ -84,7 +84,7 @@ c::ContextoImportacao ContextoImportacaoDoPrograma() {
         auto& db = DM()->IBDatabase();
         platform::db::Query q(db);
         if (!products::AbreConsProd(q, products::MontaConsProd(filtro, DM()->sessao.CodEmp)) || q.Eof()) return;
-        const products::Valores linha = products::EscolhaAtual(q, "COD_PRO", "NOME_PRO").linha;
+        const common::Valores linha = common::EscolhaAtual(q, "COD_PRO", "NOME_PRO").linha;
         q.Close();
         db.DefaultTransaction().Commit();
         products::TFrmCadProduto f(nullptr, db, DM()->sessao.CodEmp, DM()->sessao.TipoEmp);

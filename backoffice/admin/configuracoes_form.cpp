@@ -997,14 +997,14 @@ void TFrmConfiguracoes::Consulta(const std::string& campo) {
     const Codigo* c = CodigoDe(campo);
     if (!c) return;
     const std::string cod = c->campo, nomeCampo = c->nome;
-    auto recebe = [this, cod, nomeCampo](const products::Escolha& e) {
+    auto recebe = [this, cod, nomeCampo](const common::Escolha& e) {
         C<common::TEdit>(cod).SetText(e.codigo);
         C<common::TEdit>(nomeCampo).SetText(e.nome);
         if (cod == "cod_cli") Campo("EdtCodTPV")->SetFocus();
     };
     // The consult form fills the fields through the receiver of its tag.
     std::string formNome = std::string(c->consulta).substr(1);
-    products::ReceptorTemporario receptor(formNome, c->tag, recebe);
+    common::ReceptorTemporario receptor(formNome, c->tag, recebe);
     std::unique_ptr<ui::Form> f;
     auto& db = DM()->IBDatabase();
     if (formNome == "FrmConsGRP") f.reset(stock::CriaTFrmConsGRP(nullptr, db));

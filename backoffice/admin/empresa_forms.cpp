@@ -243,9 +243,9 @@ void TFrmCadEmp::ConsultaCNPJ() {
 
 void TFrmCadEmp::ConsultaMunicipio() {
     if (!DM()) return;
-    std::unique_ptr<products::TFrmConsTabela> c(products::CriaTFrmConsMunicipios(nullptr, DM()->IBDatabase()));
-    products::ReceptorTemporario r(c->Definicao().nome, 2,
-                                   [this](const products::Escolha& e) { EdtCodigoMunicipio->SetText(e.codigo); });
+    std::unique_ptr<common::TFrmConsTabela> c(products::CriaTFrmConsMunicipios(nullptr, DM()->IBDatabase()));
+    common::ReceptorTemporario r(c->Definicao().nome, 2,
+                                   [this](const common::Escolha& e) { EdtCodigoMunicipio->SetText(e.codigo); });
     c->SetTag(2);
     c->ShowModal();
 }

@@ -798,7 +798,7 @@ void TFrmCadProduto::Consulta(TEdit& codigo, TEdit* nome, std::function<ui::Form
         k = 0;
         if (codigo.ReadOnly() || !codigo.Enabled()) return;
         std::unique_ptr<ui::Form> f(cria());
-        ReceptorTemporario r(nomeConsulta, tag, [&codigo, nome, proximo](const Escolha& e) {
+        common::ReceptorTemporario r(nomeConsulta, tag, [&codigo, nome, proximo](const common::Escolha& e) {
             codigo.SetText(e.codigo);
             if (nome) nome->SetText(e.nome);
             if (proximo && proximo->CanFocus()) proximo->SetFocus();
@@ -810,8 +810,8 @@ void TFrmCadProduto::Consulta(TEdit& codigo, TEdit* nome, std::function<ui::Form
 
 // ---- values ----
 
-Valores TFrmCadProduto::LeValores() const {
-    Valores v;
+common::Valores TFrmCadProduto::LeValores() const {
+    common::Valores v;
     for (const auto& l : ligacoes_) {
         std::string t;
         if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) t = SemMascara(*m);
@@ -842,7 +842,7 @@ Valores TFrmCadProduto::LeValores() const {
     return v;
 }
 
-void TFrmCadProduto::Preenche(const Valores& v) {
+void TFrmCadProduto::Preenche(const common::Valores& v) {
     auto valor = [&](const std::string& c) {
         auto it = v.find(c);
         return it == v.end() ? std::string() : it->second;
@@ -1060,7 +1060,7 @@ void TFrmCadProduto::FormShow() {
     }
 }
 
-void TFrmCadProduto::Mostra(const Valores& v) {
+void TFrmCadProduto::Mostra(const common::Valores& v) {
     SetTag(1);
     LimpaCampos();
     Preenche(v);
@@ -1187,7 +1187,7 @@ void TFrmCadProduto::BtnExcluirClick() {
 
 void TFrmCadProduto::BtnConsultarClick() {
     std::unique_ptr<TFrmConsProd> c(new TFrmConsProd(this, db_, codEmp_));
-    ReceptorTemporario r("FrmConsProd", 0, [this](const Escolha& e) { Mostra(e.linha); });
+    common::ReceptorTemporario r("FrmConsProd", 0, [this](const common::Escolha& e) { Mostra(e.linha); });
     c->SetTag(0);
     c->ShowModal();
 }
@@ -1228,7 +1228,7 @@ void TFrmCadProduto::EdtNomeExit() {
 }
 
 void TFrmCadProduto::AoSairPreco() {
-    Valores v{{"PRECO_CUSTO", Num(edtCusto->Value())}, {"VALOR_PRO", Num(EdtValor->Value())},
+    common::Valores v{{"PRECO_CUSTO", Num(edtCusto->Value())}, {"VALOR_PRO", Num(EdtValor->Value())},
               {"PRECO_PRAZO_PRO", Num(EdtVarejoPrazo->Value())}, {"PERC_MARGEM_BRUTA", Num(edtPercMargem->Value())}};
     products::AoSairPreco(v);
     edtPercMargem->SetValue(platform::sys::StrToFloatDef(v["PERC_MARGEM_BRUTA"], 0));
@@ -1236,7 +1236,7 @@ void TFrmCadProduto::AoSairPreco() {
 }
 
 void TFrmCadProduto::AoSairMargem() {
-    Valores v{{"PRECO_CUSTO", Num(edtCusto->Value())}, {"VALOR_PRO", Num(EdtValor->Value())},
+    common::Valores v{{"PRECO_CUSTO", Num(edtCusto->Value())}, {"VALOR_PRO", Num(EdtValor->Value())},
               {"PRECO_PRAZO_PRO", Num(EdtVarejoPrazo->Value())}, {"PERC_MARGEM_BRUTA", Num(edtPercMargem->Value())}};
     products::AoSairMargem(v);
     EdtValor->SetValue(platform::sys::StrToFloatDef(v["VALOR_PRO"], 0));

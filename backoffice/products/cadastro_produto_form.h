@@ -4,7 +4,7 @@
 // code lookups, the tax presets, the entry taxes per company, the scale key
 // map and the photo copy. The page "Ultima Compra/Venda" is a place for the
 // purchase history widget (the purchases module puts it in).
-#include "backoffice/products/cadastro.h"
+#include <common/table_register.h>
 #include "backoffice/products/tributacao_entrada.h"
 
 #include <backoffice/fiscal/ibptax.h>
@@ -121,10 +121,10 @@ public:
     void PCChange();
 
     // The controls as the save's texts by column, and back (the lookup's hand-over).
-    Valores LeValores() const;
-    void Preenche(const Valores& v);
+    common::Valores LeValores() const;
+    void Preenche(const common::Valores& v);
     // The lookup's whole-product hand-over: the row shown for altering.
-    void Mostra(const Valores& v);
+    void Mostra(const common::Valores& v);
 
     bool CodigoBarraExit();
     void EdtNomeExit();

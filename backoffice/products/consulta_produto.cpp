@@ -103,22 +103,22 @@ bool AbreConsProd(platform::db::Query& q, const ConsultaProduto& c) {
     return true;
 }
 
-const DefinicaoConsulta& ConsProd() {
-    static const DefinicaoConsulta d{"FrmConsProd", "dovuzazodav.ini", SqlBaseConsProd(), "NOME_PRO", "COD_PRO",
+const common::DefinicaoConsulta& ConsProd() {
+    static const common::DefinicaoConsulta d{"FrmConsProd", "dovuzazodav.ini", SqlBaseConsProd(), "NOME_PRO", "COD_PRO",
                                      false, {},
                                      {0,  1,  2,  4,  6,  7,  9,  10, 13, 14, 15, 16, 17, 20, 21, 22, 23, 27, 28, 29,
                                       30, 31, 32, 33, 98, 99, 100, 101, 102, 103, 104, 105}};
     return d;
 }
 
-Regra RegraConsProd(bool permiteEstoqueNegativo) {
-    return [permiteEstoqueNegativo](int tag, const Escolha& e) -> std::optional<Recusa> {
-        if (tag == 2 && Trim(e["ATIVO_PRO"]) == "N") return Recusa{"Produto não Ativo", false};
+common::Regra RegraConsProd(bool permiteEstoqueNegativo) {
+    return [permiteEstoqueNegativo](int tag, const common::Escolha& e) -> std::optional<common::Recusa> {
+        if (tag == 2 && Trim(e["ATIVO_PRO"]) == "N") return common::Recusa{"Produto não Ativo", false};
         if ((tag == 9 || tag == 16) && !permiteEstoqueNegativo) {
             platform::sys::Currency estoque;
             const std::string s = Trim(e["ESTOQUE"]);
             if (s.empty() || !platform::sys::Currency::TryFromString(s, estoque)) estoque = {};
-            if (estoque <= platform::sys::Currency()) return Recusa{"Produto sem estoque", false};
+            if (estoque <= platform::sys::Currency()) return common::Recusa{"Produto sem estoque", false};
         }
         return std::nullopt;
     };

@@ -2,7 +2,7 @@
 // The product lookup without windows: the select with the company's stock
 // sums, the conditions of the search modes and filters (every value a
 // parameter), the refusals of the hand-over and the Tags it hands back to.
-#include "backoffice/products/cadastro.h"
+#include <common/table_register.h>
 
 #include <platform/db/query.h>
 #include <platform/db/value.h>
@@ -38,9 +38,9 @@ ConsultaProduto MontaConsProd(const FiltroConsProd& f, int codEmp);
 bool AbreConsProd(platform::db::Query& q, const ConsultaProduto& c);
 
 // The lookup as the Tag registry knows it ("FrmConsProd").
-const DefinicaoConsulta& ConsProd();
+const common::DefinicaoConsulta& ConsProd();
 // Tag 2: "Produto não Ativo"; Tags 9 and 16 without negative exits allowed and
 // ESTOQUE <= 0: "Produto sem estoque". Both keep the lookup open.
-Regra RegraConsProd(bool permiteEstoqueNegativo);
+common::Regra RegraConsProd(bool permiteEstoqueNegativo);
 
 }  // namespace backoffice::products

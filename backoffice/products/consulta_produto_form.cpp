@@ -186,8 +186,8 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
     };
     auto abreConsulta = [this] {
         const bool fabricante = ComboCons->ItemIndex() == PorFabricante;
-        std::unique_ptr<TFrmConsTabela> f(fabricante ? CriaTFrmConsLab(this, db_) : CriaTFrmConsSecao(this, db_));
-        ReceptorTemporario r(f->Definicao().nome, 2, [this](const Escolha& e) {
+        std::unique_ptr<common::TFrmConsTabela> f(fabricante ? CriaTFrmConsLab(this, db_) : CriaTFrmConsSecao(this, db_));
+        common::ReceptorTemporario r(f->Definicao().nome, 2, [this](const common::Escolha& e) {
             EdtCod->SetText(e.codigo);
             EdtNome->SetText(e.nome);
         });
@@ -249,7 +249,7 @@ void TFrmConsProd::FormShow() {
     Men->SetVisible(Tag() == 98);
     if (Tag() == 1) {
         // from the menu: the chosen product opens in the register
-        cadastro_ = std::make_unique<ReceptorTemporario>("FrmConsProd", 1, [this](const Escolha& e) {
+        cadastro_ = std::make_unique<common::ReceptorTemporario>("FrmConsProd", 1, [this](const common::Escolha& e) {
             auto* f = new TFrmCadProduto(nullptr, db_, codEmp_, 0);
             f->Mostra(e.linha);
             f->ShowModal();
@@ -316,7 +316,7 @@ void TFrmConsProd::BtnOkClick() {
 void TFrmConsProd::BtnLocalizarClick() {
     if (!q_.Active() || q_.IsEmpty()) return;
     const bool negativo = Parametro(db_, codEmp_, "SAIDAS_ESTOQUE_NEGATIVO") == "S";
-    const auto e = Entregar(ConsProd(), Tag(), EscolhaAtual(q_, "COD_PRO", "NOME_PRO"), RegraConsProd(negativo));
+    const auto e = common::Entregar(ConsProd(), Tag(), common::EscolhaAtual(q_, "COD_PRO", "NOME_PRO"), RegraConsProd(negativo));
     if (!e.mensagem.empty()) ui::ShowMessage(e.mensagem);
     if (e.fecha) Close();
 }

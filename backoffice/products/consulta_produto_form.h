@@ -3,7 +3,7 @@
 // of consulta_produto.h: seven modes, the classification and active filters,
 // the grid, the hand-over by Tag (the whole row as one record), the
 // promotion of the marked products and the consigned-stock view.
-#include "backoffice/products/cadastro.h"
+#include <common/table_register_forms.h>
 
 #include <common/interposer.h>
 #include <platform/db/query.h>
@@ -17,7 +17,6 @@
 namespace backoffice::products {
 
 namespace ui = platform::ui;
-class ReceptorTemporario;
 
 class TFrmConsProd : public common::TForm {
 public:
@@ -53,7 +52,7 @@ private:
     platform::db::Query q_;
     ui::DataSource* ds_;
     std::set<int> marcados_;
-    std::unique_ptr<ReceptorTemporario> cadastro_;
+    std::unique_ptr<common::ReceptorTemporario> cadastro_;
 };
 
 }  // namespace backoffice::products

@@ -7,17 +7,17 @@
 
 namespace backoffice::products {
 
-using C = Conversao;
+using C = common::Conversao;
 using platform::util::Trim;
 
-DefinicaoCadastro Embalagem() {
+common::DefinicaoCadastro Embalagem() {
     return {"PRODUTO_EMBALAGENS", "CODIGO", {}, "C011",
             {{"DESCRICAO", C::TextoAparado}, {"COD_PRO", C::Inteiro}, {"QUANT", C::Decimal},
              {"UNIDADE", C::TextoAparado}, {"CODIGO_BARRA", C::TextoAparado}, {"VALOR", C::Decimal}},
             {{"DESCRICAO", "Digite a Descrição da Embalagem"}}, "Erro ao Gravar a Embalagem"};
 }
 
-DefinicaoConsulta ConsEmbalagens() {
+common::DefinicaoConsulta ConsEmbalagens() {
     return {"FrmConsEmbalagens", "dovuzazodav.ini",
             "SELECT E.*, P.NOME_PRO FROM PRODUTO_EMBALAGENS E INNER JOIN PRODUTO P ON P.COD_PRO = E.COD_PRO",
             "DESCRICAO", "CODIGO", false, {}, {0, 1}};
@@ -48,8 +48,8 @@ std::string ConflitoCodigoBarra(platform::db::Database& db, const std::string& c
     return r;
 }
 
-Resultado RegistroEmbalagem::Verifica(const Valores& v) const {
-    auto r = RegistroCadastro::Verifica(v);
+common::Resultado RegistroEmbalagem::Verifica(const common::Valores& v) const {
+    auto r = common::RegistroCadastro::Verifica(v);
     if (!r.ok) return r;
     auto texto = [&](const char* c) {
         auto it = v.find(c);

@@ -1,14 +1,14 @@
 #pragma once
 // Product packages: the register description and the bar-code rule that
 // runs when the field is left and again at save.
-#include "backoffice/products/cadastro.h"
+#include <common/table_register.h>
 
 #include <string>
 
 namespace backoffice::products {
 
-DefinicaoCadastro Embalagem();
-DefinicaoConsulta ConsEmbalagens();
+common::DefinicaoCadastro Embalagem();
+common::DefinicaoConsulta ConsEmbalagens();
 
 // "" when no product and no other package has the bar code, else
 // "Codigo de Barras cadastrado no Produto cod.: <n>" or
@@ -18,10 +18,10 @@ std::string ConflitoCodigoBarra(platform::db::Database& db, const std::string& c
 
 // Description, a quantity above zero, then the bar code (the shown code
 // comes in as "CODIGO").
-class RegistroEmbalagem : public RegistroCadastro {
+class RegistroEmbalagem : public common::RegistroCadastro {
 public:
-    explicit RegistroEmbalagem(platform::db::Database& db) : RegistroCadastro(db, Embalagem()) {}
-    Resultado Verifica(const Valores& v) const override;
+    explicit RegistroEmbalagem(platform::db::Database& db) : common::RegistroCadastro(db, Embalagem()) {}
+    common::Resultado Verifica(const common::Valores& v) const override;
 };
 
 }  // namespace backoffice::products

@@ -76,7 +76,7 @@ TFrmDefProduto::TFrmDefProduto(ui::Component* owner, platform::db::Database& db,
     SoDigitos(*EdtCodPro);
     auto consulta = [this] {
         std::unique_ptr<TFrmConsProd> f(new TFrmConsProd(this, db_, codEmp_));
-        ReceptorTemporario r("FrmConsProd", 28, [this](const Escolha& e) {
+        common::ReceptorTemporario r("FrmConsProd", 28, [this](const common::Escolha& e) {
             EdtCodPro->SetText(e.codigo);
             EdtNomePro->SetText(e.nome);
             BtnConcluir->SetFocus();

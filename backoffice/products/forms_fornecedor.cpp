@@ -102,7 +102,7 @@ void SelecionaUF(TComboBox& c, const std::string& uf) {
 }  // namespace
 
 TFrmCadFor::TFrmCadFor(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroFornecedor>(db), "cod_for") {
+    : common::TFrmCadastroTabela(owner, db, std::make_unique<RegistroFornecedor>(db), "cod_for") {
     SetName("FrmCadFor");
     SetCaption("Cadastro de Fornecedor");
     ComboFJ = Lista("FJ_FOR", "ComboFJ", "Física/Jurídica", {{"F", "F"}, {"J", "J"}}, 60);
@@ -175,8 +175,8 @@ void TFrmCadFor::Padroes() {
     ComboFJChange();
 }
 
-void TFrmCadFor::Preenche(const Valores& v) {
-    TFrmCadastroTabela::Preenche(v);
+void TFrmCadFor::Preenche(const common::Valores& v) {
+    common::TFrmCadastroTabela::Preenche(v);
     auto it = v.find("FJ_FOR");
     ComboFJ->SetItemIndex(it != v.end() && Trim(it->second) == "F" ? 0 : 1);
     ComboFJChange();
@@ -209,8 +209,8 @@ void TFrmCadFor::LocalizarClick() {
 }
 
 void TFrmCadFor::BtnConsCidadeClick() {
-    std::unique_ptr<TFrmConsTabela> c(CriaTFrmConsMunicipios(nullptr, Logica().Banco()));
-    ReceptorTemporario r(c->Definicao().nome, 3, [this](const Escolha& e) {
+    std::unique_ptr<common::TFrmConsTabela> c(CriaTFrmConsMunicipios(nullptr, Logica().Banco()));
+    common::ReceptorTemporario r(c->Definicao().nome, 3, [this](const common::Escolha& e) {
         EdtIBGE->SetText(e.codigo);
         EdtCid->SetText(e.nome);
         SelecionaUF(*ComboEst, e["UF"]);
@@ -222,7 +222,7 @@ void TFrmCadFor::BtnConsCidadeClick() {
 
 void TFrmCadFor::BtnConsultarClick() {
     std::unique_ptr<TFrmConsFor> c(new TFrmConsFor(nullptr, Logica().Banco()));
-    ReceptorTemporario r("FrmConsFor", 0, [this](const Escolha& e) {
+    common::ReceptorTemporario r("FrmConsFor", 0, [this](const common::Escolha& e) {
         int n = 0;
         if (platform::sys::TryStrToInt(e.codigo, n)) MostraCodigo(n);
     });
@@ -302,7 +302,7 @@ TFrmConsFor::TFrmConsFor(ui::Component* owner, platform::db::Database& db) : TFo
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (q_.GetTransaction().InTransaction()) q_.GetTransaction().Commit();
         q_.Close();
-        GravaTipoConsulta(ConsFornecedor(), ComboCons->ItemIndex());
+        common::GravaTipoConsulta(ConsFornecedor(), ComboCons->ItemIndex());
     };
     Criado();
 }
@@ -314,7 +314,7 @@ TFrmConsFor::~TFrmConsFor() {
 
 void TFrmConsFor::FormShow() {
     EdtCons->SetText("");
-    ComboCons->SetItemIndex(LeTipoConsulta(ConsFornecedor()));
+    ComboCons->SetItemIndex(common::LeTipoConsulta(ConsFornecedor()));
     ComboCons->SetFocus();
 }
 
@@ -325,11 +325,11 @@ void TFrmConsFor::BtnOkClick() {
 
 void TFrmConsFor::BtnLocalizarClick() {
     if (!q_.Active() || q_.IsEmpty()) return;
-    if (Entregar(ConsFornecedor(), Tag(), EscolhaAtual(q_, "COD_FOR", "RAZAO_FOR")).fecha) Close();
+    if (common::Entregar(ConsFornecedor(), Tag(), common::EscolhaAtual(q_, "COD_FOR", "RAZAO_FOR")).fecha) Close();
 }
 
-void RegistraReceptoresFornecedor(Banco banco) {
-    ReceptoresDe("FrmConsFor").Registrar(5, [banco](const Escolha& e) {
+void RegistraReceptoresFornecedor(common::Banco banco) {
+    common::ReceptoresDe("FrmConsFor").Registrar(5, [banco](const common::Escolha& e) {
         int n = 0;
         if (!platform::sys::TryStrToInt(e.codigo, n)) return;
         auto* f = new TFrmCadFor(nullptr, banco());

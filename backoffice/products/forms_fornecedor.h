@@ -23,7 +23,7 @@ public:
     void ButBuscarClick();
 };
 
-class TFrmCadFor : public TFrmCadastroTabela {
+class TFrmCadFor : public common::TFrmCadastroTabela {
 public:
     TFrmCadFor(ui::Component* owner, platform::db::Database& db);
     common::TComboBox *ComboFJ, *ComboEst;
@@ -40,11 +40,11 @@ public:
     // The company data of the document, then the municipality of its CEP.
     void LocalizarClick();
     void BtnConsCidadeClick();
-    void Preenche(const Valores& v) override;
+    void Preenche(const common::Valores& v) override;
 
 protected:
     void Padroes() override;
-    TFrmConsTabela* CriaConsulta() override { return nullptr; }
+    common::TFrmConsTabela* CriaConsulta() override { return nullptr; }
 
 public:
     void BtnConsultarClick() override;
@@ -70,6 +70,6 @@ private:
 };
 
 // The menu's lookups that create their register: supplier Tag 5.
-void RegistraReceptoresFornecedor(Banco banco);
+void RegistraReceptoresFornecedor(common::Banco banco);
 
 }  // namespace backoffice::products

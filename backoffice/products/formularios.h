@@ -2,7 +2,7 @@
 // The register and lookup forms of the code tables: two thin bases over
 // TFrmCadastroNovo and TFrmConsNovo that wire the controls to the register
 // and lookup classes, and the product-related forms built on them.
-#include "backoffice/products/cadastro.h"
+#include <common/table_register_forms.h>
 #include "backoffice/products/registros.h"
 
 #include <common/lookup_form.h>
@@ -21,165 +21,50 @@ namespace backoffice::products {
 
 namespace ui = platform::ui;
 
-class TFrmConsTabela;
-
-// A register form over one RegistroCadastro. Descendants add their inputs
-// with the builders (each tied to a column), set the focus controls and the
-// lookup their Consultar opens.
-class TFrmCadastroTabela : public common::TFrmCadastroNovo {
-public:
-    TFrmCadastroTabela(ui::Component* owner, platform::db::Database& db, std::unique_ptr<RegistroCadastro> logica,
-                       const std::string& nomeCodigo, bool codigoEditavel = false);
-
-    common::TAlignedit* codigo;
-    bool inserindo = false;
-
-    RegistroCadastro& Logica() { return *logica_; }
-
-    virtual void FormShow();
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
-    void BtnConsultarClick() override;
-
-    // The inputs as texts by column, and back.
-    virtual Valores LeValores() const;
-    virtual void Preenche(const Valores& v);
-    // Fills the form with a chosen row and shows it saved (Tag 1).
-    void Mostra(const Valores& v);
-    // The row of the code, read and shown; false when there is none.
-    bool MostraCodigo(int codigo);
-
-protected:
-    // New-record defaults, after the fields were cleared.
-    virtual void Padroes() {}
-    virtual std::vector<int> Pais() const { return {}; }
-    // The lookup of Consultar (opened modally with Tag 0).
-    virtual TFrmConsTabela* CriaConsulta() { return nullptr; }
-    virtual void AposGravar(bool /*gravou*/) {}
-
-    int y_ = 10;  // where the next input goes
-    ui::Label* Rotulo(const std::string& texto, int y, int x = 10);
-    common::TEdit* Texto(const std::string& coluna, const std::string& nome, const std::string& rotulo, int maximo,
-                         bool maiusculas = true, int largura = 300);
-    common::TMaskEdit* Mascara(const std::string& coluna, const std::string& nome, const std::string& rotulo,
-                               const std::string& mascara, int largura = 140);
-    common::TMemo* Memo(const std::string& coluna, const std::string& nome, const std::string& rotulo, int maximo,
-                        int altura = 60);
-    // Items shown and the codes stored for them.
-    common::TComboBox* Lista(const std::string& coluna, const std::string& nome, const std::string& rotulo,
-                             const std::vector<std::pair<std::string, std::string>>& itens, int largura = 160);
-    ui::CheckBox* Marca(const std::string& coluna, const std::string& nome, const std::string& rotulo);
-    common::TCurrencyEdit* Valor(const std::string& coluna, const std::string& nome, const std::string& rotulo,
-                                 int decimais = 2);
-    ui::RadioGroup* Radio(const std::string& coluna, const std::string& nome, const std::string& rotulo,
-                          const std::vector<std::pair<std::string, std::string>>& itens);
-    void Termina(int largura = 460);
-
-    ui::Control* focoNovo_ = nullptr;
-    ui::Control* focoAlterar_ = nullptr;
-
-private:
-    struct Ligacao {
-        std::string coluna;
-        ui::Control* controle;
-        std::vector<std::pair<std::string, std::string>> itens;
-    };
-    std::vector<Ligacao> ligacoes_;
-    std::unique_ptr<RegistroCadastro> logica_;
-    bool codigoEditavel_;
-    void Mensagem(const Resultado& r);
-    ui::Control* ControleDe(const std::string& coluna) const;
-};
-
-struct ColunaGrade {
-    std::string campo;
-    std::string titulo;
-    int largura = 80;
-};
-
-// A lookup form over one DefinicaoConsulta: the search by kind, the kind
-// kept in its INI file, the hand-back by Tag through the receivers.
-class TFrmConsTabela : public common::TFrmConsNovo {
-public:
-    TFrmConsTabela(ui::Component* owner, platform::db::Database& db, DefinicaoConsulta def, const std::string& titulo,
-                   const std::vector<ColunaGrade>& colunas, Regra regra = {});
-    ~TFrmConsTabela() override;
-
-    void FormShow() override;
-    void BtnOKClick();
-    void BtnLocalizarClick();
-    void FormClose();
-
-    // Fixed filters of the search (a group lookup's section ...).
-    std::map<std::string, platform::db::Value> filtros;
-    platform::db::Query& Dados() { return q_; }
-    const DefinicaoConsulta& Definicao() const { return def_; }
-
-private:
-    DefinicaoConsulta def_;
-    Regra regra_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
-};
-
-// Registers Tag 0 of a lookup for a register while the lookup is open.
-class ReceptorTemporario {
-public:
-    ReceptorTemporario(const std::string& consulta, int tag, Receptor r);
-    ~ReceptorTemporario();
-
-private:
-    std::string consulta_;
-    int tag_;
-};
-
 // ---- the product-related registers and lookups ----
 
-class TFrmCadLab : public TFrmCadastroTabela {
+class TFrmCadLab : public common::TFrmCadastroTabela {
 public:
     TFrmCadLab(ui::Component* owner, platform::db::Database& db);
     common::TEdit* EdtNome;
 
 protected:
-    TFrmConsTabela* CriaConsulta() override;
+    common::TFrmConsTabela* CriaConsulta() override;
 };
 
-class TFrmCadReceitas : public TFrmCadastroTabela {
+class TFrmCadReceitas : public common::TFrmCadastroTabela {
 public:
     TFrmCadReceitas(ui::Component* owner, platform::db::Database& db);
     common::TMemo* MemoIngredientes;
 
 protected:
-    TFrmConsTabela* CriaConsulta() override;
+    common::TFrmConsTabela* CriaConsulta() override;
 };
 
-class TFrmCadUnidadeMedida : public TFrmCadastroTabela {
+class TFrmCadUnidadeMedida : public common::TFrmCadastroTabela {
 public:
     TFrmCadUnidadeMedida(ui::Component* owner, platform::db::Database& db);
     common::TEdit* EdtNome;
 
 protected:
-    TFrmConsTabela* CriaConsulta() override;
+    common::TFrmConsTabela* CriaConsulta() override;
 };
 
-class TFrmCadSetorEstoque : public TFrmCadastroTabela {
+class TFrmCadSetorEstoque : public common::TFrmCadastroTabela {
 public:
     TFrmCadSetorEstoque(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *EdtCodUsu, *EdtNomeUsu;
     common::TMaskEdit* EdtDataInicioEstoque;
     // Leaving the user code: the user's name, or "Usuário não cadastrado".
     void EdtCodUsuExit();
-    void Preenche(const Valores& v) override;
+    void Preenche(const common::Valores& v) override;
 
 protected:
     void Padroes() override;
-    TFrmConsTabela* CriaConsulta() override;
+    common::TFrmConsTabela* CriaConsulta() override;
 };
 
-class TFrmCadFunc : public TFrmCadastroTabela {
+class TFrmCadFunc : public common::TFrmCadastroTabela {
 public:
     TFrmCadFunc(ui::Component* owner, platform::db::Database& db);
     common::TMaskEdit *EdtDataAdm, *EdtDataDem, *EdtCep, *EdtCPF, *EdtTel, *EdtCel;
@@ -187,34 +72,34 @@ public:
     common::TComboBox* ComboEst;
     void EdtDataExit(common::TMaskEdit& e);
     void EdtCPFExit();
-    void Preenche(const Valores& v) override;
+    void Preenche(const common::Valores& v) override;
 
 protected:
     void Padroes() override;
-    TFrmConsTabela* CriaConsulta() override;
+    common::TFrmConsTabela* CriaConsulta() override;
 };
 
-class TFrmCadTipoProduto : public TFrmCadastroTabela {
+class TFrmCadTipoProduto : public common::TFrmCadastroTabela {
 public:
     TFrmCadTipoProduto(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *edtCodEFD;
     ui::CheckBox* CheckServico;
 
 protected:
-    TFrmConsTabela* CriaConsulta() override;
+    common::TFrmConsTabela* CriaConsulta() override;
 };
 
-class TFrmCadModelo : public TFrmCadastroTabela {
+class TFrmCadModelo : public common::TFrmCadastroTabela {
 public:
     TFrmCadModelo(ui::Component* owner, platform::db::Database& db);
     common::TEdit* EdtNome;
 
 protected:
-    TFrmConsTabela* CriaConsulta() override;
+    common::TFrmConsTabela* CriaConsulta() override;
 };
 
 // Packages of a product ("Cadastro de Embalagens").
-class TFrmCadEmbalagem : public TFrmCadastroTabela {
+class TFrmCadEmbalagem : public common::TFrmCadastroTabela {
 public:
     TFrmCadEmbalagem(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *EdtCodPro, *EdtNomePro, *EdtUnidade, *EdtCodBarra;
@@ -223,28 +108,28 @@ public:
     bool EdtCodProExit();
     // The bar-code clash with a product or another package, focus back.
     bool EdtCodBarraExit();
-    Valores LeValores() const override;
-    void Preenche(const Valores& v) override;
+    common::Valores LeValores() const override;
+    void Preenche(const common::Valores& v) override;
 
 protected:
-    TFrmConsTabela* CriaConsulta() override;
+    common::TFrmConsTabela* CriaConsulta() override;
 };
 
-TFrmConsTabela* CriaTFrmConsEmbalagens(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsLab(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsReceitas(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsUnidadeMedida(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsSetorEstoque(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsFunc(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsTipoProduto(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsModelos(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsSecao(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsEmbalagens(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsLab(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsReceitas(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsUnidadeMedida(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsSetorEstoque(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsFunc(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsTipoProduto(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsModelos(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsSecao(ui::Component* owner, platform::db::Database& db);
 // Tag 3 hands CODIGO_MUNICIPIO and DESCRICAO (with UF in the row).
-TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* owner, platform::db::Database& db);
 
 // The menu's lookups that create their register (manufacturer Tag 3,
 // recipe Tag 1, employee Tag 1) register these receivers.
-void RegistraReceptoresDoMenu(Banco banco);
+void RegistraReceptoresDoMenu(common::Banco banco);
 
 // The CEST choice for an NCM: "Localizar CEST para NCM".
 class TfrmBuscaCest : public common::TForm {

@@ -1,6 +1,6 @@
 #include "backoffice/products/ibpt_produtos.h"
 
-#include "backoffice/products/cadastro.h"
+#include <common/table_register.h>
 #include "backoffice/products/produto_regras.h"
 
 #include <common/register_forms.h>
@@ -63,7 +63,7 @@ ResultadoIBPT AtualizaIBPT(platform::db::Database& db, fiscal::TOrviIBPTax& ibpt
                            const std::function<void(int, int)>& progresso) {
     ResultadoIBPT r;
     if (!common::Acesso(kAcessoProduto, "A")) {
-        r.mensagem = kSemPermissao;
+        r.mensagem = common::kSemPermissao;
         return r;
     }
     try {

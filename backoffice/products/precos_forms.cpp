@@ -121,8 +121,8 @@ void TFrmRelPrecoPromocao::Consulta(common::TAlignedit& cod, common::TEdit& nome
         if (k != ui::VK_F2 || RdgTipo->ItemIndex() == 0) return;
         k = 0;
         const bool secao = RdgTipo->ItemIndex() == 1;
-        std::unique_ptr<TFrmConsTabela> f(secao ? CriaTFrmConsSecao(this, db_) : CriaTFrmConsLab(this, db_));
-        ReceptorTemporario r(f->Definicao().nome, tag, [&cod, &nome](const Escolha& e) {
+        std::unique_ptr<common::TFrmConsTabela> f(secao ? CriaTFrmConsSecao(this, db_) : CriaTFrmConsLab(this, db_));
+        common::ReceptorTemporario r(f->Definicao().nome, tag, [&cod, &nome](const common::Escolha& e) {
             cod.SetText(e.codigo);
             nome.SetText(e.nome);
         });

@@ -156,7 +156,7 @@ const std::vector<CodigoCadastro>& CodigosCadastrados() {
     return c;
 }
 
-bool CampoVazio(const CampoObrigatorio& c, const Valores& v) {
+bool CampoVazio(const CampoObrigatorio& c, const common::Valores& v) {
     auto it = v.find(c.coluna);
     const std::string s = it == v.end() ? std::string() : Trim(it->second);
     Currency q;
@@ -165,7 +165,7 @@ bool CampoVazio(const CampoObrigatorio& c, const Valores& v) {
     return s.empty();
 }
 
-const CampoObrigatorio* ObrigatorioVazio(const Valores& v) {
+const CampoObrigatorio* ObrigatorioVazio(const common::Valores& v) {
     const CampoObrigatorio* faltando = nullptr;
     for (const auto& c : CamposObrigatorios())
         if (CampoVazio(c, v)) faltando = &c;
@@ -174,7 +174,7 @@ const CampoObrigatorio* ObrigatorioVazio(const Valores& v) {
 
 namespace {
 
-std::string Texto(const Valores& v, const char* c) {
+std::string Texto(const common::Valores& v, const char* c) {
     auto it = v.find(c);
     return it == v.end() ? std::string() : it->second;
 }
@@ -194,7 +194,7 @@ std::size_t Caracteres(const std::string& s) {
 std::string DuasCasas(Currency c) { return platform::sys::FormatFloat("0.00", c.ToDouble()); }
 
 // The column's text as the statement receives it (before typing into a parameter).
-std::string Efetivo(const ColunaProduto& col, const Valores& v) {
+std::string Efetivo(const ColunaProduto& col, const common::Valores& v) {
     const std::string s = Texto(v, col.nome);
     switch (col.tipo) {
     case T::Digitado:
@@ -204,7 +204,7 @@ std::string Efetivo(const ColunaProduto& col, const Valores& v) {
     }
 }
 
-void Define(platform::db::Param& p, const ColunaProduto& col, const Valores& v) {
+void Define(platform::db::Param& p, const ColunaProduto& col, const common::Valores& v) {
     const std::string s = Efetivo(col, v);
     const bool vazio = Trim(s).empty();
     switch (col.tipo) {
@@ -274,8 +274,8 @@ std::string GravacaoProduto::Parametro(const char* coluna) {
     return r;
 }
 
-Resultado GravacaoProduto::Gravar(bool inserindo, Valores& v, const Pergunta& pergunta) {
-    Resultado r;
+common::Resultado GravacaoProduto::Gravar(bool inserindo, common::Valores& v, const Pergunta& pergunta) {
+    common::Resultado r;
     // 1. required fields; the message names the last empty one by its caption
     if (const CampoObrigatorio* faltando = ObrigatorioVazio(v)) {
         r.mensagem = std::string(kMsgObrigatorio) + faltando->rotulo;
@@ -283,7 +283,7 @@ Resultado GravacaoProduto::Gravar(bool inserindo, Valores& v, const Pergunta& pe
         return r;
     }
     if (inserindo && !common::Acesso(kAcessoProduto, "I")) {
-        r.mensagem = kSemPermissao;
+        r.mensagem = common::kSemPermissao;
         r.titulo = "Aviso";
         return r;
     }
@@ -372,7 +372,7 @@ Resultado GravacaoProduto::Gravar(bool inserindo, Valores& v, const Pergunta& pe
         sql = "UPDATE PRODUTO SET " + sql + " WHERE COD_PRO = :COD_PRO";
     }
     const bool replica = inserindo && Parametro("REPLICA_COD_ESTOQUE") == "S";
-    Valores escrito = v;
+    common::Valores escrito = v;
     auto executa = [&](platform::db::Transaction& tr, int codigo) {
         escrito = v;
         if (inserindo) {
@@ -424,7 +424,7 @@ Resultado GravacaoProduto::Gravar(bool inserindo, Valores& v, const Pergunta& pe
     return r;
 }
 
-void PreparaReplica(Valores& v) {
+void PreparaReplica(common::Valores& v) {
     for (const char* c : {"COD_PRO", "CODIGO_BARRA_PRO", "VALOR_PRO", "PRECO_CUSTO", "PROMOCAO_PRO", "PRECO_PRAZO_PRO",
                           "VALOR_ATACADO", "MARGEM_LUCRO_PRO"})
         v[c] = "";
@@ -435,7 +435,7 @@ void PreparaReplica(Valores& v) {
     v["TIPO_PRODUCAO"] = "T";
 }
 
-void AoSairPreco(Valores& v) {
+void AoSairPreco(common::Valores& v) {
     const Currency custo = Dinheiro(v["PRECO_CUSTO"]), varejo = Dinheiro(v["VALOR_PRO"]);
     if (custo > Currency()) {
         const double m = (varejo.ToDouble() - custo.ToDouble()) / custo.ToDouble() * 100.0;
@@ -444,14 +444,14 @@ void AoSairPreco(Valores& v) {
     if (Dinheiro(v["PRECO_PRAZO_PRO"]) < varejo) v["PRECO_PRAZO_PRO"] = DuasCasas(varejo);
 }
 
-void AoSairMargem(Valores& v) {
+void AoSairMargem(common::Valores& v) {
     const Currency custo = Dinheiro(v["PRECO_CUSTO"]);
     if (custo <= Currency()) return;
     const double varejo = custo.ToDouble() + custo.ToDouble() * Dinheiro(v["PERC_MARGEM_BRUTA"]).ToDouble() / 100.0;
     v["VALOR_PRO"] = v["PRECO_PRAZO_PRO"] = DuasCasas(Currency::FromDouble(varejo));
 }
 
-void AplicaRegime(int item, bool propria, int tipoEmp, Valores& v) {
+void AplicaRegime(int item, bool propria, int tipoEmp, common::Valores& v) {
     struct Preset {
         const char *icms, *cfopEst, *cfopFora, *cst, *csosn;
     };

@@ -3,7 +3,7 @@
 // PRODUTO with its fixed steps, the bar-code and stock-product rules, the
 // price and margin rules, the tax regime presets with the CFOP load offer
 // and the scale key map. The form only moves control texts in and out.
-#include "backoffice/products/cadastro.h"
+#include <common/table_register.h>
 
 #include <platform/db/database.h>
 
@@ -51,8 +51,8 @@ struct CampoObrigatorio {
 const std::vector<CampoObrigatorio>& CamposObrigatorios();
 // The last empty required field of the values (a zero entry quantity is
 // empty), or nullptr.
-const CampoObrigatorio* ObrigatorioVazio(const Valores& v);
-bool CampoVazio(const CampoObrigatorio& c, const Valores& v);
+const CampoObrigatorio* ObrigatorioVazio(const common::Valores& v);
+bool CampoVazio(const CampoObrigatorio& c, const common::Valores& v);
 
 // The code columns checked against their register before a save, with the
 // message of a code not registered.
@@ -75,7 +75,7 @@ public:
     // The save steps. `v` holds control texts by column (COD_PRO on alter);
     // on success it gets the code, the bar code and the stock product written.
     // Nothing is written when the result is not ok.
-    Resultado Gravar(bool inserindo, Valores& v, const Pergunta& pergunta);
+    common::Resultado Gravar(bool inserindo, common::Valores& v, const Pergunta& pergunta);
 
 private:
     std::string Parametro(const char* coluna);
@@ -85,16 +85,16 @@ private:
 
 // "Replicar": the copy's values ("NN" clears code, bar code, prices and
 // margin and appends " R" to the name and coupon description).
-void PreparaReplica(Valores& v);
+void PreparaReplica(common::Valores& v);
 
 // Leaving the retail price / the margin (cost means PRECO_CUSTO, margin
 // PERC_MARGEM_BRUTA, instalment PRECO_PRAZO_PRO); texts with two decimals.
-void AoSairPreco(Valores& v);
-void AoSairMargem(Valores& v);
+void AoSairPreco(common::Valores& v);
+void AoSairMargem(common::Valores& v);
 
 // The tax regime presets of item 0..3 ("0 - Substituição" .. "3 - Tributado")
 // for a company of `tipoEmp`; `propria` is the production type "PRÓPRIA".
-void AplicaRegime(int item, bool propria, int tipoEmp, Valores& v);
+void AplicaRegime(int item, bool propria, int tipoEmp, common::Valores& v);
 // True while any of 5405, 6403, 5102, 6102 is missing from CFOP.
 bool OfereceCargaCfop(platform::db::Database& db);
 

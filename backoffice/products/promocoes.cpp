@@ -1,6 +1,7 @@
 #include "backoffice/products/promocoes.h"
 
 #include <common/register_forms.h>
+#include <common/table_register.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
@@ -16,7 +17,6 @@ using platform::util::Trim;
 
 namespace {
 
-inline constexpr const char* kSemPermissao = "Você não tem permissão para efetuar esta operação.";
 
 Currency Valor(const std::string& s) {
     Currency c;
@@ -68,7 +68,7 @@ Verificacao VerificaPromocao(const Promocao& p, platform::sys::TDateTime hoje, s
 }
 
 ResultadoPromocao GravaPromocao(platform::db::Database& db, const Promocao& p, int codPromocao) {
-    if (!common::Acesso(kAcessoPromocao, codPromocao ? "A" : "I")) return {false, kSemPermissao, 0};
+    if (!common::Acesso(kAcessoPromocao, codPromocao ? "A" : "I")) return {false, common::kSemPermissao, 0};
     if (codPromocao == 0)
         return Transacao(db, "Erro ao gravar a Promoção", [&](platform::db::Query& q, ResultadoPromocao& r) {
             q.SetSQL("SELECT * FROM SP_INSERT_PROMOCAO(:CODPRO, :INICIO, :TERMINO, :PROMOCAO, :CODEMP, :TIPO)");
@@ -88,7 +88,7 @@ ResultadoPromocao GravaPromocao(platform::db::Database& db, const Promocao& p, i
 }
 
 ResultadoPromocao GravaPromocoes(platform::db::Database& db, const std::vector<int>& produtos, const Promocao& p) {
-    if (!common::Acesso(kAcessoPromocao, "I")) return {false, kSemPermissao, 0};
+    if (!common::Acesso(kAcessoPromocao, "I")) return {false, common::kSemPermissao, 0};
     return Transacao(db, "Erro ao gravar a Promoção", [&](platform::db::Query& q, ResultadoPromocao& r) {
         for (int cod : produtos) {
             q.SetSQL("SELECT * FROM SP_INSERT_PROMOCAO(:CODPRO, :INICIO, :TERMINO, :PROMOCAO, :CODEMP, :TIPO)");
@@ -101,7 +101,7 @@ ResultadoPromocao GravaPromocoes(platform::db::Database& db, const std::vector<i
 }
 
 ResultadoPromocao ExcluiPromocao(platform::db::Database& db, int codPromocao) {
-    if (!common::Acesso(kAcessoPromocao, "E")) return {false, kSemPermissao, 0};
+    if (!common::Acesso(kAcessoPromocao, "E")) return {false, common::kSemPermissao, 0};
     return Transacao(db, "Erro ao excluir a promoção", [&](platform::db::Query& q, ResultadoPromocao&) {
         q.SetSQL("DELETE FROM PROMOCOES WHERE COD_PROMOCAO = :COD");
         q.ParamByName("COD").SetAsInteger(codPromocao);

@@ -1,6 +1,6 @@
 #include "backoffice/products/promocoes_form.h"
 
-#include "backoffice/products/cadastro.h"
+#include <common/table_register.h>
 #include "backoffice/products/consulta_produto_form.h"
 #include "backoffice/products/controles.h"
 #include "backoffice/products/formularios.h"
@@ -139,7 +139,7 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
             if (k != ui::VK_F2) return;
             k = 0;
             std::unique_ptr<TFrmConsProd> f(new TFrmConsProd(this, db_, codEmp_));
-            ReceptorTemporario r("FrmConsProd", tag, [&cod, &nome, proximo](const Escolha& e) {
+            common::ReceptorTemporario r("FrmConsProd", tag, [&cod, &nome, proximo](const common::Escolha& e) {
                 cod.SetText(e.codigo);
                 nome.SetText(e.nome);
                 if (proximo) proximo->SetFocus();

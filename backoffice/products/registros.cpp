@@ -7,29 +7,29 @@
 
 namespace backoffice::products {
 
-using C = Conversao;
+using C = common::Conversao;
 using platform::util::Trim;
 
-DefinicaoCadastro Fabricante() {
+common::DefinicaoCadastro Fabricante() {
     return {"LABORATORIO", "COD_LAB", {}, "C004", {{"NOME_LAB"}}, {{"NOME_LAB", "Digite a Descrição", false}},
             "Erro ao Gravar", {{"PRODUTO", {"COD_LAB"}}}};
 }
-DefinicaoCadastro Receita() {
+common::DefinicaoCadastro Receita() {
     return {"RECEITAS", "COD_RECEITA", {}, "C034", {{"INGREDIENTES"}}, {{"INGREDIENTES", "Digite a Receita"}},
             "Erro ao Gravar a Receita", {{"PRODUTO", {"INDICE_RECEITA_PRO"}}}};
 }
-DefinicaoCadastro UnidadeMedida() {
+common::DefinicaoCadastro UnidadeMedida() {
     return {"UNIDADE_MEDIDA", "CODIGO", {}, "C027", {{"DESCRICAO"}},
             {{"DESCRICAO", "Digite o Nome da Unidade", false}}, "Erro ao Gravar a Unidade",
             {{"PRODUTO", {"CODIGO_UNIDADE_ENTRADA"}}, {"PRODUTO", {"CODIGO_UNIDADE_SAIDA"}}}};
 }
-DefinicaoCadastro SetorEstoque() {
+common::DefinicaoCadastro SetorEstoque() {
     return {"SETORES_ESTOQUE", "CODIGO", {}, "C036",
             {{"DESCRICAO", C::TextoAparado}, {"COD_USU", C::Inteiro}, {"DATA_INICIO_ESTOQUE", C::DataOuNula}},
             {{"DESCRICAO", "Digite o Nome da Classificação"}, {"COD_USU", "Informe o código do usuário"}},
             "Erro ao Gravar o Setor do Estoque", {{"PRODUTO", {"CODIGO_SETOR_ESTOQUE"}}}};
 }
-DefinicaoCadastro Funcionario() {
+common::DefinicaoCadastro Funcionario() {
     return {"FUNCIONARIO", "COD_FUN", {}, "C014",
             {{"DATA_ADM_FUN", C::Data}, {"DATA_DEM_FUN", C::DataOuNula}, {"NOME_FUN"}, {"END_FUN", C::TextoOuNulo},
              {"BAI_FUN", C::TextoOuNulo}, {"CID_FUN", C::TextoOuNulo}, {"CEP_FUN", C::Digitos},
@@ -37,15 +37,15 @@ DefinicaoCadastro Funcionario() {
              {"TEL_FUN", C::Digitos}, {"CEL_FUN", C::Digitos}, {"OBS", C::TextoOuNulo}},
             {{"NOME_FUN", "Digite o Nome do Funcionário", false}}, "Erro ao Gravar o Funcionário"};
 }
-DefinicaoCadastro TipoProduto() {
+common::DefinicaoCadastro TipoProduto() {
     return {"TIPO_PRODUTO", "CODIGO", {}, "C035", {{"DESCRICAO"}, {"SERVICO"}, {"EFD_TIPO"}},
             {{"DESCRICAO", "Digite a Descrição", false}}, "Erro ao Gravar", {{"PRODUTO", {"CODIGO_TIPO"}}}};
 }
-DefinicaoCadastro Modelo() {
+common::DefinicaoCadastro Modelo() {
     return {"MODELOS", "CODIGO", {}, "C029", {{"DESCRICAO"}}, {{"DESCRICAO", "Digite o Nome do Modelo", false}},
             "Erro ao Gravar o Modelo"};
 }
-DefinicaoCadastro Fornecedor() {
+common::DefinicaoCadastro Fornecedor() {
     return {"FORNECEDOR", "COD_FOR", {}, "C002",
             {{"FJ_FOR"}, {"RAZAO_FOR"}, {"END_FOR", C::TextoOuNulo}, {"NUM_FOR", C::TextoAparado},
              {"BAI_FOR", C::TextoOuNulo}, {"CID_FOR", C::TextoOuNulo}, {"EST_FOR"}, {"CEP_FOR"}, {"TEL_FOR"},
@@ -56,37 +56,37 @@ DefinicaoCadastro Fornecedor() {
 }
 
 namespace {
-DefinicaoConsulta Simples(std::string nome, std::string tabela, std::string colNome, std::string colCod,
+common::DefinicaoConsulta Simples(std::string nome, std::string tabela, std::string colNome, std::string colCod,
                           std::vector<int> tags) {
     return {std::move(nome), "dovuzazodav.ini", "SELECT * FROM " + tabela, std::move(colNome), std::move(colCod),
             false, {}, std::move(tags)};
 }
 }  // namespace
 
-DefinicaoConsulta ConsFabricante() {
+common::DefinicaoConsulta ConsFabricante() {
     return Simples("FrmConsLab", "LABORATORIO", "NOME_LAB", "COD_LAB", {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11});
 }
-DefinicaoConsulta ConsReceitas() { return Simples("FrmConsReceitas", "RECEITAS", "INGREDIENTES", "COD_RECEITA", {0, 1, 2}); }
-DefinicaoConsulta ConsUnidadeMedida() {
+common::DefinicaoConsulta ConsReceitas() { return Simples("FrmConsReceitas", "RECEITAS", "INGREDIENTES", "COD_RECEITA", {0, 1, 2}); }
+common::DefinicaoConsulta ConsUnidadeMedida() {
     return Simples("FrmConsUnidadeMedida", "UNIDADE_MEDIDA", "DESCRICAO", "CODIGO", {0, 1, 2});
 }
-DefinicaoConsulta ConsSetorEstoque() {
+common::DefinicaoConsulta ConsSetorEstoque() {
     auto d = Simples("FrmConsSetorEstoque", "", "DESCRICAO", "CODIGO", {0, 1, 2, 3, 4});
     d.select = "SELECT S.CODIGO, S.DESCRICAO, S.COD_USU, S.DATA_INICIO_ESTOQUE, U.NOME_USU FROM SETORES_ESTOQUE S "
                "INNER JOIN USUARIO U ON U.COD_USU = S.COD_USU";
     return d;
 }
-DefinicaoConsulta ConsFuncionario() { return Simples("FrmConsFunc", "FUNCIONARIO", "NOME_FUN", "COD_FUN", {0, 1, 2, 3, 4}); }
-DefinicaoConsulta ConsTipoProduto() { return Simples("FrmConsTipoProduto", "TIPO_PRODUTO", "DESCRICAO", "CODIGO", {0}); }
-DefinicaoConsulta ConsModelos() { return Simples("FrmConsModelos", "MODELOS", "DESCRICAO", "CODIGO", {0}); }
-DefinicaoConsulta ConsSecao() {
+common::DefinicaoConsulta ConsFuncionario() { return Simples("FrmConsFunc", "FUNCIONARIO", "NOME_FUN", "COD_FUN", {0, 1, 2, 3, 4}); }
+common::DefinicaoConsulta ConsTipoProduto() { return Simples("FrmConsTipoProduto", "TIPO_PRODUTO", "DESCRICAO", "CODIGO", {0}); }
+common::DefinicaoConsulta ConsModelos() { return Simples("FrmConsModelos", "MODELOS", "DESCRICAO", "CODIGO", {0}); }
+common::DefinicaoConsulta ConsSecao() {
     return Simples("FrmConsSecao", "SECAO", "NOME_SEC", "COD_SEC",
                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 16, 17, 19, 20, 21, 22});
 }
-DefinicaoConsulta ConsMunicipios() {
+common::DefinicaoConsulta ConsMunicipios() {
     return Simples("FrmConsMunicipios", "MUNICIPIOS", "DESCRICAO", "CODIGO_MUNICIPIO", {2, 3});
 }
-DefinicaoConsulta ConsFornecedor() {
+common::DefinicaoConsulta ConsFornecedor() {
     std::vector<int> tags;
     for (int t = 0; t <= 20; ++t) tags.push_back(t);
     auto d = Simples("FrmConsFor", "FORNECEDOR", "RAZAO_FOR", "COD_FOR", tags);
@@ -145,8 +145,8 @@ std::string VerificaDocumento(const std::string& fj, const std::string& document
     return common::ValidaCNPJ(documento) ? std::string() : "CNPJ Inválido";
 }
 
-Resultado RegistroFornecedor::Verifica(const Valores& v) const {
-    auto r = RegistroCadastro::Verifica(v);
+common::Resultado RegistroFornecedor::Verifica(const common::Valores& v) const {
+    auto r = common::RegistroCadastro::Verifica(v);
     if (!r.ok) return r;
     auto fj = v.find("FJ_FOR");
     auto doc = v.find("CNPJ_FOR");

@@ -3,44 +3,44 @@
 // sectors, employees, product types, models), the supplier register and
 // their lookups, with the section lookup, the municipality lookup and the
 // CEST search.
-#include "backoffice/products/cadastro.h"
+#include <common/table_register.h>
 
 #include <string>
 #include <vector>
 
 namespace backoffice::products {
 
-DefinicaoCadastro Fabricante();
-DefinicaoCadastro Receita();
-DefinicaoCadastro UnidadeMedida();
-DefinicaoCadastro SetorEstoque();
-DefinicaoCadastro Funcionario();
-DefinicaoCadastro TipoProduto();
-DefinicaoCadastro Modelo();
-DefinicaoCadastro Fornecedor();
+common::DefinicaoCadastro Fabricante();
+common::DefinicaoCadastro Receita();
+common::DefinicaoCadastro UnidadeMedida();
+common::DefinicaoCadastro SetorEstoque();
+common::DefinicaoCadastro Funcionario();
+common::DefinicaoCadastro TipoProduto();
+common::DefinicaoCadastro Modelo();
+common::DefinicaoCadastro Fornecedor();
 
-DefinicaoConsulta ConsFabricante();
-DefinicaoConsulta ConsReceitas();
-DefinicaoConsulta ConsUnidadeMedida();
-DefinicaoConsulta ConsSetorEstoque();
-DefinicaoConsulta ConsFuncionario();
-DefinicaoConsulta ConsTipoProduto();
-DefinicaoConsulta ConsModelos();
-DefinicaoConsulta ConsSecao();
-DefinicaoConsulta ConsMunicipios();
+common::DefinicaoConsulta ConsFabricante();
+common::DefinicaoConsulta ConsReceitas();
+common::DefinicaoConsulta ConsUnidadeMedida();
+common::DefinicaoConsulta ConsSetorEstoque();
+common::DefinicaoConsulta ConsFuncionario();
+common::DefinicaoConsulta ConsTipoProduto();
+common::DefinicaoConsulta ConsModelos();
+common::DefinicaoConsulta ConsSecao();
+common::DefinicaoConsulta ConsMunicipios();
 
 // The supplier lookup's own kinds: 0 "CÓDIGO", 1 "NOME", 2 "CNPJ/CPF",
 // 3 "PALAVRA CHAVE". A code that is not a whole number lists nothing; a
 // document is compared in its stored, masked form.
-DefinicaoConsulta ConsFornecedor();
+common::DefinicaoConsulta ConsFornecedor();
 void PesquisaFornecedor(platform::db::Query& q, int modo, const std::string& texto);
 
 // The supplier register checks the document again at save: "CNPJ Inválido"
 // for a company ("J"), "CPF Inválido" for a person ("F").
-class RegistroFornecedor : public RegistroCadastro {
+class RegistroFornecedor : public common::RegistroCadastro {
 public:
-    explicit RegistroFornecedor(platform::db::Database& db) : RegistroCadastro(db, Fornecedor()) {}
-    Resultado Verifica(const Valores& v) const override;
+    explicit RegistroFornecedor(platform::db::Database& db) : common::RegistroCadastro(db, Fornecedor()) {}
+    common::Resultado Verifica(const common::Valores& v) const override;
 };
 // "" when the document fits the kind, else the message.
 std::string VerificaDocumento(const std::string& fj, const std::string& documento);

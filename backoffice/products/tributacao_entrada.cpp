@@ -140,7 +140,7 @@ void TributacaoEntrada::Grava(platform::db::Transaction& tr) {
 }
 
 bool TributacaoEntrada::CopiaCfop(int codCfop, bool fora) {
-    Valores t;
+    common::Valores t;
     LeNaTransacao(db_, [&](platform::db::Query& q) {
         q.SetSQL("SELECT * FROM CFOP_TRIBUTACOES WHERE COD_CFOP = :COD_CFOP AND COD_EMP = :COD_EMP");
         q.ParamByName("COD_CFOP").SetAsInteger(codCfop);

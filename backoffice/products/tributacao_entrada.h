@@ -4,7 +4,7 @@
 // Produto": the row opened (or made with "N"/"S" flags) in the caller's
 // transaction, its copy from the CFOP's tax template, and the PIS/COFINS
 // situation codes of CST_PIS_COFINS.
-#include "backoffice/products/cadastro.h"
+#include <common/table_register.h>
 
 #include <platform/db/database.h>
 #include <platform/db/transaction.h>
@@ -50,7 +50,7 @@ public:
     void Fecha() { codPro_ = 0; linha.clear(); }
     int CodPro() const { return codPro_; }
 
-    Valores linha;  // column -> text ("" for null)
+    common::Valores linha;  // column -> text ("" for null)
 
 private:
     platform::db::Database& db_;

@@ -510,7 +510,7 @@ void TFrmEntradas::ConsultaCampo(common::TEdit* campo) {
     for (const auto& a : alvos) {
         if (a.cod != campo) continue;
         bool escolhido = false;
-        products::ReceptorTemporario r(a.receptor, a.tag, [&](const products::Escolha& e) {
+        common::ReceptorTemporario r(a.receptor, a.tag, [&](const common::Escolha& e) {
             a.cod->SetText(e.codigo);
             a.nome->SetText(e.nome);
             escolhido = true;

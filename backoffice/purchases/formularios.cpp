@@ -15,11 +15,11 @@ using platform::util::Trim;
 
 namespace {
 
-std::unique_ptr<products::RegistroCadastro> Reg(platform::db::Database& db, DefinicaoCadastro d) {
-    return std::make_unique<products::RegistroCadastro>(db, std::move(d));
+std::unique_ptr<common::RegistroCadastro> Reg(platform::db::Database& db, DefinicaoCadastro d) {
+    return std::make_unique<common::RegistroCadastro>(db, std::move(d));
 }
 TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, DefinicaoConsulta d, const char* titulo,
-                     std::vector<products::ColunaGrade> c, products::Regra regra = {}) {
+                     std::vector<common::ColunaGrade> c, common::Regra regra = {}) {
     return new TFrmConsTabela(owner, db, std::move(d), titulo, c, std::move(regra));
 }
 std::vector<std::pair<std::string, std::string>> ItensUF() {
@@ -166,7 +166,7 @@ void TFrmCadCFOP::BtnExcluirClick() {
     if (ui::MessageBox("Confirma a Exclusão do CFOP?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     const auto r = Logica().Excluir(n);
     if (!r.ok) {
-        ui::ShowMessage(r.mensagem == products::kEmUso ? r.mensagem : "Erro ao Excluir o CFOP");
+        ui::ShowMessage(r.mensagem == common::kEmUso ? r.mensagem : "Erro ao Excluir o CFOP");
         return;
     }
     LimpaCampos();
@@ -349,7 +349,7 @@ TfrmCFOP_Tributacoes::TfrmCFOP_Tributacoes(ui::Component* owner, platform::db::D
     BtnSalvar->OnClick = [this](ui::Component&) { BtnSalvarClick(); };
     BtnConsICMS->OnClick = [this](ui::Component&) {
         std::unique_ptr<TFrmConsTabela> c(stock::CriaTFrmConsGRP(nullptr, db_));
-        products::ReceptorTemporario r("FrmConsGRP", 21, [this](const products::Escolha& e) {
+        common::ReceptorTemporario r("FrmConsGRP", 21, [this](const common::Escolha& e) {
             edtCodICMS->SetText(e.codigo);
             edtDescICMS->SetCaption(e.nome);
         });
@@ -573,7 +573,7 @@ bool TFrmCadTipoES::SaiLocal() {
 
 void TFrmCadTipoES::Consulta(TFrmConsTabela* c, int tag, common::TEdit& cod, common::TEdit& nome, ui::Control* foco) {
     std::unique_ptr<TFrmConsTabela> dono(c);
-    products::ReceptorTemporario r(c->Definicao().nome, tag, [&cod, &nome, foco](const products::Escolha& e) {
+    common::ReceptorTemporario r(c->Definicao().nome, tag, [&cod, &nome, foco](const common::Escolha& e) {
         cod.SetText(e.codigo);
         nome.SetText(e.nome);
         if (foco && foco->CanFocus()) foco->SetFocus();
@@ -584,8 +584,8 @@ void TFrmCadTipoES::Consulta(TFrmConsTabela* c, int tag, common::TEdit& cod, com
 
 TFrmConsTabela* TFrmCadTipoES::CriaConsulta() { return CriaTFrmConsTipoES(this, Logica().Banco()); }
 
-void RegistraReceptoresDoMenu(products::Banco banco) {
-    products::ReceptoresDe("FrmConsTipoES").Registrar(1, [banco](const products::Escolha& e) {
+void RegistraReceptoresDoMenu(common::Banco banco) {
+    common::ReceptoresDe("FrmConsTipoES").Registrar(1, [banco](const common::Escolha& e) {
         int n = 0;
         if (!platform::sys::TryStrToInt(e.codigo, n)) return;
         auto* f = new TFrmCadTipoES(nullptr, banco());

@@ -8,9 +8,9 @@
 namespace backoffice::purchases {
 
 namespace ui = platform::ui;
-using products::TFrmCadastroTabela;
-using products::TFrmConsTabela;
-using products::Valores;
+using common::TFrmCadastroTabela;
+using common::TFrmConsTabela;
+using common::Valores;
 
 class TFrmCadTransp : public TFrmCadastroTabela {
 public:
@@ -105,6 +105,6 @@ TFrmConsTabela* CriaTFrmConsCFOP(ui::Component* owner, platform::db::Database& d
 TFrmConsTabela* CriaTFrmConsTipoES(ui::Component* owner, platform::db::Database& db);
 
 // Menu lookups that create their register: entry/exit type Tag 1.
-void RegistraReceptoresDoMenu(products::Banco banco);
+void RegistraReceptoresDoMenu(common::Banco banco);
 
 }  // namespace backoffice::purchases

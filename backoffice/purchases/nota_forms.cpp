@@ -318,7 +318,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     };
     // F2/F3 on the code fields; the lookup writes code and name back.
     auto preenche = [this](common::TEdit* cod, common::TEdit* nome, ui::Control* foco) {
-        return [this, cod, nome, foco](const products::Escolha& x) {
+        return [this, cod, nome, foco](const common::Escolha& x) {
             cod->SetText(x.codigo);
             if (nome) nome->SetText(x.nome);
             if (foco) Foca(foco);
@@ -1152,7 +1152,7 @@ TFrmDadosNotaFiscal::TFrmDadosNotaFiscal(ui::Component* owner, db::Database& db,
         TeclaConsulta({{EdtCodTransp,
                         [this] {
                             return ConsultaCampo{"FrmConsTransp", "TFrmConsTransp", 3, "TFrmCadTransp",
-                                                 [this](const products::Escolha& x) {
+                                                 [this](const common::Escolha& x) {
                                                      EdtCodTransp->SetText(x.codigo);
                                                      EdtNomeTransp->SetText(x.nome);
                                                  }};

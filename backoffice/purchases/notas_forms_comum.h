@@ -55,7 +55,7 @@ struct ConsultaCampo {
     const char* consulta = "";
     int tag = 0;
     const char* cadastro = "";
-    std::function<void(const products::Escolha&)> escolhe;
+    std::function<void(const common::Escolha&)> escolhe;
 };
 using ConsultasCampos = std::vector<std::pair<ui::Control*, std::function<ConsultaCampo()>>>;
 
@@ -71,7 +71,7 @@ inline bool TeclaConsulta(const ConsultasCampos& campos, const std::function<voi
         if (!abre) return true;
         const ConsultaCampo a = alvo();
         if (f2) {
-            products::ReceptorTemporario r(a.receptor, a.tag, a.escolhe);
+            common::ReceptorTemporario r(a.receptor, a.tag, a.escolhe);
             abre(a.consulta, a.tag);
         } else if (*a.cadastro) {
             abre(a.cadastro, 0);

@@ -120,14 +120,14 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
     ConsultasCampos campos;
     campos.emplace_back(EdtCodParte, [this, e] {
         return ConsultaCampo{e ? "FrmConsFor" : "FrmConsCli", e ? "TFrmConsFor" : "TFrmConsCli", e ? 13 : 15,
-                             e ? "TFrmCadFor" : "TFrmCadCli", [this](const products::Escolha& x) {
+                             e ? "TFrmCadFor" : "TFrmCadCli", [this](const common::Escolha& x) {
                                  EdtCodParte->SetText(x.codigo);
                                  EdtCodParteExit();
                              }};
     });
     campos.emplace_back(EdtCodTipo, [this, e] {
         return ConsultaCampo{"FrmConsTipoES", "TFrmConsTipoES", e ? 3 : 2, "TFrmCadTipoES",
-                             [this](const products::Escolha& x) {
+                             [this](const common::Escolha& x) {
                                  EdtCodTipo->SetText(x.codigo);
                                  EdtCodTipoExit();
                                  Foca(EdtCodParte);
@@ -135,7 +135,7 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
     });
     campos.emplace_back(EdtCodPro, [this, e] {
         return ConsultaCampo{"FrmConsProd", "TFrmConsProd", e ? 10 : 9, "TFrmCadProduto",
-                             [this, e](const products::Escolha& x) {
+                             [this, e](const common::Escolha& x) {
                                  EdtCodPro->SetText(x.codigo);
                                  EdtCodProExit();
                                  if (!e && !negativo_ && !Trim(EdtNomePro->Text()).empty() &&
@@ -149,7 +149,7 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
     });
     campos.emplace_back(EdtCodGRP, [this, e] {
         return ConsultaCampo{"FrmConsGRP", "TFrmConsGRP", e ? 20 : 19, "TFrmCadGICMS",
-                             [this](const products::Escolha& x) {
+                             [this](const common::Escolha& x) {
                                  EdtCodGRP->SetText(x.codigo);
                                  EdtCodGRPExit();
                              }};

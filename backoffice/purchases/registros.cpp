@@ -7,7 +7,7 @@
 namespace backoffice::purchases {
 
 namespace db = platform::db;
-using C = products::Conversao;
+using C = common::Conversao;
 
 DefinicaoCadastro Cfop() {
     DefinicaoCadastro d{"CFOP", "COD_CFO", {}, "C024",
@@ -68,13 +68,13 @@ std::string TipoDoCfop(int codigo) {
     return primeiro >= 1 && primeiro <= 3 ? "E" : "S";
 }
 
-products::Regra RegraTipoES() {
-    return [](int tag, const products::Escolha& e) -> std::optional<products::Recusa> {
+common::Regra RegraTipoES() {
+    return [](int tag, const common::Escolha& e) -> std::optional<common::Recusa> {
         const std::string tipo = platform::util::Trim(e["TIPO_ES"]);
         const bool saida = tag == 2 || tag == 4 || tag == 6;
         const bool entrada = tag == 3 || tag == 5 || tag == 7 || tag == 8 || tag == 9;
-        if (saida && tipo != "S") return products::Recusa{"Este tipo pertence a Entradas", false};
-        if (entrada && tipo != "E") return products::Recusa{"Este tipo pertence a Saídas", false};
+        if (saida && tipo != "S") return common::Recusa{"Este tipo pertence a Entradas", false};
+        if (entrada && tipo != "E") return common::Recusa{"Este tipo pertence a Saídas", false};
         return std::nullopt;
     };
 }

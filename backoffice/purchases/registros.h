@@ -1,15 +1,15 @@
 #pragma once
 // CFOP codes with their per-company taxes, entry/exit types, carriers and
 // the invoice-model consult: register descriptions and lookups.
-#include <backoffice/products/cadastro.h>
+#include <common/table_register.h>
 
 #include <optional>
 #include <string>
 
 namespace backoffice::purchases {
 
-using products::DefinicaoCadastro;
-using products::DefinicaoConsulta;
+using common::DefinicaoCadastro;
+using common::DefinicaoConsulta;
 
 DefinicaoCadastro Cfop();  // the code is typed; TIPO is set from its first digit on insert
 DefinicaoCadastro TipoES();
@@ -24,7 +24,7 @@ DefinicaoConsulta ConsModelo();  // CODIFICACAO_DOCUMENTOS, kind kept in configl
 std::string TipoDoCfop(int codigo);
 // The exit openers (Tags 2, 4, 6) take only an exit type, the entry openers
 // (3, 5, 7, 8, 9) only an entry type; the lookup stays open on a refusal.
-products::Regra RegraTipoES();
+common::Regra RegraTipoES();
 
 // The per-company taxes of one CFOP (one row per COD_CFOP + COD_EMP).
 struct TributacaoCfop {

@@ -123,7 +123,7 @@ void CampoCodigoRelatorio::AbreConsulta() {
     if (!def_.criaConsulta) return;
     std::unique_ptr<ui::Form> c(def_.criaConsulta());
     bool escolheu = false;
-    products::ReceptorTemporario r(def_.consulta, def_.tag, [this, &escolheu](const products::Escolha& e) {
+    common::ReceptorTemporario r(def_.consulta, def_.tag, [this, &escolheu](const common::Escolha& e) {
         codigo_.SetText(e.codigo);
         nome_.SetText(e.nome);
         escolheu = true;

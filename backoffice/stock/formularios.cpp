@@ -10,12 +10,12 @@ using platform::util::Trim;
 
 namespace {
 
-std::unique_ptr<products::RegistroCadastro> Reg(platform::db::Database& db, DefinicaoCadastro d) {
-    return std::make_unique<products::RegistroCadastro>(db, std::move(d));
+std::unique_ptr<common::RegistroCadastro> Reg(platform::db::Database& db, DefinicaoCadastro d) {
+    return std::make_unique<common::RegistroCadastro>(db, std::move(d));
 }
 
 TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, DefinicaoConsulta d, const char* titulo,
-                     std::vector<products::ColunaGrade> c, products::Regra regra = {}) {
+                     std::vector<common::ColunaGrade> c, common::Regra regra = {}) {
     return new TFrmConsTabela(owner, db, std::move(d), titulo, c, std::move(regra));
 }
 
@@ -408,7 +408,7 @@ void TFrmSecaoGrupo::BtnExcluiGrupoClick() {
     if (!qGrupo_.Active() || qGrupo_.IsEmpty()) return;
     if (ui::MessageBox("Confirma a Exclusão do Grupo?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     const auto r = grupo_.Excluir(GrupoAtual(), {secao_});
-    if (!r.ok) ui::ShowMessage(r.mensagem == products::kEmUso ? r.mensagem : "Erro ao excluir o grupo");
+    if (!r.ok) ui::ShowMessage(r.mensagem == common::kEmUso ? r.mensagem : "Erro ao excluir o grupo");
     BuscaGrupo();
 }
 
@@ -417,7 +417,7 @@ void TFrmSecaoGrupo::Button2Click() {
     if (ui::MessageBox("Confirma a Exclusão do SubGrupo?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     const auto r = sub_.Excluir(qSub_.FieldByName("COD_SUBGRUPO").AsInteger(), {secao_, GrupoAtual()});
-    if (!r.ok) ui::ShowMessage(r.mensagem == products::kEmUso ? r.mensagem : "Erro ao excluir o SubGrupo");
+    if (!r.ok) ui::ShowMessage(r.mensagem == common::kEmUso ? r.mensagem : "Erro ao excluir o SubGrupo");
     BuscaSubGrupo();
 }
 
@@ -431,9 +431,9 @@ TFrmCadMarcas::TFrmCadMarcas(ui::Component* owner, platform::db::Database& db)
 }
 TFrmConsTabela* TFrmCadMarcas::CriaConsulta() { return CriaTFrmConsMarcas(this, Logica().Banco()); }
 
-void RegistraReceptoresDoMenu(products::Banco banco) {
+void RegistraReceptoresDoMenu(common::Banco banco) {
     auto abre = [banco](auto cria) {
-        return [banco, cria](const products::Escolha& e) {
+        return [banco, cria](const common::Escolha& e) {
             int n = 0;
             if (!platform::sys::TryStrToInt(e.codigo, n)) return;
             TFrmCadastroTabela* f = cria(banco());
@@ -441,9 +441,9 @@ void RegistraReceptoresDoMenu(products::Banco banco) {
             f->MostraCodigo(n);
         };
     };
-    products::ReceptoresDe("FrmConsMotivo").Registrar(1, abre([](platform::db::Database& d) { return new TFrmCadMotivo(nullptr, d); }));
-    products::ReceptoresDe("FrmConsGRP").Registrar(3, abre([](platform::db::Database& d) { return new TFrmCadGICMS(nullptr, d); }));
-    products::ReceptoresDe("FrmConsSecao").Registrar(3, abre([](platform::db::Database& d) { return new TFrmCadSecao(nullptr, d); }));
+    common::ReceptoresDe("FrmConsMotivo").Registrar(1, abre([](platform::db::Database& d) { return new TFrmCadMotivo(nullptr, d); }));
+    common::ReceptoresDe("FrmConsGRP").Registrar(3, abre([](platform::db::Database& d) { return new TFrmCadGICMS(nullptr, d); }));
+    common::ReceptoresDe("FrmConsSecao").Registrar(3, abre([](platform::db::Database& d) { return new TFrmCadSecao(nullptr, d); }));
 }
 
 }  // namespace backoffice::stock

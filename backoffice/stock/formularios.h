@@ -10,9 +10,9 @@
 namespace backoffice::stock {
 
 namespace ui = platform::ui;
-using products::TFrmCadastroTabela;
-using products::TFrmConsTabela;
-using products::Valores;
+using common::TFrmCadastroTabela;
+using common::TFrmConsTabela;
+using common::Valores;
 
 class TFrmCadLocaisEstoque : public TFrmCadastroTabela {
 public:
@@ -105,7 +105,7 @@ private:
     int GrupoAtual() const;
     platform::db::Database& db_;
     int secao_;
-    products::RegistroCadastro grupo_, sub_;
+    common::RegistroCadastro grupo_, sub_;
     platform::db::Transaction trGrupo_, trSub_;
     platform::db::Query qGrupo_, qSub_;
     ui::DataSource *dsGrupo_, *dsSub_;
@@ -131,6 +131,6 @@ TFrmConsTabela* CriaTFrmConsSubGrupo(ui::Component* owner, platform::db::Databas
 
 // Menu lookups that create their register: reason Tag 1, ICMS group Tag 3,
 // section Tag 3.
-void RegistraReceptoresDoMenu(products::Banco banco);
+void RegistraReceptoresDoMenu(common::Banco banco);
 
 }  // namespace backoffice::stock

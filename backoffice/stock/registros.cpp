@@ -4,7 +4,7 @@
 
 namespace backoffice::stock {
 
-using C = products::Conversao;
+using C = common::Conversao;
 
 DefinicaoCadastro LocaisEstoque() {
     return {"LOCAIS_ESTOQUE", "CODIGO", {}, "C036", {{"DESCRICAO", C::TextoAparado}},
@@ -89,10 +89,10 @@ DefinicaoConsulta ConsSubGrupo() {
     return d;
 }
 
-products::Regra RegraGRP() {
-    return [](int tag, const products::Escolha& e) -> std::optional<products::Recusa> {
+common::Regra RegraGRP() {
+    return [](int tag, const common::Escolha& e) -> std::optional<common::Recusa> {
         if ((tag == 16 || tag == 17) && platform::util::Trim(e["ECF"]) != "S")
-            return products::Recusa{"Grupo não usado em ECF", tag == 17};
+            return common::Recusa{"Grupo não usado em ECF", tag == 17};
         return std::nullopt;
     };
 }

@@ -1,15 +1,15 @@
 #pragma once
 // Stock locations, adjustment reasons, ICMS groups, sections with their
 // groups and subgroups, and brands: register descriptions and lookups.
-#include <backoffice/products/cadastro.h>
+#include <common/table_register.h>
 
 #include <string>
 #include <vector>
 
 namespace backoffice::stock {
 
-using products::DefinicaoCadastro;
-using products::DefinicaoConsulta;
+using common::DefinicaoCadastro;
+using common::DefinicaoConsulta;
 
 DefinicaoCadastro LocaisEstoque();
 DefinicaoCadastro Motivo();
@@ -30,7 +30,7 @@ DefinicaoConsulta ConsSubGrupo();
 
 // Tags 16 and 17 take only a group used by the fiscal printer: "Grupo não
 // usado em ECF", the lookup staying open for 16 and closing for 17.
-products::Regra RegraGRP();
+common::Regra RegraGRP();
 
 // The kinds of an ICMS group: items of "Tipo" and their stored codes.
 const std::vector<std::pair<std::string, std::string>>& TiposGrupo();

@@ -157,11 +157,11 @@ void TFrmRelEstoqueBase::ConsultaGrupo(common::TAlignedit& cod, common::TEdit& n
         if (k != ui::VK_F2) return;
         k = 0;
         if (Trim(secao.Text()).empty() || (grupo && Trim(grupo->Text()).empty())) return;
-        std::unique_ptr<products::TFrmConsTabela> c(grupo ? CriaTFrmConsSubGrupo(this, db_) : CriaTFrmConsGrupo(this, db_));
+        std::unique_ptr<common::TFrmConsTabela> c(grupo ? CriaTFrmConsSubGrupo(this, db_) : CriaTFrmConsGrupo(this, db_));
         c->filtros["SEC"] = db::Value(reports::CodigoDoCampo(secao));
         if (grupo) c->filtros["GRUPO"] = db::Value(reports::CodigoDoCampo(*grupo));
-        products::ReceptorTemporario r(grupo ? "FrmConsSubGrupo" : "FrmConsGrupo", tag,
-                                       [&cod, &nome](const products::Escolha& e) {
+        common::ReceptorTemporario r(grupo ? "FrmConsSubGrupo" : "FrmConsGrupo", tag,
+                                       [&cod, &nome](const common::Escolha& e) {
                                            cod.SetText(e.codigo);
                                            nome.SetText(e.nome);
                                        });

@@ -157,8 +157,8 @@ protected:
     }
     // The values the product register's fields hold for a new product once
     // the user typed name, prices and the codes the demo's registers offer.
-    pr::Valores NovoProduto() {
-        pr::Valores v;
+    common::Valores NovoProduto() {
+        common::Valores v;
         v["NOME_PRO"] = v["DESC_CUPOM"] = "CAFE TORRADO E MOIDO 500G";
         v["VALOR_PRO"] = "18,90";
         v["PRECO_CUSTO"] = "11,00";

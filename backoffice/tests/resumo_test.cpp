@@ -177,7 +177,7 @@ TEST_F(Resumo, CompanyRegisterLookupsOpenTheirRealForms) {
     int tag = -1;
     OnNextModal([&](ui::Form& m) {
         tag = m.Tag();
-        auto& c = dynamic_cast<backoffice::products::TFrmConsTabela&>(m);
+        auto& c = dynamic_cast<common::TFrmConsTabela&>(m);
         c.ComboCons->SetItemIndex(1);  // "Nome"
         c.EdtCons->SetText("VITORIA");
         c.BtnOKClick();

@@ -177,22 +177,22 @@ void TFrmGeraBalanca::GerarProdutos() {
 
 // ---- scale sectors
 
-DefinicaoCadastro SetorBalanca() {
+common::DefinicaoCadastro SetorBalanca() {
     return {"SETOR_BALANCA", "COD_SET", {}, "C020", {{"NOME_SET"}}, {{"NOME_SET", "Digite o Nome do Setor", false}},
             "Erro ao Gravar", {{"PRODUTO", {"COD_SETOR"}}}};
 }
 
-DefinicaoConsulta ConsSetorBalanca() {
+common::DefinicaoConsulta ConsSetorBalanca() {
     return {"FrmConsSetor", "dovuzazodav.ini", "SELECT * FROM SETOR_BALANCA", "NOME_SET", "COD_SET", false, {}, {0, 1, 2}};
 }
 
-TFrmConsTabela* CriaTFrmConsSetor(ui::Component* owner, platform::db::Database& db) {
-    return new TFrmConsTabela(owner, db, ConsSetorBalanca(), "Consulta de Setores de Balança",
+common::TFrmConsTabela* CriaTFrmConsSetor(ui::Component* owner, platform::db::Database& db) {
+    return new common::TFrmConsTabela(owner, db, ConsSetorBalanca(), "Consulta de Setores de Balança",
                               {{"COD_SET", "COD.", 60}, {"NOME_SET", "DESCRIÇÃO", 380}});
 }
 
 TFrmCadSetor::TFrmCadSetor(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadastroTabela(owner, db, std::make_unique<RegistroCadastro>(db, SetorBalanca()), "cod_set") {
+    : common::TFrmCadastroTabela(owner, db, std::make_unique<common::RegistroCadastro>(db, SetorBalanca()), "cod_set") {
     SetName("FrmCadSetor");
     SetCaption("Cadastro de Setor de Balança");
     EdtNome = Texto("NOME_SET", "EdtNome", "Descrição", 50);
@@ -201,10 +201,10 @@ TFrmCadSetor::TFrmCadSetor(ui::Component* owner, platform::db::Database& db)
     Termina();
 }
 
-TFrmConsTabela* TFrmCadSetor::CriaConsulta() { return CriaTFrmConsSetor(this, Logica().Banco()); }
+common::TFrmConsTabela* TFrmCadSetor::CriaConsulta() { return CriaTFrmConsSetor(this, Logica().Banco()); }
 
-void RegistraReceptoresSetor(Banco banco) {
-    ReceptoresDe("FrmConsSetor").Registrar(1, [banco](const Escolha& e) {
+void RegistraReceptoresSetor(common::Banco banco) {
+    common::ReceptoresDe("FrmConsSetor").Registrar(1, [banco](const common::Escolha& e) {
         int n = 0;
         if (!platform::sys::TryStrToInt(e.codigo, n)) return;
         auto* f = new TFrmCadSetor(nullptr, banco());

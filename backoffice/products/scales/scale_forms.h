@@ -50,20 +50,20 @@ private:
     TOrviCargaBal carga_;
 };
 
-DefinicaoCadastro SetorBalanca();
-DefinicaoConsulta ConsSetorBalanca();
-TFrmConsTabela* CriaTFrmConsSetor(ui::Component* owner, platform::db::Database& db);
+common::DefinicaoCadastro SetorBalanca();
+common::DefinicaoConsulta ConsSetorBalanca();
+common::TFrmConsTabela* CriaTFrmConsSetor(ui::Component* owner, platform::db::Database& db);
 
-class TFrmCadSetor : public TFrmCadastroTabela {
+class TFrmCadSetor : public common::TFrmCadastroTabela {
 public:
     TFrmCadSetor(ui::Component* owner, platform::db::Database& db);
     common::TEdit* EdtNome;
 
 protected:
-    TFrmConsTabela* CriaConsulta() override;
+    common::TFrmConsTabela* CriaConsulta() override;
 };
 
 // The menu's sector lookup (Tag 1) opens the register on the chosen sector.
-void RegistraReceptoresSetor(Banco banco);
+void RegistraReceptoresSetor(common::Banco banco);
 
 }  // namespace backoffice::products::scales

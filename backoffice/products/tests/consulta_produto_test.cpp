@@ -123,31 +123,31 @@ TEST_F(ConsultaProd, StockSumsAreTheCompanys) {
 
 TEST_F(ConsultaProd, EveryTagReachesItsReceiverUnlessRefused) {
     std::vector<int> recebidos;
-    auto& rec = p::ReceptoresDe("FrmConsProd");
-    for (int t : p::ConsProd().tags) rec.Registrar(t, [&recebidos, t](const p::Escolha&) { recebidos.push_back(t); });
-    p::Escolha ativo{"1", "CAFE PILAO", {{"ATIVO_PRO", "S"}, {"ESTOQUE", "5,5"}}};
-    p::Escolha inativo{"2", "CAFE MOIDO", {{"ATIVO_PRO", "N "}, {"ESTOQUE", ""}}};
+    auto& rec = common::ReceptoresDe("FrmConsProd");
+    for (int t : p::ConsProd().tags) rec.Registrar(t, [&recebidos, t](const common::Escolha&) { recebidos.push_back(t); });
+    common::Escolha ativo{"1", "CAFE PILAO", {{"ATIVO_PRO", "S"}, {"ESTOQUE", "5,5"}}};
+    common::Escolha inativo{"2", "CAFE MOIDO", {{"ATIVO_PRO", "N "}, {"ESTOQUE", ""}}};
     const auto regra = p::RegraConsProd(false);
     for (int t : p::ConsProd().tags) {
         SCOPED_TRACE(t);
-        const auto e = p::Entregar(p::ConsProd(), t, ativo, regra);
+        const auto e = common::Entregar(p::ConsProd(), t, ativo, regra);
         EXPECT_TRUE(e.entregue && e.fecha);
     }
     EXPECT_EQ(recebidos, p::ConsProd().tags);
     EXPECT_EQ(p::ConsProd().tags.size(), 32u);
 
     recebidos.clear();
-    auto e = p::Entregar(p::ConsProd(), 2, inativo, regra);
+    auto e = common::Entregar(p::ConsProd(), 2, inativo, regra);
     EXPECT_EQ(e.mensagem, "Produto não Ativo");
     EXPECT_FALSE(e.entregue || e.fecha);
     for (int t : {9, 16}) {
-        e = p::Entregar(p::ConsProd(), t, inativo, regra);
+        e = common::Entregar(p::ConsProd(), t, inativo, regra);
         EXPECT_EQ(e.mensagem, "Produto sem estoque");
         EXPECT_FALSE(e.fecha);
-        EXPECT_TRUE(p::Entregar(p::ConsProd(), t, inativo, p::RegraConsProd(true)).entregue);
+        EXPECT_TRUE(common::Entregar(p::ConsProd(), t, inativo, p::RegraConsProd(true)).entregue);
     }
     // Only to look (the sale's Tag 999): nothing handed over, the lookup stays open.
-    e = p::Entregar(p::ConsProd(), 999, ativo, regra);
+    e = common::Entregar(p::ConsProd(), 999, ativo, regra);
     EXPECT_FALSE(e.entregue || e.fecha);
     EXPECT_EQ(recebidos, (std::vector<int>{9, 16}));
     for (int t : p::ConsProd().tags) rec.Remover(t);

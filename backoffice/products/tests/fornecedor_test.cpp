@@ -98,7 +98,7 @@ TEST_F(Fornecedor, SavedMaskedFoundByItsDigitsAndCheckedAtSave) {
     // Chosen with Tag 0 it fills its register, saved, with Alterar and Excluir on.
     f.Botoes('C');
     {
-        p::ReceptorTemporario r("FrmConsFor", 0, [&](const p::Escolha& e) { f.MostraCodigo(std::stoi(e.codigo)); });
+        common::ReceptorTemporario r("FrmConsFor", 0, [&](const common::Escolha& e) { f.MostraCodigo(std::stoi(e.codigo)); });
         c.ComboCons->SetItemIndex(2);
         c.EdtCons->SetText("11222333000181");
         c.BtnOkClick();

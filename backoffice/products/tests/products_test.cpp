@@ -113,7 +113,7 @@ TEST_F(Produtos, StockSectorNeedsAUserAndHidesWithoutOne) {
     EXPECT_EQ(Um("SELECT DESCRICAO FROM SETORES_ESTOQUE"), "FRIOS");
     EXPECT_NE(Um("SELECT DATA_INICIO_ESTOQUE FROM SETORES_ESTOQUE"), "<null>");
     Sql("INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU) VALUES (2, 'ORFAO', 99)");
-    std::unique_ptr<p::TFrmConsTabela> c(p::CriaTFrmConsSetorEstoque(nullptr, tdb.Db()));
+    std::unique_ptr<common::TFrmConsTabela> c(p::CriaTFrmConsSetorEstoque(nullptr, tdb.Db()));
     c->Show();
     c->ComboCons->SetItemIndex(2);
     c->BtnOKClick();

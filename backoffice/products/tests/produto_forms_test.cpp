@@ -211,7 +211,7 @@ TEST_F(ProdutoForms, F2OnTheScaleSectorOpensTheSectorLookupAndTakesItsChoice) {
     OnNextModal([&](ui::Form& m) {
         consulta = m.Caption();
         EXPECT_EQ(m.Tag(), 2);
-        auto& c = dynamic_cast<p::TFrmConsTabela&>(m);
+        auto& c = dynamic_cast<common::TFrmConsTabela&>(m);
         c.ComboCons->SetItemIndex(1);  // "Nome"
         c.EdtCons->SetText("ACO");
         c.BtnOKClick();

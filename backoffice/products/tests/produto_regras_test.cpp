@@ -23,8 +23,8 @@ protected:
         Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO) VALUES (6102, 'VENDA FORA')");
     }
     // A product as the new-record preparation leaves it, with a name and a price.
-    p::Valores Novo(const std::string& nome = "CAFE TORRADO") {
-        p::Valores v;
+    common::Valores Novo(const std::string& nome = "CAFE TORRADO") {
+        common::Valores v;
         for (const char* c : {"COD_LAB", "COD_SEC", "CODIGO_UNIDADE_ENTRADA", "CODIGO_UNIDADE_SAIDA",
                               "CODIGO_SETOR_ESTOQUE", "QUANT_UNIDADE_ENTRADA", "ICMS_CONT_EST", "ICMS_CF_EST",
                               "ICMS_CONT_FORA", "ICMS_CF_FORA"})
@@ -37,7 +37,7 @@ protected:
         v["DATA_VALIDADE"] = "  /  /    ";
         return v;
     }
-    p::Resultado Grava(bool inserindo, p::Valores& v) {
+    common::Resultado Grava(bool inserindo, common::Valores& v) {
         p::GravacaoProduto g(tdb.Db(), 1);
         return g.Gravar(inserindo, v, [](const std::string&) { return true; });
     }
@@ -158,12 +158,12 @@ TEST_F(RegrasProduto, SaveStepsStopBeforeWriting) {
     // The right "I" is asked on insert.
     common::DefineVerificaAcesso([](std::string_view f, std::string_view t) { return !(f == "C007" && t == "I"); });
     v = Novo();
-    EXPECT_EQ(Grava(true, v).mensagem, p::kSemPermissao);
+    EXPECT_EQ(Grava(true, v).mensagem, common::kSemPermissao);
     EXPECT_EQ(Um("SELECT COUNT(*) FROM PRODUTO"), "0");
 }
 
 TEST_F(RegrasProduto, PriceAndMarginRules) {
-    p::Valores v{{"PRECO_CUSTO", "10,00"}, {"VALOR_PRO", "15,00"}, {"PRECO_PRAZO_PRO", "0"}};
+    common::Valores v{{"PRECO_CUSTO", "10,00"}, {"VALOR_PRO", "15,00"}, {"PRECO_PRAZO_PRO", "0"}};
     p::AoSairPreco(v);
     EXPECT_EQ(v["PERC_MARGEM_BRUTA"], "50,00");
     EXPECT_EQ(v["PRECO_PRAZO_PRO"], "15,00");
@@ -171,7 +171,7 @@ TEST_F(RegrasProduto, PriceAndMarginRules) {
     p::AoSairMargem(v);
     EXPECT_EQ(v["VALOR_PRO"], "13,00");
     EXPECT_EQ(v["PRECO_PRAZO_PRO"], "13,00");
-    p::Valores semCusto{{"PRECO_CUSTO", "0"}, {"VALOR_PRO", "9"}, {"PERC_MARGEM_BRUTA", "5"}};
+    common::Valores semCusto{{"PRECO_CUSTO", "0"}, {"VALOR_PRO", "9"}, {"PERC_MARGEM_BRUTA", "5"}};
     p::AoSairMargem(semCusto);
     EXPECT_EQ(semCusto["VALOR_PRO"], "9");
 }
@@ -192,7 +192,7 @@ TEST_F(RegrasProduto, RegimePresetsAndTheCfopLoadOffer) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.item * 10 + c.tipoEmp);
-        p::Valores v;
+        common::Valores v;
         p::AplicaRegime(c.item, c.propria, c.tipoEmp, v);
         EXPECT_EQ(v["ICMS_CF_FORA"], c.icms);
         EXPECT_EQ(v["CFOP_VENDAS_CF_EST"], c.cfop);

@@ -50,8 +50,8 @@ protected:
 };
 
 struct Caso {
-    p::DefinicaoCadastro def;
-    p::Valores valores;
+    common::DefinicaoCadastro def;
+    common::Valores valores;
     std::optional<int> codigoDigitado;
 };
 
@@ -81,7 +81,7 @@ TEST_F(Ciclo, EveryRegisterAsksItsRightsAndNumbersFromOne) {
     Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (1, 'CAFE')");
     for (const auto& caso : Casos()) {
         SCOPED_TRACE(caso.def.tabela);
-        p::RegistroCadastro reg(tdb.Db(), caso.def);
+        common::RegistroCadastro reg(tdb.Db(), caso.def);
         const std::string conta = "SELECT COUNT(*) FROM " + caso.def.tabela;
         // Refused: the message and nothing written.
         permitido.clear();
@@ -102,7 +102,7 @@ TEST_F(Ciclo, EveryRegisterAsksItsRightsAndNumbersFromOne) {
         // Altering and deleting ask "A" and "E" on their own (the last code:
         // stock location 1 is named by the demo company's settings).
         const int ultimo = caso.codigoDigitado ? primeiro : 2;
-        EXPECT_EQ(reg.Gravar(false, caso.valores, {}, ultimo).mensagem, p::kSemPermissao);
+        EXPECT_EQ(reg.Gravar(false, caso.valores, {}, ultimo).mensagem, common::kSemPermissao);
         EXPECT_EQ(reg.Excluir(ultimo).titulo, "Aviso");
         EXPECT_TRUE(reg.Ler(ultimo).has_value());
         permitido.insert(caso.def.acesso + "A");
@@ -115,7 +115,7 @@ TEST_F(Ciclo, EveryRegisterAsksItsRightsAndNumbersFromOne) {
 
 TEST_F(Ciclo, RequiredChecksComeBeforeAnyWrite) {
     tudo = true;
-    const std::vector<std::pair<p::DefinicaoCadastro, std::string>> casos{
+    const std::vector<std::pair<common::DefinicaoCadastro, std::string>> casos{
         {p::Fabricante(), "Digite a Descrição"},         {p::Receita(), "Digite a Receita"},
         {p::UnidadeMedida(), "Digite o Nome da Unidade"}, {p::SetorEstoque(), "Digite o Nome da Classificação"},
         {p::Funcionario(), "Digite o Nome do Funcionário"}, {p::Modelo(), "Digite o Nome do Modelo"},
@@ -125,51 +125,51 @@ TEST_F(Ciclo, RequiredChecksComeBeforeAnyWrite) {
         {c::Transportadora(), "Digite o Nome da Transportadora"}, {c::TipoES(), "Digite o Nome do Tipo de Entrada/Saída"},
         {c::Cfop(), "Digite o Nome da Conta"}};
     for (const auto& [def, msg] : casos) {
-        p::RegistroCadastro reg(tdb.Db(), def);
+        common::RegistroCadastro reg(tdb.Db(), def);
         EXPECT_EQ(reg.Gravar(true, {}, {}, def.codigoDigitado ? std::optional<int>(1101) : std::nullopt).mensagem, msg)
             << def.tabela;
     }
     // Blanks only are no name where the Part trims; the stock sector also needs its user.
-    p::RegistroCadastro setor(tdb.Db(), p::SetorEstoque());
+    common::RegistroCadastro setor(tdb.Db(), p::SetorEstoque());
     EXPECT_EQ(setor.Gravar(true, {{"DESCRICAO", "   "}}).mensagem, "Digite o Nome da Classificação");
     EXPECT_EQ(setor.Gravar(true, {{"DESCRICAO", "X"}}).mensagem, "Informe o código do usuário");
-    p::RegistroCadastro local(tdb.Db(), s::LocaisEstoque());
+    common::RegistroCadastro local(tdb.Db(), s::LocaisEstoque());
     EXPECT_EQ(local.Gravar(true, {{"DESCRICAO", "  "}}).mensagem, "Digite o Nome da Classificação");
     // The database's own limits end in the save error.
-    p::RegistroCadastro unidade(tdb.Db(), p::UnidadeMedida());
+    common::RegistroCadastro unidade(tdb.Db(), p::UnidadeMedida());
     EXPECT_EQ(unidade.Gravar(true, {{"DESCRICAO", "MUITO LONGA"}}).mensagem, "Erro ao Gravar a Unidade");
-    p::RegistroCadastro func(tdb.Db(), p::Funcionario());
+    common::RegistroCadastro func(tdb.Db(), p::Funcionario());
     EXPECT_EQ(func.Gravar(true, {{"NOME_FUN", "ANA"}, {"DATA_ADM_FUN", "31/02/2025"}}).mensagem, "Erro ao Gravar o Funcionário");
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM FUNCIONARIO") + Conta("SELECT COUNT(*) FROM UNIDADE_MEDIDA"), 0);
 }
 
 TEST_F(Ciclo, GroupsAndSubgroupsNumberInsideTheirParent) {
     tudo = true;
-    p::RegistroCadastro secao(tdb.Db(), s::Secao());
+    common::RegistroCadastro secao(tdb.Db(), s::Secao());
     ASSERT_TRUE(secao.Gravar(true, {{"NOME_SEC", "A"}}).ok);
     ASSERT_EQ(secao.Gravar(true, {{"NOME_SEC", "SETE"}}, {}, 7).codigo, 7);
     EXPECT_EQ(secao.Gravar(true, {{"NOME_SEC", "B"}}).codigo, 8);
-    p::RegistroCadastro grupo(tdb.Db(), s::SecaoGrupo());
+    common::RegistroCadastro grupo(tdb.Db(), s::SecaoGrupo());
     EXPECT_EQ(grupo.Gravar(true, {{"DESCRICAO", " G1 "}}, {1}).codigo, 1);
     EXPECT_EQ(grupo.Gravar(true, {{"DESCRICAO", "G2"}}, {1}).codigo, 2);
     EXPECT_EQ(grupo.Gravar(true, {{"DESCRICAO", "OUTRA"}}, {7}).codigo, 1);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM SECAO_GRUPO WHERE COD_GRUPO = 1 AND COD_SEC IN (1, 7)"), 2);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM SECAO_GRUPO WHERE DESCRICAO = 'G1'"), 1);
-    p::RegistroCadastro sub(tdb.Db(), s::SecaoSubGrupo());
+    common::RegistroCadastro sub(tdb.Db(), s::SecaoSubGrupo());
     EXPECT_EQ(sub.Gravar(true, {{"DESCRICAO", "S"}}, {1, 2}).codigo, 1);
     EXPECT_EQ(sub.Gravar(true, {{"DESCRICAO", "S"}}, {7, 1}).codigo, 1);
     // A subgroup of a group that does not exist is refused by the key.
     EXPECT_FALSE(sub.Gravar(true, {{"DESCRICAO", "S"}}, {8, 1}).ok);
     // A section with groups, a group with subgroups: kept, with a message.
-    EXPECT_EQ(secao.Excluir(1).mensagem, p::kEmUso);
-    EXPECT_EQ(grupo.Excluir(2, {1}).mensagem, p::kEmUso);
+    EXPECT_EQ(secao.Excluir(1).mensagem, common::kEmUso);
+    EXPECT_EQ(grupo.Excluir(2, {1}).mensagem, common::kEmUso);
     EXPECT_TRUE(grupo.Excluir(1, {1}).ok);
     EXPECT_TRUE(secao.Excluir(8).ok);
 }
 
 TEST_F(Ciclo, CodesStillInUseAreNotDeleted) {
     tudo = true;
-    p::RegistroCadastro local(tdb.Db(), s::LocaisEstoque()), grupo(tdb.Db(), s::GrupoIcms()),
+    common::RegistroCadastro local(tdb.Db(), s::LocaisEstoque()), grupo(tdb.Db(), s::GrupoIcms()),
         cfop(tdb.Db(), c::Cfop()), tipo(tdb.Db(), c::TipoES()), motivo(tdb.Db(), s::Motivo());
     // Location 1 is named by the company's settings already; a new one by a type.
     ASSERT_EQ(local.Gravar(true, {{"DESCRICAO", "LOJA"}}).codigo, 1);
@@ -181,15 +181,15 @@ TEST_F(Ciclo, CodesStillInUseAreNotDeleted) {
                                 {"CONTROLA_ESTOQUE", "S"}, {"ATUALIZA_CUSTO_ENTRADAS", "N"}});
     ASSERT_TRUE(t.ok) << t.mensagem;
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM TIPO_ES WHERE CFOP_FORA_TRIBUTADO IS NULL AND CFOP_ESTADO_SUBSTITUICAO IS NULL"), 1);
-    EXPECT_EQ(local.Excluir(2).mensagem, p::kEmUso);
-    EXPECT_EQ(grupo.Excluir(1).mensagem, p::kEmUso);
-    EXPECT_EQ(cfop.Excluir(5102).mensagem, p::kEmUso);
+    EXPECT_EQ(local.Excluir(2).mensagem, common::kEmUso);
+    EXPECT_EQ(grupo.Excluir(1).mensagem, common::kEmUso);
+    EXPECT_EQ(cfop.Excluir(5102).mensagem, common::kEmUso);
     // Other entries of the type keep it.
     Sql("INSERT INTO OUTRAS_ENTRADAS (COD_OUTRA, COD_ES, COD_EMP) VALUES (1, 1, 1)");
     ASSERT_TRUE(motivo.Gravar(true, {{"NOME_MOT", "QUEBRA"}, {"ENTSAI_MOT", "S"}}).ok);
     Sql("INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, 2)");
-    EXPECT_EQ(tipo.Excluir(1).mensagem, p::kEmUso);
-    EXPECT_EQ(motivo.Excluir(1).mensagem, p::kEmUso);
+    EXPECT_EQ(tipo.Excluir(1).mensagem, common::kEmUso);
+    EXPECT_EQ(motivo.Excluir(1).mensagem, common::kEmUso);
     // An empty stock location fails the save and stores nothing.
     EXPECT_FALSE(tipo.Gravar(true, {{"NOME_ES", "SEM LOCAL"}, {"TIPO_PRECO", "V"}, {"CONTROLA_ESTOQUE", "S"},
                                     {"ATUALIZA_CUSTO_ENTRADAS", "S"}}).ok);
@@ -234,7 +234,7 @@ TEST_F(Ciclo, CfopListLoadsOnceWithTheRegimeFlags) {
 TEST_F(Ciclo, CfopTaxesOneRowPerCompany) {
     tudo = true;
     p::CarregaCfop(tdb.Db(), 1);
-    p::RegistroCadastro grupo(tdb.Db(), s::GrupoIcms());
+    common::RegistroCadastro grupo(tdb.Db(), s::GrupoIcms());
     ASSERT_TRUE(grupo.Gravar(true, {{"NOME_GRP", "G"}, {"ICMS_SERVICO_GRP", "I"}, {"ECF", "S"}}).ok);
     Sql("UPDATE PARAMETROS SET PIS_ENTRADAS = 1.65, ALIQUOTA_PIS = 0.65");
     c::TributacoesCfop t(tdb.Db());

@@ -3,7 +3,7 @@
 // opening is recorded, and a lookup ("TFrmCons...") hands `escolha` to the
 // receiver its opener registered for the Tag, as the real lookup does when a
 // row is chosen. No modal window, so a test never waits on one.
-#include <backoffice/products/cadastro.h>
+#include <common/table_register.h>
 
 #include <string>
 #include <utility>
@@ -12,13 +12,13 @@
 namespace backoffice::testing {
 
 struct ConsultaSimulada {
-    backoffice::products::Escolha escolha;
+    common::Escolha escolha;
     std::vector<std::pair<std::string, int>> abertos;
 
     void operator()(const std::string& classe, int tag) {
         abertos.emplace_back(classe, tag);
         if (classe.rfind("TFrmCons", 0) != 0) return;
-        if (const auto* r = backoffice::products::ReceptoresDe(classe.substr(1)).Busca(tag)) (*r)(escolha);
+        if (const auto* r = common::ReceptoresDe(classe.substr(1)).Busca(tag)) (*r)(escolha);
     }
     std::pair<std::string, int> Ultimo() const { return abertos.empty() ? std::pair<std::string, int>{} : abertos.back(); }
 };

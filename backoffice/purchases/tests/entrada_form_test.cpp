@@ -158,7 +158,7 @@ TEST_F(EntradaForm, F2NoCfopAbreAConsultaComTag7) {
     f.Show();
     OnNextModal([](ui::Form& consulta) {
         EXPECT_EQ(consulta.Tag(), 7);
-        auto& c = dynamic_cast<backoffice::products::TFrmConsTabela&>(consulta);
+        auto& c = dynamic_cast<common::TFrmConsTabela&>(consulta);
         c.ComboCons->SetItemIndex(2);
         c.ComboConsChange();
         c.EdtCons->SetText("1403");

@@ -211,7 +211,7 @@ TEST_F(TelasOutros, TeclasF2EF3AbremConsultaECadastroDosCampos) {
     EXPECT_EQ(f.EdtNomeParte->Text(), "FORNECEDOR SP");
     PressKey(ui::VK_F3);
     EXPECT_EQ(consulta.Ultimo(), (Aberto{"TFrmCadFor", 0}));
-    EXPECT_EQ(backoffice::products::ReceptoresDe("FrmConsFor").Busca(13), nullptr);
+    EXPECT_EQ(common::ReceptoresDe("FrmConsFor").Busca(13), nullptr);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace ui = platform::ui;
 namespace p = backoffice::products;
 namespace s = backoffice::stock;
 namespace c = backoffice::purchases;
-using p::TFrmConsTabela;
+using common::TFrmConsTabela;
 
 class Consultas : public backoffice::testing::RegistrosTest {
 protected:
@@ -40,7 +40,7 @@ protected:
 };
 
 struct TagsDaConsulta {
-    p::DefinicaoConsulta def;
+    common::DefinicaoConsulta def;
     std::vector<int> entregam;  // the openers' Tags
     std::vector<int> nada;      // Tags that hand nothing back
 };
@@ -74,12 +74,12 @@ TEST_F(Consultas, EveryOpenerTagReachesItsReceiverAndNoOtherDoes) {
         {c::ConsTransp(), {0, 2, 3}, {1, 4}},
         {c::ConsModelo(), {2, 3, 4, 5}, {0, 1, 6}},
     };
-    p::Escolha e{"7", "NOME", {{"ECF", "S"}, {"TIPO_ES", "S"}}};
+    common::Escolha e{"7", "NOME", {{"ECF", "S"}, {"TIPO_ES", "S"}}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.def.nome);
         std::vector<int> recebidos;
         for (int t = 0; t <= 30; ++t)
-            p::ReceptoresDe(caso.def.nome).Registrar(t, [&recebidos, t](const p::Escolha& x) {
+            common::ReceptoresDe(caso.def.nome).Registrar(t, [&recebidos, t](const common::Escolha& x) {
                 EXPECT_EQ(x.codigo, "7");
                 recebidos.push_back(t);
             });
@@ -87,20 +87,20 @@ TEST_F(Consultas, EveryOpenerTagReachesItsReceiverAndNoOtherDoes) {
             auto tipo = e;
             // The type lookup's entry openers get an entry type.
             if (caso.def.nome == "FrmConsTipoES" && (t == 3 || t == 5 || t >= 7)) tipo.linha["TIPO_ES"] = "E";
-            const auto r = p::Entregar(caso.def, t, tipo,
+            const auto r = common::Entregar(caso.def, t, tipo,
                                        caso.def.nome == "FrmConsGRP" ? s::RegraGRP()
                                        : caso.def.nome == "FrmConsTipoES" ? c::RegraTipoES()
-                                                                           : p::Regra{});
+                                                                           : common::Regra{});
             EXPECT_TRUE(r.entregue && r.fecha) << "Tag " << t;
         }
         for (int t : caso.nada) {
-            const auto r = p::Entregar(caso.def, t, e);
+            const auto r = common::Entregar(caso.def, t, e);
             EXPECT_FALSE(r.entregue || r.fecha) << "Tag " << t;
         }
         EXPECT_EQ(recebidos, caso.entregam);
-        for (int t = 0; t <= 30; ++t) p::ReceptoresDe(caso.def.nome).Remover(t);
+        for (int t = 0; t <= 30; ++t) common::ReceptoresDe(caso.def.nome).Remover(t);
         // With nobody registered a known Tag hands nothing back and the lookup stays open.
-        EXPECT_FALSE(p::Entregar(caso.def, caso.entregam.front(), e).fecha);
+        EXPECT_FALSE(common::Entregar(caso.def, caso.entregam.front(), e).fecha);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(Consultas, IcmsGroupAndTypeLookupsRefuseTheWrongRow) {
     Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, ECF) VALUES (1, 'SEM ECF', 'I', 18, 'N')");
     for (int tag : {16, 17}) {
         std::vector<std::string> recebidos;
-        p::ReceptorTemporario r("FrmConsGRP", tag, [&](const p::Escolha& e) { recebidos.push_back(e.codigo); });
+        common::ReceptorTemporario r("FrmConsGRP", tag, [&](const common::Escolha& e) { recebidos.push_back(e.codigo); });
         std::unique_ptr<TFrmConsTabela> f(s::CriaTFrmConsGRP(nullptr, tdb.Db()));
         f->SetTag(tag);
         f->Show();
@@ -215,7 +215,7 @@ TEST_F(Consultas, IcmsGroupAndTypeLookupsRefuseTheWrongRow) {
         "ATUALIZA_CUSTO_ENTRADAS) VALUES (2, 'PERDA', 'S', 1, 'C', 'S', 'N')");
     for (auto [tag, codigo, msg] : {std::tuple{2, "1", "Este tipo pertence a Entradas"}, std::tuple{3, "2", "Este tipo pertence a Saídas"}}) {
         std::vector<std::string> recebidos;
-        p::ReceptorTemporario r("FrmConsTipoES", tag, [&](const p::Escolha& e) { recebidos.push_back(e.codigo); });
+        common::ReceptorTemporario r("FrmConsTipoES", tag, [&](const common::Escolha& e) { recebidos.push_back(e.codigo); });
         std::unique_ptr<TFrmConsTabela> f(c::CriaTFrmConsTipoES(nullptr, tdb.Db()));
         f->SetTag(tag);
         f->Show();

@@ -55,10 +55,10 @@ void SoDigitos(common::TEdit& e) {
 void AbreConsulta(ui::Component* dono, platform::db::Database& db, const CodigoComNome& c,
                   const std::map<std::string, platform::db::Value>& filtros = {}) {
     if (!c.Consulta) return;
-    std::unique_ptr<products::TFrmConsTabela> f(c.Consulta(dono, db));
+    std::unique_ptr<common::TFrmConsTabela> f(c.Consulta(dono, db));
     if (!f) return;
     f->filtros = filtros;
-    products::ReceptorTemporario r(f->Definicao().nome, c.Tag, [&c](const products::Escolha& e) {
+    common::ReceptorTemporario r(f->Definicao().nome, c.Tag, [&c](const common::Escolha& e) {
         c.Codigo->SetText(e.codigo);
         c.Nome->SetText(e.nome);
         if (c.Proximo && c.Proximo->CanFocus()) c.Proximo->SetFocus();

@@ -13,7 +13,7 @@
 namespace backoffice::stock::prices {
 
 // The CFOP lookup belongs to the purchases; the program installs it.
-using CriaConsulta = std::function<products::TFrmConsTabela*(ui::Component*, platform::db::Database&)>;
+using CriaConsulta = std::function<common::TFrmConsTabela*(ui::Component*, platform::db::Database&)>;
 void DefineConsultaCfop(CriaConsulta f);
 
 // A code input with its read-only name: the name is looked up on leaving

@@ -494,7 +494,7 @@ void TFrmAlteraPreco::Teclas(ui::Word& key) {
 }
 
 void TFrmAlteraPreco::Consulta(ui::Control& origem) {
-    using products::TFrmConsTabela;
+    using common::TFrmConsTabela;
     const int i = ComboCons->ItemIndex();
     TFrmConsTabela* c = nullptr;
     int tag = 3;
@@ -520,7 +520,7 @@ void TFrmAlteraPreco::Consulta(ui::Control& origem) {
     }
     if (!c) return;
     std::unique_ptr<TFrmConsTabela> dono(c);
-    products::ReceptorTemporario r(c->Definicao().nome, tag, [cod, nome, foco](const products::Escolha& e) {
+    common::ReceptorTemporario r(c->Definicao().nome, tag, [cod, nome, foco](const common::Escolha& e) {
         cod->SetText(e.codigo);
         nome->SetText(e.nome);
         if (foco && foco->CanFocus()) foco->SetFocus();

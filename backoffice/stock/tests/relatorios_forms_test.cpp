@@ -549,7 +549,7 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     est.EdtCodGrupo->SetText("");
     est.EdtNomeGrupo->SetText("");
     OnNextModal([](ui::Form& f) {
-        auto& c = dynamic_cast<backoffice::products::TFrmConsTabela&>(f);
+        auto& c = dynamic_cast<common::TFrmConsTabela&>(f);
         c.BtnOKClick();
         c.BtnLocalizarClick();
     });
@@ -564,7 +564,7 @@ TEST_F(RelatoriosForms, EveryFormOpensWithItsCaptionAndDefaults) {
     custo.ComboTipo->SetItemIndex(1);
     custo.ComboTipoChange();
     OnNextModal([](ui::Form& f) {
-        auto& c = dynamic_cast<backoffice::products::TFrmConsTabela&>(f);
+        auto& c = dynamic_cast<common::TFrmConsTabela&>(f);
         c.BtnOKClick();
         c.BtnLocalizarClick();
     });

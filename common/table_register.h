@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace backoffice::products {
+namespace common {
 
 // How a typed text becomes a column value.
 enum class Conversao {
@@ -192,4 +192,4 @@ struct Entrega {
 // Tag and one is registered (closing); otherwise nothing and it stays open.
 Entrega Entregar(const DefinicaoConsulta& d, int tag, const Escolha& e, const Regra& regra = {});
 
-}  // namespace backoffice::products
+}  // namespace common

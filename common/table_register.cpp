@@ -1,4 +1,4 @@
-#include "backoffice/products/cadastro.h"
+#include <common/table_register.h>
 
 #include <common/data_helpers.h>
 #include <common/lookup_form.h>
@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace backoffice::products {
+namespace common {
 
 namespace db = platform::db;
 using platform::util::Trim;
@@ -386,4 +386,4 @@ Entrega Entregar(const DefinicaoConsulta& d, int tag, const Escolha& e, const Re
     return r;
 }
 
-}  // namespace backoffice::products
+}  // namespace common

@@ -1,0 +1,345 @@
+#include <common/table_register_forms.h>
+
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace common {
+
+using platform::util::Trim;
+
+// ---- register base ----
+
+TFrmCadastroTabela::TFrmCadastroTabela(ui::Component* owner, platform::db::Database&,
+                                       std::unique_ptr<RegistroCadastro> logica, const std::string& nomeCodigo,
+                                       bool codigoEditavel)
+    : TFrmCadastroNovo(owner), logica_(std::move(logica)), codigoEditavel_(codigoEditavel) {
+    Rotulo("Código", y_);
+    codigo = new common::TAlignedit(this);
+    codigo->SetName(nomeCodigo);
+    codigo->SetParent(Panel1);
+    codigo->SetBounds(130, y_, 80, 22);
+    codigo->SetReadOnly(true);
+    y_ += 30;
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (Logica().Transacao().InTransaction()) Logica().Transacao().Commit();
+    };
+}
+
+ui::Label* TFrmCadastroTabela::Rotulo(const std::string& texto, int y, int x) {
+    auto* l = new ui::Label(this);
+    l->SetParent(Panel1);
+    l->SetCaption(texto);
+    l->SetBounds(x, y + 3, 116, 16);
+    return l;
+}
+
+TEdit* TFrmCadastroTabela::Texto(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                 int maximo, bool maiusculas, int largura) {
+    Rotulo(rotulo, y_);
+    auto* e = new TEdit(this);
+    e->SetName(nome);
+    e->SetParent(Panel1);
+    e->SetBounds(130, y_, largura, 22);
+    e->SetMaxLength(maximo);
+    if (maiusculas) e->SetCharCase(ui::CharCase::UpperCase);
+    y_ += 30;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, e, {}});
+    return e;
+}
+
+TMaskEdit* TFrmCadastroTabela::Mascara(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                       const std::string& mascara, int largura) {
+    Rotulo(rotulo, y_);
+    auto* e = new TMaskEdit(this);
+    e->SetName(nome);
+    e->SetParent(Panel1);
+    e->SetBounds(130, y_, largura, 22);
+    e->SetEditMask(mascara);
+    y_ += 30;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, e, {}});
+    return e;
+}
+
+TMemo* TFrmCadastroTabela::Memo(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                int maximo, int altura) {
+    Rotulo(rotulo, y_);
+    auto* m = new TMemo(this);
+    m->SetName(nome);
+    m->SetParent(Panel1);
+    m->SetBounds(130, y_, 300, altura);
+    m->SetMaxLength(maximo);
+    y_ += altura + 8;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, m, {}});
+    return m;
+}
+
+TComboBox* TFrmCadastroTabela::Lista(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                     const std::vector<std::pair<std::string, std::string>>& itens, int largura) {
+    Rotulo(rotulo, y_);
+    auto* c = new TComboBox(this);
+    c->SetName(nome);
+    c->SetParent(Panel1);
+    c->SetStyle(ui::ComboStyle::DropDownList);
+    for (const auto& i : itens) c->Items().Add(i.first);
+    c->SetBounds(130, y_, largura, 22);
+    y_ += 30;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, c, itens});
+    return c;
+}
+
+ui::CheckBox* TFrmCadastroTabela::Marca(const std::string& coluna, const std::string& nome, const std::string& rotulo) {
+    auto* c = new ui::CheckBox(this);
+    c->SetName(nome);
+    c->SetParent(Panel1);
+    c->SetCaption(rotulo);
+    c->SetBounds(130, y_, 320, 20);
+    y_ += 26;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, c, {}});
+    return c;
+}
+
+common::TCurrencyEdit* TFrmCadastroTabela::Valor(const std::string& coluna, const std::string& nome,
+                                                 const std::string& rotulo, int decimais) {
+    Rotulo(rotulo, y_);
+    auto* e = new common::TCurrencyEdit(this);
+    e->SetName(nome);
+    e->SetParent(Panel1);
+    e->SetDecimalPlaces(decimais);
+    e->SetBounds(130, y_, 100, 22);
+    y_ += 30;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, e, {}});
+    return e;
+}
+
+ui::RadioGroup* TFrmCadastroTabela::Radio(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                          const std::vector<std::pair<std::string, std::string>>& itens) {
+    auto* r = new ui::RadioGroup(this);
+    r->SetName(nome);
+    r->SetParent(Panel1);
+    r->SetCaption(rotulo);
+    r->SetColumns(static_cast<int>(itens.size()));
+    for (const auto& i : itens) r->Items().Add(i.first);
+    r->SetBounds(130, y_, 260, 44);
+    y_ += 52;
+    if (!coluna.empty()) ligacoes_.push_back({coluna, r, itens});
+    return r;
+}
+
+void TFrmCadastroTabela::Termina(int largura) {
+    SetClientSize(largura, y_ + 52 + 24 + 10);
+    Criado();
+}
+
+ui::Control* TFrmCadastroTabela::ControleDe(const std::string& coluna) const {
+    for (const auto& l : ligacoes_)
+        if (l.coluna == coluna) return l.controle;
+    return nullptr;
+}
+
+Valores TFrmCadastroTabela::LeValores() const {
+    Valores v;
+    for (const auto& l : ligacoes_) {
+        std::string t;
+        if (auto* m = dynamic_cast<ui::MaskEdit*>(l.controle)) t = m->EditText();
+        else if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(l.controle)) t = platform::sys::FloatToStr(ce->Value());
+        else if (auto* rg = dynamic_cast<ui::RadioGroup*>(l.controle)) {
+            const auto i = static_cast<std::size_t>(rg->ItemIndex());
+            if (rg->ItemIndex() >= 0 && i < l.itens.size()) t = l.itens[i].second;
+        } else if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) t = e->Text();
+        else if (auto* memo = dynamic_cast<ui::Memo*>(l.controle)) t = memo->Text();
+        else if (auto* c = dynamic_cast<ui::ComboBox*>(l.controle)) {
+            const auto i = static_cast<std::size_t>(c->ItemIndex());
+            if (c->ItemIndex() >= 0 && i < l.itens.size()) t = l.itens[i].second;
+        } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) t.assign(1, ck->Checked() ? 'S' : 'N');
+        v.insert_or_assign(l.coluna, std::move(t));
+    }
+    return v;
+}
+
+void TFrmCadastroTabela::Preenche(const Valores& v) {
+    auto valor = [&](const std::string& c) {
+        auto it = v.find(c);
+        return it == v.end() ? std::string() : it->second;
+    };
+    codigo->SetText(valor(Logica().Definicao().chave));
+    for (const auto& l : ligacoes_) {
+        const std::string s = valor(l.coluna);
+        if (auto* ce = dynamic_cast<ui::CurrencyEdit*>(l.controle)) ce->SetValue(platform::sys::StrToFloatDef(Trim(s), 0));
+        else if (auto* rg = dynamic_cast<ui::RadioGroup*>(l.controle)) {
+            rg->SetItemIndex(-1);
+            for (std::size_t i = 0; i < l.itens.size(); ++i)
+                if (l.itens[i].second == Trim(s)) rg->SetItemIndex(static_cast<int>(i));
+        } else if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) e->SetText(s);
+        else if (auto* memo = dynamic_cast<ui::Memo*>(l.controle)) memo->SetText(s);
+        else if (auto* c = dynamic_cast<ui::ComboBox*>(l.controle)) {
+            c->SetItemIndex(-1);
+            for (std::size_t i = 0; i < l.itens.size(); ++i)
+                if (l.itens[i].second == Trim(s)) c->SetItemIndex(static_cast<int>(i));
+        } else if (auto* ck = dynamic_cast<ui::CheckBox*>(l.controle)) ck->SetChecked(Trim(s) == "S");
+    }
+}
+
+void TFrmCadastroTabela::Mensagem(const Resultado& r) {
+    if (r.titulo == "Aviso") {
+        common::MostraSemPermissao();
+        return;
+    }
+    ui::ShowMessage(r.mensagem);
+    if (auto* c = ControleDe(r.campo); c && c->CanFocus()) c->SetFocus();
+}
+
+void TFrmCadastroTabela::FormShow() {
+    if (Tag() == 0) {
+        inserindo = true;
+        if (Logica().Pode("I")) {
+            Botoes('N');
+            Padroes();
+            codigo->SetReadOnly(!codigoEditavel_);
+            if (focoNovo_ && focoNovo_->CanFocus()) focoNovo_->SetFocus();
+        } else {
+            common::MostraSemPermissao();
+            Botoes('C');
+        }
+    } else if (Tag() == 1) {
+        Botoes('G');
+    }
+}
+
+void TFrmCadastroTabela::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    inserindo = true;
+    if (!Logica().Pode("I")) return common::MostraSemPermissao();
+    Botoes('N');
+    Padroes();
+    codigo->SetReadOnly(!codigoEditavel_);
+    if (focoNovo_ && focoNovo_->CanFocus()) focoNovo_->SetFocus();
+}
+
+void TFrmCadastroTabela::BtnAlterarClick() {
+    if (!Logica().Pode("A")) return common::MostraSemPermissao();
+    inserindo = false;
+    Botoes('A');
+    codigo->SetReadOnly(true);
+    if (auto* f = focoAlterar_ ? focoAlterar_ : focoNovo_; f && f->CanFocus()) f->SetFocus();
+}
+
+bool TFrmCadastroTabela::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    std::optional<int> cod;
+    if (!inserindo || !Trim(codigo->Text()).empty()) {
+        int n = 0;
+        if (platform::sys::TryStrToInt(Trim(codigo->Text()), n)) cod = n;
+    }
+    const auto r = Logica().Gravar(inserindo, LeValores(), Pais(), cod);
+    if (!r.ok) {
+        Mensagem(r);
+        // A refused check stops before the save; a failed save still counts.
+        if (r.titulo.empty() && r.campo.empty()) AposGravar(false);
+        return false;
+    }
+    codigo->SetText(std::to_string(r.codigo));
+    Botoes('G');
+    AposGravar(true);
+    return true;
+}
+
+void TFrmCadastroTabela::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Botoes('C');
+}
+
+void TFrmCadastroTabela::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    int n = 0;
+    if (!platform::sys::TryStrToInt(Trim(codigo->Text()), n)) return;
+    const auto r = Logica().PodeExcluir(n, Pais());
+    if (!r.ok) return Mensagem(r);
+    // Cleared only once the row is really gone.
+    if (ExcluiRegistro(Logica().Definicao().tabela, *codigo, Logica().Comando(), Logica().Transacao())) Botoes('E');
+}
+
+void TFrmCadastroTabela::BtnConsultarClick() {
+    auto* c = CriaConsulta();
+    if (!c) return;
+    ReceptorTemporario r(c->Definicao().nome, 0, [this](const Escolha& e) {
+        int n = 0;
+        if (platform::sys::TryStrToInt(e.codigo, n)) MostraCodigo(n);
+    });
+    c->SetTag(0);
+    c->ShowModal();
+    delete c;
+}
+
+void TFrmCadastroTabela::Mostra(const Valores& v) {
+    SetTag(1);
+    LimpaCampos();
+    HabilitaCampos(false);
+    Preenche(v);
+    FormShow();
+    if (!Visible()) Show();
+}
+
+bool TFrmCadastroTabela::MostraCodigo(int cod) {
+    auto v = Logica().Ler(cod, Pais());
+    if (!v) return false;
+    Mostra(*v);
+    return true;
+}
+
+// ---- lookup base ----
+
+TFrmConsTabela::TFrmConsTabela(ui::Component* owner, platform::db::Database& db, DefinicaoConsulta def,
+                               const std::string& titulo, const std::vector<ColunaGrade>& colunas, Regra regra)
+    : TFrmConsNovo(owner), def_(std::move(def)), regra_(std::move(regra)), q_(db) {
+    SetName(def_.nome);
+    SetCaption(titulo);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid->SetDataSource(ds_);
+    for (const auto& c : colunas) DBGrid->AddColumn(c.campo, c.titulo, c.largura);
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) { FormClose(); };
+    Criado();
+}
+
+TFrmConsTabela::~TFrmConsTabela() {
+    DBGrid->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmConsTabela::FormShow() {
+    TFrmConsNovo::FormShow();
+    ComboCons->SetItemIndex(LeTipoConsulta(def_));
+    ComboConsChange();
+}
+
+void TFrmConsTabela::BtnOKClick() {
+    Pesquisa(def_, q_, ComboCons->ItemIndex(), EdtCons->Text(), filtros);
+    if (DBGrid->CanFocus()) DBGrid->SetFocus();
+}
+
+void TFrmConsTabela::BtnLocalizarClick() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    const auto e = Entregar(def_, Tag(), EscolhaAtual(q_, def_.colunaCodigo, def_.colunaNome), regra_);
+    if (!e.mensagem.empty()) ui::ShowMessage(e.mensagem);
+    if (e.fecha) Close();
+}
+
+void TFrmConsTabela::FormClose() {
+    auto& tr = q_.GetTransaction();
+    if (tr.InTransaction()) tr.Commit();
+    q_.Close();
+    GravaTipoConsulta(def_, ComboCons->ItemIndex());
+}
+
+ReceptorTemporario::ReceptorTemporario(const std::string& consulta, int tag, Receptor r)
+    : consulta_(consulta), tag_(tag) {
+    ReceptoresDe(consulta_).Registrar(tag_, std::move(r));
+}
+ReceptorTemporario::~ReceptorTemporario() { ReceptoresDe(consulta_).Remover(tag_); }
+
+}  // namespace common

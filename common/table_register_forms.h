@@ -1,0 +1,137 @@
+#pragma once
+// The register and lookup forms of the code tables: two thin bases over
+// TFrmCadastroNovo and TFrmConsNovo that wire the controls to the register
+// and lookup classes of table_register.h.
+#include <common/lookup_form.h>
+#include <common/register_forms.h>
+#include <common/table_register.h>
+
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace common {
+
+namespace ui = platform::ui;
+
+class TFrmConsTabela;
+
+// A register form over one RegistroCadastro. Descendants add their inputs
+// with the builders (each tied to a column), set the focus controls and the
+// lookup their Consultar opens.
+class TFrmCadastroTabela : public common::TFrmCadastroNovo {
+public:
+    TFrmCadastroTabela(ui::Component* owner, platform::db::Database& db, std::unique_ptr<RegistroCadastro> logica,
+                       const std::string& nomeCodigo, bool codigoEditavel = false);
+
+    common::TAlignedit* codigo;
+    bool inserindo = false;
+
+    RegistroCadastro& Logica() { return *logica_; }
+
+    virtual void FormShow();
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
+
+    // The inputs as texts by column, and back.
+    virtual Valores LeValores() const;
+    virtual void Preenche(const Valores& v);
+    // Fills the form with a chosen row and shows it saved (Tag 1).
+    void Mostra(const Valores& v);
+    // The row of the code, read and shown; false when there is none.
+    bool MostraCodigo(int codigo);
+
+protected:
+    // New-record defaults, after the fields were cleared.
+    virtual void Padroes() {}
+    virtual std::vector<int> Pais() const { return {}; }
+    // The lookup of Consultar (opened modally with Tag 0).
+    virtual TFrmConsTabela* CriaConsulta() { return nullptr; }
+    virtual void AposGravar(bool /*gravou*/) {}
+
+    int y_ = 10;  // where the next input goes
+    ui::Label* Rotulo(const std::string& texto, int y, int x = 10);
+    common::TEdit* Texto(const std::string& coluna, const std::string& nome, const std::string& rotulo, int maximo,
+                         bool maiusculas = true, int largura = 300);
+    common::TMaskEdit* Mascara(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                               const std::string& mascara, int largura = 140);
+    common::TMemo* Memo(const std::string& coluna, const std::string& nome, const std::string& rotulo, int maximo,
+                        int altura = 60);
+    // Items shown and the codes stored for them.
+    common::TComboBox* Lista(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                             const std::vector<std::pair<std::string, std::string>>& itens, int largura = 160);
+    ui::CheckBox* Marca(const std::string& coluna, const std::string& nome, const std::string& rotulo);
+    common::TCurrencyEdit* Valor(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                                 int decimais = 2);
+    ui::RadioGroup* Radio(const std::string& coluna, const std::string& nome, const std::string& rotulo,
+                          const std::vector<std::pair<std::string, std::string>>& itens);
+    void Termina(int largura = 460);
+
+    ui::Control* focoNovo_ = nullptr;
+    ui::Control* focoAlterar_ = nullptr;
+
+private:
+    struct Ligacao {
+        std::string coluna;
+        ui::Control* controle;
+        std::vector<std::pair<std::string, std::string>> itens;
+    };
+    std::vector<Ligacao> ligacoes_;
+    std::unique_ptr<RegistroCadastro> logica_;
+    bool codigoEditavel_;
+    void Mensagem(const Resultado& r);
+    ui::Control* ControleDe(const std::string& coluna) const;
+};
+
+struct ColunaGrade {
+    std::string campo;
+    std::string titulo;
+    int largura = 80;
+};
+
+// A lookup form over one DefinicaoConsulta: the search by kind, the kind
+// kept in its INI file, the hand-back by Tag through the receivers.
+class TFrmConsTabela : public common::TFrmConsNovo {
+public:
+    TFrmConsTabela(ui::Component* owner, platform::db::Database& db, DefinicaoConsulta def, const std::string& titulo,
+                   const std::vector<ColunaGrade>& colunas, Regra regra = {});
+    ~TFrmConsTabela() override;
+
+    void FormShow() override;
+    void BtnOKClick();
+    void BtnLocalizarClick();
+    void FormClose();
+
+    // Fixed filters of the search (a group lookup's section ...).
+    std::map<std::string, platform::db::Value> filtros;
+    platform::db::Query& Dados() { return q_; }
+    const DefinicaoConsulta& Definicao() const { return def_; }
+
+private:
+    DefinicaoConsulta def_;
+    Regra regra_;
+    platform::db::Query q_;
+    ui::DataSource* ds_;
+};
+
+// Registers Tag 0 of a lookup for a register while the lookup is open.
+class ReceptorTemporario {
+public:
+    ReceptorTemporario(const std::string& consulta, int tag, Receptor r);
+    ~ReceptorTemporario();
+
+private:
+    std::string consulta_;
+    int tag_;
+};
+
+}  // namespace common
