@@ -1,0 +1,53 @@
+#include "fixture.h"
+
+#include <platform/db/lookup.h>
+
+using namespace platform::db;
+using platform::db::testing::DbTest;
+
+namespace {
+
+class LookupTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Run("CREATE TABLE TIPO (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(30), LADO CHAR(1));"
+            "INSERT INTO TIPO VALUES (1, 'COMPRA', 'E');"
+            "INSERT INTO TIPO VALUES (2, 'VENDA', 'S');"
+            "INSERT INTO TIPO VALUES (3, NULL, 'S');");
+    }
+};
+
+TEST_F(LookupTest, ValuesRowsAndFallbacks) {
+    const std::string sql = "SELECT NOME, LADO FROM TIPO WHERE COD = :COD AND LADO = :LADO";
+    EXPECT_EQ(QueryString(*db_, sql, {{"COD", 1}, {"LADO", "E"}}), "COMPRA");
+    // No row, a NULL value: the fallback; a row with a NULL first column still exists.
+    EXPECT_EQ(QueryString(*db_, sql, {{"COD", 1}, {"LADO", "S"}}, "?"), "?");
+    EXPECT_EQ(QueryString(*db_, sql, {{"COD", 3}, {"LADO", "S"}}, "?"), "?");
+    EXPECT_TRUE(QueryExists(*db_, sql, {{"COD", 3}, {"LADO", "S"}}));
+    EXPECT_EQ(QueryInt(*db_, "SELECT COUNT(*) FROM TIPO WHERE LADO = :L", {{"L", "S"}}), 2);
+    auto row = QueryRow(*db_, sql, {{"COD", 2}, {"LADO", "S"}});
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)["lado"].AsString(), "S");
+    EXPECT_THROW((*row)["COR"], std::exception);
+    // A value is never SQL text.
+    EXPECT_FALSE(QueryExists(*db_, "SELECT 1 FROM TIPO WHERE NOME = :N", {{"N", "X' OR '1'='1"}}));
+}
+
+TEST_F(LookupTest, InTheCallersTransactionNothingIsCommitted) {
+    Transaction tr(*db_);
+    tr.StartTransaction();
+    Query ins(*db_, tr);
+    ins.SetSQL("INSERT INTO TIPO VALUES (9, 'TROCA', 'E')");
+    ins.ExecSQL();
+    // Sees its own insert, and leaves the transaction open for the caller.
+    EXPECT_EQ(QueryString(tr, "SELECT NOME FROM TIPO WHERE COD = :C", {{"C", 9}}), "TROCA");
+    EXPECT_TRUE(tr.InTransaction());
+    tr.Rollback();
+    // A scope of its own: the rolled-back row is not there.
+    EXPECT_FALSE(QueryValue(*db_, "SELECT NOME FROM TIPO WHERE COD = :C", {{"C", 9}}));
+    // A bad statement throws and leaves no transaction behind.
+    EXPECT_THROW(QueryValue(*db_, "SELECT NADA FROM TIPO"), std::exception);
+}
+
+}  // namespace
