@@ -1,0 +1,140 @@
+#include <common/campo_codigo.h>
+
+#include <common/table_register_forms.h>
+
+#include <platform/db/lookup.h>
+#include <platform/db/database.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+#include <memory>
+
+namespace common {
+
+namespace ui = platform::ui;
+namespace db = platform::db;
+using platform::util::Trim;
+
+BuscaDeCodigo BuscaNaTabela(db::Database& banco, std::string tabela, std::string colunaCodigo, std::string colunaNome,
+                            std::vector<std::pair<std::string, db::Value>> filtros, bool codigoTexto) {
+    db::CheckIdentifier(tabela);
+    db::CheckIdentifier(colunaCodigo);
+    db::CheckIdentifier(colunaNome);
+    std::string sql = "SELECT " + colunaCodigo + ", " + colunaNome + " FROM " + tabela + " WHERE " + colunaCodigo +
+                      " = :CODIGO";
+    for (std::size_t i = 0; i < filtros.size(); ++i) {
+        db::CheckIdentifier(filtros[i].first);
+        sql += " AND " + filtros[i].first + " = :F" + std::to_string(i);
+    }
+    return [&banco, sql, filtros, codigoTexto](const std::string& codigo) -> std::optional<CodigoAchado> {
+        db::Binds binds;
+        int n = 0;
+        if (codigoTexto) binds.emplace_back("CODIGO", codigo);
+        else if (platform::sys::TryStrToInt(codigo, n)) binds.emplace_back("CODIGO", n);
+        else return std::nullopt;
+        for (std::size_t i = 0; i < filtros.size(); ++i) binds.emplace_back("F" + std::to_string(i), filtros[i].second);
+        auto row = db::QueryRow(banco, sql, binds);
+        if (!row) return std::nullopt;
+        return CodigoAchado{row->At(0).AsString(), row->At(1).AsString()};
+    };
+}
+
+CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Button* botao)
+    : codigo_(codigo), nome_(nome), botao_(botao), def_(std::move(def)) {
+    nome_.SetReadOnly(true);
+    codigo_.OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (def_.soDigitos && !((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
+    };
+    codigo_.OnEnter = [this](ui::Component&) { codigo_.SelectAll(); };
+    codigo_.OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (somenteLeitura_) return;
+        if (k == ui::VK_F2 && def_.criaConsulta) {
+            k = 0;
+            AbreConsulta();
+        } else if (k == ui::VK_F3 && def_.abreCadastro) {
+            k = 0;
+            def_.abreCadastro();
+        }
+    };
+    codigo_.OnExit = [this](ui::Component&) {
+        if (somenteLeitura_ || (def_.semVerificar && def_.semVerificar())) return;
+        Verifica();
+    };
+    if (botao_) botao_->OnClick = [this](ui::Component&) { AbreConsulta(); };
+}
+
+std::string CampoCodigo::Texto() const { return Trim(codigo_.Text()); }
+
+int CampoCodigo::Inteiro() const { return platform::sys::StrToIntDef(Texto(), 0); }
+
+std::string CampoCodigo::Nome() const { return nome_.Text(); }
+
+void CampoCodigo::Achou(const CodigoAchado& a) {
+    if (!a.codigo.empty()) codigo_.SetText(a.codigo);
+    nome_.SetText(a.nome);
+    if (def_.aoAchar) def_.aoAchar(a);
+}
+
+void CampoCodigo::NaoAchou() {
+    nome_.SetText("");
+    if (def_.limpaCodigo) codigo_.SetText("");
+    if (def_.aoLimpar) def_.aoLimpar();
+}
+
+bool CampoCodigo::Verifica() {
+    const std::string t = Texto();
+    if (t.empty() && !obrigatorio_ && def_.vazioSemMensagem) {
+        NaoAchou();
+        return true;
+    }
+    if (!t.empty() && def_.busca) {
+        std::optional<CodigoAchado> a;
+        try {
+            a = def_.busca(t);
+        } catch (const std::exception&) {
+            // A code the column cannot hold names nothing, as a database refusal does.
+            a.reset();
+        }
+        if (a) {
+            Achou(*a);
+            return true;
+        }
+    } else if (!t.empty()) {
+        return true;  // nothing to look it up in
+    }
+    NaoAchou();
+    if (!def_.mensagem.empty()) ui::ShowMessage(def_.mensagem);
+    if (codigo_.CanFocus()) codigo_.SetFocus();
+    return false;
+}
+
+bool CampoCodigo::AbreConsulta() {
+    if (!def_.criaConsulta || somenteLeitura_) return false;
+    std::unique_ptr<ui::Form> c(def_.criaConsulta());
+    if (!c) return false;
+    bool escolheu = false;
+    ReceptorTemporario r(def_.consulta, def_.tag, [this, &escolheu](const Escolha& e) {
+        Achou(CodigoAchado{e.codigo, e.nome, e.linha});
+        escolheu = true;
+    });
+    c->SetTag(def_.tag);
+    c->ShowModal();
+    if (escolheu && def_.focoAposConsulta && def_.focoAposConsulta->CanFocus()) def_.focoAposConsulta->SetFocus();
+    return escolheu;
+}
+
+void CampoCodigo::Define(const std::string& codigo, const std::string& nome) {
+    codigo_.SetText(codigo);
+    nome_.SetText(nome);
+}
+
+void CampoCodigo::Limpa() { Define("", ""); }
+
+void CampoCodigo::SomenteLeitura(bool on) {
+    somenteLeitura_ = on;
+    codigo_.SetReadOnly(on);
+    if (botao_) botao_->SetEnabled(!on);
+}
+
+}  // namespace common

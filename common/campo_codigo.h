@@ -1,0 +1,104 @@
+#pragma once
+// The code field of a form: a code with its name beside it. Leaving the code
+// looks it up: the name appears, or the form's own message shows, the name
+// is cleared and the focus goes back to the code. F2 (or the button beside
+// it) opens the lookup, whose chosen row comes back through the receiver
+// registered under the lookup's name and Tag; F3 opens the register.
+// Forms bind one CampoCodigo per pair and write none of this again.
+#include <common/table_register.h>
+
+#include <platform/db/value.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/form.h>
+#include <platform/ui/stdctrls.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform::db { class Database; }
+
+namespace common {
+
+// What a code names: the code as stored (a typed CNPJ may give a supplier's
+// code), the name shown and, for the form's own use, the row read.
+struct CodigoAchado {
+    std::string codigo;
+    std::string nome;
+    Valores linha = {};
+};
+
+// Looks a typed (trimmed, never empty) code up; nullopt when it names nothing.
+// A service's lookup goes here, so the form holds no SQL.
+using BuscaDeCodigo = std::function<std::optional<CodigoAchado>(const std::string& codigo)>;
+
+// The usual look-up: `colunaNome` of the row of `tabela` whose `colunaCodigo`
+// is the code, with fixed conditions (column = value). A code that is not a
+// whole number names nothing unless `codigoTexto`. Names are checked
+// identifiers; values are parameters.
+BuscaDeCodigo BuscaNaTabela(platform::db::Database& db, std::string tabela, std::string colunaCodigo,
+                            std::string colunaNome,
+                            std::vector<std::pair<std::string, platform::db::Value>> filtros = {},
+                            bool codigoTexto = false);
+
+struct DefinicaoCampoCodigo {
+    BuscaDeCodigo busca;   // none: leaving looks nothing up
+    std::string mensagem;  // "Fornecedor não Cadastrado"
+    // The lookup: the receiver name it hands back through ("FrmConsFor"),
+    // its Tag, and the form F2 or the button opens (shown modally).
+    std::string consulta = {};
+    int tag = 0;
+    std::function<platform::ui::Form*()> criaConsulta = {};
+    std::function<void()> abreCadastro = {};  // F3; none: F3 is left to the form
+    bool soDigitos = true;                    // only digits, Backspace and Enter are typed
+    bool vazioSemMensagem = true;             // an empty code clears the name and asks nothing
+    bool limpaCodigo = false;                 // a code not found is cleared as well
+    // True while no look-up should run (the form is closing, its toolbar has
+    // the focus, a lookup button was pressed).
+    std::function<bool()> semVerificar = {};
+    platform::ui::Control* focoAposConsulta = nullptr;  // where the focus goes after a choice
+    std::function<void(const CodigoAchado&)> aoAchar = {};  // a code found or chosen
+    std::function<void()> aoLimpar = {};                    // the name cleared
+};
+
+class CampoCodigo {
+public:
+    CampoCodigo(platform::ui::Edit& codigo, platform::ui::Edit& nome, DefinicaoCampoCodigo def,
+                platform::ui::Button* botao = nullptr);
+    CampoCodigo(const CampoCodigo&) = delete;
+    CampoCodigo& operator=(const CampoCodigo&) = delete;
+
+    // The look-up now; false (message shown, focus back) when not found. An
+    // empty code is true unless the field is required.
+    bool Verifica();
+    // The lookup form; true when a row came back.
+    bool AbreConsulta();
+    void Define(const std::string& codigo, const std::string& nome);
+    void Limpa();
+    void SomenteLeitura(bool on);
+    bool EhSomenteLeitura() const { return somenteLeitura_; }
+    // Required: an empty code shows the message like a code not found.
+    void Obrigatorio(bool on) { obrigatorio_ = on; }
+
+    std::string Texto() const;  // the code, trimmed
+    int Inteiro() const;        // the code as a whole number, 0 when empty or not one
+    std::string Nome() const;
+    platform::ui::Edit& Codigo() { return codigo_; }
+    platform::ui::Edit& NomeEdit() { return nome_; }
+    DefinicaoCampoCodigo& Definicao() { return def_; }
+
+private:
+    void Achou(const CodigoAchado& a);
+    void NaoAchou();
+
+    platform::ui::Edit& codigo_;
+    platform::ui::Edit& nome_;
+    platform::ui::Button* botao_;
+    DefinicaoCampoCodigo def_;
+    bool somenteLeitura_ = false;
+    bool obrigatorio_ = false;
+};
+
+}  // namespace common

@@ -1,0 +1,157 @@
+#include <common/campo_codigo.h>
+#include <common/interposer.h>
+#include <common/table_register_forms.h>
+
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/db/scriptrunner.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <memory>
+
+namespace {
+
+namespace ui = platform::ui;
+
+// A form with a kind's code and name, a lookup button and a field after them.
+class TFrmTeste : public common::TForm {
+public:
+    explicit TFrmTeste(ui::Component* owner) : TForm(owner) {
+        SetName("FrmTeste");
+        codigo = new common::TEdit(this);
+        codigo->SetName("EdtCodTipo");
+        nome = new common::TEdit(this);
+        nome->SetName("EdtNomeTipo");
+        botao = new ui::Button(this);
+        botao->SetName("BtnTipo");
+        depois = new common::TEdit(this);
+        depois->SetName("EdtDepois");
+        for (auto* c : std::initializer_list<ui::Control*>{codigo, nome, botao, depois}) c->SetParent(this);
+    }
+    common::TEdit *codigo, *nome, *depois;
+    ui::Button* botao;
+};
+
+class CampoCodigoTest : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        platform::db::ScriptRunner(tdb.Db()).Run(
+            "CREATE TABLE TESTE_TIPO (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(30), LADO CHAR(1));"
+            "INSERT INTO TESTE_TIPO VALUES (1, 'COMPRA', 'E');"
+            "INSERT INTO TESTE_TIPO VALUES (2, 'VENDA', 'S');");
+        ui::SetMessageService(&msgs);
+        form = std::make_unique<TFrmTeste>(nullptr);
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(tdb.Db(), "TESTE_TIPO", "COD", "NOME", {{"LADO", "E"}});
+        d.mensagem = "Tipo não Cadastrado";
+        d.consulta = "FrmConsTesteTipo";
+        d.tag = 7;
+        d.criaConsulta = [this]() -> ui::Form* {
+            ++consultas;
+            auto* f = new ui::Form(nullptr);
+            f->OnShow = [this, f](ui::Component&) {
+                // The lookup hands its row back to whoever registered under its Tag.
+                if (auto* r = common::ReceptoresDe("FrmConsTesteTipo").Busca(f->Tag()))
+                    (*r)(common::Escolha{"1", "COMPRA", {}});
+                f->Close();
+            };
+            return f;
+        };
+        d.abreCadastro = [this] { ++cadastros; };
+        d.focoAposConsulta = form->depois;
+        campo = std::make_unique<common::CampoCodigo>(*form->codigo, *form->nome, d, form->botao);
+        form->Show();
+    }
+    void TearDown() override {
+        campo.reset();
+        form.reset();
+        ui::SetMessageService(nullptr);
+        UiTest::TearDown();
+    }
+    // Types a code in the field and leaves it.
+    void Sai(const std::string& texto) {
+        Focus(*form->codigo);
+        form->codigo->SetText(texto);
+        Focus(*form->depois);
+    }
+
+    db::testing::TempDatabase tdb;
+    ui::ScriptedMessages msgs;
+    std::unique_ptr<TFrmTeste> form;
+    std::unique_ptr<common::CampoCodigo> campo;
+    int consultas = 0, cadastros = 0;
+};
+
+TEST_F(CampoCodigoTest, LeavingTheCodeLooksItUp) {
+    struct Caso {
+        const char* texto;
+        const char* nome;
+        bool mensagem;
+    } casos[] = {
+        {"1", "COMPRA", false},
+        {" 1 ", "COMPRA", false},
+        {"2", "", true},     // another kind's row: not this field's
+        {"99", "", true},
+        {"", "", false},     // empty: nothing asked
+        {"9999999999", "", true},  // too big for the column
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        msgs.Clear();
+        form->nome->SetText("OLD");
+        Sai(c.texto);
+        EXPECT_EQ(form->nome->Text(), c.nome);
+        ASSERT_EQ(msgs.Shown().size(), c.mensagem ? 1u : 0u);
+        if (c.mensagem) {
+            EXPECT_EQ(msgs.Last().text, "Tipo não Cadastrado");
+            EXPECT_TRUE(form->codigo->Focused());  // the focus comes back
+            EXPECT_EQ(form->codigo->Text(), c.texto);  // the code stays for correcting
+        } else {
+            EXPECT_TRUE(form->depois->Focused());
+        }
+    }
+}
+
+TEST_F(CampoCodigoTest, KeysLookupRegisterAndStates) {
+    Focus(*form->codigo);
+    form->codigo->SetText("");
+    Type("a1-");
+    EXPECT_EQ(form->codigo->Text(), "1");  // only digits are typed
+    form->codigo->SetText("");
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(consultas, 1);
+    EXPECT_EQ(form->codigo->Text(), "1");
+    EXPECT_EQ(form->nome->Text(), "COMPRA");
+    EXPECT_TRUE(form->depois->Focused());
+    // The receiver goes with the lookup.
+    EXPECT_EQ(common::ReceptoresDe("FrmConsTesteTipo").Busca(7), nullptr);
+    Focus(*form->codigo);
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(cadastros, 1);
+    form->botao->Click();
+    EXPECT_EQ(consultas, 2);
+
+    // Read-only: no keys, no button, no look-up on leaving.
+    campo->SomenteLeitura(true);
+    EXPECT_FALSE(form->botao->Enabled());
+    Focus(*form->codigo);
+    PressKey(ui::VK_F2);
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(consultas, 2);
+    EXPECT_EQ(cadastros, 1);
+    form->codigo->SetText("99");
+    Focus(*form->depois);
+    EXPECT_TRUE(msgs.Shown().empty());
+    campo->SomenteLeitura(false);
+
+    // Required: an empty code is refused like one not found.
+    campo->Obrigatorio(true);
+    Sai("");
+    ASSERT_EQ(msgs.Shown().size(), 1u);
+    EXPECT_EQ(msgs.Last().text, "Tipo não Cadastrado");
+    EXPECT_FALSE(campo->Verifica());
+}
+
+}  // namespace
