@@ -1,10 +1,26 @@
 # cmake -DSRC=<db folder> -DOUT=<file.cpp> -P embed_scripts.cmake
 # Writes the scripts of schema/, seed/ and demo/ as raw string literals.
+# Refuses a folder whose file names do not start with strictly increasing
+# four-digit numbers: the updater applies scripts by number.
 set(out "// Generated from db/schema, db/seed and db/demo by embed_scripts.cmake.\n")
 string(APPEND out "#include <db/scripts.h>\n\nnamespace db {\n")
 foreach(kind schema seed demo)
   file(GLOB files "${SRC}/${kind}/*.sql")
   list(SORT files)
+  set(previous "")
+  set(previous_name "")
+  foreach(f IN LISTS files)
+    get_filename_component(name "${f}" NAME)
+    if(NOT name MATCHES "^([0-9][0-9][0-9][0-9])_")
+      message(FATAL_ERROR "${kind}/${name}: the name does not start with a four-digit number and _")
+    endif()
+    set(number ${CMAKE_MATCH_1})
+    if(number STREQUAL previous)
+      message(FATAL_ERROR "${kind}/${previous_name} and ${kind}/${name} have the same number ${number}")
+    endif()
+    set(previous ${number})
+    set(previous_name ${name})
+  endforeach()
   string(SUBSTRING ${kind} 0 1 first)
   string(TOUPPER ${first} first)
   string(SUBSTRING ${kind} 1 -1 rest)

@@ -1,6 +1,6 @@
 /* The small registers products point to: manufacturers, recipes, stock
    sectors, employees, product types, models and the CEST table (units of
-   measure are in 0006, the supplier register in 0008). Codes are
+   measure are in 0007, the supplier register in 0010). Codes are
    "highest + 1" (GravaComProximoCodigo). */
 
 CREATE TABLE LABORATORIO (

@@ -1,5 +1,5 @@
 /* Stock locations, adjustment reasons and the product classification
-   (sections, groups, subgroups, brands); ICMS groups are in 0006. Group
+   (sections, groups, subgroups, brands); ICMS groups are in 0007. Group
    numbers restart in every section and subgroup numbers in every group; a section
    or group still holding children cannot be deleted. */
 

@@ -6,7 +6,7 @@
    document is deleted or cancelled. The stock recalculation is the only code
    that rebuilds ESTOQUE from the movements (zeroing and replay in one
    transaction). Nothing else writes ESTOQUE directly.
-   0039_relatorios_custos.sql redefines the procedure to keep the cost
+   0042_relatorios_custos.sql redefines the procedure to keep the cost
    tables in step as well, once they exist. */
 
 SET TERM ^ ;

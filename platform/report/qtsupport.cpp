@@ -1,9 +1,12 @@
 #include "qtsupport.h"
 
 #include <clocale>
+#include <mutex>
 
 #include <QApplication>
 #include <QCoreApplication>
+
+#include "fonts.h"
 
 namespace platform::report::detail {
 
@@ -26,8 +29,20 @@ void ensureApplication() {
     std::setlocale(LC_NUMERIC, "C");
 }
 
+void ensurePrintFonts() {
+    // Retried on the next text after a failure, so the error shows every time.
+    static std::mutex mutex;
+    static bool loaded = false;
+    const std::lock_guard lock(mutex);
+    if (loaded) return;
+    loadPrintFonts(printFontFolder());
+    loaded = true;
+}
+
 QFont toQFont(const Font& f) {
-    QFont q(qs(f.family));
+    ensureApplication();
+    ensurePrintFonts();
+    QFont q(qs(printFamily(f.family)));
     q.setPointSizeF(f.size);
     q.setBold(f.bold);
     q.setItalic(f.italic);

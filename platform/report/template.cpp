@@ -7,6 +7,8 @@
 
 #include <platform/sys/paths.h>
 
+#include "fonts.h"
+
 namespace platform::report {
 
 namespace {
@@ -222,6 +224,11 @@ void Parser::applyCommon(ReportObject& o, Attributes& a) {
 
 void Parser::applyFont(Font& f, Attributes& a) {
     f.family = take(a, "font", f.family);
+    try {
+        printFamily(f.family);
+    } catch (const ReportError& e) {
+        fail(e.what());
+    }
     f.size = number(a, "size", f.size);
     f.bold = flag(a, "bold", false);
     f.italic = flag(a, "italic", false);

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenTemplates, ::testing::Values(
     BadTemplate{"attribute", "  text x=0 y=0 w=50 h=5 colour=red", "linha 3: atributo desconhecido \"colour\""},
     BadTemplate{"keyword", "  memo x=0", "linha 3: palavra desconhecida \"memo\""},
     BadTemplate{"number", "  text x=abc", "linha 3: valor numérico inválido"},
+    BadTemplate{"font", "  text x=0 y=0 w=50 h=5 font=Verdana text=x",
+                "linha 3: Fonte \"Verdana\" não disponível para impressão"},
     BadTemplate{"quote", "  text text=\"aberto", "linha 3: texto sem aspas"},
     BadTemplate{"masterkey", "band kind=DetailData dataset=Q master=COD detail=NOME height=5", "campo mestre \"COD\""},
     BadTemplate{"detailkey", "band kind=DetailData dataset=Q master=NOME detail=COD height=5", "campo \"Q.COD\" não existe"},

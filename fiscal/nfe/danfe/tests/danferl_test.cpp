@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFont>
-#include <QFontInfo>
 #include <QImage>
 #include <filesystem>
 
@@ -329,14 +327,8 @@ TEST_F(LayoutRL, EventAndVoidingPrints) {
 TEST_F(LayoutRL, PortraitPageGoldenImage) {
   TNFe n = NFeGolden();
   const auto r = d.PrepararDANFE(n);
-  // The image was drawn with the fonts the set-up installs (DejaVu standing in
-  // for the layout's Windows fonts); other fonts move every text.
-  for (const char* familia : {"Times New Roman", "Arial", "Courier New"}) {
-    const QString usada = QFontInfo(QFont(QString::fromLatin1(familia))).family();
-    if (!usada.startsWith(QStringLiteral("DejaVu")))
-      GTEST_SKIP() << familia << " is drawn with " << usada.toStdString()
-                   << " on this machine; the golden image needs the DejaVu fonts alone";
-  }
+  // The engine draws the layout's Windows fonts with the DejaVu faces the
+  // set-up installs, whatever other families the machine has.
   const QImage img = rpt::renderPageImage(r, 0, 100).convertToFormat(QImage::Format_Grayscale8);
   const std::string golden = Fonte() + "/fiscal/nfe/danfe/tests/golden/danfe_retrato.png";
   if (std::getenv("MV_UPDATE_GOLDEN")) {
