@@ -9,6 +9,7 @@
 #include <platform/sys/paths.h>
 #include <platform/sys/format.h>
 
+#include "devices/ecf/component/ecf.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "fiscal/paf/rfd.h"
 #include "fiscal/paf/tests/testkeys.h"
