@@ -2,7 +2,7 @@
 """Fails when a source file includes a header of a higher layer or of another program.
 
 Layers, lowest first: platform, db, common, then boleto and fiscal, then devices, then the
-programs; the shop-day scenario tests the programs and may include any of them. A file may
+programs; scenario/ tests the programs together and may include any of them. A file may
 include its own layer and any lower one; a program may include only itself below the
 programs' layer. Each offending include is printed as "file:line: ..." and the exit code is 1.
 
@@ -129,7 +129,7 @@ def main(argv):
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} include(s) break the layers", file=sys.stderr)
+        print(f"{len(problems)} problem(s) with the layers", file=sys.stderr)
         return 1
     return 0
 
