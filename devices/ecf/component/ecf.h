@@ -297,7 +297,7 @@ class TOrviECF : public TOrviECFComponente, public fiscal::paf::TOrviRFDImpresso
   fiscal::paf::TOrviEADCalc OnPAFCalcEAD;
   fiscal::paf::TOrviEADGetChave OnPAFGetKeyRSA;
   bool RFDAtivo() const { return rfd_ && rfd_->Ativo(); }
-  // What the journal reads (ecf_rfd.cpp): straight from the driver, as before the link had an interface.
+  // What the journal reads (ecf_rfd.cpp): straight from the driver, without the readers' log labels and trimming.
   const platform::sys::FormatSettings& FormatoRFD() const override { return Formato; }
   bool MFDImpressora() override;
   bool ContribuinteNaImpressora() const override;
