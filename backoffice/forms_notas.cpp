@@ -13,7 +13,7 @@
 #include <backoffice/purchases/livro_form.h>
 #include <backoffice/purchases/mapa_form.h>
 #include <backoffice/purchases/rel_outros.h>
-#include <nfeprogram/send_email_form.h>
+#include <common/send_email_form.h>
 
 #include <common/interposer.h>
 #include <platform/ui/messages.h>
@@ -94,7 +94,7 @@ bp::ContextoNota Contexto() {
     ctx.enviaEmail = [](const bp::EmailNota& e) {
         DMFiscal()->OrviNFe1.NotasFiscais.Clear();
         DMFiscal()->OrviNFe1.NotasFiscais.LoadFromFile(e.xml);
-        nfeprogram::TFrmSendEmail f(nullptr, DM()->IBDatabase(), DM()->sessao.CodUsu);
+        common::TFrmSendEmail f(nullptr, DM()->IBDatabase(), DM()->sessao.CodUsu);
         f.EdtPara->SetText(e.para);
         f.LbAnexos->Items().Add(e.xml);
         f.LbAnexos->Items().Add(e.pdf);

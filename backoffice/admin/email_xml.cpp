@@ -4,7 +4,7 @@
 #include "backoffice/dm.h"
 
 #include <common/dialog.h>
-#include <nfeprogram/send_email_form.h>
+#include <common/send_email_form.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
@@ -331,7 +331,7 @@ void TfrmEmailXML::btnEnviarClick() {
         ui::MessageBox(std::string("Erro ao buscar a empresa: ") + e.what(), "Backup XML", ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
-    auto* email = new nfeprogram::TFrmSendEmail(nullptr, DM()->IBDatabase(), DM()->sessao.CodUsu);
+    auto* email = new common::TFrmSendEmail(nullptr, DM()->IBDatabase(), DM()->sessao.CodUsu);
     email->EdtPara->SetText(contador);
     email->EdtAssunto->SetText("Envio de XML - " + razao);
     email->MemoMensagem->SetText("Segue em anexo o backup do XML referente ao mês de " + cbMes->Text() + "/" +

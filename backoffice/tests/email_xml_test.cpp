@@ -6,7 +6,7 @@
 #include <backoffice/admin/email_xml.h>
 #include <common/dialog.h>
 #include <common/mail_account.h>
-#include <nfeprogram/send_email_form.h>
+#include <common/send_email_form.h>
 #include <platform/cert/tests/testpki.h>
 #include <platform/net/tests/smtp_sink.h>
 #include <platform/sys/ini.h>
@@ -167,7 +167,7 @@ TEST_F(EmailXml, TheArchivesAlreadyBuiltGoToTheAccountantOverTls) {
     const std::string xml = TfrmEmailXML::PastaPadrao() + "202601_XML.zip";
     const auto feito = fs::last_write_time(xml);
     OnNextModal([&](ui::Form& m) {
-        auto& e = dynamic_cast<nfeprogram::TFrmSendEmail&>(m);
+        auto& e = dynamic_cast<common::TFrmSendEmail&>(m);
         EXPECT_EQ(e.EdtPara->Text(), "contador@escritorio.example");
         EXPECT_EQ(e.EdtAssunto->Text(), "Envio de XML - " + razao);
         EXPECT_EQ(e.MemoMensagem->Text(), "Segue em anexo o backup do XML referente ao mês de JANEIRO/2026. Empresa: " +

@@ -15,6 +15,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include "fiscal/paf/cat52.h"
 #include "fiscal/paf/crc16.h"
 #include "fiscal/paf/rfd_arquivo.h"
 
@@ -23,7 +24,6 @@ namespace fiscal::paf {
 namespace sys = platform::sys;
 namespace util = platform::util;
 namespace fsys = std::filesystem;
-using devices::ecf::TOrviECF;
 
 namespace rfd {
 
@@ -239,7 +239,7 @@ TOrviRFD::~TOrviRFD() {
   if (ecf_ && !ecf_->Ativo() && ecf_->RFD() == this) ecf_->SetRFD(nullptr);
 }
 
-void TOrviRFD::SetECF(TOrviECF* ecf) {
+void TOrviRFD::SetECF(TOrviRFDImpressora* ecf) {
   if (ecf == ecf_) return;
   if (ecf_ && ecf_->RFD() == this) ecf_->SetRFD(nullptr);
   ecf_ = ecf;
@@ -278,12 +278,12 @@ void TOrviRFD::SetCONT_IE(const std::string& v) { contIE_ = Primeiros(Digitos(v)
 void TOrviRFD::SetCONT_Endereco(const std::string& v) { contEndereco_ = util::Trim(Primeiros(v, 120)); }
 
 const sys::FormatSettings& TOrviRFD::Fmt() const {
-  return ecf_ ? ecf_->Formato : sys::DefaultFormatSettings();
+  return ecf_ ? ecf_->FormatoRFD() : sys::DefaultFormatSettings();
 }
 
-devices::ecf::TOrviECFClass& TOrviRFD::Impressora() const {
+TOrviRFDImpressora& TOrviRFD::Impressora() const {
   if (!ecf_) throw sys::Exception("OrviRFD não está associado a OrviECF");
-  return ecf_->ECF();
+  return *ecf_;
 }
 
 void TOrviRFD::CriaDiretorio(const std::string& dir) {
@@ -295,7 +295,7 @@ void TOrviRFD::CriaDiretorio(const std::string& dir) {
 
 std::string TOrviRFD::NomeArqRFD(TDateTime dtMov) const {
   return dirECF_ + "/" + sys::FormatDateTime("yyyymm", dtMov) + "/" +
-         devices::ecf::NomeArqCAT52(rfdid_, numSerie_, dtMov);
+         NomeArqCAT52(rfdid_, numSerie_, dtMov);
 }
 
 void TOrviRFD::SetDiaMov(TDateTime d) {
@@ -312,8 +312,8 @@ void TOrviRFD::Ativar() {
   if (!Existe(ArqRFDID())) CriarArqRFDID(ArqRFDID());
   if (!ecf_) throw sys::Exception("OrviRFD não está associado a OrviECF");
   if (!ecf_->Ativo()) throw sys::Exception("OrviECF associado a OrviRFD não está Ativo");
-  devices::ecf::TOrviECFClass& p = Impressora();
-  numSerie_ = util::Trim(p.GetNumSerie());
+  TOrviRFDImpressora& p = Impressora();
+  numSerie_ = util::Trim(p.LeNumSerie());
   std::string ult = numSerie_.size() > 11 ? numSerie_.substr(numSerie_.size() - 11) : numSerie_;
   if (ult.size() > 8) ult = ult.substr(0, 8) + "." + ult.substr(8);
   dirECF_ = DirRFD() + "/" + ult;
@@ -323,16 +323,16 @@ void TOrviRFD::Ativar() {
   cupom_.NomeArq = dirECFLog_ + "/cupom.ini";
   cupom_.Ler(Fmt());
   std::string cnpj, ie;
-  if (ecf_->Modelo() != devices::ecf::TOrviECFModelo::ecfSchalter) {
-    cnpj = p.GetCNPJ();
-    ie = p.GetIE();
+  if (ecf_->ContribuinteNaImpressora()) {
+    cnpj = p.LeCNPJ();
+    ie = p.LeIE();
   }
   int cro = 0;
   try {
-    cro = Inteiro(p.GetNumCRO());
+    cro = Inteiro(p.LeNumCRO());
   } catch (const std::exception&) {
   }
-  std::string rfdidECF = p.RFDID();
+  std::string rfdidECF = p.RFDIDImpressora();
   if (Existe(ArqINI())) {
     LerINI();
     if (cro != 0) ECF_CROAtual = cro;
@@ -344,7 +344,7 @@ void TOrviRFD::Ativar() {
     atoCotepe_ = "PC5207 01.00.00";
     TDateTime mov = sys::Date();
     try {
-      mov = p.GetDataMovimento();
+      mov = p.LeDataMovimento();
     } catch (const std::exception&) {
     }
     SetDiaMov(mov);
@@ -419,7 +419,7 @@ void TOrviRFD::VerificaParametros() {
   if (!ativo_) throw sys::Exception("OrviRFD não está Ativo");
   if (!ecf_) throw sys::Exception("OrviRFD não está associado a OrviECF");
   if (!ecf_->Ativo()) throw sys::Exception("OrviECF não está Ativo");
-  if (IgnoraEcfMfdValor && ecf_->ECF().MFD())
+  if (IgnoraEcfMfdValor && ecf_->MFDImpressora())
     throw sys::Exception("ECFs com MFD devem gerar arquivo conforme CAT 17/04");
   if (shCNPJ_.empty() || shNome_.empty() || shRazao_.empty() || shVersao_.empty())
     throw EOrviRFDSH_Invalido(
@@ -517,7 +517,7 @@ void TOrviRFD::FechaRegistroCupom() {
   if (!cupom_.Pagamentos.empty()) {
     int gnf = 0;
     try {
-      gnf = Inteiro(Impressora().GetNumGNF());
+      gnf = Inteiro(Impressora().LeNumGNF());
     } catch (const std::exception&) {
     }
     std::vector<std::string> e21;
@@ -532,7 +532,7 @@ void TOrviRFD::FechaRegistroCupom() {
 void TOrviRFD::AbreCupom() {
   FechaRegistroCupom();
   if (sys::Date() > diaMov_) VerificaDia();
-  devices::ecf::TOrviECFClass& p = Impressora();
+  TOrviRFDImpressora& p = Impressora();
   auto conta = [](auto f) {
     try {
       return Inteiro(f());
@@ -540,11 +540,12 @@ void TOrviRFD::AbreCupom() {
       return 0;
     }
   };
-  cupom_.CCF = conta([&] { return p.GetNumCCF(); });
-  cupom_.COO = conta([&] { return p.GetNumCupom(); });
+  cupom_.CCF = conta([&] { return p.LeNumCCF(); });
+  cupom_.COO = conta([&] { return p.LeNumCupom(); });
   cupom_.DataEmissao = sys::Now();
-  cupom_.NomeConsumidor = p.Consumidor().Nome();
-  cupom_.SetDoctoConsumidor(p.Consumidor().Documento());
+  const TOrviRFDConsumidor consumidor = p.LeConsumidor();
+  cupom_.NomeConsumidor = consumidor.Nome;
+  cupom_.SetDoctoConsumidor(consumidor.Documento);
   cupom_.Gravar(Fmt());
 }
 
@@ -570,7 +571,7 @@ void TOrviRFD::CancelaItemVendido(int numItem) {
 
 void TOrviRFD::SubTotalizaCupom(double v) {
   (v <= 0 ? cupom_.Desconto : cupom_.Acrescimo) = std::fabs(v);
-  cupom_.TotalLiquido = sys::RoundABNT(Impressora().GetSubtotal(), 2);
+  cupom_.TotalLiquido = sys::RoundABNT(Impressora().LeSubtotal(), 2);
   cupom_.SubTotal = sys::RoundABNT(cupom_.TotalLiquido - v, 2);
   cupom_.Gravar(Fmt());
 }
@@ -581,16 +582,16 @@ void TOrviRFD::EfetuaPagamento(const std::string& descricao, double valor) {
     cupom_.Gravar(Fmt());
     return;
   }
-  devices::ecf::TOrviECFClass& p = Impressora();
-  AnexaLog(LogArq("e21.txt"), {LinhaE21(Inteiro(p.GetNumCupom()), Inteiro(p.GetNumCCF()), Inteiro(p.GetNumGNF()),
+  TOrviRFDImpressora& p = Impressora();
+  AnexaLog(LogArq("e21.txt"), {LinhaE21(Inteiro(p.LeNumCupom()), Inteiro(p.LeNumCCF()), Inteiro(p.LeNumGNF()),
                                         Primeiros(descricao, 15), valor)});
 }
 
 void TOrviRFD::FechaCupom() {
-  const auto& c = Impressora().Consumidor();
-  if (c.Atribuido()) {
-    cupom_.NomeConsumidor = c.Nome();
-    cupom_.SetDoctoConsumidor(c.Documento());
+  const TOrviRFDConsumidor c = Impressora().LeConsumidor();
+  if (c.Atribuido) {
+    cupom_.NomeConsumidor = c.Nome;
+    cupom_.SetDoctoConsumidor(c.Documento);
   }
   cupom_.Gravar(Fmt());
 }
@@ -619,7 +620,7 @@ void TOrviRFD::CancelaCupom(int coo) {
 void TOrviRFD::Documento(const std::string& denominacao) {
   FechaRegistroCupom();
   if (sys::Date() > diaMov_) VerificaDia();
-  devices::ecf::TOrviECFClass& p = Impressora();
+  TOrviRFDImpressora& p = Impressora();
   std::string tipo = util::UpperCase(denominacao);
   auto conta = [](auto f) {
     try {
@@ -628,10 +629,10 @@ void TOrviRFD::Documento(const std::string& denominacao) {
       return 0;
     }
   };
-  std::string linha = Num(conta([&] { return p.GetNumCupom(); }), 6) + Num(conta([&] { return p.GetNumGNF(); }), 6) +
-                      Num(tipo == "RG" ? conta([&] { return p.GetNumGRG(); }) : 0, 6) +
-                      Num(tipo == "CC" ? conta([&] { return p.GetNumCDC(); }) : 0, 4) +
-                      Num(tipo == "RZ" ? conta([&] { return p.GetNumCRZ(); }) : 0, 6) + Esq(tipo, 2) +
+  std::string linha = Num(conta([&] { return p.LeNumCupom(); }), 6) + Num(conta([&] { return p.LeNumGNF(); }), 6) +
+                      Num(tipo == "RG" ? conta([&] { return p.LeNumGRG(); }) : 0, 6) +
+                      Num(tipo == "CC" ? conta([&] { return p.LeNumCDC(); }) : 0, 4) +
+                      Num(tipo == "RZ" ? conta([&] { return p.LeNumCRZ(); }) : 0, 6) + Esq(tipo, 2) +
                       DataHora(sys::Now());
   AnexaLog(LogArq("e16.txt"), {linha});
 }

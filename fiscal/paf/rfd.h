@@ -5,9 +5,9 @@
 // (e16) per printer; at the end of the movement day it turns them into the
 // signed RFD file of that day (E00 ... E21 records and the EAD line).
 //
-// Lives in a library of its own (fiscal_paf_rfd) that links the printer
-// component, so fiscal_paf itself stays free of devices/ecf. Numbers and
-// dates of its INI texts use the linked component's Formato.
+// It knows the printer only through TOrviRFDImpressora (rfd_impressora.h),
+// which the fiscal-printer component implements. Numbers and dates of its
+// INI texts use the linked printer's FormatoRFD.
 //
 // The log-line hash is a CRC with a key: it marks hand-edited lines with
 // "?" in the RFD file, it is no security measure.
@@ -20,8 +20,8 @@
 #include <platform/sys/error.h>
 #include <platform/sys/format_settings.h>
 
-#include "devices/ecf/component/ecf.h"
 #include "fiscal/paf/ead.h"
+#include "fiscal/paf/rfd_impressora.h"
 
 namespace fiscal::paf {
 
@@ -83,7 +83,7 @@ class TOrviRFDCupom {
   char tipoDesconto_ = 'V', tipoAcrescimo_ = 'V', ordemDA_ = 'D', cancelado_ = 'N';
 };
 
-class TOrviRFD : public devices::ecf::TOrviECFRFD {
+class TOrviRFD : public TOrviRFDJornal {
  public:
   using TOrviRFDCalcHashLog = std::function<void(const std::string& linha, std::string& hash)>;
   using TOrviRFDGetKeyHashLog = std::function<void(std::string& chave)>;
@@ -93,9 +93,9 @@ class TOrviRFD : public devices::ecf::TOrviECFRFD {
   TOrviRFD(const TOrviRFD&) = delete;
   TOrviRFD& operator=(const TOrviRFD&) = delete;
 
-  // The printer component (its RFD link is set back); nullptr unlinks.
-  devices::ecf::TOrviECF* ECF() const { return ecf_; }
-  void SetECF(devices::ecf::TOrviECF* ecf);
+  // The printer (its RFD link is set back); nullptr unlinks.
+  TOrviRFDImpressora* ECF() const { return ecf_; }
+  void SetECF(TOrviRFDImpressora* ecf);
 
   // Settings.
   std::string DirRFD() const;
@@ -175,7 +175,7 @@ class TOrviRFD : public devices::ecf::TOrviECFRFD {
 
  private:
   const platform::sys::FormatSettings& Fmt() const;
-  devices::ecf::TOrviECFClass& Impressora() const;
+  TOrviRFDImpressora& Impressora() const;
   void VerificaDia();
   void SetDiaMov(TDateTime d);
   void FechaRegistroCupom();
@@ -187,7 +187,7 @@ class TOrviRFD : public devices::ecf::TOrviECFRFD {
   std::string LogArq(const char* nome) const { return dirECFLog_ + "/" + nome; }
   static void CriaDiretorio(const std::string& dir);
 
-  devices::ecf::TOrviECF* ecf_ = nullptr;
+  TOrviRFDImpressora* ecf_ = nullptr;
   bool ativo_ = false;
   std::string dirRFD_;
   std::string shRazao_, shCNPJ_, shIE_, shIM_, shCOO_, shNome_, shNumero_, shVersao_, shLinha1_, shLinha2_;

@@ -88,7 +88,7 @@ std::string TOrviRFD::AchaRFDID(const std::string& codigo) {
 void TOrviRFD::VerificaDia() {
   TDateTime novo = diaMov_;
   try {
-    novo = sys::DateOf(Impressora().GetDataMovimento());
+    novo = sys::DateOf(Impressora().LeDataMovimento());
   } catch (const std::exception&) {
   }
   if (novo != diaMov_) {
@@ -105,7 +105,7 @@ void TOrviRFD::VerificaDia() {
 bool TOrviRFD::CriaReducaoZDaImpressora() {
   std::string dados;
   try {
-    dados = Impressora().GetDadosUltimaReducaoZ();
+    dados = Impressora().LeDadosUltimaReducaoZ();
   } catch (const std::exception&) {
     return false;
   }
@@ -125,7 +125,7 @@ void TOrviRFD::ReducaoZ(const std::string& dadosReducaoZ) {
   CriaDiretorio(dirECFMes_);
   GravarTexto(arqReducaoZ_, dadosReducaoZ + "\r\n", false);
   sys::TMemIniFile ini = LeIni(arqReducaoZ_);
-  devices::ecf::TOrviECFClass& p = Impressora();
+  TOrviRFDImpressora& p = Impressora();
   auto proximo = [&](const char* chave, auto atual) {
     int v = Inteiro(ini.ReadString("ECF", chave));
     if (v > 0) return v + 1;
@@ -135,8 +135,8 @@ void TOrviRFD::ReducaoZ(const std::string& dadosReducaoZ) {
       return 0;
     }
   };
-  int crz = proximo("NumCRZ", [&] { return p.GetNumCRZ(); });
-  int coo = proximo("NumCOO", [&] { return p.GetNumCupom(); });
+  int crz = proximo("NumCRZ", [&] { return p.LeNumCRZ(); });
+  int coo = proximo("NumCOO", [&] { return p.LeNumCupom(); });
   ini.WriteString("ECF", "NumCRZ", std::to_string(crz));
   ini.WriteString("ECF", "NumCOO", std::to_string(coo));
   ini.WriteString("ECF", "DataHoraEmissao", DataHora(sys::Now()));
@@ -171,14 +171,14 @@ void TOrviRFD::GerarRFD() {
   std::string ident = serie + letraMF + Esq(modelo, 20) + usuario;
   std::string crz = Dir(util::Trim(rz.ReadString("ECF", "NumCRZ", "0")), 6);
   std::string dia = sys::FormatDateTime("yyyymmdd", diaMov_);
-  devices::ecf::TOrviECFClass& p = Impressora();
+  TOrviRFDImpressora& p = Impressora();
   std::string versao, numECF = "1";
   try {
-    versao = p.GetNumVersao();
+    versao = p.LeNumVersao();
   } catch (const std::exception&) {
   }
   try {
-    numECF = util::Trim(p.GetNumECF());
+    numECF = util::Trim(p.LeNumECF());
   } catch (const std::exception&) {
   }
 

@@ -21,6 +21,7 @@
 #include "devices/ecf/util/tags.h"
 #include "fiscal/paf/aac.h"
 #include "fiscal/paf/ead.h"
+#include "fiscal/paf/rfd_impressora.h"
 
 namespace devices::ecf {
 
@@ -29,27 +30,8 @@ enum class TOrviECFModelo {
   ecfUrano, ecfICash, ecfQuattro, ecfFiscNET, ecfEpson, ecfNCR, ecfSwedaSTX, ecfEscECF, ecfECFVirtual
 };
 
-// What the component asks of an RFD journal (the RFD of fiscal/paf implements it),
-// so that neither library depends on the other both ways.
-class TOrviECFRFD {
- public:
-  virtual ~TOrviECFRFD() = default;
-  virtual bool Ativo() const = 0;
-  virtual bool IgnoraEcfMfd() const = 0;
-  virtual void Ativar() = 0;
-  virtual void Desativar() = 0;
-  virtual void VerificaParametros() = 0;
-  virtual void AbreCupom() = 0;
-  virtual void VendeItem(const std::string& codigo, const std::string& descricao, double qtd, double valorUnitario,
-                         const std::string& unidade, double valorDescAcres, const std::string& aliquota) = 0;
-  virtual void CancelaItemVendido(int numItem) = 0;
-  virtual void SubTotalizaCupom(double descontoAcrescimo) = 0;
-  virtual void EfetuaPagamento(const std::string& descricaoFormaPagto, double valor) = 0;
-  virtual void FechaCupom() = 0;
-  virtual void CancelaCupom(int coo) = 0;
-  virtual void Documento(const std::string& denominacao) = 0;
-  virtual void ReducaoZ(const std::string& dadosReducaoZ) = 0;
-};
+// The RFD journal the component feeds (fiscal/paf's TOrviRFD implements it).
+using TOrviECFRFD = fiscal::paf::TOrviRFDJornal;
 
 class TOrviECFVirtual;
 
@@ -62,7 +44,7 @@ struct TOrviECFDriverDeleter {
 };
 using TOrviECFDriverPtr = std::unique_ptr<TOrviECFClass, TOrviECFDriverDeleter>;
 
-class TOrviECF : public TOrviECFComponente {
+class TOrviECF : public TOrviECFComponente, public fiscal::paf::TOrviRFDImpressora {
  public:
   using TOrviECFOnChangeEstado = std::function<void(TOrviECFEstado anterior, TOrviECFEstado atual)>;
   using TOrviECFEventoOnError = std::function<void(bool& tratado)>;
@@ -100,7 +82,7 @@ class TOrviECF : public TOrviECFComponente {
   // Puts a driver made elsewhere in place of the current one (inactive only): a
   // driver outside the factory, or a recording one in tests. The model is kept.
   void UsaDriver(std::unique_ptr<TOrviECFClass> driver);
-  bool Ativo() const { return ativo_; }
+  bool Ativo() const override { return ativo_; }
   void SetAtivo(bool v) { v ? Ativar() : Desativar(); }
   void Ativar();
   void Desativar();
@@ -237,7 +219,7 @@ class TOrviECF : public TOrviECFComponente {
   bool TestarDialog();
   TOrviECFConfigBarras ConfigBarras;
   // The driver rounds item totals (or the detail memory does).
-  bool Arredonda();
+  bool Arredonda() override;
   TOrviECFOnAbreCupom OnAntesAbreCupom, OnDepoisAbreCupom;
   TOrviECFEventoOnError OnErrorAbreCupom;
   TOrviECFOnVendeItem OnAntesVendeItem, OnDepoisVendeItem;
@@ -307,14 +289,35 @@ class TOrviECF : public TOrviECFComponente {
   // ---- PAF-ECF links, grand total, signing, item rounding ----
   fiscal::paf::TOrviAAC* AAC() const { return aac_; }
   void SetAAC(fiscal::paf::TOrviAAC* aac);  // refused while active
-  TOrviECFRFD* RFD() const { return rfd_; }
-  void SetRFD(TOrviECFRFD* rfd);  // refused while active
+  TOrviECFRFD* RFD() const override { return rfd_; }
+  void SetRFD(TOrviECFRFD* rfd) override;  // refused while active
   fiscal::paf::TOrviEAD* EAD() const { return ead_; }
   void SetEAD(fiscal::paf::TOrviEAD* ead);
   bool VerificarApenasNumeroSerieNoAAC = false;
   fiscal::paf::TOrviEADCalc OnPAFCalcEAD;
   fiscal::paf::TOrviEADGetChave OnPAFGetKeyRSA;
   bool RFDAtivo() const { return rfd_ && rfd_->Ativo(); }
+  // What the journal reads (ecf_rfd.cpp): straight from the driver, without the readers' log labels and trimming.
+  const platform::sys::FormatSettings& FormatoRFD() const override { return Formato; }
+  bool MFDImpressora() override;
+  bool ContribuinteNaImpressora() const override;
+  std::string RFDIDImpressora() override;
+  std::string LeNumSerie() override;
+  std::string LeCNPJ() override;
+  std::string LeIE() override;
+  std::string LeNumCRO() override;
+  std::string LeNumCRZ() override;
+  std::string LeNumCupom() override;
+  std::string LeNumCCF() override;
+  std::string LeNumGNF() override;
+  std::string LeNumGRG() override;
+  std::string LeNumCDC() override;
+  std::string LeNumVersao() override;
+  std::string LeNumECF() override;
+  TDateTime LeDataMovimento() override;
+  double LeSubtotal() override;
+  std::string LeDadosUltimaReducaoZ() override;
+  fiscal::paf::TOrviRFDConsumidor LeConsumidor() override;
   // The printer must be listed in the auxiliary file with the same grand total.
   void DoVerificaValorGT();
   // Writes the printer's grand total into the auxiliary file.

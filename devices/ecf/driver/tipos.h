@@ -5,6 +5,8 @@
 
 #include <platform/sys/datetime.h>
 
+#include "fiscal/paf/cat52.h"
+
 namespace devices::ecf {
 
 enum class TOrviECFTipoBilhete {
@@ -54,9 +56,7 @@ struct TOrviECFItemEx {
   std::string CEST;
 };
 
-// The name of one day's CAT52 or RFD file: the maker code cut or padded with
-// "1" to 3, the serial's last 5 characters zero-padded, ".", then day, month
-// and two-digit year each as one base-36 digit ("XY", ...12345, 31/12/2012: "XY112345.VCC").
-std::string NomeArqCAT52(const std::string& codigoRFD, const std::string& numSerie, platform::sys::TDateTime data);
+// The name of one day's CAT52 or RFD file (the journal names its files the same way).
+using fiscal::paf::NomeArqCAT52;
 
 }  // namespace devices::ecf

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <platform/sys/paths.h>
 #include <platform/sys/format.h>
 
+#include "devices/ecf/component/ecf.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "fiscal/paf/rfd.h"
 #include "fiscal/paf/tests/testkeys.h"
@@ -130,6 +132,54 @@ TEST_F(RFDTest, ADayWithCouponsAndAZGivesOneSignedFile) {
   for (const char* f : {"e14.txt", "e15.txt", "e16.txt", "e21.txt", "cupom.ini", "rfd.tmp"})
     EXPECT_FALSE(fs::exists(Log(f))) << f;
   EXPECT_TRUE(fs::exists(rfd_.ArqReducaoZ()));
+}
+
+// Every file the journal writes over a day, against tests/golden/rfd_dia.txt: the
+// logs while the day runs, the open coupon, the day's file (its EAD line left
+// out: the key is made per run; the signature is checked above) and the Z data.
+// MV_UPDATE_GOLDEN=1 rewrites the golden file.
+TEST_F(RFDTest, TheDaysFilesStayByteForByte) {
+  std::string tudo;
+  auto anexa = [&](const std::string& rotulo, const std::string& arquivo, bool semUltima = false) {
+    std::ifstream f(arquivo, std::ios::binary);
+    ASSERT_TRUE(f) << arquivo;
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::string texto = ss.str();
+    if (semUltima) {
+      std::size_t fim = texto.rfind("\r\n", texto.size() >= 2 ? texto.size() - 3 : 0);
+      texto = fim == std::string::npos ? "" : texto.substr(0, fim + 2);
+    }
+    tudo += "== " + rotulo + "\n" + texto;
+  };
+  Venda(1.5, 2);
+  ecf_.AbreCupom("12345678909", "MARIA DA SILVA");
+  ecf_.VendeItem("7891", "ARROZ TIPO 1", "F1", 2, 4.35, 0, "KG");
+  ecf_.VendeItem("42", "FEIJÃO", "F1", 0.125, 8, 0.1, "UN", "$", "D");
+  ecf_.CancelaItemVendido(1);
+  ecf_.SubtotalizaCupom(-0.5);
+  anexa("cupom.ini", Log("cupom.ini"));
+  ecf_.EfetuaPagamento("01", 10);
+  ecf_.FechaCupom();
+  ecf_.LeituraX();
+  for (const char* l : {"e14.txt", "e15.txt", "e16.txt", "e21.txt"}) anexa(l, Log(l));
+  Reducao();
+  anexa("RFD", rfd_.ArqRFD(), true);
+  anexa("RZ", rfd_.ArqReducaoZ());
+  anexa("OrviRFD.ini", rfd_.ArqINI());
+
+  const char* src = std::getenv("MV_SOURCE_DIR");
+  ASSERT_NE(src, nullptr) << "MV_SOURCE_DIR names the source tree (CTest sets it)";
+  const fs::path golden = fs::path(src) / "devices/ecf/tests/golden/rfd_dia.txt";
+  if (std::getenv("MV_UPDATE_GOLDEN")) {
+    std::ofstream(golden, std::ios::binary) << tudo;
+    return;
+  }
+  std::ifstream g(golden, std::ios::binary);
+  ASSERT_TRUE(g) << golden;
+  std::stringstream esperado;
+  esperado << g.rdbuf();
+  EXPECT_EQ(esperado.str(), tudo);
 }
 
 TEST_F(RFDTest, EditedLinesAreMarkedAndAFailedRenameKeepsTheLogs) {

@@ -1,4 +1,4 @@
-#include "nfeprogram/send_email_form.h"
+#include "common/send_email_form.h"
 
 #include <common/dialog.h>
 #include <common/mail_account.h>
@@ -15,7 +15,7 @@
 
 #include <set>
 
-namespace nfeprogram {
+namespace common {
 
 namespace ui = platform::ui;
 
@@ -204,4 +204,4 @@ bool TFrmSendEmail::BtnEnviarClick() {
     return true;
 }
 
-}  // namespace nfeprogram
+}  // namespace common

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace nfeprogram {
+namespace common {
 
 // The user's mail settings, the password in clear.
 struct ContaEmail {
@@ -58,4 +58,4 @@ private:
     ContaEmail conta_;
 };
 
-}  // namespace nfeprogram
+}  // namespace common

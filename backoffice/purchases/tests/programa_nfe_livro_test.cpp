@@ -1,6 +1,6 @@
-#include <nfeprogram/livro_entradas.h>
+#include "backoffice/purchases/programa_nfe.h"
 
-#include <backoffice/purchases/tests/compras_fixture.h>
+#include "backoffice/purchases/tests/compras_fixture.h"
 #include <common/register_forms.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -8,6 +8,7 @@ namespace {
 
 namespace ui = platform::ui;
 namespace c = backoffice::purchases;
+namespace programa_nfe = backoffice::purchases::programa_nfe;
 
 class LivroNFe : public ui::testing::UiTest {
 protected:
@@ -50,7 +51,7 @@ TEST_F(LivroNFe, SemCoresNemCamposObrigatoriosDaBase) {
     }
     EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_ENTRADAS"), 0);
 
-    c::TFrmRegEntradas* f = nfeprogram::AbreRegEntradas(tdb.Db(), 1);
+    c::TFrmRegEntradas* f = programa_nfe::AbreRegEntradas(tdb.Db(), 1);
     ASSERT_TRUE(f->Showing());
     EXPECT_EQ(f->Tag(), 0);
     EXPECT_EQ(f->Caption(), "Registro de Entradas");

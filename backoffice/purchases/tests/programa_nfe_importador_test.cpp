@@ -3,10 +3,10 @@
 // lack: the shell without the portal download, the check of the line in
 // view, the group and CFOP registered by the actions, and the purchase
 // written with the note's own taxes under them.
-#include <nfeprogram/importador_xml.h>
+#include "backoffice/purchases/programa_nfe.h"
 
-#include <backoffice/purchases/tests/compras_fixture.h>
-#include <backoffice/purchases/tests/nota_fornecedor.h>
+#include "backoffice/purchases/tests/compras_fixture.h"
+#include "backoffice/purchases/tests/nota_fornecedor.h"
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
@@ -17,6 +17,7 @@ namespace {
 
 namespace ui = platform::ui;
 namespace c = backoffice::purchases;
+namespace programa_nfe = backoffice::purchases::programa_nfe;
 using platform::sys::Currency;
 
 class ImportadorNFe : public ui::testing::UiTest {
@@ -56,7 +57,7 @@ TEST(CfopDeEntrada, SaidaViraEntrada) {
 
 TEST_F(ImportadorNFe, RegistraGrupoECfopEGravaOsTributosDaNota) {
     const std::string xml = c::testing::NotaFornecedor(2, 2, 4321, "6949", "12");
-    auto* shell = nfeprogram::AbreImportadorXML(tdb.Db(), 1);
+    auto* shell = programa_nfe::AbreImportadorXML(tdb.Db(), 1);
     EXPECT_FALSE(shell->BtnDownload->Visible());
     shell->EdtArquivo->SetText(Arquivo(xml));
     shell->ImportarArquivo();

@@ -1,7 +1,7 @@
 // The e-mail form against a loopback mail server that requires TLS: the
 // blind copies only in the envelope, missing attachments left out, the note
 // marked only after the server took the message, and the refusals.
-#include <nfeprogram/send_email_form.h>
+#include <common/send_email_form.h>
 
 #include <common/dialog.h>
 #include <common/mail_account.h>
@@ -19,7 +19,7 @@
 namespace {
 
 namespace ui = platform::ui;
-using nfeprogram::TFrmSendEmail;
+using common::TFrmSendEmail;
 using platform::net::testing::SmtpSink;
 
 SmtpSink::Options ComTls() {

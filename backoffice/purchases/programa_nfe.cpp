@@ -1,8 +1,8 @@
-#include "nfeprogram/importador_xml.h"
+#include "backoffice/purchases/programa_nfe.h"
 
 #include <platform/ui/stdctrls.h>
 
-namespace nfeprogram {
+namespace backoffice::purchases::programa_nfe {
 
 namespace ui = platform::ui;
 namespace c = backoffice::purchases;
@@ -67,4 +67,16 @@ c::TPrincipalXML* AbreImportadorXML(platform::db::Database& db, int codEmp) {
     return shell;
 }
 
-}  // namespace nfeprogram
+c::TFrmRegEntradas* AbreRegEntradas(platform::db::Database& db, int codEmp) {
+    auto* f = new c::TFrmRegEntradas(nullptr, db, codEmp, false);
+    f->SetTag(0);
+    // The form's own close step (its transaction) runs first.
+    f->OnClose = [proprio = f->OnClose](ui::Component& quem, ui::CloseAction& a) {
+        if (proprio) proprio(quem, a);
+        a = ui::CloseAction::Free;
+    };
+    f->Show();
+    return f;
+}
+
+}  // namespace backoffice::purchases::programa_nfe

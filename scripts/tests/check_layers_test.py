@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Runs scripts/check_layers.py on small trees made in a temporary folder, one per case."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "check_layers.py")
+
+# (name, {file: text}, expected exit code, expected output lines)
+CASES = [
+    ("allowed includes pass", {
+        "platform/sys/ini.h": '#pragma once\n#include <string>\n',
+        "platform/db/query.h": '#include "platform/sys/ini.h"\n',
+        "db/testing/temp_database.h": '#include <platform/db/query.h>\n',
+        "common/dialog.h": '#include "platform/db/query.h"\n#include "db/testing/temp_database.h"\n',
+        "fiscal/paf/rfd.h": '#include "fiscal/paf/ead.h"\n#include "common/dialog.h"\n',
+        "fiscal/paf/ead.h": '#pragma once\n',
+        "boleto/boleto.h": '#include "fiscal/paf/ead.h"\n',
+        "devices/ecf/ecf.h": '#include "fiscal/paf/rfd.h"\n#include "../../boleto/boleto.h"\n',
+        "pos/sale/venda.cpp": '#include "pos/sale/venda.h"\n#include "devices/ecf/ecf.h"\n#include "tabela.h"\n',
+        "pos/sale/tabela.h": '#pragma once\n',
+        "backoffice/forms.cpp": '#include <gtest/gtest.h>\n#include "detail/x.h"\n',
+        "scenario/dia_test.cpp": '#include "pos/sale/venda.h"\n#include <backoffice/forms.h>\n',
+        # Not module code: never read.
+        "scripts/tests/x.cpp": '#include "pos/sale/venda.h"\n',
+        "build-demo/y.cpp": '#include "pos/sale/venda.h"\n',
+        ".git/z.h": '#include "pos/sale/venda.h"\n',
+        "Report/r.h": '#include "pos/sale/venda.h"\n',
+    }, 0, []),
+    ("a lower layer including a higher one is named by file and line", {
+        "fiscal/paf/rfd.h": '#pragma once\n// The journal.\n#include <string>\n\n#include "devices/ecf/component/ecf.h"\n',
+        "devices/ecf/component/ecf.h": '#pragma once\n',
+    }, 1, ["fiscal/paf/rfd.h:5: fiscal includes devices/ecf/component/ecf.h (a higher layer: devices)"]),
+    ("every layer pair, angle and quoted, relative and missing headers", {
+        "platform/ui/form.h": '#include <common/dialog.h>\n',
+        "db/testing/t.h": '  #  include "fiscal/nfe/nfe.h"\n',
+        "common/x.cpp": '#include "../pos/core/sessao.h"\n',
+        "boleto/tests/b_test.cpp": '#include "devices/tef/tef.h"\n',
+        "devices/tef/tef.h": '#include "scenario/harness.h"\n',
+        "pos/core/sessao.h": '#include "scenario/harness.h"\n',
+    }, 1, [
+        "boleto/tests/b_test.cpp:1: boleto includes devices/tef/tef.h (a higher layer: devices)",
+        "common/x.cpp:1: common includes pos/core/sessao.h (a higher layer: the programs)",
+        "db/testing/t.h:1: db includes fiscal/nfe/nfe.h (a higher layer: boleto and fiscal)",
+        "devices/tef/tef.h:1: devices includes scenario/harness.h (a higher layer: scenario)",
+        "platform/ui/form.h:1: platform includes common/dialog.h (a higher layer: common)",
+        "pos/core/sessao.h:1: pos includes scenario/harness.h (a higher layer: scenario)",
+    ]),
+    ("one program including another, a test included", {
+        "backoffice/forms_notas.cpp": '#include "backoffice/forms.h"\n#include <nfeprogram/send_email_form.h>\n',
+        "nfeprogram/tests/i_test.cpp": '#include "backoffice/purchases/tests/compras_fixture.h"\n',
+        "pos/sale/tests/e.cpp": '\n\n#include "../../../backoffice/stock/recalculo.h"\n',
+        "backoffice/stock/recalculo.h": '#pragma once\n',
+    }, 1, [
+        "backoffice/forms_notas.cpp:2: backoffice includes nfeprogram/send_email_form.h (another program)",
+        "nfeprogram/tests/i_test.cpp:1: nfeprogram includes backoffice/purchases/tests/compras_fixture.h (another program)",
+        "pos/sale/tests/e.cpp:3: pos includes backoffice/stock/recalculo.h (another program)",
+    ]),
+    ("comments and other text are not includes", {
+        "common/a.h": '// #include "pos/x.h"\n/* old: */ int x; // #include <pos/y.h>\nconst char* s = "#include \\"pos/z.h\\"";\n',
+    }, 0, []),
+    ("a folder of sources with no layer is refused", {
+        "vendas/x.cpp": '#include "pos/x.h"\n',
+        "docs/readme.txt": 'no sources here\n',
+    }, 1, ["vendas/: a folder of source files with no layer; add it to LAYERS in scripts/check_layers.py"]),
+]
+
+
+def make_tree(root, files):
+    for rel, text in files.items():
+        path = os.path.join(root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+class CheckLayers(unittest.TestCase):
+    def test_cases(self):
+        for name, files, code, lines in CASES:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                make_tree(root, files)
+                r = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+                self.assertEqual(r.returncode, code, r.stdout + r.stderr)
+                self.assertEqual(r.stdout.splitlines(), lines)
+                if code:
+                    self.assertIn("problem(s) with the layers", r.stderr)
+
+    def test_not_a_folder(self):
+        with tempfile.TemporaryDirectory() as root:
+            r = subprocess.run([sys.executable, SCRIPT, os.path.join(root, "none")], capture_output=True, text=True)
+            self.assertEqual(r.returncode, 2)
+            self.assertIn("not a folder", r.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
