@@ -33,6 +33,11 @@ ui::Label* Rotulo(TFrmLogin* f, const char* texto, int y) {
 
 }  // namespace
 
+void ShowSignInRefusal(const char* title, SignInResult r) {
+    if (*title) MensagemDialogo(SignInMessage(r), title, "ERRO");
+    else ui::ShowMessage(SignInMessage(r));
+}
+
 TFrmLogin::TFrmLogin(ui::Component* owner, const LoginLook& look, LoginWork work)
     : TForm(owner), refusalTitle_(look.refusalTitle), work_(std::move(work)) {
     SetName("FrmSenha");
@@ -147,8 +152,7 @@ void TFrmLogin::BtnOKClick() {
     const SignInResult r = work_.signIn ? work_.signIn(Edtusu->Text(), Edtsenha->Text()) : SignInResult::Failed;
     if (r != SignInResult::Ok) {
         podeFechar_ = false;
-        if (*refusalTitle_) MensagemDialogo(SignInMessage(r), refusalTitle_, "ERRO");
-        else ui::ShowMessage(SignInMessage(r));
+        ShowSignInRefusal(refusalTitle_, r);
         // The edit may still hold the focus, so SetFocus alone would not
         // select: the text typed next replaces the wrong one.
         if (TEdit* errado = FieldAtFault(r)) {

@@ -56,6 +56,10 @@ struct LoginWork {
         changePassword;
 };
 
+// A refused sign-in: MensagemDialogo kind "ERRO" titled `title`, or a plain
+// message when `title` is "".
+void ShowSignInRefusal(const char* title, SignInResult r);
+
 class TFrmLogin : public TForm {
 public:
     TFrmLogin(platform::ui::Component* owner, const LoginLook& look, LoginWork work);

@@ -34,7 +34,7 @@ std::optional<int> ShellProgram::Start(const std::vector<std::string>& args) {
         SignedUser u;
         const SignInResult r = SignInWithToken(banco, util::Trim(args[0]), args[1], u);
         if (r != SignInResult::Ok) {
-            MensagemDialogo(SignInMessage(r), Look().refusalTitle, "ERRO");
+            ShowSignInRefusal(Look().refusalTitle, r);
             return 1;
         }
         SignedIn(u);
