@@ -1,13 +1,9 @@
 #include "pos/core/sessao.h"
 
-#include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/util/password.h>
 #include <platform/util/text.h>
-
-
-#include <fstream>
 
 namespace pos {
 

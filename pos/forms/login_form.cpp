@@ -2,7 +2,6 @@
 
 #include "pos/core/sessao.h"
 
-#include <common/alterar_senha.h>
 #include <common/dialog.h>
 
 #include <platform/sys/paths.h>
