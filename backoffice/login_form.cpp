@@ -32,7 +32,9 @@ const common::LoginLook& AparenciaLogin() {
 
 TFrmSenha::TFrmSenha(ui::Component* owner, TDM& dm)
     : TFrmLogin(owner, AparenciaLogin(),
-                {[&dm](const std::string& u, const std::string& s) { return static_cast<common::SignInResult>(Entrar(dm, u, s)); },
+                {[&dm](const std::string& u, const std::string& s) {
+                     return static_cast<common::SignInResult>(Entrar(dm, u, s));
+                 },
                  [&dm](const std::string& u, const std::string& a, const std::string& n, const std::string& r) {
                      return AlterarSenha(dm, u, a, n, r);
                  }}),

@@ -144,7 +144,8 @@ ResultadoSenha ChangePassword(const DatabaseOpener& database, const std::string&
     };
     const std::string u = util::Trim(user);
     if (u.empty()) return resposta(false, "Digite o Nome do Usuário", Foco::Usuario, false, false);
-    if (password.empty() || repeated.empty()) return resposta(false, "Digite a Nova Senha", Foco::NovaSenha, false, false);
+    if (password.empty() || repeated.empty())
+        return resposta(false, "Digite a Nova Senha", Foco::NovaSenha, false, false);
     if (util::Trim(password) != util::Trim(repeated))
         return resposta(false, "Nova Senha não Confere", Foco::NovaSenha, false, false);
     std::string aviso;

@@ -288,7 +288,7 @@ public:
             AbreShell<TfrmPrincipal>();
             return 0;
         }
-        // The title comes after the gate: the configurator runs under its own.
+        // The title is set once the station is known to be configured.
         ui::Application::SetTitle(kTituloPrograma);
         p.DMConfigNFCe = std::make_unique<TDMConfigNFCe>();
         p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();

@@ -180,7 +180,8 @@ TEST_P(Shell, StartsThroughTheShell) {
     EXPECT_EQ(programa.parou, !c.outraCopia);
     EXPECT_FALSE(common::Acesso("PERMITIDA", "A"));  // the rights check goes with the program
     if (c.release) {
-        EXPECT_EQ(sys::TIniFile(pasta_.File("versao.txt")).ReadString("Controle", "Produto"), c.outraCopia ? "" : "TESTE");
+        EXPECT_EQ(sys::TIniFile(pasta_.File("versao.txt")).ReadString("Controle", "Produto"),
+                  c.outraCopia ? "" : "TESTE");
     }
     if (c.token) {
         EXPECT_FALSE(sys::FileExists(args.back()));  // a token serves once
