@@ -1,39 +1,35 @@
 #pragma once
-// TFrmSenha ("Usuário e Senha"): checks the program's version against the
-// database when created, signs a user in and then opens the company
-// choice. It closes only after a sign-in; Esc and Sair end the program.
+// TFrmSenha ("Usuário e Senha"), the back office's sign-in on the shell's
+// TFrmLogin: it checks the program's version against the database when
+// created, signs a user in and then opens the company choice. It closes
+// only after a sign-in; Esc and Sair end the program.
 #include "backoffice/dm.h"
 
-#include <common/interposer.h>
-
-#include <platform/ui/extctrls.h>
+#include <common/login_form.h>
 
 namespace backoffice {
 
-class TFrmSenha : public common::TForm {
+// The back office's sign-in window.
+const common::LoginLook& AparenciaLogin();
+
+class TFrmSenha : public common::TFrmLogin {
 public:
     TFrmSenha(platform::ui::Component* owner, TDM& dm);
 
-    platform::ui::Panel* PnlFundo;
-    platform::ui::Label *LTitulo, *LUsuario, *LSenha;
-    common::TEdit *Edtusu, *Edtsenha;
-    platform::ui::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    platform::ui::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;  // Entrar, Sair, Alterar Senha
 
     // The version did not match (or versao.txt is missing): the program ends.
-    bool VersaoRecusada() const { return versaoRecusada_; }
+    bool VersaoRecusada() const { return Refused(); }
 
-    void FormShow();
-    void BtnOKClick();
-    void BtnCancelarClick();
-    void BtnAlterarSenhaClick();
+protected:
+    std::string RememberedUser() override;
+    void AfterSignIn() override;
+    void BeforeLeaving() override;
 
 private:
     void VerificaVersao();
-    void Encerra();
 
     TDM& dm_;
-    bool bFechaForm_ = false;
-    bool versaoRecusada_ = false;
 };
 
 // Ends the program during the start-up: the application is told to

@@ -1,10 +1,11 @@
 #pragma once
-// Sign-in, version check, password change and company choice on the data
-// module, without windows: the login and company forms call these and show
-// what they answer.
+// Sign-in, version check, password change and company choice of the back
+// office on the shell's steps (common/program_shell.h), without windows: the
+// login and company forms call these and show what they answer.
 #include "backoffice/dm.h"
 
 #include <common/password_change.h>
+#include <common/shell_steps.h>
 
 #include <string>
 #include <vector>
@@ -18,13 +19,25 @@ struct AvisoVersao {
     std::string release;   // for the status bar ("Release: " + release)
 };
 
+// The back office's version rule: Produto "MIRVANEL", the last VERSAO row
+// (highest IDVERSAO) compared as text, the "Mirvanel - Versão" texts.
+const common::VersionRule& RegraVersao();
+
 // versao.txt of the program folder ([Controle] versao, Release; Produto is
 // written "MIRVANEL") against the newest VERSAO row (highest IDVERSAO).
 // A missing file or a different version answers not ok: the program ends.
 // Database errors propagate.
 AvisoVersao VerificaVersao(TDM& dm);
 
-enum class ResultadoLogin { Ok, UsuarioNaoCadastrado, SenhaInvalida, ErroBanco };
+// The data module's connection for the shell's steps, opened on demand.
+common::DatabaseOpener Banco(TDM& dm);
+
+enum class ResultadoLogin {
+    Ok = static_cast<int>(common::SignInResult::Ok),
+    UsuarioNaoCadastrado = static_cast<int>(common::SignInResult::UnknownUser),
+    SenhaInvalida = static_cast<int>(common::SignInResult::WrongPassword),
+    ErroBanco = static_cast<int>(common::SignInResult::Failed),
+};
 // The plain message of each result ("" for Ok).
 std::string MensagemLogin(ResultadoLogin r);
 

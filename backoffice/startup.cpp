@@ -2,10 +2,11 @@
 
 #include "backoffice/login_form.h"
 #include "backoffice/nfe_setup.h"
+#include "backoffice/session.h"
 #include "backoffice/status_nfe_form.h"
 
+#include <common/program_shell.h>
 #include <common/register_forms.h>
-#include <common/thread_list.h>
 
 #include <platform/ui/application.h>
 #include <platform/ui/messages.h>
@@ -53,36 +54,61 @@ ObjetosDaPartida CriaObjetosDaPartida() {
     return o;
 }
 
-int RunMirvanel(int argc, char** argv) {
-    ui::Application::Initialize(argc, argv);
-    ui::Application::SetTitle(kTituloAplicacao);
-    common::ListaThreads();  // created before anything else, started by nobody yet
-    RegistraFormsBackoffice();
+namespace {
 
-    TFrmMenu menu;
-    SetFrmMenu(&menu);
-    TDM dm;
-    SetDM(&dm);
-    dm.Aviso = [](const std::string& m) { ui::ShowMessage(m); };
-    TDMFiscal fiscal(dm);
-    LigaJanelasFiscais(fiscal);
-    SetDMFiscal(&fiscal);
-    common::DefineVerificaAcesso([&dm](std::string_view f, std::string_view t) { return dm.Acesso(f, t); });
-    int rc = 0;
-    switch (CriaDataModule(dm)) {
-    case Partida::Ok: {
-        ObjetosDaPartida objetos = CriaObjetosDaPartida();
-        rc = ui::Application::Run(menu);
-        break;
+// Mirvanel to the shell: the title, the data module's rights, its start and
+// the menu.
+class Mirvanel : public common::ShellProgram {
+public:
+    std::string Title() const override { return kTituloAplicacao; }
+    std::function<bool(std::string_view, std::string_view)> Rights() override {
+        return [this](std::string_view f, std::string_view t) { return dm_ && dm_->Acesso(f, t); };
     }
-    case Partida::Erro: rc = 1; break;
-    case Partida::Saiu: rc = 0; break;
+    platform::db::Database& Database() override { return Banco(*dm_)(); }
+    const common::VersionRule& Version() const override { return RegraVersao(); }
+    const common::LoginLook& Look() const override { return AparenciaLogin(); }
+
+    std::optional<int> Start(const std::vector<std::string>&) override {
+        RegistraFormsBackoffice();
+        menu_ = std::make_unique<TFrmMenu>();
+        SetFrmMenu(menu_.get());
+        dm_ = std::make_unique<TDM>();
+        SetDM(dm_.get());
+        dm_->Aviso = [](const std::string& m) { ui::ShowMessage(m); };
+        fiscal_ = std::make_unique<TDMFiscal>(*dm_);
+        LigaJanelasFiscais(*fiscal_);
+        SetDMFiscal(fiscal_.get());
+        switch (CriaDataModule(*dm_)) {
+        case Partida::Ok: break;
+        case Partida::Erro: return 1;
+        case Partida::Saiu: return 0;
+        }
+        objetos_ = std::make_unique<ObjetosDaPartida>(CriaObjetosDaPartida());
+        return std::nullopt;
     }
-    common::DefineVerificaAcesso({});
-    SetFrmMenu(nullptr);
-    SetDMFiscal(nullptr);
-    SetDM(nullptr);
-    return rc;
+    platform::ui::Form& MainWindow() override { return *menu_; }
+    void Stop() override {
+        objetos_.reset();
+        SetFrmMenu(nullptr);
+        SetDMFiscal(nullptr);
+        SetDM(nullptr);
+        fiscal_.reset();
+        dm_.reset();
+        menu_.reset();
+    }
+
+private:
+    std::unique_ptr<TFrmMenu> menu_;
+    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TDMFiscal> fiscal_;
+    std::unique_ptr<ObjetosDaPartida> objetos_;
+};
+
+}  // namespace
+
+int RunMirvanel(int argc, char** argv) {
+    Mirvanel programa;
+    return common::RunProgram(programa, argc, argv);
 }
 
 }  // namespace backoffice

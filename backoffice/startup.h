@@ -1,7 +1,8 @@
 #pragma once
-// The start-up of Mirvanel, step by step: title, main form, data module
-// (settings, connection, login with the version check, company choice),
-// then the objects every later form finds alive.
+// The start-up of Mirvanel through the program shell (common/program_shell.h),
+// step by step: title, main form, data module (settings, connection, login
+// with the version check, company choice), then the objects every later form
+// finds alive.
 #include "backoffice/purchases/dmi.h"
 #include "backoffice/dm.h"
 #include "backoffice/fiscal/efd_modules.h"

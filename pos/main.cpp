@@ -1,11 +1,8 @@
 // MVNFCe, the point of sale.
 #include "pos/startup.h"
 
-#include <platform/ui/application.h>
+#include <common/program_shell.h>
 
 int main(int argc, char** argv) {
-    // Before Qt and the first attach, so SIGTERM and SIGINT end the program
-    // through its event loop, as its own exit does.
-    platform::ui::Application::BlockTerminationSignals();
-    return pos::RunMVNFCe(argc, argv);
+    return common::ProgramMain(argc, argv, [](int n, char** v) { return pos::RunMVNFCe(n, v); });
 }

@@ -8,13 +8,12 @@
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
-#include <common/thread_list.h>
+#include <common/program_shell.h>
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
 
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
-#include <platform/sys/single_instance.h>
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
@@ -26,12 +25,16 @@ namespace ui = platform::ui;
 namespace sys = platform::sys;
 namespace util = platform::util;
 
-Parametros LeParametros(int argc, char** argv) {
+Parametros LeParametros(const std::vector<std::string>& args) {
     Parametros p;
-    if (argc > 1) p.ParamUsuario = argv[1];
-    if (argc > 2) p.ParamSenha = argv[2];
-    if (argc > 3) p.ParamArquivoVenda = argv[3];
+    if (args.size() > 0) p.ParamUsuario = args[0];
+    if (args.size() > 1) p.ParamSenha = args[1];
+    if (args.size() > 2) p.ParamArquivoVenda = args[2];
     return p;
+}
+
+Parametros LeParametros(int argc, char** argv) {
+    return LeParametros(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{});
 }
 
 platform::db::ConnectionSettings Conexao(const std::string& pasta) {
@@ -260,42 +263,65 @@ void CriaObjetosDaPartida(Programa& p) {
     f.AbreVendas = [&p] { AbreTelaVendas(p); };
 }
 
-int RunMVNFCe(int argc, char** argv, const std::function<void(Programa&)>& aoExecutar) {
-    sys::SingleInstance mutex(kMutex);
-    if (mutex.AlreadyRunning()) return 0;  // silently: one copy per station
-    const Parametros args = LeParametros(argc, argv);
-    ui::Application::Initialize(argc, argv);
-    common::ListaThreads();
+namespace {
 
-    Programa p;
-    // The configurator's instance; it lives to the end when the gate passes.
-    p.DMConfigNFCeConfigurador = std::make_unique<TDMConfigNFCe>();
-    if (!sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), kArquivoAuxiliar))) {
-        // Unconfigured station: the configurator, then the end, always.
-        AbreShell<TfrmPrincipal>();
-        return 0;
-    }
-    ui::Application::SetTitle(kTituloPrograma);
-    p.DMConfigNFCe = std::make_unique<TDMConfigNFCe>();
-    p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
-    p.frmMenuBalcao = std::make_unique<TfrmMenuBalcao>();
-    p.DM = std::make_unique<TDM>();
-    SetDM(p.DM.get());
-    p.ECF = std::make_unique<devices::ecf::TOrviECF>();
-    p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
-    p.Fiscal->LigaEventos();
-    int rc = 0;
-    if (CriaDataModule(p, args)) {
+// MVNFCe to the shell: one copy per station, the configured-station gate,
+// the program's objects, the data module's sequence and the main form.
+class MVNFCe : public common::ShellProgram {
+public:
+    explicit MVNFCe(const std::function<void(Programa&)>& aoExecutar)
+        : aoExecutar_(aoExecutar), look_(AparenciaLogin(sys::ProgramFolder())) {}
+
+    std::string SingleInstance() const override { return kMutex; }
+    platform::db::Database& Database() override { return p_->DM->IBDatabaseServer(); }
+    const common::VersionRule& Version() const override { return RegraVersao(); }
+    const common::LoginLook& Look() const override { return look_; }
+
+    std::optional<int> Start(const std::vector<std::string>& argumentos) override {
+        const Parametros args = LeParametros(argumentos);
+        p_ = std::make_unique<Programa>();
+        Programa& p = *p_;
+        // The configurator's instance; it lives to the end when the gate passes.
+        p.DMConfigNFCeConfigurador = std::make_unique<TDMConfigNFCe>();
+        if (!sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), kArquivoAuxiliar))) {
+            // Unconfigured station: the configurator, then the end, always.
+            AbreShell<TfrmPrincipal>();
+            return 0;
+        }
+        // The title is set once the station is known to be configured.
+        ui::Application::SetTitle(kTituloPrograma);
+        p.DMConfigNFCe = std::make_unique<TDMConfigNFCe>();
+        p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
+        p.frmMenuBalcao = std::make_unique<TfrmMenuBalcao>();
+        p.DM = std::make_unique<TDM>();
+        SetDM(p.DM.get());
+        p.ECF = std::make_unique<devices::ecf::TOrviECF>();
+        p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);
+        p.Fiscal->LigaEventos();
+        if (!CriaDataModule(p, args)) return ui::Application::Terminated() ? 0 : 1;
         CriaObjetosDaPartida(p);
-        if (aoExecutar) aoExecutar(p);
-        rc = ui::Application::Run(*p.FrmPadraoPafECf);
-    } else {
-        rc = ui::Application::Terminated() ? 0 : 1;
+        if (aoExecutar_) aoExecutar_(p);
+        return std::nullopt;
     }
-    if (p.ECF && p.ECF->Ativo()) p.ECF->Desativar();
-    gerenciador::Ambiente() = {};
-    SetDM(nullptr);
-    return rc;
+    platform::ui::Form& MainWindow() override { return *p_->FrmPadraoPafECf; }
+    void Stop() override {
+        if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
+        gerenciador::Ambiente() = {};
+        SetDM(nullptr);
+        p_.reset();
+    }
+
+private:
+    const std::function<void(Programa&)>& aoExecutar_;
+    std::unique_ptr<Programa> p_;
+    const common::LoginLook look_;
+};
+
+}  // namespace
+
+int RunMVNFCe(int argc, char** argv, const std::function<void(Programa&)>& aoExecutar) {
+    MVNFCe programa(aoExecutar);
+    return common::RunProgram(programa, argc, argv);
 }
 
 }  // namespace pos

@@ -1,9 +1,9 @@
 #pragma once
-// The start-up of MVNFCe: one copy per station, the configured-station
-// gate (config_paf.mvpdv), then the long-lived objects in their order, the
-// data module's sequence (settings, auxiliary file, connection, schema
-// checks, sale generator, sign-in, account archive, printer) and the main
-// form.
+// The start-up of MVNFCe through the program shell (common/program_shell.h):
+// one copy per station, the configured-station gate (config_paf.mvpdv), then
+// the long-lived objects in their order, the data module's sequence
+// (settings, auxiliary file, connection, schema checks, sale generator,
+// sign-in, account archive, printer) and the main form.
 #include "pos/core/impressora.h"
 #include "pos/forms/janelas.h"
 #include "pos/forms/main_form.h"
@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pos {
 
@@ -30,6 +31,8 @@ struct Parametros {
     std::string ParamUsuario, ParamSenha, ParamArquivoVenda;
 };
 Parametros LeParametros(int argc, char** argv);
+// The same from the arguments after the program's name.
+Parametros LeParametros(const std::vector<std::string>& args);
 
 // The station's database from dovuzazodav.ini of `pasta` with the settings'
 // database account (or MV_DB_PASSWORD).

@@ -1,13 +1,9 @@
 #include "pos/core/sessao.h"
 
-#include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/util/password.h>
 #include <platform/util/text.h>
-
-
-#include <fstream>
 
 namespace pos {
 
@@ -16,34 +12,23 @@ namespace sys = platform::sys;
 using platform::db::Query;
 using platform::db::TransactionScope;
 
-std::string VerificaVersao(TDM& dm, const std::string& pasta) {
-    const std::string arquivo = sys::FindFileNoCase(pasta, "versao.txt");
-    if (!sys::FileExists(arquivo)) return "Arquivo versao.txt não encontrado!\rFavor reinstalar o sistema.";
-    sys::TIniFile v(arquivo);
-    const std::string versao = util::Trim(v.ReadString("Controle", "versao"));
-    const std::string release = util::Trim(v.ReadString("Controle", "Release"));
-    v.WriteString("Controle", "Produto", "MVNFCE");
-    const std::string local = versao + "." + release;
+const common::VersionRule& RegraVersao() {
+    static const common::VersionRule regra{
+        "MVNFCE", "MVPDV - Versão não encontrada", "MVPDV - Versão",
+        [](const std::string& local, const std::string& servidor) {
+            return "Versão do PDV difere da versão do SERVIDOR!\rVersão do PDV: " + local + "\rVersão do Servidor: " +
+                   servidor;
+        },
+        true};
+    return regra;
+}
 
-    TransactionScope scope(dm.IBTransaction());
-    Query q(dm.IBDatabaseServer());
-    q.SetSQL("SELECT FIRST 1 NUM_VERSAO, NUM_RELEASE FROM VERSAO "
-             "ORDER BY CAST(NUM_VERSAO AS INTEGER) DESC, CAST(NUM_RELEASE AS INTEGER) DESC");
-    q.Open();
-    std::string servidor;
-    bool igual = false;
-    if (!q.Eof()) {
-        const std::string nv = util::Trim(q.FieldByName("NUM_VERSAO").AsString());
-        const std::string nr = util::Trim(q.FieldByName("NUM_RELEASE").AsString());
-        servidor = nv + "." + nr;
-        int a = 0, b = 0, c = 0, d = 0;
-        igual = sys::TryStrToInt(nv, a) && sys::TryStrToInt(nr, b) && sys::TryStrToInt(versao, c) &&
-                sys::TryStrToInt(release, d) && a == c && b == d;
-    }
-    q.Close();
-    scope.Commit();
-    if (igual) return "";
-    return "Versão do PDV difere da versão do SERVIDOR!\rVersão do PDV: " + local + "\rVersão do Servidor: " + servidor;
+common::DatabaseOpener Banco(TDM& dm) {
+    return [&dm]() -> platform::db::Database& { return dm.IBDatabaseServer(); };
+}
+
+std::string VerificaVersao(TDM& dm, const std::string& pasta) {
+    return common::CheckVersion(Banco(dm), pasta, RegraVersao()).message;
 }
 
 std::string VerificaEmpresa(TDM& dm) {
@@ -67,37 +52,26 @@ std::string VerificaEmpresa(TDM& dm) {
     return "";
 }
 
-ResultadoEntrada Entrar(TDM& dm, const std::string& usuario, const std::string& senha) {
-    try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("SELECT COD_USU, NOME_USU, SENHA_USU FROM USUARIO WHERE NOME_USU = :USUARIO");
-        q.ParamByName("USUARIO").SetAsString(util::Trim(usuario));
-        q.Open();
-        if (q.Eof()) return ResultadoEntrada::UsuarioNaoCadastrado;
-        if (!util::VerifyPassword(senha, util::Trim(q.FieldByName("SENHA_USU").AsString())))
-            return ResultadoEntrada::SenhaInvalida;
-        dm.sessao.CodUsu = q.FieldByName("COD_USU").AsInteger();
-        dm.sessao.NomeUsu = q.FieldByName("NOME_USU").AsString();
-        q.Close();
-        scope.Commit();
-    } catch (const std::exception&) {
-        return ResultadoEntrada::Erro;
-    }
+namespace {
+
+// The session of a signed-in user: REST_TIPO and the connection's USER_SESSION context.
+void AbreSessao(TDM& dm, const common::SignedUser& u) {
+    dm.sessao.CodUsu = u.code;
+    dm.sessao.NomeUsu = u.name;
     dm.sessao.REST_TIPO = util::Trim(dm.RetornaStringTabela("REST_TIPO", "PARAMETROS", "COD_EMP", dm.sessao.CodEmp, true));
     dm.GravarDadosSessaoUsuario();
-    return ResultadoEntrada::Ok;
 }
 
-const char* MensagemEntrada(ResultadoEntrada r) {
-    switch (r) {
-    case ResultadoEntrada::Ok: return "";
-    case ResultadoEntrada::UsuarioNaoCadastrado: return "Usuário não Cadastrado";
-    case ResultadoEntrada::SenhaInvalida: return "Senha Inválida";
-    case ResultadoEntrada::Erro: break;
-    }
-    return "Erro ao Selecionar o Usuário";
+}  // namespace
+
+ResultadoEntrada Entrar(TDM& dm, const std::string& usuario, const std::string& senha) {
+    common::SignedUser u;
+    const auto r = static_cast<ResultadoEntrada>(common::SignIn(Banco(dm), util::Trim(usuario), senha, u));
+    if (r == ResultadoEntrada::Ok) AbreSessao(dm, u);
+    return r;
 }
+
+const char* MensagemEntrada(ResultadoEntrada r) { return common::SignInMessage(static_cast<common::SignInResult>(r)); }
 
 std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string& usuario, const std::string& token) {
     if (!ConsomeTokenEntrada(token, usuario)) return "Senha Inválida";
@@ -105,77 +79,16 @@ std::string EntrarPorToken(TDM& dm, const std::string& pasta, const std::string&
     if (!m.empty()) return m;
     m = VerificaEmpresa(dm);
     if (!m.empty()) return m;
-    try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("SELECT COD_USU, NOME_USU FROM USUARIO WHERE NOME_USU = :USUARIO");
-        q.ParamByName("USUARIO").SetAsString(util::Trim(usuario));
-        q.Open();
-        if (q.Eof()) return "Usuário não Cadastrado";
-        dm.sessao.CodUsu = q.FieldByName("COD_USU").AsInteger();
-        dm.sessao.NomeUsu = q.FieldByName("NOME_USU").AsString();
-        q.Close();
-        scope.Commit();
-    } catch (const std::exception&) {
-        return "Erro ao Selecionar o Usuário";
-    }
-    dm.sessao.REST_TIPO = util::Trim(dm.RetornaStringTabela("REST_TIPO", "PARAMETROS", "COD_EMP", dm.sessao.CodEmp, true));
-    dm.GravarDadosSessaoUsuario();
+    common::SignedUser u;
+    const common::SignInResult r = common::LookUpUser(Banco(dm), util::Trim(usuario), u);
+    if (r != common::SignInResult::Ok) return common::SignInMessage(r);
+    AbreSessao(dm, u);
     return "";
 }
 
 common::ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::string& atual,
                                     const std::string& nova, const std::string& repeticao) {
-    using Foco = common::ResultadoSenha::Foco;
-    auto resposta = [](bool gravou, const char* m, Foco f, bool limpa, bool fecha, std::string aviso = {}) {
-        common::ResultadoSenha r;
-        r.gravou = gravou;
-        r.mensagem = m;
-        r.foco = f;
-        r.limpaCampos = limpa;
-        r.fecha = fecha;
-        r.aviso = std::move(aviso);
-        return r;
-    };
-    const std::string u = util::Trim(usuario);
-    if (u.empty()) return resposta(false, "Digite o Nome do Usuário", Foco::Usuario, false, false);
-    if (nova.empty() || repeticao.empty()) return resposta(false, "Digite a Nova Senha", Foco::NovaSenha, false, false);
-    if (util::Trim(nova) != util::Trim(repeticao))
-        return resposta(false, "Nova Senha não Confere", Foco::NovaSenha, false, false);
-    std::string aviso;
-    int cod = 0;
-    std::string guardada;
-    try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("SELECT COD_USU, SENHA_USU FROM USUARIO WHERE NOME_USU = :NOME");
-        q.ParamByName("NOME").SetAsString(u);
-        q.Open();
-        if (!q.Eof()) {
-            cod = q.FieldByName("COD_USU").AsInteger();
-            guardada = util::Trim(q.FieldByName("SENHA_USU").AsString());
-        }
-        q.Close();
-        scope.Commit();
-    } catch (const std::exception&) {
-        aviso = "Erro ao buscar os dados do usuário";
-        cod = 0;
-    }
-    if (cod == 0) return resposta(false, "Usuário não Cadastrado", Foco::Usuario, true, false, aviso);
-    if (!util::VerifyPassword(util::Trim(atual), guardada))
-        return resposta(false, "Senha atual não confere", Foco::SenhaAtual, false, false);
-    try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("UPDATE USUARIO SET SENHA_USU = :SENHA WHERE COD_USU = :COD");
-        q.ParamByName("SENHA").SetAsString(util::HashPassword(util::Trim(nova)));
-        q.ParamByName("COD").SetAsInteger(cod);
-        q.ExecSQL();
-        scope.Commit();
-    } catch (const std::exception&) {
-        return resposta(false, "Erro ao atualizar a senha", Foco::Nenhum, true, true);
-    }
-    return resposta(true, "Senha Atualizada com sucesso", Foco::Nenhum, true, true);
+    return common::ChangePassword(Banco(dm), usuario, atual, nova, repeticao);
 }
 
 void GravarINI(TDM& dm, const std::string& pasta) {

@@ -1,16 +1,24 @@
 #pragma once
-// Sign-in of the point of sale: the version check against VERSAO, the
-// company check, the user check (login form and command line make the same
-// checks), the one-time sign-in token of the command line and the
-// supervisor check of TfrmAuthUser.
+// Sign-in of the point of sale on the shell's steps (common/program_shell.h):
+// the version check against VERSAO, the company check, the user check (login
+// form and command line make the same checks), the one-time sign-in token of
+// the command line and the supervisor check of TfrmAuthUser.
 #include "pos/core/dm.h"
 
 #include <common/entrada_token.h>
 #include <common/password_change.h>
+#include <common/shell_steps.h>
 
 #include <string>
 
 namespace pos {
+
+// The point of sale's version rule: Produto "MVNFCE", the highest VERSAO row
+// compared as numbers, the "MVPDV - Versão" texts.
+const common::VersionRule& RegraVersao();
+
+// The data module's connection for the shell's steps.
+common::DatabaseOpener Banco(TDM& dm);
 
 // "" when versao.txt of `pasta` matches the newest VERSAO row (both columns
 // descending, compared as numbers); otherwise the message to show.
@@ -20,7 +28,12 @@ std::string VerificaVersao(TDM& dm, const std::string& pasta);
 // otherwise the message ("Empresa não configurada!", "Empresa não cadastrada").
 std::string VerificaEmpresa(TDM& dm);
 
-enum class ResultadoEntrada { Ok, UsuarioNaoCadastrado, SenhaInvalida, Erro };
+enum class ResultadoEntrada {
+    Ok = static_cast<int>(common::SignInResult::Ok),
+    UsuarioNaoCadastrado = static_cast<int>(common::SignInResult::UnknownUser),
+    SenhaInvalida = static_cast<int>(common::SignInResult::WrongPassword),
+    Erro = static_cast<int>(common::SignInResult::Failed),
+};
 // The typed password against the stored salted hash; on Ok the session's
 // user, REST_TIPO and the connection's USER_SESSION context are set.
 ResultadoEntrada Entrar(TDM& dm, const std::string& usuario, const std::string& senha);

@@ -1,39 +1,38 @@
 #pragma once
-// TFrmSenha: the point of sale's login. Created by the start-up after the
-// connection: it checks the version and the company first (a refusal ends
-// the program), then signs a cashier in. It closes only after a sign-in or
-// when the user leaves the program (Sair, Esc).
+// TFrmSenha: the point of sale's login on the shell's TFrmLogin. Created by
+// the start-up after the connection: it checks the version and the company
+// first (a refusal ends the program), then signs a cashier in. It closes
+// only after a sign-in or when the user leaves the program (Sair, Esc).
 #include "pos/core/dm.h"
 
 #include <common/interposer.h>
+#include <common/login_form.h>
 
 #include <platform/ui/extctrls.h>
 
 namespace pos {
 
-class TFrmSenha : public common::TForm {
+// The point of sale's sign-in window; the picture is skin/login.jpg of `pasta`.
+common::LoginLook AparenciaLogin(const std::string& pasta);
+
+class TFrmSenha : public common::TFrmLogin {
 public:
     TFrmSenha(platform::ui::Component* owner, TDM& dm);
 
-    platform::ui::Panel* PnlFundo;
-    platform::ui::Image* Image1;
-    platform::ui::Label *LTitulo, *LMenuFiscal;
-    common::TEdit *Edtusu, *Edtsenha;
+    platform::ui::Label* LMenuFiscal;
     platform::ui::SpeedButton *BtnOK, *BtnCancelar, *BtnAlterarSenha;
 
     // The version, the company or versao.txt refused the start: the program ends.
-    bool Recusado() const { return recusado_; }
+    bool Recusado() const { return Refused(); }
     bool Entrou() const { return dm_.sessao.CodUsu > 0; }
 
-    void FormShow();
-    void BtnOKClick();
-    void BtnCancelarClick();
+protected:
+    // A refused password and a failed look-up both return to the password.
+    common::TEdit* FieldAtFault(common::SignInResult r) override;
 
 private:
-    void Encerra();
+    void VerificaPartida();
     TDM& dm_;
-    bool podeFechar_ = false;
-    bool recusado_ = false;
 };
 
 // TfSenha: a password prompt ("Informe Senha"). Enter keeps the text in

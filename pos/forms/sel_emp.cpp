@@ -1,5 +1,7 @@
 #include "pos/forms/sel_emp.h"
 
+#include <common/shell_steps.h>
+
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
@@ -7,16 +9,14 @@ namespace pos {
 
 namespace ui = platform::ui;
 
-TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm)
-    : TForm(owner), dm_(dm), QEmp(dm.IBDatabaseServer(), dm.IBTransaction()) {
+TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
     SetName("FrmSelEmp");
     SetCaption("Selecionar Empresa");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(420, 260);
     SetKeyPreview(true);
-    QEmp.SetSQL(
-        "SELECT U.COD_EMP, E.RAZAO_EMP FROM EMPRESA_USUARIO U INNER JOIN EMPRESA E ON (U.COD_EMP = E.COD_EMP) "
-        "WHERE U.COD_USU = :CODUSU  ORDER BY U.COD_EMP");
+    QEmp.AddFieldDef("COD_EMP", platform::db::DataType::Integer);
+    QEmp.AddFieldDef("RAZAO_EMP", platform::db::DataType::String, 60);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&QEmp);
     DBGrid1 = new ui::DBGrid(this);
@@ -55,22 +55,25 @@ TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm)
     Criado();
 }
 
+TFrmSelEmp::~TFrmSelEmp() { ds_->SetDataSet(nullptr); }
+
 void TFrmSelEmp::FormShow() {
     PodeFechar = false;
-    platform::db::Transaction& t = dm_.IBTransaction();
-    if (t.InTransaction()) t.Commit();
-    t.StartTransaction();
     QEmp.Close();
-    QEmp.ParamByName("CODUSU").SetAsInteger(dm_.sessao.CodUsu);
-    QEmp.Open();
-    BtnOk->SetEnabled(!QEmp.Eof() && !QEmp.FieldByName("COD_EMP").IsNull());
+    QEmp.CreateDataSet();
+    for (const auto& e : common::CompaniesOfUser(dm_.IBDatabaseServer(), dm_.sessao.CodUsu)) {
+        QEmp.Append();
+        QEmp.FieldByName("COD_EMP").SetAsInteger(e.code);
+        QEmp.FieldByName("RAZAO_EMP").SetAsString(e.name);
+        QEmp.Post();
+    }
     QEmp.First();
-    t.CommitRetaining();
+    BtnOk->SetEnabled(!QEmp.IsEmpty());
     DBGrid1->SetFocus();
 }
 
 void TFrmSelEmp::BtnOkClick() {
-    if (QEmp.Eof()) return;
+    if (QEmp.IsEmpty()) return;
     dm_.sessao.CodEmp = QEmp.FieldByName("COD_EMP").AsInteger();
     dm_.sessao.RazaoEmp = QEmp.FieldByName("RAZAO_EMP").AsString();
     PodeFechar = true;
@@ -81,8 +84,6 @@ void TFrmSelEmp::BtnOkClick() {
 
 void TFrmSelEmp::BtnSairClick() {
     PodeFechar = true;
-    platform::db::Transaction& t = dm_.IBTransaction();
-    if (t.InTransaction()) t.Commit();
     QEmp.Close();
     ui::Application::Terminate();
     Close();

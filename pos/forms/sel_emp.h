@@ -1,11 +1,12 @@
 #pragma once
-// TFrmSelEmp: the company choice among the companies of the signed-in user.
-// It closes only after OK or Sair; Sair ends the program.
+// TFrmSelEmp: the company choice among the companies of the signed-in user
+// (common::CompaniesOfUser). It closes only after OK or Sair; Sair ends the
+// program.
 #include "pos/core/dm.h"
 
 #include <common/interposer.h>
 
-#include <platform/db/query.h>
+#include <platform/db/memdataset.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
@@ -15,6 +16,7 @@ namespace pos {
 class TFrmSelEmp : public common::TForm {
 public:
     TFrmSelEmp(platform::ui::Component* owner, TDM& dm);
+    ~TFrmSelEmp() override;
 
     platform::ui::DBGrid* DBGrid1;
     platform::ui::Button *BtnOk, *BtnSair;
@@ -27,7 +29,7 @@ public:
 
 private:
     TDM& dm_;
-    platform::db::Query QEmp;
+    platform::db::MemDataSet QEmp;
     platform::ui::DataSource* ds_;
 };
 
