@@ -1,5 +1,6 @@
 // Remittance writing and return reading of the component.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -85,6 +86,50 @@ std::string Utf16ToUtf8(std::string_view bytes, bool littleEndian) {
 
 bool CnabLength(std::size_t n) { return n == 240 || n == 400; }
 
+// Text that both conversions leave as it is: printable ASCII, BS, LF, CR.
+bool SoImprimivel(std::string_view s) {
+    for (const char ch : s) {
+        const auto b = static_cast<unsigned char>(ch);
+        if ((b < 0x20 || b >= 0x7F) && b != 0x08 && b != 0x0A && b != 0x0D) return false;
+    }
+    return true;
+}
+
+// The file's bytes in one buffer: every line of every entry ending in CR LF (an
+// empty entry is an empty line), each entry converted on its own and only when
+// it holds more than ASCII (both conversions go code point by code point and
+// leave ASCII bytes alone, so converting entry by entry gives the bytes of
+// converting the whole text).
+std::string TextoDaRemessa(const TStringList& remessa, bool semAcentos) {
+    std::size_t total = 0;
+    for (const std::string& entry : remessa) total += entry.size() + 2;
+    std::string text;
+    text.reserve(total + total / 64);
+    std::string convertido;
+    for (const std::string& entry : remessa) {
+        const std::size_t inicio = text.size();
+        if (entry.empty()) {
+            text.append("\r\n");
+            continue;
+        }
+        std::size_t start = 0;
+        while (start < entry.size()) {
+            std::size_t end = entry.find('\n', start);
+            if (end == std::string::npos) end = entry.size();
+            std::size_t stop = end;
+            if (stop > start && entry[stop - 1] == '\r') --stop;
+            text.append(entry, start, stop - start).append("\r\n");
+            start = end + 1;
+        }
+        const std::string_view escrito = std::string_view(text).substr(inicio);
+        if (semAcentos ? SoImprimivel(escrito) : IsAscii(escrito)) continue;
+        convertido = semAcentos ? StripAccents(escrito) : sys::Utf8ToCp1252(escrito);
+        text.resize(inicio);
+        text.append(convertido);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
@@ -120,11 +165,7 @@ std::string TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
         }
         banco_->GerarRegistroTrailler400(remessa);
     }
-    std::string text;
-    for (const std::string& entry : remessa)
-        for (const std::string_view line : entry.empty() ? TLinhasRetorno{std::string_view()} : SplitLines(entry))
-            text.append(line).append("\r\n");
-    return RemoveAcentosArqRemessa ? StripAccents(text) : sys::Utf8ToCp1252(text);
+    return TextoDaRemessa(remessa, RemoveAcentosArqRemessa);
 }
 
 std::string TOrviBoleto::GerarRemessaStream(int numeroRemessa, std::ostream& out) {
@@ -140,13 +181,19 @@ std::string TOrviBoleto::GerarRemessa(int numeroRemessa) {
     const std::string dir = sys::MapWindowsPath(DirArqRemessa);
     if (!sys::DirectoryExists(dir)) sys::ForceDirectories(dir);
     if (!sys::DirectoryExists(dir)) throw EOrviBoleto("Diretório inválido:\n" + DirArqRemessa);
-    std::ostringstream buffer;
-    const std::string path = GerarRemessaStream(numeroRemessa, buffer);
+    std::string path;
+    const std::string bytes = ComporRemessa(numeroRemessa, path);
     if (!path.empty()) {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << buffer.str();
-        file.close();
-        if (!file) throw EOrviBoleto("Não foi possível gravar o arquivo de remessa: " + path);
+        // Written beside and put in place whole: a failed write leaves the
+        // previous file of that name as it was.
+        const std::string temp = path + ".tmp";
+        std::FILE* f = std::fopen(temp.c_str(), "wb");
+        bool gravou = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        if (f) gravou = std::fclose(f) == 0 && gravou;
+        if (!gravou || std::rename(temp.c_str(), path.c_str()) != 0) {
+            std::remove(temp.c_str());
+            throw EOrviBoleto("Não foi possível gravar o arquivo de remessa: " + path);
+        }
     }
     return path;
 }

@@ -83,12 +83,13 @@ std::string StripAccents(std::string_view s) {
     return out;
 }
 
-std::string UpperAscii(std::string_view s) {
-    std::string out(s);
-    for (auto& ch : out)
+std::string UpperAscii(std::string&& s) {
+    for (auto& ch : s)
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return out;
+    return std::move(s);
 }
+
+std::string UpperAscii(std::string_view s) { return UpperAscii(std::string(s)); }
 
 namespace {
 
