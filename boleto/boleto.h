@@ -82,7 +82,7 @@ public:
 
 private:
     friend class TOrviBoletoFCClass;
-    std::string ComporRemessa(int numeroRemessa, std::string& path);
+    TStringList ComporRemessa(int numeroRemessa, std::string& path);
     // A return's bytes and, when they needed converting, its UTF-8 text.
     struct TextoRetorno {
         std::unique_ptr<char[]> arquivo;  // a file's bytes (read in without filling the buffer first)

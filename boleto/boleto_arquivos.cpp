@@ -95,16 +95,16 @@ bool SoImprimivel(std::string_view s) {
     return true;
 }
 
-// The file's bytes in one buffer: every line of every entry ending in CR LF (an
-// empty entry is an empty line), each entry converted on its own and only when
-// it holds more than ASCII (both conversions go code point by code point and
-// leave ASCII bytes alone, so converting entry by entry gives the bytes of
-// converting the whole text).
-std::string TextoDaRemessa(const TStringList& remessa, bool semAcentos) {
-    std::size_t total = 0;
-    for (const std::string& entry : remessa) total += entry.size() + 2;
+// The file's bytes, handed to `escrever` in pieces of about a megabyte: every
+// line of every entry ending in CR LF (an empty entry is an empty line), each
+// entry converted on its own and only when it holds more than ASCII (both
+// conversions go code point by code point and leave ASCII bytes alone, so
+// converting entry by entry gives the bytes of converting the whole text).
+template <typename Escrever>
+void TextoDaRemessa(const TStringList& remessa, bool semAcentos, Escrever&& escrever) {
+    constexpr std::size_t kPedaco = 1 << 20;
     std::string text;
-    text.reserve(total + total / 64);
+    text.reserve(kPedaco + 4096);
     std::string convertido;
     for (const std::string& entry : remessa) {
         const std::size_t inicio = text.size();
@@ -122,17 +122,22 @@ std::string TextoDaRemessa(const TStringList& remessa, bool semAcentos) {
             start = end + 1;
         }
         const std::string_view escrito = std::string_view(text).substr(inicio);
-        if (semAcentos ? SoImprimivel(escrito) : IsAscii(escrito)) continue;
-        convertido = semAcentos ? StripAccents(escrito) : sys::Utf8ToCp1252(escrito);
-        text.resize(inicio);
-        text.append(convertido);
+        if (!(semAcentos ? SoImprimivel(escrito) : IsAscii(escrito))) {
+            convertido = semAcentos ? StripAccents(escrito) : sys::Utf8ToCp1252(escrito);
+            text.resize(inicio);
+            text.append(convertido);
+        }
+        if (text.size() >= kPedaco) {
+            escrever(std::string_view(text));
+            text.clear();
+        }
     }
-    return text;
+    if (!text.empty()) escrever(std::string_view(text));
 }
 
 }  // namespace
 
-std::string TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
+TStringList TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
     if (lista_.Count() == 0) throw EOrviBoleto("Lista de Boletos está vazia");
     ChecarDadosObrigatorios();
     if (banco_->Numero() == 77) {
@@ -165,13 +170,14 @@ std::string TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
         }
         banco_->GerarRegistroTrailler400(remessa);
     }
-    return TextoDaRemessa(remessa, RemoveAcentosArqRemessa);
+    return remessa;
 }
 
 std::string TOrviBoleto::GerarRemessaStream(int numeroRemessa, std::ostream& out) {
     std::string path;
-    const std::string bytes = ComporRemessa(numeroRemessa, path);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const TStringList remessa = ComporRemessa(numeroRemessa, path);
+    TextoDaRemessa(remessa, RemoveAcentosArqRemessa,
+                   [&](std::string_view bytes) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
     return path;
 }
 
@@ -182,13 +188,17 @@ std::string TOrviBoleto::GerarRemessa(int numeroRemessa) {
     if (!sys::DirectoryExists(dir)) sys::ForceDirectories(dir);
     if (!sys::DirectoryExists(dir)) throw EOrviBoleto("Diretório inválido:\n" + DirArqRemessa);
     std::string path;
-    const std::string bytes = ComporRemessa(numeroRemessa, path);
+    const TStringList remessa = ComporRemessa(numeroRemessa, path);
     if (!path.empty()) {
         // Written beside and put in place whole: a failed write leaves the
         // previous file of that name as it was.
         const std::string temp = path + ".tmp";
         std::FILE* f = std::fopen(temp.c_str(), "wb");
-        bool gravou = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        bool gravou = f != nullptr;
+        if (f)
+            TextoDaRemessa(remessa, RemoveAcentosArqRemessa, [&](std::string_view bytes) {
+                gravou = gravou && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+            });
         if (f) gravou = std::fclose(f) == 0 && gravou;
         if (!gravou || std::rename(temp.c_str(), path.c_str()) != 0) {
             std::remove(temp.c_str());
