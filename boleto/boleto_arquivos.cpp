@@ -95,22 +95,44 @@ bool SoImprimivel(std::string_view s) {
     return true;
 }
 
-// The file's bytes, handed to `escrever` in pieces of about a megabyte: every
-// line of every entry ending in CR LF (an empty entry is an empty line), each
-// entry converted on its own and only when it holds more than ASCII (both
+// The file's bytes, handed on in pieces of about a megabyte: every line of
+// every entry ending in CR LF (an empty entry is an empty line), each entry
+// converted on its own and only when it holds more than ASCII (both
 // conversions go code point by code point and leave ASCII bytes alone, so
 // converting entry by entry gives the bytes of converting the whole text).
-template <typename Escrever>
-void TextoDaRemessa(const TStringList& remessa, bool semAcentos, Escrever&& escrever) {
-    constexpr std::size_t kPedaco = 1 << 20;
-    std::string text;
-    text.reserve(kPedaco + 4096);
-    std::string convertido;
-    for (const std::string& entry : remessa) {
-        const std::size_t inicio = text.size();
+// Entries taken are freed; the list keeps its length (the layouts number
+// their records by it).
+class SaidaRemessa {
+public:
+    SaidaRemessa(bool semAcentos, const std::function<void(std::string_view)>& escrever)
+        : semAcentos_(semAcentos), escrever_(escrever) {
+        text_.reserve(kPedaco + 4096);
+    }
+
+    void Tomar(TStringList& remessa) {
+        for (; tomadas_ < remessa.size(); ++tomadas_) {
+            Acrescentar(remessa[tomadas_]);
+            std::string().swap(remessa[tomadas_]);
+        }
+        if (text_.size() >= kPedaco) {
+            escrever_(std::string_view(text_));
+            text_.clear();
+        }
+    }
+
+    void Fim() {
+        if (!text_.empty()) escrever_(std::string_view(text_));
+        text_.clear();
+    }
+
+private:
+    static constexpr std::size_t kPedaco = 1 << 20;
+
+    void Acrescentar(const std::string& entry) {
+        const std::size_t inicio = text_.size();
         if (entry.empty()) {
-            text.append("\r\n");
-            continue;
+            text_.append("\r\n");
+            return;
         }
         std::size_t start = 0;
         while (start < entry.size()) {
@@ -118,26 +140,26 @@ void TextoDaRemessa(const TStringList& remessa, bool semAcentos, Escrever&& escr
             if (end == std::string::npos) end = entry.size();
             std::size_t stop = end;
             if (stop > start && entry[stop - 1] == '\r') --stop;
-            text.append(entry, start, stop - start).append("\r\n");
+            text_.append(entry, start, stop - start).append("\r\n");
             start = end + 1;
         }
-        const std::string_view escrito = std::string_view(text).substr(inicio);
-        if (!(semAcentos ? SoImprimivel(escrito) : IsAscii(escrito))) {
-            convertido = semAcentos ? StripAccents(escrito) : sys::Utf8ToCp1252(escrito);
-            text.resize(inicio);
-            text.append(convertido);
-        }
-        if (text.size() >= kPedaco) {
-            escrever(std::string_view(text));
-            text.clear();
-        }
+        const std::string_view escrito = std::string_view(text_).substr(inicio);
+        if (semAcentos_ ? SoImprimivel(escrito) : IsAscii(escrito)) return;
+        convertido_ = semAcentos_ ? StripAccents(escrito) : sys::Utf8ToCp1252(escrito);
+        text_.resize(inicio);
+        text_.append(convertido_);
     }
-    if (!text.empty()) escrever(std::string_view(text));
-}
+
+    bool semAcentos_;
+    const std::function<void(std::string_view)>& escrever_;
+    std::string text_, convertido_;
+    std::size_t tomadas_ = 0;
+};
 
 }  // namespace
 
-TStringList TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
+void TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path,
+                                const std::function<void(std::string_view)>& escrever) {
     if (lista_.Count() == 0) throw EOrviBoleto("Lista de Boletos está vazia");
     ChecarDadosObrigatorios();
     if (banco_->Numero() == 77) {
@@ -153,12 +175,15 @@ TStringList TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
         return EOrviBoleto("O layout do banco " + IntDigits(banco_->Numero(), 3) + " - " + banco_->Nome() +
                            " não gera os registros de detalhe da remessa " + layout);
     };
+    SaidaRemessa saida(RemoveAcentosArqRemessa, escrever);
     TStringList remessa;
+    remessa.reserve(static_cast<std::size_t>(lista_.Count()) + 2);
     if (LayoutRemessa == c240) {
         remessa.push_back(banco_->GerarRegistroHeader240(numeroRemessa));
         for (int i = 0; i < lista_.Count(); ++i) {
             remessa.push_back(banco_->GerarRegistroTransacao240(lista_[i]));
             if (remessa.back().empty()) throw semDetalhe("CNAB240");
+            saida.Tomar(remessa);
         }
         remessa.push_back(banco_->GerarRegistroTrailler240(remessa));
     } else {
@@ -167,17 +192,19 @@ TStringList TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
             const std::size_t antes = remessa.size();
             banco_->GerarRegistroTransacao400(lista_[i], remessa);
             if (remessa.size() == antes) throw semDetalhe("CNAB400");
+            saida.Tomar(remessa);
         }
         banco_->GerarRegistroTrailler400(remessa);
     }
-    return remessa;
+    saida.Tomar(remessa);
+    saida.Fim();
 }
 
 std::string TOrviBoleto::GerarRemessaStream(int numeroRemessa, std::ostream& out) {
-    std::string path;
-    const TStringList remessa = ComporRemessa(numeroRemessa, path);
-    TextoDaRemessa(remessa, RemoveAcentosArqRemessa,
-                   [&](std::string_view bytes) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+    // The stream gets the file only when the whole of it was made.
+    std::string path, bytes;
+    ComporRemessa(numeroRemessa, path, [&](std::string_view pedaco) { bytes.append(pedaco); });
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
@@ -187,23 +214,41 @@ std::string TOrviBoleto::GerarRemessa(int numeroRemessa) {
     const std::string dir = sys::MapWindowsPath(DirArqRemessa);
     if (!sys::DirectoryExists(dir)) sys::ForceDirectories(dir);
     if (!sys::DirectoryExists(dir)) throw EOrviBoleto("Diretório inválido:\n" + DirArqRemessa);
-    std::string path;
-    const TStringList remessa = ComporRemessa(numeroRemessa, path);
-    if (!path.empty()) {
-        // Written beside and put in place whole: a failed write leaves the
-        // previous file of that name as it was.
-        const std::string temp = path + ".tmp";
-        std::FILE* f = std::fopen(temp.c_str(), "wb");
-        bool gravou = f != nullptr;
-        if (f)
-            TextoDaRemessa(remessa, RemoveAcentosArqRemessa, [&](std::string_view bytes) {
-                gravou = gravou && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-            });
-        if (f) gravou = std::fclose(f) == 0 && gravou;
-        if (!gravou || std::rename(temp.c_str(), path.c_str()) != 0) {
-            std::remove(temp.c_str());
-            throw EOrviBoleto("Não foi possível gravar o arquivo de remessa: " + path);
-        }
+    // Written beside as it is made and put in place whole: a failure leaves the
+    // previous file of that name as it was.
+    std::string path, temp;
+    std::FILE* f = nullptr;
+    bool gravou = true;
+    auto descartar = [&] {
+        if (f) std::fclose(f);
+        f = nullptr;
+        if (!temp.empty()) std::remove(temp.c_str());
+    };
+    try {
+        ComporRemessa(numeroRemessa, path, [&](std::string_view pedaco) {
+            if (path.empty() || !gravou) return;
+            if (!f) {
+                temp = path + ".tmp";
+                f = std::fopen(temp.c_str(), "wb");
+                if (!f) {
+                    gravou = false;
+                    return;
+                }
+            }
+            gravou = std::fwrite(pedaco.data(), 1, pedaco.size(), f) == pedaco.size();
+        });
+    } catch (...) {
+        descartar();
+        throw;
+    }
+    if (path.empty()) return path;
+    if (f) {
+        gravou = std::fclose(f) == 0 && gravou;
+        f = nullptr;
+    }
+    if (!gravou || temp.empty() || std::rename(temp.c_str(), path.c_str()) != 0) {
+        descartar();
+        throw EOrviBoleto("Não foi possível gravar o arquivo de remessa: " + path);
     }
     return path;
 }
