@@ -119,6 +119,96 @@ inline constexpr Campo kCamposNegativacao[] = {
 inline constexpr Registro kNegativacao{"Banco do Brasil 400 registro 508", kCamposNegativacao, 400};
 static_assert(RegistroValido(kNegativacao));
 
+// Returns: the header with the account block of the remittance's, and the
+// details "7" and "1" as the readers take them.
+inline constexpr Campo kRetornoHeaderDifere[] = {
+    {27, 4, Texto, "agência"},
+    {31, 1, Texto, "dígito da agência"},
+    {32, 8, Texto, "conta"},
+    {40, 1, Texto, "dígito da conta"},
+    {41, 6, Texto, "convênio"},
+    {101, 7, Numero, "número do arquivo"},
+    {108, 42, Brancos, "brancos"},
+    {150, 7, Texto, "convênio líder"},
+    {157, 238, Brancos, "brancos"},
+};
+inline constexpr auto kCamposRetornoHeader = MV_DERIVAR_CAMPOS(cnab400::kCamposRetornoHeader, kRetornoHeaderDifere);
+inline constexpr Registro kRetornoHeader{"Banco do Brasil 400 header de retorno", kCamposRetornoHeader, 400};
+static_assert(RegistroValido(kRetornoHeader));
+
+inline constexpr Campo kCamposRetorno7[] = {
+    {1, 1, Fixo, "tipo de registro", "7"},
+    {2, 2, Numero, "tipo de inscrição da empresa"},
+    {4, 14, Numero, "inscrição da empresa"},
+    {18, 4, Numero, "agência"},
+    {22, 1, Texto, "dígito da agência"},
+    {23, 8, Numero, "conta"},
+    {31, 1, Texto, "dígito da conta"},
+    {32, 7, Numero, "convênio"},
+    {39, 25, Texto, "controle do participante"},
+    {64, 17, Texto, "nosso número"},
+    {81, 1, Numero, "tipo de cobrança"},
+    {82, 1, Numero, "tipo de cobrança específico"},
+    {83, 4, Numero, "dias para cálculo"},
+    {87, 2, Texto, "natureza do recebimento"},
+    {89, 3, Texto, "prefixo do título"},
+    {92, 3, Numero, "variação"},
+    {95, 1, Numero, "conta caução"},
+    {96, 5, Numero, "taxa de desconto"},
+    {101, 5, Numero, "taxa de IOF"},
+    {106, 1, Brancos, "branco"},
+    {107, 2, Numero, "carteira"},
+    {109, 2, Numero, "comando"},
+    {111, 6, Data6, "data da liquidação"},
+    {117, 10, Texto, "número do documento"},
+    {127, 20, Brancos, "brancos"},
+    {147, 6, Data6, "vencimento"},
+    {153, 13, Valor, "valor do documento"},
+    {166, 3, Numero, "banco recebedor"},
+    {169, 4, Numero, "agência recebedora"},
+    {173, 1, Texto, "dígito da agência recebedora"},
+    {174, 2, Numero, "espécie"},
+    {176, 6, Data6, "data do crédito"},
+    {182, 7, Valor, "tarifa"},
+    {189, 13, Valor, "outras despesas"},
+    {202, 13, Valor, "juros do desconto"},
+    {215, 13, Valor, "IOF"},
+    {228, 13, Valor, "abatimento"},
+    {241, 13, Valor, "desconto"},
+    {254, 13, Valor, "valor recebido"},
+    {267, 13, Valor, "juros de mora"},
+    {280, 13, Valor, "outros recebimentos"},
+    {293, 13, Valor, "abatimento não aproveitado"},
+    {306, 13, Valor, "valor do lançamento"},
+    {319, 1, Numero, "indicativo de débito ou crédito"},
+    {320, 1, Numero, "indicador de valor"},
+    {321, 12, Valor, "valor do ajuste"},
+    {333, 62, Texto, "uso do banco"},
+    {395, 6, Numero, "sequência"},
+};
+inline constexpr Registro kRetorno7{"Banco do Brasil 400 registro 7 de retorno", kCamposRetorno7, 400};
+static_assert(RegistroValido(kRetorno7));
+
+// Record "1": the six-digit convênio and the 11-digit nosso número in 32-106.
+inline constexpr Campo kRetorno1Difere[] = {
+    {1, 1, Fixo, "tipo de registro", "1"},
+    {32, 6, Numero, "convênio"},
+    {38, 25, Texto, "controle do participante"},
+    {63, 11, Texto, "nosso número"},
+    {74, 1, Texto, "dígito do nosso número"},
+    {75, 6, Texto, "uso do banco"},
+    {81, 2, Texto, "natureza do recebimento"},
+    {83, 3, Texto, "prefixo do título"},
+    {86, 3, Numero, "variação"},
+    {89, 1, Numero, "conta caução"},
+    {90, 5, Numero, "taxa de desconto"},
+    {95, 5, Numero, "taxa de IOF"},
+    {100, 7, Brancos, "brancos"},
+};
+inline constexpr auto kCamposRetorno1 = MV_DERIVAR_CAMPOS(kCamposRetorno7, kRetorno1Difere);
+inline constexpr Registro kRetorno1{"Banco do Brasil 400 registro 1 de retorno", kCamposRetorno1, 400};
+static_assert(RegistroValido(kRetorno1));
+
 }  // namespace bancobrasil400
 
 }  // namespace boleto::detail
