@@ -209,6 +209,7 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::moneyplus400::kMensagens,
         &detail::moneyplus400::kAvalista,
         &detail::bradesco400::kDetalheBocom400,
+        &detail::bradesco400::kRetornoPix,
         &detail::bradesco240::kSegmentoR,
         &detail::cnab400::kRetornoHeader,
         &detail::cnab400::kRetornoDetalhe,

@@ -115,6 +115,18 @@ inline constexpr auto kCamposDetalheBocom400 = MV_DERIVAR_CAMPOS(kCamposDetalhe4
 inline constexpr Registro kDetalheBocom400{"Bocom BBM 400 tipo 1", kCamposDetalheBocom400, 400, 444};
 static_assert(RegistroValido(kDetalheBocom400));
 
+// Return type 4: the dynamic PIX QR code of the title read just before.
+inline constexpr Campo kCamposRetornoPix[] = {
+    {1, 1, Fixo, "tipo de registro", "4"},
+    {2, 27, Texto, "identificação do título"},
+    {29, 77, Texto, "URL do QR code"},
+    {106, 35, Texto, "identificador da transação"},
+    {141, 254, Texto, "uso do banco"},
+    {395, 6, Numero, "sequência"},
+};
+inline constexpr Registro kRetornoPix{"Bradesco 400 tipo 4 de retorno", kCamposRetornoPix, 400};
+static_assert(RegistroValido(kRetornoPix));
+
 }  // namespace bradesco400
 
 }  // namespace boleto::detail
