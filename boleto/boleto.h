@@ -12,6 +12,7 @@
 #include "boleto/banco.h"
 #include "boleto/cedente.h"
 #include "boleto/configuracoes.h"
+#include "boleto/detail/memoria.h"
 #include "boleto/retornows.h"
 #include "boleto/titulo.h"
 #include "boleto/types.h"
@@ -87,7 +88,8 @@ private:
     void ComporRemessa(int numeroRemessa, std::string& path, const std::function<void(std::string_view)>& escrever);
     // A return's bytes and, when they needed converting, its UTF-8 text.
     struct TextoRetorno {
-        std::unique_ptr<char[]> arquivo;  // a file's bytes (read in without filling the buffer first)
+        // A file's bytes (read in without filling the buffer first, in large pages).
+        std::unique_ptr<char[], detail::LiberaGrande> arquivo;
         std::string lidos;                // a stream's bytes
         std::string convertido;
     };

@@ -199,12 +199,14 @@ void BM_Retorno240_BancoBrasil_100k(benchmark::State& s) {
     RetornoContraDd(s, a, cobBancoDoBrasil);
 }
 
-// The floor of any reader: creating and freeing the titles alone.
+// The floor of any reader: creating and freeing the titles alone (10,000 and
+// 100,000 of them).
 void BM_Retorno_SoTitulos(benchmark::State& state) {
     TOrviBoleto b;
+    const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         b.ListadeBoletos().Clear();
-        for (int i = 0; i < kTitulos; ++i) b.CriarTituloNaLista();
+        for (int i = 0; i < n; ++i) b.CriarTituloNaLista();
     }
 }
 
@@ -213,7 +215,7 @@ void BM_Retorno400_Ler(benchmark::State& s) { LerRetorno(s, Arquivo400()); }
 void BM_Retorno240_Bytes(benchmark::State& s) { LerBytes(s, Arquivo240()); }
 void BM_Retorno240_Ler(benchmark::State& s) { LerRetorno(s, Arquivo240()); }
 
-BENCHMARK(BM_Retorno_SoTitulos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Retorno_SoTitulos)->Arg(kTitulos)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Retorno400_Bytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Retorno400_Ler)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Retorno240_Bytes)->Unit(benchmark::kMillisecond);
