@@ -12,7 +12,6 @@
 #include "boleto/banco.h"
 #include "boleto/cedente.h"
 #include "boleto/configuracoes.h"
-#include "boleto/detail/memoria.h"
 #include "boleto/retornows.h"
 #include "boleto/titulo.h"
 #include "boleto/types.h"
@@ -88,8 +87,7 @@ private:
     void ComporRemessa(int numeroRemessa, std::string& path, const std::function<void(std::string_view)>& escrever);
     // A return's bytes and, when they needed converting, its UTF-8 text.
     struct TextoRetorno {
-        // A file's bytes (read in without filling the buffer first, in large pages).
-        std::unique_ptr<char[], detail::LiberaGrande> arquivo;
+        std::unique_ptr<char[]> arquivo;  // a file's bytes (read in without filling the buffer first)
         std::string lidos;                // a stream's bytes
         std::string convertido;
     };
