@@ -20,7 +20,10 @@ inline constexpr Campo kDetalheDifere[] = {
     {106, 1, Livre, "aviso de débito automático"},
     {107, 2, Livre, "modalidade"},
     {161, 13, Valor, "juros de mora"},
-    {335, 60, Livre, "avalista"},
+    {335, 1, Livre, "tipo de inscrição do avalista"},
+    {336, 14, Livre, "inscrição do avalista"},
+    {350, 40, Texto, "nome do avalista"},
+    {390, 5, Brancos, "brancos"},
 };
 inline constexpr auto kCamposDetalhe = MV_DERIVAR_CAMPOS(bradesco400::kCamposDetalhe400, kDetalheDifere);
 inline constexpr Registro kDetalhe{"Money Plus 400 tipo 1", kCamposDetalhe, 400, 444};

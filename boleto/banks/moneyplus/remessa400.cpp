@@ -25,10 +25,10 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
     DefineNossoNumeroRemessa(t, nosso, digito);
     const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
-    const std::string avalista =
-        v2 ? std::string(60, ' ')
-           : DefineTipoSacadoAvalista(t) + ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 14) + BlankRight(a.NomeAvalista, 40) +
-                 std::string(5, ' ');
+    // Version 2 leaves the guarantor out of type 1 (it has its type 7).
+    const std::string tipoAvalista = v2 ? std::string(" ") : DefineTipoSacadoAvalista(t);
+    const std::string inscricaoAvalista = v2 ? std::string(14, ' ') : ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 14);
+    const std::string_view nomeAvalista = v2 ? std::string_view() : std::string_view(a.NomeAvalista);
     const std::string chave = t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0].ChaveNFe : std::string();
     remessa.push_back(UpperAscii(Escrever(
         moneyplus400::kDetalhe,
@@ -43,7 +43,7 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
          ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado,
          s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Mensagem, CepDigitos(t, s.CEP, "CEP do pagador"),
-         avalista, seq(), chave},
+         tipoAvalista, inscricaoAvalista, nomeAvalista, seq(), chave},
         &t)));
 
     const std::string instrucoes = MontaInstrucoesCNAB400(t, static_cast<int>(remessa.size()));
