@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include <platform/sys/encoding.h>
 #include <platform/sys/paths.h>

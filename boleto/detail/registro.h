@@ -87,9 +87,9 @@ constexpr ProblemaCampo ProblemaDoRegistro(const Registro& r) {
 constexpr bool RegistroValido(const Registro& r) { return ProblemaDoRegistro(r).motivo == nullptr; }
 
 // A bank's list written as its departures from a shared one: every field of
-// `base` that shares a column with one of `novos` goes, and `novos` take their
-// places in column order. The result is checked like any list (a departure
-// that leaves a gap or overlaps fails `RegistroValido`).
+// `base` that shares a column with one of `novos` (given in column order)
+// goes, and `novos` take their places. The result is checked like any list (a
+// departure that leaves a gap or overlaps fails `RegistroValido`).
 //   inline constexpr auto kCampos = MV_DERIVAR_CAMPOS(cnab240::kCamposSegmentoR, kDepartures);
 constexpr bool Cruzam(const Campo& a, const Campo& b) {
     return a.inicio < b.inicio + b.tamanho && b.inicio < a.inicio + a.tamanho;
