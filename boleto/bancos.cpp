@@ -5,6 +5,7 @@
 
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
+#include "boleto/banks/bradesco/registros240.h"
 #include "boleto/banks/bradesco/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
@@ -205,6 +206,16 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::bradesco400::kMensagens400,
         &detail::bradesco400::kAvalista400,
         &detail::moneyplus400::kDetalhe,
+        &detail::moneyplus400::kMensagens,
+        &detail::moneyplus400::kAvalista,
+        &detail::bradesco400::kDetalheBocom400,
+        &detail::bradesco400::kRetornoPix,
+        &detail::bradesco240::kSegmentoR,
+        &detail::cnab400::kRetornoHeader,
+        &detail::cnab400::kRetornoDetalhe,
+        &detail::bancobrasil400::kRetornoHeader,
+        &detail::bancobrasil400::kRetorno7,
+        &detail::bancobrasil400::kRetorno1,
     };
     return kRegistros;
 }

@@ -82,7 +82,9 @@ public:
 
 private:
     friend class TOrviBoletoFCClass;
-    std::string ComporRemessa(int numeroRemessa, std::string& path);
+    // The file's bytes go to `escrever` in pieces while the records are made
+    // (each title's records are freed once written); `path` is set first.
+    void ComporRemessa(int numeroRemessa, std::string& path, const std::function<void(std::string_view)>& escrever);
     // A return's bytes and, when they needed converting, its UTF-8 text.
     struct TextoRetorno {
         std::unique_ptr<char[]> arquivo;  // a file's bytes (read in without filling the buffer first)

@@ -1,8 +1,8 @@
 // Remittance writing and return reading of the component.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include <platform/sys/encoding.h>
 #include <platform/sys/paths.h>
@@ -85,9 +85,80 @@ std::string Utf16ToUtf8(std::string_view bytes, bool littleEndian) {
 
 bool CnabLength(std::size_t n) { return n == 240 || n == 400; }
 
+// Text that both conversions leave as it is: printable ASCII, BS, LF, CR.
+bool SoImprimivel(std::string_view s) {
+    for (const char ch : s) {
+        const auto b = static_cast<unsigned char>(ch);
+        if ((b < 0x20 || b >= 0x7F) && b != 0x08 && b != 0x0A && b != 0x0D) return false;
+    }
+    return true;
+}
+
+// The file's bytes, handed on in pieces of about a megabyte: every line of
+// every entry ending in CR LF (an empty entry is an empty line), each entry
+// converted on its own and only when it holds more than ASCII (both
+// conversions go code point by code point and leave ASCII bytes alone, so
+// converting entry by entry gives the bytes of converting the whole text).
+// Entries taken are freed; the list keeps its length (the layouts number
+// their records by it).
+class SaidaRemessa {
+public:
+    SaidaRemessa(bool semAcentos, const std::function<void(std::string_view)>& escrever)
+        : semAcentos_(semAcentos), escrever_(escrever) {
+        text_.reserve(kPedaco + 4096);
+    }
+
+    void Tomar(TStringList& remessa) {
+        for (; tomadas_ < remessa.size(); ++tomadas_) {
+            Acrescentar(remessa[tomadas_]);
+            std::string().swap(remessa[tomadas_]);
+        }
+        if (text_.size() >= kPedaco) {
+            escrever_(std::string_view(text_));
+            text_.clear();
+        }
+    }
+
+    void Fim() {
+        if (!text_.empty()) escrever_(std::string_view(text_));
+        text_.clear();
+    }
+
+private:
+    static constexpr std::size_t kPedaco = 1 << 20;
+
+    void Acrescentar(const std::string& entry) {
+        const std::size_t inicio = text_.size();
+        if (entry.empty()) {
+            text_.append("\r\n");
+            return;
+        }
+        std::size_t start = 0;
+        while (start < entry.size()) {
+            std::size_t end = entry.find('\n', start);
+            if (end == std::string::npos) end = entry.size();
+            std::size_t stop = end;
+            if (stop > start && entry[stop - 1] == '\r') --stop;
+            text_.append(entry, start, stop - start).append("\r\n");
+            start = end + 1;
+        }
+        const std::string_view escrito = std::string_view(text_).substr(inicio);
+        if (semAcentos_ ? SoImprimivel(escrito) : IsAscii(escrito)) return;
+        convertido_ = semAcentos_ ? StripAccents(escrito) : sys::Utf8ToCp1252(escrito);
+        text_.resize(inicio);
+        text_.append(convertido_);
+    }
+
+    bool semAcentos_;
+    const std::function<void(std::string_view)>& escrever_;
+    std::string text_, convertido_;
+    std::size_t tomadas_ = 0;
+};
+
 }  // namespace
 
-std::string TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
+void TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path,
+                                const std::function<void(std::string_view)>& escrever) {
     if (lista_.Count() == 0) throw EOrviBoleto("Lista de Boletos está vazia");
     ChecarDadosObrigatorios();
     if (banco_->Numero() == 77) {
@@ -103,12 +174,15 @@ std::string TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
         return EOrviBoleto("O layout do banco " + IntDigits(banco_->Numero(), 3) + " - " + banco_->Nome() +
                            " não gera os registros de detalhe da remessa " + layout);
     };
+    SaidaRemessa saida(RemoveAcentosArqRemessa, escrever);
     TStringList remessa;
+    remessa.reserve(static_cast<std::size_t>(lista_.Count()) + 2);
     if (LayoutRemessa == c240) {
         remessa.push_back(banco_->GerarRegistroHeader240(numeroRemessa));
         for (int i = 0; i < lista_.Count(); ++i) {
             remessa.push_back(banco_->GerarRegistroTransacao240(lista_[i]));
             if (remessa.back().empty()) throw semDetalhe("CNAB240");
+            saida.Tomar(remessa);
         }
         remessa.push_back(banco_->GerarRegistroTrailler240(remessa));
     } else {
@@ -117,19 +191,18 @@ std::string TOrviBoleto::ComporRemessa(int numeroRemessa, std::string& path) {
             const std::size_t antes = remessa.size();
             banco_->GerarRegistroTransacao400(lista_[i], remessa);
             if (remessa.size() == antes) throw semDetalhe("CNAB400");
+            saida.Tomar(remessa);
         }
         banco_->GerarRegistroTrailler400(remessa);
     }
-    std::string text;
-    for (const std::string& entry : remessa)
-        for (const std::string_view line : entry.empty() ? TLinhasRetorno{std::string_view()} : SplitLines(entry))
-            text.append(line).append("\r\n");
-    return RemoveAcentosArqRemessa ? StripAccents(text) : sys::Utf8ToCp1252(text);
+    saida.Tomar(remessa);
+    saida.Fim();
 }
 
 std::string TOrviBoleto::GerarRemessaStream(int numeroRemessa, std::ostream& out) {
-    std::string path;
-    const std::string bytes = ComporRemessa(numeroRemessa, path);
+    // The stream gets the file only when the whole of it was made.
+    std::string path, bytes;
+    ComporRemessa(numeroRemessa, path, [&](std::string_view pedaco) { bytes.append(pedaco); });
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
@@ -140,13 +213,41 @@ std::string TOrviBoleto::GerarRemessa(int numeroRemessa) {
     const std::string dir = sys::MapWindowsPath(DirArqRemessa);
     if (!sys::DirectoryExists(dir)) sys::ForceDirectories(dir);
     if (!sys::DirectoryExists(dir)) throw EOrviBoleto("Diretório inválido:\n" + DirArqRemessa);
-    std::ostringstream buffer;
-    const std::string path = GerarRemessaStream(numeroRemessa, buffer);
-    if (!path.empty()) {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << buffer.str();
-        file.close();
-        if (!file) throw EOrviBoleto("Não foi possível gravar o arquivo de remessa: " + path);
+    // Written beside as it is made and put in place whole: a failure leaves the
+    // previous file of that name as it was.
+    std::string path, temp;
+    std::FILE* f = nullptr;
+    bool gravou = true;
+    auto descartar = [&] {
+        if (f) std::fclose(f);
+        f = nullptr;
+        if (!temp.empty()) std::remove(temp.c_str());
+    };
+    try {
+        ComporRemessa(numeroRemessa, path, [&](std::string_view pedaco) {
+            if (path.empty() || !gravou) return;
+            if (!f) {
+                temp = path + ".tmp";
+                f = std::fopen(temp.c_str(), "wb");
+                if (!f) {
+                    gravou = false;
+                    return;
+                }
+            }
+            gravou = std::fwrite(pedaco.data(), 1, pedaco.size(), f) == pedaco.size();
+        });
+    } catch (...) {
+        descartar();
+        throw;
+    }
+    if (path.empty()) return path;
+    if (f) {
+        gravou = std::fclose(f) == 0 && gravou;
+        f = nullptr;
+    }
+    if (!gravou || temp.empty() || std::rename(temp.c_str(), path.c_str()) != 0) {
+        descartar();
+        throw EOrviBoleto("Não foi possível gravar o arquivo de remessa: " + path);
     }
     return path;
 }

@@ -31,10 +31,20 @@ void TOrviBancoClass::GerarRegistroTrailler400(TStringList& remessa) {
         UpperAscii(Escrever(cnab400::kTrailer, {static_cast<std::int64_t>(remessa.size()) + 1})));
 }
 
+namespace {
+
+using cnab400::kRetornoDetalhe;
+using cnab400::kRetornoHeader;
+
+// A field of a line by the columns of its list.
+std::string Campo400(std::string_view linha, Posicao p) { return Copy(linha, p.inicio, p.tamanho); }
+
+}  // namespace
+
 void TOrviBancoClass::CedenteDoRetorno400(const TLinhasRetorno& retorno, const std::string& cnpj) {
     TOrviCedente& c = Cedente();
-    const std::string header(retorno[0]);
-    const std::string detalhe(retorno[1]);
+    const std::string_view header = retorno[0];
+    const std::string_view detalhe = retorno[1];
     const long posConta = DefinePosicaoContaRetorno();
     const long tamConta = DefineTamanhoConta();
     try {
@@ -42,8 +52,8 @@ void TOrviBancoClass::CedenteDoRetorno400(const TLinhasRetorno& retorno, const s
     } catch (const platform::sys::Exception&) {
         // An invalid number in the file leaves the payee's own.
     }
-    c.CodigoCedente = util::Trim(Copy(header, 27, 20));
-    c.Nome = util::Trim(Copy(header, 47, 30));
+    c.CodigoCedente = util::Trim(Campo400(header, Pos(kRetornoHeader, "código da empresa")));
+    c.Nome = util::Trim(Campo400(header, Pos(kRetornoHeader, "nome da empresa")));
     c.SetAgencia(util::Trim(Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia())));
     c.AgenciaDigito.assign(1, '0');
     c.SetConta(util::Trim(Copy(detalhe, posConta, tamConta)));
@@ -53,21 +63,25 @@ void TOrviBancoClass::CedenteDoRetorno400(const TLinhasRetorno& retorno, const s
 void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
     SemLayoutRetorno("CNAB400");
     TOrviBoleto& b = Boleto();
-    const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
-    if (ToInt(Copy(header, 77, 3), -1) != fpNumero)
+    const std::string_view header = retorno.empty() ? std::string_view() : retorno.front();
+    if (ToInt(Campo400(header, Pos(kRetornoHeader, "número do banco")), -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2) throw EOrviBoleto("Arquivo de retorno sem registro de detalhe: " + b.NomeArqRetorno);
-    const std::string detalhe(retorno[1]);
-    const std::string codCedente = util::Trim(Copy(header, 27, 20));
+    const std::string_view detalhe = retorno[1];
+    const std::string codCedente = util::Trim(Campo400(header, Pos(kRetornoHeader, "código da empresa")));
     const std::string agencia = util::Trim(Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia()));
     const std::string conta = util::Trim(Copy(detalhe, DefinePosicaoContaRetorno(), DefineTamanhoConta()));
 
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(header, 109, 5), 0));
-    if (ToInt(Copy(header, 95, 6), 0) > 0) b.DataArquivo = ReadDate(Copy(header, 95, 6), DateForm::ddmmyy);
-    if (ToInt(Copy(header, 380, 6), 0) > 0)
-        b.DataCreditoLanc = ReadDate(Copy(header, 380, 6), DateForm::ddmmyy);
-    const std::string inscricao = Copy(detalhe, 2, 2);
-    const std::string cnpj = inscricao == "11" ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
+    b.NumeroArquivo = static_cast<int>(ToInt(Campo400(header, Pos(kRetornoHeader, "número do arquivo")), 0));
+    const std::string gravacao = Campo400(header, Pos(kRetornoHeader, "data de gravação"));
+    if (ToInt(gravacao, 0) > 0) b.DataArquivo = ReadDate(gravacao, DateForm::ddmmyy);
+    const std::string credito = Campo400(header, Pos(kRetornoHeader, "data do crédito"));
+    if (ToInt(credito, 0) > 0) b.DataCreditoLanc = ReadDate(credito, DateForm::ddmmyy);
+    const std::string inscricao = Campo400(detalhe, Pos(kRetornoDetalhe, "tipo de inscrição da empresa"));
+    // A person's CPF is the last 11 digits of the 14.
+    constexpr Posicao kInscricao = Pos(kRetornoDetalhe, "inscrição da empresa");
+    const std::string cnpj = inscricao == "11" ? Copy(detalhe, kInscricao.inicio + kInscricao.tamanho - 11, 11)
+                                               : Campo400(detalhe, kInscricao);
 
     ValidarDadosRetorno(agencia, conta, false, "");
     if (!b.LeCedenteRetorno && codCedente != ZeroLeft(Cedente().CodigoCedente, 20))
@@ -79,10 +93,11 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
     if (retorno.size() < 3) return;
     TOrviTitulo* atual = nullptr;
     std::string tmp;
+    constexpr Posicao kTipo = Pos(kRetornoDetalhe, "tipo de registro");
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
-        const std::string_view tipo = CopyView(linha, 1, 1, tmp);
+        const std::string_view tipo = CopyView(linha, kTipo.inicio, kTipo.tamanho, tmp);
         if (tipo == "4") {
             LerRetorno400Transacao4(atual, linha);
         } else if (tipo == "1") {
@@ -94,33 +109,34 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
 
 void TOrviBancoClass::LerDetalhe400(std::string_view linha, TOrviTitulo& t) {
     CamposDaLinha campo(linha);
-    auto valor = [&](long pos) { return ReadAmount(campo(pos, 13)); };
+    auto de = [&](Posicao p) { return campo(p.inicio, p.tamanho); };
+    auto valor = [&](Posicao p) { return ReadAmount(de(p)); };
     // A date field that is no positive number is no date either.
-    auto data = [&](long pos) { return ReadDate(campo(pos, 6), DateForm::ddmmyy); };
-    t.SeuNumero.assign(campo(38, 25));
-    t.NumeroDocumento.assign(campo(117, 10));
-    const int codigo = static_cast<int>(ToInt(campo(109, 2), 0));
+    auto data = [&](Posicao p) { return ReadDate(de(p), DateForm::ddmmyy); };
+    t.SeuNumero.assign(de(Pos(kRetornoDetalhe, "uso da empresa")));
+    t.NumeroDocumento.assign(de(Pos(kRetornoDetalhe, "número do documento")));
+    const int codigo = static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "ocorrência")), 0));
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
     t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
     LerMotivos400(linha, t);
-    t.DataOcorrencia = data(111);
-    if (ToInt(campo(147, 6), 0) > 0) t.SetVencimento(data(147));
-    t.SetValorDocumento(valor(153));
-    t.ValorIOF = valor(215);
-    t.ValorAbatimento = valor(228);
-    t.ValorDesconto = valor(241);
-    t.ValorMoraJuros = valor(267).ToDouble();
-    t.ValorOutrosCreditos = valor(280);
-    t.ValorRecebido = valor(254);
+    t.DataOcorrencia = data(Pos(kRetornoDetalhe, "data da ocorrência"));
+    if (ToInt(de(Pos(kRetornoDetalhe, "vencimento")), 0) > 0) t.SetVencimento(data(Pos(kRetornoDetalhe, "vencimento")));
+    t.SetValorDocumento(valor(Pos(kRetornoDetalhe, "valor do documento")));
+    t.ValorIOF = valor(Pos(kRetornoDetalhe, "IOF"));
+    t.ValorAbatimento = valor(Pos(kRetornoDetalhe, "abatimento"));
+    t.ValorDesconto = valor(Pos(kRetornoDetalhe, "desconto"));
+    t.ValorMoraJuros = valor(Pos(kRetornoDetalhe, "juros de mora")).ToDouble();
+    t.ValorOutrosCreditos = valor(Pos(kRetornoDetalhe, "outros créditos"));
+    t.ValorRecebido = valor(Pos(kRetornoDetalhe, "valor pago"));
     t.ValorPago = t.ValorRecebido;
     t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
     t.SetCarteira(campo(DefinePosicaoCarteiraRetorno(), 3));
-    t.ValorDespesaCobranca = valor(176);
-    t.ValorOutrasDespesas = valor(189);
-    t.Liquidacao.Banco = static_cast<int>(ToInt(campo(166, 3), -1));
-    t.Liquidacao.Agencia.assign(campo(169, 4));
+    t.ValorDespesaCobranca = valor(Pos(kRetornoDetalhe, "despesas de cobrança"));
+    t.ValorOutrasDespesas = valor(Pos(kRetornoDetalhe, "outras despesas"));
+    t.Liquidacao.Banco = static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "banco cobrador")), -1));
+    t.Liquidacao.Agencia.assign(de(Pos(kRetornoDetalhe, "agência cobradora")));
     t.Liquidacao.Origem.clear();
-    t.DataCredito = data(296);
+    t.DataCredito = data(Pos(kRetornoDetalhe, "data do crédito"));
 }
 
 namespace {
@@ -138,13 +154,14 @@ bool SoDigitos(std::string_view s) {
 
 void TOrviBancoClass::LerMotivos400(std::string_view linha, TOrviTitulo& t) {
     CamposDaLinha campo(linha);
-    const int ocorrencia = static_cast<int>(ToInt(campo(109, 2), 0));
+    auto de = [&](Posicao p) { return campo(p.inicio, p.tamanho); };
+    const int ocorrencia = static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "ocorrência")), 0));
     auto adicionar = [&](std::string_view codigo, std::string_view descricao) {
         t.MotivoRejeicaoComando.push_back(codigo);
         t.DescricaoMotivoRejeicaoComando.push_back(descricao);
     };
     if (ocorrencia == 19) {
-        const std::string_view motivo = campo(295, 1);
+        const std::string_view motivo = de(Pos(kRetornoDetalhe, "motivo do protesto"));
         adicionar(motivo, motivo == "A" ? "A - Aceito" : "D - Desprezado");
         return;
     }
@@ -153,8 +170,9 @@ void TOrviBancoClass::LerMotivos400(std::string_view linha, TOrviTitulo& t) {
         case 2: case 6: case 9: case 10: case 12: case 13: case 14: case 15: case 17: case 33: sempre = true; break;
         default: break;
     }
-    for (int i = 0; i < 5; ++i) {
-        std::string_view codigo = campo(319 + 2 * i, 2);
+    constexpr Posicao kMotivos = Pos(kRetornoDetalhe, "motivos");
+    for (int i = 0; i < kMotivos.tamanho / 2; ++i) {
+        std::string_view codigo = campo(kMotivos.inicio + 2 * i, 2);
         // Most reasons after the first are "00" (none).
         if (i > 0 && codigo == "00") continue;
         if (EmBranco(codigo)) codigo = "00";

@@ -1,13 +1,18 @@
 // Writing a 10,000-title CNAB 400 and CNAB 240 remittance through Bradesco's
-// and Banco do Brasil's layouts.
+// and Banco do Brasil's layouts; and a 100,000-title one written to a file
+// beside `dd` writing a file of the same size, in the same run ("razao" is
+// the remittance's time over dd's).
 //   boleto_bench --benchmark_filter=Remessa
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 
+#include "boleto/bench/piso.h"
 #include "boleto/boleto.h"
 
 namespace {
@@ -16,7 +21,7 @@ using namespace boleto;
 
 constexpr int kTitulos = 10000;
 
-void Preparar(TOrviBoleto& b, TOrviTipoCobranca tipo, const char* carteira) {
+void Preparar(TOrviBoleto& b, TOrviTipoCobranca tipo, const char* carteira, int titulos = kTitulos) {
     b.Banco().SetTipoCobranca(tipo);
     TOrviCedente& c = b.Cedente();
     c.Nome = "Padaria Estrela Ltda";
@@ -29,7 +34,7 @@ void Preparar(TOrviBoleto& b, TOrviTipoCobranca tipo, const char* carteira) {
     c.Convenio = "1234567";
     c.CodigoCedente = "4567";
     b.DataArquivo = platform::sys::EncodeDate(2026, 12, 19);
-    for (int i = 0; i < kTitulos; ++i) {
+    for (int i = 0; i < titulos; ++i) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SetCarteira(carteira);
         t.NumeroDocumento = "NF-" + std::to_string(i + 1);
@@ -68,9 +73,50 @@ void BM_Remessa240_Bradesco(benchmark::State& s) { Remessa(s, cobBradesco, "09",
 void BM_Remessa400_BancoBrasil(benchmark::State& s) { Remessa(s, cobBancoDoBrasil, "17", c400); }
 void BM_Remessa240_BancoBrasil(benchmark::State& s) { Remessa(s, cobBancoDoBrasil, "17", c240); }
 
+// Titles written to a file, and dd writing as many bytes to another. A CNAB
+// 240 batch numbers its records in five digits: 33,000 titles of three
+// segments are about the most one file holds, so the 240 cases write that many.
+void RemessaContraDd(benchmark::State& state, TOrviTipoCobranca tipo, const char* carteira, TOrviLayoutRemessa layout) {
+    TOrviBoleto b;
+    Preparar(b, tipo, carteira, layout == c240 ? 33000 : 100000);
+    b.LayoutRemessa = layout;
+    platform::sys::TempFolder pasta("boleto_bench");
+    b.DirArqRemessa = pasta.Path();
+    b.NomeArqRemessa = "remessa.rem";
+    double remessa = 0, dd = 0;
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        const std::string path = b.GerarRemessa(1);
+        const double tempo = boleto_bench::Segundos(inicio);
+        const auto bytes = std::filesystem::file_size(path);
+        const double piso = boleto_bench::TempoDoComando({"dd", "if=/dev/zero", "of=" + pasta.File("dd.rem"), "bs=1M",
+                                                          "count=" + std::to_string(bytes), "iflag=count_bytes",
+                                                          "status=none"});
+        if (piso < 0) {
+            state.SkipWithError("dd did not run");
+            return;
+        }
+        remessa += tempo;
+        dd += piso;
+        state.SetIterationTime(tempo);
+    }
+    state.counters["remessa_ms"] = remessa * 1000 / static_cast<double>(state.iterations());
+    state.counters["dd_ms"] = dd * 1000 / static_cast<double>(state.iterations());
+    state.counters["razao"] = remessa / dd;
+}
+
+void BM_Remessa400_Bradesco_100k(benchmark::State& s) { RemessaContraDd(s, cobBradesco, "09", c400); }
+void BM_Remessa240_Bradesco_33k(benchmark::State& s) { RemessaContraDd(s, cobBradesco, "09", c240); }
+void BM_Remessa400_BancoBrasil_100k(benchmark::State& s) { RemessaContraDd(s, cobBancoDoBrasil, "17", c400); }
+void BM_Remessa240_BancoBrasil_33k(benchmark::State& s) { RemessaContraDd(s, cobBancoDoBrasil, "17", c240); }
+
 BENCHMARK(BM_Remessa400_Bradesco)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Remessa240_Bradesco)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Remessa400_BancoBrasil)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Remessa240_BancoBrasil)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Remessa400_Bradesco_100k)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Remessa240_Bradesco_33k)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Remessa400_BancoBrasil_100k)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Remessa240_BancoBrasil_33k)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace

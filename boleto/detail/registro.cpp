@@ -29,13 +29,47 @@ bool SoDigitos(std::string_view s) {
 }
 
 // Digits given as text: only digits, and no more than the field holds.
-std::string DigitosDoTexto(const Campo& c, std::string_view v, const TOrviTitulo* t) {
+void DigitosDoTexto(std::string& linha, const Campo& c, std::string_view v, const TOrviTitulo* t) {
     const std::size_t n = static_cast<std::size_t>(c.tamanho);
     if (!SoDigitos(v)) Recusar(c, t, "o valor \"" + std::string(v) + "\" não é numérico");
     if (v.size() > n)
         Recusar(c, t, "o valor \"" + std::string(v) + "\" não cabe em " + std::to_string(n) +
                           (n == 1 ? " posição" : " posições"));
-    return ZeroLeft(v, n);
+    linha.append(n - v.size(), '0').append(v);
+}
+
+// Text filled to the field; ASCII byte by byte, other text by code points.
+void TextoNoCampo(std::string& linha, std::string_view v, std::size_t n, bool direita) {
+    if (!IsAscii(v)) {
+        linha += direita ? BlankLeft(v, n) : BlankRight(v, n);
+        return;
+    }
+    if (v.size() >= n) {
+        linha.append(v.substr(0, n));
+    } else if (direita) {
+        linha.append(n - v.size(), ' ').append(v);
+    } else {
+        linha.append(v).append(n - v.size(), ' ');
+    }
+}
+
+void DoisDigitos(std::string& linha, int v) {
+    linha += static_cast<char>('0' + v / 10);
+    linha += static_cast<char>('0' + v % 10);
+}
+
+// ddmmyy or ddmmyyyy, as FormatDateTime writes them.
+void DataNoCampo(std::string& linha, double data, bool seis) {
+    int ano = 0, mes = 0, dia = 0;
+    sys::DecodeDate(data, ano, mes, dia);
+    if (ano < 1 || ano > 9999) {
+        linha += sys::FormatDateTime(seis ? "ddmmyy" : "ddmmyyyy", data);
+        return;
+    }
+    DoisDigitos(linha, dia);
+    DoisDigitos(linha, mes);
+    if (!seis) DoisDigitos(linha, ano / 100);
+    DoisDigitos(linha, ano % 100);
 }
 
 // A whole number zero-filled to the field; the refusal's text is built only
@@ -56,19 +90,19 @@ void Acrescentar(std::string& linha, const Campo& c, const ValorCampo& v, const 
     switch (c.tipo) {
         case TipoCampo::Numero:
             if (v.tipo_ == T::Inteiro) Inteiro(linha, c, v.inteiro_, t);
-            else if (v.tipo_ == T::Texto) linha += DigitosDoTexto(c, v.texto_, t);
+            else if (v.tipo_ == T::Texto) DigitosDoTexto(linha, c, v.texto_, t);
             else Recusar(c, t, "valor de tipo inválido para um número");
             return;
         case TipoCampo::Valor:
             if (v.tipo_ == T::Moeda) Inteiro(linha, c, Cents(v.moeda_), t);
             else if (v.tipo_ == T::Real) Inteiro(linha, c, Cents(v.real_), t);
             else if (v.tipo_ == T::Inteiro) Inteiro(linha, c, v.inteiro_, t);
-            else if (v.tipo_ == T::Texto) linha += DigitosDoTexto(c, v.texto_, t);
+            else if (v.tipo_ == T::Texto) DigitosDoTexto(linha, c, v.texto_, t);
             return;
         case TipoCampo::Data6:
         case TipoCampo::Data8:
             if (v.tipo_ == T::Real) {
-                linha += sys::FormatDateTime(c.tipo == TipoCampo::Data6 ? "ddmmyy" : "ddmmyyyy", v.real_);
+                DataNoCampo(linha, v.real_, c.tipo == TipoCampo::Data6);
             } else if (v.tipo_ == T::Texto && v.texto_.size() == n && SoDigitos(v.texto_)) {
                 linha += v.texto_;
             } else {
@@ -78,7 +112,7 @@ void Acrescentar(std::string& linha, const Campo& c, const ValorCampo& v, const 
         case TipoCampo::Texto:
         case TipoCampo::TextoDireita:
             if (v.tipo_ != T::Texto) Recusar(c, t, "valor de tipo inválido para um texto");
-            linha += c.tipo == TipoCampo::Texto ? BlankRight(v.texto_, n) : BlankLeft(v.texto_, n);
+            TextoNoCampo(linha, v.texto_, n, c.tipo == TipoCampo::TextoDireita);
             return;
         case TipoCampo::Livre:
             if (v.tipo_ != T::Texto || Length(v.texto_) != n)

@@ -6,6 +6,8 @@
 // compile time). `ProblemaDoRegistro` checks a list: fields contiguous from
 // column 1, none overlapping, ending at the record's length (240 or 400) or at
 // its documented extended length, constants of their field's width.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -83,6 +85,44 @@ constexpr ProblemaCampo ProblemaDoRegistro(const Registro& r) {
 }
 
 constexpr bool RegistroValido(const Registro& r) { return ProblemaDoRegistro(r).motivo == nullptr; }
+
+// A bank's list written as its departures from a shared one: every field of
+// `base` that shares a column with one of `novos` (given in column order)
+// goes, and `novos` take their places. The result is checked like any list (a
+// departure that leaves a gap or overlaps fails `RegistroValido`).
+//   inline constexpr auto kCampos = MV_DERIVAR_CAMPOS(cnab240::kCamposSegmentoR, kDepartures);
+constexpr bool Cruzam(const Campo& a, const Campo& b) {
+    return a.inicio < b.inicio + b.tamanho && b.inicio < a.inicio + a.tamanho;
+}
+
+constexpr std::size_t TamanhoDerivado(std::span<const Campo> base, std::span<const Campo> novos) {
+    std::size_t n = novos.size();
+    for (const Campo& c : base) {
+        bool sai = false;
+        for (const Campo& d : novos) sai = sai || Cruzam(c, d);
+        if (!sai) ++n;
+    }
+    return n;
+}
+
+template <std::size_t N>
+constexpr std::array<Campo, N> Derivar(std::span<const Campo> base, std::span<const Campo> novos) {
+    std::array<Campo, N> out{};
+    std::size_t n = 0, j = 0;
+    for (const Campo& c : base) {
+        bool sai = false;
+        for (const Campo& d : novos) sai = sai || Cruzam(c, d);
+        if (sai) continue;
+        // The departures that start before this field come first.
+        while (j < novos.size() && novos[j].inicio < c.inicio && n < N) out[n++] = novos[j++];
+        if (n < N) out[n++] = c;
+    }
+    while (j < novos.size() && n < N) out[n++] = novos[j++];
+    return out;
+}
+
+#define MV_DERIVAR_CAMPOS(base, novos) \
+    ::boleto::detail::Derivar<::boleto::detail::TamanhoDerivado(base, novos)>(base, novos)
 
 struct Posicao {
     long inicio;

@@ -83,12 +83,27 @@ std::string StripAccents(std::string_view s) {
     return out;
 }
 
-std::string UpperAscii(std::string_view s) {
-    std::string out(s);
-    for (auto& ch : out)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return out;
+std::string UpperAscii(std::string&& s) {
+    // Eight bytes a step: the bytes 'a'..'z' (high bit clear) lose 0x20.
+    constexpr std::uint64_t k7F = 0x7F7F7F7F7F7F7F7FULL, k80 = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        const std::uint64_t x = w & k7F;
+        const std::uint64_t desdeA = x + 0x1F1F1F1F1F1F1F1FULL;  // high bit: >= 'a'
+        const std::uint64_t aposZ = x + 0x0505050505050505ULL;   // high bit: > 'z'
+        const std::uint64_t minuscula = desdeA & ~aposZ & ~w & k80;
+        if (minuscula == 0) continue;
+        w ^= minuscula >> 2;
+        std::memcpy(s.data() + i, &w, 8);
+    }
+    for (; i < s.size(); ++i)
+        if (s[i] >= 'a' && s[i] <= 'z') s[i] = static_cast<char>(s[i] - 'a' + 'A');
+    return std::move(s);
 }
+
+std::string UpperAscii(std::string_view s) { return UpperAscii(std::string(s)); }
 
 namespace {
 

@@ -19,6 +19,8 @@ std::string LettersDigitsUpper(std::string_view s);
 std::string StripAccents(std::string_view s);
 // Upper-cases a..z only.
 std::string UpperAscii(std::string_view s);
+// The same on a text the caller gives up (a record just written): no copy.
+std::string UpperAscii(std::string&& s);
 // Fills, cutting a longer value to its first n characters.
 std::string ZeroLeft(std::string_view s, std::size_t n);
 std::string BlankRight(std::string_view s, std::size_t n);

@@ -67,6 +67,35 @@ TEST(Registro, TheCheckFindsEachFault) {
               "Registro sobreposto: campo sobreposto ao anterior (campo b, coluna 10)");
 }
 
+// A list stated as its departures from a shared one: the departures take the
+// columns of the fields they cross, and a departure that leaves a gap or
+// overlaps is found by the same check.
+constexpr Campo kBase[] = {{1, 1, Fixo, "tipo", "1"}, {2, 9, Numero, "conta"}, {11, 20, Texto, "nome"},
+                           {31, 364, Brancos, "brancos"}, {395, 6, Numero, "sequência"}};
+constexpr Campo kTroca[] = {{2, 4, Numero, "agência"}, {6, 5, Numero, "conta"}, {31, 8, Data8, "data"},
+                            {39, 356, Brancos, "brancos"}};
+constexpr auto kDerivado = MV_DERIVAR_CAMPOS(kBase, kTroca);
+static_assert(kDerivado.size() == 7 && RegistroValido(Registro{"derivado", kDerivado, 400}));
+static_assert(Pos(Registro{"derivado", kDerivado, 400}, "data").inicio == 31);
+constexpr Campo kTrocaComLacuna[] = {{31, 8, Data8, "data"}};  // leaves 39-394 without a field
+constexpr auto kComLacuna = MV_DERIVAR_CAMPOS(kBase, kTrocaComLacuna);
+constexpr Campo kTrocaSobreposta[] = {{5, 10, Texto, "nome curto"}};  // crosses conta and nome, leaves 2-4 and 15-30
+constexpr auto kSobrepostoDerivado = MV_DERIVAR_CAMPOS(kBase, kTrocaSobreposta);
+
+TEST(Registro, ADerivedListTakesItsDeparturesAndIsChecked) {
+    std::string colunas;
+    for (const Campo& c : kDerivado) colunas += std::to_string(c.inicio) + ":" + c.nome + " ";
+    EXPECT_EQ(colunas, "1:tipo 2:agência 6:conta 11:nome 31:data 39:brancos 395:sequência ");
+    const ProblemaCampo lacuna = ProblemaDoRegistro(Registro{"lacuna", kComLacuna, 400});
+    ASSERT_NE(lacuna.motivo, nullptr);
+    EXPECT_STREQ(lacuna.motivo, "lacuna antes do campo");
+    EXPECT_STREQ(kComLacuna[static_cast<std::size_t>(lacuna.campo)].nome, "sequência");
+    const ProblemaCampo sobreposto = ProblemaDoRegistro(Registro{"sobreposto", kSobrepostoDerivado, 400});
+    ASSERT_NE(sobreposto.motivo, nullptr);
+    EXPECT_STREQ(sobreposto.motivo, "lacuna antes do campo");
+    EXPECT_STREQ(kSobrepostoDerivado[static_cast<std::size_t>(sobreposto.campo)].nome, "nome curto");
+}
+
 constexpr Campo kCamposTeste[] = {
     {1, 1, Fixo, "tipo", "1"},      {2, 5, Numero, "agência"},   {7, 8, Numero, "CEP do pagador"},
     {15, 10, Texto, "nome"},        {25, 6, Data6, "vencimento"}, {31, 13, Valor, "valor do documento"},

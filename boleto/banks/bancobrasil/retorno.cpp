@@ -1,11 +1,15 @@
 // Banco do Brasil return readers (CNAB 240; CNAB 400 for convênios of up to
 // 6 and of 7 digits) and the occurrence code tables of both layouts.
+#include <optional>
+
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 #include "boleto/banco.h"
 #include "boleto/banks/bancobrasil/bancobrasil.h"
 #include "boleto/boleto.h"
+#include "boleto/banks/bancobrasil/registros400.h"
+#include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/ocorrencias.h"
 #include "boleto/detail/strings.h"
@@ -135,6 +139,23 @@ TDateTime DataDe(std::string_view linha, long dia, long mes, long ano, int digit
     return ReadDate(texto, digitosAno == 4 ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
+// Blank, or control characters only, as Trim leaves nothing of it.
+bool EmBranco(std::string_view s) {
+    for (const char ch : s)
+        if (static_cast<unsigned char>(ch) > ' ') return false;
+    return true;
+}
+
+// The first byte of a field, or none for an empty one.
+char Primeiro(std::string_view s) { return s.empty() ? '\0' : s.front(); }
+
+// The columns of a named field of a list chosen at run time.
+Posicao PosicaoDe(const Registro& r, std::string_view nome) {
+    for (const Campo& c : r.campos)
+        if (nome == c.nome) return {c.inicio, c.tamanho};
+    throw EOrviBoleto(std::string("Registro ") + r.nome + " sem o campo " + std::string(nome));
+}
+
 // The nosso número width while a reader runs; 10 afterwards, however it ends.
 class LarguraDeLeitura {
 public:
@@ -226,50 +247,60 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
     const LarguraDeLeitura largura(*fpAOwner, 20);
 
+    using cnab240::kSegmentoT;
+    using cnab240::kSegmentoU;
     TOrviTitulo* atual = nullptr;
-    auto valor = [](std::string_view linha, long pos) { return ReadAmount(Copy(linha, pos, 15)); };
-    std::string linha;  // one buffer for every line
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        linha.assign(retorno[i]);
+        const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
-        if (Copy(linha, 8, 1) != "3") continue;
-        const std::string segmento = Copy(linha, 14, 1);
-        if (segmento == "T") {
+        // Fields are views into the line (or, on a line that is not ASCII, into
+        // the reader's buffer until the next field): each is used at once.
+        CamposDaLinha campo(linha);
+        auto de = [&](Posicao p) { return campo(p.inicio, p.tamanho); };
+        auto valor = [&](Posicao p) { return ReadAmount(de(p)); };
+        auto data = [&](Posicao p) {
+            const std::string_view d = de(p);
+            return d == "00000000" ? std::optional<TDateTime>() : std::optional(ReadDate(d, DateForm::ddmmyyyy));
+        };
+        if (de(Pos(kSegmentoT, "tipo de registro")) != "3") continue;
+        const char segmento = Primeiro(de(Pos(kSegmentoT, "segmento")));
+        if (segmento == 'T') {
             TOrviTitulo& t = b.CriarTituloNaLista();
             atual = &t;
-            t.SeuNumero = Copy(linha, 106, 25);
-            t.NumeroDocumento = Copy(linha, 59, 15);
-            t.SetCarteira(Copy(linha, 58, 1));
-            if (Copy(linha, 74, 8) != "00000000") t.SetVencimento(DataDe(linha, 74, 76, 78, 4));
-            t.SetValorDocumento(valor(linha, 82));
+            t.SeuNumero.assign(de(Pos(kSegmentoT, "uso da empresa")));
+            t.NumeroDocumento.assign(de(Pos(kSegmentoT, "número do documento")));
+            t.SetCarteira(de(Pos(kSegmentoT, "carteira")));
+            if (const auto v = data(Pos(kSegmentoT, "vencimento"))) t.SetVencimento(*v);
+            t.SetValorDocumento(valor(Pos(kSegmentoT, "valor do documento")));
             t.SetNossoNumero(ExtrairNossoNumeroRetorno240(c.Convenio, linha));
-            t.ValorDespesaCobranca = valor(linha, 199);
-            const int codigo = static_cast<int>(ToInt(Copy(linha, 16, 2), 0));
+            t.ValorDespesaCobranca = valor(Pos(kSegmentoT, "tarifa"));
+            const int codigo = static_cast<int>(ToInt(de(Pos(kSegmentoT, "movimento")), 0));
             t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-            for (long pos = 214; pos <= 222; pos += 2) {
-                const std::string par = Copy(linha, pos, 2);
-                if (util::Trim(par).empty()) continue;
+            constexpr Posicao kMotivos = Pos(kSegmentoT, "motivos");
+            for (long pos = kMotivos.inicio; pos < kMotivos.inicio + kMotivos.tamanho; pos += 2) {
+                const std::string par(campo(pos, 2));
+                if (EmBranco(par)) continue;
                 int numero = static_cast<int>(ToInt(par, 0));
                 if (par.size() == 2 && par[0] == 'A' && par[1] >= '1' && par[1] <= '9') numero = 100 + (par[1] - '0');
                 t.MotivoRejeicaoComando.push_back(par);
                 t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
             }
-        } else if (segmento == "U" && atual) {
+        } else if (segmento == 'U' && atual) {
             TOrviTitulo& t = *atual;
-            t.CodigoLiquidacao = Copy(linha, 16, 2);
-            t.ValorMoraJuros = valor(linha, 18).ToDouble();
-            t.ValorDesconto = valor(linha, 33);
-            t.ValorAbatimento = valor(linha, 48);
-            t.ValorIOF = valor(linha, 63);
+            t.CodigoLiquidacao.assign(de(Pos(kSegmentoU, "movimento")));
+            t.ValorMoraJuros = valor(Pos(kSegmentoU, "juros e multa")).ToDouble();
+            t.ValorDesconto = valor(Pos(kSegmentoU, "desconto"));
+            t.ValorAbatimento = valor(Pos(kSegmentoU, "abatimento"));
+            t.ValorIOF = valor(Pos(kSegmentoU, "IOF"));
             // Paid by the payer, as in every layout; the net credit apart.
-            t.ValorPago = valor(linha, 78);
+            t.ValorPago = valor(Pos(kSegmentoU, "valor pago"));
             t.ValorRecebido = t.ValorPago;
-            t.ValorCreditado = valor(linha, 93);
-            t.ValorOutrasDespesas = valor(linha, 108);
-            t.ValorOutrosCreditos = valor(linha, 123);
-            if (Copy(linha, 138, 8) != "00000000") t.DataOcorrencia = DataDe(linha, 138, 140, 142, 4);
-            if (Copy(linha, 146, 8) != "00000000") t.DataCredito = DataDe(linha, 146, 148, 150, 4);
+            t.ValorCreditado = valor(Pos(kSegmentoU, "valor líquido"));
+            t.ValorOutrasDespesas = valor(Pos(kSegmentoU, "outras despesas"));
+            t.ValorOutrosCreditos = valor(Pos(kSegmentoU, "outros créditos"));
+            if (const auto v = data(Pos(kSegmentoU, "data da ocorrência"))) t.DataOcorrencia = *v;
+            if (const auto v = data(Pos(kSegmentoU, "data do crédito"))) t.DataCredito = *v;
         }
     }
 }
@@ -291,20 +322,25 @@ void TOrviBancoBrasil::LerRetorno400Convenio6(const TLinhasRetorno& retorno) { L
 void TOrviBancoBrasil::LerRetorno400Convenio7(const TLinhasRetorno& retorno) { LerRetorno400Convenio(retorno, true); }
 
 void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool sete) {
+    using bancobrasil400::kRetornoHeader;
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const LarguraDeLeitura largura(*fpAOwner, sete ? 20 : 11);
-    const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
-    if (ToInt(Copy(header, 77, 3), -1) != fpNumero)
+    const std::string_view header = retorno.empty() ? std::string_view() : retorno.front();
+    auto doHeader = [&](const char* nome) {
+        const Posicao p = PosicaoDe(kRetornoHeader, nome);
+        return Copy(header, p.inicio, p.tamanho);
+    };
+    if (ToInt(doHeader("número do banco"), -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string nome = util::Trim(Copy(header, 47, 30));
-    const std::string agencia = util::Trim(Copy(header, 27, 4));
-    const std::string agenciaDigito = Copy(header, 31, 1);
-    const std::string conta = util::Trim(Copy(header, 32, 8));
-    const std::string contaDigito = Copy(header, 40, 1);
-    const std::string convenio = sete ? Copy(header, 150, 7) : Copy(header, 41, 6);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(header, 101, 7), 0));
-    b.DataArquivo = DataDe(header, 95, 97, 99, 2);
+    const std::string nome = util::Trim(doHeader("nome da empresa"));
+    const std::string agencia = util::Trim(doHeader("agência"));
+    const std::string agenciaDigito = doHeader("dígito da agência");
+    const std::string conta = util::Trim(doHeader("conta"));
+    const std::string contaDigito = doHeader("dígito da conta");
+    const std::string convenio = sete ? doHeader("convênio líder") : doHeader("convênio");
+    b.NumeroArquivo = static_cast<int>(ToInt(doHeader("número do arquivo"), 0));
+    b.DataArquivo = ReadDate(doHeader("data de gravação"), DateForm::ddmmyy);
     ValidarDadosRetorno(agencia, conta, false, "");
     if (b.LeCedenteRetorno) {
         c.Nome = nome;
@@ -317,27 +353,38 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
     }
     b.ListadeBoletos().Clear();
 
-    auto valor = [](std::string_view linha, long pos, long n) { return ReadAmount(Copy(linha, pos, n)); };
-    std::string linha;  // one buffer for every line
+    // Records "7" and "1" share columns 107-400; each reads its own 1-106.
+    const Registro& r = sete ? bancobrasil400::kRetorno7 : bancobrasil400::kRetorno1;
+    const Posicao pSeuNumero = PosicaoDe(r, "controle do participante");
+    const Posicao pNatureza = PosicaoDe(r, "natureza do recebimento");
+    const Posicao pNossoNumero = PosicaoDe(r, "nosso número");
+    using bancobrasil400::kRetorno7;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        linha.assign(retorno[i]);
+        const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
-        const std::string tipo = Copy(linha, 1, 1);
-        if (!(tipo == "1" || (sete && tipo == "7"))) continue;
+        // Fields are views into the line (or, on a line that is not ASCII, into
+        // the reader's buffer until the next field): each is used at once.
+        CamposDaLinha campo(linha);
+        auto de = [&](Posicao p) { return campo(p.inicio, p.tamanho); };
+        auto valor = [&](Posicao p) { return ReadAmount(de(p)); };
+        auto data = [&](Posicao p) { return ReadDate(de(p), DateForm::ddmmyy); };
+        const char tipo = Primeiro(de(Pos(kRetorno7, "tipo de registro")));
+        if (!(tipo == '1' || (sete && tipo == '7'))) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero = Copy(linha, sete ? 39 : 38, 25);
-        t.NumeroDocumento = Copy(linha, 117, 10);
-        const int codigo = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
+        t.SeuNumero.assign(de(pSeuNumero));
+        t.NumeroDocumento.assign(de(Pos(kRetorno7, "número do documento")));
+        const std::string comando(de(Pos(kRetorno7, "comando")));
+        const int codigo = static_cast<int>(ToInt(comando, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
-            t.CodigoLiquidacao = sete ? Copy(linha, 109, 2) : std::to_string(codigo);
+            t.CodigoLiquidacao = sete ? comando : std::to_string(codigo);
             t.CodigoLiquidacaoDescricao = t.OcorrenciaOriginal.Descricao();
         }
         const bool rejeicao = (codigo >= 2 && codigo <= 10) || (sete ? (codigo == 85 || codigo == 86) : codigo >= 85);
-        const std::string par = Copy(linha, sete ? 87 : 81, 2);
+        const std::string par(de(pNatureza));
         // A blank reason field carries no reason.
-        if (rejeicao && !util::Trim(par).empty()) {
+        if (rejeicao && !EmBranco(par)) {
             int numero = 0;
             if (!sys::TryStrToInt(par, numero)) {
                 if (!sete)
@@ -348,33 +395,38 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
             t.MotivoRejeicaoComando.push_back(par);
             t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
         }
-        t.DataOcorrencia = DataDe(linha, 111, 113, 115, 2);
-        t.SetVencimento(DataDe(linha, 147, 149, 151, 2));
-        t.SetValorDocumento(valor(linha, 153, 13));
-        t.ValorIOF = valor(linha, 215, 13);
-        t.ValorAbatimento = valor(linha, 228, 13);
-        t.ValorDesconto = valor(linha, 241, 13);
-        t.ValorRecebido = valor(linha, 254, 13);
+        t.DataOcorrencia = data(Pos(kRetorno7, "data da liquidação"));
+        t.SetVencimento(data(Pos(kRetorno7, "vencimento")));
+        t.SetValorDocumento(valor(Pos(kRetorno7, "valor do documento")));
+        t.ValorIOF = valor(Pos(kRetorno7, "IOF"));
+        t.ValorAbatimento = valor(Pos(kRetorno7, "abatimento"));
+        t.ValorDesconto = valor(Pos(kRetorno7, "desconto"));
+        t.ValorRecebido = valor(Pos(kRetorno7, "valor recebido"));
         t.ValorPago = t.ValorRecebido;
-        t.ValorMoraJuros = valor(linha, 267, 13).ToDouble();
-        t.ValorOutrosCreditos = valor(linha, 280, 13);
-        t.SetCarteira(Copy(linha, 107, 2));
+        t.ValorMoraJuros = valor(Pos(kRetorno7, "juros de mora")).ToDouble();
+        t.ValorOutrosCreditos = valor(Pos(kRetorno7, "outros recebimentos"));
+        t.SetCarteira(de(Pos(kRetorno7, "carteira")));
+        // The number the title carries: the last 10 of the 17 digits (convênio
+        // of 7), or all 11 or the last 5 by the carteira's size (up to 6).
+        auto ultimos = [&](long n) {
+            return std::string(campo(pNossoNumero.inicio + pNossoNumero.tamanho - n, n));
+        };
         if (sete) {
-            switch (Copy(linha, 81, 1)[0]) {
+            switch (Primeiro(de(Pos(kRetorno7, "tipo de cobrança")))) {
                 case '2': t.CaracTitulo = tcVinculada; break;
                 case '4': t.CaracTitulo = tcDescontada; break;
                 case '7': t.CaracTitulo = tcDiretaEspecial; break;
                 case '8': t.CaracTitulo = tcVendor; break;
                 default: t.CaracTitulo = tcSimples;
             }
-            t.SetNossoNumero(Copy(linha, 71, 10));
+            t.SetNossoNumero(ultimos(10));
         } else {
             const bool onze = CalcularTamMaximoNossoNumero(t.Carteira(), "", "") == 11;
-            t.SetNossoNumero(onze ? Copy(linha, 63, 11) : Copy(linha, 69, 5));
+            t.SetNossoNumero(ultimos(onze ? 11 : 5));
         }
-        t.ValorDespesaCobranca = valor(linha, 182, 7);
-        t.ValorOutrasDespesas = valor(linha, 189, 13);
-        if (ToInt(Copy(linha, 176, 6), 0) != 0) t.DataCredito = DataDe(linha, 176, 178, 180, 2);
+        t.ValorDespesaCobranca = valor(Pos(kRetorno7, "tarifa"));
+        t.ValorOutrasDespesas = valor(Pos(kRetorno7, "outras despesas"));
+        if (ToInt(de(Pos(kRetorno7, "data do crédito")), 0) != 0) t.DataCredito = data(Pos(kRetorno7, "data do crédito"));
     }
 }
 

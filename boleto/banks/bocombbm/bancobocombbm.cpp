@@ -5,6 +5,7 @@
 
 #include "boleto/banco.h"
 #include "boleto/banks/bradesco/bradescocomum.h"
+#include "boleto/banks/bradesco/registros400.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/cnab400registros.h"
 #include "boleto/detail/cnabfields.h"
@@ -46,20 +47,27 @@ std::int64_t TOrviBancoBocomBBM::CalcularPercentualMulta(const TOrviTitulo& t) c
 }
 
 std::string TOrviBancoBocomBBM::MontarRegistroDetalhe400(const TOrviTitulo& t, const TStringList& remessa) {
-    std::string linha = TOrviBancoBradesco::MontarRegistroDetalhe400(t, remessa);
+    const TOrviCedente& c = Cedente();
+    std::string nosso, digito;
+    DefineNossoNumeroRemessa(t, nosso, digito);
     const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
-    auto put = [&](long pos, const std::string& v) { PorNaColuna(linha, pos, v); };
-    put(38, BlankRight(t.SeuNumero.empty() ? std::string_view(t.NumeroDocumento) : t.SeuNumero, 25));
-    put(63, "237");
-    put(67, NumeroCampo(CalcularPercentualMulta(t), 4, TituloCampo(t, "percentual de multa")));
-    put(94, "N");
-    put(106, " ");
-    put(111, BlankRight(t.NumeroDocumento.empty() ? t.SeuNumero : std::string_view(t.NumeroDocumento), 10));
-    put(161, NumeroCampo(Cents(t.ValorMoraJuros), 13, TituloCampo(t, "juros de mora")));
-    put(327, BlankRight(CepDigitos(t, s.CEP, "CEP do pagador"), 8));
-    put(335, ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15) + "  " + BlankRight(a.NomeAvalista, 43));
-    return linha;
+    const std::string chave = t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0].ChaveNFe : std::string();
+    return Escrever(
+        bradesco400::kDetalheBocom400,
+        {ToInt(util::Trim(t.Carteira()), 0), ToInt(DigitsOnly(c.Agencia()), 0), ToInt(DigitsOnly(c.Conta()), 0),
+         ZeroLeft(util::Trim(c.ContaDigito), 1), t.SeuNumero.empty() ? std::string_view(t.NumeroDocumento) : t.SeuNumero.view(),
+         t.PercentualMulta > 0 ? "2" : "0", CalcularPercentualMulta(t), nosso, digito, t.ValorDescontoAntDia(),
+         DefineCarteiraEnvio(t), TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo),
+         t.NumeroDocumento.empty() ? t.SeuNumero.view() : std::string_view(t.NumeroDocumento), t.Vencimento(),
+         t.ValorDocumento(), DefineEspecieDoc(t), t.DataDocumento, DefineInstrucoesProtesto(t), t.ValorMoraJuros,
+         t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(t.DataDesconto),
+         t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
+         ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado,
+         s.Logradouro + " " + s.Numero + " " + s.Complemento + " " + s.Bairro, s.Mensagem,
+         CepDigitos(t, s.CEP, "CEP do pagador"), ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15), a.NomeAvalista,
+         static_cast<std::int64_t>(remessa.size()) + 1, chave},
+        &t);
 }
 
 std::string TOrviBancoBocomBBM::GerarRegistroHeader240(int) { throw platform::sys::Exception(kSo400); }

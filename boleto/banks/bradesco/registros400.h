@@ -100,6 +100,33 @@ inline constexpr Campo kCamposAvalista400[] = {
 inline constexpr Registro kAvalista400{"Bradesco 400 tipo 7", kCamposAvalista400, 400};
 static_assert(RegistroValido(kAvalista400));
 
+// Bocom BBM's type 1: Bradesco's with the bank code, the letter "N" for the
+// debit slip, no debit notice and the guarantor in 335-394.
+inline constexpr Campo kDetalheBocomDifere[] = {
+    {63, 3, Fixo, "banco", "237"},
+    {94, 1, Fixo, "boleto de débito automático", "N"},
+    {106, 1, Brancos, "aviso de débito automático"},
+    {161, 13, Valor, "juros de mora"},
+    {335, 15, Livre, "inscrição do avalista"},
+    {350, 2, Brancos, "brancos"},
+    {352, 43, Texto, "nome do avalista"},
+};
+inline constexpr auto kCamposDetalheBocom400 = MV_DERIVAR_CAMPOS(kCamposDetalhe400, kDetalheBocomDifere);
+inline constexpr Registro kDetalheBocom400{"Bocom BBM 400 tipo 1", kCamposDetalheBocom400, 400, 444};
+static_assert(RegistroValido(kDetalheBocom400));
+
+// Return type 4: the dynamic PIX QR code of the title read just before.
+inline constexpr Campo kCamposRetornoPix[] = {
+    {1, 1, Fixo, "tipo de registro", "4"},
+    {2, 27, Texto, "identificação do título"},
+    {29, 77, Texto, "URL do QR code"},
+    {106, 35, Texto, "identificador da transação"},
+    {141, 254, Texto, "uso do banco"},
+    {395, 6, Numero, "sequência"},
+};
+inline constexpr Registro kRetornoPix{"Bradesco 400 tipo 4 de retorno", kCamposRetornoPix, 400};
+static_assert(RegistroValido(kRetornoPix));
+
 }  // namespace bradesco400
 
 }  // namespace boleto::detail

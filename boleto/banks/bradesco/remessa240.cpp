@@ -6,6 +6,7 @@
 
 #include "boleto/banks/bradesco/bancobradesco.h"
 #include "boleto/banks/bradesco/bradescocomum.h"
+#include "boleto/banks/bradesco/registros240.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnabfields.h"
@@ -55,8 +56,7 @@ std::string SegmentoQ(TOrviBancoClass& l, const TOrviTitulo& t, int registro, co
                     &t);
 }
 
-// Segment R; without discounts (Money Plus) their fields hold zeros. Columns
-// 100-139 are the bank's own: blanks, eight zeros, blanks.
+// Segment R; without discounts (Money Plus) their fields hold zeros.
 std::string SegmentoR(TOrviBancoClass& l, const TOrviTitulo& t, int registro, const std::string& movimento,
                       bool comDescontos) {
     auto data8 = [](TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); };
@@ -64,14 +64,12 @@ std::string SegmentoR(TOrviBancoClass& l, const TOrviTitulo& t, int registro, co
     auto codigo = [&](TOrviTipoDesconto tipo) { return comDescontos ? l.TipoDescontoToString(tipo) : std::string("0"); };
     auto data = [&](TOrviTipoDesconto tipo, TDateTime d) { return ativo(tipo) && d > 0 ? data8(d) : std::string(8, '0'); };
     auto valor = [&](TOrviTipoDesconto tipo, Currency v) { return ativo(tipo) && v > Currency() ? v : Currency(); };
-    return Escrever(cnab240::kSegmentoR,
+    return Escrever(bradesco240::kSegmentoR,
                     {l.Numero(), registro, movimento, codigo(t.TipoDesconto2()),
                      data(t.TipoDesconto2(), t.DataDesconto2()), valor(t.TipoDesconto2(), t.ValorDesconto2()),
                      codigo(t.TipoDesconto3()), data(t.TipoDesconto3(), t.DataDesconto3()),
                      valor(t.TipoDesconto3(), t.ValorDesconto3()), l.DefineCodigoMulta(t),
-                     l.DefineDataMulta(t, "ddmmyyyy"), t.PercentualMulta > 0 ? t.PercentualMulta : 0.0, "",
-                     std::string(28, ' ') + std::string(8, '0'), "", "", "00000000", "000", "00000", " ",
-                     std::string(12, '0'), " ", " ", "3"},
+                     l.DefineDataMulta(t, "ddmmyyyy"), t.PercentualMulta > 0 ? t.PercentualMulta : 0.0, "", "", ""},
                     &t);
 }
 

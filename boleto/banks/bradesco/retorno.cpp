@@ -1,10 +1,12 @@
-// Bradesco return reading: the base CNAB 400 reader with the full nosso
-// número width on request and the type-4 PIX lines; the occurrence codes.
+// Bradesco return reading: the base CNAB 400 reader (by the common return
+// lists) with the full nosso número width on request and the type-4 PIX lines
+// by their list; the occurrence codes.
 #include <platform/util/text.h>
 
 #include "boleto/banco.h"
 #include "boleto/banks/bradesco/bancobradesco.h"
 #include "boleto/banks/bradesco/bradescocomum.h"
+#include "boleto/banks/bradesco/registros400.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/strings.h"
 
@@ -30,8 +32,11 @@ void TOrviBancoBradesco::LerRetorno400(const TLinhasRetorno& retorno) {
 
 void TOrviBancoBradesco::LerRetorno400Transacao4(TOrviTitulo* t, std::string_view linha) {
     if (!t) return;  // a PIX line before any title has nothing to attach to
-    const std::string url = util::Trim(Copy(linha, 29, 77));
-    const std::string txId = util::Trim(Copy(linha, 106, 35));
+    using bradesco400::kRetornoPix;
+    constexpr Posicao kUrl = Pos(kRetornoPix, "URL do QR code");
+    constexpr Posicao kTxId = Pos(kRetornoPix, "identificador da transação");
+    const std::string url = util::Trim(Copy(linha, kUrl.inicio, kUrl.tamanho));
+    const std::string txId = util::Trim(Copy(linha, kTxId.inicio, kTxId.tamanho));
     if (url.empty() || txId.empty()) return;
     t->QrCode().PIXQRCodeDinamico(url, txId, *t);
 }

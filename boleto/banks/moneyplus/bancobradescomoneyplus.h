@@ -31,6 +31,9 @@ public:
     std::string TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) override;
     std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
     using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
+
+private:
+    int posicao_ = -1;  // the list position of the last title written in CNAB 240
 };
 
 }  // namespace boleto

@@ -1,7 +1,9 @@
 #pragma once
-// Money Plus CNAB 400 type 1 as a field list: Bradesco's record where its
-// manual departs (a 15-character control number, the bank code, the version 2
-// fields and the guarantor in 335-394).
+// Money Plus CNAB 400 records as Bradesco's where its manual departs: type 1
+// (a 15-character control number, the bank code, the version 2 fields and the
+// guarantor in 335-394), the version 3 message line with the payer's address
+// and the version 2 guarantor line.
+#include "boleto/banks/bradesco/registros400.h"
 #include "boleto/detail/registro.h"
 
 namespace boleto::detail {
@@ -10,54 +12,43 @@ namespace moneyplus400 {
 
 using enum TipoCampo;
 
-inline constexpr Campo kCamposDetalhe[] = {
-    {1, 1, Fixo, "tipo de registro", "1"},
-    {2, 19, Zeros, "débito automático"},
-    {21, 1, Zeros, "zero"},
-    {22, 3, Numero, "carteira"},
-    {25, 5, Numero, "agência"},
-    {30, 7, Numero, "conta"},
-    {37, 1, Livre, "dígito da conta"},
+inline constexpr Campo kDetalheDifere[] = {
     {38, 15, Texto, "seu número"},
     {53, 10, Brancos, "brancos"},
     {63, 3, Livre, "banco"},
-    {66, 1, Livre, "campo de multa"},
-    {67, 4, Numero, "percentual de multa"},
-    {71, 11, Numero, "nosso número"},
-    {82, 1, TextoDireita, "dígito do nosso número"},
-    {83, 10, Valor, "desconto por dia"},
-    {93, 1, Livre, "condição de emissão"},
     {94, 1, Livre, "boleto de débito automático"},
-    {95, 10, Brancos, "operação no banco"},
-    {105, 1, Brancos, "indicador de rateio"},
     {106, 1, Livre, "aviso de débito automático"},
     {107, 2, Livre, "modalidade"},
-    {109, 2, Livre, "ocorrência"},
-    {111, 10, Texto, "número do documento"},
-    {121, 6, Data6, "vencimento"},
-    {127, 13, Valor, "valor do documento"},
-    {140, 8, Zeros, "banco e agência cobradores"},
-    {148, 2, Texto, "espécie"},
-    {150, 1, Fixo, "identificação", "N"},
-    {151, 6, Data6, "data de emissão"},
-    {157, 4, Livre, "instruções"},
     {161, 13, Valor, "juros de mora"},
-    {174, 6, Data6, "data limite do desconto"},
-    {180, 13, Valor, "valor do desconto"},
-    {193, 13, Valor, "valor do IOF"},
-    {206, 13, Valor, "valor do abatimento"},
-    {219, 2, Livre, "tipo de inscrição do pagador"},
-    {221, 14, Livre, "inscrição do pagador"},
-    {235, 40, Texto, "nome do pagador"},
-    {275, 40, Texto, "endereço do pagador"},
-    {315, 12, Texto, "primeira mensagem"},
-    {327, 8, Texto, "CEP do pagador"},
-    {335, 60, Livre, "avalista"},
-    {395, 6, Numero, "Remessa, sequência"},
-    {401, 44, Livre, "chave da NF-e", nullptr, true},
+    {335, 1, Livre, "tipo de inscrição do avalista"},
+    {336, 14, Livre, "inscrição do avalista"},
+    {350, 40, Texto, "nome do avalista"},
+    {390, 5, Brancos, "brancos"},
 };
+inline constexpr auto kCamposDetalhe = MV_DERIVAR_CAMPOS(bradesco400::kCamposDetalhe400, kDetalheDifere);
 inline constexpr Registro kDetalhe{"Money Plus 400 tipo 1", kCamposDetalhe, 400, 444};
 static_assert(RegistroValido(kDetalhe));
+
+// Version 3, a title to be protested: message lines 1-4 and the payer's
+// number, district, state and city where Bradesco's type 2 has discounts.
+inline constexpr Campo kMensagensDifere[] = {
+    {322, 6, Texto, "número do endereço do pagador"},
+    {328, 20, Texto, "bairro do pagador"},
+    {348, 2, Texto, "UF do pagador"},
+    {350, 30, Texto, "cidade do pagador"},
+    {380, 15, Brancos, "brancos"},
+};
+inline constexpr auto kCamposMensagens = MV_DERIVAR_CAMPOS(bradesco400::kCamposMensagens400, kMensagensDifere);
+inline constexpr Registro kMensagens{"Money Plus 400 tipo 2", kCamposMensagens, 400};
+static_assert(RegistroValido(kMensagens));
+
+// Version 2: the guarantor's address, its CEP blank-filled.
+inline constexpr Campo kAvalistaDifere[] = {
+    {47, 8, Texto, "CEP do avalista"},
+};
+inline constexpr auto kCamposAvalista = MV_DERIVAR_CAMPOS(bradesco400::kCamposAvalista400, kAvalistaDifere);
+inline constexpr Registro kAvalista{"Money Plus 400 tipo 7", kCamposAvalista, 400};
+static_assert(RegistroValido(kAvalista));
 
 }  // namespace moneyplus400
 

@@ -11,8 +11,14 @@ using namespace detail;
 
 std::string TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao240(TOrviTitulo& t) {
     TListadeBoletos& lista = Boleto().ListadeBoletos();
-    int i = 0;
-    while (i < lista.Count() && &lista[i] != &t) ++i;
+    // Titles come in list order: the one after the last is tried first (a
+    // scan from the start for each would make a long file quadratic).
+    int i = posicao_ + 1;
+    if (i <= 0 || i >= lista.Count() || &lista[i] != &t) {
+        i = 0;
+        while (i < lista.Count() && &lista[i] != &t) ++i;
+    }
+    posicao_ = i;
     const std::string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     return bradesco::SegmentoP(*this, Cedente(), t, 3 * i + 1, movimento) + "\r\n" +
            bradesco::SegmentoQ(*this, t, 3 * i + 2, movimento, false) + "\r\n" +

@@ -1,6 +1,6 @@
 // Money Plus CNAB 400 details: type 1, the base instruction line, the extra
 // message line of layout version 3 with a protest date, and the guarantor's
-// type 7 of version 2. Header and trailer are the base records.
+// type 7 of version 2, each on its list. Header and trailer are the base records.
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
 
@@ -25,10 +25,10 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
     DefineNossoNumeroRemessa(t, nosso, digito);
     const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
-    const std::string avalista =
-        v2 ? std::string(60, ' ')
-           : DefineTipoSacadoAvalista(t) + ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 14) + BlankRight(a.NomeAvalista, 40) +
-                 std::string(5, ' ');
+    // Version 2 leaves the guarantor out of type 1 (it has its type 7).
+    const std::string tipoAvalista = v2 ? std::string(" ") : DefineTipoSacadoAvalista(t);
+    const std::string inscricaoAvalista = v2 ? std::string(14, ' ') : ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 14);
+    const std::string_view nomeAvalista = v2 ? std::string_view() : std::string_view(a.NomeAvalista);
     const std::string chave = t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0].ChaveNFe : std::string();
     remessa.push_back(UpperAscii(Escrever(
         moneyplus400::kDetalhe,
@@ -43,24 +43,27 @@ void TOrviBancoBradescoMoneyPlus::GerarRegistroTransacao400(TOrviTitulo& t, TStr
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
          ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado,
          s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Mensagem, CepDigitos(t, s.CEP, "CEP do pagador"),
-         avalista, seq(), chave},
+         tipoAvalista, inscricaoAvalista, nomeAvalista, seq(), chave},
         &t)));
 
     const std::string instrucoes = MontaInstrucoesCNAB400(t, static_cast<int>(remessa.size()));
     if (!instrucoes.empty()) remessa.push_back(UpperAscii(instrucoes));
 
     if (fpLayoutVersaoArquivo == 3 && t.DataProtesto() > t.Vencimento()) {
-        auto msg = [&](std::size_t i) { return BlankRight(i < t.Mensagem().size() ? t.Mensagem()[i] : std::string(), 80); };
-        remessa.push_back(UpperAscii("2" + msg(0) + msg(1) + msg(2) + msg(3) + BlankRight(s.Numero, 6) +
-                                     BlankRight(s.Bairro, 20) + BlankRight(s.UF, 2) + BlankRight(s.Cidade, 30) +
-                                     std::string(15, ' ') + seq()));
+        auto msg = [&](std::size_t i) {
+            return i < t.Mensagem().size() ? std::string_view(t.Mensagem()[i]) : std::string_view();
+        };
+        remessa.push_back(UpperAscii(Escrever(
+            moneyplus400::kMensagens,
+            {msg(0), msg(1), msg(2), msg(3), s.Numero, s.Bairro, s.UF, s.Cidade, seq()}, &t)));
     }
     if (v2 && !a.NomeAvalista.empty()) {
-        remessa.push_back(UpperAscii("7" + BlankRight(a.Logradouro, 45) + BlankRight(CepDigitos(t, a.CEP, "CEP do avalista"), 8) +
-                                     BlankRight(a.Cidade, 20) + BlankRight(a.UF, 2) + std::string(290, ' ') +
-                                     ZeroLeft(t.Carteira(), 3) + ZeroLeft(DigitsOnly(c.Agencia()), 5) +
-                                     ZeroLeft(c.Conta(), 7) + ZeroLeft(c.ContaDigito, 1) + ZeroLeft(t.NossoNumero(), 11) +
-                                     BlankLeft(digito, 1) + seq()));
+        remessa.push_back(UpperAscii(Escrever(
+            moneyplus400::kAvalista,
+            {a.Logradouro, CepDigitos(t, a.CEP, "CEP do avalista"), a.Cidade, a.UF, ZeroLeft(t.Carteira(), 3),
+             ZeroLeft(DigitsOnly(c.Agencia()), 5), ZeroLeft(c.Conta(), 7), ZeroLeft(c.ContaDigito, 1), t.NossoNumero(),
+             digito, seq()},
+            &t)));
     }
 }
 

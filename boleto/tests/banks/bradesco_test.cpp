@@ -1,5 +1,6 @@
 // Bradesco: "P" check digit, free field, CNAB 400 records 1/2/7 with the NF-e
 // key, CNAB 240 segments, returns with the type-4 PIX line, code tables.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -119,6 +120,35 @@ TEST_F(Bradesco, Cnab400FinePercentageThatDoesNotFitIsRefused) {
     TOrviTitulo& t = Titulo(b, "09", "NF-3003", "4", "10,00", EncodeDate(2027, 3, 10));
     t.PercentualMulta = 150;
     EXPECT_THROW(Gerar(c400), EOrviBoleto);
+}
+
+// The file is written as it is made (pieces of a megabyte): a title refused
+// after the first pieces went out leaves the previous file whole, and no
+// half-written one beside it; the stream gets nothing.
+TEST_F(Bradesco, RefusedTitleLeavesThePreviousRemittanceFile) {
+    platform::sys::TempFolder pasta("bradesco_remessa");
+    b.DirArqRemessa = pasta.Path();
+    b.NomeArqRemessa = "cobranca.rem";
+    b.LayoutRemessa = c400;
+    Titulo(b, "09", "NF-1", "1", "10,00", EncodeDate(2027, 3, 10));
+    const std::string anterior = LerArquivo(b.GerarRemessa(1));
+    for (int i = 2; i <= 4000; ++i)
+        Titulo(b, "09", ("NF-" + std::to_string(i)).c_str(), std::to_string(i).c_str(), "10,00", EncodeDate(2027, 3, 10));
+    b.ListadeBoletos()[3999].Sacado().CEP = "59000-0001";
+    for (TOrviLayoutRemessa layout : {c400, c240}) {
+        b.LayoutRemessa = layout;
+        try {
+            b.GerarRemessa(2);
+            ADD_FAILURE() << "no error";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_EQ(std::string(e.what()), "Título NF-4000, CEP do pagador: o valor \"59000-0001\" não cabe em 8 posições");
+        }
+        EXPECT_EQ(LerArquivo(pasta.File("cobranca.rem")), anterior);
+        EXPECT_FALSE(std::filesystem::exists(pasta.File("cobranca.rem.tmp")));
+        std::ostringstream out;
+        EXPECT_THROW(b.GerarRemessaStream(2, out), EOrviBoleto);
+        EXPECT_TRUE(out.str().empty());
+    }
 }
 
 TEST_F(Bradesco, Cnab240GoldenSegmentsAndFineInR) {

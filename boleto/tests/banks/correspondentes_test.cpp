@@ -91,6 +91,32 @@ protected:
     TOrviBoleto b;
 };
 
+// Version 3 adds a message line with the payer's address to a title to be
+// protested; version 2 writes the guarantor's address in a type 7 line.
+TEST_F(MoneyPlus, Version3ProtestLineAndVersion2GuarantorLine) {
+    TOrviTitulo& t = Titulo(b, "09", "NF-5101", "7", "300,00", EncodeDate(2027, 3, 10));
+    t.SetDataProtesto(EncodeDate(2027, 3, 20));
+    t.Mensagem().push_back("Não receber após 30 dias");
+    t.Mensagem().push_back("Juros de 1% ao mês");
+    Avalista(t);
+    b.Banco().SetLayoutVersaoArquivo(3);
+    const std::string v3 = Gerar(b, c400);
+    ExpectRegistrosCnab(v3, 400);
+    ExpectGolden(v3, "moneyplus_remessa400_versao3.rem");
+    b.Banco().SetLayoutVersaoArquivo(2);
+    const std::string v2 = Gerar(b, c400);
+    ExpectRegistrosCnab(v2, 400);
+    ExpectGolden(v2, "moneyplus_remessa400_versao2.rem");
+    const auto l3 = Linhas(v3), l2 = Linhas(v2);
+    ASSERT_EQ(l3.size(), 5u);
+    EXPECT_EQ(Campo(l3[3], 1, 1), "2");
+    EXPECT_EQ(Campo(l3[3], 322, 6), "10    ");
+    EXPECT_EQ(Campo(l3[3], 350, 30), std::string("NATAL") + std::string(25, ' '));
+    ASSERT_EQ(l2.size(), 5u);
+    EXPECT_EQ(Campo(l2[3], 1, 1), "7");
+    EXPECT_EQ(Campo(l2[3], 47, 8), "59075000");
+}
+
 TEST_F(MoneyPlus, RemittancesPrintedCodeAndSpecies) {
     Titulo(b, "09", "NF-5001", "2", "100,00", EncodeDate(2027, 3, 10));
     TOrviTitulo& t2 = Titulo(b, "09", "NF-5002", "3", "200,00", EncodeDate(2027, 3, 11));

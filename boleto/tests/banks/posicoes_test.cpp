@@ -102,6 +102,25 @@ constexpr CampoPublicado kMoneyPlus1[] = {
     {395, 6, Numero, "sequência"},       {401, 44, Numero, "chave da NF-e", nullptr, true},
 };
 
+// Version 2: no guarantor in 335-394 (it has its type 7).
+constexpr CampoPublicado kMoneyPlus1v2[] = {
+    {1, 1, Fixo, "tipo", "1"},           {2, 19, Zeros, "débito"},          {21, 1, Zeros, "zero"},
+    {22, 3, Numero, "carteira"},         {25, 5, Numero, "agência"},        {30, 7, Numero, "conta"},
+    {37, 1, Texto, "dígito da conta"},   {38, 15, Texto, "seu número"},     {53, 10, Brancos, "brancos"},
+    {63, 3, Fixo, "banco", "274"},       {66, 1, Numero, "campo de multa"}, {67, 4, Numero, "multa"},
+    {71, 11, Numero, "nosso número"},    {82, 1, Texto, "dígito"},          {83, 10, Numero, "desconto dia"},
+    {93, 1, Brancos, "emissão"},         {94, 1, Brancos, "débito"},        {95, 10, Brancos, "operação"},
+    {105, 1, Brancos, "rateio"},         {106, 1, Brancos, "aviso"},        {107, 2, Fixo, "modalidade", "01"},
+    {109, 2, Numero, "ocorrência"},      {111, 10, Texto, "documento"},     {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},          {140, 8, Zeros, "cobradora"},      {148, 2, Texto, "espécie"},
+    {150, 1, Fixo, "identificação", "N"}, {151, 6, Data6, "emissão"},       {157, 4, Brancos, "instruções"},
+    {161, 13, Numero, "juros"},          {174, 6, Numero, "data desconto"}, {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},            {206, 13, Numero, "abatimento"},   {219, 2, Numero, "inscrição"},
+    {221, 14, Numero, "CNPJ/CPF"},       {235, 40, Texto, "nome"},          {275, 40, Texto, "endereço"},
+    {315, 12, Texto, "mensagem 1"},      {327, 8, Texto, "CEP"},            {335, 60, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},       {401, 44, Numero, "chave da NF-e", nullptr, true},
+};
+
 // ---- CNAB 240, the common headers and trailers (bank 237) ----
 constexpr CampoPublicado kHArquivo240[] = {
     {1, 3, Numero, "banco"},        {4, 4, Fixo, "lote", "0000"},       {8, 1, Fixo, "registro", "0"},
@@ -320,6 +339,13 @@ const Tabela kMoneyPlus400[] = {
     {"1", {"tipo 1", kMoneyPlus1, 400, 444}},
     {"9", {"trailer", kT400, 400}},
 };
+const Tabela kMoneyPlus400v2[] = {
+    {"0", {"header", kH400, 400}},
+    {"1", {"tipo 1", kMoneyPlus1v2, 400, 444}},
+    {"2", {"tipo 2", kBradesco2, 400}},
+    {"7", {"tipo 7", kBradesco7, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
 const Tabela kBradesco240[] = {
     {"0", {"header do arquivo", kHArquivo240, 240}}, {"1", {"header do lote", kHLote240, 240}},
     {"3P", {"segmento P", kBradescoP, 240}},          {"3Q", {"segmento Q", kBradescoQ, 240}},
@@ -430,6 +456,7 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"athena_remessa400.rem", kBradesco400, 400, "000"},
                                            Golden{"bocombbm_remessa400.rem", kBocom400, 400, "237"},
                                            Golden{"moneyplus_remessa400.rem", kMoneyPlus400, 400, "274"},
+                                           Golden{"moneyplus_remessa400_versao2.rem", kMoneyPlus400v2, 400, "274"},
                                            Golden{"bb_remessa400_convenio6.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"bb_remessa400_convenio7.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"pensebank_remessa400.rem", kBancoBrasil400, 400, "001"},

@@ -1,7 +1,8 @@
 // One suite over every complete layout, parameterised by the banks' rows:
 // the remittances in 400 and 240 columns (lengths, record types, segment
 // letters, sequence numbers, batch and file counts), the bank's identity in
-// the headers, and the bar codes and digitable lines for the outside check.
+// the headers, a 240 and a 400 return read back, and the bar codes and
+// digitable lines for the outside check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "boleto/bancos.h"
+#include "boleto/detail/strings.h"
 #include "harness.h"
 
 namespace boleto {
@@ -23,24 +25,39 @@ std::string Zeros(std::size_t v, std::size_t largura) {
     return std::string(largura > s.size() ? largura - s.size() : 0, '0') + s;
 }
 
+// Where a bank's CNAB 400 return departs from the common one, as its manual
+// publishes it: the bank number the header carries (empty: the row's), the
+// header's company block (27-46), the detail's record type, the nosso
+// número's columns and the credit date's.
+struct Retorno400 {
+    const char* banco;
+    const char* empresa;
+    char tipo;
+    long nosso, larguraNosso, credito;
+};
+constexpr Retorno400 kRetornoComum{"", "00000000000000004567", '1', 71, 11, 296};
+// Agency, account and no six-digit convênio: the convênio of 7 digits leads (150).
+constexpr Retorno400 kRetornoBB7{"", "12345000123456000000", '7', 64, 17, 176};
+
 struct Completo {
     TOrviTipoCobranca tipo;
     const char* rotulo;
     const char* carteira;
     bool c240;  // writes CNAB 240 (every complete layout writes CNAB 400)
+    Retorno400 r400;
 };
 
 const Completo kCompletos[] = {
-    {cobBancoDoBrasil, "BancoDoBrasil", "17", true},
-    {cobBancoDoBrasilAPI, "BancoDoBrasilAPI", "17", true},
-    {cobBancoDoBrasilWS, "BancoDoBrasilWS", "17", true},
-    {cobPenseBankAPI, "PenseBank", "17", true},
-    {cobBradesco, "Bradesco", "09", true},
-    {cobBancoAthenaBradesco, "Athena", "09", true},
-    {cobBancoQITechSCD, "QITechSCD", "09", true},
-    {cobBancoUY3, "UY3", "09", true},
-    {cobBancoBocomBBM, "BocomBBM", "09", false},
-    {cobMoneyPlus, "MoneyPlus", "09", true},
+    {cobBancoDoBrasil, "BancoDoBrasil", "17", true, kRetornoBB7},
+    {cobBancoDoBrasilAPI, "BancoDoBrasilAPI", "17", true, kRetornoBB7},
+    {cobBancoDoBrasilWS, "BancoDoBrasilWS", "17", true, kRetornoBB7},
+    {cobPenseBankAPI, "PenseBank", "17", true, kRetornoBB7},
+    {cobBradesco, "Bradesco", "09", true, kRetornoComum},
+    {cobBancoAthenaBradesco, "Athena", "09", true, kRetornoComum},
+    {cobBancoQITechSCD, "QITechSCD", "09", true, kRetornoComum},
+    {cobBancoUY3, "UY3", "09", true, kRetornoComum},
+    {cobBancoBocomBBM, "BocomBBM", "09", false, {"107", "00000000000000004567", '1', 71, 11, 296}},
+    {cobMoneyPlus, "MoneyPlus", "09", true, kRetornoComum},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
@@ -154,6 +171,38 @@ TEST_P(BancoCompleto, Retorno240ReadBack) {
     EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
     EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
     EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), "06");
+}
+
+// A CNAB 400 return of one paid title at the published positions, read back
+// through the layout.
+TEST_P(BancoCompleto, Retorno400ReadBack) {
+    const Retorno400& r = GetParam().r400;
+    const std::string banco = *r.banco ? std::string(r.banco)
+                                        : Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
+    const std::vector<std::string> linhas = {
+        Linha(400).at(1, "02RETORNO01COBRANCA").at(27, r.empresa).at(47, "PADARIA ESTRELA LTDA")
+            .at(77, banco).at(95, "181226").at(150, "1234567").at(395, "000001"),
+        Linha(400).at(1, std::string(1, r.tipo) + "02").at(4, "11222333000181")
+            .at(r.nosso, Zeros(101, static_cast<std::size_t>(r.larguraNosso))).at(107, "09").at(109, "06160127")
+            .at(117, "NF-1").at(147, "150127").at(153, "0000000015000").at(r.credito, "170127")
+            .at(254, "0000000015000").at(395, "000002"),
+        Linha(400).at(1, "9").at(395, "000003"),
+    };
+    b.ListadeBoletos().Clear();
+    b.LeCedenteRetorno = true;
+    std::istringstream in(Arquivo(linhas));
+    b.LerRetorno(&in);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(detail::ToInt(t.NossoNumero(), -1), 101);
+    EXPECT_EQ(t.NumeroDocumento, "NF-1      ");  // the field as the file has it
+    EXPECT_EQ(t.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(t.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
+    EXPECT_EQ(t.DataOcorrencia, EncodeDate(2027, 1, 16));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
+    EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), "06");
+    EXPECT_EQ(b.Banco().Numero(), IdentidadeDoBanco(GetParam().tipo).numero);
 }
 
 // Values that would shift the columns after them are refused by field name

@@ -8,6 +8,7 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include "devices/ecf/protocol/descricao.h"
 #include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
@@ -412,6 +413,24 @@ void TOrviECFClass::AguardaPausaRelatorio(int via) {
   }
   formMsgTeclaParaFechar_ = 0;
   formMsgEstado_ = TOrviFormMsgEstado::fmsProcessando;
+}
+
+void TOrviECFClass::AplicaFichaModelo(const TOrviECFFichaModelo& f) {
+  if (device_) {
+    device_->SetHandShake(f.HandShake);
+    if (f.Baud > 0) device_->SetBaud(f.Baud);
+    if (f.Paridade) device_->SetParity(*f.Paridade);
+  }
+  colunas_ = f.Colunas;
+  modeloStr_ = f.ModeloStr;
+  rfdid_ = f.RFDID;
+  mfd_ = f.MFD;
+  termica_ = f.Termica;
+  identificaConsumidorRodape_ = f.ConsumidorRodape;
+  PaginaDeCodigo = f.PaginaDeCodigo;
+  if (f.DecimaisQtd >= 0) SetDecimaisQtd(f.DecimaisQtd);
+  if (f.DecimaisPreco >= 0) SetDecimaisPreco(f.DecimaisPreco);
+  if (f.LinhasRodape >= 0) numMaxLinhasRodape_ = f.LinhasRodape;
 }
 
 }  // namespace devices::ecf

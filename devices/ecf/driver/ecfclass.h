@@ -29,6 +29,8 @@
 
 namespace devices::ecf {
 
+struct TOrviECFFichaModelo;
+
 enum class TOrviECFEstado {
   estNaoInicializada, estDesconhecido, estLivre, estVenda, estPagamento, estRelatorio, estBloqueada, estRequerZ,
   estRequerX, estNaoFiscal
@@ -496,6 +498,8 @@ class TOrviECFClass : public TOrviECFConfiguracao {
   static std::string EnderecoForum;
 
  protected:
+  // The model's port and printer settings from its row (protocol/descricao.h).
+  void AplicaFichaModelo(const TOrviECFFichaModelo& f);
   int colunas_ = 48, numMaxLinhasRodape_ = 8;
   std::string rfdid_, modeloStr_ = "Não Definido";
   bool mfd_ = false, termica_ = false, identificaConsumidorRodape_ = false;

@@ -2,6 +2,7 @@
 #include "devices/ecf/emulated/ecfvirtual.h"
 
 #include "devices/ecf/component/ecf.h"
+#include "devices/ecf/protocol/descricao.h"
 
 #include <cmath>
 #include <cstdio>
@@ -321,11 +322,9 @@ std::string NomeArqINIPadrao(int numECF) {
 
 TOrviECFVirtualClass::TOrviECFVirtualClass(TOrviECFVirtual* owner)
     : TOrviECFClass(nullptr), dia_(sys::Now()), owner_(owner), cupom_(std::make_unique<TOrviECFVirtualClassCupom>(*this)) {
-  modeloStr_ = "ECFVirtual";
+  AplicaFichaModelo(FichaDoECFVirtual());
   Operador.clear();
   ArredondaItemMFD = true;
-  numMaxLinhasRodape_ = 0;
-  identificaConsumidorRodape_ = true;
   // The tables exist from the start; reading the state file fills them.
   TOrviECFClass::CarregaAliquotas();
   TOrviECFClass::CarregaFormasPagamento();

@@ -207,4 +207,9 @@ TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view l
   return {std::string(meio.substr(0, nst)), std::string(meio.substr(nst))};
 }
 
+const TOrviECFFichaModelo& FichaDoECFVirtual() {
+  static const TOrviECFFichaModelo kFicha{.ModeloStr = "ECFVirtual", .ConsumidorRodape = true, .LinhasRodape = 0};
+  return kFicha;
+}
+
 }  // namespace devices::ecf

@@ -29,7 +29,11 @@ struct TOrviECFFichaModelo {
   bool MFD = false, Termica = false, ConsumidorRodape = false;
   int PaginaDeCodigo = 0;
   int DecimaisQtd = -1, DecimaisPreco = -1;  // -1: the driver's default
+  int LinhasRodape = -1;                      // footer lines the printer takes (-1: the driver's default)
 };
+
+// The virtual printer's row: its driver (TOrviECFVirtualClass) takes it when made.
+const TOrviECFFichaModelo& FichaDoECFVirtual();
 
 enum class TOrviECFChecksum { Nenhum, Soma8, Soma16, Xor8 };  // Soma16: low byte first
 

@@ -34,21 +34,7 @@ TOrviECFProtocoloClass::TOrviECFProtocoloClass(platform::device::TOrviDevice* de
                                                std::shared_ptr<const TOrviECFProtocolo> protocolo)
     : TOrviECFClass(device), protocolo_(std::move(protocolo)) {
   protocolo_->Verifica();
-  const TOrviECFFichaModelo& f = protocolo_->Modelo;
-  if (device) {
-    device->SetHandShake(f.HandShake);
-    if (f.Baud > 0) device->SetBaud(f.Baud);
-    if (f.Paridade) device->SetParity(*f.Paridade);
-  }
-  colunas_ = f.Colunas;
-  modeloStr_ = f.ModeloStr;
-  rfdid_ = f.RFDID;
-  mfd_ = f.MFD;
-  termica_ = f.Termica;
-  identificaConsumidorRodape_ = f.ConsumidorRodape;
-  PaginaDeCodigo = f.PaginaDeCodigo;
-  if (f.DecimaisQtd >= 0) SetDecimaisQtd(f.DecimaisQtd);
-  if (f.DecimaisPreco >= 0) SetDecimaisPreco(f.DecimaisPreco);
+  AplicaFichaModelo(protocolo_->Modelo);
   sequencia_ = protocolo_->Quadro.SequenciaInicial;
 }
 

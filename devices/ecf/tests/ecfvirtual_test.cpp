@@ -10,6 +10,7 @@
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
+#include "devices/ecf/protocol/descricao.h"
 
 namespace devices::ecf {
 namespace {
@@ -51,6 +52,19 @@ class VirtualTest : public ::testing::Test {
 
 // The auxiliary file authorises the printer by its serial: a new start of
 // the program (a new printer object over the same state file) keeps it.
+// The virtual printer's port and printer settings are its model row.
+TEST_F(VirtualTest, DriverTakesTheVirtualModelsRow) {
+  const TOrviECFFichaModelo& f = FichaDoECFVirtual();
+  EXPECT_EQ(ecf().ModeloStr(), "ECFVirtual");
+  EXPECT_EQ(ecf().ModeloStr(), f.ModeloStr);
+  EXPECT_TRUE(ecf().IdentificaConsumidorRodape());
+  EXPECT_EQ(ecf().NumMaxLinhasRodape(), 0);
+  EXPECT_EQ(ecf().Colunas(), 48);
+  EXPECT_FALSE(ecf().MFD());
+  EXPECT_EQ(ecf().RFDID(), "");
+  EXPECT_TRUE(ecf().ArredondaItemMFD);
+}
+
 TEST_F(VirtualTest, SerialSurvivesANewStart) {
   ecf().Ativar();
   const std::string serial = ecf().NumSerie();
