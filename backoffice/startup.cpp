@@ -43,7 +43,7 @@ Partida CriaDataModule(TDM& dm) {
 
 ObjetosDaPartida CriaObjetosDaPartida() {
     ObjetosDaPartida o;
-    o.frmDeletaOS = std::make_unique<vendas::TfrmDeletaOS>();
+    o.frmDeletaOS = std::make_unique<sales::TfrmDeletaOS>();
     o.DMI = std::make_unique<purchases::TDMI>();
     o.DMefd = std::make_unique<fiscal::TDMefd>();
     o.frmDialog = std::make_unique<common::TfrmDialog>();

@@ -7,7 +7,7 @@
 #include "backoffice/dm.h"
 #include "backoffice/fiscal/efd_modules.h"
 #include "backoffice/main_form.h"
-#include "backoffice/vendas/deleta_os.h"
+#include "backoffice/sales/deleta_os.h"
 
 #include <common/dialog.h>
 #include <fiscal/mdfe/status_mdfe.h>
@@ -27,7 +27,7 @@ Partida CriaDataModule(TDM& dm);
 
 // Orders 3 to 8 of the start-up, alive until the end.
 struct ObjetosDaPartida {
-    std::unique_ptr<vendas::TfrmDeletaOS> frmDeletaOS;
+    std::unique_ptr<sales::TfrmDeletaOS> frmDeletaOS;
     std::unique_ptr<purchases::TDMI> DMI;
     std::unique_ptr<fiscal::TDMefd> DMefd;
     std::unique_ptr<common::TfrmDialog> frmDialog;

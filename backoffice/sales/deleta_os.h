@@ -4,7 +4,7 @@
 // check come with the service-order forms.
 #include <common/interposer.h>
 
-namespace backoffice::vendas {
+namespace backoffice::sales {
 
 class TfrmDeletaOS : public common::TForm {
 public:
@@ -17,4 +17,4 @@ public:
     }
 };
 
-}  // namespace backoffice::vendas
+}  // namespace backoffice::sales
