@@ -199,6 +199,12 @@ Query::~Query() { Close(); }
 
 void Query::SetSQL(std::string sql) {
     Close();
+    // The same text again keeps its statement: a loop that sets its SQL
+    // before each run still prepares it once.
+    if (stmt_ && sql == sql_) {
+        for (Param& p : params_) p.Clear();
+        return;
+    }
     Unprepare();
     sql_ = std::move(sql);
     ParsedSql parsed = ParseParams(sql_);
@@ -209,6 +215,7 @@ void Query::SetSQL(std::string sql) {
 
 void Query::SetParamNames(std::vector<std::string> positions) {
     positions_ = std::move(positions);
+    slots_.clear();
 }
 
 Param* Query::FindParam(std::string_view name) {
@@ -251,6 +258,12 @@ void Query::Prepare() {
     if (st->inputs.size() != positions_.size())
         throw DbError("The statement has " + std::to_string(st->inputs.size()) + " parameters, " +
                       std::to_string(positions_.size()) + " named");
+    // Each '?' bound to its parameter once, not looked up by name per run.
+    std::vector<std::size_t> slots;
+    slots.reserve(positions_.size());
+    for (const std::string& name : positions_)
+        slots.push_back(static_cast<std::size_t>(&ParamByName(name) - params_.data()));
+    slots_ = std::move(slots);
     stmt_ = std::move(st);
     ClearFields();
     for (const detail::Column& c : stmt_->outputs)
@@ -262,6 +275,7 @@ void Query::Unprepare() {
     Close();
     ClearFields();
     stmt_.reset();
+    slots_.clear();
 }
 
 void Query::Execute(bool withCursor) {
@@ -270,8 +284,7 @@ void Query::Execute(bool withCursor) {
     ITransaction* tra = transaction_->Handle().tra;
     detail::Statement& st = *stmt_;
     for (std::size_t i = 0; i < positions_.size(); ++i)
-        detail::Encode(st.inputs[i], ParamByName(positions_[i]).GetValue(), positions_[i],
-                       st.inBuf.data(), att, tra);
+        detail::Encode(st.inputs[i], params_[slots_[i]].GetValue(), positions_[i], st.inBuf.data(), att, tra);
     st.CloseCursor();
     st.rowCount = 0;
     st.current = 0;

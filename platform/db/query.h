@@ -6,6 +6,13 @@
 // comments is text). Values always travel as parameters, never as SQL text.
 // A SELECT is opened as a read-only dataset whose rows are fetched as the
 // cursor moves; other statements run with ExecSQL.
+//
+// A statement is prepared once and kept: set new parameter values and run
+// it again (Open or ExecSQL) as often as wanted, across commits of its
+// transaction. SetSQL with the text already set keeps it prepared too (the
+// parameters are cleared); another text, Unprepare or the end of the Query
+// frees it. Keep one Query per statement in a loop rather than switching
+// one Query between texts, which prepares at every switch.
 
 #include <platform/db/dataset.h>
 
@@ -70,7 +77,7 @@ public:
     Query(Database& db, Transaction& transaction);
     ~Query() override;
 
-    void SetSQL(std::string sql);   // closes and unprepares
+    void SetSQL(std::string sql);   // closes; unprepares unless the text is the same
     const std::string& SQL() const { return sql_; }
 
     std::size_t ParamCount() { EnsureParams(); return params_.size(); }
@@ -112,6 +119,7 @@ private:
     std::string sql_;
     std::vector<std::string> positions_;
     std::vector<Param> params_;
+    std::vector<std::size_t> slots_;  // the parameter of each '?', once prepared
     std::unique_ptr<detail::Statement> stmt_;
     // Asked of the engine only when wanted: it costs a round of its own.
     mutable std::int64_t rowsAffected_ = 0;
