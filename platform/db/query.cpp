@@ -238,12 +238,15 @@ std::string Query::StatementText() { return ParseParams(sql_).sql; }
 bool Query::Prepared() const { return stmt_ != nullptr; }
 
 void Query::Prepare() {
-    if (stmt_) return;
+    if (stmt_ && stmt_->attachment == db_.Handle().serial) return;
+    // Prepared on a connection since closed: that statement is gone with it.
+    Unprepare();
     const std::string text = StatementText();
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw DbError("Empty SQL statement");
     IAttachment* att = db_.Handle().att;
     ITransaction* tra = transaction_->Handle().tra;
     auto st = std::make_unique<detail::Statement>();
+    st->attachment = db_.Handle().serial;
     detail::Call([&](ThrowStatusWrapper* s) {
         st->stmt = att->prepare(s, tra, 0, text.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
         st->type = st->stmt->getType(s);

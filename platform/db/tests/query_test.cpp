@@ -219,7 +219,8 @@ std::int64_t StatementId(Database& db, const std::string& text) {
 
 // One statement run again and again with new values: the engine keeps the
 // one it prepared first, through commits, a rollback, failed runs and the
-// same text set again (which clears the values); another text replaces it.
+// same text set again (which clears the values); another text replaces it,
+// and a new connection gets its own.
 TEST_F(QueryTest, AStatementIsPreparedOnceAndRunAgainWithNewValues) {
     const std::string texto = "INSERT INTO ITEM (ID, NOME) VALUES (?, ?)";
     Transaction t(*db_);
@@ -260,12 +261,21 @@ TEST_F(QueryTest, AStatementIsPreparedOnceAndRunAgainWithNewValues) {
         }
         EXPECT_EQ(StatementId(*db_, texto), primeiro);
     }
+    // A statement of a closed connection is prepared again on the new one.
+    db_->Close();
+    db_->Open();
+    ins.SetSQL("INSERT INTO ITEM (ID, NOME) VALUES (:ID, :NOME)");
+    id.SetAsInteger(6);
+    nome.SetAsString("F");
+    ins.ExecSQL();
+    t.Commit();
+    EXPECT_NE(StatementId(*db_, texto), 0);
     ins.SetSQL("DELETE FROM ITEM WHERE ID = :ID");
     EXPECT_EQ(StatementId(*db_, texto), 0);
 
     Query sel(*db_);
     sel.SetSQL("SELECT NOME FROM ITEM WHERE ID = :ID");
-    for (const auto& [chave, esperado] : {std::pair{1, "A"}, {2, "B"}, {3, ""}, {4, "D"}, {5, "E"}}) {
+    for (const auto& [chave, esperado] : {std::pair{1, "A"}, {2, "B"}, {3, ""}, {4, "D"}, {5, "E"}, {6, "F"}}) {
         sel.ParamByName("ID").SetAsInteger(chave);
         sel.Open();
         EXPECT_EQ(sel.Eof() ? "" : sel.Fields(0).AsString(), esperado) << chave;
