@@ -339,15 +339,19 @@ bool ImportacaoService::TemTributacaoEntrada(int codPro) {
 
 namespace {
 
+constexpr const char* kSqlTributacao =
+    "SELECT T.ORIGEM, T.CST_DENTRO, T.CST_FORA, T.CST_IPI, T.CST_PIS, T.CST_COFINS, T.ICMS_DENTRO,"
+    " T.ICMS_FORA, T.COD_CFOP_DENTRO, T.COD_CFOP_FORA, T.REDU_ICMS_DENTRO, T.REDU_ICMS_FORA,"
+    " T.AGREG_DENTRO, T.IPI_DENTRO, T.IPI_FORA, T.PIS, T.COFINS, GD.ALIQUOTA_GRP, GF.ALIQUOTA_GRP,"
+    " T.TEM_SUBSTITUICAO, T.ISENTO_PIS_COFINS, CD.DESTACA_ICMS, CF.DESTACA_ICMS, CD.CALCULA_PIS_COFINS,"
+    " CF.CALCULA_PIS_COFINS FROM PRODUTO_TRIBUTACOES_ENT T"
+    " LEFT JOIN GRUPO_ICMS GD ON (GD.COD_GRP = T.ICMS_DENTRO) LEFT JOIN GRUPO_ICMS GF ON (GF.COD_GRP = T.ICMS_FORA)"
+    " LEFT JOIN CFOP CD ON (CD.COD_CFO = T.COD_CFOP_DENTRO) LEFT JOIN CFOP CF ON (CF.COD_CFO = T.COD_CFOP_FORA)"
+    " WHERE T.COD_PROD = :P AND T.COD_EMP = :EMP";
+
+// The entry taxation of the product; q holds kSqlTributacao, prepared once
+// for all the lines.
 TributacaoEntrada LeTributacao(db::Query& q, int codPro, int codEmp) {
-    q.SetSQL("SELECT T.ORIGEM, T.CST_DENTRO, T.CST_FORA, T.CST_IPI, T.CST_PIS, T.CST_COFINS, T.ICMS_DENTRO,"
-             " T.ICMS_FORA, T.COD_CFOP_DENTRO, T.COD_CFOP_FORA, T.REDU_ICMS_DENTRO, T.REDU_ICMS_FORA,"
-             " T.AGREG_DENTRO, T.IPI_DENTRO, T.IPI_FORA, T.PIS, T.COFINS, GD.ALIQUOTA_GRP, GF.ALIQUOTA_GRP,"
-             " T.TEM_SUBSTITUICAO, T.ISENTO_PIS_COFINS, CD.DESTACA_ICMS, CF.DESTACA_ICMS, CD.CALCULA_PIS_COFINS,"
-             " CF.CALCULA_PIS_COFINS FROM PRODUTO_TRIBUTACOES_ENT T"
-             " LEFT JOIN GRUPO_ICMS GD ON (GD.COD_GRP = T.ICMS_DENTRO) LEFT JOIN GRUPO_ICMS GF ON (GF.COD_GRP = T.ICMS_FORA)"
-             " LEFT JOIN CFOP CD ON (CD.COD_CFO = T.COD_CFOP_DENTRO) LEFT JOIN CFOP CF ON (CF.COD_CFO = T.COD_CFOP_FORA)"
-             " WHERE T.COD_PROD = :P AND T.COD_EMP = :EMP");
     q.ParamByName("P").SetAsInteger(codPro);
     q.ParamByName("EMP").SetAsInteger(codEmp);
     q.Open();
@@ -563,6 +567,7 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
                 " :UNIT, :TOTAL, :DESC, :PDESC, 0, 0, 1, :CFOP, :GRP, :PICMS, :CST, :PBCR, :PST, :BASE, :ICMS,"
                 " :ST, :BCST, :VIPI, :VPIS, :VCOFINS, :PIPI, :CSTIPI, :CSTPIS, :CSTCOFINS, :APIS, :ACOFINS)");
     estoque.SetSQL("EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(:EMP, :PRO, :QUANT, 1)");
+    trib.SetSQL(kSqlTributacao);
     for (const auto& l : d.linhas) {
         if (l.codLocal <= 0) continue;
         TributosLinha tl;
@@ -624,10 +629,10 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
 
     try {
         int sequencia = 0;
+        q.SetSQL("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, DATA_CTP, COD_FOR, TIPO_DOC_CTP,"
+                 " NUM_DOC_CTP, VALOR_CTP, DTVENCTO_CTP, COD_ENTRADA, COD_CLASSIFICACAO, DUPLICATA_PENDENTE)"
+                 " VALUES (:COD, :SEQ, :EMP, :DATA, :FOR, 'NOTA DE ENTRADA', :NUM, :VALOR, :VENC, :ENT, 1, 'S')");
         for (const auto& dup : d.duplicatas) {
-            q.SetSQL("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, DATA_CTP, COD_FOR, TIPO_DOC_CTP,"
-                     " NUM_DOC_CTP, VALOR_CTP, DTVENCTO_CTP, COD_ENTRADA, COD_CLASSIFICACAO, DUPLICATA_PENDENTE)"
-                     " VALUES (:COD, :SEQ, :EMP, :DATA, :FOR, 'NOTA DE ENTRADA', :NUM, :VALOR, :VENC, :ENT, 1, 'S')");
             q.ParamByName("COD").SetAsInteger(ProximoCodigo(t, "GNT_COD_CONTAS_PAGAR", "CONTAS_PAGAR", "COD_CPT"));
             q.ParamByName("SEQ").SetAsInteger(++sequencia);
             q.ParamByName("EMP").SetAsInteger(codEmp_);

@@ -199,12 +199,6 @@ Query::~Query() { Close(); }
 
 void Query::SetSQL(std::string sql) {
     Close();
-    // The same text again keeps its statement: a loop that sets its SQL
-    // before each run still prepares it once.
-    if (stmt_ && sql == sql_) {
-        for (Param& p : params_) p.Clear();
-        return;
-    }
     Unprepare();
     sql_ = std::move(sql);
     ParsedSql parsed = ParseParams(sql_);

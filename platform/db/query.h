@@ -9,10 +9,9 @@
 //
 // A statement is prepared once and kept: set new parameter values and run
 // it again (Open or ExecSQL) as often as wanted, across commits of its
-// transaction. SetSQL with the text already set keeps it prepared too (the
-// parameters are cleared); another text, Unprepare or the end of the Query
-// frees it. Keep one Query per statement in a loop rather than switching
-// one Query between texts, which prepares at every switch.
+// transaction. SetSQL (even with the same text: the tables may have changed
+// since), Unprepare or the end of the Query frees it. Keep one Query per
+// statement in a loop, its SQL set once before the loop.
 
 #include <platform/db/dataset.h>
 
@@ -77,7 +76,7 @@ public:
     Query(Database& db, Transaction& transaction);
     ~Query() override;
 
-    void SetSQL(std::string sql);   // closes; unprepares unless the text is the same
+    void SetSQL(std::string sql);   // closes and unprepares
     const std::string& SQL() const { return sql_; }
 
     std::size_t ParamCount() { EnsureParams(); return params_.size(); }
