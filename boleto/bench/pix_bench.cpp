@@ -1,9 +1,10 @@
 // Making 100,000 static PIX BR Codes (key, amount, additional info, TxId),
 // and the same payloads made by the npm package pix-utils in one Node run
-// started by the benchmark. Counter "ratio" is ours / pix-utils (below 1:
-// ahead of it); "same" counts the codes both made byte for byte. A few
-// differ by their CRC alone: where a value holds "6304" pix-utils checks a
-// different text; ours is the CRC of the whole text before the CRC.
+// started by the benchmark. Counter "ratio" is ours / pix-utils, each at
+// its fastest round (below 1: ahead of it); "same" counts the codes both
+// made byte for byte. A few differ by their CRC alone: where a value holds
+// "6304" pix-utils checks a different text; ours is the CRC of the whole
+// text before the CRC.
 //
 // The package is looked for in $MV_PIX_UTILS (a folder with
 // node_modules/pix-utils), else in boleto/tests/node of the source tree
@@ -12,6 +13,7 @@
 //   boleto_pix_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -72,8 +74,8 @@ std::string Codigo(const Pedido& p) {
 }
 
 // The Node side: makes the codes of the payload file a few rounds (the
-// first warms the JIT up), prints the mean nanoseconds of a round and how
-// many codes equal ours.
+// first warms the JIT up), prints the nanoseconds of its fastest round, how
+// many codes equal ours and the first that does not.
 constexpr const char* kScript = R"(
 'use strict';
 const fs = require('fs');
@@ -89,10 +91,12 @@ const rodada = () => { const out = new Array(pedidos.length);
     out[i] = hasError(p) ? '' : p.toBRCode(); }
   return out; };
 rodada();
-const rodadas = 5;
-const t0 = process.hrtime.bigint();
-for (let r = 0; r < rodadas; ++r) codigos = rodada();
-const ns = Number(process.hrtime.bigint() - t0) / rodadas;
+let ns = Infinity;
+for (let r = 0; r < 5; ++r) {
+  const t0 = process.hrtime.bigint();
+  codigos = rodada();
+  ns = Math.min(ns, Number(process.hrtime.bigint() - t0));
+}
 let iguais = 0, difere = -1;
 for (let i = 0; i < codigos.length; ++i)
   if (codigos[i] === nossos[i]) ++iguais; else if (difere < 0) difere = i;
@@ -170,13 +174,13 @@ Par RodaPixUtils(const std::vector<Pedido>& pedidos, const std::vector<std::stri
 void BM_Pix100k(benchmark::State& state) {
     const std::vector<Pedido> pedidos = Pedidos();
     std::vector<std::string> nossos(pedidos.size());
-    double total = 0;
+    double melhor = 1e9;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         for (std::size_t i = 0; i < pedidos.size(); ++i) nossos[i] = Codigo(pedidos[i]);
         const double s = std::chrono::duration<double>(Clock::now() - t0).count();
         state.SetIterationTime(s);
-        total += s;
+        melhor = std::min(melhor, s);
     }
     const Par par = RodaPixUtils(pedidos, nossos);
     if (!par.falta.empty()) {
@@ -184,7 +188,7 @@ void BM_Pix100k(benchmark::State& state) {
         return;
     }
     state.counters["peer_ms"] = par.ns / 1e6;
-    state.counters["ratio"] = total / static_cast<double>(state.iterations()) / (par.ns / 1e9);
+    state.counters["ratio"] = melhor / (par.ns / 1e9);
     state.counters["same"] = static_cast<double>(par.iguais);
     if (par.difere >= 0)
         std::fprintf(stderr, "code %ld differs: ours %s, pix-utils %s\n", par.difere, nossos[par.difere].c_str(),

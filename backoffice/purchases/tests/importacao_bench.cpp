@@ -5,7 +5,9 @@
 // The floor, timed in the same run on an equal fresh database: the same
 // inserts and updates (header, 500 lines, 500 stock moves, the payables
 // and the closing update) through the client's raw statements, each
-// prepared once, and one commit. Counter "ratio" is import / floor.
+// prepared once, and one commit. Counter "ratio" is import / floor, each
+// at its fastest run (a forced write stalled by other work on the machine
+// says nothing of either); "floor_ms" is the floor's fastest run.
 #include <benchmark/benchmark.h>
 
 #include <backoffice/purchases/importacao_service.h>
@@ -15,6 +17,7 @@
 #include "compras_fixture.h"
 #include "nota_fornecedor.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -176,7 +179,7 @@ double Segundos(Clock::time_point a, Clock::time_point b) { return std::chrono::
 
 void Importa500Linhas(benchmark::State& state) {
     const std::string xml = backoffice::purchases::testing::NotaFornecedor(500, 3);
-    double importa = 0, piso = 0;
+    double importa = 1e9, piso = 1e9;
     for (auto _ : state) {
         DadosNotaXml lida;
         int codFor = 0;
@@ -191,7 +194,7 @@ void Importa500Linhas(benchmark::State& state) {
             if (!s.Processa(d, codFor).empty()) state.SkipWithError("lines left without a product");
             benchmark::DoNotOptimize(s.Salva(d, xml, codFor, 1));
             const auto t1 = Clock::now();
-            importa += Segundos(t0, t1);
+            importa = std::min(importa, Segundos(t0, t1));
             state.SetIterationTime(Segundos(t0, t1));
             lida = d;
         }
@@ -199,13 +202,12 @@ void Importa500Linhas(benchmark::State& state) {
         backoffice::purchases::testing::ComprasBanco(tdb).Cadastros();
         const auto t0 = Clock::now();
         GravaCru(tdb.Db(), lida, codFor);
-        piso += Segundos(t0, Clock::now());
+        piso = std::min(piso, Segundos(t0, Clock::now()));
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["floor_ms"] = piso / n * 1e3;
-    state.counters["ratio"] = piso > 0 ? importa / piso : 0;
+    state.counters["floor_ms"] = piso * 1e3;
+    state.counters["ratio"] = importa / piso;
 }
-BENCHMARK(Importa500Linhas)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(Importa500Linhas)->Unit(benchmark::kMillisecond)->Iterations(8)->UseManualTime();
 
 }  // namespace
 

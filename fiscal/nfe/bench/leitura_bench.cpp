@@ -1,7 +1,8 @@
 // Reading a 500-item NF-e from its file into the model (the file's text,
 // the parse and every group of every item), against `xmllint --noout`
 // parsing the same file, run as its own process and timed in the same run.
-// Counter "ratio" is our reading / xmllint. xmllint is taken from
+// Counter "ratio" is our reading / xmllint, each at its fastest run (the
+// machine is shared); "xmllint_ms" is xmllint's fastest. xmllint is taken from
 // $MV_XMLLINT or PATH; without it only our time shows.
 //   fiscal_nfe_leitura_bench
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <fiscal/nfe/readers/nfexmlreader.h>
 #include <fiscal/nfe/tests/nfebuilders.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -108,7 +110,7 @@ void Le500Itens(benchmark::State& state) {
   const std::string arquivo = (dir / "nfe500.xml").string();
   std::ofstream(arquivo, std::ios::binary) << Nota500();
   const std::string xmllint = Xmllint();
-  double nosso = 0, piso = 0;
+  double nosso = 1e9, piso = 1e9;
   bool semPiso = xmllint.empty();
   for (auto _ : state) {
     const auto t0 = Clock::now();
@@ -119,11 +121,11 @@ void Le500Itens(benchmark::State& state) {
     const double s = std::chrono::duration<double>(Clock::now() - t0).count();
     if (nfe.Det.Count() != kItens) state.SkipWithError("items missing");
     state.SetIterationTime(s);
-    nosso += s;
+    nosso = std::min(nosso, s);
     if (!semPiso) {
       const double p = RodaXmllint(xmllint, arquivo);
       if (p < 0) semPiso = true;
-      piso += p;
+      piso = std::min(piso, p);
     }
   }
   fs::remove_all(dir);
@@ -131,8 +133,7 @@ void Le500Itens(benchmark::State& state) {
     std::fprintf(stderr, "xmllint skipped: %s\n", xmllint.empty() ? "not found (set MV_XMLLINT)" : "it failed");
     return;
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["xmllint_ms"] = piso / n * 1e3;
+  state.counters["xmllint_ms"] = piso * 1e3;
   state.counters["ratio"] = nosso / piso;
 }
 BENCHMARK(Le500Itens)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
