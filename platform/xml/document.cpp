@@ -272,8 +272,15 @@ std::vector<Node> Node::children() const {
 }
 
 Node Node::child(std::string_view localName, std::string_view nsUri) const {
-  for (Node c = firstChild(); c; c = c.nextSibling())
-    if (matches(c.node_, localName, nsUri)) return c;
+  if (!node_) return Node();
+  // The readers look up every field this way: one pass over the raw list.
+  if (nsUri == kAnyNamespace) {
+    for (xmlNode* c = node_->children; c; c = c->next)
+      if (c->type == XML_ELEMENT_NODE && sameName(c->name, localName)) return Node(c);
+    return Node();
+  }
+  for (xmlNode* c = node_->children; c; c = c->next)
+    if (matches(c, localName, nsUri)) return Node(c);
   return Node();
 }
 
