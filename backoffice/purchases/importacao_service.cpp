@@ -76,34 +76,33 @@ std::vector<ProblemaImportacao> ImportacaoService::Processa(DadosNotaXml& d, int
 void ImportacaoService::VerificaProd(std::vector<LinhaXml>& linhas, int codFor, std::vector<ProblemaImportacao>& p) {
     db::Transaction t(db_);
     db::TransactionScope s(t);
-    db::Query q(db_, t);
+    // One statement each, prepared once for all the lines.
+    db::Query porEan(db_, t), porCodigo(db_, t);
+    porEan.SetSQL("SELECT FIRST 1 COD_PRO, QUANT_UNIDADE_ENTRADA FROM PRODUTO WHERE CODIGO_BARRA_PRO = :EAN");
+    porCodigo.SetSQL("SELECT FIRST 1 C.CODIGO_LOCAL, P.QUANT_UNIDADE_ENTRADA FROM CODIGOS_FORNECEDORES C"
+                     " INNER JOIN PRODUTO P ON (P.COD_PRO = C.CODIGO_LOCAL)"
+                     " WHERE C.COD_FORNECEDOR = :FOR AND C.CODIGO_FORN = :COD ORDER BY C.COD");
+    auto acha = [](db::Query& q, LinhaXml& l) {
+        q.Open();
+        const bool achou = !q.Eof();
+        if (achou) {
+            l.codLocal = q.Fields(0).AsInteger();
+            l.fator = q.Fields(1).IsNull() ? Currency(1) : q.Fields(1).AsCurrency();
+        }
+        q.Close();
+        return achou;
+    };
     for (auto& l : linhas) {
         bool achou = false;
         // An empty barcode ("SEM GTIN" included) names no product.
         if (!l.ean.empty()) {
-            q.SetSQL("SELECT FIRST 1 COD_PRO, QUANT_UNIDADE_ENTRADA FROM PRODUTO WHERE CODIGO_BARRA_PRO = :EAN");
-            q.ParamByName("EAN").SetAsString(l.ean);
-            q.Open();
-            if (!q.Eof()) {
-                achou = true;
-                l.codLocal = q.Fields(0).AsInteger();
-                l.fator = q.Fields(1).IsNull() ? Currency(1) : q.Fields(1).AsCurrency();
-            }
-            q.Close();
+            porEan.ParamByName("EAN").SetAsString(l.ean);
+            achou = acha(porEan, l);
         }
         if (!achou && codFor > 0) {
-            q.SetSQL("SELECT FIRST 1 C.CODIGO_LOCAL, P.QUANT_UNIDADE_ENTRADA FROM CODIGOS_FORNECEDORES C"
-                     " INNER JOIN PRODUTO P ON (P.COD_PRO = C.CODIGO_LOCAL)"
-                     " WHERE C.COD_FORNECEDOR = :FOR AND C.CODIGO_FORN = :COD ORDER BY C.COD");
-            q.ParamByName("FOR").SetAsInteger(codFor);
-            q.ParamByName("COD").SetAsString(CodigoFornecedor(l.codigo));
-            q.Open();
-            if (!q.Eof()) {
-                achou = true;
-                l.codLocal = q.Fields(0).AsInteger();
-                l.fator = q.Fields(1).IsNull() ? Currency(1) : q.Fields(1).AsCurrency();
-            }
-            q.Close();
+            porCodigo.ParamByName("FOR").SetAsInteger(codFor);
+            porCodigo.ParamByName("COD").SetAsString(CodigoFornecedor(l.codigo));
+            achou = acha(porCodigo, l);
         }
         if (!achou && l.codLocal <= 0)
             p.push_back({"PRODUTO", "NÃO ENCONTRADO COD: " + l.codigo, "CADASTRAR", l.seq});
@@ -340,15 +339,19 @@ bool ImportacaoService::TemTributacaoEntrada(int codPro) {
 
 namespace {
 
+constexpr const char* kSqlTributacao =
+    "SELECT T.ORIGEM, T.CST_DENTRO, T.CST_FORA, T.CST_IPI, T.CST_PIS, T.CST_COFINS, T.ICMS_DENTRO,"
+    " T.ICMS_FORA, T.COD_CFOP_DENTRO, T.COD_CFOP_FORA, T.REDU_ICMS_DENTRO, T.REDU_ICMS_FORA,"
+    " T.AGREG_DENTRO, T.IPI_DENTRO, T.IPI_FORA, T.PIS, T.COFINS, GD.ALIQUOTA_GRP, GF.ALIQUOTA_GRP,"
+    " T.TEM_SUBSTITUICAO, T.ISENTO_PIS_COFINS, CD.DESTACA_ICMS, CF.DESTACA_ICMS, CD.CALCULA_PIS_COFINS,"
+    " CF.CALCULA_PIS_COFINS FROM PRODUTO_TRIBUTACOES_ENT T"
+    " LEFT JOIN GRUPO_ICMS GD ON (GD.COD_GRP = T.ICMS_DENTRO) LEFT JOIN GRUPO_ICMS GF ON (GF.COD_GRP = T.ICMS_FORA)"
+    " LEFT JOIN CFOP CD ON (CD.COD_CFO = T.COD_CFOP_DENTRO) LEFT JOIN CFOP CF ON (CF.COD_CFO = T.COD_CFOP_FORA)"
+    " WHERE T.COD_PROD = :P AND T.COD_EMP = :EMP";
+
+// The entry taxation of the product; q holds kSqlTributacao, prepared once
+// for all the lines.
 TributacaoEntrada LeTributacao(db::Query& q, int codPro, int codEmp) {
-    q.SetSQL("SELECT T.ORIGEM, T.CST_DENTRO, T.CST_FORA, T.CST_IPI, T.CST_PIS, T.CST_COFINS, T.ICMS_DENTRO,"
-             " T.ICMS_FORA, T.COD_CFOP_DENTRO, T.COD_CFOP_FORA, T.REDU_ICMS_DENTRO, T.REDU_ICMS_FORA,"
-             " T.AGREG_DENTRO, T.IPI_DENTRO, T.IPI_FORA, T.PIS, T.COFINS, GD.ALIQUOTA_GRP, GF.ALIQUOTA_GRP,"
-             " T.TEM_SUBSTITUICAO, T.ISENTO_PIS_COFINS, CD.DESTACA_ICMS, CF.DESTACA_ICMS, CD.CALCULA_PIS_COFINS,"
-             " CF.CALCULA_PIS_COFINS FROM PRODUTO_TRIBUTACOES_ENT T"
-             " LEFT JOIN GRUPO_ICMS GD ON (GD.COD_GRP = T.ICMS_DENTRO) LEFT JOIN GRUPO_ICMS GF ON (GF.COD_GRP = T.ICMS_FORA)"
-             " LEFT JOIN CFOP CD ON (CD.COD_CFO = T.COD_CFOP_DENTRO) LEFT JOIN CFOP CF ON (CF.COD_CFO = T.COD_CFOP_FORA)"
-             " WHERE T.COD_PROD = :P AND T.COD_EMP = :EMP");
     q.ParamByName("P").SetAsInteger(codPro);
     q.ParamByName("EMP").SetAsInteger(codEmp);
     q.Open();
@@ -554,6 +557,17 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
 
     std::vector<LinhaGravada> gravadas;
     std::vector<LinhaRecalculada> recalculadas;
+    // Each statement of the lines prepared once for the whole note.
+    db::Query trib(db_, t), item(db_, t), estoque(db_, t);
+    item.SetSQL("INSERT INTO ITENS_ENTRADA (COD_ENT, COD_EMP, ORDEM, COD_PRO, QTDUND_ENT, QTD_PRO, VALOR_UNIT_PRO,"
+                " CUSTO, VALOR_TOTAL, VALOR_DESCONTO, PERC_DESC, VALOR_ACRESCIMO, PERC_ACRES, CODIGO_LOCAL_ESTOQUE,"
+                " COD_CFOP, COD_GRP, PERC_ICMS, CST, PERC_BCR, PERC_ST, BASE_CALCULO, VALOR_ICMS,"
+                " VALOR_SUB_TRIBUTARIA, BC_ST, VALOR_IPI, VALOR_PIS, VALOR_COFINS, PERC_IPI, CST_IPI, CST_PIS,"
+                " CST_COFINS, ALIQ_PIS, ALIQ_COFINS) VALUES (:ENT, :EMP, :ORDEM, :PRO, :QTDUND, :QTDPRO, :UNIT,"
+                " :UNIT, :TOTAL, :DESC, :PDESC, 0, 0, 1, :CFOP, :GRP, :PICMS, :CST, :PBCR, :PST, :BASE, :ICMS,"
+                " :ST, :BCST, :VIPI, :VPIS, :VCOFINS, :PIPI, :CSTIPI, :CSTPIS, :CSTCOFINS, :APIS, :ACOFINS)");
+    estoque.SetSQL("EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(:EMP, :PRO, :QUANT, 1)");
+    trib.SetSQL(kSqlTributacao);
     for (const auto& l : d.linhas) {
         if (l.codLocal <= 0) continue;
         TributosLinha tl;
@@ -563,56 +577,48 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
             tl = TributosDaNota(l, fiscais ? *fiscais : CodigosFiscais{});
             r = ValoresDaNota(l);
         } else {
-            const TributacaoEntrada trib = LeTributacao(q, l.codLocal, codEmp_);
-            tl = TributosDaLinha(trib, mesmoEstado);
+            const TributacaoEntrada te = LeTributacao(trib, l.codLocal, codEmp_);
+            tl = TributosDaLinha(te, mesmoEstado);
             g = {l.quant, l.unit, l.desconto, tl.percIcms, tl.percBcr, tl.percSt, tl.percIpi, tl.aliqPis, tl.aliqCofins,
-                 mesmoEstado ? trib.destacaIcmsDentro : trib.destacaIcmsFora};
+                 mesmoEstado ? te.destacaIcmsDentro : te.destacaIcmsFora};
             r = RecalculaLinha(g, mesmoEstado);
         }
         try {
             const Currency qtdPro = l.fator * l.quant;
-            q.SetSQL("INSERT INTO ITENS_ENTRADA (COD_ENT, COD_EMP, ORDEM, COD_PRO, QTDUND_ENT, QTD_PRO, VALOR_UNIT_PRO,"
-                     " CUSTO, VALOR_TOTAL, VALOR_DESCONTO, PERC_DESC, VALOR_ACRESCIMO, PERC_ACRES, CODIGO_LOCAL_ESTOQUE,"
-                     " COD_CFOP, COD_GRP, PERC_ICMS, CST, PERC_BCR, PERC_ST, BASE_CALCULO, VALOR_ICMS,"
-                     " VALOR_SUB_TRIBUTARIA, BC_ST, VALOR_IPI, VALOR_PIS, VALOR_COFINS, PERC_IPI, CST_IPI, CST_PIS,"
-                     " CST_COFINS, ALIQ_PIS, ALIQ_COFINS) VALUES (:ENT, :EMP, :ORDEM, :PRO, :QTDUND, :QTDPRO, :UNIT,"
-                     " :UNIT, :TOTAL, :DESC, :PDESC, 0, 0, 1, :CFOP, :GRP, :PICMS, :CST, :PBCR, :PST, :BASE, :ICMS,"
-                     " :ST, :BCST, :VIPI, :VPIS, :VCOFINS, :PIPI, :CSTIPI, :CSTPIS, :CSTCOFINS, :APIS, :ACOFINS)");
-            q.ParamByName("ENT").SetAsInteger(codEnt);
-            q.ParamByName("EMP").SetAsInteger(codEmp_);
-            q.ParamByName("ORDEM").SetAsInteger(l.seq);
-            q.ParamByName("PRO").SetAsInteger(l.codLocal);
-            q.ParamByName("QTDUND").SetAsCurrency(l.quant);
-            q.ParamByName("QTDPRO").SetAsCurrency(qtdPro);
-            q.ParamByName("UNIT").SetAsCurrency(l.unit);
-            q.ParamByName("TOTAL").SetAsCurrency(r.total);
-            q.ParamByName("DESC").SetAsCurrency(l.desconto);
-            q.ParamByName("PDESC").SetAsCurrency(l.total > kZero ? l.desconto * kCem / l.total : kZero);
-            q.ParamByName("CFOP").SetValue(tl.cfop ? db::Value(tl.cfop) : db::Value::Null());
-            q.ParamByName("GRP").SetValue(tl.grupo ? db::Value(tl.grupo) : db::Value::Null());
-            q.ParamByName("PICMS").SetAsCurrency(tl.percIcms);
-            q.ParamByName("CST").SetAsString(tl.cst);
-            q.ParamByName("PBCR").SetAsCurrency(tl.percBcr);
-            q.ParamByName("PST").SetAsCurrency(tl.percSt);
-            q.ParamByName("BASE").SetAsCurrency(r.base);
-            q.ParamByName("ICMS").SetAsCurrency(r.icms);
-            q.ParamByName("ST").SetAsCurrency(r.st);
-            q.ParamByName("BCST").SetAsCurrency(r.baseSt);
-            q.ParamByName("VIPI").SetAsCurrency(r.ipi);
-            q.ParamByName("VPIS").SetAsCurrency(r.pis);
-            q.ParamByName("VCOFINS").SetAsCurrency(r.cofins);
-            q.ParamByName("PIPI").SetAsCurrency(tl.percIpi);
-            q.ParamByName("CSTIPI").SetAsString(tl.cstIpi);
-            q.ParamByName("CSTPIS").SetAsString(tl.cstPis);
-            q.ParamByName("CSTCOFINS").SetAsString(tl.cstCofins);
-            q.ParamByName("APIS").SetAsCurrency(tl.aliqPis);
-            q.ParamByName("ACOFINS").SetAsCurrency(tl.aliqCofins);
-            q.ExecSQL();
-            q.SetSQL("EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(:EMP, :PRO, :QUANT, 1)");
-            q.ParamByName("EMP").SetAsInteger(codEmp_);
-            q.ParamByName("PRO").SetAsInteger(l.codLocal);
-            q.ParamByName("QUANT").SetAsCurrency(qtdPro);
-            q.ExecSQL();
+            item.ParamByName("ENT").SetAsInteger(codEnt);
+            item.ParamByName("EMP").SetAsInteger(codEmp_);
+            item.ParamByName("ORDEM").SetAsInteger(l.seq);
+            item.ParamByName("PRO").SetAsInteger(l.codLocal);
+            item.ParamByName("QTDUND").SetAsCurrency(l.quant);
+            item.ParamByName("QTDPRO").SetAsCurrency(qtdPro);
+            item.ParamByName("UNIT").SetAsCurrency(l.unit);
+            item.ParamByName("TOTAL").SetAsCurrency(r.total);
+            item.ParamByName("DESC").SetAsCurrency(l.desconto);
+            item.ParamByName("PDESC").SetAsCurrency(l.total > kZero ? l.desconto * kCem / l.total : kZero);
+            item.ParamByName("CFOP").SetValue(tl.cfop ? db::Value(tl.cfop) : db::Value::Null());
+            item.ParamByName("GRP").SetValue(tl.grupo ? db::Value(tl.grupo) : db::Value::Null());
+            item.ParamByName("PICMS").SetAsCurrency(tl.percIcms);
+            item.ParamByName("CST").SetAsString(tl.cst);
+            item.ParamByName("PBCR").SetAsCurrency(tl.percBcr);
+            item.ParamByName("PST").SetAsCurrency(tl.percSt);
+            item.ParamByName("BASE").SetAsCurrency(r.base);
+            item.ParamByName("ICMS").SetAsCurrency(r.icms);
+            item.ParamByName("ST").SetAsCurrency(r.st);
+            item.ParamByName("BCST").SetAsCurrency(r.baseSt);
+            item.ParamByName("VIPI").SetAsCurrency(r.ipi);
+            item.ParamByName("VPIS").SetAsCurrency(r.pis);
+            item.ParamByName("VCOFINS").SetAsCurrency(r.cofins);
+            item.ParamByName("PIPI").SetAsCurrency(tl.percIpi);
+            item.ParamByName("CSTIPI").SetAsString(tl.cstIpi);
+            item.ParamByName("CSTPIS").SetAsString(tl.cstPis);
+            item.ParamByName("CSTCOFINS").SetAsString(tl.cstCofins);
+            item.ParamByName("APIS").SetAsCurrency(tl.aliqPis);
+            item.ParamByName("ACOFINS").SetAsCurrency(tl.aliqCofins);
+            item.ExecSQL();
+            estoque.ParamByName("EMP").SetAsInteger(codEmp_);
+            estoque.ParamByName("PRO").SetAsInteger(l.codLocal);
+            estoque.ParamByName("QUANT").SetAsCurrency(qtdPro);
+            estoque.ExecSQL();
             gravadas.push_back(g);
             recalculadas.push_back(r);
         } catch (const std::exception& e) {
@@ -623,10 +629,10 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
 
     try {
         int sequencia = 0;
+        q.SetSQL("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, DATA_CTP, COD_FOR, TIPO_DOC_CTP,"
+                 " NUM_DOC_CTP, VALOR_CTP, DTVENCTO_CTP, COD_ENTRADA, COD_CLASSIFICACAO, DUPLICATA_PENDENTE)"
+                 " VALUES (:COD, :SEQ, :EMP, :DATA, :FOR, 'NOTA DE ENTRADA', :NUM, :VALOR, :VENC, :ENT, 1, 'S')");
         for (const auto& dup : d.duplicatas) {
-            q.SetSQL("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, DATA_CTP, COD_FOR, TIPO_DOC_CTP,"
-                     " NUM_DOC_CTP, VALOR_CTP, DTVENCTO_CTP, COD_ENTRADA, COD_CLASSIFICACAO, DUPLICATA_PENDENTE)"
-                     " VALUES (:COD, :SEQ, :EMP, :DATA, :FOR, 'NOTA DE ENTRADA', :NUM, :VALOR, :VENC, :ENT, 1, 'S')");
             q.ParamByName("COD").SetAsInteger(ProximoCodigo(t, "GNT_COD_CONTAS_PAGAR", "CONTAS_PAGAR", "COD_CPT"));
             q.ParamByName("SEQ").SetAsInteger(++sequencia);
             q.ParamByName("EMP").SetAsInteger(codEmp_);

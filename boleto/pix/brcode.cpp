@@ -1,7 +1,9 @@
 #include "boleto/pix/brcode.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include <platform/sys/encoding.h>
 #include <platform/sys/format.h>
@@ -22,7 +24,42 @@ constexpr std::size_t kMaxBRCode = 512;
 
 bool TryInt(const std::string& s, int& out) { return sys::TryStrToInt(s, out); }
 
-std::string TwoDigits(unsigned n) { return util::PadLeft(std::to_string(n), 2, '0'); }
+// Almost every value is ASCII, where characters are bytes: counting and
+// cutting then need no trip through code points. Other text keeps the
+// character-wise routines.
+bool Ascii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+std::size_t Caracteres(std::string_view s) { return Ascii(s) ? s.size() : util::Length(s); }
+
+std::string Esquerda(std::string_view s, std::size_t n) {
+    return Ascii(s) ? std::string(s.substr(0, n)) : util::LeftStr(s, n);
+}
+
+std::string PreencheEsquerda(std::string_view s, std::size_t width, char fill) {
+    if (!Ascii(s)) return util::PadLeft(s, width, fill);
+    return s.size() >= width ? std::string(s.substr(0, width)) : std::string(width - s.size(), fill) + std::string(s);
+}
+
+std::string PreencheDireita(std::string_view s, std::size_t width, char fill) {
+    if (!Ascii(s)) return util::PadRight(s, width, fill);
+    return s.size() >= width ? std::string(s.substr(0, width)) : std::string(s) + std::string(width - s.size(), fill);
+}
+
+// Printable ASCII has no accent to remove.
+std::string SemAcentos(std::string_view s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c >= 0x7F) return util::RemoveAccents(s);
+    return std::string(s);
+}
+
+std::string TwoDigits(unsigned n) {
+    if (n >= 100) return PreencheEsquerda(std::to_string(n), 2, '0');
+    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
 
 }  // namespace
 
@@ -30,10 +67,10 @@ std::string TwoDigits(unsigned n) { return util::PadLeft(std::to_string(n), 2, '
 
 void TOrviTLV::SetV(const std::string& v) {
     if (v == v_) return;
-    v_ = util::LeftStr(v, 99);
+    v_ = Esquerda(v, 99);
 }
 
-unsigned char TOrviTLV::L() const { return static_cast<unsigned char>(util::Length(v_)); }
+unsigned char TOrviTLV::L() const { return static_cast<unsigned char>(Caracteres(v_)); }
 
 std::string TOrviTLV::AsString() const { return TwoDigits(T) + TwoDigits(L()) + v_; }
 
@@ -65,7 +102,7 @@ std::string TOrviEMVList::GetValueID(unsigned AId) const {
 
 void TOrviEMVList::SetValueID(unsigned AId, const std::string& AValue) {
     if (AId > 99) throw EOrviPixException("O ID máximo para EMV é 99");
-    if (util::Length(AValue) > 99) throw EOrviPixException("O tamanho máximo para conteúdo EMV é 99");
+    if (Caracteres(AValue) > 99) throw EOrviPixException("O tamanho máximo para conteúdo EMV é 99");
     if (AValue.empty())
         items_.erase(AId);
     else
@@ -75,12 +112,12 @@ void TOrviEMVList::SetValueID(unsigned AId, const std::string& AValue) {
 std::string TOrviEMVList::ListText() const {
     std::string out;
     for (const auto& [id, raw] : items_) {
-        std::string value = util::LeftStr(util::Trim(raw), 99);
+        const std::string value = Esquerda(util::Trim(raw), 99);
         if (value.empty()) continue;
-        TOrviTLV tlv;
-        tlv.T = static_cast<unsigned char>(id);
-        tlv.SetV(value);
-        out += tlv.AsString();
+        // As TOrviTLV writes it: id, length in characters, value.
+        out += TwoDigits(id);
+        out += TwoDigits(static_cast<unsigned>(Caracteres(value)));
+        out += value;
     }
     return out;
 }
@@ -89,16 +126,19 @@ std::string TOrviEMVList::AsString() { return ListText(); }
 
 void TOrviEMVList::SetAsString(const std::string& text) {
     const std::string s = util::Trim(text);
-    // Decoded once: the walk below indexes characters, not bytes.
-    const std::u32string cps = sys::Utf8ToCodePoints(s);
-    if (cps.size() > kMaxBRCode)
-        throw EOrviPixException("Texto EMV com " + std::to_string(cps.size()) + " caracteres: um BR Code tem no máximo " +
+    // The walk below indexes characters, not bytes: ASCII text as it is,
+    // other text decoded once.
+    const bool ascii = Ascii(s);
+    const std::u32string cps = ascii ? std::u32string() : sys::Utf8ToCodePoints(s);
+    const std::size_t total = ascii ? s.size() : cps.size();
+    if (total > kMaxBRCode)
+        throw EOrviPixException("Texto EMV com " + std::to_string(total) + " caracteres: um BR Code tem no máximo " +
                                 std::to_string(kMaxBRCode));
     Clear();
-    const std::size_t total = cps.size();
     if (total <= 1) return;
     auto piece = [&](std::size_t pos, std::size_t n) {
-        return pos < total ? sys::CodePointsToUtf8(std::u32string_view(cps).substr(pos, n)) : std::string();
+        if (pos >= total) return std::string();
+        return ascii ? s.substr(pos, n) : sys::CodePointsToUtf8(std::u32string_view(cps).substr(pos, n));
     };
     std::size_t pos = 0;
     do {
@@ -130,10 +170,10 @@ void TOrviBRCode::SetMerchantAccountInformationCards(const std::string& v) { Set
 
 void TOrviBRCode::SetMerchantCategoryCode(int v) {
     if (v != 0 && (v < 100 || v > 9999)) throw EOrviPixException("MCC fora da Faixa, 0100-9999");
-    SetValueID(52, util::PadLeft(std::to_string(v), 4, '0'));
+    SetValueID(52, PreencheEsquerda(std::to_string(v), 4, '0'));
 }
 
-void TOrviBRCode::SetTransactionCurrency(int v) { SetValueID(53, util::PadLeft(std::to_string(v), 3, '0')); }
+void TOrviBRCode::SetTransactionCurrency(int v) { SetValueID(53, PreencheEsquerda(std::to_string(v), 3, '0')); }
 
 sys::Currency TOrviBRCode::TransactionAmount() const {
     sys::Currency c;
@@ -145,18 +185,18 @@ void TOrviBRCode::SetTransactionAmount(sys::Currency v) {
 }
 
 void TOrviBRCode::SetCountryCode(const std::string& v) {
-    std::string s = util::PadRight(v, 2, ' ');
+    std::string s = PreencheDireita(v, 2, ' ');
     for (auto& ch : s)
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
     SetValueID(58, s);
 }
 
 void TOrviBRCode::SetMerchantName(const std::string& v) {
-    SetValueID(59, util::RemoveAccents(util::LeftStr(util::Trim(v), 25)));
+    SetValueID(59, SemAcentos(Esquerda(util::Trim(v), 25)));
 }
 
 void TOrviBRCode::SetMerchantCity(const std::string& v) {
-    SetValueID(60, util::RemoveAccents(util::LeftStr(util::Trim(v), 15)));
+    SetValueID(60, SemAcentos(Esquerda(util::Trim(v), 15)));
 }
 
 void TOrviBRCode::SetPostalCode(const std::string& v) { SetValueID(61, util::OnlyNumbers(v)); }
@@ -171,7 +211,7 @@ void TOrviBRCode::SetTxId(const std::string& v) {
     additionalData_.SetValueID(5, s);
 }
 
-void TOrviBRCode::SetCRC16(const std::string& v) { SetValueID(63, util::PadLeft(util::LeftStr(v, 4), 4, '0')); }
+void TOrviBRCode::SetCRC16(const std::string& v) { SetValueID(63, PreencheEsquerda(Esquerda(v, 4), 4, '0')); }
 
 void TOrviBRCode::VerificarTxId(const std::string&) {}
 
@@ -272,7 +312,7 @@ std::string TOrviPIXQRCodeDinamico::AsString() {
 
 std::string ConferirTxId(const std::string& txId, int maxLen, int minLen) {
     const std::string s = util::Trim(txId);
-    const int len = static_cast<int>(util::Length(s));
+    const int len = static_cast<int>(Caracteres(s));
     if (len < minLen) return "Chave TxId inferior a " + std::to_string(minLen) + " Caracteres";
     if (len > maxLen) return "Chave TxId excede " + std::to_string(maxLen) + " Caracteres";
     for (char ch : s) {
@@ -289,15 +329,20 @@ std::string FormatarValorEMV(double amount) {
 std::string CalcularCRC16EMV(const std::string& text) {
     // Over the UTF-8 bytes, as payment apps read the code: a code with an
     // accented text must check out there.
+    static constexpr auto kTabela = [] {
+        std::array<std::uint16_t, 256> t{};
+        for (unsigned b = 0; b < 256; ++b) {
+            auto crc = static_cast<std::uint16_t>(b << 8);
+            for (int i = 0; i < 8; ++i)
+                crc = (crc & 0x8000) ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021) : static_cast<std::uint16_t>(crc << 1);
+            t[b] = crc;
+        }
+        return t;
+    }();
     std::uint16_t crc = 0xFFFF;
-    for (unsigned char b : text) {
-        crc ^= static_cast<std::uint16_t>(b << 8);
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 0x8000) ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021) : static_cast<std::uint16_t>(crc << 1);
-    }
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%04X", crc);
-    return buf;
+    for (unsigned char b : text) crc = static_cast<std::uint16_t>((crc << 8) ^ kTabela[(crc >> 8) ^ b]);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    return {kHex[crc >> 12], kHex[(crc >> 8) & 0xF], kHex[(crc >> 4) & 0xF], kHex[crc & 0xF]};
 }
 
 }  // namespace boleto

@@ -258,5 +258,32 @@ TEST(BRCode, TextLongerThanABrCodeIsRefusedAtOnce) {
     EXPECT_EQ(list.GetValueID(27), std::string(96, 'y'));
 }
 
+// Lengths and cuts count characters whether the text is plain ASCII or not:
+// an accented name is cut at its 25th character, not its 25th byte.
+TEST(BRCode, CutsAndLengthsCountCharacters) {
+    const struct { const char* nome; const char* cidade; const char* esperado; } casos[] = {
+        {"  Padaria Estrela do Norte Ltda ", "Natal", "5924Padaria Estrela do Norte6005Natal"},
+        {"Panificadora São João Batista", "Município de São José", "5925Panificadora Sao Joao Bat6015Municipio de Sa"},
+        {"Café", "São Paulo do Potengi", "5904Cafe6015Sao Paulo do Po"},
+    };
+    for (const auto& c : casos) {
+        TOrviBRCode code;
+        code.SetMerchantName(c.nome);
+        code.SetMerchantCity(c.cidade);
+        const std::string text = code.AsString();
+        EXPECT_NE(text.find(c.esperado), std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.size() - 4), CalcularCRC16EMV(text.substr(0, text.size() - 4)));
+    }
+    std::string a99;
+    for (int i = 0; i < 99; ++i) a99 += "ã";
+    TOrviEMVList list;
+    list.SetValueID(5, a99);  // 99 characters in 198 bytes
+    EXPECT_EQ(list.AsString(), "0599" + a99);
+    EXPECT_EQ(ErrorOf([&] { list.SetValueID(6, a99 + "a"); }), "O tamanho máximo para conteúdo EMV é 99");
+    list.SetAsString("0003Pão0102ab");
+    EXPECT_EQ(list.GetValueID(0), "Pão");
+    EXPECT_EQ(list.GetValueID(1), "ab");
+}
+
 }  // namespace
 }  // namespace boleto

@@ -6,6 +6,7 @@
 
 #include <ibase.h>
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -47,6 +48,11 @@ IStatus* ThreadStatus() {
 
 [[noreturn]] void Raise(const FbException& e) {
     Raise(e.getStatus());
+}
+
+std::uint64_t NextAttachmentSerial() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
 }
 
 Attachment::~Attachment() {

@@ -209,6 +209,7 @@ void Query::SetSQL(std::string sql) {
 
 void Query::SetParamNames(std::vector<std::string> positions) {
     positions_ = std::move(positions);
+    slots_.clear();
 }
 
 Param* Query::FindParam(std::string_view name) {
@@ -231,12 +232,15 @@ std::string Query::StatementText() { return ParseParams(sql_).sql; }
 bool Query::Prepared() const { return stmt_ != nullptr; }
 
 void Query::Prepare() {
-    if (stmt_) return;
+    if (stmt_ && stmt_->attachment == db_.Handle().serial) return;
+    // Prepared on a connection since closed: that statement is gone with it.
+    Unprepare();
     const std::string text = StatementText();
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw DbError("Empty SQL statement");
     IAttachment* att = db_.Handle().att;
     ITransaction* tra = transaction_->Handle().tra;
     auto st = std::make_unique<detail::Statement>();
+    st->attachment = db_.Handle().serial;
     detail::Call([&](ThrowStatusWrapper* s) {
         st->stmt = att->prepare(s, tra, 0, text.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
         st->type = st->stmt->getType(s);
@@ -251,6 +255,12 @@ void Query::Prepare() {
     if (st->inputs.size() != positions_.size())
         throw DbError("The statement has " + std::to_string(st->inputs.size()) + " parameters, " +
                       std::to_string(positions_.size()) + " named");
+    // Each '?' bound to its parameter once, not looked up by name per run.
+    std::vector<std::size_t> slots;
+    slots.reserve(positions_.size());
+    for (const std::string& name : positions_)
+        slots.push_back(static_cast<std::size_t>(&ParamByName(name) - params_.data()));
+    slots_ = std::move(slots);
     stmt_ = std::move(st);
     ClearFields();
     for (const detail::Column& c : stmt_->outputs)
@@ -262,6 +272,7 @@ void Query::Unprepare() {
     Close();
     ClearFields();
     stmt_.reset();
+    slots_.clear();
 }
 
 void Query::Execute(bool withCursor) {
@@ -270,8 +281,7 @@ void Query::Execute(bool withCursor) {
     ITransaction* tra = transaction_->Handle().tra;
     detail::Statement& st = *stmt_;
     for (std::size_t i = 0; i < positions_.size(); ++i)
-        detail::Encode(st.inputs[i], ParamByName(positions_[i]).GetValue(), positions_[i],
-                       st.inBuf.data(), att, tra);
+        detail::Encode(st.inputs[i], params_[slots_[i]].GetValue(), positions_[i], st.inBuf.data(), att, tra);
     st.CloseCursor();
     st.rowCount = 0;
     st.current = 0;

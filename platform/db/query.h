@@ -6,6 +6,12 @@
 // comments is text). Values always travel as parameters, never as SQL text.
 // A SELECT is opened as a read-only dataset whose rows are fetched as the
 // cursor moves; other statements run with ExecSQL.
+//
+// A statement is prepared once and kept: set new parameter values and run
+// it again (Open or ExecSQL) as often as wanted, across commits of its
+// transaction. SetSQL (even with the same text: the tables may have changed
+// since), Unprepare or the end of the Query frees it. Keep one Query per
+// statement in a loop, its SQL set once before the loop.
 
 #include <platform/db/dataset.h>
 
@@ -112,6 +118,7 @@ private:
     std::string sql_;
     std::vector<std::string> positions_;
     std::vector<Param> params_;
+    std::vector<std::size_t> slots_;  // the parameter of each '?', once prepared
     std::unique_ptr<detail::Statement> stmt_;
     // Asked of the engine only when wanted: it costs a round of its own.
     mutable std::int64_t rowsAffected_ = 0;

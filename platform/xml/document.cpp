@@ -28,9 +28,18 @@ std::string takeString(xmlChar* s) {
 
 bool isElement(const xmlNode* n) { return n && n->type == XML_ELEMENT_NODE; }
 
+// The name compared in place: measuring every child's name first (strlen)
+// cost more than the comparison, which mostly ends at the first byte.
+bool sameName(const xmlChar* name, std::string_view localName) {
+  if (!name) return false;
+  for (std::size_t i = 0; i < localName.size(); ++i)
+    if (name[i] == 0 || name[i] != static_cast<unsigned char>(localName[i])) return false;
+  return name[localName.size()] == 0;
+}
+
 bool matches(const xmlNode* n, std::string_view localName, std::string_view nsUri) {
   if (!isElement(n)) return false;
-  if (localName != reinterpret_cast<const char*>(n->name)) return false;
+  if (!sameName(n->name, localName)) return false;
   if (nsUri == kAnyNamespace) return true;
   const char* href = n->ns && n->ns->href ? reinterpret_cast<const char*>(n->ns->href) : "";
   return nsUri == href;
@@ -263,8 +272,15 @@ std::vector<Node> Node::children() const {
 }
 
 Node Node::child(std::string_view localName, std::string_view nsUri) const {
-  for (Node c = firstChild(); c; c = c.nextSibling())
-    if (matches(c.node_, localName, nsUri)) return c;
+  if (!node_) return Node();
+  // The readers look up every field this way: one pass over the raw list.
+  if (nsUri == kAnyNamespace) {
+    for (xmlNode* c = node_->children; c; c = c->next)
+      if (c->type == XML_ELEMENT_NODE && sameName(c->name, localName)) return Node(c);
+    return Node();
+  }
+  for (xmlNode* c = node_->children; c; c = c->next)
+    if (matches(c, localName, nsUri)) return Node(c);
   return Node();
 }
 

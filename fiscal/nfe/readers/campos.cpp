@@ -45,8 +45,44 @@ int Inteiro(const Node& g, std::string_view tag) {
   return (n > INT32_MAX) ? 0 : static_cast<int>(n);
 }
 
+namespace {
+
+// The amount as written, "-"? digits, then "." or "," and at most four
+// decimals, straight into ten-thousandths. With at most 11 integer digits
+// this is exactly what the decimal reading through double and
+// Currency::FromDouble gives (double's error is far below half a
+// ten-thousandth there), without the long-double rounding; other shapes
+// return false and take that reading.
+bool MoedaSimples(std::string_view c, Currency& out) {
+  std::size_t i = 0;
+  const bool negativo = !c.empty() && c[0] == '-';
+  if (negativo) ++i;
+  std::int64_t raw = 0;
+  std::size_t inteiros = 0;
+  for (; i < c.size() && c[i] >= '0' && c[i] <= '9'; ++i, ++inteiros) raw = raw * 10 + (c[i] - '0');
+  if (inteiros == 0 || inteiros > 11) return false;
+  int decimais = 0;
+  if (i < c.size()) {
+    if (c[i] != '.' && c[i] != ',') return false;
+    for (++i; i < c.size() && c[i] >= '0' && c[i] <= '9'; ++i, ++decimais) {
+      if (decimais == 4) return false;
+      raw = raw * 10 + (c[i] - '0');
+    }
+    if (decimais == 0 || i < c.size()) return false;
+  }
+  for (; decimais < 4; ++decimais) raw *= 10;
+  out = Currency::FromRaw(negativo ? -raw : raw);
+  return true;
+}
+
+}  // namespace
+
 Currency Moeda(const Node& g, std::string_view tag) {
-  return Currency::FromDouble(Number(ObterConteudo(g.child(tag), dfe::tcDe4)));
+  const Node n = g.child(tag);
+  if (!n) return Currency();
+  Currency v;
+  if (MoedaSimples(platform::util::Trim(n.text()), v)) return v;
+  return Currency::FromDouble(Number(ObterConteudo(n, dfe::tcDe4)));
 }
 
 double Real(const Node& g, std::string_view tag) { return Number(ObterConteudo(g.child(tag), dfe::tcDe10)); }

@@ -1,7 +1,10 @@
 #include <fiscal/nfe/readers/nfexmlreader.h>
 
 #include <fiscal/dfe/exceptions.h>
+#include <fiscal/dfe/leitor.h>
+#include <fiscal/nfe/readers/campos.h>
 #include <platform/sys/datetime.h>
+#include <platform/util/text.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 namespace fiscal::nfe {
@@ -481,6 +485,35 @@ TEST(TNFeXmlReader, WhatWasReadBeforeAFailureStays) {
   EXPECT_THROW(reader.LerXml(), dfe::EOrviException);
   EXPECT_EQ(nfe.Ide.nNF, 1234);
   EXPECT_EQ(nfe.Det.Count(), 3);
+}
+
+// Every amount reads as the decimal reading through double always gave it
+// (totals are compared with what was read): the written shapes, the ones
+// outside them, and a sweep of random amounts. Children named alike
+// ("v1", "v10", "v100") are told apart.
+TEST(TNFeXmlReader, AmountsReadAsTheDecimalReadingGivesThem) {
+  std::vector<std::string> textos = {"0", "0.00", "-0", "1,5", " 7.10 ", "2.675", "1.23456", "0.00005", "0.00015",
+                                     "-1,2345", "12345678901.9999", "99999999999", "123456789012.5", "1.234,56",
+                                     "5.", ".5", "+3", "abc", "", "1e3", "00012.3400", "-", "1.2.3", "0,99995"};
+  std::mt19937 rng(51);
+  for (int i = 0; i < 3000; ++i) {
+    std::string t = rng() % 5 == 0 ? "-" : "";
+    const unsigned inteiros = 1 + rng() % 13, decimais = rng() % 7;
+    for (unsigned k = 0; k < inteiros; ++k) t += static_cast<char>('0' + rng() % 10);
+    if (decimais) t += rng() % 2 ? '.' : ',';
+    for (unsigned k = 0; k < decimais; ++k) t += static_cast<char>('0' + rng() % 10);
+    textos.push_back(t);
+  }
+  std::string xml = "<g>";
+  for (std::size_t i = textos.size(); i-- > 0;)  // "v10" comes before "v1"
+    xml += "<v" + std::to_string(i) + ">" + textos[i] + "</v" + std::to_string(i) + ">";
+  const auto doc = platform::xml::Document::parse(xml + "</g>");
+  const platform::xml::Node g = doc.root();
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    const auto antes = Currency::FromDouble(dfe::detail::LerDecimalTolerante(platform::util::Trim(textos[i])));
+    EXPECT_EQ(detail::Moeda(g, "v" + std::to_string(i)).Raw(), antes.Raw()) << "'" << textos[i] << "'";
+  }
+  EXPECT_EQ(detail::Moeda(g, "w").Raw(), 0);
 }
 
 }  // namespace

@@ -30,8 +30,13 @@ decltype(auto) Call(F&& f) {
     }
 }
 
+// A number no other connection of this process had: what was prepared on
+// one connection is known as such after it closed and another opened.
+std::uint64_t NextAttachmentSerial();
+
 struct Attachment {
     Firebird::IAttachment* att = nullptr;
+    std::uint64_t serial = NextAttachmentSerial();
     ~Attachment();
 };
 

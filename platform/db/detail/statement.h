@@ -31,6 +31,7 @@ struct Statement {
     Firebird::IMessageMetadata* out = nullptr;
     Firebird::IResultSet* cursor = nullptr;
     unsigned type = 0;       // isc_info_sql_stmt_*
+    std::uint64_t attachment = 0;  // serial of the connection it was prepared on
     std::vector<Column> inputs;
     std::vector<Column> outputs;
     std::vector<unsigned char> inBuf;

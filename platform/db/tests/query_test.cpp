@@ -202,6 +202,81 @@ TEST_F(QueryTest, ExecSqlReportsRowsAffected) {
     EXPECT_EQ(q.RowsAffected(), 0);
 }
 
+// The engine's id of the one prepared statement of this connection with
+// the text; 0 when none. Its own transaction sees a fresh snapshot.
+std::int64_t StatementId(Database& db, const std::string& text) {
+    Transaction t(db);
+    Query q(db, t);
+    q.SetSQL("SELECT MIN(S.MON$STATEMENT_ID), COUNT(*) FROM MON$STATEMENTS S"
+             " WHERE S.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND S.MON$SQL_TEXT = :T");
+    q.ParamByName("T").SetAsString(text);
+    q.Open();
+    const std::int64_t id = q.Fields(1).AsInteger() == 1 ? q.Fields(0).AsInt64() : 0;
+    q.Close();
+    t.Commit();
+    return id;
+}
+
+// One statement run again and again with new values: the engine keeps the
+// one it prepared first, through commits, a rollback and failed runs;
+// another text replaces it, and a new connection gets its own.
+TEST_F(QueryTest, AStatementIsPreparedOnceAndRunAgainWithNewValues) {
+    const std::string texto = "INSERT INTO ITEM (ID, NOME) VALUES (?, ?)";
+    Transaction t(*db_);
+    Query ins(*db_, t);
+    ins.SetSQL("INSERT INTO ITEM (ID, NOME) VALUES (:ID, :NOME)");
+    Param& id = ins.ParamByName("ID");
+    Param& nome = ins.ParamByName("NOME");
+    id.SetAsInteger(1);
+    nome.SetAsString("A");
+    ins.ExecSQL();
+    const std::int64_t primeiro = StatementId(*db_, texto);
+    ASSERT_NE(primeiro, 0);
+    enum Depois { Nada, Commit, Rollback };
+    const struct { int id; const char* nome; bool falha; Depois depois; } passos[] = {
+        {2, "B", false, Commit},
+        {2, "B", true, Nada},        // duplicate key: the statement stays usable
+        {3, "C", false, Rollback},   // 3 is not kept
+        {4, "D", false, Nada},
+        {-1, nullptr, true, Nada},   // ID NULL
+        {5, "E", false, Commit},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.id);
+        if (p.nome)
+            id.SetAsInteger(p.id);
+        else
+            id.Clear();
+        nome.SetAsString(p.nome ? p.nome : "");
+        if (p.falha)
+            EXPECT_THROW(ins.ExecSQL(), DbError);
+        else
+            ins.ExecSQL();
+        if (p.depois == Commit) t.Commit();
+        if (p.depois == Rollback) t.Rollback();
+        EXPECT_EQ(StatementId(*db_, texto), primeiro);
+    }
+    // A statement of a closed connection is prepared again on the new one.
+    db_->Close();
+    db_->Open();
+    id.SetAsInteger(6);
+    nome.SetAsString("F");
+    ins.ExecSQL();
+    t.Commit();
+    EXPECT_NE(StatementId(*db_, texto), 0);
+    ins.SetSQL("DELETE FROM ITEM WHERE ID = :ID");
+    EXPECT_EQ(StatementId(*db_, texto), 0);
+
+    Query sel(*db_);
+    sel.SetSQL("SELECT NOME FROM ITEM WHERE ID = :ID");
+    for (const auto& [chave, esperado] : {std::pair{1, "A"}, {2, "B"}, {3, ""}, {4, "D"}, {5, "E"}, {6, "F"}}) {
+        sel.ParamByName("ID").SetAsInteger(chave);
+        sel.Open();
+        EXPECT_EQ(sel.Eof() ? "" : sel.Fields(0).AsString(), esperado) << chave;
+        sel.Close();
+    }
+}
+
 TEST_F(QueryTest, ExecSqlRunsASelectToItsFirstRow) {
     for (int i = 1; i <= 3; ++i) Insert(i, "N" + std::to_string(i));
     Query q(*db_);
