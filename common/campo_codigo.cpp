@@ -94,6 +94,7 @@ bool CampoCodigo::Verifica() {
     if (t.empty()) {
         NaoAchou();
         if (!obrigatorio_ && def_.vazioSemMensagem) return true;
+        if (def_.vazioSoVolta) return Recusa("");
         return Recusa(def_.mensagemVazio.empty() ? def_.mensagem : def_.mensagemVazio);
     }
     if (!def_.busca) return true;  // nothing to look it up in

@@ -65,6 +65,7 @@ struct DefinicaoCampoCodigo {
     // no criaConsulta; the receiver is registered as for criaConsulta.
     std::function<void()> abreConsulta = {};
     std::string mensagemVazio = {};  // an empty code refused: this, else `mensagem`
+    bool vazioSoVolta = false;       // an empty code refused without a message: the focus goes back
     std::string mensagemErro = {};   // a look-up the database refused: this, else `mensagem`
     // A code found that the form still refuses (a product not active, a CFOP
     // of the other side): the message, shown with the focus back; empty

@@ -44,6 +44,20 @@ struct ProdutoOutro {
 std::optional<ProdutoOutro> LeProdutoOutro(platform::db::Database& banco, const std::string& codigo,
                                            const TipoOutro& tipo, bool dentroEstado);
 
+// Exits may leave the stock below zero (PARAMETROS.SAIDAS_ESTOQUE_NEGATIVO "S").
+bool SaidasComEstoqueNegativo(platform::db::Database& banco, int codEmp);
+
+// "&Grava" of an exit line as typed: the refusals in the form's order (group,
+// CST, quantity, value, the type's CFOPs), the type's CFOP by the product's
+// group of the side that applies (substitution or taxed), then
+// IncluiItemOutraSaida. `linha.cfop` is set here.
+int IncluiLinhaOutraSaida(platform::db::Database& banco, LinhaOutraSaida linha, const TipoOutro& tipo,
+                          bool dentroEstado);
+
+// The lines' grid of a movement, with the product's name, its exit unit and
+// the line total, in ORDEM order.
+void AbreItensOutro(platform::db::Query& grade, OrigemNota origem, int codOutra);
+
 // "Finalizar": refused without lines ("Nenhum Item Lançado") or below zero
 // ("Não pode finalizar uma venda com valor negativo"); TOTAL_OUTRA := the
 // lines' total, which is returned.

@@ -213,6 +213,11 @@ TEST_F(CampoCodigoTest, OpenedByTheProgramRefusedByTheFormAndOwnMessages) {
         EXPECT_EQ(voltas, recusa ? 1 : 0);
         EXPECT_EQ(form->codigo->Focused(), recusa);
     }
+    d.vazioSoVolta = true;
+    msgs.Clear();
+    Sai("");
+    EXPECT_TRUE(msgs.Shown().empty());
+    EXPECT_TRUE(form->codigo->Focused());
     d.mensagemErro = "Erro ao buscar o Tipo";
     d.busca = [](const std::string&) -> std::optional<common::CodigoAchado> { throw std::runtime_error("lost"); };
     msgs.Clear();
