@@ -4,6 +4,7 @@
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 namespace backoffice::purchases {
@@ -46,7 +47,7 @@ std::optional<CodigoNome> FornecedorDaEntrada(db::Database& banco, const std::st
                          {{"CNPJ", FormataCNPJ(t)}});
     else
         r = db::QueryRow(banco, "SELECT COD_FOR, INSC_FOR, RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :COD",
-                         {{"COD", std::stoi(t)}});
+                         {{"COD", platform::sys::StrToInt(t)}});
     if (!r) return std::nullopt;
     return CodigoNome{r->At(0).AsString(), r->At(1).AsString() + " - " + r->At(2).AsString()};
 }

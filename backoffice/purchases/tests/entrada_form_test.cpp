@@ -215,3 +215,49 @@ TEST_F(EntradaForm, CancelarLeavesWithoutCheckingTheFieldLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// F2 in a code field opens that field's lookup with its Tag (the form's own
+// F2, "Consultar", used to swallow the key before the field saw it); away
+// from the code fields F2 stays the form's.
+TEST_F(EntradaForm, F2NosCamposAbreACadaConsultaComSuaTag) {
+    std::vector<std::pair<std::string, int>> abertos;
+    ContextoEntrada ctx;
+    ctx.codEmp = 1;
+    ctx.abreForm = [&](const std::string& classe, int tag) { abertos.emplace_back(classe, tag); };
+    TFrmEntradas f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    struct Caso {
+        common::TEdit* campo;
+        int tag;
+        bool itens;          // in the item panel, open once the header is saved
+        const char* valido;  // left behind valid, so its check keeps no focus
+    } casos[] = {{f.EdtCodTipo, 8, false, "1"}, {f.EdtCodFor, 6, false, "901"}, {f.EdtModelo, 2, false, "55"},
+                 {f.EdtCFOP, 7, true, "1102"},  {f.EdtCodGRP, 4, true, "91"}};
+    for (const auto& c : casos) {
+        if (c.itens && !f.EntradaAberta()) Cabecalho(f, "125");
+        SCOPED_TRACE(c.campo->Name());
+        int tag = -1;
+        OnNextModal([&](ui::Form& consulta) {
+            tag = consulta.Tag();
+            consulta.Close();
+        });
+        Focus(*c.campo);
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(tag, c.tag);
+        c.campo->SetText(c.valido);
+    }
+    Focus(*f.EdtCodPro);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(abertos, (std::vector<std::pair<std::string, int>>{{"TFrmConsProd", 2}}));
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(abertos.back(), (std::pair<std::string, int>{"TFrmCadProduto", 0}));
+    f.BtnItensClick();
+    const auto n = abertos.size();
+    Focus(*f.DBGrid1);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(abertos.size(), n);
+}
+
+}  // namespace
