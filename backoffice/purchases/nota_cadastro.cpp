@@ -1,6 +1,8 @@
 #include <backoffice/purchases/nota_cadastro.h>
 
 #include <common/matrix_printer.h>
+#include <common/register_forms.h>
+#include <common/table_register.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
@@ -26,6 +28,11 @@ int Codigo(const std::string& texto) {
 void TextoOuNulo(db::Param& p, const std::string& t) {
     if (t.empty()) p.Clear();
     else p.SetAsString(t);
+}
+
+// The invoice's rights are asked here too, so no caller writes past them.
+void ConfereAcesso(const char* tipo) {
+    if (!common::Acesso(kAcessoNota, tipo)) throw ErroNota(common::kSemPermissao);
 }
 
 }  // namespace
@@ -152,6 +159,7 @@ std::vector<NotaConsultada> ConsultaNotasFiscais(db::Database& banco, int codEmp
 
 NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
     if (Trim(c.modelo) == "2") throw ErroNota("Modelo 2 tem que ser lançada no PAF-ECF");
+    ConfereAcesso(c.codNf == 0 ? "I" : "A");
     NumeroNota resultado{};
     EmTransacao(banco, "Erro ao Gravar a Nota Fiscal", [&](db::Transaction& t) {
         const int cliFor = Codigo(c.codCliFor);
@@ -230,6 +238,7 @@ NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
 }
 
 void ExcluiNotaFiscal(db::Database& banco, int codNf) {
+    ConfereAcesso("E");
     EmTransacao(banco, "Erro ao Excluir a Nota Fiscal", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("DELETE FROM NOTA_FISCAL WHERE COD_NF = :N AND COALESCE(CHAVE_ACESSO_NFE, '') = ''");

@@ -11,6 +11,11 @@
 
 namespace backoffice::purchases {
 
+// The access code of the manual invoice: the header's insert ("I"), update
+// ("A") and delete ("E") are refused without its right
+// ("Você não tem permissão para efetuar esta operação.").
+inline constexpr const char* kAcessoNota = "M019";
+
 // The note types of the form, by item index.
 enum TipoNota { NotaVendas = 0, NotaVendasCupom = 1, NotaTransferencia = 2, NotaDevolucao = 3, NotaOutrasSaidas = 4,
                 NotaEntradas = 5 };

@@ -21,7 +21,7 @@ using platform::util::Trim;
 namespace {
 
 constexpr const char* kMascaraData = "!99/99/0000;1;_";
-constexpr const char* kAcesso = "M019";
+constexpr const char* kAcesso = kAcessoNota;
 
 Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
 

@@ -59,7 +59,7 @@ public:
 
 private:
     bool Entrada() const { return origem_ == OrigemNota::OutraEntrada; }
-    const char* Acesso() const { return Entrada() ? "M014" : "M013"; }
+    const char* Acesso() const { return AcessoOutro(origem_); }
     int Codigo() const;
     void LeTipo();
     bool BarraTemFoco() const { return fechando_ || cancelando_ || voltando_ || ToolBar1->Focused(); }

@@ -1,6 +1,8 @@
 #include <backoffice/purchases/outros_movimentos.h>
 
 #include <backoffice/stock/movimentos.h>
+#include <common/register_forms.h>
+#include <common/table_register.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/sys/format.h>
@@ -18,9 +20,17 @@ std::string Cabecalho(OrigemNota o) { return Entrada(o) ? "OUTRAS_ENTRADAS" : "O
 std::string Itens(OrigemNota o) { return Entrada(o) ? "ITENS_OUTRAS_ENTRADAS" : "ITENS_OUTRAS_SAIDAS"; }
 std::string ColunaParte(OrigemNota o) { return Entrada(o) ? "COD_FOR" : "COD_CLI"; }
 
+// The movement's rights are asked here too, so no caller writes past them.
+void ConfereAcesso(OrigemNota o, const char* tipo) {
+    if (!common::Acesso(AcessoOutro(o), tipo)) throw ErroNota(common::kSemPermissao);
+}
+
 }  // namespace
 
+const char* AcessoOutro(OrigemNota origem) { return Entrada(origem) ? "M014" : "M013"; }
+
 int GravaCabecalhoOutro(db::Database& banco, const CabecalhoOutro& c) {
+    ConfereAcesso(c.origem, c.codOutra == 0 ? "I" : "A");
     if (Trim(c.codParte).empty())
         throw ErroNota(Entrada(c.origem) ? "Digite o Código do Fornecedor" : "Digite o Código do Cliente");
     int resultado = 0;
@@ -52,6 +62,7 @@ int GravaCabecalhoOutro(db::Database& banco, const CabecalhoOutro& c) {
 }
 
 void ExcluiOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {
+    ConfereAcesso(origem, "E");
     EmTransacao(banco, "Erro ao Excluir o Lançamento", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("SELECT COD_PRO, COD_EMP, QUANT_ITEM, CODIGO_LOCAL_ESTOQUE FROM " + Itens(origem) +

@@ -18,6 +18,10 @@ struct CabecalhoOutro {
     TDateTime data = 0;
     std::string codParte, codEs;  // as typed
 };
+// The access code of the movement (other entries M014, other exits M013):
+// the header's insert ("I"), update ("A") and delete ("E") are refused
+// without its right.
+const char* AcessoOutro(OrigemNota origem);
 // Insert with the highest COD_OUTRA plus one, or update; the code.
 int GravaCabecalhoOutro(platform::db::Database& banco, const CabecalhoOutro& c);
 // The header with its lines, their stock taken back, in one transaction.

@@ -8,6 +8,7 @@
 
 #include "compras_fixture.h"
 
+#include <common/register_forms.h>
 #include <platform/sys/datetime.h>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ using platform::sys::Currency;
 class ServicosFormularios : public ::testing::Test {
 protected:
     void SetUp() override {
+        common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) {
+            return negado.empty() || negado != std::string(f) + std::string(t);
+        });
         b.Cadastros();
         b.Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, ESTRES_CLI) VALUES (1, ' CLIENTE SP ', 'J', "
               "'33.000.167/0001-01', 'SP')");
@@ -46,6 +50,9 @@ protected:
         b.Sql("INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (9001, 2, 1, 100)");
     }
 
+    void TearDown() override { common::DefineVerificaAcesso({}); }
+
+    std::string negado;  // the one right refused ("M019I"), none when empty
     db::testing::TempDatabase tdb;
     bp::testing::ComprasBanco b{tdb};
 };
@@ -208,6 +215,56 @@ TEST_F(ServicosFormularios, LinhaDeOutraSaidaDigitada) {
         }
         EXPECT_EQ(r, c.resultado) << c.caso;
         EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ITENS_OUTRAS_SAIDAS"), gravadas) << c.caso;
+    }
+}
+
+// The header writes and deletes ask their rights themselves: refused without
+// them, nothing written; with them the same call goes through.
+TEST_F(ServicosFormularios, CabecalhosPedemOsDireitos) {
+    b.Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, COD_CLI) VALUES (500, 1, 5, 1)");
+    b.Sql("INSERT INTO OUTRAS_SAIDAS (COD_OUTRA, DATA_OUTRA, COD_ES, COD_CLI, COD_EMP, CANCELADA, TOTAL_OUTRA) "
+          "VALUES (7, '2026-03-01', 2, 1, 1, 0, 0)");
+    bp::CabecalhoNota n;
+    n.codEmp = 1;
+    n.codCliFor = n.codTra = n.codTpv = "1";
+    n.modelo = "55";
+    n.emissao = n.saida = platform::sys::EncodeDate(2026, 3, 5);
+    auto outra = [](bp::OrigemNota o, int cod) {
+        return bp::CabecalhoOutro{o, cod, 1, platform::sys::EncodeDate(2026, 3, cod ? 9 : 1),
+                                  o == bp::OrigemNota::OutraEntrada ? "901" : "1",
+                                  o == bp::OrigemNota::OutraEntrada ? "1" : "2"};
+    };
+    struct Caso {
+        const char* direito;
+        std::function<void()> escreve;
+        const char* conta;
+        int antes, depois;
+    } casos[] = {
+        {"M019I", [&] { bp::GravaCabecalhoNota(tdb.Db(), n); }, "SELECT COUNT(*) FROM NOTA_FISCAL", 1, 2},
+        {"M019E", [&] { bp::ExcluiNotaFiscal(tdb.Db(), 500); }, "SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = 500",
+         1, 0},
+        {"M013I", [&] { bp::GravaCabecalhoOutro(tdb.Db(), outra(bp::OrigemNota::OutraSaida, 0)); },
+         "SELECT COUNT(*) FROM OUTRAS_SAIDAS", 1, 2},
+        {"M013A", [&] { bp::GravaCabecalhoOutro(tdb.Db(), outra(bp::OrigemNota::OutraSaida, 7)); },
+         "SELECT COUNT(*) FROM OUTRAS_SAIDAS WHERE COD_OUTRA = 7 AND DATA_OUTRA = '2026-03-09'", 0, 1},
+        {"M014I", [&] { bp::GravaCabecalhoOutro(tdb.Db(), outra(bp::OrigemNota::OutraEntrada, 0)); },
+         "SELECT COUNT(*) FROM OUTRAS_ENTRADAS", 0, 1},
+        {"M013E", [&] { bp::ExcluiOutroMovimento(tdb.Db(), bp::OrigemNota::OutraSaida, 7); },
+         "SELECT COUNT(*) FROM OUTRAS_SAIDAS WHERE COD_OUTRA = 7", 1, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.direito);
+        negado = c.direito;
+        try {
+            c.escreve();
+            ADD_FAILURE() << "written without the right";
+        } catch (const bp::ErroNota& e) {
+            EXPECT_STREQ(e.what(), "Você não tem permissão para efetuar esta operação.");
+        }
+        EXPECT_EQ(b.Conta(c.conta), c.antes);
+        negado.clear();
+        c.escreve();
+        EXPECT_EQ(b.Conta(c.conta), c.depois);
     }
 }
 
