@@ -355,16 +355,7 @@ TFrmNotaFiscal::~TFrmNotaFiscal() {
 
 common::DefinicaoCampoCodigo TFrmNotaFiscal::Campo(const char* consulta, const char* classe, int tag,
                                                   const char* cadastro) {
-    common::DefinicaoCampoCodigo d;
-    d.consulta = consulta;
-    d.tag = tag;
-    d.abreConsulta = [this, classe, tag] {
-        if (ctx_.abreForm) ctx_.abreForm(classe, tag);
-    };
-    if (*cadastro)
-        d.abreCadastro = [this, cadastro] {
-            if (ctx_.abreForm) ctx_.abreForm(cadastro, 0);
-        };
+    auto d = CampoPorClasse(ctx_.abreForm, consulta, classe, tag, cadastro);
     d.semVerificar = [this] { return BarraTemFoco(); };
     d.volta = [this](ui::Control& c) { Volta(&c); };
     return d;
@@ -376,12 +367,10 @@ void TFrmNotaFiscal::AjustaCliFor() {
     d.consulta = f ? "FrmConsFor" : "FrmConsCli";
     d.tag = f ? 17 : 18;
     d.mensagem = f ? "Forncedor não Cadastrado" : "Cliente não Cadastrado";
-    d.abreConsulta = [this, f] {
-        if (ctx_.abreForm) ctx_.abreForm(f ? "TFrmConsFor" : "TFrmConsCli", f ? 17 : 18);
-    };
-    d.abreCadastro = [this, f] {
-        if (ctx_.abreForm) ctx_.abreForm(f ? "TFrmCadFor" : "TFrmCadCli", 0);
-    };
+    const auto classes = CampoPorClasse(ctx_.abreForm, "", f ? "TFrmConsFor" : "TFrmConsCli", d.tag,
+                                        f ? "TFrmCadFor" : "TFrmCadCli");
+    d.abreConsulta = classes.abreConsulta;
+    d.abreCadastro = classes.abreCadastro;
 }
 
 void TFrmNotaFiscal::LigaCampos() {
@@ -1091,21 +1080,13 @@ TFrmDadosNotaFiscal::TFrmDadosNotaFiscal(ui::Component* owner, db::Database& db,
     BtnSair = Botao(this, p, "BtnSair", "Sair", 466, 360, 80);
     SoDigitos(EdtQuantidade);
     {
-        common::DefinicaoCampoCodigo d;
+        auto d = CampoPorClasse(ctx_.abreForm, "FrmConsTransp", "TFrmConsTransp", 3, "TFrmCadTransp");
         d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
             const auto nome = NomeTransportadora(db_, platform::sys::StrToIntDef(c, 0));
             if (!nome) return std::nullopt;
             return common::CodigoAchado{"", *nome};
         };
         d.mensagem = "Transportadora não Cadastrada";
-        d.consulta = "FrmConsTransp";
-        d.tag = 3;
-        d.abreConsulta = [this] {
-            if (ctx_.abreForm) ctx_.abreForm("TFrmConsTransp", 3);
-        };
-        d.abreCadastro = [this] {
-            if (ctx_.abreForm) ctx_.abreForm("TFrmCadTransp", 0);
-        };
         d.semVerificar = [this] { return BtnSair->Focused(); };
         campoTransp_ = std::make_unique<common::CampoCodigo>(*EdtCodTransp, *EdtNomeTransp, std::move(d));
     }

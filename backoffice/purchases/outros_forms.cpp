@@ -259,15 +259,7 @@ void TFrmOutroMovimento::BtnNovoClick() {
 
 common::DefinicaoCampoCodigo TFrmOutroMovimento::Campo(const char* consulta, const char* classe, int tag,
                                                       const char* cadastro) {
-    common::DefinicaoCampoCodigo d;
-    d.consulta = consulta;
-    d.tag = tag;
-    d.abreConsulta = [this, classe, tag] {
-        if (ctx_.abreForm) ctx_.abreForm(classe, tag);
-    };
-    d.abreCadastro = [this, cadastro] {
-        if (ctx_.abreForm) ctx_.abreForm(cadastro, 0);
-    };
+    auto d = CampoPorClasse(ctx_.abreForm, consulta, classe, tag, cadastro);
     d.verificaAposConsulta = true;
     d.semVerificar = [this] { return BarraTemFoco(); };
     d.volta = [this](ui::Control& c) { Volta(&c); };
