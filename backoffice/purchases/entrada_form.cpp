@@ -3,12 +3,10 @@
 #include "backoffice/purchases/form_helpers.h"
 
 #include "backoffice/purchases/formularios.h"
-#include "backoffice/purchases/importacao.h"
 #include "backoffice/purchases/codigos.h"
 
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/products/formularios.h>
-#include <common/data_helpers.h>
 #include <common/text_helpers.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
