@@ -261,3 +261,65 @@ TEST_F(EntradaForm, F2NosCamposAbreACadaConsultaComSuaTag) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving each code field of the entry: the name it shows, or its own
+// message with the focus back (the supplier also by its CNPJ; a product not
+// active; a CFOP of the other side keeps its name).
+TEST_F(EntradaForm, CadaCampoDeCodigoAoSair) {
+    b.Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, ATIVO_PRO, ICMS_CF_EST) "
+          "VALUES (9003, 'PRODUTO PARADO', '7891000300107', 'N', 91)");
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}});
+    f.Show();
+    struct Caso {
+        common::TEdit *campo, *nome;
+        const char* texto;
+        const char* mensagem;  // "" none
+        const char* codigo;    // the code left in the field
+        const char* nomeVisto;
+    } cabecalho[] = {
+        {f.EdtCodTipo, f.EdtNomeTipo, "99", "Tipo não Cadastrado", "99", ""},
+        {f.EdtCodTipo, f.EdtNomeTipo, "1", "", "1", "COMPRA"},
+        {f.EdtCodFor, f.EdtNomeFor, "98", "Fornecedor não Cadastrado", "", ""},
+        {f.EdtCodFor, f.EdtNomeFor, "", "Erro ao buscar o Fornecedor", "", ""},
+        {f.EdtCodFor, f.EdtNomeFor, "33000167000101", "", "902", "9012345678 - ATACADO DO SUL SA"},
+        {f.EdtModelo, f.EdtNomeModelo, "99", "Modelo de Nota Fiscal não Cadastrado", "99", ""},
+        {f.EdtModelo, f.EdtNomeModelo, "55", "", "55", "NOTA FISCAL ELETRONICA"},
+    };
+    auto confere = [&](const Caso& c, ui::Control& destino) {
+        SCOPED_TRACE(c.campo->Name() + " '" + c.texto + "'");
+        Focus(*c.campo);
+        c.campo->SetText(c.texto);
+        const auto antes = Messages().Shown().size();
+        Focus(destino);
+        ProcessEvents();
+        std::vector<std::string> textos;
+        for (auto i = antes; i < Messages().Shown().size(); ++i) textos.push_back(Messages().Shown()[i].text);
+        EXPECT_EQ(textos, *c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
+        EXPECT_EQ(f.ActiveControl(), *c.mensagem ? static_cast<ui::Control*>(c.campo) : &destino);
+        EXPECT_EQ(c.campo->Text(), c.codigo);
+        EXPECT_EQ(c.nome->Text(), c.nomeVisto);
+    };
+    for (const auto& c : cabecalho) confere(c, *f.EdtSerie);
+    Cabecalho(f, "126");
+    Caso itens[] = {
+        {f.EdtCodPro, f.EdtNomePro, "9003", "Produto não Ativo", "9003", ""},
+        {f.EdtCodPro, f.EdtNomePro, "9999", "Produto não Cadastrado", "9999", ""},
+        {f.EdtCodPro, f.EdtNomePro, "7891000100103", "", "9001", "REFRIGERANTE LATA 350ML"},
+        {f.EdtCFOP, f.EdtNomeCFOP, "2102", "CFOP inválido para Entrada no Estado", "2102", "CFOP 2102"},
+        {f.EdtCFOP, f.EdtNomeCFOP, "1999", "CFOP não Cadastrado", "1999", ""},
+        {f.EdtCFOP, f.EdtNomeCFOP, "1102", "", "1102", "CFOP 1102"},
+        {f.EdtCodGRP, f.EdtNomeGRP, "1", "Grupo de ICMS não cadastrado", "1", ""},
+        {f.EdtCodGRP, f.EdtNomeGRP, "91", "", "91", "TRIBUTADO 18"},
+    };
+    for (const auto& c : itens) confere(c, *f.EdtUnidade);
+    EXPECT_DOUBLE_EQ(f.EdtICMS->Value(), 18.0);
+    EXPECT_DOUBLE_EQ(f.EdtQuantidade->Value(), 12.0);  // the bar code's product: 12 a package
+    f.EdtCodPro->SetText("7891000100103");
+    f.EdtCFOP->SetText("");
+    f.EdtCodProExit();
+    EXPECT_EQ(f.EdtCFOP->Text(), "1102");  // the type's CFOP for the product's group in the state
+}
+
+}  // namespace
