@@ -49,7 +49,7 @@ CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo 
     codigo_.OnEnter = [this](ui::Component&) { codigo_.SelectAll(); };
     codigo_.OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (somenteLeitura_) return;
-        if (k == ui::VK_F2 && def_.criaConsulta) {
+        if (k == ui::VK_F2 && TemConsulta()) {
             k = 0;
             AbreConsulta();
         } else if (k == ui::VK_F3 && def_.abreCadastro) {
@@ -82,46 +82,72 @@ void CampoCodigo::NaoAchou() {
     if (def_.aoLimpar) def_.aoLimpar();
 }
 
-bool CampoCodigo::Verifica() {
-    const std::string t = Texto();
-    if (t.empty() && !obrigatorio_ && def_.vazioSemMensagem) {
-        NaoAchou();
-        return true;
-    }
-    if (!t.empty() && def_.busca) {
-        std::optional<CodigoAchado> a;
-        try {
-            a = def_.busca(t);
-        } catch (const std::exception&) {
-            // A code the column cannot hold names nothing, as a database refusal does.
-            a.reset();
-        }
-        if (a) {
-            Achou(*a);
-            return true;
-        }
-    } else if (!t.empty()) {
-        return true;  // nothing to look it up in
-    }
-    NaoAchou();
-    if (!def_.mensagem.empty()) ui::ShowMessage(def_.mensagem);
-    if (codigo_.CanFocus()) codigo_.SetFocus();
+bool CampoCodigo::Recusa(const std::string& mensagem) {
+    if (!mensagem.empty()) ui::ShowMessage(mensagem);
+    if (def_.volta) def_.volta(codigo_);
+    else if (codigo_.CanFocus()) codigo_.SetFocus();
     return false;
 }
 
+bool CampoCodigo::Verifica() {
+    const std::string t = Texto();
+    if (t.empty()) {
+        NaoAchou();
+        if (!obrigatorio_ && def_.vazioSemMensagem) return true;
+        if (def_.vazioSoVolta) return Recusa("");
+        return Recusa(def_.mensagemVazio.empty() ? def_.mensagem : def_.mensagemVazio);
+    }
+    if (!def_.busca) return true;  // nothing to look it up in
+    std::optional<CodigoAchado> a;
+    bool falhou = false;
+    try {
+        a = def_.busca(t);
+    } catch (const std::exception&) {
+        // A code the column cannot hold names nothing, as a database refusal does.
+        falhou = true;
+    }
+    if (a) {
+        Achou(*a);
+        if (def_.confere) {
+            const std::string recusa = def_.confere(*a);
+            if (!recusa.empty()) return Recusa(recusa);
+        }
+        return true;
+    }
+    NaoAchou();
+    return Recusa(falhou && !def_.mensagemErro.empty() ? def_.mensagemErro : def_.mensagem);
+}
+
 bool CampoCodigo::AbreConsulta() {
-    if (!def_.criaConsulta || somenteLeitura_) return false;
-    std::unique_ptr<ui::Form> c(def_.criaConsulta());
-    if (!c) return false;
+    if (!TemConsulta() || somenteLeitura_) return false;
+    std::unique_ptr<ui::Form> c;
+    if (def_.criaConsulta) {
+        c.reset(def_.criaConsulta());
+        if (!c) return false;
+    }
     bool escolheu = false;
-    ReceptorTemporario r(def_.consulta, def_.tag, [this, &escolheu](const Escolha& e) {
-        Achou(CodigoAchado{e.codigo, e.nome, e.linha});
-        escolheu = true;
-    });
-    c->SetTag(def_.tag);
-    c->ShowModal();
-    if (escolheu && def_.focoAposConsulta && def_.focoAposConsulta->CanFocus()) def_.focoAposConsulta->SetFocus();
-    return escolheu;
+    {
+        ReceptorTemporario r(def_.consulta, def_.tag, [this, &escolheu](const Escolha& e) {
+            Achou(CodigoAchado{e.codigo, e.nome, e.linha});
+            escolheu = true;
+        });
+        if (c) {
+            c->SetTag(def_.tag);
+            c->ShowModal();
+        } else {
+            def_.abreConsulta();
+        }
+    }
+    if (!escolheu) return false;
+    if (def_.verificaAposConsulta && !Verifica()) return true;
+    if (def_.aposConsulta) def_.aposConsulta();
+    if (def_.focoAposConsulta && def_.focoAposConsulta->CanFocus()) def_.focoAposConsulta->SetFocus();
+    return true;
+}
+
+bool CampoCodigo::UsaTecla(ui::Word key) const {
+    if (somenteLeitura_ || !codigo_.Focused()) return false;
+    return (key == ui::VK_F2 && TemConsulta()) || (key == ui::VK_F3 && def_.abreCadastro);
 }
 
 void CampoCodigo::Define(const std::string& codigo, const std::string& nome) {

@@ -61,6 +61,21 @@ struct DefinicaoCampoCodigo {
     platform::ui::Control* focoAposConsulta = nullptr;  // where the focus goes after a choice
     std::function<void(const CodigoAchado&)> aoAchar = {};  // a code found or chosen
     std::function<void()> aoLimpar = {};                    // the name cleared
+    // The lookup opened the program's way (by class, modally) when there is
+    // no criaConsulta; the receiver is registered as for criaConsulta.
+    std::function<void()> abreConsulta = {};
+    std::string mensagemVazio = {};  // an empty code refused: this, else `mensagem`
+    bool vazioSoVolta = false;       // an empty code refused without a message: the focus goes back
+    std::string mensagemErro = {};   // a look-up the database refused: this, else `mensagem`
+    // A code found that the form still refuses (a product not active, a CFOP
+    // of the other side): the message, shown with the focus back; empty
+    // accepts. Runs after the name is shown and aoAchar.
+    std::function<std::string(const CodigoAchado&)> confere = {};
+    bool verificaAposConsulta = false;        // a chosen row is looked up as on leaving, for its full data
+    std::function<void()> aposConsulta = {};  // after a row came back (and its look-up), before focoAposConsulta
+    // How the focus goes back to the code: a form whose checks must not run
+    // on the field the focus left for passes its own.
+    std::function<void(platform::ui::Control&)> volta = {};
 };
 
 class CampoCodigo {
@@ -75,6 +90,9 @@ public:
     bool Verifica();
     // The lookup form; true when a row came back.
     bool AbreConsulta();
+    // F2 (with a lookup) or F3 (with a register) while the code has the focus
+    // and is editable: a form that previews keys leaves these to the field.
+    bool UsaTecla(platform::ui::Word key) const;
     void Define(const std::string& codigo, const std::string& nome);
     void Limpa();
     void SomenteLeitura(bool on);
@@ -92,6 +110,8 @@ public:
 private:
     void Achou(const CodigoAchado& a);
     void NaoAchou();
+    bool Recusa(const std::string& mensagem);
+    bool TemConsulta() const { return def_.criaConsulta || def_.abreConsulta; }
 
     platform::ui::Edit& codigo_;
     platform::ui::Edit& nome_;

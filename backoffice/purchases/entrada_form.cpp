@@ -3,11 +3,10 @@
 #include "backoffice/purchases/form_helpers.h"
 
 #include "backoffice/purchases/formularios.h"
-#include "backoffice/purchases/importacao.h"
+#include "backoffice/purchases/codigos.h"
 
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/products/formularios.h>
-#include <common/data_helpers.h>
 #include <common/text_helpers.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -175,24 +174,9 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
                                 {"COD_CFOP", "CFOP"}};
     for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "NOME_PRO" ? 220 : 70);
 
-    for (auto* e : {EdtCodTipo, EdtCodFor, EdtCodGRP, EdtCFOP, EdtCST}) SoDigitos(e);
-    for (auto* e : {EdtCodTipo, EdtCodFor, EdtModelo, EdtCodPro, EdtCodGRP, EdtCFOP})
-        e->OnKeyDown = [this, e](ui::Component&, ui::Word& k, ui::ShiftState) {
-            if (k == ui::VK_F2) {
-                k = 0;
-                ConsultaCampo(e);
-            } else if (k == ui::VK_F3) {
-                k = 0;
-                CadastroCampo(e);
-            }
-        };
-    EdtCodTipo->OnExit = [this](ui::Component&) { EdtCodTipoExit(); };
-    EdtCodFor->OnExit = [this](ui::Component&) { EdtCodForExit(); };
+    SoDigitos(EdtCST);
+    LigaCampos();
     EdtNumNF->OnExit = [this](ui::Component&) { EdtNumNFExit(); };
-    EdtModelo->OnExit = [this](ui::Component&) { EdtModeloExit(); };
-    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
-    EdtCodGRP->OnExit = [this](ui::Component&) { EdtCodGRPExit(); };
-    EdtCFOP->OnExit = [this](ui::Component&) { EdtCFOPExit(); };
     EdtCST->OnExit = [this](ui::Component&) { EdtCSTExit(); };
     for (auto* e : {EdtUnidade, EdtQuantidade, EdtValorUnidade, EdtDescPerc, EdtAcresPerc})
         e->OnExit = [this](ui::Component&) { ConversaoExit(); };
@@ -225,7 +209,12 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
             BuscaItens();
         }
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) { FormKeyDownEntrada(k, s); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        for (auto* c : {campoTipo_.get(), campoFor_.get(), campoModelo_.get(), campoProduto_.get(), campoGrupo_.get(),
+                        campoCfop_.get()})
+            if (c->UsaTecla(k)) return;  // the field's own lookup or register
+        FormKeyDownEntrada(k, s);
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnCloseQuery = [this](ui::Component&, bool& pode) {
         if (aberta_) {
@@ -234,10 +223,7 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
         }
         fechando_ = pode;
     };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (tEnt_->InTransaction()) tEnt_->Commit();
-        itens_->Close();
-    };
+    OnClose = [this](ui::Component&, ui::CloseAction&) { FechaGrade(*itens_); };
     Criado();
 }
 
@@ -466,8 +452,7 @@ void TFrmEntradas::BtnExcluirClick() {
     }
     if (!Sim("Confirma a Exclusão da Entrada?")) return;
     try {
-        if (tEnt_->InTransaction()) tEnt_->Commit();
-        itens_->Close();
+        FechaGrade(*itens_);
         servico_.ExcluiEntrada(platform::sys::StrToInt(EdtCodigo->Text()));
         aberta_ = false;
         BtnFinalizar->SetEnabled(false);
@@ -494,109 +479,161 @@ void TFrmEntradas::BtnImportarXMLClick() {
     if (ctx_.importador) ctx_.importador();
 }
 
+common::CampoCodigo* TFrmEntradas::CampoDe(const common::TEdit* codigo) const {
+    for (auto* c : {campoTipo_.get(), campoFor_.get(), campoModelo_.get(), campoProduto_.get(), campoGrupo_.get(),
+                    campoCfop_.get()})
+        if (&c->Codigo() == codigo) return c;
+    return nullptr;
+}
+
 void TFrmEntradas::ConsultaCampo(common::TEdit* campo) {
-    struct Alvo {
-        common::TEdit *cod, *nome;
-        const char* receptor;
-        int tag;
-        ui::Control* foco;
-    };
-    const Alvo alvos[] = {{EdtCodFor, EdtNomeFor, "FrmConsFor", 6, EdtTotalProdutos},
-                          {EdtModelo, EdtNomeModelo, "FrmConsModelo", 2, EdtSerie},
-                          {EdtCodTipo, EdtNomeTipo, "FrmConsTipoES", 8, nullptr},
-                          {EdtCodPro, EdtNomePro, "FrmConsProd", 2, EdtCFOP},
-                          {EdtCodGRP, EdtNomeGRP, "FrmConsGRP", 4, EdtCST},
-                          {EdtCFOP, EdtNomeCFOP, "FrmConsCFOP", 7, EdtCodGRP}};
-    for (const auto& a : alvos) {
-        if (a.cod != campo) continue;
-        bool escolhido = false;
-        common::ReceptorTemporario r(a.receptor, a.tag, [&](const common::Escolha& e) {
-            a.cod->SetText(e.codigo);
-            a.nome->SetText(e.nome);
-            escolhido = true;
-        });
-        std::unique_ptr<ui::Form> f;
-        if (campo == EdtModelo) f.reset(CriaTFrmConsModelo(nullptr, db_));
-        else if (campo == EdtCodTipo) f.reset(CriaTFrmConsTipoES(nullptr, db_));
-        else if (campo == EdtCodGRP) f.reset(stock::CriaTFrmConsGRP(nullptr, db_));
-        else if (campo == EdtCFOP) f.reset(CriaTFrmConsCFOP(nullptr, db_));
-        else if (campo == EdtCodFor) f.reset(new products::TFrmConsFor(nullptr, db_));
-        if (f) {
-            f->SetTag(a.tag);
-            f->ShowModal();
-        } else if (ctx_.abreForm) {
-            ctx_.abreForm("TFrmConsProd", a.tag);  // the product lookup sits above this folder
-        }
-        if (!escolhido) return;
-        // The rest of the field's data comes with its usual check.
-        if (campo == EdtCodPro) EdtCodProExit();
-        if (campo == EdtCodGRP) EdtCodGRPExit();
-        Foca(a.foco);
-        return;
-    }
+    if (auto* c = CampoDe(campo)) c->AbreConsulta();
 }
 
 void TFrmEntradas::CadastroCampo(common::TEdit* campo) {
-    const std::pair<common::TEdit*, const char*> registros[] = {
-        {EdtCodFor, "TFrmCadFor"},  {EdtCodTipo, "TFrmCadTipoES"}, {EdtCodPro, "TFrmCadProduto"},
-        {EdtCodGRP, "TFrmCadGICMS"}, {EdtCFOP, "TFrmCadCFOP"}};
-    for (const auto& [c, classe] : registros)
-        if (c == campo && ctx_.abreForm) ctx_.abreForm(classe, 0);
+    if (auto* c = CampoDe(campo); c && c->Definicao().abreCadastro) c->Definicao().abreCadastro();
+}
+
+void TFrmEntradas::LigaCampos() {
+    auto inteiro = [](const std::string& c) { return platform::sys::StrToIntDef(c, 0); };
+    auto liga = [this](common::DefinicaoCampoCodigo& d, const char* consulta, int tag, const char* cadastro) {
+        d.consulta = consulta;
+        d.tag = tag;
+        if (*cadastro)
+            d.abreCadastro = [this, cadastro] {
+                if (ctx_.abreForm) ctx_.abreForm(cadastro, 0);
+            };
+        if (!d.semVerificar) d.semVerificar = [this] { return BarraTemFoco(); };
+        d.volta = [this](ui::Control& c) { Volta(&c); };
+    };
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this, inteiro](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const auto nome = NomeTipoES(db_, inteiro(c), "E");
+            if (!nome) return std::nullopt;
+            return common::CodigoAchado{"", *nome};
+        };
+        d.mensagem = "Tipo não Cadastrado";
+        d.vazioSemMensagem = false;
+        d.criaConsulta = [this] { return CriaTFrmConsTipoES(nullptr, db_); };
+        liga(d, "FrmConsTipoES", 8, "TFrmCadTipoES");
+        campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(d));
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const auto f = FornecedorDaEntrada(db_, c);
+            if (!f) return std::nullopt;
+            return common::CodigoAchado{f->codigo, f->nome};
+        };
+        d.mensagem = "Fornecedor não Cadastrado";
+        d.mensagemErro = d.mensagemVazio = "Erro ao buscar o Fornecedor";
+        d.vazioSemMensagem = false;
+        d.limpaCodigo = true;
+        d.criaConsulta = [this] { return new products::TFrmConsFor(nullptr, db_); };
+        d.focoAposConsulta = EdtTotalProdutos;
+        liga(d, "FrmConsFor", 6, "TFrmCadFor");
+        campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(d));
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const auto m = ModeloDocumento(db_, c);
+            if (!m || Trim(m->nome).empty()) return std::nullopt;
+            return common::CodigoAchado{"", m->nome};
+        };
+        d.mensagem = "Modelo de Nota Fiscal não Cadastrado";
+        d.vazioSemMensagem = false;
+        d.soDigitos = false;
+        d.criaConsulta = [this] { return CriaTFrmConsModelo(nullptr, db_); };
+        d.focoAposConsulta = EdtSerie;
+        liga(d, "FrmConsModelo", 2, "");
+        campoModelo_ = std::make_unique<common::CampoCodigo>(*EdtModelo, *EdtNomeModelo, std::move(d));
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            produtoLido_ = servico_.Produto(c);
+            if (!produtoLido_) return std::nullopt;
+            return common::CodigoAchado{produtoLido_->codigo, produtoLido_->nome};
+        };
+        d.mensagem = "Produto não Cadastrado";
+        d.mensagemErro = "Erro ao Buscar o Produto";
+        d.soDigitos = false;
+        d.aoAchar = [this](const common::CodigoAchado&) {
+            // A row of the lookup brings code and name; its look-up follows.
+            if (!produtoLido_ || produtoLido_->codigo != Trim(EdtCodPro->Text())) return;
+            EdtQuantidade->SetValue(produtoLido_->porEmbalagem);
+            EdtQuantidade2->SetValue(produtoLido_->porEmbalagem);
+            if (!produtoLido_->ativo) return;
+            tipoGrupo_ = produtoLido_->tipoGrupo;
+            const int cfop = BuscaCFOP(platform::sys::StrToInt(EdtCodPro->Text()), tipoGrupo_);
+            if (cfop > 0) EdtCFOP->SetText(std::to_string(cfop));
+        };
+        d.confere = [this](const common::CodigoAchado&) {
+            if (!produtoLido_ || produtoLido_->ativo) return std::string();
+            EdtNomePro->SetText("");
+            return std::string("Produto não Ativo");
+        };
+        d.abreConsulta = [this] {
+            if (ctx_.abreForm) ctx_.abreForm("TFrmConsProd", 2);  // the product lookup sits above this folder
+        };
+        d.verificaAposConsulta = true;
+        d.focoAposConsulta = EdtCFOP;
+        liga(d, "FrmConsProd", 2, "TFrmCadProduto");
+        campoProduto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(d));
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this, inteiro](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const auto g = LeGrupoIcms(db_, inteiro(c));
+            if (!g) return std::nullopt;
+            EdtICMS->SetValue(g->aliquota.ToDouble());
+            tipoGrupo_ = g->tipo;
+            return common::CodigoAchado{"", g->nome};
+        };
+        d.mensagem = "Grupo de ICMS não cadastrado";
+        d.vazioSemMensagem = false;
+        d.aoLimpar = [this] { EdtICMS->SetValue(0); };
+        d.criaConsulta = [this] { return stock::CriaTFrmConsGRP(nullptr, db_); };
+        d.verificaAposConsulta = true;
+        d.focoAposConsulta = EdtCST;
+        liga(d, "FrmConsGRP", 4, "TFrmCadGICMS");
+        campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGRP, *EdtNomeGRP, std::move(d));
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this, inteiro](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const auto cfop = LeCfop(db_, inteiro(c));
+            if (!cfop || cfop->nome.empty()) return std::nullopt;
+            return common::CodigoAchado{"", cfop->nome};
+        };
+        d.mensagem = "CFOP não Cadastrado";
+        d.confere = [this](const common::CodigoAchado&) {
+            const char primeiro = Trim(EdtCFOP->Text())[0];
+            if (DentroEstado && primeiro != '1') return std::string("CFOP inválido para Entrada no Estado");
+            if (!DentroEstado && primeiro != '2') return std::string("CFOP inválido para Entrada Fora do Estado");
+            return std::string();
+        };
+        // Leaving for the tool bar drops the name shown.
+        d.semVerificar = [this] {
+            if (!BarraTemFoco()) return false;
+            EdtNomeCFOP->SetText("");
+            return true;
+        };
+        d.criaConsulta = [this] { return CriaTFrmConsCFOP(nullptr, db_); };
+        d.focoAposConsulta = EdtCodGRP;
+        liga(d, "FrmConsCFOP", 7, "TFrmCadCFOP");
+        campoCfop_ = std::make_unique<common::CampoCodigo>(*EdtCFOP, *EdtNomeCFOP, std::move(d));
+    }
 }
 
 void TFrmEntradas::EdtCodTipoExit() {
-    if (BarraTemFoco()) return;
-    db::Query q(db_);
-    q.SetSQL("SELECT NOME_ES FROM TIPO_ES WHERE COD_ES = :COD AND TIPO_ES = :TIPO");
-    int cod = 0;
-    if (platform::sys::TryStrToInt(Trim(EdtCodTipo->Text()), cod)) {
-        q.ParamByName("COD").SetAsInteger(cod);
-        q.ParamByName("TIPO").SetAsString("E");
-        q.Open();
-        if (!q.Eof()) EdtNomeTipo->SetText(q.Fields(0).AsString());
-        else cod = 0;
-        q.Close();
-        db_.DefaultTransaction().Commit();
-    }
-    if (cod) return;
-    EdtNomeTipo->SetText("");
-    ui::ShowMessage("Tipo não Cadastrado");
-    Volta(EdtCodTipo);
+    if (!BarraTemFoco()) campoTipo_->Verifica();
 }
 
 void TFrmEntradas::EdtCodForExit() {
-    if (BarraTemFoco()) return;
-    const std::string t = Trim(EdtCodFor->Text());
-    db::Query q(db_);
-    try {
-        if (t.size() == 14) {
-            q.SetSQL("SELECT COD_FOR, INSC_FOR, RAZAO_FOR FROM FORNECEDOR WHERE CNPJ_FOR = :CNPJ");
-            q.ParamByName("CNPJ").SetAsString(FormataCNPJ(t));
-        } else {
-            q.SetSQL("SELECT COD_FOR, INSC_FOR, RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :COD");
-            q.ParamByName("COD").SetAsInteger(platform::sys::StrToInt(t));
-        }
-        q.Open();
-    } catch (const std::exception&) {
-        q.Close();
-        // An empty or non-numeric code fails before the query starts a transaction.
-        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Rollback();
-        ui::ShowMessage("Erro ao buscar o Fornecedor");
-        Volta(EdtCodFor);
-        return;
-    }
-    const bool achou = !q.Eof();
-    if (achou) {
-        EdtCodFor->SetText(q.Fields(0).AsString());
-        EdtNomeFor->SetText(q.Fields(1).AsString() + " - " + q.Fields(2).AsString());
-    }
-    q.Close();
-    db_.DefaultTransaction().Commit();
-    if (achou) return;
-    EdtCodFor->SetText("");
-    EdtNomeFor->SetText("");
-    ui::ShowMessage("Fornecedor não Cadastrado");
-    Volta(EdtCodFor);
+    if (!BarraTemFoco()) campoFor_->Verifica();
 }
 
 void TFrmEntradas::EdtNumNFExit() {
@@ -621,103 +658,19 @@ void TFrmEntradas::EdtNumNFExit() {
 }
 
 void TFrmEntradas::EdtModeloExit() {
-    if (BarraTemFoco()) return;
-    db::Query q(db_);
-    EdtNomeModelo->SetText(common::BuscaDescricao("CODIFICACAO_DOCUMENTOS", Trim(EdtModelo->Text()), "CODIGO",
-                                                  "DESCRICAO", db_.DefaultTransaction(), q));
-    if (!Trim(EdtNomeModelo->Text()).empty()) return;
-    ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
-    Volta(EdtModelo);
+    if (!BarraTemFoco()) campoModelo_->Verifica();
 }
 
 void TFrmEntradas::EdtCodProExit() {
-    const std::string t = Trim(EdtCodPro->Text());
-    if (t.empty() || BarraTemFoco()) return;
-    db::Query q(db_);
-    q.SetSQL(std::string("SELECT P.COD_PRO, P.NOME_PRO, P.QUANT_UNIDADE_ENTRADA, P.ATIVO_PRO, G.TIPO_GRP, U.DESCRICAO"
-                         " FROM PRODUTO P LEFT JOIN GRUPO_ICMS G ON (G.COD_GRP = P.ICMS_CF_EST)"
-                         " LEFT JOIN UNIDADE_MEDIDA U ON (U.CODIGO = P.CODIGO_UNIDADE_ENTRADA) WHERE ") +
-             (t.size() < 8 ? "P.COD_PRO = :C" : "P.CODIGO_BARRA_PRO = :C"));
-    bool achou = false, ativo = false;
-    std::string tipo;
-    try {
-        if (t.size() < 8) q.ParamByName("C").SetAsInteger(platform::sys::StrToInt(t));
-        else q.ParamByName("C").SetAsString(t);
-        q.Open();
-        achou = !q.Eof();
-        if (achou) {
-            ativo = Trim(q.Fields(3).AsString()) == "S";
-            EdtCodPro->SetText(q.Fields(0).AsString());
-            EdtNomePro->SetText(q.Fields(1).AsString());
-            const double porEmbalagem = q.Fields(2).IsNull() ? 1 : q.Fields(2).AsFloat();
-            EdtQuantidade->SetValue(porEmbalagem);
-            EdtQuantidade2->SetValue(porEmbalagem);
-            tipo = q.Fields(4).AsString();
-        }
-        q.Close();
-        db_.DefaultTransaction().Commit();
-    } catch (const std::exception&) {
-        q.Close();
-        db_.DefaultTransaction().Rollback();
-        ui::ShowMessage("Erro ao Buscar o Produto");
-        Volta(EdtCodPro);
-        return;
-    }
-    if (!achou || !ativo) {
-        EdtNomePro->SetText("");
-        ui::ShowMessage(achou ? "Produto não Ativo" : "Produto não Cadastrado");
-        Volta(EdtCodPro);
-        return;
-    }
-    tipoGrupo_ = tipo;
-    const int cfop = BuscaCFOP(platform::sys::StrToInt(EdtCodPro->Text()), tipo);
-    if (cfop > 0) EdtCFOP->SetText(std::to_string(cfop));
+    if (!BarraTemFoco()) campoProduto_->Verifica();
 }
 
 void TFrmEntradas::EdtCodGRPExit() {
-    if (BarraTemFoco()) return;
-    db::Query q(db_);
-    bool achou = false;
-    int cod = 0;
-    if (platform::sys::TryStrToInt(Trim(EdtCodGRP->Text()), cod)) {
-        q.SetSQL("SELECT NOME_GRP, ALIQUOTA_GRP, TIPO_GRP FROM GRUPO_ICMS WHERE COD_GRP = :C");
-        q.ParamByName("C").SetAsInteger(cod);
-        q.Open();
-        achou = !q.Eof();
-        if (achou) {
-            EdtNomeGRP->SetText(q.Fields(0).AsString());
-            EdtICMS->SetValue(q.Fields(1).AsFloat());
-            tipoGrupo_ = q.Fields(2).AsString();
-        }
-        q.Close();
-        db_.DefaultTransaction().Commit();
-    }
-    if (achou) return;
-    EdtNomeGRP->SetText("");
-    EdtICMS->SetValue(0);
-    ui::ShowMessage("Grupo de ICMS não cadastrado");
-    Volta(EdtCodGRP);
+    if (!BarraTemFoco()) campoGrupo_->Verifica();
 }
 
 void TFrmEntradas::EdtCFOPExit() {
-    if (BarraTemFoco()) {
-        EdtNomeCFOP->SetText("");
-        return;
-    }
-    const std::string c = Trim(EdtCFOP->Text());
-    if (c.empty()) {
-        EdtNomeCFOP->SetText("");
-        return;
-    }
-    db::Query q(db_);
-    EdtNomeCFOP->SetText(common::BuscaDescricao("CFOP", c, "COD_CFO", "NOME_CFO", db_.DefaultTransaction(), q));
-    std::string erro;
-    if (Trim(EdtNomeCFOP->Text()).empty()) erro = "CFOP não Cadastrado";
-    else if (DentroEstado && c[0] != '1') erro = "CFOP inválido para Entrada no Estado";
-    else if (!DentroEstado && c[0] != '2') erro = "CFOP inválido para Entrada Fora do Estado";
-    if (erro.empty()) return;
-    ui::ShowMessage(erro);
-    Volta(EdtCFOP);
+    if (!campoCfop_->Definicao().semVerificar()) campoCfop_->Verifica();
 }
 
 void TFrmEntradas::EdtCSTExit() {
@@ -756,16 +709,7 @@ void TFrmEntradas::LimpaItens() {
     EdtOrdem->SetText(std::to_string(Ordem()));
 }
 
-void TFrmEntradas::BuscaItens() {
-    if (!tEnt_->InTransaction()) tEnt_->StartTransaction();
-    itens_->Close();
-    itens_->SetSQL("SELECT I.*, P.NOME_PRO, P.VALOR_PRO, P.MARGEM_LUCRO_PRO, G.NOME_GRP, G.TIPO_GRP FROM ITENS_ENTRADA I"
-                   " INNER JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) LEFT JOIN GRUPO_ICMS G ON (G.COD_GRP = I.COD_GRP)"
-                   " WHERE I.COD_ENT = :E ORDER BY I.ORDEM");
-    itens_->ParamByName("E").SetAsInteger(platform::sys::StrToIntDef(EdtCodigo->Text(), 0));
-    itens_->Open();
-    tEnt_->CommitRetaining();
-}
+void TFrmEntradas::BuscaItens() { servico_.AbreItens(*itens_, platform::sys::StrToIntDef(EdtCodigo->Text(), 0)); }
 
 void TFrmEntradas::BtnGravaClick() {
     if (Trim(EdtCodPro->Text()).empty()) {
@@ -943,39 +887,30 @@ void TFrmEntradas::BtnFinalizarClick() {
 }
 
 void TFrmEntradas::Preenche(int codEnt) {
-    db::Query q(db_);
-    q.SetSQL("SELECT E.*, F.RAZAO_FOR, T.NOME_ES FROM ENTRADAS E LEFT JOIN FORNECEDOR F ON (F.COD_FOR = E.COD_FOR)"
-             " LEFT JOIN TIPO_ES T ON (T.COD_ES = E.CODIGO_ES) WHERE E.COD_ENT = :E");
-    q.ParamByName("E").SetAsInteger(codEnt);
-    q.Open();
-    if (!q.Eof()) {
-        auto t = [&](const char* c) { return q.FieldByName(c).AsString(); };
-        auto v = [&](const char* c) { return q.FieldByName(c).AsFloat(); };
-        EdtCodigo->SetText(t("COD_ENT"));
-        EdtEmissao->SetText(platform::sys::DateToStr(q.FieldByName("DATAEMI_ENT").AsDateTime()));
-        EdtEntrada->SetText(platform::sys::DateToStr(q.FieldByName("DATAENT_ENT").AsDateTime()));
-        EdtCodFor->SetText(t("COD_FOR"));
-        EdtNomeFor->SetText(t("RAZAO_FOR"));
-        EdtTotalNF->SetValue(v("TOTAL_ENT"));
-        EdtTotalProdutos->SetValue(v("TOTAL_PRODUTOS"));
-        EdtAcres->SetValue(v("ACRES_ENT"));
-        EdtDesc->SetValue(v("DESC_ENT"));
-        EdtFrete->SetValue(v("FRETE_ENT"));
-        EdtICMSFrete->SetValue(v("ICMSFRETE_ENT"));
-        EdtNumNF->SetText(t("NUMNF_ENT"));
-        ComboTipo->SetItemIndex(Trim(t("TIPO_ENT")) == "V" ? 0 : 1);
-        EdtSerie->SetText(t("SERIE_ENT"));
-        EdtBaseSub->SetValue(v("BASE_SUB_TRIB"));
-        EdtICMSSub->SetValue(v("VALOR_ICMS_SUB"));
-        CheckFrete->SetChecked(Trim(t("FRETE_INCLUSO")) == "S");
-        CheckICMSSub->SetChecked(Trim(t("ICMS_SUB_INCLUSO")) == "S");
-        CheckCustoSemDesc->SetChecked(Trim(t("CUSTO_SEM_DESCONTO")) == "S");
-        EdtModelo->SetText(Trim(t("CODIFICACAO_FISCAL")));
-        EdtCodTipo->SetText(t("CODIGO_ES"));
-        EdtNomeTipo->SetText(t("NOME_ES"));
+    if (const auto e = servico_.Le(codEnt)) {
+        const CabecalhoGravar& c = e->cabecalho;
+        auto v = [](common::TCurrencyEdit* ed, Currency x) { ed->SetValue(x.ToDouble()); };
+        EdtCodigo->SetText(e->codigo);
+        EdtEmissao->SetText(platform::sys::DateToStr(c.emissao));
+        EdtEntrada->SetText(platform::sys::DateToStr(c.entrada));
+        campoFor_->Define(e->codFor, e->fornecedor);
+        v(EdtTotalNF, c.total);
+        v(EdtTotalProdutos, c.totalProdutos);
+        v(EdtAcres, c.acrescimo);
+        v(EdtDesc, c.desconto);
+        v(EdtFrete, c.frete);
+        v(EdtICMSFrete, c.icmsFrete);
+        EdtNumNF->SetText(e->numero);
+        ComboTipo->SetItemIndex(c.tipoEnt == "V" ? 0 : 1);
+        EdtSerie->SetText(e->serie);
+        v(EdtBaseSub, c.baseSub);
+        v(EdtICMSSub, c.icmsSub);
+        CheckFrete->SetChecked(c.freteIncluso);
+        CheckICMSSub->SetChecked(c.icmsSubIncluso);
+        CheckCustoSemDesc->SetChecked(c.custoSemDesconto);
+        EdtModelo->SetText(c.modelo);
+        campoTipo_->Define(e->codigoES, e->nomeES);
     }
-    q.Close();
-    db_.DefaultTransaction().Commit();
     BuscaTaxas();
     BuscaItens();
 }

@@ -5,6 +5,7 @@
 #include "backoffice/purchases/entradas.h"
 #include "backoffice/purchases/livro.h"
 
+#include <common/campo_codigo.h>
 #include <common/register_forms.h>
 #include <platform/db/query.h>
 #include <platform/sys/currency.h>
@@ -115,6 +116,8 @@ private:
     void FormKeyDownEntrada(ui::Word& key, ui::ShiftState s);
     bool BarraTemFoco() const;
     void Volta(platform::ui::Control* c);
+    void LigaCampos();
+    common::CampoCodigo* CampoDe(const common::TEdit* codigo) const;
 
     platform::db::Database& db_;
     ContextoEntrada ctx_;
@@ -127,6 +130,8 @@ private:
     int local_ = 0, ordemEdit_ = 0;
     std::string tipoGrupo_, numeroAvisado_;
     TaxasEntrada taxas_;
+    std::optional<ProdutoEntrada> produtoLido_;
+    std::unique_ptr<common::CampoCodigo> campoTipo_, campoFor_, campoModelo_, campoProduto_, campoGrupo_, campoCfop_;
 };
 
 }  // namespace backoffice::purchases

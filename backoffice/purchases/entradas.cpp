@@ -1,5 +1,7 @@
 #include "backoffice/purchases/entradas.h"
 
+#include <backoffice/purchases/codigos.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/error.h>
@@ -175,6 +177,70 @@ CfopsTipoES EntradaService::CfopsDoTipo(int codES) {
     }
     q.Close();
     return c;
+}
+
+std::optional<ProdutoEntrada> EntradaService::Produto(const std::string& codigo) {
+    const std::string t = platform::util::Trim(codigo);
+    const bool porCodigo = t.size() < 8;
+    auto r = db::QueryRow(db_,
+                          std::string("SELECT P.COD_PRO, P.NOME_PRO, P.QUANT_UNIDADE_ENTRADA, P.ATIVO_PRO, G.TIPO_GRP, "
+                                      "U.DESCRICAO FROM PRODUTO P LEFT JOIN GRUPO_ICMS G ON (G.COD_GRP = P.ICMS_CF_EST)"
+                                      " LEFT JOIN UNIDADE_MEDIDA U ON (U.CODIGO = P.CODIGO_UNIDADE_ENTRADA) WHERE ") +
+                              (porCodigo ? "P.COD_PRO = :C" : "P.CODIGO_BARRA_PRO = :C"),
+                          {{"C", porCodigo ? Value(platform::sys::StrToInt(t)) : Value(t)}});
+    if (!r) return std::nullopt;
+    ProdutoEntrada p;
+    p.codigo = r->At(0).AsString();
+    p.nome = r->At(1).AsString();
+    p.porEmbalagem = r->At(2).IsNull() ? 1 : r->At(2).AsFloat();
+    p.ativo = platform::util::Trim(r->At(3).AsString()) == "S";
+    p.tipoGrupo = r->At(4).AsString();
+    return p;
+}
+
+std::optional<EntradaLida> EntradaService::Le(int codEnt) {
+    auto r = db::QueryRow(db_,
+                          "SELECT E.*, F.RAZAO_FOR, T.NOME_ES FROM ENTRADAS E LEFT JOIN FORNECEDOR F ON (F.COD_FOR = "
+                          "E.COD_FOR) LEFT JOIN TIPO_ES T ON (T.COD_ES = E.CODIGO_ES) WHERE E.COD_ENT = :E",
+                          {{"E", codEnt}});
+    if (!r) return std::nullopt;
+    auto t = [&](const char* c) { return (*r)[c].AsString(); };
+    auto v = [&](const char* c) { return (*r)[c].AsCurrency(); };
+    auto s = [&](const char* c) { return platform::util::Trim(t(c)) == "S"; };
+    EntradaLida e;
+    CabecalhoGravar& c = e.cabecalho;
+    e.codigo = t("COD_ENT");
+    c.emissao = (*r)["DATAEMI_ENT"].AsDateTime();
+    c.entrada = (*r)["DATAENT_ENT"].AsDateTime();
+    e.codFor = t("COD_FOR");
+    e.fornecedor = t("RAZAO_FOR");
+    c.total = v("TOTAL_ENT");
+    c.totalProdutos = v("TOTAL_PRODUTOS");
+    c.acrescimo = v("ACRES_ENT");
+    c.desconto = v("DESC_ENT");
+    c.frete = v("FRETE_ENT");
+    c.icmsFrete = v("ICMSFRETE_ENT");
+    e.numero = t("NUMNF_ENT");
+    c.tipoEnt = platform::util::Trim(t("TIPO_ENT"));
+    e.serie = t("SERIE_ENT");
+    c.baseSub = v("BASE_SUB_TRIB");
+    c.icmsSub = v("VALOR_ICMS_SUB");
+    c.freteIncluso = s("FRETE_INCLUSO");
+    c.icmsSubIncluso = s("ICMS_SUB_INCLUSO");
+    c.custoSemDesconto = s("CUSTO_SEM_DESCONTO");
+    c.modelo = platform::util::Trim(t("CODIFICACAO_FISCAL"));
+    e.codigoES = t("CODIGO_ES");
+    e.nomeES = t("NOME_ES");
+    return e;
+}
+
+void EntradaService::AbreItens(db::Query& grade, int codEnt) {
+    AbreGrade(grade,
+              "SELECT I.*, P.NOME_PRO, P.VALOR_PRO, P.MARGEM_LUCRO_PRO, G.NOME_GRP, G.TIPO_GRP FROM ITENS_ENTRADA I"
+              " INNER JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) LEFT JOIN GRUPO_ICMS G ON (G.COD_GRP = I.COD_GRP)"
+              " WHERE I.COD_ENT = :C ORDER BY I.ORDEM",
+              codEnt);
+    grade.GetTransaction().CommitRetaining();
 }
 
 void EntradaService::GravaItem(const ItemGravar& i, bool inserir) {

@@ -6,6 +6,7 @@
 #include "backoffice/purchases/custos.h"
 
 #include <platform/db/database.h>
+#include <platform/db/query.h>
 #include <platform/sys/datetime.h>
 
 #include <optional>
@@ -44,6 +45,22 @@ struct EntradaExistente {
 // a line break.
 std::string LinhasDocumentoExistente(const std::vector<EntradaExistente>& v);
 
+// A product typed on an entry line, by code (fewer than 8 characters) or bar
+// code: its units per package (1 when not set), whether it is active and the
+// tax type of its in-state ICMS group.
+struct ProdutoEntrada {
+    std::string codigo, nome, tipoGrupo;
+    double porEmbalagem = 1;
+    bool ativo = false;
+};
+
+// A stored entry as the form shows it (the consult's Localizar): the header
+// with the supplier's and the type's names; codes and texts as stored.
+struct EntradaLida {
+    CabecalhoGravar cabecalho;
+    std::string codigo, codFor, fornecedor, codigoES, nomeES, numero, serie;
+};
+
 class EntradaService {
 public:
     explicit EntradaService(platform::db::Database& db) : db_(db) {}
@@ -56,6 +73,12 @@ public:
     int BuscaLocalEstoque(int codES);
     bool DentroEstado(int codFor, int codEmp);
     CfopsTipoES CfopsDoTipo(int codES);
+    // Throws on a code that is not a whole number.
+    std::optional<ProdutoEntrada> Produto(const std::string& codigo);
+    std::optional<EntradaLida> Le(int codEnt);
+    // The items' grid with product, prices and ICMS group, in ORDEM order; the
+    // read is committed retaining, so the grid stays open without holding it.
+    void AbreItens(platform::db::Query& grade, int codEnt);
 
     void GravaItem(const ItemGravar& i, bool inserir);
     void ExcluiItem(int codEnt, int ordem);

@@ -1,8 +1,10 @@
 #pragma once
 // Small helpers the purchase forms share to build and drive their controls.
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/ui/messages.h>
 
+#include <functional>
 #include <string>
 
 namespace backoffice::purchases::detail {
@@ -25,6 +27,24 @@ inline void SoDigitos(common::TEdit* e) {
 // A yes/no question with "No" as the default.
 inline bool Sim(const std::string& texto, const std::string& titulo = "Atenção") {
     return ui::MessageBox(texto, titulo, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
+}
+
+// A code field whose lookup (`classe` under `tag`, handing back through
+// `consulta`) and register (none when empty) the program opens by class.
+inline common::DefinicaoCampoCodigo CampoPorClasse(std::function<void(const std::string&, int)> abre,
+                                                   const char* consulta, const char* classe, int tag,
+                                                   const char* cadastro) {
+    common::DefinicaoCampoCodigo d;
+    d.consulta = consulta;
+    d.tag = tag;
+    d.abreConsulta = [abre, classe, tag] {
+        if (abre) abre(classe, tag);
+    };
+    if (*cadastro)
+        d.abreCadastro = [abre, cadastro] {
+            if (abre) abre(cadastro, 0);
+        };
+    return d;
 }
 
 template <class T>

@@ -1,6 +1,9 @@
 #include <backoffice/purchases/nota_cadastro.h>
 
 #include <common/matrix_printer.h>
+#include <common/register_forms.h>
+#include <common/table_register.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
 #include <platform/sys/datetime.h>
@@ -27,10 +30,136 @@ void TextoOuNulo(db::Param& p, const std::string& t) {
     else p.SetAsString(t);
 }
 
+// The invoice's rights are asked here too, so no caller writes past them.
+void ConfereAcesso(const char* tipo) {
+    if (!common::Acesso(kAcessoNota, tipo)) throw ErroNota(common::kSemPermissao);
+}
+
 }  // namespace
+
+PadroesNota LePadroesNota(db::Database& banco, int codEmp) {
+    PadroesNota p;
+    auto r = db::QueryRow(banco,
+                          "SELECT CODIFICACAO_FISCAL, SERIE_NF, TIPO_FRETE_NF, ESPECIE_NF, MARCA_NF FROM PARAMETROS "
+                          "WHERE COD_EMP = :E",
+                          {{"E", codEmp}});
+    if (!r) return p;
+    p.modelo = Trim((*r)["CODIFICACAO_FISCAL"].AsString());
+    p.serie = Trim((*r)["SERIE_NF"].AsString());
+    p.frete = (*r)["TIPO_FRETE_NF"].IsNull() ? 0 : (*r)["TIPO_FRETE_NF"].AsInteger();
+    p.especie = Trim((*r)["ESPECIE_NF"].AsString());
+    p.marca = Trim((*r)["MARCA_NF"].AsString());
+    return p;
+}
+
+std::optional<NotaLida> LeNotaFiscal(db::Database& banco, int codNf) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT N.*, C.NOME_CLI, F.RAZAO_FOR, T.NOME_TRA, V.NOME_TPV FROM NOTA_FISCAL N "
+             "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
+             "LEFT JOIN TRANSPORTADORA T ON T.COD_TRA = N.COD_TRA LEFT JOIN TIPO_VENDA V ON V.COD_TPV = N.COD_TPV "
+             "WHERE N.COD_NF = :N");
+    q.ParamByName("N").SetAsInteger(codNf);
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+    NotaLida n;
+    CabecalhoNota& c = n.cabecalho;
+    c.codNf = q.FieldByName("COD_NF").AsInteger();
+    c.codEmp = q.FieldByName("COD_EMP").AsInteger();
+    c.tipo = q.FieldByName("TIPO_NOTA_FISCAL").AsInteger();
+    c.fornecedor = q.FieldByName("COD_CLI").IsNull() || q.FieldByName("COD_CLI").AsInteger() < 1;
+    c.codCliFor = c.fornecedor ? s("COD_FOR") : s("COD_CLI");
+    n.nomeCliFor = c.fornecedor ? s("RAZAO_FOR") : s("NOME_CLI");
+    c.tipoCliente = s("TIPO_CLIENTE");
+    c.codTpv = s("COD_TPV");
+    n.nomeTpv = s("NOME_TPV");
+    c.codTra = s("COD_TRA");
+    n.nomeTra = s("NOME_TRA");
+    c.modelo = s("CODIFICACAO_FISCAL");
+    c.serie = s("SERIE_NOTA");
+    c.emissao = q.FieldByName("DATA_EMISSAO_NF").AsDateTime();
+    c.saida = q.FieldByName("DATA_SAIDA_NF").AsDateTime();
+    n.hora = q.FieldByName("HORA_SAIDA_NF").IsNull()
+                 ? std::string()
+                 : platform::sys::FormatDateTime("hh:nn", q.FieldByName("HORA_SAIDA_NF").AsDateTime());
+    c.freteConta = s("FRETE_CONTA_NF");
+    c.quantidade = s("QUANTIDADE_NF");
+    c.especie = s("ESPECIE_NF");
+    c.marca = s("MARCA_NF");
+    c.numero = s("NUMERO_NF");
+    c.pesoBruto = q.FieldByName("PESO_BRUTO_NF").AsCurrency();
+    c.pesoLiquido = q.FieldByName("PESO_LIQUIDO_NF").AsCurrency();
+    n.numeroNota = s("NUMERO_NOTA_NF");
+    n.informacoes = q.FieldByName("INF_COMPL_NF").AsString();
+    n.frete = q.FieldByName("VALOR_FRETE_NF").AsCurrency();
+    n.seguro = q.FieldByName("VALOR_SEGURO_NF").AsCurrency();
+    n.outras = q.FieldByName("OUTRAS_DESPESAS_NF").AsCurrency();
+    n.desconto = q.FieldByName("DESCONTO_NF").AsCurrency();
+    return n;
+}
+
+std::string UfDestinatario(db::Database& banco, bool fornecedor, int codigo) {
+    return Trim(db::QueryString(banco,
+                                fornecedor ? "SELECT EST_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
+                                           : "SELECT ESTRES_CLI FROM CLIENTE WHERE COD_CLI = :C",
+                                {{"C", codigo}}));
+}
+
+void AbreItensNota(db::Query& grade, int codNf) {
+    AbreGrade(grade,
+              "SELECT I.*, P.NOME_PRO, G.NOME_GRP, G.TIPO_GRP, C.DESTACA_ICMS, CAST(I.QUANT * I.UNIT AS "
+              "NUMERIC(18,4)) AS TOTAL FROM ITENS_NOTA_FISCAL I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO JOIN "
+              "GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP JOIN CFOP C ON C.COD_CFO = I.COD_CFO WHERE I.COD_NF = :C "
+              "ORDER BY I.ORDEM",
+              codNf);
+}
+
+void AbreFaturasNota(db::Query& grade, int codNf) {
+    AbreGrade(grade, "SELECT PARCELA, VENCIMENTO, VALOR FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :C ORDER BY PARCELA",
+              codNf);
+}
+
+std::vector<NotaConsultada> ConsultaNotasFiscais(db::Database& banco, int codEmp, std::optional<int> codNf,
+                                                 TDateTime inicio, TDateTime fim) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL(std::string("SELECT N.COD_NF, N.NUMERO_NOTA_NF, N.SERIE_NOTA, N.CODIFICACAO_FISCAL, N.DATA_EMISSAO_NF, "
+                         "N.VALOR_TOTAL_NF, N.CANCELADA_NF, COALESCE(C.NOME_CLI, F.RAZAO_FOR) AS NOME FROM NOTA_FISCAL N "
+                         "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
+                         "WHERE N.COD_EMP = :E") +
+             (codNf ? " AND N.COD_NF = :C" : " AND N.DATA_EMISSAO_NF BETWEEN :I AND :F") +
+             " ORDER BY N.DATA_EMISSAO_NF, N.COD_NF");
+    q.ParamByName("E").SetAsInteger(codEmp);
+    if (codNf) {
+        q.ParamByName("C").SetAsInteger(*codNf);
+    } else {
+        q.ParamByName("I").SetAsDate(inicio);
+        q.ParamByName("F").SetAsDate(fim);
+    }
+    q.Open();
+    std::vector<NotaConsultada> r;
+    for (; !q.Eof(); q.Next()) {
+        auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+        NotaConsultada n;
+        n.codNf = q.FieldByName("COD_NF").AsInteger();
+        n.numero = s("NUMERO_NOTA_NF");
+        n.serie = s("SERIE_NOTA");
+        n.modelo = s("CODIFICACAO_FISCAL");
+        n.emissao = q.FieldByName("DATA_EMISSAO_NF").AsDateTime();
+        n.nome = s("NOME");
+        n.total = q.FieldByName("VALOR_TOTAL_NF").AsFloat();
+        n.cancelada = s("CANCELADA_NF");
+        r.push_back(std::move(n));
+    }
+    return r;
+}
 
 NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
     if (Trim(c.modelo) == "2") throw ErroNota("Modelo 2 tem que ser lançada no PAF-ECF");
+    ConfereAcesso(c.codNf == 0 ? "I" : "A");
     NumeroNota resultado{};
     EmTransacao(banco, "Erro ao Gravar a Nota Fiscal", [&](db::Transaction& t) {
         const int cliFor = Codigo(c.codCliFor);
@@ -109,6 +238,7 @@ NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
 }
 
 void ExcluiNotaFiscal(db::Database& banco, int codNf) {
+    ConfereAcesso("E");
     EmTransacao(banco, "Erro ao Excluir a Nota Fiscal", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("DELETE FROM NOTA_FISCAL WHERE COD_NF = :N AND COALESCE(CHAVE_ACESSO_NFE, '') = ''");

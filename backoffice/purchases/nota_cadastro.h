@@ -11,6 +11,11 @@
 
 namespace backoffice::purchases {
 
+// The access code of the manual invoice: the header's insert ("I"), update
+// ("A") and delete ("E") are refused without its right
+// ("Você não tem permissão para efetuar esta operação.").
+inline constexpr const char* kAcessoNota = "M019";
+
 // The note types of the form, by item index.
 enum TipoNota { NotaVendas = 0, NotaVendasCupom = 1, NotaTransferencia = 2, NotaDevolucao = 3, NotaOutrasSaidas = 4,
                 NotaEntradas = 5 };
@@ -88,6 +93,42 @@ std::optional<PropostaItemNota> PropostaItem(platform::db::Database& banco, cons
 // update by ORDEM ("Erro ao gravar o item").
 void GravaItemNota(platform::db::Database& banco, int codNf, int codEmp, const ItemNota& item, bool inserindo);
 void ExcluiItemNota(platform::db::Database& banco, int codNf, int ordem);  // "Erro ao Excluir o Item"
+
+// The company's invoice defaults (PARAMETROS), trimmed; empty without a row.
+struct PadroesNota {
+    std::string modelo, serie, especie, marca;
+    int frete = 0;  // TIPO_FRETE_NF, the index of "Frete por Conta"
+};
+PadroesNota LePadroesNota(platform::db::Database& banco, int codEmp);
+
+// A stored note as the form shows it (the lookup's Tag 1): the header as it
+// was saved, with the names of its codes and the charges. Texts trimmed
+// (the complementary information as stored).
+struct NotaLida {
+    CabecalhoNota cabecalho;  // codCliFor: the customer, or the supplier when no customer is set
+    std::string numeroNota, nomeCliFor, nomeTra, nomeTpv, informacoes;
+    std::string hora;  // "hh:nn", "" when not set
+    Currency frete, seguro, outras, desconto;
+};
+std::optional<NotaLida> LeNotaFiscal(platform::db::Database& banco, int codNf);
+// The addressee's state (EST_FOR or ESTRES_CLI), trimmed; "" when none.
+std::string UfDestinatario(platform::db::Database& banco, bool fornecedor, int codigo);
+
+// The grids of the form: the note's items with product, group, CFOP and line
+// total, in ORDEM order; its duplicates by instalment.
+void AbreItensNota(platform::db::Query& grade, int codNf);
+void AbreFaturasNota(platform::db::Query& grade, int codNf);
+
+// The invoice lookup: the company's notes of one code, or issued in a period,
+// by issue date and code.
+struct NotaConsultada {
+    int codNf = 0;
+    std::string numero, serie, modelo, nome, cancelada;  // trimmed
+    TDateTime emissao = 0;
+    double total = 0;
+};
+std::vector<NotaConsultada> ConsultaNotasFiscais(platform::db::Database& banco, int codEmp, std::optional<int> codNf,
+                                                 TDateTime inicio, TDateTime fim);
 
 // A point-of-sale sale a coupon-sale note can take.
 struct VendaCupom {

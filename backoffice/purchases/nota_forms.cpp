@@ -3,7 +3,6 @@
 #include "backoffice/purchases/notas_forms_comum.h"
 
 #include <common/text_helpers.h>
-#include <platform/db/query.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -22,15 +21,10 @@ using platform::util::Trim;
 namespace {
 
 constexpr const char* kMascaraData = "!99/99/0000;1;_";
-constexpr const char* kAcesso = "M019";
+constexpr const char* kAcesso = kAcessoNota;
 
 Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
 
-// The name of the typed code; "" for none or a bad code.
-std::string Descricao(db::Database& banco, const std::string& sql, const std::string& codigo) {
-    int n = 0;
-    return platform::sys::TryStrToInt(Trim(codigo), n) ? NomeDoCodigo(banco, sql, n) : std::string();
-}
 
 std::optional<platform::sys::TDateTime> Hora(const std::string& texto) {
     const std::string t = Trim(texto);
@@ -44,7 +38,8 @@ std::optional<platform::sys::TDateTime> Hora(const std::string& texto) {
 
 TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoNota ctx)
     : TFrmCadastroNovo(owner), db_(db), ctx_(std::move(ctx)), t_(std::make_unique<db::Transaction>(db)),
-      itens_(std::make_unique<db::Query>(db, *t_)), faturas_(std::make_unique<db::Query>(db, *t_)) {
+      tFaturas_(std::make_unique<db::Transaction>(db)), itens_(std::make_unique<db::Query>(db, *t_)),
+      faturas_(std::make_unique<db::Query>(db, *tFaturas_)) {
     SetName("FrmNotaFiscal");
     SetCaption("Emissão de Nota Fiscal");
     SetClientSize(940, 670);
@@ -226,62 +221,13 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
                     EdtCOFINS, EdtTotalNota})
         e->SetReadOnly(true);
 
-    for (auto* e : {EdtCliFor, cod_tra, EdtCodTPV, EdtQuantidade, EdtCodGrp, EdtCFOP}) SoDigitos(e);
+    SoDigitos(EdtQuantidade);
     ComboCliFor->OnChange = [this](ui::Component&) {
         const bool f = ComboCliFor->ItemIndex() == 1;
         LblCliFor->SetCaption(f ? "Fornecedor(*)" : "Cliente(*)");
         LblNomeCliFor->SetCaption(f ? "Nome do Fornecedor" : "Nome do Cliente");
     };
-    EdtCliFor->OnExit = [this](ui::Component&) {
-        if (BarraTemFoco() || Trim(EdtCliFor->Text()).empty()) return;
-        const bool f = ComboCliFor->ItemIndex() == 1;
-        const std::string nome = Descricao(db_, f ? "SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
-                                                  : "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C",
-                                           EdtCliFor->Text());
-        EdtNomeCliFor->SetText(nome);
-        if (nome.empty()) {
-            ui::ShowMessage(f ? "Forncedor não Cadastrado" : "Cliente não Cadastrado");
-            Volta(EdtCliFor);
-        }
-    };
-    cod_tra->OnExit = [this](ui::Component&) {
-        if (BarraTemFoco() || Trim(cod_tra->Text()).empty()) return;
-        const std::string nome = Descricao(db_, "SELECT NOME_TRA FROM TRANSPORTADORA WHERE COD_TRA = :C", cod_tra->Text());
-        EdtNomeTra->SetText(nome);
-        if (nome.empty()) {
-            ui::ShowMessage("Transportadora não Cadastrada");
-            Volta(cod_tra);
-        }
-    };
-    EdtCodTPV->OnExit = [this](ui::Component&) {
-        if (BarraTemFoco() || Trim(EdtCodTPV->Text()).empty()) return;
-        const std::string nome = Descricao(db_, "SELECT NOME_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", EdtCodTPV->Text());
-        EdtNomeTPV->SetText(nome);
-        if (nome.empty()) {
-            ui::ShowMessage("Tipo de Venda não Cadastrado");
-            Volta(EdtCodTPV);
-        }
-    };
-    EdtModelo->OnExit = [this](ui::Component&) {
-        if (BarraTemFoco() || Trim(EdtModelo->Text()).empty()) return;
-        if (Trim(EdtModelo->Text()) == "02") {
-            ui::ShowMessage("Modelo 2 tem que ser lançada no PAF-ECF");
-            Volta(EdtModelo);
-            return;
-        }
-        db::Transaction t(db_);
-        db::TransactionScope scope(t);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT CODIGO FROM CODIFICACAO_DOCUMENTOS WHERE CODIGO = :C");
-        q.ParamByName("C").SetAsString(Trim(EdtModelo->Text()));
-        q.Open();
-        if (q.Eof()) {
-            ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
-            Volta(EdtModelo);
-        } else {
-            EdtModelo->SetText(Trim(q.FieldByName("CODIGO").AsString()));
-        }
-    };
+    LigaCampos();
     EdtHora->OnExit = [this](ui::Component&) {
         const std::string h = Trim(EdtHora->Text());
         if (BarraTemFoco() || h.empty() || h == ":") return;
@@ -306,53 +252,18 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
             ui::ShowMessage("CST Inválido");
             Volta(EdtCST);
         };
-    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
-    EdtCFOP->OnExit = [this](ui::Component&) {
-        if (!BarraTemFoco() && !BtnItens->Focused()) ConfereCFOP();
-    };
     for (auto* e : {EdtQuant, EdtUnit})
         e->OnChange = [this](ui::Component&) { EdtTotalItem->SetValue((C(EdtQuant) * C(EdtUnit)).ToDouble()); };
     CheckST->OnClick = [this](ui::Component&) {
         EdtVrAgregado->SetEnabled(CheckST->Checked());
         if (!CheckST->Checked()) EdtVrAgregado->SetValue(0);
     };
-    // F2/F3 on the code fields; the lookup writes code and name back.
-    auto preenche = [this](common::TEdit* cod, common::TEdit* nome, ui::Control* foco) {
-        return [this, cod, nome, foco](const common::Escolha& x) {
-            cod->SetText(x.codigo);
-            if (nome) nome->SetText(x.nome);
-            if (foco) Foca(foco);
-        };
-    };
-    ConsultasCampos campos;
-    campos.emplace_back(EdtCliFor, [this, preenche] {
-        const bool f = ComboCliFor->ItemIndex() == 1;
-        return ConsultaCampo{f ? "FrmConsFor" : "FrmConsCli", f ? "TFrmConsFor" : "TFrmConsCli", f ? 17 : 18,
-                             f ? "TFrmCadFor" : "TFrmCadCli", preenche(EdtCliFor, EdtNomeCliFor, EdtCodTPV)};
-    });
-    campos.emplace_back(cod_tra, [preenche, this] {
-        return ConsultaCampo{"FrmConsTransp", "TFrmConsTransp", 2, "TFrmCadTransp",
-                             preenche(cod_tra, EdtNomeTra, nullptr)};
-    });
-    campos.emplace_back(EdtCodTPV, [preenche, this] {
-        return ConsultaCampo{"FrmConsTipoVenda", "TFrmConsTipoVenda", 9, "TFrmCadTipoVenda",
-                             preenche(EdtCodTPV, EdtNomeTPV, cod_tra)};
-    });
-    campos.emplace_back(EdtModelo, [preenche, this] {
-        return ConsultaCampo{"FrmConsModelo", "TFrmConsModelo", 5, "", preenche(EdtModelo, nullptr, EdtSerie)};
-    });
-    campos.emplace_back(EdtCodPro, [preenche, this] {
-        return ConsultaCampo{"FrmConsProd", "TFrmConsProd", 31, "TFrmCadProduto",
-                             preenche(EdtCodPro, EdtNomePro, EdtCodPro)};
-    });
-    campos.emplace_back(EdtCodGrp, [preenche, this] {
-        return ConsultaCampo{"FrmConsGRP", "TFrmConsGRP", 12, "TFrmCadGICMS", preenche(EdtCodGrp, EdtNomeGrp, EdtCFOP)};
-    });
-    campos.emplace_back(EdtCFOP, [preenche, this] {
-        return ConsultaCampo{"FrmConsCFOP", "TFrmConsCFOP", 10, "TFrmCadCFOP", preenche(EdtCFOP, EdtNomeCFOP, EdtCST)};
-    });
-    OnKeyDown = [this, campos = std::move(campos)](ui::Component&, ui::Word& k, ui::ShiftState s) {
-        if (!TeclaConsulta(campos, ctx_.abreForm, k)) FormKeyDown(k, s);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        AjustaCliFor();
+        for (auto* c : {campoCliFor_.get(), campoTra_.get(), campoTpv_.get(), campoModelo_.get(), campoProduto_.get(),
+                        campoGrupo_.get(), campoCfop_.get()})
+            if (c->UsaTecla(k)) return;  // the field's own lookup or register
+        FormKeyDown(k, s);
     };
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
@@ -416,25 +327,18 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         fechando_ = pode;
     };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (t_->InTransaction()) t_->Commit();
+        FechaGrade(*itens_);
+        FechaGrade(*faturas_);
     };
 
     // The company's defaults.
     try {
-        db::Transaction t(db_);
-        db::TransactionScope scope(t);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT CODIFICACAO_FISCAL, SERIE_NF, TIPO_FRETE_NF, ESPECIE_NF, MARCA_NF FROM PARAMETROS "
-                 "WHERE COD_EMP = :E");
-        q.ParamByName("E").SetAsInteger(ctx_.codEmp);
-        q.Open();
-        if (!q.Eof()) {
-            modeloPadrao_ = Trim(q.FieldByName("CODIFICACAO_FISCAL").AsString());
-            seriePadrao_ = Trim(q.FieldByName("SERIE_NF").AsString());
-            fretePadrao_ = q.FieldByName("TIPO_FRETE_NF").AsInteger();
-            especiePadrao_ = Trim(q.FieldByName("ESPECIE_NF").AsString());
-            marcaPadrao_ = Trim(q.FieldByName("MARCA_NF").AsString());
-        }
+        const PadroesNota p = LePadroesNota(db_, ctx_.codEmp);
+        modeloPadrao_ = p.modelo;
+        seriePadrao_ = p.serie;
+        fretePadrao_ = p.frete;
+        especiePadrao_ = p.especie;
+        marcaPadrao_ = p.marca;
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao buscar os parâmetros");
     }
@@ -447,6 +351,155 @@ TFrmNotaFiscal::~TFrmNotaFiscal() {
     GridFatura->SetDataSource(nullptr);
     itens_->Close();
     faturas_->Close();
+}
+
+common::DefinicaoCampoCodigo TFrmNotaFiscal::Campo(const char* consulta, const char* classe, int tag,
+                                                  const char* cadastro) {
+    auto d = CampoPorClasse(ctx_.abreForm, consulta, classe, tag, cadastro);
+    d.semVerificar = [this] { return BarraTemFoco(); };
+    d.volta = [this](ui::Control& c) { Volta(&c); };
+    return d;
+}
+
+void TFrmNotaFiscal::AjustaCliFor() {
+    const bool f = ComboCliFor->ItemIndex() == 1;
+    auto& d = campoCliFor_->Definicao();
+    d.consulta = f ? "FrmConsFor" : "FrmConsCli";
+    d.tag = f ? 17 : 18;
+    d.mensagem = f ? "Forncedor não Cadastrado" : "Cliente não Cadastrado";
+    const auto classes = CampoPorClasse(ctx_.abreForm, "", f ? "TFrmConsFor" : "TFrmConsCli", d.tag,
+                                        f ? "TFrmCadFor" : "TFrmCadCli");
+    d.abreConsulta = classes.abreConsulta;
+    d.abreCadastro = classes.abreCadastro;
+}
+
+void TFrmNotaFiscal::LigaCampos() {
+    auto nome = [](std::optional<std::string> n) -> std::optional<common::CodigoAchado> {
+        if (!n) return std::nullopt;
+        return common::CodigoAchado{"", *n};
+    };
+    auto inteiro = [](const std::string& c) { return platform::sys::StrToIntDef(c, 0); };
+    {
+        auto d = Campo("FrmConsCli", "TFrmConsCli", 18, "TFrmCadCli");
+        d.busca = [this, nome, inteiro](const std::string& c) {
+            AjustaCliFor();
+            return nome(ComboCliFor->ItemIndex() == 1 ? NomeFornecedor(db_, inteiro(c)) : NomeCliente(db_, inteiro(c)));
+        };
+        d.focoAposConsulta = EdtCodTPV;
+        campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, std::move(d));
+        AjustaCliFor();
+    }
+    {
+        auto d = Campo("FrmConsTransp", "TFrmConsTransp", 2, "TFrmCadTransp");
+        d.busca = [this, nome, inteiro](const std::string& c) { return nome(NomeTransportadora(db_, inteiro(c))); };
+        d.mensagem = "Transportadora não Cadastrada";
+        campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, std::move(d));
+    }
+    {
+        auto d = Campo("FrmConsTipoVenda", "TFrmConsTipoVenda", 9, "TFrmCadTipoVenda");
+        d.busca = [this, nome, inteiro](const std::string& c) { return nome(NomeTipoVenda(db_, inteiro(c))); };
+        d.mensagem = "Tipo de Venda não Cadastrado";
+        d.focoAposConsulta = cod_tra;
+        campoTpv_ = std::make_unique<common::CampoCodigo>(*EdtCodTPV, *EdtNomeTPV, std::move(d));
+    }
+    {
+        nomeModelo_ = new common::TEdit(this);
+        nomeModelo_->SetParent(PanelCab);
+        nomeModelo_->SetVisible(false);
+        auto d = Campo("FrmConsModelo", "TFrmConsModelo", 5, "");
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            if (c == "02") return common::CodigoAchado{};  // refused below, before any look-up
+            const auto m = ModeloDocumento(db_, c);
+            if (!m) return std::nullopt;
+            return common::CodigoAchado{m->codigo, m->nome};
+        };
+        d.confere = [this](const common::CodigoAchado&) {
+            return Trim(EdtModelo->Text()) == "02" ? std::string("Modelo 2 tem que ser lançada no PAF-ECF")
+                                                   : std::string();
+        };
+        d.mensagem = "Modelo de Nota Fiscal não Cadastrado";
+        d.soDigitos = false;
+        d.focoAposConsulta = EdtSerie;
+        campoModelo_ = std::make_unique<common::CampoCodigo>(*EdtModelo, *nomeModelo_, std::move(d));
+    }
+    {
+        auto d = Campo("FrmConsProd", "TFrmConsProd", 31, "TFrmCadProduto");
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            propostaLida_ = PropostaItem(db_, c, ContextoItens());
+            if (!propostaLida_) return std::nullopt;
+            return common::CodigoAchado{std::to_string(propostaLida_->codPro), propostaLida_->nome};
+        };
+        d.mensagem = "Produto não Cadastrado";
+        d.mensagemErro = "Erro ao Buscar os dados do produto";
+        d.soDigitos = false;
+        d.semVerificar = [this] { return BarraTemFoco() || BtnItens->Focused(); };
+        d.aoAchar = [this](const common::CodigoAchado&) {
+            // A row of the lookup brings code and name; leaving the field proposes the rest.
+            if (!propostaLida_ || platform::sys::StrToIntDef(Trim(EdtCodPro->Text()), 0) != propostaLida_->codPro)
+                return;
+            const PropostaItemNota& p = *propostaLida_;
+            EdtUnit->SetValue(p.valor.ToDouble());
+            EdtUnidade->SetText(p.unidade);
+            EdtCF->SetText(p.classificacao);
+            EdtAliqPis->SetValue(p.aliqPis.ToDouble());
+            EdtAliqCofins->SetValue(p.aliqCofins.ToDouble());
+            EdtCstPis->SetText(p.cstPis);
+            EdtCstCofins->SetText(p.cstCofins);
+            EdtCstIpi->SetText(p.cstIpi);
+            EdtCsosn->SetText(p.csosn);
+            EdtCST->SetText(p.cst);
+            EdtCodGrp->SetText(p.codGrp > 0 ? std::to_string(p.codGrp) : std::string());
+            EdtNomeGrp->SetText(p.nomeGrp);
+            EdtAliq->SetValue(p.aliq.ToDouble());
+            EdtIPI->SetValue(p.aliqIpi.ToDouble());
+            EdtBCR->SetValue(p.reducao.ToDouble());
+            EdtCFOP->SetText(p.cfop);
+            if (p.cfop.empty()) EdtNomeCFOP->SetText("");
+            CheckST->SetChecked(p.subTributaria);
+            EdtVrAgregado->SetEnabled(p.subTributaria);
+            EdtVrAgregado->SetValue(p.subTributaria ? p.vrAgregado.ToDouble() : 0);
+            if (p.aliqDestino) EdtAliqEstDestino->SetValue(p.aliqDestino->ToDouble());
+            propostaLida_.reset();
+        };
+        d.focoAposConsulta = EdtCodPro;
+        campoProduto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(d));
+    }
+    {
+        // The group is chosen in its lookup; leaving it looks nothing up.
+        auto d = Campo("FrmConsGRP", "TFrmConsGRP", 12, "TFrmCadGICMS");
+        d.focoAposConsulta = EdtCFOP;
+        campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGrp, *EdtNomeGrp, std::move(d));
+    }
+    {
+        auto d = Campo("FrmConsCFOP", "TFrmConsCFOP", 10, "TFrmCadCFOP");
+        d.busca = [this, inteiro](const std::string& c) -> std::optional<common::CodigoAchado> {
+            cfopLido_ = LeCfop(db_, inteiro(c));
+            if (!cfopLido_) return std::nullopt;
+            return common::CodigoAchado{"", cfopLido_->nome};
+        };
+        d.mensagem = "CFOP não Cadastrado";
+        d.mensagemVazio = "Digite o CFOP";
+        d.mensagemErro = "Erro ao buscar o CFOP";
+        d.semVerificar = [this] { return BarraTemFoco() || BtnItens->Focused(); };
+        d.aoAchar = [this](const common::CodigoAchado&) {
+            if (!cfopLido_) return;
+            if (cfopLido_->semIcms) EdtAliq->SetValue(0);
+            if (cfopLido_->semPisCofins) {
+                EdtAliqPis->SetValue(0);
+                EdtAliqCofins->SetValue(0);
+            }
+            cfopLido_.reset();
+        };
+        d.aoLimpar = [this] {
+            if (!Trim(EdtCFOP->Text()).empty()) EdtAliq->SetValue(0);
+        };
+        d.confere = [this](const common::CodigoAchado&) {
+            return RecusaCfop(ComboTipo->ItemIndex(), dentroEstado_, EdtCFOP->Text()).value_or("");
+        };
+        d.focoAposConsulta = EdtCST;
+        campoCfop_ = std::make_unique<common::CampoCodigo>(*EdtCFOP, *EdtNomeCFOP, std::move(d));
+        campoCfop_->Obrigatorio(true);
+    }
 }
 
 int TFrmNotaFiscal::CodNf() const { return platform::sys::StrToIntDef(Trim(EdtCod->Text()), 0); }
@@ -497,8 +550,8 @@ void TFrmNotaFiscal::BtnNovoClick() {
         return;
     }
     TFrmCadastroNovo::BtnNovoClick();
-    if (t_->InTransaction()) t_->Commit();
-    itens_->Close();
+    FechaGrade(*itens_);
+    FechaGrade(*faturas_);
     if (!common::Acesso(kAcesso, "I")) {
         common::MostraSemPermissao();
         return;
@@ -594,8 +647,8 @@ void TFrmNotaFiscal::BtnExcluirClick() {
         return;
     }
     if (!Sim("Confirma a Exclusão da Nota Fiscal")) return;
-    if (t_->InTransaction()) t_->Commit();
-    itens_->Close();
+    FechaGrade(*itens_);
+    FechaGrade(*faturas_);
     try {
         ExcluiNotaFiscal(db_, CodNf());
         aberta_ = false;
@@ -634,72 +687,46 @@ void TFrmNotaFiscal::BtnConsultarClick() {
 }
 
 void TFrmNotaFiscal::Mostra(int codNf) {
-    db::Transaction t(db_);
-    db::TransactionScope scope(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT N.*, C.NOME_CLI, F.RAZAO_FOR, T.NOME_TRA, V.NOME_TPV FROM NOTA_FISCAL N "
-             "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
-             "LEFT JOIN TRANSPORTADORA T ON T.COD_TRA = N.COD_TRA LEFT JOIN TIPO_VENDA V ON V.COD_TPV = N.COD_TPV "
-             "WHERE N.COD_NF = :N");
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.Open();
-    if (q.Eof()) return;
-    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+    const auto lida = LeNotaFiscal(db_, codNf);
+    if (!lida) return;
+    const CabecalhoNota& c = lida->cabecalho;
     SetTag(1);
-    EdtCod->SetText(s("COD_NF"));
-    EdtNumero->SetText(s("NUMERO_NOTA_NF"));
-    ComboTipo->SetItemIndex(q.FieldByName("TIPO_NOTA_FISCAL").AsInteger());
-    const bool fornecedor = q.FieldByName("COD_CLI").IsNull() || q.FieldByName("COD_CLI").AsInteger() < 1;
-    ComboCliFor->SetItemIndex(fornecedor ? 1 : 0);
+    EdtCod->SetText(std::to_string(c.codNf));
+    EdtNumero->SetText(lida->numeroNota);
+    ComboTipo->SetItemIndex(c.tipo);
+    ComboCliFor->SetItemIndex(c.fornecedor ? 1 : 0);
     ComboCliFor->OnChange(*ComboCliFor);
-    EdtCliFor->SetText(fornecedor ? s("COD_FOR") : s("COD_CLI"));
-    EdtNomeCliFor->SetText(fornecedor ? s("RAZAO_FOR") : s("NOME_CLI"));
-    ComboTipoCliente->SetItemIndex(s("TIPO_CLIENTE") == "C" ? 0 : 1);
-    EdtCodTPV->SetText(s("COD_TPV"));
-    EdtNomeTPV->SetText(s("NOME_TPV"));
-    cod_tra->SetText(s("COD_TRA"));
-    EdtNomeTra->SetText(s("NOME_TRA"));
-    EdtModelo->SetText(s("CODIFICACAO_FISCAL"));
-    EdtSerie->SetText(s("SERIE_NOTA"));
-    EdtEmissao->SetText(platform::sys::DateToStr(q.FieldByName("DATA_EMISSAO_NF").AsDateTime()));
-    EdtDataSaida->SetText(platform::sys::DateToStr(q.FieldByName("DATA_SAIDA_NF").AsDateTime()));
-    EdtHora->SetText(q.FieldByName("HORA_SAIDA_NF").IsNull()
-                         ? std::string()
-                         : platform::sys::FormatDateTime("hh:nn", q.FieldByName("HORA_SAIDA_NF").AsDateTime()));
+    campoCliFor_->Define(c.codCliFor, lida->nomeCliFor);
+    ComboTipoCliente->SetItemIndex(c.tipoCliente == "C" ? 0 : 1);
+    campoTpv_->Define(c.codTpv, lida->nomeTpv);
+    campoTra_->Define(c.codTra, lida->nomeTra);
+    EdtModelo->SetText(c.modelo);
+    EdtSerie->SetText(c.serie);
+    EdtEmissao->SetText(platform::sys::DateToStr(c.emissao));
+    EdtDataSaida->SetText(platform::sys::DateToStr(c.saida));
+    EdtHora->SetText(lida->hora);
     int frete = 0;
-    platform::sys::TryStrToInt(s("FRETE_CONTA_NF"), frete);
+    platform::sys::TryStrToInt(c.freteConta, frete);
     RdgFrete->SetItemIndex(frete >= 1 && frete <= 4 ? frete - 1 : 0);
-    EdtQuantidade->SetText(s("QUANTIDADE_NF"));
-    EdtEspecie->SetText(s("ESPECIE_NF"));
-    EdtMarca->SetText(s("MARCA_NF"));
-    EdtNum->SetText(s("NUMERO_NF"));
-    EdtPesoBruto->SetValue(q.FieldByName("PESO_BRUTO_NF").AsFloat());
-    EdtPesoLiquido->SetValue(q.FieldByName("PESO_LIQUIDO_NF").AsFloat());
-    MemoObs->SetText(q.FieldByName("INF_COMPL_NF").AsString());
-    EdtFrete->SetValue(q.FieldByName("VALOR_FRETE_NF").AsFloat());
-    EdtSeguro->SetValue(q.FieldByName("VALOR_SEGURO_NF").AsFloat());
-    EdtOutras->SetValue(q.FieldByName("OUTRAS_DESPESAS_NF").AsFloat());
-    EdtDesconto->SetValue(q.FieldByName("DESCONTO_NF").AsFloat());
-    q.Close();
+    EdtQuantidade->SetText(c.quantidade);
+    EdtEspecie->SetText(c.especie);
+    EdtMarca->SetText(c.marca);
+    EdtNum->SetText(c.numero);
+    EdtPesoBruto->SetValue(c.pesoBruto.ToDouble());
+    EdtPesoLiquido->SetValue(c.pesoLiquido.ToDouble());
+    MemoObs->SetText(lida->informacoes);
+    EdtFrete->SetValue(lida->frete.ToDouble());
+    EdtSeguro->SetValue(lida->seguro.ToDouble());
+    EdtOutras->SetValue(lida->outras.ToDouble());
+    EdtDesconto->SetValue(lida->desconto.ToDouble());
     int cod = 0;
-    if (platform::sys::TryStrToInt(Trim(EdtCliFor->Text()), cod)) LeEstados(fornecedor, cod);
+    if (platform::sys::TryStrToInt(Trim(EdtCliFor->Text()), cod)) LeEstados(c.fornecedor, cod);
     BuscaItens();
 }
 
 void TFrmNotaFiscal::BuscaItens() {
-    auto& q = *itens_;
-    q.Close();
-    if (t_->InTransaction()) t_->Commit();
-    t_->StartTransaction();
-    q.SetSQL("SELECT I.*, P.NOME_PRO, G.NOME_GRP, G.TIPO_GRP, C.DESTACA_ICMS, CAST(I.QUANT * I.UNIT AS NUMERIC(18,4)) "
-             "AS TOTAL FROM ITENS_NOTA_FISCAL I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO JOIN GRUPO_ICMS G ON "
-             "G.COD_GRP = I.COD_GRP JOIN CFOP C ON C.COD_CFO = I.COD_CFO WHERE I.COD_NF = :N ORDER BY I.ORDEM");
-    q.ParamByName("N").SetAsInteger(CodNf());
-    q.Open();
-    faturas_->Close();
-    faturas_->SetSQL("SELECT PARCELA, VENCIMENTO, VALOR FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :N ORDER BY PARCELA");
-    faturas_->ParamByName("N").SetAsInteger(CodNf());
-    faturas_->Open();
+    AbreItensNota(*itens_, CodNf());
+    AbreFaturasNota(*faturas_, CodNf());
     const TotaisNota tt = TotaisDaNota(db_, CodNf(), {C(EdtFrete), C(EdtSeguro), C(EdtOutras), C(EdtDesconto)});
     EdtBaseICMS->SetValue(tt.baseIcms.ToDouble());
     EdtValorICMS->SetValue(tt.valorIcms.ToDouble());
@@ -714,14 +741,7 @@ void TFrmNotaFiscal::BuscaItens() {
 
 void TFrmNotaFiscal::LeEstados(bool fornecedor, int codigo) {
     dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, fornecedor, codigo);
-    db::Transaction t(db_);
-    db::TransactionScope scope(t);
-    db::Query q(db_, t);
-    q.SetSQL(fornecedor ? "SELECT EST_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
-                        : "SELECT ESTRES_CLI FROM CLIENTE WHERE COD_CLI = :C");
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.Open();
-    ufDestinatario_ = q.Eof() ? std::string() : Trim(q.Fields(0).AsString());
+    ufDestinatario_ = UfDestinatario(db_, fornecedor, codigo);
 }
 
 void TFrmNotaFiscal::BuscaOrdem() { EdtOrdem->SetText(std::to_string(ProximaOrdemItem(db_, CodNf()))); }
@@ -750,84 +770,10 @@ ContextoItemNota TFrmNotaFiscal::ContextoItens() const {
 }
 
 void TFrmNotaFiscal::EdtCodProExit() {
-    const std::string codigo = Trim(EdtCodPro->Text());
-    if (BarraTemFoco() || BtnItens->Focused() || codigo.empty()) return;
-    const ContextoItemNota c = ContextoItens();
-    try {
-        const auto p = PropostaItem(db_, codigo, c);
-        if (!p) {
-            ui::ShowMessage("Produto não Cadastrado");
-            Volta(EdtCodPro);
-            return;
-        }
-        EdtCodPro->SetText(std::to_string(p->codPro));
-        EdtNomePro->SetText(p->nome);
-        EdtUnit->SetValue(p->valor.ToDouble());
-        EdtUnidade->SetText(p->unidade);
-        EdtCF->SetText(p->classificacao);
-        EdtAliqPis->SetValue(p->aliqPis.ToDouble());
-        EdtAliqCofins->SetValue(p->aliqCofins.ToDouble());
-        EdtCstPis->SetText(p->cstPis);
-        EdtCstCofins->SetText(p->cstCofins);
-        EdtCstIpi->SetText(p->cstIpi);
-        EdtCsosn->SetText(p->csosn);
-        EdtCST->SetText(p->cst);
-        EdtCodGrp->SetText(p->codGrp > 0 ? std::to_string(p->codGrp) : std::string());
-        EdtNomeGrp->SetText(p->nomeGrp);
-        EdtAliq->SetValue(p->aliq.ToDouble());
-        EdtIPI->SetValue(p->aliqIpi.ToDouble());
-        EdtBCR->SetValue(p->reducao.ToDouble());
-        EdtCFOP->SetText(p->cfop);
-        if (p->cfop.empty()) EdtNomeCFOP->SetText("");
-        CheckST->SetChecked(p->subTributaria);
-        EdtVrAgregado->SetEnabled(p->subTributaria);
-        EdtVrAgregado->SetValue(p->subTributaria ? p->vrAgregado.ToDouble() : 0);
-        if (p->aliqDestino) EdtAliqEstDestino->SetValue(p->aliqDestino->ToDouble());
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Buscar os dados do produto");
-        Volta(EdtCodPro);
-    }
+    if (!campoProduto_->Definicao().semVerificar()) campoProduto_->Verifica();
 }
 
-bool TFrmNotaFiscal::ConfereCFOP() {
-    if (Trim(EdtCFOP->Text()).empty()) {
-        ui::ShowMessage("Digite o CFOP");
-        Volta(EdtCFOP);
-        return false;
-    }
-    try {
-        db::Transaction t(db_);
-        db::TransactionScope scope(t);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT NOME_CFO, DESTACA_ICMS, CALCULA_PIS_COFINS FROM CFOP WHERE COD_CFO = :C");
-        int n = 0;
-        platform::sys::TryStrToInt(Trim(EdtCFOP->Text()), n);
-        q.ParamByName("C").SetAsInteger(n);
-        q.Open();
-        if (q.Eof()) {
-            EdtNomeCFOP->SetText("");
-            EdtAliq->SetValue(0);
-            ui::ShowMessage("CFOP não Cadastrado");
-            Volta(EdtCFOP);
-            return false;
-        }
-        EdtNomeCFOP->SetText(Trim(q.FieldByName("NOME_CFO").AsString()));
-        if (Trim(q.FieldByName("DESTACA_ICMS").AsString()) == "N") EdtAliq->SetValue(0);
-        if (Trim(q.FieldByName("CALCULA_PIS_COFINS").AsString()) == "N") {
-            EdtAliqPis->SetValue(0);
-            EdtAliqCofins->SetValue(0);
-        }
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao buscar o CFOP");
-        return false;
-    }
-    if (auto recusa = RecusaCfop(ComboTipo->ItemIndex(), dentroEstado_, EdtCFOP->Text())) {
-        ui::ShowMessage(*recusa);
-        Volta(EdtCFOP);
-        return false;
-    }
-    return true;
-}
+bool TFrmNotaFiscal::ConfereCFOP() { return campoCfop_->Verifica(); }
 
 void TFrmNotaFiscal::BtnGravaClick() {
     if (!ConfereCFOP()) return;
@@ -899,8 +845,8 @@ void TFrmNotaFiscal::BtnFinalizarClick() {
     f.informacoes = MemoObs->Text();
     f.freteConta = std::to_string(RdgFrete->ItemIndex() + 1);
     try {
-        if (t_->InTransaction()) t_->Commit();
-        itens_->Close();
+        FechaGrade(*itens_);
+        FechaGrade(*faturas_);
         const NotaFinalizada r =
             FinalizaNota(db_, CodNf(), ctx_.codEmp, f, [] { return Sim("Refazer o Registro Fiscal?"); });
         MemoObs->SetText(r.informacoes);
@@ -1057,42 +1003,28 @@ void TFrmConsVendasCF::BtnImportarClick() {
 }
 
 void TFrmConsNotaFiscal::BtnOkClick() {
-    db::Transaction t(db_);
-    db::TransactionScope scope(t);
-    db::Query q(db_, t);
-    const bool porCodigo = !Trim(EdtCod->Text()).empty();
-    q.SetSQL(std::string("SELECT N.COD_NF, N.NUMERO_NOTA_NF, N.SERIE_NOTA, N.CODIFICACAO_FISCAL, N.DATA_EMISSAO_NF, "
-                         "N.VALOR_TOTAL_NF, N.CANCELADA_NF, COALESCE(C.NOME_CLI, F.RAZAO_FOR) AS NOME FROM NOTA_FISCAL N "
-                         "LEFT JOIN CLIENTE C ON C.COD_CLI = N.COD_CLI LEFT JOIN FORNECEDOR F ON F.COD_FOR = N.COD_FOR "
-                         "WHERE N.COD_EMP = :E") +
-             (porCodigo ? " AND N.COD_NF = :C" : " AND N.DATA_EMISSAO_NF BETWEEN :I AND :F") +
-             " ORDER BY N.DATA_EMISSAO_NF, N.COD_NF");
-    q.ParamByName("E").SetAsInteger(codEmp_);
-    if (porCodigo) {
+    std::optional<int> codigo;
+    platform::sys::TDateTime i = 0, f = 0;
+    if (!Trim(EdtCod->Text()).empty()) {
         int n = 0;
         platform::sys::TryStrToInt(Trim(EdtCod->Text()), n);
-        q.ParamByName("C").SetAsInteger(n);
+        codigo = n;
     } else {
-        platform::sys::TDateTime i = 0, f = 0;
         platform::sys::TryStrToDate(EdtDataIni->Text(), i);
         platform::sys::TryStrToDate(EdtDataFin->Text(), f);
-        q.ParamByName("I").SetAsDate(i);
-        q.ParamByName("F").SetAsDate(f);
     }
-    q.Open();
+    const auto notas = ConsultaNotasFiscais(db_, codEmp_, codigo, i, f);
     notas_.clear();
-    std::vector<std::vector<std::string>> linhas;
-    for (; !q.Eof(); q.Next()) {
-        auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-        notas_.push_back({q.FieldByName("COD_NF").AsInteger(), s("CANCELADA_NF") == "S"});
-        linhas.push_back({s("COD_NF"), s("NUMERO_NOTA_NF"), s("SERIE_NOTA"), s("CODIFICACAO_FISCAL"),
-                          platform::sys::DateToStr(q.FieldByName("DATA_EMISSAO_NF").AsDateTime()), s("NOME"),
-                          platform::sys::FormatFloat(",0.00", q.FieldByName("VALOR_TOTAL_NF").AsFloat()),
-                          s("CANCELADA_NF")});
+    Grid->SetRowCount(static_cast<int>(notas.size()) + 1);
+    int r = 1;
+    for (const auto& n : notas) {
+        notas_.push_back({n.codNf, n.cancelada == "S"});
+        const std::string linha[] = {std::to_string(n.codNf), n.numero, n.serie, n.modelo,
+                                     platform::sys::DateToStr(n.emissao), n.nome,
+                                     platform::sys::FormatFloat(",0.00", n.total), n.cancelada};
+        for (int c = 0; c < 8; ++c) Grid->SetCells(c, r, linha[c]);
+        ++r;
     }
-    Grid->SetRowCount(static_cast<int>(linhas.size()) + 1);
-    for (std::size_t r = 0; r < linhas.size(); ++r)
-        for (int c = 0; c < 8; ++c) Grid->SetCells(c, static_cast<int>(r) + 1, linhas[r][static_cast<std::size_t>(c)]);
     if (!notas_.empty()) Grid->SetRow(1);
 }
 
@@ -1146,19 +1078,18 @@ TFrmDadosNotaFiscal::TFrmDadosNotaFiscal(ui::Component* owner, db::Database& db,
     MemoObs = Poe<common::TMemo>(this, p, "MemoObs", 8, 210, 540, 136);
     BtnGeraNF = Botao(this, p, "BtnGeraNF", "Gerar NF", 370, 360, 90);
     BtnSair = Botao(this, p, "BtnSair", "Sair", 466, 360, 80);
-    for (auto* e : {EdtCodTransp, EdtQuantidade}) SoDigitos(e);
-    EdtCodTransp->OnExit = [this](ui::Component&) { EdtCodTranspExit(); };
-    EdtCodTransp->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        TeclaConsulta({{EdtCodTransp,
-                        [this] {
-                            return ConsultaCampo{"FrmConsTransp", "TFrmConsTransp", 3, "TFrmCadTransp",
-                                                 [this](const common::Escolha& x) {
-                                                     EdtCodTransp->SetText(x.codigo);
-                                                     EdtNomeTransp->SetText(x.nome);
-                                                 }};
-                        }}},
-                      ctx_.abreForm, k);
-    };
+    SoDigitos(EdtQuantidade);
+    {
+        auto d = CampoPorClasse(ctx_.abreForm, "FrmConsTransp", "TFrmConsTransp", 3, "TFrmCadTransp");
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const auto nome = NomeTransportadora(db_, platform::sys::StrToIntDef(c, 0));
+            if (!nome) return std::nullopt;
+            return common::CodigoAchado{"", *nome};
+        };
+        d.mensagem = "Transportadora não Cadastrada";
+        d.semVerificar = [this] { return BtnSair->Focused(); };
+        campoTransp_ = std::make_unique<common::CampoCodigo>(*EdtCodTransp, *EdtNomeTransp, std::move(d));
+    }
     BtnGeraNF->OnClick = [this](ui::Component&) { BtnGeraNFClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -1177,14 +1108,7 @@ void TFrmDadosNotaFiscal::FormShow() {
 }
 
 void TFrmDadosNotaFiscal::EdtCodTranspExit() {
-    if (BtnSair->Focused() || Trim(EdtCodTransp->Text()).empty()) return;
-    const std::string nome =
-        Descricao(db_, "SELECT NOME_TRA FROM TRANSPORTADORA WHERE COD_TRA = :C", EdtCodTransp->Text());
-    EdtNomeTransp->SetText(nome);
-    if (nome.empty()) {
-        ui::ShowMessage("Transportadora não Cadastrada");
-        Foca(EdtCodTransp);
-    }
+    if (!BtnSair->Focused()) campoTransp_->Verifica();
 }
 
 void TFrmDadosNotaFiscal::BtnGeraNFClick() {

@@ -6,6 +6,7 @@
 // comes in a ContextoNota.
 #include <backoffice/purchases/nota_cadastro.h>
 
+#include <common/campo_codigo.h>
 #include <common/register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -106,10 +107,20 @@ private:
     int CodNf() const;
     bool BarraTemFoco() const { return fechando_ || cancelando_ || voltando_ || ToolBar1->Focused(); }
     void Volta(platform::ui::Control* c);
+    // The customer or supplier field follows the addressee kind chosen.
+    void AjustaCliFor();
+    common::DefinicaoCampoCodigo Campo(const char* consulta, const char* classe, int tag, const char* cadastro);
+    void LigaCampos();
     platform::db::Database& db_;
     ContextoNota ctx_;
-    std::unique_ptr<platform::db::Transaction> t_;
+    // The grids read in transactions of their own, so one is refreshed without closing the other.
+    std::unique_ptr<platform::db::Transaction> t_, tFaturas_;
     std::unique_ptr<platform::db::Query> itens_, faturas_;
+    std::unique_ptr<common::CampoCodigo> campoCliFor_, campoTra_, campoTpv_, campoModelo_, campoProduto_, campoGrupo_,
+        campoCfop_;
+    common::TEdit* nomeModelo_ = nullptr;  // the model has no name on screen
+    std::optional<PropostaItemNota> propostaLida_;
+    std::optional<CfopNota> cfopLido_;
     bool inserindo_ = false, aberta_ = false, inserindoItem_ = true, fechando_ = false, dentroEstado_ = false;
     bool cancelando_ = false, voltando_ = false;
     std::string ufDestinatario_;
@@ -185,6 +196,7 @@ private:
     ContextoNota ctx_;
     DadosMovimento mov_;
     NotaGerada gerada_;
+    std::unique_ptr<common::CampoCodigo> campoTransp_;
 };
 
 }  // namespace backoffice::purchases

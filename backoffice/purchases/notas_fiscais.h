@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <backoffice/purchases/codigos.h>
 #include <backoffice/purchases/nota_calculo.h>
 #include <platform/db/database.h>
 #include <platform/db/transaction.h>

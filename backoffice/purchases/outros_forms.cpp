@@ -104,11 +104,85 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
     if (!e) DBGrid1->AddColumn("REDUCAO_ICMS", "RED.ICMS (%)", 70);
     DBGrid1->AddColumn("IPI", e ? "IPI (%)" : "IPI(%)", 50);
 
-    for (auto* c : {EdtCodParte, EdtCodTipo, EdtCodGRP}) SoDigitos(c);
-    EdtCodParte->OnExit = [this](ui::Component&) { EdtCodParteExit(); };
-    EdtCodTipo->OnExit = [this](ui::Component&) { EdtCodTipoExit(); };
-    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
-    EdtCodGRP->OnExit = [this](ui::Component&) { EdtCodGRPExit(); };
+    {
+        auto d = Campo(e ? "FrmConsFor" : "FrmConsCli", e ? "TFrmConsFor" : "TFrmConsCli", e ? 13 : 15,
+                       e ? "TFrmCadFor" : "TFrmCadCli");
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const int cod = Inteiro(c);
+            const auto nome = Entrada() ? NomeFornecedor(db_, cod) : NomeCliente(db_, cod);
+            if (!nome) return std::nullopt;
+            return common::CodigoAchado{"", *nome};
+        };
+        d.mensagem = e ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado";
+        d.aoAchar = [this](const common::CodigoAchado&) {
+            dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, Entrada(), Inteiro(EdtCodParte->Text()));
+        };
+        campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(d));
+    }
+    {
+        auto d = Campo("FrmConsTipoES", "TFrmConsTipoES", e ? 3 : 2, "TFrmCadTipoES");
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const auto t = LeTipoOutro(db_, origem_, Inteiro(c), dentroEstado_);
+            if (!t) return std::nullopt;
+            return common::CodigoAchado{"", t->nome};
+        };
+        d.mensagem = e ? "Tipo de Outras Entradas não Cadastrado" : "Tipo de Outras Saídas não Cadastrado";
+        d.vazioSemMensagem = false;
+        d.focoAposConsulta = EdtCodParte;
+        campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(d));
+    }
+    {
+        auto d = Campo("FrmConsProd", "TFrmConsProd", e ? 10 : 9, "TFrmCadProduto");
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            produtoLido_ = LeProdutoOutro(db_, c, tipo_, dentroEstado_);
+            if (!produtoLido_) return std::nullopt;
+            estoqueLido_ = Entrada() ? Currency() : EstoqueDoProduto(db_, produtoLido_->codPro, ctx_.codEmp);
+            return common::CodigoAchado{std::to_string(produtoLido_->codPro), produtoLido_->nome};
+        };
+        d.mensagem = "Produto não Cadastrado";
+        d.mensagemErro = "Erro ao Buscar o Produto";
+        d.soDigitos = false;
+        d.vazioSemMensagem = false;
+        d.vazioSoVolta = true;
+        d.semVerificar = [this] { return BarraTemFoco() || DBGrid1->Focused(); };
+        d.aoAchar = [this](const common::CodigoAchado&) {
+            // A row of the lookup brings code and name only; its look-up follows.
+            if (!produtoLido_ || Inteiro(EdtCodPro->Text()) != produtoLido_->codPro) return;
+            const ProdutoOutro& p = *produtoLido_;
+            EdtValorUnit->SetValue(p.valor.ToDouble());
+            EdtCodGRP->SetText(p.codGrp > 0 ? std::to_string(p.codGrp) : std::string());
+            EdtCST->SetText(p.cst);
+            EdtBCR->SetValue(p.reducao.ToDouble());
+            if (!Entrada()) EdtEstoque->SetValue(estoqueLido_.ToDouble());
+            EdtCodGRPExit();
+        };
+        d.aoLimpar = [this] {
+            if (!produtoLido_) EdtEstoque->SetValue(0);
+        };
+        d.aposConsulta = [this] {
+            if (!Entrada() && !negativo_ && !Trim(EdtNomePro->Text()).empty() && EdtEstoque->Value() <= 0) {
+                ui::ShowMessage("Produto sem estoque");
+                for (auto* c : {EdtCodPro, EdtNomePro}) c->SetText("");
+                EdtEstoque->SetValue(0);
+            }
+        };
+        d.focoAposConsulta = e ? static_cast<ui::Control*>(EdtQuant) : EdtCodPro;
+        campoProduto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(d));
+    }
+    {
+        auto d = Campo("FrmConsGRP", "TFrmConsGRP", e ? 20 : 19, "TFrmCadGICMS");
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const auto g = LeGrupoIcms(db_, Inteiro(c));
+            if (!g) return std::nullopt;
+            EdtAliqICMS->SetValue(g->aliquota.ToDouble());
+            return common::CodigoAchado{"", Trim(g->nome)};
+        };
+        d.mensagem = "Grupo de ICMS não Cadastrado";
+        d.semVerificar = [this] { return BarraTemFoco() || DBGrid1->Focused(); };
+        d.aoLimpar = [this] { EdtAliqICMS->SetValue(0); };
+        d.volta = [](ui::Control&) {};  // the group's message keeps the focus where it went
+        campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGRP, *EdtNomeGRP, std::move(d));
+    }
     EdtData->OnExit = [this](ui::Component&) {
         platform::sys::TDateTime d;
         if (BarraTemFoco() || platform::sys::TryStrToDate(EdtData->Text(), d)) return;
@@ -117,45 +191,10 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
     };
     for (auto* c : {EdtQuant, EdtValorUnit})
         c->OnChange = [this](ui::Component&) { EdtTotalProd->SetValue((C(EdtQuant) * C(EdtValorUnit)).ToDouble()); };
-    ConsultasCampos campos;
-    campos.emplace_back(EdtCodParte, [this, e] {
-        return ConsultaCampo{e ? "FrmConsFor" : "FrmConsCli", e ? "TFrmConsFor" : "TFrmConsCli", e ? 13 : 15,
-                             e ? "TFrmCadFor" : "TFrmCadCli", [this](const common::Escolha& x) {
-                                 EdtCodParte->SetText(x.codigo);
-                                 EdtCodParteExit();
-                             }};
-    });
-    campos.emplace_back(EdtCodTipo, [this, e] {
-        return ConsultaCampo{"FrmConsTipoES", "TFrmConsTipoES", e ? 3 : 2, "TFrmCadTipoES",
-                             [this](const common::Escolha& x) {
-                                 EdtCodTipo->SetText(x.codigo);
-                                 EdtCodTipoExit();
-                                 Foca(EdtCodParte);
-                             }};
-    });
-    campos.emplace_back(EdtCodPro, [this, e] {
-        return ConsultaCampo{"FrmConsProd", "TFrmConsProd", e ? 10 : 9, "TFrmCadProduto",
-                             [this, e](const common::Escolha& x) {
-                                 EdtCodPro->SetText(x.codigo);
-                                 EdtCodProExit();
-                                 if (!e && !negativo_ && !Trim(EdtNomePro->Text()).empty() &&
-                                     EdtEstoque->Value() <= 0) {
-                                     ui::ShowMessage("Produto sem estoque");
-                                     for (auto* c : {EdtCodPro, EdtNomePro}) c->SetText("");
-                                     EdtEstoque->SetValue(0);
-                                 }
-                                 Foca(e ? static_cast<ui::Control*>(EdtQuant) : EdtCodPro);
-                             }};
-    });
-    campos.emplace_back(EdtCodGRP, [this, e] {
-        return ConsultaCampo{"FrmConsGRP", "TFrmConsGRP", e ? 20 : 19, "TFrmCadGICMS",
-                             [this](const common::Escolha& x) {
-                                 EdtCodGRP->SetText(x.codigo);
-                                 EdtCodGRPExit();
-                             }};
-    });
-    OnKeyDown = [this, campos = std::move(campos)](ui::Component&, ui::Word& k, ui::ShiftState s) {
-        if (!TeclaConsulta(campos, ctx_.abreForm, k)) FormKeyDown(k, s);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        for (auto* c : {campoParte_.get(), campoTipo_.get(), campoProduto_.get(), campoGrupo_.get()})
+            if (c->UsaTecla(k)) return;  // the field's own lookup or register
+        FormKeyDown(k, s);
     };
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
@@ -169,18 +208,8 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
         }
         fechando_ = pode;
     };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (t_->InTransaction()) t_->Commit();
-    };
-    if (!e) {
-        db::Transaction t(db_);
-        db::TransactionScope scope(t);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT SAIDAS_ESTOQUE_NEGATIVO FROM PARAMETROS WHERE COD_EMP = :E");
-        q.ParamByName("E").SetAsInteger(ctx_.codEmp);
-        q.Open();
-        negativo_ = !q.Eof() && Trim(q.FieldByName("SAIDAS_ESTOQUE_NEGATIVO").AsString()) == "S";
-    }
+    OnClose = [this](ui::Component&, ui::CloseAction&) { FechaGrade(*itens_); };
+    if (!e) negativo_ = SaidasComEstoqueNegativo(db_, ctx_.codEmp);
     Criado();
 }
 
@@ -223,36 +252,26 @@ void TFrmOutroMovimento::BtnNovoClick() {
         ui::ShowMessage(Entrada() ? "Outras Entradas Aberta" : "Outras Saídas Aberta");
         return;
     }
-    if (t_->InTransaction()) t_->Commit();
-    itens_->Close();
+    FechaGrade(*itens_);
     SetTag(0);
     FormShow();
 }
 
+common::DefinicaoCampoCodigo TFrmOutroMovimento::Campo(const char* consulta, const char* classe, int tag,
+                                                      const char* cadastro) {
+    auto d = CampoPorClasse(ctx_.abreForm, consulta, classe, tag, cadastro);
+    d.verificaAposConsulta = true;
+    d.semVerificar = [this] { return BarraTemFoco(); };
+    d.volta = [this](ui::Control& c) { Volta(&c); };
+    return d;
+}
+
 void TFrmOutroMovimento::EdtCodParteExit() {
-    if (BarraTemFoco() || Trim(EdtCodParte->Text()).empty()) return;
-    const int cod = Inteiro(EdtCodParte->Text());
-    const std::string nome = NomeDoCodigo(db_, Entrada() ? "SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
-                                                 : "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C", cod);
-    EdtNomeParte->SetText(nome);
-    if (nome.empty()) {
-        ui::ShowMessage(Entrada() ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado");
-        Volta(EdtCodParte);
-        return;
-    }
-    dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, Entrada(), cod);
+    if (!BarraTemFoco()) campoParte_->Verifica();
 }
 
 void TFrmOutroMovimento::EdtCodTipoExit() {
-    if (BarraTemFoco()) return;
-    const auto t = LeTipoOutro(db_, origem_, Inteiro(EdtCodTipo->Text()), dentroEstado_);
-    if (!t) {
-        EdtNomeTipo->SetText("");
-        ui::ShowMessage(Entrada() ? "Tipo de Outras Entradas não Cadastrado" : "Tipo de Outras Saídas não Cadastrado");
-        Volta(EdtCodTipo);
-        return;
-    }
-    EdtNomeTipo->SetText(t->nome);
+    if (!BarraTemFoco()) campoTipo_->Verifica();
 }
 
 void TFrmOutroMovimento::LeTipo() {
@@ -342,8 +361,7 @@ void TFrmOutroMovimento::BtnExcluirClick() {
         return;
     }
     if (!Sim("Confirma a Exclusão do Acerto?")) return;
-    if (t_->InTransaction()) t_->Commit();
-    itens_->Close();
+    FechaGrade(*itens_);
     try {
         ExcluiOutroMovimento(db_, origem_, Codigo());
         Panel3->SetEnabled(false);
@@ -378,16 +396,7 @@ void TFrmOutroMovimento::Mostra(const LinhaConsultaOutro& l) {
 
 void TFrmOutroMovimento::BuscaItens() {
     auto& q = *itens_;
-    q.Close();
-    if (t_->InTransaction()) t_->Commit();
-    t_->StartTransaction();
-    q.SetSQL(std::string("SELECT I.*, P.NOME_PRO, U.DESCRICAO, CAST(I.QUANT_ITEM * I.VALOR_ITEM AS NUMERIC(18,2)) AS "
-                         "TOTAL FROM ") +
-             (Entrada() ? "ITENS_OUTRAS_ENTRADAS" : "ITENS_OUTRAS_SAIDAS") +
-             " I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = "
-             "P.CODIGO_UNIDADE_SAIDA WHERE I.COD_OUTRA = :C ORDER BY I.ORDEM");
-    q.ParamByName("C").SetAsInteger(Codigo());
-    q.Open();
+    AbreItensOutro(q, origem_, Codigo());
     Currency total;
     for (; !q.Eof(); q.Next()) total += q.FieldByName("TOTAL").AsCurrency();
     q.First();
@@ -395,61 +404,11 @@ void TFrmOutroMovimento::BuscaItens() {
 }
 
 void TFrmOutroMovimento::EdtCodProExit() {
-    if (BarraTemFoco() || DBGrid1->Focused()) return;
-    if (Trim(EdtCodPro->Text()).empty()) {
-        Volta(EdtCodPro);
-        return;
-    }
-    try {
-        const auto p = LeProdutoOutro(db_, EdtCodPro->Text(), tipo_, dentroEstado_);
-        if (!p) {
-            ui::ShowMessage("Produto não Cadastrado");
-            EdtNomePro->SetText("");
-            EdtEstoque->SetValue(0);
-            Volta(EdtCodPro);
-            return;
-        }
-        EdtCodPro->SetText(std::to_string(p->codPro));
-        EdtNomePro->SetText(p->nome);
-        EdtValorUnit->SetValue(p->valor.ToDouble());
-        EdtCodGRP->SetText(p->codGrp > 0 ? std::to_string(p->codGrp) : std::string());
-        EdtCST->SetText(p->cst);
-        EdtBCR->SetValue(p->reducao.ToDouble());
-        if (!Entrada()) {
-            db::Transaction t(db_);
-            db::TransactionScope scope(t);
-            db::Query q(db_, t);
-            q.SetSQL("SELECT COALESCE(SUM(ESTOQUE), 0) FROM ESTOQUE WHERE COD_PRO = :P AND COD_EMP = :E");
-            q.ParamByName("P").SetAsInteger(p->codPro);
-            q.ParamByName("E").SetAsInteger(ctx_.codEmp);
-            q.Open();
-            EdtEstoque->SetValue(q.Fields(0).AsFloat());
-        }
-        EdtCodGRPExit();
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Buscar o Produto");
-        EdtNomePro->SetText("");
-        Volta(EdtCodPro);
-    }
+    if (!campoProduto_->Definicao().semVerificar()) campoProduto_->Verifica();
 }
 
 void TFrmOutroMovimento::EdtCodGRPExit() {
-    if (BarraTemFoco() || DBGrid1->Focused()) return;
-    const int g = Inteiro(EdtCodGRP->Text());
-    db::Transaction t(db_);
-    db::TransactionScope scope(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT NOME_GRP, ALIQUOTA_GRP FROM GRUPO_ICMS WHERE COD_GRP = :G");
-    q.ParamByName("G").SetAsInteger(g);
-    q.Open();
-    if (q.Eof()) {
-        EdtNomeGRP->SetText("");
-        EdtAliqICMS->SetValue(0);
-        if (!Trim(EdtCodGRP->Text()).empty()) ui::ShowMessage("Grupo de ICMS não Cadastrado");
-        return;
-    }
-    EdtNomeGRP->SetText(Trim(q.FieldByName("NOME_GRP").AsString()));
-    EdtAliqICMS->SetValue(q.FieldByName("ALIQUOTA_GRP").AsFloat());
+    if (!campoGrupo_->Definicao().semVerificar()) campoGrupo_->Verifica();
 }
 
 void TFrmOutroMovimento::BtnGravaClick() {
@@ -474,12 +433,6 @@ void TFrmOutroMovimento::BtnGravaClick() {
             l.ipi = C(EdtAliqIPI);
             IncluiItemOutraEntrada(db_, l);
         } else {
-            if (Inteiro(EdtCodGRP->Text()) <= 0) throw ErroNota("Grupo de ICMS Inválido");
-            if (Trim(EdtCST->Text()).empty()) throw ErroNota("CST Inválido");
-            if (C(EdtQuant) == Currency()) throw ErroNota("Digite a quantidade");
-            if (C(EdtValorUnit) == Currency()) throw ErroNota("Digite o valor");
-            if (tipo_.cfopTributado == 0 || tipo_.cfopSubstituicao == 0)
-                throw ErroNota("CFOP Inválido, verifique o cadastro do tipo de Outras Saídas");
             LinhaOutraSaida l;
             l.codOutra = Codigo();
             l.codPro = Inteiro(EdtCodPro->Text());
@@ -487,23 +440,12 @@ void TFrmOutroMovimento::BtnGravaClick() {
             l.local = tipo_.local;
             l.quant = C(EdtQuant);
             l.valor = C(EdtValorUnit);
-            db::Transaction t(db_);
-            db::TransactionScope scope(t);
-            db::Query q(db_, t);
-            q.SetSQL(std::string("SELECT G.TIPO_GRP FROM PRODUTO P JOIN GRUPO_ICMS G ON G.COD_GRP = ") +
-                     (dentroEstado_ ? "P.ICMS_CF_EST" : "P.ICMS_CF_FORA") + " WHERE P.COD_PRO = :P");
-            q.ParamByName("P").SetAsInteger(l.codPro);
-            q.Open();
-            const bool st = !q.Eof() && Trim(q.FieldByName("TIPO_GRP").AsString()) == "ST";
-            q.Close();
-            scope.Commit();
-            l.cfop = st ? tipo_.cfopSubstituicao : tipo_.cfopTributado;
             l.codGrp = Inteiro(EdtCodGRP->Text());
-            l.cst = Trim(EdtCST->Text());
+            l.cst = EdtCST->Text();
             l.aliqIcms = C(EdtAliqICMS);
             l.reducaoIcms = C(EdtBCR);
             l.ipi = C(EdtAliqIPI);
-            IncluiItemOutraSaida(db_, l);
+            IncluiLinhaOutraSaida(db_, l, tipo_, dentroEstado_);
         }
     } catch (const ErroNota& e) {
         ui::ShowMessage(e.what());
@@ -522,8 +464,7 @@ void TFrmOutroMovimento::BtnExcluiClick() {
     if (!itens_->Active() || itens_->Eof()) return;
     if (!Sim("Confirma a Exclusão do Item?")) return;
     const int ordem = itens_->FieldByName("ORDEM").AsInteger();
-    if (t_->InTransaction()) t_->Commit();
-    itens_->Close();
+    FechaGrade(*itens_);
     try {
         ExcluiItemOutroMovimento(db_, origem_, Codigo(), ordem);
     } catch (const ErroNota& e) {
@@ -535,8 +476,7 @@ void TFrmOutroMovimento::BtnExcluiClick() {
 void TFrmOutroMovimento::BtnFinalizaClick() {
     Currency total;
     try {
-        if (t_->InTransaction()) t_->Commit();
-        itens_->Close();
+        FechaGrade(*itens_);
         total = FinalizaOutroMovimento(db_, origem_, Codigo());
     } catch (const ErroNota& e) {
         ui::ShowMessage(e.what());
@@ -607,7 +547,7 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
     BtnLocalizar->SetCaption("&Localizar");
     BtnSair = Poe<ui::Button>(this, this, "BtnSair", 732, 482, 80, 26);
     BtnSair->SetCaption("Sair");
-    for (auto* c : {EdtCod, EdtCodParte, EdtCodTipo}) SoDigitos(c);
+    SoDigitos(EdtCod);
     ComboCons->OnChange = [this](ui::Component&) { AplicaTipo(); };
     CheckTodos->OnClick = [this](ui::Component&) {
         GB4->SetEnabled(!CheckTodos->Checked());
@@ -618,31 +558,28 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
             Foca(EdtCodTipo);
         }
     };
-    EdtCodTipo->OnExit = [this](ui::Component&) {
-        if (Trim(EdtCodTipo->Text()).empty()) {
-            EdtNomeTipo->SetText("");
-            return;
-        }
-        const auto t = LeTipoOutro(db_, origem_, Inteiro(EdtCodTipo->Text()), true);
-        EdtNomeTipo->SetText(t ? t->nome : std::string());
-        if (!t) {
-            ui::ShowMessage(origem_ == OrigemNota::OutraEntrada ? "Tipo de Outras Entradas não Cadastrado"
-                                                                : "Tipo de Outras Saídas não Cadastrado");
-            Foca(EdtCodTipo);
-        }
-    };
-    EdtCodParte->OnExit = [this](ui::Component&) {
-        if (Trim(EdtCodParte->Text()).empty() || BtnSair->Focused()) return;
-        const bool ent = origem_ == OrigemNota::OutraEntrada;
-        const std::string nome = NomeDoCodigo(db_, ent ? "SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C"
-                                               : "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C",
-                                      Inteiro(EdtCodParte->Text()));
-        EdtNomeParte->SetText(nome);
-        if (nome.empty()) {
-            ui::ShowMessage(ent ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado");
-            Foca(EdtCodParte);
-        }
-    };
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const auto t = LeTipoOutro(db_, origem_, Inteiro(c), true);
+            if (!t) return std::nullopt;
+            return common::CodigoAchado{"", t->nome};
+        };
+        d.mensagem = e ? "Tipo de Outras Entradas não Cadastrado" : "Tipo de Outras Saídas não Cadastrado";
+        campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(d));
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const int cod = Inteiro(c);
+            const auto nome = origem_ == OrigemNota::OutraEntrada ? NomeFornecedor(db_, cod) : NomeCliente(db_, cod);
+            if (!nome) return std::nullopt;
+            return common::CodigoAchado{"", *nome};
+        };
+        d.mensagem = e ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado";
+        d.semVerificar = [this] { return BtnSair->Focused(); };
+        campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(d));
+    }
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };

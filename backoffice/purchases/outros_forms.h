@@ -7,6 +7,7 @@
 #include <backoffice/purchases/nota_forms.h>
 #include <backoffice/purchases/outros_movimentos.h>
 
+#include <common/campo_codigo.h>
 #include <common/register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -58,11 +59,12 @@ public:
 
 private:
     bool Entrada() const { return origem_ == OrigemNota::OutraEntrada; }
-    const char* Acesso() const { return Entrada() ? "M014" : "M013"; }
+    const char* Acesso() const { return AcessoOutro(origem_); }
     int Codigo() const;
     void LeTipo();
     bool BarraTemFoco() const { return fechando_ || cancelando_ || voltando_ || ToolBar1->Focused(); }
     void Volta(platform::ui::Control* c);
+    common::DefinicaoCampoCodigo Campo(const char* consulta, const char* classe, int tag, const char* cadastro);
     bool cancelando_ = false, voltando_ = false;
     platform::db::Database& db_;
     ContextoNota ctx_;
@@ -71,6 +73,9 @@ private:
     std::unique_ptr<platform::db::Query> itens_;
     TipoOutro tipo_;
     bool inserindo_ = false, aberta_ = false, fechando_ = false, dentroEstado_ = true, negativo_ = false;
+    std::optional<ProdutoOutro> produtoLido_;
+    Currency estoqueLido_;
+    std::unique_ptr<common::CampoCodigo> campoParte_, campoTipo_, campoProduto_, campoGrupo_;
 };
 
 class TFrmOutrasEntradas : public TFrmOutroMovimento {
@@ -109,6 +114,7 @@ private:
     OrigemNota origem_;
     std::function<void(const LinhaConsultaOutro&)> escolhe_;
     std::vector<LinhaConsultaOutro> linhas_;
+    std::unique_ptr<common::CampoCodigo> campoParte_, campoTipo_;
 };
 
 class TFrmConsOutrasEntradas : public TFrmConsOutros {

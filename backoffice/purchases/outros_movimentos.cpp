@@ -1,6 +1,9 @@
 #include <backoffice/purchases/outros_movimentos.h>
 
 #include <backoffice/stock/movimentos.h>
+#include <common/register_forms.h>
+#include <common/table_register.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -17,9 +20,17 @@ std::string Cabecalho(OrigemNota o) { return Entrada(o) ? "OUTRAS_ENTRADAS" : "O
 std::string Itens(OrigemNota o) { return Entrada(o) ? "ITENS_OUTRAS_ENTRADAS" : "ITENS_OUTRAS_SAIDAS"; }
 std::string ColunaParte(OrigemNota o) { return Entrada(o) ? "COD_FOR" : "COD_CLI"; }
 
+// The movement's rights are asked here too, so no caller writes past them.
+void ConfereAcesso(OrigemNota o, const char* tipo) {
+    if (!common::Acesso(AcessoOutro(o), tipo)) throw ErroNota(common::kSemPermissao);
+}
+
 }  // namespace
 
+const char* AcessoOutro(OrigemNota origem) { return Entrada(origem) ? "M014" : "M013"; }
+
 int GravaCabecalhoOutro(db::Database& banco, const CabecalhoOutro& c) {
+    ConfereAcesso(c.origem, c.codOutra == 0 ? "I" : "A");
     if (Trim(c.codParte).empty())
         throw ErroNota(Entrada(c.origem) ? "Digite o Código do Fornecedor" : "Digite o Código do Cliente");
     int resultado = 0;
@@ -51,6 +62,7 @@ int GravaCabecalhoOutro(db::Database& banco, const CabecalhoOutro& c) {
 }
 
 void ExcluiOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {
+    ConfereAcesso(origem, "E");
     EmTransacao(banco, "Erro ao Excluir o Lançamento", [&](db::Transaction& t) {
         db::Query q(banco, t);
         q.SetSQL("SELECT COD_PRO, COD_EMP, QUANT_ITEM, CODIGO_LOCAL_ESTOQUE FROM " + Itens(origem) +
@@ -128,6 +140,44 @@ std::optional<ProdutoOutro> LeProdutoOutro(db::Database& banco, const std::strin
     p.cst = Trim(q.FieldByName(dentroEstado ? "CST_CF_EST" : "CST_CF_FORA").AsString());
     p.reducao = q.FieldByName(dentroEstado ? "RED_CF_EST" : "RED_CF_FORA").AsCurrency();
     return p;
+}
+
+bool SaidasComEstoqueNegativo(db::Database& banco, int codEmp) {
+    return Trim(db::QueryString(banco, "SELECT SAIDAS_ESTOQUE_NEGATIVO FROM PARAMETROS WHERE COD_EMP = :E",
+                                {{"E", codEmp}})) == "S";
+}
+
+int IncluiLinhaOutraSaida(db::Database& banco, LinhaOutraSaida l, const TipoOutro& tipo, bool dentroEstado) {
+    if (l.codGrp <= 0) throw ErroNota("Grupo de ICMS Inválido");
+    if (Trim(l.cst).empty()) throw ErroNota("CST Inválido");
+    if (l.quant == Currency()) throw ErroNota("Digite a quantidade");
+    if (l.valor == Currency()) throw ErroNota("Digite o valor");
+    if (tipo.cfopTributado == 0 || tipo.cfopSubstituicao == 0)
+        throw ErroNota("CFOP Inválido, verifique o cadastro do tipo de Outras Saídas");
+    try {
+        const std::string tipoGrupo = db::QueryString(
+            banco,
+            std::string("SELECT G.TIPO_GRP FROM PRODUTO P JOIN GRUPO_ICMS G ON G.COD_GRP = ") +
+                (dentroEstado ? "P.ICMS_CF_EST" : "P.ICMS_CF_FORA") + " WHERE P.COD_PRO = :P",
+            {{"P", l.codPro}});
+        l.cfop = Trim(tipoGrupo) == "ST" ? tipo.cfopSubstituicao : tipo.cfopTributado;
+        l.cst = Trim(l.cst);
+        return IncluiItemOutraSaida(banco, l);
+    } catch (const ErroNota&) {
+        throw;
+    } catch (const std::exception&) {
+        // The form shows refusals only; a database failure is one too.
+        throw ErroNota("Erro ao Gravar o Item");
+    }
+}
+
+void AbreItensOutro(db::Query& grade, OrigemNota origem, int codOutra) {
+    AbreGrade(grade,
+              "SELECT I.*, P.NOME_PRO, U.DESCRICAO, CAST(I.QUANT_ITEM * I.VALOR_ITEM AS NUMERIC(18,2)) AS TOTAL FROM " +
+                  Itens(origem) +
+                  " I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = "
+                  "P.CODIGO_UNIDADE_SAIDA WHERE I.COD_OUTRA = :C ORDER BY I.ORDEM",
+              codOutra);
 }
 
 Currency FinalizaOutroMovimento(db::Database& banco, OrigemNota origem, int codOutra) {

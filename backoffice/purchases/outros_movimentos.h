@@ -18,6 +18,10 @@ struct CabecalhoOutro {
     TDateTime data = 0;
     std::string codParte, codEs;  // as typed
 };
+// The access code of the movement (other entries M014, other exits M013):
+// the header's insert ("I"), update ("A") and delete ("E") are refused
+// without its right.
+const char* AcessoOutro(OrigemNota origem);
 // Insert with the highest COD_OUTRA plus one, or update; the code.
 int GravaCabecalhoOutro(platform::db::Database& banco, const CabecalhoOutro& c);
 // The header with its lines, their stock taken back, in one transaction.
@@ -43,6 +47,20 @@ struct ProdutoOutro {
 // proposals of a line.
 std::optional<ProdutoOutro> LeProdutoOutro(platform::db::Database& banco, const std::string& codigo,
                                            const TipoOutro& tipo, bool dentroEstado);
+
+// Exits may leave the stock below zero (PARAMETROS.SAIDAS_ESTOQUE_NEGATIVO "S").
+bool SaidasComEstoqueNegativo(platform::db::Database& banco, int codEmp);
+
+// "&Grava" of an exit line as typed: the refusals in the form's order (group,
+// CST, quantity, value, the type's CFOPs), the type's CFOP by the product's
+// group of the side that applies (substitution or taxed), then
+// IncluiItemOutraSaida. `linha.cfop` is set here.
+int IncluiLinhaOutraSaida(platform::db::Database& banco, LinhaOutraSaida linha, const TipoOutro& tipo,
+                          bool dentroEstado);
+
+// The lines' grid of a movement, with the product's name, its exit unit and
+// the line total, in ORDEM order.
+void AbreItensOutro(platform::db::Query& grade, OrigemNota origem, int codOutra);
 
 // "Finalizar": refused without lines ("Nenhum Item Lançado") or below zero
 // ("Não pode finalizar uma venda com valor negativo"); TOTAL_OUTRA := the

@@ -215,3 +215,111 @@ TEST_F(EntradaForm, CancelarLeavesWithoutCheckingTheFieldLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// F2 in a code field opens that field's lookup with its Tag (the form's own
+// F2, "Consultar", used to swallow the key before the field saw it); away
+// from the code fields F2 stays the form's.
+TEST_F(EntradaForm, F2NosCamposAbreACadaConsultaComSuaTag) {
+    std::vector<std::pair<std::string, int>> abertos;
+    ContextoEntrada ctx;
+    ctx.codEmp = 1;
+    ctx.abreForm = [&](const std::string& classe, int tag) { abertos.emplace_back(classe, tag); };
+    TFrmEntradas f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    struct Caso {
+        common::TEdit* campo;
+        int tag;
+        bool itens;          // in the item panel, open once the header is saved
+        const char* valido;  // left behind valid, so its check keeps no focus
+    } casos[] = {{f.EdtCodTipo, 8, false, "1"}, {f.EdtCodFor, 6, false, "901"}, {f.EdtModelo, 2, false, "55"},
+                 {f.EdtCFOP, 7, true, "1102"},  {f.EdtCodGRP, 4, true, "91"}};
+    for (const auto& c : casos) {
+        if (c.itens && !f.EntradaAberta()) Cabecalho(f, "125");
+        SCOPED_TRACE(c.campo->Name());
+        int tag = -1;
+        OnNextModal([&](ui::Form& consulta) {
+            tag = consulta.Tag();
+            consulta.Close();
+        });
+        Focus(*c.campo);
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(tag, c.tag);
+        c.campo->SetText(c.valido);
+    }
+    Focus(*f.EdtCodPro);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(abertos, (std::vector<std::pair<std::string, int>>{{"TFrmConsProd", 2}}));
+    PressKey(ui::VK_F3);
+    EXPECT_EQ(abertos.back(), (std::pair<std::string, int>{"TFrmCadProduto", 0}));
+    f.BtnItensClick();
+    const auto n = abertos.size();
+    Focus(*f.DBGrid1);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(abertos.size(), n);
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving each code field of the entry: the name it shows, or its own
+// message with the focus back (the supplier also by its CNPJ; a product not
+// active; a CFOP of the other side keeps its name).
+TEST_F(EntradaForm, CadaCampoDeCodigoAoSair) {
+    b.Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, ATIVO_PRO, ICMS_CF_EST) "
+          "VALUES (9003, 'PRODUTO PARADO', '7891000300107', 'N', 91)");
+    TFrmEntradas f(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}});
+    f.Show();
+    struct Caso {
+        common::TEdit *campo, *nome;
+        const char* texto;
+        const char* mensagem;  // "" none
+        const char* codigo;    // the code left in the field
+        const char* nomeVisto;
+    } cabecalho[] = {
+        {f.EdtCodTipo, f.EdtNomeTipo, "99", "Tipo não Cadastrado", "99", ""},
+        {f.EdtCodTipo, f.EdtNomeTipo, "1", "", "1", "COMPRA"},
+        {f.EdtCodFor, f.EdtNomeFor, "98", "Fornecedor não Cadastrado", "", ""},
+        {f.EdtCodFor, f.EdtNomeFor, "", "Erro ao buscar o Fornecedor", "", ""},
+        {f.EdtCodFor, f.EdtNomeFor, "33000167000101", "", "902", "9012345678 - ATACADO DO SUL SA"},
+        {f.EdtModelo, f.EdtNomeModelo, "99", "Modelo de Nota Fiscal não Cadastrado", "99", ""},
+        {f.EdtModelo, f.EdtNomeModelo, "55", "", "55", "NOTA FISCAL ELETRONICA"},
+    };
+    auto confere = [&](const Caso& c, ui::Control& destino) {
+        SCOPED_TRACE(c.campo->Name() + " '" + c.texto + "'");
+        Focus(*c.campo);
+        c.campo->SetText(c.texto);
+        const auto antes = Messages().Shown().size();
+        Focus(destino);
+        ProcessEvents();
+        std::vector<std::string> textos;
+        for (auto i = antes; i < Messages().Shown().size(); ++i) textos.push_back(Messages().Shown()[i].text);
+        EXPECT_EQ(textos, *c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
+        EXPECT_EQ(f.ActiveControl(), *c.mensagem ? static_cast<ui::Control*>(c.campo) : &destino);
+        EXPECT_EQ(c.campo->Text(), c.codigo);
+        EXPECT_EQ(c.nome->Text(), c.nomeVisto);
+    };
+    for (const auto& c : cabecalho) confere(c, *f.EdtSerie);
+    Cabecalho(f, "126");
+    Caso itens[] = {
+        {f.EdtCodPro, f.EdtNomePro, "9003", "Produto não Ativo", "9003", ""},
+        {f.EdtCodPro, f.EdtNomePro, "9999", "Produto não Cadastrado", "9999", ""},
+        {f.EdtCodPro, f.EdtNomePro, "7891000100103", "", "9001", "REFRIGERANTE LATA 350ML"},
+        {f.EdtCFOP, f.EdtNomeCFOP, "2102", "CFOP inválido para Entrada no Estado", "2102", "CFOP 2102"},
+        {f.EdtCFOP, f.EdtNomeCFOP, "1999", "CFOP não Cadastrado", "1999", ""},
+        {f.EdtCFOP, f.EdtNomeCFOP, "1102", "", "1102", "CFOP 1102"},
+        {f.EdtCodGRP, f.EdtNomeGRP, "1", "Grupo de ICMS não cadastrado", "1", ""},
+        {f.EdtCodGRP, f.EdtNomeGRP, "91", "", "91", "TRIBUTADO 18"},
+    };
+    for (const auto& c : itens) confere(c, *f.EdtUnidade);
+    EXPECT_DOUBLE_EQ(f.EdtICMS->Value(), 18.0);
+    EXPECT_DOUBLE_EQ(f.EdtQuantidade->Value(), 12.0);  // the bar code's product: 12 a package
+    f.EdtCodPro->SetText("7891000100103");
+    f.EdtCFOP->SetText("");
+    f.EdtCodProExit();
+    EXPECT_EQ(f.EdtCFOP->Text(), "1102");  // the type's CFOP for the product's group in the state
+}
+
+}  // namespace

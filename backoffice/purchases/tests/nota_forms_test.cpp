@@ -495,3 +495,68 @@ TEST_F(TelasNota, CancelarSaiSemConferirOCampoDeixado) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving each code field of the invoice: the name it shows, or its own
+// message with the focus back (the supplier's, the model 2's and the CFOP
+// rule's messages included; an empty CFOP asks for one).
+TEST_F(TelasNota, CadaCampoDeCodigoAoSair) {
+    Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, CNPJ_FOR, EST_FOR) VALUES (1, 'FORNECEDOR SP', "
+        "'33.000.167/0001-01', 'SP')");
+    Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, CALCULA_PIS_COFINS) VALUES (6102, 'VENDA FORA', 'N', 'N')");
+    bp::TFrmNotaFiscal f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    struct Caso {
+        common::TEdit *campo, *nome;
+        int combo;  // 0 customer, 1 supplier
+        const char* texto;
+        const char* mensagem;  // "" none
+        const char* nomeVisto;
+    } cabecalho[] = {
+        {f.EdtCliFor, f.EdtNomeCliFor, 0, "9", "Cliente não Cadastrado", ""},
+        {f.EdtCliFor, f.EdtNomeCliFor, 1, "9", "Forncedor não Cadastrado", ""},
+        {f.EdtCliFor, f.EdtNomeCliFor, 1, "1", "", "FORNECEDOR SP"},
+        {f.EdtCliFor, f.EdtNomeCliFor, 0, "1", "", "CLIENTE SP"},
+        {f.EdtCodTPV, f.EdtNomeTPV, 0, "7", "Tipo de Venda não Cadastrado", ""},
+        {f.EdtCodTPV, f.EdtNomeTPV, 0, "1", "", "A VISTA"},
+        {f.cod_tra, f.EdtNomeTra, 0, "7", "Transportadora não Cadastrada", ""},
+        {f.cod_tra, f.EdtNomeTra, 0, "1", "", "TRANSPORTES RAPIDO"},
+        {f.EdtModelo, nullptr, 0, "02", "Modelo 2 tem que ser lançada no PAF-ECF", ""},
+        {f.EdtModelo, nullptr, 0, "77", "Modelo de Nota Fiscal não Cadastrado", ""},
+        {f.EdtModelo, nullptr, 0, "55", "", ""},
+    };
+    auto confere = [&](const Caso& c, ui::Control& destino) {
+        SCOPED_TRACE(c.campo->Name() + " '" + c.texto + "'");
+        f.ComboCliFor->SetItemIndex(c.combo);
+        Focus(*c.campo);
+        c.campo->SetText(c.texto);
+        const auto antes = Messages().Shown().size();
+        Focus(destino);
+        ProcessEvents();
+        std::vector<std::string> textos;
+        for (auto i = antes; i < Messages().Shown().size(); ++i) textos.push_back(Messages().Shown()[i].text);
+        EXPECT_EQ(textos, *c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
+        EXPECT_EQ(f.ActiveControl(), *c.mensagem ? static_cast<ui::Control*>(c.campo) : &destino);
+        EXPECT_EQ(c.campo->Text(), c.texto);
+        if (c.nome) {
+            EXPECT_EQ(c.nome->Text(), c.nomeVisto);
+        }
+    };
+    for (const auto& c : cabecalho) confere(c, *f.EdtSerie);
+    f.ComboTipoCliente->SetItemIndex(0);
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    Caso itens[] = {
+        {f.EdtCodPro, f.EdtNomePro, 0, "99", "Produto não Cadastrado", ""},
+        {f.EdtCodPro, f.EdtNomePro, 0, "10", "", "CERVEJA LATA"},
+        {f.EdtCFOP, f.EdtNomeCFOP, 0, "", "Digite o CFOP", ""},
+        {f.EdtCFOP, f.EdtNomeCFOP, 0, "5999", "CFOP não Cadastrado", ""},
+        {f.EdtCFOP, f.EdtNomeCFOP, 0, "6102", "CFOP Inválido para Saídas no Estado", "VENDA FORA"},
+        {f.EdtCFOP, f.EdtNomeCFOP, 0, "5102", "", "VENDA"},
+    };
+    for (const auto& c : itens) confere(c, *f.EdtUnidade);
+    EXPECT_EQ(f.EdtCST->Text(), "000");  // the product's proposal
+    f.BtnCancelarClick();
+}
+
+}  // namespace

@@ -227,3 +227,54 @@ TEST_F(TelasOutros, CancelarSaiSemConferirOCampoDeixado) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving each code field of an other exit: the name it shows, or its own
+// message with the focus back; an empty type is refused, an empty product
+// only takes the focus back, and a group not found keeps the focus moving.
+TEST_F(TelasOutros, CadaCampoDeCodigoAoSair) {
+    bp::TFrmOutrasSaidas f(nullptr, tdb.Db(), ctx);
+    f.Show();
+    struct Caso {
+        common::TEdit *campo, *nome;
+        const char* texto;
+        const char* mensagem;  // "" none
+        bool volta;            // the focus comes back to the field
+        const char* nomeVisto;
+    } cabecalho[] = {
+        {f.EdtCodParte, f.EdtNomeParte, "9", "Cliente não Cadastrado", true, ""},
+        {f.EdtCodParte, f.EdtNomeParte, "1", "", false, "CLIENTE SP"},
+        {f.EdtCodTipo, f.EdtNomeTipo, "", "Tipo de Outras Saídas não Cadastrado", true, ""},
+        {f.EdtCodTipo, f.EdtNomeTipo, "1", "Tipo de Outras Saídas não Cadastrado", true, ""},  // an entry type
+        {f.EdtCodTipo, f.EdtNomeTipo, "2", "", false, "BRINDE"},
+    };
+    auto confere = [&](const Caso& c, ui::Control& destino) {
+        SCOPED_TRACE(c.campo->Name() + " '" + c.texto + "'");
+        Focus(*c.campo);
+        c.campo->SetText(c.texto);
+        const auto antes = Messages().Shown().size();
+        Focus(destino);
+        ProcessEvents();
+        std::vector<std::string> textos;
+        for (auto i = antes; i < Messages().Shown().size(); ++i) textos.push_back(Messages().Shown()[i].text);
+        EXPECT_EQ(textos, *c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
+        EXPECT_EQ(f.ActiveControl(), c.volta ? static_cast<ui::Control*>(c.campo) : &destino);
+        EXPECT_EQ(c.nome->Text(), c.nomeVisto);
+    };
+    for (const auto& c : cabecalho) confere(c, *f.EdtData);
+    ASSERT_TRUE(f.BtnGravarClick()) << Messages().Last().text;
+    Caso itens[] = {
+        {f.EdtCodPro, f.EdtNomePro, "", "", true, ""},
+        {f.EdtCodPro, f.EdtNomePro, "99", "Produto não Cadastrado", true, ""},
+        {f.EdtCodPro, f.EdtNomePro, "10", "", false, "CERVEJA LATA"},
+        {f.EdtCodGRP, f.EdtNomeGRP, "7", "Grupo de ICMS não Cadastrado", false, ""},
+        {f.EdtCodGRP, f.EdtNomeGRP, "1", "", false, "TRIBUTADO 18"},
+    };
+    for (const auto& c : itens) confere(c, *f.EdtQuant);
+    EXPECT_DOUBLE_EQ(f.EdtAliqICMS->Value(), 18.0);
+    EXPECT_DOUBLE_EQ(f.EdtEstoque->Value(), 5.0);
+    f.BtnCancelarClick();
+}
+
+}  // namespace
