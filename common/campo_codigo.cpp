@@ -88,6 +88,14 @@ bool CampoCodigo::Verifica() {
         NaoAchou();
         return true;
     }
+    if (!t.empty() && def_.recusa) {
+        if (auto m = def_.recusa(t)) {
+            ui::ShowMessage(*m);
+            if (codigo_.CanFocus()) codigo_.SetFocus();
+            return false;
+        }
+    }
+    bool falhou = false;
     if (!t.empty() && def_.busca) {
         std::optional<CodigoAchado> a;
         try {
@@ -95,6 +103,7 @@ bool CampoCodigo::Verifica() {
         } catch (const std::exception&) {
             // A code the column cannot hold names nothing, as a database refusal does.
             a.reset();
+            falhou = true;
         }
         if (a) {
             Achou(*a);
@@ -104,7 +113,8 @@ bool CampoCodigo::Verifica() {
         return true;  // nothing to look it up in
     }
     NaoAchou();
-    if (!def_.mensagem.empty()) ui::ShowMessage(def_.mensagem);
+    const std::string& m = falhou && !def_.mensagemErro.empty() ? def_.mensagemErro : def_.mensagem;
+    if (!m.empty()) ui::ShowMessage(m);
     if (codigo_.CanFocus()) codigo_.SetFocus();
     return false;
 }
@@ -127,6 +137,19 @@ bool CampoCodigo::AbreConsulta() {
 void CampoCodigo::Define(const std::string& codigo, const std::string& nome) {
     codigo_.SetText(codigo);
     nome_.SetText(nome);
+}
+
+void CampoCodigo::Mostra(const std::string& codigo) {
+    const std::string t = Trim(codigo);
+    std::optional<CodigoAchado> a;
+    if (!t.empty() && def_.busca) {
+        try {
+            a = def_.busca(t);
+        } catch (const std::exception&) {
+            a.reset();
+        }
+    }
+    Define(codigo, a ? a->nome : std::string());
 }
 
 void CampoCodigo::Limpa() { Define("", ""); }

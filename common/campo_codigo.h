@@ -61,6 +61,13 @@ struct DefinicaoCampoCodigo {
     platform::ui::Control* focoAposConsulta = nullptr;  // where the focus goes after a choice
     std::function<void(const CodigoAchado&)> aoAchar = {};  // a code found or chosen
     std::function<void()> aoLimpar = {};                    // the name cleared
+    // A rule the typed code must keep before it is looked up ("CFOP nao é
+    // Válido para Entradas"): its message shows, the focus goes back and the
+    // name is left as it was.
+    std::function<std::optional<std::string>(const std::string& codigo)> recusa = {};
+    // Shown in place of `mensagem` when the look-up itself fails (the
+    // database refused); the field is then treated as not found.
+    std::string mensagemErro = {};
 };
 
 class CampoCodigo {
@@ -76,6 +83,9 @@ public:
     // The lookup form; true when a row came back.
     bool AbreConsulta();
     void Define(const std::string& codigo, const std::string& nome);
+    // A stored code with the name it names ("" when none), asking nothing:
+    // a saved record shown again.
+    void Mostra(const std::string& codigo);
     void Limpa();
     void SomenteLeitura(bool on);
     bool EhSomenteLeitura() const { return somenteLeitura_; }
