@@ -1,8 +1,11 @@
 #pragma once
-// The stock adjustment with its lookup, and the stock recalculation. The
-// forms only wire controls to movimentos.h / recalculo.h.
+// The stock adjustment with its lookup, the transfer, the production record
+// and the stock recalculation. The documents stand on the master/detail
+// form; the forms only wire controls to movimentos.h / recalculo.h.
 #include "backoffice/stock/movimentos.h"
 
+#include <common/campo_codigo.h>
+#include <common/master_detail_form.h>
 #include <common/register_forms.h>
 
 #include <platform/db/query.h>
@@ -14,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace backoffice::stock {
 
@@ -27,12 +31,11 @@ struct ContextoMovimento {
 
 class TFrmConsAcertoEstoque;
 
-class TFrmAcertoEstoque : public common::TFrmCadastroNovo {
+class TFrmAcertoEstoque : public common::TFrmMestreDetalhe {
 public:
     TFrmAcertoEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
     ~TFrmAcertoEstoque() override;
 
-    ui::Panel *PanelCab, *PanelItens;
     common::TAlignedit* cod_ace;
     ui::DateTimePicker* EdtData;
     common::TEdit *EdtCodMot, *EdtNomeMot, *EdtCodLocal, *EdtNomeLocal;
@@ -43,43 +46,35 @@ public:
     ui::CheckBox* CheckFator;
     ui::Button *BtnGrava, *BtnExclui, *BtnColetor;
     ui::ProgressBar* ProgressBar1;
-    ui::DBGrid* DBGrid1;
     ui::OpenDialog* OpenDialog1;
 
-    bool inserindo = false;
-
-    void FormShow();
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
-    void Botoes(char acao) override;
     void EdtCodProExit();
     void EdtCodMotExit();
     void EdtCodLocalExit();
     void BtnGravaClick();
     void BtnExcluiClick();
     void BtnColetorClick();
-    void BuscaItens();
     void LimpaItens();
     // A saved adjustment handed over by the lookup.
     void Preenche(const CabecalhoAcerto& c);
 
     AcertoEstoque& Logica() { return acerto_; }
-    platform::db::Query& Itens() { return itens_; }
 
 private:
-    bool CabecalhoAberto() const;
-    void AbrePaineis(bool cabecalho, bool itens);
-    platform::db::Database& db_;
+    int Codigo() const override;
+    void MostraGravado() override;
+    void PreparaInclusao() override;
+    void PreparaAlteracao() override;
+    bool GravaCabecalho() override;
+    void AposGravar() override;
+    void ExcluiCabecalho() override;
+    void LinhasAbertas(bool on);
     ContextoMovimento ctx_;
     AcertoEstoque acerto_;
     platform::db::Transaction trConsulta_;
-    platform::db::Query itens_, consulta_;
-    ui::DataSource* dsItens_;
-    int codPro_ = 0;
+    std::optional<ProdutoDigitado> produto_;
+    std::unique_ptr<common::CampoCodigo> motivo_, local_, produtoCampo_;
 };
 
 // Search kinds: 0 "CÓDIGO", 1 "DATA".
@@ -129,90 +124,75 @@ public:
 private:
     platform::db::Database& db_;
     ContextoMovimento ctx_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
+    std::unique_ptr<common::CampoCodigo> local_, setor_;
 };
 
 // Transfers between locations; rights under "M014". No altering, no lookup:
 // a transfer is created, filled and deleted while the form is open.
-class TFrmTransfLocaisEstoque : public common::TFrmCadastroNovo {
+class TFrmTransfLocaisEstoque : public common::TFrmMestreDetalhe {
 public:
     TFrmTransfLocaisEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
     ~TFrmTransfLocaisEstoque() override;
 
-    ui::Panel *PanelCab, *PanelItens;
     common::TAlignedit* EdtCodigo;
     common::TEdit *EdtData, *EdtCodOrigem, *EdtNomeOrigem, *EdtCodDestino, *EdtNomeDestino;
     common::TEdit *EdtCodPro, *EdtNomePro;
     common::TCurrencyEdit *EdtQuant, *EdtEstoqueOrigem, *EdtEstoqueDestino;
     ui::Button *BtnGrava, *BtnExclui;
-    ui::DBGrid* DBGrid1;
 
-    void FormShow();
-    void BtnNovoClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
-    void Botoes(char acao) override;
     void EdtCodProExit();
     void BtnGravaClick();
     void BtnExcluiClick();
-    void BuscaItens();
     void LimpaItens();
     void BuscaLocaisDefault();
 
 private:
-    void Abre(bool cabecalho, bool itens);
-    platform::db::Database& db_;
+    int Codigo() const override;
+    bool AntesDeNovo() override;
+    void PreparaInclusao() override;
+    bool GravaCabecalho() override;
+    void AposGravar() override;
+    void ExcluiCabecalho() override;
     ContextoMovimento ctx_;
     TransferenciaLocais transf_;
     platform::db::Transaction trConsulta_;
-    platform::db::Query itens_;
-    ui::DataSource* dsItens_;
     int codPro_ = 0;
+    std::unique_ptr<common::CampoCodigo> origem_, destino_, produto_;
 };
 
 // Production records; rights under "M012", as the adjustment's. Alterar
 // changes only the date of a saved record.
-class TFrmRegistroProducao : public common::TFrmCadastroNovo {
+class TFrmRegistroProducao : public common::TFrmMestreDetalhe {
 public:
     TFrmRegistroProducao(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
     ~TFrmRegistroProducao() override;
 
-    ui::Panel *PanelCab, *PanelItens;
     common::TAlignedit* EdtCodigo;
     ui::DateTimePicker* EdtData;
     common::TEdit *EdtCodLocal, *EdtNomeLocal, *EdtCodPro, *EdtNomePro;
     common::TCurrencyEdit* EdtQuant;
     ui::Button *BtnGrava, *BtnExclui;
-    ui::DBGrid* DBGrid1;
-    bool inserindo = false;
 
-    void FormShow();
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
-    void Botoes(char acao) override;
     void EdtCodProExit();
     void BtnGravaClick();
     void BtnExcluiClick();
-    void BuscaItens();
     void LimpaItens();
     void BtnConsultarClick() override;
     // A record chosen in the lookup: shown saved, with its lines.
     void Preenche(int codigo, platform::sys::TDateTime data, int local, const std::string& descricaoLocal);
 
 private:
-    void Abre(bool cabecalho, bool itens);
-    platform::db::Database& db_;
+    int Codigo() const override;
+    void PreparaInclusao() override;
+    void PreparaAlteracao() override;
+    bool GravaCabecalho() override;
+    void AposGravar() override;
+    void ExcluiCabecalho() override;
     ContextoMovimento ctx_;
     RegistroProducao producao_;
     platform::db::Transaction trConsulta_;
-    platform::db::Query itens_;
-    ui::DataSource* dsItens_;
     int codPro_ = 0;
+    std::unique_ptr<common::CampoCodigo> local_, produto_;
 };
 
 // The keys of the lookups: Enter moves to the next control, Esc presses `sair`.
