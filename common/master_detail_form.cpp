@@ -18,6 +18,14 @@ TFrmMestreDetalhe::TFrmMestreDetalhe(ui::Component* owner, db::Database& db, Def
 }
 
 TFrmMestreDetalhe::~TFrmMestreDetalhe() {
+    // Leaving a field while the window goes must not look anything up.
+    for (auto& c : campos_) {
+        auto& e = c->Codigo();
+        e.OnExit = nullptr;
+        e.OnEnter = nullptr;
+        e.OnKeyDown = nullptr;
+        e.OnKeyPress = nullptr;
+    }
     // The grid goes with the form's components, after the lines it shows.
     if (DBGrid1) DBGrid1->SetDataSource(nullptr);
     if (dsItens_) dsItens_->SetDataSet(nullptr);
@@ -44,6 +52,11 @@ ui::Label* TFrmMestreDetalhe::Legenda(ui::Control* pai, const char* texto, int x
     l->SetCaption(texto);
     l->SetBounds(x, y, w, 16);
     return l;
+}
+
+CampoCodigo& TFrmMestreDetalhe::Campo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Button* botao) {
+    campos_.push_back(std::make_unique<CampoCodigo>(codigo, nome, std::move(def), botao));
+    return *campos_.back();
 }
 
 void TFrmMestreDetalhe::AbrePaineis(bool cabecalho, bool itens) {

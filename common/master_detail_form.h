@@ -3,6 +3,7 @@
 // lines are typed, and the grid of the saved lines. The toolbar flow (new,
 // alter, save, cancel, delete) and the rights are here once; a form says
 // what its header and its lines are and fills in the hooks.
+#include <common/campo_codigo.h>
 #include <common/register_forms.h>
 
 #include <platform/db/query.h>
@@ -12,6 +13,7 @@
 #include <platform/ui/stdctrls.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,10 @@ protected:
     void CriaPaineis(Area cabecalho, Area itens);
     void CriaGrade(platform::ui::Control* pai, Area area);
     platform::ui::Label* Legenda(platform::ui::Control* pai, const char* texto, int x, int y, int w = 120);
+    // A code field of the form, kept by the base so that it outlives the
+    // form's own members and is let go of before the controls are.
+    CampoCodigo& Campo(platform::ui::Edit& codigo, platform::ui::Edit& nome, DefinicaoCampoCodigo def,
+                       platform::ui::Button* botao = nullptr);
 
     void AbrePaineis(bool cabecalho, bool itens);
     bool CabecalhoAberto() const { return PanelCab->Enabled(); }
@@ -120,6 +126,7 @@ protected:
 
 private:
     bool Pergunta(const std::string& texto, bool naoPorPadrao) const;
+    std::vector<std::unique_ptr<CampoCodigo>> campos_;
     platform::db::Transaction trItens_;
     platform::db::Query itens_;
     platform::ui::DataSource* dsItens_ = nullptr;

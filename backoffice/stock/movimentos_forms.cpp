@@ -154,9 +154,9 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
     mot.busca = common::BuscaNaTabela(db, "MOTIVO_ACERTO", "COD_MOT", "NOME_MOT");
     mot.mensagem = "Motivo de Acerto não Cadastrado";
     mot.semVerificar = barra;
-    motivo_ = std::make_unique<common::CampoCodigo>(*EdtCodMot, *EdtNomeMot, std::move(mot));
-    local_ = std::make_unique<common::CampoCodigo>(*EdtCodLocal, *EdtNomeLocal, Local(db, barra));
-    produtoCampo_ = std::make_unique<common::CampoCodigo>(
+    motivo_ = &Campo(*EdtCodMot, *EdtNomeMot, std::move(mot));
+    local_ = &Campo(*EdtCodLocal, *EdtNomeLocal, Local(db, barra));
+    produtoCampo_ = &Campo(
         *EdtCodPro, *EdtNomePro,
         Produto(trConsulta_, false, "Erro ao buscar o produto",
                 [this] {
@@ -519,7 +519,11 @@ TFrmRecEstoque::TFrmRecEstoque(ui::Component* owner, db::Database& db, ContextoM
     Criado();
 }
 
-TFrmRecEstoque::~TFrmRecEstoque() = default;
+TFrmRecEstoque::~TFrmRecEstoque() {
+    // Leaving a field while the window goes must not look anything up.
+    EdtCodLocal->OnExit = nullptr;
+    EdtCodSetor->OnExit = nullptr;
+}
 
 void TFrmRecEstoque::EdtCodLocalExit() {
     if (!BtnSair->Focused()) local_->Verifica();
@@ -610,9 +614,9 @@ TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Datab
     BtnAlterar->SetVisible(false);
     BtnConsultar->SetVisible(false);
     auto barra = [this] { return ToolBar1->Focused(); };
-    origem_ = std::make_unique<common::CampoCodigo>(*EdtCodOrigem, *EdtNomeOrigem, Local(db, barra));
-    destino_ = std::make_unique<common::CampoCodigo>(*EdtCodDestino, *EdtNomeDestino, Local(db, barra));
-    produto_ = std::make_unique<common::CampoCodigo>(
+    origem_ = &Campo(*EdtCodOrigem, *EdtNomeOrigem, Local(db, barra));
+    destino_ = &Campo(*EdtCodDestino, *EdtNomeDestino, Local(db, barra));
+    produto_ = &Campo(
         *EdtCodPro, *EdtNomePro,
         Produto(trConsulta_, true, "Erro ao Buscar o Produto",
                 [this] { return Trim(EdtCodPro->Text()).empty() || ToolBar1->Focused() || DBGrid1->Focused(); },
@@ -750,9 +754,9 @@ TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& d
     BtnExclui->SetCaption("&Exclui");
     CriaGrade(PanelItens, {8, 90, 610, 200});
     BtnConsultar->SetVisible(false);
-    local_ = std::make_unique<common::CampoCodigo>(*EdtCodLocal, *EdtNomeLocal,
+    local_ = &Campo(*EdtCodLocal, *EdtNomeLocal,
                                                    Local(db, [this] { return ToolBar1->Focused(); }));
-    produto_ = std::make_unique<common::CampoCodigo>(
+    produto_ = &Campo(
         *EdtCodPro, *EdtNomePro,
         Produto(trConsulta_, false, "Erro ao buscar o produto",
                 [this] { return Trim(EdtCodPro->Text()).empty() || ToolBar1->Focused() || DBGrid1->Focused(); },

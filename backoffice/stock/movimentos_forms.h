@@ -74,7 +74,7 @@ private:
     AcertoEstoque acerto_;
     platform::db::Transaction trConsulta_;
     std::optional<ProdutoDigitado> produto_;
-    std::unique_ptr<common::CampoCodigo> motivo_, local_, produtoCampo_;
+    common::CampoCodigo *motivo_, *local_, *produtoCampo_;
 };
 
 // Search kinds: 0 "CÓDIGO", 1 "DATA".
@@ -157,7 +157,7 @@ private:
     TransferenciaLocais transf_;
     platform::db::Transaction trConsulta_;
     int codPro_ = 0;
-    std::unique_ptr<common::CampoCodigo> origem_, destino_, produto_;
+    common::CampoCodigo *origem_, *destino_, *produto_;
 };
 
 // Production records; rights under "M012", as the adjustment's. Alterar
@@ -192,7 +192,7 @@ private:
     RegistroProducao producao_;
     platform::db::Transaction trConsulta_;
     int codPro_ = 0;
-    std::unique_ptr<common::CampoCodigo> local_, produto_;
+    common::CampoCodigo *local_, *produto_;
 };
 
 // The keys of the lookups: Enter moves to the next control, Esc presses `sair`.
