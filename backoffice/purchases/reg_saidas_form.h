@@ -4,25 +4,24 @@
 // balance rule; TFrmConsRegSaidas, its consult.
 #include <backoffice/purchases/livro_saidas.h>
 
-#include <common/register_forms.h>
+#include <common/master_detail_form.h>
 #include <platform/db/query.h>
-#include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/grids.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace backoffice::purchases {
 
 namespace ui = platform::ui;
 
-class TFrmRegSaidas : public common::TFrmCadastroNovo {
+class TFrmRegSaidas : public common::TFrmMestreDetalhe {
 public:
     TFrmRegSaidas(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmRegSaidas() override;
 
-    ui::Panel *PanelCab, *PanelItens;
     common::TEdit *EdtCod, *EdtNFInicial, *EdtNFFinal, *EdtCodModelo, *EdtNomeModelo, *EdtSerie, *EdtCNPJ, *EdtNome,
         *EdtInscricao, *EdtUF, *EdtCFOP, *EdtNomeCFOP;
     common::TMaskEdit* EdtData;
@@ -30,34 +29,32 @@ public:
         *EdtOutras, *EdtBaseRetido, *EdtICMSRetido;
     common::TComboBox *ComboEmitente, *ComboSituacao;
     ui::Button *BtnGrava, *BtnExclui;
-    ui::DBGrid* DBGrid1;
 
-    void FormShow();
     void Mostra(const RegistroSaidas& r);
-    void BuscaItens();
-    bool BtnGravarClick() override;
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
-    void Botoes(char acao) override;
     void EdtCNPJExit();
     void EdtCFOPExit();
     void BtnGravaClick();
     void BtnExcluiClick();
     bool Equilibrado() const { return equilibrado_; }
-    platform::db::Query& Itens() { return *itens_; }
 
 private:
-    int Codigo() const;
+    int Codigo() const override;
+    void AoMostrar() override { fechando_ = false; }
+    bool AntesDeNovo() override;
+    void PreparaInclusao() override;
+    void PreparaAlteracao() override;
+    bool GravaCabecalho() override;
+    void AposGravar() override;
+    void ExcluiCabecalho() override;
+    void AposExcluir() override { equilibrado_ = true; }
+    void ItensLidos() override;
     bool BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
-    platform::db::Database& db_;
     int codEmp_;
-    std::unique_ptr<platform::db::Transaction> t_;
-    std::unique_ptr<platform::db::Query> itens_;
-    bool inserindo_ = false, fechando_ = false, equilibrado_ = true;
+    bool fechando_ = false, equilibrado_ = true;
     int ordemEdit_ = 0;
+    std::optional<ParteLivro> parte_;
+    common::CampoCodigo *cnpj_, *modelo_, *cfop_;
 };
 
 class TFrmConsRegSaidas : public common::TForm {
