@@ -46,6 +46,16 @@ void TFrmMestreDetalhe::CriaGrade(ui::Control* pai, Area a) {
     DBGrid1->ApplyColumns();
 }
 
+void TFrmMestreDetalhe::CriaBotoesDaLinha(ui::Control* pai, Area g, Area e, const char* textoGrava,
+                                          const char* textoExclui, bool semNome) {
+    BtnGrava = Cria<ui::Button>(this, pai, semNome ? "" : "BtnGrava", g.x, g.y, g.w, g.h);
+    BtnGrava->SetCaption(textoGrava);
+    BtnExclui = Cria<ui::Button>(this, pai, semNome ? "" : "BtnExclui", e.x, e.y, e.w, e.h);
+    BtnExclui->SetCaption(textoExclui);
+    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+}
+
 ui::Label* TFrmMestreDetalhe::Legenda(ui::Control* pai, const char* texto, int x, int y, int w) {
     auto* l = new ui::Label(this);
     l->SetParent(pai);
@@ -190,6 +200,23 @@ bool TFrmMestreDetalhe::ExcluiItemAtual() {
         ui::ShowMessage(def_.erroExclusao.empty() ? std::string(e.what()) : def_.erroExclusao);
     }
     return true;
+}
+
+void TFrmMestreDetalhe::GravaLinha(const std::function<void()>& grava, const std::string& erro) {
+    FechaItens();
+    try {
+        grava();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(erro.empty() ? std::string(e.what()) : erro);
+    }
+    LimpaItens();
+    BuscaItens();
+}
+
+void TFrmMestreDetalhe::BtnExcluiClick() {
+    if (!ExcluiItemAtual() && !def_.releSempre) return;
+    LimpaItens();
+    BuscaItens();
 }
 
 }  // namespace common

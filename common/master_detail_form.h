@@ -58,6 +58,7 @@ struct DefinicaoItens {
     std::function<void(platform::db::Query& q, int codigo)> abre;
     std::function<void(int codigo, int ordem)> exclui;
     bool ultimaLinha = true;  // the grid goes to the last line read
+    bool releSempre = false;  // a line delete answered "no" also clears the inputs and reads again
     std::string confirmaExclusao = "Confirma a Exclusão do Item?";
     std::string erroExclusao = "Erro ao Excluir o Item";  // "" shows the failure's own message
     bool perguntaNaoPorPadrao = false;
@@ -71,6 +72,7 @@ public:
 
     platform::ui::Panel *PanelCab = nullptr, *PanelItens = nullptr;
     platform::ui::DBGrid* DBGrid1 = nullptr;
+    platform::ui::Button *BtnGrava = nullptr, *BtnExclui = nullptr;  // the line's buttons
 
     // Tag 0: a new header when the right allows; otherwise the document shown.
     void FormShow();
@@ -85,12 +87,20 @@ public:
     void BuscaItens();
     platform::db::Query& Itens() { return itens_; }
     bool Inserindo() const { return inserindo_; }
+    // The line's buttons: the typed line saved, the current line deleted
+    // (asked first), then the inputs cleared and the lines read again.
+    virtual void BtnGravaClick() {}
+    virtual void BtnExcluiClick();
+    virtual void LimpaItens() {}
 
 protected:
     // Building: both panels on Panel1, then (after the line inputs, so it
     // comes last in the tab order) the grid on `pai`.
     void CriaPaineis(Area cabecalho, Area itens);
     void CriaGrade(platform::ui::Control* pai, Area area);
+    // The line's two buttons, named BtnGrava and BtnExclui unless `semNome`.
+    void CriaBotoesDaLinha(platform::ui::Control* pai, Area grava, Area exclui, const char* textoGrava,
+                           const char* textoExclui, bool semNome = false);
     platform::ui::Label* Legenda(platform::ui::Control* pai, const char* texto, int x, int y, int w = 120);
     // A code field of the form, kept by the base so that it outlives the
     // form's own members and is let go of before the controls are.
@@ -103,6 +113,10 @@ protected:
     // "Excluir" of a line: asks, then deletes the current line by its ORDEM;
     // false when there was none or the answer was no.
     bool ExcluiItemAtual();
+    // Saves the typed line through `grava` with the lines closed meanwhile;
+    // a failure shows `erro` ("" its own message); then the inputs are
+    // cleared and the lines read again.
+    void GravaLinha(const std::function<void()>& grava, const std::string& erro);
 
     // The hooks, in the order the flow calls them.
     virtual int Codigo() const = 0;      // the header's code on screen, 0 when none

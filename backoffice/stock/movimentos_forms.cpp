@@ -60,6 +60,7 @@ common::DefinicaoItens Linhas(std::function<void(db::Query&, int)> abre, std::fu
                  {"QUANT", "Quantidade", largQuant, ",#0.000"}};
     d.abre = std::move(abre);
     d.exclui = std::move(exclui);
+    d.releSempre = true;
     return d;
 }
 
@@ -72,44 +73,89 @@ common::DefinicaoCampoCodigo Local(db::Database& banco, std::function<bool()> se
     return d;
 }
 
-// The product typed in a movement's line: a code or a barcode. Nothing is
-// looked up while the field is empty or `fora` says the focus went to the
-// toolbar or the grid; `achou` fills what the form shows of it.
-common::DefinicaoCampoCodigo Produto(db::Transaction& t, bool soDigitos, const char* erro, std::function<bool()> fora,
-                                     std::function<void(const ProdutoDigitado&)> achou) {
+}  // namespace
+
+// ---- TFrmMovimento ---------------------------------------------------------------
+
+TFrmMovimento::TFrmMovimento(ui::Component* owner, db::Database& db, ContextoMovimento ctx,
+                             common::DefinicaoCabecalho cabecalho, common::DefinicaoItens itens)
+    : TFrmMestreDetalhe(owner, db, std::move(cabecalho), std::move(itens)), ctx_(ctx), trConsulta_(db) {}
+
+common::TAlignedit* TFrmMovimento::CriaCodigo(const char* nome) {
+    Legenda(PanelCab, "Código", 8, 8);
+    codigo_ = Cria<common::TAlignedit>(this, PanelCab, nome, 8, 26, 70, 22);
+    codigo_->SetReadOnly(true);
+    Legenda(PanelCab, "Data", 90, 8);
+    return codigo_;
+}
+
+int TFrmMovimento::Codigo() const { return Numero(codigo_->Text()); }
+
+void TFrmMovimento::CriaProduto(bool soDigitos, const char* erro, std::function<bool()> fora) {
+    Legenda(PanelItens, "Produto", 8, 6);
+    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
+    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
     common::DefinicaoCampoCodigo d;
-    d.busca = [&t, achou = std::move(achou)](const std::string& texto) -> std::optional<common::CodigoAchado> {
-        db::TransactionScope s(t);
-        auto p = BuscaProdutoDigitado(t, texto);
+    d.busca = [this](const std::string& texto) -> std::optional<common::CodigoAchado> {
+        db::TransactionScope s(trConsulta_);
+        produto_ = BuscaProdutoDigitado(trConsulta_, texto);
         s.Commit();
-        if (!p) return std::nullopt;
-        achou(*p);
-        return common::CodigoAchado{std::to_string(p->codPro), p->nome};
+        if (!produto_) return std::nullopt;
+        return common::CodigoAchado{std::to_string(produto_->codPro), produto_->nome};
     };
     d.mensagem = "Produto não Cadastrado";
     d.mensagemErro = erro;
     d.soDigitos = soDigitos;
-    d.semVerificar = std::move(fora);
-    return d;
+    // Nothing is looked up while the field is empty or the focus went to the toolbar or the grid.
+    d.semVerificar = [this, fora = std::move(fora)] {
+        return Trim(EdtCodPro->Text()).empty() || ToolBar1->Focused() || DBGrid1->Focused() || (fora && fora());
+    };
+    d.aoLimpar = [this] { produto_.reset(); };
+    produtoCampo_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(d));
 }
 
-}  // namespace
+void TFrmMovimento::CriaQuantidade(int x, int y) {
+    Legenda(PanelItens, "Quantidade", x, y);
+    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", x, y + 18, 90, 22);
+    EdtQuant->SetDecimalPlaces(3);
+}
+
+void TFrmMovimento::EdtCodProExit() {
+    if (!produtoCampo_->Definicao().semVerificar()) produtoCampo_->Verifica();
+}
+
+std::optional<Currency> TFrmMovimento::ProdutoEQuantidade(bool avisa) {
+    if (!produto_ || Trim(EdtCodPro->Text()).empty()) {
+        if (avisa) ui::ShowMessage("Digite o código do produto");
+        EdtCodPro->SetFocus();
+        return std::nullopt;
+    }
+    const auto quant = Currency::FromDouble(EdtQuant->Value());
+    if (quant == Currency()) {
+        ui::ShowMessage("Digite a quantidade");
+        EdtQuant->SetFocus();
+        return std::nullopt;
+    }
+    return quant;
+}
+
+void TFrmMovimento::AposGravar() {
+    BuscaItens();
+    LimpaItens();
+}
 
 // ---- TFrmAcertoEstoque ---------------------------------------------------------
 
 TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TFrmMestreDetalhe(owner, db, Documento(kAcesso, "Acerto já gravado", "Acerto já foi gravado", "Acerto"),
-                        Linhas([](db::Query& q, int c) { LeItensAcerto(q, c); },
-                               [this](int c, int ordem) { acerto_.ExcluiItem(c, ordem); })),
-      ctx_(ctx), acerto_(db), trConsulta_(db) {
+    : TFrmMovimento(owner, db, ctx, Documento(kAcesso, "Acerto já gravado", "Acerto já foi gravado", "Acerto"),
+                    Linhas([](db::Query& q, int c) { LeItensAcerto(q, c); },
+                           [this](int c, int ordem) { acerto_.ExcluiItem(c, ordem); })),
+      acerto_(db) {
     SetName("FrmAcertoEstoque");
     SetCaption("Acerto de Estoque");
     SetClientSize(640, 500);
     CriaPaineis({4, 4, 628, 150}, {4, 158, 628, 300});
-    Legenda(PanelCab, "Código", 8, 8);
-    cod_ace = Cria<common::TAlignedit>(this, PanelCab, "cod_ace", 8, 26, 70, 22);
-    cod_ace->SetReadOnly(true);
-    Legenda(PanelCab, "Data", 90, 8);
+    cod_ace = CriaCodigo("cod_ace");
     EdtData = Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
     Legenda(PanelCab, "Motivo do Acerto", 212, 8);
     EdtCodMot = Cria<common::TEdit>(this, PanelCab, "EdtCodMot", 212, 26, 60, 22);
@@ -120,9 +166,7 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
     Legenda(PanelCab, "Observação", 330, 54);
     MemoOBS = Cria<common::TMemo>(this, PanelCab, "MemoOBS", 330, 72, 286, 70);
 
-    Legenda(PanelItens, "Produto", 8, 6);
-    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
+    CriaProduto(false, "Erro ao buscar o produto", [this] { return BtnColetor->Focused(); });
     Legenda(PanelItens, "Estoque", 430, 6);
     EdtEstoque = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoque", 430, 24, 90, 22);
     EdtEstoque->SetDecimalPlaces(3);
@@ -130,18 +174,13 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
     Legenda(PanelItens, "Validade", 528, 6);
     EdtDataValidade = Cria<common::TMaskEdit>(this, PanelItens, "EdtDataValidade", 528, 24, 90, 22);
     EdtDataValidade->SetEditMask("!99/99/0000;1;_");
-    Legenda(PanelItens, "Quantidade", 8, 52);
-    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 8, 70, 90, 22);
-    EdtQuant->SetDecimalPlaces(3);
+    CriaQuantidade(8, 52);
     Legenda(PanelItens, "Quant. Ent", 106, 52);
     QuantEnt = Cria<common::TCurrencyEdit>(this, PanelItens, "QuantEnt", 106, 70, 80, 22);
     QuantEnt->SetDecimalPlaces(3);
     CheckFator = Cria<ui::CheckBox>(this, PanelItens, "CheckFator", 194, 72, 150, 20);
     CheckFator->SetCaption("Usar fator conversão");
-    BtnGrava = Cria<ui::Button>(this, PanelItens, "BtnGrava", 330, 68, 80, 26);
-    BtnGrava->SetCaption("&Grava");
-    BtnExclui = Cria<ui::Button>(this, PanelItens, "BtnExclui", 414, 68, 80, 26);
-    BtnExclui->SetCaption("&Exclui");
+    CriaBotoesDaLinha(PanelItens, {330, 68, 80, 26}, {414, 68, 80, 26}, "&Grava", "&Exclui");
     BtnColetor = Cria<ui::Button>(this, PanelItens, "BtnColetor", 498, 68, 120, 26);
     BtnColetor->SetCaption("Importar Coletor");
     ProgressBar1 = Cria<ui::ProgressBar>(this, PanelItens, "ProgressBar1", 8, 98, 610, 14);
@@ -156,14 +195,6 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
     mot.semVerificar = barra;
     motivo_ = &Campo(*EdtCodMot, *EdtNomeMot, std::move(mot));
     local_ = &Campo(*EdtCodLocal, *EdtNomeLocal, Local(db, barra));
-    produtoCampo_ = &Campo(
-        *EdtCodPro, *EdtNomePro,
-        Produto(trConsulta_, false, "Erro ao buscar o produto",
-                [this] {
-                    return Trim(EdtCodPro->Text()).empty() || ToolBar1->Focused() || DBGrid1->Focused() ||
-                           BtnColetor->Focused();
-                },
-                [this](const ProdutoDigitado& p) { produto_ = p; }));
     auto& dp = produtoCampo_->Definicao();
     dp.limpaCodigo = true;
     dp.aoLimpar = [this] { LimpaItens(); };
@@ -175,15 +206,11 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
         EdtEstoque->SetValue(EstoqueEmpresa(trConsulta_, produto_->codPro, ctx_.codEmp).ToDouble());
         s.Commit();
     };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
     BtnColetor->OnClick = [this](ui::Component&) { BtnColetorClick(); };
     Criado();
 }
 
 TFrmAcertoEstoque::~TFrmAcertoEstoque() = default;
-
-int TFrmAcertoEstoque::Codigo() const { return Numero(cod_ace->Text()); }
 
 void TFrmAcertoEstoque::LinhasAbertas(bool on) {
     BtnGrava->SetEnabled(on);
@@ -232,8 +259,7 @@ bool TFrmAcertoEstoque::GravaCabecalho() {
 
 void TFrmAcertoEstoque::AposGravar() {
     LinhasAbertas(true);
-    BuscaItens();
-    LimpaItens();
+    TFrmMovimento::AposGravar();
 }
 
 void TFrmAcertoEstoque::ExcluiCabecalho() { acerto_.Exclui(Codigo()); }
@@ -245,10 +271,6 @@ void TFrmAcertoEstoque::BtnConsultarClick() {
     cons.ShowModal();
 }
 
-void TFrmAcertoEstoque::EdtCodProExit() {
-    if (!produtoCampo_->Definicao().semVerificar()) produtoCampo_->Verifica();
-}
-
 void TFrmAcertoEstoque::EdtCodMotExit() {
     if (!ToolBar1->Focused()) motivo_->Verifica();
 }
@@ -258,20 +280,10 @@ void TFrmAcertoEstoque::EdtCodLocalExit() {
 }
 
 void TFrmAcertoEstoque::BtnGravaClick() {
-    if (!produto_ || Trim(EdtCodPro->Text()).empty()) {
-        ui::ShowMessage("Digite o código do produto");
-        EdtCodPro->SetFocus();
-        return;
-    }
-    const auto quant = Currency::FromDouble(EdtQuant->Value());
-    if (quant == Currency()) {
-        ui::ShowMessage("Digite a quantidade");
-        EdtQuant->SetFocus();
-        return;
-    }
+    const auto quant = ProdutoEQuantidade(true);
+    if (!quant) return;
     std::optional<TDateTime> validade;
-    const std::string digitos = EdtDataValidade->Text();
-    if (digitos.find_first_of("0123456789") != std::string::npos) {
+    if (EdtDataValidade->Text().find_first_of("0123456789") != std::string::npos) {
         TDateTime d{};
         if (!sys::TryStrToDate(EdtDataValidade->EditText(), d)) {
             ui::ShowMessage("Data inválida");
@@ -280,21 +292,13 @@ void TFrmAcertoEstoque::BtnGravaClick() {
         }
         validade = d;
     }
-    FechaItens();
-    try {
-        acerto_.GravaItem(Codigo(), produto_->codPro, quant, CheckFator->Checked());
-        GravaValidadeProduto(db_, produto_->codPro, validade);
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Gravar o Item, \rVerifique que já foi lançado");
-    }
-    LimpaItens();
-    BuscaItens();
-}
-
-void TFrmAcertoEstoque::BtnExcluiClick() {
-    ExcluiItemAtual();
-    LimpaItens();
-    BuscaItens();
+    const int codPro = produto_->codPro;
+    GravaLinha(
+        [&] {
+            acerto_.GravaItem(Codigo(), codPro, *quant, CheckFator->Checked());
+            GravaValidadeProduto(db_, codPro, validade);
+        },
+        "Erro ao Gravar o Item, \rVerifique que já foi lançado");
 }
 
 void TFrmAcertoEstoque::BtnColetorClick() {
@@ -306,28 +310,24 @@ void TFrmAcertoEstoque::BtnColetorClick() {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         linhas.push_back(l);
     }
-    FechaItens();
-    try {
-        ProgressBar1->SetMax(static_cast<int>(linhas.size()));
-        ProgressBar1->SetPosition(0);
-        ProgressBar1->SetVisible(true);
-        auto r = acerto_.ImportaColetor(Codigo(), linhas, [this](int n) {
-            ProgressBar1->SetPosition(n);
-            ui::Application::ProcessMessages();
-        });
-        if (!r.ignoradas.empty()) {
+    ProgressBar1->SetMax(static_cast<int>(linhas.size()));
+    ProgressBar1->SetPosition(0);
+    ProgressBar1->SetVisible(true);
+    GravaLinha(
+        [&] {
+            auto r = acerto_.ImportaColetor(Codigo(), linhas, [this](int n) {
+                ProgressBar1->SetPosition(n);
+                ui::Application::ProcessMessages();
+            });
+            if (r.ignoradas.empty()) return;
             std::string texto = "Linhas não importadas: " + std::to_string(r.ignoradas.size());
             for (std::size_t i = 0; i < r.ignoradas.size() && i < 20; ++i)
                 texto += "\rLinha " + std::to_string(r.ignoradas[i].numero) + ": " + r.ignoradas[i].texto + " (" +
                          r.ignoradas[i].motivo + ")";
             ui::ShowMessage(texto);
-        }
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+        },
+        "");
     ProgressBar1->SetVisible(false);
-    LimpaItens();
-    BuscaItens();
 }
 
 void TFrmAcertoEstoque::LimpaItens() {
@@ -571,19 +571,16 @@ common::DefinicaoCabecalho Transferencia() {
 }  // namespace
 
 TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TFrmMestreDetalhe(owner, db, Transferencia(),
-                        Linhas([](db::Query& q, int c) { LeItensTransferencia(q, c); },
-                               [this](int c, int ordem) { transf_.ExcluiItem(c, ordem); }, 330, 90)),
-      ctx_(ctx), transf_(db), trConsulta_(db) {
+    : TFrmMovimento(owner, db, ctx, Transferencia(),
+                    Linhas([](db::Query& q, int c) { LeItensTransferencia(q, c); },
+                           [this](int c, int ordem) { transf_.ExcluiItem(c, ordem); }, 330, 90)),
+      transf_(db) {
     def_.colunas.push_back({"DESCRICAO", "Unid.", 50});
     SetName("FrmTransfLocaisEstoque");
     SetCaption("Transferência entre Locais de Estoque");
     SetClientSize(640, 460);
     CriaPaineis({4, 4, 628, 104}, {4, 112, 628, 300});
-    Legenda(PanelCab, "Código", 8, 8);
-    EdtCodigo = Cria<common::TAlignedit>(this, PanelCab, "EdtCodigo", 8, 26, 70, 22);
-    EdtCodigo->SetReadOnly(true);
-    Legenda(PanelCab, "Data", 90, 8);
+    EdtCodigo = CriaCodigo("EdtCodigo");
     EdtData = Cria<common::TEdit>(this, PanelCab, "EdtData", 90, 26, 100, 22);
     EdtData->SetReadOnly(true);
     Legenda(PanelCab, "Local de Origem", 8, 54);
@@ -592,12 +589,8 @@ TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Datab
     Legenda(PanelCab, "Local de Destino", 316, 54);
     EdtCodDestino = Cria<common::TEdit>(this, PanelCab, "EdtCodDestino", 316, 72, 60, 22);
     EdtNomeDestino = Cria<common::TEdit>(this, PanelCab, "EdtNomeDestino", 380, 72, 236, 22);
-    Legenda(PanelItens, "Produto", 8, 6);
-    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
-    Legenda(PanelItens, "Quantidade", 8, 52);
-    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 8, 70, 90, 22);
-    EdtQuant->SetDecimalPlaces(3);
+    CriaProduto(true, "Erro ao Buscar o Produto");
+    CriaQuantidade(8, 52);
     Legenda(PanelItens, "Est. Origem", 106, 52);
     EdtEstoqueOrigem = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueOrigem", 106, 70, 90, 22);
     Legenda(PanelItens, "Est. Destino", 204, 52);
@@ -606,39 +599,25 @@ TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Datab
         e->SetDecimalPlaces(3);
         e->SetReadOnly(true);
     }
-    BtnGrava = Cria<ui::Button>(this, PanelItens, "BtnGrava", 330, 68, 80, 26);
-    BtnGrava->SetCaption("&Grava");
-    BtnExclui = Cria<ui::Button>(this, PanelItens, "BtnExclui", 414, 68, 80, 26);
-    BtnExclui->SetCaption("&Exclui");
+    CriaBotoesDaLinha(PanelItens, {330, 68, 80, 26}, {414, 68, 80, 26}, "&Grava", "&Exclui");
     CriaGrade(PanelItens, {8, 102, 610, 190});
     BtnAlterar->SetVisible(false);
     BtnConsultar->SetVisible(false);
     auto barra = [this] { return ToolBar1->Focused(); };
     origem_ = &Campo(*EdtCodOrigem, *EdtNomeOrigem, Local(db, barra));
     destino_ = &Campo(*EdtCodDestino, *EdtNomeDestino, Local(db, barra));
-    produto_ = &Campo(
-        *EdtCodPro, *EdtNomePro,
-        Produto(trConsulta_, true, "Erro ao Buscar o Produto",
-                [this] { return Trim(EdtCodPro->Text()).empty() || ToolBar1->Focused() || DBGrid1->Focused(); },
-                [this](const ProdutoDigitado& p) { codPro_ = p.codPro; }));
-    auto& dp = produto_->Definicao();
-    // A code not found no longer leaves the last product to be saved under it.
-    dp.aoLimpar = [this] { codPro_ = 0; };
-    dp.aoAchar = [this](const common::CodigoAchado&) {
+    produtoCampo_->Definicao().aoAchar = [this](const common::CodigoAchado&) {
         EdtQuant->SetFocus();
         db::TransactionScope s(trConsulta_);
-        EdtEstoqueOrigem->SetValue(EstoqueLocal(trConsulta_, codPro_, ctx_.codEmp, origem_->Inteiro()).ToDouble());
-        EdtEstoqueDestino->SetValue(EstoqueLocal(trConsulta_, codPro_, ctx_.codEmp, destino_->Inteiro()).ToDouble());
+        EdtEstoqueOrigem->SetValue(EstoqueLocal(trConsulta_, produto_->codPro, ctx_.codEmp, origem_->Inteiro()).ToDouble());
+        EdtEstoqueDestino->SetValue(
+            EstoqueLocal(trConsulta_, produto_->codPro, ctx_.codEmp, destino_->Inteiro()).ToDouble());
         s.Commit();
     };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
     Criado();
 }
 
 TFrmTransfLocaisEstoque::~TFrmTransfLocaisEstoque() = default;
-
-int TFrmTransfLocaisEstoque::Codigo() const { return Numero(EdtCodigo->Text()); }
 
 void TFrmTransfLocaisEstoque::BuscaLocaisDefault() {
     const auto padrao = LocaisPadraoTransferencia(db_, ctx_.codEmp);
@@ -678,43 +657,15 @@ bool TFrmTransfLocaisEstoque::GravaCabecalho() {
     return false;
 }
 
-void TFrmTransfLocaisEstoque::AposGravar() {
-    BuscaItens();
-    LimpaItens();
-}
-
 void TFrmTransfLocaisEstoque::ExcluiCabecalho() { transf_.Exclui(Codigo()); }
 
-void TFrmTransfLocaisEstoque::EdtCodProExit() {
-    if (!produto_->Definicao().semVerificar()) produto_->Verifica();
-}
-
 void TFrmTransfLocaisEstoque::BtnGravaClick() {
-    if (codPro_ == 0) return EdtCodPro->SetFocus();
-    const auto quant = Currency::FromDouble(EdtQuant->Value());
-    if (quant == Currency()) {
-        ui::ShowMessage("Digite a quantidade");
-        EdtQuant->SetFocus();
-        return;
-    }
-    FechaItens();
-    try {
-        transf_.GravaItem(Codigo(), codPro_, quant);
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Gravar o Item");
-    }
-    LimpaItens();
-    BuscaItens();
-}
-
-void TFrmTransfLocaisEstoque::BtnExcluiClick() {
-    ExcluiItemAtual();
-    LimpaItens();
-    BuscaItens();
+    if (const auto quant = ProdutoEQuantidade(false))
+        GravaLinha([&] { transf_.GravaItem(Codigo(), produto_->codPro, *quant); }, "Erro ao Gravar o Item");
 }
 
 void TFrmTransfLocaisEstoque::LimpaItens() {
-    codPro_ = 0;
+    produto_.reset();
     EdtCodPro->SetText("");
     EdtNomePro->SetText("");
     EdtEstoqueOrigem->SetValue(0);
@@ -725,53 +676,33 @@ void TFrmTransfLocaisEstoque::LimpaItens() {
 // ---- TFrmRegistroProducao ----------------------------------------------------------
 
 TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TFrmMestreDetalhe(owner, db, Documento(kAcesso, "Registro gravado", "Registro Gravado", "Registro"),
-                        Linhas([](db::Query& q, int c) { LeItensProducao(q, c); },
-                               [this](int c, int ordem) { producao_.ExcluiItem(c, ordem); })),
-      ctx_(ctx), producao_(db), trConsulta_(db) {
+    : TFrmMovimento(owner, db, ctx, Documento(kAcesso, "Registro gravado", "Registro Gravado", "Registro"),
+                    Linhas([](db::Query& q, int c) { LeItensProducao(q, c); },
+                           [this](int c, int ordem) { producao_.ExcluiItem(c, ordem); })),
+      producao_(db) {
     cab_.gravarSemConferir = true;
     SetName("FrmRegistroProducao");
     SetCaption("Registro de Produção");
     SetClientSize(640, 440);
     CriaPaineis({4, 4, 628, 60}, {4, 68, 628, 300});
-    Legenda(PanelCab, "Código", 8, 8);
-    EdtCodigo = Cria<common::TAlignedit>(this, PanelCab, "EdtCodigo", 8, 26, 70, 22);
-    EdtCodigo->SetReadOnly(true);
-    Legenda(PanelCab, "Data", 90, 8);
+    EdtCodigo = CriaCodigo("EdtCodigo");
     EdtData = Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
     Legenda(PanelCab, "Local de Estoque", 212, 8);
     EdtCodLocal = Cria<common::TEdit>(this, PanelCab, "EdtCodLocal", 212, 26, 60, 22);
     EdtNomeLocal = Cria<common::TEdit>(this, PanelCab, "EdtNomeLocal", 276, 26, 340, 22);
-    Legenda(PanelItens, "Produto", 8, 6);
-    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
-    Legenda(PanelItens, "Quantidade", 430, 6);
-    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 430, 24, 90, 22);
-    EdtQuant->SetDecimalPlaces(3);
-    BtnGrava = Cria<ui::Button>(this, PanelItens, "BtnGrava", 330, 56, 80, 26);
-    BtnGrava->SetCaption("&Grava");
-    BtnExclui = Cria<ui::Button>(this, PanelItens, "BtnExclui", 414, 56, 80, 26);
-    BtnExclui->SetCaption("&Exclui");
+    CriaProduto(false, "Erro ao buscar o produto");
+    CriaQuantidade(430, 6);
+    CriaBotoesDaLinha(PanelItens, {330, 56, 80, 26}, {414, 56, 80, 26}, "&Grava", "&Exclui");
     CriaGrade(PanelItens, {8, 90, 610, 200});
     BtnConsultar->SetVisible(false);
-    local_ = &Campo(*EdtCodLocal, *EdtNomeLocal,
-                                                   Local(db, [this] { return ToolBar1->Focused(); }));
-    produto_ = &Campo(
-        *EdtCodPro, *EdtNomePro,
-        Produto(trConsulta_, false, "Erro ao buscar o produto",
-                [this] { return Trim(EdtCodPro->Text()).empty() || ToolBar1->Focused() || DBGrid1->Focused(); },
-                [this](const ProdutoDigitado& p) { codPro_ = p.codPro; }));
-    produto_->Definicao().limpaCodigo = true;
-    produto_->Definicao().aoLimpar = [this] { LimpaItens(); };
-    produto_->Definicao().aoAchar = [this](const common::CodigoAchado&) { EdtQuant->SetFocus(); };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    local_ = &Campo(*EdtCodLocal, *EdtNomeLocal, Local(db, [this] { return ToolBar1->Focused(); }));
+    produtoCampo_->Definicao().limpaCodigo = true;
+    produtoCampo_->Definicao().aoLimpar = [this] { LimpaItens(); };
+    produtoCampo_->Definicao().aoAchar = [this](const common::CodigoAchado&) { EdtQuant->SetFocus(); };
     Criado();
 }
 
 TFrmRegistroProducao::~TFrmRegistroProducao() = default;
-
-int TFrmRegistroProducao::Codigo() const { return Numero(EdtCodigo->Text()); }
 
 void TFrmRegistroProducao::PreparaInclusao() {
     EdtCodLocal->SetEnabled(true);
@@ -798,43 +729,11 @@ bool TFrmRegistroProducao::GravaCabecalho() {
     }
 }
 
-void TFrmRegistroProducao::AposGravar() {
-    BuscaItens();
-    LimpaItens();
-}
-
 void TFrmRegistroProducao::ExcluiCabecalho() { producao_.Exclui(Codigo()); }
 
-void TFrmRegistroProducao::EdtCodProExit() {
-    if (!produto_->Definicao().semVerificar()) produto_->Verifica();
-}
-
 void TFrmRegistroProducao::BtnGravaClick() {
-    if (codPro_ == 0) {
-        ui::ShowMessage("Digite o código do produto");
-        EdtCodPro->SetFocus();
-        return;
-    }
-    const auto quant = Currency::FromDouble(EdtQuant->Value());
-    if (quant == Currency()) {
-        ui::ShowMessage("Digite a quantidade");
-        EdtQuant->SetFocus();
-        return;
-    }
-    FechaItens();
-    try {
-        producao_.GravaItem(Codigo(), codPro_, quant);
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Gravar o Item");
-    }
-    LimpaItens();
-    BuscaItens();
-}
-
-void TFrmRegistroProducao::BtnExcluiClick() {
-    ExcluiItemAtual();
-    LimpaItens();
-    BuscaItens();
+    if (const auto quant = ProdutoEQuantidade(true))
+        GravaLinha([&] { producao_.GravaItem(Codigo(), produto_->codPro, *quant); }, "Erro ao Gravar o Item");
 }
 
 void TFrmRegistroProducao::BtnConsultarClick() {
@@ -855,7 +754,7 @@ void TFrmRegistroProducao::Preenche(int codigo, sys::TDateTime data, int local, 
 }
 
 void TFrmRegistroProducao::LimpaItens() {
-    codPro_ = 0;
+    produto_.reset();
     EdtCodPro->SetText("");
     EdtNomePro->SetText("");
     EdtQuant->SetValue(1);

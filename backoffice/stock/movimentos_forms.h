@@ -29,9 +29,44 @@ struct ContextoMovimento {
     int codUsu = 0;
 };
 
+// What the stock documents share: the code given on saving, the product
+// typed in the line (a code or a barcode) with its name, the quantity and
+// the line buttons.
+class TFrmMovimento : public common::TFrmMestreDetalhe {
+public:
+    TFrmMovimento(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx,
+                  common::DefinicaoCabecalho cabecalho, common::DefinicaoItens itens);
+
+    common::TEdit *EdtCodPro = nullptr, *EdtNomePro = nullptr;
+    common::TCurrencyEdit* EdtQuant = nullptr;
+
+    void EdtCodProExit();
+
+protected:
+    // "Código" with the read-only code, then the "Data" caption beside it.
+    common::TAlignedit* CriaCodigo(const char* nome);
+    // The product's caption, code and name at the top of the line panel; the
+    // look-up is the product field's, `fora` the focus places where leaving
+    // looks nothing up besides the toolbar and the grid.
+    void CriaProduto(bool soDigitos, const char* erro, std::function<bool()> fora = {});
+    void CriaQuantidade(int x, int y);
+    // The typed product (with its message when `avisa`) and a quantity other than zero.
+    std::optional<Currency> ProdutoEQuantidade(bool avisa);
+    int Codigo() const override;
+    void AposGravar() override;
+
+    ContextoMovimento ctx_;
+    platform::db::Transaction trConsulta_;
+    std::optional<ProdutoDigitado> produto_;
+    common::CampoCodigo* produtoCampo_ = nullptr;
+
+private:
+    common::TAlignedit* codigo_ = nullptr;
+};
+
 class TFrmConsAcertoEstoque;
 
-class TFrmAcertoEstoque : public common::TFrmMestreDetalhe {
+class TFrmAcertoEstoque : public TFrmMovimento {
 public:
     TFrmAcertoEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
     ~TFrmAcertoEstoque() override;
@@ -40,29 +75,25 @@ public:
     ui::DateTimePicker* EdtData;
     common::TEdit *EdtCodMot, *EdtNomeMot, *EdtCodLocal, *EdtNomeLocal;
     common::TMemo* MemoOBS;
-    common::TEdit *EdtCodPro, *EdtNomePro;
-    common::TCurrencyEdit *EdtEstoque, *EdtQuant, *QuantEnt;
+    common::TCurrencyEdit *EdtEstoque, *QuantEnt;
     common::TMaskEdit* EdtDataValidade;
     ui::CheckBox* CheckFator;
-    ui::Button *BtnGrava, *BtnExclui, *BtnColetor;
+    ui::Button* BtnColetor;
     ui::ProgressBar* ProgressBar1;
     ui::OpenDialog* OpenDialog1;
 
     void BtnConsultarClick() override;
-    void EdtCodProExit();
     void EdtCodMotExit();
     void EdtCodLocalExit();
-    void BtnGravaClick();
-    void BtnExcluiClick();
+    void BtnGravaClick() override;
     void BtnColetorClick();
-    void LimpaItens();
+    void LimpaItens() override;
     // A saved adjustment handed over by the lookup.
     void Preenche(const CabecalhoAcerto& c);
 
     AcertoEstoque& Logica() { return acerto_; }
 
 private:
-    int Codigo() const override;
     void MostraGravado() override;
     void PreparaInclusao() override;
     void PreparaAlteracao() override;
@@ -70,11 +101,8 @@ private:
     void AposGravar() override;
     void ExcluiCabecalho() override;
     void LinhasAbertas(bool on);
-    ContextoMovimento ctx_;
     AcertoEstoque acerto_;
-    platform::db::Transaction trConsulta_;
-    std::optional<ProdutoDigitado> produto_;
-    common::CampoCodigo *motivo_, *local_, *produtoCampo_;
+    common::CampoCodigo *motivo_, *local_;
 };
 
 // Search kinds: 0 "CÓDIGO", 1 "DATA".
@@ -129,70 +157,52 @@ private:
 
 // Transfers between locations; rights under "M014". No altering, no lookup:
 // a transfer is created, filled and deleted while the form is open.
-class TFrmTransfLocaisEstoque : public common::TFrmMestreDetalhe {
+class TFrmTransfLocaisEstoque : public TFrmMovimento {
 public:
     TFrmTransfLocaisEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
     ~TFrmTransfLocaisEstoque() override;
 
     common::TAlignedit* EdtCodigo;
     common::TEdit *EdtData, *EdtCodOrigem, *EdtNomeOrigem, *EdtCodDestino, *EdtNomeDestino;
-    common::TEdit *EdtCodPro, *EdtNomePro;
-    common::TCurrencyEdit *EdtQuant, *EdtEstoqueOrigem, *EdtEstoqueDestino;
-    ui::Button *BtnGrava, *BtnExclui;
+    common::TCurrencyEdit *EdtEstoqueOrigem, *EdtEstoqueDestino;
 
-    void EdtCodProExit();
-    void BtnGravaClick();
-    void BtnExcluiClick();
-    void LimpaItens();
+    void BtnGravaClick() override;
+    void LimpaItens() override;
     void BuscaLocaisDefault();
 
 private:
-    int Codigo() const override;
     bool AntesDeNovo() override;
     void PreparaInclusao() override;
     bool GravaCabecalho() override;
-    void AposGravar() override;
     void ExcluiCabecalho() override;
-    ContextoMovimento ctx_;
     TransferenciaLocais transf_;
-    platform::db::Transaction trConsulta_;
-    int codPro_ = 0;
-    common::CampoCodigo *origem_, *destino_, *produto_;
+    common::CampoCodigo *origem_, *destino_;
 };
 
 // Production records; rights under "M012", as the adjustment's. Alterar
 // changes only the date of a saved record.
-class TFrmRegistroProducao : public common::TFrmMestreDetalhe {
+class TFrmRegistroProducao : public TFrmMovimento {
 public:
     TFrmRegistroProducao(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
     ~TFrmRegistroProducao() override;
 
     common::TAlignedit* EdtCodigo;
     ui::DateTimePicker* EdtData;
-    common::TEdit *EdtCodLocal, *EdtNomeLocal, *EdtCodPro, *EdtNomePro;
-    common::TCurrencyEdit* EdtQuant;
-    ui::Button *BtnGrava, *BtnExclui;
+    common::TEdit *EdtCodLocal, *EdtNomeLocal;
 
-    void EdtCodProExit();
-    void BtnGravaClick();
-    void BtnExcluiClick();
-    void LimpaItens();
+    void BtnGravaClick() override;
+    void LimpaItens() override;
     void BtnConsultarClick() override;
     // A record chosen in the lookup: shown saved, with its lines.
     void Preenche(int codigo, platform::sys::TDateTime data, int local, const std::string& descricaoLocal);
 
 private:
-    int Codigo() const override;
     void PreparaInclusao() override;
     void PreparaAlteracao() override;
     bool GravaCabecalho() override;
-    void AposGravar() override;
     void ExcluiCabecalho() override;
-    ContextoMovimento ctx_;
     RegistroProducao producao_;
-    platform::db::Transaction trConsulta_;
-    int codPro_ = 0;
-    common::CampoCodigo *local_, *produto_;
+    common::CampoCodigo* local_;
 };
 
 // The keys of the lookups: Enter moves to the next control, Esc presses `sair`.
