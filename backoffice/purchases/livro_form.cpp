@@ -19,8 +19,6 @@ using platform::util::Trim;
 
 namespace {
 
-Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
-
 // Transport documents (models 7 to 11 and 26) carry the freight kind.
 bool ModeloDeTransporte(const std::string& modelo) {
     int m = 0;
@@ -54,30 +52,22 @@ common::DefinicaoItens LinhasDoRegistro(std::function<void(int, int)> exclui) {
     return d;
 }
 
+constexpr FormaLivro kEntradas{"FrmRegEntradas", "Registro de Entradas", "!99/99/0000;1;_", 1, "EdtBase",
+                               "Base Retido", false, false, false};
+
 }  // namespace
 
 TFrmRegEntradas::TFrmRegEntradas(ui::Component* owner, db::Database& db, int codEmp, bool passosDaBase)
-    : TFrmMestreDetalhe(owner, db, Registro(passosDaBase),
-                        LinhasDoRegistro([this](int c, int ordem) { servico_.ExcluiLinha(c, ordem); })),
+    : TFrmLivroFiscal(owner, db, kEntradas, Registro(passosDaBase),
+                      LinhasDoRegistro([this](int c, int ordem) { servico_.ExcluiLinha(c, ordem); })),
       codEmp_(codEmp), servico_(db) {
-    SetName("FrmRegEntradas");
-    SetCaption("Registro de Entradas");
-    SetClientSize(820, 540);
-    CriaPaineis({0, 0, 820, 130}, {0, 132, 820, 90});
     auto* p = PanelCab;
-    EdtCod = Cria<common::TEdit>(this, p, "EdtCod", "Código", 8, 4, 70);
-    EdtCod->SetReadOnly(true);
-    EdtData = Cria<common::TMaskEdit>(this, p, "EdtData", "Data", 84, 4, 90);
-    EdtData->SetEditMask("!99/99/0000;1;_");
     EdtNumNF = Cria<common::TEdit>(this, p, "EdtNumNF", "Nota", 180, 4, 80);
     EdtCodModelo = Cria<common::TEdit>(this, p, "EdtCodModelo", "Modelo", 266, 4, 40);
     EdtNomeModelo = Cria<common::TEdit>(this, p, "EdtNomeModelo", "", 310, 4, 200);
     EdtSerie = Cria<common::TEdit>(this, p, "EdtSerie", "Série", 516, 4, 40);
     EdtSubSerie = Cria<common::TEdit>(this, p, "EdtSubSerie", "Sub-Série", 562, 4, 40);
-    ComboEmitente = Cria<common::TComboBox>(this, p, "ComboEmitente", "Emitente", 608, 4, 100);
-    ComboEmitente->SetStyle(ui::ComboStyle::DropDownList);
-    ComboEmitente->Items().Add("Próprio");
-    ComboEmitente->Items().Add("Terceiro");
+    CriaEmitente(608);
     EdtCNPJ = Cria<common::TEdit>(this, p, "EdtCNPJ", "CNPJ/CPF", 8, 46, 120);
     EdtCodFor = Cria<common::TEdit>(this, p, "EdtCodFor", "Fornecedor", 134, 46, 60);
     EdtCodFor->SetReadOnly(true);
@@ -85,52 +75,23 @@ TFrmRegEntradas::TFrmRegEntradas(ui::Component* owner, db::Database& db, int cod
     EdtInscricao = Cria<common::TEdit>(this, p, "EdtInscricao", "Insc.Est.", 464, 46, 110);
     EdtUF = Cria<common::TEdit>(this, p, "EdtUF", "UF", 580, 46, 36);
     EdtTotalNF = Cria<common::TCurrencyEdit>(this, p, "EdtTotalNF", "Total", 622, 46, 100);
-    ComboSituacao = Cria<common::TComboBox>(this, p, "ComboSituacao", "Situação", 8, 88, 220);
-    ComboSituacao->SetStyle(ui::ComboStyle::DropDownList);
-    ComboSituacao->Items().Add("Documento Fiscal Normal");
-    ComboSituacao->Items().Add("Documento Fiscal Cancelado");
+    CriaSituacao();
     ComboFrete = Cria<common::TComboBox>(this, p, "ComboFrete", "Frete", 236, 88, 100);
     ComboFrete->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* f : {"OUTROS", "CIF", "FOB"}) ComboFrete->Items().Add(f);
     LblFrete = nullptr;
     ComboFrete->SetVisible(false);
+    EdtBase = CriaLinha(
+        [](const std::string& c) -> std::optional<std::string> {
+            if (CfopValidoParaEntradas(c)) return std::nullopt;
+            return std::string(kCfopInvalidoEntradas);
+        },
+        "Gravar", "Excluir", true);
 
-    auto* i = PanelItens;
-    EdtCFOP = Cria<common::TEdit>(this, i, "EdtCFOP", "CFOP", 8, 4, 60);
-    EdtNomeCFOP = Cria<common::TEdit>(this, i, "EdtNomeCFOP", "", 72, 4, 220);
-    EdtValorContabil = Cria<common::TCurrencyEdit>(this, i, "EdtValorContabil", "Valor Contábil", 298, 4, 100);
-    EdtBase = Cria<common::TCurrencyEdit>(this, i, "EdtBase", "Base", 404, 4, 90);
-    EdtAliquota = Cria<common::TCurrencyEdit>(this, i, "EdtAliquota", "Alíquota", 500, 4, 60);
-    EdtICMS = Cria<common::TCurrencyEdit>(this, i, "EdtICMS", "ICMS", 566, 4, 80);
-    EdtIsentas = Cria<common::TCurrencyEdit>(this, i, "EdtIsentas", "Isentas", 8, 46, 90);
-    EdtOutras = Cria<common::TCurrencyEdit>(this, i, "EdtOutras", "Outras", 104, 46, 90);
-    EdtICMSRetido = Cria<common::TCurrencyEdit>(this, i, "EdtICMSRetido", "ICMS Retido", 200, 46, 90);
-    EdtBaseRetido = Cria<common::TCurrencyEdit>(this, i, "EdtBaseRetido", "Base Retido", 296, 46, 90);
-    BtnGrava = Poe<ui::Button>(this, i, "", 400, 60, 80, 26);
-    BtnGrava->SetCaption("Gravar");
-    BtnExclui = Poe<ui::Button>(this, i, "", 486, 60, 80, 26);
-    BtnExclui->SetCaption("Excluir");
-    CriaGrade(Panel1, {0, 226, 820, 260});
-
-    auto barra = [this] { return BarraTemFoco(); };
-    common::DefinicaoCampoCodigo modelo;
-    modelo.busca = common::BuscaNaTabela(db, "CODIFICACAO_DOCUMENTOS", "CODIGO", "DESCRICAO", {}, true);
-    modelo.mensagem = "Modelo de Nota Fiscal não Cadastrado";
-    modelo.soDigitos = false;
-    modelo.vazioSemMensagem = false;
-    modelo.semVerificar = barra;
-    modelo.aoAchar = [this](const common::CodigoAchado&) { MostraFrete(); };
-    modelo.aoLimpar = [this] { MostraFrete(); };
-    modelo_ = &Campo(*EdtCodModelo, *EdtNomeModelo, std::move(modelo));
-    common::DefinicaoCampoCodigo cfop;
-    cfop.busca = common::BuscaNaTabela(db, "CFOP", "COD_CFO", "NOME_CFO");
-    cfop.mensagem = "CFOP não Cadastrado";
-    cfop.recusa = [](const std::string& c) -> std::optional<std::string> {
-        if (CfopValidoParaEntradas(c)) return std::nullopt;
-        return std::string(kCfopInvalidoEntradas);
-    };
-    cfop.semVerificar = barra;
-    cfop_ = &Campo(*EdtCFOP, *EdtNomeCFOP, std::move(cfop));
+    modelo_ = &CampoModelo(*EdtCodModelo, *EdtNomeModelo);
+    modelo_->Definicao().vazioSemMensagem = false;
+    modelo_->Definicao().aoAchar = [this](const common::CodigoAchado&) { MostraFrete(); };
+    modelo_->Definicao().aoLimpar = [this] { MostraFrete(); };
     common::DefinicaoCampoCodigo cnpj;
     cnpj.busca = [this, &db](const std::string& texto) -> std::optional<common::CodigoAchado> {
         fornecedor_ = FornecedorDoCnpj(db, MascaraCPFCNPJ(texto));
@@ -141,7 +102,7 @@ TFrmRegEntradas::TFrmRegEntradas(ui::Component* owner, db::Database& db, int cod
     cnpj.mensagemErro = "Erro ao buscar o Fornecedor";
     cnpj.vazioSemMensagem = false;
     cnpj.limpaCodigo = true;
-    cnpj.semVerificar = barra;
+    cnpj.semVerificar = [this] { return BarraTemFoco(); };
     cnpj.aoAchar = [this](const common::CodigoAchado&) {
         EdtCodFor->SetText(std::to_string(fornecedor_->codFor));
         EdtInscricao->SetText(fornecedor_->inscricao);
@@ -152,48 +113,15 @@ TFrmRegEntradas::TFrmRegEntradas(ui::Component* owner, db::Database& db, int cod
         EdtUF->SetText("");
     };
     cnpj_ = &Campo(*EdtCNPJ, *EdtNomeFor, std::move(cnpj));
-
-    EdtData->OnExit = [this](ui::Component&) {
-        platform::sys::TDateTime d;
-        if (BarraTemFoco() || platform::sys::TryStrToDate(EdtData->Text(), d)) return;
-        ui::ShowMessage("Data Inválida");
-        Foca(EdtData);
-    };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) {
-        auto& q = Itens();
-        if (!q.Active() || q.Eof()) return;
-        ordemEdit_ = q.FieldByName("ORDEM").AsInteger();
-        EdtCFOP->SetText(q.FieldByName("CFOP").AsString());
-        EdtValorContabil->SetValue(q.FieldByName("VALOR_TOTAL").AsFloat());
-        EdtBase->SetValue(q.FieldByName("BASE_CALCULO").AsFloat());
-        EdtAliquota->SetValue(q.FieldByName("ALIQUOTA").AsFloat());
-        EdtICMS->SetValue(q.FieldByName("VALOR_ICMS").AsFloat());
-        EdtIsentas->SetValue(q.FieldByName("ISENTA_NAO_TRIBUTADA").AsFloat());
-        EdtOutras->SetValue(q.FieldByName("OUTRAS").AsFloat());
-        EdtICMSRetido->SetValue(q.FieldByName("ICMS_RETIDO").AsFloat());
-        EdtBaseRetido->SetValue(q.FieldByName("BASE_CALCULO_RETIDO").AsFloat());
-    };
-    OnCloseQuery = [this](ui::Component&, bool& pode) { fechando_ = pode; };
     Criado();
 }
-
-TFrmRegEntradas::~TFrmRegEntradas() { fechando_ = true; }
-
-int TFrmRegEntradas::Codigo() const { return platform::sys::StrToIntDef(EdtCod->Text(), 0); }
 
 void TFrmRegEntradas::MostraFrete() { ComboFrete->SetVisible(ModeloDeTransporte(EdtCodModelo->Text())); }
 
 void TFrmRegEntradas::PreparaInclusao() {
     ComboFrete->SetVisible(false);
-    EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
-    ComboEmitente->SetItemIndex(1);
-    ComboSituacao->SetItemIndex(0);
-    Foca(EdtData);
+    TFrmLivroFiscal::PreparaInclusao();
 }
-
-void TFrmRegEntradas::PreparaAlteracao() { Foca(EdtData); }
 
 void TFrmRegEntradas::Mostra(const RegistroLivro& r) {
     SetTag(1);
@@ -224,7 +152,7 @@ RegistroLivro TFrmRegEntradas::DaTela() const {
     r.serie = EdtSerie->Text();
     r.numero = platform::sys::StrToInt(Trim(EdtNumNF->Text()));
     r.emitente = std::string(1, ComboEmitente->ItemIndex() == 0 ? 'P' : 'T');
-    r.total = C(EdtTotalNF);
+    r.total = Currency::FromDouble(EdtTotalNF->Value());
     r.situacao = std::string(1, ComboSituacao->ItemIndex() == 0 ? 'N' : 'S');
     r.uf = EdtUF->Text();
     r.inscricao = EdtInscricao->Text();
@@ -245,11 +173,6 @@ bool TFrmRegEntradas::GravaCabecalho() {
     }
 }
 
-void TFrmRegEntradas::AposGravar() {
-    BuscaItens();
-    Foca(EdtCFOP);
-}
-
 void TFrmRegEntradas::ExcluiCabecalho() { servico_.ExcluiRegistro(platform::sys::StrToInt(EdtCod->Text())); }
 
 void TFrmRegEntradas::BtnConsultarClick() {
@@ -257,10 +180,6 @@ void TFrmRegEntradas::BtnConsultarClick() {
     c.SetTag(0);
     if (aoConsultar) aoConsultar(c);
     else c.ShowModal();
-}
-
-void TFrmRegEntradas::EdtCFOPExit() {
-    if (!BarraTemFoco()) cfop_->Verifica();
 }
 
 void TFrmRegEntradas::EdtCodModeloExit() {
@@ -272,30 +191,11 @@ void TFrmRegEntradas::EdtCNPJExit() {
 }
 
 void TFrmRegEntradas::BtnGravaClick() {
-    LinhaLivro l;
-    l.cfop = platform::sys::StrToIntDef(cfop_->Texto(), 0);
-    l.base = C(EdtBase);
-    l.icms = C(EdtICMS);
-    l.isentas = C(EdtIsentas);
-    l.outras = C(EdtOutras);
-    l.aliquota = C(EdtAliquota);
-    l.valorTotal = C(EdtValorContabil);
-    l.icmsRetido = C(EdtICMSRetido);
-    l.baseRetido = C(EdtBaseRetido);
-    try {
-        servico_.GravaLinha(platform::sys::StrToInt(EdtCod->Text()), ordemEdit_, l, codEmp_);
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Gravar o Item");
-    }
-    ordemEdit_ = 0;
-    cfop_->Limpa();
-    for (auto* e : {EdtValorContabil, EdtBase, EdtAliquota, EdtICMS, EdtIsentas, EdtOutras}) e->SetValue(0);
-    BuscaItens();
-    Foca(EdtCFOP);
-}
-
-void TFrmRegEntradas::BtnExcluiClick() {
-    if (ExcluiItemAtual()) BuscaItens();
+    const ValoresLinhaLivro v = Valores();
+    const LinhaLivro l{platform::sys::StrToIntDef(cfop_->Texto(), 0), v.valorContabil, v.base, v.icms, v.isentas,
+                       v.outras, v.aliquota, v.icmsRetido, v.baseRetido};
+    GravaLinha([&] { servico_.GravaLinha(platform::sys::StrToInt(EdtCod->Text()), ordemEdit_, l, codEmp_); },
+               "Erro ao Gravar o Item");
 }
 
 TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db, int codEmp,

@@ -4,6 +4,8 @@
 // TFrmConsRegEntradas, its consult by period and CNPJ.
 #include "backoffice/purchases/livro.h"
 
+#include "backoffice/purchases/livro_fiscal_form.h"
+
 #include <common/master_detail_form.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
@@ -17,51 +19,38 @@ namespace backoffice::purchases {
 
 namespace ui = platform::ui;
 
-class TFrmRegEntradas : public common::TFrmMestreDetalhe {
+class TFrmRegEntradas : public detail::TFrmLivroFiscal {
 public:
     // `passosDaBase` false: the NF-e program's form, whose tool buttons skip
     // the base form's colour reset and required-field step.
     TFrmRegEntradas(ui::Component* owner, platform::db::Database& db, int codEmp, bool passosDaBase = true);
-    ~TFrmRegEntradas() override;
 
-    common::TEdit *EdtCod, *EdtNumNF, *EdtCodModelo, *EdtNomeModelo, *EdtSerie, *EdtSubSerie, *EdtCodFor, *EdtNomeFor,
-        *EdtCNPJ, *EdtInscricao, *EdtUF, *EdtCFOP, *EdtNomeCFOP;
-    common::TMaskEdit* EdtData;
-    common::TCurrencyEdit *EdtTotalNF, *EdtValorContabil, *EdtBase, *EdtAliquota, *EdtICMS, *EdtIsentas, *EdtOutras,
-        *EdtICMSRetido, *EdtBaseRetido;
-    common::TComboBox *ComboEmitente, *ComboSituacao, *ComboFrete;
+    common::TEdit *EdtNumNF, *EdtCodModelo, *EdtNomeModelo, *EdtSerie, *EdtSubSerie, *EdtCodFor, *EdtNomeFor,
+        *EdtCNPJ, *EdtInscricao, *EdtUF;
+    common::TCurrencyEdit *EdtTotalNF, *EdtBase;
+    common::TComboBox* ComboFrete;
     ui::Label* LblFrete;
-    ui::Button *BtnGrava, *BtnExclui;
 
     // Shows a record (Tag 1): the header filled from it, then its lines.
     void Mostra(const RegistroLivro& r);
     // Opens TFrmConsRegEntradas with Tag 0.
     void BtnConsultarClick() override;
-    void EdtCFOPExit();
     void EdtCodModeloExit();
     void EdtCNPJExit();
-    void BtnGravaClick();
-    void BtnExcluiClick();
+    void BtnGravaClick() override;
     // The consult opened by "Consultar" goes here instead of a modal window (tests).
     std::function<void(class TFrmConsRegEntradas&)> aoConsultar;
 
 private:
-    int Codigo() const override;
-    void AoMostrar() override { fechando_ = false; }
     void PreparaInclusao() override;
-    void PreparaAlteracao() override;
     bool GravaCabecalho() override;
-    void AposGravar() override;
     void ExcluiCabecalho() override;
     RegistroLivro DaTela() const;
     void MostraFrete();
-    bool BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
     int codEmp_;
     LivroEntradasService servico_;
-    bool fechando_ = false;
-    int ordemEdit_ = 0;
     std::optional<FornecedorLivro> fornecedor_;
-    common::CampoCodigo *modelo_, *cfop_, *cnpj_;
+    common::CampoCodigo *modelo_, *cnpj_;
 };
 
 class TFrmConsRegEntradas : public common::TForm {

@@ -17,8 +17,6 @@ using platform::util::Trim;
 
 namespace {
 
-Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
-
 common::DefinicaoCabecalho RegistroDeSaidas() {
     common::DefinicaoCabecalho d;
     d.acesso = "M036";
@@ -45,19 +43,14 @@ common::DefinicaoItens LinhasDeSaidas(db::Database& banco) {
     return d;
 }
 
+constexpr FormaLivro kSaidas{"FrmRegSaidas", "Registro de Saídas", "99/99/9999;1;_", 0, "EdtBaseCalculo",
+                             "B.C. Retido", true, true, true};
+
 }  // namespace
 
 TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
-    : TFrmMestreDetalhe(owner, db, RegistroDeSaidas(), LinhasDeSaidas(db)), codEmp_(codEmp) {
-    SetName("FrmRegSaidas");
-    SetCaption("Registro de Saídas");
-    SetClientSize(820, 540);
-    CriaPaineis({0, 0, 820, 130}, {0, 132, 820, 90});
+    : TFrmLivroFiscal(owner, db, kSaidas, RegistroDeSaidas(), LinhasDeSaidas(db)), codEmp_(codEmp) {
     auto* p = PanelCab;
-    EdtCod = Cria<common::TEdit>(this, p, "EdtCod", "Código", 8, 4, 70);
-    EdtCod->SetReadOnly(true);
-    EdtData = Cria<common::TMaskEdit>(this, p, "EdtData", "Data", 84, 4, 90);
-    EdtData->SetEditMask("99/99/9999;1;_");
     EdtNFInicial = Cria<common::TEdit>(this, p, "EdtNFInicial", "NF Inicial", 180, 4, 70);
     EdtNFFinal = Cria<common::TEdit>(this, p, "EdtNFFinal", "NF Final", 256, 4, 70);
     for (auto* e : {EdtNFInicial, EdtNFFinal}) {
@@ -69,10 +62,7 @@ TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
     EdtNomeModelo = Cria<common::TEdit>(this, p, "EdtNomeModelo", "", 376, 4, 200);
     EdtSerie = Cria<common::TEdit>(this, p, "EdtSerie", "Série", 582, 4, 40);
     EdtSerie->SetMaxLength(3);
-    ComboEmitente = Cria<common::TComboBox>(this, p, "ComboEmitente", "Emitente", 628, 4, 100);
-    ComboEmitente->SetStyle(ui::ComboStyle::DropDownList);
-    ComboEmitente->Items().Add("Próprio");
-    ComboEmitente->Items().Add("Terceiro");
+    CriaEmitente(628);
     EdtCNPJ = Cria<common::TEdit>(this, p, "EdtCNPJ", "CNPJ/CPF", 8, 46, 120);
     EdtCNPJ->SetMaxLength(14);
     EdtNome = Cria<common::TEdit>(this, p, "EdtNome", "Nome", 134, 46, 260);
@@ -81,29 +71,9 @@ TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
     EdtUF = Cria<common::TEdit>(this, p, "EdtUF", "UF", 516, 46, 36);
     EdtUF->SetMaxLength(2);
     EdtTotalNF = Cria<common::TCurrencyEdit>(this, p, "EdtTotalNF", "Total", 558, 46, 100);
-    ComboSituacao = Cria<common::TComboBox>(this, p, "ComboSituacao", "Situação", 8, 88, 220);
-    ComboSituacao->SetStyle(ui::ComboStyle::DropDownList);
-    ComboSituacao->Items().Add("Documento Fiscal Normal");
-    ComboSituacao->Items().Add("Documento Fiscal Cancelado");
+    CriaSituacao();
+    EdtBaseCalculo = CriaLinha(RecusaCfopSaidas, "&Gravar", "&Excluir", false);
 
-    auto* i = PanelItens;
-    EdtCFOP = Cria<common::TEdit>(this, i, "EdtCFOP", "CFOP", 8, 4, 60);
-    EdtNomeCFOP = Cria<common::TEdit>(this, i, "EdtNomeCFOP", "", 72, 4, 220);
-    EdtValorContabil = Cria<common::TCurrencyEdit>(this, i, "EdtValorContabil", "Valor Contábil", 298, 4, 100);
-    EdtBaseCalculo = Cria<common::TCurrencyEdit>(this, i, "EdtBaseCalculo", "Base", 404, 4, 90);
-    EdtAliquota = Cria<common::TCurrencyEdit>(this, i, "EdtAliquota", "Alíquota", 500, 4, 60);
-    EdtICMS = Cria<common::TCurrencyEdit>(this, i, "EdtICMS", "ICMS", 566, 4, 80);
-    EdtIsentas = Cria<common::TCurrencyEdit>(this, i, "EdtIsentas", "Isentas", 8, 46, 90);
-    EdtOutras = Cria<common::TCurrencyEdit>(this, i, "EdtOutras", "Outras", 104, 46, 90);
-    EdtBaseRetido = Cria<common::TCurrencyEdit>(this, i, "EdtBaseRetido", "B.C. Retido", 200, 46, 90);
-    EdtICMSRetido = Cria<common::TCurrencyEdit>(this, i, "EdtICMSRetido", "ICMS Retido", 296, 46, 90);
-    BtnGrava = Poe<ui::Button>(this, i, "BtnGrava", 400, 60, 80, 26);
-    BtnGrava->SetCaption("&Gravar");
-    BtnExclui = Poe<ui::Button>(this, i, "BtnExclui", 486, 60, 80, 26);
-    BtnExclui->SetCaption("&Excluir");
-    CriaGrade(Panel1, {0, 226, 820, 260});
-
-    auto barra = [this] { return BarraTemFoco(); };
     common::DefinicaoCampoCodigo parte;
     parte.busca = [this, &db](const std::string& digitos) -> std::optional<common::CodigoAchado> {
         parte_ = ParteDoCnpj(db, digitos);
@@ -124,64 +94,15 @@ TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
     };
     cnpj_ = &Campo(*EdtCNPJ, *EdtNome, std::move(parte));
     EdtNome->SetReadOnly(false);  // the name stays typeable here, as it always was
-    common::DefinicaoCampoCodigo modelo;
-    modelo.busca = common::BuscaNaTabela(db, "CODIFICACAO_DOCUMENTOS", "CODIGO", "DESCRICAO", {}, true);
-    modelo.mensagem = "Modelo de Nota Fiscal não Cadastrado";
-    modelo.soDigitos = false;
-    modelo.semVerificar = barra;
-    modelo_ = &Campo(*EdtCodModelo, *EdtNomeModelo, std::move(modelo));
-    common::DefinicaoCampoCodigo cfop;
-    cfop.busca = common::BuscaNaTabela(db, "CFOP", "COD_CFO", "NOME_CFO");
-    cfop.mensagem = "CFOP não Cadastrado";
-    cfop.recusa = RecusaCfopSaidas;
-    cfop.semVerificar = barra;
-    cfop_ = &Campo(*EdtCFOP, *EdtNomeCFOP, std::move(cfop));
-
-    EdtData->OnExit = [this](ui::Component&) {
-        platform::sys::TDateTime d;
-        if (BarraTemFoco() || platform::sys::TryStrToDate(EdtData->Text(), d)) return;
-        ui::ShowMessage("Data Inválida");
-        Foca(EdtData);
-    };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) {
-        auto& q = Itens();
-        if (!q.Active() || q.Eof()) return;
-        ordemEdit_ = q.FieldByName("ORDEM").AsInteger();
-        cfop_->Define(q.FieldByName("CFOP").AsString(), Trim(q.FieldByName("NOME_CFO").AsString()));
-        EdtValorContabil->SetValue(q.FieldByName("VALOR_TOTAL").AsFloat());
-        EdtBaseCalculo->SetValue(q.FieldByName("BASE_CALCULO").AsFloat());
-        EdtAliquota->SetValue(q.FieldByName("ALIQUOTA").AsFloat());
-        EdtICMS->SetValue(q.FieldByName("VALOR_ICMS").AsFloat());
-        EdtIsentas->SetValue(q.FieldByName("ISENTA_NAO_TRIBUTADA").AsFloat());
-        EdtOutras->SetValue(q.FieldByName("OUTRAS").AsFloat());
-        EdtBaseRetido->SetValue(q.FieldByName("BASE_CALCULO_RETIDO").AsFloat());
-        EdtICMSRetido->SetValue(q.FieldByName("ICMS_RETIDO").AsFloat());
-    };
-    OnCloseQuery = [this](ui::Component&, bool& pode) {
-        if (!equilibrado_) {
-            ui::ShowMessage("Verifique os valores digitados");
-            pode = false;
-            return;
-        }
-        fechando_ = pode;
-    };
+    modelo_ = &CampoModelo(*EdtCodModelo, *EdtNomeModelo);
     Criado();
 }
 
-TFrmRegSaidas::~TFrmRegSaidas() { fechando_ = true; }
-
-int TFrmRegSaidas::Codigo() const { return platform::sys::StrToIntDef(Trim(EdtCod->Text()), 0); }
-
-void TFrmRegSaidas::PreparaInclusao() {
-    EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
-    ComboEmitente->SetItemIndex(0);
-    ComboSituacao->SetItemIndex(0);
-    Foca(EdtData);
+bool TFrmRegSaidas::PodeFechar() {
+    if (equilibrado_) return true;
+    ui::ShowMessage("Verifique os valores digitados");
+    return false;
 }
-
-void TFrmRegSaidas::PreparaAlteracao() { Foca(EdtData); }
 
 void TFrmRegSaidas::Mostra(const RegistroSaidas& r) {
     SetTag(1);
@@ -227,7 +148,7 @@ bool TFrmRegSaidas::GravaCabecalho() {
     r.cnpj = EdtCNPJ->Text();
     r.inscricao = EdtInscricao->Text();
     r.uf = EdtUF->Text();
-    r.total = C(EdtTotalNF);
+    r.total = Currency::FromDouble(EdtTotalNF->Value());
     r.proprio = ComboEmitente->ItemIndex() != 1;
     r.cancelado = ComboSituacao->ItemIndex() == 1;
     try {
@@ -242,11 +163,6 @@ bool TFrmRegSaidas::GravaCabecalho() {
     return false;
 }
 
-void TFrmRegSaidas::AposGravar() {
-    Foca(EdtCFOP);
-    BuscaItens();
-}
-
 void TFrmRegSaidas::ExcluiCabecalho() { ExcluiRegistroSaidas(db_, Codigo()); }
 
 void TFrmRegSaidas::BtnConsultarClick() {
@@ -257,44 +173,16 @@ void TFrmRegSaidas::BtnConsultarClick() {
     c.ShowModal();
 }
 
-void TFrmRegSaidas::EdtCFOPExit() {
-    if (!BarraTemFoco()) cfop_->Verifica();
-}
-
 void TFrmRegSaidas::BtnGravaClick() {
     if (auto recusa = RecusaCfopSaidas(EdtCFOP->Text())) {
         ui::ShowMessage(*recusa);
         Foca(EdtCFOP);
         return;
     }
-    LinhaSaidas l;
-    l.ordem = ordemEdit_;
-    l.cfop = EdtCFOP->Text();
-    l.valorContabil = C(EdtValorContabil);
-    l.base = C(EdtBaseCalculo);
-    l.aliquota = C(EdtAliquota);
-    l.icms = C(EdtICMS);
-    l.isentas = C(EdtIsentas);
-    l.outras = C(EdtOutras);
-    l.baseRetido = C(EdtBaseRetido);
-    l.icmsRetido = C(EdtICMSRetido);
-    try {
-        FechaItens();
-        GravaLinhaSaidas(db_, Codigo(), l, codEmp_);
-    } catch (const ErroNota& e) {
-        ui::ShowMessage(e.what());
-    }
-    ordemEdit_ = 0;
-    cfop_->Limpa();
-    for (auto* e : {EdtValorContabil, EdtBaseCalculo, EdtAliquota, EdtICMS, EdtIsentas, EdtOutras, EdtBaseRetido,
-                    EdtICMSRetido})
-        e->SetValue(0);
-    BuscaItens();
-    Foca(EdtCFOP);
-}
-
-void TFrmRegSaidas::BtnExcluiClick() {
-    if (ExcluiItemAtual()) BuscaItens();
+    const ValoresLinhaLivro v = Valores();
+    const LinhaSaidas l{ordemEdit_, EdtCFOP->Text(), v.valorContabil, v.base,       v.aliquota,
+                        v.icms,     v.isentas,       v.outras,        v.baseRetido, v.icmsRetido};
+    GravaLinha([&] { GravaLinhaSaidas(db_, Codigo(), l, codEmp_); }, "");
 }
 
 TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int codEmp,

@@ -4,6 +4,7 @@
 // balance rule; TFrmConsRegSaidas, its consult.
 #include <backoffice/purchases/livro_saidas.h>
 
+#include <backoffice/purchases/livro_fiscal_form.h>
 #include <common/master_detail_form.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
@@ -17,44 +18,31 @@ namespace backoffice::purchases {
 
 namespace ui = platform::ui;
 
-class TFrmRegSaidas : public common::TFrmMestreDetalhe {
+class TFrmRegSaidas : public detail::TFrmLivroFiscal {
 public:
     TFrmRegSaidas(ui::Component* owner, platform::db::Database& db, int codEmp);
-    ~TFrmRegSaidas() override;
 
-    common::TEdit *EdtCod, *EdtNFInicial, *EdtNFFinal, *EdtCodModelo, *EdtNomeModelo, *EdtSerie, *EdtCNPJ, *EdtNome,
-        *EdtInscricao, *EdtUF, *EdtCFOP, *EdtNomeCFOP;
-    common::TMaskEdit* EdtData;
-    common::TCurrencyEdit *EdtTotalNF, *EdtValorContabil, *EdtBaseCalculo, *EdtAliquota, *EdtICMS, *EdtIsentas,
-        *EdtOutras, *EdtBaseRetido, *EdtICMSRetido;
-    common::TComboBox *ComboEmitente, *ComboSituacao;
-    ui::Button *BtnGrava, *BtnExclui;
+    common::TEdit *EdtNFInicial, *EdtNFFinal, *EdtCodModelo, *EdtNomeModelo, *EdtSerie, *EdtCNPJ, *EdtNome,
+        *EdtInscricao, *EdtUF;
+    common::TCurrencyEdit *EdtTotalNF, *EdtBaseCalculo;
 
     void Mostra(const RegistroSaidas& r);
     void BtnConsultarClick() override;
     void EdtCNPJExit();
-    void EdtCFOPExit();
-    void BtnGravaClick();
-    void BtnExcluiClick();
+    void BtnGravaClick() override;
     bool Equilibrado() const { return equilibrado_; }
 
 private:
-    int Codigo() const override;
-    void AoMostrar() override { fechando_ = false; }
     bool AntesDeNovo() override;
-    void PreparaInclusao() override;
-    void PreparaAlteracao() override;
     bool GravaCabecalho() override;
-    void AposGravar() override;
     void ExcluiCabecalho() override;
     void AposExcluir() override { equilibrado_ = true; }
     void ItensLidos() override;
-    bool BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
+    bool PodeFechar() override;
     int codEmp_;
-    bool fechando_ = false, equilibrado_ = true;
-    int ordemEdit_ = 0;
+    bool equilibrado_ = true;
     std::optional<ParteLivro> parte_;
-    common::CampoCodigo *cnpj_, *modelo_, *cfop_;
+    common::CampoCodigo *cnpj_, *modelo_;
 };
 
 class TFrmConsRegSaidas : public common::TForm {
