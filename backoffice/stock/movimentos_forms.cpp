@@ -139,6 +139,11 @@ std::optional<Currency> TFrmMovimento::ProdutoEQuantidade(bool avisa) {
     return quant;
 }
 
+void TFrmMovimento::BtnGravaClick() {
+    if (const auto quant = ProdutoEQuantidade(avisaProduto_))
+        GravaLinha([&] { GravaItem(*quant); }, "Erro ao Gravar o Item");
+}
+
 void TFrmMovimento::AposGravar() {
     BuscaItens();
     LimpaItens();
@@ -576,6 +581,7 @@ TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Datab
                            [this](int c, int ordem) { transf_.ExcluiItem(c, ordem); }, 330, 90)),
       transf_(db) {
     def_.colunas.push_back({"DESCRICAO", "Unid.", 50});
+    avisaProduto_ = false;
     SetName("FrmTransfLocaisEstoque");
     SetCaption("Transferência entre Locais de Estoque");
     SetClientSize(640, 460);
@@ -659,10 +665,7 @@ bool TFrmTransfLocaisEstoque::GravaCabecalho() {
 
 void TFrmTransfLocaisEstoque::ExcluiCabecalho() { transf_.Exclui(Codigo()); }
 
-void TFrmTransfLocaisEstoque::BtnGravaClick() {
-    if (const auto quant = ProdutoEQuantidade(false))
-        GravaLinha([&] { transf_.GravaItem(Codigo(), produto_->codPro, *quant); }, "Erro ao Gravar o Item");
-}
+void TFrmTransfLocaisEstoque::GravaItem(Currency quant) { transf_.GravaItem(Codigo(), produto_->codPro, quant); }
 
 void TFrmTransfLocaisEstoque::LimpaItens() {
     produto_.reset();
@@ -731,10 +734,7 @@ bool TFrmRegistroProducao::GravaCabecalho() {
 
 void TFrmRegistroProducao::ExcluiCabecalho() { producao_.Exclui(Codigo()); }
 
-void TFrmRegistroProducao::BtnGravaClick() {
-    if (const auto quant = ProdutoEQuantidade(true))
-        GravaLinha([&] { producao_.GravaItem(Codigo(), produto_->codPro, *quant); }, "Erro ao Gravar o Item");
-}
+void TFrmRegistroProducao::GravaItem(Currency quant) { producao_.GravaItem(Codigo(), produto_->codPro, quant); }
 
 void TFrmRegistroProducao::BtnConsultarClick() {
     TFrmConsRegistroProducao cons(this, db_, ctx_);

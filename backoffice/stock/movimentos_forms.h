@@ -41,6 +41,8 @@ public:
     common::TCurrencyEdit* EdtQuant = nullptr;
 
     void EdtCodProExit();
+    // The typed product and quantity saved as a line through GravaItem.
+    void BtnGravaClick() override;
 
 protected:
     // "Código" with the read-only code, then the "Data" caption beside it.
@@ -54,11 +56,13 @@ protected:
     std::optional<Currency> ProdutoEQuantidade(bool avisa);
     int Codigo() const override;
     void AposGravar() override;
+    virtual void GravaItem(Currency) {}
 
     ContextoMovimento ctx_;
     platform::db::Transaction trConsulta_;
     std::optional<ProdutoDigitado> produto_;
     common::CampoCodigo* produtoCampo_ = nullptr;
+    bool avisaProduto_ = true;  // a line without product says "Digite o código do produto"
 
 private:
     common::TAlignedit* codigo_ = nullptr;
@@ -166,7 +170,6 @@ public:
     common::TEdit *EdtData, *EdtCodOrigem, *EdtNomeOrigem, *EdtCodDestino, *EdtNomeDestino;
     common::TCurrencyEdit *EdtEstoqueOrigem, *EdtEstoqueDestino;
 
-    void BtnGravaClick() override;
     void LimpaItens() override;
     void BuscaLocaisDefault();
 
@@ -175,6 +178,7 @@ private:
     void PreparaInclusao() override;
     bool GravaCabecalho() override;
     void ExcluiCabecalho() override;
+    void GravaItem(Currency quant) override;
     TransferenciaLocais transf_;
     common::CampoCodigo *origem_, *destino_;
 };
@@ -190,7 +194,6 @@ public:
     ui::DateTimePicker* EdtData;
     common::TEdit *EdtCodLocal, *EdtNomeLocal;
 
-    void BtnGravaClick() override;
     void LimpaItens() override;
     void BtnConsultarClick() override;
     // A record chosen in the lookup: shown saved, with its lines.
@@ -201,6 +204,7 @@ private:
     void PreparaAlteracao() override;
     bool GravaCabecalho() override;
     void ExcluiCabecalho() override;
+    void GravaItem(Currency quant) override;
     RegistroProducao producao_;
     common::CampoCodigo* local_;
 };
