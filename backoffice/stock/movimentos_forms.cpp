@@ -371,7 +371,10 @@ TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database&
     ComboCons->Items().Add("DATA");
     EdtCodigo = Cria<common::TEdit>(this, this, "EdtCodigo", 136, 8, 100, 22);
     SoDigitos(*EdtCodigo);
-    Cria<ui::Label>(this, this, "", 136, 36, 60, 16)->SetCaption("Período");
+    auto* periodo = new ui::Label(this);
+    periodo->SetParent(this);
+    periodo->SetCaption("Período");
+    periodo->SetBounds(136, 36, 60, 16);
     DtIni = Cria<ui::DateTimePicker>(this, this, "DtIni", 200, 34, 110, 22);
     DtFin = Cria<ui::DateTimePicker>(this, this, "DtFin", 320, 34, 110, 22);
     CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", 440, 8, 170, 20);
