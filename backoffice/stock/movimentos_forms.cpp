@@ -357,13 +357,65 @@ void TFrmAcertoEstoque::Preenche(const CabecalhoAcerto& c) {
     FormShow();
 }
 
+// ---- TFrmConsMovimento ------------------------------------------------------------
+
+TFrmConsMovimento::TFrmConsMovimento(ui::Component* owner, db::Database& db, ContextoMovimento ctx,
+                                     bool transacaoPropria)
+    : TForm(owner), db_(db), ctx_(ctx),
+      propria_(transacaoPropria ? std::make_unique<db::Transaction>(db) : nullptr),
+      t_(propria_ ? *propria_ : db.DefaultTransaction()), q_(db, t_) {
+    SetKeyPreview(true);
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        AoFechar();
+        q_.Close();
+        if (t_.InTransaction()) t_.Commit();
+    };
+}
+
+TFrmConsMovimento::~TFrmConsMovimento() { q_.Close(); }
+
+void TFrmConsMovimento::CriaComandos(common::Area todas, common::Area ok, common::Area grade,
+                                     const std::vector<common::ColunaItens>& colunas, common::Area localizar,
+                                     common::Area sair) {
+    CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", todas.x, todas.y, todas.w, todas.h);
+    CheckTodas->SetCaption("Todas as Empresas");
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", ok.x, ok.y, ok.w, ok.h);
+    BtnOK->SetCaption("&OK");
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", grade.x, grade.y, grade.w, grade.h);
+    auto* ds = new ui::DataSource(this);
+    ds->SetDataSet(&q_);
+    DBGrid1->SetDataSource(ds);
+    for (const auto& c : colunas) DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
+    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", localizar.x, localizar.y, localizar.w, localizar.h);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", sair.x, sair.y, sair.w, sair.h);
+    BtnSair->SetCaption("&Sair");
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+}
+
+void TFrmConsMovimento::Reabre() {
+    q_.Close();
+    if (t_.InTransaction()) t_.Commit();
+    t_.StartTransaction();
+}
+
+bool TFrmConsMovimento::LinhaDaEmpresa(const char* pertence) {
+    if (!q_.Active() || q_.Eof()) return false;
+    const std::string m = EmpresaDiferente(ctx_.codEmp, q_.FieldByName("COD_EMP").AsInteger(), pertence);
+    if (m.empty()) return true;
+    ui::ShowMessage(m);
+    return false;
+}
+
 // ---- TFrmConsAcertoEstoque -----------------------------------------------------
 
 TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TForm(owner), db_(db), ctx_(ctx), tr_(db), q_(db, tr_) {
+    : TFrmConsMovimento(owner, db, ctx, true) {
     SetName("FrmConsAcertoEstoque");
     SetCaption("Consulta de Acerto de Estoque");
-    SetKeyPreview(true);
     SetClientSize(620, 420);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 8, 120, 22);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
@@ -377,28 +429,14 @@ TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database&
     periodo->SetBounds(136, 36, 60, 16);
     DtIni = Cria<ui::DateTimePicker>(this, this, "DtIni", 200, 34, 110, 22);
     DtFin = Cria<ui::DateTimePicker>(this, this, "DtFin", 320, 34, 110, 22);
-    CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", 440, 8, 170, 20);
-    CheckTodas->SetCaption("Todas as Empresas");
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 440, 32, 80, 26);
-    BtnOK->SetCaption("&OK");
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 604, 310);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_ACE", "Código", 70);
-    DBGrid1->AddColumn("COD_EMP", "Empresa", 70);
-    DBGrid1->AddColumn("DATA_ACE", "Data", 90);
-    DBGrid1->AddColumn("NOME_MOT", "Motivo", 190);
-    DBGrid1->AddColumn("DESCRICAO", "Local de Estoque", 160);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 440, 384, 80, 28);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 530, 384, 80, 28);
-    BtnSair->SetCaption("&Sair");
+    CriaComandos({440, 8, 170, 20}, {440, 32, 80, 26}, {8, 66, 604, 310},
+                 {{"COD_ACE", "Código", 70},
+                  {"COD_EMP", "Empresa", 70},
+                  {"DATA_ACE", "Data", 90},
+                  {"NOME_MOT", "Motivo", 190},
+                  {"DESCRICAO", "Local de Estoque", 160}},
+                 {440, 384, 80, 28}, {530, 384, 80, 28});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) {
@@ -406,16 +444,13 @@ TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database&
             BtnSair->Click();
         }
     };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"))
-            .WriteString("PosicaoCombobox", "FrmConsAcertoEstoque.ComboCons", std::to_string(ComboCons->ItemIndex()));
-        q_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-    };
     Criado();
 }
 
-TFrmConsAcertoEstoque::~TFrmConsAcertoEstoque() { q_.Close(); }
+void TFrmConsAcertoEstoque::AoFechar() {
+    sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"))
+        .WriteString("PosicaoCombobox", "FrmConsAcertoEstoque.ComboCons", std::to_string(ComboCons->ItemIndex()));
+}
 
 void TFrmConsAcertoEstoque::FormShow() {
     ComboCons->SetItemIndex(1);
@@ -439,9 +474,7 @@ void TFrmConsAcertoEstoque::ComboConsChange() {
 }
 
 void TFrmConsAcertoEstoque::BtnOKClick() {
-    q_.Close();
-    if (tr_.InTransaction()) tr_.Commit();
-    tr_.StartTransaction();
+    Reabre();
     FiltroAcertos f;
     f.codEmp = ctx_.codEmp;
     f.todas = CheckTodas->Checked();
@@ -453,15 +486,10 @@ void TFrmConsAcertoEstoque::BtnOKClick() {
 }
 
 void TFrmConsAcertoEstoque::BtnLocalizarClick() {
-    if (!q_.Active() || q_.Eof()) return;
-    const int empresa = q_.FieldByName("COD_EMP").AsInteger();
-    if (auto m = EmpresaDiferente(ctx_.codEmp, empresa, kAcertoPertence); !m.empty()) {
-        ui::ShowMessage(m);
-        return;
-    }
+    if (!LinhaDaEmpresa(kAcertoPertence)) return;
     CabecalhoAcerto c;
     c.codAce = q_.FieldByName("COD_ACE").AsInteger();
-    c.codEmp = empresa;
+    c.codEmp = q_.FieldByName("COD_EMP").AsInteger();
     c.data = q_.FieldByName("DATA_ACE").AsDateTime();
     c.codMot = q_.FieldByName("COD_MOT").AsInteger();
     c.observacao = q_.FieldByName("OBSERVACAO").AsString();
@@ -780,65 +808,33 @@ void TeclasDeConsulta(common::TForm& f, ui::Button& sair) {
 }
 
 TFrmConsRegistroProducao::TFrmConsRegistroProducao(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TForm(owner), db_(db), ctx_(ctx), q_(db, db.DefaultTransaction()) {
+    : TFrmConsMovimento(owner, db, ctx, false) {
     SetName("FrmConsRegistroProducao");
     SetCaption("Consulta Registro de Produção");
-    SetKeyPreview(true);
     SetClientSize(560, 400);
     auto* g = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 260, 52);
     g->SetCaption("Período");
     DtIni = Cria<ui::DateTimePicker>(this, g, "DtIni", 10, 20, 110, 22);
     DtFin = Cria<ui::DateTimePicker>(this, g, "DtFin", 136, 20, 110, 22);
-    CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", 280, 10, 170, 20);
-    CheckTodas->SetCaption("Todas as Empresas");
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 280, 32, 80, 26);
-    BtnOK->SetCaption("&OK");
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 68, 544, 290);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("CODIGO", "CÓDIGO", 80);
-    DBGrid1->AddColumn("DATA", "DATA", 100);
-    DBGrid1->AddColumn("DESCRICAO", "LOCAL DO ESTOQUE", 300);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 380, 366, 80, 28);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 470, 366, 80, 28);
-    BtnSair->SetCaption("&Sair");
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    CriaComandos({280, 10, 170, 20}, {280, 32, 80, 26}, {8, 68, 544, 290},
+                 {{"CODIGO", "CÓDIGO", 80}, {"DATA", "DATA", 100}, {"DESCRICAO", "LOCAL DO ESTOQUE", 300}},
+                 {380, 366, 80, 28}, {470, 366, 80, 28});
     TeclasDeConsulta(*this, *BtnSair);
     OnShow = [this](ui::Component&) {
         DtIni->SetDate(sys::Date());
         DtFin->SetDate(sys::Date());
         CheckTodas->SetChecked(false);
     };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        q_.Close();
-        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Commit();
-    };
     Criado();
 }
 
-TFrmConsRegistroProducao::~TFrmConsRegistroProducao() { q_.Close(); }
-
 void TFrmConsRegistroProducao::BtnOKClick() {
-    auto& t = db_.DefaultTransaction();
-    q_.Close();
-    if (t.InTransaction()) t.Commit();
-    t.StartTransaction();
+    Reabre();
     ConsultaProducoes(q_, ctx_.codEmp, CheckTodas->Checked(), DtIni->Date(), DtFin->Date());
 }
 
 void TFrmConsRegistroProducao::BtnLocalizarClick() {
-    if (!q_.Active() || q_.Eof()) return;
-    const int empresa = q_.FieldByName("COD_EMP").AsInteger();
-    if (auto m = EmpresaDiferente(ctx_.codEmp, empresa, kRegistroPertence); !m.empty()) {
-        ui::ShowMessage(m);
-        return;
-    }
-    if (Tag() != 0 || !origem) return;
+    if (!LinhaDaEmpresa(kRegistroPertence) || Tag() != 0 || !origem) return;
     origem->Preenche(q_.FieldByName("CODIGO").AsInteger(), q_.FieldByName("DATA").AsDateTime(),
                      q_.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger(), q_.FieldByName("DESCRICAO").AsString());
     Close();

@@ -109,18 +109,51 @@ private:
     common::CampoCodigo *motivo_, *local_;
 };
 
+// What the movement lookups share: the period, the company switch, OK, the
+// result grid, Localizar (a double click too) and Sair; a row of another
+// company is refused with its message.
+class TFrmConsMovimento : public common::TForm {
+public:
+    ~TFrmConsMovimento() override;
+
+    ui::DateTimePicker *DtIni = nullptr, *DtFin = nullptr;
+    ui::CheckBox* CheckTodas = nullptr;
+    ui::Button *BtnOK = nullptr, *BtnSair = nullptr, *BtnLocalizar = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+
+    virtual void BtnOKClick() = 0;
+    virtual void BtnLocalizarClick() = 0;
+    platform::db::Query& Resultado() { return q_; }
+
+protected:
+    // `transacaoPropria` false: the results are read in the database's default transaction.
+    TFrmConsMovimento(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx, bool transacaoPropria);
+    void CriaComandos(common::Area todas, common::Area ok, common::Area grade,
+                      const std::vector<common::ColunaItens>& colunas, common::Area localizar, common::Area sair);
+    // The results closed and their transaction started afresh, for a new search.
+    void Reabre();
+    // A row chosen of the signed-in company; another's shows `pertence` and its company.
+    bool LinhaDaEmpresa(const char* pertence);
+    virtual void AoFechar() {}
+
+    platform::db::Database& db_;
+    ContextoMovimento ctx_;
+
+private:
+    std::unique_ptr<platform::db::Transaction> propria_;
+
+protected:
+    platform::db::Transaction& t_;
+    platform::db::Query q_;
+};
+
 // Search kinds: 0 "CÓDIGO", 1 "DATA".
-class TFrmConsAcertoEstoque : public common::TForm {
+class TFrmConsAcertoEstoque : public TFrmConsMovimento {
 public:
     TFrmConsAcertoEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
-    ~TFrmConsAcertoEstoque() override;
 
     common::TComboBox* ComboCons;
     common::TEdit* EdtCodigo;
-    ui::DateTimePicker *DtIni, *DtFin;
-    ui::CheckBox* CheckTodas;
-    ui::Button *BtnOK, *BtnSair, *BtnLocalizar;
-    ui::DBGrid* DBGrid1;
 
     // Tag 0: the adjustment form that opened the lookup; Tag 1 creates one.
     TFrmAcertoEstoque* origem = nullptr;
@@ -128,16 +161,11 @@ public:
 
     void FormShow();
     void ComboConsChange();
-    void BtnOKClick();
-    void BtnLocalizarClick();
-    platform::db::Query& Resultado() { return q_; }
+    void BtnOKClick() override;
+    void BtnLocalizarClick() override;
 
 private:
-    platform::db::Database& db_;
-    ContextoMovimento ctx_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
+    void AoFechar() override;
 };
 
 class TFrmRecEstoque : public common::TForm {
@@ -215,24 +243,12 @@ void TeclasDeConsulta(common::TForm& f, ui::Button& sair);
 // The production records of a period, of the company or of every company;
 // "&Localizar" or a double click hands the row to the production form that
 // opened it (Tag 0), refusing another company's.
-class TFrmConsRegistroProducao : public common::TForm {
+class TFrmConsRegistroProducao : public TFrmConsMovimento {
 public:
     TFrmConsRegistroProducao(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
-    ~TFrmConsRegistroProducao() override;
-    ui::DateTimePicker *DtIni, *DtFin;
-    ui::CheckBox* CheckTodas;
-    ui::Button *BtnOK, *BtnSair, *BtnLocalizar;
-    ui::DBGrid* DBGrid1;
     TFrmRegistroProducao* origem = nullptr;
-    void BtnOKClick();
-    void BtnLocalizarClick();
-    platform::db::Query& Resultado() { return q_; }
-
-private:
-    platform::db::Database& db_;
-    ContextoMovimento ctx_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
+    void BtnOKClick() override;
+    void BtnLocalizarClick() override;
 };
 
 // The access code whose "A" right the recalculation asks.
