@@ -49,7 +49,10 @@ public:
                           *EdtBaseRetido = nullptr;
     common::TComboBox *ComboEmitente = nullptr, *ComboSituacao = nullptr;
 
-    ~TFrmLivroFiscal() override { fechando_ = true; }
+    ~TFrmLivroFiscal() override {
+        fechando_ = true;
+        EdtData->OnExit = nullptr;  // leaving the date while the window goes checks nothing
+    }
 
     void EdtCFOPExit() {
         if (!BarraTemFoco()) cfop_->Verifica();
