@@ -97,6 +97,9 @@ bool CampoCodigo::Verifica() {
         if (def_.vazioSoVolta) return Recusa("");
         return Recusa(def_.mensagemVazio.empty() ? def_.mensagem : def_.mensagemVazio);
     }
+    if (def_.recusa) {
+        if (auto m = def_.recusa(t)) return Recusa(*m);
+    }
     if (!def_.busca) return true;  // nothing to look it up in
     std::optional<CodigoAchado> a;
     bool falhou = false;
@@ -153,6 +156,19 @@ bool CampoCodigo::UsaTecla(ui::Word key) const {
 void CampoCodigo::Define(const std::string& codigo, const std::string& nome) {
     codigo_.SetText(codigo);
     nome_.SetText(nome);
+}
+
+void CampoCodigo::Mostra(const std::string& codigo) {
+    const std::string t = Trim(codigo);
+    std::optional<CodigoAchado> a;
+    if (!t.empty() && def_.busca) {
+        try {
+            a = def_.busca(t);
+        } catch (const std::exception&) {
+            a.reset();
+        }
+    }
+    Define(codigo, a ? a->nome : std::string());
 }
 
 void CampoCodigo::Limpa() { Define("", ""); }

@@ -76,6 +76,10 @@ struct DefinicaoCampoCodigo {
     // How the focus goes back to the code: a form whose checks must not run
     // on the field the focus left for passes its own.
     std::function<void(platform::ui::Control&)> volta = {};
+    // A rule the typed code must keep before it is looked up ("CFOP nao é
+    // Válido para Entradas"): its message shows, the focus goes back and the
+    // name is left as it was.
+    std::function<std::optional<std::string>(const std::string& codigo)> recusa = {};
 };
 
 class CampoCodigo {
@@ -94,6 +98,9 @@ public:
     // and is editable: a form that previews keys leaves these to the field.
     bool UsaTecla(platform::ui::Word key) const;
     void Define(const std::string& codigo, const std::string& nome);
+    // A stored code with the name it names ("" when none), asking nothing:
+    // a saved record shown again.
+    void Mostra(const std::string& codigo);
     void Limpa();
     void SomenteLeitura(bool on);
     bool EhSomenteLeitura() const { return somenteLeitura_; }

@@ -1,5 +1,6 @@
 #include "backoffice/purchases/livro.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -176,6 +177,37 @@ int LivroEntradasService::GerarSintegra(int codEnt, int codEmp) {
         GravaLinhaLivro(q, codReg, ++ordem, CalculaLinhaLivro(g, outras, icmsSub, baseSub), codEmp);
     s.Commit();
     return codReg;
+}
+
+void LeLinhasLivro(db::Query& q, int codigo) {
+    q.Close();
+    q.SetSQL("SELECT I.*, C.NOME_CFO FROM ITENS_REGISTRO_LIVRO_ENTRADAS I LEFT JOIN CFOP C ON (C.COD_CFO = I.CFOP)"
+             " WHERE I.CODIGO = :C ORDER BY I.ORDEM");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+}
+
+void ConsultaRegistrosLivro(db::Query& q, int codEmp, TDateTime inicio, TDateTime fim, const std::string& cnpj) {
+    std::string sql = "SELECT R.*, F.RAZAO_FOR, M.DESCRICAO FROM REGISTRO_LIVRO_ENTRADAS R"
+                      " INNER JOIN FORNECEDOR F ON (F.COD_FOR = R.COD_FOR)"
+                      " INNER JOIN CODIFICACAO_DOCUMENTOS M ON (M.CODIGO = R.CODIFICACAO_FISCAL)"
+                      " WHERE R.DATA BETWEEN :INI AND :FIN AND R.CODIGO_EMPRESA = :EMP";
+    if (!cnpj.empty()) sql += " AND R.CNPJ = :CNPJ";
+    q.Close();
+    q.SetSQL(sql + " ORDER BY R.DATA, R.CODIGO");
+    q.ParamByName("INI").SetAsDate(inicio);
+    q.ParamByName("FIN").SetAsDate(fim);
+    q.ParamByName("EMP").SetAsInteger(codEmp);
+    if (!cnpj.empty()) q.ParamByName("CNPJ").SetAsString(cnpj);
+    q.Open();
+}
+
+std::optional<FornecedorLivro> FornecedorDoCnpj(db::Database& banco, const std::string& cnpj) {
+    auto r = db::QueryRow(banco, "SELECT COD_FOR, RAZAO_FOR, INSC_FOR, EST_FOR FROM FORNECEDOR WHERE CNPJ_FOR = :CNPJ",
+                          {{"CNPJ", cnpj}});
+    if (!r) return std::nullopt;
+    return FornecedorLivro{static_cast<int>(r->At(0).AsInt64()), r->At(1).AsString(), r->At(2).AsString(),
+                           r->At(3).AsString()};
 }
 
 RegistroLivro LivroEntradasService::Le(int codigo) {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform::db { class Query; }
+
 namespace backoffice::purchases {
 
 using platform::sys::Currency;
@@ -45,6 +47,20 @@ struct RegistroLivro {
     std::string cnpj, inscricao, uf, modelo, nomeModelo, serie, subSerie, emitente, situacao, fornecedor;
     Currency total;
 };
+
+// The register's lines of a record opened in `q` (its transaction is the
+// caller's), by ORDEM, with the CFOP's NOME_CFO.
+void LeLinhasLivro(platform::db::Query& q, int codigo);
+// The consult: the company's records of the period (of one CNPJ when one is
+// given), with RAZAO_FOR and the model's DESCRICAO, by date and code.
+void ConsultaRegistrosLivro(platform::db::Query& q, int codEmp, TDateTime inicio, TDateTime fim,
+                            const std::string& cnpj);
+// The supplier of a CNPJ/CPF as stored (masked).
+struct FornecedorLivro {
+    int codFor = 0;
+    std::string razao, inscricao, uf;
+};
+std::optional<FornecedorLivro> FornecedorDoCnpj(platform::db::Database& db, const std::string& cnpjMascarado);
 
 class LivroEntradasService {
 public:

@@ -34,6 +34,14 @@ RegistroSaidas DaLinha(db::Query& q) {
 
 }  // namespace
 
+void LeLinhasSaidas(db::Query& q, int codigo) {
+    q.Close();
+    q.SetSQL("SELECT I.*, C.NOME_CFO, C.REGISTRADO_ECF FROM ITENS_REGISTRO_LIVRO_SAIDAS I LEFT JOIN CFOP C ON "
+             "C.COD_CFO = I.CFOP WHERE I.CODIGO = :C ORDER BY I.ORDEM");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+}
+
 int GravaRegistroSaidas(db::Database& banco, const RegistroSaidas& r, int codEmp) {
     if (Trim(r.nfInicial).empty()) throw ErroNota("Digite o número da Nota");
     int resultado = 0;

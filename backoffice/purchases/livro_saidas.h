@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace platform::db { class Query; }
+
 namespace backoffice::purchases {
 
 struct RegistroSaidas {
@@ -34,6 +36,9 @@ struct LinhaSaidas {
 };
 // "CFOP nao é Válido para Saídas" unless it begins with 5 or 6.
 std::optional<std::string> RecusaCfopSaidas(const std::string& cfop);
+// The lines of a record opened in `q` (its transaction is the caller's), by
+// ORDEM, with the CFOP's NOME_CFO and REGISTRADO_ECF.
+void LeLinhasSaidas(platform::db::Query& q, int codigo);
 void GravaLinhaSaidas(platform::db::Database& banco, int codigo, const LinhaSaidas& l, int codEmp);
 void ExcluiLinhaSaidas(platform::db::Database& banco, int codigo, int ordem);
 

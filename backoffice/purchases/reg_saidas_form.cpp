@@ -17,24 +17,40 @@ using platform::util::Trim;
 
 namespace {
 
-Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
+common::DefinicaoCabecalho RegistroDeSaidas() {
+    common::DefinicaoCabecalho d;
+    d.acesso = "M036";
+    d.consultaFicaAoGravar = true;
+    d.novoSemDireitoLimpa = true;
+    d.cancelarGravado = "Lançamento gravado";
+    d.confirmaExclusao = "Confirma a Exclusão do Registro?";
+    d.perguntaNaoPorPadrao = true;
+    return d;
+}
+
+common::DefinicaoItens LinhasDeSaidas(db::Database& banco) {
+    common::DefinicaoItens d;
+    for (auto [campo, titulo] : {std::pair{"CFOP", "CFOP"}, {"VALOR_TOTAL", "VL.CONTÁBIL"},
+                                 {"BASE_CALCULO", "BASE CÁLCULO"}, {"ALIQUOTA", "ALÍQ."}, {"VALOR_ICMS", "ICMS"},
+                                 {"ISENTA_NAO_TRIBUTADA", "ISENTAS"}, {"OUTRAS", "OUTRAS"},
+                                 {"BASE_CALCULO_RETIDO", "B.C. RETIDO"}, {"ICMS_RETIDO", "ICMS RETIDO"}})
+        d.colunas.push_back({campo, titulo, 80});
+    d.abre = LeLinhasSaidas;
+    d.exclui = [&banco](int codigo, int ordem) { ExcluiLinhaSaidas(banco, codigo, ordem); };
+    d.ultimaLinha = false;
+    d.erroExclusao = "";
+    d.perguntaNaoPorPadrao = true;
+    return d;
+}
+
+constexpr FormaLivro kSaidas{"FrmRegSaidas", "Registro de Saídas", "99/99/9999;1;_", 0, "EdtBaseCalculo",
+                             "B.C. Retido", true, true, true};
 
 }  // namespace
 
 TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
-    : TFrmCadastroNovo(owner), db_(db), codEmp_(codEmp), t_(std::make_unique<db::Transaction>(db)),
-      itens_(std::make_unique<db::Query>(db, *t_)) {
-    SetName("FrmRegSaidas");
-    SetCaption("Registro de Saídas");
-    SetClientSize(820, 540);
-    PanelCab = new ui::Panel(this);
-    PanelCab->SetParent(Panel1);
-    PanelCab->SetBounds(0, 0, 820, 130);
+    : TFrmLivroFiscal(owner, db, kSaidas, RegistroDeSaidas(), LinhasDeSaidas(db)), codEmp_(codEmp) {
     auto* p = PanelCab;
-    EdtCod = Cria<common::TEdit>(this, p, "EdtCod", "Código", 8, 4, 70);
-    EdtCod->SetReadOnly(true);
-    EdtData = Cria<common::TMaskEdit>(this, p, "EdtData", "Data", 84, 4, 90);
-    EdtData->SetEditMask("99/99/9999;1;_");
     EdtNFInicial = Cria<common::TEdit>(this, p, "EdtNFInicial", "NF Inicial", 180, 4, 70);
     EdtNFFinal = Cria<common::TEdit>(this, p, "EdtNFFinal", "NF Final", 256, 4, 70);
     for (auto* e : {EdtNFInicial, EdtNFFinal}) {
@@ -44,146 +60,48 @@ TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
     EdtCodModelo = Cria<common::TEdit>(this, p, "EdtCodModelo", "Modelo", 332, 4, 40);
     EdtCodModelo->SetMaxLength(2);
     EdtNomeModelo = Cria<common::TEdit>(this, p, "EdtNomeModelo", "", 376, 4, 200);
-    EdtNomeModelo->SetReadOnly(true);
     EdtSerie = Cria<common::TEdit>(this, p, "EdtSerie", "Série", 582, 4, 40);
     EdtSerie->SetMaxLength(3);
-    ComboEmitente = Cria<common::TComboBox>(this, p, "ComboEmitente", "Emitente", 628, 4, 100);
-    ComboEmitente->SetStyle(ui::ComboStyle::DropDownList);
-    ComboEmitente->Items().Add("Próprio");
-    ComboEmitente->Items().Add("Terceiro");
+    CriaEmitente(628);
     EdtCNPJ = Cria<common::TEdit>(this, p, "EdtCNPJ", "CNPJ/CPF", 8, 46, 120);
     EdtCNPJ->SetMaxLength(14);
-    SoDigitos(EdtCNPJ);
     EdtNome = Cria<common::TEdit>(this, p, "EdtNome", "Nome", 134, 46, 260);
     EdtInscricao = Cria<common::TEdit>(this, p, "EdtInscricao", "Insc.Est.", 400, 46, 110);
     EdtInscricao->SetMaxLength(14);
     EdtUF = Cria<common::TEdit>(this, p, "EdtUF", "UF", 516, 46, 36);
     EdtUF->SetMaxLength(2);
     EdtTotalNF = Cria<common::TCurrencyEdit>(this, p, "EdtTotalNF", "Total", 558, 46, 100);
-    ComboSituacao = Cria<common::TComboBox>(this, p, "ComboSituacao", "Situação", 8, 88, 220);
-    ComboSituacao->SetStyle(ui::ComboStyle::DropDownList);
-    ComboSituacao->Items().Add("Documento Fiscal Normal");
-    ComboSituacao->Items().Add("Documento Fiscal Cancelado");
+    CriaSituacao();
+    EdtBaseCalculo = CriaLinha(RecusaCfopSaidas, "&Gravar", "&Excluir", false);
 
-    PanelItens = new ui::Panel(this);
-    PanelItens->SetParent(Panel1);
-    PanelItens->SetBounds(0, 132, 820, 90);
-    auto* i = PanelItens;
-    EdtCFOP = Cria<common::TEdit>(this, i, "EdtCFOP", "CFOP", 8, 4, 60);
-    SoDigitos(EdtCFOP);
-    EdtNomeCFOP = Cria<common::TEdit>(this, i, "EdtNomeCFOP", "", 72, 4, 220);
-    EdtNomeCFOP->SetReadOnly(true);
-    EdtValorContabil = Cria<common::TCurrencyEdit>(this, i, "EdtValorContabil", "Valor Contábil", 298, 4, 100);
-    EdtBaseCalculo = Cria<common::TCurrencyEdit>(this, i, "EdtBaseCalculo", "Base", 404, 4, 90);
-    EdtAliquota = Cria<common::TCurrencyEdit>(this, i, "EdtAliquota", "Alíquota", 500, 4, 60);
-    EdtICMS = Cria<common::TCurrencyEdit>(this, i, "EdtICMS", "ICMS", 566, 4, 80);
-    EdtIsentas = Cria<common::TCurrencyEdit>(this, i, "EdtIsentas", "Isentas", 8, 46, 90);
-    EdtOutras = Cria<common::TCurrencyEdit>(this, i, "EdtOutras", "Outras", 104, 46, 90);
-    EdtBaseRetido = Cria<common::TCurrencyEdit>(this, i, "EdtBaseRetido", "B.C. Retido", 200, 46, 90);
-    EdtICMSRetido = Cria<common::TCurrencyEdit>(this, i, "EdtICMSRetido", "ICMS Retido", 296, 46, 90);
-    BtnGrava = Poe<ui::Button>(this, i, "BtnGrava", 400, 60, 80, 26);
-    BtnGrava->SetCaption("&Gravar");
-    BtnExclui = Poe<ui::Button>(this, i, "BtnExclui", 486, 60, 80, 26);
-    BtnExclui->SetCaption("&Excluir");
-    auto* fonte = new ui::DataSource(this);
-    fonte->SetDataSet(itens_.get());
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetParent(Panel1);
-    DBGrid1->SetBounds(0, 226, 820, 260);
-    DBGrid1->SetDataSource(fonte);
-    const char* colunas[][2] = {{"CFOP", "CFOP"},           {"VALOR_TOTAL", "VL.CONTÁBIL"},
-                                {"BASE_CALCULO", "BASE CÁLCULO"}, {"ALIQUOTA", "ALÍQ."},
-                                {"VALOR_ICMS", "ICMS"},       {"ISENTA_NAO_TRIBUTADA", "ISENTAS"},
-                                {"OUTRAS", "OUTRAS"},         {"BASE_CALCULO_RETIDO", "B.C. RETIDO"},
-                                {"ICMS_RETIDO", "ICMS RETIDO"}};
-    for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], 80);
-
-    EdtCNPJ->OnExit = [this](ui::Component&) { EdtCNPJExit(); };
-    EdtCFOP->OnExit = [this](ui::Component&) { EdtCFOPExit(); };
-    EdtData->OnExit = [this](ui::Component&) {
-        platform::sys::TDateTime d;
-        if (BarraTemFoco() || platform::sys::TryStrToDate(EdtData->Text(), d)) return;
-        ui::ShowMessage("Data Inválida");
-        Foca(EdtData);
+    common::DefinicaoCampoCodigo parte;
+    parte.busca = [this, &db](const std::string& digitos) -> std::optional<common::CodigoAchado> {
+        parte_ = ParteDoCnpj(db, digitos);
+        if (!parte_) return std::nullopt;
+        return common::CodigoAchado{digitos, parte_->nome};
     };
-    EdtCodModelo->OnExit = [this](ui::Component&) {
-        if (BarraTemFoco() || Trim(EdtCodModelo->Text()).empty()) return;
-        db::Transaction t(db_);
-        db::TransactionScope scope(t);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT DESCRICAO FROM CODIFICACAO_DOCUMENTOS WHERE CODIGO = :C");
-        q.ParamByName("C").SetAsString(Trim(EdtCodModelo->Text()));
-        q.Open();
-        EdtNomeModelo->SetText(q.Eof() ? std::string() : Trim(q.FieldByName("DESCRICAO").AsString()));
-        if (q.Eof()) {
-            ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
-            Foca(EdtCodModelo);
-        }
+    parte.mensagem = "Fornecedor/Cliente não Cadastrado";
+    parte.mensagemErro = "Erro ao buscar os dados do Fornecedor/Cliente";
+    parte.limpaCodigo = true;
+    parte.semVerificar = [this] { return BarraTemFoco() || Trim(EdtCNPJ->Text()).empty(); };
+    parte.aoAchar = [this](const common::CodigoAchado&) {
+        EdtInscricao->SetText(parte_->inscricao);
+        EdtUF->SetText(parte_->uf);
     };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) {
-        if (!itens_->Active() || itens_->Eof()) return;
-        auto& q = *itens_;
-        ordemEdit_ = q.FieldByName("ORDEM").AsInteger();
-        EdtCFOP->SetText(q.FieldByName("CFOP").AsString());
-        EdtNomeCFOP->SetText(Trim(q.FieldByName("NOME_CFO").AsString()));
-        EdtValorContabil->SetValue(q.FieldByName("VALOR_TOTAL").AsFloat());
-        EdtBaseCalculo->SetValue(q.FieldByName("BASE_CALCULO").AsFloat());
-        EdtAliquota->SetValue(q.FieldByName("ALIQUOTA").AsFloat());
-        EdtICMS->SetValue(q.FieldByName("VALOR_ICMS").AsFloat());
-        EdtIsentas->SetValue(q.FieldByName("ISENTA_NAO_TRIBUTADA").AsFloat());
-        EdtOutras->SetValue(q.FieldByName("OUTRAS").AsFloat());
-        EdtBaseRetido->SetValue(q.FieldByName("BASE_CALCULO_RETIDO").AsFloat());
-        EdtICMSRetido->SetValue(q.FieldByName("ICMS_RETIDO").AsFloat());
+    parte.aoLimpar = [this] {
+        EdtInscricao->SetText("");
+        EdtUF->SetText("");
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnCloseQuery = [this](ui::Component&, bool& pode) {
-        if (!equilibrado_) {
-            ui::ShowMessage("Verifique os valores digitados");
-            pode = false;
-            return;
-        }
-        fechando_ = pode;
-    };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (t_->InTransaction()) t_->Commit();
-    };
+    cnpj_ = &Campo(*EdtCNPJ, *EdtNome, std::move(parte));
+    EdtNome->SetReadOnly(false);  // the name stays typeable here, as it always was
+    modelo_ = &CampoModelo(*EdtCodModelo, *EdtNomeModelo);
     Criado();
 }
 
-TFrmRegSaidas::~TFrmRegSaidas() {
-    fechando_ = true;
-    DBGrid1->SetDataSource(nullptr);
-    itens_->Close();
-}
-
-int TFrmRegSaidas::Codigo() const { return platform::sys::StrToIntDef(Trim(EdtCod->Text()), 0); }
-
-void TFrmRegSaidas::Botoes(char a) {
-    BotoesCadastro(*this, a);
-}
-
-void TFrmRegSaidas::FormShow() {
-    fechando_ = false;
-    PanelCab->SetEnabled(false);
-    PanelItens->SetEnabled(false);
-    if (Tag() == 1) {
-        Botoes('G');
-        return;
-    }
-    inserindo_ = true;
-    if (!common::Acesso("M036", "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
-    Botoes('N');
-    PanelCab->SetEnabled(true);
-    EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
-    ComboEmitente->SetItemIndex(0);
-    ComboSituacao->SetItemIndex(0);
-    Foca(EdtData);
+bool TFrmRegSaidas::PodeFechar() {
+    if (equilibrado_) return true;
+    ui::ShowMessage("Verifique os valores digitados");
+    return false;
 }
 
 void TFrmRegSaidas::Mostra(const RegistroSaidas& r) {
@@ -192,8 +110,7 @@ void TFrmRegSaidas::Mostra(const RegistroSaidas& r) {
     EdtData->SetText(platform::sys::DateToStr(r.data));
     EdtNFInicial->SetText(r.nfInicial);
     EdtNFFinal->SetText(r.nfFinal);
-    EdtCodModelo->SetText(r.modelo);
-    EdtNomeModelo->SetText(r.nomeModelo);
+    modelo_->Define(r.modelo, r.nomeModelo);
     EdtSerie->SetText(r.serie);
     EdtCNPJ->SetText(r.cnpj);
     EdtInscricao->SetText(r.inscricao);
@@ -205,58 +122,22 @@ void TFrmRegSaidas::Mostra(const RegistroSaidas& r) {
     BuscaItens();
 }
 
-void TFrmRegSaidas::BuscaItens() {
-    auto& q = *itens_;
-    q.Close();
-    if (t_->InTransaction()) t_->Commit();
-    t_->StartTransaction();
-    q.SetSQL("SELECT I.*, C.NOME_CFO, C.REGISTRADO_ECF FROM ITENS_REGISTRO_LIVRO_SAIDAS I LEFT JOIN CFOP C ON "
-             "C.COD_CFO = I.CFOP WHERE I.CODIGO = :C ORDER BY I.ORDEM");
-    q.ParamByName("C").SetAsInteger(Codigo());
-    q.Open();
-    Currency soma;
-    for (; !q.Eof(); q.Next()) soma += q.FieldByName("VALOR_TOTAL").AsCurrency();
-    q.First();
-    equilibrado_ = Codigo() == 0 || RegistroEquilibrado(db_, Codigo());
-}
+void TFrmRegSaidas::ItensLidos() { equilibrado_ = Codigo() == 0 || RegistroEquilibrado(db_, Codigo()); }
 
-void TFrmRegSaidas::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
+bool TFrmRegSaidas::AntesDeNovo() {
     if (!equilibrado_) {
         ui::ShowMessage("Verifique os Valores Digitados");
-        return;
+        return false;
     }
-    if (t_->InTransaction()) t_->Commit();
-    itens_->Close();
     ordemEdit_ = 0;
-    SetTag(0);
-    FormShow();
+    return true;
 }
 
 void TFrmRegSaidas::EdtCNPJExit() {
-    if (BarraTemFoco() || Trim(EdtCNPJ->Text()).empty()) return;
-    try {
-        const auto p = ParteDoCnpj(db_, EdtCNPJ->Text());
-        if (!p) {
-            for (auto* e : {EdtNome, EdtCNPJ, EdtInscricao, EdtUF}) e->SetText("");
-            ui::ShowMessage("Fornecedor/Cliente não Cadastrado");
-            Foca(EdtCNPJ);
-            return;
-        }
-        EdtNome->SetText(p->nome);
-        EdtInscricao->SetText(p->inscricao);
-        EdtUF->SetText(p->uf);
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao buscar os dados do Fornecedor/Cliente");
-    }
+    if (!cnpj_->Definicao().semVerificar()) cnpj_->Verifica();
 }
 
-bool TFrmRegSaidas::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    if (inserindo_ && !common::Acesso("M036", "I")) {
-        common::MostraSemPermissao();
-        return false;
-    }
+bool TFrmRegSaidas::GravaCabecalho() {
     RegistroSaidas r;
     r.codigo = inserindo_ ? 0 : Codigo();
     platform::sys::TryStrToDate(EdtData->Text(), r.data);
@@ -267,67 +148,22 @@ bool TFrmRegSaidas::BtnGravarClick() {
     r.cnpj = EdtCNPJ->Text();
     r.inscricao = EdtInscricao->Text();
     r.uf = EdtUF->Text();
-    r.total = C(EdtTotalNF);
+    r.total = Currency::FromDouble(EdtTotalNF->Value());
     r.proprio = ComboEmitente->ItemIndex() != 1;
     r.cancelado = ComboSituacao->ItemIndex() == 1;
-    bool ok = false;
     try {
         EdtCod->SetText(std::to_string(GravaRegistroSaidas(db_, r, codEmp_)));
         inserindo_ = false;
-        Botoes('G');
-        PanelCab->SetEnabled(false);
-        PanelItens->SetEnabled(true);
-        Foca(EdtCFOP);
-        ok = true;
+        return true;
     } catch (const ErroNota& e) {
         ui::ShowMessage(e.what());
         if (Trim(EdtNFInicial->Text()).empty()) Foca(EdtNFInicial);
     }
     BuscaItens();
-    return ok;
+    return false;
 }
 
-void TFrmRegSaidas::BtnAlterarClick() {
-    if (!common::Acesso("M036", "A")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    inserindo_ = false;
-    PanelCab->SetEnabled(true);
-    Botoes('A');
-    Foca(EdtData);
-}
-
-void TFrmRegSaidas::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    if (!PanelCab->Enabled()) {
-        ui::ShowMessage("Lançamento gravado");
-        return;
-    }
-    Botoes('C');
-    PanelCab->SetEnabled(false);
-    PanelItens->SetEnabled(false);
-}
-
-void TFrmRegSaidas::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso("M036", "E")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    if (!Sim("Confirma a Exclusão do Registro?")) return;
-    if (t_->InTransaction()) t_->Commit();
-    itens_->Close();
-    try {
-        ExcluiRegistroSaidas(db_, Codigo());
-        PanelCab->SetEnabled(false);
-        PanelItens->SetEnabled(false);
-        equilibrado_ = true;
-        Botoes('E');
-    } catch (const ErroNota& e) {
-        ui::ShowMessage(e.what());
-    }
-}
+void TFrmRegSaidas::ExcluiCabecalho() { ExcluiRegistroSaidas(db_, Codigo()); }
 
 void TFrmRegSaidas::BtnConsultarClick() {
     TFrmConsRegSaidas c(this, db_, codEmp_, [this](const RegistroSaidas& r) {
@@ -337,77 +173,16 @@ void TFrmRegSaidas::BtnConsultarClick() {
     c.ShowModal();
 }
 
-void TFrmRegSaidas::EdtCFOPExit() {
-    if (BarraTemFoco()) return;
-    if (Trim(EdtCFOP->Text()).empty()) {
-        EdtNomeCFOP->SetText("");
-        return;
-    }
-    if (auto recusa = RecusaCfopSaidas(EdtCFOP->Text())) {
-        ui::ShowMessage(*recusa);
-        Foca(EdtCFOP);
-        return;
-    }
-    db::Transaction t(db_);
-    db::TransactionScope scope(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT NOME_CFO FROM CFOP WHERE COD_CFO = :C");
-    int n = 0;
-    platform::sys::TryStrToInt(Trim(EdtCFOP->Text()), n);
-    q.ParamByName("C").SetAsInteger(n);
-    q.Open();
-    EdtNomeCFOP->SetText(q.Eof() ? std::string() : Trim(q.FieldByName("NOME_CFO").AsString()));
-    if (q.Eof()) {
-        ui::ShowMessage("CFOP não Cadastrado");
-        Foca(EdtCFOP);
-    }
-}
-
 void TFrmRegSaidas::BtnGravaClick() {
     if (auto recusa = RecusaCfopSaidas(EdtCFOP->Text())) {
         ui::ShowMessage(*recusa);
         Foca(EdtCFOP);
         return;
     }
-    LinhaSaidas l;
-    l.ordem = ordemEdit_;
-    l.cfop = EdtCFOP->Text();
-    l.valorContabil = C(EdtValorContabil);
-    l.base = C(EdtBaseCalculo);
-    l.aliquota = C(EdtAliquota);
-    l.icms = C(EdtICMS);
-    l.isentas = C(EdtIsentas);
-    l.outras = C(EdtOutras);
-    l.baseRetido = C(EdtBaseRetido);
-    l.icmsRetido = C(EdtICMSRetido);
-    try {
-        if (t_->InTransaction()) t_->Commit();
-        itens_->Close();
-        GravaLinhaSaidas(db_, Codigo(), l, codEmp_);
-    } catch (const ErroNota& e) {
-        ui::ShowMessage(e.what());
-    }
-    ordemEdit_ = 0;
-    for (auto* e : {EdtCFOP, EdtNomeCFOP}) e->SetText("");
-    for (auto* e : {EdtValorContabil, EdtBaseCalculo, EdtAliquota, EdtICMS, EdtIsentas, EdtOutras, EdtBaseRetido,
-                    EdtICMSRetido})
-        e->SetValue(0);
-    BuscaItens();
-    Foca(EdtCFOP);
-}
-
-void TFrmRegSaidas::BtnExcluiClick() {
-    if (!itens_->Active() || itens_->Eof()) return;
-    if (!Sim("Confirma a Exclusão do Item?")) return;
-    const int ordem = itens_->FieldByName("ORDEM").AsInteger();
-    if (t_->InTransaction()) t_->Commit();
-    itens_->Close();
-    try {
-        ExcluiLinhaSaidas(db_, Codigo(), ordem);
-    } catch (const ErroNota& e) {
-        ui::ShowMessage(e.what());
-    }
-    BuscaItens();
+    const ValoresLinhaLivro v = Valores();
+    const LinhaSaidas l{ordemEdit_, EdtCFOP->Text(), v.valorContabil, v.base,       v.aliquota,
+                        v.icms,     v.isentas,       v.outras,        v.baseRetido, v.icmsRetido};
+    GravaLinha([&] { GravaLinhaSaidas(db_, Codigo(), l, codEmp_); }, "");
 }
 
 TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int codEmp,

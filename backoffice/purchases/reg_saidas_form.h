@@ -4,60 +4,45 @@
 // balance rule; TFrmConsRegSaidas, its consult.
 #include <backoffice/purchases/livro_saidas.h>
 
-#include <common/register_forms.h>
+#include <backoffice/purchases/livro_fiscal_form.h>
+#include <common/master_detail_form.h>
 #include <platform/db/query.h>
-#include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/grids.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace backoffice::purchases {
 
 namespace ui = platform::ui;
 
-class TFrmRegSaidas : public common::TFrmCadastroNovo {
+class TFrmRegSaidas : public detail::TFrmLivroFiscal {
 public:
     TFrmRegSaidas(ui::Component* owner, platform::db::Database& db, int codEmp);
-    ~TFrmRegSaidas() override;
 
-    ui::Panel *PanelCab, *PanelItens;
-    common::TEdit *EdtCod, *EdtNFInicial, *EdtNFFinal, *EdtCodModelo, *EdtNomeModelo, *EdtSerie, *EdtCNPJ, *EdtNome,
-        *EdtInscricao, *EdtUF, *EdtCFOP, *EdtNomeCFOP;
-    common::TMaskEdit* EdtData;
-    common::TCurrencyEdit *EdtTotalNF, *EdtValorContabil, *EdtBaseCalculo, *EdtAliquota, *EdtICMS, *EdtIsentas,
-        *EdtOutras, *EdtBaseRetido, *EdtICMSRetido;
-    common::TComboBox *ComboEmitente, *ComboSituacao;
-    ui::Button *BtnGrava, *BtnExclui;
-    ui::DBGrid* DBGrid1;
+    common::TEdit *EdtNFInicial, *EdtNFFinal, *EdtCodModelo, *EdtNomeModelo, *EdtSerie, *EdtCNPJ, *EdtNome,
+        *EdtInscricao, *EdtUF;
+    common::TCurrencyEdit *EdtTotalNF, *EdtBaseCalculo;
 
-    void FormShow();
     void Mostra(const RegistroSaidas& r);
-    void BuscaItens();
-    bool BtnGravarClick() override;
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
-    void Botoes(char acao) override;
     void EdtCNPJExit();
-    void EdtCFOPExit();
-    void BtnGravaClick();
-    void BtnExcluiClick();
+    void BtnGravaClick() override;
     bool Equilibrado() const { return equilibrado_; }
-    platform::db::Query& Itens() { return *itens_; }
 
 private:
-    int Codigo() const;
-    bool BarraTemFoco() const { return fechando_ || ToolBar1->Focused(); }
-    platform::db::Database& db_;
+    bool AntesDeNovo() override;
+    bool GravaCabecalho() override;
+    void ExcluiCabecalho() override;
+    void AposExcluir() override { equilibrado_ = true; }
+    void ItensLidos() override;
+    bool PodeFechar() override;
     int codEmp_;
-    std::unique_ptr<platform::db::Transaction> t_;
-    std::unique_ptr<platform::db::Query> itens_;
-    bool inserindo_ = false, fechando_ = false, equilibrado_ = true;
-    int ordemEdit_ = 0;
+    bool equilibrado_ = true;
+    std::optional<ParteLivro> parte_;
+    common::CampoCodigo *cnpj_, *modelo_;
 };
 
 class TFrmConsRegSaidas : public common::TForm {

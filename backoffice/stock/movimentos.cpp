@@ -2,6 +2,7 @@
 
 #include <common/data_helpers.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
 
@@ -546,6 +547,84 @@ void TransferenciaLocais::Exclui(int codigo) {
         DesfazLinhasTransferencia(tr_, codigo, std::nullopt);
         ExcluiCabecalho(tr_, "TRANSFERENCIA_LOCAL_ESTOQUE", "CODIGO", codigo);
     });
+}
+
+// ---- what the movement forms show -------------------------------------------
+
+namespace {
+
+void AbreItens(db::Query& q, const char* sql, int codigo) {
+    q.Close();
+    q.SetSQL(sql);
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.Open();
+}
+
+}  // namespace
+
+void LeItensAcerto(db::Query& q, int codAce) {
+    AbreItens(q,
+              "SELECT I.ORDEM, I.COD_PRO, P.NOME_PRO, I.QUANT FROM ITENS_ACERTO_ESTOQUE I"
+              " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_ACE = :COD ORDER BY I.ORDEM",
+              codAce);
+}
+
+void LeItensProducao(db::Query& q, int codigo) {
+    AbreItens(q,
+              "SELECT I.ORDEM, I.COD_PRO, P.NOME_PRO, I.QUANT FROM ITENS_REGISTRO_PRODUCAO I"
+              " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.CODIGO = :COD ORDER BY I.ORDEM",
+              codigo);
+}
+
+void LeItensTransferencia(db::Query& q, int codigo) {
+    AbreItens(q,
+              "SELECT I.ORDEM, I.COD_PRO, P.NOME_PRO, I.QUANT, U.DESCRICAO FROM ITENS_TRANSF_LOCAIS_ESTOQUE I"
+              " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA"
+              " WHERE I.CODIGO = :COD ORDER BY I.ORDEM",
+              codigo);
+}
+
+void ConsultaAcertos(db::Query& q, const FiltroAcertos& f) {
+    std::string sql = "SELECT A.COD_ACE, A.COD_EMP, A.DATA_ACE, A.COD_MOT, M.NOME_MOT, A.OBSERVACAO,"
+                      " A.CODIGO_LOCAL_ESTOQUE, L.DESCRICAO FROM ACERTO_ESTOQUE A"
+                      " LEFT JOIN MOTIVO_ACERTO M ON M.COD_MOT = A.COD_MOT"
+                      " LEFT JOIN LOCAIS_ESTOQUE L ON L.CODIGO = A.CODIGO_LOCAL_ESTOQUE WHERE 1 = 1";
+    if (!f.todas) sql += " AND A.COD_EMP = :EMP";
+    if (f.porData)
+        sql += " AND A.DATA_ACE BETWEEN :INI AND :FIN ORDER BY A.DATA_ACE, A.COD_ACE";
+    else if (f.codigo)
+        sql += " AND A.COD_ACE = :COD";
+    else
+        sql += " ORDER BY A.COD_ACE";
+    q.Close();
+    q.SetSQL(sql);
+    if (!f.todas) q.ParamByName("EMP").SetAsInteger(f.codEmp);
+    if (f.porData) {
+        q.ParamByName("INI").SetAsDate(f.inicio);
+        q.ParamByName("FIN").SetAsDate(f.fim);
+    } else if (f.codigo) {
+        q.ParamByName("COD").SetAsInteger(*f.codigo);
+    }
+    q.Open();
+}
+
+void ConsultaProducoes(db::Query& q, int codEmp, bool todas, TDateTime inicio, TDateTime fim) {
+    std::string sql = "SELECT R.CODIGO, R.DATA, R.COD_EMP, R.CODIGO_LOCAL_ESTOQUE, L.DESCRICAO FROM REGISTRO_PRODUCAO R"
+                      " JOIN LOCAIS_ESTOQUE L ON L.CODIGO = R.CODIGO_LOCAL_ESTOQUE WHERE R.DATA BETWEEN :INI AND :FIN";
+    if (!todas) sql += " AND R.COD_EMP = :EMP";
+    q.Close();
+    q.SetSQL(sql + " ORDER BY R.DATA, R.CODIGO");
+    q.ParamByName("INI").SetAsDate(inicio);
+    q.ParamByName("FIN").SetAsDate(fim);
+    if (!todas) q.ParamByName("EMP").SetAsInteger(codEmp);
+    q.Open();
+}
+
+std::optional<LocaisPadrao> LocaisPadraoTransferencia(db::Database& banco, int codEmp) {
+    auto r = db::QueryRow(banco, "SELECT DEFAULT_LOCAL_ORIGEM, DEFAULT_LOCAL_DESTINO FROM PARAMETROS WHERE COD_EMP = :EMP",
+                          {{"EMP", codEmp}});
+    if (!r) return std::nullopt;
+    return LocaisPadrao{r->At(0).AsString(), r->At(1).AsString()};
 }
 
 }  // namespace backoffice::stock

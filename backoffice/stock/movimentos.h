@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform::db { class Query; }
+
 namespace backoffice::stock {
 
 using platform::sys::Currency;
@@ -163,5 +165,33 @@ private:
     platform::db::Database& db_;
     platform::db::Transaction tr_;
 };
+
+// ---- what the movement forms show -----------------------------------------
+
+// A document's lines opened in `q`, whose transaction the caller started:
+// ORDEM, COD_PRO, NOME_PRO, QUANT (and the sale unit's DESCRICAO for a
+// transfer), by ORDEM.
+void LeItensAcerto(platform::db::Query& q, int codAce);
+void LeItensProducao(platform::db::Query& q, int codigo);
+void LeItensTransferencia(platform::db::Query& q, int codigo);
+
+// The adjustment lookup: the company's adjustments (every company's with
+// `todas`) of a period by date, or the one of a code, or all by code.
+struct FiltroAcertos {
+    int codEmp = 0;
+    bool todas = false;
+    bool porData = false;
+    TDateTime inicio = 0, fim = 0;
+    std::optional<int> codigo;
+};
+void ConsultaAcertos(platform::db::Query& q, const FiltroAcertos& f);
+// The production records of a period, by date and code.
+void ConsultaProducoes(platform::db::Query& q, int codEmp, bool todas, TDateTime inicio, TDateTime fim);
+
+// The company's default transfer locations (PARAMETROS), as stored ("" for none).
+struct LocaisPadrao {
+    std::string origem, destino;
+};
+std::optional<LocaisPadrao> LocaisPadraoTransferencia(platform::db::Database& db, int codEmp);
 
 }  // namespace backoffice::stock

@@ -3,7 +3,6 @@
 #include "backoffice/stock/recalculo.h"
 
 #include <common/control_builder.h>
-#include <common/data_helpers.h>
 
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
@@ -25,17 +24,10 @@ using platform::util::Trim;
 namespace {
 
 constexpr const char* kAcesso = "M012";
+constexpr const char* kAcessoTransf = "M014";
 
 using common::Cria;
 using common::SoDigitos;
-
-void Rotulo(ui::Component* owner, ui::Control* parent, const char* texto, int x, int y, int w = 120) {
-    auto* l = new ui::Label(owner);
-    l->SetParent(parent);
-    l->SetCaption(texto);
-    l->SetBounds(x, y, w, 16);
-}
-
 
 int Numero(const std::string& texto) {
     try {
@@ -45,249 +37,237 @@ int Numero(const std::string& texto) {
     }
 }
 
-// "Excluir" of a movement's line: asks, then deletes the current line by its
-// ORDEM through the movement's service.
-void ExcluiLinhaAtual(db::Query& itens, const std::function<void(int ordem)>& exclui) {
-    if (!itens.Active() || itens.Eof() ||
-        ui::MessageBox("Confirma a Exclusão do Item?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    const int ordem = itens.FieldByName("ORDEM").AsInteger();
-    itens.Close();
-    try {
-        exclui(ordem);
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Excluir o Item");
-    }
+// The header of the adjustment and the production record: a code given on
+// saving, the toolbar with Alterar and Consultar, the form's messages.
+common::DefinicaoCabecalho Documento(const char* acesso, const char* jaGravado, const char* cancelarGravado,
+                                     const char* oQue) {
+    common::DefinicaoCabecalho d;
+    d.acesso = acesso;
+    d.jaGravado = jaGravado;
+    d.cancelarGravado = cancelarGravado;
+    d.confirmaExclusao = std::string("Confirma a Exclusão do ") + oQue + "?";
+    d.erroExclusao = std::string("Erro ao Excluir o ") + oQue;
+    return d;
 }
 
-// The description of a code, or "" (the message is the caller's).
-std::string Descricao(db::Database& banco, const char* tabela, const char* codigo, const char* descricao,
-                      const std::string& valor) {
-    db::Transaction t(banco);
-    db::Query q(banco, t);
-    return Trim(common::BuscaDescricao(tabela, Trim(valor), codigo, descricao, t, q));
+// The lines grid of a movement: order, product code and name, quantity.
+common::DefinicaoItens Linhas(std::function<void(db::Query&, int)> abre, std::function<void(int, int)> exclui,
+                              int largNome = 360, int largQuant = 100) {
+    common::DefinicaoItens d;
+    d.colunas = {{"ORDEM", "Ordem", 50},
+                 {"COD_PRO", "Código", 70},
+                 {"NOME_PRO", "Descrição do Produto", largNome},
+                 {"QUANT", "Quantidade", largQuant, ",#0.000"}};
+    d.abre = std::move(abre);
+    d.exclui = std::move(exclui);
+    d.releSempre = true;
+    return d;
 }
 
-void Linhas(ui::Panel* painel, bool on) { painel->SetEnabled(on); }
-
-// The toolbar of the movement forms for an action letter; their inputs are
-// enabled by panel, not one by one.
-void BotoesPorPainel(common::TFrmCadastroNovo& f, char acao) {
-    const bool edita = acao == 'N' || acao == 'A';
-    if (acao == 'N' || acao == 'C' || acao == 'E') f.LimpaCampos();
-    f.BtnNovo->SetEnabled(!edita);
-    f.BtnGravar->SetEnabled(edita);
-    f.BtnCancelar->SetEnabled(edita);
-    f.BtnAlterar->SetEnabled(acao == 'G');
-    f.BtnExcluir->SetEnabled(acao == 'A' || acao == 'G');
-    f.BtnConsultar->SetEnabled(!edita);
+// A stock location code with its name.
+common::DefinicaoCampoCodigo Local(db::Database& banco, std::function<bool()> semVerificar) {
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(banco, "LOCAIS_ESTOQUE", "CODIGO", "DESCRICAO");
+    d.mensagem = "Local de Estoque não Cadastrado";
+    d.semVerificar = std::move(semVerificar);
+    return d;
 }
 
 }  // namespace
 
+// ---- TFrmMovimento ---------------------------------------------------------------
+
+TFrmMovimento::TFrmMovimento(ui::Component* owner, db::Database& db, ContextoMovimento ctx,
+                             common::DefinicaoCabecalho cabecalho, common::DefinicaoItens itens)
+    : TFrmMestreDetalhe(owner, db, std::move(cabecalho), std::move(itens)), ctx_(ctx), trConsulta_(db) {}
+
+common::TAlignedit* TFrmMovimento::CriaCodigo(const char* nome) {
+    Legenda(PanelCab, "Código", 8, 8);
+    codigo_ = Cria<common::TAlignedit>(this, PanelCab, nome, 8, 26, 70, 22);
+    codigo_->SetReadOnly(true);
+    Legenda(PanelCab, "Data", 90, 8);
+    return codigo_;
+}
+
+int TFrmMovimento::Codigo() const { return Numero(codigo_->Text()); }
+
+void TFrmMovimento::CriaProduto(bool soDigitos, const char* erro, std::function<bool()> fora) {
+    Legenda(PanelItens, "Produto", 8, 6);
+    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
+    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
+    common::DefinicaoCampoCodigo d;
+    d.busca = [this](const std::string& texto) -> std::optional<common::CodigoAchado> {
+        db::TransactionScope s(trConsulta_);
+        produto_ = BuscaProdutoDigitado(trConsulta_, texto);
+        s.Commit();
+        if (!produto_) return std::nullopt;
+        return common::CodigoAchado{std::to_string(produto_->codPro), produto_->nome};
+    };
+    d.mensagem = "Produto não Cadastrado";
+    d.mensagemErro = erro;
+    d.soDigitos = soDigitos;
+    // Nothing is looked up while the field is empty or the focus went to the toolbar or the grid.
+    d.semVerificar = [this, fora = std::move(fora)] {
+        return Trim(EdtCodPro->Text()).empty() || ToolBar1->Focused() || DBGrid1->Focused() || (fora && fora());
+    };
+    d.aoLimpar = [this] { produto_.reset(); };
+    produtoCampo_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(d));
+}
+
+void TFrmMovimento::CriaQuantidade(int x, int y) {
+    Legenda(PanelItens, "Quantidade", x, y);
+    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", x, y + 18, 90, 22);
+    EdtQuant->SetDecimalPlaces(3);
+}
+
+void TFrmMovimento::EdtCodProExit() {
+    if (!produtoCampo_->Definicao().semVerificar()) produtoCampo_->Verifica();
+}
+
+std::optional<Currency> TFrmMovimento::ProdutoEQuantidade(bool avisa) {
+    if (!produto_ || Trim(EdtCodPro->Text()).empty()) {
+        if (avisa) ui::ShowMessage("Digite o código do produto");
+        EdtCodPro->SetFocus();
+        return std::nullopt;
+    }
+    const auto quant = Currency::FromDouble(EdtQuant->Value());
+    if (quant == Currency()) {
+        ui::ShowMessage("Digite a quantidade");
+        EdtQuant->SetFocus();
+        return std::nullopt;
+    }
+    return quant;
+}
+
+void TFrmMovimento::BtnGravaClick() {
+    if (const auto quant = ProdutoEQuantidade(avisaProduto_))
+        GravaLinha([&] { GravaItem(*quant); }, "Erro ao Gravar o Item");
+}
+
+void TFrmMovimento::AposGravar() {
+    BuscaItens();
+    LimpaItens();
+}
+
 // ---- TFrmAcertoEstoque ---------------------------------------------------------
 
 TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TFrmCadastroNovo(owner), db_(db), ctx_(ctx), acerto_(db), trConsulta_(db), itens_(db, acerto_.Transacao()),
-      consulta_(db, trConsulta_) {
+    : TFrmMovimento(owner, db, ctx, Documento(kAcesso, "Acerto já gravado", "Acerto já foi gravado", "Acerto"),
+                    Linhas([](db::Query& q, int c) { LeItensAcerto(q, c); },
+                           [this](int c, int ordem) { acerto_.ExcluiItem(c, ordem); })),
+      acerto_(db) {
     SetName("FrmAcertoEstoque");
     SetCaption("Acerto de Estoque");
     SetClientSize(640, 500);
-    PanelCab = Cria<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 150);
-    Rotulo(this, PanelCab, "Código", 8, 8);
-    cod_ace = Cria<common::TAlignedit>(this, PanelCab, "cod_ace", 8, 26, 70, 22);
-    cod_ace->SetReadOnly(true);
-    Rotulo(this, PanelCab, "Data", 90, 8);
+    CriaPaineis({4, 4, 628, 150}, {4, 158, 628, 300});
+    cod_ace = CriaCodigo("cod_ace");
     EdtData = Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
-    Rotulo(this, PanelCab, "Motivo do Acerto", 212, 8);
+    Legenda(PanelCab, "Motivo do Acerto", 212, 8);
     EdtCodMot = Cria<common::TEdit>(this, PanelCab, "EdtCodMot", 212, 26, 60, 22);
     EdtNomeMot = Cria<common::TEdit>(this, PanelCab, "EdtNomeMot", 276, 26, 340, 22);
-    EdtNomeMot->SetReadOnly(true);
-    Rotulo(this, PanelCab, "Local de Estoque", 8, 54);
+    Legenda(PanelCab, "Local de Estoque", 8, 54);
     EdtCodLocal = Cria<common::TEdit>(this, PanelCab, "EdtCodLocal", 8, 72, 60, 22);
     EdtNomeLocal = Cria<common::TEdit>(this, PanelCab, "EdtNomeLocal", 72, 72, 250, 22);
-    EdtNomeLocal->SetReadOnly(true);
-    Rotulo(this, PanelCab, "Observação", 330, 54);
+    Legenda(PanelCab, "Observação", 330, 54);
     MemoOBS = Cria<common::TMemo>(this, PanelCab, "MemoOBS", 330, 72, 286, 70);
-    SoDigitos(*EdtCodMot);
-    SoDigitos(*EdtCodLocal);
 
-    PanelItens = Cria<ui::Panel>(this, Panel1, "PanelItens", 4, 158, 628, 300);
-    Rotulo(this, PanelItens, "Produto", 8, 6);
-    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
-    EdtNomePro->SetReadOnly(true);
-    Rotulo(this, PanelItens, "Estoque", 430, 6);
+    CriaProduto(false, "Erro ao buscar o produto", [this] { return BtnColetor->Focused(); });
+    Legenda(PanelItens, "Estoque", 430, 6);
     EdtEstoque = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoque", 430, 24, 90, 22);
     EdtEstoque->SetDecimalPlaces(3);
     EdtEstoque->SetReadOnly(true);
-    Rotulo(this, PanelItens, "Validade", 528, 6);
+    Legenda(PanelItens, "Validade", 528, 6);
     EdtDataValidade = Cria<common::TMaskEdit>(this, PanelItens, "EdtDataValidade", 528, 24, 90, 22);
     EdtDataValidade->SetEditMask("!99/99/0000;1;_");
-    Rotulo(this, PanelItens, "Quantidade", 8, 52);
-    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 8, 70, 90, 22);
-    EdtQuant->SetDecimalPlaces(3);
-    Rotulo(this, PanelItens, "Quant. Ent", 106, 52);
+    CriaQuantidade(8, 52);
+    Legenda(PanelItens, "Quant. Ent", 106, 52);
     QuantEnt = Cria<common::TCurrencyEdit>(this, PanelItens, "QuantEnt", 106, 70, 80, 22);
     QuantEnt->SetDecimalPlaces(3);
     CheckFator = Cria<ui::CheckBox>(this, PanelItens, "CheckFator", 194, 72, 150, 20);
     CheckFator->SetCaption("Usar fator conversão");
-    BtnGrava = Cria<ui::Button>(this, PanelItens, "BtnGrava", 330, 68, 80, 26);
-    BtnGrava->SetCaption("&Grava");
-    BtnExclui = Cria<ui::Button>(this, PanelItens, "BtnExclui", 414, 68, 80, 26);
-    BtnExclui->SetCaption("&Exclui");
+    CriaBotoesDaLinha(PanelItens, {330, 68, 80, 26}, {414, 68, 80, 26}, "&Grava", "&Exclui");
     BtnColetor = Cria<ui::Button>(this, PanelItens, "BtnColetor", 498, 68, 120, 26);
     BtnColetor->SetCaption("Importar Coletor");
     ProgressBar1 = Cria<ui::ProgressBar>(this, PanelItens, "ProgressBar1", 8, 98, 610, 14);
     ProgressBar1->SetVisible(false);
-    DBGrid1 = Cria<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 116, 610, 176);
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(&itens_);
-    DBGrid1->SetDataSource(dsItens_);
-    DBGrid1->AddColumn("ORDEM", "Ordem", 50);
-    DBGrid1->AddColumn("COD_PRO", "Código", 70);
-    DBGrid1->AddColumn("NOME_PRO", "Descrição do Produto", 360);
-    DBGrid1->AddColumn("QUANT", "Quantidade", 100).displayFormat = ",#0.000";
-    DBGrid1->ApplyColumns();
+    CriaGrade(PanelItens, {8, 116, 610, 176});
     OpenDialog1 = new ui::OpenDialog(this);
 
-    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
-    EdtCodMot->OnExit = [this](ui::Component&) { EdtCodMotExit(); };
-    EdtCodLocal->OnExit = [this](ui::Component&) { EdtCodLocalExit(); };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
-    BtnColetor->OnClick = [this](ui::Component&) { BtnColetorClick(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        itens_.Close();
-        if (acerto_.Transacao().InTransaction()) acerto_.Transacao().Commit();
+    auto barra = [this] { return ToolBar1->Focused(); };
+    common::DefinicaoCampoCodigo mot;
+    mot.busca = common::BuscaNaTabela(db, "MOTIVO_ACERTO", "COD_MOT", "NOME_MOT");
+    mot.mensagem = "Motivo de Acerto não Cadastrado";
+    mot.semVerificar = barra;
+    motivo_ = &Campo(*EdtCodMot, *EdtNomeMot, std::move(mot));
+    local_ = &Campo(*EdtCodLocal, *EdtNomeLocal, Local(db, barra));
+    auto& dp = produtoCampo_->Definicao();
+    dp.limpaCodigo = true;
+    dp.aoLimpar = [this] { LimpaItens(); };
+    dp.aoAchar = [this](const common::CodigoAchado&) {
+        EdtDataValidade->SetText(produto_->validade ? sys::FormatDateTime("dd/mm/yyyy", *produto_->validade) : "");
+        QuantEnt->SetValue(produto_->fatorEntrada.ToDouble());
+        EdtQuant->SetFocus();
+        db::TransactionScope s(trConsulta_);
+        EdtEstoque->SetValue(EstoqueEmpresa(trConsulta_, produto_->codPro, ctx_.codEmp).ToDouble());
+        s.Commit();
     };
+    BtnColetor->OnClick = [this](ui::Component&) { BtnColetorClick(); };
     Criado();
 }
 
-TFrmAcertoEstoque::~TFrmAcertoEstoque() { itens_.Close(); }
+TFrmAcertoEstoque::~TFrmAcertoEstoque() = default;
 
-bool TFrmAcertoEstoque::CabecalhoAberto() const { return PanelCab->Enabled(); }
-
-void TFrmAcertoEstoque::AbrePaineis(bool cabecalho, bool itens) {
-    Linhas(PanelCab, cabecalho);
-    Linhas(PanelItens, itens);
+void TFrmAcertoEstoque::LinhasAbertas(bool on) {
+    BtnGrava->SetEnabled(on);
+    BtnExclui->SetEnabled(on);
 }
 
-void TFrmAcertoEstoque::Botoes(char acao) { BotoesPorPainel(*this, acao); }
-
-void TFrmAcertoEstoque::FormShow() {
-    AbrePaineis(false, false);
-    if (Tag() == 0) {
-        inserindo = true;
-        if (common::Acesso(kAcesso, "I")) {
-            Botoes('N');
-            AbrePaineis(true, false);
-            EdtData->SetDate(sys::Date());
-            BtnGrava->SetEnabled(false);
-            BtnExclui->SetEnabled(false);
-            EdtData->SetFocus();
-        } else {
-            common::MostraSemPermissao();
-            Botoes('C');
-        }
-    } else {
-        Botoes('G');
-        BtnGrava->SetEnabled(true);
-        BtnExclui->SetEnabled(true);
-    }
+void TFrmAcertoEstoque::MostraGravado() {
+    Botoes('G');
+    LinhasAbertas(true);
 }
 
-void TFrmAcertoEstoque::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    itens_.Close();
-    inserindo = true;
-    if (!common::Acesso(kAcesso, "I")) {
-        common::MostraSemPermissao();
-        AbrePaineis(false, false);
-        return;
-    }
-    Botoes('N');
-    AbrePaineis(true, false);
+void TFrmAcertoEstoque::PreparaInclusao() {
     EdtData->SetDate(sys::Date());
-    BtnGrava->SetEnabled(false);
-    BtnExclui->SetEnabled(false);
-    for (ui::Control* c : {static_cast<ui::Control*>(EdtCodMot), static_cast<ui::Control*>(EdtCodLocal)})
-        c->SetEnabled(true);
+    LinhasAbertas(false);
+    EdtCodMot->SetEnabled(true);
+    EdtCodLocal->SetEnabled(true);
     EdtData->SetFocus();
 }
 
-void TFrmAcertoEstoque::BtnAlterarClick() {
-    if (!common::Acesso(kAcesso, "A")) return common::MostraSemPermissao();
-    inserindo = false;
-    AbrePaineis(true, false);
+void TFrmAcertoEstoque::PreparaAlteracao() {
+    PanelItens->SetEnabled(false);
     EdtCodMot->SetEnabled(false);
     EdtCodLocal->SetEnabled(false);
-    Botoes('A');
     EdtData->SetFocus();
 }
 
-bool TFrmAcertoEstoque::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    if (inserindo && !common::Acesso(kAcesso, "I")) {
-        common::MostraSemPermissao();
-        return false;
-    }
-    if (!CabecalhoAberto()) {
-        ui::ShowMessage("Acerto já gravado");
-        return false;
-    }
-    if (Trim(EdtCodMot->Text()).empty()) {
+bool TFrmAcertoEstoque::GravaCabecalho() {
+    if (motivo_->Texto().empty()) {
         ui::ShowMessage("Digite o Motivo do Acerto");
         EdtCodMot->SetFocus();
         return false;
     }
-    bool ok = true;
     try {
-        if (inserindo) {
-            int codigo = acerto_.Insere({0, Numero(EdtCodMot->Text()), EdtData->Date(), ctx_.codEmp, MemoOBS->Text(),
-                                         Numero(EdtCodLocal->Text())});
-            cod_ace->SetText(std::to_string(codigo));
-        } else {
-            acerto_.Altera(Numero(cod_ace->Text()), EdtData->Date(), MemoOBS->Text());
-        }
-        AbrePaineis(false, true);
-        Botoes('G');
+        if (inserindo_)
+            cod_ace->SetText(std::to_string(acerto_.Insere(
+                {0, motivo_->Inteiro(), EdtData->Date(), ctx_.codEmp, MemoOBS->Text(), local_->Inteiro()})));
+        else
+            acerto_.Altera(Codigo(), EdtData->Date(), MemoOBS->Text());
+        return true;
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao Gravar o Acerto");
-        ok = false;
     }
-    BtnGrava->SetEnabled(true);
-    BtnExclui->SetEnabled(true);
-    BuscaItens();
-    LimpaItens();
-    return ok;
+    AposGravar();
+    return false;
 }
 
-void TFrmAcertoEstoque::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    if (CabecalhoAberto()) {
-        Botoes('C');
-        AbrePaineis(false, false);
-    } else {
-        ui::ShowMessage("Acerto já foi gravado");
-    }
+void TFrmAcertoEstoque::AposGravar() {
+    LinhasAbertas(true);
+    TFrmMovimento::AposGravar();
 }
 
-void TFrmAcertoEstoque::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso(kAcesso, "E")) return common::MostraSemPermissao();
-    if (ui::MessageBox("Confirma a Exclusão do Acerto?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    itens_.Close();
-    try {
-        acerto_.Exclui(Numero(cod_ace->Text()));
-        AbrePaineis(false, false);
-        Botoes('E');
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Excluir o Acerto");
-    }
-}
+void TFrmAcertoEstoque::ExcluiCabecalho() { acerto_.Exclui(Codigo()); }
 
 void TFrmAcertoEstoque::BtnConsultarClick() {
     TFrmConsAcertoEstoque cons(this, db_, ctx_);
@@ -296,67 +276,19 @@ void TFrmAcertoEstoque::BtnConsultarClick() {
     cons.ShowModal();
 }
 
-void TFrmAcertoEstoque::EdtCodProExit() {
-    if (Trim(EdtCodPro->Text()).empty()) return;
-    if (ToolBar1->Focused() || DBGrid1->Focused() || BtnColetor->Focused()) return;
-    try {
-        if (trConsulta_.InTransaction()) trConsulta_.Commit();
-        auto p = BuscaProdutoDigitado(trConsulta_, EdtCodPro->Text());
-        if (trConsulta_.InTransaction()) trConsulta_.Commit();
-        if (!p) {
-            LimpaItens();
-            ui::ShowMessage("Produto não Cadastrado");
-            return;
-        }
-        codPro_ = p->codPro;
-        EdtCodPro->SetText(std::to_string(p->codPro));
-        EdtNomePro->SetText(p->nome);
-        EdtDataValidade->SetText(p->validade ? sys::FormatDateTime("dd/mm/yyyy", *p->validade) : "");
-        QuantEnt->SetValue(p->fatorEntrada.ToDouble());
-        EdtQuant->SetFocus();
-        db::TransactionScope s(trConsulta_);
-        EdtEstoque->SetValue(EstoqueEmpresa(trConsulta_, p->codPro, ctx_.codEmp).ToDouble());
-        s.Commit();
-    } catch (const std::exception&) {
-        if (trConsulta_.InTransaction()) trConsulta_.Rollback();
-        ui::ShowMessage("Erro ao buscar o produto");
-        EdtCodPro->SetFocus();
-    }
-}
-
 void TFrmAcertoEstoque::EdtCodMotExit() {
-    if (ToolBar1->Focused() || Trim(EdtCodMot->Text()).empty()) return;
-    EdtNomeMot->SetText(Descricao(db_, "motivo_acerto", "cod_mot", "nome_mot", EdtCodMot->Text()));
-    if (EdtNomeMot->Text().empty()) {
-        ui::ShowMessage("Motivo de Acerto não Cadastrado");
-        EdtCodMot->SetFocus();
-    }
+    if (!ToolBar1->Focused()) motivo_->Verifica();
 }
 
 void TFrmAcertoEstoque::EdtCodLocalExit() {
-    if (ToolBar1->Focused() || Trim(EdtCodLocal->Text()).empty()) return;
-    EdtNomeLocal->SetText(Descricao(db_, "locais_estoque", "codigo", "descricao", EdtCodLocal->Text()));
-    if (EdtNomeLocal->Text().empty()) {
-        ui::ShowMessage("Local de Estoque não Cadastrado");
-        EdtCodLocal->SetFocus();
-    }
+    if (!ToolBar1->Focused()) local_->Verifica();
 }
 
 void TFrmAcertoEstoque::BtnGravaClick() {
-    if (codPro_ == 0 || Trim(EdtCodPro->Text()).empty()) {
-        ui::ShowMessage("Digite o código do produto");
-        EdtCodPro->SetFocus();
-        return;
-    }
-    const auto quant = Currency::FromDouble(EdtQuant->Value());
-    if (quant == Currency()) {
-        ui::ShowMessage("Digite a quantidade");
-        EdtQuant->SetFocus();
-        return;
-    }
+    const auto quant = ProdutoEQuantidade(true);
+    if (!quant) return;
     std::optional<TDateTime> validade;
-    const std::string digitos = EdtDataValidade->Text();
-    if (digitos.find_first_of("0123456789") != std::string::npos) {
+    if (EdtDataValidade->Text().find_first_of("0123456789") != std::string::npos) {
         TDateTime d{};
         if (!sys::TryStrToDate(EdtDataValidade->EditText(), d)) {
             ui::ShowMessage("Data inválida");
@@ -365,21 +297,13 @@ void TFrmAcertoEstoque::BtnGravaClick() {
         }
         validade = d;
     }
-    itens_.Close();
-    try {
-        acerto_.GravaItem(Numero(cod_ace->Text()), codPro_, quant, CheckFator->Checked());
-        GravaValidadeProduto(db_, codPro_, validade);
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Gravar o Item, \rVerifique que já foi lançado");
-    }
-    LimpaItens();
-    BuscaItens();
-}
-
-void TFrmAcertoEstoque::BtnExcluiClick() {
-    ExcluiLinhaAtual(itens_, [&](int ordem) { acerto_.ExcluiItem(Numero(cod_ace->Text()), ordem); });
-    LimpaItens();
-    BuscaItens();
+    const int codPro = produto_->codPro;
+    GravaLinha(
+        [&] {
+            acerto_.GravaItem(Codigo(), codPro, *quant, CheckFator->Checked());
+            GravaValidadeProduto(db_, codPro, validade);
+        },
+        "Erro ao Gravar o Item, \rVerifique que já foi lançado");
 }
 
 void TFrmAcertoEstoque::BtnColetorClick() {
@@ -391,44 +315,28 @@ void TFrmAcertoEstoque::BtnColetorClick() {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         linhas.push_back(l);
     }
-    itens_.Close();
-    try {
-        ProgressBar1->SetMax(static_cast<int>(linhas.size()));
-        ProgressBar1->SetPosition(0);
-        ProgressBar1->SetVisible(true);
-        auto r = acerto_.ImportaColetor(Numero(cod_ace->Text()), linhas, [this](int n) {
-            ProgressBar1->SetPosition(n);
-            ui::Application::ProcessMessages();
-        });
-        if (!r.ignoradas.empty()) {
+    ProgressBar1->SetMax(static_cast<int>(linhas.size()));
+    ProgressBar1->SetPosition(0);
+    ProgressBar1->SetVisible(true);
+    GravaLinha(
+        [&] {
+            auto r = acerto_.ImportaColetor(Codigo(), linhas, [this](int n) {
+                ProgressBar1->SetPosition(n);
+                ui::Application::ProcessMessages();
+            });
+            if (r.ignoradas.empty()) return;
             std::string texto = "Linhas não importadas: " + std::to_string(r.ignoradas.size());
             for (std::size_t i = 0; i < r.ignoradas.size() && i < 20; ++i)
                 texto += "\rLinha " + std::to_string(r.ignoradas[i].numero) + ": " + r.ignoradas[i].texto + " (" +
                          r.ignoradas[i].motivo + ")";
             ui::ShowMessage(texto);
-        }
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+        },
+        "");
     ProgressBar1->SetVisible(false);
-    LimpaItens();
-    BuscaItens();
-}
-
-void TFrmAcertoEstoque::BuscaItens() {
-    itens_.Close();
-    auto& t = acerto_.Transacao();
-    if (t.InTransaction()) t.Commit();
-    t.StartTransaction();
-    itens_.SetSQL("SELECT I.ORDEM, I.COD_PRO, P.NOME_PRO, I.QUANT FROM ITENS_ACERTO_ESTOQUE I"
-                  " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_ACE = :COD ORDER BY I.ORDEM");
-    itens_.ParamByName("COD").SetAsInteger(Numero(cod_ace->Text()));
-    itens_.Open();
-    itens_.Last();
 }
 
 void TFrmAcertoEstoque::LimpaItens() {
-    codPro_ = 0;
+    produto_.reset();
     EdtCodPro->SetText("");
     EdtNomePro->SetText("");
     EdtEstoque->SetValue(0);
@@ -441,23 +349,73 @@ void TFrmAcertoEstoque::Preenche(const CabecalhoAcerto& c) {
     SetTag(1);
     cod_ace->SetText(std::to_string(c.codAce));
     EdtData->SetDate(c.data);
-    EdtCodMot->SetText(std::to_string(c.codMot));
-    EdtNomeMot->SetText(Descricao(db_, "motivo_acerto", "cod_mot", "nome_mot", EdtCodMot->Text()));
+    motivo_->Mostra(std::to_string(c.codMot));
     MemoOBS->SetText(c.observacao);
-    EdtCodLocal->SetText(c.local ? std::to_string(c.local) : "");
-    EdtNomeLocal->SetText(c.local ? Descricao(db_, "locais_estoque", "codigo", "descricao", EdtCodLocal->Text()) : "");
+    local_->Mostra(c.local ? std::to_string(c.local) : "");
     BuscaItens();
     Show();
     FormShow();
 }
 
+// ---- TFrmConsMovimento ------------------------------------------------------------
+
+TFrmConsMovimento::TFrmConsMovimento(ui::Component* owner, db::Database& db, ContextoMovimento ctx,
+                                     bool transacaoPropria)
+    : TForm(owner), db_(db), ctx_(ctx),
+      propria_(transacaoPropria ? std::make_unique<db::Transaction>(db) : nullptr),
+      t_(propria_ ? *propria_ : db.DefaultTransaction()), q_(db, t_) {
+    SetKeyPreview(true);
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        AoFechar();
+        q_.Close();
+        if (t_.InTransaction()) t_.Commit();
+    };
+}
+
+TFrmConsMovimento::~TFrmConsMovimento() { q_.Close(); }
+
+void TFrmConsMovimento::CriaComandos(common::Area todas, common::Area ok, common::Area grade,
+                                     const std::vector<common::ColunaItens>& colunas, common::Area localizar,
+                                     common::Area sair) {
+    CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", todas.x, todas.y, todas.w, todas.h);
+    CheckTodas->SetCaption("Todas as Empresas");
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", ok.x, ok.y, ok.w, ok.h);
+    BtnOK->SetCaption("&OK");
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", grade.x, grade.y, grade.w, grade.h);
+    auto* ds = new ui::DataSource(this);
+    ds->SetDataSet(&q_);
+    DBGrid1->SetDataSource(ds);
+    for (const auto& c : colunas) DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
+    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", localizar.x, localizar.y, localizar.w, localizar.h);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", sair.x, sair.y, sair.w, sair.h);
+    BtnSair->SetCaption("&Sair");
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+}
+
+void TFrmConsMovimento::Reabre() {
+    q_.Close();
+    if (t_.InTransaction()) t_.Commit();
+    t_.StartTransaction();
+}
+
+bool TFrmConsMovimento::LinhaDaEmpresa(const char* pertence) {
+    if (!q_.Active() || q_.Eof()) return false;
+    const std::string m = EmpresaDiferente(ctx_.codEmp, q_.FieldByName("COD_EMP").AsInteger(), pertence);
+    if (m.empty()) return true;
+    ui::ShowMessage(m);
+    return false;
+}
+
 // ---- TFrmConsAcertoEstoque -----------------------------------------------------
 
 TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TForm(owner), db_(db), ctx_(ctx), tr_(db), q_(db, tr_) {
+    : TFrmConsMovimento(owner, db, ctx, true) {
     SetName("FrmConsAcertoEstoque");
     SetCaption("Consulta de Acerto de Estoque");
-    SetKeyPreview(true);
     SetClientSize(620, 420);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 8, 120, 22);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
@@ -465,31 +423,20 @@ TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database&
     ComboCons->Items().Add("DATA");
     EdtCodigo = Cria<common::TEdit>(this, this, "EdtCodigo", 136, 8, 100, 22);
     SoDigitos(*EdtCodigo);
-    Rotulo(this, this, "Período", 136, 36, 60);
+    auto* periodo = new ui::Label(this);
+    periodo->SetParent(this);
+    periodo->SetCaption("Período");
+    periodo->SetBounds(136, 36, 60, 16);
     DtIni = Cria<ui::DateTimePicker>(this, this, "DtIni", 200, 34, 110, 22);
     DtFin = Cria<ui::DateTimePicker>(this, this, "DtFin", 320, 34, 110, 22);
-    CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", 440, 8, 170, 20);
-    CheckTodas->SetCaption("Todas as Empresas");
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 440, 32, 80, 26);
-    BtnOK->SetCaption("&OK");
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 604, 310);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_ACE", "Código", 70);
-    DBGrid1->AddColumn("COD_EMP", "Empresa", 70);
-    DBGrid1->AddColumn("DATA_ACE", "Data", 90);
-    DBGrid1->AddColumn("NOME_MOT", "Motivo", 190);
-    DBGrid1->AddColumn("DESCRICAO", "Local de Estoque", 160);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 440, 384, 80, 28);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 530, 384, 80, 28);
-    BtnSair->SetCaption("&Sair");
+    CriaComandos({440, 8, 170, 20}, {440, 32, 80, 26}, {8, 66, 604, 310},
+                 {{"COD_ACE", "Código", 70},
+                  {"COD_EMP", "Empresa", 70},
+                  {"DATA_ACE", "Data", 90},
+                  {"NOME_MOT", "Motivo", 190},
+                  {"DESCRICAO", "Local de Estoque", 160}},
+                 {440, 384, 80, 28}, {530, 384, 80, 28});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) {
@@ -497,16 +444,13 @@ TFrmConsAcertoEstoque::TFrmConsAcertoEstoque(ui::Component* owner, db::Database&
             BtnSair->Click();
         }
     };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"))
-            .WriteString("PosicaoCombobox", "FrmConsAcertoEstoque.ComboCons", std::to_string(ComboCons->ItemIndex()));
-        q_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-    };
     Criado();
 }
 
-TFrmConsAcertoEstoque::~TFrmConsAcertoEstoque() { q_.Close(); }
+void TFrmConsAcertoEstoque::AoFechar() {
+    sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"))
+        .WriteString("PosicaoCombobox", "FrmConsAcertoEstoque.ComboCons", std::to_string(ComboCons->ItemIndex()));
+}
 
 void TFrmConsAcertoEstoque::FormShow() {
     ComboCons->SetItemIndex(1);
@@ -530,43 +474,22 @@ void TFrmConsAcertoEstoque::ComboConsChange() {
 }
 
 void TFrmConsAcertoEstoque::BtnOKClick() {
-    q_.Close();
-    if (tr_.InTransaction()) tr_.Commit();
-    tr_.StartTransaction();
-    std::string sql = "SELECT A.COD_ACE, A.COD_EMP, A.DATA_ACE, A.COD_MOT, M.NOME_MOT, A.OBSERVACAO,"
-                      " A.CODIGO_LOCAL_ESTOQUE, L.DESCRICAO FROM ACERTO_ESTOQUE A"
-                      " LEFT JOIN MOTIVO_ACERTO M ON M.COD_MOT = A.COD_MOT"
-                      " LEFT JOIN LOCAIS_ESTOQUE L ON L.CODIGO = A.CODIGO_LOCAL_ESTOQUE WHERE 1 = 1";
-    const bool todas = CheckTodas->Checked();
-    if (!todas) sql += " AND A.COD_EMP = :EMP";
-    const std::string codigo = Trim(EdtCodigo->Text());
-    if (ComboCons->ItemIndex() == 1)
-        sql += " AND A.DATA_ACE BETWEEN :INI AND :FIN ORDER BY A.DATA_ACE, A.COD_ACE";
-    else if (!codigo.empty())
-        sql += " AND A.COD_ACE = :COD";
-    else
-        sql += " ORDER BY A.COD_ACE";
-    q_.SetSQL(sql);
-    if (!todas) q_.ParamByName("EMP").SetAsInteger(ctx_.codEmp);
-    if (ComboCons->ItemIndex() == 1) {
-        q_.ParamByName("INI").SetAsDate(DtIni->Date());
-        q_.ParamByName("FIN").SetAsDate(DtFin->Date());
-    } else if (!codigo.empty()) {
-        q_.ParamByName("COD").SetAsInteger(Numero(codigo));
-    }
-    q_.Open();
+    Reabre();
+    FiltroAcertos f;
+    f.codEmp = ctx_.codEmp;
+    f.todas = CheckTodas->Checked();
+    f.porData = ComboCons->ItemIndex() == 1;
+    f.inicio = DtIni->Date();
+    f.fim = DtFin->Date();
+    if (const std::string codigo = Trim(EdtCodigo->Text()); !codigo.empty()) f.codigo = Numero(codigo);
+    ConsultaAcertos(q_, f);
 }
 
 void TFrmConsAcertoEstoque::BtnLocalizarClick() {
-    if (!q_.Active() || q_.Eof()) return;
-    const int empresa = q_.FieldByName("COD_EMP").AsInteger();
-    if (auto m = EmpresaDiferente(ctx_.codEmp, empresa, kAcertoPertence); !m.empty()) {
-        ui::ShowMessage(m);
-        return;
-    }
+    if (!LinhaDaEmpresa(kAcertoPertence)) return;
     CabecalhoAcerto c;
     c.codAce = q_.FieldByName("COD_ACE").AsInteger();
-    c.codEmp = empresa;
+    c.codEmp = q_.FieldByName("COD_EMP").AsInteger();
     c.data = q_.FieldByName("DATA_ACE").AsDateTime();
     c.codMot = q_.FieldByName("COD_MOT").AsInteger();
     c.observacao = q_.FieldByName("OBSERVACAO").AsString();
@@ -580,7 +503,7 @@ void TFrmConsAcertoEstoque::BtnLocalizarClick() {
 // ---- TFrmRecEstoque ----------------------------------------------------------------
 
 TFrmRecEstoque::TFrmRecEstoque(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TForm(owner), db_(db), ctx_(ctx), tr_(db), q_(db, tr_) {
+    : TForm(owner), db_(db), ctx_(ctx) {
     SetName("FrmRecEstoque");
     SetCaption("Recálculo de Estoque");
     SetBorderStyle(ui::BorderStyle::Single);
@@ -596,8 +519,6 @@ TFrmRecEstoque::TFrmRecEstoque(ui::Component* owner, db::Database& db, ContextoM
     EdtCodSetor = Cria<common::TEdit>(this, gs, "EdtCodSetor", 8, 20, 60, 22);
     EdtNomeSetor = Cria<common::TEdit>(this, gs, "EdtNomeSetor", 74, 20, 320, 22);
     EdtNomeSetor->SetReadOnly(true);
-    SoDigitos(*EdtCodLocal);
-    SoDigitos(*EdtCodSetor);
     auto* aviso = new ui::Label(this);
     aviso->SetParent(this);
     aviso->SetCaption("* ATENÇÃO Se existir Produtos Composição, fazer recálculo completo.");
@@ -609,8 +530,13 @@ TFrmRecEstoque::TFrmRecEstoque(ui::Component* owner, db::Database& db, ContextoM
     BtnSair->SetCaption("&Sair");
     StatusBar1 = Cria<ui::StatusBar>(this, this, "StatusBar1", 0, 206, 420, 24);
     StatusBar1->SetAlign(ui::Align::Bottom);
-    EdtCodLocal->OnExit = [this](ui::Component&) { EdtCodLocalExit(); };
-    EdtCodSetor->OnExit = [this](ui::Component&) { EdtCodSetorExit(); };
+    auto sair = [this] { return BtnSair->Focused(); };
+    local_ = std::make_unique<common::CampoCodigo>(*EdtCodLocal, *EdtNomeLocal, Local(db, sair));
+    common::DefinicaoCampoCodigo setor;
+    setor.busca = common::BuscaNaTabela(db, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO");
+    setor.mensagem = "Setor de Estoque não Cadastrado";
+    setor.semVerificar = sair;
+    setor_ = std::make_unique<common::CampoCodigo>(*EdtCodSetor, *EdtNomeSetor, std::move(setor));
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { EdtCodLocal->SetFocus(); };
@@ -626,30 +552,21 @@ TFrmRecEstoque::TFrmRecEstoque(ui::Component* owner, db::Database& db, ContextoM
             SelectNext(ActiveControl());
         }
     };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (tr_.InTransaction()) tr_.Commit();
-    };
     Criado();
 }
 
-TFrmRecEstoque::~TFrmRecEstoque() = default;
+TFrmRecEstoque::~TFrmRecEstoque() {
+    // Leaving a field while the window goes must not look anything up.
+    EdtCodLocal->OnExit = nullptr;
+    EdtCodSetor->OnExit = nullptr;
+}
 
 void TFrmRecEstoque::EdtCodLocalExit() {
-    if (BtnSair->Focused() || Trim(EdtCodLocal->Text()).empty()) return;
-    EdtNomeLocal->SetText(Descricao(db_, "locais_estoque", "codigo", "descricao", EdtCodLocal->Text()));
-    if (EdtNomeLocal->Text().empty()) {
-        ui::ShowMessage("Local de Estoque não Cadastrado");
-        EdtCodLocal->SetFocus();
-    }
+    if (!BtnSair->Focused()) local_->Verifica();
 }
 
 void TFrmRecEstoque::EdtCodSetorExit() {
-    if (BtnSair->Focused() || Trim(EdtCodSetor->Text()).empty()) return;
-    EdtNomeSetor->SetText(Descricao(db_, "setores_estoque", "codigo", "descricao", EdtCodSetor->Text()));
-    if (EdtNomeSetor->Text().empty()) {
-        ui::ShowMessage("Setor de Estoque não Cadastrado");
-        EdtCodSetor->SetFocus();
-    }
+    if (!BtnSair->Focused()) setor_->Verifica();
 }
 
 void TFrmRecEstoque::BtnOKClick() {
@@ -676,272 +593,113 @@ void TFrmRecEstoque::BtnOKClick() {
 // ---- TFrmTransfLocaisEstoque ------------------------------------------------------
 
 namespace {
-constexpr const char* kAcessoTransf = "M014";
+
+common::DefinicaoCabecalho Transferencia() {
+    common::DefinicaoCabecalho d;
+    d.acesso = kAcessoTransf;
+    d.soInclusao = true;
+    d.cancelarGravado = "Lançamento gravado";
+    d.confirmaExclusao = "Confirma a Exclusão do Lançamento?";
+    d.erroExclusao = "Erro ao Excluir o Lançamento";
+    return d;
 }
 
+}  // namespace
+
 TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TFrmCadastroNovo(owner), db_(db), ctx_(ctx), transf_(db), trConsulta_(db), itens_(db, transf_.Transacao()) {
+    : TFrmMovimento(owner, db, ctx, Transferencia(),
+                    Linhas([](db::Query& q, int c) { LeItensTransferencia(q, c); },
+                           [this](int c, int ordem) { transf_.ExcluiItem(c, ordem); }, 330, 90)),
+      transf_(db) {
+    def_.colunas.push_back({"DESCRICAO", "Unid.", 50});
+    avisaProduto_ = false;
     SetName("FrmTransfLocaisEstoque");
     SetCaption("Transferência entre Locais de Estoque");
     SetClientSize(640, 460);
-    PanelCab = Cria<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 104);
-    Rotulo(this, PanelCab, "Código", 8, 8);
-    EdtCodigo = Cria<common::TAlignedit>(this, PanelCab, "EdtCodigo", 8, 26, 70, 22);
-    EdtCodigo->SetReadOnly(true);
-    Rotulo(this, PanelCab, "Data", 90, 8);
+    CriaPaineis({4, 4, 628, 104}, {4, 112, 628, 300});
+    EdtCodigo = CriaCodigo("EdtCodigo");
     EdtData = Cria<common::TEdit>(this, PanelCab, "EdtData", 90, 26, 100, 22);
     EdtData->SetReadOnly(true);
-    Rotulo(this, PanelCab, "Local de Origem", 8, 54);
+    Legenda(PanelCab, "Local de Origem", 8, 54);
     EdtCodOrigem = Cria<common::TEdit>(this, PanelCab, "EdtCodOrigem", 8, 72, 60, 22);
     EdtNomeOrigem = Cria<common::TEdit>(this, PanelCab, "EdtNomeOrigem", 72, 72, 230, 22);
-    EdtNomeOrigem->SetReadOnly(true);
-    Rotulo(this, PanelCab, "Local de Destino", 316, 54);
+    Legenda(PanelCab, "Local de Destino", 316, 54);
     EdtCodDestino = Cria<common::TEdit>(this, PanelCab, "EdtCodDestino", 316, 72, 60, 22);
     EdtNomeDestino = Cria<common::TEdit>(this, PanelCab, "EdtNomeDestino", 380, 72, 236, 22);
-    EdtNomeDestino->SetReadOnly(true);
-    SoDigitos(*EdtCodOrigem);
-    SoDigitos(*EdtCodDestino);
-    PanelItens = Cria<ui::Panel>(this, Panel1, "PanelItens", 4, 112, 628, 300);
-    Rotulo(this, PanelItens, "Produto", 8, 6);
-    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
-    EdtNomePro->SetReadOnly(true);
-    SoDigitos(*EdtCodPro);
-    Rotulo(this, PanelItens, "Quantidade", 8, 52);
-    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 8, 70, 90, 22);
-    EdtQuant->SetDecimalPlaces(3);
-    Rotulo(this, PanelItens, "Est. Origem", 106, 52);
+    CriaProduto(true, "Erro ao Buscar o Produto");
+    CriaQuantidade(8, 52);
+    Legenda(PanelItens, "Est. Origem", 106, 52);
     EdtEstoqueOrigem = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueOrigem", 106, 70, 90, 22);
-    Rotulo(this, PanelItens, "Est. Destino", 204, 52);
+    Legenda(PanelItens, "Est. Destino", 204, 52);
     EdtEstoqueDestino = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueDestino", 204, 70, 90, 22);
     for (auto* e : {EdtEstoqueOrigem, EdtEstoqueDestino}) {
         e->SetDecimalPlaces(3);
         e->SetReadOnly(true);
     }
-    BtnGrava = Cria<ui::Button>(this, PanelItens, "BtnGrava", 330, 68, 80, 26);
-    BtnGrava->SetCaption("&Grava");
-    BtnExclui = Cria<ui::Button>(this, PanelItens, "BtnExclui", 414, 68, 80, 26);
-    BtnExclui->SetCaption("&Exclui");
-    DBGrid1 = Cria<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 102, 610, 190);
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(&itens_);
-    DBGrid1->SetDataSource(dsItens_);
-    DBGrid1->AddColumn("ORDEM", "Ordem", 50);
-    DBGrid1->AddColumn("COD_PRO", "Código", 70);
-    DBGrid1->AddColumn("NOME_PRO", "Descrição do Produto", 330);
-    DBGrid1->AddColumn("QUANT", "Quantidade", 90).displayFormat = ",#0.000";
-    DBGrid1->AddColumn("DESCRICAO", "Unid.", 50);
-    DBGrid1->ApplyColumns();
+    CriaBotoesDaLinha(PanelItens, {330, 68, 80, 26}, {414, 68, 80, 26}, "&Grava", "&Exclui");
+    CriaGrade(PanelItens, {8, 102, 610, 190});
     BtnAlterar->SetVisible(false);
     BtnConsultar->SetVisible(false);
-    auto local = [this](common::TEdit* cod, common::TEdit* nome) {
-        cod->OnExit = [this, cod, nome](ui::Component&) {
-            if (ToolBar1->Focused() || Trim(cod->Text()).empty()) return;
-            nome->SetText(Descricao(db_, "locais_estoque", "codigo", "descricao", cod->Text()));
-            if (nome->Text().empty()) {
-                ui::ShowMessage("Local de Estoque não Cadastrado");
-                cod->SetFocus();
-            }
-        };
-    };
-    local(EdtCodOrigem, EdtNomeOrigem);
-    local(EdtCodDestino, EdtNomeDestino);
-    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        itens_.Close();
-        if (transf_.Transacao().InTransaction()) transf_.Transacao().Commit();
+    auto barra = [this] { return ToolBar1->Focused(); };
+    origem_ = &Campo(*EdtCodOrigem, *EdtNomeOrigem, Local(db, barra));
+    destino_ = &Campo(*EdtCodDestino, *EdtNomeDestino, Local(db, barra));
+    produtoCampo_->Definicao().aoAchar = [this](const common::CodigoAchado&) {
+        EdtQuant->SetFocus();
+        db::TransactionScope s(trConsulta_);
+        EdtEstoqueOrigem->SetValue(EstoqueLocal(trConsulta_, produto_->codPro, ctx_.codEmp, origem_->Inteiro()).ToDouble());
+        EdtEstoqueDestino->SetValue(
+            EstoqueLocal(trConsulta_, produto_->codPro, ctx_.codEmp, destino_->Inteiro()).ToDouble());
+        s.Commit();
     };
     Criado();
 }
 
-TFrmTransfLocaisEstoque::~TFrmTransfLocaisEstoque() { itens_.Close(); }
-
-void TFrmTransfLocaisEstoque::Abre(bool cabecalho, bool itens) {
-    PanelCab->SetEnabled(cabecalho);
-    PanelItens->SetEnabled(itens);
-}
-
-void TFrmTransfLocaisEstoque::Botoes(char acao) {
-    const bool novo = acao == 'N';
-    if (acao == 'N' || acao == 'C' || acao == 'E') LimpaCampos();
-    BtnNovo->SetEnabled(!novo);
-    BtnGravar->SetEnabled(novo);
-    BtnCancelar->SetEnabled(novo);
-    BtnExcluir->SetEnabled(acao == 'G');
-}
+TFrmTransfLocaisEstoque::~TFrmTransfLocaisEstoque() = default;
 
 void TFrmTransfLocaisEstoque::BuscaLocaisDefault() {
-    db::Transaction t(db_);
-    db::TransactionScope scope(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT DEFAULT_LOCAL_ORIGEM, DEFAULT_LOCAL_DESTINO FROM PARAMETROS WHERE COD_EMP = :EMP");
-    q.ParamByName("EMP").SetAsInteger(ctx_.codEmp);
-    q.Open();
-    if (q.Eof()) return;
-    EdtCodOrigem->SetText(q.FieldByName("DEFAULT_LOCAL_ORIGEM").AsString());
-    EdtCodDestino->SetText(q.FieldByName("DEFAULT_LOCAL_DESTINO").AsString());
-    q.Close();
-    scope.Commit();
-    EdtNomeOrigem->SetText(Descricao(db_, "locais_estoque", "codigo", "descricao", EdtCodOrigem->Text()));
-    EdtNomeDestino->SetText(Descricao(db_, "locais_estoque", "codigo", "descricao", EdtCodDestino->Text()));
+    const auto padrao = LocaisPadraoTransferencia(db_, ctx_.codEmp);
+    if (!padrao) return;
+    origem_->Mostra(padrao->origem);
+    destino_->Mostra(padrao->destino);
 }
 
-void TFrmTransfLocaisEstoque::FormShow() {
-    Abre(false, false);
-    if (Tag() != 0) return;
-    if (!common::Acesso(kAcessoTransf, "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
-    Botoes('N');
-    Abre(true, false);
-    EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
-    BuscaLocaisDefault();
-    EdtCodOrigem->SetFocus();
-}
-
-void TFrmTransfLocaisEstoque::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    itens_.Close();
+bool TFrmTransfLocaisEstoque::AntesDeNovo() {
     LimpaItens();
-    if (!common::Acesso(kAcessoTransf, "I")) {
-        common::MostraSemPermissao();
-        Abre(false, false);
-        return;
-    }
-    Botoes('N');
-    Abre(true, false);
+    return true;
+}
+
+void TFrmTransfLocaisEstoque::PreparaInclusao() {
     EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
     BuscaLocaisDefault();
     EdtCodOrigem->SetFocus();
 }
 
-bool TFrmTransfLocaisEstoque::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    if (!common::Acesso(kAcessoTransf, "I")) {
-        common::MostraSemPermissao();
-        return false;
-    }
-    if (Trim(EdtCodOrigem->Text()).empty() || Trim(EdtCodDestino->Text()).empty()) {
+bool TFrmTransfLocaisEstoque::GravaCabecalho() {
+    if (origem_->Texto().empty() || destino_->Texto().empty()) {
         ui::ShowMessage("Verifique os campos obrigatórios");
         EdtCodOrigem->SetFocus();
         return false;
     }
     try {
-        const int codigo = transf_.Insere(sys::Date(), Numero(EdtCodOrigem->Text()), Numero(EdtCodDestino->Text()),
-                                          ctx_.codUsu, ctx_.codEmp);
-        EdtCodigo->SetText(std::to_string(codigo));
-        Botoes('G');
-        Abre(false, true);
-        BuscaItens();
-        LimpaItens();
+        EdtCodigo->SetText(std::to_string(
+            transf_.Insere(sys::Date(), origem_->Inteiro(), destino_->Inteiro(), ctx_.codUsu, ctx_.codEmp)));
         return true;
     } catch (const ErroMovimento& e) {
         ui::ShowMessage(e.what());
         EdtCodOrigem->SetFocus();
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao Gravar o Lançamento");
-        Abre(true, false);
+        AbrePaineis(true, false);
     }
     return false;
 }
 
-void TFrmTransfLocaisEstoque::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    if (PanelCab->Enabled()) {
-        Botoes('C');
-        Abre(false, false);
-    } else {
-        ui::ShowMessage("Lançamento gravado");
-    }
-}
+void TFrmTransfLocaisEstoque::ExcluiCabecalho() { transf_.Exclui(Codigo()); }
 
-void TFrmTransfLocaisEstoque::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso(kAcessoTransf, "E")) return common::MostraSemPermissao();
-    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    itens_.Close();
-    try {
-        transf_.Exclui(Numero(EdtCodigo->Text()));
-        Abre(false, false);
-        Botoes('E');
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Excluir o Lançamento");
-    }
-}
-
-void TFrmTransfLocaisEstoque::EdtCodProExit() {
-    if (ToolBar1->Focused() || DBGrid1->Focused() || Trim(EdtCodPro->Text()).empty()) return;
-    try {
-        auto p = BuscaProdutoDigitado(trConsulta_, EdtCodPro->Text());
-        if (trConsulta_.InTransaction()) trConsulta_.Commit();
-        if (!p) {
-            ui::ShowMessage("Produto não Cadastrado");
-            EdtNomePro->SetText("");
-            EdtCodPro->SetFocus();
-            return;
-        }
-        codPro_ = p->codPro;
-        EdtCodPro->SetText(std::to_string(p->codPro));
-        EdtNomePro->SetText(p->nome);
-        EdtQuant->SetFocus();
-        db::TransactionScope s(trConsulta_);
-        EdtEstoqueOrigem->SetValue(EstoqueLocal(trConsulta_, p->codPro, ctx_.codEmp, Numero(EdtCodOrigem->Text())).ToDouble());
-        EdtEstoqueDestino->SetValue(
-            EstoqueLocal(trConsulta_, p->codPro, ctx_.codEmp, Numero(EdtCodDestino->Text())).ToDouble());
-        s.Commit();
-    } catch (const std::exception&) {
-        if (trConsulta_.InTransaction()) trConsulta_.Rollback();
-        ui::ShowMessage("Erro ao Buscar o Produto");
-        EdtNomePro->SetText("");
-        EdtCodPro->SetFocus();
-    }
-}
-
-void TFrmTransfLocaisEstoque::BtnGravaClick() {
-    if (codPro_ == 0) return EdtCodPro->SetFocus();
-    const auto quant = Currency::FromDouble(EdtQuant->Value());
-    if (quant == Currency()) {
-        ui::ShowMessage("Digite a quantidade");
-        EdtQuant->SetFocus();
-        return;
-    }
-    itens_.Close();
-    try {
-        transf_.GravaItem(Numero(EdtCodigo->Text()), codPro_, quant);
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Gravar o Item");
-    }
-    LimpaItens();
-    BuscaItens();
-}
-
-void TFrmTransfLocaisEstoque::BtnExcluiClick() {
-    ExcluiLinhaAtual(itens_, [&](int ordem) { transf_.ExcluiItem(Numero(EdtCodigo->Text()), ordem); });
-    LimpaItens();
-    BuscaItens();
-}
-
-void TFrmTransfLocaisEstoque::BuscaItens() {
-    itens_.Close();
-    auto& t = transf_.Transacao();
-    if (t.InTransaction()) t.Commit();
-    t.StartTransaction();
-    itens_.SetSQL("SELECT I.ORDEM, I.COD_PRO, P.NOME_PRO, I.QUANT, U.DESCRICAO FROM ITENS_TRANSF_LOCAIS_ESTOQUE I"
-                  " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA"
-                  " WHERE I.CODIGO = :COD ORDER BY I.ORDEM");
-    itens_.ParamByName("COD").SetAsInteger(Numero(EdtCodigo->Text()));
-    itens_.Open();
-    itens_.Last();
-}
+void TFrmTransfLocaisEstoque::GravaItem(Currency quant) { transf_.GravaItem(Codigo(), produto_->codPro, quant); }
 
 void TFrmTransfLocaisEstoque::LimpaItens() {
-    codPro_ = 0;
+    produto_.reset();
     EdtCodPro->SetText("");
     EdtNomePro->SetText("");
     EdtEstoqueOrigem->SetValue(0);
@@ -952,223 +710,62 @@ void TFrmTransfLocaisEstoque::LimpaItens() {
 // ---- TFrmRegistroProducao ----------------------------------------------------------
 
 TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TFrmCadastroNovo(owner), db_(db), ctx_(ctx), producao_(db), trConsulta_(db), itens_(db, producao_.Transacao()) {
+    : TFrmMovimento(owner, db, ctx, Documento(kAcesso, "Registro gravado", "Registro Gravado", "Registro"),
+                    Linhas([](db::Query& q, int c) { LeItensProducao(q, c); },
+                           [this](int c, int ordem) { producao_.ExcluiItem(c, ordem); })),
+      producao_(db) {
+    cab_.gravarSemConferir = true;
     SetName("FrmRegistroProducao");
     SetCaption("Registro de Produção");
     SetClientSize(640, 440);
-    PanelCab = Cria<ui::Panel>(this, Panel1, "PanelCab", 4, 4, 628, 60);
-    Rotulo(this, PanelCab, "Código", 8, 8);
-    EdtCodigo = Cria<common::TAlignedit>(this, PanelCab, "EdtCodigo", 8, 26, 70, 22);
-    EdtCodigo->SetReadOnly(true);
-    Rotulo(this, PanelCab, "Data", 90, 8);
+    CriaPaineis({4, 4, 628, 60}, {4, 68, 628, 300});
+    EdtCodigo = CriaCodigo("EdtCodigo");
     EdtData = Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
-    Rotulo(this, PanelCab, "Local de Estoque", 212, 8);
+    Legenda(PanelCab, "Local de Estoque", 212, 8);
     EdtCodLocal = Cria<common::TEdit>(this, PanelCab, "EdtCodLocal", 212, 26, 60, 22);
     EdtNomeLocal = Cria<common::TEdit>(this, PanelCab, "EdtNomeLocal", 276, 26, 340, 22);
-    EdtNomeLocal->SetReadOnly(true);
-    SoDigitos(*EdtCodLocal);
-    PanelItens = Cria<ui::Panel>(this, Panel1, "PanelItens", 4, 68, 628, 300);
-    Rotulo(this, PanelItens, "Produto", 8, 6);
-    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 122, 24, 300, 22);
-    EdtNomePro->SetReadOnly(true);
-    Rotulo(this, PanelItens, "Quantidade", 430, 6);
-    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", 430, 24, 90, 22);
-    EdtQuant->SetDecimalPlaces(3);
-    BtnGrava = Cria<ui::Button>(this, PanelItens, "BtnGrava", 330, 56, 80, 26);
-    BtnGrava->SetCaption("&Grava");
-    BtnExclui = Cria<ui::Button>(this, PanelItens, "BtnExclui", 414, 56, 80, 26);
-    BtnExclui->SetCaption("&Exclui");
-    DBGrid1 = Cria<ui::DBGrid>(this, PanelItens, "DBGrid1", 8, 90, 610, 200);
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(&itens_);
-    DBGrid1->SetDataSource(dsItens_);
-    DBGrid1->AddColumn("ORDEM", "Ordem", 50);
-    DBGrid1->AddColumn("COD_PRO", "Código", 70);
-    DBGrid1->AddColumn("NOME_PRO", "Descrição do Produto", 360);
-    DBGrid1->AddColumn("QUANT", "Quantidade", 100).displayFormat = ",#0.000";
-    DBGrid1->ApplyColumns();
+    CriaProduto(false, "Erro ao buscar o produto");
+    CriaQuantidade(430, 6);
+    CriaBotoesDaLinha(PanelItens, {330, 56, 80, 26}, {414, 56, 80, 26}, "&Grava", "&Exclui");
+    CriaGrade(PanelItens, {8, 90, 610, 200});
     BtnConsultar->SetVisible(false);
-    EdtCodLocal->OnExit = [this](ui::Component&) {
-        if (ToolBar1->Focused() || Trim(EdtCodLocal->Text()).empty()) return;
-        EdtNomeLocal->SetText(Descricao(db_, "locais_estoque", "codigo", "descricao", EdtCodLocal->Text()));
-        if (EdtNomeLocal->Text().empty()) {
-            ui::ShowMessage("Local de Estoque não Cadastrado");
-            EdtCodLocal->SetFocus();
-        }
-    };
-    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        itens_.Close();
-        if (producao_.Transacao().InTransaction()) producao_.Transacao().Commit();
-    };
+    local_ = &Campo(*EdtCodLocal, *EdtNomeLocal, Local(db, [this] { return ToolBar1->Focused(); }));
+    produtoCampo_->Definicao().limpaCodigo = true;
+    produtoCampo_->Definicao().aoLimpar = [this] { LimpaItens(); };
+    produtoCampo_->Definicao().aoAchar = [this](const common::CodigoAchado&) { EdtQuant->SetFocus(); };
     Criado();
 }
 
-TFrmRegistroProducao::~TFrmRegistroProducao() { itens_.Close(); }
+TFrmRegistroProducao::~TFrmRegistroProducao() = default;
 
-void TFrmRegistroProducao::Botoes(char acao) { BotoesPorPainel(*this, acao); }
-
-void TFrmRegistroProducao::Abre(bool cabecalho, bool itens) {
-    PanelCab->SetEnabled(cabecalho);
-    PanelItens->SetEnabled(itens);
-}
-
-void TFrmRegistroProducao::FormShow() {
-    Abre(false, false);
-    if (Tag() != 0) return Botoes('G');
-    inserindo = true;
-    if (!common::Acesso(kAcesso, "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
-    Botoes('N');
-    Abre(true, false);
-    EdtData->SetDate(sys::Date());
-    EdtData->SetFocus();
-}
-
-void TFrmRegistroProducao::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    itens_.Close();
-    inserindo = true;
-    if (!common::Acesso(kAcesso, "I")) {
-        common::MostraSemPermissao();
-        Abre(false, false);
-        return;
-    }
-    Botoes('N');
-    Abre(true, false);
+void TFrmRegistroProducao::PreparaInclusao() {
     EdtCodLocal->SetEnabled(true);
     EdtData->SetDate(sys::Date());
     EdtData->SetFocus();
 }
 
-void TFrmRegistroProducao::BtnAlterarClick() {
-    if (!common::Acesso(kAcesso, "A")) return common::MostraSemPermissao();
-    inserindo = false;
-    Botoes('A');
-    Abre(true, false);
+void TFrmRegistroProducao::PreparaAlteracao() {
+    PanelItens->SetEnabled(false);
     EdtCodLocal->SetEnabled(false);
     EdtData->SetFocus();
 }
 
-bool TFrmRegistroProducao::BtnGravarClick() {
-    if (inserindo && !common::Acesso(kAcesso, "I")) {
-        common::MostraSemPermissao();
-        return false;
-    }
-    if (!PanelCab->Enabled()) {
-        ui::ShowMessage("Registro gravado");
-        return false;
-    }
+bool TFrmRegistroProducao::GravaCabecalho() {
     try {
-        if (inserindo) {
-            const int codigo = producao_.Insere(EdtData->Date(), ctx_.codEmp, Numero(EdtCodLocal->Text()));
-            EdtCodigo->SetText(std::to_string(codigo));
-        } else {
-            producao_.Altera(Numero(EdtCodigo->Text()), EdtData->Date());
-        }
-        Botoes('G');
-        Abre(false, true);
+        if (inserindo_)
+            EdtCodigo->SetText(std::to_string(producao_.Insere(EdtData->Date(), ctx_.codEmp, local_->Inteiro())));
+        else
+            producao_.Altera(Codigo(), EdtData->Date());
+        return true;
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao Gravar o Registro");
         return false;
     }
-    BuscaItens();
-    LimpaItens();
-    return true;
 }
 
-void TFrmRegistroProducao::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    if (PanelCab->Enabled()) {
-        Botoes('C');
-        Abre(false, false);
-    } else {
-        ui::ShowMessage("Registro Gravado");
-    }
-}
+void TFrmRegistroProducao::ExcluiCabecalho() { producao_.Exclui(Codigo()); }
 
-void TFrmRegistroProducao::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso(kAcesso, "E")) return common::MostraSemPermissao();
-    if (ui::MessageBox("Confirma a Exclusão do Registro?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    itens_.Close();
-    try {
-        producao_.Exclui(Numero(EdtCodigo->Text()));
-        Abre(false, false);
-        Botoes('E');
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Excluir o Registro");
-    }
-}
-
-void TFrmRegistroProducao::EdtCodProExit() {
-    if (ToolBar1->Focused() || DBGrid1->Focused() || Trim(EdtCodPro->Text()).empty()) return;
-    try {
-        auto p = BuscaProdutoDigitado(trConsulta_, EdtCodPro->Text());
-        if (trConsulta_.InTransaction()) trConsulta_.Commit();
-        if (!p) {
-            LimpaItens();
-            ui::ShowMessage("Produto não Cadastrado");
-            return;
-        }
-        codPro_ = p->codPro;
-        EdtCodPro->SetText(std::to_string(p->codPro));
-        EdtNomePro->SetText(p->nome);
-        EdtQuant->SetFocus();
-    } catch (const std::exception&) {
-        if (trConsulta_.InTransaction()) trConsulta_.Rollback();
-        ui::ShowMessage("Erro ao buscar o produto");
-        EdtCodPro->SetFocus();
-    }
-}
-
-void TFrmRegistroProducao::BtnGravaClick() {
-    if (codPro_ == 0) {
-        ui::ShowMessage("Digite o código do produto");
-        EdtCodPro->SetFocus();
-        return;
-    }
-    const auto quant = Currency::FromDouble(EdtQuant->Value());
-    if (quant == Currency()) {
-        ui::ShowMessage("Digite a quantidade");
-        EdtQuant->SetFocus();
-        return;
-    }
-    itens_.Close();
-    try {
-        producao_.GravaItem(Numero(EdtCodigo->Text()), codPro_, quant);
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Gravar o Item");
-    }
-    LimpaItens();
-    BuscaItens();
-}
-
-void TFrmRegistroProducao::BtnExcluiClick() {
-    ExcluiLinhaAtual(itens_, [&](int ordem) { producao_.ExcluiItem(Numero(EdtCodigo->Text()), ordem); });
-    LimpaItens();
-    BuscaItens();
-}
-
-void TFrmRegistroProducao::BuscaItens() {
-    itens_.Close();
-    auto& t = producao_.Transacao();
-    if (t.InTransaction()) t.Commit();
-    t.StartTransaction();
-    itens_.SetSQL("SELECT I.ORDEM, I.COD_PRO, P.NOME_PRO, I.QUANT FROM ITENS_REGISTRO_PRODUCAO I"
-                  " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.CODIGO = :COD ORDER BY I.ORDEM");
-    itens_.ParamByName("COD").SetAsInteger(Numero(EdtCodigo->Text()));
-    itens_.Open();
-    itens_.Last();
-}
+void TFrmRegistroProducao::GravaItem(Currency quant) { producao_.GravaItem(Codigo(), produto_->codPro, quant); }
 
 void TFrmRegistroProducao::BtnConsultarClick() {
     TFrmConsRegistroProducao cons(this, db_, ctx_);
@@ -1181,11 +778,17 @@ void TFrmRegistroProducao::Preenche(int codigo, sys::TDateTime data, int local, 
     SetTag(1);
     EdtCodigo->SetText(std::to_string(codigo));
     EdtData->SetDate(data);
-    EdtCodLocal->SetText(local ? std::to_string(local) : "");
-    EdtNomeLocal->SetText(descricaoLocal);
+    local_->Define(local ? std::to_string(local) : "", descricaoLocal);
     BuscaItens();
     Show();
     FormShow();
+}
+
+void TFrmRegistroProducao::LimpaItens() {
+    produto_.reset();
+    EdtCodPro->SetText("");
+    EdtNomePro->SetText("");
+    EdtQuant->SetValue(1);
 }
 
 // ---- TFrmConsRegistroProducao ----------------------------------------------------
@@ -1205,82 +808,36 @@ void TeclasDeConsulta(common::TForm& f, ui::Button& sair) {
 }
 
 TFrmConsRegistroProducao::TFrmConsRegistroProducao(ui::Component* owner, db::Database& db, ContextoMovimento ctx)
-    : TForm(owner), db_(db), ctx_(ctx), q_(db, db.DefaultTransaction()) {
+    : TFrmConsMovimento(owner, db, ctx, false) {
     SetName("FrmConsRegistroProducao");
     SetCaption("Consulta Registro de Produção");
-    SetKeyPreview(true);
     SetClientSize(560, 400);
     auto* g = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 260, 52);
     g->SetCaption("Período");
     DtIni = Cria<ui::DateTimePicker>(this, g, "DtIni", 10, 20, 110, 22);
     DtFin = Cria<ui::DateTimePicker>(this, g, "DtFin", 136, 20, 110, 22);
-    CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", 280, 10, 170, 20);
-    CheckTodas->SetCaption("Todas as Empresas");
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 280, 32, 80, 26);
-    BtnOK->SetCaption("&OK");
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 68, 544, 290);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("CODIGO", "CÓDIGO", 80);
-    DBGrid1->AddColumn("DATA", "DATA", 100);
-    DBGrid1->AddColumn("DESCRICAO", "LOCAL DO ESTOQUE", 300);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 380, 366, 80, 28);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 470, 366, 80, 28);
-    BtnSair->SetCaption("&Sair");
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    CriaComandos({280, 10, 170, 20}, {280, 32, 80, 26}, {8, 68, 544, 290},
+                 {{"CODIGO", "CÓDIGO", 80}, {"DATA", "DATA", 100}, {"DESCRICAO", "LOCAL DO ESTOQUE", 300}},
+                 {380, 366, 80, 28}, {470, 366, 80, 28});
     TeclasDeConsulta(*this, *BtnSair);
     OnShow = [this](ui::Component&) {
         DtIni->SetDate(sys::Date());
         DtFin->SetDate(sys::Date());
         CheckTodas->SetChecked(false);
     };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        q_.Close();
-        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Commit();
-    };
     Criado();
 }
 
-TFrmConsRegistroProducao::~TFrmConsRegistroProducao() { q_.Close(); }
-
 void TFrmConsRegistroProducao::BtnOKClick() {
-    auto& t = db_.DefaultTransaction();
-    q_.Close();
-    if (t.InTransaction()) t.Commit();
-    t.StartTransaction();
-    std::string sql = "SELECT R.CODIGO, R.DATA, R.COD_EMP, R.CODIGO_LOCAL_ESTOQUE, L.DESCRICAO FROM REGISTRO_PRODUCAO R"
-                      " JOIN LOCAIS_ESTOQUE L ON L.CODIGO = R.CODIGO_LOCAL_ESTOQUE WHERE R.DATA BETWEEN :INI AND :FIN";
-    if (!CheckTodas->Checked()) sql += " AND R.COD_EMP = :EMP";
-    q_.SetSQL(sql + " ORDER BY R.DATA, R.CODIGO");
-    q_.ParamByName("INI").SetAsDate(DtIni->Date());
-    q_.ParamByName("FIN").SetAsDate(DtFin->Date());
-    if (auto* p = q_.FindParam("EMP")) p->SetAsInteger(ctx_.codEmp);
-    q_.Open();
+    Reabre();
+    ConsultaProducoes(q_, ctx_.codEmp, CheckTodas->Checked(), DtIni->Date(), DtFin->Date());
 }
 
 void TFrmConsRegistroProducao::BtnLocalizarClick() {
-    if (!q_.Active() || q_.Eof()) return;
-    const int empresa = q_.FieldByName("COD_EMP").AsInteger();
-    if (auto m = EmpresaDiferente(ctx_.codEmp, empresa, kRegistroPertence); !m.empty()) {
-        ui::ShowMessage(m);
-        return;
-    }
-    if (Tag() != 0 || !origem) return;
+    if (!LinhaDaEmpresa(kRegistroPertence) || Tag() != 0 || !origem) return;
     origem->Preenche(q_.FieldByName("CODIGO").AsInteger(), q_.FieldByName("DATA").AsDateTime(),
                      q_.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger(), q_.FieldByName("DESCRICAO").AsString());
     Close();
-}
-
-void TFrmRegistroProducao::LimpaItens() {
-    codPro_ = 0;
-    EdtCodPro->SetText("");
-    EdtNomePro->SetText("");
-    EdtQuant->SetValue(1);
 }
 
 }  // namespace backoffice::stock

@@ -1,8 +1,11 @@
 #pragma once
-// The stock adjustment with its lookup, and the stock recalculation. The
-// forms only wire controls to movimentos.h / recalculo.h.
+// The stock adjustment with its lookup, the transfer, the production record
+// and the stock recalculation. The documents stand on the master/detail
+// form; the forms only wire controls to movimentos.h / recalculo.h.
 #include "backoffice/stock/movimentos.h"
 
+#include <common/campo_codigo.h>
+#include <common/master_detail_form.h>
 #include <common/register_forms.h>
 
 #include <platform/db/query.h>
@@ -14,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace backoffice::stock {
 
@@ -25,75 +29,131 @@ struct ContextoMovimento {
     int codUsu = 0;
 };
 
+// What the stock documents share: the code given on saving, the product
+// typed in the line (a code or a barcode) with its name, the quantity and
+// the line buttons.
+class TFrmMovimento : public common::TFrmMestreDetalhe {
+public:
+    TFrmMovimento(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx,
+                  common::DefinicaoCabecalho cabecalho, common::DefinicaoItens itens);
+
+    common::TEdit *EdtCodPro = nullptr, *EdtNomePro = nullptr;
+    common::TCurrencyEdit* EdtQuant = nullptr;
+
+    void EdtCodProExit();
+    // The typed product and quantity saved as a line through GravaItem.
+    void BtnGravaClick() override;
+
+protected:
+    // "Código" with the read-only code, then the "Data" caption beside it.
+    common::TAlignedit* CriaCodigo(const char* nome);
+    // The product's caption, code and name at the top of the line panel; the
+    // look-up is the product field's, `fora` the focus places where leaving
+    // looks nothing up besides the toolbar and the grid.
+    void CriaProduto(bool soDigitos, const char* erro, std::function<bool()> fora = {});
+    void CriaQuantidade(int x, int y);
+    // The typed product (with its message when `avisa`) and a quantity other than zero.
+    std::optional<Currency> ProdutoEQuantidade(bool avisa);
+    int Codigo() const override;
+    void AposGravar() override;
+    virtual void GravaItem(Currency) {}
+
+    ContextoMovimento ctx_;
+    platform::db::Transaction trConsulta_;
+    std::optional<ProdutoDigitado> produto_;
+    common::CampoCodigo* produtoCampo_ = nullptr;
+    bool avisaProduto_ = true;  // a line without product says "Digite o código do produto"
+
+private:
+    common::TAlignedit* codigo_ = nullptr;
+};
+
 class TFrmConsAcertoEstoque;
 
-class TFrmAcertoEstoque : public common::TFrmCadastroNovo {
+class TFrmAcertoEstoque : public TFrmMovimento {
 public:
     TFrmAcertoEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
     ~TFrmAcertoEstoque() override;
 
-    ui::Panel *PanelCab, *PanelItens;
     common::TAlignedit* cod_ace;
     ui::DateTimePicker* EdtData;
     common::TEdit *EdtCodMot, *EdtNomeMot, *EdtCodLocal, *EdtNomeLocal;
     common::TMemo* MemoOBS;
-    common::TEdit *EdtCodPro, *EdtNomePro;
-    common::TCurrencyEdit *EdtEstoque, *EdtQuant, *QuantEnt;
+    common::TCurrencyEdit *EdtEstoque, *QuantEnt;
     common::TMaskEdit* EdtDataValidade;
     ui::CheckBox* CheckFator;
-    ui::Button *BtnGrava, *BtnExclui, *BtnColetor;
+    ui::Button* BtnColetor;
     ui::ProgressBar* ProgressBar1;
-    ui::DBGrid* DBGrid1;
     ui::OpenDialog* OpenDialog1;
 
-    bool inserindo = false;
-
-    void FormShow();
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
-    void Botoes(char acao) override;
-    void EdtCodProExit();
     void EdtCodMotExit();
     void EdtCodLocalExit();
-    void BtnGravaClick();
-    void BtnExcluiClick();
+    void BtnGravaClick() override;
     void BtnColetorClick();
-    void BuscaItens();
-    void LimpaItens();
+    void LimpaItens() override;
     // A saved adjustment handed over by the lookup.
     void Preenche(const CabecalhoAcerto& c);
 
     AcertoEstoque& Logica() { return acerto_; }
-    platform::db::Query& Itens() { return itens_; }
 
 private:
-    bool CabecalhoAberto() const;
-    void AbrePaineis(bool cabecalho, bool itens);
+    void MostraGravado() override;
+    void PreparaInclusao() override;
+    void PreparaAlteracao() override;
+    bool GravaCabecalho() override;
+    void AposGravar() override;
+    void ExcluiCabecalho() override;
+    void LinhasAbertas(bool on);
+    AcertoEstoque acerto_;
+    common::CampoCodigo *motivo_, *local_;
+};
+
+// What the movement lookups share: the period, the company switch, OK, the
+// result grid, Localizar (a double click too) and Sair; a row of another
+// company is refused with its message.
+class TFrmConsMovimento : public common::TForm {
+public:
+    ~TFrmConsMovimento() override;
+
+    ui::DateTimePicker *DtIni = nullptr, *DtFin = nullptr;
+    ui::CheckBox* CheckTodas = nullptr;
+    ui::Button *BtnOK = nullptr, *BtnSair = nullptr, *BtnLocalizar = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+
+    virtual void BtnOKClick() = 0;
+    virtual void BtnLocalizarClick() = 0;
+    platform::db::Query& Resultado() { return q_; }
+
+protected:
+    // `transacaoPropria` false: the results are read in the database's default transaction.
+    TFrmConsMovimento(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx, bool transacaoPropria);
+    void CriaComandos(common::Area todas, common::Area ok, common::Area grade,
+                      const std::vector<common::ColunaItens>& colunas, common::Area localizar, common::Area sair);
+    // The results closed and their transaction started afresh, for a new search.
+    void Reabre();
+    // A row chosen of the signed-in company; another's shows `pertence` and its company.
+    bool LinhaDaEmpresa(const char* pertence);
+    virtual void AoFechar() {}
+
     platform::db::Database& db_;
     ContextoMovimento ctx_;
-    AcertoEstoque acerto_;
-    platform::db::Transaction trConsulta_;
-    platform::db::Query itens_, consulta_;
-    ui::DataSource* dsItens_;
-    int codPro_ = 0;
+
+private:
+    std::unique_ptr<platform::db::Transaction> propria_;
+
+protected:
+    platform::db::Transaction& t_;
+    platform::db::Query q_;
 };
 
 // Search kinds: 0 "CÓDIGO", 1 "DATA".
-class TFrmConsAcertoEstoque : public common::TForm {
+class TFrmConsAcertoEstoque : public TFrmConsMovimento {
 public:
     TFrmConsAcertoEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
-    ~TFrmConsAcertoEstoque() override;
 
     common::TComboBox* ComboCons;
     common::TEdit* EdtCodigo;
-    ui::DateTimePicker *DtIni, *DtFin;
-    ui::CheckBox* CheckTodas;
-    ui::Button *BtnOK, *BtnSair, *BtnLocalizar;
-    ui::DBGrid* DBGrid1;
 
     // Tag 0: the adjustment form that opened the lookup; Tag 1 creates one.
     TFrmAcertoEstoque* origem = nullptr;
@@ -101,16 +161,11 @@ public:
 
     void FormShow();
     void ComboConsChange();
-    void BtnOKClick();
-    void BtnLocalizarClick();
-    platform::db::Query& Resultado() { return q_; }
+    void BtnOKClick() override;
+    void BtnLocalizarClick() override;
 
 private:
-    platform::db::Database& db_;
-    ContextoMovimento ctx_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
+    void AoFechar() override;
 };
 
 class TFrmRecEstoque : public common::TForm {
@@ -129,90 +184,57 @@ public:
 private:
     platform::db::Database& db_;
     ContextoMovimento ctx_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
+    std::unique_ptr<common::CampoCodigo> local_, setor_;
 };
 
 // Transfers between locations; rights under "M014". No altering, no lookup:
 // a transfer is created, filled and deleted while the form is open.
-class TFrmTransfLocaisEstoque : public common::TFrmCadastroNovo {
+class TFrmTransfLocaisEstoque : public TFrmMovimento {
 public:
     TFrmTransfLocaisEstoque(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
     ~TFrmTransfLocaisEstoque() override;
 
-    ui::Panel *PanelCab, *PanelItens;
     common::TAlignedit* EdtCodigo;
     common::TEdit *EdtData, *EdtCodOrigem, *EdtNomeOrigem, *EdtCodDestino, *EdtNomeDestino;
-    common::TEdit *EdtCodPro, *EdtNomePro;
-    common::TCurrencyEdit *EdtQuant, *EdtEstoqueOrigem, *EdtEstoqueDestino;
-    ui::Button *BtnGrava, *BtnExclui;
-    ui::DBGrid* DBGrid1;
+    common::TCurrencyEdit *EdtEstoqueOrigem, *EdtEstoqueDestino;
 
-    void FormShow();
-    void BtnNovoClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
-    void Botoes(char acao) override;
-    void EdtCodProExit();
-    void BtnGravaClick();
-    void BtnExcluiClick();
-    void BuscaItens();
-    void LimpaItens();
+    void LimpaItens() override;
     void BuscaLocaisDefault();
 
 private:
-    void Abre(bool cabecalho, bool itens);
-    platform::db::Database& db_;
-    ContextoMovimento ctx_;
+    bool AntesDeNovo() override;
+    void PreparaInclusao() override;
+    bool GravaCabecalho() override;
+    void ExcluiCabecalho() override;
+    void GravaItem(Currency quant) override;
     TransferenciaLocais transf_;
-    platform::db::Transaction trConsulta_;
-    platform::db::Query itens_;
-    ui::DataSource* dsItens_;
-    int codPro_ = 0;
+    common::CampoCodigo *origem_, *destino_;
 };
 
 // Production records; rights under "M012", as the adjustment's. Alterar
 // changes only the date of a saved record.
-class TFrmRegistroProducao : public common::TFrmCadastroNovo {
+class TFrmRegistroProducao : public TFrmMovimento {
 public:
     TFrmRegistroProducao(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
     ~TFrmRegistroProducao() override;
 
-    ui::Panel *PanelCab, *PanelItens;
     common::TAlignedit* EdtCodigo;
     ui::DateTimePicker* EdtData;
-    common::TEdit *EdtCodLocal, *EdtNomeLocal, *EdtCodPro, *EdtNomePro;
-    common::TCurrencyEdit* EdtQuant;
-    ui::Button *BtnGrava, *BtnExclui;
-    ui::DBGrid* DBGrid1;
-    bool inserindo = false;
+    common::TEdit *EdtCodLocal, *EdtNomeLocal;
 
-    void FormShow();
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
-    void Botoes(char acao) override;
-    void EdtCodProExit();
-    void BtnGravaClick();
-    void BtnExcluiClick();
-    void BuscaItens();
-    void LimpaItens();
+    void LimpaItens() override;
     void BtnConsultarClick() override;
     // A record chosen in the lookup: shown saved, with its lines.
     void Preenche(int codigo, platform::sys::TDateTime data, int local, const std::string& descricaoLocal);
 
 private:
-    void Abre(bool cabecalho, bool itens);
-    platform::db::Database& db_;
-    ContextoMovimento ctx_;
+    void PreparaInclusao() override;
+    void PreparaAlteracao() override;
+    bool GravaCabecalho() override;
+    void ExcluiCabecalho() override;
+    void GravaItem(Currency quant) override;
     RegistroProducao producao_;
-    platform::db::Transaction trConsulta_;
-    platform::db::Query itens_;
-    ui::DataSource* dsItens_;
-    int codPro_ = 0;
+    common::CampoCodigo* local_;
 };
 
 // The keys of the lookups: Enter moves to the next control, Esc presses `sair`.
@@ -221,24 +243,12 @@ void TeclasDeConsulta(common::TForm& f, ui::Button& sair);
 // The production records of a period, of the company or of every company;
 // "&Localizar" or a double click hands the row to the production form that
 // opened it (Tag 0), refusing another company's.
-class TFrmConsRegistroProducao : public common::TForm {
+class TFrmConsRegistroProducao : public TFrmConsMovimento {
 public:
     TFrmConsRegistroProducao(ui::Component* owner, platform::db::Database& db, ContextoMovimento ctx);
-    ~TFrmConsRegistroProducao() override;
-    ui::DateTimePicker *DtIni, *DtFin;
-    ui::CheckBox* CheckTodas;
-    ui::Button *BtnOK, *BtnSair, *BtnLocalizar;
-    ui::DBGrid* DBGrid1;
     TFrmRegistroProducao* origem = nullptr;
-    void BtnOKClick();
-    void BtnLocalizarClick();
-    platform::db::Query& Resultado() { return q_; }
-
-private:
-    platform::db::Database& db_;
-    ContextoMovimento ctx_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
+    void BtnOKClick() override;
+    void BtnLocalizarClick() override;
 };
 
 // The access code whose "A" right the recalculation asks.

@@ -226,6 +226,52 @@ TEST_F(CampoCodigoTest, OpenedByTheProgramRefusedByTheFormAndOwnMessages) {
     EXPECT_EQ(msgs.Last().text, "Erro ao buscar o Tipo");
     campo->SomenteLeitura(true);
     EXPECT_FALSE(campo->UsaTecla(ui::VK_F2));
+// A rule on the typed code, a look-up that fails and a stored code shown again.
+TEST_F(CampoCodigoTest, RuleFailureAndStoredCode) {
+    auto& d = campo->Definicao();
+    d.recusa = [](const std::string& c) -> std::optional<std::string> {
+        if (c[0] == '5') return std::string("Tipo nao é Válido");
+        return std::nullopt;
+    };
+    d.mensagemErro = "Erro ao buscar o Tipo";
+    struct Caso {
+        const char* texto;
+        bool falha;           // the look-up throws
+        const char* nome;     // what the name shows after leaving
+        const char* mensagem; // "" for none
+    } casos[] = {
+        {"1", false, "COMPRA", ""},
+        {"51", false, "OLD", "Tipo nao é Válido"},  // refused before the look-up: the name is left
+        {"99", false, "", "Tipo não Cadastrado"},
+        {"1", true, "", "Erro ao buscar o Tipo"},
+    };
+    const auto busca = d.busca;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        msgs.Clear();
+        d.busca = c.falha ? common::BuscaDeCodigo([](const std::string&) -> std::optional<common::CodigoAchado> {
+            throw std::runtime_error("connection lost");
+        })
+                          : busca;
+        form->nome->SetText("OLD");
+        Sai(c.texto);
+        EXPECT_EQ(form->nome->Text(), c.nome);
+        if (*c.mensagem) {
+            ASSERT_EQ(msgs.Shown().size(), 1u);
+            EXPECT_EQ(msgs.Last().text, c.mensagem);
+            EXPECT_TRUE(form->codigo->Focused());
+        } else {
+            EXPECT_TRUE(msgs.Shown().empty());
+        }
+    }
+    d.busca = busca;
+    msgs.Clear();
+    for (auto [codigo, nome] : {std::pair{"1", "COMPRA"}, {"99", ""}, {"", ""}}) {
+        campo->Mostra(codigo);
+        EXPECT_EQ(form->codigo->Text(), codigo);
+        EXPECT_EQ(form->nome->Text(), nome);
+    }
+    EXPECT_TRUE(msgs.Shown().empty());
 }
 
 }  // namespace

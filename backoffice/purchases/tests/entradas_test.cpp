@@ -191,3 +191,64 @@ TEST(PagarGancho, RegistraAChamadaAteOFinanceiroChegar) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the entries-book register shows: a record's lines by ORDEM with the
+// CFOP's name, the consult by company, period and CNPJ, and the supplier of
+// a CNPJ as stored.
+TEST_F(Entradas, RegistroLinhasConsultaEFornecedor) {
+    b.Sql("INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, DATA, COD_FOR, CNPJ, CODIFICACAO_FISCAL, NUMERO_NOTA, EMITENTE,"
+          " VALOR_TOTAL, SITUACAO, CODIGO_EMPRESA) VALUES (7, '2026-12-10', 901, '11222333000181', '01', 1, 'T', 80, 'N', 1)");
+    b.Sql("INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, DATA, COD_FOR, CNPJ, CODIFICACAO_FISCAL, NUMERO_NOTA, EMITENTE,"
+          " VALOR_TOTAL, SITUACAO, CODIGO_EMPRESA) VALUES (8, '2026-12-11', 902, '33000167000101', '55', 2, 'T', 90, 'N', 1)");
+    b.Sql("INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, DATA, COD_FOR, CNPJ, CODIFICACAO_FISCAL, NUMERO_NOTA, EMITENTE,"
+          " VALOR_TOTAL, SITUACAO, CODIGO_EMPRESA) VALUES (9, '2026-12-10', 901, '11222333000181', '01', 3, 'T', 99, 'N', 2)");
+    b.Sql("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, CODIGO_EMPRESA) VALUES (7, 2, 2102, 30, 1)");
+    b.Sql("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, CODIGO_EMPRESA) VALUES (7, 1, 1102, 50, 1)");
+    b.Sql("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, CODIGO_EMPRESA) VALUES (7, 3, 1999, 0, 1)");
+    auto linhas = [](platform::db::Query& q, std::initializer_list<const char*> campos) {
+        std::string r;
+        for (; !q.Eof(); q.Next()) {
+            std::string l;
+            for (const char* c : campos) l += (l.empty() ? "" : "|") + q.FieldByName(c).AsString();
+            r += (r.empty() ? "" : " ") + l;
+        }
+        q.Close();
+        return r;
+    };
+    platform::db::Query q(tdb.Db());
+    const auto dez = EncodeDate(2026, 12, 10), onze = EncodeDate(2026, 12, 11);
+    struct Caso {
+        const char* nome;
+        std::function<void()> abre;
+        std::initializer_list<const char*> campos;
+        const char* esperado;
+    } casos[] = {
+        {"lines by order, an unknown CFOP without name", [&] { LeLinhasLivro(q, 7); }, {"ORDEM", "CFOP", "NOME_CFO"},
+         "1|1102|CFOP 1102 2|2102|CFOP 2102 3|1999|"},
+        {"a record without lines", [&] { LeLinhasLivro(q, 8); }, {"ORDEM"}, ""},
+        {"the company's records of the period", [&] { ConsultaRegistrosLivro(q, 1, dez, onze, ""); },
+         {"CODIGO", "RAZAO_FOR"}, "7|DISTRIBUIDORA MODELO LTDA 8|ATACADO DO SUL SA"},
+        {"one day", [&] { ConsultaRegistrosLivro(q, 1, onze, onze, ""); }, {"CODIGO"}, "8"},
+        {"one CNPJ", [&] { ConsultaRegistrosLivro(q, 1, dez, onze, "11222333000181"); }, {"CODIGO"}, "7"},
+        {"another company", [&] { ConsultaRegistrosLivro(q, 2, dez, onze, ""); }, {"CODIGO"}, "9"},
+        {"a CNPJ that is not a value but text", [&] { ConsultaRegistrosLivro(q, 1, dez, onze, "' OR 1=1 --"); },
+         {"CODIGO"}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.abre();
+        EXPECT_EQ(linhas(q, c.campos), c.esperado);
+    }
+    tdb.Db().DefaultTransaction().Commit();
+
+    const auto f = FornecedorDoCnpj(tdb.Db(), "11.222.333/0001-81");
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->codFor, 901);
+    EXPECT_EQ(f->razao + "/" + f->inscricao + "/" + f->uf, "DISTRIBUIDORA MODELO LTDA/110.042.490.114/SP");
+    EXPECT_FALSE(FornecedorDoCnpj(tdb.Db(), "11222333000181").has_value());  // stored masked
+    EXPECT_FALSE(FornecedorDoCnpj(tdb.Db(), "").has_value());
+}
+
+}  // namespace

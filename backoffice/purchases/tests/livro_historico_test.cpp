@@ -12,6 +12,8 @@
 
 #include "compras_fixture.h"
 
+#include <cstdlib>
+
 namespace {
 
 namespace ui = platform::ui;
@@ -57,6 +59,8 @@ TEST_F(Telas, RegistroDeEntradasRecusaCfopDeSaida) {
     f.EdtValorContabil->SetValue(100);
     f.BtnGravaClick();
     EXPECT_EQ(f.Itens().RecordCount(), 1);
+    const char* png = std::getenv("MV_UI_PNG_DIR");
+    SavePng(f, (png ? std::string(png) + "/" : pasta.Path()) + "FrmRegEntradas.png");
 
     f.BtnCancelarClick();
     EXPECT_EQ(Messages().Last().text, "Lançamento gravado");

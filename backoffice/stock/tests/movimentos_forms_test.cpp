@@ -253,3 +253,48 @@ TEST_F(FormsEstoque, ProductionAddsTheProductTakesItsComponentsAndAltersOnlyTheD
 }
 
 }  // namespace
+
+namespace {
+
+// A line is saved only for the product the field shows: after a code that
+// names nothing, or once the code is cleared, the product found before is
+// not saved under it (the transfer kept it and saved it).
+TEST_F(FormsEstoque, ALineIsSavedOnlyForTheProductShown) {
+    struct Caso {
+        const char* nome;
+        std::function<s::TFrmMovimento*()> cria;
+        const char* linhas;
+    } casos[] = {
+        {"transfer", [&] { return new s::TFrmTransfLocaisEstoque(nullptr, tdb.Db(), ctx); },
+         "SELECT COUNT(*) FROM ITENS_TRANSF_LOCAIS_ESTOQUE"},
+        {"production", [&] { return new s::TFrmRegistroProducao(nullptr, tdb.Db(), ctx); },
+         "SELECT COUNT(*) FROM ITENS_REGISTRO_PRODUCAO"},
+        {"adjustment", [&] { return new s::TFrmAcertoEstoque(nullptr, tdb.Db(), ctx); },
+         "SELECT COUNT(*) FROM ITENS_ACERTO_ESTOQUE"},
+    };
+    Sql("UPDATE PARAMETROS SET DEFAULT_LOCAL_ORIGEM = 1, DEFAULT_LOCAL_DESTINO = 2 WHERE COD_EMP = 1");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<s::TFrmMovimento> f(c.cria());
+        f->Show();
+        if (auto* a = dynamic_cast<s::TFrmAcertoEstoque*>(f.get())) {
+            a->EdtCodMot->SetText("1");
+            a->EdtCodLocal->SetText("1");
+        }
+        if (auto* p = dynamic_cast<s::TFrmRegistroProducao*>(f.get())) p->EdtCodLocal->SetText("1");
+        ASSERT_TRUE(f->BtnGravarClick()) << Messages().Last().text;
+        for (const char* codigo : {"999", ""}) {
+            f->EdtCodPro->SetText("1");
+            f->EdtCodProExit();
+            ASSERT_EQ(f->EdtNomePro->Text(), "PRODUTO 1");
+            f->EdtCodPro->SetText(codigo);
+            f->EdtCodProExit();
+            f->EdtQuant->SetValue(2);
+            f->BtnGravaClick();
+            EXPECT_EQ(Um(c.linhas), "0") << "code '" << codigo << "'";
+        }
+        f->Close();
+    }
+}
+
+}  // namespace

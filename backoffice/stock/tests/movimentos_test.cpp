@@ -253,3 +253,90 @@ TEST_F(Movimentos, LookupsAndTransfersRefuseWhatIsNotTheirs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The selects the movement forms show: each document's lines by ORDEM, the
+// adjustment lookup by company, period and code, the production lookup and
+// the default transfer locations.
+class LeiturasMovimentos : public backoffice::stock::testing::MovimentosTest {
+protected:
+    // The open query's rows as "a|b|c" lines joined by spaces.
+    static std::string Linhas(platform::db::Query& q, std::initializer_list<const char*> campos) {
+        std::string r;
+        for (; !q.Eof(); q.Next()) {
+            std::string l;
+            for (const char* c : campos) l += (l.empty() ? "" : "|") + q.FieldByName(c).AsString();
+            r += (r.empty() ? "" : " ") + l;
+        }
+        q.Close();
+        return r;
+    }
+};
+
+TEST_F(LeiturasMovimentos, LinesLookupsAndDefaults) {
+    Sql({"INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')",
+         "UPDATE PRODUTO SET CODIGO_UNIDADE_SAIDA = 1 WHERE COD_PRO = 2",
+         "INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, 1, '2026-02-05', 1, 1)",
+         "INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (2, 2, '2026-02-06', 2, 2)",
+         "INSERT INTO ACERTO_ESTOQUE (COD_ACE, COD_MOT, DATA_ACE, COD_EMP) VALUES (3, 1, '2026-03-01', 1)",
+         "INSERT INTO ITENS_ACERTO_ESTOQUE (COD_ACE, ORDEM, COD_PRO, COD_MOT, QUANT, COD_EMP) VALUES (1, 2, 6, 1, 4, 1)",
+         "INSERT INTO ITENS_ACERTO_ESTOQUE (COD_ACE, ORDEM, COD_PRO, COD_MOT, QUANT, COD_EMP) VALUES (1, 1, 1, 1, 2, 1)",
+         "INSERT INTO ITENS_ACERTO_ESTOQUE (COD_ACE, ORDEM, COD_PRO, COD_MOT, QUANT, COD_EMP) VALUES (2, 1, 3, 2, 9, 2)",
+         "INSERT INTO REGISTRO_PRODUCAO (CODIGO, DATA, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (1, '2026-02-05', 1, 1)",
+         "INSERT INTO REGISTRO_PRODUCAO (CODIGO, DATA, COD_EMP, CODIGO_LOCAL_ESTOQUE) VALUES (2, '2026-02-07', 2, 2)",
+         "INSERT INTO ITENS_REGISTRO_PRODUCAO (CODIGO, ORDEM, COD_PRO, QUANT) VALUES (1, 1, 2, 4)",
+         "INSERT INTO TRANSFERENCIA_LOCAL_ESTOQUE (CODIGO, DATA, CODIGO_LOCAL_ORIGEM, CODIGO_LOCAL_DESTINO, COD_EMP)"
+         " VALUES (1, '2026-02-05', 1, 2, 1)",
+         "INSERT INTO ITENS_TRANSF_LOCAIS_ESTOQUE (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP) VALUES (1, 1, 2, 3, 1)",
+         "INSERT INTO ITENS_TRANSF_LOCAIS_ESTOQUE (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP) VALUES (1, 2, 1, 1, 1)"});
+    platform::db::Transaction t(Db());
+    platform::db::Query q(Db(), t);
+    t.StartTransaction();
+    struct Caso {
+        const char* nome;
+        std::function<void()> abre;
+        std::initializer_list<const char*> campos;
+        const char* esperado;
+    } casos[] = {
+        {"adjustment lines by order", [&] { s::LeItensAcerto(q, 1); }, {"ORDEM", "COD_PRO", "NOME_PRO"},
+         "1|1|PRODUTO 1 2|6|PRODUTO 6"},
+        {"another adjustment's lines", [&] { s::LeItensAcerto(q, 2); }, {"ORDEM", "COD_PRO"}, "1|3"},
+        {"production lines", [&] { s::LeItensProducao(q, 1); }, {"ORDEM", "NOME_PRO"}, "1|PRODUTO 2"},
+        {"transfer lines with the sale unit", [&] { s::LeItensTransferencia(q, 1); }, {"ORDEM", "COD_PRO", "DESCRICAO"},
+         "1|2|UN 2|1|"},
+        {"no lines", [&] { s::LeItensProducao(q, 9); }, {"ORDEM"}, ""},
+        {"the company's adjustments by code", [&] { s::ConsultaAcertos(q, {1, false, false, 0, 0, std::nullopt}); },
+         {"COD_ACE", "NOME_MOT", "DESCRICAO"}, "1|CONTAGEM|LOJA 3|CONTAGEM|"},
+        {"every company's", [&] { s::ConsultaAcertos(q, {1, true, false, 0, 0, std::nullopt}); }, {"COD_ACE"},
+         "1 2 3"},
+        {"one code, of the company only", [&] { s::ConsultaAcertos(q, {1, false, false, 0, 0, 2}); }, {"COD_ACE"}, ""},
+        {"one code, every company", [&] { s::ConsultaAcertos(q, {1, true, false, 0, 0, 2}); },
+         {"COD_ACE", "COD_EMP", "NOME_MOT"}, "2|2|QUEBRA"},
+        {"a period by date", [&] {
+             s::ConsultaAcertos(q, {1, true, true, EncodeDate(2026, 2, 6), EncodeDate(2026, 3, 1), std::nullopt});
+         },
+         {"COD_ACE"}, "2 3"},
+        {"production of the company in a period",
+         [&] { s::ConsultaProducoes(q, 1, false, EncodeDate(2026, 2, 1), EncodeDate(2026, 2, 28)); },
+         {"CODIGO", "DESCRICAO"}, "1|LOJA"},
+        {"production of every company",
+         [&] { s::ConsultaProducoes(q, 1, true, EncodeDate(2026, 2, 1), EncodeDate(2026, 2, 28)); },
+         {"CODIGO", "COD_EMP"}, "1|1 2|2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.abre();
+        EXPECT_EQ(Linhas(q, c.campos), c.esperado);
+    }
+    t.Commit();
+
+    EXPECT_FALSE(s::LocaisPadraoTransferencia(Db(), 7).has_value());  // no parameters row
+    Sql({"UPDATE PARAMETROS SET DEFAULT_LOCAL_ORIGEM = 2, DEFAULT_LOCAL_DESTINO = 1 WHERE COD_EMP = 1"});
+    const auto padrao = s::LocaisPadraoTransferencia(Db(), 1);
+    ASSERT_TRUE(padrao.has_value());
+    EXPECT_EQ(padrao->origem, "2");
+    EXPECT_EQ(padrao->destino, "1");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#pragma once
+// A document with lines: a header panel saved first, then a panel where its
+// lines are typed, and the grid of the saved lines. The toolbar flow (new,
+// alter, save, cancel, delete) and the rights are here once; a form says
+// what its header and its lines are and fills in the hooks.
+#include <common/campo_codigo.h>
+#include <common/register_forms.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace common {
+
+// The header: the rights asked, how the toolbar follows the flow and the
+// form's own messages.
+struct DefinicaoCabecalho {
+    std::string acesso;  // "M012": "I" to create, "A" to alter, "E" to delete
+    // Gravar, Cancelar and Excluir run the base register's steps first (the
+    // required-field check, the colour reset); the NF-e program's forms skip them.
+    bool passosDaBase = true;
+    bool gravarSemConferir = false;  // Gravar without the required-field check
+    // Only new documents: the toolbar has no Alterar nor Consultar state.
+    bool soInclusao = false;
+    // A document shown or saved leaves Consultar as it was.
+    bool consultaFicaAoGravar = false;
+    // Novo refused for want of the right also clears the form.
+    bool novoSemDireitoLimpa = false;
+    std::string jaGravado;        // Gravar with the header saved ("" goes on)
+    std::string cancelarGravado;  // Cancelar with the header saved: "Lançamento gravado"
+    std::string confirmaExclusao;  // "Confirma a Exclusão do Registro?"
+    std::string erroExclusao;      // "" shows the failure's own message
+    bool perguntaNaoPorPadrao = false;  // the delete question defaults to "No"
+};
+
+// Where a panel or the grid stands on its parent.
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct ColunaItens {
+    std::string campo, titulo;
+    int largura = 64;
+    std::string formato = {};  // display format, "" for the field's own
+};
+
+// The lines: the grid's columns, the service's select of one document's
+// lines and its delete of one line.
+struct DefinicaoItens {
+    std::vector<ColunaItens> colunas;
+    std::function<void(platform::db::Query& q, int codigo)> abre;
+    std::function<void(int codigo, int ordem)> exclui;
+    bool ultimaLinha = true;  // the grid goes to the last line read
+    bool releSempre = false;  // a line delete answered "no" also clears the inputs and reads again
+    std::string confirmaExclusao = "Confirma a Exclusão do Item?";
+    std::string erroExclusao = "Erro ao Excluir o Item";  // "" shows the failure's own message
+    bool perguntaNaoPorPadrao = false;
+};
+
+class TFrmMestreDetalhe : public TFrmCadastroNovo {
+public:
+    TFrmMestreDetalhe(platform::ui::Component* owner, platform::db::Database& db, DefinicaoCabecalho cabecalho,
+                      DefinicaoItens itens);
+    ~TFrmMestreDetalhe() override;
+
+    platform::ui::Panel *PanelCab = nullptr, *PanelItens = nullptr;
+    platform::ui::DBGrid* DBGrid1 = nullptr;
+    platform::ui::Button *BtnGrava = nullptr, *BtnExclui = nullptr;  // the line's buttons
+
+    // Tag 0: a new header when the right allows; otherwise the document shown.
+    void FormShow();
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    // The toolbar only: the inputs follow their panels.
+    void Botoes(char acao) override;
+    // Reads the document's lines again in a fresh transaction.
+    void BuscaItens();
+    platform::db::Query& Itens() { return itens_; }
+    bool Inserindo() const { return inserindo_; }
+    // The line's buttons: the typed line saved, the current line deleted
+    // (asked first), then the inputs cleared and the lines read again.
+    virtual void BtnGravaClick() {}
+    virtual void BtnExcluiClick();
+    virtual void LimpaItens() {}
+
+protected:
+    // Building: both panels on Panel1, then (after the line inputs, so it
+    // comes last in the tab order) the grid on `pai`.
+    void CriaPaineis(Area cabecalho, Area itens);
+    void CriaGrade(platform::ui::Control* pai, Area area);
+    // The line's two buttons, named BtnGrava and BtnExclui unless `semNome`.
+    void CriaBotoesDaLinha(platform::ui::Control* pai, Area grava, Area exclui, const char* textoGrava,
+                           const char* textoExclui, bool semNome = false);
+    platform::ui::Label* Legenda(platform::ui::Control* pai, const char* texto, int x, int y, int w = 120);
+    // A code field of the form, kept by the base so that it outlives the
+    // form's own members and is let go of before the controls are.
+    CampoCodigo& Campo(platform::ui::Edit& codigo, platform::ui::Edit& nome, DefinicaoCampoCodigo def,
+                       platform::ui::Button* botao = nullptr);
+
+    void AbrePaineis(bool cabecalho, bool itens);
+    bool CabecalhoAberto() const { return PanelCab->Enabled(); }
+    void FechaItens();
+    // "Excluir" of a line: asks, then deletes the current line by its ORDEM;
+    // false when there was none or the answer was no.
+    bool ExcluiItemAtual();
+    // Saves the typed line through `grava` with the lines closed meanwhile;
+    // a failure shows `erro` ("" its own message); then the inputs are
+    // cleared and the lines read again.
+    void GravaLinha(const std::function<void()>& grava, const std::string& erro);
+
+    // The hooks, in the order the flow calls them.
+    virtual int Codigo() const = 0;      // the header's code on screen, 0 when none
+    virtual void AoMostrar() {}          // first step of FormShow
+    virtual void MostraGravado() { Botoes('G'); }  // FormShow of a document shown (Tag not 0)
+    virtual bool AntesDeNovo() { return true; }    // false keeps the document
+    virtual void PreparaInclusao() {}    // a new header's defaults and focus
+    virtual void PreparaAlteracao() {}   // what stays closed when altering, and the focus
+    // Checks and saves the header, showing its own refusals and failures;
+    // true when saved.
+    virtual bool GravaCabecalho() = 0;
+    virtual void AposGravar() {}         // the header saved and closed, the lines open
+    virtual void ExcluiCabecalho() = 0;  // throws when the database refuses
+    virtual void AposExcluir() {}
+    virtual void ItensLidos() {}
+
+    platform::db::Database& db_;
+    DefinicaoCabecalho cab_;
+    DefinicaoItens def_;
+    bool inserindo_ = false;
+
+private:
+    bool Pergunta(const std::string& texto, bool naoPorPadrao) const;
+    std::vector<std::unique_ptr<CampoCodigo>> campos_;
+    platform::db::Transaction trItens_;
+    platform::db::Query itens_;
+    platform::ui::DataSource* dsItens_ = nullptr;
+};
+
+}  // namespace common
