@@ -226,6 +226,8 @@ TEST_F(CampoCodigoTest, OpenedByTheProgramRefusedByTheFormAndOwnMessages) {
     EXPECT_EQ(msgs.Last().text, "Erro ao buscar o Tipo");
     campo->SomenteLeitura(true);
     EXPECT_FALSE(campo->UsaTecla(ui::VK_F2));
+}
+
 // A rule on the typed code, a look-up that fails and a stored code shown again.
 TEST_F(CampoCodigoTest, RuleFailureAndStoredCode) {
     auto& d = campo->Definicao();
