@@ -14,6 +14,21 @@ namespace platform::db {
 
 using namespace Firebird;
 
+namespace {
+
+std::function<void()>& CommitObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+
+void CommitDone() {
+    if (const auto& observer = CommitObserver()) observer();
+}
+
+}  // namespace
+
+void SetCommitObserver(std::function<void()> observer) { CommitObserver() = std::move(observer); }
+
 Transaction::Transaction(Database& db, Isolation isolation)
     : db_(db), isolation_(isolation), handle_(std::make_unique<detail::TransactionHandle>()) {
     db_.transactions_.push_back(this);
@@ -57,11 +72,13 @@ void Transaction::Commit() {
     CloseQueries();
     detail::Call([&](ThrowStatusWrapper* s) { handle_->tra->commit(s); });
     handle_->tra = nullptr;
+    CommitDone();
 }
 
 void Transaction::CommitRetaining() {
     if (!InTransaction()) throw DbError("Transaction is not active");
     detail::Call([&](ThrowStatusWrapper* s) { handle_->tra->commitRetaining(s); });
+    CommitDone();
 }
 
 void Transaction::Rollback() {

@@ -4,10 +4,16 @@
 // Commit and Rollback close the queries left open on the transaction (their
 // cursors end with it); CommitRetaining keeps them open.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace platform::db {
+
+// Called after each commit (and commit retaining) that reached the database,
+// in the thread that made it: lets a test or a benchmark count the commits of
+// a piece of work, or stop the process right after one. Empty = none.
+void SetCommitObserver(std::function<void()> observer);
 
 class Database;
 class Query;

@@ -41,6 +41,12 @@ namespace {
 using platform::sys::Currency;
 using Relogio = std::chrono::steady_clock;
 
+// Commits made in this process (the database's forced writes wait at each).
+long long& Commits() {
+    static long long n = 0;
+    return n;
+}
+
 // Mean seconds per iteration of each case, for the ratios.
 std::map<std::string, double>& Medias() {
     static std::map<std::string, double> m;
@@ -143,7 +149,9 @@ void Checkout(benchmark::State& state) {
         f.Cria();
         f.Mostra();
         pos::checkout::TFimConfirmacao fim{};
+        const long long antes = Commits();
         c.Mede(state, [&] { fim = f.BtnOkClick(); });
+        Medias()["Checkout.commits"] = static_cast<double>(Commits() - antes);
         if (fim != pos::checkout::TFimConfirmacao::Fechada || !e.sim->Autorizada(
                                                                   e.nfce.NotasFiscais.Count() > 0
                                                                       ? e.nfce.NotasFiscais[0].NFe.procNFe.chNFe
@@ -254,9 +262,11 @@ void Itens(benchmark::State& state) {
     Estacao e(false);
     Cronometro c("Itens");
     for (auto _ : state) {
+        const long long antes = Commits();
         c.Mede(state, [&] {
             for (int i = 0; i < 200; ++i) e.tela->EntraCodigo(kCodigos[i % 2]);
         });
+        Medias()["Itens.commits"] = static_cast<double>(Commits() - antes) / 200;
         if (e.tela->iOrdemItens != 200) {
             state.SkipWithError("items not recorded");
             break;
@@ -297,15 +307,18 @@ void Razoes() {
                         std::string(https) == "PisoHTTPS" ? "new connection" : "kept connection", m.at(https) * 1e3,
                         m.at("Checkout") / piso);
         }
+        std::printf("commits from the checkout's OK to the authorised NFC-e: %.0f\n", m.at("Checkout.commits"));
     }
     if (tem("Itens") && tem("PisoFsync"))
         std::printf("200 items %.1f ms / 200 x (4 KiB write + fsync) %.1f ms = %.2fx\n", m.at("Itens") * 1e3,
                     m.at("PisoFsync") * 1e3, m.at("Itens") / m.at("PisoFsync"));
+    if (tem("Itens.commits")) std::printf("commits per item: %.2f\n", m.at("Itens.commits"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::db::SetCommitObserver([] { ++Commits(); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
