@@ -192,11 +192,13 @@ double FatorAlturaForm(int largura, int altura) {
 TDM::TDM() : db_(std::make_unique<platform::db::Database>()) {
     server_ = std::make_unique<Transaction>(*db_);
     logs_ = std::make_unique<Transaction>(*db_);
+    leitura_ = std::make_unique<Transaction>(*db_, platform::db::Isolation::ReadOnlyCommitted);
 }
 
 TDM::~TDM() {
     server_.reset();
     logs_.reset();
+    leitura_.reset();
     if (udb_ && udb_->Connected()) udb_->Close();
     if (db_->Connected()) db_->Close();
     if (gDM == this) gDM = nullptr;
@@ -459,8 +461,8 @@ void TDM::GravarDadosTrasacaoUsuario(Transaction& t, const std::string& usuario,
 
 TFormaPagamento TDM::FormaUsaTEF(int codigo) {
     TFormaPagamento f;
-    TransactionScope scope(IBTransaction());
-    Query q(*db_);
+    TransactionScope scope(*leitura_);
+    Query q(*db_, *leitura_);
     q.SetSQL("SELECT USA_TEF, DESCRICAO FROM FORMAS_PAGAMENTO WHERE CODIGO=:COD");
     q.ParamByName("COD").SetAsInteger(codigo);
     q.Open();
@@ -475,8 +477,8 @@ TFormaPagamento TDM::FormaUsaTEF(int codigo) {
 
 int TDM::BuscaFormaPagamento(std::string_view tipo) {
     try {
-        TransactionScope scope(IBTransaction());
-        Query q(*db_);
+        TransactionScope scope(*leitura_);
+        Query q(*db_, *leitura_);
         q.SetSQL("SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = :TIPO ORDER BY CODIGO");
         q.ParamByName("TIPO").SetAsString(util::Trim(tipo));
         q.Open();
@@ -637,8 +639,8 @@ namespace {
 template <class F>
 auto Consulta(TDM& dm, const std::string& sql, F&& parametros, const char* erro) -> platform::db::Value {
     try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
+        TransactionScope scope(dm.IBTRLeitura());
+        Query q(dm.IBDatabaseServer(), dm.IBTRLeitura());
         q.SetSQL(sql);
         parametros(q);
         q.Open();

@@ -127,6 +127,10 @@ public:
     platform::db::Database& IBDatabaseServer() { return *db_; }
     platform::db::Transaction& IBTransaction() { return db_->DefaultTransaction(); }
     platform::db::Transaction& IBTRServer() { return *server_; }
+    // Read-only, read committed: lookups that write nothing, so ending them
+    // costs no forced write (a read-write unit of work that only read waits
+    // for one at its commit). Never holds the sale's own uncommitted rows.
+    platform::db::Transaction& IBTRLeitura() { return *leitura_; }
 
     // Raises GNT_COD_VENDA to MAX(COD_VEN) when it lags; never sets it back.
     void AjustaGeradorVenda();
@@ -205,7 +209,7 @@ private:
     void Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo);
 
     std::unique_ptr<platform::db::Database> db_, udb_;
-    std::unique_ptr<platform::db::Transaction> server_, logs_;
+    std::unique_ptr<platform::db::Transaction> server_, logs_, leitura_;
 };
 
 TDM* DM();

@@ -2,6 +2,7 @@
 // The sale's fiscal records: the sale row (SP_INICIA_VENDA), its items
 // (SP_GRAVA_ITEM_VENDA), totals and consumer, the coupon closing with the
 // PAF-ECF footer, and the NFC-e of the sale (EmiteNFCe).
+#include "pos/checkout/pagamento.h"
 #include "pos/core/impressora.h"
 #include "pos/sale/estoque_venda.h"
 #include "pos/sale/venda.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,16 @@ std::string TextoDAVRodape(int numero);
 // from the sale generator.
 void InsereVendaInutilizacao(platform::db::Query& q, int codEmp, int codCai, int serie, int numero);
 
+// What the checkout records of a sale as it closes: the sale row's totals and
+// consumer and its payment rows (VENDAS_FORMAS_PAGAMENTO).
+struct TFechamentoVenda {
+    int CodVenda = 0;
+    Currency Desconto, Total;
+    std::string Nome, CpfCnpj;
+    std::vector<checkout::TLinhaFormaPagamento> Pagamentos;
+    bool operator==(const TFechamentoVenda&) const = default;
+};
+
 class TProcedimentosFiscais {
 public:
     TProcedimentosFiscais(TDM& dm, TFiscalECF& ecf, fiscal::nfe::TOrviNFe& nfce) : dm_(dm), ecf_(ecf), nfce_(nfce) {}
@@ -67,6 +79,13 @@ public:
     void AtualizaTotalVenda(int codVenda, const std::string& nome, const std::string& cpfCnpj, Currency desconto,
                             Currency total);
     void AtualizaClienteVenda(const std::string& nome, const std::string& cpfCnpj);
+    // The closing's records for the next FechaCupomFiscal of that sale: its NFC-e
+    // writes them with the number and the pending state in the one commit made
+    // before sending (a mirror sale writes them in one commit of their own), so
+    // a sale never reads as closed without its payments and its number.
+    void PreparaFechamento(TFechamentoVenda f) { fechamento_ = std::move(f); }
+    // The sale's rows hold exactly f (written by the closing).
+    bool FechamentoGravado(const TFechamentoVenda& f) const { return gravado_ && *gravado_ == f; }
     int FechaCupomFiscal(int modelo, const std::string& nome, const std::string& cpfCnpj, const std::string& endereco,
                          int preVenda, int dav, int davOs, int ecfConferencia, int cooConferencia, int cerConferencia,
                          int codMesa);
@@ -105,6 +124,10 @@ private:
                       Currency taxaEntrega, const std::string& nomeDigitado, const std::string& docDigitado,
                       Currency descontoVenda);
     void Executa(const std::string& sql, const std::function<void(platform::db::Query&)>& params);
+    // The prepared closing's rows, in q's transaction.
+    static void GravaFechamento(platform::db::Query& q, const TFechamentoVenda& f);
+    // The next number in q's open transaction (CAIXA locked); throws a DbError on a lock conflict.
+    int ReservaNumero(platform::db::Query& q, int codVen, bool proximo);
     std::string RegraChave(const std::string& chaveDoc) const;
     std::string MotivoP() const;
     std::string MotivoL() const;
@@ -122,6 +145,9 @@ private:
     std::unique_ptr<TEstoqueVenda> estoque_;
     // Why the last issue failed although the answer's status read as an authorisation.
     std::string falhaEnvio_;
+    std::optional<TFechamentoVenda> fechamento_, gravado_;
+    // The issue under way is the prepared closing's.
+    bool fechamentoNaEmissao_ = false;
 };
 
 }  // namespace pos

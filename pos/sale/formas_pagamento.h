@@ -3,6 +3,8 @@
 #include "pos/checkout/pagamento.h"
 #include "pos/core/dm.h"
 
+#include <platform/db/query.h>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@ namespace pos {
 // Deletes the sale's rows and inserts `linhas` in one transaction: a failure
 // rolls everything back (the old rows stay), shows the message and returns false.
 bool GravaFormasPagamento(TDM& dm, int codVenda, const std::vector<checkout::TLinhaFormaPagamento>& linhas);
+// The same replacement in q's transaction, which the caller commits; throws.
+void GravaFormasPagamento(platform::db::Query& q, int codVenda,
+                          const std::vector<checkout::TLinhaFormaPagamento>& linhas);
 
 // The change given on a card (TROCO_CARTAO_H2), written with a column list.
 struct TTrocoCartaoH2 {

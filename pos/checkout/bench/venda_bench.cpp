@@ -41,7 +41,7 @@ namespace {
 using platform::sys::Currency;
 using Relogio = std::chrono::steady_clock;
 
-// Commits made in this process (the database's forced writes wait at each).
+// Read-write commits made in this process (the database's forced writes wait at each).
 long long& Commits() {
     static long long n = 0;
     return n;
@@ -211,6 +211,38 @@ void PisoCommit(benchmark::State& state) {
 }
 BENCHMARK(PisoCommit)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// A unit of work that only reads, for comparison.
+void CommitDeLeitura(benchmark::State& state) {
+    db::testing::TempDatabase tdb;
+    platform::db::Database& db = tdb.Db();
+    platform::db::Query q(db);
+    q.SetSQL("SELECT NFCE_NUMERO FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1");
+    for (auto _ : state) {
+        platform::db::TransactionScope scope(db.DefaultTransaction());
+        q.Open();
+        benchmark::DoNotOptimize(q.Fields(0).AsString());
+        q.Close();
+        scope.Commit();
+    }
+}
+BENCHMARK(CommitDeLeitura)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void CommitSoLeitura(benchmark::State& state) {
+    db::testing::TempDatabase tdb;
+    platform::db::Database& db = tdb.Db();
+    platform::db::Transaction t(db, platform::db::Isolation::ReadOnlyCommitted);
+    platform::db::Query q(db, t);
+    q.SetSQL("SELECT NFCE_NUMERO FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1");
+    for (auto _ : state) {
+        platform::db::TransactionScope scope(t);
+        q.Open();
+        benchmark::DoNotOptimize(q.Fields(0).AsString());
+        q.Close();
+        scope.Commit();
+    }
+}
+BENCHMARK(CommitSoLeitura)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // One exchange as a client that sends once: its own connection and handshake.
 void PisoHTTPS(benchmark::State& state) {
     const auto& pki = platform::cert::testing::TestPki::shared();
@@ -307,18 +339,24 @@ void Razoes() {
                         std::string(https) == "PisoHTTPS" ? "new connection" : "kept connection", m.at(https) * 1e3,
                         m.at("Checkout") / piso);
         }
-        std::printf("commits from the checkout's OK to the authorised NFC-e: %.0f\n", m.at("Checkout.commits"));
+        std::printf("read-write commits from the checkout's OK to the authorised NFC-e: %.0f\n",
+                    m.at("Checkout.commits"));
     }
     if (tem("Itens") && tem("PisoFsync"))
         std::printf("200 items %.1f ms / 200 x (4 KiB write + fsync) %.1f ms = %.2fx\n", m.at("Itens") * 1e3,
                     m.at("PisoFsync") * 1e3, m.at("Itens") / m.at("PisoFsync"));
-    if (tem("Itens.commits")) std::printf("commits per item: %.2f\n", m.at("Itens.commits"));
+    if (tem("Itens.commits")) std::printf("read-write commits per item: %.2f\n", m.at("Itens.commits"));
+    if (tem("Itens") && tem("PisoCommit"))
+        std::printf("one item %.3f ms / one forced-write commit %.3f ms = %.2fx\n", m.at("Itens") * 1e3 / 200,
+                    m.at("PisoCommit") * 1e3, m.at("Itens") / 200 / m.at("PisoCommit"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::db::SetCommitObserver([] { ++Commits(); });
+    platform::db::SetCommitObserver([](const platform::db::Transaction& t) {
+        if (!t.ReadOnly()) ++Commits();
+    });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
