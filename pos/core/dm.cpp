@@ -196,6 +196,7 @@ TDM::TDM() : db_(std::make_unique<platform::db::Database>()) {
 }
 
 TDM::~TDM() {
+    leituras_.clear();
     server_.reset();
     logs_.reset();
     leitura_.reset();
@@ -206,6 +207,7 @@ TDM::~TDM() {
 
 void TDM::Conecta(const platform::db::ConnectionSettings& settings) {
     if (udb_ && udb_->Connected()) udb_->Close();
+    leituras_.clear();  // prepared on the connection closed here
     if (db_->Connected()) db_->Close();
     db_->Settings() = settings;
     db_->Open();
@@ -459,11 +461,19 @@ void TDM::GravarDadosTrasacaoUsuario(Transaction& t, const std::string& usuario,
     }
 }
 
+Query& TDM::Leitura(const std::string& sql) {
+    auto& q = leituras_[sql];
+    if (!q) {
+        q = std::make_unique<Query>(*db_, *leitura_);
+        q->SetSQL(sql);
+    }
+    return *q;
+}
+
 TFormaPagamento TDM::FormaUsaTEF(int codigo) {
     TFormaPagamento f;
     TransactionScope scope(*leitura_);
-    Query q(*db_, *leitura_);
-    q.SetSQL("SELECT USA_TEF, DESCRICAO FROM FORMAS_PAGAMENTO WHERE CODIGO=:COD");
+    Query& q = Leitura("SELECT USA_TEF, DESCRICAO FROM FORMAS_PAGAMENTO WHERE CODIGO=:COD");
     q.ParamByName("COD").SetAsInteger(codigo);
     q.Open();
     if (!q.Eof()) {
@@ -478,8 +488,7 @@ TFormaPagamento TDM::FormaUsaTEF(int codigo) {
 int TDM::BuscaFormaPagamento(std::string_view tipo) {
     try {
         TransactionScope scope(*leitura_);
-        Query q(*db_, *leitura_);
-        q.SetSQL("SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = :TIPO ORDER BY CODIGO");
+        Query& q = Leitura("SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = :TIPO ORDER BY CODIGO");
         q.ParamByName("TIPO").SetAsString(util::Trim(tipo));
         q.Open();
         int r = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();

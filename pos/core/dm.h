@@ -13,6 +13,7 @@
 using platform::sys::Currency;
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -210,6 +211,9 @@ private:
 
     std::unique_ptr<platform::db::Database> db_, udb_;
     std::unique_ptr<platform::db::Transaction> server_, logs_, leitura_;
+    // Lookups of every sale, prepared once on the read-only transaction.
+    platform::db::Query& Leitura(const std::string& sql);
+    std::map<std::string, std::unique_ptr<platform::db::Query>> leituras_;
 };
 
 TDM* DM();

@@ -128,7 +128,7 @@ bool Conflito(const platform::db::DbError& e) {
 
 }  // namespace
 
-int TProcedimentosFiscais::ReservaNumero(Query& q, int codVen, bool proximo) {
+int TProcedimentosFiscais::ReservaNumero(TQueryPreparada& q, int codVen, bool proximo) {
     q.SetSQL("select NFCE_SERIE, NFCE_NUMERO from CAIXA where cod_emp=:cod_emp and cod_cai=:cod_cai "
              "for update with lock");
     q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
@@ -180,7 +180,7 @@ int TProcedimentosFiscais::ReservaNumeroNFCe(int codVen, bool proximo) {
     for (int tentativa = 0;; ++tentativa) {
         try {
             TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
+            TQueryPreparada q = Preparada(dm_.IBTransaction());
             const int numero = ReservaNumero(q, codVen, proximo);
             scope.Commit();
             return numero;
@@ -278,7 +278,7 @@ void TProcedimentosFiscais::RotaOffline(bool rotaA, int codVen, int numero, int 
     const bool duplicidade = (ws.Retorno.cStat == 539 || ws.Enviar.cStat == 539) &&
                              Contem(util::LowerCase(ws.Retorno.xMotivo), "duplicidade");
     TransactionScope scope(dm_.IBTransaction());
-    Query q(dm_.IBDatabaseServer());
+    TQueryPreparada q = Preparada(dm_.IBTransaction());
     // An offline document of the closing carries its records in the same unit of work.
     const bool fechamento = fechamentoNaEmissao_ && fechamento_ && fechamento_->CodVenda == codVen &&
                             !(gravado_ && *gravado_ == *fechamento_);
@@ -345,7 +345,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         Currency taxaEntrega, descontoVen;
         std::string nomeDigitado, docDigitado;
         platform::db::Transaction& t = dm_.IBTransaction();
-        Query q(dm_.IBDatabaseServer());
+        TQueryPreparada q = Preparada(t);
         const bool comFechamento = !reenvio && fechamento_ && fechamento_->CodVenda == codVen;
         bool reservou = false;
         for (int tentativa = 0;; ++tentativa) {
@@ -609,7 +609,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
     std::string ufEmit;
     {
         TransactionScope scope(dm_.IBTRLeitura());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("select * from empresa where cod_emp=:cod_emp");
         q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
         q.Open();
@@ -645,7 +645,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
     // Consumer.
     {
         TransactionScope scope(dm_.IBTRLeitura());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("select C.*, E.EST_EMP from CLIENTE C inner join EMPRESA E on( E.COD_EMP=:EMP ) where C.COD_CLI=:CLI");
         q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
         q.ParamByName("CLI").SetAsInteger(Venda().CodCliente);
@@ -670,7 +670,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
     Currency totBC, totICMS, totProd, totDesc, totTrib;
     {
         TransactionScope scope(dm_.IBTRLeitura());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("select I.*, P.*, U.descricao UNIDADE, G.aliquota_grp from itens_venda I inner join produto P on "
                  "( p.cod_pro = I.cod_pro ) inner join unidade_medida U on( U.codigo = P.codigo_unidade_saida ) "
                  "inner join grupo_icms G on( G.cod_grp = P.icms_cf_est ) where I.cod_ven =:venda and "
@@ -831,7 +831,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         n.pag.vTroco = Venda().TrocoVenda;
     } else {
         TransactionScope scope(dm_.IBTRLeitura());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("select V.COD_FORMA, V.VALOR, F.TIPO, F.DESCRICAO, F.USA_TEF, V.TEF_BANDEIRA, V.TEF_AUT, "
                  "(select coalesce(sum(T.VALOR), 0) from VENDAS_FORMAS_PAGAMENTO T inner join FORMAS_PAGAMENTO G on "
                  "G.CODIGO = T.COD_FORMA where T.COD_VENDA = V.COD_VENDA and G.TIPO = 'TR') TROCO "

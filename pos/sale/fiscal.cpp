@@ -223,7 +223,7 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
             // No NFC-e to carry them: the closing's rows in one unit of work.
             try {
                 TransactionScope scope(dm_.IBTransaction());
-                Query q(dm_.IBDatabaseServer());
+                TQueryPreparada q = Preparada(dm_.IBTransaction());
                 GravaFechamento(q, *fechamento_);
                 scope.Commit();
                 gravado_ = fechamento_;
@@ -301,7 +301,7 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
     std::string linhas[3];
     try {
         TransactionScope scope(dm_.IBTRLeitura());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("SELECT P.IMPRIMIR_NOME_OPERADOR, U.NOME_USU, "
                  "(SELECT NOME_VEND FROM VENDEDOR D WHERE D.COD_VEND = V.COD_VEND) NOME_VEND "
                  "FROM PARAMETROS P, USUARIO U, VENDAS V WHERE P.COD_EMP = :EMP AND U.COD_USU = :USU AND "
@@ -321,7 +321,7 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
     }
     try {
         TransactionScope scope(dm_.IBTRLeitura());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("SELECT LINHA1, LINHA2, LINHA3 FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP");
         q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
         q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
@@ -350,7 +350,16 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
     return 0;
 }
 
-void TProcedimentosFiscais::GravaFechamento(Query& q, const TFechamentoVenda& f) {
+Query& TPreparadas::Get(platform::db::Transaction& t, const std::string& sql) {
+    auto& q = q_[{&t, sql}];
+    if (!q) {
+        q = std::make_unique<Query>(db_, t);
+        q->SetSQL(sql);
+    }
+    return *q;
+}
+
+void TProcedimentosFiscais::GravaFechamento(TQueryPreparada& q, const TFechamentoVenda& f) {
     q.SetSQL("UPDATE VENDAS SET DESCONTO_VEN=:P2, TOTAL_VEN=:P3, R04_NOME_CLIENTE=:P4, R04_CNPJ_CLIENTE=:P5 "
              "WHERE COD_VEN=:P1");
     q.Params(0).SetAsCurrency(f.Desconto < Currency() ? -f.Desconto : f.Desconto);

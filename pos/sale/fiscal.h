@@ -8,8 +8,10 @@
 #include "pos/sale/venda.h"
 
 #include <fiscal/nfe/webservices/orvinfe.h>
+#include <platform/db/query.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +59,40 @@ std::string TextoDAVRodape(int numero);
 // from the sale generator.
 void InsereVendaInutilizacao(platform::db::Query& q, int codEmp, int codCai, int serie, int numero);
 
+// Statements prepared once per text and transaction for the whole run (a
+// prepare costs the engine a round of its own).
+class TPreparadas {
+public:
+    explicit TPreparadas(platform::db::Database& db) : db_(db) {}
+    platform::db::Query& Get(platform::db::Transaction& t, const std::string& sql);
+
+private:
+    platform::db::Database& db_;
+    std::map<std::pair<platform::db::Transaction*, std::string>, std::unique_ptr<platform::db::Query>> q_;
+};
+
+// Used as a Query whose SetSQL picks the prepared statement of that text.
+class TQueryPreparada {
+public:
+    TQueryPreparada(TPreparadas& p, platform::db::Transaction& t) : p_(p), t_(t) {}
+    void SetSQL(const std::string& sql) { q_ = &p_.Get(t_, sql); }
+    platform::db::Param& ParamByName(std::string_view nome) { return q_->ParamByName(nome); }
+    platform::db::Param& Params(std::size_t i) { return q_->Params(i); }
+    void Open() { q_->Open(); }
+    void Close() { q_->Close(); }
+    void ExecSQL() { q_->ExecSQL(); }
+    bool Eof() { return q_->Eof(); }
+    void Next() { q_->Next(); }
+    platform::db::Field& Fields(std::size_t i) { return q_->Fields(i); }
+    platform::db::Field& FieldByName(std::string_view nome) { return q_->FieldByName(nome); }
+    platform::db::Transaction& GetTransaction() const { return t_; }
+
+private:
+    TPreparadas& p_;
+    platform::db::Transaction& t_;
+    platform::db::Query* q_ = nullptr;
+};
+
 // What the checkout records of a sale as it closes: the sale row's totals and
 // consumer and its payment rows (VENDAS_FORMAS_PAGAMENTO).
 struct TFechamentoVenda {
@@ -69,7 +105,8 @@ struct TFechamentoVenda {
 
 class TProcedimentosFiscais {
 public:
-    TProcedimentosFiscais(TDM& dm, TFiscalECF& ecf, fiscal::nfe::TOrviNFe& nfce) : dm_(dm), ecf_(ecf), nfce_(nfce) {}
+    TProcedimentosFiscais(TDM& dm, TFiscalECF& ecf, fiscal::nfe::TOrviNFe& nfce)
+        : dm_(dm), ecf_(ecf), nfce_(nfce), preparadas_(dm.IBDatabaseServer()) {}
 
     int AbreVendaFiscal(int coo, int ccf, int cer, int codCliente, int codVendedor, int codTipoVenda, int cancelada);
     // False when the row was not written (the message was shown).
@@ -125,9 +162,10 @@ private:
                       Currency descontoVenda);
     void Executa(const std::string& sql, const std::function<void(platform::db::Query&)>& params);
     // The prepared closing's rows, in q's transaction.
-    static void GravaFechamento(platform::db::Query& q, const TFechamentoVenda& f);
+    static void GravaFechamento(TQueryPreparada& q, const TFechamentoVenda& f);
     // The next number in q's open transaction (CAIXA locked); throws a DbError on a lock conflict.
-    int ReservaNumero(platform::db::Query& q, int codVen, bool proximo);
+    int ReservaNumero(TQueryPreparada& q, int codVen, bool proximo);
+    TQueryPreparada Preparada(platform::db::Transaction& t) { return TQueryPreparada(preparadas_, t); }
     std::string RegraChave(const std::string& chaveDoc) const;
     std::string MotivoP() const;
     std::string MotivoL() const;
@@ -146,6 +184,7 @@ private:
     // Why the last issue failed although the answer's status read as an authorisation.
     std::string falhaEnvio_;
     std::optional<TFechamentoVenda> fechamento_, gravado_;
+    TPreparadas preparadas_;
     // The issue under way is the prepared closing's.
     bool fechamentoNaEmissao_ = false;
 };
