@@ -287,6 +287,30 @@ std::string keyCertificateDer(xmlSecDSigCtx* ctx) {
   return der;
 }
 
+// The keys manager of every verification. Making one loads the system's
+// trust store (tens of milliseconds), which a verification never consults
+// (the key comes from KeyInfo, its chain is not judged here): one manager,
+// made on first use and kept for the process, serves them one at a time.
+struct SharedKeysManager {
+  std::mutex mutex;
+  xmlSecKeysMngr* mngr = nullptr;
+  // Called with the mutex held; null when it cannot be made (tried again next time).
+  xmlSecKeysMngr* Get() {
+    if (mngr) return mngr;
+    xmlSecKeysMngr* m = xmlSecKeysMngrCreate();
+    if (!m || xmlSecCryptoAppDefaultKeysMngrInit(m) < 0) {
+      if (m) xmlSecKeysMngrDestroy(m);
+      return nullptr;
+    }
+    return mngr = m;
+  }
+};
+
+SharedKeysManager& VerificationKeys() {
+  static SharedKeysManager* keys = new SharedKeysManager;  // never freed: verifications may run at exit
+  return *keys;
+}
+
 // Verifies `sig` of `doc` (a private copy: Id registration changes it).
 VerifyResult verifySignature(xml::Document& doc, xml::Node sig, const std::string& idAttribute) {
   // Two elements with one Id would let the signed one and the one read
@@ -307,11 +331,9 @@ VerifyResult verifySignature(xml::Document& doc, xml::Node sig, const std::strin
     if (n) n = n->next;
   }
 
-  xmlSecKeysMngr* mngr = xmlSecKeysMngrCreate();
-  if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
-    if (mngr) xmlSecKeysMngrDestroy(mngr);
-    return failed("Falha ao preparar a verificação da assinatura");
-  }
+  std::lock_guard lock(VerificationKeys().mutex);
+  xmlSecKeysMngr* mngr = VerificationKeys().Get();
+  if (!mngr) return failed("Falha ao preparar a verificação da assinatura");
   lastXmlSecError.clear();
   xmlSecDSigCtx* ctx = xmlSecDSigCtxCreate(mngr);
   // The signer's chain is not judged here, only that the document matches
@@ -330,7 +352,6 @@ VerifyResult verifySignature(xml::Document& doc, xml::Node sig, const std::strin
     result = failed("O valor da assinatura (SignatureValue) não confere", "SignatureValue");
   }
   xmlSecDSigCtxDestroy(ctx);
-  xmlSecKeysMngrDestroy(mngr);
   return result;
 }
 

@@ -14,6 +14,21 @@ namespace platform::db {
 
 using namespace Firebird;
 
+namespace {
+
+std::function<void(const Transaction&)>& CommitObserver() {
+    static std::function<void(const Transaction&)> observer;
+    return observer;
+}
+
+void CommitDone(const Transaction& t) {
+    if (const auto& observer = CommitObserver()) observer(t);
+}
+
+}  // namespace
+
+void SetCommitObserver(std::function<void(const Transaction&)> observer) { CommitObserver() = std::move(observer); }
+
 Transaction::Transaction(Database& db, Isolation isolation)
     : db_(db), isolation_(isolation), handle_(std::make_unique<detail::TransactionHandle>()) {
     db_.transactions_.push_back(this);
@@ -32,8 +47,10 @@ void Transaction::StartTransaction() {
     if (InTransaction()) throw DbError("Transaction is already active");
     detail::Attachment& a = db_.Handle();
     // No wait: a lock conflict fails at once instead of hanging a station.
-    std::vector<unsigned char> tpb{isc_tpb_version3, isc_tpb_write, isc_tpb_nowait};
-    if (isolation_ == Isolation::ReadCommitted) {
+    std::vector<unsigned char> tpb{isc_tpb_version3,
+                                   static_cast<unsigned char>(isolation_ == Isolation::ReadOnlyCommitted ? isc_tpb_read : isc_tpb_write),
+                                   isc_tpb_nowait};
+    if (isolation_ != Isolation::Snapshot) {
         tpb.push_back(isc_tpb_read_committed);
         tpb.push_back(isc_tpb_rec_version);
     } else {
@@ -57,11 +74,13 @@ void Transaction::Commit() {
     CloseQueries();
     detail::Call([&](ThrowStatusWrapper* s) { handle_->tra->commit(s); });
     handle_->tra = nullptr;
+    CommitDone(*this);
 }
 
 void Transaction::CommitRetaining() {
     if (!InTransaction()) throw DbError("Transaction is not active");
     detail::Call([&](ThrowStatusWrapper* s) { handle_->tra->commitRetaining(s); });
+    CommitDone(*this);
 }
 
 void Transaction::Rollback() {

@@ -4,16 +4,27 @@
 // Commit and Rollback close the queries left open on the transaction (their
 // cursors end with it); CommitRetaining keeps them open.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace platform::db {
 
+class Transaction;
+
+// Called after each commit (and commit retaining) that reached the database,
+// in the thread that made it: lets a test or a benchmark count the commits of
+// a piece of work, or stop the process right after one. Empty = none.
+void SetCommitObserver(std::function<void(const Transaction&)> observer);
+
 class Database;
 class Query;
 namespace detail { struct TransactionHandle; }
 
-enum class Isolation { ReadCommitted, Snapshot };
+// ReadOnlyCommitted: reads only, each statement sees what is committed; the
+// engine needs no write to start or end it (a read-write unit of work that only
+// read still waits for a forced write at its commit).
+enum class Isolation { ReadCommitted, Snapshot, ReadOnlyCommitted };
 
 class Transaction {
 public:
@@ -23,6 +34,8 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     Database& Owner() const { return db_; }
+    Isolation GetIsolation() const { return isolation_; }
+    bool ReadOnly() const { return isolation_ == Isolation::ReadOnlyCommitted; }
     bool InTransaction() const;
     void StartTransaction();   // throws if already active
     void Commit();

@@ -146,7 +146,34 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
-HttpClient::HttpClient(HttpSettings settings) : settings_(std::move(settings)) { detail::ensureCurl(); }
+struct HttpClient::Kept {
+  std::mutex mutex;
+  CURL* curl = nullptr;
+  std::string identity;  // what the kept connection was made with
+  ~Kept() {
+    if (curl) curl_easy_cleanup(curl);
+  }
+};
+
+HttpClient::HttpClient(HttpSettings settings) : settings_(std::move(settings)), kept_(std::make_unique<Kept>()) {
+  detail::ensureCurl();
+}
+HttpClient::~HttpClient() = default;
+HttpClient::HttpClient(const HttpClient& other)
+    : settings_(other.settings_), certificate_(other.certificate_), kept_(std::make_unique<Kept>()),
+      lastHttpCode_(other.lastHttpCode_), lastInternalErrorCode_(other.lastInternalErrorCode_) {}
+HttpClient& HttpClient::operator=(const HttpClient& other) {
+  if (this != &other) {
+    settings_ = other.settings_;
+    certificate_ = other.certificate_;
+    kept_ = std::make_unique<Kept>();
+    lastHttpCode_ = other.lastHttpCode_;
+    lastInternalErrorCode_ = other.lastInternalErrorCode_;
+  }
+  return *this;
+}
+HttpClient::HttpClient(HttpClient&&) noexcept = default;
+HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
 
 HttpResponse HttpClient::post(const SoapRequest& request) {
   clearLastCodes();
@@ -186,9 +213,35 @@ std::string HttpClient::send(const SoapRequest& request, bool validateReturnCode
 HttpResponse HttpClient::perform(const std::string& method, const std::string& url, const std::string& body,
                                  const std::vector<std::string>& headers) {
   HttpResponse response;
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-  if (!curl) throw NetError("Falha ao iniciar a biblioteca HTTP", 0, 0);
-  CURL* h = curl.get();
+  // The kept handle reuses its connection and TLS session when the next call
+  // goes where the last one went with the same certificate and settings; any
+  // change starts a new one. A call made while another runs on this client
+  // gets a handle of its own.
+  std::string identity = (certificate_ ? certificate_->der() : std::string()) + '\n' + settings_.caFile + '\n' +
+                         settings_.caPath + '\n' + (settings_.verifyPeer ? "1" : "0") +
+                         std::to_string(static_cast<int>(settings_.minimumTls)) + '\n' + settings_.proxy.host + ':' +
+                         settings_.proxy.port + '\n' + settings_.proxy.user + '\n' + settings_.proxy.password;
+  if (!kept_) kept_ = std::make_unique<Kept>();  // a moved-from client
+  std::unique_lock<std::mutex> lock(kept_->mutex, std::try_to_lock);
+  std::unique_ptr<CURL, CurlDeleter> own;
+  CURL* h = nullptr;
+  if (lock.owns_lock()) {
+    if (kept_->curl && kept_->identity != identity) {
+      curl_easy_cleanup(kept_->curl);
+      kept_->curl = nullptr;
+    }
+    if (kept_->curl) {
+      curl_easy_reset(kept_->curl);  // options only: connections and sessions stay
+    } else {
+      kept_->curl = curl_easy_init();
+      kept_->identity = std::move(identity);
+    }
+    h = kept_->curl;
+  } else {
+    own.reset(curl_easy_init());
+    h = own.get();
+  }
+  if (!h) throw NetError("Falha ao iniciar a biblioteca HTTP", 0, 0);
   char errorBuffer[CURL_ERROR_SIZE] = {0};
 
   std::unique_ptr<curl_slist, ListDeleter> list;
@@ -220,13 +273,14 @@ HttpResponse HttpClient::perform(const std::string& method, const std::string& u
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, settings_.verifyPeer ? 2L : 0L);
   if (!settings_.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, settings_.caFile.c_str());
   if (!settings_.caPath.empty()) curl_easy_setopt(h, CURLOPT_CAPATH, settings_.caPath.c_str());
-  bool certificateAsked = false;
+  // A member, not a local: a context made for a kept connection outlives this call.
+  certificateAsked_ = false;
   if (certificate_) {
     curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, useCertificate);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &*certificate_);
   } else {
     curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, watchCertificateRequest);
-    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &certificateAsked);
+    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &certificateAsked_);
   }
 
   const ProxySettings& proxy = settings_.proxy;
@@ -249,7 +303,7 @@ HttpResponse HttpClient::perform(const std::string& method, const std::string& u
   response.httpCode = static_cast<int>(status);
   response.internalErrorCode = internalCode(rc);
   // Only a server that asked for a certificate can have refused us for lacking one.
-  if (rc != CURLE_OK) response.errorText = describe(rc, errorBuffer, url, !certificate_ && certificateAsked);
+  if (rc != CURLE_OK) response.errorText = describe(rc, errorBuffer, url, !certificate_ && certificateAsked_);
   if (sink.exceeded || rc == CURLE_FILESIZE_EXCEEDED) {
     response.body.clear();  // never half an answer
     response.errorText = "Resposta de " + url + " maior que o permitido (" +

@@ -5,8 +5,9 @@
 #include <platform/cert/certificate.h>
 #include <platform/sys/error.h>
 
-#include <optional>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,9 +74,16 @@ struct HttpResponse {
 
 // One transport with its settings and an optional client certificate; the
 // codes of the last call stay readable after it, as the callers expect.
+// The connection (and its TLS session) is kept for the next call to the same
+// server with the same certificate and settings; a copy starts without it.
 class HttpClient {
  public:
   explicit HttpClient(HttpSettings settings = {});
+  ~HttpClient();
+  HttpClient(const HttpClient& other);
+  HttpClient& operator=(const HttpClient& other);
+  HttpClient(HttpClient&&) noexcept;
+  HttpClient& operator=(HttpClient&&) noexcept;
 
   HttpSettings& settings() { return settings_; }
   const HttpSettings& settings() const { return settings_; }
@@ -101,8 +109,11 @@ class HttpClient {
  private:
   HttpResponse perform(const std::string& method, const std::string& url, const std::string& body,
                        const std::vector<std::string>& headers);
+  struct Kept;  // the handle kept between calls, with its connections and TLS sessions
   HttpSettings settings_;
   std::optional<cert::Certificate> certificate_;
+  std::unique_ptr<Kept> kept_;
+  bool certificateAsked_ = false;
   int lastHttpCode_ = 0;
   int lastInternalErrorCode_ = 0;
 };

@@ -556,8 +556,9 @@ int TFechaVenda::FechaCupom() {
     for (const auto& p : v.PagamentosEfetuados) pago += p.VALOR;
     const Currency troco = pago - (v.TotalVenda - v.DescontoVenda);
     v.TrocoVenda = troco > Currency() ? troco : Currency();
-    fiscal_.AtualizaTotalVenda(v.CodVenda, v.DadosConsumidor.Nome, v.DadosConsumidor.Documento, v.TotalDescontosVenda,
-                               v.TotalVenda + v.TotalDescontosVenda);
+    // Totals, consumer and payment rows go with the NFC-e's number and pending
+    // state in one commit (never a closed sale without its payments).
+    fiscal_.PreparaFechamento(FechamentoDaVenda());
     const int r = fiscal_.FechaCupomFiscal(dm_.sessao.ModeloECF, v.DadosConsumidor.Nome, v.DadosConsumidor.Documento,
                                            v.DadosConsumidor.Endereco, static_cast<int>(v.SequenciaPreVenda),
                                            static_cast<int>(v.SequenciaOrcamento),
@@ -578,18 +579,30 @@ int TFechaVenda::FechaCupom() {
     return r;
 }
 
-bool TFechaVenda::AtualizaVenda() {
+TFechamentoVenda TFechaVenda::FechamentoDaVenda() {
     EstadoVenda& v = Venda();
     const Currency ajuste = v.TotalDescontosVenda;
-    fiscal_.AtualizaTotalVenda(v.CodVenda, v.DadosConsumidor.Nome, v.DadosConsumidor.Documento, ajuste,
-                               v.TotalVenda + ajuste);
+    TFechamentoVenda f;
+    f.CodVenda = v.CodVenda;
+    f.Desconto = ajuste;
+    f.Total = v.TotalVenda + ajuste;
+    f.Nome = v.DadosConsumidor.Nome;
+    f.CpfCnpj = v.DadosConsumidor.Documento;
     std::vector<TPagamentoLinha> pagamentos;
     for (const auto& p : v.PagamentosEfetuados) pagamentos.push_back({p.CODFORMA, p.VALOR, p.TEF_BANDEIRA, p.TEF_AUT});
     const int formaTroco = dm_.BuscaFormaPagamento(opVale ? "TV" : "TR");
-    const auto linhas = LinhasFormasPagamento(pagamentos, v.TotalVenda, ajuste, formaTroco);
-    Troco = linhas.back().VALOR;
+    f.Pagamentos = LinhasFormasPagamento(pagamentos, v.TotalVenda, ajuste, formaTroco);
+    return f;
+}
+
+bool TFechaVenda::AtualizaVenda() {
+    const TFechamentoVenda f = FechamentoDaVenda();
+    Troco = f.Pagamentos.back().VALOR;
     MostrarTroco = true;
-    return GravaFormasPagamento(dm_, v.CodVenda, linhas);
+    // Already recorded as they stand by the closing (with the NFC-e's number).
+    if (fiscal_.FechamentoGravado(f)) return true;
+    fiscal_.AtualizaTotalVenda(f.CodVenda, f.Nome, f.CpfCnpj, f.Desconto, f.Total);
+    return GravaFormasPagamento(dm_, f.CodVenda, f.Pagamentos);
 }
 
 void TFechaVenda::DeleteParcelas() {

@@ -156,6 +156,8 @@ public:
     void AtualizarDadosTEF();
     // Sale totals and payment rows; false when the rows were not written.
     bool AtualizaVenda();
+    // The sale row's totals and consumer and its payment rows as the closing records them.
+    TFechamentoVenda FechamentoDaVenda();
     void ProcessaVendaTxt();
     void DeleteParcelas();
     void AbreGavetaFormas();

@@ -192,11 +192,14 @@ double FatorAlturaForm(int largura, int altura) {
 TDM::TDM() : db_(std::make_unique<platform::db::Database>()) {
     server_ = std::make_unique<Transaction>(*db_);
     logs_ = std::make_unique<Transaction>(*db_);
+    leitura_ = std::make_unique<Transaction>(*db_, platform::db::Isolation::ReadOnlyCommitted);
 }
 
 TDM::~TDM() {
+    leituras_.clear();
     server_.reset();
     logs_.reset();
+    leitura_.reset();
     if (udb_ && udb_->Connected()) udb_->Close();
     if (db_->Connected()) db_->Close();
     if (gDM == this) gDM = nullptr;
@@ -204,6 +207,7 @@ TDM::~TDM() {
 
 void TDM::Conecta(const platform::db::ConnectionSettings& settings) {
     if (udb_ && udb_->Connected()) udb_->Close();
+    leituras_.clear();  // prepared on the connection closed here
     if (db_->Connected()) db_->Close();
     db_->Settings() = settings;
     db_->Open();
@@ -457,11 +461,19 @@ void TDM::GravarDadosTrasacaoUsuario(Transaction& t, const std::string& usuario,
     }
 }
 
+Query& TDM::Leitura(const std::string& sql) {
+    auto& q = leituras_[sql];
+    if (!q) {
+        q = std::make_unique<Query>(*db_, *leitura_);
+        q->SetSQL(sql);
+    }
+    return *q;
+}
+
 TFormaPagamento TDM::FormaUsaTEF(int codigo) {
     TFormaPagamento f;
-    TransactionScope scope(IBTransaction());
-    Query q(*db_);
-    q.SetSQL("SELECT USA_TEF, DESCRICAO FROM FORMAS_PAGAMENTO WHERE CODIGO=:COD");
+    TransactionScope scope(*leitura_);
+    Query& q = Leitura("SELECT USA_TEF, DESCRICAO FROM FORMAS_PAGAMENTO WHERE CODIGO=:COD");
     q.ParamByName("COD").SetAsInteger(codigo);
     q.Open();
     if (!q.Eof()) {
@@ -475,9 +487,8 @@ TFormaPagamento TDM::FormaUsaTEF(int codigo) {
 
 int TDM::BuscaFormaPagamento(std::string_view tipo) {
     try {
-        TransactionScope scope(IBTransaction());
-        Query q(*db_);
-        q.SetSQL("SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = :TIPO ORDER BY CODIGO");
+        TransactionScope scope(*leitura_);
+        Query& q = Leitura("SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = :TIPO ORDER BY CODIGO");
         q.ParamByName("TIPO").SetAsString(util::Trim(tipo));
         q.Open();
         int r = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
@@ -637,8 +648,8 @@ namespace {
 template <class F>
 auto Consulta(TDM& dm, const std::string& sql, F&& parametros, const char* erro) -> platform::db::Value {
     try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
+        TransactionScope scope(dm.IBTRLeitura());
+        Query q(dm.IBDatabaseServer(), dm.IBTRLeitura());
         q.SetSQL(sql);
         parametros(q);
         q.Open();

@@ -13,6 +13,7 @@
 using platform::sys::Currency;
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,6 +128,10 @@ public:
     platform::db::Database& IBDatabaseServer() { return *db_; }
     platform::db::Transaction& IBTransaction() { return db_->DefaultTransaction(); }
     platform::db::Transaction& IBTRServer() { return *server_; }
+    // Read-only, read committed: lookups that write nothing, so ending them
+    // costs no forced write (a read-write unit of work that only read waits
+    // for one at its commit). Never holds the sale's own uncommitted rows.
+    platform::db::Transaction& IBTRLeitura() { return *leitura_; }
 
     // Raises GNT_COD_VENDA to MAX(COD_VEN) when it lags; never sets it back.
     void AjustaGeradorVenda();
@@ -205,7 +210,10 @@ private:
     void Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo);
 
     std::unique_ptr<platform::db::Database> db_, udb_;
-    std::unique_ptr<platform::db::Transaction> server_, logs_;
+    std::unique_ptr<platform::db::Transaction> server_, logs_, leitura_;
+    // Lookups of every sale, prepared once on the read-only transaction.
+    platform::db::Query& Leitura(const std::string& sql);
+    std::map<std::string, std::unique_ptr<platform::db::Query>> leituras_;
 };
 
 TDM* DM();

@@ -117,58 +117,71 @@ std::string TipoPagamentoNFCe(const std::string& d) {
     return "99";
 }
 
+namespace {
+
+// Another issue of this register holds the CAIXA row (or the sale's row).
+bool Conflito(const platform::db::DbError& e) {
+    constexpr std::intptr_t kLockConflict = 335544345, kDeadlock = 335544336, kUpdateConflict = 335544451;
+    const std::intptr_t g = e.GdsCode();
+    return g == kLockConflict || g == kDeadlock || g == kUpdateConflict;
+}
+
+}  // namespace
+
+int TProcedimentosFiscais::ReservaNumero(TQueryPreparada& q, int codVen, bool proximo) {
+    q.SetSQL("select NFCE_SERIE, NFCE_NUMERO from CAIXA where cod_emp=:cod_emp and cod_cai=:cod_cai "
+             "for update with lock");
+    q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
+    q.ParamByName("cod_cai").SetAsInteger(dm_.sessao.CodCaixa);
+    q.Open();
+    const int serie = q.FieldByName("NFCE_SERIE").AsInteger();
+    const int ultimoCaixa = q.FieldByName("NFCE_NUMERO").AsInteger();
+    q.Close();
+    if (!proximo) {
+        q.SetSQL("select NFCE_NUM from VENDAS where cod_ven=:venda");
+        q.ParamByName("venda").SetAsInteger(codVen);
+        q.Open();
+        const bool temNumero = !q.Eof() && !q.Fields(0).IsNull();
+        const int guardado = temNumero ? q.Fields(0).AsInteger() : 0;
+        q.Close();
+        if (temNumero) return guardado;
+    }
+    q.SetSQL("select coalesce( max( nfce_num ), 0 ) numero from vendas where cod_emp=:cod_emp and "
+             "cod_cai=:cod_cai and NFCE_SERIE=:NFCE_SERIE");
+    q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
+    q.ParamByName("cod_cai").SetAsInteger(dm_.sessao.CodCaixa);
+    q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
+    q.Open();
+    const int maior = std::max(q.Fields(0).AsInteger(), ultimoCaixa);
+    q.Close();
+    const int numero = maior >= 1 ? maior + 1 : 1;
+    // The flags the pending lists test are written with the number, so a document
+    // that is never authorised is listed as pending.
+    q.SetSQL("update VENDAS set NFCE_NUM=:NFCE_NUM, NFCE_SERIE=:NFCE_SERIE, "
+             "NFCE_CANCELADA=coalesce(NFCE_CANCELADA, 'N'), INUTILIZADA=coalesce(INUTILIZADA, 0) "
+             "where cod_ven=:venda");
+    q.ParamByName("NFCE_NUM").SetAsInteger(numero);
+    q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
+    q.ParamByName("venda").SetAsInteger(codVen);
+    q.ExecSQL();
+    q.SetSQL("update CAIXA set NFCE_SERIE=:SERIE, NFCE_NUMERO=:NUMERO where cod_emp=:cod_emp and "
+             "cod_cai=:cod_cai");
+    q.ParamByName("SERIE").SetAsInteger(serie);
+    q.ParamByName("NUMERO").SetAsInteger(numero);
+    q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
+    q.ParamByName("cod_cai").SetAsInteger(dm_.sessao.CodCaixa);
+    q.ExecSQL();
+    return numero;
+}
+
 int TProcedimentosFiscais::ReservaNumeroNFCe(int codVen, bool proximo) {
     // The CAIXA row is locked until the number is stored on the sale, so two
     // issues of the register wait for each other instead of sharing a number.
     for (int tentativa = 0;; ++tentativa) {
         try {
             TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            q.SetSQL("select NFCE_SERIE, NFCE_NUMERO from CAIXA where cod_emp=:cod_emp and cod_cai=:cod_cai "
-                     "for update with lock");
-            q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
-            q.ParamByName("cod_cai").SetAsInteger(dm_.sessao.CodCaixa);
-            q.Open();
-            const int serie = q.FieldByName("NFCE_SERIE").AsInteger();
-            const int ultimoCaixa = q.FieldByName("NFCE_NUMERO").AsInteger();
-            q.Close();
-            if (!proximo) {
-                q.SetSQL("select NFCE_NUM from VENDAS where cod_ven=:venda");
-                q.ParamByName("venda").SetAsInteger(codVen);
-                q.Open();
-                const bool temNumero = !q.Eof() && !q.Fields(0).IsNull();
-                const int guardado = temNumero ? q.Fields(0).AsInteger() : 0;
-                q.Close();
-                if (temNumero) {
-                    scope.Commit();
-                    return guardado;
-                }
-            }
-            q.SetSQL("select coalesce( max( nfce_num ), 0 ) numero from vendas where cod_emp=:cod_emp and "
-                     "cod_cai=:cod_cai and NFCE_SERIE=:NFCE_SERIE");
-            q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
-            q.ParamByName("cod_cai").SetAsInteger(dm_.sessao.CodCaixa);
-            q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
-            q.Open();
-            const int maior = std::max(q.Fields(0).AsInteger(), ultimoCaixa);
-            q.Close();
-            const int numero = maior >= 1 ? maior + 1 : 1;
-            // The flags the pending lists test are written with the number, so a document
-            // that is never authorised is listed as pending.
-            q.SetSQL("update VENDAS set NFCE_NUM=:NFCE_NUM, NFCE_SERIE=:NFCE_SERIE, "
-                     "NFCE_CANCELADA=coalesce(NFCE_CANCELADA, 'N'), INUTILIZADA=coalesce(INUTILIZADA, 0) "
-                     "where cod_ven=:venda");
-            q.ParamByName("NFCE_NUM").SetAsInteger(numero);
-            q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
-            q.ParamByName("venda").SetAsInteger(codVen);
-            q.ExecSQL();
-            q.SetSQL("update CAIXA set NFCE_SERIE=:SERIE, NFCE_NUMERO=:NUMERO where cod_emp=:cod_emp and "
-                     "cod_cai=:cod_cai");
-            q.ParamByName("SERIE").SetAsInteger(serie);
-            q.ParamByName("NUMERO").SetAsInteger(numero);
-            q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
-            q.ParamByName("cod_cai").SetAsInteger(dm_.sessao.CodCaixa);
-            q.ExecSQL();
+            TQueryPreparada q = Preparada(dm_.IBTransaction());
+            const int numero = ReservaNumero(q, codVen, proximo);
             scope.Commit();
             return numero;
         } catch (const platform::db::DbError&) {
@@ -265,7 +278,11 @@ void TProcedimentosFiscais::RotaOffline(bool rotaA, int codVen, int numero, int 
     const bool duplicidade = (ws.Retorno.cStat == 539 || ws.Enviar.cStat == 539) &&
                              Contem(util::LowerCase(ws.Retorno.xMotivo), "duplicidade");
     TransactionScope scope(dm_.IBTransaction());
-    Query q(dm_.IBDatabaseServer());
+    TQueryPreparada q = Preparada(dm_.IBTransaction());
+    // An offline document of the closing carries its records in the same unit of work.
+    const bool fechamento = fechamentoNaEmissao_ && fechamento_ && fechamento_->CodVenda == codVen &&
+                            !(gravado_ && *gravado_ == *fechamento_);
+    if (fechamento) GravaFechamento(q, *fechamento_);
     q.SetSQL("update VENDAS set  CHAVE_NFCE=:CHAVE,NFCE_PROTOCOLO=:PROT, OFFLINE=:OFFLINE, XMOTIVONFCE=:motivo "
              "where cod_ven=:venda ");
     if (chave.empty()) q.ParamByName("CHAVE").Clear();
@@ -290,6 +307,7 @@ void TProcedimentosFiscais::RotaOffline(bool rotaA, int codVen, int numero, int 
     q.ParamByName("venda").SetAsInteger(codVen);
     q.ExecSQL();
     scope.Commit();
+    if (fechamento) gravado_ = fechamento_;
     ImprimeDANFCe();
 }
 
@@ -299,6 +317,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
     bool resultado = false;
     int numero = 0, serie = 0;
     falhaEnvio_.clear();
+    fechamentoNaEmissao_ = false;
     const bool online = TemInternet ? TemInternet() : true;
     auto mensagem = [&](const std::string& texto) { dm_.Aviso(texto, kTitulo, "INFO"); };
 
@@ -318,82 +337,121 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         nfce_.Configuracoes().Geral().VersaoDF = nfe::ve400;
         AjustaEstacaoNFCe(dm_, nfce_);
 
-        // Sale and number.
+        // Sale and number, with the closing's records (totals, consumer, payment
+        // rows) when the checkout prepared them, and the document's pending state:
+        // one unit of work, committed once before sending. A kill before it
+        // leaves the sale open as it was; after it, the sale with its payments
+        // and a pending NFC-e. The CAIXA row stays locked until then.
         Currency taxaEntrega, descontoVen;
         std::string nomeDigitado, docDigitado;
-        {
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            q.SetSQL("Select * from VENDAS where cod_ven=:venda ");
-            q.ParamByName("venda").SetAsInteger(codVen);
-            q.Open();
-            if (q.Eof()) throw std::runtime_error("Venda " + std::to_string(codVen) + " não encontrada");
-            taxaEntrega = q.FieldByName("TAXA_ENTREGA").AsCurrency();
-            nomeDigitado = q.FieldByName("R04_NOME_CLIENTE").AsString();
-            docDigitado = q.FieldByName("R04_CNPJ_CLIENTE").AsString();
-            descontoVen = q.FieldByName("DESCONTO_VEN").AsCurrency();
-            numero = q.FieldByName("NFCE_NUM").IsNull() ? 0 : q.FieldByName("NFCE_NUM").AsInteger();
-            serie = q.FieldByName("NFCE_SERIE").AsInteger();
-            q.Close();
-            scope.Commit();
-        }
-        if (numero == 0) {
-            numero = ReservaNumeroNFCe(codVen, false);
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            q.SetSQL("select NFCE_SERIE from VENDAS where cod_ven=:venda");
-            q.ParamByName("venda").SetAsInteger(codVen);
-            q.Open();
-            serie = q.Fields(0).AsInteger();
-            q.Close();
-            scope.Commit();
-        }
-
-        // Document.
-        nfe::NotaFiscal& nota = nfce_.NotasFiscais.Add();
-        PreencheNFCe(nota, codVen, numero, serie, reenvio, taxaEntrega, nomeDigitado, docDigitado,
-                     reenvio ? descontoVen : Venda().DescontoVenda);
-
-        // Local file.
-        const sys::TDateTime agora = sys::Now();
-        const std::string arquivo = util::OnlyNumbers(sys::FormatDateTime("dd/mm/yyyy", agora)) + "_" +
-                                    util::OnlyNumbers(sys::FormatDateTime("hh:nn:ss", agora)) + ".xml";
-        const std::string pasta = sys::IncludeTrailingPathDelimiter(PastaEnvioRetorno) +
-                                  sys::FormatFloat("000", serie) + sys::FormatFloat("00000", numero);
-        std::filesystem::create_directories(pasta);
-        nota.GerarXML();
-        if (online) nota.Assinar();
-        nota.GravarXML(arquivo, sys::IncludeTrailingPathDelimiter(pasta));
-
-        // Validation.
-        if (online) {
+        platform::db::Transaction& t = dm_.IBTransaction();
+        TQueryPreparada q = Preparada(t);
+        const bool comFechamento = !reenvio && fechamento_ && fechamento_->CodVenda == codVen;
+        bool reservou = false;
+        for (int tentativa = 0;; ++tentativa) {
             try {
-                nota.Validar();
-            } catch (const std::exception& e) {
-                UltimoErroNFCe = e.what();
-                if (mostrar) mensagem("Erro ao Enviar Nota:\r" + std::string(e.what()));
-                if (ws.Retorno.cStat > 0)
-                    LinhaStatus(listaStatus, numero, ws.Retorno.cStat, ws.Retorno.xMotivo, codVen, false);
-                else
-                    LinhaStatus(listaStatus, numero, ws.Enviar.cStat, ws.Enviar.xMotivo, codVen, false);
-                nfce_.NotasFiscais.Clear();
-                return false;
-            }
-            nota.GravarXML();
-        }
-
-        // Record before sending.
-        const std::string chaveDoc = SemNFe(nota.NFe.infNFe.ID);
-        // Not the previous document's reason: a document stopped here (a kill, a lost answer)
-        // must not read as authorised.
-        std::string motivo = online ? std::string("Aguardando retorno da SEFAZ") : MotivoP();
-        Executa("update VENDAS set  CHAVE_NFCE=:CHAVE, DATAVALIDACAO = current_timestamp, XMOTIVONFCE=:motivo "
-                "where cod_ven=:venda ",
-                [&](Query& q) {
-                    q.ParamByName("CHAVE").SetAsString(chaveDoc);
-                    q.ParamByName("motivo").SetAsString(util::LeftStr(motivo, 255));
+                if (t.InTransaction()) t.Commit();
+                t.StartTransaction();
+                if (comFechamento) GravaFechamento(q, *fechamento_);
+                q.SetSQL("Select * from VENDAS where cod_ven=:venda ");
+                q.ParamByName("venda").SetAsInteger(codVen);
+                q.Open();
+                if (q.Eof()) throw std::runtime_error("Venda " + std::to_string(codVen) + " não encontrada");
+                taxaEntrega = q.FieldByName("TAXA_ENTREGA").AsCurrency();
+                nomeDigitado = q.FieldByName("R04_NOME_CLIENTE").AsString();
+                docDigitado = q.FieldByName("R04_CNPJ_CLIENTE").AsString();
+                descontoVen = q.FieldByName("DESCONTO_VEN").AsCurrency();
+                numero = q.FieldByName("NFCE_NUM").IsNull() ? 0 : q.FieldByName("NFCE_NUM").AsInteger();
+                serie = q.FieldByName("NFCE_SERIE").AsInteger();
+                q.Close();
+                reservou = numero == 0;
+                if (reservou) {
+                    numero = ReservaNumero(q, codVen, false);
+                    q.SetSQL("select NFCE_SERIE from VENDAS where cod_ven=:venda");
                     q.ParamByName("venda").SetAsInteger(codVen);
-                });
+                    q.Open();
+                    serie = q.Fields(0).AsInteger();
+                    q.Close();
+                }
+                break;
+            } catch (const platform::db::DbError& e) {
+                // Another issue of this register holds the row: wait for it, a bounded time.
+                if (t.InTransaction()) t.Rollback();
+                if (!Conflito(e) || tentativa >= 200) throw;
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            } catch (...) {
+                if (t.InTransaction()) t.Rollback();
+                throw;
+            }
+        }
+        auto confirma = [&] {
+            t.Commit();
+            if (comFechamento) gravado_ = fechamento_;
+        };
+        // A document stopped before it could be sent records nothing of the
+        // closing (the sale stays open, nothing paid) but keeps its number, so
+        // the next attempt reuses it.
+        auto desiste = [&] {
+            if (t.InTransaction()) t.Rollback();
+            if (!reservou) return;
+            try {
+                numero = ReservaNumeroNFCe(codVen, false);
+            } catch (const std::exception& e) {
+                dm_.TextoLog("ERRO AO RESERVAR O NÚMERO DA NFC-e: " + std::string(e.what()));
+            }
+        };
+        fechamentoNaEmissao_ = comFechamento;
+        try {
+            // Document.
+            nfe::NotaFiscal& nota = nfce_.NotasFiscais.Add();
+            PreencheNFCe(nota, codVen, numero, serie, reenvio, taxaEntrega, nomeDigitado, docDigitado,
+                         reenvio ? descontoVen : Venda().DescontoVenda);
+
+            // Local file.
+            const sys::TDateTime agora = sys::Now();
+            const std::string arquivo = util::OnlyNumbers(sys::FormatDateTime("dd/mm/yyyy", agora)) + "_" +
+                                        util::OnlyNumbers(sys::FormatDateTime("hh:nn:ss", agora)) + ".xml";
+            const std::string pasta = sys::IncludeTrailingPathDelimiter(PastaEnvioRetorno) +
+                                      sys::FormatFloat("000", serie) + sys::FormatFloat("00000", numero);
+            std::filesystem::create_directories(pasta);
+            nota.GerarXML();
+            if (online) nota.Assinar();
+            nota.GravarXML(arquivo, sys::IncludeTrailingPathDelimiter(pasta));
+
+            // Validation.
+            if (online) {
+                try {
+                    nota.Validar();
+                } catch (const std::exception& e) {
+                    desiste();
+                    UltimoErroNFCe = e.what();
+                    if (mostrar) mensagem("Erro ao Enviar Nota:\r" + std::string(e.what()));
+                    if (ws.Retorno.cStat > 0)
+                        LinhaStatus(listaStatus, numero, ws.Retorno.cStat, ws.Retorno.xMotivo, codVen, false);
+                    else
+                        LinhaStatus(listaStatus, numero, ws.Enviar.cStat, ws.Enviar.xMotivo, codVen, false);
+                    nfce_.NotasFiscais.Clear();
+                    return false;
+                }
+                nota.GravarXML();
+            }
+
+            // Record before sending. Not the previous document's reason: a document
+            // stopped here (a kill, a lost answer) must not read as authorised.
+            const std::string motivo = online ? std::string("Aguardando retorno da SEFAZ") : MotivoP();
+            q.SetSQL("update VENDAS set  CHAVE_NFCE=:CHAVE, DATAVALIDACAO = current_timestamp, XMOTIVONFCE=:motivo "
+                     "where cod_ven=:venda ");
+            q.ParamByName("CHAVE").SetAsString(SemNFe(nota.NFe.infNFe.ID));
+            q.ParamByName("motivo").SetAsString(util::LeftStr(motivo, 255));
+            q.ParamByName("venda").SetAsInteger(codVen);
+            q.ExecSQL();
+            confirma();
+        } catch (...) {
+            desiste();
+            throw;
+        }
+        nfe::NotaFiscal& nota = nfce_.NotasFiscais[0];
+        const std::string chaveDoc = SemNFe(nota.NFe.infNFe.ID);
 
         if (!online) return verificacaoFinal();
 
@@ -407,9 +465,10 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         // Success.
         if (ws.Retorno.cStat > 0) LinhaStatus(listaStatus, numero, ws.Retorno.cStat, ws.Retorno.xMotivo, codVen, true);
         else if (ws.Enviar.cStat > 0) LinhaStatus(listaStatus, numero, ws.Enviar.cStat, ws.Enviar.xMotivo, codVen, true);
+        // The answer's records: one unit of work.
+        const bool autorizadaSincrona = ws.Retorno.cStat == 0 && ws.Enviar.cStat == 100;
         {
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
+            TransactionScope scope(t);
             const std::string chave = RegraChave(chaveDoc);
             q.SetSQL("update VENDAS set  CHAVE_NFCE=:CHAVE, DATAVALIDACAO = current_timestamp, OFFLINE=0, "
                      "NFCE_PROTOCOLO=:PROT where cod_ven=:venda");
@@ -428,19 +487,20 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                 q.ParamByName("venda").SetAsInteger(codVen);
                 q.ExecSQL();
             }
+            if (autorizadaSincrona) {
+                std::string m = MotivoL();
+                if (m.empty()) m = "Autorizado o Uso da NFC-e";
+                q.SetSQL("UPDATE VENDAS set  NFCE_NUM=:NFCE_NUM, DATAVALIDACAO = current_timestamp,  OFFLINE=0, "
+                         "NFCE_SERIE=:NFCE_SERIE, XMOTIVONFCE=:motivo where cod_ven=:venda ");
+                q.ParamByName("NFCE_NUM").SetAsInteger(numero);
+                q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
+                q.ParamByName("motivo").SetAsString(util::LeftStr(m, 255));
+                q.ParamByName("venda").SetAsInteger(codVen);
+                q.ExecSQL();
+            }
             scope.Commit();
         }
-        if (ws.Retorno.cStat == 0 && ws.Enviar.cStat == 100) {
-            std::string m = MotivoL();
-            if (m.empty()) m = "Autorizado o Uso da NFC-e";
-            Executa("UPDATE VENDAS set  NFCE_NUM=:NFCE_NUM, DATAVALIDACAO = current_timestamp,  OFFLINE=0, "
-                    "NFCE_SERIE=:NFCE_SERIE, XMOTIVONFCE=:motivo where cod_ven=:venda ",
-                    [&](Query& q) {
-                        q.ParamByName("NFCE_NUM").SetAsInteger(numero);
-                        q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
-                        q.ParamByName("motivo").SetAsString(util::LeftStr(m, 255));
-                        q.ParamByName("venda").SetAsInteger(codVen);
-                    });
+        if (autorizadaSincrona) {
             contabil::EntregaContabil(dm_, nfce_, codVen, mostrar);
         }
         if (!reenvio || converter) ImprimeDANFCe();
@@ -511,6 +571,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
     }
 }
 
+// Reads in the read-only transaction: the issue's own unit of work stays open meanwhile.
 void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int numero, int serie, bool reenvio,
                                          Currency taxaEntrega, const std::string& nomeDigitado,
                                          const std::string& docDigitado, Currency descontoVenda) {
@@ -547,8 +608,8 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
 
     std::string ufEmit;
     {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
+        TransactionScope scope(dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("select * from empresa where cod_emp=:cod_emp");
         q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
         q.Open();
@@ -583,8 +644,8 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
 
     // Consumer.
     {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
+        TransactionScope scope(dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("select C.*, E.EST_EMP from CLIENTE C inner join EMPRESA E on( E.COD_EMP=:EMP ) where C.COD_CLI=:CLI");
         q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
         q.ParamByName("CLI").SetAsInteger(Venda().CodCliente);
@@ -608,8 +669,8 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
     const bool simples = n.Emit.CRT == nfe::crtSimplesNacional;
     Currency totBC, totICMS, totProd, totDesc, totTrib;
     {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
+        TransactionScope scope(dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("select I.*, P.*, U.descricao UNIDADE, G.aliquota_grp from itens_venda I inner join produto P on "
                  "( p.cod_pro = I.cod_pro ) inner join unidade_medida U on( U.codigo = P.codigo_unidade_saida ) "
                  "inner join grupo_icms G on( G.cod_grp = P.icms_cf_est ) where I.cod_ven =:venda and "
@@ -769,8 +830,8 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         }
         n.pag.vTroco = Venda().TrocoVenda;
     } else {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
+        TransactionScope scope(dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("select V.COD_FORMA, V.VALOR, F.TIPO, F.DESCRICAO, F.USA_TEF, V.TEF_BANDEIRA, V.TEF_AUT, "
                  "(select coalesce(sum(T.VALOR), 0) from VENDAS_FORMAS_PAGAMENTO T inner join FORMAS_PAGAMENTO G on "
                  "G.CODIGO = T.COD_FORMA where T.COD_VENDA = V.COD_VENDA and G.TIPO = 'TR') TROCO "

@@ -1,6 +1,7 @@
 #include "pos/sale/fiscal.h"
 
 #include "pos/core/texto.h"
+#include "pos/sale/formas_pagamento.h"
 
 #include <platform/db/dberror.h>
 #include <platform/db/query.h>
@@ -212,7 +213,28 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
                                             int ecfConferencia, int cooConferencia, int cerConferencia,
                                             int codMesa) {
     EstadoVenda& v = Venda();
-    AtualizaClienteVenda(nome, cpfCnpj);
+    const bool preparado = fechamento_ && fechamento_->CodVenda == v.CodVenda;
+    if (!preparado) {
+        AtualizaClienteVenda(nome, cpfCnpj);
+    } else {
+        fechamento_->Nome = nome;
+        fechamento_->CpfCnpj = cpfCnpj;
+        if (dm_.config.VendaEspelho) {
+            // No NFC-e to carry them: the closing's rows in one unit of work.
+            try {
+                TransactionScope scope(dm_.IBTransaction());
+                TQueryPreparada q = Preparada(dm_.IBTransaction());
+                GravaFechamento(q, *fechamento_);
+                scope.Commit();
+                gravado_ = fechamento_;
+            } catch (const std::exception& e) {
+                dm_.TextoLog("Erro ao gravar o fechamento da venda " + std::to_string(v.CodVenda) + ": " + e.what());
+                dm_.Aviso("Erro ao Atualizar a Venda", "MVPDV - Erro", "ERRO");
+                if (FormasPagamento) FormasPagamento();
+                return 1;
+            }
+        }
+    }
     if (!dm_.config.VendaEspelho) {
         int pulos = 0;
         while (!EmiteNFCe(true, v.CodVenda, false, nullptr, false)) {
@@ -278,8 +300,8 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
     std::string operador;
     std::string linhas[3];
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
+        TransactionScope scope(dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("SELECT P.IMPRIMIR_NOME_OPERADOR, U.NOME_USU, "
                  "(SELECT NOME_VEND FROM VENDEDOR D WHERE D.COD_VEND = V.COD_VEND) NOME_VEND "
                  "FROM PARAMETROS P, USUARIO U, VENDAS V WHERE P.COD_EMP = :EMP AND U.COD_USU = :USU AND "
@@ -298,8 +320,8 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
         operador.clear();
     }
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
+        TransactionScope scope(dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
         q.SetSQL("SELECT LINHA1, LINHA2, LINHA3 FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP");
         q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
         q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
@@ -326,6 +348,27 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
     if (ecf_.FechaCupomFiscal(obs) != 0) return 1;
     ecf_.CortaPapelECF();
     return 0;
+}
+
+Query& TPreparadas::Get(platform::db::Transaction& t, const std::string& sql) {
+    auto& q = q_[{&t, sql}];
+    if (!q) {
+        q = std::make_unique<Query>(db_, t);
+        q->SetSQL(sql);
+    }
+    return *q;
+}
+
+void TProcedimentosFiscais::GravaFechamento(TQueryPreparada& q, const TFechamentoVenda& f) {
+    q.SetSQL("UPDATE VENDAS SET DESCONTO_VEN=:P2, TOTAL_VEN=:P3, R04_NOME_CLIENTE=:P4, R04_CNPJ_CLIENTE=:P5 "
+             "WHERE COD_VEN=:P1");
+    q.Params(0).SetAsCurrency(f.Desconto < Currency() ? -f.Desconto : f.Desconto);
+    q.Params(1).SetAsCurrency(f.Total);
+    q.Params(2).SetAsString(Corta(f.Nome, 40));
+    q.Params(3).SetAsString(Corta(f.CpfCnpj, 18));
+    q.Params(4).SetAsInteger(f.CodVenda);
+    q.ExecSQL();
+    GravaFormasPagamento(q, f.CodVenda, f.Pagamentos);
 }
 
 void TProcedimentosFiscais::Executa(const std::string& sql, const std::function<void(Query&)>& params) {

@@ -2,14 +2,18 @@
 // The sale's fiscal records: the sale row (SP_INICIA_VENDA), its items
 // (SP_GRAVA_ITEM_VENDA), totals and consumer, the coupon closing with the
 // PAF-ECF footer, and the NFC-e of the sale (EmiteNFCe).
+#include "pos/checkout/pagamento.h"
 #include "pos/core/impressora.h"
 #include "pos/sale/estoque_venda.h"
 #include "pos/sale/venda.h"
 
 #include <fiscal/nfe/webservices/orvinfe.h>
+#include <platform/db/query.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +59,54 @@ std::string TextoDAVRodape(int numero);
 // from the sale generator.
 void InsereVendaInutilizacao(platform::db::Query& q, int codEmp, int codCai, int serie, int numero);
 
+// Statements prepared once per text and transaction for the whole run (a
+// prepare costs the engine a round of its own).
+class TPreparadas {
+public:
+    explicit TPreparadas(platform::db::Database& db) : db_(db) {}
+    platform::db::Query& Get(platform::db::Transaction& t, const std::string& sql);
+
+private:
+    platform::db::Database& db_;
+    std::map<std::pair<platform::db::Transaction*, std::string>, std::unique_ptr<platform::db::Query>> q_;
+};
+
+// Used as a Query whose SetSQL picks the prepared statement of that text.
+class TQueryPreparada {
+public:
+    TQueryPreparada(TPreparadas& p, platform::db::Transaction& t) : p_(p), t_(t) {}
+    void SetSQL(const std::string& sql) { q_ = &p_.Get(t_, sql); }
+    platform::db::Param& ParamByName(std::string_view nome) { return q_->ParamByName(nome); }
+    platform::db::Param& Params(std::size_t i) { return q_->Params(i); }
+    void Open() { q_->Open(); }
+    void Close() { q_->Close(); }
+    void ExecSQL() { q_->ExecSQL(); }
+    bool Eof() { return q_->Eof(); }
+    void Next() { q_->Next(); }
+    platform::db::Field& Fields(std::size_t i) { return q_->Fields(i); }
+    platform::db::Field& FieldByName(std::string_view nome) { return q_->FieldByName(nome); }
+    platform::db::Transaction& GetTransaction() const { return t_; }
+
+private:
+    TPreparadas& p_;
+    platform::db::Transaction& t_;
+    platform::db::Query* q_ = nullptr;
+};
+
+// What the checkout records of a sale as it closes: the sale row's totals and
+// consumer and its payment rows (VENDAS_FORMAS_PAGAMENTO).
+struct TFechamentoVenda {
+    int CodVenda = 0;
+    Currency Desconto, Total;
+    std::string Nome, CpfCnpj;
+    std::vector<checkout::TLinhaFormaPagamento> Pagamentos;
+    bool operator==(const TFechamentoVenda&) const = default;
+};
+
 class TProcedimentosFiscais {
 public:
-    TProcedimentosFiscais(TDM& dm, TFiscalECF& ecf, fiscal::nfe::TOrviNFe& nfce) : dm_(dm), ecf_(ecf), nfce_(nfce) {}
+    TProcedimentosFiscais(TDM& dm, TFiscalECF& ecf, fiscal::nfe::TOrviNFe& nfce)
+        : dm_(dm), ecf_(ecf), nfce_(nfce), preparadas_(dm.IBDatabaseServer()) {}
 
     int AbreVendaFiscal(int coo, int ccf, int cer, int codCliente, int codVendedor, int codTipoVenda, int cancelada);
     // False when the row was not written (the message was shown).
@@ -67,6 +116,13 @@ public:
     void AtualizaTotalVenda(int codVenda, const std::string& nome, const std::string& cpfCnpj, Currency desconto,
                             Currency total);
     void AtualizaClienteVenda(const std::string& nome, const std::string& cpfCnpj);
+    // The closing's records for the next FechaCupomFiscal of that sale: its NFC-e
+    // writes them with the number and the pending state in the one commit made
+    // before sending (a mirror sale writes them in one commit of their own), so
+    // a sale never reads as closed without its payments and its number.
+    void PreparaFechamento(TFechamentoVenda f) { fechamento_ = std::move(f); }
+    // The sale's rows hold exactly f (written by the closing).
+    bool FechamentoGravado(const TFechamentoVenda& f) const { return gravado_ && *gravado_ == f; }
     int FechaCupomFiscal(int modelo, const std::string& nome, const std::string& cpfCnpj, const std::string& endereco,
                          int preVenda, int dav, int davOs, int ecfConferencia, int cooConferencia, int cerConferencia,
                          int codMesa);
@@ -105,6 +161,11 @@ private:
                       Currency taxaEntrega, const std::string& nomeDigitado, const std::string& docDigitado,
                       Currency descontoVenda);
     void Executa(const std::string& sql, const std::function<void(platform::db::Query&)>& params);
+    // The prepared closing's rows, in q's transaction.
+    static void GravaFechamento(TQueryPreparada& q, const TFechamentoVenda& f);
+    // The next number in q's open transaction (CAIXA locked); throws a DbError on a lock conflict.
+    int ReservaNumero(TQueryPreparada& q, int codVen, bool proximo);
+    TQueryPreparada Preparada(platform::db::Transaction& t) { return TQueryPreparada(preparadas_, t); }
     std::string RegraChave(const std::string& chaveDoc) const;
     std::string MotivoP() const;
     std::string MotivoL() const;
@@ -122,6 +183,10 @@ private:
     std::unique_ptr<TEstoqueVenda> estoque_;
     // Why the last issue failed although the answer's status read as an authorisation.
     std::string falhaEnvio_;
+    std::optional<TFechamentoVenda> fechamento_, gravado_;
+    TPreparadas preparadas_;
+    // The issue under way is the prepared closing's.
+    bool fechamentoNaEmissao_ = false;
 };
 
 }  // namespace pos

@@ -13,26 +13,7 @@ bool GravaFormasPagamento(TDM& dm, int codVenda, const std::vector<checkout::TLi
     try {
         TransactionScope scope(dm.IBTransaction());
         Query q(dm.IBDatabaseServer());
-        q.SetSQL("DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :CODVEN");
-        q.Params(0).SetAsInteger(codVenda);
-        q.ExecSQL();
-        fase = "erro ao gravar as formas de pagamento";
-        q.SetSQL("INSERT INTO VENDAS_FORMAS_PAGAMENTO(COD_VENDA, COD_FORMA, VALOR, TEF_BANDEIRA, TEF_AUT) "
-                 "VALUES(:CODVENDA, :CODFORMA, :VALOR, :TEF_BANDEIRA, :TEF_AUT)");
-        for (const auto& l : linhas) {
-            q.Params(0).SetAsInteger(codVenda);
-            q.Params(1).SetAsInteger(l.COD_FORMA);
-            q.Params(2).SetAsCurrency(l.VALOR);
-            // The change row carries no card columns.
-            if (l.Troco) {
-                q.Params(3).Clear();
-                q.Params(4).Clear();
-            } else {
-                q.Params(3).SetAsString(l.TEF_BANDEIRA);
-                q.Params(4).SetAsString(l.TEF_AUT);
-            }
-            q.ExecSQL();
-        }
+        GravaFormasPagamento(q, codVenda, linhas, &fase);
         scope.Commit();
         return true;
     } catch (const std::exception&) {

@@ -3,6 +3,8 @@
 #include "pos/checkout/pagamento.h"
 #include "pos/core/dm.h"
 
+#include <platform/db/query.h>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,34 @@ namespace pos {
 // Deletes the sale's rows and inserts `linhas` in one transaction: a failure
 // rolls everything back (the old rows stay), shows the message and returns false.
 bool GravaFormasPagamento(TDM& dm, int codVenda, const std::vector<checkout::TLinhaFormaPagamento>& linhas);
+// The same replacement in q's transaction, which the caller commits; throws.
+// Q: a platform::db::Query or a query of prepared statements; `fase`, when
+// given, names the step under way for the message.
+template <class Q>
+void GravaFormasPagamento(Q& q, int codVenda, const std::vector<checkout::TLinhaFormaPagamento>& linhas,
+                          const char** fase = nullptr) {
+    if (fase) *fase = "erro ao excluir as formas de pagamento";
+    q.SetSQL("DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :CODVEN");
+    q.Params(0).SetAsInteger(codVenda);
+    q.ExecSQL();
+    if (fase) *fase = "erro ao gravar as formas de pagamento";
+    q.SetSQL("INSERT INTO VENDAS_FORMAS_PAGAMENTO(COD_VENDA, COD_FORMA, VALOR, TEF_BANDEIRA, TEF_AUT) "
+             "VALUES(:CODVENDA, :CODFORMA, :VALOR, :TEF_BANDEIRA, :TEF_AUT)");
+    for (const auto& l : linhas) {
+        q.Params(0).SetAsInteger(codVenda);
+        q.Params(1).SetAsInteger(l.COD_FORMA);
+        q.Params(2).SetAsCurrency(l.VALOR);
+        // The change row carries no card columns.
+        if (l.Troco) {
+            q.Params(3).Clear();
+            q.Params(4).Clear();
+        } else {
+            q.Params(3).SetAsString(l.TEF_BANDEIRA);
+            q.Params(4).SetAsString(l.TEF_AUT);
+        }
+        q.ExecSQL();
+    }
+}
 
 // The change given on a card (TROCO_CARTAO_H2), written with a column list.
 struct TTrocoCartaoH2 {

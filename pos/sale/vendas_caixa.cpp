@@ -292,8 +292,8 @@ void TVendasCaixa::BuscaParametros() {
 void TVendasCaixa::BuscaPadroes() {
     EstadoVenda& v = Venda();
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
+        TransactionScope scope(dm_.IBTRLeitura());
+        Query q(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
         q.SetSQL("SELECT CLIENTE_PADRAO_VENDA, VENDEDOR_PADRAO_VENDA, TIPO_VENDA_PADRAO_VENDA FROM PARAMETROS "
                  "WHERE COD_EMP = :EMP");
         q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
@@ -564,11 +564,11 @@ void TVendasCaixa::EntraCodigo(const std::string& texto) {
     if (v.CodVenda == 0 && EdtTotalVenda == Currency() && bIniciarFormas) {
         bool achou = false;
         {
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
+            TransactionScope scope(dm_.IBTRLeitura());
             bool deEtiqueta = false;
-            achou = ProcuraProduto(q, codigo, etiqueta, deEtiqueta);
-            q.Close();
+            Query* q = ProcuraProduto(codigo, etiqueta, deEtiqueta);
+            achou = q != nullptr;
+            if (q) q->Close();
             scope.Commit();
         }
         if (!achou) {
@@ -585,21 +585,25 @@ void TVendasCaixa::EntraCodigo(const std::string& texto) {
     if (v.CodVenda == 0) PanelNomeProduto = "CAIXA LIVRE";
 }
 
-bool TVendasCaixa::ProcuraProduto(Query& q, const std::string& codigo,
-                                  const std::optional<venda::EtiquetaBalanca>& etq, bool& deEtiqueta) {
-    auto procura = [&](const std::string& c) {
-        for (const char* sql : {kSqlProduto, kSqlEmbalagem}) {
-            q.SetSQL(sql);
-            q.ParamByName("CODBAR").SetAsString(c);
-            q.Open();
-            if (!q.Eof()) return true;
-            q.Close();
+Query* TVendasCaixa::ProcuraProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq,
+                                    bool& deEtiqueta) {
+    for (auto* q : {&qProduto_, &qEmbalagem_})
+        if (!*q) {
+            *q = std::make_unique<Query>(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
+            (*q)->SetSQL(q == &qProduto_ ? kSqlProduto : kSqlEmbalagem);
         }
-        return false;
+    auto procura = [&](const std::string& c) -> Query* {
+        for (Query* q : {qProduto_.get(), qEmbalagem_.get()}) {
+            q->ParamByName("CODBAR").SetAsString(c);
+            q->Open();
+            if (!q->Eof()) return q;
+            q->Close();
+        }
+        return nullptr;
     };
     deEtiqueta = false;
-    if (procura(util::Trim(codigo))) return true;
-    if (!etq) return false;
+    if (Query* q = procura(util::Trim(codigo))) return q;
+    if (!etq) return nullptr;
     deEtiqueta = true;
     return procura(etq->codigo);
 }
@@ -611,14 +615,15 @@ void TVendasCaixa::NaoCadastrado(const std::string& codigo) {
 
 void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq) {
     EstadoVenda& v = Venda();
-    TransactionScope scope(dm_.IBTransaction());
-    Query q(dm_.IBDatabaseServer());
+    TransactionScope scope(dm_.IBTRLeitura());
     bool deEtiqueta = false;
-    if (!ProcuraProduto(q, codigo, etq, deEtiqueta)) {
+    Query* achado = ProcuraProduto(codigo, etq, deEtiqueta);
+    if (!achado) {
         scope.Commit();
         NaoCadastrado(codigo);
         return;
     }
+    Query& q = *achado;
     cQuantEmbalagem = q.FieldByName("QUANT").AsCurrency();
     if (cQuantEmbalagem <= Currency()) cQuantEmbalagem = kUm;
     if (fProdutocomIMEI_) {
@@ -705,9 +710,12 @@ void TVendasCaixa::BuscaIndice() {
     std::string indice;
     bool nulo = true;
     {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT INDICE_ECF FROM INDICE_ECF WHERE COD_CAI = :CAI AND COD_EMP = :EMP AND COD_GRP = :GRP");
+        TransactionScope scope(dm_.IBTRLeitura());
+        if (!qIndice_) {
+            qIndice_ = std::make_unique<Query>(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
+            qIndice_->SetSQL("SELECT INDICE_ECF FROM INDICE_ECF WHERE COD_CAI = :CAI AND COD_EMP = :EMP AND COD_GRP = :GRP");
+        }
+        Query& q = *qIndice_;
         q.ParamByName("CAI").SetAsInteger(dm_.sessao.CodCaixa);
         q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
         q.ParamByName("GRP").SetAsInteger(iCodGrupo);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -173,9 +174,11 @@ public:
 
 private:
     void BuscaProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq);
-    // The product or packaging of the code (else of the label's code), open in q.
-    bool ProcuraProduto(platform::db::Query& q, const std::string& codigo,
-                        const std::optional<venda::EtiquetaBalanca>& etq, bool& deEtiqueta);
+    // The product or packaging of the code (else of the label's code): the query
+    // left open on its row, or null. Runs in the read-only transaction, which
+    // the caller has started.
+    platform::db::Query* ProcuraProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq,
+                                        bool& deEtiqueta);
     void NaoCadastrado(const std::string& codigo);
     void LimpaDesconto();
     // The quantity / price form and the discount's checks: false when refused.
@@ -192,6 +195,8 @@ private:
     TProcedimentosFiscais& fiscal_;
     // Net total of the coupon kept by the screen for a station without a printer.
     bool fProdutocomIMEI_ = false;
+    // Each item's lookups, prepared once for the screen.
+    std::unique_ptr<platform::db::Query> qProduto_, qEmbalagem_, qIndice_;
     Currency subtotalLocal_;
     std::map<int, Currency> liquidoItens_;
 };

@@ -403,3 +403,38 @@ TEST_F(QueryTest, GeneratorsCountAndReset) {
 }
 
 }  // namespace
+
+namespace {
+
+// A read-only unit of work sees what others committed (each statement anew),
+// refuses to write, and the commit observer hears every commit with its kind.
+TEST_F(QueryTest, ReadOnlyTransactionReadsCommittedAndRefusesWrites) {
+    std::vector<bool> vistos;
+    SetCommitObserver([&](const Transaction& t) { vistos.push_back(t.ReadOnly()); });
+    Transaction leitura(*db_, Isolation::ReadOnlyCommitted);
+    Query q(*db_, leitura);
+    q.SetSQL("SELECT COUNT(*) FROM ITEM");
+    auto conta = [&] {
+        q.Open();
+        const int n = q.Fields(0).AsInteger();
+        q.Close();
+        return n;
+    };
+    leitura.StartTransaction();
+    EXPECT_EQ(conta(), 0);
+    {
+        TransactionScope escrita(db_->DefaultTransaction());
+        Insert(1, "UM");
+        EXPECT_EQ(conta(), 0) << "an uncommitted row is not read";
+        escrita.Commit();
+    }
+    EXPECT_EQ(conta(), 1) << "read committed: the same transaction sees the new row";
+    Query w(*db_, leitura);
+    w.SetSQL("INSERT INTO ITEM (ID, NOME) VALUES (2, 'DOIS')");
+    EXPECT_THROW(w.ExecSQL(), DbError);
+    leitura.Commit();
+    SetCommitObserver(nullptr);
+    EXPECT_EQ(vistos, (std::vector<bool>{false, true}));
+}
+
+}  // namespace

@@ -89,6 +89,53 @@ TEST_F(TaxService, CompanyCertificateGetsTheFixtureAnswer) {
   EXPECT_NE(seen[0].clientSubject.find("EMPRESA TESTE LTDA:11222333000181"), std::string::npos);
 }
 
+// The connection and its TLS session are kept for the next call; another
+// certificate never travels on a connection made with the first one.
+TEST_F(TaxService, ConnectionKeptForTheSameCertificateOnly) {
+  HttpClient client = trustingTestCa();
+  client.setCertificate(companyCertificate());
+  bool cai = false;
+  SoapRule queda;
+  queda.when = [&cai] { return cai; };
+  queda.dropConnection = true;
+  SoapTestServer servidor;
+  servidor.addRule(queda);
+  servidor.addRule(rule("NFeStatusServico4", "", "retConsStatServ.xml"));
+  auto envia = [&] { return client.post({servidor.url(), kEnvelope, kStatusAction, "", ""}); };
+  ASSERT_TRUE(envia().ok());
+  ASSERT_TRUE(envia().ok());
+  // The server drops the kept connection: the request goes once more on a new one (which it
+  // drops too), and the next call's new connection resumes the TLS session.
+  cai = true;
+  EXPECT_FALSE(envia().ok());
+  cai = false;
+  ASSERT_TRUE(envia().ok());
+  const TestPki& pki = TestPki::shared();
+  client.setCertificate(Certificate::fromPkcs12File(pki.other.p12, pki.password));
+  ASSERT_TRUE(envia().ok());
+  // A copy of the client starts with no connection of its own.
+  HttpClient copia = client;
+  ASSERT_TRUE(copia.post({servidor.url(), kEnvelope, kStatusAction, "", ""}).ok());
+
+  struct Esperado {
+    int conexao;
+    bool retomada;
+    const char* titular;
+  };
+  const Esperado esperado[] = {{1, false, "EMPRESA TESTE LTDA"}, {1, false, "EMPRESA TESTE LTDA"},
+                               {1, false, "EMPRESA TESTE LTDA"}, {2, true, "EMPRESA TESTE LTDA"},
+                               {3, true, "EMPRESA TESTE LTDA"},  {4, false, "OUTRA EMPRESA SA"},
+                               {5, false, "OUTRA EMPRESA SA"}};
+  const auto vistos = servidor.requests();
+  ASSERT_EQ(vistos.size(), std::size(esperado));
+  for (std::size_t i = 0; i < vistos.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(vistos[i].connection, esperado[i].conexao);
+    EXPECT_EQ(vistos[i].tlsResumed, esperado[i].retomada);
+    EXPECT_NE(vistos[i].clientSubject.find(esperado[i].titular), std::string::npos) << vistos[i].clientSubject;
+  }
+}
+
 TEST_F(TaxService, AnswerChosenByBodyAndAuthorizationSent) {
   HttpClient client = trustingTestCa();
   client.setCertificate(companyCertificate());

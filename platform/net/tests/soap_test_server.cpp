@@ -97,11 +97,20 @@ bool SoapTestServer::answerFor(const ReceivedRequest& r, SoapRule& chosen, std::
 }
 
 void SoapTestServer::handle(Connection& c) {
+  // Kept alive as a web server keeps it (idle up to 5 s), so a client may
+  // reuse its connection and TLS session.
+  while (serve(c) && c.waitForData(5000, [this] { return server_.stopping(); })) {
+  }
+}
+
+bool SoapTestServer::serve(Connection& c) {
   std::string line;
-  if (!c.readLine(line)) return;
+  if (!c.readLine(line)) return false;
   ReceivedRequest r;
   std::istringstream start(line);
-  start >> r.method >> r.path;
+  std::string version;
+  start >> r.method >> r.path >> version;
+  bool fechar = version != "HTTP/1.1";
   size_t length = 0;
   std::string soapActionHeader;
   while (c.readLine(line) && !line.empty()) {
@@ -116,10 +125,13 @@ void SoapTestServer::handle(Connection& c) {
     else if (name == "soapaction") soapActionHeader = value;
     else if (name == "authorization") r.authorization = value;
     else if (name == "expect" && lower(value) == "100-continue") c.write("HTTP/1.1 100 Continue\r\n\r\n");
+    else if (name == "connection" && lower(value) == "close") fechar = true;
   }
-  if (length && !c.readExact(length, r.body)) return;
+  if (length && !c.readExact(length, r.body)) return false;
   r.soapAction = actionFrom(r.contentType, soapActionHeader);
   r.clientSubject = c.peerSubject();
+  r.connection = c.number;
+  r.tlsResumed = c.resumed();
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(r);
@@ -133,10 +145,12 @@ void SoapTestServer::handle(Connection& c) {
   const SoapRule* rule = found ? &chosen : nullptr;
   std::string type = rule ? rule->contentType : "text/plain";
   if (!rule) body = "no fixture for action '" + r.soapAction + "'";
-  if (rule && rule->delayMs > 0 && !server_.pause(rule->delayMs)) return;
-  if (rule && rule->dropConnection) return;
-  c.write("HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") + "\r\nContent-Type: " + type +
-          "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+  if (rule && rule->delayMs > 0 && !server_.pause(rule->delayMs)) return false;
+  if (rule && rule->dropConnection) return false;
+  return c.write("HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
+                 "\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) +
+                 (fechar ? "\r\nConnection: close" : "") + "\r\n\r\n" + body) &&
+         !fechar;
 }
 
 }  // namespace platform::net::testing

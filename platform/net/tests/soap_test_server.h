@@ -22,6 +22,8 @@ struct ReceivedRequest {
   std::string authorization;
   std::string body;
   std::string clientSubject;  // empty without a client certificate
+  int connection = 0;         // which connection of the server it came on (1, 2, ...)
+  bool tlsResumed = false;    // on a connection that resumed an earlier TLS session
   std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
 };
 
@@ -63,6 +65,8 @@ class SoapTestServer {
 
  private:
   void handle(Connection& c);
+  // One request and its answer; false when the connection is done.
+  bool serve(Connection& c);
   bool answerFor(const ReceivedRequest& r, SoapRule& chosen, std::string& body, int& status);
   Options options_;
   mutable std::mutex mutex_;

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -26,6 +27,10 @@ std::shared_ptr<SSL_CTX> makeServerContext(const TlsConfig& config) {
     SSL_CTX_set_client_CA_list(ctx, SSL_load_client_CA_file(config.caFile.c_str()));
   }
   if (config.requireClientCert) SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+  // A client resuming its TLS session on a new connection (as web servers
+  // allow) needs a context id when client certificates are checked.
+  static const unsigned char kContexto[] = "mv-test-server";
+  SSL_CTX_set_session_id_context(ctx, kContexto, sizeof kContexto - 1);
   return std::shared_ptr<SSL_CTX>(ctx, SSL_CTX_free);
 }
 
@@ -33,6 +38,10 @@ Connection::Connection(int fd, SSL_CTX* implicitTls) : fd_(fd) {
   timeval tv{5, 0};
   setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
   setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  // An answer on a kept connection goes out at once, not after the client's
+  // delayed acknowledgement of the session tickets written before it.
+  int one = 1;
+  setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   if (implicitTls) ok_ = startTls(implicitTls);
 }
 
@@ -86,6 +95,18 @@ bool Connection::readExact(size_t count, std::string& out) {
   return true;
 }
 
+bool Connection::waitForData(int idleMs, const std::function<bool()>& stop) {
+  if (!buffer_.empty() || (ssl_ && SSL_pending(ssl_) > 0)) return true;
+  for (int waited = 0; waited < idleMs; waited += 50) {
+    if (stop && stop()) return false;
+    pollfd p{fd_, POLLIN, 0};
+    const int r = ::poll(&p, 1, 50);
+    if (r < 0 && errno != EINTR) return false;
+    if (r > 0) return (p.revents & POLLIN) != 0;
+  }
+  return false;
+}
+
 bool Connection::write(std::string_view data) {
   while (!data.empty()) {
     long n = ssl_ ? SSL_write(ssl_, data.data(), static_cast<int>(data.size()))
@@ -108,6 +129,8 @@ std::string Connection::peerSubject() const {
   X509_free(peer);
   return buf;
 }
+
+bool Connection::resumed() const { return ssl_ && SSL_session_reused(ssl_) == 1; }
 
 LoopbackServer::LoopbackServer(Handler handler, std::shared_ptr<SSL_CTX> implicitTls, int port)
     : handler_(std::move(handler)), tls_(std::move(implicitTls)) {
@@ -151,8 +174,10 @@ void LoopbackServer::acceptLoop() {
     if (::poll(&p, 1, 50) <= 0) continue;
     int fd = ::accept(listenFd_, nullptr, nullptr);
     if (fd < 0) continue;
-    workers_.emplace_back([this, fd] {
+    const int numero = ++accepted_;
+    workers_.emplace_back([this, fd, numero] {
       Connection c(fd, tls_.get());
+      c.number = numero;
       if (c.ok()) handler_(c);
     });
   }

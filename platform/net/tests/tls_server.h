@@ -40,9 +40,16 @@ class Connection {
   // A line without its CR LF; false at end of stream or error.
   bool readLine(std::string& line);
   bool readExact(size_t count, std::string& out);
+  // Waits until data can be read, up to idleMs; false on time-out, a closed
+  // peer or when stop() turns true (checked every 50 ms).
+  bool waitForData(int idleMs, const std::function<bool()>& stop);
   bool write(std::string_view data);
   // Subject of the client's certificate, empty when none was sent.
   std::string peerSubject() const;
+  // The TLS session was resumed from an earlier connection.
+  bool resumed() const;
+  // The server's count of the connection (1 for its first).
+  int number = 0;
 
  private:
   bool fill();
@@ -63,6 +70,7 @@ class LoopbackServer {
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   int port() const { return port_; }
+  bool stopping() const { return stopping_; }
   void stop();
   // Sleeps up to ms, returning early (false) when the server stops.
   bool pause(int ms);
@@ -74,6 +82,7 @@ class LoopbackServer {
   int listenFd_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
+  int accepted_ = 0;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::vector<std::thread> workers_;

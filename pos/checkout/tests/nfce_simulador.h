@@ -6,11 +6,13 @@
 #include <platform/cert/tests/testpki.h>
 
 #include <string>
+#include <vector>
 
 namespace pos::checkout::testing {
 
+// `servicos`: the simulator's service table (SimuladorSefaz::TabelaServicos).
 inline void ConfiguraSimulador(fiscal::nfe::TOrviNFe& nfce, const std::string& pasta, const std::string& schemas,
-                               fiscal::dfe::testing::SimuladorSefaz& sim) {
+                               const std::vector<std::string>& servicos) {
     const auto& pki = platform::cert::testing::TestPki::shared();
     auto& cf = nfce.Configuracoes();
     cf.ArquivoChaveCrypt = pasta + "chave.key";
@@ -26,9 +28,14 @@ inline void ConfiguraSimulador(fiscal::nfe::TOrviNFe& nfce, const std::string& p
     cf.Geral().SetIdCSC("1");
     cf.Geral().SetCSC("CSCTESTE0123456789");
     nfce.SSL().SetArquivoCA(pki.caCert.string());
-    cf.WebServices().Params = sim.TabelaServicos();
+    cf.WebServices().Params = servicos;
     nfce.CarregarIniServicos(false);
     nfce.Pausar = [](unsigned) {};
+}
+
+inline void ConfiguraSimulador(fiscal::nfe::TOrviNFe& nfce, const std::string& pasta, const std::string& schemas,
+                               fiscal::dfe::testing::SimuladorSefaz& sim) {
+    ConfiguraSimulador(nfce, pasta, schemas, sim.TabelaServicos());
 }
 
 }  // namespace pos::checkout::testing

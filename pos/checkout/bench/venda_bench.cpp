@@ -1,0 +1,366 @@
+// Where a shop waits at the register, each measured with its floor in the
+// same run (the machine is shared: only the ratios mean anything):
+//   Checkout: a 3-item cash sale from the checkout's OK to its authorised
+//     NFC-e (tax-service simulator on loopback, forced writes on), against
+//     writing and signing the same document in memory + one forced-write
+//     commit + one loopback HTTPS exchange.
+//   Itens: 200 items entered on the sale screen (no window, forced writes
+//     on), against 200 durable 4 KiB writes (write + fsync).
+// The ratios are printed after the benchmarks.
+//   pos_venda_bench [--benchmark_filter=Checkout|Itens]
+#include "pos/checkout/demo_fechamento.h"
+#include "pos/checkout/fechamento.h"
+#include "pos/checkout/tests/nfce_simulador.h"
+#include "pos/sale/demo_venda.h"
+#include "pos/sale/vendas_caixa.h"
+
+#include <db/testing/temp_database.h>
+#include <fiscal/dfe/fusohorario.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <fiscal/nfe/tests/schemafolder.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/net/http.h>
+#include <platform/net/tests/soap_test_server.h>
+#include <platform/sys/paths.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using platform::sys::Currency;
+using Relogio = std::chrono::steady_clock;
+
+// Read-write commits made in this process (the database's forced writes wait at each).
+long long& Commits() {
+    static long long n = 0;
+    return n;
+}
+
+// Mean seconds per iteration of each case, for the ratios.
+std::map<std::string, double>& Medias() {
+    static std::map<std::string, double> m;
+    return m;
+}
+
+// Times one iteration's measured part.
+class Cronometro {
+public:
+    explicit Cronometro(const char* nome) : nome_(nome) {}
+    ~Cronometro() {
+        if (n_ > 0) Medias()[nome_] = total_ / n_;
+    }
+    template <class F>
+    void Mede(benchmark::State& state, F&& f) {
+        const auto t0 = Relogio::now();
+        f();
+        const double s = std::chrono::duration<double>(Relogio::now() - t0).count();
+        state.SetIterationTime(s);
+        total_ += s;
+        ++n_;
+    }
+
+private:
+    const char* nome_;
+    double total_ = 0;
+    int n_ = 0;
+};
+
+// A demo station without a fiscal printer, its sale screen and checkout, the
+// NFC-e pointed at the simulator.
+struct Estacao {
+    db::testing::TempDatabase tdb;
+    platform::sys::TempFolder pasta{"pos-bench"};
+    pos::TDM dm;
+    devices::ecf::TOrviECF componente;
+    pos::TFiscalECF ecf{dm, componente};
+    fiscal::nfe::TOrviNFe nfce;
+    std::unique_ptr<pos::TProcedimentosFiscais> fiscal;
+    std::unique_ptr<pos::TVendasCaixa> tela;
+    std::unique_ptr<fiscal::dfe::testing::SimuladorSefaz> sim;
+    std::string schemas;
+
+    explicit Estacao(bool comNFCe) {
+        std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
+        dm.Pasta = pasta.Path();
+        dm.config = pos::CarregaConfiguracao(pasta.Path());
+        dm.config.PastaPAF = pasta.Path() + "paf/";
+        dm.Aviso = [](const std::string& t, const std::string&, const std::string&) {
+            std::fprintf(stderr, "aviso: %s\n", t.c_str());
+        };
+        dm.Pergunta = [](const std::string&, const std::string&) { return false; };
+        dm.Conecta(tdb.Settings());
+        dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
+        dm.sessao.NomeUsu = "ADM";
+        dm.sessao.ModeloECF = 99;
+        pos::GravaDadosDemoVenda(tdb.Db());
+        pos::checkout::GravaDadosDemoFechamento(tdb.Db());
+        Sql(comNFCe ? "UPDATE CAIXA SET TP_EMISSAO = 1" : "UPDATE CAIXA SET TP_EMISSAO = 2");
+        pos::Venda() = pos::EstadoVenda{};
+        fiscal = std::make_unique<pos::TProcedimentosFiscais>(dm, ecf, nfce);
+        if (comNFCe) {
+            schemas = fiscal::nfe::testing::NewestSchemaFolder();
+            if (schemas.empty()) return;
+            dm.config.VendaEspelho = false;
+            sim = std::make_unique<fiscal::dfe::testing::SimuladorSefaz>(schemas + "/");
+            pos::checkout::testing::ConfiguraSimulador(nfce, pasta.Path(), schemas, *sim);
+            dm.config.ResponsavelTecnico = {true, "11222333000181", "SUPORTE", "suporte@example.com.br",
+                                            "1133334444"};
+            fiscal->PastaEnvioRetorno = pasta.Path() + "EnvioRetorno/";
+        }
+        tela = std::make_unique<pos::TVendasCaixa>(dm, ecf, *fiscal);
+        tela->Mensagem = [](const std::string& m) { std::fprintf(stderr, "tela: %s\n", m.c_str()); };
+        tela->Inicia();
+    }
+    void Sql(const std::string& sql) {
+        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        scope.Commit();
+    }
+};
+
+constexpr const char* kCodigos[] = {"7896006711117", "7896065880014", "7896006711117"};
+
+void Checkout(benchmark::State& state) {
+    const auto fuso = fiscal::dfe::FusoHorarioConfigurado();
+    Estacao e(true);
+    if (e.schemas.empty()) {
+        state.SkipWithError("NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe");
+        return;
+    }
+    Cronometro c("Checkout");
+    for (auto _ : state) {
+        for (const char* codigo : kCodigos) e.tela->EntraCodigo(codigo);
+        const int venda = pos::Venda().CodVenda;
+        pos::checkout::TFechaVenda f(e.dm, e.ecf, *e.fiscal);
+        f.LimpaNovaVenda = [&](const std::string& nro) { e.tela->LimpaNovaVenda(nro); };
+        f.Cria();
+        f.Mostra();
+        pos::checkout::TFimConfirmacao fim{};
+        const long long antes = Commits();
+        c.Mede(state, [&] { fim = f.BtnOkClick(); });
+        Medias()["Checkout.commits"] = static_cast<double>(Commits() - antes);
+        if (fim != pos::checkout::TFimConfirmacao::Fechada || !e.sim->Autorizada(
+                                                                  e.nfce.NotasFiscais.Count() > 0
+                                                                      ? e.nfce.NotasFiscais[0].NFe.procNFe.chNFe
+                                                                      : std::string())) {
+            state.SkipWithError(("sale " + std::to_string(venda) + " not authorised").c_str());
+            break;
+        }
+    }
+    fiscal::dfe::ConfigurarFusoHorario(fuso);
+}
+BENCHMARK(Checkout)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The floor's parts, each on its own.
+void PisoAssinatura(benchmark::State& state) {
+    const auto fuso = fiscal::dfe::FusoHorarioConfigurado();
+    Estacao e(true);
+    if (e.schemas.empty()) {
+        state.SkipWithError("NF-e schema package not found");
+        return;
+    }
+    for (const char* codigo : kCodigos) e.tela->EntraCodigo(codigo);
+    {
+        pos::checkout::TFechaVenda f(e.dm, e.ecf, *e.fiscal);
+        f.LimpaNovaVenda = [&](const std::string& nro) { e.tela->LimpaNovaVenda(nro); };
+        f.Cria();
+        f.Mostra();
+        if (f.BtnOkClick() != pos::checkout::TFimConfirmacao::Fechada) {
+            state.SkipWithError("sale not closed");
+            return;
+        }
+    }
+    // The same document, written and signed again in memory.
+    fiscal::nfe::NotaFiscal& nota = e.nfce.NotasFiscais[0];
+    Cronometro c("PisoAssinatura");
+    for (auto _ : state)
+        c.Mede(state, [&] {
+            nota.NFe.signature.Clear();
+            nota.SetXMLOriginal("");
+            benchmark::DoNotOptimize(e.nfce.SSL().Assinar(nota.GerarXML(), "NFe", "infNFe"));
+        });
+    fiscal::dfe::ConfigurarFusoHorario(fuso);
+}
+BENCHMARK(PisoAssinatura)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void PisoCommit(benchmark::State& state) {
+    db::testing::TempDatabase tdb;
+    platform::db::Database& db = tdb.Db();
+    platform::db::Query q(db);
+    q.SetSQL("UPDATE CAIXA SET NFCE_NUMERO = COALESCE(NFCE_NUMERO, 0) + 1 WHERE COD_CAI = 1 AND COD_EMP = 1");
+    Cronometro c("PisoCommit");
+    for (auto _ : state)
+        c.Mede(state, [&] {
+            platform::db::TransactionScope scope(db.DefaultTransaction());
+            q.ExecSQL();
+            scope.Commit();
+        });
+}
+BENCHMARK(PisoCommit)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A unit of work that only reads, for comparison.
+void CommitDeLeitura(benchmark::State& state) {
+    db::testing::TempDatabase tdb;
+    platform::db::Database& db = tdb.Db();
+    platform::db::Query q(db);
+    q.SetSQL("SELECT NFCE_NUMERO FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1");
+    for (auto _ : state) {
+        platform::db::TransactionScope scope(db.DefaultTransaction());
+        q.Open();
+        benchmark::DoNotOptimize(q.Fields(0).AsString());
+        q.Close();
+        scope.Commit();
+    }
+}
+BENCHMARK(CommitDeLeitura)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void CommitSoLeitura(benchmark::State& state) {
+    db::testing::TempDatabase tdb;
+    platform::db::Database& db = tdb.Db();
+    platform::db::Transaction t(db, platform::db::Isolation::ReadOnlyCommitted);
+    platform::db::Query q(db, t);
+    q.SetSQL("SELECT NFCE_NUMERO FROM CAIXA WHERE COD_CAI = 1 AND COD_EMP = 1");
+    for (auto _ : state) {
+        platform::db::TransactionScope scope(t);
+        q.Open();
+        benchmark::DoNotOptimize(q.Fields(0).AsString());
+        q.Close();
+        scope.Commit();
+    }
+}
+BENCHMARK(CommitSoLeitura)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// One exchange as a client that sends once: its own connection and handshake.
+void PisoHTTPS(benchmark::State& state) {
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    platform::net::testing::SoapTestServer servidor;
+    platform::net::testing::SoapRule regra;
+    regra.responseBody = std::string(1500, 'x');
+    servidor.addRule(regra);
+    const platform::cert::Certificate certificado =
+        platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password);
+    const std::string corpo(6000, 'y');
+    Cronometro c("PisoHTTPS");
+    for (auto _ : state) {
+        platform::net::HttpSettings s;
+        s.caFile = pki.caCert.string();
+        platform::net::HttpClient http(s);
+        http.setCertificate(certificado);
+        platform::net::SoapRequest pedido;
+        pedido.url = servidor.url("/ws");
+        pedido.body = corpo;
+        pedido.soapAction = "acao";
+        c.Mede(state, [&] { benchmark::DoNotOptimize(http.send(pedido)); });
+    }
+}
+BENCHMARK(PisoHTTPS)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The same exchange on a connection kept from the one before.
+void PisoHTTPSMantida(benchmark::State& state) {
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    platform::net::testing::SoapTestServer servidor;
+    platform::net::testing::SoapRule regra;
+    regra.responseBody = std::string(1500, 'x');
+    servidor.addRule(regra);
+    platform::net::HttpSettings s;
+    s.caFile = pki.caCert.string();
+    platform::net::HttpClient http(s);
+    http.setCertificate(platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password));
+    platform::net::SoapRequest pedido;
+    pedido.url = servidor.url("/ws");
+    pedido.body = std::string(6000, 'y');
+    pedido.soapAction = "acao";
+    http.send(pedido);
+    Cronometro c("PisoHTTPSMantida");
+    for (auto _ : state) c.Mede(state, [&] { benchmark::DoNotOptimize(http.send(pedido)); });
+}
+BENCHMARK(PisoHTTPSMantida)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// 200 items on the sale screen; the sale is cancelled between iterations.
+void Itens(benchmark::State& state) {
+    Estacao e(false);
+    Cronometro c("Itens");
+    for (auto _ : state) {
+        const long long antes = Commits();
+        c.Mede(state, [&] {
+            for (int i = 0; i < 200; ++i) e.tela->EntraCodigo(kCodigos[i % 2]);
+        });
+        Medias()["Itens.commits"] = static_cast<double>(Commits() - antes) / 200;
+        if (e.tela->iOrdemItens != 200) {
+            state.SkipWithError("items not recorded");
+            break;
+        }
+        state.PauseTiming();
+        e.tela->LimpaNovaVenda("");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(Itens)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void PisoFsync(benchmark::State& state) {
+    platform::sys::TempFolder pasta{"pos-bench-fsync"};
+    const std::string arquivo = pasta.File("piso.bin");
+    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::string bloco(4096, 'z');
+    Cronometro c("PisoFsync");
+    for (auto _ : state)
+        c.Mede(state, [&] {
+            for (int i = 0; i < 200; ++i)
+                if (::pwrite(fd, bloco.data(), bloco.size(), static_cast<off_t>(i) * 4096) < 0 || ::fsync(fd) != 0)
+                    state.SkipWithError("write failed");
+        });
+    ::close(fd);
+}
+BENCHMARK(PisoFsync)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void Razoes() {
+    const auto& m = Medias();
+    auto tem = [&](const char* k) { return m.count(k) > 0; };
+    if (tem("Checkout") && tem("PisoAssinatura") && tem("PisoCommit")) {
+        for (const char* https : {"PisoHTTPS", "PisoHTTPSMantida"}) {
+            if (!tem(https)) continue;
+            const double piso = m.at("PisoAssinatura") + m.at("PisoCommit") + m.at(https);
+            std::printf("checkout %.2f ms / floor %.2f ms (sign %.2f + commit %.2f + https %s %.2f) = %.2fx\n",
+                        m.at("Checkout") * 1e3, piso * 1e3, m.at("PisoAssinatura") * 1e3, m.at("PisoCommit") * 1e3,
+                        std::string(https) == "PisoHTTPS" ? "new connection" : "kept connection", m.at(https) * 1e3,
+                        m.at("Checkout") / piso);
+        }
+        std::printf("read-write commits from the checkout's OK to the authorised NFC-e: %.0f\n",
+                    m.at("Checkout.commits"));
+    }
+    if (tem("Itens") && tem("PisoFsync"))
+        std::printf("200 items %.1f ms / 200 x (4 KiB write + fsync) %.1f ms = %.2fx\n", m.at("Itens") * 1e3,
+                    m.at("PisoFsync") * 1e3, m.at("Itens") / m.at("PisoFsync"));
+    if (tem("Itens.commits")) std::printf("read-write commits per item: %.2f\n", m.at("Itens.commits"));
+    if (tem("Itens") && tem("PisoCommit"))
+        std::printf("one item %.3f ms / one forced-write commit %.3f ms = %.2fx\n", m.at("Itens") * 1e3 / 200,
+                    m.at("PisoCommit") * 1e3, m.at("Itens") / 200 / m.at("PisoCommit"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::db::SetCommitObserver([](const platform::db::Transaction& t) {
+        if (!t.ReadOnly()) ++Commits();
+    });
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Razoes();
+    return 0;
+}
