@@ -105,7 +105,7 @@ bool CampoCodigo::Verifica() {
     }
     NaoAchou();
     if (!def_.mensagem.empty()) ui::ShowMessage(def_.mensagem);
-    if (codigo_.CanFocus()) codigo_.SetFocus();
+    if (def_.voltaFoco && codigo_.CanFocus()) codigo_.SetFocus();
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <common/data_helpers.h>
 #include <common/register_forms.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
@@ -15,6 +16,7 @@
 
 namespace backoffice::products {
 
+namespace db = platform::db;
 using platform::sys::Currency;
 using platform::util::Trim;
 using T = TipoColuna;
@@ -521,6 +523,22 @@ std::string VerificaTecla(platform::db::Database& db, const std::string& tecla, 
                                    q.ParamByName("CODPRO").SetAsInteger(codPro);
                                });
     return achou ? "Esta Tecla já está cadastrada no setor " + Trim(nomeSetor) : std::string();
+}
+
+std::optional<std::string> NomeGrupoSecao(db::Database& banco, int secao, int grupo) {
+    auto r = db::QueryRow(banco, "SELECT DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :COD_SEC AND COD_GRUPO = :COD_GRUPO",
+                          {{"COD_SEC", secao}, {"COD_GRUPO", grupo}});
+    if (!r) return std::nullopt;
+    return r->At(0).AsString();
+}
+
+std::optional<std::string> NomeSubGrupoSecao(db::Database& banco, int secao, int grupo, int sub) {
+    auto r = db::QueryRow(banco,
+                          "SELECT DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :COD_SEC AND COD_GRUPO = :COD_GRUPO"
+                          " AND COD_SUBGRUPO = :COD_SUB",
+                          {{"COD_SEC", secao}, {"COD_GRUPO", grupo}, {"COD_SUB", sub}});
+    if (!r) return std::nullopt;
+    return r->At(0).AsString();
 }
 
 }  // namespace backoffice::products

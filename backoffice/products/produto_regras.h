@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,5 +106,10 @@ std::array<std::string, 192> BuscaTeclas(platform::db::Database& db, int codSeto
 // "Esta Tecla já está cadastrada no setor <name>".
 std::string VerificaTecla(platform::db::Database& db, const std::string& tecla, int codSetor,
                           const std::string& nomeSetor, int codPro);
+
+// The description of group `grupo` of section `secao` / of subgroup `sub`
+// of that group; nullopt when it is not registered.
+std::optional<std::string> NomeGrupoSecao(platform::db::Database& db, int secao, int grupo);
+std::optional<std::string> NomeSubGrupoSecao(platform::db::Database& db, int secao, int grupo, int sub);
 
 }  // namespace backoffice::products
