@@ -20,7 +20,7 @@ using platform::sys::TDateTime;
 // the report variables the selection sets.
 struct RelEstoque {
     reports::ConsultaRelatorio consulta{""};
-    std::string titulo, modelo;
+    std::string titulo = {}, modelo = {};
     std::vector<std::pair<std::string, std::string>> variaveis = {};
 };
 
@@ -28,10 +28,10 @@ struct RelEstoque {
 struct OpcoesProdutosVendidos {
     TDateTime inicio = 0, fim = 0;
     bool porFabricante = false;
-    std::optional<int> codigo;
+    std::optional<int> codigo = {};
     bool todasEmpresas = false;
     int codEmp = 0;
-    std::string operador;  // the chosen "code - name" entry, empty for every operator
+    std::string operador = {};  // the chosen "code - name" entry, empty for every operator
 };
 RelEstoque MontaRelProdutosVendidos(const OpcoesProdutosVendidos& o);
 
@@ -60,7 +60,7 @@ RelEstoque MontaRelBal(const OpcoesBalanco& o);
 struct OpcoesListaProdutos {
     int tipo = 2;
     int codIni = 0, codFin = 0;
-    std::string secao, grupo, subGrupo, tipoProduto;
+    std::string secao = {}, grupo = {}, subGrupo = {}, tipoProduto = {};
     int estoque = 2;  // 0 controls stock, 1 does not, 2 all
     bool porNome = false;
 };
@@ -77,8 +77,8 @@ RelEstoque MontaRelMargemLucro(const OpcoesMargemLucro& o);
 
 // Below the minimum stock (R113).
 struct OpcoesAbaixoMinimo {
-    std::optional<int> secao;       // none: every section
-    std::optional<int> tipoProduto; // none: every classification
+    std::optional<int> secao = {};       // none: every section
+    std::optional<int> tipoProduto = {}; // none: every classification
     bool todasEmpresas = false;
     int codEmp = 0;
     bool porNome = false;
