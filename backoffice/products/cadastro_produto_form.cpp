@@ -921,17 +921,8 @@ void TFrmCadProduto::NovoRegistro() {
     edtTempoPreparo->SetText("00:00:00");
     CarregaPadroes();
     EdtNomeProdEstoque->SetText("");
-    CheckControlaEstoque->SetChecked(true);
     EdtQuantEnt->SetValue(1);
-    CheckAtivo->SetChecked(true);
-    CheckComplemento->SetChecked(false);
-    ComboPeso->SetItemIndex(0);
-    ComboPesoChange();
-    if (ComboTipo->Items().Count()) ComboTipo->SetItemIndex(0);
-    ComboTipoProducao->SetItemIndex(1);
-    CheckSTContEst->SetChecked(false);
-    CheckSTClick();
-    CheckTabela->SetChecked(true);
+    MarcasDeNovo();
     // the five "Lucro Real" rates of the company
     try {
         if (const auto a = AliquotasLucroReal(db_, codEmp_)) {
@@ -943,6 +934,19 @@ void TFrmCadProduto::NovoRegistro() {
     }
     entrada_.Fecha();
     if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+}
+
+void TFrmCadProduto::MarcasDeNovo() {
+    CheckControlaEstoque->SetChecked(true);
+    CheckAtivo->SetChecked(true);
+    CheckComplemento->SetChecked(false);
+    ComboPeso->SetItemIndex(0);
+    ComboPesoChange();
+    if (ComboTipo->Items().Count()) ComboTipo->SetItemIndex(0);
+    ComboTipoProducao->SetItemIndex(1);
+    CheckSTContEst->SetChecked(false);
+    CheckSTClick();
+    CheckTabela->SetChecked(true);
 }
 
 void TFrmCadProduto::CarregaPadroes() {
@@ -1040,16 +1044,7 @@ void TFrmCadProduto::btnNovoEditClick() {
     Preenche(v);
     cod_pro->SetText("");
     PC->SetActivePageIndex(pgProduto);
-    CheckControlaEstoque->SetChecked(true);
-    CheckAtivo->SetChecked(true);
-    CheckComplemento->SetChecked(false);
-    ComboPeso->SetItemIndex(0);
-    ComboPesoChange();
-    if (ComboTipo->Items().Count()) ComboTipo->SetItemIndex(0);
-    ComboTipoProducao->SetItemIndex(1);
-    CheckSTContEst->SetChecked(false);
-    CheckSTClick();
-    CheckTabela->SetChecked(true);
+    MarcasDeNovo();
     caminhoFoto_.clear();
     ImgFoto->Clear();
     entrada_.Fecha();
@@ -1372,11 +1367,8 @@ TfrmSelecionaCFOPS::TfrmSelecionaCFOPS(ui::Component* owner, platform::db::Datab
     corpo->SetBounds(0, 52, 730, 380);
     Ent.Cria(this, corpo, db_);
     auto botao = [&](const char* nome, const char* texto, int x) {
-        auto* b = new ui::Button(this);
-        b->SetParent(this);
-        b->SetName(nome);
+        auto* b = Cria<ui::Button>(this, this, nome, x, 450, 130, 30);
         b->SetCaption(texto);
-        b->SetBounds(x, 450, 130, 30);
         return b;
     };
     Button1 = botao("Button1", "Cadastro de CFOP", 10);

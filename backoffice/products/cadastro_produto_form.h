@@ -182,6 +182,8 @@ private:
     // F2 and F3 of the recipe index, a code without a name beside it.
     void ConsultaReceita(std::function<ui::Form*()> cria, std::function<ui::Form*()> cadastro);
     void NovoRegistro();
+    // The marks and lists a new or replicated product starts with.
+    void MarcasDeNovo();
     void NomesFiscais(bool avisa);
     void PosicionaCst(common::TComboBox& c, const std::string& codigo, const std::string& tipo);
     void Erro(const std::string& texto);
