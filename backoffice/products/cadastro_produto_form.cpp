@@ -158,11 +158,8 @@ void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db:
     EntNomeIcmsDentro = edit(dentro, "EntNomeIcmsDentro", 196, 10, 300, true);
     rot(dentro, "CST ICMS :", 10, 40);
     EntCstDentro = combo(dentro, "EntCstDentro", kCstIcms, 130, 40, 500);
-    EntST = new ui::CheckBox(dono);
-    EntST->SetName("EntST");
-    EntST->SetParent(dentro);
+    EntST = common::Cria<ui::CheckBox>(dono, dentro, "EntST", 130, 70, 60, 20);
     EntST->SetCaption("ST");
-    EntST->SetBounds(130, 70, 60, 20);
     rot(dentro, "Redução ICMS :", 10, 98);
     EntReduDentro = valor(dentro, "EntReduDentro", 130, 98);
     rot(dentro, "Agreg.:", 240, 98);
@@ -187,11 +184,8 @@ void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db:
     EntCstPis = combo(pis, "EntCstPis", cst, 130, 10, 540);
     rot(pis, "CST COFINS :", 10, 40);
     EntCstCofins = combo(pis, "EntCstCofins", ItensCST(db, "COFINS"), 130, 40, 540);
-    EntIsento = new ui::CheckBox(dono);
-    EntIsento->SetName("EntIsento");
-    EntIsento->SetParent(pis);
+    EntIsento = common::Cria<ui::CheckBox>(dono, pis, "EntIsento", 130, 70, 200, 20);
     EntIsento->SetCaption("Isento Pis/Cofins");
-    EntIsento->SetBounds(130, 70, 200, 20);
     EntPainelTaxas = new ui::Panel(dono);
     EntPainelTaxas->SetName("EntPainelTaxas");
     EntPainelTaxas->SetParent(pis);
@@ -1008,15 +1002,7 @@ void TFrmCadProduto::FormShow() {
         Botoes('G');
         NomesFiscais(false);
         if (!common::Acesso(kAcessoProduto, "A")) return common::MostraSemPermissao();
-        inserindo = false;
-        Botoes('A');
-        LimpaTeclas();
-        ComboPesoChange();
-        PC->SetActivePageIndex(pgProduto);
-        if (CheckPisCofins->Checked()) {
-            EdtAliqPis->SetEnabled(false);
-            EdtAliqCofins->SetEnabled(false);
-        }
+        Alteracao();
     }
 }
 
@@ -1051,8 +1037,7 @@ void TFrmCadProduto::btnNovoEditClick() {
     if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
 }
 
-void TFrmCadProduto::BtnAlterarClick() {
-    if (!common::Acesso(kAcessoProduto, "A")) return common::MostraSemPermissao();
+void TFrmCadProduto::Alteracao() {
     inserindo = false;
     Botoes('A');
     LimpaTeclas();
@@ -1062,6 +1047,11 @@ void TFrmCadProduto::BtnAlterarClick() {
         EdtAliqPis->SetEnabled(false);
         EdtAliqCofins->SetEnabled(false);
     }
+}
+
+void TFrmCadProduto::BtnAlterarClick() {
+    if (!common::Acesso(kAcessoProduto, "A")) return common::MostraSemPermissao();
+    Alteracao();
     if (EdtNome->CanFocus()) EdtNome->SetFocus();
 }
 

@@ -184,6 +184,8 @@ private:
     void NovoRegistro();
     // The marks and lists a new or replicated product starts with.
     void MarcasDeNovo();
+    // The shown product opened for altering (the right already asked).
+    void Alteracao();
     void NomesFiscais(bool avisa);
     void PosicionaCst(common::TComboBox& c, const std::string& codigo, const std::string& tipo);
     void Erro(const std::string& texto);
