@@ -14,6 +14,8 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <functional>
+
 namespace backoffice::products {
 
 using platform::util::Trim;
@@ -130,8 +132,19 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     produto.criaConsulta = consultaProduto;
     produto.focoAposConsulta = EdtCodEmp;
     produto_ = std::make_unique<common::CampoCodigo>(*EdtCodProd, *EdtNomeProd, std::move(produto));
+    // A field taking the focus back must not start the promotional price's
+    // own check, which takes it back in turn (the two would call each other
+    // without end).
+    auto devolve = [this](std::function<void()> verifica) {
+        return [this, verifica](ui::Component&) {
+            const bool antes = devolvendo_;
+            devolvendo_ = true;
+            verifica();
+            devolvendo_ = antes;
+        };
+    };
     // An empty product keeps what the fields show.
-    EdtCodProd->OnExit = [this](ui::Component&) { EdtCodProdExit(); };
+    EdtCodProd->OnExit = devolve([this] { EdtCodProdExit(); });
     empresa_ = std::make_unique<common::CampoCodigo>(
         *EdtCodEmp, *EdtNomeEmp,
         common::DefinicaoCampoCodigo{semCodigo(common::BuscaNaTabela(db_, "empresa", "cod_emp", "razao_emp")),
@@ -139,16 +152,18 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     common::DefinicaoCampoCodigo lista{semCodigo(common::BuscaNaTabela(db_, "produto", "cod_pro", "nome_pro")),
                                        "Produto não Cadastrado", "FrmConsProd", 23, consultaProduto};
     produtoLista_ = std::make_unique<common::CampoCodigo>(*EdtCodProd1, *EdtNomeProd1, std::move(lista));
+    EdtCodEmp->OnExit = devolve([this] { empresa_->Verifica(); });
+    EdtCodProd1->OnExit = devolve([this] { produtoLista_->Verifica(); });
     for (auto* d : {EdtInicio, EdtTermino})
-        d->OnExit = [this, d](ui::Component&) {
+        d->OnExit = devolve([this, d] {
             platform::sys::TDateTime x;
             if (!platform::sys::TryStrToDate(Trim(d->EditText()), x)) {
                 ui::ShowMessage("Data Inválida");
                 EdtInicio->SetFocus();
             }
-        };
+        });
     EdtPromocao->OnExit = [this](ui::Component&) {
-        if (ActiveControl() != BtnCancelar) EdtPromocaoExit();
+        if (ActiveControl() != BtnCancelar && !devolvendo_) EdtPromocaoExit();
     };
     BtnOK->OnClick = [this](ui::Component&) { Atualiza(); };
     BtnAltera->OnClick = [this](ui::Component&) { BtnAlteraClick(); };

@@ -52,6 +52,7 @@ private:
     platform::db::Query lista_;
     ui::DataSource* ds_;
     std::unique_ptr<common::CampoCodigo> produto_, empresa_, produtoLista_;
+    bool devolvendo_ = false;  // a field's check is taking the focus back
 };
 
 class TFrmAuxPromocao : public common::TForm {

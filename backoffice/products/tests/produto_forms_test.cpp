@@ -581,6 +581,29 @@ TEST_F(ProdutoForms, ThePromotionRegisterNamesTheProductAndTheCompany) {
             EXPECT_EQ(Messages().Shown().size(), antes);
         }
     }
+    // A refused code, left for the promotional price still empty: the code's
+    // message once and the focus back on it (the price's own check waits).
+    const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+    struct Volta {
+        ui::CustomEdit* campo;
+        const char *texto, *mensagem;
+        std::string correcao;
+    };
+    for (const auto& v : {Volta{f.EdtCodEmp, "9", "Empresa não Cadastrada", "1"},
+                          Volta{f.EdtCodProd, "9", "Produto não Cadastrado", "1"},
+                          Volta{f.EdtInicio, "99/99/9999", "Data Inválida", hoje}}) {
+        SCOPED_TRACE(v.campo->Name());
+        Focus(*v.campo);
+        v.campo->SetText(v.texto);
+        f.EdtPromocao->SetValue(0);
+        const auto antes = Messages().Shown().size();
+        Focus(*f.EdtPromocao);
+        ProcessEvents();
+        ASSERT_EQ(Messages().Shown().size(), antes + 1);
+        EXPECT_EQ(Messages().Last().text, v.mensagem);
+        EXPECT_EQ(f.ActiveControl(), v.campo);
+        v.campo->SetText(v.correcao);
+    }
     f.Close();
 }
 
