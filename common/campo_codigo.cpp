@@ -85,7 +85,7 @@ void CampoCodigo::NaoAchou() {
 bool CampoCodigo::Recusa(const std::string& mensagem) {
     if (!mensagem.empty()) ui::ShowMessage(mensagem);
     if (def_.volta) def_.volta(codigo_);
-    else if (codigo_.CanFocus()) codigo_.SetFocus();
+    else if (def_.voltaFoco && codigo_.CanFocus()) codigo_.SetFocus();
     return false;
 }
 

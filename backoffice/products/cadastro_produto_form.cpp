@@ -24,6 +24,7 @@
 #include <platform/util/text.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace backoffice::products {
 
@@ -157,11 +158,8 @@ void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db:
     EntNomeIcmsDentro = edit(dentro, "EntNomeIcmsDentro", 196, 10, 300, true);
     rot(dentro, "CST ICMS :", 10, 40);
     EntCstDentro = combo(dentro, "EntCstDentro", kCstIcms, 130, 40, 500);
-    EntST = new ui::CheckBox(dono);
-    EntST->SetName("EntST");
-    EntST->SetParent(dentro);
+    EntST = common::Cria<ui::CheckBox>(dono, dentro, "EntST", 130, 70, 60, 20);
     EntST->SetCaption("ST");
-    EntST->SetBounds(130, 70, 60, 20);
     rot(dentro, "Redução ICMS :", 10, 98);
     EntReduDentro = valor(dentro, "EntReduDentro", 130, 98);
     rot(dentro, "Agreg.:", 240, 98);
@@ -186,11 +184,8 @@ void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db:
     EntCstPis = combo(pis, "EntCstPis", cst, 130, 10, 540);
     rot(pis, "CST COFINS :", 10, 40);
     EntCstCofins = combo(pis, "EntCstCofins", ItensCST(db, "COFINS"), 130, 40, 540);
-    EntIsento = new ui::CheckBox(dono);
-    EntIsento->SetName("EntIsento");
-    EntIsento->SetParent(pis);
+    EntIsento = common::Cria<ui::CheckBox>(dono, pis, "EntIsento", 130, 70, 200, 20);
     EntIsento->SetCaption("Isento Pis/Cofins");
-    EntIsento->SetBounds(130, 70, 200, 20);
     EntPainelTaxas = new ui::Panel(dono);
     EntPainelTaxas->SetName("EntPainelTaxas");
     EntPainelTaxas->SetParent(pis);
@@ -207,8 +202,19 @@ void ControlesEntrada::Cria(ui::Component* dono, ui::Control* pai, platform::db:
     EntOutras = valor(EntPainelTaxas, "EntOutras", 100, 68);
     EntST->OnClick = [this](ui::Component&) { Regras(); };
     EntIsento->OnClick = [this](ui::Component&) { Regras(); };
-    EntIcmsDentro->OnExit = [this, &db](ui::Component&) { EntNomeIcmsDentro->SetText(NomeGrupoIcms(db, EntIcmsDentro->Text())); };
-    EntIcmsFora->OnExit = [this, &db](ui::Component&) { EntNomeIcmsFora->SetText(NomeGrupoIcms(db, EntIcmsFora->Text())); };
+    // The group's name follows the code, "Grupo não Encontrado" when it names none; no message.
+    auto grupoIcms = [&db](TEdit* nome) {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [&db](const std::string& c) {
+            return std::optional<common::CodigoAchado>(common::CodigoAchado{"", NomeGrupoIcms(db, c)});
+        };
+        d.soDigitos = false;
+        d.voltaFoco = false;
+        d.aoLimpar = [&db, nome] { nome->SetText(NomeGrupoIcms(db, "")); };
+        return d;
+    };
+    EntCampoIcmsDentro = std::make_unique<common::CampoCodigo>(*EntIcmsDentro, *EntNomeIcmsDentro, grupoIcms(EntNomeIcmsDentro));
+    EntCampoIcmsFora = std::make_unique<common::CampoCodigo>(*EntIcmsFora, *EntNomeIcmsFora, grupoIcms(EntNomeIcmsFora));
 }
 
 void ControlesEntrada::CarregaCfops(platform::db::Database& db) {
@@ -556,26 +562,13 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
 
     // product types and production types, before any value is put in
     try {
-        platform::db::Transaction tr(db_);
-        platform::db::Query q(db_, tr);
-        tr.StartTransaction();
-        q.SetSQL("SELECT * FROM TIPO_PRODUTO ORDER BY CODIGO");
-        for (q.Open(); !q.Eof(); q.Next())
-            ComboTipo->Items().Add("[" + platform::util::PadLeft(Trim(q.FieldByName("CODIGO").AsString()), 2, '0') +
-                                   "] " + Trim(q.FieldByName("DESCRICAO").AsString()));
-        q.Close();
-        tr.Commit();
+        for (const auto& t : ItensTipoProduto(db_)) ComboTipo->Items().Add(t);
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao buscar o tipo de produto");
     }
     ComboTipoProducao->Items().Add("PRÓPRIA");
     ComboTipoProducao->Items().Add("TERCEIROS");
-    {
-        platform::db::Transaction tr(db_);
-        platform::db::Query q(db_, tr);
-        if (Trim(common::BuscaDescricao("PARAMETROS", std::to_string(codEmp_), "COD_EMP", "REST_TIPO", tr, q)) == "HOTEL")
-            ComboTipoProducao->Items().Add("QUARTO");
-    }
+    if (RestauranteHotel(db_, codEmp_)) ComboTipoProducao->Items().Add("QUARTO");
 
     // handlers
     EdtCodBarra->OnExit = [this](ui::Component&) { CodigoBarraExit(); };
@@ -588,7 +581,6 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     CheckSTContEst->OnClick = [this](ui::Component&) { CheckSTClick(); };
     CheckPisCofins->OnClick = [this](ui::Component&) { CheckPisCofinsClick(); };
     ComboPeso->OnChange = [this](ui::Component&) { ComboPesoChange(); };
-    cod_set->OnExit = [this](ui::Component&) { CodSetExit(); };
     EdtTecla->OnExit = [this](ui::Component&) { EdtTeclaExit(); };
     EdtNCM->OnExit = [this](ui::Component&) { EdtNCMExit(); };
     EdtVrAgregContEst->OnExit = [this](ui::Component&) {
@@ -610,68 +602,82 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         const std::string c = TfrmBuscaCest::BuscarCEST(db_, Trim(EdtNCM->Text()));
         if (!c.empty()) edtCEST->SetText(c);
     };
-    struct Busca {
-        TEdit *cod, *nome;
-        const char *tabela, *colCod, *colNome, *msg;
-    };
-    for (const Busca& b : std::vector<Busca>{
-             {cod_lab, EdtNomeLab, "laboratorio", "cod_lab", "nome_lab", "Fabricante não Cadastrado"},
-             {Cod_sec, EdtNomeSec, "secao", "cod_sec", "nome_sec", "Seção não Cadastrada"},
-             {EdtCodSetorEstoque, EdtNomeSetorEstoque, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO",
-              "Setor de Estoque não Cadastrado"},
-             {EdtCodUndEntrada, EdtNomeUndEntrada, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO", "Unidade não Cadastrada"},
-             {EdtCodUndSaida, EdtNomeUndSaida, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO", "Unidade não Cadastrada"}})
-        b.cod->OnExit = [this, b](ui::Component&) {
-            if (!BtnGravar->Enabled() || ActiveControl() == nullptr) return;
-            Descricao(*b.cod, *b.nome, b.tabela, b.colCod, b.colNome, b.msg);
-        };
+    // the code fields: looked up on leaving while a record is being edited
+    const auto semEdicao = [this] { return !BtnGravar->Enabled() || ActiveControl() == nullptr; };
+    for (auto* c : {&Liga(*cod_lab, *EdtNomeLab, "laboratorio", "cod_lab", "nome_lab", "Fabricante não Cadastrado",
+                          [this] { return CriaTFrmConsLab(this, db_); }, "FrmConsLab", 1,
+                          [this] { return new TFrmCadLab(this, db_); }),
+                    &Liga(*Cod_sec, *EdtNomeSec, "secao", "cod_sec", "nome_sec", "Seção não Cadastrada",
+                          [this] { return CriaTFrmConsSecao(this, db_); }, "FrmConsSecao", 1,
+                          [this] { return new stock::TFrmCadSecao(this, db_); }),
+                    &Liga(*EdtCodSetorEstoque, *EdtNomeSetorEstoque, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO",
+                          "Setor de Estoque não Cadastrado", [this] { return CriaTFrmConsSetorEstoque(this, db_); },
+                          "FrmConsSetorEstoque", 1),
+                    &Liga(*EdtCodUndEntrada, *EdtNomeUndEntrada, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO",
+                          "Unidade não Cadastrada", [this] { return CriaTFrmConsUnidadeMedida(this, db_); },
+                          "FrmConsUnidadeMedida", 1),
+                    &Liga(*EdtCodUndSaida, *EdtNomeUndSaida, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO",
+                          "Unidade não Cadastrada", [this] { return CriaTFrmConsUnidadeMedida(this, db_); },
+                          "FrmConsUnidadeMedida", 2)}) {
+        c->Definicao().semVerificar = semEdicao;
+        c->Definicao().vazioSemMensagem = false;
+    }
+    int tag = 6;
     for (auto [e, n] : {std::pair{EdtICMSContEst, EdtNomeICMSContEST}, {EdtICMSCFEst, EdtNomeICMSCFEST},
-                        {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora}})
-        e->OnExit = [this, e, n](ui::Component&) {
+                        {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora}}) {
+        auto& campo = Liga(*e, *n, "grupo_icms", "cod_grp", "nome_grp", "Grupo de ICMS não Cadastrado",
+                           [this] { return stock::CriaTFrmConsGRP(this, db_); }, "FrmConsGRP", tag++);
+        // An empty group keeps its name; the first one typed on a new product fills the other three.
+        e->OnExit = [this, e, &campo](ui::Component&) {
             if (Trim(e->Text()).empty()) return;
-            if (Descricao(*e, *n, "grupo_icms", "cod_grp", "nome_grp", "Grupo de ICMS não Cadastrado", false) &&
-                e == EdtICMSContEst && inserindo)
+            if (campo.Verifica() && e == EdtICMSContEst && inserindo)
                 for (auto* o : {EdtICMSCFEst, EdtICMSContFora, EdtICMSCFFora}) o->SetText(e->Text());
         };
+    }
+    const int tagsCfop[] = {3, 4, 8, 9};
+    int i = 0;
     for (auto [e, n] : {std::pair{EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
                         {EdtCFOPVForaCont, EdtNomeCFOPVForaCont}, {EdtCFOPVForaCF, EdtNomeCFOPVForaCF}})
-        e->OnExit = [this, e, n](ui::Component&) {
-            if (Trim(e->Text()).empty()) return n->SetText("");
-            Descricao(*e, *n, "CFOP", "cod_cfo", "nome_cfo", "CFOP não Cadastrado", false);
-        };
-    EdtProdEstoque->OnExit = [this](ui::Component&) {
-        if (Trim(EdtProdEstoque->Text()).empty()) return EdtNomeProdEstoque->SetText("");
-        Descricao(*EdtProdEstoque, *EdtNomeProdEstoque, "produto", "cod_pro", "nome_pro", "Produto não Cadastrado");
+        Liga(*e, *n, "CFOP", "cod_cfo", "nome_cfo", "CFOP não Cadastrado",
+             [this] { return purchases::CriaTFrmConsCFOP(this, db_); }, "FrmConsCFOP", tagsCfop[i++]);
+    Liga(*EdtProdEstoque, *EdtNomeProdEstoque, "produto", "cod_pro", "nome_pro", "Produto não Cadastrado",
+         [this] { return new TFrmConsProd(this, db_, codEmp_); }, "FrmConsProd", 29);
+    Liga(*cod_set, *EdtNomeSetor, "setor_balanca", "cod_set", "nome_set", "Setor não Cadastrado",
+         [this] { return scales::CriaTFrmConsSetor(this, db_); }, "FrmConsSetor", 2,
+         [this] { return new scales::TFrmCadSetor(this, db_); }, EdtTecla)
+        .Definicao()
+        .vazioSemMensagem = false;
+    cod_set->OnExit = [this](ui::Component&) { CodSetExit(); };
+    // The group and subgroup of the typed section; leaving them checks the codes they need first.
+    common::DefinicaoCampoCodigo grupo;
+    grupo.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+        auto nome = NomeGrupoSecao(db_, platform::sys::StrToInt(Trim(Cod_sec->Text())), platform::sys::StrToInt(c));
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", Trim(*nome)};
     };
-    EdtCodGrupo->OnExit = [this](ui::Component&) {
+    grupo.mensagem = "Grupo não Cadastrado";
+    grupo.limpaCodigo = true;
+    auto& campoGrupo = *campos_.emplace_back(std::make_unique<common::CampoCodigo>(*EdtCodGrupo, *EdtNomeGrupo, grupo));
+    EdtCodGrupo->OnExit = [this, &campoGrupo](ui::Component&) {
         if (Trim(EdtCodGrupo->Text()).empty()) return EdtNomeGrupo->SetText("");
         if (Trim(Cod_sec->Text()).empty()) {
             EdtCodGrupo->SetText("");
             EdtNomeGrupo->SetText("");
             return Cod_sec->SetFocus();
         }
-        try {
-            platform::db::Transaction tr(db_);
-            platform::db::Query q(db_, tr);
-            tr.StartTransaction();
-            q.SetSQL("SELECT COD_GRUPO, DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :CODSEC AND COD_GRUPO = :CODGRUPO");
-            q.ParamByName("CODSEC").SetAsInteger(platform::sys::StrToInt(Trim(Cod_sec->Text())));
-            q.ParamByName("CODGRUPO").SetAsInteger(platform::sys::StrToInt(Trim(EdtCodGrupo->Text())));
-            q.Open();
-            const bool achou = !q.Eof();
-            EdtNomeGrupo->SetText(achou ? Trim(q.FieldByName("DESCRICAO").AsString()) : "");
-            q.Close();
-            tr.Commit();
-            if (!achou) {
-                ui::ShowMessage("Grupo não Cadastrado");
-                EdtCodGrupo->SetText("");
-                EdtCodGrupo->SetFocus();
-            }
-        } catch (const std::exception&) {
-            ui::ShowMessage("Erro o buscar o Grupo");
-        }
+        campoGrupo.Verifica();
     };
-    EdtCodSubGrupo->OnExit = [this](ui::Component&) {
+    common::DefinicaoCampoCodigo sub;
+    sub.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+        auto nome = NomeSubGrupoSecao(db_, platform::sys::StrToInt(Trim(Cod_sec->Text())),
+                                      platform::sys::StrToInt(Trim(EdtCodGrupo->Text())), platform::sys::StrToInt(c));
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", Trim(*nome)};
+    };
+    sub.mensagem = "Sub-Grupo não Cadastrado";
+    sub.limpaCodigo = true;
+    auto& campoSub = *campos_.emplace_back(std::make_unique<common::CampoCodigo>(*EdtCodSubGrupo, *EdtNomeSubGrupo, sub));
+    EdtCodSubGrupo->OnExit = [this, &campoSub](ui::Component&) {
         if (Trim(EdtCodSubGrupo->Text()).empty()) return EdtNomeSubGrupo->SetText("");
         if (Trim(Cod_sec->Text()).empty()) return Cod_sec->SetFocus();
         if (Trim(EdtCodGrupo->Text()).empty()) {
@@ -679,55 +685,9 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
             EdtNomeSubGrupo->SetText("");
             return EdtCodGrupo->SetFocus();
         }
-        try {
-            platform::db::Transaction tr(db_);
-            platform::db::Query q(db_, tr);
-            tr.StartTransaction();
-            q.SetSQL("SELECT COD_SUBGRUPO, DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :CODSEC AND "
-                     "COD_GRUPO = :CODGRUPO AND COD_SUBGRUPO = :CODSUB");
-            q.ParamByName("CODSEC").SetAsInteger(platform::sys::StrToInt(Trim(Cod_sec->Text())));
-            q.ParamByName("CODGRUPO").SetAsInteger(platform::sys::StrToInt(Trim(EdtCodGrupo->Text())));
-            q.ParamByName("CODSUB").SetAsInteger(platform::sys::StrToInt(Trim(EdtCodSubGrupo->Text())));
-            q.Open();
-            const bool achou = !q.Eof();
-            EdtNomeSubGrupo->SetText(achou ? Trim(q.FieldByName("DESCRICAO").AsString()) : "");
-            q.Close();
-            tr.Commit();
-            if (!achou) {
-                ui::ShowMessage("Sub-Grupo não Cadastrado");
-                EdtCodSubGrupo->SetText("");
-                EdtCodSubGrupo->SetFocus();
-            }
-        } catch (const std::exception&) {
-            ui::ShowMessage("Erro o buscar o Sub-Grupo");
-        }
+        campoSub.Verifica();
     };
-    // F2 lookups
-    Consulta(*cod_lab, EdtNomeLab, [this] { return CriaTFrmConsLab(this, db_); }, "FrmConsLab", 1,
-             [this] { return new TFrmCadLab(this, db_); });
-    Consulta(*Cod_sec, EdtNomeSec, [this] { return CriaTFrmConsSecao(this, db_); }, "FrmConsSecao", 1,
-             [this] { return new stock::TFrmCadSecao(this, db_); });
-    Consulta(*EdtCodSetorEstoque, EdtNomeSetorEstoque, [this] { return CriaTFrmConsSetorEstoque(this, db_); },
-             "FrmConsSetorEstoque", 1);
-    Consulta(*EdtCodUndEntrada, EdtNomeUndEntrada, [this] { return CriaTFrmConsUnidadeMedida(this, db_); },
-             "FrmConsUnidadeMedida", 1);
-    Consulta(*EdtCodUndSaida, EdtNomeUndSaida, [this] { return CriaTFrmConsUnidadeMedida(this, db_); },
-             "FrmConsUnidadeMedida", 2);
-    Consulta(*cod_set, EdtNomeSetor, [this] { return scales::CriaTFrmConsSetor(this, db_); }, "FrmConsSetor", 2,
-             [this] { return new scales::TFrmCadSetor(this, db_); }, EdtTecla);
-    Consulta(*EdtCodReceita, nullptr, [this] { return CriaTFrmConsReceitas(this, db_); }, "FrmConsReceitas", 2,
-             [this] { return new TFrmCadReceitas(this, db_); });
-    int tag = 6;
-    for (auto [e, n] : {std::pair{EdtICMSContEst, EdtNomeICMSContEST}, {EdtICMSCFEst, EdtNomeICMSCFEST},
-                        {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora}})
-        Consulta(*e, n, [this] { return stock::CriaTFrmConsGRP(this, db_); }, "FrmConsGRP", tag++);
-    const int tagsCfop[] = {3, 4, 8, 9};
-    int i = 0;
-    for (auto [e, n] : {std::pair{EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
-                        {EdtCFOPVForaCont, EdtNomeCFOPVForaCont}, {EdtCFOPVForaCF, EdtNomeCFOPVForaCF}})
-        Consulta(*e, n, [this] { return purchases::CriaTFrmConsCFOP(this, db_); }, "FrmConsCFOP", tagsCfop[i++]);
-    Consulta(*EdtProdEstoque, EdtNomeProdEstoque, [this] { return new TFrmConsProd(this, db_, codEmp_); }, "FrmConsProd",
-             29);
+    ConsultaReceita([this] { return CriaTFrmConsReceitas(this, db_); }, [this] { return new TFrmCadReceitas(this, db_); });
 
     UltimaCompraVenda = new purchases::TFrameUltimaCompraVenda(this, db_, codEmp_);
     UltimaCompraVenda->SetParent(&PaginaUltimaCompraVenda());
@@ -764,30 +724,57 @@ TFrmCadProduto::~TFrmCadProduto() {
 
 void TFrmCadProduto::Erro(const std::string& texto) { RegistraErro(texto); }
 
-bool TFrmCadProduto::Descricao(TEdit& codigo, TEdit& nome, const std::string& tabela, const std::string& colCodigo,
-                               const std::string& colNome, const std::string& naoAchou, bool vazioConta) {
-    const std::string c = Trim(codigo.Text());
-    std::string n;
-    int k = 0;
-    if (!c.empty() && platform::sys::TryStrToInt(c, k)) {
-        platform::db::Transaction tr(db_);
-        platform::db::Query q(db_, tr);
-        n = common::BuscaDescricao(tabela, c, colCodigo, colNome, tr, q);
-    }
-    nome.SetText(n);
-    if (!n.empty() || (c.empty() && !vazioConta)) return true;
-    ui::ShowMessage(naoAchou);
-    if (codigo.CanFocus()) codigo.SetFocus();
-    return false;
+common::CampoCodigo& TFrmCadProduto::Liga(TEdit& codigo, TEdit& nome, const char* tabela, const char* colCodigo,
+                                          const char* colNome, const char* mensagem, std::function<ui::Form*()> cria,
+                                          const std::string& nomeConsulta, int tag, std::function<ui::Form*()> cadastro,
+                                          ui::Control* proximo) {
+    common::DefinicaoCampoCodigo d;
+    d.busca = [busca = common::BuscaNaTabela(db_, tabela, colCodigo, colNome)](const std::string& c) {
+        auto a = busca(c);
+        if (a) a->codigo.clear();  // the code stays as typed
+        return a;
+    };
+    d.mensagem = mensagem;
+    d.consulta = nomeConsulta;
+    d.tag = tag;
+    if (cria)
+        d.criaConsulta = [&codigo, cria]() -> ui::Form* {
+            if (codigo.ReadOnly() || !codigo.Enabled()) return nullptr;
+            return cria();
+        };
+    if (cadastro)
+        d.abreCadastro = [cadastro] {
+            std::unique_ptr<ui::Form> f(cadastro());
+            f->SetTag(0);
+            f->ShowModal();
+        };
+    d.focoAposConsulta = proximo;
+    if (cria) comF2_.push_back(&codigo);
+    return *campos_.emplace_back(std::make_unique<common::CampoCodigo>(codigo, nome, std::move(d)));
 }
 
-void TFrmCadProduto::Consulta(TEdit& codigo, TEdit* nome, std::function<ui::Form*()> cria,
-                              const std::string& nomeConsulta, int tag, std::function<ui::Form*()> cadastro,
-                              ui::Control* proximo) {
-    comF2_.push_back(&codigo);
-    codigo.OnKeyDown = [this, &codigo, nome, cria, nomeConsulta, tag, cadastro, proximo](ui::Component&, ui::Word& k,
-                                                                                          ui::ShiftState) {
-        if (k == ui::VK_F3 && cadastro) {
+common::CampoCodigo& TFrmCadProduto::Campo(const TEdit& codigo) {
+    for (auto& c : campos_)
+        if (&c->Codigo() == &codigo) return *c;
+    throw std::logic_error("code field without its binding: " + codigo.Name());
+}
+
+std::string TFrmCadProduto::NomeDe(const TEdit& codigo) {
+    const std::string c = Trim(codigo.Text());
+    if (c.empty()) return "";
+    auto& campo = Campo(codigo);
+    try {
+        const auto a = campo.Definicao().busca(c);
+        return a ? a->nome : std::string();
+    } catch (const std::exception&) {
+        return "";  // a code the column cannot hold names nothing
+    }
+}
+
+void TFrmCadProduto::ConsultaReceita(std::function<ui::Form*()> cria, std::function<ui::Form*()> cadastro) {
+    comF2_.push_back(EdtCodReceita);
+    EdtCodReceita->OnKeyDown = [this, cria, cadastro](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_F3) {
             k = 0;
             std::unique_ptr<ui::Form> f(cadastro());
             f->SetTag(0);
@@ -796,14 +783,10 @@ void TFrmCadProduto::Consulta(TEdit& codigo, TEdit* nome, std::function<ui::Form
         }
         if (k != ui::VK_F2) return;
         k = 0;
-        if (codigo.ReadOnly() || !codigo.Enabled()) return;
+        if (EdtCodReceita->ReadOnly() || !EdtCodReceita->Enabled()) return;
         std::unique_ptr<ui::Form> f(cria());
-        common::ReceptorTemporario r(nomeConsulta, tag, [&codigo, nome, proximo](const common::Escolha& e) {
-            codigo.SetText(e.codigo);
-            if (nome) nome->SetText(e.nome);
-            if (proximo && proximo->CanFocus()) proximo->SetFocus();
-        });
-        f->SetTag(tag);
+        common::ReceptorTemporario r("FrmConsReceitas", 2, [this](const common::Escolha& e) { EdtCodReceita->SetText(e.codigo); });
+        f->SetTag(2);
         f->ShowModal();
     };
 }
@@ -932,8 +915,23 @@ void TFrmCadProduto::NovoRegistro() {
     edtTempoPreparo->SetText("00:00:00");
     CarregaPadroes();
     EdtNomeProdEstoque->SetText("");
-    CheckControlaEstoque->SetChecked(true);
     EdtQuantEnt->SetValue(1);
+    MarcasDeNovo();
+    // the five "Lucro Real" rates of the company
+    try {
+        if (const auto a = AliquotasLucroReal(db_, codEmp_)) {
+            TCurrencyEdit* e[] = {EdtAliqPis, EdtAliqCofins, EdtAliqIR, EdtAliqCSLL, EdtAliqOutras};
+            for (std::size_t i = 0; i < a->size(); ++i) e[i]->SetValue((*a)[i]);
+        }
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar os dados das alíquotas do Lucro Real");
+    }
+    entrada_.Fecha();
+    if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+}
+
+void TFrmCadProduto::MarcasDeNovo() {
+    CheckControlaEstoque->SetChecked(true);
     CheckAtivo->SetChecked(true);
     CheckComplemento->SetChecked(false);
     ComboPeso->SetItemIndex(0);
@@ -943,64 +941,31 @@ void TFrmCadProduto::NovoRegistro() {
     CheckSTContEst->SetChecked(false);
     CheckSTClick();
     CheckTabela->SetChecked(true);
-    // the five "Lucro Real" rates of the company
-    try {
-        platform::db::Transaction tr(db_);
-        platform::db::Query q(db_, tr);
-        tr.StartTransaction();
-        q.SetSQL("SELECT ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_IR, ALIQUOTA_CSLL, ALIQUOTA_OUTRAS FROM PARAMETROS "
-                 "WHERE COD_EMP = :EMP");
-        q.ParamByName("EMP").SetAsInteger(codEmp_);
-        q.Open();
-        if (!q.Eof()) {
-            TCurrencyEdit* e[] = {EdtAliqPis, EdtAliqCofins, EdtAliqIR, EdtAliqCSLL, EdtAliqOutras};
-            for (int i = 0; i < 5; ++i) e[i]->SetValue(q.Fields(i).IsNull() ? 0 : q.Fields(i).AsFloat());
-        }
-        q.Close();
-        tr.Commit();
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao buscar os dados das alíquotas do Lucro Real");
-    }
-    entrada_.Fecha();
-    if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
 }
 
 void TFrmCadProduto::CarregaPadroes() {
-    for (auto [c, n, t, k, d] : {std::tuple{cod_lab, EdtNomeLab, "laboratorio", "cod_lab", "nome_lab"},
-                                 {Cod_sec, EdtNomeSec, "secao", "cod_sec", "nome_sec"},
-                                 {EdtCodUndEntrada, EdtNomeUndEntrada, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO"},
-                                 {EdtCodUndSaida, EdtNomeUndSaida, "UNIDADE_MEDIDA", "CODIGO", "DESCRICAO"},
-                                 {EdtCodSetorEstoque, EdtNomeSetorEstoque, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO"}}) {
+    for (auto [c, n] : {std::pair{cod_lab, EdtNomeLab}, {Cod_sec, EdtNomeSec}, {EdtCodUndEntrada, EdtNomeUndEntrada},
+                        {EdtCodUndSaida, EdtNomeUndSaida}, {EdtCodSetorEstoque, EdtNomeSetorEstoque}}) {
         // Code 1 is offered only where it exists; an empty field asks the user.
-        platform::db::Transaction tr(db_);
-        platform::db::Query q(db_, tr);
-        const std::string nome = common::BuscaDescricao(t, "1", k, d, tr, q);
+        c->SetText("1");
+        const std::string nome = NomeDe(*c);
         c->SetText(nome.empty() ? "" : "1");
         n->SetText(nome);
     }
     try {
-        platform::db::Transaction tr(db_);
-        platform::db::Query q(db_, tr);
-        tr.StartTransaction();
-        q.SetSQL("SELECT PADROES_ICMS_D, PADROES_ICMS_F, PADROES_CFOP_D, PADROES_CFOP_F, PADROES_CST_D, PADROES_CST_F "
-                 "FROM PARAMETROS WHERE COD_EMP = :EMP");
-        q.ParamByName("EMP").SetAsInteger(codEmp_);
-        q.Open();
-        auto t = [&](int i) { return q.Eof() || q.Fields(i).IsNull() ? std::string() : Trim(q.Fields(i).AsString()); };
-        EdtICMSContEst->SetText(t(0));
-        EdtICMSCFEst->SetText(t(0));
-        EdtICMSContFora->SetText(t(1));
-        EdtICMSCFFora->SetText(t(1));
-        EdtCFOPVEstCont->SetText(t(2));
-        EdtCFOPVEstCF->SetText(t(2));
-        EdtCFOPVForaCont->SetText(t(3));
-        EdtCFOPVForaCF->SetText(t(3));
-        EdtCSTContEst->SetText(t(4));
-        EdtCSTCFEst->SetText(t(4));
-        EdtCSTContFora->SetText(t(5));
-        EdtCSTCFFora->SetText(t(5));
-        q.Close();
-        tr.Commit();
+        const auto p = LePadroesFiscais(db_, codEmp_);
+        EdtICMSContEst->SetText(p.icmsDentro);
+        EdtICMSCFEst->SetText(p.icmsDentro);
+        EdtICMSContFora->SetText(p.icmsFora);
+        EdtICMSCFFora->SetText(p.icmsFora);
+        EdtCFOPVEstCont->SetText(p.cfopDentro);
+        EdtCFOPVEstCF->SetText(p.cfopDentro);
+        EdtCFOPVForaCont->SetText(p.cfopFora);
+        EdtCFOPVForaCF->SetText(p.cfopFora);
+        EdtCSTContEst->SetText(p.cstDentro);
+        EdtCSTCFEst->SetText(p.cstDentro);
+        EdtCSTContFora->SetText(p.cstFora);
+        EdtCSTCFFora->SetText(p.cstFora);
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao buscar os dados das alíquotas do Lucro Real");
     }
@@ -1016,22 +981,11 @@ void TFrmCadProduto::CarregaPadroes() {
 
 void TFrmCadProduto::NomesFiscais(bool avisa) {
     for (auto [e, n] : {std::pair{EdtICMSContEst, EdtNomeICMSContEST}, {EdtICMSCFEst, EdtNomeICMSCFEST},
-                        {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora}}) {
-        if (avisa) Descricao(*e, *n, "grupo_icms", "cod_grp", "nome_grp", "Grupo de ICMS não Cadastrado", false);
-        else {
-            platform::db::Transaction tr(db_);
-            platform::db::Query q(db_, tr);
-            n->SetText(Trim(e->Text()).empty() ? "" : common::BuscaDescricao("grupo_icms", Trim(e->Text()), "cod_grp", "nome_grp", tr, q));
-        }
-    }
-    for (auto [e, n] : {std::pair{EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
+                        {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora},
+                        {EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
                         {EdtCFOPVForaCont, EdtNomeCFOPVForaCont}, {EdtCFOPVForaCF, EdtNomeCFOPVForaCF}}) {
-        if (avisa && !Trim(e->Text()).empty()) Descricao(*e, *n, "CFOP", "cod_cfo", "nome_cfo", "CFOP não Cadastrado", false);
-        else {
-            platform::db::Transaction tr(db_);
-            platform::db::Query q(db_, tr);
-            n->SetText(Trim(e->Text()).empty() ? "" : common::BuscaDescricao("CFOP", Trim(e->Text()), "cod_cfo", "nome_cfo", tr, q));
-        }
+        if (avisa) Campo(*e).Verifica();
+        else n->SetText(NomeDe(*e));
     }
 }
 
@@ -1048,15 +1002,7 @@ void TFrmCadProduto::FormShow() {
         Botoes('G');
         NomesFiscais(false);
         if (!common::Acesso(kAcessoProduto, "A")) return common::MostraSemPermissao();
-        inserindo = false;
-        Botoes('A');
-        LimpaTeclas();
-        ComboPesoChange();
-        PC->SetActivePageIndex(pgProduto);
-        if (CheckPisCofins->Checked()) {
-            EdtAliqPis->SetEnabled(false);
-            EdtAliqCofins->SetEnabled(false);
-        }
+        Alteracao();
     }
 }
 
@@ -1084,24 +1030,14 @@ void TFrmCadProduto::btnNovoEditClick() {
     Preenche(v);
     cod_pro->SetText("");
     PC->SetActivePageIndex(pgProduto);
-    CheckControlaEstoque->SetChecked(true);
-    CheckAtivo->SetChecked(true);
-    CheckComplemento->SetChecked(false);
-    ComboPeso->SetItemIndex(0);
-    ComboPesoChange();
-    if (ComboTipo->Items().Count()) ComboTipo->SetItemIndex(0);
-    ComboTipoProducao->SetItemIndex(1);
-    CheckSTContEst->SetChecked(false);
-    CheckSTClick();
-    CheckTabela->SetChecked(true);
+    MarcasDeNovo();
     caminhoFoto_.clear();
     ImgFoto->Clear();
     entrada_.Fecha();
     if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
 }
 
-void TFrmCadProduto::BtnAlterarClick() {
-    if (!common::Acesso(kAcessoProduto, "A")) return common::MostraSemPermissao();
+void TFrmCadProduto::Alteracao() {
     inserindo = false;
     Botoes('A');
     LimpaTeclas();
@@ -1111,6 +1047,11 @@ void TFrmCadProduto::BtnAlterarClick() {
         EdtAliqPis->SetEnabled(false);
         EdtAliqCofins->SetEnabled(false);
     }
+}
+
+void TFrmCadProduto::BtnAlterarClick() {
+    if (!common::Acesso(kAcessoProduto, "A")) return common::MostraSemPermissao();
+    Alteracao();
     if (EdtNome->CanFocus()) EdtNome->SetFocus();
 }
 
@@ -1208,15 +1149,7 @@ bool TFrmCadProduto::CodigoBarraExit() {
 void TFrmCadProduto::EdtNomeExit() {
     if (!inserindo || Trim(EdtNome->Text()).empty()) return;
     try {
-        platform::db::Transaction tr(db_);
-        platform::db::Query q(db_, tr);
-        tr.StartTransaction();
-        q.SetSQL("SELECT NOME_PRO FROM PRODUTO WHERE NOME_PRO = :NOMEPRO");
-        q.ParamByName("NOMEPRO").SetAsString(EdtNome->Text());
-        q.Open();
-        const bool existe = !q.Eof();
-        q.Close();
-        tr.Commit();
+        const bool existe = NomeProdutoCadastrado(db_, EdtNome->Text());
         if (!existe) return;
         const bool sim = ui::MessageBox("Produto já Cadastrado, deseja continuar?", "Atenção",
                                         ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
@@ -1268,7 +1201,7 @@ void TFrmCadProduto::ComboPesoChange() {
 
 bool TFrmCadProduto::CodSetExit() {
     if (!BtnGravar->Enabled()) return true;
-    if (!Descricao(*cod_set, *EdtNomeSetor, "setor_balanca", "cod_set", "nome_set", "Setor não Cadastrado")) return false;
+    if (!Campo(*cod_set).Verifica()) return false;
     BuscaTeclas();
     return true;
 }
@@ -1424,11 +1357,8 @@ TfrmSelecionaCFOPS::TfrmSelecionaCFOPS(ui::Component* owner, platform::db::Datab
     corpo->SetBounds(0, 52, 730, 380);
     Ent.Cria(this, corpo, db_);
     auto botao = [&](const char* nome, const char* texto, int x) {
-        auto* b = new ui::Button(this);
-        b->SetParent(this);
-        b->SetName(nome);
+        auto* b = Cria<ui::Button>(this, this, nome, x, 450, 130, 30);
         b->SetCaption(texto);
-        b->SetBounds(x, 450, 130, 30);
         return b;
     };
     Button1 = botao("Button1", "Cadastro de CFOP", 10);

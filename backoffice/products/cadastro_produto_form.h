@@ -4,8 +4,10 @@
 // code lookups, the tax presets, the entry taxes per company, the scale key
 // map and the photo copy. The page "Ultima Compra/Venda" is a place for the
 // purchase history widget (the purchases module puts it in).
-#include <common/table_register.h>
 #include "backoffice/products/tributacao_entrada.h"
+
+#include <common/campo_codigo.h>
+#include <common/table_register.h>
 
 #include <backoffice/fiscal/ibptax.h>
 #include <backoffice/purchases/ultima_compra.h>
@@ -16,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,7 @@ struct ControlesEntrada {
     ui::CheckBox *EntST, *EntIsento;
     ui::Panel* EntPainelTaxas;
     ui::PageControl* EntPaginas;
+    std::unique_ptr<common::CampoCodigo> EntCampoIcmsDentro, EntCampoIcmsFora;
 
     void Cria(ui::Component* dono, ui::Control* pai, platform::db::Database& db);
     // The CFOP lists again (entry CFOPs only).
@@ -164,15 +168,24 @@ private:
     common::TComboBox* Lista(ui::Control* pai, const std::string& coluna, const std::string& nome,
                              const std::string& rotulo, const std::vector<std::string>& itens, int x, int y, int w);
     ui::Label* Rotulo(ui::Control* pai, const std::string& texto, int x, int y, int w = 110);
-    // The description lookup of a code edit; false (after the message) when not found.
-    bool Descricao(common::TEdit& codigo, common::TEdit& nome, const std::string& tabela, const std::string& colCodigo,
-                   const std::string& colNome, const std::string& naoAchou, bool vazioConta = true);
-    // F2 on a code edit opens the lookup made by `cria` with the Tag; the choice fills the pair.
-    // F3 opens the register made by `cadastro` (Tag 0), when there is one;
-    // a choice moves the focus to `proximo`, when given.
-    void Consulta(common::TEdit& codigo, common::TEdit* nome, std::function<ui::Form*()> cria, const std::string& nomeConsulta,
-                  int tag, std::function<ui::Form*()> cadastro = {}, ui::Control* proximo = nullptr);
+    // Binds a code and its name: leaving looks `tabela`'s name up (the typed
+    // code kept) with `mensagem`; F2 opens the lookup `cria` under
+    // `nomeConsulta` and `tag` unless the code is read-only or disabled; F3
+    // the register `cadastro` (Tag 0); a choice moves the focus to `proximo`.
+    common::CampoCodigo& Liga(common::TEdit& codigo, common::TEdit& nome, const char* tabela, const char* colCodigo,
+                              const char* colNome, const char* mensagem, std::function<ui::Form*()> cria = {},
+                              const std::string& nomeConsulta = {}, int tag = 0,
+                              std::function<ui::Form*()> cadastro = {}, ui::Control* proximo = nullptr);
+    common::CampoCodigo& Campo(const common::TEdit& codigo);
+    // The name of the code shown, looked up without a message ("" when empty or not found).
+    std::string NomeDe(const common::TEdit& codigo);
+    // F2 and F3 of the recipe index, a code without a name beside it.
+    void ConsultaReceita(std::function<ui::Form*()> cria, std::function<ui::Form*()> cadastro);
     void NovoRegistro();
+    // The marks and lists a new or replicated product starts with.
+    void MarcasDeNovo();
+    // The shown product opened for altering (the right already asked).
+    void Alteracao();
     void NomesFiscais(bool avisa);
     void PosicionaCst(common::TComboBox& c, const std::string& codigo, const std::string& tipo);
     void Erro(const std::string& texto);
@@ -181,6 +194,7 @@ private:
     int codEmp_, tipoEmp_;
     std::vector<Ligacao> ligacoes_;
     std::vector<common::TEdit*> comF2_;  // code fields with their own F2 lookup
+    std::vector<std::unique_ptr<common::CampoCodigo>> campos_;
     std::string caminhoFoto_;
     TributacaoEntrada entrada_;
     std::unique_ptr<platform::db::Transaction> trEntrada_;

@@ -4,6 +4,7 @@
 
 #include <common/data_helpers.h>
 #include <common/register_forms.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
@@ -15,6 +16,7 @@
 
 namespace backoffice::products {
 
+namespace db = platform::db;
 using platform::sys::Currency;
 using platform::util::Trim;
 using T = TipoColuna;
@@ -521,6 +523,65 @@ std::string VerificaTecla(platform::db::Database& db, const std::string& tecla, 
                                    q.ParamByName("CODPRO").SetAsInteger(codPro);
                                });
     return achou ? "Esta Tecla já está cadastrada no setor " + Trim(nomeSetor) : std::string();
+}
+
+std::optional<std::string> NomeGrupoSecao(db::Database& banco, int secao, int grupo) {
+    auto r = db::QueryRow(banco, "SELECT DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :COD_SEC AND COD_GRUPO = :COD_GRUPO",
+                          {{"COD_SEC", secao}, {"COD_GRUPO", grupo}});
+    if (!r) return std::nullopt;
+    return r->At(0).AsString();
+}
+
+std::optional<std::string> NomeSubGrupoSecao(db::Database& banco, int secao, int grupo, int sub) {
+    auto r = db::QueryRow(banco,
+                          "SELECT DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :COD_SEC AND COD_GRUPO = :COD_GRUPO"
+                          " AND COD_SUBGRUPO = :COD_SUB",
+                          {{"COD_SEC", secao}, {"COD_GRUPO", grupo}, {"COD_SUB", sub}});
+    if (!r) return std::nullopt;
+    return r->At(0).AsString();
+}
+
+std::vector<std::string> ItensTipoProduto(db::Database& banco) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    db::Query q(banco, t);
+    q.SetSQL("SELECT * FROM TIPO_PRODUTO ORDER BY CODIGO");
+    std::vector<std::string> itens;
+    for (q.Open(); !q.Eof(); q.Next())
+        itens.push_back("[" + platform::util::PadLeft(Trim(q.FieldByName("CODIGO").AsString()), 2, '0') + "] " +
+                        Trim(q.FieldByName("DESCRICAO").AsString()));
+    q.Close();
+    scope.Commit();
+    return itens;
+}
+
+bool RestauranteHotel(db::Database& banco, int codEmp) {
+    return Trim(db::QueryString(banco, "SELECT REST_TIPO FROM PARAMETROS WHERE COD_EMP = :EMP", {{"EMP", codEmp}})) ==
+           "HOTEL";
+}
+
+std::optional<std::array<double, 5>> AliquotasLucroReal(db::Database& banco, int codEmp) {
+    auto r = db::QueryRow(banco,
+                          "SELECT ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_IR, ALIQUOTA_CSLL, ALIQUOTA_OUTRAS FROM PARAMETROS "
+                          "WHERE COD_EMP = :EMP",
+                          {{"EMP", codEmp}});
+    if (!r) return std::nullopt;
+    std::array<double, 5> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = r->At(i).IsNull() ? 0 : r->At(i).AsFloat();
+    return a;
+}
+
+PadroesFiscais LePadroesFiscais(db::Database& banco, int codEmp) {
+    auto r = db::QueryRow(banco,
+                          "SELECT PADROES_ICMS_D, PADROES_ICMS_F, PADROES_CFOP_D, PADROES_CFOP_F, PADROES_CST_D, "
+                          "PADROES_CST_F FROM PARAMETROS WHERE COD_EMP = :EMP",
+                          {{"EMP", codEmp}});
+    auto t = [&](std::size_t i) { return !r || r->At(i).IsNull() ? std::string() : Trim(r->At(i).AsString()); };
+    return {t(0), t(1), t(2), t(3), t(4), t(5)};
+}
+
+bool NomeProdutoCadastrado(db::Database& banco, const std::string& nome) {
+    return db::QueryExists(banco, "SELECT NOME_PRO FROM PRODUTO WHERE NOME_PRO = :NOMEPRO", {{"NOMEPRO", nome}});
 }
 
 }  // namespace backoffice::products

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,5 +106,25 @@ std::array<std::string, 192> BuscaTeclas(platform::db::Database& db, int codSeto
 // "Esta Tecla já está cadastrada no setor <name>".
 std::string VerificaTecla(platform::db::Database& db, const std::string& tecla, int codSetor,
                           const std::string& nomeSetor, int codPro);
+
+// The description of group `grupo` of section `secao` / of subgroup `sub`
+// of that group; nullopt when it is not registered.
+std::optional<std::string> NomeGrupoSecao(platform::db::Database& db, int secao, int grupo);
+std::optional<std::string> NomeSubGrupoSecao(platform::db::Database& db, int secao, int grupo, int sub);
+
+// The register's lists and presets: the product types as "[NN] DESCRIPTION"
+// by code; whether the company's restaurant kind is "HOTEL"; the five "Lucro
+// Real" rates of the company (PIS, COFINS, IR, CSLL, others; null reads 0;
+// nullopt without a row); the company's default ICMS groups, CFOPs and CSTs
+// (in state, out of state; "" without a row or value); whether a product of
+// exactly this name exists.
+std::vector<std::string> ItensTipoProduto(platform::db::Database& db);
+bool RestauranteHotel(platform::db::Database& db, int codEmp);
+std::optional<std::array<double, 5>> AliquotasLucroReal(platform::db::Database& db, int codEmp);
+struct PadroesFiscais {
+    std::string icmsDentro, icmsFora, cfopDentro, cfopFora, cstDentro, cstFora;
+};
+PadroesFiscais LePadroesFiscais(platform::db::Database& db, int codEmp);
+bool NomeProdutoCadastrado(platform::db::Database& db, const std::string& nome);
 
 }  // namespace backoffice::products

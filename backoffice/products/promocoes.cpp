@@ -2,6 +2,7 @@
 
 #include <common/register_forms.h>
 #include <common/table_register.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
@@ -129,6 +130,43 @@ ResultadoPromocao AtualizaPromocoes(platform::db::Database& db, platform::sys::T
         }
         q.Close();
     });
+}
+
+std::optional<ProdutoPromocao> ProdutoDaPromocao(platform::db::Database& db, int codPro) {
+    auto r = platform::db::QueryRow(db, "SELECT COD_PRO, NOME_PRO, VALOR_PRO FROM PRODUTO WHERE COD_PRO = :CODPRO",
+                                    {{"CODPRO", codPro}});
+    if (!r) return std::nullopt;
+    return ProdutoPromocao{Trim((*r)["NOME_PRO"].AsString()), (*r)["VALOR_PRO"].IsNull() ? 0 : (*r)["VALOR_PRO"].AsFloat()};
+}
+
+void PreparaListaPromocoes(platform::db::Query& q, std::optional<int> codPro, platform::sys::TDateTime data) {
+    q.SetSQL(std::string("SELECT P.*, Z.NOME_PRO, Z.VALOR_PRO, CASE P.TIPO_PROMOCAO WHEN 0 THEN 'PANFLETO' "
+                         "WHEN 1 THEN 'DA CASA' WHEN 2 THEN 'VENCIMENTO' ELSE '' END AS CALC_TIPO "
+                         "FROM PROMOCOES P INNER JOIN PRODUTO Z ON (P.COD_PRO = Z.COD_PRO)") +
+             (codPro ? " WHERE P.COD_PRO = :CODPRO AND P.DATA_TERMINO >= :DATA" : " WHERE P.DATA_TERMINO >= :DATA") +
+             " ORDER BY Z.NOME_PRO");
+    if (codPro) q.ParamByName("CODPRO").SetAsInteger(*codPro);
+    q.ParamByName("DATA").SetAsDate(data);
+}
+
+void AplicaPrecosProgramados(platform::db::Database& db) {
+    platform::db::Transaction tr(db);
+    platform::db::TransactionScope scope(tr);
+    for (const char* sql : {"UPDATE PRODUTO SET VALOR_PRO = PRECO_PROGRAMADO WHERE PRECO_PROGRAMADO > 0",
+                            "UPDATE PRODUTO SET PRECO_PROGRAMADO = 0 WHERE PRECO_PROGRAMADO > 0"}) {
+        platform::db::Query q(db, tr);
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+    scope.Commit();
+}
+
+void PreparaEstoqueConsignado(platform::db::Query& q, int codPro, int codEmp) {
+    q.SetSQL("select e.*, c.nome_cli, c.telres_cli, c.celular_cli, p.NOME_PRO from estoque_consignado e inner join "
+             "cliente c on ( c.cod_cli = e.cod_cli ) inner join produto P on ( P.cod_pro = E.cod_pro ) where e.cod_pro "
+             "= :cod_pro and e.COD_EMP = :cod_emp");
+    q.ParamByName("cod_pro").SetAsInteger(codPro);
+    q.ParamByName("cod_emp").SetAsInteger(codEmp);
 }
 
 }  // namespace backoffice::products

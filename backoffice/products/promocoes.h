@@ -4,6 +4,7 @@
 // marked products in one transaction), the delete and the promotion update.
 // Every action asks its right under "C031" itself, whoever opened the form.
 #include <platform/db/database.h>
+#include <platform/db/query.h>
 #include <platform/sys/datetime.h>
 
 #include <optional>
@@ -50,5 +51,27 @@ ResultadoPromocao ExcluiPromocao(platform::db::Database& db, int codPromocao);
 // transaction (the menu item P008 guards it).
 ResultadoPromocao AtualizaPromocoes(platform::db::Database& db, platform::sys::TDateTime data,
                                     platform::sys::TDateTime hoje, int codEmp);
+
+// The product a promotion is typed for: its name (trimmed) and sale price
+// (0 when it has none); nullopt when the code names no product.
+struct ProdutoPromocao {
+    std::string nome;
+    double preco = 0;
+};
+std::optional<ProdutoPromocao> ProdutoDaPromocao(platform::db::Database& db, int codPro);
+
+// The register's list on the form's open query: the promotions ending on
+// `data` or later (of one product, when given), by product name, each with
+// the product's name and price and CALC_TIPO ("PANFLETO", "DA CASA",
+// "VENCIMENTO"). Sets the text and values; the form opens it.
+void PreparaListaPromocoes(platform::db::Query& q, std::optional<int> codPro, platform::sys::TDateTime data);
+
+// The scheduled cash prices (PRECO_PROGRAMADO > 0) become the sale prices and
+// are cleared, in one transaction; a failure throws and changes nothing.
+void AplicaPrecosProgramados(platform::db::Database& db);
+
+// The consigned stock of one product in one company with the customer's
+// name and phones and the product's name, on the view's open query.
+void PreparaEstoqueConsignado(platform::db::Query& q, int codPro, int codEmp);
 
 }  // namespace backoffice::products

@@ -14,6 +14,8 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <functional>
+
 namespace backoffice::products {
 
 using platform::util::Trim;
@@ -109,47 +111,60 @@ TFrmCadPromocao::TFrmCadPromocao(ui::Component* owner, platform::db::Database& d
     DBGrid1->AddColumn("VALOR_PRO", "VALOR", 80).displayFormat = ",#0.00";
     DBGrid1->AddColumn("COD_EMP", "EMP", 40);
     DBGrid1->AddColumn("CALC_TIPO", "TIPO", 90);
-    for (auto* e : {EdtCodProd, EdtCodEmp, EdtCodProd1}) SoDigitos(*e);
-
-    EdtCodProd->OnExit = [this](ui::Component&) { EdtCodProdExit(); };
-    EdtCodEmp->OnExit = [this](ui::Component&) { EdtCodEmpExit(); };
-    EdtCodProd1->OnExit = [this](ui::Component&) {
-        if (Trim(EdtCodProd1->Text()).empty()) return EdtNomeProd1->SetText("");
-        platform::db::Transaction tr(db_);
-        platform::db::Query q(db_, tr);
-        EdtNomeProd1->SetText(common::BuscaDescricaoEdit("produto", *EdtCodProd1, "cod_pro", "nome_pro", tr, q));
-        if (EdtNomeProd1->Text().empty()) {
-            ui::ShowMessage("Produto não Cadastrado");
-            EdtCodProd1->SetFocus();
-        }
+    auto consultaProduto = [this] { return new TFrmConsProd(this, db_, codEmp_); };
+    auto semCodigo = [](common::BuscaDeCodigo busca) {
+        return [busca](const std::string& c) {
+            auto a = busca(c);
+            if (a) a->codigo.clear();  // the code stays as typed
+            return a;
+        };
     };
+    common::DefinicaoCampoCodigo produto;
+    produto.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+        const auto p = ProdutoDaPromocao(db_, platform::sys::StrToInt(c));
+        EdtPrecoVenda->SetValue(p ? p->preco : 0);
+        if (!p) return std::nullopt;
+        return common::CodigoAchado{"", p->nome};
+    };
+    produto.mensagem = "Produto não Cadastrado";
+    produto.consulta = "FrmConsProd";
+    produto.tag = 22;
+    produto.criaConsulta = consultaProduto;
+    produto.focoAposConsulta = EdtCodEmp;
+    produto_ = std::make_unique<common::CampoCodigo>(*EdtCodProd, *EdtNomeProd, std::move(produto));
+    // A field taking the focus back must not start the promotional price's
+    // own check, which takes it back in turn (the two would call each other
+    // without end).
+    auto devolve = [this](std::function<void()> verifica) {
+        return [this, verifica](ui::Component&) {
+            const bool antes = devolvendo_;
+            devolvendo_ = true;
+            verifica();
+            devolvendo_ = antes;
+        };
+    };
+    // An empty product keeps what the fields show.
+    EdtCodProd->OnExit = devolve([this] { EdtCodProdExit(); });
+    empresa_ = std::make_unique<common::CampoCodigo>(
+        *EdtCodEmp, *EdtNomeEmp,
+        common::DefinicaoCampoCodigo{semCodigo(common::BuscaNaTabela(db_, "empresa", "cod_emp", "razao_emp")),
+                                     "Empresa não Cadastrada"});
+    common::DefinicaoCampoCodigo lista{semCodigo(common::BuscaNaTabela(db_, "produto", "cod_pro", "nome_pro")),
+                                       "Produto não Cadastrado", "FrmConsProd", 23, consultaProduto};
+    produtoLista_ = std::make_unique<common::CampoCodigo>(*EdtCodProd1, *EdtNomeProd1, std::move(lista));
+    EdtCodEmp->OnExit = devolve([this] { empresa_->Verifica(); });
+    EdtCodProd1->OnExit = devolve([this] { produtoLista_->Verifica(); });
     for (auto* d : {EdtInicio, EdtTermino})
-        d->OnExit = [this, d](ui::Component&) {
+        d->OnExit = devolve([this, d] {
             platform::sys::TDateTime x;
             if (!platform::sys::TryStrToDate(Trim(d->EditText()), x)) {
                 ui::ShowMessage("Data Inválida");
                 EdtInicio->SetFocus();
             }
-        };
+        });
     EdtPromocao->OnExit = [this](ui::Component&) {
-        if (ActiveControl() != BtnCancelar) EdtPromocaoExit();
+        if (ActiveControl() != BtnCancelar && !devolvendo_) EdtPromocaoExit();
     };
-    auto consultaProduto = [this](common::TEdit& cod, common::TEdit& nome, int tag, ui::Control* proximo) {
-        cod.OnKeyDown = [this, &cod, &nome, tag, proximo](ui::Component&, ui::Word& k, ui::ShiftState) {
-            if (k != ui::VK_F2) return;
-            k = 0;
-            std::unique_ptr<TFrmConsProd> f(new TFrmConsProd(this, db_, codEmp_));
-            common::ReceptorTemporario r("FrmConsProd", tag, [&cod, &nome, proximo](const common::Escolha& e) {
-                cod.SetText(e.codigo);
-                nome.SetText(e.nome);
-                if (proximo) proximo->SetFocus();
-            });
-            f->SetTag(tag);
-            f->ShowModal();
-        };
-    };
-    consultaProduto(*EdtCodProd, *EdtNomeProd, 22, EdtCodEmp);
-    consultaProduto(*EdtCodProd1, *EdtNomeProd1, 23, nullptr);
     BtnOK->OnClick = [this](ui::Component&) { Atualiza(); };
     BtnAltera->OnClick = [this](ui::Component&) { BtnAlteraClick(); };
     BtnDelete->OnClick = [this](ui::Component&) { BtnDeleteClick(); };
@@ -190,40 +205,10 @@ void TFrmCadPromocao::FormShow() {
 
 bool TFrmCadPromocao::EdtCodProdExit() {
     if (Trim(EdtCodProd->Text()).empty()) return true;
-    try {
-        platform::db::Transaction tr(db_);
-        platform::db::Query q(db_, tr);
-        tr.StartTransaction();
-        q.SetSQL("SELECT COD_PRO, NOME_PRO, VALOR_PRO FROM PRODUTO WHERE COD_PRO = :CODPRO");
-        q.ParamByName("CODPRO").SetAsInteger(platform::sys::StrToInt(Trim(EdtCodProd->Text())));
-        q.Open();
-        const bool achou = !q.Eof();
-        EdtNomeProd->SetText(achou ? Trim(q.FieldByName("NOME_PRO").AsString()) : "");
-        EdtPrecoVenda->SetValue(achou && !q.FieldByName("VALOR_PRO").IsNull() ? q.FieldByName("VALOR_PRO").AsFloat() : 0);
-        q.Close();
-        tr.Commit();
-        if (achou) return true;
-        ui::ShowMessage("Produto não Cadastrado");
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao buscar os dados do produto");
-    }
-    EdtCodProd->SetFocus();
-    return false;
+    return produto_->Verifica();
 }
 
-bool TFrmCadPromocao::EdtCodEmpExit() {
-    if (Trim(EdtCodEmp->Text()).empty()) {
-        EdtNomeEmp->SetText("");
-        return true;
-    }
-    platform::db::Transaction tr(db_);
-    platform::db::Query q(db_, tr);
-    EdtNomeEmp->SetText(common::BuscaDescricaoEdit("empresa", *EdtCodEmp, "cod_emp", "razao_emp", tr, q));
-    if (!EdtNomeEmp->Text().empty()) return true;
-    ui::ShowMessage("Empresa não Cadastrada");
-    EdtCodEmp->SetFocus();
-    return false;
-}
+bool TFrmCadPromocao::EdtCodEmpExit() { return empresa_->Verifica(); }
 
 void TFrmCadPromocao::EdtPromocaoExit() {
     Promocao p;
@@ -262,14 +247,9 @@ void TFrmCadPromocao::Atualiza() {
     auto& tr = lista_.GetTransaction();
     if (tr.InTransaction()) tr.Commit();
     lista_.Close();
-    const bool filtro = !Trim(EdtCodProd1->Text()).empty();
-    lista_.SetSQL(std::string("SELECT P.*, Z.NOME_PRO, Z.VALOR_PRO, CASE P.TIPO_PROMOCAO WHEN 0 THEN 'PANFLETO' "
-                              "WHEN 1 THEN 'DA CASA' WHEN 2 THEN 'VENCIMENTO' ELSE '' END AS CALC_TIPO "
-                              "FROM PROMOCOES P INNER JOIN PRODUTO Z ON (P.COD_PRO = Z.COD_PRO)") +
-                  (filtro ? " WHERE P.COD_PRO = :CODPRO AND P.DATA_TERMINO >= :DATA" : " WHERE P.DATA_TERMINO >= :DATA") +
-                  " ORDER BY Z.NOME_PRO");
-    if (filtro) lista_.ParamByName("CODPRO").SetAsInteger(platform::sys::StrToIntDef(Trim(EdtCodProd1->Text()), 0));
-    lista_.ParamByName("DATA").SetAsDate(DataDe(*EdtData));
+    std::optional<int> produto;
+    if (!Trim(EdtCodProd1->Text()).empty()) produto = platform::sys::StrToIntDef(Trim(EdtCodProd1->Text()), 0);
+    PreparaListaPromocoes(lista_, produto, DataDe(*EdtData));
     tr.StartTransaction();
     lista_.Open();
     if (chaveLembrada && !lista_.Locate("COD_PROMOCAO", platform::db::Value(chaveLembrada))) lista_.First();
@@ -415,15 +395,7 @@ void TFrmAtualizaPromocao::BtnOKClick() {
     }
     if (CheckProg->Checked()) {
         SB->SetSimpleText("Atualizando os preços programados... Aguarde!");
-        for (const char* sql : {"UPDATE PRODUTO SET VALOR_PRO = PRECO_PROGRAMADO WHERE PRECO_PROGRAMADO > 0",
-                                "UPDATE PRODUTO SET PRECO_PROGRAMADO = 0 WHERE PRECO_PROGRAMADO > 0"}) {
-            platform::db::Transaction tr(db_);
-            platform::db::Query q(db_, tr);
-            tr.StartTransaction();
-            q.SetSQL(sql);
-            q.ExecSQL();
-            tr.Commit();
-        }
+        AplicaPrecosProgramados(db_);
     }
     SB->SetSimpleText("");
     ui::ShowMessage("Processo Concluído");
@@ -469,11 +441,7 @@ void TfrmEstoqueConsignado::FormShow() {
     if (tr_.InTransaction()) tr_.Commit();
     tr_.StartTransaction();
     q_.Close();
-    q_.SetSQL("select e.*, c.nome_cli, c.telres_cli, c.celular_cli, p.NOME_PRO from estoque_consignado e inner join "
-              "cliente c on ( c.cod_cli = e.cod_cli ) inner join produto P on ( P.cod_pro = E.cod_pro ) where e.cod_pro "
-              "= :cod_pro and e.COD_EMP = :cod_emp");
-    q_.ParamByName("cod_pro").SetAsInteger(COD_PRODUTO);
-    q_.ParamByName("cod_emp").SetAsInteger(COD_EMP);
+    PreparaEstoqueConsignado(q_, COD_PRODUTO, COD_EMP);
     q_.Open();
     Produto->SetCaption(q_.Eof() ? " - "
                                  : Trim(q_.FieldByName("COD_PRO").AsString()) + " - " +

@@ -3,6 +3,7 @@
 // Promocionais" with the promotions in force, the period form "Promoção" for
 // the products marked in the lookup, the promotion update "Atualizar
 // Promoções", and the consigned-stock view of one product.
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -10,6 +11,7 @@
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,8 @@ private:
     platform::db::Transaction trLista_;
     platform::db::Query lista_;
     ui::DataSource* ds_;
+    std::unique_ptr<common::CampoCodigo> produto_, empresa_, produtoLista_;
+    bool devolvendo_ = false;  // a field's check is taking the focus back
 };
 
 class TFrmAuxPromocao : public common::TForm {

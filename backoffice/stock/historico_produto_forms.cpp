@@ -30,7 +30,7 @@ void Foca(ui::Control* c) {
 TFrmHistoricoBase::TFrmHistoricoBase(ui::Component* owner, ContextoRelEstoque ctx, const char* codigo,
                                      const char* nome, int tag, bool comOk)
     : TFrmRelEstoqueBase(owner, ctx, true), service_(ctx.db), tag_(tag) {
-    Codigo(Produto, this, codigo, nome, "Produto", 8, 66, DefProduto({}));
+    CaixaCodigo(Produto, this, codigo, nome, "Produto", 8, 66, DefProduto({}), true, {}, false);
     CheckEmp->SetBounds(276, 28, 180, 20);
     if (comOk) {
         BtnOk = Cria<ui::Button>(this, this, "BtnOk", 0, 0, 96, 28);
@@ -41,23 +41,12 @@ TFrmHistoricoBase::TFrmHistoricoBase(ui::Component* owner, ContextoRelEstoque ct
     }
 }
 
-reports::DefinicaoCampoCodigo TFrmHistoricoBase::DefProduto(std::function<ui::Form*()> cria) const {
-    reports::DefinicaoCampoCodigo d;
-    d.tabela = "produto";
-    d.colunaCodigo = "cod_pro";
-    d.colunaDescricao = "nome_pro";
-    d.mensagem = "Produto não Cadastrado";
-    d.consulta = "FrmConsProd";
-    d.tag = tag_;
-    d.criaConsulta = std::move(cria);
-    return d;
+common::DefinicaoCampoCodigo TFrmHistoricoBase::DefProduto(std::function<ui::Form*()> cria) {
+    return Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", tag_, std::move(cria));
 }
 
 void TFrmHistoricoBase::DefineConsultaProduto(std::function<ui::Form*()> cria) {
-    auto d = DefProduto(std::move(cria));
-    d.semVerificar = {BtnSair};
-    Produto.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *Produto.cod, *Produto.nome, Produto.btn,
-                                                                    std::move(d));
+    Liga(Produto, DefProduto(std::move(cria)), {BtnSair}, false);
 }
 
 bool TFrmHistoricoBase::TemProduto(const char* mensagem) {

@@ -17,7 +17,7 @@ namespace backoffice::stock {
 // "&OK" for the grid forms, the filter the services take.
 class TFrmHistoricoBase : public TFrmRelEstoqueBase {
 public:
-    CampoCodigo Produto;
+    common::ControlesCodigo Produto;
     ui::Button* BtnOk = nullptr;
     // The product lookup (the form's Tag) the program provides; none until then.
     void DefineConsultaProduto(std::function<ui::Form*()> cria);
@@ -34,7 +34,7 @@ protected:
     HistoricoProduto service_;
 
 private:
-    reports::DefinicaoCampoCodigo DefProduto(std::function<ui::Form*()> cria) const;
+    common::DefinicaoCampoCodigo DefProduto(std::function<ui::Form*()> cria);
     int tag_;
     std::vector<EntradaCaixa> caixas_;
 };

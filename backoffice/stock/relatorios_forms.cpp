@@ -2,13 +2,14 @@
 
 #include "backoffice/stock/formularios.h"
 #include "backoffice/stock/layout.h"
+#include "backoffice/stock/rel_estoque.h"
 #include "backoffice/stock/relatorios_produtos.h"
 
 #include <backoffice/products/formularios.h>
+#include <backoffice/products/produto_regras.h>
 #include <common/control_builder.h>
 #include <common/register_forms.h>
 #include <common/text_helpers.h>
-#include <platform/db/transaction.h>
 #include <platform/report/template.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -27,7 +28,6 @@ namespace sys = platform::sys;
 using common::Cria;
 using platform::util::Trim;
 using reports::ConsultaRelatorio;
-using reports::DefinicaoCampoCodigo;
 using reports::ExecucaoRelatorio;
 
 TFrmRelEstoqueBase::TFrmRelEstoqueBase(ui::Component* owner, ContextoRelEstoque ctx, bool comPeriodo)
@@ -67,8 +67,10 @@ common::TComboBox* TFrmRelEstoqueBase::Combo(const std::string& nome, const std:
     return c;
 }
 
-void TFrmRelEstoqueBase::Codigo(CampoCodigo& c, ui::Control* pai, const std::string& codigo, const std::string& nome,
-                                const std::string& caption, int x, int y, DefinicaoCampoCodigo def, bool comGrupo) {
+void TFrmRelEstoqueBase::CaixaCodigo(common::ControlesCodigo& c, ui::Control* pai, const std::string& codigo,
+                                     const std::string& nome, const std::string& caption, int x, int y,
+                                     common::DefinicaoCampoCodigo def, bool comGrupo,
+                                     std::vector<ui::Control*> semVerificar, bool soComCodigo) {
     ui::Control* dentro = pai;
     int bx = x, by = y;
     if (comGrupo) {
@@ -82,65 +84,87 @@ void TFrmRelEstoqueBase::Codigo(CampoCodigo& c, ui::Control* pai, const std::str
     c.btn = Cria<ui::Button>(this, dentro, "BtnCons" + codigo, bx + 62, by - 1, 26, 24);
     c.btn->SetCaption("...");
     c.nome = Cria<common::TEdit>(this, dentro, nome, bx + 92, by, 300);
-    def.semVerificar.push_back(BtnSair);
-    c.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *c.cod, *c.nome, c.btn, std::move(def));
+    semVerificar.push_back(BtnSair);
+    Liga(c, std::move(def), std::move(semVerificar), soComCodigo);
 }
 
-namespace {
+std::function<bool()> TFrmRelEstoqueBase::SemVerificar(std::vector<ui::Control*> controles,
+                                                       common::TAlignedit* soComCodigo) {
+    return [this, controles = std::move(controles), soComCodigo] {
+        if (Fechando()) return true;
+        if (soComCodigo && Trim(soComCodigo->Text()).empty()) return true;
+        return std::any_of(controles.begin(), controles.end(), [](ui::Control* c) { return c && c->Focused(); });
+    };
+}
 
-DefinicaoCampoCodigo Def(const char* tabela, const char* cod, const char* nome, const char* mensagem,
-                         const char* consulta, int tag, std::function<ui::Form*()> cria) {
-    DefinicaoCampoCodigo d;
-    d.tabela = tabela;
-    d.colunaCodigo = cod;
-    d.colunaDescricao = nome;
+void TFrmRelEstoqueBase::Liga(common::ControlesCodigo& c, common::DefinicaoCampoCodigo def,
+                              std::vector<ui::Control*> semVerificar, bool soComCodigo) {
+    def.semVerificar = SemVerificar(std::move(semVerificar), soComCodigo ? c.cod : nullptr);
+    def.vazioSemMensagem = false;
+    c.nome->SetCharCase(ui::CharCase::UpperCase);
+    c.Liga(std::move(def));
+}
+
+common::DefinicaoCampoCodigo TFrmRelEstoqueBase::Def(const char* tabela, const char* cod, const char* nome,
+                                                     const char* mensagem, const char* consulta, int tag,
+                                                     std::function<ui::Form*()> cria) {
+    common::DefinicaoCampoCodigo d;
+    auto busca = common::BuscaNaTabela(db_, tabela, cod, nome);
+    d.busca = [busca](const std::string& codigo) {
+        auto a = busca(codigo);
+        if (a) a->codigo.clear();
+        return a;
+    };
     d.mensagem = mensagem;
     d.consulta = consulta;
     d.tag = tag;
     d.criaConsulta = std::move(cria);
-    d.soComCodigo = true;
     return d;
 }
 
+namespace {
+
 int CodigoOuZero(const common::TAlignedit& e) {
     return Trim(e.Text()).empty() ? 0 : reports::CodigoDoCampo(e);
-}
-
-// The code before the first "-" of a list entry ("12 - BEBIDAS"); -1 when it is not a number.
-int CodigoDaEntrada(const std::string& entrada) {
-    try {
-        return std::stoi(Trim(entrada.substr(0, entrada.find('-'))));
-    } catch (...) {
-        return -1;
-    }
 }
 
 rpt::TextObject* Texto(rpt::Report& r, const std::string& nome) {
     return dynamic_cast<rpt::TextObject*>(r.findObject(nome));
 }
 
+// "code - text" of each entry, the code padded with zeros to `digitos`.
+void Preenche(common::TComboBox& c, const std::vector<EntradaCodigo>& entradas, int digitos = 0) {
+    for (const auto& e : entradas)
+        c.Items().Add((digitos ? common::CompletaEsquerda(e.codigoTexto, std::to_string(digitos), "0") : e.codigoTexto) +
+                      " - " + e.descricao);
+}
+
+void Variaveis(rpt::Report& r, const RelEstoque& rel) {
+    for (const auto& [nome, valor] : rel.variaveis) r.setVariable(nome, valor);
+}
+
 }  // namespace
 
-DefinicaoCampoCodigo TFrmRelEstoqueBase::DefSecao(int tag) {
+common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefSecao(int tag) {
     return Def("secao", "cod_sec", "nome_sec", "Seção não Cadastrada", "FrmConsSecao", tag,
                [this] { return products::CriaTFrmConsSecao(this, db_); });
 }
-DefinicaoCampoCodigo TFrmRelEstoqueBase::DefFabricante(int tag) {
+common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefFabricante(int tag) {
     return Def("laboratorio", "cod_lab", "nome_lab", "Fabricante não Cadastrado", "FrmConsLab", tag,
                [this] { return products::CriaTFrmConsLab(this, db_); });
 }
-DefinicaoCampoCodigo TFrmRelEstoqueBase::DefFornecedor(int tag) {
+common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefFornecedor(int tag) {
     return Def("fornecedor", "cod_for", "razao_for", "Fornecedor não Cadastrado", "FrmConsFor", tag, {});
 }
-DefinicaoCampoCodigo TFrmRelEstoqueBase::DefSetorEstoque(int tag) {
+common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefSetorEstoque(int tag) {
     return Def("setores_estoque", "codigo", "descricao", "Setor de Estoque não Cadastrado", "FrmConsSetorEstoque", tag,
                [this] { return products::CriaTFrmConsSetorEstoque(this, db_); });
 }
-DefinicaoCampoCodigo TFrmRelEstoqueBase::DefLocal(int tag) {
+common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefLocal(int tag) {
     return Def("locais_estoque", "codigo", "descricao", "Local de Estoque não Cadastrado", "FrmConsLocaisEstoque", tag,
                [this] { return CriaTFrmConsLocaisEstoque(this, db_); });
 }
-DefinicaoCampoCodigo TFrmRelEstoqueBase::DefGrupoIcms(int tag) {
+common::DefinicaoCampoCodigo TFrmRelEstoqueBase::DefGrupoIcms(int tag) {
     return Def("grupo_icms", "cod_grp", "nome_grp", "Grupo de ICMS não cadastrado", "FrmConsGRP", tag,
                [this] { return CriaTFrmConsGRP(this, db_); });
 }
@@ -151,23 +175,12 @@ bool TFrmRelEstoqueBase::PeriodoValido() {
     return false;
 }
 
-void TFrmRelEstoqueBase::ConsultaGrupo(common::TAlignedit& cod, common::TEdit& nome, int tag, common::TAlignedit& secao,
-                                       common::TAlignedit* grupo) {
-    cod.OnKeyDown = [this, &cod, &nome, tag, &secao, grupo](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_F2) return;
-        k = 0;
-        if (Trim(secao.Text()).empty() || (grupo && Trim(grupo->Text()).empty())) return;
-        std::unique_ptr<common::TFrmConsTabela> c(grupo ? CriaTFrmConsSubGrupo(this, db_) : CriaTFrmConsGrupo(this, db_));
-        c->filtros["SEC"] = db::Value(reports::CodigoDoCampo(secao));
-        if (grupo) c->filtros["GRUPO"] = db::Value(reports::CodigoDoCampo(*grupo));
-        common::ReceptorTemporario r(grupo ? "FrmConsSubGrupo" : "FrmConsGrupo", tag,
-                                       [&cod, &nome](const common::Escolha& e) {
-                                           cod.SetText(e.codigo);
-                                           nome.SetText(e.nome);
-                                       });
-        c->SetTag(tag);
-        c->ShowModal();
-    };
+ui::Form* TFrmRelEstoqueBase::ConsultaGrupo(const common::TAlignedit& secao, const common::TAlignedit* grupo) {
+    if (Trim(secao.Text()).empty() || (grupo && Trim(grupo->Text()).empty())) return nullptr;
+    common::TFrmConsTabela* c = grupo ? CriaTFrmConsSubGrupo(this, db_) : CriaTFrmConsGrupo(this, db_);
+    c->filtros["SEC"] = db::Value(reports::CodigoDoCampo(secao));
+    if (grupo) c->filtros["GRUPO"] = db::Value(reports::CodigoDoCampo(*grupo));
+    return c;
 }
 
 // ---- Products sold
@@ -178,7 +191,7 @@ TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoR
     SetClientSize(440, 330);
     RdgTipo = Radio("RdgTipo", "", {"SEÇÃO", "FABRICANTE"}, 276, 8, 156, 70);
     CheckTipo = Caixa("CheckTipo", "Todas as Seções", 8, 66);
-    Codigo(GB, this, "EdtCod", "EdtNome", "Seção", 8, 88, DefSecao(3));
+    CaixaCodigo(GB, this, "EdtCod", "EdtNome", "Seção", 8, 88, DefSecao(3));
     reports::LigaCaixaTodos(*CheckTipo, *GB.grupo, *GB.cod, *GB.nome);
     GrpOperador = Cria<ui::GroupBox>(this, this, "GrpOperador", 8, 146, 420, 76);
     GrpOperador->SetCaption("Operador");
@@ -187,19 +200,8 @@ TFrmRelProdutosVendidos::TFrmRelProdutosVendidos(ui::Component* owner, ContextoR
     todosop = Cria<ui::CheckBox>(this, GrpOperador, "todosop", 8, 48, 200, 20);
     todosop->SetCaption("Todos operadores");
     CheckEmp->SetBounds(8, 228, 200, 20);
-    {
-        // Only the code and the name of each user are read.
-        db::Transaction t(db_);
-        db::TransactionScope scope(t);
-        db::Query u(db_, t);
-        u.SetSQL("SELECT COD_USU, NOME_USU FROM USUARIO ORDER BY COD_USU");
-        u.Open();
-        for (; !u.Eof(); u.Next())
-            Operador->Items().Add(common::CompletaEsquerda(u.FieldByName("COD_USU").AsString(), "2", "0") + " - " +
-                                  u.FieldByName("NOME_USU").AsString());
-        u.Close();
-        scope.Commit();
-    }
+    for (const auto& u : Operadores(db_))
+        Operador->Items().Add(common::CompletaEsquerda(u.codigoTexto, "2", "0") + " - " + u.descricao);
     Operador->SetItemIndex(-1);
     todosop->OnClick = [this](ui::Component&) {
         if (todosop->Checked()) {
@@ -223,45 +225,29 @@ void TFrmRelProdutosVendidos::RdgTipoClick() {
     CheckTipo->SetCaption(fab ? "Todos os Fabricantes" : "Todas as Seções");
     GB.cod->SetText("");
     GB.nome->SetText("");
-    auto d = fab ? DefFabricante(3) : DefSecao(3);
-    d.semVerificar = {BtnSair, CheckTipo, RdgTipo};
-    GB.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *GB.cod, *GB.nome, GB.btn, std::move(d));
+    Liga(GB, fab ? DefFabricante(3) : DefSecao(3), {BtnSair, CheckTipo, RdgTipo});
 }
 
 void TFrmRelProdutosVendidos::Executa(reports::SaidaRelatorio saida) {
     if (!PeriodoValido()) return;
-    const bool fab = RdgTipo->ItemIndex() == 1;
-    ConsultaRelatorio c(
-        "SELECT SUM(I.QUANT) AS QUANT, SUM((I.QUANT * I.VALOR) - COALESCE(I.DESCONTO, 0)) AS TOTAL, I.COD_PRO, P.NOME_PRO,"
-        " P.COD_SEC, P.COD_LAB, S.NOME_SEC, L.NOME_LAB, U.DESCRICAO FROM ITENS_VENDA I"
-        " INNER JOIN VENDAS V ON (I.COD_VEN = V.COD_VEN) INNER JOIN PRODUTO P ON (I.COD_PRO = P.COD_PRO)"
-        " INNER JOIN SECAO S ON (P.COD_SEC = S.COD_SEC) INNER JOIN LABORATORIO L ON (P.COD_LAB = L.COD_LAB)"
-        " INNER JOIN UNIDADE_MEDIDA U ON (P.CODIGO_UNIDADE_SAIDA = U.CODIGO)");
-    c.Acrescenta(" WHERE V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN  AND I.CANCELADO = 0 AND I.VENDA_CANCELADA = 0 ")
-        .Parametro("DATAINI", db::Value::Date(EdtDataIni->Date()))
-        .Parametro("DATAFIN", db::Value::Date(EdtDataFin->Date()));
-    if (!CheckTipo->Checked())
-        c.Acrescenta(fab ? " AND P.COD_LAB = :COD" : " AND P.COD_SEC = :COD", "COD", reports::CodigoDoCampo(*GB.cod));
-    if (!CheckEmp->Checked()) c.Acrescenta(" AND V.COD_EMP = :CODEMP", "CODEMP", codEmp_);
-    std::string operador = "    Operador = TODOS";
-    if (Operador->ItemIndex() >= 0) {
-        const std::string entrada = Operador->Items()[Operador->ItemIndex()];
-        c.Acrescenta(" AND V.COD_USU = :CODUSU", "CODUSU", CodigoDaEntrada(entrada));
-        operador = "    Operador = " + entrada;
-    }
-    c.Acrescenta(" GROUP BY I.COD_PRO, P.NOME_PRO, P.COD_SEC, P.COD_LAB,  S.NOME_SEC, L.NOME_LAB, U.DESCRICAO");
-    c.Acrescenta(fab ? " ORDER BY P.COD_LAB, 1 DESC" : " ORDER BY P.COD_SEC, 1 DESC");
+    OpcoesProdutosVendidos o;
+    o.inicio = EdtDataIni->Date();
+    o.fim = EdtDataFin->Date();
+    o.porFabricante = RdgTipo->ItemIndex() == 1;
+    if (!CheckTipo->Checked()) o.codigo = reports::CodigoDoCampo(*GB.cod);
+    o.todasEmpresas = CheckEmp->Checked();
+    o.codEmp = codEmp_;
+    if (Operador->ItemIndex() >= 0) o.operador = Operador->Items()[Operador->ItemIndex()];
+    const RelEstoque rel = MontaRelProdutosVendidos(o);
     ExecucaoRelatorio e;
-    e.modelo = "RelProdutosVendidos.rpt";
-    e.titulo = reports::TituloComPeriodo("Relatório de Produtos Vendidos no período: ", EdtDataIni->Date(),
-                                         EdtDataFin->Date()) +
-               operador;
-    e.prepara = [fab](rpt::Report& r) {
+    e.modelo = rel.modelo;
+    e.titulo = rel.titulo;
+    e.prepara = [fab = o.porFabricante](rpt::Report& r) {
         if (!fab) return;
         if (auto* b = r.findBand("Grupo")) b->condition = "Q.COD_LAB";
         if (auto* t = Texto(r, "QRGrupo")) t->text = "[Q.COD_LAB] - [Q.NOME_LAB]";
     };
-    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
 }
 
 // ---- Turnover
@@ -272,8 +258,8 @@ TFrmRelGiro::TFrmRelGiro(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRel
     CheckSecao = Caixa("CheckSecao", "Todas as Seções", 8, 66);
     GrpSecao = Cria<ui::GroupBox>(this, this, "GrpSecao", 8, 88, 420, 84);
     GrpSecao->SetCaption("Seção Inicial/Final");
-    Codigo(Ini, GrpSecao, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefSecao(6), false);
-    Codigo(Fin, GrpSecao, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefSecao(7), false);
+    CaixaCodigo(Ini, GrpSecao, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefSecao(6), false);
+    CaixaCodigo(Fin, GrpSecao, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefSecao(7), false);
     Rdg = Radio("Rdg", "Ordem de Impressão", {"Código", "Nome"}, 276, 8, 156, 56, 2);
     CheckEmp->SetBounds(8, 180, 200, 20);
     CheckSecao->OnClick = [this](ui::Component&) {
@@ -288,22 +274,18 @@ TFrmRelGiro::TFrmRelGiro(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRel
 
 void TFrmRelGiro::Executa(reports::SaidaRelatorio saida) {
     const bool todas = CheckSecao->Checked();
-    // The margin and its share, computed per row; no share without a cost or a quantity.
-    ConsultaRelatorio c(
-        "SELECT G.*, CAST(G.TOTALVENDAS - G.CUSTO * G.TOTALQUANT AS NUMERIC(18,4)) AS LUCRO,"
-        " CAST(IIF(G.CUSTO > 0 AND G.TOTALQUANT <> 0, (G.TOTALVENDAS - G.CUSTO * G.TOTALQUANT) * 100 /"
-        " (G.CUSTO * G.TOTALQUANT), 0) AS NUMERIC(18,4)) AS PERC"
-        " FROM SP_REL_GIRO_VENDAS (:CODEMP, :CODSECINI, :CODSECFIN, :DATAINI, :DATAFIN) G");
-    c.Acrescenta(Rdg->ItemIndex() == 1 ? " ORDER BY CODSEC, NOMEPRO" : " ORDER BY CODSEC, CODPRO");
-    c.Parametro("CODEMP", CheckEmp->Checked() ? 0 : codEmp_)
-        .Parametro("CODSECINI", todas ? 0 : reports::CodigoDoCampo(*Ini.cod))
-        .Parametro("CODSECFIN", todas ? 0 : reports::CodigoDoCampo(*Fin.cod))
-        .Parametro("DATAINI", db::Value::Date(EdtDataIni->Date()))
-        .Parametro("DATAFIN", db::Value::Date(EdtDataFin->Date()));
+    OpcoesGiro o;
+    o.inicio = EdtDataIni->Date();
+    o.fim = EdtDataFin->Date();
+    o.codEmp = CheckEmp->Checked() ? 0 : codEmp_;
+    o.secaoIni = todas ? 0 : reports::CodigoDoCampo(*Ini.cod);
+    o.secaoFin = todas ? 0 : reports::CodigoDoCampo(*Fin.cod);
+    o.porNome = Rdg->ItemIndex() == 1;
+    const RelEstoque rel = MontaRelGiro(o);
     ExecucaoRelatorio e;
-    e.modelo = "RelGiro.rpt";
-    e.titulo = reports::TituloComPeriodo("Relatório de Giro no Período: ", EdtDataIni->Date(), EdtDataFin->Date());
-    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+    e.modelo = rel.modelo;
+    e.titulo = rel.titulo;
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
 }
 
 // ---- Purchase and sale balance
@@ -313,7 +295,7 @@ TFrmRelBal::TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEs
     SetClientSize(440, 260);
     RDG = Radio("RDG", "", {"SEÇÃO", "FORNECEDOR"}, 276, 8, 156, 70);
     Check = Caixa("Check", "Todas as Seções", 8, 66);
-    Codigo(GB, this, "EdtCod", "EdtNome", "Seção", 8, 88, DefSecao(3));
+    CaixaCodigo(GB, this, "EdtCod", "EdtNome", "Seção", 8, 88, DefSecao(3));
     RdgOrdem = Radio("RdgOrdem", "Ordem Impressão", {"Código", "Nome"}, 8, 146, 200, 56, 2);
     CheckEmp->SetBounds(220, 160, 200, 20);
     reports::LigaCaixaTodos(*Check, *GB.grupo, *GB.cod, *GB.nome);
@@ -336,29 +318,26 @@ void TFrmRelBal::RDGClick() {
     Check->SetCaption(fornecedor ? "Todos os Fornecedores" : "Todas as Seções");
     GB.cod->SetText("");
     GB.nome->SetText("");
-    auto d = fornecedor ? DefFornecedor(8) : DefSecao(3);
-    d.semVerificar = {BtnSair, Check, RDG};
-    GB.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *GB.cod, *GB.nome, GB.btn, std::move(d));
+    Liga(GB, fornecedor ? DefFornecedor(8) : DefSecao(3), {BtnSair, Check, RDG});
 }
 
 void TFrmRelBal::Executa(reports::SaidaRelatorio saida) {
-    const bool fornecedor = RDG->ItemIndex() == 1;
-    ConsultaRelatorio c(fornecedor ? "SELECT * FROM SP_REL_GIRO_FORNECEDOR(:CODEMP, :COD, :DATAINI, :DATAFIN)"
-                                   : "SELECT * FROM SP_REL_GIRO(:CODEMP, :COD, :DATAINI, :DATAFIN)");
-    c.Acrescenta(RdgOrdem->ItemIndex() == 1 ? " ORDER BY NOMEPRO" : " ORDER BY CODPRO");
-    c.Parametro("CODEMP", CheckEmp->Checked() ? 0 : codEmp_)
-        .Parametro("COD", Check->Checked() ? 0 : reports::CodigoDoCampo(*GB.cod))
-        .Parametro("DATAINI", db::Value::Date(EdtDataIni->Date()))
-        .Parametro("DATAFIN", db::Value::Date(EdtDataFin->Date()));
+    OpcoesBalanco o;
+    o.porFornecedor = RDG->ItemIndex() == 1;
+    o.porNome = RdgOrdem->ItemIndex() == 1;
+    o.codEmp = CheckEmp->Checked() ? 0 : codEmp_;
+    o.codigo = Check->Checked() ? 0 : reports::CodigoDoCampo(*GB.cod);
+    o.inicio = EdtDataIni->Date();
+    o.fim = EdtDataFin->Date();
+    const RelEstoque rel = MontaRelBal(o);
     std::string aux;
-    if (fornecedor) aux = Check->Checked() ? "Fornecedor: Todos" : "Fornecedor: " + Trim(GB.nome->Text());
+    if (o.porFornecedor) aux = Check->Checked() ? "Fornecedor: Todos" : "Fornecedor: " + Trim(GB.nome->Text());
     else aux = Check->Checked() ? "Seção: Todas" : "Seção: " + Trim(GB.nome->Text());
     ExecucaoRelatorio e;
-    e.modelo = "RelBal.rpt";
-    e.titulo = reports::TituloComPeriodo("Relatório de Balanço de Compra e Venda por Produto no Período: ",
-                                         EdtDataIni->Date(), EdtDataFin->Date());
+    e.modelo = rel.modelo;
+    e.titulo = rel.titulo;
     e.prepara = [aux](rpt::Report& r) { r.setVariable("AUX", aux); };
-    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
 }
 
 // ---- Stock report
@@ -378,12 +357,34 @@ TFrmRelEstoque::TFrmRelEstoque(ui::Component* owner, ContextoRelEstoque ctx)
     EdtNomeGrupo = Cria<common::TEdit>(this, PanelSecao, "EdtNomeGrupo", 70, 52, 360);
     EdtCodSub = Cria<common::TAlignedit>(this, PanelSecao, "EdtCodSub", 4, 78, 60);
     EdtNomeSub = Cria<common::TEdit>(this, PanelSecao, "EdtNomeSub", 70, 78, 360);
-    for (auto* e : {EdtNomeGrupo, EdtNomeSub}) e->SetReadOnly(true);
-    for (auto* e : {EdtCodGrupo, EdtCodSub}) common::SoDigitos(*e);
     auto sec = DefSecao(14);
-    sec.semVerificar = {};  // always looked up when not empty
-    campoSecao_ = std::make_unique<reports::CampoCodigoRelatorio>(*this, *EdtCodSec, *EdtNomeSec, nullptr, sec);
-    ConsultaGrupo(*EdtCodGrupo, *EdtNomeGrupo, 4, *EdtCodSec);
+    sec.semVerificar = SemVerificar({}, EdtCodSec);  // always looked up when not empty
+    sec.vazioSemMensagem = false;
+    EdtNomeSec->SetCharCase(ui::CharCase::UpperCase);
+    campoSecao_ = std::make_unique<common::CampoCodigo>(*EdtCodSec, *EdtNomeSec, std::move(sec));
+    // The group and subgroup of the typed section; leaving them checks the codes they need first.
+    common::DefinicaoCampoCodigo grupo;
+    grupo.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        auto nome = products::NomeGrupoSecao(db_, reports::CodigoDoCampo(*EdtCodSec), sys::StrToInt(cod));
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", *nome};
+    };
+    grupo.mensagem = "Grupo não Cadastrado";
+    grupo.consulta = "FrmConsGrupo";
+    grupo.tag = 4;
+    grupo.criaConsulta = [this] { return ConsultaGrupo(*EdtCodSec); };
+    grupo.limpaCodigo = true;
+    campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGrupo, *EdtNomeGrupo, std::move(grupo));
+    common::DefinicaoCampoCodigo sub;
+    sub.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        auto nome = products::NomeSubGrupoSecao(db_, reports::CodigoDoCampo(*EdtCodSec),
+                                                reports::CodigoDoCampo(*EdtCodGrupo), sys::StrToInt(cod));
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", *nome};
+    };
+    sub.mensagem = "Sub-Grupo não Cadastrado";
+    sub.limpaCodigo = true;
+    campoSub_ = std::make_unique<common::CampoCodigo>(*EdtCodSub, *EdtNomeSub, std::move(sub));
     EdtCodGrupo->OnExit = [this](ui::Component&) {
         if (!BtnSair->Focused() && !Fechando()) EdtCodGrupoExit();
     };
@@ -393,13 +394,13 @@ TFrmRelEstoque::TFrmRelEstoque(ui::Component* owner, ContextoRelEstoque ctx)
     PanelSetor = Cria<ui::Panel>(this, this, "PanelSetor", 8, 56, 444, 110);
     Check = Cria<ui::CheckBox>(this, PanelSetor, "Check", 4, 2, 200, 20);
     Check->SetCaption("Todos os Setores");
-    Codigo(Setor, PanelSetor, "EdtCod", "EdtNome", "", 4, 30, DefSetorEstoque(2), false);
+    CaixaCodigo(Setor, PanelSetor, "EdtCod", "EdtNome", "", 4, 30, DefSetorEstoque(2), false);
     Rdg = Radio("Rdg", "Ordem de Impressão", {"Código", "Nome"}, 8, 170, 150, 72);
     Rdg1 = Radio("Rdg1", "", {"Todos", "Só zerados", "Só negativos", "Só com estoque"}, 166, 170, 286, 72, 2);
     CheckPrecoVenda = Caixa("CheckPrecoVenda", "Incluir Preço Venda", 8, 248);
     CheckCustoVenda = Caixa("CheckCustoVenda", "Incluir Preço de Custo e Venda", 8, 270, 260);
     CheckValidade = Caixa("CheckValidade", "Incluir Data Validade", 8, 292);
-    Codigo(Local, this, "EdtCodLocal", "EdtNomeLocal", "Local do Estoque", 8, 314, DefLocal(4));
+    CaixaCodigo(Local, this, "EdtCodLocal", "EdtNomeLocal", "Local do Estoque", 8, 314, DefLocal(4));
     CheckLocal = Cria<ui::CheckBox>(this, this, "CheckLocal", 240, 292, 212, 20);
     CheckLocal->SetCaption("Todos os Locais de Estoque");
     reports::LigaCaixaTodos(*CheckLocal, *Local.grupo, *Local.cod, *Local.nome);
@@ -447,9 +448,7 @@ void TFrmRelEstoque::RDGSecaoSetorFabClick() {
     PanelSetor->SetVisible(i != 0);
     Setor.cod->SetText("");
     Setor.nome->SetText("");
-    auto d = i == 2 ? DefFabricante(11) : DefSetorEstoque(2);
-    d.semVerificar = {BtnSair, Check};
-    Setor.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *Setor.cod, *Setor.nome, Setor.btn, std::move(d));
+    Liga(Setor, i == 2 ? DefFabricante(11) : DefSetorEstoque(2), {BtnSair, Check});
 }
 
 bool TFrmRelEstoque::EdtCodGrupoExit() {
@@ -462,26 +461,7 @@ bool TFrmRelEstoque::EdtCodGrupoExit() {
         if (EdtCodSec->CanFocus()) EdtCodSec->SetFocus();
         return false;
     }
-    try {
-        db::Query g(db_, Contexto().transacao);
-        Contexto().transacao.EnsureActive();
-        g.SetSQL("SELECT DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :COD_SEC AND COD_GRUPO = :COD_GRUPO");
-        g.ParamByName("COD_SEC").SetAsInteger(reports::CodigoDoCampo(*EdtCodSec));
-        g.ParamByName("COD_GRUPO").SetAsInteger(reports::CodigoDoCampo(*EdtCodGrupo));
-        g.Open();
-        if (g.Eof()) {
-            ui::ShowMessage("Grupo não Cadastrado");
-            EdtCodGrupo->SetText("");
-            EdtNomeGrupo->SetText("");
-            if (EdtCodGrupo->CanFocus()) EdtCodGrupo->SetFocus();
-            return false;
-        }
-        EdtNomeGrupo->SetText(g.FieldByName("DESCRICAO").AsString());
-        return true;
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro o buscar o Grupo");
-        return false;
-    }
+    return campoGrupo_->Verifica();
 }
 
 bool TFrmRelEstoque::EdtCodSubExit() {
@@ -498,28 +478,7 @@ bool TFrmRelEstoque::EdtCodSubExit() {
         if (EdtCodGrupo->CanFocus()) EdtCodGrupo->SetFocus();
         return false;
     }
-    try {
-        db::Query g(db_, Contexto().transacao);
-        Contexto().transacao.EnsureActive();
-        g.SetSQL("SELECT DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :COD_SEC AND COD_GRUPO = :COD_GRUPO"
-                 " AND COD_SUBGRUPO = :COD_SUB");
-        g.ParamByName("COD_SEC").SetAsInteger(reports::CodigoDoCampo(*EdtCodSec));
-        g.ParamByName("COD_GRUPO").SetAsInteger(reports::CodigoDoCampo(*EdtCodGrupo));
-        g.ParamByName("COD_SUB").SetAsInteger(reports::CodigoDoCampo(*EdtCodSub));
-        g.Open();
-        if (g.Eof()) {
-            ui::ShowMessage("Sub-Grupo não Cadastrado");
-            EdtCodSub->SetText("");
-            EdtNomeSub->SetText("");
-            if (EdtCodSub->CanFocus()) EdtCodSub->SetFocus();
-            return false;
-        }
-        EdtNomeSub->SetText(g.FieldByName("DESCRICAO").AsString());
-        return true;
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro o buscar o Sub-Grupo");
-        return false;
-    }
+    return campoSub_->Verifica();
 }
 
 void TFrmRelEstoque::Executa(reports::SaidaRelatorio saida) {
@@ -596,29 +555,16 @@ TFrmRelProd::TFrmRelProd(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRel
 
 namespace {
 
-// "0 - TODOS" then "code - description" of each row of the query.
-void Preenche(db::Database& banco, common::TComboBox& c, const std::string& sql, const char* param, int valor,
-              const char* colCodigo, const char* colDescricao, int digitos = 0) {
+// "0 - TODOS" then the entries.
+void PreencheTodos(common::TComboBox& c, const std::vector<EntradaCodigo>& entradas) {
     c.Items().Clear();
     c.Items().Add("0 - TODOS");
-    if (sql.empty()) {
-        c.SetItemIndex(0);
-        return;
-    }
-    db::Transaction t(banco);
-    db::TransactionScope scope(t);
-    db::Query q(banco, t);
-    q.SetSQL(sql);
-    if (param) q.ParamByName(param).SetAsInteger(valor);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        std::string cod = q.FieldByName(colCodigo).AsString();
-        if (digitos) cod = common::CompletaEsquerda(cod, std::to_string(digitos), "0");
-        c.Items().Add(cod + " - " + q.FieldByName(colDescricao).AsString());
-    }
-    q.Close();
-    scope.Commit();
+    Preenche(c, entradas);
     c.SetItemIndex(0);
+}
+
+std::string Entrada(common::TComboBox& cb) {
+    return cb.ItemIndex() >= 0 ? cb.Items()[cb.ItemIndex()] : std::string();
 }
 
 }  // namespace
@@ -633,21 +579,12 @@ void TFrmRelProd::RdgTipoClick() {
     GBGrupo->SetEnabled(k == 4);
     gbTipo->SetEnabled(k == 5);
     if (k == 4) {
-        Preenche(db_, *Sec, "select * from secao", nullptr, 0, "COD_SEC", "NOME_SEC");
-        Preenche(db_, *Grupo, "", nullptr, 0, "", "");
-        Preenche(db_, *Subgrupo, "", nullptr, 0, "", "");
+        PreencheTodos(*Sec, Secoes(db_));
+        PreencheTodos(*Grupo, {});
+        PreencheTodos(*Subgrupo, {});
     } else if (k == 5) {
         TipoProduto->Items().Clear();
-        db::Transaction t(db_);
-        db::TransactionScope scope(t);
-        db::Query q(db_, t);
-        q.SetSQL("select * from TIPO_PRODUTO");
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            TipoProduto->Items().Add(common::CompletaEsquerda(q.FieldByName("CODIGO").AsString(), "4", "0") + " - " +
-                                     q.FieldByName("DESCRICAO").AsString());
-        q.Close();
-        scope.Commit();
+        Preenche(*TipoProduto, TiposProduto(db_, false), 4);
         TipoProduto->SetItemIndex(TipoProduto->Items().Count() ? 0 : -1);
     }
 }
@@ -656,78 +593,35 @@ void TFrmRelProd::SecChange() {
     if (Sec->ItemIndex() < 0) return;
     const int sec = CodigoDaEntrada(Sec->Items()[Sec->ItemIndex()]);
     if (sec < 0) return;
-    Preenche(db_, *Grupo, "select * from secao_grupo where COD_SEC=:COD_SEC", "COD_SEC", sec, "COD_GRUPO", "DESCRICAO");
-    Preenche(db_, *Subgrupo, "", nullptr, 0, "", "");
+    PreencheTodos(*Grupo, GruposDaSecao(db_, sec));
+    PreencheTodos(*Subgrupo, {});
 }
 
 void TFrmRelProd::GrupoChange() {
     if (Grupo->ItemIndex() < 0) return;
     const int grupo = CodigoDaEntrada(Grupo->Items()[Grupo->ItemIndex()]);
     if (grupo < 0) return;
-    Preenche(db_, *Subgrupo, "select * from secao_grupo_subgrupo where COD_GRUPO=:COD_GRUPO", "COD_GRUPO", grupo,
-             "COD_SUBGRUPO", "DESCRICAO");
+    PreencheTodos(*Subgrupo, SubgruposDoGrupo(db_, grupo));
 }
 
 void TFrmRelProd::Executa(reports::SaidaRelatorio saida) {
-    ConsultaRelatorio c("SELECT COD_PRO, NOME_PRO, VALOR_PRO, PROMOCAO_PRO, REFERENCIA_PRO, U.DESCRICAO FROM PRODUTO P"
-                        " INNER JOIN UNIDADE_MEDIDA U ON (P.CODIGO_UNIDADE_SAIDA = U.CODIGO)");
-    std::string liga = " WHERE ";
-    std::string tipo;
-    auto entrada = [](common::TComboBox& cb) { return cb.ItemIndex() >= 0 ? cb.Items()[cb.ItemIndex()] : std::string(); };
-    switch (RdgTipo->ItemIndex()) {
-        case 0:
-            // Both weighed kinds together, before any further condition.
-            c.Acrescenta(" WHERE (PRODUTO_PESADO_PRO = 'P' OR PRODUTO_PESADO_PRO = 'U')");
-            liga = " AND ";
-            tipo = "Tipo: Pesados";
-            break;
-        case 1:
-            c.Acrescenta(" WHERE PRODUTO_PESADO_PRO = 'N'");
-            liga = " AND ";
-            tipo = "Tipo: Não Pesados";
-            break;
-        case 3:
-            c.Acrescenta(" WHERE COD_PRO BETWEEN :CODINI AND :CODFIN")
-                .Parametro("CODINI", reports::CodigoDoCampo(*EdtCodIni))
-                .Parametro("CODFIN", reports::CodigoDoCampo(*EdtCodFin));
-            liga = " AND ";
-            tipo = "Tipo: Intervalo";
-            break;
-        case 4: {
-            const int sec = CodigoDaEntrada(entrada(*Sec)), grupo = CodigoDaEntrada(entrada(*Grupo)),
-                      sub = CodigoDaEntrada(entrada(*Subgrupo));
-            if (sec > 0) {
-                c.Acrescenta(" WHERE COD_SEC = :COD_SEC", "COD_SEC", sec);
-                if (grupo > 0) c.Acrescenta(" AND COD_GRUPO = :COD_GRUPO", "COD_GRUPO", grupo);
-                if (grupo > 0 && sub > 0) c.Acrescenta(" AND SUB_GRUPO = :SUB_GRUPO", "SUB_GRUPO", sub);
-                liga = " AND ";
-            }
-            tipo = "Secao/G/S: " + entrada(*Sec) + "/" + entrada(*Grupo) + "/" + entrada(*Subgrupo);
-            break;
-        }
-        case 5:
-            c.Acrescenta(" WHERE CODIGO_TIPO = :CODIGO_TIPO", "CODIGO_TIPO", CodigoDaEntrada(entrada(*TipoProduto)));
-            liga = " AND ";
-            tipo = "Tipo : " + entrada(*TipoProduto);
-            break;
-        default: tipo = "Tipo: Todos";
+    OpcoesListaProdutos o;
+    o.tipo = RdgTipo->ItemIndex();
+    if (o.tipo == 3) {
+        o.codIni = reports::CodigoDoCampo(*EdtCodIni);
+        o.codFin = reports::CodigoDoCampo(*EdtCodFin);
     }
-    std::string estoque;
-    if (RdgEstoque->ItemIndex() == 0) {
-        c.Acrescenta(liga + " CONTROLA_ESTOQUE_PRO = 'S'");
-        estoque = "Produtos que controlam estoque";
-    } else if (RdgEstoque->ItemIndex() == 1) {
-        c.Acrescenta(liga + " CONTROLA_ESTOQUE_PRO = 'N'");
-        estoque = "Produtos que não controlam estoque";
-    }
-    c.Acrescenta(RdgOrdem->ItemIndex() == 1 ? " ORDER BY NOME_PRO" : " ORDER BY COD_PRO");
+    o.secao = Entrada(*Sec);
+    o.grupo = Entrada(*Grupo);
+    o.subGrupo = Entrada(*Subgrupo);
+    o.tipoProduto = Entrada(*TipoProduto);
+    o.estoque = RdgEstoque->ItemIndex();
+    o.porNome = RdgOrdem->ItemIndex() == 1;
+    const RelEstoque rel = MontaRelProd(o);
     ExecucaoRelatorio e;
-    e.modelo = "RelProd.rpt";
-    e.prepara = [tipo, estoque](rpt::Report& r) {
-        r.setVariable("TIPO", tipo);
-        r.setVariable("ESTOQUE", estoque);
-    };
-    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+    e.modelo = rel.modelo;
+    e.prepara = [rel](rpt::Report& r) { Variaveis(r, rel); };
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
 }
 
 // ---- Profit margin
@@ -741,8 +635,8 @@ TFrmRelMargemLucro::TFrmRelMargemLucro(ui::Component* owner, ContextoRelEstoque 
     CheckAgrupar = Caixa("CheckAgrupar", "Agrupar por Seção", 220, 70);
     GrpSecao = Cria<ui::GroupBox>(this, this, "GrpSecao", 8, 94, 420, 84);
     GrpSecao->SetCaption("Seção Inicial/Final");
-    Codigo(Ini, GrpSecao, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefSecao(6), false);
-    Codigo(Fin, GrpSecao, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefSecao(7), false);
+    CaixaCodigo(Ini, GrpSecao, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefSecao(6), false);
+    CaixaCodigo(Fin, GrpSecao, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefSecao(7), false);
     Check->OnClick = [this](ui::Component&) { CheckClick(); };
     OnShow = [this, show = OnShow](ui::Component& c) {
         if (show) show(c);
@@ -771,25 +665,23 @@ void TFrmRelMargemLucro::CheckClick() {
 }
 
 void TFrmRelMargemLucro::Executa(reports::SaidaRelatorio saida) {
-    ConsultaRelatorio c("SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PRECO_REVENDA, P.UNIDADE_SAIDA_PRO, P.COD_SEC,"
-                        " S.NOME_SEC, E.PRECO_CUSTO FROM PRODUTO P RIGHT OUTER JOIN ESTOQUE_PRODUTO E ON"
-                        " (P.COD_PRO = E.COD_PRO) INNER JOIN SECAO S ON (P.COD_SEC = S.COD_SEC)");
-    c.Acrescenta(" WHERE E.COD_EMP = :CODEMP", "CODEMP", codEmp_);
-    if (!Check->Checked())
-        c.Acrescenta(" AND P.COD_SEC BETWEEN :CODINI AND :CODFIN")
-            .Parametro("CODINI", reports::CodigoDoCampo(*Ini.cod))
-            .Parametro("CODFIN", reports::CodigoDoCampo(*Fin.cod));
-    const bool agrupar = CheckAgrupar->Checked();
-    const bool nome = RdgOrdem->ItemIndex() == 1;
-    if (agrupar) c.Acrescenta(nome ? " ORDER BY P.COD_SEC, P.NOME_PRO" : " ORDER BY P.COD_SEC, P.COD_PRO");
-    else c.Acrescenta(nome ? " ORDER BY P.NOME_PRO" : " ORDER BY P.COD_PRO");
+    OpcoesMargemLucro o;
+    o.codEmp = codEmp_;
+    o.todas = Check->Checked();
+    if (!o.todas) {
+        o.secaoIni = reports::CodigoDoCampo(*Ini.cod);
+        o.secaoFin = reports::CodigoDoCampo(*Fin.cod);
+    }
+    o.agrupar = CheckAgrupar->Checked();
+    o.porNome = RdgOrdem->ItemIndex() == 1;
+    const RelEstoque rel = MontaRelMargemLucro(o);
     ExecucaoRelatorio e;
-    e.modelo = "RelMargemLucro.rpt";
+    e.modelo = rel.modelo;
     e.manterAberta = true;
-    e.prepara = [agrupar](rpt::Report& r) {
+    e.prepara = [agrupar = o.agrupar](rpt::Report& r) {
         if (auto* b = r.findBand("Secao")) b->visible = agrupar;
     };
-    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
 }
 
 // ---- Below minimum
@@ -800,7 +692,7 @@ TFrmRelAbaixoMinimo::TFrmRelAbaixoMinimo(ui::Component* owner, ContextoRelEstoqu
     SetClientSize(440, 260);
     RDG = Radio("RDG", "Ordem para Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
     CheckSecao = Caixa("CheckSecao", "Todas as Seções", 8, 70);
-    Codigo(Secao, this, "EdtCodSec", "EdtNomeSec", "Seção", 8, 92, DefSecao(3));
+    CaixaCodigo(Secao, this, "EdtCodSec", "EdtNomeSec", "Seção", 8, 92, DefSecao(3));
     reports::LigaCaixaTodos(*CheckSecao, *Secao.grupo, *Secao.cod, *Secao.nome);
     GrpClassif = Cria<ui::GroupBox>(this, this, "GrpClassif", 8, 148, 420, 52);
     GrpClassif->SetCaption("Classificação do Produto");
@@ -811,20 +703,13 @@ TFrmRelAbaixoMinimo::TFrmRelAbaixoMinimo(ui::Component* owner, ContextoRelEstoqu
     ComboClassif->Items().Add("[00] TODOS");
     tipos_.push_back(0);
     try {
-        db::Transaction t(db_);
-        db::TransactionScope scope(t);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT CODIGO, DESCRICAO FROM TIPO_PRODUTO ORDER BY CODIGO");
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            tipos_.push_back(q.FieldByName("CODIGO").AsInteger());
+        for (const auto& t : TiposProduto(db_, true)) {
+            tipos_.push_back(t.codigo);
             std::string entrada(1, '[');
-            entrada += common::CompletaEsquerda(q.FieldByName("CODIGO").AsString(), "2", "0");
-            entrada += "] " + Trim(q.FieldByName("DESCRICAO").AsString());
+            entrada += common::CompletaEsquerda(t.codigoTexto, "2", "0");
+            entrada += "] " + Trim(t.descricao);
             ComboClassif->Items().Add(entrada);
         }
-        q.Close();
-        scope.Commit();
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao buscar a classificação do produto");
     }
@@ -834,24 +719,23 @@ TFrmRelAbaixoMinimo::TFrmRelAbaixoMinimo(ui::Component* owner, ContextoRelEstoqu
 }
 
 void TFrmRelAbaixoMinimo::Executa(reports::SaidaRelatorio saida) {
-    ConsultaRelatorio c("SELECT SUM(E.ESTOQUE) ATUAL, E.COD_PRO, P.NOME_PRO, P.ESTOQUE_MINIMO_PRO FROM ESTOQUE E"
-                        " INNER JOIN PRODUTO P ON (E.COD_PRO = P.COD_PRO) WHERE P.ESTOQUE_MINIMO_PRO > 0");
-    if (!CheckSecao->Checked()) c.Acrescenta(" AND P.COD_SEC = :CODSEC", "CODSEC", reports::CodigoDoCampo(*Secao.cod));
+    OpcoesAbaixoMinimo o;
+    if (!CheckSecao->Checked()) o.secao = reports::CodigoDoCampo(*Secao.cod);
     const int i = ComboClassif->ItemIndex();
-    if (i > 0) c.Acrescenta(" AND P.CODIGO_TIPO = :CODTP", "CODTP", tipos_[static_cast<size_t>(i)]);
-    // The chosen company's stock rows only, unless "Todas as Empresas".
-    if (!CheckEmp->Checked()) c.Acrescenta(" AND E.COD_EMP = :CODEMP", "CODEMP", codEmp_);
-    c.Acrescenta(" GROUP BY E.COD_PRO, P.NOME_PRO, P.ESTOQUE_MINIMO_PRO HAVING SUM(E.ESTOQUE) < P.ESTOQUE_MINIMO_PRO");
-    c.Acrescenta(RDG->ItemIndex() == 1 ? " ORDER BY P.NOME_PRO" : " ORDER BY E.COD_PRO");
+    if (i > 0) o.tipoProduto = tipos_[static_cast<size_t>(i)];
+    o.todasEmpresas = CheckEmp->Checked();
+    o.codEmp = codEmp_;
+    o.porNome = RDG->ItemIndex() == 1;
+    const RelEstoque rel = MontaRelAbaixoMinimo(o);
     const std::string secao = CheckSecao->Checked() ? "Seção: Todas" : "Seção: " + Trim(Secao.nome->Text());
     const std::string classif = "Classificação: " + (i >= 0 ? ComboClassif->Items()[i] : std::string());
     ExecucaoRelatorio e;
-    e.modelo = "RelEstoqueMinimo.rpt";
+    e.modelo = rel.modelo;
     e.prepara = [secao, classif](rpt::Report& r) {
         r.setVariable("SECAO", secao);
         r.setVariable("CLASSIF", classif);
     };
-    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
 }
 
 // ---- Cost and average cost
@@ -866,8 +750,8 @@ TFrmRelCusto::TFrmRelCusto(ui::Component* owner, ContextoRelEstoque ctx) : TFrmR
     ComboTipo = Combo("ComboTipo", {"TODOS", "FABRICANTE", "SEÇÃO"}, 8, 26, 160);
     rdg = Radio("rdg", "Ordem para Impressão", {"Código", "Nome"}, 220, 8, 208, 56, 2);
     GB = Cria<ui::GroupBox>(this, this, "GB", 8, 70, 420, 84);
-    Codigo(Ini, GB, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefFabricante(6), false);
-    Codigo(Fin, GB, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefFabricante(7), false);
+    CaixaCodigo(Ini, GB, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefFabricante(6), false);
+    CaixaCodigo(Fin, GB, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefFabricante(7), false);
     ComboTipo->OnChange = [this](ui::Component&) { ComboTipoChange(); };
     rdg->SetItemIndex(1);
     ComboTipoChange();
@@ -882,36 +766,28 @@ void TFrmRelCusto::ComboTipoChange() {
     if (k == 0) return;
     GB->SetCaption(k == 1 ? "Fabricante Inicial/Final" : "Seção Inicial/Final");
     int tag = 6;
-    for (CampoCodigo* c : {&Ini, &Fin}) {
+    for (common::ControlesCodigo* c : {&Ini, &Fin}) {
         auto d = k == 1 ? DefFabricante(tag) : DefSecao(tag);
-        d.semVerificar = {BtnSair};
         d.focoAposConsulta = c == &Ini ? static_cast<ui::Control*>(Fin.cod) : rdg;
-        c->campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *c->cod, *c->nome, c->btn, std::move(d));
+        Liga(*c, std::move(d), {BtnSair});
         ++tag;
     }
     if (Ini.cod->CanFocus()) Ini.cod->SetFocus();
 }
 
 void TFrmRelCusto::Executa(reports::SaidaRelatorio saida) {
-    ConsultaRelatorio c("SELECT C.COD_PRO, P.NOME_PRO, C.PRECO_CUSTO, C.PRECO_CUSTO_MEDIO, P.COD_SEC, S.NOME_SEC,"
-                        " P.COD_LAB, L.NOME_LAB FROM CUSTOS C INNER JOIN PRODUTO P ON (P.COD_PRO = C.COD_PRO)"
-                        " INNER JOIN SECAO S ON (S.COD_SEC = P.COD_SEC) INNER JOIN LABORATORIO L ON"
-                        " (L.COD_LAB = P.COD_LAB)");
-    c.Acrescenta(" WHERE C.COD_EMP = :CODEMP", "CODEMP", codEmp_);
-    const int k = ComboTipo->ItemIndex();
-    const bool nome = rdg->ItemIndex() == 1;
-    if (k > 0) {
-        c.Acrescenta(k == 1 ? " AND P.COD_LAB BETWEEN :CODINI AND :CODFIN" : " AND P.COD_SEC BETWEEN :CODINI AND :CODFIN")
-            .Parametro("CODINI", reports::CodigoDoCampo(*Ini.cod))
-            .Parametro("CODFIN", reports::CodigoDoCampo(*Fin.cod));
-        const std::string grupo = k == 1 ? "P.COD_LAB" : "P.COD_SEC";
-        c.Acrescenta(" ORDER BY " + grupo + (nome ? ", P.NOME_PRO" : ", C.COD_PRO"));
-    } else {
-        c.Acrescenta(nome ? " ORDER BY P.NOME_PRO" : " ORDER BY C.COD_PRO");
+    OpcoesCusto o;
+    o.codEmp = codEmp_;
+    o.por = ComboTipo->ItemIndex();
+    o.porNome = rdg->ItemIndex() == 1;
+    if (o.por > 0) {
+        o.ini = reports::CodigoDoCampo(*Ini.cod);
+        o.fin = reports::CodigoDoCampo(*Fin.cod);
     }
+    const RelEstoque rel = MontaRelCusto(o);
     ExecucaoRelatorio e;
-    e.modelo = "RelCusto.rpt";
-    e.prepara = [k](rpt::Report& r) {
+    e.modelo = rel.modelo;
+    e.prepara = [k = o.por](rpt::Report& r) {
         auto* b = r.findBand("Grupo");
         if (!b) return;
         b->visible = k > 0;
@@ -920,15 +796,10 @@ void TFrmRelCusto::Executa(reports::SaidaRelatorio saida) {
             if (auto* t = Texto(r, "QRGrupo")) t->text = "[Q.COD_LAB] - [Q.NOME_LAB]";
         }
     };
-    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
 }
 
 // ---- Products by ICMS group
-
-namespace {
-const char* kColunasGrupoIcms[] = {"ICMS_CF_EST", "ICMS_CF_FORA", "ICMS_CONT_EST", "ICMS_CONT_FORA"};
-const char* kTiposGrupoIcms[] = {"PF no Estado", "PF fora do Estado", "PJ no Estado", "PJ fora do Estado"};
-}  // namespace
 
 TFrmRelProdGRP::TFrmRelProdGRP(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
@@ -938,10 +809,7 @@ TFrmRelProdGRP::TFrmRelProdGRP(ui::Component* owner, ContextoRelEstoque ctx)
     RdgTipo = Radio("RdgTipo", "Tipo", {kTiposGrupoIcms[0], kTiposGrupoIcms[1], kTiposGrupoIcms[2], kTiposGrupoIcms[3]},
                     216, 8, 216, 76, 2);
     CheckGrupos = Caixa("CheckGrupos", "Todos os Grupos", 8, 98);
-    auto d = DefGrupoIcms(2);
-    d.soComCodigo = false;
-    d.semVerificar = {CheckGrupos};
-    Codigo(Grupo, this, "EdtCod", "EdtNome", "Grupo de ICMS", 8, 120, d);
+    CaixaCodigo(Grupo, this, "EdtCod", "EdtNome", "Grupo de ICMS", 8, 120, DefGrupoIcms(2), true, {CheckGrupos}, false);
     reports::LigaCaixaTodos(*CheckGrupos, *Grupo.grupo, *Grupo.cod, *Grupo.nome);
     CheckGrupos->SetChecked(true);
     Grupo.grupo->SetEnabled(false);
@@ -953,22 +821,21 @@ TFrmRelProdGRP::TFrmRelProdGRP(ui::Component* owner, ContextoRelEstoque ctx)
 }
 
 void TFrmRelProdGRP::Executa(reports::SaidaRelatorio saida) {
-    const int tipo = std::clamp(RdgTipo->ItemIndex(), 0, 3);
-    const std::string coluna = kColunasGrupoIcms[tipo];
-    ConsultaRelatorio c("SELECT P.COD_PRO, P.NOME_PRO, G.NOME_GRP FROM PRODUTO P INNER JOIN GRUPO_ICMS G ON (P." +
-                        coluna + " = G.COD_GRP)");
-    if (!CheckGrupos->Checked()) c.Acrescenta(" WHERE P." + coluna + " = :COD", "COD", reports::CodigoDoCampo(*Grupo.cod));
-    c.Acrescenta(RdgOrdem->ItemIndex() == 1 ? " ORDER BY P.NOME_PRO" : " ORDER BY P.COD_PRO");
+    OpcoesProdutosGrupoIcms o;
+    o.tipo = RdgTipo->ItemIndex();
+    o.todos = CheckGrupos->Checked();
+    if (!o.todos) o.grupo = reports::CodigoDoCampo(*Grupo.cod);
+    o.porNome = RdgOrdem->ItemIndex() == 1;
+    const RelEstoque rel = MontaRelProdGRP(o);
     const std::string grupo =
         CheckGrupos->Checked() ? "Grupo de ICMS = TODOS" : "Grupo de ICMS = " + Trim(Grupo.nome->Text());
-    const std::string tipoTexto = std::string("Tipo = ") + kTiposGrupoIcms[tipo];
     ExecucaoRelatorio e;
-    e.modelo = "RelProdGRP.rpt";
-    e.prepara = [grupo, tipoTexto](rpt::Report& r) {
+    e.modelo = rel.modelo;
+    e.prepara = [grupo, rel](rpt::Report& r) {
         r.setVariable("GRUPO", grupo);
-        r.setVariable("TIPO", tipoTexto);
+        Variaveis(r, rel);
     };
-    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
 }
 
 // ---- Price table
@@ -989,8 +856,8 @@ TFrmRelProduto::TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx)
     ComboAtivo = Combo("ComboAtivo", {"TODOS", "ATIVOS", "NÃO ATIVOS"}, 156, 26, 140);
     Check = Caixa("Check", "Todos os Fabricantes", 304, 28, 150);
     GB = Cria<ui::GroupBox>(this, this, "GB", 8, 56, 444, 84);
-    Codigo(Ini, GB, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefFabricante(4), false);
-    Codigo(Fin, GB, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefFabricante(5), false);
+    CaixaCodigo(Ini, GB, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefFabricante(4), false);
+    CaixaCodigo(Fin, GB, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefFabricante(5), false);
     rotulo("Produtos Pesados", 8, 148);
     ComboPesados = Combo("ComboPesados", {"Pesados", "Não Pesados", "Todos"}, 8, 166, 140);
     rotulo("Produtos Marcados", 156, 148);
@@ -1026,53 +893,33 @@ void TFrmRelProduto::ComboTipoChange() {
     Check->SetCaption(k == 1 ? "Todos os Fabricantes" : "Todos as Seções");
     GB->SetCaption(k == 1 ? "Fabricante Inicial/Final" : "Seção Inicial/Final");
     int tag = 4;
-    for (CampoCodigo* c : {&Ini, &Fin}) {
+    for (common::ControlesCodigo* c : {&Ini, &Fin}) {
         auto d = k == 1 ? DefFabricante(tag) : DefSecao(tag);
-        d.semVerificar = {BtnSair, Check};
         if (c == &Ini) d.focoAposConsulta = Fin.cod;
-        c->campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *c->cod, *c->nome, c->btn, std::move(d));
+        Liga(*c, std::move(d), {BtnSair, Check});
         ++tag;
     }
     if (Ini.cod->CanFocus()) Ini.cod->SetFocus();
 }
 
 void TFrmRelProduto::Executa(reports::SaidaRelatorio saida) {
-    const int k = ComboTipo->ItemIndex();
-    const std::string colunas = "P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PROMOCAO_PRO, P.PRECO_PRAZO_PRO,"
-                                " P.CODIGO_BARRA_PRO, P.REFERENCIA_PRO, P.ATIVO_PRO, P.PRODUTO_PESADO_PRO,"
-                                " P.SAIR_TABELA_PRECO";
-    ConsultaRelatorio c(k == 0 ? "SELECT " + colunas +
-                                     ", U.DESCRICAO FROM PRODUTO P INNER JOIN UNIDADE_MEDIDA U ON"
-                                     " (P.CODIGO_UNIDADE_SAIDA = U.CODIGO)"
-                               : "SELECT " + colunas +
-                                     ", P.COD_SEC, P.COD_LAB, L.NOME_LAB, S.NOME_SEC, U.DESCRICAO FROM PRODUTO P"
-                                     " INNER JOIN LABORATORIO L ON (P.COD_LAB = L.COD_LAB) INNER JOIN SECAO S ON"
-                                     " (P.COD_SEC = S.COD_SEC) INNER JOIN UNIDADE_MEDIDA U ON"
-                                     " (P.CODIGO_UNIDADE_SAIDA = U.CODIGO)");
-    std::string liga = " WHERE ";
-    auto cond = [&](const std::string& t) {
-        c.Acrescenta(liga + t);
-        liga = " AND ";
-    };
-    if (k > 0 && !Check->Checked()) {
-        cond(k == 1 ? "P.COD_LAB BETWEEN :CODINI AND :CODFIN" : "P.COD_SEC BETWEEN :CODINI AND :CODFIN");
-        c.Parametro("CODINI", reports::CodigoDoCampo(*Ini.cod)).Parametro("CODFIN", reports::CodigoDoCampo(*Fin.cod));
+    OpcoesTabelaPreco o;
+    o.por = ComboTipo->ItemIndex();
+    o.todos = Check->Checked();
+    if (o.por > 0 && !o.todos) {
+        o.ini = reports::CodigoDoCampo(*Ini.cod);
+        o.fin = reports::CodigoDoCampo(*Fin.cod);
     }
-    if (ComboAtivo->ItemIndex() == 1) cond("P.ATIVO_PRO = 'S'");
-    if (ComboAtivo->ItemIndex() == 2) cond("P.ATIVO_PRO = 'N'");
-    if (ComboPesados->ItemIndex() == 0) cond("(P.PRODUTO_PESADO_PRO = 'P' OR P.PRODUTO_PESADO_PRO = 'U')");
-    if (ComboPesados->ItemIndex() == 1) cond("P.PRODUTO_PESADO_PRO = 'N'");
-    if (ComboMarcados->ItemIndex() == 0) cond("P.SAIR_TABELA_PRECO = 'S'");
-    if (ComboMarcados->ItemIndex() == 1) cond("(P.SAIR_TABELA_PRECO = 'N' OR P.SAIR_TABELA_PRECO IS NULL)");
-    static const char* ordens[] = {"P.COD_PRO", "P.NOME_PRO", "P.REFERENCIA_PRO"};
-    const char* ordem = ordens[std::clamp(ComboOrdem->ItemIndex(), 0, 2)];
-    if (k == 0) c.Acrescenta(std::string(" ORDER BY ") + ordem);
-    else c.Acrescenta(std::string(k == 1 ? " ORDER BY P.COD_LAB, " : " ORDER BY P.COD_SEC, ") + ordem);
+    o.ativo = ComboAtivo->ItemIndex();
+    o.pesados = ComboPesados->ItemIndex();
+    o.marcados = ComboMarcados->ItemIndex();
+    o.ordem = ComboOrdem->ItemIndex();
+    const RelEstoque rel = MontaRelProduto(o);
     ExecucaoRelatorio e;
-    e.modelo = k == 0 ? "RelProdutoGeral.rpt" : (k == 1 ? "RelProdLab.rpt" : "RelProdSecao.rpt");
-    if (k == 2)
+    e.modelo = rel.modelo;
+    if (o.por == 2)
         e.prepara = [](rpt::Report& r) { RepeteCabecalhoGrupo(r, "Secao", "[Q.COD_SEC] - [Q.NOME_SEC]"); };
-    reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
 }
 
 // ---- Changed products
@@ -1187,29 +1034,47 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
     : TFrmRelEstoqueBase(owner, std::move(ctx), true) {
     SetName("FrmRelCurvaABC");
     SetClientSize(470, 514);
-    Codigo(Cliente, this, "EdtCodCli", "EdtNomeCli", "Cliente", 8, 66,
-           Def("cliente", "cod_cli", "nome_cli", "Cliente não Cadastrado", "FrmConsCli", 50, {}));
-    Codigo(Produto, this, "EdtCodProd", "EdtProduto", "Produto", 8, 122,
-           Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", 104, {}));
-    Codigo(SecaoAbc, this, "edtCodSecao", "edtSecao", "Seção", 8, 178, {});
+    CaixaCodigo(Cliente, this, "EdtCodCli", "EdtNomeCli", "Cliente", 8, 66,
+                Def("cliente", "cod_cli", "nome_cli", "Cliente não Cadastrado", "FrmConsCli", 50, {}));
+    CaixaCodigo(Produto, this, "EdtCodProd", "EdtProduto", "Produto", 8, 122,
+                Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", 104, {}));
+    CaixaCodigo(SecaoAbc, this, "edtCodSecao", "edtSecao", "Seção", 8, 178,
+                Def("secao", "cod_sec", "nome_sec", "Seção não cadastrada", "FrmConsSecao", 22,
+                    [this] { return products::CriaTFrmConsSecao(this, db_); }));
     auto* g = Cria<ui::GroupBox>(this, this, "GrpGrupo", 8, 234, 454, 80);
     g->SetCaption("Grupo / SubGrupo");
     edtCodGrupo = Cria<common::TAlignedit>(this, g, "edtCodGrupo", 8, 20, 60);
     edtGrupo = Cria<common::TEdit>(this, g, "edtGrupo", 76, 20, 300);
     edtCodSubGrupo = Cria<common::TAlignedit>(this, g, "edtCodSubGrupo", 8, 48, 60);
     edtSubGrupo = Cria<common::TEdit>(this, g, "edtSubGrupo", 76, 48, 300);
-    for (auto* e : {edtCodGrupo, edtCodSubGrupo}) common::SoDigitos(*e);
-    for (auto* e : {edtGrupo, edtSubGrupo}) e->SetReadOnly(true);
-    {
-        auto d = Def("secao", "cod_sec", "nome_sec", "Seção não cadastrada", "FrmConsSecao", 22,
-                     [this] { return products::CriaTFrmConsSecao(this, db_); });
-        d.semVerificar = {BtnSair};
-        d.focoAposConsulta = edtCodGrupo;
-        SecaoAbc.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *SecaoAbc.cod, *SecaoAbc.nome,
-                                                                         SecaoAbc.btn, std::move(d));
-    }
-    ConsultaGrupo(*edtCodGrupo, *edtGrupo, 6, *SecaoAbc.cod);
-    ConsultaGrupo(*edtCodSubGrupo, *edtSubGrupo, 5, *SecaoAbc.cod, edtCodGrupo);
+    SecaoAbc.campo->Definicao().focoAposConsulta = edtCodGrupo;
+    // The group and subgroup of the chosen section: a code not found keeps the focus where it goes.
+    common::DefinicaoCampoCodigo grupo;
+    grupo.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        auto nome = products::NomeGrupoSecao(db_, reports::CodigoDoCampo(*SecaoAbc.cod), sys::StrToInt(cod));
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", *nome};
+    };
+    grupo.mensagem = "Grupo não Cadastrado";
+    grupo.consulta = "FrmConsGrupo";
+    grupo.tag = 6;
+    grupo.criaConsulta = [this] { return ConsultaGrupo(*SecaoAbc.cod); };
+    grupo.limpaCodigo = true;
+    grupo.voltaFoco = false;
+    campoGrupo_ = std::make_unique<common::CampoCodigo>(*edtCodGrupo, *edtGrupo, std::move(grupo));
+    common::DefinicaoCampoCodigo sub;
+    sub.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        auto nome = products::NomeSubGrupoSecao(db_, reports::CodigoDoCampo(*SecaoAbc.cod),
+                                                reports::CodigoDoCampo(*edtCodGrupo), sys::StrToInt(cod));
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", *nome};
+    };
+    sub.mensagem = "SubGrupo não cadastrado";
+    sub.consulta = "FrmConsSubGrupo";
+    sub.tag = 5;
+    sub.criaConsulta = [this] { return ConsultaGrupo(*SecaoAbc.cod, edtCodGrupo); };
+    sub.voltaFoco = false;
+    campoSub_ = std::make_unique<common::CampoCodigo>(*edtCodSubGrupo, *edtSubGrupo, std::move(sub));
     edtCodGrupo->OnExit = [this](ui::Component&) {
         if (!BtnSair->Focused() && !Fechando()) edtCodGrupoExit();
     };
@@ -1227,9 +1092,8 @@ TFrmRelCurvaABC::TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx)
 }
 
 void TFrmRelCurvaABC::DefineConsultaProduto(std::function<ui::Form*()> cria) {
-    auto d = Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", 104, std::move(cria));
-    d.semVerificar = {BtnSair};
-    Produto.campo = std::make_unique<reports::CampoCodigoRelatorio>(*this, *Produto.cod, *Produto.nome, Produto.btn, std::move(d));
+    Liga(Produto, Def("produto", "cod_pro", "nome_pro", "Produto não Cadastrado", "FrmConsProd", 104, std::move(cria)),
+         {BtnSair});
 }
 
 bool TFrmRelCurvaABC::edtCodGrupoExit() {
@@ -1243,27 +1107,10 @@ bool TFrmRelCurvaABC::edtCodGrupoExit() {
         ui::ShowMessage("Selecione uma seção!");
         return false;
     }
-    try {
-        db::Query q(db_, Contexto().transacao);
-        Contexto().transacao.EnsureActive();
-        q.SetSQL("SELECT COD_GRUPO, DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :CODSEC AND COD_GRUPO = :CODGRUPO");
-        q.ParamByName("CODSEC").SetAsInteger(reports::CodigoDoCampo(*SecaoAbc.cod));
-        q.ParamByName("CODGRUPO").SetAsInteger(reports::CodigoDoCampo(*edtCodGrupo));
-        q.Open();
-        if (q.Eof()) {
-            ui::ShowMessage("Grupo não Cadastrado");
-            edtCodGrupo->SetText("");
-            edtGrupo->SetText("");
-            return false;
-        }
-        edtGrupo->SetText(q.FieldByName("DESCRICAO").AsString());
-        edtCodSubGrupo->SetText("");
-        edtSubGrupo->SetText("");
-        return true;
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao buscar o Grupo");
-        return false;
-    }
+    if (!campoGrupo_->Verifica()) return false;
+    edtCodSubGrupo->SetText("");
+    edtSubGrupo->SetText("");
+    return true;
 }
 
 bool TFrmRelCurvaABC::edtCodSubGrupoExit() {
@@ -1277,25 +1124,7 @@ bool TFrmRelCurvaABC::edtCodSubGrupoExit() {
         ui::ShowMessage("Selecione um grupo!");
         return false;
     }
-    try {
-        db::Query q(db_, Contexto().transacao);
-        Contexto().transacao.EnsureActive();
-        q.SetSQL("SELECT COD_SUBGRUPO, DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :CODSEC AND"
-                 " COD_GRUPO = :CODGRUPO AND COD_SUBGRUPO = :CODSUB");
-        q.ParamByName("CODSEC").SetAsInteger(reports::CodigoDoCampo(*SecaoAbc.cod));
-        q.ParamByName("CODGRUPO").SetAsInteger(reports::CodigoDoCampo(*edtCodGrupo));
-        q.ParamByName("CODSUB").SetAsInteger(reports::CodigoDoCampo(*edtCodSubGrupo));
-        q.Open();
-        if (q.Eof()) {
-            ui::ShowMessage("SubGrupo não cadastrado");
-            return false;
-        }
-        edtSubGrupo->SetText(q.FieldByName("DESCRICAO").AsString());
-        return true;
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro o buscar o SubGrupo");
-        return false;
-    }
+    return campoSub_->Verifica();
 }
 
 void TFrmRelCurvaABC::Executa(reports::SaidaRelatorio saida) {

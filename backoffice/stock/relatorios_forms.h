@@ -3,6 +3,7 @@
 // one query and handing it to its template (Report/) on the conventions of
 // backoffice/reports.
 #include <backoffice/reports/selecao.h>
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/db/database.h>
 #include <platform/db/query.h>
@@ -27,16 +28,6 @@ struct ContextoRelEstoque {
     int codEmp = 0;
 };
 
-// A code group of a form: the box, the code with its lookup button and the
-// read-only name.
-struct CampoCodigo {
-    ui::GroupBox* grupo = nullptr;
-    common::TAlignedit* cod = nullptr;
-    common::TEdit* nome = nullptr;
-    ui::Button* btn = nullptr;
-    std::unique_ptr<reports::CampoCodigoRelatorio> campo;
-};
-
 class TFrmRelEstoqueBase : public reports::TFrmSelecaoRelatorio {
 public:
     TFrmRelEstoqueBase(ui::Component* owner, ContextoRelEstoque ctx, bool comPeriodo);
@@ -48,22 +39,32 @@ protected:
                           int x, int y, int w, int h, int colunas = 1);
     ui::CheckBox* Caixa(const std::string& nome, const std::string& caption, int x, int y, int w = 220);
     common::TComboBox* Combo(const std::string& nome, const std::vector<std::string>& itens, int x, int y, int w);
-    // Code `codigo` and name `nome` in a box captioned `caption`; def gives the look-up.
-    void Codigo(CampoCodigo& c, ui::Control* pai, const std::string& codigo, const std::string& nome,
-                const std::string& caption, int x, int y, reports::DefinicaoCampoCodigo def, bool comGrupo = true);
+    // Code `codigo`, its button and name `nome` in a box captioned `caption`
+    // (or straight on `pai`), bound to `def` as Liga does.
+    void CaixaCodigo(common::ControlesCodigo& c, ui::Control* pai, const std::string& codigo, const std::string& nome,
+                     const std::string& caption, int x, int y, common::DefinicaoCampoCodigo def, bool comGrupo = true,
+                     std::vector<ui::Control*> semVerificar = {}, bool soComCodigo = true);
+    // Binds `c` to `def`: leaving it looks nothing up while the form closes or
+    // one of `semVerificar` has the focus, nor an empty code when `soComCodigo`
+    // (else an empty code is refused with the message).
+    void Liga(common::ControlesCodigo& c, common::DefinicaoCampoCodigo def, std::vector<ui::Control*> semVerificar,
+              bool soComCodigo = true);
+    std::function<bool()> SemVerificar(std::vector<ui::Control*> controles, common::TAlignedit* soComCodigo);
+    // The name of `tabela`'s code, the typed code kept as it is.
+    common::DefinicaoCampoCodigo Def(const char* tabela, const char* cod, const char* nome, const char* mensagem,
+                                     const char* consulta, int tag, std::function<ui::Form*()> cria);
     // The definitions of the code fields the forms share.
-    reports::DefinicaoCampoCodigo DefSecao(int tag);
-    reports::DefinicaoCampoCodigo DefFabricante(int tag);
-    reports::DefinicaoCampoCodigo DefFornecedor(int tag);
-    reports::DefinicaoCampoCodigo DefSetorEstoque(int tag);
-    reports::DefinicaoCampoCodigo DefLocal(int tag);
-    reports::DefinicaoCampoCodigo DefGrupoIcms(int tag);
+    common::DefinicaoCampoCodigo DefSecao(int tag);
+    common::DefinicaoCampoCodigo DefFabricante(int tag);
+    common::DefinicaoCampoCodigo DefFornecedor(int tag);
+    common::DefinicaoCampoCodigo DefSetorEstoque(int tag);
+    common::DefinicaoCampoCodigo DefLocal(int tag);
+    common::DefinicaoCampoCodigo DefGrupoIcms(int tag);
     // The start date after the end date: "A data final não pode ser menor que a data inicial".
     bool PeriodoValido();
-    // F2 in `cod` opens the group lookup of section `secao` (or, with a
-    // group, the subgroup lookup) with `tag`, when the codes it needs are typed.
-    void ConsultaGrupo(common::TAlignedit& cod, common::TEdit& nome, int tag, common::TAlignedit& secao,
-                       common::TAlignedit* grupo = nullptr);
+    // The group lookup of section `secao` (or, with a group, the subgroup
+    // lookup); none while the codes it needs are empty.
+    ui::Form* ConsultaGrupo(const common::TAlignedit& secao, const common::TAlignedit* grupo = nullptr);
 
     platform::db::Database& db_;
     int codEmp_;
@@ -76,7 +77,7 @@ public:
     TFrmRelProdutosVendidos(ui::Component* owner, ContextoRelEstoque ctx);
     ui::RadioGroup* RdgTipo;
     ui::CheckBox *CheckTipo, *todosop;
-    CampoCodigo GB;
+    common::ControlesCodigo GB;
     ui::GroupBox* GrpOperador;
     common::TComboBox* Operador;
     void RdgTipoClick();
@@ -89,7 +90,7 @@ public:
     TFrmRelGiro(ui::Component* owner, ContextoRelEstoque ctx);
     ui::CheckBox* CheckSecao;
     ui::GroupBox* GrpSecao;
-    CampoCodigo Ini, Fin;
+    common::ControlesCodigo Ini, Fin;
     ui::RadioGroup* Rdg;
     void Executa(reports::SaidaRelatorio saida) override;
 };
@@ -100,7 +101,7 @@ public:
     TFrmRelBal(ui::Component* owner, ContextoRelEstoque ctx);
     ui::RadioGroup *RDG, *RdgOrdem;
     ui::CheckBox* Check;
-    CampoCodigo GB;
+    common::ControlesCodigo GB;
     void RDGClick();
     void Executa(reports::SaidaRelatorio saida) override;
 };
@@ -115,7 +116,7 @@ public:
     ui::CheckBox *CheckSecao, *Check, *CheckPrecoVenda, *CheckCustoVenda, *CheckValidade, *CheckLocal;
     common::TAlignedit *EdtCodSec, *EdtCodGrupo, *EdtCodSub;
     common::TEdit *EdtNomeSec, *EdtNomeGrupo, *EdtNomeSub;
-    CampoCodigo Setor, Local;
+    common::ControlesCodigo Setor, Local;
     void LimpaGBSecao();
     void DesabilitaSecao(bool habilita);
     void RDGSecaoSetorFabClick();
@@ -124,7 +125,7 @@ public:
     void Executa(reports::SaidaRelatorio saida) override;
 
 private:
-    std::unique_ptr<reports::CampoCodigoRelatorio> campoSecao_;
+    std::unique_ptr<common::CampoCodigo> campoSecao_, campoGrupo_, campoSub_;
 };
 
 // Product list (R019).
@@ -148,7 +149,7 @@ public:
     ui::RadioGroup* RdgOrdem;
     ui::CheckBox *Check, *CheckAgrupar;
     ui::GroupBox* GrpSecao;
-    CampoCodigo Ini, Fin;
+    common::ControlesCodigo Ini, Fin;
     void CheckClick();
     void Executa(reports::SaidaRelatorio saida) override;
 };
@@ -159,7 +160,7 @@ public:
     TFrmRelAbaixoMinimo(ui::Component* owner, ContextoRelEstoque ctx);
     ui::RadioGroup* RDG;
     ui::CheckBox* CheckSecao;
-    CampoCodigo Secao;
+    common::ControlesCodigo Secao;
     ui::GroupBox* GrpClassif;
     common::TComboBox* ComboClassif;
     void Executa(reports::SaidaRelatorio saida) override;
@@ -174,7 +175,7 @@ public:
     TFrmRelCusto(ui::Component* owner, ContextoRelEstoque ctx);
     common::TComboBox* ComboTipo;
     ui::GroupBox* GB;
-    CampoCodigo Ini, Fin;
+    common::ControlesCodigo Ini, Fin;
     ui::RadioGroup* rdg;
     void ComboTipoChange();
     void Executa(reports::SaidaRelatorio saida) override;
@@ -186,7 +187,7 @@ public:
     TFrmRelProdGRP(ui::Component* owner, ContextoRelEstoque ctx);
     ui::RadioGroup *RdgOrdem, *RdgTipo;
     ui::CheckBox* CheckGrupos;
-    CampoCodigo Grupo;
+    common::ControlesCodigo Grupo;
     void Executa(reports::SaidaRelatorio saida) override;
 };
 
@@ -196,7 +197,7 @@ public:
     TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx);
     common::TComboBox *ComboTipo, *ComboAtivo, *ComboPesados, *ComboMarcados, *ComboOrdem;
     ui::GroupBox* GB;
-    CampoCodigo Ini, Fin;
+    common::ControlesCodigo Ini, Fin;
     ui::CheckBox* Check;
     void ComboTipoChange();
     void Executa(reports::SaidaRelatorio saida) override;
@@ -222,7 +223,7 @@ public:
 class TFrmRelCurvaABC : public TFrmRelEstoqueBase {
 public:
     TFrmRelCurvaABC(ui::Component* owner, ContextoRelEstoque ctx);
-    CampoCodigo Cliente, Produto, SecaoAbc;
+    common::ControlesCodigo Cliente, Produto, SecaoAbc;
     common::TAlignedit *edtCodGrupo, *edtCodSubGrupo;
     common::TEdit *edtGrupo, *edtSubGrupo;
     ui::RadioGroup *rdgOrdem, *rgLucro, *rgCusto;
@@ -231,6 +232,9 @@ public:
     void Executa(reports::SaidaRelatorio saida) override;
     // The product lookup (Tag 104) the program provides; none until then.
     void DefineConsultaProduto(std::function<ui::Form*()> cria);
+
+private:
+    std::unique_ptr<common::CampoCodigo> campoGrupo_, campoSub_;
 };
 
 }  // namespace backoffice::stock

@@ -143,12 +143,21 @@ TEST_F(Forms, DeleteFailureIsRolledBackAndReported) {
     TFrmCadGrupo f(nullptr, tdb.Db());
     f.SetTag(5);
     f.Show();
-    f.cod_grupo->SetText("abc");  // no such key: the delete cannot bind it
+    ASSERT_TRUE(f.MostraCodigo(1));
+    // Another station holds the row: the database refuses the delete.
+    platform::db::Transaction outra(tdb.Db());
+    outra.StartTransaction();
+    platform::db::Query u(tdb.Db(), outra);
+    u.SetSQL("UPDATE GRUPO_USUARIO SET NOME_GRUPO = NOME_GRUPO WHERE COD_GRUPO = 1");
+    u.ExecSQL();
     Messages().Answer(ui::IDYES);
     Messages().Answer(ui::IDOK);
     f.BtnExcluir->Click();
     EXPECT_EQ(Messages().Last().text, "Erro ao Excluir");
-    EXPECT_EQ(f.cod_grupo->Text(), "abc");
+    EXPECT_EQ(f.cod_grupo->Text(), "1");
+    EXPECT_EQ(f.EdtNome->Text(), "ADMINISTRADORES");
+    outra.Rollback();
+    EXPECT_EQ(Grupos(), 1);
 }
 
 TEST_F(Forms, MessageDialogKinds) {

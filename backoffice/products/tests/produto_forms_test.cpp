@@ -456,3 +456,155 @@ TEST_F(ProdutoForms, ThePromotionRegisterRefusesAPriceAboveTheSalePriceAndAPastE
 }
 
 }  // namespace
+
+namespace {
+
+// Each code field of the register looks its name up on leaving: a code not
+// registered shows the field's message and takes the focus back; a group
+// needs its section first; the first ICMS group of a new product fills the
+// other three.
+TEST_F(ProdutoForms, TheCodeFieldsLookUpTheirNamesOnLeaving) {
+    Sql("INSERT INTO SECAO_GRUPO (COD_SEC, COD_GRUPO, DESCRICAO) VALUES (1, 1, ' GRAOS ')");
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    struct Caso {
+        int pagina;
+        common::TEdit *codigo, *nome;
+        ui::Control* depois;
+        const char* texto;
+        const char* mensagem;  // nullptr: found
+        const char* esperado;  // the name shown
+        const char* correcao = "";  // typed after a refusal, so that leaving it is quiet again
+    };
+    using F = p::TFrmCadProduto;
+    const Caso casos[] = {
+        {F::pgProduto, f.cod_lab, f.EdtNomeLab, f.EdtNome, "9", "Fabricante não Cadastrado", "", "1"},
+        {F::pgProduto, f.cod_lab, f.EdtNomeLab, f.EdtNome, "", "Fabricante não Cadastrado", "", "1"},
+        {F::pgProduto, f.cod_lab, f.EdtNomeLab, f.EdtNome, "1", nullptr, "DIVERSOS"},
+        {F::pgProduto, f.Cod_sec, f.EdtNomeSec, f.EdtNome, "9", "Seção não Cadastrada", "", "1"},
+        {F::pgProduto, f.EdtCodUndSaida, f.EdtNomeUndSaida, f.EdtNome, "9", "Unidade não Cadastrada", "", "1"},
+        {F::pgProduto, f.EdtCodSetorEstoque, f.EdtNomeSetorEstoque, f.EdtNome, "01", nullptr, "LOJA"},
+        {F::pgFiscal, f.EdtCFOPVEstCont, f.EdtNomeCFOPVEstCont, f.EdtNCM, "9999", "CFOP não Cadastrado", "", "5102"},
+        {F::pgFiscal, f.EdtCFOPVEstCont, f.EdtNomeCFOPVEstCont, f.EdtNCM, "5405", nullptr, "CFOP 5405"},
+        {F::pgFiscal, f.EdtICMSCFFora, f.EdtNomeICMSCFFora, f.EdtNCM, "8", "Grupo de ICMS não Cadastrado", "", "4"},
+        {F::pgFiscal, f.EdtICMSContEst, f.EdtNomeICMSContEST, f.EdtNCM, "1", nullptr, "SUBSTITUICAO"},
+        {F::pgEstoque, f.EdtProdEstoque, f.EdtNomeProdEstoque, f.EdtNomeProdEstoque, "55", "Produto não Cadastrado", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo->Name() + " \"" + c.texto + "\"");
+        f.PC->SetActivePageIndex(c.pagina);
+        Focus(*c.codigo);
+        c.codigo->SetText(c.texto);
+        const auto antes = Messages().Shown().size();
+        Focus(*c.depois);
+        ProcessEvents();
+        EXPECT_EQ(c.nome->Text(), c.esperado);
+        if (c.mensagem) {
+            ASSERT_EQ(Messages().Shown().size(), antes + 1);
+            EXPECT_EQ(Messages().Last().text, c.mensagem);
+            EXPECT_EQ(f.ActiveControl(), c.codigo);
+            EXPECT_EQ(c.codigo->Text(), c.texto);  // kept for correcting
+            c.codigo->SetText(c.correcao);
+        } else {
+            EXPECT_EQ(Messages().Shown().size(), antes);
+        }
+    }
+    // the first ICMS group typed on a new product is every profile's
+    EXPECT_EQ(f.EdtICMSCFEst->Text() + f.EdtICMSContFora->Text() + f.EdtICMSCFFora->Text(), "111");
+    // groups: the section first, then the section's own groups
+    f.PC->SetActivePageIndex(F::pgProduto);
+    f.Cod_sec->SetText("");
+    Focus(*f.EdtCodGrupo);
+    f.EdtCodGrupo->SetText("1");
+    Focus(*f.EdtNome);
+    EXPECT_EQ(f.EdtCodGrupo->Text(), "");
+    EXPECT_EQ(f.ActiveControl(), f.Cod_sec);
+    f.Cod_sec->SetText("1");
+    for (auto [codigo, mensagem, nome] : {std::tuple{"2", "Grupo não Cadastrado", ""}, {"1", "", "GRAOS"}}) {
+        Focus(*f.EdtCodGrupo);
+        f.EdtCodGrupo->SetText(codigo);
+        const auto antes = Messages().Shown().size();
+        Focus(*f.EdtNome);
+        EXPECT_EQ(f.EdtNomeGrupo->Text(), nome) << codigo;
+        if (*mensagem) {
+            EXPECT_EQ(Messages().Last().text, mensagem);
+            EXPECT_EQ(f.EdtCodGrupo->Text(), "");
+            EXPECT_EQ(f.ActiveControl(), f.EdtCodGrupo);
+        } else {
+            EXPECT_EQ(Messages().Shown().size(), antes);
+        }
+    }
+}
+
+// The promotion register names the typed product (with its sale price) and
+// company, or refuses the code with the field's message.
+TEST_F(ProdutoForms, ThePromotionRegisterNamesTheProductAndTheCompany) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO) VALUES (1, ' CAFE ', 10)");
+    p::TFrmCadPromocao f(nullptr, tdb.Db(), 1);
+    f.Show();
+    const std::string empresa = Um("SELECT RAZAO_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    struct Caso {
+        common::TEdit *codigo, *nome;
+        ui::Control* depois;
+        const char* texto;
+        const char* mensagem;
+        std::string esperado;
+        double preco;
+    };
+    const Caso casos[] = {
+        {f.EdtCodProd, f.EdtNomeProd, f.EdtCodEmp, "1", nullptr, "CAFE", 10},
+        {f.EdtCodProd, f.EdtNomeProd, f.EdtCodEmp, "9", "Produto não Cadastrado", "", 0},
+        {f.EdtCodEmp, f.EdtNomeEmp, f.EdtInicio, "9", "Empresa não Cadastrada", "", 0},
+        {f.EdtCodEmp, f.EdtNomeEmp, f.EdtInicio, "1", nullptr, empresa, 0},
+        {f.EdtCodEmp, f.EdtNomeEmp, f.EdtInicio, "", nullptr, "", 0},
+        {f.EdtCodProd1, f.EdtNomeProd1, f.EdtData, "9", "Produto não Cadastrado", "", 0},
+        {f.EdtCodProd1, f.EdtNomeProd1, f.EdtData, "1", nullptr, " CAFE ", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo->Name() + " \"" + c.texto + "\"");
+        Focus(*c.codigo);
+        c.codigo->SetText(c.texto);
+        const auto antes = Messages().Shown().size();
+        Focus(*c.depois);
+        ProcessEvents();
+        EXPECT_EQ(c.nome->Text(), c.esperado);
+        if (c.codigo == f.EdtCodProd) {
+            EXPECT_EQ(f.EdtPrecoVenda->Value(), c.preco);
+        }
+        if (c.mensagem) {
+            EXPECT_EQ(Messages().Last().text, c.mensagem);
+            EXPECT_EQ(f.ActiveControl(), c.codigo);
+            c.codigo->SetText("1");
+        } else {
+            EXPECT_EQ(Messages().Shown().size(), antes);
+        }
+    }
+    // A refused code, left for the promotional price still empty: the code's
+    // message once and the focus back on it (the price's own check waits).
+    const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+    struct Volta {
+        ui::CustomEdit* campo;
+        const char *texto, *mensagem;
+        std::string correcao;
+    };
+    for (const auto& v : {Volta{f.EdtCodEmp, "9", "Empresa não Cadastrada", "1"},
+                          Volta{f.EdtCodProd, "9", "Produto não Cadastrado", "1"},
+                          Volta{f.EdtInicio, "99/99/9999", "Data Inválida", hoje}}) {
+        SCOPED_TRACE(v.campo->Name());
+        Focus(*v.campo);
+        v.campo->SetText(v.texto);
+        f.EdtPromocao->SetValue(0);
+        const auto antes = Messages().Shown().size();
+        Focus(*f.EdtPromocao);
+        ProcessEvents();
+        ASSERT_EQ(Messages().Shown().size(), antes + 1);
+        EXPECT_EQ(Messages().Last().text, v.mensagem);
+        EXPECT_EQ(f.ActiveControl(), v.campo);
+        v.campo->SetText(v.correcao);
+    }
+    f.Close();
+}
+
+}  // namespace

@@ -229,3 +229,34 @@ TEST_F(RegrasProduto, KeyMapAndKeyCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the register reads to fill its lists and a new record: each read with
+// the company's row present, without one, and with its values null.
+TEST_F(RegrasProduto, TheRegistersListsAndCompanyPresets) {
+    Sql("INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (3, ' CAFES ', 'N')");
+    Sql("INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (0, 'MERCADORIA', 'N')");
+    EXPECT_EQ(p::ItensTipoProduto(tdb.Db()), (std::vector<std::string>{"[00] MERCADORIA", "[03] CAFES"}));
+    Sql("UPDATE PARAMETROS SET REST_TIPO = ' HOTEL', ALIQUOTA_PIS = 1.65, ALIQUOTA_COFINS = 7.6, ALIQUOTA_IR = NULL,"
+        " ALIQUOTA_CSLL = 1, ALIQUOTA_OUTRAS = 0, PADROES_ICMS_D = '1 ', PADROES_ICMS_F = NULL, PADROES_CFOP_D = '5102',"
+        " PADROES_CFOP_F = '6102', PADROES_CST_D = '000', PADROES_CST_F = '010' WHERE COD_EMP = 1");
+    EXPECT_TRUE(p::RestauranteHotel(tdb.Db(), 1));
+    EXPECT_FALSE(p::RestauranteHotel(tdb.Db(), 99));
+    const auto a = p::AliquotasLucroReal(tdb.Db(), 1);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(*a, (std::array<double, 5>{1.65, 7.6, 0, 1, 0}));
+    EXPECT_FALSE(p::AliquotasLucroReal(tdb.Db(), 99));
+    const auto d = p::LePadroesFiscais(tdb.Db(), 1);
+    EXPECT_EQ(d.icmsDentro + "|" + d.icmsFora + "|" + d.cfopDentro + "|" + d.cfopFora + "|" + d.cstDentro + "|" +
+                  d.cstFora,
+              "1||5102|6102|000|010");
+    const auto nenhum = p::LePadroesFiscais(tdb.Db(), 99);
+    EXPECT_EQ(nenhum.icmsDentro + nenhum.cfopFora + nenhum.cstFora, "");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (1, 'CAFE')");
+    EXPECT_TRUE(p::NomeProdutoCadastrado(tdb.Db(), "CAFE"));
+    EXPECT_FALSE(p::NomeProdutoCadastrado(tdb.Db(), "CAFE PILAO"));
+    EXPECT_FALSE(p::NomeProdutoCadastrado(tdb.Db(), "cafe"));
+}
+
+}  // namespace

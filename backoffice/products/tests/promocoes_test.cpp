@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 namespace p = backoffice::products;
 using platform::sys::EncodeDate;
 
@@ -103,6 +106,70 @@ TEST_F(Promocoes, UpdateLeavesTheOneEndingSoonestInForce) {
     // On the 15th only the promotion ending on the 20th is still in force.
     ASSERT_TRUE(p::AtualizaPromocoes(tdb.Db(), EncodeDate(2026, 12, 15), hoje, 1).ok);
     EXPECT_EQ(Um("SELECT PROMOCAO_PRO || '' FROM PRODUTO WHERE COD_PRO = 1"), "9.00");
+}
+
+}  // namespace
+
+namespace {
+
+// What the register shows: the product typed, the list in force and the
+// consigned stock; the scheduled prices move in one transaction.
+TEST_F(Promocoes, ListProductScheduledPricesAndConsignedStock) {
+    Sql("UPDATE PRODUTO SET NOME_PRO = ' CAFE ', VALOR_PRO = NULL WHERE COD_PRO = 2");
+    const auto cafe = p::ProdutoDaPromocao(tdb.Db(), 2);
+    ASSERT_TRUE(cafe);
+    EXPECT_EQ(cafe->nome, "CAFE");
+    EXPECT_EQ(cafe->preco, 0);
+    EXPECT_EQ(p::ProdutoDaPromocao(tdb.Db(), 1)->preco, 10);
+    EXPECT_FALSE(p::ProdutoDaPromocao(tdb.Db(), 99));
+
+    int chave = 0;
+    for (auto [cod, termino, tipo] : {std::tuple{1, "2026-12-04", 0}, {1, "2026-12-05", 1}, {3, "2026-12-31", 2},
+                                      {2, "2026-12-20", 5}})
+        Sql("INSERT INTO PROMOCOES (COD_PROMOCAO, COD_PRO, DATA_INICIO, DATA_TERMINO, VALOR_PROMOCAO, TIPO_PROMOCAO)"
+            " VALUES (" + std::to_string(++chave) + ", " + std::to_string(cod) + ", '2026-12-01', '" + termino +
+            "', 5, " + std::to_string(tipo) + ")");
+    struct Caso {
+        std::optional<int> produto;
+        const char* linhas;  // COD_PRO:CALC_TIPO by product name
+    };
+    for (const auto& c : {Caso{std::nullopt, "2:,1:DA CASA,3:VENCIMENTO"}, Caso{1, "1:DA CASA"}, Caso{99, ""}}) {
+        platform::db::Transaction tr(tdb.Db());
+        platform::db::TransactionScope scope(tr);
+        platform::db::Query q(tdb.Db(), tr);
+        p::PreparaListaPromocoes(q, c.produto, hoje);
+        q.Open();
+        std::string v;
+        for (; !q.Eof(); q.Next())
+            v += (v.empty() ? "" : ",") + q.FieldByName("COD_PRO").AsString() + ":" + q.FieldByName("CALC_TIPO").AsString();
+        EXPECT_EQ(v, c.linhas) << (c.produto ? *c.produto : 0);
+        q.Close();
+        scope.Commit();
+    }
+
+    Sql("UPDATE PRODUTO SET PRECO_PROGRAMADO = 12.5 WHERE COD_PRO = 3");
+    p::AplicaPrecosProgramados(tdb.Db());
+    EXPECT_EQ(Um("SELECT LIST(COD_PRO || ':' || COALESCE(VALOR_PRO, 0) || ':' || COALESCE(PRECO_PROGRAMADO, 0), ' ')"
+                 " FROM (SELECT * FROM PRODUTO ORDER BY COD_PRO)"),
+              "1:10.00:0.00 2:0.00:0.00 3:12.50:0.00");
+
+    Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (4, 'ANA')");
+    for (auto [cod, emp, quant] : {std::tuple{1, 1, 2}, {2, 2, 7}})
+        Sql("INSERT INTO ESTOQUE_CONSIGNADO (COD, COD_EMP, COD_PRO, CODIGO_LOCAL_ESTOQUE, COD_CLI, QUANT, COD_VENDA) VALUES (" +
+            std::to_string(cod) + ", " + std::to_string(emp) + ", 3, 1, 4, " + std::to_string(quant) + ", 1)");
+    platform::db::Transaction tr(tdb.Db());
+    platform::db::TransactionScope scope(tr);
+    platform::db::Query q(tdb.Db(), tr);
+    p::PreparaEstoqueConsignado(q, 3, 1);
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("NOME_CLI").AsString() + "|" + q.FieldByName("QUANT").AsString() + "|" +
+                  q.FieldByName("NOME_PRO").AsString(),
+              "ANA|2|P3");
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+    q.Close();
+    scope.Commit();
 }
 
 }  // namespace

@@ -677,3 +677,55 @@ TEST_F(RelatoriosForms, StockConsultConsignedSummaryAndProductionLookup) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ABC curve's group and subgroup belong to the chosen section: each
+// refusal names what is missing, and a code not found leaves the focus where
+// the user sent it.
+TEST_F(RelatoriosForms, AbcCurveGroupsWithinTheirSection) {
+    Sql("INSERT INTO SECAO_GRUPO (COD_SEC, COD_GRUPO, DESCRICAO) VALUES (1, 1, 'CERVEJAS')");
+    Sql("INSERT INTO SECAO_GRUPO_SUBGRUPO (COD_SEC, COD_GRUPO, COD_SUBGRUPO, DESCRICAO) VALUES (1, 1, 3, 'LATA')");
+    s::TFrmRelCurvaABC f(nullptr, Ctx());
+    f.Show();
+    struct Caso {
+        const char *secao, *grupo, *sub;
+        bool grupoOk, subOk;
+        const char* mensagem;  // the last one shown, "" for none
+        const char *nomeGrupo, *nomeSub, *codGrupo;
+    };
+    const Caso casos[] = {
+        {"", "1", "", false, true, "Selecione uma seção!", "", "", "1"},
+        {"1", "2", "", false, true, "Grupo não Cadastrado", "", "", ""},
+        {"1", "0", "", true, true, "", "", "", ""},
+        {"1", "1", "3", true, true, "", "CERVEJAS", "LATA", "1"},
+        {"1", "1", "4", true, false, "SubGrupo não cadastrado", "CERVEJAS", "", "1"},
+        {"1", "", "3", true, false, "Selecione um grupo!", "", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.secao) + "/" + c.grupo + "/" + c.sub);
+        f.SecaoAbc.cod->SetText(c.secao);
+        f.edtCodGrupo->SetText(c.grupo);
+        f.edtGrupo->SetText("");
+        const auto antes = Messages().Shown().size();
+        EXPECT_EQ(f.edtCodGrupoExit(), c.grupoOk);
+        f.edtCodSubGrupo->SetText(c.sub);
+        if (c.grupoOk) {
+            EXPECT_EQ(f.edtCodSubGrupoExit(), c.subOk);
+        }
+        EXPECT_EQ(Messages().Shown().size() > antes ? Messages().Last().text : std::string(), c.mensagem);
+        EXPECT_EQ(f.edtGrupo->Text(), c.nomeGrupo);
+        EXPECT_EQ(f.edtSubGrupo->Text(), c.nomeSub);
+        EXPECT_EQ(f.edtCodGrupo->Text(), c.codGrupo);
+    }
+    // Leaving an unknown group for the period keeps the focus there.
+    f.SecaoAbc.cod->SetText("1");
+    Focus(*f.edtCodGrupo);
+    f.edtCodGrupo->SetText("7");
+    Focus(*f.EdtDataIni);
+    EXPECT_EQ(Messages().Last().text, "Grupo não Cadastrado");
+    EXPECT_EQ(f.ActiveControl(), f.EdtDataIni);
+    f.Close();
+}
+
+}  // namespace
