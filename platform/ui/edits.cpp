@@ -121,10 +121,17 @@ platform::sys::TDateTime FromQt(const QDateTime& q) {
     return platform::sys::EncodeDateTime(q.date().year(), q.date().month(), q.date().day(), q.time().hour(),
                                          q.time().minute(), q.time().second(), q.time().msec());
 }
+// Tab and Shift+Tab leave the picker for the next control, as on the
+// system the forms were designed for; the arrows move between day, month
+// and year. Qt's own edit walks its sections with Tab first.
+class PickerEdit : public QDateTimeEdit {
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
 }  // namespace
 
 DateTimePicker::DateTimePicker(Component* owner)
-    : Control(owner, new QDateTimeEdit), edit_(static_cast<QDateTimeEdit*>(Widget())) {
+    : Control(owner, new PickerEdit), edit_(static_cast<QDateTimeEdit*>(Widget())) {
     edit_->resize(97, 21);
     SetColor(clWindow);
     SetKind(DateTimeKind::Date);

@@ -103,6 +103,24 @@ TEST_F(ControlsTest, DatePickerKeepsDateAndTimeParts) {
     EXPECT_DOUBLE_EQ(d->DateTime(), EncodeDateTime(2027, 1, 2, 8, 5, 0));
 }
 
+TEST_F(ControlsTest, TabLeavesTheDatePicker) {
+    Form f;
+    auto* antes = new Edit(&f);
+    auto* d = new DateTimePicker(&f);
+    auto* depois = new Edit(&f);
+    for (Control* c : {static_cast<Control*>(antes), static_cast<Control*>(d), static_cast<Control*>(depois)})
+        c->SetParent(&f);
+    f.Show();
+    const double dia = d->Date();
+    Focus(*d);
+    PressKey(VK_TAB);
+    EXPECT_TRUE(depois->Focused());
+    Focus(*d);
+    PressKey(VK_TAB, ShiftState{ssShift});
+    EXPECT_TRUE(antes->Focused());
+    EXPECT_DOUBLE_EQ(d->Date(), dia);
+}
+
 TEST_F(ControlsTest, CurrencyEditFormatsBrazilianNumbers) {
     struct Case { double value; int decimals; const char* text; };
     const Case cases[] = {
