@@ -40,7 +40,7 @@ BuscaDeCodigo BuscaNaTabela(db::Database& banco, std::string tabela, std::string
     };
 }
 
-CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Button* botao)
+CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Control* botao)
     : codigo_(codigo), nome_(nome), botao_(botao), def_(std::move(def)) {
     nome_.SetReadOnly(true);
     codigo_.OnKeyPress = [this](ui::Component&, char32_t& k) {
@@ -49,7 +49,7 @@ CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo 
     codigo_.OnEnter = [this](ui::Component&) { codigo_.SelectAll(); };
     codigo_.OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (somenteLeitura_) return;
-        if (k == ui::VK_F2 && def_.criaConsulta) {
+        if (k == ui::VK_F2 && (def_.criaConsulta || def_.escolheCodigo)) {
             k = 0;
             AbreConsulta();
         } else if (k == ui::VK_F3 && def_.abreCadastro) {
@@ -88,6 +88,7 @@ bool CampoCodigo::Verifica() {
         NaoAchou();
         return true;
     }
+    bool falhou = false;
     if (!t.empty() && def_.busca) {
         std::optional<CodigoAchado> a;
         try {
@@ -95,6 +96,7 @@ bool CampoCodigo::Verifica() {
         } catch (const std::exception&) {
             // A code the column cannot hold names nothing, as a database refusal does.
             a.reset();
+            falhou = !def_.mensagemErro.empty();
         }
         if (a) {
             Achou(*a);
@@ -104,13 +106,23 @@ bool CampoCodigo::Verifica() {
         return true;  // nothing to look it up in
     }
     NaoAchou();
-    if (!def_.mensagem.empty()) ui::ShowMessage(def_.mensagem);
+    if (falhou) ui::ShowMessage(def_.mensagemErro);
+    else if (!def_.mensagem.empty()) ui::ShowMessage(def_.mensagem);
     if (codigo_.CanFocus()) codigo_.SetFocus();
     return false;
 }
 
 bool CampoCodigo::AbreConsulta() {
-    if (!def_.criaConsulta || somenteLeitura_) return false;
+    if (somenteLeitura_) return false;
+    if (!def_.criaConsulta) {
+        if (!def_.escolheCodigo) return false;
+        const auto c = def_.escolheCodigo();
+        if (!c) return false;
+        codigo_.SetText(*c);
+        const bool achou = Verifica();
+        if (achou && def_.focoAposConsulta && def_.focoAposConsulta->CanFocus()) def_.focoAposConsulta->SetFocus();
+        return achou;
+    }
     std::unique_ptr<ui::Form> c(def_.criaConsulta());
     if (!c) return false;
     bool escolheu = false;
@@ -127,6 +139,19 @@ bool CampoCodigo::AbreConsulta() {
 void CampoCodigo::Define(const std::string& codigo, const std::string& nome) {
     codigo_.SetText(codigo);
     nome_.SetText(nome);
+}
+
+void CampoCodigo::MostraNome() {
+    const std::string t = Texto();
+    std::optional<CodigoAchado> a;
+    if (!t.empty() && def_.busca) {
+        try {
+            a = def_.busca(t);
+        } catch (const std::exception&) {
+            a.reset();
+        }
+    }
+    nome_.SetText(a ? a->nome : std::string());
 }
 
 void CampoCodigo::Limpa() { Define("", ""); }

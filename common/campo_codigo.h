@@ -52,6 +52,12 @@ struct DefinicaoCampoCodigo {
     int tag = 0;
     std::function<platform::ui::Form*()> criaConsulta = {};
     std::function<void()> abreCadastro = {};  // F3; none: F3 is left to the form
+    // A lookup that is not a form (used when there is no criaConsulta): the
+    // code chosen, or nullopt; the code is then looked up as if left.
+    std::function<std::optional<std::string>()> escolheCodigo = {};
+    // Shown in place of `mensagem` when the look-up itself failed (the
+    // database refused); empty: a failure reads as a code not found.
+    std::string mensagemErro = {};
     bool soDigitos = true;                    // only digits, Backspace and Enter are typed
     bool vazioSemMensagem = true;             // an empty code clears the name and asks nothing
     bool limpaCodigo = false;                 // a code not found is cleared as well
@@ -66,7 +72,7 @@ struct DefinicaoCampoCodigo {
 class CampoCodigo {
 public:
     CampoCodigo(platform::ui::Edit& codigo, platform::ui::Edit& nome, DefinicaoCampoCodigo def,
-                platform::ui::Button* botao = nullptr);
+                platform::ui::Control* botao = nullptr);
     CampoCodigo(const CampoCodigo&) = delete;
     CampoCodigo& operator=(const CampoCodigo&) = delete;
 
@@ -76,6 +82,9 @@ public:
     // The lookup form; true when a row came back.
     bool AbreConsulta();
     void Define(const std::string& codigo, const std::string& nome);
+    // The name of the code shown now (a record read into the form), or
+    // empty; no message, no focus change, the code left as it is.
+    void MostraNome();
     void Limpa();
     void SomenteLeitura(bool on);
     bool EhSomenteLeitura() const { return somenteLeitura_; }
@@ -95,7 +104,7 @@ private:
 
     platform::ui::Edit& codigo_;
     platform::ui::Edit& nome_;
-    platform::ui::Button* botao_;
+    platform::ui::Control* botao_;  // a Button or a SpeedButton
     DefinicaoCampoCodigo def_;
     bool somenteLeitura_ = false;
     bool obrigatorio_ = false;
