@@ -49,7 +49,7 @@ CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo 
     codigo_.OnEnter = [this](ui::Component&) { codigo_.SelectAll(); };
     codigo_.OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (somenteLeitura_) return;
-        if (k == ui::VK_F2 && (def_.criaConsulta || def_.escolheCodigo)) {
+        if (k == ui::VK_F2 && TemConsulta()) {
             k = 0;
             AbreConsulta();
         } else if (k == ui::VK_F3 && def_.abreCadastro) {
@@ -96,7 +96,7 @@ bool CampoCodigo::Verifica() {
         } catch (const std::exception&) {
             // A code the column cannot hold names nothing, as a database refusal does.
             a.reset();
-            falhou = !def_.mensagemErro.empty();
+            falhou = true;
         }
         if (a) {
             Achou(*a);
@@ -106,32 +106,32 @@ bool CampoCodigo::Verifica() {
         return true;  // nothing to look it up in
     }
     NaoAchou();
-    if (falhou) ui::ShowMessage(def_.mensagemErro);
-    else if (!def_.mensagem.empty()) ui::ShowMessage(def_.mensagem);
+    const std::string& m = falhou && !def_.mensagemErro.empty() ? def_.mensagemErro : def_.mensagem;
+    if (!m.empty()) ui::ShowMessage(m);
     if (codigo_.CanFocus()) codigo_.SetFocus();
     return false;
 }
 
 bool CampoCodigo::AbreConsulta() {
-    if (somenteLeitura_) return false;
-    if (!def_.criaConsulta) {
-        if (!def_.escolheCodigo) return false;
-        const auto c = def_.escolheCodigo();
+    if (!TemConsulta() || somenteLeitura_) return false;
+    std::unique_ptr<ui::Form> c;
+    if (def_.criaConsulta) {
+        c.reset(def_.criaConsulta());
         if (!c) return false;
-        codigo_.SetText(*c);
-        const bool achou = Verifica();
-        if (achou && def_.focoAposConsulta && def_.focoAposConsulta->CanFocus()) def_.focoAposConsulta->SetFocus();
-        return achou;
     }
-    std::unique_ptr<ui::Form> c(def_.criaConsulta());
-    if (!c) return false;
     bool escolheu = false;
-    ReceptorTemporario r(def_.consulta, def_.tag, [this, &escolheu](const Escolha& e) {
-        Achou(CodigoAchado{e.codigo, e.nome, e.linha});
-        escolheu = true;
-    });
-    c->SetTag(def_.tag);
-    c->ShowModal();
+    {
+        ReceptorTemporario r(def_.consulta, def_.tag, [this, &escolheu](const Escolha& e) {
+            Achou(CodigoAchado{e.codigo, e.nome, e.linha});
+            escolheu = true;
+        });
+        if (c) {
+            c->SetTag(def_.tag);
+            c->ShowModal();
+        } else {
+            def_.abreConsulta();
+        }
+    }
     if (escolheu && def_.focoAposConsulta && def_.focoAposConsulta->CanFocus()) def_.focoAposConsulta->SetFocus();
     return escolheu;
 }
@@ -141,8 +141,8 @@ void CampoCodigo::Define(const std::string& codigo, const std::string& nome) {
     nome_.SetText(nome);
 }
 
-void CampoCodigo::MostraNome() {
-    const std::string t = Texto();
+void CampoCodigo::Mostra(const std::string& codigo) {
+    const std::string t = Trim(codigo);
     std::optional<CodigoAchado> a;
     if (!t.empty() && def_.busca) {
         try {
@@ -151,7 +151,7 @@ void CampoCodigo::MostraNome() {
             a.reset();
         }
     }
-    nome_.SetText(a ? a->nome : std::string());
+    Define(codigo, a ? a->nome : std::string());
 }
 
 void CampoCodigo::Limpa() { Define("", ""); }

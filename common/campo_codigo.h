@@ -52,12 +52,6 @@ struct DefinicaoCampoCodigo {
     int tag = 0;
     std::function<platform::ui::Form*()> criaConsulta = {};
     std::function<void()> abreCadastro = {};  // F3; none: F3 is left to the form
-    // A lookup that is not a form (used when there is no criaConsulta): the
-    // code chosen, or nullopt; the code is then looked up as if left.
-    std::function<std::optional<std::string>()> escolheCodigo = {};
-    // Shown in place of `mensagem` when the look-up itself failed (the
-    // database refused); empty: a failure reads as a code not found.
-    std::string mensagemErro = {};
     bool soDigitos = true;                    // only digits, Backspace and Enter are typed
     bool vazioSemMensagem = true;             // an empty code clears the name and asks nothing
     bool limpaCodigo = false;                 // a code not found is cleared as well
@@ -67,6 +61,10 @@ struct DefinicaoCampoCodigo {
     platform::ui::Control* focoAposConsulta = nullptr;  // where the focus goes after a choice
     std::function<void(const CodigoAchado&)> aoAchar = {};  // a code found or chosen
     std::function<void()> aoLimpar = {};                    // the name cleared
+    // The lookup opened the program's way (by class, modally) when there is
+    // no criaConsulta; the receiver is registered as for criaConsulta.
+    std::function<void()> abreConsulta = {};
+    std::string mensagemErro = {};  // a look-up the database refused: this, else `mensagem`
 };
 
 class CampoCodigo {
@@ -82,9 +80,9 @@ public:
     // The lookup form; true when a row came back.
     bool AbreConsulta();
     void Define(const std::string& codigo, const std::string& nome);
-    // The name of the code shown now (a record read into the form), or
-    // empty; no message, no focus change, the code left as it is.
-    void MostraNome();
+    // A stored code with the name it names ("" when none), asking nothing:
+    // a saved record shown again.
+    void Mostra(const std::string& codigo);
     void Limpa();
     void SomenteLeitura(bool on);
     bool EhSomenteLeitura() const { return somenteLeitura_; }
@@ -101,6 +99,7 @@ public:
 private:
     void Achou(const CodigoAchado& a);
     void NaoAchou();
+    bool TemConsulta() const { return def_.criaConsulta || def_.abreConsulta; }
 
     platform::ui::Edit& codigo_;
     platform::ui::Edit& nome_;

@@ -127,7 +127,7 @@ void TFrmCadSetorEstoque::Preenche(const common::Valores& v) {
         platform::sys::TDateTime d{};
         if (platform::sys::TryStrToDate(it->second.substr(0, 10), d)) EdtDataInicioEstoque->SetText(platform::sys::DateToStr(d));
     }
-    campoUsu_->MostraNome();
+    campoUsu_->Mostra(campoUsu_->Codigo().Text());
 }
 common::TFrmConsTabela* TFrmCadSetorEstoque::CriaConsulta() { return CriaTFrmConsSetorEstoque(this, Logica().Banco()); }
 
@@ -285,7 +285,7 @@ common::Valores TFrmCadEmbalagem::LeValores() const {
 }
 void TFrmCadEmbalagem::Preenche(const common::Valores& v) {
     common::TFrmCadastroTabela::Preenche(v);
-    campoPro_->MostraNome();
+    campoPro_->Mostra(campoPro_->Codigo().Text());
 }
 common::TFrmConsTabela* TFrmCadEmbalagem::CriaConsulta() { return CriaTFrmConsEmbalagens(this, Logica().Banco()); }
 

@@ -338,14 +338,15 @@ TFrmRelEtiqueta::TFrmRelEtiqueta(ui::Component* owner, platform::db::Database& d
     pro.mensagemErro = "Erro ao Buscar o Produto";
     pro.soDigitos = false;
     pro.aoAchar = [this](const common::CodigoAchado& a) { EdtDescEtiqueta->SetText(a.nome); };
-    pro.escolheCodigo = []() -> std::optional<std::string> {
+    // The program's product search answers with the code chosen (0: none).
+    pro.abreConsulta = [this] {
         const JanelasProdutoEtiqueta& j = Janelas();
-        if (!j.consulta) return std::nullopt;
+        if (!j.consulta) return;
         const int cod = j.consulta();
-        if (!cod) return std::nullopt;
-        return std::to_string(cod);
+        if (!cod) return;
+        EdtCodPro->SetText(std::to_string(cod));
+        if (campoPro_->Verifica() && EdtQuant->CanFocus()) EdtQuant->SetFocus();
     };
-    pro.focoAposConsulta = EdtQuant;
     pro.abreCadastro = [] {
         if (Janelas().cadastro) Janelas().cadastro();
     };
