@@ -18,13 +18,13 @@ T* Cria(platform::ui::Component* dono, platform::ui::Control* pai, const std::st
     return c;
 }
 
-// A caption of `dono` on `pai`, not sized to its text.
+// A caption of `dono` on `pai`; `w` 0 gives 7 px a byte of the text and 8 more.
 inline platform::ui::Label* Rotulo(platform::ui::Component* dono, platform::ui::Control* pai, const std::string& texto,
-                                   int x, int y, int w, int h = 16) {
+                                   int x, int y, int w = 0, int h = 16) {
     auto* l = new platform::ui::Label(dono);
     l->SetParent(pai);
     l->SetCaption(texto);
-    l->SetBounds(x, y, w, h);
+    l->SetBounds(x, y, w ? w : static_cast<int>(texto.size()) * 7 + 8, h);
     return l;
 }
 

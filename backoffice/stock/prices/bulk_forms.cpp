@@ -4,7 +4,6 @@
 #include <common/control_builder.h>
 #include <common/data_helpers.h>
 
-#include <platform/db/lookup.h>
 #include <platform/sys/format.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/messages.h>
@@ -38,19 +37,10 @@ ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* texto, int 
     return b;
 }
 
-// The description of a group (and subgroup) of a section; nullopt when
-// absent or empty. Database errors propagate.
-std::optional<common::CodigoAchado> NomeGrupo(platform::db::Database& db, int sec, int grupo, std::optional<int> sub) {
-    platform::db::Binds binds{{"SEC", sec}, {"GRUPO", grupo}};
-    if (sub) binds.emplace_back("SUB", *sub);
-    const std::string nome = platform::db::QueryString(
-        db,
-        sub ? "SELECT DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :SEC AND COD_GRUPO = :GRUPO "
-              "AND COD_SUBGRUPO = :SUB"
-            : "SELECT DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :SEC AND COD_GRUPO = :GRUPO",
-        binds);
-    if (nome.empty()) return std::nullopt;
-    return common::CodigoAchado{"", nome};
+std::optional<common::CodigoAchado> Grupo(platform::db::Database& db, int sec, int grupo, std::optional<int> sub) {
+    const auto nome = NomeGrupo(db, sec, grupo, sub);
+    if (!nome) return std::nullopt;
+    return common::CodigoAchado{"", *nome};
 }
 
 // A code whose lookup gets the section (and group) typed as its filters.
@@ -145,7 +135,7 @@ void TFrmAlterarSecao::Liga() {
     common::DefinicaoCampoCodigo grupo;
     grupo.busca = [this, &db, inteiro](const std::string& g) -> std::optional<common::CodigoAchado> {
         if (Trim(EdtCodSec->Text()).empty()) return common::CodigoAchado{};
-        return NomeGrupo(db, inteiro(EdtCodSec), platform::sys::StrToIntDef(g, -1), std::nullopt);
+        return Grupo(db, inteiro(EdtCodSec), platform::sys::StrToIntDef(g, -1), std::nullopt);
     };
     grupo.mensagem = "Grupo não Cadastrado";
     grupo.mensagemErro = "Erro ao buscar o grupo";
@@ -161,7 +151,7 @@ void TFrmAlterarSecao::Liga() {
     common::DefinicaoCampoCodigo sub;
     sub.busca = [this, &db, inteiro](const std::string& s) -> std::optional<common::CodigoAchado> {
         if (Trim(EdtCodSec->Text()).empty() || Trim(EdtCodGrupo->Text()).empty()) return common::CodigoAchado{};
-        return NomeGrupo(db, inteiro(EdtCodSec), inteiro(EdtCodGrupo), platform::sys::StrToIntDef(s, -1));
+        return Grupo(db, inteiro(EdtCodSec), inteiro(EdtCodGrupo), platform::sys::StrToIntDef(s, -1));
     };
     sub.mensagem = "SubGrupo não Cadastrado";
     sub.mensagemErro = "Erro ao buscar o SubGrupo";
