@@ -108,7 +108,7 @@ bool CampoCodigo::Verifica() {
     NaoAchou();
     const std::string& m = falhou && !def_.mensagemErro.empty() ? def_.mensagemErro : def_.mensagem;
     if (!m.empty()) ui::ShowMessage(m);
-    if (codigo_.CanFocus()) codigo_.SetFocus();
+    if (def_.voltaFoco && codigo_.CanFocus()) codigo_.SetFocus();
     return false;
 }
 

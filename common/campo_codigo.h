@@ -55,6 +55,7 @@ struct DefinicaoCampoCodigo {
     bool soDigitos = true;                    // only digits, Backspace and Enter are typed
     bool vazioSemMensagem = true;             // an empty code clears the name and asks nothing
     bool limpaCodigo = false;                 // a code not found is cleared as well
+    bool voltaFoco = true;                    // a code not found takes the focus back
     // True while no look-up should run (the form is closing, its toolbar has
     // the focus, a lookup button was pressed).
     std::function<bool()> semVerificar = {};

@@ -19,8 +19,8 @@ T* Cria(platform::ui::Component* dono, platform::ui::Control* pai, const std::st
 }
 
 // A caption of `dono` on `pai`; `w` 0 gives 7 px a byte of the text and 8 more.
-inline platform::ui::Label* Rotulo(platform::ui::Component* dono, platform::ui::Control* pai, const std::string& texto,
-                                   int x, int y, int w = 0, int h = 16) {
+inline platform::ui::Label* CriaRotulo(platform::ui::Component* dono, platform::ui::Control* pai,
+                                       const std::string& texto, int x, int y, int w = 0, int h = 16) {
     auto* l = new platform::ui::Label(dono);
     l->SetParent(pai);
     l->SetCaption(texto);

@@ -12,7 +12,7 @@ namespace backoffice::admin {
 
 namespace ui = platform::ui;
 using platform::db::DataType;
-using common::Rotulo;
+using common::CriaRotulo;
 
 namespace {
 
@@ -47,7 +47,7 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     PnlTopo->SetParent(this);
     PnlTopo->SetAlign(ui::Align::Top);
     PnlTopo->SetHeight(64);
-    Rotulo(this, PnlTopo, "Cód.Grupo", 8, 6, 80, 18);
+    CriaRotulo(this, PnlTopo, "Cód.Grupo", 8, 6, 80, 18);
     Cod_grupo = new common::TAlignedit(this);
     Cod_grupo->SetName("Cod_grupo");
     Cod_grupo->SetParent(PnlTopo);
@@ -59,7 +59,7 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     BtnConsGrupo->SetCaption("...");
     BtnConsGrupo->SetHint("Consultar Grupo de Usuário");
     BtnConsGrupo->SetBounds(80, 26, 24, 24);
-    Rotulo(this, PnlTopo, "Descrição do Grupo", 110, 6, 200, 18);
+    CriaRotulo(this, PnlTopo, "Descrição do Grupo", 110, 6, 200, 18);
     EdtNomeGrupo = new common::TEdit(this);
     EdtNomeGrupo->SetName("EdtNomeGrupo");
     EdtNomeGrupo->SetParent(PnlTopo);
@@ -72,7 +72,7 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     PnlDisponiveis = new ui::Panel(this);
     PnlDisponiveis->SetParent(this);
     PnlDisponiveis->SetBounds(0, 64, 450, 456);
-    Rotulo(this, PnlDisponiveis, "Funções Disponíveis", 8, 4, 200, 18);
+    CriaRotulo(this, PnlDisponiveis, "Funções Disponíveis", 8, 4, 200, 18);
     QFuncoesDisp.AddFieldDef("COD_FUNCAO", DataType::Integer);
     QFuncoesDisp.AddFieldDef("NOME_FUNCAO", DataType::String, 80);
     QFuncoesDisp.AddFieldDef("TIPO_MENU", DataType::String, 1);
@@ -97,7 +97,7 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     PnlUtilizadas = new ui::Panel(this);
     PnlUtilizadas->SetParent(this);
     PnlUtilizadas->SetBounds(450, 64, 450, 456);
-    Rotulo(this, PnlUtilizadas, "Funções Utilizadas", 8, 4, 200, 18);
+    CriaRotulo(this, PnlUtilizadas, "Funções Utilizadas", 8, 4, 200, 18);
     QFuncoesUtil.AddFieldDef("COD_FUNCAO", DataType::Integer);
     QFuncoesUtil.AddFieldDef("NOME_FUNCAO", DataType::String, 80);
     QFuncoesUtil.AddFieldDef("INSERIR", DataType::String, 1);

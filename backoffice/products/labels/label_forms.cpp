@@ -66,12 +66,12 @@ TfrmConfigETQ::TfrmConfigETQ(ui::Component* owner) : TForm(owner) {
     SetCaption("Configuração de etiquetas");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(440, 250);
-    common::Rotulo(this, this, "Modelo:", 10, 10, 60);
+    common::CriaRotulo(this, this, "Modelo:", 10, 10, 60);
     cbModelo = new ui::ComboBox(this);
     cbModelo->SetBounds(80, 8, 140, 21);
     cbModelo->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* m : {"etqNenhuma", "etqPpla", "etqPPlb", "etqZPLII", "etqEpl2"}) cbModelo->Items().Add(m);
-    common::Rotulo(this, this, "Porta:", 10, 38, 60);
+    common::CriaRotulo(this, this, "Porta:", 10, 38, 60);
     cbPorta = new ui::ComboBox(this);
     cbPorta->SetBounds(80, 36, 320, 21);
     const std::string maquina = NomeEstacao();
@@ -79,13 +79,13 @@ TfrmConfigETQ::TfrmConfigETQ(ui::Component* owner) : TForm(owner) {
                                  std::string("COM3"), "\\\\" + maquina + "\\ZEBRA", "\\\\" + maquina + "\\ARGOX",
                                  std::string("Digite a porta")})
         cbPorta->Items().Add(p);
-    common::Rotulo(this, this, "Imagen 180x100 :", 10, 66, 120);
+    common::CriaRotulo(this, this, "Imagen 180x100 :", 10, 66, 120);
     Logo = new common::TEdit(this);
     Logo->SetBounds(130, 64, 270, 21);
     Logo->OnChange = [this](ui::Component&) { LogoChange(); };
     Image1 = new ui::Image(this);
     Image1->SetBounds(10, 92, 180, 100);
-    common::Rotulo(this, this, "Descrição do produto 46 caracteres", 200, 96, 236);
+    common::CriaRotulo(this, this, "Descrição do produto 46 caracteres", 200, 96, 236);
     Button1 = Botao(this, "Apagar Imagen", 200, 120, 200);
     Button1->OnClick = [this](ui::Component&) { Button1Click(); };
     Button2 = Botao(this, "Testar Etiqueta", 10, 210, 190);
@@ -249,22 +249,22 @@ TFrmRelEtiqueta::TFrmRelEtiqueta(ui::Component* owner, platform::db::Database& d
     SetKeyPreview(true);
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(640, 470);
-    common::Rotulo(this, this, "Código", 10, 8, 80);
+    common::CriaRotulo(this, this, "Código", 10, 8, 80);
     EdtCodPro = new common::TEdit(this);
     EdtCodPro->SetBounds(10, 24, 110, 21);
     EdtCodPro->SetHint("Pressione F2 para Consultar ou F3 para Cadastrar Produto");
-    common::Rotulo(this, this, "Produto", 126, 8, 80);
+    common::CriaRotulo(this, this, "Produto", 126, 8, 80);
     EdtNomePro = new common::TEdit(this);
     EdtNomePro->SetBounds(126, 24, 330, 21);
     EdtNomePro->SetReadOnly(true);
     EdtNomePro->SetTabStop(false);
-    common::Rotulo(this, this, "Quant.", 462, 8, 60);
+    common::CriaRotulo(this, this, "Quant.", 462, 8, 60);
     EdtQuant = new common::TEdit(this);
     EdtQuant->SetBounds(462, 24, 60, 21);
     EdtQuant->OnKeyPress = [](ui::Component&, char32_t& c) {
         if (!((c >= '0' && c <= '9') || c == 8 || c == 13)) c = 0;
     };
-    common::Rotulo(this, this, "Descrição para impressão", 10, 50, 200);
+    common::CriaRotulo(this, this, "Descrição para impressão", 10, 50, 200);
     EdtDescEtiqueta = new common::TEdit(this);
     EdtDescEtiqueta->SetBounds(10, 66, 512, 21);
     EdtDescEtiqueta->SetCharCase(ui::CharCase::UpperCase);

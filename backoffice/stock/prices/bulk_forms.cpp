@@ -84,8 +84,8 @@ TFrmAlterarSecao::TFrmAlterarSecao(ui::Component* owner, TFrmAlteraPreco& lista)
     common::TEdit** nomes[] = {&EdtNomeSec, &EdtNomeGrupo, &EdtNomeSub, &EdtNomeSetor};
     for (int i = 0; i < 4; ++i) {
         const int y = 10 + i * 44;
-        common::Rotulo(this, this, rotulos[i].first, 10, y, 90);
-        common::Rotulo(this, this, rotulos[i].second, 110, y, 300);
+        common::CriaRotulo(this, this, rotulos[i].first, 10, y, 90);
+        common::CriaRotulo(this, this, rotulos[i].second, 110, y, 300);
         *cods[i] = Edit(this, this, 10, y + 16, 90);
         *nomes[i] = Edit(this, this, 110, y + 16, 350, true);
     }
@@ -232,12 +232,12 @@ TFrmAlterarGRP::TFrmAlterarGRP(ui::Component* owner, TFrmAlteraPreco& lista) : T
         for (int quem = 0; quem < 2; ++quem) {
             const int i = quem == 0 ? (lado == 0 ? viContEst : viContFora) : (lado == 0 ? viCFEst : viCFFora);
             const int y = 18 + quem * 86;
-            common::Rotulo(this, box, quem == 0 ? "Grupo de ICMS Contribuinte" : "Grupo de ICMS Consumidor Final", 8, y,
+            common::CriaRotulo(this, box, quem == 0 ? "Grupo de ICMS Contribuinte" : "Grupo de ICMS Consumidor Final", 8, y,
                            200);
             EdtICMS[i] = Edit(this, box, 8, y + 16, 50);
             EdtNomeICMS[i] = Edit(this, box, 60, y + 16, 232, true);
-            common::Rotulo(this, box, "CFOP", 8, y + 40, 60);
-            common::Rotulo(this, box, quem == 0 ? "CST PJ" : "CST PF", 240, y + 40, 50);
+            common::CriaRotulo(this, box, "CFOP", 8, y + 40, 60);
+            common::CriaRotulo(this, box, quem == 0 ? "CST PJ" : "CST PF", 240, y + 40, 50);
             EdtCFOP[i] = Edit(this, box, 8, y + 56, 50);
             EdtNomeCFOP[i] = Edit(this, box, 60, y + 56, 176, true);
             EdtCST[i] = Edit(this, box, 240, y + 56, 52);
@@ -277,7 +277,7 @@ TFrmAlterarGRP::TFrmAlterarGRP(ui::Component* owner, TFrmAlteraPreco& lista) : T
     fed->SetCaption("Impostos Federais/Outras Despesas");
     fed->SetBounds(8, 266, 624, 150);
     auto taxa = [this, fed](const char* t, int x, int y) {
-        common::Rotulo(this, fed, t, x, y, 110);
+        common::CriaRotulo(this, fed, t, x, y, 110);
         auto* e = new common::TCurrencyEdit(this);
         e->SetParent(fed);
         e->SetBounds(x, y + 16, 100, 21);

@@ -126,7 +126,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(1100, 560);
 
-    common::Rotulo(this, this, "Consultar por", 8, 6);
+    common::CriaRotulo(this, this, "Consultar por", 8, 6);
     ComboCons = new common::TComboBox(this);
     ComboCons->SetBounds(8, 24, 170, 21);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
@@ -190,7 +190,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
 
     PnlEstMinimo = new ui::Panel(this);
     PnlEstMinimo->SetBounds(380, 220, 240, 110);
-    common::Rotulo(this, PnlEstMinimo, "Estoque Mínimo", 10, 8);
+    common::CriaRotulo(this, PnlEstMinimo, "Estoque Mínimo", 10, 8);
     EdtEstMinimo = Numero(this, PnlEstMinimo, 10, 30, 2, 220);
     BtnConfirma = new ui::Button(this);
     BtnConfirma->SetParent(PnlEstMinimo);
@@ -584,11 +584,11 @@ TFrmAltPreco::TFrmAltPreco(ui::Component* owner, platform::db::Database& db) : T
     SetCaption("Altera Preço");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(490, 230);
-    LProduto = common::Rotulo(this, this, "", 10, 8, 470);
-    common::Rotulo(this, this, "Preço de Custo", 10, 32, 100);
+    LProduto = common::CriaRotulo(this, this, "", 10, 8, 470);
+    common::CriaRotulo(this, this, "Preço de Custo", 10, 32, 100);
     EdtCusto = Numero(this, this, 110, 30, 4, 90);
     for (const auto& [t, x] : {std::pair{"ML(%)", 210}, std::pair{"ML Real(%)", 300}, std::pair{"Lucro R$", 390}})
-        common::Rotulo(this, this, t, x, 62, 86);
+        common::CriaRotulo(this, this, t, x, 62, 86);
     const char* nomes[] = {"Valor", "Promoção", "Preço OFF"};
     common::TCurrencyEdit** precos[] = {&EdtValor, &EdtPromocao, &EdtProgramado};
     common::TCurrencyEdit** markups[] = {&EdtMLVarejoNormal, &EdtMLVarejoPro, &EdtMLProgramado};
@@ -597,7 +597,7 @@ TFrmAltPreco::TFrmAltPreco(ui::Component* owner, platform::db::Database& db) : T
     const Linha linhas[] = {lnVenda, lnPromocao, lnProgramado};
     for (int i = 0; i < 3; ++i) {
         const int y = 82 + i * 30;
-        common::Rotulo(this, this, nomes[i], 10, y + 2, 96);
+        common::CriaRotulo(this, this, nomes[i], 10, y + 2, 96);
         *precos[i] = Numero(this, this, 110, y, 2, 90);
         *markups[i] = Numero(this, this, 210, y, 2, 86);
         *margens[i] = Numero(this, this, 300, y, 2, 86);
@@ -700,8 +700,8 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
     EdtCodProd = Edit(this, this, 10, 10, 70, true);
     EdtNomeProd = Edit(this, this, 84, 10, 540, true);
     auto ref = [this](const char* t, int x, int y) {
-        common::Rotulo(this, this, t, x, y, 160);
-        return common::Rotulo(this, this, "", x + 164, y, 130);
+        common::CriaRotulo(this, this, t, x, y, 160);
+        return common::CriaRotulo(this, this, "", x + 164, y, 130);
     };
     LPrecoVenda = ref("Preço de Venda >>>>>>", 10, 40);
     LPromocao = ref("Preço Promoção >>>>>>", 10, 58);
@@ -711,7 +711,7 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
     LPisCofins = ref("PIS/COFINS >>>>", 320, 76);
 
     auto campo = [this](const char* t, int x, int y, int casas, bool leitura = false) {
-        common::Rotulo(this, this, t, x, y, 96);
+        common::CriaRotulo(this, this, t, x, y, 96);
         return Numero(this, this, x, y + 16, casas, 96, leitura);
     };
     EdtCusto = campo("Custo (R$)", 10, 102, 4);
@@ -740,18 +740,18 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
     grp->SetCaption("Impostos Federais e Estaduais");
     grp->SetBounds(10, 276, 620, 210);
     auto fig = [this, grp](const char* t, int x, int y, int casas = 4) {
-        common::Rotulo(this, grp, t, x, y, 150);
+        common::CriaRotulo(this, grp, t, x, y, 150);
         return Numero(this, grp, x + 150, y - 2, casas, 100, true);
     };
-    common::Rotulo(this, grp, "Créditos", 10, 20);
+    common::CriaRotulo(this, grp, "Créditos", 10, 20);
     EdtCredIcms = fig("ICMS", 10, 40);
     EdtCredPis = fig("PIS", 10, 64);
     EdtCredCofins = fig("COFINS", 10, 88);
-    common::Rotulo(this, grp, "Débitos", 10, 112);
+    common::CriaRotulo(this, grp, "Débitos", 10, 112);
     EdtDebIcms = fig("ICMS", 10, 132);
     EdtDebPis = fig("PIS", 10, 156);
     EdtDebCofins = fig("COFINS", 10, 180);
-    common::Rotulo(this, grp, "Resultado", 320, 20);
+    common::CriaRotulo(this, grp, "Resultado", 320, 20);
     EdtReceita = fig("Receita Líquida (+)", 270, 40);
     EdtCustoLiq = fig("Custo Líquido (-)", 270, 58);
     EdtLucroBruto = fig("Lucro Bruto", 270, 76);
@@ -770,7 +770,7 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
 
     PnlCredito = new ui::Panel(this);
     PnlCredito->SetBounds(330, 190, 180, 80);
-    common::Rotulo(this, PnlCredito, "Crédito ICMS", 8, 4);
+    common::CriaRotulo(this, PnlCredito, "Crédito ICMS", 8, 4);
     EdtCredito = Numero(this, PnlCredito, 8, 22, 4, 160);
     BtnGravar = new ui::Button(this);
     BtnGravar->SetParent(PnlCredito);
