@@ -121,60 +121,52 @@ void TFrmAlterarSecao::Liga() {
         d.semVerificar = [this] { return ActiveControl() == BtnCancelar; };
         campos_.push_back(std::make_unique<common::CampoCodigo>(*cod, *nome, std::move(d)));
     };
-    common::DefinicaoCampoCodigo sec;
-    sec.busca = common::BuscaNaTabela(db, "SECAO", "COD_SEC", "NOME_SEC");
-    sec.mensagem = kMsgSecaoNaoCadastrada;
-    sec.vazioSemMensagem = false;
-    sec.consulta = "FrmConsSecao";
-    sec.tag = 19;
-    sec.criaConsulta = ConsultaFiltrada(this, db, products::CriaTFrmConsSecao, {});
-    sec.focoAposConsulta = BtnOK;
-    campo(EdtCodSec, EdtNomeSec, std::move(sec));
+    // Section and sector: a code of their table, an empty one refused.
+    auto tabela = [&](const char* t, const char* cod, const char* nome, const char* msg, const char* consulta, int tag,
+                      CriaConsulta cria) {
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(db, t, cod, nome);
+        d.mensagem = msg;
+        d.vazioSemMensagem = false;
+        d.consulta = consulta;
+        d.tag = tag;
+        d.criaConsulta = ConsultaFiltrada(this, db, std::move(cria), {});
+        d.focoAposConsulta = BtnOK;
+        return d;
+    };
     // Group and subgroup are looked up once the codes they hang on are typed;
     // one not found is cleared with its name.
-    common::DefinicaoCampoCodigo grupo;
-    grupo.busca = [this, &db, inteiro](const std::string& g) -> std::optional<common::CodigoAchado> {
-        if (Trim(EdtCodSec->Text()).empty()) return common::CodigoAchado{};
-        return Grupo(db, inteiro(EdtCodSec), platform::sys::StrToIntDef(g, -1), std::nullopt);
+    auto nivel = [&](bool ehSub) {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this, &db, inteiro, ehSub](const std::string& c) -> std::optional<common::CodigoAchado> {
+            if (Trim(EdtCodSec->Text()).empty() || (ehSub && Trim(EdtCodGrupo->Text()).empty()))
+                return common::CodigoAchado{};
+            const int codigo = platform::sys::StrToIntDef(c, -1);
+            return ehSub ? Grupo(db, inteiro(EdtCodSec), inteiro(EdtCodGrupo), codigo)
+                         : Grupo(db, inteiro(EdtCodSec), codigo, std::nullopt);
+        };
+        d.mensagem = ehSub ? "SubGrupo não Cadastrado" : "Grupo não Cadastrado";
+        d.mensagemErro = ehSub ? "Erro ao buscar o SubGrupo" : "Erro ao buscar o grupo";
+        d.limpaCodigo = true;
+        d.consulta = ehSub ? "FrmConsSubGrupo" : "FrmConsGrupo";
+        d.tag = 2;
+        d.criaConsulta = ConsultaFiltrada(this, db, ehSub ? CriaTFrmConsSubGrupo : CriaTFrmConsGrupo, [this, ehSub] {
+            std::map<std::string, platform::db::Value> f{
+                {"SEC", platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodSec->Text()), 0))}};
+            if (ehSub) f["GRUPO"] = platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodGrupo->Text()), 0));
+            return f;
+        });
+        d.focoAposConsulta = ehSub ? static_cast<ui::Control*>(BtnOK) : EdtCodSub;
+        return d;
     };
-    grupo.mensagem = "Grupo não Cadastrado";
-    grupo.mensagemErro = "Erro ao buscar o grupo";
-    grupo.limpaCodigo = true;
-    grupo.consulta = "FrmConsGrupo";
-    grupo.tag = 2;
-    grupo.criaConsulta = ConsultaFiltrada(this, db, CriaTFrmConsGrupo, [this] {
-        return std::map<std::string, platform::db::Value>{
-            {"SEC", platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodSec->Text()), 0))}};
-    });
-    grupo.focoAposConsulta = EdtCodSub;
-    campo(EdtCodGrupo, EdtNomeGrupo, std::move(grupo));
-    common::DefinicaoCampoCodigo sub;
-    sub.busca = [this, &db, inteiro](const std::string& s) -> std::optional<common::CodigoAchado> {
-        if (Trim(EdtCodSec->Text()).empty() || Trim(EdtCodGrupo->Text()).empty()) return common::CodigoAchado{};
-        return Grupo(db, inteiro(EdtCodSec), inteiro(EdtCodGrupo), platform::sys::StrToIntDef(s, -1));
-    };
-    sub.mensagem = "SubGrupo não Cadastrado";
-    sub.mensagemErro = "Erro ao buscar o SubGrupo";
-    sub.limpaCodigo = true;
-    sub.consulta = "FrmConsSubGrupo";
-    sub.tag = 2;
-    sub.criaConsulta = ConsultaFiltrada(this, db, CriaTFrmConsSubGrupo, [this] {
-        return std::map<std::string, platform::db::Value>{
-            {"SEC", platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodSec->Text()), 0))},
-            {"GRUPO", platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodGrupo->Text()), 0))}};
-    });
-    sub.focoAposConsulta = BtnOK;
-    campo(EdtCodSub, EdtNomeSub, std::move(sub));
+    campo(EdtCodSec, EdtNomeSec,
+          tabela("SECAO", "COD_SEC", "NOME_SEC", kMsgSecaoNaoCadastrada, "FrmConsSecao", 19, products::CriaTFrmConsSecao));
+    campo(EdtCodGrupo, EdtNomeGrupo, nivel(false));
+    campo(EdtCodSub, EdtNomeSub, nivel(true));
     // The stock sector's own lookup, so a sector can be chosen.
-    common::DefinicaoCampoCodigo setor;
-    setor.busca = common::BuscaNaTabela(db, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO");
-    setor.mensagem = kMsgSetorNaoCadastrado;
-    setor.vazioSemMensagem = false;
-    setor.consulta = "FrmConsSetorEstoque";
-    setor.tag = 2;
-    setor.criaConsulta = ConsultaFiltrada(this, db, products::CriaTFrmConsSetorEstoque, {});
-    setor.focoAposConsulta = BtnOK;
-    campo(EdtCodSetor, EdtNomeSetor, std::move(setor));
+    campo(EdtCodSetor, EdtNomeSetor,
+          tabela("SETORES_ESTOQUE", "CODIGO", "DESCRICAO", kMsgSetorNaoCadastrado, "FrmConsSetorEstoque", 2,
+                 products::CriaTFrmConsSetorEstoque));
 }
 
 void TFrmAlterarSecao::Consulta(common::TEdit& e) {
@@ -252,25 +244,24 @@ TFrmAlterarGRP::TFrmAlterarGRP(ui::Component* owner, TFrmAlteraPreco& lista) : T
     // Each group and CFOP with its lookup: Tags and the focus after a choice.
     const int tagGrupo[] = {10, 14, 11, 15}, tagCfop[] = {13, 15, 14, 16};
     platform::db::Database& db = lista_.Banco();
-    for (int i = 0; i < 4; ++i) {
-        common::DefinicaoCampoCodigo g;
-        g.busca = common::BuscaNaTabela(db, "GRUPO_ICMS", "COD_GRP", "NOME_GRP");
-        g.mensagem = "Grupo de ICMS não Cadastrado";
-        g.consulta = "FrmConsGRP";
-        g.tag = tagGrupo[i];
-        g.criaConsulta = ConsultaFiltrada(this, db, CriaTFrmConsGRP, {});
-        g.focoAposConsulta = EdtCFOP[i];
-        g.semVerificar = [this] { return ActiveControl() == BtnCancelarGRP; };
-        campos_.push_back(std::make_unique<common::CampoCodigo>(*EdtICMS[i], *EdtNomeICMS[i], std::move(g)));
-        common::DefinicaoCampoCodigo c;
-        c.busca = common::BuscaNaTabela(db, "CFOP", "COD_CFO", "NOME_CFO");
-        c.mensagem = "CFOP não Cadastrado";
-        c.consulta = "FrmConsCFOP";
-        c.tag = tagCfop[i];
-        c.criaConsulta = ConsultaFiltrada(this, db, ConsultaCfop(), {});
-        c.focoAposConsulta = EdtCST[i];
-        c.semVerificar = [this] { return ActiveControl() == BtnCancelarGRP; };
-        campos_.push_back(std::make_unique<common::CampoCodigo>(*EdtCFOP[i], *EdtNomeCFOP[i], std::move(c)));
+    auto campo = [this, &db](common::TEdit* cod, common::TEdit* nome, const char* tabela, const char* colCod,
+                             const char* colNome, const char* msg, const char* consulta, int tag, CriaConsulta cria,
+                             ui::Control* foco) {
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(db, tabela, colCod, colNome);
+        d.mensagem = msg;
+        d.consulta = consulta;
+        d.tag = tag;
+        d.criaConsulta = ConsultaFiltrada(this, db, std::move(cria), {});
+        d.focoAposConsulta = foco;
+        d.semVerificar = [this] { return ActiveControl() == BtnCancelarGRP; };
+        campos_.push_back(std::make_unique<common::CampoCodigo>(*cod, *nome, std::move(d)));
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        campo(EdtICMS[i], EdtNomeICMS[i], "GRUPO_ICMS", "COD_GRP", "NOME_GRP", "Grupo de ICMS não Cadastrado",
+              "FrmConsGRP", tagGrupo[i], CriaTFrmConsGRP, EdtCFOP[i]);
+        campo(EdtCFOP[i], EdtNomeCFOP[i], "CFOP", "COD_CFO", "NOME_CFO", "CFOP não Cadastrado", "FrmConsCFOP",
+              tagCfop[i], ConsultaCfop(), EdtCST[i]);
     }
 
     auto* fed = new ui::GroupBox(this);
