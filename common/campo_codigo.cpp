@@ -82,34 +82,43 @@ void CampoCodigo::NaoAchou() {
     if (def_.aoLimpar) def_.aoLimpar();
 }
 
+bool CampoCodigo::Recusa(const std::string& mensagem) {
+    if (!mensagem.empty()) ui::ShowMessage(mensagem);
+    if (def_.volta) def_.volta(codigo_);
+    else if (codigo_.CanFocus()) codigo_.SetFocus();
+    return false;
+}
+
 bool CampoCodigo::Verifica() {
     const std::string t = Texto();
-    if (t.empty() && !obrigatorio_ && def_.vazioSemMensagem) {
+    if (t.empty()) {
         NaoAchou();
+        if (!obrigatorio_ && def_.vazioSemMensagem) return true;
+        if (def_.vazioSoVolta) return Recusa("");
+        return Recusa(def_.mensagemVazio.empty() ? def_.mensagem : def_.mensagemVazio);
+    }
+    if (def_.recusa) {
+        if (auto m = def_.recusa(t)) return Recusa(*m);
+    }
+    if (!def_.busca) return true;  // nothing to look it up in
+    std::optional<CodigoAchado> a;
+    bool falhou = false;
+    try {
+        a = def_.busca(t);
+    } catch (const std::exception&) {
+        // A code the column cannot hold names nothing, as a database refusal does.
+        falhou = true;
+    }
+    if (a) {
+        Achou(*a);
+        if (def_.confere) {
+            const std::string recusa = def_.confere(*a);
+            if (!recusa.empty()) return Recusa(recusa);
+        }
         return true;
     }
-    bool falhou = false;
-    if (!t.empty() && def_.busca) {
-        std::optional<CodigoAchado> a;
-        try {
-            a = def_.busca(t);
-        } catch (const std::exception&) {
-            // A code the column cannot hold names nothing, as a database refusal does.
-            a.reset();
-            falhou = true;
-        }
-        if (a) {
-            Achou(*a);
-            return true;
-        }
-    } else if (!t.empty()) {
-        return true;  // nothing to look it up in
-    }
     NaoAchou();
-    const std::string& m = falhou && !def_.mensagemErro.empty() ? def_.mensagemErro : def_.mensagem;
-    if (!m.empty()) ui::ShowMessage(m);
-    if (def_.voltaFoco && codigo_.CanFocus()) codigo_.SetFocus();
-    return false;
+    return Recusa(falhou && !def_.mensagemErro.empty() ? def_.mensagemErro : def_.mensagem);
 }
 
 bool CampoCodigo::AbreConsulta() {
@@ -132,8 +141,16 @@ bool CampoCodigo::AbreConsulta() {
             def_.abreConsulta();
         }
     }
-    if (escolheu && def_.focoAposConsulta && def_.focoAposConsulta->CanFocus()) def_.focoAposConsulta->SetFocus();
-    return escolheu;
+    if (!escolheu) return false;
+    if (def_.verificaAposConsulta && !Verifica()) return true;
+    if (def_.aposConsulta) def_.aposConsulta();
+    if (def_.focoAposConsulta && def_.focoAposConsulta->CanFocus()) def_.focoAposConsulta->SetFocus();
+    return true;
+}
+
+bool CampoCodigo::UsaTecla(ui::Word key) const {
+    if (somenteLeitura_ || !codigo_.Focused()) return false;
+    return (key == ui::VK_F2 && TemConsulta()) || (key == ui::VK_F3 && def_.abreCadastro);
 }
 
 void CampoCodigo::Define(const std::string& codigo, const std::string& nome) {

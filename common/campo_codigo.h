@@ -55,7 +55,6 @@ struct DefinicaoCampoCodigo {
     bool soDigitos = true;                    // only digits, Backspace and Enter are typed
     bool vazioSemMensagem = true;             // an empty code clears the name and asks nothing
     bool limpaCodigo = false;                 // a code not found is cleared as well
-    bool voltaFoco = true;                    // a code not found takes the focus back
     // True while no look-up should run (the form is closing, its toolbar has
     // the focus, a lookup button was pressed).
     std::function<bool()> semVerificar = {};
@@ -65,7 +64,22 @@ struct DefinicaoCampoCodigo {
     // The lookup opened the program's way (by class, modally) when there is
     // no criaConsulta; the receiver is registered as for criaConsulta.
     std::function<void()> abreConsulta = {};
-    std::string mensagemErro = {};  // a look-up the database refused: this, else `mensagem`
+    std::string mensagemVazio = {};  // an empty code refused: this, else `mensagem`
+    bool vazioSoVolta = false;       // an empty code refused without a message: the focus goes back
+    std::string mensagemErro = {};   // a look-up the database refused: this, else `mensagem`
+    // A code found that the form still refuses (a product not active, a CFOP
+    // of the other side): the message, shown with the focus back; empty
+    // accepts. Runs after the name is shown and aoAchar.
+    std::function<std::string(const CodigoAchado&)> confere = {};
+    bool verificaAposConsulta = false;        // a chosen row is looked up as on leaving, for its full data
+    std::function<void()> aposConsulta = {};  // after a row came back (and its look-up), before focoAposConsulta
+    // How the focus goes back to the code: a form whose checks must not run
+    // on the field the focus left for passes its own.
+    std::function<void(platform::ui::Control&)> volta = {};
+    // A rule the typed code must keep before it is looked up ("CFOP nao é
+    // Válido para Entradas"): its message shows, the focus goes back and the
+    // name is left as it was.
+    std::function<std::optional<std::string>(const std::string& codigo)> recusa = {};
 };
 
 class CampoCodigo {
@@ -80,6 +94,9 @@ public:
     bool Verifica();
     // The lookup form; true when a row came back.
     bool AbreConsulta();
+    // F2 (with a lookup) or F3 (with a register) while the code has the focus
+    // and is editable: a form that previews keys leaves these to the field.
+    bool UsaTecla(platform::ui::Word key) const;
     void Define(const std::string& codigo, const std::string& nome);
     // A stored code with the name it names ("" when none), asking nothing:
     // a saved record shown again.
@@ -100,6 +117,7 @@ public:
 private:
     void Achou(const CodigoAchado& a);
     void NaoAchou();
+    bool Recusa(const std::string& mensagem);
     bool TemConsulta() const { return def_.criaConsulta || def_.abreConsulta; }
 
     platform::ui::Edit& codigo_;

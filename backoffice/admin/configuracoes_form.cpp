@@ -682,7 +682,7 @@ void TFrmConfiguracoes::Monta() {
                 d.busca = busca;
             d.mensagem = c.mensagem;
             d.vazioSemMensagem = c.soPreenchido;
-            d.voltaFoco = false;  // SaiCodigo shows the field's page first
+            d.volta = [](ui::Control&) {};  // SaiCodigo shows the field's page, then focuses it
             d.consulta = std::string(c.consulta).substr(1);
             d.tag = c.tag;
             if (d.consulta == "FrmConsGRP") d.criaConsulta = [&banco = db] { return stock::CriaTFrmConsGRP(nullptr, banco); };

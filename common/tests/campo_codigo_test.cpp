@@ -154,4 +154,126 @@ TEST_F(CampoCodigoTest, KeysLookupRegisterAndStates) {
     EXPECT_FALSE(campo->Verifica());
 }
 
+// The additions a richer field uses: a lookup opened the program's way with
+// the chosen row looked up again and followed up, a found code refused by
+// the form's rule, an empty code's own message, a failed look-up's message,
+// the form's own refocus and the keys a previewing form leaves to the field.
+TEST_F(CampoCodigoTest, OpenedByTheProgramRefusedByTheFormAndOwnMessages) {
+    Focus(*form->depois);
+    auto& d = campo->Definicao();
+    int abertas = 0, seguidas = 0, voltas = 0;
+    d.criaConsulta = {};
+    d.abreConsulta = [&] {
+        ++abertas;
+        if (auto* r = common::ReceptoresDe("FrmConsTesteTipo").Busca(7)) (*r)(common::Escolha{"1", "ESCOLHIDO", {}});
+    };
+    d.verificaAposConsulta = true;
+    d.aposConsulta = [&] { ++seguidas; };
+    d.confere = [](const common::CodigoAchado& a) { return a.nome == "VENDA" ? "Tipo de Saída" : ""; };
+    d.busca = common::BuscaNaTabela(tdb.Db(), "TESTE_TIPO", "COD", "NOME");
+    d.mensagemVazio = "Digite o Tipo";
+    d.vazioSemMensagem = false;
+    d.volta = [&](ui::Control& c) {
+        ++voltas;
+        c.SetFocus();
+    };
+    EXPECT_FALSE(campo->UsaTecla(ui::VK_F2));  // not focused
+    Focus(*form->codigo);
+    EXPECT_TRUE(campo->UsaTecla(ui::VK_F2));
+    EXPECT_TRUE(campo->UsaTecla(ui::VK_F3));
+    EXPECT_FALSE(campo->UsaTecla(ui::VK_F5));
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(abertas, 1);
+    EXPECT_EQ(form->nome->Text(), "COMPRA");  // the look-up's name, not the lookup's
+    EXPECT_EQ(seguidas, 1);
+    EXPECT_TRUE(form->depois->Focused());
+    EXPECT_EQ(common::ReceptoresDe("FrmConsTesteTipo").Busca(7), nullptr);
+
+    struct Caso {
+        const char* texto;
+        const char* nome;
+        const char* mensagem;
+    } casos[] = {
+        {"1", "COMPRA", ""},
+        {"2", "VENDA", "Tipo de Saída"},  // found, refused: the name stays
+        {"", "", "Digite o Tipo"},
+        {"99", "", "Tipo não Cadastrado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        msgs.Clear();
+        voltas = 0;
+        Sai(c.texto);
+        EXPECT_EQ(form->nome->Text(), c.nome);
+        const bool recusa = *c.mensagem != 0;
+        ASSERT_EQ(msgs.Shown().size(), recusa ? 1u : 0u);
+        if (recusa) {
+            EXPECT_EQ(msgs.Last().text, c.mensagem);
+        }
+        EXPECT_EQ(voltas, recusa ? 1 : 0);
+        EXPECT_EQ(form->codigo->Focused(), recusa);
+    }
+    d.vazioSoVolta = true;
+    msgs.Clear();
+    Sai("");
+    EXPECT_TRUE(msgs.Shown().empty());
+    EXPECT_TRUE(form->codigo->Focused());
+    d.mensagemErro = "Erro ao buscar o Tipo";
+    d.busca = [](const std::string&) -> std::optional<common::CodigoAchado> { throw std::runtime_error("lost"); };
+    msgs.Clear();
+    Sai("1");
+    ASSERT_EQ(msgs.Shown().size(), 1u);
+    EXPECT_EQ(msgs.Last().text, "Erro ao buscar o Tipo");
+    campo->SomenteLeitura(true);
+    EXPECT_FALSE(campo->UsaTecla(ui::VK_F2));
+}
+
+// A rule on the typed code, a look-up that fails and a stored code shown again.
+TEST_F(CampoCodigoTest, RuleFailureAndStoredCode) {
+    auto& d = campo->Definicao();
+    d.recusa = [](const std::string& c) -> std::optional<std::string> {
+        if (c[0] == '5') return std::string("Tipo nao é Válido");
+        return std::nullopt;
+    };
+    d.mensagemErro = "Erro ao buscar o Tipo";
+    struct Caso {
+        const char* texto;
+        bool falha;           // the look-up throws
+        const char* nome;     // what the name shows after leaving
+        const char* mensagem; // "" for none
+    } casos[] = {
+        {"1", false, "COMPRA", ""},
+        {"51", false, "OLD", "Tipo nao é Válido"},  // refused before the look-up: the name is left
+        {"99", false, "", "Tipo não Cadastrado"},
+        {"1", true, "", "Erro ao buscar o Tipo"},
+    };
+    const auto busca = d.busca;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        msgs.Clear();
+        d.busca = c.falha ? common::BuscaDeCodigo([](const std::string&) -> std::optional<common::CodigoAchado> {
+            throw std::runtime_error("connection lost");
+        })
+                          : busca;
+        form->nome->SetText("OLD");
+        Sai(c.texto);
+        EXPECT_EQ(form->nome->Text(), c.nome);
+        if (*c.mensagem) {
+            ASSERT_EQ(msgs.Shown().size(), 1u);
+            EXPECT_EQ(msgs.Last().text, c.mensagem);
+            EXPECT_TRUE(form->codigo->Focused());
+        } else {
+            EXPECT_TRUE(msgs.Shown().empty());
+        }
+    }
+    d.busca = busca;
+    msgs.Clear();
+    for (auto [codigo, nome] : {std::pair{"1", "COMPRA"}, {"99", ""}, {"", ""}}) {
+        campo->Mostra(codigo);
+        EXPECT_EQ(form->codigo->Text(), codigo);
+        EXPECT_EQ(form->nome->Text(), nome);
+    }
+    EXPECT_TRUE(msgs.Shown().empty());
+}
+
 }  // namespace
