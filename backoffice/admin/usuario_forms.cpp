@@ -373,7 +373,7 @@ void TFrmCadUsu::Preenche(int codigo) {
     cod_usu->SetText(std::to_string(u.codigo));
     EdtNome->SetText(u.nome);
     Cod_grupo->SetText(std::to_string(u.grupo));
-    EdtNomeGrupo->SetText(common::BuscaDescricao("GRUPO_USUARIO", *Cod_grupo, "COD_GRUPO", "NOME_GRUPO", tr_, stmt_));
+    campoGrupo_->Mostra(Cod_grupo->Text());
     CheckOperador->SetChecked(u.operadorCaixa);
     edtSMTP->SetText(u.smtp);
     edtPorta->SetText(u.porta);
