@@ -509,6 +509,14 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
     local.tag = 1;
     local.criaConsulta = [this] { return stock::CriaTFrmConsLocaisEstoque(nullptr, Logica().Banco()); };
     campoLocal_ = std::make_unique<common::CampoCodigo>(*EdtCodLocal, *EdtNomeLocal, std::move(local));
+    // The register's F2 (its own lookup) would take the key from the code
+    // fields: in one of them F2 and F3 are the field's.
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState sh) {
+        for (auto* c : {campos_[0].get(), campos_[1].get(), campos_[2].get(), campos_[3].get(), campoGRP_.get(),
+                        campoLocal_.get()})
+            if (c->UsaTecla(k)) return;
+        FormKeyDown(k, sh);
+    };
     focoNovo_ = EdtNome;
     Termina(500);
 }
