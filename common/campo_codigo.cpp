@@ -16,6 +16,13 @@ namespace ui = platform::ui;
 namespace db = platform::db;
 using platform::util::Trim;
 
+namespace {
+// True while a field shows its refusal and takes the focus back: the field
+// the focus leaves then is not checked, or two refused fields side by side
+// would hand the focus to and fro without end.
+bool recusando = false;
+}  // namespace
+
 BuscaDeCodigo BuscaNaTabela(db::Database& banco, std::string tabela, std::string colunaCodigo, std::string colunaNome,
                             std::vector<std::pair<std::string, db::Value>> filtros, bool codigoTexto) {
     db::CheckIdentifier(tabela);
@@ -58,7 +65,7 @@ CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo 
         }
     };
     codigo_.OnExit = [this](ui::Component&) {
-        if (somenteLeitura_ || (def_.semVerificar && def_.semVerificar())) return;
+        if (recusando || somenteLeitura_ || (def_.semVerificar && def_.semVerificar())) return;
         Verifica();
     };
     if (botao_) botao_->OnClick = [this](ui::Component&) { AbreConsulta(); };
@@ -83,6 +90,13 @@ void CampoCodigo::NaoAchou() {
 }
 
 bool CampoCodigo::Recusa(const std::string& mensagem) {
+    const bool antes = recusando;
+    recusando = true;
+    struct Volta {
+        bool& b;
+        bool v;
+        ~Volta() { b = v; }
+    } volta{recusando, antes};
     if (!mensagem.empty()) ui::ShowMessage(mensagem);
     if (def_.volta) def_.volta(codigo_);
     else if (codigo_.CanFocus()) codigo_.SetFocus();
