@@ -47,6 +47,14 @@ BuscaDeCodigo BuscaNaTabela(db::Database& banco, std::string tabela, std::string
     };
 }
 
+BuscaDeCodigo MantendoCodigo(BuscaDeCodigo busca) {
+    return [busca = std::move(busca)](const std::string& codigo) {
+        auto a = busca(codigo);
+        if (a) a->codigo.clear();
+        return a;
+    };
+}
+
 CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Control* botao)
     : codigo_(codigo), nome_(nome), botao_(botao), def_(std::move(def)) {
     nome_.SetReadOnly(true);

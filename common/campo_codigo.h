@@ -42,6 +42,9 @@ BuscaDeCodigo BuscaNaTabela(platform::db::Database& db, std::string tabela, std:
                             std::string colunaNome,
                             std::vector<std::pair<std::string, platform::db::Value>> filtros = {},
                             bool codigoTexto = false);
+// `busca` leaving the typed code as it is ("007" stays "007"): only the name
+// is shown, as the forms that looked the name up by the typed text did.
+BuscaDeCodigo MantendoCodigo(BuscaDeCodigo busca);
 
 struct DefinicaoCampoCodigo {
     BuscaDeCodigo busca;   // none: leaving looks nothing up

@@ -671,7 +671,7 @@ void TFrmConfiguracoes::Monta() {
         const std::string n = c.campo;
         if (*c.tabela) {
             common::DefinicaoCampoCodigo d;
-            auto busca = common::BuscaNaTabela(db, c.tabela, c.colCodigo, c.colNome);
+            auto busca = common::MantendoCodigo(common::BuscaNaTabela(db, c.tabela, c.colCodigo, c.colNome));
             if (std::string(c.tabela) == "locais_estoque")
                 d.busca = [busca](const std::string& codigo) {
                     auto a = busca(codigo);

@@ -133,7 +133,7 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner)
 
     auto& db = DM()->IBDatabase();
     common::DefinicaoCampoCodigo defGrupo;
-    defGrupo.busca = common::BuscaNaTabela(db, "GRUPO_USUARIO", "COD_GRUPO", "NOME_GRUPO");
+    defGrupo.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "GRUPO_USUARIO", "COD_GRUPO", "NOME_GRUPO"));
     defGrupo.mensagem = "Grupo de Usuário não Cadastrado";
     defGrupo.vazioSemMensagem = false;
     defGrupo.semVerificar = [this] { return ActiveControl() && ActiveControl()->Parent() == ToolBar1; };
@@ -145,7 +145,7 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner)
     };
     campoGrupo_ = std::make_unique<common::CampoCodigo>(*Cod_grupo, *EdtNomeGrupo, std::move(defGrupo), BtnConsGrupo);
     common::DefinicaoCampoCodigo empresa;
-    empresa.busca = common::BuscaNaTabela(db, "EMPRESA", "COD_EMP", "RAZAO_EMP");
+    empresa.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "EMPRESA", "COD_EMP", "RAZAO_EMP"));
     empresa.mensagem = "Empresa não Cadastrada";
     empresa.tag = 2;
     empresa.criaConsulta = [this] {

@@ -182,8 +182,9 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
     common::DefinicaoCampoCodigo cod;
     cod.busca = [this](const std::string& codigo) {
         const bool fabricante = ComboCons->ItemIndex() == PorFabricante;
-        return common::BuscaNaTabela(db_, fabricante ? "laboratorio" : "secao", fabricante ? "cod_lab" : "cod_sec",
-                                     fabricante ? "nome_lab" : "nome_sec")(codigo);
+        return common::MantendoCodigo(common::BuscaNaTabela(db_, fabricante ? "laboratorio" : "secao",
+                                                            fabricante ? "cod_lab" : "cod_sec",
+                                                            fabricante ? "nome_lab" : "nome_sec"))(codigo);
     };
     cod.vazioSemMensagem = false;
     cod.semVerificar = [this] { return ActiveControl() == BtnSair || ActiveControl() == ComboCons; };

@@ -74,7 +74,7 @@ TFrmDefProduto::TFrmDefProduto(ui::Component* owner, platform::db::Database& db,
     BtnConcluir->SetCaption("Concluir");
 
     common::DefinicaoCampoCodigo pro;
-    pro.busca = common::BuscaNaTabela(db_, "produto", "cod_pro", "nome_pro");
+    pro.busca = common::MantendoCodigo(common::BuscaNaTabela(db_, "produto", "cod_pro", "nome_pro"));
     pro.mensagem = "Produto não cadastrado";
     pro.semVerificar = [this] { return ActiveControl() == DBGridComp; };
     pro.consulta = "FrmConsProd";

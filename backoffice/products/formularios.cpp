@@ -112,7 +112,7 @@ TFrmCadSetorEstoque::TFrmCadSetorEstoque(ui::Component* owner, platform::db::Dat
     EdtNomeUsu->SetBounds(196, y, 234, 22);
     EdtDataInicioEstoque = Mascara("DATA_INICIO_ESTOQUE", "EdtDataInicioEstoque", "Início do Estoque", "99/99/9999;1;_", 100);
     common::DefinicaoCampoCodigo usu;
-    usu.busca = common::BuscaNaTabela(db, "USUARIO", "COD_USU", "NOME_USU");
+    usu.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "USUARIO", "COD_USU", "NOME_USU"));
     usu.mensagem = "Usuário não cadastrado";
     campoUsu_ = std::make_unique<common::CampoCodigo>(*EdtCodUsu, *EdtNomeUsu, std::move(usu));
     focoNovo_ = EdtNome;
@@ -257,7 +257,7 @@ TFrmCadEmbalagem::TFrmCadEmbalagem(ui::Component* owner, platform::db::Database&
     EdtUnidade = Texto("UNIDADE", "EdtUnidade", "Unidade", 4, true, 60);
     edtValor = Valor("VALOR", "edtValor", "Valor ");
     common::DefinicaoCampoCodigo pro;
-    pro.busca = common::BuscaNaTabela(db, "PRODUTO", "COD_PRO", "NOME_PRO");
+    pro.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "PRODUTO", "COD_PRO", "NOME_PRO"));
     pro.mensagem = "Produto não cadastrado";
     pro.vazioSemMensagem = false;
     pro.semVerificar = [this] { return ToolBar1->Focused(); };

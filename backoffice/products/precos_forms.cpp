@@ -112,8 +112,9 @@ std::unique_ptr<common::CampoCodigo> TFrmRelPrecoPromocao::Consulta(common::TAli
     common::DefinicaoCampoCodigo d;
     d.busca = [this](const std::string& codigo) {
         const bool secao = RdgTipo->ItemIndex() == 1;
-        return common::BuscaNaTabela(db_, secao ? "secao" : "laboratorio", secao ? "cod_sec" : "cod_lab",
-                                     secao ? "nome_sec" : "nome_lab")(codigo);
+        return common::MantendoCodigo(common::BuscaNaTabela(db_, secao ? "secao" : "laboratorio",
+                                                            secao ? "cod_sec" : "cod_lab",
+                                                            secao ? "nome_sec" : "nome_lab"))(codigo);
     };
     d.semVerificar = [this] { return Fechando(); };
     d.tag = tag;

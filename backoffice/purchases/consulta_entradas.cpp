@@ -83,7 +83,7 @@ TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int cod
     };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     common::DefinicaoCampoCodigo fornecedor;
-    fornecedor.busca = common::BuscaNaTabela(db_, "FORNECEDOR", "COD_FOR", "RAZAO_FOR");
+    fornecedor.busca = common::MantendoCodigo(common::BuscaNaTabela(db_, "FORNECEDOR", "COD_FOR", "RAZAO_FOR"));
     fornecedor.mensagem = "Fornecedor não Cadastrado";
     fornecedor.vazioSemMensagem = false;
     fornecedor.semVerificar = [this] { return ComboCons->Focused() || BtnSair->Focused(); };

@@ -479,7 +479,7 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
                                   {EdtCFOPForaSub, EdtNomeCFOPForaSub, 24, nullptr}};
     for (const auto& c : cfops) {
         common::DefinicaoCampoCodigo d;
-        d.busca = common::BuscaNaTabela(db, "CFOP", "COD_CFO", "NOME_CFO");
+        d.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "CFOP", "COD_CFO", "NOME_CFO"));
         d.mensagem = "CFOP não Cadastrado";
         d.semVerificar = [this] { return ToolBar1->Focused(); };
         d.consulta = "FrmConsCFOP";
@@ -494,14 +494,14 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
         campos_.push_back(std::make_unique<common::CampoCodigo>(*c.cod, *c.nome, std::move(d)));
     }
     common::DefinicaoCampoCodigo grp;
-    grp.busca = common::BuscaNaTabela(db, "GRUPO_ICMS", "COD_GRP", "NOME_GRP");
+    grp.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "GRUPO_ICMS", "COD_GRP", "NOME_GRP"));
     grp.mensagem = "Grupo de ICMS não Cadastrado";
     grp.consulta = "FrmConsGRP";
     grp.tag = 18;
     grp.criaConsulta = [this] { return stock::CriaTFrmConsGRP(nullptr, Logica().Banco()); };
     campoGRP_ = std::make_unique<common::CampoCodigo>(*EdtCodGRP, *EdtNomeGRP, std::move(grp));
     common::DefinicaoCampoCodigo local;
-    local.busca = common::BuscaNaTabela(db, "LOCAIS_ESTOQUE", "CODIGO", "DESCRICAO");
+    local.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "LOCAIS_ESTOQUE", "CODIGO", "DESCRICAO"));
     local.mensagem = "Local de Estoque não Cadastrado";
     local.vazioSemMensagem = false;
     local.semVerificar = [this] { return ToolBar1->Focused(); };

@@ -175,7 +175,8 @@ TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportaca
     };
 
     common::DefinicaoCampoCodigo tipo;
-    tipo.busca = common::BuscaNaTabela(db_, "TIPO_ES", "COD_ES", "NOME_ES", {{"TIPO_ES", db::Value(std::string("E"))}});
+    tipo.busca = common::MantendoCodigo(
+        common::BuscaNaTabela(db_, "TIPO_ES", "COD_ES", "NOME_ES", {{"TIPO_ES", db::Value(std::string("E"))}}));
     tipo.mensagem = "Tipo não Cadastrado";
     tipo.mensagemErro = "Erro ao Buscar o Tipo de Outras Saídas";
     tipo.vazioSemMensagem = false;

@@ -152,7 +152,8 @@ TFrmRelEntradas::TFrmRelEntradas(ui::Component* owner, db::Database& db, reports
     CheckEmp->SetBounds(8, 140, 200, 20);
     EdtNomeFor->SetCharCase(ui::CharCase::UpperCase);
     common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(Contexto().transacao.Owner(), "fornecedor", "cod_for", "razao_for");
+    d.busca = common::MantendoCodigo(
+        common::BuscaNaTabela(Contexto().transacao.Owner(), "fornecedor", "cod_for", "razao_for"));
     d.mensagem = "Fornecedor não Cadastrado";
     d.vazioSemMensagem = false;
     d.consulta = "FrmConsFor";

@@ -81,7 +81,7 @@ TFrmRelOutros::TFrmRelOutros(ui::Component* owner, db::Database& db, reports::Co
     EdtNomeTipo->SetCharCase(ui::CharCase::UpperCase);
     EdtNomeParte->SetCharCase(ui::CharCase::UpperCase);
     common::DefinicaoCampoCodigo t;
-    t.busca = common::BuscaNaTabela(banco, "tipo_es", "cod_es", "nome_es");
+    t.busca = common::MantendoCodigo(common::BuscaNaTabela(banco, "tipo_es", "cod_es", "nome_es"));
     t.mensagem = e ? "Tipo de Outras Entradas não Cadastrado" : "Tipo de Outras Saídas não Cadastrado";
     t.vazioSemMensagem = false;
     t.consulta = "FrmConsTipoES";
@@ -89,8 +89,8 @@ TFrmRelOutros::TFrmRelOutros(ui::Component* owner, db::Database& db, reports::Co
     t.semVerificar = [this] { return Fechando() || BtnSair->Focused() || CheckTipo->Focused(); };
     campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(t));
     common::DefinicaoCampoCodigo p;
-    p.busca = e ? common::BuscaNaTabela(banco, "fornecedor", "cod_for", "razao_for")
-                : common::BuscaNaTabela(banco, "cliente", "cod_cli", "nome_cli");
+    p.busca = e ? common::MantendoCodigo(common::BuscaNaTabela(banco, "fornecedor", "cod_for", "razao_for"))
+                : common::MantendoCodigo(common::BuscaNaTabela(banco, "cliente", "cod_cli", "nome_cli"));
     p.mensagem = e ? "Fornecedor não Cadastrado" : "Cliente não Cadastrado";
     p.vazioSemMensagem = false;
     p.consulta = e ? "FrmConsFor" : "FrmConsCli";

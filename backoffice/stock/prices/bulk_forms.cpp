@@ -125,7 +125,7 @@ void TFrmAlterarSecao::Liga() {
     auto tabela = [&](const char* t, const char* cod, const char* nome, const char* msg, const char* consulta, int tag,
                       CriaConsulta cria) {
         common::DefinicaoCampoCodigo d;
-        d.busca = common::BuscaNaTabela(db, t, cod, nome);
+        d.busca = common::MantendoCodigo(common::BuscaNaTabela(db, t, cod, nome));
         d.mensagem = msg;
         d.vazioSemMensagem = false;
         d.consulta = consulta;
@@ -248,7 +248,7 @@ TFrmAlterarGRP::TFrmAlterarGRP(ui::Component* owner, TFrmAlteraPreco& lista) : T
                              const char* colNome, const char* msg, const char* consulta, int tag, CriaConsulta cria,
                              ui::Control* foco) {
         common::DefinicaoCampoCodigo d;
-        d.busca = common::BuscaNaTabela(db, tabela, colCod, colNome);
+        d.busca = common::MantendoCodigo(common::BuscaNaTabela(db, tabela, colCod, colNome));
         d.mensagem = msg;
         d.consulta = consulta;
         d.tag = tag;

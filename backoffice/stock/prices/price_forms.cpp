@@ -493,7 +493,7 @@ void TFrmAlteraPreco::Liga() {
         return common::CodigoAchado{"", *nome};
     };
     common::DefinicaoCampoCodigo sec;
-    sec.busca = common::BuscaNaTabela(db_, "SECAO", "COD_SEC", "NOME_SEC");
+    sec.busca = common::MantendoCodigo(common::BuscaNaTabela(db_, "SECAO", "COD_SEC", "NOME_SEC"));
     sec.mensagem = "Seção não cadastrada";
     sec.semVerificar = saindo;
     sec.consulta = "FrmConsSecao";
@@ -562,9 +562,10 @@ void TFrmAlteraPreco::Liga() {
     common::DefinicaoCampoCodigo cod;
     cod.busca = [this](const std::string& c) {
         const int i = ComboCons->ItemIndex();
-        if (i == crFabricante) return common::BuscaNaTabela(db_, "LABORATORIO", "COD_LAB", "NOME_LAB")(c);
-        if (i == crGrupoIcms) return common::BuscaNaTabela(db_, "GRUPO_ICMS", "COD_GRP", "NOME_GRP")(c);
-        return common::BuscaNaTabela(db_, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO")(c);
+        const auto busca = i == crFabricante  ? common::BuscaNaTabela(db_, "LABORATORIO", "COD_LAB", "NOME_LAB")
+                           : i == crGrupoIcms ? common::BuscaNaTabela(db_, "GRUPO_ICMS", "COD_GRP", "NOME_GRP")
+                                              : common::BuscaNaTabela(db_, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO");
+        return common::MantendoCodigo(busca)(c);
     };
     cod.semVerificar = saindo;
     cod.criaConsulta = [this]() -> ui::Form* {
