@@ -107,7 +107,7 @@ bool CampoCodigo::Recusa(const std::string& mensagem) {
     } volta{recusando, antes};
     if (!mensagem.empty()) ui::ShowMessage(mensagem);
     if (def_.volta) def_.volta(codigo_);
-    else if (codigo_.CanFocus()) codigo_.SetFocus();
+    else if (def_.voltaFoco && codigo_.CanFocus()) codigo_.SetFocus();
     return false;
 }
 

@@ -5,14 +5,17 @@
 // it) opens the lookup, whose chosen row comes back through the receiver
 // registered under the lookup's name and Tag; F3 opens the register.
 // Forms bind one CampoCodigo per pair and write none of this again.
+#include <common/interposer.h>
 #include <common/table_register.h>
 
 #include <platform/db/value.h>
 #include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
 #include <platform/ui/stdctrls.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,6 +61,7 @@ struct DefinicaoCampoCodigo {
     bool soDigitos = true;                    // only digits, Backspace and Enter are typed
     bool vazioSemMensagem = true;             // an empty code clears the name and asks nothing
     bool limpaCodigo = false;                 // a code not found is cleared as well
+    bool voltaFoco = true;                    // a code not found takes the focus back
     // True while no look-up should run (the form is closing, its toolbar has
     // the focus, a lookup button was pressed).
     std::function<bool()> semVerificar = {};
@@ -129,6 +133,22 @@ private:
     DefinicaoCampoCodigo def_;
     bool somenteLeitura_ = false;
     bool obrigatorio_ = false;
+};
+
+// The controls of a code field that a form lays out in code: its box (none
+// when it sits in another control), the code, the lookup button and the
+// name, with the field bound over them.
+struct ControlesCodigo {
+    platform::ui::GroupBox* grupo = nullptr;
+    TAlignedit* cod = nullptr;
+    TEdit* nome = nullptr;
+    platform::ui::Button* btn = nullptr;
+    std::unique_ptr<CampoCodigo> campo;
+    // Binds (again) the code, name and button to `def`.
+    CampoCodigo& Liga(DefinicaoCampoCodigo def) {
+        campo = std::make_unique<CampoCodigo>(*cod, *nome, std::move(def), btn);
+        return *campo;
+    }
 };
 
 }  // namespace common
