@@ -16,6 +16,13 @@ namespace ui = platform::ui;
 namespace db = platform::db;
 using platform::util::Trim;
 
+namespace {
+// True while a field shows its refusal and takes the focus back: the field
+// the focus leaves then is not checked, or two refused fields side by side
+// would hand the focus to and fro without end.
+bool recusando = false;
+}  // namespace
+
 BuscaDeCodigo BuscaNaTabela(db::Database& banco, std::string tabela, std::string colunaCodigo, std::string colunaNome,
                             std::vector<std::pair<std::string, db::Value>> filtros, bool codigoTexto) {
     db::CheckIdentifier(tabela);
@@ -40,7 +47,15 @@ BuscaDeCodigo BuscaNaTabela(db::Database& banco, std::string tabela, std::string
     };
 }
 
-CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Button* botao)
+BuscaDeCodigo MantendoCodigo(BuscaDeCodigo busca) {
+    return [busca = std::move(busca)](const std::string& codigo) {
+        auto a = busca(codigo);
+        if (a) a->codigo.clear();
+        return a;
+    };
+}
+
+CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Control* botao)
     : codigo_(codigo), nome_(nome), botao_(botao), def_(std::move(def)) {
     nome_.SetReadOnly(true);
     codigo_.OnKeyPress = [this](ui::Component&, char32_t& k) {
@@ -58,7 +73,7 @@ CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo 
         }
     };
     codigo_.OnExit = [this](ui::Component&) {
-        if (somenteLeitura_ || (def_.semVerificar && def_.semVerificar())) return;
+        if (recusando || somenteLeitura_ || (def_.semVerificar && def_.semVerificar())) return;
         Verifica();
     };
     if (botao_) botao_->OnClick = [this](ui::Component&) { AbreConsulta(); };
@@ -83,6 +98,13 @@ void CampoCodigo::NaoAchou() {
 }
 
 bool CampoCodigo::Recusa(const std::string& mensagem) {
+    const bool antes = recusando;
+    recusando = true;
+    struct Volta {
+        bool& b;
+        bool v;
+        ~Volta() { b = v; }
+    } volta{recusando, antes};
     if (!mensagem.empty()) ui::ShowMessage(mensagem);
     if (def_.volta) def_.volta(codigo_);
     else if (def_.voltaFoco && codigo_.CanFocus()) codigo_.SetFocus();

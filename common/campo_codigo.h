@@ -45,6 +45,9 @@ BuscaDeCodigo BuscaNaTabela(platform::db::Database& db, std::string tabela, std:
                             std::string colunaNome,
                             std::vector<std::pair<std::string, platform::db::Value>> filtros = {},
                             bool codigoTexto = false);
+// `busca` leaving the typed code as it is ("007" stays "007"): only the name
+// is shown, as the forms that looked the name up by the typed text did.
+BuscaDeCodigo MantendoCodigo(BuscaDeCodigo busca);
 
 struct DefinicaoCampoCodigo {
     BuscaDeCodigo busca;   // none: leaving looks nothing up
@@ -89,7 +92,7 @@ struct DefinicaoCampoCodigo {
 class CampoCodigo {
 public:
     CampoCodigo(platform::ui::Edit& codigo, platform::ui::Edit& nome, DefinicaoCampoCodigo def,
-                platform::ui::Button* botao = nullptr);
+                platform::ui::Control* botao = nullptr);
     CampoCodigo(const CampoCodigo&) = delete;
     CampoCodigo& operator=(const CampoCodigo&) = delete;
 
@@ -126,7 +129,7 @@ private:
 
     platform::ui::Edit& codigo_;
     platform::ui::Edit& nome_;
-    platform::ui::Button* botao_;
+    platform::ui::Control* botao_;  // a Button or a SpeedButton
     DefinicaoCampoCodigo def_;
     bool somenteLeitura_ = false;
     bool obrigatorio_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers forms build their controls with.
 #include <platform/ui/component.h>
+#include <platform/ui/stdctrls.h>
 
 #include <string>
 
@@ -15,6 +16,16 @@ T* Cria(platform::ui::Component* dono, platform::ui::Control* pai, const std::st
     c->SetParent(pai);
     c->SetBounds(x, y, w, h);
     return c;
+}
+
+// A caption of `dono` on `pai`; `w` 0 gives 7 px a byte of the text and 8 more.
+inline platform::ui::Label* CriaRotulo(platform::ui::Component* dono, platform::ui::Control* pai,
+                                       const std::string& texto, int x, int y, int w = 0, int h = 16) {
+    auto* l = new platform::ui::Label(dono);
+    l->SetParent(pai);
+    l->SetCaption(texto);
+    l->SetBounds(x, y, w ? w : static_cast<int>(texto.size()) * 7 + 8, h);
+    return l;
 }
 
 // Code fields take only the digits, Backspace and Enter.

@@ -2,6 +2,8 @@
 
 #include "backoffice/admin/grupo_forms.h"
 
+#include <common/control_builder.h>
+
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -10,16 +12,9 @@ namespace backoffice::admin {
 
 namespace ui = platform::ui;
 using platform::db::DataType;
+using common::CriaRotulo;
 
 namespace {
-
-ui::Label* Rotulo(ui::Form* f, ui::Control* pai, const char* texto, int x, int y, int w) {
-    auto* l = new ui::Label(f);
-    l->SetParent(pai);
-    l->SetCaption(texto);
-    l->SetBounds(x, y, w, 18);
-    return l;
-}
 
 ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
     auto* b = new ui::Button(f);
@@ -52,7 +47,7 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     PnlTopo->SetParent(this);
     PnlTopo->SetAlign(ui::Align::Top);
     PnlTopo->SetHeight(64);
-    Rotulo(this, PnlTopo, "Cód.Grupo", 8, 6, 80);
+    CriaRotulo(this, PnlTopo, "Cód.Grupo", 8, 6, 80, 18);
     Cod_grupo = new common::TAlignedit(this);
     Cod_grupo->SetName("Cod_grupo");
     Cod_grupo->SetParent(PnlTopo);
@@ -64,7 +59,7 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     BtnConsGrupo->SetCaption("...");
     BtnConsGrupo->SetHint("Consultar Grupo de Usuário");
     BtnConsGrupo->SetBounds(80, 26, 24, 24);
-    Rotulo(this, PnlTopo, "Descrição do Grupo", 110, 6, 200);
+    CriaRotulo(this, PnlTopo, "Descrição do Grupo", 110, 6, 200, 18);
     EdtNomeGrupo = new common::TEdit(this);
     EdtNomeGrupo->SetName("EdtNomeGrupo");
     EdtNomeGrupo->SetParent(PnlTopo);
@@ -77,7 +72,7 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     PnlDisponiveis = new ui::Panel(this);
     PnlDisponiveis->SetParent(this);
     PnlDisponiveis->SetBounds(0, 64, 450, 456);
-    Rotulo(this, PnlDisponiveis, "Funções Disponíveis", 8, 4, 200);
+    CriaRotulo(this, PnlDisponiveis, "Funções Disponíveis", 8, 4, 200, 18);
     QFuncoesDisp.AddFieldDef("COD_FUNCAO", DataType::Integer);
     QFuncoesDisp.AddFieldDef("NOME_FUNCAO", DataType::String, 80);
     QFuncoesDisp.AddFieldDef("TIPO_MENU", DataType::String, 1);
@@ -102,7 +97,7 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     PnlUtilizadas = new ui::Panel(this);
     PnlUtilizadas->SetParent(this);
     PnlUtilizadas->SetBounds(450, 64, 450, 456);
-    Rotulo(this, PnlUtilizadas, "Funções Utilizadas", 8, 4, 200);
+    CriaRotulo(this, PnlUtilizadas, "Funções Utilizadas", 8, 4, 200, 18);
     QFuncoesUtil.AddFieldDef("COD_FUNCAO", DataType::Integer);
     QFuncoesUtil.AddFieldDef("NOME_FUNCAO", DataType::String, 80);
     QFuncoesUtil.AddFieldDef("INSERIR", DataType::String, 1);
@@ -122,21 +117,25 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     BtnExcluir = Botao(this, PnlUtilizadas, "BtnExcluir", "&Excluir", 8, 372);
 
     QFuncoesDisp.AddListener(this);
-    BtnConsGrupo->OnClick = [this](ui::Component&) {
-        TFrmConsGrupoUsuario consulta(nullptr);
-        consulta.SetTag(2);
-        consulta.Acesso = this;
-        consulta.ShowModal();
+    common::DefinicaoCampoCodigo grupo;
+    grupo.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        const auto g = service_->Grupo(platform::sys::StrToInt(codigo));
+        if (!g) return std::nullopt;
+        superGrupo_ = g->super;
+        return common::CodigoAchado{"", g->nome};
     };
-    Cod_grupo->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F2) BtnConsGrupo->Click();
+    grupo.mensagem = "Grupo de Usuário não Cadastrado";
+    grupo.vazioSemMensagem = false;
+    grupo.semVerificar = [this] { return ActiveControl() == BtnSair; };
+    grupo.aoAchar = [this](const common::CodigoAchado&) { BtnOK->SetFocus(); };
+    // The group lookup writes the code back into this form itself.
+    grupo.tag = 2;
+    grupo.criaConsulta = [this] {
+        auto* c = new TFrmConsGrupoUsuario(nullptr);
+        c->Acesso = this;
+        return c;
     };
-    Cod_grupo->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
-    };
-    Cod_grupo->OnExit = [this](ui::Component&) {
-        if (ActiveControl() != BtnSair) Cod_grupoExit();
-    };
+    campoGrupo_ = std::make_unique<common::CampoCodigo>(*Cod_grupo, *EdtNomeGrupo, std::move(grupo), BtnConsGrupo);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
@@ -163,18 +162,7 @@ void TFrmAcesso::FormShow() {
 }
 
 void TFrmAcesso::Cod_grupoExit() {
-    const std::string texto = platform::util::Trim(Cod_grupo->Text());
-    const auto grupo = texto.empty() ? std::nullopt : service_->Grupo(platform::sys::StrToInt(texto));
-    if (!grupo) {
-        ui::ShowMessage("Grupo de Usuário não Cadastrado");
-        EdtNomeGrupo->SetText("");
-        Cod_grupo->SetFocus();
-        Cod_grupo->SelectAll();
-        return;
-    }
-    EdtNomeGrupo->SetText(grupo->nome);
-    superGrupo_ = grupo->super;
-    BtnOK->SetFocus();
+    if (!campoGrupo_->Verifica()) Cod_grupo->SelectAll();
 }
 
 void TFrmAcesso::BtnOKClick() {

@@ -4,6 +4,7 @@
 // flags chosen for functions of TIPO_MENU "S".
 #include "backoffice/admin/acesso_service.h"
 
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 
 #include <platform/db/memdataset.h>
@@ -43,6 +44,7 @@ private:
     void DataChanged(platform::db::DataSet&) override { QFuncoesDispAfterScroll(); }
 
     std::unique_ptr<AcessoService> service_;
+    std::unique_ptr<common::CampoCodigo> campoGrupo_;
     bool superGrupo_ = false;  // of the group last checked
     int funcaoInicial_ = 0;    // the function the available list shows first
 };

@@ -5,6 +5,7 @@
 #include <backoffice/products/formularios.h>
 #include <backoffice/purchases/formularios.h>
 #include <backoffice/stock/formularios.h>
+#include <common/control_builder.h>
 #include <common/data_helpers.h>
 #include <platform/cert/store.h>
 #include <platform/db/database.h>
@@ -368,7 +369,7 @@ bool TextoParaCor(const std::string& texto, ui::TColor& cor) {
 }
 
 TFrmConfiguracoes::TFrmConfiguracoes(ui::Component* owner)
-    : TForm(owner), service_(*DM()), stmt_(DM()->IBDatabase(), DM()->IBTransaction()) {
+    : TForm(owner), service_(*DM()) {
     SetName("FrmConfiguracoes");
     SetCaption("Configurações");
     SetClientSize(780, 600);
@@ -382,10 +383,11 @@ TFrmConfiguracoes::TFrmConfiguracoes(ui::Component* owner)
             k = 0;
             Close();
         } else if (k == ui::VK_F2 && ActiveControl()) {
+            // F2 opens the lookup only of the fields the table gives it to.
             const Codigo* c = CodigoDe(ActiveControl()->Name());
-            if (c && c->f2) {
+            if (c) {
                 k = 0;
-                Consulta(c->campo);
+                if (c->f2) Consulta(c->campo);
             }
         }
     };
@@ -447,12 +449,6 @@ void TFrmConfiguracoes::Monta() {
         auto* sub = new ui::TabSheet(*interna);
         sub->SetCaption(caminho.substr(sep + 1));
         return lugares.emplace(caminho, Lugar{sub}).first->second;
-    };
-    auto rotulo = [this](ui::Control* pai, const std::string& texto, int x, int y, int w) {
-        auto* l = new ui::Label(this);
-        l->SetParent(pai);
-        l->SetCaption(texto);
-        l->SetBounds(x, y, w, 16);
     };
     auto botao = [&](ui::Control* pai, const char* nome, const char* texto, int x, int y, int w) {
         auto* b = new ui::Button(this);
@@ -537,7 +533,7 @@ void TFrmConfiguracoes::Monta() {
         registra(c, d.nome);
         c->SetParent(l.c);
         const bool comRotulo = d.k != K::Flag && !dynamic_cast<ui::RadioGroup*>(c);
-        if (comRotulo) rotulo(l.c, d.rotulo, l.x, l.y, largura);
+        if (comRotulo) common::CriaRotulo(this, l.c, d.rotulo, l.x, l.y, largura);
         const int y = comRotulo ? l.y + 18 : l.y;
         const int w = cod ? 80 : (d.k == K::Flag || !comRotulo ? largura : (altura == 80 ? largura : 240));
         c->SetBounds(l.x, y, w, comRotulo ? (altura == 80 ? 56 : 24) : altura - 4);
@@ -617,7 +613,7 @@ void TFrmConfiguracoes::Monta() {
     // The printer of 80-column reports, kept on this station.
     {
         Lugar& l = lugar(PG);
-        rotulo(l.c, "Impressora padrão para relatorio 80 Colunas", l.x, l.y, 360);
+        common::CriaRotulo(this, l.c, "Impressora padrão para relatorio 80 Colunas", l.x, l.y, 360);
         auto* p = new common::TComboBox(this);
         registra(p, "cmbImpressoraRel80");
         p->SetParent(l.c);
@@ -635,10 +631,10 @@ void TFrmConfiguracoes::Monta() {
             registra(p, ("PanelModelo" + std::to_string(i + 1)).c_str());
             p->SetParent(g->Parent());
             p->SetBounds(g->Left() + g->Width() + 8, g->Top(), 200, 80);
-            rotulo(p, DM()->sessao.RazaoEmp, 4, 2, 190);
+            common::CriaRotulo(this, p, DM()->sessao.RazaoEmp, 4, 2, 190);
             int y = 20;
             for (const char* t : textos[static_cast<std::size_t>(i)]) {
-                rotulo(p, t, 4, y, 190);
+                common::CriaRotulo(this, p, t, 4, y, 190);
                 y += 18;
             }
             p->SetVisible(false);
@@ -665,18 +661,49 @@ void TFrmConfiguracoes::Monta() {
     btnCancelar->OnClick = [this](ui::Component&) { Close(); };
 
     // Code and number fields take digits, Backspace and Enter only.
-    for (const char* n : {"cod_cli", "EdtCodTPV", "EdtCodTVPrazo", "EdtcodCob", "cod_doc", "EdtCodLocal",
-                          "EdtCodLocalOrigem", "EdtCodLocalDestino", "edtIcmsD", "edtIcmsF", "edtCfopD", "edtCfopF",
-                          "edtRest_codpro", "edtCstD", "edtCstF", "EdtCarencia", "EdtNegativo", "EdtAtrazoMaximo",
-                          "EdtNumNFInicial", "NFCeNumero"})
+    for (const char* n : {"edtCstD", "edtCstF", "EdtCarencia", "EdtNegativo", "EdtAtrazoMaximo", "EdtNumNFInicial",
+                          "NFCeNumero"})
         Campo(n)->OnKeyPress = [](ui::Component&, char32_t& k) {
             if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
         };
-    for (const char* n : {"cod_cli", "EdtCodTPV", "EdtCodTVPrazo", "EdtcodCob", "EdtCodLocal", "EdtCodLocalOrigem",
-                          "EdtCodLocalDestino", "edtRest_codpro"})
-        Campo(n)->OnEnter = [this, n](ui::Component&) { C<common::TEdit>(n).SelectAll(); };
-    for (const auto& c : Codigos())
-        Campo(c.campo)->OnExit = [this, n = std::string(c.campo)](ui::Component&) { SaiCodigo(n); };
+    auto& db = DM()->IBDatabase();
+    for (const auto& c : Codigos()) {
+        const std::string n = c.campo;
+        if (*c.tabela) {
+            common::DefinicaoCampoCodigo d;
+            auto busca = common::MantendoCodigo(common::BuscaNaTabela(db, c.tabela, c.colCodigo, c.colNome));
+            if (std::string(c.tabela) == "locais_estoque")
+                d.busca = [busca](const std::string& codigo) {
+                    auto a = busca(codigo);
+                    if (a) a->nome = Apara(a->nome);
+                    return a;
+                };
+            else
+                d.busca = busca;
+            d.mensagem = c.mensagem;
+            d.vazioSemMensagem = c.soPreenchido;
+            d.volta = [](ui::Control&) {};  // SaiCodigo shows the field's page, then focuses it
+            d.consulta = std::string(c.consulta).substr(1);
+            d.tag = c.tag;
+            if (d.consulta == "FrmConsGRP") d.criaConsulta = [&banco = db] { return stock::CriaTFrmConsGRP(nullptr, banco); };
+            else if (d.consulta == "FrmConsLocaisEstoque")
+                d.criaConsulta = [&banco = db] { return stock::CriaTFrmConsLocaisEstoque(nullptr, banco); };
+            else if (d.consulta == "FrmConsCFOP") d.criaConsulta = [&banco = db] { return purchases::CriaTFrmConsCFOP(nullptr, banco); };
+            else
+                d.abreConsulta = [classe = std::string(c.consulta), tag = c.tag] {
+                    AberturaForm a;
+                    a.classe = classe;
+                    a.modo = Modo::Modal;
+                    a.tag = tag;
+                    a.titulo = classe;
+                    AbreForm(a);
+                };
+            if (n == "cod_cli") d.focoAposConsulta = Campo("EdtCodTPV");
+            codigos_[n] = std::make_unique<common::CampoCodigo>(C<common::TEdit>(n), C<common::TEdit>(c.nome), std::move(d),
+                                                                Campo(c.botao));
+        }
+        Campo(n)->OnExit = [this, n](ui::Component&) { SaiCodigo(n); };
+    }
 
     Campo("CheckRecibo")->OnClick = [this](ui::Component&) { Dependentes(); };
     Campo("CheckParcPendente")->OnClick = [this](ui::Component&) { Dependentes(); };
@@ -937,8 +964,7 @@ void TFrmConfiguracoes::PreencheNomes() {
         const std::string codigo = Apara(C<common::TEdit>(c.campo).Text());
         if (c.soPreenchido && codigo.empty()) continue;
         if (std::string(c.campo) == "EdtCodTVPrazo") continue;  // checked as if left
-        std::string nome = common::BuscaDescricao(c.tabela, codigo, c.colCodigo, c.colNome, DM()->IBTransaction(), stmt_);
-        C<common::TEdit>(c.nome).SetText(nome);
+        codigos_.at(c.campo)->Mostra(C<common::TEdit>(c.campo).Text());
     }
 }
 
@@ -950,21 +976,9 @@ void TFrmConfiguracoes::SaiCodigo(const std::string& campo) {
         return;
     }
     if (ActiveControl() == btnCancelar) return;  // leaving the form
-    auto& edit = C<common::TEdit>(c->campo);
-    auto& nome = C<common::TEdit>(c->nome);
-    const std::string codigo = Apara(edit.Text());
-    if (c->soPreenchido && codigo.empty()) {
-        nome.SetText("");
-        return;
-    }
-    std::string achado = common::BuscaDescricao(c->tabela, codigo, c->colCodigo, c->colNome, DM()->IBTransaction(), stmt_);
-    if (std::string(c->tabela) == "locais_estoque") achado = Apara(achado);
-    nome.SetText(achado);
-    if (achado.empty() && *c->mensagem) {
-        ui::ShowMessage(c->mensagem);
-        Foca(c->campo);
-        if (c->seleciona) edit.SelectAll();
-    }
+    if (codigos_.at(campo)->Verifica() || !*c->mensagem) return;
+    Foca(c->campo);
+    if (c->seleciona) C<common::TEdit>(c->campo).SelectAll();
 }
 
 void TFrmConfiguracoes::BuscaCedente() {
@@ -994,27 +1008,13 @@ void TFrmConfiguracoes::BuscaCedente() {
 }
 
 void TFrmConfiguracoes::Consulta(const std::string& campo) {
-    const Codigo* c = CodigoDe(campo);
-    if (!c) return;
-    const std::string cod = c->campo, nomeCampo = c->nome;
-    auto recebe = [this, cod, nomeCampo](const common::Escolha& e) {
-        C<common::TEdit>(cod).SetText(e.codigo);
-        C<common::TEdit>(nomeCampo).SetText(e.nome);
-        if (cod == "cod_cli") Campo("EdtCodTPV")->SetFocus();
-    };
-    // The consult form fills the fields through the receiver of its tag.
-    std::string formNome = std::string(c->consulta).substr(1);
-    common::ReceptorTemporario receptor(formNome, c->tag, recebe);
-    std::unique_ptr<ui::Form> f;
-    auto& db = DM()->IBDatabase();
-    if (formNome == "FrmConsGRP") f.reset(stock::CriaTFrmConsGRP(nullptr, db));
-    else if (formNome == "FrmConsLocaisEstoque") f.reset(stock::CriaTFrmConsLocaisEstoque(nullptr, db));
-    else if (formNome == "FrmConsCFOP") f.reset(purchases::CriaTFrmConsCFOP(nullptr, db));
-    if (f) {
-        f->SetTag(c->tag);
-        f->ShowModal();
+    if (auto it = codigos_.find(campo); it != codigos_.end()) {
+        it->second->AbreConsulta();
         return;
     }
+    const Codigo* c = CodigoDe(campo);
+    if (!c) return;
+    // The payee's lookup fills code and description through its receiver.
     AberturaForm a;
     a.classe = c->consulta;
     a.modo = Modo::Modal;

@@ -5,6 +5,7 @@
 // saving follow the same rules for every column.
 #include "backoffice/admin/configuracoes_service.h"
 
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 
 #include <platform/db/query.h>
@@ -12,6 +13,7 @@
 #include <platform/ui/extctrls.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace backoffice::admin {
@@ -63,7 +65,7 @@ private:
     std::map<std::string, platform::ui::Control*> campos_;
     LinhaParametros lido_;
     ConfiguracoesService service_;
-    platform::db::Query stmt_;
+    std::map<std::string, std::unique_ptr<common::CampoCodigo>> codigos_;  // the coded fields but the payee
 };
 
 }  // namespace backoffice::admin

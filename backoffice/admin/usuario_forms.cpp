@@ -48,14 +48,6 @@ ui::RadioGroup* Opcoes(ui::Form* f, ui::Control* pai, const char* nome, const ch
     return r;
 }
 
-// Code fields: digits, Backspace and Enter only; the whole text selected on entry.
-void CampoCodigo(common::TAlignedit* e) {
-    e->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
-    };
-    e->OnEnter = [e](ui::Component&) { e->SelectAll(); };
-}
-
 int Escolha(const ui::RadioGroup& r) { return r.ItemIndex() < 0 ? 0 : r.ItemIndex(); }
 
 }  // namespace
@@ -86,7 +78,6 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner)
     EdtSenha->SetMaxLength(6);
     EdtSenha->SetPasswordChar(U'*');
     Cod_grupo = Campo<common::TAlignedit>(this, PnlUsuario, "Cod_grupo", "Grupo", 8, 50, 70);
-    CampoCodigo(Cod_grupo);
     BtnConsGrupo = Botao(this, PnlUsuario, "BtnConsGrupo", "...", 80, 68, 24);
     EdtNomeGrupo = Campo<common::TEdit>(this, PnlUsuario, "EdtNomeGrupo", "", 110, 50, 240);
     EdtNomeGrupo->SetReadOnly(true);
@@ -104,7 +95,6 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner)
     titulo->SetCaption("Empresas Autorizadas");
     titulo->SetBounds(8, 2, 200, 16);
     cod_emp = Campo<common::TAlignedit>(this, PnlEmpresas, "cod_emp", "Cod.Emp.(*)", 8, 20, 70);
-    CampoCodigo(cod_emp);
     BtnConsEmp = Botao(this, PnlEmpresas, "BtnConsEmp", "...", 80, 38, 24);
     EdtNomeEmp = Campo<common::TEdit>(this, PnlEmpresas, "EdtNomeEmp", "", 110, 20, 200);
     EdtNomeEmp->SetReadOnly(true);
@@ -141,38 +131,35 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner)
     edtEmailRetorno = Campo<common::TEdit>(this, grupo, "edtEmailRetorno", "Retorno de Email ", 12, 290, 300);
     btnTeste = Botao(this, grupo, "btnTeste", "Testar Conexão", 12, 340, 140);
 
-    BtnConsGrupo->OnClick = [this](ui::Component&) {
-        TFrmConsGrupoUsuario consulta(nullptr);
-        consulta.SetTag(1);
-        consulta.AoEscolher = [this](int codigo, const std::string& nome) {
-            Cod_grupo->SetText(std::to_string(codigo));
-            EdtNomeGrupo->SetText(nome);
-        };
-        consulta.ShowModal();
+    auto& db = DM()->IBDatabase();
+    common::DefinicaoCampoCodigo defGrupo;
+    defGrupo.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "GRUPO_USUARIO", "COD_GRUPO", "NOME_GRUPO"));
+    defGrupo.mensagem = "Grupo de Usuário não Cadastrado";
+    defGrupo.vazioSemMensagem = false;
+    defGrupo.semVerificar = [this] { return ActiveControl() && ActiveControl()->Parent() == ToolBar1; };
+    defGrupo.tag = 1;
+    defGrupo.criaConsulta = [this] {
+        auto* c = new TFrmConsGrupoUsuario(nullptr);
+        c->AoEscolher = [this](int codigo, const std::string& nome) { campoGrupo_->Define(std::to_string(codigo), nome); };
+        return c;
     };
-    BtnConsEmp->OnClick = [this](ui::Component&) {
-        TFrmConsEmp consulta(nullptr);
-        consulta.SetTag(2);
-        consulta.AoEscolher = [this](int codigo, const std::string& nome) {
-            cod_emp->SetText(std::to_string(codigo));
-            EdtNomeEmp->SetText(nome);
-        };
-        consulta.ShowModal();
+    campoGrupo_ = std::make_unique<common::CampoCodigo>(*Cod_grupo, *EdtNomeGrupo, std::move(defGrupo), BtnConsGrupo);
+    common::DefinicaoCampoCodigo empresa;
+    empresa.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "EMPRESA", "COD_EMP", "RAZAO_EMP"));
+    empresa.mensagem = "Empresa não Cadastrada";
+    empresa.tag = 2;
+    empresa.criaConsulta = [this] {
+        auto* c = new TFrmConsEmp(nullptr);
+        c->AoEscolher = [this](int codigo, const std::string& nome) { campoEmpresa_->Define(std::to_string(codigo), nome); };
+        return c;
     };
-    // The form sees keys first: F2 on a code field opens that field's lookup,
-    // elsewhere the register's own.
+    campoEmpresa_ = std::make_unique<common::CampoCodigo>(*cod_emp, *EdtNomeEmp, std::move(empresa), BtnConsEmp);
+    // The form sees keys first: F2 on a code field is left to that field's
+    // lookup, elsewhere it opens the register's own.
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
-        if (k == ui::VK_F2 && (ActiveControl() == Cod_grupo || ActiveControl() == cod_emp)) {
-            k = 0;
-            (ActiveControl() == Cod_grupo ? BtnConsGrupo : BtnConsEmp)->Click();
-            return;
-        }
+        if (k == ui::VK_F2 && (ActiveControl() == Cod_grupo || ActiveControl() == cod_emp)) return;
         FormKeyDown(k, s);
     };
-    Cod_grupo->OnExit = [this](ui::Component&) {
-        if (!ActiveControl() || ActiveControl()->Parent() != ToolBar1) Cod_grupoExit();
-    };
-    cod_emp->OnExit = [this](ui::Component&) { cod_empExit(); };
     edtEmail->OnExit = [this](ui::Component&) { edtEmailExit(); };
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
@@ -307,24 +294,9 @@ void TFrmCadUsu::BtnConsultarClick() {
     delete consulta;
 }
 
-void TFrmCadUsu::Cod_grupoExit() {
-    const std::string nome = common::BuscaDescricao("GRUPO_USUARIO", *Cod_grupo, "COD_GRUPO", "NOME_GRUPO", tr_, stmt_);
-    EdtNomeGrupo->SetText(nome);
-    if (nome.empty()) {
-        ui::ShowMessage("Grupo de Usuário não Cadastrado");
-        Cod_grupo->SetFocus();
-    }
-}
+void TFrmCadUsu::Cod_grupoExit() { campoGrupo_->Verifica(); }
 
-void TFrmCadUsu::cod_empExit() {
-    if (platform::util::Trim(cod_emp->Text()).empty()) return;
-    const std::string nome = common::BuscaDescricao("EMPRESA", *cod_emp, "COD_EMP", "RAZAO_EMP", tr_, stmt_);
-    EdtNomeEmp->SetText(nome);
-    if (nome.empty()) {
-        ui::ShowMessage("Empresa não Cadastrada");
-        cod_emp->SetFocus();
-    }
-}
+void TFrmCadUsu::cod_empExit() { campoEmpresa_->Verifica(); }
 
 void TFrmCadUsu::BuscaItem() {
     QEmpresas.Close();
@@ -401,7 +373,7 @@ void TFrmCadUsu::Preenche(int codigo) {
     cod_usu->SetText(std::to_string(u.codigo));
     EdtNome->SetText(u.nome);
     Cod_grupo->SetText(std::to_string(u.grupo));
-    EdtNomeGrupo->SetText(common::BuscaDescricao("GRUPO_USUARIO", *Cod_grupo, "COD_GRUPO", "NOME_GRUPO", tr_, stmt_));
+    campoGrupo_->Mostra(Cod_grupo->Text());
     CheckOperador->SetChecked(u.operadorCaixa);
     edtSMTP->SetText(u.smtp);
     edtPorta->SetText(u.porta);

@@ -3,6 +3,7 @@
 // TFrmConsUsu ("Consulta de Usuário"): thin windows over UsuarioService.
 #include "backoffice/admin/usuario_service.h"
 
+#include <common/campo_codigo.h>
 #include <common/lookup_form.h>
 #include <common/register_forms.h>
 
@@ -53,6 +54,7 @@ private:
     DadosUsuario Dados() const;
     void Paineis(bool usuario, bool empresas);
     std::unique_ptr<UsuarioService> service_;
+    std::unique_ptr<common::CampoCodigo> campoGrupo_, campoEmpresa_;
     platform::db::Transaction tr_;
     platform::db::Query stmt_;
     bool senhaEmailIlegivel_ = false;

@@ -68,7 +68,6 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
     EdtCod->SetName("EdtCod");
     EdtCod->SetParent(GroupBox1);
     EdtCod->SetBounds(170, 36, 70, 22);
-    SoDigitos(*EdtCod);
     EdtNome = new common::TEdit(this);
     EdtNome->SetName("EdtNome");
     EdtNome->SetParent(GroupBox1);
@@ -179,30 +178,28 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, platform::db::Database& db, int
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     BtnPromocao->OnClick = [this](ui::Component&) { BtnPromocaoClick(); };
     Button1->OnClick = [this](ui::Component&) { Button1Click(); };
-    EdtCod->OnEnter = [this](ui::Component&) { EdtCod->SelectAll(); };
-    EdtCod->OnExit = [this](ui::Component&) {
-        if (ActiveControl() == BtnSair || ActiveControl() == ComboCons) return;
-        EdtCodExit();
-    };
-    auto abreConsulta = [this] {
+    // The code names a maker or a section, as the kind chosen says.
+    common::DefinicaoCampoCodigo cod;
+    cod.busca = [this](const std::string& codigo) {
         const bool fabricante = ComboCons->ItemIndex() == PorFabricante;
-        std::unique_ptr<common::TFrmConsTabela> f(fabricante ? CriaTFrmConsLab(this, db_) : CriaTFrmConsSecao(this, db_));
-        common::ReceptorTemporario r(f->Definicao().nome, 2, [this](const common::Escolha& e) {
-            EdtCod->SetText(e.codigo);
-            EdtNome->SetText(e.nome);
-        });
-        f->SetTag(2);
-        f->ShowModal();
+        return common::MantendoCodigo(common::BuscaNaTabela(db_, fabricante ? "laboratorio" : "secao",
+                                                            fabricante ? "cod_lab" : "cod_sec",
+                                                            fabricante ? "nome_lab" : "nome_sec"))(codigo);
     };
-    BtnCons->OnClick = [abreConsulta](ui::Component&) { abreConsulta(); };
-    OnKeyDown = [this, abreConsulta](ui::Component&, ui::Word& k, ui::ShiftState) {
+    cod.vazioSemMensagem = false;
+    cod.semVerificar = [this] { return ActiveControl() == BtnSair || ActiveControl() == ComboCons; };
+    cod.tag = 2;
+    cod.criaConsulta = [this]() -> ui::Form* {
+        return ComboCons->ItemIndex() == PorFabricante ? CriaTFrmConsLab(this, db_) : CriaTFrmConsSecao(this, db_);
+    };
+    campoCod_ = std::make_unique<common::CampoCodigo>(*EdtCod, *EdtNome, std::move(cod), BtnCons);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) {
             k = 0;
             Close();
-        } else if (k == ui::VK_F2) {
+        } else if (k == ui::VK_F2 && ActiveControl() != EdtCod) {
             k = 0;
-            if (ActiveControl() == EdtCod) abreConsulta();
-            else if (EdtCod->Visible()) EdtCod->SetFocus();
+            if (EdtCod->Visible()) EdtCod->SetFocus();
             else EdtCons->SetFocus();
         } else if (k == ' ' && ActiveControl() == DBGrid) {
             k = 0;
@@ -271,24 +268,15 @@ void TFrmConsProd::ComboConsChange() {
     if (codigo) {
         EdtCod->SetText("");
         EdtNome->SetText("");
+        auto& d = campoCod_->Definicao();
+        d.mensagem = m == PorFabricante ? "Fabricante não Cadastrado" : "Seção não Cadastrada";
+        d.consulta = m == PorFabricante ? "FrmConsLab" : "FrmConsSecao";
     }
     const char* titulos[] = {"Código", "Nome", "Referência", "Código de Barra", nullptr, "Seção", "Palavra Chave"};
     if (m >= 0 && titulos[m]) GroupBox1->SetCaption(titulos[m]);
 }
 
-bool TFrmConsProd::EdtCodExit() {
-    const bool fabricante = ComboCons->ItemIndex() == PorFabricante;
-    platform::db::Transaction tr(db_);
-    platform::db::Query q(db_, tr);
-    const std::string n = common::BuscaDescricaoEdit(fabricante ? "laboratorio" : "secao", *EdtCod,
-                                                     fabricante ? "cod_lab" : "cod_sec",
-                                                     fabricante ? "nome_lab" : "nome_sec", tr, q);
-    EdtNome->SetText(n);
-    if (!n.empty()) return true;
-    ui::ShowMessage(fabricante ? "Fabricante não Cadastrado" : "Seção não Cadastrada");
-    EdtCod->SetFocus();
-    return false;
-}
+bool TFrmConsProd::EdtCodExit() { return campoCod_->Verifica(); }
 
 void TFrmConsProd::BtnOkClick() {
     FiltroConsProd f;

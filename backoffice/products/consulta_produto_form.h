@@ -5,6 +5,7 @@
 // promotion of the marked products and the consigned-stock view.
 #include <common/table_register_forms.h>
 
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
@@ -53,6 +54,7 @@ private:
     ui::DataSource* ds_;
     std::set<int> marcados_;
     std::unique_ptr<common::ReceptorTemporario> cadastro_;
+    std::unique_ptr<common::CampoCodigo> campoCod_;
 };
 
 }  // namespace backoffice::products

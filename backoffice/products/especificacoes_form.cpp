@@ -73,34 +73,15 @@ TFrmDefProduto::TFrmDefProduto(ui::Component* owner, platform::db::Database& db,
     BtnConcluir = cria(new ui::Button(this), this, "BtnConcluir", 490, 398, 100, 30);
     BtnConcluir->SetCaption("Concluir");
 
-    SoDigitos(*EdtCodPro);
-    auto consulta = [this] {
-        std::unique_ptr<TFrmConsProd> f(new TFrmConsProd(this, db_, codEmp_));
-        common::ReceptorTemporario r("FrmConsProd", 28, [this](const common::Escolha& e) {
-            EdtCodPro->SetText(e.codigo);
-            EdtNomePro->SetText(e.nome);
-            BtnConcluir->SetFocus();
-        });
-        f->SetTag(28);
-        f->ShowModal();
-    };
-    BtnConsProd->OnClick = [consulta](ui::Component&) { consulta(); };
-    EdtCodPro->OnKeyDown = [consulta](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F2) {
-            k = 0;
-            consulta();
-        }
-    };
-    EdtCodPro->OnExit = [this](ui::Component&) {
-        if (ActiveControl() == DBGridComp || Trim(EdtCodPro->Text()).empty()) return;
-        platform::db::Transaction tr(db_);
-        platform::db::Query q(db_, tr);
-        EdtNomePro->SetText(common::BuscaDescricaoEdit("produto", *EdtCodPro, "cod_pro", "nome_pro", tr, q));
-        if (EdtNomePro->Text().empty()) {
-            ui::ShowMessage("Produto não cadastrado");
-            EdtCodPro->SetFocus();
-        }
-    };
+    common::DefinicaoCampoCodigo pro;
+    pro.busca = common::MantendoCodigo(common::BuscaNaTabela(db_, "produto", "cod_pro", "nome_pro"));
+    pro.mensagem = "Produto não cadastrado";
+    pro.semVerificar = [this] { return ActiveControl() == DBGridComp; };
+    pro.consulta = "FrmConsProd";
+    pro.tag = 28;
+    pro.criaConsulta = [this] { return new TFrmConsProd(this, db_, codEmp_); };
+    pro.focoAposConsulta = BtnConcluir;
+    campoPro_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(pro), BtnConsProd);
     BitBtn1->OnClick = [this](ui::Component&) { BitBtn1Click(); };
     BitBtn2->OnClick = [this](ui::Component&) { BitBtn2Click(); };
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };

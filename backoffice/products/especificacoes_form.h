@@ -3,12 +3,14 @@
 // after every save: the restaurant print places of the signed-in company and
 // the composition of the product the register shows. (The supplier,
 // nutrition and per-state pages are hidden in the back office.)
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
 
+#include <memory>
 #include <vector>
 
 namespace backoffice::products {
@@ -52,6 +54,7 @@ private:
     ui::DataSource* ds_;
     ui::Panel* painelLocais_;
     bool marcando_ = false;
+    std::unique_ptr<common::CampoCodigo> campoPro_;
 };
 
 }  // namespace backoffice::products

@@ -111,28 +111,15 @@ TFrmCadSetorEstoque::TFrmCadSetorEstoque(ui::Component* owner, platform::db::Dat
     EdtNomeUsu->SetReadOnly(true);
     EdtNomeUsu->SetBounds(196, y, 234, 22);
     EdtDataInicioEstoque = Mascara("DATA_INICIO_ESTOQUE", "EdtDataInicioEstoque", "Início do Estoque", "99/99/9999;1;_", 100);
-    EdtCodUsu->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
-    EdtCodUsu->OnExit = [this](ui::Component&) { EdtCodUsuExit(); };
+    common::DefinicaoCampoCodigo usu;
+    usu.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "USUARIO", "COD_USU", "NOME_USU"));
+    usu.mensagem = "Usuário não cadastrado";
+    campoUsu_ = std::make_unique<common::CampoCodigo>(*EdtCodUsu, *EdtNomeUsu, std::move(usu));
     focoNovo_ = EdtNome;
     Termina();
 }
 void TFrmCadSetorEstoque::Padroes() { EdtDataInicioEstoque->SetText(platform::sys::DateToStr(platform::sys::Date())); }
-void TFrmCadSetorEstoque::EdtCodUsuExit() {
-    if (Trim(EdtCodUsu->Text()).empty()) {
-        EdtNomeUsu->SetText("");
-        return;
-    }
-    platform::db::Transaction tr(Logica().Banco());
-    platform::db::Query q(Logica().Banco(), tr);
-    const std::string nome = common::BuscaDescricao("USUARIO", Trim(EdtCodUsu->Text()), "COD_USU", "NOME_USU", tr, q);
-    EdtNomeUsu->SetText(nome);
-    if (nome.empty()) {
-        ui::ShowMessage("Usuário não cadastrado");
-        EdtCodUsu->SetFocus();
-    }
-}
+void TFrmCadSetorEstoque::EdtCodUsuExit() { campoUsu_->Verifica(); }
 void TFrmCadSetorEstoque::Preenche(const common::Valores& v) {
     common::TFrmCadastroTabela::Preenche(v);
     auto it = v.find("DATA_INICIO_ESTOQUE");
@@ -140,9 +127,7 @@ void TFrmCadSetorEstoque::Preenche(const common::Valores& v) {
         platform::sys::TDateTime d{};
         if (platform::sys::TryStrToDate(it->second.substr(0, 10), d)) EdtDataInicioEstoque->SetText(platform::sys::DateToStr(d));
     }
-    platform::db::Transaction tr(Logica().Banco());
-    platform::db::Query q(Logica().Banco(), tr);
-    EdtNomeUsu->SetText(common::BuscaDescricao("USUARIO", Trim(EdtCodUsu->Text()), "COD_USU", "NOME_USU", tr, q));
+    campoUsu_->Mostra(campoUsu_->Codigo().Text());
 }
 common::TFrmConsTabela* TFrmCadSetorEstoque::CriaConsulta() { return CriaTFrmConsSetorEstoque(this, Logica().Banco()); }
 
@@ -271,12 +256,12 @@ TFrmCadEmbalagem::TFrmCadEmbalagem(ui::Component* owner, platform::db::Database&
     EdtQuant = Valor("QUANT", "EdtQuant", "Quant.");
     EdtUnidade = Texto("UNIDADE", "EdtUnidade", "Unidade", 4, true, 60);
     edtValor = Valor("VALOR", "edtValor", "Valor ");
-    EdtCodPro->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
-    EdtCodPro->OnExit = [this](ui::Component&) {
-        if (!ToolBar1->Focused()) EdtCodProExit();
-    };
+    common::DefinicaoCampoCodigo pro;
+    pro.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "PRODUTO", "COD_PRO", "NOME_PRO"));
+    pro.mensagem = "Produto não cadastrado";
+    pro.vazioSemMensagem = false;
+    pro.semVerificar = [this] { return ToolBar1->Focused(); };
+    campoPro_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(pro));
     EdtCodBarra->OnExit = [this](ui::Component&) {
         if (!ToolBar1->Focused()) EdtCodBarraExit();
     };
@@ -284,17 +269,7 @@ TFrmCadEmbalagem::TFrmCadEmbalagem(ui::Component* owner, platform::db::Database&
     focoAlterar_ = EdtNome;
     Termina();
 }
-bool TFrmCadEmbalagem::EdtCodProExit() {
-    platform::db::Transaction tr(Logica().Banco());
-    platform::db::Query q(Logica().Banco(), tr);
-    EdtNomePro->SetText(Trim(EdtCodPro->Text()).empty()
-                            ? std::string()
-                            : common::BuscaDescricao("PRODUTO", Trim(EdtCodPro->Text()), "COD_PRO", "NOME_PRO", tr, q));
-    if (!EdtNomePro->Text().empty()) return true;
-    ui::ShowMessage("Produto não cadastrado");
-    if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
-    return false;
-}
+bool TFrmCadEmbalagem::EdtCodProExit() { return campoPro_->Verifica(); }
 bool TFrmCadEmbalagem::EdtCodBarraExit() {
     const std::string msg =
         ConflitoCodigoBarra(Logica().Banco(), EdtCodBarra->Text(), platform::sys::StrToIntDef(Trim(codigo->Text()), 0));
@@ -310,9 +285,7 @@ common::Valores TFrmCadEmbalagem::LeValores() const {
 }
 void TFrmCadEmbalagem::Preenche(const common::Valores& v) {
     common::TFrmCadastroTabela::Preenche(v);
-    platform::db::Transaction tr(Logica().Banco());
-    platform::db::Query q(Logica().Banco(), tr);
-    EdtNomePro->SetText(common::BuscaDescricao("PRODUTO", Trim(EdtCodPro->Text()), "COD_PRO", "NOME_PRO", tr, q));
+    campoPro_->Mostra(campoPro_->Codigo().Text());
 }
 common::TFrmConsTabela* TFrmCadEmbalagem::CriaConsulta() { return CriaTFrmConsEmbalagens(this, Logica().Banco()); }
 

@@ -5,6 +5,7 @@
 #include <common/table_register_forms.h>
 #include "backoffice/products/registros.h"
 
+#include <common/campo_codigo.h>
 #include <common/lookup_form.h>
 #include <common/register_forms.h>
 
@@ -62,6 +63,9 @@ public:
 protected:
     void Padroes() override;
     common::TFrmConsTabela* CriaConsulta() override;
+
+private:
+    std::unique_ptr<common::CampoCodigo> campoUsu_;
 };
 
 class TFrmCadFunc : public common::TFrmCadastroTabela {
@@ -113,6 +117,9 @@ public:
 
 protected:
     common::TFrmConsTabela* CriaConsulta() override;
+
+private:
+    std::unique_ptr<common::CampoCodigo> campoPro_;
 };
 
 common::TFrmConsTabela* CriaTFrmConsEmbalagens(ui::Component* owner, platform::db::Database& db);

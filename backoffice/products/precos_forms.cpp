@@ -90,23 +90,13 @@ TFrmRelPrecoPromocao::TFrmRelPrecoPromocao(ui::Component* owner, reports::Contex
         b->SetCaption("...");
         b->SetHint("Consultar");
     }
-    for (auto* e : {EdtCodIni, EdtCodFin}) {
-        e->SetHint("Pressione F2 para Consultar");
-        SoDigitos(*e);
-    }
-    for (auto* e : {EdtNomeIni, EdtNomeFin}) e->SetReadOnly(true);
+    for (auto* e : {EdtCodIni, EdtCodFin}) e->SetHint("Pressione F2 para Consultar");
     Check = Cria<ui::CheckBox>(this, this, "Check", 8, 256, 300, 20);
     RdgTipo->OnClick = [this](ui::Component&) { RdgTipoClick(); };
     RdgTipo1->OnClick = [this](ui::Component&) { RdgTipoClick(); };
     Check->OnClick = [this](ui::Component&) { CheckClick(); };
-    EdtCodIni->OnExit = [this](ui::Component&) {
-        if (!Fechando()) CodigoExit(*EdtCodIni, *EdtNomeIni);
-    };
-    EdtCodFin->OnExit = [this](ui::Component&) {
-        if (!Fechando()) CodigoExit(*EdtCodFin, *EdtNomeFin);
-    };
-    Consulta(*EdtCodIni, *EdtNomeIni, 20);
-    Consulta(*EdtCodFin, *EdtNomeFin, 21);
+    campoIni_ = Consulta(*EdtCodIni, *EdtNomeIni, 20);
+    campoFin_ = Consulta(*EdtCodFin, *EdtNomeFin, 21);
     BtnConsIni->OnClick = [this](ui::Component&) { EdtCodIni->SetFocus(); };
     BtnConsFin->OnClick = [this](ui::Component&) { EdtCodFin->SetFocus(); };
     RdgTipoClick();
@@ -115,24 +105,33 @@ TFrmRelPrecoPromocao::TFrmRelPrecoPromocao(ui::Component* owner, reports::Contex
 
 TFrmRelPrecoPromocao::~TFrmRelPrecoPromocao() = default;
 
-void TFrmRelPrecoPromocao::Consulta(common::TAlignedit& cod, common::TEdit& nome, int tag) {
-    // the section lookup or the manufacturer lookup, by the report's kind
-    cod.OnKeyDown = [this, &cod, &nome, tag](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_F2 || RdgTipo->ItemIndex() == 0) return;
-        k = 0;
+std::unique_ptr<common::CampoCodigo> TFrmRelPrecoPromocao::Consulta(common::TAlignedit& cod, common::TEdit& nome,
+                                                                  int tag) {
+    // A section or a manufacturer, by the report's kind; the messages and
+    // the lookup's name follow the kind (RdgTipoClick).
+    common::DefinicaoCampoCodigo d;
+    d.busca = [this](const std::string& codigo) {
         const bool secao = RdgTipo->ItemIndex() == 1;
-        std::unique_ptr<common::TFrmConsTabela> f(secao ? CriaTFrmConsSecao(this, db_) : CriaTFrmConsLab(this, db_));
-        common::ReceptorTemporario r(f->Definicao().nome, tag, [&cod, &nome](const common::Escolha& e) {
-            cod.SetText(e.codigo);
-            nome.SetText(e.nome);
-        });
-        f->SetTag(tag);
-        f->ShowModal();
+        return common::MantendoCodigo(common::BuscaNaTabela(db_, secao ? "secao" : "laboratorio",
+                                                            secao ? "cod_sec" : "cod_lab",
+                                                            secao ? "nome_sec" : "nome_lab"))(codigo);
     };
+    d.semVerificar = [this] { return Fechando(); };
+    d.tag = tag;
+    d.criaConsulta = [this]() -> ui::Form* {
+        if (RdgTipo->ItemIndex() == 0) return nullptr;
+        return RdgTipo->ItemIndex() == 1 ? CriaTFrmConsSecao(this, db_) : CriaTFrmConsLab(this, db_);
+    };
+    return std::make_unique<common::CampoCodigo>(cod, nome, std::move(d));
 }
 
 void TFrmRelPrecoPromocao::RdgTipoClick() {
     for (auto* e : std::initializer_list<ui::CustomEdit*>{EdtCodIni, EdtNomeIni, EdtCodFin, EdtNomeFin}) e->SetText("");
+    const bool secao = RdgTipo->ItemIndex() == 1;
+    for (auto* c : {campoIni_.get(), campoFin_.get()}) {
+        c->Definicao().mensagem = secao ? "Seção não cadastrada" : "Fabricante não cadastrado";
+        c->Definicao().consulta = secao ? "FrmConsSecao" : "FrmConsLab";
+    }
     switch (RdgTipo->ItemIndex()) {
     case 1:
         GB->SetEnabled(true);
@@ -162,20 +161,8 @@ void TFrmRelPrecoPromocao::CheckClick() {
     if (!Check->Checked() && EdtCodIni->CanFocus()) EdtCodIni->SetFocus();
 }
 
-bool TFrmRelPrecoPromocao::CodigoExit(common::TAlignedit& cod, common::TEdit& nome) {
-    if (Trim(cod.Text()).empty()) {
-        nome.SetText("");
-        return true;
-    }
-    const bool secao = RdgTipo->ItemIndex() == 1;
-    platform::db::Transaction tr(db_);
-    platform::db::Query q(db_, tr);
-    nome.SetText(common::BuscaDescricao(secao ? "secao" : "laboratorio", cod, secao ? "cod_sec" : "cod_lab",
-                                        secao ? "nome_sec" : "nome_lab", tr, q));
-    if (!nome.Text().empty()) return true;
-    ui::ShowMessage(secao ? "Seção não cadastrada" : "Fabricante não cadastrado");
-    cod.SetFocus();
-    return false;
+bool TFrmRelPrecoPromocao::CodigoExit(common::TAlignedit& cod, common::TEdit&) {
+    return (&cod == EdtCodIni ? campoIni_ : campoFin_)->Verifica();
 }
 
 void TFrmRelPrecoPromocao::Executa(reports::SaidaRelatorio saida) {

@@ -5,11 +5,13 @@
 #include <backoffice/fiscal/ibptax.h>
 #include <backoffice/reports/relatorio.h>
 #include <backoffice/reports/selecao.h>
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -49,9 +51,10 @@ public:
     void Executa(reports::SaidaRelatorio saida) override;
 
 private:
-    void Consulta(common::TAlignedit& cod, common::TEdit& nome, int tag);
+    std::unique_ptr<common::CampoCodigo> Consulta(common::TAlignedit& cod, common::TEdit& nome, int tag);
     platform::db::Database& db_;
     platform::db::Query q_;
+    std::unique_ptr<common::CampoCodigo> campoIni_, campoFin_;
 };
 
 class TFrmPrecosProgramados : public common::TForm {

@@ -82,12 +82,12 @@ TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int cod
         if (q_.Active() && !q_.Eof() && abreItens_) abreItens_(q_.FieldByName("COD_ENT").AsInteger());
     };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    EdtCodFor->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
-    EdtCodFor->OnExit = [this](ui::Component&) {
-        if (!ComboCons->Focused() && !BtnSair->Focused()) EdtCodForExit();
-    };
+    common::DefinicaoCampoCodigo fornecedor;
+    fornecedor.busca = common::MantendoCodigo(common::BuscaNaTabela(db_, "FORNECEDOR", "COD_FOR", "RAZAO_FOR"));
+    fornecedor.mensagem = "Fornecedor não Cadastrado";
+    fornecedor.vazioSemMensagem = false;
+    fornecedor.semVerificar = [this] { return ComboCons->Focused() || BtnSair->Focused(); };
+    campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(fornecedor));
     TeclasDeNavegacao(true, false);
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) BtnSair->Click();
@@ -180,23 +180,7 @@ void TFrmConsEntrada::BtnLocalizarClick() {
     Close();
 }
 
-void TFrmConsEntrada::EdtCodForExit() {
-    db::Query q(db_);
-    int cod = 0;
-    std::string nome;
-    if (platform::sys::TryStrToInt(Trim(EdtCodFor->Text()), cod)) {
-        q.SetSQL("SELECT RAZAO_FOR FROM FORNECEDOR WHERE COD_FOR = :C");
-        q.ParamByName("C").SetAsInteger(cod);
-        q.Open();
-        if (!q.Eof()) nome = q.Fields(0).AsString();
-        q.Close();
-        db_.DefaultTransaction().Commit();
-    }
-    EdtNomeFor->SetText(nome);
-    if (!nome.empty()) return;
-    ui::ShowMessage("Fornecedor não Cadastrado");
-    if (EdtCodFor->CanFocus()) EdtCodFor->SetFocus();
-}
+void TFrmConsEntrada::EdtCodForExit() { campoFor_->Verifica(); }
 
 TFrmItensEntradas::TFrmItensEntradas(ui::Component* owner, db::Database& db)
     : TForm(owner), db_(db), t_(std::make_unique<db::Transaction>(db)), itens_(std::make_unique<db::Query>(db, *t_)) {

@@ -2,6 +2,7 @@
 // TFrmConsEntrada, the purchase consult (by code, dates, supplier or
 // number, with the total of what was found), and TFrmItensEntradas, one
 // entry's header and items.
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -43,6 +44,7 @@ private:
     int codEmp_;
     std::function<void(int)> abreEntrada_, abreItens_;
     platform::db::Query q_;
+    std::unique_ptr<common::CampoCodigo> campoFor_;
 };
 
 class TFrmItensEntradas : public common::TForm {

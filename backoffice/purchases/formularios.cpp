@@ -449,7 +449,6 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
                    common::TEdit*& nome) {
         const int y = y_;
         cod = Texto(col, nc, rot, 6, false, 60);
-        SoDigitos(cod);
         nome = new common::TEdit(this);
         nome->SetName(nn);
         nome->SetParent(Panel1);
@@ -479,34 +478,44 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
                                   {EdtCFOPForaTrib, EdtNomeCFOPForaTrib, 23, EdtCFOPForaSub},
                                   {EdtCFOPForaSub, EdtNomeCFOPForaSub, 24, nullptr}};
     for (const auto& c : cfops) {
-        c.cod->OnExit = [this, c](ui::Component&) {
-            if (!ToolBar1->Focused()) SaiCFOP(*c.cod, *c.nome);
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "CFOP", "COD_CFO", "NOME_CFO"));
+        d.mensagem = "CFOP não Cadastrado";
+        d.semVerificar = [this] { return ToolBar1->Focused(); };
+        d.consulta = "FrmConsCFOP";
+        d.tag = c.tag;
+        d.criaConsulta = [this] { return CriaTFrmConsCFOP(nullptr, Logica().Banco()); };
+        d.focoAposConsulta = c.foco;
+        d.abreCadastro = [this] {
+            TFrmCadCFOP f(this, Logica().Banco(), 0, 0);
+            f.SetTag(0);
+            f.ShowModal();
         };
-        c.cod->OnKeyDown = [this, c](ui::Component&, ui::Word& k, ui::ShiftState) {
-            if (k == ui::VK_F2) {
-                k = 0;
-                Consulta(CriaTFrmConsCFOP(nullptr, Logica().Banco()), c.tag, *c.cod, *c.nome, c.foco);
-            } else if (k == ui::VK_F3) {
-                k = 0;
-                TFrmCadCFOP f(this, Logica().Banco(), 0, 0);
-                f.SetTag(0);
-                f.ShowModal();
-            }
-        };
+        campos_.push_back(std::make_unique<common::CampoCodigo>(*c.cod, *c.nome, std::move(d)));
     }
-    EdtCodGRP->OnExit = [this](ui::Component&) { SaiGRP(); };
-    EdtCodGRP->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_F2) return;
-        k = 0;
-        Consulta(stock::CriaTFrmConsGRP(nullptr, Logica().Banco()), 18, *EdtCodGRP, *EdtNomeGRP, nullptr);
-    };
-    EdtCodLocal->OnExit = [this](ui::Component&) {
-        if (!ToolBar1->Focused()) SaiLocal();
-    };
-    EdtCodLocal->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_F2) return;
-        k = 0;
-        Consulta(stock::CriaTFrmConsLocaisEstoque(nullptr, Logica().Banco()), 1, *EdtCodLocal, *EdtNomeLocal, nullptr);
+    common::DefinicaoCampoCodigo grp;
+    grp.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "GRUPO_ICMS", "COD_GRP", "NOME_GRP"));
+    grp.mensagem = "Grupo de ICMS não Cadastrado";
+    grp.consulta = "FrmConsGRP";
+    grp.tag = 18;
+    grp.criaConsulta = [this] { return stock::CriaTFrmConsGRP(nullptr, Logica().Banco()); };
+    campoGRP_ = std::make_unique<common::CampoCodigo>(*EdtCodGRP, *EdtNomeGRP, std::move(grp));
+    common::DefinicaoCampoCodigo local;
+    local.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "LOCAIS_ESTOQUE", "CODIGO", "DESCRICAO"));
+    local.mensagem = "Local de Estoque não Cadastrado";
+    local.vazioSemMensagem = false;
+    local.semVerificar = [this] { return ToolBar1->Focused(); };
+    local.consulta = "FrmConsLocaisEstoque";
+    local.tag = 1;
+    local.criaConsulta = [this] { return stock::CriaTFrmConsLocaisEstoque(nullptr, Logica().Banco()); };
+    campoLocal_ = std::make_unique<common::CampoCodigo>(*EdtCodLocal, *EdtNomeLocal, std::move(local));
+    // The register's F2 (its own lookup) would take the key from the code
+    // fields: in one of them F2 and F3 are the field's.
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState sh) {
+        for (auto* c : {campos_[0].get(), campos_[1].get(), campos_[2].get(), campos_[3].get(), campoGRP_.get(),
+                        campoLocal_.get()})
+            if (c->UsaTecla(k)) return;
+        FormKeyDown(k, sh);
     };
     focoNovo_ = EdtNome;
     Termina(500);
@@ -520,67 +529,20 @@ void TFrmCadTipoES::Padroes() {
 void TFrmCadTipoES::FormShow() {
     TFrmCadastroTabela::FormShow();
     if (Tag() != 1) return;
-    for (auto [c, n] : {std::pair{EdtCFOPEstadoTrib, EdtNomeCFOPEstadoTrib}, std::pair{EdtCFOPEstadoSub, EdtNomeCFOPEstadoSub},
-                        std::pair{EdtCFOPForaTrib, EdtNomeCFOPForaTrib}, std::pair{EdtCFOPForaSub, EdtNomeCFOPForaSub}}) {
-        platform::db::Transaction tr(Logica().Banco());
-        platform::db::Query q(Logica().Banco(), tr);
-        n->SetText(Trim(c->Text()).empty() ? std::string() : common::BuscaDescricao("CFOP", Trim(c->Text()), "COD_CFO", "NOME_CFO", tr, q));
-    }
-    platform::db::Transaction tr(Logica().Banco());
-    platform::db::Query q(Logica().Banco(), tr);
-    EdtNomeGRP->SetText(Trim(EdtCodGRP->Text()).empty() ? std::string()
-                                                        : common::BuscaDescricao("GRUPO_ICMS", Trim(EdtCodGRP->Text()), "COD_GRP", "NOME_GRP", tr, q));
-    EdtNomeLocal->SetText(common::BuscaDescricao("LOCAIS_ESTOQUE", Trim(EdtCodLocal->Text()), "CODIGO", "DESCRICAO", tr, q));
+    for (auto& c : campos_) c->Mostra(c->Codigo().Text());
+    campoGRP_->Mostra(campoGRP_->Codigo().Text());
+    campoLocal_->Mostra(campoLocal_->Codigo().Text());
 }
 
-bool TFrmCadTipoES::SaiCFOP(common::TEdit& cod, common::TEdit& nome) {
-    if (Trim(cod.Text()).empty()) {
-        nome.SetText("");
-        return true;
-    }
-    platform::db::Transaction tr(Logica().Banco());
-    platform::db::Query q(Logica().Banco(), tr);
-    nome.SetText(common::BuscaDescricao("CFOP", Trim(cod.Text()), "COD_CFO", "NOME_CFO", tr, q));
-    if (!nome.Text().empty()) return true;
-    ui::ShowMessage("CFOP não Cadastrado");
-    cod.SetFocus();
-    return false;
+bool TFrmCadTipoES::SaiCFOP(common::TEdit& cod, common::TEdit&) {
+    for (auto& c : campos_)
+        if (&c->Codigo() == &cod) return c->Verifica();
+    return true;
 }
 
-bool TFrmCadTipoES::SaiGRP() {
-    if (Trim(EdtCodGRP->Text()).empty()) {
-        EdtNomeGRP->SetText("");
-        return true;
-    }
-    platform::db::Transaction tr(Logica().Banco());
-    platform::db::Query q(Logica().Banco(), tr);
-    EdtNomeGRP->SetText(common::BuscaDescricao("GRUPO_ICMS", Trim(EdtCodGRP->Text()), "COD_GRP", "NOME_GRP", tr, q));
-    if (!EdtNomeGRP->Text().empty()) return true;
-    ui::ShowMessage("Grupo de ICMS não Cadastrado");
-    EdtCodGRP->SetFocus();
-    return false;
-}
+bool TFrmCadTipoES::SaiGRP() { return campoGRP_->Verifica(); }
 
-bool TFrmCadTipoES::SaiLocal() {
-    platform::db::Transaction tr(Logica().Banco());
-    platform::db::Query q(Logica().Banco(), tr);
-    EdtNomeLocal->SetText(common::BuscaDescricao("LOCAIS_ESTOQUE", Trim(EdtCodLocal->Text()), "CODIGO", "DESCRICAO", tr, q));
-    if (!EdtNomeLocal->Text().empty()) return true;
-    ui::ShowMessage("Local de Estoque não Cadastrado");
-    EdtCodLocal->SetFocus();
-    return false;
-}
-
-void TFrmCadTipoES::Consulta(TFrmConsTabela* c, int tag, common::TEdit& cod, common::TEdit& nome, ui::Control* foco) {
-    std::unique_ptr<TFrmConsTabela> dono(c);
-    common::ReceptorTemporario r(c->Definicao().nome, tag, [&cod, &nome, foco](const common::Escolha& e) {
-        cod.SetText(e.codigo);
-        nome.SetText(e.nome);
-        if (foco && foco->CanFocus()) foco->SetFocus();
-    });
-    c->SetTag(tag);
-    c->ShowModal();
-}
+bool TFrmCadTipoES::SaiLocal() { return campoLocal_->Verifica(); }
 
 TFrmConsTabela* TFrmCadTipoES::CriaConsulta() { return CriaTFrmConsTipoES(this, Logica().Banco()); }
 

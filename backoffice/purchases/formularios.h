@@ -4,6 +4,7 @@
 #include "backoffice/purchases/registros.h"
 
 #include <backoffice/stock/formularios.h>
+#include <common/campo_codigo.h>
 
 namespace backoffice::purchases {
 
@@ -91,12 +92,14 @@ public:
     bool SaiCFOP(common::TEdit& cod, common::TEdit& nome);
     bool SaiGRP();
     bool SaiLocal();
-    // Opens a lookup with a Tag whose choice fills the pair.
-    void Consulta(TFrmConsTabela* c, int tag, common::TEdit& cod, common::TEdit& nome, ui::Control* foco);
 
 protected:
     void Padroes() override;
     TFrmConsTabela* CriaConsulta() override;
+
+private:
+    std::vector<std::unique_ptr<common::CampoCodigo>> campos_;  // the four CFOPs
+    std::unique_ptr<common::CampoCodigo> campoGRP_, campoLocal_;
 };
 
 TFrmConsTabela* CriaTFrmConsTransp(ui::Component* owner, platform::db::Database& db);

@@ -174,20 +174,21 @@ TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportaca
         process_.Post();
     };
 
-    EdtCodTipo->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
-    EdtCodTipo->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F2) BtnConsTipo->Click();
-        else if (k == ui::VK_F3) BtnAddTipo->Click();
-    };
-    EdtCodTipo->OnExit = [this](ui::Component&) { EdtCodTipoExit(); };
-    BtnConsTipo->OnClick = [this](ui::Component&) {
+    common::DefinicaoCampoCodigo tipo;
+    tipo.busca = common::MantendoCodigo(
+        common::BuscaNaTabela(db_, "TIPO_ES", "COD_ES", "NOME_ES", {{"TIPO_ES", db::Value(std::string("E"))}}));
+    tipo.mensagem = "Tipo não Cadastrado";
+    tipo.mensagemErro = "Erro ao Buscar o Tipo de Outras Saídas";
+    tipo.vazioSemMensagem = false;
+    // The lookup is opened by the program; its receiver (Tag 9) fills the code.
+    tipo.abreConsulta = [this] {
         if (ctx_.abreForm) ctx_.abreForm("TFrmConsTipoES", 9);
     };
-    BtnAddTipo->OnClick = [this](ui::Component&) {
+    tipo.abreCadastro = [this] {
         if (ctx_.abreForm) ctx_.abreForm("TFrmCadTipoES", 0);
     };
+    campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(tipo), BtnConsTipo);
+    BtnAddTipo->OnClick = [this](ui::Component&) { campoTipo_->Definicao().abreCadastro(); };
     sSpeedButton1->OnClick = [this](ui::Component&) { sSpeedButton1Click(); };
     sSpeedButton2->OnClick = [this](ui::Component&) { sSpeedButton2Click(); };
     sSpeedButton3->OnClick = [this](ui::Component&) { sSpeedButton3Click(); };
@@ -478,25 +479,6 @@ void TImportXML::AdvGlowButton4Click() {
     MostraItens();
 }
 
-void TImportXML::EdtCodTipoExit() {
-    db::Query q(db_);
-    try {
-        q.SetSQL("SELECT NOME_ES FROM TIPO_ES WHERE COD_ES = :COD AND TIPO_ES = 'E'");
-        q.ParamByName("COD").SetAsInteger(platform::sys::StrToInt(Trim(EdtCodTipo->Text())));
-        q.Open();
-        const bool achou = !q.Eof();
-        EdtNomeTipo->SetText(achou ? q.Fields(0).AsString() : "");
-        q.Close();
-        db_.DefaultTransaction().Commit();
-        if (achou) return;
-        ui::ShowMessage("Tipo não Cadastrado");
-    } catch (const std::exception&) {
-        q.Close();
-        if (db_.DefaultTransaction().InTransaction()) db_.DefaultTransaction().Rollback();
-        EdtNomeTipo->SetText("");
-        ui::ShowMessage("Erro ao Buscar o Tipo de Outras Saídas");
-    }
-    Foca(EdtCodTipo);
-}
+void TImportXML::EdtCodTipoExit() { campoTipo_->Verifica(); }
 
 }  // namespace backoffice::purchases

@@ -5,6 +5,7 @@
 // Nota") through ImportacaoService. At most one window exists at a time.
 #include "backoffice/purchases/importacao_service.h"
 
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/db/memdataset.h>
@@ -91,6 +92,7 @@ private:
     DadosNotaXml dados_;
     std::string xml_;
     platform::db::MemDataSet items_, process_, dups_;
+    std::unique_ptr<common::CampoCodigo> campoTipo_;
 };
 
 // The one open import window, or null.

@@ -99,7 +99,7 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
     LblTotalDigitado = Poe<ui::Label>(this, p, "LblTotalDigitado", 260, 404, 250, 18);
     LblDiferenca = Poe<ui::Label>(this, p, "LblDiferenca", 520, 404, 250, 18);
 
-    for (auto* e : {EdtCheck, EdtCOOIni, EdtCOOFin, EdtCRZ, EdtCancel, EdtCRO, EdtGrupo}) SoDigitos(e);
+    for (auto* e : {EdtCheck, EdtCOOIni, EdtCOOFin, EdtCRZ, EdtCancel, EdtCRO}) SoDigitos(e);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     BtnIncluir->OnClick = [this](ui::Component&) { BtnIncluirClick(); };
@@ -112,7 +112,21 @@ TFrmMapaResumo::TFrmMapaResumo(ui::Component* owner, platform::db::Database& db,
         BtnOKClick();
     };
     EdtCheck->OnExit = [this](ui::Component&) { EdtCheckExit(); };
-    EdtGrupo->OnExit = [this](ui::Component&) { EdtGrupoExit(); };
+    // An empty group is left alone: the totaliser is typed without one.
+    common::DefinicaoCampoCodigo grupo;
+    grupo.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        int g = 0;
+        platform::sys::TryStrToInt(codigo, g);
+        const auto nome = GrupoEcf(db_, g);
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", *nome};
+    };
+    grupo.mensagem = "Grupo não Cadastrado";
+    grupo.semVerificar = [this] {
+        return GridTot->Focused() || BtnVoltar->Focused() || EdtDataMov->Focused() || Trim(EdtGrupo->Text()).empty();
+    };
+    grupo.aoAchar = [this](const common::CodigoAchado&) { Foca(EdtValor); };
+    campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtGrupo, *EdtNomeGrupo, std::move(grupo));
     BtnGravaTot->OnClick = [this](ui::Component&) { BtnGravaTotClick(); };
     BtnExcluiTot->OnClick = [this](ui::Component&) { BtnExcluiTotClick(); };
     for (auto* g : {EdtGTIni, EdtGTFin})
@@ -277,17 +291,7 @@ void TFrmMapaResumo::BtnGravarClick() {
 }
 
 void TFrmMapaResumo::EdtGrupoExit() {
-    if (GridTot->Focused() || BtnVoltar->Focused() || EdtDataMov->Focused() || Trim(EdtGrupo->Text()).empty()) return;
-    int g = 0;
-    platform::sys::TryStrToInt(Trim(EdtGrupo->Text()), g);
-    const auto nome = GrupoEcf(db_, g);
-    if (!nome) {
-        ui::ShowMessage("Grupo não Cadastrado");
-        Foca(EdtGrupo);
-        return;
-    }
-    EdtNomeGrupo->SetText(*nome);
-    Foca(EdtValor);
+    if (!campoGrupo_->Definicao().semVerificar()) campoGrupo_->Verifica();
 }
 
 void TFrmMapaResumo::BtnGravaTotClick() {

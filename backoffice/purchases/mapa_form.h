@@ -4,6 +4,8 @@
 // from the register's previous one.
 #include <backoffice/purchases/mapa_resumo.h>
 
+#include <common/campo_codigo.h>
+#include <memory>
 #include <common/interposer.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/grids.h>
@@ -50,6 +52,7 @@ private:
     bool incluindo_ = false;
     std::vector<MapaResumo> mapas_;
     std::vector<TotalizadorGravado> tot_;
+    std::unique_ptr<common::CampoCodigo> campoGrupo_;
 };
 
 }  // namespace backoffice::purchases

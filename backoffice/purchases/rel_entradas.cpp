@@ -150,16 +150,19 @@ TFrmRelEntradas::TFrmRelEntradas(ui::Component* owner, db::Database& db, reports
     EdtNomeFor->SetMaxLength(50);
     EdtNomeFor->SetBounds(112, 22, 420, 22);
     CheckEmp->SetBounds(8, 140, 200, 20);
-    reports::DefinicaoCampoCodigo d;
-    d.tabela = "fornecedor";
-    d.colunaCodigo = "cod_for";
-    d.colunaDescricao = "razao_for";
+    EdtNomeFor->SetCharCase(ui::CharCase::UpperCase);
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::MantendoCodigo(
+        common::BuscaNaTabela(Contexto().transacao.Owner(), "fornecedor", "cod_for", "razao_for"));
     d.mensagem = "Fornecedor não Cadastrado";
+    d.vazioSemMensagem = false;
     d.consulta = "FrmConsFor";
     d.tag = 8;
     d.criaConsulta = std::move(consultaFornecedor);
-    d.semVerificar = {ComboCons, BtnSair, CheckFor};
-    campoFor_ = std::make_unique<reports::CampoCodigoRelatorio>(*this, *EdtCodFor, *EdtNomeFor, BtnConsFor, d);
+    d.semVerificar = [this] {
+        return Fechando() || ComboCons->Focused() || BtnSair->Focused() || CheckFor->Focused();
+    };
+    campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(d), BtnConsFor);
     reports::LigaCaixaTodos(*CheckFor, *GrpFor, *EdtCodFor, *EdtNomeFor);
     auto show = OnShow;
     OnShow = [this, show](ui::Component& c) {

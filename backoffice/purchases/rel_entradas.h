@@ -3,6 +3,7 @@
 // group with its share, per invoice with its payables) and its selection
 // form TFrmRelEntradas, on the report conventions of backoffice/reports.
 #include <backoffice/reports/selecao.h>
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/db/query.h>
 #include <platform/sys/currency.h>
@@ -57,7 +58,7 @@ public:
 private:
     int codEmp_;
     platform::db::Query q_;
-    std::unique_ptr<reports::CampoCodigoRelatorio> campoFor_;
+    std::unique_ptr<common::CampoCodigo> campoFor_;
 };
 
 }  // namespace backoffice::purchases

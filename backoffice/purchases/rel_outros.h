@@ -5,6 +5,7 @@
 // conventions of backoffice/reports.
 #include <backoffice/purchases/notas_fiscais.h>
 #include <backoffice/reports/selecao.h>
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/db/query.h>
 
@@ -48,7 +49,7 @@ private:
     int codEmp_;
     OrigemNota origem_;
     platform::db::Query q_;
-    std::unique_ptr<reports::CampoCodigoRelatorio> campoTipo_, campoParte_;
+    std::unique_ptr<common::CampoCodigo> campoTipo_, campoParte_;
 };
 
 class TFrmRelOutrasEntradas : public TFrmRelOutros {

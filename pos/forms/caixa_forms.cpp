@@ -20,14 +20,6 @@ namespace util = platform::util;
 
 namespace {
 
-ui::Label* Rotulo(ui::Form* f, const std::string& t, int x, int y, int w = 140) {
-    auto* l = new ui::Label(f);
-    l->SetParent(f);
-    l->SetCaption(t);
-    l->SetBounds(x, y, w, 18);
-    return l;
-}
-
 ui::Button* Botao(ui::Form* f, const char* nome, const char* caption, int x, int y) {
     auto* b = new ui::Button(f);
     b->SetName(nome);
@@ -67,12 +59,12 @@ TFrmEntradaValores::TFrmEntradaValores(ui::Component* owner, TDM& dm, TFiscalECF
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(460, 360);
     TeclasPadrao(this);
-    Label1 = Rotulo(this, "Valor :", 16, 12);
+    Label1 = common::CriaRotulo(this, this, "Valor :", 16, 12, 140, 18);
     EdtValor = Campo<ui::CurrencyEdit>(this, "EdtValor", 16, 32, 150);
-    Rotulo(this, "Total em Caixa :", 200, 12);
+    common::CriaRotulo(this, this, "Total em Caixa :", 200, 12, 140, 18);
     EdtTotal = Campo<ui::CurrencyEdit>(this, "EdtTotal", 200, 32, 150);
     EdtTotal->SetReadOnly(true);
-    Rotulo(this, "Observação : ", 16, 64);
+    common::CriaRotulo(this, this, "Observação : ", 16, 64, 140, 18);
     edtOBS = Campo<common::TEdit>(this, "edtOBS", 16, 84, 420);
     edtOBS->SetCharCase(ui::CharCase::UpperCase);
     edtOBS->SetMaxLength(40);
@@ -205,15 +197,15 @@ TfrmConfereCaixa::TfrmConfereCaixa(ui::Component* owner, TDM& dm) : TForm(owner)
     TeclasPadrao(this);
     cbbMoedas = Campo<ui::ComboBox>(this, "cbbMoedas", 16, 16, 180);
     cbbMoedas->SetStyle(ui::ComboStyle::DropDownList);
-    Rotulo(this, "Acrescenta :", 210, 0);
+    common::CriaRotulo(this, this, "Acrescenta :", 210, 0, 140, 18);
     edtValor = Campo<ui::CurrencyEdit>(this, "edtValor", 210, 16, 190);
     tvConfere = new ui::ListBox(this);
     tvConfere->SetParent(this);
     tvConfere->SetBounds(16, 56, 388, 220);
-    Rotulo(this, "Caixa :", 16, 290, 60);
-    lblTotCaixa = Rotulo(this, "", 80, 290);
-    Rotulo(this, "Soma :", 210, 290, 60);
-    lblSOma = Rotulo(this, "", 274, 290);
+    common::CriaRotulo(this, this, "Caixa :", 16, 290, 60, 18);
+    lblTotCaixa = common::CriaRotulo(this, this, "", 80, 290, 140, 18);
+    common::CriaRotulo(this, this, "Soma :", 210, 290, 60, 18);
+    lblSOma = common::CriaRotulo(this, this, "", 274, 290, 140, 18);
     cbbMoedas->OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (k == 13) {
             k = 0;
@@ -290,15 +282,15 @@ TFrmFechamento::TFrmFechamento(ui::Component* owner, TDM& dm, TFiscalECF& ecf) :
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(420, 200);
     TeclasPadrao(this);
-    Rotulo(this, "Cód.Caixa", 16, 12);
+    common::CriaRotulo(this, this, "Cód.Caixa", 16, 12, 140, 18);
     EdtCodCaixa = Campo<common::TEdit>(this, "EdtCodCaixa", 16, 32, 70);
     EdtCodCaixa->SetReadOnly(true);
     EdtNomeCaixa = Campo<common::TEdit>(this, "EdtNomeCaixa", 92, 32, 310);
     EdtNomeCaixa->SetReadOnly(true);
-    Rotulo(this, "Data Movimento", 16, 66);
+    common::CriaRotulo(this, this, "Data Movimento", 16, 66, 140, 18);
     EdtData = Campo<ui::MaskEdit>(this, "EdtData", 16, 86, 110);
     EdtData->SetEditMask("99/99/99;1;_");
-    Rotulo(this, "Hora Fechamento", 140, 66);
+    common::CriaRotulo(this, this, "Hora Fechamento", 140, 66, 140, 18);
     EdtHora = Campo<ui::MaskEdit>(this, "EdtHora", 140, 86, 90);
     EdtHora->SetEditMask("99:99:99;1;_");
     BtnOk = Botao(this, "BtnOk", "&OK", 16, 130);
@@ -410,15 +402,15 @@ TfrmRelUsuario::TfrmRelUsuario(ui::Component* owner, TDM& dm, TDMRelatorios& rel
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(420, 200);
     TeclasPadrao(this);
-    Rotulo(this, "Usuário", 16, 12);
+    common::CriaRotulo(this, this, "Usuário", 16, 12, 140, 18);
     cbUsuario = Campo<ui::ComboBox>(this, "cbUsuario", 16, 32, 388);
     cbUsuario->SetStyle(ui::ComboStyle::DropDownList);
-    Rotulo(this, "Início", 16, 66);
+    common::CriaRotulo(this, this, "Início", 16, 66, 140, 18);
     edtData = Campo<ui::MaskEdit>(this, "edtData", 16, 86, 110);
     edtData->SetEditMask("99/99/9999;1;_");
     edtTIni = Campo<ui::MaskEdit>(this, "edtTIni", 130, 86, 80);
     edtTIni->SetEditMask("!99:99:99;1;_");
-    Rotulo(this, "Fim", 220, 66);
+    common::CriaRotulo(this, this, "Fim", 220, 66, 140, 18);
     edtDataFim = Campo<ui::MaskEdit>(this, "edtDataFim", 220, 86, 110);
     edtDataFim->SetEditMask("99/99/9999;1;_");
     edtTFim = Campo<ui::MaskEdit>(this, "edtTFim", 334, 86, 70);
@@ -477,13 +469,13 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, TDM& dm, TDMRelat
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(520, 450);
     TeclasPadrao(this);
-    Rotulo(this, "Resumo de Vendas", 16, 8, 300);
-    Rotulo(this, "Início", 16, 32);
+    common::CriaRotulo(this, this, "Resumo de Vendas", 16, 8, 300, 18);
+    common::CriaRotulo(this, this, "Início", 16, 32, 140, 18);
     EdtDataIni = Campo<ui::MaskEdit>(this, "EdtDataIni", 16, 52, 100);
     EdtDataIni->SetEditMask("00/00/0000;1;_");
     edtHoraIni = Campo<ui::MaskEdit>(this, "edtHoraIni", 120, 52, 80);
     edtHoraIni->SetEditMask("!90:00:00;1;_");
-    Rotulo(this, "Fim", 220, 32);
+    common::CriaRotulo(this, this, "Fim", 220, 32, 140, 18);
     EdtDataFim = Campo<ui::MaskEdit>(this, "EdtDataFim", 220, 52, 100);
     EdtDataFim->SetEditMask("00/00/0000;1;_");
     EdtHoraFim = Campo<ui::MaskEdit>(this, "EdtHoraFim", 324, 52, 80);
@@ -513,7 +505,7 @@ TFrmConsVendasCaixa::TFrmConsVendasCaixa(ui::Component* owner, TDM& dm, TDMRelat
         return std::nullopt;
     };
     DBGrid2->SetDataSource(ds_);
-    Rotulo(this, "Total das Vendas", 384, 316, 120);
+    common::CriaRotulo(this, this, "Total das Vendas", 384, 316, 120, 18);
     EdtTotalVendas = Campo<ui::CurrencyEdit>(this, "EdtTotalVendas", 384, 336, 120);
     EdtTotalVendas->SetReadOnly(true);
     BtnOk = Botao(this, "BtnOk", "&OK", 16, 334);

@@ -4,6 +4,7 @@
 
 #include "pos/sale/formas_pagamento.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
@@ -59,16 +60,14 @@ std::string TVendasPED::EdtCodcliExit() {
     EdtNomecli.clear();
     try {
         TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT COD_CLI, NOME_CLI, BLOQUEADO_CLI, ATIVO_CLI FROM CLIENTE WHERE COD_CLI = :COD");
-        q.ParamByName("COD").SetAsInteger(EdtCodcli);
-        q.Open();
+        const auto c = platform::db::QueryRow(
+            dm_.IBTransaction(), "SELECT COD_CLI, NOME_CLI, BLOQUEADO_CLI, ATIVO_CLI FROM CLIENTE WHERE COD_CLI = :COD",
+            {{"COD", EdtCodcli}});
         std::string r;
-        if (q.Eof()) r = "Cliente não Cadastrado";
-        else if (util::Trim(q.FieldByName("ATIVO_CLI").AsString()) == "N") r = "Cliente Desativado!";
-        else if (util::Trim(q.FieldByName("BLOQUEADO_CLI").AsString()) == "S") r = "Cliente Bloqueado";
-        else EdtNomecli = q.FieldByName("NOME_CLI").AsString();
-        q.Close();
+        if (!c) r = "Cliente não Cadastrado";
+        else if (util::Trim((*c)["ATIVO_CLI"].AsString()) == "N") r = "Cliente Desativado!";
+        else if (util::Trim((*c)["BLOQUEADO_CLI"].AsString()) == "S") r = "Cliente Bloqueado";
+        else EdtNomecli = (*c)["NOME_CLI"].AsString();
         scope.Commit();
         return r;
     } catch (const std::exception&) {
@@ -80,15 +79,13 @@ std::string TVendasPED::EdtCodVendExit() {
     EdtNomeVend.clear();
     try {
         TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT COD_VEND, NOME_VEND, ATIVO_VEND FROM VENDEDOR WHERE COD_VEND = :COD");
-        q.ParamByName("COD").SetAsInteger(EdtCodVend);
-        q.Open();
+        const auto v = platform::db::QueryRow(dm_.IBTransaction(),
+                                              "SELECT COD_VEND, NOME_VEND, ATIVO_VEND FROM VENDEDOR WHERE COD_VEND = :COD",
+                                              {{"COD", EdtCodVend}});
         std::string r;
-        if (q.Eof()) r = "Vendedor não Cadastrado";
-        else if (util::Trim(q.FieldByName("ATIVO_VEND").AsString()) == "N") r = "Vendedor não Ativo";
-        else EdtNomeVend = q.FieldByName("NOME_VEND").AsString();
-        q.Close();
+        if (!v) r = "Vendedor não Cadastrado";
+        else if (util::Trim((*v)["ATIVO_VEND"].AsString()) == "N") r = "Vendedor não Ativo";
+        else EdtNomeVend = (*v)["NOME_VEND"].AsString();
         scope.Commit();
         return r;
     } catch (const std::exception&) {

@@ -1,8 +1,10 @@
 #include "backoffice/products/labels/label_forms.h"
 
+#include <common/control_builder.h>
 #include <common/matrix_printer.h>
 #include <common/register_forms.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/report/engine.h>
@@ -45,13 +47,6 @@ ui::Button* Botao(ui::Component* dono, const char* texto, int x, int y, int w = 
     return b;
 }
 
-ui::Label* Rotulo(ui::Component* dono, const char* texto, int x, int y, int w = 120) {
-    auto* l = new ui::Label(dono);
-    l->SetCaption(texto);
-    l->SetBounds(x, y, w, 16);
-    return l;
-}
-
 bool Pergunta(const char* texto) {
     return ui::MessageBox(texto, "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
 }
@@ -71,12 +66,12 @@ TfrmConfigETQ::TfrmConfigETQ(ui::Component* owner) : TForm(owner) {
     SetCaption("Configuração de etiquetas");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(440, 250);
-    Rotulo(this, "Modelo:", 10, 10, 60);
+    common::CriaRotulo(this, this, "Modelo:", 10, 10, 60);
     cbModelo = new ui::ComboBox(this);
     cbModelo->SetBounds(80, 8, 140, 21);
     cbModelo->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* m : {"etqNenhuma", "etqPpla", "etqPPlb", "etqZPLII", "etqEpl2"}) cbModelo->Items().Add(m);
-    Rotulo(this, "Porta:", 10, 38, 60);
+    common::CriaRotulo(this, this, "Porta:", 10, 38, 60);
     cbPorta = new ui::ComboBox(this);
     cbPorta->SetBounds(80, 36, 320, 21);
     const std::string maquina = NomeEstacao();
@@ -84,13 +79,13 @@ TfrmConfigETQ::TfrmConfigETQ(ui::Component* owner) : TForm(owner) {
                                  std::string("COM3"), "\\\\" + maquina + "\\ZEBRA", "\\\\" + maquina + "\\ARGOX",
                                  std::string("Digite a porta")})
         cbPorta->Items().Add(p);
-    Rotulo(this, "Imagen 180x100 :", 10, 66, 120);
+    common::CriaRotulo(this, this, "Imagen 180x100 :", 10, 66, 120);
     Logo = new common::TEdit(this);
     Logo->SetBounds(130, 64, 270, 21);
     Logo->OnChange = [this](ui::Component&) { LogoChange(); };
     Image1 = new ui::Image(this);
     Image1->SetBounds(10, 92, 180, 100);
-    Rotulo(this, "Descrição do produto 46 caracteres", 200, 96, 236);
+    common::CriaRotulo(this, this, "Descrição do produto 46 caracteres", 200, 96, 236);
     Button1 = Botao(this, "Apagar Imagen", 200, 120, 200);
     Button1->OnClick = [this](ui::Component&) { Button1Click(); };
     Button2 = Botao(this, "Testar Etiqueta", 10, 210, 190);
@@ -254,23 +249,22 @@ TFrmRelEtiqueta::TFrmRelEtiqueta(ui::Component* owner, platform::db::Database& d
     SetKeyPreview(true);
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(640, 470);
-    Rotulo(this, "Código", 10, 8, 80);
+    common::CriaRotulo(this, this, "Código", 10, 8, 80);
     EdtCodPro = new common::TEdit(this);
     EdtCodPro->SetBounds(10, 24, 110, 21);
     EdtCodPro->SetHint("Pressione F2 para Consultar ou F3 para Cadastrar Produto");
-    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
-    Rotulo(this, "Produto", 126, 8, 80);
+    common::CriaRotulo(this, this, "Produto", 126, 8, 80);
     EdtNomePro = new common::TEdit(this);
     EdtNomePro->SetBounds(126, 24, 330, 21);
     EdtNomePro->SetReadOnly(true);
     EdtNomePro->SetTabStop(false);
-    Rotulo(this, "Quant.", 462, 8, 60);
+    common::CriaRotulo(this, this, "Quant.", 462, 8, 60);
     EdtQuant = new common::TEdit(this);
     EdtQuant->SetBounds(462, 24, 60, 21);
     EdtQuant->OnKeyPress = [](ui::Component&, char32_t& c) {
         if (!((c >= '0' && c <= '9') || c == 8 || c == 13)) c = 0;
     };
-    Rotulo(this, "Descrição para impressão", 10, 50, 200);
+    common::CriaRotulo(this, this, "Descrição para impressão", 10, 50, 200);
     EdtDescEtiqueta = new common::TEdit(this);
     EdtDescEtiqueta->SetBounds(10, 66, 512, 21);
     EdtDescEtiqueta->SetCharCase(ui::CharCase::UpperCase);
@@ -321,19 +315,42 @@ TFrmRelEtiqueta::TFrmRelEtiqueta(ui::Component* owner, platform::db::Database& d
 
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         ui::Control* a = ActiveControl();
-        const JanelasProdutoEtiqueta& j = Janelas();
         if (key == ui::VK_ESCAPE) Close();
         else if (key == ui::VK_RETURN && !dynamic_cast<ui::Button*>(a) && a != DBGrid1) SelectNext(a);
-        else if (key == ui::VK_F2 && a == EdtCodPro && j.consulta) {
-            // The product search fills name and description by "Buscar no Produto".
-            if (const int cod = j.consulta()) {
-                EdtCodPro->SetText(std::to_string(cod));
-                if (EdtCodProExit() && EdtQuant->CanFocus()) EdtQuant->SetFocus();
-            }
-        } else if (key == ui::VK_F3 && a == EdtCodPro && j.cadastro) j.cadastro();
         else return;
         key = 0;
     };
+    // A code under eight digits is the product's, a longer one its bar code;
+    // the name comes by "Buscar no Produto" and goes to the description too.
+    common::DefinicaoCampoCodigo pro;
+    pro.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        const bool porCodigo = cod.size() < 8;
+        const auto linha = platform::db::QueryRow(
+            db_,
+            porCodigo ? "SELECT COD_PRO, NOME_PRO, DESC_CUPOM FROM PRODUTO WHERE COD_PRO = :COD"
+                      : "SELECT COD_PRO, NOME_PRO, DESC_CUPOM FROM PRODUTO WHERE CODIGO_BARRA_PRO = :COD",
+            {{"COD", porCodigo ? platform::db::Value(platform::sys::StrToInt(cod)) : platform::db::Value(cod)}});
+        if (!linha || linha->At(0).IsNull()) return std::nullopt;
+        return common::CodigoAchado{linha->At(0).AsString(),
+                                    (*linha)[RdgImp->ItemIndex() == 1 ? "DESC_CUPOM" : "NOME_PRO"].AsString()};
+    };
+    pro.mensagem = "Produto não Cadastrado";
+    pro.mensagemErro = "Erro ao Buscar o Produto";
+    pro.soDigitos = false;
+    pro.aoAchar = [this](const common::CodigoAchado& a) { EdtDescEtiqueta->SetText(a.nome); };
+    // The program's product search answers with the code chosen (0: none).
+    pro.abreConsulta = [this] {
+        const JanelasProdutoEtiqueta& j = Janelas();
+        if (!j.consulta) return;
+        const int cod = j.consulta();
+        if (!cod) return;
+        EdtCodPro->SetText(std::to_string(cod));
+        if (campoPro_->Verifica() && EdtQuant->CanFocus()) EdtQuant->SetFocus();
+    };
+    pro.abreCadastro = [] {
+        if (Janelas().cadastro) Janelas().cadastro();
+    };
+    campoPro_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(pro));
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         auto ini = IniLocal();
@@ -385,47 +402,7 @@ void TFrmRelEtiqueta::BuscaETQ() {
     BtnLimpar->SetEnabled(tem);
 }
 
-bool TFrmRelEtiqueta::EdtCodProExit() {
-    const std::string cod = Trim(EdtCodPro->Text());
-    if (cod.empty()) {
-        EdtNomePro->SetText("");
-        return true;
-    }
-    auto falha = [this](const char* msg) {
-        ui::ShowMessage(msg);
-        EdtNomePro->SetText("");
-        EdtCodPro->SetFocus();
-        return false;
-    };
-    platform::db::Transaction tr(db_);
-    try {
-        tr.StartTransaction();
-        platform::db::Query q(db_, tr);
-        if (cod.size() < 8) {
-            q.SetSQL("SELECT COD_PRO, NOME_PRO, DESC_CUPOM FROM PRODUTO WHERE COD_PRO = :CODPRO");
-            q.ParamByName("CODPRO").SetAsInteger(platform::sys::StrToInt(cod));
-        } else {
-            q.SetSQL("SELECT COD_PRO, NOME_PRO, DESC_CUPOM FROM PRODUTO WHERE CODIGO_BARRA_PRO = :BARRA");
-            q.ParamByName("BARRA").SetAsString(cod);
-        }
-        q.Open();
-        if (q.Eof() || q.Fields(0).IsNull()) {
-            q.Close();
-            tr.Commit();
-            return falha("Produto não Cadastrado");
-        }
-        EdtCodPro->SetText(q.Fields(0).AsString());
-        const std::string nome = q.FieldByName(RdgImp->ItemIndex() == 1 ? "DESC_CUPOM" : "NOME_PRO").AsString();
-        EdtNomePro->SetText(nome);
-        EdtDescEtiqueta->SetText(nome);
-        q.Close();
-        tr.Commit();
-        return true;
-    } catch (const std::exception&) {
-        if (tr.InTransaction()) tr.Rollback();
-        return falha("Erro ao Buscar o Produto");
-    }
-}
+bool TFrmRelEtiqueta::EdtCodProExit() { return campoPro_->Verifica(); }
 
 void TFrmRelEtiqueta::BtnOKClick() {
     if (Trim(EdtCodPro->Text()).empty()) {

@@ -3,6 +3,7 @@
 // the label queue with its five layouts. The printing itself is in
 // clothing_labels, queue and queue_layouts; the strip and the sheet labels
 // are pages of platform/report built here.
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 
 #include <platform/db/database.h>
@@ -13,6 +14,7 @@
 #include <platform/ui/extctrls.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,7 @@ private:
     std::vector<QueueRow> linhas_;
     platform::db::MemDataSet dados_;
     ui::DataSource* ds_;
+    std::unique_ptr<common::CampoCodigo> campoPro_;
 };
 
 // The name of this station in the label queue.

@@ -306,6 +306,76 @@ TEST_F(Consultas, CarrierTakesTheMaskOfItsKind) {
     f.Close();
 }
 
+// The code fields of the entry/exit types: leaving each names its code or
+// tells its message with the focus back; F2 opens the field's lookup under its
+// Tag and F3 in a CFOP the CFOP register.
+TEST_F(Consultas, EntryExitTypeCodeFieldsNameTheirCodes) {
+    Sql("INSERT INTO CFOP (COD_CFO, NOME_CFO) VALUES (5102, 'VENDA')");
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP) VALUES (3, 'ICMS 18', 'I', 18)");
+    Sql("INSERT INTO LOCAIS_ESTOQUE (CODIGO, DESCRICAO) VALUES (1, 'LOJA')");
+    c::TFrmCadTipoES f(nullptr, tdb.Db());
+    f.SetTag(0);
+    f.Show();
+    f.BtnNovo->Click();
+    struct Caso {
+        common::TEdit *cod, *nome;
+        const char *texto, *nomeEsperado, *mensagem;
+        const char* corrige = "";  // typed after a refusal, so the next case can leave the field
+    };
+    const Caso casos[] = {
+        {f.EdtCFOPEstadoTrib, f.EdtNomeCFOPEstadoTrib, "5102", "VENDA", ""},
+        {f.EdtCFOPEstadoSub, f.EdtNomeCFOPEstadoSub, "9999", "", "CFOP não Cadastrado"},
+        {f.EdtCFOPForaSub, f.EdtNomeCFOPForaSub, "", "", ""},
+        {f.EdtCodGRP, f.EdtNomeGRP, "3", "ICMS 18", ""},
+        {f.EdtCodGRP, f.EdtNomeGRP, "8", "", "Grupo de ICMS não Cadastrado"},
+        {f.EdtCodGRP, f.EdtNomeGRP, "", "", ""},
+        {f.EdtCodLocal, f.EdtNomeLocal, "1", "LOJA", ""},
+        {f.EdtCodLocal, f.EdtNomeLocal, "", "", "Local de Estoque não Cadastrado", "1"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.cod->Name() + " '" + k.texto + "'");
+        Focus(*k.cod);
+        k.nome->SetText("?");
+        k.cod->SetText(k.texto);
+        Messages().Clear();
+        Focus(*f.EdtNome);
+        EXPECT_EQ(k.nome->Text(), k.nomeEsperado);
+        if (*k.mensagem) {
+            ASSERT_EQ(Messages().Shown().size(), 1u);
+            EXPECT_EQ(Messages().Last().text, k.mensagem);
+            EXPECT_TRUE(k.cod->Focused());
+            k.cod->SetText(k.corrige);
+        } else {
+            EXPECT_TRUE(Messages().Shown().empty());
+        }
+    }
+    struct Tecla {
+        common::TEdit* cod;
+        ui::Word key;
+        std::string janela;
+        int tag;
+    };
+    for (const Tecla& t : {Tecla{f.EdtCFOPForaTrib, ui::VK_F2, "FrmConsCFOP", 23}, Tecla{f.EdtCodGRP, ui::VK_F2, "FrmConsGRP", 18},
+                           Tecla{f.EdtCodLocal, ui::VK_F2, "FrmConsLocaisEstoque", 1},
+                           Tecla{f.EdtCFOPForaTrib, ui::VK_F3, "FrmCadCFOP", 0}}) {
+        SCOPED_TRACE(t.janela);
+        std::string aberta;
+        int tag = -1;
+        // The CFOP register first offers to load the missing codes: no.
+        if (t.key == ui::VK_F3) OnNextModal([](ui::Form& m) { dynamic_cast<common::TfrmDialog&>(m).Nao->Click(); });
+        OnNextModal([&](ui::Form& m) {
+            aberta = m.Name();
+            tag = m.Tag();
+            m.Close();
+        });
+        Focus(*t.cod);
+        PressKey(t.key);
+        EXPECT_EQ(aberta, t.janela);
+        EXPECT_EQ(tag, t.tag);
+    }
+    f.Close();
+}
+
 TEST_F(Consultas, CfopRegisterOffersOnlyTheMissingCodes) {
     std::vector<std::pair<std::string, std::string>> caixas;
     auto responde = [&](bool sim) {

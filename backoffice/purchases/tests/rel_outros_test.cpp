@@ -3,6 +3,7 @@
 // the period, and for exits the loss at today's sale price.
 #include <backoffice/purchases/rel_outros.h>
 
+#include <common/interposer.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/report/render.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -91,6 +93,65 @@ TEST_F(RelOutros, SaidasNoPeriodoComPerdaAoPrecoDeHoje) {
     EXPECT_NE(t.find("50,00"), std::string::npos) << t;
     EXPECT_NE(t.find("10,00"), std::string::npos) << t;
     EXPECT_EQ(t.find("6,000"), std::string::npos) << t;
+}
+
+// The selection's code fields: the type and the customer named, or their
+// messages with the focus back (an empty code too).
+TEST_F(RelOutros, CodigosDoTipoEDoCliente) {
+    bp::TFrmRelOutrasSaidas f(nullptr, tdb.Db(), {tdb.Db().DefaultTransaction(), "MERCADO DEMONSTRAÇÃO LTDA"}, 1);
+    f.Show();
+    // Unticked, each box gives its code the focus; the codes are typed as they come.
+    for (auto [caixa, cod, texto] : {std::tuple{f.CheckTipo, f.EdtCodTipo, "2"}, std::tuple{f.CheckParte, f.EdtCodParte, "1"}}) {
+        caixa->SetChecked(false);
+        caixa->OnClick(*caixa);
+        EXPECT_TRUE(cod->Focused());
+        cod->SetText(texto);
+    }
+    struct Caso {
+        common::TAlignedit* cod;
+        common::TEdit* nome;
+        const char *texto, *nomeEsperado, *mensagem, *corrige;
+    };
+    const Caso casos[] = {
+        {f.EdtCodTipo, f.EdtNomeTipo, "2", "BRINDE", "", ""},
+        {f.EdtCodTipo, f.EdtNomeTipo, "7", "", "Tipo de Outras Saídas não Cadastrado", "2"},
+        {f.EdtCodTipo, f.EdtNomeTipo, "", "", "Tipo de Outras Saídas não Cadastrado", "2"},
+        {f.EdtCodParte, f.EdtNomeParte, "1", "CLIENTE SP", "", ""},
+        {f.EdtCodParte, f.EdtNomeParte, "5", "", "Cliente não Cadastrado", "1"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.cod->Name() + " '" + k.texto + "'");
+        Focus(*k.cod);
+        k.nome->SetText("?");
+        k.cod->SetText(k.texto);
+        Messages().Clear();
+        Focus(*f.BtnVis);
+        EXPECT_EQ(k.nome->Text(), k.nomeEsperado);
+        if (*k.mensagem) {
+            ASSERT_EQ(Messages().Shown().size(), 1u);
+            EXPECT_EQ(Messages().Last().text, k.mensagem);
+            EXPECT_TRUE(k.cod->Focused());
+            k.cod->SetText(k.corrige);
+        } else {
+            EXPECT_TRUE(Messages().Shown().empty());
+        }
+    }
+    // Leaving for Sair looks nothing up.
+    Focus(*f.EdtCodParte);
+    f.EdtCodParte->SetText("5");
+    Messages().Clear();
+    Focus(*f.BtnSair);
+    EXPECT_TRUE(Messages().Shown().empty());
+    // Two empty codes side by side: the one left is refused once and gets the
+    // focus back; the other is not checked meanwhile (no endless to and fro).
+    f.EdtCodTipo->SetText("");
+    f.EdtCodParte->SetText("");
+    Focus(*f.EdtCodTipo);
+    Messages().Clear();
+    Focus(*f.EdtCodParte);
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_EQ(Messages().Last().text, "Tipo de Outras Saídas não Cadastrado");
+    EXPECT_TRUE(f.EdtCodTipo->Focused());
 }
 
 TEST(RelOutrosConsulta, FiltrosComoParametros) {

@@ -1,10 +1,9 @@
 #include "backoffice/stock/prices/bulk_forms.h"
 
 #include <backoffice/stock/formularios.h>
+#include <common/control_builder.h>
 #include <common/data_helpers.h>
 
-#include <platform/db/query.h>
-#include <platform/db/transaction.h>
 #include <platform/sys/format.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/messages.h>
@@ -30,13 +29,6 @@ common::TEdit* Edit(ui::Component* dono, ui::Control* pai, int x, int y, int w, 
     return e;
 }
 
-void Rotulo(ui::Component* dono, ui::Control* pai, const std::string& texto, int x, int y, int w) {
-    auto* l = new ui::Label(dono);
-    l->SetParent(pai);
-    l->SetCaption(texto);
-    l->SetBounds(x, y, w, 16);
-}
-
 ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y) {
     auto* b = new ui::Button(dono);
     b->SetParent(pai);
@@ -45,57 +37,21 @@ ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* texto, int 
     return b;
 }
 
-void SoDigitos(common::TEdit& e) {
-    e.OnKeyPress = [](ui::Component&, char32_t& c) {
-        if (!((c >= '0' && c <= '9') || c == 8 || c == 13)) c = 0;
+std::optional<common::CodigoAchado> Grupo(platform::db::Database& db, int sec, int grupo, std::optional<int> sub) {
+    const auto nome = NomeGrupo(db, sec, grupo, sub);
+    if (!nome) return std::nullopt;
+    return common::CodigoAchado{"", *nome};
+}
+
+// A code whose lookup gets the section (and group) typed as its filters.
+std::function<ui::Form*()> ConsultaFiltrada(ui::Component* dono, platform::db::Database& db, CriaConsulta cria,
+                                            std::function<std::map<std::string, platform::db::Value>()> filtros) {
+    return [dono, &db, cria, filtros]() -> ui::Form* {
+        if (!cria) return nullptr;
+        common::TFrmConsTabela* f = cria(dono, db);
+        if (filtros) f->filtros = filtros();
+        return f;
     };
-}
-
-// Opens the lookup modally; its choice fills code and name.
-void AbreConsulta(ui::Component* dono, platform::db::Database& db, const CodigoComNome& c,
-                  const std::map<std::string, platform::db::Value>& filtros = {}) {
-    if (!c.Consulta) return;
-    std::unique_ptr<common::TFrmConsTabela> f(c.Consulta(dono, db));
-    if (!f) return;
-    f->filtros = filtros;
-    common::ReceptorTemporario r(f->Definicao().nome, c.Tag, [&c](const common::Escolha& e) {
-        c.Codigo->SetText(e.codigo);
-        c.Nome->SetText(e.nome);
-        if (c.Proximo && c.Proximo->CanFocus()) c.Proximo->SetFocus();
-    });
-    f->SetTag(c.Tag);
-    f->ShowModal();
-}
-
-// The name of the code; an unknown code clears nothing but the name and
-// shows the message, and the code keeps the focus.
-bool ConfereNome(platform::db::Database& db, const CodigoComNome& c) {
-    platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
-    c.Nome->SetText(common::BuscaDescricao(c.Tabela, Trim(c.Codigo->Text()), c.ColunaCodigo, c.ColunaNome, tr, q));
-    if (!c.Nome->Text().empty()) return true;
-    ui::ShowMessage(c.Ausente);
-    c.Codigo->SetFocus();
-    return false;
-}
-
-// The description of a group (and subgroup) of a section; "" when absent.
-// Database errors propagate.
-std::string NomeGrupo(platform::db::Database& db, int sec, int grupo, std::optional<int> sub) {
-    platform::db::Transaction tr(db);
-    tr.StartTransaction();
-    platform::db::Query q(db, tr);
-    q.SetSQL(sub ? "SELECT DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :SEC AND COD_GRUPO = :GRUPO "
-                   "AND COD_SUBGRUPO = :SUB"
-                 : "SELECT DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :SEC AND COD_GRUPO = :GRUPO");
-    q.ParamByName("SEC").SetAsInteger(sec);
-    q.ParamByName("GRUPO").SetAsInteger(grupo);
-    if (sub) q.ParamByName("SUB").SetAsInteger(*sub);
-    q.Open();
-    const std::string nome = q.Eof() ? "" : q.Fields(0).AsString();
-    q.Close();
-    tr.Commit();
-    return nome;
 }
 
 std::vector<int> Codigos(const std::vector<const LinhaPreco*>& linhas) {
@@ -128,13 +84,10 @@ TFrmAlterarSecao::TFrmAlterarSecao(ui::Component* owner, TFrmAlteraPreco& lista)
     common::TEdit** nomes[] = {&EdtNomeSec, &EdtNomeGrupo, &EdtNomeSub, &EdtNomeSetor};
     for (int i = 0; i < 4; ++i) {
         const int y = 10 + i * 44;
-        Rotulo(this, this, rotulos[i].first, 10, y, 90);
-        Rotulo(this, this, rotulos[i].second, 110, y, 300);
+        common::CriaRotulo(this, this, rotulos[i].first, 10, y, 90);
+        common::CriaRotulo(this, this, rotulos[i].second, 110, y, 300);
         *cods[i] = Edit(this, this, 10, y + 16, 90);
         *nomes[i] = Edit(this, this, 110, y + 16, 350, true);
-        common::TEdit* e = *cods[i];
-        SoDigitos(*e);
-        e->OnExit = [this, e](ui::Component&) { SaiCodigo(*e); };
     }
     BtnOK = Botao(this, this, "&OK", 270, 190);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
@@ -143,12 +96,11 @@ TFrmAlterarSecao::TFrmAlterarSecao(ui::Component* owner, TFrmAlteraPreco& lista)
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         ui::Control* a = ActiveControl();
         if (key == ui::VK_ESCAPE) Close();
-        else if (key == ui::VK_F2 && (a == EdtCodSec || a == EdtCodGrupo || a == EdtCodSub || a == EdtCodSetor))
-            Consulta(*static_cast<common::TEdit*>(a));
         else if (key == ui::VK_RETURN && a != BtnOK && a != BtnCancelar) SelectNext(a);
         else return;
         key = 0;
     };
+    Liga();
     if (const LinhaPreco* l = lista_.Atual()) {
         auto poe = [](common::TEdit* c, common::TEdit* n, int cod, const std::string& nome) {
             c->SetText(cod ? std::to_string(cod) : "");
@@ -162,59 +114,70 @@ TFrmAlterarSecao::TFrmAlterarSecao(ui::Component* owner, TFrmAlteraPreco& lista)
     Criado();
 }
 
-void TFrmAlterarSecao::Consulta(common::TEdit& e) {
+void TFrmAlterarSecao::Liga() {
     platform::db::Database& db = lista_.Banco();
-    CodigoComNome c;
-    std::map<std::string, platform::db::Value> filtros;
-    const int sec = platform::sys::StrToIntDef(Trim(EdtCodSec->Text()), 0);
-    if (&e == EdtCodSec) {
-        c = {EdtCodSec, EdtNomeSec, "", "", "", "", products::CriaTFrmConsSecao, 19, BtnOK};
-    } else if (&e == EdtCodGrupo) {
-        c = {EdtCodGrupo, EdtNomeGrupo, "", "", "", "", CriaTFrmConsGrupo, 2, EdtCodSub};
-        filtros["SEC"] = platform::db::Value(sec);
-    } else if (&e == EdtCodSub) {
-        c = {EdtCodSub, EdtNomeSub, "", "", "", "", CriaTFrmConsSubGrupo, 2, BtnOK};
-        filtros["SEC"] = platform::db::Value(sec);
-        filtros["GRUPO"] = platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodGrupo->Text()), 0));
-    } else {
-        // The stock sector's own lookup, so a sector can be chosen.
-        c = {EdtCodSetor, EdtNomeSetor, "", "", "", "", products::CriaTFrmConsSetorEstoque, 2, BtnOK};
-    }
-    AbreConsulta(this, db, c, filtros);
+    auto inteiro = [](common::TEdit* e) { return platform::sys::StrToIntDef(Trim(e->Text()), -1); };
+    auto campo = [this](common::TEdit* cod, common::TEdit* nome, common::DefinicaoCampoCodigo d) {
+        d.semVerificar = [this] { return ActiveControl() == BtnCancelar; };
+        campos_.push_back(std::make_unique<common::CampoCodigo>(*cod, *nome, std::move(d)));
+    };
+    // Section and sector: a code of their table, an empty one refused.
+    auto tabela = [&](const char* t, const char* cod, const char* nome, const char* msg, const char* consulta, int tag,
+                      CriaConsulta cria) {
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::MantendoCodigo(common::BuscaNaTabela(db, t, cod, nome));
+        d.mensagem = msg;
+        d.vazioSemMensagem = false;
+        d.consulta = consulta;
+        d.tag = tag;
+        d.criaConsulta = ConsultaFiltrada(this, db, std::move(cria), {});
+        d.focoAposConsulta = BtnOK;
+        return d;
+    };
+    // Group and subgroup are looked up once the codes they hang on are typed;
+    // one not found is cleared with its name.
+    auto nivel = [&](bool ehSub) {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this, &db, inteiro, ehSub](const std::string& c) -> std::optional<common::CodigoAchado> {
+            if (Trim(EdtCodSec->Text()).empty() || (ehSub && Trim(EdtCodGrupo->Text()).empty()))
+                return common::CodigoAchado{};
+            const int codigo = platform::sys::StrToIntDef(c, -1);
+            return ehSub ? Grupo(db, inteiro(EdtCodSec), inteiro(EdtCodGrupo), codigo)
+                         : Grupo(db, inteiro(EdtCodSec), codigo, std::nullopt);
+        };
+        d.mensagem = ehSub ? "SubGrupo não Cadastrado" : "Grupo não Cadastrado";
+        d.mensagemErro = ehSub ? "Erro ao buscar o SubGrupo" : "Erro ao buscar o grupo";
+        d.limpaCodigo = true;
+        d.consulta = ehSub ? "FrmConsSubGrupo" : "FrmConsGrupo";
+        d.tag = 2;
+        d.criaConsulta = ConsultaFiltrada(this, db, ehSub ? CriaTFrmConsSubGrupo : CriaTFrmConsGrupo, [this, ehSub] {
+            std::map<std::string, platform::db::Value> f{
+                {"SEC", platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodSec->Text()), 0))}};
+            if (ehSub) f["GRUPO"] = platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodGrupo->Text()), 0));
+            return f;
+        });
+        d.focoAposConsulta = ehSub ? static_cast<ui::Control*>(BtnOK) : EdtCodSub;
+        return d;
+    };
+    campo(EdtCodSec, EdtNomeSec,
+          tabela("SECAO", "COD_SEC", "NOME_SEC", kMsgSecaoNaoCadastrada, "FrmConsSecao", 19, products::CriaTFrmConsSecao));
+    campo(EdtCodGrupo, EdtNomeGrupo, nivel(false));
+    campo(EdtCodSub, EdtNomeSub, nivel(true));
+    // The stock sector's own lookup, so a sector can be chosen.
+    campo(EdtCodSetor, EdtNomeSetor,
+          tabela("SETORES_ESTOQUE", "CODIGO", "DESCRICAO", kMsgSetorNaoCadastrado, "FrmConsSetorEstoque", 2,
+                 products::CriaTFrmConsSetorEstoque));
+}
+
+void TFrmAlterarSecao::Consulta(common::TEdit& e) {
+    for (auto& c : campos_)
+        if (&c->Codigo() == &e) c->AbreConsulta();
 }
 
 bool TFrmAlterarSecao::SaiCodigo(common::TEdit& e) {
-    if (ActiveControl() == BtnCancelar) return true;
-    platform::db::Database& db = lista_.Banco();
-    if (&e == EdtCodSec)
-        return ConfereNome(db, {EdtCodSec, EdtNomeSec, "SECAO", "COD_SEC", "NOME_SEC", kMsgSecaoNaoCadastrada, {}, 0, {}});
-    if (&e == EdtCodSetor)
-        return ConfereNome(db, {EdtCodSetor, EdtNomeSetor, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO",
-                                kMsgSetorNaoCadastrado, {}, 0, {}});
-    const std::string sec = Trim(EdtCodSec->Text()), grupo = Trim(EdtCodGrupo->Text());
-    const bool ehGrupo = &e == EdtCodGrupo;
-    common::TEdit* nome = ehGrupo ? EdtNomeGrupo : EdtNomeSub;
-    const std::string sub = Trim(EdtCodSub->Text());
-    if (sec.empty() || grupo.empty() || (!ehGrupo && sub.empty())) {
-        nome->SetText("");
-        return true;
-    }
-    try {
-        const int s = platform::sys::StrToIntDef(sec, -1), g = platform::sys::StrToIntDef(grupo, -1);
-        const std::string achado =
-            NomeGrupo(db, s, g, ehGrupo ? std::nullopt : std::optional<int>(platform::sys::StrToIntDef(sub, -1)));
-        if (!achado.empty()) {
-            nome->SetText(achado);
-            return true;
-        }
-        e.SetText("");
-        nome->SetText("");
-        ui::ShowMessage(ehGrupo ? "Grupo não Cadastrado" : "SubGrupo não Cadastrado");
-        e.SetFocus();
-    } catch (const std::exception&) {
-        ui::ShowMessage(ehGrupo ? "Erro ao buscar o grupo" : "Erro ao buscar o SubGrupo");
-    }
-    return false;
+    for (auto& c : campos_)
+        if (&c->Codigo() == &e) return c->Definicao().semVerificar() || c->Verifica();
+    return true;
 }
 
 void TFrmAlterarSecao::BtnOKClick() {
@@ -261,17 +224,16 @@ TFrmAlterarGRP::TFrmAlterarGRP(ui::Component* owner, TFrmAlteraPreco& lista) : T
         for (int quem = 0; quem < 2; ++quem) {
             const int i = quem == 0 ? (lado == 0 ? viContEst : viContFora) : (lado == 0 ? viCFEst : viCFFora);
             const int y = 18 + quem * 86;
-            Rotulo(this, box, quem == 0 ? "Grupo de ICMS Contribuinte" : "Grupo de ICMS Consumidor Final", 8, y, 200);
+            common::CriaRotulo(this, box, quem == 0 ? "Grupo de ICMS Contribuinte" : "Grupo de ICMS Consumidor Final", 8, y,
+                           200);
             EdtICMS[i] = Edit(this, box, 8, y + 16, 50);
             EdtNomeICMS[i] = Edit(this, box, 60, y + 16, 232, true);
-            Rotulo(this, box, "CFOP", 8, y + 40, 60);
-            Rotulo(this, box, quem == 0 ? "CST PJ" : "CST PF", 240, y + 40, 50);
+            common::CriaRotulo(this, box, "CFOP", 8, y + 40, 60);
+            common::CriaRotulo(this, box, quem == 0 ? "CST PJ" : "CST PF", 240, y + 40, 50);
             EdtCFOP[i] = Edit(this, box, 8, y + 56, 50);
             EdtNomeCFOP[i] = Edit(this, box, 60, y + 56, 176, true);
             EdtCST[i] = Edit(this, box, 240, y + 56, 52);
             EdtCST[i]->SetMaxLength(3);
-            SoDigitos(*EdtICMS[i]);
-            SoDigitos(*EdtCFOP[i]);
         }
     }
     BtnOKGRP = Botao(this, grp, "&OK", 424, 216);
@@ -281,31 +243,32 @@ TFrmAlterarGRP::TFrmAlterarGRP(ui::Component* owner, TFrmAlteraPreco& lista) : T
 
     // Each group and CFOP with its lookup: Tags and the focus after a choice.
     const int tagGrupo[] = {10, 14, 11, 15}, tagCfop[] = {13, 15, 14, 16};
-    for (int i = 0; i < 4; ++i) {
-        codigos_.push_back({EdtICMS[i], EdtNomeICMS[i], "GRUPO_ICMS", "COD_GRP", "NOME_GRP",
-                            "Grupo de ICMS não Cadastrado", CriaTFrmConsGRP, tagGrupo[i], EdtCFOP[i]});
-        codigos_.push_back({EdtCFOP[i], EdtNomeCFOP[i], "CFOP", "COD_CFO", "NOME_CFO", "CFOP não Cadastrado",
-                            ConsultaCfop(), tagCfop[i], EdtCST[i]});
-    }
-    for (std::size_t k = 0; k < codigos_.size(); ++k) {
-        common::TEdit* e = codigos_[k].Codigo;
-        const bool cfop = k % 2 == 1;
-        e->OnExit = [this, k, cfop](ui::Component&) {
-            const CodigoComNome& c = codigos_[k];
-            if (ActiveControl() == BtnCancelarGRP) {
-                if (cfop) c.Nome->SetText("");
-                return;
-            }
-            if (!Trim(c.Codigo->Text()).empty()) ConfereNome(lista_.Banco(), c);
-            else c.Nome->SetText("");
-        };
+    platform::db::Database& db = lista_.Banco();
+    auto campo = [this, &db](common::TEdit* cod, common::TEdit* nome, const char* tabela, const char* colCod,
+                             const char* colNome, const char* msg, const char* consulta, int tag, CriaConsulta cria,
+                             ui::Control* foco) {
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::MantendoCodigo(common::BuscaNaTabela(db, tabela, colCod, colNome));
+        d.mensagem = msg;
+        d.consulta = consulta;
+        d.tag = tag;
+        d.criaConsulta = ConsultaFiltrada(this, db, std::move(cria), {});
+        d.focoAposConsulta = foco;
+        d.semVerificar = [this] { return ActiveControl() == BtnCancelarGRP; };
+        campos_.push_back(std::make_unique<common::CampoCodigo>(*cod, *nome, std::move(d)));
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        campo(EdtICMS[i], EdtNomeICMS[i], "GRUPO_ICMS", "COD_GRP", "NOME_GRP", "Grupo de ICMS não Cadastrado",
+              "FrmConsGRP", tagGrupo[i], CriaTFrmConsGRP, EdtCFOP[i]);
+        campo(EdtCFOP[i], EdtNomeCFOP[i], "CFOP", "COD_CFO", "NOME_CFO", "CFOP não Cadastrado", "FrmConsCFOP",
+              tagCfop[i], ConsultaCfop(), EdtCST[i]);
     }
 
     auto* fed = new ui::GroupBox(this);
     fed->SetCaption("Impostos Federais/Outras Despesas");
     fed->SetBounds(8, 266, 624, 150);
     auto taxa = [this, fed](const char* t, int x, int y) {
-        Rotulo(this, fed, t, x, y, 110);
+        common::CriaRotulo(this, fed, t, x, y, 110);
         auto* e = new common::TCurrencyEdit(this);
         e->SetParent(fed);
         e->SetBounds(x, y + 16, 100, 21);
@@ -331,9 +294,6 @@ TFrmAlterarGRP::TFrmAlterarGRP(ui::Component* owner, TFrmAlteraPreco& lista) : T
         ui::Control* a = ActiveControl();
         if (key == ui::VK_ESCAPE) {
             Close();
-        } else if (key == ui::VK_F2) {
-            for (const CodigoComNome& c : codigos_)
-                if (a == c.Codigo) AbreConsulta(this, lista_.Banco(), c);
         } else if (key == ui::VK_RETURN && !dynamic_cast<ui::Button*>(a)) {
             SelectNext(a);
         } else {

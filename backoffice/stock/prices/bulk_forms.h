@@ -5,30 +5,19 @@
 #include "backoffice/stock/prices/price_forms.h"
 
 #include <backoffice/products/formularios.h>
+#include <common/campo_codigo.h>
 
 #include <platform/ui/stdctrls.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace backoffice::stock::prices {
 
 // The CFOP lookup belongs to the purchases; the program installs it.
 using CriaConsulta = std::function<common::TFrmConsTabela*(ui::Component*, platform::db::Database&)>;
 void DefineConsultaCfop(CriaConsulta f);
-
-// A code input with its read-only name: the name is looked up on leaving
-// the code, and F2 opens the lookup, which hands code and name back.
-struct CodigoComNome {
-    common::TEdit* Codigo = nullptr;
-    common::TEdit* Nome = nullptr;
-    const char* Tabela = "";
-    const char* ColunaCodigo = "";
-    const char* ColunaNome = "";
-    const char* Ausente = "";  // the message when the code is not registered
-    CriaConsulta Consulta;
-    int Tag = 0;
-    ui::Control* Proximo = nullptr;  // the focus after a choice
-};
 
 class TFrmAlterarSecao : public common::TForm {
 public:
@@ -43,7 +32,9 @@ public:
     void Consulta(common::TEdit& e);
 
 private:
+    void Liga();
     TFrmAlteraPreco& lista_;
+    std::vector<std::unique_ptr<common::CampoCodigo>> campos_;  // section, group, subgroup, sector
 };
 
 class TFrmAlterarGRP : public common::TForm {
@@ -69,7 +60,7 @@ public:
 
 private:
     TFrmAlteraPreco& lista_;
-    std::vector<CodigoComNome> codigos_;
+    std::vector<std::unique_ptr<common::CampoCodigo>> campos_;  // group and CFOP of each sale
 };
 
 }  // namespace backoffice::stock::prices

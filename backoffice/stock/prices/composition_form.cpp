@@ -29,10 +29,6 @@ TFrmProdutosComposicao::TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraP
     if (const LinhaPreco* l = lista_.Atual()) codPro_ = l->CODPRO;
     EdtCodPro = new common::TEdit(this);
     EdtCodPro->SetBounds(8, 8, 70, 21);
-    EdtCodPro->OnKeyPress = [](ui::Component&, char32_t& c) {
-        if (!((c >= '0' && c <= '9') || c == 8 || c == 13)) c = 0;
-    };
-    EdtCodPro->OnExit = [this](ui::Component&) { SaiCodigo(); };
     EdtNomePro = new common::TEdit(this);
     EdtNomePro->SetBounds(82, 8, 280, 21);
     EdtNomePro->SetReadOnly(true);
@@ -73,18 +69,39 @@ TFrmProdutosComposicao::TFrmProdutosComposicao(ui::Component* owner, TFrmAlteraP
     DBGrid1->SetDataSource(ds_);
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         ui::Control* a = ActiveControl();
-        const JanelasProdutoComposicao& j = Janelas();
         if (key == ui::VK_ESCAPE) Close();
         else if (key == ui::VK_RETURN && a != BtnGrava && a != BtnExclui && a != DBGrid1) SelectNext(a);
-        else if (key == ui::VK_F2 && a == EdtCodPro && j.consulta) {
-            if (const int cod = j.consulta()) {
-                EdtCodPro->SetText(std::to_string(cod));
-                if (SaiCodigo() && BtnGrava->CanFocus()) BtnGrava->SetFocus();
-            }
-        } else if (key == ui::VK_F3 && a == EdtCodPro && j.cadastro) j.cadastro();
         else return;
         key = 0;
     };
+    common::DefinicaoCampoCodigo pro;
+    pro.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        const auto c = BuscaComponente(lista_.Banco(), platform::sys::StrToIntDef(cod, -1));
+        if (!c) return std::nullopt;
+        return common::CodigoAchado{"", c->Nome, {{"UNIDADE", c->Unidade}}};
+    };
+    pro.mensagem = "Produto não Cadastrado";
+    pro.mensagemErro = "Erro ao buscar o produto";
+    pro.semVerificar = [this] { return ActiveControl() == DBGrid1; };
+    pro.aoAchar = [this](const common::CodigoAchado& a) {
+        auto u = a.linha.find("UNIDADE");
+        LabelUnd->SetCaption(u == a.linha.end() ? std::string() : u->second);
+        if (EdtQuant->CanFocus()) EdtQuant->SetFocus();
+    };
+    pro.aoLimpar = [this] { LabelUnd->SetCaption(""); };
+    // The program's product search answers with the code chosen (0: none).
+    pro.abreConsulta = [this] {
+        const JanelasProdutoComposicao& j = Janelas();
+        if (!j.consulta) return;
+        const int cod = j.consulta();
+        if (!cod) return;
+        EdtCodPro->SetText(std::to_string(cod));
+        if (SaiCodigo() && BtnGrava->CanFocus()) BtnGrava->SetFocus();
+    };
+    pro.abreCadastro = [] {
+        if (Janelas().cadastro) Janelas().cadastro();
+    };
+    campoPro_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(pro));
     Carrega();
     Criado();
 }
@@ -115,24 +132,8 @@ void TFrmProdutosComposicao::Carrega() {
 }
 
 bool TFrmProdutosComposicao::SaiCodigo() {
-    const std::string cod = platform::util::Trim(EdtCodPro->Text());
-    if (cod.empty() || ActiveControl() == DBGrid1) return true;
-    try {
-        const auto c = BuscaComponente(lista_.Banco(), platform::sys::StrToIntDef(cod, -1));
-        if (c) {
-            EdtNomePro->SetText(c->Nome);
-            LabelUnd->SetCaption(c->Unidade);
-            if (EdtQuant->CanFocus()) EdtQuant->SetFocus();
-            return true;
-        }
-        EdtNomePro->SetText("");
-        LabelUnd->SetCaption("");
-        ui::ShowMessage("Produto não Cadastrado");
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao buscar o produto");
-    }
-    EdtCodPro->SetFocus();
-    return false;
+    if (campoPro_->Definicao().semVerificar()) return true;
+    return campoPro_->Verifica();
 }
 
 void TFrmProdutosComposicao::Limpa() {

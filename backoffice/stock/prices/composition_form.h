@@ -3,6 +3,10 @@
 #include "backoffice/stock/prices/composition.h"
 #include "backoffice/stock/prices/price_forms.h"
 
+#include <common/campo_codigo.h>
+
+#include <memory>
+
 namespace backoffice::stock::prices {
 
 // F2 and F3 on the component code open the product lookup (Tag 27; it
@@ -39,6 +43,7 @@ private:
     std::vector<Componente> itens_;
     platform::db::MemDataSet dados_;
     ui::DataSource* ds_;
+    std::unique_ptr<common::CampoCodigo> campoPro_;
 };
 
 }  // namespace backoffice::stock::prices

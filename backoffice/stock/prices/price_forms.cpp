@@ -40,12 +40,6 @@ platform::sys::TIniFile IniPosicao() {
     return platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
 }
 
-bool SoDigitos(char32_t& c) {
-    if ((c >= '0' && c <= '9') || c == 8 || c == 13) return true;
-    c = 0;
-    return false;
-}
-
 common::TEdit* Edit(ui::Component* dono, ui::Control* pai, int x, int y, int w, bool leitura = false) {
     auto* e = new common::TEdit(dono);
     e->SetParent(pai);
@@ -53,14 +47,6 @@ common::TEdit* Edit(ui::Component* dono, ui::Control* pai, int x, int y, int w, 
     e->SetReadOnly(leitura);
     e->SetTabStop(!leitura);
     return e;
-}
-
-ui::Label* Rotulo(ui::Component* dono, ui::Control* pai, const std::string& texto, int x, int y, int w = 0) {
-    auto* l = new ui::Label(dono);
-    l->SetParent(pai);
-    l->SetCaption(texto);
-    l->SetBounds(x, y, w ? w : static_cast<int>(texto.size()) * 7 + 8, 16);
-    return l;
 }
 
 common::TCurrencyEdit* Numero(ui::Component* dono, ui::Control* pai, int x, int y, int casas, int w = 90,
@@ -140,7 +126,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(1100, 560);
 
-    Rotulo(this, this, "Consultar por", 8, 6);
+    common::CriaRotulo(this, this, "Consultar por", 8, 6);
     ComboCons = new common::TComboBox(this);
     ComboCons->SetBounds(8, 24, 170, 21);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
@@ -161,10 +147,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
     EdtNomeSub = Edit(this, GroupCons, 416, 20, 116, true);
     EdtCodigo = Edit(this, GroupCons, 8, 20, 60);
     EdtNomeCodigo = Edit(this, GroupCons, 70, 20, 300, true);
-    for (common::TEdit* e : {EdtCodSec, EdtCodGrupo, EdtCodSub, EdtCodigo}) {
-        e->OnKeyPress = [](ui::Component&, char32_t& c) { SoDigitos(c); };
-        e->OnExit = [this, e](ui::Component&) { SaiCodigo(*e); };
-    }
+    Liga();
 
     RdgAtivo = new ui::RadioGroup(this);
     RdgAtivo->SetBounds(832, 0, 260, 54);
@@ -207,7 +190,7 @@ TFrmAlteraPreco::TFrmAlteraPreco(ui::Component* owner, platform::db::Database& d
 
     PnlEstMinimo = new ui::Panel(this);
     PnlEstMinimo->SetBounds(380, 220, 240, 110);
-    Rotulo(this, PnlEstMinimo, "Estoque Mínimo", 10, 8);
+    common::CriaRotulo(this, PnlEstMinimo, "Estoque Mínimo", 10, 8);
     EdtEstMinimo = Numero(this, PnlEstMinimo, 10, 30, 2, 220);
     BtnConfirma = new ui::Button(this);
     BtnConfirma->SetParent(PnlEstMinimo);
@@ -263,6 +246,13 @@ void TFrmAlteraPreco::ComboConsChange() {
         e->SetVisible(secao);
     EdtCodigo->SetVisible(!texto && !secao);
     EdtNomeCodigo->SetVisible(!texto && !secao);
+    auto& d = campoCodigo_->Definicao();
+    d.mensagem = i == crFabricante  ? "Fabricante não cadastrado"
+               : i == crGrupoIcms   ? "Grupo de ICMS não cadastrado"
+                                    : "Setor de Estoque não cadastrado";
+    d.consulta = i == crFabricante ? "FrmConsLab" : i == crGrupoIcms ? "FrmConsGRP" : "FrmConsSetorEstoque";
+    d.tag = i == crFabricante ? 9 : i == crGrupoIcms ? 13 : 3;
+    d.focoAposConsulta = i == crFabricante ? BtnOk : nullptr;
     GroupCons->SetCaption(texto ? "Digite o Item Desejado" : secao ? "Seção/Grupo/Sub-Grupo"
                           : i == crFabricante ? "Fabricante" : i == crGrupoIcms ? "Grupo ICMS" : "Setor de Estoque");
 }
@@ -461,13 +451,13 @@ void TFrmAlteraPreco::Teclas(ui::Word& key) {
         else Close();
         break;
     case ui::VK_F2:
-        if (ativo == EdtCodSec || ativo == EdtCodGrupo || ativo == EdtCodSub || ativo == EdtCodigo) {
-            Consulta(*ativo);
-        } else {
-            ui::Control* foco = EdtCons->Visible() ? EdtCons
-                              : EdtCodSec->Visible() ? static_cast<ui::Control*>(EdtCodSec) : EdtCodigo;
-            if (foco->CanFocus()) foco->SetFocus();
-        }
+        // In a code field F2 is the field's own lookup.
+        if (ativo == EdtCodSec || ativo == EdtCodGrupo || ativo == EdtCodSub || ativo == EdtCodigo) return;
+        if (ui::Control* foco = EdtCons->Visible()     ? EdtCons
+                                : EdtCodSec->Visible() ? static_cast<ui::Control*>(EdtCodSec)
+                                                       : EdtCodigo;
+            foco->CanFocus())
+            foco->SetFocus();
         break;
     case ui::VK_F3:
         if (const LinhaPreco* l = Atual(); l && GanchoUltimaCompra()) GanchoUltimaCompra()(*this, l->CODPRO);
@@ -493,148 +483,99 @@ void TFrmAlteraPreco::Teclas(ui::Word& key) {
     key = 0;
 }
 
-void TFrmAlteraPreco::Consulta(ui::Control& origem) {
-    using common::TFrmConsTabela;
-    const int i = ComboCons->ItemIndex();
-    TFrmConsTabela* c = nullptr;
-    int tag = 3;
-    common::TEdit *cod = EdtCodigo, *nome = EdtNomeCodigo;
-    ui::Control* foco = nullptr;
-    if (&origem == EdtCodSec) {
-        c = products::CriaTFrmConsSecao(this, db_), tag = 21, cod = EdtCodSec, nome = EdtNomeSec, foco = EdtCodGrupo;
-    } else if (&origem == EdtCodGrupo) {
-        if (Trim(EdtCodSec->Text()).empty()) return;
-        c = CriaTFrmConsGrupo(this, db_), cod = EdtCodGrupo, nome = EdtNomeGrupo, foco = EdtCodSub;
+void TFrmAlteraPreco::Liga() {
+    auto codigo = [](common::TEdit* e) { return platform::sys::StrToIntDef(Trim(e->Text()), -1); };
+    auto vazio = [](common::TEdit* e) { return Trim(e->Text()).empty(); };
+    auto saindo = [this] { return ActiveControl() == BtnSair || ActiveControl() == ComboCons; };
+    auto grupo = [this](int sec, int g, std::optional<int> sub) -> std::optional<common::CodigoAchado> {
+        const auto nome = NomeGrupo(db_, sec, g, sub);
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", *nome};
+    };
+    common::DefinicaoCampoCodigo sec;
+    sec.busca = common::MantendoCodigo(common::BuscaNaTabela(db_, "SECAO", "COD_SEC", "NOME_SEC"));
+    sec.mensagem = "Seção não cadastrada";
+    sec.semVerificar = saindo;
+    sec.consulta = "FrmConsSecao";
+    sec.tag = 21;
+    sec.criaConsulta = [this] { return products::CriaTFrmConsSecao(this, db_); };
+    sec.focoAposConsulta = EdtCodGrupo;
+    campoSec_ = std::make_unique<common::CampoCodigo>(*EdtCodSec, *EdtNomeSec, std::move(sec));
+    // A group needs its section typed, a subgroup both: leaving one without
+    // them sends the focus there.
+    common::DefinicaoCampoCodigo gru;
+    gru.busca = [this, codigo, grupo](const std::string& g) {
+        return grupo(codigo(EdtCodSec), platform::sys::StrToIntDef(g, -1), std::nullopt);
+    };
+    gru.mensagem = "Grupo não Cadastrado";
+    gru.mensagemErro = "Erro o buscar o Grupo";
+    gru.limpaCodigo = true;
+    gru.semVerificar = [this, saindo, vazio] {
+        if (saindo()) return true;
+        if (vazio(EdtCodGrupo) || !vazio(EdtCodSec)) return false;
+        campoGrupo_->Limpa();
+        EdtCodSec->SetFocus();
+        return true;
+    };
+    gru.consulta = "FrmConsGrupo";
+    gru.tag = 3;
+    gru.criaConsulta = [this, vazio]() -> ui::Form* {
+        if (vazio(EdtCodSec)) return nullptr;
+        auto* c = CriaTFrmConsGrupo(this, db_);
         c->filtros["SEC"] = platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodSec->Text()), 0));
-    } else if (&origem == EdtCodSub) {
-        if (Trim(EdtCodSec->Text()).empty() || Trim(EdtCodGrupo->Text()).empty()) return;
-        c = CriaTFrmConsSubGrupo(this, db_), cod = EdtCodSub, nome = EdtNomeSub, foco = BtnOk;
+        return c;
+    };
+    gru.focoAposConsulta = EdtCodSub;
+    campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGrupo, *EdtNomeGrupo, std::move(gru));
+    common::DefinicaoCampoCodigo sub;
+    sub.busca = [this, codigo, grupo](const std::string& s) {
+        return grupo(codigo(EdtCodSec), codigo(EdtCodGrupo), platform::sys::StrToIntDef(s, -1));
+    };
+    sub.mensagem = "Sub-Grupo não Cadastrado";
+    sub.mensagemErro = "Erro o buscar o Sub-Grupo";
+    sub.limpaCodigo = true;
+    sub.semVerificar = [this, saindo, vazio] {
+        if (saindo()) return true;
+        if (vazio(EdtCodSub)) return false;
+        if (vazio(EdtCodSec)) {
+            EdtCodSec->SetFocus();
+            return true;
+        }
+        if (!vazio(EdtCodGrupo)) return false;
+        campoSub_->Limpa();
+        EdtCodGrupo->SetFocus();
+        return true;
+    };
+    sub.consulta = "FrmConsSubGrupo";
+    sub.tag = 3;
+    sub.criaConsulta = [this, vazio]() -> ui::Form* {
+        if (vazio(EdtCodSec) || vazio(EdtCodGrupo)) return nullptr;
+        auto* c = CriaTFrmConsSubGrupo(this, db_);
         c->filtros["SEC"] = platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodSec->Text()), 0));
         c->filtros["GRUPO"] = platform::db::Value(platform::sys::StrToIntDef(Trim(EdtCodGrupo->Text()), 0));
-    } else if (i == crFabricante) {
-        c = products::CriaTFrmConsLab(this, db_), tag = 9, foco = BtnOk;
-    } else if (i == crGrupoIcms) {
-        c = CriaTFrmConsGRP(this, db_), tag = 13;
-    } else if (i == crSetorEstoque) {
-        c = products::CriaTFrmConsSetorEstoque(this, db_), tag = 3;
-    }
-    if (!c) return;
-    std::unique_ptr<TFrmConsTabela> dono(c);
-    common::ReceptorTemporario r(c->Definicao().nome, tag, [cod, nome, foco](const common::Escolha& e) {
-        cod->SetText(e.codigo);
-        nome->SetText(e.nome);
-        if (foco && foco->CanFocus()) foco->SetFocus();
-    });
-    c->SetTag(tag);
-    c->ShowModal();
-}
-
-bool TFrmAlteraPreco::SaiCodigo(ui::Control& c) {
-    ui::Control* ativo = ActiveControl();
-    if (ativo == BtnSair || ativo == ComboCons) return true;
-    platform::db::Transaction tr(db_);
-    platform::db::Query q(db_, tr);
-    auto falta = [&](common::TEdit& cod, common::TEdit& nome, const char* msg) {
-        cod.SetText("");
-        nome.SetText("");
-        Mensagem(msg);
-        cod.SetFocus();
-        return false;
+        return c;
     };
-    auto nomeDe = [&](const char* tabela, const std::string& codigo, const char* colCod, const char* colNome) {
-        return common::BuscaDescricao(tabela, Trim(codigo), colCod, colNome, tr, q);
-    };
-    if (&c == EdtCodigo) {
-        if (Trim(EdtCodigo->Text()).empty()) return true;
+    sub.focoAposConsulta = BtnOk;
+    campoSub_ = std::make_unique<common::CampoCodigo>(*EdtCodSub, *EdtNomeSub, std::move(sub));
+    // The maker, ICMS group or stock sector, by the criterion (ComboConsChange
+    // sets the message and the lookup's name, Tag and focus).
+    common::DefinicaoCampoCodigo cod;
+    cod.busca = [this](const std::string& c) {
         const int i = ComboCons->ItemIndex();
-        std::string nome;
-        const char* msg = "";
-        if (i == crFabricante) nome = nomeDe("LABORATORIO", EdtCodigo->Text(), "COD_LAB", "NOME_LAB"), msg = "Fabricante não cadastrado";
-        else if (i == crGrupoIcms) nome = nomeDe("GRUPO_ICMS", EdtCodigo->Text(), "COD_GRP", "NOME_GRP"), msg = "Grupo de ICMS não cadastrado";
-        else nome = nomeDe("SETORES_ESTOQUE", EdtCodigo->Text(), "CODIGO", "DESCRICAO"), msg = "Setor de Estoque não cadastrado";
-        EdtNomeCodigo->SetText(nome);
-        if (nome.empty()) {
-            Mensagem(msg);
-            EdtCodigo->SetFocus();
-            return false;
-        }
-        return true;
-    }
-    if (&c == EdtCodSec) {
-        if (Trim(EdtCodSec->Text()).empty()) return true;
-        EdtNomeSec->SetText(nomeDe("SECAO", EdtCodSec->Text(), "COD_SEC", "NOME_SEC"));
-        if (!EdtNomeSec->Text().empty()) return true;
-        Mensagem("Seção não cadastrada");
-        EdtCodSec->SetFocus();
-        return false;
-    }
-    const std::string sec = Trim(EdtCodSec->Text()), grupo = Trim(EdtCodGrupo->Text());
-    if (&c == EdtCodGrupo) {
-        if (grupo.empty()) {
-            EdtNomeGrupo->SetText("");
-            return true;
-        }
-        if (sec.empty()) {
-            EdtCodGrupo->SetText("");
-            EdtNomeGrupo->SetText("");
-            EdtCodSec->SetFocus();
-            return false;
-        }
-        try {
-            tr.StartTransaction();
-            q.SetSQL("SELECT DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :SEC AND COD_GRUPO = :GRUPO");
-            q.ParamByName("SEC").SetAsInteger(platform::sys::StrToIntDef(sec, -1));
-            q.ParamByName("GRUPO").SetAsInteger(platform::sys::StrToIntDef(grupo, -1));
-            q.Open();
-            const std::string nome = q.Eof() ? "" : q.Fields(0).AsString();
-            q.Close();
-            tr.Commit();
-            if (nome.empty()) return falta(*EdtCodGrupo, *EdtNomeGrupo, "Grupo não Cadastrado");
-            EdtNomeGrupo->SetText(nome);
-            return true;
-        } catch (const std::exception&) {
-            if (tr.InTransaction()) tr.Rollback();
-            Mensagem("Erro o buscar o Grupo");
-            return false;
-        }
-    }
-    if (&c == EdtCodSub) {
-        const std::string sub = Trim(EdtCodSub->Text());
-        if (sub.empty()) {
-            EdtNomeSub->SetText("");
-            return true;
-        }
-        if (sec.empty()) {
-            EdtCodSec->SetFocus();
-            return false;
-        }
-        if (grupo.empty()) {
-            EdtCodSub->SetText("");
-            EdtNomeSub->SetText("");
-            EdtCodGrupo->SetFocus();
-            return false;
-        }
-        try {
-            tr.StartTransaction();
-            q.SetSQL("SELECT DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :SEC AND COD_GRUPO = :GRUPO "
-                     "AND COD_SUBGRUPO = :SUB");
-            q.ParamByName("SEC").SetAsInteger(platform::sys::StrToIntDef(sec, -1));
-            q.ParamByName("GRUPO").SetAsInteger(platform::sys::StrToIntDef(grupo, -1));
-            q.ParamByName("SUB").SetAsInteger(platform::sys::StrToIntDef(sub, -1));
-            q.Open();
-            const std::string nome = q.Eof() ? "" : q.Fields(0).AsString();
-            q.Close();
-            tr.Commit();
-            if (nome.empty()) return falta(*EdtCodSub, *EdtNomeSub, "Sub-Grupo não Cadastrado");
-            EdtNomeSub->SetText(nome);
-            return true;
-        } catch (const std::exception&) {
-            if (tr.InTransaction()) tr.Rollback();
-            Mensagem("Erro o buscar o Sub-Grupo");
-            return false;
-        }
-    }
-    return true;
+        const auto busca = i == crFabricante  ? common::BuscaNaTabela(db_, "LABORATORIO", "COD_LAB", "NOME_LAB")
+                           : i == crGrupoIcms ? common::BuscaNaTabela(db_, "GRUPO_ICMS", "COD_GRP", "NOME_GRP")
+                                              : common::BuscaNaTabela(db_, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO");
+        return common::MantendoCodigo(busca)(c);
+    };
+    cod.semVerificar = saindo;
+    cod.criaConsulta = [this]() -> ui::Form* {
+        const int i = ComboCons->ItemIndex();
+        if (i == crFabricante) return products::CriaTFrmConsLab(this, db_);
+        if (i == crGrupoIcms) return CriaTFrmConsGRP(this, db_);
+        if (i == crSetorEstoque) return products::CriaTFrmConsSetorEstoque(this, db_);
+        return nullptr;
+    };
+    campoCodigo_ = std::make_unique<common::CampoCodigo>(*EdtCodigo, *EdtNomeCodigo, std::move(cod));
 }
 
 // ---- TFrmAltPreco
@@ -644,11 +585,11 @@ TFrmAltPreco::TFrmAltPreco(ui::Component* owner, platform::db::Database& db) : T
     SetCaption("Altera Preço");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(490, 230);
-    LProduto = Rotulo(this, this, "", 10, 8, 470);
-    Rotulo(this, this, "Preço de Custo", 10, 32, 100);
+    LProduto = common::CriaRotulo(this, this, "", 10, 8, 470);
+    common::CriaRotulo(this, this, "Preço de Custo", 10, 32, 100);
     EdtCusto = Numero(this, this, 110, 30, 4, 90);
     for (const auto& [t, x] : {std::pair{"ML(%)", 210}, std::pair{"ML Real(%)", 300}, std::pair{"Lucro R$", 390}})
-        Rotulo(this, this, t, x, 62, 86);
+        common::CriaRotulo(this, this, t, x, 62, 86);
     const char* nomes[] = {"Valor", "Promoção", "Preço OFF"};
     common::TCurrencyEdit** precos[] = {&EdtValor, &EdtPromocao, &EdtProgramado};
     common::TCurrencyEdit** markups[] = {&EdtMLVarejoNormal, &EdtMLVarejoPro, &EdtMLProgramado};
@@ -657,7 +598,7 @@ TFrmAltPreco::TFrmAltPreco(ui::Component* owner, platform::db::Database& db) : T
     const Linha linhas[] = {lnVenda, lnPromocao, lnProgramado};
     for (int i = 0; i < 3; ++i) {
         const int y = 82 + i * 30;
-        Rotulo(this, this, nomes[i], 10, y + 2, 96);
+        common::CriaRotulo(this, this, nomes[i], 10, y + 2, 96);
         *precos[i] = Numero(this, this, 110, y, 2, 90);
         *markups[i] = Numero(this, this, 210, y, 2, 86);
         *margens[i] = Numero(this, this, 300, y, 2, 86);
@@ -760,8 +701,8 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
     EdtCodProd = Edit(this, this, 10, 10, 70, true);
     EdtNomeProd = Edit(this, this, 84, 10, 540, true);
     auto ref = [this](const char* t, int x, int y) {
-        Rotulo(this, this, t, x, y, 160);
-        return Rotulo(this, this, "", x + 164, y, 130);
+        common::CriaRotulo(this, this, t, x, y, 160);
+        return common::CriaRotulo(this, this, "", x + 164, y, 130);
     };
     LPrecoVenda = ref("Preço de Venda >>>>>>", 10, 40);
     LPromocao = ref("Preço Promoção >>>>>>", 10, 58);
@@ -771,7 +712,7 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
     LPisCofins = ref("PIS/COFINS >>>>", 320, 76);
 
     auto campo = [this](const char* t, int x, int y, int casas, bool leitura = false) {
-        Rotulo(this, this, t, x, y, 96);
+        common::CriaRotulo(this, this, t, x, y, 96);
         return Numero(this, this, x, y + 16, casas, 96, leitura);
     };
     EdtCusto = campo("Custo (R$)", 10, 102, 4);
@@ -800,18 +741,18 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
     grp->SetCaption("Impostos Federais e Estaduais");
     grp->SetBounds(10, 276, 620, 210);
     auto fig = [this, grp](const char* t, int x, int y, int casas = 4) {
-        Rotulo(this, grp, t, x, y, 150);
+        common::CriaRotulo(this, grp, t, x, y, 150);
         return Numero(this, grp, x + 150, y - 2, casas, 100, true);
     };
-    Rotulo(this, grp, "Créditos", 10, 20);
+    common::CriaRotulo(this, grp, "Créditos", 10, 20);
     EdtCredIcms = fig("ICMS", 10, 40);
     EdtCredPis = fig("PIS", 10, 64);
     EdtCredCofins = fig("COFINS", 10, 88);
-    Rotulo(this, grp, "Débitos", 10, 112);
+    common::CriaRotulo(this, grp, "Débitos", 10, 112);
     EdtDebIcms = fig("ICMS", 10, 132);
     EdtDebPis = fig("PIS", 10, 156);
     EdtDebCofins = fig("COFINS", 10, 180);
-    Rotulo(this, grp, "Resultado", 320, 20);
+    common::CriaRotulo(this, grp, "Resultado", 320, 20);
     EdtReceita = fig("Receita Líquida (+)", 270, 40);
     EdtCustoLiq = fig("Custo Líquido (-)", 270, 58);
     EdtLucroBruto = fig("Lucro Bruto", 270, 76);
@@ -830,7 +771,7 @@ TFrmFormacaoPreco::TFrmFormacaoPreco(ui::Component* owner, platform::db::Databas
 
     PnlCredito = new ui::Panel(this);
     PnlCredito->SetBounds(330, 190, 180, 80);
-    Rotulo(this, PnlCredito, "Crédito ICMS", 8, 4);
+    common::CriaRotulo(this, PnlCredito, "Crédito ICMS", 8, 4);
     EdtCredito = Numero(this, PnlCredito, 8, 22, 4, 160);
     BtnGravar = new ui::Button(this);
     BtnGravar->SetParent(PnlCredito);

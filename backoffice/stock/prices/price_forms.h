@@ -3,6 +3,8 @@
 // SP_CONSUTA_PRODUTO), the single-product price change of the Simples
 // Nacional and the price formation of the other regimes. The arithmetic and
 // the saves are in price_calc, price_change, price_list and price_formation.
+#include <common/campo_codigo.h>
+#include <common/control_builder.h>
 #include <common/interposer.h>
 
 #include <platform/db/database.h>
@@ -83,8 +85,7 @@ private:
     void Abrir();
     void Fechar();
     void Teclas(ui::Word& key);
-    void Consulta(ui::Control& origem);
-    bool SaiCodigo(ui::Control& c);
+    void Liga();  // the code fields
     void Mensagem(const std::string& texto);
     void Monta(const std::vector<LinhaPreco>& linhas);
 
@@ -94,6 +95,7 @@ private:
     std::vector<LinhaPreco> linhas_;
     platform::db::MemDataSet dados_;
     ui::DataSource* ds_;
+    std::unique_ptr<common::CampoCodigo> campoSec_, campoGrupo_, campoSub_, campoCodigo_;
 };
 
 // "Altera Preço": the cost and three prices of one product, each line with

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/db/lookup.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/util/text.h"
@@ -138,6 +139,19 @@ int AtivaDesativa(platform::db::Database& db, const std::vector<const LinhaPreco
         }
     }
     return feitas;
+}
+
+std::optional<std::string> NomeGrupo(platform::db::Database& db, int sec, int grupo, std::optional<int> sub) {
+    platform::db::Binds binds{{"SEC", sec}, {"GRUPO", grupo}};
+    if (sub) binds.emplace_back("SUB", *sub);
+    std::string nome = platform::db::QueryString(
+        db,
+        sub ? "SELECT DESCRICAO FROM SECAO_GRUPO_SUBGRUPO WHERE COD_SEC = :SEC AND COD_GRUPO = :GRUPO "
+              "AND COD_SUBGRUPO = :SUB"
+            : "SELECT DESCRICAO FROM SECAO_GRUPO WHERE COD_SEC = :SEC AND COD_GRUPO = :GRUPO",
+        binds);
+    if (nome.empty()) return std::nullopt;
+    return nome;
 }
 
 }  // namespace backoffice::stock::prices

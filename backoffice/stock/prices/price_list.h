@@ -59,6 +59,11 @@ struct ResultadoLista {
 ResultadoLista ListaPrecos(platform::db::Database& db, const SelecaoLista& sel, int codEmp,
                            platform::sys::TDateTime hoje);
 
+// The description of a section's group, or with `sub` of that subgroup;
+// nullopt when there is none or it is empty. Database errors propagate.
+std::optional<std::string> NomeGrupo(platform::db::Database& db, int sec, int grupo,
+                                     std::optional<int> sub = std::nullopt);
+
 // Toggles ATIVO_PRO of each row from its own state (not "S" -> "S", "S" -> "N"),
 // one unit of work per row; prices are left as they are. A failing row is
 // rolled back and reported through `erro`, and the run goes on. Returns the

@@ -111,6 +111,35 @@ TEST_F(PED, FechamentoRecusa150e50AceitaComTroco30EDescontoSoForaDaPromocao) {
     EXPECT_EQ(cons.Cancela(0, true), "Nota Fiscal cancelada");
 }
 
+// The customer and salesman codes of the entry screen: the name, or why the
+// code is refused.
+TEST_F(PED, CodigosDeClienteEVendedor) {
+    Sql({"UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (901, 'ANA', 'S', 'N') "
+         "MATCHING (COD_CLI)",
+         "UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (902, 'BIA', 'N', 'N') "
+         "MATCHING (COD_CLI)",
+         "UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (903, 'CAIO', 'S', 'S') "
+         "MATCHING (COD_CLI)",
+         "UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (91, 'JOAO', 'S') MATCHING (COD_VEND)",
+         "UPDATE OR INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (92, 'LUIS', 'N') MATCHING (COD_VEND)"});
+    gerenciador::TVendasPED tela(dm, *fiscal);
+    struct Caso {
+        int codigo;
+        const char *erro, *nome;
+    };
+    for (const Caso& c : {Caso{901, "", "ANA"}, Caso{902, "Cliente Desativado!", ""}, Caso{903, "Cliente Bloqueado", ""},
+                          Caso{999999, "Cliente não Cadastrado", ""}}) {
+        tela.EdtCodcli = c.codigo;
+        EXPECT_EQ(tela.EdtCodcliExit(), c.erro) << c.codigo;
+        EXPECT_EQ(tela.EdtNomecli, c.nome) << c.codigo;
+    }
+    for (const Caso& c : {Caso{91, "", "JOAO"}, Caso{92, "Vendedor não Ativo", ""}, Caso{99, "Vendedor não Cadastrado", ""}}) {
+        tela.EdtCodVend = c.codigo;
+        EXPECT_EQ(tela.EdtCodVendExit(), c.erro) << c.codigo;
+        EXPECT_EQ(tela.EdtNomeVend, c.nome) << c.codigo;
+    }
+}
+
 TEST_F(PED, UltimoItemNaoSeCancela) {
     Sql({"UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO = 2701",
          "UPDATE OR INSERT INTO ESTOQUE (COD_PRO, COD_EMP, CODIGO_LOCAL_ESTOQUE, ESTOQUE) VALUES (2701, 1, 1, 10) "

@@ -113,5 +113,28 @@ TEST_F(ListaFixture, ActivationTogglesEachRowAndKeepsPrices) {
     EXPECT_EQ(AtivaDesativa(tdb.Db(), {}), 0);
 }
 
+// A group names itself only under its own section; a subgroup under its
+// section and group; an empty description names nothing.
+TEST_F(ListaFixture, GroupNamesHangOnTheirSection) {
+    Exec(tdb.Db(), {
+        "INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (2, 'BEBIDAS')",
+        "INSERT INTO SECAO_GRUPO (COD_SEC, COD_GRUPO, DESCRICAO) VALUES (2, 2, 'SUCOS')",
+        "INSERT INTO SECAO_GRUPO (COD_SEC, COD_GRUPO, DESCRICAO) VALUES (2, 3, '')",
+        "INSERT INTO SECAO_GRUPO_SUBGRUPO (COD_SEC, COD_GRUPO, COD_SUBGRUPO, DESCRICAO) VALUES (1, 2, 7, 'INTEGRAL')",
+    });
+    struct Caso {
+        int sec, grupo;
+        std::optional<int> sub;
+        std::optional<std::string> nome;
+    };
+    const Caso casos[] = {
+        {1, 2, std::nullopt, "GRAOS"},    {2, 2, std::nullopt, "SUCOS"}, {1, 9, std::nullopt, std::nullopt},
+        {2, 3, std::nullopt, std::nullopt}, {1, 2, 7, "INTEGRAL"},       {2, 2, 7, std::nullopt},
+        {1, 2, 8, std::nullopt},          {-1, -1, std::nullopt, std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(NomeGrupo(tdb.Db(), c.sec, c.grupo, c.sub), c.nome) << c.sec << "/" << c.grupo << "/" << c.sub.value_or(0);
+}
+
 }  // namespace
 }  // namespace backoffice::stock::prices
