@@ -52,12 +52,6 @@ void MostraSemPermissao() {
     ui::MessageBox("Você não tem permissão para efetuar esta operação.", "Aviso", ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
-std::string BuscaDescricaoEdit(std::string_view tabela, const TEdit& codigo, std::string_view colunaCodigo,
-                               std::string_view colunaDescricao, platform::db::Transaction& transacao,
-                               platform::db::Query& query) {
-    return common::BuscaDescricao(tabela, codigo.Text(), colunaCodigo, colunaDescricao, transacao, query);
-}
-
 std::string BuscaDescricao(std::string_view tabela, const TAlignedit& codigo, std::string_view colunaCodigo,
                            std::string_view colunaDescricao, platform::db::Transaction& transacao,
                            platform::db::Query& query) {

@@ -24,11 +24,6 @@ void MostraSemPermissao();
 // Selects the last item whose first three characters, trimmed, equal the
 // code; none when no item does.
 void PosicionaCombo(platform::ui::ComboBox& combo, std::string_view codigo);
-
-// The description of the code typed in an interposer edit (see BuscaDescricao).
-std::string BuscaDescricaoEdit(std::string_view tabela, const TEdit& codigo, std::string_view colunaCodigo,
-                               std::string_view colunaDescricao, platform::db::Transaction& transacao,
-                               platform::db::Query& query);
 std::string BuscaDescricao(std::string_view tabela, const TAlignedit& codigo, std::string_view colunaCodigo,
                            std::string_view colunaDescricao, platform::db::Transaction& transacao,
                            platform::db::Query& query);

@@ -82,57 +82,6 @@ void TFrmSelecaoRelatorio::Termina(const std::string& caption, int topoBotoes) {
     Criado();
 }
 
-CampoCodigoRelatorio::CampoCodigoRelatorio(TFrmSelecaoRelatorio& form, common::TAlignedit& codigo, common::TEdit& nome,
-                                           ui::Button* botao, DefinicaoCampoCodigo def)
-    : form_(form), codigo_(codigo), nome_(nome), def_(std::move(def)) {
-    nome_.SetReadOnly(true);
-    nome_.SetCharCase(ui::CharCase::UpperCase);
-    codigo_.OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
-    codigo_.OnEnter = [this](ui::Component&) { codigo_.SelectAll(); };
-    codigo_.OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_F2) return;
-        k = 0;
-        AbreConsulta();
-    };
-    codigo_.OnExit = [this](ui::Component&) {
-        if (DeveVerificar()) Verifica();
-    };
-    if (botao) botao->OnClick = [this](ui::Component&) { AbreConsulta(); };
-}
-
-bool CampoCodigoRelatorio::DeveVerificar() const {
-    if (form_.Fechando()) return false;
-    if (def_.soComCodigo && platform::util::Trim(codigo_.Text()).empty()) return false;
-    return std::none_of(def_.semVerificar.begin(), def_.semVerificar.end(),
-                        [](ui::Control* c) { return c && c->Focused(); });
-}
-
-bool CampoCodigoRelatorio::Verifica() {
-    auto& t = form_.Contexto().transacao;
-    platform::db::Query q(t.Owner(), t);
-    nome_.SetText(common::BuscaDescricao(def_.tabela, codigo_, def_.colunaCodigo, def_.colunaDescricao, t, q));
-    if (!platform::util::Trim(nome_.Text()).empty()) return true;
-    ui::ShowMessage(def_.mensagem);
-    if (codigo_.CanFocus()) codigo_.SetFocus();
-    return false;
-}
-
-void CampoCodigoRelatorio::AbreConsulta() {
-    if (!def_.criaConsulta) return;
-    std::unique_ptr<ui::Form> c(def_.criaConsulta());
-    bool escolheu = false;
-    common::ReceptorTemporario r(def_.consulta, def_.tag, [this, &escolheu](const common::Escolha& e) {
-        codigo_.SetText(e.codigo);
-        nome_.SetText(e.nome);
-        escolheu = true;
-    });
-    c->SetTag(def_.tag);
-    c->ShowModal();
-    if (escolheu && def_.focoAposConsulta && def_.focoAposConsulta->CanFocus()) def_.focoAposConsulta->SetFocus();
-}
-
 void LigaCaixaTodos(ui::CheckBox& caixa, ui::GroupBox& grupo, common::TAlignedit& codigo, common::TEdit& nome) {
     caixa.OnClick = [&caixa, &grupo, &codigo, &nome](ui::Component&) {
         codigo.SetText("");

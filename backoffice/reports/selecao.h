@@ -46,37 +46,6 @@ private:
     bool fechando_ = false;
 };
 
-// A code field: only digits, Backspace and Enter; entering it selects its
-// text; F2 (or the button) opens the lookup with the form's Tag and the
-// chosen code and name come back; leaving it, when `DeveVerificar` allows,
-// looks the code up and shows `mensagem` (focus back) when nothing is found.
-struct DefinicaoCampoCodigo {
-    std::string tabela, colunaCodigo, colunaDescricao, mensagem;
-    std::string consulta;  // the lookup's receiver name ("FrmConsFor")
-    int tag = 0;
-    std::function<ui::Form*()> criaConsulta;
-    bool soComCodigo = false;              // look up only a code that is not empty
-    std::vector<ui::Control*> semVerificar;  // no look-up when the focus goes to these
-    ui::Control* focoAposConsulta = nullptr;  // where the focus goes once the lookup handed a row back
-};
-
-class CampoCodigoRelatorio {
-public:
-    CampoCodigoRelatorio(TFrmSelecaoRelatorio& form, common::TAlignedit& codigo, common::TEdit& nome,
-                         ui::Button* botao, DefinicaoCampoCodigo def);
-    // The look-up on leaving; false when the code was not found (message shown).
-    bool Verifica();
-    void AbreConsulta();
-    const DefinicaoCampoCodigo& Definicao() const { return def_; }
-
-private:
-    bool DeveVerificar() const;
-    TFrmSelecaoRelatorio& form_;
-    common::TAlignedit& codigo_;
-    common::TEdit& nome_;
-    DefinicaoCampoCodigo def_;
-};
-
 // An "all" box: ticked clears code and name and disables the group; unticked
 // enables it, clears both and puts the focus on the code.
 void LigaCaixaTodos(ui::CheckBox& caixa, ui::GroupBox& grupo, common::TAlignedit& codigo, common::TEdit& nome);

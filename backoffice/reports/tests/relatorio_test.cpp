@@ -2,7 +2,9 @@
 // template of our own, read back from the PDF (company, title with the
 // period, the standard header above the template's captions, values as
 // parameters); the code field's look-up and the "all" box on a form.
+#include <common/campo_codigo.h>
 #include <backoffice/reports/selecao.h>
+#include <common/campo_codigo.h>
 
 #include <platform/db/query.h>
 #include <platform/report/render.h>
@@ -118,13 +120,12 @@ public:
         CheckFor = new ui::CheckBox(this);
         CheckFor->SetParent(this);
         CheckFor->SetBounds(8, 125, 200, 20);
-        r::DefinicaoCampoCodigo d;
-        d.tabela = "fornecedor";
-        d.colunaCodigo = "cod_for";
-        d.colunaDescricao = "razao_for";
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "fornecedor", "cod_for", "razao_for"));
         d.mensagem = "Fornecedor não Cadastrado";
-        d.semVerificar = {CheckFor, BtnSair};
-        campo = std::make_unique<r::CampoCodigoRelatorio>(*this, *EdtCodFor, *EdtNomeFor, nullptr, d);
+        d.vazioSemMensagem = false;
+        d.semVerificar = [this] { return Fechando() || CheckFor->Focused() || BtnSair->Focused(); };
+        campo = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(d));
         r::LigaCaixaTodos(*CheckFor, *Grp, *EdtCodFor, *EdtNomeFor);
         Termina("Teste", 150);
     }
@@ -133,7 +134,7 @@ public:
     common::TAlignedit* EdtCodFor;
     common::TEdit* EdtNomeFor;
     ui::CheckBox* CheckFor;
-    std::unique_ptr<r::CampoCodigoRelatorio> campo;
+    std::unique_ptr<common::CampoCodigo> campo;
     std::vector<r::SaidaRelatorio> execucoes;
 };
 
