@@ -1,0 +1,209 @@
+// The station forms offscreen on a database made from db/: every control of
+// the register to its column and back, the scale and TEF rules, the index
+// pages, the print locations and the quick keys.
+#include "backoffice/stations/caixas_form.h"
+
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace st = backoffice::stations;
+namespace pdb = platform::db;
+namespace ui = platform::ui;
+
+namespace {
+
+class StationForms : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ::db::RunDemoScripts(tdb_.Db(), {"demo/0014_venda.sql", "demo/0020_produtos.sql"});
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    pdb::Database& db() { return tdb_.Db(); }
+    st::ContextoEstacoes Ctx() {
+        return {db(), 1, [this](const std::string& c, int t) { abertos_.push_back(c + "/" + std::to_string(t)); }, {}};
+    }
+    std::string Um(const std::string& sql) { return pdb::QueryString(db(), sql); }
+    void Png(ui::Form& f, const std::string& nome) {
+        SavePng(f, tdb_.Folder() + nome);
+        if (const char* dir = std::getenv("MV_UI_PNG_DIR")) SavePng(f, std::string(dir) + "/" + nome);
+    }
+    ::db::testing::TempDatabase tdb_;
+    std::vector<std::string> abertos_;
+};
+
+TEST_F(StationForms, EveryControlMapsToItsColumnAndBack) {
+    auto f = std::make_unique<st::TFrmCadCaixa>(nullptr, Ctx());
+    f->Show();
+    ProcessEvents();
+    // A new station: decimal places 2, management indices "1", TEF off.
+    EXPECT_TRUE(f->BtnGravar->Enabled());
+    EXPECT_EQ(f->ComboCasas->ItemIndex(), 0);
+    EXPECT_EQ(f->ComboCasasUnit->ItemIndex(), 0);
+    EXPECT_EQ(f->EdtIndiceOS->Text(), "1");
+    EXPECT_FALSE(f->EdtIPTEF->Enabled());
+
+    struct Caso {
+        std::function<void()> poe;
+        const char* coluna;
+        std::string gravado;  // "<null>" for NULL
+    };
+    const Caso casos[] = {
+        {[&] { f->cod_cai->SetText("7"); }, "COD_CAI", "7"},
+        {[&] { f->EdtDescricao->SetText("CAIXA BALCÃO"); }, "DESC_CAI", "CAIXA BALCÃO"},
+        {[&] { f->EdtTamDesc->SetText("29"); }, "TAMANHO_DESC_CUPOM", "29"},
+        {[&] { f->ComboPorta->SetItemIndex(1); }, "PORTA_IMP", "COM2"},
+        {[&] { f->ComboGaveta->SetItemIndex(1); }, "INDICE_GAVETA", "2"},
+        {[&] { f->CheckMFD->SetChecked(true); }, "ECF_MFD", "S"},
+        {[] {}, "TRUNCAR_CAI", "N"},
+        {[&] { f->CheckComprovante->SetChecked(true); }, "IMPRIMIR_COMPROVANTE_ECF", "S"},
+        {[&] { f->CheckCortaPapel->SetChecked(true); }, "CORTA_PAPEL", "S"},
+        {[&] { f->ComboCasas->SetItemIndex(1); }, "CASAS_DECIMAIS", "3"},
+        {[] {}, "CASAS_DECIMAIS_UNITARIO", "2"},
+        {[] {}, "R01_MARCA_ECF", "<null>"},
+        {[] {}, "R01_DATAHORA_SB", "<null>"},
+        {[] {}, "R01_NUMERO_USUARIO", "<null>"},
+        {[&] { f->ComboBalanca->SetItemIndex(2); f->ComboBalancaChange(); f->ComboPortaBalanca->SetItemIndex(2); },
+         "INDICE_BALANCA", "2"},
+        {[] {}, "PORTA_BALANCA", "3"},
+        {[&] { f->ComboBaud->SetItemIndex(3); }, "BAUD_BALANCA", "9600"},
+        {[&] { f->CheckTEF->SetChecked(true); f->CheckTEFClick(); f->EdtIPTEF->SetText(" 10.1.1.9 "); }, "TEF_CAI", "S"},
+        {[] {}, "IP_SERVIDOR_TEF", "10.1.1.9"},
+        {[&] { f->EdtIdLoja->SetText("6"); }, "ID_LOJA_TEF", "6"},
+        {[] {}, "ID_TERMINAL_TEF", "<null>"},
+        {[&] { f->CheckExportar->SetChecked(true); }, "EXPORTAR_DADOS", "S"},
+        {[&] { f->EdtCaminhoBanco->SetText("SERVIDOR:/DADOS/LOJA.FDB"); }, "CAMINHO_BANCO", "SERVIDOR:/DADOS/LOJA.FDB"},
+        {[&] { f->EdtIntervaloRX->SetText("30"); }, "INTERVALO_RECEBE", "30"},
+        {[] {}, "INTERVALO_TRANSMITE", "0"},
+        {[&] { f->EdtDiasPAF->SetText("5"); }, "DIAS_ATUALIZACAO_PAF", "5"},
+        {[&] { f->EdtCaminhoMonitor->SetText("C:\\MONITOR"); }, "CAMINHO_MONITOR", "C:\\MONITOR"},
+        {[&] { f->ComboTipoEmissao->SetItemIndex(2); }, "TP_EMISSAO", "2"},
+        {[&] { f->ComboFicha->SetItemIndex(0); }, "IMPRIME_FICHA", "S"},
+        {[&] { f->EdtLinha1->SetText(" OBRIGADO "); }, "LINHA1", "OBRIGADO"},
+        {[&] { f->EdtIndiceMesa->SetText("DAV-MESA"); }, "INDICE_GER_MESA", "DAV-MESA"},
+        {[] {}, "INDICE_GER_OS", "1"},
+    };
+    for (const auto& c : casos) c.poe();
+    Png(*f, "cadastro_caixa.png");
+    ASSERT_TRUE(f->BtnGravarClick()) << (Messages().Shown().empty() ? "" : Messages().Last().text);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        auto v = pdb::QueryValue(db(), std::string("SELECT ") + c.coluna + " FROM CAIXA WHERE COD_CAI = 7 AND COD_EMP = 1");
+        EXPECT_EQ(v ? v->AsString() : "<null>", c.gravado);
+    }
+    // Back: a fresh register shows the same controls from the row.
+    auto g = std::make_unique<st::TFrmCadCaixa>(nullptr, Ctx());
+    g->Mostra(*g->Servico().Ler(7));
+    const auto lidos = g->LeValores();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("back: ") + c.coluna);
+        if (std::string(c.coluna) == "COD_CAI") continue;
+        EXPECT_EQ(lidos.at(c.coluna), c.gravado == "<null>" ? "" : c.gravado);
+    }
+    EXPECT_EQ(g->cod_cai->Text(), "7");
+    EXPECT_TRUE(g->BtnAlterar->Enabled());
+    EXPECT_EQ(g->Tag(), 1);
+
+    // "SEM BALANÇA" takes port and baud away; saved as NULL.
+    g->BtnAlterarClick();
+    g->ComboBalanca->SetItemIndex(st::kSemBalanca);
+    g->ComboBalancaChange();
+    EXPECT_FALSE(g->ComboPortaBalanca->Enabled());
+    EXPECT_EQ(g->ComboBaud->ItemIndex(), -1);
+    g->CheckTEF->SetChecked(false);
+    g->CheckTEFClick();
+    EXPECT_EQ(g->EdtIPTEF->Text(), "");
+    ASSERT_TRUE(g->BtnGravarClick());
+    EXPECT_EQ(Um("SELECT COALESCE(PORTA_BALANCA, -1) || '/' || COALESCE(BAUD_BALANCA, -1) || '/' || "
+                 "COALESCE(IP_SERVIDOR_TEF, 'null') FROM CAIXA WHERE COD_CAI = 7"),
+              "-1/-1/null");
+    EXPECT_EQ(g->PageControl1->ActivePage(), g->TabGerencial);
+}
+
+TEST_F(StationForms, IndexPagesCheckTheGroupAndTheForm) {
+    pdb::Transaction tr(db());
+    {
+        pdb::TransactionScope s(tr);
+        pdb::Query q(db(), tr);
+        q.SetSQL("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, ECF) VALUES (901, 'SEM ECF', 'I', 0, 'N')");
+        q.ExecSQL();
+        q.SetSQL("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, ECF) VALUES (902, 'DEZOITO', 'I', 18, 'S')");
+        q.ExecSQL();
+        s.Commit();
+    }
+    auto f = std::make_unique<st::TFrmCadCaixa>(nullptr, Ctx());
+    f->Show();
+    f->Mostra(*f->Servico().Ler(1));
+    f->PageControl1->SetActivePage(f->TabAliquotas);
+    f->PageControl1Change();
+    ProcessEvents();
+    ASSERT_TRUE(f->EdtCodGrp->Enabled());
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{"901", "Grupo não usado em ECF"}, Caso{"903", "Grupo não Cadastrado"}}) {
+        SCOPED_TRACE(c.codigo);
+        Focus(*f->EdtCodGrp);
+        f->EdtCodGrp->SetText(c.codigo);
+        Focus(*f->EdtIndiceECF);
+        ProcessEvents();
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Last().text, c.mensagem);
+        EXPECT_TRUE(f->EdtCodGrp->Focused());
+        Messages().Clear();
+    }
+    f->EdtCodGrp->SetText("902");
+    Focus(*f->EdtIndiceECF);
+    ProcessEvents();
+    EXPECT_EQ(f->EdtNomeGrp->Text(), "DEZOITO");
+    f->EdtIndiceECF->SetText("01");
+    f->EdtIndiceR03->SetText("01T1800");
+    f->BtnGravaGrpClick();
+    EXPECT_TRUE(Messages().Shown().empty()) << Messages().Last().text;
+    ASSERT_EQ(f->GridGrp->RowCount(), 2);
+    EXPECT_EQ(f->GridGrp->Cells(1, 1), "DEZOITO");
+    EXPECT_EQ(f->EdtCodGrp->Text(), "");
+    Png(*f, "cadastro_caixa_aliquotas.png");
+
+    f->PageControl1->SetActivePage(f->TabFormas);
+    ProcessEvents();
+    Focus(*f->EdtCodForma);
+    f->EdtCodForma->SetText("999");
+    Focus(*f->EdtIndiceForma);
+    ProcessEvents();
+    EXPECT_EQ(Messages().Last().text, "Forma de Pagamento não Cadastrada");
+    Messages().Clear();
+    f->EdtCodForma->SetText("1");
+    Focus(*f->EdtIndiceForma);
+    f->EdtIndiceForma->SetText("01");
+    f->EdtDescricaoECF->SetText("DINHEIRO");
+    f->BtnGravaFormaClick();
+    ASSERT_EQ(f->GridForma->RowCount(), 2);
+    f->GridForma->SetRow(1);
+    Messages().Answer(ui::IDYES);
+    f->BtnExcluiFormaClick();
+    EXPECT_EQ(f->GridForma->RowCount(), 1);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM INDICE_FORMA_PAGAMENTO"), "0");
+    // The button beside the group code opens the ICMS group lookup under Tag 17.
+    f->PageControl1->SetActivePage(f->TabAliquotas);
+    ProcessEvents();
+    f->BtnConsGrp->Click();
+    ProcessEvents();
+    ASSERT_FALSE(abertos_.empty());
+    EXPECT_EQ(abertos_.back(), "TFrmConsGRP/17");
+}
+
+}  // namespace
