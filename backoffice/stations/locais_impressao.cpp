@@ -82,12 +82,19 @@ std::vector<std::string> ImpressorasOferecidas(const std::vector<std::string>& i
 
 LocaisImpressao::LocaisImpressao(db::Database& banco, int codEmp) : db_(banco), codEmp_(codEmp) {}
 
-void LocaisImpressao::Abre(db::Query& q) {
-    q.Close();
-    q.GetTransaction().EnsureActive();
-    q.SetSQL("SELECT * FROM REST_LOCAIS_IMP WHERE COD_EMP = :EMP ORDER BY COD");
+std::vector<LocalImpressao> LocaisImpressao::Lista() {
+    db::Transaction tr(db_);
+    tr.StartTransaction();
+    db::Query q(db_, tr);
+    q.SetSQL("SELECT COD, DESCRICAO, UTILIZA_MONITOR, IMPRESSORA FROM REST_LOCAIS_IMP WHERE COD_EMP = :EMP ORDER BY COD");
     q.ParamByName("EMP").SetAsInteger(codEmp_);
-    q.Open();
+    std::vector<LocalImpressao> v;
+    for (q.Open(); !q.Eof(); q.Next())
+        v.push_back({q.FieldByName("COD").AsInteger(), q.FieldByName("DESCRICAO").AsString(),
+                     q.FieldByName("UTILIZA_MONITOR").AsString(), q.FieldByName("IMPRESSORA").AsString()});
+    q.Close();
+    tr.Commit();
+    return v;
 }
 
 bool LocaisImpressao::Duplicado(const std::string& descricao, int excetoCodigo) {

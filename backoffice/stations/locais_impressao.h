@@ -38,8 +38,8 @@ class LocaisImpressao {
 public:
     LocaisImpressao(platform::db::Database& db, int codEmp);
 
-    // The company's locations into the form's list.
-    void Abre(platform::db::Query& q);
+    // The company's locations by code.
+    std::vector<LocalImpressao> Lista();
     // Another location of the company with this name (bound as typed).
     bool Duplicado(const std::string& descricao, int excetoCodigo);
     // Rights ("I" new, "A" otherwise), the duplicate and printer checks,

@@ -86,15 +86,20 @@ Resultado TeclasAtalho::ExcluiTecla(const std::string& tecla, int numero) {
                    {{"TECLA", tecla}, {"NUMERO", numero}}, "Erro ao excluir");
 }
 
-void TeclasAtalho::AbreTeclas(db::Query& q, const std::string& tecla) {
-    q.Close();
-    auto& tr = q.GetTransaction();
-    if (tr.InTransaction()) tr.Commit();
+std::vector<TeclasAtalho::Tecla> TeclasAtalho::Teclas(const std::string& tecla) {
+    db::Transaction tr(db_);
     tr.StartTransaction();
+    db::Query q(db_, tr);
     q.SetSQL("SELECT D.NUMERO, D.COD_PRO, P.DESC_CUPOM FROM GRUPO_TECLAS_DETALHES D"
              " JOIN PRODUTO P ON P.COD_PRO = D.COD_PRO WHERE D.TECLA = :TECLA ORDER BY D.NUMERO");
     q.ParamByName("TECLA").SetAsString(tecla);
-    q.Open();
+    std::vector<Tecla> v;
+    for (q.Open(); !q.Eof(); q.Next())
+        v.push_back({q.FieldByName("NUMERO").AsInteger(), q.FieldByName("COD_PRO").AsInteger(),
+                     q.FieldByName("DESC_CUPOM").AsString()});
+    q.Close();
+    tr.Commit();
+    return v;
 }
 
 common::DefinicaoConsulta ConsTeclasAtalho() {

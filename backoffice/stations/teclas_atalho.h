@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace backoffice::stations {
 
@@ -30,8 +31,13 @@ public:
     // is not a whole number, or a slot taken, is "Erro ao Gravar Tecla".
     common::Resultado GravaTecla(const std::string& tecla, const std::string& numero, const std::string& codPro);
     common::Resultado ExcluiTecla(const std::string& tecla, int numero);
-    // The group's products with their coupon names, by number.
-    void AbreTeclas(platform::db::Query& q, const std::string& tecla);
+    struct Tecla {
+        int numero = 0;
+        int codPro = 0;
+        std::string descricao;  // the product's coupon name
+    };
+    // The group's products (those still registered), by number.
+    std::vector<Tecla> Teclas(const std::string& tecla);
 
 private:
     platform::db::Database& db_;

@@ -2,7 +2,10 @@
 // the register to its column and back, the scale and TEF rules, the index
 // pages, the print locations and the quick keys.
 #include "backoffice/stations/caixas_form.h"
+#include "backoffice/stations/locais_impressao_form.h"
+#include "backoffice/stations/teclas_atalho_form.h"
 
+#include <common/dialog.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
 
@@ -40,8 +43,18 @@ protected:
         SavePng(f, tdb_.Folder() + nome);
         if (const char* dir = std::getenv("MV_UI_PNG_DIR")) SavePng(f, std::string(dir) + "/" + nome);
     }
+    // The next common message box: its text kept, answered Sim (or OK) or Não.
+    void Responde(bool sim = true) {
+        OnNextModal([this, sim](ui::Form& f) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&f);
+            ASSERT_NE(d, nullptr);
+            dialogos_.push_back(d->Men->Caption());
+            sim ? d->SimClick() : d->NaoClick();
+        });
+    }
     ::db::testing::TempDatabase tdb_;
     std::vector<std::string> abertos_;
+    std::vector<std::string> dialogos_;
 };
 
 TEST_F(StationForms, EveryControlMapsToItsColumnAndBack) {
@@ -204,6 +217,103 @@ TEST_F(StationForms, IndexPagesCheckTheGroupAndTheForm) {
     ProcessEvents();
     ASSERT_FALSE(abertos_.empty());
     EXPECT_EQ(abertos_.back(), "TFrmConsGRP/17");
+}
+
+TEST_F(StationForms, PrintLocationsOpenSeededAndKeepTheirRules) {
+    auto ctx = Ctx();
+    ctx.impressoras = [] { return std::vector<std::string>{"EPSON TM-T20", "\\\\SERVIDOR\\HP"}; };
+    auto f = std::make_unique<st::TfrmRestLocaisImpressao>(nullptr, ctx);
+    f->Show();
+    ProcessEvents();
+    ASSERT_EQ(f->Locais().size(), 2u);
+    EXPECT_EQ(f->Grid->Cells(1, 1), "COPA");
+    EXPECT_EQ(f->Grid->Cells(1, 2), "COZINHA");
+    EXPECT_EQ(f->ComboImpressora->Items().Count(), 2);  // the empty entry and the local printer
+
+    f->BtnNovoClick();
+    f->EdtLocal->SetText("copa");
+    Responde();
+    f->BtnSalvarClick();
+    EXPECT_EQ(dialogos_.back(), "Local já está cadastrado.");
+    EXPECT_EQ(f->EstadoAtual(), st::TfrmRestLocaisImpressao::Estado::Inserindo);
+    f->EdtLocal->SetText("BAR");
+    f->ComboMonitor->SetItemIndex(1);
+    f->ComboMonitorChange();
+    EXPECT_TRUE(f->ComboImpressora->Enabled());
+    Responde();
+    f->BtnSalvarClick();
+    EXPECT_EQ(dialogos_.back(), "Selecione uma impressora!");
+    f->ComboImpressora->SetItemIndex(1);
+    f->BtnSalvarClick();
+    EXPECT_EQ(f->EstadoAtual(), st::TfrmRestLocaisImpressao::Estado::Navegando);
+    ASSERT_EQ(f->Locais().size(), 3u);
+    EXPECT_EQ(Um("SELECT IMPRESSORA FROM REST_LOCAIS_IMP WHERE DESCRICAO = 'BAR'"), "EPSON TM-T20");
+    // "SIM" chosen clears the printer of the row, now being edited.
+    f->ComboMonitor->SetItemIndex(0);
+    f->ComboMonitor->OnChange(*f->ComboMonitor);
+    EXPECT_EQ(f->EstadoAtual(), st::TfrmRestLocaisImpressao::Estado::Editando);
+    EXPECT_EQ(f->ComboImpressora->ItemIndex(), 0);
+    EXPECT_FALSE(f->ComboImpressora->Enabled());
+    Png(*f, "locais_impressao.png");
+    // Closing while editing asks; "no" keeps the form open.
+    Responde(false);
+    EXPECT_FALSE(f->FormCloseQuery());
+    EXPECT_EQ(dialogos_.back(), "Registro está sendo editado e será cancelado.");
+    f->BtnCancelarClick();
+
+    // A location a product uses stays.
+    {
+        pdb::Transaction tr(db());
+        pdb::TransactionScope s(tr);
+        pdb::Query q(db(), tr);
+        q.SetSQL("INSERT INTO PRODUTO_REST_IMP (COD_EMP, COD_PRO, COD_LOCAL) "
+                 "SELECT 1, 2701, COD FROM REST_LOCAIS_IMP WHERE DESCRICAO = 'COPA'");
+        q.ExecSQL();
+        s.Commit();
+    }
+    f->Grid->SetRow(1);
+    f->GridSelect(1);
+    Responde();
+    f->BtnExcluirClick();
+    EXPECT_EQ(dialogos_.back(),
+              "Este Local está sendo utilizado por algum produto!\nPara excluí-lo é necessário deletar este local do produto. ");
+    EXPECT_EQ(f->Locais().size(), 3u);
+    // Opened again: nothing more is seeded.
+    auto g = std::make_unique<st::TfrmRestLocaisImpressao>(nullptr, ctx);
+    g->Show();
+    ProcessEvents();
+    EXPECT_EQ(g->Locais().size(), 3u);
+}
+
+TEST_F(StationForms, QuickKeysPanelOnlyWhileAltering) {
+    auto f = std::make_unique<st::TfrmCadTeclasAtalho>(nullptr, Ctx());
+    f->Show();
+    ProcessEvents();
+    EXPECT_TRUE(f->bGrava);
+    f->edtTecla->SetText("Q");
+    f->edtDescricao->SetText("BEBIDAS");
+    ASSERT_TRUE(f->BtnGravarClick());
+    EXPECT_FALSE(f->pnlTeclas->Visible());
+    f->BtnAlterarClick();
+    ProcessEvents();
+    ASSERT_TRUE(f->pnlTeclas->Visible());
+    f->edtNum->SetText("1");
+    Focus(*f->edtCodPro);
+    f->edtCodPro->SetText("2701");
+    Focus(*f->edtNum);
+    ProcessEvents();
+    EXPECT_FALSE(f->edtproduto->Text().empty());
+    f->btnGravarTeclaClick();
+    ASSERT_EQ(f->grdTeclas->RowCount(), 2);
+    f->edtNum->SetText("1");
+    f->edtCodPro->SetText("2702");
+    f->btnGravarTeclaClick();
+    EXPECT_EQ(Messages().Last().text, "Erro ao Gravar Tecla");
+    EXPECT_EQ(f->grdTeclas->RowCount(), 2);
+    Png(*f, "teclas_atalho.png");
+    f->BtnExcluirClick();
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM GRUPO_TECLAS_DETALHES"), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM GRUPO_TECLAS"), "0");
 }
 
 }  // namespace

@@ -355,14 +355,10 @@ TEST_F(Stations, QuickKeyGroupsAndTheirProducts) {
             EXPECT_EQ(r.mensagem, st::kErroGravarTecla);
         }
     }
-    pdb::Transaction tr(db());
-    pdb::Query q(db(), tr);
-    teclas.AbreTeclas(q, "Q");
-    int n = 0;
-    for (; !q.Eof(); q.Next()) ++n;
-    EXPECT_EQ(n, 2);
-    q.Close();
-    tr.Commit();
+    const auto lista = teclas.Teclas("Q");
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[1].numero, 2);
+    EXPECT_EQ(lista[1].codPro, 2702);
     EXPECT_TRUE(teclas.Produto(2701));
     Exec("UPDATE PRODUTO SET CODIGO_UNIDADE_SAIDA = 999 WHERE COD_PRO = 2702");
     EXPECT_FALSE(teclas.Produto(2702));  // its unit is not registered
