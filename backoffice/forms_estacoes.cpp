@@ -1,10 +1,12 @@
 // The station settings in the menu's form registry: the stations register
-// and lookup, the restaurant print locations and the quick-key groups.
+// and lookup, the restaurant print locations, the fuel-station settings and
+// the quick-key groups.
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
 #include <backoffice/stations/caixas_form.h>
 #include <backoffice/stations/locais_impressao_form.h>
+#include <backoffice/stations/postos_form.h>
 #include <backoffice/stations/teclas_atalho_form.h>
 
 #include <platform/report/printing.h>
@@ -33,6 +35,7 @@ void RegistraFormsEstacoes() {
     RegistraForm("TFrmCadCaixa", [] { return new st::TFrmCadCaixa(nullptr, Contexto()); });
     RegistraForm("TFrmConsCaixa", [] { return st::CriaTFrmConsCaixa(nullptr, Contexto()); });
     RegistraForm("TfrmRestLocaisImpressao", [] { return new st::TfrmRestLocaisImpressao(nullptr, Contexto()); });
+    RegistraForm("TfrmConfigPostos", [] { return new st::TfrmConfigPostos(nullptr, Contexto()); });
     RegistraForm("TfrmCadTeclasAtalho", [] { return new st::TfrmCadTeclasAtalho(nullptr, Contexto()); });
     st::RegistraReceptoresCaixa(Contexto);
 }

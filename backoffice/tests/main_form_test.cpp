@@ -158,7 +158,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TfrmCadRegiao",
     "TfrmCadSacadoBoleto",
     "TfrmComissoesVendedores",
-    "TfrmConfigPostos",
     "TfrmConsSacado",
     "TfrmGerenciaRemessas",
     "TfrmRelComissoes",

@@ -3,6 +3,7 @@
 // pages, the print locations and the quick keys.
 #include "backoffice/stations/caixas_form.h"
 #include "backoffice/stations/locais_impressao_form.h"
+#include "backoffice/stations/postos_form.h"
 #include "backoffice/stations/teclas_atalho_form.h"
 
 #include <common/dialog.h>
@@ -314,6 +315,53 @@ TEST_F(StationForms, QuickKeysPanelOnlyWhileAltering) {
     f->BtnExcluirClick();
     EXPECT_EQ(Um("SELECT COUNT(*) FROM GRUPO_TECLAS_DETALHES"), "0");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM GRUPO_TECLAS"), "0");
+}
+
+TEST_F(StationForms, FuelStationPagesSaveAtOnce) {
+    auto f = std::make_unique<st::TfrmConfigPostos>(nullptr, Ctx());
+    f->Show();
+    ProcessEvents();
+    // The concentrator: typing starts the company's row; saved at once.
+    EXPECT_FALSE(f->concentrador.salvar->Enabled());
+    f->EdtPorta->SetText("COM3");
+    EXPECT_TRUE(f->concentrador.salvar->Enabled());
+    f->rgConcentrador->SetItemIndex(1);
+    f->Salvar(f->concentrador);
+    EXPECT_EQ(Um("SELECT CONCENTRADOR || PORTA FROM POSTO_CONFIG WHERE COD_EMP = 1"), "1COM3");
+
+    f->PageControl1->SetActivePage(f->TabTanques);
+    f->PageControl1Change();
+    ProcessEvents();
+    EXPECT_FALSE(f->BtnBuscaProduto->Enabled());  // the product only while a tank is typed
+    f->Novo(f->tanques);
+    EXPECT_TRUE(f->BtnBuscaProduto->Enabled());
+    f->BtnBuscaProduto->Click();
+    ProcessEvents();
+    ASSERT_FALSE(abertos_.empty());
+    EXPECT_EQ(abertos_.back(), "TFrmConsProd/101");
+    f->EdtCapacidade->SetText("15000");
+    f->Salvar(f->tanques);
+    ASSERT_EQ(f->tanques.grade->RowCount(), 2);
+    EXPECT_EQ(f->tanques.grade->Cells(0, 1), "1");
+    f->Novo(f->tanques);
+    f->Salvar(f->tanques);
+    EXPECT_EQ(f->tanques.grade->Cells(0, 2), "2");
+
+    f->PageControl1->SetActivePage(f->TabBicos);
+    f->PageControl1Change();
+    f->Novo(f->bicos);
+    f->EdtCodBico->SetText("1");
+    f->EdtTanqueBico->SetText("1");
+    f->Salvar(f->bicos);
+    f->Novo(f->bicos);
+    f->EdtCodBico->SetText("1");
+    f->EdtTanqueBico->SetText("2");
+    f->Salvar(f->bicos);  // the same nozzle twice: the database's refusal, the row kept
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_TRUE(f->bicos.editando);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM POSTO_BICOS"), "1");
+    f->Cancelar(f->bicos);
+    Png(*f, "config_postos.png");
 }
 
 }  // namespace

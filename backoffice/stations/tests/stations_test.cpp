@@ -3,6 +3,7 @@
 // at once) and the quick-key groups.
 #include "backoffice/stations/caixas.h"
 #include "backoffice/stations/locais_impressao.h"
+#include "backoffice/stations/postos.h"
 #include "backoffice/stations/teclas_atalho.h"
 
 #include <common/register_forms.h>
@@ -370,6 +371,51 @@ TEST_F(Stations, QuickKeyGroupsAndTheirProducts) {
     ASSERT_TRUE(teclas.ExcluiGrupo("Q").ok);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM GRUPO_TECLAS"), 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM GRUPO_TECLAS_DETALHES"), 0);
+}
+
+// ---- fuel station ----
+
+TEST_F(Stations, FuelTanksAndPumpsAreNumberedPerCompanyAndEachSaveCommits) {
+    st::Postos um(db(), 1), dois(db(), 2);
+    // Seen from another connection at once: no save waits for the form to close.
+    pdb::Database outra(temp().Settings());
+    outra.Open();
+    auto conta = [&outra](const std::string& sql) { return pdb::QueryInt(outra, sql); };
+    struct Caso {
+        st::Postos* onde;
+        int esperado;
+    };
+    for (const Caso& c : {Caso{&um, 1}, Caso{&um, 2}, Caso{&dois, 1}, Caso{&um, 3}}) {
+        SCOPED_TRACE(c.esperado);
+        EXPECT_EQ(c.onde->GravaTanque({0, "2701", "", "15000,5", "100"}), c.esperado);
+        EXPECT_EQ(c.onde->GravaBomba({0, "S1", "FAB", "M", 0, "L1", "05/03/24"}), c.esperado);
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM POSTO_TANQUES WHERE COD_EMP = 1"), 3);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM POSTO_BOMBAS WHERE COD_EMP = 1 AND DT_APLICACAO = '2024-03-05'"), 3);
+    const auto tanques = um.Tanques();
+    ASSERT_EQ(tanques.size(), 3u);
+    EXPECT_EQ(tanques[0].produto, "ARROZ BRANCO 5KG");
+    EXPECT_EQ(um.Bombas()[0].aplicacao, "05/03/24");
+    // Altered in place, by its number.
+    EXPECT_EQ(um.GravaTanque({2, "2702", "", "900", ""}), 2);
+    EXPECT_EQ(conta("SELECT COD_PRO FROM POSTO_TANQUES WHERE COD_EMP = 1 AND COD_TAQ = 2"), 2702);
+
+    um.GravaBico({"1", "1", "A1", "3", "3", "2"}, std::nullopt);
+    EXPECT_THROW(um.GravaBico({"1", "2", "A2", "3", "3", "2"}, std::nullopt), std::exception);  // the key twice
+    EXPECT_THROW(um.GravaBico({"", "2", "A2", "3", "3", "2"}, std::nullopt), std::exception);   // no nozzle number
+    EXPECT_THROW(um.GravaBico({"2", "", "A2", "3", "3", "2"}, std::nullopt), std::exception);   // no tank
+    um.GravaBico({"1", "2", "B1", "2", "3", "2"}, std::make_pair(1, 1));
+    EXPECT_EQ(conta("SELECT COD_TAQ FROM POSTO_BICOS WHERE COD_EMP = 1 AND CODIGO_BICO = 1"), 2);
+    EXPECT_THROW(um.GravaBomba({0, "", "", "", -1, "", "31/02/24"}), std::exception);
+
+    EXPECT_FALSE(um.LeConcentrador());
+    um.GravaConcentrador({1, 0, "COM3", "", "9600"});
+    um.GravaConcentrador({1, 1, "4001", "10.0.0.7", ""});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM POSTO_CONFIG WHERE TIPO_COMUNICAO = 1 AND VELOCIDADE IS NULL"), 1);
+    EXPECT_EQ(um.LeConcentrador()->ip, "10.0.0.7");
+    negado_ = "C2/I";
+    EXPECT_THROW(dois.GravaConcentrador({0, 0, "COM1", "", "9600"}), std::exception);
+    negado_.clear();
 }
 
 }  // namespace
