@@ -1,4 +1,5 @@
 #include "backoffice/stations/caixas.h"
+#include "backoffice/stations/comandos.h"
 
 #include <common/register_forms.h>
 
@@ -91,8 +92,8 @@ db::Value Converte(const ColunaCaixa& c, std::string texto) {
     return common::Converte(c.conversao, texto);
 }
 
-Resultado Falha(const std::string& mensagem) { return {false, mensagem, "", "", 0}; }
-Resultado Ok() { return {true, "", "", "", 0}; }
+using detail::Falha;
+using detail::Ok;
 
 // What may still name a station of a company (checked where the table exists).
 struct UsoCaixa {
@@ -238,24 +239,16 @@ Resultado Caixas::PodeExcluir(int codigo) {
 Resultado Caixas::Excluir(int codigo) {
     Resultado r = PodeExcluir(codigo);
     if (!r.ok) return r;
-    db::Transaction tr(db_);
-    try {
-        db::TransactionScope escopo(tr);
-        db::Query q(db_, tr);
-        // The station's own indices go with it, in the same unit of work.
-        for (const char* sql : {"DELETE FROM INDICE_ECF WHERE COD_CAI = :COD AND COD_EMP = :EMP",
-                                "DELETE FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :COD AND COD_EMP = :EMP",
-                                "DELETE FROM CAIXA WHERE COD_CAI = :COD AND COD_EMP = :EMP"}) {
-            q.SetSQL(sql);
-            q.ParamByName("COD").SetAsInteger(codigo);
-            q.ParamByName("EMP").SetAsInteger(codEmp_);
-            q.ExecSQL();
-        }
-        escopo.Commit();
-        return Ok();
-    } catch (const std::exception&) {
-        return Falha("Erro ao Excluir o Caixa");
-    }
+    // The station's own indices go with it, in the same unit of work.
+    return detail::Tenta(
+        [&] {
+            detail::ExecutaJuntos(db_,
+                                  {"DELETE FROM INDICE_ECF WHERE COD_CAI = :COD AND COD_EMP = :EMP",
+                                   "DELETE FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :COD AND COD_EMP = :EMP",
+                                   "DELETE FROM CAIXA WHERE COD_CAI = :COD AND COD_EMP = :EMP"},
+                                  {{"COD", codigo}, {"EMP", codEmp_}});
+        },
+        "Erro ao Excluir o Caixa");
 }
 
 std::vector<LinhaIndiceEcf> Caixas::IndicesEcf(int caixa) {
@@ -310,18 +303,7 @@ std::optional<std::string> Caixas::Forma(int codigo) {
 namespace {
 
 Resultado Executa(db::Database& banco, const std::string& sql, const db::Binds& binds, const std::string& erro) {
-    db::Transaction tr(banco);
-    try {
-        db::TransactionScope escopo(tr);
-        db::Query q(banco, tr);
-        q.SetSQL(sql);
-        for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-        q.ExecSQL();
-        escopo.Commit();
-        return Ok();
-    } catch (const std::exception&) {
-        return Falha(erro);
-    }
+    return detail::Tenta([&] { detail::ExecutaJuntos(banco, {sql}, binds); }, erro);
 }
 
 }  // namespace

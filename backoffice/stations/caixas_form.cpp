@@ -1,4 +1,5 @@
 #include "backoffice/stations/caixas_form.h"
+#include "backoffice/stations/form_helpers.h"
 
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -10,14 +11,9 @@ using platform::util::Trim;
 
 namespace {
 
-template <class T>
-T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h = 22) {
-    auto* c = new T(dono);
-    if (*nome) c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
+using detail::Poe;
+using detail::Sim;
+using detail::SoDigitos;
 
 ui::Label* Rotulo(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y, int w = 0) {
     auto* l = Poe<ui::Label>(dono, pai, "", x, y, w ? w : 7 * static_cast<int>(std::string(texto).size()) + 8, 15);
@@ -49,20 +45,10 @@ ui::CheckBox* Marca(ui::Component* dono, ui::Control* pai, const char* nome, con
     return c;
 }
 
-void SoDigitos(ui::Edit* e) {
-    e->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
-}
-
 std::string SN(const ui::CheckBox* c) { return c->Checked() ? "S" : "N"; }
 std::string Valor(const Valores& v, const char* c) {
     auto it = v.find(c);
     return it == v.end() ? std::string() : it->second;
-}
-
-bool Sim(const std::string& texto, const std::string& titulo) {
-    return ui::MessageBox(texto, titulo, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
 }
 
 ui::StringGrid* Grade(ui::Component* dono, ui::Control* pai, const char* nome, int y,
@@ -255,19 +241,9 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
         campoGrp_ = std::make_unique<common::CampoCodigo>(*EdtCodGrp, *EdtNomeGrp, std::move(d), BtnConsGrp);
     }
     {
-        common::DefinicaoCampoCodigo d;
-        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
-            auto n = caixas_.Forma(platform::sys::StrToInt(c));
-            if (!n) return std::nullopt;
-            return common::CodigoAchado{c, *n};
-        };
-        d.mensagem = "Forma de Pagamento não Cadastrada";
-        d.mensagemErro = "Erro ao buscar a Forma de Pagamento";
-        d.consulta = "FrmConsFormasPagamento";
-        d.tag = 1;
-        d.abreConsulta = [this] {
-            if (ctx_.abreForm) ctx_.abreForm("TFrmConsFormasPagamento", 1);
-        };
+        auto d = detail::CampoComNome([this](int c) { return caixas_.Forma(c); }, "Forma de Pagamento não Cadastrada",
+                                      "Erro ao buscar a Forma de Pagamento", "FrmConsFormasPagamento",
+                                      "TFrmConsFormasPagamento", 1, ctx_);
         d.focoAposConsulta = EdtIndiceForma;
         campoForma_ = std::make_unique<common::CampoCodigo>(*EdtCodForma, *EdtNomeForma, std::move(d), BtnConsForma);
     }

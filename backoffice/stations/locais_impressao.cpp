@@ -1,4 +1,5 @@
 #include "backoffice/stations/locais_impressao.h"
+#include "backoffice/stations/comandos.h"
 
 #include <common/data_helpers.h>
 #include <common/register_forms.h>
@@ -22,14 +23,8 @@ namespace {
 constexpr const char* kPadroes[] = {"COPA", "COZINHA"};
 constexpr const char* kAlertas[] = {"ALERTA_COPA", "ALERTA_COZINHA"};
 
-Resultado Falha(const std::string& m) { return {false, m, "", "", 0}; }
-
-void Exec(db::Query& q, const std::string& sql, const db::Binds& binds) {
-    q.Close();
-    q.SetSQL(sql);
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-    q.ExecSQL();
-}
+using detail::Falha;
+void Exec(db::Query& q, const std::string& sql, const db::Binds& binds) { detail::Executa(q, sql, binds); }
 
 int UmaVez(db::Database& banco, int codEmp) {
     db::Transaction tr(banco);

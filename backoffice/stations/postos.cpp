@@ -1,4 +1,5 @@
 #include "backoffice/stations/postos.h"
+#include "backoffice/stations/comandos.h"
 
 #include <common/data_helpers.h>
 #include <common/register_forms.h>
@@ -44,13 +45,7 @@ db::Value DataCurta(const std::string& t) {
 }
 
 void Executa(db::Database& banco, const std::string& sql, const db::Binds& binds) {
-    db::Transaction tr(banco);
-    db::TransactionScope escopo(tr);
-    db::Query q(banco, tr);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
-    escopo.Commit();
+    detail::ExecutaJuntos(banco, {sql}, binds);
 }
 
 // The insert numbers the row as the company's highest + 1; a station that
@@ -65,12 +60,10 @@ int Numera(db::Database& banco, const std::string& tabela, const std::string& co
                 tr, "SELECT COALESCE(MAX(" + coluna + "), 0) + 1 FROM " + tabela + " WHERE COD_EMP = :EMP",
                 {{"EMP", codEmp}}));
             db::Query q(banco, tr);
-            q.SetSQL(insert);
             auto b = binds;
             b.push_back({"COD", codigo});
             b.push_back({"EMP", codEmp});
-            for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
-            q.ExecSQL();
+            detail::Executa(q, insert, b);
             escopo.Commit();
             return codigo;
         } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "backoffice/stations/postos_form.h"
+#include "backoffice/stations/form_helpers.h"
 
 #include <common/register_forms.h>
 #include <common/table_register_forms.h>
@@ -10,14 +11,7 @@ namespace backoffice::stations {
 
 namespace {
 
-template <class T>
-T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h = 22) {
-    auto* c = new T(dono);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
+using detail::Poe;
 
 template <class T = common::TEdit>
 T* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {

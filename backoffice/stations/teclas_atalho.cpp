@@ -1,4 +1,5 @@
 #include "backoffice/stations/teclas_atalho.h"
+#include "backoffice/stations/comandos.h"
 
 #include <common/register_forms.h>
 
@@ -12,29 +13,13 @@ namespace db = platform::db;
 using common::Resultado;
 using platform::util::Trim;
 
-namespace {
+using detail::Falha;
 
-Resultado Ok() { return {true, "", "", "", 0}; }
-Resultado Falha(const std::string& m) { return {false, m, "", "", 0}; }
+namespace {
 
 Resultado Executa(db::Database& banco, std::initializer_list<std::string> sqls, const db::Binds& binds,
                   const std::string& erro) {
-    db::Transaction tr(banco);
-    try {
-        db::TransactionScope escopo(tr);
-        db::Query q(banco, tr);
-        for (const auto& sql : sqls) {
-            q.Close();
-            q.SetSQL(sql);
-            for (const auto& [nome, valor] : binds)
-                if (sql.find(":" + nome) != std::string::npos) q.ParamByName(nome).SetValue(valor);
-            q.ExecSQL();
-        }
-        escopo.Commit();
-        return Ok();
-    } catch (const std::exception&) {
-        return Falha(erro);
-    }
+    return detail::Tenta([&] { detail::ExecutaJuntos(banco, sqls, binds); }, erro);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "backoffice/stations/teclas_atalho_form.h"
+#include "backoffice/stations/form_helpers.h"
 
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -10,14 +11,7 @@ using platform::util::Trim;
 
 namespace {
 
-template <class T>
-T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h = 22) {
-    auto* c = new T(dono);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
+using detail::Poe;
 
 void Rotulo(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y) {
     auto* l = new ui::Label(dono);
@@ -67,21 +61,8 @@ TfrmCadTeclasAtalho::TfrmCadTeclasAtalho(ui::Component* owner, ContextoEstacoes 
     }
     pnlTeclas->SetVisible(false);
 
-    common::DefinicaoCampoCodigo d;
-    d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
-        int n = 0;
-        if (!platform::sys::TryStrToInt(c, n)) return std::nullopt;
-        auto nome = servico_.Produto(n);
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{c, *nome};
-    };
-    d.mensagem = "Produto não Cadastrado";
-    d.mensagemErro = "Erro ao buscar o produto";
-    d.consulta = "FrmConsProd";
-    d.tag = 102;
-    d.abreConsulta = [this] {
-        if (ctx_.abreForm) ctx_.abreForm("TFrmConsProd", 102);
-    };
+    auto d = detail::CampoComNome([this](int c) { return servico_.Produto(c); }, "Produto não Cadastrado",
+                                  "Erro ao buscar o produto", "FrmConsProd", "TFrmConsProd", 102, ctx_);
     d.focoAposConsulta = btnGravarTecla;
     campoProduto_ = std::make_unique<common::CampoCodigo>(*edtCodPro, *edtproduto, std::move(d), btnConsPro);
 
