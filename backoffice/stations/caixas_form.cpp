@@ -214,7 +214,7 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
     BtnGravaForma->SetCaption("&Gravar");
     BtnExcluiForma = Poe<ui::Button>(this, f, "BtnExcluiForma", 566, 20, 80, 24);
     BtnExcluiForma->SetCaption("&Excluir");
-    GridForma = Grade(this, f, "GridForma", 50, {{"CÓDIGO", 60}, {"DESCRIÇÃO", 200}, {"ÍNDICE", 120}, {"DESCRIÇÃO NO ECF", 160}});
+    GridForma = Grade(this, f, "GridForma", 50, {{"CÓDIGO", 70}, {"DESCRIÇÃO", 200}, {"ÍNDICE", 120}, {"DESCRIÇÃO NO ECF", 160}});
 
     // ---- code fields of the indices ----
     {

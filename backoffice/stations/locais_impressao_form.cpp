@@ -83,7 +83,7 @@ TfrmRestLocaisImpressao::TfrmRestLocaisImpressao(ui::Component* owner, ContextoE
     Grid->SetColCount(4);
     Grid->SetRowCount(1);
     int i = 0;
-    for (const auto& [t, w] : {std::pair<const char*, int>{"Código", 60}, {"Descrição", 250}, {"Utiliza Monitor", 100},
+    for (const auto& [t, w] : {std::pair<const char*, int>{"Código", 60}, {"Descrição", 240}, {"Utiliza Monitor", 110},
                                {"Nome da Impressora", 180}}) {
         Grid->SetCells(i, 0, t);
         Grid->SetColWidths(i++, w);

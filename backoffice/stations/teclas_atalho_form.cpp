@@ -55,7 +55,7 @@ TfrmCadTeclasAtalho::TfrmCadTeclasAtalho(ui::Component* owner, ContextoEstacoes 
     grdTeclas->SetColCount(3);
     grdTeclas->SetRowCount(1);
     int i = 0;
-    for (const auto& [t, w] : {std::pair<const char*, int>{"Número", 60}, {"Cód. Produto", 90}, {"Descrição produto", 320}}) {
+    for (const auto& [t, w] : {std::pair<const char*, int>{"Número", 70}, {"Cód. Produto", 100}, {"Descrição produto", 300}}) {
         grdTeclas->SetCells(i, 0, t);
         grdTeclas->SetColWidths(i++, w);
     }
