@@ -20,6 +20,7 @@ void RegistraFormsCadastros();  // forms_cadastros.cpp
 void RegistraFormsCompras();    // forms_compras.cpp
 void RegistraFormsNotas();      // forms_notas.cpp
 void RegistraFormsEstoque();    // forms_estoque.cpp
+void RegistraFormsEstacoes();   // forms_estacoes.cpp
 
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
@@ -41,6 +42,7 @@ void RegistraFormsBackoffice() {
     RegistraFormsCompras();
     RegistraFormsNotas();
     RegistraFormsEstoque();
+    RegistraFormsEstacoes();
 }
 
 }  // namespace backoffice

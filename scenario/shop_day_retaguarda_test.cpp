@@ -223,5 +223,78 @@ TEST_F(ShopDay, Retaguarda) {
     if (ret) ret->Stop();
 }
 
+// The station settings: a new checkout station with its payment-form index,
+// the print locations seeded on opening and a quick-key group.
+TEST_F(ShopDay, RetaguardaEstacoes) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+
+    steps.Run("estações: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("estações: cadastrar um caixa com o índice da forma de pagamento", [&] {
+        ret->Click("Cadastros > Caixa");
+        Espera(*ret, R"(\| TFrmCadCaixa [^\n]*\[active\])", "the stations register");
+        Digita(*ret, "cod_cai", "2");
+        Digita(*ret, "EdtDescricao", "CAIXA CENARIO");
+        Digita(*ret, "EdtTamDesc", "29");
+        ret->Shot("ret-estacoes-01-caixa");
+        ret->Click("BtnGravar");
+        std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos, "station saved:\n" + m);
+        ret->Click("Índice Formas Pagamentos");
+        Digita(*ret, "EdtCodForma", "1{Tab}");
+        Espera(*ret, R"(EdtNomeForma: \S)", "the payment form's name");
+        Digita(*ret, "EdtIndiceForma", "01");
+        Digita(*ret, "EdtDescricaoECF", "DINHEIRO");
+        ret->Click("BtnGravaForma");
+        m = Junta(Mensagens(*ret, 2000));
+        Expect(m.empty(), "index saved:\n" + m);
+        ret->Shot("ret-estacoes-02-indices");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmCadCaixa)", "the stations register");
+    });
+    steps.Run("estações: locais de impressão criados ao abrir", [&] {
+        ret->Click("Configurações > Restaurante > Locais de Impressão");
+        Espera(*ret, R"(\| TfrmRestLocaisImpressao[^\n]*\[active\])", "the print locations");
+        Espera(*ret, "COPA", "the standard location COPA");
+        Espera(*ret, "COZINHA", "the standard location COZINHA");
+        ret->Shot("ret-estacoes-03-locais");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TfrmRestLocaisImpressao)", "the print locations");
+    });
+    steps.Run("estações: grupo de teclas", [&] {
+        ret->Click("Cadastros > Produto > Grupos de Teclas");
+        Espera(*ret, R"(\| TfrmCadTeclasAtalho[^\n]*\[active\])", "the quick-key groups");
+        Digita(*ret, "edtTecla", "Q");
+        Digita(*ret, "edtDescricao", "BEBIDAS");
+        ret->Click("BtnGravar");
+        const std::string m = Junta(Mensagens(*ret, 2000));
+        Expect(m.empty(), "group saved:\n" + m);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TfrmCadTeclasAtalho)", "the quick-key groups");
+    });
+    steps.Run("estações: gravado no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows c = Sql(st, "SELECT DESC_CAI, CASAS_DECIMAIS, INDICE_GER_OS FROM CAIXA WHERE COD_CAI = 2 AND COD_EMP = 1");
+        Expect(!c.empty() && c[0][0] == "CAIXA CENARIO" && c[0][1] == "2" && c[0][2] == "1", "the new station's row");
+        const Rows i = Sql(st, "SELECT INDICE, DESCRICAO_ECF FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = 2 AND COD_FORMA = 1");
+        Expect(!i.empty() && i[0][1] == "DINHEIRO", "the station's payment-form index");
+        const Rows l = Sql(st, "SELECT COUNT(*) FROM REST_LOCAIS_IMP WHERE COD_EMP = 1 AND DESCRICAO IN ('COPA', 'COZINHA')");
+        Expect(!l.empty() && l[0][0] == "2", "COPA and COZINHA once each");
+        const Rows t = Sql(st, "SELECT DESCRICAO FROM GRUPO_TECLAS WHERE TECLA = 'Q'");
+        Expect(!t.empty() && t[0][0] == "BEBIDAS", "the quick-key group");
+    });
+    if (ret) ret->Stop();
+}
+
 }  // namespace
 }  // namespace scenario

@@ -50,7 +50,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmCTRDuplicata",
     "TFrmCadAdmCartaoCredito",
     "TFrmCadBanco",
-    "TFrmCadCaixa",
     "TFrmCadCarta",
     "TFrmCadCentroCusto",
     "TFrmCadCheque",
@@ -73,7 +72,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsAniversario",
     "TFrmConsBanco",
     "TFrmConsCCChequesAberto",
-    "TFrmConsCaixa",
     "TFrmConsCheques",
     "TFrmConsClassifCliente",
     "TFrmConsCli",
@@ -159,14 +157,11 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TfrmCadFrigobar",
     "TfrmCadRegiao",
     "TfrmCadSacadoBoleto",
-    "TfrmCadTeclasAtalho",
     "TfrmComissoesVendedores",
-    "TfrmConfigPostos",
     "TfrmConsSacado",
     "TfrmGerenciaRemessas",
     "TfrmRelComissoes",
     "TfrmRelFluxoSel",
-    "TfrmRestLocaisImpressao",
 };
 
 class MainWindow : public ui::testing::UiTest {

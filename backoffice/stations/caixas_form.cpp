@@ -1,0 +1,612 @@
+#include "backoffice/stations/caixas_form.h"
+#include "backoffice/stations/form_helpers.h"
+
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::stations {
+
+using platform::util::Trim;
+
+namespace {
+
+using detail::Poe;
+using detail::Sim;
+using detail::SoDigitos;
+
+ui::Label* Rotulo(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y, int w = 0) {
+    auto* l = Poe<ui::Label>(dono, pai, "", x, y, w ? w : 7 * static_cast<int>(std::string(texto).size()) + 8, 15);
+    l->SetCaption(texto);
+    return l;
+}
+
+common::TEdit* Edit(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w,
+                    int maximo = 0, bool maiusculas = false) {
+    Rotulo(dono, pai, rotulo, x, y);
+    auto* e = Poe<common::TEdit>(dono, pai, nome, x, y + 16, w);
+    if (maximo) e->SetMaxLength(maximo);
+    if (maiusculas) e->SetCharCase(ui::CharCase::UpperCase);
+    return e;
+}
+
+common::TComboBox* Combo(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y,
+                         int w, std::initializer_list<const char*> itens) {
+    Rotulo(dono, pai, rotulo, x, y);
+    auto* c = Poe<common::TComboBox>(dono, pai, nome, x, y + 16, w);
+    c->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* i : itens) c->Items().Add(i);
+    return c;
+}
+
+ui::CheckBox* Marca(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w) {
+    auto* c = Poe<ui::CheckBox>(dono, pai, nome, x, y, w);
+    c->SetCaption(texto);
+    return c;
+}
+
+std::string SN(const ui::CheckBox* c) { return c->Checked() ? "S" : "N"; }
+std::string Valor(const Valores& v, const char* c) {
+    auto it = v.find(c);
+    return it == v.end() ? std::string() : it->second;
+}
+
+ui::StringGrid* Grade(ui::Component* dono, ui::Control* pai, const char* nome, int y,
+                      std::initializer_list<std::pair<const char*, int>> colunas) {
+    auto* g = Poe<ui::StringGrid>(dono, pai, nome, 8, y, 708, 410);
+    g->SetColCount(static_cast<int>(colunas.size()));
+    g->SetRowCount(1);
+    int i = 0;
+    for (const auto& [titulo, largura] : colunas) {
+        g->SetCells(i, 0, titulo);
+        g->SetColWidths(i++, largura);
+    }
+    return g;
+}
+
+// The R03 codes shown beside the ICMS-group indices.
+constexpr const char* kTabelaR03[] = {
+    "xxTnnnn - Trib.ICMS",  "xxSnnnn - Trib.ISSQN", "Fn      - Sub.Trib.ICMS", "In      - Isento ICMS",
+    "Nn      - Não Incid. ICMS", "FSn  - Sub.Tributária - ISSQN", "ISn  - Isento - ISSQN",
+    "NSn  - Não Incidência - ISSQN", "OPNF - Operações Não Fiscais", "DT   - Desconto - ICMS",
+    "DS   - Desconto - ISSQN", "AT - Acrésc.ICMS", "AS - Acrésc.ISSQN", "Can-T - Cancel.ICMS", "Can-S - Cancel.ISSQN",
+};
+
+}  // namespace
+
+TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
+    : TFrmCadastroNovo(owner), ctx_(std::move(ctx)), caixas_(ctx_.db, ctx_.codEmp) {
+    SetName("FrmCadCaixa");
+    SetCaption("Cadastro de Caixa");
+    SetClientSize(740, 640);
+    Rotulo(this, Panel1, "Código", 10, 8);
+    cod_cai = Poe<common::TAlignedit>(this, Panel1, "cod_cai", 10, 24, 70);
+    SoDigitos(cod_cai);
+    EdtDescricao = Edit(this, Panel1, "EdtDescricao", "Descrição", 90, 8, 380, 50, true);
+    EdtTamDesc = Edit(this, Panel1, "EdtTamDesc", "Tam.da Descrição", 480, 8, 110);
+    SoDigitos(EdtTamDesc);
+
+    PageControl1 = Poe<ui::PageControl>(this, Panel1, "PageControl1", 6, 54, 728, 500);
+    auto pagina = [this](const char* nome, const char* titulo) {
+        auto* t = new ui::TabSheet(*PageControl1);
+        t->SetName(nome);
+        t->SetCaption(titulo);
+        return t;
+    };
+    TabCaixa = pagina("TabCaixa", "Caixa");
+    TabGerencial = pagina("TabGerencial", "Índice Rel.Gerencial");
+    TabMensagem = pagina("TabMensagem", "Mensagem ECF");
+    TabAliquotas = pagina("TabAliquotas", "Índices Alíquota ECF");
+    TabFormas = pagina("TabFormas", "Índice Formas Pagamentos");
+
+    // ---- the station's settings ----
+    ui::Control* p = TabCaixa;
+    auto* grpEcf = Poe<ui::GroupBox>(this, p, "GroupECF", 6, 4, 708, 200);
+    grpEcf->SetCaption("ECF");
+    ComboPorta = Combo(this, grpEcf, "ComboPorta", "Porta", 8, 16, 80, {"COM1", "COM2"});
+    ComboGaveta = Combo(this, grpEcf, "ComboGaveta", "Gaveta", 96, 16, 120, {"BEMATECH", "DARUMA", "SEM GAVETA"});
+    CheckMFD = Marca(this, grpEcf, "CheckMFD", "MFD", 230, 34, 60);
+    CheckTruncar = Marca(this, grpEcf, "CheckTruncar", "Truncar", 300, 34, 80);
+    CheckCortaPapel = Marca(this, grpEcf, "CheckCortaPapel", "Corta Papel", 390, 34, 110);
+    ComboCasas = Combo(this, grpEcf, "ComboCasas", "Casas Decimais Quantidade ", 8, 56, 160, {"2 Casas", "3 Casas"});
+    ComboCasasUnit = Combo(this, grpEcf, "ComboCasasUnit", "Casas Decimais Valor Unitário ", 186, 56, 180,
+                           {"2 Casas", "3 Casas"});
+    CheckComprovante = Marca(this, grpEcf, "CheckComprovante", "Imprimir Comprovante Não Fiscal (Promissória)", 384, 74, 318);
+    EdtMarca = Edit(this, grpEcf, "EdtMarca", "Marca ECF", 8, 100, 110);
+    EdtModelo = Edit(this, grpEcf, "EdtModelo", "Modelo ECF", 126, 100, 110);
+    EdtSerie = Edit(this, grpEcf, "EdtSerie", "Número de Série", 244, 100, 140);
+    EdtMFAdicional = Edit(this, grpEcf, "EdtMFAdicional", "MF Adicional", 392, 100, 96, 1);
+    EdtTipoECF = Edit(this, grpEcf, "EdtTipoECF", "Tipo ECF", 496, 100, 90, 7);
+    EdtVersaoSB = Edit(this, grpEcf, "EdtVersaoSB", "Versao SB", 594, 100, 106, 10);
+    EdtDataSB = Edit(this, grpEcf, "EdtDataSB", "Data SB", 8, 144, 90);
+    EdtHoraSB = Edit(this, grpEcf, "EdtHoraSB", "Hora SB", 106, 144, 80);
+    EdtCNPJUsuario = Edit(this, grpEcf, "EdtCNPJUsuario", "CNPJ Usuário", 194, 144, 130, 14);
+    EdtIEUsuario = Edit(this, grpEcf, "EdtIEUsuario", "Insc.Estadual Usuário", 332, 144, 160, 14);
+    EdtNumUsuario = Edit(this, grpEcf, "EdtNumUsuario", "Num.Usuário", 500, 144, 90, 2);
+    SoDigitos(EdtNumUsuario);
+    EdtCodNacional = Edit(this, grpEcf, "EdtCodNacional", "Cod.Nacional", 598, 144, 102, 6);
+    for (auto* e : {EdtMarca, EdtModelo, EdtSerie, EdtMFAdicional, EdtTipoECF, EdtVersaoSB, EdtDataSB, EdtHoraSB,
+                    EdtCNPJUsuario, EdtIEUsuario, EdtNumUsuario, EdtCodNacional})
+        e->SetReadOnly(true);
+
+    auto* grpBal = Poe<ui::GroupBox>(this, p, "GroupBalanca", 6, 210, 340, 66);
+    grpBal->SetCaption("Balança");
+    ComboBalanca = Combo(this, grpBal, "ComboBalanca", "Modelo", 8, 16, 130,
+                         {"Nenhuma", "Filizola", "Toledo", "Toledo2180", "Urano", "LucasTec", "Magna", "SEM BALANÇA"});
+    ComboPortaBalanca = Combo(this, grpBal, "ComboPortaBalanca", "Porta", 146, 16, 80,
+                              {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9"});
+    ComboBaud = Combo(this, grpBal, "ComboBaud", "Baud Rate", 234, 16, 98, {});
+    for (const auto& b : BaudsBalanca()) ComboBaud->Items().Add(b);
+
+    auto* grpTef = Poe<ui::GroupBox>(this, p, "GroupTEF", 352, 210, 362, 106);
+    grpTef->SetCaption("TEF");
+    CheckTEF = Marca(this, grpTef, "CheckTEF", "Habilita TEF", 8, 34, 120);
+    EdtIPTEF = Edit(this, grpTef, "EdtIPTEF", "IP Servidor TEF", 150, 16, 160, 15);
+    EdtIdLoja = Edit(this, grpTef, "EdtIdLoja", "TEF Discado(1), VSPague Dedicado(6)", 8, 58, 90, 8);
+    EdtTerminal = Edit(this, grpTef, "EdtTerminal", "ID Terminal", 276, 58, 80, 8);
+
+    auto* grpCom = Poe<ui::GroupBox>(this, p, "GroupComunicador", 6, 322, 708, 66);
+    grpCom->SetCaption("Comunicador ");
+    CheckExportar = Marca(this, grpCom, "CheckExportar", "Exportar Dados", 8, 34, 120);
+    EdtCaminhoBanco = Edit(this, grpCom, "EdtCaminhoBanco", "Caminho Banco", 134, 16, 220, 60, true);
+    EdtIntervaloRX = Edit(this, grpCom, "EdtIntervaloRX", "Intervalo RX (seg)", 364, 16, 100);
+    EdtIntervaloTX = Edit(this, grpCom, "EdtIntervaloTX", "Intervalo TX (seg)", 476, 16, 100);
+    EdtDiasPAF = Edit(this, grpCom, "EdtDiasPAF", "Dias Atualiza PAF", 588, 16, 112);
+    for (auto* e : {EdtIntervaloRX, EdtIntervaloTX, EdtDiasPAF}) SoDigitos(e);
+
+    EdtCaminhoMonitor = Edit(this, p, "EdtCaminhoMonitor", "Caminho Monitor", 8, 396, 340, 0, true);
+    ComboTipoEmissao = Combo(this, p, "ComboTipoEmissao", "Tipo de Emissão", 360, 396, 180,
+                             {"Ambos", "Somente NFCe", "Somente Orçamento"});
+    ComboFicha = Combo(this, p, "ComboFicha", "Imprimir Ficha ", 552, 396, 100, {"Sim", "Não"});
+
+    // ---- management-report indices and coupon messages ----
+    EdtIndiceOS = Edit(this, TabGerencial, "EdtIndiceOS", "Ordem de Serviço", 10, 10, 150, 15);
+    EdtIndiceOrcamento = Edit(this, TabGerencial, "EdtIndiceOrcamento", "Orçamento", 10, 54, 150, 15);
+    EdtIndiceMesa = Edit(this, TabGerencial, "EdtIndiceMesa", "Conferência de Mesa", 10, 98, 150, 15);
+    Rotulo(this, TabGerencial, "* Bematech - Usar Número no Índice.  Ex.: 01", 10, 150, 420);
+    Rotulo(this, TabGerencial, "* Daruma - Usar a Descricao como Índice.  Ex.: DAV-OS", 10, 170, 420);
+    EdtLinha1 = Edit(this, TabMensagem, "EdtLinha1", "Linha 1", 10, 10, 420, 48);
+    EdtLinha2 = Edit(this, TabMensagem, "EdtLinha2", "Linha 2", 10, 54, 420, 48);
+    EdtLinha3 = Edit(this, TabMensagem, "EdtLinha3", "Linha 3", 10, 98, 420, 48);
+
+    // ---- ICMS-group indices ----
+    ui::Control* a = TabAliquotas;
+    EdtCodGrp = Edit(this, a, "EdtCodGrp", "Grupo", 8, 4, 60);
+    BtnConsGrp = Poe<ui::Button>(this, a, "BtnConsGrp", 70, 20, 24, 22);
+    BtnConsGrp->SetCaption("...");
+    EdtNomeGrp = Edit(this, a, "EdtNomeGrp", "Descrição", 98, 4, 200);
+    EdtNomeGrp->SetReadOnly(true);
+    EdtIndiceECF = Edit(this, a, "EdtIndiceECF", "Índice ECF", 304, 4, 70, 5);
+    EdtIndiceR03 = Edit(this, a, "EdtIndiceR03", "Índice R03", 380, 4, 90, 10);
+    BtnGravaGrp = Poe<ui::Button>(this, a, "BtnGravaGrp", 480, 20, 80, 24);
+    BtnGravaGrp->SetCaption("&Gravar");
+    BtnExcluiGrp = Poe<ui::Button>(this, a, "BtnExcluiGrp", 566, 20, 80, 24);
+    BtnExcluiGrp->SetCaption("&Excluir");
+    GridGrp = Poe<ui::StringGrid>(this, a, "GridGrp", 8, 50, 420, 410);
+    GridGrp->SetColCount(4);
+    GridGrp->SetRowCount(1);
+    {
+        int i = 0;
+        for (const auto& [t, w] : {std::pair<const char*, int>{"GRP", 40}, {"DESCRIÇÃO", 170}, {"INDICE ECF", 80}, {"INDICE R03", 80}}) {
+            GridGrp->SetCells(i, 0, t);
+            GridGrp->SetColWidths(i++, w);
+        }
+    }
+    auto* grpR03 = Poe<ui::GroupBox>(this, a, "GroupR03", 436, 50, 280, 410);
+    grpR03->SetCaption("Tabela Código dos Totalizadores Parciais [R03]");
+    int yr = 18;
+    for (const char* linha : kTabelaR03) {
+        Rotulo(this, grpR03, linha, 8, yr, 264);
+        yr += 3;
+        yr += 22;
+    }
+
+    // ---- payment-form indices ----
+    ui::Control* f = TabFormas;
+    EdtCodForma = Edit(this, f, "EdtCodForma", "Forma", 8, 4, 60);
+    BtnConsForma = Poe<ui::Button>(this, f, "BtnConsForma", 70, 20, 24, 22);
+    BtnConsForma->SetCaption("...");
+    EdtNomeForma = Edit(this, f, "EdtNomeForma", "Descrição", 98, 4, 170);
+    EdtNomeForma->SetReadOnly(true);
+    EdtIndiceForma = Edit(this, f, "EdtIndiceForma", "Índice", 274, 4, 90, 20);
+    EdtDescricaoECF = Edit(this, f, "EdtDescricaoECF", "Descrição no ECF", 370, 4, 100, 20);
+    BtnGravaForma = Poe<ui::Button>(this, f, "BtnGravaForma", 480, 20, 80, 24);
+    BtnGravaForma->SetCaption("&Gravar");
+    BtnExcluiForma = Poe<ui::Button>(this, f, "BtnExcluiForma", 566, 20, 80, 24);
+    BtnExcluiForma->SetCaption("&Excluir");
+    GridForma = Grade(this, f, "GridForma", 50, {{"CÓDIGO", 70}, {"DESCRIÇÃO", 200}, {"ÍNDICE", 120}, {"DESCRIÇÃO NO ECF", 160}});
+
+    // ---- code fields of the indices ----
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            auto g = caixas_.Grupo(platform::sys::StrToInt(c));
+            if (!g) return std::nullopt;
+            return common::CodigoAchado{c, g->nome, {{"ECF", g->ecf ? "S" : "N"}}};
+        };
+        d.mensagem = "Grupo não Cadastrado";
+        d.mensagemErro = "Erro ao buscar o grupo";
+        d.confere = [](const common::CodigoAchado& a) {
+            return a.linha.count("ECF") && a.linha.at("ECF") != "S" ? std::string("Grupo não usado em ECF") : std::string();
+        };
+        d.consulta = "FrmConsGRP";
+        d.tag = 17;
+        d.abreConsulta = [this] {
+            if (ctx_.abreForm) ctx_.abreForm("TFrmConsGRP", 17);
+        };
+        d.focoAposConsulta = EdtIndiceECF;
+        d.aoAchar = [this](const common::CodigoAchado&) {
+            if (EdtIndiceECF->CanFocus()) EdtIndiceECF->SetFocus();
+        };
+        campoGrp_ = std::make_unique<common::CampoCodigo>(*EdtCodGrp, *EdtNomeGrp, std::move(d), BtnConsGrp);
+    }
+    {
+        auto d = detail::CampoComNome([this](int c) { return caixas_.Forma(c); }, "Forma de Pagamento não Cadastrada",
+                                      "Erro ao buscar a Forma de Pagamento", "FrmConsFormasPagamento",
+                                      "TFrmConsFormasPagamento", 1, ctx_);
+        d.focoAposConsulta = EdtIndiceForma;
+        campoForma_ = std::make_unique<common::CampoCodigo>(*EdtCodForma, *EdtNomeForma, std::move(d), BtnConsForma);
+    }
+
+    ComboBalanca->OnChange = [this](ui::Component&) { ComboBalancaChange(); };
+    ComboTipoEmissao->OnChange = [this](ui::Component&) { ComboBalancaChange(); };
+    CheckTEF->OnClick = [this](ui::Component&) { CheckTEFClick(); };
+    PageControl1->OnChange = [this](ui::Component&) { PageControl1Change(); };
+    BtnGravaGrp->OnClick = [this](ui::Component&) { BtnGravaGrpClick(); };
+    BtnExcluiGrp->OnClick = [this](ui::Component&) { BtnExcluiGrpClick(); };
+    BtnGravaForma->OnClick = [this](ui::Component&) { BtnGravaFormaClick(); };
+    BtnExcluiForma->OnClick = [this](ui::Component&) { BtnExcluiFormaClick(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+TFrmCadCaixa::~TFrmCadCaixa() {
+    // The pages go with the controls, changing the active page on the way.
+    PageControl1->OnChange = nullptr;
+    campoGrp_.reset();
+    campoForma_.reset();
+}
+
+int TFrmCadCaixa::Codigo() const {
+    int n = 0;
+    return platform::sys::TryStrToInt(Trim(cod_cai->Text()), n) ? n : 0;
+}
+
+void TFrmCadCaixa::Mensagem(const common::Resultado& r) const {
+    if (r.mensagem == common::kSemPermissao) return common::MostraSemPermissao();
+    ui::ShowMessage(r.mensagem);
+}
+
+void TFrmCadCaixa::FormShow() {
+    if (Tag() == 0) {
+        inserindo = true;
+        if (common::Acesso(kAcessoCaixa, "I")) {
+            PreparaNovo();
+        } else {
+            common::MostraSemPermissao();
+            Botoes('C');
+        }
+    } else if (Tag() == 1) {
+        Botoes('G');
+    }
+}
+
+void TFrmCadCaixa::PreparaNovo() {
+    Botoes('N');
+    ComboCasas->SetItemIndex(0);
+    ComboCasasUnit->SetItemIndex(0);
+    PageControl1->SetActivePageIndex(0);
+    CheckTEF->SetChecked(false);
+    CheckTEFClick();
+    EdtIndiceOS->SetText("1");
+    EdtIndiceOrcamento->SetText("1");
+    EdtIndiceMesa->SetText("1");
+    cod_cai->SetEnabled(true);
+    cod_cai->SetReadOnly(false);
+    cod_cai->SetFocus();
+}
+
+void TFrmCadCaixa::Botoes(char acao) {
+    TFrmCadastroNovo::Botoes(acao);
+    if (acao == 'N' || acao == 'C' || acao == 'E') {
+        GridGrp->SetRowCount(1);
+        GridForma->SetRowCount(1);
+    }
+    // The indices of a station on screen are typed while it is browsed or altered.
+    HabilitaIndices((acao == 'G' || acao == 'A') && Codigo() > 0);
+    if (acao == 'A' || acao == 'N') CheckTEFClick();
+    if (acao == 'A' || acao == 'N') ComboBalancaChange();
+}
+
+void TFrmCadCaixa::HabilitaIndices(bool on) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCodGrp, EdtIndiceECF, EdtIndiceR03, BtnGravaGrp,
+                                                              BtnExcluiGrp, BtnConsGrp, GridGrp, EdtCodForma,
+                                                              EdtIndiceForma, EdtDescricaoECF, BtnGravaForma,
+                                                              BtnExcluiForma, BtnConsForma, GridForma})
+        c->SetEnabled(on);
+}
+
+void TFrmCadCaixa::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    inserindo = true;
+    if (!common::Acesso(kAcessoCaixa, "I")) return common::MostraSemPermissao();
+    PreparaNovo();
+}
+
+void TFrmCadCaixa::BtnAlterarClick() {
+    if (!common::Acesso(kAcessoCaixa, "A")) return common::MostraSemPermissao();
+    inserindo = false;
+    Botoes('A');
+    PageControl1->SetActivePageIndex(0);
+    cod_cai->SetEnabled(false);
+    EdtDescricao->SetFocus();
+}
+
+bool TFrmCadCaixa::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    common::Resultado r;
+    try {
+        r = caixas_.Gravar(inserindo, cod_cai->Text(), LeValores());
+    } catch (const std::exception&) {
+        r = {false, "Erro ao Gravar o Caixa", "", "", 0};  // a date or time of the printer that is not one
+    }
+    if (r.ok) {
+        inserindo = false;
+        Botoes('G');
+    } else {
+        Mensagem(r);
+    }
+    TabGerencial->SetEnabled(true);
+    PageControl1->SetActivePage(TabGerencial);
+    return r.ok;
+}
+
+void TFrmCadCaixa::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Botoes('C');
+}
+
+void TFrmCadCaixa::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    auto r = caixas_.PodeExcluir(Codigo());
+    if (!r.ok) return Mensagem(r);
+    if (!Sim("Confirma a Exclusão do Caixa?", "Exclusão de Caixa")) return;
+    r = caixas_.Excluir(Codigo());
+    if (!r.ok) return Mensagem(r);
+    Botoes('E');
+}
+
+void TFrmCadCaixa::BtnConsultarClick() {
+    common::ReceptorTemporario receptor("FrmConsCaixa", 0, [this](const common::Escolha& e) {
+        if (auto v = caixas_.Ler(platform::sys::StrToInt(e.codigo))) Mostra(*v);
+    });
+    std::unique_ptr<common::TFrmConsTabela> f(CriaTFrmConsCaixa(nullptr, ctx_));
+    f->SetTag(0);
+    f->ShowModal();
+}
+
+void TFrmCadCaixa::Mostra(const Valores& v) {
+    Botoes('C');
+    SetTag(1);
+    Preenche(v);
+    inserindo = false;
+    Botoes('G');
+}
+
+Valores TFrmCadCaixa::LeValores() const {
+    Valores v;
+    v["DESC_CAI"] = EdtDescricao->Text();
+    v["TAMANHO_DESC_CUPOM"] = EdtTamDesc->Text();
+    v["PORTA_IMP"] = ComboPorta->ItemIndex() >= 0 ? ComboPorta->Text() : "";
+    v["INDICE_GAVETA"] = std::to_string(GavetaDoItem(ComboGaveta->ItemIndex()));
+    v["ECF_MFD"] = SN(CheckMFD);
+    v["TRUNCAR_CAI"] = SN(CheckTruncar);
+    v["IMPRIMIR_COMPROVANTE_ECF"] = SN(CheckComprovante);
+    v["CORTA_PAPEL"] = SN(CheckCortaPapel);
+    v["CASAS_DECIMAIS"] = std::to_string(CasasDoItem(ComboCasas->ItemIndex()));
+    v["CASAS_DECIMAIS_UNITARIO"] = std::to_string(CasasDoItem(ComboCasasUnit->ItemIndex()));
+    v["R01_MARCA_ECF"] = EdtMarca->Text();
+    v["R01_MODELO_ECF"] = EdtModelo->Text();
+    v["R01_NUMERO_SERIE"] = EdtSerie->Text();
+    v["R01_MF_ADICIONAL"] = EdtMFAdicional->Text();
+    v["R01_TIPO_ECF"] = EdtTipoECF->Text();
+    v["R01_VERSAO_SB"] = EdtVersaoSB->Text();
+    v["R01_DATAHORA_SB"] = DataHoraSB(EdtDataSB->Text(), EdtHoraSB->Text());
+    v["R01_CNPJ_USUARIO"] = EdtCNPJUsuario->Text();
+    v["R01_IE_USUARIO"] = EdtIEUsuario->Text();
+    v["R01_NUMERO_USUARIO"] = EdtNumUsuario->Text();
+    v["CODIGO_NACIONAL_IDENTIFICACAO"] = EdtCodNacional->Text();
+    v["INDICE_BALANCA"] = std::to_string(ComboBalanca->ItemIndex());
+    v["PORTA_BALANCA"] = PortaBalancaDoItem(ComboPortaBalanca->ItemIndex());
+    v["BAUD_BALANCA"] = BaudDoItem(ComboBaud->ItemIndex());
+    v["TEF_CAI"] = SN(CheckTEF);
+    v["IP_SERVIDOR_TEF"] = EdtIPTEF->Text();
+    v["ID_LOJA_TEF"] = EdtIdLoja->Text();
+    v["ID_TERMINAL_TEF"] = EdtTerminal->Text();
+    v["EXPORTAR_DADOS"] = SN(CheckExportar);
+    v["CAMINHO_BANCO"] = EdtCaminhoBanco->Text();
+    v["INTERVALO_RECEBE"] = EdtIntervaloRX->Text();
+    v["INTERVALO_TRANSMITE"] = EdtIntervaloTX->Text();
+    v["DIAS_ATUALIZACAO_PAF"] = EdtDiasPAF->Text();
+    v["CAMINHO_MONITOR"] = EdtCaminhoMonitor->Text();
+    v["TP_EMISSAO"] = std::to_string(ComboTipoEmissao->ItemIndex());
+    v["IMPRIME_FICHA"] = FichaDoItem(ComboFicha->ItemIndex());
+    v["LINHA1"] = EdtLinha1->Text();
+    v["LINHA2"] = EdtLinha2->Text();
+    v["LINHA3"] = EdtLinha3->Text();
+    v["INDICE_GER_OS"] = EdtIndiceOS->Text();
+    v["INDICE_GER_ORCAMENTO"] = EdtIndiceOrcamento->Text();
+    v["INDICE_GER_MESA"] = EdtIndiceMesa->Text();
+    return v;
+}
+
+void TFrmCadCaixa::Preenche(const Valores& v) {
+    auto n = [&v](const char* c) {
+        int i = 0;
+        return platform::sys::TryStrToInt(Trim(Valor(v, c)), i) ? i : -999;
+    };
+    cod_cai->SetText(Valor(v, "COD_CAI"));
+    EdtDescricao->SetText(Valor(v, "DESC_CAI"));
+    EdtTamDesc->SetText(Valor(v, "TAMANHO_DESC_CUPOM"));
+    ComboPorta->SetItemIndex(ItemDaPortaImpressora(Valor(v, "PORTA_IMP")));
+    ComboGaveta->SetItemIndex(ItemDaGaveta(n("INDICE_GAVETA")));
+    CheckMFD->SetChecked(Trim(Valor(v, "ECF_MFD")) == "S");
+    CheckTruncar->SetChecked(Trim(Valor(v, "TRUNCAR_CAI")) == "S");
+    CheckComprovante->SetChecked(Trim(Valor(v, "IMPRIMIR_COMPROVANTE_ECF")) == "S");
+    CheckCortaPapel->SetChecked(Trim(Valor(v, "CORTA_PAPEL")) == "S");
+    ComboCasas->SetItemIndex(ItemDasCasas(Valor(v, "CASAS_DECIMAIS")));
+    ComboCasasUnit->SetItemIndex(ItemDasCasas(Valor(v, "CASAS_DECIMAIS_UNITARIO")));
+    EdtMarca->SetText(Valor(v, "R01_MARCA_ECF"));
+    EdtModelo->SetText(Valor(v, "R01_MODELO_ECF"));
+    EdtSerie->SetText(Valor(v, "R01_NUMERO_SERIE"));
+    EdtMFAdicional->SetText(Valor(v, "R01_MF_ADICIONAL"));
+    EdtTipoECF->SetText(Valor(v, "R01_TIPO_ECF"));
+    EdtVersaoSB->SetText(Valor(v, "R01_VERSAO_SB"));
+    const auto dh = SeparaDataHoraSB(Valor(v, "R01_DATAHORA_SB"));
+    EdtDataSB->SetText(dh.data);
+    EdtHoraSB->SetText(dh.hora);
+    EdtCNPJUsuario->SetText(Valor(v, "R01_CNPJ_USUARIO"));
+    EdtIEUsuario->SetText(Valor(v, "R01_IE_USUARIO"));
+    EdtNumUsuario->SetText(Valor(v, "R01_NUMERO_USUARIO"));
+    EdtCodNacional->SetText(Valor(v, "CODIGO_NACIONAL_IDENTIFICACAO"));
+    const int balanca = n("INDICE_BALANCA");
+    ComboBalanca->SetItemIndex(balanca >= 0 && balanca <= kSemBalanca ? balanca : -1);
+    ComboPortaBalanca->SetItemIndex(ItemDaPortaBalanca(Valor(v, "PORTA_BALANCA")));
+    ComboBaud->SetItemIndex(ItemDoBaud(Valor(v, "BAUD_BALANCA")));
+    CheckTEF->SetChecked(Trim(Valor(v, "TEF_CAI")) == "S");
+    EdtIPTEF->SetText(Valor(v, "IP_SERVIDOR_TEF"));
+    EdtIdLoja->SetText(Valor(v, "ID_LOJA_TEF"));
+    EdtTerminal->SetText(Valor(v, "ID_TERMINAL_TEF"));
+    CheckExportar->SetChecked(Trim(Valor(v, "EXPORTAR_DADOS")) == "S");
+    EdtCaminhoBanco->SetText(Valor(v, "CAMINHO_BANCO"));
+    EdtIntervaloRX->SetText(Valor(v, "INTERVALO_RECEBE"));
+    EdtIntervaloTX->SetText(Valor(v, "INTERVALO_TRANSMITE"));
+    EdtDiasPAF->SetText(Valor(v, "DIAS_ATUALIZACAO_PAF"));
+    EdtCaminhoMonitor->SetText(Valor(v, "CAMINHO_MONITOR"));
+    const int tipo = n("TP_EMISSAO");
+    ComboTipoEmissao->SetItemIndex(tipo >= 0 && tipo <= 2 ? tipo : -1);
+    ComboFicha->SetItemIndex(ItemDaFicha(Valor(v, "IMPRIME_FICHA")));
+    EdtLinha1->SetText(Valor(v, "LINHA1"));
+    EdtLinha2->SetText(Valor(v, "LINHA2"));
+    EdtLinha3->SetText(Valor(v, "LINHA3"));
+    EdtIndiceOS->SetText(Valor(v, "INDICE_GER_OS"));
+    EdtIndiceOrcamento->SetText(Valor(v, "INDICE_GER_ORCAMENTO"));
+    EdtIndiceMesa->SetText(Valor(v, "INDICE_GER_MESA"));
+}
+
+void TFrmCadCaixa::ComboBalancaChange() {
+    const bool sem = ComboBalanca->ItemIndex() == kSemBalanca;
+    if (sem) {
+        ComboPortaBalanca->SetItemIndex(-1);
+        ComboBaud->SetItemIndex(-1);
+    }
+    const bool edita = BtnGravar->Enabled();
+    ComboPortaBalanca->SetEnabled(edita && !sem);
+    ComboBaud->SetEnabled(edita && !sem);
+}
+
+void TFrmCadCaixa::CheckTEFClick() {
+    const bool on = CheckTEF->Checked();
+    if (!on) {
+        EdtIPTEF->SetText("");
+        EdtIdLoja->SetText("");
+        EdtTerminal->SetText("");
+    }
+    const bool edita = BtnGravar->Enabled();
+    for (auto* e : {EdtIPTEF, EdtIdLoja, EdtTerminal}) e->SetEnabled(edita && on);
+}
+
+void TFrmCadCaixa::PageControl1Change() {
+    if (Codigo() > 0) CarregaIndices();
+}
+
+void TFrmCadCaixa::CarregaIndices() {
+    const auto grupos = caixas_.IndicesEcf(Codigo());
+    GridGrp->SetRowCount(static_cast<int>(grupos.size()) + 1);
+    for (std::size_t i = 0; i < grupos.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        GridGrp->SetCells(0, r, std::to_string(grupos[i].grupo));
+        GridGrp->SetCells(1, r, grupos[i].nome);
+        GridGrp->SetCells(2, r, grupos[i].indice);
+        GridGrp->SetCells(3, r, grupos[i].r03);
+    }
+    const auto formas = caixas_.IndicesForma(Codigo());
+    GridForma->SetRowCount(static_cast<int>(formas.size()) + 1);
+    for (std::size_t i = 0; i < formas.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        GridForma->SetCells(0, r, std::to_string(formas[i].forma));
+        GridForma->SetCells(1, r, formas[i].descricao);
+        GridForma->SetCells(2, r, formas[i].indice);
+        GridForma->SetCells(3, r, formas[i].descricaoEcf);
+    }
+}
+
+void TFrmCadCaixa::BtnGravaGrpClick() {
+    if (Codigo() == 0) return;
+    const auto r = caixas_.GravaIndiceEcf(Codigo(), campoGrp_->Inteiro(), EdtIndiceECF->Text(), EdtIndiceR03->Text());
+    if (!r.ok) {
+        Mensagem(r);
+        if (r.mensagem == "Digite o Índice ECF") EdtIndiceECF->SetFocus();
+        else if (r.mensagem == "Digite o Índice R03") EdtIndiceR03->SetFocus();
+        return;
+    }
+    CarregaIndices();
+    campoGrp_->Limpa();
+    EdtIndiceECF->SetText("");
+    EdtIndiceR03->SetText("");
+    EdtCodGrp->SetFocus();
+}
+
+void TFrmCadCaixa::BtnExcluiGrpClick() {
+    const int linha = GridGrp->Row();
+    if (Codigo() == 0 || linha < 1 || linha >= GridGrp->RowCount()) return;
+    if (!Sim("Confirma a Exclusão do Item?", "Atenção")) return;
+    const auto r = caixas_.ExcluiIndiceEcf(Codigo(), platform::sys::StrToInt(GridGrp->Cells(0, linha)));
+    if (!r.ok) Mensagem(r);
+    CarregaIndices();
+}
+
+void TFrmCadCaixa::BtnGravaFormaClick() {
+    if (Codigo() == 0) return;
+    const auto r = caixas_.GravaIndiceForma(Codigo(), campoForma_->Inteiro(), EdtIndiceForma->Text(),
+                                            EdtDescricaoECF->Text());
+    if (!r.ok) {
+        Mensagem(r);
+        if (r.mensagem == "Digite o Índice da Forma no ECF") EdtIndiceForma->SetFocus();
+        else if (r.mensagem == "Digite a Descrição no ECF") EdtDescricaoECF->SetFocus();
+        return;
+    }
+    CarregaIndices();
+    campoForma_->Limpa();
+    EdtIndiceForma->SetText("");
+    EdtDescricaoECF->SetText("");
+    EdtCodForma->SetFocus();
+}
+
+void TFrmCadCaixa::BtnExcluiFormaClick() {
+    const int linha = GridForma->Row();
+    if (Codigo() == 0 || linha < 1 || linha >= GridForma->RowCount()) return;
+    if (!Sim("Confirma a Exclusão do Item?", "Atenção")) return;
+    const auto r = caixas_.ExcluiIndiceForma(Codigo(), platform::sys::StrToInt(GridForma->Cells(0, linha)));
+    if (!r.ok) Mensagem(r);
+    CarregaIndices();
+}
+
+common::TFrmConsTabela* CriaTFrmConsCaixa(ui::Component* owner, ContextoEstacoes ctx) {
+    auto* f = new common::TFrmConsTabela(owner, ctx.db, ConsCaixa(), "Consulta de Caixa",
+                                         {{"COD_CAI", "CÓD.", 60}, {"DESC_CAI", "DESCRIÇÃO", 380}});
+    f->SetName("FrmConsCaixa");
+    f->filtros["EMP"] = platform::db::Value(ctx.codEmp);
+    return f;
+}
+
+void RegistraReceptoresCaixa(std::function<ContextoEstacoes()> ctx) {
+    common::ReceptoresDe("FrmConsCaixa").Registrar(1, [ctx](const common::Escolha& e) {
+        auto* f = new TFrmCadCaixa(nullptr, ctx());
+        f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+        if (auto v = f->Servico().Ler(platform::sys::StrToInt(e.codigo))) f->Mostra(*v);
+        f->Show();
+    });
+}
+
+}  // namespace backoffice::stations

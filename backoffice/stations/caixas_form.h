@@ -1,0 +1,90 @@
+#pragma once
+// The stations register "Cadastro de Caixa" and its lookup "Consulta de
+// Caixa": a window over Caixas (caixas.h) that moves texts between its
+// controls and the service.
+#include "backoffice/stations/caixas.h"
+#include "backoffice/stations/contexto.h"
+
+#include <common/campo_codigo.h>
+#include <common/register_forms.h>
+#include <common/table_register_forms.h>
+
+#include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
+
+#include <memory>
+
+namespace backoffice::stations {
+
+namespace ui = platform::ui;
+
+class TFrmCadCaixa : public common::TFrmCadastroNovo {
+public:
+    TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx);
+    ~TFrmCadCaixa() override;
+
+    common::TAlignedit* cod_cai;
+    common::TEdit *EdtDescricao, *EdtTamDesc;
+    ui::PageControl* PageControl1;
+    ui::TabSheet *TabCaixa, *TabGerencial, *TabMensagem, *TabAliquotas, *TabFormas;
+    common::TComboBox *ComboPorta, *ComboGaveta, *ComboCasas, *ComboCasasUnit;
+    ui::CheckBox *CheckMFD, *CheckTruncar, *CheckComprovante, *CheckCortaPapel;
+    common::TEdit *EdtMarca, *EdtModelo, *EdtSerie, *EdtMFAdicional, *EdtTipoECF, *EdtVersaoSB, *EdtCNPJUsuario,
+        *EdtIEUsuario, *EdtCodNacional, *EdtDataSB, *EdtHoraSB, *EdtNumUsuario;
+    common::TComboBox *ComboBalanca, *ComboPortaBalanca, *ComboBaud;
+    ui::CheckBox *CheckTEF, *CheckExportar;
+    common::TEdit *EdtIPTEF, *EdtIdLoja, *EdtTerminal, *EdtCaminhoBanco, *EdtIntervaloRX, *EdtIntervaloTX,
+        *EdtDiasPAF, *EdtCaminhoMonitor;
+    common::TComboBox *ComboTipoEmissao, *ComboFicha;
+    common::TEdit *EdtLinha1, *EdtLinha2, *EdtLinha3, *EdtIndiceOS, *EdtIndiceOrcamento, *EdtIndiceMesa;
+    // The ICMS-group and payment-form indices of the station.
+    common::TEdit *EdtCodGrp, *EdtNomeGrp, *EdtIndiceECF, *EdtIndiceR03;
+    ui::Button *BtnGravaGrp, *BtnExcluiGrp, *BtnConsGrp;
+    ui::StringGrid* GridGrp;
+    common::TEdit *EdtCodForma, *EdtNomeForma, *EdtIndiceForma, *EdtDescricaoECF;
+    ui::Button *BtnGravaForma, *BtnExcluiForma, *BtnConsForma;
+    ui::StringGrid* GridForma;
+
+    bool inserindo = false;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+
+    // The controls as column texts, and back (a station read or chosen).
+    Valores LeValores() const;
+    void Preenche(const Valores& v);
+    // Fills the register from a chosen row and shows it saved (Tag 1).
+    void Mostra(const Valores& v);
+    void ComboBalancaChange();
+    void CheckTEFClick();
+    void PageControl1Change();
+    void BtnGravaGrpClick();
+    void BtnExcluiGrpClick();
+    void BtnGravaFormaClick();
+    void BtnExcluiFormaClick();
+    Caixas& Servico() { return caixas_; }
+
+private:
+    void PreparaNovo();
+    void CarregaIndices();
+    void HabilitaIndices(bool on);
+    int Codigo() const;
+    void Mensagem(const common::Resultado& r) const;
+
+    ContextoEstacoes ctx_;
+    Caixas caixas_;
+    std::unique_ptr<common::CampoCodigo> campoGrp_, campoForma_;
+};
+
+// "Consulta de Caixa": the company's stations; Tag 0 fills the register
+// open, Tag 1 opens a register with the row.
+common::TFrmConsTabela* CriaTFrmConsCaixa(ui::Component* owner, ContextoEstacoes ctx);
+void RegistraReceptoresCaixa(std::function<ContextoEstacoes()> ctx);
+
+}  // namespace backoffice::stations
