@@ -1,5 +1,5 @@
 /* The finance registers of the demo shop: one of each code the sale types,
-   receivables and bank postings name, a bank and a card administrator. */
+   receivables and bank postings name, and a bank. */
 INSERT INTO CLASSIFICACAO_CONTAS_RECEBER (CODIGO, DESCRICAO) VALUES (2, 'VENDAS A PRAZO');
 INSERT INTO CLASSIFICACAO_CONTAS_PAGAR (CODIGO, DESCRICAO) VALUES (1, 'FORNECEDORES');
 INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (1, 'CARTEIRA');

@@ -1,0 +1,131 @@
+#pragma once
+// The finance register and lookup forms, thin over the register engine:
+// charge types, receivable and payable classifications, document types,
+// banks, card administrators with their brands, cost centres, payment forms.
+#include "backoffice/finance/registros.h"
+
+#include <common/table_register_forms.h>
+
+#include <platform/db/query.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <vector>
+
+namespace backoffice::finance {
+
+namespace ui = platform::ui;
+
+// One description field over a code table.
+class TFrmCadDescricao : public common::TFrmCadastroTabela {
+public:
+    TFrmCadDescricao(ui::Component* owner, platform::db::Database& db, common::DefinicaoCadastro def,
+                     const char* nome, const char* titulo, const char* coluna, int maximo,
+                     common::TFrmConsTabela* (*consulta)(ui::Component*, platform::db::Database&));
+    common::TEdit* EdtNome;
+
+protected:
+    common::TFrmConsTabela* CriaConsulta() override;
+
+private:
+    common::TFrmConsTabela* (*consulta_)(ui::Component*, platform::db::Database&);
+};
+
+class TFrmCadTipoCobranca : public TFrmCadDescricao {
+public:
+    TFrmCadTipoCobranca(ui::Component* owner, platform::db::Database& db);
+};
+class TFrmCadClassifContasReceber : public TFrmCadDescricao {
+public:
+    TFrmCadClassifContasReceber(ui::Component* owner, platform::db::Database& db);
+};
+class TFrmCadTipoDoc : public TFrmCadDescricao {
+public:
+    TFrmCadTipoDoc(ui::Component* owner, platform::db::Database& db);
+};
+class TFrmCadClassifContasPagar : public TFrmCadDescricao {
+public:
+    TFrmCadClassifContasPagar(ui::Component* owner, platform::db::Database& db);
+};
+
+class TFrmCadBanco : public common::TFrmCadastroTabela {
+public:
+    TFrmCadBanco(ui::Component* owner, platform::db::Database& db);
+    common::TEdit *EdtNome, *EdtLinhaEmi, *EdtColEmi, *EdtLinhaDoc, *EdtColDoc, *EdtLinhaVenc, *EdtColVenc,
+        *EdtLinhaValor, *EdtColValor, *EdtLinhaInst, *EdtColInst, *EdtLinhaSac, *EdtColSac, *EdtLinhasFinal;
+    ui::CheckBox* CheckParc;
+    bool BtnGravarClick() override;
+    common::Valores LeValores() const override;
+
+protected:
+    common::TFrmConsTabela* CriaConsulta() override;
+};
+
+class TFrmCadAdmCartaoCredito : public common::TFrmCadastroTabela {
+public:
+    TFrmCadAdmCartaoCredito(ui::Component* owner, platform::db::Database& db);
+    ~TFrmCadAdmCartaoCredito() override;
+    common::TEdit *EdtNome, *EdtCodTEF;
+    common::TEdit *EdtCodBandeira, *EdtNomeBandeira, *EdtDiasCredito, *EdtDiasDebito, *EdtCodTEFBandeira;
+    ui::CheckBox* CheckAtivo;
+    common::TComboBox* ComboTipoCartao;
+    common::TCurrencyEdit *EdtTaxaCredito, *EdtTaxaDebito;
+    ui::Button *BtnGrava, *BtnExclui;
+    ui::DBGrid* DBGrid1;
+    bool novaBandeira = true;
+
+    void ComboTipoCartaoChange();
+    void BtnGravaClick();
+    void BtnExcluiClick();
+    void CarregaBandeira();  // the list's current row into the brand fields
+    void LimpaBandeiras();
+
+protected:
+    common::TFrmConsTabela* CriaConsulta() override;
+    void Padroes() override;
+    void AposGravar(bool gravou) override;
+
+private:
+    void Recarrega();
+    platform::db::Query bandeiras_;
+    ui::DataSource* ds_;
+};
+
+class TFrmCadCentroCusto : public common::TFrmCadastroTabela {
+public:
+    TFrmCadCentroCusto(ui::Component* owner, platform::db::Database& db);
+    common::TMaskEdit* EdtConta;
+    common::TEdit* EdtDescricao;
+    common::TComboBox *ComboReceitaDespesa, *ComboTipo, *ComboDebCred, *ComboOperacional;
+    // Leaving "Conta": 2, 4 or 5 digits are refused with the focus back.
+    bool EdtContaExit();
+
+protected:
+    void Padroes() override;
+};
+
+class TFrmCadFormaPagamento : public common::TFrmCadastroTabela {
+public:
+    TFrmCadFormaPagamento(ui::Component* owner, platform::db::Database& db);
+    common::TEdit* EdtDescricao;
+    common::TComboBox *ComboTipo, *ComboTabelaPreco;
+    ui::CheckBox *CheckTef, *CheckGaveta, *CheckPafEcf, *CheckContasReceber, *CheckContasPagar, *CheckDesconto;
+    common::Valores LeValores() const override;
+
+protected:
+    common::TFrmConsTabela* CriaConsulta() override;
+};
+
+common::TFrmConsTabela* CriaTFrmConsTipoCobranca(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsClassifContasReceber(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsTipoDoc(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsClassifContasPagar(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsBanco(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsAdmCartaoCredito(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsBandeiraCartao(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsFormasPagamento(ui::Component* o, platform::db::Database& db);
+
+// The consult menu's Tags that open a register on the chosen row.
+void RegistraReceptoresDoMenu(common::Banco banco);
+
+}  // namespace backoffice::finance

@@ -1,0 +1,149 @@
+// The finance and sales register windows offscreen, on a database made
+// from db/: the cost-centre register's seeding and "Conta" check, the
+// payment-form register's price table and cash check, the sale type's
+// classification field, the brand panel of the card administrators.
+#include <backoffice/finance/registros_form.h>
+#include <backoffice/sales/registros_form.h>
+
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace v = backoffice::sales;
+namespace ui = platform::ui;
+namespace pdb = platform::db;
+
+class FinanceiroForms : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ::setenv("MV_HOME", home.Path().c_str(), 1);
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0050_financeiro.sql"});
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        ::unsetenv("MV_HOME");
+        UiTest::TearDown();
+    }
+    std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql); }
+    platform::sys::TempFolder home{"mvfin"};
+    db::testing::TempDatabase tdb;
+};
+
+TEST_F(FinanceiroForms, CostCentreRegisterSeedsOnOpeningAndChecksTheCodeOnLeaving) {
+    {
+        f::TFrmCadCentroCusto c(nullptr, tdb.Db());
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM CENTRO_CUSTO"), 111);
+    }
+    f::TFrmCadCentroCusto c(nullptr, tdb.Db());
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CENTRO_CUSTO"), 111);
+    c.SetTag(0);
+    c.Show();
+    EXPECT_EQ(c.Caption(), "Cadastro Centro de Custo");
+    EXPECT_EQ(c.ComboTipo->Text(), "ANALÍTICA");
+    EXPECT_EQ(c.ComboReceitaDespesa->Text(), "RECEITA");
+    EXPECT_EQ(c.ComboDebCred->Text(), "DÉBITO");
+    EXPECT_EQ(c.ComboOperacional->Text(), "OPERACIONAL");
+    for (auto [conta, ok] : {std::pair{"12", false}, {"1234", false}, {"12345", false}, {"", true}, {"1", true},
+                             {"123", true}, {"123456", true}}) {
+        SCOPED_TRACE(conta);
+        c.EdtConta->SetText(conta);
+        Messages().Clear();
+        EXPECT_EQ(c.EdtContaExit(), ok);
+        EXPECT_EQ(Messages().Shown().size(), ok ? 0u : 1u);
+        if (!ok) {
+            EXPECT_EQ(Messages().Last().text, f::kContaIncorreta);
+        }
+    }
+    c.EdtConta->SetText("901001");
+    c.EdtDescricao->SetText("NOVO CENTRO");
+    EXPECT_TRUE(c.BtnGravarClick());
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT TIPO || RECEITA_DESPESA || DEBCRED || OPERACIONAL FROM CENTRO_CUSTO "
+                                         "WHERE CONTA = '901001'"),
+              "AR0O");
+    EXPECT_EQ(Int("SELECT CODIGO FROM CENTRO_CUSTO WHERE CONTA = '901001'"), 112);
+}
+
+TEST_F(FinanceiroForms, PaymentFormSavedWithoutAPriceTableStoresMinusOne) {
+    f::TFrmCadFormaPagamento p(nullptr, tdb.Db());
+    p.SetTag(0);
+    p.Show();
+    EXPECT_EQ(p.ComboTipo->ItemIndex(), -1);
+    EXPECT_EQ(p.ComboTabelaPreco->ItemIndex(), -1);
+    p.EdtDescricao->SetText("DINHEIRO 2");
+    p.ComboTipo->SetItemIndex(0);
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(p.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Forma de pagamento com tipo Dinheiro já cadastrada no código: 1");
+    p.EdtDescricao->SetText("PIX LOJA");
+    p.ComboTipo->SetItemIndex(11);
+    p.CheckPafEcf->SetChecked(true);
+    ASSERT_TRUE(p.BtnGravarClick());
+    const std::string cod = p.codigo->Text();
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT TIPO || TABELA_PRECO || USAR_PAF_ECF || USA_TEF FROM FORMAS_PAGAMENTO "
+                                         "WHERE CODIGO = " + cod),
+              "PI-1SN");
+    // Altering the row keeps it (its own type is no clash).
+    p.BtnAlterarClick();
+    p.ComboTabelaPreco->SetItemIndex(1);
+    ASSERT_TRUE(p.BtnGravarClick());
+    EXPECT_EQ(Int("SELECT TABELA_PRECO FROM FORMAS_PAGAMENTO WHERE CODIGO = " + cod), 1);
+}
+
+TEST_F(FinanceiroForms, SaleTypeTakesItsClassificationThroughTheCodeField) {
+    v::TFrmCadTipoVenda t(nullptr, tdb.Db());
+    t.SetTag(0);
+    t.Show();
+    EXPECT_EQ(t.ComboEntrada->Text(), "SIM");
+    EXPECT_EQ(t.ComboTabela->Text(), "NORMAL");
+    t.EdtCodClassif->SetText("");
+    Messages().Clear();
+    EXPECT_FALSE(t.classificacao->Verifica());
+    EXPECT_EQ(Messages().Last().text, "Classificação não Cadastrada");
+    t.EdtCodClassif->SetText("2");
+    EXPECT_TRUE(t.classificacao->Verifica());
+    EXPECT_EQ(t.EdtNomeClassif->Text(), "VENDAS A PRAZO");
+    t.EdtDescricao->SetText("3 VEZES");
+    t.EdtQtdParc->SetText("3");
+    t.EdtDiasPri->SetText("30");
+    t.EdtDiasEntre->SetText("30");
+    t.ComboEntrada->SetItemIndex(1);
+    t.ComboEntradaChange();
+    EXPECT_FALSE(t.EdtPercEntrada->Enabled());
+    ASSERT_TRUE(t.BtnGravarClick());
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT POSSUI_ENTRADA || TABELA_PRECO_TPV || COALESCE(PERC_ENTRADA, -1) FROM "
+                                         "TIPO_VENDA WHERE COD_TPV = " + t.codigo->Text()),
+              "NN-1.00");
+}
+
+TEST_F(FinanceiroForms, BrandPanelSavesUnderTheAdministratorAndDisablesTheOtherKindsTerms) {
+    f::TFrmCadAdmCartaoCredito a(nullptr, tdb.Db());
+    a.SetTag(0);
+    a.Show();
+    a.EdtNome->SetText("REDE");
+    ASSERT_TRUE(a.BtnGravarClick());
+    a.EdtNomeBandeira->SetText("BANDEIRA UM");
+    a.ComboTipoCartao->SetItemIndex(1);
+    a.ComboTipoCartaoChange();
+    EXPECT_FALSE(a.EdtTaxaCredito->Enabled());
+    EXPECT_TRUE(a.EdtTaxaDebito->Enabled());
+    a.EdtTaxaDebito->SetValue(2.5);
+    a.EdtDiasDebito->SetText("");
+    a.BtnGravaClick();
+    ASSERT_EQ(a.DBGrid1->RowCount(), 1);
+    EXPECT_EQ(a.DBGrid1->CellText(2, 0), "DÉBITO");
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT TIPO_CARTAO || DIAS_DEBITO || DIAS_CREDITO FROM BANDEIRAS_CARTAO "
+                                         "WHERE DESCRICAO = 'BANDEIRA UM'"),
+              "D00");
+}
+
+}  // namespace
