@@ -506,3 +506,38 @@ void AbreBandeiras(platform::db::Query& q, int administradora) {
     q.Open();
 }
 }  // namespace backoffice::finance
+
+namespace backoffice::finance {
+namespace {
+std::optional<CentroCustoAchado> CentroDaLinha(const std::optional<platform::db::Row>& r) {
+    if (!r) return std::nullopt;
+    CentroCustoAchado c;
+    c.codigo = (*r)["CODIGO"].AsInteger();
+    c.conta = Trim((*r)["CONTA"].AsString());
+    c.descricao = (*r)["DESCRICAO"].AsString();
+    c.tipo = Trim((*r)["TIPO"].AsString());
+    return c;
+}
+}  // namespace
+
+std::optional<CentroCustoAchado> CentroCustoPorConta(db::Database& banco, const std::string& conta) {
+    return CentroDaLinha(db::QueryRow(banco, "SELECT CODIGO, CONTA, DESCRICAO, TIPO FROM CENTRO_CUSTO WHERE CONTA = :C",
+                                      {{"C", Trim(conta)}}));
+}
+std::optional<CentroCustoAchado> CentroCustoPorCodigo(db::Database& banco, int codigo) {
+    return CentroDaLinha(db::QueryRow(banco, "SELECT CODIGO, CONTA, DESCRICAO, TIPO FROM CENTRO_CUSTO WHERE CODIGO = :C",
+                                      {{"C", codigo}}));
+}
+
+const std::vector<GrupoConta>& GruposContaForma() {
+    static const std::vector<GrupoConta> g{
+        {"Conta a Receber", "Contas Corrente [Lançamento]", "CODIGO_CONTA_CTR", "CODIGO_CENTRO_CUSTO_CTR", 11, 3},
+        {"Conta a Receber", "Contas Corrente [Estorno]", "CODIGO_CONTA_CTR_ESTORNO", "CODIGO_CENTRO_CUSTO_CTR_ESTORNO", 13, 5},
+        {"Contas a Pagar", "Contas Corrente [Lançamento]", "CODIGO_CONTA_CTP", "", 12, 0},
+        {"Contas a Pagar", "Contas Corrente [Estorno]", "CODIGO_CONTA_CTP_ESTORNO", "CODIGO_CENTRO_CUSTO_CTP_ESTORNO", 14, 6},
+        {"Vendas", "Contas Corrente [Lançamento]", "CODIGO_CONTA_VENDAS", "CODIGO_CENTRO_CUSTO_VENDAS", 10, 2},
+        {"Vendas", "Contas Corrente [Estorno]", "CODIGO_CONTA_VEN_ESTORNO", "CODIGO_CENTRO_CUSTO_VEN_ESTORNO", 15, 7},
+    };
+    return g;
+}
+}  // namespace backoffice::finance

@@ -120,3 +120,26 @@ namespace backoffice::finance {
 // The brand list of an administrator, with the kind's text (TIPO).
 void AbreBandeiras(platform::db::Query& q, int administradora);
 }  // namespace backoffice::finance
+
+namespace backoffice::finance {
+// A cost centre by its chart code (digits, bound as a parameter) or by its
+// internal code; nullopt when none.
+struct CentroCustoAchado {
+    int codigo = 0;
+    std::string conta, descricao, tipo;
+};
+std::optional<CentroCustoAchado> CentroCustoPorConta(platform::db::Database& db, const std::string& conta);
+std::optional<CentroCustoAchado> CentroCustoPorCodigo(platform::db::Database& db, int codigo);
+
+// The six account groups of a payment form: account column, cost-centre
+// column ("" for the payables posting), the account lookup's and the
+// cost-centre lookup's Tags (0 none).
+struct GrupoConta {
+    const char* secao;
+    const char* grupo;
+    const char* conta;
+    const char* centro;
+    int tagConta, tagCentro;
+};
+const std::vector<GrupoConta>& GruposContaForma();
+}  // namespace backoffice::finance

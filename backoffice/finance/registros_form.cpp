@@ -340,13 +340,131 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
     CheckContasReceber = Marca("USAR_CONTAS_RECEBER", "CheckContasReceber", "Usar no Contas a Receber");
     CheckContasPagar = Marca("USAR_CONTAS_PAGAR", "CheckContasPagar", "Usar no Contas a Pagar");
     CheckDesconto = Marca("CONCEDER_DESCONTO", "CheckDesconto", "Conceder Desconto");
+    // The accounts and cost centres, by section and group.
+    std::string secao;
+    int i = 0;
+    for (const auto& g : GruposContaForma()) {
+        if (secao != g.secao) {
+            secao = g.secao;
+            Rotulo(secao, y_);
+            y_ += 24;
+        }
+        const std::string sufixo = std::to_string(++i);
+        Rotulo(g.grupo, y_, 20);
+        y_ += 22;
+        LinhaConta l;
+        l.conta = Texto("", "EdtConta" + sufixo, "Conta", 6, false, 60);
+        SoDigitos(*l.conta);
+        l.conta->OnEnter = [e = l.conta](ui::Component&) { e->SelectAll(); };
+        l.nomeConta = new common::TEdit(this);
+        l.nomeConta->SetName("EdtNomeConta" + sufixo);
+        l.nomeConta->SetParent(Panel1);
+        l.nomeConta->SetReadOnly(true);
+        l.nomeConta->SetBounds(196, y_ - 30, 250, 22);
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(db, "CONTAS_CORRENTE", "COD_CONTA", "NOME_CONTA");
+        d.mensagem = "Conta não Cadastrada";
+        d.semVerificar = [this] { return BtnCancelar->Focused() || BtnSair->Focused(); };
+        l.campoConta = std::make_unique<common::CampoCodigo>(*l.conta, *l.nomeConta, std::move(d));
+        if (*g.centro) {
+            l.centro = Mascara("", "EdtCentro" + sufixo, "Centro de Custo", "9.99.999;0;_", 90);
+            l.codigoCentro = new common::TEdit(this);
+            l.codigoCentro->SetName("EdtCodCentro" + sufixo);
+            l.codigoCentro->SetParent(Panel1);
+            l.codigoCentro->SetVisible(false);
+            l.descCentro = new common::TEdit(this);
+            l.descCentro->SetName("EdtDescCentro" + sufixo);
+            l.descCentro->SetParent(Panel1);
+            l.descCentro->SetReadOnly(true);
+            l.descCentro->SetBounds(226, y_ - 30, 220, 22);
+            const std::size_t n = contas.size();
+            l.centro->OnExit = [this, n](ui::Component&) {
+                if (!BtnCancelar->Focused() && !BtnSair->Focused()) CentroExit(n);
+            };
+        }
+        contas.push_back(std::move(l));
+    }
     focoNovo_ = EdtDescricao;
-    Termina();
+    Termina(470);
+}
+bool TFrmCadFormaPagamento::CentroExit(std::size_t grupo) {
+    auto& l = contas.at(grupo);
+    std::string digitos;
+    for (char c : l.centro->EditText())
+        if (c >= '0' && c <= '9') digitos += c;
+    if (digitos.empty()) {
+        l.codigoCentro->SetText("");
+        l.descCentro->SetText("");
+        return true;
+    }
+    std::optional<CentroCustoAchado> c;
+    try {
+        c = CentroCustoPorConta(Logica().Banco(), digitos);
+    } catch (const std::exception&) {
+        ui::ShowMessage("erro ao buscar o centro de custo");
+        return false;
+    }
+    if (!c) {
+        l.centro->SetText("");
+        l.codigoCentro->SetText("");
+        l.descCentro->SetText("");
+        ui::ShowMessage("Centro de custo não cadastrado");
+        if (l.centro->CanFocus()) l.centro->SetFocus();
+        return false;
+    }
+    if (c->tipo != "A") {
+        // The code accepted before stays what a save stores.
+        l.descCentro->SetText("");
+        ui::ShowMessage("Conta Sintética");
+        if (l.centro->CanFocus()) l.centro->SetFocus();
+        return false;
+    }
+    l.codigoCentro->SetText(std::to_string(c->codigo));
+    l.descCentro->SetText(c->descricao);
+    return true;
+}
+void TFrmCadFormaPagamento::Preenche(const common::Valores& v) {
+    common::TFrmCadastroTabela::Preenche(v);
+    auto valor = [&](const char* c) {
+        auto it = v.find(c);
+        return it == v.end() ? std::string() : Trim(it->second);
+    };
+    for (std::size_t i = 0; i < contas.size(); ++i) {
+        const auto& g = GruposContaForma()[i];
+        auto& l = contas[i];
+        l.conta->SetText(valor(g.conta));
+        if (l.codigoCentro) l.codigoCentro->SetText(valor(g.centro));
+    }
+}
+void TFrmCadFormaPagamento::FormShow() {
+    common::TFrmCadastroTabela::FormShow();
+    // The names of the stored codes.
+    for (auto& l : contas) {
+        if (!Trim(l.conta->Text()).empty()) {
+            if (auto a = l.campoConta->Definicao().busca(Trim(l.conta->Text()))) l.nomeConta->SetText(a->nome);
+            else l.nomeConta->SetText("");
+        }
+        if (l.codigoCentro && !Trim(l.codigoCentro->Text()).empty()) {
+            try {
+                if (auto c = CentroCustoPorCodigo(Logica().Banco(), platform::sys::StrToIntDef(Trim(l.codigoCentro->Text()), 0))) {
+                    l.centro->SetText(c->conta);
+                    l.descCentro->SetText(c->descricao);
+                }
+            } catch (const std::exception&) {
+                ui::ShowMessage("Erro ao buscar o centro de custo");
+            }
+        }
+    }
 }
 common::Valores TFrmCadFormaPagamento::LeValores() const {
     auto v = common::TFrmCadastroTabela::LeValores();
     AjustaFormaPagamento(v);
     if (!inserindo) v["CODIGO"] = Trim(codigo->Text());
+    for (std::size_t i = 0; i < contas.size(); ++i) {
+        const auto& g = GruposContaForma()[i];
+        v[g.conta] = Trim(contas[i].conta->Text());
+        if (contas[i].codigoCentro) v[g.centro] = Trim(contas[i].codigoCentro->Text());
+    }
     return v;
 }
 common::TFrmConsTabela* TFrmCadFormaPagamento::CriaConsulta() {

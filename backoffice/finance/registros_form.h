@@ -4,7 +4,10 @@
 // banks, card administrators with their brands, cost centres, payment forms.
 #include "backoffice/finance/registros.h"
 
+#include <common/campo_codigo.h>
 #include <common/table_register_forms.h>
+
+#include <memory>
 
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
@@ -110,7 +113,23 @@ public:
     common::TEdit* EdtDescricao;
     common::TComboBox *ComboTipo, *ComboTabelaPreco;
     ui::CheckBox *CheckTef, *CheckGaveta, *CheckPafEcf, *CheckContasReceber, *CheckContasPagar, *CheckDesconto;
+    // One row per group of GruposContaForma(): the account code and name
+    // (through a code field), and where the group has one, the cost centre's
+    // number (mask 9.99.999), its hidden code and its description.
+    struct LinhaConta {
+        common::TEdit *conta, *nomeConta;
+        std::unique_ptr<common::CampoCodigo> campoConta;
+        common::TMaskEdit* centro = nullptr;
+        common::TEdit *codigoCentro = nullptr, *descCentro = nullptr;
+    };
+    std::vector<LinhaConta> contas;
+    // Leaving a cost-centre number: blank clears; not found "Centro de custo
+    // não cadastrado"; synthetic "Conta Sintética" keeping the code accepted
+    // before; false with the focus back when refused.
+    bool CentroExit(std::size_t grupo);
     common::Valores LeValores() const override;
+    void Preenche(const common::Valores& v) override;
+    void FormShow() override;
 
 protected:
     common::TFrmConsTabela* CriaConsulta() override;

@@ -99,6 +99,68 @@ TEST_F(FinanceiroForms, PaymentFormSavedWithoutAPriceTableStoresMinusOne) {
     EXPECT_EQ(Int("SELECT TABELA_PRECO FROM FORMAS_PAGAMENTO WHERE CODIGO = " + cod), 1);
 }
 
+TEST_F(FinanceiroForms, PaymentFormAccountsAndCostCentresByCodeAndBack) {
+    f::SemeiaCentrosCusto(tdb.Db());
+    for (const char* sql : {"INSERT INTO CONTAS_CORRENTE (COD_CONTA, NOME_CONTA) VALUES (1, 'CAIXA GERAL')",
+                            "INSERT INTO CENTRO_CUSTO (CODIGO, CONTA, DESCRICAO, TIPO, RECEITA_DESPESA, DEBCRED, "
+                            "OPERACIONAL) VALUES (500, '9', 'TITULO', 'S', 'R', 1, 'O')"}) {
+        pdb::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    const std::string venda = std::to_string(Int("SELECT CODIGO FROM CENTRO_CUSTO WHERE CONTA = '201001'"));
+    f::TFrmCadFormaPagamento p(nullptr, tdb.Db());
+    p.SetTag(0);
+    p.Show();
+    ASSERT_EQ(p.contas.size(), 6u);
+    auto& vendas = p.contas[4];  // "Vendas" / "Contas Corrente [Lançamento]"
+    struct Caso {
+        const char* centro;
+        bool ok;
+        const char* mensagem;
+        std::string codigo, descricao;
+    } casos[] = {
+        {"201001", true, "", venda, "VENDA DE MERCADORIA A VISTA CX"},
+        {"999999", false, "Centro de custo não cadastrado", "", ""},
+        {"201001", true, "", venda, "VENDA DE MERCADORIA A VISTA CX"},
+        {"9", false, "Conta Sintética", venda, ""},  // the code accepted before stays
+        {"", true, "", "", ""},
+        {"201001", true, "", venda, "VENDA DE MERCADORIA A VISTA CX"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.centro);
+        vendas.centro->SetText(c.centro);
+        Messages().Clear();
+        EXPECT_EQ(p.CentroExit(4), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(Messages().Last().text, c.mensagem);
+        }
+        EXPECT_EQ(vendas.codigoCentro->Text(), c.codigo);
+        EXPECT_EQ(vendas.descCentro->Text(), c.descricao);
+    }
+    vendas.conta->SetText("7");
+    Messages().Clear();
+    EXPECT_FALSE(vendas.campoConta->Verifica());
+    EXPECT_EQ(Messages().Last().text, "Conta não Cadastrada");
+    vendas.conta->SetText("1");
+    EXPECT_TRUE(vendas.campoConta->Verifica());
+    EXPECT_EQ(vendas.nomeConta->Text(), "CAIXA GERAL");
+    p.EdtDescricao->SetText("BOLETO");
+    p.ComboTipo->SetItemIndex(4);
+    ASSERT_TRUE(p.BtnGravarClick());
+    const std::string cod = p.codigo->Text();
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT CODIGO_CONTA_VENDAS || '/' || CODIGO_CENTRO_CUSTO_VENDAS || '/' || "
+                                         "COALESCE(CODIGO_CONTA_CTR, -1) FROM FORMAS_PAGAMENTO WHERE CODIGO = " + cod),
+              "1/" + venda + "/-1");
+    // Opened again, the names of the stored codes are shown.
+    f::TFrmCadFormaPagamento outra(nullptr, tdb.Db());
+    ASSERT_TRUE(outra.MostraCodigo(std::stoi(cod)));
+    EXPECT_EQ(outra.contas[4].nomeConta->Text(), "CAIXA GERAL");
+    EXPECT_EQ(outra.contas[4].descCentro->Text(), "VENDA DE MERCADORIA A VISTA CX");
+    EXPECT_EQ(outra.ComboTipo->Text(), "BOLETO");
+}
+
 TEST_F(FinanceiroForms, SaleTypeTakesItsClassificationThroughTheCodeField) {
     v::TFrmCadTipoVenda t(nullptr, tdb.Db());
     t.SetTag(0);
