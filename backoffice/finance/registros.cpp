@@ -541,3 +541,48 @@ const std::vector<GrupoConta>& GruposContaForma() {
     return g;
 }
 }  // namespace backoffice::finance
+
+namespace backoffice::finance {
+common::DefinicaoConsulta ConsCentroCusto() {
+    return Simples("FrmConsCentroCusto", "CENTRO_CUSTO", "DESCRICAO", "CODIGO", {0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13});
+}
+bool SoNivel3(int tag) { return tag == 8 || tag == 12 || tag == 13; }
+
+void PesquisaCentroCusto(db::Query& q, int tipo, const std::string& texto, bool soNivel3) {
+    const std::string t = Trim(texto);
+    std::string where = soNivel3 ? " WHERE CHAR_LENGTH(TRIM(CONTA)) > 5" : "";
+    auto junta = [&](const std::string& c) { where += (where.empty() ? " WHERE " : " AND ") + c; };
+    std::string ordem;
+    db::Value valor;
+    bool usa = !t.empty();
+    if (tipo == 0) {
+        int n = 0;
+        if (!usa) ordem = " ORDER BY CODIGO";
+        else if (platform::sys::TryStrToInt(t, n)) junta("CODIGO = :VALOR"), valor = n;
+        else junta("1 = 0"), usa = false;
+    } else if (tipo == 1) {
+        std::string d;
+        for (char c : t)
+            if (c >= '0' && c <= '9') d += c;
+        usa = !d.empty();
+        if (!usa) ordem = " ORDER BY CONTA";
+        else junta("CONTA = :VALOR"), valor = d;
+    } else {
+        junta("DESCRICAO STARTING WITH :VALOR");
+        ordem = " ORDER BY DESCRICAO";
+        valor = texto;
+        usa = true;
+    }
+    if (q.Active()) q.Close();
+    q.SetSQL("SELECT C.*, CASE WHEN RECEITA_DESPESA = 'D' THEN 'DESPESA' ELSE 'RECEITA' END AS DR FROM CENTRO_CUSTO C" +
+             where + ordem);
+    if (usa) q.ParamByName("VALOR").SetValue(valor);
+    if (!q.GetTransaction().InTransaction()) q.GetTransaction().StartTransaction();
+    q.Open();
+}
+
+std::optional<common::Recusa> RegraCentroCusto(int tag, const common::Escolha& e) {
+    if (tag != 0 && Trim(e["TIPO"]) == "S") return common::Recusa{"Conta Sintética", false};
+    return std::nullopt;
+}
+}  // namespace backoffice::finance

@@ -143,3 +143,14 @@ struct GrupoConta {
 };
 const std::vector<GrupoConta>& GruposContaForma();
 }  // namespace backoffice::finance
+
+namespace backoffice::finance {
+// The cost-centre lookup: kinds 0 "CÓDIGO", 1 "NÚMERO DA CONTA", 2 "NOME
+// DA CONTA"; an empty text lists all by code or by number. Tags 8, 12 and
+// 13 list only the level-3 centres. Every Tag but 0 refuses a synthetic
+// centre with "Conta Sintética" and the lookup stays open.
+common::DefinicaoConsulta ConsCentroCusto();
+bool SoNivel3(int tag);
+void PesquisaCentroCusto(platform::db::Query& q, int tipo, const std::string& texto, bool soNivel3);
+std::optional<common::Recusa> RegraCentroCusto(int tag, const common::Escolha& e);
+}  // namespace backoffice::finance

@@ -321,8 +321,124 @@ bool TFrmCadCentroCusto::EdtContaExit() {
     if (EdtConta->CanFocus()) EdtConta->SetFocus();
     return false;
 }
+void TFrmCadCentroCusto::BtnConsultarClick() {
+    TFrmConsCentroCusto c(this, Logica().Banco());
+    common::ReceptorTemporario r("FrmConsCentroCusto", 0, [this](const common::Escolha& e) {
+        int n = 0;
+        if (platform::sys::TryStrToInt(e.codigo, n)) MostraCodigo(n);
+    });
+    c.SetTag(0);
+    c.ShowModal();
+}
 void TFrmCadCentroCusto::Padroes() {
     for (auto* c : {ComboReceitaDespesa, ComboTipo, ComboDebCred, ComboOperacional}) c->SetItemIndex(0);
+}
+
+// ---- the cost-centre lookup ----
+
+TFrmConsCentroCusto::TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db) : TForm(owner), q_(db) {
+    SetName("FrmConsCentroCusto");
+    SetCaption("Consulta Centro de Custo");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetKeyPreview(true);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(560, 400);
+    ComboCons = new common::TComboBox(this);
+    ComboCons->SetName("ComboCons");
+    ComboCons->SetParent(this);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* k : {"CÓDIGO", "NÚMERO DA CONTA", "NOME DA CONTA"}) ComboCons->Items().Add(k);
+    ComboCons->SetBounds(8, 8, 150, 22);
+    LblCons = new ui::Label(this);
+    LblCons->SetParent(this);
+    LblCons->SetBounds(166, 11, 100, 16);
+    EdtCons = new common::TEdit(this);
+    EdtCons->SetName("EdtCons");
+    EdtCons->SetParent(this);
+    EdtCons->SetCharCase(ui::CharCase::UpperCase);
+    EdtCons->SetBounds(270, 8, 180, 22);
+    EdtConta = new common::TMaskEdit(this);
+    EdtConta->SetName("EdtConta");
+    EdtConta->SetParent(this);
+    EdtConta->SetEditMask("9.99.999;0;_");
+    EdtConta->SetBounds(270, 8, 100, 22);
+    BtnOk = new ui::Button(this);
+    BtnOk->SetName("BtnOk");
+    BtnOk->SetParent(this);
+    BtnOk->SetCaption("&OK");
+    BtnOk->SetBounds(464, 6, 88, 26);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid = new ui::DBGrid(this);
+    DBGrid->SetName("DBGrid");
+    DBGrid->SetParent(this);
+    DBGrid->SetBounds(8, 40, 544, 310);
+    DBGrid->SetDataSource(ds_);
+    DBGrid->AddColumn("CONTA", "NÚMERO", 90);
+    DBGrid->AddColumn("DESCRICAO", "DESCRIÇÃO DA CONTA", 330);
+    DBGrid->AddColumn("DR", "D/R", 80);
+    BtnLocalizar = new ui::Button(this);
+    BtnLocalizar->SetName("BtnLocalizar");
+    BtnLocalizar->SetParent(this);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnLocalizar->SetBounds(368, 360, 88, 28);
+    BtnSair = new ui::Button(this);
+    BtnSair->SetName("BtnSair");
+    BtnSair->SetParent(this);
+    BtnSair->SetCaption("&Sair");
+    BtnSair->SetBounds(464, 360, 88, 28);
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        }
+    };
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (q_.GetTransaction().InTransaction()) q_.GetTransaction().Commit();
+        q_.Close();
+    };
+    Criado();
+}
+TFrmConsCentroCusto::~TFrmConsCentroCusto() {
+    DBGrid->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+void TFrmConsCentroCusto::FormShow() {
+    ComboCons->SetItemIndex(0);
+    ComboConsChange();
+    if (ComboCons->CanFocus()) ComboCons->SetFocus();
+}
+void TFrmConsCentroCusto::ComboConsChange() {
+    const int i = ComboCons->ItemIndex();
+    LblCons->SetCaption(i == 1 ? "Número da Conta" : i == 2 ? "Nome da Conta" : "Código");
+    EdtCons->SetText("");
+    EdtConta->SetText("");
+    EdtCons->SetVisible(i != 1);
+    EdtConta->SetVisible(i == 1);
+}
+void TFrmConsCentroCusto::BtnOkClick() {
+    const int i = ComboCons->ItemIndex();
+    PesquisaCentroCusto(q_, i, i == 1 ? EdtConta->EditText() : EdtCons->Text(), SoNivel3(Tag()));
+    if (DBGrid->CanFocus()) DBGrid->SetFocus();
+}
+void TFrmConsCentroCusto::BtnLocalizarClick() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    const auto e = common::Entregar(ConsCentroCusto(), Tag(), common::EscolhaAtual(q_, "CODIGO", "DESCRICAO"),
+                                    RegraCentroCusto);
+    if (!e.mensagem.empty()) ui::ShowMessage(e.mensagem);
+    if (e.fecha) Close();
 }
 
 // ---- payment forms ----
@@ -376,8 +492,24 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
             l.descCentro->SetName("EdtDescCentro" + sufixo);
             l.descCentro->SetParent(Panel1);
             l.descCentro->SetReadOnly(true);
-            l.descCentro->SetBounds(226, y_ - 30, 220, 22);
+            l.descCentro->SetBounds(256, y_ - 30, 190, 22);
             const std::size_t n = contas.size();
+            l.botaoCentro = new ui::Button(this);
+            l.botaoCentro->SetName("BtnCentro" + sufixo);
+            l.botaoCentro->SetParent(Panel1);
+            l.botaoCentro->SetCaption("...");
+            l.botaoCentro->SetBounds(226, y_ - 30, 24, 22);
+            l.botaoCentro->OnClick = [this, n, tag = g.tagCentro](ui::Component&) {
+                auto& alvo = contas[n];
+                TFrmConsCentroCusto c(this, Logica().Banco());
+                common::ReceptorTemporario r("FrmConsCentroCusto", tag, [&alvo](const common::Escolha& e) {
+                    alvo.codigoCentro->SetText(e.codigo);
+                    alvo.centro->SetText(Trim(e["CONTA"]));
+                    alvo.descCentro->SetText(e.nome);
+                });
+                c.SetTag(tag);
+                c.ShowModal();
+            };
             l.centro->OnExit = [this, n](ui::Component&) {
                 if (!BtnCancelar->Focused() && !BtnSair->Focused()) CentroExit(n);
             };

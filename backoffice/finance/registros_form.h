@@ -105,6 +105,7 @@ public:
 
 protected:
     void Padroes() override;
+    void BtnConsultarClick() override;
 };
 
 class TFrmCadFormaPagamento : public common::TFrmCadastroTabela {
@@ -121,6 +122,7 @@ public:
         std::unique_ptr<common::CampoCodigo> campoConta;
         common::TMaskEdit* centro = nullptr;
         common::TEdit *codigoCentro = nullptr, *descCentro = nullptr;
+        ui::Button* botaoCentro = nullptr;  // the cost-centre lookup under the group's Tag
     };
     std::vector<LinhaConta> contas;
     // Leaving a cost-centre number: blank clears; not found "Centro de custo
@@ -133,6 +135,29 @@ public:
 
 protected:
     common::TFrmConsTabela* CriaConsulta() override;
+};
+
+// The cost-centre lookup: its own three kinds, the number through the
+// chart's mask, the synthetic centres refused to every caller but the register.
+class TFrmConsCentroCusto : public common::TForm {
+public:
+    TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db);
+    ~TFrmConsCentroCusto() override;
+    common::TComboBox* ComboCons;
+    ui::Label* LblCons;
+    common::TEdit* EdtCons;
+    common::TMaskEdit* EdtConta;
+    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
+    ui::DBGrid* DBGrid;
+    void FormShow();
+    void ComboConsChange();
+    void BtnOkClick();
+    void BtnLocalizarClick();
+    platform::db::Query& Dados() { return q_; }
+
+private:
+    platform::db::Query q_;
+    ui::DataSource* ds_;
 };
 
 common::TFrmConsTabela* CriaTFrmConsTipoCobranca(ui::Component* o, platform::db::Database& db);

@@ -10,6 +10,7 @@
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <platform/util/text.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,45 @@ TEST_F(Financeiro, TwoStationsSeedingTogetherNeitherFailNorDoubleRows) {
     EXPECT_EQ(a.get() + b.get(), 111);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CENTRO_CUSTO"), 111);
     EXPECT_EQ(Int("SELECT COUNT(DISTINCT CODIGO) FROM CENTRO_CUSTO"), 111);
+}
+
+TEST_F(Financeiro, CostCentreLookupByKindLevelAndSyntheticRefusal) {
+    f::SemeiaCentrosCusto(tdb.Db());
+    Sql("INSERT INTO CENTRO_CUSTO (CODIGO, CONTA, DESCRICAO, TIPO, RECEITA_DESPESA, DEBCRED, OPERACIONAL) "
+        "VALUES (500, '9', 'TITULO SINTETICO', 'S', 'D', 0, 'O')");
+    pdb::Transaction tr(tdb.Db());
+    pdb::Query q(tdb.Db(), tr);
+    auto lista = [&](int tipo, const std::string& texto, bool nivel3) {
+        f::PesquisaCentroCusto(q, tipo, texto, nivel3);
+        std::vector<std::string> r;
+        for (; !q.Eof(); q.Next()) r.push_back(platform::util::Trim(q.FieldByName("CONTA").AsString()) + "|" +
+                                               q.FieldByName("DR").AsString());
+        q.Close();
+        return r;
+    };
+    EXPECT_EQ(lista(0, "", false).size(), 112u);
+    EXPECT_EQ(lista(0, "500", false), (std::vector<std::string>{"9|DESPESA"}));
+    EXPECT_EQ(lista(0, "X", false).size(), 0u);
+    EXPECT_EQ(lista(1, "2.01.001", false), (std::vector<std::string>{"201001|RECEITA"}));
+    EXPECT_EQ(lista(1, "", false).front(), "1|RECEITA");
+    EXPECT_EQ(lista(2, "VENDA DE MERCADORIA A P", false), (std::vector<std::string>{"201002|RECEITA"}));
+    for (const auto& c : lista(0, "", true)) EXPECT_EQ(c.find('|'), 6u) << c;  // level 3 only
+    EXPECT_EQ(lista(0, "", true).size(), 79u);
+    tr.Commit();
+    // A synthetic centre goes to the register only.
+    common::Escolha e;
+    e.codigo = "500";
+    e.linha["TIPO"] = "S";
+    for (int tag : {0, 3, 8, 12}) {
+        SCOPED_TRACE(tag);
+        bool recebido = false;
+        common::ReceptoresDe("FrmConsCentroCusto").Registrar(tag, [&](const common::Escolha&) { recebido = true; });
+        const auto r = common::Entregar(f::ConsCentroCusto(), tag, e, f::RegraCentroCusto);
+        EXPECT_EQ(recebido, tag == 0);
+        EXPECT_EQ(r.fecha, tag == 0);
+        EXPECT_EQ(r.mensagem, tag == 0 ? "" : "Conta Sintética");
+        common::ReceptoresDe("FrmConsCentroCusto").Remover(tag);
+    }
 }
 
 TEST(ContaCentroCusto, TwoFourAndFiveDigitsAreRefused) {
@@ -310,6 +350,7 @@ TEST(Consultas, EachCallerTagReceivesTheChosenRow) {
         {f::ConsAdmCartaoCredito(), "FrmConsAdmCartaoCredito", {0, 4, 5, 6, 7}},
         {f::ConsBandeiraCartao(), "FrmConsBandeiraCartao", {0}},
         {f::ConsFormasPagamento(), "FrmConsFormasPagamento", {0, 1}},
+        {f::ConsCentroCusto(), "FrmConsCentroCusto", {0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13}},
         {v::ConsTipoVenda(), "FrmConsTipoVenda", {0, 1, 2, 3, 4, 9}},
         {v::ConsConvenio(), "FrmConsConvenio", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
