@@ -10,24 +10,40 @@ namespace backoffice::finance {
 
 using platform::util::Trim;
 
-namespace {
-
-std::unique_ptr<common::RegistroCadastro> Reg(platform::db::Database& db, common::DefinicaoCadastro d) {
+std::unique_ptr<common::RegistroCadastro> RegistroDe(platform::db::Database& db, common::DefinicaoCadastro d) {
     return std::make_unique<common::RegistroCadastro>(db, std::move(d));
 }
 
-common::TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
-                             const char* titulo, std::vector<common::ColunaGrade> c) {
+common::TFrmConsTabela* ConsultaDe(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
+                                   const char* titulo, std::vector<common::ColunaGrade> c) {
     return new common::TFrmConsTabela(owner, db, std::move(d), titulo, c);
 }
 
-template <class E>
-void SoDigitos(E& e) {
+void SoDigitos(ui::Control& e) {
     e.OnKeyPress = [](ui::Component&, char32_t& k) {
         if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
     };
 }
 
+common::Receptor AbreNaEscolha(common::Banco banco,
+                               std::function<common::TFrmCadastroTabela*(platform::db::Database&)> cria) {
+    return [banco, cria](const common::Escolha& e) {
+        int n = 0;
+        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        auto* f = cria(banco());
+        f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+        f->MostraCodigo(n);
+    };
+}
+
+namespace {
+std::unique_ptr<common::RegistroCadastro> Reg(platform::db::Database& db, common::DefinicaoCadastro d) {
+    return RegistroDe(db, std::move(d));
+}
+common::TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
+                             const char* titulo, std::vector<common::ColunaGrade> c) {
+    return ConsultaDe(owner, db, std::move(d), titulo, std::move(c));
+}
 }  // namespace
 
 common::TFrmConsTabela* CriaTFrmConsTipoCobranca(ui::Component* o, platform::db::Database& db) {
@@ -606,18 +622,10 @@ common::TFrmConsTabela* TFrmCadFormaPagamento::CriaConsulta() {
 // ---- the consult menu ----
 
 void RegistraReceptoresDoMenu(common::Banco banco) {
-    auto abre = [banco](auto cria) {
-        return [banco, cria](const common::Escolha& e) {
-            int n = 0;
-            if (!platform::sys::TryStrToInt(e.codigo, n)) return;
-            auto* f = cria(banco());
-            f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
-            f->MostraCodigo(n);
-        };
-    };
     common::ReceptoresDe("FrmConsTipoCobranca")
-        .Registrar(1, abre([](platform::db::Database& d) { return new TFrmCadTipoCobranca(nullptr, d); }));
-    common::ReceptoresDe("FrmConsBanco").Registrar(3, abre([](platform::db::Database& d) { return new TFrmCadBanco(nullptr, d); }));
+        .Registrar(1, AbreNaEscolha(banco, [](platform::db::Database& d) { return new TFrmCadTipoCobranca(nullptr, d); }));
+    common::ReceptoresDe("FrmConsBanco")
+        .Registrar(3, AbreNaEscolha(banco, [](platform::db::Database& d) { return new TFrmCadBanco(nullptr, d); }));
 }
 
 }  // namespace backoffice::finance

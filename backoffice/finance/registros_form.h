@@ -7,6 +7,7 @@
 #include <common/campo_codigo.h>
 #include <common/table_register_forms.h>
 
+#include <functional>
 #include <memory>
 
 #include <platform/db/query.h>
@@ -18,6 +19,16 @@
 namespace backoffice::finance {
 
 namespace ui = platform::ui;
+
+// The pieces the finance and sales register forms share.
+std::unique_ptr<common::RegistroCadastro> RegistroDe(platform::db::Database& db, common::DefinicaoCadastro d);
+common::TFrmConsTabela* ConsultaDe(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
+                                   const char* titulo, std::vector<common::ColunaGrade> colunas);
+// Only digits, Backspace and Enter are typed.
+void SoDigitos(ui::Control& c);
+// A receiver of the consult menu: the register `cria` makes, shown on the chosen code, freed on closing.
+common::Receptor AbreNaEscolha(common::Banco banco,
+                               std::function<common::TFrmCadastroTabela*(platform::db::Database&)> cria);
 
 // One description field over a code table.
 class TFrmCadDescricao : public common::TFrmCadastroTabela {

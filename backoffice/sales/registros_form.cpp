@@ -13,17 +13,13 @@ namespace backoffice::sales {
 using platform::util::Trim;
 
 namespace {
+using finance::SoDigitos;
 std::unique_ptr<common::RegistroCadastro> Reg(platform::db::Database& db, common::DefinicaoCadastro d) {
-    return std::make_unique<common::RegistroCadastro>(db, std::move(d));
+    return finance::RegistroDe(db, std::move(d));
 }
 common::TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
                              const char* titulo, std::vector<common::ColunaGrade> c) {
-    return new common::TFrmConsTabela(owner, db, std::move(d), titulo, c);
-}
-void SoDigitos(common::TEdit& e) {
-    e.OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
+    return finance::ConsultaDe(owner, db, std::move(d), titulo, std::move(c));
 }
 ui::Button* Botao(common::TFrmCadastroTabela& f, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
     auto* b = new ui::Button(&f);
@@ -169,19 +165,11 @@ TFrmCadClassifCliente::TFrmCadClassifCliente(ui::Component* owner, platform::db:
 common::TFrmConsTabela* TFrmCadClassifCliente::CriaConsulta() { return CriaTFrmConsClassifCliente(this, Logica().Banco()); }
 
 void RegistraReceptoresDoMenu(common::Banco banco) {
-    auto abre = [banco](auto cria) {
-        return [banco, cria](const common::Escolha& e) {
-            int n = 0;
-            if (!platform::sys::TryStrToInt(e.codigo, n)) return;
-            auto* f = cria(banco());
-            f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
-            f->MostraCodigo(n);
-        };
-    };
+    using finance::AbreNaEscolha;
     common::ReceptoresDe("FrmConsTipoVenda")
-        .Registrar(2, abre([](platform::db::Database& d) { return new TFrmCadTipoVenda(nullptr, d); }));
+        .Registrar(2, AbreNaEscolha(banco, [](platform::db::Database& d) { return new TFrmCadTipoVenda(nullptr, d); }));
     common::ReceptoresDe("FrmConsConvenio")
-        .Registrar(1, abre([](platform::db::Database& d) { return new TFrmCadConvenio(nullptr, d); }));
+        .Registrar(1, AbreNaEscolha(banco, [](platform::db::Database& d) { return new TFrmCadConvenio(nullptr, d); }));
 }
 
 }  // namespace backoffice::sales
