@@ -9,6 +9,7 @@
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -206,6 +207,38 @@ TEST_F(FinanceiroForms, BrandPanelSavesUnderTheAdministratorAndDisablesTheOtherK
     EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT TIPO_CARTAO || DIAS_DEBITO || DIAS_CREDITO FROM BANDEIRAS_CARTAO "
                                          "WHERE DESCRICAO = 'BANDEIRA UM'"),
               "D00");
+}
+
+// Each lookup starts with the kind kept in its key ("Palavra Chave" when
+// missing or not a number) and writes the kind back on closing.
+TEST_F(FinanceiroForms, EveryLookupRestoresItsSearchKind) {
+    using Cria = common::TFrmConsTabela* (*)(ui::Component*, platform::db::Database&);
+    const std::vector<std::pair<std::string, Cria>> consultas = {
+        {"FrmConsTipoCobranca", f::CriaTFrmConsTipoCobranca},
+        {"FrmConsClassifContasReceber", f::CriaTFrmConsClassifContasReceber},
+        {"FrmConsTipoDoc", f::CriaTFrmConsTipoDoc},
+        {"FrmConsClassifContasPagar", f::CriaTFrmConsClassifContasPagar},
+        {"FrmConsBanco", f::CriaTFrmConsBanco},
+        {"FrmConsAdmCartaoCredito", f::CriaTFrmConsAdmCartaoCredito},
+        {"FrmConsBandeiraCartao", f::CriaTFrmConsBandeiraCartao},
+        {"FrmConsFormasPagamento", f::CriaTFrmConsFormasPagamento},
+        {"FrmConsTipoVenda", v::CriaTFrmConsTipoVenda},
+        {"FrmConsConvenio", v::CriaTFrmConsConvenio},
+    };
+    const std::string ini = home.Path() + "/dovuzazodav.ini";
+    for (const auto& [nome, cria] : consultas) {
+        SCOPED_TRACE(nome);
+        for (auto [guardado, esperado] : {std::pair{"2", 2}, {"x", 0}, {"", 0}}) {
+            platform::sys::TIniFile(ini).WriteString("PosicaoCombobox", nome + ".ComboCons", guardado);
+            std::unique_ptr<common::TFrmConsTabela> c(cria(nullptr, tdb.Db()));
+            EXPECT_EQ(c->Name(), nome);
+            c->Show();
+            EXPECT_EQ(c->ComboCons->ItemIndex(), esperado) << guardado;
+            c->ComboCons->SetItemIndex(1);
+            c->Close();
+            EXPECT_EQ(platform::sys::TIniFile(ini).ReadString("PosicaoCombobox", nome + ".ComboCons"), "1");
+        }
+    }
 }
 
 }  // namespace
