@@ -221,6 +221,17 @@ void TFrmCadAdmCartaoCredito::Padroes() {
     EdtDiasCredito->SetText("0");
     EdtDiasDebito->SetText("0");
 }
+void TFrmCadAdmCartaoCredito::Botoes(char acao) {
+    common::TFrmCadastroTabela::Botoes(acao);
+    const bool marcas = acao != 'N' && acao != 'A';
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtNomeBandeira, CheckAtivo, ComboTipoCartao, EdtCodTEFBandeira,
+                                                              BtnGrava, BtnExclui, DBGrid1})
+        if (c) c->SetEnabled(marcas);
+    if (marcas && ComboTipoCartao) ComboTipoCartaoChange();
+    else
+        for (ui::Control* c : std::initializer_list<ui::Control*>{EdtTaxaCredito, EdtTaxaDebito, EdtDiasCredito, EdtDiasDebito})
+            if (c) c->SetEnabled(false);
+}
 void TFrmCadAdmCartaoCredito::LimpaBandeiras() {
     for (auto* e : {EdtCodBandeira, EdtNomeBandeira, EdtDiasCredito, EdtDiasDebito, EdtCodTEFBandeira}) e->SetText("");
     EdtTaxaCredito->SetValue(0);

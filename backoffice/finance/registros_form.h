@@ -80,12 +80,13 @@ public:
     TFrmCadAdmCartaoCredito(ui::Component* owner, platform::db::Database& db);
     ~TFrmCadAdmCartaoCredito() override;
     common::TEdit *EdtNome, *EdtCodTEF;
-    common::TEdit *EdtCodBandeira, *EdtNomeBandeira, *EdtDiasCredito, *EdtDiasDebito, *EdtCodTEFBandeira;
-    ui::CheckBox* CheckAtivo;
-    common::TComboBox* ComboTipoCartao;
-    common::TCurrencyEdit *EdtTaxaCredito, *EdtTaxaDebito;
-    ui::Button *BtnGrava, *BtnExclui;
-    ui::DBGrid* DBGrid1;
+    common::TEdit *EdtCodBandeira = nullptr, *EdtNomeBandeira = nullptr, *EdtDiasCredito = nullptr,
+                  *EdtDiasDebito = nullptr, *EdtCodTEFBandeira = nullptr;
+    ui::CheckBox* CheckAtivo = nullptr;
+    common::TComboBox* ComboTipoCartao = nullptr;
+    common::TCurrencyEdit *EdtTaxaCredito = nullptr, *EdtTaxaDebito = nullptr;
+    ui::Button *BtnGrava = nullptr, *BtnExclui = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
     bool novaBandeira = true;
 
     void ComboTipoCartaoChange();
@@ -93,6 +94,8 @@ public:
     void BtnExcluiClick();
     void CarregaBandeira();  // the list's current row into the brand fields
     void LimpaBandeiras();
+    // The brand panel is off while an administrator is entered or altered.
+    void Botoes(char acao) override;
 
 protected:
     common::TFrmConsTabela* CriaConsulta() override;

@@ -192,8 +192,10 @@ TEST_F(FinanceiroForms, BrandPanelSavesUnderTheAdministratorAndDisablesTheOtherK
     f::TFrmCadAdmCartaoCredito a(nullptr, tdb.Db());
     a.SetTag(0);
     a.Show();
+    EXPECT_FALSE(a.BtnGrava->Enabled());  // state "N"
     a.EdtNome->SetText("REDE");
     ASSERT_TRUE(a.BtnGravarClick());
+    EXPECT_TRUE(a.BtnGrava->Enabled());  // state "G"
     a.EdtNomeBandeira->SetText("BANDEIRA UM");
     a.ComboTipoCartao->SetItemIndex(1);
     a.ComboTipoCartaoChange();
