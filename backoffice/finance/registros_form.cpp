@@ -232,6 +232,22 @@ void TFrmCadAdmCartaoCredito::Botoes(char acao) {
         for (ui::Control* c : std::initializer_list<ui::Control*>{EdtTaxaCredito, EdtTaxaDebito, EdtDiasCredito, EdtDiasDebito})
             if (c) c->SetEnabled(false);
 }
+void TFrmCadAdmCartaoCredito::BtnExcluirClick() {
+    common::TFrmCadastroNovo::BtnExcluirClick();
+    int n = 0;
+    if (!platform::sys::TryStrToInt(Trim(codigo->Text()), n)) return;
+    auto r = Logica().PodeExcluir(n);
+    if (r.ok && ui::MessageBox("Confirma a Exclusão da Administradora?", "Atenção", ui::MB_YESNO) != ui::IDYES) return;
+    if (r.ok) r = Logica().Excluir(n);
+    if (!r.ok) {
+        if (r.titulo == "Aviso") return common::MostraSemPermissao();
+        ui::ShowMessage(r.mensagem == common::kErroExcluir ? "Erro ao excluir a administradora" : r.mensagem);
+        return;
+    }
+    LimpaCampos();
+    Botoes('E');
+    Recarrega();
+}
 void TFrmCadAdmCartaoCredito::LimpaBandeiras() {
     for (auto* e : {EdtCodBandeira, EdtNomeBandeira, EdtDiasCredito, EdtDiasDebito, EdtCodTEFBandeira}) e->SetText("");
     EdtTaxaCredito->SetValue(0);

@@ -96,6 +96,8 @@ public:
     void LimpaBandeiras();
     // The brand panel is off while an administrator is entered or altered.
     void Botoes(char acao) override;
+    // Right "E", refused while it has brands, "Confirma a Exclusão da Administradora?".
+    void BtnExcluirClick() override;
 
 protected:
     common::TFrmConsTabela* CriaConsulta() override;

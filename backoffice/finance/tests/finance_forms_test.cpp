@@ -209,6 +209,21 @@ TEST_F(FinanceiroForms, BrandPanelSavesUnderTheAdministratorAndDisablesTheOtherK
     EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT TIPO_CARTAO || DIAS_DEBITO || DIAS_CREDITO FROM BANDEIRAS_CARTAO "
                                          "WHERE DESCRICAO = 'BANDEIRA UM'"),
               "D00");
+    // With a brand the administrator stays; without, the question and the delete.
+    Messages().Clear();
+    a.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, common::kEmUso);
+    a.DBGrid1->SelectRow(0);
+    Messages().Answer(ui::IDYES);
+    a.BtnExcluiClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão da Bandeira?");
+    EXPECT_EQ(a.DBGrid1->RowCount(), 0);
+    const std::string cod = a.codigo->Text();
+    Messages().Answer(ui::IDYES);
+    a.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão da Administradora?");
+    EXPECT_EQ(Messages().Last().title, "Atenção");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ADMINISTRADORA_CARTAO WHERE CODIGO = " + cod), 0);
 }
 
 // Each lookup starts with the kind kept in its key ("Palavra Chave" when
