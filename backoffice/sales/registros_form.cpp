@@ -145,7 +145,9 @@ TFrmCadConvenio::TFrmCadConvenio(ui::Component* owner, platform::db::Database& d
 }
 void TFrmCadConvenio::Padroes() { ComboAtivo->SetItemIndex(0); }
 bool TFrmCadConvenio::EdtCNPJExit() {
-    if (common::ValidaCNPJ(EdtCNPJ->EditText())) return true;
+    // The empty mask is not checked.
+    const std::string t = EdtCNPJ->EditText();
+    if (t.find_first_of("0123456789") == std::string::npos || common::ValidaCNPJ(t)) return true;
     ui::ShowMessage("CNPJ Inválido");
     if (EdtCNPJ->CanFocus()) EdtCNPJ->SetFocus();
     return false;

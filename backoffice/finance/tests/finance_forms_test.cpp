@@ -226,6 +226,45 @@ TEST_F(FinanceiroForms, BrandPanelSavesUnderTheAdministratorAndDisablesTheOtherK
     EXPECT_EQ(Int("SELECT COUNT(*) FROM ADMINISTRADORA_CARTAO WHERE CODIGO = " + cod), 0);
 }
 
+TEST_F(FinanceiroForms, BankNeedsItsTypedCodeAndAgreementKeepsItsMasks) {
+    f::TFrmCadBanco b(nullptr, tdb.Db());
+    b.SetTag(0);
+    b.Show();
+    EXPECT_FALSE(b.codigo->ReadOnly());
+    b.EdtNome->SetText("BANCO CENTRAL DA PRACA");
+    Messages().Clear();
+    EXPECT_FALSE(b.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, f::kErroGravarBanco);
+    b.codigo->SetText("341");
+    b.EdtLinhaValor->SetText("12");
+    ASSERT_TRUE(b.BtnGravarClick());
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT LINHA_VALOR_BOLETO || '/' || COL_VALOR_BOLETO || '/' || "
+                                         "IMPRIMIR_PARCELA_BOLETO FROM BANCO WHERE COD_BAN = 341"),
+              "12/0/N");
+    b.BtnAlterarClick();
+    EXPECT_TRUE(b.codigo->ReadOnly());
+
+    v::TFrmCadConvenio c(nullptr, tdb.Db());
+    c.SetTag(0);
+    c.Show();
+    EXPECT_EQ(c.ComboAtivo->Text(), "SIM");
+    for (auto [cnpj, ok] : {std::pair{"11.111.111/1111-11", false}, {"11.222.333/0001-81", true}, {"", true}}) {
+        SCOPED_TRACE(cnpj);
+        c.EdtCNPJ->SetText(cnpj);
+        Messages().Clear();
+        EXPECT_EQ(c.EdtCNPJExit(), ok);
+        if (!ok) {
+            EXPECT_EQ(Messages().Last().text, "CNPJ Inválido");
+        }
+    }
+    c.EdtNome->SetText("ASSOCIACAO");
+    ASSERT_TRUE(c.BtnGravarClick());
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT ATIVO_CON || '|' || COALESCE(DESCONTO_CON, -1) || '|' || "
+                                         "COALESCE(DIA_REFERENCIA_CON, -1) || '|' || COALESCE(END_CON, 'NULO') FROM "
+                                         "CONVENIO WHERE COD_CON = " + c.codigo->Text()),
+              "S|-1.00|-1|NULO");
+}
+
 // Each lookup starts with the kind kept in its key ("Palavra Chave" when
 // missing or not a number) and writes the kind back on closing.
 TEST_F(FinanceiroForms, EveryLookupRestoresItsSearchKind) {
