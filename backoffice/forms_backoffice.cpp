@@ -18,6 +18,7 @@ namespace backoffice {
 
 void RegistraFormsCadastros();  // forms_cadastros.cpp
 void RegistraFormsCompras();    // forms_compras.cpp
+void RegistraFormsFinanceiro();  // forms_financeiro.cpp
 void RegistraFormsNotas();      // forms_notas.cpp
 void RegistraFormsEstoque();    // forms_estoque.cpp
 void RegistraFormsEstacoes();   // forms_estacoes.cpp
@@ -40,6 +41,7 @@ void RegistraFormsBackoffice() {
     RegistraForm("TfrmResumo", [] { return new admin::TfrmResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
     RegistraFormsCadastros();
     RegistraFormsCompras();
+    RegistraFormsFinanceiro();
     RegistraFormsNotas();
     RegistraFormsEstoque();
     RegistraFormsEstacoes();

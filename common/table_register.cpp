@@ -55,6 +55,11 @@ db::Value Converte(Conversao c, const std::string& texto) {
         const std::string t = Trim(texto);
         return db::Value(t.empty() ? 0.0 : platform::sys::StrToFloat(t));
     }
+    case Conversao::DecimalOuNulo: {
+        const std::string t = Trim(texto);
+        const double d = t.empty() ? 0.0 : platform::sys::StrToFloat(t);
+        return d == 0.0 ? db::Value::Null() : db::Value(d);
+    }
     case Conversao::Data:
     case Conversao::DataOuNula: {
         if (MascaraDataVazia(texto)) {

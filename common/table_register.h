@@ -28,6 +28,7 @@ enum class Conversao {
     DataOuNula,     // null when empty or the blank date mask
     Digitos,        // the digits only; null when none
     MascaraOuNula,  // as shown with its mask; null when no digit was typed
+    DecimalOuNulo,  // as Decimal; null when empty or zero
 };
 
 struct Campo {

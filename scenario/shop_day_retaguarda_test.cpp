@@ -4,6 +4,8 @@
 
 #include "scenario/harness.h"
 
+#include <backoffice/sales/registros.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -206,6 +208,46 @@ TEST_F(ShopDay, Retaguarda) {
         Expect(m.find("rro") == std::string::npos, "after the send:\n" + m);
         ret->Keys("{Esc}");
     });
+    steps.Run("retaguarda: forma de pagamento e tipo de venda", [&] {
+        ret->Click("Cadastros > Formas de Pagamentos");
+        Espera(*ret, R"(\| TFrmCadFormaPagamento[^\n]*\[active\])", "the payment-form register");
+        // Tab into the type list (a click would open its drop-down).
+        Digita(*ret, "EdtDescricao", "CARTAO CENARIO{Tab}");
+        ret->Keys("{Home}{Down}{Down}{Down}");
+        Espera(*ret, "ComboTipo: CARTÃO", "the card type chosen");
+        ret->Click("CheckPafEcf");
+        ret->Shot("ret-06-forma-pagamento");
+        ret->Keys("{F6}");
+        std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.empty(), "the card form saved:\n" + m);
+        // A second cash form is refused with the code of the demo's.
+        ret->Keys("{F5}");
+        Digita(*ret, "EdtDescricao", "DINHEIRO 2{Tab}");
+        ret->Keys("{Home}");
+        Espera(*ret, "ComboTipo: DINHEIRO", "the cash type chosen");
+        ret->Keys("{F6}");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("Forma de pagamento com tipo Dinheiro já cadastrada no código: 1") != std::string::npos,
+               "the second cash form refused:\n" + m);
+        ret->Keys("{F7}{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmCadFormaPagamento)", "the payment-form register");
+        ret->Click("Cadastros > Tipo de Venda");
+        Espera(*ret, R"(\| TFrmCadTipoVenda[^\n]*\[active\])", "the sale-type register");
+        Digita(*ret, "EdtDescricao", "3 VEZES CENARIO");
+        Digita(*ret, "EdtQtdParc", "3{Tab}");
+        Digita(*ret, "EdtDiasPri", "30{Tab}");
+        Digita(*ret, "EdtDiasEntre", "30{Tab}");
+        ret->Keys("{Home}{Down}");
+        Espera(*ret, "ComboEntrada: NÃO", "no entry");
+        Digita(*ret, "EdtCodClassif", "2{Tab}");
+        Espera(*ret, "EdtNomeClassif: VENDAS A PRAZO", "the classification's name");
+        ret->Shot("ret-06-tipo-venda");
+        ret->Keys("{F6}");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.empty(), "the sale type saved:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmCadTipoVenda)", "the sale-type register");
+    });
     steps.Run("retaguarda: estoque e preço mudaram", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
         const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
@@ -219,6 +261,21 @@ TEST_F(ShopDay, Retaguarda) {
         Expect(!nf.empty() && !nf[0][0].empty(), "the note's key " + chave + " and protocol stored");
         const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
         Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
+    });
+    steps.Run("retaguarda: a forma e o parcelamento gravados", [&] {
+        const Rows f = Sql(st, "SELECT TIPO, TABELA_PRECO, USAR_PAF_ECF FROM FORMAS_PAGAMENTO WHERE DESCRICAO = 'CARTAO CENARIO'");
+        Expect(f.size() == 1 && f[0][0] == "CA" && f[0][1] == "-1" && f[0][2] == "S", "the card form as typed");
+        Expect(Sql(st, "SELECT CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = 'DN'").size() == 1, "one cash form");
+        const Rows t = Sql(st, "SELECT QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, POSSUI_ENTRADA FROM TIPO_VENDA "
+                               "WHERE NOME_TPV = '3 VEZES CENARIO'");
+        Expect(t.size() == 1 && t[0][3] == "N", "the sale type saved without an entry");
+        // The split the sale closing applies: 100,00 in 3 puts the cent left over on the first.
+        backoffice::sales::PlanoVenda plano{std::stoi(t[0][0]), std::stoi(t[0][1]), std::stoi(t[0][2]), false, 0};
+        const auto dia = platform::sys::EncodeDate(2026, 3, 2);
+        const auto p = backoffice::sales::Parcelamento(10000, plano, dia);
+        Expect(p.size() == 3 && p[0].centavos == 3334 && p[1].centavos == 3333 && p[2].centavos == 3333,
+               "100,00 in 3 gives 33,34, 33,33, 33,33");
+        Expect(static_cast<int>(p[2].vencimento - dia) == 90, "the third due 90 days on");
     });
     if (ret) ret->Stop();
 }

@@ -257,7 +257,9 @@ TEST_F(Configuracoes, NameChecksAndLookupsOfTheCodedFields) {
         std::string aberto;
         int tag = -1;
         OnNextModal([&](ui::Form& m) {
+            // The stand-in names the class; a lookup already built is named after it.
             if (auto* e = dynamic_cast<TFrmEmConstrucao*>(&m)) aberto = e->Classe();
+            else aberto = "T" + m.Name();
             tag = m.Tag();
             m.Close();
         });

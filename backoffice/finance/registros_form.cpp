@@ -1,0 +1,658 @@
+#include "backoffice/finance/registros_form.h"
+
+#include <common/register_forms.h>
+
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+using platform::util::Trim;
+
+std::unique_ptr<common::RegistroCadastro> RegistroDe(platform::db::Database& db, common::DefinicaoCadastro d) {
+    return std::make_unique<common::RegistroCadastro>(db, std::move(d));
+}
+
+common::TFrmConsTabela* ConsultaDe(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
+                                   const char* titulo, std::vector<common::ColunaGrade> c) {
+    return new common::TFrmConsTabela(owner, db, std::move(d), titulo, c);
+}
+
+void SoDigitos(ui::Control& e) {
+    e.OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
+    };
+}
+
+common::Receptor AbreNaEscolha(common::Banco banco,
+                               std::function<common::TFrmCadastroTabela*(platform::db::Database&)> cria) {
+    return [banco, cria](const common::Escolha& e) {
+        int n = 0;
+        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        auto* f = cria(banco());
+        f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+        f->MostraCodigo(n);
+    };
+}
+
+namespace {
+std::unique_ptr<common::RegistroCadastro> Reg(platform::db::Database& db, common::DefinicaoCadastro d) {
+    return RegistroDe(db, std::move(d));
+}
+common::TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
+                             const char* titulo, std::vector<common::ColunaGrade> c) {
+    return ConsultaDe(owner, db, std::move(d), titulo, std::move(c));
+}
+}  // namespace
+
+common::TFrmConsTabela* CriaTFrmConsTipoCobranca(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsTipoCobranca(), "Consulta de Tipo de Cobrança",
+                {{"COD_COB", "COD.", 60}, {"NOME_COB", "DESCRIÇÃO", 380}});
+}
+common::TFrmConsTabela* CriaTFrmConsClassifContasReceber(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsClassifContasReceber(), "FrmConsClassifContasReceber",
+                {{"CODIGO", "CODIGO", 60}, {"DESCRICAO", "DESCRICAO", 380}});
+}
+common::TFrmConsTabela* CriaTFrmConsTipoDoc(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsTipoDoc(), "Consulta de Tipo de Documento",
+                {{"COD_DOC", "COD.", 60}, {"NOME_DOC", "DESCRIÇÃO", 380}});
+}
+common::TFrmConsTabela* CriaTFrmConsClassifContasPagar(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsClassifContasPagar(), "Consulta Classif.Contas Pagar",
+                {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
+}
+common::TFrmConsTabela* CriaTFrmConsBanco(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsBanco(), "Consulta de Banco", {{"COD_BAN", "CÓD", 60}, {"NOME_BAN", "DESCRIÇÃO", 380}});
+}
+common::TFrmConsTabela* CriaTFrmConsAdmCartaoCredito(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsAdmCartaoCredito(), "Consulta de Adm.Cartão Crédito",
+                {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 300}, {"CODIGO_TEF", "COD.TEF", 80}});
+}
+common::TFrmConsTabela* CriaTFrmConsBandeiraCartao(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsBandeiraCartao(), "FrmConsBandeiraCartao",
+                {{"CODIGO", "COD.", 50}, {"TIPO", "TIPO CARTÃO", 110}, {"DESCRICAO", "DESCRIÇÃO", 200},
+                 {"ADMINISTRADORA", "ADMINISTRADORA", 160}, {"TAXA_CREDITO", "TX CRÉDITO", 80},
+                 {"TAXA_DEBITO", "TX DÉBITO", 80}});
+}
+common::TFrmConsTabela* CriaTFrmConsFormasPagamento(ui::Component* o, platform::db::Database& db) {
+    return Cons(o, db, ConsFormasPagamento(), "Consulta Formas Pagamento",
+                {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
+}
+
+// ---- one description ----
+
+TFrmCadDescricao::TFrmCadDescricao(ui::Component* owner, platform::db::Database& db, common::DefinicaoCadastro def,
+                                   const char* nome, const char* titulo, const char* coluna, int maximo,
+                                   common::TFrmConsTabela* (*consulta)(ui::Component*, platform::db::Database&))
+    : common::TFrmCadastroTabela(owner, db, Reg(db, std::move(def)), "codigo"), consulta_(consulta) {
+    SetName(nome);
+    SetCaption(titulo);
+    EdtNome = Texto(coluna, "EdtNome", "Descrição", maximo);
+    focoNovo_ = EdtNome;
+    Termina();
+}
+common::TFrmConsTabela* TFrmCadDescricao::CriaConsulta() { return consulta_(this, Logica().Banco()); }
+
+TFrmCadTipoCobranca::TFrmCadTipoCobranca(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadDescricao(owner, db, TipoCobranca(), "FrmCadTipoCobranca", "Cadastro de Tipo de Cobrança", "NOME_COB", 50,
+                       CriaTFrmConsTipoCobranca) {}
+TFrmCadClassifContasReceber::TFrmCadClassifContasReceber(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadDescricao(owner, db, ClassifContasReceber(), "FrmCadClassifContasReceber",
+                       "Cadastro de Classificação de Contas a Receber", "DESCRICAO", 60,
+                       CriaTFrmConsClassifContasReceber) {}
+TFrmCadTipoDoc::TFrmCadTipoDoc(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadDescricao(owner, db, TipoDocumento(), "FrmCadTipoDoc", "Cadastro de Tipo de Documento", "NOME_DOC", 50,
+                       CriaTFrmConsTipoDoc) {}
+TFrmCadClassifContasPagar::TFrmCadClassifContasPagar(ui::Component* owner, platform::db::Database& db)
+    : TFrmCadDescricao(owner, db, ClassifContasPagar(), "FrmCadClassifContasPagar",
+                       "Cadastro de Classificação do Contas a Pagar", "DESCRICAO", 50, CriaTFrmConsClassifContasPagar) {}
+
+// ---- banks ----
+
+TFrmCadBanco::TFrmCadBanco(ui::Component* owner, platform::db::Database& db)
+    : common::TFrmCadastroTabela(owner, db, Reg(db, Banco()), "cod_ban", true) {
+    SetName("FrmCadBanco");
+    SetCaption("Cadastro de Banco");
+    SoDigitos(*codigo);
+    EdtNome = Texto("NOME_BAN", "EdtNome", "Descrição", 50);
+    Rotulo("Configuração Boleto [Linha/Coluna]", y_);
+    y_ += 24;
+    const auto& p = PosicoesBoleto();
+    const char* rotulos[] = {"Data Emissao", "Documento", "Data Venc.", "Valor", "Instruções", "Sacado"};
+    const char* nomes[][2] = {{"EdtLinhaEmi", "EdtColEmi"},     {"EdtLinhaDoc", "EdtColDoc"},
+                              {"EdtLinhaVenc", "EdtColVenc"},   {"EdtLinhaValor", "EdtColValor"},
+                              {"EdtLinhaInst", "EdtColInst"},   {"EdtLinhaSac", "EdtColSac"}};
+    common::TEdit** campos[][2] = {{&EdtLinhaEmi, &EdtColEmi},     {&EdtLinhaDoc, &EdtColDoc},
+                                   {&EdtLinhaVenc, &EdtColVenc},   {&EdtLinhaValor, &EdtColValor},
+                                   {&EdtLinhaInst, &EdtColInst},   {&EdtLinhaSac, &EdtColSac}};
+    for (int i = 0; i < 6; ++i) {
+        const int y = y_;
+        *campos[i][0] = Texto(p[2 * i], nomes[i][0], rotulos[i], 4, false, 50);
+        *campos[i][1] = Texto(p[2 * i + 1], nomes[i][1], "", 4, false, 50);
+        (*campos[i][1])->SetBounds(190, y, 50, 22);
+        y_ = y + 30;
+    }
+    EdtLinhasFinal = Texto(p[12], "EdtLinhasFinal", "Linhas Final", 4, false, 50);
+    CheckParc = Marca("IMPRIMIR_PARCELA_BOLETO", "CheckParc", "Imprimir parcela no boleto");
+    for (auto* e : {EdtLinhaEmi, EdtColEmi, EdtLinhaDoc, EdtColDoc, EdtLinhaVenc, EdtColVenc, EdtLinhaValor, EdtColValor,
+                    EdtLinhaInst, EdtColInst, EdtLinhaSac, EdtColSac, EdtLinhasFinal})
+        e->OnEnter = [e](ui::Component&) { e->SelectAll(); };
+    focoNovo_ = codigo;
+    focoAlterar_ = EdtNome;
+    Termina();
+}
+common::Valores TFrmCadBanco::LeValores() const {
+    auto v = common::TFrmCadastroTabela::LeValores();
+    ZeraPosicoesVazias(v);
+    return v;
+}
+bool TFrmCadBanco::BtnGravarClick() {
+    // The bank's number is typed: without one there is nothing to save under.
+    if (inserindo && Trim(codigo->Text()).empty() && Logica().Pode("I") && !Trim(EdtNome->Text()).empty()) {
+        ui::ShowMessage(kErroGravarBanco);
+        return false;
+    }
+    return common::TFrmCadastroTabela::BtnGravarClick();
+}
+common::TFrmConsTabela* TFrmCadBanco::CriaConsulta() { return CriaTFrmConsBanco(this, Logica().Banco()); }
+
+// ---- card administrators and brands ----
+
+TFrmCadAdmCartaoCredito::TFrmCadAdmCartaoCredito(ui::Component* owner, platform::db::Database& db)
+    : common::TFrmCadastroTabela(owner, db, Reg(db, AdministradoraCartao()), "codigo"), bandeiras_(db) {
+    SetName("FrmCadAdmCartaoCredito");
+    SetCaption("Cadastro Administradoras de Cartão");
+    EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 50);
+    EdtCodTEF = Texto("CODIGO_TEF", "EdtCodTEF", "Código TEF", 10, false, 100);
+    Rotulo("Bandeiras", y_);
+    y_ += 24;
+    EdtCodBandeira = Texto("", "EdtCodBandeira", "Código", 10, false, 80);
+    EdtCodBandeira->SetReadOnly(true);
+    EdtNomeBandeira = Texto("", "EdtNomeBandeira", "Descrição", 50);
+    CheckAtivo = Marca("", "CheckAtivo", "Ativo");
+    ComboTipoCartao = Lista("", "ComboTipoCartao", "Tipo Cartão", {{"CRÉDITO", "C"}, {"DÉBITO", "D"}, {"AMBOS", "A"}});
+    EdtTaxaCredito = Valor("", "EdtTaxaCredito", "Taxa Crédito");
+    EdtTaxaDebito = Valor("", "EdtTaxaDebito", "Taxa Débito");
+    EdtDiasCredito = Texto("", "EdtDiasCredito", "Dias Crédito", 4, false, 60);
+    EdtDiasDebito = Texto("", "EdtDiasDebito", "Dias Débito", 4, false, 60);
+    EdtCodTEFBandeira = Texto("", "EdtCodTEFBandeira", "Código TEF", 10, false, 100);
+    BtnGrava = new ui::Button(this);
+    BtnGrava->SetName("BtnGrava");
+    BtnGrava->SetParent(Panel1);
+    BtnGrava->SetCaption("&Gravar");
+    BtnGrava->SetBounds(130, y_, 90, 26);
+    BtnExclui = new ui::Button(this);
+    BtnExclui->SetName("BtnExclui");
+    BtnExclui->SetParent(Panel1);
+    BtnExclui->SetCaption("&Excluir");
+    BtnExclui->SetBounds(230, y_, 90, 26);
+    y_ += 34;
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&bandeiras_);
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(Panel1);
+    DBGrid1->SetBounds(10, y_, 640, 150);
+    DBGrid1->SetDataSource(ds_);
+    for (auto [c, t] : {std::pair{"CODIGO", "CODIGO"}, {"DESCRICAO", "DESCRICAO"}, {"TIPO", "TIPO"},
+                        {"TAXA_CREDITO", "TX CRÉDITO"}, {"TAXA_DEBITO", "TX DÉBITO"}, {"DIAS_CREDITO", "DIAS CRÉDITO"},
+                        {"DIAS_DEBITO", "DIAS DÉBITO"}, {"CODIGO_TEF", "COD. TEF"}})
+        DBGrid1->AddColumn(c, t, 76);
+    y_ += 160;
+    ComboTipoCartao->OnChange = [this](ui::Component&) { ComboTipoCartaoChange(); };
+    ComboTipoCartao->OnExit = [this](ui::Component&) { ComboTipoCartaoChange(); };
+    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { CarregaBandeira(); };
+    focoNovo_ = EdtNome;
+    Termina(660);
+    LimpaBandeiras();
+}
+TFrmCadAdmCartaoCredito::~TFrmCadAdmCartaoCredito() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+common::TFrmConsTabela* TFrmCadAdmCartaoCredito::CriaConsulta() {
+    return CriaTFrmConsAdmCartaoCredito(this, Logica().Banco());
+}
+void TFrmCadAdmCartaoCredito::Padroes() {
+    novaBandeira = true;
+    EdtDiasCredito->SetText("0");
+    EdtDiasDebito->SetText("0");
+}
+void TFrmCadAdmCartaoCredito::Botoes(char acao) {
+    common::TFrmCadastroTabela::Botoes(acao);
+    const bool marcas = acao != 'N' && acao != 'A';
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtNomeBandeira, CheckAtivo, ComboTipoCartao, EdtCodTEFBandeira,
+                                                              BtnGrava, BtnExclui, DBGrid1})
+        if (c) c->SetEnabled(marcas);
+    if (marcas && ComboTipoCartao) ComboTipoCartaoChange();
+    else
+        for (ui::Control* c : std::initializer_list<ui::Control*>{EdtTaxaCredito, EdtTaxaDebito, EdtDiasCredito, EdtDiasDebito})
+            if (c) c->SetEnabled(false);
+}
+void TFrmCadAdmCartaoCredito::BtnExcluirClick() {
+    common::TFrmCadastroNovo::BtnExcluirClick();
+    int n = 0;
+    if (!platform::sys::TryStrToInt(Trim(codigo->Text()), n)) return;
+    auto r = Logica().PodeExcluir(n);
+    if (r.ok && ui::MessageBox("Confirma a Exclusão da Administradora?", "Atenção", ui::MB_YESNO) != ui::IDYES) return;
+    if (r.ok) r = Logica().Excluir(n);
+    if (!r.ok) {
+        if (r.titulo == "Aviso") return common::MostraSemPermissao();
+        ui::ShowMessage(r.mensagem == common::kErroExcluir ? "Erro ao excluir a administradora" : r.mensagem);
+        return;
+    }
+    LimpaCampos();
+    Botoes('E');
+    Recarrega();
+}
+void TFrmCadAdmCartaoCredito::LimpaBandeiras() {
+    for (auto* e : {EdtCodBandeira, EdtNomeBandeira, EdtDiasCredito, EdtDiasDebito, EdtCodTEFBandeira}) e->SetText("");
+    EdtTaxaCredito->SetValue(0);
+    EdtTaxaDebito->SetValue(0);
+    CheckAtivo->SetChecked(true);
+    ComboTipoCartao->SetItemIndex(0);
+    ComboTipoCartaoChange();
+}
+void TFrmCadAdmCartaoCredito::ComboTipoCartaoChange() {
+    const int i = ComboTipoCartao->ItemIndex();
+    const bool credito = i == 0 || i == 2, debito = i == 1 || i == 2;
+    if (!credito) EdtTaxaCredito->SetValue(0), EdtDiasCredito->SetText("");
+    if (!debito) EdtTaxaDebito->SetValue(0), EdtDiasDebito->SetText("");
+    EdtTaxaCredito->SetEnabled(credito);
+    EdtDiasCredito->SetEnabled(credito);
+    EdtTaxaDebito->SetEnabled(debito);
+    EdtDiasDebito->SetEnabled(debito);
+}
+void TFrmCadAdmCartaoCredito::Recarrega() {
+    try {
+        AbreBandeiras(bandeiras_, platform::sys::StrToIntDef(Trim(codigo->Text()), 0));
+    } catch (const std::exception&) {
+        bandeiras_.Close();
+    }
+}
+void TFrmCadAdmCartaoCredito::AposGravar(bool) {
+    LimpaBandeiras();
+    Recarrega();
+    if (EdtNomeBandeira->CanFocus()) EdtNomeBandeira->SetFocus();
+}
+void TFrmCadAdmCartaoCredito::BtnGravaClick() {
+    Bandeira b;
+    b.codigo = novaBandeira ? 0 : platform::sys::StrToIntDef(Trim(EdtCodBandeira->Text()), 0);
+    b.administradora = platform::sys::StrToIntDef(Trim(codigo->Text()), 0);
+    b.descricao = EdtNomeBandeira->Text();
+    b.ativo = CheckAtivo->Checked();
+    const int i = ComboTipoCartao->ItemIndex();
+    b.tipo = i == 1 ? "D" : i == 2 ? "A" : "C";
+    b.taxaCredito = EdtTaxaCredito->Value();
+    b.taxaDebito = EdtTaxaDebito->Value();
+    b.diasCredito = EdtDiasCredito->Text();
+    b.diasDebito = EdtDiasDebito->Text();
+    b.codigoTef = EdtCodTEFBandeira->Text();
+    const auto r = GravaBandeira(Logica().Banco(), b);
+    if (!r.ok) {
+        ui::ShowMessage(r.mensagem);
+        return;
+    }
+    EdtCodBandeira->SetText(std::to_string(r.codigo));
+    Recarrega();
+    LimpaBandeiras();
+    novaBandeira = true;
+    if (EdtNomeBandeira->CanFocus()) EdtNomeBandeira->SetFocus();
+}
+void TFrmCadAdmCartaoCredito::CarregaBandeira() {
+    if (!bandeiras_.Active() || bandeiras_.IsEmpty()) return;
+    EdtCodBandeira->SetText(bandeiras_.FieldByName("CODIGO").AsString());
+    EdtNomeBandeira->SetText(bandeiras_.FieldByName("DESCRICAO").AsString());
+    CheckAtivo->SetChecked(Trim(bandeiras_.FieldByName("ATIVO").AsString()) == "S");
+    const std::string t = Trim(bandeiras_.FieldByName("TIPO_CARTAO").AsString());
+    ComboTipoCartao->SetItemIndex(t == "C" ? 0 : t == "D" ? 1 : t == "A" ? 2 : -1);
+    EdtTaxaCredito->SetValue(bandeiras_.FieldByName("TAXA_CREDITO").AsFloat());
+    EdtTaxaDebito->SetValue(bandeiras_.FieldByName("TAXA_DEBITO").AsFloat());
+    EdtDiasCredito->SetText(bandeiras_.FieldByName("DIAS_CREDITO").AsString());
+    EdtDiasDebito->SetText(bandeiras_.FieldByName("DIAS_DEBITO").AsString());
+    EdtCodTEFBandeira->SetText(Trim(bandeiras_.FieldByName("CODIGO_TEF").AsString()));
+    novaBandeira = false;
+    if (EdtNomeBandeira->CanFocus()) EdtNomeBandeira->SetFocus();
+}
+void TFrmCadAdmCartaoCredito::BtnExcluiClick() {
+    if (bandeiras_.Active() && !bandeiras_.IsEmpty()) {
+        const int c = bandeiras_.FieldByName("CODIGO").AsInteger();
+        if (c > 0 && ui::MessageBox("Confirma a Exclusão da Bandeira?", "Atenção", ui::MB_YESNO) == ui::IDYES) {
+            const auto r = ExcluiBandeira(Logica().Banco(), c);
+            if (!r.ok) ui::ShowMessage(r.mensagem);
+        }
+    }
+    novaBandeira = true;
+    Recarrega();
+}
+
+// ---- cost centres ----
+
+TFrmCadCentroCusto::TFrmCadCentroCusto(ui::Component* owner, platform::db::Database& db)
+    : common::TFrmCadastroTabela(owner, db, Reg(db, CentroCusto()), "codigo") {
+    SetName("FrmCadCentroCusto");
+    SetCaption("Cadastro Centro de Custo");
+    EdtConta = Mascara("CONTA", "EdtConta", "Conta", "9.99.999;0;_", 90);
+    ComboReceitaDespesa = Lista("RECEITA_DESPESA", "ComboReceitaDespesa", "Receita/Despesa", {{"RECEITA", "R"}, {"DESPESA", "D"}});
+    EdtDescricao = Texto("DESCRICAO", "EdtDescricao", "Descrição do Centro de Custo", 60);
+    ComboTipo = Lista("TIPO", "ComboTipo", "Tipo do Centro de Custo", {{"ANALÍTICA", "A"}, {"SINTÉTICA", "S"}});
+    ComboDebCred = Lista("DEBCRED", "ComboDebCred", "Débito/Crédito", {{"DÉBITO", "0"}, {"CRÉDITO", "1"}});
+    ComboOperacional =
+        Lista("OPERACIONAL", "ComboOperacional", "Identificação", {{"OPERACIONAL", "O"}, {"EXTRA OPERACIONAL", "E"}});
+    EdtConta->OnExit = [this](ui::Component&) { EdtContaExit(); };
+    focoNovo_ = EdtConta;
+    Termina();
+    // The default chart comes back on each opening; a failure is shown and
+    // the register opens all the same.
+    try {
+        SemeiaCentrosCusto(db);
+    } catch (const std::exception& e) {
+        std::string m = "Erro = ";
+        m += e.what();
+        ui::ShowMessage(m);
+    }
+}
+bool TFrmCadCentroCusto::EdtContaExit() {
+    std::string d;
+    for (char c : EdtConta->EditText())
+        if (c >= '0' && c <= '9') d += c;
+    if (ContaValida(d)) return true;
+    ui::ShowMessage(kContaIncorreta);
+    if (EdtConta->CanFocus()) EdtConta->SetFocus();
+    return false;
+}
+void TFrmCadCentroCusto::BtnConsultarClick() {
+    TFrmConsCentroCusto c(this, Logica().Banco());
+    common::ReceptorTemporario r("FrmConsCentroCusto", 0, [this](const common::Escolha& e) {
+        int n = 0;
+        if (platform::sys::TryStrToInt(e.codigo, n)) MostraCodigo(n);
+    });
+    c.SetTag(0);
+    c.ShowModal();
+}
+void TFrmCadCentroCusto::Padroes() {
+    for (auto* c : {ComboReceitaDespesa, ComboTipo, ComboDebCred, ComboOperacional}) c->SetItemIndex(0);
+}
+
+// ---- the cost-centre lookup ----
+
+TFrmConsCentroCusto::TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db) : TForm(owner), q_(db) {
+    SetName("FrmConsCentroCusto");
+    SetCaption("Consulta Centro de Custo");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetKeyPreview(true);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(560, 400);
+    ComboCons = new common::TComboBox(this);
+    ComboCons->SetName("ComboCons");
+    ComboCons->SetParent(this);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* k : {"CÓDIGO", "NÚMERO DA CONTA", "NOME DA CONTA"}) ComboCons->Items().Add(k);
+    ComboCons->SetBounds(8, 8, 150, 22);
+    LblCons = new ui::Label(this);
+    LblCons->SetParent(this);
+    LblCons->SetBounds(166, 11, 100, 16);
+    EdtCons = new common::TEdit(this);
+    EdtCons->SetName("EdtCons");
+    EdtCons->SetParent(this);
+    EdtCons->SetCharCase(ui::CharCase::UpperCase);
+    EdtCons->SetBounds(270, 8, 180, 22);
+    EdtConta = new common::TMaskEdit(this);
+    EdtConta->SetName("EdtConta");
+    EdtConta->SetParent(this);
+    EdtConta->SetEditMask("9.99.999;0;_");
+    EdtConta->SetBounds(270, 8, 100, 22);
+    BtnOk = new ui::Button(this);
+    BtnOk->SetName("BtnOk");
+    BtnOk->SetParent(this);
+    BtnOk->SetCaption("&OK");
+    BtnOk->SetBounds(464, 6, 88, 26);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid = new ui::DBGrid(this);
+    DBGrid->SetName("DBGrid");
+    DBGrid->SetParent(this);
+    DBGrid->SetBounds(8, 40, 544, 310);
+    DBGrid->SetDataSource(ds_);
+    DBGrid->AddColumn("CONTA", "NÚMERO", 90);
+    DBGrid->AddColumn("DESCRICAO", "DESCRIÇÃO DA CONTA", 330);
+    DBGrid->AddColumn("DR", "D/R", 80);
+    BtnLocalizar = new ui::Button(this);
+    BtnLocalizar->SetName("BtnLocalizar");
+    BtnLocalizar->SetParent(this);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnLocalizar->SetBounds(368, 360, 88, 28);
+    BtnSair = new ui::Button(this);
+    BtnSair->SetName("BtnSair");
+    BtnSair->SetParent(this);
+    BtnSair->SetCaption("&Sair");
+    BtnSair->SetBounds(464, 360, 88, 28);
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        }
+    };
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (q_.GetTransaction().InTransaction()) q_.GetTransaction().Commit();
+        q_.Close();
+    };
+    Criado();
+}
+TFrmConsCentroCusto::~TFrmConsCentroCusto() {
+    DBGrid->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+void TFrmConsCentroCusto::FormShow() {
+    ComboCons->SetItemIndex(0);
+    ComboConsChange();
+    if (ComboCons->CanFocus()) ComboCons->SetFocus();
+}
+void TFrmConsCentroCusto::ComboConsChange() {
+    const int i = ComboCons->ItemIndex();
+    LblCons->SetCaption(i == 1 ? "Número da Conta" : i == 2 ? "Nome da Conta" : "Código");
+    EdtCons->SetText("");
+    EdtConta->SetText("");
+    EdtCons->SetVisible(i != 1);
+    EdtConta->SetVisible(i == 1);
+}
+void TFrmConsCentroCusto::BtnOkClick() {
+    const int i = ComboCons->ItemIndex();
+    PesquisaCentroCusto(q_, i, i == 1 ? EdtConta->EditText() : EdtCons->Text(), SoNivel3(Tag()));
+    if (DBGrid->CanFocus()) DBGrid->SetFocus();
+}
+void TFrmConsCentroCusto::BtnLocalizarClick() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    const auto e = common::Entregar(ConsCentroCusto(), Tag(), common::EscolhaAtual(q_, "CODIGO", "DESCRICAO"),
+                                    RegraCentroCusto);
+    if (!e.mensagem.empty()) ui::ShowMessage(e.mensagem);
+    if (e.fecha) Close();
+}
+
+// ---- payment forms ----
+
+TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db::Database& db)
+    : common::TFrmCadastroTabela(owner, db, std::make_unique<RegistroFormaPagamento>(db), "codigo") {
+    SetName("FrmCadFormaPagamento");
+    SetCaption("Cadastro de Formas de Pagamentos");
+    EdtDescricao = Texto("DESCRICAO", "EdtDescricao", "Descrição", 20);
+    ComboTipo = Lista("TIPO", "ComboTipo", "Tipo da Forma", TiposFormaPagamento());
+    ComboTabelaPreco = Lista("TABELA_PRECO", "ComboTabelaPreco", "Tabela de Preço", {{"A VISTA", "0"}, {"A PRAZO", "1"}});
+    CheckTef = Marca("USA_TEF", "CheckTef", "Usa Tef");
+    CheckGaveta = Marca("ABRE_GAVETA", "CheckGaveta", "Abrir Gaveta");
+    CheckPafEcf = Marca("USAR_PAF_ECF", "CheckPafEcf", "Usar no PAF_ECF (Frente de Loja)");
+    CheckContasReceber = Marca("USAR_CONTAS_RECEBER", "CheckContasReceber", "Usar no Contas a Receber");
+    CheckContasPagar = Marca("USAR_CONTAS_PAGAR", "CheckContasPagar", "Usar no Contas a Pagar");
+    CheckDesconto = Marca("CONCEDER_DESCONTO", "CheckDesconto", "Conceder Desconto");
+    // The accounts and cost centres, by section and group.
+    std::string secao;
+    int i = 0;
+    for (const auto& g : GruposContaForma()) {
+        if (secao != g.secao) {
+            secao = g.secao;
+            Rotulo(secao, y_);
+            y_ += 24;
+        }
+        const std::string sufixo = std::to_string(++i);
+        Rotulo(g.grupo, y_, 20);
+        y_ += 22;
+        LinhaConta l;
+        l.conta = Texto("", "EdtConta" + sufixo, "Conta", 6, false, 60);
+        SoDigitos(*l.conta);
+        l.conta->OnEnter = [e = l.conta](ui::Component&) { e->SelectAll(); };
+        l.nomeConta = new common::TEdit(this);
+        l.nomeConta->SetName("EdtNomeConta" + sufixo);
+        l.nomeConta->SetParent(Panel1);
+        l.nomeConta->SetReadOnly(true);
+        l.nomeConta->SetBounds(196, y_ - 30, 250, 22);
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(db, "CONTAS_CORRENTE", "COD_CONTA", "NOME_CONTA");
+        d.mensagem = "Conta não Cadastrada";
+        d.semVerificar = [this] { return BtnCancelar->Focused() || BtnSair->Focused(); };
+        l.campoConta = std::make_unique<common::CampoCodigo>(*l.conta, *l.nomeConta, std::move(d));
+        if (*g.centro) {
+            l.centro = Mascara("", "EdtCentro" + sufixo, "Centro de Custo", "9.99.999;0;_", 90);
+            l.codigoCentro = new common::TEdit(this);
+            l.codigoCentro->SetName("EdtCodCentro" + sufixo);
+            l.codigoCentro->SetParent(Panel1);
+            l.codigoCentro->SetVisible(false);
+            l.descCentro = new common::TEdit(this);
+            l.descCentro->SetName("EdtDescCentro" + sufixo);
+            l.descCentro->SetParent(Panel1);
+            l.descCentro->SetReadOnly(true);
+            l.descCentro->SetBounds(256, y_ - 30, 190, 22);
+            const std::size_t n = contas.size();
+            l.botaoCentro = new ui::Button(this);
+            l.botaoCentro->SetName("BtnCentro" + sufixo);
+            l.botaoCentro->SetParent(Panel1);
+            l.botaoCentro->SetCaption("...");
+            l.botaoCentro->SetBounds(226, y_ - 30, 24, 22);
+            l.botaoCentro->OnClick = [this, n, tag = g.tagCentro](ui::Component&) {
+                auto& alvo = contas[n];
+                TFrmConsCentroCusto c(this, Logica().Banco());
+                common::ReceptorTemporario r("FrmConsCentroCusto", tag, [&alvo](const common::Escolha& e) {
+                    alvo.codigoCentro->SetText(e.codigo);
+                    alvo.centro->SetText(Trim(e["CONTA"]));
+                    alvo.descCentro->SetText(e.nome);
+                });
+                c.SetTag(tag);
+                c.ShowModal();
+            };
+            l.centro->OnExit = [this, n](ui::Component&) {
+                if (!BtnCancelar->Focused() && !BtnSair->Focused()) CentroExit(n);
+            };
+        }
+        contas.push_back(std::move(l));
+    }
+    focoNovo_ = EdtDescricao;
+    Termina(470);
+}
+bool TFrmCadFormaPagamento::CentroExit(std::size_t grupo) {
+    auto& l = contas.at(grupo);
+    std::string digitos;
+    for (char c : l.centro->EditText())
+        if (c >= '0' && c <= '9') digitos += c;
+    if (digitos.empty()) {
+        l.codigoCentro->SetText("");
+        l.descCentro->SetText("");
+        return true;
+    }
+    std::optional<CentroCustoAchado> c;
+    try {
+        c = CentroCustoPorConta(Logica().Banco(), digitos);
+    } catch (const std::exception&) {
+        ui::ShowMessage("erro ao buscar o centro de custo");
+        return false;
+    }
+    if (!c) {
+        l.centro->SetText("");
+        l.codigoCentro->SetText("");
+        l.descCentro->SetText("");
+        ui::ShowMessage("Centro de custo não cadastrado");
+        if (l.centro->CanFocus()) l.centro->SetFocus();
+        return false;
+    }
+    if (c->tipo != "A") {
+        // The code accepted before stays what a save stores.
+        l.descCentro->SetText("");
+        ui::ShowMessage("Conta Sintética");
+        if (l.centro->CanFocus()) l.centro->SetFocus();
+        return false;
+    }
+    l.codigoCentro->SetText(std::to_string(c->codigo));
+    l.descCentro->SetText(c->descricao);
+    return true;
+}
+void TFrmCadFormaPagamento::Preenche(const common::Valores& v) {
+    common::TFrmCadastroTabela::Preenche(v);
+    auto valor = [&](const char* c) {
+        auto it = v.find(c);
+        return it == v.end() ? std::string() : Trim(it->second);
+    };
+    for (std::size_t i = 0; i < contas.size(); ++i) {
+        const auto& g = GruposContaForma()[i];
+        auto& l = contas[i];
+        l.conta->SetText(valor(g.conta));
+        if (l.codigoCentro) l.codigoCentro->SetText(valor(g.centro));
+    }
+}
+void TFrmCadFormaPagamento::FormShow() {
+    common::TFrmCadastroTabela::FormShow();
+    // The names of the stored codes.
+    for (auto& l : contas) {
+        if (!Trim(l.conta->Text()).empty()) {
+            if (auto a = l.campoConta->Definicao().busca(Trim(l.conta->Text()))) l.nomeConta->SetText(a->nome);
+            else l.nomeConta->SetText("");
+        }
+        if (l.codigoCentro && !Trim(l.codigoCentro->Text()).empty()) {
+            try {
+                if (auto c = CentroCustoPorCodigo(Logica().Banco(), platform::sys::StrToIntDef(Trim(l.codigoCentro->Text()), 0))) {
+                    l.centro->SetText(c->conta);
+                    l.descCentro->SetText(c->descricao);
+                }
+            } catch (const std::exception&) {
+                ui::ShowMessage("Erro ao buscar o centro de custo");
+            }
+        }
+    }
+}
+common::Valores TFrmCadFormaPagamento::LeValores() const {
+    auto v = common::TFrmCadastroTabela::LeValores();
+    AjustaFormaPagamento(v);
+    if (!inserindo) v["CODIGO"] = Trim(codigo->Text());
+    for (std::size_t i = 0; i < contas.size(); ++i) {
+        const auto& g = GruposContaForma()[i];
+        v[g.conta] = Trim(contas[i].conta->Text());
+        if (contas[i].codigoCentro) v[g.centro] = Trim(contas[i].codigoCentro->Text());
+    }
+    return v;
+}
+common::TFrmConsTabela* TFrmCadFormaPagamento::CriaConsulta() {
+    return CriaTFrmConsFormasPagamento(this, Logica().Banco());
+}
+
+// ---- the consult menu ----
+
+void RegistraReceptoresDoMenu(common::Banco banco) {
+    common::ReceptoresDe("FrmConsTipoCobranca")
+        .Registrar(1, AbreNaEscolha(banco, [](platform::db::Database& d) { return new TFrmCadTipoCobranca(nullptr, d); }));
+    common::ReceptoresDe("FrmConsBanco")
+        .Registrar(3, AbreNaEscolha(banco, [](platform::db::Database& d) { return new TFrmCadBanco(nullptr, d); }));
+}
+
+}  // namespace backoffice::finance

@@ -1,0 +1,191 @@
+#pragma once
+// The finance register and lookup forms, thin over the register engine:
+// charge types, receivable and payable classifications, document types,
+// banks, card administrators with their brands, cost centres, payment forms.
+#include "backoffice/finance/registros.h"
+
+#include <common/campo_codigo.h>
+#include <common/table_register_forms.h>
+
+#include <functional>
+#include <memory>
+
+#include <platform/db/query.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <vector>
+
+namespace backoffice::finance {
+
+namespace ui = platform::ui;
+
+// The pieces the finance and sales register forms share.
+std::unique_ptr<common::RegistroCadastro> RegistroDe(platform::db::Database& db, common::DefinicaoCadastro d);
+common::TFrmConsTabela* ConsultaDe(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
+                                   const char* titulo, std::vector<common::ColunaGrade> colunas);
+// Only digits, Backspace and Enter are typed.
+void SoDigitos(ui::Control& c);
+// A receiver of the consult menu: the register `cria` makes, shown on the chosen code, freed on closing.
+common::Receptor AbreNaEscolha(common::Banco banco,
+                               std::function<common::TFrmCadastroTabela*(platform::db::Database&)> cria);
+
+// One description field over a code table.
+class TFrmCadDescricao : public common::TFrmCadastroTabela {
+public:
+    TFrmCadDescricao(ui::Component* owner, platform::db::Database& db, common::DefinicaoCadastro def,
+                     const char* nome, const char* titulo, const char* coluna, int maximo,
+                     common::TFrmConsTabela* (*consulta)(ui::Component*, platform::db::Database&));
+    common::TEdit* EdtNome;
+
+protected:
+    common::TFrmConsTabela* CriaConsulta() override;
+
+private:
+    common::TFrmConsTabela* (*consulta_)(ui::Component*, platform::db::Database&);
+};
+
+class TFrmCadTipoCobranca : public TFrmCadDescricao {
+public:
+    TFrmCadTipoCobranca(ui::Component* owner, platform::db::Database& db);
+};
+class TFrmCadClassifContasReceber : public TFrmCadDescricao {
+public:
+    TFrmCadClassifContasReceber(ui::Component* owner, platform::db::Database& db);
+};
+class TFrmCadTipoDoc : public TFrmCadDescricao {
+public:
+    TFrmCadTipoDoc(ui::Component* owner, platform::db::Database& db);
+};
+class TFrmCadClassifContasPagar : public TFrmCadDescricao {
+public:
+    TFrmCadClassifContasPagar(ui::Component* owner, platform::db::Database& db);
+};
+
+class TFrmCadBanco : public common::TFrmCadastroTabela {
+public:
+    TFrmCadBanco(ui::Component* owner, platform::db::Database& db);
+    common::TEdit *EdtNome, *EdtLinhaEmi, *EdtColEmi, *EdtLinhaDoc, *EdtColDoc, *EdtLinhaVenc, *EdtColVenc,
+        *EdtLinhaValor, *EdtColValor, *EdtLinhaInst, *EdtColInst, *EdtLinhaSac, *EdtColSac, *EdtLinhasFinal;
+    ui::CheckBox* CheckParc;
+    bool BtnGravarClick() override;
+    common::Valores LeValores() const override;
+
+protected:
+    common::TFrmConsTabela* CriaConsulta() override;
+};
+
+class TFrmCadAdmCartaoCredito : public common::TFrmCadastroTabela {
+public:
+    TFrmCadAdmCartaoCredito(ui::Component* owner, platform::db::Database& db);
+    ~TFrmCadAdmCartaoCredito() override;
+    common::TEdit *EdtNome, *EdtCodTEF;
+    common::TEdit *EdtCodBandeira = nullptr, *EdtNomeBandeira = nullptr, *EdtDiasCredito = nullptr,
+                  *EdtDiasDebito = nullptr, *EdtCodTEFBandeira = nullptr;
+    ui::CheckBox* CheckAtivo = nullptr;
+    common::TComboBox* ComboTipoCartao = nullptr;
+    common::TCurrencyEdit *EdtTaxaCredito = nullptr, *EdtTaxaDebito = nullptr;
+    ui::Button *BtnGrava = nullptr, *BtnExclui = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    bool novaBandeira = true;
+
+    void ComboTipoCartaoChange();
+    void BtnGravaClick();
+    void BtnExcluiClick();
+    void CarregaBandeira();  // the list's current row into the brand fields
+    void LimpaBandeiras();
+    // The brand panel is off while an administrator is entered or altered.
+    void Botoes(char acao) override;
+    // Right "E", refused while it has brands, "Confirma a Exclusão da Administradora?".
+    void BtnExcluirClick() override;
+
+protected:
+    common::TFrmConsTabela* CriaConsulta() override;
+    void Padroes() override;
+    void AposGravar(bool gravou) override;
+
+private:
+    void Recarrega();
+    platform::db::Query bandeiras_;
+    ui::DataSource* ds_;
+};
+
+class TFrmCadCentroCusto : public common::TFrmCadastroTabela {
+public:
+    TFrmCadCentroCusto(ui::Component* owner, platform::db::Database& db);
+    common::TMaskEdit* EdtConta;
+    common::TEdit* EdtDescricao;
+    common::TComboBox *ComboReceitaDespesa, *ComboTipo, *ComboDebCred, *ComboOperacional;
+    // Leaving "Conta": 2, 4 or 5 digits are refused with the focus back.
+    bool EdtContaExit();
+
+protected:
+    void Padroes() override;
+    void BtnConsultarClick() override;
+};
+
+class TFrmCadFormaPagamento : public common::TFrmCadastroTabela {
+public:
+    TFrmCadFormaPagamento(ui::Component* owner, platform::db::Database& db);
+    common::TEdit* EdtDescricao;
+    common::TComboBox *ComboTipo, *ComboTabelaPreco;
+    ui::CheckBox *CheckTef, *CheckGaveta, *CheckPafEcf, *CheckContasReceber, *CheckContasPagar, *CheckDesconto;
+    // One row per group of GruposContaForma(): the account code and name
+    // (through a code field), and where the group has one, the cost centre's
+    // number (mask 9.99.999), its hidden code and its description.
+    struct LinhaConta {
+        common::TEdit *conta, *nomeConta;
+        std::unique_ptr<common::CampoCodigo> campoConta;
+        common::TMaskEdit* centro = nullptr;
+        common::TEdit *codigoCentro = nullptr, *descCentro = nullptr;
+        ui::Button* botaoCentro = nullptr;  // the cost-centre lookup under the group's Tag
+    };
+    std::vector<LinhaConta> contas;
+    // Leaving a cost-centre number: blank clears; not found "Centro de custo
+    // não cadastrado"; synthetic "Conta Sintética" keeping the code accepted
+    // before; false with the focus back when refused.
+    bool CentroExit(std::size_t grupo);
+    common::Valores LeValores() const override;
+    void Preenche(const common::Valores& v) override;
+    void FormShow() override;
+
+protected:
+    common::TFrmConsTabela* CriaConsulta() override;
+};
+
+// The cost-centre lookup: its own three kinds, the number through the
+// chart's mask, the synthetic centres refused to every caller but the register.
+class TFrmConsCentroCusto : public common::TForm {
+public:
+    TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db);
+    ~TFrmConsCentroCusto() override;
+    common::TComboBox* ComboCons;
+    ui::Label* LblCons;
+    common::TEdit* EdtCons;
+    common::TMaskEdit* EdtConta;
+    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
+    ui::DBGrid* DBGrid;
+    void FormShow();
+    void ComboConsChange();
+    void BtnOkClick();
+    void BtnLocalizarClick();
+    platform::db::Query& Dados() { return q_; }
+
+private:
+    platform::db::Query q_;
+    ui::DataSource* ds_;
+};
+
+common::TFrmConsTabela* CriaTFrmConsTipoCobranca(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsClassifContasReceber(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsTipoDoc(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsClassifContasPagar(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsBanco(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsAdmCartaoCredito(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsBandeiraCartao(ui::Component* o, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsFormasPagamento(ui::Component* o, platform::db::Database& db);
+
+// The consult menu's Tags that open a register on the chosen row.
+void RegistraReceptoresDoMenu(common::Banco banco);
+
+}  // namespace backoffice::finance

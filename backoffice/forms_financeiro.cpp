@@ -1,0 +1,34 @@
+// The finance and sales registers in the menu's form registry, with the
+// receivers of the consult menu's lookups that open their register.
+#include "backoffice/dm.h"
+#include "backoffice/menu_registry.h"
+
+#include <backoffice/finance/registros_form.h>
+#include <backoffice/sales/registros_form.h>
+
+namespace backoffice {
+
+void RegistraFormsFinanceiro() {
+    namespace f = finance;
+    namespace v = sales;
+    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    RegistraForm("TFrmCadTipoCobranca", [db] { return new f::TFrmCadTipoCobranca(nullptr, db()); });
+    RegistraForm("TFrmCadClassifContasReceber", [db] { return new f::TFrmCadClassifContasReceber(nullptr, db()); });
+    RegistraForm("TFrmCadTipoDoc", [db] { return new f::TFrmCadTipoDoc(nullptr, db()); });
+    RegistraForm("TFrmCadClassifContasPagar", [db] { return new f::TFrmCadClassifContasPagar(nullptr, db()); });
+    RegistraForm("TFrmCadBanco", [db] { return new f::TFrmCadBanco(nullptr, db()); });
+    RegistraForm("TFrmCadAdmCartaoCredito", [db] { return new f::TFrmCadAdmCartaoCredito(nullptr, db()); });
+    RegistraForm("TFrmCadCentroCusto", [db] { return new f::TFrmCadCentroCusto(nullptr, db()); });
+    RegistraForm("TFrmCadFormaPagamento", [db] { return new f::TFrmCadFormaPagamento(nullptr, db()); });
+    RegistraForm("TFrmConsTipoCobranca", [db] { return f::CriaTFrmConsTipoCobranca(nullptr, db()); });
+    RegistraForm("TFrmConsBanco", [db] { return f::CriaTFrmConsBanco(nullptr, db()); });
+    RegistraForm("TFrmCadTipoVenda", [db] { return new v::TFrmCadTipoVenda(nullptr, db()); });
+    RegistraForm("TFrmCadConvenio", [db] { return new v::TFrmCadConvenio(nullptr, db()); });
+    RegistraForm("TFrmCadClassifCliente", [db] { return new v::TFrmCadClassifCliente(nullptr, db()); });
+    RegistraForm("TFrmConsTipoVenda", [db] { return v::CriaTFrmConsTipoVenda(nullptr, db()); });
+    RegistraForm("TFrmConsConvenio", [db] { return v::CriaTFrmConsConvenio(nullptr, db()); });
+    f::RegistraReceptoresDoMenu(db);
+    v::RegistraReceptoresDoMenu(db);
+}
+
+}  // namespace backoffice

@@ -1,0 +1,86 @@
+#include "backoffice/sales/registros.h"
+
+#include <cmath>
+
+namespace backoffice::sales {
+
+using C = common::Conversao;
+
+common::DefinicaoCadastro TipoVenda() {
+    return {"TIPO_VENDA", "COD_TPV", {}, "C015",
+            {{"NOME_TPV"}, {"QTDPARCELAS_TPV", C::Inteiro}, {"DIASPRIPARC_TPV", C::InteiroOuNulo},
+             {"DIASENTREPARC_TPV", C::InteiroOuNulo}, {"POSSUI_ENTRADA"}, {"PERC_ENTRADA", C::DecimalOuNulo},
+             {"TABELA_PRECO_TPV"}, {"CODIGO_CLASSIFICACAO", C::Inteiro}},
+            {{"CODIGO_CLASSIFICACAO", "Digite a classificação"}, {"NOME_TPV", "Digite o Nome do Tipo de Venda"}},
+            "Erro ao Gravar o Tipo de Venda",
+            {{"VENDAS", {"COD_TPV"}}, {"PRE_VENDA", {"COD_TPV"}}}};
+}
+
+common::DefinicaoCadastro Convenio() {
+    return {"CONVENIO", "COD_CON", {}, "C003",
+            {{"NOME_CON"}, {"END_CON", C::TextoOuNulo}, {"BAI_CON", C::TextoOuNulo}, {"CID_CON", C::TextoOuNulo},
+             {"EST_CON"}, {"CEP_CON"}, {"TEL_CON"}, {"FAX_CON"}, {"ATIVO_CON"},
+             {"RESPONSAVEL_CON", C::TextoOuNulo}, {"CNPJ_CON"}, {"INSC_CON"},
+             {"OBS_AUTORIZACAO_CON", C::TextoOuNulo}, {"DIA_REFERENCIA_CON", C::InteiroOuNulo},
+             {"DESCONTO_CON", C::DecimalOuNulo}},
+            {{"NOME_CON", "Digite o Nome do Convênio", false}}, "Erro ao Gravar o Convênio",
+            {{"CLIENTE", {"COD_CON"}}}};
+}
+
+common::DefinicaoCadastro ClassifCliente() {
+    return {"CLASSIF_CLIENTE", "COD_CLA", {}, "C008", {{"NOME_CLA"}},
+            {{"NOME_CLA", "Digite o Nome da Classificação", false}}, "Erro ao Gravar a Classificação",
+            {{"CLIENTE", {"COD_CLA"}}}};
+}
+
+namespace {
+common::DefinicaoConsulta Simples(std::string nome, std::string select, std::string colNome, std::string colCod,
+                                  std::vector<int> tags) {
+    return {std::move(nome), "dovuzazodav.ini", std::move(select), std::move(colNome), std::move(colCod),
+            false, {}, std::move(tags)};
+}
+}  // namespace
+
+common::DefinicaoConsulta ConsTipoVenda() {
+    // Inner join: a sale type whose classification is gone is not listed.
+    return Simples("FrmConsTipoVenda",
+                   "SELECT T.*, C.DESCRICAO, CASE WHEN T.TABELA_PRECO_TPV = 'N' THEN 'NORMAL' ELSE 'A PRAZO' END "
+                   "AS TABELA FROM TIPO_VENDA T INNER JOIN CLASSIFICACAO_CONTAS_RECEBER C ON C.CODIGO = "
+                   "T.CODIGO_CLASSIFICACAO",
+                   "NOME_TPV", "COD_TPV", {0, 1, 2, 3, 4, 9});
+}
+common::DefinicaoConsulta ConsConvenio() {
+    return Simples("FrmConsConvenio", "SELECT * FROM CONVENIO", "NOME_CON", "COD_CON", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+}
+common::DefinicaoConsulta ConsClassifCliente() {
+    return Simples("FrmConsClassifCliente", "SELECT * FROM CLASSIF_CLIENTE", "NOME_CLA", "COD_CLA", {0});
+}
+
+std::vector<Parcela> Parcelamento(std::int64_t centavos, const PlanoVenda& plano, platform::sys::TDateTime data) {
+    std::vector<Parcela> r;
+    std::int64_t entrada = 0;
+    if (plano.entrada) {
+        entrada = std::llround(static_cast<double>(centavos) * plano.percentualEntrada / 100.0);
+        r.push_back({1, entrada, data, true});
+    }
+    const int n = plano.parcelas;
+    if (n <= 0) return r;
+    const std::int64_t resto = centavos - entrada;
+    const std::int64_t cota = std::llround(static_cast<double>(resto) / n);
+    const std::int64_t diferenca = resto - cota * n;
+    const std::size_t primeira = r.size();
+    for (int k = 1; k <= n; ++k)
+        r.push_back({static_cast<int>(primeira) + k, cota,
+                     data + plano.diasPrimeira + static_cast<double>(k - 1) * plano.diasEntre, false});
+    if (diferenca > 0) r[primeira].centavos += diferenca;
+    if (diferenca < 0) r.back().centavos += diferenca;
+    return r;
+}
+
+const std::vector<std::string>& EstadosConvenio() {
+    static const std::vector<std::string> e{"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                                            "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+    return e;
+}
+
+}  // namespace backoffice::sales
