@@ -1,5 +1,5 @@
 #pragma once
-// Blocks A, C, D, F, I, M, P and 1 of the EFD Contribuições file as far as they are
+// Blocks A, D, F, I, M, P and 1 of the EFD Contribuições file as far as they are
 // built here: their opening and closing registers (a block without data registers
 // writes "|X001|1|" and "|X990|2|").
 #include "fiscal/sped/efdcontrib/bloco.h"
@@ -28,11 +28,6 @@ class TBloco_A : public TBlocoAberto<'A'> {
  public:
   TOpenBlocos& RegistroA001() { return x001_; }
   int QTD_LIN_A() const { return LinhasEscritas(); }
-};
-class TBloco_C : public TBlocoAberto<'C'> {
- public:
-  TOpenBlocos& RegistroC001() { return x001_; }
-  int QTD_LIN_C() const { return LinhasEscritas(); }
 };
 class TBloco_D : public TBlocoAberto<'D'> {
  public:

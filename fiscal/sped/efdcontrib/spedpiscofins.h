@@ -14,6 +14,7 @@
 
 #include "fiscal/sped/efdcontrib/bloco0.h"
 #include "fiscal/sped/efdcontrib/bloco9.h"
+#include "fiscal/sped/efdcontrib/blococ.h"
 #include "fiscal/sped/efdcontrib/blocos.h"
 
 namespace fiscal::sped::efdcontrib {
@@ -54,6 +55,7 @@ class TOrviSPEDPisCofins {
   TBloco_P& Bloco_P() { return blocoP_; }
   TBloco_1& Bloco_1() { return bloco1_; }
   TBloco_9& Bloco_9() { return bloco9_; }
+  TEventsBloco_C& EventsBloco_C() { return eventsC_; }
 
   std::string NomeArquivo() const { return path_ + arquivo_; }
   std::string NomeArquivoTemporario() const { return NomeArquivo() + ".parcial"; }
@@ -113,6 +115,7 @@ class TOrviSPEDPisCofins {
   TBloco_P blocoP_;
   TBloco_1 bloco1_;
   TBloco_9 bloco9_;
+  TEventsBloco_C eventsC_{blocoC_};
   std::vector<TBlocoContrib*> ordem_;  // file order without block 9
 
   TOrviTXTClass writer_;  // target of the start checks
