@@ -5,6 +5,76 @@
 
 namespace fiscal::sped::efdcontrib::testing {
 
+// Block 0 with every register it can write (on top of Bloco0Minimo).
+inline void PreencheBloco0(TOrviSPEDPisCofins& c) {
+  ContribFixture::Bloco0Minimo(c);
+  auto& b0 = c.Bloco_0();
+  auto& scp = b0.Registro0035New();
+  scp.COD_SCP = "12345678000195";
+  scp.DESC_SCP = "SCP UM";
+  auto& r110 = b0.Registro0110New();
+  r110.COD_INC_TRIB = TOrviCodIncTrib::codEscrOpIncAmbos;
+  r110.IND_APRO_CRED = TOrviIndAproCred::indMetodoDeRateioProporcional;
+  auto& r111 = b0.Registro0111New();
+  r111.REC_BRU_NCUM_TRIB_MI = Cur(1000);
+  r111.REC_BRU_CUM = Cur(500);
+  r111.REC_BRU_TOTAL = Cur(1500);
+  auto& r120 = b0.Registro0120New();
+  r120.MES_DISPENSA = "022024";
+  r120.INF_COMP = "SEM OPERACOES";
+  auto& r145 = b0.Registro0145New();
+  r145.COD_INC_TRIB = "1";
+  r145.VL_REC_TOT = Cur(1500);
+  r145.VL_REC_ATIV = Cur(1000);
+  r145.VL_REC_DEMAIS_ATIV = Cur(500);
+  auto& p = b0.Registro0150New();
+  p.COD_PART = "C001";
+  p.NOME = "CLIENTE UM";
+  p.COD_PAIS = "1058";
+  p.CNPJ = "11444777000161";
+  p.COD_MUN = 3550308;
+  p.END = "RUA A";
+  auto& u = b0.Registro0190New();
+  u.UNID = "UN";
+  u.DESCR = "UNIDADE";
+  auto& i = b0.Registro0200New();
+  i.COD_ITEM = "1";
+  i.DESCR_ITEM = "ARROZ 5KG";
+  i.UNID_INV = "UN";
+  i.COD_NCM = "10063021";
+  i.COD_GEN = "10";
+  i.ALIQ_ICMS = 18.0;
+  auto& a = b0.Registro0205New();
+  a.DESCR_ANT_ITEM = "ARROZ";
+  a.DT_INI = Data(2023, 1, 1);
+  a.DT_FIM = Data(2023, 12, 31);
+  b0.Registro0206New().COD_COMB = "320102001";
+  auto& t = b0.Registro0208New();
+  t.COD_TAB = TOrviIndCodIncidencia::codIndTabI;
+  t.COD_GRU = "01";
+  t.MARCA_COM = "MARCA";
+  auto& n = b0.Registro0400New();
+  n.COD_NAT = "1";
+  n.DESCR_NAT = "VENDA";
+  auto& o = b0.Registro0450New();
+  o.COD_INF = "1";
+  o.TXT = "PEDIDO";
+  auto& cta = b0.Registro0500New();
+  cta.DT_ALT = Data(2024, 1, 1);
+  cta.COD_NAT_CC = TOrviNaturezaConta::ncgResultado;
+  cta.IND_CTA = TOrviIndCTA::indCTAnalitica;
+  cta.NIVEL = "5";
+  cta.COD_CTA = "3.1.1.01";
+  cta.NOME_CTA = "VENDAS";
+  auto& cc = b0.Registro0600New();
+  cc.DT_ALT = Data(2024, 1, 1);
+  cc.COD_CCUS = "1";
+  cc.CCUS = "LOJA";
+  auto& r900 = b0.Registro0900New();
+  r900.REC_TOTAL_BLOCO_C = 1500;
+  r900.REC_TOTAL_PERIODO = 1500;
+}
+
 // Block C: one establishment with an NF-e of two items and every other register kind.
 inline void PreencheBlocoC(TOrviSPEDPisCofins& c) {
   auto& b = c.Bloco_C();

@@ -16,6 +16,10 @@ using testutil::Cur;
 using testutil::Data;
 
 class ContribFixture : public ::testing::Test {
+ public:
+  // The accountant, the regime and the head office: the smallest useful block 0.
+  static void Bloco0Minimo(TOrviSPEDPisCofins& c);
+
  protected:
   void SetUp() override { Configura(Data(2024, 3, 1), Data(2024, 3, 31)); }
 
@@ -42,8 +46,7 @@ class ContribFixture : public ::testing::Test {
     r.IND_ATIV = TOrviIndAtiv::indAtivComercio;
   }
 
-  // The accountant, the regime and the head office: the smallest useful block 0.
-  static void Bloco0Minimo(TOrviSPEDPisCofins& c) {
+  static void Bloco0MinimoDe(TOrviSPEDPisCofins& c) {
     auto& b0 = c.Bloco_0();
     auto& ct = b0.Registro0100New();
     ct.NOME = "CONTABIL EXEMPLO";
@@ -114,5 +117,7 @@ class ContribFixture : public ::testing::Test {
   TOrviSPEDPisCofins efd;
   std::vector<std::string> erros;
 };
+
+inline void ContribFixture::Bloco0Minimo(TOrviSPEDPisCofins& c) { Bloco0MinimoDe(c); }
 
 }  // namespace fiscal::sped::efdcontrib::testing
