@@ -30,6 +30,14 @@ bool TBlocoContrib::PeriodoDesde(int year, int month, int day) const {
   return DT_INI >= platform::sys::EncodeDate(year, month, day);
 }
 
+double TBlocoContrib::NumeroVariant(const Variant& v) {
+  if (std::holds_alternative<std::monostate>(v)) return 0;
+  if (auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
+  if (auto* d = std::get_if<double>(&v)) return *d;
+  if (auto* c = std::get_if<Currency>(&v)) return c->ToDouble();
+  throw EOrviTXTClassErro("Parâmetro \"Value\" não possui um valor numérico.");
+}
+
 void TBlocoContrib::Numerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {
   const std::string nome = "(" + std::string(reg) + ") O campo " + std::string(campo);
   if (s.find_first_not_of("0123456789") != std::string_view::npos)

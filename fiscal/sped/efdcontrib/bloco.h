@@ -73,6 +73,16 @@ class TBlocoContrib : public TOrviSPED {
   std::string DecV(const Variant& v, int n) const { return VDFill(v, n); }
   std::string VV(const Variant& v) const { return VLFill(v); }
   TCampoLinha Dt(TDateTime v) const { return TCampoLinha::Data(this, v, true); }
+  // A variant taken as a number (unassigned = 0), as amount or decimal(n); the N forms
+  // write a zero empty when `vazio` holds.
+  TCampoLinha VA(const Variant& v) const { return V(NumeroVariant(v)); }
+  TCampoLinha VAN(const Variant& v, bool vazio) const { return TCampoLinha::Real(this, NumeroVariant(v), vazio); }
+  std::string DecA(const Variant& v, int n) const { return Dec(NumeroVariant(v), n); }
+  std::string DecAN(const Variant& v, int n, bool vazio) const {
+    const double x = NumeroVariant(v);
+    return vazio && x == 0 ? Delimitador : Dec(x, n);
+  }
+  static double NumeroVariant(const Variant& v);
   // A numeric field held as text: digits only (empty stays empty), zero-filled to a
   // fixed width when one is given; anything else raises naming the register and field.
   TCampoLinha N(std::string_view s, std::string_view reg, std::string_view campo, int largura = 0) const {

@@ -38,14 +38,6 @@ void TBloco_C::LiberaRegistros() { c001_.reset(); }
 
 std::span<const std::string_view> TBloco_C::CodigosContados() const { return kCodigos; }
 
-double TBloco_C::NumeroVariant(const Variant& v) {
-  if (std::holds_alternative<std::monostate>(v)) return 0;
-  if (auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
-  if (auto* d = std::get_if<double>(&v)) return *d;
-  if (auto* c = std::get_if<Currency>(&v)) return c->ToDouble();
-  throw EOrviTXTClassErro("Parâmetro \"Value\" não possui um valor numérico.");
-}
-
 void TBloco_C::WriteRegistroC001() {
   if (!aberturaEscrita_) {
     AddLinha(Reg("C001") + I(Ord(c001_->IND_MOV)));

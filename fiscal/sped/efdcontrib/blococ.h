@@ -131,15 +131,6 @@ class TBloco_C : public TBlocoContrib {
   template <class L>
   void WriteProcessos(std::string_view reg, const L& lista);
 
-  // Field kinds of this block: a variant taken as a number (unassigned = 0).
-  TCampoLinha VA(const Variant& v) const { return V(NumeroVariant(v)); }
-  std::string DecA(const Variant& v, int n) const { return Dec(NumeroVariant(v), n); }
-  std::string DecAN(const Variant& v, int n, bool vazio) const {
-    double x = NumeroVariant(v);
-    return vazio && x == 0 ? Delimitador : Dec(x, n);
-  }
-  TCampoLinha VAN(const Variant& v, bool vazio) const { return TCampoLinha::Real(this, NumeroVariant(v), vazio); }
-  static double NumeroVariant(const Variant& v);
   // CFOP held as text: digits only, written at four places.
   TCampoLinha Cfop(std::string_view s, std::string_view reg) const {
     Numerico(s, reg, "CFOP", 0);

@@ -14,6 +14,7 @@
 
 #include "fiscal/sped/efdcontrib/bloco0.h"
 #include "fiscal/sped/efdcontrib/bloco9.h"
+#include "fiscal/sped/efdcontrib/blocoa.h"
 #include "fiscal/sped/efdcontrib/blococ.h"
 #include "fiscal/sped/efdcontrib/blocos.h"
 

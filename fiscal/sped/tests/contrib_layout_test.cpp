@@ -116,12 +116,13 @@ TEST_F(LeiauteContribuicoes, GoldenFilesMatchTheTableAndTheirOwnCounts) {
 
 TEST_F(LeiauteContribuicoes, EveryRegisterTheWriterProducesMatchesTheTable) {
   PreencheBloco0(efd);
+  PreencheBlocoA(efd);
   PreencheBlocoC(efd);
   auto lines = Gera();
   ConfereBloco9(lines);
   std::set<std::string> escritos;
   for (const auto& l : lines) escritos.insert(testutil::Campos(l).at(0));
-  std::vector<const TBlocoContrib*> blocos = {&efd.Bloco_0(), &efd.Bloco_C()};
+  std::vector<const TBlocoContrib*> blocos = {&efd.Bloco_0(), &efd.Bloco_A(), &efd.Bloco_C()};
   for (const TBlocoContrib* b : blocos)
     for (std::string_view reg : b->CodigosContados())
       EXPECT_TRUE(escritos.count(std::string(reg))) << reg << " is not in the file";

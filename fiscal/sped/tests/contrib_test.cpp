@@ -185,15 +185,24 @@ TEST_F(Componente, BlockPNeedsA0145OrNoDataAndFrom2025IsOnlyOpenedAndClosed) {
 
 TEST_F(Componente, WritingInPiecesKeepsOneOpeningAndCountsAllPieces) {
   Bloco0Minimo(efd);
-  efd.Bloco_A().RegistroA001().IND_MOV = TOrviIndMov::imComDados;
+  auto& a = efd.Bloco_A();
+  a.RegistroA001New().IND_MOV = TOrviIndMov::imComDados;
+  a.RegistroA010New().CNPJ = "11222333000181";
   efd.IniciaGeracao();
+  a.RegistroA100New().NUM_DOC = "1";
   efd.WriteBloco_A(false);
+  a.RegistroA100New().NUM_DOC = "2";
+  a.RegistroA100New().NUM_DOC = "3";
   efd.WriteBloco_A(false);
   efd.WriteBloco_C(true);
+  EXPECT_EQ(a.RegistroA100Count(), 3);
   efd.SaveFileTXT();
   auto lines = testutil::ReadLines(efd.NomeArquivo());
   EXPECT_EQ(Linhas(lines, "A001"), std::vector<std::string>{"|A001|0|"});
-  EXPECT_EQ(Linhas(lines, "A990"), std::vector<std::string>{"|A990|2|"});
+  EXPECT_EQ(Linhas(lines, "A010").size(), 1u);
+  EXPECT_EQ(Linhas(lines, "A100").size(), 3u);
+  EXPECT_EQ(Linhas(lines, "A990"), std::vector<std::string>{"|A990|6|"});
+  EXPECT_EQ(Linha(lines, "9900|A100"), "|9900|A100|3|");
   ConfereBloco9(lines);
 }
 

@@ -75,6 +75,48 @@ inline void PreencheBloco0(TOrviSPEDPisCofins& c) {
   r900.REC_TOTAL_PERIODO = 1500;
 }
 
+// Block A: a service bought from abroad and one provided, with every child.
+inline void PreencheBlocoA(TOrviSPEDPisCofins& c) {
+  auto& a = c.Bloco_A();
+  a.RegistroA001New().IND_MOV = TOrviIndMov::imComDados;
+  a.RegistroA010New().CNPJ = "11222333000181";
+  auto& d = a.RegistroA100New();
+  d.IND_OPER = TOrviIndOper::itoPrestado;
+  d.COD_PART = "C001";
+  d.SER = "A";
+  d.NUM_DOC = "10";
+  d.CHV_NFSE = "NFSE10";
+  d.DT_DOC = Data(2024, 3, 4);
+  d.DT_EXE_SERV = Data(2024, 3, 4);
+  d.VL_DOC = 1000.0;
+  d.VL_BC_PIS = 1000.0;
+  d.VL_PIS = 16.5;
+  d.VL_BC_COFINS = 1000.0;
+  d.VL_COFINS = 76.0;
+  auto& inf = a.RegistroA110New();
+  inf.COD_INF = "1";
+  inf.TXT_COMPL = "CONTRATO 5";
+  auto& proc = a.RegistroA111New();
+  proc.NUM_PROC = "0005";
+  proc.IND_PROC = TOrviOrigemProcesso::opOutros;
+  auto& imp = a.RegistroA120New();
+  imp.VL_TOT_SERV = 500.0;
+  imp.DT_PAG_PIS = Data(2024, 3, 20);
+  imp.DT_PAG_COFINS = Data(2024, 3, 20);
+  imp.LOC_EXE_SERV = TOrviLocalExecServico::lesExecutExterior;
+  auto& it = a.RegistroA170New();
+  it.NUM_ITEM = 1;
+  it.COD_ITEM = "S1";
+  it.VL_ITEM = 1000.0;
+  it.NAT_BC_CRED = TOrviNatBcCred::bccAqServUtiComoInsumo;
+  it.VL_BC_PIS = 1000.0;
+  it.ALIQ_PIS = 1.65;
+  it.VL_PIS = 16.5;
+  it.VL_BC_COFINS = 1000.0;
+  it.ALIQ_COFINS = 7.6;
+  it.VL_COFINS = 76.0;
+}
+
 // Block C: one establishment with an NF-e of two items and every other register kind.
 inline void PreencheBlocoC(TOrviSPEDPisCofins& c) {
   auto& b = c.Bloco_C();
