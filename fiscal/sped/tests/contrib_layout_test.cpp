@@ -127,11 +127,13 @@ TEST_F(LeiauteContribuicoes, EveryRegisterTheWriterProducesMatchesTheTable) {
   PreencheBloco0(efd);
   PreencheBlocoA(efd);
   PreencheBlocoC(efd);
+  PreencheBlocoD(efd);
   auto lines = Gera();
   ConfereBloco9(lines);
   std::set<std::string> escritos;
   for (const auto& l : lines) escritos.insert(testutil::Campos(l).at(0));
-  std::vector<const TBlocoContrib*> blocos = {&efd.Bloco_0(), &efd.Bloco_A(), &efd.Bloco_C()};
+  std::vector<const TBlocoContrib*> blocos = {&efd.Bloco_0(), &efd.Bloco_A(), &efd.Bloco_C(),
+                                               &efd.Bloco_D()};
   for (const TBlocoContrib* b : blocos)
     for (std::string_view reg : b->CodigosContados())
       EXPECT_TRUE(escritos.count(std::string(reg))) << reg << " is not in the file";

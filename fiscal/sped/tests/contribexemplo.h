@@ -117,6 +117,80 @@ inline void PreencheBlocoA(TOrviSPEDPisCofins& c) {
   it.VL_COFINS = 76.0;
 }
 
+// Block D: every register kind under one establishment.
+inline void PreencheBlocoD(TOrviSPEDPisCofins& c) {
+  auto& d = c.Bloco_D();
+  d.RegistroD001New().IND_MOV = TOrviIndMov::imComDados;
+  d.RegistroD010New().CNPJ = "11222333000181";
+  auto& cte = d.RegistroD100New();
+  cte.IND_OPER = "0";
+  cte.IND_EMIT = TOrviIndEmit::iedfTerceiro;
+  cte.COD_PART = "F001";
+  cte.COD_MOD = "57";
+  cte.SER = "1";
+  cte.NUM_DOC = "4455";
+  cte.CHV_CTE = "35240311222333000181570010000044551000044556";
+  cte.DT_DOC = Data(2024, 3, 6);
+  cte.DT_A_P = Data(2024, 3, 7);
+  cte.TP_CT_e = "0";
+  cte.VL_DOC = Cur(80);
+  cte.IND_FRT = TOrviIndFrt::tfPorContaDestinatario;
+  cte.VL_SERV = Cur(80);
+  auto& d101 = d.RegistroD101New();
+  d101.IND_NAT_FRT = TOrviNaturezaFrtContratado::nfcCompraGeraCred;
+  d101.VL_ITEM = Cur(80);
+  d101.CST_PIS = TOrviCstPis::stpisOperCredExcRecTribMercInt;
+  d101.NAT_BC_CRED = TOrviNatBcCred::bccAtTransporteSubcontratacao;
+  auto& d105 = d.RegistroD105New();
+  d105.IND_NAT_FRT = TOrviNaturezaFrtContratado::nfcOutras;
+  d105.CST_COFINS = TOrviCstCofins::stcofinsOperCredExcRecTribMercInt;
+  d.RegistroD111New().NUM_PROC = "P1";
+  auto& d200 = d.RegistroD200New();
+  d200.COD_MOD = "57";
+  d200.SER = "1";
+  d200.NUM_DOC_INI = 1;
+  d200.NUM_DOC_FIN = 10;
+  d200.CFOP = 5353;
+  d200.DT_REF = Data(2024, 3, 31);
+  d.RegistroD201New().VL_ITEM = Cur(10);
+  d.RegistroD205New().VL_ITEM = Cur(10);
+  d.RegistroD209New().NUM_PROC = "P2";
+  auto& d300 = d.RegistroD300New();
+  d300.COD_MOD = "13";
+  d300.SUB = 1;
+  d300.CFOP = 5357;
+  d.RegistroD309New().NUM_PROC = "P3";
+  auto& d350 = d.RegistroD350New();
+  d350.COD_MOD = "2E";
+  d350.DT_DOC = Data(2024, 3, 9);
+  d350.GT_FIN = Cur(1234.5);
+  d350.QUANT_BC_PIS = 7.25;
+  d.RegistroD359New().NUM_PROC = "P4";
+  auto& d500 = d.RegistroD500New();
+  d500.COD_MOD = "22";
+  d500.COD_PART = "F003";
+  d500.SER = "U";
+  d500.NUM_DOC = 5566;
+  d500.DT_DOC = Data(2024, 3, 15);
+  d500.VL_DOC = Cur(199.9);
+  auto& d501 = d.RegistroD501New();
+  d501.CST_PIS = TOrviCstPis::stpisOperCredExcRecTribMercInt;
+  d501.NAT_BC_CRED = TOrviNatBcCred::bccAqServUtiComoInsumo;
+  auto& d505 = d.RegistroD505New();
+  d505.CST_COFINS = TOrviCstCofins::stcofinsOperCredExcRecTribMercInt;
+  d505.NAT_BC_CRED = TOrviNatBcCred::bccAqServUtiComoInsumo;
+  d.RegistroD509New().NUM_PROC = "P5";
+  auto& d600 = d.RegistroD600New();
+  d600.COD_MOD = "21";
+  d600.COD_MUN = 3550308;
+  d600.QTD_CONS = 12;
+  d600.DT_DOC_INI = Data(2024, 3, 1);
+  d600.DT_DOC_FIN = Data(2024, 3, 31);
+  d.RegistroD601New().COD_CLASS = 101;
+  d.RegistroD605New().COD_CLASS = 101;
+  d.RegistroD609New().NUM_PROC = "P6";
+}
+
 // Block C: one establishment with an NF-e of two items and every other register kind.
 inline void PreencheBlocoC(TOrviSPEDPisCofins& c) {
   auto& b = c.Bloco_C();
