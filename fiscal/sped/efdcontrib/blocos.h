@@ -1,5 +1,5 @@
 #pragma once
-// Blocks F, I, M, P and 1 of the EFD Contribuições file as far as they are
+// Blocks I, M, P and 1 of the EFD Contribuições file as far as they are
 // built here: their opening and closing registers (a block without data registers
 // writes "|X001|1|" and "|X990|2|").
 #include "fiscal/sped/efdcontrib/bloco.h"
@@ -24,11 +24,6 @@ class TBlocoAberto : public TBlocoContrib {
   TOpenBlocos x001_;
 };
 
-class TBloco_F : public TBlocoAberto<'F'> {
- public:
-  TOpenBlocos& RegistroF001() { return x001_; }
-  int QTD_LIN_F() const { return LinhasEscritas(); }
-};
 class TBloco_I : public TBlocoAberto<'I'> {
  public:
   TOpenBlocos& RegistroI001() { return x001_; }

@@ -17,6 +17,7 @@
 #include "fiscal/sped/efdcontrib/blocoa.h"
 #include "fiscal/sped/efdcontrib/blococ.h"
 #include "fiscal/sped/efdcontrib/blocod.h"
+#include "fiscal/sped/efdcontrib/blocof.h"
 #include "fiscal/sped/efdcontrib/blocos.h"
 
 namespace fiscal::sped::efdcontrib {

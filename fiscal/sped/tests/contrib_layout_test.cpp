@@ -128,12 +128,13 @@ TEST_F(LeiauteContribuicoes, EveryRegisterTheWriterProducesMatchesTheTable) {
   PreencheBlocoA(efd);
   PreencheBlocoC(efd);
   PreencheBlocoD(efd);
+  PreencheBlocoF(efd);
   auto lines = Gera();
   ConfereBloco9(lines);
   std::set<std::string> escritos;
   for (const auto& l : lines) escritos.insert(testutil::Campos(l).at(0));
   std::vector<const TBlocoContrib*> blocos = {&efd.Bloco_0(), &efd.Bloco_A(), &efd.Bloco_C(),
-                                               &efd.Bloco_D()};
+                                               &efd.Bloco_D(), &efd.Bloco_F()};
   for (const TBlocoContrib* b : blocos)
     for (std::string_view reg : b->CodigosContados())
       EXPECT_TRUE(escritos.count(std::string(reg))) << reg << " is not in the file";

@@ -191,6 +191,63 @@ inline void PreencheBlocoD(TOrviSPEDPisCofins& c) {
   d.RegistroD609New().NUM_PROC = "P6";
 }
 
+// Block F: every register kind under one establishment.
+inline void PreencheBlocoF(TOrviSPEDPisCofins& c) {
+  auto& f = c.Bloco_F();
+  f.RegistroF001New().IND_MOV = TOrviIndMov::imComDados;
+  f.RegistroF010New().CNPJ = "11222333000181";
+  auto& f100 = f.RegistroF100New();
+  f100.IND_OPER = TOrviIndTpOperacaoReceita::indRepReceitaAuferida;
+  f100.DT_OPER = Data(2024, 3, 5);
+  f100.VL_OPER = Cur(1000);
+  f100.VL_BC_PIS = Cur(1000);
+  f100.ALIQ_PIS = Cur(1.65);
+  f100.VL_PIS = Cur(16.5);
+  f.RegistroF111New().NUM_PROC = "12345";
+  auto& f120 = f.RegistroF120New();
+  f120.NAT_BC_CRED = TOrviNatBcCred::bccMaqCredDepreciacao;
+  f120.VL_BC_PIS = Cur(1000);
+  f120.ALIQ_PIS = Cur(1.65);
+  f.RegistroF129New().NUM_PROC = "P2";
+  auto& f130 = f.RegistroF130New();
+  f130.NAT_BC_CRED = TOrviNatBcCred::bccMaqCredAquisicao;
+  f130.MES_OPER_AQUIS = "012024";
+  f130.IND_NR_PARC = TOrviIndNrParc::inr48Meses;
+  f.RegistroF139New().NUM_PROC = "P3";
+  f.RegistroF150New().NAT_BC_CRED = TOrviNatBcCred::bccEstoqueAberturaBens;
+  auto& f200 = f.RegistroF200New();
+  f200.IND_OPER = "01";
+  f200.UNID_IMOB = "01";
+  f200.DT_OPER = Data(2024, 3, 20);
+  f.RegistroF210New().VL_CUS_ORC = Cur(5000);
+  f.RegistroF211New().NUM_PROC = "P4";
+  f.RegistroF500New().VL_REC = Cur(700);
+  f.RegistroF509New().NUM_PROC = "P5";
+  f.RegistroF510New().QUANT_BC_PIS = Cur(1234.5);
+  f.RegistroF519New().NUM_PROC = "P6";
+  auto& f525 = f.RegistroF525New();
+  f525.VL_REC = Cur(700);
+  f525.IND_REC = TOrviInd_Rec::crOutros;
+  f.RegistroF550New().CFOP = 5102;
+  f.RegistroF559New().NUM_PROC = "12345";
+  auto& f560 = f.RegistroF560New();
+  f560.ALIQ_PIS_QUANT = Cur(0.825);
+  f.RegistroF569New().NUM_PROC = "P8";
+  auto& f600 = f.RegistroF600New();
+  f600.DT_RET = Data(2024, 3, 25);
+  f600.IND_NAT_REC = 9;
+  f600.CNPJ = "11444777000161";
+  auto& f700 = f.RegistroF700New();
+  f700.IND_ORI_DED = TOrviIndOrigemDiversas::indOutrasDeducoes;
+  f700.IND_NAT_DED = TOrviIndNatDeducao::indAcumulativa;
+  auto& f800 = f.RegistroF800New();
+  f800.IND_NAT_EVEN = "01";
+  f800.DT_EVEN = Data(2024, 3, 1);
+  f800.CNPJ_SUCED = "11444777000161";
+  f800.PA_CONT_CRED = "022024";
+  f800.COD_CRED = TOrviCodCred::ccREPreAgroindustriaPCR;
+}
+
 // Block C: one establishment with an NF-e of two items and every other register kind.
 inline void PreencheBlocoC(TOrviSPEDPisCofins& c) {
   auto& b = c.Bloco_C();
