@@ -1,5 +1,5 @@
 #pragma once
-// Blocks I, M, P and 1 of the EFD Contribuições file as far as they are
+// Blocks I, P and 1 of the EFD Contribuições file as far as they are
 // built here: their opening and closing registers (a block without data registers
 // writes "|X001|1|" and "|X990|2|").
 #include "fiscal/sped/efdcontrib/bloco.h"
@@ -28,11 +28,6 @@ class TBloco_I : public TBlocoAberto<'I'> {
  public:
   TOpenBlocos& RegistroI001() { return x001_; }
   int QTD_LIN_I() const { return LinhasEscritas(); }
-};
-class TBloco_M : public TBlocoAberto<'M'> {
- public:
-  TOpenBlocos& RegistroM001() { return x001_; }
-  int QTD_LIN_M() const { return LinhasEscritas(); }
 };
 class TBloco_1 : public TBlocoAberto<'1'> {
  public:

@@ -18,6 +18,7 @@
 #include "fiscal/sped/efdcontrib/blococ.h"
 #include "fiscal/sped/efdcontrib/blocod.h"
 #include "fiscal/sped/efdcontrib/blocof.h"
+#include "fiscal/sped/efdcontrib/blocom.h"
 #include "fiscal/sped/efdcontrib/blocos.h"
 
 namespace fiscal::sped::efdcontrib {

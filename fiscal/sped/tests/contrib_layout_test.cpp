@@ -47,9 +47,18 @@ Leiaute CarregaLeiaute(const fs::path& tsv) {
 
 // Table rows that look wrong; the writer keeps its own format for them.
 const std::map<std::pair<std::string, int>, const char*>& LinhasDuvidosas() {
-  static const std::map<std::pair<std::string, int>, const char*> m = {
-      {{"A170", 11}, "ALIQ_PIS with two decimals: a rate, four decimals in every other register (C170, F100 ...)"},
-      {{"A170", 15}, "ALIQ_COFINS with two decimals: a rate, four decimals in every other register"}};
+  static const std::map<std::pair<std::string, int>, const char*> m = [] {
+    std::map<std::pair<std::string, int>, const char*> t = {
+        {{"A170", 11}, "ALIQ_PIS with two decimals: a rate, four decimals in every other register (C170, F100 ...)"},
+        {{"A170", 15}, "ALIQ_COFINS with two decimals: a rate, four decimals in every other register"}};
+    // The table's M210/M610 rows 5 to 13 are the layout before 3.10 (ALIQ_PIS at 5), with
+    // rows 14 to 16 repeated after them; from 3.10 fields 5 to 7 are the base adjustments.
+    for (int p = 5; p <= 13; ++p) {
+      t[{"M210", p}] = "rows of the layout before 3.10 under the 3.10 field count";
+      t[{"M610", p}] = "rows of the layout before 3.10 under the 3.10 field count";
+    }
+    return t;
+  }();
   return m;
 }
 
@@ -129,12 +138,14 @@ TEST_F(LeiauteContribuicoes, EveryRegisterTheWriterProducesMatchesTheTable) {
   PreencheBlocoC(efd);
   PreencheBlocoD(efd);
   PreencheBlocoF(efd);
+  PreencheBlocoM(efd);
+  efd.Bloco_0().Registro0000New().IND_NAT_PJ = TOrviIndNatPJ::indNatPJSocCooperativa;  // M211, M611
   auto lines = Gera();
   ConfereBloco9(lines);
   std::set<std::string> escritos;
   for (const auto& l : lines) escritos.insert(testutil::Campos(l).at(0));
   std::vector<const TBlocoContrib*> blocos = {&efd.Bloco_0(), &efd.Bloco_A(), &efd.Bloco_C(),
-                                               &efd.Bloco_D(), &efd.Bloco_F()};
+                                               &efd.Bloco_D(), &efd.Bloco_F(), &efd.Bloco_M()};
   for (const TBlocoContrib* b : blocos)
     for (std::string_view reg : b->CodigosContados())
       EXPECT_TRUE(escritos.count(std::string(reg))) << reg << " is not in the file";

@@ -248,6 +248,56 @@ inline void PreencheBlocoF(TOrviSPEDPisCofins& c) {
   f800.COD_CRED = TOrviCodCred::ccREPreAgroindustriaPCR;
 }
 
+// Block M: every register kind, PIS/PASEP and COFINS.
+inline void PreencheBlocoM(TOrviSPEDPisCofins& c) {
+  auto& m = c.Bloco_M();
+  m.RegistroM001New().IND_MOV = TOrviIndMov::imComDados;
+  auto& m100 = m.RegistroM100New();
+  m100.COD_CRED = "101";
+  m100.VL_BC_PIS = 1000.0;
+  m100.ALIQ_PIS = 1.65;
+  m100.VL_CRED = Cur(16.5);
+  m.RegistroM105New().NAT_BC_CRED = TOrviNatBcCred::bccAqBensRevenda;
+  m.RegistroM110New().VL_AJ = Cur(1);
+  m.RegistroM115New().DET_VALOR_AJ = Cur(1);
+  m.RegistroM200New().VL_TOT_CONT_NC_PER = Cur(10);
+  auto& m205 = m.RegistroM205New();
+  m205.NUM_CAMPO = "6";
+  m205.COD_REC = "691201-X";
+  auto& m210 = m.RegistroM210New();
+  m210.VL_REC_BRT = Cur(1000);
+  m210.ALIQ_PIS = 1.65;
+  m.RegistroM211New().VL_BC_CONT = Cur(1000);
+  m.RegistroM215New().VL_AJ_BC = Cur(2);
+  m.RegistroM220New().VL_AJ = Cur(3);
+  m.RegistroM225New().DET_VALOR_AJ = Cur(3);
+  m.RegistroM230New().CNPJ = "11444777000161";
+  m.RegistroM300New().PER_APUR = "022024";
+  m.RegistroM350New().VL_TOT_FOL = Cur(5000);
+  auto& m400 = m.RegistroM400New();
+  m400.CST_PIS = TOrviCstPis::stpisAliquotaZero;
+  m400.VL_TOT_REC = Cur(50);
+  auto& m410 = m.RegistroM410New();
+  m410.NAT_REC = "101";
+  m410.VL_REC = Cur(50);
+  auto& m500 = m.RegistroM500New();
+  m500.COD_CRED = "101";
+  m.RegistroM505New().NAT_BC_CRED = TOrviNatBcCred::bccAqBensRevenda;
+  m.RegistroM510New().VL_AJ = Cur(1);
+  m.RegistroM515New().DET_VALOR_AJ = Cur(1);
+  m.RegistroM605New().NUM_CAMPO = "12";
+  m.RegistroM610New().VL_REC_BRT = Cur(1000);
+  m.RegistroM611New().VL_BC_CONT = Cur(1000);
+  m.RegistroM615New().VL_AJ_BC = Cur(2);
+  m.RegistroM620New().VL_AJ = Cur(3);
+  m.RegistroM625New().DET_VALOR_AJ = Cur(3);
+  m.RegistroM630New().CNPJ = "11444777000161";
+  m.RegistroM700New().PER_APUR = "022024";
+  auto& m800 = m.RegistroM800New();
+  m800.CST_COFINS = TOrviCstCofins::stcofinsAliquotaZero;
+  m.RegistroM810New().NAT_REC = "101";
+}
+
 // Block C: one establishment with an NF-e of two items and every other register kind.
 inline void PreencheBlocoC(TOrviSPEDPisCofins& c) {
   auto& b = c.Bloco_C();
