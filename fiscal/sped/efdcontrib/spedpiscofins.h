@@ -19,6 +19,7 @@
 #include "fiscal/sped/efdcontrib/blocod.h"
 #include "fiscal/sped/efdcontrib/blocof.h"
 #include "fiscal/sped/efdcontrib/blocom.h"
+#include "fiscal/sped/efdcontrib/blocopi.h"
 #include "fiscal/sped/efdcontrib/blocos.h"
 
 namespace fiscal::sped::efdcontrib {

@@ -139,13 +139,15 @@ TEST_F(LeiauteContribuicoes, EveryRegisterTheWriterProducesMatchesTheTable) {
   PreencheBlocoD(efd);
   PreencheBlocoF(efd);
   PreencheBlocoM(efd);
+  PreencheBlocosPI(efd);
   efd.Bloco_0().Registro0000New().IND_NAT_PJ = TOrviIndNatPJ::indNatPJSocCooperativa;  // M211, M611
   auto lines = Gera();
   ConfereBloco9(lines);
   std::set<std::string> escritos;
   for (const auto& l : lines) escritos.insert(testutil::Campos(l).at(0));
   std::vector<const TBlocoContrib*> blocos = {&efd.Bloco_0(), &efd.Bloco_A(), &efd.Bloco_C(),
-                                               &efd.Bloco_D(), &efd.Bloco_F(), &efd.Bloco_M()};
+                                               &efd.Bloco_D(), &efd.Bloco_F(), &efd.Bloco_M(),
+                                               &efd.Bloco_P(), &efd.Bloco_I()};
   for (const TBlocoContrib* b : blocos)
     for (std::string_view reg : b->CodigosContados())
       EXPECT_TRUE(escritos.count(std::string(reg))) << reg << " is not in the file";

@@ -298,6 +298,39 @@ inline void PreencheBlocoM(TOrviSPEDPisCofins& c) {
   m.RegistroM810New().NAT_REC = "101";
 }
 
+// Blocks P and I: one establishment each with every child.
+inline void PreencheBlocosPI(TOrviSPEDPisCofins& c) {
+  auto& p = c.Bloco_P();
+  p.RegistroP001New().IND_MOV = TOrviIndMov::imComDados;
+  p.RegistroP010New().CNPJ = "11222333000181";
+  auto& p100 = p.RegistroP100New();
+  p100.DT_INI = Data(2024, 3, 1);
+  p100.DT_FIM = Data(2024, 3, 31);
+  p100.COD_ATIV_ECON = "12345678";
+  p100.ALIQ_CONT = Cur(2.5);
+  auto& p110 = p.RegistroP110New();
+  p110.NUM_CAMPO = "08";
+  p110.REG = "XXXX";  // never written: the code is the register's own
+  p.RegistroP199New().NUM_PROC = "P1";
+  p.RegistroP200New().PER_REF = "032024";
+  p.RegistroP210New().IND_AJ = "0";
+  auto& i = c.Bloco_I();
+  i.RegistroI001New().IND_MOV = TOrviIndMov::imComDados;
+  auto& i010 = i.RegistroI010New();
+  i010.CNPJ = "11222333000181";
+  i010.IND_ATIV = 1;
+  auto& i100 = i.RegistroI100New();
+  i100.VL_REC = 1234.5;
+  i100.ALIQ_PIS = 0.65;
+  i.RegistroI199New().IND_PROC = TOrviOrigemProcesso::opNenhum;
+  auto& i200 = i.RegistroI200New();
+  i200.NUM_CAMPO = "7";
+  i200.COD_DET = "123";
+  i.RegistroI299New().NUM_PROC = "P2";
+  i.RegistroI300New().COD_COMP = "C1";
+  i.RegistroI399New().NUM_PROC = "P3";
+}
+
 // Block C: one establishment with an NF-e of two items and every other register kind.
 inline void PreencheBlocoC(TOrviSPEDPisCofins& c) {
   auto& b = c.Bloco_C();
