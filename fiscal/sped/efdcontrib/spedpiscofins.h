@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fiscal/sped/efdcontrib/bloco0.h"
+#include "fiscal/sped/efdcontrib/bloco1.h"
 #include "fiscal/sped/efdcontrib/bloco9.h"
 #include "fiscal/sped/efdcontrib/blocoa.h"
 #include "fiscal/sped/efdcontrib/blococ.h"
@@ -20,7 +21,6 @@
 #include "fiscal/sped/efdcontrib/blocof.h"
 #include "fiscal/sped/efdcontrib/blocom.h"
 #include "fiscal/sped/efdcontrib/blocopi.h"
-#include "fiscal/sped/efdcontrib/blocos.h"
 
 namespace fiscal::sped::efdcontrib {
 

@@ -140,6 +140,7 @@ TEST_F(LeiauteContribuicoes, EveryRegisterTheWriterProducesMatchesTheTable) {
   PreencheBlocoF(efd);
   PreencheBlocoM(efd);
   PreencheBlocosPI(efd);
+  PreencheBloco1(efd);
   efd.Bloco_0().Registro0000New().IND_NAT_PJ = TOrviIndNatPJ::indNatPJSocCooperativa;  // M211, M611
   auto lines = Gera();
   ConfereBloco9(lines);
@@ -147,7 +148,7 @@ TEST_F(LeiauteContribuicoes, EveryRegisterTheWriterProducesMatchesTheTable) {
   for (const auto& l : lines) escritos.insert(testutil::Campos(l).at(0));
   std::vector<const TBlocoContrib*> blocos = {&efd.Bloco_0(), &efd.Bloco_A(), &efd.Bloco_C(),
                                                &efd.Bloco_D(), &efd.Bloco_F(), &efd.Bloco_M(),
-                                               &efd.Bloco_P(), &efd.Bloco_I()};
+                                               &efd.Bloco_P(), &efd.Bloco_I(), &efd.Bloco_1()};
   for (const TBlocoContrib* b : blocos)
     for (std::string_view reg : b->CodigosContados())
       EXPECT_TRUE(escritos.count(std::string(reg))) << reg << " is not in the file";

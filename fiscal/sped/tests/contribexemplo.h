@@ -331,6 +331,48 @@ inline void PreencheBlocosPI(TOrviSPEDPisCofins& c) {
   i.RegistroI399New().NUM_PROC = "P3";
 }
 
+// Block 1: every register kind.
+inline void PreencheBloco1(TOrviSPEDPisCofins& c) {
+  auto& b = c.Bloco_1();
+  b.Registro1001New().IND_MOV = TOrviIndMov::imComDados;
+  auto& r1010 = b.Registro1010New();
+  r1010.NUM_PROC = "0001";
+  r1010.IND_NAT_ACAO = 1;
+  b.Registro1011New().REG_REF = "C170";
+  b.Registro1020New().NUM_PROC = "0002";
+  b.Registro1050New().CNPJ = "11222333000181";
+  auto& r1100 = b.Registro1100New();
+  r1100.PER_APU_CRED = 201812;
+  r1100.ORIG_CRED = 1;
+  r1100.COD_CRED = 101;
+  auto& r1101 = b.Registro1101New();
+  r1101.CST_PIS = 56;
+  r1101.CFOP = 1102;
+  b.Registro1102New().VL_CRED_PIS_TRIB_MI = 1.0;
+  b.Registro1101New().CST_PIS = 50;  // no 1102
+  b.Registro1200New().PER_APUR_ANT = 202401;
+  b.Registro1210New().CST_PIS = TOrviCstPis::stpisValorAliquotaNormal;
+  auto& r1220 = b.Registro1220New();
+  r1220.PER_APU_CRED = 201812;
+  r1220.ORIG_CRED = 1;
+  r1220.COD_CRED = 101;
+  b.Registro1300New().IND_NAT_RET = 1;
+  auto& r1500 = b.Registro1500New();
+  r1500.PER_APU_CRED = 201812;
+  b.Registro1501New().CST_COFINS = 63;
+  b.Registro1502New().VL_CRED_COFINS_EXP = 2.0;
+  b.Registro1600New().PER_APUR_ANT = 202401;
+  b.Registro1610New().CST_COFINS = TOrviCstCofins::stcofinsValorAliquotaNormal;
+  b.Registro1620New().COD_CRED = 201;
+  b.Registro1700New().IND_NAT_RET = 3;
+  b.Registro1800New().INC_IMOB = "EMPREENDIMENTO";
+  b.Registro1809New().NUM_PROC = "P9";
+  auto& r1900 = b.Registro1900New();
+  r1900.CNPJ = "11222333000181";
+  r1900.COD_MOD = "65";
+  r1900.QUANT_DOC = 10;
+}
+
 // Block C: one establishment with an NF-e of two items and every other register kind.
 inline void PreencheBlocoC(TOrviSPEDPisCofins& c) {
   auto& b = c.Bloco_C();

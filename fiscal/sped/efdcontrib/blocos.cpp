@@ -1,3 +1,0 @@
-#include "blocos.h"
-
-namespace fiscal::sped::efdcontrib {}  // namespace fiscal::sped::efdcontrib
