@@ -364,6 +364,20 @@ TEST_F(Bloco0, AccountantChecksReportAndTheLineIsStillWritten) {
   EXPECT_EQ(Linhas(lines, "0100").size(), 1u);
 }
 
+TEST_F(Bloco0, SettingsReachEveryBlockAndEmptyLinesKeepTheirFields) {
+  efd.SetReplaceDelimitador(true);
+  Bloco0Minimo(efd);
+  efd.Bloco_0().Registro0000New().NOME = "  MERCADO|EXEMPLO  ";
+  efd.Bloco_0().Registro0600New();  // every field empty
+  efd.Bloco_C().RegistroC001New().IND_MOV = TOrviIndMov::imComDados;
+  efd.Bloco_C().RegistroC010New().CNPJ = "";
+  auto lines = Gera();
+  EXPECT_EQ(testutil::Campos(Linha(lines, "0000")).at(7), "MERCADOEXEMPLO");
+  EXPECT_EQ(Linha(lines, "0600"), "|0600||||");
+  EXPECT_EQ(Linha(lines, "C010"), "|C010|00000000000000|1|") << "text(14) of an empty CNPJ";
+  ConfereBloco9(lines);
+}
+
 TEST(ContribTabelas, CodesOfTheTables) {
   using V = TOrviVersaoLeiauteSPEDContribuicoes;
   EXPECT_EQ(ContribCodVerToStr(V::vlVersao101), "002");
