@@ -275,10 +275,6 @@ class TOrviTEFDCliSiTef : public TOrviTEFDClassIndisponivel {
 public:
     explicit TOrviTEFDCliSiTef(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCliSiTef, "CliSiTef") {}
 };
-class TOrviTEFDVeSPague : public TOrviTEFDClassIndisponivel {
-public:
-    explicit TOrviTEFDVeSPague(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpVeSPague, "VeSPague") {}
-};
 class TOrviTEFDCliDTEF : public TOrviTEFDClassIndisponivel {
 public:
     explicit TOrviTEFDCliDTEF(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCliDTEF, "CliDTEF") {}
