@@ -22,8 +22,12 @@ namespace {
 
 std::string Aspas(const std::string& s) { return "\"" + s + "\""; }
 
+// Byte for byte: frames on the wire are Windows-1252, not UTF-8.
 std::string ReplaceAll(const std::string& s, const std::string& de, const std::string& para) {
-    return util::StringReplace(s, de, para, util::rfReplaceAll);
+    std::string out;
+    std::size_t i = 0;
+    for (std::size_t p; (p = s.find(de, i)) != std::string::npos; i = p + de.size()) out += s.substr(i, p - i) + para;
+    return out + s.substr(i);
 }
 
 // Number text with "." and no grouping, as short as it reads back.
