@@ -1,12 +1,18 @@
 // The V&SPague frames, and the client against a payment program of our own
 // on 127.0.0.1 that answers from a script.
-#include <sys/socket.h>
-#include <netinet/in.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <regex>
 
 #include "devices/tef/clients/vespague.h"
 #include "devices/tef/testing/vespaguepeer.h"
 #include "devices/tef/tests/tef_teste.h"
+
+extern char** environ;
 
 namespace devices::tef {
 namespace {
@@ -401,6 +407,42 @@ TEST_F(VeSPagueTeste, SimulatorScriptApprovesConfirmsAndRefusesAboveTheLimit) {
     // The approved receipt was printed: two copies on a gerencial report.
     EXPECT_TRUE(host.Houve("ImprimeVia trGerencial 1 (6 linhas)") || host.Houve("ImprimeVia trVinculado 1 (6 linhas)"))
         << host.eventos.size();
+}
+
+
+// The simulator program the demo starts plays the V&SPague program on a port
+// of its own: a card sale goes through it and is confirmed.
+TEST_F(VeSPagueTeste, SimulatorProgramServesTheTcpClient) {
+    const std::string saida = raiz.Path() + "simulador-tef.log";
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> args = {MV_SIMULADOR_TEF, "--data", raiz.Path(), "--porta", "0"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, MV_SIMULADOR_TEF, &acoes, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&acoes);
+    ASSERT_TRUE(teste::Aguardar([&] { return teste::LerTexto(saida).find("pronto em") != std::string::npos; }));
+    std::smatch m;
+    const std::string texto = teste::LerTexto(saida);
+    ASSERT_TRUE(std::regex_search(texto, m, std::regex("V&SPague em 127\\.0\\.0\\.1:(\\d+)"))) << texto;
+    cliente().Porta = m[1].str();
+
+    tef.Inicializar(gpVeSPague);
+    host.aPagar = 25;
+    ASSERT_TRUE(tef.CRT(25, "01", "77"));
+    EXPECT_TRUE(tef.RespostasPendentes().Vazia());
+    EXPECT_NE(std::find(host.mensagens.begin(), host.mensagens.end(), "INSIRA OU PASSE O CARTAO"), host.mensagens.end());
+    ASSERT_TRUE(teste::Aguardar([&] { return teste::LerTexto(saida).find("CNF - 0,00 aprovada") != std::string::npos; }))
+        << teste::LerTexto(saida);
+    EXPECT_TRUE(std::regex_search(teste::LerTexto(saida), std::regex("CRT \\d{6} 25,00 aprovada")));
+    tef.DesInicializar(gpVeSPague);
+    kill(pid, SIGTERM);
+    int estado = 0;
+    ASSERT_EQ(waitpid(pid, &estado, 0), pid);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
 }
 
 }  // namespace
