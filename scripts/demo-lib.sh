@@ -67,7 +67,7 @@ demo_card_simulator() {
   "$sim" --data "$MV_DATA" --cliente 1 --porta 60906 >"$log" 2>&1 &
   local pid=$! i
   for i in $(seq 1 50); do
-    grep -q "pronto em" "$log" 2>/dev/null && { echo "demo: $(head -n 1 "$log")"; return 0; }
+    grep -q "pronto em" "$log" 2>/dev/null && { echo "demo: $(grep -m 1 "pronto em" "$log")"; return 0; }
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
