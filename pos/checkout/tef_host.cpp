@@ -1,5 +1,7 @@
 #include "pos/checkout/tef_host.h"
 
+#include <devices/tef/clients/vespague.h>
+
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -57,6 +59,16 @@ void TTEFHost::Liga() {
     tef_.OnMudaEstadoResp = [this](tef::TOrviTEFDRespEstado e) {
         CancelarRespVisivel = e == tef::respAguardandoResposta;
     };
+    // The V&SPague program's menus and fields, and the checkout's identification.
+    auto& vs = tef_.TEFVeSPague();
+    vs.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, const std::vector<std::string>& m,
+                            int& i) { VeSPagueExibeMenu(t, o, m, i); };
+    vs.OnObtemCampo = [this](const std::string& t, const std::string& m, char tipo, std::string& r, bool& d) {
+        VeSPagueObtemCampo(t, m, tipo, r, d);
+    };
+    vs.Aplicacao = "VeSTesteAutomation";
+    vs.AplicacaoVersao = "1.8";
+    vs.ArqLOG = "VeSPague.log";
 }
 
 TPagamentoEfetuado* TTEFHost::PagamentoDoIndice(const std::string& indice) {
