@@ -1,0 +1,467 @@
+#include "devices/tef/clients/clisitef.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <platform/sys/encoding.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include "devices/tef/teferros.h"
+
+namespace devices::tef {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+// ---- the response fields ----
+
+void TOrviTEFDRespCliSiTef::ConteudoToProperty() {
+    ValorTotal = 0;
+    ImagemComprovante1aVia.clear();
+    ImagemComprovante2aVia.clear();
+    Debito = Credito = Voucher = Digitado = false;
+    for (int i = 0; i < Conteudo.Count(); ++i) {
+        const TOrviTEFLinha linha = Conteudo.GetLinha(i);
+        const auto& info = linha.Informacao();
+        const std::string v = DesescaparTexto(info.AsString());
+        const TOrviTEFLinhaInformacao valor(v);
+        switch (linha.Identificacao()) {
+            case 29: Digitado = v == "True"; break;
+            case 100: {
+                ModalidadePagto = v;
+                Finalizacao = v;
+                switch (sys::StrToIntDef(util::Copy(v, 1, 2), -1)) {
+                    case 1: Debito = true; break;
+                    case 2: Credito = true; break;
+                    case 3: Voucher = true; break;
+                    default: break;
+                }
+                const int n = sys::StrToIntDef(util::Copy(v, 3, 2), -1);
+                if (n == 2) ParceladoPor = parcLoja;
+                else if (n == 3) ParceladoPor = parcADM;
+                TipoOperacao = n == 0 ? opAvista : n == 1 ? opPreDatado : (n == 2 || n == 3) ? opParcelado : opOutras;
+                break;
+            }
+            case 101: ModalidadePagtoExtenso = v; break;
+            case 102: ModalidadePagtoDescrita = v; break;
+            case 105:
+                DataHoraTransacaoComprovante = valor.AsTimeStampSQL();
+                DataHoraTransacaoHost = DataHoraTransacaoComprovante;
+                DataHoraTransacaoLocal = DataHoraTransacaoComprovante;
+                break;
+            case 106: IdCarteiraDigital = v; break;
+            case 107: NomeCarteiraDigital = v; break;
+            case 120: Autenticacao = v; break;
+            case 121: ImagemComprovante1aVia = DividirLinhas(v); break;
+            case 122: ImagemComprovante2aVia = DividirLinhas(v); break;
+            case 123: TipoTransacao = valor.AsInteger(); break;
+            case 130:
+                Saque = info.AsFloat();
+                ValorTotal += Saque;
+                break;
+            case 131: Instituicao = v; break;
+            case 132: CodigoBandeiraPadrao = v; break;
+            case 133: NSU_TEF = v; break;
+            case 134: NSU = v; break;
+            case 135: CodigoAutorizacaoTransacao = v; break;
+            case 136: BIN = v; break;
+            case 139: ValorEntradaCDC = info.AsFloat(); break;
+            case 140: DataEntradaCDC = valor.AsDate(); break;
+            case 156: Rede = v; break;
+            case 157: Estabelecimento = v; break;
+            case 158: CodigoRedeAutorizada = v; break;
+            case 161: IdPagamento = sys::StrToInt(util::Trim(v)); break;
+            case 501: TipoPessoa = valor.AsInteger() != 0 ? 'F' : 'J'; break;
+            case 502: DocumentoPessoa = v; break;
+            case 504: TaxaServico = info.AsFloat(); break;
+            case 505:
+            case 511: QtdParcelas = valor.AsInteger(); break;
+            case 506: DataPreDatado = valor.AsDate(); break;
+            case 515: DataHoraTransacaoCancelada = valor.AsDate(); break;
+            case 516: NSUTransacaoCancelada = v; break;
+            case 527: DataVencimento = valor.AsDate(); break;
+            case 584: QRCode = v; break;
+            case 589: CodigoOperadoraCelular = v; break;
+            case 590: NomeOperadoraCelular = v; break;
+            case 591: ValorRecargaCelular = info.AsFloat(); break;
+            case 592: NumeroRecargaCelular = v; break;
+            case 607: {
+                const int s = valor.AsInteger();
+                if (s == 1) CorrespBancarios.Itens.clear();
+                TOrviTEFRespCB cb;
+                cb.DataVencimento = Conteudo.LeInformacao(600, s).AsDate();
+                cb.ValorPago = Conteudo.LeInformacao(601, s).AsFloat();
+                cb.ValorOriginal = Conteudo.LeInformacao(602, s).AsFloat();
+                cb.Acrescimo = Conteudo.LeInformacao(603, s).AsFloat();
+                cb.Desconto = Conteudo.LeInformacao(604, s).AsFloat();
+                cb.DataPagamento = Conteudo.LeInformacao(605, s).AsDate();
+                cb.NSUTransacaoCB = Conteudo.LeInformacao(611, s).AsString();
+                cb.TipoDocumento = Conteudo.LeInformacao(612, s).AsInteger();
+                cb.NSUCancelamento = Conteudo.LeInformacao(623, s).AsString();
+                cb.Documento = Conteudo.LeInformacao(624, s).AsString();
+                CorrespBancarios.Itens.push_back(cb);
+                break;
+            }
+            case 609: CorrespBancarios.TotalTitulos = info.AsFloat(); break;
+            case 610: CorrespBancarios.TotalTitulosNaoPago = info.AsFloat(); break;
+            case 613:
+                CMC7 = v;
+                Cheque = util::Copy(v, 21, 6);
+                break;
+            case 626: Banco = v; break;
+            case 627: Agencia = v; break;
+            case 628: AgenciaDC = v; break;
+            case 629: Conta = v; break;
+            case 630: ContaDC = v; break;
+            case 950: NFCeSAT.CNPJCredenciadora = v; break;
+            case 951: NFCeSAT.Bandeira = v; break;
+            case 952: NFCeSAT.Autorizacao = v; break;
+            case 953: NFCeSAT.CodCredenciadora = v; break;
+            case 1002: NFCeSAT.DataExpiracao = v; break;
+            case 1003: NFCeSAT.DonoCartao = v; break;
+            case 1190: NFCeSAT.UltimosQuatroDigitos = v; break;
+            case 2021: SetPAN(v); break;
+            case 4029:
+                Desconto = info.AsFloat();
+                ValorTotal -= Desconto;
+                break;
+            case 4153: CodigoPSP = v; break;
+            case 4249: EndToEndID = v; break;
+            default: ProcessarTipoInterno(linha); break;
+        }
+    }
+    QtdLinhasComprovante =
+        static_cast<int>(std::max(ImagemComprovante1aVia.size(), ImagemComprovante2aVia.size()));
+    Confirmar = QtdLinhasComprovante > 0 || Conteudo.LeInformacao(899, 110).AsInteger() == 130;
+    Sucesso = !NSU_TEF.empty() || Confirmar;
+
+    Parcelas.clear();
+    if (QtdParcelas > 0) {
+        const double padrao = ArredondarCentavos(ValorTotal / QtdParcelas);
+        double soma = 0;
+        for (int s = 1; s <= QtdParcelas; ++s) {
+            TOrviTEFRespParcela p;
+            if (s == 1) {
+                p.Vencimento = Conteudo.LeInformacao(140, 1).AsDate();
+                p.Valor = Conteudo.LeInformacao(524, 1).AsFloat();
+            } else {
+                p.Vencimento = Conteudo.LeInformacao(140, s).AsDate();
+                if (p.Vencimento > 0) p.Vencimento += Conteudo.LeInformacao(508, s).AsInteger();
+                p.Valor = Conteudo.LeInformacao(525, s).AsFloat();
+            }
+            if (p.NSUParcela.empty()) p.NSUParcela = NSU;
+            if (p.Vencimento <= 0) p.Vencimento = DataHoraTransacaoHost + s * 30.0;
+            if (p.Valor <= 0) {
+                if (s == QtdParcelas) {
+                    p.Valor = ArredondarCentavos(ValorTotal - soma);
+                } else {
+                    p.Valor = padrao;
+                    soma += padrao;
+                }
+            }
+            Parcelas.push_back(p);
+        }
+    }
+}
+
+// ---- status texts ----
+
+std::string TraduzirErroInicializacaoCliSiTef(int sts) {
+    switch (sts) {
+        case 1: return "Endereço IP inválido ou não resolvido";
+        case 2: return "Código da loja inválido";
+        case 3: return "Código de terminal inválido";
+        case 6: return "Erro na inicialização do TCP/IP";
+        case 7: return "Falta de memória";
+        case 8: return "Não encontrou a CliSiTef ou ela está com problemas na inicialização";
+        case 10: return "Erro de acesso na pasta CliSiTef";
+        case 11: return "Dados inválidos passados pela automação.";
+        case 12: return "Modo seguro não ativo";
+        case 13: return "Caminho da Biblioteca é inválido";
+        default: return {};
+    }
+}
+
+std::string TraduzirErroTransacaoCliSiTef(int sts) {
+    switch (sts) {
+        case 0: return {};
+        case -100: return "Result interno do módulo";
+        case -50: return "Transação não segura";
+        case -43: return "Problema na execução de alguma das rotinas no pinpad";
+        case -41: return "Dados inválidos";
+        case -40: return "Transação negada pelo SiTef";
+        case -30: return "Erro de acesso a arquivo";
+        case -25: return "Erro no Correspondente Bancário: Deve realizar sangria.";
+        case -21:
+            return "Utilizada uma palavra proibida, por exemplo SENHA, para coletar dados em aberto no pinpad.";
+        case -20: return "Parâmetro inválido passado para a função";
+        case -15: return "Operação cancelada pela automação comercial";
+        case -13: return "Documento fiscal não encontrado nos registros da CliSiTef.";
+        case -12:
+            return "Erro na execução da rotina iterativa. Provavelmente o processo iterativo anterior não foi "
+                   "executado até o final";
+        case -10: return "Algum parâmetro obrigatório não foi passado pela automação comercial";
+        case -9:
+            return "A automação chamou a rotina ContinuaFuncaoSiTefInterativo sem antes iniciar uma função "
+                   "iterativa";
+        case -8: return "A CliSiTef não possui a implementação da função necessária, provavelmente está desatualizada";
+        case -6: return "Operação cancelada pelo usuário no PinPad";
+        case -5: return "Sem comunicação com o SiTef";
+        case -4: return "Falta de memória para rodar a função";
+        case -3: return "Fornecido um código de função inválido";
+        case -2: return "Operação cancelada pelo operador";
+        case -1: return "Módulo não inicializado";
+        default:
+            return sts < 0 ? "Erros detectados internamente pela rotina (" + sys::IntToStr(sts) + ")"
+                           : "Negada pelo autorizador (" + sys::IntToStr(sts) + ")";
+    }
+}
+
+// ---- the binding ----
+
+struct TOrviTEFCliSiTefAPI::TFuncoes {
+    int (*ConfiguraIntSiTefInterativoEx)(const char*, const char*, const char*, short, const char*) = nullptr;
+    int (*IniciaFuncaoSiTefInterativo)(int, const char*, const char*, const char*, const char*, const char*,
+                                       const char*) = nullptr;
+    int (*ContinuaFuncaoSiTefInterativo)(int*, int*, short*, short*, char*, int, int) = nullptr;
+    void (*FinalizaFuncaoSiTefInterativo)(short, const char*, const char*, const char*, const char*) = nullptr;
+    int (*EscreveMensagemPermanentePinPad)(const char*) = nullptr;
+    int (*EscreveMensagemPinPad)(const char*) = nullptr;
+    int (*ObtemQuantidadeTransacoesPendentes)(const char*, const char*) = nullptr;
+    int (*ValidaCampoCodigoEmBarras)(const char*, short*) = nullptr;
+    int (*EnviaRecebeSiTefDireto)(short, short, short, const char*, short, char*, short, short*, short, const char*,
+                                  const char*, const char*, const char*, short) = nullptr;
+    int (*VerificaPresencaPinPad)() = nullptr;
+    int (*ObtemVersao)(char*, char*) = nullptr;
+    int (*KeepAlivePinPad)() = nullptr;
+    int (*ObtemDadoPinPadDiretoEx)(const char*, const char*, const char*, char*) = nullptr;
+    int (*LeDigitoPinPad)(const char*, char*) = nullptr;
+    int (*LeSimNaoPinPad)(const char*) = nullptr;
+    int (*ObtemInformacoesPinPad)(char*) = nullptr;
+};
+
+namespace {
+
+// The library takes 8-bit texts in the system's code page.
+std::string Ansi(const std::string& utf8) { return sys::Utf8ToCp1252(utf8); }
+std::string Utf8(const char* ansi, std::size_t max) {
+    return sys::Cp1252ToUtf8(std::string(ansi, strnlen(ansi, max)));
+}
+
+}  // namespace
+
+TOrviTEFCliSiTefAPI::TOrviTEFCliSiTefAPI() : f(std::make_unique<TFuncoes>()) {}
+
+TOrviTEFCliSiTefAPI::~TOrviTEFCliSiTefAPI() { Descarregar(); }
+
+void TOrviTEFCliSiTefAPI::SetInicializada(bool v) {
+    if (v == fCarregada) return;
+    if (v) Carregar();
+    else Descarregar();
+}
+
+void TOrviTEFCliSiTefAPI::SetPathDLL(const std::string& v) {
+    if (fPathDLL == v) return;
+    Descarregar();
+    fPathDLL = v;
+}
+
+std::string TOrviTEFCliSiTefAPI::NomeArquivo() const {
+    if (fPathDLL.empty()) return kBiblioteca;
+    const char ultimo = fPathDLL.back();
+    return fPathDLL + (ultimo == '/' || ultimo == '\\' ? "" : "/") + kBiblioteca;
+}
+
+void TOrviTEFCliSiTefAPI::Carregar() {
+    if (fCarregada) return;
+    if (!fLib) fLib = std::make_unique<platform::lib::TOrviLibrary>(kBiblioteca, fPathDLL);
+    const std::string arquivo = NomeArquivo();
+    auto obrigatoria = [&](auto& ponteiro, const char* nome) {
+        using P = std::remove_reference_t<decltype(ponteiro)>;
+        void* fn = fLib->Function(nome);
+        if (!fn) throw EOrviTEFCliSiTef("Erro ao carregar método: " + std::string(nome) + " da biblioteca: " + arquivo);
+        ponteiro = reinterpret_cast<P>(fn);
+    };
+    auto opcional = [&](auto& ponteiro, const char* nome) {
+        using P = std::remove_reference_t<decltype(ponteiro)>;
+        ponteiro = reinterpret_cast<P>(fLib->Function(nome));
+    };
+    obrigatoria(f->ConfiguraIntSiTefInterativoEx, "ConfiguraIntSiTefInterativoEx");
+    obrigatoria(f->IniciaFuncaoSiTefInterativo, "IniciaFuncaoSiTefInterativo");
+    obrigatoria(f->ContinuaFuncaoSiTefInterativo, "ContinuaFuncaoSiTefInterativo");
+    obrigatoria(f->FinalizaFuncaoSiTefInterativo, "FinalizaFuncaoSiTefInterativo");
+    obrigatoria(f->EscreveMensagemPermanentePinPad, "EscreveMensagemPermanentePinPad");
+    obrigatoria(f->EscreveMensagemPinPad, "EscreveMensagemPinPad");
+    obrigatoria(f->ObtemQuantidadeTransacoesPendentes, "ObtemQuantidadeTransacoesPendentes");
+    obrigatoria(f->ValidaCampoCodigoEmBarras, "ValidaCampoCodigoEmBarras");
+    obrigatoria(f->EnviaRecebeSiTefDireto, "EnviaRecebeSiTefDireto");
+    obrigatoria(f->VerificaPresencaPinPad, "VerificaPresencaPinPad");
+    obrigatoria(f->ObtemVersao, "ObtemVersao");
+    opcional(f->KeepAlivePinPad, "KeepAlivePinPad");
+    opcional(f->ObtemDadoPinPadDiretoEx, "ObtemDadoPinPadDiretoEx");
+    opcional(f->LeDigitoPinPad, "LeDigitoPinPad");
+    opcional(f->LeSimNaoPinPad, "LeSimNaoPinPad");
+    opcional(f->ObtemInformacoesPinPad, "ObtemInformacoesPinPad");
+    fCarregada = true;
+}
+
+void TOrviTEFCliSiTefAPI::Descarregar() {
+    if (fLib) fLib->Unload();
+    *f = TFuncoes();
+    fCarregada = false;
+}
+
+int TOrviTEFCliSiTefAPI::ConfiguraIntSiTefInterativo(const std::string& enderecoIP, const std::string& codigoLoja,
+                                                     const std::string& numeroTerminal, short configuraResultado,
+                                                     const std::string& parametrosAdicionais) {
+    Garantir();
+    return f->ConfiguraIntSiTefInterativoEx(Ansi(enderecoIP).c_str(), Ansi(codigoLoja).c_str(),
+                                            Ansi(numeroTerminal).c_str(), configuraResultado,
+                                            Ansi(parametrosAdicionais).c_str());
+}
+
+int TOrviTEFCliSiTefAPI::IniciaFuncaoSiTefInterativo(int modalidade, const std::string& valor,
+                                                     const std::string& numeroCupomFiscal,
+                                                     const std::string& dataFiscal, const std::string& horario,
+                                                     const std::string& operador, const std::string& paramAdic) {
+    Garantir();
+    return f->IniciaFuncaoSiTefInterativo(modalidade, Ansi(valor).c_str(), Ansi(numeroCupomFiscal).c_str(),
+                                          Ansi(dataFiscal).c_str(), Ansi(horario).c_str(), Ansi(operador).c_str(),
+                                          Ansi(paramAdic).c_str());
+}
+
+int TOrviTEFCliSiTefAPI::ContinuaFuncaoSiTefInterativo(int& proximoComando, int& tipoCampo, short& tamanhoMinimo,
+                                                       short& tamanhoMaximo, std::string& buffer, int tamMaxBuffer,
+                                                       int continuaNavegacao) {
+    Garantir();
+    if (tamMaxBuffer < 1) tamMaxBuffer = 1;
+    std::vector<char> bytes(static_cast<std::size_t>(tamMaxBuffer) + 1, '\0');
+    const std::string entrada = Ansi(buffer);
+    std::memcpy(bytes.data(), entrada.data(), std::min(entrada.size(), static_cast<std::size_t>(tamMaxBuffer - 1)));
+    const int sts = f->ContinuaFuncaoSiTefInterativo(&proximoComando, &tipoCampo, &tamanhoMinimo, &tamanhoMaximo,
+                                                     bytes.data(), tamMaxBuffer, continuaNavegacao);
+    buffer = Utf8(bytes.data(), static_cast<std::size_t>(tamMaxBuffer));
+    return sts;
+}
+
+void TOrviTEFCliSiTefAPI::FinalizaFuncaoSiTefInterativo(short confirma, const std::string& cupomFiscal,
+                                                        const std::string& dataFiscal, const std::string& horaFiscal,
+                                                        const std::string& paramAdic) {
+    Garantir();
+    f->FinalizaFuncaoSiTefInterativo(confirma, Ansi(cupomFiscal).c_str(), Ansi(dataFiscal).c_str(),
+                                     Ansi(horaFiscal).c_str(), Ansi(paramAdic).c_str());
+}
+
+int TOrviTEFCliSiTefAPI::EscreveMensagemPinPad(const std::string& mensagem) {
+    Garantir();
+    return f->EscreveMensagemPinPad ? f->EscreveMensagemPinPad(Ansi(mensagem).c_str()) : -1;
+}
+
+int TOrviTEFCliSiTefAPI::DefineMensagemPermanentePinPad(const std::string& mensagem) {
+    Garantir();
+    return f->EscreveMensagemPermanentePinPad ? f->EscreveMensagemPermanentePinPad(Ansi(mensagem).c_str()) : -1;
+}
+
+int TOrviTEFCliSiTefAPI::ObtemQuantidadeTransacoesPendentes(TDateTime data, const std::string& cupomFiscal) {
+    Garantir();
+    if (!f->ObtemQuantidadeTransacoesPendentes) return -1;
+    return f->ObtemQuantidadeTransacoesPendentes(sys::FormatDateTime("yyyymmdd", data).c_str(),
+                                                 Ansi(cupomFiscal).c_str());
+}
+
+int TOrviTEFCliSiTefAPI::ObtemVersao(std::string& versaoCliSiTef, std::string& versaoCliSiTefI) {
+    versaoCliSiTef.clear();
+    versaoCliSiTefI.clear();
+    Garantir();
+    if (!f->ObtemVersao) return -1;
+    char a[65] = {}, b[65] = {};
+    const int sts = f->ObtemVersao(a, b);
+    if (sts != 0) return sts;
+    versaoCliSiTef = util::TrimRight(Utf8(a, 64));
+    versaoCliSiTefI = util::TrimRight(Utf8(b, 64));
+    return 0;
+}
+
+int TOrviTEFCliSiTefAPI::EnviaRecebeSiTefDireto(short redeDestino, short funcaoSiTef, short offsetCartao,
+                                                const std::string& dadosTx, std::string& dadosRx,
+                                                short& codigoResposta, short tempoEsperaRx,
+                                                const std::string& cupomFiscal, bool confirmar,
+                                                const std::string& operador, TDateTime agora) {
+    Garantir();
+    dadosRx.clear();
+    if (!f->EnviaRecebeSiTefDireto) return -1;
+    constexpr short kTamanho = 20001;
+    std::vector<char> rx(kTamanho + 1, '\0');
+    const std::string tx = Ansi(dadosTx);
+    const int n = f->EnviaRecebeSiTefDireto(
+        redeDestino, funcaoSiTef, offsetCartao, tx.c_str(), static_cast<short>(tx.size() + 1), rx.data(), kTamanho,
+        &codigoResposta, tempoEsperaRx, Ansi(cupomFiscal).c_str(), sys::FormatDateTime("yyyymmdd", agora).c_str(),
+        sys::FormatDateTime("hhnnss", agora).c_str(), Ansi(operador).c_str(), static_cast<short>(confirmar ? 1 : 0));
+    if (n > 0)
+        dadosRx = util::TrimRight(sys::Cp1252ToUtf8(std::string(rx.data(), std::min<std::size_t>(n, kTamanho))));
+    return n;
+}
+
+int TOrviTEFCliSiTefAPI::ValidaCampoCodigoEmBarras(const std::string& dados, short& tipo) {
+    Garantir();
+    return f->ValidaCampoCodigoEmBarras ? f->ValidaCampoCodigoEmBarras(Ansi(dados).c_str(), &tipo) : -1;
+}
+
+bool TOrviTEFCliSiTefAPI::VerificaPresencaPinPad() {
+    Garantir();
+    if (f->KeepAlivePinPad) return f->KeepAlivePinPad() == 1;
+    if (f->VerificaPresencaPinPad) return f->VerificaPresencaPinPad() == 1;
+    return false;
+}
+
+std::string TOrviTEFCliSiTefAPI::FormatoEntrada(int tipoDocumento) {
+    switch (tipoDocumento) {
+        case 1: return "011111DIGITE O CPF                    CONFIRME O CPF  |xxx.xxx.xxx-xx  ";
+        case 2:
+            return "020808CNPJ Entre os 8 digitos iniciais Confirma os 8 ?|xx.xxx.xxx/     0606CNPJ Entre os 6 "
+                   "digitos finais  Confirma os 6 ? |xxxx-xx         ";
+        case 3: return "011111NUMERO CELULAR                  CONFIRME NUMERO |(xx) xxxxx-xxxx  ";
+        default: return {};
+    }
+}
+
+std::string TOrviTEFCliSiTefAPI::ObtemDadoPinPadDiretoEx(int tipoDocumento, const std::string& chaveAcesso,
+                                                         const std::string& identificador) {
+    Garantir();
+    const std::string formato = FormatoEntrada(tipoDocumento);
+    if (!f->ObtemDadoPinPadDiretoEx || formato.empty()) return {};
+    char saida[24] = {};
+    if (f->ObtemDadoPinPadDiretoEx(Ansi(chaveAcesso).c_str(), Ansi(identificador).c_str(), formato.c_str(), saida) != 0)
+        return {};
+    const std::string lido = util::TrimRight(Utf8(saida, 23));
+    std::string r = util::Copy(lido, 5, tipoDocumento == 2 ? 19 : 14);
+    if (tipoDocumento == 2 && r.size() >= 9) r.erase(8, 2);
+    return r;
+}
+
+std::string TOrviTEFCliSiTefAPI::LeDigitoPinPad(const std::string& mensagemDisplay) {
+    Garantir();
+    if (!f->LeDigitoPinPad) return {};
+    char digitos[7] = {};
+    if (f->LeDigitoPinPad(Ansi(mensagemDisplay).c_str(), digitos) != 0) return {};
+    return util::TrimRight(Utf8(digitos, 6));
+}
+
+int TOrviTEFCliSiTefAPI::LeSimNaoPinPad(const std::string& mensagemDisplay) {
+    Garantir();
+    return f->LeSimNaoPinPad ? f->LeSimNaoPinPad(Ansi(mensagemDisplay).c_str()) : -1;
+}
+
+int TOrviTEFCliSiTefAPI::ObtemInformacoesPinPad(std::string& infoPinPad) {
+    infoPinPad.clear();
+    Garantir();
+    if (!f->ObtemInformacoesPinPad) return -1;
+    std::vector<char> b(1026, '\0');
+    const int sts = f->ObtemInformacoesPinPad(b.data());
+    if (sts == 0) infoPinPad = util::TrimRight(Utf8(b.data(), 1025));
+    return sts;
+}
+
+}  // namespace devices::tef
