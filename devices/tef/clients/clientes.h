@@ -271,10 +271,6 @@ class TOrviTEFDPayGoWeb : public TOrviTEFDClassIndisponivel {
 public:
     explicit TOrviTEFDPayGoWeb(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpPayGoWeb, "PayGoWeb") {}
 };
-class TOrviTEFDCliSiTef : public TOrviTEFDClassIndisponivel {
-public:
-    explicit TOrviTEFDCliSiTef(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCliSiTef, "CliSiTef") {}
-};
 class TOrviTEFDCliDTEF : public TOrviTEFDClassIndisponivel {
 public:
     explicit TOrviTEFDCliDTEF(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCliDTEF, "CliDTEF") {}

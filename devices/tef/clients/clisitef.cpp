@@ -465,3 +465,549 @@ int TOrviTEFCliSiTefAPI::ObtemInformacoesPinPad(std::string& infoPinPad) {
 }
 
 }  // namespace devices::tef
+
+// ---- the client ----
+
+#include "devices/tef/tefd.h"
+
+namespace devices::tef {
+
+namespace {
+
+// "@" and "/n" are the library's line breaks.
+std::string TextoPessoas(const std::string& s) {
+    std::string t;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '@') t += "\r\n";
+        else if (s[i] == '/' && i + 1 < s.size() && s[i + 1] == 'n') {
+            t += "\r\n";
+            ++i;
+        } else t += s[i];
+    }
+    return t;
+}
+
+// 1234.5 -> "1.234,50", whatever the station's separators.
+std::string ValorSiTef(double v) {
+    sys::FormatSettings fs;
+    fs.DecimalSeparator = ',';
+    fs.ThousandSeparator = '.';
+    return sys::FormatFloat("#,##0.00", v, fs);
+}
+
+bool CampoRepetido(int id) { return id == 141 || id == 142 || (id >= 600 && id <= 607) || (id >= 611 && id <= 624); }
+
+std::string Digitos(const std::string& s, std::size_t largura) {
+    return ZerosEsquerda(util::OnlyNumbers(util::Trim(s)), largura);
+}
+
+}  // namespace
+
+void TOrviTEFDRespCliSiTef::GravaInformacao(int identificacao, const std::string& informacao) {
+    int seq = 0;
+    if (CampoRepetido(identificacao)) {
+        seq = 1;
+        while (!util::Trim(Conteudo.LeInformacao(identificacao, seq).AsString()).empty()) ++seq;
+    }
+    Conteudo.GravaInformacao(identificacao, seq, EscaparTexto(informacao));
+}
+
+TOrviTEFDCliSiTef::TOrviTEFDCliSiTef(TOrviTEFD* owner) : TOrviTEFDClass(owner) {
+    Configurar(gpCliSiTef, "CliSiTef", "", "", "", "", "");
+    SetResp(std::make_unique<TOrviTEFDRespCliSiTef>());
+}
+
+TOrviTEFDCliSiTef::~TOrviTEFDCliSiTef() = default;
+
+std::unique_ptr<TOrviTEFDResp> TOrviTEFDCliSiTef::NovaResposta() const {
+    return std::make_unique<TOrviTEFDRespCliSiTef>();
+}
+
+std::string TOrviTEFDCliSiTef::Resposta(int campo) const {
+    const std::string prefixo = sys::IntToStr(campo) + "=";
+    for (const auto& r : Respostas)
+        if (r.compare(0, prefixo.size(), prefixo) == 0) return r.substr(prefixo.size());
+    return {};
+}
+
+void TOrviTEFDCliSiTef::DefinirResposta(int campo, const std::string& valor) {
+    const std::string prefixo = sys::IntToStr(campo) + "=";
+    for (auto& r : Respostas)
+        if (r.compare(0, prefixo.size(), prefixo) == 0) {
+            r = prefixo + valor;
+            return;
+        }
+    Respostas.push_back(prefixo + valor);
+}
+
+bool TOrviTEFDCliSiTef::AutomacaoTrataSubtotal() {
+    TOrviTEFD& o = Owner();
+    return !o.Identificacao.SoftwareHouse().empty() && o.OnComandaECFSubtotaliza && !o.AutoEfetuarPagamento();
+}
+
+std::string TOrviTEFDCliSiTef::TextoParametros() {
+    auto valorDe = [&](const std::string& nome) -> std::string* {
+        for (auto& l : ParametrosAdicionais) {
+            const std::size_t p = l.find('=');
+            if (p != std::string::npos && util::Trim(l.substr(0, p)) == nome) return &l;
+        }
+        return nullptr;
+    };
+    if (PortaPinPad > 0) {
+        std::string* l = valorDe("PortaPinPad");
+        if (l && !util::Trim(l->substr(l->find('=') + 1)).empty()) *l = "PortaPinPad=" + sys::IntToStr(PortaPinPad);
+        else ParametrosAdicionais.push_back("PortaPinPad=" + sys::IntToStr(PortaPinPad));
+    }
+    std::string* cielo = valorDe("VersaoAutomacaoCielo");
+    if ((!cielo || util::Trim(cielo->substr(cielo->find('=') + 1)).empty()) && AutomacaoTrataSubtotal())
+        ParametrosAdicionais.push_back("VersaoAutomacaoCielo=" +
+                                       util::PadRight(Owner().Identificacao.SoftwareHouse(), 8) + "10");
+    std::string texto;
+    for (const auto& l : ParametrosAdicionais) texto += (texto.empty() ? "" : ";") + util::Trim(l);
+    if (!texto.empty()) texto = "[" + texto + "]";
+    if (!CNPJEstabelecimento.empty() && !CNPJSoftwareHouse.empty())
+        texto += (texto.empty() ? "" : ";") + std::string("[ParmsClient=1=") + CNPJEstabelecimento + ";2=" +
+                 CNPJSoftwareHouse + "]";
+    return texto;
+}
+
+void TOrviTEFDCliSiTef::Inicializar() {
+    if (fInicializado) return;
+    if (!OnExibeMenu) throw EOrviTEFDErro("Evento \"OnExibeMenu\" não programado");
+    if (!OnObtemCampo) throw EOrviTEFDErro("Evento \"OnObtemCampo\" não programado");
+    fAPI.SetInicializada(true);
+    const std::string parametros = TextoParametros();
+    GravaLog("*** ConfiguraIntSiTefInterativoEx. EnderecoIP: " + EnderecoIP + " CodigoLoja: " + CodigoLoja +
+             " NumeroTerminal: " + NumeroTerminal + " Resultado: 0" + " ParametrosAdicionais: " + parametros);
+    const int sts = fAPI.ConfiguraIntSiTefInterativo(EnderecoIP, CodigoLoja, NumeroTerminal, 0, parametros);
+    const std::string erro = fAPI.TraduzirErroInicializacao(sts);
+    if (!erro.empty()) throw EOrviTEFDErro(erro);
+    GravaLog(Name + " Inicializado CliSiTEF");
+    TOrviTEFDClass::VerificarTransacoesPendentesClass(true);
+    fInicializado = true;
+}
+
+void TOrviTEFDCliSiTef::DesInicializar() {
+    fAPI.SetInicializada(false);
+    TOrviTEFDClass::DesInicializar();
+}
+
+void TOrviTEFDCliSiTef::AtivarGP() { throw EOrviTEFDErro("CliSiTef não pode ser ativado localmente"); }
+
+void TOrviTEFDCliSiTef::VerificarRequisicaoIniciada() {
+    if (!fRequisicaoIniciada) throw EOrviTEFDErro("Nenhuma Requisição Iniciada");
+}
+
+void TOrviTEFDCliSiTef::CopiarResposta(std::string& arqBackup) {
+    if (!fArqBackup.empty()) {
+        ApagarArquivoQuieto(fArqBackup);
+        if (ArquivoExiste(fArqBackup))
+            throw EOrviTEFArquivo("Não foi possivel apagar o arquivo \"" + fArqBackup + "\" de backup!");
+        fArqBackup.clear();
+    }
+    TOrviTEFDClass::CopiarResposta(arqBackup);
+}
+
+int TOrviTEFDCliSiTef::AbrirFuncaoSiTef(const std::string& operacao, int funcao, std::string restricoes,
+                                        std::string documento, double valor) {
+    if (!fAPI.Inicializada()) throw EOrviTEFDErro("CliSiTEF não inicializado");
+    TOrviTEFD& o = Owner();
+    if (documento.empty()) documento = DocumentoFiscal;
+    if (documento.empty()) documento = sys::FormatDateTime("hhnnss", o.Agora());
+    Req().SetDocumentoVinculado(documento);
+    Req().SetValorTotal(valor);
+    if (AguardandoResposta()) throw EOrviTEFDErro("Requisição anterior não concluida");
+    if (restricoes.find("{TipoTratamento=4}") == std::string::npos && (operacao == "CRT" || operacao == "CHQ") &&
+        AutomacaoTrataSubtotal())
+        restricoes += "{TipoTratamento=4}";
+    fRequisicaoIniciada = true;
+    const TDateTime fiscal = DataHoraFiscal != 0 ? DataHoraFiscal : o.Agora();
+    const std::string data = sys::FormatDateTime("yyyymmdd", fiscal), hora = sys::FormatDateTime("hhnnss", fiscal);
+    const std::string valorTexto = ValorSiTef(valor);
+    fDocumentosProcessados.clear();
+    GravaLog("*** IniciaFuncaoSiTefInterativo. Modalidade: " + sys::IntToStr(funcao) + " Valor: " + valorTexto +
+             " Documento: " + documento + " Data: " + data + " Hora: " + hora + " Operador: " + Operador +
+             " Restricoes: " + restricoes);
+    const int sts = fAPI.IniciaFuncaoSiTefInterativo(funcao, valorTexto, documento, data, hora, Operador, restricoes);
+    Resp().Clear();
+    ++fpIDSeq;
+    Req().SetHeader(operacao);
+    Req().SetID(fpIDSeq);
+    TOrviTEFArquivo& c = Resp().Conteudo;
+    c.GravaInformacao(899, 100, operacao);
+    c.GravaInformacao(899, 101, sys::IntToStr(fpIDSeq));
+    c.GravaInformacao(899, 102, documento);
+    c.GravaInformacao(899, 103, sys::IntToStr(static_cast<std::int64_t>(std::llround(valor * 100))));
+    Resp().TipoGP = gpCliSiTef;
+    return sts;
+}
+
+int TOrviTEFDCliSiTef::ConduzirFuncaoSiTef() {
+    TOrviTEFD& o = Owner();
+    auto& resp = static_cast<TOrviTEFDRespCliSiTef&>(Resp());
+    int continua = 0;
+    std::string buffer, resposta, titulo;
+    bool interromper = false, aguardaCliente = false, cancelarAoFim = false;
+    fRequisicaoIniciada = true;
+    fReimpressao = false;
+    fCancelamento = false;
+    fArqBackup.clear();
+    fAguardandoResposta = true;
+    o.BloquearMouseTeclado(true);
+    int sts = 10000;
+    // Host events run with mouse and keyboard released.
+    auto liberado = [&](const std::function<void()>& evento) {
+        o.BloquearMouseTeclado(false);
+        try {
+            evento();
+        } catch (...) {
+            o.BloquearMouseTeclado(true);
+            throw;
+        }
+        o.BloquearMouseTeclado(true);
+    };
+    bool respostaDigitada = false;
+    auto fim = [&] {
+        if (!fArqBackup.empty() && ArquivoExiste(fArqBackup)) ApagarArquivoQuieto(fArqBackup);
+        fArqBackup.clear();
+        o.BloquearMouseTeclado(false);
+        fAguardandoResposta = false;
+    };
+    try {
+        do {
+            // A typed answer may be a card number or a password: it stays out of the log.
+            GravaLog("ContinuaFuncaoSiTefInterativo, Chamando: Continua = " + sys::IntToStr(continua) +
+                         " Buffer = " + (respostaDigitada && !resposta.empty() ? std::string("***") : buffer),
+                     true);
+            int comando = 0, campo = 0;
+            short minimo = 0, maximo = 0;
+            sts = fAPI.ContinuaFuncaoSiTefInterativo(comando, campo, minimo, maximo, buffer, kTamanhoBuffer, continua);
+            continua = 0;
+            const std::string texto = util::TrimRight(buffer);
+            resposta.clear();
+            respostaDigitada = false;
+            bool voltar = false, digitado = true;
+            GravaLog("ContinuaFuncaoSiTefInterativo, Retornos: STS = " + sys::IntToStr(sts) +
+                         " ProximoComando = " + sys::IntToStr(comando) + " TipoCampo = " + sys::IntToStr(campo) +
+                         " Buffer = " + texto + " Tam.Min = " + sys::IntToStr(minimo) +
+                         " Tam.Max = " + sys::IntToStr(maximo),
+                     true);
+            if (sts == 10000) {
+                if (campo > 0) resposta = Resposta(campo);
+                const std::string pessoas = TextoPessoas(texto);
+                auto campoHost = [&](TOrviTEFDCliSiTefOperacaoCampo op) {
+                    // Bounded by the field's maximum and by the library's buffer:
+                    // a longer answer is refused and asked again.
+                    const std::size_t limite =
+                        std::min<std::size_t>(maximo > 0 ? static_cast<std::size_t>(maximo) : kTamanhoBuffer - 1,
+                                              kTamanhoBuffer - 1);
+                    const std::string inicial = resposta;
+                    for (int tentativa = 0;; ++tentativa) {
+                        std::string r = inicial;
+                        liberado([&] { OnObtemCampo(pessoas, minimo, maximo, campo, op, r, digitado, voltar); });
+                        if (!digitado || voltar || sys::Utf8ToCp1252(r).size() <= limite) {
+                            resposta = r;
+                            break;
+                        }
+                        GravaLog("Resposta de " + sys::IntToStr(static_cast<std::int64_t>(sys::Utf8ToCp1252(r).size())) +
+                                 " caracteres recusada (máximo " + sys::IntToStr(static_cast<std::int64_t>(limite)) + ")");
+                        if (tentativa + 1 >= std::max(1, o.TentativasMaximas)) {
+                            resposta.clear();
+                            digitado = false;
+                            break;
+                        }
+                    }
+                    respostaDigitada = true;
+                };
+                switch (comando) {
+                    case 0: {
+                        if (campo == 15 || campo == 25 || campo == 29) resp.GravaInformacao(campo, "True");
+                        else resp.GravaInformacao(campo, texto);
+                        if (campo == 1 || campo == 133 || campo == 952) {
+                            std::string arq;
+                            CopiarResposta(arq);
+                            fArqBackup = arq;
+                        }
+                        if (campo >= 56 && campo <= 58) fReimpressao = true;
+                        if (campo == 107) aguardaCliente = true;
+                        if (campo == 110) fCancelamento = true;
+                        break;
+                    }
+                    case 1: o.DoExibeMsg(opmExibirMsgOperador, pessoas, campo == 5005); break;
+                    case 2: o.DoExibeMsg(opmExibirMsgCliente, pessoas, campo == 5005); break;
+                    case 3:
+                        o.DoExibeMsg(opmExibirMsgOperador, pessoas, campo == 5005);
+                        o.DoExibeMsg(opmExibirMsgCliente, pessoas, campo == 5005);
+                        if (aguardaCliente) {
+                            interromper = false;
+                            if (o.OnAguardaResp) o.OnAguardaResp("52", 0, interromper);
+                            if (interromper) {
+                                continua = -1;
+                                cancelarAoFim = true;
+                            }
+                        }
+                        break;
+                    case 4: titulo = texto; break;
+                    case 11: o.DoExibeMsg(opmRemoverMsgOperador, ""); break;
+                    case 12: o.DoExibeMsg(opmRemoverMsgCliente, ""); break;
+                    case 13:
+                        o.DoExibeMsg(opmRemoverMsgOperador, "");
+                        o.DoExibeMsg(opmRemoverMsgCliente, "");
+                        break;
+                    case 14: titulo.clear(); break;
+                    case 20: {
+                        const int r = o.DoExibeMsg(opmYesNo, texto.empty() ? "CONFIRMA ?" : pessoas);
+                        resposta = r == mrYes ? "0" : "1";
+                        if (campo == 5013 && resposta == "1") interromper = false;
+                        break;
+                    }
+                    case 21: {
+                        std::vector<std::string> opcoes;
+                        for (auto& op : util::SplitString(texto, ";"))
+                            if (!op.empty()) opcoes.push_back(op);
+                        int item = -1;
+                        liberado([&] { OnExibeMenu(TextoPessoas(titulo), opcoes, item, voltar); });
+                        if (!voltar) {
+                            if (item < 0 || item >= static_cast<int>(opcoes.size())) digitado = false;
+                            else {
+                                const std::string& l = opcoes[static_cast<std::size_t>(item)];
+                                resposta = l.substr(0, l.find(':'));
+                            }
+                        }
+                        break;
+                    }
+                    case 22: o.DoExibeMsg(opmOK, texto.empty() ? "PRESSIONE <ENTER>" : pessoas); break;
+                    case 23:
+                        interromper = false;
+                        if (o.OnAguardaResp) o.OnAguardaResp("23", 0, interromper);
+                        if (interromper) continua = -1;
+                        break;
+                    case 30:
+                        campoHost(tcString);
+                        resp.GravaInformacao(campo, resposta);
+                        break;
+                    case 31: campoHost(tcCMC7); break;
+                    case 34: {
+                        campoHost(tcDouble);
+                        resposta = ValorSiTef(sys::StrToFloatDef(util::Trim(resposta), 0));
+                        break;
+                    }
+                    case 35: campoHost(tcBarCode); break;
+                    case 41: campoHost(tcStringMask); break;
+                    case 50: o.DoExibeQRCode(texto); break;
+                    case 51: o.DoExibeQRCode(""); break;
+                    case 52:
+                        interromper = false;
+                        if (o.OnAguardaResp) o.OnAguardaResp("52", 0, interromper);
+                        if (interromper) {
+                            continua = -1;
+                            cancelarAoFim = true;
+                        }
+                        break;
+                    default: break;
+                }
+            } else {
+                GravaLog("*** ContinuaFuncaoSiTefInterativo, Finalizando: STS = " + sys::IntToStr(sts));
+            }
+            if (voltar) continua = 1;
+            else if (!digitado || interromper) continua = -1;
+            if ((voltar && sts == 10000) || !digitado) {
+                o.DoExibeMsg(opmRemoverMsgOperador, "");
+                o.DoExibeMsg(opmRemoverMsgCliente, "");
+            }
+            buffer = resposta;
+        } while (sts == 10000);
+    } catch (...) {
+        fim();
+        throw;
+    }
+    if (!fArqBackup.empty() && ArquivoExiste(fArqBackup)) ApagarArquivoQuieto(fArqBackup);
+    fArqBackup.clear();
+    if (cancelarAoFim) FinalizarTransacao(false, Req().DocumentoVinculado(), "");
+    fim();
+    if (LogDebug) GravaLog(resp.Conteudo.Texto());
+    resp.ConteudoToProperty();
+    UltimoSTS = sts;
+    return sts;
+}
+
+int TOrviTEFDCliSiTef::Executar(const std::string& operacao, int funcao, const std::string& restricoes,
+                                const std::string& documento, double valor) {
+    int sts = AbrirFuncaoSiTef(operacao, funcao, restricoes, documento, valor);
+    if (sts == 10000) sts = ConduzirFuncaoSiTef();
+    if (sts != 0) TratarErroRetorno(sts);
+    return sts;
+}
+
+void TOrviTEFDCliSiTef::TratarErroRetorno(int sts) {
+    const std::string texto = fAPI.TraduzirErroTransacao(sts);
+    if (ExibirErroRetorno && !texto.empty()) Owner().DoExibeMsg(opmOK, texto);
+}
+
+void TOrviTEFDCliSiTef::ATV() {
+    if (Executar("ATV", OperacaoATV, "", "", 0) == 0) ProcessarResposta();
+}
+
+bool TOrviTEFDCliSiTef::ADM() {
+    const bool ok = Executar("ADM", OperacaoADM, Restricoes, "", 0) == 0;
+    if (ok) ProcessarResposta();
+    return ok;
+}
+
+bool TOrviTEFDCliSiTef::CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado,
+                            int) {
+    if (valor != 0) VerificarValorTransacao(valor);
+    const bool ok =
+        Executar("CRT", OperacaoCRT, Restricoes.empty() ? "[10]" : Restricoes, documentoVinculado, valor) == 0;
+    if (ok) ProcessarRespostaPagamento(indiceFPG_ECF, valor);
+    return ok;
+}
+
+bool TOrviTEFDCliSiTef::CHQ(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado,
+                            const std::string& cmc7, char tipoPessoa, const std::string& documentoPessoa,
+                            TDateTime dataCheque, const std::string& banco, const std::string& agencia,
+                            const std::string& agenciaDC, const std::string& conta, const std::string& contaDC,
+                            const std::string& cheque, const std::string& chequeDC, const std::string& compensacao) {
+    if (valor != 0 && !documentoVinculado.empty()) VerificarValorTransacao(valor);
+    DefinirResposta(501, tipoPessoa == 'J' ? "1" : "0");
+    if (!documentoPessoa.empty()) DefinirResposta(502, util::OnlyNumbers(documentoPessoa));
+    if (dataCheque > 0) DefinirResposta(506, sys::FormatDateTime("ddmmyyyy", dataCheque));
+    if (!util::Trim(cmc7).empty()) DefinirResposta(517, "1:" + cmc7);
+    else
+        DefinirResposta(517, "0:" + Digitos(compensacao, 3) + Digitos(banco, 3) + Digitos(agencia, 4) +
+                                 Digitos(agenciaDC, 1) + Digitos(conta, 10) + Digitos(contaDC, 1) +
+                                 Digitos(cheque, 6) + Digitos(chequeDC, 1));
+    const bool ok =
+        Executar("CHQ", OperacaoCHQ, Restricoes.empty() ? "[15;25]" : Restricoes, documentoVinculado, valor) == 0;
+    if (ok) ProcessarRespostaPagamento(indiceFPG_ECF, valor);
+    return ok;
+}
+
+bool TOrviTEFDCliSiTef::CNC(const std::string&, const std::string& nsu, TDateTime dataHoraTransacao, double valor,
+                            const std::string&) {
+    DefinirResposta(146, sys::FormatFloat("0.00", valor));
+    DefinirResposta(147, sys::FormatFloat("0.00", valor));
+    DefinirResposta(515, sys::FormatDateTime("ddmmyyyy", dataHoraTransacao));
+    DefinirResposta(516, nsu);
+    const bool ok = Executar("CNC", OperacaoCNC, Restricoes.empty() ? "[10]" : Restricoes, "", valor) == 0;
+    if (ok) ProcessarResposta();
+    return ok;
+}
+
+bool TOrviTEFDCliSiTef::PRE(double valor, const std::string&, int) {
+    const bool ok = Executar("PRE", OperacaoPRE, Restricoes, "", valor) == 0;
+    if (ok) ProcessarResposta();
+    return ok;
+}
+
+bool TOrviTEFDCliSiTef::CDP(const std::string& entidadeCliente, std::string& resposta) {
+    const std::string e = util::UpperCase(util::Trim(entidadeCliente));
+    const int tipo = e == "F" ? 1 : e == "J" ? 2 : 3;
+    resposta = fAPI.ObtemDadoPinPadDiretoEx(tipo, PinPadChaveAcesso, PinPadIdentificador);
+    return !resposta.empty();
+}
+
+void TOrviTEFDCliSiTef::ExibirMensagemPinPad(const std::string& msgPinPad) {
+    const int sts = fAPI.DefineMensagemPermanentePinPad(msgPinPad);
+    const std::string texto = sts != 0 ? fAPI.TraduzirErroTransacao(sts) : std::string();
+    if (!texto.empty()) throw EOrviTEFDErro(texto);
+}
+
+void TOrviTEFDCliSiTef::CNF(const std::string&, const std::string&, const std::string& finalizacao,
+                            const std::string& documentoVinculado) {
+    FinalizarTransacao(true, documentoVinculado, finalizacao);
+}
+
+void TOrviTEFDCliSiTef::NCN(const std::string&, const std::string&, const std::string& finalizacao, double,
+                            const std::string& documentoVinculado) {
+    FinalizarTransacao(false, documentoVinculado, finalizacao);
+}
+
+void TOrviTEFDCliSiTef::FinalizarTransacao(bool confirma, const std::string& documentoVinculado,
+                                           const std::string& paramAdic) {
+    TOrviTEFD& o = Owner();
+    Respostas.clear();
+    fRequisicaoIniciada = false;
+    if (fReimpressao) return;
+    if (fDocumentosProcessados.find(documentoVinculado + "|") != std::string::npos) return;
+    fDocumentosProcessados += documentoVinculado + "|";
+    TDateTime fiscal;
+    if (DataHoraFiscal != 0) {
+        fiscal = DataHoraFiscal;
+        DataHoraFiscal = 0;
+    } else {
+        fiscal = Resp().DataHoraTransacaoComprovante;
+        if (fiscal <= std::floor(o.Agora()) - 3) fiscal = o.Agora();
+    }
+    const std::string data = sys::FormatDateTime("yyyymmdd", fiscal), hora = sys::FormatDateTime("hhnnss", fiscal);
+    const bool enviar = confirma || fCancelamento;
+    GravaLog("*** FinalizaTransacaoSiTefInterativo. Confirma: " + std::string(enviar ? "SIM" : "NAO") +
+             " Documento: " + documentoVinculado + " Data: " + data + " Hora: " + hora);
+    fAPI.FinalizaFuncaoSiTefInterativo(enviar ? 1 : 0, documentoVinculado, data, hora, paramAdic);
+    if (confirma) return;
+    if (fCancelamento) {
+        o.DoExibeMsg(opmOK, "Transação T.E.F. realizada com sucesso.\r\nPara reimpressão, favor solicitar o último "
+                            "cupom.\r\n" +
+                                Resp().NSU + "\r\nNo caso da Cielo, utilize apenas os 6 últimos dígitos");
+        return;
+    }
+    char estado = 'O';
+    try {
+        estado = o.EstadoECF();
+    } catch (const std::exception&) {
+        estado = 'O';
+    }
+    o.DoExibeMsg(opmOK, estado == 'O' ? "Transação T.E.F. não efetuada."
+                                      : "Transação T.E.F. não efetuada.\r\nFavor reter o Cupom");
+}
+
+void TOrviTEFDCliSiTef::ProcessarResposta() {
+    TOrviTEFD& o = Owner();
+    GravaLog(Name + " ProcessarResposta: " + Req().Header());
+    o.SetEstadoResp(respProcessando);
+    if (Resp().QtdLinhasComprovante <= 0) return;
+    // On a list of its own: the card payments of the sale still pending are
+    // neither reported with this receipt nor dropped after it.
+    TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
+    TOrviTEFDRespostasPendentes guardadas;
+    std::swap(guardadas, pendentes);
+    pendentes.SaldoAPagar = guardadas.SaldoAPagar;
+    auto restaurar = [&] {
+        pendentes.Clear();
+        std::swap(guardadas, pendentes);
+    };
+    auto copia = CriarResposta(Tipo());
+    copia->Assign(Resp());
+    pendentes.Add(std::move(copia));
+    try {
+        ImprimirRelatorio();
+        if (o.OnDepoisConfirmarTransacoes) o.OnDepoisConfirmarTransacoes(pendentes);
+    } catch (...) {
+        restaurar();
+        throw;
+    }
+    restaurar();
+}
+
+bool TOrviTEFDCliSiTef::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor) {
+    TOrviTEFD& o = Owner();
+    TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
+    Resp().SetIndiceFPG_ECF(indiceFPG_ECF);
+    std::string arq;
+    CopiarResposta(arq);
+    Resp().ViaClienteReduzida = o.ImprimirViaClienteReduzida;
+    auto copia = CriarResposta(Tipo());
+    copia->Assign(Resp());
+    TOrviTEFDResp& pendente = pendentes.Add(std::move(copia));
+    if (o.AutoEfetuarPagamento() &&
+        !RegistrarPagamentoECF(indiceFPG_ECF, valor, pendente, pendentes.Count() + 1,
+                               "Erro na impressão.\r\nDeseja tentar novamente ?", true))
+        return true;
+    if (pendentes.SaldoRestante() <= 0 && o.AutoFinalizarCupom()) {
+        o.FinalizarCupom();
+        o.ImprimirTransacoesPendentes();
+    }
+    return true;
+}
+
+}  // namespace devices::tef

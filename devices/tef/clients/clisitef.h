@@ -5,8 +5,12 @@
 #include <memory>
 #include <string>
 
+#include <functional>
+#include <vector>
+
 #include <platform/lib/library.h>
 
+#include "devices/tef/tefclass.h"
 #include "devices/tef/tefresp.h"
 
 namespace devices::tef {
@@ -16,6 +20,8 @@ class TOrviTEFDRespCliSiTef : public TOrviTEFDResp {
 public:
     bool TransacaoAprovada() const override { return Sucesso; }
     void ConteudoToProperty() override;
+    // One field; 141, 142, 600-607 and 611-624 repeat under sequences 1, 2 ...
+    void GravaInformacao(int identificacao, const std::string& informacao);
 };
 
 // Table I: the text of an initialisation status (empty: success).
@@ -86,6 +92,93 @@ private:
     std::unique_ptr<platform::lib::TOrviLibrary> fLib;
     bool fCarregada = false;
     std::string fPathDLL;
+};
+
+enum TOrviTEFDCliSiTefOperacaoCampo { tcString, tcDouble, tcCMC7, tcBarCode, tcStringMask };
+using TOrviTEFDCliSiTefExibeMenu = std::function<void(const std::string& titulo, const std::vector<std::string>& opcoes,
+                                                      int& itemSelecionado, bool& voltarMenu)>;
+using TOrviTEFDCliSiTefObtemCampo =
+    std::function<void(const std::string& titulo, int tamanhoMinimo, int tamanhoMaximo, int tipoCampo,
+                       TOrviTEFDCliSiTefOperacaoCampo operacao, std::string& resposta, bool& digitado,
+                       bool& voltarMenu)>;
+
+class TOrviTEFDCliSiTef : public TOrviTEFDClass {
+public:
+    explicit TOrviTEFDCliSiTef(TOrviTEFD* owner);
+    ~TOrviTEFDCliSiTef() override;
+
+    std::string EnderecoIP, CodigoLoja, NumeroTerminal, CNPJEstabelecimento, CNPJSoftwareHouse, Operador;
+    int PortaPinPad = 0;
+    std::vector<std::string> ParametrosAdicionais;  // name=value lines
+    std::string Restricoes;
+    std::string DocumentoFiscal;
+    TDateTime DataHoraFiscal = 0;
+    int OperacaoATV = 111, OperacaoADM = 110, OperacaoCRT = 0, OperacaoCHQ = 1, OperacaoCNC = 200, OperacaoPRE = 115;
+    bool ExibirErroRetorno = false;
+    TOrviTEFDCliSiTefExibeMenu OnExibeMenu;
+    TOrviTEFDCliSiTefObtemCampo OnObtemCampo;
+    // Answers prepared for the library's field requests ("id=answer").
+    std::vector<std::string> Respostas;
+    std::string PinPadChaveAcesso, PinPadIdentificador;
+    int UltimoSTS = 0;
+    TOrviTEFCliSiTefAPI& API() { return fAPI; }
+    std::string PathDLL() const { return fAPI.PathDLL(); }
+    void SetPathDLL(const std::string& v) { fAPI.SetPathDLL(v); }
+
+    void SetNumVias(int value) override { fNumVias = value; }
+    void CopiarResposta(std::string& arqBackup) override;
+    void ProcessarResposta() override;
+    bool ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor) override;
+    void VerificarRequisicaoIniciada() override;
+    void Inicializar() override;
+    void DesInicializar() override;
+    void AtivarGP() override;
+    void VerificaAtivo() override {}
+    void ATV() override;
+    bool ADM() override;
+    bool CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "",
+             int moeda = 0) override;
+    bool CDP(const std::string& entidadeCliente, std::string& resposta) override;
+    bool CHQ(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado,
+             const std::string& cmc7, char tipoPessoa, const std::string& documentoPessoa, TDateTime dataCheque,
+             const std::string& banco, const std::string& agencia, const std::string& agenciaDC,
+             const std::string& conta, const std::string& contaDC, const std::string& cheque,
+             const std::string& chequeDC, const std::string& compensacao) override;
+    void NCN() override { TOrviTEFDClass::NCN(); }
+    void NCN(const std::string& rede, const std::string& nsu, const std::string& finalizacao, double valor,
+             const std::string& documentoVinculado) override;
+    void CNF() override { TOrviTEFDClass::CNF(); }
+    void CNF(const std::string& rede, const std::string& nsu, const std::string& finalizacao,
+             const std::string& documentoVinculado) override;
+    bool CNC() override { return TOrviTEFDClass::CNC(); }
+    bool CNC(const std::string& rede, const std::string& nsu, TDateTime dataHoraTransacao, double valor,
+             const std::string& codigoAutorizacaoTransacao) override;
+    bool PRE(double valor, const std::string& documentoVinculado, int moeda) override;
+    void ExibirMensagemPinPad(const std::string& msgPinPad) override;
+    std::unique_ptr<TOrviTEFDResp> NovaResposta() const override;
+    void FinalizarTransacao(bool confirma, const std::string& documentoVinculado, const std::string& paramAdic);
+    // The parameter text given to ConfiguraIntSiTefInterativoEx.
+    std::string TextoParametros();
+    // The answers of one dialogue the library may take (20000 bytes).
+    static constexpr int kTamanhoBuffer = 20001;
+
+private:
+    int AbrirFuncaoSiTef(const std::string& operacao, int funcao, std::string restricoes, std::string documento,
+                         double valor);
+    int ConduzirFuncaoSiTef();
+    int Executar(const std::string& operacao, int funcao, const std::string& restricoes, const std::string& documento,
+                 double valor);
+    void TratarErroRetorno(int sts);
+    bool AutomacaoTrataSubtotal();
+    std::string Resposta(int campo) const;
+    void DefinirResposta(int campo, const std::string& valor);
+
+    TOrviTEFCliSiTefAPI fAPI;
+    bool fRequisicaoIniciada = false;
+    bool fReimpressao = false;
+    bool fCancelamento = false;
+    std::string fDocumentosProcessados;
+    std::string fArqBackup;
 };
 
 }  // namespace devices::tef

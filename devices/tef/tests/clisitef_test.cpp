@@ -222,5 +222,151 @@ TEST(CliSiTefResposta, CardKindAmountsReceiptsAndInstalments) {
     EXPECT_EQ(seguro.find(teste::kPAN), std::string::npos);
 }
 
+
+// ---- the client against the simulator library ----
+
+class CliSiTefCliente : public teste::TEFTeste {
+protected:
+    void SetUp() override {
+        TEFTeste::SetUp();
+        Preparar(tef);
+        lib::LibraryNames().Set("CliSiTef32I.dll", "libclisitefsim.so");
+        controle = std::make_unique<lib::TOrviLibrary>("CliSiTef32I.dll", MV_SIM_LIB_DIR);
+        roteiro = controle->BindRequired<void(const char*)>("MvSimRoteiro");
+        chamadas = controle->BindRequired<int(char*, int)>("MvSimChamadas");
+        auto& c = tef.TEFCliSiTef();
+        c.SetPathDLL(MV_SIM_LIB_DIR);
+        c.ArqLOG = "C:\\PAF_ECF\\CliSiTef.log";
+        c.EnderecoIP = "127.0.0.1";
+        c.CodigoLoja = "00000000";
+        c.NumeroTerminal = "SE000001";
+        c.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, int& item, bool&) {
+            menus.push_back(t + ":" + std::to_string(o.size()));
+            item = itemMenu;
+        };
+        c.OnObtemCampo = [this](const std::string& t, int, int, int, TOrviTEFDCliSiTefOperacaoCampo, std::string& r,
+                                bool& digitado, bool&) {
+            campos.push_back(t + ":" + r);
+            r = respostas.empty() ? "" : respostas.front();
+            if (!respostas.empty()) respostas.erase(respostas.begin());
+            digitado = true;
+        };
+    }
+    void TearDown() override {
+        tef.DesInicializar(gpCliSiTef);
+        controle.reset();
+        lib::LibraryNames().Clear();
+        TEFTeste::TearDown();
+    }
+    std::string Chamadas() {
+        std::string b(static_cast<std::size_t>(chamadas(nullptr, 0)) + 1, '\0');
+        chamadas(b.data(), static_cast<int>(b.size()));
+        b.resize(b.size() - 1);
+        return b;
+    }
+    std::vector<std::string> Linhas(const std::string& nome) {
+        std::vector<std::string> l;
+        for (const auto& x : DividirLinhas(Chamadas()))
+            if (x.rfind(nome, 0) == 0) l.push_back(x);
+        return l;
+    }
+    std::string Log() { return sys::Cp1252ToUtf8(teste::LerTexto(Local("C:\\PAF_ECF\\CliSiTef.log"))); }
+
+    TOrviTEFD tef;
+    std::unique_ptr<lib::TOrviLibrary> controle;
+    void (*roteiro)(const char*) = nullptr;
+    int (*chamadas)(char*, int) = nullptr;
+    std::vector<std::string> menus, campos, respostas;
+    int itemMenu = 0;
+};
+
+TEST_F(CliSiTefCliente, CardPaymentThroughTheDialogueIsRecordedPrintedAndConfirmed) {
+    roteiro(("configura 0\n"
+             "passo 4 0 0 0 Forma de pagamento\n"
+             "passo 21 0 0 0 1:Credito;2:Debito;\n"
+             "passo 30 512 1 19 Digite o numero do cartao\n"
+             "passo 0 134 0 0 654321\n"
+             "passo 0 135 0 0 A1B2C3\n"
+             "passo 0 100 0 0 0203\n"
+             "passo 0 121 0 0 VIA CLIENTE\\nCARTAO " + teste::kPAN + "\\nVALOR 10,50\n"
+             "passo 0 122 0 0 VIA LOJA\\nVALOR 10,50\n"
+             "fim 0").c_str());
+    respostas = {std::string(20, '9'), teste::kPAN};  // the first is longer than the field's 19
+    tef.SetAutoFinalizarCupom(false);
+    tef.Inicializar(gpCliSiTef);
+    ASSERT_TRUE(tef.CRT(10.50, "01", "42"));
+
+    const auto inicia = Linhas("IniciaFuncaoSiTefInterativo");
+    ASSERT_EQ(inicia.size(), 1u);
+    EXPECT_EQ(inicia[0], "IniciaFuncaoSiTefInterativo|0|10,50|42|20261218|140309||[10]");
+    EXPECT_EQ(menus, (std::vector<std::string>{"Forma de pagamento:2"}));
+    EXPECT_EQ(campos.size(), 2u);  // the long answer was refused and asked again
+    const auto continua = Linhas("ContinuaFuncaoSiTefInterativo");
+    ASSERT_GE(continua.size(), 4u);
+    EXPECT_EQ(continua[2], "ContinuaFuncaoSiTefInterativo|1|20001|0");  // the menu line up to ":"
+    EXPECT_EQ(continua[3], "ContinuaFuncaoSiTefInterativo|" + teste::kPAN + "|20001|0");
+
+    ASSERT_EQ(tef.RespostasPendentes().Count(), 1);
+    const TOrviTEFDResp& r = tef.RespostasPendentes()[0];
+    EXPECT_EQ(r.NSU, "654321");
+    EXPECT_EQ(r.CodigoAutorizacaoTransacao, "A1B2C3");
+    EXPECT_TRUE(r.Credito);
+    EXPECT_EQ(r.ParceladoPor, parcADM);
+    EXPECT_DOUBLE_EQ(r.ValorTotal, 10.50);
+    EXPECT_EQ(r.ImagemComprovante1aVia.size(), 3u);
+    EXPECT_EQ(r.ImagemComprovante2aVia, (std::vector<std::string>{"VIA LOJA", "VALOR 10,50"}));
+    EXPECT_TRUE(r.TransacaoAprovada());
+
+    tef.FinalizarCupom();
+    tef.ImprimirTransacoesPendentes();
+    EXPECT_TRUE(tef.RespostasPendentes().Vazia());
+    const auto finaliza = Linhas("FinalizaFuncaoSiTefInterativo");
+    ASSERT_EQ(finaliza.size(), 1u);
+    EXPECT_EQ(finaliza[0].rfind("FinalizaFuncaoSiTefInterativo|1|42|", 0), 0u) << finaliza[0];
+    // The typed card number is not in the log (the TearDown checks every file).
+    EXPECT_NE(Log().find("*** IniciaFuncaoSiTefInterativo. Modalidade: 0 Valor: 10,50 Documento: 42"),
+              std::string::npos);
+}
+
+TEST_F(CliSiTefCliente, RefusalsUndoAndSettings) {
+    // Initialisation: a status with a text raises it; 9 has none and goes on.
+    roteiro("configura 2");
+    try {
+        tef.Inicializar(gpCliSiTef);
+        FAIL();
+    } catch (const EOrviTEFDErro& e) {
+        EXPECT_EQ(std::string(e.what()), "Código da loja inválido");
+    }
+    EXPECT_FALSE(tef.Inicializado(gpCliSiTef));
+    auto& c = tef.TEFCliSiTef();
+    c.PortaPinPad = 3;
+    c.CNPJEstabelecimento = "11222333000181";
+    c.CNPJSoftwareHouse = "44555666000199";
+    roteiro("configura 9");
+    tef.Inicializar(gpCliSiTef);
+    EXPECT_EQ(Linhas("ConfiguraIntSiTefInterativoEx")[0],
+              "ConfiguraIntSiTefInterativoEx|127.0.0.1|00000000|SE000001|0|[PortaPinPad=3];[ParmsClient=1="
+              "11222333000181;2=44555666000199]");
+    EXPECT_THROW(c.AtivarGP(), EOrviTEFDErro);
+
+    // A refused function: failure, the text shown only when asked for.
+    c.ExibirErroRetorno = true;
+    roteiro("inicia -6");
+    host.aPagar = 5;
+    EXPECT_FALSE(tef.CRT(5, "01", "43"));
+    EXPECT_EQ(host.mensagens.back(), "Operação cancelada pelo usuário no PinPad");
+    EXPECT_TRUE(tef.RespostasPendentes().Vazia());
+
+    // Empty restrictions: ADM sends none; the undo of a document is sent once.
+    roteiro("fim 0");
+    EXPECT_TRUE(tef.ADM(gpCliSiTef));
+    EXPECT_EQ(Linhas("IniciaFuncaoSiTefInterativo")[0].substr(std::string("IniciaFuncaoSiTefInterativo|110|").size()),
+              "0,00|140309|20261218|140309||");
+    c.NCN("", "", "", 0, "44");
+    c.NCN("", "", "", 0, "44");
+    EXPECT_EQ(Linhas("FinalizaFuncaoSiTefInterativo").size(), 1u);
+    EXPECT_EQ(host.mensagens.back(), "Transação T.E.F. não efetuada.\r\nFavor reter o Cupom");
+}
+
 }  // namespace
 }  // namespace devices::tef

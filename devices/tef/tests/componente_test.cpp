@@ -111,10 +111,10 @@ TEST_F(TEFTeste, InicializarChecksEventsInOrderAndTheBackupFolder) {
 
     // Enabled clients that fail are all reported; each is left de-initialised.
     tef.SetPathBackup("C:\\PAF_ECF\\TEFBck");
-    tef.TEFCliSiTef().Habilitado = true;
+    tef.TEFPayGoWeb().Habilitado = true;
     tef.TEFCappta().Habilitado = true;
     EXPECT_EQ(erro(gpNenhum),
-              "Gerenciador Padrão CliSiTef não disponível nesta instalação\r\n"
+              "Gerenciador Padrão PayGoWeb não disponível nesta instalação\r\n"
               "Gerenciador Padrão Cappta não disponível nesta instalação\r\n");
 }
 

@@ -6,7 +6,8 @@
 // Script lines (set with MvSimRoteiro, "\n" between lines):
 //   configura <status>                  status of ConfiguraIntSiTefInterativoEx
 //   inicia <status>                     status of IniciaFuncaoSiTefInterativo
-//   passo <comando> <campo> <min> <max> <dados...>   one ContinuaFuncao step (status 10000)
+//   passo <comando> <campo> <min> <max> <dados...>   one ContinuaFuncao step (status 10000;
+//                                       \\n in the data is a line feed)
 //   fim <status>                        what ContinuaFuncao returns after the steps
 //   pendentes <n>                       ObtemQuantidadeTransacoesPendentes
 //   pinpad <resultado...>               the 23-byte result of ObtemDadoPinPadDiretoEx
@@ -63,6 +64,8 @@ void MvSimRoteiro(const char* roteiro) {
             l >> p.comando >> p.campo >> p.minimo >> p.maximo;
             std::getline(l, resto);
             if (!resto.empty() && resto[0] == ' ') resto.erase(0, 1);
+            // "\\n" in the script is a line feed of the data (receipts).
+            for (std::size_t i; (i = resto.find("\\n")) != std::string::npos;) resto.replace(i, 2, "\n");
             p.dados = resto;
             g.passos.push_back(p);
         } else if (chave == "pinpad" || chave == "digitos") {
