@@ -1,5 +1,6 @@
 #include "pos/checkout/tef_host.h"
 
+#include <devices/tef/clients/clisitef.h>
 #include <devices/tef/clients/vespague.h>
 
 #include <platform/sys/format.h>
@@ -69,6 +70,13 @@ void TTEFHost::Liga() {
     vs.Aplicacao = "VeSTesteAutomation";
     vs.AplicacaoVersao = "1.8";
     vs.ArqLOG = "VeSPague.log";
+    auto& st = tef_.TEFCliSiTef();
+    st.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, int& i, bool& v) {
+        CliSiTefExibeMenu(t, o, i, v);
+    };
+    st.OnObtemCampo = [this](const std::string& t, int mn, int mx, int tipo, tef::TOrviTEFDCliSiTefOperacaoCampo op,
+                             std::string& r, bool& d, bool& v) { CliSiTefObtemCampo(t, mn, mx, tipo, op, r, d, v); };
+    st.ArqLOG = "CliSiTef.log";
 }
 
 TPagamentoEfetuado* TTEFHost::PagamentoDoIndice(const std::string& indice) {

@@ -275,9 +275,40 @@ class TOrviTEFDCliDTEF : public TOrviTEFDClassIndisponivel {
 public:
     explicit TOrviTEFDCliDTEF(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCliDTEF, "CliDTEF") {}
 };
-class TOrviTEFDCappta : public TOrviTEFDClassIndisponivel {
+// Binds the Cappta library's nine functions; no operation of the system
+// calls them, so a transaction is refused as not available (the base's file
+// exchange has no files for this kind).
+class TOrviTEFDCappta : public TOrviTEFDClass {
 public:
-    explicit TOrviTEFDCappta(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCappta, "Cappta") {}
+    static constexpr const char* kBiblioteca = "Cappta.Gp.Api.Com.dll";
+    static constexpr int kFuncoes = 9;
+    explicit TOrviTEFDCappta(TOrviTEFD* owner);
+    ~TOrviTEFDCappta() override;
+    std::string PathDLL;
+    // How many of the nine entries are bound.
+    int FuncoesCarregadas() const;
+    void Inicializar() override;
+    void DesInicializar() override;
+    void AtivarGP() override;
+    void VerificaAtivo() override {}
+    void ATV() override;
+    bool ADM() override;
+    bool CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "",
+             int moeda = 0) override;
+    bool CHQ(double, const std::string&, const std::string&, const std::string&, char, const std::string&, TDateTime,
+             const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+             const std::string&, const std::string&, const std::string&) override;
+    void CNF(const std::string&, const std::string&, const std::string&, const std::string&) override;
+    void NCN(const std::string&, const std::string&, const std::string&, double, const std::string&) override;
+    bool CNC(const std::string&, const std::string&, TDateTime, double, const std::string&) override;
+    bool PRE(double, const std::string&, int) override;
+    bool CDP(const std::string&, std::string&) override;
+
+private:
+    [[noreturn]] void Indisponivel() const;
+    struct TBiblioteca;
+    std::unique_ptr<TBiblioteca> fLib;
+    void* fFuncoes[kFuncoes] = {};
 };
 
 }  // namespace devices::tef

@@ -112,10 +112,10 @@ TEST_F(TEFTeste, InicializarChecksEventsInOrderAndTheBackupFolder) {
     // Enabled clients that fail are all reported; each is left de-initialised.
     tef.SetPathBackup("C:\\PAF_ECF\\TEFBck");
     tef.TEFPayGoWeb().Habilitado = true;
-    tef.TEFCappta().Habilitado = true;
+    tef.TEFCliDTEF().Habilitado = true;
     EXPECT_EQ(erro(gpNenhum),
               "Gerenciador Padrão PayGoWeb não disponível nesta instalação\r\n"
-              "Gerenciador Padrão Cappta não disponível nesta instalação\r\n");
+              "Gerenciador Padrão CliDTEF não disponível nesta instalação\r\n");
 }
 
 class TEFECFTeste : public TEFTeste {
