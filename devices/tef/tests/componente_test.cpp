@@ -115,7 +115,7 @@ TEST_F(TEFTeste, InicializarChecksEventsInOrderAndTheBackupFolder) {
     tef.TEFCliDTEF().Habilitado = true;
     EXPECT_EQ(erro(gpNenhum),
               "Gerenciador Padrão PayGoWeb não disponível nesta instalação\r\n"
-              "Gerenciador Padrão CliDTEF não disponível nesta instalação\r\n");
+              "Evento \"OnExibeMenu\" não programado\r\n");
 }
 
 class TEFECFTeste : public TEFTeste {
