@@ -687,9 +687,11 @@ int TOrviTEFDCliSiTef::ConduzirFuncaoSiTef() {
             resposta.clear();
             respostaDigitada = false;
             bool voltar = false, digitado = true;
+            // The card's expiry and holder (fields 1002, 1003) are never logged.
+            const bool segredo = comando == 0 && (campo == 1002 || campo == 1003);
             GravaLog("ContinuaFuncaoSiTefInterativo, Retornos: STS = " + sys::IntToStr(sts) +
                          " ProximoComando = " + sys::IntToStr(comando) + " TipoCampo = " + sys::IntToStr(campo) +
-                         " Buffer = " + texto + " Tam.Min = " + sys::IntToStr(minimo) +
+                         " Buffer = " + (segredo ? std::string("***") : texto) + " Tam.Min = " + sys::IntToStr(minimo) +
                          " Tam.Max = " + sys::IntToStr(maximo),
                      true);
             if (sts == 10000) {

@@ -290,6 +290,8 @@ TEST_F(CliSiTefCliente, CardPaymentThroughTheDialogueIsRecordedPrintedAndConfirm
              "passo 0 100 0 0 0203\n"
              "passo 0 121 0 0 VIA CLIENTE\\nCARTAO " + teste::kPAN + "\\nVALOR 10,50\n"
              "passo 0 122 0 0 VIA LOJA\\nVALOR 10,50\n"
+             "passo 0 1003 0 0 " + teste::kTitular + "\n"
+             "passo 0 2021 0 0 " + teste::kPAN + "\n"
              "fim 0").c_str());
     respostas = {std::string(20, '9'), teste::kPAN};  // the first is longer than the field's 19
     tef.SetAutoFinalizarCupom(false);

@@ -410,6 +410,33 @@ TEST_F(VeSPagueTeste, SimulatorScriptApprovesConfirmsAndRefusesAboveTheLimit) {
 }
 
 
+TEST_F(VeSPagueTeste, AdministrativeMenuFromTheServersListWithoutAValue) {
+    TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
+        TPeerVeSPague::TAcao a;
+        TCamposVS f = Base(p);
+        if (p.Servico() == "consultar")
+            f.push_back({"transacao", "\"Cartao Vender\";\"Administracao Reimprimir\";\"Cheque Consultar\";"
+                                      "\"Administracao Cancelar\""});
+        else
+            f.push_back({"mensagem", "OPERACAO CONCLUIDA"});
+        a.respostas.push_back(FrameVS(f));
+        return a;
+    }));
+    Ligar(peer);
+    itemMenu = 1;
+    tef.Inicializar(gpVeSPague);
+    EXPECT_TRUE(tef.ADM(gpVeSPague));
+    // Card and cheque names are left out, the rest sorted.
+    EXPECT_EQ(menus, (std::vector<std::string>{"Escolha a Transação:2"}));
+    TOrviTEFDVeSPagueCmd executar;
+    for (auto p : peer.Pedidos())
+        if (p.Servico() == "executar") executar = p;
+    EXPECT_EQ(executar.GetParamString("transacao"), "Administracao Reimprimir");
+    EXPECT_FALSE(executar.TemParam("transacao_valor"));
+    EXPECT_EQ(host.mensagens.back(), "OPERACAO CONCLUIDA");
+    EXPECT_EQ(TOrviTEFDVeSPagueCmd(peer.Pedidos().back()).Servico(), "finalizar");
+}
+
 // The simulator program the demo starts plays the V&SPague program on a port
 // of its own: a card sale goes through it and is confirmed.
 TEST_F(VeSPagueTeste, SimulatorProgramServesTheTcpClient) {
