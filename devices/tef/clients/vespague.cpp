@@ -858,6 +858,23 @@ bool TOrviTEFDVeSPague::CRT(double valor, const std::string& indiceFPG_ECF, cons
         FinalizarRequisicao();
         return false;
     }
+    // An approval of another amount than the one asked is not this payment: undone, never confirmed.
+    TOrviTEFDResp& resp = Resp();
+    const double aprovado = ArredondarCentavos(resp.ValorTotal - resp.Saque + resp.Desconto);
+    if (resp.ValorTotal > 0 && std::abs(aprovado - ArredondarCentavos(valor)) >= 0.005) {
+        GravaLog(Name + " Valor aprovado " + sys::FormatFloat("0.00", aprovado) + " diferente do pedido " +
+                 sys::FormatFloat("0.00", valor));
+        const std::string rede = resp.Rede, nsu = resp.NSU, fin = resp.Finalizacao, doc = resp.DocumentoVinculado;
+        try {
+            NCN(rede, nsu, fin, resp.ValorTotal, doc);
+        } catch (const std::exception& e) {
+            GravaLog(Name + " Desfazimento falhou: " + e.what());
+        }
+        Owner().DoExibeMsg(opmOK, "Valor aprovado pelo TEF (R$ " + sys::FormatFloat("0.00", aprovado) +
+                                      ") diferente do valor da transação (R$ " + sys::FormatFloat("0.00", valor) +
+                                      ").\r\nTransação não confirmada.");
+        return false;
+    }
     ProcessarRespostaPagamento(indiceFPG_ECF, valor);
     return true;
 }

@@ -437,6 +437,27 @@ TEST_F(VeSPagueTeste, AdministrativeMenuFromTheServersListWithoutAValue) {
     EXPECT_EQ(TOrviTEFDVeSPagueCmd(peer.Pedidos().back()).Servico(), "finalizar");
 }
 
+TEST_F(VeSPagueTeste, ApprovalOfAnotherAmountIsUndoneNotRecorded) {
+    TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
+        TPeerVeSPague::TAcao a;
+        a.respostas.push_back(FrameVS({{"sequencial", sys::IntToStr(p.Sequencial())}, {"retorno", "0"},
+                                       {"servico", "executar"}, {"transacao_nsu", "111"}, {"transacao_valor", "9.00"},
+                                       {"transacao_comprovante_1via", "VIA"}}));
+        return a;
+    }));
+    Ligar(peer);
+    tef.Inicializar(gpVeSPague);
+    host.aPagar = 10.50;
+    EXPECT_FALSE(tef.CRT(10.50, "01", "9"));
+    EXPECT_TRUE(tef.RespostasPendentes().Vazia());
+    EXPECT_EQ(host.mensagens.back(),
+              "Valor aprovado pelo TEF (R$ 9,00) diferente do valor da transação (R$ 10,50).\r\nTransação não confirmada.");
+    bool desfeita = false;
+    for (auto p : peer.Pedidos()) desfeita = desfeita || (p.Servico() == "executar" && p.Retorno() == 9);
+    EXPECT_TRUE(desfeita);
+    EXPECT_FALSE(host.Houve("opeFechaCupom"));
+}
+
 // The simulator program the demo starts plays the V&SPague program on a port
 // of its own: a card sale goes through it and is confirmed.
 TEST_F(VeSPagueTeste, SimulatorProgramServesTheTcpClient) {
