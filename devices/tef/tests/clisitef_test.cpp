@@ -370,5 +370,52 @@ TEST_F(CliSiTefCliente, RefusalsUndoAndSettings) {
     EXPECT_EQ(host.mensagens.back(), "Transação T.E.F. não efetuada.\r\nFavor reter o Cupom");
 }
 
+
+TEST_F(CliSiTefCliente, BackCancelAndInterruptionsOfTheDialogue) {
+    roteiro("configura 0");
+    tef.Inicializar(gpCliSiTef);
+    auto& c = tef.TEFCliSiTef();
+    bool voltar = false;
+    c.OnExibeMenu = [&](const std::string&, const std::vector<std::string>&, int& item, bool& v) {
+        item = -1;
+        v = voltar;
+    };
+    struct Caso {
+        std::string passo;
+        bool voltar, interromper;
+        std::string continua;  // the call after the step
+        bool finaliza;         // undone at the end of the dialogue
+    };
+    const Caso casos[] = {
+        {"passo 21 0 0 0 1:A;2:B;", true, false, "ContinuaFuncaoSiTefInterativo||20001|1", false},
+        {"passo 21 0 0 0 1:A;2:B;", false, false, "ContinuaFuncaoSiTefInterativo||20001|-1", false},
+        {"passo 23 0 0 0 AGUARDE", false, true, "ContinuaFuncaoSiTefInterativo||20001|-1", false},
+        {"passo 52 0 0 0 AGUARDE", false, true, "ContinuaFuncaoSiTefInterativo||20001|-1", true},
+    };
+    for (const auto& caso : casos) {
+        voltar = caso.voltar;
+        tef.OnAguardaResp = [&](const std::string&, int, bool& interromper) { interromper = caso.interromper; };
+        roteiro((caso.passo + "\nfim -2").c_str());
+        host.aPagar = 5;
+        EXPECT_FALSE(tef.CRT(5, "01", "50")) << caso.passo;
+        const auto continua = Linhas("ContinuaFuncaoSiTefInterativo");
+        ASSERT_EQ(continua.size(), 2u) << caso.passo;
+        EXPECT_EQ(continua[1], caso.continua) << caso.passo;
+        EXPECT_EQ(Linhas("FinalizaFuncaoSiTefInterativo").size(), caso.finaliza ? 1u : 0u) << caso.passo;
+        EXPECT_EQ(c.UltimoSTS, -2);
+    }
+
+    // A cancellation (field 110) undone with NCN still confirms and says so with the NSU.
+    roteiro("passo 0 110 0 0 1\npasso 0 134 0 0 999888\nfim 0");
+    EXPECT_TRUE(tef.CNC("", "123", platform::sys::EncodeDate(2026, 12, 17), 7.5));
+    c.NCN("", "999888", "", 7.5, "77");
+    const auto finaliza = Linhas("FinalizaFuncaoSiTefInterativo");
+    ASSERT_EQ(finaliza.size(), 1u);
+    EXPECT_EQ(finaliza[0].rfind("FinalizaFuncaoSiTefInterativo|1|77|", 0), 0u);
+    EXPECT_NE(host.mensagens.back().find("Transação T.E.F. realizada com sucesso."), std::string::npos);
+    EXPECT_NE(host.mensagens.back().find("999888"), std::string::npos);
+    EXPECT_EQ(Linhas("IniciaFuncaoSiTefInterativo")[0].substr(0, 33), "IniciaFuncaoSiTefInterativo|200|7");
+}
+
 }  // namespace
 }  // namespace devices::tef
