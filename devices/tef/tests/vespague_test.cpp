@@ -458,6 +458,25 @@ TEST_F(VeSPagueTeste, ApprovalOfAnotherAmountIsUndoneNotRecorded) {
     EXPECT_FALSE(host.Houve("opeFechaCupom"));
 }
 
+TEST_F(VeSPagueTeste, ReceiptAlreadyConfirmedByTheProgramSendsNoConfirmation) {
+    TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
+        TPeerVeSPague::TAcao a;
+        a.respostas.push_back(FrameVS({{"sequencial", sys::IntToStr(p.Sequencial())}, {"retorno", "1"},
+                                       {"servico", "executar"}, {"transacao_nsu", "222"}, {"transacao_valor", "4.00"},
+                                       {"transacao_comprovante_1via", "VIA UNICA"}}));
+        return a;
+    }));
+    Ligar(peer);
+    tef.Inicializar(gpVeSPague);
+    host.aPagar = 4;
+    ASSERT_TRUE(tef.CRT(4, "01", "10"));
+    EXPECT_TRUE(tef.RespostasPendentes().Vazia());
+    int executar = 0;
+    for (auto p : peer.Pedidos()) executar += p.Servico() == "executar";
+    EXPECT_EQ(executar, 1);  // the payment only: no confirmation frame
+    EXPECT_EQ(TOrviTEFDVeSPagueCmd(peer.Pedidos().back()).Servico(), "finalizar");
+}
+
 // The simulator program the demo starts plays the V&SPague program on a port
 // of its own: a card sale goes through it and is confirmed.
 TEST_F(VeSPagueTeste, SimulatorProgramServesTheTcpClient) {
