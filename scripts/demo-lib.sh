@@ -55,8 +55,9 @@ demo_tax_simulator() {
 
 # The card-payment host beside the station: it answers the register's payment
 # client (the dial client's request and response files below $MV_DATA, kind 1
-# as CAIXA.ID_LOJA_TEF names it) and the V&SPague client (kind 6) on
-# 127.0.0.1:60906, and ends with the process that started it.
+# as CAIXA.ID_LOJA_TEF names it) and the V&SPague client (kind 6, when the
+# register names it) on 127.0.0.1:60906, and ends with the process that
+# started it.
 demo_card_simulator() {
   local build="$1" sim log="$MV_HOME/simulador-tef.log"
   sim="$(find "$build" -type f -name MvSimuladorTef -perm -u+x | head -n 1)"
