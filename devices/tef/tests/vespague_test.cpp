@@ -477,6 +477,55 @@ TEST_F(VeSPagueTeste, ReceiptAlreadyConfirmedByTheProgramSendsNoConfirmation) {
     EXPECT_EQ(TOrviTEFDVeSPagueCmd(peer.Pedidos().back()).Servico(), "finalizar");
 }
 
+TEST_F(VeSPagueTeste, CancellationAsksOnceAndConfirmsAtOnceWithoutABackupCopy) {
+    TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
+        TPeerVeSPague::TAcao a;
+        const std::int64_t etapa = p.IsColeta ? p.Sequencial() : 2;
+        auto coleta = [&](std::int64_t n, TCamposVS extra) {
+            TCamposVS c{{"automacao_coleta_sequencial", sys::IntToStr(n)}, {"automacao_coleta_retorno", "0"}};
+            c.insert(c.end(), extra.begin(), extra.end());
+            a.respostas.push_back(FrameVS(c));
+        };
+        if (etapa < 5) {
+            const char* perguntas[] = {"", "", "", "Data", "Docto", "Valor"};
+            coleta(etapa + 1, {{"automacao_coleta_mensagem", perguntas[etapa + 1]},
+                               {"automacao_coleta_tipo", etapa + 1 == 5 ? "N" : "X"}});
+        } else if (etapa == 5) {
+            coleta(6, {{"automacao_coleta_mensagem", "Solicitando autorizacao"}});
+        } else {
+            a.respostas.push_back(FrameVS({{"sequencial", "2"}, {"retorno", "0"}, {"servico", "executar"},
+                                           {"transacao_nsu", "555"}, {"transacao_comprovante_1via", "CANCELAMENTO"}}));
+        }
+        return a;
+    }));
+    Ligar(peer);
+    respostasCampo = {"17/12/2026", "42", "7,50"};
+    host.respostas = {mrYes};
+    tef.Inicializar(gpVeSPague);
+    EXPECT_TRUE(tef.CNC("", "123", sys::EncodeDate(2026, 12, 17), 7.5));
+    ASSERT_GE(host.mensagens.size(), 1u);
+    int perguntas = 0;
+    for (const auto& m : host.mensagens)
+        if (m.find("Confirma o cancelamento") != std::string::npos) {
+            ++perguntas;
+            EXPECT_EQ(m, "Data da Venda: 17/12/2026\r\nValor da Venda: 7.5\r\nDocto: 42\r\n\r\n"
+                         "Confirma o cancelamento desta transação?");
+        }
+    EXPECT_EQ(perguntas, 1);
+    const auto pedidos = peer.Pedidos();
+    auto executar = pedidos[1];
+    EXPECT_EQ(executar.GetParamString("transacao"), "Administracao Cancelar");
+    EXPECT_EQ(executar.GetParamString("transacao_nsu"), "123");
+    EXPECT_EQ(executar.GetParamString("transacao_data"), "17/12/2026");
+    bool confirmada = false;
+    for (auto p : pedidos) confirmada = confirmada || (!p.IsColeta && p.Servico() == "executar" && p.Retorno() == 0);
+    EXPECT_TRUE(confirmada);
+    EXPECT_TRUE(host.Houve("opeAbreGerencial"));
+    // The operator confirmed: no backup copy of the cancellation is kept.
+    EXPECT_EQ(Log().find("VeSPague CopiarResposta: "), std::string::npos);
+    EXPECT_NE(Log().find("VeSPague ProcessarResposta: CNC"), std::string::npos);
+}
+
 // The simulator program the demo starts plays the V&SPague program on a port
 // of its own: a card sale goes through it and is confirmed.
 TEST_F(VeSPagueTeste, SimulatorProgramServesTheTcpClient) {
