@@ -12,6 +12,8 @@
 #include <platform/util/text.h>
 
 #include "devices/tef/clients/clientes.h"
+#include "devices/tef/clients/clisitef.h"
+#include "devices/tef/clients/vespague.h"
 #include "devices/tef/teferros.h"
 
 namespace devices::tef {

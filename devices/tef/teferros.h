@@ -37,4 +37,10 @@ public:
     explicit EOrviTEFArquivo(const std::string& msg) : EOrviTEFErro(msg) {}
 };
 
+// Raised by the CliSiTef library binding.
+class EOrviTEFCliSiTef : public EOrviTEFErro {
+public:
+    explicit EOrviTEFCliSiTef(const std::string& msg) : EOrviTEFErro(msg) {}
+};
+
 }  // namespace devices::tef

@@ -35,9 +35,11 @@ void Mascarar(std::string& texto, const std::vector<std::size_t>& posicoes) {
     for (std::size_t i = 6; i + 4 < posicoes.size(); ++i) texto[posicoes[i]] = '*';
 }
 
-// Fields that hold a holder name or an expiry date, and fields that hold
+// Fields that hold a holder name or an expiry date (1002/1003: the CliSiTef
+// library's expiry and holder), and fields that hold
 // documents (CNPJ, CPF) whose digits are never a card number.
-constexpr std::array<const char*, 5> kSensiveis = {"300-001", "300-002", "741-000", "747-000", "715-017"};
+constexpr std::array<const char*, 7> kSensiveis = {"300-001", "300-002",  "741-000", "747-000",
+                                                   "715-017", "1002-000", "1003-000"};
 constexpr std::array<const char*, 6> kDocumentos = {"002-000", "007-000", "010-001", "140-000", "502-000", "600-000"};
 
 template <std::size_t N>

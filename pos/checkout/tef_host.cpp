@@ -1,5 +1,8 @@
 #include "pos/checkout/tef_host.h"
 
+#include <devices/tef/clients/clisitef.h>
+#include <devices/tef/clients/vespague.h>
+
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -57,6 +60,23 @@ void TTEFHost::Liga() {
     tef_.OnMudaEstadoResp = [this](tef::TOrviTEFDRespEstado e) {
         CancelarRespVisivel = e == tef::respAguardandoResposta;
     };
+    // The V&SPague program's menus and fields, and the checkout's identification.
+    auto& vs = tef_.TEFVeSPague();
+    vs.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, const std::vector<std::string>& m,
+                            int& i) { VeSPagueExibeMenu(t, o, m, i); };
+    vs.OnObtemCampo = [this](const std::string& t, const std::string& m, char tipo, std::string& r, bool& d) {
+        VeSPagueObtemCampo(t, m, tipo, r, d);
+    };
+    vs.Aplicacao = "VeSTesteAutomation";
+    vs.AplicacaoVersao = "1.8";
+    vs.ArqLOG = "VeSPague.log";
+    auto& st = tef_.TEFCliSiTef();
+    st.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, int& i, bool& v) {
+        CliSiTefExibeMenu(t, o, i, v);
+    };
+    st.OnObtemCampo = [this](const std::string& t, int mn, int mx, int tipo, tef::TOrviTEFDCliSiTefOperacaoCampo op,
+                             std::string& r, bool& d, bool& v) { CliSiTefObtemCampo(t, mn, mx, tipo, op, r, d, v); };
+    st.ArqLOG = "CliSiTef.log";
 }
 
 TPagamentoEfetuado* TTEFHost::PagamentoDoIndice(const std::string& indice) {

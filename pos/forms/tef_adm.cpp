@@ -1,9 +1,12 @@
 #include "pos/forms/tef_adm.h"
 
 #include "pos/core/dm.h"
+#include "pos/forms/checkout_forms.h"
 
 #include <common/dialog.h>
 
+#include <devices/tef/clients/clisitef.h>
+#include <devices/tef/clients/vespague.h>
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
@@ -48,6 +51,32 @@ TAdministracaoTEF::TAdministracaoTEF(TDM& dm, TDMRelatorios& rel) : dm_(dm), rel
         rel_.InsereViaTEF(texto);
         r = 1;
     };
+    // The menus and fields of the clients that run their dialogue through the host.
+    auto menu = [&dm](const std::string& t, const std::vector<std::string>& o, const std::vector<std::string>& m,
+                      int& item) {
+        int escolhido = item;
+        if (fechamento::TForm4::Mostra(nullptr, dm, platform::util::Trim(t).empty() ? "Escolha uma opção" : t, o, m, escolhido))
+            item = escolhido;
+    };
+    auto campo = [&dm](const std::string& t, bool numerico, std::string& r, bool& digitado) {
+        std::string texto = r;
+        digitado = fechamento::TForm5::Mostra(nullptr, dm, t, numerico ? checkout::TCampoTEF::Numero : checkout::TCampoTEF::Texto,
+                                  texto);
+        if (digitado) r = texto;
+    };
+    auto& st = TEF.TEFCliSiTef();
+    st.OnExibeMenu = [menu](const std::string& t, const std::vector<std::string>& o, int& i, bool&) { menu(t, o, o, i); };
+    st.OnObtemCampo = [campo](const std::string& t, int, int, int tipo, tef::TOrviTEFDCliSiTefOperacaoCampo,
+                              std::string& r, bool& d, bool&) { campo(t, tipo == 0, r, d); };
+    st.ArqLOG = "CliSiTef.log";
+    auto& vs = TEF.TEFVeSPague();
+    vs.OnExibeMenu = menu;
+    vs.OnObtemCampo = [campo](const std::string& t, const std::string&, char tipo, std::string& r, bool& d) {
+        campo(t, tipo == 'N', r, d);
+    };
+    vs.Aplicacao = "VeSTesteAutomation";
+    vs.AplicacaoVersao = "1.8";
+    vs.ArqLOG = "VeSPague.log";
 }
 
 std::string TAdministracaoTEF::Executa() {

@@ -271,21 +271,92 @@ class TOrviTEFDPayGoWeb : public TOrviTEFDClassIndisponivel {
 public:
     explicit TOrviTEFDPayGoWeb(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpPayGoWeb, "PayGoWeb") {}
 };
-class TOrviTEFDCliSiTef : public TOrviTEFDClassIndisponivel {
+using TOrviTEFDCliDTEFExibeMenu = std::function<void(const std::string& titulo, const std::vector<std::string>& opcoes,
+                                                     int& itemSelecionado, bool& voltarMenu)>;
+using TOrviTEFDCliDTEFObtemInformacao = std::function<void(int& itemSelecionado)>;
+enum TOrviTEFDCliDTEFTipoColetaPinPad { tpColDigCPF, tpColDigCNPJ };
+
+// The DPOSDRV.DLL library: one call per operation, the receipt left in a
+// file, the response built from the library's last-transaction log.
+class TOrviTEFDCliDTEF : public TOrviTEFDClassDireta {
 public:
-    explicit TOrviTEFDCliSiTef(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCliSiTef, "CliSiTef") {}
+    static constexpr const char* kBiblioteca = "DPOSDRV.DLL";
+    explicit TOrviTEFDCliDTEF(TOrviTEFD* owner);
+    ~TOrviTEFDCliDTEF() override;
+    std::string NumeroTerminal;
+    std::string PathDLL;
+    TOrviTEFDCliDTEFExibeMenu OnExibeMenu;
+    TOrviTEFDCliDTEFObtemInformacao OnObtemInformacao;
+
+    void Inicializar() override;
+    void DesInicializar() override;
+    void AtivarGP() override;
+    bool ADM() override;
+    bool CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "",
+             int moeda = 0) override;
+    bool CHQ(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado,
+             const std::string&, char, const std::string&, TDateTime, const std::string&, const std::string&,
+             const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+             const std::string&) override;
+    void CNF() override { TOrviTEFDClass::CNF(); }
+    void CNF(const std::string& rede, const std::string& nsu, const std::string& finalizacao,
+             const std::string& documentoVinculado) override;
+    bool CNC(const std::string& rede, const std::string& nsu, TDateTime, double, const std::string&) override;
+    void NCN() override;
+    void NCN(const std::string&, const std::string&, const std::string&, double, const std::string&) override { NCN(); }
+    std::unique_ptr<TOrviTEFDResp> NovaResposta() const override;
+    std::string ColetaPinPad(TOrviTEFDCliDTEFTipoColetaPinPad tipoColeta);
+    // The response lines of a payment from its control number, receipt and the two logs.
+    static std::vector<std::string> MontarResposta(const std::string& controle, const std::vector<std::string>& recibo,
+                                                   const std::string& log, const std::string& logEstendido);
+    // "0.00" without separators, left-padded to 12 characters.
+    static std::string TextoValor(double valor);
+
+protected:
+    bool ExecutarTransacao(const std::string& header, double valor) override;
+
+private:
+    int ExecutarTransacao(int tipo, const std::string& header, std::string documentoVinculado, double valor);
+    void FinalizarTransacaoDPOS(const std::string& rede, bool confirma, const std::string& documentoVinculado,
+                                const std::string& nsu);
+    std::string ColetarDadoPinPad(int minimo, int maximo, int mensagem);
+    struct TFuncoes;
+    std::unique_ptr<TFuncoes> f;
 };
-class TOrviTEFDVeSPague : public TOrviTEFDClassIndisponivel {
+// Binds the Cappta library's nine functions; no operation of the system
+// calls them, so a transaction is refused as not available (the base's file
+// exchange has no files for this kind).
+class TOrviTEFDCappta : public TOrviTEFDClass {
 public:
-    explicit TOrviTEFDVeSPague(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpVeSPague, "VeSPague") {}
-};
-class TOrviTEFDCliDTEF : public TOrviTEFDClassIndisponivel {
-public:
-    explicit TOrviTEFDCliDTEF(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCliDTEF, "CliDTEF") {}
-};
-class TOrviTEFDCappta : public TOrviTEFDClassIndisponivel {
-public:
-    explicit TOrviTEFDCappta(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpCappta, "Cappta") {}
+    static constexpr const char* kBiblioteca = "Cappta.Gp.Api.Com.dll";
+    static constexpr int kFuncoes = 9;
+    explicit TOrviTEFDCappta(TOrviTEFD* owner);
+    ~TOrviTEFDCappta() override;
+    std::string PathDLL;
+    // How many of the nine entries are bound.
+    int FuncoesCarregadas() const;
+    void Inicializar() override;
+    void DesInicializar() override;
+    void AtivarGP() override;
+    void VerificaAtivo() override {}
+    void ATV() override;
+    bool ADM() override;
+    bool CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado = "",
+             int moeda = 0) override;
+    bool CHQ(double, const std::string&, const std::string&, const std::string&, char, const std::string&, TDateTime,
+             const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+             const std::string&, const std::string&, const std::string&) override;
+    void CNF(const std::string&, const std::string&, const std::string&, const std::string&) override;
+    void NCN(const std::string&, const std::string&, const std::string&, double, const std::string&) override;
+    bool CNC(const std::string&, const std::string&, TDateTime, double, const std::string&) override;
+    bool PRE(double, const std::string&, int) override;
+    bool CDP(const std::string&, std::string&) override;
+
+private:
+    [[noreturn]] void Indisponivel() const;
+    struct TBiblioteca;
+    std::unique_ptr<TBiblioteca> fLib;
+    void* fFuncoes[kFuncoes] = {};
 };
 
 }  // namespace devices::tef

@@ -111,11 +111,11 @@ TEST_F(TEFTeste, InicializarChecksEventsInOrderAndTheBackupFolder) {
 
     // Enabled clients that fail are all reported; each is left de-initialised.
     tef.SetPathBackup("C:\\PAF_ECF\\TEFBck");
-    tef.TEFCliSiTef().Habilitado = true;
-    tef.TEFCappta().Habilitado = true;
+    tef.TEFPayGoWeb().Habilitado = true;
+    tef.TEFCliDTEF().Habilitado = true;
     EXPECT_EQ(erro(gpNenhum),
-              "Gerenciador Padrão CliSiTef não disponível nesta instalação\r\n"
-              "Gerenciador Padrão Cappta não disponível nesta instalação\r\n");
+              "Gerenciador Padrão PayGoWeb não disponível nesta instalação\r\n"
+              "Evento \"OnExibeMenu\" não programado\r\n");
 }
 
 class TEFECFTeste : public TEFTeste {

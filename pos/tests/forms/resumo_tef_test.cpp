@@ -106,7 +106,7 @@ TEST_F(Resumo, AdministracaoTefDoClienteDaEstacao) {
     struct Restaura {
         ~Restaura() { unsetenv("MV_DATA"); }
     } restaura;
-    // The station's client is not installed here: the reason is shown.
+    // The station's client library is not installed here: the reason is shown.
     dm.sessao.TipoTEF = 4;
     TAdministracaoTEF adm(dm, rel);
     std::string mostrado;
@@ -115,8 +115,9 @@ TEST_F(Resumo, AdministracaoTefDoClienteDaEstacao) {
         mostrado = d.Men->Caption();
         d.Sim->Click();
     });
-    EXPECT_EQ(adm.Executa(), "Gerenciador Padrão CliSiTef não disponível nesta instalação");
-    EXPECT_EQ(mostrado, "Gerenciador Padrão CliSiTef não disponível nesta instalação");
+    const std::string ausente = "Erro ao carregar método: ConfiguraIntSiTefInterativoEx da biblioteca: CliSiTef32I.dll";
+    EXPECT_EQ(adm.Executa(), ausente);
+    EXPECT_EQ(mostrado, ausente);
 
     // The client's vouchers go to the voucher list and print when its report closes.
     platform::sys::TempFolder pasta("pos-tef");

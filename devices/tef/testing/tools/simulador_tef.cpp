@@ -3,18 +3,22 @@
 // the data root) until it is told to stop or the process that started it
 // ends.
 //
-//   MvSimuladorTef --data <data root> [--cliente <kind number>] [--limite <amount>]
+//   MvSimuladorTef --data <data root> [--cliente <kind number>] [--limite <amount>] [--porta <port>]
 //
 // The kind is the client's number as CAIXA.ID_LOJA_TEF gives it (1, the dial
-// client, by default); amounts above --limite are refused.
+// client, by default); amounts above --limite are refused. With --porta it
+// also plays the V&SPague program (kind 6) on 127.0.0.1:<port> (0 = a free
+// port, printed); a port already taken is reported and the files still served.
 
 #include "devices/tef/testing/simuladortef.h"
+#include "devices/tef/testing/vespaguepeer.h"
 
 #include <platform/sys/format.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include <pthread.h>
@@ -24,7 +28,7 @@
 namespace {
 
 int Uso() {
-    std::cerr << "uso: MvSimuladorTef --data <pasta de dados> [--cliente <tipo>] [--limite <valor>]\n";
+    std::cerr << "uso: MvSimuladorTef --data <pasta de dados> [--cliente <tipo>] [--limite <valor>] [--porta <porta>]\n";
     return 2;
 }
 
@@ -36,12 +40,13 @@ int main(int argc, char** argv) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != pai) return 0;
 
-    std::string dados, cliente = "1", limite = "0";
+    std::string dados, cliente = "1", limite = "0", porta;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--data") dados = argv[i + 1];
         else if (a == "--cliente") cliente = argv[i + 1];
         else if (a == "--limite") limite = argv[i + 1];
+        else if (a == "--porta") porta = argv[i + 1];
         else return Uso();
     }
     if (dados.empty() || argc % 2 == 0) return Uso();
@@ -62,16 +67,32 @@ int main(int argc, char** argv) {
         if (!platform::sys::TryStrToFloat(limite, valorLimite)) throw std::invalid_argument("limite inválido: " + limite);
         using devices::tef::testing::TSimuladorTEF;
         // One line per request answered; no card data is ever part of it.
+        const auto linha = [](const TSimuladorTEF::TTransacao& t) {
+            std::cout << t.Header << " " << (t.NSU.empty() ? "-" : t.NSU) << " "
+                      << platform::sys::FormatFloat("0.00", t.Valor) << " " << (t.Aprovada ? "aprovada" : "negada")
+                      << std::endl;
+        };
         TSimuladorTEF host(devices::tef::testing::ArquivosDoCliente(static_cast<devices::tef::TOrviTEFDTipo>(tipo)),
-                           [](const TSimuladorTEF::TTransacao& t) {
-                               std::cout << t.Header << " " << (t.NSU.empty() ? "-" : t.NSU) << " "
-                                         << platform::sys::FormatFloat("0.00", t.Valor) << " "
-                                         << (t.Aprovada ? "aprovada" : "negada") << std::endl;
-                           });
+                           linha);
         host.DefineLimite(valorLimite);
+        devices::tef::testing::TRoteiroVeSPague roteiro(linha);
+        roteiro.DefineLimite(valorLimite);
+        std::unique_ptr<devices::tef::testing::TPeerVeSPague> tcp;
+        if (!porta.empty()) {
+            int numero = 0;
+            if (!platform::sys::TryStrToInt(porta, numero)) throw std::invalid_argument("porta inválida: " + porta);
+            try {
+                tcp = std::make_unique<devices::tef::testing::TPeerVeSPague>(
+                    [&roteiro](devices::tef::TOrviTEFDVeSPagueCmd& p) { return roteiro(p); }, numero);
+                std::cout << "MvSimuladorTef: V&SPague em 127.0.0.1:" << tcp->Porta() << std::endl;
+            } catch (const std::exception& e) {
+                std::cout << "MvSimuladorTef: V&SPague não iniciado: " << e.what() << std::endl;
+            }
+        }
         std::cout << "MvSimuladorTef: pronto em " << host.Arquivos().Req << std::endl;
         int sinal = 0;
         sigwait(&sinais, &sinal);
+        if (tcp) tcp->Parar();
         host.Parar();
     } catch (const std::exception& e) {
         std::cerr << "MvSimuladorTef: " << e.what() << "\n";
