@@ -16,6 +16,7 @@
 #include <platform/sys/datetime.h>
 
 #include "devices/ecf/component/ecf.h"
+#include "devices/ecf/bematech/bematech.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
 
 namespace devices::ecf {
@@ -120,6 +121,8 @@ struct Protocolo {
   const char* nome;
   std::function<std::shared_ptr<const TOrviECFProtocolo>()> descricao;
   std::string ativacao;  // the state read when the component activates
+  // A maker with a driver of its own in the factory is driven through its model.
+  TOrviECFModelo modelo = TOrviECFModelo::ecfEscECF;
 };
 
 struct Caso {
@@ -128,6 +131,8 @@ struct Caso {
   std::string transcricao;
   std::type_index erro = typeid(void);  // void: no error
   std::string mensagem{};
+  std::string ativacao{};  // in place of the protocol's
+  int timeOut = 0;         // seconds (0: the port's)
 };
 
 struct Linha {
@@ -138,6 +143,8 @@ struct Linha {
 const TDateTime kDia = platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0);
 
 void Venda(TOrviECF& e) { e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99); }
+
+std::vector<Linha> LinhasBematech();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -250,8 +257,207 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   };
   std::vector<Linha> linhas;
   for (const Caso& c : casos) linhas.push_back({imaginaria, c});
+  for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   return linhas;
 }
+
+// Bematech: no answer frame, one acknowledgement byte, the ESC or FS prefix found at
+// activation (an FS printer here, MFD thermal by its model text).
+const std::string kAtivfs = R"(TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+TX 02 05 00 1C "#)h" 00
+RX 06 01 03 00 00 00 00 00
+TX 02 05 00 1C "#<{" 00
+RX 06 "BEMATECH       MP-4200 TH FI II           " 00 00 00 00
+TX 02 05 00 1C "#" 0B "J" 00
+RX 06 00 01 00 00 00 00
+TX 02 05 00 1C "#(g" 00
+RX 06 "BE091010100011200017" 00 00 00 00
+TX 02 05 00 1C "#" 11 "P" 00
+RX 06 00 00 00 00 00
+TX 02 05 00 1C "#A" 80 00
+RX 06 00 00 00 00 00
+TX 02 05 00 1C "#" 1B "Z" 00
+RX 06 00 00 00 00 00 00 00
+)";
+const std::string kAtivesc = R"(TX 02 04 00 1C 13 "/" 00
+RX 15
+TX 02 04 00 1C 13 "/" 00
+RX 15
+TX 02 04 00 1C 13 "/" 00
+RX 15
+TX 02 04 00 1B 13 "." 00
+RX 06 02 00
+TX 02 05 00 1B "#)g" 00
+RX 06 00 00 00 04 00
+TX 02 05 00 1B "#" 01 "?" 00
+RX 06 03 12 00 00
+TX 02 05 00 1B "#" 0B "I" 00
+RX 06 00 01 00 00
+TX 02 05 00 1B "#" 00 ">" 00
+RX 06 "BE0401SC11234  " 00 00
+TX 02 05 00 1B "#" 11 "O" 00
+RX 06 00 00 00
+TX 02 05 00 1B "#" 1B "Y" 00
+RX 06 00 00 00 00 00
+)";
+const std::string kAtivmudo = R"(TX 02 04 00 1C 13 "/" 00 02 04 00 1C 13 "/" 00 02 04 00 1C 13 "/" 00 02 04 00 1B 13 "." 00
+RX 06 02 00
+TX 02 05 00 1B "#)g" 00
+RX 06 00 00 00 04 00
+TX 02 05 00 1B "#" 01 "?" 00
+RX 06 03 12 00 00
+TX 02 05 00 1B "#" 0B "I" 00
+RX 06 00 01 00 00
+TX 02 05 00 1B "#" 00 ">" 00
+RX 06 "BE0401SC11234  " 00 00
+TX 02 05 00 1B "#" 11 "O" 00
+RX 06 00 00 00
+TX 02 05 00 1B "#" 1B "Y" 00
+RX 06 00 00 00 00 00
+)";
+const std::string kCupom = R"(TX 02 04 00 1C 00 1C 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+TX 02 05 00 1C "#" 1D "\" 00
+RX 06 00 00 00 00 00 00
+TX 02 04 00 1C 1A "6" 00
+RX 06 00 18 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+TX 02 "S" 00 1C "?FF0000049900002500000000000000000000000100000000000000000000UN789" 00 "ARROZ TIPO 1" 00 "k" 10
+RX 06 00 00 00 00
+TX 02 "M" 00 1C "?FF0000015000002000000000000000000000000100000000000000000000UN123" 00 "FEIJAO" 00 B7 0E
+RX 06 00 00 00 00
+TX 02 13 00 1C " d00000000000100A" 03
+RX 06 00 00 00 00
+TX 02 05 00 1C "#1p" 00
+RX 06 "DINHEIRO        CARTAO                                                                                                                                                                                                                                                                                                          " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 " U                  " 00 00 00 00
+TX 02 14 00 1C "H0100000000002000g" 03
+RX 06 00 00 00 00
+TX 02 11 00 1C 22 "Volte sempre" 0A FE 04
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+)";
+const std::string kCancelst363 = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX 06 00 01 "?" 00
+)";
+const std::string kCancelst35 = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX 06 00 00 05 00
+)";
+const std::string kCancelst3219 = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX 06 " " 00 DB 00
+)";
+const std::string kCancelst311 = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX 06 80 00 0B 00
+)";
+const std::string kCancelack255 = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX FF 00 00 00 00
+)";
+const std::string kCancelnak = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX 15
+TX 02 08 00 1C 1F "0001" FC 00
+RX 15
+TX 02 08 00 1C 1F "0001" FC 00
+RX 15
+)";
+const std::string kCancelacka = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX "A"
+TX 02 08 00 1C 1F "0001" FC 00
+RX "A"
+TX 02 08 00 1C 1F "0001" FC 00
+RX "A"
+)";
+const std::string kEscpapel = R"(TX 02 08 00 1B 1F "0001" FB 00
+RX 06 81 00
+)";
+const std::string kEscaberto = R"(TX 02 08 00 1B 1F "0001" FB 00
+RX 06 02 01
+)";
+const std::string kEscitem = R"(TX 02 05 00 1B "#" 1D "[" 00
+RX 06 00 00 00 00
+TX 02 04 00 1B 1A "5" 00
+RX 06 00 18 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+TX 02 07 00 1B ">3UN/" 01
+RX 06 00 00
+TX 02 "@" 00 1B 09 "789          ARROZ                        FF0002000001500000." 0A
+RX 06 00 00
+)";
+const std::string kAliq = R"(TX 02 05 00 1C "#" 1D "\" 00
+RX 06 00 00 00 00 00 00
+TX 02 04 00 1C 1A "6" 00
+RX 06 00 18 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+)";
+const std::string kCooini = R"(TX 02 05 00 1C "#H" 87 00
+RX 06 00 00 00 00 01 00 00 00 00 00
+TX 02 04 00 1C 1E ":" 00
+RX 06 00 01 01 00 00 00 00
+)";
+
+TOrviECFBematech& Bema(TOrviECF& e) { return dynamic_cast<TOrviECFBematech&>(e.ECF()); }
+void CancelaItem(TOrviECF& e) { e.CancelaItemVendido(1); }
+
+std::vector<Linha> LinhasBematech() {
+  const Protocolo fs{"Bematech", ProtocoloBematech, kAtivfs, TOrviECFModelo::ecfBematech};
+  const Protocolo esc{"BematechESC", ProtocoloBematech, kAtivesc, TOrviECFModelo::ecfBematech};
+  const std::string erro = "Erro retornado pela Impressora: Bematech\r\n\r\n";
+  std::vector<Linha> l = {
+      {fs,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          Venda(e);
+          e.VendeItem("123", "FEIJAO", "F", 2, 1.5);
+          e.SubtotalizaCupom(-1);
+          e.EfetuaPagamento("01", 20);
+          e.FechaCupom("Volte sempre");
+        },
+        kCupom}},
+      {fs, {"ErroST3", CancelaItem, kCancelst363, typeid(EOrviECFSemResposta), erro + "Bloqueio por RZ\r\n"}},
+      // ST3 counts only with an error bit, and only within the table.
+      {fs, {"ST3SemBitDeErro", CancelaItem, kCancelst35}},
+      {fs, {"ST3ForaDaTabela", CancelaItem, kCancelst3219}},
+      {fs, {"ST3SemPapel", CancelaItem, kCancelst311, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {fs, {"ACK255", CancelaItem, kCancelack255}},
+      {fs,
+       {"NAK", CancelaItem, kCancelnak, typeid(EOrviECFSemResposta),
+        "Impressora Bematech não reconheceu o Comando\r\n (ACK = 21)"}},
+      {fs,
+       {"ACKInvalido", CancelaItem, kCancelacka, typeid(EOrviECFSemResposta),
+        "Erro. Resposta da Impressora Bematech inválida\r\n (ACK = 65)"}},
+      // The driver refuses before it sends anything.
+      {fs,
+       {"QuantidadeDemais",
+        [](TOrviECF& e) { Bema(e).VendeItem("789", "ARROZ", "FF", 10000, 1, 0, "UN", "$", "D", 0); }, "",
+            typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
+      {fs,
+       {"TresAliquotas",
+        [](TOrviECF& e) {
+          e.CarregaAliquotas();
+          const TOrviECFAliquotas& a = e.Aliquotas();
+          ASSERT_EQ(a.Count(), 3);
+          EXPECT_EQ(a[0]->Indice, "01");
+          EXPECT_EQ(a[0]->Aliquota, 18.0);
+          EXPECT_EQ(a[1]->Aliquota, 0.0);
+          EXPECT_EQ(a[2]->Indice, "03");
+          EXPECT_EQ(a[2]->Aliquota, 7.0);
+        },
+        kAliq}},
+      {fs, {"COOInicial", [](TOrviECF& e) { EXPECT_EQ(e.NumCOOInicial(), "000101"); }, kCooini}},
+      {esc, {"Item", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 2, 1.5); }, kEscitem}},
+      // End of paper with another error bit: only the paper-out path runs.
+      {esc, {"FimDePapel", CancelaItem, kEscpapel, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      // "Cupom aberto" is an error outside the status request.
+      {esc,
+       {"CupomAberto", CancelaItem, kEscaberto, typeid(EOrviECFSemResposta),
+        erro + "Comando não executado\r\nCupom aberto\r\n"}},
+      {esc,
+       {"IgnoraFS", [](TOrviECF& e) { EXPECT_FALSE(Bema(e).ProtocoloFS()); }, "", typeid(void), "", kAtivmudo, 1}},
+  };
+  return l;
+}
+
+void PrintTo(const Linha& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.caso.nome; }
 
 class Transcricao : public ::testing::TestWithParam<Linha> {};
 
@@ -261,14 +467,18 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
   dev::TTranscriptRecorder gravador;
   peer->SetRecorder(&gravador);
   dev::TPtyPeer pty(peer);
-  Roteiro(*peer, l.protocolo.ativacao + l.caso.transcricao);
+  const std::string ativacao = l.caso.ativacao.empty() ? l.protocolo.ativacao : l.caso.ativacao;
+  Roteiro(*peer, ativacao + l.caso.transcricao);
 
   TOrviECF ecf;
-  // A described maker takes the place of a model's driver.
-  ecf.SetModelo(TOrviECFModelo::ecfEscECF);
+  ecf.SetModelo(l.protocolo.modelo);
   ecf.Device().SetPorta(pty.SlavePath());
-  ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), l.protocolo.descricao()));
+  // A described maker takes the place of a model's driver.
+  if (l.protocolo.modelo == TOrviECFModelo::ecfEscECF)
+    ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), l.protocolo.descricao()));
   ecf.ECF().Retentar = false;
+  ecf.ECF().IntervaloAposComando = 0;
+  if (l.caso.timeOut > 0) ecf.ECF().SetTimeOut(l.caso.timeOut);
   ecf.Ativar();
   std::type_index erro = typeid(void);
   std::string mensagem;
@@ -282,7 +492,7 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
   }
   EXPECT_EQ(erro, l.caso.erro) << mensagem;
   EXPECT_EQ(mensagem, l.caso.mensagem);
-  EXPECT_EQ(gravador.Text(), l.protocolo.ativacao + l.caso.transcricao);
+  EXPECT_EQ(gravador.Text(), ativacao + l.caso.transcricao);
   EXPECT_TRUE(peer->Mismatches().empty());
   EXPECT_TRUE(peer->ScriptDone());
   EXPECT_FALSE(ecf.ECF().AguardandoResposta());

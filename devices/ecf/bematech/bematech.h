@@ -1,0 +1,130 @@
+#pragma once
+// TOrviECFBematech: the Bematech fiscal printers. The model row, the frame and the number
+// formats are the description ProtocoloBematech(); the rest departs from the generic
+// driver: every command is acknowledged by one byte before its answer, the answer has no
+// frame (data then ST1 ST2, plus the 16-bit error ST3 on the FS protocol), and the
+// registers are read by "#" number with a length table.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/ecf/driver/cheque.h"
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech();
+
+// The texts of the status bits (bit 0 first) and of the FS protocol's error numbers.
+const std::vector<std::string>& MensagensST1Bematech();
+const std::vector<std::string>& MensagensST2Bematech();
+const std::vector<std::string>& MensagensST3Bematech();  // 219 entries, 0 to 218
+
+// Register number -> answer bytes and whether they come as BCD.
+struct TOrviBematechRegistro {
+  int Bytes = 2;
+  bool BCD = true;
+};
+TOrviBematechRegistro RegistroBematech(int numero);
+// Each byte as two digits, high half first; halves 10-15 as the characters ':' to '?'.
+std::string BcdParaTexto(const std::string& bytes);
+
+class TOrviECFBematech : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFBematech(platform::device::TOrviDevice* device);
+
+  void Ativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  bool VerificaFimImpressao(TDateTime& tempoLimite) override;
+  std::string RetornaInfoECF(const std::string& registrador) override;
+
+  // The last exchange.
+  int ACK() const { return fsACK_; }
+  int ST1() const { return fsST1_; }
+  int ST2() const { return fsST2_; }
+  int ST3() const { return fsST3_; }
+  bool ProtocoloFS() const { return fs25MFD_; }
+  static bool ACKValido(int b) { return b == 6 || b == 255; }
+  // STX, length and sum (16 bits, low first) around the command with its ESC or FS prefix.
+  std::string PreparaComando(const std::string& cmd) const;
+
+  TOrviECFEstado GetEstado() override;
+  std::string GetNumVersao() override;
+  std::string GetNumSerie() override;
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCRZ() override;
+  std::string GetUsuarioAtual() override;
+  std::string GetSubModeloECF() override;
+  std::string GetPAF() override { return fsPAF_; }
+  TDateTime GetDataHora() override;
+  TDateTime GetDataMovimento() override;
+  double GetGrandeTotal() override;
+  double GetVendaBruta() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  std::string GetNumCOOInicial() override;
+  int GetNumUltItem() override;
+  bool GetPoucoPapel() override { return (fsST1_ & 0x40) != 0; }
+  bool GetHorarioVerao() override;
+  bool GetArredonda() override;
+  bool GetGavetaAberta() override;
+
+  void CarregaAliquotas() override;
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  using TOrviECFClass::AchaICMSAliquota;
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaFormasPagamento() override;
+
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void AbreGaveta() override;
+  void LeituraX() override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void FechaRelatorio() override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool horarioVerao) override;
+  void MudaArredondamento(bool arredonda) override;
+  void ImpactoAgulhas(int nivelForca) override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+
+  // The closing text of a coupon (consumer not sent yet, observation, operator), cut to 492.
+  std::string TextoFechamento(const std::string& observacao);
+
+ private:
+  std::string Registro(int numero);
+  int VersaoFirmware();
+  // Sends with the retry question off, restoring it afterwards.
+  template <class F>
+  auto SemRetentar(F&& f);
+
+  int fsACK_ = 0, fsST1_ = 0, fsST2_ = 0, fsST3_ = 0;
+  bool fs25MFD_ = false;
+  int fsBytesResp_ = 0;
+  int fsFalhasFimImpressao_ = 0;
+  std::string fsProp_, fsPAF_;
+  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsNumCRO_, fsSubModeloECF_, fsNumCOOInicial_;
+  char fsArredonda_ = ' ';
+  double fsTotalPago_ = 0;
+  std::string fsTotalizadoresParciais_;
+  std::string fsNFCodCNF_, fsNFCodFPG_;
+  double fsNFValor_ = 0;
+  TOrviCHQModelos fsModelosCheque_;
+};
+
+}  // namespace devices::ecf
