@@ -10,6 +10,7 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include "devices/ecf/bematech/tags.h"
 #include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
@@ -160,10 +161,10 @@ auto TOrviECFBematech::SemRetentar(F&& f) {
   return f();
 }
 
-std::string TOrviECFBematech::PreparaComando(const std::string& cmd) const {
+std::string TOrviECFBematech::Quadro(const std::string& cmd, bool protocoloFS) {
   std::string c = cmd;
-  if (c.empty() || (c[0] != ESC && c[0] != FS)) c.insert(c.begin(), fs25MFD_ ? FS : ESC);
-  return MontaQuadro(Protocolo().Quadro, c, 0);
+  if (c.empty() || (c[0] != ESC && c[0] != FS)) c.insert(c.begin(), protocoloFS ? FS : ESC);
+  return MontaQuadro(ProtocoloBematech()->Quadro, c, 0);
 }
 
 void TOrviECFBematech::Ativar() {
@@ -839,6 +840,12 @@ void TOrviECFBematech::IdentificaPAF(const std::string& nomeVersao, const std::s
   const std::string id = A(md5, 42) + A(nomeVersao, 42);
   EnviaComando(">" + B(0x40) + id);
   fsPAF_ = id;
+}
+
+std::string TOrviECFBematech::TraduzirTag(const std::string& tag) { return TraduzTagBematech(tag); }
+
+std::string TOrviECFBematech::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
+  return TraduzTagBlocoBematech(tag, conteudo, *this);
 }
 
 }  // namespace devices::ecf

@@ -47,7 +47,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   bool ProtocoloFS() const { return fs25MFD_; }
   static bool ACKValido(int b) { return b == 6 || b == 255; }
   // STX, length and sum (16 bits, low first) around the command with its ESC or FS prefix.
-  std::string PreparaComando(const std::string& cmd) const;
+  std::string PreparaComando(const std::string& cmd) const { return Quadro(cmd, fs25MFD_); }
+  static std::string Quadro(const std::string& cmd, bool protocoloFS);
 
   TOrviECFEstado GetEstado() override;
   std::string GetNumVersao() override;
@@ -102,6 +103,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   void MudaArredondamento(bool arredonda) override;
   void ImpactoAgulhas(int nivelForca) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
 
   // The closing text of a coupon (consumer not sent yet, observation, operator), cut to 492.
   std::string TextoFechamento(const std::string& observacao);

@@ -444,6 +444,12 @@ std::vector<Linha> LinhasBematech() {
         },
         kAliq}},
       {fs, {"COOInicial", [](TOrviECF& e) { EXPECT_EQ(e.NumCOOInicial(), "000101"); }, kCooini}},
+      // Code 39 on firmware 10001 or later goes between "*"; older firmware cannot print it.
+      {fs,
+       {"Code39",
+        [](TOrviECF& e) { EXPECT_TRUE(e.ECF().TraduzirTagBloco("<code39>", "ABC").ends_with("\x1DkE\x05*ABC*")); },
+        ""}},
+      {esc, {"Code39FirmwareAntigo", [](TOrviECF& e) { EXPECT_EQ(e.ECF().TraduzirTagBloco("<code39>", "ABC"), ""); }, ""}},
       {esc, {"Item", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 2, 1.5); }, kEscitem}},
       // End of paper with another error bit: only the paper-out path runs.
       {esc, {"FimDePapel", CancelaItem, kEscpapel, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
