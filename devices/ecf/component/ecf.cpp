@@ -5,6 +5,7 @@
 #include <platform/util/text.h>
 
 #include "devices/ecf/bematech/bematech.h"
+#include "devices/ecf/daruma/daruma.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -29,7 +30,6 @@ struct LinhaModelo {
 // maker's description brings its own rows.
 const LinhaModelo kModelos[] = {
     {M::ecfSweda, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Sweda", .RFDID = "SW"}},
-    {M::ecfDaruma, {.ModeloStr = "Daruma"}},
     {M::ecfSchalter, {.HandShake = H::hsRTS_CTS, .Paridade = P::pEven, .ModeloStr = "Schalter", .RFDID = "SC"}},
     {M::ecfMecaf, {.HandShake = H::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"}},
     {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
@@ -54,6 +54,7 @@ const LinhaModelo kModelos[] = {
 
 std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFModelo modelo) {
   if (modelo == TOrviECFModelo::ecfBematech) return ProtocoloBematech();
+  if (modelo == TOrviECFModelo::ecfDaruma) return ProtocoloDaruma();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -64,6 +65,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfNenhum) return std::make_unique<TOrviECFClass>(device);
   if (modelo == TOrviECFModelo::ecfNaoFiscal) return std::make_unique<TOrviECFNaoFiscal>(device);
   if (modelo == TOrviECFModelo::ecfBematech) return std::make_unique<TOrviECFBematech>(device);
+  if (modelo == TOrviECFModelo::ecfDaruma) return std::make_unique<TOrviECFDaruma>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

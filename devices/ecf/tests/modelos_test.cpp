@@ -33,7 +33,7 @@ const Linha kLinhas[] = {
     {M::ecfNenhum, H::hsNenhum, 9600, P::pNone, 48, "Não Definido", "", false, false, false, 0, 3, 3},
     {M::ecfBematech, H::hsRTS_CTS, 9600, P::pNone, 48, "Bematech", "BE", false, false, true, 850, 3, 3},
     {M::ecfSweda, H::hsDTR_DSR, 9600, P::pNone, 40, "Sweda", "SW", false, false, false, 0, 3, 3},
-    {M::ecfDaruma, H::hsNenhum, 9600, P::pNone, 48, "Daruma", "", false, false, false, 0, 3, 3},
+    {M::ecfDaruma, H::hsRTS_CTS, 9600, P::pNone, 48, "Daruma", "DR", false, false, true, 28591, 3, 3},
     {M::ecfSchalter, H::hsRTS_CTS, 9600, P::pEven, 48, "Schalter", "SC", false, false, false, 0, 3, 3},
     {M::ecfMecaf, H::hsRTS_CTS, 9600, P::pNone, 40, "Mecaf", "", false, false, false, 0, 3, 3},
     {M::ecfYanco, H::hsRTS_CTS, 9600, P::pNone, 48, "Yanco", "YA", false, false, false, 0, 3, 3},

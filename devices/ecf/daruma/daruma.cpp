@@ -1,0 +1,453 @@
+#include "daruma.h"
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+// The embedded message tables ("code<TAB>text" a line).
+extern const char* const kErrosDaruma;
+extern const char* const kErrosEstendidosDaruma;
+extern const char* const kErrosFabricanteDaruma;
+
+namespace {
+
+constexpr char FS = 0x1C, GS = 0x1D;
+constexpr double kSegundo = 1.0 / 86400.0;
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::map<int, std::string> Tabela(const char* texto) {
+  std::map<int, std::string> t;
+  std::string_view s(texto);
+  while (!s.empty()) {
+    std::size_t fim = s.find('\n');
+    std::string_view linha = s.substr(0, fim);
+    std::size_t tab = linha.find('\t');
+    if (tab != std::string_view::npos)
+      t[sys::StrToIntDef(linha.substr(0, tab), -1)] = std::string(linha.substr(tab + 1));
+    if (fim == std::string_view::npos) break;
+    s.remove_prefix(fim + 1);
+  }
+  return t;
+}
+
+std::string Z(int n, int largura) {
+  std::string s = std::to_string(n);
+  return s.size() < static_cast<std::size_t>(largura) ? std::string(static_cast<std::size_t>(largura) - s.size(), '0') + s
+                                                      : s;
+}
+
+// The number at 1-based position `pos` of `len` characters; 0 when absent or not numeric.
+int Numero(const std::string& r, std::size_t pos, std::size_t len) {
+  if (r.size() < pos - 1 + len) return 0;
+  const std::string t = r.substr(pos - 1, len);
+  if (t.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return sys::StrToIntDef(t, 0);
+}
+
+// The hexadecimal digit at 1-based position `pos`; -1 when there is none.
+int Hexa(const std::string& r, std::size_t pos) {
+  if (pos == 0 || r.size() < pos) return -1;
+  const char c = r[pos - 1];
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+const char* const kRegistro = "\x1CR\xC8";
+
+}  // namespace
+
+std::string DescricaoErroDaruma(int codigo) {
+  static const std::map<int, std::string> t = Tabela(kErrosDaruma);
+  auto i = t.find(codigo);
+  return i != t.end() ? i->second : "Erro retornado pelo ECF: " + Z(codigo, 2);
+}
+
+std::string DescricaoErroEstendido(int codigo) {
+  static const std::map<int, std::string> t = Tabela(kErrosEstendidosDaruma);
+  auto i = t.find(codigo);
+  return i != t.end() ? i->second : "Erro não documentado";
+}
+
+std::string DescricaoErroFabricanteDaruma(int codigo) {
+  static const std::map<int, std::string> t = Tabela(kErrosFabricanteDaruma);
+  auto i = t.find(codigo);
+  return i != t.end() ? i->second : "Erro não catalogado!";
+}
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloDaruma() {
+  static const std::shared_ptr<const TOrviECFProtocolo> p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS,
+                 .ModeloStr = "Daruma",
+                 .RFDID = "DR",
+                 .ConsumidorRodape = true,
+                 .PaginaDeCodigo = 28591};
+    return d;
+  }();
+  return p;
+}
+
+TOrviECFDaruma::TOrviECFDaruma(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloDaruma()) {
+  ZeraPagamento();
+}
+
+void TOrviECFDaruma::ZeraPagamento() {
+  fsTotalAPagar_ = -987654;
+  fsEmPagamento_ = false;
+  fsRet244_.clear();
+}
+
+std::string TOrviECFDaruma::PreparaComando(const std::string& cmd) {
+  if (cmd.empty()) return "";
+  if (cmd[0] != FS && !cmd.starts_with("\x1D\x06")) return cmd + "\r";
+  unsigned char x = 0;
+  for (unsigned char c : cmd) x ^= c;
+  std::string q = cmd + static_cast<char>(x);
+  if (cmd[0] == FS && (x == 0x1B || x == 0x1C || x == 0x1D)) q += '\0';
+  return q;
+}
+
+std::string TOrviECFDaruma::ExtraiResposta(const std::string& s) {
+  std::size_t p = s.find(':');
+  if (p == std::string::npos) return "";
+  while (p + 1 < s.size() && s[p + 1] == ':') ++p;
+  const std::size_t cr = s.rfind('\r');
+  if (cr == std::string::npos || p >= cr) return "";
+  return s.substr(p);
+}
+
+void TOrviECFDaruma::Ativar() {
+  if (!Device() || !Device()->IsSerialPort())
+    throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  TOrviECFProtocoloClass::Ativar();
+  fsNumVersao_.clear();
+  fsNumECF_.clear();
+  fsNumLoja_.clear();
+  fsUsuarioAtual_.clear();
+  fsNumCupom_.clear();
+  fsNumCCF_.clear();
+  fsNumCRO_.clear();
+  fsRet244_.clear();
+  fsArredonda_ = fsTipoRel_ = ' ';
+  fsNumUltimoItem_ = 0;
+  fsSubTotal_ = 0;
+  mfd_ = termica_ = false;
+  fsEsperaFFCR_ = false;
+  fsModeloDaruma_ = TOrviModelosDaruma::fsIndefinido;
+  fsSubModeloECF_.clear();
+  try {
+    GetEstado();
+    if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    ComutaOnLine();
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+std::string TOrviECFDaruma::ExecutaComandoDaruma(const std::string& cmd) {
+  fsErro_ = fsErroSTD_ = fsCodAviso_ = 0;
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  const std::string quadro = PreparaComando(cmd);
+  dev::TOrviDevice* d = Device();
+  d->SetDeadLockTimeOut(2000);
+  while (ComandoEnviado.empty()) {
+    d->Limpar();
+    if (TransmiteComando(quadro)) ComandoEnviado = quadro;
+  }
+  LeResposta();
+  try {
+    d->Limpar();
+  } catch (const std::exception&) {
+  }
+  RespostaComando = ExtraiResposta(RespostaComando);
+  const std::string& r = RespostaComando;
+  if (r.starts_with(":E")) fsErro_ = Numero(r, 3, 2);
+  if (fsNumVersao_ == "2000" && r.size() >= 4 && r.substr(2, 2) != "00") fsErro_ = Numero(r, 3, 2);
+  if (quadro.size() > 2 && quadro[0] == FS && quadro[1] != 'R') {
+    fsErro_ = Numero(r, 2, 2);
+    fsErroSTD_ = Numero(r, 4, 3);
+    fsCodAviso_ = Numero(r, 7, 2);
+  }
+  if (fsNumVersao_ == "2000" && fsErro_ == 8) fsErro_ = 0;
+  std::string msg = fsErro_ != 0 ? DescricaoErroDaruma(fsErro_) : "";
+  bool poucoPapel = false;
+  if (fsErro_ == 21) {
+    msg.clear();
+    poucoPapel = true;
+  }
+  if ((fsCodAviso_ & 1) && msg.empty()) poucoPapel = true;
+  if (poucoPapel) DoOnMsgPoucoPapel("");
+  if (!msg.empty()) {
+    msg = "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\n" + msg;
+    if (fsErroSTD_ != 0)
+      msg += "\r\nErro estendido (" + Z(fsErroSTD_, 3) + " -> " + DescricaoErroEstendido(fsErroSTD_) + ")";
+  }
+  // The end of paper goes to its own handling, also when only the extended code says so.
+  if (fsErro_ == 50 || fsErroSTD_ == 72)
+    DoOnErrorSemPapel();
+  else if (!msg.empty())
+    throw EOrviECFSemResposta(msg);
+  else
+    Dorme(IntervaloAposComando);
+  return RespostaComando;
+}
+
+std::string TOrviECFDaruma::EnviaComando_ECF(const std::string& cmd) {
+  struct Fim {
+    bool& b;
+    ~Fim() { b = false; }
+  } fim{fsEsperaFFCR_};
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      return ExecutaComandoDaruma(cmd);
+    } catch (const std::exception&) {
+      GravaLog("Daruma: Falha no Envio do CMD. Tentativa: " + std::to_string(tentativa) +
+               " - Erro: " + std::to_string(fsErro_) + " - Estendido: " + std::to_string(fsErroSTD_) + " -> " +
+               DescricaoErroEstendido(fsErroSTD_) + " Cod.Aviso: " + std::to_string(fsCodAviso_));
+      if (!(fsCodAviso_ == 40 || fsErro_ == 35 || fsErro_ == 99)) throw;
+      GravaLog("        Tentando novamente");
+      Dorme(100);
+      // After the tenth try the printer's last error stands: nothing was done.
+      if (tentativa >= 10) throw;
+    }
+  }
+}
+
+bool TOrviECFDaruma::VerificaFimLeitura(std::string& retorno, TDateTime&) {
+  if (retorno.empty() || Device()->BytesParaLer() > 0) return false;
+  if (fsEsperaFFCR_) {
+    const std::size_t desde = retorno.size() > 5 ? retorno.size() - 5 : 0;
+    return retorno.find("\xFF\r", desde) != std::string::npos;
+  }
+  return !ExtraiResposta(retorno).empty();
+}
+
+std::string TOrviECFDaruma::ComandoStatus() const {
+  if (mfd_) return "\x1D\x06";
+  return fsNumVersao_ == "2000" ? "\x1D\x05" : "\x1D\xFF";
+}
+
+int TOrviECFDaruma::DigitoStatus(const std::string& resposta, int posicao) const {
+  return Hexa(resposta, static_cast<std::size_t>(posicao));
+}
+
+bool TOrviECFDaruma::VerificaFimImpressao(TDateTime& tempoLimite) {
+  dev::TOrviDevice* d = Device();
+  if (!EmLinha(1)) {
+    Dorme(100);
+    return false;
+  }
+  try {
+    const std::string quadro = PreparaComando(ComandoStatus());
+    Dorme(100);
+    d->Limpar();
+    d->EnviaString(quadro);
+  } catch (const std::exception&) {
+  }
+  std::string recebido;
+  TDateTime semUso = 0;
+  for (int vazias = 0; vazias <= 5;) {
+    try {
+      recebido += d->LeString(200);
+    } catch (const std::exception&) {
+      if (d->BytesParaLer() == 0) {
+        ++vazias;
+        Dorme(50);
+      }
+    }
+    if (VerificaFimLeitura(recebido, semUso)) break;
+  }
+  const std::string r = ExtraiResposta(recebido);
+  try {
+    d->Limpar();
+  } catch (const std::exception&) {
+  }
+  if (r.empty()) return false;
+  tempoLimite = sys::Now() + TimeOut() * kSegundo;
+  const bool fs2000 = !mfd_ && fsNumVersao_ == "2000";
+  const int h = Hexa(r, fs2000 ? 6 : (mfd_ ? 7 : 9));
+  if (h < 0) return false;
+  return fs2000 ? (h & 1) != 0 : (h & 1) == 0;
+}
+
+std::string TOrviECFDaruma::RetornaInfoECF(const std::string& registrador) {
+  if (!mfd_) return "";
+  const int n = sys::StrToIntDef(util::Trim(registrador), 0);
+  if (n < 1 || n > 578)
+    throw EOrviECFErro("Não existe nenhum Informação com o Registrador: " + registrador + "(" + std::to_string(n) + ")");
+  const std::string cmd = kRegistro + Z(n, 3);
+  std::string r;
+  for (int i = 0; i < 3; ++i) {
+    r = EnviaComando(cmd);
+    if (r.starts_with(":\xC8" + Z(n, 3))) {
+      std::string v = r.size() > 6 ? r.substr(5, r.size() - 6) : std::string();
+      for (char& c : v)
+        if (c == '\0') c = ' ';
+      return util::Trim(v);
+    }
+    Dorme(200);
+  }
+  return r;
+}
+
+std::string TOrviECFDaruma::GetNumVersao() {
+  if (!fsNumVersao_.empty()) return fsNumVersao_;
+  using M = TOrviModelosDaruma;
+  const int timeOut = TimeOut();
+  const bool retentar = Retentar;
+  SetTimeOut(1);
+  Retentar = false;
+  try {
+    const std::string r = EnviaComando(std::string(kRegistro) + "082");
+    static const std::map<std::string, std::pair<M, const char*>> kModelos = {
+        {"010053", {M::fs600, "FS-600"}},   {"010054", {M::fs2100T, "FS-2100T"}}, {"010058", {M::fs600USB, "FS-600 USB"}},
+        {"010059", {M::fs700L, "FS-700L"}}, {"010060", {M::fs700H, "FS-700H"}},   {"010061", {M::fs700M, "FS-700M"}},
+        {"010063", {M::fsMACH1, "MACH1"}},  {"010064", {M::fsMACH2, "MACH2"}},    {"010062", {M::fsMACH3, "MACH3"}}};
+    auto m = kModelos.find(r.size() >= 11 ? r.substr(5, 6) : std::string());
+    if (m != kModelos.end()) {
+      fsModeloDaruma_ = m->second.first;
+      fsSubModeloECF_ = m->second.second;
+    } else {
+      fsSubModeloECF_.clear();
+    }
+    mfd_ = termica_ = true;
+  } catch (const std::exception&) {
+    // An older printer does not know the model query.
+    mfd_ = termica_ = false;
+    Retentar = retentar;
+    try {
+      const std::string r = EnviaComando("\x1B\xC3");
+      const std::string cab = r.substr(0, 6);
+      if (cab == ":10043") {
+        fsNumVersao_ = "345", fsModeloDaruma_ = M::fs345, fsSubModeloECF_ = "FS-345";
+      } else if (cab == ":10033") {
+        fsNumVersao_ = "315", fsModeloDaruma_ = M::fs315, fsSubModeloECF_ = "FS-315";
+      } else if (cab == ":10004") {
+        fsNumVersao_ = "2000", fsModeloDaruma_ = M::fs2000, fsSubModeloECF_ = "FS-2000";
+      } else {
+        fsNumVersao_ = r.size() >= 6 ? r.substr(1, 4) : (r.size() > 2 ? r.substr(1, r.size() - 2) : std::string());
+        fsModeloDaruma_ = M::fsIndefinido;
+        fsSubModeloECF_.clear();
+      }
+    } catch (...) {
+      SetTimeOut(timeOut);
+      throw;
+    }
+  }
+  SetTimeOut(timeOut);
+  Retentar = retentar;
+  if (mfd_) {
+    fsNumVersao_ = RetornaInfoECF("083");
+    SetDecimaisQtd(3);
+    SetDecimaisPreco(2);
+    const std::string dec = RetornaInfoECF("139");
+    if (!dec.empty() && dec[0] >= '0' && dec[0] <= '9') SetDecimaisQtd(dec[0] - '0');
+    if (dec.size() > 1 && dec[1] >= '0' && dec[1] <= '9') SetDecimaisPreco(dec[1] - '0');
+  }
+  return fsNumVersao_;
+}
+
+std::string TOrviECFDaruma::GetSubModeloECF() {
+  if (util::Trim(fsSubModeloECF_).empty()) fsSubModeloECF_ = util::Trim(RetornaInfoECF("081"));
+  return fsSubModeloECF_;
+}
+
+void TOrviECFDaruma::ComutaOnLine() {
+  if (mfd_) EnviaComando("\x1D\x08");
+}
+
+TOrviECFEstado TOrviECFDaruma::GetEstado() {
+  using E = TOrviECFEstado;
+  if (!Ativo()) return estado_ = E::estNaoInicializada;
+  E e = E::estDesconhecido;
+  if (mfd_) {
+    const int tipo = sys::StrToIntDef(RetornaInfoECF("056"), 0);
+    if (tipo == 1) {
+      const int fase = sys::StrToIntDef(RetornaInfoECF("057"), 0);
+      e = fase == 1 ? E::estVenda : (fase >= 2 && fase <= 4 ? E::estPagamento : E::estDesconhecido);
+    } else if (tipo == 2) {
+      e = E::estNaoFiscal;
+    } else if (tipo == 3 || tipo == 4) {
+      e = E::estRelatorio;
+    } else {
+      e = E::estLivre;
+      int h = -1;
+      for (int i = 0; i < 3 && h < 0; ++i) {
+        if (i > 0) Dorme(200);
+        h = Hexa(EnviaComando("\x1D\x06", 1), 5);
+      }
+      if (h >= 0 && (h & 8))
+        e = E::estBloqueada;
+      else if (h >= 0 && (h & 4))
+        e = E::estRequerZ;
+    }
+  } else if (fsNumVersao_ == "2000") {
+    if (fsEmPagamento_) {
+      e = E::estPagamento;
+    } else {
+      const std::string r = EnviaComando("\x1B\xEB");
+      const char c = r.size() >= 7 ? r[6] : ' ';
+      if (c == '0') e = E::estLivre;
+      else if (c == '1') e = E::estVenda;
+      else if (c >= '2' && c <= '5') e = E::estRelatorio;
+      else if (c >= '7' && c <= '9') e = E::estPagamento;
+      if (e == E::estLivre) {
+        const int h = Hexa(EnviaComando("\x1D\x05"), 5);
+        if (h >= 0 && (h & 4))
+          e = E::estBloqueada;
+        else if (h >= 0 && !(h & 2))
+          e = E::estRequerX;
+      }
+    }
+  } else {
+    if (fsEmPagamento_) {
+      e = E::estPagamento;
+    } else {
+      const std::string r = EnviaComando("\x1B\xEF");
+      const char c = r.size() >= 8 ? r[7] : ' ';
+      e = c == '1' ? E::estVenda : (c == '0' || c == '3') ? E::estRelatorio : E::estLivre;
+      if (e == E::estLivre) {
+        const std::string s = EnviaComando("\x1D\xFF");
+        const int h5 = Hexa(s, 5), h7 = Hexa(s, 7), h3 = Hexa(s, 3);
+        if (h5 >= 0 && (h5 & 4))
+          e = E::estVenda;
+        else if (h7 >= 0 && (h7 & 2))
+          e = E::estBloqueada;
+        else if (h3 >= 0 && (h3 & 2))
+          e = E::estRequerZ;
+        else if (h7 >= 0 && !(h7 & 4))
+          e = E::estRequerX;
+      }
+    }
+  }
+  return estado_ = e;
+}
+
+bool TOrviECFDaruma::GetGavetaAberta() {
+  const int h = Hexa(EnviaComando(fsNumVersao_ == "2000" && !mfd_ ? "\x1D\x05" : "\x1D\xFF"), 2);
+  return h >= 0 && (h & 8);
+}
+
+bool TOrviECFDaruma::GetPoucoPapel() {
+  const std::string r = EnviaComando(fsNumVersao_ == "2000" && !mfd_ ? "\x1D\x05" : "\x1D\xFF");
+  const int h3 = Hexa(r, 3), h2 = Hexa(r, 2);
+  if (fsNumVersao_ == "2000" && !mfd_) return h3 >= 0 && (h3 & 3);
+  return (h3 >= 0 && (h3 & 1)) || (h2 >= 0 && (h2 & 1));
+}
+
+}  // namespace devices::ecf

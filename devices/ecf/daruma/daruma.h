@@ -1,0 +1,78 @@
+#pragma once
+// TOrviECFDaruma: the Daruma fiscal printers and their three command sets (MFD, FS-2000,
+// FS-345). The model row is the description ProtocoloDaruma(); the exchange departs from
+// the generic driver: a command ends with CR or (FS and GS 06 commands) with an XOR byte
+// and a NUL filler, the answer is the text from its colon to the last CR, the error
+// fields sit at fixed places of it, and a few codes are tried again up to ten times.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloDaruma();
+
+enum class TOrviModelosDaruma {
+  fs315, fs345, fs2000, fs600, fs2100T, fs600USB, fs700L, fs700H, fs700M, fsMACH1, fsMACH2, fsMACH3, fsIndefinido
+};
+
+// The driver's error texts (any other code: "Erro retornado pelo ECF: NN").
+std::string DescricaoErroDaruma(int codigo);
+// The extended error texts (1 to 301; any other code: "Erro não documentado").
+std::string DescricaoErroEstendido(int codigo);
+// The maker's reason codes (any other code: "Erro não catalogado!").
+std::string DescricaoErroFabricanteDaruma(int codigo);
+
+class TOrviECFDaruma : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFDaruma(platform::device::TOrviDevice* device);
+
+  // CR after a plain command; the XOR byte after an FS or GS 06 command, and a NUL after
+  // an FS command whose XOR is ESC, FS or GS.
+  static std::string PreparaComando(const std::string& cmd);
+  // From the last colon of the first run of colons to the end, when a CR follows it.
+  static std::string ExtraiResposta(const std::string& recebido);
+
+  void Ativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  bool VerificaFimImpressao(TDateTime& tempoLimite) override;
+  std::string RetornaInfoECF(const std::string& registrador) override;
+
+  std::string GetNumVersao() override;
+  std::string GetSubModeloECF() override;
+  TOrviECFEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  void ComutaOnLine();
+
+  TOrviModelosDaruma ModeloDaruma() const { return fsModeloDaruma_; }
+  bool ConjuntoFS2000() const { return !mfd_ && fsNumVersao_ == "2000"; }
+  bool ConjuntoFS345() const { return !mfd_ && fsNumVersao_ != "2000"; }
+  int Erro() const { return fsErro_; }
+  int ErroSTD() const { return fsErroSTD_; }
+  int CodAviso() const { return fsCodAviso_; }
+
+ protected:
+  bool fsEmPagamento_ = false;
+  double fsTotalAPagar_ = -987654;
+  std::string fsRet244_;
+  bool fsEsperaFFCR_ = false;
+  void ZeraPagamento();
+
+ private:
+  std::string ExecutaComandoDaruma(const std::string& cmd);
+  std::string ComandoStatus() const;
+  int DigitoStatus(const std::string& resposta, int posicao) const;
+
+  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_, fsNumCRO_;
+  int fsNumUltimoItem_ = 0;
+  double fsSubTotal_ = 0;
+  char fsArredonda_ = ' ', fsTipoRel_ = ' ';
+  TOrviModelosDaruma fsModeloDaruma_ = TOrviModelosDaruma::fsIndefinido;
+  int fsErro_ = 0, fsErroSTD_ = 0, fsCodAviso_ = 0;
+};
+
+}  // namespace devices::ecf
