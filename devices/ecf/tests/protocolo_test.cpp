@@ -5,7 +5,10 @@
 // status bytes (bits, then an error code).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -17,6 +20,7 @@
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/bematech/bematech.h"
+#include "devices/ecf/daruma/daruma.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
 
 namespace devices::ecf {
@@ -145,6 +149,7 @@ const TDateTime kDia = platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0);
 void Venda(TOrviECF& e) { e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99); }
 
 std::vector<Linha> LinhasBematech();
+std::vector<Linha> LinhasDaruma();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -258,6 +263,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   std::vector<Linha> linhas;
   for (const Caso& c : casos) linhas.push_back({imaginaria, c});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
+  for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
   return linhas;
 }
 
@@ -461,6 +467,134 @@ std::vector<Linha> LinhasBematech() {
        {"IgnoraFS", [](TOrviECF& e) { EXPECT_FALSE(Bema(e).ProtocoloFS()); }, "", typeid(void), "", kAtivmudo, 1}},
   };
   return l;
+}
+
+// Daruma: an MFD printer (MACH1) here; the older command sets are found by 1B C3.
+const std::string kDarumaAtiv = R"(TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+TX 1C "R" C8 "082" BC
+RX ":" C8 "082010063" 0D
+TX 1C "R" C8 "083" BD
+RX ":" C8 "08301.00.05" 0D
+TX 1C "R" C8 "139" BD
+RX ":" C8 "13932" 0D
+TX 1D 08 0D
+RX ":" 0D
+TX 1C "R" C8 "056" B5
+RX ":" C8 "0560" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+)";
+const std::string kDarumaAtiv315 = R"(TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+TX 1C "R" C8 "082" BC 1B C3 0D
+RX ":10033" 0D
+TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+)";
+const std::string kDarumaRetenta = R"(TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+)";
+const std::string kDarumaPapel = R"(TX 1C "F" D5 "A" D2 1C 00
+RX ":0007200" 0D
+)";
+const std::string kDarumaEstendido = R"(TX 1C "F" D5 "A" D2 1C 00
+RX ":1601400" 0D
+)";
+const std::string kDarumaAviso = R"(TX 1C "F" D5 "A" D2 1C 00
+RX ":0000001" 0D
+)";
+const std::string kDarumaPagamento = R"(TX 1C "R" C8 "056" B5
+RX ":" C8 "0561" 0D
+TX 1C "R" C8 "057" B4
+RX ":" C8 "0572" 0D
+)";
+
+TOrviECFDaruma& Dar(TOrviECF& e) { return dynamic_cast<TOrviECFDaruma&>(e.ECF()); }
+void ComandoFS(TOrviECF& e) { Dar(e).EnviaComando("\x1C" "F\xD5" "A\xD2"); }
+
+std::vector<Linha> LinhasDaruma() {
+  const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  const std::string erro = "Erro retornado pela Impressora: Daruma\r\n\r\n";
+  return {
+      {mfd,
+       {"Detecta",
+        [](TOrviECF& e) {
+          EXPECT_EQ(Dar(e).ModeloDaruma(), TOrviModelosDaruma::fsMACH1);
+          EXPECT_TRUE(e.ECF().MFD());
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.00.05");
+          EXPECT_EQ(e.ECF().DecimaisQtd(), 3);
+          EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
+        },
+        ""}},
+      {mfd,
+       {"FS315",
+        [](TOrviECF& e) {
+          EXPECT_EQ(Dar(e).ModeloDaruma(), TOrviModelosDaruma::fs315);
+          EXPECT_EQ(e.ECF().GetNumVersao(), "315");
+          EXPECT_TRUE(Dar(e).ConjuntoFS345());
+          EXPECT_FALSE(e.ECF().MFD());
+        },
+        "", typeid(void), "", kDarumaAtiv315}},
+      // Ten tries of a retryable code, each logged, and then the printer's error stands.
+      {mfd,
+       {"DezTentativas",
+        [](TOrviECF& e) {
+          const std::string log = ::testing::TempDir() + "daruma_tentativas.log";
+          std::remove(log.c_str());
+          e.ECF().ArqLOG = log;
+          try {
+            ComandoFS(e);
+          } catch (...) {
+            std::ifstream f(log, std::ios::binary);
+            const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            int falhas = 0, novamente = 0;
+            for (std::size_t p = 0; (p = texto.find("Falha no Envio do CMD. Tentativa: ", p)) != std::string::npos; ++p)
+              ++falhas;
+            for (std::size_t p = 0; (p = texto.find("        Tentando novamente", p)) != std::string::npos; ++p)
+              ++novamente;
+            EXPECT_EQ(falhas, 10);
+            EXPECT_EQ(novamente, 10);
+            EXPECT_NE(texto.find("Tentativa: 10 - Erro: 35 - Estendido: 0 -> Erro não documentado Cod.Aviso: 0"),
+                      std::string::npos);
+            throw;
+          }
+        },
+        kDarumaRetenta, typeid(EOrviECFSemResposta), erro + "Erro retornado pelo ECF: 35"}},
+      {mfd, {"FimDePapelEstendido", ComandoFS, kDarumaPapel, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {mfd,
+       {"ErroEstendido", ComandoFS, kDarumaEstendido, typeid(EOrviECFSemResposta),
+        erro + "Erro de sintaxe no comando\r\nErro estendido (014 -> Comando não suportado)"}},
+      {mfd, {"AvisoDePapel", ComandoFS, kDarumaAviso}},
+      {mfd,
+       {"Registro579", [](TOrviECF& e) { e.ECF().RetornaInfoECF("579"); }, "", typeid(EOrviECFErro),
+        "Não existe nenhum Informação com o Registrador: 579(579)"}},
+      {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
+  };
 }
 
 void PrintTo(const Linha& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.caso.nome; }
