@@ -1,9 +1,12 @@
 #include "daruma.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <thread>
 
+#include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -448,6 +451,322 @@ bool TOrviECFDaruma::GetPoucoPapel() {
   const int h3 = Hexa(r, 3), h2 = Hexa(r, 2);
   if (fsNumVersao_ == "2000" && !mfd_) return h3 >= 0 && (h3 & 3);
   return (h3 >= 0 && (h3 & 1)) || (h2 >= 0 && (h2 & 1));
+}
+
+// ---- coupon -------------------------------------------------------------------
+
+namespace {
+
+constexpr char FF = '\xFF';
+
+long long Escala(double valor, int decimais) {
+  return static_cast<long long>(std::nearbyint(std::round(valor * std::pow(10.0, decimais) * 1e6) / 1e6));
+}
+// N digits, zero-filled; a longer value keeps its first N characters.
+std::string N(long long v, int largura) {
+  std::string s = std::to_string(v < 0 ? -v : v);
+  const auto w = static_cast<std::size_t>(largura);
+  return s.size() >= w ? s.substr(0, w) : std::string(w - s.size(), '0') + s;
+}
+std::string Ate(const std::string& t, std::size_t n) { return t.substr(0, n); }
+std::string Pad(const std::string& t, std::size_t n) {
+  std::string r = t.substr(0, n);
+  return r + std::string(n - r.size(), ' ');
+}
+int Versao(const std::string& v) {
+  std::string d;
+  for (char c : v)
+    if (c >= '0' && c <= '9') d += c;
+  return d.empty() ? 0 : sys::StrToIntDef(d.substr(0, 9), 0);
+}
+std::string Decimal(double v, int decimais) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", decimais, v);
+  std::string s = b;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string TOrviECFDaruma::QuantidadeFS345(double qtd, int largura, const std::string& separador) {
+  std::string t = Decimal(qtd, 6);
+  if (static_cast<int>(t.size()) > largura) {
+    const std::size_t ponto = t.find('.');
+    const int inteiros = static_cast<int>(ponto == std::string::npos ? t.size() : ponto);
+    t = Decimal(sys::RoundABNT(qtd, std::max(0, largura - inteiros - 1)), 6);
+  }
+  const std::size_t ponto = t.find('.');
+  if (ponto != std::string::npos) t.replace(ponto, 1, separador);
+  return t.size() < static_cast<std::size_t>(largura) ? std::string(static_cast<std::size_t>(largura) - t.size(), '0') + t
+                                                      : t;
+}
+
+std::string TOrviECFDaruma::GetNumCupom() {
+  if (mfd_) return !util::Trim(fsNumCupom_).empty() ? util::Trim(fsNumCupom_) : RetornaInfoECF("026");
+  if (fsNumVersao_ == "2000") {
+    if (!fsNumCupom_.empty()) return fsNumCupom_;
+    const std::string r = EnviaComando("\x1B\xEB");
+    return N(sys::StrToIntDef(r.size() >= 13 ? r.substr(7, 6) : std::string(), 0), 6);
+  }
+  const std::string r = EnviaComando("\x1B\xEF");
+  int n = sys::StrToIntDef(r.size() >= 14 ? r.substr(8, 6) : std::string(), 0);
+  if (r.size() >= 8 && r[7] == '2') --n;
+  return N(n, 6);
+}
+
+double TOrviECFDaruma::GetSubtotal() {
+  auto valor = [](const std::string& t) { return static_cast<double>(std::strtoll(t.c_str(), nullptr, 10)) / 100.0; };
+  if (mfd_) return fsSubTotal_ > 0 ? fsSubTotal_ : valor(RetornaInfoECF("047"));
+  if (fsNumVersao_ == "2000") {
+    const std::string r = EnviaComando("\x1B\xEB");
+    return r.size() >= 40 ? valor(r.substr(28, 12)) : 0;
+  }
+  const std::string r = EnviaComando("\x1B\xEF");
+  if (Versao(fsNumVersao_) < 345) return r.size() >= 51 ? valor(r.substr(30, 21)) : 0;
+  return r.size() >= 42 ? valor(r.substr(28, 14)) : 0;
+}
+
+void TOrviECFDaruma::CarregaFormasPagamento() {
+  TOrviECFClass::CarregaFormasPagamento();
+  if (!mfd_) return;
+  const std::string r = RetornaInfoECF("126");
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  for (int i = 1; i <= 20; ++i) {
+    const auto ini = static_cast<std::size_t>(15 * (i - 1));
+    if (ini >= r.size()) break;
+    const std::string e = r.substr(ini, 15);
+    if (util::Trim(e).empty() || (e.size() > 1 && e[1] == FF)) continue;
+    TOrviECFFormaPagamento* f = lista.New();
+    f->Indice = N(i, 2);
+    f->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
+    f->PermiteVinculado = i != 1;
+  }
+}
+
+void TOrviECFDaruma::AbreCupom() {
+  fsSubTotal_ = 0;
+  fsNumCupom_.clear();
+  fsNumCCF_.clear();
+  fsNumUltimoItem_ = 0;
+  AguardaImpressao = true;
+  if (mfd_) {
+    TOrviECFConsumidor& c = Consumidor();
+    const std::string r = EnviaComando("\x1C" "F\xC8" + Ate(c.Documento(), 20) + FF + Ate(c.Nome(), 30) + FF +
+                                       Ate(c.Endereco(), 79) + FF);
+    c.SetEnviado(true);
+    fsNumCupom_ = util::Trim(r.size() > 9 ? r.substr(9, 6) : std::string());
+    fsNumCCF_ = util::Trim(r.size() > 15 ? r.substr(15, 6) : std::string());
+    if (ModoPreVenda && fsModeloDaruma_ > TOrviModelosDaruma::fs700M) EnviaComando("\x1C" "C\xE2" "1");
+  } else {
+    EnviaComando("\x1B\xC8", 8);
+  }
+  ZeraPagamento();
+}
+
+void TOrviECFDaruma::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS,
+                               double qtd, double valorUnitario, double valorDescontoAcrescimo,
+                               const std::string& unidade, const std::string& tipoDescontoAcrescimo,
+                               const std::string& descontoAcrescimo, int) {
+  using M = TOrviModelosDaruma;
+  if (qtd > 99999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 99999.");
+  const bool percentual = tipoDescontoAcrescimo == "%";
+  const bool desconto = descontoAcrescimo == "D";
+  if (mfd_) {
+    const std::string desc = util::TrimRight(Ate(descricao, 233)) + FF;
+    const std::string tamanho = DescricaoGrande ? "00" : "18";
+    const std::string q = N(Escala(qtd, DecimaisQtd()), 7);
+    const std::string p = N(Escala(valorUnitario, DecimaisPreco()), 8);
+    const std::string zeros(12, '0');
+    std::string r;
+    if (fsModeloDaruma_ > M::fs700L || (fsModeloDaruma_ == M::fs700L && Versao(fsNumVersao_) > 10000)) {
+      r = EnviaComando("\x1C" "F\xCF" + aliquotaICMS + q + p + zeros + tamanho + Pad(codigo, 14) + Pad(unidade, 3) +
+                       (ArredondaItemMFD ? "A" : "T") + desc);
+    } else {
+      if (ArredondaItemMFD) {
+        try {
+          EnviaComando("\x1C" "C\xDB" "A");
+        } catch (const EOrviECFErro&) {
+          ArredondaItemMFD = false;
+        }
+      }
+      r = EnviaComando("\x1C" "F\xC9" + aliquotaICMS + q + p + zeros + tamanho + Pad(codigo, 14) + Pad(unidade, 3) + desc);
+    }
+    fsNumUltimoItem_ = sys::StrToIntDef(r.size() >= 12 ? r.substr(9, 3) : std::string(), 0);
+    if (valorDescontoAcrescimo > 0)
+      DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, fsNumUltimoItem_);
+  } else if (fsNumVersao_ == "2000") {
+    ArredondaItemMFD = false;
+    std::string campo(10, '0');
+    if (valorDescontoAcrescimo > 0)
+      campo = percentual ? std::string(desconto ? "0" : "2") + "00000" + N(Escala(valorDescontoAcrescimo, 2), 4)
+                         : std::string(desconto ? "1" : "3") + N(Escala(valorDescontoAcrescimo, 2), 9);
+    EnviaComando("\x1B\xCA" + aliquotaICMS + Pad(codigo, 18) + campo + N(Escala(valorUnitario, 3), 10) +
+                 N(Escala(qtd, 3), 8) + Pad(unidade, 2) + util::TrimRight(Ate(descricao, 200)) + FF);
+  } else {
+    ArredondaItemMFD = false;
+    const double bruto = valorUnitario * qtd;
+    const long long pct = percentual ? Escala(valorDescontoAcrescimo, 2)
+                                     : (bruto > 0 ? std::llround(valorDescontoAcrescimo / bruto * 10000) : 0);
+    const std::string campo = std::string(desconto ? "0" : "1") + N(pct, 4);
+    std::string cod = Pad(codigo, 13), desc, preco, quant;
+    char byte;
+    if (Versao(GetNumVersao()) < 345) {
+      desc = Pad(descricao, 30);
+      preco = N(Escala(valorUnitario, 2), 9);
+      cod += "000";
+      byte = '\xD7';
+      quant = QuantidadeFS345(qtd, 5, "");
+    } else {
+      desc = util::TrimRight(Ate(descricao, 174)) + FF;
+      if (std::fabs(qtd * 100 - std::round(qtd * 100)) > 1e-9) {
+        preco = N(Escala(valorUnitario, 3), 10);
+        byte = '\xDF';
+        quant = N(Escala(sys::RoundABNT(qtd, 3), 3), 8);
+      } else {
+        preco = N(Escala(valorUnitario, 3), 9);
+        cod += "000";
+        byte = '\xE1';
+        quant = QuantidadeFS345(qtd, 6, ",");
+      }
+    }
+    EnviaComando(std::string("\x1B") + byte + aliquotaICMS + cod + campo + preco + quant + Pad(unidade, 2) + desc);
+  }
+  ZeraPagamento();
+}
+
+void TOrviECFDaruma::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
+                                                   const std::string& tipoDescontoAcrescimo, int numItem) {
+  if (!mfd_) return;
+  const bool desconto = descontoAcrescimo == "D";
+  const std::string campo = tipoDescontoAcrescimo == "%"
+                                ? std::string(desconto ? "0" : "2") + N(Escala(valor, 2), 4) + std::string(7, '0')
+                                : std::string(desconto ? "1" : "3") + N(Escala(valor, 2), 11);
+  EnviaComando("\x1C" "F\xCA" + N(numItem, 3) + campo);
+}
+
+void TOrviECFDaruma::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
+  const std::string campo = std::string(descontoAcrescimo <= 0 ? "1" : "3") + N(Escala(std::fabs(descontoAcrescimo), 2), 12);
+  if (mfd_) {
+    const std::string r = EnviaComando("\x1C" "F\xCE" + campo, 5);
+    fsSubTotal_ = static_cast<double>(std::strtoll(r.size() > 9 ? r.substr(9, 12).c_str() : "0", nullptr, 10)) / 100.0;
+  } else {
+    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCE" : "\x1B\xF1") + campo, 5);
+  }
+  fsEmPagamento_ = true;
+  fsTotalAPagar_ = GetSubtotal();
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                     bool, int) {
+  if (mfd_) {
+    const std::string r =
+        EnviaComando("\x1C" "F\xD1" + codFormaPagto + N(Escala(valor, 2), 12) + Ate(observacao, 84) + FF, 2);
+    if (r.size() >= 22) {
+      const double v = static_cast<double>(std::strtoll(r.substr(10, 12).c_str(), nullptr, 10)) / 100.0;
+      fsTotalAPagar_ = sys::RoundABNT(r[9] == '-' ? -v : v, 2);
+    }
+  } else {
+    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCF" : "\x1B\xF2") + codFormaPagto + N(Escala(valor, 2), 12) +
+                     Ate(observacao, 48) + FF,
+                 2);
+    fsTotalAPagar_ = sys::RoundABNT(fsTotalAPagar_ - valor, 2);
+  }
+  fsEmPagamento_ = true;
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::FechaCupom(const std::string& observacao, int indiceBMP) {
+  if (indiceBMP > 5) throw EOrviECFErro("Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum.");
+  if (indiceBMP > 0 && PossuiTagCodBarra(observacao)) indiceBMP = 0;
+  TOrviECFConsumidor& c = Consumidor();
+  if (!c.Enviado()) {
+    try {
+      AguardaImpressao = true;
+      if (mfd_ && fsNumVersao_ != "010400")
+        EnviaComando("\x1C" "F\xF0" + Ate(c.Documento(), 20) + FF + Ate(c.Nome(), 30) + FF + Ate(c.Endereco(), 79) + FF);
+      else if (fsNumVersao_ != "2000")
+        EnviaComando("\x1B\xC9" + Pad(c.Nome(), 84) + Pad(c.Endereco(), 84) + Pad(c.Documento(), 84));
+      else
+        EnviaComando("\x1B\xD0" + Pad(Pad(c.Documento(), 27) + Pad(c.Nome(), 42) + Pad(c.Endereco(), 42), 153));
+      c.SetEnviado(true);
+    } catch (const std::exception&) {
+      // The coupon still closes without the consumer.
+    }
+  }
+  std::string obs;
+  for (char ch : observacao) obs += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  obs += FF;
+  AguardaImpressao = true;
+  if (mfd_) {
+    if (indiceBMP > 0) obs = "\x1B" "B" + std::to_string(indiceBMP) + obs;
+    const std::string r = EnviaComando("\x1C" "F\xD2" "0" + obs, 5);
+    fsSubTotal_ = static_cast<double>(std::strtoll(r.size() > 15 ? r.substr(15, 12).c_str() : "0", nullptr, 10)) / 100.0;
+  } else {
+    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xD1" : "\x1B\xF3") + obs, 10);
+  }
+  ZeraPagamento();
+}
+
+void TOrviECFDaruma::CancelaItemVendido(int numItem) {
+  if (mfd_)
+    EnviaComando("\x1C" "F\xCB" + N(numItem, 3));
+  else
+    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCC" : "\x1B\xCD") + N(numItem, 3));
+}
+
+void TOrviECFDaruma::CancelaCupom(int) {
+  fsNumCupom_.clear();
+  AguardaImpressao = true;
+  if (mfd_) {
+    const std::string r046 = EnviaComando(std::string(kRegistro) + "046");
+    if (r046.size() >= 6 && r046[5] == '0') throw EOrviECFCMDInvalido("Não existe documento para cancelar.");
+    try {
+      const std::string r050 = EnviaComando(std::string(kRegistro) + "050");
+      const int ultimo = sys::StrToIntDef(r050.size() >= 11 ? r050.substr(5, 6) : std::string(), 0);
+      for (int coo = sys::StrToIntDef(GetNumCupom(), 0); coo > ultimo; --coo) {
+        EnviaComando("\x1C" "F\xD6", 15);
+        EnviaComando("\x1C" "F\xDA" + N(coo, 6) + FF + FF + FF, 15);
+        EnviaComando("\x1C" "F\xD6", 15);
+      }
+    } catch (const std::exception&) {
+      // Linked receipts that cannot be reversed do not stop the cancellation.
+    }
+    AguardaImpressao = true;
+    EnviaComando("\x1C" "F\xD3", 15);
+    fsNumCupom_.clear();
+    fsNumCCF_.clear();
+  } else {
+    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xD3" : "\x1B\xCE", 15);
+  }
+  ZeraPagamento();
+  FechaRelatorio();
+}
+
+void TOrviECFDaruma::FechaRelatorio() {
+  if (mfd_) {
+    const std::string t = util::Trim(RetornaInfoECF("056"));
+    if (t == "2") EnviaComando("\x1C" "F\xE2", 8);
+    else if (t == "3") EnviaComando("\x1C" "F\xD6", 8);
+    else if (t == "4") EnviaComando("\x1C" "F\xE8", 8);
+    fsTipoRel_ = ' ';
+  } else if (fsNumVersao_ == "2000") {
+    const std::string r = EnviaComando("\x1B\xEB");
+    if (r.size() >= 7 && r[6] >= '2' && r[6] <= '5') {
+      AguardaImpressao = true;
+      EnviaComando("\x1B\xD8", 8);
+    }
+  } else {
+    const std::string r = EnviaComando("\x1B\xEF");
+    if (r.size() >= 8 && (r[7] == '0' || r[7] == '3')) {
+      AguardaImpressao = true;
+      EnviaComando("\x1B\xD4", 8);
+    }
+  }
 }
 
 }  // namespace devices::ecf

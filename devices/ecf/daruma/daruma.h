@@ -47,6 +47,29 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   bool GetGavetaAberta() override;
   bool GetPoucoPapel() override;
   void ComutaOnLine();
+  std::string GetNumCupom() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override { return 0; }
+
+  void CarregaFormasPagamento() override;
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void FechaRelatorio() override;
+  int NumUltimoItem() const { return fsNumUltimoItem_; }
+  double TotalAPagar() const { return fsTotalAPagar_; }
+  // FS-345 quantity text: fitted to the width by rounding, with the given separator.
+  static std::string QuantidadeFS345(double qtd, int largura, const std::string& separador);
 
   TOrviModelosDaruma ModeloDaruma() const { return fsModeloDaruma_; }
   bool ConjuntoFS2000() const { return !mfd_ && fsNumVersao_ == "2000"; }

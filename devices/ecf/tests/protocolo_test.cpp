@@ -533,6 +533,37 @@ RX ":" C8 "0561" 0D
 TX 1C "R" C8 "057" B4
 RX ":" C8 "0572" 0D
 )";
+const std::string kDarumaCupom = R"(TX 1C "F" C8 FF FF FF "m"
+RX ":0000000 000123000045" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "F" CF "F100025000000049900000000000018789           UN TARROZ TIPO 1" FF "9"
+RX ":0000000 00100000001248" 0D
+TX 1C "F" CE "1000000000100" A4
+RX ":0000000 000000001148" 0D
+TX 1C "R" C8 "126" B3
+RX ":" C8 "126DINHEIRO       CARTAO                                                                                                                                                                                                                                                                                       " 0D
+TX 1C "F" D1 "01000000002000" FF "w"
+RX ":0000000 -000000000852" 0D
+TX 1C "F" D2 "0Volte sempre" 0D 0A FF "8"
+RX ":0000000 000123000000001148" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+)";
+const std::string kDarumaItem345 = R"(TX 1B E1 "F1789          00000000000004990001,25UNARROZ" FF 0D
+RX ":0000" 0D
+)";
+const std::string kDarumaAtiv345 = R"(TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+TX 1C "R" C8 "082" BC 1B C3 0D
+RX ":10043" 0D
+TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+)";
 
 TOrviECFDaruma& Dar(TOrviECF& e) { return dynamic_cast<TOrviECFDaruma&>(e.ECF()); }
 void ComandoFS(TOrviECF& e) { Dar(e).EnviaComando("\x1C" "F\xD5" "A\xD2"); }
@@ -593,6 +624,22 @@ std::vector<Linha> LinhasDaruma() {
       {mfd,
        {"Registro579", [](TOrviECF& e) { e.ECF().RetornaInfoECF("579"); }, "", typeid(EOrviECFErro),
         "Não existe nenhum Informação com o Registrador: 579(579)"}},
+      {mfd,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          Venda(e);
+          EXPECT_EQ(Dar(e).NumUltimoItem(), 1);
+          e.SubtotalizaCupom(-1);
+          EXPECT_EQ(Dar(e).TotalAPagar(), 11.48);
+          e.EfetuaPagamento("01", 20);
+          EXPECT_EQ(Dar(e).TotalAPagar(), -8.52);
+          e.FechaCupom("Volte sempre");
+        },
+        kDarumaCupom}},
+      {mfd,
+       {"ItemFS345", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 1.25, 4.99); }, kDarumaItem345, typeid(void), "",
+        kDarumaAtiv345}},
       {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
   };
 }
