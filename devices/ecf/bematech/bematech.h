@@ -5,6 +5,7 @@
 // frame (data then ST1 ST2, plus the 16-bit error ST3 on the FS protocol), and the
 // registers are read by "#" number with a length table.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,29 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string TraduzirTag(const std::string& tag) override;
   std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
 
+  // The memory files through the maker's library (bemafi.cpp): the port is handed to the
+  // library for the call and taken back afterwards.
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
+                              const std::string& stringInicial, const std::string& stringFinal) override;
+  void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos,
+                        const std::string& numeroSerie) override;
+  // Set when the driver works for the ESC/ECF driver ([Sistema] ProtocoloUnico=1).
+  bool ProtocoloUnico = false;
+  std::string UsuarioDLL();
+  static std::string DescricaoRetornoDLL(int codigo);
+  // The settings file of the library: its folder's file in any letter case, else BemaFi32.INI.
+  std::string ArquivoINIDLL() const;
+
   // The closing text of a coupon (consumer not sent yet, observation, operator), cut to 492.
   std::string TextoFechamento(const std::string& observacao);
 
@@ -128,6 +152,17 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string fsNFCodCNF_, fsNFCodFPG_;
   double fsNFValor_ = 0;
   TOrviCHQModelos fsModelosCheque_;
+
+  struct Biblioteca;
+  std::shared_ptr<Biblioteca> dll_;
+  void CarregaFuncoesDLL();
+  void DescarregaDLL();
+  void ConfiguraDLL(const std::string& porta, const std::string& pasta);
+  void AbrePortaDLL(const std::string& pasta);
+  void FechaPortaDLL(bool ativo);
+  template <class F>
+  void ComPortaDLL(const std::string& arquivo, bool apagar, F&& f);
+  const std::string& Chave(int n) const;
 };
 
 }  // namespace devices::ecf

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include <platform/device/ptypeer.h>
+#include <platform/lib/library.h>
+#include <platform/sys/ini.h>
 #include <platform/device/transcript.h>
 #include <platform/sys/datetime.h>
 
@@ -150,6 +154,7 @@ void Venda(TOrviECF& e) { e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99); }
 
 std::vector<Linha> LinhasBematech();
 std::vector<Linha> LinhasDaruma();
+std::vector<Linha> LinhasBemafi();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -264,11 +269,23 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Caso& c : casos) linhas.push_back({imaginaria, c});
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
+  for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   return linhas;
 }
 
 // Bematech: no answer frame, one acknowledgement byte, the ESC or FS prefix found at
 // activation (an FS printer here, MFD thermal by its model text).
+const std::string kReativ = R"(TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+TX 02 05 00 1C "#)h" 00
+RX 06 01 03 00 00 00 00 00
+TX 02 05 00 1C "#<{" 00
+RX 06 "BEMATECH       MP-4200 TH FI II           " 00 00 00 00
+TX 02 05 00 1C "#" 0B "J" 00
+RX 06 00 01 00 00 00 00
+TX 02 05 00 1C "#(g" 00
+RX 06 "BE091010100011200017" 00 00 00 00
+)";
 const std::string kAtivfs = R"(TX 02 04 00 1C 13 "/" 00
 RX 06 00 00 00 00
 TX 02 05 00 1C "#)h" 00
@@ -641,6 +658,116 @@ std::vector<Linha> LinhasDaruma() {
        {"ItemFS345", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 1.25, 4.99); }, kDarumaItem345, typeid(void), "",
         kDarumaAtiv345}},
       {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
+  };
+}
+
+// Bemafi32.dll through the simulator library: the driver hands the port over and takes
+// it back, so every call that reaches the library shows a second activation.
+struct Bemafi {
+  std::string pasta = ::testing::TempDir() + "bemafi/";
+  std::string log = pasta + "chamadas.log";
+  explicit Bemafi(TOrviECF& e) {
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    platform::lib::LibraryNames().Set("Bemafi32.dll", std::string(MVSIM_DIR) + "/libmvsim.so");
+    ::setenv("MVSIM_LOG", log.c_str(), 1);
+    e.ECF().SetPathDLL(pasta);
+    TOrviECFContribuinte& c = e.ECF().Contribuinte;
+    c = {.RazaoSocial = "MERCADO BOM PRECO LTDA", .Endereco = "RUA DAS FLORES", .Numero = "100", .Complemento = "",
+         .Bairro = "CENTRO", .Cidade = "CAMPINAS", .CEP = "13010000", .Telefone = "1932000000", .Fax = "",
+         .Contato = "MARIA", .CodigoMunicipio = "3509502"};
+  }
+  ~Bemafi() {
+    for (const char* v : {"MVSIM_LOG", "MVSIM_VERSAO", "MVSIM_RET_Bematech_FI_AbrePortaSerial"}) ::unsetenv(v);
+  }
+  std::string Chamadas() const {
+    std::ifstream f(log, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+};
+
+const TDateTime kJan1 = platform::sys::EncodeDate(2026, 1, 1), kJan31 = platform::sys::EncodeDate(2026, 1, 31),
+                kFev1 = platform::sys::EncodeDate(2026, 2, 1);
+
+std::vector<Linha> LinhasBemafi() {
+  const Protocolo fs{"Bemafi", ProtocoloBematech, kAtivfs, TOrviECFModelo::ecfBematech};
+  using F = TOrviECFFinalizaArqMFD;
+  return {
+      {fs,
+       {"SintegraCriaOINI",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          ::setenv("MVSIM_RET_Bematech_FI_AbrePortaSerial", "-4,1", 1);
+          const std::string arquivo = b.pasta + "sintegra.txt";
+          e.ECF().ArquivoMFD_DLL(kJan1, kJan31, arquivo, {}, F::finSintegra);
+          EXPECT_TRUE(std::filesystem::exists(arquivo));
+          EXPECT_TRUE(e.ECF().Ativo());
+          // Written with its own letter case when missing.
+          platform::sys::TIniFile ini(b.pasta + "BemaFi32.INI");
+          EXPECT_EQ(ini.ReadString("Sistema", "Porta"), e.Device().Porta());
+          EXPECT_EQ(ini.ReadString("Sistema", "ControlePorta"), "1");
+          EXPECT_EQ(ini.ReadString("Sistema", "Path"), b.pasta);
+          EXPECT_EQ(ini.ReadString("Sistema", "ProtocoloUnico"), "0");
+          const std::string c = b.Chamadas();
+          EXPECT_NE(c.find("Bematech_FI_AbrePortaSerial\nBematech_FI_AbrePortaSerial\n"), std::string::npos) << c;
+          EXPECT_NE(c.find("Bematech_FI_RelatorioSintegraMFD|63|" + arquivo +
+                           "|01|2026|MERCADO BOM PRECO LTDA|RUA DAS FLORES|100||CENTRO|CAMPINAS|13010000|1932000000||MARIA"),
+                    std::string::npos)
+              << c;
+          EXPECT_EQ(c.find("RAZAOSOCIAL"), std::string::npos);
+          EXPECT_NE(c.find("Bematech_FI_FechaPortaSerial"), std::string::npos);
+        },
+        kReativ}},
+      {fs,
+       {"SintegraDoisMeses",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          e.ECF().ArquivoMFD_DLL(kJan31, kFev1, b.pasta + "sintegra.txt", {}, F::finSintegra);
+        },
+        "", typeid(EOrviECFErro), "Permitido somente o período de um mês."}},
+      {fs,
+       {"SpedSemMunicipio",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          e.ECF().Contribuinte.CodigoMunicipio.clear();
+          e.ECF().ArquivoMFD_DLL(kJan1, kJan31, b.pasta + "sped.txt", {}, F::finSPED);
+        },
+        "", typeid(EOrviECFErro), "Dado do contribuinte não informado: CodigoMunicipio"}},
+      {fs,
+       {"VersaoAntiga",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          ::setenv("MVSIM_VERSAO", "6,1,1,5", 1);
+          try {
+            e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+          } catch (...) {
+            EXPECT_TRUE(e.ECF().Ativo());
+            throw;
+          }
+        },
+        kReativ, typeid(EOrviECFErro), "A versão de Bemafi32.dll é: 6.1.1.5\r\nVocê deve atualizar para no mímimo: 6.1.1.6"}},
+      {fs,
+       {"VersoesAceitas",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          for (const char* v : {"6.1.1.6", "6.2"}) {
+            ::setenv("MVSIM_VERSAO", v, 1);
+            e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+            EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin")) << v;
+          }
+        },
+        kReativ + kReativ}},
+      {fs,
+       {"InativoFicaInativo",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          e.Desativar();
+          e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+          EXPECT_FALSE(e.ECF().Ativo());
+          EXPECT_NE(b.Chamadas().find("Bematech_FI_AbrePortaSerial"), std::string::npos);
+          EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin"));
+        },
+        ""}},
   };
 }
 
