@@ -1,5 +1,6 @@
 #include "daruma.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -528,6 +529,68 @@ double TOrviECFDaruma::GetSubtotal() {
   const std::string r = EnviaComando("\x1B\xEF");
   if (Versao(fsNumVersao_) < 345) return r.size() >= 51 ? valor(r.substr(30, 21)) : 0;
   return r.size() >= 42 ? valor(r.substr(28, 14)) : 0;
+}
+
+void TOrviECFDaruma::CarregaAliquotas() {
+  TOrviECFProtocoloClass::CarregaAliquotas();
+  TOrviECFAliquotas& lista = Aliquotas();
+  if (mfd_) {
+    const std::string r = RetornaInfoECF("125");
+    auto entrada = [&r](int i) { return r.size() >= static_cast<std::size_t>(5 * i) ? r.substr(5 * (i - 1), 5) : std::string(); };
+    auto valida = [](const std::string& e) { return !util::Trim(e).empty() && !(e.size() > 1 && e[1] == FF); };
+    int n = 16;
+    for (int i = 16; i >= 1; --i) {
+      const std::string e = entrada(i);
+      if (valida(e) && sys::StrToIntDef(e.substr(1, 4), 0) > 0) {
+        n = i;
+        break;
+      }
+    }
+    for (int i = 1; i <= n; ++i) {
+      const std::string e = entrada(i);
+      if (!valida(e)) continue;
+      TOrviECFAliquota* a = lista.New();
+      a->Indice = N(i, 2);
+      a->Aliquota = sys::StrToIntDef(e.substr(1, 4), 0) / 100.0;
+      a->SetTipo(e[0] == '0' ? 'T' : 'S');
+    }
+    return;
+  }
+  const bool fs2000 = fsNumVersao_ == "2000";
+  std::string r = EnviaComando("\x1B\xE7");
+  const std::size_t corte = fs2000 ? 3 : 1;
+  r = r.size() > 2 + corte ? r.substr(2, r.size() - 2 - corte) : std::string();
+  for (std::size_t i = 0; i + 5 <= r.size(); i += 5) {
+    const std::string e = r.substr(i, 5);
+    const std::string taxa = fs2000 ? e.substr(0, 4) : e.substr(1, 4);
+    if (taxa.find_first_not_of("0123456789") != std::string::npos) continue;
+    TOrviECFAliquota* a = lista.New();
+    a->Indice = std::string("T") + static_cast<char>(std::toupper(static_cast<unsigned char>(e[0])));
+    a->Aliquota = sys::StrToIntDef(taxa, 0) / 100.0;
+    if (std::islower(static_cast<unsigned char>(e[0]))) a->SetTipo('S');
+  }
+}
+
+TOrviECFAliquota* TOrviECFDaruma::AchaICMSAliquota(std::string& t) {
+  if (!t.empty() && (t[0] == 'T' || t[0] == 't')) {
+    if (t.size() > 1 && std::isalpha(static_cast<unsigned char>(t[1]))) {
+      t = "T" + t.substr(0, 2);
+    } else {
+      std::string n = t.substr(1, 2);
+      t = "T" + std::string(n.size() < 2 ? 2 - n.size() : 0, '0') + n;
+    }
+  }
+  TOrviECFAliquota* a = TOrviECFProtocoloClass::AchaICMSAliquota(t);
+  if (mfd_) {
+    static const std::map<std::string, std::string> kCodigos = {
+        {"F1", "17"}, {"F2", "18"},  {"I1", "19"},  {"I2", "20"},  {"N1", "21"},  {"N2", "22"},
+        {"FS1", "23"}, {"FS2", "24"}, {"IS1", "25"}, {"IS2", "26"}, {"NS1", "27"}, {"NS2", "28"}};
+    auto i = kCodigos.find(t);
+    if (i != kCodigos.end()) t = i->second;
+  } else if (!t.empty() && (t[0] == 'F' || t[0] == 'I' || t[0] == 'N')) {
+    t = std::string(1, t[0]) + " ";
+  }
+  return a;
 }
 
 void TOrviECFDaruma::CarregaFormasPagamento() {

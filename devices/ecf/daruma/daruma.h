@@ -51,6 +51,9 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   double GetSubtotal() override;
   double GetTotalPago() override { return 0; }
 
+  void CarregaAliquotas() override;
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  using TOrviECFClass::AchaICMSAliquota;
   void CarregaFormasPagamento() override;
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,

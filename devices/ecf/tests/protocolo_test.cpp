@@ -554,7 +554,9 @@ const std::string kDarumaCupom = R"(TX 1C "F" C8 FF FF FF "m"
 RX ":0000000 000123000045" 0D
 TX 1D 06 1B
 RX ":0000000" 0D
-TX 1C "F" CF "F100025000000049900000000000018789           UN TARROZ TIPO 1" FF "9"
+TX 1C "R" C8 "125" B0
+RX ":" C8 "1250180000700                                                                      " 0D
+TX 1C "F" CF "1700025000000049900000000000018789           UN TARROZ TIPO 1" FF "H"
 RX ":0000000 00100000001248" 0D
 TX 1C "F" CE "1000000000100" A4
 RX ":0000000 000000001148" 0D
@@ -567,7 +569,9 @@ RX ":0000000 000123000000001148" 0D
 TX 1D 06 1B
 RX ":0000000" 0D
 )";
-const std::string kDarumaItem345 = R"(TX 1B E1 "F1789          00000000000004990001,25UNARROZ" FF 0D
+const std::string kDarumaItem345 = R"(TX 1B E7 0D
+RX ":0A1800a0500" 0D
+TX 1B E1 "F 789          00000000000004990001,25UNARROZ" FF 0D
 RX ":0000" 0D
 )";
 const std::string kDarumaAtiv345 = R"(TX 1B EF 0D
@@ -580,6 +584,9 @@ TX 1B EF 0D
 RX ":0000002" 0D
 TX 1D FF 0D
 RX ":0000040" 0D
+)";
+const std::string kDarumaAliq = R"(TX 1C "R" C8 "125" B0
+RX ":" C8 "125018001050000700                                                                 " 0D
 )";
 
 TOrviECFDaruma& Dar(TOrviECF& e) { return dynamic_cast<TOrviECFDaruma&>(e.ECF()); }
@@ -657,6 +664,22 @@ std::vector<Linha> LinhasDaruma() {
       {mfd,
        {"ItemFS345", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 1.25, 4.99); }, kDarumaItem345, typeid(void), "",
         kDarumaAtiv345}},
+      {mfd,
+       {"TresAliquotas",
+        [](TOrviECF& e) {
+          e.CarregaAliquotas();
+          const TOrviECFAliquotas& a = e.Aliquotas();
+          ASSERT_EQ(a.Count(), 3);
+          const char* indices[] = {"01", "02", "03"};
+          const double taxas[] = {18.0, 5.0, 7.0};
+          const char tipos[] = {'T', 'S', 'T'};
+          for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(a[i]->Indice, indices[i]);
+            EXPECT_EQ(a[i]->Aliquota, taxas[i]);
+            EXPECT_EQ(a[i]->Tipo(), tipos[i]);
+          }
+        },
+        kDarumaAliq}},
       {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
   };
 }
