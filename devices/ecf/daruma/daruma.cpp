@@ -1,5 +1,6 @@
 #include "daruma.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -11,6 +12,8 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
+
+#include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
 
@@ -829,6 +832,119 @@ void TOrviECFDaruma::FechaRelatorio() {
       AguardaImpressao = true;
       EnviaComando("\x1B\xD4", 8);
     }
+  }
+}
+
+// ---- reports and readings ------------------------------------------------------
+
+void TOrviECFDaruma::AbreGaveta() {
+  EnviaComando("\x1Bp000");
+  EnviaComando("\x1B\xE6", 5);
+}
+
+void TOrviECFDaruma::LeituraX() {
+  fsNumCupom_.clear();
+  AguardaImpressao = true;
+  if (mfd_)
+    EnviaComando("\x1C" "F\xEB" "0");
+  else
+    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xFA" : "\x1B\xCF", 40);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::ReducaoZ(TDateTime dataHora) {
+  fsNumCupom_.clear();
+  const std::string dh = dataHora == 0 ? std::string() : sys::FormatDateTime("ddmmyyhhnnss", dataHora);
+  AguardaImpressao = true;
+  if (mfd_) {
+    try {
+      EnviaComando("\x1C" "F\xEA" + dh, 15);
+    } catch (const EOrviECFErro& e) {
+      if (std::string(e.what()).find("078") == std::string::npos) throw;
+      // A coupon left open blocks the Z: cancel it and try once more; a second failure stands.
+      CancelaCupom(0);
+      AguardaImpressao = true;
+      EnviaComando("\x1C" "F\xEA" + dh, 15);
+    }
+  } else {
+    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xFC" : "\x1B\xD0") + dh, 180);
+  }
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::AbreRelatorioGerencial(int indice) {
+  fsNumCupom_.clear();
+  AguardaImpressao = true;
+  if (mfd_) {
+    if (indice <= 0) {
+      EnviaComando("\x1C" "F\xE6" "01", 5);
+    } else {
+      if (!AchaRGIndice(N(indice, 2)))
+        throw EOrviECFErro("Relatório Gerencial: " + N(indice, 2) + " não foi cadastrado.");
+      EnviaComando("\x1C" "F\xE6" + N(indice, 2), 5);
+    }
+    fsTipoRel_ = 'G';
+  } else {
+    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xD6" : "\x1B\xD3", 30);
+  }
+}
+
+void TOrviECFDaruma::LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) {
+  std::string texto;
+  for (const std::string& l : QuebraLinhas(linha, Colunas())) texto += l + "\n";
+  if (!texto.empty() && (linha.empty() || linha.back() != '\n')) texto.pop_back();
+  if (!mfd_) {
+    const char* cmd = fsNumVersao_ == "2000" ? "\x1B\xD7" : "\x1B\xD5";
+    for (const std::string& l : QuebraLinhas(linha, Colunas())) EnviaComando(cmd + l + "\n");
+    return;
+  }
+  if (indiceBMP > 5) throw EOrviECFErro("Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum.");
+  if (indiceBMP > 0 && PossuiTagCodBarra(texto)) indiceBMP = 0;
+  if (fsTipoRel_ != 'G' && fsTipoRel_ != 'V') {
+    const std::string t = util::Trim(RetornaInfoECF("056"));
+    fsTipoRel_ = t == "4" ? 'G' : t == "3" ? 'V' : ' ';
+  }
+  const std::size_t colunas = static_cast<std::size_t>(std::max(1, Colunas()));
+  std::size_t pos = 0;
+  while (pos < texto.size()) {
+    std::size_t n = texto.size() - pos;
+    if (n >= 620) {
+      const std::size_t lf = texto.rfind('\n', pos + 618);
+      n = lf != std::string::npos && lf >= pos ? lf - pos + 1 : colunas;
+    }
+    std::string bloco = texto.substr(pos, n);
+    int linhas = 0;
+    for (char c : bloco) linhas += c == '\n';
+    const int timeOut = linhas / 4;
+    AguardaImpressao = timeOut > 3;
+    if (indiceBMP > 0) bloco = "\x1B" "B" + std::to_string(indiceBMP) + bloco;
+    EnviaComando((fsTipoRel_ == 'V' ? "\x1C" "F\xD5" : "\x1C" "F\xE7") + bloco + FF, timeOut);
+    pos += n;
+    if (n == colunas && texto[pos - 1] != '\n' && pos < texto.size() && texto[pos] == '\n') ++pos;
+  }
+}
+
+void TOrviECFDaruma::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                                        const std::string&, double valor) {
+  fsNumCupom_.clear();
+  const std::string c = util::Trim(coo);
+  const std::string numero = std::string(c.size() < 6 ? 6 - c.size() : 0, '0') + c;
+  const std::string centavos = N(Escala(valor, 2), 12);
+  AguardaImpressao = true;
+  if (mfd_) {
+    std::string cod = codFormaPagto;
+    if (!cod.empty() && std::all_of(cod.begin(), cod.end(), [](unsigned char ch) { return std::isalpha(ch); }))
+      cod = N(std::toupper(static_cast<unsigned char>(cod[0])) - 'A' + 1, 2);
+    TOrviECFConsumidor& cons = Consumidor();
+    EnviaComando("\x1C" "F\xD4" + cod + "01" + numero + centavos + Ate(cons.Documento(), 20) + FF + Ate(cons.Nome(), 30) +
+                 FF + Ate(cons.Endereco(), 79) + FF);
+    cons.SetEnviado(true);
+    fsTipoRel_ = 'V';
+  } else if (fsNumVersao_ == "2000") {
+    EnviaComando("\x1B\xD5" + codFormaPagto + numero + centavos, 8);
+  } else {
+    // The FS-345 set needs its linked-receipt table, which this driver does not read yet.
+    ErroNaoImplementado("AbreCupomVinculado");
   }
 }
 

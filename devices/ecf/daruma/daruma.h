@@ -69,6 +69,14 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void CancelaCupom(int numCOOCancelar) override;
   void CancelaItemVendido(int numItem) override;
   void FechaRelatorio() override;
+  void AbreGaveta() override;
+  void LeituraX() override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
   int NumUltimoItem() const { return fsNumUltimoItem_; }
   double TotalAPagar() const { return fsTotalAPagar_; }
   // FS-345 quantity text: fitted to the width by rounding, with the given separator.

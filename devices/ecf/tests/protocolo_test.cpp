@@ -588,6 +588,61 @@ RX ":0000040" 0D
 const std::string kDarumaAliq = R"(TX 1C "R" C8 "125" B0
 RX ":" C8 "125018001050000700                                                                 " 0D
 )";
+const std::string kDarumaRelatorio = R"(TX 1C "R" C8 "056" B5
+RX ":" C8 "0564" 0D
+TX 1C "F" E7 "L00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L02xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L03xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L04xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L05xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L06xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L07xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L08xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L09xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L10xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L11xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L12xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L13xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L14xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A FF 00
+RX ":0000000" 0D
+TX 1C "F" E7 "L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy" FF ";"
+RX ":0000000" 0D
+)";
+const std::string kDarumaTexto1000 = R"(L00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L02xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L03xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L04xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L05xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L06xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L07xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L08xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L09xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L10xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L11xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L12xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L13xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L14xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy)";
+const std::string kDarumaZ078 = R"(TX 1C "F" EA "281226231000" BD
+RX ":1607800" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "R" C8 "046" B4
+RX ":" C8 "0461" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "R" C8 "050" B3
+RX ":" C8 "050000123" 0D
+TX 1C "R" C8 "026" B2
+RX ":" C8 "026000123" 0D
+TX 1C "F" D3 89
+RX ":0000000 000123000045000000000000" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "R" C8 "056" B5
+RX ":" C8 "0560" 0D
+TX 1C "F" EA "281226231000" BD
+RX ":1607800" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+)";
 
 TOrviECFDaruma& Dar(TOrviECF& e) { return dynamic_cast<TOrviECFDaruma&>(e.ECF()); }
 void ComandoFS(TOrviECF& e) { Dar(e).EnviaComando("\x1C" "F\xD5" "A\xD2"); }
@@ -680,6 +735,12 @@ std::vector<Linha> LinhasDaruma() {
           }
         },
         kDarumaAliq}},
+      // 620 characters at most a block, cut after the last line feed that fits.
+      {mfd, {"Relatorio1000", [](TOrviECF& e) { Dar(e).LinhaRelatorioGerencial(kDarumaTexto1000, 0); }, kDarumaRelatorio}},
+      // Error 078 (coupon open): the coupon is cancelled and the Z tried once more; a second 078 stands.
+      {mfd,
+       {"ReducaoZ078", [](TOrviECF& e) { Dar(e).ReducaoZ(kDia); }, kDarumaZ078, typeid(EOrviECFSemResposta),
+        erro + "Erro de sintaxe no comando\r\nErro estendido (078 -> CF aberto)"}},
       {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
   };
 }
