@@ -82,6 +82,26 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   // FS-345 quantity text: fitted to the width by rounding, with the given separator.
   static std::string QuantidadeFS345(double qtd, int largura, const std::string& separador);
 
+  // Files through DarumaFrameWork.dll (darumafw.cpp): the library takes the port for the call.
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
+                              const std::string& stringInicial, const std::string& stringFinal) override;
+  void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos,
+                        const std::string& numeroSerie) override;
+  void ProgramarBitmapPromocional(int indice, const std::string& pathArquivo, TOrviAlinhamento alinhamento) override;
+  static std::string DescricaoRetornoDLL(int codigo);
+  // Set when the driver works for the ESC/ECF driver (SCU on, reports on line).
+  bool ProtocoloUnico = false;
+
   TOrviModelosDaruma ModeloDaruma() const { return fsModeloDaruma_; }
   bool ConjuntoFS2000() const { return !mfd_ && fsNumVersao_ == "2000"; }
   bool ConjuntoFS345() const { return !mfd_ && fsNumVersao_ != "2000"; }
@@ -97,6 +117,13 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void ZeraPagamento();
 
  private:
+  struct Biblioteca;
+  std::shared_ptr<Biblioteca> dll_;
+  void CarregaFuncoesDLL();
+  void ConfiguraDLL(const std::string& pasta);
+  void DescarregaDLL();
+  void ArquivoRelatorio(const std::string& relatorio, const std::string& tipo, const std::string& inicio,
+                        const std::string& fim, const std::string& saida, const std::string& nomeArquivo);
   std::string ExecutaComandoDaruma(const std::string& cmd);
   std::string ComandoStatus() const;
   int DigitoStatus(const std::string& resposta, int posicao) const;

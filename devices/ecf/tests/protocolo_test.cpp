@@ -155,6 +155,7 @@ void Venda(TOrviECF& e) { e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99); }
 std::vector<Linha> LinhasBematech();
 std::vector<Linha> LinhasDaruma();
 std::vector<Linha> LinhasBemafi();
+std::vector<Linha> LinhasDarumaFW();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -270,6 +271,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasBematech()) linhas.push_back(l);
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
+  for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
   return linhas;
 }
 
@@ -643,6 +645,19 @@ RX ":1607800" 0D
 TX 1D 06 1B
 RX ":0000000" 0D
 )";
+const std::string kDarumaReativ = R"(TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+TX 1C "R" C8 "082" BC
+RX ":" C8 "082010063" 0D
+TX 1C "R" C8 "083" BD
+RX ":" C8 "08301.00.05" 0D
+TX 1C "R" C8 "139" BD
+RX ":" C8 "13932" 0D
+TX 1D 08 0D
+RX ":" 0D
+)";
 
 TOrviECFDaruma& Dar(TOrviECF& e) { return dynamic_cast<TOrviECFDaruma&>(e.ECF()); }
 void ComandoFS(TOrviECF& e) { Dar(e).EnviaComando("\x1C" "F\xD5" "A\xD2"); }
@@ -850,6 +865,68 @@ std::vector<Linha> LinhasBemafi() {
           EXPECT_FALSE(e.ECF().Ativo());
           EXPECT_NE(b.Chamadas().find("Bematech_FI_AbrePortaSerial"), std::string::npos);
           EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin"));
+        },
+        ""}},
+  };
+}
+
+// DarumaFrameWork.dll through the simulator library.
+struct DarumaFW {
+  std::string pasta = ::testing::TempDir() + "darumafw/";
+  std::string log = pasta + "chamadas.log";
+  explicit DarumaFW(const std::string& biblioteca = std::string(MVSIM_DIR) + "/libmvsim.so") {
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    platform::lib::LibraryNames().Set("DarumaFrameWork.dll", biblioteca);
+    ::setenv("MVSIM_LOG", log.c_str(), 1);
+  }
+  ~DarumaFW() { ::unsetenv("MVSIM_LOG"); }
+  std::string Chamadas() const {
+    std::ifstream f(log, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+};
+
+std::vector<Linha> LinhasDarumaFW() {
+  const Protocolo mfd{"DarumaFW", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  using F = TOrviECFFinalizaArqMFD;
+  return {
+      {mfd,
+       {"SintegraCopiado",
+        [](TOrviECF& e) {
+          DarumaFW d;
+          const std::string arquivo = d.pasta + "sintegra_janeiro.txt";
+          e.ECF().ArquivoMFD_DLL(kJan1, kJan31, arquivo, {}, F::finSintegra);
+          std::ifstream f(arquivo, std::ios::binary);
+          const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          EXPECT_EQ(texto, "SINTEGRA\r\n");
+          EXPECT_FALSE(std::filesystem::exists(d.pasta + "SINTEGRA.TXT"));
+          EXPECT_TRUE(e.ECF().Ativo());
+          const std::string c = d.Chamadas();
+          EXPECT_NE(c.find("rGerarRelatorio_ECF_Daruma|SINTEGRA|DATAM|01012026|31012026"), std::string::npos) << c;
+          EXPECT_NE(c.find("regAlterarValor_Daruma|ECF\\PortaSerial|" + e.Device().Porta()), std::string::npos) << c;
+          EXPECT_NE(c.find("regAlterarValor_Daruma|START\\LocalArquivos|" + d.pasta), std::string::npos) << c;
+        },
+        kDarumaReativ}},
+      // Refused before the library is even looked for (the map points nowhere).
+      {mfd,
+       {"SpedPorContador",
+        [](TOrviECF& e) {
+          DarumaFW d("/nao/existe/libdaruma.so");
+          e.ECF().ArquivoMFD_DLL(1, 10, d.pasta + "sped.txt", {}, F::finSPED, TOrviECFTipoContador::tpcCRZ);
+        },
+        "", typeid(EOrviECFErro), "Finalidades SINTEGRA e SPED somente podem ser utilizadas por DATA DE MOVIMENTO"}},
+      {mfd,
+       {"ForaDeLinha",
+        [](TOrviECF& e) {
+          DarumaFW d;
+          e.Desativar();
+          e.ECF().ArquivoMFD_DLL(3, 7, d.pasta + "ato.txt", {}, F::finMF, TOrviECFTipoContador::tpcCRZ);
+          EXPECT_FALSE(e.ECF().Ativo());
+          EXPECT_TRUE(std::filesystem::exists(d.pasta + "ato.txt"));
+          EXPECT_NE(d.Chamadas().find("rGerarRelatorioOffline_ECF_Daruma|MF|CRZ|000003|000007|" + d.pasta + "Daruma.mf|" +
+                                      d.pasta + "Daruma.mfd|" + d.pasta + "Daruma.inf"),
+                    std::string::npos);
         },
         ""}},
   };
