@@ -443,7 +443,20 @@ std::vector<Linha> LinhasBematech() {
       {fs, {"ST3SemBitDeErro", CancelaItem, kCancelst35}},
       {fs, {"ST3ForaDaTabela", CancelaItem, kCancelst3219}},
       {fs, {"ST3SemPapel", CancelaItem, kCancelst311, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
-      {fs, {"ACK255", CancelaItem, kCancelack255}},
+      // 255 stands for an acknowledgement, and the log says so.
+      {fs,
+       {"ACK255",
+        [](TOrviECF& e) {
+          const std::string log = ::testing::TempDir() + "bematech_ack255.log";
+          std::remove(log.c_str());
+          e.ECF().ArqLOG = log;
+          CancelaItem(e);
+          std::ifstream f(log, std::ios::binary);
+          const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          EXPECT_NE(texto.find("RX <- ACK = 255 Falha: 0"), std::string::npos) << texto;
+          EXPECT_NE(texto.find("ACK = 255 aceito como ACK (6)"), std::string::npos) << texto;
+        },
+        kCancelack255}},
       {fs,
        {"NAK", CancelaItem, kCancelnak, typeid(EOrviECFSemResposta),
         "Impressora Bematech não reconheceu o Comando\r\n (ACK = 21)"}},
@@ -856,6 +869,42 @@ std::vector<Linha> LinhasBemafi() {
           }
         },
         kReativ + kReativ}},
+      // The key texts are settings, passed to the library and never logged.
+      {fs,
+       {"EspelhoComChaves",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          const std::string log = b.pasta + "ecf.log";
+          e.ECF().ArqLOG = log;
+          e.ECF().ChaveMFD1 = std::string(256, 'A');
+          e.ECF().ChaveMFD2 = std::string(255, '0') + "F";
+          e.ECF().EspelhoMFD_DLL(1, 20, b.pasta + "espelho.txt", {});
+          EXPECT_TRUE(std::filesystem::exists(b.pasta + "espelho.txt"));
+          EXPECT_NE(b.Chamadas().find("Bematech_FI_EspelhoMFD|" + b.pasta + "espelho.txt|000001|000020|C|1"),
+                    std::string::npos);
+          std::ifstream f(log, std::ios::binary);
+          const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          EXPECT_NE(texto.find("xBematech_FI_AbrePortaSerial"), std::string::npos);
+          EXPECT_EQ(texto.find("AAAAAAAAAAAAAAAA"), std::string::npos);
+          EXPECT_EQ(texto.find("000000000000000F"), std::string::npos);
+        },
+        kReativ}},
+      // A settings file in other letter case is the one written.
+      {fs,
+       {"INIEmOutraCaixa",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          {
+            std::ofstream f(b.pasta + "bemafi32.ini");
+            f << "[Sistema]\nPorta=COM9\nModeloImpressora=MP-4200\n";
+          }
+          e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+          platform::sys::TIniFile ini(b.pasta + "bemafi32.ini");
+          EXPECT_EQ(ini.ReadString("Sistema", "Porta"), e.Device().Porta());
+          EXPECT_EQ(ini.ReadString("Sistema", "ModeloImpressora"), "MP-4200");
+          EXPECT_FALSE(std::filesystem::exists(b.pasta + "BemaFi32.INI"));
+        },
+        kReativ}},
       {fs,
        {"InativoFicaInativo",
         [](TOrviECF& e) {
