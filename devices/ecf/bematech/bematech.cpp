@@ -848,4 +848,166 @@ std::string TOrviECFBematech::TraduzirTagBloco(const std::string& tag, const std
   return TraduzTagBlocoBematech(tag, conteudo, *this);
 }
 
+// ---- non-fiscal receipts and reports --------------------------------------------
+
+void TOrviECFBematech::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                                         const std::string& obs, int indiceBMP) {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) return TOrviECFProtocoloClass::NaoFiscalCompleto(codCNF, valor, codFormaPagto, obs, indiceBMP);
+  TOrviECFFormaPagamento* fpg = AchaFPGIndice(codFormaPagto);
+  if (!fpg) throw EOrviECFErro("Forma de pagamento: " + codFormaPagto + " não encontrada");
+  AguardaImpressao = true;
+  EnviaComando("\x19" + codCNF + Z(Escala(valor, 2), 14) + A(CodificarPaginaDeCodigoECF(fpg->Descricao), 16), 13);
+}
+
+void TOrviECFBematech::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
+  fsNFValor_ = 0;
+  fsNFCodCNF_.clear();
+  fsNFCodFPG_.clear();
+  fsTotalizadoresParciais_.clear();
+  if (!fs25MFD_) return;
+  std::string cmd = "M";
+  const std::string doc = util::TrimRight(cpfCnpj);
+  if (!doc.empty()) {
+    cmd += A(doc, 29);
+    if (!nome.empty()) {
+      cmd += A(nome, 30);
+      if (!endereco.empty()) cmd += A(endereco, 80);
+    }
+  }
+  AguardaImpressao = true;
+  EnviaComando(cmd, 5);
+}
+
+void TOrviECFBematech::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) {
+    const std::string cod = codCNF == "SA" ? "29" : codCNF == "SU" ? "30" : codCNF;
+    EnviaComando("N" + cod + Z(Escala(valor, 2), 14));
+    fsNFValor_ = 0;
+    fsNFCodCNF_.clear();
+    return;
+  }
+  // The older printers take a whole receipt in one command: one item is gathered.
+  if (!fsNFCodCNF_.empty()) throw EOrviECFErro("Essa versão de ECF apenas permite o registro de 1 Item não Fiscal");
+  fsNFCodCNF_ = codCNF;
+  fsNFValor_ = valor;
+}
+
+void TOrviECFBematech::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) {
+    EnviaComando("O" + std::string(descontoAcrescimo < 0 ? "d" : "a") + Z(Escala(std::fabs(descontoAcrescimo), 2), 14));
+    return;
+  }
+  fsNFValor_ = std::max(0.0, fsNFValor_ + descontoAcrescimo);
+}
+
+void TOrviECFBematech::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
+                                                const std::string& observacao, bool imprimeVinculado) {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) return EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, 0);
+  fsNFCodFPG_ = codFormaPagto;
+}
+
+void TOrviECFBematech::FechaNaoFiscal(const std::string& observacao, int indiceBMP) {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) {
+    const std::string texto = CodificarPaginaDeCodigoECF(TextoFechamento(observacao));
+    AguardaImpressao = true;
+    EnviaComando("\x22" + texto, 15);
+    return;
+  }
+  if (!fsNFCodCNF_.empty() && !fsNFCodFPG_.empty() && fsNFValor_ > 0)
+    NaoFiscalCompleto(fsNFCodCNF_, fsNFValor_, fsNFCodFPG_, observacao, indiceBMP);
+}
+
+void TOrviECFBematech::CancelaNaoFiscal() {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) EnviaComando("Q");
+}
+
+void TOrviECFBematech::ImprimeLinhas(const std::string& linha, char comando, bool relatorio) {
+  std::string texto;
+  const auto linhas = QuebraLinhas(linha, Colunas());
+  for (std::size_t i = 0; i < linhas.size(); ++i) texto += linhas[i] + (i + 1 < linhas.size() ? "\n" : "");
+  if (!linha.empty() && linha.back() == '\n') texto += "\n";
+  if (!termica_) return ImprimirLinhaALinha(texto, std::string(1, comando));
+  const std::size_t colunas = static_cast<std::size_t>(std::max(1, Colunas()));
+  std::size_t pos = 0;
+  while (pos < texto.size()) {
+    std::size_t n = texto.size() - pos;
+    if (n > 620) {
+      const std::size_t lf = texto.rfind('\n', pos + 619);
+      n = lf != std::string::npos && lf >= pos ? lf - pos + 1 : colunas;
+    }
+    const std::string peca = texto.substr(pos, n);
+    int lfs = 0;
+    for (char c : peca) lfs += c == '\n';
+    const int timeOut = lfs / 4;
+    AguardaImpressao = timeOut > 3;
+    EnviaComando(std::string(1, comando) + peca, timeOut);
+    pos += n;
+    if (relatorio && n == colunas && peca.back() != '\n' && pos < texto.size() && texto[pos] == '\n') ++pos;
+  }
+}
+
+void TOrviECFBematech::LinhaRelatorioGerencial(const std::string& linha, int) { ImprimeLinhas(linha, '\x14', true); }
+
+void TOrviECFBematech::LinhaCupomVinculado(const std::string& linha) { ImprimeLinhas(linha, 'C', false); }
+
+void TOrviECFBematech::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
+                                          double valor) {
+  TOrviECFFormaPagamento* fpg = AchaFPGIndice(codFormaPagto);
+  if (!fpg) throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
+  const std::string c = util::Trim(coo);
+  const std::string numero = std::string(c.size() < 6 ? 6 - c.size() : 0, '0') + c;
+  const std::string desc = A(CodificarPaginaDeCodigoECF(fpg->Descricao), 16);
+  if (valor > 0 && (fs25MFD_ || VersaoFirmware() > 309)) {
+    try {
+      AguardaImpressao = true;
+      EnviaComando("B" + desc + Z(Escala(valor, 2), 14) + numero, 10);
+      return;
+    } catch (const EOrviECFErro&) {
+      // Some firmware takes the description alone.
+    }
+  }
+  AguardaImpressao = true;
+  EnviaComando("B" + desc, 10);
+}
+
+void TOrviECFBematech::CortaPapel(bool corteParcial) {
+  if (!mfd_) return TOrviECFProtocoloClass::CortaPapel(corteParcial);
+  if (GetEstado() != TOrviECFEstado::estRelatorio) return;
+  try {
+    LinhaRelatorioGerencial(corteParcial ? "\x1Bm" : "\x1Bw", 0);
+    Dorme(100);
+  } catch (const EOrviECFErro&) {
+    if (!(fsST1_ & 0x04)) throw;
+    TOrviECFProtocoloClass::CortaPapel(corteParcial);
+  }
+}
+
+void TOrviECFBematech::CorrigeEstadoErro(bool reducao) {
+  try {
+    EnviaComando("F");
+  } catch (const EOrviECFErro&) {
+  }
+  Dorme(200);
+  TOrviECFProtocoloClass::CorrigeEstadoErro(reducao);
+  const TOrviECFEstado e = GetEstado();
+  if (e == TOrviECFEstado::estVenda || e == TOrviECFEstado::estPagamento) {
+    try {
+      AbreCupom();
+    } catch (const EOrviECFErro&) {
+    }
+    try {
+      CancelaCupom(0);
+    } catch (const EOrviECFErro&) {
+    }
+  }
+}
+
+void TOrviECFBematech::CancelaImpressaoCheque() { EnviaComando(">1"); }
+
 }  // namespace devices::ecf

@@ -95,6 +95,22 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   void CancelaCupom(int numCOOCancelar) override;
   void CancelaItemVendido(int numItem) override;
   void AbreGaveta() override;
+  void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                         const std::string& obs, int indiceBMP) override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                bool imprimeVinculado) override;
+  void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  void CancelaNaoFiscal() override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override;
+  void CortaPapel(bool corteParcial) override;
+  void CorrigeEstadoErro(bool reducao) override;
+  void CancelaImpressaoCheque() override;
   void LeituraX() override;
   void ReducaoZ(TDateTime dataHora) override;
   void AbreRelatorioGerencial(int indice) override;
@@ -136,6 +152,7 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
  private:
   std::string Registro(int numero);
   int VersaoFirmware();
+  void ImprimeLinhas(const std::string& linha, char comando, bool relatorio);
   // Sends with the retry question off, restoring it afterwards.
   template <class F>
   auto SemRetentar(F&& f);

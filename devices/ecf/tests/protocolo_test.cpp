@@ -418,6 +418,51 @@ RX 06 00 00 00 00 01 00 00 00 00 00
 TX 02 04 00 1C 1E ":" 00
 RX 06 00 01 01 00 00 00 00
 )";
+const std::string kNaofiscal = R"(TX 02 04 00 1C "Mi" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+TX 02 14 00 1C "N2900000000001000v" 03
+RX 06 00 00 00 00
+TX 02 13 00 1C "Oa00000000000000l" 03
+RX 06 00 00 00 00
+TX 02 14 00 1C "H0100000000001000f" 03
+RX 06 00 00 00 00
+TX 02 05 00 1C 22 0A "H" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+)";
+const std::string kRelatorio = R"(TX 02 "\" 02 1C 14 "L00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L02xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L03xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L04xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L05xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L06xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L07xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L08xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L09xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L10xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L11xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L12xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L13xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L14xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "6" 08
+RX 06 00 00 00 00
+TX 02 94 01 1C 14 "L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy" 05 B1
+RX 06 00 00 00 00
+)";
+const std::string kTexto1000 = R"(L00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L02xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L03xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L04xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L05xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L06xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L07xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L08xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L09xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L10xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L11xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L12xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L13xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L14xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy)";
 
 TOrviECFBematech& Bema(TOrviECF& e) { return dynamic_cast<TOrviECFBematech&>(e.ECF()); }
 void CancelaItem(TOrviECF& e) { e.CancelaItemVendido(1); }
@@ -488,6 +533,29 @@ std::vector<Linha> LinhasBematech() {
         [](TOrviECF& e) { EXPECT_TRUE(e.ECF().TraduzirTagBloco("<code39>", "ABC").ends_with("\x1DkE\x05*ABC*")); },
         ""}},
       {esc, {"Code39FirmwareAntigo", [](TOrviECF& e) { EXPECT_EQ(e.ECF().TraduzirTagBloco("<code39>", "ABC"), ""); }, ""}},
+      {fs,
+       {"NaoFiscal",
+        [](TOrviECF& e) {
+          TOrviECFBematech& b = Bema(e);
+          b.AbreNaoFiscal("", "", "");
+          b.RegistraItemNaoFiscal("SA", 10, "");
+          b.SubtotalizaNaoFiscal(0, "");
+          b.EfetuaPagamentoNaoFiscal("01", 10, "", false);
+          b.FechaNaoFiscal("", 0);
+        },
+        kNaofiscal}},
+      // A thermal printer takes at most 620 characters a piece, cut after a line feed.
+      {fs, {"Relatorio1000", [](TOrviECF& e) { Bema(e).LinhaRelatorioGerencial(kTexto1000, 0); }, kRelatorio}},
+      // The older protocol gathers one item and sends the receipt whole.
+      {esc,
+       {"NaoFiscalDoisItens",
+        [](TOrviECF& e) {
+          TOrviECFBematech& b = Bema(e);
+          b.AbreNaoFiscal("", "", "");
+          b.RegistraItemNaoFiscal("01", 5, "");
+          b.RegistraItemNaoFiscal("02", 6, "");
+        },
+        "", typeid(EOrviECFErro), "Essa versão de ECF apenas permite o registro de 1 Item não Fiscal"}},
       {esc, {"Item", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 2, 1.5); }, kEscitem}},
       // End of paper with another error bit: only the paper-out path runs.
       {esc, {"FimDePapel", CancelaItem, kEscpapel, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
