@@ -11,6 +11,7 @@
 #include <platform/util/text.h>
 
 #include "devices/ecf/bematech/tags.h"
+#include "devices/ecf/driver/dadosrz.h"
 #include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
@@ -472,6 +473,121 @@ TDateTime DataBCD(const std::string& d) {
 
 TDateTime TOrviECFBematech::GetDataHora() { return DataBCD(Registro(23)); }
 TDateTime TOrviECFBematech::GetDataMovimento() { return DataBCD(Registro(27)); }
+TDateTime TOrviECFBematech::GetDataHoraUltimaReducaoZ() { return DataBCD(Registro(26)); }
+
+std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
+  TOrviECFDadosRZ& z = DadosReducaoZClass();
+  z.Clear();
+  // The tables are read first so that their totals can be placed.
+  TOrviECFAliquotas& aliquotas = Aliquotas();
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  if (mfd_) RelatoriosGerenciais();
+  auto digitos = [](const std::string& d, std::size_t de, std::size_t n) {
+    return d.size() >= de - 1 + n ? d.substr(de - 1, n) : std::string();
+  };
+  auto inteiro = [&](const std::string& d, std::size_t de, std::size_t n) {
+    return static_cast<int>(std::strtol(digitos(d, de, n).c_str(), nullptr, 10));
+  };
+  auto valor = [&](const std::string& d, std::size_t de, std::size_t n) {
+    return sys::RoundABNT(static_cast<double>(std::strtoll(digitos(d, de, n).c_str(), nullptr, 10)) / 100.0, 2);
+  };
+  auto aliquota = [&](const std::string& d, std::size_t de) {
+    int i = 0;
+    for (const auto& a : aliquotas) {
+      auto copia = std::make_unique<TOrviECFAliquota>();
+      copia->Assign(*a);
+      copia->Total = valor(d, de + 14 * static_cast<std::size_t>(i++), 14);
+      z.AdicionaAliquota(std::move(copia));
+    }
+  };
+  auto indiceCNF = [](const TOrviECFComprovanteNaoFiscal& c, int posicao) {
+    const int n = sys::StrToIntDef(util::Trim(c.Indice), -1);
+    return n >= 0 ? n + 1 : posicao;
+  };
+  if (mfd_) {
+    z.DataHoraEmissao = GetDataHoraUltimaReducaoZ();
+    ComandoLOG = "GetDadosUltimaReducaoZ_MFD";
+    fsBytesResp_ = 621;
+    const std::string d = BcdParaTexto(EnviaComando("X", 5));
+    z.CRO = inteiro(d, 3, 4);
+    z.CRZ = inteiro(d, 7, 4);
+    z.COO = inteiro(d, 11, 6);
+    z.GNF = inteiro(d, 17, 6);
+    z.CCF = inteiro(d, 23, 6);
+    z.GRG = inteiro(d, 29, 6);
+    z.CFD = inteiro(d, 35, 6);
+    z.GNFC = inteiro(d, 41, 4);
+    z.CFC = inteiro(d, 45, 4);
+    z.CDC = inteiro(d, 289, 4);
+    z.NCN = inteiro(d, 293, 4);
+    z.CCDC = inteiro(d, 297, 4);
+    z.ValorGrandeTotal = valor(d, 301, 18);
+    aliquota(d, 319);
+    z.IsentoICMS = valor(d, 543, 14);
+    z.NaoTributadoICMS = valor(d, 557, 14);
+    z.SubstituicaoTributariaICMS = valor(d, 571, 14);
+    z.IsentoISSQN = valor(d, 585, 14);
+    z.NaoTributadoISSQN = valor(d, 599, 14);
+    z.SubstituicaoTributariaISSQN = valor(d, 613, 14);
+    z.DescontoICMS = valor(d, 627, 14);
+    z.DescontoISSQN = valor(d, 641, 14);
+    z.AcrescimoICMS = valor(d, 655, 14);
+    z.AcrescimoISSQN = valor(d, 669, 14);
+    z.CancelamentoICMS = valor(d, 683, 14);
+    z.CancelamentoISSQN = valor(d, 697, 14);
+    // Withdrawal and supply first, then totalisers 1-28.
+    auto totalCNF = [&](int k) { return k < 2 ? valor(d, 1103 + 14 * static_cast<std::size_t>(k), 14)
+                                              : valor(d, 711 + 14 * static_cast<std::size_t>(k - 2), 14); };
+    auto contadorCNF = [&](int k) { return k < 2 ? inteiro(d, 161 + 4 * static_cast<std::size_t>(k), 4)
+                                                 : inteiro(d, 49 + 4 * static_cast<std::size_t>(k - 2), 4); };
+    int posicao = 0;
+    for (const auto& c : cnfs) {
+      TOrviECFComprovanteNaoFiscal* n = z.TotalizadoresNaoFiscais().New();
+      n->Assign(*c);
+      const int k = indiceCNF(*c, posicao++);
+      if (k < 30) {
+        n->Total = totalCNF(k);
+        n->Contador = contadorCNF(k);
+      }
+    }
+    int i = 0;
+    for (const auto& r : RelatoriosGerenciais()) {
+      TOrviECFRelatorioGerencial* n = z.RelatorioGerencial().New();
+      n->Assign(*r);
+      if (i < 30) n->Contador = inteiro(d, 169 + 4 * static_cast<std::size_t>(i), 4);
+      ++i;
+    }
+    z.DescontoOPNF = valor(d, 1131, 14);
+    z.AcrescimoOPNF = valor(d, 1145, 14);
+    z.CancelamentoOPNF = valor(d, 1159, 14);
+    z.SetDataDoMovimento(DataBCD(digitos(d, 1237, 6)));
+  } else {
+    ComandoLOG = "GetDadosUltimaReducaoZ";
+    fsBytesResp_ = 308;
+    const std::string d = BcdParaTexto(EnviaComando(">7", 5));
+    z.ValorGrandeTotal = valor(d, 3, 18);
+    z.CancelamentoICMS = valor(d, 21, 14);
+    z.DescontoICMS = valor(d, 35, 14);
+    aliquota(d, 113);
+    z.IsentoICMS = valor(d, 337, 14);
+    z.NaoTributadoICMS = valor(d, 351, 14);
+    z.SubstituicaoTributariaICMS = valor(d, 365, 14);
+    int i = 0;
+    for (const auto& c : cnfs) {
+      TOrviECFComprovanteNaoFiscal* n = z.TotalizadoresNaoFiscais().New();
+      n->Assign(*c);
+      if (i < 11) n->Total = valor(d, 379 + 14 * static_cast<std::size_t>(i), 14);
+      ++i;
+    }
+    z.COO = inteiro(d, 569, 6);
+    z.SetDataDoMovimento(DataBCD(digitos(d, 583, 6)));
+    z.AcrescimoICMS = valor(d, 589, 14);
+    z.CRO = sys::StrToIntDef(util::Trim(GetNumCRO()), 0);
+    z.CRZ = sys::StrToIntDef(util::Trim(GetNumCRZ()), 0);
+  }
+  z.CalculaValoresVirtuais();
+  return z.MontaDadosReducaoZ();
+}
 
 double TOrviECFBematech::GetGrandeTotal() {
   return sys::RoundABNT(sys::StrToIntDef(Registro(3), 0) / 100.0, 2);

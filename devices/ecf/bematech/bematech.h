@@ -64,6 +64,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   std::string GetPAF() override { return fsPAF_; }
   TDateTime GetDataHora() override;
   TDateTime GetDataMovimento() override;
+  TDateTime GetDataHoraUltimaReducaoZ() override;
+  std::string GetDadosUltimaReducaoZ() override;
   double GetGrandeTotal() override;
   double GetVendaBruta() override;
   double GetSubtotal() override;

@@ -463,6 +463,15 @@ L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy)";
+const std::string kDadosz = R"(TX 02 05 00 1C "#" 1D "\" 00
+RX 06 00 00 00 00 00 00
+TX 02 04 00 1C 1A "6" 00
+RX 06 00 18 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+TX 02 05 00 1C "#" 1A "Y" 00
+RX 06 "'" 12 "&#Y" 00 00 00 00 00
+TX 02 04 00 1C "Xt" 00
+RX 06 00 00 02 00 "E" 00 01 "#" 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 12 "4Vx" 00 00 00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 02 "P" 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 "P" 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "'" 12 "&" 00 00 00 00
+)";
 
 TOrviECFBematech& Bema(TOrviECF& e) { return dynamic_cast<TOrviECFBematech&>(e.ECF()); }
 void CancelaItem(TOrviECF& e) { e.CancelaItemVendido(1); }
@@ -508,6 +517,26 @@ std::vector<Linha> LinhasBematech() {
       {fs,
        {"ACKInvalido", CancelaItem, kCancelacka, typeid(EOrviECFSemResposta),
         "Erro. Resposta da Impressora Bematech inválida\r\n (ACK = 65)"}},
+      // The last Z data of an MFD printer come from command "X" in BCD.
+      {fs,
+       {"DadosUltimaZ",
+        [](TOrviECF& e) {
+          const std::string ini = Bema(e).GetDadosUltimaReducaoZ();
+          TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
+          EXPECT_EQ(z.CRO, 2);
+          EXPECT_EQ(z.CRZ, 45);
+          EXPECT_EQ(z.COO, 123);
+          EXPECT_EQ(z.ValorGrandeTotal, 123456.78);
+          EXPECT_EQ(z.IsentoICMS, 1.5);
+          EXPECT_EQ(z.DescontoICMS, 1.0);
+          EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+          EXPECT_EQ(z.DataHoraEmissao, platform::sys::EncodeDateTime(2026, 12, 27, 23, 59, 0));
+          ASSERT_EQ(z.TodasAliquotas().Count(), 3);
+          EXPECT_EQ(z.TodasAliquotas()[0]->Total, 10.0);
+          EXPECT_EQ(z.TodasAliquotas()[2]->Total, 2.5);
+          EXPECT_NE(ini.find("[ECF]"), std::string::npos);
+        },
+        kDadosz}},
       // The driver refuses before it sends anything.
       {fs,
        {"QuantidadeDemais",
