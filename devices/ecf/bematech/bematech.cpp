@@ -1126,4 +1126,20 @@ void TOrviECFBematech::CorrigeEstadoErro(bool reducao) {
 
 void TOrviECFBematech::CancelaImpressaoCheque() { EnviaComando(">1"); }
 
+void TOrviECFBematech::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
+                                     const std::string& cidade, TDateTime data, const std::string& observacao) {
+  const std::string b = Z(sys::StrToInt(util::Trim(banco)), 3);
+  TOrviCHQModelo* m = fsModelosCheque_.AchaModeloBanco(b);
+  if (!m) throw EOrviECFErro("Modelo de cheque do Banco: " + b + " não encontrado");
+  std::string local = util::Trim(cidade).substr(0, 27);
+  local = std::string(27 - local.size(), ' ') + local;
+  std::string cmd = "9" + Z(Escala(std::fabs(valor), 2), 14) + A(favorecido, 45) + local +
+                    sys::FormatDateTime("ddmmyyyy", data);
+  for (int n : {m->ColunaValor, m->ColunaExtenso1, m->ColunaExtenso2, m->ColunaFavorecido, m->ColunaLocal, m->ColunaDia,
+                m->ColunaMes, m->ColunaAno, m->LinhaValor, m->LinhaExtenso1, m->LinhaExtenso2, m->LinhaFavorecido,
+                m->LinhaLocal})
+    cmd += B(static_cast<unsigned char>(n));
+  EnviaComando(cmd + observacao.substr(0, 120));
+}
+
 }  // namespace devices::ecf

@@ -113,6 +113,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   void CortaPapel(bool corteParcial) override;
   void CorrigeEstadoErro(bool reducao) override;
   void CancelaImpressaoCheque() override;
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
+                     TDateTime data, const std::string& observacao) override;
   void LeituraX() override;
   void ReducaoZ(TDateTime dataHora) override;
   void AbreRelatorioGerencial(int indice) override;
