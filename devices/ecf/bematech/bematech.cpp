@@ -824,6 +824,39 @@ void TOrviECFBematech::VendeItem(const std::string& codigo, const std::string& d
   fsTotalizadoresParciais_.clear();
 }
 
+void TOrviECFBematech::VendeItemEx(const TOrviECFItemEx& i) {
+  if (i.Qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  auto c = [](double v) { return Escala(v, 2); };  // cents, and values x 100
+  auto primeiro = [](const std::string& t) { return t.empty() ? std::string(" ") : t.substr(0, 1); };
+  std::string ibge = util::Trim(i.CodigoIBGE);
+  if (ibge.size() < 7) ibge = std::string(7 - ibge.size(), '0') + ibge;
+  std::string cmd = "\x0A" + A(i.Codigo, 14) + A(i.EAN13, 13) + A(i.Descricao, 120) + A(i.AliquotaICMS, 2) +
+                    A(i.Unidade, 2) + Z(Escala(i.Qtd, i.CasasDecimaisQtde), 7) +
+                    Z(Escala(i.ValorUnitario, i.CasasDecimaisValor), 8) + std::string(1, i.ArredondaTrunca) +
+                    primeiro(i.TipoDescontoAcrescimo) + Z(c(i.ValorDescontoAcrescimo), 8) + A(i.NCM, 8) + A(i.CFOP, 4) +
+                    A(i.CST_ICMS, 2) + std::to_string(i.OrigemProduto) + A(i.CSOSN, 3) + Z(c(i.ValorBaseCalculoSN), 8) +
+                    Z(c(i.ValorICMSRetidoSN), 8) + A(i.InformacaoAdicional, 80) + primeiro(i.DescontoAcrescimo) + ibge +
+                    std::to_string(i.ModalidadeBCICMS) + Z(c(i.PercentualReducaoBCICMS), 4) +
+                    std::to_string(i.ModalidadeBCICMSST) + Z(c(i.PercentualMargemICMSST), 4) +
+                    Z(c(i.PercentualReducaoBCICMSST), 4) + Z(c(i.ValorReducaoBCICMSST), 15) + Z(c(i.AliquotaICMSST), 4) +
+                    Z(c(i.ValorICMSST), 15) + Z(c(i.ValorICMSDesonerado), 15) + Z(i.MotivoDesoneracaoICMS, 2) +
+                    Z(c(i.AliquotaCalculoCreditoSN), 4) + Z(c(i.ValorCreditoICMSSN), 15) + Z(c(i.TotalDosTributos), 8) +
+                    A(i.CST_PIS, 2) + Z(c(i.BaseCalculoPIS), 15) + Z(c(i.AliquotaPIS), 4) + Z(c(i.ValorPIS), 15) +
+                    Z(c(i.QuantidadeVendidaPIS), 15) + Z(c(i.ValorAliquotaPIS), 15) + A(i.CST_COFINS, 2) +
+                    Z(c(i.BaseCalculoCOFINS), 15) + Z(c(i.AliquotaCOFINS), 4) + Z(c(i.ValorCOFINS), 15) +
+                    Z(c(i.QuantidadeVendidaCOFINS), 15) + Z(c(i.ValorAliquotaCOFINS), 15);
+  EnviaComando(cmd);
+  fsTotalPago_ = 0;
+  fsTotalizadoresParciais_.clear();
+  std::string cest;
+  for (char ch : i.CEST)
+    if (ch >= '0' && ch <= '9') cest += ch;
+  if (!cest.empty()) {
+    if (cest.size() < 7) cest = std::string(7 - cest.size(), '0') + cest;
+    EnviaComando(">_C" + Z(GetNumUltItem(), 3) + cest);
+  }
+}
+
 void TOrviECFBematech::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
                                                      const std::string& tipoDescontoAcrescimo, int numItem) {
   if (!fs25MFD_) return;

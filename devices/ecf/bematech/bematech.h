@@ -88,6 +88,7 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
+  void VendeItemEx(const TOrviECFItemEx& item) override;
   void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
                                      const std::string& tipoDescontoAcrescimo, int numItem) override;
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;

@@ -475,6 +475,13 @@ RX 06 00 00 02 00 "E" 00 01 "#" 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 
 const std::string kCheque = R"(TX 02 "x" 00 1C "900000000012345JOSE DA SILVA                                                   CAMPINAS281220263" 0A 01 06 12 "26G" 02 05 08 0A 0C "REF. NF 1" F6 13
 RX 06 00 00 00 00
 )";
+const std::string kVendeitemex = R"(TX 02 0E 02 1C 0A "789           7891234567895ARROZ TIPO 1                                                                                                            01UN000250000000499A$00000000100630005102000   0000000000000000                                                                                D350950230000400000000000000000000000000000000000000000000000000000000000000000000000000000000000123010000000000012480165000000000000021000000000000000000000000000000010000000000012480760000000000000095000000000000000000000000000000" BE "W"
+RX 06 00 00 00 00
+TX 02 05 00 1C "#" 0C "K" 00
+RX 06 00 01 00 00 00 00
+TX 02 10 00 1C ">_C0012300100" E3 02
+RX 06 00 00 00 00
+)";
 
 TOrviECFBematech& Bema(TOrviECF& e) { return dynamic_cast<TOrviECFBematech&>(e.ECF()); }
 void CancelaItem(TOrviECF& e) { e.CancelaItemVendido(1); }
@@ -545,6 +552,41 @@ std::vector<Linha> LinhasBematech() {
        {"Cheque",
         [](TOrviECF& e) { Bema(e).ImprimeCheque("1", 123.45, "JOSE DA SILVA", " CAMPINAS ", kDia, "REF. NF 1"); },
         kCheque}},
+      // The full fiscal data in one command, then the CEST of the item just sold.
+      {fs,
+       {"VendeItemEx",
+        [](TOrviECF& e) {
+          TOrviECFItemEx i;
+          i.Codigo = "789";
+          i.EAN13 = "7891234567895";
+          i.Descricao = "ARROZ TIPO 1";
+          i.AliquotaICMS = "01";
+          i.Unidade = "UN";
+          i.Qtd = 2.5;
+          i.CasasDecimaisQtde = 3;
+          i.ValorUnitario = 4.99;
+          i.CasasDecimaisValor = 2;
+          i.TipoDescontoAcrescimo = "$";
+          i.DescontoAcrescimo = "D";
+          i.NCM = "10063000";
+          i.CFOP = "5102";
+          i.CST_ICMS = "00";
+          i.CodigoIBGE = "3509502";
+          i.ModalidadeBCICMS = 3;
+          i.ModalidadeBCICMSST = 4;
+          i.TotalDosTributos = 1.23;
+          i.CST_PIS = "01";
+          i.BaseCalculoPIS = 12.48;
+          i.AliquotaPIS = 1.65;
+          i.ValorPIS = 0.21;
+          i.CST_COFINS = "01";
+          i.BaseCalculoCOFINS = 12.48;
+          i.AliquotaCOFINS = 7.6;
+          i.ValorCOFINS = 0.95;
+          i.CEST = "23.001.00";
+          Bema(e).VendeItemEx(i);
+        },
+        kVendeitemex}},
       // The driver refuses before it sends anything.
       {fs,
        {"QuantidadeDemais",
