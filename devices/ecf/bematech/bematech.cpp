@@ -765,6 +765,24 @@ void TOrviECFBematech::AbreCupom() {
   fsTotalPago_ = 0;
 }
 
+void TOrviECFBematech::AbreBilhetePassagem(const std::string& origem, const std::string& destino,
+                                           const std::string& linha, const std::string& agencia, TDateTime dataHora,
+                                           const std::string& poltrona, const std::string& plataforma,
+                                           TOrviECFTipoBilhete tipo, const std::string& ufDestino,
+                                           const std::string& passageiroRG, const std::string& passageiroNome,
+                                           const std::string& passageiroEnd) {
+  const int t = static_cast<int>(tipo);
+  if (t < 0 || t > 8) throw EOrviECFErro("Tipo de Bilhete de passagem desconhecido!");
+  const std::string cmd = "%011" + A(origem, 40) + A(destino, 40) + A(linha, 40) + std::string(80, ' ') + A(agencia, 40) +
+                          sys::FormatDateTime("ddmmyy", dataHora) + sys::FormatDateTime("hhnnss", dataHora) +
+                          A(poltrona, 2) + A(plataforma, 3) + std::to_string(t) + A(ufDestino, 2) +
+                          A(passageiroRG, 29) + A(passageiroNome, 30) + A(passageiroEnd, 80);
+  AguardaImpressao = true;
+  EnviaComando(cmd, 10);
+  Consumidor().SetEnviado(false);
+  fsTotalPago_ = 0;
+}
+
 void TOrviECFBematech::VendeItem(const std::string& codigo, const std::string& descricao,
                                  const std::string& aliquotaICMS, double qtd, double valorUnitario,
                                  double valorDescontoAcrescimo, const std::string& unidade,

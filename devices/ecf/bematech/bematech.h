@@ -84,6 +84,11 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   void CarregaFormasPagamento() override;
 
   void AbreCupom() override;
+  void AbreBilhetePassagem(const std::string& origem, const std::string& destino, const std::string& linha,
+                           const std::string& agencia, TDateTime dataHora, const std::string& poltrona,
+                           const std::string& plataforma, TOrviECFTipoBilhete tipo, const std::string& ufDestino,
+                           const std::string& passageiroRG, const std::string& passageiroNome,
+                           const std::string& passageiroEnd) override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,

@@ -482,6 +482,11 @@ RX 06 00 01 00 00 00 00
 TX 02 10 00 1C ">_C0012300100" E3 02
 RX 06 00 00 00 00
 )";
+const std::string kBilhete = R"(TX 02 96 01 1C "%011CAMPINAS                                SAO PAULO                               101                                                                                                                     AG1                                     281226231000123  3SP123                          JOSE                          RUA A                                                                           " 05 "9"
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+)";
 
 TOrviECFBematech& Bema(TOrviECF& e) { return dynamic_cast<TOrviECFBematech&>(e.ECF()); }
 void CancelaItem(TOrviECF& e) { e.CancelaItemVendido(1); }
@@ -587,6 +592,13 @@ std::vector<Linha> LinhasBematech() {
           Bema(e).VendeItemEx(i);
         },
         kVendeitemex}},
+      {fs,
+       {"BilhetePassagem",
+        [](TOrviECF& e) {
+          Bema(e).AbreBilhetePassagem("CAMPINAS", "SAO PAULO", "101", "AG1", kDia, "12", "3",
+                                      TOrviECFTipoBilhete::tbRodInterest, "SP", "123", "JOSE", "RUA A");
+        },
+        kBilhete}},
       // The driver refuses before it sends anything.
       {fs,
        {"QuantidadeDemais",
