@@ -835,6 +835,90 @@ void TOrviECFDaruma::FechaRelatorio() {
   }
 }
 
+// ---- non-fiscal receipts -------------------------------------------------------
+
+int TOrviECFDaruma::ValidaIndiceBMP(int indice, const std::string& texto) {
+  if (indice > 5) throw EOrviECFErro("Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum.");
+  return indice > 0 && PossuiTagCodBarra(texto) ? 0 : indice;
+}
+
+void TOrviECFDaruma::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
+  fsNumCupom_.clear();
+  fsSubTotal_ = 0;
+  if (mfd_)
+    EnviaComando("\x1C" "F\xDB" + util::Trim(cpfCnpj) + FF + util::Trim(nome) + FF + util::Trim(endereco) + FF);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
+  if (mfd_)
+    EnviaComando("\x1C" "F\xDC" + codCNF + N(Escala(valor, 2), 11) + std::string(12, '0'));
+  else
+    EnviaComando("\x1B\xD9" + codCNF + std::string(13, '0') + N(Escala(valor, 2), 12) + Ate(obs, 40) + FF);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
+  if (mfd_)
+    EnviaComando("\x1C" "F\xDF" + std::string(descontoAcrescimo <= 0 ? "1" : "3") +
+                 N(Escala(std::fabs(descontoAcrescimo), 2), 12));
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
+                                              const std::string& observacao, bool imprimeVinculado) {
+  if (mfd_)
+    EnviaComando("\x1C" "F\xE1" + codFormaPagto + N(Escala(valor, 2), 12) + Ate(observacao, 84) + FF);
+  else
+    EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, 0);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::FechaNaoFiscal(const std::string& observacao, int indiceBMP) {
+  if (mfd_) {
+    const int bmp = ValidaIndiceBMP(indiceBMP, observacao);
+    std::string obs;
+    for (char ch : observacao) obs += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    obs = obs.substr(0, 619);
+    if (bmp > 0) obs = "\x1B" "B" + std::to_string(bmp) + obs;
+    EnviaComando("\x1C" "F\xE2" + obs + FF);
+  }
+  fsEmPagamento_ = false;
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::CancelaNaoFiscal() {
+  fsNumCupom_.clear();
+  if (mfd_)
+    EnviaComando("\x1C" "F\xE5");
+  else
+    CancelaCupom(0);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::CancelaItemNaoFiscal(int item) { EnviaComando("\x1C" "F\xDD" + N(item, 3)); }
+
+void TOrviECFDaruma::SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP) {
+  const std::string prefixo = indiceBMP > 0 ? "\x1B" "B" + std::to_string(indiceBMP) : std::string();
+  EnviaComando(cmd + N(Escala(valor, 2), 11) + Ate(prefixo + obs, 619) + FF);
+}
+
+void TOrviECFDaruma::Sangria(double valor, const std::string& obs, const std::string& descricaoCNF,
+                             const std::string& descricaoFPG, int indiceBMP) {
+  fsNumCupom_.clear();
+  const int bmp = ValidaIndiceBMP(indiceBMP, obs);
+  if (!mfd_) return TOrviECFProtocoloClass::Sangria(valor, obs, descricaoCNF, descricaoFPG, bmp);
+  SangriaSuprimento("\x1C" "F\xE3", valor, obs, bmp);
+}
+
+void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
+                                const std::string& descricaoFPG, int indiceBMP) {
+  fsNumCupom_.clear();
+  const int bmp = ValidaIndiceBMP(indiceBMP, obs);
+  if (!mfd_) return TOrviECFProtocoloClass::Suprimento(valor, obs, descricaoCNF, descricaoFPG, bmp);
+  SangriaSuprimento("\x1C" "F\xEC", valor, obs, bmp);
+}
+
 // ---- reports and readings ------------------------------------------------------
 
 void TOrviECFDaruma::AbreGaveta() {

@@ -69,6 +69,18 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void CancelaCupom(int numCOOCancelar) override;
   void CancelaItemVendido(int numItem) override;
   void FechaRelatorio() override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                bool imprimeVinculado) override;
+  void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  void CancelaNaoFiscal() override;
+  void CancelaItemNaoFiscal(int item) override;
+  void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
+               int indiceBMP) override;
+  void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
+                  const std::string& descricaoFPG, int indiceBMP) override;
   void AbreGaveta() override;
   void LeituraX() override;
   void ReducaoZ(TDateTime dataHora) override;
@@ -125,6 +137,8 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void ArquivoRelatorio(const std::string& relatorio, const std::string& tipo, const std::string& inicio,
                         const std::string& fim, const std::string& saida, const std::string& nomeArquivo);
   std::string ExecutaComandoDaruma(const std::string& cmd);
+  int ValidaIndiceBMP(int indice, const std::string& texto);
+  void SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP);
   std::string ComandoStatus() const;
   int DigitoStatus(const std::string& resposta, int posicao) const;
 

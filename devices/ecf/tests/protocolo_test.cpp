@@ -830,6 +830,19 @@ RX ":" C8 "13932" 0D
 TX 1D 08 0D
 RX ":" 0D
 )";
+const std::string kDarumaNaoFiscal = R"(TX 1C "F" DB FF FF FF "~"
+RX ":0000000" 0D
+TX 1C "F" DC "0100000001000000000000000" B6
+RX ":0000000" 0D
+TX 1C "F" DF "1000000000000" B4
+RX ":0000000" 0D
+TX 1C "F" E1 "01000000001000" FF "D"
+RX ":0000000" 0D
+TX 1C "F" E2 "Obrigado" 0D 0A "Volte" FF "?"
+RX ":0000000" 0D
+TX 1C "F" E3 "00000005000TROCO" FF "6"
+RX ":0000000" 0D
+)";
 
 TOrviECFDaruma& Dar(TOrviECF& e) { return dynamic_cast<TOrviECFDaruma&>(e.ECF()); }
 void ComandoFS(TOrviECF& e) { Dar(e).EnviaComando("\x1C" "F\xD5" "A\xD2"); }
@@ -928,6 +941,21 @@ std::vector<Linha> LinhasDaruma() {
       {mfd,
        {"ReducaoZ078", [](TOrviECF& e) { Dar(e).ReducaoZ(kDia); }, kDarumaZ078, typeid(EOrviECFSemResposta),
         erro + "Erro de sintaxe no comando\r\nErro estendido (078 -> CF aberto)"}},
+      {mfd,
+       {"NaoFiscalESangria",
+        [](TOrviECF& e) {
+          TOrviECFDaruma& d = Dar(e);
+          d.AbreNaoFiscal("", "", "");
+          d.RegistraItemNaoFiscal("01", 10, "");
+          d.SubtotalizaNaoFiscal(0, "");
+          d.EfetuaPagamentoNaoFiscal("01", 10, "", false);
+          d.FechaNaoFiscal("Obrigado\nVolte", 0);
+          d.Sangria(50, "TROCO", "", "", 0);
+        },
+        kDarumaNaoFiscal}},
+      {mfd,
+       {"BitmapForaDaFaixa", [](TOrviECF& e) { Dar(e).FechaNaoFiscal("Obrigado", 7); }, "", typeid(EOrviECFErro),
+        "Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum."}},
       {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
   };
 }
