@@ -835,6 +835,100 @@ void TOrviECFDaruma::FechaRelatorio() {
   }
 }
 
+// ---- readers ---------------------------------------------------------------------
+
+namespace {
+double Valor(const std::string& t) { return static_cast<double>(std::strtoll(util::Trim(t).c_str(), nullptr, 10)) / 100.0; }
+// ddmmyyyy[hhnnss]; 0 when not a date.
+TDateTime DataMFD(const std::string& t) {
+  auto n = [&t](std::size_t i, std::size_t l) { return sys::StrToIntDef(t.size() >= i + l ? t.substr(i, l) : "", -1); };
+  TDateTime d = 0;
+  if (!sys::TryEncodeDate(n(4, 4), n(2, 2), n(0, 2), d)) return 0;
+  TDateTime h = 0;
+  if (t.size() >= 14 && sys::TryEncodeTime(n(8, 2), n(10, 2), n(12, 2), 0, h)) d += h;
+  return d;
+}
+}  // namespace
+
+double TOrviECFDaruma::GetTotalPago() {
+  if (mfd_) return Valor(RetornaInfoECF("048"));
+  if (fsTotalAPagar_ == -987654) return 0;
+  return sys::RoundABNT(GetSubtotal() - fsTotalAPagar_, 2);
+}
+TDateTime TOrviECFDaruma::GetDataHora() {
+  if (mfd_) return DataMFD(RetornaInfoECF("066"));
+  return TOrviECFProtocoloClass::GetDataHora();
+}
+std::string TOrviECFDaruma::GetNumECF() {
+  if (!mfd_) return TOrviECFProtocoloClass::GetNumECF();
+  if (fsNumECF_.empty()) fsNumECF_ = RetornaInfoECF("107");
+  return fsNumECF_;
+}
+std::string TOrviECFDaruma::GetNumLoja() {
+  if (!mfd_) return TOrviECFProtocoloClass::GetNumLoja();
+  if (fsNumLoja_.empty()) fsNumLoja_ = RetornaInfoECF("129");
+  return fsNumLoja_;
+}
+std::string TOrviECFDaruma::GetNumSerie() { return mfd_ ? RetornaInfoECF("078") : TOrviECFProtocoloClass::GetNumSerie(); }
+std::string TOrviECFDaruma::GetNumSerieMFD() { return mfd_ ? RetornaInfoECF("077") : ""; }
+std::string TOrviECFDaruma::GetNumReducoesZRestantes() { return mfd_ ? RetornaInfoECF("025") : ""; }
+std::string TOrviECFDaruma::GetCNPJ() { return mfd_ ? util::Trim(RetornaInfoECF("090")) : ""; }
+std::string TOrviECFDaruma::GetIE() { return mfd_ ? util::Trim(RetornaInfoECF("091")) : ""; }
+std::string TOrviECFDaruma::GetIM() {
+  if (!mfd_) return "";
+  const std::string r = RetornaInfoECF("092");
+  return r.size() > 5 ? r.substr(5, 20) : "";
+}
+std::string TOrviECFDaruma::GetCliche() { return mfd_ ? util::Trim(RetornaInfoECF("132")) : ""; }
+std::string TOrviECFDaruma::GetUsuarioAtual() {
+  if (mfd_) fsUsuarioAtual_ = util::Trim(RetornaInfoECF("094"));
+  return fsUsuarioAtual_;
+}
+TDateTime TOrviECFDaruma::GetDataHoraSB() {
+  return mfd_ ? DataMFD(RetornaInfoECF("085")) : TOrviECFProtocoloClass::GetDataHoraSB();
+}
+std::string TOrviECFDaruma::GetPAF() { return mfd_ ? RetornaInfoECF("131") : ""; }
+TDateTime TOrviECFDaruma::GetDataMovimento() {
+  if (!mfd_) return 0;
+  const std::string r = RetornaInfoECF("070");
+  return r.substr(0, 8) == "01012000" ? 0 : DataMFD(r.substr(0, 8));
+}
+TDateTime TOrviECFDaruma::GetDataHoraUltimaReducaoZ() { return mfd_ ? DataMFD(RetornaInfoECF("154")) : 0; }
+double TOrviECFDaruma::GetGrandeTotal() {
+  if (mfd_) return Valor(RetornaInfoECF("001"));
+  if (fsNumVersao_ == "2000") {
+    const std::string r = EnviaComando("\x1B\xEB");
+    return r.size() >= 58 ? Valor(r.substr(40, 18)) : 0;
+  }
+  const std::string r = EnviaComando("\x1B\xEF");
+  return r.size() >= 60 ? Valor(r.substr(42, 18)) : 0;
+}
+std::string TOrviECFDaruma::GetNumCRO() {
+  if (!mfd_) return TOrviECFProtocoloClass::GetNumCRO();
+  if (fsNumCRO_.empty()) fsNumCRO_ = RetornaInfoECF("023");
+  return fsNumCRO_;
+}
+std::string TOrviECFDaruma::GetNumCCF() {
+  if (!mfd_) return GetNumCupom();
+  return !fsNumCCF_.empty() ? fsNumCCF_ : RetornaInfoECF("030");
+}
+std::string TOrviECFDaruma::GetNumGNF() { return mfd_ ? RetornaInfoECF("028") : TOrviECFProtocoloClass::GetNumGNF(); }
+std::string TOrviECFDaruma::GetNumGRG() { return mfd_ ? RetornaInfoECF("033") : "0"; }
+std::string TOrviECFDaruma::GetNumCDC() { return mfd_ ? RetornaInfoECF("045") : "0"; }
+std::string TOrviECFDaruma::GetNumCFC() { return mfd_ ? RetornaInfoECF("039") : "0"; }
+std::string TOrviECFDaruma::GetNumCRZ() { return mfd_ ? RetornaInfoECF("024") : TOrviECFProtocoloClass::GetNumCRZ(); }
+double TOrviECFDaruma::GetVendaBruta() {
+  if (!mfd_) return TOrviECFProtocoloClass::GetVendaBruta();
+  return sys::RoundABNT(GetGrandeTotal() - Valor(RetornaInfoECF("002")), 2);
+}
+double TOrviECFDaruma::GetTotalTroco() { return mfd_ ? Valor(RetornaInfoECF("007")) : TOrviECFProtocoloClass::GetTotalTroco(); }
+double TOrviECFDaruma::GetTotalAcrescimos() { return mfd_ ? Valor(RetornaInfoECF("012")) : 0; }
+double TOrviECFDaruma::GetTotalCancelamentos() { return mfd_ ? Valor(RetornaInfoECF("013")) : 0; }
+double TOrviECFDaruma::GetTotalDescontos() { return mfd_ ? Valor(RetornaInfoECF("011")) : 0; }
+double TOrviECFDaruma::GetTotalAcrescimosISSQN() { return mfd_ ? Valor(RetornaInfoECF("015")) : 0; }
+double TOrviECFDaruma::GetTotalCancelamentosISSQN() { return mfd_ ? Valor(RetornaInfoECF("016")) : 0; }
+double TOrviECFDaruma::GetTotalDescontosISSQN() { return mfd_ ? Valor(RetornaInfoECF("014")) : 0; }
+
 // ---- non-fiscal receipts -------------------------------------------------------
 
 int TOrviECFDaruma::ValidaIndiceBMP(int indice, const std::string& texto) {

@@ -843,6 +843,17 @@ RX ":0000000" 0D
 TX 1C "F" E3 "00000005000TROCO" FF "6"
 RX ":0000000" 0D
 )";
+const std::string kDarumaLeitores = R"(TX 1C "R" C8 "001" B7
+RX ":" C8 "001000001234567" 0D
+TX 1C "R" C8 "070" B1
+RX ":" C8 "07001012000" 0D
+TX 1C "R" C8 "024" B0
+RX ":" C8 "0240045" 0D
+TX 1C "R" C8 "078" B9
+RX ":" C8 "078DR0911BR000000012345" 0D
+TX 1C "R" C8 "066" B6
+RX ":" C8 "06628122026231000" 0D
+)";
 
 TOrviECFDaruma& Dar(TOrviECF& e) { return dynamic_cast<TOrviECFDaruma&>(e.ECF()); }
 void ComandoFS(TOrviECF& e) { Dar(e).EnviaComando("\x1C" "F\xD5" "A\xD2"); }
@@ -956,6 +967,18 @@ std::vector<Linha> LinhasDaruma() {
       {mfd,
        {"BitmapForaDaFaixa", [](TOrviECF& e) { Dar(e).FechaNaoFiscal("Obrigado", 7); }, "", typeid(EOrviECFErro),
         "Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum."}},
+      // MFD readers are register reads; a movement date of 01/01/2000 means none.
+      {mfd,
+       {"Leitores",
+        [](TOrviECF& e) {
+          TOrviECFClass& d = e.ECF();
+          EXPECT_EQ(d.GetGrandeTotal(), 12345.67);
+          EXPECT_EQ(d.GetDataMovimento(), 0);
+          EXPECT_EQ(d.GetNumCRZ(), "0045");
+          EXPECT_EQ(d.GetNumSerie(), "DR0911BR000000012345");
+          EXPECT_EQ(d.GetDataHora(), platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0));
+        },
+        kDarumaLeitores}},
       {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
   };
 }
