@@ -13,6 +13,7 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include "devices/ecf/driver/dadosrz.h"
 #include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
@@ -928,6 +929,76 @@ double TOrviECFDaruma::GetTotalDescontos() { return mfd_ ? Valor(RetornaInfoECF(
 double TOrviECFDaruma::GetTotalAcrescimosISSQN() { return mfd_ ? Valor(RetornaInfoECF("015")) : 0; }
 double TOrviECFDaruma::GetTotalCancelamentosISSQN() { return mfd_ ? Valor(RetornaInfoECF("016")) : 0; }
 double TOrviECFDaruma::GetTotalDescontosISSQN() { return mfd_ ? Valor(RetornaInfoECF("014")) : 0; }
+
+std::string TOrviECFDaruma::GetDadosUltimaReducaoZ() {
+  if (!mfd_) return "";
+  TOrviECFDadosRZ& z = DadosReducaoZClass();
+  z.Clear();
+  TOrviECFAliquotas& aliquotas = Aliquotas();
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  TOrviECFRelatoriosGerenciais& rgs = RelatoriosGerenciais();
+  z.DataHoraEmissao = GetDataHoraUltimaReducaoZ();
+  const std::string r = RetornaInfoECF("140");
+  auto campo = [&r](std::size_t de, std::size_t n) { return r.size() >= de - 1 + n ? r.substr(de - 1, n) : std::string(); };
+  auto valor = [&](std::size_t de, std::size_t n) { return sys::RoundABNT(Valor(campo(de, n)), 2); };
+  auto inteiro = [&](std::size_t de, std::size_t n) { return sys::StrToIntDef(campo(de, n), 0); };
+  TDateTime movimento = 0;
+  if (sys::TryEncodeDate(2000 + inteiro(7, 2), inteiro(3, 2), inteiro(1, 2), movimento)) z.SetDataDoMovimento(movimento);
+  z.ValorGrandeTotal = valor(9, 18);
+  z.ValorVendaBruta = sys::RoundABNT(z.ValorGrandeTotal - valor(27, 18), 2);
+  z.DescontoICMS = valor(45, 14);
+  z.DescontoISSQN = valor(59, 14);
+  z.CancelamentoICMS = valor(73, 14);
+  z.CancelamentoISSQN = valor(87, 14);
+  z.AcrescimoICMS = valor(101, 14);
+  z.AcrescimoISSQN = valor(115, 14);
+  int i = 0;
+  for (const auto& a : aliquotas) {
+    auto copia = std::make_unique<TOrviECFAliquota>();
+    copia->Assign(*a);
+    copia->Total = i < 16 ? valor(129 + 14 * static_cast<std::size_t>(i), 14) : 0;
+    z.AdicionaAliquota(std::move(copia));
+    ++i;
+  }
+  z.SubstituicaoTributariaICMS = sys::RoundABNT(valor(353, 14) + valor(367, 14), 2);
+  z.IsentoICMS = sys::RoundABNT(valor(381, 14) + valor(395, 14), 2);
+  z.NaoTributadoICMS = sys::RoundABNT(valor(409, 14) + valor(423, 14), 2);
+  z.SubstituicaoTributariaISSQN = sys::RoundABNT(valor(437, 14) + valor(451, 14), 2);
+  z.IsentoISSQN = sys::RoundABNT(valor(465, 14) + valor(479, 14), 2);
+  z.NaoTributadoISSQN = sys::RoundABNT(valor(493, 14) + valor(507, 14), 2);
+  i = 0;
+  for (const auto& c : cnfs) {
+    TOrviECFComprovanteNaoFiscal* n = z.TotalizadoresNaoFiscais().New();
+    n->Assign(*c);
+    if (i < 20) {
+      n->Total = valor(521 + 14 * static_cast<std::size_t>(i), 14);
+      n->Contador = inteiro(1005 + 4 * static_cast<std::size_t>(i), 4);
+    }
+    ++i;
+  }
+  z.DescontoOPNF = valor(801, 14);
+  z.CancelamentoOPNF = valor(815, 14);
+  z.AcrescimoOPNF = valor(829, 14);
+  z.CRO = inteiro(923, 4);
+  z.CRZ = inteiro(927, 4);
+  z.COO = inteiro(935, 6);
+  z.GNF = inteiro(941, 6);
+  z.CCF = inteiro(947, 6);
+  z.GRG = inteiro(959, 6);
+  z.CFD = inteiro(965, 6);
+  z.CFC = inteiro(985, 4);
+  z.NCN = inteiro(997, 4);
+  z.CDC = inteiro(1001, 4);
+  i = 0;
+  for (const auto& g : rgs) {
+    TOrviECFRelatorioGerencial* n = z.RelatorioGerencial().New();
+    n->Assign(*g);
+    if (i < 20) n->Contador = inteiro(1085 + 4 * static_cast<std::size_t>(i), 4);
+    ++i;
+  }
+  z.CalculaValoresVirtuais();
+  return z.MontaDadosReducaoZ();
+}
 
 // ---- non-fiscal receipts -------------------------------------------------------
 

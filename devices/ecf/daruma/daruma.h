@@ -81,6 +81,7 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   double GetTotalAcrescimosISSQN() override;
   double GetTotalCancelamentosISSQN() override;
   double GetTotalDescontosISSQN() override;
+  std::string GetDadosUltimaReducaoZ() override;
 
   void CarregaAliquotas() override;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
