@@ -361,11 +361,11 @@ std::string TOrviECFDaruma::GetNumVersao() {
   Retentar = retentar;
   if (mfd_) {
     fsNumVersao_ = RetornaInfoECF("083");
-    SetDecimaisQtd(3);
-    SetDecimaisPreco(2);
+    TOrviECFClass::SetDecimaisQtd(3);
+    TOrviECFClass::SetDecimaisPreco(2);
     const std::string dec = RetornaInfoECF("139");
-    if (!dec.empty() && dec[0] >= '0' && dec[0] <= '9') SetDecimaisQtd(dec[0] - '0');
-    if (dec.size() > 1 && dec[1] >= '0' && dec[1] <= '9') SetDecimaisPreco(dec[1] - '0');
+    if (!dec.empty() && dec[0] >= '0' && dec[0] <= '9') TOrviECFClass::SetDecimaisQtd(dec[0] - '0');
+    if (dec.size() > 1 && dec[1] >= '0' && dec[1] <= '9') TOrviECFClass::SetDecimaisPreco(dec[1] - '0');
   }
   return fsNumVersao_;
 }

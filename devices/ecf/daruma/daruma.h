@@ -47,6 +47,9 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   bool GetGavetaAberta() override;
   bool GetPoucoPapel() override;
   void ComutaOnLine();
+  // The decimals are the printer's own (read at detection); callers cannot change them.
+  void SetDecimaisPreco(int) override {}
+  void SetDecimaisQtd(int) override {}
   std::string GetNumCupom() override;
   double GetSubtotal() override;
   double GetTotalPago() override;

@@ -877,6 +877,9 @@ std::vector<Linha> LinhasDaruma() {
           EXPECT_EQ(e.ECF().GetNumVersao(), "01.00.05");
           EXPECT_EQ(e.ECF().DecimaisQtd(), 3);
           EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
+          // The printer's decimals stand.
+          e.ECF().SetDecimaisPreco(3);
+          EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
         },
         ""}},
       {mfd,
