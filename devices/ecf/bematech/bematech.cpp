@@ -347,6 +347,18 @@ bool TOrviECFBematech::VerificaFimImpressao(TDateTime& tempoLimite) {
   return result;
 }
 
+std::string TOrviECFBematech::ComResposta(const std::string& cmd, int bytes, int timeOut) {
+  fsBytesResp_ = bytes;
+  try {
+    return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
+  } catch (...) {
+    // Refused before the exchange began (busy, off line): the next command must not
+    // wait for this one's answer length.
+    fsBytesResp_ = 0;
+    throw;
+  }
+}
+
 std::string TOrviECFBematech::RetornaInfoECF(const std::string& registrador) {
   const int n = sys::StrToIntDef(util::Trim(registrador), 0) & 0xFF;
   return Registro(n);
@@ -355,8 +367,7 @@ std::string TOrviECFBematech::RetornaInfoECF(const std::string& registrador) {
 std::string TOrviECFBematech::Registro(int n) {
   n &= 0xFF;
   const TOrviBematechRegistro r = RegistroBematech(n);
-  fsBytesResp_ = r.Bytes;
-  const std::string dados = EnviaComando(std::string("#") + static_cast<char>(n));
+  const std::string dados = ComResposta(std::string("#") + static_cast<char>(n), r.Bytes);
   return r.BCD ? BcdParaTexto(dados) : dados;
 }
 
@@ -431,8 +442,7 @@ std::string TOrviECFBematech::GetNumSerie() {
 }
 
 std::string TOrviECFBematech::GetNumCupom() {
-  fsBytesResp_ = 3;
-  return BcdParaTexto(EnviaComando("\x1E"));
+  return BcdParaTexto(ComResposta("\x1E", 3));
 }
 
 std::string TOrviECFBematech::GetNumECF() {
@@ -507,8 +517,7 @@ std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
   if (mfd_) {
     z.DataHoraEmissao = GetDataHoraUltimaReducaoZ();
     ComandoLOG = "GetDadosUltimaReducaoZ_MFD";
-    fsBytesResp_ = 621;
-    const std::string d = BcdParaTexto(EnviaComando("X", 5));
+    const std::string d = BcdParaTexto(ComResposta("X", 621, 5));
     z.CRO = inteiro(d, 3, 4);
     z.CRZ = inteiro(d, 7, 4);
     z.COO = inteiro(d, 11, 6);
@@ -563,8 +572,7 @@ std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
     z.SetDataDoMovimento(DataBCD(digitos(d, 1237, 6)));
   } else {
     ComandoLOG = "GetDadosUltimaReducaoZ";
-    fsBytesResp_ = 308;
-    const std::string d = BcdParaTexto(EnviaComando(">7", 5));
+    const std::string d = BcdParaTexto(ComResposta(">7", 308, 5));
     z.ValorGrandeTotal = valor(d, 3, 18);
     z.CancelamentoICMS = valor(d, 21, 14);
     z.DescontoICMS = valor(d, 35, 14);
@@ -601,8 +609,7 @@ double TOrviECFBematech::GetSubtotal() {
     } catch (const EOrviECFErro&) {
     }
   }
-  fsBytesResp_ = 7;
-  const std::string s = BcdParaTexto(EnviaComando("\x1D"));
+  const std::string s = BcdParaTexto(ComResposta("\x1D", 7));
   return static_cast<double>(std::strtoll(s.c_str(), nullptr, 10)) / 100.0;
 }
 
@@ -615,8 +622,7 @@ double TOrviECFBematech::GetTotalPago() {
 double TOrviECFBematech::GetVendaBruta() {
   double gtAnterior = 0;
   try {
-    fsBytesResp_ = 308;
-    const std::string d = BcdParaTexto(EnviaComando(">7", 5));
+    const std::string d = BcdParaTexto(ComResposta(">7", 308, 5));
     if (d.size() >= 574) {
       gtAnterior = static_cast<double>(std::strtoll(d.substr(2, 18).c_str(), nullptr, 10)) / 100.0;
       fsNumCOOInicial_ = std::to_string(std::strtoll(d.substr(568, 6).c_str(), nullptr, 10) + 1);
@@ -660,8 +666,7 @@ bool TOrviECFBematech::GetArredonda() {
 }
 
 bool TOrviECFBematech::GetGavetaAberta() {
-  fsBytesResp_ = 1;
-  const std::string r = EnviaComando("\x17");
+  const std::string r = ComResposta("\x17", 1);
   return !r.empty() && r[0] != 0;
 }
 
@@ -669,8 +674,7 @@ bool TOrviECFBematech::GetGavetaAberta() {
 
 void TOrviECFBematech::CarregaAliquotas() {
   const std::string flags = Registro(29);
-  fsBytesResp_ = 33;
-  const std::string resp = EnviaComando("\x1A");
+  const std::string resp = ComResposta("\x1A", 33);
   const std::string digitos = BcdParaTexto(resp.size() > 1 ? resp.substr(1) : std::string());
   TOrviECFProtocoloClass::CarregaAliquotas();
   TOrviECFAliquotas& lista = Aliquotas();

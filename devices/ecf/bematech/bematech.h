@@ -161,6 +161,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
 
  private:
   std::string Registro(int numero);
+  // Sends a command whose answer has `bytes` data bytes (negative: up to ETX).
+  std::string ComResposta(const std::string& cmd, int bytes, int timeOut = 0);
   int VersaoFirmware();
   void ImprimeLinhas(const std::string& linha, char comando, bool relatorio);
   // Sends with the retry question off, restoring it afterwards.
