@@ -4,6 +4,8 @@
 #include <platform/sys/encoding.h>
 #include <platform/util/text.h>
 
+#include "devices/ecf/bematech/bematech.h"
+#include "devices/ecf/daruma/daruma.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -27,9 +29,7 @@ struct LinhaModelo {
 // The port and printer settings of the models whose makers have no description yet; a
 // maker's description brings its own rows.
 const LinhaModelo kModelos[] = {
-    {M::ecfBematech, {.ModeloStr = "Bematech"}},
     {M::ecfSweda, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Sweda", .RFDID = "SW"}},
-    {M::ecfDaruma, {.ModeloStr = "Daruma"}},
     {M::ecfSchalter, {.HandShake = H::hsRTS_CTS, .Paridade = P::pEven, .ModeloStr = "Schalter", .RFDID = "SC"}},
     {M::ecfMecaf, {.HandShake = H::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"}},
     {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
@@ -53,6 +53,8 @@ const LinhaModelo kModelos[] = {
 }  // namespace
 
 std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFModelo modelo) {
+  if (modelo == TOrviECFModelo::ecfBematech) return ProtocoloBematech();
+  if (modelo == TOrviECFModelo::ecfDaruma) return ProtocoloDaruma();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -62,6 +64,8 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
 std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::TOrviDevice* device) {
   if (modelo == TOrviECFModelo::ecfNenhum) return std::make_unique<TOrviECFClass>(device);
   if (modelo == TOrviECFModelo::ecfNaoFiscal) return std::make_unique<TOrviECFNaoFiscal>(device);
+  if (modelo == TOrviECFModelo::ecfBematech) return std::make_unique<TOrviECFBematech>(device);
+  if (modelo == TOrviECFModelo::ecfDaruma) return std::make_unique<TOrviECFDaruma>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

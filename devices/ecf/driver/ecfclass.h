@@ -106,6 +106,12 @@ class TOrviECFComponente {
   virtual void CarregaUnidadesMedida() = 0;
 };
 
+// The taxpayer's data that the makers' libraries put into fiscal files (Sintegra, SPED).
+struct TOrviECFContribuinte {
+  std::string RazaoSocial, Endereco, Numero, Complemento, Bairro, Cidade, CEP, Telefone, Fax, Contato;
+  std::string CodigoMunicipio;  // IBGE, 7 digits
+};
+
 // The settings a change of model carries over to the new driver, copied whole (the
 // component's links to the window and the message boxes among them). Every other
 // setting starts from the new driver's own defaults.
@@ -125,6 +131,10 @@ struct TOrviECFConfiguracao {
   bool DescricaoGrande = false;
   bool ArredondaPorQtd = false, ArredondaItemMFD = false, IgnorarTagsFormatacao = false;
   std::string ArqLOG;
+  TOrviECFContribuinte Contribuinte;
+  // The two 256-digit key texts the MFD mirror and file functions of the makers' libraries
+  // require; never written to the log.
+  std::string ChaveMFD1, ChaveMFD2;
   // The wait window's colour and font (plain values; the form layer applies them).
   platform::ui::TColor FormMsgColor = platform::ui::clHighlight;
   platform::ui::Font FormMsgFonte;

@@ -149,8 +149,9 @@ std::string MontaCorpo(const TOrviECFProtocolo& p, const TOrviECFComando& c, con
 
 std::string MontaQuadro(const TOrviECFQuadro& q, std::string_view corpo, unsigned char sequencia) {
   std::string meio = q.Sequencia ? std::string(1, static_cast<char>(sequencia)) + std::string(corpo) : std::string(corpo);
-  std::string coberto = Tamanho(q.BytesTamanho, meio.size()) + meio + q.Fim;
-  return q.Inicio + coberto + Checksum(q.Checksum, coberto);
+  const std::size_t n = meio.size() + (q.TamanhoComChecksum ? BytesChecksum(q.Checksum) : 0);
+  std::string coberto = Tamanho(q.BytesTamanho, n) + meio + q.Fim;
+  return q.Inicio + coberto + Checksum(q.Checksum, q.ChecksumSoCorpo ? std::string_view(meio) : std::string_view(coberto));
 }
 
 bool RespostaCompleta(const TOrviECFQuadro& q, std::string_view lido) {
@@ -165,7 +166,8 @@ bool RespostaCompleta(const TOrviECFQuadro& q, std::string_view lido) {
   if (q.BytesTamanho > 0) {
     const std::size_t lb = static_cast<std::size_t>(q.BytesTamanho);
     if (lido.size() < depois + lb) return false;
-    return lido.size() >= depois + lb + LeTamanho(lido.substr(depois, lb)) + q.Fim.size() + chk;
+    const std::size_t n = LeTamanho(lido.substr(depois, lb));
+    return lido.size() >= depois + lb + n + q.Fim.size() + (q.TamanhoComChecksum ? 0 : chk);
   }
   std::size_t fim = lido.find(q.Fim, depois);
   return fim != std::string_view::npos && lido.size() >= fim + q.Fim.size() + chk;
@@ -185,7 +187,11 @@ TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view l
   const std::size_t lb = static_cast<std::size_t>(q.BytesTamanho);
   if (lb > 0) {
     if (lido.size() < lb) Invalida(modelo, "tamanho");
-    const std::size_t n = LeTamanho(lido.substr(0, lb));
+    std::size_t n = LeTamanho(lido.substr(0, lb));
+    if (q.TamanhoComChecksum) {
+      if (n < BytesChecksum(q.Checksum)) Invalida(modelo, "tamanho");
+      n -= BytesChecksum(q.Checksum);
+    }
     if (lido.size() < lb + n + q.Fim.size()) Invalida(modelo, "tamanho");
     meio = lido.substr(lb, n);
     if (lido.substr(lb + n, q.Fim.size()) != q.Fim) Invalida(modelo, "fim");
@@ -196,7 +202,7 @@ TOrviECFResposta LeQuadroResposta(const TOrviECFProtocolo& p, std::string_view l
     meio = lido.substr(0, fim);
     coberto = fim + q.Fim.size();
   }
-  const std::string esperado = Checksum(q.Checksum, lido.substr(0, coberto));
+  const std::string esperado = Checksum(q.Checksum, q.ChecksumSoCorpo ? meio : lido.substr(0, coberto));
   if (lido.size() != coberto + esperado.size() || lido.substr(coberto) != esperado) Invalida(modelo, "checksum");
   if (q.Sequencia) {
     if (meio.empty() || static_cast<unsigned char>(meio[0]) != sequencia) Invalida(modelo, "sequência");

@@ -6,7 +6,8 @@
 // Frame of a command:  Inicio [length] [sequence] code parameters Fim [checksum]
 // Frame of an answer:  [ACK] Inicio [length] [sequence] status data Fim [checksum]
 // The length counts the bytes from the sequence byte up to, not including, Fim; the
-// checksum covers every byte after Inicio up to and including Fim.
+// checksum covers every byte after Inicio up to and including Fim (TOrviECFQuadro's
+// TamanhoComChecksum and ChecksumSoCorpo change both for the makers that differ).
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ struct TOrviECFQuadro {
   unsigned char SequenciaInicial = 0x20, SequenciaFinal = 0x7E;
   std::string ACK{}, NAK{};  // empty ACK: the printer sends no acknowledgement
   int Tentativas = 3;    // sends of a command the printer refuses with NAK
+  // Makers that count the checksum bytes in the length, and that sum the command alone.
+  bool TamanhoComChecksum = false;
+  bool ChecksumSoCorpo = false;
   bool Vazio() const { return Inicio.empty() && Fim.empty() && BytesTamanho == 0; }
 };
 

@@ -31,9 +31,9 @@ struct Linha {
 // The values each model had when its settings were still written case by case.
 const Linha kLinhas[] = {
     {M::ecfNenhum, H::hsNenhum, 9600, P::pNone, 48, "Não Definido", "", false, false, false, 0, 3, 3},
-    {M::ecfBematech, H::hsNenhum, 9600, P::pNone, 48, "Bematech", "", false, false, false, 0, 3, 3},
+    {M::ecfBematech, H::hsRTS_CTS, 9600, P::pNone, 48, "Bematech", "BE", false, false, true, 850, 3, 3},
     {M::ecfSweda, H::hsDTR_DSR, 9600, P::pNone, 40, "Sweda", "SW", false, false, false, 0, 3, 3},
-    {M::ecfDaruma, H::hsNenhum, 9600, P::pNone, 48, "Daruma", "", false, false, false, 0, 3, 3},
+    {M::ecfDaruma, H::hsRTS_CTS, 9600, P::pNone, 48, "Daruma", "DR", false, false, true, 28591, 3, 3},
     {M::ecfSchalter, H::hsRTS_CTS, 9600, P::pEven, 48, "Schalter", "SC", false, false, false, 0, 3, 3},
     {M::ecfMecaf, H::hsRTS_CTS, 9600, P::pNone, 40, "Mecaf", "", false, false, false, 0, 3, 3},
     {M::ecfYanco, H::hsRTS_CTS, 9600, P::pNone, 48, "Yanco", "YA", false, false, false, 0, 3, 3},
@@ -110,6 +110,10 @@ TEST(TrocaDeModelo, EverySettingSurvivesAndTheRestStartsFromTheNewDefaults) {
   a.ArredondaItemMFD = true;
   a.IgnorarTagsFormatacao = true;
   a.ArqLOG = "/tmp/ecf-troca.log";
+  a.Contribuinte.RazaoSocial = "MERCADO BOM PRECO LTDA";
+  a.Contribuinte.CodigoMunicipio = "3509502";
+  a.ChaveMFD1 = std::string(256, 'A');
+  a.ChaveMFD2 = std::string(256, 'B');
   a.FormMsgColor = platform::ui::clWindowText;
   a.FormMsgFonte.name = "Courier";
   a.FormMsgFonte.size = 14;
@@ -130,7 +134,7 @@ TEST(TrocaDeModelo, EverySettingSurvivesAndTheRestStartsFromTheNewDefaults) {
   a.OnErrorSemPapel = [] {};
   a.OnChequeEstado = [](TOrviECFCHQEstado, bool&) {};
 
-  for (M destino : {M::ecfFiscNET, M::ecfNaoFiscal, M::ecfECFVirtual, M::ecfNenhum}) {
+  for (M destino : {M::ecfFiscNET, M::ecfBematech, M::ecfNaoFiscal, M::ecfECFVirtual, M::ecfNenhum}) {
     SCOPED_TRACE(static_cast<int>(destino));
     ecf.SetModelo(destino);
     TOrviECFClass& n = ecf.ECF();
@@ -152,6 +156,10 @@ TEST(TrocaDeModelo, EverySettingSurvivesAndTheRestStartsFromTheNewDefaults) {
     EXPECT_TRUE(n.ArredondaItemMFD);
     EXPECT_TRUE(n.IgnorarTagsFormatacao);
     EXPECT_EQ(n.ArqLOG, "/tmp/ecf-troca.log");
+    EXPECT_EQ(n.Contribuinte.RazaoSocial, "MERCADO BOM PRECO LTDA");
+    EXPECT_EQ(n.Contribuinte.CodigoMunicipio, "3509502");
+    EXPECT_EQ(n.ChaveMFD1, std::string(256, 'A'));
+    EXPECT_EQ(n.ChaveMFD2, std::string(256, 'B'));
     EXPECT_EQ(n.FormMsgColor, platform::ui::clWindowText);
     EXPECT_EQ(n.FormMsgFonte.name, "Courier");
     EXPECT_EQ(n.FormMsgFonte.size, 14);

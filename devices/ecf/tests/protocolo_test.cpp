@@ -5,17 +5,26 @@
 // status bytes (bits, then an error code).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include <platform/device/ptypeer.h>
+#include <platform/lib/library.h>
+#include <platform/sys/ini.h>
 #include <platform/device/transcript.h>
 #include <platform/sys/datetime.h>
 
 #include "devices/ecf/component/ecf.h"
+#include "devices/ecf/bematech/bematech.h"
+#include "devices/ecf/daruma/daruma.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
 
 namespace devices::ecf {
@@ -120,6 +129,8 @@ struct Protocolo {
   const char* nome;
   std::function<std::shared_ptr<const TOrviECFProtocolo>()> descricao;
   std::string ativacao;  // the state read when the component activates
+  // A maker with a driver of its own in the factory is driven through its model.
+  TOrviECFModelo modelo = TOrviECFModelo::ecfEscECF;
 };
 
 struct Caso {
@@ -128,6 +139,8 @@ struct Caso {
   std::string transcricao;
   std::type_index erro = typeid(void);  // void: no error
   std::string mensagem{};
+  std::string ativacao{};  // in place of the protocol's
+  int timeOut = 0;         // seconds (0: the port's)
 };
 
 struct Linha {
@@ -138,6 +151,11 @@ struct Linha {
 const TDateTime kDia = platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0);
 
 void Venda(TOrviECF& e) { e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99); }
+
+std::vector<Linha> LinhasBematech();
+std::vector<Linha> LinhasDaruma();
+std::vector<Linha> LinhasBemafi();
+std::vector<Linha> LinhasDarumaFW();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -250,8 +268,960 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   };
   std::vector<Linha> linhas;
   for (const Caso& c : casos) linhas.push_back({imaginaria, c});
+  for (const Linha& l : LinhasBematech()) linhas.push_back(l);
+  for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
+  for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
+  for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
   return linhas;
 }
+
+// Bematech: no answer frame, one acknowledgement byte, the ESC or FS prefix found at
+// activation (an FS printer here, MFD thermal by its model text).
+const std::string kReativ = R"(TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+TX 02 05 00 1C "#)h" 00
+RX 06 01 03 00 00 00 00 00
+TX 02 05 00 1C "#<{" 00
+RX 06 "BEMATECH       MP-4200 TH FI II           " 00 00 00 00
+TX 02 05 00 1C "#" 0B "J" 00
+RX 06 00 01 00 00 00 00
+TX 02 05 00 1C "#(g" 00
+RX 06 "BE091010100011200017" 00 00 00 00
+)";
+const std::string kAtivfs = R"(TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+TX 02 05 00 1C "#)h" 00
+RX 06 01 03 00 00 00 00 00
+TX 02 05 00 1C "#<{" 00
+RX 06 "BEMATECH       MP-4200 TH FI II           " 00 00 00 00
+TX 02 05 00 1C "#" 0B "J" 00
+RX 06 00 01 00 00 00 00
+TX 02 05 00 1C "#(g" 00
+RX 06 "BE091010100011200017" 00 00 00 00
+TX 02 05 00 1C "#" 11 "P" 00
+RX 06 00 00 00 00 00
+TX 02 05 00 1C "#A" 80 00
+RX 06 00 00 00 00 00
+TX 02 05 00 1C "#" 1B "Z" 00
+RX 06 00 00 00 00 00 00 00
+)";
+const std::string kAtivesc = R"(TX 02 04 00 1C 13 "/" 00
+RX 15
+TX 02 04 00 1C 13 "/" 00
+RX 15
+TX 02 04 00 1C 13 "/" 00
+RX 15
+TX 02 04 00 1B 13 "." 00
+RX 06 02 00
+TX 02 05 00 1B "#)g" 00
+RX 06 00 00 00 04 00
+TX 02 05 00 1B "#" 01 "?" 00
+RX 06 03 12 00 00
+TX 02 05 00 1B "#" 0B "I" 00
+RX 06 00 01 00 00
+TX 02 05 00 1B "#" 00 ">" 00
+RX 06 "BE0401SC11234  " 00 00
+TX 02 05 00 1B "#" 11 "O" 00
+RX 06 00 00 00
+TX 02 05 00 1B "#" 1B "Y" 00
+RX 06 00 00 00 00 00
+)";
+const std::string kAtivmudo = R"(TX 02 04 00 1C 13 "/" 00 02 04 00 1C 13 "/" 00 02 04 00 1C 13 "/" 00 02 04 00 1B 13 "." 00
+RX 06 02 00
+TX 02 05 00 1B "#)g" 00
+RX 06 00 00 00 04 00
+TX 02 05 00 1B "#" 01 "?" 00
+RX 06 03 12 00 00
+TX 02 05 00 1B "#" 0B "I" 00
+RX 06 00 01 00 00
+TX 02 05 00 1B "#" 00 ">" 00
+RX 06 "BE0401SC11234  " 00 00
+TX 02 05 00 1B "#" 11 "O" 00
+RX 06 00 00 00
+TX 02 05 00 1B "#" 1B "Y" 00
+RX 06 00 00 00 00 00
+)";
+const std::string kCupom = R"(TX 02 04 00 1C 00 1C 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+TX 02 05 00 1C "#" 1D "\" 00
+RX 06 00 00 00 00 00 00
+TX 02 04 00 1C 1A "6" 00
+RX 06 00 18 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+TX 02 "S" 00 1C "?FF0000049900002500000000000000000000000100000000000000000000UN789" 00 "ARROZ TIPO 1" 00 "k" 10
+RX 06 00 00 00 00
+TX 02 "M" 00 1C "?FF0000015000002000000000000000000000000100000000000000000000UN123" 00 "FEIJAO" 00 B7 0E
+RX 06 00 00 00 00
+TX 02 13 00 1C " d00000000000100A" 03
+RX 06 00 00 00 00
+TX 02 05 00 1C "#1p" 00
+RX 06 "DINHEIRO        CARTAO                                                                                                                                                                                                                                                                                                          " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 " U                  " 00 00 00 00
+TX 02 14 00 1C "H0100000000002000g" 03
+RX 06 00 00 00 00
+TX 02 11 00 1C 22 "Volte sempre" 0A FE 04
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+)";
+const std::string kCancelst363 = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX 06 00 01 "?" 00
+)";
+const std::string kCancelst35 = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX 06 00 00 05 00
+)";
+const std::string kCancelst3219 = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX 06 " " 00 DB 00
+)";
+const std::string kCancelst311 = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX 06 80 00 0B 00
+)";
+const std::string kCancelack255 = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX FF 00 00 00 00
+)";
+const std::string kCancelnak = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX 15
+TX 02 08 00 1C 1F "0001" FC 00
+RX 15
+TX 02 08 00 1C 1F "0001" FC 00
+RX 15
+)";
+const std::string kCancelacka = R"(TX 02 08 00 1C 1F "0001" FC 00
+RX "A"
+TX 02 08 00 1C 1F "0001" FC 00
+RX "A"
+TX 02 08 00 1C 1F "0001" FC 00
+RX "A"
+)";
+const std::string kEscpapel = R"(TX 02 08 00 1B 1F "0001" FB 00
+RX 06 81 00
+)";
+const std::string kEscaberto = R"(TX 02 08 00 1B 1F "0001" FB 00
+RX 06 02 01
+)";
+const std::string kEscitem = R"(TX 02 05 00 1B "#" 1D "[" 00
+RX 06 00 00 00 00
+TX 02 04 00 1B 1A "5" 00
+RX 06 00 18 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+TX 02 07 00 1B ">3UN/" 01
+RX 06 00 00
+TX 02 "@" 00 1B 09 "789          ARROZ                        FF0002000001500000." 0A
+RX 06 00 00
+)";
+const std::string kAliq = R"(TX 02 05 00 1C "#" 1D "\" 00
+RX 06 00 00 00 00 00 00
+TX 02 04 00 1C 1A "6" 00
+RX 06 00 18 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+)";
+const std::string kCooini = R"(TX 02 05 00 1C "#H" 87 00
+RX 06 00 00 00 00 01 00 00 00 00 00
+TX 02 04 00 1C 1E ":" 00
+RX 06 00 01 01 00 00 00 00
+)";
+const std::string kNaofiscal = R"(TX 02 04 00 1C "Mi" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+TX 02 14 00 1C "N2900000000001000v" 03
+RX 06 00 00 00 00
+TX 02 13 00 1C "Oa00000000000000l" 03
+RX 06 00 00 00 00
+TX 02 14 00 1C "H0100000000001000f" 03
+RX 06 00 00 00 00
+TX 02 05 00 1C 22 0A "H" 00
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+)";
+const std::string kRelatorio = R"(TX 02 "\" 02 1C 14 "L00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L02xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L03xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L04xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L05xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L06xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L07xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L08xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L09xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L10xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L11xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L12xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L13xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L14xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "6" 08
+RX 06 00 00 00 00
+TX 02 94 01 1C 14 "L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy" 05 B1
+RX 06 00 00 00 00
+)";
+const std::string kTexto1000 = R"(L00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L02xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L03xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L04xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L05xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L06xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L07xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L08xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L09xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L10xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L11xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L12xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L13xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L14xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy)";
+const std::string kDadosz = R"(TX 02 05 00 1C "#" 1D "\" 00
+RX 06 00 00 00 00 00 00
+TX 02 04 00 1C 1A "6" 00
+RX 06 00 18 00 00 00 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+TX 02 05 00 1C "#" 1A "Y" 00
+RX 06 "'" 12 "&#Y" 00 00 00 00 00
+TX 02 04 00 1C "Xt" 00
+RX 06 00 00 02 00 "E" 00 01 "#" 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 12 "4Vx" 00 00 00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 02 "P" 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 "P" 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "'" 12 "&" 00 00 00 00
+)";
+const std::string kCheque = R"(TX 02 "x" 00 1C "900000000012345JOSE DA SILVA                                                   CAMPINAS281220263" 0A 01 06 12 "26G" 02 05 08 0A 0C "REF. NF 1" F6 13
+RX 06 00 00 00 00
+)";
+const std::string kVendeitemex = R"(TX 02 0E 02 1C 0A "789           7891234567895ARROZ TIPO 1                                                                                                            01UN000250000000499A$00000000100630005102000   0000000000000000                                                                                D350950230000400000000000000000000000000000000000000000000000000000000000000000000000000000000000123010000000000012480165000000000000021000000000000000000000000000000010000000000012480760000000000000095000000000000000000000000000000" BE "W"
+RX 06 00 00 00 00
+TX 02 05 00 1C "#" 0C "K" 00
+RX 06 00 01 00 00 00 00
+TX 02 10 00 1C ">_C0012300100" E3 02
+RX 06 00 00 00 00
+)";
+const std::string kBilhete = R"(TX 02 96 01 1C "%011CAMPINAS                                SAO PAULO                               101                                                                                                                     AG1                                     281226231000123  3SP123                          JOSE                          RUA A                                                                           " 05 "9"
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00 00 00
+)";
+
+TOrviECFBematech& Bema(TOrviECF& e) { return dynamic_cast<TOrviECFBematech&>(e.ECF()); }
+void CancelaItem(TOrviECF& e) { e.CancelaItemVendido(1); }
+
+std::vector<Linha> LinhasBematech() {
+  const Protocolo fs{"Bematech", ProtocoloBematech, kAtivfs, TOrviECFModelo::ecfBematech};
+  const Protocolo esc{"BematechESC", ProtocoloBematech, kAtivesc, TOrviECFModelo::ecfBematech};
+  const std::string erro = "Erro retornado pela Impressora: Bematech\r\n\r\n";
+  std::vector<Linha> l = {
+      {fs,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          Venda(e);
+          e.VendeItem("123", "FEIJAO", "F", 2, 1.5);
+          e.SubtotalizaCupom(-1);
+          e.EfetuaPagamento("01", 20);
+          e.FechaCupom("Volte sempre");
+        },
+        kCupom}},
+      {fs, {"ErroST3", CancelaItem, kCancelst363, typeid(EOrviECFSemResposta), erro + "Bloqueio por RZ\r\n"}},
+      // ST3 counts only with an error bit, and only within the table.
+      {fs, {"ST3SemBitDeErro", CancelaItem, kCancelst35}},
+      {fs, {"ST3ForaDaTabela", CancelaItem, kCancelst3219}},
+      {fs, {"ST3SemPapel", CancelaItem, kCancelst311, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      // 255 stands for an acknowledgement, and the log says so.
+      {fs,
+       {"ACK255",
+        [](TOrviECF& e) {
+          const std::string log = ::testing::TempDir() + "bematech_ack255.log";
+          std::remove(log.c_str());
+          e.ECF().ArqLOG = log;
+          CancelaItem(e);
+          std::ifstream f(log, std::ios::binary);
+          const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          EXPECT_NE(texto.find("RX <- ACK = 255 Falha: 0"), std::string::npos) << texto;
+          EXPECT_NE(texto.find("ACK = 255 aceito como ACK (6)"), std::string::npos) << texto;
+        },
+        kCancelack255}},
+      {fs,
+       {"NAK", CancelaItem, kCancelnak, typeid(EOrviECFSemResposta),
+        "Impressora Bematech não reconheceu o Comando\r\n (ACK = 21)"}},
+      {fs,
+       {"ACKInvalido", CancelaItem, kCancelacka, typeid(EOrviECFSemResposta),
+        "Erro. Resposta da Impressora Bematech inválida\r\n (ACK = 65)"}},
+      // The last Z data of an MFD printer come from command "X" in BCD.
+      {fs,
+       {"DadosUltimaZ",
+        [](TOrviECF& e) {
+          const std::string ini = Bema(e).GetDadosUltimaReducaoZ();
+          TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
+          EXPECT_EQ(z.CRO, 2);
+          EXPECT_EQ(z.CRZ, 45);
+          EXPECT_EQ(z.COO, 123);
+          EXPECT_EQ(z.ValorGrandeTotal, 123456.78);
+          EXPECT_EQ(z.IsentoICMS, 1.5);
+          EXPECT_EQ(z.DescontoICMS, 1.0);
+          EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+          EXPECT_EQ(z.DataHoraEmissao, platform::sys::EncodeDateTime(2026, 12, 27, 23, 59, 0));
+          ASSERT_EQ(z.TodasAliquotas().Count(), 3);
+          EXPECT_EQ(z.TodasAliquotas()[0]->Total, 10.0);
+          EXPECT_EQ(z.TodasAliquotas()[2]->Total, 2.5);
+          EXPECT_NE(ini.find("[ECF]"), std::string::npos);
+        },
+        kDadosz}},
+      // The bank's layout goes as 13 bytes after the date (built-in table: bank 001).
+      {fs,
+       {"Cheque",
+        [](TOrviECF& e) { Bema(e).ImprimeCheque("1", 123.45, "JOSE DA SILVA", " CAMPINAS ", kDia, "REF. NF 1"); },
+        kCheque}},
+      // The full fiscal data in one command, then the CEST of the item just sold.
+      {fs,
+       {"VendeItemEx",
+        [](TOrviECF& e) {
+          TOrviECFItemEx i;
+          i.Codigo = "789";
+          i.EAN13 = "7891234567895";
+          i.Descricao = "ARROZ TIPO 1";
+          i.AliquotaICMS = "01";
+          i.Unidade = "UN";
+          i.Qtd = 2.5;
+          i.CasasDecimaisQtde = 3;
+          i.ValorUnitario = 4.99;
+          i.CasasDecimaisValor = 2;
+          i.TipoDescontoAcrescimo = "$";
+          i.DescontoAcrescimo = "D";
+          i.NCM = "10063000";
+          i.CFOP = "5102";
+          i.CST_ICMS = "00";
+          i.CodigoIBGE = "3509502";
+          i.ModalidadeBCICMS = 3;
+          i.ModalidadeBCICMSST = 4;
+          i.TotalDosTributos = 1.23;
+          i.CST_PIS = "01";
+          i.BaseCalculoPIS = 12.48;
+          i.AliquotaPIS = 1.65;
+          i.ValorPIS = 0.21;
+          i.CST_COFINS = "01";
+          i.BaseCalculoCOFINS = 12.48;
+          i.AliquotaCOFINS = 7.6;
+          i.ValorCOFINS = 0.95;
+          i.CEST = "23.001.00";
+          Bema(e).VendeItemEx(i);
+        },
+        kVendeitemex}},
+      {fs,
+       {"BilhetePassagem",
+        [](TOrviECF& e) {
+          Bema(e).AbreBilhetePassagem("CAMPINAS", "SAO PAULO", "101", "AG1", kDia, "12", "3",
+                                      TOrviECFTipoBilhete::tbRodInterest, "SP", "123", "JOSE", "RUA A");
+        },
+        kBilhete}},
+      // The driver refuses before it sends anything.
+      {fs,
+       {"QuantidadeDemais",
+        [](TOrviECF& e) { Bema(e).VendeItem("789", "ARROZ", "FF", 10000, 1, 0, "UN", "$", "D", 0); }, "",
+            typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
+      {fs,
+       {"TresAliquotas",
+        [](TOrviECF& e) {
+          e.CarregaAliquotas();
+          const TOrviECFAliquotas& a = e.Aliquotas();
+          ASSERT_EQ(a.Count(), 3);
+          EXPECT_EQ(a[0]->Indice, "01");
+          EXPECT_EQ(a[0]->Aliquota, 18.0);
+          EXPECT_EQ(a[1]->Aliquota, 0.0);
+          EXPECT_EQ(a[2]->Indice, "03");
+          EXPECT_EQ(a[2]->Aliquota, 7.0);
+        },
+        kAliq}},
+      {fs, {"COOInicial", [](TOrviECF& e) { EXPECT_EQ(e.NumCOOInicial(), "000101"); }, kCooini}},
+      // Code 39 on firmware 10001 or later goes between "*"; older firmware cannot print it.
+      {fs,
+       {"Code39",
+        [](TOrviECF& e) { EXPECT_TRUE(e.ECF().TraduzirTagBloco("<code39>", "ABC").ends_with("\x1DkE\x05*ABC*")); },
+        ""}},
+      {esc, {"Code39FirmwareAntigo", [](TOrviECF& e) { EXPECT_EQ(e.ECF().TraduzirTagBloco("<code39>", "ABC"), ""); }, ""}},
+      {fs,
+       {"NaoFiscal",
+        [](TOrviECF& e) {
+          TOrviECFBematech& b = Bema(e);
+          b.AbreNaoFiscal("", "", "");
+          b.RegistraItemNaoFiscal("SA", 10, "");
+          b.SubtotalizaNaoFiscal(0, "");
+          b.EfetuaPagamentoNaoFiscal("01", 10, "", false);
+          b.FechaNaoFiscal("", 0);
+        },
+        kNaofiscal}},
+      // A thermal printer takes at most 620 characters a piece, cut after a line feed.
+      {fs, {"Relatorio1000", [](TOrviECF& e) { Bema(e).LinhaRelatorioGerencial(kTexto1000, 0); }, kRelatorio}},
+      // The older protocol gathers one item and sends the receipt whole.
+      {esc,
+       {"NaoFiscalDoisItens",
+        [](TOrviECF& e) {
+          TOrviECFBematech& b = Bema(e);
+          b.AbreNaoFiscal("", "", "");
+          b.RegistraItemNaoFiscal("01", 5, "");
+          b.RegistraItemNaoFiscal("02", 6, "");
+        },
+        "", typeid(EOrviECFErro), "Essa versão de ECF apenas permite o registro de 1 Item não Fiscal"}},
+      {esc, {"Item", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 2, 1.5); }, kEscitem}},
+      // End of paper with another error bit: only the paper-out path runs.
+      {esc, {"FimDePapel", CancelaItem, kEscpapel, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      // "Cupom aberto" is an error outside the status request.
+      {esc,
+       {"CupomAberto", CancelaItem, kEscaberto, typeid(EOrviECFSemResposta),
+        erro + "Comando não executado\r\nCupom aberto\r\n"}},
+      {esc,
+       {"IgnoraFS", [](TOrviECF& e) { EXPECT_FALSE(Bema(e).ProtocoloFS()); }, "", typeid(void), "", kAtivmudo, 1}},
+  };
+  return l;
+}
+
+// Daruma: an MFD printer (MACH1) here; the older command sets are found by 1B C3.
+const std::string kDarumaAtiv = R"(TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+TX 1C "R" C8 "082" BC
+RX ":" C8 "082010063" 0D
+TX 1C "R" C8 "083" BD
+RX ":" C8 "08301.00.05" 0D
+TX 1C "R" C8 "139" BD
+RX ":" C8 "13932" 0D
+TX 1D 08 0D
+RX ":" 0D
+TX 1C "R" C8 "056" B5
+RX ":" C8 "0560" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+)";
+const std::string kDarumaAtiv315 = R"(TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+TX 1C "R" C8 "082" BC 1B C3 0D
+RX ":10033" 0D
+TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+)";
+const std::string kDarumaRetenta = R"(TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+TX 1C "F" D5 "A" D2 1C 00
+RX ":3500000" 0D
+)";
+const std::string kDarumaPapel = R"(TX 1C "F" D5 "A" D2 1C 00
+RX ":0007200" 0D
+)";
+const std::string kDarumaEstendido = R"(TX 1C "F" D5 "A" D2 1C 00
+RX ":1601400" 0D
+)";
+const std::string kDarumaAviso = R"(TX 1C "F" D5 "A" D2 1C 00
+RX ":0000001" 0D
+)";
+const std::string kDarumaPagamento = R"(TX 1C "R" C8 "056" B5
+RX ":" C8 "0561" 0D
+TX 1C "R" C8 "057" B4
+RX ":" C8 "0572" 0D
+)";
+const std::string kDarumaCupom = R"(TX 1C "F" C8 FF FF FF "m"
+RX ":0000000 000123000045" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "R" C8 "125" B0
+RX ":" C8 "1250180000700                                                                      " 0D
+TX 1C "F" CF "1700025000000049900000000000018789           UN TARROZ TIPO 1" FF "H"
+RX ":0000000 00100000001248" 0D
+TX 1C "F" CE "1000000000100" A4
+RX ":0000000 000000001148" 0D
+TX 1C "R" C8 "126" B3
+RX ":" C8 "126DINHEIRO       CARTAO                                                                                                                                                                                                                                                                                       " 0D
+TX 1C "F" D1 "01000000002000" FF "w"
+RX ":0000000 -000000000852" 0D
+TX 1C "F" D2 "0Volte sempre" 0D 0A FF "8"
+RX ":0000000 000123000000001148" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+)";
+const std::string kDarumaItem345 = R"(TX 1B E7 0D
+RX ":0A1800a0500" 0D
+TX 1B E1 "F 789          00000000000004990001,25UNARROZ" FF 0D
+RX ":0000" 0D
+)";
+const std::string kDarumaAtiv345 = R"(TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+TX 1C "R" C8 "082" BC 1B C3 0D
+RX ":10043" 0D
+TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+)";
+const std::string kDarumaAliq = R"(TX 1C "R" C8 "125" B0
+RX ":" C8 "125018001050000700                                                                 " 0D
+)";
+const std::string kDarumaRelatorio = R"(TX 1C "R" C8 "056" B5
+RX ":" C8 "0564" 0D
+TX 1C "F" E7 "L00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L02xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L03xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L04xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L05xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L06xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L07xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L08xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L09xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L10xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L11xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L12xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L13xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L14xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A FF 00
+RX ":0000000" 0D
+TX 1C "F" E7 "L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy" FF ";"
+RX ":0000000" 0D
+)";
+const std::string kDarumaTexto1000 = R"(L00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L02xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L03xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L04xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L05xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L06xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L07xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L08xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L09xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L10xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L11xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L12xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L13xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L14xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy)";
+const std::string kDarumaZ078 = R"(TX 1C "F" EA "281226231000" BD
+RX ":1607800" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "R" C8 "046" B4
+RX ":" C8 "0461" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "R" C8 "050" B3
+RX ":" C8 "050000123" 0D
+TX 1C "R" C8 "026" B2
+RX ":" C8 "026000123" 0D
+TX 1C "F" D3 89
+RX ":0000000 000123000045000000000000" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "R" C8 "056" B5
+RX ":" C8 "0560" 0D
+TX 1C "F" EA "281226231000" BD
+RX ":1607800" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+)";
+const std::string kDarumaReativ = R"(TX 1B EF 0D
+RX ":0000002" 0D
+TX 1D FF 0D
+RX ":0000040" 0D
+TX 1C "R" C8 "082" BC
+RX ":" C8 "082010063" 0D
+TX 1C "R" C8 "083" BD
+RX ":" C8 "08301.00.05" 0D
+TX 1C "R" C8 "139" BD
+RX ":" C8 "13932" 0D
+TX 1D 08 0D
+RX ":" 0D
+)";
+const std::string kDarumaNaoFiscal = R"(TX 1C "F" DB FF FF FF "~"
+RX ":0000000" 0D
+TX 1C "F" DC "0100000001000000000000000" B6
+RX ":0000000" 0D
+TX 1C "F" DF "1000000000000" B4
+RX ":0000000" 0D
+TX 1C "F" E1 "01000000001000" FF "D"
+RX ":0000000" 0D
+TX 1C "F" E2 "Obrigado" 0D 0A "Volte" FF "?"
+RX ":0000000" 0D
+TX 1C "F" E3 "00000005000TROCO" FF "6"
+RX ":0000000" 0D
+)";
+const std::string kDarumaLeitores = R"(TX 1C "R" C8 "001" B7
+RX ":" C8 "001000001234567" 0D
+TX 1C "R" C8 "070" B1
+RX ":" C8 "07001012000" 0D
+TX 1C "R" C8 "024" B0
+RX ":" C8 "0240045" 0D
+TX 1C "R" C8 "078" B9
+RX ":" C8 "078DR0911BR000000012345" 0D
+TX 1C "R" C8 "066" B6
+RX ":" C8 "06628122026231000" 0D
+)";
+const std::string kDarumaDadosZ = R"(TX 1C "R" C8 "125" B0
+RX ":" C8 "1250180000700                                                                      " 0D
+TX 1C "R" C8 "154" B6
+RX ":" C8 "15427122026235900" 0D
+TX 1C "R" C8 "140" B3
+RX ":" C8 "140271220260000000000012345670000000000010000000000000000015000000000000000000000000000000000000000000000000000000000000000000000000000000000200000000000000700000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000100000000000000500000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000020046000000013000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000" 0D
+)";
+
+TOrviECFDaruma& Dar(TOrviECF& e) { return dynamic_cast<TOrviECFDaruma&>(e.ECF()); }
+void ComandoFS(TOrviECF& e) { Dar(e).EnviaComando("\x1C" "F\xD5" "A\xD2"); }
+
+std::vector<Linha> LinhasDaruma() {
+  const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  const std::string erro = "Erro retornado pela Impressora: Daruma\r\n\r\n";
+  return {
+      {mfd,
+       {"Detecta",
+        [](TOrviECF& e) {
+          EXPECT_EQ(Dar(e).ModeloDaruma(), TOrviModelosDaruma::fsMACH1);
+          EXPECT_TRUE(e.ECF().MFD());
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.00.05");
+          EXPECT_EQ(e.ECF().DecimaisQtd(), 3);
+          EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
+          // The printer's decimals stand.
+          e.ECF().SetDecimaisPreco(3);
+          EXPECT_EQ(e.ECF().DecimaisPreco(), 2);
+        },
+        ""}},
+      {mfd,
+       {"FS315",
+        [](TOrviECF& e) {
+          EXPECT_EQ(Dar(e).ModeloDaruma(), TOrviModelosDaruma::fs315);
+          EXPECT_EQ(e.ECF().GetNumVersao(), "315");
+          EXPECT_TRUE(Dar(e).ConjuntoFS345());
+          EXPECT_FALSE(e.ECF().MFD());
+        },
+        "", typeid(void), "", kDarumaAtiv315}},
+      // Ten tries of a retryable code, each logged, and then the printer's error stands.
+      {mfd,
+       {"DezTentativas",
+        [](TOrviECF& e) {
+          const std::string log = ::testing::TempDir() + "daruma_tentativas.log";
+          std::remove(log.c_str());
+          e.ECF().ArqLOG = log;
+          try {
+            ComandoFS(e);
+          } catch (...) {
+            std::ifstream f(log, std::ios::binary);
+            const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            int falhas = 0, novamente = 0;
+            for (std::size_t p = 0; (p = texto.find("Falha no Envio do CMD. Tentativa: ", p)) != std::string::npos; ++p)
+              ++falhas;
+            for (std::size_t p = 0; (p = texto.find("        Tentando novamente", p)) != std::string::npos; ++p)
+              ++novamente;
+            EXPECT_EQ(falhas, 10);
+            EXPECT_EQ(novamente, 10);
+            EXPECT_NE(texto.find("Tentativa: 10 - Erro: 35 - Estendido: 0 -> Erro não documentado Cod.Aviso: 0"),
+                      std::string::npos);
+            throw;
+          }
+        },
+        kDarumaRetenta, typeid(EOrviECFSemResposta), erro + "Erro retornado pelo ECF: 35"}},
+      {mfd, {"FimDePapelEstendido", ComandoFS, kDarumaPapel, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {mfd,
+       {"ErroEstendido", ComandoFS, kDarumaEstendido, typeid(EOrviECFSemResposta),
+        erro + "Erro de sintaxe no comando\r\nErro estendido (014 -> Comando não suportado)"}},
+      {mfd, {"AvisoDePapel", ComandoFS, kDarumaAviso}},
+      {mfd,
+       {"Registro579", [](TOrviECF& e) { e.ECF().RetornaInfoECF("579"); }, "", typeid(EOrviECFErro),
+        "Não existe nenhum Informação com o Registrador: 579(579)"}},
+      {mfd,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          Venda(e);
+          EXPECT_EQ(Dar(e).NumUltimoItem(), 1);
+          e.SubtotalizaCupom(-1);
+          EXPECT_EQ(Dar(e).TotalAPagar(), 11.48);
+          e.EfetuaPagamento("01", 20);
+          EXPECT_EQ(Dar(e).TotalAPagar(), -8.52);
+          e.FechaCupom("Volte sempre");
+        },
+        kDarumaCupom}},
+      {mfd,
+       {"ItemFS345", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 1.25, 4.99); }, kDarumaItem345, typeid(void), "",
+        kDarumaAtiv345}},
+      {mfd,
+       {"TresAliquotas",
+        [](TOrviECF& e) {
+          e.CarregaAliquotas();
+          const TOrviECFAliquotas& a = e.Aliquotas();
+          ASSERT_EQ(a.Count(), 3);
+          const char* indices[] = {"01", "02", "03"};
+          const double taxas[] = {18.0, 5.0, 7.0};
+          const char tipos[] = {'T', 'S', 'T'};
+          for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(a[i]->Indice, indices[i]);
+            EXPECT_EQ(a[i]->Aliquota, taxas[i]);
+            EXPECT_EQ(a[i]->Tipo(), tipos[i]);
+          }
+        },
+        kDarumaAliq}},
+      // 620 characters at most a block, cut after the last line feed that fits.
+      {mfd, {"Relatorio1000", [](TOrviECF& e) { Dar(e).LinhaRelatorioGerencial(kDarumaTexto1000, 0); }, kDarumaRelatorio}},
+      // Error 078 (coupon open): the coupon is cancelled and the Z tried once more; a second 078 stands.
+      {mfd,
+       {"ReducaoZ078", [](TOrviECF& e) { Dar(e).ReducaoZ(kDia); }, kDarumaZ078, typeid(EOrviECFSemResposta),
+        erro + "Erro de sintaxe no comando\r\nErro estendido (078 -> CF aberto)"}},
+      {mfd,
+       {"NaoFiscalESangria",
+        [](TOrviECF& e) {
+          TOrviECFDaruma& d = Dar(e);
+          d.AbreNaoFiscal("", "", "");
+          d.RegistraItemNaoFiscal("01", 10, "");
+          d.SubtotalizaNaoFiscal(0, "");
+          d.EfetuaPagamentoNaoFiscal("01", 10, "", false);
+          d.FechaNaoFiscal("Obrigado\nVolte", 0);
+          d.Sangria(50, "TROCO", "", "", 0);
+        },
+        kDarumaNaoFiscal}},
+      {mfd,
+       {"BitmapForaDaFaixa", [](TOrviECF& e) { Dar(e).FechaNaoFiscal("Obrigado", 7); }, "", typeid(EOrviECFErro),
+        "Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum."}},
+      // MFD readers are register reads; a movement date of 01/01/2000 means none.
+      {mfd,
+       {"Leitores",
+        [](TOrviECF& e) {
+          TOrviECFClass& d = e.ECF();
+          EXPECT_EQ(d.GetGrandeTotal(), 12345.67);
+          EXPECT_EQ(d.GetDataMovimento(), 0);
+          EXPECT_EQ(d.GetNumCRZ(), "0045");
+          EXPECT_EQ(d.GetNumSerie(), "DR0911BR000000012345");
+          EXPECT_EQ(d.GetDataHora(), platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0));
+        },
+        kDarumaLeitores}},
+      // The last Z data of an MFD printer are register 140.
+      {mfd,
+       {"DadosUltimaZ",
+        [](TOrviECF& e) {
+          const std::string ini = e.ECF().GetDadosUltimaReducaoZ();
+          TOrviECFDadosRZ& z = e.ECF().DadosReducaoZClass();
+          EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+          EXPECT_EQ(z.ValorGrandeTotal, 12345.67);
+          EXPECT_EQ(z.ValorVendaBruta, 2345.67);
+          EXPECT_EQ(z.DescontoICMS, 1.5);
+          EXPECT_EQ(z.SubstituicaoTributariaICMS, 1.5);
+          EXPECT_EQ(z.CRO, 2);
+          EXPECT_EQ(z.CRZ, 46);
+          EXPECT_EQ(z.COO, 130);
+          ASSERT_EQ(z.TodasAliquotas().Count(), 2);
+          EXPECT_EQ(z.TodasAliquotas()[0]->Total, 20.0);
+          EXPECT_EQ(z.TodasAliquotas()[1]->Total, 7.0);
+          EXPECT_NE(ini.find("[ECF]"), std::string::npos);
+        },
+        kDarumaDadosZ}},
+      {mfd, {"EmPagamento", [](TOrviECF& e) { EXPECT_EQ(e.Estado(), TOrviECFEstado::estPagamento); }, kDarumaPagamento}},
+  };
+}
+
+// Bemafi32.dll through the simulator library: the driver hands the port over and takes
+// it back, so every call that reaches the library shows a second activation.
+struct Bemafi {
+  std::string pasta = ::testing::TempDir() + "bemafi/";
+  std::string log = pasta + "chamadas.log";
+  explicit Bemafi(TOrviECF& e) {
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    platform::lib::LibraryNames().Set("Bemafi32.dll", std::string(MVSIM_DIR) + "/libmvsim.so");
+    ::setenv("MVSIM_LOG", log.c_str(), 1);
+    e.ECF().SetPathDLL(pasta);
+    TOrviECFContribuinte& c = e.ECF().Contribuinte;
+    c = {.RazaoSocial = "MERCADO BOM PRECO LTDA", .Endereco = "RUA DAS FLORES", .Numero = "100", .Complemento = "",
+         .Bairro = "CENTRO", .Cidade = "CAMPINAS", .CEP = "13010000", .Telefone = "1932000000", .Fax = "",
+         .Contato = "MARIA", .CodigoMunicipio = "3509502"};
+  }
+  ~Bemafi() {
+    for (const char* v : {"MVSIM_LOG", "MVSIM_VERSAO", "MVSIM_RET_Bematech_FI_AbrePortaSerial"}) ::unsetenv(v);
+  }
+  std::string Chamadas() const {
+    std::ifstream f(log, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+};
+
+const TDateTime kJan1 = platform::sys::EncodeDate(2026, 1, 1), kJan31 = platform::sys::EncodeDate(2026, 1, 31),
+                kFev1 = platform::sys::EncodeDate(2026, 2, 1);
+
+std::vector<Linha> LinhasBemafi() {
+  const Protocolo fs{"Bemafi", ProtocoloBematech, kAtivfs, TOrviECFModelo::ecfBematech};
+  using F = TOrviECFFinalizaArqMFD;
+  return {
+      {fs,
+       {"SintegraCriaOINI",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          ::setenv("MVSIM_RET_Bematech_FI_AbrePortaSerial", "-4,1", 1);
+          const std::string arquivo = b.pasta + "sintegra.txt";
+          e.ECF().ArquivoMFD_DLL(kJan1, kJan31, arquivo, {}, F::finSintegra);
+          EXPECT_TRUE(std::filesystem::exists(arquivo));
+          EXPECT_TRUE(e.ECF().Ativo());
+          // Written with its own letter case when missing.
+          platform::sys::TIniFile ini(b.pasta + "BemaFi32.INI");
+          EXPECT_EQ(ini.ReadString("Sistema", "Porta"), e.Device().Porta());
+          EXPECT_EQ(ini.ReadString("Sistema", "ControlePorta"), "1");
+          EXPECT_EQ(ini.ReadString("Sistema", "Path"), b.pasta);
+          EXPECT_EQ(ini.ReadString("Sistema", "ProtocoloUnico"), "0");
+          const std::string c = b.Chamadas();
+          EXPECT_NE(c.find("Bematech_FI_AbrePortaSerial\nBematech_FI_AbrePortaSerial\n"), std::string::npos) << c;
+          EXPECT_NE(c.find("Bematech_FI_RelatorioSintegraMFD|63|" + arquivo +
+                           "|01|2026|MERCADO BOM PRECO LTDA|RUA DAS FLORES|100||CENTRO|CAMPINAS|13010000|1932000000||MARIA"),
+                    std::string::npos)
+              << c;
+          EXPECT_EQ(c.find("RAZAOSOCIAL"), std::string::npos);
+          EXPECT_NE(c.find("Bematech_FI_FechaPortaSerial"), std::string::npos);
+        },
+        kReativ}},
+      {fs,
+       {"SintegraDoisMeses",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          e.ECF().ArquivoMFD_DLL(kJan31, kFev1, b.pasta + "sintegra.txt", {}, F::finSintegra);
+        },
+        "", typeid(EOrviECFErro), "Permitido somente o período de um mês."}},
+      {fs,
+       {"SpedSemMunicipio",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          e.ECF().Contribuinte.CodigoMunicipio.clear();
+          e.ECF().ArquivoMFD_DLL(kJan1, kJan31, b.pasta + "sped.txt", {}, F::finSPED);
+        },
+        "", typeid(EOrviECFErro), "Dado do contribuinte não informado: CodigoMunicipio"}},
+      {fs,
+       {"VersaoAntiga",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          ::setenv("MVSIM_VERSAO", "6,1,1,5", 1);
+          try {
+            e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+          } catch (...) {
+            EXPECT_TRUE(e.ECF().Ativo());
+            throw;
+          }
+        },
+        kReativ, typeid(EOrviECFErro), "A versão de Bemafi32.dll é: 6.1.1.5\r\nVocê deve atualizar para no mímimo: 6.1.1.6"}},
+      {fs,
+       {"VersoesAceitas",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          for (const char* v : {"6.1.1.6", "6.2"}) {
+            ::setenv("MVSIM_VERSAO", v, 1);
+            e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+            EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin")) << v;
+          }
+        },
+        kReativ + kReativ}},
+      // The key texts are settings, passed to the library and never logged.
+      {fs,
+       {"EspelhoComChaves",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          const std::string log = b.pasta + "ecf.log";
+          e.ECF().ArqLOG = log;
+          e.ECF().ChaveMFD1 = std::string(256, 'A');
+          e.ECF().ChaveMFD2 = std::string(255, '0') + "F";
+          e.ECF().EspelhoMFD_DLL(1, 20, b.pasta + "espelho.txt", {});
+          EXPECT_TRUE(std::filesystem::exists(b.pasta + "espelho.txt"));
+          EXPECT_NE(b.Chamadas().find("Bematech_FI_EspelhoMFD|" + b.pasta + "espelho.txt|000001|000020|C|1"),
+                    std::string::npos);
+          std::ifstream f(log, std::ios::binary);
+          const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          EXPECT_NE(texto.find("xBematech_FI_AbrePortaSerial"), std::string::npos);
+          EXPECT_EQ(texto.find("AAAAAAAAAAAAAAAA"), std::string::npos);
+          EXPECT_EQ(texto.find("000000000000000F"), std::string::npos);
+        },
+        kReativ}},
+      // A settings file in other letter case is the one written.
+      {fs,
+       {"INIEmOutraCaixa",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          {
+            std::ofstream f(b.pasta + "bemafi32.ini");
+            f << "[Sistema]\nPorta=COM9\nModeloImpressora=MP-4200\n";
+          }
+          e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+          platform::sys::TIniFile ini(b.pasta + "bemafi32.ini");
+          EXPECT_EQ(ini.ReadString("Sistema", "Porta"), e.Device().Porta());
+          EXPECT_EQ(ini.ReadString("Sistema", "ModeloImpressora"), "MP-4200");
+          EXPECT_FALSE(std::filesystem::exists(b.pasta + "BemaFi32.INI"));
+        },
+        kReativ}},
+      {fs,
+       {"InativoFicaInativo",
+        [](TOrviECF& e) {
+          Bemafi b(e);
+          e.Desativar();
+          e.ECF().ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+          EXPECT_FALSE(e.ECF().Ativo());
+          EXPECT_NE(b.Chamadas().find("Bematech_FI_AbrePortaSerial"), std::string::npos);
+          EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin"));
+        },
+        ""}},
+  };
+}
+
+// DarumaFrameWork.dll through the simulator library.
+struct DarumaFW {
+  std::string pasta = ::testing::TempDir() + "darumafw/";
+  std::string log = pasta + "chamadas.log";
+  explicit DarumaFW(const std::string& biblioteca = std::string(MVSIM_DIR) + "/libmvsim.so") {
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    platform::lib::LibraryNames().Set("DarumaFrameWork.dll", biblioteca);
+    ::setenv("MVSIM_LOG", log.c_str(), 1);
+  }
+  ~DarumaFW() { ::unsetenv("MVSIM_LOG"); }
+  std::string Chamadas() const {
+    std::ifstream f(log, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+};
+
+std::vector<Linha> LinhasDarumaFW() {
+  const Protocolo mfd{"DarumaFW", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
+  using F = TOrviECFFinalizaArqMFD;
+  return {
+      {mfd,
+       {"SintegraCopiado",
+        [](TOrviECF& e) {
+          DarumaFW d;
+          const std::string arquivo = d.pasta + "sintegra_janeiro.txt";
+          e.ECF().ArquivoMFD_DLL(kJan1, kJan31, arquivo, {}, F::finSintegra);
+          std::ifstream f(arquivo, std::ios::binary);
+          const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          EXPECT_EQ(texto, "SINTEGRA\r\n");
+          EXPECT_FALSE(std::filesystem::exists(d.pasta + "SINTEGRA.TXT"));
+          EXPECT_TRUE(e.ECF().Ativo());
+          const std::string c = d.Chamadas();
+          EXPECT_NE(c.find("rGerarRelatorio_ECF_Daruma|SINTEGRA|DATAM|01012026|31012026"), std::string::npos) << c;
+          EXPECT_NE(c.find("regAlterarValor_Daruma|ECF\\PortaSerial|" + e.Device().Porta()), std::string::npos) << c;
+          EXPECT_NE(c.find("regAlterarValor_Daruma|START\\LocalArquivos|" + d.pasta), std::string::npos) << c;
+        },
+        kDarumaReativ}},
+      // Refused before the library is even looked for (the map points nowhere).
+      {mfd,
+       {"SpedPorContador",
+        [](TOrviECF& e) {
+          DarumaFW d("/nao/existe/libdaruma.so");
+          e.ECF().ArquivoMFD_DLL(1, 10, d.pasta + "sped.txt", {}, F::finSPED, TOrviECFTipoContador::tpcCRZ);
+        },
+        "", typeid(EOrviECFErro), "Finalidades SINTEGRA e SPED somente podem ser utilizadas por DATA DE MOVIMENTO"}},
+      {mfd,
+       {"ForaDeLinha",
+        [](TOrviECF& e) {
+          DarumaFW d;
+          e.Desativar();
+          e.ECF().ArquivoMFD_DLL(3, 7, d.pasta + "ato.txt", {}, F::finMF, TOrviECFTipoContador::tpcCRZ);
+          EXPECT_FALSE(e.ECF().Ativo());
+          EXPECT_TRUE(std::filesystem::exists(d.pasta + "ato.txt"));
+          EXPECT_NE(d.Chamadas().find("rGerarRelatorioOffline_ECF_Daruma|MF|CRZ|000003|000007|" + d.pasta + "Daruma.mf|" +
+                                      d.pasta + "Daruma.mfd|" + d.pasta + "Daruma.inf"),
+                    std::string::npos);
+        },
+        ""}},
+  };
+}
+
+void PrintTo(const Linha& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.caso.nome; }
 
 class Transcricao : public ::testing::TestWithParam<Linha> {};
 
@@ -261,14 +1231,18 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
   dev::TTranscriptRecorder gravador;
   peer->SetRecorder(&gravador);
   dev::TPtyPeer pty(peer);
-  Roteiro(*peer, l.protocolo.ativacao + l.caso.transcricao);
+  const std::string ativacao = l.caso.ativacao.empty() ? l.protocolo.ativacao : l.caso.ativacao;
+  Roteiro(*peer, ativacao + l.caso.transcricao);
 
   TOrviECF ecf;
-  // A described maker takes the place of a model's driver.
-  ecf.SetModelo(TOrviECFModelo::ecfEscECF);
+  ecf.SetModelo(l.protocolo.modelo);
   ecf.Device().SetPorta(pty.SlavePath());
-  ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), l.protocolo.descricao()));
+  // A described maker takes the place of a model's driver.
+  if (l.protocolo.modelo == TOrviECFModelo::ecfEscECF)
+    ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), l.protocolo.descricao()));
   ecf.ECF().Retentar = false;
+  ecf.ECF().IntervaloAposComando = 0;
+  if (l.caso.timeOut > 0) ecf.ECF().SetTimeOut(l.caso.timeOut);
   ecf.Ativar();
   std::type_index erro = typeid(void);
   std::string mensagem;
@@ -282,7 +1256,7 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
   }
   EXPECT_EQ(erro, l.caso.erro) << mensagem;
   EXPECT_EQ(mensagem, l.caso.mensagem);
-  EXPECT_EQ(gravador.Text(), l.protocolo.ativacao + l.caso.transcricao);
+  EXPECT_EQ(gravador.Text(), ativacao + l.caso.transcricao);
   EXPECT_TRUE(peer->Mismatches().empty());
   EXPECT_TRUE(peer->ScriptDone());
   EXPECT_FALSE(ecf.ECF().AguardandoResposta());

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "mvsim.h"
+
 namespace {
 
 int portOpen = 0;
@@ -26,12 +28,16 @@ int Bematech_FI_VersaoDll(char* versao) {
     return 1;
 }
 
+// MVSIM_RET_Bematech_FI_AbrePortaSerial scripts the result ("-4,1": no settings file first).
 int Bematech_FI_AbrePortaSerial() {
-    portOpen = 1;
-    return 1;
+    MvSimRegistra("Bematech_FI_AbrePortaSerial");
+    const int r = MvSimRetorno("Bematech_FI_AbrePortaSerial", 1);
+    if (r == 1) portOpen = 1;
+    return r;
 }
 
 int Bematech_FI_FechaPortaSerial() {
+    MvSimRegistra("Bematech_FI_FechaPortaSerial");
     portOpen = 0;
     return 1;
 }

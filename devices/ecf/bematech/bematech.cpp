@@ -1,0 +1,1200 @@
+#include "bematech.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <platform/device/deviceerror.h>
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include "devices/ecf/bematech/tags.h"
+#include "devices/ecf/driver/dadosrz.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+// The embedded message tables (mensagens_st3.txt, one message a line).
+extern const char* const kMensagensST3Bematech;
+
+namespace {
+
+constexpr char ESC = 27, FS = 28, ETX = 3;
+constexpr double kSegundo = 1.0 / 86400.0;
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+std::string Hora() { return sys::FormatDateTime("hh:nn:ss:zzz", sys::Now()); }
+
+std::string Z(long long n, int largura) {
+  std::string s = std::to_string(n < 0 ? -n : n);
+  if (static_cast<int>(s.size()) < largura) s = std::string(static_cast<std::size_t>(largura) - s.size(), '0') + s;
+  return s;
+}
+// Cents (or thousandths) of an amount, rounded to the nearest, ties to even.
+long long Escala(double valor, int decimais) {
+  return static_cast<long long>(std::nearbyint(std::round(valor * std::pow(10.0, decimais) * 1e6) / 1e6));
+}
+std::string A(const std::string& t, int largura) {
+  std::string r = t.substr(0, static_cast<std::size_t>(largura));
+  return r + std::string(static_cast<std::size_t>(largura) - r.size(), ' ');
+}
+std::string B(unsigned char b) { return std::string(1, static_cast<char>(b)); }
+
+std::vector<std::string> Linhas(const char* texto) {
+  std::vector<std::string> r;
+  std::string_view s(texto);
+  while (!s.empty()) {
+    std::size_t fim = s.find('\n');
+    r.emplace_back(s.substr(0, fim));
+    if (fim == std::string_view::npos) break;
+    s.remove_prefix(fim + 1);
+  }
+  return r;
+}
+
+}  // namespace
+
+const std::vector<std::string>& MensagensST1Bematech() {
+  static const std::vector<std::string> t = {
+      "Número de parâmetros de CMD inválido", "Cupom aberto",    "Comando inexistente",
+      "Primeiro dado de CMD não foi ESC (27d)", "Impressora em erro", "Erro no relógio",
+      "Pouco papel",                            "Fim de papel"};
+  return t;
+}
+
+const std::vector<std::string>& MensagensST2Bematech() {
+  static const std::vector<std::string> t = {"Comando não executado",
+                                             "CGC/IE do proprietário não programados",
+                                             "Cancelamento não permitido",
+                                             "Capacidade de alíquotas programáveis lotada",
+                                             "Alíquota não programada",
+                                             "Erro na Memória RAM CMOS não volátil",
+                                             "Memória fiscal lotada",
+                                             "Tipo de parâmetro de CMD inválido"};
+  return t;
+}
+
+const std::vector<std::string>& MensagensST3Bematech() {
+  static const std::vector<std::string> t = Linhas(kMensagensST3Bematech);
+  return t;
+}
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech() {
+  static const std::shared_ptr<const TOrviECFProtocolo> p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS,
+                 .ModeloStr = "Bematech",
+                 .RFDID = "BE",
+                 .ConsumidorRodape = true,
+                 .PaginaDeCodigo = 850};
+    // STX, n = command + 2 (the sum), the command, its 16-bit sum; no end byte.
+    d->Quadro = {.Inicio = "\x02",
+                 .BytesTamanho = 2,
+                 .Checksum = TOrviECFChecksum::Soma16,
+                 .TamanhoComChecksum = true,
+                 .ChecksumSoCorpo = true};
+    return d;
+  }();
+  return p;
+}
+
+TOrviBematechRegistro RegistroBematech(int n) {
+  switch (n) {
+    case 0: return {15, false};
+    case 1: return {2, true};
+    case 2: return {33, false};
+    case 3: return {9, true};
+    case 4: case 5: case 22: case 30: return {7, true};
+    case 6: case 7: case 27: case 31: return {3, true};
+    case 13: return {186, false};
+    case 16: case 29: return {2, false};
+    case 17: case 20: case 21: case 28: return {1, false};
+    case 23: case 26: return {6, true};
+    case 24: case 73: return {18, true};
+    case 25: return {171, true};
+    case 32: return {1925, false};
+    case 33: return {1550, false};
+    case 34: return {600, false};
+    case 40: case 42: case 43: case 44: case 58: return {20, false};
+    case 41: return {3, true};
+    case 47: return {60, true};
+    case 48: case 51: return {570, false};
+    case 49: return {620, false};
+    case 50: return {780, false};
+    case 54: case 55: case 56: return {3, true};
+    case 60: return {42, false};
+    case 61: return {6, false};
+    case 62: case 63: return {10, false};
+    case 64: case 72: return {6, true};
+    case 65: case 74: case 75: case 76: case 254: return {1, false};
+    case 66: case 77: case 78: case 79: case 80: case 81: case 82: return {7, true};
+    case 67: case 253: return {3, true};
+    case 68: return {9, true};
+    case 70: return {2, false};
+    default: return {2, true};
+  }
+}
+
+std::string BcdParaTexto(const std::string& bytes) {
+  std::string r;
+  for (unsigned char b : bytes)
+    for (int meio : {b >> 4, b & 0x0F}) r += static_cast<char>('0' + meio);
+  return util::Trim(r);
+}
+
+TOrviECFBematech::TOrviECFBematech(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloBematech()) {}
+
+template <class F>
+auto TOrviECFBematech::SemRetentar(F&& f) {
+  const bool antes = Retentar;
+  Retentar = false;
+  struct Volta {
+    TOrviECFBematech* d;
+    bool v;
+    ~Volta() { d->Retentar = v; }
+  } volta{this, antes};
+  return f();
+}
+
+std::string TOrviECFBematech::Quadro(const std::string& cmd, bool protocoloFS) {
+  std::string c = cmd;
+  if (c.empty() || (c[0] != ESC && c[0] != FS)) c.insert(c.begin(), protocoloFS ? FS : ESC);
+  return MontaQuadro(ProtocoloBematech()->Quadro, c, 0);
+}
+
+void TOrviECFBematech::Ativar() {
+  if (!Device() || !Device()->IsSerialPort())
+    throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  TOrviECFProtocoloClass::Ativar();
+  fsNumVersao_.clear();
+  fsNumECF_.clear();
+  fsNumLoja_.clear();
+  fsNumCRO_.clear();
+  fsSubModeloECF_.clear();
+  fsTotalizadoresParciais_.clear();
+  fsNumCOOInicial_.clear();
+  fsNFCodCNF_.clear();
+  fsNFCodFPG_.clear();
+  fsProp_.clear();
+  mfd_ = termica_ = false;
+  fsArredonda_ = ' ';
+  fsNFValor_ = 0;
+  try {
+    fs25MFD_ = true;
+    try {
+      SemRetentar([this] { return EnviaComando("\x13"); });
+    } catch (const std::exception&) {
+      // A printer of the older generation ignores or refuses the FS prefix.
+      fs25MFD_ = false;
+      EnviaComando("\x13");
+    }
+    if (!ACKValido(fsACK_)) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    GetNumVersao();
+    fsProp_ = std::to_string(std::max(1, sys::StrToIntDef(util::Trim(Registro(11)), 1)));
+    if (GetNumSerie().starts_with("5708")) colunas_ = 40;
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+std::string TOrviECFBematech::EnviaComando_ECF(const std::string& cmd) {
+  struct Fim {
+    int& n;
+    ~Fim() { n = 0; }
+  } fim{fsBytesResp_};
+  fsACK_ = fsST1_ = fsST2_ = fsST3_ = 0;
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  fsFalhasFimImpressao_ = 0;
+  const bool pedidoStatus = cmd == "\x13";
+  const std::string quadro = PreparaComando(cmd);
+  dev::TOrviDevice* d = Device();
+  d->SetDeadLockTimeOut(2000);
+  int falhas = 0;
+  while (!ACKValido(fsACK_)) {
+    fsACK_ = 0;
+    d->Limpar();
+    if (!TransmiteComando(quadro)) continue;
+    try {
+      fsACK_ = d->LeByte(TimeOut() * 1000);
+    } catch (const std::exception&) {
+      fsACK_ = 0;
+    }
+    GravaLog("   " + Hora() + " RX <- ACK = " + std::to_string(fsACK_) + " Falha: " + std::to_string(falhas));
+    if (fsACK_ == 255) GravaLog("   " + Hora() + " ACK = 255 aceito como ACK (6)");
+    try {
+      if (fsACK_ == 0) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde (ACK = 0)");
+      if (fsACK_ == 21)
+        throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (ACK = 21)");
+      if (!ACKValido(fsACK_))
+        throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
+                                  std::to_string(fsACK_) + ")");
+    } catch (const EOrviECFSemResposta& e) {
+      d->Limpar();
+      ++falhas;
+      if (falhas < 3) {
+        Dorme(100);
+        continue;
+      }
+      if (!DoOnMsgRetentar(std::string(e.what()) +
+                               "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
+                               "experimente desligar a impressora durante 5 seg,\r\n"
+                               "liga-la novamente, e repetir a operação...",
+                           "LerACK"))
+        throw;
+    }
+  }
+  ComandoEnviado = quadro;
+  LeResposta();
+
+  std::string dados;
+  const std::string& r = RespostaComando;
+  auto byte = [&r](std::size_t i) { return i < r.size() ? static_cast<unsigned char>(r[i]) : 0; };
+  if (fsBytesResp_ >= 0) {
+    const auto n = static_cast<std::size_t>(fsBytesResp_);
+    if (r.size() >= n + 2) {
+      dados = r.substr(0, n);
+      fsST1_ = byte(n);
+      fsST2_ = byte(n + 1);
+      if (fs25MFD_) fsST3_ = byte(n + 2) | (byte(n + 3) << 8);
+    }
+  } else if (r.size() >= 2) {
+    fsST1_ = byte(0);
+    fsST2_ = byte(1);
+    const std::size_t inicio = fs25MFD_ ? 4 : 2;
+    if (fs25MFD_) fsST3_ = byte(2) | (byte(3) << 8);
+    if (r.size() > inicio) dados = r.substr(inicio, r.size() - inicio - 1);
+  }
+  if (fsST1_ & 0x40) DoOnMsgPoucoPapel();
+
+  std::string texto;
+  if (fs25MFD_) {
+    if (fsST3_ > 0 && fsST3_ <= 218 && fsST1_ + fsST2_ != 0)
+      texto = MensagensST3Bematech()[static_cast<std::size_t>(fsST3_)] + "\r\n";
+  } else {
+    for (int bit = 0; bit < 8; ++bit) {
+      if ((fsST1_ >> bit) & 1)
+        if (bit != 6 && !(bit == 1 && pedidoStatus)) texto += MensagensST1Bematech()[static_cast<std::size_t>(bit)] + "\r\n";
+      if ((fsST2_ >> bit) & 1) texto += MensagensST2Bematech()[static_cast<std::size_t>(bit)] + "\r\n";
+    }
+  }
+  if (!texto.empty()) {
+    texto = "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\n" + texto;
+    if ((fsST1_ & 0x80) || fsST3_ == 11)
+      DoOnErrorSemPapel();
+    else
+      throw EOrviECFSemResposta(texto);
+  } else {
+    Dorme(IntervaloAposComando);
+  }
+  return dados;
+}
+
+bool TOrviECFBematech::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
+  if (fsBytesResp_ >= 0)
+    return static_cast<int>(retorno.size()) >= fsBytesResp_ + (fs25MFD_ ? 4 : 2);
+  if (retorno.size() >= 2 && (retorno[0] != 0 || retorno[1] != 0)) return true;
+  const std::size_t desde = retorno.size() > 6 ? retorno.size() - 6 : 0;
+  if (retorno.find(ETX, desde) == std::string::npos) return false;
+  std::string mais;
+  try {
+    mais = Device()->LeString(1000);
+  } catch (const std::exception&) {
+  }
+  if (mais.empty()) return true;
+  retorno += mais;
+  tempoLimite = sys::Now() + TimeOut() * kSegundo;
+  return false;
+}
+
+bool TOrviECFBematech::VerificaFimImpressao(TDateTime& tempoLimite) {
+  dev::TOrviDevice* d = Device();
+  if (!EmLinha(1)) {
+    Dorme(100);
+    GravaLog("   " + Hora() + " VerificaFimImpressao: ECF fora de linha");
+    return false;
+  }
+  int ack = 0;
+  bool result = false;
+  try {
+    const std::string quadro = PreparaComando("\x13");
+    GravaLog("   " + Hora() + " VerificaFimImpressao: Pedindo o Status (19)");
+    d->Limpar();
+    d->EnviaString(quadro);
+    ack = d->LeByte(1500);
+    if (!ACKValido(ack)) throw EOrviECFErro("ACK não válido");
+    GravaLog("   " + Hora() + " VerificaFimImpressao: ACK = " + std::to_string(ack) + ", OK... Aguardando ST1 e ST2");
+    tempoLimite = sys::Now() + TimeOut() * kSegundo;
+    fsFalhasFimImpressao_ = 0;
+    result = d->LeString(2000, 2).size() == 2;
+  } catch (const std::exception& e) {
+    if (!ACKValido(ack) && fsBytesResp_ < 0) ++fsFalhasFimImpressao_;
+    const char* classe = dynamic_cast<const EOrviECFErro*>(&e) ? "EOrviECFErro" : "EOrviDevice";
+    GravaLog("   " + Hora() + " VerificaFimImpressao: ACK = " + std::to_string(ack) + " - Falhas = " +
+                 std::to_string(fsFalhasFimImpressao_) + " - Erro: " + classe + " " + e.what(),
+             true);
+    result = false;
+  }
+  if (fsFalhasFimImpressao_ > 10)
+    throw EOrviECFSemResposta("VerificaFimImpressao: Impressora " + ModeloStr() + " não está em linha");
+  return result;
+}
+
+std::string TOrviECFBematech::ComResposta(const std::string& cmd, int bytes, int timeOut) {
+  fsBytesResp_ = bytes;
+  try {
+    return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
+  } catch (...) {
+    // Refused before the exchange began (busy, off line): the next command must not
+    // wait for this one's answer length.
+    fsBytesResp_ = 0;
+    throw;
+  }
+}
+
+std::string TOrviECFBematech::RetornaInfoECF(const std::string& registrador) {
+  const int n = sys::StrToIntDef(util::Trim(registrador), 0) & 0xFF;
+  return Registro(n);
+}
+
+std::string TOrviECFBematech::Registro(int n) {
+  n &= 0xFF;
+  const TOrviBematechRegistro r = RegistroBematech(n);
+  const std::string dados = ComResposta(std::string("#") + static_cast<char>(n), r.Bytes);
+  return r.BCD ? BcdParaTexto(dados) : dados;
+}
+
+// ---- readers -----------------------------------------------------------------
+
+TOrviECFEstado TOrviECFBematech::GetEstado() {
+  using E = TOrviECFEstado;
+  if (!Ativo()) return estado_ = E::estNaoInicializada;
+  E estado = E::estDesconhecido;
+  const std::string r17 = Registro(17);
+  const unsigned char b = r17.empty() ? 0 : static_cast<unsigned char>(r17[0]);
+  if (b & 0x02)
+    estado = E::estPagamento;
+  else if (b & 0x01)
+    estado = E::estVenda;
+  else if (b & 0x08)
+    estado = E::estBloqueada;
+  else if (mfd_ && termica_) {
+    try {
+      const std::string r65 = Registro(65);
+      const unsigned char f = r65.empty() ? 0 : static_cast<unsigned char>(r65[0]);
+      if (f & 0x01)
+        estado = E::estNaoFiscal;
+      else if (f & 0x06)
+        estado = E::estRelatorio;
+    } catch (const EOrviECFErro&) {
+    }
+  }
+  if (estado == E::estDesconhecido) {
+    estado = E::estLivre;
+    const TDateTime movimento = GetDataMovimento();
+    if (movimento > 0) {
+      const TDateTime agora = GetDataHora();
+      if (sys::DateOf(movimento) < sys::DateOf(agora) && agora - sys::DateOf(agora) >= 2.0 / 24.0)
+        estado = E::estRequerZ;
+    }
+  }
+  return estado_ = estado;
+}
+
+std::string TOrviECFBematech::GetNumVersao() {
+  if (!fsNumVersao_.empty()) return fsNumVersao_;
+  SemRetentar([this] {
+    try {
+      fsNumVersao_ = util::Trim(Registro(41));
+      fs25MFD_ = true;
+      try {
+        const std::string r60 = Registro(60);
+        fsSubModeloECF_ = util::Trim(r60.size() > 15 ? r60.substr(15, 20) : "");
+        mfd_ = termica_ = r60.find("TH ") != std::string::npos || r60.find("VIRTUAL ") != std::string::npos;
+      } catch (const EOrviECFErro&) {
+      }
+    } catch (const EOrviECFErro&) {
+      mfd_ = false;
+      fsNumVersao_ = util::Trim(Registro(1));
+    }
+    return 0;
+  });
+  return fsNumVersao_;
+}
+
+int TOrviECFBematech::VersaoFirmware() { return sys::StrToIntDef(GetNumVersao(), 0); }
+
+std::string TOrviECFBematech::GetNumSerie() {
+  if (fs25MFD_) {
+    try {
+      return SemRetentar([this] { return util::Trim(Registro(40)); });
+    } catch (const EOrviECFErro&) {
+    }
+  }
+  return util::Trim(Registro(0));
+}
+
+std::string TOrviECFBematech::GetNumCupom() {
+  return BcdParaTexto(ComResposta("\x1E", 3));
+}
+
+std::string TOrviECFBematech::GetNumECF() {
+  if (fsNumECF_.empty()) fsNumECF_ = Registro(14);
+  return fsNumECF_;
+}
+std::string TOrviECFBematech::GetNumLoja() {
+  if (fsNumLoja_.empty()) fsNumLoja_ = Registro(15);
+  return fsNumLoja_;
+}
+std::string TOrviECFBematech::GetNumCRO() {
+  if (fsNumCRO_.empty()) fsNumCRO_ = Registro(10);
+  return fsNumCRO_;
+}
+std::string TOrviECFBematech::GetNumCRZ() { return Registro(9); }
+std::string TOrviECFBematech::GetUsuarioAtual() { return Registro(11); }
+
+std::string TOrviECFBematech::GetSubModeloECF() {
+  if (!fs25MFD_) {
+    fsSubModeloECF_.clear();
+    return "";
+  }
+  if (fsSubModeloECF_.empty()) fsSubModeloECF_ = util::Trim(Registro(60));
+  return fsSubModeloECF_;
+}
+
+namespace {
+// ddmmyy[hhnnss] as digits.
+TDateTime DataBCD(const std::string& d) {
+  auto par = [&d](std::size_t i) { return sys::StrToIntDef(d.substr(i, 2), 0); };
+  if (d.size() < 6 || d.substr(0, 6) == "000000") return 0;
+  TDateTime dt = 0;
+  if (!sys::TryEncodeDate(2000 + par(4), par(2), par(0), dt)) return 0;
+  if (d.size() >= 12) dt += sys::EncodeTime(par(6), par(8), par(10));
+  return dt;
+}
+}  // namespace
+
+TDateTime TOrviECFBematech::GetDataHora() { return DataBCD(Registro(23)); }
+TDateTime TOrviECFBematech::GetDataMovimento() { return DataBCD(Registro(27)); }
+TDateTime TOrviECFBematech::GetDataHoraUltimaReducaoZ() { return DataBCD(Registro(26)); }
+
+std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
+  TOrviECFDadosRZ& z = DadosReducaoZClass();
+  z.Clear();
+  // The tables are read first so that their totals can be placed.
+  TOrviECFAliquotas& aliquotas = Aliquotas();
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  if (mfd_) RelatoriosGerenciais();
+  auto digitos = [](const std::string& d, std::size_t de, std::size_t n) {
+    return d.size() >= de - 1 + n ? d.substr(de - 1, n) : std::string();
+  };
+  auto inteiro = [&](const std::string& d, std::size_t de, std::size_t n) {
+    return static_cast<int>(std::strtol(digitos(d, de, n).c_str(), nullptr, 10));
+  };
+  auto valor = [&](const std::string& d, std::size_t de, std::size_t n) {
+    return sys::RoundABNT(static_cast<double>(std::strtoll(digitos(d, de, n).c_str(), nullptr, 10)) / 100.0, 2);
+  };
+  auto aliquota = [&](const std::string& d, std::size_t de) {
+    int i = 0;
+    for (const auto& a : aliquotas) {
+      auto copia = std::make_unique<TOrviECFAliquota>();
+      copia->Assign(*a);
+      copia->Total = valor(d, de + 14 * static_cast<std::size_t>(i++), 14);
+      z.AdicionaAliquota(std::move(copia));
+    }
+  };
+  auto indiceCNF = [](const TOrviECFComprovanteNaoFiscal& c, int posicao) {
+    const int n = sys::StrToIntDef(util::Trim(c.Indice), -1);
+    return n >= 0 ? n + 1 : posicao;
+  };
+  if (mfd_) {
+    z.DataHoraEmissao = GetDataHoraUltimaReducaoZ();
+    ComandoLOG = "GetDadosUltimaReducaoZ_MFD";
+    const std::string d = BcdParaTexto(ComResposta("X", 621, 5));
+    z.CRO = inteiro(d, 3, 4);
+    z.CRZ = inteiro(d, 7, 4);
+    z.COO = inteiro(d, 11, 6);
+    z.GNF = inteiro(d, 17, 6);
+    z.CCF = inteiro(d, 23, 6);
+    z.GRG = inteiro(d, 29, 6);
+    z.CFD = inteiro(d, 35, 6);
+    z.GNFC = inteiro(d, 41, 4);
+    z.CFC = inteiro(d, 45, 4);
+    z.CDC = inteiro(d, 289, 4);
+    z.NCN = inteiro(d, 293, 4);
+    z.CCDC = inteiro(d, 297, 4);
+    z.ValorGrandeTotal = valor(d, 301, 18);
+    aliquota(d, 319);
+    z.IsentoICMS = valor(d, 543, 14);
+    z.NaoTributadoICMS = valor(d, 557, 14);
+    z.SubstituicaoTributariaICMS = valor(d, 571, 14);
+    z.IsentoISSQN = valor(d, 585, 14);
+    z.NaoTributadoISSQN = valor(d, 599, 14);
+    z.SubstituicaoTributariaISSQN = valor(d, 613, 14);
+    z.DescontoICMS = valor(d, 627, 14);
+    z.DescontoISSQN = valor(d, 641, 14);
+    z.AcrescimoICMS = valor(d, 655, 14);
+    z.AcrescimoISSQN = valor(d, 669, 14);
+    z.CancelamentoICMS = valor(d, 683, 14);
+    z.CancelamentoISSQN = valor(d, 697, 14);
+    // Withdrawal and supply first, then totalisers 1-28.
+    auto totalCNF = [&](int k) { return k < 2 ? valor(d, 1103 + 14 * static_cast<std::size_t>(k), 14)
+                                              : valor(d, 711 + 14 * static_cast<std::size_t>(k - 2), 14); };
+    auto contadorCNF = [&](int k) { return k < 2 ? inteiro(d, 161 + 4 * static_cast<std::size_t>(k), 4)
+                                                 : inteiro(d, 49 + 4 * static_cast<std::size_t>(k - 2), 4); };
+    int posicao = 0;
+    for (const auto& c : cnfs) {
+      TOrviECFComprovanteNaoFiscal* n = z.TotalizadoresNaoFiscais().New();
+      n->Assign(*c);
+      const int k = indiceCNF(*c, posicao++);
+      if (k < 30) {
+        n->Total = totalCNF(k);
+        n->Contador = contadorCNF(k);
+      }
+    }
+    int i = 0;
+    for (const auto& r : RelatoriosGerenciais()) {
+      TOrviECFRelatorioGerencial* n = z.RelatorioGerencial().New();
+      n->Assign(*r);
+      if (i < 30) n->Contador = inteiro(d, 169 + 4 * static_cast<std::size_t>(i), 4);
+      ++i;
+    }
+    z.DescontoOPNF = valor(d, 1131, 14);
+    z.AcrescimoOPNF = valor(d, 1145, 14);
+    z.CancelamentoOPNF = valor(d, 1159, 14);
+    z.SetDataDoMovimento(DataBCD(digitos(d, 1237, 6)));
+  } else {
+    ComandoLOG = "GetDadosUltimaReducaoZ";
+    const std::string d = BcdParaTexto(ComResposta(">7", 308, 5));
+    z.ValorGrandeTotal = valor(d, 3, 18);
+    z.CancelamentoICMS = valor(d, 21, 14);
+    z.DescontoICMS = valor(d, 35, 14);
+    aliquota(d, 113);
+    z.IsentoICMS = valor(d, 337, 14);
+    z.NaoTributadoICMS = valor(d, 351, 14);
+    z.SubstituicaoTributariaICMS = valor(d, 365, 14);
+    int i = 0;
+    for (const auto& c : cnfs) {
+      TOrviECFComprovanteNaoFiscal* n = z.TotalizadoresNaoFiscais().New();
+      n->Assign(*c);
+      if (i < 11) n->Total = valor(d, 379 + 14 * static_cast<std::size_t>(i), 14);
+      ++i;
+    }
+    z.COO = inteiro(d, 569, 6);
+    z.SetDataDoMovimento(DataBCD(digitos(d, 583, 6)));
+    z.AcrescimoICMS = valor(d, 589, 14);
+    z.CRO = sys::StrToIntDef(util::Trim(GetNumCRO()), 0);
+    z.CRZ = sys::StrToIntDef(util::Trim(GetNumCRZ()), 0);
+  }
+  z.CalculaValoresVirtuais();
+  return z.MontaDadosReducaoZ();
+}
+
+double TOrviECFBematech::GetGrandeTotal() {
+  return sys::RoundABNT(sys::StrToIntDef(Registro(3), 0) / 100.0, 2);
+}
+
+double TOrviECFBematech::GetSubtotal() {
+  if (mfd_) {
+    try {
+      const std::string r65 = Registro(65);
+      if (!r65.empty() && (r65[0] & 0x01)) return sys::StrToIntDef(Registro(66), 0) / 100.0;
+    } catch (const EOrviECFErro&) {
+    }
+  }
+  const std::string s = BcdParaTexto(ComResposta("\x1D", 7));
+  return static_cast<double>(std::strtoll(s.c_str(), nullptr, 10)) / 100.0;
+}
+
+double TOrviECFBematech::GetTotalPago() {
+  const std::string s = Registro(22);
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return fsTotalPago_;
+  return sys::RoundABNT(static_cast<double>(std::strtoll(s.c_str(), nullptr, 10)) / 100.0, 2);
+}
+
+double TOrviECFBematech::GetVendaBruta() {
+  double gtAnterior = 0;
+  try {
+    const std::string d = BcdParaTexto(ComResposta(">7", 308, 5));
+    if (d.size() >= 574) {
+      gtAnterior = static_cast<double>(std::strtoll(d.substr(2, 18).c_str(), nullptr, 10)) / 100.0;
+      fsNumCOOInicial_ = std::to_string(std::strtoll(d.substr(568, 6).c_str(), nullptr, 10) + 1);
+    }
+  } catch (const EOrviECFErro&) {
+  }
+  return sys::RoundABNT(GetGrandeTotal() - gtAnterior, 2);
+}
+
+std::string TOrviECFBematech::GetNumCOOInicial() {
+  bool guardou = false;
+  if (mfd_) {
+    try {
+      const std::string r72 = Registro(72);
+      const long long n = r72.size() >= 12 ? std::strtoll(r72.substr(6, 6).c_str(), nullptr, 10) : 0;
+      if (n > 0) {
+        const long long coo = std::strtoll(GetNumCupom().c_str(), nullptr, 10);
+        fsNumCOOInicial_ = Z(std::min(n + 2, coo), 6);
+        guardou = true;
+      }
+    } catch (const EOrviECFErro&) {
+    }
+  }
+  if (!guardou) GetVendaBruta();
+  return fsNumCOOInicial_;
+}
+
+int TOrviECFBematech::GetNumUltItem() { return sys::StrToIntDef(Registro(12), 0); }
+
+bool TOrviECFBematech::GetHorarioVerao() {
+  const std::string r = Registro(17);
+  return !r.empty() && (r[0] & 0x04);
+}
+
+bool TOrviECFBematech::GetArredonda() {
+  if (fsArredonda_ == ' ') {
+    const std::string r = Registro(28);
+    fsArredonda_ = !r.empty() && r[0] != 0 ? 'S' : 'N';
+  }
+  return fsArredonda_ == 'S';
+}
+
+bool TOrviECFBematech::GetGavetaAberta() {
+  const std::string r = ComResposta("\x17", 1);
+  return !r.empty() && r[0] != 0;
+}
+
+// ---- tables ------------------------------------------------------------------
+
+void TOrviECFBematech::CarregaAliquotas() {
+  const std::string flags = Registro(29);
+  const std::string resp = ComResposta("\x1A", 33);
+  const std::string digitos = BcdParaTexto(resp.size() > 1 ? resp.substr(1) : std::string());
+  TOrviECFProtocoloClass::CarregaAliquotas();
+  TOrviECFAliquotas& lista = Aliquotas();
+  int n = 0;
+  for (int i = 1; i <= 16; ++i)
+    if (static_cast<std::size_t>(i * 4) <= digitos.size() && sys::StrToIntDef(digitos.substr((i - 1) * 4, 4), 0) > 0)
+      n = i;
+  for (int i = 1; i <= n; ++i) {
+    TOrviECFAliquota* a = lista.New();
+    a->Indice = Z(i, 2);
+    a->Aliquota = sys::RoundABNT(sys::StrToIntDef(digitos.substr((i - 1) * 4, 4), 0) / 100.0, 2);
+    const std::size_t byteFlag = static_cast<std::size_t>((i - 1) / 8);
+    if (byteFlag < flags.size() && ((static_cast<unsigned char>(flags[byteFlag]) << ((i - 1) % 8)) & 0x80)) a->SetTipo('S');
+  }
+}
+
+TOrviECFAliquota* TOrviECFBematech::AchaICMSAliquota(std::string& aliquotaICMS) {
+  std::string& t = aliquotaICMS;
+  if (!t.empty() && (t[0] == 'T' || t[0] == 't')) {
+    std::string n = t.substr(1, 2);
+    t = "T" + std::string(n.size() < 2 ? 2 - n.size() : 0, '0') + n;
+  }
+  TOrviECFAliquota* r = TOrviECFProtocoloClass::AchaICMSAliquota(t);
+  if (!t.empty() && (t[0] == 'F' || t[0] == 'I' || t[0] == 'N')) {
+    if (t.size() > 1 && t[1] == 'S')
+      t = std::string("S") + t[0];
+    else
+      t = std::string(2, t[0]);
+  }
+  return r;
+}
+
+void TOrviECFBematech::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
+  EnviaComando("\x07" + Z(Escala(aliquota, 2), 4) + (tipo == 'S' || tipo == 's' ? "1" : "0"));
+  CarregaAliquotas();
+}
+
+void TOrviECFBematech::CarregaFormasPagamento() {
+  TOrviECFClass::CarregaFormasPagamento();
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  if (fs25MFD_) {
+    const std::string r = Registro(49);
+    for (int i = 1; i <= 20; ++i) {
+      const auto ini = static_cast<std::size_t>(16 * i - 16);
+      if (ini + 16 > r.size()) break;
+      const std::string desc = util::Trim(r.substr(ini, 16));
+      if (desc.empty()) continue;
+      TOrviECFFormaPagamento* f = lista.New();
+      f->Indice = Z(i, 2);
+      f->Descricao = DecodificarPaginaDeCodigoECF(desc);
+      const auto tot = static_cast<std::size_t>(7 * i + 313);
+      if (tot + 7 <= r.size())
+        f->Total = sys::RoundABNT(static_cast<double>(std::strtoll(BcdParaTexto(r.substr(tot, 7)).c_str(), nullptr, 10)) / 100.0, 4);
+      f->PermiteVinculado = i >= 2 && static_cast<std::size_t>(600 + i) <= r.size() && r[static_cast<std::size_t>(599 + i)] == 'U';
+    }
+  } else {
+    const std::string r = Registro(32);
+    for (int i = 1; i <= 50; ++i) {
+      const auto ini = static_cast<std::size_t>(16 * i - 15);
+      if (ini + 16 > r.size()) break;
+      const std::string desc = util::Trim(r.substr(ini, 16));
+      if (desc.empty()) continue;
+      TOrviECFFormaPagamento* f = lista.New();
+      f->Indice = Z(i, 2);
+      f->Descricao = DecodificarPaginaDeCodigoECF(desc);
+      const auto tot = static_cast<std::size_t>(10 * i + 823);
+      if (tot + 10 <= r.size())
+        f->Total = sys::RoundABNT(static_cast<double>(std::strtoll(BcdParaTexto(r.substr(tot, 10)).c_str(), nullptr, 10)) / 10000.0, 4);
+      f->PermiteVinculado = i > 1;
+    }
+  }
+}
+
+// ---- documents -----------------------------------------------------------------
+
+void TOrviECFBematech::AbreCupom() {
+  std::string cmd = B(0x00);
+  TOrviECFConsumidor& c = Consumidor();
+  const std::string doc = util::Trim(c.Documento());
+  bool enviado = false;
+  if (!doc.empty()) {
+    cmd += A(doc, 29);
+    enviado = true;
+    if (fs25MFD_ && !c.Nome().empty()) {
+      cmd += A(c.Nome(), 30);
+      if (!c.Endereco().empty()) cmd += A(c.Endereco(), 80);
+    }
+  }
+  AguardaImpressao = true;
+  EnviaComando(cmd, 10);
+  if (enviado) c.SetEnviado(true);
+  fsTotalPago_ = 0;
+}
+
+void TOrviECFBematech::AbreBilhetePassagem(const std::string& origem, const std::string& destino,
+                                           const std::string& linha, const std::string& agencia, TDateTime dataHora,
+                                           const std::string& poltrona, const std::string& plataforma,
+                                           TOrviECFTipoBilhete tipo, const std::string& ufDestino,
+                                           const std::string& passageiroRG, const std::string& passageiroNome,
+                                           const std::string& passageiroEnd) {
+  const int t = static_cast<int>(tipo);
+  if (t < 0 || t > 8) throw EOrviECFErro("Tipo de Bilhete de passagem desconhecido!");
+  const std::string cmd = "%011" + A(origem, 40) + A(destino, 40) + A(linha, 40) + std::string(80, ' ') + A(agencia, 40) +
+                          sys::FormatDateTime("ddmmyy", dataHora) + sys::FormatDateTime("hhnnss", dataHora) +
+                          A(poltrona, 2) + A(plataforma, 3) + std::to_string(t) + A(ufDestino, 2) +
+                          A(passageiroRG, 29) + A(passageiroNome, 30) + A(passageiroEnd, 80);
+  AguardaImpressao = true;
+  EnviaComando(cmd, 10);
+  Consumidor().SetEnviado(false);
+  fsTotalPago_ = 0;
+}
+
+void TOrviECFBematech::VendeItem(const std::string& codigo, const std::string& descricao,
+                                 const std::string& aliquotaICMS, double qtd, double valorUnitario,
+                                 double valorDescontoAcrescimo, const std::string& unidade,
+                                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                 int codDepartamento) {
+  if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  const std::string desc = util::Trim(descricao);
+  const std::string und = A(unidade, 2);
+  const bool percentual = tipoDescontoAcrescimo == "%";
+  const bool acrescimo = descontoAcrescimo == "A";
+  if (mfd_ && ArredondaItemMFD) {
+    auto campo = [&](bool dele) {
+      if (!dele || valorDescontoAcrescimo == 0) return std::string("0000") + '\0';
+      return (percentual ? Z(Escala(valorDescontoAcrescimo, 2), 4) : Z(Escala(valorDescontoAcrescimo, 2), 8)) + '\0';
+    };
+    try {
+      EnviaComando(">I" + A(codigo, 14) + aliquotaICMS + und + Z(Escala(qtd, 3), 7) + Z(Escala(valorUnitario, 3), 8) +
+                   campo(!acrescimo) + campo(acrescimo) + desc + '\0');
+    } catch (const EOrviECFErro&) {
+      if (!(fsST1_ & 0x04)) throw;
+      ArredondaItemMFD = false;
+      VendeItem(codigo, descricao, aliquotaICMS, qtd, valorUnitario, valorDescontoAcrescimo, unidade,
+                tipoDescontoAcrescimo, descontoAcrescimo, codDepartamento);
+      return;
+    }
+  } else if (fs25MFD_ || (descontoAcrescimo != "D" && valorDescontoAcrescimo > 0)) {
+    ArredondaItemMFD = false;
+    long long valor = 0;
+    // A percentage of nothing needs no look at the rounding mode.
+    if (!percentual || valorDescontoAcrescimo == 0) {
+      valor = Escala(valorDescontoAcrescimo, 2);
+    } else if (GetArredonda()) {
+      valor = std::llround(sys::RoundABNT(valorUnitario * qtd, 2) * valorDescontoAcrescimo);
+    } else {
+      valor = static_cast<long long>(sys::RoundABNT(valorUnitario * qtd, 2) * valorDescontoAcrescimo);
+    }
+    const std::string dez0(10, '0');
+    const std::string desconto = descontoAcrescimo != "D" ? dez0 : Z(valor, 10);
+    const std::string acresc = descontoAcrescimo != "D" ? Z(valor, 10) : dez0;
+    EnviaComando("?" + aliquotaICMS + Z(Escala(valorUnitario, 3), 9) + Z(Escala(qtd, 3), 7) + desconto + acresc + "01" +
+                 std::string(20, '0') + und + util::Trim(codigo) + '\0' + desc.substr(0, 200) + '\0');
+  } else {
+    ArredondaItemMFD = false;
+    const bool inteira = qtd == std::floor(qtd);
+    const std::string q = inteira ? Z(static_cast<long long>(qtd), 4) : Z(Escala(qtd, 3), 7);
+    const bool doisDecimais = std::fabs(valorUnitario * 100 - std::round(valorUnitario * 100)) < 1e-6;
+    const std::string preco = doisDecimais ? Z(Escala(valorUnitario, 2), 8) : Z(Escala(valorUnitario, 3), 8);
+    const std::string desconto =
+        percentual ? Z(Escala(valorDescontoAcrescimo, 2), 4) : Z(Escala(valorDescontoAcrescimo, 2), 8);
+    const int versao = VersaoFirmware();
+    if (versao >= 300 && !util::Trim(unidade).empty()) EnviaComando(">3" + und);
+    if (DescricaoGrande && desc.size() >= 30 && versao >= 300) EnviaComando(">4" + desc.substr(0, 200));
+    EnviaComando(std::string(1, doisDecimais ? '\x09' : '8') + A(codigo, 13) + A(desc, 29) + aliquotaICMS + q + preco +
+                 desconto);
+  }
+  fsTotalPago_ = 0;
+  fsTotalizadoresParciais_.clear();
+}
+
+void TOrviECFBematech::VendeItemEx(const TOrviECFItemEx& i) {
+  if (i.Qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  auto c = [](double v) { return Escala(v, 2); };  // cents, and values x 100
+  auto primeiro = [](const std::string& t) { return t.empty() ? std::string(" ") : t.substr(0, 1); };
+  std::string ibge = util::Trim(i.CodigoIBGE);
+  if (ibge.size() < 7) ibge = std::string(7 - ibge.size(), '0') + ibge;
+  std::string cmd = "\x0A" + A(i.Codigo, 14) + A(i.EAN13, 13) + A(i.Descricao, 120) + A(i.AliquotaICMS, 2) +
+                    A(i.Unidade, 2) + Z(Escala(i.Qtd, i.CasasDecimaisQtde), 7) +
+                    Z(Escala(i.ValorUnitario, i.CasasDecimaisValor), 8) + std::string(1, i.ArredondaTrunca) +
+                    primeiro(i.TipoDescontoAcrescimo) + Z(c(i.ValorDescontoAcrescimo), 8) + A(i.NCM, 8) + A(i.CFOP, 4) +
+                    A(i.CST_ICMS, 2) + std::to_string(i.OrigemProduto) + A(i.CSOSN, 3) + Z(c(i.ValorBaseCalculoSN), 8) +
+                    Z(c(i.ValorICMSRetidoSN), 8) + A(i.InformacaoAdicional, 80) + primeiro(i.DescontoAcrescimo) + ibge +
+                    std::to_string(i.ModalidadeBCICMS) + Z(c(i.PercentualReducaoBCICMS), 4) +
+                    std::to_string(i.ModalidadeBCICMSST) + Z(c(i.PercentualMargemICMSST), 4) +
+                    Z(c(i.PercentualReducaoBCICMSST), 4) + Z(c(i.ValorReducaoBCICMSST), 15) + Z(c(i.AliquotaICMSST), 4) +
+                    Z(c(i.ValorICMSST), 15) + Z(c(i.ValorICMSDesonerado), 15) + Z(i.MotivoDesoneracaoICMS, 2) +
+                    Z(c(i.AliquotaCalculoCreditoSN), 4) + Z(c(i.ValorCreditoICMSSN), 15) + Z(c(i.TotalDosTributos), 8) +
+                    A(i.CST_PIS, 2) + Z(c(i.BaseCalculoPIS), 15) + Z(c(i.AliquotaPIS), 4) + Z(c(i.ValorPIS), 15) +
+                    Z(c(i.QuantidadeVendidaPIS), 15) + Z(c(i.ValorAliquotaPIS), 15) + A(i.CST_COFINS, 2) +
+                    Z(c(i.BaseCalculoCOFINS), 15) + Z(c(i.AliquotaCOFINS), 4) + Z(c(i.ValorCOFINS), 15) +
+                    Z(c(i.QuantidadeVendidaCOFINS), 15) + Z(c(i.ValorAliquotaCOFINS), 15);
+  EnviaComando(cmd);
+  fsTotalPago_ = 0;
+  fsTotalizadoresParciais_.clear();
+  std::string cest;
+  for (char ch : i.CEST)
+    if (ch >= '0' && ch <= '9') cest += ch;
+  if (!cest.empty()) {
+    if (cest.size() < 7) cest = std::string(7 - cest.size(), '0') + cest;
+    EnviaComando(">_C" + Z(GetNumUltItem(), 3) + cest);
+  }
+}
+
+void TOrviECFBematech::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
+                                                     const std::string& tipoDescontoAcrescimo, int numItem) {
+  if (!fs25MFD_) return;
+  const int item = numItem > 0 ? numItem : GetNumUltItem();
+  const std::string v = tipoDescontoAcrescimo == "%" ? Z(Escala(valor, 2), 4) : Z(Escala(valor, 2), 8);
+  EnviaComando("]" + std::string(descontoAcrescimo == "A" ? "A" : "D") + Z(item, 3) + v);
+}
+
+void TOrviECFBematech::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
+  EnviaComando("\x20" + std::string(descontoAcrescimo < 0 ? "d" : "a") + Z(Escala(std::fabs(descontoAcrescimo), 2), 14));
+  fsTotalPago_ = 0;
+  fsTotalizadoresParciais_.clear();
+}
+
+void TOrviECFBematech::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                       bool, int) {
+  EnviaComando("H" + codFormaPagto + Z(Escala(valor, 2), 14) + CodificarPaginaDeCodigoECF(observacao).substr(0, 80));
+  fsTotalPago_ += sys::RoundABNT(valor, 2);
+}
+
+std::string TOrviECFBematech::TextoFechamento(const std::string& observacao) {
+  std::string t;
+  TOrviECFConsumidor& c = Consumidor();
+  if (!c.Enviado() && !c.Documento().empty()) {
+    t += "CNPJ/CPF: " + c.Documento() + "\n";
+    if (!c.Nome().empty()) t += "Nome: " + c.Nome() + "\n";
+    if (!c.Endereco().empty()) t += "Endereco: " + c.Endereco() + "\n";
+  }
+  t += observacao;
+  if (!Operador.empty()) {
+    if (!t.empty()) t += "\n";
+    t += "Operador: " + Operador;
+  }
+  if (t.empty() || t.back() != '\n') t += "\n";
+  return t.substr(0, 492);
+}
+
+void TOrviECFBematech::FechaCupom(const std::string& observacao, int) {
+  const std::string texto = CodificarPaginaDeCodigoECF(TextoFechamento(observacao));
+  AguardaImpressao = true;
+  EnviaComando("\x22" + texto, 15);
+  fsTotalPago_ = 0;
+}
+
+void TOrviECFBematech::CancelaCupom(int) {
+  const std::string r17 = Registro(17);
+  const unsigned char f = r17.empty() ? 0 : static_cast<unsigned char>(r17[0]);
+  if (!(f & 0x20)) {
+    if (fs25MFD_) {
+      unsigned char doc = 0;
+      try {
+        const std::string r65 = Registro(65);
+        doc = r65.empty() ? 0 : static_cast<unsigned char>(r65[0]);
+      } catch (const EOrviECFErro&) {
+      }
+      if (doc & 0x40) {
+        try {
+          AguardaImpressao = true;
+          EnviaComando("f", 5);
+        } catch (const EOrviECFErro&) {
+        }
+      }
+    } else if (f & 0x01) {
+      VendeItem("00000", "CUPOM SERA CANCELADO", "NN", 1, 0.01, 0, "", "%", "D", 0);
+    }
+  }
+  AguardaImpressao = true;
+  EnviaComando("\x0E", 15);
+  fsTotalPago_ = 0;
+  fsTotalizadoresParciais_.clear();
+  if (!mfd_ || GetEstado() == TOrviECFEstado::estRelatorio) {
+    try {
+      FechaRelatorio();
+    } catch (const EOrviECFErro&) {
+    }
+  }
+}
+
+void TOrviECFBematech::CancelaItemVendido(int numItem) { EnviaComando("\x1F" + Z(numItem, 4)); }
+
+void TOrviECFBematech::AbreGaveta() {
+  EnviaComando("\x16" "d");
+  Dorme(100);
+}
+
+void TOrviECFBematech::LeituraX() {
+  AguardaImpressao = true;
+  EnviaComando("\x06", mfd_ ? 20 : 40);
+}
+
+void TOrviECFBematech::ReducaoZ(TDateTime dataHora) {
+  std::string cmd = "\x05";
+  if (dataHora != 0) cmd += sys::FormatDateTime("ddmmyyhhnnss", dataHora);
+  AguardaImpressao = true;
+  EnviaComando(cmd, mfd_ ? 30 : 40);
+}
+
+void TOrviECFBematech::AbreRelatorioGerencial(int indice) {
+  if (mfd_ && indice > 0) {
+    if (!AchaRGIndice(Z(indice, 2)))
+      throw EOrviECFErro("Relatório Gerencial: " + Z(indice, 2) + " não foi cadastrado.");
+    AguardaImpressao = true;
+    EnviaComando("S" + Z(indice, 2), 10);
+  } else {
+    AguardaImpressao = true;
+    EnviaComando("\x14", 30);
+  }
+}
+
+void TOrviECFBematech::FechaRelatorio() {
+  AguardaImpressao = true;
+  EnviaComando("\x15", 10);
+}
+
+void TOrviECFBematech::MudaHorarioVerao() { EnviaComando("\x12"); }
+
+void TOrviECFBematech::MudaHorarioVerao(bool horarioVerao) {
+  if (horarioVerao != GetHorarioVerao()) MudaHorarioVerao();
+}
+
+void TOrviECFBematech::MudaArredondamento(bool arredonda) { EnviaComando("\x27" + B(arredonda ? 1 : 0)); }
+
+void TOrviECFBematech::ImpactoAgulhas(int nivelForca) {
+  if (fs25MFD_ || VersaoFirmware() < 310)
+    throw EOrviECFErro("Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF.");
+  EnviaComando("\x7C" + std::to_string(std::clamp(nivelForca, 1, 3)));
+}
+
+void TOrviECFBematech::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
+  const std::string id = A(md5, 42) + A(nomeVersao, 42);
+  EnviaComando(">" + B(0x40) + id);
+  fsPAF_ = id;
+}
+
+std::string TOrviECFBematech::TraduzirTag(const std::string& tag) { return TraduzTagBematech(tag); }
+
+std::string TOrviECFBematech::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
+  return TraduzTagBlocoBematech(tag, conteudo, *this);
+}
+
+// ---- non-fiscal receipts and reports --------------------------------------------
+
+void TOrviECFBematech::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                                         const std::string& obs, int indiceBMP) {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) return TOrviECFProtocoloClass::NaoFiscalCompleto(codCNF, valor, codFormaPagto, obs, indiceBMP);
+  TOrviECFFormaPagamento* fpg = AchaFPGIndice(codFormaPagto);
+  if (!fpg) throw EOrviECFErro("Forma de pagamento: " + codFormaPagto + " não encontrada");
+  AguardaImpressao = true;
+  EnviaComando("\x19" + codCNF + Z(Escala(valor, 2), 14) + A(CodificarPaginaDeCodigoECF(fpg->Descricao), 16), 13);
+}
+
+void TOrviECFBematech::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
+  fsNFValor_ = 0;
+  fsNFCodCNF_.clear();
+  fsNFCodFPG_.clear();
+  fsTotalizadoresParciais_.clear();
+  if (!fs25MFD_) return;
+  std::string cmd = "M";
+  const std::string doc = util::TrimRight(cpfCnpj);
+  if (!doc.empty()) {
+    cmd += A(doc, 29);
+    if (!nome.empty()) {
+      cmd += A(nome, 30);
+      if (!endereco.empty()) cmd += A(endereco, 80);
+    }
+  }
+  AguardaImpressao = true;
+  EnviaComando(cmd, 5);
+}
+
+void TOrviECFBematech::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) {
+    const std::string cod = codCNF == "SA" ? "29" : codCNF == "SU" ? "30" : codCNF;
+    EnviaComando("N" + cod + Z(Escala(valor, 2), 14));
+    fsNFValor_ = 0;
+    fsNFCodCNF_.clear();
+    return;
+  }
+  // The older printers take a whole receipt in one command: one item is gathered.
+  if (!fsNFCodCNF_.empty()) throw EOrviECFErro("Essa versão de ECF apenas permite o registro de 1 Item não Fiscal");
+  fsNFCodCNF_ = codCNF;
+  fsNFValor_ = valor;
+}
+
+void TOrviECFBematech::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) {
+    EnviaComando("O" + std::string(descontoAcrescimo < 0 ? "d" : "a") + Z(Escala(std::fabs(descontoAcrescimo), 2), 14));
+    return;
+  }
+  fsNFValor_ = std::max(0.0, fsNFValor_ + descontoAcrescimo);
+}
+
+void TOrviECFBematech::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
+                                                const std::string& observacao, bool imprimeVinculado) {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) return EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, 0);
+  fsNFCodFPG_ = codFormaPagto;
+}
+
+void TOrviECFBematech::FechaNaoFiscal(const std::string& observacao, int indiceBMP) {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) {
+    const std::string texto = CodificarPaginaDeCodigoECF(TextoFechamento(observacao));
+    AguardaImpressao = true;
+    EnviaComando("\x22" + texto, 15);
+    return;
+  }
+  if (!fsNFCodCNF_.empty() && !fsNFCodFPG_.empty() && fsNFValor_ > 0)
+    NaoFiscalCompleto(fsNFCodCNF_, fsNFValor_, fsNFCodFPG_, observacao, indiceBMP);
+}
+
+void TOrviECFBematech::CancelaNaoFiscal() {
+  fsTotalizadoresParciais_.clear();
+  if (fs25MFD_) EnviaComando("Q");
+}
+
+void TOrviECFBematech::ImprimeLinhas(const std::string& linha, char comando, bool relatorio) {
+  std::string texto;
+  const auto linhas = QuebraLinhas(linha, Colunas());
+  for (std::size_t i = 0; i < linhas.size(); ++i) texto += linhas[i] + (i + 1 < linhas.size() ? "\n" : "");
+  if (!linha.empty() && linha.back() == '\n') texto += "\n";
+  if (!termica_) return ImprimirLinhaALinha(texto, std::string(1, comando));
+  const std::size_t colunas = static_cast<std::size_t>(std::max(1, Colunas()));
+  std::size_t pos = 0;
+  while (pos < texto.size()) {
+    std::size_t n = texto.size() - pos;
+    if (n > 620) {
+      const std::size_t lf = texto.rfind('\n', pos + 619);
+      n = lf != std::string::npos && lf >= pos ? lf - pos + 1 : colunas;
+    }
+    const std::string peca = texto.substr(pos, n);
+    int lfs = 0;
+    for (char c : peca) lfs += c == '\n';
+    const int timeOut = lfs / 4;
+    AguardaImpressao = timeOut > 3;
+    EnviaComando(std::string(1, comando) + peca, timeOut);
+    pos += n;
+    if (relatorio && n == colunas && peca.back() != '\n' && pos < texto.size() && texto[pos] == '\n') ++pos;
+  }
+}
+
+void TOrviECFBematech::LinhaRelatorioGerencial(const std::string& linha, int) { ImprimeLinhas(linha, '\x14', true); }
+
+void TOrviECFBematech::LinhaCupomVinculado(const std::string& linha) { ImprimeLinhas(linha, 'C', false); }
+
+void TOrviECFBematech::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
+                                          double valor) {
+  TOrviECFFormaPagamento* fpg = AchaFPGIndice(codFormaPagto);
+  if (!fpg) throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
+  const std::string c = util::Trim(coo);
+  const std::string numero = std::string(c.size() < 6 ? 6 - c.size() : 0, '0') + c;
+  const std::string desc = A(CodificarPaginaDeCodigoECF(fpg->Descricao), 16);
+  if (valor > 0 && (fs25MFD_ || VersaoFirmware() > 309)) {
+    try {
+      AguardaImpressao = true;
+      EnviaComando("B" + desc + Z(Escala(valor, 2), 14) + numero, 10);
+      return;
+    } catch (const EOrviECFErro&) {
+      // Some firmware takes the description alone.
+    }
+  }
+  AguardaImpressao = true;
+  EnviaComando("B" + desc, 10);
+}
+
+void TOrviECFBematech::CortaPapel(bool corteParcial) {
+  if (!mfd_) return TOrviECFProtocoloClass::CortaPapel(corteParcial);
+  if (GetEstado() != TOrviECFEstado::estRelatorio) return;
+  try {
+    LinhaRelatorioGerencial(corteParcial ? "\x1Bm" : "\x1Bw", 0);
+    Dorme(100);
+  } catch (const EOrviECFErro&) {
+    if (!(fsST1_ & 0x04)) throw;
+    TOrviECFProtocoloClass::CortaPapel(corteParcial);
+  }
+}
+
+void TOrviECFBematech::CorrigeEstadoErro(bool reducao) {
+  try {
+    EnviaComando("F");
+  } catch (const EOrviECFErro&) {
+  }
+  Dorme(200);
+  TOrviECFProtocoloClass::CorrigeEstadoErro(reducao);
+  const TOrviECFEstado e = GetEstado();
+  if (e == TOrviECFEstado::estVenda || e == TOrviECFEstado::estPagamento) {
+    try {
+      AbreCupom();
+    } catch (const EOrviECFErro&) {
+    }
+    try {
+      CancelaCupom(0);
+    } catch (const EOrviECFErro&) {
+    }
+  }
+}
+
+void TOrviECFBematech::CancelaImpressaoCheque() { EnviaComando(">1"); }
+
+void TOrviECFBematech::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
+                                     const std::string& cidade, TDateTime data, const std::string& observacao) {
+  const std::string b = Z(sys::StrToInt(util::Trim(banco)), 3);
+  TOrviCHQModelo* m = fsModelosCheque_.AchaModeloBanco(b);
+  if (!m) throw EOrviECFErro("Modelo de cheque do Banco: " + b + " não encontrado");
+  std::string local = util::Trim(cidade).substr(0, 27);
+  local = std::string(27 - local.size(), ' ') + local;
+  std::string cmd = "9" + Z(Escala(std::fabs(valor), 2), 14) + A(favorecido, 45) + local +
+                    sys::FormatDateTime("ddmmyyyy", data);
+  for (int n : {m->ColunaValor, m->ColunaExtenso1, m->ColunaExtenso2, m->ColunaFavorecido, m->ColunaLocal, m->ColunaDia,
+                m->ColunaMes, m->ColunaAno, m->LinhaValor, m->LinhaExtenso1, m->LinhaExtenso2, m->LinhaFavorecido,
+                m->LinhaLocal})
+    cmd += B(static_cast<unsigned char>(n));
+  EnviaComando(cmd + observacao.substr(0, 120));
+}
+
+}  // namespace devices::ecf

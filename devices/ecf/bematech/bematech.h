@@ -1,0 +1,197 @@
+#pragma once
+// TOrviECFBematech: the Bematech fiscal printers. The model row, the frame and the number
+// formats are the description ProtocoloBematech(); the rest departs from the generic
+// driver: every command is acknowledged by one byte before its answer, the answer has no
+// frame (data then ST1 ST2, plus the 16-bit error ST3 on the FS protocol), and the
+// registers are read by "#" number with a length table.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devices/ecf/driver/cheque.h"
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloBematech();
+
+// The texts of the status bits (bit 0 first) and of the FS protocol's error numbers.
+const std::vector<std::string>& MensagensST1Bematech();
+const std::vector<std::string>& MensagensST2Bematech();
+const std::vector<std::string>& MensagensST3Bematech();  // 219 entries, 0 to 218
+
+// Register number -> answer bytes and whether they come as BCD.
+struct TOrviBematechRegistro {
+  int Bytes = 2;
+  bool BCD = true;
+};
+TOrviBematechRegistro RegistroBematech(int numero);
+// Each byte as two digits, high half first; halves 10-15 as the characters ':' to '?'.
+std::string BcdParaTexto(const std::string& bytes);
+
+class TOrviECFBematech : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFBematech(platform::device::TOrviDevice* device);
+
+  void Ativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  bool VerificaFimImpressao(TDateTime& tempoLimite) override;
+  std::string RetornaInfoECF(const std::string& registrador) override;
+
+  // The last exchange.
+  int ACK() const { return fsACK_; }
+  int ST1() const { return fsST1_; }
+  int ST2() const { return fsST2_; }
+  int ST3() const { return fsST3_; }
+  bool ProtocoloFS() const { return fs25MFD_; }
+  static bool ACKValido(int b) { return b == 6 || b == 255; }
+  // STX, length and sum (16 bits, low first) around the command with its ESC or FS prefix.
+  std::string PreparaComando(const std::string& cmd) const { return Quadro(cmd, fs25MFD_); }
+  static std::string Quadro(const std::string& cmd, bool protocoloFS);
+
+  TOrviECFEstado GetEstado() override;
+  std::string GetNumVersao() override;
+  std::string GetNumSerie() override;
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCRZ() override;
+  std::string GetUsuarioAtual() override;
+  std::string GetSubModeloECF() override;
+  std::string GetPAF() override { return fsPAF_; }
+  TDateTime GetDataHora() override;
+  TDateTime GetDataMovimento() override;
+  TDateTime GetDataHoraUltimaReducaoZ() override;
+  std::string GetDadosUltimaReducaoZ() override;
+  double GetGrandeTotal() override;
+  double GetVendaBruta() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  std::string GetNumCOOInicial() override;
+  int GetNumUltItem() override;
+  bool GetPoucoPapel() override { return (fsST1_ & 0x40) != 0; }
+  bool GetHorarioVerao() override;
+  bool GetArredonda() override;
+  bool GetGavetaAberta() override;
+
+  void CarregaAliquotas() override;
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  using TOrviECFClass::AchaICMSAliquota;
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaFormasPagamento() override;
+
+  void AbreCupom() override;
+  void AbreBilhetePassagem(const std::string& origem, const std::string& destino, const std::string& linha,
+                           const std::string& agencia, TDateTime dataHora, const std::string& poltrona,
+                           const std::string& plataforma, TOrviECFTipoBilhete tipo, const std::string& ufDestino,
+                           const std::string& passageiroRG, const std::string& passageiroNome,
+                           const std::string& passageiroEnd) override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void VendeItemEx(const TOrviECFItemEx& item) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void AbreGaveta() override;
+  void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                         const std::string& obs, int indiceBMP) override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                bool imprimeVinculado) override;
+  void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  void CancelaNaoFiscal() override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override;
+  void CortaPapel(bool corteParcial) override;
+  void CorrigeEstadoErro(bool reducao) override;
+  void CancelaImpressaoCheque() override;
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
+                     TDateTime data, const std::string& observacao) override;
+  void LeituraX() override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void FechaRelatorio() override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool horarioVerao) override;
+  void MudaArredondamento(bool arredonda) override;
+  void ImpactoAgulhas(int nivelForca) override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
+
+  // The memory files through the maker's library (bemafi.cpp): the port is handed to the
+  // library for the call and taken back afterwards.
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
+                              const std::string& stringInicial, const std::string& stringFinal) override;
+  void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos,
+                        const std::string& numeroSerie) override;
+  // Set when the driver works for the ESC/ECF driver ([Sistema] ProtocoloUnico=1).
+  bool ProtocoloUnico = false;
+  std::string UsuarioDLL();
+  static std::string DescricaoRetornoDLL(int codigo);
+  // The settings file of the library: its folder's file in any letter case, else BemaFi32.INI.
+  std::string ArquivoINIDLL() const;
+
+  // The closing text of a coupon (consumer not sent yet, observation, operator), cut to 492.
+  std::string TextoFechamento(const std::string& observacao);
+
+ private:
+  std::string Registro(int numero);
+  // Sends a command whose answer has `bytes` data bytes (negative: up to ETX).
+  std::string ComResposta(const std::string& cmd, int bytes, int timeOut = 0);
+  int VersaoFirmware();
+  void ImprimeLinhas(const std::string& linha, char comando, bool relatorio);
+  // Sends with the retry question off, restoring it afterwards.
+  template <class F>
+  auto SemRetentar(F&& f);
+
+  int fsACK_ = 0, fsST1_ = 0, fsST2_ = 0, fsST3_ = 0;
+  bool fs25MFD_ = false;
+  int fsBytesResp_ = 0;
+  int fsFalhasFimImpressao_ = 0;
+  std::string fsProp_, fsPAF_;
+  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsNumCRO_, fsSubModeloECF_, fsNumCOOInicial_;
+  char fsArredonda_ = ' ';
+  double fsTotalPago_ = 0;
+  std::string fsTotalizadoresParciais_;
+  std::string fsNFCodCNF_, fsNFCodFPG_;
+  double fsNFValor_ = 0;
+  TOrviCHQModelos fsModelosCheque_;
+
+  struct Biblioteca;
+  std::shared_ptr<Biblioteca> dll_;
+  void CarregaFuncoesDLL();
+  void DescarregaDLL();
+  void ConfiguraDLL(const std::string& porta, const std::string& pasta);
+  void AbrePortaDLL(const std::string& pasta);
+  void FechaPortaDLL(bool ativo);
+  template <class F>
+  void ComPortaDLL(const std::string& arquivo, bool apagar, F&& f);
+  const std::string& Chave(int n) const;
+};
+
+}  // namespace devices::ecf

@@ -1,0 +1,1200 @@
+#include "daruma.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <thread>
+
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include "devices/ecf/driver/dadosrz.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+// The embedded message tables ("code<TAB>text" a line).
+extern const char* const kErrosDaruma;
+extern const char* const kErrosEstendidosDaruma;
+extern const char* const kErrosFabricanteDaruma;
+
+namespace {
+
+constexpr char FS = 0x1C, GS = 0x1D;
+constexpr double kSegundo = 1.0 / 86400.0;
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::map<int, std::string> Tabela(const char* texto) {
+  std::map<int, std::string> t;
+  std::string_view s(texto);
+  while (!s.empty()) {
+    std::size_t fim = s.find('\n');
+    std::string_view linha = s.substr(0, fim);
+    std::size_t tab = linha.find('\t');
+    if (tab != std::string_view::npos)
+      t[sys::StrToIntDef(linha.substr(0, tab), -1)] = std::string(linha.substr(tab + 1));
+    if (fim == std::string_view::npos) break;
+    s.remove_prefix(fim + 1);
+  }
+  return t;
+}
+
+std::string Z(int n, int largura) {
+  std::string s = std::to_string(n);
+  return s.size() < static_cast<std::size_t>(largura) ? std::string(static_cast<std::size_t>(largura) - s.size(), '0') + s
+                                                      : s;
+}
+
+// The number at 1-based position `pos` of `len` characters; 0 when absent or not numeric.
+int Numero(const std::string& r, std::size_t pos, std::size_t len) {
+  if (r.size() < pos - 1 + len) return 0;
+  const std::string t = r.substr(pos - 1, len);
+  if (t.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return sys::StrToIntDef(t, 0);
+}
+
+// The hexadecimal digit at 1-based position `pos`; -1 when there is none.
+int Hexa(const std::string& r, std::size_t pos) {
+  if (pos == 0 || r.size() < pos) return -1;
+  const char c = r[pos - 1];
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+const char* const kRegistro = "\x1CR\xC8";
+
+}  // namespace
+
+std::string DescricaoErroDaruma(int codigo) {
+  static const std::map<int, std::string> t = Tabela(kErrosDaruma);
+  auto i = t.find(codigo);
+  return i != t.end() ? i->second : "Erro retornado pelo ECF: " + Z(codigo, 2);
+}
+
+std::string DescricaoErroEstendido(int codigo) {
+  static const std::map<int, std::string> t = Tabela(kErrosEstendidosDaruma);
+  auto i = t.find(codigo);
+  return i != t.end() ? i->second : "Erro não documentado";
+}
+
+std::string DescricaoErroFabricanteDaruma(int codigo) {
+  static const std::map<int, std::string> t = Tabela(kErrosFabricanteDaruma);
+  auto i = t.find(codigo);
+  return i != t.end() ? i->second : "Erro não catalogado!";
+}
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloDaruma() {
+  static const std::shared_ptr<const TOrviECFProtocolo> p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS,
+                 .ModeloStr = "Daruma",
+                 .RFDID = "DR",
+                 .ConsumidorRodape = true,
+                 .PaginaDeCodigo = 28591};
+    return d;
+  }();
+  return p;
+}
+
+TOrviECFDaruma::TOrviECFDaruma(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloDaruma()) {
+  ZeraPagamento();
+}
+
+void TOrviECFDaruma::ZeraPagamento() {
+  fsTotalAPagar_ = -987654;
+  fsEmPagamento_ = false;
+  fsRet244_.clear();
+}
+
+std::string TOrviECFDaruma::PreparaComando(const std::string& cmd) {
+  if (cmd.empty()) return "";
+  if (cmd[0] != FS && !cmd.starts_with("\x1D\x06")) return cmd + "\r";
+  unsigned char x = 0;
+  for (unsigned char c : cmd) x ^= c;
+  std::string q = cmd + static_cast<char>(x);
+  if (cmd[0] == FS && (x == 0x1B || x == 0x1C || x == 0x1D)) q += '\0';
+  return q;
+}
+
+std::string TOrviECFDaruma::ExtraiResposta(const std::string& s) {
+  std::size_t p = s.find(':');
+  if (p == std::string::npos) return "";
+  while (p + 1 < s.size() && s[p + 1] == ':') ++p;
+  const std::size_t cr = s.rfind('\r');
+  if (cr == std::string::npos || p >= cr) return "";
+  return s.substr(p);
+}
+
+void TOrviECFDaruma::Ativar() {
+  if (!Device() || !Device()->IsSerialPort())
+    throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  TOrviECFProtocoloClass::Ativar();
+  fsNumVersao_.clear();
+  fsNumECF_.clear();
+  fsNumLoja_.clear();
+  fsUsuarioAtual_.clear();
+  fsNumCupom_.clear();
+  fsNumCCF_.clear();
+  fsNumCRO_.clear();
+  fsRet244_.clear();
+  fsArredonda_ = fsTipoRel_ = ' ';
+  fsNumUltimoItem_ = 0;
+  fsSubTotal_ = 0;
+  mfd_ = termica_ = false;
+  fsEsperaFFCR_ = false;
+  fsModeloDaruma_ = TOrviModelosDaruma::fsIndefinido;
+  fsSubModeloECF_.clear();
+  try {
+    GetEstado();
+    if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    ComutaOnLine();
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+std::string TOrviECFDaruma::ExecutaComandoDaruma(const std::string& cmd) {
+  fsErro_ = fsErroSTD_ = fsCodAviso_ = 0;
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  const std::string quadro = PreparaComando(cmd);
+  dev::TOrviDevice* d = Device();
+  d->SetDeadLockTimeOut(2000);
+  while (ComandoEnviado.empty()) {
+    d->Limpar();
+    if (TransmiteComando(quadro)) ComandoEnviado = quadro;
+  }
+  LeResposta();
+  try {
+    d->Limpar();
+  } catch (const std::exception&) {
+  }
+  RespostaComando = ExtraiResposta(RespostaComando);
+  const std::string& r = RespostaComando;
+  if (r.starts_with(":E")) fsErro_ = Numero(r, 3, 2);
+  if (fsNumVersao_ == "2000" && r.size() >= 4 && r.substr(2, 2) != "00") fsErro_ = Numero(r, 3, 2);
+  if (quadro.size() > 2 && quadro[0] == FS && quadro[1] != 'R') {
+    fsErro_ = Numero(r, 2, 2);
+    fsErroSTD_ = Numero(r, 4, 3);
+    fsCodAviso_ = Numero(r, 7, 2);
+  }
+  if (fsNumVersao_ == "2000" && fsErro_ == 8) fsErro_ = 0;
+  std::string msg = fsErro_ != 0 ? DescricaoErroDaruma(fsErro_) : "";
+  bool poucoPapel = false;
+  if (fsErro_ == 21) {
+    msg.clear();
+    poucoPapel = true;
+  }
+  if ((fsCodAviso_ & 1) && msg.empty()) poucoPapel = true;
+  if (poucoPapel) DoOnMsgPoucoPapel("");
+  if (!msg.empty()) {
+    msg = "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\n" + msg;
+    if (fsErroSTD_ != 0)
+      msg += "\r\nErro estendido (" + Z(fsErroSTD_, 3) + " -> " + DescricaoErroEstendido(fsErroSTD_) + ")";
+  }
+  // The end of paper goes to its own handling, also when only the extended code says so.
+  if (fsErro_ == 50 || fsErroSTD_ == 72)
+    DoOnErrorSemPapel();
+  else if (!msg.empty())
+    throw EOrviECFSemResposta(msg);
+  else
+    Dorme(IntervaloAposComando);
+  return RespostaComando;
+}
+
+std::string TOrviECFDaruma::EnviaComando_ECF(const std::string& cmd) {
+  struct Fim {
+    bool& b;
+    ~Fim() { b = false; }
+  } fim{fsEsperaFFCR_};
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      return ExecutaComandoDaruma(cmd);
+    } catch (const std::exception&) {
+      GravaLog("Daruma: Falha no Envio do CMD. Tentativa: " + std::to_string(tentativa) +
+               " - Erro: " + std::to_string(fsErro_) + " - Estendido: " + std::to_string(fsErroSTD_) + " -> " +
+               DescricaoErroEstendido(fsErroSTD_) + " Cod.Aviso: " + std::to_string(fsCodAviso_));
+      if (!(fsCodAviso_ == 40 || fsErro_ == 35 || fsErro_ == 99)) throw;
+      GravaLog("        Tentando novamente");
+      Dorme(100);
+      // After the tenth try the printer's last error stands: nothing was done.
+      if (tentativa >= 10) throw;
+    }
+  }
+}
+
+bool TOrviECFDaruma::VerificaFimLeitura(std::string& retorno, TDateTime&) {
+  if (retorno.empty() || Device()->BytesParaLer() > 0) return false;
+  if (fsEsperaFFCR_) {
+    const std::size_t desde = retorno.size() > 5 ? retorno.size() - 5 : 0;
+    return retorno.find("\xFF\r", desde) != std::string::npos;
+  }
+  return !ExtraiResposta(retorno).empty();
+}
+
+std::string TOrviECFDaruma::ComandoStatus() const {
+  if (mfd_) return "\x1D\x06";
+  return fsNumVersao_ == "2000" ? "\x1D\x05" : "\x1D\xFF";
+}
+
+int TOrviECFDaruma::DigitoStatus(const std::string& resposta, int posicao) const {
+  return Hexa(resposta, static_cast<std::size_t>(posicao));
+}
+
+bool TOrviECFDaruma::VerificaFimImpressao(TDateTime& tempoLimite) {
+  dev::TOrviDevice* d = Device();
+  if (!EmLinha(1)) {
+    Dorme(100);
+    return false;
+  }
+  try {
+    const std::string quadro = PreparaComando(ComandoStatus());
+    Dorme(100);
+    d->Limpar();
+    d->EnviaString(quadro);
+  } catch (const std::exception&) {
+  }
+  std::string recebido;
+  TDateTime semUso = 0;
+  for (int vazias = 0; vazias <= 5;) {
+    try {
+      recebido += d->LeString(200);
+    } catch (const std::exception&) {
+      if (d->BytesParaLer() == 0) {
+        ++vazias;
+        Dorme(50);
+      }
+    }
+    if (VerificaFimLeitura(recebido, semUso)) break;
+  }
+  const std::string r = ExtraiResposta(recebido);
+  try {
+    d->Limpar();
+  } catch (const std::exception&) {
+  }
+  if (r.empty()) return false;
+  tempoLimite = sys::Now() + TimeOut() * kSegundo;
+  const bool fs2000 = !mfd_ && fsNumVersao_ == "2000";
+  const int h = Hexa(r, fs2000 ? 6 : (mfd_ ? 7 : 9));
+  if (h < 0) return false;
+  return fs2000 ? (h & 1) != 0 : (h & 1) == 0;
+}
+
+std::string TOrviECFDaruma::RetornaInfoECF(const std::string& registrador) {
+  if (!mfd_) return "";
+  const int n = sys::StrToIntDef(util::Trim(registrador), 0);
+  if (n < 1 || n > 578)
+    throw EOrviECFErro("Não existe nenhum Informação com o Registrador: " + registrador + "(" + std::to_string(n) + ")");
+  const std::string cmd = kRegistro + Z(n, 3);
+  std::string r;
+  for (int i = 0; i < 3; ++i) {
+    r = EnviaComando(cmd);
+    if (r.starts_with(":\xC8" + Z(n, 3))) {
+      std::string v = r.size() > 6 ? r.substr(5, r.size() - 6) : std::string();
+      for (char& c : v)
+        if (c == '\0') c = ' ';
+      return util::Trim(v);
+    }
+    Dorme(200);
+  }
+  return r;
+}
+
+std::string TOrviECFDaruma::GetNumVersao() {
+  if (!fsNumVersao_.empty()) return fsNumVersao_;
+  using M = TOrviModelosDaruma;
+  const int timeOut = TimeOut();
+  const bool retentar = Retentar;
+  SetTimeOut(1);
+  Retentar = false;
+  try {
+    const std::string r = EnviaComando(std::string(kRegistro) + "082");
+    static const std::map<std::string, std::pair<M, const char*>> kModelos = {
+        {"010053", {M::fs600, "FS-600"}},   {"010054", {M::fs2100T, "FS-2100T"}}, {"010058", {M::fs600USB, "FS-600 USB"}},
+        {"010059", {M::fs700L, "FS-700L"}}, {"010060", {M::fs700H, "FS-700H"}},   {"010061", {M::fs700M, "FS-700M"}},
+        {"010063", {M::fsMACH1, "MACH1"}},  {"010064", {M::fsMACH2, "MACH2"}},    {"010062", {M::fsMACH3, "MACH3"}}};
+    auto m = kModelos.find(r.size() >= 11 ? r.substr(5, 6) : std::string());
+    if (m != kModelos.end()) {
+      fsModeloDaruma_ = m->second.first;
+      fsSubModeloECF_ = m->second.second;
+    } else {
+      fsSubModeloECF_.clear();
+    }
+    mfd_ = termica_ = true;
+  } catch (const std::exception&) {
+    // An older printer does not know the model query.
+    mfd_ = termica_ = false;
+    Retentar = retentar;
+    try {
+      const std::string r = EnviaComando("\x1B\xC3");
+      const std::string cab = r.substr(0, 6);
+      if (cab == ":10043") {
+        fsNumVersao_ = "345", fsModeloDaruma_ = M::fs345, fsSubModeloECF_ = "FS-345";
+      } else if (cab == ":10033") {
+        fsNumVersao_ = "315", fsModeloDaruma_ = M::fs315, fsSubModeloECF_ = "FS-315";
+      } else if (cab == ":10004") {
+        fsNumVersao_ = "2000", fsModeloDaruma_ = M::fs2000, fsSubModeloECF_ = "FS-2000";
+      } else {
+        fsNumVersao_ = r.size() >= 6 ? r.substr(1, 4) : (r.size() > 2 ? r.substr(1, r.size() - 2) : std::string());
+        fsModeloDaruma_ = M::fsIndefinido;
+        fsSubModeloECF_.clear();
+      }
+    } catch (...) {
+      SetTimeOut(timeOut);
+      throw;
+    }
+  }
+  SetTimeOut(timeOut);
+  Retentar = retentar;
+  if (mfd_) {
+    fsNumVersao_ = RetornaInfoECF("083");
+    TOrviECFClass::SetDecimaisQtd(3);
+    TOrviECFClass::SetDecimaisPreco(2);
+    const std::string dec = RetornaInfoECF("139");
+    if (!dec.empty() && dec[0] >= '0' && dec[0] <= '9') TOrviECFClass::SetDecimaisQtd(dec[0] - '0');
+    if (dec.size() > 1 && dec[1] >= '0' && dec[1] <= '9') TOrviECFClass::SetDecimaisPreco(dec[1] - '0');
+  }
+  return fsNumVersao_;
+}
+
+std::string TOrviECFDaruma::GetSubModeloECF() {
+  if (util::Trim(fsSubModeloECF_).empty()) fsSubModeloECF_ = util::Trim(RetornaInfoECF("081"));
+  return fsSubModeloECF_;
+}
+
+void TOrviECFDaruma::ComutaOnLine() {
+  if (mfd_) EnviaComando("\x1D\x08");
+}
+
+TOrviECFEstado TOrviECFDaruma::GetEstado() {
+  using E = TOrviECFEstado;
+  if (!Ativo()) return estado_ = E::estNaoInicializada;
+  E e = E::estDesconhecido;
+  if (mfd_) {
+    const int tipo = sys::StrToIntDef(RetornaInfoECF("056"), 0);
+    if (tipo == 1) {
+      const int fase = sys::StrToIntDef(RetornaInfoECF("057"), 0);
+      e = fase == 1 ? E::estVenda : (fase >= 2 && fase <= 4 ? E::estPagamento : E::estDesconhecido);
+    } else if (tipo == 2) {
+      e = E::estNaoFiscal;
+    } else if (tipo == 3 || tipo == 4) {
+      e = E::estRelatorio;
+    } else {
+      e = E::estLivre;
+      int h = -1;
+      for (int i = 0; i < 3 && h < 0; ++i) {
+        if (i > 0) Dorme(200);
+        h = Hexa(EnviaComando("\x1D\x06", 1), 5);
+      }
+      if (h >= 0 && (h & 8))
+        e = E::estBloqueada;
+      else if (h >= 0 && (h & 4))
+        e = E::estRequerZ;
+    }
+  } else if (fsNumVersao_ == "2000") {
+    if (fsEmPagamento_) {
+      e = E::estPagamento;
+    } else {
+      const std::string r = EnviaComando("\x1B\xEB");
+      const char c = r.size() >= 7 ? r[6] : ' ';
+      if (c == '0') e = E::estLivre;
+      else if (c == '1') e = E::estVenda;
+      else if (c >= '2' && c <= '5') e = E::estRelatorio;
+      else if (c >= '7' && c <= '9') e = E::estPagamento;
+      if (e == E::estLivre) {
+        const int h = Hexa(EnviaComando("\x1D\x05"), 5);
+        if (h >= 0 && (h & 4))
+          e = E::estBloqueada;
+        else if (h >= 0 && !(h & 2))
+          e = E::estRequerX;
+      }
+    }
+  } else {
+    if (fsEmPagamento_) {
+      e = E::estPagamento;
+    } else {
+      const std::string r = EnviaComando("\x1B\xEF");
+      const char c = r.size() >= 8 ? r[7] : ' ';
+      e = c == '1' ? E::estVenda : (c == '0' || c == '3') ? E::estRelatorio : E::estLivre;
+      if (e == E::estLivre) {
+        const std::string s = EnviaComando("\x1D\xFF");
+        const int h5 = Hexa(s, 5), h7 = Hexa(s, 7), h3 = Hexa(s, 3);
+        if (h5 >= 0 && (h5 & 4))
+          e = E::estVenda;
+        else if (h7 >= 0 && (h7 & 2))
+          e = E::estBloqueada;
+        else if (h3 >= 0 && (h3 & 2))
+          e = E::estRequerZ;
+        else if (h7 >= 0 && !(h7 & 4))
+          e = E::estRequerX;
+      }
+    }
+  }
+  return estado_ = e;
+}
+
+bool TOrviECFDaruma::GetGavetaAberta() {
+  const int h = Hexa(EnviaComando(fsNumVersao_ == "2000" && !mfd_ ? "\x1D\x05" : "\x1D\xFF"), 2);
+  return h >= 0 && (h & 8);
+}
+
+bool TOrviECFDaruma::GetPoucoPapel() {
+  const std::string r = EnviaComando(fsNumVersao_ == "2000" && !mfd_ ? "\x1D\x05" : "\x1D\xFF");
+  const int h3 = Hexa(r, 3), h2 = Hexa(r, 2);
+  if (fsNumVersao_ == "2000" && !mfd_) return h3 >= 0 && (h3 & 3);
+  return (h3 >= 0 && (h3 & 1)) || (h2 >= 0 && (h2 & 1));
+}
+
+// ---- coupon -------------------------------------------------------------------
+
+namespace {
+
+constexpr char FF = '\xFF';
+
+long long Escala(double valor, int decimais) {
+  return static_cast<long long>(std::nearbyint(std::round(valor * std::pow(10.0, decimais) * 1e6) / 1e6));
+}
+// N digits, zero-filled; a longer value keeps its first N characters.
+std::string N(long long v, int largura) {
+  std::string s = std::to_string(v < 0 ? -v : v);
+  const auto w = static_cast<std::size_t>(largura);
+  return s.size() >= w ? s.substr(0, w) : std::string(w - s.size(), '0') + s;
+}
+std::string Ate(const std::string& t, std::size_t n) { return t.substr(0, n); }
+std::string Pad(const std::string& t, std::size_t n) {
+  std::string r = t.substr(0, n);
+  return r + std::string(n - r.size(), ' ');
+}
+int Versao(const std::string& v) {
+  std::string d;
+  for (char c : v)
+    if (c >= '0' && c <= '9') d += c;
+  return d.empty() ? 0 : sys::StrToIntDef(d.substr(0, 9), 0);
+}
+std::string Decimal(double v, int decimais) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", decimais, v);
+  std::string s = b;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string TOrviECFDaruma::QuantidadeFS345(double qtd, int largura, const std::string& separador) {
+  std::string t = Decimal(qtd, 6);
+  if (static_cast<int>(t.size()) > largura) {
+    const std::size_t ponto = t.find('.');
+    const int inteiros = static_cast<int>(ponto == std::string::npos ? t.size() : ponto);
+    t = Decimal(sys::RoundABNT(qtd, std::max(0, largura - inteiros - 1)), 6);
+  }
+  const std::size_t ponto = t.find('.');
+  if (ponto != std::string::npos) t.replace(ponto, 1, separador);
+  return t.size() < static_cast<std::size_t>(largura) ? std::string(static_cast<std::size_t>(largura) - t.size(), '0') + t
+                                                      : t;
+}
+
+std::string TOrviECFDaruma::GetNumCupom() {
+  if (mfd_) return !util::Trim(fsNumCupom_).empty() ? util::Trim(fsNumCupom_) : RetornaInfoECF("026");
+  if (fsNumVersao_ == "2000") {
+    if (!fsNumCupom_.empty()) return fsNumCupom_;
+    const std::string r = EnviaComando("\x1B\xEB");
+    return N(sys::StrToIntDef(r.size() >= 13 ? r.substr(7, 6) : std::string(), 0), 6);
+  }
+  const std::string r = EnviaComando("\x1B\xEF");
+  int n = sys::StrToIntDef(r.size() >= 14 ? r.substr(8, 6) : std::string(), 0);
+  if (r.size() >= 8 && r[7] == '2') --n;
+  return N(n, 6);
+}
+
+double TOrviECFDaruma::GetSubtotal() {
+  auto valor = [](const std::string& t) { return static_cast<double>(std::strtoll(t.c_str(), nullptr, 10)) / 100.0; };
+  if (mfd_) return fsSubTotal_ > 0 ? fsSubTotal_ : valor(RetornaInfoECF("047"));
+  if (fsNumVersao_ == "2000") {
+    const std::string r = EnviaComando("\x1B\xEB");
+    return r.size() >= 40 ? valor(r.substr(28, 12)) : 0;
+  }
+  const std::string r = EnviaComando("\x1B\xEF");
+  if (Versao(fsNumVersao_) < 345) return r.size() >= 51 ? valor(r.substr(30, 21)) : 0;
+  return r.size() >= 42 ? valor(r.substr(28, 14)) : 0;
+}
+
+void TOrviECFDaruma::CarregaAliquotas() {
+  TOrviECFProtocoloClass::CarregaAliquotas();
+  TOrviECFAliquotas& lista = Aliquotas();
+  if (mfd_) {
+    const std::string r = RetornaInfoECF("125");
+    auto entrada = [&r](int i) { return r.size() >= static_cast<std::size_t>(5 * i) ? r.substr(5 * (i - 1), 5) : std::string(); };
+    auto valida = [](const std::string& e) { return !util::Trim(e).empty() && !(e.size() > 1 && e[1] == FF); };
+    int n = 16;
+    for (int i = 16; i >= 1; --i) {
+      const std::string e = entrada(i);
+      if (valida(e) && sys::StrToIntDef(e.substr(1, 4), 0) > 0) {
+        n = i;
+        break;
+      }
+    }
+    for (int i = 1; i <= n; ++i) {
+      const std::string e = entrada(i);
+      if (!valida(e)) continue;
+      TOrviECFAliquota* a = lista.New();
+      a->Indice = N(i, 2);
+      a->Aliquota = sys::StrToIntDef(e.substr(1, 4), 0) / 100.0;
+      a->SetTipo(e[0] == '0' ? 'T' : 'S');
+    }
+    return;
+  }
+  const bool fs2000 = fsNumVersao_ == "2000";
+  std::string r = EnviaComando("\x1B\xE7");
+  const std::size_t corte = fs2000 ? 3 : 1;
+  r = r.size() > 2 + corte ? r.substr(2, r.size() - 2 - corte) : std::string();
+  for (std::size_t i = 0; i + 5 <= r.size(); i += 5) {
+    const std::string e = r.substr(i, 5);
+    const std::string taxa = fs2000 ? e.substr(0, 4) : e.substr(1, 4);
+    if (taxa.find_first_not_of("0123456789") != std::string::npos) continue;
+    TOrviECFAliquota* a = lista.New();
+    a->Indice = std::string("T") + static_cast<char>(std::toupper(static_cast<unsigned char>(e[0])));
+    a->Aliquota = sys::StrToIntDef(taxa, 0) / 100.0;
+    if (std::islower(static_cast<unsigned char>(e[0]))) a->SetTipo('S');
+  }
+}
+
+TOrviECFAliquota* TOrviECFDaruma::AchaICMSAliquota(std::string& t) {
+  if (!t.empty() && (t[0] == 'T' || t[0] == 't')) {
+    if (t.size() > 1 && std::isalpha(static_cast<unsigned char>(t[1]))) {
+      t = "T" + t.substr(0, 2);
+    } else {
+      std::string n = t.substr(1, 2);
+      t = "T" + std::string(n.size() < 2 ? 2 - n.size() : 0, '0') + n;
+    }
+  }
+  TOrviECFAliquota* a = TOrviECFProtocoloClass::AchaICMSAliquota(t);
+  if (mfd_) {
+    static const std::map<std::string, std::string> kCodigos = {
+        {"F1", "17"}, {"F2", "18"},  {"I1", "19"},  {"I2", "20"},  {"N1", "21"},  {"N2", "22"},
+        {"FS1", "23"}, {"FS2", "24"}, {"IS1", "25"}, {"IS2", "26"}, {"NS1", "27"}, {"NS2", "28"}};
+    auto i = kCodigos.find(t);
+    if (i != kCodigos.end()) t = i->second;
+  } else if (!t.empty() && (t[0] == 'F' || t[0] == 'I' || t[0] == 'N')) {
+    t = std::string(1, t[0]) + " ";
+  }
+  return a;
+}
+
+void TOrviECFDaruma::CarregaFormasPagamento() {
+  TOrviECFClass::CarregaFormasPagamento();
+  if (!mfd_) return;
+  const std::string r = RetornaInfoECF("126");
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  for (int i = 1; i <= 20; ++i) {
+    const auto ini = static_cast<std::size_t>(15 * (i - 1));
+    if (ini >= r.size()) break;
+    const std::string e = r.substr(ini, 15);
+    if (util::Trim(e).empty() || (e.size() > 1 && e[1] == FF)) continue;
+    TOrviECFFormaPagamento* f = lista.New();
+    f->Indice = N(i, 2);
+    f->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
+    f->PermiteVinculado = i != 1;
+  }
+}
+
+void TOrviECFDaruma::AbreCupom() {
+  fsSubTotal_ = 0;
+  fsNumCupom_.clear();
+  fsNumCCF_.clear();
+  fsNumUltimoItem_ = 0;
+  AguardaImpressao = true;
+  if (mfd_) {
+    TOrviECFConsumidor& c = Consumidor();
+    const std::string r = EnviaComando("\x1C" "F\xC8" + Ate(c.Documento(), 20) + FF + Ate(c.Nome(), 30) + FF +
+                                       Ate(c.Endereco(), 79) + FF);
+    c.SetEnviado(true);
+    fsNumCupom_ = util::Trim(r.size() > 9 ? r.substr(9, 6) : std::string());
+    fsNumCCF_ = util::Trim(r.size() > 15 ? r.substr(15, 6) : std::string());
+    if (ModoPreVenda && fsModeloDaruma_ > TOrviModelosDaruma::fs700M) EnviaComando("\x1C" "C\xE2" "1");
+  } else {
+    EnviaComando("\x1B\xC8", 8);
+  }
+  ZeraPagamento();
+}
+
+void TOrviECFDaruma::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS,
+                               double qtd, double valorUnitario, double valorDescontoAcrescimo,
+                               const std::string& unidade, const std::string& tipoDescontoAcrescimo,
+                               const std::string& descontoAcrescimo, int) {
+  using M = TOrviModelosDaruma;
+  if (qtd > 99999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 99999.");
+  const bool percentual = tipoDescontoAcrescimo == "%";
+  const bool desconto = descontoAcrescimo == "D";
+  if (mfd_) {
+    const std::string desc = util::TrimRight(Ate(descricao, 233)) + FF;
+    const std::string tamanho = DescricaoGrande ? "00" : "18";
+    const std::string q = N(Escala(qtd, DecimaisQtd()), 7);
+    const std::string p = N(Escala(valorUnitario, DecimaisPreco()), 8);
+    const std::string zeros(12, '0');
+    std::string r;
+    if (fsModeloDaruma_ > M::fs700L || (fsModeloDaruma_ == M::fs700L && Versao(fsNumVersao_) > 10000)) {
+      r = EnviaComando("\x1C" "F\xCF" + aliquotaICMS + q + p + zeros + tamanho + Pad(codigo, 14) + Pad(unidade, 3) +
+                       (ArredondaItemMFD ? "A" : "T") + desc);
+    } else {
+      if (ArredondaItemMFD) {
+        try {
+          EnviaComando("\x1C" "C\xDB" "A");
+        } catch (const EOrviECFErro&) {
+          ArredondaItemMFD = false;
+        }
+      }
+      r = EnviaComando("\x1C" "F\xC9" + aliquotaICMS + q + p + zeros + tamanho + Pad(codigo, 14) + Pad(unidade, 3) + desc);
+    }
+    fsNumUltimoItem_ = sys::StrToIntDef(r.size() >= 12 ? r.substr(9, 3) : std::string(), 0);
+    if (valorDescontoAcrescimo > 0)
+      DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, fsNumUltimoItem_);
+  } else if (fsNumVersao_ == "2000") {
+    ArredondaItemMFD = false;
+    std::string campo(10, '0');
+    if (valorDescontoAcrescimo > 0)
+      campo = percentual ? std::string(desconto ? "0" : "2") + "00000" + N(Escala(valorDescontoAcrescimo, 2), 4)
+                         : std::string(desconto ? "1" : "3") + N(Escala(valorDescontoAcrescimo, 2), 9);
+    EnviaComando("\x1B\xCA" + aliquotaICMS + Pad(codigo, 18) + campo + N(Escala(valorUnitario, 3), 10) +
+                 N(Escala(qtd, 3), 8) + Pad(unidade, 2) + util::TrimRight(Ate(descricao, 200)) + FF);
+  } else {
+    ArredondaItemMFD = false;
+    const double bruto = valorUnitario * qtd;
+    const long long pct = percentual ? Escala(valorDescontoAcrescimo, 2)
+                                     : (bruto > 0 ? std::llround(valorDescontoAcrescimo / bruto * 10000) : 0);
+    const std::string campo = std::string(desconto ? "0" : "1") + N(pct, 4);
+    std::string cod = Pad(codigo, 13), desc, preco, quant;
+    char byte;
+    if (Versao(GetNumVersao()) < 345) {
+      desc = Pad(descricao, 30);
+      preco = N(Escala(valorUnitario, 2), 9);
+      cod += "000";
+      byte = '\xD7';
+      quant = QuantidadeFS345(qtd, 5, "");
+    } else {
+      desc = util::TrimRight(Ate(descricao, 174)) + FF;
+      if (std::fabs(qtd * 100 - std::round(qtd * 100)) > 1e-9) {
+        preco = N(Escala(valorUnitario, 3), 10);
+        byte = '\xDF';
+        quant = N(Escala(sys::RoundABNT(qtd, 3), 3), 8);
+      } else {
+        preco = N(Escala(valorUnitario, 3), 9);
+        cod += "000";
+        byte = '\xE1';
+        quant = QuantidadeFS345(qtd, 6, ",");
+      }
+    }
+    EnviaComando(std::string("\x1B") + byte + aliquotaICMS + cod + campo + preco + quant + Pad(unidade, 2) + desc);
+  }
+  ZeraPagamento();
+}
+
+void TOrviECFDaruma::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
+                                                   const std::string& tipoDescontoAcrescimo, int numItem) {
+  if (!mfd_) return;
+  const bool desconto = descontoAcrescimo == "D";
+  const std::string campo = tipoDescontoAcrescimo == "%"
+                                ? std::string(desconto ? "0" : "2") + N(Escala(valor, 2), 4) + std::string(7, '0')
+                                : std::string(desconto ? "1" : "3") + N(Escala(valor, 2), 11);
+  EnviaComando("\x1C" "F\xCA" + N(numItem, 3) + campo);
+}
+
+void TOrviECFDaruma::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
+  const std::string campo = std::string(descontoAcrescimo <= 0 ? "1" : "3") + N(Escala(std::fabs(descontoAcrescimo), 2), 12);
+  if (mfd_) {
+    const std::string r = EnviaComando("\x1C" "F\xCE" + campo, 5);
+    fsSubTotal_ = static_cast<double>(std::strtoll(r.size() > 9 ? r.substr(9, 12).c_str() : "0", nullptr, 10)) / 100.0;
+  } else {
+    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCE" : "\x1B\xF1") + campo, 5);
+  }
+  fsEmPagamento_ = true;
+  fsTotalAPagar_ = GetSubtotal();
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                     bool, int) {
+  if (mfd_) {
+    const std::string r =
+        EnviaComando("\x1C" "F\xD1" + codFormaPagto + N(Escala(valor, 2), 12) + Ate(observacao, 84) + FF, 2);
+    if (r.size() >= 22) {
+      const double v = static_cast<double>(std::strtoll(r.substr(10, 12).c_str(), nullptr, 10)) / 100.0;
+      fsTotalAPagar_ = sys::RoundABNT(r[9] == '-' ? -v : v, 2);
+    }
+  } else {
+    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCF" : "\x1B\xF2") + codFormaPagto + N(Escala(valor, 2), 12) +
+                     Ate(observacao, 48) + FF,
+                 2);
+    fsTotalAPagar_ = sys::RoundABNT(fsTotalAPagar_ - valor, 2);
+  }
+  fsEmPagamento_ = true;
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::FechaCupom(const std::string& observacao, int indiceBMP) {
+  if (indiceBMP > 5) throw EOrviECFErro("Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum.");
+  if (indiceBMP > 0 && PossuiTagCodBarra(observacao)) indiceBMP = 0;
+  TOrviECFConsumidor& c = Consumidor();
+  if (!c.Enviado()) {
+    try {
+      AguardaImpressao = true;
+      if (mfd_ && fsNumVersao_ != "010400")
+        EnviaComando("\x1C" "F\xF0" + Ate(c.Documento(), 20) + FF + Ate(c.Nome(), 30) + FF + Ate(c.Endereco(), 79) + FF);
+      else if (fsNumVersao_ != "2000")
+        EnviaComando("\x1B\xC9" + Pad(c.Nome(), 84) + Pad(c.Endereco(), 84) + Pad(c.Documento(), 84));
+      else
+        EnviaComando("\x1B\xD0" + Pad(Pad(c.Documento(), 27) + Pad(c.Nome(), 42) + Pad(c.Endereco(), 42), 153));
+      c.SetEnviado(true);
+    } catch (const std::exception&) {
+      // The coupon still closes without the consumer.
+    }
+  }
+  std::string obs;
+  for (char ch : observacao) obs += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  obs += FF;
+  AguardaImpressao = true;
+  if (mfd_) {
+    if (indiceBMP > 0) obs = "\x1B" "B" + std::to_string(indiceBMP) + obs;
+    const std::string r = EnviaComando("\x1C" "F\xD2" "0" + obs, 5);
+    fsSubTotal_ = static_cast<double>(std::strtoll(r.size() > 15 ? r.substr(15, 12).c_str() : "0", nullptr, 10)) / 100.0;
+  } else {
+    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xD1" : "\x1B\xF3") + obs, 10);
+  }
+  ZeraPagamento();
+}
+
+void TOrviECFDaruma::CancelaItemVendido(int numItem) {
+  if (mfd_)
+    EnviaComando("\x1C" "F\xCB" + N(numItem, 3));
+  else
+    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xCC" : "\x1B\xCD") + N(numItem, 3));
+}
+
+void TOrviECFDaruma::CancelaCupom(int) {
+  fsNumCupom_.clear();
+  AguardaImpressao = true;
+  if (mfd_) {
+    const std::string r046 = EnviaComando(std::string(kRegistro) + "046");
+    if (r046.size() >= 6 && r046[5] == '0') throw EOrviECFCMDInvalido("Não existe documento para cancelar.");
+    try {
+      const std::string r050 = EnviaComando(std::string(kRegistro) + "050");
+      const int ultimo = sys::StrToIntDef(r050.size() >= 11 ? r050.substr(5, 6) : std::string(), 0);
+      for (int coo = sys::StrToIntDef(GetNumCupom(), 0); coo > ultimo; --coo) {
+        EnviaComando("\x1C" "F\xD6", 15);
+        EnviaComando("\x1C" "F\xDA" + N(coo, 6) + FF + FF + FF, 15);
+        EnviaComando("\x1C" "F\xD6", 15);
+      }
+    } catch (const std::exception&) {
+      // Linked receipts that cannot be reversed do not stop the cancellation.
+    }
+    AguardaImpressao = true;
+    EnviaComando("\x1C" "F\xD3", 15);
+    fsNumCupom_.clear();
+    fsNumCCF_.clear();
+  } else {
+    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xD3" : "\x1B\xCE", 15);
+  }
+  ZeraPagamento();
+  FechaRelatorio();
+}
+
+void TOrviECFDaruma::FechaRelatorio() {
+  if (mfd_) {
+    const std::string t = util::Trim(RetornaInfoECF("056"));
+    if (t == "2") EnviaComando("\x1C" "F\xE2", 8);
+    else if (t == "3") EnviaComando("\x1C" "F\xD6", 8);
+    else if (t == "4") EnviaComando("\x1C" "F\xE8", 8);
+    fsTipoRel_ = ' ';
+  } else if (fsNumVersao_ == "2000") {
+    const std::string r = EnviaComando("\x1B\xEB");
+    if (r.size() >= 7 && r[6] >= '2' && r[6] <= '5') {
+      AguardaImpressao = true;
+      EnviaComando("\x1B\xD8", 8);
+    }
+  } else {
+    const std::string r = EnviaComando("\x1B\xEF");
+    if (r.size() >= 8 && (r[7] == '0' || r[7] == '3')) {
+      AguardaImpressao = true;
+      EnviaComando("\x1B\xD4", 8);
+    }
+  }
+}
+
+// ---- readers ---------------------------------------------------------------------
+
+namespace {
+double Valor(const std::string& t) { return static_cast<double>(std::strtoll(util::Trim(t).c_str(), nullptr, 10)) / 100.0; }
+// ddmmyyyy[hhnnss]; 0 when not a date.
+TDateTime DataMFD(const std::string& t) {
+  auto n = [&t](std::size_t i, std::size_t l) { return sys::StrToIntDef(t.size() >= i + l ? t.substr(i, l) : "", -1); };
+  TDateTime d = 0;
+  if (!sys::TryEncodeDate(n(4, 4), n(2, 2), n(0, 2), d)) return 0;
+  TDateTime h = 0;
+  if (t.size() >= 14 && sys::TryEncodeTime(n(8, 2), n(10, 2), n(12, 2), 0, h)) d += h;
+  return d;
+}
+}  // namespace
+
+double TOrviECFDaruma::GetTotalPago() {
+  if (mfd_) return Valor(RetornaInfoECF("048"));
+  if (fsTotalAPagar_ == -987654) return 0;
+  return sys::RoundABNT(GetSubtotal() - fsTotalAPagar_, 2);
+}
+TDateTime TOrviECFDaruma::GetDataHora() {
+  if (mfd_) return DataMFD(RetornaInfoECF("066"));
+  return TOrviECFProtocoloClass::GetDataHora();
+}
+std::string TOrviECFDaruma::GetNumECF() {
+  if (!mfd_) return TOrviECFProtocoloClass::GetNumECF();
+  if (fsNumECF_.empty()) fsNumECF_ = RetornaInfoECF("107");
+  return fsNumECF_;
+}
+std::string TOrviECFDaruma::GetNumLoja() {
+  if (!mfd_) return TOrviECFProtocoloClass::GetNumLoja();
+  if (fsNumLoja_.empty()) fsNumLoja_ = RetornaInfoECF("129");
+  return fsNumLoja_;
+}
+std::string TOrviECFDaruma::GetNumSerie() { return mfd_ ? RetornaInfoECF("078") : TOrviECFProtocoloClass::GetNumSerie(); }
+std::string TOrviECFDaruma::GetNumSerieMFD() { return mfd_ ? RetornaInfoECF("077") : ""; }
+std::string TOrviECFDaruma::GetNumReducoesZRestantes() { return mfd_ ? RetornaInfoECF("025") : ""; }
+std::string TOrviECFDaruma::GetCNPJ() { return mfd_ ? util::Trim(RetornaInfoECF("090")) : ""; }
+std::string TOrviECFDaruma::GetIE() { return mfd_ ? util::Trim(RetornaInfoECF("091")) : ""; }
+std::string TOrviECFDaruma::GetIM() {
+  if (!mfd_) return "";
+  const std::string r = RetornaInfoECF("092");
+  return r.size() > 5 ? r.substr(5, 20) : "";
+}
+std::string TOrviECFDaruma::GetCliche() { return mfd_ ? util::Trim(RetornaInfoECF("132")) : ""; }
+std::string TOrviECFDaruma::GetUsuarioAtual() {
+  if (mfd_) fsUsuarioAtual_ = util::Trim(RetornaInfoECF("094"));
+  return fsUsuarioAtual_;
+}
+TDateTime TOrviECFDaruma::GetDataHoraSB() {
+  return mfd_ ? DataMFD(RetornaInfoECF("085")) : TOrviECFProtocoloClass::GetDataHoraSB();
+}
+std::string TOrviECFDaruma::GetPAF() { return mfd_ ? RetornaInfoECF("131") : ""; }
+TDateTime TOrviECFDaruma::GetDataMovimento() {
+  if (!mfd_) return 0;
+  const std::string r = RetornaInfoECF("070");
+  return r.substr(0, 8) == "01012000" ? 0 : DataMFD(r.substr(0, 8));
+}
+TDateTime TOrviECFDaruma::GetDataHoraUltimaReducaoZ() { return mfd_ ? DataMFD(RetornaInfoECF("154")) : 0; }
+double TOrviECFDaruma::GetGrandeTotal() {
+  if (mfd_) return Valor(RetornaInfoECF("001"));
+  if (fsNumVersao_ == "2000") {
+    const std::string r = EnviaComando("\x1B\xEB");
+    return r.size() >= 58 ? Valor(r.substr(40, 18)) : 0;
+  }
+  const std::string r = EnviaComando("\x1B\xEF");
+  return r.size() >= 60 ? Valor(r.substr(42, 18)) : 0;
+}
+std::string TOrviECFDaruma::GetNumCRO() {
+  if (!mfd_) return TOrviECFProtocoloClass::GetNumCRO();
+  if (fsNumCRO_.empty()) fsNumCRO_ = RetornaInfoECF("023");
+  return fsNumCRO_;
+}
+std::string TOrviECFDaruma::GetNumCCF() {
+  if (!mfd_) return GetNumCupom();
+  return !fsNumCCF_.empty() ? fsNumCCF_ : RetornaInfoECF("030");
+}
+std::string TOrviECFDaruma::GetNumGNF() { return mfd_ ? RetornaInfoECF("028") : TOrviECFProtocoloClass::GetNumGNF(); }
+std::string TOrviECFDaruma::GetNumGRG() { return mfd_ ? RetornaInfoECF("033") : "0"; }
+std::string TOrviECFDaruma::GetNumCDC() { return mfd_ ? RetornaInfoECF("045") : "0"; }
+std::string TOrviECFDaruma::GetNumCFC() { return mfd_ ? RetornaInfoECF("039") : "0"; }
+std::string TOrviECFDaruma::GetNumCRZ() { return mfd_ ? RetornaInfoECF("024") : TOrviECFProtocoloClass::GetNumCRZ(); }
+double TOrviECFDaruma::GetVendaBruta() {
+  if (!mfd_) return TOrviECFProtocoloClass::GetVendaBruta();
+  return sys::RoundABNT(GetGrandeTotal() - Valor(RetornaInfoECF("002")), 2);
+}
+double TOrviECFDaruma::GetTotalTroco() { return mfd_ ? Valor(RetornaInfoECF("007")) : TOrviECFProtocoloClass::GetTotalTroco(); }
+double TOrviECFDaruma::GetTotalAcrescimos() { return mfd_ ? Valor(RetornaInfoECF("012")) : 0; }
+double TOrviECFDaruma::GetTotalCancelamentos() { return mfd_ ? Valor(RetornaInfoECF("013")) : 0; }
+double TOrviECFDaruma::GetTotalDescontos() { return mfd_ ? Valor(RetornaInfoECF("011")) : 0; }
+double TOrviECFDaruma::GetTotalAcrescimosISSQN() { return mfd_ ? Valor(RetornaInfoECF("015")) : 0; }
+double TOrviECFDaruma::GetTotalCancelamentosISSQN() { return mfd_ ? Valor(RetornaInfoECF("016")) : 0; }
+double TOrviECFDaruma::GetTotalDescontosISSQN() { return mfd_ ? Valor(RetornaInfoECF("014")) : 0; }
+
+std::string TOrviECFDaruma::GetDadosUltimaReducaoZ() {
+  if (!mfd_) return "";
+  TOrviECFDadosRZ& z = DadosReducaoZClass();
+  z.Clear();
+  TOrviECFAliquotas& aliquotas = Aliquotas();
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  TOrviECFRelatoriosGerenciais& rgs = RelatoriosGerenciais();
+  z.DataHoraEmissao = GetDataHoraUltimaReducaoZ();
+  const std::string r = RetornaInfoECF("140");
+  auto campo = [&r](std::size_t de, std::size_t n) { return r.size() >= de - 1 + n ? r.substr(de - 1, n) : std::string(); };
+  auto valor = [&](std::size_t de, std::size_t n) { return sys::RoundABNT(Valor(campo(de, n)), 2); };
+  auto inteiro = [&](std::size_t de, std::size_t n) { return sys::StrToIntDef(campo(de, n), 0); };
+  TDateTime movimento = 0;
+  if (sys::TryEncodeDate(2000 + inteiro(7, 2), inteiro(3, 2), inteiro(1, 2), movimento)) z.SetDataDoMovimento(movimento);
+  z.ValorGrandeTotal = valor(9, 18);
+  z.ValorVendaBruta = sys::RoundABNT(z.ValorGrandeTotal - valor(27, 18), 2);
+  z.DescontoICMS = valor(45, 14);
+  z.DescontoISSQN = valor(59, 14);
+  z.CancelamentoICMS = valor(73, 14);
+  z.CancelamentoISSQN = valor(87, 14);
+  z.AcrescimoICMS = valor(101, 14);
+  z.AcrescimoISSQN = valor(115, 14);
+  int i = 0;
+  for (const auto& a : aliquotas) {
+    auto copia = std::make_unique<TOrviECFAliquota>();
+    copia->Assign(*a);
+    copia->Total = i < 16 ? valor(129 + 14 * static_cast<std::size_t>(i), 14) : 0;
+    z.AdicionaAliquota(std::move(copia));
+    ++i;
+  }
+  z.SubstituicaoTributariaICMS = sys::RoundABNT(valor(353, 14) + valor(367, 14), 2);
+  z.IsentoICMS = sys::RoundABNT(valor(381, 14) + valor(395, 14), 2);
+  z.NaoTributadoICMS = sys::RoundABNT(valor(409, 14) + valor(423, 14), 2);
+  z.SubstituicaoTributariaISSQN = sys::RoundABNT(valor(437, 14) + valor(451, 14), 2);
+  z.IsentoISSQN = sys::RoundABNT(valor(465, 14) + valor(479, 14), 2);
+  z.NaoTributadoISSQN = sys::RoundABNT(valor(493, 14) + valor(507, 14), 2);
+  i = 0;
+  for (const auto& c : cnfs) {
+    TOrviECFComprovanteNaoFiscal* n = z.TotalizadoresNaoFiscais().New();
+    n->Assign(*c);
+    if (i < 20) {
+      n->Total = valor(521 + 14 * static_cast<std::size_t>(i), 14);
+      n->Contador = inteiro(1005 + 4 * static_cast<std::size_t>(i), 4);
+    }
+    ++i;
+  }
+  z.DescontoOPNF = valor(801, 14);
+  z.CancelamentoOPNF = valor(815, 14);
+  z.AcrescimoOPNF = valor(829, 14);
+  z.CRO = inteiro(923, 4);
+  z.CRZ = inteiro(927, 4);
+  z.COO = inteiro(935, 6);
+  z.GNF = inteiro(941, 6);
+  z.CCF = inteiro(947, 6);
+  z.GRG = inteiro(959, 6);
+  z.CFD = inteiro(965, 6);
+  z.CFC = inteiro(985, 4);
+  z.NCN = inteiro(997, 4);
+  z.CDC = inteiro(1001, 4);
+  i = 0;
+  for (const auto& g : rgs) {
+    TOrviECFRelatorioGerencial* n = z.RelatorioGerencial().New();
+    n->Assign(*g);
+    if (i < 20) n->Contador = inteiro(1085 + 4 * static_cast<std::size_t>(i), 4);
+    ++i;
+  }
+  z.CalculaValoresVirtuais();
+  return z.MontaDadosReducaoZ();
+}
+
+// ---- non-fiscal receipts -------------------------------------------------------
+
+int TOrviECFDaruma::ValidaIndiceBMP(int indice, const std::string& texto) {
+  if (indice > 5) throw EOrviECFErro("Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum.");
+  return indice > 0 && PossuiTagCodBarra(texto) ? 0 : indice;
+}
+
+void TOrviECFDaruma::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
+  fsNumCupom_.clear();
+  fsSubTotal_ = 0;
+  if (mfd_)
+    EnviaComando("\x1C" "F\xDB" + util::Trim(cpfCnpj) + FF + util::Trim(nome) + FF + util::Trim(endereco) + FF);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
+  if (mfd_)
+    EnviaComando("\x1C" "F\xDC" + codCNF + N(Escala(valor, 2), 11) + std::string(12, '0'));
+  else
+    EnviaComando("\x1B\xD9" + codCNF + std::string(13, '0') + N(Escala(valor, 2), 12) + Ate(obs, 40) + FF);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
+  if (mfd_)
+    EnviaComando("\x1C" "F\xDF" + std::string(descontoAcrescimo <= 0 ? "1" : "3") +
+                 N(Escala(std::fabs(descontoAcrescimo), 2), 12));
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
+                                              const std::string& observacao, bool imprimeVinculado) {
+  if (mfd_)
+    EnviaComando("\x1C" "F\xE1" + codFormaPagto + N(Escala(valor, 2), 12) + Ate(observacao, 84) + FF);
+  else
+    EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, 0);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::FechaNaoFiscal(const std::string& observacao, int indiceBMP) {
+  if (mfd_) {
+    const int bmp = ValidaIndiceBMP(indiceBMP, observacao);
+    std::string obs;
+    for (char ch : observacao) obs += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    obs = obs.substr(0, 619);
+    if (bmp > 0) obs = "\x1B" "B" + std::to_string(bmp) + obs;
+    EnviaComando("\x1C" "F\xE2" + obs + FF);
+  }
+  fsEmPagamento_ = false;
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::CancelaNaoFiscal() {
+  fsNumCupom_.clear();
+  if (mfd_)
+    EnviaComando("\x1C" "F\xE5");
+  else
+    CancelaCupom(0);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::CancelaItemNaoFiscal(int item) { EnviaComando("\x1C" "F\xDD" + N(item, 3)); }
+
+void TOrviECFDaruma::SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP) {
+  const std::string prefixo = indiceBMP > 0 ? "\x1B" "B" + std::to_string(indiceBMP) : std::string();
+  EnviaComando(cmd + N(Escala(valor, 2), 11) + Ate(prefixo + obs, 619) + FF);
+}
+
+void TOrviECFDaruma::Sangria(double valor, const std::string& obs, const std::string& descricaoCNF,
+                             const std::string& descricaoFPG, int indiceBMP) {
+  fsNumCupom_.clear();
+  const int bmp = ValidaIndiceBMP(indiceBMP, obs);
+  if (!mfd_) return TOrviECFProtocoloClass::Sangria(valor, obs, descricaoCNF, descricaoFPG, bmp);
+  SangriaSuprimento("\x1C" "F\xE3", valor, obs, bmp);
+}
+
+void TOrviECFDaruma::Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
+                                const std::string& descricaoFPG, int indiceBMP) {
+  fsNumCupom_.clear();
+  const int bmp = ValidaIndiceBMP(indiceBMP, obs);
+  if (!mfd_) return TOrviECFProtocoloClass::Suprimento(valor, obs, descricaoCNF, descricaoFPG, bmp);
+  SangriaSuprimento("\x1C" "F\xEC", valor, obs, bmp);
+}
+
+// ---- reports and readings ------------------------------------------------------
+
+void TOrviECFDaruma::AbreGaveta() {
+  EnviaComando("\x1Bp000");
+  EnviaComando("\x1B\xE6", 5);
+}
+
+void TOrviECFDaruma::LeituraX() {
+  fsNumCupom_.clear();
+  AguardaImpressao = true;
+  if (mfd_)
+    EnviaComando("\x1C" "F\xEB" "0");
+  else
+    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xFA" : "\x1B\xCF", 40);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::ReducaoZ(TDateTime dataHora) {
+  fsNumCupom_.clear();
+  const std::string dh = dataHora == 0 ? std::string() : sys::FormatDateTime("ddmmyyhhnnss", dataHora);
+  AguardaImpressao = true;
+  if (mfd_) {
+    try {
+      EnviaComando("\x1C" "F\xEA" + dh, 15);
+    } catch (const EOrviECFErro& e) {
+      if (std::string(e.what()).find("078") == std::string::npos) throw;
+      // A coupon left open blocks the Z: cancel it and try once more; a second failure stands.
+      CancelaCupom(0);
+      AguardaImpressao = true;
+      EnviaComando("\x1C" "F\xEA" + dh, 15);
+    }
+  } else {
+    EnviaComando((fsNumVersao_ == "2000" ? "\x1B\xFC" : "\x1B\xD0") + dh, 180);
+  }
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::AbreRelatorioGerencial(int indice) {
+  fsNumCupom_.clear();
+  AguardaImpressao = true;
+  if (mfd_) {
+    if (indice <= 0) {
+      EnviaComando("\x1C" "F\xE6" "01", 5);
+    } else {
+      if (!AchaRGIndice(N(indice, 2)))
+        throw EOrviECFErro("Relatório Gerencial: " + N(indice, 2) + " não foi cadastrado.");
+      EnviaComando("\x1C" "F\xE6" + N(indice, 2), 5);
+    }
+    fsTipoRel_ = 'G';
+  } else {
+    EnviaComando(fsNumVersao_ == "2000" ? "\x1B\xD6" : "\x1B\xD3", 30);
+  }
+}
+
+void TOrviECFDaruma::LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) {
+  std::string texto;
+  for (const std::string& l : QuebraLinhas(linha, Colunas())) texto += l + "\n";
+  if (!texto.empty() && (linha.empty() || linha.back() != '\n')) texto.pop_back();
+  if (!mfd_) {
+    const char* cmd = fsNumVersao_ == "2000" ? "\x1B\xD7" : "\x1B\xD5";
+    for (const std::string& l : QuebraLinhas(linha, Colunas())) EnviaComando(cmd + l + "\n");
+    return;
+  }
+  if (indiceBMP > 5) throw EOrviECFErro("Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum.");
+  if (indiceBMP > 0 && PossuiTagCodBarra(texto)) indiceBMP = 0;
+  if (fsTipoRel_ != 'G' && fsTipoRel_ != 'V') {
+    const std::string t = util::Trim(RetornaInfoECF("056"));
+    fsTipoRel_ = t == "4" ? 'G' : t == "3" ? 'V' : ' ';
+  }
+  const std::size_t colunas = static_cast<std::size_t>(std::max(1, Colunas()));
+  std::size_t pos = 0;
+  while (pos < texto.size()) {
+    std::size_t n = texto.size() - pos;
+    if (n >= 620) {
+      const std::size_t lf = texto.rfind('\n', pos + 618);
+      n = lf != std::string::npos && lf >= pos ? lf - pos + 1 : colunas;
+    }
+    std::string bloco = texto.substr(pos, n);
+    int linhas = 0;
+    for (char c : bloco) linhas += c == '\n';
+    const int timeOut = linhas / 4;
+    AguardaImpressao = timeOut > 3;
+    if (indiceBMP > 0) bloco = "\x1B" "B" + std::to_string(indiceBMP) + bloco;
+    EnviaComando((fsTipoRel_ == 'V' ? "\x1C" "F\xD5" : "\x1C" "F\xE7") + bloco + FF, timeOut);
+    pos += n;
+    if (n == colunas && texto[pos - 1] != '\n' && pos < texto.size() && texto[pos] == '\n') ++pos;
+  }
+}
+
+void TOrviECFDaruma::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                                        const std::string&, double valor) {
+  fsNumCupom_.clear();
+  const std::string c = util::Trim(coo);
+  const std::string numero = std::string(c.size() < 6 ? 6 - c.size() : 0, '0') + c;
+  const std::string centavos = N(Escala(valor, 2), 12);
+  AguardaImpressao = true;
+  if (mfd_) {
+    std::string cod = codFormaPagto;
+    if (!cod.empty() && std::all_of(cod.begin(), cod.end(), [](unsigned char ch) { return std::isalpha(ch); }))
+      cod = N(std::toupper(static_cast<unsigned char>(cod[0])) - 'A' + 1, 2);
+    TOrviECFConsumidor& cons = Consumidor();
+    EnviaComando("\x1C" "F\xD4" + cod + "01" + numero + centavos + Ate(cons.Documento(), 20) + FF + Ate(cons.Nome(), 30) +
+                 FF + Ate(cons.Endereco(), 79) + FF);
+    cons.SetEnviado(true);
+    fsTipoRel_ = 'V';
+  } else if (fsNumVersao_ == "2000") {
+    EnviaComando("\x1B\xD5" + codFormaPagto + numero + centavos, 8);
+  } else {
+    // The FS-345 set needs its linked-receipt table, which this driver does not read yet.
+    ErroNaoImplementado("AbreCupomVinculado");
+  }
+}
+
+}  // namespace devices::ecf

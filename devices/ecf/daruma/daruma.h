@@ -1,0 +1,188 @@
+#pragma once
+// TOrviECFDaruma: the Daruma fiscal printers and their three command sets (MFD, FS-2000,
+// FS-345). The model row is the description ProtocoloDaruma(); the exchange departs from
+// the generic driver: a command ends with CR or (FS and GS 06 commands) with an XOR byte
+// and a NUL filler, the answer is the text from its colon to the last CR, the error
+// fields sit at fixed places of it, and a few codes are tried again up to ten times.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloDaruma();
+
+enum class TOrviModelosDaruma {
+  fs315, fs345, fs2000, fs600, fs2100T, fs600USB, fs700L, fs700H, fs700M, fsMACH1, fsMACH2, fsMACH3, fsIndefinido
+};
+
+// The driver's error texts (any other code: "Erro retornado pelo ECF: NN").
+std::string DescricaoErroDaruma(int codigo);
+// The extended error texts (1 to 301; any other code: "Erro não documentado").
+std::string DescricaoErroEstendido(int codigo);
+// The maker's reason codes (any other code: "Erro não catalogado!").
+std::string DescricaoErroFabricanteDaruma(int codigo);
+
+class TOrviECFDaruma : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFDaruma(platform::device::TOrviDevice* device);
+
+  // CR after a plain command; the XOR byte after an FS or GS 06 command, and a NUL after
+  // an FS command whose XOR is ESC, FS or GS.
+  static std::string PreparaComando(const std::string& cmd);
+  // From the last colon of the first run of colons to the end, when a CR follows it.
+  static std::string ExtraiResposta(const std::string& recebido);
+
+  void Ativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  bool VerificaFimImpressao(TDateTime& tempoLimite) override;
+  std::string RetornaInfoECF(const std::string& registrador) override;
+
+  std::string GetNumVersao() override;
+  std::string GetSubModeloECF() override;
+  TOrviECFEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  void ComutaOnLine();
+  // The decimals are the printer's own (read at detection); callers cannot change them.
+  void SetDecimaisPreco(int) override {}
+  void SetDecimaisQtd(int) override {}
+  std::string GetNumCupom() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  TDateTime GetDataHora() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumSerie() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetNumReducoesZRestantes() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override;
+  TDateTime GetDataHoraSB() override;
+  std::string GetPAF() override;
+  TDateTime GetDataMovimento() override;
+  TDateTime GetDataHoraUltimaReducaoZ() override;
+  double GetGrandeTotal() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCCF() override;
+  std::string GetNumGNF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetNumCFC() override;
+  std::string GetNumCRZ() override;
+  double GetVendaBruta() override;
+  double GetTotalTroco() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosISSQN() override;
+  std::string GetDadosUltimaReducaoZ() override;
+
+  void CarregaAliquotas() override;
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  using TOrviECFClass::AchaICMSAliquota;
+  void CarregaFormasPagamento() override;
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void FechaRelatorio() override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                bool imprimeVinculado) override;
+  void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  void CancelaNaoFiscal() override;
+  void CancelaItemNaoFiscal(int item) override;
+  void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
+               int indiceBMP) override;
+  void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
+                  const std::string& descricaoFPG, int indiceBMP) override;
+  void AbreGaveta() override;
+  void LeituraX() override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  int NumUltimoItem() const { return fsNumUltimoItem_; }
+  double TotalAPagar() const { return fsTotalAPagar_; }
+  // FS-345 quantity text: fitted to the width by rounding, with the given separator.
+  static std::string QuantidadeFS345(double qtd, int largura, const std::string& separador);
+
+  // Files through DarumaFrameWork.dll (darumafw.cpp): the library takes the port for the call.
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
+                              const std::string& stringInicial, const std::string& stringFinal) override;
+  void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos,
+                        const std::string& numeroSerie) override;
+  void ProgramarBitmapPromocional(int indice, const std::string& pathArquivo, TOrviAlinhamento alinhamento) override;
+  static std::string DescricaoRetornoDLL(int codigo);
+  // Set when the driver works for the ESC/ECF driver (SCU on, reports on line).
+  bool ProtocoloUnico = false;
+
+  TOrviModelosDaruma ModeloDaruma() const { return fsModeloDaruma_; }
+  bool ConjuntoFS2000() const { return !mfd_ && fsNumVersao_ == "2000"; }
+  bool ConjuntoFS345() const { return !mfd_ && fsNumVersao_ != "2000"; }
+  int Erro() const { return fsErro_; }
+  int ErroSTD() const { return fsErroSTD_; }
+  int CodAviso() const { return fsCodAviso_; }
+
+ protected:
+  bool fsEmPagamento_ = false;
+  double fsTotalAPagar_ = -987654;
+  std::string fsRet244_;
+  bool fsEsperaFFCR_ = false;
+  void ZeraPagamento();
+
+ private:
+  struct Biblioteca;
+  std::shared_ptr<Biblioteca> dll_;
+  void CarregaFuncoesDLL();
+  void ConfiguraDLL(const std::string& pasta);
+  void DescarregaDLL();
+  void ArquivoRelatorio(const std::string& relatorio, const std::string& tipo, const std::string& inicio,
+                        const std::string& fim, const std::string& saida, const std::string& nomeArquivo);
+  std::string ExecutaComandoDaruma(const std::string& cmd);
+  int ValidaIndiceBMP(int indice, const std::string& texto);
+  void SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP);
+  std::string ComandoStatus() const;
+  int DigitoStatus(const std::string& resposta, int posicao) const;
+
+  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_, fsNumCRO_;
+  int fsNumUltimoItem_ = 0;
+  double fsSubTotal_ = 0;
+  char fsArredonda_ = ' ', fsTipoRel_ = ' ';
+  TOrviModelosDaruma fsModeloDaruma_ = TOrviModelosDaruma::fsIndefinido;
+  int fsErro_ = 0, fsErroSTD_ = 0, fsCodAviso_ = 0;
+};
+
+}  // namespace devices::ecf
