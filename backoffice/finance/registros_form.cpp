@@ -116,7 +116,7 @@ TFrmCadBanco::TFrmCadBanco(ui::Component* owner, platform::db::Database& db)
     SetCaption("Cadastro de Banco");
     SoDigitos(*codigo);
     EdtNome = Texto("NOME_BAN", "EdtNome", "Descrição", 50);
-    Rotulo("Configuração Boleto [Linha/Coluna]", y_);
+    Rotulo("Configuração Boleto [Linha/Coluna]", y_)->SetBounds(10, y_ + 3, 300, 16);
     y_ += 24;
     const auto& p = PosicoesBoleto();
     const char* rotulos[] = {"Data Emissao", "Documento", "Data Venc.", "Valor", "Instruções", "Sacado"};
@@ -509,7 +509,7 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
             y_ += 24;
         }
         const std::string sufixo = std::to_string(++i);
-        Rotulo(g.grupo, y_, 20);
+        Rotulo(g.grupo, y_, 20)->SetBounds(20, y_ + 3, 300, 16);  // a heading, wider than a field label
         y_ += 22;
         LinhaConta l;
         l.conta = Texto("", "EdtConta" + sufixo, "Conta", 6, false, 60);
