@@ -4,15 +4,12 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
-#include <backoffice/finance/registros_form.h>
 #include <backoffice/stations/caixas_form.h>
 #include <backoffice/stations/locais_impressao_form.h>
 #include <backoffice/stations/postos_form.h>
 #include <backoffice/stations/teclas_atalho_form.h>
 
 #include <platform/report/printing.h>
-
-#include <memory>
 
 namespace backoffice {
 
@@ -21,14 +18,6 @@ namespace {
 namespace st = stations;
 
 void AbreModal(const std::string& classe, int tag) {
-    // The payment-form lookup has no menu row of its own: the station's
-    // payment-form index opens it directly.
-    if (classe == "TFrmConsFormasPagamento") {
-        std::unique_ptr<platform::ui::Form> f(finance::CriaTFrmConsFormasPagamento(nullptr, DM()->IBDatabase()));
-        f->SetTag(tag);
-        f->ShowModal();
-        return;
-    }
     AberturaForm a;
     a.classe = classe;
     a.modo = Modo::Modal;

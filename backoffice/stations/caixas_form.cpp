@@ -1,6 +1,8 @@
 #include "backoffice/stations/caixas_form.h"
 #include "backoffice/stations/form_helpers.h"
 
+#include <backoffice/finance/registros_form.h>
+
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -244,6 +246,9 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
         auto d = detail::CampoComNome([this](int c) { return caixas_.Forma(c); }, "Forma de Pagamento não Cadastrada",
                                       "Erro ao buscar a Forma de Pagamento", "FrmConsFormasPagamento",
                                       "TFrmConsFormasPagamento", 1, ctx_);
+        // The payment-form lookup has no menu row: the field makes it itself.
+        d.abreConsulta = {};
+        d.criaConsulta = [this] { return finance::CriaTFrmConsFormasPagamento(nullptr, ctx_.db); };
         d.focoAposConsulta = EdtIndiceForma;
         campoForma_ = std::make_unique<common::CampoCodigo>(*EdtCodForma, *EdtNomeForma, std::move(d), BtnConsForma);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the program hands the station forms: its database, the signed-in
-// company, how it opens a form of another area by class (the ICMS group,
-// payment-form and product lookups) and the workstation's printers.
+// company, how it opens a form of another area by class (the ICMS group and
+// product lookups) and the workstation's printers.
 #include <platform/db/database.h>
 
 #include <functional>
