@@ -15,6 +15,18 @@ const Value& Row::operator[](std::string_view column) const {
     throw std::runtime_error("Field '" + std::string(column) + "' not found");
 }
 
+QueryCache::QueryCache(Database& db) : db_(db) {}
+QueryCache::~QueryCache() = default;
+
+Query& QueryCache::Get(Transaction& tr, const std::string& sql) {
+    auto& q = queries_[{&tr, sql}];
+    if (!q) {
+        q = std::make_unique<Query>(db_, tr);
+        q->SetSQL(sql);
+    }
+    return *q;
+}
+
 std::optional<Row> QueryRow(Transaction& tr, std::string_view sql, const Binds& binds) {
     Query q(tr.Owner(), tr);
     q.SetSQL(std::string(sql));

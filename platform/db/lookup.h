@@ -9,6 +9,8 @@
 
 #include <platform/db/value.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,28 @@ namespace platform::db {
 
 class Database;
 class Transaction;
+
+class Query;
+
+// Statements prepared once per transaction and text, kept for as long as the
+// cache lives: a loop or a screen that runs the same few statements again and
+// again asks here instead of preparing each time (a prepare costs the engine
+// a round of its own).
+class QueryCache {
+public:
+    explicit QueryCache(Database& db);
+    ~QueryCache();
+    QueryCache(const QueryCache&) = delete;
+    QueryCache& operator=(const QueryCache&) = delete;
+    // The Query of this text on this transaction, made and its SQL set on first use.
+    Query& Get(Transaction& tr, const std::string& sql);
+    // Frees every statement (before their connection is closed).
+    void Clear() { queries_.clear(); }
+
+private:
+    Database& db_;
+    std::map<std::pair<Transaction*, std::string>, std::unique_ptr<Query>> queries_;
+};
 
 // ":NAME" and the value bound to it.
 using Binds = std::vector<std::pair<std::string, Value>>;

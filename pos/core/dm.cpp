@@ -193,10 +193,11 @@ TDM::TDM() : db_(std::make_unique<platform::db::Database>()) {
     server_ = std::make_unique<Transaction>(*db_);
     logs_ = std::make_unique<Transaction>(*db_);
     leitura_ = std::make_unique<Transaction>(*db_, platform::db::Isolation::ReadOnlyCommitted);
+    leituras_ = std::make_unique<platform::db::QueryCache>(*db_);
 }
 
 TDM::~TDM() {
-    leituras_.clear();
+    leituras_.reset();
     server_.reset();
     logs_.reset();
     leitura_.reset();
@@ -207,7 +208,7 @@ TDM::~TDM() {
 
 void TDM::Conecta(const platform::db::ConnectionSettings& settings) {
     if (udb_ && udb_->Connected()) udb_->Close();
-    leituras_.clear();  // prepared on the connection closed here
+    leituras_->Clear();  // prepared on the connection closed here
     if (db_->Connected()) db_->Close();
     db_->Settings() = settings;
     db_->Open();
@@ -461,14 +462,7 @@ void TDM::GravarDadosTrasacaoUsuario(Transaction& t, const std::string& usuario,
     }
 }
 
-Query& TDM::Leitura(const std::string& sql) {
-    auto& q = leituras_[sql];
-    if (!q) {
-        q = std::make_unique<Query>(*db_, *leitura_);
-        q->SetSQL(sql);
-    }
-    return *q;
-}
+Query& TDM::Leitura(const std::string& sql) { return leituras_->Get(*leitura_, sql); }
 
 TFormaPagamento TDM::FormaUsaTEF(int codigo) {
     TFormaPagamento f;

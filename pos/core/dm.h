@@ -5,6 +5,7 @@
 // form calls. No windows here: messages go through Aviso/Pergunta, which the
 // program sets to the message box and tests answer.
 #include <platform/db/database.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
@@ -213,7 +214,7 @@ private:
     std::unique_ptr<platform::db::Transaction> server_, logs_, leitura_;
     // Lookups of every sale, prepared once on the read-only transaction.
     platform::db::Query& Leitura(const std::string& sql);
-    std::map<std::string, std::unique_ptr<platform::db::Query>> leituras_;
+    std::unique_ptr<platform::db::QueryCache> leituras_;  // on leitura_
 };
 
 TDM* DM();

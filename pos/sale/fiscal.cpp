@@ -350,15 +350,6 @@ int TProcedimentosFiscais::FechaCupomFiscal(int modelo, const std::string& nome,
     return 0;
 }
 
-Query& TPreparadas::Get(platform::db::Transaction& t, const std::string& sql) {
-    auto& q = q_[{&t, sql}];
-    if (!q) {
-        q = std::make_unique<Query>(db_, t);
-        q->SetSQL(sql);
-    }
-    return *q;
-}
-
 void TProcedimentosFiscais::GravaFechamento(TQueryPreparada& q, const TFechamentoVenda& f) {
     q.SetSQL("UPDATE VENDAS SET DESCONTO_VEN=:P2, TOTAL_VEN=:P3, R04_NOME_CLIENTE=:P4, R04_CNPJ_CLIENTE=:P5 "
              "WHERE COD_VEN=:P1");

@@ -8,6 +8,7 @@
 #include "pos/sale/venda.h"
 
 #include <fiscal/nfe/webservices/orvinfe.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 
 #include <functional>
@@ -59,22 +60,10 @@ std::string TextoDAVRodape(int numero);
 // from the sale generator.
 void InsereVendaInutilizacao(platform::db::Query& q, int codEmp, int codCai, int serie, int numero);
 
-// Statements prepared once per text and transaction for the whole run (a
-// prepare costs the engine a round of its own).
-class TPreparadas {
-public:
-    explicit TPreparadas(platform::db::Database& db) : db_(db) {}
-    platform::db::Query& Get(platform::db::Transaction& t, const std::string& sql);
-
-private:
-    platform::db::Database& db_;
-    std::map<std::pair<platform::db::Transaction*, std::string>, std::unique_ptr<platform::db::Query>> q_;
-};
-
 // Used as a Query whose SetSQL picks the prepared statement of that text.
 class TQueryPreparada {
 public:
-    TQueryPreparada(TPreparadas& p, platform::db::Transaction& t) : p_(p), t_(t) {}
+    TQueryPreparada(platform::db::QueryCache& p, platform::db::Transaction& t) : p_(p), t_(t) {}
     void SetSQL(const std::string& sql) { q_ = &p_.Get(t_, sql); }
     platform::db::Param& ParamByName(std::string_view nome) { return q_->ParamByName(nome); }
     platform::db::Param& Params(std::size_t i) { return q_->Params(i); }
@@ -88,7 +77,7 @@ public:
     platform::db::Transaction& GetTransaction() const { return t_; }
 
 private:
-    TPreparadas& p_;
+    platform::db::QueryCache& p_;
     platform::db::Transaction& t_;
     platform::db::Query* q_ = nullptr;
 };
@@ -184,7 +173,7 @@ private:
     // Why the last issue failed although the answer's status read as an authorisation.
     std::string falhaEnvio_;
     std::optional<TFechamentoVenda> fechamento_, gravado_;
-    TPreparadas preparadas_;
+    platform::db::QueryCache preparadas_;
     // The issue under way is the prepared closing's.
     bool fechamentoNaEmissao_ = false;
 };

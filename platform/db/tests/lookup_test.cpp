@@ -51,3 +51,21 @@ TEST_F(LookupTest, InTheCallersTransactionNothingIsCommitted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LookupTest, ACacheKeepsOneQueryPerTransactionAndText) {
+    Transaction a(*db_), b(*db_);
+    QueryCache cache(*db_);
+    const std::string sql = "SELECT NOME FROM TIPO WHERE COD = :C";
+    Query& q = cache.Get(a, sql);
+    EXPECT_EQ(&cache.Get(a, sql), &q);
+    EXPECT_NE(&cache.Get(b, sql), &q);
+    q.ParamByName("C").SetAsInteger(2);
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), "VENDA");
+    q.Close();
+    a.Commit();
+}
+
+}  // namespace
