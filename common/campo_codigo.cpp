@@ -56,7 +56,18 @@ BuscaDeCodigo MantendoCodigo(BuscaDeCodigo busca) {
 }
 
 CampoCodigo::CampoCodigo(ui::Edit& codigo, ui::Edit& nome, DefinicaoCampoCodigo def, ui::Control* botao)
-    : codigo_(codigo), nome_(nome), botao_(botao), def_(std::move(def)) {
+    : CampoCodigo(nullptr, codigo, &nome, std::move(def), botao) {}
+
+CampoCodigo::CampoCodigo(ui::Edit& codigo, DefinicaoCampoCodigo def, ui::Control* botao)
+    : CampoCodigo(std::make_unique<ui::Edit>(nullptr), codigo, nullptr, std::move(def), botao) {}
+
+CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::Edit& codigo, ui::Edit* nome,
+                         DefinicaoCampoCodigo def, ui::Control* botao)
+    : nomeProprio_(std::move(nomeProprio)),
+      codigo_(codigo),
+      nome_(nome ? *nome : *nomeProprio_),
+      botao_(botao),
+      def_(std::move(def)) {
     nome_.SetReadOnly(true);
     codigo_.OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (def_.soDigitos && !((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
@@ -105,7 +116,10 @@ bool CampoCodigo::Recusa(const std::string& mensagem) {
         bool v;
         ~Volta() { b = v; }
     } volta{recusando, antes};
-    if (!mensagem.empty()) ui::ShowMessage(mensagem);
+    if (!mensagem.empty()) {
+        if (def_.mostra) def_.mostra(mensagem);
+        else ui::ShowMessage(mensagem);
+    }
     if (def_.volta) def_.volta(codigo_);
     else if (def_.voltaFoco && codigo_.CanFocus()) codigo_.SetFocus();
     return false;

@@ -87,12 +87,18 @@ struct DefinicaoCampoCodigo {
     // Válido para Entradas"): its message shows, the focus goes back and the
     // name is left as it was.
     std::function<std::optional<std::string>(const std::string& codigo)> recusa = {};
+    // How the form shows the field's messages (the program's own dialog);
+    // none: ShowMessage. A look-up that shows its own refusals leaves
+    // `mensagem` empty: the field then shows nothing and only takes the focus back.
+    std::function<void(const std::string&)> mostra = {};
 };
 
 class CampoCodigo {
 public:
     CampoCodigo(platform::ui::Edit& codigo, platform::ui::Edit& nome, DefinicaoCampoCodigo def,
                 platform::ui::Control* botao = nullptr);
+    // A code with no name shown beside it: the name found is kept for Nome().
+    CampoCodigo(platform::ui::Edit& codigo, DefinicaoCampoCodigo def, platform::ui::Control* botao = nullptr);
     CampoCodigo(const CampoCodigo&) = delete;
     CampoCodigo& operator=(const CampoCodigo&) = delete;
 
@@ -122,11 +128,14 @@ public:
     DefinicaoCampoCodigo& Definicao() { return def_; }
 
 private:
+    CampoCodigo(std::unique_ptr<platform::ui::Edit> nomeProprio, platform::ui::Edit& codigo, platform::ui::Edit* nome,
+                DefinicaoCampoCodigo def, platform::ui::Control* botao);
     void Achou(const CodigoAchado& a);
     void NaoAchou();
     bool Recusa(const std::string& mensagem);
     bool TemConsulta() const { return def_.criaConsulta || def_.abreConsulta; }
 
+    std::unique_ptr<platform::ui::Edit> nomeProprio_;  // the unshown name of a code without one
     platform::ui::Edit& codigo_;
     platform::ui::Edit& nome_;
     platform::ui::Control* botao_;  // a Button or a SpeedButton

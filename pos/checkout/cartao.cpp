@@ -37,9 +37,13 @@ bool TDadosAdm::BuscaBandeira(int codigo) {
         }
         q.Close();
         scope.Commit();
-        if (!achou) Mensagem("Bandeira não cadastrada");
+        if (!achou) {
+            Bandeira = {};  // a brand refused is not the one the next rows take
+            Mensagem("Bandeira não cadastrada");
+        }
         return achou;
     } catch (const std::exception&) {
+        Bandeira = {};
         Mensagem("Erro ao buscar os dados da bandeira");
         return false;
     }

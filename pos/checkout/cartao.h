@@ -19,7 +19,7 @@ class TDadosAdm {
 public:
     explicit TDadosAdm(TDM& dm) : dm_(dm) {}
     // A brand typed by its code: only active ones; credit fee and days for
-    // "C", debit ones otherwise. False with the message shown.
+    // "C", debit ones otherwise. False with the message shown (and no brand kept).
     bool BuscaBandeira(int codigo);
     // The brand chosen in the lookup: "Bandeira desativada" for an inactive one.
     bool EscolheBandeira(const TBandeira& b);

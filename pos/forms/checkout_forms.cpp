@@ -53,6 +53,33 @@ void Fundo(ui::Image* imagem, const std::string& arquivo) {
     }
 }
 
+// The point of sale's own notice for a code field's message.
+std::function<void(const std::string&)> Aviso(TDM& dm) {
+    return [&dm](const std::string& texto) {
+        if (dm.Aviso) dm.Aviso(texto, "MVPDV - Aviso", "INFO");
+    };
+}
+
+// A code looked up by a service that shows its own refusals: the name it
+// gives, none when it refused.
+common::BuscaDeCodigo PeloNome(std::function<std::string(int)> nome) {
+    return [nome = std::move(nome)](const std::string& c) -> std::optional<common::CodigoAchado> {
+        std::string n = nome(sys::StrToIntDef(c, 0));
+        if (n.empty()) return std::nullopt;
+        return common::CodigoAchado{"", std::move(n)};
+    };
+}
+
+// The customer lookup with `tag`, handing its choice back to the field.
+common::DefinicaoCampoCodigo ConsultaCliente(TDM& dm, int tag) {
+    common::DefinicaoCampoCodigo d;
+    d.consulta = "FrmConsCli";
+    d.tag = tag;
+    d.criaConsulta = [&dm, tag] { return new TFrmConsCli(nullptr, dm, tag); };
+    d.mostra = Aviso(dm);
+    return d;
+}
+
 std::string Valor(const Campos& campos, const std::string& titulo) {
     for (const auto& [t, e] : campos)
         if (t == titulo) return e->Text();
@@ -146,14 +173,10 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner)
     SetClientSize(620, 420);
     Rotulo(this, "Tipo de Venda:", 12, 14);
     EdtCodTPV = Cria<ui::Edit>(this, this, "EdtCodTPV", 130, 12, 60);
-    common::SoDigitos(*EdtCodTPV);
     EdtNomeTPV = Cria<ui::Edit>(this, this, "EdtNomeTPV", 200, 12, 400);
-    EdtNomeTPV->SetReadOnly(true);
     Rotulo(this, "Cliente:", 12, 46);
     EdtCodCli = Cria<ui::Edit>(this, this, "EdtCodCli", 130, 44, 60);
-    common::SoDigitos(*EdtCodCli);
     EdtNomeCli = Cria<ui::Edit>(this, this, "EdtNomeCli", 200, 44, 400);
-    EdtNomeCli->SetReadOnly(true);
     Rotulo(this, "Autorizado:", 12, 78);
     EdtAutorizado = Cria<ui::Edit>(this, this, "EdtAutorizado", 130, 76, 470);
     LCredito = Rotulo(this, "", 12, 110, 300);
@@ -189,22 +212,27 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner)
         Dados.ExcluiParcela(p->COD_CTR, p->SEQUENCIA_CTR);
         CarregaParcelas();
     };
-    EdtCodCli->OnKeyDown = [this, &dm](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F2) TFrmConsCli::Abre(this, dm, 0, EdtCodCli, EdtNomeCli);
-    };
-    EdtCodTPV->OnExit = [this](ui::Component&) {
-        if (Dados.BuscaTipoVenda(Numero(EdtCodTPV))) EdtNomeTPV->SetText(Dados.NomeTipoVenda);
-    };
-    EdtCodCli->OnExit = [this](ui::Component&) {
-        if (util::Trim(EdtCodCli->Text()).empty()) return;
-        const bool ok = Dados.BuscaCliente(Numero(EdtCodCli));
-        EdtNomeCli->SetText(ok ? Dados.Cliente.NOME_CLI : "");
-        LCredito->SetCaption(Dados.Cliente.LCredito);
-        EdtLimite->SetValue(Dados.Cliente.Limite.ToDouble());
-        EdtDev->SetValue(Dados.Cliente.Divida.ToDouble());
-        EdtSaldo->SetValue(Dados.Cliente.Saldo.ToDouble());
-        if (Dados.FechaJanela) Cancela();
-    };
+    {
+        // The sale type's look-up shows its own refusals; an empty code is asked for here.
+        common::DefinicaoCampoCodigo d;
+        d.busca = PeloNome([this](int c) { return Dados.BuscaTipoVenda(c) ? Dados.NomeTipoVenda : std::string(); });
+        d.vazioSemMensagem = false;
+        d.mensagemVazio = "Digite o código do do Tipo de Venda";
+        d.mostra = Aviso(dm);
+        campoTpv_ = std::make_unique<common::CampoCodigo>(*EdtCodTPV, *EdtNomeTPV, std::move(d));
+    }
+    {
+        // The customer's look-up shows its refusals and the credit figures,
+        // and may close the window (too many days overdue).
+        common::DefinicaoCampoCodigo d = ConsultaCliente(dm, 0);
+        d.busca = PeloNome([this](int c) {
+            const bool ok = Dados.BuscaCliente(c);
+            MostraCredito();
+            if (Dados.FechaJanela) Cancela();
+            return ok ? Dados.Cliente.NOME_CLI : std::string();
+        });
+        campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d));
+    }
     BtnOk->OnClick = [this](ui::Component&) { Ok(); };
     BtnCancelar->OnClick = [this](ui::Component&) { Cancela(); };
     BtnSair->OnClick = [this](ui::Component&) {
@@ -217,7 +245,7 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner)
     tmrFechar->SetEnabled(false);
     tmrFechar->OnTimer = [this](ui::Component&) {
         tmrFechar->SetEnabled(false);
-        if (Dados.Cliente.COD_CLI == 0 && EdtCodCli->OnExit) EdtCodCli->OnExit(*EdtCodCli);
+        if (Dados.Cliente.COD_CLI == 0) campoCli_->Verifica();
         // A customer who needs a supervisor's release waits for the cashier.
         if (!Dados.ConfirmaSozinho()) return;
         EdtAutorizado->SetText(dm_.sessao.NomeUsu);
@@ -225,6 +253,13 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner)
     };
     TeclasDeNavegacao(true, false);
     Criado();
+}
+
+void TFrmDadosCliente::MostraCredito() {
+    LCredito->SetCaption(Dados.Cliente.LCredito);
+    EdtLimite->SetValue(Dados.Cliente.Limite.ToDouble());
+    EdtDev->SetValue(Dados.Cliente.Divida.ToDouble());
+    EdtSaldo->SetValue(Dados.Cliente.Saldo.ToDouble());
 }
 
 void TFrmDadosCliente::Mostra() {
@@ -359,8 +394,7 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, TDM& dm, int codVenda, Cu
         if (*c.rotulo) Rotulo(this, c.rotulo, c.x - 90, c.y + 2, 88);
         *c.edit = Cria<ui::Edit>(this, this, c.nome, c.x, c.y, c.w);
     }
-    for (auto* e : {EdtNomeCliente, EdtNomeEmitente, EdtNomeBanco}) e->SetReadOnly(true);
-    for (auto* e : {EdtCodCliente, EdtCodEmitente, EdtCodBanco, EdtDias}) common::SoDigitos(*e);
+    common::SoDigitos(*EdtDias);
     for (auto* e : {EdtAgencia, EdtConta, EdtNumero}) e->SetMaxLength(10);
     EdtObs->SetMaxLength(50);
     Rotulo(this, "Valor:", 300, 134, 60);
@@ -375,21 +409,17 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, TDM& dm, int codVenda, Cu
     BtnSair = Cria<ui::Button>(this, this, "BtnSair", 518, 398, 110, 32);
     BtnSair->SetCaption("&Sair");
     BtnSair->SetModalResult(ui::mrOk);
-    auto nome = [this](ui::Edit* cod, ui::Edit* destino, bool emitente) {
-        if (ActiveControl() == BtnSair) return;
-        destino->SetText(Lanc.NomeCliente(Numero(cod), emitente));
+    // The cheque service shows its own refusals; leaving for "&Sair" checks nothing.
+    const auto campo = [this, &dm](ui::Edit* cod, ui::Edit* nome, int tag, std::function<std::string(int)> busca) {
+        common::DefinicaoCampoCodigo d = tag ? ConsultaCliente(dm, tag) : common::DefinicaoCampoCodigo{};
+        d.busca = PeloNome(std::move(busca));
+        d.mostra = Aviso(dm);
+        d.semVerificar = [this] { return ActiveControl() == BtnSair; };
+        return std::make_unique<common::CampoCodigo>(*cod, *nome, std::move(d));
     };
-    EdtCodCliente->OnExit = [=, this](ui::Component&) { nome(EdtCodCliente, EdtNomeCliente, false); };
-    EdtCodEmitente->OnExit = [=, this](ui::Component&) { nome(EdtCodEmitente, EdtNomeEmitente, true); };
-    EdtCodCliente->OnKeyDown = [this, &dm](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F2) TFrmConsCli::Abre(this, dm, 4, EdtCodCliente, EdtNomeCliente);
-    };
-    EdtCodEmitente->OnKeyDown = [this, &dm](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F2) TFrmConsCli::Abre(this, dm, 5, EdtCodEmitente, EdtNomeEmitente);
-    };
-    EdtCodBanco->OnExit = [this](ui::Component&) {
-        if (ActiveControl() != BtnSair) EdtNomeBanco->SetText(Lanc.NomeBanco(Numero(EdtCodBanco)));
-    };
+    campoCliente_ = campo(EdtCodCliente, EdtNomeCliente, 4, [this](int c) { return Lanc.NomeCliente(c, false); });
+    campoEmitente_ = campo(EdtCodEmitente, EdtNomeEmitente, 5, [this](int c) { return Lanc.NomeCliente(c, true); });
+    campoBanco_ = campo(EdtCodBanco, EdtNomeBanco, 0, [this](int c) { return Lanc.NomeBanco(c); });
     BtnOk->OnClick = [this](ui::Component&) { Ok(); };
     TeclasDeNavegacao(true, true);
     Criado();
@@ -450,23 +480,24 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, TDM& dm, Currency valor) : TFor
     EdtParcelamento->SetText("1");
     Rotulo(this, "Cliente:", 12, 134);
     EdtCodCli = Cria<ui::Edit>(this, this, "EdtCodCli", 130, 132, 60);
-    for (auto* e : {EdtCodBandeira, EdtCodCli}) common::SoDigitos(*e);
-    for (auto* e : {EdtNomeBandeira, EdtTipo}) e->SetReadOnly(true);
+    EdtTipo->SetReadOnly(true);
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 240, 176, 110, 32);
     BtnOk->SetCaption("&OK");
     BtnSair = Cria<ui::Button>(this, this, "BtnSair", 358, 176, 110, 32);
     BtnSair->SetCaption("&Sair");
     BtnSair->SetModalResult(ui::mrOk);
-    EdtCodBandeira->OnExit = [this](ui::Component&) {
-        if (ActiveControl() == BtnSair || util::Trim(EdtCodBandeira->Text()).empty()) return;
-        if (Adm.BuscaBandeira(Numero(EdtCodBandeira))) {
-            EdtNomeBandeira->SetText(Adm.Bandeira.DESCRICAO);
-            EdtTipo->SetText(Adm.Bandeira.Tipo);
-        }
-    };
-    EdtCodCli->OnKeyDown = [this, &dm](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F2) TFrmConsCli::Abre(this, dm, 9, EdtCodCli, nullptr);
-    };
+    {
+        // The brand service shows its own refusals; the type goes with the name.
+        common::DefinicaoCampoCodigo d;
+        d.busca = PeloNome([this](int c) { return Adm.BuscaBandeira(c) ? Adm.Bandeira.DESCRICAO : std::string(); });
+        d.mostra = Aviso(dm);
+        d.semVerificar = [this] { return ActiveControl() == BtnSair; };
+        d.aoAchar = [this](const common::CodigoAchado&) { EdtTipo->SetText(Adm.Bandeira.Tipo); };
+        d.aoLimpar = [this] { EdtTipo->Clear(); };
+        campoBandeira_ = std::make_unique<common::CampoCodigo>(*EdtCodBandeira, *EdtNomeBandeira, std::move(d));
+    }
+    // The customer is only typed or chosen (the sale takes it on closing).
+    campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, ConsultaCliente(dm, 9));
     BtnOk->OnClick = [this](ui::Component&) { Ok(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) { Adm.Fecha(Numero(EdtCodCli)); };
     TeclasDeNavegacao(true, true);
@@ -480,6 +511,8 @@ bool TFrmDadosAdm::Ok() {
         common::MensagemDialogo(erro, "MVPDV - Aviso", "INFO");
         return false;
     }
+    // The rows take the brand the code names now, never one looked up before it changed.
+    if (Adm.Bandeira.CODIGO != campoBandeira_->Inteiro() && !campoBandeira_->Verifica()) return false;
     Adm.Grava(Numero(EdtCodCli), valor, Numero(EdtParcelamento));
     for (auto* e : {EdtCodBandeira, EdtNomeBandeira, EdtTipo}) e->Clear();
     EdtValor->SetValue(0);
@@ -698,6 +731,11 @@ void TFrmConsCli::Escolhe() {
     const auto& c = Consulta.Linhas[static_cast<std::size_t>(r)];
     if (!Consulta.PodeEscolher(c)) return;
     if (AoEscolher) AoEscolher(c);
+    if (const common::Receptor* r = common::ReceptoresDe("FrmConsCli").Busca(Consulta.Tag))
+        (*r)(common::Escolha{std::to_string(c.COD_CLI), c.NOME_CLI,
+                             {{"TIPO_CREDITO_CLI", c.TIPO_CREDITO_CLI},
+                              {"LIMITE_CHEQUE", c.LIMITE_CHEQUE.ToString()},
+                              {"OBS_VENDA", c.OBS_VENDA}}});
     SetModalResult(ui::mrOk);
 }
 
@@ -923,9 +961,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, TDM& dm, TVendasCaixa& vend
     SetClientSize(720, 480);
     Rotulo(this, "Cliente:", 12, 14, 60);
     EdtCodCli = Cria<ui::Edit>(this, this, "EdtCodCli", 80, 12, 70);
-    common::SoDigitos(*EdtCodCli);
     EdtNomeCli = Cria<ui::Edit>(this, this, "EdtNomeCli", 158, 12, 400);
-    EdtNomeCli->SetReadOnly(true);
     LAtivo = Rotulo(this, "", 570, 14, 140);
     LTipoCredito = Rotulo(this, "", 80, 42, 200);
     const auto valor = [this](const char* titulo, const char* nome, int x) {
@@ -972,23 +1008,32 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, TDM& dm, TVendasCaixa& vend
     };
     BtnSelecionar->OnClick = [this](ui::Component&) { Seleciona(); };
     BtnCancelar->OnClick = [this](ui::Component&) { Cancela(); };
-    EdtCodCli->OnKeyDown = [this, &dm](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_F2) return;
-        k = 0;
-        TFrmConsCli f(this, dm, 3);
-        f.AoEscolher = [this](const checkout::TClienteConsulta& c) {
-            EdtCodCli->SetText(std::to_string(c.COD_CLI));
-            EdtNomeCli->SetText(c.NOME_CLI);
-            LTipoCredito->SetCaption(c.TIPO_CREDITO_CLI);
-            EdtLimite->SetValue(c.LIMITE_CHEQUE.ToDouble());
-            MemoObs->SetText(c.OBS_VENDA);
+    {
+        // The record shows its own refusal ("Cliente não Cadastrado"), clears
+        // the window and takes the focus back; found, it shows the cheques.
+        common::DefinicaoCampoCodigo d = ConsultaCliente(dm, 3);
+        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+            const int cod = sys::StrToIntDef(c, 0);
+            auto r = checkout::RegistroCheques(dm_, cod);
+            if (!r) {
+                Limpa();
+                return std::nullopt;
+            }
+            Registro = std::move(r);
+            registroDe_ = cod;
+            return common::CodigoAchado{"", Registro->NOME_CLI};
         };
-        f.ShowModal();
-    };
-    EdtCodCli->OnExit = [this](ui::Component&) {
-        if (ActiveControl() == BtnSair) return;
-        BuscaCliente();
-    };
+        d.semVerificar = [this] { return ActiveControl() == BtnSair; };
+        d.aoLimpar = [this] { Registro.reset(); };
+        // A record read shows whole; a lookup's choice shows its credit type, limit and note.
+        d.aoAchar = [this](const common::CodigoAchado& a) {
+            if (a.linha.empty()) return MostraRegistro();
+            LTipoCredito->SetCaption(a.linha.at("TIPO_CREDITO_CLI"));
+            EdtLimite->SetValue(Currency::FromString(a.linha.at("LIMITE_CHEQUE")).ToDouble());
+            MemoObs->SetText(a.linha.at("OBS_VENDA"));
+        };
+        campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d));
+    }
     TeclasDeNavegacao(true, true);
     // F2 anywhere brings the focus to the customer code (the code's own F2 opens the lookup).
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
@@ -1020,19 +1065,15 @@ void TFrmConsCheque::Limpa() {
 
 void TFrmConsCheque::BuscaCliente() {
     if (util::Trim(EdtCodCli->Text()).empty()) return;
-    auto r = checkout::RegistroCheques(dm_, Numero(EdtCodCli));
-    if (!r) {
-        Limpa();
-        EdtCodCli->SetFocus();
-        return;
-    }
-    Registro = std::move(r);
+    campoCli_->Verifica();
+}
+
+void TFrmConsCheque::MostraRegistro() {
     const auto& g = *Registro;
     LAtivo->SetCaption(g.Bloqueado ? "CLIENTE BLOQ." : "");
     ui::Font vermelho = LAtivo->Font();
     vermelho.color = ui::clRed;
     LAtivo->SetFont(vermelho);
-    EdtNomeCli->SetText(g.NOME_CLI);
     LTipoCredito->SetCaption(g.TIPO_CREDITO_CLI);
     EdtLimite->SetValue(g.Limite.ToDouble());
     MemoObs->SetText(g.OBS_VENDA);
@@ -1072,7 +1113,8 @@ const checkout::TCheque* TFrmConsCheque::ChequeSelecionado() const {
 }
 
 bool TFrmConsCheque::Seleciona() {
-    if (!Registro) BuscaCliente();
+    // The record must be the one of the code shown (a lookup's choice reads none).
+    if (!Registro || registroDe_ != Numero(EdtCodCli)) BuscaCliente();
     if (!Registro) return false;
     if (Venda().ControlarLimite && checkout::PrecisaLiberacaoCheque(*Registro) && !(PedeLiberacao && PedeLiberacao()))
         return false;

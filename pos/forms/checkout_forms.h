@@ -10,6 +10,7 @@
 #include "pos/checkout/tef_host.h"
 #include "pos/sale/vendas_caixa.h"
 
+#include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
@@ -63,7 +64,9 @@ public:
     bool Confirmado = false;
 
 private:
+    void MostraCredito();
     TDM& dm_;
+    std::unique_ptr<common::CampoCodigo> campoTpv_, campoCli_;
 };
 
 // Edits one receivable of the instalment grid; freed on close.
@@ -94,6 +97,9 @@ public:
     platform::ui::Button *BtnOk, *BtnSair;
     bool Ok();
     void Recarrega();
+
+private:
+    std::unique_ptr<common::CampoCodigo> campoCliente_, campoEmitente_, campoBanco_;
 };
 
 // One cheque of the cheque record, shown only; freed on close.
@@ -142,8 +148,11 @@ public:
     void Cancela();
 
 private:
+    void MostraRegistro();
     TDM& dm_;
     TVendasCaixa& venda_;
+    int registroDe_ = 0;  // the customer whose record `Registro` holds
+    std::unique_ptr<common::CampoCodigo> campoCli_;
 };
 
 // The payment program's menu: one option chosen.
@@ -186,6 +195,9 @@ public:
     platform::ui::CurrencyEdit* EdtValor;
     platform::ui::Button *BtnOk, *BtnSair;
     bool Ok();
+
+private:
+    std::unique_ptr<common::CampoCodigo> campoBandeira_, campoCli_;
 };
 
 // The change window: the change and its notes and coins.
@@ -241,6 +253,7 @@ public:
     platform::ui::Edit* EdtCons;
     platform::ui::StringGrid* Grid;
     platform::ui::Button* BtnLocalizar;
+    // The choice also goes to the receiver registered for "FrmConsCli" and the Tag.
     std::function<void(const checkout::TClienteConsulta&)> AoEscolher;
     void Pesquisa();
     void Escolhe();
