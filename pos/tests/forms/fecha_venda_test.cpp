@@ -849,5 +849,242 @@ TEST_F(Fechamento, MenuECampoDoTEF) {
     EXPECT_EQ(resposta, "guardado");
 }
 
+// The checkout's code fields: each case types a code, leaves the field and
+// finds the name, the one notice the service gives (none for an empty code
+// or for leaving to "&Sair") and the focus back on a refusal.
+struct CasoCampo {
+    const char* campo;  // the code edit, by name
+    const char* codigo;
+    const char* nome;   // in the name edit after leaving (none beside it: not looked at)
+    const char* aviso;  // "" none
+};
+
+void Executa(platform::db::Database& db, std::initializer_list<const char*> sqls) {
+    platform::db::Query q(db);
+    for (const char* c : sqls) {
+        q.SetSQL(c);
+        q.ExecSQL();
+    }
+    db.DefaultTransaction().Commit();
+}
+
+platform::ui::Edit* EditDe(platform::ui::Form& f, const std::string& nome) {
+    for (std::size_t i = 0; i < f.ComponentCount(); ++i)
+        if (f.Components(i)->Name() == nome) return dynamic_cast<platform::ui::Edit*>(f.Components(i));
+    return nullptr;
+}
+
+class CamposDoFechamento : public Fechamento {
+protected:
+    void SetUp() override {
+        Fechamento::SetUp();
+        Executa(tdb.Db(),
+                {"UPDATE CLIENTE SET ATIVO_CLI = 'S', BLOQUEADO_CLI = 'N', CONTROLAR_LIMITE = 'N' WHERE COD_CLI = 1",
+                 "UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, TIPO_CREDITO_CLI, LIMITE_CLI, "
+                 "CONTROLAR_LIMITE, BLOQUEADO_CLI) VALUES (5, 'F', 'JOAO CREDITO', 'S', 'PR', 500, 'S', 'N') MATCHING (COD_CLI)",
+                 "UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, TIPO_CREDITO_CLI, ATRAZO_MAXIMO_CLI, "
+                 "BLOQUEADO_CLI) VALUES (6, 'F', 'ANA ATRASADA', 'S', 'PR', 5, 'N') MATCHING (COD_CLI)",
+                 "UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, TIPO_CREDITO_CLI, BLOQUEADO_CLI) "
+                 "VALUES (7, 'F', 'RUI BLOQUEADO', 'S', 'CH', 'S') MATCHING (COD_CLI)",
+                 "UPDATE OR INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, TIPO_CREDITO_CLI, BLOQUEADO_CLI, "
+                 "CONTROLAR_LIMITE, LIMITE_CHEQUE, OBS_VENDA) VALUES (9, 'F', 'MARIA CHEQUE', 'S', 'CH', 'N', 'N', 300, "
+                 "'SO A VISTA') MATCHING (COD_CLI)",
+                 "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+                 "COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (911, 1, 1, CURRENT_DATE, 5, CURRENT_DATE + 5, 100, "
+                 "1, 1, 1)",
+                 "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+                 "COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (912, 1, 1, CURRENT_DATE - 40, 6, CURRENT_DATE - 10, "
+                 "50, 1, 1, 1)",
+                 "UPDATE OR INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, "
+                 "DIASPRIPARC_TPV, DIASENTREPARC_TPV, POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (3, "
+                 "'3X', 'P', 3, 30, 30, 'N', 0, 1) MATCHING (COD_TPV)",
+                 "UPDATE OR INSERT INTO BANCO (COD_BAN, NOME_BAN) VALUES (41, 'BANCO QUARENTA') MATCHING (COD_BAN)",
+                 "UPDATE OR INSERT INTO BANDEIRAS_CARTAO (CODIGO, DESCRICAO, ATIVO, TAXA_CREDITO, TAXA_DEBITO, "
+                 "DIAS_CREDITO, DIAS_DEBITO, TIPO_CARTAO) VALUES (61, 'VISA TESTE', 'S', 3, 1, 30, 1, 'C') MATCHING (CODIGO)",
+                 "UPDATE OR INSERT INTO BANDEIRAS_CARTAO (CODIGO, DESCRICAO, ATIVO, TAXA_CREDITO, TAXA_DEBITO, "
+                 "DIAS_CREDITO, DIAS_DEBITO, TIPO_CARTAO) VALUES (62, 'ELO PARADA', 'N', 3, 1, 30, 1, 'D') MATCHING (CODIGO)",
+                 "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CANCELADA_VEN) VALUES (907, 1, 1, 0)"});
+    }
+    void ConfereCampos(platform::ui::Form& f, platform::ui::Control& destino, const std::vector<CasoCampo>& casos) {
+        for (const CasoCampo& c : casos) {
+            SCOPED_TRACE(std::string(c.campo) + " = '" + c.codigo + "'");
+            platform::ui::Edit* cod = EditDe(f, c.campo);
+            ASSERT_NE(cod, nullptr);
+            platform::ui::Edit* nome = EditDe(f, std::string("EdtNome") + (c.campo + 6));
+            Focus(*cod);
+            cod->SetText(c.codigo);
+            if (nome) nome->SetText("ANTES");
+            avisos.clear();
+            Focus(destino);
+            EXPECT_EQ(avisos, *c.aviso ? std::vector<std::string>{c.aviso} : std::vector<std::string>{});
+            if (nome) {
+                EXPECT_EQ(nome->Text(), c.nome);
+            }
+            EXPECT_EQ(cod->Focused(), *c.aviso != 0);
+            // A refused code keeps the focus until it is mended or emptied.
+            if (*c.aviso) cod->SetText("");
+        }
+    }
+    // F2 in `cod`: the customer lookup opens with `tag` and hands `cliente` back.
+    void EscolheCliente(platform::ui::Edit& cod, int tag, int cliente) {
+        Focus(cod);
+        OnNextModal([tag, cliente](platform::ui::Form& form) {
+            auto& l = dynamic_cast<fechamento::TFrmConsCli&>(form);
+            EXPECT_EQ(l.Consulta.Tag, tag);
+            l.ComboCons->SetItemIndex(0);
+            l.EdtCons->SetText(std::to_string(cliente));
+            l.Pesquisa();
+            l.Escolhe();
+        });
+        PressKey(platform::ui::VK_F2);
+    }
+    std::string Uma(const std::string& sql) {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.Open();
+        const std::string r = q.Fields(0).AsString();
+        q.Close();
+        tdb.Db().DefaultTransaction().Commit();
+        return r;
+    }
+};
+
+TEST_F(CamposDoFechamento, LancamentoDeCheques) {
+    fechamento::TFrmLancCheques f(nullptr, dm, 907, C("10"), 1);
+    f.Show();
+    ConfereCampos(f, *f.EdtObs,
+                  {{"EdtCodCliente", "1", "CONSUMIDOR FINAL", ""},
+                   {"EdtCodCliente", "999", "", "Cliente não Cadastrado"},
+                   {"EdtCodCliente", "", "", ""},
+                   {"EdtCodCliente", "7", "", "Cliente BLOQUEADO"},
+                   {"EdtCodEmitente", "7", "", "Cliente BLOQUADO"},
+                   {"EdtCodEmitente", "5", "", "Cliente não tem como tipo de crédito CHEQUE/TODOS"},
+                   {"EdtCodEmitente", "9", "MARIA CHEQUE", ""},
+                   {"EdtCodBanco", "41", "BANCO QUARENTA", ""},
+                   {"EdtCodBanco", "5", "", "Banco não Cadastrado"},
+                   {"EdtCodBanco", "", "", ""}});
+    // Leaving for "&Sair" checks nothing.
+    ConfereCampos(f, *f.BtnSair, {{"EdtCodCliente", "999", "ANTES", ""}, {"EdtCodBanco", "5", "ANTES", ""}});
+    // Codes take digits only.
+    Focus(*f.EdtCodBanco);
+    f.EdtCodBanco->SetText("");
+    Type("4x1");
+    EXPECT_EQ(f.EdtCodBanco->Text(), "41");
+
+    EscolheCliente(*f.EdtCodCliente, 4, 9);
+    EXPECT_EQ(f.EdtCodCliente->Text(), "9");
+    EXPECT_EQ(f.EdtNomeCliente->Text(), "MARIA CHEQUE");
+    EscolheCliente(*f.EdtCodEmitente, 5, 1);
+    EXPECT_EQ(f.EdtCodEmitente->Text(), "1");
+    EXPECT_EQ(f.EdtNomeEmitente->Text(), "CONSUMIDOR FINAL");
+    f.Hide();
+}
+
+TEST_F(CamposDoFechamento, ClienteETipoDeVendaAPrazo) {
+    EstadoVenda& v = Venda();
+    v.CodClientePadrao = 1;
+    v.CodTipoVenda = 3;
+    fechamento::TFrmDadosCliente d(nullptr, dm);
+    d.Dados.Tag = 0;
+    d.Mostra();
+    d.Show();
+    EXPECT_EQ(d.EdtNomeTPV->Text(), "3X");
+    ConfereCampos(d, *d.EdtAutorizado,
+                  {{"EdtCodTPV", "", "", "Digite o código do do Tipo de Venda"},
+                   {"EdtCodTPV", "77", "", "Tipo de Venda não Cadastrada"},
+                   {"EdtCodTPV", "3", "3X", ""},
+                   {"EdtCodCli", "999", "", "Cliente não Cadastrado"},
+                   {"EdtCodCli", "", "", ""},
+                   {"EdtCodCli", "5", "JOAO CREDITO", ""}});
+    // The customer found shows his credit and sets the sale's limit control.
+    EXPECT_EQ(d.LCredito->Caption(), "PROMISSORIA");
+    EXPECT_EQ(d.EdtLimite->Value(), 500);
+    EXPECT_EQ(d.EdtDev->Value(), 100);
+    EXPECT_EQ(d.EdtSaldo->Value(), 400);
+    EXPECT_TRUE(Venda().ControlarLimite);
+    // Unknown: the figures go with the name.
+    ConfereCampos(d, *d.EdtAutorizado, {{"EdtCodCli", "998", "", "Cliente não Cadastrado"}});
+    EXPECT_EQ(d.EdtLimite->Value(), 0);
+    EXPECT_EQ(d.EdtSaldo->Value(), 0);
+
+    EscolheCliente(*d.EdtCodCli, 0, 5);
+    EXPECT_EQ(d.EdtCodCli->Text(), "5");
+    EXPECT_EQ(d.EdtNomeCli->Text(), "JOAO CREDITO");
+
+    // Ten days overdue against a maximum of five: the notice, and the window closes.
+    Focus(*d.EdtCodCli);
+    d.EdtCodCli->SetText("6");
+    avisos.clear();
+    Focus(*d.EdtAutorizado);
+    EXPECT_EQ(avisos, std::vector<std::string>{"O Cliente ultrapassou o atrazo máximo que é de 5 dias"});
+    EXPECT_EQ(d.ModalResult(), platform::ui::mrCancel);
+    d.Hide();
+}
+
+TEST_F(CamposDoFechamento, BandeiraEClienteDoCartao) {
+    Venda().CodVenda = 907;
+    fechamento::TFrmDadosAdm a(nullptr, dm, C("50"));
+    a.Show();
+    ConfereCampos(a, *a.EdtValor,
+                  {{"EdtCodBandeira", "61", "VISA TESTE", ""},
+                   {"EdtCodBandeira", "62", "", "Bandeira não cadastrada"},
+                   {"EdtCodBandeira", "", "", ""}});
+    EXPECT_EQ(a.EdtTipo->Text(), "");
+    ConfereCampos(a, *a.EdtValor, {{"EdtCodBandeira", "61", "VISA TESTE", ""}});
+    EXPECT_EQ(a.EdtTipo->Text(), "CRÉDITO");
+    // Leaving for "&Sair" checks nothing.
+    ConfereCampos(a, *a.BtnSair, {{"EdtCodBandeira", "62", "ANTES", ""}});
+
+    // The customer has no name beside it: F2 hands the code back.
+    EscolheCliente(*a.EdtCodCli, 9, 5);
+    EXPECT_EQ(a.EdtCodCli->Text(), "5");
+
+    // The code changed to a brand refused without leaving it: "&OK" writes nothing.
+    const std::string linhas = "SELECT COUNT(*) || ':' || COALESCE(MAX(CODIGO_BANDEIRA), 0) FROM "
+                               "CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = 907";
+    a.EdtCodBandeira->SetText("62");
+    avisos.clear();
+    EXPECT_FALSE(a.Ok());
+    EXPECT_EQ(avisos, std::vector<std::string>{"Bandeira não cadastrada"});
+    EXPECT_EQ(Uma(linhas), "0:0");
+    a.EdtCodBandeira->SetText("61");
+    a.EdtValor->SetValue(50);
+    EXPECT_TRUE(a.Ok());
+    EXPECT_EQ(Uma(linhas), "1:61");
+    a.Hide();
+}
+
+TEST_F(CamposDoFechamento, RegistroDeChequesDoCodigoMostrado) {
+    TVendasCaixa venda(dm, ecf, fiscal);
+    fechamento::TFrmConsCheque f(nullptr, dm, venda);
+    f.PedeLiberacao = [] { return true; };
+    f.Show();
+    ConfereCampos(f, *f.MemoObs,
+                  {{"EdtCodCli", "5", "", "Cliente não Cadastrado"},  // not a cheque customer
+                   {"EdtCodCli", "", "", ""}});
+    Focus(*f.EdtCodCli);
+    f.EdtCodCli->SetText("1");
+    f.BuscaCliente();
+    ASSERT_TRUE(f.Registro);
+    EXPECT_FALSE(f.EdtNomeCli->Text().empty());
+    // A choice in the lookup shows its credit type, limit and note; the
+    // selection takes that customer's record, not the one read before.
+    EscolheCliente(*f.EdtCodCli, 3, 9);
+    EXPECT_EQ(f.EdtCodCli->Text(), "9");
+    EXPECT_EQ(f.EdtNomeCli->Text(), "MARIA CHEQUE");
+    EXPECT_EQ(f.LTipoCredito->Caption(), "CH");
+    EXPECT_EQ(f.EdtLimite->Value(), 300);
+    EXPECT_EQ(f.MemoObs->Text(), "SO A VISTA");
+    EXPECT_TRUE(f.Seleciona());
+    EXPECT_EQ(Venda().CodCliente, 9);
+    EXPECT_EQ(venda.info2, "Cliente : MARIA CHEQUE");
+    // An unknown code clears the window and the record.
+    ConfereCampos(f, *f.MemoObs, {{"EdtCodCli", "998", "", "Cliente não Cadastrado"}});
+    EXPECT_FALSE(f.Registro);
+    EXPECT_EQ(f.LTipoCredito->Caption(), "");
+    EXPECT_EQ(f.Grid->RowCount(), 1);
+    f.Hide();
+}
+
 }  // namespace
 }  // namespace pos
