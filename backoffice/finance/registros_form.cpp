@@ -6,6 +6,8 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
+
 namespace backoffice::finance {
 
 using platform::util::Trim;
@@ -486,6 +488,10 @@ void TFrmConsCentroCusto::BtnLocalizarClick() {
 
 // ---- payment forms ----
 
+namespace {
+constexpr int kColunaDireita = 450;  // how far right a section's reversal group sits
+}  // namespace
+
 TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db::Database& db)
     : common::TFrmCadastroTabela(owner, db, std::make_unique<RegistroFormaPagamento>(db), "codigo") {
     SetName("FrmCadFormaPagamento");
@@ -499,15 +505,21 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
     CheckContasReceber = Marca("USAR_CONTAS_RECEBER", "CheckContasReceber", "Usar no Contas a Receber");
     CheckContasPagar = Marca("USAR_CONTAS_PAGAR", "CheckContasPagar", "Usar no Contas a Pagar");
     CheckDesconto = Marca("CONCEDER_DESCONTO", "CheckDesconto", "Conceder Desconto");
-    // The accounts and cost centres, by section and group.
+    // The accounts and cost centres, by section and group: a section's
+    // posting group on the left and its reversal group on the right, so the
+    // register fits a 768-pixel screen.
     std::string secao;
-    int i = 0;
+    int i = 0, topoSecao = 0, alturaEsquerda = 0;
     for (const auto& g : GruposContaForma()) {
-        if (secao != g.secao) {
+        const bool direita = secao == g.secao;
+        if (!direita) {
             secao = g.secao;
             Rotulo(secao, y_);
             y_ += 24;
+            topoSecao = y_;
         }
+        const std::size_t primeiro = ComponentCount();
+        const int inicio = y_;
         const std::string sufixo = std::to_string(++i);
         Rotulo(g.grupo, y_, 20)->SetBounds(20, y_ + 3, 300, 16);  // a heading, wider than a field label
         y_ += 22;
@@ -558,9 +570,19 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
             };
         }
         contas.push_back(std::move(l));
+        const int altura = y_ - inicio;
+        if (!direita) {
+            alturaEsquerda = altura;
+            continue;
+        }
+        // The group's controls (made in order, so the keys still go left, then right) move beside the first.
+        for (std::size_t k = primeiro; k < ComponentCount(); ++k)
+            if (auto* c = dynamic_cast<ui::Control*>(Components(k)); c && c->Parent() == Panel1)
+                c->SetBounds(c->Left() + kColunaDireita, c->Top() - (inicio - topoSecao), c->Width(), c->Height());
+        y_ = topoSecao + std::max(alturaEsquerda, altura);
     }
     focoNovo_ = EdtDescricao;
-    Termina(470);
+    Termina(470 + kColunaDireita);
 }
 bool TFrmCadFormaPagamento::CentroExit(std::size_t grupo) {
     auto& l = contas.at(grupo);

@@ -162,6 +162,41 @@ TEST_F(FinanceiroForms, PaymentFormAccountsAndCostCentresByCodeAndBack) {
     EXPECT_EQ(outra.ComboTipo->Text(), "BOLETO");
 }
 
+// The payment-form register fits a 1024x768 screen with its window frame
+// (title bar and borders counted at 40 and 16 pixels), every control inside
+// its panel and none over another; a screenshot when MV_UI_PNG_DIR is set.
+TEST_F(FinanceiroForms, PaymentFormRegisterFitsA768PixelScreen) {
+    f::TFrmCadFormaPagamento p(nullptr, tdb.Db());
+    p.SetTag(0);
+    p.Show();
+    ProcessEvents();
+    EXPECT_LE(p.Height() + 40, 768);
+    EXPECT_LE(p.Width() + 16, 1024);
+    ASSERT_EQ(p.contas.size(), 6u);
+    std::vector<ui::Control*> controles;
+    for (std::size_t i = 0; i < p.ComponentCount(); ++i) {
+        auto* c = dynamic_cast<ui::Control*>(p.Components(i));
+        if (!c || c->Parent() != p.Panel1 || !c->Visible()) continue;
+        SCOPED_TRACE(c->Name());
+        EXPECT_GE(c->Left(), 0);
+        EXPECT_LE(c->Left() + c->Width(), p.Panel1->Width());
+        EXPECT_LE(c->Top() + c->Height(), p.Panel1->Height());
+        controles.push_back(c);
+    }
+    for (std::size_t a = 0; a < controles.size(); ++a)
+        for (std::size_t b = a + 1; b < controles.size(); ++b) {
+            const ui::Control &x = *controles[a], &y = *controles[b];
+            const bool cruza = x.Left() < y.Left() + y.Width() && y.Left() < x.Left() + x.Width() &&
+                               x.Top() < y.Top() + y.Height() && y.Top() < x.Top() + x.Height();
+            EXPECT_FALSE(cruza) << x.Name() << " over " << y.Name() << " at " << x.Left() << "," << x.Top();
+        }
+    // Each group keeps its fields: the reversal groups sit right of their posting group.
+    EXPECT_GT(p.contas[1].conta->Left(), p.contas[0].nomeConta->Left() + p.contas[0].nomeConta->Width());
+    EXPECT_EQ(p.contas[1].conta->Top(), p.contas[0].conta->Top());
+    EXPECT_GT(p.contas[2].conta->Top(), p.contas[0].centro->Top());
+    if (const char* pasta = std::getenv("MV_UI_PNG_DIR")) SavePng(p, std::string(pasta) + "/backoffice_forma_pagamento.png");
+}
+
 TEST_F(FinanceiroForms, SaleTypeTakesItsClassificationThroughTheCodeField) {
     v::TFrmCadTipoVenda t(nullptr, tdb.Db());
     t.SetTag(0);
