@@ -685,6 +685,7 @@ TEST_F(MainWindow, NoNoticeWithoutTheRightAndPayablesOnlyWhenNoReceivables) {
 // and a super group that cannot be loaded.
 TEST_F(MainWindow, AccessRightsOfAGroup) {
     Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
+    Sql("DELETE FROM FUNCOES");  // only the three functions below, not the shipped ones
     Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (1, 'CLIENTES', 'S', 'C009')");
     Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (2, 'EMPRESA', 'N', 'C1')");
     Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (3, 'VENDAS', 'S', 'M002')");

@@ -1,0 +1,47 @@
+// The rights table of a new database: every access code a register opened
+// from the back office's menu asks has its FUNCOES row, named by the menu
+// item's caption, so a group can be granted it.
+#include <backoffice/finance/registros.h>
+#include <backoffice/menu_registry.h>
+#include <backoffice/sales/registros.h>
+#include <backoffice/stations/caixas.h>
+#include <backoffice/stations/locais_impressao.h>
+#include <backoffice/stations/postos.h>
+#include <backoffice/stations/teclas_atalho.h>
+
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace v = backoffice::sales;
+namespace s = backoffice::stations;
+namespace pdb = platform::db;
+
+TEST(Funcoes, EveryCodeTheRegistersAskHasItsRowNamedByTheMenu) {
+    db::testing::TempDatabase tdb(false);
+    std::set<std::string> codigos = {s::kAcessoCaixa, s::kAcessoLocais, s::kAcessoPostos, s::kAcessoTeclas};
+    for (const auto& d : {f::TipoCobranca(), f::ClassifContasReceber(), f::TipoDocumento(), f::ClassifContasPagar(),
+                          f::Banco(), f::AdministradoraCartao(), f::CentroCusto(), f::FormaPagamento(), v::TipoVenda(),
+                          v::Convenio(), v::ClassifCliente()})
+        codigos.insert(d.acesso);
+    for (const char* c : {"CentrodeCusto1", "C2", "C3"}) EXPECT_TRUE(codigos.count(c)) << c;
+    for (const std::string& c : codigos) {
+        SCOPED_TRACE(c);
+        const backoffice::LinhaMenu* linha = backoffice::LinhaDoItem(c);
+        ASSERT_NE(linha, nullptr) << "no menu item asks it";
+        const pdb::Binds item{{"ITEM", c}};
+        EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM FUNCOES WHERE UPPER(ITEM_MENU) = UPPER(:ITEM)", item), 1);
+        EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT NOME_FUNCAO || '|' || TIPO_MENU FROM FUNCOES WHERE ITEM_MENU = :ITEM",
+                                   item),
+                  std::string(linha->caminho) + "|S");
+    }
+}
+
+}  // namespace
