@@ -228,6 +228,46 @@ TEST_F(CampoCodigoTest, OpenedByTheProgramRefusedByTheFormAndOwnMessages) {
     EXPECT_FALSE(campo->UsaTecla(ui::VK_F2));
 }
 
+// The program's own notice in place of the message box; a look-up that
+// shows its own refusal (no message of the field's); a code with no name beside it.
+TEST_F(CampoCodigoTest, OwnNoticeSelfReportingLookUpAndCodeWithoutName) {
+    auto& d = campo->Definicao();
+    std::vector<std::string> avisos;
+    d.mostra = [&](const std::string& t) { avisos.push_back(t); };
+    Sai("99");
+    EXPECT_EQ(avisos, std::vector<std::string>{"Tipo não Cadastrado"});
+    EXPECT_TRUE(msgs.Shown().empty());
+    EXPECT_TRUE(form->codigo->Focused());
+    d.mensagem.clear();
+    d.busca = [&](const std::string& c) -> std::optional<common::CodigoAchado> {
+        avisos.push_back("recusado " + c);  // as a service with messages of its own
+        return std::nullopt;
+    };
+    avisos.clear();
+    Sai("5");
+    EXPECT_EQ(avisos, std::vector<std::string>{"recusado 5"});
+    EXPECT_TRUE(form->codigo->Focused());
+    EXPECT_TRUE(msgs.Shown().empty());
+
+    campo.reset();
+    common::DefinicaoCampoCodigo s;
+    s.busca = common::BuscaNaTabela(tdb.Db(), "TESTE_TIPO", "COD", "NOME");
+    s.consulta = "FrmConsTesteTipo";
+    s.tag = 7;
+    s.abreConsulta = [] {
+        if (auto* r = common::ReceptoresDe("FrmConsTesteTipo").Busca(7)) (*r)(common::Escolha{"2", "VENDA", {}});
+    };
+    form->nome->SetText("");
+    campo = std::make_unique<common::CampoCodigo>(*form->codigo, std::move(s));
+    Sai("1");
+    EXPECT_EQ(campo->Nome(), "COMPRA");
+    EXPECT_EQ(form->nome->Text(), "");  // the form's other edit is not the field's
+    Focus(*form->codigo);
+    PressKey(ui::VK_F2);
+    EXPECT_EQ(campo->Texto(), "2");
+    EXPECT_EQ(campo->Nome(), "VENDA");
+}
+
 // A rule on the typed code, a look-up that fails and a stored code shown again.
 TEST_F(CampoCodigoTest, RuleFailureAndStoredCode) {
     auto& d = campo->Definicao();
