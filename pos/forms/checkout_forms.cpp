@@ -16,9 +16,14 @@ namespace ui = platform::ui;
 namespace sys = platform::sys;
 namespace util = platform::util;
 using common::Cria;
-using common::CriaRotulo;
 
 namespace {
+
+ui::Label* Rotulo(ui::Form* f, const std::string& texto, int x, int y, int w = 120) {
+    auto* l = Cria<ui::Label>(f, f, "", x, y, w);
+    l->SetCaption(texto);
+    return l;
+}
 
 int Numero(const ui::Edit* e) { return sys::StrToIntDef(util::Trim(e->Text()), 0); }
 
@@ -29,7 +34,7 @@ Campos CamposSoLeitura(ui::Form* f, const std::vector<std::pair<std::string, std
     Campos r;
     for (std::size_t i = 0; i < valores.size(); ++i) {
         const int x = 12 + static_cast<int>(i % 2) * 300, linha = y + static_cast<int>(i / 2) * 30;
-        CriaRotulo(f, f, valores[i].first + ":", x, linha + 2, 110, 22);
+        Rotulo(f, valores[i].first + ":", x, linha + 2, 110);
         auto* e = Cria<ui::Edit>(f, f, "", x + 112, linha, 176);
         e->SetReadOnly(true);
         e->SetText(valores[i].second);
@@ -90,13 +95,13 @@ TfrmDadosPOS::TfrmDadosPOS(ui::Component* owner) : TForm(owner) {
     SetCaption("Informar Dados Cartão POS");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(360, 170);
-    lblForma = CriaRotulo(this, this, "", 12, 10, 330, 22);
-    lblValor = CriaRotulo(this, this, "", 12, 34, 330, 22);
-    CriaRotulo(this, this, "Bandeira:", 12, 64, 120, 22);
+    lblForma = Rotulo(this, "", 12, 10, 330);
+    lblValor = Rotulo(this, "", 12, 34, 330);
+    Rotulo(this, "Bandeira:", 12, 64);
     cbBandeira = Cria<ui::ComboBox>(this, this, "cbBandeira", 130, 62, 210);
     cbBandeira->SetStyle(ui::ComboStyle::DropDownList);
     for (const std::string& b : checkout::BandeirasPOS()) cbBandeira->Items().Add(b);
-    CriaRotulo(this, this, "Autorização:", 12, 96, 120, 22);
+    Rotulo(this, "Autorização:", 12, 96);
     edtCodigo = Cria<ui::Edit>(this, this, "edtCodigo", 130, 94, 210);
     Sim = Cria<ui::Button>(this, this, "Sim", 230, 128, 110, 30);
     Sim->SetCaption("&Confirmar");
@@ -135,17 +140,17 @@ TFrmSenhaLiberaVenda::TFrmSenhaLiberaVenda(ui::Component* owner, checkout::TLibe
                                                        : "Liberar Peso Balança");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(340, 150);
-    CriaRotulo(this, this, "Supervisor:", 12, 14, 120, 22);
+    Rotulo(this, "Supervisor:", 12, 14);
     EdtUsuario = Cria<ui::Edit>(this, this, "EdtUsuario", 130, 12, 190);
     EdtUsuario->SetCharCase(ui::CharCase::UpperCase);
-    CriaRotulo(this, this, "Senha:", 12, 46, 120, 22);
+    Rotulo(this, "Senha:", 12, 46);
     EdtSenha = Cria<ui::Edit>(this, this, "EdtSenha", 130, 44, 190);
     EdtSenha->SetPasswordChar('*');
     auto* ok = Cria<ui::Button>(this, this, "BtnOk", 210, 80, 110, 30);
     ok->SetCaption("&OK");
     ok->SetModalResult(ui::mrOk);
     ok->SetDefault(true);
-    Status = CriaRotulo(this, this, status, 12, 122, 310, 22);
+    Status = Rotulo(this, status, 12, 122, 310);
     TeclasDeNavegacao(false, true);
     Criado();
 }
@@ -166,20 +171,20 @@ TFrmDadosCliente::TFrmDadosCliente(ui::Component* owner, TDM& dm) : TForm(owner)
     SetCaption("Informações do Cliente");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(620, 420);
-    CriaRotulo(this, this, "Tipo de Venda:", 12, 14, 120, 22);
+    Rotulo(this, "Tipo de Venda:", 12, 14);
     EdtCodTPV = Cria<ui::Edit>(this, this, "EdtCodTPV", 130, 12, 60);
     EdtNomeTPV = Cria<ui::Edit>(this, this, "EdtNomeTPV", 200, 12, 400);
-    CriaRotulo(this, this, "Cliente:", 12, 46, 120, 22);
+    Rotulo(this, "Cliente:", 12, 46);
     EdtCodCli = Cria<ui::Edit>(this, this, "EdtCodCli", 130, 44, 60);
     EdtNomeCli = Cria<ui::Edit>(this, this, "EdtNomeCli", 200, 44, 400);
-    CriaRotulo(this, this, "Autorizado:", 12, 78, 120, 22);
+    Rotulo(this, "Autorizado:", 12, 78);
     EdtAutorizado = Cria<ui::Edit>(this, this, "EdtAutorizado", 130, 76, 470);
-    LCredito = CriaRotulo(this, this, "", 12, 110, 300, 22);
-    CriaRotulo(this, this, "Limite:", 12, 138, 60, 22);
+    LCredito = Rotulo(this, "", 12, 110, 300);
+    Rotulo(this, "Limite:", 12, 138, 60);
     EdtLimite = Cria<ui::CurrencyEdit>(this, this, "EdtLimite", 70, 136, 120);
-    CriaRotulo(this, this, "Débito:", 210, 138, 60, 22);
+    Rotulo(this, "Débito:", 210, 138, 60);
     EdtDev = Cria<ui::CurrencyEdit>(this, this, "EdtDev", 270, 136, 120);
-    CriaRotulo(this, this, "Saldo:", 410, 138, 60, 22);
+    Rotulo(this, "Saldo:", 410, 138, 60);
     EdtSaldo = Cria<ui::CurrencyEdit>(this, this, "EdtSaldo", 470, 136, 130);
     for (auto* e : {EdtLimite, EdtDev, EdtSaldo}) e->SetReadOnly(true);
     GridParcelas = Cria<ui::StringGrid>(this, this, "GridParcelas", 12, 170, 588, 190);
@@ -311,11 +316,11 @@ TFrmAlteraParcela::TFrmAlteraParcela(ui::Component* owner, TDM& dm, checkout::TD
     SetCaption("Alterar Parcelas");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(320, 160);
-    CriaRotulo(this, this, "Emissão:", 12, 14, 120, 22);
+    Rotulo(this, "Emissão:", 12, 14);
     EdtEmissao = Cria<ui::MaskEdit>(this, this, "EdtEmissao", 130, 12, 100);
-    CriaRotulo(this, this, "Vencimento:", 12, 46, 120, 22);
+    Rotulo(this, "Vencimento:", 12, 46);
     EdtVencimento = Cria<ui::MaskEdit>(this, this, "EdtVencimento", 130, 44, 100);
-    CriaRotulo(this, this, "Valor:", 12, 78, 120, 22);
+    Rotulo(this, "Valor:", 12, 78);
     EdtValor = Cria<ui::CurrencyEdit>(this, this, "EdtValor", 130, 76, 100);
     for (ui::MaskEdit* e : {EdtEmissao, EdtVencimento}) {
         e->SetEditMask("99/99/9999;1;_");
@@ -386,13 +391,13 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, TDM& dm, int codVenda, Cu
         {&EdtObs, "EdtObs", "Obs.:", 110, 162, 510},
     };
     for (const Campo& c : campos) {
-        if (*c.rotulo) CriaRotulo(this, this, c.rotulo, c.x - 90, c.y + 2, 88, 22);
+        if (*c.rotulo) Rotulo(this, c.rotulo, c.x - 90, c.y + 2, 88);
         *c.edit = Cria<ui::Edit>(this, this, c.nome, c.x, c.y, c.w);
     }
     common::SoDigitos(*EdtDias);
     for (auto* e : {EdtAgencia, EdtConta, EdtNumero}) e->SetMaxLength(10);
     EdtObs->SetMaxLength(50);
-    CriaRotulo(this, this, "Valor:", 300, 134, 60, 22);
+    Rotulo(this, "Valor:", 300, 134, 60);
     EdtValor = Cria<ui::CurrencyEdit>(this, this, "EdtValor", 360, 132, 120);
     EdtValor->SetValue(valor.ToDouble());
     EdtCodCliente->SetText(std::to_string(codCliente));
@@ -462,18 +467,18 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, TDM& dm, Currency valor) : TFor
     SetCaption("Cartão");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(480, 220);
-    CriaRotulo(this, this, "Bandeira:", 12, 14, 120, 22);
+    Rotulo(this, "Bandeira:", 12, 14);
     EdtCodBandeira = Cria<ui::Edit>(this, this, "EdtCodBandeira", 130, 12, 60);
     EdtNomeBandeira = Cria<ui::Edit>(this, this, "EdtNomeBandeira", 200, 12, 260);
-    CriaRotulo(this, this, "Tipo:", 12, 44, 120, 22);
+    Rotulo(this, "Tipo:", 12, 44);
     EdtTipo = Cria<ui::Edit>(this, this, "EdtTipo", 130, 42, 160);
-    CriaRotulo(this, this, "Valor:", 12, 74, 120, 22);
+    Rotulo(this, "Valor:", 12, 74);
     EdtValor = Cria<ui::CurrencyEdit>(this, this, "EdtValor", 130, 72, 160);
     EdtValor->SetValue(valor.ToDouble());
-    CriaRotulo(this, this, "Parcelas:", 12, 104, 120, 22);
+    Rotulo(this, "Parcelas:", 12, 104);
     EdtParcelamento = Cria<ui::Edit>(this, this, "EdtParcelamento", 130, 102, 60);
     EdtParcelamento->SetText("1");
-    CriaRotulo(this, this, "Cliente:", 12, 134, 120, 22);
+    Rotulo(this, "Cliente:", 12, 134);
     EdtCodCli = Cria<ui::Edit>(this, this, "EdtCodCli", 130, 132, 60);
     EdtTipo->SetReadOnly(true);
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 240, 176, 110, 32);
@@ -534,7 +539,7 @@ TfrmTroco::TfrmTroco(ui::Component* owner, double troco) : TForm(owner) {
         texto += "X " + std::to_string(l.QUANT) + "  " +
                  (l.TIPO == "N" ? "R$ " + std::to_string(l.VALOR) : std::to_string(l.VALOR) + " centavo(s)") + "\n";
     Notas->SetText(texto);
-    CriaRotulo(this, this, "( ALT + M ) Menu Fiscal", 12, 296, 336, 22);
+    Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 296, 336);
     TeclasDeNavegacao(false, true);
     OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (k == 13) Close();
@@ -553,15 +558,15 @@ TfrmDivide::TfrmDivide(ui::Component* owner, checkout::TFechaVenda& fechamento, 
     SetCaption("Divide Pagamentos");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(340, 170);
-    CriaRotulo(this, this, "Pessoas:", 12, 14, 120, 22);
+    Rotulo(this, "Pessoas:", 12, 14);
     edtNumPessoas = Cria<ui::Edit>(this, this, "edtNumPessoas", 150, 12, 80);
     common::SoDigitos(*edtNumPessoas);
     edtNumPessoas->SetText("1");
-    CriaRotulo(this, this, "Total por pessoa:", 12, 46, 130, 22);
+    Rotulo(this, "Total por pessoa:", 12, 46, 130);
     edtTotal = Cria<ui::CurrencyEdit>(this, this, "edtTotal", 150, 44, 170);
     edtTotal->SetReadOnly(true);
     edtTotal->SetValue(total.ToDouble());
-    lblPessoa = CriaRotulo(this, this, "Pessoa 1", 12, 78, 120, 22);
+    lblPessoa = Rotulo(this, "Pessoa 1", 12, 78);
     edtRecebido = Cria<ui::CurrencyEdit>(this, this, "edtRecebido", 150, 76, 170);
     edtRecebido->SetEnabled(false);
     edtNumPessoas->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
@@ -608,7 +613,7 @@ TfrmMoedas::TfrmMoedas(ui::Component* owner, checkout::TFechaVenda& fechamento) 
     SetClientSize(360, 170);
     cbbMoedas = Cria<ui::ComboBox>(this, this, "cbbMoedas", 12, 12, 336);
     cbbMoedas->SetStyle(ui::ComboStyle::DropDownList);
-    lblFalta = CriaRotulo(this, this, "", 12, 44, 336, 22);
+    lblFalta = Rotulo(this, "", 12, 44, 336);
     edtValor = Cria<ui::CurrencyEdit>(this, this, "edtValor", 12, 76, 200);
     auto* paga = Cria<ui::Button>(this, this, "btnPagamentoMoedas", 220, 74, 128, 28);
     paga->SetCaption("Efetua Pagamento");
@@ -620,9 +625,9 @@ TfrmMoedas::TfrmMoedas(ui::Component* owner, checkout::TFechaVenda& fechamento) 
         std::string nome;
         for (char c : m.DESCRICAO)
             if (std::isalnum(static_cast<unsigned char>(c))) nome += c;
-        auto* d = CriaRotulo(this, this, m.DESCRICAO, 12, y, 200, 22);
+        auto* d = Rotulo(this, m.DESCRICAO, 12, y, 200);
         d->SetName("lblDescMoeda" + nome);
-        auto* v = CriaRotulo(this, this, "", 220, y, 128, 22);
+        auto* v = Rotulo(this, "", 220, y, 128);
         v->SetName("lblValorMoeda" + nome);
         v->SetAlignment(ui::Alignment::RightJustify);
         lblDescMoeda.push_back(d);
@@ -692,7 +697,7 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, TDM& dm, int tag) : TForm(owner),
     auto* sair = Cria<ui::Button>(this, this, "BtnSair", 518, 376, 110, 32);
     sair->SetCaption("&Sair");
     sair->SetModalResult(ui::mrCancel);
-    CriaRotulo(this, this, "( ALT + M ) Menu Fiscal", 12, 384, 300, 22);
+    Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 384, 300);
     EdtCons->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_RETURN) Pesquisa();
     };
@@ -749,11 +754,11 @@ TFrmDadosClienteECF::TFrmDadosClienteECF(ui::Component* owner, TDM& dm, TProcedi
     SetCaption("Dados do Cliente [ECF]");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(520, 160);
-    CriaRotulo(this, this, "Nome:", 12, 14, 80, 22);
+    Rotulo(this, "Nome:", 12, 14, 80);
     EdtNome = Cria<ui::Edit>(this, this, "EdtNome", 100, 12, 400);
-    CriaRotulo(this, this, "Endereço:", 12, 44, 80, 22);
+    Rotulo(this, "Endereço:", 12, 44, 80);
     EdtEnd = Cria<ui::Edit>(this, this, "EdtEnd", 100, 42, 400);
-    CriaRotulo(this, this, "CPF/CNPJ:", 12, 74, 80, 22);
+    Rotulo(this, "CPF/CNPJ:", 12, 74, 80);
     EdtCNPJ = Cria<ui::Edit>(this, this, "EdtCNPJ", 100, 72, 200);
     Gravar = Cria<ui::Button>(this, this, "Gravar", 390, 112, 110, 32);
     Gravar->SetCaption("Gravar");
@@ -793,8 +798,8 @@ TFrmSitCli::TFrmSitCli(ui::Component* owner, TDM& dm, int codCli) : TForm(owner)
     SetCaption("Situação do Cliente");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(420, 300);
-    LNome = CriaRotulo(this, this, "", 12, 12, 396, 22);
-    LSit = CriaRotulo(this, this, "OK", 12, 40, 396, 22);
+    LNome = Rotulo(this, "", 12, 12, 396);
+    LSit = Rotulo(this, "OK", 12, 40, 396);
     Valores = Cria<ui::Memo>(this, this, "Valores", 12, 70, 396, 220);
     Valores->SetReadOnly(true);
     if (const auto s = checkout::SituacaoDoCliente(dm, codCli)) {
@@ -828,7 +833,7 @@ TFrmFormasPagamento::TFrmFormasPagamento(ui::Component* owner, TDM& dm) : TForm(
     Grid->SetColCount(2);
     Grid->SetColWidths(0, 240);
     Grid->SetColWidths(1, 180);
-    CriaRotulo(this, this, "Tecle ENTER para selecionar", 12, 312, 300, 22);
+    Rotulo(this, "Tecle ENTER para selecionar", 12, 312, 300);
     checkout::FormasTabelaPreco(dm, Formas);
     Grid->SetRowCount(static_cast<int>(Formas.size()));
     for (std::size_t i = 0; i < Formas.size(); ++i) {
@@ -861,9 +866,9 @@ TFrmMeiosPagamento::TFrmMeiosPagamento(ui::Component* owner, TDM& dm, TFiscalECF
     SetCaption("Meios de Pagamento");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(360, 130);
-    CriaRotulo(this, this, "Data inicial:", 12, 14, 100, 22);
+    Rotulo(this, "Data inicial:", 12, 14, 100);
     EdtInicio = Cria<ui::DateTimePicker>(this, this, "EdtInicio", 120, 12, 140);
-    CriaRotulo(this, this, "Data final:", 12, 46, 100, 22);
+    Rotulo(this, "Data final:", 12, 46, 100);
     EdtFim = Cria<ui::DateTimePicker>(this, this, "EdtFim", 120, 44, 140);
     EdtInicio->SetDate(sys::Date());
     EdtFim->SetDate(sys::Date());
@@ -902,7 +907,7 @@ TFrmDadosCheque::TFrmDadosCheque(ui::Component* owner, const checkout::TCheque& 
                                {"Emitente", c.DESC_EMI},
                                {"Obs.", c.OBS_CHE}},
                               12);
-    CriaRotulo(this, this, "[ESC] para sair", 12, 232, 200, 22);
+    Rotulo(this, "[ESC] para sair", 12, 232, 200);
     TeclasDeNavegacao(false, true);
     Criado();
 }
@@ -915,7 +920,7 @@ TFrmDadosCadCliente::TFrmDadosCadCliente(ui::Component* owner, TDM& dm, int codC
     SetCaption("Dados do Cliente");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(612, 300);
-    LBloqueado = CriaRotulo(this, this, "", 12, 270, 200, 22);
+    LBloqueado = Rotulo(this, "", 12, 270, 200);
     OnShow = [this, &dm, codCli, nome](ui::Component&) {
         const auto f = checkout::FichaCliente(dm, codCli);
         if (!f) return;
@@ -954,13 +959,13 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, TDM& dm, TVendasCaixa& vend
     SetCaption("Consulta de Cheque");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(720, 480);
-    CriaRotulo(this, this, "Cliente:", 12, 14, 60, 22);
+    Rotulo(this, "Cliente:", 12, 14, 60);
     EdtCodCli = Cria<ui::Edit>(this, this, "EdtCodCli", 80, 12, 70);
     EdtNomeCli = Cria<ui::Edit>(this, this, "EdtNomeCli", 158, 12, 400);
-    LAtivo = CriaRotulo(this, this, "", 570, 14, 140, 22);
-    LTipoCredito = CriaRotulo(this, this, "", 80, 42, 200, 22);
+    LAtivo = Rotulo(this, "", 570, 14, 140);
+    LTipoCredito = Rotulo(this, "", 80, 42, 200);
     const auto valor = [this](const char* titulo, const char* nome, int x) {
-        CriaRotulo(this, this, titulo, x, 72, 130, 22);
+        Rotulo(this, titulo, x, 72, 130);
         auto* e = Cria<ui::CurrencyEdit>(this, this, nome, x, 90, 130);
         e->SetReadOnly(true);
         return e;
@@ -1139,7 +1144,7 @@ TForm4::TForm4(ui::Component* owner, TDM& dm) : TForm(owner) {
     Image1 = Cria<ui::Image>(this, this, "Image1", 0, 0, 460, 400);
     Image1->SetStretch(true);
     Fundo(Image1, dm.config.FundoMenuTef);
-    Titulo = CriaRotulo(this, this, "", 12, 10, 436, 22);
+    Titulo = Rotulo(this, "", 12, 10, 436);
     ListBox1 = Cria<ui::ListBox>(this, this, "ListBox1", 12, 36, 436, 200);
     Memo1 = Cria<ui::Memo>(this, this, "Memo1", 12, 244, 436, 100);
     Memo1->SetReadOnly(true);
@@ -1181,7 +1186,7 @@ TForm5::TForm5(ui::Component* owner, TDM& dm) : TForm(owner) {
     Image1 = Cria<ui::Image>(this, this, "Image1", 0, 0, 420, 170);
     Image1->SetStretch(true);
     Fundo(Image1, dm.config.FundoEntradaTef);
-    Titulo = CriaRotulo(this, this, "", 12, 10, 396, 22);
+    Titulo = Rotulo(this, "", 12, 10, 396);
     Edit1 = Cria<ui::CurrencyEdit>(this, this, "Edit1", 12, 60, 396);
     Edit2 = Cria<ui::Edit>(this, this, "Edit2", 12, 60, 396);
     EdtData = Cria<ui::MaskEdit>(this, this, "EdtData", 12, 60, 80);
