@@ -9,8 +9,10 @@
 #include <backoffice/stations/postos.h>
 #include <backoffice/stations/teclas_atalho.h>
 
+#include <db/scripts.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
+#include <platform/db/scriptrunner.h>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,14 @@ namespace pdb = platform::db;
 
 TEST(Funcoes, EveryCodeTheRegistersAskHasItsRowNamedByTheMenu) {
     db::testing::TempDatabase tdb(false);
+    // Applied again (an updated database): the rows stay one per code.
+    int repetidos = 0;
+    for (const auto& script : db::SeedScripts())
+        if (std::string(script.name).find("_funcoes.sql") != std::string::npos) {
+            pdb::ScriptRunner(tdb.Db()).Run(script.text, script.name);
+            ++repetidos;
+        }
+    EXPECT_EQ(repetidos, 1);
     std::set<std::string> codigos = {s::kAcessoCaixa, s::kAcessoLocais, s::kAcessoPostos, s::kAcessoTeclas};
     for (const auto& d : {f::TipoCobranca(), f::ClassifContasReceber(), f::TipoDocumento(), f::ClassifContasPagar(),
                           f::Banco(), f::AdministradoraCartao(), f::CentroCusto(), f::FormaPagamento(), v::TipoVenda(),
