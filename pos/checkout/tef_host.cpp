@@ -35,6 +35,15 @@ Currency SubTotalTEF(const TSubTotalTEF& s) {
     return s.TotalVenda - s.DescontoVenda - s.TotalPagoVenda + troco;
 }
 
+void ConfiguraEnderecoVeSPague(const std::string& pasta, tef::TOrviTEFD& t) {
+    const sys::TIniFile ini(sys::FindFileNoCase(pasta, "PafEcf.ini"));
+    auto& vs = t.TEFVeSPague();
+    const std::string endereco = util::Trim(ini.ReadString("ConfiguracaoLocal", "VESPAGUE_ENDERECO", ""));
+    const std::string porta = util::Trim(ini.ReadString("ConfiguracaoLocal", "VESPAGUE_PORTA", ""));
+    vs.EnderecoIP = endereco.empty() ? "localhost" : endereco;
+    vs.Porta = porta.empty() ? "60906" : porta;
+}
+
 TTEFHost::TTEFHost(TDM& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)
     : dm_(dm), ecf_(ecf), fv_(fechamento), tef_(t) {}
 
@@ -70,6 +79,7 @@ void TTEFHost::Liga() {
     vs.Aplicacao = "VeSTesteAutomation";
     vs.AplicacaoVersao = "1.8";
     vs.ArqLOG = "VeSPague.log";
+    ConfiguraEnderecoVeSPague(dm_.Pasta, tef_);
     auto& st = tef_.TEFCliSiTef();
     st.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, int& i, bool& v) {
         CliSiTefExibeMenu(t, o, i, v);

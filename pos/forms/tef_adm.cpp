@@ -77,6 +77,7 @@ TAdministracaoTEF::TAdministracaoTEF(TDM& dm, TDMRelatorios& rel) : dm_(dm), rel
     vs.Aplicacao = "VeSTesteAutomation";
     vs.AplicacaoVersao = "1.8";
     vs.ArqLOG = "VeSPague.log";
+    checkout::ConfiguraEnderecoVeSPague(dm.Pasta, TEF);
 }
 
 std::string TAdministracaoTEF::Executa() {
