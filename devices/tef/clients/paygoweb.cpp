@@ -243,7 +243,17 @@ void TOrviTEFDPayGoWeb::Inicializar() {
     api.SuportaDesconto = o.SuportaDesconto;
     api.SuportaSaque = o.SuportaSaque;
     api.ImprimeViaClienteReduzida = o.ImprimirViaClienteReduzida;
-    api.SetInicializada(true);
+    try {
+        api.SetInicializada(true);
+    } catch (...) {
+        // A library found too old (or failing after its start) is not left
+        // running for a second attempt to take without the checks.
+        try {
+            api.SetInicializada(false);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
     GravaLog(Name + " Inicializado PayGoWeb");
     VerificarTransacoesPendentesClass(true);
     fInicializado = true;

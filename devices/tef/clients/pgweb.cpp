@@ -1132,7 +1132,6 @@ void TOrviTEFPGWebAPI::OnTimerOcioso() {
     if (!fInicializada || !fCarregada || fEmTransacao) return;
     const int ret = f->PW_iIdleProc();
     GravarLog("PW_iIdleProc  " + PWRETToString(ret));
-    AjustarTempoOcioso();
 }
 
 // ---- prompts ----

@@ -272,6 +272,32 @@ TEST_F(PGWebMotor, StartChecksEventsVersionAndSettings) {
     EXPECT_EQ(api.Capacidades(), 396);
 }
 
+TEST_F(PGWebMotor, SingleCalls) {
+    sim.roteiro("confirmacao -2482");
+    api.Inicializar();
+    const std::size_t antes = sim.De("PW_iAddParam").size();
+    api.AdicionarParametro("40=123");
+    api.AdicionarParametro("=5");
+    api.AdicionarParametro("X=5");
+    api.AdicionarParametro("sem igual");
+    ASSERT_EQ(sim.De("PW_iAddParam").size(), antes + 1);
+    EXPECT_EQ(sim.De("PW_iAddParam").back(), "40=123");
+    api.ExibirMensagemPinPad("LINHA 1|LINHA 2");
+    EXPECT_NE(sim.Chamadas().find("PW_iPPDisplay|LINHA 1\rLINHA 2\n"), std::string::npos);
+    api.DefinirMensagemPinPad(" OLA ", "LOGO");
+    EXPECT_EQ(sim.De("PW_iPPSetIdleImage").back(), "OLA|LOGO    ");
+    EXPECT_EQ(api.MenuPinPad("T", {}, 1000), -1);
+    EXPECT_EQ(api.VerificarPresencaPinPad(), 3);
+    try {
+        api.FinalizarTransacao(PWCNF_CNF_AUTO, "1", "2", "3", "4", "5");
+        FAIL();
+    } catch (const EOrviTEFPayGoWeb& e) {
+        EXPECT_STREQ(e.what(), "A transação informada para confirmação não existe ou já foi confirmada anteriormente");
+    }
+    EXPECT_NE(log.find("EOrviTEFPayGoWeb: A transação informada"), std::string::npos);
+    EXPECT_EQ(api.ObterInfo(9999), "");  // no data: no error
+}
+
 TEST_F(PGWebMotor, RequiredAndOptionalFunctions) {
     {
         TSimPGWeb semOpcionais("libpgweblibsemopcionais.so");
@@ -566,6 +592,22 @@ TEST_F(PayGoWebCliente, StartUpUndoesAnUnconfirmedBackup) {
     EXPECT_NE(std::find(host.mensagens.begin(), host.mensagens.end(), "Transação TEF Cancelada.\r\n987654\r\n"),
               host.mensagens.end());
     EXPECT_FALSE(std::filesystem::exists(Local("C:\\PAF_ECF\\TEFBck\\Orvi_PayGoWeb_001.tef")));
+}
+
+TEST_F(PayGoWebCliente, AnOldLibraryIsRefusedAtEveryStart) {
+    sim.roteiro("versao 0003.0009.0099.0009");
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        try {
+            tef.Inicializar(gpPayGoWeb);
+            FAIL() << tentativa;
+        } catch (const EOrviTEFErro& e) {
+            EXPECT_NE(std::string(e.what()).find("tem versão 0003.0009.0099.0009, inferior a 0004.0000.0082.0003"),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_FALSE(tef.TEFPayGoWeb().Inicializado());
+        EXPECT_FALSE(tef.TEFPayGoWeb().PGWebAPI().Inicializada());
+    }
 }
 
 TEST_F(PayGoWebCliente, CustomerDataOnThePinPad) {
