@@ -713,6 +713,7 @@ void TOrviTEFPGWebAPI::SetEmTransacao(bool v) {
     if (v) {
         fDadosTransacao.Clear();
         fUsouPinPad = false;
+        fCodigosOcultos.clear();
     } else {
         AjustarTempoOcioso();
         ExibirMensagem("", tmTodas, -1);
@@ -1054,7 +1055,9 @@ void TOrviTEFPGWebAPI::ObterDadosDaTransacao() {
         if (f->PW_iGetResult(codigo, buffer.data(), 10240) != PWRET_OK) continue;
         const std::string bruto(buffer.data(), strnlen(buffer.data(), 10240));
         const std::string valor = EscaparBytes(bruto);
-        GravarLog("  " + PWINFOToString(codigo) + "=" + MascararInfoPGWeb(codigo, valor));
+        const bool oculto =
+            std::find(fCodigosOcultos.begin(), fCodigosOcultos.end(), codigo) != fCodigosOcultos.end();
+        GravarLog("  " + PWINFOToString(codigo) + "=" + (oculto ? std::string("***") : MascararInfoPGWeb(codigo, valor)));
         fDadosTransacao.SetValueInfo(codigo, valor);
         if (codigo == PWINFO_IDLEPROCTIME) ocioso = bruto;
     }
@@ -1283,6 +1286,7 @@ bool TOrviTEFPGWebAPI::ObterCampo(const TPW_GetData& d, std::string& resposta) {
         if (!validado && c.ValidacaoDado == PWVAL_DuplaDigitacao) resposta = c.ValorInicial;
     }
     fOcultarResposta = oculto;
+    if (oculto && c.OcultarDadosDigitados) fCodigosOcultos.push_back(d.wIdentificador);
     return !cancelado;
 }
 

@@ -360,6 +360,8 @@ private:
     bool fOcultarResposta = false;
     // A typed card number or expiry is being asked.
     bool fCampoSensivel = false;
+    // Codes typed hidden in this transaction: their values stay out of the data log too.
+    std::vector<std::uint16_t> fCodigosOcultos;
     TDateTime fTempoOcioso = 0;
     TDateTime fProximoTick = 0;
     int fTimerIntervalo = 0;

@@ -403,8 +403,10 @@ TEST_F(PGWebMotor, PasswordsAreHiddenAndNeverLogged) {
     api.DesInicializar();
     log.clear();
     respostas = {"segredo"};
-    ASSERT_TRUE(Transacao("pedido 600 2 oculto=1\nexec -2497\nexec 0"));
-    EXPECT_TRUE(sim.Parametro("600=segredo"));
+    // The library echoes it among the transaction data (PWINFO_MERCHADDDATA1).
+    ASSERT_TRUE(Transacao("pedido 240 2 oculto=1\nexec -2497\nexec 0"));
+    EXPECT_TRUE(sim.Parametro("240=segredo"));
+    EXPECT_EQ(api.DadosDaTransacao().ValueInfo(240), "segredo");
     EXPECT_EQ(log.find("segredo"), std::string::npos);
 }
 
