@@ -161,6 +161,12 @@ TEST(PGWebResposta, MappingOfAmountsInstalmentsReceiptsAndTexts) {
     }
 }
 
+std::vector<std::string> ListarArquivos(const std::string& pasta) {
+    std::vector<std::string> l;
+    for (const auto& e : std::filesystem::directory_iterator(pasta)) l.push_back(e.path().filename().string());
+    return l;
+}
+
 // The library object alone, with a host recording its prompts.
 class PGWebMotor : public ::testing::Test {
 protected:
@@ -375,6 +381,20 @@ TEST_F(PGWebMotor, PinPadCancelAbortsAndFallbackAsksTheTypedCard) {
     EXPECT_EQ(log.find(teste::kPAN), std::string::npos);
     EXPECT_EQ(log.find("1230"), std::string::npos);
     EXPECT_NE(log.find("PW_iAddParam( PWINFO_CARDFULLPAN, 411111******1111 )"), std::string::npos);
+}
+
+TEST_F(PGWebMotor, QrCodeAndCardRemoval) {
+    std::vector<std::string> qr;
+    api.OnExibeQRCode = [&](const std::string& d) { qr.push_back(d); };
+    ASSERT_TRUE(Transacao("pedido 0 5\nexec -2497\npedido 8100 20 prompt=LEIA O QR\nexec -2497\n"
+                          "pedido 0 13\nexec -2497\nexec 0\nresultado 8055=QRDADOS"));
+    EXPECT_EQ(qr, (std::vector<std::string>{"QRDADOS", ""}));
+    EXPECT_TRUE(sim.Parametro("8100="));
+    EXPECT_NE(std::find(mensagens.begin(), mensagens.end(), "2:LEIA O QR:-1"), mensagens.end());
+    // The card read at the pin-pad is asked out once.
+    EXPECT_EQ(std::count(mensagens.begin(), mensagens.end(), "0:REMOVER O CARTAO:-1"), 1);
+    EXPECT_EQ(sim.De("PW_iPPRemoveCard").size(), 1u);
+    EXPECT_EQ(pinpad, (std::vector<TOrviTEFPGWebAPIOperacaoPinPad>{ppLerQRCode}));
 }
 
 TEST_F(PGWebMotor, MenuWithShortcutsAndAnOutOfRangeChoice) {
@@ -594,6 +614,56 @@ TEST_F(PayGoWebCliente, StartUpUndoesAnUnconfirmedBackup) {
     EXPECT_NE(std::find(host.mensagens.begin(), host.mensagens.end(), "Transação TEF Cancelada.\r\n987654\r\n"),
               host.mensagens.end());
     EXPECT_FALSE(std::filesystem::exists(Local("C:\\PAF_ECF\\TEFBck\\Orvi_PayGoWeb_001.tef")));
+}
+
+TEST_F(PayGoWebCliente, PendingTransactionReportedByTheLibraryIsUndoneWhenSoSet) {
+    std::vector<std::string> avisos;
+    tef.TEFPayGoWeb().SetConfirmarTransacoesPendentes(false);
+    tef.TEFPayGoWeb().OnAvaliarTransacaoPendente = [&](std::uint32_t& status, const std::string& m, TOrviTEFDResp&) {
+        avisos.push_back(std::to_string(status) + ":" + m);
+    };
+    tef.Inicializar(gpPayGoWeb);
+    sim.roteiro("exec -2599\nresultado 32517=REDE P\nresultado 32518=LOJA P\nresultado 32519=5\n"
+                "resultado 32520=REF P\nresultado 32521=NSU P");
+    EXPECT_FALSE(tef.CRT(10.00, "01", "42"));
+    EXPECT_EQ(avisos, (std::vector<std::string>{"12849:Transação Pendente.\r\nREDE P\r\nNSU: NSU P"}));
+    EXPECT_EQ(sim.De("PW_iConfirmation"), (std::vector<std::string>{"12849|5|REF P|NSU P|LOJA P|REDE P"}));
+    EXPECT_EQ(tef.RespostasPendentes().Count(), 0);
+}
+
+// Backup copies: undos and unconfirmed payments first, in the reverse of their
+// order; a payment confirmed already but now refused is cancelled with CNC.
+TEST_F(PayGoWebCliente, StartUpOrderAndTheCancellationOfAConfirmedPayment) {
+    std::filesystem::create_directories(Local("C:\\PAF_ECF\\TEFBck"));
+    auto gravar = [&](const std::string& n, const std::string& header, const std::string& nsu, bool enviado) {
+        TOrviTEFDRespPayGoWeb r;
+        for (const auto& [id, v] : std::vector<std::pair<int, std::string>>{
+                 {0, "0"}, {37, "1000"}, {53, "REDE"}, {69, nsu}, {67, "1"}, {49, "20261218100000"}})
+            r.Conteudo.GravaInformacao(id, 0, v);
+        r.Conteudo.GravaInformacao(899, 100, header);
+        r.ConteudoToProperty();
+        r.SetCNFEnviado(enviado);
+        TOrviTEFDClass::GravarBackup(r, "C:\\PAF_ECF\\TEFBck\\Orvi_PayGoWeb_" + n + ".tef");
+    };
+    gravar("001", "CRT", "111", true);
+    gravar("002", "CRT", "222", false);
+    gravar("003", "CNC", "333", true);
+    gravar("004", "CRT", "444", false);
+    std::vector<std::string> ordem;
+    tef.TEFPayGoWeb().OnAvaliarTransacaoPendente = [&](std::uint32_t& status, const std::string&, TOrviTEFDResp& r) {
+        ordem.push_back(r.NSU);
+        if (r.NSU == "111") status = PWCNF_REV_MANU_AUT;
+    };
+    sim.roteiro("exec 0\nresultado 67=0");
+    tef.Inicializar(gpPayGoWeb);
+    EXPECT_EQ(ordem, (std::vector<std::string>{"444", "333", "222", "111"}));
+    // 111 had its confirmation sent: undone by a void transaction of the library.
+    EXPECT_EQ(sim.De("PW_iNewTransac").back(), "34");
+    EXPECT_TRUE(sim.Parametro("88=111"));
+    EXPECT_EQ(sim.De("PW_iConfirmation").size(), 2u);  // 444 and 222, never sent before
+    EXPECT_NE(std::find(host.mensagens.begin(), host.mensagens.end(), "Transação TEF Cancelada.\r\n111\r\n"),
+              host.mensagens.end());
+    EXPECT_TRUE(ListarArquivos(Local("C:\\PAF_ECF\\TEFBck")).empty());
 }
 
 TEST_F(PayGoWebCliente, AnOldLibraryIsRefusedAtEveryStart) {
