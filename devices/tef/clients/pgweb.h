@@ -270,7 +270,7 @@ public:
     bool EstaInstalado();
     bool TemProtecao();
 
-    // ---- binding (8.151) ----
+    // ---- binding ----
     std::string GetVarPathPGWebLib() const { return "PathPGWebLib"; }
     std::string GetPathPGWebLib();
     bool SetPathPGWebLib(const std::string& aPathLib);
@@ -302,7 +302,7 @@ public:
     // Logs and raises EOrviTEFPayGoWeb; an empty (blank) message does nothing.
     void DoException(const std::string& mensagem);
 
-    // ---- transactions (8.154) ----
+    // ---- transactions ----
     void Inicializar();
     void DesInicializar();
     void IniciarTransacao(std::uint16_t iOPER, const TOrviTEFParametros* parametrosAdicionaisTransacao = nullptr);
@@ -319,7 +319,7 @@ public:
     int IntervaloTimerOcioso() const { return fTimerIntervalo; }
     void AjustarTempoOcioso(const std::string& valor = "");
 
-    // ---- prompts (8.156) ----
+    // ---- prompts ----
     std::string ValidarRespostaCampo(std::string& aResposta, const TOrviTEFPGWebAPIDefinicaoCampo& aDefinicaoCampo);
     static bool ValidarModulo10(const std::string& texto);
     static TOrviTEFPGWebAPIDefinicaoCampo PWGetDataToDefinicaoCampo(const TPW_GetData& dado);
