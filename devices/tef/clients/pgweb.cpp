@@ -125,7 +125,7 @@ struct TOrviTEFPGWebAPI::TFuncoes {
     Ret (*PW_iPPDataConfirmation)(std::uint16_t) = nullptr;
     Ret (*PW_iPPTestKey)(std::uint16_t) = nullptr;
     void* PW_iWaitConfirmation = nullptr;
-    void* PW_iGetOperationsEx = nullptr;
+    Ret (*PW_iGetOperationsEx)(std::uint8_t, TPW_OperationsExA*, std::int16_t*, std::int16_t) = nullptr;
     void (*PW_End)() = nullptr;
     Ret (*PW_iPPLoadImage)(const char*, const char*) = nullptr;
     Ret (*PW_iPPListImages)(char*, std::uint32_t) = nullptr;
@@ -584,6 +584,33 @@ int TOrviTEFPGWebAPI::MenuPinPad(const std::string& titulo, const std::vector<st
         default: DoException(PWRETToString(fim)); break;
     }
     return resultado;
+}
+
+void TOrviTEFPGWebAPI::ObterOperacoes(int tipoOperacao, std::vector<TOrviTEFPGWebOperacao>& operacoes) {
+    VerificarCarregada();
+    operacoes.clear();
+    if (!f->PW_iGetOperationsEx) return;
+    TPW_OperationsExA lista[11] = {};
+    std::int16_t quantidade = 11;
+    GravarLog("PW_iGetOperationsEx( " + sys::IntToStr(tipoOperacao) + " )");
+    const int ret = f->PW_iGetOperationsEx(static_cast<std::uint8_t>(tipoOperacao), lista, &quantidade,
+                                           static_cast<std::int16_t>(sizeof(TPW_OperationsExA)));
+    GravarLog("  " + PWRETToString(ret) + ", Quantidade: " + sys::IntToStr(quantidade));
+    if (ret == PWRET_NOTINST) DoException(kNaoInstalada);
+    if (ret == PWRET_DLLNOTINIT) DoException(kNaoInicializada);
+    if (ret != PWRET_OK) {
+        DoException(ObterUltimoRetorno());
+        return;
+    }
+    for (int i = 0; i < std::clamp<int>(quantidade, 0, 11); ++i) {
+        TOrviTEFPGWebOperacao o;
+        o.TipoOperacao = lista[i].bOperType;
+        o.Nome = Campo(lista[i].szOperName);
+        o.Rede = Campo(lista[i].szAuthSyst);
+        o.Valor = Campo(lista[i].szValue);
+        o.RedePreferencial = lista[i].fAuthPreferential != 0;
+        operacoes.push_back(o);
+    }
 }
 
 void TOrviTEFPGWebAPI::DefinirAmbiente(std::int16_t ambiente) {

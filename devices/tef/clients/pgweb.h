@@ -148,6 +148,24 @@ static_assert(offsetof(TPW_GetData, ulTipoEntradaCartao) == 12404);
 static_assert(offsetof(TPW_GetData, szMsgPrevia) == 12410);
 static_assert(offsetof(TPW_GetData, bAlinhaPelaDireita) == 12498);
 
+// One operation the library offers (PW_iGetOperationsEx, 65 bytes).
+#pragma pack(push, 1)
+struct TPW_OperationsExA {
+    std::uint8_t bOperType;
+    char szOperName[21];
+    char szAuthSyst[21];
+    char szValue[21];
+    std::uint8_t fAuthPreferential;
+};
+#pragma pack(pop)
+static_assert(sizeof(TPW_OperationsExA) == 65);
+
+struct TOrviTEFPGWebOperacao {
+    int TipoOperacao = 0;
+    std::string Nome, Rede, Valor;
+    bool RedePreferencial = false;
+};
+
 // ---- host types ----
 
 enum TOrviTEFPGWebAPIExibicaoQRCode { qreNaoSuportado, qreAuto, qreExibirNoPinPad, qreExibirNoCheckOut };
@@ -297,6 +315,8 @@ public:
     void ExibirImagemPinPad(const std::string& nomeImagem, int timeOutSec, bool aguardaTecla);
     void DefinirMensagemPinPad(const std::string& aMensagem, const std::string& nomeImagem);
     int MenuPinPad(const std::string& titulo, const std::vector<std::string>& opcoes, int timeOutMs);
+    // The operations of a kind the library offers (empty when the library has no such call).
+    void ObterOperacoes(int tipoOperacao, std::vector<TOrviTEFPGWebOperacao>& operacoes);
     void DefinirAmbiente(std::int16_t ambiente);
     void GravarLog(const std::string& aString, bool traduz = false);
     // Logs and raises EOrviTEFPayGoWeb; an empty (blank) message does nothing.

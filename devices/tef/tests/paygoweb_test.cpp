@@ -302,6 +302,45 @@ TEST_F(PGWebMotor, SingleCalls) {
     }
     EXPECT_NE(log.find("EOrviTEFPayGoWeb: A transação informada"), std::string::npos);
     EXPECT_EQ(api.ObterInfo(9999), "");  // no data: no error
+    std::vector<TOrviTEFPGWebOperacao> ops;
+    api.ObterOperacoes(1, ops);
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[1].Nome + "/" + ops[1].Rede + "/" + ops[1].Valor, "DEBITO/REDE B/2");
+    EXPECT_TRUE(ops[0].RedePreferencial);
+    EXPECT_EQ(sim.De("PW_iGetOperationsEx").back(), "1|11|65");
+}
+
+// Where the library is looked for: the application's folder, else the user
+// environment's PathPGWebLib; the debug switch moves that path.
+TEST_F(PGWebMotor, LibraryLocation) {
+    TOrviTEFPGWebAPI outra;
+    outra.SetAmbienteUsuario(std::make_shared<TAmbienteTeste>(ambiente));
+    ambiente["PathPGWebLib"] = std::string(MV_SIM_LIB_DIR) + "/PGWebLib.dll";
+    EXPECT_EQ(outra.LibFullName(), std::string(MV_SIM_LIB_DIR) + "/PGWebLib.dll");
+    outra.LoadDLLFunctions();
+    EXPECT_TRUE(outra.Carregada());
+    ambiente["PathPGWebLib"] = "/nao/existe/PGWebLib.dll";
+    EXPECT_EQ(outra.LibFullName(), "PGWebLib.dll");
+
+    setenv("MV_DATA", pasta.Path().c_str(), 1);
+    for (const char* w : {"C:\\PGWebLib\\PGWebLib.dll", "C:\\PGWebLib\\DEBUG\\PGWebLib.dll"}) {
+        std::filesystem::create_directories(std::filesystem::path(sys::MapWindowsPath(w)).parent_path());
+        std::ofstream(sys::MapWindowsPath(w)) << "x";
+    }
+    ambiente["PathPGWebLib"] = "C:\\PGWebLib\\PGWebLib.dll";
+    outra.SetIsDebug(true);
+    EXPECT_EQ(ambiente["PathPGWebLib"], "C:\\PGWebLib\\DEBUG\\PGWebLib.dll");
+    outra.SetIsDebug(false);
+    EXPECT_EQ(ambiente["PathPGWebLib"], "C:\\PGWebLib\\PGWebLib.dll");
+    std::filesystem::remove(sys::MapWindowsPath("C:\\PGWebLib\\DEBUG\\PGWebLib.dll"));
+    try {
+        outra.SetIsDebug(true);
+        FAIL();
+    } catch (const EOrviTEFPayGoWeb& e) {
+        EXPECT_STREQ(e.what(), "Biblioteca não encontrada: C:\\PGWebLib\\DEBUG\\PGWebLib.dll");
+    }
+    EXPECT_FALSE(outra.IsDebug());
+    unsetenv("MV_DATA");
 }
 
 TEST_F(PGWebMotor, RequiredAndOptionalFunctions) {

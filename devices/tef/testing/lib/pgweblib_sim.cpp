@@ -315,6 +315,24 @@ std::int16_t PW_iPPEndDisplayImage() {
     return 0;
 }
 
+// Two sale operations of two networks.
+std::int16_t PW_iGetOperationsEx(std::uint8_t tipo, devices::tef::TPW_OperationsExA* lista, std::int16_t* quantidade,
+                                 std::int16_t tamanho) {
+    Registrar("PW_iGetOperationsEx|" + std::to_string(tipo) + "|" + std::to_string(*quantidade) + "|" +
+              std::to_string(tamanho));
+    const char* nomes[2][3] = {{"CREDITO", "REDE A", "1"}, {"DEBITO", "REDE B", "2"}};
+    for (int i = 0; i < 2; ++i) {
+        std::memset(&lista[i], 0, sizeof lista[i]);
+        lista[i].bOperType = tipo;
+        Copiar(lista[i].szOperName, nomes[i][0]);
+        Copiar(lista[i].szAuthSyst, nomes[i][1]);
+        Copiar(lista[i].szValue, nomes[i][2]);
+        lista[i].fAuthPreferential = i == 0;
+    }
+    *quantidade = 2;
+    return 0;
+}
+
 std::int16_t PW_iSetEnvironment(std::int16_t ambiente) {
     Registrar("PW_iSetEnvironment|" + std::to_string(ambiente));
     return 0;
