@@ -283,7 +283,8 @@ void TOrviTEFDPayGoWeb::FazerRequisicao(std::uint16_t operacao, const std::strin
     }
     if (!documento.empty()) lista.SetValueInfo(PWINFO_FISCALREF, util::Trim(documento));
     if (parametros)
-        for (const auto& [k, v] : parametros->Pares()) lista.SetValueInfo(static_cast<std::uint16_t>(sys::StrToIntDef(k, 0)), v);
+        for (const auto& [k, v] : parametros->Pares())
+            lista.SetValueInfo(static_cast<std::uint16_t>(sys::StrToIntDef(k, 0)), v);
     fsPGWebAPI->IniciarTransacao(operacao, &lista);
     Resp().Clear();
     ++fpIDSeq;
@@ -515,7 +516,8 @@ void TOrviTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
     if (confirmadas.Count() > 0) {
         if (o.OnDepoisConfirmarTransacoes) o.OnDepoisConfirmarTransacoes(confirmadas);
         else if (!nsusConfirmadas.empty())
-            o.DoExibeMsg(opmOK, "Transação TEF Confirmada.\r\nFavor reimprimir último Comprovante.\r\n" + nsusConfirmadas);
+            o.DoExibeMsg(opmOK,
+                         "Transação TEF Confirmada.\r\nFavor reimprimir último Comprovante.\r\n" + nsusConfirmadas);
     }
     if (canceladas.Count() > 0) {
         if (o.OnDepoisCancelarTransacoes) o.OnDepoisCancelarTransacoes(canceladas);

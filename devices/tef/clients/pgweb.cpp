@@ -183,7 +183,9 @@ void TOrviTEFPGWebAPI::SetCNPJEstabelecimento(const std::string& v) {
     if (!d.empty() && !util::ValidaCNPJ(d)) DoException("SetCNPJEstabelecimento: CNPJ inválido");
     fCNPJEstabelecimento = d;
 }
-void TOrviTEFPGWebAPI::SetPontoCaptura(const std::string& v) { fPontoCaptura = util::Copy(util::OnlyNumbers(v), 1, 11); }
+void TOrviTEFPGWebAPI::SetPontoCaptura(const std::string& v) {
+    fPontoCaptura = util::Copy(util::OnlyNumbers(v), 1, 11);
+}
 
 void TOrviTEFPGWebAPI::SetPathLib(const std::string& v) {
     if (fInicializada) DoException("Biblioteca PGWebLib já foi inicializada");
@@ -243,7 +245,8 @@ std::string TOrviTEFPGWebAPI::LibFullName() {
         const std::size_t barra = variavel.find_last_of("/\\");
         const std::string pasta = barra == std::string::npos ? "" : variavel.substr(0, barra + 1);
         // The Windows file or the library standing for it in that folder.
-        if (ArquivoExiste(variavel) || std::filesystem::exists(platform::lib::TOrviLibrary(kBiblioteca, pasta).FileName())) {
+        if (ArquivoExiste(variavel) ||
+            std::filesystem::exists(platform::lib::TOrviLibrary(kBiblioteca, pasta).FileName())) {
             GravarLog("  Usando " + GetVarPathPGWebLib() + " = " + variavel);
             return variavel;
         }
@@ -267,8 +270,9 @@ void TOrviTEFPGWebAPI::LoadDLLFunctions() {
         GravarLog(std::string("   ") + funcao);
         void* fn = f->lib->Function(funcao);
         if (!fn) {
-            if (obrigatoria) DoException("Erro ao carregar método: " + std::string(funcao) + " da biblioteca: " + nome);
-            GravarLog("     Método não obrigatório: " + std::string(funcao) + " não encontrado na biblioteca: " + nome);
+            const std::string metodo = funcao;
+            if (obrigatoria) DoException("Erro ao carregar método: " + metodo + " da biblioteca: " + nome);
+            GravarLog("     Método não obrigatório: " + metodo + " não encontrado na biblioteca: " + nome);
         }
         ponteiro = reinterpret_cast<P>(fn);
     };
@@ -377,7 +381,9 @@ void TOrviTEFPGWebAPI::AdicionarParametro(std::uint16_t iINFO, const std::string
     GravarLog("  " + PWRETToString(ret));
     switch (ret) {
         case PWRET_OK: return;
-        case PWRET_INVPARAM: DoException("Valor " + mostrado + " Inválido para parâmetro " + PWINFOToString(iINFO)); break;
+        case PWRET_INVPARAM:
+            DoException("Valor " + mostrado + " Inválido para parâmetro " + PWINFOToString(iINFO));
+            break;
         case PWRET_NOTINST: DoException(kNaoInstalada); break;
         case PWRET_TRNNOTINIT: DoException(kNaoIniciada); break;
         case PWRET_DLLNOTINIT: DoException(kNaoInicializada); break;
@@ -1084,7 +1090,8 @@ void TOrviTEFPGWebAPI::ObterDadosDaTransacao() {
         const std::string valor = EscaparBytes(bruto);
         const bool oculto =
             std::find(fCodigosOcultos.begin(), fCodigosOcultos.end(), codigo) != fCodigosOcultos.end();
-        GravarLog("  " + PWINFOToString(codigo) + "=" + (oculto ? std::string("***") : MascararInfoPGWeb(codigo, valor)));
+        GravarLog("  " + PWINFOToString(codigo) + "=" +
+                  (oculto ? std::string("***") : MascararInfoPGWeb(codigo, valor)));
         fDadosTransacao.SetValueInfo(codigo, valor);
         if (codigo == PWINFO_IDLEPROCTIME) ocioso = bruto;
     }
@@ -1194,7 +1201,8 @@ TOrviTEFPGWebAPIDefinicaoCampo TOrviTEFPGWebAPI::PWGetDataToDefinicaoCampo(const
             c.TiposEntradaPermitidos = 7;
             c.OcultarDadosDigitados = true;
             if (c.Titulo.empty())
-                c.Titulo = d.wIdentificador == PWINFO_AUTHMNGTUSER ? "INFORME A SENHA DO GERENTE" : "INFORME A SENHA TÉCNICA";
+                c.Titulo =
+                    d.wIdentificador == PWINFO_AUTHMNGTUSER ? "INFORME A SENHA DO GERENTE" : "INFORME A SENHA TÉCNICA";
             break;
         default: break;
     }
@@ -1227,7 +1235,9 @@ bool TOrviTEFPGWebAPI::ValidarResposta(std::string& aResposta, const TOrviTEFPGW
         const std::string& r = aResposta;
         switch (c.ValidacaoDado) {
             case PWVAL_Modulo10: valido = ValidarModulo10(r); break;
-            case PWVAL_CPF_CNPJ: valido = r.size() == 11 ? util::ValidaCPF(r) : r.size() == 14 && util::ValidaCNPJ(r); break;
+            case PWVAL_CPF_CNPJ:
+                valido = r.size() == 11 ? util::ValidaCPF(r) : r.size() == 14 && util::ValidaCNPJ(r);
+                break;
             case PWVAL_MMAA: {
                 TDateTime d = 0;
                 valido = r.size() == 4 &&
