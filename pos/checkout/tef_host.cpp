@@ -105,8 +105,9 @@ void TTEFHost::Liga() {
         validado = false;  // the library's own checks follow
     };
     pg.OnExibeMensagem = [this](const std::string& m, tef::TOrviTEFPGWebAPITerminalMensagem t, int) {
-        if (Mensagens)
-            Mensagens(t == tef::tmCliente ? "" : m, t == tef::tmOperador ? "" : m, m.empty() ? "" : "Tecle \"ESC\" para cancelar.");
+        if (!Mensagens) return;
+        const std::string sub = m.empty() ? "" : "Tecle \"ESC\" para cancelar.";
+        Mensagens(t == tef::tmCliente ? "" : m, t == tef::tmOperador ? "" : m, sub);
     };
     pg.OnAguardaPinPad = [this](tef::TOrviTEFPGWebAPIOperacaoPinPad, bool& cancelar) {
         if (Pausa) Pausa(0);

@@ -82,8 +82,8 @@ TAdministracaoTEF::TAdministracaoTEF(TDM& dm, TDMRelatorios& rel) : dm_(dm), rel
     auto& pg = TEF.TEFPayGoWeb().PGWebAPI();
     pg.OnExibeMenu = [&dm](const std::string& t, const std::vector<std::string>& o, int& i, bool& cancelado) {
         int escolhido = i;
-        cancelado = !fechamento::TForm4::Mostra(nullptr, dm, platform::util::Trim(t).empty() ? "Escolha uma opção" : t,
-                                                o, o, escolhido);
+        const std::string titulo = platform::util::Trim(t).empty() ? "Escolha uma opção" : t;
+        cancelado = !fechamento::TForm4::Mostra(nullptr, dm, titulo, o, o, escolhido);
         if (!cancelado) i = escolhido;
     };
     pg.OnObtemCampo = [campo](const tef::TOrviTEFPGWebAPIDefinicaoCampo& d, std::string& r, bool& validado,
@@ -98,7 +98,9 @@ TAdministracaoTEF::TAdministracaoTEF(TDM& dm, TDMRelatorios& rel) : dm_(dm), rel
     pg.OnExibeMensagem = [](const std::string& m, tef::TOrviTEFPGWebAPITerminalMensagem t, int ms) {
         if (!m.empty() && ms > 0 && t != tef::tmCliente) common::MensagemDialogo(m, "MVPDV - Aviso", "INFO");
     };
-    pg.OnAguardaPinPad = [](tef::TOrviTEFPGWebAPIOperacaoPinPad, bool&) { platform::ui::Application::ProcessMessages(); };
+    pg.OnAguardaPinPad = [](tef::TOrviTEFPGWebAPIOperacaoPinPad, bool&) {
+        platform::ui::Application::ProcessMessages();
+    };
     TEF.TEFPayGoWeb().ArqLOG = "PayGoWeb.log";
 }
 
