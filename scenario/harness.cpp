@@ -159,7 +159,8 @@ Station::Station(const Paths& paths) : paths_(paths) {
     const auto env = Environment({{"MV_HOME", home_},
                                   {"MV_DATA", data_},
                                   {"MV_SHARED_DATA", Env("MV_SHARED_DATA", paths_.source + "../shared/data")},
-                                  {"MV_SEFAZ_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())}});
+                                  {"MV_SEFAZ_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())},
+                                  {"MV_TEF_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())}});
     shell_ = Spawn({"/bin/bash", "-c", script, paths_.source, paths_.build}, env, root_, log_, &shellIn_);
     const auto end = Clock::now() + std::chrono::minutes(4);
     for (;;) {

@@ -56,8 +56,9 @@ demo_tax_simulator() {
 # The card-payment host beside the station: it answers the register's payment
 # client (the dial client's request and response files below $MV_DATA, kind 1
 # as CAIXA.ID_LOJA_TEF names it) and the V&SPague client (kind 6, when the
-# register names it) on 127.0.0.1:60906, and ends with the process that
-# started it.
+# register names it) on 127.0.0.1:60906 (MV_TEF_PORTA replaces it; the port
+# goes to the station's PafEcf.ini, VESPAGUE_PORTA), and ends with the
+# process that started it.
 demo_card_simulator() {
   local build="$1" sim log="$MV_HOME/simulador-tef.log"
   sim="$(find "$build" -type f -name MvSimuladorTef -perm -u+x | head -n 1)"
@@ -65,7 +66,7 @@ demo_card_simulator() {
     echo "demo: the card-payment simulator is not started (not built)" >&2
     return 0
   fi
-  "$sim" --data "$MV_DATA" --cliente 1 --porta 60906 >"$log" 2>&1 &
+  "$sim" --data "$MV_DATA" --cliente 1 --porta "${MV_TEF_PORTA:-60906}" --ini "$MV_HOME/PafEcf.ini" >"$log" 2>&1 &
   local pid=$! i
   for i in $(seq 1 50); do
     grep -q "pronto em" "$log" 2>/dev/null && { echo "demo: $(grep -m 1 "pronto em" "$log")"; return 0; }

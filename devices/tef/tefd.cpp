@@ -13,6 +13,7 @@
 
 #include "devices/tef/clients/clientes.h"
 #include "devices/tef/clients/clisitef.h"
+#include "devices/tef/clients/paygoweb.h"
 #include "devices/tef/clients/vespague.h"
 #include "devices/tef/teferros.h"
 

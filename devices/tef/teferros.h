@@ -43,4 +43,10 @@ public:
     explicit EOrviTEFCliSiTef(const std::string& msg) : EOrviTEFErro(msg) {}
 };
 
+// Raised by the PayGo Web library binding and its transaction engine.
+class EOrviTEFPayGoWeb : public EOrviTEFErro {
+public:
+    explicit EOrviTEFPayGoWeb(const std::string& msg) : EOrviTEFErro(msg) {}
+};
+
 }  // namespace devices::tef

@@ -36,10 +36,12 @@ void Mascarar(std::string& texto, const std::vector<std::size_t>& posicoes) {
 }
 
 // Fields that hold a holder name or an expiry date (1002/1003: the CliSiTef
-// library's expiry and holder), and fields that hold
+// library's expiry and holder; 194/7992: the PayGo Web library's expiry and
+// holder, 245/246 its manager and technical passwords), and fields that hold
 // documents (CNPJ, CPF) whose digits are never a card number.
-constexpr std::array<const char*, 7> kSensiveis = {"300-001", "300-002",  "741-000", "747-000",
-                                                   "715-017", "1002-000", "1003-000"};
+constexpr std::array<const char*, 11> kSensiveis = {"300-001",  "300-002",  "741-000",  "747-000",
+                                                    "715-017",  "1002-000", "1003-000", "194-000",
+                                                    "7992-000", "245-000",  "246-000"};
 constexpr std::array<const char*, 6> kDocumentos = {"002-000", "007-000", "010-001", "140-000", "502-000", "600-000"};
 
 template <std::size_t N>

@@ -155,9 +155,10 @@ bool TOrviTEFDClass::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF
     const bool aprovada = fResp->TransacaoAprovada();
     const double saldoAntes = pendentes.SaldoRestante();
 
-    // An approval of another amount than the one asked is not this payment: undone, never confirmed.
+    // An approval of another amount than the one asked is not this payment: undone, never confirmed
+    // (with no amount asked the payment program took it from the customer).
     const double aprovado = ArredondarCentavos(fResp->ValorTotal - fResp->Saque + fResp->Desconto);
-    if (aprovada && fResp->ValorTotal > 0 && std::abs(aprovado - ArredondarCentavos(valor)) >= 0.005) {
+    if (aprovada && valor > 0 && fResp->ValorTotal > 0 && std::abs(aprovado - ArredondarCentavos(valor)) >= 0.005) {
         GravaLog(Name + " Valor aprovado " + sys::FormatFloat("0.00", aprovado) + " diferente do pedido " +
                  sys::FormatFloat("0.00", valor));
         try {

@@ -1,6 +1,7 @@
 #include "pos/checkout/tef_host.h"
 
 #include <devices/tef/clients/clisitef.h>
+#include <devices/tef/clients/paygoweb.h>
 #include <devices/tef/clients/vespague.h>
 
 #include <platform/sys/format.h>
@@ -33,6 +34,15 @@ Currency SubTotalTEF(const TSubTotalTEF& s) {
     if (s.TrocoCartao > zero) return s.TotalVenda - s.DescontoVenda + s.TrocoCartao - s.TotalPagoVenda + troco;
     if (s.EmPagamento) return s.SubtotalECF - s.TotalPagoECF + troco;
     return s.TotalVenda - s.DescontoVenda - s.TotalPagoVenda + troco;
+}
+
+void ConfiguraEnderecoVeSPague(const std::string& pasta, tef::TOrviTEFD& t) {
+    const sys::TIniFile ini(sys::FindFileNoCase(pasta, "PafEcf.ini"));
+    auto& vs = t.TEFVeSPague();
+    const std::string endereco = util::Trim(ini.ReadString("ConfiguracaoLocal", "VESPAGUE_ENDERECO", ""));
+    const std::string porta = util::Trim(ini.ReadString("ConfiguracaoLocal", "VESPAGUE_PORTA", ""));
+    vs.EnderecoIP = endereco.empty() ? "localhost" : endereco;
+    vs.Porta = porta.empty() ? "60906" : porta;
 }
 
 TTEFHost::TTEFHost(TDM& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)
@@ -70,6 +80,7 @@ void TTEFHost::Liga() {
     vs.Aplicacao = "VeSTesteAutomation";
     vs.AplicacaoVersao = "1.8";
     vs.ArqLOG = "VeSPague.log";
+    ConfiguraEnderecoVeSPague(dm_.Pasta, tef_);
     auto& st = tef_.TEFCliSiTef();
     st.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, int& i, bool& v) {
         CliSiTefExibeMenu(t, o, i, v);
@@ -77,6 +88,33 @@ void TTEFHost::Liga() {
     st.OnObtemCampo = [this](const std::string& t, int mn, int mx, int tipo, tef::TOrviTEFDCliSiTefOperacaoCampo op,
                              std::string& r, bool& d, bool& v) { CliSiTefObtemCampo(t, mn, mx, tipo, op, r, d, v); };
     st.ArqLOG = "CliSiTef.log";
+    // The PayGo Web library's menus, fields, messages and pin-pad waits.
+    auto& pg = tef_.TEFPayGoWeb().PGWebAPI();
+    pg.OnExibeMenu = [this](const std::string& t, const std::vector<std::string>& o, int& i, bool& cancelado) {
+        int escolhido = i;
+        cancelado = !(Menu && Menu(util::Trim(t).empty() ? "Escolha uma opção" : t, o, o, escolhido));
+        if (!cancelado) i = escolhido;
+    };
+    pg.OnObtemCampo = [this](const tef::TOrviTEFPGWebAPIDefinicaoCampo& d, std::string& r, bool& validado,
+                             bool& cancelado) {
+        std::string texto = r;
+        const TCampoTEF campo = d.TiposEntradaPermitidos == tef::pgw::PWTYP_Numerico ? TCampoTEF::Numero
+                                                                                      : TCampoTEF::Texto;
+        cancelado = !(Campo && Campo(d.Titulo, campo, texto));
+        if (!cancelado) r = texto;
+        validado = false;  // the library's own checks follow
+    };
+    pg.OnExibeMensagem = [this](const std::string& m, tef::TOrviTEFPGWebAPITerminalMensagem t, int) {
+        if (!Mensagens) return;
+        const std::string sub = m.empty() ? "" : "Tecle \"ESC\" para cancelar.";
+        Mensagens(t == tef::tmCliente ? "" : m, t == tef::tmOperador ? "" : m, sub);
+    };
+    pg.OnAguardaPinPad = [this](tef::TOrviTEFPGWebAPIOperacaoPinPad, bool& cancelar) {
+        if (Pausa) Pausa(0);
+        cancelar = fCancelado;
+        fCancelado = false;
+    };
+    tef_.TEFPayGoWeb().ArqLOG = "PayGoWeb.log";
 }
 
 TPagamentoEfetuado* TTEFHost::PagamentoDoIndice(const std::string& indice) {

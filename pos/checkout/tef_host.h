@@ -35,6 +35,11 @@ TCampoTEF CampoDaMascara(const std::string& mascara);
 // ("Data Inválida! ", or the conversion error of a month that is no number).
 std::string VerificaMesAno(const std::string& texto);
 
+// The V&SPague program's address from the station's PafEcf.ini in `pasta`
+// ([ConfiguracaoLocal] VESPAGUE_ENDERECO, VESPAGUE_PORTA; localhost:60906
+// when absent).
+void ConfiguraEnderecoVeSPague(const std::string& pasta, devices::tef::TOrviTEFD& tef);
+
 class TTEFHost {
 public:
     TTEFHost(TDM& dm, TFiscalECF& ecf, TFechaVenda& fechamento, devices::tef::TOrviTEFD& tef);

@@ -7,8 +7,10 @@
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
+#include <devices/tef/clients/paygoweb.h>
 #include <platform/sys/format.h>
 #include <platform/ui/application.h>
+#include <platform/ui/extctrls.h>
 
 #include <chrono>
 #include <thread>
@@ -390,6 +392,7 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
     // The card-payment component of a register with TEF, with the checkout as its host.
     std::unique_ptr<devices::tef::TOrviTEFD> tef;
     std::unique_ptr<checkout::TTEFHost> host;
+    std::unique_ptr<platform::ui::Timer> ocioso;
     if (dm.sessao.TefCaixa) {
         tef = std::make_unique<devices::tef::TOrviTEFD>();
         host = std::make_unique<checkout::TTEFHost>(dm, ecf, c, *tef);
@@ -416,6 +419,10 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
         host->Liga();
         tef->Dormir = c.Pausa;
         tef->SetPathBackup("C:\\PAF_ECF\\TEFBck");
+        // The PayGo Web library's idle processing, on the window thread.
+        ocioso = std::make_unique<platform::ui::Timer>(nullptr);
+        ocioso->SetInterval(1000);
+        ocioso->OnTimer = [t = tef.get()](platform::ui::Component&) { t->TEFPayGoWeb().PGWebAPI().ProcessarOcioso(); };
         c.TEF = tef.get();
         try {
             tef->Inicializar(static_cast<devices::tef::TOrviTEFDTipo>(dm.sessao.TipoTEF));

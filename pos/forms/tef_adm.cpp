@@ -6,6 +6,7 @@
 #include <common/dialog.h>
 
 #include <devices/tef/clients/clisitef.h>
+#include <devices/tef/clients/paygoweb.h>
 #include <devices/tef/clients/vespague.h>
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
@@ -77,6 +78,30 @@ TAdministracaoTEF::TAdministracaoTEF(TDM& dm, TDMRelatorios& rel) : dm_(dm), rel
     vs.Aplicacao = "VeSTesteAutomation";
     vs.AplicacaoVersao = "1.8";
     vs.ArqLOG = "VeSPague.log";
+    checkout::ConfiguraEnderecoVeSPague(dm.Pasta, TEF);
+    auto& pg = TEF.TEFPayGoWeb().PGWebAPI();
+    pg.OnExibeMenu = [&dm](const std::string& t, const std::vector<std::string>& o, int& i, bool& cancelado) {
+        int escolhido = i;
+        const std::string titulo = platform::util::Trim(t).empty() ? "Escolha uma opção" : t;
+        cancelado = !fechamento::TForm4::Mostra(nullptr, dm, titulo, o, o, escolhido);
+        if (!cancelado) i = escolhido;
+    };
+    pg.OnObtemCampo = [campo](const tef::TOrviTEFPGWebAPIDefinicaoCampo& d, std::string& r, bool& validado,
+                              bool& cancelado) {
+        bool digitado = false;
+        campo(d.Titulo, d.TiposEntradaPermitidos == tef::pgw::PWTYP_Numerico, r, digitado);
+        cancelado = !digitado;
+        validado = false;
+    };
+    // Without the checkout's message window: the operator's timed notices (refusals,
+    // validation texts) in a box; the pin-pad's running texts are not.
+    pg.OnExibeMensagem = [](const std::string& m, tef::TOrviTEFPGWebAPITerminalMensagem t, int ms) {
+        if (!m.empty() && ms > 0 && t != tef::tmCliente) common::MensagemDialogo(m, "MVPDV - Aviso", "INFO");
+    };
+    pg.OnAguardaPinPad = [](tef::TOrviTEFPGWebAPIOperacaoPinPad, bool&) {
+        platform::ui::Application::ProcessMessages();
+    };
+    TEF.TEFPayGoWeb().ArqLOG = "PayGoWeb.log";
 }
 
 std::string TAdministracaoTEF::Executa() {

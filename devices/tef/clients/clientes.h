@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/tef/clients/paygoweb.h"
 #include "devices/tef/tefclass.h"
 #include "devices/tef/tefresp.h"
 
@@ -267,10 +268,6 @@ public:
     void AtivarGP() override;
 };
 
-class TOrviTEFDPayGoWeb : public TOrviTEFDClassIndisponivel {
-public:
-    explicit TOrviTEFDPayGoWeb(TOrviTEFD* owner) : TOrviTEFDClassIndisponivel(owner, gpPayGoWeb, "PayGoWeb") {}
-};
 using TOrviTEFDCliDTEFExibeMenu = std::function<void(const std::string& titulo, const std::vector<std::string>& opcoes,
                                                      int& itemSelecionado, bool& voltarMenu)>;
 using TOrviTEFDCliDTEFObtemInformacao = std::function<void(int& itemSelecionado)>;

@@ -114,7 +114,7 @@ TEST_F(TEFTeste, InicializarChecksEventsInOrderAndTheBackupFolder) {
     tef.TEFPayGoWeb().Habilitado = true;
     tef.TEFCliDTEF().Habilitado = true;
     EXPECT_EQ(erro(gpNenhum),
-              "Gerenciador Padrão PayGoWeb não disponível nesta instalação\r\n"
+              "Evento OnObtemCampo não atribuido\r\n"
               "Evento \"OnExibeMenu\" não programado\r\n");
 }
 

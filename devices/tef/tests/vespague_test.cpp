@@ -533,7 +533,9 @@ TEST_F(VeSPagueTeste, SimulatorProgramServesTheTcpClient) {
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
     posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> args = {MV_SIMULADOR_TEF, "--data", raiz.Path(), "--porta", "0"};
+    // The station's settings file learns the port (the demo station reads it there).
+    const std::string ini = raiz.Path() + "PafEcf.ini";
+    std::vector<std::string> args = {MV_SIMULADOR_TEF, "--data", raiz.Path(), "--porta", "0", "--ini", ini};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -544,6 +546,7 @@ TEST_F(VeSPagueTeste, SimulatorProgramServesTheTcpClient) {
     std::smatch m;
     const std::string texto = teste::LerTexto(saida);
     ASSERT_TRUE(std::regex_search(texto, m, std::regex("V&SPague em 127\\.0\\.0\\.1:(\\d+)"))) << texto;
+    EXPECT_NE(teste::LerTexto(ini).find("VESPAGUE_PORTA=" + m[1].str()), std::string::npos) << teste::LerTexto(ini);
     cliente().Porta = m[1].str();
 
     tef.Inicializar(gpVeSPague);

@@ -5,6 +5,8 @@
 #include "pos/checkout/tef_host.h"
 #include "pos/sale/tests/venda_fixture.h"
 
+#include <devices/tef/clients/paygoweb.h>
+#include <devices/tef/clients/vespague.h>
 #include <devices/tef/testing/simuladortef.h>
 #include <devices/tef/tests/tef_teste.h>
 
@@ -255,6 +257,63 @@ TEST_F(TEFNoFechamento, DoisCartoesPagosNoIndiceDoSegundo) {
 }  // namespace
 // The payment programs' menu and field requests: the title default, the edit
 // each client asks for, and a cancel that keeps what the component had.
+// The PayGo Web library's menus and fields reach the same windows; a window
+// closed without OK cancels, and the library's own checks follow an answer.
+TEST_F(TEFNoFechamento, MenuECampoDaBibliotecaPayGoWeb) {
+    auto& pg = componente.TEFPayGoWeb().PGWebAPI();
+    ASSERT_TRUE(pg.OnExibeMenu && pg.OnObtemCampo && pg.OnExibeMensagem && pg.OnAguardaPinPad);
+    bool aceita = false;
+    host->Menu = [&](const std::string&, const std::vector<std::string>&, const std::vector<std::string>&, int& i) {
+        i = 2;
+        return aceita;
+    };
+    std::vector<TCampoTEF> campos;
+    host->Campo = [&](const std::string&, TCampoTEF c, std::string& r) {
+        campos.push_back(c);
+        r = "4321";
+        return aceita;
+    };
+    int item = 0;
+    bool cancelado = false, validado = true;
+    pg.OnExibeMenu("", {"A", "B", "C"}, item, cancelado);
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(item, 0);
+    tef::TOrviTEFPGWebAPIDefinicaoCampo d;
+    d.TiposEntradaPermitidos = tef::pgw::PWTYP_Numerico;
+    std::string r = "x";
+    pg.OnObtemCampo(d, r, validado, cancelado);
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(r, "x");
+    aceita = true;
+    pg.OnExibeMenu("", {"A", "B", "C"}, item, cancelado);
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(item, 2);
+    d.TiposEntradaPermitidos = tef::pgw::PWTYP_AlfaNume;
+    pg.OnObtemCampo(d, r, validado, cancelado);
+    EXPECT_FALSE(cancelado);
+    EXPECT_FALSE(validado);
+    EXPECT_EQ(r, "4321");
+    EXPECT_EQ(campos, (std::vector<TCampoTEF>{TCampoTEF::Numero, TCampoTEF::Texto}));
+    // The checkout's "Cancelar" stops a pin-pad wait.
+    bool cancelar = false;
+    host->fCancelado = true;
+    pg.OnAguardaPinPad(tef::ppGetPIN, cancelar);
+    EXPECT_TRUE(cancelar);
+}
+
+// The V&SPague program's address: localhost:60906 unless the station's PafEcf.ini names another.
+TEST_F(TEFNoFechamento, EnderecoDoProgramaVeSPague) {
+    auto& vs = componente.TEFVeSPague();
+    EXPECT_EQ(vs.EnderecoIP + ":" + vs.Porta, "localhost:60906");
+    sys::TIniFile ini(pasta.File("PafEcf.ini"));
+    ini.WriteString("ConfiguracaoLocal", "VESPAGUE_PORTA", " 61000 ");
+    ConfiguraEnderecoVeSPague(dm.Pasta, componente);
+    EXPECT_EQ(vs.EnderecoIP + ":" + vs.Porta, "localhost:61000");
+    ini.WriteString("ConfiguracaoLocal", "VESPAGUE_ENDERECO", "10.0.0.7");
+    ConfiguraEnderecoVeSPague(dm.Pasta, componente);
+    EXPECT_EQ(vs.EnderecoIP + ":" + vs.Porta, "10.0.0.7:61000");
+}
+
 TEST_F(TEFNoFechamento, MenuECampoDosProgramasDePagamento) {
     std::vector<std::string> titulos, memos;
     bool aceita = false;

@@ -13,11 +13,13 @@
 
 #include <db/testing/temp_database.h>
 #include <devices/tef/testing/simuladortef.h>
+#include <devices/tef/testing/vespaguepeer.h>
 #include <fiscal/dfe/fusohorario.h>
 #include <fiscal/nfe/danfe/danfce.h>
 #include <fiscal/nfe/tests/schemafolder.h>
 #include <platform/db/query.h>
 #include <platform/report/tests/support.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 namespace pos {
 namespace {
@@ -318,8 +321,9 @@ TEST_F(Fechamento, ValoresDigitadosComOTeclado) {
 }
 
 // A register with card payments as the demo's: the client the register names
-// (the station's start-up reads it), the card's part typed in the TEF row and
-// paid through the card-payment host simulator, the rest in cash with change.
+// (the station's start-up reads it; the V&SPague client, at the port of the
+// station's PafEcf.ini), the card's part typed in the TEF row and paid through
+// the payment program the simulator plays, the rest in cash with change.
 TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
     setenv("MV_DATA", pasta.Path().c_str(), 1);
     struct Restaura {
@@ -333,8 +337,16 @@ TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
     }
     ASSERT_TRUE(dm.BuscaDadosECF());
     ASSERT_TRUE(dm.sessao.TefCaixa);
-    ASSERT_EQ(dm.sessao.TipoTEF, devices::tef::gpTefDial);
-    devices::tef::testing::TSimuladorTEF simulador(devices::tef::testing::ArquivosDoCliente(devices::tef::gpTefDial));
+    ASSERT_EQ(dm.sessao.TipoTEF, devices::tef::gpVeSPague);
+    std::vector<devices::tef::testing::TSimuladorTEF::TTransacao> transacoes;
+    std::mutex mutexTransacoes;
+    devices::tef::testing::TRoteiroVeSPague roteiro([&](const devices::tef::testing::TSimuladorTEF::TTransacao& t) {
+        std::lock_guard<std::mutex> trava(mutexTransacoes);
+        transacoes.push_back(t);
+    });
+    devices::tef::testing::TPeerVeSPague programa([&](devices::tef::TOrviTEFDVeSPagueCmd& p) { return roteiro(p); });
+    sys::TIniFile(pasta.File("PafEcf.ini")).WriteString("ConfiguracaoLocal", "VESPAGUE_PORTA",
+                                                        std::to_string(programa.Porta()));
     namespace ui = platform::ui;
     TFrmVendasCaixa tela(nullptr, dm, ecf, fiscal);
     tela.Venda_.AbrirCaixaSeFechado = [] { return true; };
@@ -377,12 +389,15 @@ TEST_F(Fechamento, CartaoPeloSimuladorEDinheiroComTroco) {
     PressKey(ui::VK_F5);
     ProcessEvents();
     EXPECT_EQ(confirmacao.substr(0, 16), "Confirmado: CRT ") << confirmacao;
-    EXPECT_NE(confirmacao.find("Rede: DEMO"), std::string::npos) << confirmacao;
+    EXPECT_NE(confirmacao.find("Rede: VISA"), std::string::npos) << confirmacao;
     EXPECT_NE(confirmacao.find("Valor: 10,00"), std::string::npos) << confirmacao;
     EXPECT_EQ(troco, "R$ 2,20");
     std::string aut;
-    for (const auto& t : simulador.Transacoes())
-        if (t.Header == "CRT" && t.Aprovada && t.Valor == 10) aut = t.Autorizacao;
+    {
+        std::lock_guard<std::mutex> trava(mutexTransacoes);
+        for (const auto& t : transacoes)
+            if (t.Header == "CRT" && t.Aprovada && t.Valor == 10) aut = t.Autorizacao;
+    }
     ASSERT_FALSE(aut.empty());
     std::string linhas;
     {

@@ -4,16 +4,20 @@
 // ends.
 //
 //   MvSimuladorTef --data <data root> [--cliente <kind number>] [--limite <amount>] [--porta <port>]
+//                  [--ini <station's PafEcf.ini>]
 //
 // The kind is the client's number as CAIXA.ID_LOJA_TEF gives it (1, the dial
 // client, by default); amounts above --limite are refused. With --porta it
 // also plays the V&SPague program (kind 6) on 127.0.0.1:<port> (0 = a free
 // port, printed); a port already taken is reported and the files still served.
+// With --ini the port it listens on is written to that file's
+// [ConfiguracaoLocal] VESPAGUE_PORTA, where the station's card set-up reads it.
 
 #include "devices/tef/testing/simuladortef.h"
 #include "devices/tef/testing/vespaguepeer.h"
 
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -28,7 +32,7 @@
 namespace {
 
 int Uso() {
-    std::cerr << "uso: MvSimuladorTef --data <pasta de dados> [--cliente <tipo>] [--limite <valor>] [--porta <porta>]\n";
+    std::cerr << "uso: MvSimuladorTef --data <pasta de dados> [--cliente <tipo>] [--limite <valor>] [--porta <porta>] [--ini <PafEcf.ini>]\n";
     return 2;
 }
 
@@ -40,13 +44,14 @@ int main(int argc, char** argv) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != pai) return 0;
 
-    std::string dados, cliente = "1", limite = "0", porta;
+    std::string dados, cliente = "1", limite = "0", porta, ini;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--data") dados = argv[i + 1];
         else if (a == "--cliente") cliente = argv[i + 1];
         else if (a == "--limite") limite = argv[i + 1];
         else if (a == "--porta") porta = argv[i + 1];
+        else if (a == "--ini") ini = argv[i + 1];
         else return Uso();
     }
     if (dados.empty() || argc % 2 == 0) return Uso();
@@ -84,6 +89,9 @@ int main(int argc, char** argv) {
             try {
                 tcp = std::make_unique<devices::tef::testing::TPeerVeSPague>(
                     [&roteiro](devices::tef::TOrviTEFDVeSPagueCmd& p) { return roteiro(p); }, numero);
+                if (!ini.empty())
+                    platform::sys::TIniFile(ini).WriteString("ConfiguracaoLocal", "VESPAGUE_PORTA",
+                                                             std::to_string(tcp->Porta()));
                 std::cout << "MvSimuladorTef: V&SPague em 127.0.0.1:" << tcp->Porta() << std::endl;
             } catch (const std::exception& e) {
                 std::cout << "MvSimuladorTef: V&SPague não iniciado: " << e.what() << std::endl;
