@@ -1,5 +1,6 @@
 #include "backoffice/sales/clientes.h"
 
+#include <common/cep_client.h>
 #include <common/data_helpers.h>
 #include <common/register_forms.h>
 #include <common/text_helpers.h>
@@ -190,6 +191,14 @@ std::optional<std::string> NomeCliente(pdb::Database& db, int codigo) {
     auto v = pdb::QueryValue(db, "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :COD", {{"COD", codigo}});
     if (!v) return std::nullopt;
     return Trim(v->AsString());
+}
+
+EnderecoCep BuscaCep(const std::string& cep) {
+    const auto& cfg = common::ConfiguracaoCep();
+    const std::string resposta = common::GetCEPServicePort(false)->obterLogradouroAuth(cep, cfg.usuario, cfg.senha);
+    EnderecoCep e;
+    common::SeparaEndereco(resposta, e.logradouro, e.bairro, e.cidade, e.uf, e.municipio);
+    return e;
 }
 
 std::vector<LinhaDependente> ArvoreDependentes(pdb::Database& db, int codigo, bool temTitular) {

@@ -59,6 +59,13 @@ bool DocumentoCadastrado(platform::db::Database& db, const std::string& mascarad
 // The name of a code in one of the register's code tables; nullopt when none.
 std::optional<std::string> NomeCliente(platform::db::Database& db, int codigo);
 
+// The address of a postal code from the postal-code service (the account of
+// the installation's settings); raises on a fault.
+struct EnderecoCep {
+    std::string logradouro, bairro, cidade, uf, municipio;
+};
+EnderecoCep BuscaCep(const std::string& cep);
+
 // The dependants tree of the customer shown: the lines with their level
 // (0 root, 1 child) and image index, as the register lists them.
 struct LinhaDependente {

@@ -1,0 +1,279 @@
+// The customer and seller windows offscreen, on a database made from db/:
+// a bad CPF refused with its message then a good one saved under code 1,
+// the lookup's refusals and hand-back by Tag, the seller's password kept as
+// a salted hash, and the supervisor password of the signed-in company.
+#include <backoffice/sales/clientes_form.h>
+#include <backoffice/sales/consulta_receita_form.h>
+#include <backoffice/sales/deleta_os.h>
+#include <backoffice/sales/vendedores_form.h>
+
+#include <common/dialog.h>
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+#include <platform/util/password.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace v = backoffice::sales;
+namespace ui = platform::ui;
+namespace pdb = platform::db;
+
+class ClientesForms : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ::setenv("MV_HOME", home.Path().c_str(), 1);
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0050_financeiro.sql", "demo/0052_clientes_vendedores.sql"});
+        Sql("UPDATE EMPRESA SET VALIDA_CPFCNPJ = 'S', CADASTRAR_CLIENTE_SEM_CPF = 'N' WHERE COD_EMP = 1");
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        ::unsetenv("MV_HOME");
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        pdb::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::string Texto(const std::string& sql) { return pdb::QueryString(tdb.Db(), sql); }
+    std::string Png(const std::string& nome) {
+        const char* dir = std::getenv("MV_UI_PNG_DIR");
+        return std::string(dir ? dir : home.Path().c_str()) + "/" + nome;
+    }
+    // The next message box of the common dialog: its title and text.
+    void EsperaDialogo(std::string& titulo, std::string& texto) {
+        OnNextModal([&](ui::Form& m) {
+            auto& d = static_cast<common::TfrmDialog&>(m);
+            titulo = d.Caption();
+            texto = d.Men->Caption();
+            d.Sim->Click();
+        });
+    }
+    platform::sys::TempFolder home{"mvcli"};
+    db::testing::TempDatabase tdb;
+};
+
+TEST_F(ClientesForms, ABadCpfIsRefusedThenAGoodOneIsSavedUnderTheNextCode) {
+    const auto antes = pdb::QueryInt(tdb.Db(), "SELECT MAX(COD_CLI) FROM CLIENTE");
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+    f.SetTag(0);
+    f.Show();
+    EXPECT_EQ(f.Caption(), "Cadastro de Cliente");
+    EXPECT_EQ(f.ComboFJ->Text(), "FÍSICA");
+    EXPECT_EQ(f.ComboCredito->Text(), "A VISTA [DINHEIRO, CARTAO, TICKET]");
+    EXPECT_EQ(f.ComboEstRes->Text(), "ES");
+    f.EdtNome->SetText("JOANA CENARIO");
+    f.EdtFant->SetText("JOANA");
+    f.cod_cla->SetText("1");
+    f.EdtCodConvenio->SetText("1");
+    f.EdtCNPJ->SetText("1234567890");
+    std::string titulo, texto;
+    EsperaDialogo(titulo, texto);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(titulo, "Validação CPF/CNPJ");
+    EXPECT_EQ(texto, "CPF Inválido! Deve possuir 11 dígitos.");
+    // Eleven digits with wrong check digits, while the company checks them.
+    f.EdtCNPJ->SetText("11122233344");
+    EsperaDialogo(titulo, texto);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(texto, "CPF Inválido! Verifique os números digitados.");
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT MAX(COD_CLI) FROM CLIENTE"), antes);
+    f.EdtCNPJ->SetText("52998224725");
+    f.EdtDoc->SetText("RG 123");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(f.cod_cli->Text(), std::to_string(antes + 1));
+    EXPECT_EQ(Texto("SELECT FJ_CLI || '|' || NOME_CLI || '|' || CNPJ_CLI || '|' || DOC_CLI || '|' || "
+                    "COALESCE(INSC_ESTADUAL, '<null>') || '|' || ESTRES_CLI || '|' || TIPO_CREDITO_CLI || '|' || "
+                    "ATIVO_CLI || BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = " + std::to_string(antes + 1)),
+              "F|JOANA CENARIO|529.982.247-25|RG 123|<null>|ES|DN|SN");
+    f.SetClientSize(760, 560);
+    SavePng(f, Png("TFrmCadCli.png"));
+}
+
+TEST_F(ClientesForms, TheLookupRefusesABlockedCustomerToTheSaleAndHandsItToTheReceipt) {
+    Sql("UPDATE CLIENTE SET BLOQUEADO_CLI = 'S' WHERE COD_CLI = 3");
+    std::string recebido;
+    common::ReceptorTemporario r7("FrmConsCli", 7, [&](const common::Escolha& e) { recebido = v::NomeComTipoCredito(e); });
+    common::ReceptorTemporario r10("FrmConsCli", 10, [&](const common::Escolha& e) { recebido = "venda " + e.codigo; });
+    for (int tag : {10, 7}) {
+        SCOPED_TRACE(tag);
+        std::unique_ptr<v::TFrmConsCli> c(v::CriaTFrmConsCli(nullptr, tdb.Db(), tag, 1));
+        c->Show();
+        EXPECT_EQ(c->DiasNegativacao(), 30);
+        c->ComboCons->SetItemIndex(1);
+        c->ComboConsChange();
+        c->EdtCons->SetText("MARIA");
+        c->BtnOkClick();
+        ASSERT_EQ(c->Dados().RecordCount(), 1u);
+        EXPECT_EQ(c->Dados().FieldByName("CALC_SITUACAO").AsString(), "ATRASADO");
+        Messages().Clear();
+        c->BtnLocalizarClick();
+        if (tag == 10) {
+            EXPECT_EQ(Messages().Last().text, "Cliente Bloqueado");
+            EXPECT_TRUE(c->Showing());
+            EXPECT_EQ(recebido, "");
+        } else {
+            EXPECT_TRUE(Messages().Shown().empty());
+            EXPECT_FALSE(c->Showing());
+            EXPECT_EQ(recebido, "MARIA APARECIDA DOS SANTOS - PR");
+        }
+    }
+    // A choice on an empty result hands nothing back.
+    recebido.clear();
+    std::unique_ptr<v::TFrmConsCli> c(v::CriaTFrmConsCli(nullptr, tdb.Db(), 7, 1));
+    c->Show();
+    c->ComboCons->SetItemIndex(1);
+    c->ComboConsChange();
+    c->EdtCons->SetText("NINGUEM");
+    c->BtnOkClick();
+    c->BtnLocalizarClick();
+    EXPECT_EQ(recebido, "");
+    EXPECT_TRUE(c->Showing());
+}
+
+TEST_F(ClientesForms, TheRegisterLoadsACustomerChosenInItsLookup) {
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+    f.SetTag(0);
+    f.Show();
+    OnNextModal([](ui::Form& m) {
+        auto& c = static_cast<v::TFrmConsCli&>(m);
+        c.ComboCons->SetItemIndex(0);
+        c.ComboConsChange();
+        c.EdtCons->SetText("3");
+        c.BtnOkClick();
+        c.BtnLocalizarClick();
+    });
+    f.BtnConsultarClick();
+    EXPECT_EQ(f.cod_cli->Text(), "3");
+    EXPECT_EQ(f.EdtNome->Text(), "MARIA APARECIDA DOS SANTOS");
+    EXPECT_EQ(f.EdtNomeCla->Text(), "VAREJO");
+    EXPECT_EQ(f.edtVend->Text(), "CAIXA");
+    EXPECT_EQ(f.ComboCredito->Text(), "PROMISSORIA");
+    EXPECT_EQ(f.EdtCNPJ->Text(), "529.982.247-25");
+    EXPECT_FALSE(f.EdtNome->Enabled());
+    // Altered and saved again: seller, country and the rest kept.
+    f.BtnAlterarClick();
+    f.EdtFant->SetText("MARIAZINHA");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(Texto("SELECT NOME_FANTASIA || '|' || COD_VENDEDOR || '|' || COD_PAIS || '|' || PAIS || '|' || "
+                    "CODIGO_IBGE FROM CLIENTE WHERE COD_CLI = 3"),
+              "MARIAZINHA|1|1058|BRASIL|3550308");
+}
+
+TEST_F(ClientesForms, TheSellerPasswordIsASaltedHashKeptWhenNotRetyped) {
+    v::TFrmCadVend f(nullptr, tdb.Db());
+    f.SetTag(0);
+    f.Show();
+    EXPECT_EQ(f.ComboAtivo->Text(), "SIM");
+    f.EdtNome->SetText("PEDRO VENDEDOR");
+    f.EdtComissao->SetValue(2.5);
+    f.EdtCodRegiao->SetText("1");
+    f.EdtSenha->SetText("segredo");
+    ASSERT_TRUE(f.BtnGravarClick());
+    const std::string cod = f.codigo->Text();
+    EXPECT_EQ(cod, "2");
+    const std::string hash = Texto("SELECT SENHA_VEND FROM VENDEDOR WHERE COD_VEND = 2");
+    EXPECT_NE(hash, "segredo");
+    EXPECT_TRUE(platform::util::VerifyPassword("segredo", hash));
+    EXPECT_EQ(Texto("SELECT COD_REGIAO FROM VENDEDOR WHERE COD_VEND = 2"), "1");
+    f.BtnAlterarClick();
+    f.EdtCodRegiao->SetText("");
+    f.regiao->Verifica();
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(Texto("SELECT SENHA_VEND FROM VENDEDOR WHERE COD_VEND = 2"), hash);
+    EXPECT_EQ(Texto("SELECT COALESCE(COD_REGIAO, -1) FROM VENDEDOR WHERE COD_VEND = 2"), "-1");
+    // Shown again from its code: the password field stays empty.
+    EXPECT_TRUE(f.MostraCodigo(2));
+    EXPECT_EQ(f.EdtSenha->Text(), "");
+    EXPECT_EQ(f.EdtRegiao->Text(), "");
+    // The sale entry's lookup refuses a blocked seller; another opener takes it.
+    Sql("UPDATE VENDEDOR SET ATIVO_VEND = 'N' WHERE COD_VEND = 2");
+    common::Escolha e{"2", "PEDRO VENDEDOR", {{"ATIVO_VEND", "N"}}};
+    EXPECT_EQ(v::RegraConsVend(2, e)->mensagem, "Vendedor Bloqueado");
+    EXPECT_FALSE(v::RegraConsVend(7, e));
+}
+
+TEST_F(ClientesForms, TheSupervisorPasswordIsTheSignedInCompanysHashAndAReleaseIsLogged) {
+    Sql("INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP) VALUES (2, 'FILIAL')");
+    // The second company's settings: a copy of the first's.
+    std::string colunas;
+    pdb::Query q(tdb.Db());
+    q.SetSQL("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PARAMETROS' AND "
+             "RDB$FIELD_NAME <> 'COD_EMP'");
+    for (q.Open(); !q.Eof(); q.Next()) colunas += ", " + q.Fields(0).AsString();
+    q.Close();
+    tdb.Db().DefaultTransaction().Commit();
+    Sql("INSERT INTO PARAMETROS (COD_EMP" + colunas + ") SELECT 2" + colunas + " FROM PARAMETROS WHERE COD_EMP = 1");
+    Sql("UPDATE PARAMETROS SET SENHA_EXCLUIR_VENDA = '" + platform::util::HashPassword("MATRIZ") + "' WHERE COD_EMP = 1");
+    Sql("UPDATE PARAMETROS SET SENHA_EXCLUIR_VENDA = '" + platform::util::HashPassword("FILIAL") + "' WHERE COD_EMP = 2");
+    auto logs = [&] { return pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM LOGS WHERE MODULO = 'MIRVANEL'"); };
+    v::TFrmSenhaLiberaVenda p(nullptr, tdb.Db(), 2, 1);
+    bool flag = true;
+    p.aoResponder = [&](bool ok) { flag = ok; };
+    p.Show();
+    // Another company's password releases nothing here.
+    p.EdtSenha->SetText("MATRIZ");
+    p.Confere();
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(Messages().Last().text, "Senha Inválida");
+    EXPECT_EQ(p.EdtSenha->Text(), "");
+    EXPECT_EQ(logs(), 0);
+    p.EdtSenha->SetText("FILIAL");
+    p.Confere();
+    EXPECT_TRUE(flag);
+    EXPECT_TRUE(p.Liberada);
+    EXPECT_EQ(logs(), 1);
+    // The deletion prompt: the answer as typed, empty when cancelled.
+    v::TfrmDeletaOS d;
+    d.Show();
+    d.EdtSenha->SetText("MATRIZ");
+    d.BtnConfirmar->Click();
+    EXPECT_EQ(d.Resposta, "MATRIZ");
+    EXPECT_TRUE(v::SenhaExclusaoConfere(tdb.Db(), 1, 1, d.Resposta, "EXCLUIR OS 7"));
+    EXPECT_FALSE(v::SenhaExclusaoConfere(tdb.Db(), 2, 1, d.Resposta, "EXCLUIR OS 7"));
+    d.Show();
+    d.EdtSenha->SetText("X");
+    d.BtnCancelar->Click();
+    EXPECT_EQ(d.Resposta, "");
+    EXPECT_FALSE(v::SenhaExclusaoConfere(tdb.Db(), 1, 1, d.Resposta, "EXCLUIR OS 7"));
+    EXPECT_EQ(logs(), 2);
+}
+
+TEST_F(ClientesForms, TheCompanyDataWindowWithoutAProviderEndsInErrorNaConsulta) {
+    v::TfmConsultaReceita f;
+    f.TipoConsulta = v::TTipoConsultaReceita::consCNPJ;
+    f.CPFCNPJ = "";
+    f.Show();
+    EXPECT_EQ(f.EditCNPJ->Text(), "  .   .   /    -  ");
+    Fire(*f.Timer1);
+    for (int i = 0; i < 200 && f.lblStatus->Caption() != "Captcha Pronto..."; ++i) ProcessEvents();
+    EXPECT_EQ(f.lblStatus->Caption(), "Captcha Pronto...");
+    f.ButBuscarClick();
+    for (int i = 0; i < 200 && f.lblStatus->Caption() != "É necessário Digitar o Captcha!"; ++i) ProcessEvents();
+    EXPECT_EQ(f.lblStatus->Caption(), "É necessário Digitar o Captcha!");
+    f.EditCaptcha->SetText("ABCD");
+    f.ButBuscarClick();
+    for (int i = 0; i < 400 && f.lblStatus->Caption() != "Erro na Consulta..."; ++i) ProcessEvents();
+    EXPECT_EQ(f.lblStatus->Caption(), "Erro na Consulta...");
+    EXPECT_NE(f.ModalResult(), ui::mrOk);
+    // The person mode loads its captcha and only says it is querying.
+    v::TfmConsultaReceita p;
+    p.TipoConsulta = v::TTipoConsultaReceita::consCPF;
+    p.Show();
+    p.EditCaptcha->SetText("ABCD");
+    p.ButBuscarClick();
+    for (int i = 0; i < 200 && p.lblStatus->Caption() != "Consultando..."; ++i) ProcessEvents();
+    EXPECT_EQ(p.lblStatus->Caption(), "Consultando...");
+}
+
+}  // namespace
