@@ -164,7 +164,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     EdtLimite = valor(d, "EdtLimite", "Limite Crédito", 8, 172);
     EdtLimiteCheque = valor(d, "EdtLimiteCheque", "Limite Cheque", 116, 172);
     EdtAtraso = edit(d, "EdtAtraso", "Atraso Máximo", 224, 172, 80, 0);
-    ComboCredito = combo(d, "ComboCredito", "Tipo de Credito", 312, 172, 250);
+    ComboCredito = combo(d, "ComboCredito", "Tipo de Credito", 320, 172, 240);
     Itens(*ComboCredito, ItensCredito());
     CkImpSaldo = Cria<ui::CheckBox>(this, d, "CkImpSaldo", 8, 216, 380);
     CkImpSaldo->SetCaption("Imprimir Saldo Pendente no Comprovante de Venda");
@@ -180,9 +180,9 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     EdtRendaConjuge = valor(d, "EdtRendaConjuge", "Renda Conjuge", 384, 282);
     EdtProfConjuge = edit(d, "EdtProfConjuge", "Profissão", 8, 324, 240, 50);
     EdtTrabConjuge = edit(d, "EdtTrabConjuge", "Onde Trabalha", 256, 324, 240, 50);
-    RDGAtivo = Cria<ui::RadioGroup>(this, d, "RDGAtivo", 504, 324, 110, 44);
+    RDGAtivo = Cria<ui::RadioGroup>(this, d, "RDGAtivo", 568, 160, 80, 48);
     RDGAtivo->SetCaption("Ativo");
-    RdgBloqueado = Cria<ui::RadioGroup>(this, d, "RdgBloqueado", 620, 324, 110, 44);
+    RdgBloqueado = Cria<ui::RadioGroup>(this, d, "RdgBloqueado", 652, 160, 84, 48);
     RdgBloqueado->SetCaption("Bloqueado");
     for (auto* r : {RDGAtivo, RdgBloqueado}) {
         r->SetColumns(2);

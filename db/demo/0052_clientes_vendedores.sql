@@ -1,6 +1,5 @@
 /* The demo shop's customer class and agreement (the customer lookup lists
-   only customers with both), a region with its city, and a person customer
-   with an instalment ten days overdue. */
+   only customers with both), a region with its city and a person customer. */
 INSERT INTO CLASSIF_CLIENTE (COD_CLA, NOME_CLA) VALUES (1, 'VAREJO');
 INSERT INTO CONVENIO (COD_CON, NOME_CON, ATIVO_CON) VALUES (1, 'PARTICULAR', 'S');
 UPDATE CLIENTE SET COD_CLA = 1 WHERE COD_CLA IS NULL;
@@ -18,7 +17,4 @@ INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, NOME_FANTASIA, CNPJ_CLI, DOC_CLI
 VALUES (3, 'F', 'MARIA APARECIDA DOS SANTOS', 'MARIA', '529.982.247-25', '123456789', 'RUA DA CONSOLAÇÃO', '45',
   'CONSOLAÇÃO', 'SÃO PAULO', 'SP', '01301-000', '(11)3256-7788', 3550308, 1058, 'BRASIL', 1, 1,
   'S', 'N', 'PR', 1000, 'S', '2026-01-02', 1);
-INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, COD_COB,
-  PARCELA_CTR, CODIGO_CLASSIFICACAO, NUMDOCUMENTO_CTR)
-VALUES (GEN_ID(GNT_COD_CONTAS_RECEBER, 1), 1, 1, CURRENT_DATE - 40, 3, CURRENT_DATE - 10, 150, 1, 1, 2, 'DEMO 1');
 COMMIT;

@@ -33,6 +33,10 @@ protected:
         common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
         db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0050_financeiro.sql", "demo/0052_clientes_vendedores.sql"});
         Sql("UPDATE EMPRESA SET VALIDA_CPFCNPJ = 'S', CADASTRAR_CLIENTE_SEM_CPF = 'N' WHERE COD_EMP = 1");
+        // The demo's person customer with an instalment ten days overdue.
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (1, 1, 1, CURRENT_DATE - 40, 3, CURRENT_DATE - 10, 150, "
+            "1, 1, 2)");
     }
     void TearDown() override {
         common::DefineVerificaAcesso({});

@@ -1,0 +1,23 @@
+// The customer and seller forms in the menu's form registry, with the
+// receivers of the consult menu's lookups that open their register.
+#include "backoffice/dm.h"
+#include "backoffice/menu_registry.h"
+
+#include <backoffice/sales/clientes_form.h>
+#include <backoffice/sales/registros_form.h>
+#include <backoffice/sales/vendedores_form.h>
+
+namespace backoffice {
+
+void RegistraFormsClientes() {
+    namespace v = sales;
+    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    const auto ctx = [] { return v::ContextoCliente{DM()->sessao.CodEmp}; };
+    RegistraForm("TFrmCadCli", [db, ctx] { return new v::TFrmCadCli(nullptr, db(), ctx()); });
+    RegistraForm("TFrmConsCli", [db] { return new v::TFrmConsCli(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmConsClassifCliente", [db] { return v::CriaTFrmConsClassifCliente(nullptr, db()); });
+    RegistraForm("TFrmCadVend", [db] { return new v::TFrmCadVend(nullptr, db()); });
+    v::RegistraReceptoresClientes(db, ctx);
+}
+
+}  // namespace backoffice
