@@ -9,6 +9,8 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
@@ -330,9 +332,21 @@ common::DefinicaoConsulta ConsCli() {
     d.select = kSelectCliente;
     d.colunaNome = "NOME_CLI";
     d.colunaCodigo = "COD_CLI";
+    d.tipos = static_cast<int>(ItensConsCli().size());
     d.tags = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 25, 28, 30, 39, 40, 41,
               42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
     return d;
+}
+
+int LeTipoConsCli() {
+    const auto d = ConsCli();
+    platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), d.ini));
+    int i = -1;
+    // Missing or not a number: "NOME".
+    if (!platform::sys::TryStrToInt(Trim(ini.ReadString("PosicaoCombobox", d.nome + ".ComboCons")), i) || i < 0 ||
+        i >= d.tipos)
+        return static_cast<int>(TipoConsCli::Nome);
+    return i;
 }
 
 std::optional<common::Recusa> RegraConsCli(int tag, const common::Escolha& e) {

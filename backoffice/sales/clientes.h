@@ -96,6 +96,9 @@ void PesquisaClientes(platform::db::Database& db, const FiltroConsCli& f, int di
 // The lookup's Tags and its own refusals (credit type for Tags 1/40, a
 // blocked customer for Tag 10).
 common::DefinicaoConsulta ConsCli();
+// The search kind kept in dovuzazodav.ini [PosicaoCombobox]
+// FrmConsCli.ComboCons; "NOME" when missing or not a number.
+int LeTipoConsCli();
 std::optional<common::Recusa> RegraConsCli(int tag, const common::Escolha& e);
 // What the receivables receipt (Tag 7) shows: name, " - ", credit type.
 std::string NomeComTipoCredito(const common::Escolha& e);

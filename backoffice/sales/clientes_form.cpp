@@ -1,6 +1,7 @@
 #include "backoffice/sales/clientes_form.h"
 
 #include "backoffice/sales/consulta_receita_form.h"
+#include "backoffice/sales/precos_cliente_form.h"
 #include "backoffice/sales/registros.h"
 #include "backoffice/sales/registros_form.h"
 #include "backoffice/sales/vendedores_form.h"
@@ -893,15 +894,10 @@ TFrmConsCli::~TFrmConsCli() {
 }
 
 void TFrmConsCli::FormShow() {
-    // A missing or unreadable kind is "NOME".
-    const std::string s = common::LeTipoConsulta(ConsCli()) == 0 ? "" : "ok";
-    int kind = common::LeTipoConsulta(ConsCli());
-    if (kind < 0 || kind >= static_cast<int>(ItensConsCli().size())) kind = 1;
-    ComboCons->SetItemIndex(kind);
+    ComboCons->SetItemIndex(LeTipoConsCli());
     RdgAtivo->SetItemIndex(0);
     RdgTipo->SetItemIndex(2);
     ComboConsChange();
-    (void)s;
 }
 
 void TFrmConsCli::ComboConsChange() {
@@ -974,6 +970,27 @@ void RegistraReceptoresClientes(common::Banco banco, std::function<ContextoClien
         f->MudaCadastro(n);
         f->Show();
     });
+    // "Tabela de Preços": the chosen customer's price table in a new window.
+    common::ReceptoresDe("FrmConsCli").Registrar(46, [banco](const common::Escolha& e) {
+        int n = 0;
+        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        auto* f = new TFrmCadTabPreco(nullptr, banco());
+        f->COD_CLIENTE = n;
+        f->Cliente = e.nome;
+        f->OnClose = [prev = f->OnClose](ui::Component& c, ui::CloseAction& a) {
+            if (prev) prev(c, a);
+            a = ui::CloseAction::Free;
+        };
+        f->Show();
+    });
+    TFrmCadTabPreco::TrocaCliente() = [banco, ctx] {
+        auto* c = CriaTFrmConsCli(nullptr, banco(), 46, ctx().codEmp);
+        c->OnClose = [prev = c->OnClose](ui::Component& s, ui::CloseAction& a) {
+            if (prev) prev(s, a);
+            a = ui::CloseAction::Free;
+        };
+        c->Show();
+    };
     common::ReceptoresDe("FrmConsClassifCliente").Registrar(3, [banco](const common::Escolha& e) {
         int n = 0;
         if (!platform::sys::TryStrToInt(e.codigo, n)) return;

@@ -151,6 +151,8 @@ TEST_F(ClientesForms, TheRegisterLoadsACustomerChosenInItsLookup) {
     f.Show();
     OnNextModal([](ui::Form& m) {
         auto& c = static_cast<v::TFrmConsCli&>(m);
+        // No kind kept yet: by name.
+        EXPECT_EQ(c.ComboCons->Text(), "NOME");
         c.ComboCons->SetItemIndex(0);
         c.ComboConsChange();
         c.EdtCons->SetText("3");
