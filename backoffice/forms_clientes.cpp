@@ -6,6 +6,7 @@
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
+#include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
@@ -22,6 +23,7 @@ void RegistraFormsClientes() {
     RegistraForm("TFrmConsCli", [db] { return new v::TFrmConsCli(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmConsClassifCliente", [db] { return v::CriaTFrmConsClassifCliente(nullptr, db()); });
     RegistraForm("TFrmCadVend", [db] { return new v::TFrmCadVend(nullptr, db()); });
+    RegistraForm("TfrmCadRegiao", [db] { return new v::TfrmCadRegiao(nullptr, db()); });
     v::RegistraReceptoresClientes(db, ctx);
     // The price table's product button: the product lookup under Tag 100.
     v::TFrmCadTabPreco::ConsultaProduto() = []() -> std::optional<int> {

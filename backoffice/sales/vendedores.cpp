@@ -88,8 +88,7 @@ common::DefinicaoConsulta ConsRegiao() {
     return d;
 }
 
-void PesquisaRegiao(pdb::Database& db, pdb::Query& q, const std::string& texto) {
-    (void)db;
+void PesquisaRegiao(pdb::Query& q, const std::string& texto) {
     if (q.GetTransaction().InTransaction()) q.GetTransaction().Commit();
     q.GetTransaction().StartTransaction();
     q.Close();

@@ -40,7 +40,7 @@ int GravaVendedor(platform::db::Database& db, bool inserindo, const DadosVendedo
 // The region lookup: DESCRICAO LIKE the typed pattern ("%" and "_" typed
 // by the user), every region when empty.
 common::DefinicaoConsulta ConsRegiao();
-void PesquisaRegiao(platform::db::Database& db, platform::db::Query& q, const std::string& texto);
+void PesquisaRegiao(platform::db::Query& q, const std::string& texto);
 
 // The supervisor password (PARAMETROS.SENHA_EXCLUIR_VENDA of the signed-in
 // company, a salted hash) against the typed text; a release is logged in

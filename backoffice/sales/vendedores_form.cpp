@@ -1,5 +1,7 @@
 #include "backoffice/sales/vendedores_form.h"
 
+#include "backoffice/sales/regioes_form.h"
+
 #include <common/control_builder.h>
 #include <common/register_forms.h>
 
@@ -33,7 +35,12 @@ TFrmCadVend::TFrmCadVend(ui::Component* owner, platform::db::Database& db)
             if (b->Focused()) return true;
         return false;
     };
-    regiao = std::make_unique<common::CampoCodigo>(*EdtCodRegiao, *EdtRegiao, std::move(d));
+    BtnConsRegiao = common::Cria<ui::Button>(this, Panel1, "BtnConsRegiao", 446, y, 80);
+    BtnConsRegiao->SetCaption("Consultar");
+    d.consulta = "frmConsRegiao";
+    d.tag = 2;
+    d.criaConsulta = [this] { return new TfrmConsRegiao(this, Logica().Banco()); };
+    regiao = std::make_unique<common::CampoCodigo>(*EdtCodRegiao, *EdtRegiao, std::move(d), BtnConsRegiao);
     focoNovo_ = ComboAtivo;
     focoAlterar_ = ComboAtivo;
     Termina(480);

@@ -17,6 +17,7 @@ class TFrmCadVend : public common::TFrmCadastroTabela {
 public:
     TFrmCadVend(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *EdtCodRegiao, *EdtRegiao, *EdtSenha;
+    ui::Button* BtnConsRegiao;
     common::TComboBox* ComboAtivo;
     common::TCurrencyEdit* EdtComissao;
     std::unique_ptr<common::CampoCodigo> regiao;

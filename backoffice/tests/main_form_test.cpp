@@ -136,7 +136,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrm_LancaFluxo",
     "TfrmAbreFecha_Caixa",
     "TfrmCadFrigobar",
-    "TfrmCadRegiao",
     "TfrmCadSacadoBoleto",
     "TfrmComissoesVendedores",
     "TfrmConsSacado",
