@@ -195,6 +195,25 @@ std::optional<std::string> NomeCliente(pdb::Database& db, int codigo) {
     return Trim(v->AsString());
 }
 
+std::string SituacaoBloqueio(pdb::Database& db, int codigo) {
+    return Trim(pdb::QueryString(db, "SELECT BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = :CODCLI", {{"CODCLI", codigo}}));
+}
+
+bool DefineBloqueio(pdb::Database& db, int codigo, bool bloquear, const std::string& antes) {
+    if (!common::Acesso(kAcessoCliente, "A")) throw std::runtime_error(common::kSemPermissao);
+    pdb::Transaction tr(db);
+    pdb::TransactionScope scope(tr);
+    pdb::Query q(db, tr);
+    q.SetSQL("UPDATE CLIENTE SET BLOQUEADO_CLI = :SIT WHERE COD_CLI = :CODCLI AND TRIM(BLOQUEADO_CLI) = :ANTES");
+    q.ParamByName("SIT").SetAsString(bloquear ? "S" : "N");
+    q.ParamByName("CODCLI").SetAsInteger(codigo);
+    q.ParamByName("ANTES").SetAsString(Trim(antes));
+    q.ExecSQL();
+    const bool mudou = q.RowsAffected() == 1;
+    scope.Commit();
+    return mudou;
+}
+
 EnderecoCep BuscaCep(const std::string& cep) {
     const auto& cfg = common::ConfiguracaoCep();
     const std::string resposta = common::GetCEPServicePort(false)->obterLogradouroAuth(cep, cfg.usuario, cfg.senha);

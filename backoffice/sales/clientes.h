@@ -59,6 +59,13 @@ bool DocumentoCadastrado(platform::db::Database& db, const std::string& mascarad
 // The name of a code in one of the register's code tables; nullopt when none.
 std::optional<std::string> NomeCliente(platform::db::Database& db, int codigo);
 
+// BLOQUEADO_CLI of the customer, trimmed ("" without a row).
+std::string SituacaoBloqueio(platform::db::Database& db, int codigo);
+// Blocks or unblocks after the right "A" of C009 (refused: kSemPermissao
+// raised), only while the row still holds `antes`: false when another
+// station changed it meanwhile (nothing written).
+bool DefineBloqueio(platform::db::Database& db, int codigo, bool bloquear, const std::string& antes);
+
 // The address of a postal code from the postal-code service (the account of
 // the installation's settings); raises on a fault.
 struct EnderecoCep {

@@ -1,5 +1,6 @@
 #include "backoffice/sales/vendedores_form.h"
 
+#include "backoffice/sales/clientes.h"
 #include "backoffice/sales/regioes_form.h"
 
 #include <common/control_builder.h>
@@ -145,6 +146,41 @@ void TFrmSenhaLiberaVenda::Confere() {
     ui::ShowMessage("Senha Inválida");
     EdtSenha->SetText("");
     if (EdtSenha->CanFocus()) EdtSenha->SetFocus();
+}
+
+std::optional<std::string> AlteraSituacaoCliente(ui::Component* owner, platform::db::Database& db, int codEmp,
+                                                 int codUsu, int codCli) {
+    if (codCli == 0) return std::nullopt;
+    {
+        TFrmSenhaLiberaVenda p(owner, db, codEmp, codUsu);
+        p.SetTag(5);
+        p.ShowModal();
+        if (!p.Liberada) return std::nullopt;
+    }
+    std::string antes;
+    try {
+        antes = SituacaoBloqueio(db, codCli);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao verificar a situação do cliente");
+        return std::nullopt;
+    }
+    if (antes.empty()) return std::nullopt;
+    const bool bloquear = antes == "N";
+    if (ui::MessageBox(bloquear ? "Deseja Bloquear o Cliente?" : "Deseja Desbloquear o Cliente?", "Atenção",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return std::nullopt;
+    try {
+        if (!DefineBloqueio(db, codCli, bloquear, antes)) {
+            // Another station changed it first: its change stands.
+            ui::ShowMessage("Erro ao atualizar a situação do cliente");
+            return std::nullopt;
+        }
+    } catch (const std::exception& e) {
+        if (std::string(e.what()) == common::kSemPermissao) common::MostraSemPermissao();
+        else ui::ShowMessage("Erro ao atualizar a situação do cliente");
+        return std::nullopt;
+    }
+    return std::string(bloquear ? "S" : "N");
 }
 
 }  // namespace backoffice::sales

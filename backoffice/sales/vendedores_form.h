@@ -7,6 +7,8 @@
 #include <common/table_register_forms.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <memory>
 
 namespace backoffice::sales {
@@ -49,5 +51,13 @@ private:
     platform::db::Database& db_;
     int codEmp_, codUsu_;
 };
+
+// "&Alterar Situação Cliente" of the receivables receipt: the release prompt
+// (Tag 5), then "Deseja Bloquear o Cliente?" / "Deseja Desbloquear o
+// Cliente?" (title "Atenção"), then the change under the customer register's
+// right "A". The new BLOQUEADO_CLI ("S"/"N"), or nullopt when nothing changed
+// (no release, no customer, No, a refusal or a failure, each with its message).
+std::optional<std::string> AlteraSituacaoCliente(ui::Component* owner, platform::db::Database& db, int codEmp,
+                                                 int codUsu, int codCli);
 
 }  // namespace backoffice::sales

@@ -255,6 +255,40 @@ TEST_F(ClientesForms, TheSupervisorPasswordIsTheSignedInCompanysHashAndAReleaseI
     EXPECT_EQ(logs(), 2);
 }
 
+TEST_F(ClientesForms, BlockingACustomerAsksThePasswordTheQuestionAndTheRight) {
+    Sql("UPDATE PARAMETROS SET SENHA_EXCLUIR_VENDA = '" + platform::util::HashPassword("LIBERA") + "' WHERE COD_EMP = 1");
+    auto situacao = [&] { return Texto("SELECT BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = 3"); };
+    auto senha = [this](const char* s) {
+        OnNextModal([s](ui::Form& m) {
+            auto& p = static_cast<v::TFrmSenhaLiberaVenda&>(m);
+            EXPECT_EQ(p.Tag(), 5);
+            p.EdtSenha->SetText(s);
+            p.Confere();
+            if (!p.Liberada) p.Close();
+        });
+    };
+    // A wrong password: nothing asked, nothing changed.
+    senha("ERRADA");
+    EXPECT_FALSE(v::AlteraSituacaoCliente(nullptr, tdb.Db(), 1, 1, 3));
+    EXPECT_EQ(situacao(), "N");
+    senha("LIBERA");
+    Messages().Answer(ui::IDYES);
+    EXPECT_EQ(v::AlteraSituacaoCliente(nullptr, tdb.Db(), 1, 1, 3), "S");
+    EXPECT_EQ(Messages().Last().text, "Deseja Bloquear o Cliente?");
+    EXPECT_EQ(situacao(), "S");
+    // Without the customer register's right "A": refused, unchanged.
+    common::DefineVerificaAcesso([](std::string_view f, std::string_view t) { return !(f == "C009" && t == "A"); });
+    senha("LIBERA");
+    Messages().Answer(ui::IDYES);
+    EXPECT_FALSE(v::AlteraSituacaoCliente(nullptr, tdb.Db(), 1, 1, 3));
+    EXPECT_EQ(Messages().Last().text, common::kSemPermissao);
+    EXPECT_EQ(situacao(), "S");
+    // Another station unblocked it meanwhile: this change does not overwrite it.
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    EXPECT_FALSE(v::DefineBloqueio(tdb.Db(), 3, false, "N"));
+    EXPECT_EQ(situacao(), "S");
+}
+
 TEST_F(ClientesForms, TheCompanyDataWindowWithoutAProviderEndsInErrorNaConsulta) {
     v::TfmConsultaReceita f;
     f.TipoConsulta = v::TTipoConsultaReceita::consCNPJ;
