@@ -323,7 +323,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.limpaCodigo = true;
         c.voltaFoco = false;
         titular = std::make_unique<common::CampoCodigo>(*cod_dependente, *nome_dependente, std::move(c), SpeedButton1);
-        titular->Definicao().mensagem = "";
+        titular->Definicao().mensagem = "Cliente não encontrado!";
     }
     {
         common::DefinicaoCampoCodigo c;
@@ -367,6 +367,24 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         };
     };
     for (auto* m : {EdtNasc, EdtDataConsSPC, EdtDataRegSPC, EdtDataReabSPC}) dataValida(m);
+    // Leaving the last field of a page opens the next page at its first field.
+    auto segue = [this](ui::Control* de, ui::TabSheet* pagina, std::function<ui::Control*()> alvo) {
+        de->OnExit = [this, pagina, alvo, prev = de->OnExit](ui::Component& c) {
+            if (prev) prev(c);
+            if (FocoNaBarra() || !BtnGravar->Enabled()) return;
+            Paginas->SetActivePage(pagina);
+            if (auto* a = alvo(); a && a->CanFocus()) a->SetFocus();
+        };
+    };
+    segue(ComboCredito, TabEndereco, [this] { return EdtEndRes; });
+    segue(edtPais, TabComercial, [this]() -> ui::Control* { return ComboFJ->ItemIndex() == 1 ? EdtEndCom : EdtEmpresa; });
+    segue(EdtTelCom, TabCobranca, [this] { return EdtEndCob; });
+    segue(EdtTelCob, TabObs, [this] { return MemoObsVenda; });
+    // The notes take capitals.
+    for (auto* m : {MemoObsVenda, MemoObs})
+        m->OnKeyPress = [](ui::Component&, char32_t& k) {
+            if (k >= U'a' && k <= U'z') k -= 32;
+        };
     // The key preview leaves F2/F3 to a code field that uses them; F2 in the
     // document opens the company data.
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState s) {
