@@ -1,5 +1,7 @@
 #include "backoffice/sales/clientes.h"
 
+#include "backoffice/sales/execucao.h"
+
 #include <common/cep_client.h>
 #include <common/data_helpers.h>
 #include <common/register_forms.h>
@@ -201,17 +203,9 @@ std::string SituacaoBloqueio(pdb::Database& db, int codigo) {
 
 bool DefineBloqueio(pdb::Database& db, int codigo, bool bloquear, const std::string& antes) {
     if (!common::Acesso(kAcessoCliente, "A")) throw std::runtime_error(common::kSemPermissao);
-    pdb::Transaction tr(db);
-    pdb::TransactionScope scope(tr);
-    pdb::Query q(db, tr);
-    q.SetSQL("UPDATE CLIENTE SET BLOQUEADO_CLI = :SIT WHERE COD_CLI = :CODCLI AND TRIM(BLOQUEADO_CLI) = :ANTES");
-    q.ParamByName("SIT").SetAsString(bloquear ? "S" : "N");
-    q.ParamByName("CODCLI").SetAsInteger(codigo);
-    q.ParamByName("ANTES").SetAsString(Trim(antes));
-    q.ExecSQL();
-    const bool mudou = q.RowsAffected() == 1;
-    scope.Commit();
-    return mudou;
+    return ExecutaSozinho(db,
+                          "UPDATE CLIENTE SET BLOQUEADO_CLI = :SIT WHERE COD_CLI = :CODCLI AND TRIM(BLOQUEADO_CLI) = :ANTES",
+                          {{"SIT", std::string(bloquear ? "S" : "N")}, {"CODCLI", codigo}, {"ANTES", Trim(antes)}}) == 1;
 }
 
 EnderecoCep BuscaCep(const std::string& cep) {

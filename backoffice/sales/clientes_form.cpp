@@ -974,16 +974,23 @@ common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* owner, platform::d
                                       {{"CODIGO_MUNICIPIO", "COD.IBGE", 80}, {"DESCRICAO", "DESCRIÇÃO", 280}, {"UF", "UF", 40}});
 }
 
+namespace {
+// A window shown without blocking frees itself when closed.
+void LiberaAoFechar(ui::Form& f) {
+    f.OnClose = [prev = f.OnClose](ui::Component& c, ui::CloseAction& a) {
+        if (prev) prev(c, a);
+        a = ui::CloseAction::Free;
+    };
+}
+}  // namespace
+
 void RegistraReceptoresClientes(common::Banco banco, std::function<ContextoCliente()> ctx) {
     // Main menu "Cadastro > Cliente": the chosen customer in a new register.
     common::ReceptoresDe("FrmConsCli").Registrar(9, [banco, ctx](const common::Escolha& e) {
         int n = 0;
         if (!platform::sys::TryStrToInt(e.codigo, n)) return;
         auto* f = new TFrmCadCli(nullptr, banco(), ctx());
-        f->OnClose = [prev = f->OnClose](ui::Component& c, ui::CloseAction& a) {
-            if (prev) prev(c, a);
-            a = ui::CloseAction::Free;
-        };
+        LiberaAoFechar(*f);
         f->SetTag(1);
         f->MudaCadastro(n);
         f->Show();
@@ -995,28 +1002,19 @@ void RegistraReceptoresClientes(common::Banco banco, std::function<ContextoClien
         auto* f = new TFrmCadTabPreco(nullptr, banco());
         f->COD_CLIENTE = n;
         f->Cliente = e.nome;
-        f->OnClose = [prev = f->OnClose](ui::Component& c, ui::CloseAction& a) {
-            if (prev) prev(c, a);
-            a = ui::CloseAction::Free;
-        };
+        LiberaAoFechar(*f);
         f->Show();
     });
     TFrmCadTabPreco::TrocaCliente() = [banco, ctx] {
         auto* c = CriaTFrmConsCli(nullptr, banco(), 46, ctx().codEmp);
-        c->OnClose = [prev = c->OnClose](ui::Component& s, ui::CloseAction& a) {
-            if (prev) prev(s, a);
-            a = ui::CloseAction::Free;
-        };
+        LiberaAoFechar(*c);
         c->Show();
     };
     common::ReceptoresDe("FrmConsClassifCliente").Registrar(3, [banco](const common::Escolha& e) {
         int n = 0;
         if (!platform::sys::TryStrToInt(e.codigo, n)) return;
         auto* f = new TFrmCadClassifCliente(nullptr, banco());
-        f->OnClose = [prev = f->OnClose](ui::Component& c, ui::CloseAction& a) {
-            if (prev) prev(c, a);
-            a = ui::CloseAction::Free;
-        };
+        LiberaAoFechar(*f);
         f->MostraCodigo(n);
     });
 }

@@ -1,5 +1,7 @@
 #include "backoffice/sales/precos_cliente.h"
 
+#include "backoffice/sales/execucao.h"
+
 #include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -68,13 +70,7 @@ bool AdicionaPrecoCliente(pdb::Database& db, int codCliente, const std::string& 
 }
 
 void ExcluiPrecoCliente(pdb::Database& db, int cod) {
-    pdb::Transaction tr(db);
-    pdb::TransactionScope scope(tr);
-    pdb::Query q(db, tr);
-    q.SetSQL("DELETE FROM CLIENTE_PRECO WHERE COD = :COD");
-    q.ParamByName("COD").SetAsInteger(cod);
-    q.ExecSQL();
-    scope.Commit();
+    ExecutaSozinho(db, "DELETE FROM CLIENTE_PRECO WHERE COD = :COD", {{"COD", cod}});
 }
 
 }  // namespace backoffice::sales

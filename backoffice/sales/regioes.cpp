@@ -1,5 +1,6 @@
 #include "backoffice/sales/regioes.h"
 
+#include "backoffice/sales/execucao.h"
 #include "backoffice/sales/vendedores.h"
 
 #include <common/data_helpers.h>
@@ -21,15 +22,7 @@ namespace {
 void Direito(const char* tipo) {
     if (!common::Acesso(kAcessoRegiao, tipo)) throw std::runtime_error(common::kSemPermissao);
 }
-void Executa(pdb::Database& db, const std::string& sql, const pdb::Binds& binds) {
-    pdb::Transaction tr(db);
-    pdb::TransactionScope scope(tr);
-    pdb::Query q(db, tr);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
-    scope.Commit();
-}
+void Executa(pdb::Database& db, const std::string& sql, const pdb::Binds& binds) { ExecutaSozinho(db, sql, binds); }
 }  // namespace
 
 std::vector<Regiao> ListaRegioes(pdb::Database& db, std::optional<int> codigo) {

@@ -1,5 +1,7 @@
 #include "backoffice/sales/vendedores.h"
 
+#include "backoffice/sales/execucao.h"
+
 #include <common/data_helpers.h>
 #include <common/register_forms.h>
 
@@ -106,17 +108,11 @@ bool ConfereSenhaSupervisor(pdb::Database& db, int codEmp, int codUsu, const std
     const std::string guardada = Trim(pdb::QueryString(
         db, "SELECT SENHA_EXCLUIR_VENDA FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp}}));
     if (guardada.empty() || !platform::util::VerifyPassword(Trim(digitada), guardada)) return false;
-    pdb::Transaction tr(db);
-    pdb::TransactionScope scope(tr);
-    pdb::Query q(db, tr);
-    q.SetSQL("INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, ACAO, OBS) VALUES (:EMP, 'MIRVANEL', 'PARAMETROS', "
-             ":USU, :ACAO, :OBS)");
-    q.ParamByName("EMP").SetAsInteger(codEmp);
-    q.ParamByName("USU").SetAsInteger(codUsu);
-    q.ParamByName("ACAO").SetAsString(acao.substr(0, 100));
-    q.ParamByName("OBS").SetAsString("Liberado com a senha do supervisor");
-    q.ExecSQL();
-    scope.Commit();
+    ExecutaSozinho(db,
+                   "INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, ACAO, OBS) VALUES (:EMP, 'MIRVANEL', "
+                   "'PARAMETROS', :USU, :ACAO, :OBS)",
+                   {{"EMP", codEmp}, {"USU", codUsu}, {"ACAO", acao.substr(0, 100)},
+                    {"OBS", std::string("Liberado com a senha do supervisor")}});
     return true;
 }
 
