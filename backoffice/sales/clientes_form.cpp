@@ -795,20 +795,20 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     ComboCons = Cria<common::TComboBox>(this, Panel1, "ComboCons", 8, 20, 150);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     for (const auto& i : ItensConsCli()) ComboCons->Items().Add(i);
-    GrpBusca = Cria<ui::GroupBox>(this, Panel1, "GrpBusca", 166, 0, 400, 50);
-    EdtCons = Cria<common::TEdit>(this, GrpBusca, "EdtCons", 8, 20, 380);
+    GrpBusca = Cria<ui::GroupBox>(this, Panel1, "GrpBusca", 166, 0, 340, 50);
+    EdtCons = Cria<common::TEdit>(this, GrpBusca, "EdtCons", 8, 20, 322);
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
     edtcod = Cria<common::TEdit>(this, GrpBusca, "edtcod", 8, 20, 60);
     BtnConsCod = Cria<ui::Button>(this, GrpBusca, "BtnConsCod", 70, 20, 24);
     BtnConsCod->SetCaption("...");
-    EdtNome = Cria<common::TEdit>(this, GrpBusca, "EdtNome", 96, 20, 290);
+    EdtNome = Cria<common::TEdit>(this, GrpBusca, "EdtNome", 96, 20, 236);
     EdtNome->SetReadOnly(true);
-    BtnOk = Cria<ui::Button>(this, Panel1, "BtnOk", 574, 18, 60, 26);
+    BtnOk = Cria<ui::Button>(this, Panel1, "BtnOk", 512, 18, 60, 26);
     BtnOk->SetCaption("&OK");
-    RdgAtivo = Cria<ui::RadioGroup>(this, Panel1, "RdgAtivo", 640, 0, 210, 38);
+    RdgAtivo = Cria<ui::RadioGroup>(this, Panel1, "RdgAtivo", 578, 0, 276, 38);
     RdgAtivo->SetColumns(3);
     for (const char* s : {"Ativos", "Destivados", "Todos"}) RdgAtivo->Items().Add(s);
-    RdgTipo = Cria<ui::RadioGroup>(this, Panel1, "RdgTipo", 640, 40, 210, 38);
+    RdgTipo = Cria<ui::RadioGroup>(this, Panel1, "RdgTipo", 578, 40, 276, 38);
     RdgTipo->SetColumns(3);
     for (const char* s : {"Promissória", "Cheque", "Todos"}) RdgTipo->Items().Add(s);
     src_ = new ui::DataSource(this);
@@ -846,8 +846,6 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     c.mensagem = "Convênio não Cadastrado";
     c.criaConsulta = [this]() -> ui::Form* {
         const bool conv = ComboCons->ItemIndex() == static_cast<int>(TipoConsCli::Convenio);
-        codigoBusca->Definicao().consulta = conv ? "FrmConsConvenio" : "FrmConsClassifCliente";
-        codigoBusca->Definicao().tag = conv ? 3 : 2;
         return conv ? CriaTFrmConsConvenio(this, db_) : CriaTFrmConsClassifCliente(this, db_);
     };
     c.consulta = "FrmConsConvenio";
@@ -928,7 +926,11 @@ void TFrmConsCli::ComboConsChange() {
     EdtCons->SetVisible(texto);
     for (ui::Control* c : std::initializer_list<ui::Control*>{edtcod, BtnConsCod, EdtNome}) c->SetVisible(codigo);
     GrpBusca->SetVisible(texto || codigo);
-    codigoBusca->Definicao().mensagem = i == 2 ? "Convênio não Cadastrado" : "Classificação não Cadastrada";
+    // The agreement lookup hands back under Tag 3, the class lookup under Tag 2.
+    auto& def = codigoBusca->Definicao();
+    def.mensagem = i == 2 ? "Convênio não Cadastrado" : "Classificação não Cadastrada";
+    def.consulta = i == 2 ? "FrmConsConvenio" : "FrmConsClassifCliente";
+    def.tag = i == 2 ? 3 : 2;
     EdtCons->SetText("");
     codigoBusca->Limpa();
     if (texto && EdtCons->CanFocus()) EdtCons->SetFocus();

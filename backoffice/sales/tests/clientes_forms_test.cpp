@@ -145,6 +145,34 @@ TEST_F(ClientesForms, TheLookupRefusesABlockedCustomerToTheSaleAndHandsItToTheRe
     EXPECT_TRUE(c->Showing());
 }
 
+TEST_F(ClientesForms, TheLookupByClassTakesTheClassFromTheClassLookup) {
+    std::unique_ptr<v::TFrmConsCli> c(v::CriaTFrmConsCli(nullptr, tdb.Db(), 7, 1));
+    c->Show();
+    c->ComboCons->SetItemIndex(3);
+    c->ComboConsChange();
+    EXPECT_EQ(c->GrpBusca->Caption(), "Classificação");
+    EXPECT_FALSE(c->EdtCons->Visible());
+    OnNextModal([](ui::Form& m) {
+        auto& l = static_cast<common::TFrmConsTabela&>(m);
+        EXPECT_EQ(l.Tag(), 2);
+        l.ComboCons->SetItemIndex(2);
+        l.EdtCons->SetText("1");
+        l.BtnOKClick();
+        l.BtnLocalizarClick();
+    });
+    ASSERT_TRUE(c->codigoBusca->AbreConsulta());
+    EXPECT_EQ(c->edtcod->Text(), "1");
+    EXPECT_EQ(c->EdtNome->Text(), "VAREJO");
+    c->RdgAtivo->SetItemIndex(2);
+    c->BtnOkClick();
+    EXPECT_EQ(c->Dados().RecordCount(), 2u);  // the consumer and the person of the demo
+    // A class code with no class: its message, the focus kept.
+    c->edtcod->SetText("9");
+    Messages().Clear();
+    EXPECT_FALSE(c->codigoBusca->Verifica());
+    EXPECT_EQ(Messages().Last().text, "Classificação não Cadastrada");
+}
+
 TEST_F(ClientesForms, TheRegisterLoadsACustomerChosenInItsLookup) {
     v::TFrmCadCli f(nullptr, tdb.Db(), {1});
     f.SetTag(0);
