@@ -197,6 +197,20 @@ std::optional<std::string> NomeCliente(pdb::Database& db, int codigo) {
     return Trim(v->AsString());
 }
 
+bool ClienteEmUso(pdb::Database& db, int codigo) {
+    static const std::pair<const char*, const char*> usos[] = {
+        {"VENDAS", "COD_CLI"},          {"PRE_VENDA", "COD_CLI"},      {"CONTAS_RECEBER", "COD_CLI"},
+        {"CHEQUE", "COD_CLI"},          {"NOTA_FISCAL", "COD_CLI"},    {"OUTRAS_SAIDAS", "COD_CLI"},
+        {"CONTAS_RECEBER_ADM_CARTAO", "COD_CLI"}, {"CLIENTE", "COD_DEPENDENTE"}, {"CLIENTE_PRECO", "COD_CLIENTE"}};
+    for (const auto& [t, c] : usos) {
+        // Tables of later modules count once they exist.
+        if (!common::TabelaExiste(db, t, {c})) continue;
+        if (pdb::QueryExists(db, std::string("SELECT FIRST 1 1 FROM ") + t + " WHERE " + c + " = :COD", {{"COD", codigo}}))
+            return true;
+    }
+    return false;
+}
+
 std::string SituacaoBloqueio(pdb::Database& db, int codigo) {
     return Trim(pdb::QueryString(db, "SELECT BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = :CODCLI", {{"CODCLI", codigo}}));
 }

@@ -59,6 +59,10 @@ bool DocumentoCadastrado(platform::db::Database& db, const std::string& mascarad
 // The name of a code in one of the register's code tables; nullopt when none.
 std::optional<std::string> NomeCliente(platform::db::Database& db, int codigo);
 
+// A customer that sales, receivables, cheques, invoices or dependants still
+// name: its removal is refused (common::kEmUso).
+bool ClienteEmUso(platform::db::Database& db, int codigo);
+
 // BLOQUEADO_CLI of the customer, trimmed ("" without a row).
 std::string SituacaoBloqueio(platform::db::Database& db, int codigo);
 // Blocks or unblocks after the right "A" of C009 (refused: kSemPermissao

@@ -518,6 +518,10 @@ bool TFrmCadCli::BtnGravarClick() {
 void TFrmCadCli::BtnExcluirClick() {
     TFrmCadastroNovo::BtnExcluirClick();
     if (!common::Acesso(kAcessoCliente, "E")) return common::MostraSemPermissao();
+    const int cod = platform::sys::StrToIntDef(Trim(cod_cli->Text()), 0);
+    if (cod == 0) return;
+    // A customer its sales or receivables still name is kept.
+    if (ClienteEmUso(db_, cod)) return ui::ShowMessage(common::kEmUso);
     if (ExcluiRegistro("cliente", *cod_cli, sqlCli_, trCli_)) Botoes('E');
 }
 

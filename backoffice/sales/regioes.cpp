@@ -56,6 +56,9 @@ int GravaRegiao(pdb::Database& db, bool inserindo, const std::string& descricao,
 
 void ExcluiRegiao(pdb::Database& db, int codigo) {
     Direito("E");
+    // A region its sellers still name is kept.
+    if (pdb::QueryExists(db, "SELECT FIRST 1 1 FROM VENDEDOR WHERE COD_REGIAO = :COD", {{"COD", codigo}}))
+        throw std::runtime_error(common::kEmUso);
     // The municipalities go with it (the key's cascade).
     Executa(db, "DELETE FROM REGIAO WHERE COD = :COD", {{"COD", codigo}});
 }

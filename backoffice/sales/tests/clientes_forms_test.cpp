@@ -204,6 +204,23 @@ TEST_F(ClientesForms, TheRegisterLoadsACustomerChosenInItsLookup) {
               "MARIAZINHA|1|1058|BRASIL|3550308");
 }
 
+TEST_F(ClientesForms, ACustomerWithReceivablesIsNotDeleted) {
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+    f.SetTag(1);
+    f.MudaCadastro(3);
+    Messages().Clear();
+    f.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, common::kEmUso);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CLIENTE WHERE COD_CLI = 3"), 1);
+    // One no one names goes, after the question.
+    Sql("DELETE FROM CONTAS_RECEBER WHERE COD_CLI = 3");
+    Messages().Clear();
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão?");
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CLIENTE WHERE COD_CLI = 3"), 0);
+}
+
 TEST_F(ClientesForms, TheSellerPasswordIsASaltedHashKeptWhenNotRetyped) {
     v::TFrmCadVend f(nullptr, tdb.Db());
     f.SetTag(0);

@@ -97,6 +97,13 @@ TEST_F(Regioes, ANewRegionItsCitiesWhileEditedAndTheLookupPattern) {
     vend.BtnConsRegiao->Click();
     EXPECT_EQ(vend.EdtCodRegiao->Text(), "2");
     EXPECT_EQ(vend.EdtRegiao->Text(), "EXTREMO SUL");
+    vend.EdtNome->SetText("ZE DO SUL");
+    ASSERT_TRUE(vend.BtnGravarClick());
+    // A region a seller names is not deleted.
+    EXPECT_THROW(v::ExcluiRegiao(tdb.Db(), 2), std::runtime_error);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM REGIAO_CIDADES WHERE COD_REGIAO = 2"), 1);
+    v::ExcluiRegiao(tdb.Db(), 1);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM REGIAO"), 1);
 }
 
 }  // namespace
