@@ -97,26 +97,34 @@ std::string Texto(const common::Valores& v, const std::string& c) {
     return it == v.end() ? std::string() : it->second;
 }
 
-void Liga(pdb::Query& q, const common::Valores& v) {
-    const auto& cols = ColunasCliente();
-    for (std::size_t i = 0; i < cols.size(); ++i)
-        q.ParamByName("V" + std::to_string(i)).SetValue(common::Converte(cols[i].conversao, Texto(v, cols[i].coluna)));
+bool NaVariante(const common::Campo& c, VarianteCliente variante) {
+    return variante == VarianteCliente::Retaguarda ||
+           (c.coluna != "COD_VENDEDOR" && c.coluna != "COD_PAIS" && c.coluna != "PAIS");
 }
 
-std::string Insert() {
+void Liga(pdb::Query& q, const common::Valores& v, VarianteCliente variante) {
+    const auto& cols = ColunasCliente();
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (NaVariante(cols[i], variante))
+            q.ParamByName("V" + std::to_string(i)).SetValue(common::Converte(cols[i].conversao, Texto(v, cols[i].coluna)));
+}
+
+std::string Insert(VarianteCliente variante) {
     std::string c = "COD_CLI", p = ":COD";
     const auto& cols = ColunasCliente();
     for (std::size_t i = 0; i < cols.size(); ++i) {
+        if (!NaVariante(cols[i], variante)) continue;
         c += ", " + cols[i].coluna;
         p += ", :V" + std::to_string(i);
     }
     return "INSERT INTO CLIENTE (" + c + ") VALUES (" + p + ")";
 }
 
-std::string Update() {
+std::string Update(VarianteCliente variante) {
     std::string s;
     const auto& cols = ColunasCliente();
-    for (std::size_t i = 0; i < cols.size(); ++i) s += (i ? ", " : "") + cols[i].coluna + " = :V" + std::to_string(i);
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (NaVariante(cols[i], variante)) s += (s.empty() ? "" : ", ") + cols[i].coluna + " = :V" + std::to_string(i);
     return "UPDATE CLIENTE SET " + s + " WHERE COD_CLI = :COD";
 }
 
@@ -138,7 +146,21 @@ const char* const kSelectCliente =
 
 }  // namespace
 
-int GravaCliente(pdb::Database& db, bool inserindo, const common::Valores& v, int codigo) {
+std::optional<std::string> ExigenciasNFe(const common::Valores& v) {
+    if (Trim(Texto(v, "COD_CLA")).empty()) return "Informa o código de Classificação ";
+    if (Trim(Texto(v, "COD_CON")).empty()) return "Informa o código de convênio ";
+    return std::nullopt;
+}
+
+std::optional<std::string> DocumentoAoSairNFe(const std::string& texto, bool pessoa, bool semCpf) {
+    const std::string d = Trim(common::RetiraPontuacao(texto));
+    if (d.empty()) return semCpf ? std::nullopt : std::optional<std::string>("");
+    if (!pessoa) return common::ValidaCNPJ(texto) ? std::nullopt : std::optional<std::string>("CNPJ Inválido");
+    const bool digitos = d.find_first_not_of("0123456789") == std::string::npos;
+    return digitos && common::ValidaCPF(d) ? std::nullopt : std::optional<std::string>("CPF Inválido");
+}
+
+int GravaCliente(pdb::Database& db, bool inserindo, const common::Valores& v, int codigo, VarianteCliente variante) {
     if (!common::Acesso(kAcessoCliente, inserindo ? "I" : "A")) throw ErroGravarCliente(common::kSemPermissao);
     pdb::Transaction tr(db);
     pdb::Query q(db, tr);
@@ -146,22 +168,24 @@ int GravaCliente(pdb::Database& db, bool inserindo, const common::Valores& v, in
         if (inserindo) {
             pdb::Query cod(db);
             return common::GravaComProximoCodigo("CLIENTE", "COD_CLI", cod, tr, [&](int c) {
-                q.SetSQL(Insert());
+                q.SetSQL(Insert(variante));
                 q.ParamByName("COD").SetAsInteger(c);
-                Liga(q, v);
+                Liga(q, v, variante);
                 q.ExecSQL();
             });
         }
         pdb::TransactionScope scope(tr);
-        q.SetSQL(Update());
+        q.SetSQL(Update(variante));
         q.ParamByName("COD").SetAsInteger(codigo);
-        Liga(q, v);
+        Liga(q, v, variante);
         q.ExecSQL();
         scope.Commit();
         return codigo;
     } catch (const std::exception& e) {
         if (tr.InTransaction()) tr.Rollback();
-        throw ErroGravarCliente(std::string("Erro ao Gravar o Cliente:") + e.what());
+        throw ErroGravarCliente(std::string(variante == VarianteCliente::Retaguarda ? "Erro ao Gravar o Cliente:"
+                                                                                    : "Erro ao Gravar o Cliente, Erro: ") +
+                                e.what());
     }
 }
 

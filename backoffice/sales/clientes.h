@@ -44,11 +44,24 @@ const std::vector<common::Campo>& ColunasCliente();
 struct ErroGravarCliente : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// How the register saves: the back office's, or the NF-e program's earlier
+// form, which neither shows nor writes the seller and the country (the
+// other 63 columns) and words its failure "Erro ao Gravar o Cliente, Erro: ".
+enum class VarianteCliente { Retaguarda, ProgramaNFe };
+// The message of a missing class or agreement of the NF-e program's form
+// ("Informa o código de Classificação ", "Informa o código de convênio "),
+// nullopt when both are typed.
+std::optional<std::string> ExigenciasNFe(const common::Valores& v);
+// The NF-e program's check on leaving the document: nullopt to go on, else
+// the message ("" keeps the focus without one).
+std::optional<std::string> DocumentoAoSairNFe(const std::string& texto, bool pessoa, bool semCpf);
+
 // Saves a customer: a new one under the next code (GravaComProximoCodigo),
 // returned; otherwise the row `codigo`. Rights "I"/"A" under C009 first
 // (refused: kSemPermissao). Values are the controls' texts by column.
 // Failures raise ErroGravarCliente "Erro ao Gravar o Cliente:" + the cause.
-int GravaCliente(platform::db::Database& db, bool inserindo, const common::Valores& v, int codigo = 0);
+int GravaCliente(platform::db::Database& db, bool inserindo, const common::Valores& v, int codigo = 0,
+                 VarianteCliente variante = VarianteCliente::Retaguarda);
 // Every CLIENTE column as text (dates dd/mm/yyyy, null ""), with NOME_CON,
 // NOME_CLA and the seller's NOME_VEND; nullopt when there is no such row.
 std::optional<common::Valores> LeCliente(platform::db::Database& db, int codigo);

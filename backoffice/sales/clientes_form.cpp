@@ -252,9 +252,17 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     edtVend->SetReadOnly(true);
 
     for (auto* c : {EdtAtraso}) common::SoDigitos(*c);
-    // Required: name, trade name, class, agreement; the document is judged by ValidaDocumento.
-    for (auto* c : {EdtNome, EdtFant, cod_cla, EdtCodConvenio}) c->SetObrigatorio(true);
-    EdtCNPJ->SetObrigatorio(true);
+    const bool nfe = ctx_.variante == VarianteCliente::ProgramaNFe;
+    if (!nfe) {
+        // Required: name, trade name, class, agreement; the document is judged by ValidaDocumento.
+        for (auto* c : {EdtNome, EdtFant, cod_cla, EdtCodConvenio}) c->SetObrigatorio(true);
+        EdtCNPJ->SetObrigatorio(true);
+    } else {
+        // The NF-e program's form has no seller, country or postal-code button.
+        TabOutros->SetTabVisible(false);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{edtCodPais, edtPais, SpeedButton4, sSpeedButton2})
+            c->SetVisible(false);
+    }
 
     auto barra = [this] { return FocoNaBarra(); };
     {
@@ -377,7 +385,8 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         };
     };
     segue(ComboCredito, TabEndereco, [this] { return EdtEndRes; });
-    segue(edtPais, TabComercial, [this]() -> ui::Control* { return ComboFJ->ItemIndex() == 1 ? EdtEndCom : EdtEmpresa; });
+    segue(nfe ? static_cast<ui::Control*>(EdtCelular) : edtPais, TabComercial,
+          [this]() -> ui::Control* { return ComboFJ->ItemIndex() == 1 ? EdtEndCom : EdtEmpresa; });
     segue(EdtTelCom, TabCobranca, [this] { return EdtEndCob; });
     segue(EdtTelCob, TabObs, [this] { return MemoObsVenda; });
     // The notes take capitals.
@@ -501,10 +510,23 @@ bool TFrmCadCli::BtnGravarClick() {
         common::MostraSemPermissao();
         return false;
     }
-    if (!ValidaDocumento(EdtCNPJ->Text())) return false;
+    const bool nfe = ctx_.variante == VarianteCliente::ProgramaNFe;
+    const auto valores = LeValores();
+    if (nfe) {
+        if (const auto m = ExigenciasNFe(valores)) {
+            ui::ShowMessage(*m);
+            auto* alvo = Trim(cod_cla->Text()).empty() ? cod_cla : EdtCodConvenio;
+            Paginas->SetActivePage(TabDados);
+            if (alvo->CanFocus()) alvo->SetFocus();
+            return false;
+        }
+    } else if (!ValidaDocumento(EdtCNPJ->Text())) {
+        return false;
+    }
     if (BtnGravar->CanFocus()) BtnGravar->SetFocus();
     try {
-        const int cod = GravaCliente(db_, inserindo, LeValores(), platform::sys::StrToIntDef(Trim(cod_cli->Text()), 0));
+        const int cod = GravaCliente(db_, inserindo, valores, platform::sys::StrToIntDef(Trim(cod_cli->Text()), 0),
+                                     ctx_.variante);
         cod_cli->SetText(std::to_string(cod));
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
@@ -564,7 +586,16 @@ void TFrmCadCli::ComboCivilChange() {
 bool TFrmCadCli::VerificaCliente() { return sales::VerificaCliente(db_, EdtNome->Text()); }
 
 void TFrmCadCli::EdtCNPJExit() {
-    if (!inserindo || FocoNaBarra() || !BtnGravar->Enabled()) return;
+    if (FocoNaBarra() || !BtnGravar->Enabled()) return;
+    if (ctx_.variante == VarianteCliente::ProgramaNFe) {
+        const auto m = DocumentoAoSairNFe(EdtCNPJ->Text(), ComboFJ->ItemIndex() != 1, LeRegrasDocumento(db_, ctx_.codEmp).semCpf);
+        if (m) {
+            if (!m->empty()) ui::ShowMessage(*m);
+            if (EdtCNPJ->CanFocus()) EdtCNPJ->SetFocus();
+            return;
+        }
+    }
+    if (!inserindo) return;
     try {
         if (DocumentoCadastrado(db_, EdtCNPJ->Text())) ui::ShowMessage("CNPJ/CPF cadastrado");
     } catch (const std::exception&) {
@@ -597,6 +628,32 @@ void TFrmCadCli::LocalizarCepClick() {
 }
 
 void TFrmCadCli::BuscaCnpjClick() {
+    if (ctx_.variante == VarianteCliente::ProgramaNFe) {
+        // A company only, asked directly, without captcha.
+        if (ComboFJ->ItemIndex() != 1) return;
+        try {
+            if (!ConsultaCNPJ.Consulta(EdtCNPJ->Text())) return;
+            const auto& r = ConsultaCNPJ;
+            EdtNome->SetText(r.RazaoSocial);
+            EdtNasc->SetText(r.Abertura > 0 ? platform::sys::DateToStr(r.Abertura) : std::string());
+            EdtFant->SetText(r.Fantasia);
+            EdtEndRes->SetText(r.Endereco);
+            EdtNumRes->SetText(r.Numero);
+            EdtPR->SetText(r.Complemento);
+            EdtBaiRes->SetText(r.Bairro);
+            EdtCidRes->SetText(r.Cidade);
+            SelecionaTexto(*ComboEstRes, r.UF);
+            const std::string cep = common::RetiraMascara(r.CEP);
+            EdtCepRes->SetText(cep.substr(0, 5) + "-" + (cep.size() > 5 ? cep.substr(5, 3) : std::string()));
+            const auto barra = r.Telefone.find('\\');
+            EdtTelRes->SetText(Trim(r.Telefone.substr(0, barra)));
+            EdtCelular->SetText(barra == std::string::npos ? std::string() : Trim(r.Telefone.substr(barra + 1)));
+            EdtIBGE->SetText(r.CodigoIBGE);
+        } catch (const std::exception&) {
+            ui::ShowMessage("Erro ao consultar CNPJ no cadastro da SEFAZ!");
+        }
+        return;
+    }
     TfmConsultaReceita f(this);
     f.TipoConsulta = ComboFJ->ItemIndex() == 1 ? TTipoConsultaReceita::consCNPJ : TTipoConsultaReceita::consCPF;
     f.CPFCNPJ = EdtCNPJ->Text();

@@ -6,6 +6,7 @@
 #include "backoffice/sales/clientes.h"
 
 #include <common/campo_codigo.h>
+#include <fiscal/lookups/consultacnpj.h>
 #include <common/register_forms.h>
 #include <common/table_register_forms.h>
 
@@ -27,6 +28,10 @@ namespace ui = platform::ui;
 // Who is signed in, for the settings the register reads.
 struct ContextoCliente {
     int codEmp = 1;
+    // The NF-e program's earlier form: no required marks nor ValidaDocumento,
+    // the document checked on leaving, no seller, country or postal code,
+    // the company data asked of the CNPJ component directly.
+    VarianteCliente variante = VarianteCliente::Retaguarda;
 };
 
 class TFrmCadCli : public common::TFrmCadastroNovo {
@@ -51,6 +56,8 @@ public:
     ui::TabSheet *TabDados, *TabEndereco, *TabComercial, *TabCobranca, *TabObs, *TabDependentes, *TabOutros;
     ui::ListBox* Lista_Dependentes;
     ui::Label *LNome, *LFant, *LCNPJ, *LDoc, *LContato;
+    // The NF-e program's direct company lookup (no provider: no answer).
+    fiscal::lookups::TOrviConsultaCNPJ ConsultaCNPJ;
     ui::Button *BtnConsCla, *BtnAddCla, *BtnConsConvenio, *BtnAddConvenio, *BuscaCnpj, *BtnConsCidade, *sSpeedButton2,
         *SpeedButton4, *SpeedButton1, *sSpeedButton1, *SpeedButton2, *SpeedButton3;
     std::unique_ptr<common::CampoCodigo> classe, convenio, vendedor, titular, pais;

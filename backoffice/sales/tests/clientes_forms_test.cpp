@@ -17,7 +17,9 @@
 #include <platform/ui/testing/uitest.h>
 #include <platform/util/password.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -62,6 +64,14 @@ protected:
             texto = d.Men->Caption();
             d.Sim->Click();
         });
+    }
+    // The window's tasks hand their status back to the window thread.
+    void EsperaStatus(v::TfmConsultaReceita& f, const std::string& texto) {
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (f.lblStatus->Caption() != texto && std::chrono::steady_clock::now() < fim) {
+            ProcessEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     platform::sys::TempFolder home{"mvcli"};
     db::testing::TempDatabase tdb;
@@ -204,6 +214,35 @@ TEST_F(ClientesForms, TheRegisterLoadsACustomerChosenInItsLookup) {
               "MARIAZINHA|1|1058|BRASIL|3550308");
 }
 
+TEST_F(ClientesForms, TheNfeProgramsFormAsksClassAndAgreementAndKeepsSellerAndCountry) {
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1, v::VarianteCliente::ProgramaNFe});
+    EXPECT_FALSE(f.TabOutros->TabVisible());
+    EXPECT_FALSE(f.EdtNome->Obrigatorio());
+    f.SetTag(1);
+    f.MudaCadastro(3);
+    f.BtnAlterarClick();
+    f.cod_cla->SetText("");
+    Messages().Clear();
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Informa o código de Classificação ");
+    f.cod_cla->SetText("1");
+    f.EdtCodConvenio->SetText("");
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Informa o código de convênio ");
+    f.EdtCodConvenio->SetText("1");
+    // Wrong check digits pass the save (no ValidaDocumento) but not the field's exit.
+    f.EdtCNPJ->SetText("11122233344");
+    Messages().Clear();
+    f.EdtCNPJExit();
+    EXPECT_EQ(Messages().Last().text, "CPF Inválido");
+    f.edtCodVend->SetText("");
+    f.edtCodPais->SetText("");
+    ASSERT_TRUE(f.BtnGravarClick());
+    // The seller and the country it neither shows nor writes stay as stored.
+    EXPECT_EQ(Texto("SELECT CNPJ_CLI || '|' || COD_VENDEDOR || '|' || COD_PAIS FROM CLIENTE WHERE COD_CLI = 3"),
+              "111.222.333-44|1|1058");
+}
+
 TEST_F(ClientesForms, ACustomerWithReceivablesIsNotDeleted) {
     v::TFrmCadCli f(nullptr, tdb.Db(), {1});
     f.SetTag(1);
@@ -341,14 +380,14 @@ TEST_F(ClientesForms, TheCompanyDataWindowWithoutAProviderEndsInErrorNaConsulta)
     f.Show();
     EXPECT_EQ(f.EditCNPJ->Text(), "  .   .   /    -  ");
     Fire(*f.Timer1);
-    for (int i = 0; i < 200 && f.lblStatus->Caption() != "Captcha Pronto..."; ++i) ProcessEvents();
+    EsperaStatus(f, "Captcha Pronto...");
     EXPECT_EQ(f.lblStatus->Caption(), "Captcha Pronto...");
     f.ButBuscarClick();
-    for (int i = 0; i < 200 && f.lblStatus->Caption() != "É necessário Digitar o Captcha!"; ++i) ProcessEvents();
+    EsperaStatus(f, "É necessário Digitar o Captcha!");
     EXPECT_EQ(f.lblStatus->Caption(), "É necessário Digitar o Captcha!");
     f.EditCaptcha->SetText("ABCD");
     f.ButBuscarClick();
-    for (int i = 0; i < 400 && f.lblStatus->Caption() != "Erro na Consulta..."; ++i) ProcessEvents();
+    EsperaStatus(f, "Erro na Consulta...");
     EXPECT_EQ(f.lblStatus->Caption(), "Erro na Consulta...");
     EXPECT_NE(f.ModalResult(), ui::mrOk);
     // The person mode loads its captcha and only says it is querying.
@@ -357,7 +396,7 @@ TEST_F(ClientesForms, TheCompanyDataWindowWithoutAProviderEndsInErrorNaConsulta)
     p.Show();
     p.EditCaptcha->SetText("ABCD");
     p.ButBuscarClick();
-    for (int i = 0; i < 200 && p.lblStatus->Caption() != "Consultando..."; ++i) ProcessEvents();
+    EsperaStatus(p, "Consultando...");
     EXPECT_EQ(p.lblStatus->Caption(), "Consultando...");
 }
 
