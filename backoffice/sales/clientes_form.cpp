@@ -181,9 +181,9 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     EdtRendaConjuge = valor(d, "EdtRendaConjuge", "Renda Conjuge", 384, 282);
     EdtProfConjuge = edit(d, "EdtProfConjuge", "Profissão", 8, 324, 240, 50);
     EdtTrabConjuge = edit(d, "EdtTrabConjuge", "Onde Trabalha", 256, 324, 240, 50);
-    RDGAtivo = Cria<ui::RadioGroup>(this, d, "RDGAtivo", 568, 160, 80, 48);
+    RDGAtivo = Cria<ui::RadioGroup>(this, d, "RDGAtivo", 512, 312, 110, 48);
     RDGAtivo->SetCaption("Ativo");
-    RdgBloqueado = Cria<ui::RadioGroup>(this, d, "RdgBloqueado", 652, 160, 84, 48);
+    RdgBloqueado = Cria<ui::RadioGroup>(this, d, "RdgBloqueado", 628, 312, 110, 48);
     RdgBloqueado->SetCaption("Bloqueado");
     for (auto* r : {RDGAtivo, RdgBloqueado}) {
         r->SetColumns(2);
