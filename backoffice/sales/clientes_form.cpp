@@ -347,7 +347,8 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     ComboFJ->OnChange = [this](ui::Component&) { ComboFJChange(); };
     ComboCivil->OnChange = [this](ui::Component&) { ComboCivilChange(); };
     EdtCNPJ->OnExit = [this](ui::Component&) { EdtCNPJExit(); };
-    EdtNome->OnExit = [this](ui::Component&) { EdtNomeExit(); };
+    // One handler for the name, the trade name and the contact, as the register has it.
+    for (auto* c : {EdtNome, EdtFant, EdtContato}) c->OnExit = [this](ui::Component&) { EdtNomeExit(); };
     for (auto* c : {EdtFant, EdtContato})
         c->OnEnter = [this](ui::Component&) {
             if (Trim(EdtFant->Text()).empty()) EdtFant->SetText(EdtNome->Text());
@@ -605,7 +606,10 @@ void TFrmCadCli::EdtCNPJExit() {
 
 void TFrmCadCli::EdtNomeExit() {
     if (!inserindo || FocoNaBarra() || !BtnGravar->Enabled()) return;
-    if (Trim(EdtNome->Text()).empty()) return;
+    if (Trim(EdtNome->Text()).empty()) {
+        if (EdtNome->CanFocus()) EdtNome->SetFocus();
+        return;
+    }
     if (!VerificaCliente()) return;
     if (ui::MessageBox("Cliente Cadastrado, deseja continuar?", "Atenção", ui::MB_YESNO | ui::MB_DEFBUTTON2) == ui::IDYES) {
         if (cod_cla->CanFocus()) cod_cla->SetFocus();

@@ -86,6 +86,16 @@ TEST_F(ClientesForms, ABadCpfIsRefusedThenAGoodOneIsSavedUnderTheNextCode) {
     EXPECT_EQ(f.ComboFJ->Text(), "FÍSICA");
     EXPECT_EQ(f.ComboCredito->Text(), "A VISTA [DINHEIRO, CARTAO, TICKET]");
     EXPECT_EQ(f.ComboEstRes->Text(), "ES");
+    // A name or a document already registered warns while inserting; neither blocks the save.
+    f.EdtNome->SetText("MARIA APARECIDA DOS SANTOS");
+    Messages().Answer(ui::IDNO);
+    f.EdtNomeExit();
+    EXPECT_EQ(Messages().Last().text, "Cliente Cadastrado, deseja continuar?");
+    EXPECT_EQ(Messages().Last().title, "Atenção");
+    EXPECT_EQ(Messages().Last().DefaultButton(), ui::IDNO);
+    f.EdtCNPJ->SetText("52998224725");
+    f.EdtCNPJExit();
+    EXPECT_EQ(Messages().Last().text, "CNPJ/CPF cadastrado");
     f.EdtNome->SetText("JOANA CENARIO");
     f.EdtFant->SetText("JOANA");
     f.cod_cla->SetText("1");
