@@ -347,6 +347,15 @@ TEST_F(ClientesForms, TheSupervisorPasswordIsTheSignedInCompanysHashAndAReleaseI
     EXPECT_EQ(d.Resposta, "");
     EXPECT_FALSE(v::SenhaExclusaoConfere(tdb.Db(), 1, 1, d.Resposta, "EXCLUIR OS 7"));
     EXPECT_EQ(logs(), 2);
+    // A password kept as typed by an older database still releases once, and is hashed then.
+    Sql("UPDATE PARAMETROS SET SENHA_EXCLUIR_VENDA = 'ANTIGA' WHERE COD_EMP = 1");
+    EXPECT_FALSE(v::SenhaExclusaoConfere(tdb.Db(), 1, 1, "ANTIG", "EXCLUIR OS 8"));
+    EXPECT_TRUE(v::SenhaExclusaoConfere(tdb.Db(), 1, 1, "ANTIGA", "EXCLUIR OS 8"));
+    const std::string h = Texto("SELECT SENHA_EXCLUIR_VENDA FROM PARAMETROS WHERE COD_EMP = 1");
+    EXPECT_NE(h, "ANTIGA");
+    EXPECT_TRUE(platform::util::VerifyPassword("ANTIGA", h));
+    EXPECT_TRUE(v::SenhaExclusaoConfere(tdb.Db(), 1, 1, "ANTIGA", "EXCLUIR OS 8"));
+    EXPECT_EQ(logs(), 4);
 }
 
 TEST_F(ClientesForms, BlockingACustomerAsksThePasswordTheQuestionAndTheRight) {
