@@ -1031,6 +1031,14 @@ TFrmConsCli* CriaTFrmConsCli(ui::Component* owner, platform::db::Database& db, i
     return f;
 }
 
+std::optional<common::Escolha> EscolheCliente(ui::Component* owner, platform::db::Database& db, int tag, int codEmp) {
+    std::optional<common::Escolha> escolha;
+    common::ReceptorTemporario r("FrmConsCli", tag, [&](const common::Escolha& e) { escolha = e; });
+    std::unique_ptr<TFrmConsCli> c(CriaTFrmConsCli(owner, db, tag, codEmp));
+    c->ShowModal();
+    return escolha;
+}
+
 common::TFrmConsTabela* CriaTfrmConsultaPais(ui::Component* owner, platform::db::Database& db) {
     return new common::TFrmConsTabela(owner, db, ConsPais(), "Consulta Pais",
                                       {{"COD", " Código ", 70}, {"DESCRICAO", " Pais", 300}});

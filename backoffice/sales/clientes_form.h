@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,11 @@ private:
 
 // The lookup for a caller: created with its Tag set (shown by the caller).
 TFrmConsCli* CriaTFrmConsCli(ui::Component* owner, platform::db::Database& db, int tag, int codEmp = 1);
+// The lookup shown modally under `tag` with a receiver of its own: the row
+// chosen (the lookup's refusals applied), nullopt when left without one. The
+// receivables receipt: EscolheCliente(this, db, 7, codEmp), then
+// NomeComTipoCredito(*row) for its name field.
+std::optional<common::Escolha> EscolheCliente(ui::Component* owner, platform::db::Database& db, int tag, int codEmp);
 common::TFrmConsTabela* CriaTfrmConsultaPais(ui::Component* owner, platform::db::Database& db);
 common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* owner, platform::db::Database& db);
 

@@ -165,6 +165,22 @@ TEST_F(ClientesForms, TheLookupRefusesABlockedCustomerToTheSaleAndHandsItToTheRe
     EXPECT_TRUE(c->Showing());
 }
 
+TEST_F(ClientesForms, TheReceiptScreenChoosesACustomerWithItsCreditType) {
+    OnNextModal([](ui::Form& m) {
+        auto& c = static_cast<v::TFrmConsCli&>(m);
+        EXPECT_EQ(c.Tag(), 7);
+        c.EdtCons->SetText("MARIA");
+        c.BtnOkClick();
+        c.BtnLocalizarClick();
+    });
+    const auto e = v::EscolheCliente(nullptr, tdb.Db(), 7, 1);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->codigo, "3");
+    EXPECT_EQ(v::NomeComTipoCredito(*e), "MARIA APARECIDA DOS SANTOS - PR");
+    OnNextModal([](ui::Form& m) { CloseBox(m); });
+    EXPECT_FALSE(v::EscolheCliente(nullptr, tdb.Db(), 7, 1));
+}
+
 TEST_F(ClientesForms, TheLookupByClassTakesTheClassFromTheClassLookup) {
     std::unique_ptr<v::TFrmConsCli> c(v::CriaTFrmConsCli(nullptr, tdb.Db(), 7, 1));
     c->Show();
