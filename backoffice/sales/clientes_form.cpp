@@ -353,9 +353,6 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c->OnEnter = [this](ui::Component&) {
             if (Trim(EdtFant->Text()).empty()) EdtFant->SetText(EdtNome->Text());
         };
-    cod_dependente->OnKeyDown = [this, prev = cod_dependente->OnKeyDown](ui::Component& s, ui::Word& k, ui::ShiftState sh) {
-        if (prev) prev(s, k, sh);
-    };
     sSpeedButton2->OnClick = [this](ui::Component&) { LocalizarCepClick(); };
     BuscaCnpj->OnClick = [this](ui::Component&) { BuscaCnpjClick(); };
     BtnConsCidade->OnClick = [this](ui::Component&) { BtnConsCidadeClick(); };
@@ -560,7 +557,6 @@ void TFrmCadCli::BtnConsultarClick() {
 void TFrmCadCli::ComboFJChange() {
     const bool pessoa = ComboFJ->ItemIndex() != 1;
     const bool salvo = !BtnGravar->Enabled() && !Trim(cod_cli->Text()).empty();
-    const std::string doc = EdtCNPJ->EditText();
     LCNPJ->SetCaption(pessoa ? "CPF" : "CNPJ");
     LDoc->SetCaption(pessoa ? "Documento" : "Insc.Estadual");
     LNome->SetCaption(std::string(pessoa ? "Nome" : "Razão Social") + (salvo ? "(*)" : ""));
@@ -574,8 +570,6 @@ void TFrmCadCli::ComboFJChange() {
         c->SetEnabled(edita && pessoa);
     LContato->SetVisible(!pessoa);
     EdtContato->SetVisible(!pessoa);
-    EdtFant->SetBounds(502, 20, pessoa ? 230 : 230, 22);
-    (void)doc;
 }
 
 void TFrmCadCli::ComboCivilChange() {
