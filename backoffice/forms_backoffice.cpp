@@ -17,6 +17,7 @@
 namespace backoffice {
 
 void RegistraFormsCadastros();  // forms_cadastros.cpp
+void RegistraFormsClientes();   // forms_clientes.cpp
 void RegistraFormsCompras();    // forms_compras.cpp
 void RegistraFormsFinanceiro();  // forms_financeiro.cpp
 void RegistraFormsNotas();      // forms_notas.cpp
@@ -40,6 +41,7 @@ void RegistraFormsBackoffice() {
     RegistraForm("TfrmMMA_Backup", [] { return new admin::TfrmMMA_Backup(nullptr); });
     RegistraForm("TfrmResumo", [] { return new admin::TfrmResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
     RegistraFormsCadastros();
+    RegistraFormsClientes();
     RegistraFormsCompras();
     RegistraFormsFinanceiro();
     RegistraFormsNotas();

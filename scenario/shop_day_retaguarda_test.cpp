@@ -353,5 +353,65 @@ TEST_F(ShopDay, RetaguardaEstacoes) {
     if (ret) ret->Stop();
 }
 
+// The customer register: a CPF of ten digits refused with its message, a good
+// one saved under the next code, and the customer found again in the lookup
+// with its credit situation.
+TEST_F(ShopDay, RetaguardaClientes) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    const std::string nome = "CLIENTE CENARIO DA SILVA";
+
+    steps.Run("clientes: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("clientes: CPF inválido recusado, válido gravado e achado na consulta com a situação", [&] {
+        ret->Click("Cadastros > Cliente > Cliente");
+        Espera(*ret, R"(\| TFrmCadCli [^\n]*\[active\])", "the customer register");
+        Digita(*ret, "EdtNome", nome);
+        Digita(*ret, "EdtFant", "CENARIO");
+        Digita(*ret, "cod_cla", "1{Tab}");
+        Espera(*ret, R"(EdtNomeCla: \S)", "the class's name");
+        Digita(*ret, "EdtCodConvenio", "1{Tab}");
+        Espera(*ret, R"(EdtNomeConvenio: \S)", "the agreement's name");
+        Digita(*ret, "EdtCNPJ", "1234567890");
+        ret->Click("BtnGravar");
+        std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("CPF Inválido! Deve possuir 11 dígitos.") != std::string::npos, "ten digits refused:\n" + m);
+        ret->Shot("ret-clientes-01-cpf-recusado");
+        Digita(*ret, "EdtCNPJ", "11144477735");
+        ret->Click("BtnGravar");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("Inválido") == std::string::npos && m.find("rro") == std::string::npos, "saved:\n" + m);
+        Espera(*ret, R"(cod_cli: \d+)", "the new customer's code");
+        ret->Shot("ret-clientes-02-gravado");
+        ret->Click("BtnConsultar");
+        Espera(*ret, R"(\| TFrmConsCli[^\n]*\[active\])", "the customer look-up");
+        Espera(*ret, "ComboCons: NOME", "the look-up by name");
+        Digita(*ret, "EdtCons", "CLIENTE CENARIO");
+        ret->Click("BtnOk");
+        Espera(*ret, "\\[\\d+\\*?\\]: [^\\n]*OK[^\\n]*" + Re(nome), "the customer found with its situation");
+        ret->Shot("ret-clientes-03-consulta");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmConsCli)", "the customer look-up");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmCadCli)", "the customer register");
+    });
+    steps.Run("clientes: gravado no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows c = Sql(st, "SELECT CNPJ_CLI, FJ_CLI, COD_CLA, COD_CON FROM CLIENTE WHERE NOME_CLI = :N", {{"N", nome}});
+        Expect(c.size() == 1 && c[0][0] == "111.444.777-35" && c[0][1] == "F" && c[0][2] == "1" && c[0][3] == "1",
+               "the customer's row, once");
+    });
+    if (ret) ret->Stop();
+}
+
 }  // namespace
 }  // namespace scenario

@@ -1,20 +1,32 @@
 #pragma once
 // TfrmDeletaOS ("Senha de exclusão"): the supervisor-password prompt for
-// deletions, created at start-up and kept until the end. Its prompt and
-// check come with the service-order forms.
+// deletions, created at start-up and kept until the end. The caller sets the
+// heading, shows it and checks the answer with SenhaExclusaoConfere; an
+// empty answer means cancelled.
 #include <common/interposer.h>
+
+#include <platform/db/database.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <string>
 
 namespace backoffice::sales {
 
 class TfrmDeletaOS : public common::TForm {
 public:
-    explicit TfrmDeletaOS(platform::ui::Component* owner = nullptr) : TForm(owner) {
-        SetName("frmDeletaOS");
-        SetCaption("Senha de exclusão");
-        SetBorderStyle(platform::ui::BorderStyle::Single);
-        SetPosition(platform::ui::Position::ScreenCenter);
-        Criado();
-    }
+    explicit TfrmDeletaOS(platform::ui::Component* owner = nullptr);
+    platform::ui::Panel* PnlCabecalho;
+    common::TEdit* EdtSenha;
+    platform::ui::Button *BtnConfirmar, *BtnCancelar;
+    std::string Resposta;
+    void FormShow();
 };
+
+// The answer of the prompt against the signed-in company's deletion password
+// (a salted hash); a match is logged as `acao`. False also for a cancelled
+// prompt; "Senha inválida!" is the caller's to show for a wrong answer.
+bool SenhaExclusaoConfere(platform::db::Database& db, int codEmp, int codUsu, const std::string& resposta,
+                          const std::string& acao);
 
 }  // namespace backoffice::sales

@@ -39,7 +39,7 @@ using namespace backoffice;
 
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
-    "AdvGlowButton1",  "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped",
+    "AdvGlowButton4",  "AdvGlowButton10", "AdvGlowButton13", "BotaoSped",
     "Lanamento2",      "Recebimento1",   "Cancelamento3",   "Convnio1",        "Duplicata2",
     "Lanamento1",      "Pagamento1",     "Cancelamento1",
 };
@@ -50,10 +50,8 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmCTRDuplicata",
     "TFrmCadCarta",
     "TFrmCadCheque",
-    "TFrmCadCli",
     "TFrmCadConta",
     "TFrmCadVales",
-    "TFrmCadVend",
     "TFrmCancNotaFiscal",
     "TFrmCancelaBaixaVale",
     "TFrmConsAcrescimos",
@@ -61,8 +59,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsAniversario",
     "TFrmConsCCChequesAberto",
     "TFrmConsCheques",
-    "TFrmConsClassifCliente",
-    "TFrmConsCli",
     "TFrmConsConta",
     "TFrmConsContasRec",
     "TFrmConsLancCaixa",
@@ -140,7 +136,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrm_LancaFluxo",
     "TfrmAbreFecha_Caixa",
     "TfrmCadFrigobar",
-    "TfrmCadRegiao",
     "TfrmCadSacadoBoleto",
     "TfrmComissoesVendedores",
     "TfrmConsSacado",
@@ -448,15 +443,16 @@ TEST_F(MainWindow, EveryRouteToAFormIsRefusedWithoutItsRight) {
     }
 
     // Granted (a grant row with every flag "N" still opens): the row, its
-    // ribbon button and the backup button open again.
+    // ribbon button and the backup button open again. (A stand-in row: the
+    // customer register itself asks "I" when it shows.)
     Sql("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR)"
-        " SELECT COD_FUNCAO, 2, 'N', 'N', 'N' FROM FUNCOES WHERE ITEM_MENU IN ('C009', 'AdvGlowButton9')");
+        " SELECT COD_FUNCAO, 2, 'N', 'N', 'N' FROM FUNCOES WHERE ITEM_MENU IN ('P003', 'AdvGlowButton9')");
     Messages().Clear();
-    for (auto clique : std::vector<std::function<void()>>{[this] { menu_->Item("C009")->Click(); },
-                                                          [this] { menu_->Botao("AdvGlowButton1")->Click(); }}) {
+    for (auto clique : std::vector<std::function<void()>>{[this] { menu_->Item("P003")->Click(); },
+                                                          [this] { menu_->Botao("AdvGlowButton10")->Click(); }}) {
         const auto vistos = Clica(clique, false);
         ASSERT_EQ(vistos.size(), 1u);
-        EXPECT_EQ(vistos[0].classe, "TFrmCadCli");
+        EXPECT_EQ(vistos[0].classe, "TFrmSintegra");
     }
     const auto backup = Clica([this] { menu_->Botao("AdvGlowButton9")->Click(); }, false);
     ASSERT_EQ(backup.size(), 1u);
@@ -471,7 +467,8 @@ TEST_F(MainWindow, OpeningAFormCommitsNothingPending) {
     dm_->IBDatabase().DefaultTransaction().EnsureActive();
     q.SetSQL("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (9, 'PENDENTE', 'N')");
     q.ExecSQL();
-    const auto vistos = Clica([this] { menu_->Item("C009")->Click(); }, false);
+    // A stand-in row: a register's own showing asks its right through the data module.
+    const auto vistos = Clica([this] { menu_->Item("P003")->Click(); }, false);
     ASSERT_EQ(vistos.size(), 1u);
     dm_->IBDatabase().DefaultTransaction().Rollback();
     EXPECT_EQ(dm_->RetornaStringTabela("NOME_GRUPO", "GRUPO_USUARIO", "COD_GRUPO", 9), "");

@@ -1,0 +1,42 @@
+// The customer and seller forms in the menu's form registry, with the
+// receivers of the consult menu's lookups that open their register.
+#include "backoffice/dm.h"
+#include "backoffice/menu_registry.h"
+
+#include <backoffice/products/consulta_produto_form.h>
+#include <backoffice/sales/clientes_form.h>
+#include <backoffice/sales/precos_cliente_form.h>
+#include <backoffice/sales/regioes_form.h>
+#include <backoffice/sales/registros_form.h>
+#include <backoffice/sales/vendedores_form.h>
+
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace backoffice {
+
+void RegistraFormsClientes() {
+    namespace v = sales;
+    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    const auto ctx = [] { return v::ContextoCliente{DM()->sessao.CodEmp}; };
+    RegistraForm("TFrmCadCli", [db, ctx] { return new v::TFrmCadCli(nullptr, db(), ctx()); });
+    RegistraForm("TFrmConsCli", [db] { return new v::TFrmConsCli(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmConsClassifCliente", [db] { return v::CriaTFrmConsClassifCliente(nullptr, db()); });
+    RegistraForm("TFrmCadVend", [db] { return new v::TFrmCadVend(nullptr, db()); });
+    RegistraForm("TfrmCadRegiao", [db] { return new v::TfrmCadRegiao(nullptr, db()); });
+    v::RegistraReceptoresClientes(db, ctx);
+    // The price table's product button: the product lookup under Tag 100.
+    v::TFrmCadTabPreco::ConsultaProduto() = []() -> std::optional<int> {
+        std::optional<int> escolhido;
+        common::ReceptorTemporario r("FrmConsProd", 100, [&](const common::Escolha& e) {
+            int n = 0;
+            if (platform::sys::TryStrToInt(platform::util::Trim(e.codigo), n)) escolhido = n;
+        });
+        products::TFrmConsProd f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+        f.SetTag(100);
+        f.ShowModal();
+        return escolhido;
+    };
+}
+
+}  // namespace backoffice

@@ -1,0 +1,434 @@
+#include "backoffice/sales/clientes.h"
+
+#include "backoffice/sales/execucao.h"
+
+#include <common/cep_client.h>
+#include <common/data_helpers.h>
+#include <common/register_forms.h>
+#include <common/text_helpers.h>
+
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+namespace backoffice::sales {
+
+namespace pdb = platform::db;
+using platform::util::Trim;
+using C = common::Conversao;
+
+RegrasDocumento LeRegrasDocumento(pdb::Database& db, int codEmp) {
+    RegrasDocumento r;
+    if (auto row = pdb::QueryRow(db, "SELECT CADASTRAR_CLIENTE_SEM_CPF, VALIDA_CPFCNPJ FROM EMPRESA WHERE COD_EMP = :E",
+                                 {{"E", codEmp}})) {
+        r.semCpf = Trim((*row)["CADASTRAR_CLIENTE_SEM_CPF"].AsString()) == "S";
+        r.validaCpfCnpj = Trim((*row)["VALIDA_CPFCNPJ"].AsString()) == "S";
+    }
+    return r;
+}
+
+std::optional<std::string> ValidaDocumento(const std::string& texto, const RegrasDocumento& regras) {
+    const std::string d = Trim(common::RetiraPontuacao(texto));
+    if (!d.empty()) {
+        if (d.size() < 11) return "CPF Inválido! Deve possuir 11 dígitos.";
+        if (d.size() == 12 || d.size() == 13 || d.size() > 14) return "CNPJ Inválido! Deve possuir 14 dígitos.";
+    }
+    if (!regras.semCpf && d.empty())
+        return "CPF/CNPJ não pode ser vazio!\rPara cadastrar em branco, altere o parâmetro no cadastro da empresa.";
+    if (!regras.validaCpfCnpj) return std::nullopt;
+    // The check digits only of a text of digits (anything else fails the check).
+    const bool digitos = d.find_first_not_of("0123456789") == std::string::npos;
+    if (d.size() == 11 && (!digitos || !common::ValidaCPF(d))) return "CPF Inválido! Verifique os números digitados.";
+    if (d.size() == 14 && (!digitos || !common::ValidaCNPJ(d))) return "CNPJ Inválido! Verifique os números digitados.";
+    return std::nullopt;
+}
+
+std::string SituacaoCredito(std::optional<platform::sys::TDateTime> vencimento, platform::sys::TDateTime hoje,
+                            int diasNegativacao) {
+    if (!vencimento) return "OK";
+    const int dias = static_cast<int>(static_cast<long long>(hoje) - static_cast<long long>(*vencimento));
+    if (dias > 0 && dias > diasNegativacao) return "NEGATIVADO";
+    if (dias > 0) return "ATRASADO";
+    return "PENDENTE";
+}
+
+int DiasNegativacao(pdb::Database& db, int codEmp) {
+    return static_cast<int>(
+        pdb::QueryInt(db, "SELECT DIAS_NEGATIVACAO FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp}}));
+}
+
+const std::vector<common::Campo>& ColunasCliente() {
+    static const std::vector<common::Campo> c{
+        {"FJ_CLI", C::Texto},           {"NOME_CLI", C::TextoAparado},      {"COD_CLA", C::Inteiro},
+        {"ENDRES_CLI", C::TextoOuNulo}, {"BAIRES_CLI", C::TextoOuNulo},     {"CIDRES_CLI", C::TextoOuNulo},
+        {"ESTRES_CLI", C::TextoOuNulo}, {"CEPRES_CLI", C::Texto},           {"TELRES_CLI", C::Texto},
+        {"NUMRES_CLI", C::TextoAparado}, {"PONTO_REFERENCIA", C::TextoOuNulo}, {"CODIGO_IBGE", C::InteiroOuNulo},
+        {"CELULAR_CLI", C::Texto},      {"EMAIL_CLI", C::TextoOuNulo},      {"COD_PAIS", C::InteiroOuNulo},
+        {"PAIS", C::Texto},             {"ENDCOM_CLI", C::TextoOuNulo},     {"BAICOM_CLI", C::TextoOuNulo},
+        {"CIDCOM_CLI", C::TextoOuNulo}, {"ESTCOM_CLI", C::TextoOuNulo},     {"CEPCOM_CLI", C::Texto},
+        {"TELCOM_CLI", C::Texto},       {"NUMCOM_CLI", C::TextoAparado},    {"EMPRESA_TRAB_CLI", C::TextoOuNulo},
+        {"PROFISSAO_CLI", C::TextoOuNulo}, {"ENDCOB_CLI", C::TextoOuNulo},  {"BAICOB_CLI", C::TextoOuNulo},
+        {"CIDCOB_CLI", C::TextoOuNulo}, {"ESTCOB_CLI", C::TextoOuNulo},     {"CEPCOB_CLI", C::Texto},
+        {"TELCOB_CLI", C::Texto},       {"NUMCOB_CLI", C::TextoAparado},    {"CNPJ_CLI", C::Texto},
+        {"DOC_CLI", C::TextoOuNulo},    {"INSC_ESTADUAL", C::TextoOuNulo},  {"NASCIMENTO_CLI", C::DataOuNula},
+        {"PAI_CLI", C::TextoOuNulo},    {"MAE_CLI", C::TextoOuNulo},        {"RENDA_CLI", C::Decimal},
+        {"LIMITE_CLI", C::Decimal},     {"LIMITE_CHEQUE", C::Decimal},      {"ATRAZO_MAXIMO_CLI", C::InteiroOuNulo},
+        {"IMP_SALDO_PENDENTE_CLI", C::Texto}, {"CONTROLAR_LIMITE", C::Texto}, {"TIPO_CREDITO_CLI", C::TextoOuNulo},
+        {"DATA_CONSULTA_SPC", C::DataOuNula}, {"DATA_REGISTRO_SPC", C::DataOuNula},
+        {"DATA_REABILITACAO_SPC", C::DataOuNula}, {"ESTCIVIL_CLI", C::TextoOuNulo},
+        {"CONJUGE_CLI", C::TextoOuNulo}, {"RENDA_CONJUGE", C::Decimal},     {"PROF_CONJUGE", C::TextoOuNulo},
+        {"TRABALHO_CONJUGE", C::TextoOuNulo}, {"NOME_FANTASIA", C::TextoOuNulo}, {"CONTATO_CLI", C::TextoOuNulo},
+        {"ATIVO_CLI", C::Texto},        {"BLOQUEADO_CLI", C::Texto},        {"COD_CON", C::Inteiro},
+        {"DATACADASTRO_CLI", C::DataOuNula}, {"OBS_VENDA", C::TextoOuNulo}, {"OBS_CLI", C::TextoOuNulo},
+        {"COD_DEPENDENTE", C::InteiroOuNulo}, {"NOME_DEPENDENTE", C::TextoAparado},
+        {"GRAU_PARENTESCO", C::TextoAparado}, {"COD_VENDEDOR", C::InteiroOuNulo},
+    };
+    return c;
+}
+
+namespace {
+
+std::string Texto(const common::Valores& v, const std::string& c) {
+    auto it = v.find(c);
+    return it == v.end() ? std::string() : it->second;
+}
+
+bool NaVariante(const common::Campo& c, VarianteCliente variante) {
+    return variante == VarianteCliente::Retaguarda ||
+           (c.coluna != "COD_VENDEDOR" && c.coluna != "COD_PAIS" && c.coluna != "PAIS");
+}
+
+void Liga(pdb::Query& q, const common::Valores& v, VarianteCliente variante) {
+    const auto& cols = ColunasCliente();
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (NaVariante(cols[i], variante))
+            q.ParamByName("V" + std::to_string(i)).SetValue(common::Converte(cols[i].conversao, Texto(v, cols[i].coluna)));
+}
+
+std::string Insert(VarianteCliente variante) {
+    std::string c = "COD_CLI", p = ":COD";
+    const auto& cols = ColunasCliente();
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        if (!NaVariante(cols[i], variante)) continue;
+        c += ", " + cols[i].coluna;
+        p += ", :V" + std::to_string(i);
+    }
+    return "INSERT INTO CLIENTE (" + c + ") VALUES (" + p + ")";
+}
+
+std::string Update(VarianteCliente variante) {
+    std::string s;
+    const auto& cols = ColunasCliente();
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (NaVariante(cols[i], variante)) s += (s.empty() ? "" : ", ") + cols[i].coluna + " = :V" + std::to_string(i);
+    return "UPDATE CLIENTE SET " + s + " WHERE COD_CLI = :COD";
+}
+
+std::string ComoTexto(const pdb::Field& f) {
+    if (f.IsNull()) return {};
+    switch (f.DataType()) {
+    case pdb::DataType::Date: return platform::sys::DateToStr(f.AsDateTime());
+    case pdb::DataType::Float:
+    case pdb::DataType::Currency: return platform::sys::FloatToStr(f.AsFloat());
+    default: return f.AsString();
+    }
+}
+
+// All columns with the agreement's and the class's names; inner joins: a
+// customer without both is not listed.
+const char* const kSelectCliente =
+    "SELECT C.*, CV.NOME_CON, CL.NOME_CLA FROM CLIENTE C INNER JOIN CONVENIO CV ON CV.COD_CON = C.COD_CON "
+    "INNER JOIN CLASSIF_CLIENTE CL ON CL.COD_CLA = C.COD_CLA";
+
+}  // namespace
+
+std::optional<std::string> ExigenciasNFe(const common::Valores& v) {
+    if (Trim(Texto(v, "COD_CLA")).empty()) return "Informa o código de Classificação ";
+    if (Trim(Texto(v, "COD_CON")).empty()) return "Informa o código de convênio ";
+    return std::nullopt;
+}
+
+std::optional<std::string> DocumentoAoSairNFe(const std::string& texto, bool pessoa, bool semCpf) {
+    const std::string d = Trim(common::RetiraPontuacao(texto));
+    if (d.empty()) return semCpf ? std::nullopt : std::optional<std::string>("");
+    if (!pessoa) return common::ValidaCNPJ(texto) ? std::nullopt : std::optional<std::string>("CNPJ Inválido");
+    const bool digitos = d.find_first_not_of("0123456789") == std::string::npos;
+    return digitos && common::ValidaCPF(d) ? std::nullopt : std::optional<std::string>("CPF Inválido");
+}
+
+int GravaCliente(pdb::Database& db, bool inserindo, const common::Valores& v, int codigo, VarianteCliente variante) {
+    if (!common::Acesso(kAcessoCliente, inserindo ? "I" : "A")) throw ErroGravarCliente(common::kSemPermissao);
+    pdb::Transaction tr(db);
+    pdb::Query q(db, tr);
+    try {
+        if (inserindo) {
+            pdb::Query cod(db);
+            return common::GravaComProximoCodigo("CLIENTE", "COD_CLI", cod, tr, [&](int c) {
+                q.SetSQL(Insert(variante));
+                q.ParamByName("COD").SetAsInteger(c);
+                Liga(q, v, variante);
+                q.ExecSQL();
+            });
+        }
+        pdb::TransactionScope scope(tr);
+        q.SetSQL(Update(variante));
+        q.ParamByName("COD").SetAsInteger(codigo);
+        Liga(q, v, variante);
+        q.ExecSQL();
+        scope.Commit();
+        return codigo;
+    } catch (const std::exception& e) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw ErroGravarCliente(std::string(variante == VarianteCliente::Retaguarda ? "Erro ao Gravar o Cliente:"
+                                                                                    : "Erro ao Gravar o Cliente, Erro: ") +
+                                e.what());
+    }
+}
+
+std::optional<common::Valores> LeCliente(pdb::Database& db, int codigo) {
+    pdb::Transaction tr(db);
+    pdb::TransactionScope scope(tr);
+    pdb::Query q(db, tr);
+    q.SetSQL(std::string("SELECT C.*, CV.NOME_CON, CL.NOME_CLA, V.NOME_VEND FROM CLIENTE C "
+                         "LEFT JOIN CONVENIO CV ON CV.COD_CON = C.COD_CON "
+                         "LEFT JOIN CLASSIF_CLIENTE CL ON CL.COD_CLA = C.COD_CLA "
+                         "LEFT JOIN VENDEDOR V ON V.COD_VEND = C.COD_VENDEDOR WHERE C.COD_CLI = :COD"));
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    common::Valores v;
+    for (std::size_t i = 0; i < q.FieldCount(); ++i) v[q.Fields(i).FieldName()] = ComoTexto(q.Fields(i));
+    q.Close();
+    scope.Commit();
+    return v;
+}
+
+bool VerificaCliente(pdb::Database& db, const std::string& nome) {
+    return pdb::QueryExists(db, "SELECT FIRST 1 1 FROM CLIENTE WHERE NOME_CLI = :NOMECLI", {{"NOMECLI", Trim(nome)}});
+}
+
+bool DocumentoCadastrado(pdb::Database& db, const std::string& mascarado) {
+    return pdb::QueryExists(db, "SELECT FIRST 1 CNPJ_CLI FROM CLIENTE WHERE CNPJ_CLI = :DOC", {{"DOC", mascarado}});
+}
+
+std::optional<std::string> NomeCliente(pdb::Database& db, int codigo) {
+    auto v = pdb::QueryValue(db, "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :COD", {{"COD", codigo}});
+    if (!v) return std::nullopt;
+    return Trim(v->AsString());
+}
+
+bool ClienteEmUso(pdb::Database& db, int codigo) {
+    static const std::pair<const char*, const char*> usos[] = {
+        {"VENDAS", "COD_CLI"},          {"PRE_VENDA", "COD_CLI"},      {"CONTAS_RECEBER", "COD_CLI"},
+        {"CHEQUE", "COD_CLI"},          {"NOTA_FISCAL", "COD_CLI"},    {"OUTRAS_SAIDAS", "COD_CLI"},
+        {"CONTAS_RECEBER_ADM_CARTAO", "COD_CLI"}, {"CLIENTE", "COD_DEPENDENTE"}, {"CLIENTE_PRECO", "COD_CLIENTE"}};
+    for (const auto& [t, c] : usos) {
+        // Tables of later modules count once they exist.
+        if (!common::TabelaExiste(db, t, {c})) continue;
+        if (pdb::QueryExists(db, std::string("SELECT FIRST 1 1 FROM ") + t + " WHERE " + c + " = :COD", {{"COD", codigo}}))
+            return true;
+    }
+    return false;
+}
+
+std::string SituacaoBloqueio(pdb::Database& db, int codigo) {
+    return Trim(pdb::QueryString(db, "SELECT BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = :CODCLI", {{"CODCLI", codigo}}));
+}
+
+bool DefineBloqueio(pdb::Database& db, int codigo, bool bloquear, const std::string& antes) {
+    if (!common::Acesso(kAcessoCliente, "A")) throw std::runtime_error(common::kSemPermissao);
+    return ExecutaSozinho(db,
+                          "UPDATE CLIENTE SET BLOQUEADO_CLI = :SIT WHERE COD_CLI = :CODCLI AND TRIM(BLOQUEADO_CLI) = :ANTES",
+                          {{"SIT", std::string(bloquear ? "S" : "N")}, {"CODCLI", codigo}, {"ANTES", Trim(antes)}}) == 1;
+}
+
+EnderecoCep BuscaCep(const std::string& cep) {
+    const auto& cfg = common::ConfiguracaoCep();
+    const std::string resposta = common::GetCEPServicePort(false)->obterLogradouroAuth(cep, cfg.usuario, cfg.senha);
+    EnderecoCep e;
+    common::SeparaEndereco(resposta, e.logradouro, e.bairro, e.cidade, e.uf, e.municipio);
+    return e;
+}
+
+std::vector<LinhaDependente> ArvoreDependentes(pdb::Database& db, int codigo, bool temTitular) {
+    std::vector<LinhaDependente> r;
+    if (codigo == 0) return r;
+    if (temTitular) return {{"INFORMAÇÃO : Cliente pertence a um grupo de dependentes", 0, 2}};
+    pdb::Transaction tr(db);
+    pdb::TransactionScope scope(tr);
+    pdb::Query q(db, tr);
+    q.SetSQL("SELECT COD_CLI, NOME_CLI, GRAU_PARENTESCO FROM CLIENTE WHERE COD_DEPENDENTE = :CODCLI ORDER BY COD_CLI");
+    q.ParamByName("CODCLI").SetAsInteger(codigo);
+    for (q.Open(); !q.Eof(); q.Next()) {
+        if (r.empty()) r.push_back({"Lista de clientes dependentes", 0, 1});
+        r.push_back({q.Fields(0).AsString() + " - " + q.Fields(1).AsString() + "      -> " + q.Fields(2).AsString(), 1,
+                     2});
+    }
+    q.Close();
+    scope.Commit();
+    if (r.empty()) r.push_back({"INFORMAÇÃO : Cliente não possui dependentes", 0, 3});
+    return r;
+}
+
+std::optional<int> CodigoDaLinha(const std::string& texto) {
+    if (texto.find("INFORMAÇÃO") != std::string::npos || texto.find("Lista") != std::string::npos) return std::nullopt;
+    const auto p = texto.find('-');
+    int n = 0;
+    if (!platform::sys::TryStrToInt(Trim(texto.substr(0, p)), n)) return std::nullopt;
+    return n;
+}
+
+// ---- lookup ----
+
+const std::vector<std::string>& ItensConsCli() {
+    static const std::vector<std::string> i{"CÓDIGO",    "NOME",          "CONVÊNIO", "CLASSIFICAÇÃO",
+                                            "BLOQUEADOS", "PALAVRA CHAVE", "CIDADE",   "CNPJ/CPF"};
+    return i;
+}
+
+void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativacao, platform::sys::TDateTime hoje,
+                      pdb::MemDataSet& ds) {
+    std::vector<std::string> cond;
+    pdb::Binds binds;
+    std::string ordem = " ORDER BY C.NOME_CLI";
+    const std::string t = Trim(f.texto);
+    auto codigo = [&](const char* coluna) {
+        int n = 0;
+        // A code that is not a whole number lists nothing.
+        if (!platform::sys::TryStrToInt(t, n)) {
+            cond.push_back("1 = 0");
+            return;
+        }
+        cond.push_back(std::string(coluna) + " = :VALOR");
+        binds.emplace_back("VALOR", n);
+    };
+    switch (f.tipo) {
+    case TipoConsCli::Codigo:
+        if (t.empty()) ordem = " ORDER BY C.COD_CLI";
+        else {
+            codigo("C.COD_CLI");
+            ordem.clear();
+        }
+        break;
+    case TipoConsCli::Nome:
+        cond.push_back("C.NOME_CLI STARTING WITH :VALOR");
+        binds.emplace_back("VALOR", f.texto);
+        break;
+    case TipoConsCli::Convenio: codigo("C.COD_CON"); break;
+    case TipoConsCli::Classificacao: codigo("C.COD_CLA"); break;
+    case TipoConsCli::Bloqueados: cond.push_back("C.BLOQUEADO_CLI = 'S'"); break;
+    case TipoConsCli::PalavraChave:
+        cond.push_back("C.NOME_CLI CONTAINING :VALOR");
+        binds.emplace_back("VALOR", f.texto);
+        break;
+    case TipoConsCli::Cidade:
+        cond.push_back("C.CIDRES_CLI STARTING WITH :VALOR");
+        binds.emplace_back("VALOR", f.texto);
+        break;
+    case TipoConsCli::CnpjCpf:
+        cond.push_back("C.CNPJ_CLI = :VALOR");
+        binds.emplace_back("VALOR", common::FormataCPFCNPJ(t));
+        break;
+    }
+    if (f.ativo == 0) cond.push_back("C.ATIVO_CLI = 'S'");
+    if (f.ativo == 1) cond.push_back("C.ATIVO_CLI = 'N'");
+    if (f.credito == 0) cond.push_back("C.TIPO_CREDITO_CLI = 'PR'");
+    if (f.credito == 1) cond.push_back("C.TIPO_CREDITO_CLI = 'CH'");
+    std::string where;
+    for (std::size_t i = 0; i < cond.size(); ++i) where += (i ? " AND " : " WHERE ") + cond[i];
+    // The oldest open instalment of each customer rides along.
+    const std::string sql = std::string("SELECT X.*, (SELECT MIN(R.VENCTO_CTR) FROM CONTAS_RECEBER R WHERE R.COD_CLI = "
+                                        "X.COD_CLI AND R.DTPAGTO_CTR IS NULL) AS VENC_ABERTO FROM (") +
+                            kSelectCliente + where + ordem + ") X";
+    pdb::Transaction tr(db);
+    pdb::TransactionScope scope(tr);
+    pdb::Query q(db, tr);
+    q.SetSQL(sql);
+    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
+    q.Open();
+    ds.Close();
+    ds.ClearFieldDefs();
+    std::size_t venc = q.FieldCount();
+    for (std::size_t i = 0; i < q.FieldCount(); ++i) {
+        const auto& fld = q.Fields(i);
+        if (fld.FieldName() == "VENC_ABERTO") {
+            venc = i;
+            continue;
+        }
+        ds.AddFieldDef(fld.FieldName(), fld.DataType(), fld.Size());
+    }
+    ds.AddFieldDef("CALC_SITUACAO", pdb::DataType::String, 30);
+    ds.CreateDataSet();
+    for (; !q.Eof(); q.Next()) {
+        ds.Append();
+        for (std::size_t i = 0; i < q.FieldCount(); ++i)
+            if (i != venc) ds.FieldByName(q.Fields(i).FieldName()).SetValue(q.Fields(i).GetValue());
+        std::optional<platform::sys::TDateTime> v;
+        if (venc < q.FieldCount() && !q.Fields(venc).IsNull()) v = q.Fields(venc).AsDateTime();
+        ds.FieldByName("CALC_SITUACAO").SetAsString(SituacaoCredito(v, hoje, diasNegativacao));
+        ds.Post();
+    }
+    q.Close();
+    scope.Commit();
+    ds.First();
+}
+
+common::DefinicaoConsulta ConsCli() {
+    common::DefinicaoConsulta d;
+    d.nome = "FrmConsCli";
+    d.select = kSelectCliente;
+    d.colunaNome = "NOME_CLI";
+    d.colunaCodigo = "COD_CLI";
+    d.tipos = static_cast<int>(ItensConsCli().size());
+    d.tags = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 25, 28, 30, 39, 40, 41,
+              42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
+    return d;
+}
+
+int LeTipoConsCli() {
+    const auto d = ConsCli();
+    platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), d.ini));
+    int i = -1;
+    // Missing or not a number: "NOME".
+    if (!platform::sys::TryStrToInt(Trim(ini.ReadString("PosicaoCombobox", d.nome + ".ComboCons")), i) || i < 0 ||
+        i >= d.tipos)
+        return static_cast<int>(TipoConsCli::Nome);
+    return i;
+}
+
+std::optional<common::Recusa> RegraConsCli(int tag, const common::Escolha& e) {
+    if (tag == 1 || tag == 40) {
+        const std::string t = Trim(e["TIPO_CREDITO_CLI"]);
+        if (t != "CH" && t != "PC") return common::Recusa{"Cliente não tem como tipo de crédito CHEQUE/TODOS", false};
+    }
+    if (tag == 10 && Trim(e["BLOQUEADO_CLI"]) == "S") return common::Recusa{"Cliente Bloqueado", false};
+    return std::nullopt;
+}
+
+std::string NomeComTipoCredito(const common::Escolha& e) { return e.nome + " - " + e["TIPO_CREDITO_CLI"]; }
+
+common::DefinicaoConsulta ConsPais() {
+    common::DefinicaoConsulta d;
+    d.nome = "frmConsultaPais";
+    d.select = "SELECT * FROM PAISES";
+    d.colunaNome = "DESCRICAO";
+    d.colunaCodigo = "COD";
+    d.tags = {0};
+    return d;
+}
+
+common::DefinicaoConsulta ConsMunicipiosCliente() {
+    common::DefinicaoConsulta d;
+    d.nome = "FrmConsMunicipios";
+    d.select = "SELECT * FROM MUNICIPIOS";
+    d.colunaNome = "DESCRICAO";
+    d.colunaCodigo = "CODIGO_MUNICIPIO";
+    d.tags = {1, 2, 3, 4, 5};
+    return d;
+}
+
+}  // namespace backoffice::sales

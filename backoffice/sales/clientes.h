@@ -1,0 +1,134 @@
+#pragma once
+// The customer register and lookup without windows: the CPF/CNPJ rule, the
+// credit situation, the save and load of a CLIENTE row, the dependants of a
+// holder and the lookup's search with its hand-back rules by Tag.
+#include <common/table_register.h>
+
+#include <platform/db/database.h>
+#include <platform/db/memdataset.h>
+#include <platform/sys/datetime.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace backoffice::sales {
+
+inline constexpr const char* kAcessoCliente = "C009";
+inline constexpr const char* kTituloDocumento = "Validação CPF/CNPJ";
+
+// The company's settings of the document rule (EMPRESA of the company).
+struct RegrasDocumento {
+    bool semCpf = false;         // CADASTRAR_CLIENTE_SEM_CPF = "S"
+    bool validaCpfCnpj = false;  // VALIDA_CPFCNPJ = "S"
+};
+RegrasDocumento LeRegrasDocumento(platform::db::Database& db, int codEmp);
+
+// The CPF/CNPJ rule on the field's text (punctuation dropped): nullopt when
+// the document may be saved, else the message to show under kTituloDocumento.
+std::optional<std::string> ValidaDocumento(const std::string& texto, const RegrasDocumento& regras);
+
+// The credit situation of a customer by the due date of its oldest open
+// instalment: "OK" with none, "NEGATIVADO" past `diasNegativacao` days
+// overdue, "ATRASADO" overdue, "PENDENTE" due today or later.
+std::string SituacaoCredito(std::optional<platform::sys::TDateTime> vencimento, platform::sys::TDateTime hoje,
+                            int diasNegativacao);
+// DIAS_NEGATIVACAO of the company's PARAMETROS (0 without a row).
+int DiasNegativacao(platform::db::Database& db, int codEmp);
+
+// The columns the register writes, with how each typed text is stored
+// (COD_CLI is the key and not among them).
+const std::vector<common::Campo>& ColunasCliente();
+
+struct ErroGravarCliente : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// How the register saves: the back office's, or the NF-e program's earlier
+// form, which neither shows nor writes the seller and the country (the
+// other 63 columns) and words its failure "Erro ao Gravar o Cliente, Erro: ".
+enum class VarianteCliente { Retaguarda, ProgramaNFe };
+// The message of a missing class or agreement of the NF-e program's form
+// ("Informa o código de Classificação ", "Informa o código de convênio "),
+// nullopt when both are typed.
+std::optional<std::string> ExigenciasNFe(const common::Valores& v);
+// The NF-e program's check on leaving the document: nullopt to go on, else
+// the message ("" keeps the focus without one).
+std::optional<std::string> DocumentoAoSairNFe(const std::string& texto, bool pessoa, bool semCpf);
+
+// Saves a customer: a new one under the next code (GravaComProximoCodigo),
+// returned; otherwise the row `codigo`. Rights "I"/"A" under C009 first
+// (refused: kSemPermissao). Values are the controls' texts by column.
+// Failures raise ErroGravarCliente "Erro ao Gravar o Cliente:" + the cause.
+int GravaCliente(platform::db::Database& db, bool inserindo, const common::Valores& v, int codigo = 0,
+                 VarianteCliente variante = VarianteCliente::Retaguarda);
+// Every CLIENTE column as text (dates dd/mm/yyyy, null ""), with NOME_CON,
+// NOME_CLA and the seller's NOME_VEND; nullopt when there is no such row.
+std::optional<common::Valores> LeCliente(platform::db::Database& db, int codigo);
+// A customer of exactly this (trimmed) name exists.
+bool VerificaCliente(platform::db::Database& db, const std::string& nome);
+// A customer with this masked CPF/CNPJ exists.
+bool DocumentoCadastrado(platform::db::Database& db, const std::string& mascarado);
+// The name of a code in one of the register's code tables; nullopt when none.
+std::optional<std::string> NomeCliente(platform::db::Database& db, int codigo);
+
+// A customer that sales, receivables, cheques, invoices or dependants still
+// name: its removal is refused (common::kEmUso).
+bool ClienteEmUso(platform::db::Database& db, int codigo);
+
+// BLOQUEADO_CLI of the customer, trimmed ("" without a row).
+std::string SituacaoBloqueio(platform::db::Database& db, int codigo);
+// Blocks or unblocks after the right "A" of C009 (refused: kSemPermissao
+// raised), only while the row still holds `antes`: false when another
+// station changed it meanwhile (nothing written).
+bool DefineBloqueio(platform::db::Database& db, int codigo, bool bloquear, const std::string& antes);
+
+// The address of a postal code from the postal-code service (the account of
+// the installation's settings); raises on a fault.
+struct EnderecoCep {
+    std::string logradouro, bairro, cidade, uf, municipio;
+};
+EnderecoCep BuscaCep(const std::string& cep);
+
+// The dependants tree of the customer shown: the lines with their level
+// (0 root, 1 child) and image index, as the register lists them.
+struct LinhaDependente {
+    std::string texto;
+    int nivel = 0;
+    int imagem = 0;
+};
+std::vector<LinhaDependente> ArvoreDependentes(platform::db::Database& db, int codigo, bool temTitular);
+// The code of a tree line ("12 - NAME ..."), nullopt for the roots.
+std::optional<int> CodigoDaLinha(const std::string& texto);
+
+// ---- the customer lookup ----
+
+// Search kinds of ComboCons, in list order.
+enum class TipoConsCli { Codigo, Nome, Convenio, Classificacao, Bloqueados, PalavraChave, Cidade, CnpjCpf };
+const std::vector<std::string>& ItensConsCli();
+struct FiltroConsCli {
+    TipoConsCli tipo = TipoConsCli::Nome;
+    std::string texto;  // EdtCons, or the code of edtcod (agreement, class)
+    int ativo = 0;      // RdgAtivo: 0 "Ativos", 1 "Destivados", 2 "Todos"
+    int credito = 2;    // RdgTipo: 0 "Promissória", 1 "Cheque", 2 "Todos"
+};
+// Fills `ds` with the customers found (every CLIENTE column, NOME_CON,
+// NOME_CLA and CALC_SITUACAO), every typed value bound.
+void PesquisaClientes(platform::db::Database& db, const FiltroConsCli& f, int diasNegativacao,
+                      platform::sys::TDateTime hoje, platform::db::MemDataSet& ds);
+
+// The lookup's Tags and its own refusals (credit type for Tags 1/40, a
+// blocked customer for Tag 10).
+common::DefinicaoConsulta ConsCli();
+// The search kind kept in dovuzazodav.ini [PosicaoCombobox]
+// FrmConsCli.ComboCons; "NOME" when missing or not a number.
+int LeTipoConsCli();
+std::optional<common::Recusa> RegraConsCli(int tag, const common::Escolha& e);
+// What the receivables receipt (Tag 7) shows: name, " - ", credit type.
+std::string NomeComTipoCredito(const common::Escolha& e);
+
+// ---- class, country and municipality lookups ----
+common::DefinicaoConsulta ConsPais();
+common::DefinicaoConsulta ConsMunicipiosCliente();
+
+}  // namespace backoffice::sales

@@ -1,0 +1,1091 @@
+#include "backoffice/sales/clientes_form.h"
+
+#include "backoffice/sales/consulta_receita_form.h"
+#include "backoffice/sales/precos_cliente_form.h"
+#include "backoffice/sales/registros.h"
+#include "backoffice/sales/registros_form.h"
+#include "backoffice/sales/vendedores_form.h"
+
+#include <common/control_builder.h>
+#include <common/dialog.h>
+#include <common/text_helpers.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::sales {
+
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+namespace {
+
+const char* const kMascaraCPF = "999.999.999-99;1;_";
+const char* const kMascaraCNPJ = "99.999.999/9999-99;1;_";
+const char* const kMascaraData = "99/99/9999;1;_";
+
+const std::vector<std::pair<std::string, std::string>>& ItensCredito() {
+    static const std::vector<std::pair<std::string, std::string>> i{{"A VISTA [DINHEIRO, CARTAO, TICKET]", "DN"},
+                                                                   {"PROMISSORIA", "PR"},
+                                                                   {"CHEQUE", "CH"},
+                                                                   {"PROMISSORIA/CHEQUE/BOLETO", "PC"},
+                                                                   {"BOLETO BANCÁRIO", "BO"}};
+    return i;
+}
+const std::vector<std::pair<std::string, std::string>>& ItensCivil() {
+    static const std::vector<std::pair<std::string, std::string>> i{{"CASADO", "C"}, {"SOLTEIRO", "S"}, {"OUTROS", "O"}};
+    return i;
+}
+
+void Itens(common::TComboBox& c, const std::vector<std::pair<std::string, std::string>>& itens) {
+    c.SetStyle(ui::ComboStyle::DropDownList);
+    for (const auto& [t, v] : itens) c.Items().Add(t);
+}
+void Estados(common::TComboBox& c, bool exterior) {
+    c.SetStyle(ui::ComboStyle::DropDownList);
+    for (const auto& e : EstadosConvenio()) c.Items().Add(e);
+    if (exterior) c.Items().Add("EX");
+}
+// The item whose stored code is `v`; none when no item has it.
+void Seleciona(common::TComboBox& c, const std::vector<std::pair<std::string, std::string>>& itens, const std::string& v) {
+    c.SetItemIndex(-1);
+    for (std::size_t i = 0; i < itens.size(); ++i)
+        if (itens[i].second == Trim(v)) c.SetItemIndex(static_cast<int>(i));
+}
+void SelecionaTexto(common::TComboBox& c, const std::string& v) {
+    c.SetItemIndex(-1);
+    for (int i = 0; i < static_cast<int>(c.Items().Count()); ++i)
+        if (c.Items()[i] == Trim(v)) {
+            c.SetItemIndex(i);
+            return;
+        }
+}
+std::string Codigo(const common::TComboBox& c, const std::vector<std::pair<std::string, std::string>>& itens) {
+    const int i = c.ItemIndex();
+    return i >= 0 && static_cast<std::size_t>(i) < itens.size() ? itens[i].second : std::string();
+}
+std::string Item(common::TComboBox& c) { return c.ItemIndex() >= 0 ? c.Items()[c.ItemIndex()] : std::string(); }
+
+}  // namespace
+
+// ---- customer register ----
+
+TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, ContextoCliente ctx)
+    : TFrmCadastroNovo(owner), db_(db), ctx_(ctx), trCli_(db), sqlCli_(db, trCli_) {
+    SetName("FrmCadCli");
+    SetCaption("Cadastro de Cliente");
+    SetKeyPreview(true);
+    SetClientSize(760, 560);
+    Paginas = Cria<ui::PageControl>(this, Panel1, "Paginas", 4, 4, 750, 430);
+    auto pagina = [&](const char* nome, const char* titulo) {
+        auto* t = new ui::TabSheet(*Paginas);
+        t->SetName(nome);
+        t->SetCaption(titulo);
+        return t;
+    };
+    TabDados = pagina("TabDados", "Dados");
+    TabEndereco = pagina("TabEndereco", "Endereço");
+    TabComercial = pagina("TabComercial", "End.Comercial");
+    TabCobranca = pagina("TabCobranca", "End.Cobrança");
+    TabObs = pagina("TabObs", "Observação");
+    TabDependentes = pagina("TabDependentes", "Dependentes");
+    TabOutros = pagina("TabOutros", "Outros");
+    // A caption above its edit.
+    auto edit = [&](ui::Control* p, const char* nome, const char* rotulo, int x, int y, int w, int max) {
+        CriaRotulo(this, p, rotulo, x, y);
+        auto* e = Cria<common::TEdit>(this, p, nome, x, y + 16, w);
+        if (max) e->SetMaxLength(max);
+        e->SetCharCase(ui::CharCase::UpperCase);
+        return e;
+    };
+    auto mascara = [&](ui::Control* p, const char* nome, const char* rotulo, int x, int y, int w, const char* m) {
+        CriaRotulo(this, p, rotulo, x, y);
+        auto* e = Cria<common::TMaskEdit>(this, p, nome, x, y + 16, w);
+        e->SetEditMask(m);
+        return e;
+    };
+    auto combo = [&](ui::Control* p, const char* nome, const char* rotulo, int x, int y, int w) {
+        CriaRotulo(this, p, rotulo, x, y);
+        return Cria<common::TComboBox>(this, p, nome, x, y + 16, w);
+    };
+    auto valor = [&](ui::Control* p, const char* nome, const char* rotulo, int x, int y) {
+        CriaRotulo(this, p, rotulo, x, y);
+        auto* e = Cria<common::TCurrencyEdit>(this, p, nome, x, y + 16, 100);
+        e->SetDecimalPlaces(2);
+        return e;
+    };
+    auto botao = [&](ui::Control* p, const char* nome, const char* texto, int x, int y, int w = 24) {
+        auto* b = Cria<ui::Button>(this, p, nome, x, y + 16, w);
+        b->SetCaption(texto);
+        return b;
+    };
+    auto* d = TabDados;
+    CriaRotulo(this, d, "Código", 8, 4);
+    cod_cli = Cria<common::TAlignedit>(this, d, "cod_cli", 8, 20, 70);
+    cod_cli->SetReadOnly(true);
+    ComboFJ = combo(d, "ComboFJ", "Pessoa", 86, 4, 100);
+    Itens(*ComboFJ, {{"FÍSICA", "F"}, {"JURÍDICA", "J"}});
+    LNome = CriaRotulo(this, d, "Nome", 194, 4);
+    EdtNome = Cria<common::TEdit>(this, d, "EdtNome", 194, 20, 300);
+    EdtNome->SetMaxLength(60);
+    EdtNome->SetCharCase(ui::CharCase::UpperCase);
+    LFant = CriaRotulo(this, d, "Apelido", 502, 4);
+    EdtFant = Cria<common::TEdit>(this, d, "EdtFant", 502, 20, 230);
+    EdtFant->SetMaxLength(60);
+    EdtFant->SetCharCase(ui::CharCase::UpperCase);
+    cod_cla = edit(d, "cod_cla", "Cod.Classif.", 8, 46, 60, 0);
+    BtnConsCla = botao(d, "BtnConsCla", "...", 70, 46);
+    BtnAddCla = botao(d, "BtnAddCla", "+", 96, 46);
+    EdtNomeCla = edit(d, "EdtNomeCla", "Classificação", 124, 46, 200, 0);
+    EdtNomeCla->SetReadOnly(true);
+    EdtCodConvenio = edit(d, "EdtCodConvenio", "Cod.Conv.", 334, 46, 60, 0);
+    BtnConsConvenio = botao(d, "BtnConsConvenio", "...", 396, 46);
+    BtnAddConvenio = botao(d, "BtnAddConvenio", "+", 422, 46);
+    EdtNomeConvenio = edit(d, "EdtNomeConvenio", "Convênio", 450, 46, 200, 0);
+    EdtNomeConvenio->SetReadOnly(true);
+    LCNPJ = CriaRotulo(this, d, "CPF", 8, 88);
+    EdtCNPJ = Cria<common::TMaskEdit>(this, d, "EdtCNPJ", 8, 104, 150);
+    EdtCNPJ->SetEditMask(kMascaraCPF);
+    BuscaCnpj = botao(d, "BuscaCnpj", "Localizar", 162, 88, 70);
+    LDoc = CriaRotulo(this, d, "Documento", 240, 88);
+    EdtDoc = Cria<common::TEdit>(this, d, "EdtDoc", 240, 104, 150);
+    EdtDoc->SetMaxLength(20);
+    EdtDoc->SetCharCase(ui::CharCase::UpperCase);
+    EdtNasc = mascara(d, "EdtNasc", "Data Nascimento", 398, 88, 90, kMascaraData);
+    LContato = CriaRotulo(this, d, "Contato", 496, 88);
+    EdtContato = Cria<common::TEdit>(this, d, "EdtContato", 496, 104, 236);
+    EdtContato->SetMaxLength(70);
+    EdtContato->SetCharCase(ui::CharCase::UpperCase);
+    EdtPai = edit(d, "EdtPai", "Pai", 8, 130, 240, 50);
+    EdtMae = edit(d, "EdtMae", "Mãe", 256, 130, 240, 50);
+    EdtRenda = valor(d, "EdtRenda", "Renda", 504, 130);
+    EdtLimite = valor(d, "EdtLimite", "Limite Crédito", 8, 172);
+    EdtLimiteCheque = valor(d, "EdtLimiteCheque", "Limite Cheque", 116, 172);
+    EdtAtraso = edit(d, "EdtAtraso", "Atraso Máximo", 224, 172, 80, 0);
+    ComboCredito = combo(d, "ComboCredito", "Tipo de Credito", 320, 172, 240);
+    Itens(*ComboCredito, ItensCredito());
+    CkImpSaldo = Cria<ui::CheckBox>(this, d, "CkImpSaldo", 8, 216, 380);
+    CkImpSaldo->SetCaption("Imprimir Saldo Pendente no Comprovante de Venda");
+    CkControlarLimite = Cria<ui::CheckBox>(this, d, "CkControlarLimite", 400, 216, 160);
+    CkControlarLimite->SetCaption("Controlar Limite");
+    EdtDataConsSPC = mascara(d, "EdtDataConsSPC", "Ult.Cons.SPC", 8, 240, 90, kMascaraData);
+    EdtDataRegSPC = mascara(d, "EdtDataRegSPC", "Data Registo SPC", 116, 240, 90, kMascaraData);
+    EdtDataReabSPC = mascara(d, "EdtDataReabSPC", "Data Reab. SPC", 224, 240, 90, kMascaraData);
+    EdtDataCadastro = mascara(d, "EdtDataCadastro", "Data Cadastro", 332, 240, 90, kMascaraData);
+    ComboCivil = combo(d, "ComboCivil", "Estado Civil", 8, 282, 120);
+    Itens(*ComboCivil, ItensCivil());
+    EdtConjuge = edit(d, "EdtConjuge", "Conjuge", 136, 282, 240, 50);
+    EdtRendaConjuge = valor(d, "EdtRendaConjuge", "Renda Conjuge", 384, 282);
+    EdtProfConjuge = edit(d, "EdtProfConjuge", "Profissão", 8, 324, 240, 50);
+    EdtTrabConjuge = edit(d, "EdtTrabConjuge", "Onde Trabalha", 256, 324, 240, 50);
+    RDGAtivo = Cria<ui::RadioGroup>(this, d, "RDGAtivo", 512, 312, 110, 48);
+    RDGAtivo->SetCaption("Ativo");
+    RdgBloqueado = Cria<ui::RadioGroup>(this, d, "RdgBloqueado", 628, 312, 110, 48);
+    RdgBloqueado->SetCaption("Bloqueado");
+    for (auto* r : {RDGAtivo, RdgBloqueado}) {
+        r->SetColumns(2);
+        r->Items().Add("Sim");
+        r->Items().Add("Não");
+    }
+
+    auto* e = TabEndereco;
+    EdtEndRes = edit(e, "EdtEndRes", "Endereço", 8, 4, 330, 50);
+    EdtNumRes = edit(e, "EdtNumRes", "Número", 346, 4, 80, 10);
+    EdtBaiRes = edit(e, "EdtBaiRes", "Bairro", 434, 4, 220, 30);
+    EdtCidRes = edit(e, "EdtCidRes", "Cidade", 8, 46, 220, 30);
+    BtnConsCidade = botao(e, "BtnConsCidade", "...", 230, 46);
+    ComboEstRes = combo(e, "ComboEstRes", "Estado", 262, 46, 60);
+    Estados(*ComboEstRes, true);
+    EdtCepRes = mascara(e, "EdtCepRes", "CEP", 330, 46, 90, "99999-999;1;_");
+    sSpeedButton2 = botao(e, "sSpeedButton2", "Localizar", 424, 46, 70);
+    EdtIBGE = edit(e, "EdtIBGE", "IBGE", 502, 46, 80, 7);
+    EdtTelRes = edit(e, "EdtTelRes", "Telefone", 8, 88, 120, 13);
+    EdtCelular = edit(e, "EdtCelular", "Celular", 136, 88, 120, 13);
+    EdtEmail = edit(e, "EdtEmail", "Email", 264, 88, 300, 100);
+    EdtEmail->SetCharCase(ui::CharCase::Normal);
+    EdtPR = edit(e, "EdtPR", "Ponto de Referência", 8, 130, 400, 80);
+    edtCodPais = edit(e, "edtCodPais", "Cód. Pais", 8, 172, 70, 7);
+    SpeedButton4 = botao(e, "SpeedButton4", "...", 80, 172);
+    edtPais = edit(e, "edtPais", "Pais", 108, 172, 220, 30);
+
+    auto endereco = [&](ui::TabSheet* p, const char* sufixo, common::TEdit*& end, common::TEdit*& num, common::TEdit*& bai,
+                        common::TEdit*& cid, common::TComboBox*& est, common::TMaskEdit*& cep, common::TEdit*& tel) {
+        const std::string s = sufixo;
+        end = edit(p, ("EdtEnd" + s).c_str(), "Endereço", 8, 4, 330, 50);
+        num = edit(p, ("EdtNum" + s).c_str(), "Número", 346, 4, 80, 10);
+        bai = edit(p, ("EdtBai" + s).c_str(), "Bairro", 434, 4, 220, 30);
+        cid = edit(p, ("EdtCid" + s).c_str(), "Cidade", 8, 46, 220, 30);
+        est = combo(p, ("ComboEst" + s).c_str(), "Estado", 236, 46, 60);
+        Estados(*est, false);
+        cep = mascara(p, ("EdtCep" + s).c_str(), "CEP", 304, 46, 90, "99999-999;1;_");
+        tel = edit(p, ("EdtTel" + s).c_str(), "Telefone", 402, 46, 120, 13);
+    };
+    endereco(TabComercial, "Com", EdtEndCom, EdtNumCom, EdtBaiCom, EdtCidCom, ComboEstCom, EdtCepCom, EdtTelCom);
+    EdtEmpresa = edit(TabComercial, "EdtEmpresa", "Empresa que Trabalha", 8, 88, 330, 50);
+    EdtProfissao = edit(TabComercial, "EdtProfissao", "Profissão", 346, 88, 300, 50);
+    endereco(TabCobranca, "Cob", EdtEndCob, EdtNumCob, EdtBaiCob, EdtCidCob, ComboEstCob, EdtCepCob, EdtTelCob);
+
+    CriaRotulo(this, TabObs, "Observações da Venda", 8, 4);
+    MemoObsVenda = Cria<common::TMemo>(this, TabObs, "MemoObsVenda", 8, 20, 720, 100);
+    MemoObsVenda->SetMaxLength(200);
+    CriaRotulo(this, TabObs, "Observações Diversas", 8, 128);
+    MemoObs = Cria<common::TMemo>(this, TabObs, "MemoObs", 8, 144, 720, 200);
+    MemoObs->SetMaxLength(500);
+
+    auto* dp = TabDependentes;
+    cod_dependente = edit(dp, "cod_dependente", "Cod. Titular", 8, 4, 70, 0);
+    SpeedButton1 = botao(dp, "SpeedButton1", "...", 80, 4);
+    nome_dependente = edit(dp, "nome_dependente", "Nome do Titular", 108, 4, 300, 0);
+    nome_dependente->SetReadOnly(true);
+    grau_parentesco = edit(dp, "grau_parentesco", "Grau de parentesco", 416, 4, 200, 70);
+    sSpeedButton1 = botao(dp, "sSpeedButton1", "Ver cadastro do titular", 8, 46, 180);
+    Lista_Dependentes = Cria<ui::ListBox>(this, dp, "Lista_Dependentes", 8, 96, 720, 290);
+    Lista_Dependentes->SetHint("Clique duas vezes para Restaurar");
+
+    edtCodVend = edit(TabOutros, "edtCodVend", "Vendedor para atendimento :", 8, 4, 70, 0);
+    SpeedButton2 = botao(TabOutros, "SpeedButton2", "...", 80, 4);
+    SpeedButton3 = botao(TabOutros, "SpeedButton3", "+", 106, 4);
+    edtVend = edit(TabOutros, "edtVend", "Vendedor", 134, 4, 300, 0);
+    edtVend->SetReadOnly(true);
+
+    for (auto* c : {EdtAtraso}) common::SoDigitos(*c);
+    const bool nfe = ctx_.variante == VarianteCliente::ProgramaNFe;
+    if (!nfe) {
+        // Required: name, trade name, class, agreement; the document is judged by ValidaDocumento.
+        for (auto* c : {EdtNome, EdtFant, cod_cla, EdtCodConvenio}) c->SetObrigatorio(true);
+        EdtCNPJ->SetObrigatorio(true);
+    } else {
+        // The NF-e program's form has no seller, country or postal-code button.
+        TabOutros->SetTabVisible(false);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{edtCodPais, edtPais, SpeedButton4, sSpeedButton2})
+            c->SetVisible(false);
+    }
+
+    auto barra = [this] { return FocoNaBarra(); };
+    {
+        common::DefinicaoCampoCodigo c;
+        c.busca = common::BuscaNaTabela(db_, "CLASSIF_CLIENTE", "COD_CLA", "NOME_CLA");
+        c.mensagem = "Classificação não Cadastrada";
+        c.consulta = "FrmConsClassifCliente";
+        c.tag = 1;
+        c.criaConsulta = [this] { return CriaTFrmConsClassifCliente(this, db_); };
+        c.abreCadastro = [this] {
+            TFrmCadClassifCliente f(nullptr, db_);
+            f.SetTag(0);
+            f.ShowModal();
+        };
+        c.semVerificar = barra;
+        c.focoAposConsulta = EdtCodConvenio;
+        classe = std::make_unique<common::CampoCodigo>(*cod_cla, *EdtNomeCla, std::move(c), BtnConsCla);
+    }
+    {
+        common::DefinicaoCampoCodigo c;
+        c.busca = common::BuscaNaTabela(db_, "CONVENIO", "COD_CON", "NOME_CON");
+        c.mensagem = "Convênio não Cadastrado";
+        c.consulta = "FrmConsConvenio";
+        c.tag = 2;
+        c.criaConsulta = [this] { return CriaTFrmConsConvenio(this, db_); };
+        c.abreCadastro = [this] {
+            TFrmCadConvenio f(nullptr, db_);
+            f.SetTag(0);
+            f.ShowModal();
+        };
+        c.semVerificar = barra;
+        // Found: page "Dados", the birth date (person) or the document (company).
+        c.aoAchar = [this](const common::CodigoAchado&) {
+            Paginas->SetActivePage(TabDados);
+            auto* alvo = ComboFJ->ItemIndex() == 1 ? static_cast<ui::Control*>(EdtCNPJ) : EdtNasc;
+            if (alvo->CanFocus()) alvo->SetFocus();
+        };
+        convenio = std::make_unique<common::CampoCodigo>(*EdtCodConvenio, *EdtNomeConvenio, std::move(c), BtnConsConvenio);
+    }
+    {
+        common::DefinicaoCampoCodigo c;
+        auto busca = common::BuscaNaTabela(db_, "VENDEDOR", "COD_VEND", "NOME_VEND");
+        // No seller: the name field says so, no message.
+        c.busca = [busca](const std::string& cod) {
+            auto a = busca(cod);
+            return a ? a : std::optional<common::CodigoAchado>(common::CodigoAchado{cod, "Vendedor não Encontrado"});
+        };
+        c.consulta = "FrmConsVend";
+        c.tag = 7;
+        c.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
+        c.abreCadastro = [this] {
+            TFrmCadVend f(nullptr, db_);
+            f.SetTag(0);
+            f.ShowModal();
+        };
+        c.semVerificar = barra;
+        vendedor = std::make_unique<common::CampoCodigo>(*edtCodVend, *edtVend, std::move(c), SpeedButton2);
+    }
+    {
+        common::DefinicaoCampoCodigo c;
+        c.busca = common::BuscaNaTabela(db_, "CLIENTE", "COD_CLI", "NOME_CLI");
+        c.consulta = "FrmConsCli";
+        c.tag = 44;
+        c.criaConsulta = [this] { return CriaTFrmConsCli(this, db_, 44, ctx_.codEmp); };
+        c.semVerificar = barra;
+        c.limpaCodigo = true;
+        c.voltaFoco = false;
+        titular = std::make_unique<common::CampoCodigo>(*cod_dependente, *nome_dependente, std::move(c), SpeedButton1);
+        titular->Definicao().mensagem = "Cliente não encontrado!";
+    }
+    {
+        common::DefinicaoCampoCodigo c;
+        c.consulta = "frmConsultaPais";
+        c.tag = 0;
+        c.criaConsulta = [this] { return CriaTfrmConsultaPais(this, db_); };
+        c.soDigitos = true;
+        pais = std::make_unique<common::CampoCodigo>(*edtCodPais, *edtPais, std::move(c), SpeedButton4);
+    }
+    BtnAddCla->OnClick = [this](ui::Component&) { classe->Definicao().abreCadastro(); };
+    BtnAddConvenio->OnClick = [this](ui::Component&) { convenio->Definicao().abreCadastro(); };
+    SpeedButton3->OnClick = [this](ui::Component&) { vendedor->Definicao().abreCadastro(); };
+    ComboFJ->OnChange = [this](ui::Component&) { ComboFJChange(); };
+    ComboCivil->OnChange = [this](ui::Component&) { ComboCivilChange(); };
+    EdtCNPJ->OnExit = [this](ui::Component&) { EdtCNPJExit(); };
+    // One handler for the name, the trade name and the contact, as the register has it.
+    for (auto* c : {EdtNome, EdtFant, EdtContato}) c->OnExit = [this](ui::Component&) { EdtNomeExit(); };
+    for (auto* c : {EdtFant, EdtContato})
+        c->OnEnter = [this](ui::Component&) {
+            if (Trim(EdtFant->Text()).empty()) EdtFant->SetText(EdtNome->Text());
+        };
+    sSpeedButton2->OnClick = [this](ui::Component&) { LocalizarCepClick(); };
+    BuscaCnpj->OnClick = [this](ui::Component&) { BuscaCnpjClick(); };
+    BtnConsCidade->OnClick = [this](ui::Component&) { BtnConsCidadeClick(); };
+    sSpeedButton1->OnClick = [this](ui::Component&) {
+        if (const int n = titular->Inteiro(); n > 0) MudaCadastro(n);
+    };
+    Lista_Dependentes->OnDblClick = [this](ui::Component&) { Lista_DependentesDblClick(); };
+    auto dataValida = [this](common::TMaskEdit* m) {
+        m->OnExit = [this, m](ui::Component&) {
+            if (FocoNaBarra()) return;
+            const std::string t = m->Text();
+            if (t.find_first_of("0123456789") == std::string::npos) return;
+            platform::sys::TDateTime d;
+            if (!platform::sys::TryStrToDate(Trim(t), d)) {
+                ui::ShowMessage("Data Inválida");
+                if (m->CanFocus()) m->SetFocus();
+            }
+        };
+    };
+    for (auto* m : {EdtNasc, EdtDataConsSPC, EdtDataRegSPC, EdtDataReabSPC}) dataValida(m);
+    // Leaving the last field of a page opens the next page at its first field.
+    auto segue = [this](ui::Control* de, ui::TabSheet* pagina, std::function<ui::Control*()> alvo) {
+        de->OnExit = [this, pagina, alvo, prev = de->OnExit](ui::Component& c) {
+            if (prev) prev(c);
+            if (FocoNaBarra() || !BtnGravar->Enabled()) return;
+            Paginas->SetActivePage(pagina);
+            if (auto* a = alvo(); a && a->CanFocus()) a->SetFocus();
+        };
+    };
+    segue(ComboCredito, TabEndereco, [this] { return EdtEndRes; });
+    segue(nfe ? static_cast<ui::Control*>(EdtCelular) : edtPais, TabComercial,
+          [this]() -> ui::Control* { return ComboFJ->ItemIndex() == 1 ? EdtEndCom : EdtEmpresa; });
+    segue(EdtTelCom, TabCobranca, [this] { return EdtEndCob; });
+    segue(EdtTelCob, TabObs, [this] { return MemoObsVenda; });
+    // The notes take capitals.
+    for (auto* m : {MemoObsVenda, MemoObs})
+        m->OnKeyPress = [](ui::Component&, char32_t& k) {
+            if (k >= U'a' && k <= U'z') k -= 32;
+        };
+    // The key preview leaves F2/F3 to a code field that uses them; F2 in the
+    // document opens the company data.
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState s) {
+        for (auto* c : {classe.get(), convenio.get(), vendedor.get(), titular.get(), pais.get()})
+            if (c->Codigo().Focused() && c->UsaTecla(key)) return;
+        if (key == ui::VK_F2 && EdtCNPJ->Focused()) {
+            key = 0;
+            BuscaCnpjClick();
+            return;
+        }
+        FormKeyDown(key, s);
+    };
+    OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (key == 13 && !MemoObs->Focused() && !MemoObsVenda->Focused()) {
+            key = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (trCli_.InTransaction()) trCli_.Commit();
+        sqlCli_.Close();
+    };
+    Criado();
+}
+
+TFrmCadCli::~TFrmCadCli() = default;
+
+bool TFrmCadCli::FocoNaBarra() const {
+    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
+        if (b->Focused()) return true;
+    return !Visible();
+}
+
+void TFrmCadCli::Botoes(char acao) {
+    TFrmCadastroNovo::Botoes(acao);
+    if (acao == 'N' || acao == 'C' || acao == 'E') Lista_Dependentes->Items().Clear();
+    nome_dependente->SetReadOnly(true);
+    EdtNomeCla->SetReadOnly(true);
+    EdtNomeConvenio->SetReadOnly(true);
+    edtVend->SetReadOnly(true);
+    if (acao == 'A' || acao == 'N') {
+        ComboFJChange();
+        ComboCivilChange();
+    }
+}
+
+void TFrmCadCli::Padroes(bool novo) {
+    EdtDataCadastro->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    ComboFJ->SetItemIndex(0);
+    ComboFJChange();
+    RDGAtivo->SetItemIndex(0);
+    RdgBloqueado->SetItemIndex(1);
+    Paginas->SetActivePage(TabDados);
+    SelecionaTexto(*ComboEstRes, "ES");
+    SelecionaTexto(*ComboEstCom, "ES");
+    ComboCredito->SetItemIndex(0);
+    if (novo) {
+        edtCodPais->SetText("1058");
+        edtPais->SetText("BRASIL");
+    }
+    ComboCivilChange();
+    if (ComboFJ->CanFocus()) ComboFJ->SetFocus();
+}
+
+void TFrmCadCli::FormShow() {
+    if (Tag() == 0) {
+        inserindo = true;
+        if (common::Acesso(kAcessoCliente, "I")) {
+            Botoes('N');
+            Padroes(false);
+        } else {
+            common::MostraSemPermissao();
+            Botoes('C');
+        }
+    } else if (Tag() == 1) {
+        Botoes('G');
+        AtualizaGrid(platform::sys::StrToIntDef(Trim(cod_cli->Text()), 0));
+    }
+}
+
+void TFrmCadCli::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    inserindo = true;
+    if (!common::Acesso(kAcessoCliente, "I")) return common::MostraSemPermissao();
+    Botoes('N');
+    Padroes(true);
+}
+
+void TFrmCadCli::BtnAlterarClick() {
+    if (!common::Acesso(kAcessoCliente, "A")) return common::MostraSemPermissao();
+    inserindo = false;
+    Botoes('A');
+    if (EdtNome->CanFocus()) EdtNome->SetFocus();
+}
+
+void TFrmCadCli::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Botoes('C');
+}
+
+bool TFrmCadCli::ValidaDocumento(const std::string& texto) {
+    const auto m = sales::ValidaDocumento(texto, LeRegrasDocumento(db_, ctx_.codEmp));
+    if (!m) return true;
+    common::MensagemDialogo(*m, kTituloDocumento, "INFO");
+    Paginas->SetActivePage(TabDados);
+    if (EdtCNPJ->CanFocus()) EdtCNPJ->SetFocus();
+    return false;
+}
+
+bool TFrmCadCli::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (inserindo && !common::Acesso(kAcessoCliente, "I")) {
+        common::MostraSemPermissao();
+        return false;
+    }
+    const bool nfe = ctx_.variante == VarianteCliente::ProgramaNFe;
+    const auto valores = LeValores();
+    if (nfe) {
+        if (const auto m = ExigenciasNFe(valores)) {
+            ui::ShowMessage(*m);
+            auto* alvo = Trim(cod_cla->Text()).empty() ? cod_cla : EdtCodConvenio;
+            Paginas->SetActivePage(TabDados);
+            if (alvo->CanFocus()) alvo->SetFocus();
+            return false;
+        }
+    } else if (!ValidaDocumento(EdtCNPJ->Text())) {
+        return false;
+    }
+    if (BtnGravar->CanFocus()) BtnGravar->SetFocus();
+    try {
+        const int cod = GravaCliente(db_, inserindo, valores, platform::sys::StrToIntDef(Trim(cod_cli->Text()), 0),
+                                     ctx_.variante);
+        cod_cli->SetText(std::to_string(cod));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return false;
+    }
+    inserindo = false;
+    Botoes('G');
+    return true;
+}
+
+void TFrmCadCli::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso(kAcessoCliente, "E")) return common::MostraSemPermissao();
+    const int cod = platform::sys::StrToIntDef(Trim(cod_cli->Text()), 0);
+    if (cod == 0) return;
+    // A customer its sales or receivables still name is kept.
+    if (ClienteEmUso(db_, cod)) return ui::ShowMessage(common::kEmUso);
+    if (ExcluiRegistro("cliente", *cod_cli, sqlCli_, trCli_)) Botoes('E');
+}
+
+void TFrmCadCli::BtnConsultarClick() {
+    std::unique_ptr<TFrmConsCli> c(CriaTFrmConsCli(nullptr, db_, 0, ctx_.codEmp));
+    common::ReceptorTemporario r("FrmConsCli", 0, [this](const common::Escolha& e) {
+        int n = 0;
+        if (platform::sys::TryStrToInt(e.codigo, n)) MudaCadastro(n);
+    });
+    c->ShowModal();
+}
+
+void TFrmCadCli::ComboFJChange() {
+    const bool pessoa = ComboFJ->ItemIndex() != 1;
+    const bool salvo = !BtnGravar->Enabled() && !Trim(cod_cli->Text()).empty();
+    LCNPJ->SetCaption(pessoa ? "CPF" : "CNPJ");
+    LDoc->SetCaption(pessoa ? "Documento" : "Insc.Estadual");
+    LNome->SetCaption(std::string(pessoa ? "Nome" : "Razão Social") + (salvo ? "(*)" : ""));
+    LFant->SetCaption(pessoa ? "Apelido" : "Nome Fantasia");
+    const std::string mascara = pessoa ? kMascaraCPF : kMascaraCNPJ;
+    if (EdtCNPJ->EditMask() != mascara) EdtCNPJ->SetEditMask(mascara);
+    const bool edita = BtnGravar->Enabled();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtNasc, EdtProfissao, EdtEmpresa, EdtPai, EdtMae, EdtRenda,
+                                                              ComboCivil, EdtConjuge, EdtRendaConjuge, EdtProfConjuge,
+                                                              EdtTrabConjuge})
+        c->SetEnabled(edita && pessoa);
+    LContato->SetVisible(!pessoa);
+    EdtContato->SetVisible(!pessoa);
+}
+
+void TFrmCadCli::ComboCivilChange() {
+    const bool casado = ComboCivil->ItemIndex() == 0 && ComboCivil->Enabled();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtConjuge, EdtRendaConjuge, EdtProfConjuge, EdtTrabConjuge})
+        c->SetEnabled(casado);
+}
+
+bool TFrmCadCli::VerificaCliente() { return sales::VerificaCliente(db_, EdtNome->Text()); }
+
+void TFrmCadCli::EdtCNPJExit() {
+    if (FocoNaBarra() || !BtnGravar->Enabled()) return;
+    if (ctx_.variante == VarianteCliente::ProgramaNFe) {
+        const auto m = DocumentoAoSairNFe(EdtCNPJ->Text(), ComboFJ->ItemIndex() != 1, LeRegrasDocumento(db_, ctx_.codEmp).semCpf);
+        if (m) {
+            if (!m->empty()) ui::ShowMessage(*m);
+            if (EdtCNPJ->CanFocus()) EdtCNPJ->SetFocus();
+            return;
+        }
+    }
+    if (!inserindo) return;
+    try {
+        if (DocumentoCadastrado(db_, EdtCNPJ->Text())) ui::ShowMessage("CNPJ/CPF cadastrado");
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao verificar se já existe cnpj/cpf");
+    }
+}
+
+void TFrmCadCli::EdtNomeExit() {
+    if (!inserindo || FocoNaBarra() || !BtnGravar->Enabled()) return;
+    if (Trim(EdtNome->Text()).empty()) {
+        if (EdtNome->CanFocus()) EdtNome->SetFocus();
+        return;
+    }
+    if (!VerificaCliente()) return;
+    if (ui::MessageBox("Cliente Cadastrado, deseja continuar?", "Atenção", ui::MB_YESNO | ui::MB_DEFBUTTON2) == ui::IDYES) {
+        if (cod_cla->CanFocus()) cod_cla->SetFocus();
+    } else if (EdtNome->CanFocus()) {
+        EdtNome->SetFocus();
+    }
+}
+
+void TFrmCadCli::LocalizarCepClick() {
+    try {
+        const auto e = BuscaCep(EdtCepRes->Text());
+        EdtEndRes->SetText(Trim(e.logradouro));
+        EdtBaiRes->SetText(Trim(e.bairro));
+        EdtCidRes->SetText(Trim(e.cidade));
+        SelecionaTexto(*ComboEstRes, e.uf);
+        EdtIBGE->SetText(Trim(e.municipio));
+    } catch (const std::exception& ex) {
+        ui::ShowMessage(std::string("Erro ao consultar o CEP: ") + ex.what());
+    }
+}
+
+void TFrmCadCli::BuscaCnpjClick() {
+    if (ctx_.variante == VarianteCliente::ProgramaNFe) {
+        // A company only, asked directly, without captcha.
+        if (ComboFJ->ItemIndex() != 1) return;
+        try {
+            if (!ConsultaCNPJ.Consulta(EdtCNPJ->Text())) return;
+            const auto& r = ConsultaCNPJ;
+            EdtNome->SetText(r.RazaoSocial);
+            EdtNasc->SetText(r.Abertura > 0 ? platform::sys::DateToStr(r.Abertura) : std::string());
+            EdtFant->SetText(r.Fantasia);
+            EdtEndRes->SetText(r.Endereco);
+            EdtNumRes->SetText(r.Numero);
+            EdtPR->SetText(r.Complemento);
+            EdtBaiRes->SetText(r.Bairro);
+            EdtCidRes->SetText(r.Cidade);
+            SelecionaTexto(*ComboEstRes, r.UF);
+            const std::string cep = common::RetiraMascara(r.CEP);
+            EdtCepRes->SetText(cep.substr(0, 5) + "-" + (cep.size() > 5 ? cep.substr(5, 3) : std::string()));
+            const auto barra = r.Telefone.find('\\');
+            EdtTelRes->SetText(Trim(r.Telefone.substr(0, barra)));
+            EdtCelular->SetText(barra == std::string::npos ? std::string() : Trim(r.Telefone.substr(barra + 1)));
+            EdtIBGE->SetText(r.CodigoIBGE);
+        } catch (const std::exception&) {
+            ui::ShowMessage("Erro ao consultar CNPJ no cadastro da SEFAZ!");
+        }
+        return;
+    }
+    TfmConsultaReceita f(this);
+    f.TipoConsulta = ComboFJ->ItemIndex() == 1 ? TTipoConsultaReceita::consCNPJ : TTipoConsultaReceita::consCPF;
+    f.CPFCNPJ = EdtCNPJ->Text();
+    if (f.ShowModal() != ui::mrOk) return;
+    EdtNome->SetText(f.Razao);
+    EdtFant->SetText(f.Fantasia);
+    EdtEndRes->SetText(f.Endereco);
+    EdtNumRes->SetText(f.Numero);
+    EdtBaiRes->SetText(f.Bairro);
+    EdtCidRes->SetText(f.Cidade);
+    EdtCepRes->SetText(common::FormataCEP(common::RetiraMascara(f.CEP)));
+    SelecionaTexto(*ComboEstRes, f.UF);
+    try {
+        EdtIBGE->SetText(Trim(BuscaCep(EdtCepRes->Text()).municipio));
+    } catch (const std::exception& ex) {
+        ui::ShowMessage(std::string("Erro ao consultar o CEP: ") + ex.what());
+    }
+}
+
+void TFrmCadCli::BtnConsCidadeClick() {
+    std::unique_ptr<common::TFrmConsTabela> c(CriaTFrmConsMunicipios(nullptr, db_));
+    common::ReceptorTemporario r(c->Definicao().nome, 1, [this](const common::Escolha& e) {
+        EdtIBGE->SetText(e.codigo);
+        EdtCidRes->SetText(e.nome);
+        SelecionaTexto(*ComboEstRes, e["UF"]);
+        if (EdtCepRes->CanFocus()) EdtCepRes->SetFocus();
+    });
+    c->SetTag(1);
+    c->ShowModal();
+}
+
+void TFrmCadCli::Lista_DependentesDblClick() {
+    const int i = Lista_Dependentes->ItemIndex();
+    if (i < 0) return;
+    const auto cod = CodigoDaLinha(Trim(Lista_Dependentes->Items()[i]));
+    if (!cod) return;
+    if (!common::MensagemDialogo("Deseja alterar entre os cadastros de clientes?", "Varnesk - Dependentes", "PERGUNTA"))
+        return;
+    MudaCadastro(*cod);
+}
+
+void TFrmCadCli::AtualizaGrid(int codigo) {
+    Lista_Dependentes->Items().Clear();
+    for (const auto& l : ArvoreDependentes(db_, codigo, !Trim(cod_dependente->Text()).empty()))
+        Lista_Dependentes->Items().Add((l.nivel ? "    " : "") + l.texto);
+}
+
+void TFrmCadCli::MudaCadastro(int codigo) {
+    const auto v = LeCliente(db_, codigo);
+    if (!v) return;
+    Botoes('C');
+    LimpaCampos();
+    HabilitaCampos(false);
+    Preenche(*v);
+    Botoes('G');
+    ComboFJChange();
+    AtualizaGrid(codigo);
+}
+
+namespace {
+struct Ligacao {
+    const char* coluna;
+    ui::Control* controle;
+};
+}  // namespace
+
+void TFrmCadCli::Preenche(const common::Valores& v) {
+    auto val = [&](const char* c) {
+        auto it = v.find(c);
+        return it == v.end() ? std::string() : it->second;
+    };
+    cod_cli->SetText(val("COD_CLI"));
+    const bool pessoa = Trim(val("FJ_CLI")) == "F";
+    ComboFJ->SetItemIndex(pessoa ? 0 : 1);
+    EdtCNPJ->SetEditMask(pessoa ? kMascaraCPF : kMascaraCNPJ);
+    const Ligacao textos[] = {
+        {"NOME_CLI", EdtNome},         {"NOME_FANTASIA", EdtFant},      {"CONTATO_CLI", EdtContato},
+        {"COD_CLA", cod_cla},          {"NOME_CLA", EdtNomeCla},        {"COD_CON", EdtCodConvenio},
+        {"NOME_CON", EdtNomeConvenio}, {"CNPJ_CLI", EdtCNPJ},           {"NASCIMENTO_CLI", EdtNasc},
+        {"PAI_CLI", EdtPai},           {"MAE_CLI", EdtMae},             {"ATRAZO_MAXIMO_CLI", EdtAtraso},
+        {"DATA_CONSULTA_SPC", EdtDataConsSPC}, {"DATA_REGISTRO_SPC", EdtDataRegSPC},
+        {"DATA_REABILITACAO_SPC", EdtDataReabSPC}, {"DATACADASTRO_CLI", EdtDataCadastro},
+        {"CONJUGE_CLI", EdtConjuge},   {"PROF_CONJUGE", EdtProfConjuge}, {"TRABALHO_CONJUGE", EdtTrabConjuge},
+        {"ENDRES_CLI", EdtEndRes},     {"NUMRES_CLI", EdtNumRes},       {"BAIRES_CLI", EdtBaiRes},
+        {"CIDRES_CLI", EdtCidRes},     {"CEPRES_CLI", EdtCepRes},       {"CODIGO_IBGE", EdtIBGE},
+        {"TELRES_CLI", EdtTelRes},     {"CELULAR_CLI", EdtCelular},     {"EMAIL_CLI", EdtEmail},
+        {"PONTO_REFERENCIA", EdtPR},   {"COD_PAIS", edtCodPais},        {"PAIS", edtPais},
+        {"ENDCOM_CLI", EdtEndCom},     {"NUMCOM_CLI", EdtNumCom},       {"BAICOM_CLI", EdtBaiCom},
+        {"CIDCOM_CLI", EdtCidCom},     {"CEPCOM_CLI", EdtCepCom},       {"TELCOM_CLI", EdtTelCom},
+        {"EMPRESA_TRAB_CLI", EdtEmpresa}, {"PROFISSAO_CLI", EdtProfissao}, {"ENDCOB_CLI", EdtEndCob},
+        {"NUMCOB_CLI", EdtNumCob},     {"BAICOB_CLI", EdtBaiCob},       {"CIDCOB_CLI", EdtCidCob},
+        {"CEPCOB_CLI", EdtCepCob},     {"TELCOB_CLI", EdtTelCob},       {"COD_DEPENDENTE", cod_dependente},
+        {"NOME_DEPENDENTE", nome_dependente}, {"GRAU_PARENTESCO", grau_parentesco}, {"COD_VENDEDOR", edtCodVend},
+        {"NOME_VEND", edtVend}};
+    for (const auto& l : textos)
+        if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) e->SetText(val(l.coluna));
+    EdtDoc->SetText(val(pessoa ? "DOC_CLI" : "INSC_ESTADUAL"));
+    MemoObsVenda->SetText(val("OBS_VENDA"));
+    MemoObs->SetText(val("OBS_CLI"));
+    EdtRenda->SetValue(platform::sys::StrToFloatDef(val("RENDA_CLI"), 0));
+    EdtLimite->SetValue(platform::sys::StrToFloatDef(val("LIMITE_CLI"), 0));
+    EdtLimiteCheque->SetValue(platform::sys::StrToFloatDef(val("LIMITE_CHEQUE"), 0));
+    EdtRendaConjuge->SetValue(platform::sys::StrToFloatDef(val("RENDA_CONJUGE"), 0));
+    Seleciona(*ComboCivil, ItensCivil(), val("ESTCIVIL_CLI"));
+    Seleciona(*ComboCredito, ItensCredito(), val("TIPO_CREDITO_CLI"));
+    RDGAtivo->SetItemIndex(Trim(val("ATIVO_CLI")) == "S" ? 0 : 1);
+    RdgBloqueado->SetItemIndex(Trim(val("BLOQUEADO_CLI")) == "S" ? 0 : 1);
+    CkImpSaldo->SetChecked(Trim(val("IMP_SALDO_PENDENTE_CLI")) == "S");
+    CkControlarLimite->SetChecked(Trim(val("CONTROLAR_LIMITE")) == "S");
+    SelecionaTexto(*ComboEstRes, val("ESTRES_CLI"));
+    SelecionaTexto(*ComboEstCom, val("ESTCOM_CLI"));
+    SelecionaTexto(*ComboEstCob, val("ESTCOB_CLI"));
+}
+
+common::Valores TFrmCadCli::LeValores() const {
+    const bool pessoa = ComboFJ->ItemIndex() != 1;
+    auto t = [](const ui::CustomEdit* e) { return e->Text(); };
+    auto m = [](const common::TMaskEdit* e) { return e->Text(); };
+    auto n = [](const common::TCurrencyEdit* e) { return platform::sys::FloatToStr(e->Value()); };
+    return {
+        {"FJ_CLI", pessoa ? "F" : "J"},
+        {"NOME_CLI", t(EdtNome)},
+        {"COD_CLA", t(cod_cla)},
+        {"ENDRES_CLI", t(EdtEndRes)},
+        {"BAIRES_CLI", t(EdtBaiRes)},
+        {"CIDRES_CLI", t(EdtCidRes)},
+        {"ESTRES_CLI", Item(*ComboEstRes)},
+        {"CEPRES_CLI", m(EdtCepRes)},
+        {"TELRES_CLI", t(EdtTelRes)},
+        {"NUMRES_CLI", t(EdtNumRes)},
+        {"PONTO_REFERENCIA", t(EdtPR)},
+        {"CODIGO_IBGE", t(EdtIBGE)},
+        {"CELULAR_CLI", t(EdtCelular)},
+        {"EMAIL_CLI", t(EdtEmail)},
+        {"COD_PAIS", t(edtCodPais)},
+        {"PAIS", t(edtPais)},
+        {"ENDCOM_CLI", t(EdtEndCom)},
+        {"BAICOM_CLI", t(EdtBaiCom)},
+        {"CIDCOM_CLI", t(EdtCidCom)},
+        {"ESTCOM_CLI", Item(*ComboEstCom)},
+        {"CEPCOM_CLI", m(EdtCepCom)},
+        {"TELCOM_CLI", t(EdtTelCom)},
+        {"NUMCOM_CLI", t(EdtNumCom)},
+        {"EMPRESA_TRAB_CLI", t(EdtEmpresa)},
+        {"PROFISSAO_CLI", t(EdtProfissao)},
+        {"ENDCOB_CLI", t(EdtEndCob)},
+        {"BAICOB_CLI", t(EdtBaiCob)},
+        {"CIDCOB_CLI", t(EdtCidCob)},
+        {"ESTCOB_CLI", Item(*ComboEstCob)},
+        {"CEPCOB_CLI", m(EdtCepCob)},
+        {"TELCOB_CLI", t(EdtTelCob)},
+        {"NUMCOB_CLI", t(EdtNumCob)},
+        {"CNPJ_CLI", m(EdtCNPJ)},
+        {"DOC_CLI", pessoa ? t(EdtDoc) : std::string()},
+        {"INSC_ESTADUAL", pessoa ? std::string() : t(EdtDoc)},
+        {"NASCIMENTO_CLI", m(EdtNasc)},
+        {"PAI_CLI", t(EdtPai)},
+        {"MAE_CLI", t(EdtMae)},
+        {"RENDA_CLI", n(EdtRenda)},
+        {"LIMITE_CLI", n(EdtLimite)},
+        {"LIMITE_CHEQUE", n(EdtLimiteCheque)},
+        {"ATRAZO_MAXIMO_CLI", t(EdtAtraso)},
+        {"IMP_SALDO_PENDENTE_CLI", CkImpSaldo->Checked() ? "S" : "N"},
+        {"CONTROLAR_LIMITE", CkControlarLimite->Checked() ? "S" : "N"},
+        {"TIPO_CREDITO_CLI", Codigo(*ComboCredito, ItensCredito())},
+        {"DATA_CONSULTA_SPC", m(EdtDataConsSPC)},
+        {"DATA_REGISTRO_SPC", m(EdtDataRegSPC)},
+        {"DATA_REABILITACAO_SPC", m(EdtDataReabSPC)},
+        {"ESTCIVIL_CLI", Codigo(*ComboCivil, ItensCivil())},
+        {"CONJUGE_CLI", t(EdtConjuge)},
+        {"RENDA_CONJUGE", n(EdtRendaConjuge)},
+        {"PROF_CONJUGE", t(EdtProfConjuge)},
+        {"TRABALHO_CONJUGE", t(EdtTrabConjuge)},
+        {"NOME_FANTASIA", t(EdtFant)},
+        {"CONTATO_CLI", t(EdtContato)},
+        {"ATIVO_CLI", RDGAtivo->ItemIndex() == 0 ? "S" : "N"},
+        {"BLOQUEADO_CLI", RdgBloqueado->ItemIndex() == 0 ? "S" : "N"},
+        {"COD_CON", t(EdtCodConvenio)},
+        {"DATACADASTRO_CLI", m(EdtDataCadastro)},
+        {"OBS_VENDA", MemoObsVenda->Text()},
+        {"OBS_CLI", MemoObs->Text()},
+        {"COD_DEPENDENTE", t(cod_dependente)},
+        {"NOME_DEPENDENTE", Trim(cod_dependente->Text()).empty() ? std::string() : t(nome_dependente)},
+        {"GRAU_PARENTESCO", t(grau_parentesco)},
+        {"COD_VENDEDOR", t(edtCodVend)},
+    };
+}
+
+// ---- customer lookup ----
+
+TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int codEmp) : TForm(owner), db_(db) {
+    SetName("FrmConsCli");
+    SetCaption("Consulta de Cliente");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetKeyPreview(true);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(860, 480);
+    Panel1 = Cria<ui::Panel>(this, this, "Panel1", 0, 0, 860, 80);
+    CriaRotulo(this, Panel1, "Pesquisar por", 8, 4);
+    ComboCons = Cria<common::TComboBox>(this, Panel1, "ComboCons", 8, 20, 150);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const auto& i : ItensConsCli()) ComboCons->Items().Add(i);
+    GrpBusca = Cria<ui::GroupBox>(this, Panel1, "GrpBusca", 166, 0, 340, 50);
+    EdtCons = Cria<common::TEdit>(this, GrpBusca, "EdtCons", 8, 20, 322);
+    EdtCons->SetCharCase(ui::CharCase::UpperCase);
+    edtcod = Cria<common::TEdit>(this, GrpBusca, "edtcod", 8, 20, 60);
+    BtnConsCod = Cria<ui::Button>(this, GrpBusca, "BtnConsCod", 70, 20, 24);
+    BtnConsCod->SetCaption("...");
+    EdtNome = Cria<common::TEdit>(this, GrpBusca, "EdtNome", 96, 20, 236);
+    EdtNome->SetReadOnly(true);
+    BtnOk = Cria<ui::Button>(this, Panel1, "BtnOk", 512, 18, 60, 26);
+    BtnOk->SetCaption("&OK");
+    RdgAtivo = Cria<ui::RadioGroup>(this, Panel1, "RdgAtivo", 578, 0, 276, 38);
+    RdgAtivo->SetColumns(3);
+    for (const char* s : {"Ativos", "Destivados", "Todos"}) RdgAtivo->Items().Add(s);
+    RdgTipo = Cria<ui::RadioGroup>(this, Panel1, "RdgTipo", 578, 40, 276, 38);
+    RdgTipo->SetColumns(3);
+    for (const char* s : {"Promissória", "Cheque", "Todos"}) RdgTipo->Items().Add(s);
+    src_ = new ui::DataSource(this);
+    src_->SetDataSet(&ds_);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 86, 844, 340);
+    DBGrid1->SetDataSource(src_);
+    for (auto [c, t, w] : {std::tuple{"COD_CLI", "CÓD.", 50}, {"TIPO_CREDITO_CLI", "TP", 30}, {"CALC_SITUACAO", "SITUAÇÃO", 90},
+                           {"NOME_CLI", "NOME", 220}, {"CIDRES_CLI", "CIDADE", 110}, {"TELRES_CLI", "TELEFONE", 90},
+                           {"NASCIMENTO_CLI", "NASCIMENTO", 80}, {"CNPJ_CLI", "CPF/CNPJ", 120},
+                           {"NOME_CON", "CONVÊNIO", 100}, {"NOME_CLA", "CLASSIFICAÇÃO", 100}})
+        DBGrid1->AddColumn(c, t, w);
+    // Dependants on the legend colour; blocked red, inactive green.
+    DBGrid1->OnRowBackground = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
+        if (auto* f = d.FindField("COD_DEPENDENTE"); f && !f->IsNull()) return ui::TColor(0x8C8CFF);
+        return std::nullopt;
+    };
+    DBGrid1->OnRowColor = [](platform::db::DataSet& d) -> std::optional<ui::TColor> {
+        if (auto* f = d.FindField("COD_DEPENDENTE"); f && !f->IsNull()) return ui::clWhite;
+        if (auto* f = d.FindField("BLOQUEADO_CLI"); f && Trim(f->AsString()) == "S") return ui::clRed;
+        if (auto* f = d.FindField("ATIVO_CLI"); f && Trim(f->AsString()) == "N") return ui::clGreen;
+        return std::nullopt;
+    };
+    LLegenda = CriaRotulo(this, this, "Clientes dependentes", 8, 432);
+    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 660, 436, 90, 30);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 760, 436, 90, 30);
+    BtnSair->SetCaption("&Sair");
+
+    common::DefinicaoCampoCodigo c;
+    c.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        const bool conv = ComboCons->ItemIndex() == static_cast<int>(TipoConsCli::Convenio);
+        return common::BuscaNaTabela(db_, conv ? "CONVENIO" : "CLASSIF_CLIENTE", conv ? "COD_CON" : "COD_CLA",
+                                     conv ? "NOME_CON" : "NOME_CLA")(cod);
+    };
+    c.mensagem = "Convênio não Cadastrado";
+    c.criaConsulta = [this]() -> ui::Form* {
+        const bool conv = ComboCons->ItemIndex() == static_cast<int>(TipoConsCli::Convenio);
+        return conv ? CriaTFrmConsConvenio(this, db_) : CriaTFrmConsClassifCliente(this, db_);
+    };
+    c.consulta = "FrmConsConvenio";
+    c.tag = 3;
+    c.semVerificar = [this] { return BtnSair->Focused() || !Visible(); };
+    c.focoAposConsulta = BtnOk;
+    codigoBusca = std::make_unique<common::CampoCodigo>(*edtcod, *EdtNome, std::move(c), BtnConsCod);
+    edtcod->OnEnter = [this](ui::Component&) { edtcod->SelectAll(); };
+
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    DBGrid1->OnKeyPress = [this](ui::Component&, char32_t& k) {
+        // A letter moves to the first name that starts with it.
+        if (!((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) || !ds_.Active()) return;
+        const char l = static_cast<char>(k >= 'a' ? k - 32 : k);
+        for (ds_.First(); !ds_.Eof(); ds_.Next()) {
+            const std::string n = Trim(ds_.FieldByName("NOME_CLI").AsString());
+            if (!n.empty() && (n[0] == l || n[0] == l + 32)) return;
+        }
+        ds_.First();
+    };
+    DBGrid1->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_F2) return;
+        const int i = ComboCons->ItemIndex();
+        if (i <= 1 && EdtCons->CanFocus()) EdtCons->SetFocus();
+        if ((i == 2 || i == 3) && edtcod->CanFocus()) edtcod->SetFocus();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (edtcod->Focused() && codigoBusca->UsaTecla(k)) return;
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            if (BtnSair->CanFocus()) BtnSair->SetFocus();
+            Close();
+        }
+    };
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && !DBGrid1->Focused()) {
+            k = 0;
+            if (EdtCons->Focused() || edtcod->Focused()) BtnOkClick();
+            else SelectNext(ActiveControl());
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        ds_.Close();
+        common::GravaTipoConsulta(ConsCli(), ComboCons->ItemIndex());
+    };
+    try {
+        dias_ = sales::DiasNegativacao(db_, codEmp);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar a qtd de dias p/negativação");
+    }
+    Criado();
+}
+
+TFrmConsCli::~TFrmConsCli() {
+    DBGrid1->SetDataSource(nullptr);
+    src_->SetDataSet(nullptr);
+}
+
+void TFrmConsCli::FormShow() {
+    ComboCons->SetItemIndex(LeTipoConsCli());
+    RdgAtivo->SetItemIndex(0);
+    RdgTipo->SetItemIndex(2);
+    ComboConsChange();
+}
+
+void TFrmConsCli::ComboConsChange() {
+    static const char* const kTitulos[] = {"Código", "Nome", "Convênio", "Classificação", "", "Palavra Chave", "Cidade",
+                                           "CNPJ/CPF"};
+    const int i = ComboCons->ItemIndex();
+    GrpBusca->SetCaption(i >= 0 && i < 8 ? kTitulos[i] : "");
+    const bool texto = i == 0 || i == 1 || i == 5 || i == 6 || i == 7;
+    const bool codigo = i == 2 || i == 3;
+    EdtCons->SetVisible(texto);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{edtcod, BtnConsCod, EdtNome}) c->SetVisible(codigo);
+    GrpBusca->SetVisible(texto || codigo);
+    // The agreement lookup hands back under Tag 3, the class lookup under Tag 2.
+    auto& def = codigoBusca->Definicao();
+    def.mensagem = i == 2 ? "Convênio não Cadastrado" : "Classificação não Cadastrada";
+    def.consulta = i == 2 ? "FrmConsConvenio" : "FrmConsClassifCliente";
+    def.tag = i == 2 ? 3 : 2;
+    EdtCons->SetText("");
+    codigoBusca->Limpa();
+    if (texto && EdtCons->CanFocus()) EdtCons->SetFocus();
+    if (codigo && edtcod->CanFocus()) edtcod->SetFocus();
+}
+
+void TFrmConsCli::BtnOkClick() {
+    FiltroConsCli f;
+    f.tipo = static_cast<TipoConsCli>(std::max(0, ComboCons->ItemIndex()));
+    f.texto = (f.tipo == TipoConsCli::Convenio || f.tipo == TipoConsCli::Classificacao) ? edtcod->Text() : EdtCons->Text();
+    f.ativo = RdgAtivo->ItemIndex() < 0 ? 2 : RdgAtivo->ItemIndex();
+    f.credito = RdgTipo->ItemIndex() < 0 ? 2 : RdgTipo->ItemIndex();
+    try {
+        PesquisaClientes(db_, f, dias_, platform::sys::Date(), ds_);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+void TFrmConsCli::BtnLocalizarClick() {
+    // Nothing found or not searched yet: nothing to hand back.
+    if (!ds_.Active() || ds_.IsEmpty()) return;
+    const auto e = common::Entregar(ConsCli(), Tag(), common::EscolhaAtual(ds_, "COD_CLI", "NOME_CLI"), RegraConsCli);
+    if (!e.mensagem.empty()) ui::ShowMessage(e.mensagem);
+    if (e.fecha) Close();
+}
+
+TFrmConsCli* CriaTFrmConsCli(ui::Component* owner, platform::db::Database& db, int tag, int codEmp) {
+    auto* f = new TFrmConsCli(owner, db, codEmp);
+    f->SetTag(tag);
+    return f;
+}
+
+std::optional<common::Escolha> EscolheCliente(ui::Component* owner, platform::db::Database& db, int tag, int codEmp) {
+    std::optional<common::Escolha> escolha;
+    common::ReceptorTemporario r("FrmConsCli", tag, [&](const common::Escolha& e) { escolha = e; });
+    std::unique_ptr<TFrmConsCli> c(CriaTFrmConsCli(owner, db, tag, codEmp));
+    c->ShowModal();
+    return escolha;
+}
+
+common::TFrmConsTabela* CriaTfrmConsultaPais(ui::Component* owner, platform::db::Database& db) {
+    return new common::TFrmConsTabela(owner, db, ConsPais(), "Consulta Pais",
+                                      {{"COD", " Código ", 70}, {"DESCRICAO", " Pais", 300}});
+}
+
+common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* owner, platform::db::Database& db) {
+    return new common::TFrmConsTabela(owner, db, ConsMunicipiosCliente(), "Consulta de Municipios",
+                                      {{"CODIGO_MUNICIPIO", "COD.IBGE", 80}, {"DESCRICAO", "DESCRIÇÃO", 280}, {"UF", "UF", 40}});
+}
+
+namespace {
+// A window shown without blocking frees itself when closed.
+void LiberaAoFechar(ui::Form& f) {
+    f.OnClose = [prev = f.OnClose](ui::Component& c, ui::CloseAction& a) {
+        if (prev) prev(c, a);
+        a = ui::CloseAction::Free;
+    };
+}
+}  // namespace
+
+void RegistraReceptoresClientes(common::Banco banco, std::function<ContextoCliente()> ctx) {
+    // Main menu "Cadastro > Cliente": the chosen customer in a new register.
+    common::ReceptoresDe("FrmConsCli").Registrar(9, [banco, ctx](const common::Escolha& e) {
+        int n = 0;
+        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        auto* f = new TFrmCadCli(nullptr, banco(), ctx());
+        LiberaAoFechar(*f);
+        f->SetTag(1);
+        f->MudaCadastro(n);
+        f->Show();
+    });
+    // "Tabela de Preços": the chosen customer's price table in a new window.
+    common::ReceptoresDe("FrmConsCli").Registrar(46, [banco](const common::Escolha& e) {
+        int n = 0;
+        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        auto* f = new TFrmCadTabPreco(nullptr, banco());
+        f->COD_CLIENTE = n;
+        f->Cliente = e.nome;
+        LiberaAoFechar(*f);
+        f->Show();
+    });
+    TFrmCadTabPreco::TrocaCliente() = [banco, ctx] {
+        auto* c = CriaTFrmConsCli(nullptr, banco(), 46, ctx().codEmp);
+        LiberaAoFechar(*c);
+        c->Show();
+    };
+    common::ReceptoresDe("FrmConsClassifCliente").Registrar(3, [banco](const common::Escolha& e) {
+        int n = 0;
+        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        auto* f = new TFrmCadClassifCliente(nullptr, banco());
+        LiberaAoFechar(*f);
+        f->MostraCodigo(n);
+    });
+}
+
+}  // namespace backoffice::sales

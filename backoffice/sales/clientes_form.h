@@ -1,0 +1,151 @@
+#pragma once
+// The customer register TFrmCadCli, the customer lookup TFrmConsCli and the
+// country and municipality lookups of the register. The receipt screen and
+// the other callers open the lookup with CriaTFrmConsCli(owner, db, tag) and
+// register their receiver under "FrmConsCli" and their Tag.
+#include "backoffice/sales/clientes.h"
+
+#include <common/campo_codigo.h>
+#include <fiscal/lookups/consultacnpj.h>
+#include <common/register_forms.h>
+#include <common/table_register_forms.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backoffice::sales {
+
+namespace ui = platform::ui;
+
+// Who is signed in, for the settings the register reads.
+struct ContextoCliente {
+    int codEmp = 1;
+    // The NF-e program's earlier form: no required marks nor ValidaDocumento,
+    // the document checked on leaving, no seller, country or postal code,
+    // the company data asked of the CNPJ component directly.
+    VarianteCliente variante = VarianteCliente::Retaguarda;
+};
+
+class TFrmCadCli : public common::TFrmCadastroNovo {
+public:
+    TFrmCadCli(ui::Component* owner, platform::db::Database& db, ContextoCliente ctx = {});
+    ~TFrmCadCli() override;
+
+    common::TAlignedit* cod_cli;
+    common::TComboBox *ComboFJ, *ComboEstRes, *ComboEstCom, *ComboEstCob, *ComboCredito, *ComboCivil;
+    common::TEdit *EdtNome, *EdtFant, *EdtContato, *cod_cla, *EdtNomeCla, *EdtCodConvenio, *EdtNomeConvenio, *EdtDoc,
+        *EdtPai, *EdtMae, *EdtAtraso, *EdtConjuge, *EdtProfConjuge, *EdtTrabConjuge, *EdtEndRes, *EdtNumRes, *EdtBaiRes,
+        *EdtCidRes, *EdtTelRes, *EdtCelular, *EdtEmail, *EdtPR, *EdtIBGE, *edtCodPais, *edtPais, *EdtEndCom, *EdtNumCom,
+        *EdtBaiCom, *EdtCidCom, *EdtTelCom, *EdtEmpresa, *EdtProfissao, *EdtEndCob, *EdtNumCob, *EdtBaiCob, *EdtCidCob,
+        *EdtTelCob, *cod_dependente, *nome_dependente, *grau_parentesco, *edtCodVend, *edtVend;
+    common::TMaskEdit *EdtCNPJ, *EdtNasc, *EdtCepRes, *EdtCepCom, *EdtCepCob, *EdtDataConsSPC, *EdtDataRegSPC,
+        *EdtDataReabSPC, *EdtDataCadastro;
+    common::TCurrencyEdit *EdtRenda, *EdtLimite, *EdtLimiteCheque, *EdtRendaConjuge;
+    ui::CheckBox *CkImpSaldo, *CkControlarLimite;
+    ui::RadioGroup *RDGAtivo, *RdgBloqueado;
+    common::TMemo *MemoObsVenda, *MemoObs;
+    ui::PageControl* Paginas;
+    ui::TabSheet *TabDados, *TabEndereco, *TabComercial, *TabCobranca, *TabObs, *TabDependentes, *TabOutros;
+    ui::ListBox* Lista_Dependentes;
+    ui::Label *LNome, *LFant, *LCNPJ, *LDoc, *LContato;
+    // The NF-e program's direct company lookup (no provider: no answer).
+    fiscal::lookups::TOrviConsultaCNPJ ConsultaCNPJ;
+    ui::Button *BtnConsCla, *BtnAddCla, *BtnConsConvenio, *BtnAddConvenio, *BuscaCnpj, *BtnConsCidade, *sSpeedButton2,
+        *SpeedButton4, *SpeedButton1, *sSpeedButton1, *SpeedButton2, *SpeedButton3;
+    std::unique_ptr<common::CampoCodigo> classe, convenio, vendedor, titular, pais;
+
+    bool inserindo = false;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+
+    void ComboFJChange();
+    void ComboCivilChange();
+    // The CPF/CNPJ rule with the company's settings; the message and the focus
+    // back when refused.
+    bool ValidaDocumento(const std::string& texto);
+    bool VerificaCliente();
+    void MudaCadastro(int codigo);
+    void AtualizaGrid(int codigo);
+    // Leaving the document while inserting: "CNPJ/CPF cadastrado" warns only.
+    void EdtCNPJExit();
+    // Leaving the name: a name already registered asks whether to go on.
+    void EdtNomeExit();
+    void LocalizarCepClick();
+    void BuscaCnpjClick();
+    void Lista_DependentesDblClick();
+    void BtnConsCidadeClick();
+    // The row into the controls by the load mapping.
+    void Preenche(const common::Valores& v);
+    common::Valores LeValores() const;
+
+private:
+    platform::db::Database& db_;
+    ContextoCliente ctx_;
+    platform::db::Transaction trCli_;
+    platform::db::Query sqlCli_;
+    bool FocoNaBarra() const;
+    void Padroes(bool novo);
+};
+
+// The customer lookup ("Consulta de Cliente").
+class TFrmConsCli : public common::TForm {
+public:
+    TFrmConsCli(ui::Component* owner, platform::db::Database& db, int codEmp = 1);
+    ~TFrmConsCli() override;
+
+    ui::Panel* Panel1;
+    common::TComboBox* ComboCons;
+    ui::GroupBox* GrpBusca;
+    common::TEdit *EdtCons, *edtcod, *EdtNome;
+    ui::Button *BtnConsCod, *BtnOk, *BtnLocalizar, *BtnSair;
+    ui::RadioGroup *RdgAtivo, *RdgTipo;
+    ui::DBGrid* DBGrid1;
+    ui::Label* LLegenda;
+    std::unique_ptr<common::CampoCodigo> codigoBusca;
+
+    void FormShow();
+    void ComboConsChange();
+    void BtnOkClick();
+    // The choice by Tag: the lookup's refusals, then the receiver of the Tag.
+    void BtnLocalizarClick();
+    platform::db::MemDataSet& Dados() { return ds_; }
+    int DiasNegativacao() const { return dias_; }
+
+private:
+    platform::db::Database& db_;
+    platform::db::MemDataSet ds_;
+    ui::DataSource* src_;
+    int dias_ = 0;
+};
+
+// The lookup for a caller: created with its Tag set (shown by the caller).
+TFrmConsCli* CriaTFrmConsCli(ui::Component* owner, platform::db::Database& db, int tag, int codEmp = 1);
+// The lookup shown modally under `tag` with a receiver of its own: the row
+// chosen (the lookup's refusals applied), nullopt when left without one. The
+// receivables receipt: EscolheCliente(this, db, 7, codEmp), then
+// NomeComTipoCredito(*row) for its name field.
+std::optional<common::Escolha> EscolheCliente(ui::Component* owner, platform::db::Database& db, int tag, int codEmp);
+common::TFrmConsTabela* CriaTfrmConsultaPais(ui::Component* owner, platform::db::Database& db);
+common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* owner, platform::db::Database& db);
+
+// The menu's Tags of the customer and class lookups that create a register
+// (customer Tag 9, class Tag 3).
+void RegistraReceptoresClientes(common::Banco banco, std::function<ContextoCliente()> ctx);
+
+}  // namespace backoffice::sales

@@ -1,0 +1,57 @@
+#pragma once
+// TfmConsultaReceita ("Consultar Receita"): the company data of a CNPJ from
+// the public company register, through the CNPJ and CPF lookup components.
+// The captcha load and the query run as tasks of the program's worker list;
+// every change to the window is handed back to the window thread. With no
+// provider chosen (the back office's setting) the captcha cannot be loaded
+// and every query ends in "Erro na Consulta...".
+#include <common/interposer.h>
+#include <fiscal/lookups/consultacnpj.h>
+#include <fiscal/lookups/consultacpf.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <memory>
+#include <string>
+
+namespace backoffice::sales {
+
+namespace ui = platform::ui;
+
+enum class TTipoConsultaReceita { consCPF, consCNPJ };
+
+class TfmConsultaReceita : public common::TForm {
+public:
+    explicit TfmConsultaReceita(ui::Component* owner = nullptr);
+    ~TfmConsultaReceita() override;
+
+    TTipoConsultaReceita TipoConsulta = TTipoConsultaReceita::consCNPJ;
+    std::string CPFCNPJ;
+    std::string Tipo, Razao, Fantasia, Endereco, Numero, Complemento, Bairro, Cidade, UF, CEP, Situacao;
+    platform::sys::TDateTime Abertura{};
+
+    ui::Label *lblStatus, *LabAtualizarCaptcha;
+    common::TMaskEdit* EditCNPJ;
+    common::TEdit* EditCaptcha;
+    ui::Button* ButBuscar;
+    ui::Image* Image1;
+    ui::CheckBox* ckRemoverEspacosDuplos;
+    ui::Timer* Timer1;
+    // The components the tasks use (kept alive by the tasks while they run).
+    std::shared_ptr<fiscal::lookups::TOrviConsultaCNPJ> ConsultaCNPJ;
+    std::shared_ptr<fiscal::lookups::TOrviConsultaCPF> ConsultaCPF;
+
+    void FormShow();
+    void Timer1Timer();
+    void AtualizarCaptcha();
+    void ButBuscarClick();
+
+private:
+    std::shared_ptr<bool> vivo_;
+    // Runs f on the window thread while the window still exists.
+    void NaJanela(std::function<void()> f);
+};
+
+}  // namespace backoffice::sales

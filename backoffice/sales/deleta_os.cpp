@@ -1,0 +1,54 @@
+#include "backoffice/sales/deleta_os.h"
+
+#include "backoffice/sales/vendedores.h"
+
+#include <common/control_builder.h>
+
+namespace backoffice::sales {
+
+namespace ui = platform::ui;
+
+TfrmDeletaOS::TfrmDeletaOS(ui::Component* owner) : TForm(owner) {
+    SetName("frmDeletaOS");
+    SetCaption("Senha de exclusão");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(320, 130);
+    PnlCabecalho = common::Cria<ui::Panel>(this, this, "PnlCabecalho", 0, 0, 320, 34);
+    common::CriaRotulo(this, this, "Senha de exclusão :", 10, 50);
+    EdtSenha = common::Cria<common::TEdit>(this, this, "EdtSenha", 140, 46, 170);
+    EdtSenha->SetPasswordChar('*');
+    BtnConfirmar = common::Cria<ui::Button>(this, this, "BtnConfirmar", 120, 88, 90, 30);
+    BtnConfirmar->SetCaption("Confirmar");
+    BtnConfirmar->SetDefault(true);
+    BtnCancelar = common::Cria<ui::Button>(this, this, "BtnCancelar", 220, 88, 90, 30);
+    BtnCancelar->SetCaption("Cancelar");
+    BtnConfirmar->OnClick = [this](ui::Component&) {
+        Resposta = EdtSenha->Text();
+        EdtSenha->SetText("");
+        SetModalResult(ui::mrOk);
+        Close();
+    };
+    BtnCancelar->OnClick = [this](ui::Component&) {
+        Resposta.clear();
+        EdtSenha->SetText("");
+        SetModalResult(ui::mrCancel);
+        Close();
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+void TfrmDeletaOS::FormShow() {
+    Resposta.clear();
+    EdtSenha->SetText("");
+    if (EdtSenha->CanFocus()) EdtSenha->SetFocus();
+}
+
+bool SenhaExclusaoConfere(platform::db::Database& db, int codEmp, int codUsu, const std::string& resposta,
+                          const std::string& acao) {
+    if (resposta.empty()) return false;
+    return ConfereSenhaSupervisor(db, codEmp, codUsu, resposta, acao);
+}
+
+}  // namespace backoffice::sales

@@ -1,0 +1,184 @@
+#include "backoffice/sales/precos_cliente_form.h"
+
+#include <common/control_builder.h>
+
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::sales {
+
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+std::function<std::optional<int>()>& TFrmCadTabPreco::ConsultaProduto() {
+    static std::function<std::optional<int>()> f;
+    return f;
+}
+std::function<void()>& TFrmCadTabPreco::TrocaCliente() {
+    static std::function<void()> f;
+    return f;
+}
+
+TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& db)
+    : TForm(owner), db_(db), tr_(db), q_(db, tr_) {
+    SetName("FrmCadTabPreco");
+    SetCaption("Cadastro Tabela de Preço");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(700, 470);
+    CriaRotulo(this, this, "Cliente: ", 8, 10);
+    LCliente = Cria<ui::Label>(this, this, "LCliente", 70, 10, 380, 16);
+    CriaRotulo(this, this, "Código Cliente :", 460, 10);
+    LCodCliente = Cria<ui::Label>(this, this, "LCodCliente", 580, 10, 100, 16);
+    BtnTrocarCliente = Cria<ui::Button>(this, this, "BtnTrocarCliente", 8, 32, 120, 26);
+    BtnTrocarCliente->SetCaption("Trocar Cliente");
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 684, 260);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("COD_BARRA", "Cód. Barras", 120);
+    DBGrid1->AddColumn("COD_PRODUTO", "Cód. Produto", 90);
+    DBGrid1->AddColumn("PRODUTO", "Descrição", 330);
+    DBGrid1->AddColumn("VALOR_VENDA", "Valor Venda", 100);
+    CriaRotulo(this, this, "Localizar por :", 8, 336);
+    ComboLocalizar = Cria<common::TComboBox>(this, this, "ComboLocalizar", 8, 352, 170);
+    ComboLocalizar->SetStyle(ui::ComboStyle::DropDownList);
+    ComboLocalizar->Items().Add("CODIGO DO PRODUTO");
+    ComboLocalizar->Items().Add("CODIGO DE BARRAS");
+    CriaRotulo(this, this, "Cód/Barras", 186, 336);
+    EdtProduto = Cria<common::TEdit>(this, this, "EdtProduto", 186, 352, 130);
+    BtnConsProduto = Cria<ui::Button>(this, this, "BtnConsProduto", 318, 352, 24);
+    BtnConsProduto->SetCaption("...");
+    CriaRotulo(this, this, "Descrição", 350, 336);
+    EdtDescricao = Cria<common::TEdit>(this, this, "EdtDescricao", 350, 352, 340);
+    EdtDescricao->SetReadOnly(true);
+    CriaRotulo(this, this, "Valor Normal :", 8, 386);
+    EdtValorNormal = Cria<common::TCurrencyEdit>(this, this, "EdtValorNormal", 8, 402, 110);
+    CriaRotulo(this, this, "Valor P/ Cliente", 126, 386);
+    EdtValorCliente = Cria<common::TCurrencyEdit>(this, this, "EdtValorCliente", 126, 402, 110);
+    for (auto* e : {EdtValorNormal, EdtValorCliente}) e->SetDecimalPlaces(2);
+    BtnAdicionar = Cria<ui::Button>(this, this, "BtnAdicionar", 250, 400, 100, 28);
+    BtnAdicionar->SetCaption("Adicionar");
+    BtnExcluir = Cria<ui::Button>(this, this, "BtnExcluir", 360, 400, 120, 28);
+    BtnExcluir->SetCaption("Excluir Produto");
+
+    EdtProduto->OnExit = [this](ui::Component&) { BuscaProduto(); };
+    EdtProduto->OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13) {
+            k = 0;
+            BuscaProduto();
+            if (EdtValorCliente->CanFocus()) EdtValorCliente->SetFocus();
+        }
+    };
+    EdtValorCliente->OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13) {
+            k = 0;
+            BtnAdicionarClick();
+        }
+    };
+    BtnConsProduto->OnClick = [this](ui::Component&) {
+        if (!ConsultaProduto()) return;
+        if (auto cod = ConsultaProduto()()) {
+            if (auto p = BuscaProdutoPreco(db_, std::to_string(*cod), false)) {
+                EdtProduto->SetText(std::to_string(p->codigo));
+                Mostra(*p);
+            }
+        }
+    };
+    BtnAdicionar->OnClick = [this](ui::Component&) { BtnAdicionarClick(); };
+    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    BtnTrocarCliente->OnClick = [this](ui::Component&) {
+        if (TrocaCliente()) TrocaCliente()();
+        Close();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Commit();
+    };
+    Criado();
+}
+
+TFrmCadTabPreco::~TFrmCadTabPreco() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmCadTabPreco::FormShow() {
+    LCliente->SetCaption(Cliente);
+    LCodCliente->SetCaption(std::to_string(COD_CLIENTE));
+    ComboLocalizar->SetItemIndex(0);
+    Busca_tabela();
+}
+
+void TFrmCadTabPreco::Busca_tabela() { AbrePrecosCliente(q_, COD_CLIENTE); }
+
+void TFrmCadTabPreco::Mostra(const ProdutoPreco& p) {
+    EdtDescricao->SetText(p.nome);
+    EdtValorNormal->SetValue(p.valor);
+    EdtValorCliente->SetValue(p.valor);
+    COD_PRO = p.codigo;
+    COD_BARRA_PRO = p.barras;
+}
+
+void TFrmCadTabPreco::BuscaProduto() {
+    if (Trim(EdtProduto->Text()).empty()) return;
+    try {
+        const auto p = BuscaProdutoPreco(db_, EdtProduto->Text(), ComboLocalizar->ItemIndex() == 1);
+        if (!p) {
+            ui::ShowMessage("Produto não localizado");
+            return;
+        }
+        Mostra(*p);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(std::string("Erro ao buscar Produto \r") + e.what());
+    }
+}
+
+void TFrmCadTabPreco::Limpar() {
+    EdtProduto->SetText("");
+    EdtDescricao->SetText("");
+    EdtValorNormal->SetValue(0);
+    EdtValorCliente->SetValue(0);
+    COD_PRO = 0;
+    COD_BARRA_PRO.clear();
+}
+
+void TFrmCadTabPreco::BtnAdicionarClick() {
+    if (Trim(EdtProduto->Text()).empty() || COD_PRO == 0) return;
+    try {
+        ProdutoPreco p{COD_PRO, COD_BARRA_PRO, EdtDescricao->Text(), EdtValorNormal->Value()};
+        AdicionaPrecoCliente(db_, COD_CLIENTE, Cliente, p, EdtValorCliente->Value());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    Limpar();
+    Busca_tabela();
+}
+
+void TFrmCadTabPreco::BtnExcluirClick() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    const std::string produto = q_.FieldByName("PRODUTO").AsString();
+    if (ui::MessageBox("Confirma a Exclusão do produto: \r" + produto, "Confirmar exclusão",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    try {
+        ExcluiPrecoCliente(db_, q_.FieldByName("COD").AsInteger());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    Busca_tabela();
+}
+
+}  // namespace backoffice::sales

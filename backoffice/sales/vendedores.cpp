@@ -1,0 +1,147 @@
+#include "backoffice/sales/vendedores.h"
+
+#include "backoffice/sales/execucao.h"
+
+#include <common/data_helpers.h>
+#include <common/register_forms.h>
+
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/util/password.h>
+#include <platform/util/text.h>
+
+namespace backoffice::sales {
+
+namespace pdb = platform::db;
+using platform::util::Trim;
+using C = common::Conversao;
+
+common::DefinicaoCadastro Vendedor() {
+    return {"VENDEDOR", "COD_VEND", {}, kAcessoVendedor,
+            {{"NOME_VEND", C::TextoAparado}, {"ATIVO_VEND"}, {"COMISSAO_VEND", C::Decimal}, {"COD_REGIAO", C::InteiroOuNulo}},
+            {{"NOME_VEND", "Digite o Nome do Vendedor"}}, "Erro ao Gravar o Vendedor: ",
+            {{"CLIENTE", {"COD_VENDEDOR"}}, {"VENDAS", {"COD_VEND"}}}};
+}
+
+common::DefinicaoConsulta ConsVend() {
+    common::DefinicaoConsulta d;
+    d.nome = "FrmConsVend";
+    d.select = "SELECT COD_VEND, NOME_VEND, ATIVO_VEND, COMISSAO_VEND, COD_REGIAO FROM VENDEDOR";
+    d.colunaNome = "NOME_VEND";
+    d.colunaCodigo = "COD_VEND";
+    d.tags = {0, 1, 2, 3, 4, 5, 6, 7};
+    return d;
+}
+
+std::optional<common::Recusa> RegraConsVend(int tag, const common::Escolha& e) {
+    if (tag == 2 && Trim(e["ATIVO_VEND"]) != "S") return common::Recusa{"Vendedor Bloqueado", false};
+    return std::nullopt;
+}
+
+int GravaVendedor(pdb::Database& db, bool inserindo, const DadosVendedor& d, int codigo) {
+    if (!common::Acesso(kAcessoVendedor, inserindo ? "I" : "A")) throw ErroGravarVendedor(common::kSemPermissao);
+    if (Trim(d.nome).empty()) throw ErroGravarVendedor("Digite o Nome do Vendedor");
+    // Hashed before any statement: the typed password goes nowhere else.
+    const std::string hash = d.senha.empty() ? std::string() : platform::util::HashPassword(d.senha);
+    pdb::Transaction tr(db);
+    pdb::Query q(db, tr);
+    auto liga = [&](int cod) {
+        q.ParamByName("CODVEND").SetAsInteger(cod);
+        q.ParamByName("NOMEVEND").SetAsString(Trim(d.nome));
+        q.ParamByName("ATIVOVEND").SetAsString(d.ativo ? "S" : "N");
+        q.ParamByName("COMISSAOVEND").SetAsFloat(d.comissao);
+        if (d.regiao) q.ParamByName("COD_REGIAO").SetAsInteger(*d.regiao);
+        else q.ParamByName("COD_REGIAO").SetValue(pdb::Value::Null());
+        if (hash.empty()) q.ParamByName("SENHA_VEND").SetValue(pdb::Value::Null());
+        else q.ParamByName("SENHA_VEND").SetAsString(hash);
+        q.ExecSQL();
+    };
+    try {
+        if (inserindo) {
+            pdb::Query cod(db);
+            return common::GravaComProximoCodigo("VENDEDOR", "COD_VEND", cod, tr, [&](int c) {
+                q.SetSQL("INSERT INTO VENDEDOR(COD_VEND, NOME_VEND, ATIVO_VEND, COMISSAO_VEND, COD_REGIAO, SENHA_VEND) "
+                         "VALUES(:CODVEND, :NOMEVEND, :ATIVOVEND, :COMISSAOVEND, :COD_REGIAO, :SENHA_VEND)");
+                liga(c);
+            });
+        }
+        pdb::TransactionScope scope(tr);
+        // No password typed: the stored one stays.
+        q.SetSQL("UPDATE VENDEDOR SET NOME_VEND = :NOMEVEND, ATIVO_VEND = :ATIVOVEND, COMISSAO_VEND = :COMISSAOVEND, "
+                 "COD_REGIAO = :COD_REGIAO, SENHA_VEND = COALESCE(:SENHA_VEND, SENHA_VEND) WHERE COD_VEND = :CODVEND");
+        liga(codigo);
+        scope.Commit();
+        return codigo;
+    } catch (const std::exception& e) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw ErroGravarVendedor(std::string("Erro ao Gravar o Vendedor: ") + e.what());
+    }
+}
+
+common::DefinicaoConsulta ConsRegiao() {
+    common::DefinicaoConsulta d;
+    d.nome = "frmConsRegiao";
+    d.select = "SELECT * FROM REGIAO";
+    d.colunaNome = "DESCRICAO";
+    d.colunaCodigo = "COD";
+    d.tags = {1, 2, 3};
+    d.tipos = 1;
+    return d;
+}
+
+void PesquisaRegiao(pdb::Query& q, const std::string& texto) {
+    if (q.GetTransaction().InTransaction()) q.GetTransaction().Commit();
+    q.GetTransaction().StartTransaction();
+    q.Close();
+    if (texto.empty()) {
+        q.SetSQL("SELECT * FROM REGIAO ORDER BY COD");
+    } else {
+        q.SetSQL("SELECT * FROM REGIAO WHERE DESCRICAO LIKE :VALOR ORDER BY DESCRICAO");
+        q.ParamByName("VALOR").SetAsString(texto);
+    }
+    q.Open();
+}
+
+namespace {
+// Every byte compared, whatever differs first.
+bool MesmoTexto(const std::string& a, const std::string& b) {
+    unsigned char d = a.size() == b.size() ? 0 : 1;
+    for (std::size_t i = 0; i < a.size(); ++i) d |= static_cast<unsigned char>(a[i] ^ (i < b.size() ? b[i] : 0));
+    return d == 0;
+}
+}  // namespace
+
+bool ConfereSenhaSupervisor(pdb::Database& db, int codEmp, int codUsu, const std::string& digitada,
+                            const std::string& acao) {
+    const std::string guardada = Trim(pdb::QueryString(
+        db, "SELECT SENHA_EXCLUIR_VENDA FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp}}));
+    if (guardada.empty()) return false;
+    // A password still kept as typed (a database from before the hashes) is
+    // compared once more as it was and replaced by its hash.
+    const bool emHash = guardada.rfind("pbkdf2-", 0) == 0;
+    const bool confere = emHash ? platform::util::VerifyPassword(Trim(digitada), guardada)
+                                : MesmoTexto(Trim(digitada), guardada);
+    if (!confere) return false;
+    pdb::Transaction tr(db);
+    pdb::TransactionScope scope(tr);
+    pdb::Query q(db, tr);
+    if (!emHash) {
+        q.SetSQL("UPDATE PARAMETROS SET SENHA_EXCLUIR_VENDA = :H WHERE COD_EMP = :E AND SENHA_EXCLUIR_VENDA = :ANTES");
+        q.ParamByName("H").SetAsString(platform::util::HashPassword(guardada));
+        q.ParamByName("E").SetAsInteger(codEmp);
+        q.ParamByName("ANTES").SetAsString(guardada);
+        q.ExecSQL();
+    }
+    q.SetSQL("INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, ACAO, OBS) VALUES (:EMP, 'MIRVANEL', 'PARAMETROS', "
+             ":USU, :ACAO, :OBS)");
+    q.ParamByName("EMP").SetAsInteger(codEmp);
+    q.ParamByName("USU").SetAsInteger(codUsu);
+    q.ParamByName("ACAO").SetAsString(acao.substr(0, 100));
+    q.ParamByName("OBS").SetAsString("Liberado com a senha do supervisor");
+    q.ExecSQL();
+    scope.Commit();
+    return true;
+}
+
+}  // namespace backoffice::sales
