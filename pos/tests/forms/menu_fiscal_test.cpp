@@ -1,0 +1,226 @@
+// The fiscal menu and the registers-file form, offscreen, on a database
+// made from db/ and the PAF folder in a temp folder.
+#include "pos/forms/menu_fiscal.h"
+
+#include "pos/forms/shells.h"
+
+#include <db/testing/temp_database.h>
+#include <devices/ecf/component/ecf.h>
+#include <fiscal/paf/ead.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+
+std::string Png(const sys::TempFolder& pasta, const std::string& nome) {
+    const char* dir = std::getenv("MV_POS_PNG_DIR");
+    return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
+}
+
+std::vector<std::string> Linhas(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    std::vector<std::string> r;
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        r.push_back(l);
+    }
+    return r;
+}
+
+class MenuFiscal_ : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
+        dm.Pasta = pasta.Path();
+        dm.config = CarregaConfiguracao(pasta.Path());
+        dm.config.PastaPAF = pasta.Path() + "paf/";
+        dm.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+        dm.Conecta(tdb.Settings());
+        dm.sessao.CodEmp = 1;
+        dm.sessao.CodCaixa = 1;
+        fiscal::paf::TOrviEAD chaves;
+        chaves.GerarChaves(publica, ead.ChavePrivadaPadrao);
+        ecf.SetEAD(&ead);
+        MenuFiscal() = {&dm, &fiscal, &registros};
+    }
+    void TearDown() override {
+        MenuFiscal() = {};
+        UiTest::TearDown();
+    }
+    void Sql(const std::vector<std::string>& comandos) {
+        platform::db::Database& db = tdb.Db();
+        platform::db::TransactionScope scope(db.DefaultTransaction());
+        platform::db::Query q(db);
+        for (const std::string& c : comandos) {
+            q.SetSQL(c);
+            q.ExecSQL();
+        }
+        scope.Commit();
+    }
+    bool Assinado(const std::string& arquivo) {
+        fiscal::paf::TOrviEAD v;
+        const std::string k = publica;
+        v.OnGetChavePublica = [k](std::string& c) { c = k; };
+        return v.VerificarEADArquivo(arquivo);
+    }
+
+    db::testing::TempDatabase tdb;
+    sys::TempFolder pasta{"pos-menu-fiscal"};
+    TDM dm;
+    devices::ecf::TOrviECF ecf;
+    TFiscalECF fiscal{dm, ecf};
+    paf::TdmRegistrosdoPaf registros{dm};
+    fiscal::paf::TOrviEAD ead;
+    std::string publica;
+    std::vector<std::string> avisos;
+};
+
+TEST_F(MenuFiscal_, ElevenButtonsInOrderAndEscCloses) {
+    TFrmMenuFiscal f;
+    EXPECT_EQ(f.Caption(), "Menu Fiscal");
+    EXPECT_EQ(f.StatusBar1->SimpleText(), "ESC p/Sair");
+    const std::vector<std::pair<ui::Button*, std::string>> botoes{
+        {f.BtnLX, "LX"},
+        {f.BtnLMFC, "LMFC"},
+        {f.BtnLMFS, "LMFS"},
+        {f.BtnEspelhoMFD, "Arq. MF"},
+        {f.BtnArquivoMFD, "Arq. MFD"},
+        {f.BtnIdentificacao, "Identificação PAF-ECF"},
+        {f.BtnVendasPeriodo, "Vendas do Período"},
+        {f.BtnTransfMesa, "Transf. Mesas"},
+        {f.BtnProducao, "Tab.Índice Técnico Produção"},
+        {f.btnParametros, "Parametros de Configuração"},
+        {f.btnRegistrosPafEcf, "Registros do PAF-ECF"}};
+    int topo = -1;
+    for (const auto& [b, caption] : botoes) {
+        EXPECT_EQ(b->Caption(), caption);
+        EXPECT_GT(b->Top(), topo) << caption;
+        topo = b->Top();
+    }
+    const std::string png = Png(pasta, "pos-menu-fiscal.png");
+    SavePng(f, png);
+    EXPECT_GT(std::filesystem::file_size(png), 2000u);
+    OnNextModal([](ui::Form& m) {
+        ui::testing::UiTest::PressKey(ui::VK_ESCAPE);
+        EXPECT_FALSE(m.Showing());
+    });
+    f.ShowModal();
+}
+
+TEST_F(MenuFiscal_, WithoutAPrinterItsFunctionsDoNothing) {
+    dm.sessao.ModeloECF = 99;
+    TFrmMenuFiscal f;
+    // A window or box opened by any of them would fail the test.
+    for (ui::Button* b : {f.BtnLX, f.BtnEspelhoMFD, f.BtnIdentificacao, f.BtnTransfMesa, f.btnParametros}) b->Click();
+    EXPECT_FALSE(sys::FileExists(pasta.Path() + "paf/ArqMF.txt"));
+    // The reading forms still open.
+    for (ui::Button* b : {f.BtnLMFC, f.BtnLMFS, f.BtnArquivoMFD}) {
+        bool abriu = false;
+        OnNextModal([&](ui::Form& m) {
+            abriu = true;
+            m.Close();
+        });
+        b->Click();
+        EXPECT_TRUE(abriu) << b->Caption();
+    }
+}
+
+TEST_F(MenuFiscal_, FiscalMemoryFileIsCopiedAndSignedOnce) {
+    dm.sessao.ModeloECF = 1;
+    sys::ForceDirectories(pasta.Path() + "paf/");
+    std::ofstream(pasta.Path() + "paf/ArqMF.bin", std::ios::binary) << "memoria fiscal\r\n";
+    TFrmMenuFiscal f;
+    for (int vez = 0; vez < 2; ++vez) {
+        OnNextModal([](ui::Form& m) { m.Close(); });  // "Arquivo Gerado em : ..."
+        f.BtnEspelhoMFD->Click();
+    }
+    const std::vector<std::string> l = Linhas(pasta.Path() + "paf/ArqMF.txt");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0], "memoria fiscal");
+    EXPECT_TRUE(l[1].starts_with("EAD"));
+    EXPECT_TRUE(Assinado(pasta.Path() + "paf/ArqMF.txt"));
+}
+
+TEST_F(MenuFiscal_, ProductionTableIsWrittenAndSigned) {
+    Sql({"INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (10, 'PIZZA GRANDE')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (1234567, 'MASSA')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (20, 'FARINHA')",
+         "INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (10, 20, 1.5)",
+         "INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (1234567, 20, 1234.5)"});
+    TFrmMenuFiscal f;
+    f.BtnProducao->Click();
+    const std::string arquivo = pasta.Path() + "paf/TabelaProducao.TXT";
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos.back(), "Arquivo " + arquivo + " gerado com sucesso!");
+    const std::vector<std::string> l = Linhas(arquivo);
+    const std::vector<std::string> esperado{"000010 PIZZA GRANDE", "   000020      1,500  FARINHA", "",
+                                            "1234567 MASSA",       "   000020  1.234,500  FARINHA", ""};
+    ASSERT_EQ(l.size(), esperado.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(l.begin(), l.end() - 1), esperado);
+    EXPECT_TRUE(l.back().starts_with("EAD"));
+    EXPECT_TRUE(Assinado(arquivo));
+}
+
+TEST_F(MenuFiscal_, RegistersFormHandsThePeriodAndTheProductList) {
+    Sql({"UPDATE CAIXA SET CAMINHO_BANCO = 'localhost:/dados/mv.fdb', R01_NUMERO_SERIE = 'BE0123', "
+         "R01_DATAHORA_SB = '2025-01-02 10:20:30', R01_CNPJ_USUARIO = '11222333000181' WHERE COD_CAI = 1",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO) VALUES (2701, 'ARROZ', '7896006711117')"});
+    TFrmMenuFiscal menu;
+    bool viu = false;
+    OnNextModal([&](ui::Form& m) {
+        auto& f = dynamic_cast<TfrmRegistrosDoPafEcf&>(m);
+        viu = true;
+        EXPECT_EQ(f.Caption(), "Registros do PAF-ECF");
+        EXPECT_EQ(f.EdtDataIni->Date(), sys::Date());
+        EXPECT_EQ(f.EdtDataFin->Date(), sys::Date());
+        EXPECT_EQ(f.StatusBar1->PanelText(0), "ESC p/sair");
+        f.ConsultaProduto = [](TfrmRegistrosDoPafEcf& r) {
+            r.COD_PROParcial = "7896006711117";
+            r.DescricaoParcial = "ARROZ";
+            r.COD_P = 2701;
+        };
+        f.Button2->Click();  // nothing to delete
+        f.Button1->Click();
+        f.Button1->Click();  // the same product again
+        EXPECT_EQ(f.ParcialCount(), 1);
+        EXPECT_EQ(f.DBGrid1->Cells(0, 1), "7896006711117");
+        EXPECT_EQ(f.ListaParcial(), "2701");
+        f.Button3->Click();
+        EXPECT_EQ(avisos.back(), "Arquivo " + dm.config.PastaPAF + "RegistrosPAF" +
+                                     sys::FormatDateTime("ddmmyyyy", sys::Date()) +
+                                     sys::FormatDateTime("ddmmyyyy", sys::Date()) + ".TXT gerado com sucesso");
+        f.DBGrid1->SetRow(1);
+        f.Button2->Click();
+        EXPECT_EQ(f.ParcialCount(), 0);
+        OnNextModal([](ui::Form& box) { box.Close(); });  // "Você precisa selecionar ao menos um produto!"
+        f.Button3->Click();
+        const std::string png = Png(pasta, "pos-registros-paf.png");
+        SavePng(f, png);
+        PressKey(ui::VK_ESCAPE);
+    });
+    menu.btnRegistrosPafEcf->Click();
+    EXPECT_TRUE(viu);
+    const std::string arquivo = pasta.Path() + "paf/RegistrosPAF" + sys::FormatDateTime("ddmmyyyy", sys::Date()) +
+                                sys::FormatDateTime("ddmmyyyy", sys::Date()) + ".TXT";
+    ASSERT_TRUE(sys::FileExists(arquivo));
+    EXPECT_TRUE(Assinado(arquivo));
+}
+
+}  // namespace
+}  // namespace pos
