@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -410,6 +412,31 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, "LEITURA X", "the X reading's document");
         pdv->Shot("pdv-09-leitura-x");
         pdv->Keys("{Esc}");
+    });
+    // The fiscal menu with no document open: the day's PAF-ECF registers file, signed.
+    steps.Run("pdv: menu fiscal, registros do PAF-ECF", [&] {
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("F000");
+        Espera(*pdv, R"(\| TFrmMenuFiscal[^\n]*\[active\])", "the fiscal menu");
+        pdv->Shot("pdv-09-menu-fiscal");
+        pdv->Click("btnRegistrosPafEcf");
+        Espera(*pdv, R"(\| TfrmRegistrosDoPafEcf[^\n]*\[active\])", "the registers-file form");
+        pdv->Click("BtnGeraArquivo");
+        const std::string m = Junta(Mensagens(*pdv, 20000));
+        Expect(m.find("gerado com sucesso") != std::string::npos, "the file announced:\n" + m);
+        const std::time_t agora = std::time(nullptr);
+        char dia[16];
+        std::strftime(dia, sizeof dia, "%d%m%Y", std::localtime(&agora));
+        const std::string arquivo = st.Data() + "c/PAF_ECF/RegistrosPAF" + dia + dia + ".TXT";
+        std::string ultima;
+        std::ifstream in(arquivo, std::ios::binary);
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty() && l != "\r") ultima = l;
+        Expect(ultima.starts_with("EAD"), "the file " + arquivo + " ends with its EAD line (last line: " + ultima + ")");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| TfrmRegistrosDoPafEcf)", "the registers-file form");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| TFrmMenuFiscal)", "the fiscal menu");
     });
     steps.Run("pdv: redução Z", [&] {
         Espera(*pdv, kPrincipalAtiva, "the main window");

@@ -2,6 +2,7 @@
 
 #include "pos/forms/shells.h"
 #include "pos/forms/vendas_caixa.h"
+#include "pos/paf/configuracao.h"
 #include "pos/paf/menu_fiscal.h"
 
 #include <common/dialog.h>
@@ -116,7 +117,7 @@ TFrmMenuFiscal::TFrmMenuFiscal(ui::Component* owner) : TForm(owner) {
     BtnProducao = botao("BtnProducao", "Tab.Índice Técnico Produção", [] { paf::GeraTabelaProducao(Dm(), Ecf()); });
     btnParametros = botao("btnParametros", "Parametros de Configuração", [] {
         if (SemImpressora()) return;
-        Ecf().ECF().PafMF_RelParametrosConfiguracao(nullptr, 0);
+        paf::ImprimeConfiguracaoPAF(Ecf());
     });
     btnRegistrosPafEcf = botao("btnRegistrosPafEcf", "Registros do PAF-ECF", [this] {
         TfrmRegistrosDoPafEcf r(this);

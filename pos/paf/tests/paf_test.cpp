@@ -1,5 +1,6 @@
 // The PAF-ECF register data, the registers file and the list of
 // authenticated files, on a database made from db/ and files in a temp folder.
+#include "pos/paf/configuracao.h"
 #include "pos/paf/menu_fiscal.h"
 #include "pos/paf/movimento.h"
 #include "pos/paf/registros.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -94,6 +96,33 @@ TEST(RegrasPAF, ProductionTableLines) {
     EXPECT_EQ(LinhaProdutoComposto(42, "PIZZA"), "000042 PIZZA");
     EXPECT_EQ(LinhaProdutoComposto(1234567, "GRANDE"), "1234567 GRANDE");
     EXPECT_EQ(LinhaComponente(7, Currency::FromString("1234,5"), "FARINHA"), "   000007  1.234,500  FARINHA");
+}
+
+TEST(RegrasPAF, ConfigurationReportLabels) {
+    fiscal::paf::TOrviECFInfoPaf p;
+    p.Nome = "MVNFCe";
+    p.SetVersao("7.12.0.0");
+    p.RealizaPreVenda = true;
+    auto tem = [](const std::vector<std::string>& l, const std::string& linha) {
+        return std::find(l.begin(), l.end(), linha) != l.end();
+    };
+    const std::vector<std::string> l48 = LinhasConfiguracaoPAF(p, 48);
+    EXPECT_EQ(l48[1], "<ce>PARÂMETROS DE CONFIGURAÇÃO</ce>");
+    EXPECT_TRUE(tem(l48, ".........Nome Comercial: MVNFCe"));
+    EXPECT_TRUE(tem(l48, ".................Versão: 7.12.0.0"));
+    EXPECT_TRUE(tem(l48, "....conforme definido no inciso II do art. 1º: S"));
+    EXPECT_TRUE(tem(l48, ".ITEM 1: Bar,Restaurante e Similar c/ balança: N"));
+    EXPECT_TRUE(tem(l48, "......Perfils Atendidos" "W/X/Y/Z"));
+    EXPECT_EQ(l48[4], "Todas as parametrizações relacionadas neste");
+    for (const std::string& linha : l48) {
+        if (!linha.starts_with("<") && !linha.starts_with("...")) {
+            EXPECT_LE(platform::util::Length(linha), 48u) << linha;
+        }
+    }
+    // A label longer than its width is cut to it.
+    const std::vector<std::string> l40 = LinhasConfiguracaoPAF(p, 40);
+    EXPECT_TRUE(tem(l40, "Alinea a: Totalização dos valores da : N"));
+    EXPECT_TRUE(tem(l40, ".Nome Comercial: MVNFCe"));
 }
 
 class Registros : public pos::testing::Estacao {
