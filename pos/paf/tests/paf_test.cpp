@@ -1,5 +1,6 @@
 // The PAF-ECF register data, the registers file and the list of
 // authenticated files, on a database made from db/ and files in a temp folder.
+#include "pos/paf/cancelamento.h"
 #include "pos/paf/configuracao.h"
 #include "pos/paf/menu_fiscal.h"
 #include "pos/paf/movimento.h"
@@ -392,6 +393,28 @@ TEST_F(Registros, PartialStockListIsBound) {
     const int todos = paf.PAF_E.RegistroE2.Count();
     EXPECT_EQ(todos, 3);
     EXPECT_THROW(registros.MontaE_Estoque("2701) OR (1=1"), std::invalid_argument);
+}
+
+TEST_F(Registros, CancelledCouponCancelsOnlyThisRegistersSaleAndGivesTheStockBack) {
+    Sql({"UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S' WHERE COD_PRO = 2702",
+         "UPDATE PARAMETROS SET CODIGO_LOCAL_ESTOQUE_VENDAS = 1 WHERE COD_EMP = 1",
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, COD_CLI, TOTAL_VEN, CANCELADA_VEN, "
+         "CUPOM_FISCAL_VEN) VALUES (9101, 1, 1, CURRENT_DATE, 1, 9, 0, 55)",
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, COD_CLI, TOTAL_VEN, CANCELADA_VEN, "
+         "CUPOM_FISCAL_VEN) VALUES (9102, 1, 2, CURRENT_DATE, 1, 9, 0, 55)",
+         "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
+         "(9101, 1, 2702, 1, 2, 4.5, 0, 0)",
+         "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
+         "(9102, 1, 2702, 1, 2, 4.5, 0, 0)"});
+    EXPECT_EQ(CancelaVendaDoCupom(dm, 55), 9101);
+    EXPECT_EQ(Um("SELECT CANCELADA_VEN FROM VENDAS WHERE COD_VEN = 9101"), "1");
+    EXPECT_EQ(Um("SELECT VENDA_CANCELADA FROM ITENS_VENDA WHERE COD_VEN = 9101"), "1");
+    EXPECT_EQ(Um("SELECT CANCELADA_VEN FROM VENDAS WHERE COD_VEN = 9102"), "0");  // another register's coupon
+    EXPECT_EQ(Currency::FromString(Um("SELECT ESTOQUE FROM ESTOQUE WHERE COD_PRO = 2702 AND COD_EMP = 1 AND "
+                                      "CODIGO_LOCAL_ESTOQUE = 1")),
+              Currency(242));
+    // Once cancelled it is not found (nor its stock given back) again.
+    EXPECT_EQ(CancelaVendaDoCupom(dm, 55), 0);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // made from db/ and the PAF folder in a temp folder.
 #include "pos/forms/menu_fiscal.h"
 
+#include "pos/forms/ecf_programacao.h"
 #include "pos/forms/shells.h"
+
+#include <common/dialog.h>
 
 #include <db/testing/temp_database.h>
 #include <devices/ecf/component/ecf.h>
@@ -220,6 +223,44 @@ TEST_F(MenuFiscal_, RegistersFormHandsThePeriodAndTheProductList) {
                                 sys::FormatDateTime("ddmmyyyy", sys::Date()) + ".TXT";
     ASSERT_TRUE(sys::FileExists(arquivo));
     EXPECT_TRUE(Assinado(arquivo));
+}
+
+TEST_F(MenuFiscal_, CouponCancellationTakesOnlyTheLastCoupon) {
+    TFrmCancelaCupomFiscal f(nullptr, dm, fiscal);
+    EXPECT_EQ(f.Caption(), "Cancelamento de Cupom Fiscal");
+    EXPECT_EQ(f.StatusBar1->PanelText(1), "F10 Menu Fiscal");
+    auto caixa = [](std::string& texto) {
+        return [&texto](ui::Form& m) {
+            auto& d = dynamic_cast<common::TfrmDialog&>(m);
+            texto = d.Caption() + "|" + d.Men->Caption();
+            m.Close();
+        };
+    };
+    std::string texto;
+    f.EdtCOO->SetText("");
+    OnNextModal(caixa(texto));
+    f.Button1Click();
+    EXPECT_EQ(texto, "Cancelamento de Cupom Fiscal|Digite o COO do Cupom Fiscal");
+    // Not the printer's last coupon: told, nothing asked, the form closes.
+    f.Show();
+    f.EdtCOO->SetText("123");
+    OnNextModal(caixa(texto));
+    f.Button1Click();
+    EXPECT_EQ(texto, "Cancelamento de Cupom Fiscal|Cupom Fiscal não pode ser cancelado");
+    EXPECT_FALSE(f.Showing());
+}
+
+TEST_F(MenuFiscal_, ReportNameHasAtMostFifteenCharacters) {
+    TFrmProgramaRelGerencial f(nullptr, fiscal);
+    EXPECT_EQ(f.Caption(), "Programar Relatório Gerencial");
+    f.Show();
+    Focus(*f.EdtDescricao);
+    Type("RELATORIO DE CAIXA");
+    EXPECT_EQ(f.EdtDescricao->Text(), "RELATORIO DE CA");
+    Focus(*f.EdtIndice);
+    Type("a1b23");
+    EXPECT_EQ(f.EdtIndice->Text(), "12");
+    f.Close();
 }
 
 }  // namespace
