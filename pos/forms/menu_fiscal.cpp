@@ -89,12 +89,14 @@ TFrmMenuFiscal::TFrmMenuFiscal(ui::Component* owner) : TForm(owner) {
         if (SemImpressora()) return;
         Ecf().LeituraXECF();
     });
-    BtnLMFC = botao("BtnLMFC", "LMFC", [] {
-        AbreEmConstrucao("TFrmLMF", "Leitura de Memória Fiscal Completa (LMFC)");
-    });
-    BtnLMFS = botao("BtnLMFS", "LMFS", [] {
-        AbreEmConstrucao("TFrmLMF", "Leitura de Memória Fiscal Simplificaca (LMFS)");
-    });
+    auto lmf = [this](int tag, const char* caption) {
+        TFrmLMF f(this);
+        f.SetTag(tag);
+        f.SetCaption(caption);
+        f.ShowModal();
+    };
+    BtnLMFC = botao("BtnLMFC", "LMFC", [lmf] { lmf(0, "Leitura de Memória Fiscal Completa (LMFC)"); });
+    BtnLMFS = botao("BtnLMFS", "LMFS", [lmf] { lmf(1, "Leitura de Memória Fiscal Simplificaca (LMFS)"); });
     BtnEspelhoMFD = botao("BtnEspelhoMFD", "Arq. MF", [] {
         if (SemImpressora()) return;
         Status s("Gerando Arq MF");
@@ -103,7 +105,12 @@ TFrmMenuFiscal::TFrmMenuFiscal(ui::Component* owner) : TForm(owner) {
         common::MensagemDialogo("Arquivo Gerado em : \r" + pasta + "ArqMF.txt\r" + pasta + "ArqMF.bin", "Menu Fiscal",
                                 "INFO");
     });
-    BtnArquivoMFD = botao("BtnArquivoMFD", "Arq. MFD", [] { AbreEmConstrucao("TFrmMFD", "Arquivo MFD"); });
+    BtnArquivoMFD = botao("BtnArquivoMFD", "Arq. MFD", [this] {
+        TFrmEspelhoMFD f(this);
+        f.SetTag(1);
+        f.SetCaption("Arquivo MFD");
+        f.ShowModal();
+    });
     BtnIdentificacao = botao("BtnIdentificacao", "Identificação PAF-ECF", [] {
         if (SemImpressora()) return;
         Ecf().ECF().PafMF_RelIdentificacaoPafECF(nullptr, 0);

@@ -3,6 +3,7 @@
 // menus expect them. Each is a stand-in until its own work completes it:
 // the menus open the not-yet-built ones as an empty window naming them.
 #include "pos/forms/janelas.h"
+#include "pos/forms/leituras_mf.h"
 #include "pos/forms/menu_fiscal.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/gerenciador/forms/ped_forms.h"
@@ -33,8 +34,6 @@ using common::TFrmEmConstrucao;
         explicit Classe(platform::ui::Component* owner = nullptr) : TFrmEmConstrucao(owner, #Classe, Titulo) {} \
     };
 MV_POS_SHELL(TFrmMesas, "Atendimento Mesas")
-MV_POS_SHELL(TFrmLMFRed, "Leitura MF por Redução")
-MV_POS_SHELL(TFrmLMFData, "Leitura MF por Período")
 MV_POS_SHELL(TfrmReabastecimento, "Reabastecimento do Frigobar")
 MV_POS_SHELL(TfrmPrincipal, "Configurador da Estação")
 #undef MV_POS_SHELL

@@ -3,6 +3,7 @@
 #include "pos/forms/menu_fiscal.h"
 
 #include "pos/forms/ecf_programacao.h"
+#include "pos/forms/leituras_mf.h"
 #include "pos/forms/shells.h"
 
 #include <common/dialog.h>
@@ -248,6 +249,62 @@ TEST_F(MenuFiscal_, CouponCancellationTakesOnlyTheLastCoupon) {
     f.Button1Click();
     EXPECT_EQ(texto, "Cancelamento de Cupom Fiscal|Cupom Fiscal não pode ser cancelado");
     EXPECT_FALSE(f.Showing());
+}
+
+TEST_F(MenuFiscal_, ReadingRangesAreChecked) {
+    std::vector<std::string> textos;
+    auto caixa = [&](ui::Form& m) {
+        textos.push_back(dynamic_cast<common::TfrmDialog&>(m).Men->Caption());
+        m.Close();
+    };
+    TFrmLMFRed red;
+    EXPECT_EQ(red.Caption(), "Leitura de MF por Redução");
+    OnNextModal(caixa);
+    red.BtnOkClick();
+    red.EdtRedIni->SetText("5");
+    red.EdtRedFin->SetText("4");
+    OnNextModal(caixa);
+    red.BtnOkClick();
+    TFrmLMFData data;
+    data.EdtDataIni->SetDate(sys::Date() + 1);
+    OnNextModal(caixa);
+    data.BtnOkClick();
+    dm.sessao.ModeloECF = 1;
+    TFrmLMF lmf;
+    lmf.RdgCRZ->SetChecked(true);
+    EXPECT_EQ(lmf.LabelTitulo->Caption(), "Intervalo de CRZ");
+    lmf.EdtCRZInicial->SetText("7");
+    OnNextModal(caixa);
+    lmf.BtnImprimirClick();
+    lmf.EdtCRZFinal->SetText("6");
+    OnNextModal(caixa);
+    lmf.BtnGravarEspelhoClick();
+    EXPECT_EQ(lmf.StatusBar1->PanelText(1), "Aguarde...");  // kept when a check failed
+    EXPECT_EQ(textos, (std::vector<std::string>{"Digite a Redução Inicial e a Final",
+                                                "A redução final não pode ser menor que a inicial",
+                                                "A data final não pode ser menor que a data inicial",
+                                                "Verifique as Reduções digitadas",
+                                                "A Redução Final esta menor que Redução Inicial"}));
+    // The mode is kept for the next opening.
+    TFrmLMF outra;
+    EXPECT_TRUE(outra.RdgCRZ->Checked());
+    outra.RdgPeriodo->SetChecked(true);
+    EXPECT_EQ(outra.LabelTitulo->Caption(), "Período de Data");
+}
+
+TEST_F(MenuFiscal_, MfdFileOnAPrinterWithoutDetailMemory) {
+    dm.sessao.ModeloECF = 1;
+    dm.sessao.EcfMFD = false;
+    TFrmEspelhoMFD f;
+    std::vector<std::string> textos;
+    for (int i = 0; i < 2; ++i)
+        OnNextModal([&](ui::Form& m) {
+            textos.push_back(dynamic_cast<common::TfrmDialog&>(m).Men->Caption());
+            m.Close();
+        });
+    f.BtnGravarEspelhoClick();
+    EXPECT_EQ(textos, (std::vector<std::string>{"Função não Suportada pelo Modelo de ECF utilizado", "Processo Concluído"}));
+    EXPECT_FALSE(sys::FileExists(pasta.Path() + "paf/MFD_DATA.txt"));
 }
 
 TEST_F(MenuFiscal_, ReportNameHasAtMostFifteenCharacters) {

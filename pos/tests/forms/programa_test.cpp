@@ -231,20 +231,15 @@ TEST_F(Programa_, ImpressoraDaEstacaoDemoSobreviveANovaPreparacao) {
 // A function not built yet says so and closes with Esc or its button.
 class Substituto : public ui::testing::UiTest {};
 
-TEST_F(Substituto, LeituraMFPorReducaoDizQueNaoEstaDisponivelEFechaComEsc) {
+TEST_F(Substituto, ReabastecimentoDizQueNaoEstaDisponivelEFechaComEsc) {
     TFrmPadraoPafECf f;
-    ui::MenuItem* l003 = nullptr;
-    ui::MenuItem& raiz = f.PopLeiturasECF->Items();
-    for (std::size_t i = 0; i < raiz.ComponentCount(); ++i)
-        if (raiz.Components(i)->Name() == "L003") l003 = dynamic_cast<ui::MenuItem*>(raiz.Components(i));
-    ASSERT_NE(l003, nullptr);
     bool viu = false;
     OnNextModal([&](ui::Form& m) {
         auto& s = dynamic_cast<TFrmEmConstrucao&>(m);
         viu = true;
-        EXPECT_EQ(s.Caption(), "Leitura MF por Redução");
-        EXPECT_EQ(s.LMensagem->Caption(),
-                  "Leitura MF por Redução: esta função ainda não está disponível nesta versão (TFrmLMFRed).");
+        EXPECT_EQ(s.Caption(), "Reabastecimento do Frigobar");
+        EXPECT_EQ(s.LMensagem->Caption(), "Reabastecimento do Frigobar: esta função ainda não está disponível nesta "
+                                          "versão (TfrmReabastecimento).");
         EXPECT_EQ(s.BtnFechar->Caption(), "&Fechar");
         Focus(*s.BtnFechar);
         PressKey(ui::VK_ESCAPE);
@@ -253,7 +248,7 @@ TEST_F(Substituto, LeituraMFPorReducaoDizQueNaoEstaDisponivelEFechaComEsc) {
             s.Close();
         }
     });
-    l003->Click();
+    f.PRO2->Click();
     EXPECT_TRUE(viu);
 }
 
