@@ -4,6 +4,7 @@
 #include "pos/forms/vendas_caixa.h"
 #include "pos/paf/configuracao.h"
 #include "pos/paf/menu_fiscal.h"
+#include "pos/paf/vendas_periodo.h"
 
 #include <common/dialog.h>
 
@@ -115,8 +116,10 @@ TFrmMenuFiscal::TFrmMenuFiscal(ui::Component* owner) : TForm(owner) {
         if (SemImpressora()) return;
         Ecf().ECF().PafMF_RelIdentificacaoPafECF(nullptr, 0);
     });
-    BtnVendasPeriodo = botao("BtnVendasPeriodo", "Vendas do Período",
-                             [] { AbreEmConstrucao("TFrmVendasPeriodo", "Vendas por Período"); });
+    BtnVendasPeriodo = botao("BtnVendasPeriodo", "Vendas do Período", [this] {
+        TFrmVendasPeriodo v(this);
+        v.ShowModal();
+    });
     BtnTransfMesa = botao("BtnTransfMesa", "Transf. Mesas", [] {
         if (SemImpressora()) return;
         paf::ImprimeTransferenciaMesas(Dm(), Ecf());
@@ -144,6 +147,71 @@ void TFrmMenuFiscal::Executa(const std::function<void()>& f) {
         f();
     } catch (const std::exception& e) {
         common::MensagemDialogo(e.what(), "Menu Fiscal", "ERRO");
+    }
+}
+
+// ---- sales of the period ----
+
+TFrmVendasPeriodo::TFrmVendasPeriodo(ui::Component* owner) : TForm(owner) {
+    SetName("FrmVendasPeriodo");
+    SetCaption("Vendas por Período");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(360, 200);
+    GroupBox1 = Novo<ui::GroupBox>(this, this, "GroupBox1");
+    GroupBox1->SetCaption("Período");
+    GroupBox1->SetBounds(8, 8, 344, 60);
+    EdtDataIni = Novo<ui::DateTimePicker>(this, GroupBox1, "EdtDataIni");
+    EdtDataIni->SetBounds(12, 24, 130, 24);
+    auto* a = Novo<ui::Label>(this, GroupBox1, "Label1");
+    a->SetCaption("A");
+    a->SetBounds(154, 28, 16, 20);
+    EdtDataFin = Novo<ui::DateTimePicker>(this, GroupBox1, "EdtDataFin");
+    EdtDataFin->SetBounds(180, 24, 130, 24);
+    EdtDataIni->SetDate(sys::Date());
+    EdtDataFin->SetDate(sys::Date());
+    RadioGroup1 = Novo<ui::RadioGroup>(this, this, "RadioGroup1");
+    RadioGroup1->SetBounds(8, 76, 344, 50);
+    RadioGroup1->SetColumns(2);
+    RadioGroup1->Items().Add("Sintegra");
+    RadioGroup1->Items().Add("EFD");
+    RadioGroup1->SetItemIndex(0);
+    BtnOK = Novo<ui::Button>(this, this, "BtnOK");
+    BtnOK->SetCaption("&OK");
+    BtnOK->SetBounds(100, 136, 110, 30);
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnSair = Novo<ui::Button>(this, this, "BtnSair");
+    BtnSair->SetCaption("&Sair");
+    BtnSair->SetBounds(222, 136, 110, 30);
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->SetSimpleText("ESC p/Sair");
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
+    Criado();
+}
+
+void TFrmVendasPeriodo::BtnOKClick() {
+    if (RadioGroup1->ItemIndex() == 1) {
+        AbreEmConstrucao("TOrviSPEDFiscal", "EFD ICMS/IPI");
+        return;
+    }
+    try {
+        if (EdtDataIni->Date() > EdtDataFin->Date()) {
+            common::MensagemDialogo("A data final não pode ser menor que a data inicial", "MVPDV - Vendas do Período",
+                                    "INFO");
+            EdtDataFin->SetFocus();
+            return;
+        }
+        Status s("Gerando arquivo Sintegra");
+        paf::GeraSintegra(Dm(), Ecf(), EdtDataIni->Date(), EdtDataFin->Date());
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "MVPDV - Vendas do Período", "ERRO");
     }
 }
 

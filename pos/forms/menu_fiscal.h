@@ -42,6 +42,19 @@ private:
     void Executa(const std::function<void()>& f);
 };
 
+// "Vendas por Período": the period's sales as the Sintegra file (the EFD
+// ICMS/IPI choice opens the stand-in of that file).
+class TFrmVendasPeriodo : public common::TForm {
+public:
+    explicit TFrmVendasPeriodo(platform::ui::Component* owner = nullptr);
+    platform::ui::GroupBox* GroupBox1;
+    platform::ui::DateTimePicker *EdtDataIni, *EdtDataFin;
+    platform::ui::RadioGroup* RadioGroup1;
+    platform::ui::Button *BtnOK, *BtnSair;
+    platform::ui::StatusBar* StatusBar1;
+    void BtnOKClick();
+};
+
 // "Registros do PAF-ECF": the period and, for the partial stock, a list of
 // products handed to the registers file.
 class TfrmRegistrosDoPafEcf : public common::TForm {

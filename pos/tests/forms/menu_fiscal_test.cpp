@@ -251,6 +251,30 @@ TEST_F(MenuFiscal_, CouponCancellationTakesOnlyTheLastCoupon) {
     EXPECT_FALSE(f.Showing());
 }
 
+TEST_F(MenuFiscal_, SalesOfThePeriodWriteTheSintegraFile) {
+    TFrmMenuFiscal menu;
+    bool viu = false;
+    OnNextModal([&](ui::Form& m) {
+        auto& f = dynamic_cast<TFrmVendasPeriodo&>(m);
+        viu = true;
+        EXPECT_EQ(f.Caption(), "Vendas por Período");
+        EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
+        EXPECT_EQ(f.StatusBar1->SimpleText(), "ESC p/Sair");
+        f.BtnOKClick();
+        PressKey(ui::VK_ESCAPE);
+    });
+    menu.BtnVendasPeriodo->Click();
+    ASSERT_TRUE(viu);
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_TRUE(avisos.back().starts_with("Arquivo gerado com sucesso!\r")) << avisos.back();
+    const std::string nome = avisos.back().substr(avisos.back().find('\r') + 1);
+    const std::vector<std::string> l = Linhas(pasta.File(nome));
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_TRUE(l.front().starts_with("10"));
+    EXPECT_TRUE(l.back().starts_with("EAD"));
+    EXPECT_TRUE(Assinado(pasta.File(nome)));
+}
+
 TEST_F(MenuFiscal_, ReadingRangesAreChecked) {
     std::vector<std::string> textos;
     auto caixa = [&](ui::Form& m) {
