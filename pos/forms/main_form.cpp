@@ -3,6 +3,7 @@
 #include "pos/cash/caixa.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/caixa_forms.h"
+#include "pos/forms/dav_orcamento.h"
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/shells.h"
@@ -148,6 +149,11 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     Item(*M002, "M003", "&Lançamento", AbreShell<gerenciador::TFrmVendasPED>);
     Item(*M002, "M004", "&Cancelamento", AbreShell<gerenciador::TFrmConsVendasPED>);
     G1 = Item(m, "G1", "Gerenciamento de NFCe", AbreShell<TfrmGerenciador>);
+    M012 = Item(m, "M012", "DAV &Orçamento", [this] {
+        if (!dm_) return;
+        TFrmDavOrcamento f(nullptr, *dm_, ecf_);
+        f.ShowModal();
+    });
 
     PopConsultas = new ui::PopupMenu(this);
     C001 = Item(PopConsultas->Items(), "C001", "&Resumo de Vendas", [this] {

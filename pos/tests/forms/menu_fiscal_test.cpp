@@ -2,7 +2,9 @@
 // made from db/ and the PAF folder in a temp folder.
 #include "pos/forms/menu_fiscal.h"
 
+#include "pos/forms/dav_orcamento.h"
 #include "pos/forms/ecf_programacao.h"
+#include "pos/forms/main_form.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/shells.h"
 
@@ -329,6 +331,51 @@ TEST_F(MenuFiscal_, MfdFileOnAPrinterWithoutDetailMemory) {
     f.BtnGravarEspelhoClick();
     EXPECT_EQ(textos, (std::vector<std::string>{"Função não Suportada pelo Modelo de ECF utilizado", "Processo Concluído"}));
     EXPECT_FALSE(sys::FileExists(pasta.Path() + "paf/MFD_DATA.txt"));
+}
+
+TEST_F(MenuFiscal_, BudgetFromTheMainFormsRow) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')",
+         "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'CAIXA', 'S')",
+         "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (1, 'A VISTA', 'V')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO) VALUES (2702, 'REFRI', 'REFRI', 4.5)"});
+    dm.sessao.ModeloECF = 99;
+    TFrmPadraoPafECf principal;
+    principal.Liga(&dm, &fiscal, nullptr);
+    bool viu = false;
+    OnNextModal([&](ui::Form& m) {
+        auto& f = dynamic_cast<TFrmDavOrcamento&>(m);
+        viu = true;
+        EXPECT_EQ(f.Caption(), "DAV [Orçamento]");
+        ASSERT_TRUE(f.GravaCabecalho());
+        EXPECT_EQ(f.EdtSequencia->Caption().size(), 10u);
+        f.EdtCodPro->SetText("2702");
+        f.EdtQuant->SetText("2");
+        ASSERT_TRUE(f.InsereItem());
+        EXPECT_EQ(f.LblTotal->Caption(), "9,00");
+        // Leaving with the budget open is refused.
+        OnNextModal([](ui::Form& box) {
+            EXPECT_EQ(dynamic_cast<common::TfrmDialog&>(box).Men->Caption(), "Orçamento Aberto");
+            box.Close();
+        });
+        PressKey(ui::VK_ESCAPE);
+        EXPECT_TRUE(f.Showing());
+        PressKey(ui::VK_F5);
+        EXPECT_FALSE(f.Aberto());
+        PressKey(ui::VK_ESCAPE);
+    });
+    principal.M012->Click();
+    EXPECT_TRUE(viu);
+    platform::db::Database& db = tdb.Db();
+    platform::db::TransactionScope scope(db.DefaultTransaction());
+    platform::db::Query q(db);
+    q.SetSQL("SELECT TOTAL, STATUS, COO FROM ORCAMENTO");
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("TOTAL").AsCurrency(), Currency(9));
+    EXPECT_EQ(q.FieldByName("STATUS").AsInteger(), 0);
+    EXPECT_TRUE(q.FieldByName("COO").IsNull());
+    q.Close();
+    scope.Commit();
 }
 
 TEST_F(MenuFiscal_, ReportNameHasAtMostFifteenCharacters) {
