@@ -438,6 +438,24 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{Esc}");
         EsperaSumir(*pdv, R"(\| TFrmMenuFiscal)", "the fiscal menu");
     });
+    // A budget DAV of the day, printed on the fiscal printer as it closes.
+    steps.Run("pdv: orçamento DAV impresso", [&] {
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("DAV Orçamento");
+        Espera(*pdv, R"(\| TFrmDavOrcamento[^\n]*\[active\])", "the budget form");
+        pdv->Click("BtnGravar");
+        Espera(*pdv, R"(EdtSequencia: \d{10})", "the budget's DAV number");
+        pdv->Click("EdtCodPro");
+        pdv->Keys(produtos[0].codigo);
+        pdv->Click("BtnInserir");
+        Espera(*pdv, "LblTotal: " + Re(Valor(produtos[0].preco)), "the item's total");
+        pdv->Shot("pdv-09-orcamento");
+        pdv->Keys("{F5}");
+        Espera(*pdv, R"(LblTotal: 0,00)", "the budget closed");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| TFrmDavOrcamento)", "the budget form");
+    });
     steps.Run("pdv: redução Z", [&] {
         Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Leituras ECF");
@@ -456,6 +474,11 @@ TEST_F(ShopDay, PontoDeVenda) {
             Expect(std::fabs(agora - esperado) < 0.0005,
                    "stock of " + codigo + ": " + std::to_string(agora) + " against " + std::to_string(esperado));
         }
+    });
+    steps.Run("pdv: o orçamento impresso guarda o seu COO", [&] {
+        if (pdv && pdv->Running()) pdv->Stop();
+        const Rows dav = Sql(st, "SELECT COUNT(*) FROM ORCAMENTO WHERE COO IS NOT NULL AND TOTAL > 0");
+        Expect(!dav.empty() && dav[0][0] != "0", "a budget printed with its COO");
     });
     if (pdv) pdv->Stop();
 }

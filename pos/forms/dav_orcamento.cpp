@@ -82,6 +82,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ec
     BtnGravar->OnClick = [this](ui::Component&) { GravaCabecalho(); };
     rotulo("Número", 400, 10);
     EdtSequencia = rotulo("", 400, 32, 200);
+    EdtSequencia->SetName("EdtSequencia");
     rotulo("Produto", 12, 66);
     EdtCodPro = edit("EdtCodPro", "", 12, 86, 120);
     rotulo("Quantidade", 144, 66);
@@ -103,6 +104,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ec
     }
     rotulo("Total", 400, 384, 60);
     LblTotal = rotulo("0,00", 470, 384, 150);
+    LblTotal->SetName("LblTotal");
     BtnFechar = Novo<ui::Button>(this, this, "BtnFechar");
     BtnFechar->SetCaption("F5 - &Fechar Orçamento");
     BtnFechar->SetBounds(12, 380, 200, 28);
