@@ -60,6 +60,84 @@ std::vector<std::string> LinhasOrcamentoECF(const TCabecalhoDAV& c, const std::v
     return l;
 }
 
+bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo) {
+    if (ecf.SemImpressora()) return false;
+    struct Item {
+        std::string codigo, descricao, unidade;
+        double quant, valor, desconto;
+        bool cancelado;
+    };
+    std::vector<Item> itens;
+    platform::sys::TDateTime data = 0;
+    std::int64_t sequencia = 0;
+    std::string vendedor, documento, cliente, endereco;
+    {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL("SELECT O.DATA, O.SEQUENCIA_DAV, V.NOME_VEND, C.NOME_CLI, C.CNPJ_CLI, C.ENDRES_CLI FROM ORCAMENTO O "
+                 "LEFT JOIN VENDEDOR V ON (V.COD_VEND = O.COD_VEND) LEFT JOIN CLIENTE C ON (C.COD_CLI = O.COD_CLI) "
+                 "WHERE O.CODIGO = :C AND O.COD_EMP = :E AND O.STATUS = 0");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("E").SetAsInteger(dm.sessao.CodEmp);
+        q.Open();
+        const bool achou = !q.Eof();
+        auto t = [&](const char* f) { return q.FieldByName(f).IsNull() ? std::string() : q.FieldByName(f).AsString(); };
+        if (achou) {
+            data = q.FieldByName("DATA").AsDateTime();
+            sequencia = q.FieldByName("SEQUENCIA_DAV").AsInt64();
+            vendedor = t("NOME_VEND");
+            cliente = t("NOME_CLI");
+            documento = util::Trim(t("CNPJ_CLI"));
+            endereco = t("ENDRES_CLI");
+        }
+        q.Close();
+        if (!achou) {
+            scope.Commit();
+            return false;
+        }
+        q.SetSQL("SELECT I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.CODIGO_BARRA_PRO, P.DESC_CUPOM, U.DESCRICAO FROM "
+                 "ITENS_ORCAMENTO I INNER JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) LEFT JOIN UNIDADE_MEDIDA U ON "
+                 "(U.CODIGO = P.CODIGO_UNIDADE_SAIDA) WHERE I.CODIGO = :C ORDER BY I.ORDEM");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            itens.push_back({t("CODIGO_BARRA_PRO"), t("DESC_CUPOM"), t("DESCRICAO"), q.FieldByName("QUANT").AsFloat(),
+                             q.FieldByName("VALOR").AsFloat(),
+                             q.FieldByName("DESCONTO").IsNull() ? 0.0 : q.FieldByName("DESCONTO").AsFloat(),
+                             !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1});
+        q.Close();
+        scope.Commit();
+    }
+    devices::ecf::TOrviECF& c = ecf.ECF();
+    int coo = 0;
+    try {
+        const std::string indice = util::Trim(dm.IndiceRelGerencial("ORCAMENTO"));
+        c.DAV_Abrir(data, "ORÇAMENTO", NumeroDAVOrcamento(sequencia), "Aberto", vendedor, "", documento, cliente,
+                    endereco, "", "", "", "", "", "", std::atoi(indice.c_str()));
+        const std::string n = util::Trim(ecf.NumeroCupomECF());
+        coo = !n.empty() && n.size() < 10 && n.find_first_not_of("0123456789") == std::string::npos ? std::stoi(n) : 0;
+        for (const Item& i : itens)
+            c.DAV_RegistrarItem(i.codigo, i.descricao, i.unidade, i.quant, i.valor, i.desconto, 0, i.cancelado);
+        c.DAV_Fechar("", 0, 0);
+    } catch (const std::exception& e) {
+        try {
+            if (c.Estado() == devices::ecf::TOrviECFEstado::estRelatorio) c.FechaRelatorio();
+        } catch (const std::exception&) {
+        }
+        throw std::runtime_error("Erro ao imprimir orçamento! " + std::string(e.what()));
+    }
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL("UPDATE ORCAMENTO SET  COO = :COO, COD_CAI = :CAIXA, STATUS=3, STATUS_ALTERADO=0 WHERE CODIGO = :COD ");
+    if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
+    else q.ParamByName("COO").Clear();
+    q.ParamByName("CAIXA").SetAsInteger(dm.sessao.CodCaixa);
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.ExecSQL();
+    scope.Commit();
+    return true;
+}
+
 int TOrcamentoDAV::Abre(int codCli, int codVend, int codTpv, platform::sys::TDateTime data) {
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());

@@ -27,6 +27,12 @@ std::string NumeroDAVOrcamento(std::int64_t sequencia);
 // "----É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO----".
 std::vector<std::string> LinhasOrcamentoECF(const TCabecalhoDAV& c, const std::vector<TItemDAV>& itens);
 
+// The consult's fiscal print of an open budget of this company as the
+// printer's DAV report; then STATUS 3, its COO (null when none), the
+// register and STATUS_ALTERADO 0. False when there is no such budget or
+// printer; a printer error closes the report, marks nothing and raises.
+bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo);
+
 class TOrcamentoDAV {
 public:
     explicit TOrcamentoDAV(TDM& dm) : dm_(dm) {}

@@ -1,6 +1,7 @@
 // The budget DAV: its 48-column print and its recording.
 #include "pos/paf/dav.h"
 
+#include "pos/tests/impressora_virtual.h"
 #include "pos/tests/station.h"
 
 #include <devices/ecf/component/ecf.h>
@@ -69,6 +70,43 @@ TEST_F(DAV, BudgetOpenedWithItsNumbersAndClosedWithoutAPrinter) {
     EXPECT_EQ(Um("SELECT COALESCE(COO, -1) FROM ORCAMENTO WHERE CODIGO = " + c), "-1");
     EXPECT_EQ(Um("SELECT STATUS FROM ORCAMENTO WHERE CODIGO = " + c), "0");
     EXPECT_EQ(Um("SELECT COD_EMP FROM ORCAMENTO WHERE CODIGO = " + c), "1");
+}
+
+class DAVNaImpressora : public pos::testing::Estacao {
+protected:
+    void SetUp() override {
+        Estacao::SetUp();
+        virtual_.Liga(impressora, pasta.Path());
+        dm.sessao.ModeloECF = 1;
+        Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, CNPJ_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL', "
+             "'123.456.789-09')",
+             "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, CODIGO_BARRA_PRO) VALUES (2702, 'REFRI', 'REFRI', "
+             "'789')",
+             "INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, DATA, COD_CLI, STATUS) VALUES (1, 7, 1, "
+             "CURRENT_DATE, 1, 0)",
+             "INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
+             "(1, 1, 2702, 1, 2, 4.5, 0, 0)",
+             "INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, DATA, COD_CLI, STATUS) VALUES (2, 8, 2, "
+             "CURRENT_DATE, 1, 0)"});
+    }
+    pos::testing::ImpressoraVirtualCom<devices::ecf::TOrviECFVirtualClass> virtual_;
+    devices::ecf::TOrviECF impressora;
+    TFiscalECF fiscal{dm, impressora};
+};
+
+TEST_F(DAVNaImpressora, FiscalPrintMarksThePrintedBudget) {
+    ASSERT_TRUE(ImprimeDAVFiscal(dm, fiscal, 1));
+    EXPECT_EQ(Um("SELECT STATUS FROM ORCAMENTO WHERE CODIGO = 1"), "3");
+    EXPECT_EQ(Um("SELECT STATUS_ALTERADO FROM ORCAMENTO WHERE CODIGO = 1"), "0");
+    EXPECT_EQ(Um("SELECT COD_CAI FROM ORCAMENTO WHERE CODIGO = 1"), "1");
+    const std::string coo = Um("SELECT COO FROM ORCAMENTO WHERE CODIGO = 1");
+    EXPECT_FALSE(coo.empty());
+    EXPECT_GT(std::stoi(coo), 0);
+    // Printed once: no longer open.
+    EXPECT_FALSE(ImprimeDAVFiscal(dm, fiscal, 1));
+    // Another company's budget is not found.
+    EXPECT_FALSE(ImprimeDAVFiscal(dm, fiscal, 2));
+    EXPECT_EQ(Um("SELECT STATUS FROM ORCAMENTO WHERE CODIGO = 2"), "0");
 }
 
 }  // namespace
