@@ -183,6 +183,61 @@ int TOrcamentoDAV::InsereItem(int codPro, Currency quantidade, Currency valor, C
     return ordem;
 }
 
+std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
+    if (codigo_ == 0) return "Primeiro gravar o cabeçalho do novo orçamento";
+    if (sequenciaOutra == sequencia_) return "Verifique o Número do Orçamento";
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT CODIGO FROM ORCAMENTO WHERE SEQUENCIA_DAV = :S AND STATUS = 0 AND COD_EMP = :E AND CODIGO <> "
+                 ":C");
+        q.ParamByName("S").SetAsInt64(sequenciaOutra);
+        q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
+        q.ParamByName("C").SetAsInteger(codigo_);
+        q.Open();
+        const int outro = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
+        q.Close();
+        if (outro == 0) return "Verifique o Número do Orçamento";
+        q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORCAMENTO WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsInteger(codigo_);
+        q.Open();
+        int proxima = q.Fields(0).AsInteger() + 1;
+        q.Close();
+        Query l(dm_.IBDatabaseServer());
+        l.SetSQL("SELECT ORDEM FROM ITENS_ORCAMENTO WHERE CODIGO = :C AND COALESCE(CANCELADO, 0) = 0 ORDER BY ORDEM");
+        l.ParamByName("C").SetAsInteger(outro);
+        l.Open();
+        std::vector<int> ordens;
+        for (; !l.Eof(); l.Next()) ordens.push_back(l.FieldByName("ORDEM").AsInteger());
+        l.Close();
+        q.SetSQL("INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, "
+                 "PRODUTO_PROMOCAO, CANCELADO, DATA_INCLUSAO) SELECT :D, :N, COD_PRO, DESCONTO, :E, QUANT, VALOR, "
+                 "PRODUTO_PROMOCAO, 0, CURRENT_DATE FROM ITENS_ORCAMENTO WHERE CODIGO = :O AND ORDEM = :OR");
+        for (int o : ordens) {
+            q.ParamByName("D").SetAsInteger(codigo_);
+            q.ParamByName("N").SetAsInteger(proxima++);
+            q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
+            q.ParamByName("O").SetAsInteger(outro);
+            q.ParamByName("OR").SetAsInteger(o);
+            q.ExecSQL();
+        }
+        // The joined budget goes whole: its lines, their change log and its header.
+        q.SetSQL("DELETE FROM ITENS_ORCAMENTO_LOG WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsInteger(outro);
+        q.ExecSQL();
+        q.SetSQL("DELETE FROM ITENS_ORCAMENTO WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsInteger(outro);
+        q.ExecSQL();
+        q.SetSQL("DELETE FROM ORCAMENTO WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsInteger(outro);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        return "Erro ao excluir o Orçamento";
+    }
+    return "";
+}
+
 std::vector<TItemDAV> TOrcamentoDAV::Itens() {
     std::vector<TItemDAV> r;
     TransactionScope scope(dm_.IBTransaction());

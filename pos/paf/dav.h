@@ -42,6 +42,10 @@ public:
     std::int64_t Sequencia() const { return sequencia_; }
     // The next line (order after the last, cancelled ones included).
     int InsereItem(int codPro, Currency quantidade, Currency valor, Currency desconto, bool promocao);
+    // Joins the open budget numbered `sequenciaOutra` of this company: its
+    // valid lines continue this budget's numbering and its header goes with
+    // its items, in one unit of work. "" when done, else the message.
+    std::string Junta(std::int64_t sequenciaOutra);
     // The budget's lines, cancelled ones included, in order.
     std::vector<TItemDAV> Itens();
     // Prints on the printer (when there is one) and writes TOTAL, COO (null

@@ -72,6 +72,28 @@ TEST_F(DAV, BudgetOpenedWithItsNumbersAndClosedWithoutAPrinter) {
     EXPECT_EQ(Um("SELECT COD_EMP FROM ORCAMENTO WHERE CODIGO = " + c), "1");
 }
 
+TEST_F(DAV, JoinedBudgetGoesWithItsItems) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (2702, 'REFRI', 'REFRI')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (2701, 'ARROZ', 'ARROZ')"});
+    TOrcamentoDAV a(dm), b(dm);
+    a.Abre(1, 1, 1, platform::sys::Date());
+    b.Abre(1, 1, 1, platform::sys::Date());
+    a.InsereItem(2702, Currency(1), Currency(4), Currency(), false);
+    b.InsereItem(2701, Currency(1), Currency(27), Currency(), false);
+    b.InsereItem(2702, Currency(2), Currency(4), Currency(), false);
+    Sql({"UPDATE ITENS_ORCAMENTO SET CANCELADO = 1 WHERE CODIGO = " + std::to_string(b.Codigo()) + " AND ORDEM = 2"});
+    EXPECT_EQ(a.Junta(a.Sequencia()), "Verifique o Número do Orçamento");
+    EXPECT_EQ(a.Junta(b.Sequencia()), "");
+    const std::vector<TItemDAV> itens = a.Itens();
+    ASSERT_EQ(itens.size(), 2u);  // the cancelled line is not copied
+    EXPECT_EQ(itens[1].Ordem, 2);
+    EXPECT_EQ(itens[1].Descricao, "ARROZ");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO WHERE CODIGO = " + std::to_string(b.Codigo())), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_ORCAMENTO WHERE CODIGO = " + std::to_string(b.Codigo())), "0");
+    EXPECT_EQ(a.Junta(b.Sequencia()), "Verifique o Número do Orçamento");
+}
+
 class DAVNaImpressora : public pos::testing::Estacao {
 protected:
     void SetUp() override {
