@@ -234,4 +234,91 @@ void TFrmDavOrcamento::Mostra() {
     LblTotal->SetCaption(sys::FormatCurr(",0.00", total));
 }
 
+TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
+    : TForm(owner), dm_(dm), ecf_(ecf) {
+    SetName("FrmConsOrcamento");
+    SetCaption("Consulta de Orçamento");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(620, 400);
+    Grade = Novo<ui::StringGrid>(this, this, "Grade");
+    Grade->SetBounds(12, 12, 596, 300);
+    Grade->SetColCount(4);
+    Grade->SetFixedRows(1);
+    const char* cab[] = {"Número", "Data", "Cliente", "Total"};
+    const int larg[] = {110, 100, 260, 100};
+    for (int i = 0; i < 4; ++i) {
+        Grade->SetCells(i, 0, cab[i]);
+        Grade->SetColWidths(i, larg[i]);
+    }
+    Button1 = Novo<ui::Button>(this, this, "Button1");
+    Button1->SetCaption("Imprimir DAV");
+    Button1->SetBounds(12, 324, 150, 30);
+    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
+    BtnSair = Novo<ui::Button>(this, this, "BtnSair");
+    BtnSair->SetCaption("&Sair");
+    BtnSair->SetBounds(174, 324, 110, 30);
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->SetSimpleText("ESC p/Sair");
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
+    Pesquisa();
+    Criado();
+}
+
+void TFrmConsOrcamento::Pesquisa() {
+    codigos_.clear();
+    std::vector<std::vector<std::string>> linhas;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT O.CODIGO, O.SEQUENCIA_DAV, O.DATA, O.TOTAL, C.NOME_CLI FROM ORCAMENTO O LEFT JOIN CLIENTE C ON "
+                 "(C.COD_CLI = O.COD_CLI) WHERE O.STATUS = 0 AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO");
+        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            codigos_.push_back(q.FieldByName("CODIGO").AsInteger());
+            linhas.push_back({paf::NumeroDAVOrcamento(q.FieldByName("SEQUENCIA_DAV").AsInt64()),
+                              sys::FormatDateTime("dd/mm/yyyy", q.FieldByName("DATA").AsDateTime()),
+                              q.FieldByName("NOME_CLI").IsNull() ? "" : q.FieldByName("NOME_CLI").AsString(),
+                              sys::FormatCurr(",0.00", q.FieldByName("TOTAL").IsNull()
+                                                           ? Currency()
+                                                           : q.FieldByName("TOTAL").AsCurrency())});
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception& e) {
+        common::MensagemDialogo("Erro ao buscar os orçamentos\r" + std::string(e.what()), "Consulta de Orçamento",
+                                "ERRO");
+    }
+    Grade->SetRowCount(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t r = 0; r < linhas.size(); ++r)
+        for (int c = 0; c < 4; ++c) Grade->SetCells(c, static_cast<int>(r) + 1, linhas[r][static_cast<std::size_t>(c)]);
+    if (!linhas.empty()) Grade->SetRow(1);
+}
+
+int TFrmConsOrcamento::CodigoAtual() const {
+    const int r = Grade->Row() - 1;
+    return r >= 0 && r < static_cast<int>(codigos_.size()) ? codigos_[static_cast<std::size_t>(r)] : 0;
+}
+
+void TFrmConsOrcamento::Button1Click() {
+    const int codigo = CodigoAtual();
+    if (codigo == 0) return;
+    if (dm_.config.ParametroConf1) {
+        AbreEmConstrucao("RelatorioDAV", "DAV em impressora não fiscal");
+        return;
+    }
+    try {
+        if (ecf_ && paf::ImprimeDAVFiscal(dm_, *ecf_, codigo)) Pesquisa();
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "Consulta de Orçamento", "ERRO");
+    }
+}
+
 }  // namespace pos

@@ -39,4 +39,22 @@ private:
     std::unique_ptr<paf::TOrcamentoDAV> orcamento_;
 };
 
+// "Consulta de Orçamento": the company's open budgets; "Imprimir DAV" prints
+// the chosen one on the fiscal printer as its DAV and marks it printed.
+class TFrmConsOrcamento : public common::TForm {
+public:
+    TFrmConsOrcamento(platform::ui::Component* owner, TDM& dm, TFiscalECF* ecf);
+    platform::ui::StringGrid* Grade;
+    platform::ui::Button *Button1, *BtnSair;
+    platform::ui::StatusBar* StatusBar1;
+    void Pesquisa();
+    void Button1Click();
+    int CodigoAtual() const;
+
+private:
+    TDM& dm_;
+    TFiscalECF* ecf_;
+    std::vector<int> codigos_;
+};
+
 }  // namespace pos

@@ -154,6 +154,11 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         TFrmDavOrcamento f(nullptr, *dm_, ecf_);
         f.ShowModal();
     });
+    M013 = Item(m, "M013", "Consulta de Orçamento", [this] {
+        if (!dm_) return;
+        TFrmConsOrcamento f(nullptr, *dm_, ecf_);
+        f.ShowModal();
+    });
 
     PopConsultas = new ui::PopupMenu(this);
     C001 = Item(PopConsultas->Items(), "C001", "&Resumo de Vendas", [this] {

@@ -376,6 +376,22 @@ TEST_F(MenuFiscal_, BudgetFromTheMainFormsRow) {
     EXPECT_TRUE(q.FieldByName("COO").IsNull());
     q.Close();
     scope.Commit();
+
+    // The consult lists it; without a printer "Imprimir DAV" marks nothing.
+    bool consultou = false;
+    OnNextModal([&](ui::Form& m) {
+        auto& c = dynamic_cast<TFrmConsOrcamento&>(m);
+        consultou = true;
+        EXPECT_EQ(c.Caption(), "Consulta de Orçamento");
+        ASSERT_EQ(c.Grade->RowCount(), 2);
+        EXPECT_EQ(c.Grade->Cells(2, 1), "CONSUMIDOR FINAL");
+        EXPECT_EQ(c.Grade->Cells(3, 1), "9,00");
+        c.Button1Click();
+        EXPECT_EQ(c.Grade->RowCount(), 2);
+        PressKey(ui::VK_ESCAPE);
+    });
+    principal.M013->Click();
+    EXPECT_TRUE(consultou);
 }
 
 TEST_F(MenuFiscal_, ReportNameHasAtMostFifteenCharacters) {
