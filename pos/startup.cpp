@@ -144,10 +144,15 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
 
     p.OrviAAC1 = std::make_unique<fiscal::paf::TOrviAAC>();
     p.OrviAAC1->SetNomeArquivoAux(sys::FindFileNoCase(dm.Pasta, kArquivoAuxiliar));
+    p.EAD1 = std::make_unique<fiscal::paf::TOrviEAD>();
     try {
-        fiscal::paf::TOrviEAD ead;
-        fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(), *p.OrviAAC1, ead);
+        fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(), *p.OrviAAC1, *p.EAD1);
         p.OrviAAC1->AbrirArquivo();
+        // The PAF-ECF files (registers, tables, mirrors) are signed with the installation's key.
+        if (p.ECF) {
+            p.ECF->SetEAD(p.EAD1.get());
+            p.ECF->SetAAC(p.OrviAAC1.get());
+        }
     } catch (const std::exception&) {
         Mostra("Erro no arquivo Auxiliar", "MVPDv- Informação", "ERRO");
         p.ErroArquivoAuxiliar = true;
@@ -241,7 +246,8 @@ void AbreTelaVendas(Programa& p) {
 
 void CriaObjetosDaPartida(Programa& p) {
     p.DMHotel = std::make_unique<TDMHotel>();
-    p.dmRegistrosdoPaf = std::make_unique<TdmRegistrosdoPaf>();
+    p.dmRegistrosdoPaf = std::make_unique<TdmRegistrosdoPaf>(*p.DM);
+    MenuFiscal() = {p.DM.get(), p.Fiscal.get(), p.dmRegistrosdoPaf.get()};
     p.FrmDadosCliente = std::make_unique<TFrmDadosCliente>();
     p.FrmConsAdmCartaoCredito = std::make_unique<TFrmConsAdmCartaoCredito>();
     p.FrmDadosAdm = std::make_unique<TFrmDadosAdm>();
@@ -307,6 +313,7 @@ public:
     void Stop() override {
         if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
         gerenciador::Ambiente() = {};
+        MenuFiscal() = {};
         SetDM(nullptr);
         p_.reset();
     }

@@ -15,6 +15,7 @@
 #include <fiscal/nfe/danfe/danfce.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <fiscal/paf/aac.h>
+#include <fiscal/paf/ead.h>
 
 #include <functional>
 #include <memory>
@@ -55,6 +56,8 @@ struct Programa {
     std::unique_ptr<devices::ecf::TOrviECFVirtual> ECFVirtual;  // the station's virtual printer, when chosen
     std::unique_ptr<devices::ecf::TOrviECF> ECF;
     std::unique_ptr<fiscal::paf::TOrviAAC> OrviAAC1;
+    // The signature of the PAF-ECF files, keyed from paf_chaves.ini.
+    std::unique_ptr<fiscal::paf::TOrviEAD> EAD1;
     std::unique_ptr<TFiscalECF> Fiscal;
     std::unique_ptr<fiscal::nfe::TOrviNFe> NFCe;
     // The DANFCe printer (Danfcenaofiscal) and the sale's fiscal procedures.

@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -411,6 +413,49 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Shot("pdv-09-leitura-x");
         pdv->Keys("{Esc}");
     });
+    // The fiscal menu with no document open: the day's PAF-ECF registers file, signed.
+    steps.Run("pdv: menu fiscal, registros do PAF-ECF", [&] {
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("F000");
+        Espera(*pdv, R"(\| TFrmMenuFiscal[^\n]*\[active\])", "the fiscal menu");
+        pdv->Shot("pdv-09-menu-fiscal");
+        pdv->Click("btnRegistrosPafEcf");
+        Espera(*pdv, R"(\| TfrmRegistrosDoPafEcf[^\n]*\[active\])", "the registers-file form");
+        pdv->Click("BtnGeraArquivo");
+        const std::string m = Junta(Mensagens(*pdv, 20000));
+        Expect(m.find("gerado com sucesso") != std::string::npos, "the file announced:\n" + m);
+        const std::time_t agora = std::time(nullptr);
+        char dia[16];
+        std::strftime(dia, sizeof dia, "%d%m%Y", std::localtime(&agora));
+        const std::string arquivo = st.Data() + "c/PAF_ECF/RegistrosPAF" + dia + dia + ".TXT";
+        std::string ultima;
+        std::ifstream in(arquivo, std::ios::binary);
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty() && l != "\r") ultima = l;
+        Expect(ultima.starts_with("EAD"), "the file " + arquivo + " ends with its EAD line (last line: " + ultima + ")");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| TfrmRegistrosDoPafEcf)", "the registers-file form");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| TFrmMenuFiscal)", "the fiscal menu");
+    });
+    // A budget DAV of the day, printed on the fiscal printer as it closes.
+    steps.Run("pdv: orçamento DAV impresso", [&] {
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("DAV Orçamento");
+        Espera(*pdv, R"(\| TFrmDavOrcamento[^\n]*\[active\])", "the budget form");
+        pdv->Click("BtnGravar");
+        Espera(*pdv, R"(EdtSequencia: \d{10})", "the budget's DAV number");
+        pdv->Click("EdtCodPro");
+        pdv->Keys(produtos[0].codigo);
+        pdv->Click("BtnInserir");
+        Espera(*pdv, "LblTotal: " + Re(Valor(produtos[0].preco)), "the item's total");
+        pdv->Shot("pdv-09-orcamento");
+        pdv->Keys("{F5}");
+        Espera(*pdv, R"(LblTotal: 0,00)", "the budget closed");
+        pdv->Keys("{Esc}");
+        EsperaSumir(*pdv, R"(\| TFrmDavOrcamento)", "the budget form");
+    });
     steps.Run("pdv: redução Z", [&] {
         Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Leituras ECF");
@@ -429,6 +474,11 @@ TEST_F(ShopDay, PontoDeVenda) {
             Expect(std::fabs(agora - esperado) < 0.0005,
                    "stock of " + codigo + ": " + std::to_string(agora) + " against " + std::to_string(esperado));
         }
+    });
+    steps.Run("pdv: o orçamento impresso guarda o seu COO", [&] {
+        if (pdv && pdv->Running()) pdv->Stop();
+        const Rows dav = Sql(st, "SELECT COUNT(*) FROM ORCAMENTO WHERE COO IS NOT NULL AND TOTAL > 0");
+        Expect(!dav.empty() && dav[0][0] != "0", "a budget printed with its COO");
     });
     if (pdv) pdv->Stop();
 }

@@ -3,6 +3,8 @@
 #include "pos/cash/caixa.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/caixa_forms.h"
+#include "pos/forms/dav_orcamento.h"
+#include "pos/forms/ecf_programacao.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/shells.h"
 #include "pos/forms/tef_adm.h"
@@ -31,10 +33,6 @@ ui::MenuItem* Item(ui::MenuItem& pai, const char* nome, const char* caption, std
     m->SetCaption(caption);
     if (acao) m->OnClick = [acao](ui::Component&) { acao(); };
     return m;
-}
-
-std::function<void()> Construcao(const char* classe, const char* titulo) {
-    return [classe, titulo] { AbreEmConstrucao(classe, titulo); };
 }
 
 }  // namespace
@@ -103,8 +101,11 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     };
     L013 = Item(*L005, "L013", "&Sangria", valores(0));
     L014 = Item(*L005, "L014", "Su&primento", valores(1));
-    Item(l, "L006", "&Cancelamento do Último Cupom Fiscal",
-         Construcao("TFrmCancelaCupomFiscal", "Cancelamento do Último Cupom Fiscal"));
+    Item(l, "L006", "&Cancelamento do Último Cupom Fiscal", [this] {
+        if (!dm_ || !ecf_) return;
+        TFrmCancelaCupomFiscal f(nullptr, *dm_, *ecf_);
+        f.ShowModal();
+    });
     L007 = Item(l, "L007", "&Fechamento do Caixa (Redução Z)", [this] {
         const std::string d = ecf_ ? ecf_->DataMovimentoECF() : "";
         if (d.empty() || d == "000000" || d == "010100") common::MensagemDialogo("ECF sem movimento", "", "INFO");
@@ -124,10 +125,21 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         TAdministracaoTEF adm(*dm_, *rel_);
         adm.Executa();
     });
-    Item(l, "L009", "Horário de Verão", Construcao("TFrmHorarioVerao", "Horário de Verão"));
-    Item(l, "L011", "Programar Alícota", Construcao("TFrmAliquota", "Programar Alícota"));
-    Item(l, "ProgramarRelatriogerencial1", "Programar Relatório gerencial",
-         Construcao("TFrmProgramaRelGerencial", "Programar Relatório gerencial"));
+    Item(l, "L009", "Horário de Verão", [this] {
+        if (!ecf_) return;
+        TFrmHorarioVerao f(nullptr, *ecf_);
+        f.ShowModal();
+    });
+    Item(l, "L011", "Programar Alícota", [this] {
+        if (!ecf_) return;
+        TFrmAliquota f(nullptr, *ecf_);
+        f.ShowModal();
+    });
+    Item(l, "ProgramarRelatriogerencial1", "Programar Relatório gerencial", [this] {
+        if (!ecf_) return;
+        TFrmProgramaRelGerencial f(nullptr, *ecf_);
+        f.ShowModal();
+    });
 
     popMovimentos = new ui::PopupMenu(this);
     auto& m = popMovimentos->Items();
@@ -137,6 +149,16 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     Item(*M002, "M003", "&Lançamento", AbreShell<gerenciador::TFrmVendasPED>);
     Item(*M002, "M004", "&Cancelamento", AbreShell<gerenciador::TFrmConsVendasPED>);
     G1 = Item(m, "G1", "Gerenciamento de NFCe", AbreShell<TfrmGerenciador>);
+    M012 = Item(m, "M012", "DAV &Orçamento", [this] {
+        if (!dm_) return;
+        TFrmDavOrcamento f(nullptr, *dm_, ecf_);
+        f.ShowModal();
+    });
+    M013 = Item(m, "M013", "Consulta de Orçamento", [this] {
+        if (!dm_) return;
+        TFrmConsOrcamento f(nullptr, *dm_, ecf_);
+        f.ShowModal();
+    });
 
     PopConsultas = new ui::PopupMenu(this);
     C001 = Item(PopConsultas->Items(), "C001", "&Resumo de Vendas", [this] {

@@ -3,6 +3,8 @@
 // menus expect them. Each is a stand-in until its own work completes it:
 // the menus open the not-yet-built ones as an empty window naming them.
 #include "pos/forms/janelas.h"
+#include "pos/forms/leituras_mf.h"
+#include "pos/forms/menu_fiscal.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/gerenciador/forms/ped_forms.h"
 
@@ -32,12 +34,12 @@ using common::TFrmEmConstrucao;
         explicit Classe(platform::ui::Component* owner = nullptr) : TFrmEmConstrucao(owner, #Classe, Titulo) {} \
     };
 MV_POS_SHELL(TFrmMesas, "Atendimento Mesas")
-MV_POS_SHELL(TFrmMenuFiscal, "Menu Fiscal")
-MV_POS_SHELL(TFrmLMFRed, "Leitura MF por Redução")
-MV_POS_SHELL(TFrmLMFData, "Leitura MF por Período")
 MV_POS_SHELL(TfrmReabastecimento, "Reabastecimento do Frigobar")
 MV_POS_SHELL(TfrmPrincipal, "Configurador da Estação")
 #undef MV_POS_SHELL
+
+// The PAF-ECF register data (pos/paf).
+using paf::TdmRegistrosdoPaf;
 
 // The NFC-e manager and the pending sends.
 using gerenciador::TfEnvioPendentes;
@@ -46,7 +48,6 @@ using gerenciador::TfrmGerenciador;
 // Long-lived objects of the start-up without behaviour yet.
 struct TDMConfigNFCe {};
 struct TDMHotel {};
-struct TdmRegistrosdoPaf {};
 struct TFrmDadosCliente {};
 struct TFrmConsAdmCartaoCredito {};
 struct TFrmDadosAdm {};

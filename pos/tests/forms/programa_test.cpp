@@ -231,21 +231,40 @@ TEST_F(Programa_, ImpressoraDaEstacaoDemoSobreviveANovaPreparacao) {
 // A function not built yet says so and closes with Esc or its button.
 class Substituto : public ui::testing::UiTest {};
 
-TEST_F(Substituto, MenuFiscalDizQueNaoEstaDisponivelEFechaComEsc) {
+TEST_F(Substituto, ReabastecimentoDizQueNaoEstaDisponivelEFechaComEsc) {
     TFrmPadraoPafECf f;
     bool viu = false;
     OnNextModal([&](ui::Form& m) {
         auto& s = dynamic_cast<TFrmEmConstrucao&>(m);
         viu = true;
-        EXPECT_EQ(s.Caption(), "Menu Fiscal");
-        EXPECT_EQ(s.LMensagem->Caption(),
-                  "Menu Fiscal: esta função ainda não está disponível nesta versão (TFrmMenuFiscal).");
+        EXPECT_EQ(s.Caption(), "Reabastecimento do Frigobar");
+        EXPECT_EQ(s.LMensagem->Caption(), "Reabastecimento do Frigobar: esta função ainda não está disponível nesta "
+                                          "versão (TfrmReabastecimento).");
         EXPECT_EQ(s.BtnFechar->Caption(), "&Fechar");
         Focus(*s.BtnFechar);
         PressKey(ui::VK_ESCAPE);
         if (s.Showing()) {
             ADD_FAILURE() << "Esc left the stand-in open";
             s.Close();
+        }
+    });
+    f.PRO2->Click();
+    EXPECT_TRUE(viu);
+}
+
+// "Menu Fiscal" of the main form opens the fiscal menu itself.
+TEST_F(Substituto, MenuFiscalAbreOMenuEFechaComEsc) {
+    TFrmPadraoPafECf f;
+    bool viu = false;
+    OnNextModal([&](ui::Form& m) {
+        auto& menu = dynamic_cast<TFrmMenuFiscal&>(m);
+        viu = true;
+        EXPECT_EQ(menu.Caption(), "Menu Fiscal");
+        EXPECT_EQ(menu.btnRegistrosPafEcf->Caption(), "Registros do PAF-ECF");
+        PressKey(ui::VK_ESCAPE);
+        if (menu.Showing()) {
+            ADD_FAILURE() << "Esc left the fiscal menu open";
+            menu.Close();
         }
     });
     f.F000->Click();

@@ -1,0 +1,324 @@
+#include "pos/forms/dav_orcamento.h"
+
+#include "pos/forms/menu_fiscal.h"
+#include "pos/forms/shells.h"
+
+#include <common/dialog.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace util = platform::util;
+using platform::db::Query;
+using platform::db::TransactionScope;
+
+namespace {
+
+template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
+    auto* c = new T(owner);
+    c->SetParent(parent);
+    c->SetName(nome);
+    return c;
+}
+
+void Aviso(const std::string& t) { common::MensagemDialogo(t, "DAV [Orçamento]", "INFO"); }
+
+int Codigo(common::TEdit* e) {
+    const std::string t = util::Trim(e->Text());
+    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(t);
+}
+
+bool Existe(TDM& dm, const std::string& sql, int codigo) {
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL(sql);
+    q.Params(0).SetAsInteger(codigo);
+    q.Open();
+    const bool r = !q.Eof();
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
+}  // namespace
+
+TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
+    : TForm(owner), dm_(dm), ecf_(ecf) {
+    SetName("FrmDavOrcamento");
+    SetCaption("DAV [Orçamento]");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(640, 460);
+    auto rotulo = [this](const char* t, int x, int y, int w = 90) {
+        auto* l = new ui::Label(this);
+        l->SetParent(this);
+        l->SetCaption(t);
+        l->SetBounds(x, y, w, 18);
+        return l;
+    };
+    auto edit = [this](const char* nome, const char* valor, int x, int y, int w = 80) {
+        auto* e = Novo<common::TEdit>(this, this, nome);
+        e->SetBounds(x, y, w, 24);
+        e->SetText(valor);
+        return e;
+    };
+    rotulo("Cliente", 12, 10);
+    EdtCodCli = edit("EdtCodCli", "1", 12, 30);
+    rotulo("Vendedor", 104, 10);
+    EdtCodVend = edit("EdtCodVend", "1", 104, 30);
+    rotulo("Tipo Venda", 196, 10);
+    EdtCodTpv = edit("EdtCodTpv", "1", 196, 30);
+    BtnGravar = Novo<ui::Button>(this, this, "BtnGravar");
+    BtnGravar->SetCaption("&Gravar");
+    BtnGravar->SetBounds(288, 28, 100, 28);
+    BtnGravar->OnClick = [this](ui::Component&) { GravaCabecalho(); };
+    rotulo("Número", 400, 10);
+    EdtSequencia = rotulo("", 400, 32, 200);
+    EdtSequencia->SetName("EdtSequencia");
+    rotulo("Produto", 12, 66);
+    EdtCodPro = edit("EdtCodPro", "", 12, 86, 120);
+    rotulo("Quantidade", 144, 66);
+    EdtQuant = edit("EdtQuant", "1", 144, 86);
+    BtnInserir = Novo<ui::Button>(this, this, "BtnInserir");
+    BtnInserir->SetCaption("&Inserir");
+    BtnInserir->SetBounds(236, 84, 100, 28);
+    BtnInserir->OnClick = [this](ui::Component&) { InsereItem(); };
+    Grade = Novo<ui::StringGrid>(this, this, "Grade");
+    Grade->SetBounds(12, 122, 616, 250);
+    Grade->SetColCount(5);
+    Grade->SetRowCount(1);
+    Grade->SetFixedRows(1);
+    const char* cab[] = {"Item", "Descrição", "Qtd", "Valor", "Total"};
+    const int larg[] = {50, 300, 80, 80, 90};
+    for (int i = 0; i < 5; ++i) {
+        Grade->SetCells(i, 0, cab[i]);
+        Grade->SetColWidths(i, larg[i]);
+    }
+    rotulo("Total", 400, 384, 60);
+    LblTotal = rotulo("0,00", 470, 384, 150);
+    LblTotal->SetName("LblTotal");
+    BtnFechar = Novo<ui::Button>(this, this, "BtnFechar");
+    BtnFechar->SetCaption("F5 - &Fechar Orçamento");
+    BtnFechar->SetBounds(12, 380, 200, 28);
+    BtnFechar->OnClick = [this](ui::Component&) { FechaOrcamento(); };
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->SetSimpleText("ESC p/Sair   F5 Fecha o Orçamento   F10 Menu Fiscal");
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_F5) {
+            key = 0;
+            FechaOrcamento();
+        } else if (key == ui::VK_F10) {
+            key = 0;
+            if (!Aberto()) AbreShell<TFrmMenuFiscal>();
+        } else if (key == ui::VK_ESCAPE) {
+            key = 0;
+            if (Aberto()) Aviso("Orçamento Aberto");
+            else Close();
+        }
+    };
+    Criado();
+}
+
+bool TFrmDavOrcamento::GravaCabecalho() {
+    if (Aberto()) return true;
+    const int cli = Codigo(EdtCodCli), vend = Codigo(EdtCodVend), tpv = Codigo(EdtCodTpv);
+    try {
+        if (!cli || !Existe(dm_, "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C", cli)) {
+            Aviso("Cliente não cadastrado");
+            return false;
+        }
+        if (!vend || !Existe(dm_, "SELECT COD_VEND FROM VENDEDOR WHERE COD_VEND = :C", vend)) {
+            Aviso("Vendedor não cadastrado");
+            return false;
+        }
+        if (!tpv || !Existe(dm_, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", tpv)) {
+            Aviso("Tipo de venda não cadastrado");
+            return false;
+        }
+        auto o = std::make_unique<paf::TOrcamentoDAV>(dm_);
+        o->Abre(cli, vend, tpv, sys::Date());
+        orcamento_ = std::move(o);
+    } catch (const std::exception& e) {
+        common::MensagemDialogo("Erro ao Gravar o Orçamento\r" + std::string(e.what()), "DAV [Orçamento]", "ERRO");
+        return false;
+    }
+    EdtSequencia->SetCaption(paf::NumeroDAVOrcamento(orcamento_->Sequencia()));
+    Mostra();
+    return true;
+}
+
+bool TFrmDavOrcamento::InsereItem() {
+    if (!Aberto()) return false;
+    const int pro = Codigo(EdtCodPro);
+    Currency quant;
+    if (!Currency::TryFromString(util::Trim(EdtQuant->Text()), quant) || quant <= Currency()) {
+        Aviso("Quantidade inválida");
+        return false;
+    }
+    try {
+        Currency valor, prazo, promocao;
+        bool achou = false, aPrazo = false;
+        {
+            TransactionScope scope(dm_.IBTransaction());
+            Query q(dm_.IBDatabaseServer());
+            q.SetSQL("SELECT P.VALOR_PRO, P.PRECO_PRAZO_PRO, P.PROMOCAO_PRO, T.TABELA_PRECO_TPV FROM PRODUTO P LEFT "
+                     "JOIN TIPO_VENDA T ON (T.COD_TPV = :TPV) WHERE P.COD_PRO = :P");
+            q.ParamByName("P").SetAsInteger(pro);
+            q.ParamByName("TPV").SetAsInteger(Codigo(EdtCodTpv));
+            q.Open();
+            if (!q.Eof()) {
+                achou = true;
+                auto v = [&](const char* f) { return q.FieldByName(f).IsNull() ? Currency() : q.FieldByName(f).AsCurrency(); };
+                valor = v("VALOR_PRO");
+                prazo = v("PRECO_PRAZO_PRO");
+                promocao = v("PROMOCAO_PRO");
+                aPrazo = !q.FieldByName("TABELA_PRECO_TPV").IsNull() &&
+                         util::Trim(q.FieldByName("TABELA_PRECO_TPV").AsString()) == "P";
+            }
+            q.Close();
+            scope.Commit();
+        }
+        if (!achou) {
+            Aviso("Produto não Cadastrado");
+            return false;
+        }
+        // A product on promotion enters at its own price, marked; a term sale takes the term price.
+        if (aPrazo && prazo > Currency()) valor = prazo;
+        orcamento_->InsereItem(pro, quant, valor, Currency(), promocao > Currency());
+    } catch (const std::exception& e) {
+        common::MensagemDialogo("Erro ao Gravar o Item\r" + std::string(e.what()), "DAV [Orçamento]", "ERRO");
+        return false;
+    }
+    EdtCodPro->SetText("");
+    EdtQuant->SetText("1");
+    Mostra();
+    return true;
+}
+
+bool TFrmDavOrcamento::FechaOrcamento() {
+    if (!Aberto()) return false;
+    try {
+        orcamento_->Fecha(ecf_);
+    } catch (const std::exception& e) {
+        Aviso(e.what());
+        return false;
+    }
+    orcamento_.reset();
+    EdtSequencia->SetCaption("");
+    Mostra();
+    return true;
+}
+
+void TFrmDavOrcamento::Mostra() {
+    const std::vector<paf::TItemDAV> itens = orcamento_ ? orcamento_->Itens() : std::vector<paf::TItemDAV>{};
+    Grade->SetRowCount(static_cast<int>(itens.size()) + 1);
+    Currency total;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const auto& it = itens[i];
+        const int r = static_cast<int>(i) + 1;
+        Grade->SetCells(0, r, std::to_string(it.Ordem));
+        Grade->SetCells(1, r, it.Descricao);
+        Grade->SetCells(2, r, sys::FormatCurr(",0.000", it.Quantidade));
+        Grade->SetCells(3, r, sys::FormatCurr(",0.00", it.Valor));
+        Grade->SetCells(4, r, sys::FormatCurr(",0.00", it.Total()));
+        if (!it.Cancelado) total += it.Total();
+    }
+    LblTotal->SetCaption(sys::FormatCurr(",0.00", total));
+}
+
+TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
+    : TForm(owner), dm_(dm), ecf_(ecf) {
+    SetName("FrmConsOrcamento");
+    SetCaption("Consulta de Orçamento");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(620, 400);
+    Grade = Novo<ui::StringGrid>(this, this, "Grade");
+    Grade->SetBounds(12, 12, 596, 300);
+    Grade->SetColCount(4);
+    Grade->SetFixedRows(1);
+    const char* cab[] = {"Número", "Data", "Cliente", "Total"};
+    const int larg[] = {110, 100, 260, 100};
+    for (int i = 0; i < 4; ++i) {
+        Grade->SetCells(i, 0, cab[i]);
+        Grade->SetColWidths(i, larg[i]);
+    }
+    Button1 = Novo<ui::Button>(this, this, "Button1");
+    Button1->SetCaption("Imprimir DAV");
+    Button1->SetBounds(12, 324, 150, 30);
+    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
+    BtnSair = Novo<ui::Button>(this, this, "BtnSair");
+    BtnSair->SetCaption("&Sair");
+    BtnSair->SetBounds(174, 324, 110, 30);
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->SetSimpleText("ESC p/Sair");
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
+    Pesquisa();
+    Criado();
+}
+
+void TFrmConsOrcamento::Pesquisa() {
+    codigos_.clear();
+    std::vector<std::vector<std::string>> linhas;
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT O.CODIGO, O.SEQUENCIA_DAV, O.DATA, O.TOTAL, C.NOME_CLI FROM ORCAMENTO O LEFT JOIN CLIENTE C ON "
+                 "(C.COD_CLI = O.COD_CLI) WHERE O.STATUS = 0 AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO");
+        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            codigos_.push_back(q.FieldByName("CODIGO").AsInteger());
+            linhas.push_back({paf::NumeroDAVOrcamento(q.FieldByName("SEQUENCIA_DAV").AsInt64()),
+                              sys::FormatDateTime("dd/mm/yyyy", q.FieldByName("DATA").AsDateTime()),
+                              q.FieldByName("NOME_CLI").IsNull() ? "" : q.FieldByName("NOME_CLI").AsString(),
+                              sys::FormatCurr(",0.00", q.FieldByName("TOTAL").IsNull()
+                                                           ? Currency()
+                                                           : q.FieldByName("TOTAL").AsCurrency())});
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception& e) {
+        common::MensagemDialogo("Erro ao buscar os orçamentos\r" + std::string(e.what()), "Consulta de Orçamento",
+                                "ERRO");
+    }
+    Grade->SetRowCount(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t r = 0; r < linhas.size(); ++r)
+        for (int c = 0; c < 4; ++c) Grade->SetCells(c, static_cast<int>(r) + 1, linhas[r][static_cast<std::size_t>(c)]);
+    if (!linhas.empty()) Grade->SetRow(1);
+}
+
+int TFrmConsOrcamento::CodigoAtual() const {
+    const int r = Grade->Row() - 1;
+    return r >= 0 && r < static_cast<int>(codigos_.size()) ? codigos_[static_cast<std::size_t>(r)] : 0;
+}
+
+void TFrmConsOrcamento::Button1Click() {
+    const int codigo = CodigoAtual();
+    if (codigo == 0) return;
+    if (dm_.config.ParametroConf1) {
+        AbreEmConstrucao("RelatorioDAV", "DAV em impressora não fiscal");
+        return;
+    }
+    try {
+        if (ecf_ && paf::ImprimeDAVFiscal(dm_, *ecf_, codigo)) Pesquisa();
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "Consulta de Orçamento", "ERRO");
+    }
+}
+
+}  // namespace pos

@@ -1,0 +1,353 @@
+#include "pos/forms/leituras_mf.h"
+
+#include "pos/forms/menu_fiscal.h"
+#include "pos/forms/shells.h"
+
+#include <common/dialog.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+#include <stdexcept>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+namespace {
+
+template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
+    auto* c = new T(owner);
+    c->SetParent(parent);
+    c->SetName(nome);
+    return c;
+}
+
+ui::Button* Botao(ui::Form* f, const char* nome, const char* caption, int x, int y, int w = 110) {
+    auto* b = Novo<ui::Button>(f, f, nome);
+    b->SetCaption(caption);
+    b->SetBounds(x, y, w, 30);
+    return b;
+}
+
+ui::Label* Rotulo(ui::Component* owner, ui::Control* pai, const char* caption, int x, int y, int w = 120) {
+    auto* l = new ui::Label(owner);
+    l->SetParent(pai);
+    l->SetCaption(caption);
+    l->SetBounds(x, y, w, 18);
+    return l;
+}
+
+void SoDigitos(ui::Control& c) {
+    c.OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
+    };
+}
+
+void EscFecha(ui::Form& f) {
+    f.SetKeyPreview(true);
+    f.OnKeyDown = [&f](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            f.Close();
+        }
+    };
+}
+
+TFiscalECF* Ecf() { return MenuFiscal().ecf; }
+bool ComImpressora() { return Ecf() && !Ecf()->SemImpressora(); }
+
+void Mostra(const std::string& texto) { common::MensagemDialogo(texto, "MVPDV - Aviso", "INFO"); }
+
+// A whole number typed in a counter field.
+bool Inteiro(const std::string& texto, int& valor) {
+    const std::string t = util::Trim(texto);
+    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+    valor = std::stoi(t);
+    return true;
+}
+
+// The reading forms' mode, kept while the program runs (dates first).
+bool& ModoCRZ() {
+    static bool crz = false;
+    return crz;
+}
+
+void Periodo(ui::Form* f, ui::GroupBox*& gb, ui::DateTimePicker*& ini, ui::DateTimePicker*& fin) {
+    gb = Novo<ui::GroupBox>(f, f, "GBData");
+    gb->SetBounds(12, 64, 336, 64);
+    ini = Novo<ui::DateTimePicker>(f, gb, "EdtDataIni");
+    ini->SetBounds(12, 26, 130, 24);
+    Rotulo(f, gb, "A", 154, 30, 16);
+    fin = Novo<ui::DateTimePicker>(f, gb, "EdtDataFin");
+    fin->SetBounds(180, 26, 130, 24);
+}
+
+void Contadores(ui::Form* f, ui::GroupBox*& gb, common::TEdit*& ini, common::TEdit*& fin, const char* nomeIni,
+                const char* nomeFin, const char* rotuloIni, const char* rotuloFin) {
+    gb = Novo<ui::GroupBox>(f, f, "GBCRZ");
+    gb->SetBounds(12, 64, 336, 64);
+    Rotulo(f, gb, rotuloIni, 12, 8);
+    ini = Novo<common::TEdit>(f, gb, nomeIni);
+    ini->SetBounds(12, 28, 130, 24);
+    Rotulo(f, gb, rotuloFin, 180, 8);
+    fin = Novo<common::TEdit>(f, gb, nomeFin);
+    fin->SetBounds(180, 28, 130, 24);
+    SoDigitos(*ini);
+    SoDigitos(*fin);
+}
+
+}  // namespace
+
+// ---- TFrmLMF ----
+
+TFrmLMF::TFrmLMF(ui::Component* owner) : TForm(owner) {
+    SetName("FrmLMF");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(360, 210);
+    RdgPeriodo = Novo<ui::RadioButton>(this, this, "RdgPeriodo");
+    RdgPeriodo->SetCaption("&Período de data");
+    RdgPeriodo->SetBounds(12, 8, 150, 20);
+    RdgCRZ = Novo<ui::RadioButton>(this, this, "RdgCRZ");
+    RdgCRZ->SetCaption("Intervalo CR&Z");
+    RdgCRZ->SetBounds(180, 8, 150, 20);
+    LabelTitulo = Rotulo(this, this, "", 12, 38, 336);
+    Periodo(this, GBData, EdtDataIni, EdtDataFin);
+    Contadores(this, GBCRZ, EdtCRZInicial, EdtCRZFinal, "EdtCRZInicial", "EdtCRZFinal", "CRZ Inicial", "CRZ Final");
+    BtnImprimir = Botao(this, "BtnImprimir", "&Imprimir", 12, 140, 160);
+    BtnGravarEspelho = Botao(this, "BtnGravarEspelho", "&Gravar Espelho", 188, 140, 160);
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->AddPanel(100, "ESC p/sair");
+    StatusBar1->AddPanel(260, "");
+    RdgPeriodo->OnClick = [this](ui::Component&) {
+        if (RdgPeriodo->Checked()) RdgPeriodoClick();
+    };
+    RdgCRZ->OnClick = [this](ui::Component&) {
+        if (RdgCRZ->Checked()) RdgCRZClick();
+    };
+    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
+    BtnGravarEspelho->OnClick = [this](ui::Component&) { BtnGravarEspelhoClick(); };
+    EscFecha(*this);
+    if (ModoCRZ()) RdgCRZ->SetChecked(true);
+    else RdgPeriodo->SetChecked(true);
+    Criado();
+}
+
+void TFrmLMF::RdgPeriodoClick() {
+    ModoCRZ() = false;
+    GBCRZ->SetVisible(false);
+    GBData->SetVisible(true);
+    LabelTitulo->SetCaption("Período de Data");
+    EdtDataIni->SetDate(sys::Date());
+    EdtDataFin->SetDate(sys::Date());
+}
+
+void TFrmLMF::RdgCRZClick() {
+    ModoCRZ() = true;
+    GBData->SetVisible(false);
+    GBCRZ->SetVisible(true);
+    LabelTitulo->SetCaption("Intervalo de CRZ");
+    EdtCRZInicial->SetText("");
+    EdtCRZFinal->SetText("");
+}
+
+bool TFrmLMF::Reducoes(int& inicial, int& final) {
+    if (!Inteiro(EdtCRZInicial->Text(), inicial) || !Inteiro(EdtCRZFinal->Text(), final)) {
+        Mostra("Verifique as Reduções digitadas");
+        EdtCRZInicial->SetFocus();
+        return false;
+    }
+    if (final < inicial) {
+        Mostra("A Redução Final esta menor que Redução Inicial");
+        EdtCRZInicial->SetFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFrmLMF::BtnImprimirClick() {
+    if (!ComImpressora()) return;
+    const bool completa = Tag() == 0;
+    if (!ModoCRZ()) {
+        Ecf()->LeituraMemoriaFiscalDataECF(completa, EdtDataIni->Date(), EdtDataFin->Date());
+        return;
+    }
+    int i = 0, f = 0;
+    if (Reducoes(i, f)) Ecf()->LeituraMemoriaFiscalReducaoECF(i, f, completa);
+}
+
+void TFrmLMF::BtnGravarEspelhoClick() {
+    StatusBar1->SetPanelText(1, "Aguarde...");
+    if (!Ecf()) return;
+    const bool completa = Tag() == 0;
+    if (!ModoCRZ()) {
+        Ecf()->EspelhoMemoriaFiscalDataECF(completa, EdtDataIni->Date(), EdtDataFin->Date());
+    } else {
+        int i = 0, f = 0;
+        if (!Reducoes(i, f)) return;
+        Ecf()->EspelhoMemoriaFiscalReducaoECF(i, f, completa);
+    }
+    StatusBar1->SetPanelText(1, "");
+}
+
+// ---- TFrmEspelhoMFD ----
+
+TFrmEspelhoMFD::TFrmEspelhoMFD(ui::Component* owner) : TForm(owner) {
+    SetName("FrmEspelhoMFD");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(360, 210);
+    RdgPeriodo = Novo<ui::RadioButton>(this, this, "RdgPeriodo");
+    RdgPeriodo->SetCaption("&Período de data");
+    RdgPeriodo->SetBounds(12, 8, 150, 20);
+    RdgCRZ = Novo<ui::RadioButton>(this, this, "RdgCRZ");
+    RdgCRZ->SetCaption("Intervalo COO");
+    RdgCRZ->SetBounds(180, 8, 150, 20);
+    LabelTitulo = Rotulo(this, this, "", 12, 38, 336);
+    Periodo(this, GBData, EdtDataIni, EdtDataFin);
+    Contadores(this, GBCRZ, EdtCOOInicial, EdtCOOFinal, "EdtCOOInicial", "EdtCOOFinal", "COO Inicial", "COO Final");
+    BtnGravarEspelho = Botao(this, "BtnGravarEspelho", "&Gravar Arquivo", 12, 140, 160);
+    BtnSair = Botao(this, "BtnSair", "&Sair", 188, 140, 160);
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->AddPanel(100, "ESC p/sair");
+    StatusBar1->AddPanel(260, "");
+    RdgPeriodo->OnClick = [this](ui::Component&) {
+        if (RdgPeriodo->Checked()) RdgPeriodoClick();
+    };
+    RdgCRZ->OnClick = [this](ui::Component&) {
+        if (RdgCRZ->Checked()) RdgCRZClick();
+    };
+    BtnGravarEspelho->OnClick = [this](ui::Component&) { BtnGravarEspelhoClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    EscFecha(*this);
+    RdgPeriodo->SetChecked(true);
+    RdgPeriodoClick();
+    Criado();
+}
+
+void TFrmEspelhoMFD::RdgPeriodoClick() {
+    GBCRZ->SetVisible(false);
+    GBData->SetVisible(true);
+    LabelTitulo->SetCaption("Período de Data");
+    EdtDataIni->SetDate(sys::Date());
+    EdtDataFin->SetDate(sys::Date());
+}
+
+void TFrmEspelhoMFD::RdgCRZClick() {
+    GBData->SetVisible(false);
+    GBCRZ->SetVisible(true);
+    LabelTitulo->SetCaption("Intervalo de COO");
+    EdtCOOInicial->SetText("");
+    EdtCOOFinal->SetText("");
+}
+
+void TFrmEspelhoMFD::BtnGravarEspelhoClick() {
+    if (!ComImpressora()) return;
+    StatusBar1->SetPanelText(1, "Aguarde...");
+    try {
+        if (MenuFiscal().dm && MenuFiscal().dm->sessao.EcfMFD) GravaArquivoMFD();
+        else Mostra(kMsgFuncaoNaoSuportada);
+    } catch (const std::exception& e) {
+        StatusBar1->SetPanelText(1, "");
+        common::MensagemDialogo(e.what(), "Arquivo MFD", "ERRO");
+        return;
+    }
+    StatusBar1->SetPanelText(1, "");
+    Mostra("Processo Concluído");
+}
+
+std::string TFrmEspelhoMFD::GravaArquivoMFD() {
+    TFiscalECF& ecf = *Ecf();
+    const std::string arquivo = ecf.PastaPAF() + "MFD_DATA.txt";
+    if (RdgPeriodo->Checked()) {
+        ecf.ECF().PafMF_MFD_Cotepe1704(EdtDataIni->Date(), EdtDataFin->Date(), arquivo);
+    } else {
+        int i = 0, f = 0;
+        if (!Inteiro(EdtCOOInicial->Text(), i) || !Inteiro(EdtCOOFinal->Text(), f))
+            throw std::invalid_argument("Verifique os COO digitados");
+        ecf.ECF().PafMF_MFD_Cotepe1704(i, f, arquivo);
+    }
+    Mostra("Arquivo gravado em : \r" + arquivo);
+    ecf.AssinaturaDigital(arquivo);
+    return arquivo;
+}
+
+// ---- TFrmLMFRed / TFrmLMFData ----
+
+TFrmLMFRed::TFrmLMFRed(ui::Component* owner) : TForm(owner) {
+    SetName("FrmLMFRed");
+    SetCaption("Leitura de MF por Redução");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(380, 140);
+    Rotulo(this, this, "Red.Inicial", 12, 10);
+    EdtRedIni = Novo<common::TEdit>(this, this, "EdtRedIni");
+    EdtRedIni->SetBounds(12, 30, 120, 24);
+    Rotulo(this, this, "Red.Final", 150, 10);
+    EdtRedFin = Novo<common::TEdit>(this, this, "EdtRedFin");
+    EdtRedFin->SetBounds(150, 30, 120, 24);
+    BtnOk = Botao(this, "BtnOk", "&OK", 12, 70);
+    BtnCancelar = Botao(this, "BtnCancelar", "&Sair", 134, 70);
+    BtnMenuFiscal = Botao(this, "BtnMenuFiscal", "&Menu Fiscal", 256, 70);
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->SetSimpleText("ESC p/sair");
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
+    BtnMenuFiscal->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
+    EscFecha(*this);
+    Criado();
+}
+
+void TFrmLMFRed::BtnOkClick() {
+    if (util::Trim(EdtRedIni->Text()).empty() || util::Trim(EdtRedFin->Text()).empty()) {
+        Mostra("Digite a Redução Inicial e a Final");
+        EdtRedIni->SetFocus();
+        return;
+    }
+    int i = 0, f = 0;
+    if (!Inteiro(EdtRedIni->Text(), i) || !Inteiro(EdtRedFin->Text(), f)) {
+        Mostra("Verifique as Reduções digitadas");
+        EdtRedIni->SetFocus();
+        return;
+    }
+    if (f < i) {
+        Mostra("A redução final não pode ser menor que a inicial");
+        return;
+    }
+    if (Ecf()) Ecf()->LeituraMemoriaFiscalReducaoECF(i, f, true);
+}
+
+TFrmLMFData::TFrmLMFData(ui::Component* owner) : TForm(owner) {
+    SetName("FrmLMFData");
+    SetCaption("Leitura MF por Data");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(380, 140);
+    Rotulo(this, this, "Data Inicial", 12, 10);
+    EdtDataIni = Novo<ui::DateTimePicker>(this, this, "EdtDataIni");
+    EdtDataIni->SetBounds(12, 30, 130, 24);
+    Rotulo(this, this, "Data Final", 150, 10);
+    EdtDataFin = Novo<ui::DateTimePicker>(this, this, "EdtDataFin");
+    EdtDataFin->SetBounds(150, 30, 130, 24);
+    EdtDataIni->SetDate(sys::Date());
+    EdtDataFin->SetDate(sys::Date());
+    BtnOk = Botao(this, "BtnOk", "&OK", 12, 70);
+    BtnCancelar = Botao(this, "BtnCancelar", "&Sair", 134, 70);
+    BtnMenuFiscal = Botao(this, "BtnMenuFiscal", "&Menu Fiscal", 256, 70);
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->SetSimpleText("ESC p/sair");
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
+    BtnMenuFiscal->OnClick = [](ui::Component&) { AbreShell<TFrmMenuFiscal>(); };
+    EscFecha(*this);
+    Criado();
+}
+
+void TFrmLMFData::BtnOkClick() {
+    if (EdtDataIni->Date() > EdtDataFin->Date()) {
+        Mostra("A data final não pode ser menor que a data inicial");
+        return;
+    }
+    if (Ecf()) Ecf()->LeituraMemoriaFiscalDataECF(true, EdtDataIni->Date(), EdtDataFin->Date());
+}
+
+}  // namespace pos

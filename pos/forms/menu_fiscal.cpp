@@ -1,0 +1,371 @@
+#include "pos/forms/menu_fiscal.h"
+
+#include "pos/forms/shells.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/paf/configuracao.h"
+#include "pos/paf/menu_fiscal.h"
+#include "pos/paf/vendas_periodo.h"
+
+#include <common/dialog.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/application.h>
+
+#include <stdexcept>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+
+AmbienteMenuFiscal& MenuFiscal() {
+    static AmbienteMenuFiscal a;
+    return a;
+}
+
+namespace {
+
+template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
+    auto* c = new T(owner);
+    c->SetParent(parent);
+    c->SetName(nome);
+    return c;
+}
+
+TDM& Dm() {
+    if (!MenuFiscal().dm) throw std::logic_error("Menu Fiscal sem o módulo de dados");
+    return *MenuFiscal().dm;
+}
+TFiscalECF& Ecf() {
+    if (!MenuFiscal().ecf) throw std::logic_error("Menu Fiscal sem a impressora fiscal");
+    return *MenuFiscal().ecf;
+}
+bool SemImpressora() { return !MenuFiscal().ecf || MenuFiscal().ecf->SemImpressora(); }
+
+// The progress window of the long functions, shown while they run.
+class Status {
+public:
+    explicit Status(const std::string& texto) {
+        f_.pnl1->SetCaption(texto);
+        f_.Show();
+        f_.BringToFront();
+        ui::Application::ProcessMessages();
+    }
+    void Passo(const std::string& texto) {
+        f_.pnl1->SetCaption(texto);
+        ui::Application::ProcessMessages();
+    }
+    ~Status() { f_.Close(); }
+
+private:
+    TfrmStatusGerando f_;
+};
+
+}  // namespace
+
+TFrmMenuFiscal::TFrmMenuFiscal(ui::Component* owner) : TForm(owner) {
+    SetName("FrmMenuFiscal");
+    SetCaption("Menu Fiscal");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(300, 11 * 40 + 16 + 24);
+    Panel1 = Novo<ui::Panel>(this, this, "Panel1");
+    Panel1->SetBounds(0, 0, 300, 11 * 40 + 16);
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->SetSimpleText("ESC p/Sair");
+    int y = 8;
+    auto botao = [&](const char* nome, const char* caption, std::function<void()> acao) {
+        auto* b = Novo<ui::Button>(this, Panel1, nome);
+        b->SetCaption(caption);
+        b->SetBounds(12, y, 276, 34);
+        y += 40;
+        b->OnClick = [this, acao](ui::Component&) { Executa(acao); };
+        return b;
+    };
+    BtnLX = botao("BtnLX", "LX", [] {
+        if (SemImpressora()) return;
+        Ecf().LeituraXECF();
+    });
+    auto lmf = [this](int tag, const char* caption) {
+        TFrmLMF f(this);
+        f.SetTag(tag);
+        f.SetCaption(caption);
+        f.ShowModal();
+    };
+    BtnLMFC = botao("BtnLMFC", "LMFC", [lmf] { lmf(0, "Leitura de Memória Fiscal Completa (LMFC)"); });
+    BtnLMFS = botao("BtnLMFS", "LMFS", [lmf] { lmf(1, "Leitura de Memória Fiscal Simplificaca (LMFS)"); });
+    BtnEspelhoMFD = botao("BtnEspelhoMFD", "Arq. MF", [] {
+        if (SemImpressora()) return;
+        Status s("Gerando Arq MF");
+        paf::GeraArquivoMF(Ecf());
+        const std::string pasta = Dm().config.PastaPAF;
+        common::MensagemDialogo("Arquivo Gerado em : \r" + pasta + "ArqMF.txt\r" + pasta + "ArqMF.bin", "Menu Fiscal",
+                                "INFO");
+    });
+    BtnArquivoMFD = botao("BtnArquivoMFD", "Arq. MFD", [this] {
+        TFrmEspelhoMFD f(this);
+        f.SetTag(1);
+        f.SetCaption("Arquivo MFD");
+        f.ShowModal();
+    });
+    BtnIdentificacao = botao("BtnIdentificacao", "Identificação PAF-ECF", [] {
+        if (SemImpressora()) return;
+        Ecf().ECF().PafMF_RelIdentificacaoPafECF(nullptr, 0);
+    });
+    BtnVendasPeriodo = botao("BtnVendasPeriodo", "Vendas do Período", [this] {
+        TFrmVendasPeriodo v(this);
+        v.ShowModal();
+    });
+    BtnTransfMesa = botao("BtnTransfMesa", "Transf. Mesas", [] {
+        if (SemImpressora()) return;
+        paf::ImprimeTransferenciaMesas(Dm(), Ecf());
+    });
+    BtnProducao = botao("BtnProducao", "Tab.Índice Técnico Produção", [] { paf::GeraTabelaProducao(Dm(), Ecf()); });
+    btnParametros = botao("btnParametros", "Parametros de Configuração", [] {
+        if (SemImpressora()) return;
+        paf::ImprimeConfiguracaoPAF(Ecf());
+    });
+    btnRegistrosPafEcf = botao("btnRegistrosPafEcf", "Registros do PAF-ECF", [this] {
+        TfrmRegistrosDoPafEcf r(this);
+        r.ShowModal();
+    });
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
+    Criado();
+}
+
+void TFrmMenuFiscal::Executa(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "Menu Fiscal", "ERRO");
+    }
+}
+
+// ---- sales of the period ----
+
+TFrmVendasPeriodo::TFrmVendasPeriodo(ui::Component* owner) : TForm(owner) {
+    SetName("FrmVendasPeriodo");
+    SetCaption("Vendas por Período");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(360, 200);
+    GroupBox1 = Novo<ui::GroupBox>(this, this, "GroupBox1");
+    GroupBox1->SetCaption("Período");
+    GroupBox1->SetBounds(8, 8, 344, 60);
+    EdtDataIni = Novo<ui::DateTimePicker>(this, GroupBox1, "EdtDataIni");
+    EdtDataIni->SetBounds(12, 24, 130, 24);
+    auto* a = Novo<ui::Label>(this, GroupBox1, "Label1");
+    a->SetCaption("A");
+    a->SetBounds(154, 28, 16, 20);
+    EdtDataFin = Novo<ui::DateTimePicker>(this, GroupBox1, "EdtDataFin");
+    EdtDataFin->SetBounds(180, 24, 130, 24);
+    EdtDataIni->SetDate(sys::Date());
+    EdtDataFin->SetDate(sys::Date());
+    RadioGroup1 = Novo<ui::RadioGroup>(this, this, "RadioGroup1");
+    RadioGroup1->SetBounds(8, 76, 344, 50);
+    RadioGroup1->SetColumns(2);
+    RadioGroup1->Items().Add("Sintegra");
+    RadioGroup1->Items().Add("EFD");
+    RadioGroup1->SetItemIndex(0);
+    BtnOK = Novo<ui::Button>(this, this, "BtnOK");
+    BtnOK->SetCaption("&OK");
+    BtnOK->SetBounds(100, 136, 110, 30);
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnSair = Novo<ui::Button>(this, this, "BtnSair");
+    BtnSair->SetCaption("&Sair");
+    BtnSair->SetBounds(222, 136, 110, 30);
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->SetSimpleText("ESC p/Sair");
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
+    Criado();
+}
+
+void TFrmVendasPeriodo::BtnOKClick() {
+    if (RadioGroup1->ItemIndex() == 1) {
+        AbreEmConstrucao("TOrviSPEDFiscal", "EFD ICMS/IPI");
+        return;
+    }
+    try {
+        if (EdtDataIni->Date() > EdtDataFin->Date()) {
+            common::MensagemDialogo("A data final não pode ser menor que a data inicial", "MVPDV - Vendas do Período",
+                                    "INFO");
+            EdtDataFin->SetFocus();
+            return;
+        }
+        Status s("Gerando arquivo Sintegra");
+        paf::GeraSintegra(Dm(), Ecf(), EdtDataIni->Date(), EdtDataFin->Date());
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "MVPDV - Vendas do Período", "ERRO");
+    }
+}
+
+// ---- registers file ----
+
+TfrmRegistrosDoPafEcf::TfrmRegistrosDoPafEcf(ui::Component* owner) : TForm(owner) {
+    SetName("frmRegistrosDoPafEcf");
+    SetCaption("Registros do PAF-ECF");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(520, 400);
+    GroupBox1 = Novo<ui::GroupBox>(this, this, "GroupBox1");
+    GroupBox1->SetCaption("Período");
+    GroupBox1->SetBounds(8, 8, 504, 60);
+    EdtDataIni = Novo<ui::DateTimePicker>(this, GroupBox1, "EdtDataIni");
+    EdtDataIni->SetBounds(16, 24, 130, 24);
+    Label1 = Novo<ui::Label>(this, GroupBox1, "Label1");
+    Label1->SetCaption("A");
+    Label1->SetBounds(158, 28, 16, 20);
+    EdtDataFin = Novo<ui::DateTimePicker>(this, GroupBox1, "EdtDataFin");
+    EdtDataFin->SetBounds(180, 24, 130, 24);
+    EdtDataIni->SetDate(sys::Date());
+    EdtDataFin->SetDate(sys::Date());
+
+    PageControl1 = Novo<ui::PageControl>(this, this, "PageControl1");
+    PageControl1->SetBounds(8, 76, 504, 290);
+    auto* total = new ui::TabSheet(*PageControl1);
+    total->SetCaption(" Estoque Total ");
+    auto* parcial = new ui::TabSheet(*PageControl1);
+    parcial->SetCaption(" Estoque Parcial ");
+    BtnGeraArquivo = Novo<ui::Button>(this, total, "BtnGeraArquivo");
+    BtnGeraArquivo->SetCaption("&Gerar Arquivo");
+    BtnGeraArquivo->SetBounds(170, 90, 150, 34);
+    BtnGeraArquivo->OnClick = [this](ui::Component&) { BtnGeraArquivoClick(); };
+    ProgressBar1 = Novo<ui::ProgressBar>(this, total, "ProgressBar1");
+    ProgressBar1->SetBounds(16, 200, 464, 20);
+    DBGrid1 = Novo<ui::StringGrid>(this, parcial, "DBGrid1");
+    DBGrid1->SetBounds(8, 8, 480, 170);
+    DBGrid1->SetColCount(2);
+    DBGrid1->SetRowCount(1);
+    DBGrid1->SetFixedRows(1);
+    DBGrid1->SetCells(0, 0, " Código ");
+    DBGrid1->SetCells(1, 0, " Descrição ");
+    DBGrid1->SetColWidths(0, 130);
+    DBGrid1->SetColWidths(1, 330);
+    Button1 = Novo<ui::Button>(this, parcial, "Button1");
+    Button1->SetCaption("Adicionar");
+    Button1->SetBounds(8, 186, 110, 30);
+    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
+    Button2 = Novo<ui::Button>(this, parcial, "Button2");
+    Button2->SetCaption("Deletar");
+    Button2->SetBounds(126, 186, 110, 30);
+    Button2->OnClick = [this](ui::Component&) { Button2Click(); };
+    Button3 = Novo<ui::Button>(this, parcial, "Button3");
+    Button3->SetCaption("&Gerar Arquivo");
+    Button3->SetBounds(338, 186, 150, 30);
+    Button3->OnClick = [this](ui::Component&) { Button3Click(); };
+    ProgressBar2 = Novo<ui::ProgressBar>(this, parcial, "ProgressBar2");
+    ProgressBar2->SetBounds(8, 226, 480, 20);
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
+    StatusBar1->AddPanel(100, "ESC p/sair");
+    StatusBar1->AddPanel(400, "");
+
+    // The program's product lookup, in its code-and-name mode (no stock check).
+    ConsultaProduto = [](TfrmRegistrosDoPafEcf& f) {
+        TFrmConsProd c(&f, Dm());
+        c.SetTag(2);
+        int codigo = 0;
+        std::string nome;
+        c.AoEscolherCodigo = [&](int cod, const std::string& n) {
+            codigo = cod;
+            nome = n;
+        };
+        c.ShowModal();
+        if (codigo == 0) return;
+        f.COD_P = codigo;
+        f.DescricaoParcial = nome;
+        f.COD_PROParcial = Dm().RetornaStringTabela("CODIGO_BARRA_PRO", "PRODUTO", "COD_PRO", codigo);
+        if (f.COD_PROParcial.empty()) f.COD_PROParcial = std::to_string(codigo);
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
+    Criado();
+}
+
+void TfrmRegistrosDoPafEcf::Gera(const std::string& parcial) {
+    try {
+        if (!MenuFiscal().registros) throw std::logic_error("Registros do PAF-ECF sem o módulo de registros");
+        TDM& dm = Dm();
+        TFiscalECF& ecf = Ecf();
+        paf::TMovimentoPAF m(dm, *MenuFiscal().registros, ecf.ECF().AAC(), ecf.ECF().EAD());
+        m.Identidade = paf::LeIdentidadePAF(dm.Pasta);
+        Status s("Gerando Registros do PAF-ECF");
+        m.Progresso = [&](const std::string& p) {
+            s.Passo(p);
+            StatusBar1->SetPanelText(1, p);
+        };
+        const std::string arquivo =
+            m.GeraMovimento(dm.sessao.CodCaixa, EdtDataIni->Date(), EdtDataFin->Date(), parcial, 0);
+        StatusBar1->SetPanelText(1, arquivo.empty() ? "" : arquivo);
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "Registros do PAF-ECF", "ERRO");
+    }
+}
+
+void TfrmRegistrosDoPafEcf::BtnGeraArquivoClick() { Gera(""); }
+
+void TfrmRegistrosDoPafEcf::Button1Click() {
+    COD_PROParcial.clear();
+    if (ConsultaProduto) ConsultaProduto(*this);
+    if (COD_PROParcial.empty()) return;
+    AdicionaParcial();
+}
+
+bool TfrmRegistrosDoPafEcf::AdicionaParcial() {
+    for (const Item& i : parcial_)
+        if (i.barra == COD_PROParcial) return false;
+    parcial_.push_back({COD_PROParcial, DescricaoParcial, COD_P});
+    MostraParcial();
+    return true;
+}
+
+void TfrmRegistrosDoPafEcf::Button2Click() {
+    const int r = DBGrid1->Row() - 1;
+    if (r < 0 || r >= static_cast<int>(parcial_.size()) || parcial_[static_cast<std::size_t>(r)].barra.empty()) return;
+    parcial_.erase(parcial_.begin() + r);
+    MostraParcial();
+}
+
+std::string TfrmRegistrosDoPafEcf::ListaParcial() const {
+    std::string l;
+    for (const Item& i : parcial_) l += (l.empty() ? "" : ",") + std::to_string(i.codigo);
+    return l;
+}
+
+void TfrmRegistrosDoPafEcf::Button3Click() {
+    if (parcial_.empty()) {
+        common::MensagemDialogo("Você precisa selecionar ao menos um produto!", "Registros do PAF-ECF", "INFO");
+        return;
+    }
+    Gera(ListaParcial());
+}
+
+void TfrmRegistrosDoPafEcf::MostraParcial() {
+    DBGrid1->SetRowCount(static_cast<int>(parcial_.size()) + 1);
+    for (std::size_t i = 0; i < parcial_.size(); ++i) {
+        DBGrid1->SetCells(0, static_cast<int>(i) + 1, parcial_[i].barra);
+        DBGrid1->SetCells(1, static_cast<int>(i) + 1, parcial_[i].descricao);
+    }
+}
+
+}  // namespace pos

@@ -1,0 +1,313 @@
+#include "pos/paf/dav.h"
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include <stdexcept>
+
+namespace pos::paf {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+using platform::db::Query;
+using platform::db::TransactionScope;
+
+namespace {
+
+// Left-padding that keeps a longer text whole.
+std::string Esq(const std::string& t, std::size_t n, char c = ' ') {
+    const std::size_t len = util::Length(t);
+    return len >= n ? t : std::string(n - len, c) + t;
+}
+std::string Dir(const std::string& t, std::size_t n) {
+    const std::size_t len = util::Length(t);
+    return len >= n ? t : t + std::string(n - len, ' ');
+}
+std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
+
+}  // namespace
+
+std::string NumeroDAVOrcamento(std::int64_t sequencia) { return Esq(std::to_string(sequencia), 10, '0'); }
+
+std::vector<std::string> LinhasOrcamentoECF(const TCabecalhoDAV& c, const std::vector<TItemDAV>& itens) {
+    const std::string regua(48, '-');
+    std::vector<std::string> l{"   DOCUMENTO AUXILIAR DE VENDA - ORÇAMENTO",
+                               " ",
+                               "Número..: " + c.Sequencia,
+                               "Vendedor: " + util::Trim(c.Vendedor),
+                               "Cliente.: " + util::Trim(c.Cliente),
+                               "CNPJ/CFP: " + util::Trim(c.CnpjCliente),
+                               "Forma...: " + util::Trim(c.Forma),
+                               regua,
+                               "Item       Descrição       Qtd    Valor    Total",
+                               regua};
+    Currency total;
+    for (const TItemDAV& i : itens) {
+        l.push_back(Esq(std::to_string(i.Ordem), 3, '0') + " " + Dir(util::LeftStr(i.Descricao, 18), 18) +
+                    Esq(sys::FormatCurr(",0.000", i.Quantidade), 7) + Esq(Dinheiro(i.Valor), 9) +
+                    Esq(Dinheiro((i.Quantidade * i.Valor).RoundHalfEven(2)), 10));
+        if (i.Desconto > Currency()) l.push_back(Esq("DESCONTO", 30) + Esq(Dinheiro(i.Desconto), 18));
+        if (i.Cancelado)
+            l.push_back(Esq("CANCELADO ITEM " + Esq(std::to_string(i.Ordem), 3, '0'), 30) +
+                        Esq("-" + Dinheiro(i.Total()), 18));
+        else total += i.Total();
+    }
+    l.insert(l.end(), {regua, Esq("TOTAL: ", 39) + Esq(Dinheiro(total), 9), " ", "NÃO É VÁLIDO COMO RECIBO",
+                       "E COMO GARANTIA DE MERCADORIA ", "NÃO COMPROVA PAGAMENTO", " ",
+                       "----É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO----"});
+    return l;
+}
+
+bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo) {
+    if (ecf.SemImpressora()) return false;
+    struct Item {
+        std::string codigo, descricao, unidade;
+        double quant, valor, desconto;
+        bool cancelado;
+    };
+    std::vector<Item> itens;
+    platform::sys::TDateTime data = 0;
+    std::int64_t sequencia = 0;
+    std::string vendedor, documento, cliente, endereco;
+    {
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL("SELECT O.DATA, O.SEQUENCIA_DAV, V.NOME_VEND, C.NOME_CLI, C.CNPJ_CLI, C.ENDRES_CLI FROM ORCAMENTO O "
+                 "LEFT JOIN VENDEDOR V ON (V.COD_VEND = O.COD_VEND) LEFT JOIN CLIENTE C ON (C.COD_CLI = O.COD_CLI) "
+                 "WHERE O.CODIGO = :C AND O.COD_EMP = :E AND O.STATUS = 0");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("E").SetAsInteger(dm.sessao.CodEmp);
+        q.Open();
+        const bool achou = !q.Eof();
+        auto t = [&](const char* f) { return q.FieldByName(f).IsNull() ? std::string() : q.FieldByName(f).AsString(); };
+        if (achou) {
+            data = q.FieldByName("DATA").AsDateTime();
+            sequencia = q.FieldByName("SEQUENCIA_DAV").AsInt64();
+            vendedor = t("NOME_VEND");
+            cliente = t("NOME_CLI");
+            documento = util::Trim(t("CNPJ_CLI"));
+            endereco = t("ENDRES_CLI");
+        }
+        q.Close();
+        if (!achou) {
+            scope.Commit();
+            return false;
+        }
+        q.SetSQL("SELECT I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.CODIGO_BARRA_PRO, P.DESC_CUPOM, U.DESCRICAO FROM "
+                 "ITENS_ORCAMENTO I INNER JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) LEFT JOIN UNIDADE_MEDIDA U ON "
+                 "(U.CODIGO = P.CODIGO_UNIDADE_SAIDA) WHERE I.CODIGO = :C ORDER BY I.ORDEM");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            itens.push_back({t("CODIGO_BARRA_PRO"), t("DESC_CUPOM"), t("DESCRICAO"), q.FieldByName("QUANT").AsFloat(),
+                             q.FieldByName("VALOR").AsFloat(),
+                             q.FieldByName("DESCONTO").IsNull() ? 0.0 : q.FieldByName("DESCONTO").AsFloat(),
+                             !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1});
+        q.Close();
+        scope.Commit();
+    }
+    devices::ecf::TOrviECF& c = ecf.ECF();
+    int coo = 0;
+    try {
+        const std::string indice = util::Trim(dm.IndiceRelGerencial("ORCAMENTO"));
+        c.DAV_Abrir(data, "ORÇAMENTO", NumeroDAVOrcamento(sequencia), "Aberto", vendedor, "", documento, cliente,
+                    endereco, "", "", "", "", "", "", std::atoi(indice.c_str()));
+        const std::string n = util::Trim(ecf.NumeroCupomECF());
+        coo = !n.empty() && n.size() < 10 && n.find_first_not_of("0123456789") == std::string::npos ? std::stoi(n) : 0;
+        for (const Item& i : itens)
+            c.DAV_RegistrarItem(i.codigo, i.descricao, i.unidade, i.quant, i.valor, i.desconto, 0, i.cancelado);
+        c.DAV_Fechar("", 0, 0);
+    } catch (const std::exception& e) {
+        try {
+            if (c.Estado() == devices::ecf::TOrviECFEstado::estRelatorio) c.FechaRelatorio();
+        } catch (const std::exception&) {
+        }
+        throw std::runtime_error("Erro ao imprimir orçamento! " + std::string(e.what()));
+    }
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL("UPDATE ORCAMENTO SET  COO = :COO, COD_CAI = :CAIXA, STATUS=3, STATUS_ALTERADO=0 WHERE CODIGO = :COD ");
+    if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
+    else q.ParamByName("COO").Clear();
+    q.ParamByName("CAIXA").SetAsInteger(dm.sessao.CodCaixa);
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.ExecSQL();
+    scope.Commit();
+    return true;
+}
+
+int TOrcamentoDAV::Abre(int codCli, int codVend, int codTpv, platform::sys::TDateTime data) {
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    q.SetSQL("SELECT CODIGO, SEQUENCIA FROM SP_INSERT_ORCAMENTO( :C, :S, :DATA, :CODCLI, :CODTPV, :CODEMP, :CODVEND, "
+             ":CAIXA)");
+    q.ParamByName("C").Clear();
+    q.ParamByName("S").Clear();
+    q.ParamByName("DATA").SetAsDate(data);
+    q.ParamByName("CODCLI").SetAsInteger(codCli);
+    q.ParamByName("CODTPV").SetAsInteger(codTpv);
+    q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
+    q.ParamByName("CODVEND").SetAsInteger(codVend);
+    q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
+    q.Open();
+    codigo_ = q.FieldByName("CODIGO").AsInteger();
+    sequencia_ = q.FieldByName("SEQUENCIA").AsInt64();
+    q.Close();
+    scope.Commit();
+    return codigo_;
+}
+
+int TOrcamentoDAV::InsereItem(int codPro, Currency quantidade, Currency valor, Currency desconto, bool promocao) {
+    if (codigo_ == 0) throw std::logic_error("Orçamento não aberto");
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORCAMENTO WHERE CODIGO = :C");
+    q.ParamByName("C").SetAsInteger(codigo_);
+    q.Open();
+    const int ordem = q.Fields(0).AsInteger();
+    q.Close();
+    q.SetSQL("INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, PRODUTO_PROMOCAO, "
+             "CANCELADO, DATA_INCLUSAO) VALUES (:C, :O, :P, :D, :E, :Q, :V, :PR, 0, CURRENT_DATE)");
+    q.ParamByName("C").SetAsInteger(codigo_);
+    q.ParamByName("O").SetAsInteger(ordem);
+    q.ParamByName("P").SetAsInteger(codPro);
+    q.ParamByName("D").SetAsCurrency(desconto);
+    q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
+    q.ParamByName("Q").SetAsCurrency(quantidade);
+    q.ParamByName("V").SetAsCurrency(valor);
+    q.ParamByName("PR").SetAsString(promocao ? "S" : "N");
+    q.ExecSQL();
+    scope.Commit();
+    return ordem;
+}
+
+std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
+    if (codigo_ == 0) return "Primeiro gravar o cabeçalho do novo orçamento";
+    if (sequenciaOutra == sequencia_) return "Verifique o Número do Orçamento";
+    try {
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT CODIGO FROM ORCAMENTO WHERE SEQUENCIA_DAV = :S AND STATUS = 0 AND COD_EMP = :E AND CODIGO <> "
+                 ":C");
+        q.ParamByName("S").SetAsInt64(sequenciaOutra);
+        q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
+        q.ParamByName("C").SetAsInteger(codigo_);
+        q.Open();
+        const int outro = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
+        q.Close();
+        if (outro == 0) return "Verifique o Número do Orçamento";
+        q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORCAMENTO WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsInteger(codigo_);
+        q.Open();
+        int proxima = q.Fields(0).AsInteger() + 1;
+        q.Close();
+        Query l(dm_.IBDatabaseServer());
+        l.SetSQL("SELECT ORDEM FROM ITENS_ORCAMENTO WHERE CODIGO = :C AND COALESCE(CANCELADO, 0) = 0 ORDER BY ORDEM");
+        l.ParamByName("C").SetAsInteger(outro);
+        l.Open();
+        std::vector<int> ordens;
+        for (; !l.Eof(); l.Next()) ordens.push_back(l.FieldByName("ORDEM").AsInteger());
+        l.Close();
+        q.SetSQL("INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, "
+                 "PRODUTO_PROMOCAO, CANCELADO, DATA_INCLUSAO) SELECT :D, :N, COD_PRO, DESCONTO, :E, QUANT, VALOR, "
+                 "PRODUTO_PROMOCAO, 0, CURRENT_DATE FROM ITENS_ORCAMENTO WHERE CODIGO = :O AND ORDEM = :OR");
+        for (int o : ordens) {
+            q.ParamByName("D").SetAsInteger(codigo_);
+            q.ParamByName("N").SetAsInteger(proxima++);
+            q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
+            q.ParamByName("O").SetAsInteger(outro);
+            q.ParamByName("OR").SetAsInteger(o);
+            q.ExecSQL();
+        }
+        // The joined budget goes whole: its lines, their change log and its header.
+        q.SetSQL("DELETE FROM ITENS_ORCAMENTO_LOG WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsInteger(outro);
+        q.ExecSQL();
+        q.SetSQL("DELETE FROM ITENS_ORCAMENTO WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsInteger(outro);
+        q.ExecSQL();
+        q.SetSQL("DELETE FROM ORCAMENTO WHERE CODIGO = :C");
+        q.ParamByName("C").SetAsInteger(outro);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        return "Erro ao excluir o Orçamento";
+    }
+    return "";
+}
+
+std::vector<TItemDAV> TOrcamentoDAV::Itens() {
+    std::vector<TItemDAV> r;
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    q.SetSQL("SELECT I.ORDEM, I.QUANT, I.VALOR, I.DESCONTO, I.CANCELADO, P.DESC_CUPOM FROM ITENS_ORCAMENTO I INNER "
+             "JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) WHERE I.CODIGO = :C AND I.COD_EMP = :E ORDER BY I.ORDEM");
+    q.ParamByName("C").SetAsInteger(codigo_);
+    q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        TItemDAV i;
+        i.Ordem = q.FieldByName("ORDEM").AsInteger();
+        i.Descricao = q.FieldByName("DESC_CUPOM").IsNull() ? "" : q.FieldByName("DESC_CUPOM").AsString();
+        i.Quantidade = q.FieldByName("QUANT").AsCurrency();
+        i.Valor = q.FieldByName("VALOR").AsCurrency();
+        i.Desconto = q.FieldByName("DESCONTO").IsNull() ? Currency() : q.FieldByName("DESCONTO").AsCurrency();
+        i.Cancelado = !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1;
+        r.push_back(i);
+    }
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
+Currency TOrcamentoDAV::Fecha(TFiscalECF* ecf) {
+    const std::vector<TItemDAV> itens = Itens();
+    Currency total;
+    for (const TItemDAV& i : itens)
+        if (!i.Cancelado) total += i.Total();
+    if (total <= Currency()) throw std::runtime_error("Orçamento sem itens");
+    int coo = 0;
+    if (ecf && !ecf->SemImpressora()) {
+        TCabecalhoDAV c;
+        c.Sequencia = NumeroDAVOrcamento(sequencia_);
+        {
+            TransactionScope scope(dm_.IBTransaction());
+            Query q(dm_.IBDatabaseServer());
+            q.SetSQL("SELECT V.NOME_VEND, C.NOME_CLI, C.CNPJ_CLI, T.NOME_TPV FROM ORCAMENTO O LEFT JOIN VENDEDOR V ON "
+                     "(V.COD_VEND = O.COD_VEND) LEFT JOIN CLIENTE C ON (C.COD_CLI = O.COD_CLI) LEFT JOIN TIPO_VENDA T "
+                     "ON (T.COD_TPV = O.COD_TPV) WHERE O.CODIGO = :C");
+            q.ParamByName("C").SetAsInteger(codigo_);
+            q.Open();
+            if (!q.Eof()) {
+                auto t = [&](const char* f) { return q.FieldByName(f).IsNull() ? "" : q.FieldByName(f).AsString(); };
+                c.Vendedor = t("NOME_VEND");
+                c.Cliente = t("NOME_CLI");
+                c.CnpjCliente = t("CNPJ_CLI");
+                c.Forma = t("NOME_TPV");
+            }
+            q.Close();
+            scope.Commit();
+        }
+        const std::vector<std::string> linhas = LinhasOrcamentoECF(c, itens);
+        ecf->AbreRelatorioGerencialECF(util::Trim(dm_.IndiceRelGerencial("ORCAMENTO")));
+        const std::string n = util::Trim(ecf->NumeroCupomECF());
+        coo = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos && n.size() < 10 ? std::stoi(n) : 0;
+        for (const std::string& l : linhas) ecf->LinhaRelatorioGerencialECF(l);
+        ecf->FechaRelatorioGerencialECF();
+    }
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    q.SetSQL("UPDATE ORCAMENTO SET TOTAL = :TOTAL, COO = :COO, COD_CAI = :CAIXA WHERE CODIGO = :COD ");
+    q.ParamByName("TOTAL").SetAsCurrency(total);
+    if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
+    else q.ParamByName("COO").Clear();
+    q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
+    q.ParamByName("COD").SetAsInteger(codigo_);
+    q.ExecSQL();
+    scope.Commit();
+    return total;
+}
+
+}  // namespace pos::paf

@@ -1,0 +1,135 @@
+// The budget DAV: its 48-column print and its recording.
+#include "pos/paf/dav.h"
+
+#include "pos/tests/impressora_virtual.h"
+#include "pos/tests/station.h"
+
+#include <devices/ecf/component/ecf.h>
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+#include <gtest/gtest.h>
+
+namespace pos::paf {
+namespace {
+
+TEST(OrcamentoDAV, PrintOfFortyEightColumns) {
+    TCabecalhoDAV c{NumeroDAVOrcamento(42), " CAIXA ", "CONSUMIDOR FINAL", "123.456.789-09", "A VISTA"};
+    std::vector<TItemDAV> itens(3);
+    itens[0] = {1, "REFRIGERANTE COLA LATA 350ML", Currency(2), Currency::FromString("4,50"), Currency(), false};
+    itens[1] = {2, "ARROZ", Currency(1), Currency::FromString("27,90"), Currency::FromString("1,90"), false};
+    itens[2] = {3, "AGUA", Currency(1), Currency::FromString("2"), Currency(), true};
+    const std::vector<std::string> l = LinhasOrcamentoECF(c, itens);
+    const std::vector<std::string> esperado{
+        "   DOCUMENTO AUXILIAR DE VENDA - ORÇAMENTO",
+        " ",
+        "Número..: 0000000042",
+        "Vendedor: CAIXA",
+        "Cliente.: CONSUMIDOR FINAL",
+        "CNPJ/CFP: 123.456.789-09",
+        "Forma...: A VISTA",
+        std::string(48, '-'),
+        "Item       Descrição       Qtd    Valor    Total",
+        std::string(48, '-'),
+        "001 REFRIGERANTE COLA   2,000     4,50      9,00",
+        "002 ARROZ               1,000    27,90     27,90",
+        "                      DESCONTO              1,90",
+        "003 AGUA                1,000     2,00      2,00",
+        "            CANCELADO ITEM 003             -2,00",
+        std::string(48, '-'),
+        "                                TOTAL:     35,00",
+        " ",
+        "NÃO É VÁLIDO COMO RECIBO",
+        "E COMO GARANTIA DE MERCADORIA ",
+        "NÃO COMPROVA PAGAMENTO",
+        " ",
+        "----É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO----"};
+    EXPECT_EQ(l, esperado);
+    for (std::size_t i = 7; i + 7 < l.size(); ++i) EXPECT_EQ(platform::util::Length(l[i]), 48u) << l[i];
+    EXPECT_EQ(NumeroDAVOrcamento(12345678901), "12345678901");
+}
+
+class DAV : public pos::testing::Estacao {};
+
+TEST_F(DAV, BudgetOpenedWithItsNumbersAndClosedWithoutAPrinter) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (2702, 'REFRI', 'REFRI')"});
+    TOrcamentoDAV o(dm);
+    const int cod = o.Abre(1, 1, 1, platform::sys::Date());
+    ASSERT_GT(cod, 0);
+    TOrcamentoDAV outro(dm);
+    outro.Abre(1, 1, 1, platform::sys::Date());
+    EXPECT_NE(outro.Codigo(), cod);
+    EXPECT_NE(outro.Sequencia(), o.Sequencia());
+    EXPECT_THROW(o.Fecha(nullptr), std::runtime_error);  // "Orçamento sem itens"
+    EXPECT_EQ(o.InsereItem(2702, Currency(2), Currency::FromString("4,50"), Currency(), false), 1);
+    EXPECT_EQ(o.InsereItem(2702, Currency(1), Currency::FromString("4,50"), Currency(), false), 2);
+    EXPECT_EQ(o.Fecha(nullptr), Currency::FromString("13,50"));
+    const std::string c = std::to_string(cod);
+    EXPECT_EQ(Um("SELECT CAST(TOTAL * 100 AS INTEGER) FROM ORCAMENTO WHERE CODIGO = " + c), "1350");
+    EXPECT_EQ(Um("SELECT COALESCE(COO, -1) FROM ORCAMENTO WHERE CODIGO = " + c), "-1");
+    EXPECT_EQ(Um("SELECT STATUS FROM ORCAMENTO WHERE CODIGO = " + c), "0");
+    EXPECT_EQ(Um("SELECT COD_EMP FROM ORCAMENTO WHERE CODIGO = " + c), "1");
+}
+
+TEST_F(DAV, JoinedBudgetGoesWithItsItems) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (2702, 'REFRI', 'REFRI')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (2701, 'ARROZ', 'ARROZ')"});
+    TOrcamentoDAV a(dm), b(dm);
+    a.Abre(1, 1, 1, platform::sys::Date());
+    b.Abre(1, 1, 1, platform::sys::Date());
+    a.InsereItem(2702, Currency(1), Currency(4), Currency(), false);
+    b.InsereItem(2701, Currency(1), Currency(27), Currency(), false);
+    b.InsereItem(2702, Currency(2), Currency(4), Currency(), false);
+    Sql({"UPDATE ITENS_ORCAMENTO SET CANCELADO = 1 WHERE CODIGO = " + std::to_string(b.Codigo()) + " AND ORDEM = 2"});
+    EXPECT_EQ(a.Junta(a.Sequencia()), "Verifique o Número do Orçamento");
+    EXPECT_EQ(a.Junta(b.Sequencia()), "");
+    const std::vector<TItemDAV> itens = a.Itens();
+    ASSERT_EQ(itens.size(), 2u);  // the cancelled line is not copied
+    EXPECT_EQ(itens[1].Ordem, 2);
+    EXPECT_EQ(itens[1].Descricao, "ARROZ");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO WHERE CODIGO = " + std::to_string(b.Codigo())), "0");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_ORCAMENTO WHERE CODIGO = " + std::to_string(b.Codigo())), "0");
+    EXPECT_EQ(a.Junta(b.Sequencia()), "Verifique o Número do Orçamento");
+}
+
+class DAVNaImpressora : public pos::testing::Estacao {
+protected:
+    void SetUp() override {
+        Estacao::SetUp();
+        virtual_.Liga(impressora, pasta.Path());
+        dm.sessao.ModeloECF = 1;
+        Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, CNPJ_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL', "
+             "'123.456.789-09')",
+             "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, CODIGO_BARRA_PRO) VALUES (2702, 'REFRI', 'REFRI', "
+             "'789')",
+             "INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, DATA, COD_CLI, STATUS) VALUES (1, 7, 1, "
+             "CURRENT_DATE, 1, 0)",
+             "INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO) VALUES "
+             "(1, 1, 2702, 1, 2, 4.5, 0, 0)",
+             "INSERT INTO ORCAMENTO (CODIGO, SEQUENCIA_DAV, COD_EMP, DATA, COD_CLI, STATUS) VALUES (2, 8, 2, "
+             "CURRENT_DATE, 1, 0)"});
+    }
+    pos::testing::ImpressoraVirtualCom<devices::ecf::TOrviECFVirtualClass> virtual_;
+    devices::ecf::TOrviECF impressora;
+    TFiscalECF fiscal{dm, impressora};
+};
+
+TEST_F(DAVNaImpressora, FiscalPrintMarksThePrintedBudget) {
+    ASSERT_TRUE(ImprimeDAVFiscal(dm, fiscal, 1));
+    EXPECT_EQ(Um("SELECT STATUS FROM ORCAMENTO WHERE CODIGO = 1"), "3");
+    EXPECT_EQ(Um("SELECT STATUS_ALTERADO FROM ORCAMENTO WHERE CODIGO = 1"), "0");
+    EXPECT_EQ(Um("SELECT COD_CAI FROM ORCAMENTO WHERE CODIGO = 1"), "1");
+    const std::string coo = Um("SELECT COO FROM ORCAMENTO WHERE CODIGO = 1");
+    EXPECT_FALSE(coo.empty());
+    EXPECT_GT(std::stoi(coo), 0);
+    // Printed once: no longer open.
+    EXPECT_FALSE(ImprimeDAVFiscal(dm, fiscal, 1));
+    // Another company's budget is not found.
+    EXPECT_FALSE(ImprimeDAVFiscal(dm, fiscal, 2));
+    EXPECT_EQ(Um("SELECT STATUS FROM ORCAMENTO WHERE CODIGO = 2"), "0");
+}
+
+}  // namespace
+}  // namespace pos::paf
