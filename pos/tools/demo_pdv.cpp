@@ -3,6 +3,7 @@
 // printer the sale uses).
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/demo_aux.h"
+#include "pos/mesas/demo_mesas.h"
 #include "pos/sale/demo_venda.h"
 #include "pos/startup.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         db.Open();
         pos::GravaDadosDemoVenda(db);
         pos::checkout::GravaDadosDemoFechamento(db);
+        pos::mesas::GravaDadosDemoMesas(db);
         // The printer last: its tables decide the register's indices.
         pos::PreparaImpressoraDemo(home, db);
     } catch (const std::exception& e) {

@@ -1,0 +1,899 @@
+#include "pos/mesas/mesas.h"
+
+#include <platform/db/database.h>
+#include <platform/db/dberror.h>
+#include <platform/db/lookup.h>
+#include <platform/db/memdataset.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/report/engine.h>
+#include <platform/report/template.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace pos::mesas {
+
+namespace db = platform::db;
+namespace sys = platform::sys;
+namespace util = platform::util;
+using db::Binds;
+using db::Query;
+using db::Transaction;
+using db::TransactionScope;
+using db::Value;
+
+namespace {
+
+void Liga(Query& q, const Binds& binds) {
+    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
+}
+
+std::int64_t Executa(Transaction& tr, const std::string& sql, const Binds& binds = {}) {
+    Query q(tr.Owner(), tr);
+    q.SetSQL(sql);
+    Liga(q, binds);
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
+// Every row of a select, one call each.
+template <class F> void Linhas(Transaction& tr, const std::string& sql, const Binds& binds, F f) {
+    Query q(tr.Owner(), tr);
+    q.SetSQL(sql);
+    Liga(q, binds);
+    q.Open();
+    for (; !q.Eof(); q.Next()) f(q);
+    q.Close();
+}
+
+// Another station took the key or holds the row: worth another try.
+bool Repetivel(const db::DbError& e) {
+    switch (e.GdsCode()) {
+    case 335544665:  // unique key
+    case 335544349:  // duplicate in a unique index
+    case 335544345:  // lock conflict
+    case 335544336:  // deadlock
+    case 335544878:  // concurrent transaction
+        return true;
+    default:
+        return false;
+    }
+}
+
+Value Opcional(std::optional<int> v) { return v ? Value(*v) : Value::Null(); }
+std::string Texto(const Query& q, const char* campo) { return util::Trim(q.FieldByName(campo).AsString()); }
+
+}  // namespace
+
+std::string ItemConta::Descricao(Modo m) const {
+    if (contaOrigem > 0) return descCupom + " " + "TRANSF. DA " + Palavra(m) + " " + mesaOrigem;
+    return descCupom;
+}
+
+Currency ItemConta::Total() const { return (quant * valor).RoundTo(4); }
+
+Parametros TServicoMesas::LeParametros() {
+    Parametros p;
+    auto r = db::QueryRow(db_,
+                          "SELECT REST_TIPO, REST_LIMITECONSUMO, DELIVERY, DELIVERY_TAXA_ENTREGA, REST_USA_COMISSAO, "
+                          "REST_SERVICO, REST_COMISSAO, CLIENTE_PADRAO_VENDA, PRECO_PESO_BALANCA, TAMANHO_CODIGO_BALANCA, "
+                          "PDV_AGRUPAR_ITENS, REST_HORA_ENTRA, REST_HORA_SAI FROM PARAMETROS WHERE COD_EMP = :EMP",
+                          {{"EMP", ctx_.CodEmp}});
+    if (!r) return p;
+    p.restTipo = util::Trim((*r)["REST_TIPO"].AsString());
+    p.modo = ModoDe(p.restTipo);
+    p.limiteConsumo = util::Trim((*r)["REST_LIMITECONSUMO"].AsString()) == "S";
+    p.delivery = util::Trim((*r)["DELIVERY"].AsString()) == "S";
+    p.taxaEntrega = (*r)["DELIVERY_TAXA_ENTREGA"].IsNull() ? Currency() : (*r)["DELIVERY_TAXA_ENTREGA"].AsCurrency();
+    p.usaComissao = util::Trim((*r)["REST_USA_COMISSAO"].AsString()) == "S";
+    p.servico = util::Trim((*r)["REST_SERVICO"].AsString());
+    p.comissao = (*r)["REST_COMISSAO"].IsNull() ? "" : (*r)["REST_COMISSAO"].AsString();
+    p.clientePadrao = (*r)["CLIENTE_PADRAO_VENDA"].IsNull() ? 0 : (*r)["CLIENTE_PADRAO_VENDA"].AsInteger();
+    p.precoPesoBalanca = (*r)["PRECO_PESO_BALANCA"].IsNull() ? 0 : (*r)["PRECO_PESO_BALANCA"].AsInteger();
+    p.tamanhoCodigoBalanca = (*r)["TAMANHO_CODIGO_BALANCA"].IsNull() ? 0 : (*r)["TAMANHO_CODIGO_BALANCA"].AsInteger();
+    p.agrupar = util::Trim((*r)["PDV_AGRUPAR_ITENS"].AsString()) == "S";
+    auto hora = [](const Value& v, const char* padrao) {
+        return v.IsNull() ? std::string(padrao) : sys::FormatDateTime("hh:nn", v.AsDateTime());
+    };
+    p.horaEntra = hora((*r)["REST_HORA_ENTRA"], "14:00");
+    p.horaSai = hora((*r)["REST_HORA_SAI"], "12:00");
+    return p;
+}
+
+bool TServicoMesas::OperadorCaixa() {
+    return util::Trim(db::QueryString(db_, "SELECT OPERADOR_CAIXA FROM USUARIO WHERE COD_USU = :USU",
+                                      {{"USU", ctx_.CodUsu}})) == "S";
+}
+
+std::optional<Mesa> TServicoMesas::BuscaMesa(const std::string& numero) {
+    const auto desc = DescricaoMesa(numero);
+    if (!desc) return std::nullopt;
+    auto r = db::QueryRow(db_,
+                          "SELECT M.COD, M.DESCRICAO, M.DELIVERY, M.JUNTA, M.BLOQUEADO, M.COD_PRO, J.COD AS COD_JUNTA "
+                          "FROM MESAS_ADICIONAIS M LEFT JOIN MESAS_ADICIONAIS J ON J.COD_EMP = M.COD_EMP "
+                          "AND J.DESCRICAO = M.JUNTA WHERE M.DESCRICAO = :DESC AND M.COD_EMP = :EMP",
+                          {{"DESC", *desc}, {"EMP", ctx_.CodEmp}});
+    if (!r) return std::nullopt;
+    Mesa m;
+    m.cod = (*r)["COD"].AsInteger();
+    m.descricao = util::Trim((*r)["DESCRICAO"].AsString());
+    m.delivery = util::Trim((*r)["DELIVERY"].AsString()) == "S";
+    m.junta = util::Trim((*r)["JUNTA"].AsString());
+    m.bloqueada = util::Trim((*r)["BLOQUEADO"].AsString()) == "S";
+    m.codPro = (*r)["COD_PRO"].IsNull() ? 0 : (*r)["COD_PRO"].AsInteger();
+    m.codServida = (*r)["COD_JUNTA"].IsNull() ? m.cod : (*r)["COD_JUNTA"].AsInteger();
+    return m;
+}
+
+std::optional<Conta> TServicoMesas::ContaAtual(int codMesa, bool entrega) {
+    auto r = db::QueryRow(db_,
+                          std::string("SELECT FIRST 1 CODIGO, CONTA, STATUS, COD_CLI, COO, COD_CAI, CER, LIMITE_CONSUMO, "
+                                      "DESCONTO, DATA_ABERTURA, HORA_ABERTURA, DT_PREV_SAIDA, DELIVERY FROM CONTA_CLIENTE "
+                                      "WHERE CONTA = :CONTA AND COD_EMP = :EMP AND STATUS IN (0, 4") +
+                              (entrega ? ", 5" : "") + ") ORDER BY CODIGO DESC",
+                          {{"CONTA", codMesa}, {"EMP", ctx_.CodEmp}});
+    if (!r) return std::nullopt;
+    auto inteiro = [&](const char* c) { return (*r)[c].IsNull() ? 0 : (*r)[c].AsInteger(); };
+    auto dinheiro = [&](const char* c) { return (*r)[c].IsNull() ? Currency() : (*r)[c].AsCurrency(); };
+    auto data = [&](const char* c) { return (*r)[c].IsNull() ? TDateTime(0) : (*r)[c].AsDateTime(); };
+    Conta c;
+    c.codigo = inteiro("CODIGO");
+    c.conta = inteiro("CONTA");
+    c.status = inteiro("STATUS");
+    c.codCli = inteiro("COD_CLI");
+    c.coo = inteiro("COO");
+    c.codCai = inteiro("COD_CAI");
+    c.cer = inteiro("CER");
+    c.limite = dinheiro("LIMITE_CONSUMO");
+    c.desconto = dinheiro("DESCONTO");
+    c.dataAbertura = data("DATA_ABERTURA");
+    c.horaAbertura = data("HORA_ABERTURA");
+    c.dtPrevSaida = data("DT_PREV_SAIDA");
+    c.delivery = util::Trim((*r)["DELIVERY"].AsString()) == "S";
+    return c;
+}
+
+int TServicoMesas::EstadoDaMesa(int codMesa, Modo m) {
+    if (m == Modo::Hotel && QuartoEmLimpeza(codMesa)) return 4;
+    return static_cast<int>(db::QueryInt(db_,
+                                         "SELECT FIRST 1 STATUS FROM CONTA_CLIENTE WHERE CONTA = :CONTA AND COD_EMP = :EMP "
+                                         "AND STATUS <> 1 ORDER BY CODIGO DESC",
+                                         {{"CONTA", codMesa}, {"EMP", ctx_.CodEmp}}, 1));
+}
+
+bool TServicoMesas::QuartoEmLimpeza(int codMesa) {
+    return db::QueryExists(db_, "SELECT FIRST 1 1 FROM QUARTO_LIMPEZA WHERE CONTA = :CONTA", {{"CONTA", codMesa}});
+}
+
+int TServicoMesas::AbreConta(int codMesa, std::optional<int> codCli, Currency limite, std::optional<TDateTime> dtPrevSaida,
+                             const std::string& delivery, Currency adiantamentoReserva) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    auto r = db::QueryRow(tr,
+                          "SELECT CODIGO FROM SP_INSERT_CONTA_CLIENTE(:DATA, :HORA, :CONTA, :CODCAI, :CODEMP, :COD_CLI, "
+                          ":LIMITE, :DT_PREV_SAIDA, :DELIVERY)",
+                          {{"DATA", Value::Date(sys::Date())},
+                           {"HORA", Value::Time(sys::Time())},
+                           {"CONTA", codMesa},
+                           {"CODCAI", ctx_.CodCaixa},
+                           {"CODEMP", ctx_.CodEmp},
+                           {"COD_CLI", Opcional(codCli)},
+                           {"LIMITE", limite},
+                           {"DT_PREV_SAIDA", dtPrevSaida ? Value::Date(*dtPrevSaida) : Value::Null()},
+                           {"DELIVERY", delivery.empty() ? Value::Null() : Value(delivery)}});
+    if (!r) throw ErroMesas("SP_INSERT_CONTA_CLIENTE não devolveu a conta");
+    const int codigo = (*r)["CODIGO"].AsInteger();
+    if (adiantamentoReserva > Currency()) {
+        Executa(tr,
+                "INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, DESCRICAO, DATA) "
+                "SELECT :COD, COALESCE(MAX(ORDEM), 0) + 1, :VALOR, 'ADIANTAMENTO RESERVA', CURRENT_DATE "
+                "FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :COD",
+                {{"COD", codigo}, {"VALOR", adiantamentoReserva}});
+    }
+    s.Commit();
+    return codigo;
+}
+
+void TServicoMesas::LiberaConta(int codigo) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr,
+            "UPDATE CONTA_CLIENTE SET STATUS = 1, DATA_FECHAMENTO = CURRENT_DATE, HORA_FECHAMENTO = CURRENT_TIME "
+            "WHERE CODIGO = :COD AND COD_EMP = :EMP",
+            {{"COD", codigo}, {"EMP", ctx_.CodEmp}});
+    s.Commit();
+}
+
+void TServicoMesas::LiberaQuarto(int codMesa) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "DELETE FROM QUARTO_LIMPEZA WHERE CONTA = :CONTA", {{"CONTA", codMesa}});
+    s.Commit();
+}
+
+void TServicoMesas::AlteraCliente(int codigo, std::optional<int> codCli, Currency limite) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "UPDATE CONTA_CLIENTE SET COD_CLI = :CLI, LIMITE_CONSUMO = :LIM WHERE CODIGO = :COD AND COD_EMP = :EMP",
+            {{"CLI", Opcional(codCli)}, {"LIM", limite}, {"COD", codigo}, {"EMP", ctx_.CodEmp}});
+    s.Commit();
+}
+
+std::vector<ItemConta> TServicoMesas::Itens(int conta) {
+    std::vector<ItemConta> r;
+    Transaction tr(db_, db::Isolation::ReadOnlyCommitted);
+    TransactionScope s(tr);
+    Linhas(tr,
+           "SELECT I.ORDEM, I.COD_PRO, I.COD_VEND, I.QUANT, I.VALOR, I.CANCELADO, I.OBSERVACAO, I.PEDIDO_NUMERO, "
+           "I.PEDIDO_DATA_HORA, I.PEDIDO_FECHADO, I.CONTA_ORIGEM, P.NOME_PRO, P.DESC_CUPOM, P.OBS, P.ICMS_CF_EST, "
+           "P.CODIGO_BARRA_PRO, V.NOME_VEND, U.DESCRICAO AS UNIDADE, MO.DESCRICAO AS MESA_ORIGEM "
+           "FROM ITENS_CONTA_CLIENTE I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+           "LEFT JOIN VENDEDOR V ON V.COD_VEND = I.COD_VEND "
+           "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA "
+           "LEFT JOIN MESAS_ADICIONAIS MO ON MO.COD = I.CONTA_ORIGEM AND MO.COD_EMP = I.COD_EMP "
+           "WHERE I.CODIGO = :COD ORDER BY I.ORDEM",
+           {{"COD", conta}}, [&](Query& q) {
+               ItemConta i;
+               auto inteiro = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0 : q.FieldByName(c).AsInteger(); };
+               i.ordem = inteiro("ORDEM");
+               i.codPro = inteiro("COD_PRO");
+               i.codVend = inteiro("COD_VEND");
+               i.quant = q.FieldByName("QUANT").AsCurrency();
+               i.valor = q.FieldByName("VALOR").AsCurrency();
+               i.cancelado = inteiro("CANCELADO") == 1;
+               i.observacao = q.FieldByName("OBSERVACAO").AsString();
+               i.pedidoNumero = inteiro("PEDIDO_NUMERO");
+               i.pedidoDataHora = q.FieldByName("PEDIDO_DATA_HORA").IsNull() ? 0 : q.FieldByName("PEDIDO_DATA_HORA").AsDateTime();
+               i.pedidoFechado = inteiro("PEDIDO_FECHADO");
+               i.contaOrigem = inteiro("CONTA_ORIGEM");
+               i.nomePro = Texto(q, "NOME_PRO");
+               i.descCupom = Texto(q, "DESC_CUPOM");
+               if (i.descCupom.empty()) i.descCupom = i.nomePro;
+               i.obsProduto = q.FieldByName("OBS").AsString();
+               i.codIcms = inteiro("ICMS_CF_EST");
+               i.codigoBarras = Texto(q, "CODIGO_BARRA_PRO");
+               i.nomeVend = Texto(q, "NOME_VEND");
+               i.unidade = Texto(q, "UNIDADE");
+               i.mesaOrigem = Texto(q, "MESA_ORIGEM");
+               r.push_back(std::move(i));
+           });
+    s.Commit();
+    return r;
+}
+
+std::vector<Adiantamento> TServicoMesas::Adiantamentos(int conta) {
+    std::vector<Adiantamento> r;
+    Transaction tr(db_, db::Isolation::ReadOnlyCommitted);
+    TransactionScope s(tr);
+    Linhas(tr, "SELECT DESCRICAO, VALOR FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :COD ORDER BY ORDEM",
+           {{"COD", conta}}, [&](Query& q) {
+               r.push_back({Texto(q, "DESCRICAO"),
+                            q.FieldByName("VALOR").IsNull() ? Currency() : q.FieldByName("VALOR").AsCurrency()});
+           });
+    s.Commit();
+    return r;
+}
+
+Currency TServicoMesas::TotalAdiantamentos(int conta) {
+    Currency t;
+    for (const auto& a : Adiantamentos(conta)) t += a.valor;
+    return t;
+}
+
+void TServicoMesas::GravaTotal(int conta, Currency total) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "UPDATE CONTA_CLIENTE SET TOTAL = :TOTAL WHERE CODIGO = :COD", {{"TOTAL", total}, {"COD", conta}});
+    s.Commit();
+}
+
+std::optional<Produto> TServicoMesas::BuscaProduto(const std::string& codigo) {
+    const std::string c = util::Trim(codigo);
+    if (c.empty()) return std::nullopt;
+    const std::string colunas =
+        "SELECT COD_PRO, NOME_PRO, DESC_CUPOM, OBS, CODIGO_BARRA_PRO, VALOR_PRO, PROMOCAO_PRO, ATIVO_PRO, "
+        "PRODUTO_PESADO_PRO, NAO_PERMITE_FRAC FROM PRODUTO ";
+    std::optional<db::Row> r;
+    if (std::all_of(c.begin(), c.end(), [](char x) { return x >= '0' && x <= '9'; }) && c.size() <= 9)
+        r = db::QueryRow(db_, colunas + "WHERE COD_PRO = :COD AND ATIVO_PRO = 'S'", {{"COD", std::stoi(c)}});
+    if (!r) r = db::QueryRow(db_, colunas + "WHERE CODIGO_BARRA_PRO = :BARRA AND ATIVO_PRO = 'S'", {{"BARRA", c}});
+    if (!r) return std::nullopt;
+    Produto p;
+    p.cod = (*r)["COD_PRO"].AsInteger();
+    p.nome = util::Trim((*r)["NOME_PRO"].AsString());
+    p.descCupom = util::Trim((*r)["DESC_CUPOM"].AsString());
+    p.obs = (*r)["OBS"].AsString();
+    p.codigoBarras = util::Trim((*r)["CODIGO_BARRA_PRO"].AsString());
+    const Currency valor = (*r)["VALOR_PRO"].IsNull() ? Currency() : (*r)["VALOR_PRO"].AsCurrency();
+    const Currency promo = (*r)["PROMOCAO_PRO"].IsNull() ? Currency() : (*r)["PROMOCAO_PRO"].AsCurrency();
+    p.valor = promo > Currency() && promo < valor ? promo : valor;
+    p.pesado = util::Trim((*r)["PRODUTO_PESADO_PRO"].AsString()) == "P";
+    p.naoFraciona = !(*r)["NAO_PERMITE_FRAC"].IsNull() && (*r)["NAO_PERMITE_FRAC"].AsInteger() == 1;
+    return p;
+}
+
+std::optional<std::string> TServicoMesas::NomeVendedor(int codVend, bool& ativo) {
+    auto r = db::QueryRow(db_, "SELECT NOME_VEND, ATIVO_VEND FROM VENDEDOR WHERE COD_VEND = :COD", {{"COD", codVend}});
+    if (!r) return std::nullopt;
+    ativo = util::Trim((*r)["ATIVO_VEND"].AsString()) == "S";
+    return util::Trim((*r)["NOME_VEND"].AsString());
+}
+
+int TServicoMesas::ProximoPedido() {
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            Transaction tr(db_);
+            TransactionScope s(tr);
+            auto r = db::QueryRow(tr, "SELECT NUMERO FROM SP_PROXIMO_PEDIDO(:DATA)", {{"DATA", Value::Date(sys::Date())}});
+            s.Commit();
+            return r ? (*r)["NUMERO"].AsInteger() : 1;
+        } catch (const db::DbError& e) {
+            if (!Repetivel(e) || tentativa >= 20) throw;
+        }
+    }
+}
+
+int TServicoMesas::LancaItem(int conta, const NovoItem& item, Pedido& pedido, bool cozinha) {
+    if (cozinha && pedido.numero == 0) {
+        pedido.numero = ProximoPedido();
+        pedido.dataHora = sys::Now();
+    }
+    int ordem = 0;
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            Transaction tr(db_);
+            TransactionScope s(tr);
+            ordem = static_cast<int>(db::QueryInt(tr, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD",
+                                                  {{"COD", conta}}, 1));
+            Executa(tr,
+                    "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_PRO, COD_VEND, QUANT, VALOR, COD_EMP, CANCELADO, "
+                    "PEDIDO_NUMERO, PEDIDO_DATA_HORA, OBSERVACAO, PEDIDO_FECHADO) VALUES (:COD, :ORDEM, :PRO, :VEND, :QUANT, "
+                    ":VALOR, :EMP, 0, :PEDIDO, :DH, :OBS, 0)",
+                    {{"COD", conta},
+                     {"ORDEM", ordem},
+                     {"PRO", item.codPro},
+                     {"VEND", item.codVend},
+                     {"QUANT", item.quant},
+                     {"VALOR", item.valor},
+                     {"EMP", ctx_.CodEmp},
+                     {"PEDIDO", pedido.numero > 0 ? Value(pedido.numero) : Value::Null()},
+                     {"DH", pedido.numero > 0 ? Value::DateTime(pedido.dataHora) : Value::Null()},
+                     {"OBS", item.observacao}});
+            s.Commit();
+            break;
+        } catch (const db::DbError& e) {
+            if (!Repetivel(e) || tentativa >= 20) throw ErroMesas(std::string("Erro ao Gravar o Item"));
+        }
+    }
+    if (!cozinha) return ordem;
+    try {
+        Transaction tr(db_);
+        TransactionScope s(tr);
+        if (db::QueryExists(tr, "SELECT FIRST 1 1 FROM PRODUTO_REST_IMP WHERE COD_EMP = :EMP AND COD_PRO = :PRO",
+                            {{"EMP", ctx_.CodEmp}, {"PRO", item.codPro}})) {
+            Executa(tr,
+                    "INSERT INTO COZINHA (COD_EMP, CODIGO, ORDEM, COD_PRO, COD_VEND, QUANT, CANCELADO, OBSERVACAO, "
+                    "HORA_PEDIDO, COZINHA, COPA, PEDIDO_NUMERO, PEDIDO_DATA_HORA, PEDIDO_FECHADO, PEDIDO_MESA, IMPRESSO) "
+                    "VALUES (:EMP, :COD, :ORDEM, :PRO, :VEND, :QUANT, 0, :OBS, CURRENT_TIME, 'S', 'S', :PEDIDO, :DH, 0, "
+                    ":MESA, 'N')",
+                    {{"EMP", ctx_.CodEmp},
+                     {"COD", conta},
+                     {"ORDEM", ordem},
+                     {"PRO", item.codPro},
+                     {"VEND", item.codVend},
+                     {"QUANT", item.quant},
+                     {"OBS", item.observacao},
+                     {"PEDIDO", pedido.numero},
+                     {"DH", Value::DateTime(pedido.dataHora)},
+                     {"MESA", Value::Null()}});
+        }
+        s.Commit();
+    } catch (const std::exception& e) {
+        throw ErroMesas(std::string("Erro ao Gravar o Item na cozinha: ") + e.what());
+    }
+    return ordem;
+}
+
+void TServicoMesas::FechaPedido(int conta, const std::string& pedidoMesa) {
+    std::string mesa = pedidoMesa;
+    // PEDIDO_MESA holds 10 characters: a longer answer is cut, not refused.
+    if (Largura(mesa) > 10) {
+        std::size_t i = 0, n = 0;
+        while (i < mesa.size() && n < 10) {
+            ++i;
+            while (i < mesa.size() && (static_cast<unsigned char>(mesa[i]) & 0xC0) == 0x80) ++i;
+            ++n;
+        }
+        mesa = mesa.substr(0, i);
+    }
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "UPDATE ITENS_CONTA_CLIENTE SET PEDIDO_FECHADO = 1, PEDIDO_MESA = :MESA WHERE CODIGO = :COD",
+            {{"MESA", mesa}, {"COD", conta}});
+    s.Commit();
+}
+
+int TServicoMesas::ImprimePedidosCopa(int conta) {
+    {
+        bool semMonitor = false;
+        try {
+            semMonitor = db::QueryExists(db_, "SELECT FIRST 1 1 FROM REST_LOCAIS_IMP WHERE COD_EMP = :EMP AND UTILIZA_MONITOR = 'NAO'",
+                                         {{"EMP", ctx_.CodEmp}});
+        } catch (const std::exception&) {
+            throw ErroMesas("Erro ao verificar se utiliza monitor");
+        }
+        if (!semMonitor) return 0;
+    }
+    struct LinhaTicket {
+        int codigo, ordem, codPro, pedido, cancelado;
+        Currency quant;
+        std::string nomePro, observacao, mesa, nomeVend, nomeCli, restTipo, comandaDesc, local, impressora;
+        TDateTime dataHora;
+    };
+    std::vector<LinhaTicket> linhas;
+    try {
+        Transaction tr(db_, db::Isolation::ReadOnlyCommitted);
+        TransactionScope s(tr);
+        Linhas(tr,
+               "SELECT Z.CODIGO, Z.ORDEM, Z.COD_PRO, Z.QUANT, Z.OBSERVACAO, Z.PEDIDO_NUMERO, Z.PEDIDO_DATA_HORA, "
+               "Z.CANCELADO, Z.PEDIDO_MESA, P.NOME_PRO, V.NOME_VEND, CL.NOME_CLI, PA.REST_TIPO, M.DESCRICAO AS COMANDA_DESC, "
+               "L.DESCRICAO AS DESCRICAO_LOCAL, L.IMPRESSORA FROM COZINHA Z "
+               "JOIN PRODUTO_REST_IMP R ON R.COD_EMP = Z.COD_EMP AND R.COD_PRO = Z.COD_PRO "
+               "JOIN REST_LOCAIS_IMP L ON L.COD = R.COD_LOCAL AND L.COD_EMP = R.COD_EMP "
+               "JOIN CONTA_CLIENTE C ON C.CODIGO = Z.CODIGO "
+               "LEFT JOIN MESAS_ADICIONAIS M ON M.COD = C.CONTA AND M.COD_EMP = C.COD_EMP "
+               "LEFT JOIN PRODUTO P ON P.COD_PRO = Z.COD_PRO LEFT JOIN VENDEDOR V ON V.COD_VEND = Z.COD_VEND "
+               "LEFT JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI LEFT JOIN PARAMETROS PA ON PA.COD_EMP = Z.COD_EMP "
+               "WHERE Z.COD_EMP = :EMP AND Z.CODIGO = :COD AND Z.HORA_ENTREGUE IS NULL AND COALESCE(Z.IMPRESSO, 'N') <> 'S' "
+               "AND Z.PEDIDO_FECHADO = 1 AND L.UTILIZA_MONITOR = 'NAO' "
+               "ORDER BY L.DESCRICAO, Z.PEDIDO_NUMERO, Z.CANCELADO, Z.ORDEM",
+               {{"EMP", ctx_.CodEmp}, {"COD", conta}}, [&](Query& q) {
+                   LinhaTicket l;
+                   l.codigo = q.FieldByName("CODIGO").AsInteger();
+                   l.ordem = q.FieldByName("ORDEM").AsInteger();
+                   l.codPro = q.FieldByName("COD_PRO").AsInteger();
+                   l.pedido = q.FieldByName("PEDIDO_NUMERO").IsNull() ? 0 : q.FieldByName("PEDIDO_NUMERO").AsInteger();
+                   l.cancelado = q.FieldByName("CANCELADO").IsNull() ? 0 : q.FieldByName("CANCELADO").AsInteger();
+                   l.quant = q.FieldByName("QUANT").AsCurrency();
+                   l.nomePro = Texto(q, "NOME_PRO");
+                   l.observacao = q.FieldByName("OBSERVACAO").AsString();
+                   l.nomeVend = Texto(q, "NOME_VEND");
+                   l.nomeCli = Texto(q, "NOME_CLI");
+                   l.restTipo = Texto(q, "REST_TIPO");
+                   l.comandaDesc = Texto(q, "COMANDA_DESC");
+                   l.mesa = ModoDe(l.restTipo) == Modo::Mesa && !l.restTipo.empty() ? l.comandaDesc : Texto(q, "PEDIDO_MESA");
+                   if (l.restTipo.empty()) l.mesa = l.comandaDesc;
+                   l.local = Texto(q, "DESCRICAO_LOCAL");
+                   l.impressora = Texto(q, "IMPRESSORA");
+                   l.dataHora = q.FieldByName("PEDIDO_DATA_HORA").IsNull() ? sys::Now() : q.FieldByName("PEDIDO_DATA_HORA").AsDateTime();
+                   linhas.push_back(std::move(l));
+               });
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroMesas("Erro ao buscar pedidos para impressão!");
+    }
+    if (linhas.empty()) return 0;
+    const std::string modelo = sys::IncludeTrailingPathDelimiter(Pasta) + "Report/VuzuDedovuv.rpt";
+    if (!sys::FileExists(modelo)) throw ErroMesas("Arquivo VuzuDedovuv.rpt não encontrado!");
+    int impressos = 0;
+    std::vector<std::string> locais;
+    for (const auto& l : linhas)
+        if (locais.empty() || locais.back() != l.local) locais.push_back(l.local);
+    for (const auto& local : locais) {
+        std::vector<const LinhaTicket*> doLocal;
+        for (const auto& l : linhas)
+            if (l.local == local) doLocal.push_back(&l);
+        const std::string impressora = doLocal.front()->impressora;
+        if (impressora.empty()) continue;  // no printer: its lines stay unprinted
+        auto r = platform::report::loadTemplate(modelo);
+        db::MemDataSet ds;
+        for (const char* c : {"CODPEDIDO", "NUMMESA", "DESCRICAO_LOCAL", "REST_TIPO", "COMANDA_DESC", "NOME_CLI", "NOME_VEND",
+                              "NOME_PRO", "OBSERVACAO", "MOSTRA_CLIENTE", "IMPRESSORA", "MESA"})
+            ds.AddFieldDef(c, db::DataType::String, 3024);
+        for (const char* c : {"PEDIDO_NUMERO", "CANCELADO", "COD_PRO", "CODIGO", "ORDEM"}) ds.AddFieldDef(c, db::DataType::Integer);
+        ds.AddFieldDef("QUANT", db::DataType::Currency);
+        ds.AddFieldDef("PEDIDO_DATA_HORA", db::DataType::DateTime);
+        ds.CreateDataSet();
+        for (const auto* l : doLocal) {
+            ds.Append();
+            ds.FieldByName("CODPEDIDO").SetAsString(sys::FormatFloat("0000", l->pedido));
+            std::string num = l->mesa;
+            if (!num.empty() && std::all_of(num.begin(), num.end(), [](char c) { return c >= '0' && c <= '9'; }) && num.size() <= 9)
+                num = DescricaoMesa(std::stoi(num));
+            ds.FieldByName("NUMMESA").SetAsString(num);
+            ds.FieldByName("MESA").SetAsString(l->mesa);
+            ds.FieldByName("DESCRICAO_LOCAL").SetAsString(l->local);
+            ds.FieldByName("REST_TIPO").SetAsString(l->restTipo);
+            ds.FieldByName("COMANDA_DESC").SetAsString(l->comandaDesc);
+            ds.FieldByName("NOME_CLI").SetAsString(l->nomeCli);
+            ds.FieldByName("NOME_VEND").SetAsString(l->nomeVend);
+            ds.FieldByName("NOME_PRO").SetAsString(l->nomePro);
+            ds.FieldByName("OBSERVACAO").SetAsString(l->observacao);
+            ds.FieldByName("MOSTRA_CLIENTE").SetAsString(!l->restTipo.empty() && l->restTipo != "MESA" ? "S" : "N");
+            ds.FieldByName("IMPRESSORA").SetAsString(l->impressora);
+            ds.FieldByName("PEDIDO_NUMERO").SetAsInteger(l->pedido);
+            ds.FieldByName("CANCELADO").SetAsInteger(l->cancelado);
+            ds.FieldByName("COD_PRO").SetAsInteger(l->codPro);
+            ds.FieldByName("CODIGO").SetAsInteger(l->codigo);
+            ds.FieldByName("ORDEM").SetAsInteger(l->ordem);
+            ds.FieldByName("QUANT").SetAsCurrency(l->quant);
+            ds.FieldByName("PEDIDO_DATA_HORA").SetAsDateTime(l->dataHora);
+            ds.Post();
+        }
+        ds.First();
+        r.bindDataSet("Impressao", ds);
+        const auto pronto = platform::report::prepare(r);
+        if (!Imprime) throw ErroMesas("Nenhuma impressora de pedidos configurada");
+        Imprime(impressora, local, pronto);
+        ++impressos;
+        // The print and its marks go together: a line marked is a line printed.
+        try {
+            Transaction tr(db_);
+            TransactionScope s(tr);
+            for (const auto* l : doLocal)
+                Executa(tr,
+                        "UPDATE COZINHA SET IMPRESSO = 'S', HORA_ENTREGUE = CURRENT_TIME WHERE CODIGO = :COD AND ORDEM = :ORDEM "
+                        "AND COD_EMP = :EMP",
+                        {{"COD", l->codigo}, {"ORDEM", l->ordem}, {"EMP", ctx_.CodEmp}});
+            s.Commit();
+        } catch (const std::exception& e) {
+            throw ErroMesas("Pedido impresso em " + local + ", mas não marcado como impresso: " + e.what());
+        }
+    }
+    return impressos;
+}
+
+void TServicoMesas::CancelaItem(int conta, int ordem) {
+    try {
+        Transaction tr(db_);
+        TransactionScope s(tr);
+        if (Executa(tr, "UPDATE ITENS_CONTA_CLIENTE SET CANCELADO = 1 WHERE CODIGO = :COD AND ORDEM = :ORDEM",
+                    {{"COD", conta}, {"ORDEM", ordem}}) != 1)
+            throw ErroMesas("item " + std::to_string(ordem) + " não encontrado");
+        Executa(tr,
+                "UPDATE COZINHA SET IMPRESSO = 'N', HORA_ENTREGUE = NULL, PEDIDO_FECHADO = 1 WHERE COD_EMP = :EMP "
+                "AND CODIGO = :COD AND ORDEM = :ORDEM",
+                {{"EMP", ctx_.CodEmp}, {"COD", conta}, {"ORDEM", ordem}});
+        s.Commit();
+    } catch (const std::exception& e) {
+        throw ErroMesas(std::string("Erro ao Cancelar o Item, erro. ") + e.what());
+    }
+}
+
+bool TServicoMesas::GeraComissao(int conta, bool forcar) {
+    const Parametros p = LeParametros();
+    if (!forcar && !p.usaComissao) return false;
+    int servico = 0;
+    Currency taxa;
+    try {
+        servico = std::stoi(p.servico);
+        taxa = Currency::FromString(p.comissao);
+    } catch (const std::exception&) {
+        throw ErroMesas("Existe um erro nas configurações de comissão");
+    }
+    try {
+        Transaction tr(db_);
+        TransactionScope s(tr);
+        // Flags left null count as "not excluded": COALESCE keeps such items in the base.
+        const auto base = db::QueryValue(
+            tr,
+            "SELECT SUM(I.QUANT * I.VALOR) FROM ITENS_CONTA_CLIENTE I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+            "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST WHERE I.CODIGO = :COD AND COALESCE(I.CANCELADO, 0) <> 1 "
+            "AND I.COD_PRO <> :SERV AND COALESCE(G.ICMS_SERVICO_GRP, 'N') <> 'S' AND COALESCE(P.NAO_COBRAR_GARCON, 0) <> 1",
+            {{"COD", conta}, {"SERV", servico}});
+        const Currency valor = ((base && !base->IsNull() ? base->AsCurrency() : Currency()) * taxa / 100).RoundTo(4);
+        if (Executa(tr, "UPDATE ITENS_CONTA_CLIENTE SET VALOR = :VALOR WHERE CODIGO = :COD AND COD_PRO = :SERV",
+                    {{"VALOR", valor}, {"COD", conta}, {"SERV", servico}}) == 0) {
+            Executa(tr,
+                    "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_PRO, COD_VEND, QUANT, VALOR, COD_EMP, CANCELADO, "
+                    "PEDIDO_FECHADO) SELECT :COD, COALESCE(MAX(ORDEM), 0) + 1, :SERV, 1, 1, :VALOR, :EMP, 0, 1 "
+                    "FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD",
+                    {{"COD", conta}, {"SERV", servico}, {"VALOR", valor}, {"EMP", ctx_.CodEmp}});
+        }
+        s.Commit();
+    } catch (const ErroMesas&) {
+        throw;
+    } catch (const std::exception&) {
+        throw ErroMesas("Erro ao Gravar Comissão");
+    }
+    return true;
+}
+
+bool TServicoMesas::Bloqueada(const std::string& descricao) {
+    return util::Trim(db::QueryString(db_, "SELECT BLOQUEADO FROM MESAS_ADICIONAIS WHERE DESCRICAO = :DESC AND COD_EMP = :EMP",
+                                      {{"DESC", descricao}, {"EMP", ctx_.CodEmp}})) == "S";
+}
+
+bool TServicoMesas::AlternaBloqueio(const std::string& descricao) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr,
+            "UPDATE MESAS_ADICIONAIS SET BLOQUEADO = CASE WHEN BLOQUEADO = 'S' THEN 'N' ELSE 'S' END "
+            "WHERE DESCRICAO = :DESC AND COD_EMP = :EMP",
+            {{"DESC", descricao}, {"EMP", ctx_.CodEmp}});
+    s.Commit();
+    return Bloqueada(descricao);
+}
+
+int TServicoMesas::CriaMesas(int de, int ate, bool delivery) {
+    int criadas = 0;
+    for (int n = de; n <= ate; ++n) {
+        try {
+            Transaction tr(db_);
+            TransactionScope s(tr);
+            Executa(tr, "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (:COD, :EMP, :DEL, :DESC)",
+                    {{"COD", n}, {"EMP", ctx_.CodEmp}, {"DEL", delivery ? "S" : "N"}, {"DESC", DescricaoMesa(n)}});
+            s.Commit();
+            ++criadas;
+        } catch (const db::DbError&) {
+            // the number exists: skipped
+        }
+    }
+    return criadas;
+}
+
+int TServicoMesas::ExcluiMesas(const std::vector<int>& cods, Modo m) {
+    int excluidas = 0;
+    for (int cod : cods) {
+        const auto mesa = BuscaMesa(std::to_string(cod));
+        if (!mesa) continue;
+        const int estado = EstadoDaMesa(mesa->codServida, m);
+        if (estado != 1 && estado != 2) continue;
+        Transaction tr(db_);
+        TransactionScope s(tr);
+        excluidas += static_cast<int>(Executa(tr, "DELETE FROM MESAS_ADICIONAIS WHERE COD = :COD AND COD_EMP = :EMP",
+                                              {{"COD", cod}, {"EMP", ctx_.CodEmp}}));
+        s.Commit();
+    }
+    return excluidas;
+}
+
+void TServicoMesas::Junta(const std::vector<int>& cods, const std::string& destino) {
+    const auto d = DescricaoMesa(destino);
+    if (!d || !BuscaMesa(destino)) throw ErroMesas("destino");
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    for (int cod : cods) {
+        if (DescricaoMesa(cod) == *d) continue;
+        // A table others are joined to stays as it is.
+        Executa(tr,
+                "UPDATE MESAS_ADICIONAIS M SET M.JUNTA = :DESTINO WHERE M.COD = :COD AND M.COD_EMP = :EMP AND NOT EXISTS "
+                "(SELECT 1 FROM MESAS_ADICIONAIS O WHERE O.COD_EMP = M.COD_EMP AND O.JUNTA = M.DESCRICAO)",
+                {{"DESTINO", *d}, {"COD", cod}, {"EMP", ctx_.CodEmp}});
+    }
+    s.Commit();
+}
+
+void TServicoMesas::Separa(const std::vector<int>& cods) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    for (int cod : cods)
+        Executa(tr, "UPDATE MESAS_ADICIONAIS SET JUNTA = NULL WHERE COD = :COD AND COD_EMP = :EMP",
+                {{"COD", cod}, {"EMP", ctx_.CodEmp}});
+    s.Commit();
+}
+
+std::vector<int> TServicoMesas::Desmembra(const std::vector<int>& cods) {
+    std::vector<int> novas;
+    for (int cod : cods) {
+        const auto mesa = BuscaMesa(std::to_string(cod));
+        if (!mesa) continue;
+        const auto numero = NumeroDesmembrado(mesa->codServida);
+        if (!numero) continue;
+        try {
+            Transaction tr(db_);
+            TransactionScope s(tr);
+            Executa(tr, "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DELIVERY, DESCRICAO) VALUES (:COD, :EMP, NULL, :DESC)",
+                    {{"COD", *numero}, {"EMP", ctx_.CodEmp}, {"DESC", DescricaoMesa(*numero)}});
+            s.Commit();
+            novas.push_back(*numero);
+        } catch (const db::DbError&) {
+            // exists already: skipped
+        }
+    }
+    return novas;
+}
+
+DadosConferencia TServicoMesas::Conferencia(int conta, Modo m, Currency taxaEntrega, Currency limite) {
+    DadosConferencia d;
+    d.modo = m;
+    d.taxaEntrega = taxaEntrega;
+    d.limite = limite;
+    auto r = db::QueryRow(db_,
+                          "SELECT C.DATA_ABERTURA, C.HORA_ABERTURA, M.DESCRICAO FROM CONTA_CLIENTE C LEFT JOIN MESAS_ADICIONAIS M "
+                          "ON M.COD = C.CONTA AND M.COD_EMP = C.COD_EMP WHERE C.CODIGO = :COD",
+                          {{"COD", conta}});
+    if (r) {
+        if (!(*r)["DATA_ABERTURA"].IsNull()) d.dataAbertura = sys::FormatDateTime("dd/mm/yyyy", (*r)["DATA_ABERTURA"].AsDateTime());
+        if (!(*r)["HORA_ABERTURA"].IsNull()) d.horaAbertura = sys::FormatDateTime("hh:nn:ss", (*r)["HORA_ABERTURA"].AsDateTime());
+        d.mesa = util::Trim((*r)["DESCRICAO"].AsString());
+    }
+    for (const auto& i : Itens(conta)) {
+        LinhaItem l;
+        l.ordem = i.ordem;
+        l.descricao = i.descCupom;
+        l.observacao = i.observacao;
+        l.notaProduto = i.obsProduto;
+        l.mesaOrigem = i.contaOrigem > 0 ? i.mesaOrigem : "";
+        l.quantidade = i.quant;
+        l.valor = i.valor;
+        l.cancelado = i.cancelado;
+        d.itens.push_back(l);
+    }
+    try {
+        d.adiantamentos = Adiantamentos(conta);
+    } catch (const std::exception&) {
+        // a print goes on without its advances block
+    }
+    return d;
+}
+
+void TServicoMesas::GravaConferencia(int conta, int coo, int cer) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "UPDATE CONTA_CLIENTE SET COO = :COO, COD_CAI = :CAI, CER = :CER WHERE CODIGO = :COD",
+            {{"COO", coo}, {"CAI", ctx_.CodCaixa}, {"CER", cer}, {"COD", conta}});
+    s.Commit();
+}
+
+bool TServicoMesas::CancelaConta(int conta, int cooVenda) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    const auto n = Executa(tr,
+                           "UPDATE CONTA_CLIENTE SET DATA_FECHAMENTO = CURRENT_DATE, HORA_FECHAMENTO = CURRENT_TIME, "
+                           "COO_VENDA = :COO, STATUS = 2, COD_CAI = :CAI, CANCELADA_DH = CURRENT_TIMESTAMP, CANCELADA_USU = :USU "
+                           "WHERE CODIGO = :COD AND COD_EMP = :EMP AND STATUS IN (0, 4)",
+                           {{"COO", cooVenda}, {"CAI", ctx_.CodCaixa}, {"USU", ctx_.CodUsu}, {"COD", conta}, {"EMP", ctx_.CodEmp}});
+    s.Commit();
+    return n > 0;
+}
+
+void TServicoMesas::SaiuParaEntrega(int conta) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr,
+            "UPDATE CONTA_CLIENTE SET STATUS = 5, DATA_ENTREGA = CURRENT_DATE, HORA_ENTREGA = CURRENT_TIME "
+            "WHERE CODIGO = :COD AND COD_EMP = :EMP AND STATUS = 0",
+            {{"COD", conta}, {"EMP", ctx_.CodEmp}});
+    s.Commit();
+}
+
+std::string TServicoMesas::ObsEntrega(int conta) {
+    return db::QueryString(db_, "SELECT DELIVERY_OBS FROM CONTA_CLIENTE WHERE CODIGO = :COD AND COD_EMP = :EMP",
+                           {{"COD", conta}, {"EMP", ctx_.CodEmp}});
+}
+
+void TServicoMesas::GravaObsEntrega(int conta, const std::string& obs) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "UPDATE CONTA_CLIENTE SET DELIVERY_OBS = :OBS WHERE CODIGO = :COD AND COD_EMP = :EMP",
+            {{"OBS", obs.substr(0, 100)}, {"COD", conta}, {"EMP", ctx_.CodEmp}});
+    s.Commit();
+}
+
+int TServicoMesas::TransfereItens(int contaOrigem, const std::string& mesaDestino, const std::vector<int>& ordens) {
+    const auto destino = BuscaMesa(mesaDestino);
+    if (!destino) throw ErroMesas(mesaDestino + " inexistente!");
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    auto origem = db::QueryRow(tr, "SELECT CONTA, DT_PREV_SAIDA FROM CONTA_CLIENTE WHERE CODIGO = :COD AND COD_EMP = :EMP",
+                               {{"COD", contaOrigem}, {"EMP", ctx_.CodEmp}});
+    if (!origem) throw ErroMesas("Conta de origem inexistente!");
+    const int mesaOrigem = (*origem)["CONTA"].AsInteger();
+    if (mesaOrigem == destino->codServida) throw ErroMesas("Origem e destino são a mesma conta");
+    // The destination's account, opened when it has none; the planned
+    // check-out goes along explicitly.
+    auto r = db::QueryRow(tr,
+                          "SELECT CODIGO FROM SP_INSERT_CONTA_CLIENTE(CURRENT_DATE, CURRENT_TIME, :CONTA, :CAI, :EMP, NULL, 0, "
+                          ":PREV, 'N')",
+                          {{"CONTA", destino->codServida},
+                           {"CAI", ctx_.CodCaixa},
+                           {"EMP", ctx_.CodEmp},
+                           {"PREV", (*origem)["DT_PREV_SAIDA"]}});
+    const int contaDestino = (*r)["CODIGO"].AsInteger();
+    struct Copia {
+        int ordem, nova;
+    };
+    std::vector<Copia> copiados;
+    std::vector<int> lista = ordens;
+    if (lista.empty())
+        Linhas(tr, "SELECT ORDEM FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD ORDER BY ORDEM", {{"COD", contaOrigem}},
+               [&](Query& q) { lista.push_back(q.Fields(0).AsInteger()); });
+    int proxima = static_cast<int>(
+        db::QueryInt(tr, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD", {{"COD", contaDestino}}, 1));
+    const std::string tipo = ordens.empty() ? "COMPLETO" : "PARCIAL";
+    for (int ordem : lista) {
+        const Binds chave{{"COD", contaOrigem}, {"ORDEM", ordem}};
+        if (Executa(tr,
+                    "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_EMP, COD_PRO, COD_VEND, QUANT, VALOR, CANCELADO, "
+                    "OBSERVACAO, PEDIDO_NUMERO, PEDIDO_DATA_HORA, PEDIDO_FECHADO, PEDIDO_MESA, CONTA_ORIGEM, TOTAL_DIARIA) "
+                    "SELECT :DEST, :NOVA, COD_EMP, COD_PRO, COD_VEND, QUANT, VALOR, CANCELADO, OBSERVACAO, PEDIDO_NUMERO, "
+                    "PEDIDO_DATA_HORA, PEDIDO_FECHADO, PEDIDO_MESA, :MESA_ORIGEM, TOTAL_DIARIA FROM ITENS_CONTA_CLIENTE "
+                    "WHERE CODIGO = :COD AND ORDEM = :ORDEM",
+                    {{"DEST", contaDestino}, {"NOVA", proxima}, {"MESA_ORIGEM", mesaOrigem}, {"COD", contaOrigem}, {"ORDEM", ordem}}) != 1)
+            throw ErroMesas("Item " + std::to_string(ordem) + " não encontrado");
+        Executa(tr,
+                "INSERT INTO TRANSFERENCIA_ITENS (CODIGO_ORIGEM, CODIGO_DESTINO, CONTA_ORIGEM, CONTA_DESTINO, COD_EMP, ORDEM, "
+                "COD_PRO, CANCELADO, QUANTIDADE, VALOR, DATA, HORA, COD_CAI, USU_TRANSF, TIPO_TRANSF) "
+                "SELECT CODIGO, :DEST, :MORIG, :MDEST, COD_EMP, ORDEM, COD_PRO, CANCELADO, QUANT, VALOR, CURRENT_DATE, "
+                "CURRENT_TIME, :CAI, :USU, :TIPO FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD AND ORDEM = :ORDEM",
+                {{"DEST", contaDestino},
+                 {"MORIG", mesaOrigem},
+                 {"MDEST", destino->codServida},
+                 {"CAI", ctx_.CodCaixa},
+                 {"USU", ctx_.CodUsu},
+                 {"TIPO", tipo},
+                 {"COD", contaOrigem},
+                 {"ORDEM", ordem}});
+        // The kitchen line follows its item to the new key.
+        Executa(tr, "UPDATE COZINHA SET CODIGO = :DEST, ORDEM = :NOVA WHERE CODIGO = :COD AND ORDEM = :ORDEM AND COD_EMP = :EMP",
+                {{"DEST", contaDestino}, {"NOVA", proxima}, {"COD", contaOrigem}, {"ORDEM", ordem}, {"EMP", ctx_.CodEmp}});
+        copiados.push_back({ordem, proxima++});
+    }
+    if (AntesDeApagar) AntesDeApagar();
+    for (const auto& c : copiados)
+        if (Executa(tr, "DELETE FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD AND ORDEM = :ORDEM",
+                    {{"COD", contaOrigem}, {"ORDEM", c.ordem}}) != 1)
+            throw ErroMesas("Item " + std::to_string(c.ordem) + " mudou durante a transferência");
+    for (int conta : {contaOrigem, contaDestino})
+        Executa(tr,
+                "UPDATE CONTA_CLIENTE SET TOTAL = (SELECT COALESCE(SUM(QUANT * VALOR), 0) FROM ITENS_CONTA_CLIENTE "
+                "WHERE CODIGO = :COD AND COALESCE(CANCELADO, 0) = 0) WHERE CODIGO = :COD",
+                {{"COD", conta}});
+    s.Commit();
+    return contaDestino;
+}
+
+std::vector<EntradaGrade> TServicoMesas::LeMesas(Transaction& tr, bool delivery, Filtro filtro, Modo m) {
+    std::vector<EntradaGrade> r;
+    // One statement per pass: the states come as sub-selects, not one query a row.
+    Linhas(tr,
+           std::string("SELECT M.COD, M.DESCRICAO, M.JUNTA, P.NOME_PRO, "
+                       "(SELECT FIRST 1 C.STATUS FROM CONTA_CLIENTE C WHERE C.CONTA = COALESCE(J.COD, M.COD) "
+                       "AND C.COD_EMP = M.COD_EMP AND C.STATUS <> 1 ORDER BY C.CODIGO DESC) AS ESTADO, "
+                       "(SELECT FIRST 1 C.STATUS FROM CONTA_CLIENTE C WHERE C.CONTA = M.COD AND C.COD_EMP = M.COD_EMP "
+                       "ORDER BY C.CODIGO DESC) AS ULTIMO, ") +
+               (m == Modo::Hotel ? "(SELECT FIRST 1 1 FROM QUARTO_LIMPEZA Q WHERE Q.CONTA = M.COD) AS LIMPEZA "
+                                 : "CAST(NULL AS INTEGER) AS LIMPEZA ") +
+               "FROM MESAS_ADICIONAIS M LEFT JOIN PRODUTO P ON P.COD_PRO = M.COD_PRO "
+               "LEFT JOIN MESAS_ADICIONAIS J ON J.COD_EMP = M.COD_EMP AND J.DESCRICAO = M.JUNTA "
+               "WHERE M.COD_EMP = :EMP AND COALESCE(M.DELIVERY, '') " + (delivery ? "= 'S'" : "<> 'S'"),
+           {{"EMP", ctx_.CodEmp}}, [&](Query& q) {
+               EntradaGrade e;
+               e.cod = q.FieldByName("COD").AsInteger();
+               e.descricao = util::Trim(q.FieldByName("DESCRICAO").AsString());
+               e.junta = util::Trim(q.FieldByName("JUNTA").AsString());
+               e.nomeProduto = util::Trim(q.FieldByName("NOME_PRO").AsString());
+               e.estado = q.FieldByName("ESTADO").IsNull() ? 1 : q.FieldByName("ESTADO").AsInteger();
+               if (!q.FieldByName("LIMPEZA").IsNull()) e.estado = 4;
+               e.ultimo = q.FieldByName("ULTIMO").IsNull() ? 1 : q.FieldByName("ULTIMO").AsInteger();
+               e.legenda = Legenda(e.descricao, delivery ? Modo::Mesa : m, e.nomeProduto);
+               switch (filtro) {
+               case Filtro::Livre:
+                   if (e.ultimo != 1 && e.ultimo != 2) return;
+                   break;
+               case Filtro::Aberto:
+                   if (e.ultimo != 0) return;
+                   break;
+               case Filtro::Limpeza:
+                   if (e.ultimo != (m == Modo::Hotel ? 4 : 5)) return;
+                   break;
+               default:
+                   break;
+               }
+               r.push_back(std::move(e));
+           });
+    std::stable_sort(r.begin(), r.end(), [](const EntradaGrade& a, const EntradaGrade& b) {
+        const auto oa = OrdemDaMesa(a.cod), ob = OrdemDaMesa(b.cod);
+        if (oa != ob) return !oa ? true : (!ob ? false : *oa < *ob);
+        return a.cod < b.cod;
+    });
+    return r;
+}
+
+}  // namespace pos::mesas

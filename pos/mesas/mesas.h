@@ -1,0 +1,201 @@
+#pragma once
+// The table service without windows: tables, accounts, items, kitchen
+// orders (COZINHA), tickets of print places without a monitor, conference
+// data, cancellation, join/split, transfers and the refresh pass of the
+// tables grid. Every value travels as a parameter; each write is one unit
+// of work, committed once or rolled back whole. Failures raise ErroMesas
+// with the message the screen shows.
+#include "pos/mesas/regras.h"
+
+#include <platform/sys/error.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::db {
+class Database;
+class Transaction;
+}  // namespace platform::db
+namespace platform::report {
+struct PreparedReport;
+}
+
+namespace pos::mesas {
+
+class ErroMesas : public platform::sys::Exception {
+public:
+    using platform::sys::Exception::Exception;
+};
+
+// Who works: the station's company, register and signed-in user.
+struct Contexto {
+    int CodEmp = 0, CodCaixa = 0, CodUsu = 0;
+};
+
+// PARAMETROS of the company as the screen uses them.
+struct Parametros {
+    Modo modo = Modo::Mesa;
+    std::string restTipo;
+    bool limiteConsumo = false, delivery = false, usaComissao = false, agrupar = false;
+    std::string servico, comissao;
+    Currency taxaEntrega;
+    int clientePadrao = 0, precoPesoBalanca = 0, tamanhoCodigoBalanca = 0;
+    std::string horaEntra, horaSai;  // hotel check-in/out "hh:mm"
+};
+
+struct Mesa {
+    int cod = 0;         // its own code
+    int codServida = 0;  // the table whose account it serves (the one it is joined to)
+    std::string descricao, junta;
+    bool delivery = false, bloqueada = false;
+    int codPro = 0;
+};
+
+struct Conta {
+    int codigo = 0, conta = 0, status = 0, codCli = 0, coo = 0, codCai = 0, cer = 0;
+    Currency limite, desconto;
+    TDateTime dataAbertura = 0, horaAbertura = 0, dtPrevSaida = 0;
+    bool delivery = false;
+};
+
+struct ItemConta {
+    int ordem = 0, codPro = 0, codVend = 0, contaOrigem = 0, pedidoNumero = 0, pedidoFechado = 0, codIcms = 0;
+    std::string nomePro, descCupom, obsProduto, observacao, unidade, nomeVend, mesaOrigem, codigoBarras;
+    Currency quant, valor;
+    bool cancelado = false;
+    TDateTime pedidoDataHora = 0;
+    // "PRODUTO" of the grid: the coupon text, with the origin of a transferred item.
+    std::string Descricao(Modo m) const;
+    Currency Total() const;
+};
+
+struct Produto {
+    int cod = 0;
+    std::string nome, descCupom, obs, codigoBarras;
+    Currency valor;  // the promotion when lower and positive
+    bool pesado = false, naoFraciona = false;
+};
+
+struct NovoItem {
+    int codPro = 0, codVend = 1;
+    Currency quant, valor;
+    std::string observacao;
+};
+
+// The kitchen order being entered: 0 when none is open.
+struct Pedido {
+    int numero = 0;
+    TDateTime dataHora = 0;
+};
+
+// A line of a grid pass.
+struct EntradaGrade {
+    int cod = 0;
+    std::string descricao, legenda, junta, nomeProduto;
+    int estado = 1;   // StatusDaMesa
+    int ultimo = 1;   // status of the last account (the filter's)
+};
+enum class Filtro { Todos, Livre, Aberto, Limpeza };
+
+class TServicoMesas {
+public:
+    TServicoMesas(platform::db::Database& db, Contexto ctx) : db_(db), ctx_(ctx) {}
+    const Contexto& Ctx() const { return ctx_; }
+    platform::db::Database& Db() { return db_; }
+
+    Parametros LeParametros();
+    // USUARIO.OPERADOR_CAIXA of the signed-in user is "S".
+    bool OperadorCaixa();
+
+    // The table of a typed number (joined: codServida is the target's code).
+    std::optional<Mesa> BuscaMesa(const std::string& numero);
+    // The open account (status 0 or 4; with `entrega` also 5) of a table code.
+    std::optional<Conta> ContaAtual(int codMesa, bool entrega = false);
+    // StatusDaMesa: the status of the last account not 1, else 1; rooms in cleaning 4.
+    int EstadoDaMesa(int codMesa, Modo m);
+    bool QuartoEmLimpeza(int codMesa);
+    // SP_INSERT_CONTA_CLIENTE with all nine inputs; an advance of a
+    // reservation goes in with it ("ADIANTAMENTO RESERVA").
+    int AbreConta(int codMesa, std::optional<int> codCli, Currency limite, std::optional<TDateTime> dtPrevSaida,
+                  const std::string& delivery, Currency adiantamentoReserva = {});
+    // Status 1 with closing date and time (a room released after cleaning).
+    void LiberaConta(int codigo);
+    void LiberaQuarto(int codMesa);
+    void AlteraCliente(int codigo, std::optional<int> codCli, Currency limite);
+
+    std::vector<ItemConta> Itens(int conta);
+    std::vector<Adiantamento> Adiantamentos(int conta);
+    Currency TotalAdiantamentos(int conta);
+    void GravaTotal(int conta, Currency total);
+    // By code, else by barcode; nullopt when missing or inactive.
+    std::optional<Produto> BuscaProduto(const std::string& codigo);
+    std::optional<std::string> NomeVendedor(int codVend, bool& ativo);
+
+    // Posts an item at the next ORDEM (a key taken by another station is
+    // retried), taking a new order number of the day when none is open;
+    // then writes its kitchen line when the product has a print place
+    // (`cozinha` false: quick keys and the service charge). The item's
+    // ORDEM. A failed kitchen line raises "Erro ao Gravar o Item na cozinha: "
+    // with the item kept.
+    int LancaItem(int conta, const NovoItem& item, Pedido& pedido, bool cozinha = true);
+    // The next order number of the day, under the day's row lock.
+    int ProximoPedido();
+    // Closes the account's order: every item PEDIDO_FECHADO 1 and PEDIDO_MESA
+    // (cut to its 10 characters); the trigger carries both to the kitchen.
+    void FechaPedido(int conta, const std::string& pedidoMesa);
+    // Prints the closed, unprinted lines of print places without a monitor
+    // and marks each place's lines printed with its print. The tickets printed.
+    int ImprimePedidosCopa(int conta);
+    // Item cancellation: the item and its kitchen line in one unit of work.
+    void CancelaItem(int conta, int ordem);
+
+    // GeraComissao: adds or updates the service-charge item. False when off.
+    bool GeraComissao(int conta, bool forcar);
+
+    // Ctrl+F: "S" <-> "N"; the new state.
+    bool AlternaBloqueio(const std::string& descricao);
+    bool Bloqueada(const std::string& descricao);
+    // F9: tables first..last; the ones created (existing numbers are skipped).
+    int CriaMesas(int de, int ate, bool delivery);
+    // Ctrl+D: deletes the tables whose state is free; the ones deleted.
+    int ExcluiMesas(const std::vector<int>& cods, Modo m);
+    // Ctrl+J / Ctrl+S / Ctrl+B.
+    void Junta(const std::vector<int>& cods, const std::string& destino);
+    void Separa(const std::vector<int>& cods);
+    std::vector<int> Desmembra(const std::vector<int>& cods);
+
+    // The account's data for the tickets.
+    DadosConferencia Conferencia(int conta, Modo m, Currency taxaEntrega = {}, Currency limite = {});
+    void GravaConferencia(int conta, int coo, int cer);
+    // F10: STATUS 2 with the user and the moment; false when it was not open.
+    bool CancelaConta(int conta, int cooVenda);
+    // Ctrl+E: out for delivery (status 5) when open.
+    void SaiuParaEntrega(int conta);
+    std::string ObsEntrega(int conta);
+    void GravaObsEntrega(int conta, const std::string& obs);
+
+    // Transfer of items (all when `ordens` is empty) to another table: one
+    // unit of work that copies the rows, logs them and deletes exactly the
+    // rows it copied. The destination account.
+    int TransfereItens(int contaOrigem, const std::string& mesaDestino, const std::vector<int>& ordens);
+    // Between the copy and the delete (tests stop a transfer here).
+    std::function<void()> AntesDeApagar;
+
+    // One pass of the grid: the rows of the company (delivery slots or the
+    // others) with their states, in grid order, filtered.
+    std::vector<EntradaGrade> LeMesas(platform::db::Transaction& tr, bool delivery, Filtro filtro, Modo m);
+
+    // Where tickets go: the place's printer name and the prepared ticket.
+    std::function<void(const std::string& impressora, const std::string& local,
+                       const platform::report::PreparedReport& ticket)> Imprime;
+    // The program folder (Report/ below it).
+    std::string Pasta;
+
+private:
+    platform::db::Database& db_;
+    Contexto ctx_;
+};
+
+}  // namespace pos::mesas

@@ -1,0 +1,312 @@
+// The table service on a database made from db/: kitchen rows and tickets,
+// cancellation, conference data, split, transfer, join and the refresh pass.
+#include "pos/mesas/demo_mesas.h"
+#include "pos/mesas/mesas.h"
+
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/report/prepared.h>
+#include <platform/report/textoutput.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+namespace pos::mesas {
+namespace {
+
+namespace pdb = platform::db;
+
+Currency C(const char* s) { return Currency::FromString(s); }
+// The repository, whose Report/ holds the templates (CTest sets it).
+std::string Fonte() {
+    const char* f = std::getenv("MV_SOURCE_DIR");
+    return f ? f : "";
+}
+
+// A ticket as the recording printer saw it.
+struct Ticket {
+    std::string impressora, local, texto;
+};
+
+class Mesas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (Fonte().empty()) GTEST_SKIP() << "MV_SOURCE_DIR is not set";
+        ::db::RunDemoScripts(tdb.Db(), {"demo/0010_cfop.sql", "demo/0011_secoes_fabricantes.sql", "demo/0012_tipos_es.sql",
+                                        "demo/0013_fornecedores_clientes.sql", "demo/0014_venda.sql", "demo/0020_produtos.sql",
+                                        "demo/0055_mesas.sql"});
+        GravaDadosDemoMesas(tdb.Db());
+        s.Pasta = Fonte();
+        s.Imprime = [this](const std::string& impressora, const std::string& local, const platform::report::PreparedReport& p) {
+            tickets.push_back({impressora, local, platform::report::renderText(p, {})});
+        };
+    }
+    std::int64_t Int(const std::string& sql, const pdb::Binds& b = {}) { return pdb::QueryInt(tdb.Db(), sql, b, -1); }
+    void Sql(const std::string& sql) {
+        pdb::Transaction tr(tdb.Db());
+        pdb::TransactionScope sc(tr);
+        pdb::Query q(tdb.Db(), tr);
+        q.SetSQL(sql);
+        q.ExecSQL();
+        sc.Commit();
+    }
+    int Abre(const std::string& numero) {
+        const auto m = s.BuscaMesa(numero);
+        EXPECT_TRUE(m.has_value()) << numero;
+        return s.AbreConta(m->codServida, std::nullopt, {}, std::nullopt, "N");
+    }
+    NovoItem Item(int pro, const char* quant, const char* valor) {
+        NovoItem i;
+        i.codPro = pro;
+        i.quant = C(quant);
+        i.valor = C(valor);
+        return i;
+    }
+
+    db::testing::TempDatabase tdb;
+    TServicoMesas s{tdb.Db(), {1, 1, 1}};
+    std::vector<Ticket> tickets;
+};
+
+TEST_F(Mesas, DoisItensComDoisLocaisEOPedidoFechadoNoF4) {
+    const int conta = Abre("1");
+    Pedido pedido;
+    s.LancaItem(conta, Item(2702, "1", "3,99"), pedido);
+    s.LancaItem(conta, Item(2702, "2", "3,99"), pedido);
+    s.LancaItem(conta, Item(2701, "1", "27,90"), pedido);  // no print place: no kitchen row
+    EXPECT_GT(pedido.numero, 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = :C AND PEDIDO_FECHADO = 0", {{"C", conta}}), 2);
+    EXPECT_EQ(Int("SELECT COUNT(DISTINCT PEDIDO_NUMERO) FROM COZINHA WHERE CODIGO = :C", {{"C", conta}}), 1);
+    EXPECT_EQ(Int("SELECT MAX(ORDEM) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :C", {{"C", conta}}), 3);
+    // Nothing is printed while the order is open.
+    EXPECT_EQ(s.ImprimePedidosCopa(conta), 0);
+
+    s.FechaPedido(conta, "");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = :C AND PEDIDO_FECHADO = 1 AND PEDIDO_MESA IS NOT NULL",
+                  {{"C", conta}}),
+              2);
+    EXPECT_EQ(s.ImprimePedidosCopa(conta), 2);
+    ASSERT_EQ(tickets.size(), 2u);
+    EXPECT_EQ(tickets[0].impressora, "COPA");
+    EXPECT_EQ(tickets[1].impressora, "COZINHA");
+    EXPECT_NE(tickets[1].texto.find("REFRIGERANTE COLA"), std::string::npos) << tickets[1].texto;
+    EXPECT_NE(tickets[1].texto.find("000001"), std::string::npos) << tickets[1].texto;
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = :C AND IMPRESSO = 'S' AND HORA_ENTREGUE IS NOT NULL",
+                  {{"C", conta}}),
+              2);
+    // Printed lines print once.
+    EXPECT_EQ(s.ImprimePedidosCopa(conta), 0);
+
+    // A new visit takes the day's next number.
+    Pedido outro;
+    s.LancaItem(conta, Item(2702, "1", "3,99"), outro);
+    EXPECT_EQ(outro.numero, pedido.numero + 1);
+
+    // A cancelled item comes back to its places as a cancellation.
+    tickets.clear();
+    s.CancelaItem(conta, 1);
+    EXPECT_EQ(Int("SELECT CANCELADO FROM COZINHA WHERE CODIGO = :C AND ORDEM = 1", {{"C", conta}}), 1);
+    EXPECT_EQ(s.ImprimePedidosCopa(conta), 2);
+    EXPECT_NE(tickets[0].texto.find("**CANCELADO**"), std::string::npos) << tickets[0].texto;
+    EXPECT_THROW(s.CancelaItem(conta, 99), ErroMesas);
+}
+
+TEST_F(Mesas, TicketsSemModeloOuSemImpressora) {
+    const int conta = Abre("2");
+    Pedido p;
+    s.LancaItem(conta, Item(2702, "1", "3,99"), p);
+    s.FechaPedido(conta, "12");
+    Sql("UPDATE REST_LOCAIS_IMP SET IMPRESSORA = NULL WHERE DESCRICAO = 'COPA'");
+    s.Pasta = "/nao/existe";
+    try {
+        s.ImprimePedidosCopa(conta);
+        ADD_FAILURE() << "no template, no error";
+    } catch (const ErroMesas& e) {
+        EXPECT_STREQ(e.what(), "Arquivo VuzuDedovuv.rpt não encontrado!");
+    }
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = :C AND IMPRESSO = 'S'", {{"C", conta}}), 0);
+    s.Pasta = Fonte();
+    // The place without a printer is skipped and its line stays unprinted.
+    EXPECT_EQ(s.ImprimePedidosCopa(conta), 1);
+    EXPECT_EQ(tickets.at(0).local, "COZINHA");
+    // Without any place printed by the point of sale, nothing is printed.
+    Sql("UPDATE REST_LOCAIS_IMP SET UTILIZA_MONITOR = 'SIM'");
+    Sql("UPDATE COZINHA SET IMPRESSO = 'N', HORA_ENTREGUE = NULL");
+    EXPECT_EQ(s.ImprimePedidosCopa(conta), 0);
+}
+
+TEST_F(Mesas, PedidosDeDuasEstacoesNuncaRepetemONumero) {
+    std::vector<int> a, b;
+    auto estacao = [this](std::vector<int>& numeros) {
+        pdb::Database outra(tdb.Settings());
+        outra.Open();
+        TServicoMesas e(outra, {1, 1, 1});
+        for (int i = 0; i < 15; ++i) numeros.push_back(e.ProximoPedido());
+    };
+    std::thread t1(estacao, std::ref(a)), t2(estacao, std::ref(b));
+    t1.join();
+    t2.join();
+    std::vector<int> todos = a;
+    todos.insert(todos.end(), b.begin(), b.end());
+    std::sort(todos.begin(), todos.end());
+    EXPECT_EQ(std::adjacent_find(todos.begin(), todos.end()), todos.end());
+    EXPECT_EQ(todos.size(), 30u);
+}
+
+TEST_F(Mesas, ConferenciaDaConta) {
+    const int conta = Abre("3");
+    Pedido p;
+    s.LancaItem(conta, Item(2704, "2", "10"), p);
+    s.LancaItem(conta, Item(2704, "1", "5"), p);
+    s.CancelaItem(conta, 2);
+    Sql("INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, DESCRICAO, DATA) VALUES (" + std::to_string(conta) +
+        ", 1, 5, 'SINAL', CURRENT_DATE)");
+    const auto d = s.Conferencia(conta, Modo::Mesa);
+    const auto t = TotaisDaConta(d);
+    EXPECT_EQ(t.total, C("20"));
+    EXPECT_EQ(t.adiantamentos, C("5"));
+    EXPECT_EQ(t.faltaPagar, C("15"));
+    EXPECT_EQ(d.mesa, "000003");
+    for (const auto& l : LinhasConferencia(d)) EXPECT_LE(Largura(l), 40u) << l;
+    s.GravaConferencia(conta, 120, 7);
+    const auto c = s.ContaAtual(3);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->coo, 120);
+    EXPECT_EQ(c->cer, 7);
+
+    // F10: STATUS 2 with who and when; the table is free again.
+    EXPECT_TRUE(s.CancelaConta(conta, 0));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTA_CLIENTE WHERE CODIGO = :C AND STATUS = 2 AND CANCELADA_USU = 1 "
+                  "AND CANCELADA_DH IS NOT NULL",
+                  {{"C", conta}}),
+              1);
+    EXPECT_FALSE(s.ContaAtual(3));
+    EXPECT_EQ(s.EstadoDaMesa(3, Modo::Mesa), 2);
+    EXPECT_FALSE(s.CancelaConta(conta, 0));
+    // The service charge counts only chargeable items.
+    const int outra = Abre("4");
+    s.LancaItem(outra, Item(2704, "2", "10"), p);
+    s.LancaItem(outra, Item(2702, "1", "50"), p);
+    s.CancelaItem(outra, 2);
+    Sql("UPDATE PARAMETROS SET REST_USA_COMISSAO = 'S', REST_SERVICO = '2703', REST_COMISSAO = 10 WHERE COD_EMP = 1");
+    Sql("UPDATE PRODUTO SET NAO_COBRAR_GARCON = NULL");
+    EXPECT_TRUE(s.GeraComissao(outra, false));
+    EXPECT_TRUE(s.GeraComissao(outra, false));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :C AND COD_PRO = 2703 AND VALOR = 2", {{"C", outra}}), 1);
+}
+
+TEST_F(Mesas, AbrirDuasVezesDevolveAMesmaConta) {
+    const int a = Abre("5");
+    const int b = Abre("5");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTA_CLIENTE WHERE CONTA = 5 AND STATUS = 0"), 1);
+    // Reservation advances go in with the account.
+    const int quarto = s.AbreConta(101, std::nullopt, C("150"), std::nullopt, "N", C("40"));
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT DESCRICAO FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :C", {{"C", quarto}}),
+              "ADIANTAMENTO RESERVA");
+}
+
+TEST_F(Mesas, DesmembraJuntaESepara) {
+    ASSERT_EQ(s.CriaMesas(15, 16, false), 2);
+    EXPECT_EQ(s.CriaMesas(15, 17, false), 1);  // 15 and 16 exist: skipped
+    EXPECT_EQ(s.Desmembra({15}), std::vector<int>{2015});
+    EXPECT_EQ(s.Desmembra({2015}), std::vector<int>{3015});
+    EXPECT_TRUE(s.Desmembra({15}).empty());  // 2015 exists
+    EXPECT_THROW(s.Junta({3}, "7"), ErroMesas);  // no table 7 yet
+    EXPECT_EQ(s.BuscaMesa("3")->codServida, 3);
+    s.CriaMesas(7, 7, false);
+    s.Junta({3}, "7");
+    EXPECT_EQ(s.BuscaMesa("3")->codServida, 7);
+    s.Separa({3});
+    EXPECT_EQ(s.BuscaMesa("3")->codServida, 3);
+    // Only free tables are deleted.
+    Abre("16");
+    EXPECT_EQ(s.ExcluiMesas({16, 17}, Modo::Mesa), 1);
+    EXPECT_TRUE(s.BuscaMesa("16"));
+    EXPECT_FALSE(s.BuscaMesa("17"));
+    EXPECT_TRUE(s.AlternaBloqueio("000015"));
+    EXPECT_FALSE(s.AlternaBloqueio("000015"));
+}
+
+TEST_F(Mesas, TransferenciaInterrompidaDeixaOItemNumaContaSo) {
+    const int origem = Abre("1");
+    Pedido p;
+    s.LancaItem(origem, Item(2702, "1", "3,99"), p);
+    s.LancaItem(origem, Item(2701, "1", "27,90"), p);
+    s.AntesDeApagar = [] { throw std::runtime_error("queda"); };
+    EXPECT_THROW(s.TransfereItens(origem, "2", {1}), std::runtime_error);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :C", {{"C", origem}}), 2);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE"), 2);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM TRANSFERENCIA_ITENS"), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = :C AND ORDEM = 1", {{"C", origem}}), 1);
+
+    s.AntesDeApagar = nullptr;
+    const int destino = s.TransfereItens(origem, "2", {1});
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :C", {{"C", origem}}), 1);
+    EXPECT_EQ(Int("SELECT CONTA_ORIGEM FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :C", {{"C", destino}}), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = :C", {{"C", destino}}), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = :C", {{"C", origem}}), 0);
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT TIPO_TRANSF FROM TRANSFERENCIA_ITENS"), "PARCIAL");
+    const auto itens = s.Itens(destino);
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(itens[0].Descricao(Modo::Mesa), "REFRIGERANTE LATA 350ML TRANSF. DA Mesa 000001");
+    EXPECT_EQ(pdb::QueryValue(tdb.Db(), "SELECT TOTAL FROM CONTA_CLIENTE WHERE CODIGO = :C", {{"C", origem}})->AsCurrency(),
+              C("27,90"));
+}
+
+TEST_F(Mesas, JuntarContasLevaItensEPedidos) {
+    const int a = Abre("1"), b = Abre("2");
+    Pedido p;
+    s.LancaItem(a, Item(2702, "1", "3,99"), p);
+    s.LancaItem(b, Item(2702, "2", "3,99"), p);
+    Sql("EXECUTE PROCEDURE SP_JUNTA_CONTAS_CLIENTES(" + std::to_string(a) + ", " + std::to_string(b) + ")");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :C", {{"C", a}}), 2);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = :C AND ORDEM = 2", {{"C", a}}), 1);
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = :C", {{"C", b}}), 1);
+}
+
+TEST_F(Mesas, PassagemDaGradeVeMesaDeOutraConexao) {
+    pdb::Database tela(tdb.Settings());
+    tela.Open();
+    TServicoMesas leitor(tela, {1, 1, 1});
+    pdb::Transaction tr(tela, pdb::Isolation::ReadOnlyCommitted);
+    auto passagem = [&](Filtro f, Modo m = Modo::Mesa) {
+        pdb::TransactionScope sc(tr);
+        auto r = leitor.LeMesas(tr, false, f, m);
+        sc.Commit();
+        return r;
+    };
+    const auto antes = passagem(Filtro::Todos);
+    s.CriaMesas(2015, 2015, false);
+    s.CriaMesas(9001, 9001, false);
+    const auto depois = passagem(Filtro::Todos);
+    ASSERT_EQ(depois.size(), antes.size() + 2);
+    EXPECT_EQ(depois.front().cod, 9001);  // no grid order: first, as the engine sorts nulls
+    Abre("2");
+    const auto abertos = passagem(Filtro::Aberto);
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].cod, 2);
+    EXPECT_EQ(abertos[0].estado, 0);
+    EXPECT_EQ(passagem(Filtro::Livre).size(), depois.size() - 1);
+    s.Junta({4}, "2");
+    for (const auto& e : passagem(Filtro::Todos))
+        if (e.cod == 4) {
+            EXPECT_EQ(e.junta, "000002");
+            EXPECT_EQ(e.estado, 0);
+        }
+    Sql("INSERT INTO QUARTO_LIMPEZA (CONTA) VALUES (101)");
+    for (const auto& e : passagem(Filtro::Todos, Modo::Hotel))
+        if (e.cod == 101) {
+            EXPECT_EQ(e.estado, 4);
+            EXPECT_EQ(e.legenda, "[101]\nAGUA MINERAL 500ML");
+        }
+}
+
+}  // namespace
+}  // namespace pos::mesas
