@@ -5,6 +5,7 @@
 #include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/mesas.h"
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
@@ -261,6 +262,17 @@ void CriaObjetosDaPartida(Programa& p) {
         a.ShowModal();
     };
     f.AbreVendas = [&p] { AbreTelaVendas(p); };
+    f.AbreMesas = [&p] {
+        if (!p.Procedimentos) return;
+        AbreTelaMesas(*p.DM, *p.Fiscal, p.DMRelatorios.get(), [&p](int tag) {
+            // The account handed over in Venda() is received with Tag 1.
+            TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
+            v.Venda_.AbrirCaixaSeFechado = [&p] { return p.FrmPadraoPafECf->AbrirCaixaSeFechado(); };
+            v.Relatorios = p.DMRelatorios.get();
+            v.SetTag(tag);
+            v.ShowModal();
+        });
+    };
 }
 
 namespace {

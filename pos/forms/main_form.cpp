@@ -132,7 +132,10 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     popMovimentos = new ui::PopupMenu(this);
     auto& m = popMovimentos->Items();
     M001 = Item(m, "M001", "&Vendas ECF", [this] { AbreVendasECF(); });
-    A1 = Item(m, "A1", "Atendimento Mesas", AbreShell<TFrmMesas>);
+    A1 = Item(m, "A1", "Atendimento Mesas", [this] {
+        if (AbreMesas) AbreMesas();
+        else AbreEmConstrucao("TFrmMesas", "Atendimento Mesas");
+    });
     M002 = Item(m, "M002", "&Vendas PED ");
     Item(*M002, "M003", "&Lançamento", AbreShell<gerenciador::TFrmVendasPED>);
     Item(*M002, "M004", "&Cancelamento", AbreShell<gerenciador::TFrmConsVendasPED>);

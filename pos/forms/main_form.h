@@ -57,6 +57,8 @@ public:
     std::function<void()> AbreAberturaCaixa;
     // Opens the sale screen (Tag 0); set by the start-up.
     std::function<void()> AbreVendas;
+    // "Atendimento Mesas": the table screen (the start-up sets it).
+    std::function<void()> AbreMesas;
     bool SemECF() const { return dm_ ? dm_->sessao.SemECF : true; }
     // The register is open, or the cashier opened it now (asked first).
     bool AbrirCaixaSeFechado();

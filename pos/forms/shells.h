@@ -31,7 +31,6 @@ using common::TFrmEmConstrucao;
     public:                                                                                            \
         explicit Classe(platform::ui::Component* owner = nullptr) : TFrmEmConstrucao(owner, #Classe, Titulo) {} \
     };
-MV_POS_SHELL(TFrmMesas, "Atendimento Mesas")
 MV_POS_SHELL(TFrmMenuFiscal, "Menu Fiscal")
 MV_POS_SHELL(TFrmLMFRed, "Leitura MF por Redução")
 MV_POS_SHELL(TFrmLMFData, "Leitura MF por Período")

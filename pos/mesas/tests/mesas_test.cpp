@@ -1,5 +1,6 @@
 // The table service on a database made from db/: kitchen rows and tickets,
 // cancellation, conference data, split, transfer, join and the refresh pass.
+#include "pos/mesas/atualiza.h"
 #include "pos/mesas/demo_mesas.h"
 #include "pos/mesas/mesas.h"
 
@@ -306,6 +307,29 @@ TEST_F(Mesas, PassagemDaGradeVeMesaDeOutraConexao) {
             EXPECT_EQ(e.estado, 4);
             EXPECT_EQ(e.legenda, "[101]\nAGUA MINERAL 500ML");
         }
+}
+
+TEST_F(Mesas, ModeloDaGradeSobreviveAConexaoDerrubada) {
+    TModeloMesas modelo(tdb.Settings(), {1, 1, 1});
+    std::vector<std::string> log;
+    modelo.Log = [&](const std::string& l) { log.push_back(l); };
+    const auto a = modelo.Passagem(false, Filtro::Todos, Modo::Mesa);
+    ASSERT_TRUE(a.ok);
+    s.CriaMesas(40, 40, false);  // another station
+    const auto b = modelo.Passagem(false, Filtro::Todos, Modo::Mesa);
+    ASSERT_EQ(b.mesas.size(), a.mesas.size() + 1);
+    // The engine drops the pass's connection: the pass fails quietly into the
+    // log, waits, and the next one connects again.
+    const auto id = pdb::QueryInt(*modelo.Conexao(), "SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+    Sql("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = " + std::to_string(id));
+    const auto c = modelo.Passagem(false, Filtro::Todos, Modo::Mesa);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(modelo.Espera(), std::chrono::milliseconds(500));
+    const auto d = modelo.Passagem(false, Filtro::Todos, Modo::Mesa);
+    EXPECT_TRUE(d.ok);
+    EXPECT_EQ(d.mesas.size(), b.mesas.size());
+    EXPECT_EQ(modelo.Espera(), std::chrono::milliseconds(0));
 }
 
 }  // namespace

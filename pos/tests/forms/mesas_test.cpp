@@ -1,0 +1,212 @@
+// The table screen offscreen on a database made from db/: a table opened,
+// two items of a product with two print places, F4, the conference and the
+// hand-over to the sale screen; the hotel mode's words; the refresh thread.
+#include "pos/forms/mesas.h"
+#include "pos/forms/shells.h"
+#include "pos/mesas/demo_mesas.h"
+#include "pos/sale/venda.h"
+
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/report/prepared.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace pdb = platform::db;
+
+class TelaDeMesas : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        const char* fonte = std::getenv("MV_SOURCE_DIR");
+        if (!fonte) GTEST_SKIP() << "MV_SOURCE_DIR is not set";
+        std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
+        std::filesystem::create_directories(pasta.File("Report"));
+        std::filesystem::copy_file(std::filesystem::path(fonte) / "Report" / "VuzuDedovuv.rpt", pasta.File("Report/VuzuDedovuv.rpt"));
+        dm.Pasta = pasta.Path();
+        dm.config = CarregaConfiguracao(pasta.Path());
+        dm.Conecta(tdb.Settings());
+        dm.sessao = {};
+        dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
+        dm.sessao.NomeUsu = "ADM";
+        dm.Aviso = [](const std::string&, const std::string&, const std::string&) {};
+        ::db::RunDemoScripts(tdb.Db(), {"demo/0010_cfop.sql", "demo/0011_secoes_fabricantes.sql", "demo/0012_tipos_es.sql",
+                                        "demo/0013_fornecedores_clientes.sql", "demo/0014_venda.sql", "demo/0020_produtos.sql",
+                                        "demo/0055_mesas.sql"});
+        mesas::GravaDadosDemoMesas(tdb.Db());
+        Sql("UPDATE USUARIO SET OPERADOR_CAIXA = 'S' WHERE COD_USU = 1");
+        rel.dm = &dm;
+        Venda() = EstadoVenda{};
+    }
+    void TearDown() override {
+        Venda() = EstadoVenda{};
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        pdb::Transaction tr(tdb.Db());
+        pdb::TransactionScope s(tr);
+        pdb::Query q(tdb.Db(), tr);
+        q.SetSQL(sql);
+        q.ExecSQL();
+        s.Commit();
+    }
+    std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql, {}, -1); }
+    std::string Png(const std::string& nome) {
+        const char* dir = std::getenv("MV_POS_PNG_DIR");
+        return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
+    }
+    // The screen with its dialogs answered here and a recording ticket printer.
+    void Prepara(TFrmMesas& f) {
+        f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+        f.Pergunta = [this](const std::string& t, const std::string&) {
+            perguntas.push_back(t);
+            return true;
+        };
+        f.Servico.Imprime = [this](const std::string& impressora, const std::string&, const platform::report::PreparedReport&) {
+            impressos.push_back(impressora);
+        };
+    }
+    void Digita(ui::Control& c, const std::string& t) {
+        Focus(c);
+        Type(t);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+
+    db::testing::TempDatabase tdb;
+    sys::TempFolder pasta{"pos-tela-mesas"};
+    TDM dm;
+    devices::ecf::TOrviECF componente;
+    TFiscalECF ecf{dm, componente};
+    TDMRelatorios rel;
+    std::vector<std::string> avisos, perguntas, impressos;
+};
+
+TEST_F(TelaDeMesas, MesaComDoisItensF4ConferenciaERecebimento) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    int tagVendas = -1, contaEntregue = 0;
+    f.AbreVendas = [&](int tag) {
+        tagVendas = tag;
+        contaEntregue = Venda().CodContaCliente;
+    };
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.Caption(), "Atendimento [Mesas]");
+    EXPECT_EQ(f.MostraMesas->RowCount(), 8);  // six tables and the room, under the heading
+    EXPECT_EQ(f.MostraMesas->Cells(0, 1), "1");
+    EXPECT_EQ(f.MostraMesas->Cells(1, 1), "Livre");
+
+    Digita(*f.EdtMesa, "1");
+    ASSERT_EQ(perguntas.size(), 1u);
+    EXPECT_EQ(perguntas[0], "Iniciar o Atendimento da Mesa?");
+    ASSERT_GT(f.CodContaAtual, 0);
+    EXPECT_EQ(f.edtNumMesa->Text(), "000001");
+    const int conta = f.CodContaAtual;
+    for (int i = 0; i < 2; ++i) {
+        Digita(*f.EdtCodPro, "2702");
+        EXPECT_EQ(f.EdtNomePro->Text(), "REFRIGERANTE COLA LATA 350ML");
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(f.DBGrid1->RowCount(), 3);
+    EXPECT_EQ(f.EdtTotal->Text(), "7,98");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE PEDIDO_FECHADO = 0 AND CODIGO = " + std::to_string(conta)), 2);
+    // The open table in the grid after a pass.
+    f.Atualizador()->PassagemAgora();
+    EXPECT_EQ(f.MostraMesas->Cells(1, 1), "Aberto (Ocupado)");
+    const std::string png = Png("pos-mesas-mesa.png");
+    SavePng(f, png);
+    EXPECT_GT(std::filesystem::file_size(png), 5000u);
+
+    // F4: the order closes, its tickets print at both places, the screen clears.
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE PEDIDO_FECHADO = 1 AND PEDIDO_MESA IS NOT NULL AND CODIGO = " +
+                  std::to_string(conta)),
+              2);
+    EXPECT_EQ(impressos, (std::vector<std::string>{"COPA", "COZINHA"}));
+    EXPECT_EQ(f.CodContaAtual, 0);
+
+    // The table again, its conference and the receipt.
+    Digita(*f.EdtMesa, "1");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    PressKey(ui::VK_F5);
+    ProcessEvents();
+    const auto& linhas = rel.Ultimo();
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ(linhas.front(), "          CONFERÊNCIA DE Mesa           ");
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), "                        TOTAL:      7,98"), linhas.end());
+    PressKey(ui::VK_F6);
+    ProcessEvents();
+    EXPECT_EQ(tagVendas, 1);
+    EXPECT_EQ(contaEntregue, conta);
+    EXPECT_EQ(Venda().CodMesasAdicionais, 1);  // no fiscal printer: no conference COO, the table goes along
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, RecebimentoSoParaOperadorDeCaixaEmTodoCaminho) {
+    Sql("UPDATE USUARIO SET OPERADOR_CAIXA = 'N' WHERE COD_USU = 1");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    bool abriu = false;
+    f.AbreVendas = [&](int) { abriu = true; };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "2");
+    PressKey(ui::VK_F6);
+    f.lblF6->OnClick(*f.lblF6);
+    EXPECT_FALSE(abriu);
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_EQ(avisos[1],
+              "Você não tem permissão para realizar recebimento. Somente operador de caixa!\rVerifique no Mirvanel > "
+              "Configurações > Usuários.");
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, QuartosNoModoHotelEGradeAtualizadaPelaThread) {
+    Sql("UPDATE PARAMETROS SET REST_TIPO = 'HOTEL' WHERE COD_EMP = 1");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.Caption(), "Atendimento [Quartos]");
+    EXPECT_EQ(f.vDescricao, "Quarto");
+    auto* garcon = dynamic_cast<ui::Label*>(f.panelGarcon->Components(0));
+    ASSERT_NE(garcon, nullptr);
+    EXPECT_EQ(garcon->Caption(), "Atendente");
+    EXPECT_EQ(f.lblF7->Caption(), "F7\r\nConsulta Quartos");
+    EXPECT_EQ(f.MostraMesas->Cells(0, 7), "[101] AGUA MINERAL 500ML");
+    const std::string png = Png("pos-mesas-hotel.png");
+    SavePng(f, png);
+    EXPECT_GT(std::filesystem::file_size(png), 5000u);
+    // Another station creates a room: the thread's next pass shows it.
+    {
+        pdb::Database outra(tdb.Settings());
+        outra.Open();
+        mesas::TServicoMesas s(outra, {1, 1, 1});
+        s.CriaMesas(102, 102, false);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return f.MostraMesas->RowCount() == 9; }, 5000));
+    f.Hide();
+}
+
+}  // namespace
+}  // namespace pos
