@@ -269,6 +269,7 @@ void CriaObjetosDaPartida(Programa& p) {
             TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
             v.Venda_.AbrirCaixaSeFechado = [&p] { return p.FrmPadraoPafECf->AbrirCaixaSeFechado(); };
             v.Relatorios = p.DMRelatorios.get();
+            LigaContaDaMesa(v.Venda_, *p.DM);
             v.SetTag(tag);
             v.ShowModal();
         });

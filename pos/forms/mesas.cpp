@@ -950,6 +950,33 @@ void TFrmMesas::AtualizaGrades(const mesas::TModeloMesas::Resultado& r) {
     if (pDelivery) AtualizaGrade(*MostraDelivery, r.delivery, true);
 }
 
+void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm) {
+    auto servico = [&dm] {
+        return mesas::TServicoMesas(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu});
+    };
+    vendas.VendeItensContaCliente = [&vendas, servico](int conta) {
+        std::vector<TProdutos> produtos;
+        for (const auto& i : servico().Itens(conta)) {
+            if (i.cancelado) continue;
+            TProdutos p;
+            p.CodigoProduto = i.codPro;
+            p.Quantidade = i.quant.ToDouble();
+            p.Valor = i.valor;
+            p.CodICMS = i.codIcms;
+            p.Unidade = i.unidade;
+            p.DescCupom = i.descCupom;
+            p.codigoBarras = i.codigoBarras.empty() ? std::to_string(i.codPro) : i.codigoBarras;
+            produtos.push_back(p);
+        }
+        vendas.InsereItensGrupo(produtos);
+    };
+    vendas.AtualizaContaCliente = [&dm, servico](int conta) {
+        // Only a paid sale closes the account; a cancelled one gives it back to the table.
+        if (conta <= 0 || !Venda().PagamentosRegistrados) return;
+        servico().FechaContaPaga(conta, mesas::ModoDe(dm.sessao.REST_TIPO) == mesas::Modo::Hotel, Venda().CooVenda);
+    };
+}
+
 void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel, const std::function<void(int tag)>& abreVendas) {
     TFrmMesas f(nullptr, dm, ecf, rel);
     f.AbreVendas = abreVendas;

@@ -8,6 +8,7 @@
 #include "pos/core/sessao.h"
 #include "pos/mesas/atualiza.h"
 #include "pos/mesas/mesas.h"
+#include "pos/sale/vendas_caixa.h"
 
 #include <common/interposer.h>
 #include <platform/ui/extctrls.h>
@@ -134,6 +135,11 @@ private:
     bool limpando_ = false;
     std::unique_ptr<TAtualizaMesas> thAtualizaMesas;
 };
+
+// The sale screen's account hooks: the account's valid items go into the
+// sale (Tag 1), and a paid sale closes the account and delivers its
+// kitchen lines; a cancelled sale leaves the account open.
+void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm);
 
 // Opens the table screen modally on the station's objects.
 void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel, const std::function<void(int tag)>& abreVendas);

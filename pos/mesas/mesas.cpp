@@ -753,6 +753,18 @@ bool TServicoMesas::CancelaConta(int conta, int cooVenda) {
     return n > 0;
 }
 
+void TServicoMesas::FechaContaPaga(int conta, bool hotel, int cooVenda) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr,
+            "UPDATE CONTA_CLIENTE SET STATUS = :STATUS, DATA_FECHAMENTO = CURRENT_DATE, HORA_FECHAMENTO = CURRENT_TIME, "
+            "COO_VENDA = :COO WHERE CODIGO = :COD AND COD_EMP = :EMP AND STATUS IN (0, 4, 5)",
+            {{"STATUS", hotel ? 4 : 1}, {"COO", cooVenda}, {"COD", conta}, {"EMP", ctx_.CodEmp}});
+    Executa(tr, "UPDATE COZINHA SET HORA_ENTREGUE = CURRENT_TIME WHERE CODIGO = :COD AND COD_EMP = :EMP AND HORA_ENTREGUE IS NULL",
+            {{"COD", conta}, {"EMP", ctx_.CodEmp}});
+    s.Commit();
+}
+
 void TServicoMesas::SaiuParaEntrega(int conta) {
     Transaction tr(db_);
     TransactionScope s(tr);

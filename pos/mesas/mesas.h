@@ -171,6 +171,10 @@ public:
     void GravaConferencia(int conta, int coo, int cer);
     // F10: STATUS 2 with the user and the moment; false when it was not open.
     bool CancelaConta(int conta, int cooVenda);
+    // The sale screen paid the account: status 1 (4 for a room, waiting for
+    // its cleaning), the closing moment and the sale's coupon, and its
+    // kitchen lines delivered, in one unit of work.
+    void FechaContaPaga(int conta, bool hotel, int cooVenda);
     // Ctrl+E: out for delivery (status 5) when open.
     void SaiuParaEntrega(int conta);
     std::string ObsEntrega(int conta);

@@ -3,6 +3,8 @@
 // hand-over to the sale screen; the hotel mode's words; the refresh thread.
 #include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/sale/demo_venda.h"
 #include "pos/mesas/demo_mesas.h"
 #include "pos/sale/venda.h"
 
@@ -206,6 +208,44 @@ TEST_F(TelaDeMesas, QuartosNoModoHotelEGradeAtualizadaPelaThread) {
     }
     EXPECT_TRUE(WaitUntil([&] { return f.MostraMesas->RowCount() == 9; }, 5000));
     f.Hide();
+}
+
+TEST_F(TelaDeMesas, ContaEntregueAVendaComSeusItensEFechadaAoPagar) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    mesas::Pedido p;
+    mesas::NovoItem i;
+    i.codPro = 2702;
+    i.quant = Currency::FromString("2");
+    i.valor = Currency::FromString("3,99");
+    s.LancaItem(conta, i, p);
+    i.codPro = 2704;
+    i.quant = Currency::FromString("1");
+    i.valor = Currency::FromString("2");
+    s.LancaItem(conta, i, p);
+    s.CancelaItem(conta, 2);
+    s.FechaPedido(conta, "");
+    GravaDadosDemoVenda(tdb.Db());
+    fiscal::nfe::TOrviNFe nfce;
+    TProcedimentosFiscais fiscal{dm, ecf, nfce};
+    TFrmVendasCaixa v(nullptr, dm, ecf, fiscal);
+    v.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    v.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    LigaContaDaMesa(v.Venda_, dm);
+    Venda().CodContaCliente = conta;
+    Venda().CodCliente = 1;
+    v.SetTag(1);
+    v.Show();
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("7,98")) << v.MemoItens->Text();
+    // A sale that is not paid leaves the account open; a paid one closes it.
+    v.Venda_.AtualizaContaCliente(conta);
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 0);
+    Venda().PagamentosRegistrados = true;
+    v.Venda_.AtualizaContaCliente(conta);
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE HORA_ENTREGUE IS NULL AND CODIGO = " + std::to_string(conta)), 0);
+    v.Hide();
 }
 
 }  // namespace
