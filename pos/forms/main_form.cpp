@@ -215,7 +215,11 @@ void TFrmPadraoPafECf::ConfiguraMenu() {
         A1->SetVisible(false);
     } else {
         M002->SetVisible(false);
-        A1->SetVisible(false);
+        // The tables with the bar profile, or where the station asks for them
+        // (PafEcf.ini [VENDAS] ATENDIMENTO_MESAS "S", a setting of ours).
+        const bool bar = ecf_ && ecf_->ECF().AAC() && ecf_->ECF().AAC()->IdentPAF().Paf.BarSimilarECFComum;
+        A1->SetVisible(bar || sys::TIniFile(sys::FindFileNoCase(dm_->Pasta, "PafEcf.ini"))
+                                      .ReadString("VENDAS", "ATENDIMENTO_MESAS", "N") == "S");
     }
 }
 

@@ -22,8 +22,9 @@ TModeloMesas::Resultado TModeloMesas::Passagem(bool delivery, Filtro filtro, Mod
         TServicoMesas s(*db_, ctx_);
         db::Transaction tr(*db_, db::Isolation::ReadOnlyCommitted);
         db::TransactionScope escopo(tr);
-        r.mesas = s.LeMesas(tr, false, filtro, m);
-        if (delivery) r.delivery = s.LeMesas(tr, true, filtro, m);
+        auto grades = s.LeGrades(tr, filtro, m);
+        r.mesas = std::move(grades.first);
+        if (delivery) r.delivery = std::move(grades.second);
         escopo.Commit();
         r.ok = true;
         falhas_ = 0;

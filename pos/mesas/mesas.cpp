@@ -862,49 +862,87 @@ int TServicoMesas::TransfereItens(int contaOrigem, const std::string& mesaDestin
 }
 
 std::vector<EntradaGrade> TServicoMesas::LeMesas(Transaction& tr, bool delivery, Filtro filtro, Modo m) {
-    std::vector<EntradaGrade> r;
-    // One statement per pass: the states come as sub-selects, not one query a row.
-    Linhas(tr,
-           std::string("SELECT M.COD, M.DESCRICAO, M.JUNTA, P.NOME_PRO, "
-                       "(SELECT FIRST 1 C.STATUS FROM CONTA_CLIENTE C WHERE C.CONTA = COALESCE(J.COD, M.COD) "
-                       "AND C.COD_EMP = M.COD_EMP AND C.STATUS <> 1 ORDER BY C.CODIGO DESC) AS ESTADO, "
-                       "(SELECT FIRST 1 C.STATUS FROM CONTA_CLIENTE C WHERE C.CONTA = M.COD AND C.COD_EMP = M.COD_EMP "
-                       "ORDER BY C.CODIGO DESC) AS ULTIMO, ") +
-               (m == Modo::Hotel ? "(SELECT FIRST 1 1 FROM QUARTO_LIMPEZA Q WHERE Q.CONTA = M.COD) AS LIMPEZA "
-                                 : "CAST(NULL AS INTEGER) AS LIMPEZA ") +
-               "FROM MESAS_ADICIONAIS M LEFT JOIN PRODUTO P ON P.COD_PRO = M.COD_PRO "
-               "LEFT JOIN MESAS_ADICIONAIS J ON J.COD_EMP = M.COD_EMP AND J.DESCRICAO = M.JUNTA "
-               "WHERE M.COD_EMP = :EMP AND COALESCE(M.DELIVERY, '') " + (delivery ? "= 'S'" : "<> 'S'"),
-           {{"EMP", ctx_.CodEmp}}, [&](Query& q) {
-               EntradaGrade e;
-               e.cod = q.FieldByName("COD").AsInteger();
-               e.descricao = util::Trim(q.FieldByName("DESCRICAO").AsString());
-               e.junta = util::Trim(q.FieldByName("JUNTA").AsString());
-               e.nomeProduto = util::Trim(q.FieldByName("NOME_PRO").AsString());
-               e.estado = q.FieldByName("ESTADO").IsNull() ? 1 : q.FieldByName("ESTADO").AsInteger();
-               if (!q.FieldByName("LIMPEZA").IsNull()) e.estado = 4;
-               e.ultimo = q.FieldByName("ULTIMO").IsNull() ? 1 : q.FieldByName("ULTIMO").AsInteger();
-               e.legenda = Legenda(e.descricao, delivery ? Modo::Mesa : m, e.nomeProduto);
-               switch (filtro) {
-               case Filtro::Livre:
-                   if (e.ultimo != 1 && e.ultimo != 2) return;
-                   break;
-               case Filtro::Aberto:
-                   if (e.ultimo != 0) return;
-                   break;
-               case Filtro::Limpeza:
-                   if (e.ultimo != (m == Modo::Hotel ? 4 : 5)) return;
-                   break;
-               default:
-                   break;
-               }
-               r.push_back(std::move(e));
+    auto g = LeGrades(tr, filtro, m);
+    return delivery ? std::move(g.second) : std::move(g.first);
+}
+
+std::pair<std::vector<EntradaGrade>, std::vector<EntradaGrade>> TServicoMesas::LeGrades(Transaction& tr, Filtro filtro, Modo m) {
+    // A few statements a pass, whatever the number of tables: the tables,
+    // the accounts not closed, and (filtered or hotel) what those need.
+    struct Ultima {
+        int codigo = 0, status = 1;
+    };
+    std::map<int, Ultima> abertas;  // table -> its latest account whose status is not 1
+    Linhas(tr, "SELECT CONTA, CODIGO, STATUS FROM CONTA_CLIENTE WHERE COD_EMP = :EMP AND STATUS <> 1", {{"EMP", ctx_.CodEmp}},
+           [&](Query& q) {
+               if (q.Fields(0).IsNull()) return;
+               auto& u = abertas[q.Fields(0).AsInteger()];
+               const int codigo = q.Fields(1).AsInteger();
+               if (codigo > u.codigo) u = {codigo, q.Fields(2).IsNull() ? 0 : q.Fields(2).AsInteger()};
            });
-    std::stable_sort(r.begin(), r.end(), [](const EntradaGrade& a, const EntradaGrade& b) {
-        const auto oa = OrdemDaMesa(a.cod), ob = OrdemDaMesa(b.cod);
-        if (oa != ob) return !oa ? true : (!ob ? false : *oa < *ob);
-        return a.cod < b.cod;
-    });
+    std::map<int, int> ultimas;  // table -> its latest account of any status
+    if (filtro != Filtro::Todos)
+        Linhas(tr, "SELECT CONTA, MAX(CODIGO) FROM CONTA_CLIENTE WHERE COD_EMP = :EMP GROUP BY CONTA", {{"EMP", ctx_.CodEmp}},
+               [&](Query& q) {
+                   if (!q.Fields(0).IsNull()) ultimas[q.Fields(0).AsInteger()] = q.Fields(1).AsInteger();
+               });
+    std::set<int> limpeza;
+    if (m == Modo::Hotel)
+        Linhas(tr, "SELECT DISTINCT CONTA FROM QUARTO_LIMPEZA", {}, [&](Query& q) {
+            if (!q.Fields(0).IsNull()) limpeza.insert(q.Fields(0).AsInteger());
+        });
+    // The tables first, then their states: a joined table takes the state of
+    // the one it is joined to, found among the same rows (no self-join).
+    struct Linha {
+        EntradaGrade e;
+        bool delivery = false;
+    };
+    std::vector<Linha> linhas;
+    std::map<std::string, int> porDescricao;
+    Linhas(tr,
+           "SELECT M.COD, M.DESCRICAO, M.JUNTA, M.DELIVERY, P.NOME_PRO FROM MESAS_ADICIONAIS M "
+           "LEFT JOIN PRODUTO P ON P.COD_PRO = M.COD_PRO WHERE M.COD_EMP = :EMP",
+           {{"EMP", ctx_.CodEmp}}, [&](Query& q) {
+               Linha l;
+               l.e.cod = q.Fields(0).AsInteger();
+               l.e.descricao = util::Trim(q.Fields(1).AsString());
+               l.e.junta = util::Trim(q.Fields(2).AsString());
+               l.delivery = util::Trim(q.Fields(3).AsString()) == "S";
+               l.e.nomeProduto = util::Trim(q.Fields(4).AsString());
+               porDescricao[l.e.descricao] = l.e.cod;
+               linhas.push_back(std::move(l));
+           });
+    std::pair<std::vector<EntradaGrade>, std::vector<EntradaGrade>> r;
+    for (auto& l : linhas) {
+        EntradaGrade& e = l.e;
+        const auto j = e.junta.empty() ? porDescricao.end() : porDescricao.find(e.junta);
+        const int servida = j == porDescricao.end() ? e.cod : j->second;
+        const auto a = abertas.find(servida);
+        e.estado = a == abertas.end() ? 1 : a->second.status;
+        if (limpeza.count(e.cod)) e.estado = 4;
+        const auto u = ultimas.find(e.cod);
+        const auto propria = abertas.find(e.cod);
+        // The latest account is the latest not closed one only when no later account closed.
+        e.ultimo = u != ultimas.end() && propria != abertas.end() && propria->second.codigo == u->second ? propria->second.status : 1;
+        e.legenda = Legenda(e.descricao, l.delivery ? Modo::Mesa : m, e.nomeProduto);
+        bool mostra = true;
+        switch (filtro) {
+        case Filtro::Livre: mostra = e.ultimo == 1 || e.ultimo == 2; break;
+        case Filtro::Aberto: mostra = e.ultimo == 0; break;
+        case Filtro::Limpeza: mostra = e.ultimo == (m == Modo::Hotel ? 4 : 5); break;
+        default: break;
+        }
+        if (mostra) (l.delivery ? r.second : r.first).push_back(std::move(e));
+    }
+    auto ordena = [](std::vector<EntradaGrade>& v) {
+        std::stable_sort(v.begin(), v.end(), [](const EntradaGrade& a, const EntradaGrade& b) {
+            const auto oa = OrdemDaMesa(a.cod), ob = OrdemDaMesa(b.cod);
+            if (oa != ob) return !oa ? true : (!ob ? false : *oa < *ob);
+            return a.cod < b.cod;
+        });
+    };
+    ordena(r.first);
+    ordena(r.second);
     return r;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::db {
@@ -190,6 +191,9 @@ public:
     // One pass of the grid: the rows of the company (delivery slots or the
     // others) with their states, in grid order, filtered.
     std::vector<EntradaGrade> LeMesas(platform::db::Transaction& tr, bool delivery, Filtro filtro, Modo m);
+    // Both grids in one pass: the tables and the delivery slots.
+    std::pair<std::vector<EntradaGrade>, std::vector<EntradaGrade>> LeGrades(platform::db::Transaction& tr, Filtro filtro,
+                                                                             Modo m);
 
     // Where tickets go: the place's printer name and the prepared ticket.
     std::function<void(const std::string& impressora, const std::string& local,

@@ -7,6 +7,9 @@
 #include "pos/sale/demo_venda.h"
 #include "pos/startup.h"
 
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -28,6 +31,8 @@ int main(int argc, char** argv) {
         pos::GravaDadosDemoVenda(db);
         pos::checkout::GravaDadosDemoFechamento(db);
         pos::mesas::GravaDadosDemoMesas(db);
+        // The shop's station also serves its tables from the menu.
+        platform::sys::TIniFile(platform::sys::FindFileNoCase(home, "PafEcf.ini")).WriteString("VENDAS", "ATENDIMENTO_MESAS", "S");
         // The printer last: its tables decide the register's indices.
         pos::PreparaImpressoraDemo(home, db);
     } catch (const std::exception& e) {

@@ -25,7 +25,8 @@ void PassagemDaGrade(benchmark::State& state) {
     std::size_t linhas = 0;
     for (auto _ : state) {
         pdb::TransactionScope sc(tr);
-        linhas = s.LeMesas(tr, false, Filtro::Todos, Modo::Mesa).size() + s.LeMesas(tr, true, Filtro::Todos, Modo::Mesa).size();
+        const auto g = s.LeGrades(tr, Filtro::Todos, Modo::Mesa);
+        linhas = g.first.size() + g.second.size();
         sc.Commit();
         benchmark::DoNotOptimize(linhas);
     }
