@@ -466,8 +466,10 @@ void TFrmMesas::FechaPedidoAberto(bool porLimpaTudo) {
     try {
         Servico.FechaPedido(CodContaAtual, mesaPedido);
         Pedido = {};
+        pedidosPendentes_.erase(CodContaAtual);
     } catch (const std::exception& e) {
-        // Left for the next clearing of this account; the kitchen does not see it until then.
+        // Kept and closed again at the next clearing; the kitchen does not see it until then.
+        pedidosPendentes_.insert(CodContaAtual);
         Mostra(std::string("Erro ao fechar o pedido: ") + e.what(), "Atenção", "ERRO");
         if (!porLimpaTudo) throw;
         return;
@@ -484,6 +486,21 @@ void TFrmMesas::LimpaTudo() {
     limpando_ = true;
     AdiantamentoReserva = Currency();
     FechaPedidoAberto(true);
+    // Orders whose closing failed before (other accounts) are tried again.
+    for (auto it = pedidosPendentes_.begin(); it != pedidosPendentes_.end();) {
+        if (*it == CodContaAtual) {
+            ++it;
+            continue;
+        }
+        try {
+            Servico.FechaPedido(*it, "");
+            Servico.ImprimePedidosCopa(*it);
+            it = pedidosPendentes_.erase(it);
+        } catch (const std::exception& e) {
+            Mostra(std::string("Erro ao fechar o pedido: ") + e.what(), "Atenção", "ERRO");
+            ++it;
+        }
+    }
     PressF4 = false;
     Pedido = {};
     EdtCodGarcon->SetText("1");

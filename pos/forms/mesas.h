@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace pos {
@@ -133,6 +134,8 @@ private:
     mesas::Filtro filtro_ = mesas::Filtro::Todos;
     std::atomic<bool> ativo_{false};
     bool limpando_ = false;
+    // Accounts whose order closing failed: closed again at the next clearing.
+    std::set<int> pedidosPendentes_;
     std::unique_ptr<TAtualizaMesas> thAtualizaMesas;
 };
 

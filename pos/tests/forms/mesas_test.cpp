@@ -248,5 +248,47 @@ TEST_F(TelaDeMesas, ContaEntregueAVendaComSeusItensEFechadaAoPagar) {
     v.Hide();
 }
 
+TEST_F(TelaDeMesas, FechamentoDePedidoQueFalhaEAvisadoERepetido) {
+    Sql("CREATE TABLE FALHA_TESTE (X INTEGER)");
+    Sql("CREATE EXCEPTION E_FALHA_TESTE 'falha de teste'");
+    Sql("CREATE TRIGGER T_FALHA_TESTE FOR ITENS_CONTA_CLIENTE BEFORE UPDATE AS BEGIN "
+        "IF (NEW.PEDIDO_FECHADO = 1 AND EXISTS (SELECT 1 FROM FALHA_TESTE)) THEN EXCEPTION E_FALHA_TESTE; END");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    const int conta = f.CodContaAtual;
+    Digita(*f.EdtCodPro, "2702");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    Sql("INSERT INTO FALHA_TESTE VALUES (1)");
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_NE(avisos.back().find("Erro ao fechar o pedido: "), std::string::npos) << avisos.back();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE PEDIDO_FECHADO = 0 AND CODIGO = " + std::to_string(conta)), 1);
+    EXPECT_TRUE(impressos.empty());
+    // The next clearing of the screen closes it.
+    Sql("DELETE FROM FALHA_TESTE");
+    Digita(*f.EdtMesa, "2");
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE PEDIDO_FECHADO = 1 AND CODIGO = " + std::to_string(conta)), 1);
+    EXPECT_EQ(impressos.size(), 2u);
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, ConferenciaPedeOIndiceDoTipoEmMaiusculas) {
+    Sql("UPDATE CAIXA SET INDICE_GER_MESA = '07' WHERE COD_CAI = 1 AND COD_EMP = 1");
+    EXPECT_EQ(dm.IndiceRelGerencial(mesas::TipoRelatorio(mesas::Modo::Mesa)), "07");
+    EXPECT_EQ(dm.IndiceRelGerencial(mesas::TipoRelatorio(mesas::Modo::Comanda)), "01");
+    EXPECT_EQ(dm.IndiceRelGerencial(mesas::TipoRelatorio(mesas::Modo::Hotel)), "01");
+    // The mode word itself would never match the table's index.
+    EXPECT_EQ(dm.IndiceRelGerencial(mesas::Palavra(mesas::Modo::Mesa)), "01");
+}
+
 }  // namespace
 }  // namespace pos
