@@ -861,6 +861,102 @@ int TServicoMesas::TransfereItens(int contaOrigem, const std::string& mesaDestin
     return contaDestino;
 }
 
+void TServicoMesas::BaixaItensEscolhidos(int conta, const std::vector<Escolha>& escolhas) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    for (const auto& e : escolhas) {
+        auto q = db::QueryValue(tr, "SELECT QUANT FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD AND ORDEM = :ORDEM AND CANCELADO = 0",
+                                {{"COD", conta}, {"ORDEM", e.ordem}});
+        if (!q) throw ErroMesas("Item " + std::to_string(e.ordem) + " não encontrado");
+        const Currency quant = q->AsCurrency();
+        if (e.quant <= Currency() || e.quant > quant) throw ErroMesas("Quantidade inválida do item " + std::to_string(e.ordem));
+        const Currency resta = QuantidadeRestante(quant, e.quant);
+        const Binds chave{{"COD", conta}, {"ORDEM", e.ordem}};
+        if (resta == Currency()) Executa(tr, "DELETE FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD AND ORDEM = :ORDEM", chave);
+        else
+            Executa(tr, "UPDATE ITENS_CONTA_CLIENTE SET QUANT = :QUANT WHERE CODIGO = :COD AND ORDEM = :ORDEM",
+                    {{"QUANT", resta}, {"COD", conta}, {"ORDEM", e.ordem}});
+    }
+    Executa(tr,
+            "UPDATE CONTA_CLIENTE SET TOTAL = (SELECT COALESCE(SUM(QUANT * VALOR), 0) FROM ITENS_CONTA_CLIENTE "
+            "WHERE CODIGO = :COD AND COALESCE(CANCELADO, 0) = 0) WHERE CODIGO = :COD",
+            {{"COD", conta}});
+    s.Commit();
+}
+
+namespace {
+constexpr const char* kReservaConflita =
+    "SELECT FIRST 1 COD_RESERVA FROM HOTEL_RESERVAS WHERE COD_EMP = :EMP AND COD = :QUARTO AND STATUS = 0 "
+    "AND DT_ENTRADA < :ATE AND :DE < DT_SAIDA";
+}
+
+bool TServicoMesas::QuartoDisponivel(int quarto, TDateTime entrada, TDateTime saida) {
+    return !db::QueryExists(db_, kReservaConflita,
+                            {{"EMP", ctx_.CodEmp}, {"QUARTO", quarto}, {"DE", Value::DateTime(entrada)}, {"ATE", Value::DateTime(saida)}});
+}
+
+int TServicoMesas::Reserva_(const Reserva& r) {
+    if (!(r.saida > r.entrada)) throw ErroMesas("Período inválido");
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    // The room's row lock makes two bookings of the same room wait for each other.
+    try {
+        if (!db::QueryExists(tr, "SELECT COD FROM MESAS_ADICIONAIS WHERE COD = :QUARTO AND COD_EMP = :EMP WITH LOCK",
+                             {{"QUARTO", r.quarto}, {"EMP", ctx_.CodEmp}}))
+            throw ErroMesas("Quarto inexistente!");
+    } catch (const db::DbError& e) {
+        if (Repetivel(e)) throw ErroMesas("Quarto indisponível no período");
+        throw;
+    }
+    if (db::QueryExists(tr, kReservaConflita,
+                        {{"EMP", ctx_.CodEmp}, {"QUARTO", r.quarto}, {"DE", Value::DateTime(r.entrada)}, {"ATE", Value::DateTime(r.saida)}}))
+        throw ErroMesas("Quarto indisponível no período");
+    auto c = db::QueryRow(tr,
+                          "INSERT INTO HOTEL_RESERVAS (COD_EMP, COD, DESCRICAO, NOME_RESERVA, COD_USU, NUMERO_ADULTOS, NUMERO_CRIANCAS, "
+                          "NUMERO_BEBES, OBS, DT_ENTRADA, DT_SAIDA, STATUS, ADIANTAMENTO, COD_PROD, VALOR_QUARTO) VALUES (:EMP, :QUARTO, "
+                          ":DESC, :NOME, :USU, :AD, :CR, :BB, :OBS, :DE, :ATE, 0, :ADI, :PROD, :VALOR) RETURNING COD_RESERVA",
+                          {{"EMP", ctx_.CodEmp},
+                           {"QUARTO", r.quarto},
+                           {"DESC", DescricaoMesa(r.quarto)},
+                           {"NOME", r.nome},
+                           {"USU", ctx_.CodUsu},
+                           {"AD", r.adultos},
+                           {"CR", r.criancas},
+                           {"BB", r.bebes},
+                           {"OBS", r.obs},
+                           {"DE", Value::DateTime(r.entrada)},
+                           {"ATE", Value::DateTime(r.saida)},
+                           {"ADI", r.adiantamento},
+                           {"PROD", r.codProd > 0 ? Value(r.codProd) : Value::Null()},
+                           {"VALOR", r.valorQuarto}});
+    s.Commit();
+    return (*c)["COD_RESERVA"].AsInteger();
+}
+
+int TServicoMesas::CheckIn(int codReserva) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    auto r = db::QueryRow(tr, "SELECT COD, ADIANTAMENTO, DT_SAIDA FROM HOTEL_RESERVAS WHERE COD_RESERVA = :R AND COD_EMP = :EMP "
+                              "AND STATUS = 0",
+                          {{"R", codReserva}, {"EMP", ctx_.CodEmp}});
+    if (!r) throw ErroMesas("Reserva inexistente!");
+    auto c = db::QueryRow(tr,
+                          "SELECT CODIGO FROM SP_INSERT_CONTA_CLIENTE(CURRENT_DATE, CURRENT_TIME, :CONTA, :CAI, :EMP, NULL, 0, "
+                          "CAST(:PREV AS DATE), 'N')",
+                          {{"CONTA", (*r)["COD"]}, {"CAI", ctx_.CodCaixa}, {"EMP", ctx_.CodEmp}, {"PREV", (*r)["DT_SAIDA"]}});
+    const int codigo = (*c)["CODIGO"].AsInteger();
+    const Currency adiantamento = (*r)["ADIANTAMENTO"].IsNull() ? Currency() : (*r)["ADIANTAMENTO"].AsCurrency();
+    if (adiantamento > Currency())
+        Executa(tr,
+                "INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, DESCRICAO, DATA) "
+                "SELECT :COD, COALESCE(MAX(ORDEM), 0) + 1, :VALOR, 'ADIANTAMENTO RESERVA', CURRENT_DATE "
+                "FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :COD",
+                {{"COD", codigo}, {"VALOR", adiantamento}});
+    Executa(tr, "UPDATE HOTEL_RESERVAS SET STATUS = 1 WHERE COD_RESERVA = :R", {{"R", codReserva}});
+    s.Commit();
+    return codigo;
+}
+
 std::vector<EntradaGrade> TServicoMesas::LeMesas(Transaction& tr, bool delivery, Filtro filtro, Modo m) {
     auto g = LeGrades(tr, filtro, m);
     return delivery ? std::move(g.second) : std::move(g.first);

@@ -188,6 +188,31 @@ public:
     // Between the copy and the delete (tests stop a transfer here).
     std::function<void()> AntesDeApagar;
 
+    // The item chooser's sale (Tag 3): each chosen quantity leaves the
+    // account, an item sold whole is deleted; one unit of work.
+    struct Escolha {
+        int ordem = 0;
+        Currency quant;
+    };
+    void BaixaItensEscolhidos(int conta, const std::vector<Escolha>& escolhas);
+
+    // Hotel reservations. A room is free over [entrada, saida) when no booked
+    // reservation (status 0) overlaps it.
+    struct Reserva {
+        int quarto = 0, adultos = 0, criancas = 0, bebes = 0, codProd = 0;
+        std::string nome, obs;
+        TDateTime entrada = 0, saida = 0;
+        Currency adiantamento, valorQuarto;
+    };
+    bool QuartoDisponivel(int quarto, TDateTime entrada, TDateTime saida);
+    // Books the room, checking it again in the unit of work under the room's
+    // row lock; the reservation's code. Taken: "Quarto indisponível no período".
+    int Reserva_(const Reserva& r);
+    // Check-in of a booked reservation: the room's account opened with the
+    // reservation's advance ("ADIANTAMENTO RESERVA") and the reservation taken
+    // up (status 1), together. The account.
+    int CheckIn(int codReserva);
+
     // One pass of the grid: the rows of the company (delivery slots or the
     // others) with their states, in grid order, filtered.
     std::vector<EntradaGrade> LeMesas(platform::db::Transaction& tr, bool delivery, Filtro filtro, Modo m);

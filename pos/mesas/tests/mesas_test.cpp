@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -330,6 +331,64 @@ TEST_F(Mesas, ModeloDaGradeSobreviveAConexaoDerrubada) {
     EXPECT_TRUE(d.ok);
     EXPECT_EQ(d.mesas.size(), b.mesas.size());
     EXPECT_EQ(modelo.Espera(), std::chrono::milliseconds(0));
+}
+
+TEST_F(Mesas, ItensEscolhidosSaemDaConta) {
+    const int conta = Abre("1");
+    Pedido p;
+    s.LancaItem(conta, Item(2702, "3", "3,99"), p);
+    s.LancaItem(conta, Item(2704, "3", "2"), p);
+    s.BaixaItensEscolhidos(conta, {{1, C("1")}, {2, C("3")}});
+    EXPECT_EQ(pdb::QueryValue(tdb.Db(), "SELECT QUANT FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :C AND ORDEM = 1", {{"C", conta}})->AsCurrency(),
+              C("2"));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :C AND ORDEM = 2", {{"C", conta}}), 0);
+    EXPECT_EQ(pdb::QueryValue(tdb.Db(), "SELECT TOTAL FROM CONTA_CLIENTE WHERE CODIGO = :C", {{"C", conta}})->AsCurrency(), C("7,98"));
+    // More than there is: nothing changes.
+    EXPECT_THROW(s.BaixaItensEscolhidos(conta, {{1, C("1")}, {1, C("5")}}), ErroMesas);
+    EXPECT_EQ(pdb::QueryValue(tdb.Db(), "SELECT QUANT FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :C AND ORDEM = 1", {{"C", conta}})->AsCurrency(),
+              C("2"));
+}
+
+TEST_F(Mesas, ReservaSobrepostaERecusadaECheckInLevaOAdiantamento) {
+    auto d = [](int dia) { return platform::sys::EncodeDateTime(2026, 3, dia, 14, 0, 0); };
+    TServicoMesas::Reserva r;
+    r.quarto = 101;
+    r.nome = "ANA";
+    r.entrada = d(12);
+    r.saida = d(14);
+    r.adiantamento = C("80");
+    const int primeira = s.Reserva_(r);
+    EXPECT_FALSE(s.QuartoDisponivel(101, d(10), d(20)));  // lies inside the wanted period
+    EXPECT_TRUE(s.QuartoDisponivel(101, d(14), d(16)));
+    TServicoMesas::Reserva outra = r;
+    outra.entrada = d(10);
+    outra.saida = d(20);
+    EXPECT_THROW(s.Reserva_(outra), ErroMesas);
+    // Two stations booking the same days: one of them gets the room.
+    outra.entrada = d(20);
+    outra.saida = d(22);
+    std::atomic<int> feitas{0}, recusadas{0};
+    auto estacao = [&] {
+        pdb::Database c(tdb.Settings());
+        c.Open();
+        TServicoMesas e(c, {1, 1, 1});
+        try {
+            e.Reserva_(outra);
+            ++feitas;
+        } catch (const ErroMesas&) {
+            ++recusadas;
+        }
+    };
+    std::thread t1(estacao), t2(estacao);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(feitas.load(), 1);
+    EXPECT_EQ(recusadas.load(), 1);
+    const int conta = s.CheckIn(primeira);
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT DESCRICAO FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :C", {{"C", conta}}),
+              "ADIANTAMENTO RESERVA");
+    EXPECT_EQ(Int("SELECT STATUS FROM HOTEL_RESERVAS WHERE COD_RESERVA = :R", {{"R", primeira}}), 1);
+    EXPECT_THROW(s.CheckIn(primeira), ErroMesas);
 }
 
 }  // namespace
