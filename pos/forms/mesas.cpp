@@ -1,5 +1,6 @@
 #include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
+#include "pos/forms/transf_mesa.h"
 #include "pos/sale/venda.h"
 
 #include <common/control_builder.h>
@@ -271,6 +272,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
     lblEsc->OnClick = [this](ui::Component&) { Close(); };
     lblF1->OnClick = [this](ui::Component&) { PanelAjuda->SetVisible(!PanelAjuda->Visible()); };
     lblF10->OnClick = [this](ui::Component&) { lblCancelamentoClick(); };
+    lblF8->OnClick = [this](ui::Component&) { AbreTransferencia(); };
 
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
         const bool ctrl = s.Has(ui::ssCtrl), alt = s.Has(ui::ssAlt);
@@ -292,6 +294,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (k == ui::VK_F6) {
             feito();
             BtnRecebimentoClick();
+        } else if (k == ui::VK_F8) {
+            feito();
+            AbreTransferencia();
         } else if (k == ui::VK_F9) {
             feito();
             CriaMesas();
@@ -884,6 +889,27 @@ void TFrmMesas::CancelaItemAtual() {
     }
     LimpaCamposItem();
     BuscaItens();
+}
+
+void TFrmMesas::AbreTransferencia() {
+    std::string destino;
+    {
+        TFrmTransfMesa t(nullptr, Servico, Modo);
+        if (ConfiguraTransferencia) ConfiguraTransferencia(t);
+        ativo_ = false;
+        t.ShowModal();
+        ativo_ = true;
+        destino = t.Destino;
+    }
+    if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
+    if (destino.empty()) {
+        if (EdtMesa->CanFocus()) EdtMesa->SetFocus();
+        return;
+    }
+    // The table screen goes on with the destination.
+    LimpaTudo();
+    EdtMesa->SetText(destino);
+    EdtMesaExit();
 }
 
 void TFrmMesas::CriaMesas() {

@@ -90,6 +90,8 @@ public:
     void lblCancelamentoClick();
     void CancelaItemAtual();
     void CriaMesas();
+    // F8: the transfer window, then the destination opened here.
+    void AbreTransferencia();
     void BloqueiaMesa();
     void ExcluiMesas();
     void JuntaMesas();
@@ -111,6 +113,8 @@ public:
     // The sale screen with the account handed over in Venda() (Tag 1: the
     // whole account); the start-up sets it.
     std::function<void(int tag)> AbreVendas;
+    // Lets tests answer the transfer window's dialogs.
+    std::function<void(class TFrmTransfMesa&)> ConfiguraTransferencia;
 
     mesas::TServicoMesas Servico;
     mesas::Parametros Parametros;

@@ -68,6 +68,14 @@ bool Repetivel(const db::DbError& e) {
 Value Opcional(std::optional<int> v) { return v ? Value(*v) : Value::Null(); }
 std::string Texto(const Query& q, const char* campo) { return util::Trim(q.FieldByName(campo).AsString()); }
 
+// The destination keeps the earlier of the two opening dates.
+void DataMaisAntiga(Transaction& tr, int origem, int destino) {
+    Executa(tr,
+            "UPDATE CONTA_CLIENTE D SET D.DATA_ABERTURA = (SELECT O.DATA_ABERTURA FROM CONTA_CLIENTE O WHERE O.CODIGO = :O) "
+            "WHERE D.CODIGO = :D AND (SELECT O.DATA_ABERTURA FROM CONTA_CLIENTE O WHERE O.CODIGO = :O) < D.DATA_ABERTURA",
+            {{"O", origem}, {"D", destino}});
+}
+
 }  // namespace
 
 std::string ItemConta::Descricao(Modo m) const {
@@ -847,6 +855,7 @@ int TServicoMesas::TransfereItens(int contaOrigem, const std::string& mesaDestin
                 {{"DEST", contaDestino}, {"NOVA", proxima}, {"COD", contaOrigem}, {"ORDEM", ordem}, {"EMP", ctx_.CodEmp}});
         copiados.push_back({ordem, proxima++});
     }
+    DataMaisAntiga(tr, contaOrigem, contaDestino);
     if (AntesDeApagar) AntesDeApagar();
     for (const auto& c : copiados)
         if (Executa(tr, "DELETE FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD AND ORDEM = :ORDEM",
@@ -955,6 +964,37 @@ int TServicoMesas::CheckIn(int codReserva) {
     Executa(tr, "UPDATE HOTEL_RESERVAS SET STATUS = 1 WHERE COD_RESERVA = :R", {{"R", codReserva}});
     s.Commit();
     return codigo;
+}
+
+
+void TServicoMesas::MoveConta(int conta, int mesaOrigem, int mesaDestino, bool hotel) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "UPDATE CONTA_CLIENTE SET CONTA = :DEST, CONTA_ORIGEM = :ORIG WHERE CODIGO = :COD AND COD_EMP = :EMP",
+            {{"DEST", mesaDestino}, {"ORIG", mesaOrigem}, {"COD", conta}, {"EMP", ctx_.CodEmp}});
+    Executa(tr, "UPDATE ITENS_CONTA_CLIENTE SET CONTA_ORIGEM = :ORIG WHERE CODIGO = :COD", {{"ORIG", mesaOrigem}, {"COD", conta}});
+    if (hotel) {
+        Executa(tr, "DELETE FROM QUARTO_LIMPEZA WHERE CONTA = :DEST", {{"DEST", mesaDestino}});
+        Executa(tr,
+                "INSERT INTO QUARTO_LIMPEZA (CONTA, CONTA_DESTINO, CODIGO, DATA, HORA) VALUES (:ORIG, :DEST, :COD, CURRENT_DATE, "
+                "CURRENT_TIME)",
+                {{"ORIG", mesaOrigem}, {"DEST", mesaDestino}, {"COD", conta}});
+    }
+    Executa(tr,
+            "INSERT INTO TRANSFERENCIA_ITENS (CODIGO_ORIGEM, CODIGO_DESTINO, CONTA_ORIGEM, CONTA_DESTINO, COD_EMP, ORDEM, COD_PRO, "
+            "CANCELADO, QUANTIDADE, VALOR, DATA, HORA, COD_CAI, USU_TRANSF, TIPO_TRANSF) SELECT CODIGO, CODIGO, :ORIG, :DEST, "
+            "COD_EMP, ORDEM, COD_PRO, CANCELADO, QUANT, VALOR, CURRENT_DATE, CURRENT_TIME, :CAI, :USU, 'COMPLETO' "
+            "FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD",
+            {{"ORIG", mesaOrigem}, {"DEST", mesaDestino}, {"CAI", ctx_.CodCaixa}, {"USU", ctx_.CodUsu}, {"COD", conta}});
+    s.Commit();
+}
+
+void TServicoMesas::JuntaContas(int contaDestino, int contaOrigem) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    DataMaisAntiga(tr, contaOrigem, contaDestino);
+    Executa(tr, "EXECUTE PROCEDURE SP_JUNTA_CONTAS_CLIENTES(:NEWCOD, :OLDCOD)", {{"NEWCOD", contaDestino}, {"OLDCOD", contaOrigem}});
+    s.Commit();
 }
 
 std::vector<EntradaGrade> TServicoMesas::LeMesas(Transaction& tr, bool delivery, Filtro filtro, Modo m) {

@@ -185,6 +185,12 @@ public:
     // unit of work that copies the rows, logs them and deletes exactly the
     // rows it copied. The destination account.
     int TransfereItens(int contaOrigem, const std::string& mesaDestino, const std::vector<int>& ordens);
+    // A whole account to a free table (its code kept, CONTA moved; a room
+    // left behind waits for cleaning), logged "COMPLETO"; one unit of work.
+    void MoveConta(int conta, int mesaOrigem, int mesaDestino, bool hotel);
+    // Two occupied tables joined (SP_JUNTA_CONTAS_CLIENTES): the destination
+    // keeps the earlier opening date.
+    void JuntaContas(int contaDestino, int contaOrigem);
     // Between the copy and the delete (tests stop a transfer here).
     std::function<void()> AntesDeApagar;
 

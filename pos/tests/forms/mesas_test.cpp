@@ -3,6 +3,7 @@
 // hand-over to the sale screen; the hotel mode's words; the refresh thread.
 #include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
+#include "pos/forms/transf_mesa.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
 #include "pos/mesas/demo_mesas.h"
@@ -288,6 +289,55 @@ TEST_F(TelaDeMesas, ConferenciaPedeOIndiceDoTipoEmMaiusculas) {
     EXPECT_EQ(dm.IndiceRelGerencial(mesas::TipoRelatorio(mesas::Modo::Hotel)), "01");
     // The mode word itself would never match the table's index.
     EXPECT_EQ(dm.IndiceRelGerencial(mesas::Palavra(mesas::Modo::Mesa)), "01");
+}
+
+TEST_F(TelaDeMesas, F8TransfereUmItemEJuntaAsMesas) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    const int origem = f.CodContaAtual;
+    for (const char* p : {"2702", "2704"}) {
+        Digita(*f.EdtCodPro, p);
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+    std::vector<std::string> perguntasT;
+    f.ConfiguraTransferencia = [&](TFrmTransfMesa& t) {
+        t.Aviso = [this](const std::string& x, const std::string&, const std::string&) { avisos.push_back(x); };
+        t.Pergunta = [&](const std::string& x, const std::string&) {
+            perguntasT.push_back(x);
+            return true;
+        };
+    };
+    OnNextModal([](ui::Form& form) {
+        auto& t = dynamic_cast<TFrmTransfMesa&>(form);
+        EXPECT_EQ(t.Caption(), "Transferência de Mesa");
+        t.EdtOrigem->SetText("1");
+        t.EdtDestino->SetText("1");
+        t.EdtDestinoExit();
+        t.EdtDestino->SetText("3");
+        t.BtnOKClick();
+        EXPECT_EQ(t.DBGrid1->RowCount(), 3);
+        t.DBGrid1->SetRow(1);
+        t.BtnTransfItemClick();
+        EXPECT_EQ(t.DBGrid1->RowCount(), 2);
+        t.BtnTransfTudoClick();  // table 3 is open now: joined
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F8);
+    ProcessEvents();
+    EXPECT_EQ(avisos.at(0), "Mesa destino não pode ser igual a Mesa origem");
+    EXPECT_EQ(perguntasT, (std::vector<std::string>{"Deseja Abrir a Mesa Destino?", "Confirma a Transferência do Item",
+                                                    "Mesa 3 Ocupada, Deseja juntar as Mesas?"}));
+    // The screen shows the destination with both items.
+    EXPECT_EQ(f.edtNumMesa->Text(), "000003");
+    EXPECT_EQ(f.DBGrid1->RowCount(), 3);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM TRANSFERENCIA_ITENS WHERE TIPO_TRANSF = 'PARCIAL'"), 1);
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(origem)), 1);
+    f.Hide();
 }
 
 }  // namespace
