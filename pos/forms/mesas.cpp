@@ -1,5 +1,6 @@
 #include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
+#include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/sale/venda.h"
 
@@ -309,6 +310,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (k == ui::VK_DELETE && DBGrid1->Focused() && !alt) {
             feito();
             CancelaItemAtual();
+        } else if (ctrl && k == 'A') {
+            feito();
+            AbreAdiantamentos();
         } else if (ctrl && k == 'F') {
             feito();
             BloqueiaMesa();
@@ -889,6 +893,19 @@ void TFrmMesas::CancelaItemAtual() {
     }
     LimpaCamposItem();
     BuscaItens();
+}
+
+void TFrmMesas::AbreAdiantamentos() {
+    if (CodContaAtual == 0) return;
+    {
+        TfrmAdiantamentosMesa a(nullptr, Servico);
+        a.CodigoDaMesa = CodContaAtual;
+        if (ConfiguraAdiantamentos) ConfiguraAdiantamentos(a);
+        ativo_ = false;
+        a.ShowModal();
+        ativo_ = true;
+    }
+    BuscaAdiantamentos();
 }
 
 void TFrmMesas::AbreTransferencia() {

@@ -90,6 +90,8 @@ public:
     void lblCancelamentoClick();
     void CancelaItemAtual();
     void CriaMesas();
+    // Ctrl+A: the advances of the open account, then reloaded.
+    void AbreAdiantamentos();
     // F8: the transfer window, then the destination opened here.
     void AbreTransferencia();
     void BloqueiaMesa();
@@ -115,6 +117,7 @@ public:
     std::function<void(int tag)> AbreVendas;
     // Lets tests answer the transfer window's dialogs.
     std::function<void(class TFrmTransfMesa&)> ConfiguraTransferencia;
+    std::function<void(class TfrmAdiantamentosMesa&)> ConfiguraAdiantamentos;
 
     mesas::TServicoMesas Servico;
     mesas::Parametros Parametros;

@@ -278,10 +278,11 @@ std::vector<Adiantamento> TServicoMesas::Adiantamentos(int conta) {
     std::vector<Adiantamento> r;
     Transaction tr(db_, db::Isolation::ReadOnlyCommitted);
     TransactionScope s(tr);
-    Linhas(tr, "SELECT DESCRICAO, VALOR FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :COD ORDER BY ORDEM",
+    Linhas(tr, "SELECT DESCRICAO, VALOR, ORDEM, FORMASPAGTO FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :COD ORDER BY ORDEM",
            {{"COD", conta}}, [&](Query& q) {
                r.push_back({Texto(q, "DESCRICAO"),
-                            q.FieldByName("VALOR").IsNull() ? Currency() : q.FieldByName("VALOR").AsCurrency()});
+                            q.FieldByName("VALOR").IsNull() ? Currency() : q.FieldByName("VALOR").AsCurrency(),
+                            q.FieldByName("ORDEM").AsInteger(), Texto(q, "FORMASPAGTO")});
            });
     s.Commit();
     return r;
@@ -291,6 +292,42 @@ Currency TServicoMesas::TotalAdiantamentos(int conta) {
     Currency t;
     for (const auto& a : Adiantamentos(conta)) t += a.valor;
     return t;
+}
+
+void TServicoMesas::InsereAdiantamento(int conta, const std::string& descricao, const std::string& forma, Currency valor) {
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            Transaction tr(db_);
+            TransactionScope s(tr);
+            Executa(tr,
+                    "INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, DESCRICAO, FORMASPAGTO, DATA) "
+                    "SELECT :COD, COALESCE(MAX(ORDEM), 0) + 1, :VALOR, UPPER(:DESC), :FORMA, CURRENT_DATE "
+                    "FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :COD",
+                    {{"COD", conta}, {"VALOR", valor}, {"DESC", descricao.substr(0, 50)}, {"FORMA", forma}});
+            s.Commit();
+            return;
+        } catch (const db::DbError& e) {
+            if (!Repetivel(e) || tentativa >= 20) throw;
+        }
+    }
+}
+
+void TServicoMesas::ExcluiAdiantamento(int conta, int ordem) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "DELETE FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :COD AND ORDEM = :ORDEM", {{"COD", conta}, {"ORDEM", ordem}});
+    s.Commit();
+}
+
+std::vector<std::pair<std::string, Currency>> TServicoMesas::Moedas() {
+    std::vector<std::pair<std::string, Currency>> r;
+    Transaction tr(db_, db::Isolation::ReadOnlyCommitted);
+    TransactionScope s(tr);
+    Linhas(tr, "SELECT DESCRICAO, COTACAO FROM MOEDAS", {}, [&](Query& q) {
+        r.push_back({Texto(q, "DESCRICAO"), q.Fields(1).IsNull() ? Currency() : q.Fields(1).AsCurrency()});
+    });
+    s.Commit();
+    return r;
 }
 
 void TServicoMesas::GravaTotal(int conta, Currency total) {

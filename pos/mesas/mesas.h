@@ -129,6 +129,12 @@ public:
     std::vector<ItemConta> Itens(int conta);
     std::vector<Adiantamento> Adiantamentos(int conta);
     Currency TotalAdiantamentos(int conta);
+    // An advance at the account's next ORDEM (retried when another station
+    // took it); the description in capitals.
+    void InsereAdiantamento(int conta, const std::string& descricao, const std::string& forma, Currency valor);
+    void ExcluiAdiantamento(int conta, int ordem);
+    // MOEDAS: name and rate, in table order.
+    std::vector<std::pair<std::string, Currency>> Moedas();
     void GravaTotal(int conta, Currency total);
     // By code, else by barcode; nullopt when missing or inactive.
     std::optional<Produto> BuscaProduto(const std::string& codigo);

@@ -92,6 +92,8 @@ struct LinhaItem {
 struct Adiantamento {
     std::string descricao;
     Currency valor;
+    int ordem = 0;
+    std::string forma;  // FORMASPAGTO; empty is cash
 };
 struct DadosConferencia {
     Modo modo = Modo::Mesa;

@@ -3,6 +3,7 @@
 // hand-over to the sale screen; the hotel mode's words; the refresh thread.
 #include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
+#include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
@@ -337,6 +338,55 @@ TEST_F(TelaDeMesas, F8TransfereUmItemEJuntaAsMesas) {
     EXPECT_EQ(f.DBGrid1->RowCount(), 3);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM TRANSFERENCIA_ITENS WHERE TIPO_TRANSF = 'PARCIAL'"), 1);
     EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(origem)), 1);
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, CtrlAAdiantamentosEExclusaoSoComConfirmacao) {
+    Sql("INSERT INTO MOEDAS (DESCRICAO, COTACAO, FATOR) VALUES ('DOLAR', 5, 'M')");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "2");
+    const int conta = f.CodContaAtual;
+    bool confirma = false;
+    std::vector<std::string> perguntasA;
+    f.ConfiguraAdiantamentos = [&](TfrmAdiantamentosMesa& a) {
+        a.Aviso = [this](const std::string& x, const std::string&, const std::string&) { avisos.push_back(x); };
+        a.Pergunta = [&](const std::string& x, const std::string&) {
+            perguntasA.push_back(x);
+            return confirma;
+        };
+    };
+    OnNextModal([&](ui::Form& form) {
+        auto& a = dynamic_cast<TfrmAdiantamentosMesa&>(form);
+        EXPECT_EQ(a.cbbMoedas->Items().Count(), 2);
+        a.Adiciona(false);  // no description
+        a.edtDescricao->SetText("sinal");
+        a.edtValor->SetText("10,00");
+        a.Adiciona(false);
+        a.edtDescricao->SetText("EM DOLAR");
+        a.cbbMoedas->SetItemIndex(1);
+        a.edtValor->SetText("2,00");
+        a.Adiciona(true);  // converted by the rate: 10,00
+        EXPECT_EQ(a.DBGrid1->RowCount(), 3);
+        a.DBGrid1->SetRow(1);
+        a.ApagaAtual();  // refused
+        EXPECT_EQ(a.DBGrid1->RowCount(), 3);
+        confirma = true;
+        a.ApagaAtual();
+        EXPECT_EQ(a.DBGrid1->RowCount(), 2);
+        a.Close();
+    });
+    Focus(*f.EdtCodGarcon);
+    PressKey('A', ui::ShiftState{ui::ssCtrl});
+    ProcessEvents();
+    EXPECT_EQ(avisos.at(0), "Digite a descrição!");
+    EXPECT_EQ(perguntasA.size(), 2u);
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT DESCRICAO || '/' || ORDEM || '/' || VALOR FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = " +
+                                             std::to_string(conta)),
+              "EM DOLAR/2/10.00");
+    EXPECT_EQ(f.edtAdiantamento->Text(), "10,00");
     f.Hide();
 }
 
