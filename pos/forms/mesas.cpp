@@ -1,6 +1,7 @@
 #include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
+#include "pos/forms/cons_mesas.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/sale/venda.h"
 
@@ -72,7 +73,8 @@ TAtualizaMesas::TAtualizaMesas(TFrmMesas& form, platform::db::ConnectionSettings
     : form_(form), modelo_(std::move(conexao), ctx) {
     modelo_.Log = [this](const std::string& l) {
         // The log file is the data module's: written in the window thread.
-        if (thread_ && form_.LogAtualizacao) thread_->Queue([this, l] { form_.LogAtualizacao(l); });
+        // Synchronize, not Queue: nothing of the thread runs after the screen stops it.
+        if (thread_ && form_.LogAtualizacao) thread_->Synchronize([this, &l] { form_.LogAtualizacao(l); });
     };
     thread_ = std::make_unique<ui::WorkerThread>([this](ui::WorkerThread& t) { Executa(t); });
     thread_->Start();
@@ -274,6 +276,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
     lblF1->OnClick = [this](ui::Component&) { PanelAjuda->SetVisible(!PanelAjuda->Visible()); };
     lblF10->OnClick = [this](ui::Component&) { lblCancelamentoClick(); };
     lblF8->OnClick = [this](ui::Component&) { AbreTransferencia(); };
+    lblF7->OnClick = [this](ui::Component&) { AbreConsulta(); };
 
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
         const bool ctrl = s.Has(ui::ssCtrl), alt = s.Has(ui::ssAlt);
@@ -295,6 +298,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (k == ui::VK_F6) {
             feito();
             BtnRecebimentoClick();
+        } else if (k == ui::VK_F7) {
+            feito();
+            AbreConsulta();
         } else if (k == ui::VK_F8) {
             feito();
             AbreTransferencia();
@@ -893,6 +899,17 @@ void TFrmMesas::CancelaItemAtual() {
     }
     LimpaCamposItem();
     BuscaItens();
+}
+
+void TFrmMesas::AbreConsulta() {
+    {
+        TFrmConsMesasAbertas c(nullptr, Servico, Modo);
+        if (ConfiguraConsulta) ConfiguraConsulta(c);
+        ativo_ = false;
+        c.ShowModal();
+        ativo_ = true;
+    }
+    if (EdtMesa->CanFocus()) EdtMesa->SetFocus();
 }
 
 void TFrmMesas::AbreAdiantamentos() {

@@ -90,6 +90,8 @@ public:
     void lblCancelamentoClick();
     void CancelaItemAtual();
     void CriaMesas();
+    // F7: the accounts consult.
+    void AbreConsulta();
     // Ctrl+A: the advances of the open account, then reloaded.
     void AbreAdiantamentos();
     // F8: the transfer window, then the destination opened here.
@@ -118,6 +120,7 @@ public:
     // Lets tests answer the transfer window's dialogs.
     std::function<void(class TFrmTransfMesa&)> ConfiguraTransferencia;
     std::function<void(class TfrmAdiantamentosMesa&)> ConfiguraAdiantamentos;
+    std::function<void(class TFrmConsMesasAbertas&)> ConfiguraConsulta;
 
     mesas::TServicoMesas Servico;
     mesas::Parametros Parametros;

@@ -13,6 +13,7 @@
 #include <platform/util/text.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -1032,6 +1033,52 @@ void TServicoMesas::JuntaContas(int contaDestino, int contaOrigem) {
     DataMaisAntiga(tr, contaOrigem, contaDestino);
     Executa(tr, "EXECUTE PROCEDURE SP_JUNTA_CONTAS_CLIENTES(:NEWCOD, :OLDCOD)", {{"NEWCOD", contaDestino}, {"OLDCOD", contaOrigem}});
     s.Commit();
+}
+
+std::vector<TServicoMesas::LinhaConsulta> TServicoMesas::ContasConsulta(int status, TDateTime de, TDateTime ate,
+                                                                        const std::string& busca) {
+    std::string sql =
+        "SELECT C.CODIGO, C.CONTA, C.STATUS, C.DATA_ABERTURA, C.HORA_ABERTURA, C.DATA_FECHAMENTO, C.HORA_FECHAMENTO, "
+        "C.TOTAL, C.TOTAL_DIARIA, M.DESCRICAO, CLI.NOME_CLI, CLI.TELRES_CLI FROM CONTA_CLIENTE C "
+        "LEFT JOIN MESAS_ADICIONAIS M ON M.COD = C.CONTA AND M.COD_EMP = C.COD_EMP "
+        "LEFT JOIN CLIENTE CLI ON CLI.COD_CLI = C.COD_CLI "
+        "WHERE C.COD_EMP = :EMP AND COALESCE(C.DELIVERY, 'N') <> 'S'";
+    Binds b{{"EMP", ctx_.CodEmp}};
+    switch (status) {
+    case 0: sql += " AND C.STATUS = 0"; break;
+    case 1: sql += " AND C.DATA_FECHAMENTO BETWEEN :DATAINI AND :DATAFIN AND C.STATUS = 1"; break;
+    case 2: sql += " AND C.DATA_FECHAMENTO BETWEEN :DATAINI AND :DATAFIN AND C.STATUS = 2"; break;
+    default: sql += " AND ((C.STATUS = 0) OR (C.DATA_FECHAMENTO BETWEEN :DATAINI AND :DATAFIN))"; break;
+    }
+    if (status != 0) {
+        b.push_back({"DATAINI", Value::Date(de)});
+        b.push_back({"DATAFIN", Value::Date(ate)});
+    }
+    if (!util::Trim(busca).empty()) {
+        sql += " AND (CLI.NOME_CLI LIKE :FILTRO OR CLI.TELRES_CLI LIKE :FILTRO)";
+        b.push_back({"FILTRO", util::Trim(busca) + "%"});
+    }
+    sql += " ORDER BY C.CONTA";
+    std::vector<LinhaConsulta> r;
+    Transaction tr(db_, db::Isolation::ReadOnlyCommitted);
+    TransactionScope s(tr);
+    Linhas(tr, sql, b, [&](Query& q) {
+        auto data = [&](const char* c) { return q.FieldByName(c).IsNull() ? TDateTime(0) : q.FieldByName(c).AsDateTime(); };
+        LinhaConsulta l;
+        l.codigo = q.FieldByName("CODIGO").AsInteger();
+        l.conta = q.FieldByName("CONTA").IsNull() ? 0 : q.FieldByName("CONTA").AsInteger();
+        l.status = q.FieldByName("STATUS").IsNull() ? 0 : q.FieldByName("STATUS").AsInteger();
+        l.abertura = std::floor(data("DATA_ABERTURA")) + (data("HORA_ABERTURA") - std::floor(data("HORA_ABERTURA")));
+        l.fechamento = std::floor(data("DATA_FECHAMENTO")) + (data("HORA_FECHAMENTO") - std::floor(data("HORA_FECHAMENTO")));
+        l.total = q.FieldByName("TOTAL").IsNull() ? Currency() : q.FieldByName("TOTAL").AsCurrency();
+        l.totalDiaria = q.FieldByName("TOTAL_DIARIA").IsNull() ? Currency() : q.FieldByName("TOTAL_DIARIA").AsCurrency();
+        l.mesa = Texto(q, "DESCRICAO");
+        l.cliente = Texto(q, "NOME_CLI");
+        l.telefone = Texto(q, "TELRES_CLI");
+        r.push_back(std::move(l));
+    });
+    s.Commit();
+    return r;
 }
 
 std::vector<EntradaGrade> TServicoMesas::LeMesas(Transaction& tr, bool delivery, Filtro filtro, Modo m) {

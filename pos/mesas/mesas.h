@@ -225,6 +225,18 @@ public:
     // up (status 1), together. The account.
     int CheckIn(int codReserva);
 
+    // The accounts consult: 0 open, 1 closed, 2 cancelled (closed in the
+    // period), 3 open or closed in the period; delivery accounts left out;
+    // the station's company only; `busca` matches the customer's name or
+    // phone from its start.
+    struct LinhaConsulta {
+        int codigo = 0, conta = 0, status = 0;
+        std::string mesa, cliente, telefone;
+        TDateTime abertura = 0, fechamento = 0;
+        Currency total, totalDiaria;
+    };
+    std::vector<LinhaConsulta> ContasConsulta(int status, TDateTime de, TDateTime ate, const std::string& busca);
+
     // One pass of the grid: the rows of the company (delivery slots or the
     // others) with their states, in grid order, filtered.
     std::vector<EntradaGrade> LeMesas(platform::db::Transaction& tr, bool delivery, Filtro filtro, Modo m);

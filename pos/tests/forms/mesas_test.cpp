@@ -4,6 +4,7 @@
 #include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
+#include "pos/forms/cons_mesas.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
@@ -387,6 +388,45 @@ TEST_F(TelaDeMesas, CtrlAAdiantamentosEExclusaoSoComConfirmacao) {
                                              std::to_string(conta)),
               "EM DOLAR/2/10.00");
     EXPECT_EQ(f.edtAdiantamento->Text(), "10,00");
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, F7ConsultaAsContasDaEmpresaPorSituacao) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int aberta = s.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    const int cancelada = s.AbreConta(2, std::nullopt, {}, std::nullopt, "N");
+    s.CancelaConta(cancelada, 0);
+    // Another company's open account stays out of this station's consult.
+    mesas::TServicoMesas outra(tdb.Db(), {2, 1, 1});
+    outra.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    mesas::Pedido p;
+    mesas::NovoItem i;
+    i.codPro = 2704;
+    i.quant = Currency::FromString("2");
+    i.valor = Currency::FromString("2");
+    s.LancaItem(aberta, i, p);
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    OnNextModal([&](ui::Form& form) {
+        auto& c = dynamic_cast<TFrmConsMesasAbertas&>(form);
+        EXPECT_EQ(c.Caption(), "Consulta de mesas abertas");
+        c.BtnAbertasClick(0);
+        EXPECT_EQ(c.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(c.DBGrid1->Cells(0, 1), "000001");
+        EXPECT_EQ(c.DBGrid1->Cells(7, 1), "ABERTA");
+        EXPECT_EQ(c.DBGridItens->RowCount(), 2);
+        EXPECT_EQ(c.lblValorTotal->Caption(), "Valor Total: 4,00");
+        c.BtnAbertasClick(2);
+        ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(c.DBGrid1->Cells(7, 1), "CANCELADA");
+        c.BtnAbertasClick(3);
+        EXPECT_EQ(c.DBGrid1->RowCount(), 3);
+        c.Close();
+    });
+    PressKey(ui::VK_F7);
+    ProcessEvents();
     f.Hide();
 }
 
