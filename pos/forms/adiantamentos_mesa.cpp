@@ -1,4 +1,5 @@
 #include "pos/forms/adiantamentos_mesa.h"
+#include "pos/forms/mesas_comum.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -14,9 +15,7 @@ namespace util = platform::util;
 using mesas::Currency;
 
 namespace {
-template <class T> T* Novo(ui::Component* dono, const char* nome, int x, int y, int w, int h) {
-    return common::Cria<T>(dono, dynamic_cast<ui::Control*>(dono), nome, x, y, w, h);
-}
+using mesas_ui::Novo;
 }  // namespace
 
 TfrmAdiantamentosMesa::TfrmAdiantamentosMesa(ui::Component* owner, mesas::TServicoMesas& servico) : TForm(owner), s_(servico) {

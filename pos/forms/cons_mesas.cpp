@@ -1,4 +1,5 @@
 #include "pos/forms/cons_mesas.h"
+#include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
 
 #include <common/control_builder.h>
@@ -13,9 +14,7 @@ namespace ui = platform::ui;
 namespace sys = platform::sys;
 
 namespace {
-template <class T> T* Novo(ui::Component* dono, const char* nome, int x, int y, int w, int h) {
-    return common::Cria<T>(dono, dynamic_cast<ui::Control*>(dono), nome, x, y, w, h);
-}
+using mesas_ui::Novo;
 const char* TextoStatus(int s) {
     switch (s) {
     case 0: return "ABERTA";

@@ -1,4 +1,5 @@
 #include "pos/forms/mesas.h"
+#include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
@@ -28,20 +29,8 @@ using mesas::ErroMesas;
 
 namespace {
 
-template <class T> T* Novo(ui::Component* dono, const char* nome, int x, int y, int w, int h) {
-    return common::Cria<T>(dono, dynamic_cast<ui::Control*>(dono), nome, x, y, w, h);
-}
-ui::Label* Rotulo(ui::Component* dono, const char* nome, const std::string& texto, int x, int y, int w, int h,
-                  int tamanho = 10, bool negrito = false) {
-    auto* l = Novo<ui::Label>(dono, nome, x, y, w, h);
-    l->SetAutoSize(false);
-    l->SetCaption(texto);
-    ui::Font f;
-    f.size = tamanho;
-    f.bold = negrito;
-    l->SetFont(f);
-    return l;
-}
+using mesas_ui::Novo;
+using mesas_ui::Rotulo;
 std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
 int Inteiro(const std::string& s, int padrao = 0) {
     try {

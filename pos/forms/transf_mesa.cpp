@@ -1,4 +1,5 @@
 #include "pos/forms/transf_mesa.h"
+#include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
 
 #include <common/control_builder.h>
@@ -14,9 +15,7 @@ namespace sys = platform::sys;
 namespace util = platform::util;
 
 namespace {
-template <class T> T* Novo(ui::Component* dono, const char* nome, int x, int y, int w, int h) {
-    return common::Cria<T>(dono, dynamic_cast<ui::Control*>(dono), nome, x, y, w, h);
-}
+using mesas_ui::Novo;
 ui::Button* Botao(ui::Component* dono, const char* nome, const char* texto, int x, int y) {
     auto* b = Novo<ui::Button>(dono, nome, x, y, 130, 30);
     b->SetCaption(texto);

@@ -1,0 +1,26 @@
+#pragma once
+// The control helpers of the table-service windows.
+#include <common/control_builder.h>
+#include <platform/ui/stdctrls.h>
+
+#include <string>
+
+namespace pos::mesas_ui {
+
+template <class T> T* Novo(platform::ui::Component* dono, const char* nome, int x, int y, int w, int h) {
+    return common::Cria<T>(dono, dynamic_cast<platform::ui::Control*>(dono), nome, x, y, w, h);
+}
+
+inline platform::ui::Label* Rotulo(platform::ui::Component* dono, const char* nome, const std::string& texto, int x, int y,
+                                   int w, int h, int tamanho = 10, bool negrito = false) {
+    auto* l = Novo<platform::ui::Label>(dono, nome, x, y, w, h);
+    l->SetAutoSize(false);
+    l->SetCaption(texto);
+    platform::ui::Font f;
+    f.size = tamanho;
+    f.bold = negrito;
+    l->SetFont(f);
+    return l;
+}
+
+}  // namespace pos::mesas_ui
