@@ -1081,6 +1081,69 @@ std::vector<TServicoMesas::LinhaConsulta> TServicoMesas::ContasConsulta(int stat
     return r;
 }
 
+TServicoMesas::DadosFechamento TServicoMesas::DadosFechamentoQuarto(int conta) {
+    auto r = db::QueryRow(db_,
+                          "SELECT C.CODIGO, C.DATA_ABERTURA, C.HORA_ABERTURA, C.VALOR_DIARIA, C.DESCONTO, C.DIARIAS_CORTESIA, "
+                          "M.DESCRICAO, M.COD_PRO, P.NOME_PRO, P.VALOR_PRO, PA.REST_HORA_ENTRA, PA.REST_HORA_SAI "
+                          "FROM CONTA_CLIENTE C JOIN MESAS_ADICIONAIS M ON M.COD = C.CONTA AND M.COD_EMP = C.COD_EMP "
+                          "LEFT JOIN PRODUTO P ON P.COD_PRO = M.COD_PRO LEFT JOIN PARAMETROS PA ON PA.COD_EMP = C.COD_EMP "
+                          "WHERE C.CODIGO = :COD AND C.COD_EMP = :EMP",
+                          {{"COD", conta}, {"EMP", ctx_.CodEmp}});
+    if (!r) throw ErroMesas("Conta do quarto inexistente!");
+    auto dinheiro = [&](const char* c) { return (*r)[c].IsNull() ? Currency() : (*r)[c].AsCurrency(); };
+    auto hora = [&](const char* c, int h) { return (*r)[c].IsNull() ? sys::EncodeTime(h, 0, 0) : (*r)[c].AsDateTime(); };
+    DadosFechamento d;
+    d.conta = conta;
+    d.quarto = util::Trim((*r)["DESCRICAO"].AsString());
+    d.codProQuarto = (*r)["COD_PRO"].IsNull() ? 0 : (*r)["COD_PRO"].AsInteger();
+    d.nomeProQuarto = util::Trim((*r)["NOME_PRO"].AsString());
+    // The rate agreed at check-in, else the room product's price.
+    d.valorDiaria = dinheiro("VALOR_DIARIA") > Currency() ? dinheiro("VALOR_DIARIA") : dinheiro("VALOR_PRO");
+    d.desconto = dinheiro("DESCONTO");
+    d.cortesia = (*r)["DIARIAS_CORTESIA"].IsNull() ? 0 : (*r)["DIARIAS_CORTESIA"].AsInteger();
+    const TDateTime data = (*r)["DATA_ABERTURA"].IsNull() ? sys::Date() : (*r)["DATA_ABERTURA"].AsDateTime();
+    const TDateTime h = (*r)["HORA_ABERTURA"].IsNull() ? 0 : (*r)["HORA_ABERTURA"].AsDateTime();
+    d.entrada = std::floor(data) + (h - std::floor(h));
+    d.horaEntra = hora("REST_HORA_ENTRA", 14);
+    d.horaSai = hora("REST_HORA_SAI", 12);
+    for (const auto& i : Itens(conta))
+        if (!i.cancelado && i.codPro != d.codProQuarto) d.consumo += i.Total();
+    d.adiantamentos = TotalAdiantamentos(conta);
+    return d;
+}
+
+FechamentoHotel TServicoMesas::FinalizaFechamento(const DadosFechamento& d, int dias, int cortesia, Currency desconto) {
+    const FechamentoHotel f = CalculaFechamento(dias, cortesia, d.valorDiaria, d.consumo, d.adiantamentos, desconto);
+    const Currency aplicado = f.totalDiarias > Currency() ? desconto : Currency();
+    const Currency totalDiarias = f.totalDiarias - aplicado;
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr,
+            "UPDATE CONTA_CLIENTE SET DESCONTO = :DESC, DIARIAS_CORTESIA = :CORT, DIARIAS_CALC = :DIAS, VALOR_DIARIA = :VALOR, "
+            "TOTAL_DIARIA = :TOTAL WHERE CODIGO = :COD",
+            {{"DESC", aplicado},
+             {"CORT", dias - f.diariasCobradas},
+             {"DIAS", dias},
+             {"VALOR", d.valorDiaria},
+             {"TOTAL", totalDiarias},
+             {"COD", d.conta}});
+    if (d.codProQuarto > 0 &&
+        Executa(tr, "UPDATE ITENS_CONTA_CLIENTE SET QUANT = :QUANT, TOTAL_DIARIA = :TOTAL WHERE CODIGO = :COD AND COD_PRO = :PRO",
+                {{"QUANT", Currency(f.diariasCobradas)}, {"TOTAL", totalDiarias}, {"COD", d.conta}, {"PRO", d.codProQuarto}}) == 0)
+        Executa(tr,
+                "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_PRO, COD_VEND, QUANT, VALOR, COD_EMP, CANCELADO, "
+                "PEDIDO_FECHADO, TOTAL_DIARIA) SELECT :COD, COALESCE(MAX(ORDEM), 0) + 1, :PRO, 1, :QUANT, :VALOR, :EMP, 0, 1, :TOTAL "
+                "FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :COD",
+                {{"COD", d.conta},
+                 {"PRO", d.codProQuarto},
+                 {"QUANT", Currency(f.diariasCobradas)},
+                 {"VALOR", d.valorDiaria},
+                 {"EMP", ctx_.CodEmp},
+                 {"TOTAL", totalDiarias}});
+    s.Commit();
+    return f;
+}
+
 std::vector<EntradaGrade> TServicoMesas::LeMesas(Transaction& tr, bool delivery, Filtro filtro, Modo m) {
     auto g = LeGrades(tr, filtro, m);
     return delivery ? std::move(g.second) : std::move(g.first);

@@ -237,6 +237,21 @@ public:
     };
     std::vector<LinhaConsulta> ContasConsulta(int status, TDateTime de, TDateTime ate, const std::string& busca);
 
+    // The room closing: what the stay costs, and its finalizing.
+    struct DadosFechamento {
+        int conta = 0, codProQuarto = 0, cortesia = 0;
+        std::string quarto, nomeProQuarto;
+        Currency valorDiaria, consumo, adiantamentos, desconto;
+        TDateTime entrada = 0;
+        TDateTime horaEntra = 0, horaSai = 0;  // the company's check-in and check-out hours
+    };
+    DadosFechamento DadosFechamentoQuarto(int conta);
+    // GravaDiarias and the finalizing in one unit of work: the account's
+    // discount, courtesy and charged days and daily total, and the room's
+    // daily-rate item (updated when there is one, else added); a failure is
+    // raised, never ignored. The closing as computed.
+    FechamentoHotel FinalizaFechamento(const DadosFechamento& d, int dias, int cortesia, Currency desconto);
+
     // One pass of the grid: the rows of the company (delivery slots or the
     // others) with their states, in grid order, filtered.
     std::vector<EntradaGrade> LeMesas(platform::db::Transaction& tr, bool delivery, Filtro filtro, Modo m);

@@ -391,5 +391,29 @@ TEST_F(Mesas, ReservaSobrepostaERecusadaECheckInLevaOAdiantamento) {
     EXPECT_THROW(s.CheckIn(primeira), ErroMesas);
 }
 
+TEST_F(Mesas, FechamentoDoQuartoGravaUmaVezOItemDeDiarias) {
+    const int conta = s.AbreConta(101, std::nullopt, {}, std::nullopt, "N", C("30"));
+    Pedido p;
+    s.LancaItem(conta, Item(2702, "2", "3,99"), p);
+    Sql("UPDATE CONTA_CLIENTE SET VALOR_DIARIA = 100 WHERE CODIGO = " + std::to_string(conta));
+    auto d = s.DadosFechamentoQuarto(conta);
+    EXPECT_EQ(d.quarto, "000101");
+    EXPECT_EQ(d.consumo, C("7,98"));
+    EXPECT_EQ(d.adiantamentos, C("30"));
+    EXPECT_EQ(d.valorDiaria, C("100"));
+    auto f = s.FinalizaFechamento(d, 3, 1, C("20"));
+    EXPECT_EQ(f.diariasCobradas, 2);
+    EXPECT_EQ(f.totalPagar, C("157,98"));  // 200 + 7,98 - 30 - 20
+    // A second closing of the same stay updates the item: one daily-rate line.
+    d = s.DadosFechamentoQuarto(conta);
+    EXPECT_EQ(d.consumo, C("7,98"));
+    s.FinalizaFechamento(d, 4, 9, C("20"));  // courtesy beyond the days: all of them, no discount
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = :C AND COD_PRO = 2704", {{"C", conta}}), 1);
+    EXPECT_EQ(Int("SELECT DIARIAS_CALC * 10 + DIARIAS_CORTESIA FROM CONTA_CLIENTE WHERE CODIGO = :C", {{"C", conta}}), 44);
+    EXPECT_EQ(pdb::QueryValue(tdb.Db(), "SELECT DESCONTO FROM CONTA_CLIENTE WHERE CODIGO = :C", {{"C", conta}})->AsCurrency(), Currency());
+    // A failure reaches the caller (nothing is written).
+    EXPECT_THROW(s.DadosFechamentoQuarto(999999), ErroMesas);
+}
+
 }  // namespace
 }  // namespace pos::mesas

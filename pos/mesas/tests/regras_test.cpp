@@ -132,7 +132,7 @@ DadosConferencia Conta() {
     t.quantidade = C("0");
     t.mesaOrigem = "000007";
     d.itens = {a, b, t};
-    d.adiantamentos = {{"SINAL", C("5")}};
+    d.adiantamentos = {{"SINAL", C("5"), 1, ""}};
     return d;
 }
 
@@ -181,7 +181,7 @@ TEST(RegrasMesas, EntregaCabeNoPapelEstreitoETroco) {
             EXPECT_TRUE(Contem(l, m + "           1234 APTO 5")) << colunas;
         }
     auto d = Conta();
-    d.adiantamentos = {{"PAGO", C("30")}};
+    d.adiantamentos = {{"PAGO", C("30"), 1, ""}};
     const auto l = LinhasEntrega(d, e, 40, 0);
     EXPECT_TRUE(Contem(l, "                        TROCO:     10,00"));
 }
