@@ -6,6 +6,7 @@
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/mesas.h"
+#include "pos/forms/self_service.h"
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
@@ -273,6 +274,10 @@ void CriaObjetosDaPartida(Programa& p) {
             v.SetTag(tag);
             v.ShowModal();
         });
+    };
+    f.AbreSelfService = [&p] {
+        TFrmSelfService s(nullptr, *p.DM, *p.Fiscal);
+        s.ShowModal();
     };
 }
 

@@ -384,6 +384,21 @@ int TServicoMesas::ProximoPedido() {
     }
 }
 
+int TServicoMesas::ProximaComanda() {
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            Transaction tr(db_);
+            TransactionScope s(tr);
+            auto r = db::QueryRow(tr, "SELECT NUMERO FROM SP_PROXIMA_COMANDA(:DATA, :EMP)",
+                                  {{"DATA", Value::Date(sys::Date())}, {"EMP", ctx_.CodEmp}});
+            s.Commit();
+            return r ? (*r)["NUMERO"].AsInteger() : 1;
+        } catch (const db::DbError& e) {
+            if (!Repetivel(e) || tentativa >= 20) throw;
+        }
+    }
+}
+
 int TServicoMesas::LancaItem(int conta, const NovoItem& item, Pedido& pedido, bool cozinha) {
     if (cozinha && pedido.numero == 0) {
         pedido.numero = ProximoPedido();

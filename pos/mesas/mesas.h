@@ -200,6 +200,9 @@ public:
     // Between the copy and the delete (tests stop a transfer here).
     std::function<void()> AntesDeApagar;
 
+    // The next self-service tab of the day, reserved (never given twice).
+    int ProximaComanda();
+
     // The item chooser's sale (Tag 3): each chosen quantity leaves the
     // account, an item sold whole is deleted; one unit of work.
     struct Escolha {

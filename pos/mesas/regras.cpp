@@ -370,6 +370,25 @@ std::vector<std::string> LinhasEntrega(const DadosConferencia& d, const DadosEnt
     return l;
 }
 
+std::vector<std::string> LinhasSelfService(int comanda, const std::string& data, const std::string& hora,
+                                           const std::vector<LinhaItem>& itens) {
+    std::vector<std::string> l = {"     CONFERÊNCIA DA CONTA DE CLIENTE", " ", "Conta: " + Zeros(comanda, 5), "Data : " + data,
+                                  "Hora : " + hora, Traco(48), "Item       Descrição       Qtd    Valor    Total", Traco(48)};
+    Currency total;
+    for (const auto& i : itens) {
+        l.push_back(Zeros(i.ordem, 3) + " " + Dir(Corta(i.descricao, 20), 20) + Esq(Qtd(i.quantidade), 7) +
+                    Esq(Dinheiro(i.valor), 8) + Esq(Dinheiro(i.Total()), 9));
+        if (i.cancelado) l.push_back(Esq("CANCELADO", 30) + Esq(Dinheiro(-i.Total()), 18));
+        else total += i.Total();
+        if (!i.mesaOrigem.empty()) l.push_back("    Transf. da Mesa: " + i.mesaOrigem);
+    }
+    l.push_back(Traco(48));
+    l.push_back(Esq("TOTAL: ", 39) + Esq(Dinheiro(total), 9));
+    l.push_back(" ");
+    l.push_back("AGUARDE A EMISSÃO DO CUPOM FISCAL");
+    return l;
+}
+
 std::size_t Largura(const std::string& s) {
     std::size_t n = 0;
     for (unsigned char c : s)

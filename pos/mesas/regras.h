@@ -121,6 +121,11 @@ struct DadosEntrega {
 // starting with margem + 1 blanks and never wider than the paper.
 std::vector<std::string> LinhasEntrega(const DadosConferencia& d, const DadosEntrega& e, int colunas, int margem);
 
+// The self-service conference, 48 columns: the tab, its opening, the items
+// (a cancelled one with its "CANCELADO" line) and the total of the valid ones.
+std::vector<std::string> LinhasSelfService(int comanda, const std::string& data, const std::string& hora,
+                                           const std::vector<LinhaItem>& itens);
+
 // Characters (not bytes) of a UTF-8 text.
 std::size_t Largura(const std::string& s);
 

@@ -5,6 +5,7 @@
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
+#include "pos/forms/self_service.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
@@ -427,6 +428,43 @@ TEST_F(TelaDeMesas, F7ConsultaAsContasDaEmpresaPorSituacao) {
     });
     PressKey(ui::VK_F7);
     ProcessEvents();
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, SelfServiceComandaPesadaEConferenciaComCooDoModelo2) {
+    dm.sessao.ModeloECF = 2;
+    TFrmSelfService f(nullptr, dm, ecf);
+    f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+    std::vector<std::string> impresso;
+    f.Gerencial = [&](const std::vector<std::string>& l, const std::string&) {
+        impresso = l;
+        return std::pair<int, int>(120, 7);
+    };
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.EdtConta->Text(), "1");  // the day's first tab
+    Focus(*f.EdtConta);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    ASSERT_GT(f.CodigoConta, 0);
+    const int conta = f.CodigoConta;
+    f.EdtCodPro->SetText("2703");
+    f.EdtCodProExit();
+    f.EdtQuant->SetText("0,450");
+    f.BtnGravarClick();
+    EXPECT_EQ(f.TotalComanda, Currency::FromString("17,955"));
+    EXPECT_EQ(Int("SELECT TOTAL * 1000 FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 17960);  // stored at 2 decimals
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    ASSERT_FALSE(impresso.empty());
+    EXPECT_EQ(impresso[2], "Conta: 00001");
+    for (const auto& l : impresso) EXPECT_LE(mesas::Largura(l), 48u) << l;
+    EXPECT_EQ(Int("SELECT COO FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 119);
+    EXPECT_EQ(Int("SELECT CER FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 7);
+    // The next customer gets the next number, even from another counter.
+    EXPECT_EQ(f.EdtConta->Text(), "2");
+    mesas::TServicoMesas outro(tdb.Db(), {1, 1, 1});
+    EXPECT_EQ(outro.ProximaComanda(), 3);
     f.Hide();
 }
 
