@@ -546,6 +546,11 @@ void TFrmMesas::EdtMesaExit() {
     if (PressF9 || util::Trim(EdtMesa->Text()).empty()) return;
     const std::string numero = util::Trim(EdtMesa->Text());
     if (CodContaAtual > 0 && edtNumMesa->Text() == mesas::DescricaoMesa(numero).value_or("")) return;
+    if (CodContaAtual > 0) {
+        // Another table: the shown account goes first (its order was closed above).
+        LimpaTudo();
+        EdtMesa->SetText(numero);
+    }
     std::optional<mesas::Mesa> mesa;
     std::optional<mesas::Conta> conta;
     try {
