@@ -384,6 +384,66 @@ int TServicoMesas::ProximoPedido() {
     }
 }
 
+int TServicoMesas::GravaClienteRapido(const ClienteRapido& c) {
+    std::string semMascara;
+    for (char x : c.cnpj)
+        if (x != '.' && x != '-' && x != ',' && x != '/' && x != ':' && x != ' ') semMascara += x;
+    const std::string fj = semMascara.size() > 13 ? "J" : "F";
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            Transaction tr(db_);
+            TransactionScope s(tr);
+            std::string cidade, uf;
+            if (c.ibge > 0)
+                if (auto m = db::QueryRow(tr, "SELECT DESCRICAO, UF FROM MUNICIPIOS WHERE CODIGO_MUNICIPIO = :COD", {{"COD", c.ibge}})) {
+                    cidade = util::Trim((*m)["DESCRICAO"].AsString());
+                    uf = util::Trim((*m)["UF"].AsString());
+                }
+            Binds b{{"NOME", c.nome},
+                    {"CNPJ", c.cnpj},
+                    {"DOC", c.doc},
+                    {"NASC", c.nascimento ? Value::Date(*c.nascimento) : Value::Null()},
+                    {"END", c.endereco},
+                    {"NUM", c.numero},
+                    {"BAI", c.bairro},
+                    {"IBGE", c.ibge > 0 ? Value(c.ibge) : Value::Null()},
+                    {"TEL", c.telefone},
+                    {"CEP", c.cep},
+                    {"CEL", c.celular},
+                    {"CID", cidade},
+                    {"UF", uf},
+                    {"FJ", fj}};
+            int cod = c.cod;
+            if (cod == 0) {
+                cod = static_cast<int>(db::QueryInt(tr, "SELECT COALESCE(MAX(COD_CLI), 0) + 1 FROM CLIENTE", {}, 1));
+                b.push_back({"COD", cod});
+                Executa(tr,
+                        "INSERT INTO CLIENTE (COD_CLI, NOME_CLI, CNPJ_CLI, DOC_CLI, NASCIMENTO_CLI, ENDRES_CLI, NUMRES_CLI, BAIRES_CLI, "
+                        "CODIGO_IBGE, TELRES_CLI, CEPRES_CLI, CELULAR_CLI, CIDRES_CLI, ESTRES_CLI, NOME_FANTASIA, FJ_CLI, COD_PAIS, "
+                        "PAIS, COD_CLA, ATIVO_CLI, COD_CON, DATACADASTRO_CLI, IMP_SALDO_PENDENTE_CLI, TIPO_CREDITO_CLI, "
+                        "CONTROLAR_LIMITE, BLOQUEADO_CLI) VALUES (:COD, :NOME, :CNPJ, :DOC, :NASC, :END, :NUM, :BAI, :IBGE, :TEL, :CEP, "
+                        ":CEL, :CID, :UF, :NOME, :FJ, 1058, 'BRASIL', 1, 'S', 1, CURRENT_TIMESTAMP, 'S', 'PR', 'S', 'N')",
+                        b);
+            } else {
+                // Only what the register edits; block, credit and registration date are the customer's.
+                b.push_back({"COD", cod});
+                if (Executa(tr,
+                            "UPDATE CLIENTE SET NOME_CLI = :NOME, CNPJ_CLI = :CNPJ, DOC_CLI = :DOC, NASCIMENTO_CLI = :NASC, "
+                            "ENDRES_CLI = :END, NUMRES_CLI = :NUM, BAIRES_CLI = :BAI, CODIGO_IBGE = :IBGE, TELRES_CLI = :TEL, "
+                            "CEPRES_CLI = :CEP, CELULAR_CLI = :CEL, CIDRES_CLI = :CID, ESTRES_CLI = :UF, NOME_FANTASIA = :NOME, "
+                            "FJ_CLI = :FJ WHERE COD_CLI = :COD",
+                            b) != 1)
+                    throw ErroMesas("Erro ao atualizar cliente\rCliente " + std::to_string(cod) + " inexistente");
+            }
+            s.Commit();
+            return cod;
+        } catch (const db::DbError& e) {
+            if (c.cod == 0 && Repetivel(e) && tentativa < 20) continue;
+            throw ErroMesas(std::string(c.cod == 0 ? "Erro ao inserir cliente" : "Erro ao atualizar cliente") + "\r" + e.what());
+        }
+    }
+}
+
 int TServicoMesas::ProximaComanda() {
     for (int tentativa = 0;; ++tentativa) {
         try {

@@ -200,6 +200,17 @@ public:
     // Between the copy and the delete (tests stop a transfer here).
     std::function<void()> AntesDeApagar;
 
+    // The quick customer register: a new customer (cod 0) at the next code
+    // (retried when another station took it) with the register's fixed
+    // values, or the edited columns of an existing one (its block, credit and
+    // registration date stay as they are). The customer's code.
+    struct ClienteRapido {
+        int cod = 0, ibge = 0;
+        std::string nome, cnpj, doc, endereco, numero, bairro, telefone, cep, celular;
+        std::optional<TDateTime> nascimento;
+    };
+    int GravaClienteRapido(const ClienteRapido& c);
+
     // The next self-service tab of the day, reserved (never given twice).
     int ProximaComanda();
 

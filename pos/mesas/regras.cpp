@@ -1,6 +1,7 @@
 #include "pos/mesas/regras.h"
 
 #include <platform/sys/format.h>
+#include <platform/util/validators.h>
 
 #include <algorithm>
 #include <cctype>
@@ -387,6 +388,26 @@ std::vector<std::string> LinhasSelfService(int comanda, const std::string& data,
     l.push_back(" ");
     l.push_back("AGUARDE A EMISSÃO DO CUPOM FISCAL");
     return l;
+}
+
+std::optional<std::string> ValidaDocumentoCliente(const std::string& digitos, bool permiteVazio, bool validaDigitos,
+                                                  std::string& formatado) {
+    std::string d;
+    for (char c : digitos)
+        if (c != ' ') d += c;
+    formatado = d;
+    if (!d.empty() && d.size() <= 10) return std::string("CPF Inválido! Deve possuir 11 dígitos.");
+    if (d.size() == 12 || d.size() == 13 || d.size() >= 15) return std::string("CNPJ Inválido! Deve possuir 14 dígitos.");
+    if (d.empty()) {
+        if (!permiteVazio)
+            return std::string("CPF/CNPJ não pode ser vazio!\rPara cadastrar em branco, altere o parâmetro no cadastro da empresa.");
+        return std::nullopt;
+    }
+    if (validaDigitos && d.size() == 11 && !platform::util::ValidaCPF(d)) return std::string("CPF Inválido! Verifique os números digitados.");
+    if (validaDigitos && d.size() == 14 && !platform::util::ValidaCNPJ(d)) return std::string("CNPJ Inválido! Verifique os números digitados.");
+    formatado = d.size() == 11 ? d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2)
+                               : d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
+    return std::nullopt;
 }
 
 std::size_t Largura(const std::string& s) {

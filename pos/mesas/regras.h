@@ -126,6 +126,12 @@ std::vector<std::string> LinhasEntrega(const DadosConferencia& d, const DadosEnt
 std::vector<std::string> LinhasSelfService(int comanda, const std::string& data, const std::string& hora,
                                            const std::vector<LinhaItem>& itens);
 
+// The quick register's CPF/CNPJ check (ValidaDocumentoCliente), on the
+// digits: the message of the failure, or nullopt with `formatado` set
+// (999.999.999-99 or 99.999.999/9999-99; empty stays empty).
+std::optional<std::string> ValidaDocumentoCliente(const std::string& digitos, bool permiteVazio, bool validaDigitos,
+                                                  std::string& formatado);
+
 // Characters (not bytes) of a UTF-8 text.
 std::size_t Largura(const std::string& s);
 

@@ -415,5 +415,48 @@ TEST_F(Mesas, FechamentoDoQuartoGravaUmaVezOItemDeDiarias) {
     EXPECT_THROW(s.DadosFechamentoQuarto(999999), ErroMesas);
 }
 
+TEST_F(Mesas, CadastroRapidoAlteraSoOQueEditaENumeraSemRepetir) {
+    std::string f;
+    EXPECT_EQ(ValidaDocumentoCliente("123", false, true, f), "CPF Inválido! Deve possuir 11 dígitos.");
+    EXPECT_EQ(ValidaDocumentoCliente("1234567890123", false, true, f), "CNPJ Inválido! Deve possuir 14 dígitos.");
+    EXPECT_TRUE(ValidaDocumentoCliente("", false, true, f).has_value());
+    EXPECT_FALSE(ValidaDocumentoCliente("", true, true, f).has_value());
+    EXPECT_EQ(ValidaDocumentoCliente("11111111112", false, true, f), "CPF Inválido! Verifique os números digitados.");
+    EXPECT_FALSE(ValidaDocumentoCliente("52998224725", false, true, f).has_value());
+    EXPECT_EQ(f, "529.982.247-25");
+
+    TServicoMesas::ClienteRapido c;
+    c.nome = "MARIA";
+    c.cnpj = "529.982.247-25";
+    const int cod = s.GravaClienteRapido(c);
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT FJ_CLI || BLOQUEADO_CLI || TIPO_CREDITO_CLI || PAIS FROM CLIENTE WHERE COD_CLI = :C",
+                               {{"C", cod}}),
+              "FNPRBRASIL");
+    Sql("UPDATE CLIENTE SET BLOQUEADO_CLI = 'S', TIPO_CREDITO_CLI = 'CH', DATACADASTRO_CLI = '2020-01-02' WHERE COD_CLI = " +
+        std::to_string(cod));
+    c.cod = cod;
+    c.nome = "MARIA DA SILVA";
+    EXPECT_EQ(s.GravaClienteRapido(c), cod);
+    EXPECT_EQ(pdb::QueryString(tdb.Db(),
+                               "SELECT NOME_CLI || '/' || BLOQUEADO_CLI || TIPO_CREDITO_CLI || '/' || EXTRACT(YEAR FROM DATACADASTRO_CLI) "
+                               "FROM CLIENTE WHERE COD_CLI = :C",
+                               {{"C", cod}}),
+              "MARIA DA SILVA/SCH/2020");
+    // Two stations registering at once get two codes.
+    std::vector<int> codigos(2);
+    auto estacao = [&](int i) {
+        pdb::Database outra(tdb.Settings());
+        outra.Open();
+        TServicoMesas e(outra, {1, 1, 1});
+        TServicoMesas::ClienteRapido n;
+        n.nome = "NOVO " + std::to_string(i);
+        codigos[static_cast<std::size_t>(i)] = e.GravaClienteRapido(n);
+    };
+    std::thread t1(estacao, 0), t2(estacao, 1);
+    t1.join();
+    t2.join();
+    EXPECT_NE(codigos[0], codigos[1]);
+}
+
 }  // namespace
 }  // namespace pos::mesas
