@@ -4,6 +4,7 @@
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
 #include "pos/forms/transf_mesa.h"
+#include "pos/forms/vendas_caixa.h"
 #include "pos/sale/venda.h"
 
 #include <common/control_builder.h>
@@ -134,13 +135,8 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         return v;
     };
     LogAtualizacao = [this](const std::string& l) { dm_.TextoLog(l); };
-    Supervisor = [this](const std::string& titulo) {
-        (void)titulo;
-        // The signed-in supervisor needs no dialog; others are refused here.
-        TAuthUser a;
-        if (UsuarioSupervisor(dm_, dm_.sessao.CodUsu)) a = {true, dm_.sessao.NomeUsu, dm_.sessao.CodUsu};
-        return a;
-    };
+    // The supervisor's authorisation window (a supervisor signed in passes at once).
+    Supervisor = [this](const std::string& titulo) { return TfrmAuthUser::Autenticar(dm_, titulo); };
 
     lblTitulo = Rotulo(this, "lblTitulo", "Atendimento Mesas", 8, 4, 400, 26, 14, true);
     lblHora = Rotulo(this, "lblHora", "", 880, 4, 136, 22, 12, true);

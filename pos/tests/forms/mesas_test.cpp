@@ -468,5 +468,27 @@ TEST_F(TelaDeMesas, SelfServiceComandaPesadaEConferenciaComCooDoModelo2) {
     f.Hide();
 }
 
+TEST_F(TelaDeMesas, DeleteNaGradeCancelaOItemEVoltaACozinha) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "4");
+    const int conta = f.CodContaAtual;
+    Digita(*f.EdtCodPro, "2702");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    f.DBGrid1->SetRow(1);
+    Focus(*f.DBGrid1);
+    PressKey(ui::VK_DELETE);  // ADM is a supervisor: no password asked
+    ProcessEvents();
+    EXPECT_EQ(perguntas.back(), "Confirma o Cancelamento do Item?");
+    EXPECT_EQ(Int("SELECT CANCELADO FROM ITENS_CONTA_CLIENTE WHERE ORDEM = 1 AND CODIGO = " + std::to_string(conta)), 1);
+    EXPECT_EQ(Int("SELECT CANCELADO * 10 + PEDIDO_FECHADO FROM COZINHA WHERE ORDEM = 1 AND CODIGO = " + std::to_string(conta)), 11);
+    EXPECT_EQ(f.EdtTotal->Text(), "0,00");
+    f.Hide();
+}
+
 }  // namespace
 }  // namespace pos
