@@ -458,5 +458,25 @@ TEST_F(Mesas, CadastroRapidoAlteraSoOQueEditaENumeraSemRepetir) {
     EXPECT_NE(codigos[0], codigos[1]);
 }
 
+TEST_F(Mesas, ComandaImprimeAMesaDoPedido) {
+    Sql("UPDATE PARAMETROS SET REST_TIPO = 'COMANDA' WHERE COD_EMP = 1");
+    const struct {
+        const char *resposta, *impresso;
+    } casos[] = {{"12", "000012"}, {"N/A", "N/A"}, {"VARANDA DOS FUNDOS", "VARANDA"}};
+    int mesa = 1;
+    for (const auto& c : casos) {
+        tickets.clear();
+        const int conta = Abre(std::to_string(mesa++));
+        Pedido p;
+        s.LancaItem(conta, Item(2702, "1", "3,99"), p);
+        s.FechaPedido(conta, c.resposta);
+        ASSERT_EQ(s.ImprimePedidosCopa(conta), 2) << c.resposta;
+        EXPECT_NE(tickets[0].texto.find(c.impresso), std::string::npos) << tickets[0].texto;
+        EXPECT_NE(tickets[0].texto.find("Comanda: 00000"), std::string::npos) << tickets[0].texto;
+    }
+    // The column holds 10 characters: a longer answer is cut.
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT FIRST 1 PEDIDO_MESA FROM COZINHA WHERE PEDIDO_MESA LIKE 'VARANDA%'"), "VARANDA DO");
+}
+
 }  // namespace
 }  // namespace pos::mesas
