@@ -301,6 +301,17 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (k == ui::VK_DELETE && DBGrid1->Focused() && !alt) {
             feito();
             CancelaItemAtual();
+        } else if (ctrl && k == 'V') {
+            // An ordinary sale.
+            feito();
+            ativo_ = false;
+            if (AbreVendas) AbreVendas(0);
+            ativo_ = true;
+        } else if (ctrl && k == 'G') {
+            feito();
+            ativo_ = false;
+            AbreShell<TfrmGerenciador>();
+            ativo_ = true;
         } else if (ctrl && k == 'A') {
             feito();
             AbreAdiantamentos();
