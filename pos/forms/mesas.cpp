@@ -33,17 +33,8 @@ namespace {
 using mesas_ui::Novo;
 using mesas_ui::Rotulo;
 std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
-int Inteiro(const std::string& s, int padrao = 0) {
-    try {
-        return std::stoi(util::Trim(s));
-    } catch (const std::exception&) {
-        return padrao;
-    }
-}
-Currency Valor(const std::string& s) {
-    Currency c;
-    return Currency::TryFromString(util::StringReplace(util::Trim(s), ".", "", util::rfReplaceAll), c) ? c : Currency();
-}
+using mesas_ui::Inteiro;
+using mesas_ui::Valor;
 
 // The labels that work as buttons, with their key's caption.
 struct Botao {

@@ -1,7 +1,9 @@
 #pragma once
 // The control helpers of the table-service windows.
 #include <common/control_builder.h>
+#include <platform/sys/currency.h>
 #include <platform/ui/stdctrls.h>
+#include <platform/util/text.h>
 
 #include <string>
 
@@ -21,6 +23,24 @@ inline platform::ui::Label* Rotulo(platform::ui::Component* dono, const char* no
     f.bold = negrito;
     l->SetFont(f);
     return l;
+}
+
+// A typed whole number; `padrao` when it is not one.
+inline int Inteiro(const std::string& s, int padrao = 0) {
+    try {
+        return std::stoi(platform::util::Trim(s));
+    } catch (const std::exception&) {
+        return padrao;
+    }
+}
+
+// A typed amount ("1.234,56"); 0 when it is not one.
+inline platform::sys::Currency Valor(const std::string& s) {
+    namespace util = platform::util;
+    platform::sys::Currency c;
+    return platform::sys::Currency::TryFromString(util::StringReplace(util::Trim(s), ".", "", util::rfReplaceAll), c)
+               ? c
+               : platform::sys::Currency();
 }
 
 }  // namespace pos::mesas_ui

@@ -18,17 +18,8 @@ using mesas_ui::Novo;
 using mesas_ui::Rotulo;
 
 namespace {
-int Inteiro(const std::string& s, int padrao = 0) {
-    try {
-        return std::stoi(util::Trim(s));
-    } catch (const std::exception&) {
-        return padrao;
-    }
-}
-Currency Valor(const std::string& s) {
-    Currency c;
-    return Currency::TryFromString(util::StringReplace(util::Trim(s), ".", "", util::rfReplaceAll), c) ? c : Currency();
-}
+using mesas_ui::Inteiro;
+using mesas_ui::Valor;
 }  // namespace
 
 TFrmSelfService::TFrmSelfService(ui::Component* owner, TDM& dm, TFiscalECF& ecf)
