@@ -5,6 +5,8 @@
 #include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/mesas.h"
+#include "pos/forms/self_service.h"
 #include "pos/forms/vendas_caixa.h"
 
 #include <common/dialog.h>
@@ -267,6 +269,22 @@ void CriaObjetosDaPartida(Programa& p) {
         a.ShowModal();
     };
     f.AbreVendas = [&p] { AbreTelaVendas(p); };
+    f.AbreMesas = [&p] {
+        if (!p.Procedimentos) return;
+        AbreTelaMesas(*p.DM, *p.Fiscal, p.DMRelatorios.get(), [&p](int tag) {
+            // The account handed over in Venda() is received with Tag 1.
+            TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
+            v.Venda_.AbrirCaixaSeFechado = [&p] { return p.FrmPadraoPafECf->AbrirCaixaSeFechado(); };
+            v.Relatorios = p.DMRelatorios.get();
+            LigaContaDaMesa(v.Venda_, *p.DM);
+            v.SetTag(tag);
+            v.ShowModal();
+        });
+    };
+    f.AbreSelfService = [&p] {
+        TFrmSelfService s(nullptr, *p.DM, *p.Fiscal);
+        s.ShowModal();
+    };
 }
 
 namespace {

@@ -404,6 +404,57 @@ TEST_F(ShopDay, PontoDeVenda) {
         vendido[produtos[1].codigo] += 1;
         pdv->Keys("{F1}");
     });
+    // A table of the restaurant: two items of a product printed at two
+    // places, F4 closes the order, the conference, and the account paid at
+    // the checkout.
+    std::string contaMesa;
+    steps.Run("pdv: mesa com dois itens, F4, conferência e recebimento", [&] {
+        const auto achado = std::find_if(produtos.begin(), produtos.end(), [](const Produto& x) { return x.codigo == "2702"; });
+        const Produto& p = achado != produtos.end() ? *achado : produtos[1];
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Atendimento Mesas");
+        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        pdv->Click("EdtMesa");
+        pdv->Keys("1{Enter}");
+        const std::string m = Junta(Mensagens(*pdv, 5000));
+        Expect(m.find("Iniciar o Atendimento da Mesa?") != std::string::npos, "the question to open table 1:\n" + m);
+        Espera(*pdv, R"(EdtCodigo: \d+)", "the table's account");
+        contaMesa = Campo(pdv->Text(), "EdtCodigo");
+        std::string primeiro;
+        for (int i = 1; i <= 2; ++i) {
+            pdv->Click("EdtCodPro");
+            pdv->Keys(p.codigo + "{Enter}");
+            Espera(*pdv, "EdtNomePro: " + Re(p.nome), "the product's name");
+            pdv->Keys("{Enter}");
+            if (i == 1) {
+                Espera(*pdv, R"(EdtTotal: [1-9][\d.]*,\d\d)", "the account's total");
+                primeiro = Campo(pdv->Text(), "EdtTotal");
+            } else {
+                Espera(*pdv, "EdtTotal: " + Re(Valor(2 * Numero(primeiro))), "the total of two items");
+            }
+        }
+        pdv->Shot("pdv-11-mesa");
+        pdv->Keys("{F4}");
+        const std::string erros = Junta(Mensagens(*pdv, 3000));
+        Expect(erros.empty(), "the order closed and its tickets printed without a message:\n" + erros);
+        Espera(*pdv, R"(EdtCodigo:\s*(\[focus\])?\n)", "the screen cleared by F4");
+        pdv->Click("EdtMesa");
+        pdv->Keys("1{Enter}");
+        Espera(*pdv, "EdtCodigo: " + Re(contaMesa), "the table's account again");
+        pdv->Keys("{F5}");
+        Mensagens(*pdv, 2000);
+        pdv->Keys("{F6}");
+        Espera(*pdv, kVendasAtiva, "the sale screen with the account");
+        for (int i = 0; i < 50 && VezesNoCupom(pdv->Text(), p) < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Expect(VezesNoCupom(pdv->Text(), p) == 2, "the account's two items on the coupon");
+        pdv->Shot("pdv-12-mesa-na-venda");
+        PagaEmDinheiro(*pdv);
+        vendido[p.codigo] += 2;
+        pdv->Keys("{F1}");
+        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen after the sale");
+        pdv->Keys("{Esc}");
+    });
     steps.Run("pdv: leitura X", [&] {
         Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Leituras ECF");
@@ -479,6 +530,15 @@ TEST_F(ShopDay, PontoDeVenda) {
         if (pdv && pdv->Running()) pdv->Stop();
         const Rows dav = Sql(st, "SELECT COUNT(*) FROM ORCAMENTO WHERE COO IS NOT NULL AND TOTAL > 0");
         Expect(!dav.empty() && dav[0][0] != "0", "a budget printed with its COO");
+    });
+    steps.Run("pdv: a conta da mesa paga e seus pedidos na cozinha", [&] {
+        if (pdv) Expect(pdv->Stop(), "the point of sale ended on SIGTERM");
+        Expect(!contaMesa.empty(), "the table's account of the earlier step");
+        const Rows c = Sql(st, "SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = :C", {{"C", contaMesa}});
+        Expect(!c.empty() && c[0][0] == "1", "the account closed by its payment");
+        const Rows k = Sql(st, "SELECT COUNT(*) FROM COZINHA WHERE CODIGO = :C AND PEDIDO_FECHADO = 1 AND HORA_ENTREGUE IS NOT NULL",
+                           {{"C", contaMesa}});
+        Expect(!k.empty() && k[0][0] == "2", "two kitchen lines, closed and delivered");
     });
     if (pdv) pdv->Stop();
 }

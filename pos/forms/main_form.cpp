@@ -144,7 +144,14 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     popMovimentos = new ui::PopupMenu(this);
     auto& m = popMovimentos->Items();
     M001 = Item(m, "M001", "&Vendas ECF", [this] { AbreVendasECF(); });
-    A1 = Item(m, "A1", "Atendimento Mesas", AbreShell<TFrmMesas>);
+    A1 = Item(m, "A1", "Atendimento Mesas", [this] {
+        if (AbreMesas) AbreMesas();
+        else AbreEmConstrucao("TFrmMesas", "Atendimento Mesas");
+    });
+    SelfService1 = Item(m, "SelfService1", "Self Service", [this] {
+        if (AbreSelfService) AbreSelfService();
+        else AbreEmConstrucao("TFrmSelfService", "Self Service");
+    });
     M002 = Item(m, "M002", "&Vendas PED ");
     Item(*M002, "M003", "&Lançamento", AbreShell<gerenciador::TFrmVendasPED>);
     Item(*M002, "M004", "&Cancelamento", AbreShell<gerenciador::TFrmConsVendasPED>);
@@ -232,9 +239,15 @@ void TFrmPadraoPafECf::ConfiguraMenu() {
         for (ui::Control* c : {static_cast<ui::Control*>(L000), static_cast<ui::Control*>(C000)}) c->SetVisible(false);
         M001->SetVisible(false);
         A1->SetVisible(false);
+        SelfService1->SetVisible(false);
     } else {
         M002->SetVisible(false);
-        A1->SetVisible(false);
+        // The tables with the bar profile, or where the station asks for them
+        // (PafEcf.ini [VENDAS] ATENDIMENTO_MESAS "S", a setting of ours).
+        const bool bar = ecf_ && ecf_->ECF().AAC() && ecf_->ECF().AAC()->IdentPAF().Paf.BarSimilarECFComum;
+        A1->SetVisible(bar || sys::TIniFile(sys::FindFileNoCase(dm_->Pasta, "PafEcf.ini"))
+                                      .ReadString("VENDAS", "ATENDIMENTO_MESAS", "N") == "S");
+        SelfService1->SetVisible(A1->Visible());
     }
 }
 
@@ -242,6 +255,7 @@ void TFrmPadraoPafECf::BloqueiaUsoECF() {
     L000->SetVisible(false);
     M001->SetVisible(false);
     A1->SetVisible(false);
+    SelfService1->SetVisible(false);
     M002->SetVisible(false);
 }
 

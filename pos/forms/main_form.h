@@ -43,6 +43,8 @@ public:
     platform::ui::PopupMenu *PopLeiturasECF, *popMovimentos, *PopConsultas, *PopProcessos, *PopOpcoes;
     platform::ui::MenuItem *L001, *L002, *L005, *L013, *L014, *L007, *RelatrioporUsurio1, *AdministraoTEF1;
     platform::ui::MenuItem *M001, *A1, *M002, *G1, *M012, *M013, *C001, *C1, *AtualizaEstoque2, *PRO2, *SelCli, *C2;
+    // "Self Service", shown with the tables.
+    platform::ui::MenuItem* SelfService1 = nullptr;
 
     void FormShow();
     // The end of the show, run from tmEntrada: printer lock, the register
@@ -57,6 +59,8 @@ public:
     std::function<void()> AbreAberturaCaixa;
     // Opens the sale screen (Tag 0); set by the start-up.
     std::function<void()> AbreVendas;
+    // "Atendimento Mesas": the table screen (the start-up sets it).
+    std::function<void()> AbreMesas, AbreSelfService;
     bool SemECF() const { return dm_ ? dm_->sessao.SemECF : true; }
     // The register is open, or the cashier opened it now (asked first).
     bool AbrirCaixaSeFechado();

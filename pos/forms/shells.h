@@ -33,7 +33,6 @@ using common::TFrmEmConstrucao;
     public:                                                                                            \
         explicit Classe(platform::ui::Component* owner = nullptr) : TFrmEmConstrucao(owner, #Classe, Titulo) {} \
     };
-MV_POS_SHELL(TFrmMesas, "Atendimento Mesas")
 MV_POS_SHELL(TfrmReabastecimento, "Reabastecimento do Frigobar")
 MV_POS_SHELL(TfrmPrincipal, "Configurador da Estação")
 #undef MV_POS_SHELL

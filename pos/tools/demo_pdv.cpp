@@ -3,8 +3,12 @@
 // printer the sale uses).
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/demo_aux.h"
+#include "pos/mesas/demo_mesas.h"
 #include "pos/sale/demo_venda.h"
 #include "pos/startup.h"
+
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
 
 #include <cstring>
 #include <exception>
@@ -26,6 +30,9 @@ int main(int argc, char** argv) {
         db.Open();
         pos::GravaDadosDemoVenda(db);
         pos::checkout::GravaDadosDemoFechamento(db);
+        pos::mesas::GravaDadosDemoMesas(db);
+        // The shop's station also serves its tables from the menu.
+        platform::sys::TIniFile(platform::sys::FindFileNoCase(home, "PafEcf.ini")).WriteString("VENDAS", "ATENDIMENTO_MESAS", "S");
         // The printer last: its tables decide the register's indices.
         pos::PreparaImpressoraDemo(home, db);
     } catch (const std::exception& e) {

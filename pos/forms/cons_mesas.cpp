@@ -1,0 +1,134 @@
+#include "pos/forms/cons_mesas.h"
+#include "pos/forms/mesas_comum.h"
+#include "pos/forms/shells.h"
+
+#include <common/control_builder.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+
+#include <cmath>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+
+namespace {
+using mesas_ui::Novo;
+const char* TextoStatus(int s) {
+    switch (s) {
+    case 0: return "ABERTA";
+    case 1: return "FECHADA";
+    case 2: return "CANCELADA";
+    default: return "";
+    }
+}
+}  // namespace
+
+TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo)
+    : TForm(owner), s_(servico), modo_(modo) {
+    SetName("FrmConsMesasAbertas");
+    SetCaption(modo == mesas::Modo::Hotel     ? "Consulta de quartos abertos"
+               : modo == mesas::Modo::Comanda ? "Consulta de comandas abertas"
+                                              : "Consulta de mesas abertas");
+    SetKeyPreview(true);
+    SetClientSize(860, 560);
+    SetPosition(ui::Position::ScreenCenter);
+    auto botao = [this](const char* nome, const char* texto, int x, int status) {
+        auto* b = Novo<ui::Button>(this, nome, x, 10, 110, 30);
+        b->SetCaption(texto);
+        b->OnClick = [this, status](ui::Component&) { BtnAbertasClick(status); };
+        return b;
+    };
+    BtnAbertas = botao("BtnAbertas", "&Abertas", 10, 0);
+    BtnFechadas = botao("BtnFechadas", "&Fechadas", 124, 1);
+    BtnCanceladas = botao("BtnCanceladas", "&Canceladas", 238, 2);
+    BtnTodas = botao("BtnTodas", "&Todas", 352, 3);
+    common::CriaRotulo(this, this, "Período para Fechadas ou Todas", 480, 0);
+    edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 480, 16, 120, 26);
+    edtDataFin = Novo<ui::DateTimePicker>(this, "edtDataFin", 610, 16, 120, 26);
+    common::CriaRotulo(this, this, "Localizar (F3)", 10, 48);
+    edtLozaliza = Novo<common::TEdit>(this, "edtLozaliza", 110, 46, 300, 26);
+    DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 80, 840, 220);
+    const char* colunas[] = {modo == mesas::Modo::Hotel ? "QUARTO" : modo == mesas::Modo::Comanda ? "COMANDA" : "MESA",
+                             "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO", "TOTAL", "STATUS"};
+    DBGrid1->SetColCount(8);
+    DBGrid1->SetRowCount(1);
+    for (int i = 0; i < 8; ++i) DBGrid1->SetCells(i, 0, colunas[i]);
+    DBGrid1->SetColWidths(1, 220);
+    lblTotal = common::CriaRotulo(this, this, "Total: ", 10, 306, 300);
+    common::CriaRotulo(this, this, "Itens da conta", 10, 330);
+    DBGridItens = Novo<ui::StringGrid>(this, "DBGridItens", 10, 350, 840, 170);
+    const char* itens[] = {"ITEM", "CÓD", "DESCRIÇÃO", "VEND.", "NOME", "VALOR UN.", "QUANT.", "STATUS", "TOTAL"};
+    DBGridItens->SetColCount(9);
+    DBGridItens->SetRowCount(1);
+    for (int i = 0; i < 9; ++i) DBGridItens->SetCells(i, 0, itens[i]);
+    DBGridItens->SetColWidths(2, 220);
+    lblValorTotal = common::CriaRotulo(this, this, "Valor Total: ", 10, 528, 300);
+    // The row being selected: the grid's own Row() moves after this handler.
+    DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) { MostraItens(row); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        } else if (k == ui::VK_F3) {
+            k = 0;
+            edtLozaliza->SetText("");
+            edtLozaliza->SetFocus();
+        } else if (k == ui::VK_F10) {
+            k = 0;
+            AbreShell<TFrmMenuFiscal>();
+        } else if (k == ui::VK_RETURN && edtLozaliza->Focused()) {
+            k = 0;
+            BtnAbertasClick(-1);
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+}
+
+void TFrmConsMesasAbertas::FormShow() {
+    edtDataIni->SetDate(sys::Date());
+    edtDataFin->SetDate(sys::Date());
+    lblTotal->SetCaption("Total: ");
+    if (BtnAbertas->CanFocus()) BtnAbertas->SetFocus();
+}
+
+void TFrmConsMesasAbertas::BtnAbertasClick(int status) {
+    if (status >= 0) StatusConsulta = status;
+    linhas_ = s_.ContasConsulta(StatusConsulta, edtDataIni->Date(), edtDataFin->Date(), edtLozaliza->Text());
+    DBGrid1->SetRowCount(static_cast<int>(linhas_.size()) + 1);
+    Currency total;
+    for (std::size_t i = 0; i < linhas_.size(); ++i) {
+        const auto& l = linhas_[i];
+        const int r = static_cast<int>(i) + 1;
+        // Shown as a time of day: a span of a day or more shows its remainder.
+        const sys::TDateTime fim = l.status == 0 ? sys::Now() : l.fechamento;
+        const std::string tempo = l.status <= 2 ? sys::FormatDateTime("hh:nn:ss", fim - l.abertura) : "";
+        const std::string c[] = {l.mesa, l.cliente, l.telefone, sys::FormatDateTime("dd/mm/yyyy", l.abertura),
+                                 sys::FormatDateTime("hh:nn:ss", l.abertura), tempo, sys::FormatCurr(",#0.00", l.total),
+                                 TextoStatus(l.status)};
+        for (int k = 0; k < 8; ++k) DBGrid1->SetCells(k, r, c[k]);
+        total += l.total;
+    }
+    lblTotal->SetCaption("Total: " + sys::FormatCurr(",#0.00", total));
+    if (!linhas_.empty()) DBGrid1->SetRow(1);
+    MostraItens(linhas_.empty() ? 0 : 1);
+}
+
+void TFrmConsMesasAbertas::MostraItens(int r) {
+    std::vector<mesas::ItemConta> itens;
+    if (r >= 1 && static_cast<std::size_t>(r) <= linhas_.size()) itens = s_.Itens(linhas_[static_cast<std::size_t>(r) - 1].codigo);
+    DBGridItens->SetRowCount(static_cast<int>(itens.size()) + 1);
+    Currency valido;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const auto& it = itens[i];
+        const std::string c[] = {std::to_string(it.ordem), std::to_string(it.codPro), it.descCupom, std::to_string(it.codVend),
+                                 it.nomeVend, sys::FormatCurr(",0.00", it.valor), sys::FormatCurr(",0.000", it.quant),
+                                 it.cancelado ? "CANCELADO" : "", sys::FormatCurr(",0.00", it.Total())};
+        for (int k = 0; k < 9; ++k) DBGridItens->SetCells(k, static_cast<int>(i) + 1, c[k]);
+        if (!it.cancelado) valido += it.Total();
+    }
+    lblValorTotal->SetCaption("Valor Total: " + sys::FormatCurr(",#0.00", valido));
+}
+
+}  // namespace pos

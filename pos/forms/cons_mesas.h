@@ -1,0 +1,40 @@
+#pragma once
+// TFrmConsMesasAbertas (F7 of the table screen): the company's accounts by
+// state ("&Abertas", "&Fechadas", "&Canceladas", "&Todas"), the closed ones
+// in a period, with the selected account's items below.
+#include "pos/mesas/mesas.h"
+
+#include <common/interposer.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/grids.h>
+#include <platform/ui/stdctrls.h>
+
+#include <string>
+#include <vector>
+
+namespace pos {
+
+class TFrmConsMesasAbertas : public common::TForm {
+public:
+    TFrmConsMesasAbertas(platform::ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo);
+
+    int StatusConsulta = 0;
+    platform::ui::Button *BtnAbertas, *BtnFechadas, *BtnCanceladas, *BtnTodas;
+    platform::ui::DateTimePicker *edtDataIni, *edtDataFin;
+    common::TEdit* edtLozaliza;
+    platform::ui::StringGrid *DBGrid1, *DBGridItens;
+    platform::ui::Label *lblTotal, *lblValorTotal;
+
+    void FormShow();
+    // A state button (-1: the find field's Enter, the last state again).
+    void BtnAbertasClick(int status);
+    // The items of the account in list row `r` (1 = the first).
+    void MostraItens(int r);
+
+private:
+    mesas::TServicoMesas& s_;
+    mesas::Modo modo_;
+    std::vector<mesas::TServicoMesas::LinhaConsulta> linhas_;
+};
+
+}  // namespace pos

@@ -1,0 +1,1055 @@
+#include "pos/forms/mesas.h"
+#include "pos/forms/mesas_comum.h"
+#include "pos/forms/shells.h"
+#include "pos/forms/adiantamentos_mesa.h"
+#include "pos/forms/cons_mesas.h"
+#include "pos/forms/transf_mesa.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/sale/venda.h"
+
+#include <common/control_builder.h>
+#include <common/dialog.h>
+#include <common/input_mascara.h>
+#include <platform/report/printing.h>
+#include <platform/report/render.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace util = platform::util;
+using mesas::ErroMesas;
+
+namespace {
+
+using mesas_ui::Novo;
+using mesas_ui::Rotulo;
+std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
+using mesas_ui::Inteiro;
+using mesas_ui::Valor;
+
+// The labels that work as buttons, with their key's caption.
+struct Botao {
+    const char* nome;
+    const char* texto;
+};
+constexpr Botao kBotoes[] = {{"lblF4", "F4 \r\nNovo Atendimento"}, {"lblF5", "F5 \r\nConferência"},
+                             {"lblF6", "F6\r\nRecebimento"},       {"lblF7", "F7\r\nConsulta Mesas"},
+                             {"lblF8", "F8\r\nTransf. de Mesa"},   {"lblEsc", "ESC\r\nFechar"},
+                             {"lblF1", "F1\r\nAjuda"},             {"lblF10", "F10 \r\nCancelamento"}};
+
+}  // namespace
+
+// ---- refresh thread ----
+
+TAtualizaMesas::TAtualizaMesas(TFrmMesas& form, platform::db::ConnectionSettings conexao, mesas::Contexto ctx)
+    : form_(form), modelo_(std::move(conexao), ctx) {
+    modelo_.Log = [this](const std::string& l) {
+        // The log file is the data module's: written in the window thread.
+        // Synchronize, not Queue: nothing of the thread runs after the screen stops it.
+        if (thread_ && form_.LogAtualizacao) thread_->Synchronize([this, &l] { form_.LogAtualizacao(l); });
+    };
+    thread_ = std::make_unique<ui::WorkerThread>([this](ui::WorkerThread& t) { Executa(t); });
+    thread_->Start();
+}
+
+TAtualizaMesas::~TAtualizaMesas() {
+    Terminate();
+    thread_->WaitFor();
+}
+
+void TAtualizaMesas::Terminate() { thread_->Terminate(); }
+
+void TAtualizaMesas::PassagemAgora() {
+    form_.AtualizaGrades(modelo_.Passagem(form_.pDelivery, form_.Filtro(), form_.Modo));
+}
+
+void TAtualizaMesas::Executa(ui::WorkerThread& t) {
+    using namespace std::chrono_literals;
+    while (!t.Terminated()) {
+        if (form_.RefreshAtivo()) {
+            const auto r = modelo_.Passagem(form_.pDelivery, form_.Filtro(), form_.Modo);
+            if (r.ok && !t.Terminated()) t.Synchronize([this, &r] { form_.AtualizaGrades(r); });
+        }
+        // 500 ms between passes, longer after failures; the stop is seen at once.
+        const auto espera = std::max<std::chrono::milliseconds>(500ms, modelo_.Espera());
+        for (auto fim = std::chrono::steady_clock::now() + espera; !t.Terminated() && std::chrono::steady_clock::now() < fim;)
+            std::this_thread::sleep_for(20ms);
+    }
+}
+
+// ---- the screen ----
+
+TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatorios* relatorios)
+    : TForm(owner),
+      Servico(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu}),
+      dm_(dm),
+      ecf_(ecf),
+      rel_(relatorios) {
+    SetName("FrmMesas");
+    SetCaption("Atendimento [Mesas]");
+    SetKeyPreview(true);
+    SetClientSize(1024, 700);
+    SetPosition(ui::Position::ScreenCenter);
+    Servico.Pasta = dm.Pasta;
+    Servico.Imprime = [this](const std::string& impressora, const std::string& local, const platform::report::PreparedReport& p) {
+        // A station without a ticket printer keeps its tickets as PDF files
+        // beside its receipts.
+        if (rel_ && !rel_->SaidaPdf.empty()) {
+            static int n = 0;
+            const std::string pasta = sys::ExtractFilePath(rel_->SaidaPdf);
+            platform::report::exportPdf(p, pasta + "Pedido-" + local + "-" + std::to_string(++n) + ".pdf");
+            return;
+        }
+        platform::report::PrintOptions o;
+        o.printer = impressora;
+        o.documentName = "Pedido " + local;
+        platform::report::print(p, o);
+    };
+    Aviso = [](const std::string& t, const std::string& titulo, const std::string& icone) {
+        common::MensagemDialogo(t, titulo, icone);
+    };
+    Pergunta = [](const std::string& t, const std::string& titulo) {
+        return ui::MessageBox(t, titulo, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    };
+    PedeTexto = [](const std::string& titulo, const std::string& prompt, const std::string& padrao) -> std::optional<std::string> {
+        std::string v = padrao;
+        if (!common::InputBoxMascara(titulo, prompt, "", v)) return std::nullopt;
+        return v;
+    };
+    LogAtualizacao = [this](const std::string& l) { dm_.TextoLog(l); };
+    // The supervisor's authorisation window (a supervisor signed in passes at once).
+    Supervisor = [this](const std::string& titulo) { return TfrmAuthUser::Autenticar(dm_, titulo); };
+
+    lblTitulo = Rotulo(this, "lblTitulo", "Atendimento Mesas", 8, 4, 400, 26, 14, true);
+    lblHora = Rotulo(this, "lblHora", "", 880, 4, 136, 22, 12, true);
+    Rotulo(this, "lblCaixaTit", "Caixa", 760, 4, 50, 22);
+    Caixa = Rotulo(this, "Caixa", "", 812, 4, 60, 22, 12, true);
+    Rotulo(this, "lblMesas", "Mesas", 8, 36, 200, 20, 10, true);
+    MostraMesas = Novo<ui::StringGrid>(this, "MostraMesas", 8, 58, 300, 440);
+    MostraMesas->SetColCount(2);
+    MostraMesas->SetRowCount(1);
+    MostraMesas->SetCells(0, 0, "Mesa");
+    MostraMesas->SetCells(1, 0, "Situação");
+    MostraMesas->SetColWidths(0, 120);
+    MostraMesas->SetColWidths(1, 160);
+    lblDelivery = Rotulo(this, "lblDelivery", "Delivery", 8, 504, 200, 20, 10, true);
+    MostraDelivery = Novo<ui::StringGrid>(this, "MostraDelivery", 8, 526, 300, 116);
+    MostraDelivery->SetColCount(2);
+    MostraDelivery->SetRowCount(1);
+    MostraDelivery->SetCells(0, 0, "Delivery");
+    MostraDelivery->SetCells(1, 0, "Situação");
+
+    Rotulo(this, "lblMesa", "Mesa", 320, 36, 80, 20);
+    EdtMesa = Novo<common::TEdit>(this, "EdtMesa", 320, 58, 90, 28);
+    Rotulo(this, "lblNumMesa", "Nº Mesa", 420, 36, 80, 20);
+    edtNumMesa = Novo<common::TEdit>(this, "edtNumMesa", 420, 58, 90, 28);
+    edtNumMesa->SetReadOnly(true);
+    Rotulo(this, "lblCodigo", "Conta", 520, 36, 80, 20);
+    EdtCodigo = Novo<common::TEdit>(this, "EdtCodigo", 520, 58, 90, 28);
+    EdtCodigo->SetReadOnly(true);
+    Rotulo(this, "lblData", "Abertura", 620, 36, 80, 20);
+    LData = Rotulo(this, "LData", "", 620, 62, 100, 22, 11, true);
+    LHora = Rotulo(this, "LHora", "", 724, 62, 80, 22, 11, true);
+    lblMesaBloqueada = Rotulo(this, "lblMesaBloqueada", "Comanda Bloqueada", 810, 62, 0, 22, 11, true);
+    lblMesaBloqueada->SetVisible(false);
+    lblCliente = Rotulo(this, "lblCliente", "", 320, 92, 690, 20);
+
+    panelGarcon = Novo<ui::Panel>(this, "panelGarcon", 320, 116, 690, 50);
+    Rotulo(panelGarcon, "lblGarcon", "Garçon", 4, 2, 80, 18);
+    EdtCodGarcon = Novo<common::TEdit>(panelGarcon, "EdtCodGarcon", 4, 20, 70, 26);
+    EdtNomeGarcon = Novo<common::TEdit>(panelGarcon, "EdtNomeGarcon", 80, 20, 300, 26);
+    EdtNomeGarcon->SetReadOnly(true);
+
+    panel2 = Novo<ui::Panel>(this, "panel2", 320, 170, 690, 100);
+    Rotulo(panel2, "lblProduto", "Produto", 4, 2, 80, 18);
+    EdtCodPro = Novo<common::TEdit>(panel2, "EdtCodPro", 4, 20, 110, 26);
+    EdtNomePro = Novo<common::TEdit>(panel2, "EdtNomePro", 120, 20, 330, 26);
+    EdtNomePro->SetReadOnly(true);
+    Rotulo(panel2, "lblQuant", "Qtde.", 4, 50, 60, 18);
+    EdtQuant = Novo<common::TEdit>(panel2, "EdtQuant", 4, 68, 90, 26);
+    Rotulo(panel2, "lblValor", "Unitário", 100, 50, 80, 18);
+    EdtValor = Novo<common::TEdit>(panel2, "EdtValor", 100, 68, 100, 26);
+    EdtValor->SetReadOnly(true);
+    Rotulo(panel2, "lblTotalItem", "Total", 206, 50, 80, 18);
+    EdtTotalItem = Novo<common::TEdit>(panel2, "EdtTotalItem", 206, 68, 100, 26);
+    EdtTotalItem->SetReadOnly(true);
+    Rotulo(panel2, "lblObs", "Observação (F11)", 312, 50, 200, 18);
+    edtObs = Novo<common::TEdit>(panel2, "edtObs", 312, 68, 370, 26);
+
+    DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 320, 276, 690, 250);
+    const char* colunas[] = {"PRODUTO", "QTDE.", "UNIT.", "TOTAL", "", "ITEM", "COD.", "GARÇON", "HORA", "Observação"};
+    DBGrid1->SetColCount(10);
+    DBGrid1->SetRowCount(1);
+    for (int i = 0; i < 10; ++i) DBGrid1->SetCells(i, 0, colunas[i]);
+    DBGrid1->SetColWidths(0, 220);
+    lblDataPedido = Rotulo(this, "lblDataPedido", "", 320, 530, 300, 20);
+
+    Rotulo(this, "lblTotal", "Total", 640, 530, 120, 20);
+    EdtTotal = Novo<common::TEdit>(this, "EdtTotal", 760, 528, 120, 26);
+    Rotulo(this, "lblAdiantamento", "Adiantamentos", 640, 558, 120, 20);
+    edtAdiantamento = Novo<common::TEdit>(this, "edtAdiantamento", 760, 556, 120, 26);
+    Rotulo(this, "lblSubTotal", "Falta Pagar", 640, 586, 120, 20);
+    edtSubTotal = Novo<common::TEdit>(this, "edtSubTotal", 760, 584, 120, 26);
+    Rotulo(this, "lblLimiteRes", "Limite restante", 640, 614, 120, 20);
+    edtLimiteRes = Novo<common::TEdit>(this, "edtLimiteRes", 760, 612, 120, 26);
+    for (auto* e : {EdtTotal, edtAdiantamento, edtSubTotal, edtLimiteRes}) e->SetReadOnly(true);
+
+    ui::Label** botoes[] = {&lblF4, &lblF5, &lblF6, &lblF7, &lblF8, &lblEsc, &lblF1, &lblF10};
+    int x = 8;
+    for (std::size_t i = 0; i < std::size(kBotoes); ++i) {
+        auto* l = Rotulo(this, kBotoes[i].nome, kBotoes[i].texto, x, 650, 124, 44, 9, true);
+        l->SetAlignment(ui::Alignment::Center);
+        *botoes[i] = l;
+        x += 126;
+    }
+
+    PanelAjuda = Novo<ui::Panel>(this, "PanelAjuda", 320, 276, 690, 250);
+    MemoAjuda = Novo<ui::Memo>(PanelAjuda, "MemoAjuda", 0, 0, 690, 250);
+    MemoAjuda->SetReadOnly(true);
+    PanelAjuda->SetVisible(false);
+
+    tmHora = new ui::Timer(this);
+    tmHora->SetInterval(1000);
+    tmHora->OnTimer = [this](ui::Component&) { lblHora->SetCaption(sys::FormatDateTime("hh:nn:ss", sys::Now())); };
+
+    for (auto* e : {EdtMesa, EdtCodPro, EdtCodGarcon}) common::SoDigitos(*e);
+    EdtMesa->OnExit = [this](ui::Component&) { EdtMesaExit(); };
+    EdtCodGarcon->OnExit = [this](ui::Component&) { EdtCodGarconExit(); };
+    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    EdtQuant->OnExit = [this](ui::Component&) {
+        const Currency q = Valor(EdtQuant->Text());
+        if (q < Currency()) {
+            Mostra("Quantidade menor que zero");
+            EdtQuant->SetFocus();
+            return;
+        }
+        EdtTotalItem->SetText(Dinheiro((q * Valor(EdtValor->Text())).RoundTo(4)));
+    };
+    MostraMesas->OnDblClick = [this](ui::Component&) {
+        const int r = MostraMesas->Row();
+        if (r < 1) return;
+        const auto t = TextoMesa(MostraMesas->Cells(0, r));
+        if (!t) return;
+        EdtMesa->SetText(*t);
+        EdtMesaExit();
+    };
+    lblF4->OnClick = [this](ui::Component&) {
+        if (Pedido.numero > 0) PressF4 = true;
+        LimpaTudo();
+    };
+    lblF5->OnClick = [this](ui::Component&) { BtnConferenciaClick(); };
+    lblF6->OnClick = [this](ui::Component&) { BtnRecebimentoClick(); };
+    lblEsc->OnClick = [this](ui::Component&) { Close(); };
+    lblF1->OnClick = [this](ui::Component&) { PanelAjuda->SetVisible(!PanelAjuda->Visible()); };
+    lblF10->OnClick = [this](ui::Component&) { lblCancelamentoClick(); };
+    lblF8->OnClick = [this](ui::Component&) { AbreTransferencia(); };
+    lblF7->OnClick = [this](ui::Component&) { AbreConsulta(); };
+
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        const bool ctrl = s.Has(ui::ssCtrl), alt = s.Has(ui::ssAlt);
+        auto feito = [&k] { k = 0; };
+        if (k == ui::VK_ESCAPE) {
+            feito();
+            if (PanelAjuda->Visible()) PanelAjuda->SetVisible(false);
+            else Close();
+        } else if (k == ui::VK_F1) {
+            feito();
+            PanelAjuda->SetVisible(!PanelAjuda->Visible());
+        } else if (k == ui::VK_F4) {
+            feito();
+            PressF4 = true;
+            LimpaTudo();
+        } else if (k == ui::VK_F5) {
+            feito();
+            BtnConferenciaClick();
+        } else if (k == ui::VK_F6) {
+            feito();
+            BtnRecebimentoClick();
+        } else if (k == ui::VK_F7) {
+            feito();
+            AbreConsulta();
+        } else if (k == ui::VK_F8) {
+            feito();
+            AbreTransferencia();
+        } else if (k == ui::VK_F9) {
+            feito();
+            CriaMesas();
+        } else if (k == ui::VK_F10) {
+            feito();
+            lblCancelamentoClick();
+        } else if (k == ui::VK_F11) {
+            feito();
+            if (edtObs->CanFocus()) edtObs->SetFocus();
+        } else if (k == ui::VK_DELETE && DBGrid1->Focused() && !alt) {
+            feito();
+            CancelaItemAtual();
+        } else if (ctrl && k == 'V') {
+            // An ordinary sale.
+            feito();
+            ativo_ = false;
+            if (AbreVendas) AbreVendas(0);
+            ativo_ = true;
+        } else if (ctrl && k == 'G') {
+            feito();
+            ativo_ = false;
+            AbreShell<TfrmGerenciador>();
+            ativo_ = true;
+        } else if (ctrl && k == 'A') {
+            feito();
+            AbreAdiantamentos();
+        } else if (ctrl && k == 'F') {
+            feito();
+            BloqueiaMesa();
+        } else if (ctrl && k == 'D' && MostraMesas->Focused()) {
+            feito();
+            ExcluiMesas();
+        } else if (ctrl && k == 'J' && MostraMesas->Focused()) {
+            feito();
+            JuntaMesas();
+        } else if (ctrl && k == 'S' && MostraMesas->Focused()) {
+            feito();
+            SeparaMesas();
+        } else if (ctrl && k == 'B') {
+            feito();
+            DesmembraMesas();
+        } else if (alt && k == 'C') {
+            feito();
+            GeraComissao(true);
+        } else if (k == ui::VK_RETURN) {
+            feito();
+            if (EdtQuant->Focused() || edtObs->Focused()) {
+                if (EdtQuant->Focused()) EdtQuant->OnExit(*EdtQuant);
+                BtnGravarClick();
+            } else if (EdtMesa->Focused()) {
+                EdtMesaExit();
+            } else if (EdtCodGarcon->Focused()) {
+                EdtCodGarconExit();
+                EdtCodPro->SetFocus();
+            } else if (EdtCodPro->Focused()) {
+                EdtCodProExit();
+                if (EdtQuant->CanFocus()) EdtQuant->SetFocus();
+            }
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        ativo_ = false;
+        if (thAtualizaMesas) thAtualizaMesas->Terminate();
+    };
+}
+
+TFrmMesas::~TFrmMesas() {
+    ativo_ = false;
+    thAtualizaMesas.reset();
+}
+
+void TFrmMesas::Mostra(const std::string& texto, const std::string& titulo, const std::string& icone) {
+    if (Aviso) Aviso(texto, titulo, icone);
+}
+
+void TFrmMesas::SetFiltro(mesas::Filtro f) {
+    std::lock_guard l(filtroMutex_);
+    filtro_ = f;
+}
+
+mesas::Filtro TFrmMesas::Filtro() const {
+    std::lock_guard l(filtroMutex_);
+    return filtro_;
+}
+
+void TFrmMesas::FormShow() {
+    Parametros = Servico.LeParametros();
+    TipoBar = Parametros.restTipo;
+    Modo = Parametros.modo;
+    vDescricao = mesas::Palavra(Modo);
+    pDelivery = Parametros.delivery;
+    fLimiteConsumo = Parametros.limiteConsumo;
+    vOperadorCaixa = Servico.OperadorCaixa() ? "S" : "N";
+    PressF9 = false;
+    LimpaTudo();
+    Caixa->SetCaption(sys::FormatFloat("000", dm_.sessao.CodCaixa));
+    AplicaPalavras();
+    AjudaDoModo();
+    MostraDelivery->SetVisible(pDelivery);
+    lblDelivery->SetVisible(pDelivery);
+    lblHora->SetCaption(sys::FormatDateTime("hh:nn:ss", sys::Now()));
+    if (!thAtualizaMesas) {
+        thAtualizaMesas = std::make_unique<TAtualizaMesas>(*this, dm_.IBDatabaseServer().Settings(),
+                                                           mesas::Contexto{dm_.sessao.CodEmp, dm_.sessao.CodCaixa, dm_.sessao.CodUsu});
+        thAtualizaMesas->PassagemAgora();
+    }
+    ativo_ = true;
+}
+
+void TFrmMesas::AplicaPalavras() {
+    SetCaption(mesas::TrocaPalavras("Atendimento [Mesas]", Modo));
+    // Every label of the form and of its panels.
+    std::function<void(ui::Component&)> troca = [&](ui::Component& c) {
+        for (std::size_t i = 0; i < c.ComponentCount(); ++i) {
+            if (auto* l = dynamic_cast<ui::Label*>(c.Components(i))) l->SetCaption(mesas::TrocaPalavras(l->Caption(), Modo));
+            troca(*c.Components(i));
+        }
+    };
+    troca(*this);
+    MostraMesas->SetCells(0, 0, vDescricao);
+}
+
+void TFrmMesas::AjudaDoModo() {
+    std::vector<std::pair<std::string, std::string>> a = {{"F9", "Adiciona Mesas"}, {"CTRL + A", "Adiantamentos"}};
+    if (Modo == mesas::Modo::Mesa) {
+        a.insert(a.end(), {{"CTRL + B", "Desmembrar Mesas"},
+                           {"CTRL + D", "Deletar / Excluir Mesas"},
+                           {"CTRL + J", "Juntar Mesas"},
+                           {"CTRL + S", "Separar Mesas"},
+                           {"F3", "Fechamento parcial de Itens"}});
+    } else if (Modo == mesas::Modo::Comanda) {
+        a.insert(a.end(), {{"CTRL + D", "Deletar / Excluir Mesas"}, {"CTRL + F", "Bloquear/Desbloquear Comanda"},
+                           {"F3", "Fechamento parcial de Itens"}});
+    } else {
+        a.insert(a.end(), {{"CTRL + D", "Deletar / Excluir Mesas"},
+                           {"F3", "Fechamento parcial de Itens"},
+                           {"CTRL + O", "Dados Acompanhantes"},
+                           {"CTRL + F2", "Consulta Situação Cliente"}});
+    }
+    a.push_back({"F1", "Fechar / Abrir Painel de Ajuda"});
+    std::string t;
+    for (const auto& [tecla, texto] : a) t += tecla + "  " + mesas::TrocaPalavras(texto, Modo) + "\n";
+    MemoAjuda->SetText(t);
+}
+
+void TFrmMesas::HabilitaConta(bool sim) {
+    panel2->SetEnabled(sim);
+    panelGarcon->SetEnabled(sim);
+}
+
+void TFrmMesas::LimpaCamposItem() {
+    EdtCodPro->SetText("");
+    EdtNomePro->SetText("");
+    EdtQuant->SetText("1");
+    EdtValor->SetText("");
+    EdtTotalItem->SetText("");
+    edtObs->SetText("");
+}
+
+std::optional<std::string> TFrmMesas::TextoMesa(const std::string& legenda) {
+    const std::string n = util::Trim(mesas::NumeroDaLegenda(legenda));
+    if (n.empty()) return std::nullopt;
+    return n;
+}
+
+bool TFrmMesas::bMesaBloqueada() {
+    bool b = false;
+    try {
+        b = !edtNumMesa->Text().empty() && Servico.Bloqueada(edtNumMesa->Text());
+    } catch (const std::exception&) {
+        b = false;
+    }
+    lblMesaBloqueada->SetVisible(b);
+    lblMesaBloqueada->SetWidth(b ? EdtNomePro->Width() + 10 : 0);
+    return b;
+}
+
+void TFrmMesas::FechaPedidoAberto(bool porLimpaTudo) {
+    if (CodContaAtual == 0 || (Pedido.numero == 0 && !PressF4)) return;
+    std::string mesaPedido;
+    if (Modo == mesas::Modo::Comanda && (!porLimpaTudo || PressF4)) {
+        const auto r = PedeTexto ? PedeTexto("Mesa do pedido", "Informe a mesa para entrega do pedido", "N/A") : std::nullopt;
+        mesaPedido = r.value_or("");
+    }
+    try {
+        Servico.FechaPedido(CodContaAtual, mesaPedido);
+        Pedido = {};
+        pedidosPendentes_.erase(CodContaAtual);
+    } catch (const std::exception& e) {
+        // Kept and closed again at the next clearing; the kitchen does not see it until then.
+        pedidosPendentes_.insert(CodContaAtual);
+        Mostra(std::string("Erro ao fechar o pedido: ") + e.what(), "Atenção", "ERRO");
+        if (!porLimpaTudo) throw;
+        return;
+    }
+    if (!porLimpaTudo) return;
+    try {
+        Servico.ImprimePedidosCopa(CodContaAtual);
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "Atenção", "ERRO");
+    }
+}
+
+void TFrmMesas::LimpaTudo() {
+    limpando_ = true;
+    AdiantamentoReserva = Currency();
+    FechaPedidoAberto(true);
+    // Orders whose closing failed before (other accounts) are tried again.
+    for (auto it = pedidosPendentes_.begin(); it != pedidosPendentes_.end();) {
+        if (*it == CodContaAtual) {
+            ++it;
+            continue;
+        }
+        try {
+            Servico.FechaPedido(*it, "");
+            Servico.ImprimePedidosCopa(*it);
+            it = pedidosPendentes_.erase(it);
+        } catch (const std::exception& e) {
+            Mostra(std::string("Erro ao fechar o pedido: ") + e.what(), "Atenção", "ERRO");
+            ++it;
+        }
+    }
+    PressF4 = false;
+    Pedido = {};
+    EdtCodGarcon->SetText("1");
+    EdtCodGarconExit();
+    edtLimiteRes->SetText(Dinheiro(Currency()));
+    CodContaAtual = 0;
+    iCodigoCliente = 0;
+    LData->SetCaption("");
+    LHora->SetCaption("");
+    EdtTotal->SetText("");
+    edtSubTotal->SetText("");
+    edtObs->SetText("");
+    EdtMesa->SetText("");
+    edtNumMesa->SetText("");
+    EdtCodigo->SetText("");
+    iedtMesa = 0;
+    TaxaEntrega = ValorLimite = Currency();
+    LimpaCamposItem();
+    HabilitaConta(false);
+    ProximaOrdem = 1;
+    lblMesaBloqueada->SetVisible(false);
+    itens_.clear();
+    DBGrid1->SetRowCount(1);
+    lblCliente->SetCaption("");
+    BuscaAdiantamentos();
+    if (EdtMesa->CanFocus()) EdtMesa->SetFocus();
+    limpando_ = false;
+}
+
+void TFrmMesas::EdtMesaExit() {
+    if (limpando_) return;
+    if (Pedido.numero > 0) {
+        try {
+            FechaPedidoAberto(false);
+        } catch (const std::exception&) {
+            return;  // the other table is not opened
+        }
+    }
+    if (PressF9 || util::Trim(EdtMesa->Text()).empty()) return;
+    const std::string numero = util::Trim(EdtMesa->Text());
+    if (CodContaAtual > 0 && edtNumMesa->Text() == mesas::DescricaoMesa(numero).value_or("")) return;
+    if (CodContaAtual > 0) {
+        // Another table: the shown account goes first (its order was closed above).
+        LimpaTudo();
+        EdtMesa->SetText(numero);
+    }
+    std::optional<mesas::Mesa> mesa;
+    std::optional<mesas::Conta> conta;
+    try {
+        mesa = Servico.BuscaMesa(numero);
+        if (!mesa) {
+            Mostra(vDescricao + " inexistente!", "Controle de " + vDescricao, "INFO");
+            return;
+        }
+        conta = Servico.ContaAtual(mesa->codServida, false);
+    } catch (const std::exception&) {
+        Mostra("Erro ao buscar a " + vDescricao);
+        return;
+    }
+    iedtMesa = mesa->codServida;
+    if (conta) {
+        const int estado = Servico.EstadoDaMesa(mesa->codServida, Modo);
+        if (estado == 4) {
+            if (Pergunta(vDescricao + " está em conferência/limpeza deseja liberar?", "Atenção")) {
+                try {
+                    Servico.LiberaConta(conta->codigo);
+                } catch (const std::exception&) {
+                    Mostra("Erro ao atualizar a Conta do Cliente");
+                }
+            }
+            LimpaTudo();
+            return;
+        }
+        CodContaAtual = conta->codigo;
+        iCodigoCliente = conta->codCli;
+        EdtCodigo->SetText(std::to_string(conta->codigo));
+        LData->SetCaption(sys::FormatDateTime("dd/mm/yyyy", conta->dataAbertura));
+        LHora->SetCaption(sys::FormatDateTime("hh:nn:ss", conta->horaAbertura));
+        edtNumMesa->SetText(mesas::DescricaoMesa(mesa->codServida));
+        ValorLimite = Modo == mesas::Modo::Hotel ? Currency() : conta->limite;
+        bMesaBloqueada();
+        BuscaItens();
+        HabilitaConta(true);
+        if (EdtCodGarcon->CanFocus()) EdtCodGarcon->SetFocus();
+        return;
+    }
+    if (Modo == mesas::Modo::Hotel && Servico.QuartoEmLimpeza(mesa->codServida)) {
+        if (Pergunta(vDescricao + " está em conferência/limpeza deseja liberar?", "Atenção")) {
+            try {
+                Servico.LiberaQuarto(mesa->codServida);
+            } catch (const std::exception&) {
+                Mostra("Erro ao liberar o quarto");
+            }
+        }
+        LimpaTudo();
+        return;
+    }
+    const std::string artigo = mesas::Artigo(Modo, false);
+    if (!Pergunta("Iniciar o Atendimento " + artigo + "?", "Atenção")) {
+        EdtMesa->SetText("");
+        return;
+    }
+    try {
+        const int codigo = Servico.AbreConta(mesa->codServida, std::nullopt, {}, std::nullopt,
+                                             pDelivery ? (mesa->delivery ? "S" : "N") : "N", AdiantamentoReserva);
+        AdiantamentoReserva = Currency();
+        ValorLimite = Currency();
+        iCodigoCliente = 0;
+        CodContaAtual = codigo;
+        EdtCodigo->SetText(std::to_string(codigo));
+        LData->SetCaption(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+        LHora->SetCaption(sys::FormatDateTime("hh:nn:ss", sys::Time()));
+        edtNumMesa->SetText(mesas::DescricaoMesa(mesa->codServida));
+        HabilitaConta(true);
+        BuscaItens();
+        if (EdtCodGarcon->CanFocus()) EdtCodGarcon->SetFocus();
+    } catch (const std::exception& e) {
+        Mostra(std::string(e.what()) + "\rErro ao Gravar o Registro " + artigo);
+        HabilitaConta(false);
+    }
+}
+
+void TFrmMesas::EdtCodGarconExit() {
+    const std::string t = util::Trim(EdtCodGarcon->Text());
+    if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+    bool ativo = false;
+    const auto nome = Servico.NomeVendedor(Inteiro(t), ativo);
+    if (!nome) {
+        EdtNomeGarcon->SetText("");
+        if (CodContaAtual > 0) {
+            Mostra(mesas::TrocaPalavras("Garçon não Cadastrado", Modo));
+            EdtCodGarcon->SetFocus();
+        }
+        return;
+    }
+    if (!ativo) {
+        EdtNomeGarcon->SetText("");
+        Mostra(mesas::TrocaPalavras("Garçon desativado", Modo));
+        EdtCodGarcon->SetFocus();
+        return;
+    }
+    EdtNomeGarcon->SetText(*nome);
+}
+
+void TFrmMesas::EdtCodProExit() {
+    const std::string t = util::Trim(EdtCodPro->Text());
+    if (t.empty() || CodContaAtual == 0) return;
+    const auto p = Servico.BuscaProduto(t);
+    if (!p) {
+        LimpaCamposItem();
+        Mostra("Produto não Cadastrado");
+        EdtCodPro->SetFocus();
+        return;
+    }
+    EdtCodPro->SetText(std::to_string(p->cod));
+    EdtNomePro->SetText(p->nome);
+    EdtValor->SetText(Dinheiro(p->valor));
+    if (util::Trim(EdtQuant->Text()).empty()) EdtQuant->SetText("1");
+    EdtTotalItem->SetText(Dinheiro((Valor(EdtQuant->Text()) * p->valor).RoundTo(4)));
+}
+
+void TFrmMesas::BtnGravarClick() {
+    if (CodContaAtual == 0) return;
+    if (bMesaBloqueada()) {
+        Mostra(vDescricao + " bloqueada!");
+        return;
+    }
+    const auto produto = Servico.BuscaProduto(EdtCodPro->Text());
+    if (!produto) {
+        Mostra("Produto não Cadastrado");
+        EdtCodPro->SetFocus();
+        return;
+    }
+    const Currency quant = Valor(EdtQuant->Text()), valor = produto->valor;
+    const Currency total = (quant * valor).RoundTo(4);
+    if (ValorLimite > Currency() && Valor(edtLimiteRes->Text()) < total) {
+        Mostra("Limite insuficiente!");
+        EdtQuant->SetFocus();
+        return;
+    }
+    if (util::Trim(EdtQuant->Text()).empty() || quant == Currency()) {
+        Mostra("Digite a Quantidade");
+        return;
+    }
+    if (valor == Currency()) {
+        Mostra("Produto sem Valor Unitário");
+        EdtCodPro->SetFocus();
+        return;
+    }
+    if (produto->naoFraciona && quant.Truncate(0) != quant) {
+        Mostra("Esse produto não permite a venda fracionada");
+        return;
+    }
+    mesas::NovoItem item;
+    item.codPro = produto->cod;
+    item.codVend = Inteiro(EdtCodGarcon->Text(), 1);
+    item.quant = quant;
+    item.valor = valor;
+    item.observacao = edtObs->Text();
+    try {
+        Servico.LancaItem(CodContaAtual, item, Pedido);
+    } catch (const std::exception& e) {
+        Mostra(e.what());
+    }
+    EdtCodGarcon->SetText("1");
+    EdtCodGarconExit();
+    LimpaCamposItem();
+    BuscaItens();
+    if (EdtCodPro->CanFocus()) EdtCodPro->SetFocus();
+}
+
+void TFrmMesas::BuscaItens() {
+    Currency subTotal;
+    try {
+        itens_ = CodContaAtual > 0 ? Servico.Itens(CodContaAtual) : std::vector<mesas::ItemConta>{};
+    } catch (const std::exception&) {
+        itens_.clear();
+    }
+    DBGrid1->SetRowCount(static_cast<int>(itens_.size()) + 1);
+    for (std::size_t i = 0; i < itens_.size(); ++i) {
+        const auto& it = itens_[i];
+        const int r = static_cast<int>(i) + 1;
+        const std::string c[] = {it.Descricao(Modo),
+                                 sys::FormatCurr(",#0.000", it.quant),
+                                 Dinheiro(it.valor),
+                                 Dinheiro(it.Total()),
+                                 "",
+                                 std::to_string(it.ordem),
+                                 std::to_string(it.codPro),
+                                 it.nomeVend,
+                                 it.pedidoDataHora > 0 ? sys::FormatDateTime("hh:nn:ss", it.pedidoDataHora) : "",
+                                 it.observacao};
+        for (int k = 0; k < 10; ++k) DBGrid1->SetCells(k, r, c[k]);
+        DBGrid1->SetRowColor(r, it.cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+        if (!it.cancelado) subTotal += it.Total();
+        ProximaOrdem = it.ordem + 1;
+    }
+    if (itens_.empty()) ProximaOrdem = 1;
+    EdtTotal->SetText(Dinheiro(subTotal + TaxaEntrega));
+    if (CodContaAtual > 0) {
+        try {
+            Servico.GravaTotal(CodContaAtual, subTotal);
+        } catch (const std::exception&) {
+            Mostra("Erro ao gravar o total da " + vDescricao);
+        }
+    }
+    BuscaAdiantamentos();
+}
+
+void TFrmMesas::BuscaAdiantamentos() {
+    Currency adiantamento;
+    if (CodContaAtual > 0) {
+        try {
+            adiantamento = Servico.TotalAdiantamentos(CodContaAtual);
+        } catch (const std::exception&) {
+            adiantamento = Currency();
+        }
+    }
+    edtAdiantamento->SetText(Dinheiro(adiantamento));
+    if (CodContaAtual == 0) return;
+    const Currency total = Valor(EdtTotal->Text());
+    edtLimiteRes->SetVisible(ValorLimite > Currency());
+    edtLimiteRes->SetText("R$ " + Dinheiro(ValorLimite - (total - adiantamento)));
+    edtSubTotal->SetText(Dinheiro(total - adiantamento));
+}
+
+void TFrmMesas::GeraComissao(bool forcar) {
+    if (CodContaAtual == 0) return;
+    try {
+        if (!Servico.GeraComissao(CodContaAtual, forcar)) return;
+    } catch (const ErroMesas& e) {
+        Mostra(e.what(), "Restaurantes", "ERRO");
+        return;
+    }
+    LimpaCamposItem();
+    BuscaItens();
+}
+
+void TFrmMesas::BtnConferenciaClick() {
+    if (CodContaAtual == 0) return;
+    GeraComissao(false);
+    // The data module matches the kind in capitals: a table's conference
+    // prints under the register's INDICE_GER_MESA.
+    const std::string indice = dm_.IndiceRelGerencial(mesas::TipoRelatorio(Modo));
+    const auto dados = Servico.Conferencia(CodContaAtual, Modo, TaxaEntrega, ValorLimite);
+    auto linhas = mesas::LinhasConferencia(dados);
+    int coo = 0, cer = 0;
+    if (!ecf_.SemImpressora()) {
+        ecf_.RelatorioGerencialECF(linhas, Inteiro(indice, 1));
+        const int contador = Inteiro(ecf_.NumeroCupomECF());
+        coo = mesas::CooConferencia(contador, dm_.sessao.ModeloECF);
+        cer = Inteiro(ecf_.ContadorRelatorioGerencialECF());
+        linhas.insert(linhas.begin() + 1, mesas::LinhaCOO(contador));
+    }
+    if (Modo != mesas::Modo::Hotel && rel_) {
+        rel_->Abre_Simula();
+        for (const auto& l : linhas) rel_->Imprime_Strings(l);
+        rel_->Fecha_Simula();
+    }
+    try {
+        Servico.GravaConferencia(CodContaAtual, coo, cer);
+    } catch (const std::exception&) {
+        Mostra("Erro ao atualizar a " + vDescricao + " com o COO e Num.ECF");
+    }
+    if (Modo == mesas::Modo::Hotel) BtnRecebimentoClick();
+}
+
+void TFrmMesas::BtnRecebimentoClick() {
+    // Every path to the receipt checks the right, the label's too.
+    if (vOperadorCaixa != "S") {
+        Mostra("Você não tem permissão para realizar recebimento. Somente operador de caixa!\rVerifique no Mirvanel > "
+               "Configurações > Usuários.",
+               "", "INFO");
+        return;
+    }
+    Venda().TaxaEntrega = TaxaEntrega;
+    if (CodContaAtual == 0) return;
+    GeraComissao(false);
+    std::optional<mesas::Conta> conta;
+    try {
+        conta = Servico.ContaAtual(iedtMesa, true);
+    } catch (const std::exception&) {
+        Mostra("Erro ao buscar o COO e Num.ECF da " + vDescricao);
+        return;
+    }
+    if (!conta) return;
+    vDescontoHotel = conta->desconto;
+    const bool conferida = conta->coo > 0 && conta->codCai > 0;
+    if (!conferida) {
+        if (itens_.empty()) {
+            Mostra("Não é possível efetuar o recebimento, não existe item adicionado!  ");
+            return;
+        }
+        if (std::none_of(itens_.begin(), itens_.end(), [](const auto& i) { return !i.cancelado; })) {
+            Mostra("Não é possível efetuar o recebimento, não existe item válido adicionado!  ");
+            return;
+        }
+    }
+    EstadoVenda& v = Venda();
+    v.CodContaCliente = CodContaAtual;
+    v.CooConta = conferida ? conta->coo : 0;
+    v.CaixaConta = conferida ? conta->codCai : 0;
+    v.CerConta = conferida ? conta->cer : 0;
+    v.CodCliente = conta->codCli > 0 ? conta->codCli : Parametros.clientePadrao;
+    v.CodMesasAdicionais = conferida ? 0 : iedtMesa;
+    v.TaxaEntrega = TaxaEntrega;
+    ativo_ = false;
+    if (AbreVendas) AbreVendas(1);
+    ativo_ = true;
+    if (!conferida) LimpaTudo();
+    else BuscaItens();
+}
+
+void TFrmMesas::lblCancelamentoClick() {
+    const std::string n = util::Trim(edtNumMesa->Text());
+    if (n.empty() || !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        Mostra("Nenhuma mesa válida está selecionada, por favor selecione a mesa!");
+        return;
+    }
+    if (!Supervisor("Autenticação de supervisor - Cancelar mesa").AUTORIZADO) return;
+    if (!Pergunta("Confirma o cancelamento da mesa?", "Atenção")) return;
+    try {
+        if (!Servico.CancelaConta(CodContaAtual, Venda().CooVenda)) {
+            Mostra("Não existe lançamento de mesa selecionado para ser cancelado!");
+            return;
+        }
+    } catch (const std::exception& e) {
+        Mostra(std::string("Erro ao cancelar a mesa, erro: ") + e.what());
+        return;
+    }
+    Mostra("O lançamento da mesa selecionada foi cancelado! ");
+    Pedido = {};
+    LimpaTudo();
+}
+
+void TFrmMesas::CancelaItemAtual() {
+    const int r = DBGrid1->Row();
+    if (CodContaAtual == 0 || r < 1 || static_cast<std::size_t>(r) > itens_.size()) return;
+    if (!Supervisor("Autenticação de supervisor - Cancelar Item").AUTORIZADO) return;
+    if (!Pergunta("Confirma o Cancelamento do Item?", "Atenção")) return;
+    try {
+        Servico.CancelaItem(CodContaAtual, itens_[r - 1].ordem);
+    } catch (const std::exception& e) {
+        Mostra(e.what());
+        return;
+    }
+    LimpaCamposItem();
+    BuscaItens();
+}
+
+void TFrmMesas::AbreConsulta() {
+    {
+        TFrmConsMesasAbertas c(nullptr, Servico, Modo);
+        if (ConfiguraConsulta) ConfiguraConsulta(c);
+        ativo_ = false;
+        c.ShowModal();
+        ativo_ = true;
+    }
+    if (EdtMesa->CanFocus()) EdtMesa->SetFocus();
+}
+
+void TFrmMesas::AbreAdiantamentos() {
+    if (CodContaAtual == 0) return;
+    {
+        TfrmAdiantamentosMesa a(nullptr, Servico);
+        a.CodigoDaMesa = CodContaAtual;
+        if (ConfiguraAdiantamentos) ConfiguraAdiantamentos(a);
+        ativo_ = false;
+        a.ShowModal();
+        ativo_ = true;
+    }
+    BuscaAdiantamentos();
+}
+
+void TFrmMesas::AbreTransferencia() {
+    std::string destino;
+    {
+        TFrmTransfMesa t(nullptr, Servico, Modo);
+        if (ConfiguraTransferencia) ConfiguraTransferencia(t);
+        ativo_ = false;
+        t.ShowModal();
+        ativo_ = true;
+        destino = t.Destino;
+    }
+    if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
+    if (destino.empty()) {
+        if (EdtMesa->CanFocus()) EdtMesa->SetFocus();
+        return;
+    }
+    // The table screen goes on with the destination.
+    LimpaTudo();
+    EdtMesa->SetText(destino);
+    EdtMesaExit();
+}
+
+void TFrmMesas::CriaMesas() {
+    PressF9 = true;
+    const auto de = PedeTexto("Criar " + vDescricao, "Digite o número da " + vDescricao + " inicial :", "");
+    const auto ate = de ? PedeTexto("Criar " + vDescricao, "Digite o número da " + vDescricao + " final :", "") : std::nullopt;
+    if (de && ate) {
+        bool delivery = false;
+        if (pDelivery) delivery = !Pergunta("Local ou Delivery?", "Tipo do Pedido");
+        Servico.CriaMesas(Inteiro(*de), Inteiro(*ate), delivery);
+        if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
+    }
+    PressF9 = false;
+}
+
+void TFrmMesas::BloqueiaMesa() {
+    if (Modo == mesas::Modo::Hotel || edtNumMesa->Text().empty()) return;
+    Servico.AlternaBloqueio(edtNumMesa->Text());
+    bMesaBloqueada();
+}
+
+std::vector<int> TFrmMesas::MesasSelecionadas() {
+    std::vector<int> r;
+    const int row = MostraMesas->Row();
+    if (row >= 1) {
+        const auto t = TextoMesa(MostraMesas->Cells(0, row));
+        if (t) r.push_back(Inteiro(*t));
+    }
+    return r;
+}
+
+void TFrmMesas::ExcluiMesas() {
+    if (CodContaAtual > 0) return;
+    if (!Pergunta("Deseja Excluir as " + vDescricao + " Selecionadas?", "Exclusão de " + vDescricao)) return;
+    Servico.ExcluiMesas(MesasSelecionadas(), Modo);
+    if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
+}
+
+void TFrmMesas::JuntaMesas() {
+    if (Modo != mesas::Modo::Mesa || CodContaAtual > 0) return;
+    const auto destino = PedeTexto("Juntar " + vDescricao, "Digite o Número da " + vDescricao + " para Juntar", "");
+    if (!destino) return;
+    try {
+        Servico.Junta(MesasSelecionadas(), *destino);
+    } catch (const ErroMesas&) {
+        Mostra(vDescricao + " de destino não existe", "Juntar " + vDescricao, "INFO");
+    }
+    if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
+}
+
+void TFrmMesas::SeparaMesas() {
+    if (Modo != mesas::Modo::Mesa || CodContaAtual > 0) return;
+    if (!Pergunta("Deseja Separar " + vDescricao + " Selecionadas?", "Separação de " + vDescricao)) return;
+    Servico.Separa(MesasSelecionadas());
+    if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
+}
+
+void TFrmMesas::DesmembraMesas() {
+    if (Modo != mesas::Modo::Mesa) return;
+    Servico.Desmembra(MesasSelecionadas());
+    if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
+}
+
+void TFrmMesas::AtualizaGrade(ui::StringGrid& g, const std::vector<mesas::EntradaGrade>& linhas, bool delivery) {
+    const int antes = g.Row();
+    g.SetRowCount(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const auto& e = linhas[i];
+        const int r = static_cast<int>(i) + 1;
+        // One line a row: a room's caption shows its product after the number.
+        g.SetCells(0, r, util::StringReplace(e.legenda, "\n", " ", util::rfReplaceAll));
+        g.SetCells(1, r, mesas::TextoEstado(e.estado, !e.junta.empty(), Modo, delivery));
+        g.SetRowColor(r, e.estado == 0 ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+    }
+    if (antes >= 1 && antes < g.RowCount()) g.SetRow(antes);
+}
+
+void TFrmMesas::AtualizaGrades(const mesas::TModeloMesas::Resultado& r) {
+    if (!r.ok) return;
+    AtualizaGrade(*MostraMesas, r.mesas, false);
+    if (pDelivery) AtualizaGrade(*MostraDelivery, r.delivery, true);
+}
+
+void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm) {
+    auto servico = [&dm] {
+        return mesas::TServicoMesas(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu});
+    };
+    vendas.VendeItensContaCliente = [&vendas, servico](int conta) {
+        std::vector<TProdutos> produtos;
+        for (const auto& i : servico().Itens(conta)) {
+            if (i.cancelado) continue;
+            TProdutos p;
+            p.CodigoProduto = i.codPro;
+            p.Quantidade = i.quant.ToDouble();
+            p.Valor = i.valor;
+            p.CodICMS = i.codIcms;
+            p.Unidade = i.unidade;
+            p.DescCupom = i.descCupom;
+            p.codigoBarras = i.codigoBarras.empty() ? std::to_string(i.codPro) : i.codigoBarras;
+            produtos.push_back(p);
+        }
+        vendas.InsereItensGrupo(produtos);
+    };
+    vendas.AtualizaContaCliente = [&dm, servico](int conta) {
+        // Only a paid sale closes the account; a cancelled one gives it back to the table.
+        if (conta <= 0 || !Venda().PagamentosRegistrados) return;
+        servico().FechaContaPaga(conta, mesas::ModoDe(dm.sessao.REST_TIPO) == mesas::Modo::Hotel, Venda().CooVenda);
+    };
+}
+
+void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel, const std::function<void(int tag)>& abreVendas) {
+    TFrmMesas f(nullptr, dm, ecf, rel);
+    f.AbreVendas = abreVendas;
+    f.ShowModal();
+}
+
+}  // namespace pos

@@ -1,0 +1,160 @@
+#pragma once
+// TFrmMesas: the table screen ("Atendimento [Mesas]") over pos/mesas'
+// TServicoMesas, in the mode of PARAMETROS.REST_TIPO (tables, order pads or
+// rooms). The tables grid is kept current by TAtualizaMesas, a worker with a
+// connection of its own whose results reach the grid in the window thread.
+#include "pos/core/dm.h"
+#include "pos/core/impressora.h"
+#include "pos/core/sessao.h"
+#include "pos/mesas/atualiza.h"
+#include "pos/mesas/mesas.h"
+#include "pos/sale/vendas_caixa.h"
+
+#include <common/interposer.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
+#include <platform/ui/stdctrls.h>
+#include <platform/ui/thread.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace pos {
+
+class TDMRelatorios;
+class TFrmMesas;
+
+// The refresh thread: a pass every 500 ms while the screen is active, the
+// grids updated in place in the window thread; a failed pass is logged and
+// retried later (back-off), never shown in a box.
+class TAtualizaMesas {
+public:
+    TAtualizaMesas(TFrmMesas& form, platform::db::ConnectionSettings conexao, mesas::Contexto ctx);
+    ~TAtualizaMesas();  // stops and waits
+    void Terminate();
+    // One pass now, in the calling (window) thread: tests and the first show.
+    void PassagemAgora();
+
+private:
+    void Executa(platform::ui::WorkerThread& t);
+    TFrmMesas& form_;
+    mesas::TModeloMesas modelo_;
+    std::unique_ptr<platform::ui::WorkerThread> thread_;
+};
+
+class TFrmMesas : public common::TForm {
+public:
+    TFrmMesas(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatorios* relatorios);
+    ~TFrmMesas() override;
+
+    // State of the screen.
+    std::string TipoBar, vDescricao, vOperadorCaixa;
+    mesas::Modo Modo = mesas::Modo::Mesa;
+    bool pDelivery = false, fLimiteConsumo = false, PressF4 = false, PressF9 = false;
+    int iedtMesa = 0, CodContaAtual = 0, ProximaOrdem = 1, iCodigoCliente = 0;
+    mesas::Pedido Pedido;
+    Currency TaxaEntrega, ValorLimite, vDescontoHotel, vTotalDiaria, AdiantamentoReserva, DiariaReservada;
+    // The legend filter, read by the refresh thread under its lock.
+    void SetFiltro(mesas::Filtro f);
+    mesas::Filtro Filtro() const;
+    bool RefreshAtivo() const { return ativo_; }
+
+    // Controls (names are the screen's own).
+    common::TEdit *EdtMesa, *edtNumMesa, *EdtCodigo, *EdtCodGarcon, *EdtNomeGarcon, *EdtCodPro, *EdtNomePro, *EdtQuant,
+        *EdtValor, *EdtTotalItem, *edtObs, *EdtTotal, *edtAdiantamento, *edtSubTotal, *edtLimiteRes;
+    platform::ui::Label *LData, *LHora, *lblDataPedido, *Caixa, *lblHora, *lblCliente, *lblMesaBloqueada, *lblTitulo, *lblDelivery;
+    platform::ui::Label *lblF4, *lblF5, *lblF6, *lblF7, *lblF8, *lblEsc, *lblF1, *lblF10;
+    platform::ui::StringGrid *MostraMesas, *MostraDelivery, *DBGrid1;
+    platform::ui::Panel *panel2, *panelGarcon, *PanelAjuda;
+    platform::ui::Memo* MemoAjuda;
+    platform::ui::Timer* tmHora;
+
+    // The screen's operations.
+    void FormShow();
+    void LimpaTudo();
+    void EdtMesaExit();
+    void EdtCodProExit();
+    void EdtCodGarconExit();
+    void BtnGravarClick();
+    void BuscaItens();
+    void BuscaAdiantamentos();
+    void GeraComissao(bool forcar);
+    void BtnConferenciaClick();
+    // F6 checks the receipt right; the label goes through the same check.
+    void BtnRecebimentoClick();
+    void lblCancelamentoClick();
+    void CancelaItemAtual();
+    void CriaMesas();
+    // F7: the accounts consult.
+    void AbreConsulta();
+    // Ctrl+A: the advances of the open account, then reloaded.
+    void AbreAdiantamentos();
+    // F8: the transfer window, then the destination opened here.
+    void AbreTransferencia();
+    void BloqueiaMesa();
+    void ExcluiMesas();
+    void JuntaMesas();
+    void SeparaMesas();
+    void DesmembraMesas();
+    bool bMesaBloqueada();
+    // The grids from a refresh pass (window thread).
+    void AtualizaGrades(const mesas::TModeloMesas::Resultado& r);
+    TAtualizaMesas* Atualizador() { return thAtualizaMesas.get(); }
+
+    // Dialogs, replaceable by tests.
+    std::function<void(const std::string& texto, const std::string& titulo, const std::string& icone)> Aviso;
+    std::function<bool(const std::string& texto, const std::string& titulo)> Pergunta;
+    std::function<std::optional<std::string>(const std::string& titulo, const std::string& prompt, const std::string& padrao)>
+        PedeTexto;
+    std::function<TAuthUser(const std::string& titulo)> Supervisor;
+    // Where the refresh thread's failures go (the data module's log).
+    std::function<void(const std::string&)> LogAtualizacao;
+    // The sale screen with the account handed over in Venda() (Tag 1: the
+    // whole account); the start-up sets it.
+    std::function<void(int tag)> AbreVendas;
+    // Lets tests answer the transfer window's dialogs.
+    std::function<void(class TFrmTransfMesa&)> ConfiguraTransferencia;
+    std::function<void(class TfrmAdiantamentosMesa&)> ConfiguraAdiantamentos;
+    std::function<void(class TFrmConsMesasAbertas&)> ConfiguraConsulta;
+
+    mesas::TServicoMesas Servico;
+    mesas::Parametros Parametros;
+
+private:
+    void Mostra(const std::string& texto, const std::string& titulo = "", const std::string& icone = "INFO");
+    void AplicaPalavras();
+    void AjudaDoModo();
+    void LimpaCamposItem();
+    void HabilitaConta(bool sim);
+    void FechaPedidoAberto(bool porLimpaTudo);
+    std::vector<int> MesasSelecionadas();
+    void AtualizaGrade(platform::ui::StringGrid& g, const std::vector<mesas::EntradaGrade>& linhas, bool delivery);
+    std::optional<std::string> TextoMesa(const std::string& legenda);
+
+    TDM& dm_;
+    TFiscalECF& ecf_;
+    TDMRelatorios* rel_;
+    std::vector<mesas::ItemConta> itens_;
+    mutable std::mutex filtroMutex_;
+    mesas::Filtro filtro_ = mesas::Filtro::Todos;
+    std::atomic<bool> ativo_{false};
+    bool limpando_ = false;
+    // Accounts whose order closing failed: closed again at the next clearing.
+    std::set<int> pedidosPendentes_;
+    std::unique_ptr<TAtualizaMesas> thAtualizaMesas;
+};
+
+// The sale screen's account hooks: the account's valid items go into the
+// sale (Tag 1), and a paid sale closes the account and delivers its
+// kitchen lines; a cancelled sale leaves the account open.
+void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm);
+
+// Opens the table screen modally on the station's objects.
+void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel, const std::function<void(int tag)>& abreVendas);
+
+}  // namespace pos

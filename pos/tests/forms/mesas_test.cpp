@@ -1,0 +1,494 @@
+// The table screen offscreen on a database made from db/: a table opened,
+// two items of a product with two print places, F4, the conference and the
+// hand-over to the sale screen; the hotel mode's words; the refresh thread.
+#include "pos/forms/mesas.h"
+#include "pos/forms/shells.h"
+#include "pos/forms/adiantamentos_mesa.h"
+#include "pos/forms/cons_mesas.h"
+#include "pos/forms/self_service.h"
+#include "pos/forms/transf_mesa.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/sale/demo_venda.h"
+#include "pos/mesas/demo_mesas.h"
+#include "pos/sale/venda.h"
+
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/report/prepared.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace pos {
+namespace {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace pdb = platform::db;
+
+class TelaDeMesas : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        const char* fonte = std::getenv("MV_SOURCE_DIR");
+        if (!fonte) GTEST_SKIP() << "MV_SOURCE_DIR is not set";
+        std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
+        std::filesystem::create_directories(pasta.File("Report"));
+        std::filesystem::copy_file(std::filesystem::path(fonte) / "Report" / "VuzuDedovuv.rpt", pasta.File("Report/VuzuDedovuv.rpt"));
+        dm.Pasta = pasta.Path();
+        dm.config = CarregaConfiguracao(pasta.Path());
+        dm.Conecta(tdb.Settings());
+        dm.sessao = {};
+        dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
+        dm.sessao.NomeUsu = "ADM";
+        dm.Aviso = [](const std::string&, const std::string&, const std::string&) {};
+        ::db::RunDemoScripts(tdb.Db(), {"demo/0010_cfop.sql", "demo/0011_secoes_fabricantes.sql", "demo/0012_tipos_es.sql",
+                                        "demo/0013_fornecedores_clientes.sql", "demo/0014_venda.sql", "demo/0020_produtos.sql",
+                                        "demo/0055_mesas.sql"});
+        mesas::GravaDadosDemoMesas(tdb.Db());
+        Sql("UPDATE USUARIO SET OPERADOR_CAIXA = 'S' WHERE COD_USU = 1");
+        rel.dm = &dm;
+        Venda() = EstadoVenda{};
+    }
+    void TearDown() override {
+        Venda() = EstadoVenda{};
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        pdb::Transaction tr(tdb.Db());
+        pdb::TransactionScope s(tr);
+        pdb::Query q(tdb.Db(), tr);
+        q.SetSQL(sql);
+        q.ExecSQL();
+        s.Commit();
+    }
+    std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql, {}, -1); }
+    std::string Png(const std::string& nome) {
+        const char* dir = std::getenv("MV_POS_PNG_DIR");
+        return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
+    }
+    // The screen with its dialogs answered here and a recording ticket printer.
+    void Prepara(TFrmMesas& f) {
+        f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+        f.Pergunta = [this](const std::string& t, const std::string&) {
+            perguntas.push_back(t);
+            return true;
+        };
+        f.Servico.Imprime = [this](const std::string& impressora, const std::string&, const platform::report::PreparedReport&) {
+            impressos.push_back(impressora);
+        };
+    }
+    void Digita(ui::Control& c, const std::string& t) {
+        Focus(c);
+        Type(t);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+
+    db::testing::TempDatabase tdb;
+    sys::TempFolder pasta{"pos-tela-mesas"};
+    TDM dm;
+    devices::ecf::TOrviECF componente;
+    TFiscalECF ecf{dm, componente};
+    TDMRelatorios rel;
+    std::vector<std::string> avisos, perguntas, impressos;
+};
+
+TEST_F(TelaDeMesas, MesaComDoisItensF4ConferenciaERecebimento) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    int tagVendas = -1, contaEntregue = 0;
+    f.AbreVendas = [&](int tag) {
+        tagVendas = tag;
+        contaEntregue = Venda().CodContaCliente;
+    };
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.Caption(), "Atendimento [Mesas]");
+    EXPECT_EQ(f.MostraMesas->RowCount(), 8);  // six tables and the room, under the heading
+    EXPECT_EQ(f.MostraMesas->Cells(0, 1), "1");
+    EXPECT_EQ(f.MostraMesas->Cells(1, 1), "Livre");
+
+    Digita(*f.EdtMesa, "1");
+    ASSERT_EQ(perguntas.size(), 1u);
+    EXPECT_EQ(perguntas[0], "Iniciar o Atendimento da Mesa?");
+    ASSERT_GT(f.CodContaAtual, 0);
+    EXPECT_EQ(f.edtNumMesa->Text(), "000001");
+    const int conta = f.CodContaAtual;
+    for (int i = 0; i < 2; ++i) {
+        Digita(*f.EdtCodPro, "2702");
+        EXPECT_EQ(f.EdtNomePro->Text(), "REFRIGERANTE COLA LATA 350ML");
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(f.DBGrid1->RowCount(), 3);
+    EXPECT_EQ(f.EdtTotal->Text(), "7,98");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE PEDIDO_FECHADO = 0 AND CODIGO = " + std::to_string(conta)), 2);
+    // The open table in the grid after a pass.
+    f.Atualizador()->PassagemAgora();
+    EXPECT_EQ(f.MostraMesas->Cells(1, 1), "Aberto (Ocupado)");
+    const std::string png = Png("pos-mesas-mesa.png");
+    SavePng(f, png);
+    EXPECT_GT(std::filesystem::file_size(png), 5000u);
+
+    // F4: the order closes, its tickets print at both places, the screen clears.
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE PEDIDO_FECHADO = 1 AND PEDIDO_MESA IS NOT NULL AND CODIGO = " +
+                  std::to_string(conta)),
+              2);
+    EXPECT_EQ(impressos, (std::vector<std::string>{"COPA", "COZINHA"}));
+    EXPECT_EQ(f.CodContaAtual, 0);
+
+    // The table again, its conference and the receipt.
+    Digita(*f.EdtMesa, "1");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    PressKey(ui::VK_F5);
+    ProcessEvents();
+    const auto& linhas = rel.Ultimo();
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ(linhas.front(), "          CONFERÊNCIA DE Mesa           ");
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), "                        TOTAL:      7,98"), linhas.end());
+    PressKey(ui::VK_F6);
+    ProcessEvents();
+    EXPECT_EQ(tagVendas, 1);
+    EXPECT_EQ(contaEntregue, conta);
+    EXPECT_EQ(Venda().CodMesasAdicionais, 1);  // no fiscal printer: no conference COO, the table goes along
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, RecebimentoSoParaOperadorDeCaixaEmTodoCaminho) {
+    Sql("UPDATE USUARIO SET OPERADOR_CAIXA = 'N' WHERE COD_USU = 1");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    bool abriu = false;
+    f.AbreVendas = [&](int) { abriu = true; };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "2");
+    PressKey(ui::VK_F6);
+    f.lblF6->OnClick(*f.lblF6);
+    EXPECT_FALSE(abriu);
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_EQ(avisos[1],
+              "Você não tem permissão para realizar recebimento. Somente operador de caixa!\rVerifique no Mirvanel > "
+              "Configurações > Usuários.");
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, QuartosNoModoHotelEGradeAtualizadaPelaThread) {
+    Sql("UPDATE PARAMETROS SET REST_TIPO = 'HOTEL' WHERE COD_EMP = 1");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.Caption(), "Atendimento [Quartos]");
+    EXPECT_EQ(f.vDescricao, "Quarto");
+    auto* garcon = dynamic_cast<ui::Label*>(f.panelGarcon->Components(0));
+    ASSERT_NE(garcon, nullptr);
+    EXPECT_EQ(garcon->Caption(), "Atendente");
+    EXPECT_EQ(f.lblF7->Caption(), "F7\r\nConsulta Quartos");
+    EXPECT_EQ(f.MostraMesas->Cells(0, 7), "[101] AGUA MINERAL 500ML");
+    const std::string png = Png("pos-mesas-hotel.png");
+    SavePng(f, png);
+    EXPECT_GT(std::filesystem::file_size(png), 5000u);
+    // Another station creates a room: the thread's next pass shows it.
+    {
+        pdb::Database outra(tdb.Settings());
+        outra.Open();
+        mesas::TServicoMesas s(outra, {1, 1, 1});
+        s.CriaMesas(102, 102, false);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return f.MostraMesas->RowCount() == 9; }, 5000));
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, ContaEntregueAVendaComSeusItensEFechadaAoPagar) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    mesas::Pedido p;
+    mesas::NovoItem i;
+    i.codPro = 2702;
+    i.quant = Currency::FromString("2");
+    i.valor = Currency::FromString("3,99");
+    s.LancaItem(conta, i, p);
+    i.codPro = 2704;
+    i.quant = Currency::FromString("1");
+    i.valor = Currency::FromString("2");
+    s.LancaItem(conta, i, p);
+    s.CancelaItem(conta, 2);
+    s.FechaPedido(conta, "");
+    GravaDadosDemoVenda(tdb.Db());
+    fiscal::nfe::TOrviNFe nfce;
+    TProcedimentosFiscais fiscal{dm, ecf, nfce};
+    TFrmVendasCaixa v(nullptr, dm, ecf, fiscal);
+    v.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    v.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    LigaContaDaMesa(v.Venda_, dm);
+    Venda().CodContaCliente = conta;
+    Venda().CodCliente = 1;
+    v.SetTag(1);
+    v.Show();
+    ProcessEvents();
+    EXPECT_EQ(Venda().TotalVenda, Currency::FromString("7,98")) << v.MemoItens->Text();
+    // A sale that is not paid leaves the account open; a paid one closes it.
+    v.Venda_.AtualizaContaCliente(conta);
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 0);
+    Venda().PagamentosRegistrados = true;
+    v.Venda_.AtualizaContaCliente(conta);
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE HORA_ENTREGUE IS NULL AND CODIGO = " + std::to_string(conta)), 0);
+    v.Hide();
+}
+
+TEST_F(TelaDeMesas, FechamentoDePedidoQueFalhaEAvisadoERepetido) {
+    Sql("CREATE TABLE FALHA_TESTE (X INTEGER)");
+    Sql("CREATE EXCEPTION E_FALHA_TESTE 'falha de teste'");
+    Sql("CREATE TRIGGER T_FALHA_TESTE FOR ITENS_CONTA_CLIENTE BEFORE UPDATE AS BEGIN "
+        "IF (NEW.PEDIDO_FECHADO = 1 AND EXISTS (SELECT 1 FROM FALHA_TESTE)) THEN EXCEPTION E_FALHA_TESTE; END");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    const int conta = f.CodContaAtual;
+    Digita(*f.EdtCodPro, "2702");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    Sql("INSERT INTO FALHA_TESTE VALUES (1)");
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_NE(avisos.back().find("Erro ao fechar o pedido: "), std::string::npos) << avisos.back();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE PEDIDO_FECHADO = 0 AND CODIGO = " + std::to_string(conta)), 1);
+    EXPECT_TRUE(impressos.empty());
+    // The next clearing of the screen closes it.
+    Sql("DELETE FROM FALHA_TESTE");
+    Digita(*f.EdtMesa, "2");
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE PEDIDO_FECHADO = 1 AND CODIGO = " + std::to_string(conta)), 1);
+    EXPECT_EQ(impressos.size(), 2u);
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, ConferenciaPedeOIndiceDoTipoEmMaiusculas) {
+    Sql("UPDATE CAIXA SET INDICE_GER_MESA = '07' WHERE COD_CAI = 1 AND COD_EMP = 1");
+    EXPECT_EQ(dm.IndiceRelGerencial(mesas::TipoRelatorio(mesas::Modo::Mesa)), "07");
+    EXPECT_EQ(dm.IndiceRelGerencial(mesas::TipoRelatorio(mesas::Modo::Comanda)), "01");
+    EXPECT_EQ(dm.IndiceRelGerencial(mesas::TipoRelatorio(mesas::Modo::Hotel)), "01");
+    // The mode word itself would never match the table's index.
+    EXPECT_EQ(dm.IndiceRelGerencial(mesas::Palavra(mesas::Modo::Mesa)), "01");
+}
+
+TEST_F(TelaDeMesas, F8TransfereUmItemEJuntaAsMesas) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    const int origem = f.CodContaAtual;
+    for (const char* p : {"2702", "2704"}) {
+        Digita(*f.EdtCodPro, p);
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+    std::vector<std::string> perguntasT;
+    f.ConfiguraTransferencia = [&](TFrmTransfMesa& t) {
+        t.Aviso = [this](const std::string& x, const std::string&, const std::string&) { avisos.push_back(x); };
+        t.Pergunta = [&](const std::string& x, const std::string&) {
+            perguntasT.push_back(x);
+            return true;
+        };
+    };
+    OnNextModal([](ui::Form& form) {
+        auto& t = dynamic_cast<TFrmTransfMesa&>(form);
+        EXPECT_EQ(t.Caption(), "Transferência de Mesa");
+        t.EdtOrigem->SetText("1");
+        t.EdtDestino->SetText("1");
+        t.EdtDestinoExit();
+        t.EdtDestino->SetText("3");
+        t.BtnOKClick();
+        EXPECT_EQ(t.DBGrid1->RowCount(), 3);
+        t.DBGrid1->SetRow(1);
+        t.BtnTransfItemClick();
+        EXPECT_EQ(t.DBGrid1->RowCount(), 2);
+        t.BtnTransfTudoClick();  // table 3 is open now: joined
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F8);
+    ProcessEvents();
+    EXPECT_EQ(avisos.at(0), "Mesa destino não pode ser igual a Mesa origem");
+    EXPECT_EQ(perguntasT, (std::vector<std::string>{"Deseja Abrir a Mesa Destino?", "Confirma a Transferência do Item",
+                                                    "Mesa 3 Ocupada, Deseja juntar as Mesas?"}));
+    // The screen shows the destination with both items.
+    EXPECT_EQ(f.edtNumMesa->Text(), "000003");
+    EXPECT_EQ(f.DBGrid1->RowCount(), 3);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM TRANSFERENCIA_ITENS WHERE TIPO_TRANSF = 'PARCIAL'"), 1);
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(origem)), 1);
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, CtrlAAdiantamentosEExclusaoSoComConfirmacao) {
+    Sql("INSERT INTO MOEDAS (DESCRICAO, COTACAO, FATOR) VALUES ('DOLAR', 5, 'M')");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "2");
+    const int conta = f.CodContaAtual;
+    bool confirma = false;
+    std::vector<std::string> perguntasA;
+    f.ConfiguraAdiantamentos = [&](TfrmAdiantamentosMesa& a) {
+        a.Aviso = [this](const std::string& x, const std::string&, const std::string&) { avisos.push_back(x); };
+        a.Pergunta = [&](const std::string& x, const std::string&) {
+            perguntasA.push_back(x);
+            return confirma;
+        };
+    };
+    OnNextModal([&](ui::Form& form) {
+        auto& a = dynamic_cast<TfrmAdiantamentosMesa&>(form);
+        EXPECT_EQ(a.cbbMoedas->Items().Count(), 2);
+        a.Adiciona(false);  // no description
+        a.edtDescricao->SetText("sinal");
+        a.edtValor->SetText("10,00");
+        a.Adiciona(false);
+        a.edtDescricao->SetText("EM DOLAR");
+        a.cbbMoedas->SetItemIndex(1);
+        a.edtValor->SetText("2,00");
+        a.Adiciona(true);  // converted by the rate: 10,00
+        EXPECT_EQ(a.DBGrid1->RowCount(), 3);
+        a.DBGrid1->SetRow(1);
+        a.ApagaAtual();  // refused
+        EXPECT_EQ(a.DBGrid1->RowCount(), 3);
+        confirma = true;
+        a.ApagaAtual();
+        EXPECT_EQ(a.DBGrid1->RowCount(), 2);
+        a.Close();
+    });
+    Focus(*f.EdtCodGarcon);
+    PressKey('A', ui::ShiftState{ui::ssCtrl});
+    ProcessEvents();
+    EXPECT_EQ(avisos.at(0), "Digite a descrição!");
+    EXPECT_EQ(perguntasA.size(), 2u);
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT DESCRICAO || '/' || ORDEM || '/' || VALOR FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = " +
+                                             std::to_string(conta)),
+              "EM DOLAR/2/10.00");
+    EXPECT_EQ(f.edtAdiantamento->Text(), "10,00");
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, F7ConsultaAsContasDaEmpresaPorSituacao) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int aberta = s.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    const int cancelada = s.AbreConta(2, std::nullopt, {}, std::nullopt, "N");
+    s.CancelaConta(cancelada, 0);
+    // Another company's open account stays out of this station's consult.
+    mesas::TServicoMesas outra(tdb.Db(), {2, 1, 1});
+    outra.AbreConta(1, std::nullopt, {}, std::nullopt, "N");
+    mesas::Pedido p;
+    mesas::NovoItem i;
+    i.codPro = 2704;
+    i.quant = Currency::FromString("2");
+    i.valor = Currency::FromString("2");
+    s.LancaItem(aberta, i, p);
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    OnNextModal([&](ui::Form& form) {
+        auto& c = dynamic_cast<TFrmConsMesasAbertas&>(form);
+        EXPECT_EQ(c.Caption(), "Consulta de mesas abertas");
+        c.BtnAbertasClick(0);
+        EXPECT_EQ(c.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(c.DBGrid1->Cells(0, 1), "000001");
+        EXPECT_EQ(c.DBGrid1->Cells(7, 1), "ABERTA");
+        EXPECT_EQ(c.DBGridItens->RowCount(), 2);
+        EXPECT_EQ(c.lblValorTotal->Caption(), "Valor Total: 4,00");
+        c.BtnAbertasClick(2);
+        ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(c.DBGrid1->Cells(7, 1), "CANCELADA");
+        c.BtnAbertasClick(3);
+        EXPECT_EQ(c.DBGrid1->RowCount(), 3);
+        c.Close();
+    });
+    PressKey(ui::VK_F7);
+    ProcessEvents();
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, SelfServiceComandaPesadaEConferenciaComCooDoModelo2) {
+    dm.sessao.ModeloECF = 2;
+    TFrmSelfService f(nullptr, dm, ecf);
+    f.Aviso = [this](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+    std::vector<std::string> impresso;
+    f.Gerencial = [&](const std::vector<std::string>& l, const std::string&) {
+        impresso = l;
+        return std::pair<int, int>(120, 7);
+    };
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.EdtConta->Text(), "1");  // the day's first tab
+    Focus(*f.EdtConta);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    ASSERT_GT(f.CodigoConta, 0);
+    const int conta = f.CodigoConta;
+    f.EdtCodPro->SetText("2703");
+    f.EdtCodProExit();
+    f.EdtQuant->SetText("0,450");
+    f.BtnGravarClick();
+    EXPECT_EQ(f.TotalComanda, Currency::FromString("17,955"));
+    EXPECT_EQ(Int("SELECT TOTAL * 1000 FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 17960);  // stored at 2 decimals
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    ASSERT_FALSE(impresso.empty());
+    EXPECT_EQ(impresso[2], "Conta: 00001");
+    for (const auto& l : impresso) EXPECT_LE(mesas::Largura(l), 48u) << l;
+    EXPECT_EQ(Int("SELECT COO FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 119);
+    EXPECT_EQ(Int("SELECT CER FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 7);
+    // The next customer gets the next number, even from another counter.
+    EXPECT_EQ(f.EdtConta->Text(), "2");
+    mesas::TServicoMesas outro(tdb.Db(), {1, 1, 1});
+    EXPECT_EQ(outro.ProximaComanda(), 3);
+    f.Hide();
+}
+
+TEST_F(TelaDeMesas, DeleteNaGradeCancelaOItemEVoltaACozinha) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "4");
+    const int conta = f.CodContaAtual;
+    Digita(*f.EdtCodPro, "2702");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    f.DBGrid1->SetRow(1);
+    Focus(*f.DBGrid1);
+    PressKey(ui::VK_DELETE);  // ADM is a supervisor: no password asked
+    ProcessEvents();
+    EXPECT_EQ(perguntas.back(), "Confirma o Cancelamento do Item?");
+    EXPECT_EQ(Int("SELECT CANCELADO FROM ITENS_CONTA_CLIENTE WHERE ORDEM = 1 AND CODIGO = " + std::to_string(conta)), 1);
+    EXPECT_EQ(Int("SELECT CANCELADO * 10 + PEDIDO_FECHADO FROM COZINHA WHERE ORDEM = 1 AND CODIGO = " + std::to_string(conta)), 11);
+    EXPECT_EQ(f.EdtTotal->Text(), "0,00");
+    f.Hide();
+}
+
+}  // namespace
+}  // namespace pos
