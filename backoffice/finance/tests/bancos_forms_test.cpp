@@ -3,8 +3,11 @@
 // account lookup from the payment-form register, the balances, the cash
 // opening and closing, the payment of payables.
 #include <backoffice/finance/bancos_form.h>
+#include <backoffice/finance/caixa_form.h>
+#include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/registros.h>
 
+#include <common/dialog.h>
 #include <common/register_forms.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
@@ -165,6 +168,197 @@ TEST_F(BancosForms, BalancesListEveryAccount) {
     EXPECT_EQ(s->DBGrid1->CellText(2, 0), "10,00");
     EXPECT_EQ(s->DBGrid1->CellText(3, 0), "6,00");
     s->Close();
+}
+
+// The dialog's text, answered with its first button.
+std::string Dialogo(ui::Form& f) {
+    auto& d = dynamic_cast<common::TfrmDialog&>(f);
+    const std::string t = d.Men->Caption();
+    d.Sim->Click();
+    return t;
+}
+
+TEST_F(BancosForms, CashDayOpensWithAPromptAndClosesOnce) {
+    auto* c = new f::TfrmAbreFecha_Caixa(nullptr, tdb.Db(), 1);
+    c->Show();
+    EXPECT_EQ(c->Caption(), "Abertura e fechamento do caixa");
+    EXPECT_TRUE(c->PnlFechado->Visible());
+    EXPECT_EQ(c->LStatus->Caption(), "Caixa ainda não foi fechado");
+    // Yesterday: refused before any prompt.
+    c->EdtData->SetDate(platform::sys::IncDay(platform::sys::Date(), -1));
+    c->EdtDataChange();
+    std::string texto;
+    OnNextModal([&](ui::Form& m) { texto = Dialogo(m); });
+    c->BtnAbrir->Click();
+    EXPECT_EQ(texto, "Você não pode abrir o caixa desta data ");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM FLUXO_ABRE_FECHA"), 0);
+    // Today, cancelled: nothing written; then 150,00 put in.
+    c->EdtData->SetDate(platform::sys::Date());
+    c->EdtDataChange();
+    OnNextModal([](ui::Form& m) { dynamic_cast<f::TfrmAbreFecha_Valor&>(m).BtnCancelar->Click(); });
+    c->BtnAbrir->Click();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM FLUXO_ABRE_FECHA"), 0);
+    OnNextModal([](ui::Form& m) {
+        auto& v = dynamic_cast<f::TfrmAbreFecha_Valor&>(m);
+        EXPECT_EQ(v.Caption(), "Abertura do caixa");
+        EXPECT_EQ(v.LblDescricao->Caption(), "Valor a colocar :");
+        v.EdtValor->SetValue(150);
+        v.BtnOk->Click();
+    });
+    c->BtnAbrir->Click();
+    EXPECT_TRUE(c->PnlAberto->Visible());
+    EXPECT_EQ(c->LColocado->Caption(), "R$ 150,00");
+    EXPECT_EQ(c->LRestanteAnterior->Caption(), "R$ 0,00");
+    EXPECT_EQ(c->LTotalAbertura->Caption(), "R$ 150,00");
+    EXPECT_EQ(c->LInicial->Caption(), "R$ 150,00");
+    OnNextModal([](ui::Form& m) {
+        auto& v = dynamic_cast<f::TfrmAbreFecha_Valor&>(m);
+        EXPECT_EQ(v.Caption(), "Fechamento do caixa");
+        v.EdtValor->SetValue(100);
+        v.BtnOk->Click();
+    });
+    c->BtnFechar->Click();
+    EXPECT_EQ(c->LStatus->Caption(), "Caixa fechado");
+    EXPECT_FALSE(c->BtnFechar->Enabled());
+    EXPECT_EQ(c->LRestante->Caption(), "R$ 50,00");
+    c->EdtData->SetDate(platform::sys::IncDay(platform::sys::Date(), 1));
+    c->EdtDataChange();
+    EXPECT_TRUE(c->BtnFechar->Enabled());
+    c->Close();
+}
+
+TEST_F(BancosForms, CashBookEntryChecksTheCostCentreAndTheFields) {
+    f::SemeiaCentrosCusto(tdb.Db());
+    std::string pedido;
+    auto* l = new f::TFrm_LancaFluxo(nullptr, tdb.Db(), 1, [&](const std::string& t) -> std::optional<std::string> {
+        pedido = t;
+        return std::nullopt;
+    });
+    l->Show();
+    for (auto [conta, msg] : {std::pair{"101", "Permitido somente lançamento de 3º nível!"},
+                              {"999999", "Centro de custo não cadastrado"}, {"1", "Permitido somente lançamento de 3º nível!"}}) {
+        SCOPED_TRACE(conta);
+        l->EdtCentroCusto->SetText(conta);
+        EXPECT_FALSE(l->EdtCentroCustoExit());
+        EXPECT_EQ(Messages().Last().text, msg);
+        EXPECT_EQ(l->CentroEscolhido(), 0);
+    }
+    const std::string analitica = pdb::QueryString(tdb.Db(), "SELECT FIRST 1 CONTA FROM CENTRO_CUSTO WHERE TIPO = 'A'"
+                                                             " AND CHAR_LENGTH(TRIM(CONTA)) = 6 ORDER BY CONTA");
+    l->EdtCentroCusto->SetText(analitica);
+    EXPECT_TRUE(l->EdtCentroCustoExit());
+    EXPECT_NE(l->CentroEscolhido(), 0);
+    std::string texto;
+    OnNextModal([&](ui::Form& m) { texto = Dialogo(m); });
+    l->BtnInserirClick();
+    EXPECT_EQ(texto, "Preencha todos os campos!");
+    l->EdtMotivo->SetText("TROCO PARA O CAIXA");
+    l->ComboEspecie->SetText("DINHEIRO");
+    l->RgTipo->SetItemIndex(1);
+    l->EdtValor->SetValue(80);
+    l->BtnInserirClick();
+    ASSERT_EQ(l->DBGrid1->RowCount(), 1);
+    EXPECT_EQ(l->LTotalC->Caption(), "R$ 80,00");
+    EXPECT_EQ(l->DBGrid1->RowBackground(0), std::optional<ui::TColor>(ui::TColor(0xBBFFBB)));
+    EXPECT_EQ(l->EdtMotivo->Text(), "");
+    EXPECT_EQ(l->RgTipo->ItemIndex(), 0);
+    // The password prompt cancelled: nothing deleted, nothing said.
+    Messages().Clear();
+    l->BtnDeletarClick();
+    EXPECT_EQ(pedido, "Excluir movimento " + l->Movimentos().FieldByName("COD").AsString());
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM FLUXO_CAIXA"), 1);
+    l->Close();
+}
+
+TEST_F(BancosForms, PayingTwoPayablesTogetherOrOneWithSurchargeAndDiscount) {
+    Sql("UPDATE FORMAS_PAGAMENTO SET USAR_CONTAS_PAGAR = 'S', CODIGO_CONTA_CTP = 10 WHERE CODIGO = 1");
+    f::ContasPagarService cp(tdb.Db(), 1);
+    auto nova = [&](const char* v) {
+        f::ContaPagar c;
+        c.data = c.vencimento = platform::sys::Date();
+        c.codFor = 1, c.codClassificacao = 1, c.valor = R(v);
+        return cp.Grava(c);
+    };
+    const int a = nova("100"), b = nova("50"), c = nova("25");
+    auto* p = new f::TFrmContasPagarPag(nullptr, tdb.Db(), 1);
+    p->Show();
+    EXPECT_FALSE(p->BtnPagar->Enabled());
+    p->BtnOk->Click();
+    EXPECT_EQ(p->LTotal->Caption(), "175,00");
+    ASSERT_EQ(p->DBGrid1->RowCount(), 3);
+    p->BtnPagarClick();
+    EXPECT_EQ(Messages().Last().text, "Selecione a(s) Contas");
+
+    // One: 100,00 + 5,00 - 2,00.
+    p->DBGrid1->SelectRow(0);
+    OnNextModal([&](ui::Form& m) {
+        auto& d = dynamic_cast<f::TFrmPagamento&>(m);
+        EXPECT_TRUE(d.EdtDesc->Enabled());
+        EXPECT_EQ(d.ComboForma->Text(), "01-DINHEIRO");
+        EXPECT_EQ(d.EdtNomeConta->Text(), "CONTA TESTE");
+        d.EdtAcres->SetValue(5);
+        d.EdtDesc->SetValue(2);
+        d.AtualizaValorPago();
+        EXPECT_EQ(d.EdtValorPago->Value(), 103);
+        Messages().Answer(ui::IDYES);
+        d.BtnOk->Click();
+    });
+    p->BtnPagarClick();
+    EXPECT_EQ(pdb::QueryValue(tdb.Db(), "SELECT VALOR_PAGO_CTP FROM CONTAS_PAGAR WHERE COD_CPT = :C", {{"C", a}})
+                  ->AsCurrency(),
+              R("103"));
+    ASSERT_EQ(p->DBGrid1->RowCount(), 2);
+
+    // Two together: one date, form and cheque; no discount offered.
+    p->DBGrid1->SelectRow(0);
+    p->DBGrid1->ToggleRow(1);
+    OnNextModal([&](ui::Form& m) {
+        auto& d = dynamic_cast<f::TFrmPagamento&>(m);
+        EXPECT_FALSE(d.EdtDesc->Enabled());
+        EXPECT_EQ(d.EdtTotal->Value(), 75);
+        d.EdtCheque->SetText("000777");
+        Messages().Answer(ui::IDYES);
+        d.BtnOk->Click();
+    });
+    p->BtnPagarClick();
+    EXPECT_EQ(p->DBGrid1->RowCount(), 0);
+    EXPECT_EQ(p->LTotal->Caption(), "0,00");
+    EXPECT_EQ(Int("SELECT COUNT(DISTINCT CHEQUE || DTPAGTO_CTP || CODIGO_FORMA_PAGAMENTO) FROM CONTAS_PAGAR WHERE"
+                  " COD_CPT IN (" + std::to_string(b) + ", " + std::to_string(c) + ")"),
+              1);
+    p->Close();
+}
+
+TEST_F(BancosForms, PurchaseEntryPayablesProposeTheInvoiceAndRefuseAPaidInstalment) {
+    f::EntradaParaPagar e;
+    e.codEnt = 77, e.codFor = 1, e.fornecedor = "CEREALISTA SÃO JORGE LTDA", e.numero = "4711";
+    e.emissao = EncodeDate(2026, 3, 1), e.entrada = EncodeDate(2026, 3, 3), e.total = R("350");
+    f::TFrmLancContasPagar l(nullptr, tdb.Db(), 1, e);
+    l.Show();
+    EXPECT_EQ(l.EdtEmissao->Text(), "03/03/2026");
+    EXPECT_EQ(l.EdtVencimento->Text(), "31/03/2026");
+    EXPECT_EQ(l.EdtNumDoc->Text(), "4711");
+    EXPECT_EQ(l.EdtValor->Value(), 350);
+    EXPECT_TRUE(l.CheckPendente->Checked());
+    l.EdtCodClassif->SetText("1");
+    l.BtnGravarClick();
+    ASSERT_EQ(l.DBGrid1->RowCount(), 1);
+    EXPECT_EQ(Int("SELECT COD_ENTRADA FROM CONTAS_PAGAR"), 77);
+    // The next instalment: due date and amount asked for.
+    l.BtnGravarClick();
+    EXPECT_EQ(Messages().Last().text, "Digite a data de vencimento");
+    l.EdtVencimento->SetText("15/04/2026");
+    l.BtnGravarClick();
+    EXPECT_EQ(Messages().Last().text, "Digite o Valor");
+    // The first one paid: altering it is refused and its payment kept.
+    Sql("UPDATE CONTAS_PAGAR SET DTPAGTO_CTP = '2026-03-20', VALOR_PAGO_CTP = 350");
+    l.BtnAlterarClick();
+    EXPECT_FALSE(l.Inserindo());
+    l.EdtValor->SetValue(10);
+    l.BtnGravarClick();
+    EXPECT_EQ(Messages().Last().text, f::kContaPaga);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE VALOR_PAGO_CTP = 350 AND VALOR_CTP = 350"), 1);
+    EXPECT_TRUE(l.Inserindo());
 }
 
 }  // namespace
