@@ -7,6 +7,7 @@
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/registros_form.h>
+#include <backoffice/finance/rel_bancos.h>
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/purchases/livro.h>
 #include <backoffice/sales/registros_form.h>
@@ -31,6 +32,10 @@ void RegistraFormsBancosPagar() {
     RegistraForm("TFrm_LancaFluxo", [db, emp] { return new f::TFrm_LancaFluxo(nullptr, db(), emp()); });
     RegistraForm("TFrmContasPagarPag",
                  [db, emp, janelas] { return new f::TFrmContasPagarPag(nullptr, db(), emp(), janelas()); });
+    auto ctx = [] { return reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };
+    RegistraForm("TFrmRelExtratoCC", [db, emp, ctx] { return new f::TFrmRelExtratoCC(nullptr, db(), ctx(), emp()); });
+    RegistraForm("TFrmConsCCChequesAberto", [db] { return new f::TFrmConsCCChequesAberto(nullptr, db()); });
+    RegistraForm("TFrmRelCCAberto", [db, emp, ctx] { return new f::TFrmRelCCAberto(nullptr, db(), ctx(), emp()); });
     f::RegistraReceptoresBancos(db);
     // The purchase entry's "Finalizar" leads here (its right "I" on M005 already asked).
     purchases::DefineLancamentoContasPagar([db, emp](const purchases::PropostaContasPagar& p) {

@@ -6,6 +6,8 @@
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/registros.h>
+#include <backoffice/finance/rel_bancos.h>
+#include <backoffice/reports/relatorio.h>
 
 #include <common/dialog.h>
 #include <common/register_forms.h>
@@ -13,10 +15,14 @@
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <platform/report/render.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -359,6 +365,121 @@ TEST_F(BancosForms, PurchaseEntryPayablesProposeTheInvoiceAndRefuseAPaidInstalme
     EXPECT_EQ(Messages().Last().text, f::kContaPaga);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE VALOR_PAGO_CTP = 350 AND VALOR_CTP = 350"), 1);
     EXPECT_TRUE(l.Inserindo());
+}
+
+std::string Executa(const std::string& cmd) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(cmd.c_str(), "r"), ::pclose);
+    char buf[4096];
+    for (size_t n; p && (n = fread(buf, 1, sizeof buf, p.get())) > 0;) out.append(buf, n);
+    return out;
+}
+
+// The reports of this folder printed to a PDF and read back with pdftotext.
+class BancosRelatorios : public BancosForms {
+protected:
+    void SetUp() override {
+        BancosForms::SetUp();
+        if (Executa("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+        const char* fonte = std::getenv("MV_SOURCE_DIR");
+        if (!fonte) GTEST_SKIP() << "MV_SOURCE_DIR is not set (run through ctest)";
+        std::filesystem::create_directories(home.File("Report"));
+        for (const char* t : {"RelExtratoCC.rpt", "RelCCAberto.rpt"})
+            std::filesystem::copy_file(std::string(fonte) + "/Report/" + t, home.File("Report/") + t);
+        backoffice::reports::DefineApresentacao(
+            [this](const platform::report::PreparedReport& p, backoffice::reports::SaidaRelatorio, const std::string&) {
+                platform::report::exportPdf(p, home.File("rel.pdf"));
+            });
+    }
+    void TearDown() override {
+        backoffice::reports::DefineApresentacao({});
+        BancosForms::TearDown();
+    }
+    std::string Pdf() { return Executa("pdftotext -layout '" + home.File("rel.pdf") + "' - 2>/dev/null"); }
+    pdb::Transaction tr{tdb.Db()};
+};
+
+TEST_F(BancosRelatorios, PrintedStatementRunsItsBalanceFromTheOpeningOfTheSameCompanies) {
+    const TDateTime d1 = EncodeDate(2026, 3, 1), d5 = EncodeDate(2026, 3, 5), d6 = EncodeDate(2026, 3, 6);
+    Posta(1, "1000", d1, d1, "ABERTURA");                 // before the period
+    {
+        f::Lancamento l;                                    // another company's, before the period
+        l.codConta = 10, l.dc = 1, l.codDoc = 1, l.emissao = l.vencimento = d1, l.valor = R("5000");
+        l.historico = "OUTRA EMPRESA";
+        f::ContasCorrenteService(tdb.Db(), 2).GravaLancamento(l);
+    }
+    Posta(0, "250.75", d5, d5, "PAGAMENTO DE ALUGUEL");
+    Posta(1, "1234.50", d5, d6, "DEPOSITO DE VENDAS");
+    Posta(0, "100", d6, d6, "TARIFA");
+    auto* f = new f::TFrmRelExtratoCC(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1);
+    f->Show();
+    EXPECT_EQ(f->Caption(), "Relatório de Extrato do Contas Corrente");
+    f->Conta.campo->Define("10", "CONTA TESTE");
+    f->EdtDataIni->SetDate(EncodeDate(2026, 3, 2));
+    f->EdtDataFin->SetDate(EncodeDate(2026, 3, 31));
+    f->BtnVis->Click();
+    std::string t = Pdf();
+    if (std::getenv("MV_SHOW_PDF")) std::fprintf(stderr, "%s\n", t.c_str());
+    EXPECT_NE(t.find("MERCEARIA DEMO LTDA"), std::string::npos) << t;
+    EXPECT_NE(t.find("Relatório de Extrato da Conta: CONTA TESTE"), std::string::npos) << t;
+    EXPECT_NE(t.find("Período: 02/03/2026 à 31/03/2026"), std::string::npos) << t;
+    // Company 1 alone: the opening is its own 1.000,00, not the other company's 5.000,00.
+    auto linha = [&](const std::string& com) {
+        const auto i = t.find(com);
+        if (i == std::string::npos) return std::string();
+        return t.substr(i, t.find('\n', i) - i);
+    };
+    EXPECT_NE(linha("Saldo Anterior").find("1.000,00"), std::string::npos) << t;
+    EXPECT_NE(linha("PAGAMENTO DE ALUGUEL").find("-250,75"), std::string::npos) << t;
+    EXPECT_NE(linha("PAGAMENTO DE ALUGUEL").find("749,25"), std::string::npos) << t;
+    EXPECT_NE(linha("DEPOSITO DE VENDAS").find("1.983,75"), std::string::npos) << t;
+    EXPECT_NE(linha("TARIFA").find("1.883,75"), std::string::npos) << t;  // credits - debits
+    // Every company: the opening covers both, and the lines follow.
+    f->CheckEmp->SetChecked(true);
+    f->BtnImp->Click();
+    t = Pdf();
+    EXPECT_NE(linha("Saldo Anterior").find("6.000,00"), std::string::npos) << t;
+    EXPECT_NE(linha("TARIFA").find("6.883,75"), std::string::npos) << t;
+    f->Close();
+}
+
+TEST_F(BancosRelatorios, OpenChequesAreClearedAndPrintedByDueDate) {
+    const TDateTime d1 = EncodeDate(2026, 3, 1), d5 = EncodeDate(2026, 3, 5), d9 = EncodeDate(2026, 3, 9);
+    const int c1 = Posta(0, "100", d1, d5, "CHEQUE UM");
+    Posta(0, "50", d1, d5, "CHEQUE DOIS");
+    Posta(0, "70", d1, d9, "CHEQUE TRES");
+    Posta(1, "999", d1, d5, "DEPOSITO PENDENTE");  // a credit is no cheque of ours
+    auto* c = new f::TFrmConsCCChequesAberto(nullptr, tdb.Db());
+    c->Show();
+    c->Conta.campo->Define("10", "CONTA TESTE");
+    c->CheckTodos->SetChecked(true);
+    c->BtnOkClick();
+    EXPECT_EQ(c->DBGrid1->RowCount(), 3);
+    EXPECT_EQ(c->EdtTotal->Value(), 220);
+    ASSERT_EQ(c->DBGrid1->CellText(0, 0), std::to_string(c1));
+    Messages().Answer(ui::IDYES);
+    c->BtnBaixarClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Baixa do Cheque?");
+    EXPECT_EQ(c->DBGrid1->RowCount(), 2);
+    EXPECT_EQ(c->EdtTotal->Value(), 120);
+    c->Close();
+
+    auto* r = new f::TFrmRelCCAberto(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1);
+    r->Show();
+    r->CheckTodas->SetChecked(true);
+    r->CheckPeriodo->SetChecked(true);
+    r->EdtDataIni->SetDate(d1);
+    r->EdtDataFin->SetDate(EncodeDate(2026, 3, 31));
+    r->BtnVis->Click();
+    const std::string t = Pdf();
+    EXPECT_NE(t.find("Relatório de Cheques em Aberto no Período: 01/03/2026 à 31/03/2026"), std::string::npos) << t;
+    EXPECT_NE(t.find("Vencimento: 05/03/2026"), std::string::npos) << t;
+    EXPECT_NE(t.find("Vencimento: 09/03/2026"), std::string::npos) << t;
+    EXPECT_EQ(t.find("CHEQUE UM"), std::string::npos) << t;
+    EXPECT_EQ(t.find("DEPOSITO PENDENTE"), std::string::npos) << t;
+    EXPECT_NE(t.find("Total Geral:"), std::string::npos) << t;
+    EXPECT_NE(t.find("120,00"), std::string::npos) << t;
+    r->Close();
 }
 
 }  // namespace
