@@ -5,6 +5,7 @@
 
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
+#include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/registros_form.h>
 #include <backoffice/finance/rel_bancos.h>
@@ -27,6 +28,7 @@ void RegistraFormsBancosPagar() {
     RegistraForm("TFrmCadConta", [db] { return new f::TFrmCadConta(nullptr, db()); });
     RegistraForm("TFrmConsConta", [db] { return f::CriaTFrmConsConta(nullptr, db()); });
     RegistraForm("TFrmExtratoCC", [db, emp] { return new f::TFrmExtratoCC(nullptr, db(), emp()); });
+    RegistraForm("TFrmLancCC", [db, emp] { return new f::TFrmLancCC(nullptr, db(), emp()); });
     RegistraForm("TFrmSaldoCC", [db] { return new f::TFrmSaldoCC(nullptr, db()); });
     RegistraForm("TfrmAbreFecha_Caixa", [db, emp] { return new f::TfrmAbreFecha_Caixa(nullptr, db(), emp()); });
     RegistraForm("TFrm_LancaFluxo", [db, emp] { return new f::TFrm_LancaFluxo(nullptr, db(), emp()); });

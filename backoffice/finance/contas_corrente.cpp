@@ -61,8 +61,9 @@ db::Value TextoOuNulo(const std::string& s) {
 
 const char* kSelectLinhas =
     "SELECT L.COD_LAN, L.COD_CONTA, L.DATAEMI_LAN, L.DATAVENC_LAN, L.NUM_CHEQUE_LAN, L.VALOR_LAN, L.CONCILIADO_LAN,"
-    " L.DC_LAN, L.HISTORICO_LAN, L.COD_DOC, L.DOCUMENTO_LAN, L.COD_EMP, T.NOME_DOC FROM LANCAMENTOS_CONTAS_CORRENTE L"
-    " INNER JOIN TIPO_DOCUMENTO T ON (T.COD_DOC = L.COD_DOC)";
+    " L.DC_LAN, L.HISTORICO_LAN, L.COD_DOC, L.DOCUMENTO_LAN, L.COD_EMP, T.NOME_DOC, C.NOME_CONTA"
+    " FROM LANCAMENTOS_CONTAS_CORRENTE L INNER JOIN TIPO_DOCUMENTO T ON (T.COD_DOC = L.COD_DOC)"
+    " INNER JOIN CONTAS_CORRENTE C ON (C.COD_CONTA = L.COD_CONTA)";
 
 LinhaExtrato LeLinha(const db::Query& q) {
     LinhaExtrato l;
@@ -79,6 +80,7 @@ LinhaExtrato LeLinha(const db::Query& q) {
     l.documento = q.FieldByName("DOCUMENTO_LAN").AsString();
     l.codEmp = q.FieldByName("COD_EMP").AsInteger();
     l.tipoDocumento = q.FieldByName("NOME_DOC").AsString();
+    l.nomeConta = q.FieldByName("NOME_CONTA").AsString();
     return l;
 }
 
@@ -186,6 +188,50 @@ std::optional<LinhaExtrato> ContasCorrenteService::LeLancamento(int codLan) {
     auto v = Linhas(q);
     if (v.empty()) return std::nullopt;
     return v.front();
+}
+
+std::vector<LinhaExtrato> ContasCorrenteService::ConsultaLancamentos(const FiltroLancamentos& f) {
+    std::string sql = kSelectLinhas;
+    db::Binds b;
+    switch (f.tipo) {
+    case 0:
+        if (f.codigo == 0) throw ErroFinanceiro("Digite o Código do Lançamento");
+        sql += " WHERE L.COD_LAN = :COD";
+        b.push_back({"COD", f.codigo});
+        break;
+    case 1:
+        if (f.codConta == 0) throw ErroFinanceiro("Conta Corrente não Cadastrada");
+        sql += " WHERE L.COD_CONTA = :CONTA AND L.DATAEMI_LAN BETWEEN :I AND :F";
+        b.push_back({"CONTA", f.codConta});
+        break;
+    case 2: sql += " WHERE L.DATAEMI_LAN BETWEEN :I AND :F"; break;
+    case 3: sql += " WHERE L.DATAVENC_LAN BETWEEN :I AND :F"; break;
+    case 4:
+        sql += " WHERE L.DOCUMENTO_LAN = :TEXTO";
+        b.push_back({"TEXTO", Trim(f.texto)});
+        break;
+    default:
+        sql += " WHERE L.NUM_CHEQUE_LAN = :TEXTO";
+        b.push_back({"TEXTO", Trim(f.texto)});
+        break;
+    }
+    if (f.tipo >= 1 && f.tipo <= 3) {
+        b.push_back({"I", db::Value::Date(f.inicio)});
+        b.push_back({"F", db::Value::Date(f.fim)});
+    }
+    if (!f.todasEmpresas) {
+        sql += " AND L.COD_EMP = :EMP";
+        b.push_back({"EMP", codEmp_});
+    }
+    static const char* ordem[] = {"", " ORDER BY L.DATAEMI_LAN", " ORDER BY L.DATAEMI_LAN, L.COD_LAN",
+                                  " ORDER BY L.DATAVENC_LAN, L.COD_LAN", " ORDER BY L.DATAEMI_LAN",
+                                  " ORDER BY L.DATAEMI_LAN"};
+    sql += ordem[f.tipo < 0 || f.tipo > 5 ? 5 : f.tipo];
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL(sql);
+    for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
+    return Linhas(q);
 }
 
 void ContasCorrenteService::GravaRateio(int codLan, int codCentroCusto, Currency valor) {

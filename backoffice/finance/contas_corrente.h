@@ -48,8 +48,18 @@ std::string FormataValor(Currency v);
 struct LinhaExtrato {
     int codLan = 0, codConta = 0, dc = kDebito, conciliado = kPendente, codDoc = 0, codEmp = 0;
     TDateTime emissao = 0, vencimento = 0;
-    std::string numCheque, historico, documento, tipoDocumento;
+    std::string numCheque, historico, documento, tipoDocumento, nomeConta;
     Currency valor;
+};
+
+// The posting lookup's search: kind 0 "CÓDIGO", 1 "CONTA CORRENTE" (issue
+// date in the period), 2 "DATA EMISSÃO", 3 "DATA VENCIMENTO", 4
+// "NUM.DOCUMENTO", 5 "NUM.CHEQUE".
+struct FiltroLancamentos {
+    int tipo = 0, codigo = 0, codConta = 0;
+    TDateTime inicio = 0, fim = 0;
+    std::string texto;
+    bool todasEmpresas = false;
 };
 
 // What comes before the statement's period.
@@ -101,6 +111,9 @@ public:
     int GravaLancamentoComRateio(const Lancamento& l, const std::vector<Rateio>& rateio);
     void ExcluiLancamento(int codLan);
     std::optional<LinhaExtrato> LeLancamento(int codLan);
+    // "Digite o Código do Lançamento" for kind 0 without a code; the
+    // company's postings unless every company.
+    std::vector<LinhaExtrato> ConsultaLancamentos(const FiltroLancamentos& f);
 
     // One share; the same cost centre twice: "Erro ao gravar o centro de custo".
     void GravaRateio(int codLan, int codCentroCusto, Currency valor);

@@ -82,7 +82,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmGerarRegSaidas",
     "TFrmGerarRegSaidasMapaResumo",
     "TFrmIsentasPisEntradas",
-    "TFrmLancCC",
     "TFrmLancCTRADM",
     "TFrmLancContasReceber",
     "TFrmMalaDireta",

@@ -4,6 +4,7 @@
 // opening and closing, the payment of payables.
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
+#include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/registros.h>
 #include <backoffice/finance/rel_bancos.h>
@@ -480,6 +481,78 @@ TEST_F(BancosRelatorios, OpenChequesAreClearedAndPrintedByDueDate) {
     EXPECT_NE(t.find("Total Geral:"), std::string::npos) << t;
     EXPECT_NE(t.find("120,00"), std::string::npos) << t;
     r->Close();
+}
+
+TEST_F(BancosForms, PostingFormSavesAndApportionsToCostCentres) {
+    f::SemeiaCentrosCusto(tdb.Db());
+    auto* l = new f::TFrmLancCC(nullptr, tdb.Db(), 1);
+    l->SetTag(0);
+    l->Show();
+    EXPECT_EQ(l->Caption(), "Lançamento do Contas Corrente");
+    EXPECT_TRUE(l->inserindo);
+    EXPECT_EQ(l->ComboDC->Text(), "DÉBITO");
+    EXPECT_FALSE(l->EdtCentro->Enabled());
+    l->EdtData->SetText("05/03/2026");
+    l->EdtVencimento->SetText("01/03/2026");
+    l->Conta.campo->Define("10", "CONTA TESTE");
+    l->TipoDoc.campo->Define("1", "DEPOSITO");
+    l->EdtValor->SetValue(300);
+    l->EdtHistorico->SetText("ALUGUEL DA LOJA");
+    EXPECT_FALSE(l->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "A data de vencimento não pode ser menor que a data de emissão");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM LANCAMENTOS_CONTAS_CORRENTE"), 0);
+    l->EdtVencimento->SetText("10/03/2026");
+    ASSERT_TRUE(l->BtnGravarClick());
+    const std::string cod = l->EdtCodigo->Text();
+    EXPECT_EQ(Int("SELECT CONCILIADO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = " + cod), 1);
+    EXPECT_TRUE(l->EdtCentro->Enabled());
+    EXPECT_TRUE(l->BtnAlterar->Enabled());
+
+    const std::string conta = pdb::QueryString(tdb.Db(), "SELECT FIRST 1 CONTA FROM CENTRO_CUSTO WHERE TIPO = 'A'"
+                                                         " AND CHAR_LENGTH(TRIM(CONTA)) = 6 ORDER BY CONTA");
+    l->EdtCentro->SetText(conta);
+    ASSERT_TRUE(l->EdtCentroExit());
+    l->EdtValorCentro->SetValue(200);
+    l->BtnGravaCentroClick();
+    EXPECT_EQ(l->DBGridCentros->RowCount(), 1);
+    EXPECT_TRUE(l->TotalDifere());
+    l->EdtCentro->SetText(conta);
+    ASSERT_TRUE(l->EdtCentroExit());
+    l->EdtValorCentro->SetValue(100);
+    l->BtnGravaCentroClick();
+    EXPECT_EQ(Messages().Last().text, "Erro ao gravar o centro de custo");
+    EXPECT_EQ(l->DBGridCentros->RowCount(), 1);
+
+    // The lookup by code brings it back in the viewing state.
+    OnNextModal([&](ui::Form& m) {
+        auto& c = dynamic_cast<f::TFrmConsLanCC&>(m);
+        c.ComboCons->SetItemIndex(0);
+        c.ComboConsChange();
+        c.EdtCons->SetText(cod);
+        c.BtnOkClick();
+        ASSERT_EQ(c.DBGrid1->RowCount(), 1);
+        c.DBGrid1->SelectRow(0);
+        c.BtnLocalizarClick();
+        if (c.Visible()) c.Close();
+    });
+    l->BtnNovoClick();
+    l->BtnCancelarClick();
+    l->BtnConsultarClick();
+    EXPECT_EQ(l->EdtCodigo->Text(), cod);
+    EXPECT_EQ(l->EdtHistorico->Text(), "ALUGUEL DA LOJA");
+    EXPECT_EQ(l->DBGridCentros->RowCount(), 1);
+    // Altering keeps the reconciliation made in the statement.
+    f::ContasCorrenteService(tdb.Db(), 1).AlternaConciliacao(std::stoi(cod));
+    l->BtnAlterarClick();
+    EXPECT_FALSE(l->inserindo);
+    l->EdtValor->SetValue(200);
+    ASSERT_TRUE(l->BtnGravarClick());
+    EXPECT_EQ(Int("SELECT CONCILIADO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = " + cod), 0);
+    EXPECT_FALSE(l->TotalDifere());
+    Messages().Answer(ui::IDYES);
+    l->BtnExcluirClick();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM LANCAMENTOS_CONTAS_CORRENTE"), 0);
+    l->Close();
 }
 
 }  // namespace
