@@ -23,7 +23,8 @@ void RegistraFormsBancosPagar() {
     const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
     auto emp = [] { return DM()->sessao.CodEmp; };
     auto janelas = [db] {
-        return f::JanelasPagar{[db] { return new products::TFrmConsFor(nullptr, db()); }, {}};
+        return f::JanelasPagar{[db] { return new products::TFrmConsFor(nullptr, db()); },
+                               [] { AbreForm({"TFrmCadFor", Modo::Modal, 0}); }};
     };
     RegistraForm("TFrmCadConta", [db] { return new f::TFrmCadConta(nullptr, db()); });
     RegistraForm("TFrmConsConta", [db] { return f::CriaTFrmConsConta(nullptr, db()); });
@@ -32,6 +33,8 @@ void RegistraFormsBancosPagar() {
     RegistraForm("TFrmSaldoCC", [db] { return new f::TFrmSaldoCC(nullptr, db()); });
     RegistraForm("TfrmAbreFecha_Caixa", [db, emp] { return new f::TfrmAbreFecha_Caixa(nullptr, db(), emp()); });
     RegistraForm("TFrm_LancaFluxo", [db, emp] { return new f::TFrm_LancaFluxo(nullptr, db(), emp()); });
+    RegistraForm("TFrmContasPagar",
+                 [db, emp, janelas] { return new f::TFrmContasPagar(nullptr, db(), emp(), janelas()); });
     RegistraForm("TFrmContasPagarPag",
                  [db, emp, janelas] { return new f::TFrmContasPagarPag(nullptr, db(), emp(), janelas()); });
     auto ctx = [] { return reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };

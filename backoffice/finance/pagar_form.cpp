@@ -32,7 +32,7 @@ common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* 
     return Cria<common::TCurrencyEdit>(dono, pai, nome, x + 112, y, 120);
 }
 
-void Mostra(ui::Control& c, const char* msg) {
+void Avisa(ui::Control& c, const char* msg) {
     ui::ShowMessage(msg);
     if (c.CanFocus()) c.SetFocus();
 }
@@ -145,7 +145,7 @@ TFrmPagamento::TFrmPagamento(ui::Component* owner, ContasPagarService& servico,
     EdtPagto->OnExit = [this](ui::Component&) {
         if (BtnCancela->Focused()) return;
         TDateTime d;
-        if (!platform::sys::TryStrToDate(EdtPagto->Text(), d)) Mostra(*EdtPagto, "Data Inválida");
+        if (!platform::sys::TryStrToDate(EdtPagto->Text(), d)) Avisa(*EdtPagto, "Data Inválida");
     };
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnCancela->OnClick = [this](ui::Component&) { Close(); };
@@ -397,6 +397,279 @@ void TFrmContasPagarPag::BtnPendenteClick() {
     BtnOkClick();
 }
 
+// ---- the manual entry ------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+T* Rotulado(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
+    CriaRotulo(dono, pai, rotulo, x, y, w);
+    return Cria<T>(dono, pai, nome, x, y + 16, w);
+}
+
+void CodigoComNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* cod,
+                   const char* cons, const char* nome, const char* rotulo, int x, int y) {
+    CriaRotulo(dono, pai, rotulo, x, y, 100);
+    c.cod = Cria<common::TAlignedit>(dono, pai, cod, x, y + 16, 60);
+    c.btn = Cria<ui::Button>(dono, pai, cons, x + 62, y + 16, 24);
+    c.btn->SetCaption("...");
+    c.nome = Cria<common::TEdit>(dono, pai, nome, x + 88, y + 16, 250);
+    c.nome->SetReadOnly(true);
+}
+
+}  // namespace
+
+TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas)
+    : TFrmCadastroNovo(owner), servico_(db, codEmp), db_(db), janelas_(std::move(janelas)) {
+    SetName("FrmContasPagar");
+    SetCaption("Lançamento do Contas a Pagar");
+    SetClientSize(720, 380);
+    cod_cpt = Rotulado<common::TEdit>(this, Panel1, "cod_cpt", "Código", 8, 8, 70);
+    cod_cpt->SetReadOnly(true);
+    EdtSeq = Rotulado<common::TEdit>(this, Panel1, "EdtSeq", "Seq.", 84, 8, 40);
+    EdtSeq->SetReadOnly(true);
+    EdtData = Rotulado<common::TMaskEdit>(this, Panel1, "EdtData", "Emissão", 130, 8, 90);
+    EdtData->SetEditMask("00/00/0000;1;_");
+    EdtVenc = Rotulado<common::TMaskEdit>(this, Panel1, "EdtVenc", "Vencimento", 226, 8, 90);
+    EdtVenc->SetEditMask("00/00/0000;1;_");
+    CodigoComNome(Fornecedor, this, Panel1, "EdtCodFor", "BtnConsFor", "EdtNomeFor", "Fornecedor", 330, 8);
+    auto* addFor = Cria<ui::Button>(this, Panel1, "BtnAddFor", 670, 24, 24);
+    addFor->SetCaption("+");
+    EdtTipoDoc = Rotulado<common::TEdit>(this, Panel1, "EdtTipoDoc", "Tipo Documento", 8, 52, 150);
+    EdtNumDoc = Rotulado<common::TEdit>(this, Panel1, "EdtNumDoc", "Num. Documento", 164, 52, 150);
+    for (auto* e : {EdtTipoDoc, EdtNumDoc}) e->SetMaxLength(20);
+    EdtValor = Rotulado<common::TCurrencyEdit>(this, Panel1, "EdtValor", "Valor", 320, 52, 120);
+    EdtObs = Rotulado<common::TEdit>(this, Panel1, "EdtObs", "Observação", 8, 96, 432);
+    EdtObs->SetMaxLength(60);
+    for (auto* e : {EdtTipoDoc, EdtNumDoc, EdtObs}) e->SetCharCase(ui::CharCase::UpperCase);
+    CodigoComNome(Classificacao, this, Panel1, "EdtCodClassif", "BtnConsClassif", "EdtNomeClassif", "Classificação", 8,
+                  140);
+    auto* addClassif = Cria<ui::Button>(this, Panel1, "BtnAddClassif", 348, 156, 24);
+    addClassif->SetCaption("+");
+    EdtCentroCusto = Rotulado<common::TMaskEdit>(this, Panel1, "EdtCentroCusto", "Centro de Custo", 8, 184, 80);
+    EdtCentroCusto->SetEditMask("9.99.999;0;_");
+    EdtCodCentroCusto = Cria<common::TEdit>(this, Panel1, "EdtCodCentroCusto", 92, 200, 50);
+    EdtCodCentroCusto->SetReadOnly(true);
+    EdtNomeCentroCusto = Cria<common::TEdit>(this, Panel1, "EdtNomeCentroCusto", 146, 200, 250);
+    EdtNomeCentroCusto->SetReadOnly(true);
+    BtnConsCentroCusto = Cria<ui::Button>(this, Panel1, "BtnConsCentroCusto", 400, 200, 24);
+    BtnConsCentroCusto->SetCaption("...");
+    BtnAddCentroCusto = Cria<ui::Button>(this, Panel1, "BtnAddCentroCusto", 426, 200, 24);
+    BtnAddCentroCusto->SetCaption("+");
+    CheckPendente = Cria<ui::CheckBox>(this, Panel1, "CheckPendente", 8, 236, 180);
+    CheckPendente->SetCaption("Duplicata Pendente");
+
+    auto semVerificar = [this] { return ToolBar1->Focused() || BtnCancelar->Focused() || BtnSair->Focused(); };
+    common::DefinicaoCampoCodigo f;
+    f.busca = common::BuscaNaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR");
+    f.mensagem = "Fornecedor não Cadastrado";
+    f.consulta = "FrmConsFor";
+    f.tag = 1;
+    if (janelas_.consultaFornecedor) f.criaConsulta = janelas_.consultaFornecedor;
+    if (janelas_.cadastroFornecedor) f.abreCadastro = janelas_.cadastroFornecedor;
+    f.focoAposConsulta = Classificacao.cod;
+    f.semVerificar = semVerificar;
+    Fornecedor.Liga(std::move(f));
+    addFor->OnClick = [this](ui::Component&) {
+        if (janelas_.cadastroFornecedor) janelas_.cadastroFornecedor();
+    };
+    common::DefinicaoCampoCodigo c;
+    c.busca = common::BuscaNaTabela(db, "CLASSIFICACAO_CONTAS_PAGAR", "CODIGO", "DESCRICAO");
+    c.mensagem = "Classificação não Cadastrada";
+    c.consulta = "FrmConsClassifContasPagar";
+    c.tag = 1;
+    c.criaConsulta = [this] { return CriaTFrmConsClassifContasPagar(this, db_); };
+    c.abreCadastro = [this] {
+        TFrmCadClassifContasPagar r(this, db_);
+        r.SetTag(0);
+        r.ShowModal();
+    };
+    c.focoAposConsulta = EdtCentroCusto;
+    c.semVerificar = semVerificar;
+    Classificacao.Liga(std::move(c));
+    addClassif->OnClick = [this](ui::Component&) { Classificacao.campo->Definicao().abreCadastro(); };
+    auto dataValida = [this](common::TMaskEdit* e) {
+        e->OnExit = [this, e](ui::Component&) {
+            if (ToolBar1->Focused() || BtnSair->Focused() || SoDigitosDe(e->Text()).empty()) return;
+            TDateTime d;
+            if (!platform::sys::TryStrToDate(e->Text(), d)) Avisa(*e, "Data Inválida");
+        };
+    };
+    dataValida(EdtData);
+    dataValida(EdtVenc);
+    EdtCentroCusto->OnExit = [this](ui::Component&) {
+        if (!ToolBar1->Focused() && !BtnSair->Focused()) EdtCentroCustoExit();
+    };
+    BtnConsCentroCusto->OnClick = [this](ui::Component&) {
+        TFrmConsCentroCusto cons(this, db_);
+        common::ReceptorTemporario r("FrmConsCentroCusto", 8, [this](const common::Escolha& e) {
+            EdtCodCentroCusto->SetText(e.codigo);
+            EdtCentroCusto->SetText(Trim(e["CONTA"]));
+            EdtNomeCentroCusto->SetText(e.nome);
+        });
+        cons.SetTag(8);
+        cons.ShowModal();
+    };
+    BtnAddCentroCusto->OnClick = [this](ui::Component&) {
+        TFrmCadCentroCusto r(this, db_);
+        r.SetTag(0);
+        r.ShowModal();
+    };
+    auto base = OnKeyDown;
+    OnKeyDown = [this, base](ui::Component& s, ui::Word& k, ui::ShiftState sh) {
+        if (Fornecedor.campo->UsaTecla(k) || Classificacao.campo->UsaTecla(k)) return;
+        if (EdtCentroCusto->Focused() && (k == ui::VK_F2 || k == ui::VK_F3)) {
+            (k == ui::VK_F2 ? BtnConsCentroCusto : BtnAddCentroCusto)->Click();
+            k = 0;
+            return;
+        }
+        base(s, k, sh);
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+void TFrmContasPagar::Botoes(char acao) {
+    TFrmCadastroNovo::Botoes(acao);
+    const bool edita = acao == 'N' || acao == 'A';
+    if (acao == 'N' || acao == 'C' || acao == 'E') {
+        Fornecedor.campo->Limpa();
+        Classificacao.campo->Limpa();
+    }
+    for (auto* c : {&Fornecedor, &Classificacao}) {
+        c->campo->SomenteLeitura(!edita);
+        c->cod->SetEnabled(edita);
+    }
+    BtnConsCentroCusto->SetEnabled(edita);
+    BtnAddCentroCusto->SetEnabled(edita);
+}
+
+void TFrmContasPagar::Novo() {
+    inserindo = true;
+    if (!common::Acesso("M005", "I")) {
+        common::MostraSemPermissao();
+        Botoes('C');
+        return;
+    }
+    Botoes('N');
+    EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    EdtSeq->SetText("1");
+    CheckPendente->SetChecked(true);
+    if (EdtData->CanFocus()) EdtData->SetFocus();
+}
+
+void TFrmContasPagar::FormShow() {
+    if (Tag() == 0) Novo();
+    else Botoes('G');
+}
+
+void TFrmContasPagar::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    Novo();
+}
+
+void TFrmContasPagar::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Botoes('C');
+}
+
+void TFrmContasPagar::BtnAlterarClick() {
+    if (!common::Acesso("M005", "A")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    inserindo = false;
+    Botoes('A');
+    if (EdtData->CanFocus()) EdtData->SetFocus();
+}
+
+bool TFrmContasPagar::EdtCentroCustoExit() {
+    const auto r = ConfereCentroCusto(db_, SoDigitosDe(EdtCentroCusto->EditText()), true);
+    EdtCodCentroCusto->SetText(r.centro ? std::to_string(r.centro->codigo) : "");
+    EdtNomeCentroCusto->SetText(r.centro ? r.centro->descricao : "");
+    if (r.mensagem.empty()) return true;
+    if (r.naoCadastrado) EdtCentroCusto->SetText("");
+    Avisa(*EdtCentroCusto, r.mensagem.c_str());
+    return false;
+}
+
+bool TFrmContasPagar::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (inserindo && !common::Acesso("M005", "I")) {
+        common::MostraSemPermissao();
+        return false;
+    }
+    if (EdtValor->Value() == 0) {
+        Avisa(*EdtValor, "Digite o Valor");
+        return false;
+    }
+    try {
+        ContaPagar c;
+        c.codCpt = inserindo ? 0 : platform::sys::StrToIntDef(cod_cpt->Text(), 0);
+        c.seq = platform::sys::StrToIntDef(EdtSeq->Text(), 1);
+        if (!platform::sys::TryStrToDate(EdtData->Text(), c.data) ||
+            !platform::sys::TryStrToDate(EdtVenc->Text(), c.vencimento))
+            throw ErroFinanceiro("Erro ao Gravar o Lançamento");
+        c.codFor = Fornecedor.campo->Inteiro();
+        c.tipoDoc = EdtTipoDoc->Text();
+        c.numDoc = EdtNumDoc->Text();
+        c.obs = EdtObs->Text();
+        c.valor = Currency::FromDouble(EdtValor->Value());
+        c.codClassificacao = Classificacao.campo->Inteiro();
+        c.codCentroCusto = platform::sys::StrToIntDef(EdtCodCentroCusto->Text(), 0);
+        c.pendente = CheckPendente->Checked();
+        const int cod = servico_.Grava(c);
+        cod_cpt->SetText(std::to_string(cod));
+    } catch (const SemPermissao&) {
+        common::MostraSemPermissao();
+        return false;
+    } catch (const std::exception& e) {
+        ui::ShowMessage(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao Gravar o Lançamento");
+        return false;
+    }
+    Botoes('G');
+    return true;
+}
+
+void TFrmContasPagar::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso("M005", "E")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Exclusão",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
+        return;
+    try {
+        servico_.Exclui(platform::sys::StrToIntDef(cod_cpt->Text(), 0), platform::sys::StrToIntDef(EdtSeq->Text(), 1));
+        Botoes('E');
+    } catch (const std::exception& e) {
+        ui::ShowMessage(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao excluir o Lançamento");
+    }
+}
+
+void TFrmContasPagar::Mostra(const ContaPagar& c) {
+    SetTag(1);
+    Botoes('C');
+    cod_cpt->SetText(std::to_string(c.codCpt));
+    EdtSeq->SetText(std::to_string(c.seq));
+    EdtData->SetText(platform::sys::DateToStr(c.data));
+    EdtVenc->SetText(platform::sys::DateToStr(c.vencimento));
+    Fornecedor.campo->Define(std::to_string(c.codFor), c.razaoFor);
+    EdtTipoDoc->SetText(c.tipoDoc);
+    EdtNumDoc->SetText(c.numDoc);
+    EdtValor->SetValue(c.valor.ToDouble());
+    EdtObs->SetText(c.obs);
+    Classificacao.campo->Define(std::to_string(c.codClassificacao), c.classificacao);
+    EdtCentroCusto->SetText(c.conta);
+    EdtCodCentroCusto->SetText(c.codCentroCusto ? std::to_string(c.codCentroCusto) : "");
+    EdtNomeCentroCusto->SetText(c.centroCusto);
+    CheckPendente->SetChecked(c.pendente);
+    inserindo = false;
+    Botoes('G');
+}
+
 // ---- the payables of a purchase entry -------------------------------------------
 
 TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp,
@@ -420,7 +693,7 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
         e->OnExit = [this, e](ui::Component&) {
             if (BtnSair->Focused()) return;
             TDateTime d;
-            if (!platform::sys::TryStrToDate(e->Text(), d)) Mostra(*e, "Data Inválida");
+            if (!platform::sys::TryStrToDate(e->Text(), d)) Avisa(*e, "Data Inválida");
         };
     };
     texto(EdtCodigo, "EdtCodigo", "Código", 8, 8, 70, 0);
@@ -562,7 +835,7 @@ bool TFrmLancContasPagar::EdtCentroCustoExit() {
     EdtNomeCentroCusto->SetText(r.centro ? r.centro->descricao : "");
     if (r.mensagem.empty()) return true;
     if (r.naoCadastrado) EdtCentroCusto->SetText("");
-    Mostra(*EdtCentroCusto, r.mensagem.c_str());
+    Avisa(*EdtCentroCusto, r.mensagem.c_str());
     return false;
 }
 
@@ -572,11 +845,11 @@ void TFrmLancContasPagar::BtnGravarClick() {
         return;
     }
     if (SoDigitosDe(EdtVencimento->Text()).empty()) {
-        Mostra(*EdtVencimento, "Digite a data de vencimento");
+        Avisa(*EdtVencimento, "Digite a data de vencimento");
         return;
     }
     if (EdtValor->Value() == 0) {
-        Mostra(*EdtValor, "Digite o Valor");
+        Avisa(*EdtValor, "Digite o Valor");
         return;
     }
     try {

@@ -88,6 +88,36 @@ private:
     int lembrado_ = 0;
 };
 
+class TFrmContasPagar : public common::TFrmCadastroNovo {
+public:
+    TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
+
+    common::TEdit *cod_cpt, *EdtSeq, *EdtTipoDoc, *EdtNumDoc, *EdtObs, *EdtCodCentroCusto, *EdtNomeCentroCusto;
+    common::TMaskEdit *EdtData, *EdtVenc, *EdtCentroCusto;
+    common::ControlesCodigo Fornecedor, Classificacao;
+    common::TCurrencyEdit* EdtValor;
+    ui::Button *BtnConsCentroCusto, *BtnAddCentroCusto;
+    ui::CheckBox* CheckPendente;
+    bool inserindo = false;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnAlterarClick() override;
+    void BtnExcluirClick() override;
+    void Botoes(char acao) override;
+    bool EdtCentroCustoExit();
+    // A payable shown in the viewing state (the lookup's choice, Tag 1).
+    void Mostra(const ContaPagar& c);
+
+private:
+    void Novo();
+    ContasPagarService servico_;
+    platform::db::Database& db_;
+    JanelasPagar janelas_;
+};
+
 // What the purchase entry hands to its payables.
 struct EntradaParaPagar {
     int codEnt = 0, codFor = 0;

@@ -41,7 +41,7 @@ using namespace backoffice;
 const std::vector<std::string> kSubstitutosAtalhos = {
     "AdvGlowButton1",  "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped",
     "Lanamento2",      "Recebimento1",   "Cancelamento3",   "Convnio1",        "Duplicata2",
-    "Lanamento1",      "Cancelamento1",
+    "Cancelamento1",
 };
 
 // The form classes of the menu that open the stand-in (not built yet).
@@ -73,7 +73,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsRepasse",
     "TFrmConsVendaCaixa",
     "TFrmConsVendas",
-    "TFrmContasPagar",
     "TFrmContasRecRec",
     "TFrmDeposito",
     "TFrmDuplicataADM",

@@ -555,4 +555,57 @@ TEST_F(BancosForms, PostingFormSavesAndApportionsToCostCentres) {
     l->Close();
 }
 
+TEST_F(BancosForms, PayableEntrySavesOpenPayablesAndLeavesPaidOnesAlone) {
+    auto* c = new f::TFrmContasPagar(nullptr, tdb.Db(), 1);
+    c->SetTag(0);
+    c->Show();
+    EXPECT_EQ(c->Caption(), "Lançamento do Contas a Pagar");
+    EXPECT_EQ(c->EdtSeq->Text(), "1");
+    EXPECT_TRUE(c->CheckPendente->Checked());
+    c->EdtVenc->SetText("10/04/2026");
+    c->Fornecedor.cod->SetText("1");
+    ASSERT_TRUE(c->Fornecedor.campo->Verifica());
+    EXPECT_EQ(c->Fornecedor.nome->Text(), "CEREALISTA SÃO JORGE LTDA");
+    c->Classificacao.cod->SetText("1");
+    ASSERT_TRUE(c->Classificacao.campo->Verifica());
+    EXPECT_FALSE(c->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Digite o Valor");
+    c->EdtCentroCusto->SetText("101");
+    EXPECT_FALSE(c->EdtCentroCustoExit());
+    EXPECT_EQ(Messages().Last().text, "Permitido somente lançamento de 3º nível!");
+    c->EdtCentroCusto->SetText("");
+    c->EdtCentroCustoExit();
+    c->EdtValor->SetValue(480);
+    c->EdtNumDoc->SetText("NF 88");
+    ASSERT_TRUE(c->BtnGravarClick());
+    const std::string cod = c->cod_cpt->Text();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE DTPAGTO_CTP IS NULL AND VALOR_PAGO_CTP = 0 AND COD_CPT = " +
+                  cod),
+              1);
+    EXPECT_TRUE(c->BtnAlterar->Enabled());
+    // Paid meanwhile: altering and deleting are refused, the payment kept.
+    Sql("UPDATE CONTAS_PAGAR SET DTPAGTO_CTP = CURRENT_DATE, VALOR_PAGO_CTP = 480 WHERE COD_CPT = " + cod);
+    c->BtnAlterarClick();
+    c->EdtValor->SetValue(1);
+    EXPECT_FALSE(c->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, f::kContaPaga);
+    Messages().Answer(ui::IDYES);
+    c->BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, f::kContaPaga);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE VALOR_CTP = 480 AND DTPAGTO_CTP IS NOT NULL"), 1);
+    c->Close();
+}
+
+TEST_F(BancosForms, PayableEntryWithoutTheRightOpensIdle) {
+    common::DefineVerificaAcesso([](std::string_view f, std::string_view t) { return !(f == "M005" && t == "I"); });
+    f::TFrmContasPagar c(nullptr, tdb.Db(), 1);
+    c.OnClose = nullptr;
+    c.SetTag(0);
+    Messages().Answer(ui::IDOK);
+    c.Show();
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_FALSE(c.BtnGravar->Enabled());
+    EXPECT_TRUE(c.BtnNovo->Enabled());
+}
+
 }  // namespace
