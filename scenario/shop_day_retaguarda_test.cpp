@@ -303,7 +303,8 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, R"(\| TFrmContasPagarPag[^\n]*\[active\])", "the payment of payables");
         ret->Click("BtnOk");
         Espera(*ret, "DBGrid1 \\[0\\*?\\]: [^\\n]*4521", "the purchase's payable due today");
-        ret->Keys("{Ctrl+Space}");
+        // From "&OK" to the grid, and its first row selected.
+        ret->Keys("{Tab}{Ctrl+Space}");
         ret->Click("BtnPagar");
         Espera(*ret, R"(\| TFrmPagamento[^\n]*\[active\])", "the payment dialog");
         ret->Shot("ret-07-pagamento");
