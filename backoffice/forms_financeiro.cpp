@@ -24,7 +24,13 @@ void RegistraFormsBancosPagar() {
     auto emp = [] { return DM()->sessao.CodEmp; };
     auto janelas = [db] {
         return f::JanelasPagar{[db] { return new products::TFrmConsFor(nullptr, db()); },
-                               [] { AbreForm({"TFrmCadFor", Modo::Modal, 0}); }};
+                               [] {
+                                   AberturaForm a;
+                                   a.classe = "TFrmCadFor";
+                                   a.modo = Modo::Modal;
+                                   a.tag = 0;
+                                   AbreForm(a);
+                               }};
     };
     RegistraForm("TFrmCadConta", [db] { return new f::TFrmCadConta(nullptr, db()); });
     RegistraForm("TFrmConsConta", [db] { return f::CriaTFrmConsConta(nullptr, db()); });

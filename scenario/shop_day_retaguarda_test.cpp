@@ -303,8 +303,9 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, R"(\| TFrmContasPagarPag[^\n]*\[active\])", "the payment of payables");
         ret->Click("BtnOk");
         Espera(*ret, "DBGrid1 \\[0\\*?\\]: [^\\n]*4521", "the purchase's payable due today");
-        // From "&OK" to the grid, and its first row selected.
-        ret->Keys("{Tab}{Ctrl+Space}");
+        // The grid taken by the mouse, and its current (first) row selected.
+        ret->Click("DBGrid1");
+        ret->Keys("{Ctrl+Space}");
         ret->Click("BtnPagar");
         Espera(*ret, R"(\| TFrmPagamento[^\n]*\[active\])", "the payment dialog");
         ret->Shot("ret-07-pagamento");

@@ -52,6 +52,19 @@ CentroConferido ConfereCentroCusto(db::Database& base, const std::string& digito
     return r;
 }
 
+bool SaiCentroCusto(db::Database& base, common::TMaskEdit& conta, ui::Edit* codigo, ui::Edit& descricao, bool nivel3,
+                    int* escolhido) {
+    const auto r = ConfereCentroCusto(base, SoDigitosDe(conta.EditText()), nivel3);
+    if (escolhido) *escolhido = r.centro ? r.centro->codigo : 0;
+    if (codigo) codigo->SetText(r.centro ? std::to_string(r.centro->codigo) : "");
+    descricao.SetText(r.centro ? r.centro->descricao : "");
+    if (r.mensagem.empty()) return true;
+    if (r.naoCadastrado) conta.SetText("");
+    ui::ShowMessage(r.mensagem);
+    if (conta.CanFocus()) conta.SetFocus();
+    return false;
+}
+
 namespace {
 
 ui::Label* Valor(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y) {
@@ -372,14 +385,7 @@ void TFrm_LancaFluxo::CarregaDia() {
 }
 
 bool TFrm_LancaFluxo::EdtCentroCustoExit() {
-    const auto r = ConfereCentroCusto(db_, SoDigitosDe(EdtCentroCusto->EditText()), true);
-    centro_ = r.centro ? r.centro->codigo : 0;
-    EdtDescricao->SetText(r.centro ? r.centro->descricao : "");
-    if (r.mensagem.empty()) return true;
-    if (r.naoCadastrado) EdtCentroCusto->SetText("");
-    ui::ShowMessage(r.mensagem);
-    if (EdtCentroCusto->CanFocus()) EdtCentroCusto->SetFocus();
-    return false;
+    return SaiCentroCusto(db_, *EdtCentroCusto, nullptr, *EdtDescricao, true, &centro_);
 }
 
 void TFrm_LancaFluxo::BtnInserirClick() {

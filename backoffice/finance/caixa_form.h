@@ -35,6 +35,11 @@ struct CentroConferido {
 };
 CentroConferido ConfereCentroCusto(platform::db::Database& db, const std::string& digitos, bool nivel3);
 std::string SoDigitosDe(const std::string& texto);
+// Leaving a cost-centre account field: the cost centre's code (into
+// `codigo`, when given, and `escolhido`) and description shown, or cleared
+// with the message and the focus back; false then. An empty account clears both.
+bool SaiCentroCusto(platform::db::Database& db, common::TMaskEdit& conta, ui::Edit* codigo, ui::Edit& descricao,
+                    bool nivel3, int* escolhido = nullptr);
 
 class TfrmAbreFecha_Valor : public common::TForm {
 public:

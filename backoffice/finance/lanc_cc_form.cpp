@@ -34,6 +34,11 @@ void Codigo(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, c
     c.nome->SetReadOnly(true);
 }
 
+// Only where the chosen kind is kept ([PosicaoCombobox] FrmConsLanCC.ComboCons).
+common::DefinicaoConsulta ConsLanCC() {
+    return {"FrmConsLanCC", "dovuzazodav.ini", "", "", "", false, {}, {}};
+}
+
 bool DataValida(common::TMaskEdit& e, TDateTime& d) { return platform::sys::TryStrToDate(e.Text(), d); }
 
 }  // namespace
@@ -277,16 +282,8 @@ void TFrmLancCC::Mostra(const LinhaExtrato& l) {
 }
 
 bool TFrmLancCC::EdtCentroExit() {
-    const std::string digitos = SoDigitosDe(EdtCentro->EditText());
-    if (digitos.empty()) return true;
-    const auto r = ConfereCentroCusto(db_, digitos, false);
-    centro_ = r.centro ? r.centro->codigo : 0;
-    EdtDescCentro->SetText(r.centro ? r.centro->descricao : "");
-    if (r.mensagem.empty()) return true;
-    if (r.naoCadastrado) EdtCentro->SetText("");
-    ui::ShowMessage(r.mensagem);
-    if (EdtCentro->CanFocus()) EdtCentro->SetFocus();
-    return false;
+    if (SoDigitosDe(EdtCentro->EditText()).empty()) return true;  // nothing happens for an empty code
+    return SaiCentroCusto(db_, *EdtCentro, nullptr, *EdtDescCentro, false, &centro_);
 }
 
 void TFrmLancCC::BtnGravaCentroClick() {
@@ -412,7 +409,7 @@ TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, i
     };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
-        common::GravaTipoConsulta({"FrmConsLanCC", "dovuzazodav.ini"}, ComboCons->ItemIndex());
+        common::GravaTipoConsulta(ConsLanCC(), ComboCons->ItemIndex());
     };
     Criado();
 }
@@ -425,7 +422,7 @@ TFrmConsLanCC::~TFrmConsLanCC() {
 void TFrmConsLanCC::FormShow() {
     EdtDataIni->SetDate(platform::sys::Date());
     EdtDataFin->SetDate(platform::sys::Date());
-    ComboCons->SetItemIndex(common::LeTipoConsulta({"FrmConsLanCC", "dovuzazodav.ini"}));
+    ComboCons->SetItemIndex(common::LeTipoConsulta(ConsLanCC()));
     if (ComboCons->ItemIndex() < 0 || ComboCons->ItemIndex() > 5) ComboCons->SetItemIndex(0);
     ComboConsChange();
 }

@@ -585,13 +585,7 @@ void TFrmContasPagar::BtnAlterarClick() {
 }
 
 bool TFrmContasPagar::EdtCentroCustoExit() {
-    const auto r = ConfereCentroCusto(db_, SoDigitosDe(EdtCentroCusto->EditText()), true);
-    EdtCodCentroCusto->SetText(r.centro ? std::to_string(r.centro->codigo) : "");
-    EdtNomeCentroCusto->SetText(r.centro ? r.centro->descricao : "");
-    if (r.mensagem.empty()) return true;
-    if (r.naoCadastrado) EdtCentroCusto->SetText("");
-    Avisa(*EdtCentroCusto, r.mensagem.c_str());
-    return false;
+    return SaiCentroCusto(db_, *EdtCentroCusto, EdtCodCentroCusto, *EdtNomeCentroCusto, true);
 }
 
 bool TFrmContasPagar::BtnGravarClick() {
@@ -830,13 +824,7 @@ void TFrmLancContasPagar::FormShow() {
 }
 
 bool TFrmLancContasPagar::EdtCentroCustoExit() {
-    const auto r = ConfereCentroCusto(db_, SoDigitosDe(EdtCentroCusto->EditText()), false);
-    EdtCodCentroCusto->SetText(r.centro ? std::to_string(r.centro->codigo) : "");
-    EdtNomeCentroCusto->SetText(r.centro ? r.centro->descricao : "");
-    if (r.mensagem.empty()) return true;
-    if (r.naoCadastrado) EdtCentroCusto->SetText("");
-    Avisa(*EdtCentroCusto, r.mensagem.c_str());
-    return false;
+    return SaiCentroCusto(db_, *EdtCentroCusto, EdtCodCentroCusto, *EdtNomeCentroCusto, false);
 }
 
 void TFrmLancContasPagar::BtnGravarClick() {

@@ -295,6 +295,13 @@ TEST_F(BancosForms, PayingTwoPayablesTogetherOrOneWithSurchargeAndDiscount) {
     ASSERT_EQ(p->DBGrid1->RowCount(), 3);
     p->BtnPagarClick();
     EXPECT_EQ(Messages().Last().text, "Selecione a(s) Contas");
+    // The search leaves the focus on the grid, where Ctrl+Space picks the current row.
+    p->BtnOk->Click();
+    EXPECT_TRUE(p->DBGrid1->Focused());
+    Focus(*p->DBGrid1);
+    PressKey(ui::VK_SPACE, ui::ssCtrl);
+    EXPECT_EQ(p->DBGrid1->SelectedCount(), 1);
+    p->DBGrid1->ClearSelection();
 
     // One: 100,00 + 5,00 - 2,00.
     p->DBGrid1->SelectRow(0);
