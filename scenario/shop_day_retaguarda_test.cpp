@@ -176,6 +176,54 @@ TEST_F(ShopDay, Retaguarda) {
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
     });
+    steps.Run("retaguarda: lançamento na conta, extrato e pagamento da compra", [&] {
+        ret->Click("Financeiro > Contas Corrente");
+        Espera(*ret, R"(\| TFrmLancCC[^\n]*\[active\])", "the bank posting form");
+        // Issued yesterday, due today: pending until reconciled.
+        Digita(*ret, "EdtData", Digitos(platform::sys::DateToStr(platform::sys::IncDay(platform::sys::Date(), -1))));
+        Digita(*ret, "EdtCodConta", "1{Tab}");
+        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the demo account's name");
+        Digita(*ret, "EdtCodTipoDoc", "1{Tab}");
+        Espera(*ret, "EdtNomeTipoDoc: DEPOSITO", "the document type's name");
+        Digita(*ret, "EdtValor", "432,10{Tab}");
+        Digita(*ret, "EdtHistorico", "DEPOSITO CENARIO");
+        ret->Keys("{F6}");
+        std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.empty(), "the posting saved:\n" + m);
+        Espera(*ret, R"(EdtCodigo: \d+)", "the posting's code");
+        ret->Shot("ret-07-lancamento-cc");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmLancCC)", "the bank posting form");
+        ret->Click("Consultas > Movimento > Contas Corrente > Extrato");
+        Espera(*ret, R"(\| TFrmExtratoCC[^\n]*\[active\])", "the statement");
+        Digita(*ret, "EdtCodConta", "1{Tab}");
+        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the demo account in the statement");
+        ret->Click("BtnOk");
+        // COD. | CONC. | ... : the new posting pending (1).
+        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: \d+ \| 1 \| [^\n]*432,10[^\n]*DEPOSITO CENARIO)", "the posting pending");
+        ret->Shot("ret-07-extrato");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmExtratoCC)", "the statement");
+        ret->Click("Financeiro > Contas a Pagar > Pagamento");
+        Espera(*ret, R"(\| TFrmContasPagarPag[^\n]*\[active\])", "the payment of payables");
+        ret->Click("BtnOk");
+        Espera(*ret, "DBGrid1 \\[0\\*?\\]: [^\\n]*4521", "the purchase's payable due today");
+        // The search leaves the focus on the grid: Space selects its current (first) row.
+        ret->Keys("{Space}");
+        ret->Click("BtnPagar");
+        Espera(*ret, R"(\| TFrmPagamento[^\n]*\[active\])", "the payment dialog");
+        Espera(*ret, "ComboForma: 01-DINHEIRO", "the demo's cash form offered for payables");
+        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "its account");
+        ret->Shot("ret-07-pagamento");
+        ret->Click("BtnOk");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("Confirma o Pagamento?") != std::string::npos && m.find("rro") == std::string::npos,
+               "the payment confirmed:\n" + m);
+        EsperaSumir(*ret, R"(\| TFrmPagamento)", "the payment dialog");
+        Espera(*ret, "LTotal: 0,00", "nothing left to pay today");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmContasPagarPag)", "the payment of payables");
+    });
     steps.Run("retaguarda: NF-e de saída ao simulador", [&] {
         ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
         Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
@@ -270,53 +318,6 @@ TEST_F(ShopDay, Retaguarda) {
         Expect(m.empty(), "the sale type saved:\n" + m);
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TFrmCadTipoVenda)", "the sale-type register");
-    });
-    steps.Run("retaguarda: lançamento na conta, extrato e pagamento da compra", [&] {
-        ret->Click("Financeiro > Contas Corrente");
-        Espera(*ret, R"(\| TFrmLancCC[^\n]*\[active\])", "the bank posting form");
-        // Issued yesterday, due today: pending until reconciled.
-        Digita(*ret, "EdtData", Digitos(platform::sys::DateToStr(platform::sys::IncDay(platform::sys::Date(), -1))));
-        Digita(*ret, "EdtCodConta", "1{Tab}");
-        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the demo account's name");
-        Digita(*ret, "EdtCodTipoDoc", "1{Tab}");
-        Espera(*ret, "EdtNomeTipoDoc: DEPOSITO", "the document type's name");
-        Digita(*ret, "EdtValor", "432,10{Tab}");
-        Digita(*ret, "EdtHistorico", "DEPOSITO CENARIO");
-        ret->Keys("{F6}");
-        std::string m = Junta(Mensagens(*ret, 3000));
-        Expect(m.empty(), "the posting saved:\n" + m);
-        Espera(*ret, R"(EdtCodigo: \d+)", "the posting's code");
-        ret->Shot("ret-07-lancamento-cc");
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmLancCC)", "the bank posting form");
-        ret->Click("Consultas > Movimento > Contas Corrente > Extrato");
-        Espera(*ret, R"(\| TFrmExtratoCC[^\n]*\[active\])", "the statement");
-        Digita(*ret, "EdtCodConta", "1{Tab}");
-        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the demo account in the statement");
-        ret->Click("BtnOk");
-        // COD. | CONC. | ... : the new posting pending (1).
-        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: \d+ \| 1 \| [^\n]*432,10[^\n]*DEPOSITO CENARIO)", "the posting pending");
-        ret->Shot("ret-07-extrato");
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmExtratoCC)", "the statement");
-        ret->Click("Financeiro > Contas a Pagar > Pagamento");
-        Espera(*ret, R"(\| TFrmContasPagarPag[^\n]*\[active\])", "the payment of payables");
-        ret->Click("BtnOk");
-        Espera(*ret, "DBGrid1 \\[0\\*?\\]: [^\\n]*4521", "the purchase's payable due today");
-        // The grid taken by the mouse, and its current (first) row selected.
-        ret->Click("DBGrid1");
-        ret->Keys("{Ctrl+Space}");
-        ret->Click("BtnPagar");
-        Espera(*ret, R"(\| TFrmPagamento[^\n]*\[active\])", "the payment dialog");
-        ret->Shot("ret-07-pagamento");
-        ret->Click("BtnOk");
-        m = Junta(Mensagens(*ret, 3000));
-        Expect(m.find("Confirma o Pagamento?") != std::string::npos && m.find("rro") == std::string::npos,
-               "the payment confirmed:\n" + m);
-        EsperaSumir(*ret, R"(\| TFrmPagamento)", "the payment dialog");
-        Espera(*ret, "LTotal: 0,00", "nothing left to pay today");
-        ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmContasPagarPag)", "the payment of payables");
     });
     steps.Run("retaguarda: estoque e preço mudaram", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
