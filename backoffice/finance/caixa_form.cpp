@@ -5,6 +5,7 @@
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/input_mascara.h>
+#include <common/register_forms.h>
 
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -219,6 +220,8 @@ void TfrmAbreFecha_Caixa::BtnAbrirClick() {
     if (!Pede("Abertura do caixa", "Valor a colocar :")) return;
     try {
         servico_.AbreCaixa(EdtData->Date(), Currency::FromDouble(Valor_janela), platform::sys::Date());
+    } catch (const SemPermissao&) {
+        common::MostraSemPermissao();
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
@@ -230,6 +233,8 @@ void TfrmAbreFecha_Caixa::BtnFecharClick() {
     if (!Pede("Fechamento do caixa", "Valor a retirar :")) return;
     try {
         servico_.FechaCaixa(EdtData->Date(), Currency::FromDouble(Valor_janela));
+    } catch (const SemPermissao&) {
+        common::MostraSemPermissao();
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
@@ -398,6 +403,9 @@ void TFrm_LancaFluxo::BtnInserirClick() {
     m.codCentroCusto = centro_;
     try {
         servico_.InsereMovimento(m);
+    } catch (const SemPermissao&) {
+        common::MostraSemPermissao();
+        return;
     } catch (const ErroFinanceiro& e) {
         const bool aviso = std::string(e.what()) != "Erro ao inserir movimento!";
         common::MensagemDialogo(e.what(), "Varnesk - Aviso", aviso ? "INFO" : "ERRO");

@@ -70,6 +70,7 @@ std::vector<std::string> FluxoCaixaService::Especies() {
 }
 
 void FluxoCaixaService::InsereMovimento(const NovoMovimento& m) {
+    ExigeAcesso("M015", "I");  // what the menu asked before opening, asked again at the write
     if (!m.centroDigitado || Trim(m.motivo).empty() || Trim(m.especie).empty() || m.valor == Currency())
         throw ErroFinanceiro(kPreenchaCampos);
     if (m.valor < Currency()) throw ErroFinanceiro(kValorNegativo);
@@ -139,6 +140,7 @@ std::optional<Fechamento> FluxoCaixaService::FechamentoDoDia(TDateTime dia) {
 }
 
 void FluxoCaixaService::AbreCaixa(TDateTime dia, Currency colocado, TDateTime hoje) {
+    ExigeAcesso("M015", "I");
     if (!PodeAbrirDia(dia, hoje)) throw ErroFinanceiro(kNaoAbreData);
     if (colocado < Currency()) throw ErroFinanceiro(kValorNegativo);
     db::Transaction t(db_);
@@ -154,6 +156,7 @@ void FluxoCaixaService::AbreCaixa(TDateTime dia, Currency colocado, TDateTime ho
 }
 
 void FluxoCaixaService::FechaCaixa(TDateTime dia, Currency retirado) {
+    ExigeAcesso("M015", "I");
     if (retirado < Currency()) throw ErroFinanceiro(kValorNegativo);
     db::Transaction t(db_);
     db::TransactionScope s(t);

@@ -55,6 +55,7 @@ public:
     std::vector<Movimento> Movimentos(TDateTime dia);  // newest first
     SomaFluxos Soma(TDateTime dia);
     std::vector<std::string> Especies();
+    // The right "I" of "M015" first (SemPermissao), as for the opening and closing.
     // "Preencha todos os campos!" for a field left empty or a zero value;
     // a negative value is refused; any database failure "Erro ao inserir movimento!".
     void InsereMovimento(const NovoMovimento& m);

@@ -294,6 +294,12 @@ TEST_F(Bancos, CashBookOpensWithYesterdaysRemainderAndClosesOnce) {
                               {{"D", pdb::Value::Date(amanha)}})->AsCurrency(),
               R("110.15"));
     EXPECT_THROW(fc.AbreCaixa(amanha, R("-5"), hoje), f::ErroFinanceiro);
+    // Every write asks the right again.
+    negado = "M015I";
+    EXPECT_THROW(fc.InsereMovimento({"X", "DINHEIRO", true, R("1"), centro, true}), f::SemPermissao);
+    EXPECT_THROW(fc.FechaCaixa(amanha, R("1")), f::SemPermissao);
+    EXPECT_THROW(fc.AbreCaixa(platform::sys::IncDay(hoje, 2), R("1"), hoje), f::SemPermissao);
+    EXPECT_EQ(fc.Movimentos(hoje).size(), 2u);
 }
 
 TEST_F(Bancos, CashMovementIsDeletedOnlyWithTheRightAndTheHashedPassword) {
