@@ -3,10 +3,60 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/finance/bancos_form.h>
+#include <backoffice/finance/caixa_form.h>
+#include <backoffice/finance/lanc_cc_form.h>
+#include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/registros_form.h>
+#include <backoffice/finance/rel_bancos.h>
+#include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/purchases/livro.h>
 #include <backoffice/sales/registros_form.h>
 
 namespace backoffice {
+
+namespace {
+
+// Bank accounts, the cash book and payables.
+void RegistraFormsBancosPagar() {
+    namespace f = finance;
+    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    auto emp = [] { return DM()->sessao.CodEmp; };
+    auto janelas = [db] {
+        return f::JanelasPagar{[db] { return new products::TFrmConsFor(nullptr, db()); },
+                               [] {
+                                   AberturaForm a;
+                                   a.classe = "TFrmCadFor";
+                                   a.modo = Modo::Modal;
+                                   a.tag = 0;
+                                   AbreForm(a);
+                               }};
+    };
+    RegistraForm("TFrmCadConta", [db] { return new f::TFrmCadConta(nullptr, db()); });
+    RegistraForm("TFrmConsConta", [db] { return f::CriaTFrmConsConta(nullptr, db()); });
+    RegistraForm("TFrmExtratoCC", [db, emp] { return new f::TFrmExtratoCC(nullptr, db(), emp()); });
+    RegistraForm("TFrmLancCC", [db, emp] { return new f::TFrmLancCC(nullptr, db(), emp()); });
+    RegistraForm("TFrmSaldoCC", [db] { return new f::TFrmSaldoCC(nullptr, db()); });
+    RegistraForm("TfrmAbreFecha_Caixa", [db, emp] { return new f::TfrmAbreFecha_Caixa(nullptr, db(), emp()); });
+    RegistraForm("TFrm_LancaFluxo", [db, emp] { return new f::TFrm_LancaFluxo(nullptr, db(), emp()); });
+    RegistraForm("TFrmContasPagar",
+                 [db, emp, janelas] { return new f::TFrmContasPagar(nullptr, db(), emp(), janelas()); });
+    RegistraForm("TFrmContasPagarPag",
+                 [db, emp, janelas] { return new f::TFrmContasPagarPag(nullptr, db(), emp(), janelas()); });
+    auto ctx = [] { return reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };
+    RegistraForm("TFrmRelExtratoCC", [db, emp, ctx] { return new f::TFrmRelExtratoCC(nullptr, db(), ctx(), emp()); });
+    RegistraForm("TFrmConsCCChequesAberto", [db] { return new f::TFrmConsCCChequesAberto(nullptr, db()); });
+    RegistraForm("TFrmRelCCAberto", [db, emp, ctx] { return new f::TFrmRelCCAberto(nullptr, db(), ctx(), emp()); });
+    f::RegistraReceptoresBancos(db);
+    // The purchase entry's "Finalizar" leads here (its right "I" on M005 already asked).
+    purchases::DefineLancamentoContasPagar([db, emp](const purchases::PropostaContasPagar& p) {
+        f::EntradaParaPagar e{p.codEnt, p.codFor, p.fornecedor, p.numero, p.emissao, p.entrada, p.valor};
+        f::TFrmLancContasPagar l(nullptr, db(), emp(), e);
+        l.ShowModal();
+    });
+}
+
+}  // namespace
 
 void RegistraFormsFinanceiro() {
     namespace f = finance;
@@ -28,6 +78,7 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmConsTipoVenda", [db] { return v::CriaTFrmConsTipoVenda(nullptr, db()); });
     RegistraForm("TFrmConsConvenio", [db] { return v::CriaTFrmConsConvenio(nullptr, db()); });
     f::RegistraReceptoresDoMenu(db);
+    RegistraFormsBancosPagar();
     v::RegistraReceptoresDoMenu(db);
 }
 

@@ -5,6 +5,7 @@
 #include "scenario/harness.h"
 
 #include <backoffice/sales/registros.h>
+#include <platform/sys/datetime.h>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,14 @@ namespace {
 // Steps the tree cannot pass yet, each with what was seen (MV_SCENARIO_TODOS=1
 // runs them all and says which pass now); none at present.
 const std::map<std::string, std::string> kAindaNao = {};
+
+// A date as typed into a masked field: the digits only, the mask puts the bars.
+std::string Digitos(const std::string& data) {
+    std::string d;
+    for (char c : data)
+        if (c >= '0' && c <= '9') d += c;
+    return d;
+}
 
 TEST_F(ShopDay, Retaguarda) {
     Station& st = *station_;
@@ -147,11 +156,73 @@ TEST_F(ShopDay, Retaguarda) {
         Expect(m.find("rro") == std::string::npos, "prices saved:\n" + m);
         EsperaSumir(*ret, R"(\| TFrmFormacaoPreco)", "the price formation");
         ret->Click("BtnFinalizar");
-        m = Junta(Mensagens(*ret, 10000));
+        // Finishing leads to the invoice's payables: the whole total proposed, due today here.
+        Espera(*ret, R"(\| TFrmLancContasPagar[^\n]*\[active\])", "the purchase's payables", 15000);
+        Espera(*ret, "EdtNumDoc: 4521", "the invoice number proposed");
+        Espera(*ret, "EdtValor: " + Re(Valor(compra * custo)), "the invoice total proposed");
+        Digita(*ret, "EdtVencimento", Digitos(platform::sys::DateToStr(platform::sys::Date())) + "{Tab}");
+        Digita(*ret, "EdtCodClassif", "1{Tab}");
+        Espera(*ret, "EdtNomeClassif: FORNECEDORES", "the classification's name");
+        ret->Click("BtnGravar");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.empty(), "the payable saved:\n" + m);
+        Espera(*ret, "DBGrid1 \\[0\\*?\\]: [^\\n]*4521", "the payable in the entry's list");
+        ret->Shot("ret-04-contas-pagar");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmLancContasPagar)", "the purchase's payables");
+        m = Junta(Mensagens(*ret, 3000));
         Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "entry closed:\n" + m);
         ret->Shot("ret-04-entrada-finalizada");
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
+    });
+    steps.Run("retaguarda: lançamento na conta, extrato e pagamento da compra", [&] {
+        ret->Click("Financeiro > Contas Corrente");
+        Espera(*ret, R"(\| TFrmLancCC[^\n]*\[active\])", "the bank posting form");
+        // Issued yesterday, due today: pending until reconciled.
+        Digita(*ret, "EdtData", Digitos(platform::sys::DateToStr(platform::sys::IncDay(platform::sys::Date(), -1))));
+        Digita(*ret, "EdtCodConta", "1{Tab}");
+        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the demo account's name");
+        Digita(*ret, "EdtCodTipoDoc", "1{Tab}");
+        Espera(*ret, "EdtNomeTipoDoc: DEPOSITO", "the document type's name");
+        Digita(*ret, "EdtValor", "432,10{Tab}");
+        Digita(*ret, "EdtHistorico", "DEPOSITO CENARIO");
+        ret->Keys("{F6}");
+        std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.empty(), "the posting saved:\n" + m);
+        Espera(*ret, R"(EdtCodigo: \d+)", "the posting's code");
+        ret->Shot("ret-07-lancamento-cc");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmLancCC)", "the bank posting form");
+        ret->Click("Consultas > Movimento > Contas Corrente > Extrato");
+        Espera(*ret, R"(\| TFrmExtratoCC[^\n]*\[active\])", "the statement");
+        Digita(*ret, "EdtCodConta", "1{Tab}");
+        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the demo account in the statement");
+        ret->Click("BtnOk");
+        // COD. | CONC. | ... : the new posting pending (1).
+        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: \d+ \| 1 \| [^\n]*432,10[^\n]*DEPOSITO CENARIO)", "the posting pending");
+        ret->Shot("ret-07-extrato");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmExtratoCC)", "the statement");
+        ret->Click("Financeiro > Contas a Pagar > Pagamento");
+        Espera(*ret, R"(\| TFrmContasPagarPag[^\n]*\[active\])", "the payment of payables");
+        ret->Click("BtnOk");
+        Espera(*ret, "DBGrid1 \\[0\\*?\\]: [^\\n]*4521", "the purchase's payable due today");
+        // The search leaves the focus on the grid: Space selects its current (first) row.
+        ret->Keys("{Space}");
+        ret->Click("BtnPagar");
+        Espera(*ret, R"(\| TFrmPagamento[^\n]*\[active\])", "the payment dialog");
+        Espera(*ret, "ComboForma: 01-DINHEIRO", "the demo's cash form offered for payables");
+        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "its account");
+        ret->Shot("ret-07-pagamento");
+        ret->Click("BtnOk");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("Confirma o Pagamento?") != std::string::npos && m.find("rro") == std::string::npos,
+               "the payment confirmed:\n" + m);
+        EsperaSumir(*ret, R"(\| TFrmPagamento)", "the payment dialog");
+        Espera(*ret, "LTotal: 0,00", "nothing left to pay today");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmContasPagarPag)", "the payment of payables");
     });
     steps.Run("retaguarda: NF-e de saída ao simulador", [&] {
         ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
@@ -259,6 +330,11 @@ TEST_F(ShopDay, Retaguarda) {
         Expect(std::fabs(e - compra) < 0.0005, "the stock " + std::to_string(e) + " (24 bought)");
         const Rows nf = Sql(st, "SELECT TRIM(PROTOCOLO_NFE) FROM NOTA_FISCAL WHERE CHAVE_ACESSO_NFE = :C", {{"C", chave}});
         Expect(!nf.empty() && !nf[0][0].empty(), "the note's key " + chave + " and protocol stored");
+        const Rows pago = Sql(st, "SELECT VALOR_PAGO_CTP, COD_ENTRADA FROM CONTAS_PAGAR WHERE NUM_DOC_CTP = '4521'");
+        Expect(pago.size() == 1 && std::fabs(Db(pago[0][0]) - compra * custo) < 0.005 && !pago[0][1].empty(),
+               "the purchase's payable paid whole");
+        const Rows lan = Sql(st, "SELECT CONCILIADO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE WHERE HISTORICO_LAN = 'DEPOSITO CENARIO'");
+        Expect(lan.size() == 1 && lan[0][0] == "1", "the posting stored pending");
         const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
         Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
     });

@@ -1,5 +1,7 @@
 #include "backoffice/finance/registros_form.h"
 
+#include "backoffice/finance/bancos_form.h"
+
 #include <common/register_forms.h>
 
 #include <platform/sys/format.h>
@@ -536,6 +538,9 @@ TFrmCadFormaPagamento::TFrmCadFormaPagamento(ui::Component* owner, platform::db:
         d.busca = common::BuscaNaTabela(db, "CONTAS_CORRENTE", "COD_CONTA", "NOME_CONTA");
         d.mensagem = "Conta não Cadastrada";
         d.semVerificar = [this] { return BtnCancelar->Focused() || BtnSair->Focused(); };
+        d.consulta = "FrmConsConta";
+        d.tag = g.tagConta;
+        d.criaConsulta = [this] { return CriaTFrmConsConta(this, Logica().Banco()); };
         l.campoConta = std::make_unique<common::CampoCodigo>(*l.conta, *l.nomeConta, std::move(d));
         if (*g.centro) {
             l.centro = Mascara("", "EdtCentro" + sufixo, "Centro de Custo", "9.99.999;0;_", 90);

@@ -102,7 +102,14 @@ TEST_F(DiaDaLoja, UmaCompraPelaTelaDeEntradas) {
     EXPECT_EQ(f->EdtCFOP->Text(), "") << "the item was saved and the panel cleared";
     EXPECT_EQ(Um("SELECT COD_CFOP FROM ITENS_ENTRADA WHERE COD_PRO = 2701"), "1102");
     EXPECT_EQ(Estoque(2701), "50") << "step: stock after the purchase (it was " << antes << ")";
+    // Finishing leads to the invoice's payables.
+    std::string pagar;
+    OnNextModal([&](platform::ui::Form& m) {
+        pagar = m.Caption();
+        m.Close();
+    });
     f->BtnFinalizarClick();
+    EXPECT_EQ(pagar, "Lançamento Contas a Pagar");
     EXPECT_FALSE(f->EntradaAberta());
     f->Close();
     ProcessEvents();

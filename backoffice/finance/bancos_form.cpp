@@ -1,0 +1,269 @@
+#include "backoffice/finance/bancos_form.h"
+
+#include <common/control_builder.h>
+#include <common/register_forms.h>
+
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using common::Cria;
+using common::CriaRotulo;
+
+common::DefinicaoCadastro ContaCorrente() {
+    return {"CONTAS_CORRENTE", "COD_CONTA", {}, "C236", {{"NOME_CONTA"}},
+            {{"NOME_CONTA", "Digite o Nome da Conta"}}, "Erro ao Gravar a Conta",
+            {{"LANCAMENTOS_CONTAS_CORRENTE", {"COD_CONTA"}},
+             {"FORMAS_PAGAMENTO",
+              {"CODIGO_CONTA_CTR", "CODIGO_CONTA_CTR_ESTORNO", "CODIGO_CONTA_CTP", "CODIGO_CONTA_CTP_ESTORNO",
+               "CODIGO_CONTA_VENDAS", "CODIGO_CONTA_VEN_ESTORNO"}}}};
+}
+
+common::DefinicaoConsulta ConsConta() {
+    std::vector<int> tags;
+    for (int t = 0; t <= 16; ++t) tags.push_back(t);
+    return {"FrmConsConta", "dovuzazodav.ini", "SELECT * FROM CONTAS_CORRENTE", "NOME_CONTA", "COD_CONTA", false,
+            {}, tags};
+}
+
+common::TFrmConsTabela* CriaTFrmConsConta(ui::Component* owner, platform::db::Database& db) {
+    return ConsultaDe(owner, db, ConsConta(), "Consulta de Contas Corrente",
+                      {{"COD_CONTA", "COD.", 60}, {"NOME_CONTA", "DESCRIÇÃO", 380}});
+}
+
+TFrmCadConta::TFrmCadConta(ui::Component* owner, platform::db::Database& db)
+    : common::TFrmCadastroTabela(owner, db, RegistroDe(db, ContaCorrente()), "cod_conta") {
+    SetName("FrmCadConta");
+    SetCaption("Cadastro de Contas Contas Corrente");
+    EdtNome = Texto("NOME_CONTA", "EdtNome", "Nome", 50);
+    EdtNome->SetCharCase(ui::CharCase::UpperCase);
+    focoNovo_ = EdtNome;
+    Termina();
+}
+common::TFrmConsTabela* TFrmCadConta::CriaConsulta() { return CriaTFrmConsConta(this, Logica().Banco()); }
+
+void LigaContaCorrente(common::ControlesCodigo& c, platform::db::Database& db, ui::Component* dono, int tag,
+                       std::function<bool()> semVerificar) {
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db, "CONTAS_CORRENTE", "COD_CONTA", "NOME_CONTA");
+    d.mensagem = "Erro ao buscar a Conta";
+    d.consulta = "FrmConsConta";
+    d.tag = tag;
+    d.criaConsulta = [dono, &db] { return CriaTFrmConsConta(dono, db); };
+    d.semVerificar = std::move(semVerificar);
+    c.Liga(std::move(d));
+}
+
+namespace {
+
+ui::Label* Valor(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y) {
+    CriaRotulo(dono, pai, rotulo, x, y, 170);
+    auto* l = Cria<ui::Label>(dono, pai, nome, x + 172, y, 110, 16);
+    l->SetAlignment(ui::Alignment::RightJustify);
+    l->SetCaption("0,00");
+    return l;
+}
+
+void Botao(ui::Button*& b, ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
+    b = Cria<ui::Button>(dono, pai, nome, x, y, 88, 28);
+    b->SetCaption(texto);
+}
+
+void TeclasDaConsulta(common::TForm& f) {
+    f.SetKeyPreview(true);
+    f.OnKeyDown = [&f](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            f.Close();
+        }
+    };
+}
+
+}  // namespace
+
+TFrmExtratoCC::TFrmExtratoCC(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), servico_(db, codEmp) {
+    SetName("FrmExtratoCC");
+    SetCaption("Extrato Contas Corrente");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(900, 560);
+    Conta.grupo = Cria<ui::GroupBox>(this, this, "GrpConta", 8, 4, 360, 50);
+    Conta.grupo->SetCaption("Conta");
+    Conta.cod = Cria<common::TAlignedit>(this, Conta.grupo, "EdtCodConta", 8, 20, 60);
+    Conta.btn = Cria<ui::Button>(this, Conta.grupo, "BtnConsConta", 70, 20, 24);
+    Conta.btn->SetCaption("...");
+    Conta.nome = Cria<common::TEdit>(this, Conta.grupo, "EdtNomeConta", 96, 20, 256);
+    Conta.nome->SetReadOnly(true);
+    LigaContaCorrente(Conta, db, this, 6, [this] { return BtnSair->Focused(); });
+    GrpPeriodo = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 374, 4, 250, 50);
+    GrpPeriodo->SetCaption("Período");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 105);
+    CriaRotulo(this, GrpPeriodo, "A", 118, 23, 12);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 134, 20, 105);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 632, 22, 140);
+    CheckEmp->SetCaption("Todas as Empresas");
+    Botao(BtnOk, this, this, "BtnOk", "&OK", 780, 8);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&linhas_);
+    for (auto [n, t] : {std::pair{"COD_LAN", db::DataType::Integer}, {"CONCILIADO_LAN", db::DataType::Integer},
+                        {"DATAEMI_LAN", db::DataType::Date}, {"DATAVENC_LAN", db::DataType::Date},
+                        {"VALOR_LAN", db::DataType::Currency}, {"DC", db::DataType::String},
+                        {"NUM_CHEQUE_LAN", db::DataType::String}, {"HISTORICO_LAN", db::DataType::String},
+                        {"NOME_DOC", db::DataType::String}, {"DOCUMENTO_LAN", db::DataType::String}})
+        linhas_.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
+    linhas_.CreateDataSet();
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 884, 360);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("COD_LAN", "COD.", 45);
+    DBGrid1->AddColumn("CONCILIADO_LAN", "CONC.", 45);
+    DBGrid1->AddColumn("DATAEMI_LAN", "EMISSÃO", 80);
+    DBGrid1->AddColumn("DATAVENC_LAN", "VENCTO", 80);
+    auto& valor = DBGrid1->AddColumn("VALOR_LAN", "VALOR", 85);
+    valor.displayFormat = ",#0.00";
+    valor.alignment = ui::Alignment::RightJustify;
+    DBGrid1->AddColumn("DC", "D/C", 65);
+    DBGrid1->AddColumn("NUM_CHEQUE_LAN", "CHEQUE", 60);
+    DBGrid1->AddColumn("HISTORICO_LAN", "HISTÓRICO", 210);
+    DBGrid1->AddColumn("NOME_DOC", "TIPO DE DOCUMENTO", 130);
+    DBGrid1->AddColumn("DOCUMENTO_LAN", "DOCUMENTO", 80);
+    // Pending postings in red, in the reconciliation mode only.
+    DBGrid1->OnRowColor = [this](db::DataSet& d) -> std::optional<ui::TColor> {
+        if (modo_ && d.FieldByName("CONCILIADO_LAN").AsInteger() == kPendente) return ui::clRed;
+        return std::nullopt;
+    };
+    DBGrid1->OnDblClick = [this](ui::Component&) { DBGrid1DblClick(); };
+    LSaldoAnterior = Valor(this, this, "LSaldoAnterior", "Saldo Anterior: ", 8, 432);
+    LSaldoAnteriorConc = Valor(this, this, "LSaldoAnteriorConc", "Saldo Anterior Conciliado:", 8, 452);
+    LCreditos = Valor(this, this, "LCreditos", "Total dos Créditos", 310, 432);
+    LDebitos = Valor(this, this, "LDebitos", "Total dos Débitos", 310, 452);
+    LSaldoAtual = Valor(this, this, "LSaldoAtual", "Saldo Atual:", 610, 432);
+    LSaldoAtualConc = Valor(this, this, "LSaldoAtualConc", "Saldo Atual Conciliado:", 610, 452);
+    Botao(BtnSair, this, this, "BtnSair", "&Sair", 804, 480);
+    StatusBar1 = Cria<ui::StatusBar>(this, this, "StatusBar1", 0, 536, 900, 24);
+    StatusBar1->SetSimpleText("Uses o duplo click para Conciliar os Lançamentos");
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDaConsulta(*this);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+TFrmExtratoCC::~TFrmExtratoCC() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmExtratoCC::FormShow() {
+    modo_ = servico_.ModoConciliacao();
+    DBGrid1->Columns()[1].visible = modo_;
+    DBGrid1->ApplyColumns();
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    for (auto* l : {LSaldoAnterior, LSaldoAnteriorConc, LSaldoAtual, LSaldoAtualConc, LCreditos, LDebitos})
+        l->SetCaption("0,00");
+    Conta.campo->Limpa();
+    if (Conta.cod->CanFocus()) Conta.cod->SetFocus();
+}
+
+void TFrmExtratoCC::BtnOkClick() {
+    try {
+        if (Conta.campo->Inteiro() == 0) throw ErroFinanceiro("Erro ao buscar a Conta");
+        Anteriores a;
+        const auto linhas = servico_.Extrato(Conta.campo->Inteiro(), EdtDataIni->Date(), EdtDataFin->Date(), &a, modo_);
+        linhas_.EmptyDataSet();
+        for (const auto& l : linhas) {
+            linhas_.Append();
+            linhas_.FieldByName("COD_LAN").SetAsInteger(l.codLan);
+            linhas_.FieldByName("CONCILIADO_LAN").SetAsInteger(l.conciliado);
+            linhas_.FieldByName("DATAEMI_LAN").SetAsDateTime(l.emissao);
+            linhas_.FieldByName("DATAVENC_LAN").SetAsDateTime(l.vencimento);
+            linhas_.FieldByName("VALOR_LAN").SetAsCurrency(l.valor);
+            linhas_.FieldByName("DC").SetAsString(TextoDC(l.dc));
+            linhas_.FieldByName("NUM_CHEQUE_LAN").SetAsString(l.numCheque);
+            linhas_.FieldByName("HISTORICO_LAN").SetAsString(l.historico);
+            linhas_.FieldByName("NOME_DOC").SetAsString(l.tipoDocumento);
+            linhas_.FieldByName("DOCUMENTO_LAN").SetAsString(l.documento);
+            linhas_.Post();
+        }
+        linhas_.First();
+        if (lembrado_) linhas_.Locate("COD_LAN", db::Value(lembrado_));
+        lembrado_ = 0;
+        const auto s = CalculaExtrato(a, linhas, modo_);
+        LSaldoAnterior->SetCaption(FormataValor(s.saldoAnterior));
+        LSaldoAnteriorConc->SetCaption(FormataValor(s.saldoAnteriorConciliado));
+        LSaldoAtual->SetCaption(FormataValor(s.saldoAtual));
+        LSaldoAtualConc->SetCaption(FormataValor(s.saldoAtualConciliado));
+        LCreditos->SetCaption(FormataValor(s.creditos));
+        LDebitos->SetCaption(FormataValor(s.debitos));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+void TFrmExtratoCC::DBGrid1DblClick() {
+    if (!modo_ || linhas_.RecordCount() == 0) return;
+    try {
+        lembrado_ = linhas_.FieldByName("COD_LAN").AsInteger();
+        servico_.AlternaConciliacao(lembrado_);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    BtnOkClick();
+}
+
+TFrmSaldoCC::TFrmSaldoCC(ui::Component* owner, platform::db::Database& db) : TForm(owner), servico_(db, 0) {
+    SetName("FrmSaldoCC");
+    SetCaption("Consulta de Saldo das Contas");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(600, 400);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&saldos_);
+    saldos_.AddFieldDef("CODIGO_CONTA", db::DataType::Integer);
+    saldos_.AddFieldDef("NOME_CONTA", db::DataType::String, 50);
+    saldos_.AddFieldDef("SALDO_CONCILIADO", db::DataType::Currency);
+    saldos_.AddFieldDef("SALDO", db::DataType::Currency);
+    saldos_.CreateDataSet();
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 584, 340);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("CODIGO_CONTA", "COD.", 55);
+    DBGrid1->AddColumn("NOME_CONTA", "DESCRIÇÃO DA CONTA", 280);
+    for (auto [c, t] : {std::pair{"SALDO_CONCILIADO", "SALDO CONC."}, {"SALDO", "SALDO"}}) {
+        auto& col = DBGrid1->AddColumn(c, t, 110);
+        col.displayFormat = ",#0.00";
+        col.alignment = ui::Alignment::RightJustify;
+    }
+    Botao(BtnSair, this, this, "BtnSair", "&Sair", 504, 360);
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDaConsulta(*this);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+TFrmSaldoCC::~TFrmSaldoCC() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmSaldoCC::FormShow() {
+    saldos_.EmptyDataSet();
+    for (const auto& s : servico_.Saldos()) {
+        saldos_.Append();
+        saldos_.FieldByName("CODIGO_CONTA").SetAsInteger(s.codConta);
+        saldos_.FieldByName("NOME_CONTA").SetAsString(s.nome);
+        saldos_.FieldByName("SALDO_CONCILIADO").SetAsCurrency(s.saldoConciliado);
+        saldos_.FieldByName("SALDO").SetAsCurrency(s.saldo);
+        saldos_.Post();
+    }
+    saldos_.First();
+}
+
+void RegistraReceptoresBancos(common::Banco banco) {
+    common::ReceptoresDe("FrmConsConta")
+        .Registrar(3, AbreNaEscolha(banco, [](platform::db::Database& d) { return new TFrmCadConta(nullptr, d); }));
+}
+
+}  // namespace backoffice::finance

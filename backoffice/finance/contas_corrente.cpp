@@ -1,0 +1,389 @@
+#include "backoffice/finance/contas_corrente.h"
+
+#include <common/register_forms.h>
+#include <common/table_register.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using platform::util::Trim;
+
+SemPermissao::SemPermissao() : ErroFinanceiro(common::kSemPermissao) {}
+
+void ExigeAcesso(const char* codigo, const char* tipo) {
+    if (!common::Acesso(codigo, tipo)) throw SemPermissao();
+}
+
+int ConciliadoPelasDatas(TDateTime emissao, TDateTime vencimento) {
+    return platform::sys::DateOf(emissao) == platform::sys::DateOf(vencimento) ? kConciliado : kPendente;
+}
+
+Currency ValorComSinal(int dc, Currency valor) { return dc == kCredito ? valor : -valor; }
+
+std::string TextoDC(int dc) { return dc == kCredito ? "CRÉDITO" : "DÉBITO"; }
+
+std::string FormataValor(Currency v) { return platform::sys::FormatCurr("#,##0.00", v); }
+
+SaldosExtrato CalculaExtrato(const Anteriores& a, const std::vector<LinhaExtrato>& linhas, bool modoConciliacao) {
+    SaldosExtrato s;
+    s.saldoAnterior = a.creditos - a.debitos;
+    Currency credConc, debConc;
+    for (const auto& l : linhas) {
+        (l.dc == kCredito ? s.creditos : s.debitos) += l.valor;
+        if (modoConciliacao && l.conciliado == kConciliado) (l.dc == kCredito ? credConc : debConc) += l.valor;
+    }
+    s.saldoAtual = s.saldoAnterior + s.creditos - s.debitos;
+    if (modoConciliacao) {
+        s.saldoAnteriorConciliado = a.creditosConciliados - a.debitosConciliados;
+        s.saldoAtualConciliado = s.saldoAnteriorConciliado + credConc - debConc;
+    }
+    return s;
+}
+
+std::vector<Currency> SaldoCorrido(Currency inicial, const std::vector<LinhaExtrato>& linhas) {
+    std::vector<Currency> r;
+    r.reserve(linhas.size());
+    for (const auto& l : linhas) r.push_back(inicial += ValorComSinal(l.dc, l.valor));
+    return r;
+}
+
+namespace {
+
+db::Value TextoOuNulo(const std::string& s) {
+    const std::string t = Trim(s);
+    return t.empty() ? db::Value::Null() : db::Value(t);
+}
+
+const char* kSelectLinhas =
+    "SELECT L.COD_LAN, L.COD_CONTA, L.DATAEMI_LAN, L.DATAVENC_LAN, L.NUM_CHEQUE_LAN, L.VALOR_LAN, L.CONCILIADO_LAN,"
+    " L.DC_LAN, L.HISTORICO_LAN, L.COD_DOC, L.DOCUMENTO_LAN, L.COD_EMP, T.NOME_DOC, C.NOME_CONTA"
+    " FROM LANCAMENTOS_CONTAS_CORRENTE L INNER JOIN TIPO_DOCUMENTO T ON (T.COD_DOC = L.COD_DOC)"
+    " INNER JOIN CONTAS_CORRENTE C ON (C.COD_CONTA = L.COD_CONTA)";
+
+LinhaExtrato LeLinha(const db::Query& q) {
+    LinhaExtrato l;
+    l.codLan = q.FieldByName("COD_LAN").AsInteger();
+    l.codConta = q.FieldByName("COD_CONTA").AsInteger();
+    l.emissao = q.FieldByName("DATAEMI_LAN").AsDateTime();
+    l.vencimento = q.FieldByName("DATAVENC_LAN").AsDateTime();
+    l.numCheque = q.FieldByName("NUM_CHEQUE_LAN").AsString();
+    l.valor = q.FieldByName("VALOR_LAN").AsCurrency();
+    l.conciliado = q.FieldByName("CONCILIADO_LAN").AsInteger();
+    l.dc = q.FieldByName("DC_LAN").AsInteger();
+    l.historico = q.FieldByName("HISTORICO_LAN").AsString();
+    l.codDoc = q.FieldByName("COD_DOC").AsInteger();
+    l.documento = q.FieldByName("DOCUMENTO_LAN").AsString();
+    l.codEmp = q.FieldByName("COD_EMP").AsInteger();
+    l.tipoDocumento = q.FieldByName("NOME_DOC").AsString();
+    l.nomeConta = q.FieldByName("NOME_CONTA").AsString();
+    return l;
+}
+
+std::vector<LinhaExtrato> Linhas(db::Query& q) {
+    std::vector<LinhaExtrato> r;
+    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeLinha(q));
+    q.Close();
+    return r;
+}
+
+}  // namespace
+
+std::optional<std::string> ContasCorrenteService::NomeConta(int codConta) {
+    auto v = db::QueryValue(db_, "SELECT NOME_CONTA FROM CONTAS_CORRENTE WHERE COD_CONTA = :C", {{"C", codConta}});
+    if (!v) return std::nullopt;
+    return v->AsString();
+}
+
+void ContasCorrenteService::Confere(const Lancamento& l) {
+    ExigeAcesso("M016", l.codLan == 0 ? "I" : "A");
+    if (platform::sys::DateOf(l.emissao) > platform::sys::DateOf(l.vencimento))
+        throw ErroFinanceiro("A data de vencimento não pode ser menor que a data de emissão");
+    if (Trim(l.historico).empty()) throw ErroFinanceiro("Digite o Histórico");
+}
+
+int ContasCorrenteService::Grava(db::Transaction& t, const Lancamento& l) {
+    db::Query q(db_, t);
+    if (l.codLan == 0) {
+        q.SetSQL("SELECT CODIGO FROM SP_INSERT_CONTAS_CORRENTE(:CODCONTA, :DATAEMI, :DATAVENC, :NUMCHEQUE, :VALOR,"
+                 " :CONC, :DC, :HIST, :CODDOC, :DOC, :CODEMP)");
+        q.ParamByName("CONC").SetAsInteger(ConciliadoPelasDatas(l.emissao, l.vencimento));
+        q.ParamByName("CODEMP").SetAsInteger(codEmp_);
+    } else {
+        // The reconciliation the user made stays: only a new posting takes it from its dates.
+        q.SetSQL("UPDATE LANCAMENTOS_CONTAS_CORRENTE SET COD_CONTA = :CODCONTA, DATAEMI_LAN = :DATAEMI,"
+                 " DATAVENC_LAN = :DATAVENC, NUM_CHEQUE_LAN = :NUMCHEQUE, VALOR_LAN = :VALOR, DC_LAN = :DC,"
+                 " HISTORICO_LAN = :HIST, COD_DOC = :CODDOC, DOCUMENTO_LAN = :DOC WHERE COD_LAN = :COD");
+        q.ParamByName("COD").SetAsInteger(l.codLan);
+    }
+    q.ParamByName("CODCONTA").SetAsInteger(l.codConta);
+    q.ParamByName("DATAEMI").SetAsDate(l.emissao);
+    q.ParamByName("DATAVENC").SetAsDate(l.vencimento);
+    q.ParamByName("NUMCHEQUE").SetValue(TextoOuNulo(l.numCheque));
+    q.ParamByName("VALOR").SetAsCurrency(l.valor);
+    q.ParamByName("DC").SetAsInteger(l.dc);
+    q.ParamByName("HIST").SetAsString(Trim(l.historico));
+    q.ParamByName("CODDOC").SetAsInteger(l.codDoc);
+    q.ParamByName("DOC").SetValue(TextoOuNulo(l.documento));
+    if (l.codLan != 0) {
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw ErroFinanceiro("Erro ao Gravar o Lançamento");
+        return l.codLan;
+    }
+    q.Open();
+    const int cod = q.FieldByName("CODIGO").AsInteger();
+    q.Close();
+    return cod;
+}
+
+int ContasCorrenteService::GravaLancamento(const Lancamento& l) { return GravaLancamentoComRateio(l, {}); }
+
+int ContasCorrenteService::GravaLancamentoComRateio(const Lancamento& l, const std::vector<Rateio>& rateio) {
+    Confere(l);
+    db::Transaction t(db_);
+    int cod = 0;
+    try {
+        db::TransactionScope s(t);
+        cod = Grava(t, l);
+        db::Query q(db_, t);
+        q.SetSQL("INSERT INTO LANCAMENTOS_CENTRO_CUSTO (COD_LAN, COD_CENTRO_CUSTO, VALOR) VALUES (:L, :C, :V)");
+        for (const auto& r : rateio) {
+            q.ParamByName("L").SetAsInteger(cod);
+            q.ParamByName("C").SetAsInteger(r.codCentroCusto);
+            q.ParamByName("V").SetAsCurrency(r.valor);
+            q.ExecSQL();
+        }
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro("Erro ao Gravar o Lançamento");
+    }
+    return cod;
+}
+
+void ContasCorrenteService::ExcluiLancamento(int codLan) {
+    ExigeAcesso("M016", "E");
+    db::Transaction t(db_);
+    try {
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        q.SetSQL("DELETE FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = :C");
+        q.ParamByName("C").SetAsInteger(codLan);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw ErroFinanceiro("");
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro("Erro ao excluir o lançamento");
+    }
+}
+
+std::optional<LinhaExtrato> ContasCorrenteService::LeLancamento(int codLan) {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL(std::string(kSelectLinhas) + " WHERE L.COD_LAN = :C");
+    q.ParamByName("C").SetAsInteger(codLan);
+    auto v = Linhas(q);
+    if (v.empty()) return std::nullopt;
+    return v.front();
+}
+
+std::vector<LinhaExtrato> ContasCorrenteService::ConsultaLancamentos(const FiltroLancamentos& f) {
+    std::string sql = kSelectLinhas;
+    db::Binds b;
+    switch (f.tipo) {
+    case 0:
+        if (f.codigo == 0) throw ErroFinanceiro("Digite o Código do Lançamento");
+        sql += " WHERE L.COD_LAN = :COD";
+        b.push_back({"COD", f.codigo});
+        break;
+    case 1:
+        if (f.codConta == 0) throw ErroFinanceiro("Conta Corrente não Cadastrada");
+        sql += " WHERE L.COD_CONTA = :CONTA AND L.DATAEMI_LAN BETWEEN :I AND :F";
+        b.push_back({"CONTA", f.codConta});
+        break;
+    case 2: sql += " WHERE L.DATAEMI_LAN BETWEEN :I AND :F"; break;
+    case 3: sql += " WHERE L.DATAVENC_LAN BETWEEN :I AND :F"; break;
+    case 4:
+        sql += " WHERE L.DOCUMENTO_LAN = :TEXTO";
+        b.push_back({"TEXTO", Trim(f.texto)});
+        break;
+    default:
+        sql += " WHERE L.NUM_CHEQUE_LAN = :TEXTO";
+        b.push_back({"TEXTO", Trim(f.texto)});
+        break;
+    }
+    if (f.tipo >= 1 && f.tipo <= 3) {
+        b.push_back({"I", db::Value::Date(f.inicio)});
+        b.push_back({"F", db::Value::Date(f.fim)});
+    }
+    if (!f.todasEmpresas) {
+        sql += " AND L.COD_EMP = :EMP";
+        b.push_back({"EMP", codEmp_});
+    }
+    static const char* ordem[] = {"", " ORDER BY L.DATAEMI_LAN", " ORDER BY L.DATAEMI_LAN, L.COD_LAN",
+                                  " ORDER BY L.DATAVENC_LAN, L.COD_LAN", " ORDER BY L.DATAEMI_LAN",
+                                  " ORDER BY L.DATAEMI_LAN"};
+    sql += ordem[f.tipo < 0 || f.tipo > 5 ? 5 : f.tipo];
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL(sql);
+    for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
+    return Linhas(q);
+}
+
+void ContasCorrenteService::GravaRateio(int codLan, int codCentroCusto, Currency valor) {
+    if (codCentroCusto == 0) throw ErroFinanceiro("Digite o Centro de custo");
+    if (valor == Currency()) throw ErroFinanceiro("Digite o Valor");
+    db::Transaction t(db_);
+    try {
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        q.SetSQL("INSERT INTO LANCAMENTOS_CENTRO_CUSTO (COD_LAN, COD_CENTRO_CUSTO, VALOR) VALUES (:L, :C, :V)");
+        q.ParamByName("L").SetAsInteger(codLan);
+        q.ParamByName("C").SetAsInteger(codCentroCusto);
+        q.ParamByName("V").SetAsCurrency(valor);
+        q.ExecSQL();
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro("Erro ao gravar o centro de custo");
+    }
+}
+
+void ContasCorrenteService::ExcluiRateio(int codLan, int codCentroCusto) {
+    db::Transaction t(db_);
+    try {
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        q.SetSQL("DELETE FROM LANCAMENTOS_CENTRO_CUSTO WHERE COD_LAN = :L AND COD_CENTRO_CUSTO = :C");
+        q.ParamByName("L").SetAsInteger(codLan);
+        q.ParamByName("C").SetAsInteger(codCentroCusto);
+        q.ExecSQL();
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro("Erro ao excluir o centro de custo");
+    }
+}
+
+std::vector<Rateio> ContasCorrenteService::Rateios(int codLan) {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT R.COD_CENTRO_CUSTO, R.VALOR, C.CONTA, C.DESCRICAO FROM LANCAMENTOS_CENTRO_CUSTO R"
+             " INNER JOIN CENTRO_CUSTO C ON (C.CODIGO = R.COD_CENTRO_CUSTO) WHERE R.COD_LAN = :L ORDER BY C.CONTA");
+    q.ParamByName("L").SetAsInteger(codLan);
+    std::vector<Rateio> r;
+    for (q.Open(); !q.Eof(); q.Next())
+        r.push_back({q.FieldByName("COD_CENTRO_CUSTO").AsInteger(), Trim(q.FieldByName("CONTA").AsString()),
+                     q.FieldByName("DESCRICAO").AsString(), q.FieldByName("VALOR").AsCurrency()});
+    return r;
+}
+
+bool ContasCorrenteService::ModoConciliacao() {
+    return Trim(db::QueryString(db_, "SELECT SALDO_CONCILIADO_CC FROM PARAMETROS WHERE COD_EMP = :E",
+                                {{"E", codEmp_}})) == "S";
+}
+
+std::vector<LinhaExtrato> ContasCorrenteService::Extrato(int codConta, TDateTime inicio, TDateTime fim,
+                                                         Anteriores* anteriores, bool modoConciliacao,
+                                                         std::optional<int> soEmpresa) {
+    if (platform::sys::DateOf(inicio) > platform::sys::DateOf(fim))
+        throw ErroFinanceiro("A data final não pode ser menor que a data inicial");
+    db::Transaction t(db_, db::Isolation::Snapshot);
+    t.StartTransaction();
+    const std::string empresa = soEmpresa ? " AND L.COD_EMP = :E" : "";
+    auto binds = [&](db::Binds b) {
+        if (soEmpresa) b.push_back({"E", *soEmpresa});
+        return b;
+    };
+    if (anteriores) {
+        auto soma = [&](int dc, bool conciliado) {
+            auto v = db::QueryValue(t,
+                                    "SELECT SUM(L.VALOR_LAN) FROM LANCAMENTOS_CONTAS_CORRENTE L WHERE L.COD_CONTA = :C"
+                                    " AND L.DATAVENC_LAN < :I AND L.DC_LAN = :DC" +
+                                        std::string(conciliado ? " AND L.CONCILIADO_LAN = 0" : "") + empresa,
+                                    binds({{"C", codConta}, {"I", db::Value::Date(inicio)}, {"DC", dc}}));
+            return v ? v->AsCurrency() : Currency();
+        };
+        *anteriores = {};
+        anteriores->creditos = soma(kCredito, false);
+        anteriores->debitos = soma(kDebito, false);
+        if (modoConciliacao) {
+            anteriores->creditosConciliados = soma(kCredito, true);
+            anteriores->debitosConciliados = soma(kDebito, true);
+        }
+    }
+    db::Query q(db_, t);
+    q.SetSQL(std::string(kSelectLinhas) + " WHERE L.COD_CONTA = :C AND L.DATAVENC_LAN BETWEEN :I AND :F" + empresa +
+             " ORDER BY L.DATAVENC_LAN, L.COD_LAN");
+    q.ParamByName("C").SetAsInteger(codConta);
+    q.ParamByName("I").SetAsDate(inicio);
+    q.ParamByName("F").SetAsDate(fim);
+    if (soEmpresa) q.ParamByName("E").SetAsInteger(*soEmpresa);
+    auto r = Linhas(q);
+    t.Commit();
+    return r;
+}
+
+Currency ContasCorrenteService::SaldoAnterior(int codConta, TDateTime inicio, std::optional<int> soEmpresa) {
+    Anteriores a;
+    Extrato(codConta, inicio, inicio, &a, false, soEmpresa);
+    return a.creditos - a.debitos;
+}
+
+int ContasCorrenteService::AlternaConciliacao(int codLan) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    db::Query q(db_, t);
+    q.SetSQL("UPDATE LANCAMENTOS_CONTAS_CORRENTE SET CONCILIADO_LAN = IIF(CONCILIADO_LAN = 0, 1, 0)"
+             " WHERE COD_LAN = :C");
+    q.ParamByName("C").SetAsInteger(codLan);
+    q.ExecSQL();
+    if (q.RowsAffected() != 1) throw ErroFinanceiro("Lançamento não encontrado");
+    const int novo = static_cast<int>(db::QueryInt(
+        t, "SELECT CONCILIADO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = :C", {{"C", codLan}}));
+    s.Commit();
+    return novo;
+}
+
+std::vector<SaldoConta> ContasCorrenteService::Saldos() {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT * FROM SP_SALDO_CONTAS_CORRENTE ORDER BY CODIGO_CONTA");
+    std::vector<SaldoConta> r;
+    for (q.Open(); !q.Eof(); q.Next())
+        r.push_back({q.FieldByName("CODIGO_CONTA").AsInteger(), q.FieldByName("NOME_CONTA").AsString(),
+                     q.FieldByName("SALDO_CONCILIADO").AsCurrency(), q.FieldByName("SALDO").AsCurrency()});
+    return r;
+}
+
+std::vector<LinhaExtrato> ContasCorrenteService::ChequesEmAberto(int codConta, bool todos, TDateTime inicio,
+                                                                 TDateTime fim) {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL(std::string(kSelectLinhas) + " WHERE L.DC_LAN = 0 AND L.CONCILIADO_LAN = 1 AND L.COD_CONTA = :C" +
+             (todos ? "" : " AND L.DATAVENC_LAN BETWEEN :I AND :F") + " ORDER BY L.DATAVENC_LAN, L.COD_LAN");
+    q.ParamByName("C").SetAsInteger(codConta);
+    if (!todos) {
+        q.ParamByName("I").SetAsDate(inicio);
+        q.ParamByName("F").SetAsDate(fim);
+    }
+    return Linhas(q);
+}
+
+void ContasCorrenteService::BaixaCheque(int codLan) {
+    db::Transaction t(db_);
+    try {
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        q.SetSQL("UPDATE LANCAMENTOS_CONTAS_CORRENTE SET CONCILIADO_LAN = 0 WHERE COD_LAN = :C");
+        q.ParamByName("C").SetAsInteger(codLan);
+        q.ExecSQL();
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro("Erro ao baixar o cheque");
+    }
+}
+
+}  // namespace backoffice::finance

@@ -1,0 +1,264 @@
+#include "backoffice/finance/contas_pagar.h"
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using platform::util::Trim;
+
+Currency ValorPagoDe(Currency total, Currency acrescimo, Currency desconto) {
+    if (acrescimo < Currency() || desconto < Currency() || desconto > total + acrescimo)
+        throw ErroFinanceiro(kDescontoMaior);
+    return total + acrescimo - desconto;
+}
+
+ProximaParcela PropostaDaEntrada(bool temContas, TDateTime emissaoNota, TDateTime entrada, const std::string& numero,
+                                 Currency total) {
+    ProximaParcela p;
+    p.numDoc = numero;
+    if (temContas) {
+        p.emissao = emissaoNota;
+        return p;
+    }
+    p.emissao = entrada;
+    p.vencimento = platform::sys::IncDay(emissaoNota, 30);
+    p.valor = total;
+    return p;
+}
+
+namespace {
+
+db::Value TextoOuNulo(const std::string& s) {
+    const std::string t = Trim(s);
+    return t.empty() ? db::Value::Null() : db::Value(t);
+}
+db::Value CodigoOuNulo(int c) { return c == 0 ? db::Value::Null() : db::Value(c); }
+
+const char* kSelect =
+    "SELECT C.*, F.RAZAO_FOR, CC.DESCRICAO AS CENTRO_CUSTO, CC.CONTA, CL.DESCRICAO AS CLASSIFICACAO"
+    " FROM CONTAS_PAGAR C INNER JOIN FORNECEDOR F ON (F.COD_FOR = C.COD_FOR)"
+    " LEFT JOIN CENTRO_CUSTO CC ON (CC.CODIGO = C.CODIGO_CENTRO_CUSTO)"
+    " LEFT JOIN CLASSIFICACAO_CONTAS_PAGAR CL ON (CL.CODIGO = C.COD_CLASSIFICACAO)";
+
+ContaPagar LeConta(const db::Query& q) {
+    auto cur = [&](const char* n) { return q.FieldByName(n).IsNull() ? Currency() : q.FieldByName(n).AsCurrency(); };
+    ContaPagar c;
+    c.codCpt = q.FieldByName("COD_CPT").AsInteger();
+    c.seq = q.FieldByName("SEQUENCIA_CTP").AsInteger();
+    c.codEmp = q.FieldByName("COD_EMP").AsInteger();
+    c.codFor = q.FieldByName("COD_FOR").AsInteger();
+    c.razaoFor = q.FieldByName("RAZAO_FOR").AsString();
+    c.data = q.FieldByName("DATA_CTP").AsDateTime();
+    c.vencimento = q.FieldByName("DTVENCTO_CTP").AsDateTime();
+    if (!q.FieldByName("DTPAGTO_CTP").IsNull()) c.pagamento = q.FieldByName("DTPAGTO_CTP").AsDateTime();
+    if (!q.FieldByName("COD_ENTRADA").IsNull()) c.codEntrada = q.FieldByName("COD_ENTRADA").AsInteger();
+    c.tipoDoc = q.FieldByName("TIPO_DOC_CTP").AsString();
+    c.numDoc = q.FieldByName("NUM_DOC_CTP").AsString();
+    c.obs = q.FieldByName("OBS_CTP").AsString();
+    c.cheque = q.FieldByName("CHEQUE").AsString();
+    c.valor = cur("VALOR_CTP");
+    c.valorPago = cur("VALOR_PAGO_CTP");
+    c.desconto = cur("DESCONTO_CTP");
+    c.acrescimo = cur("ACRESCIMO_CTP");
+    c.codClassificacao = q.FieldByName("COD_CLASSIFICACAO").AsInteger();
+    c.classificacao = q.FieldByName("CLASSIFICACAO").AsString();
+    c.codFormaPagamento = q.FieldByName("CODIGO_FORMA_PAGAMENTO").AsInteger();
+    c.codCentroCusto = q.FieldByName("CODIGO_CENTRO_CUSTO").AsInteger();
+    c.conta = Trim(q.FieldByName("CONTA").AsString());
+    c.centroCusto = q.FieldByName("CENTRO_CUSTO").AsString();
+    c.pendente = Trim(q.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S";
+    return c;
+}
+
+std::vector<ContaPagar> Lista(db::Query& q) {
+    std::vector<ContaPagar> r;
+    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeConta(q));
+    q.Close();
+    return r;
+}
+
+bool EstaPaga(db::Transaction& t, int cod, int seq) {
+    return db::QueryExists(t,
+                           "SELECT 1 FROM CONTAS_PAGAR WHERE COD_CPT = :C AND SEQUENCIA_CTP = :S AND"
+                           " DTPAGTO_CTP IS NOT NULL",
+                           {{"C", cod}, {"S", seq}});
+}
+
+}  // namespace
+
+int ContasPagarService::Grava(const ContaPagar& c) {
+    const bool novo = c.codCpt == 0;
+    ExigeAcesso("M005", novo ? "I" : "A");
+    if (c.valor == Currency()) throw ErroFinanceiro("Digite o Valor");
+    if (c.valor < Currency()) throw ErroFinanceiro(kValorNegativo);
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    if (!novo && EstaPaga(t, c.codCpt, c.seq)) throw ErroFinanceiro(kContaPaga);
+    int cod = c.codCpt;
+    try {
+        db::Query q(db_, t);
+        if (novo) {
+            q.SetSQL("SELECT CODCTP FROM SP_INSERT_CONTAS_PAGAR(:SEQ, :CODEMP, :DATA, :CODFOR, :TIPODOC, :NUMDOC,"
+                     " :VALOR, :DTVENCTO, :OBS, :CODENTRADA, NULL, 0, :CODCLA, 0, 0, :CENTROCUSTO, :DUPPENDENTE)");
+            q.ParamByName("SEQ").SetAsInteger(1);
+            q.ParamByName("CODEMP").SetAsInteger(codEmp_);
+            q.ParamByName("CODENTRADA").SetValue(c.codEntrada ? db::Value(*c.codEntrada) : db::Value::Null());
+            q.ParamByName("DUPPENDENTE").SetAsString(c.pendente ? "S" : "N");
+        } else {
+            q.SetSQL("UPDATE CONTAS_PAGAR SET DATA_CTP = :DATA, COD_FOR = :CODFOR, TIPO_DOC_CTP = :TIPODOC,"
+                     " NUM_DOC_CTP = :NUMDOC, VALOR_CTP = :VALOR, DTVENCTO_CTP = :DTVENCTO, OBS_CTP = :OBS,"
+                     " COD_CLASSIFICACAO = :CODCLA, CODIGO_CENTRO_CUSTO = :CENTROCUSTO,"
+                     " DUPLICATA_PENDENTE = :DUPPENDENTE WHERE COD_CPT = :COD AND SEQUENCIA_CTP = :SEQ"
+                     " AND DTPAGTO_CTP IS NULL");
+            q.ParamByName("COD").SetAsInteger(c.codCpt);
+            q.ParamByName("SEQ").SetAsInteger(c.seq);
+            q.ParamByName("DUPPENDENTE").SetAsString(c.pendente ? "S" : "N");
+        }
+        if (c.codFor == 0 || c.codClassificacao == 0) throw ErroFinanceiro("");
+        q.ParamByName("DATA").SetAsDate(c.data);
+        q.ParamByName("CODFOR").SetAsInteger(c.codFor);
+        q.ParamByName("TIPODOC").SetValue(TextoOuNulo(c.tipoDoc));
+        q.ParamByName("NUMDOC").SetValue(TextoOuNulo(c.numDoc));
+        q.ParamByName("VALOR").SetAsCurrency(c.valor);
+        q.ParamByName("DTVENCTO").SetAsDate(c.vencimento);
+        q.ParamByName("OBS").SetValue(TextoOuNulo(c.obs));
+        q.ParamByName("CODCLA").SetAsInteger(c.codClassificacao);
+        q.ParamByName("CENTROCUSTO").SetValue(CodigoOuNulo(c.codCentroCusto));
+        if (novo) {
+            q.Open();
+            cod = q.FieldByName("CODCTP").AsInteger();
+            q.Close();
+        } else {
+            q.ExecSQL();
+            if (q.RowsAffected() != 1) throw ErroFinanceiro("");
+        }
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro("Erro ao Gravar o Lançamento");
+    }
+    return cod;
+}
+
+void ContasPagarService::Exclui(int codCpt, int seq) {
+    ExigeAcesso("M005", "E");
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    if (EstaPaga(t, codCpt, seq)) throw ErroFinanceiro(kContaPaga);
+    try {
+        db::Query q(db_, t);
+        q.SetSQL("DELETE FROM CONTAS_PAGAR WHERE COD_CPT = :C AND SEQUENCIA_CTP = :S AND DTPAGTO_CTP IS NULL");
+        q.ParamByName("C").SetAsInteger(codCpt);
+        q.ParamByName("S").SetAsInteger(seq);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw ErroFinanceiro("");
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro("Erro ao excluir o Lançamento");
+    }
+}
+
+std::optional<ContaPagar> ContasPagarService::Le(int codCpt, int seq) {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL(std::string(kSelect) + " WHERE C.COD_CPT = :C AND C.SEQUENCIA_CTP = :S");
+    q.ParamByName("C").SetAsInteger(codCpt);
+    q.ParamByName("S").SetAsInteger(seq);
+    auto v = Lista(q);
+    if (v.empty()) return std::nullopt;
+    return v.front();
+}
+
+std::vector<ContaPagar> ContasPagarService::Abertas(const FiltroPagamento& f) {
+    if (!f.porFornecedor && platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim))
+        throw ErroFinanceiro("A data final não pode ser menor que a data incial");
+    if (f.porFornecedor && f.codFor == 0) throw ErroFinanceiro("Digite o código do fornecedor");
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    std::string sql = std::string(kSelect) + " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN";
+    if (f.porFornecedor) sql += " AND C.COD_FOR = :CODFOR";
+    if (!f.todasEmpresas) sql += " AND C.COD_EMP = :CODEMP";
+    sql += " AND C.DTPAGTO_CTP IS NULL";
+    if (f.soPendentes) sql += " AND C.DUPLICATA_PENDENTE = 'S'";
+    sql += " ORDER BY C.DTVENCTO_CTP, C.COD_CPT";
+    q.SetSQL(sql);
+    q.ParamByName("DATAINI").SetAsDate(f.inicio);
+    q.ParamByName("DATAFIN").SetAsDate(f.fim);
+    if (f.porFornecedor) q.ParamByName("CODFOR").SetAsInteger(f.codFor);
+    if (!f.todasEmpresas) q.ParamByName("CODEMP").SetAsInteger(codEmp_);
+    return Lista(q);
+}
+
+void ContasPagarService::Paga(const std::vector<std::pair<int, int>>& contas, const Pagamento& p) {
+    if (contas.empty()) throw ErroFinanceiro("Selecione a(s) Contas");
+    if (contas.size() > 1 && (p.desconto != Currency() || p.acrescimo != Currency()))
+        throw ErroFinanceiro("Erro ao efetuar os Pagamentos");
+    db::Transaction t(db_);
+    try {
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        q.SetSQL("UPDATE CONTAS_PAGAR SET DTPAGTO_CTP = :DATA, VALOR_PAGO_CTP = :PAGO, DESCONTO_CTP = :DESC,"
+                 " ACRESCIMO_CTP = :ACRES, CODIGO_FORMA_PAGAMENTO = :FORMA, CHEQUE = :CHEQUE"
+                 " WHERE COD_CPT = :COD AND SEQUENCIA_CTP = :SEQ AND DTPAGTO_CTP IS NULL");
+        for (const auto& [cod, seq] : contas) {
+            auto valor = db::QueryValue(t, "SELECT VALOR_CTP FROM CONTAS_PAGAR WHERE COD_CPT = :C AND SEQUENCIA_CTP = :S",
+                                        {{"C", cod}, {"S", seq}});
+            if (!valor) throw ErroFinanceiro("");
+            q.ParamByName("DATA").SetAsDate(p.data);
+            q.ParamByName("PAGO").SetAsCurrency(ValorPagoDe(valor->AsCurrency(), p.acrescimo, p.desconto));
+            q.ParamByName("DESC").SetAsCurrency(p.desconto);
+            q.ParamByName("ACRES").SetAsCurrency(p.acrescimo);
+            q.ParamByName("FORMA").SetAsInteger(p.codFormaPagamento);
+            q.ParamByName("CHEQUE").SetValue(TextoOuNulo(p.cheque));
+            q.ParamByName("COD").SetAsInteger(cod);
+            q.ParamByName("SEQ").SetAsInteger(seq);
+            q.ExecSQL();
+            // Paid meanwhile by another station, or gone: nothing of the batch is written.
+            if (q.RowsAffected() != 1) throw ErroFinanceiro("");
+        }
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro("Erro ao efetuar os Pagamentos");
+    }
+}
+
+std::vector<FormaPagamentoCTP> ContasPagarService::FormasPagamento() {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT F.CODIGO, F.DESCRICAO, F.CODIGO_CONTA_CTP, C.NOME_CONTA FROM FORMAS_PAGAMENTO F"
+             " LEFT JOIN CONTAS_CORRENTE C ON (C.COD_CONTA = F.CODIGO_CONTA_CTP) WHERE F.USAR_CONTAS_PAGAR = 'S'"
+             " ORDER BY F.CODIGO");
+    std::vector<FormaPagamentoCTP> r;
+    for (q.Open(); !q.Eof(); q.Next())
+        r.push_back({q.FieldByName("CODIGO").AsInteger(), q.FieldByName("DESCRICAO").AsString(),
+                     q.FieldByName("CODIGO_CONTA_CTP").AsInteger(), q.FieldByName("NOME_CONTA").AsString()});
+    return r;
+}
+
+void ContasPagarService::AlternaPendente(int codCpt, int seq) {
+    db::Transaction t(db_);
+    try {
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        q.SetSQL("UPDATE CONTAS_PAGAR SET DUPLICATA_PENDENTE = IIF(TRIM(COALESCE(DUPLICATA_PENDENTE, '')) = 'S',"
+                 " 'N', 'S') WHERE COD_CPT = :COD AND SEQUENCIA_CTP = :SEQ");
+        q.ParamByName("COD").SetAsInteger(codCpt);
+        q.ParamByName("SEQ").SetAsInteger(seq);
+        q.ExecSQL();
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro("Erro ao atualizar o contas a pagar");
+    }
+}
+
+std::vector<ContaPagar> ContasPagarService::DaEntrada(int codEnt) {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL(std::string(kSelect) + " WHERE C.COD_ENTRADA = :E ORDER BY C.COD_CPT");
+    q.ParamByName("E").SetAsInteger(codEnt);
+    return Lista(q);
+}
+
+}  // namespace backoffice::finance

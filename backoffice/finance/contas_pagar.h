@@ -1,0 +1,92 @@
+#pragma once
+// Payables (CONTAS_PAGAR): the manual entry through SP_INSERT_CONTAS_PAGAR,
+// alteration and deletion of open payables only, the payment of one or
+// several at once (one transaction, each row only while still open), the
+// pending-duplicate toggle, and the payables of a purchase entry. Rights
+// under "M005". A paid payable is changed only after its payment is
+// cancelled (nfeprogram's TFrmCancelaPagto).
+#include "backoffice/finance/contas_corrente.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace backoffice::finance {
+
+inline constexpr const char* kContaPaga = "Conta já paga: cancele o pagamento antes de alterá-la ou excluí-la";
+inline constexpr const char* kDescontoMaior = "O desconto não pode ser maior que o valor a pagar";
+
+struct ContaPagar {
+    int codCpt = 0, seq = 1, codEmp = 0, codFor = 0, codClassificacao = 0, codCentroCusto = 0;
+    std::optional<int> codEntrada;
+    int codFormaPagamento = 0;
+    TDateTime data = 0, vencimento = 0;
+    std::optional<TDateTime> pagamento;
+    std::string razaoFor, tipoDoc, numDoc, obs, cheque, classificacao, conta, centroCusto;
+    Currency valor, valorPago, desconto, acrescimo;
+    bool pendente = true;
+};
+
+// total + surcharge - discount; discount and surcharge never negative and the
+// discount never above total + surcharge (ErroFinanceiro otherwise).
+Currency ValorPagoDe(Currency total, Currency acrescimo, Currency desconto);
+
+struct FiltroPagamento {
+    bool porFornecedor = false;
+    int codFor = 0;
+    TDateTime inicio = 0, fim = 0;
+    bool todasEmpresas = true, soPendentes = false;
+};
+
+struct Pagamento {
+    TDateTime data = 0;
+    int codFormaPagamento = 0;
+    std::string cheque;
+    Currency desconto, acrescimo;  // only for a single payable
+};
+
+struct FormaPagamentoCTP {
+    int codigo = 0;
+    std::string descricao;
+    int codConta = 0;
+    std::string nomeConta;
+};
+
+// The payable the purchase entry proposes when it has none: the invoice
+// total due at issue + 30 days, issued on the entry date, numbered with the invoice.
+struct ProximaParcela {
+    TDateTime emissao = 0, vencimento = 0;  // vencimento 0: none proposed
+    std::string numDoc;
+    Currency valor;
+    bool pendente = true;
+};
+ProximaParcela PropostaDaEntrada(bool temContas, TDateTime emissaoNota, TDateTime entrada, const std::string& numero,
+                                 Currency total);
+
+class ContasPagarService {
+public:
+    ContasPagarService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+
+    // New (codCpt 0, right "I") or altered (right "A"; refused once paid);
+    // "Digite o Valor" for a zero amount; the code.
+    int Grava(const ContaPagar& c);
+    void Exclui(int codCpt, int seq);
+    std::optional<ContaPagar> Le(int codCpt, int seq);
+
+    // Open payables due in the period, by due date and code.
+    std::vector<ContaPagar> Abertas(const FiltroPagamento& f);
+    // All the payables together or none; each only while open (row count).
+    void Paga(const std::vector<std::pair<int, int>>& contas, const Pagamento& p);
+    std::vector<FormaPagamentoCTP> FormasPagamento();
+    void AlternaPendente(int codCpt, int seq);
+
+    // The payables of a purchase entry, by code.
+    std::vector<ContaPagar> DaEntrada(int codEnt);
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+};
+
+}  // namespace backoffice::finance

@@ -1,0 +1,78 @@
+#pragma once
+// The back-office cash book (FLUXO_CAIXA) and its daily opening and closing
+// (FLUXO_ABRE_FECHA through ABRE_CAIXA / FECHA_CAIXA), with the day's
+// summary SOMA_FLUXOS. Amounts are NUMERIC(18,2); negative ones are refused.
+#include "backoffice/finance/contas_corrente.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backoffice::finance {
+
+inline constexpr const char* kPreenchaCampos = "Preencha todos os campos!";
+inline constexpr const char* kSemPermisaoFluxo = "Você não tem permisão para está operação";
+inline constexpr const char* kNaoAbreData = "Você não pode abrir o caixa desta data ";
+
+// The deletion password of the settings (PARAMETROS.SENHA_EXCLUIR_VENDA, a
+// salted hash). TfrmDeletaOS's own check is being finished elsewhere; this
+// one call is where the cash book asks, so it can move there whole.
+bool ConfereSenhaExclusao(platform::db::Database& db, int codEmp, const std::string& digitada);
+
+struct Movimento {
+    int cod = 0, codCentroCusto = 0;
+    std::string motivo, dc, especie, centroCusto;
+    TDateTime hora = 0;
+    Currency valor;
+};
+
+struct NovoMovimento {
+    std::string motivo, especie;
+    bool credito = false;
+    Currency valor;
+    int codCentroCusto = 0;  // 0: the typed code named no cost centre
+    bool centroDigitado = false;
+};
+
+struct SomaFluxos {
+    Currency totalC, totalD, valorMovimentos, valorInicial, valorTotal, retirado, totalRestante;
+};
+
+struct Abertura {
+    Currency colocado, restanteAnterior, total;
+};
+struct Fechamento {
+    Currency retirado, restante;
+};
+
+// Whether a day may be opened: today and later, never a past day.
+bool PodeAbrirDia(TDateTime dia, TDateTime hoje);
+
+class FluxoCaixaService {
+public:
+    FluxoCaixaService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+
+    std::vector<Movimento> Movimentos(TDateTime dia);  // newest first
+    SomaFluxos Soma(TDateTime dia);
+    std::vector<std::string> Especies();
+    // The right "I" of "M015" first (SemPermissao), as for the opening and closing.
+    // "Preencha todos os campos!" for a field left empty or a zero value;
+    // a negative value is refused; any database failure "Erro ao inserir movimento!".
+    void InsereMovimento(const NovoMovimento& m);
+    // The right "E" of "M015" (kSemPermisaoFluxo), then the password: false
+    // when it does not match ("Senha inválida!" for the form), true deleted.
+    bool ExcluiMovimento(int cod, const std::string& senha);
+
+    std::optional<Abertura> AberturaDoDia(TDateTime dia);
+    std::optional<Fechamento> FechamentoDoDia(TDateTime dia);
+    // Past days refused (kNaoAbreData), negative amounts refused; one transaction.
+    void AbreCaixa(TDateTime dia, Currency colocado, TDateTime hoje);
+    // Refused once the day has a closing; one transaction.
+    void FechaCaixa(TDateTime dia, Currency retirado);
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+};
+
+}  // namespace backoffice::finance

@@ -1,0 +1,484 @@
+#include "backoffice/finance/lanc_cc_form.h"
+
+#include "backoffice/finance/caixa_form.h"
+#include "backoffice/finance/registros_form.h"
+
+#include <common/control_builder.h>
+
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+namespace {
+
+template <class T>
+T* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
+    CriaRotulo(dono, pai, rotulo, x, y, w);
+    return Cria<T>(dono, pai, nome, x, y + 16, w);
+}
+
+void Codigo(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* prefixo,
+            const char* rotulo, int x, int y) {
+    CriaRotulo(dono, pai, rotulo, x, y, 100);
+    c.cod = Cria<common::TAlignedit>(dono, pai, std::string("EdtCod") + prefixo, x, y + 16, 60);
+    c.btn = Cria<ui::Button>(dono, pai, std::string("BtnCons") + prefixo, x + 62, y + 16, 24);
+    c.btn->SetCaption("...");
+    c.nome = Cria<common::TEdit>(dono, pai, std::string("EdtNome") + prefixo, x + 88, y + 16, 220);
+    c.nome->SetReadOnly(true);
+}
+
+// Only where the chosen kind is kept ([PosicaoCombobox] FrmConsLanCC.ComboCons).
+common::DefinicaoConsulta ConsLanCC() {
+    return {"FrmConsLanCC", "dovuzazodav.ini", "", "", "", false, {}, {}};
+}
+
+bool DataValida(common::TMaskEdit& e, TDateTime& d) { return platform::sys::TryStrToDate(e.Text(), d); }
+
+}  // namespace
+
+TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TFrmCadastroNovo(owner), servico_(db, codEmp), db_(db), codEmp_(codEmp) {
+    SetName("FrmLancCC");
+    SetCaption("Lançamento do Contas Corrente");
+    SetClientSize(720, 560);
+    EdtCodigo = Campo<common::TEdit>(this, Panel1, "EdtCodigo", "Código", 8, 8, 70);
+    EdtCodigo->SetReadOnly(true);
+    EdtData = Campo<common::TMaskEdit>(this, Panel1, "EdtData", "Data(*)", 84, 8, 90);
+    EdtData->SetEditMask("99/99/9999;1;_");
+    EdtVencimento = Campo<common::TMaskEdit>(this, Panel1, "EdtVencimento", "Vencimento(*)", 180, 8, 90);
+    EdtVencimento->SetEditMask("99/99/9999;1;_");
+    ComboDC = Campo<common::TComboBox>(this, Panel1, "ComboDC", "Deb/Cred(*)", 276, 8, 110);
+    ComboDC->SetStyle(ui::ComboStyle::DropDownList);
+    ComboDC->Items().Add("DÉBITO");
+    ComboDC->Items().Add("CRÉDITO");
+    Codigo(Conta, this, Panel1, "Conta", "Cod.Conta", 8, 50);
+    Codigo(TipoDoc, this, Panel1, "TipoDoc", "Cod.Tipo Doc.", 330, 50);
+    EdtDocumento = Campo<common::TEdit>(this, Panel1, "EdtDocumento", "Documento", 8, 92, 150);
+    EdtDocumento->SetMaxLength(20);
+    EdtNumCheque = Campo<common::TEdit>(this, Panel1, "EdtNumCheque", "Num.Cheque", 164, 92, 100);
+    EdtNumCheque->SetMaxLength(10);
+    EdtValor = Campo<common::TCurrencyEdit>(this, Panel1, "EdtValor", "Valor(*)", 270, 92, 120);
+    EdtHistorico = Campo<common::TEdit>(this, Panel1, "EdtHistorico", "Histórico(*)", 8, 134, 700);
+    EdtHistorico->SetMaxLength(100);
+    for (auto* e : {EdtDocumento, EdtNumCheque, EdtHistorico}) e->SetCharCase(ui::CharCase::UpperCase);
+
+    PnlRateio = Cria<ui::Panel>(this, Panel1, "PnlRateio", 4, 180, 712, 300);
+    EdtCentro = Campo<common::TMaskEdit>(this, PnlRateio, "EdtCentro", "Centro de Custo", 8, 6, 80);
+    EdtCentro->SetEditMask("9.99.999;0;_");
+    EdtDescCentro = Campo<common::TEdit>(this, PnlRateio, "EdtDescCentro", "Descrição", 94, 6, 280);
+    EdtDescCentro->SetReadOnly(true);
+    EdtValorCentro = Campo<common::TCurrencyEdit>(this, PnlRateio, "EdtValorCentro", "Valor", 380, 6, 110);
+    BtnGravaCentro = Cria<ui::Button>(this, PnlRateio, "BtnGravaCentro", 500, 20, 90, 26);
+    BtnGravaCentro->SetCaption("&Gravar");
+    BtnExcluiCentro = Cria<ui::Button>(this, PnlRateio, "BtnExcluiCentro", 596, 20, 90, 26);
+    BtnExcluiCentro->SetCaption("&Excluir");
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&centros_);
+    centros_.AddFieldDef("COD_CENTRO_CUSTO", db::DataType::Integer);
+    centros_.AddFieldDef("CODIGO", db::DataType::String, 10);
+    centros_.AddFieldDef("DESCRICAO", db::DataType::String, 60);
+    centros_.AddFieldDef("VALOR", db::DataType::Currency);
+    centros_.CreateDataSet();
+    DBGridCentros = Cria<ui::DBGrid>(this, PnlRateio, "DBGridCentros", 8, 52, 696, 200);
+    DBGridCentros->SetDataSource(ds_);
+    DBGridCentros->AddColumn("CODIGO", "CODIGO", 90);
+    DBGridCentros->AddColumn("DESCRICAO", "DESCRIÇÃO", 420);
+    auto& v = DBGridCentros->AddColumn("VALOR", "VALOR", 110);
+    v.displayFormat = ",#0.00";
+    v.alignment = ui::Alignment::RightJustify;
+    CriaRotulo(this, PnlRateio, "Total Centro de Custo", 420, 264, 150);
+    EdtTotalCentro = Cria<common::TCurrencyEdit>(this, PnlRateio, "EdtTotalCentro", 574, 260, 130);
+    EdtTotalCentro->SetReadOnly(true);
+
+    auto semVerificar = [this] { return ToolBar1->Focused() || BtnCancelar->Focused() || BtnSair->Focused(); };
+    LigaContaCorrente(Conta, db, this, 4, semVerificar);
+    Conta.campo->Definicao().focoAposConsulta = TipoDoc.cod;
+    Conta.campo->Definicao().abreCadastro = [this] {
+        TFrmCadConta c(this, db_);
+        c.SetTag(0);
+        c.ShowModal();
+    };
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db, "TIPO_DOCUMENTO", "COD_DOC", "NOME_DOC");
+    d.mensagem = "Erro ao buscar o tipo de documento";
+    d.consulta = "FrmConsTipoDoc";
+    d.tag = 1;
+    d.criaConsulta = [this] { return CriaTFrmConsTipoDoc(this, db_); };
+    d.abreCadastro = [this] {
+        TFrmCadTipoDoc c(this, db_);
+        c.SetTag(0);
+        c.ShowModal();
+    };
+    d.focoAposConsulta = EdtDocumento;
+    d.semVerificar = semVerificar;
+    TipoDoc.Liga(std::move(d));
+
+    auto valorZero = [this](ui::Component&) {
+        if (BtnCancelar->Focused() || BtnSair->Focused() || EdtValor->Value() != 0 || !EdtValor->Enabled()) return;
+        ui::ShowMessage("Digite o Valor");
+        if (EdtValor->CanFocus()) EdtValor->SetFocus();
+    };
+    EdtValor->OnExit = valorZero;
+    EdtCentro->OnExit = [this](ui::Component&) {
+        if (!ToolBar1->Focused() && !BtnSair->Focused()) EdtCentroExit();
+    };
+    BtnGravaCentro->OnClick = [this](ui::Component&) { BtnGravaCentroClick(); };
+    BtnExcluiCentro->OnClick = [this](ui::Component&) { BtnExcluiCentroClick(); };
+    auto base = OnKeyDown;
+    OnKeyDown = [this, base](ui::Component& c, ui::Word& k, ui::ShiftState s) {
+        if (Conta.campo->UsaTecla(k) || TipoDoc.campo->UsaTecla(k)) return;
+        base(c, k, s);
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+TFrmLancCC::~TFrmLancCC() {
+    DBGridCentros->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmLancCC::Botoes(char acao) {
+    TFrmCadastroNovo::Botoes(acao);
+    const bool edita = acao == 'N' || acao == 'A';
+    if (acao == 'N' || acao == 'C' || acao == 'E') {
+        Conta.campo->Limpa();
+        TipoDoc.campo->Limpa();
+        centros_.EmptyDataSet();
+        centro_ = 0;
+    }
+    Conta.campo->SomenteLeitura(!edita);
+    TipoDoc.campo->SomenteLeitura(!edita);
+    Conta.cod->SetEnabled(edita);
+    TipoDoc.cod->SetEnabled(edita);
+    const bool rateio = acao == 'G';
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCentro, EdtValorCentro, BtnGravaCentro,
+                                                              BtnExcluiCentro, DBGridCentros})
+        c->SetEnabled(rateio);
+    EdtDescCentro->SetEnabled(rateio);
+    EdtTotalCentro->SetEnabled(rateio);
+    PnlRateio->SetEnabled(rateio);
+    BtnExcluir->SetEnabled(acao == 'A' || acao == 'G');
+}
+
+void TFrmLancCC::Novo() {
+    inserindo = true;
+    if (!common::Acesso("M016", "I")) {
+        common::MostraSemPermissao();
+        Botoes('C');
+        return;
+    }
+    Botoes('N');
+    EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    EdtVencimento->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    ComboDC->SetItemIndex(0);
+    if (EdtData->CanFocus()) EdtData->SetFocus();
+}
+
+void TFrmLancCC::FormShow() {
+    if (Tag() == 0) Novo();
+}
+
+void TFrmLancCC::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    Novo();
+}
+
+void TFrmLancCC::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Botoes('C');
+}
+
+void TFrmLancCC::BtnAlterarClick() {
+    if (!common::Acesso("M016", "A")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    inserindo = false;
+    Botoes('A');
+    if (EdtData->CanFocus()) EdtData->SetFocus();
+}
+
+bool TFrmLancCC::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    Lancamento l;
+    l.codLan = inserindo ? 0 : platform::sys::StrToIntDef(EdtCodigo->Text(), 0);
+    try {
+        // A date or code that is not one fails the save the way the database would.
+        if (!DataValida(*EdtData, l.emissao) || !DataValida(*EdtVencimento, l.vencimento))
+            throw ErroFinanceiro("Erro ao Gravar o Lançamento");
+        l.codConta = Conta.campo->Inteiro();
+        l.codDoc = TipoDoc.campo->Inteiro();
+        l.dc = ComboDC->ItemIndex() == 1 ? kCredito : kDebito;
+        l.numCheque = EdtNumCheque->Text();
+        l.documento = EdtDocumento->Text();
+        l.historico = EdtHistorico->Text();
+        l.valor = Currency::FromDouble(EdtValor->Value());
+        const int cod = servico_.GravaLancamento(l);
+        EdtCodigo->SetText(std::to_string(cod));
+    } catch (const SemPermissao&) {
+        common::MostraSemPermissao();
+        return false;
+    } catch (const ErroFinanceiro& e) {
+        const std::string m = e.what();
+        ui::ShowMessage(m);
+        if (m == "A data de vencimento não pode ser menor que a data de emissão" && EdtVencimento->CanFocus())
+            EdtVencimento->SetFocus();
+        else if (m == "Digite o Histórico" && EdtHistorico->CanFocus())
+            EdtHistorico->SetFocus();
+        return false;
+    }
+    const bool novo = inserindo;
+    Botoes('G');
+    BuscaCentros();
+    if (novo && EdtCentro->CanFocus()) EdtCentro->SetFocus();
+    return true;
+}
+
+void TFrmLancCC::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso("M016", "E")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    try {
+        servico_.ExcluiLancamento(platform::sys::StrToIntDef(EdtCodigo->Text(), 0));
+        Botoes('E');
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+void TFrmLancCC::BtnConsultarClick() {
+    TFrmConsLanCC c(this, db_, codEmp_, this);
+    c.ShowModal();
+}
+
+void TFrmLancCC::Mostra(const LinhaExtrato& l) {
+    SetTag(1);
+    Botoes('C');
+    EdtCodigo->SetText(std::to_string(l.codLan));
+    EdtData->SetText(platform::sys::DateToStr(l.emissao));
+    EdtVencimento->SetText(platform::sys::DateToStr(l.vencimento));
+    Conta.campo->Define(std::to_string(l.codConta), l.nomeConta);
+    TipoDoc.campo->Define(std::to_string(l.codDoc), l.tipoDocumento);
+    EdtDocumento->SetText(l.documento);
+    EdtNumCheque->SetText(l.numCheque);
+    EdtValor->SetValue(l.valor.ToDouble());
+    ComboDC->SetItemIndex(l.dc == kCredito ? 1 : 0);
+    EdtHistorico->SetText(l.historico);
+    Botoes('G');
+    BuscaCentros();
+}
+
+bool TFrmLancCC::EdtCentroExit() {
+    if (SoDigitosDe(EdtCentro->EditText()).empty()) return true;  // nothing happens for an empty code
+    return SaiCentroCusto(db_, *EdtCentro, nullptr, *EdtDescCentro, false, &centro_);
+}
+
+void TFrmLancCC::BtnGravaCentroClick() {
+    try {
+        servico_.GravaRateio(platform::sys::StrToIntDef(EdtCodigo->Text(), 0), centro_,
+                             Currency::FromDouble(EdtValorCentro->Value()));
+        EdtCentro->SetText("");
+        EdtDescCentro->SetText("");
+        EdtValorCentro->SetValue(0);
+        centro_ = 0;
+    } catch (const ErroFinanceiro& e) {
+        const std::string m = e.what();
+        ui::ShowMessage(m);
+        if (m == "Digite o Centro de custo" && EdtCentro->CanFocus()) EdtCentro->SetFocus();
+        if (m == "Digite o Valor" && EdtValorCentro->CanFocus()) EdtValorCentro->SetFocus();
+        if (m != "Erro ao gravar o centro de custo") return;
+    }
+    BuscaCentros();
+    if (EdtCentro->CanFocus()) EdtCentro->SetFocus();
+}
+
+void TFrmLancCC::BtnExcluiCentroClick() {
+    if (centros_.RecordCount() == 0) return;
+    try {
+        servico_.ExcluiRateio(platform::sys::StrToIntDef(EdtCodigo->Text(), 0),
+                              centros_.FieldByName("COD_CENTRO_CUSTO").AsInteger());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    BuscaCentros();
+}
+
+void TFrmLancCC::BuscaCentros() {
+    centros_.EmptyDataSet();
+    Currency total;
+    for (const auto& r : servico_.Rateios(platform::sys::StrToIntDef(EdtCodigo->Text(), 0))) {
+        centros_.Append();
+        centros_.FieldByName("COD_CENTRO_CUSTO").SetAsInteger(r.codCentroCusto);
+        centros_.FieldByName("CODIGO").SetAsString(r.conta);
+        centros_.FieldByName("DESCRICAO").SetAsString(r.descricao);
+        centros_.FieldByName("VALOR").SetAsCurrency(r.valor);
+        centros_.Post();
+        total += r.valor;
+    }
+    centros_.First();
+    EdtTotalCentro->SetValue(total.ToDouble());
+    // The colour is the only signal: a different total is stored all the same.
+    totalDifere_ = total != Currency::FromDouble(EdtValor->Value());
+    ui::Font fonte = EdtTotalCentro->Font();
+    fonte.color = totalDifere_ ? ui::clRed : ui::clWindowText;
+    EdtTotalCentro->SetFont(fonte);
+}
+
+// ---- the posting lookup ----------------------------------------------------------
+
+TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCC* destino)
+    : TForm(owner), servico_(db, codEmp), destino_(destino) {
+    SetName("FrmConsLanCC");
+    SetCaption("Consulta os Lançamentos do Contas Corrente");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(900, 480);
+    SetKeyPreview(true);
+    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 24, 150);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* k : {"CÓDIGO", "CONTA CORRENTE", "DATA EMISSÃO", "DATA VENCIMENTO", "NUM.DOCUMENTO", "NUM.CHEQUE"})
+        ComboCons->Items().Add(k);
+    GrpPeriodo = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 166, 4, 250, 50);
+    GrpPeriodo->SetCaption("Período");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 105);
+    CriaRotulo(this, GrpPeriodo, "A", 118, 23, 12);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 134, 20, 105);
+    Conta.grupo = Cria<ui::GroupBox>(this, this, "GrpConta", 422, 4, 330, 50);
+    Conta.grupo->SetCaption("Conta Corrente");
+    Conta.cod = Cria<common::TAlignedit>(this, Conta.grupo, "EdtCodConta", 8, 20, 60);
+    Conta.btn = Cria<ui::Button>(this, Conta.grupo, "BtnConsConta", 70, 20, 24);
+    Conta.btn->SetCaption("...");
+    Conta.nome = Cria<common::TEdit>(this, Conta.grupo, "EdtNomeConta", 96, 20, 226);
+    Conta.nome->SetReadOnly(true);
+    LblCons = CriaRotulo(this, this, "Código", 422, 8, 150);
+    EdtCons = Cria<common::TEdit>(this, this, "EdtCons", 422, 24, 200);
+    EdtCons->SetCharCase(ui::CharCase::UpperCase);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 50, 150);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 800, 18, 90, 28);
+    BtnOk->SetCaption("&OK");
+    LigaContaCorrente(Conta, db, this, 7, [this] { return BtnSair->Focused(); });
+    Conta.campo->Definicao().mensagem = "Conta Corrente não Cadastrada";
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&linhas_);
+    for (auto [n, t] : {std::pair{"COD_LAN", db::DataType::Integer}, {"DATAEMI_LAN", db::DataType::Date},
+                        {"DATAVENC_LAN", db::DataType::Date}, {"VALOR_LAN", db::DataType::Currency},
+                        {"DC", db::DataType::String}, {"CONC", db::DataType::String},
+                        {"NOME_CONTA", db::DataType::String}, {"NUM_CHEQUE_LAN", db::DataType::String},
+                        {"NOME_DOC", db::DataType::String}, {"DOCUMENTO_LAN", db::DataType::String},
+                        {"HISTORICO_LAN", db::DataType::String}})
+        linhas_.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
+    linhas_.CreateDataSet();
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 76, 884, 350);
+    DBGrid1->SetDataSource(ds_);
+    for (auto [c, t, w] : {std::tuple{"COD_LAN", "COD.", 50}, {"DATAEMI_LAN", "EMISSÃO", 80},
+                           {"DATAVENC_LAN", "VENCTO", 80}, {"VALOR_LAN", "VALOR", 85}, {"DC", "D/C", 65},
+                           {"CONC", "CONC.", 85}, {"NOME_CONTA", "CONTA", 140}, {"NUM_CHEQUE_LAN", "CHEQUE", 60},
+                           {"NOME_DOC", "TIPO DOCUMENTO", 110}, {"DOCUMENTO_LAN", "DOCUMENTO", 80},
+                           {"HISTORICO_LAN", "HISTÓRICO", 200}})
+        DBGrid1->AddColumn(c, t, w);
+    DBGrid1->Columns()[3].displayFormat = ",#0.00";
+    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 704, 440, 90, 28);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 800, 440, 90, 28);
+    BtnSair->SetCaption("&Sair");
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        } else if (Conta.campo->UsaTecla(k)) {
+            return;
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        common::GravaTipoConsulta(ConsLanCC(), ComboCons->ItemIndex());
+    };
+    Criado();
+}
+
+TFrmConsLanCC::~TFrmConsLanCC() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmConsLanCC::FormShow() {
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    ComboCons->SetItemIndex(common::LeTipoConsulta(ConsLanCC()));
+    if (ComboCons->ItemIndex() < 0 || ComboCons->ItemIndex() > 5) ComboCons->SetItemIndex(0);
+    ComboConsChange();
+}
+
+void TFrmConsLanCC::ComboConsChange() {
+    const int i = ComboCons->ItemIndex();
+    GrpPeriodo->SetEnabled(i >= 1 && i <= 3);
+    Conta.grupo->SetVisible(i == 1);
+    const bool texto = i == 0 || i == 4 || i == 5;
+    LblCons->SetVisible(texto);
+    EdtCons->SetVisible(texto);
+    LblCons->SetCaption(i == 4 ? "Num.da Documento" : i == 5 ? "Num. do Cheque" : "Código");
+    EdtCons->SetText("");
+}
+
+void TFrmConsLanCC::BtnOkClick() {
+    FiltroLancamentos f;
+    f.tipo = ComboCons->ItemIndex();
+    f.codigo = platform::sys::StrToIntDef(Trim(EdtCons->Text()), 0);
+    f.codConta = Conta.campo->Inteiro();
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.texto = EdtCons->Text();
+    f.todasEmpresas = CheckEmp->Checked();
+    try {
+        achados_ = servico_.ConsultaLancamentos(f);
+    } catch (const ErroFinanceiro& e) {
+        ui::ShowMessage(e.what());
+        if (EdtCons->Visible() && EdtCons->CanFocus()) EdtCons->SetFocus();
+        return;
+    }
+    linhas_.EmptyDataSet();
+    for (const auto& l : achados_) {
+        linhas_.Append();
+        linhas_.FieldByName("COD_LAN").SetAsInteger(l.codLan);
+        linhas_.FieldByName("DATAEMI_LAN").SetAsDateTime(l.emissao);
+        linhas_.FieldByName("DATAVENC_LAN").SetAsDateTime(l.vencimento);
+        linhas_.FieldByName("VALOR_LAN").SetAsCurrency(l.valor);
+        linhas_.FieldByName("DC").SetAsString(TextoDC(l.dc));
+        linhas_.FieldByName("CONC").SetAsString(l.conciliado == kConciliado ? "CONCILIADO" : "");
+        linhas_.FieldByName("NOME_CONTA").SetAsString(l.nomeConta);
+        linhas_.FieldByName("NUM_CHEQUE_LAN").SetAsString(l.numCheque);
+        linhas_.FieldByName("NOME_DOC").SetAsString(l.tipoDocumento);
+        linhas_.FieldByName("DOCUMENTO_LAN").SetAsString(l.documento);
+        linhas_.FieldByName("HISTORICO_LAN").SetAsString(l.historico);
+        linhas_.Post();
+    }
+    linhas_.First();
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+void TFrmConsLanCC::BtnLocalizarClick() {
+    const int row = DBGrid1->SelectedRow();
+    if (row < 0 || row >= static_cast<int>(achados_.size())) return;
+    if (destino_) destino_->Mostra(achados_[static_cast<std::size_t>(row)]);
+    Close();
+}
+
+}  // namespace backoffice::finance

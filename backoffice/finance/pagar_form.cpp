@@ -1,0 +1,917 @@
+#include "backoffice/finance/pagar_form.h"
+
+#include "backoffice/finance/caixa_form.h"
+#include "backoffice/finance/registros_form.h"
+
+#include <common/control_builder.h>
+#include <common/text_helpers.h>
+
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+namespace {
+
+ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
+                  int w = 100) {
+    auto* b = Cria<ui::Button>(dono, pai, nome, x, y, w, 28);
+    b->SetCaption(texto);
+    return b;
+}
+
+common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x,
+                             int y) {
+    CriaRotulo(dono, pai, rotulo, x, y + 4, 110);
+    return Cria<common::TCurrencyEdit>(dono, pai, nome, x + 112, y, 120);
+}
+
+void Avisa(ui::Control& c, const char* msg) {
+    ui::ShowMessage(msg);
+    if (c.CanFocus()) c.SetFocus();
+}
+
+void CamposDaConta(db::MemDataSet& d) {
+    for (auto [n, t] : {std::pair{"COD_CPT", db::DataType::Integer}, {"SEQUENCIA_CTP", db::DataType::Integer},
+                        {"NUM_DOC_CTP", db::DataType::String}, {"DTVENCTO_CTP", db::DataType::Date},
+                        {"DATA_CTP", db::DataType::Date}, {"VALOR_CTP", db::DataType::Currency},
+                        {"RAZAO_FOR", db::DataType::String}, {"TIPO_DOC_CTP", db::DataType::String},
+                        {"CONTA", db::DataType::String}, {"CENTRO_CUSTO", db::DataType::String},
+                        {"OBS_CTP", db::DataType::String}, {"COD_EMP", db::DataType::Integer},
+                        {"COD_ENTRADA", db::DataType::Integer}, {"DUPLICATA_PENDENTE", db::DataType::String},
+                        {"COD_CLASSIFICACAO", db::DataType::Integer}, {"DESCRICAO", db::DataType::String},
+                        {"COD_FOR", db::DataType::Integer}, {"CODIGO_CENTRO_CUSTO", db::DataType::Integer}})
+        d.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
+    d.CreateDataSet();
+}
+
+void PoeConta(db::MemDataSet& d, const ContaPagar& c) {
+    d.Append();
+    d.FieldByName("COD_CPT").SetAsInteger(c.codCpt);
+    d.FieldByName("SEQUENCIA_CTP").SetAsInteger(c.seq);
+    d.FieldByName("NUM_DOC_CTP").SetAsString(c.numDoc);
+    d.FieldByName("DTVENCTO_CTP").SetAsDateTime(c.vencimento);
+    d.FieldByName("DATA_CTP").SetAsDateTime(c.data);
+    d.FieldByName("VALOR_CTP").SetAsCurrency(c.valor);
+    d.FieldByName("RAZAO_FOR").SetAsString(c.razaoFor);
+    d.FieldByName("TIPO_DOC_CTP").SetAsString(c.tipoDoc);
+    d.FieldByName("CONTA").SetAsString(c.conta);
+    d.FieldByName("CENTRO_CUSTO").SetAsString(c.centroCusto);
+    d.FieldByName("OBS_CTP").SetAsString(c.obs);
+    d.FieldByName("COD_EMP").SetAsInteger(c.codEmp);
+    if (c.codEntrada) d.FieldByName("COD_ENTRADA").SetAsInteger(*c.codEntrada);
+    d.FieldByName("DUPLICATA_PENDENTE").SetAsString(c.pendente ? "S" : "N");
+    d.FieldByName("COD_CLASSIFICACAO").SetAsInteger(c.codClassificacao);
+    d.FieldByName("DESCRICAO").SetAsString(c.classificacao);
+    d.FieldByName("COD_FOR").SetAsInteger(c.codFor);
+    d.FieldByName("CODIGO_CENTRO_CUSTO").SetAsInteger(c.codCentroCusto);
+    d.Post();
+}
+
+std::string ContaMascarada(const std::string& conta) {
+    if (conta.size() != 6) return conta;
+    return conta.substr(0, 1) + "." + conta.substr(1, 2) + "." + conta.substr(3);
+}
+
+void Coluna(ui::DBGrid& g, const char* campo, const char* titulo, int largura, bool valor = false) {
+    auto& c = g.AddColumn(campo, titulo, largura);
+    if (valor) {
+        c.displayFormat = ",#0.00";
+        c.alignment = ui::Alignment::RightJustify;
+    }
+}
+
+std::optional<ui::TColor> PendenteEmVermelho(db::DataSet& d) {
+    if (Trim(d.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S") return ui::clRed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// ---- the payment dialog -----------------------------------------------------
+
+TFrmPagamento::TFrmPagamento(ui::Component* owner, ContasPagarService& servico,
+                             std::vector<std::pair<int, int>> contas, Currency total)
+    : TForm(owner), servico_(servico), contas_(std::move(contas)), total_(total) {
+    SetName("FrmPagamento");
+    SetCaption("Contas a Pagar - Pagamento");
+    SetBorderStyle(ui::BorderStyle::Single);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(520, 270);
+    SetKeyPreview(true);
+    CriaRotulo(this, this, "Data Pagamento", 10, 14, 110);
+    EdtPagto = Cria<common::TMaskEdit>(this, this, "EdtPagto", 122, 10, 100);
+    EdtPagto->SetEditMask("99/99/9999;1;_");
+    EdtTotal = Moeda(this, this, "EdtTotal", "Total a Pagar", 10, 42);
+    EdtTotal->SetReadOnly(true);
+    EdtDesc = Moeda(this, this, "EdtDesc", "Desconto", 10, 72);
+    EdtAcres = Moeda(this, this, "EdtAcres", "Acréscimo", 10, 102);
+    EdtValorPago = Moeda(this, this, "EdtValorPago", "Valor Pago", 10, 132);
+    EdtValorPago->SetReadOnly(true);
+    CriaRotulo(this, this, "Tipo de Pagamento", 260, 14, 120);
+    ComboForma = Cria<common::TComboBox>(this, this, "ComboForma", 260, 34, 250);
+    ComboForma->SetStyle(ui::ComboStyle::DropDownList);
+    auto* conta = Cria<ui::GroupBox>(this, this, "GrpConta", 260, 64, 250, 52);
+    conta->SetCaption("Conta");
+    EdtCodConta = Cria<common::TEdit>(this, conta, "EdtCodConta", 8, 20, 50);
+    EdtCodConta->SetReadOnly(true);
+    EdtNomeConta = Cria<common::TEdit>(this, conta, "EdtNomeConta", 62, 20, 180);
+    EdtNomeConta->SetReadOnly(true);
+    CriaRotulo(this, this, "Num.Cheque", 260, 130, 90);
+    EdtCheque = Cria<common::TEdit>(this, this, "EdtCheque", 352, 126, 120);
+    EdtCheque->SetMaxLength(10);
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 310, 226, 96);
+    BtnCancela = Botao(this, this, "BtnCancela", "&Cancela", 414, 226, 96);
+    const bool uma = contas_.size() == 1;
+    EdtDesc->SetEnabled(uma);
+    EdtAcres->SetEnabled(uma);
+    try {
+        formas_ = servico_.FormasPagamento();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar as formas de pagamento");
+    }
+    // The code travels beside the item: a code above 99 would not fit a prefix.
+    for (const auto& f : formas_)
+        ComboForma->Items().Add(common::CompletaEsquerda(std::to_string(f.codigo), "2", "0") + "-" + f.descricao);
+    ComboForma->OnChange = [this](ui::Component&) { ComboFormaChange(); };
+    EdtDesc->OnExit = [this](ui::Component&) { AtualizaValorPago(); };
+    EdtAcres->OnExit = [this](ui::Component&) { AtualizaValorPago(); };
+    EdtPagto->OnExit = [this](ui::Component&) {
+        if (BtnCancela->Focused()) return;
+        TDateTime d;
+        if (!platform::sys::TryStrToDate(EdtPagto->Text(), d)) Avisa(*EdtPagto, "Data Inválida");
+    };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnCancela->OnClick = [this](ui::Component&) { Close(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+void TFrmPagamento::FormShow() {
+    EdtPagto->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    EdtTotal->SetValue(total_.ToDouble());
+    EdtDesc->SetValue(0);
+    EdtAcres->SetValue(0);
+    EdtValorPago->SetValue(total_.ToDouble());
+    if (!formas_.empty()) ComboForma->SetItemIndex(0);
+    ComboFormaChange();
+    if (EdtPagto->CanFocus()) EdtPagto->SetFocus();
+}
+
+void TFrmPagamento::ComboFormaChange() {
+    const int i = ComboForma->ItemIndex();
+    if (i < 0 || i >= static_cast<int>(formas_.size())) {
+        ui::ShowMessage("Erro ao buscar a conta");
+        EdtCodConta->SetText("");
+        EdtNomeConta->SetText("");
+        return;
+    }
+    const auto& f = formas_[static_cast<std::size_t>(i)];
+    EdtCodConta->SetText(f.codConta ? std::to_string(f.codConta) : "");
+    EdtNomeConta->SetText(f.nomeConta);
+}
+
+void TFrmPagamento::AtualizaValorPago() {
+    EdtValorPago->SetValue((total_ + Currency::FromDouble(EdtAcres->Value()) - Currency::FromDouble(EdtDesc->Value()))
+                               .ToDouble());
+}
+
+void TFrmPagamento::BtnOkClick() {
+    if (ui::MessageBox("Confirma o Pagamento?", "Contas a Pagar", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    try {
+        Pagamento p;
+        if (!platform::sys::TryStrToDate(EdtPagto->Text(), p.data)) throw ErroFinanceiro("");
+        const int i = ComboForma->ItemIndex();
+        if (i < 0 || i >= static_cast<int>(formas_.size())) throw ErroFinanceiro("");
+        p.codFormaPagamento = formas_[static_cast<std::size_t>(i)].codigo;
+        p.cheque = EdtCheque->Text();
+        p.desconto = Currency::FromDouble(EdtDesc->Value());
+        p.acrescimo = Currency::FromDouble(EdtAcres->Value());
+        servico_.Paga(contas_, p);
+        pagou_ = true;
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao efetuar os Pagamentos");
+    }
+    Close();
+}
+
+// ---- the payment list ----------------------------------------------------------
+
+TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Database& db, int codEmp,
+                                       JanelasPagar janelas)
+    : TForm(owner), servico_(db, codEmp), janelas_(std::move(janelas)) {
+    SetName("FrmContasPagarPag");
+    SetCaption("Contas a Pagar - Pagamento");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(980, 560);
+    SetKeyPreview(true);
+    CriaRotulo(this, this, "Consultar por", 8, 6, 100);
+    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 24, 130);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    ComboCons->Items().Add("DATA");
+    ComboCons->Items().Add("FORNECEDOR");
+    GrpVencimento = Cria<ui::GroupBox>(this, this, "GrpVencimento", 146, 4, 250, 50);
+    GrpVencimento->SetCaption("Vencimento");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpVencimento, "EdtDataIni", 8, 20, 105);
+    CriaRotulo(this, GrpVencimento, "A", 118, 23, 12);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpVencimento, "EdtDataFin", 134, 20, 105);
+    GB3 = Cria<ui::GroupBox>(this, this, "GB3", 402, 4, 330, 50);
+    GB3->SetCaption("Fornecedor");
+    EdtCodFor = Cria<common::TAlignedit>(this, GB3, "EdtCodFor", 8, 20, 60);
+    BtnConsFor = Cria<ui::Button>(this, GB3, "BtnConsFor", 70, 20, 24);
+    BtnConsFor->SetCaption("...");
+    EdtNomeFor = Cria<common::TEdit>(this, GB3, "EdtNomeFor", 96, 20, 226);
+    EdtNomeFor->SetReadOnly(true);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 740, 8, 140);
+    CheckEmp->SetCaption("Todas as Empresas");
+    CheckPendente = Cria<ui::CheckBox>(this, this, "CheckPendente", 740, 30, 230);
+    CheckPendente->SetCaption("Somente os Títulos Pendentes");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 880, 4, 90);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&contas_);
+    CamposDaConta(contas_);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 420);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->SetMultiSelect(true);
+    Coluna(*DBGrid1, "COD_CPT", "CÓD.", 50);
+    Coluna(*DBGrid1, "SEQUENCIA_CTP", "SEQ", 35);
+    Coluna(*DBGrid1, "NUM_DOC_CTP", "NÚM.DOC.", 80);
+    Coluna(*DBGrid1, "DTVENCTO_CTP", "VENCIMENTO", 85);
+    Coluna(*DBGrid1, "DATA_CTP", "EMISSÃO", 85);
+    Coluna(*DBGrid1, "VALOR_CTP", "VALOR", 85, true);
+    Coluna(*DBGrid1, "RAZAO_FOR", "FORNECEDOR", 200);
+    Coluna(*DBGrid1, "TIPO_DOC_CTP", "TIPO DOCUMENTO", 100);
+    Coluna(*DBGrid1, "CONTA", "CONTA", 70);
+    Coluna(*DBGrid1, "CENTRO_CUSTO", "CENTRO DE CUSTO", 110);
+    Coluna(*DBGrid1, "OBS_CTP", "OBS", 100);
+    Coluna(*DBGrid1, "COD_EMP", "EMP", 35);
+    DBGrid1->OnRowColor = PendenteEmVermelho;
+    CriaRotulo(this, this, "Total a Pagar:", 8, 496, 100);
+    LTotal = Cria<ui::Label>(this, this, "LTotal", 110, 496, 120, 16);
+    BtnPagar = Botao(this, this, "BtnPagar", "&Pagar", 560, 490);
+    BtnItens = Botao(this, this, "BtnItens", "&Itens Entradas", 666, 490, 110);
+    BtnPendente = Botao(this, this, "BtnPendente", "&Marcar como Pendente", 782, 490, 150);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 872, 524);
+
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR");
+    d.mensagem = "Fornecedor não Cadastrado";
+    d.consulta = "FrmConsFor";
+    d.tag = 3;
+    if (janelas_.consultaFornecedor) d.criaConsulta = janelas_.consultaFornecedor;
+    d.focoAposConsulta = BtnOk;
+    d.semVerificar = [this] { return BtnSair->Focused(); };
+    campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(d), BtnConsFor);
+
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnPagar->OnClick = [this](ui::Component&) { BtnPagarClick(); };
+    BtnPendente->OnClick = [this](ui::Component&) { BtnPendenteClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    DBGrid1->OnClick = [this](ui::Component&) { Moveu(); };
+    DBGrid1->OnKeyUp = [this](ui::Component&, ui::Word&, ui::ShiftState) { Moveu(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+TFrmContasPagarPag::~TFrmContasPagarPag() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmContasPagarPag::FormShow() {
+    CheckEmp->SetChecked(true);
+    CheckPendente->SetChecked(false);
+    BtnPagar->SetEnabled(false);
+    BtnItens->SetEnabled(false);
+    LTotal->SetCaption("0,00");
+    ComboCons->SetItemIndex(0);
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    ComboConsChange();
+}
+
+void TFrmContasPagarPag::ComboConsChange() {
+    const bool fornecedor = ComboCons->ItemIndex() == 1;
+    campoFor_->Limpa();
+    GB3->SetEnabled(fornecedor);
+    if (fornecedor) {
+        if (EdtCodFor->CanFocus()) EdtCodFor->SetFocus();
+    } else if (EdtDataIni->CanFocus()) {
+        EdtDataIni->SetFocus();
+    }
+}
+
+void TFrmContasPagarPag::Moveu() {
+    if (contas_.RecordCount() == 0) return;
+    BtnItens->SetEnabled(!contas_.FieldByName("COD_ENTRADA").IsNull());
+    BtnPendente->SetCaption(Trim(contas_.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S"
+                                ? "&Desmarcar Pendencia"
+                                : "&Marcar como Pendente");
+}
+
+void TFrmContasPagarPag::BtnOkClick() {
+    FiltroPagamento f;
+    f.porFornecedor = ComboCons->ItemIndex() == 1;
+    f.codFor = campoFor_->Inteiro();
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.todasEmpresas = CheckEmp->Checked();
+    f.soPendentes = CheckPendente->Checked();
+    std::vector<ContaPagar> lista;
+    try {
+        lista = servico_.Abertas(f);
+    } catch (const ErroFinanceiro& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    contas_.EmptyDataSet();
+    Currency total;
+    for (const auto& c : lista) {
+        auto copia = c;
+        copia.conta = ContaMascarada(c.conta);
+        PoeConta(contas_, copia);
+        total += c.valor;
+    }
+    contas_.First();
+    DBGrid1->ClearSelection();
+    const bool algo = total > Currency();
+    LTotal->SetCaption(algo ? FormataValor(total) : "0,00");
+    BtnPagar->SetEnabled(algo);
+    BtnItens->SetEnabled(algo);
+    if (algo) {
+        if (lembrado_) contas_.Locate("COD_CPT", db::Value(lembrado_));
+        lembrado_ = 0;
+        Moveu();
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    }
+}
+
+void TFrmContasPagarPag::BtnPagarClick() {
+    std::vector<std::pair<int, int>> escolhidas;
+    Currency total;
+    for (int row : DBGrid1->SelectedRows()) {
+        contas_.SetRecNo(static_cast<std::size_t>(row) + 1);
+        escolhidas.push_back(
+            {contas_.FieldByName("COD_CPT").AsInteger(), contas_.FieldByName("SEQUENCIA_CTP").AsInteger()});
+        total += contas_.FieldByName("VALOR_CTP").AsCurrency();
+    }
+    contas_.First();
+    if (escolhidas.empty()) {
+        ui::ShowMessage("Selecione a(s) Contas");
+        return;
+    }
+    TFrmPagamento p(this, servico_, escolhidas, total);
+    p.ShowModal();
+    BtnOkClick();
+}
+
+void TFrmContasPagarPag::BtnPendenteClick() {
+    if (contas_.RecordCount() == 0) return;
+    lembrado_ = contas_.FieldByName("COD_CPT").AsInteger();
+    try {
+        servico_.AlternaPendente(lembrado_, contas_.FieldByName("SEQUENCIA_CTP").AsInteger());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    BtnOkClick();
+}
+
+// ---- the manual entry ------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+T* Rotulado(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
+    CriaRotulo(dono, pai, rotulo, x, y, w);
+    return Cria<T>(dono, pai, nome, x, y + 16, w);
+}
+
+void CodigoComNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* cod,
+                   const char* cons, const char* nome, const char* rotulo, int x, int y) {
+    CriaRotulo(dono, pai, rotulo, x, y, 100);
+    c.cod = Cria<common::TAlignedit>(dono, pai, cod, x, y + 16, 60);
+    c.btn = Cria<ui::Button>(dono, pai, cons, x + 62, y + 16, 24);
+    c.btn->SetCaption("...");
+    c.nome = Cria<common::TEdit>(dono, pai, nome, x + 88, y + 16, 250);
+    c.nome->SetReadOnly(true);
+}
+
+}  // namespace
+
+TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas)
+    : TFrmCadastroNovo(owner), servico_(db, codEmp), db_(db), janelas_(std::move(janelas)) {
+    SetName("FrmContasPagar");
+    SetCaption("Lançamento do Contas a Pagar");
+    SetClientSize(720, 380);
+    cod_cpt = Rotulado<common::TEdit>(this, Panel1, "cod_cpt", "Código", 8, 8, 70);
+    cod_cpt->SetReadOnly(true);
+    EdtSeq = Rotulado<common::TEdit>(this, Panel1, "EdtSeq", "Seq.", 84, 8, 40);
+    EdtSeq->SetReadOnly(true);
+    EdtData = Rotulado<common::TMaskEdit>(this, Panel1, "EdtData", "Emissão", 130, 8, 90);
+    EdtData->SetEditMask("00/00/0000;1;_");
+    EdtVenc = Rotulado<common::TMaskEdit>(this, Panel1, "EdtVenc", "Vencimento", 226, 8, 90);
+    EdtVenc->SetEditMask("00/00/0000;1;_");
+    CodigoComNome(Fornecedor, this, Panel1, "EdtCodFor", "BtnConsFor", "EdtNomeFor", "Fornecedor", 330, 8);
+    auto* addFor = Cria<ui::Button>(this, Panel1, "BtnAddFor", 670, 24, 24);
+    addFor->SetCaption("+");
+    EdtTipoDoc = Rotulado<common::TEdit>(this, Panel1, "EdtTipoDoc", "Tipo Documento", 8, 52, 150);
+    EdtNumDoc = Rotulado<common::TEdit>(this, Panel1, "EdtNumDoc", "Num. Documento", 164, 52, 150);
+    for (auto* e : {EdtTipoDoc, EdtNumDoc}) e->SetMaxLength(20);
+    EdtValor = Rotulado<common::TCurrencyEdit>(this, Panel1, "EdtValor", "Valor", 320, 52, 120);
+    EdtObs = Rotulado<common::TEdit>(this, Panel1, "EdtObs", "Observação", 8, 96, 432);
+    EdtObs->SetMaxLength(60);
+    for (auto* e : {EdtTipoDoc, EdtNumDoc, EdtObs}) e->SetCharCase(ui::CharCase::UpperCase);
+    CodigoComNome(Classificacao, this, Panel1, "EdtCodClassif", "BtnConsClassif", "EdtNomeClassif", "Classificação", 8,
+                  140);
+    auto* addClassif = Cria<ui::Button>(this, Panel1, "BtnAddClassif", 348, 156, 24);
+    addClassif->SetCaption("+");
+    EdtCentroCusto = Rotulado<common::TMaskEdit>(this, Panel1, "EdtCentroCusto", "Centro de Custo", 8, 184, 80);
+    EdtCentroCusto->SetEditMask("9.99.999;0;_");
+    EdtCodCentroCusto = Cria<common::TEdit>(this, Panel1, "EdtCodCentroCusto", 92, 200, 50);
+    EdtCodCentroCusto->SetReadOnly(true);
+    EdtNomeCentroCusto = Cria<common::TEdit>(this, Panel1, "EdtNomeCentroCusto", 146, 200, 250);
+    EdtNomeCentroCusto->SetReadOnly(true);
+    BtnConsCentroCusto = Cria<ui::Button>(this, Panel1, "BtnConsCentroCusto", 400, 200, 24);
+    BtnConsCentroCusto->SetCaption("...");
+    BtnAddCentroCusto = Cria<ui::Button>(this, Panel1, "BtnAddCentroCusto", 426, 200, 24);
+    BtnAddCentroCusto->SetCaption("+");
+    CheckPendente = Cria<ui::CheckBox>(this, Panel1, "CheckPendente", 8, 236, 180);
+    CheckPendente->SetCaption("Duplicata Pendente");
+
+    auto semVerificar = [this] { return ToolBar1->Focused() || BtnCancelar->Focused() || BtnSair->Focused(); };
+    common::DefinicaoCampoCodigo f;
+    f.busca = common::BuscaNaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR");
+    f.mensagem = "Fornecedor não Cadastrado";
+    f.consulta = "FrmConsFor";
+    f.tag = 1;
+    if (janelas_.consultaFornecedor) f.criaConsulta = janelas_.consultaFornecedor;
+    if (janelas_.cadastroFornecedor) f.abreCadastro = janelas_.cadastroFornecedor;
+    f.focoAposConsulta = Classificacao.cod;
+    f.semVerificar = semVerificar;
+    Fornecedor.Liga(std::move(f));
+    addFor->OnClick = [this](ui::Component&) {
+        if (janelas_.cadastroFornecedor) janelas_.cadastroFornecedor();
+    };
+    common::DefinicaoCampoCodigo c;
+    c.busca = common::BuscaNaTabela(db, "CLASSIFICACAO_CONTAS_PAGAR", "CODIGO", "DESCRICAO");
+    c.mensagem = "Classificação não Cadastrada";
+    c.consulta = "FrmConsClassifContasPagar";
+    c.tag = 1;
+    c.criaConsulta = [this] { return CriaTFrmConsClassifContasPagar(this, db_); };
+    c.abreCadastro = [this] {
+        TFrmCadClassifContasPagar r(this, db_);
+        r.SetTag(0);
+        r.ShowModal();
+    };
+    c.focoAposConsulta = EdtCentroCusto;
+    c.semVerificar = semVerificar;
+    Classificacao.Liga(std::move(c));
+    addClassif->OnClick = [this](ui::Component&) { Classificacao.campo->Definicao().abreCadastro(); };
+    auto dataValida = [this](common::TMaskEdit* e) {
+        e->OnExit = [this, e](ui::Component&) {
+            if (ToolBar1->Focused() || BtnSair->Focused() || SoDigitosDe(e->Text()).empty()) return;
+            TDateTime d;
+            if (!platform::sys::TryStrToDate(e->Text(), d)) Avisa(*e, "Data Inválida");
+        };
+    };
+    dataValida(EdtData);
+    dataValida(EdtVenc);
+    EdtCentroCusto->OnExit = [this](ui::Component&) {
+        if (!ToolBar1->Focused() && !BtnSair->Focused()) EdtCentroCustoExit();
+    };
+    BtnConsCentroCusto->OnClick = [this](ui::Component&) {
+        TFrmConsCentroCusto cons(this, db_);
+        common::ReceptorTemporario r("FrmConsCentroCusto", 8, [this](const common::Escolha& e) {
+            EdtCodCentroCusto->SetText(e.codigo);
+            EdtCentroCusto->SetText(Trim(e["CONTA"]));
+            EdtNomeCentroCusto->SetText(e.nome);
+        });
+        cons.SetTag(8);
+        cons.ShowModal();
+    };
+    BtnAddCentroCusto->OnClick = [this](ui::Component&) {
+        TFrmCadCentroCusto r(this, db_);
+        r.SetTag(0);
+        r.ShowModal();
+    };
+    auto base = OnKeyDown;
+    OnKeyDown = [this, base](ui::Component& s, ui::Word& k, ui::ShiftState sh) {
+        if (Fornecedor.campo->UsaTecla(k) || Classificacao.campo->UsaTecla(k)) return;
+        if (EdtCentroCusto->Focused() && (k == ui::VK_F2 || k == ui::VK_F3)) {
+            (k == ui::VK_F2 ? BtnConsCentroCusto : BtnAddCentroCusto)->Click();
+            k = 0;
+            return;
+        }
+        base(s, k, sh);
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+void TFrmContasPagar::Botoes(char acao) {
+    TFrmCadastroNovo::Botoes(acao);
+    const bool edita = acao == 'N' || acao == 'A';
+    if (acao == 'N' || acao == 'C' || acao == 'E') {
+        Fornecedor.campo->Limpa();
+        Classificacao.campo->Limpa();
+    }
+    for (auto* c : {&Fornecedor, &Classificacao}) {
+        c->campo->SomenteLeitura(!edita);
+        c->cod->SetEnabled(edita);
+    }
+    BtnConsCentroCusto->SetEnabled(edita);
+    BtnAddCentroCusto->SetEnabled(edita);
+}
+
+void TFrmContasPagar::Novo() {
+    inserindo = true;
+    if (!common::Acesso("M005", "I")) {
+        common::MostraSemPermissao();
+        Botoes('C');
+        return;
+    }
+    Botoes('N');
+    EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    EdtSeq->SetText("1");
+    CheckPendente->SetChecked(true);
+    if (EdtData->CanFocus()) EdtData->SetFocus();
+}
+
+void TFrmContasPagar::FormShow() {
+    if (Tag() == 0) Novo();
+    else Botoes('G');
+}
+
+void TFrmContasPagar::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    Novo();
+}
+
+void TFrmContasPagar::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Botoes('C');
+}
+
+void TFrmContasPagar::BtnAlterarClick() {
+    if (!common::Acesso("M005", "A")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    inserindo = false;
+    Botoes('A');
+    if (EdtData->CanFocus()) EdtData->SetFocus();
+}
+
+bool TFrmContasPagar::EdtCentroCustoExit() {
+    return SaiCentroCusto(db_, *EdtCentroCusto, EdtCodCentroCusto, *EdtNomeCentroCusto, true);
+}
+
+bool TFrmContasPagar::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (inserindo && !common::Acesso("M005", "I")) {
+        common::MostraSemPermissao();
+        return false;
+    }
+    if (EdtValor->Value() == 0) {
+        Avisa(*EdtValor, "Digite o Valor");
+        return false;
+    }
+    try {
+        ContaPagar c;
+        c.codCpt = inserindo ? 0 : platform::sys::StrToIntDef(cod_cpt->Text(), 0);
+        c.seq = platform::sys::StrToIntDef(EdtSeq->Text(), 1);
+        if (!platform::sys::TryStrToDate(EdtData->Text(), c.data) ||
+            !platform::sys::TryStrToDate(EdtVenc->Text(), c.vencimento))
+            throw ErroFinanceiro("Erro ao Gravar o Lançamento");
+        c.codFor = Fornecedor.campo->Inteiro();
+        c.tipoDoc = EdtTipoDoc->Text();
+        c.numDoc = EdtNumDoc->Text();
+        c.obs = EdtObs->Text();
+        c.valor = Currency::FromDouble(EdtValor->Value());
+        c.codClassificacao = Classificacao.campo->Inteiro();
+        c.codCentroCusto = platform::sys::StrToIntDef(EdtCodCentroCusto->Text(), 0);
+        c.pendente = CheckPendente->Checked();
+        const int cod = servico_.Grava(c);
+        cod_cpt->SetText(std::to_string(cod));
+    } catch (const SemPermissao&) {
+        common::MostraSemPermissao();
+        return false;
+    } catch (const std::exception& e) {
+        ui::ShowMessage(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao Gravar o Lançamento");
+        return false;
+    }
+    Botoes('G');
+    return true;
+}
+
+void TFrmContasPagar::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso("M005", "E")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Exclusão",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
+        return;
+    try {
+        servico_.Exclui(platform::sys::StrToIntDef(cod_cpt->Text(), 0), platform::sys::StrToIntDef(EdtSeq->Text(), 1));
+        Botoes('E');
+    } catch (const std::exception& e) {
+        ui::ShowMessage(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao excluir o Lançamento");
+    }
+}
+
+void TFrmContasPagar::Mostra(const ContaPagar& c) {
+    SetTag(1);
+    Botoes('C');
+    cod_cpt->SetText(std::to_string(c.codCpt));
+    EdtSeq->SetText(std::to_string(c.seq));
+    EdtData->SetText(platform::sys::DateToStr(c.data));
+    EdtVenc->SetText(platform::sys::DateToStr(c.vencimento));
+    Fornecedor.campo->Define(std::to_string(c.codFor), c.razaoFor);
+    EdtTipoDoc->SetText(c.tipoDoc);
+    EdtNumDoc->SetText(c.numDoc);
+    EdtValor->SetValue(c.valor.ToDouble());
+    EdtObs->SetText(c.obs);
+    Classificacao.campo->Define(std::to_string(c.codClassificacao), c.classificacao);
+    EdtCentroCusto->SetText(c.conta);
+    EdtCodCentroCusto->SetText(c.codCentroCusto ? std::to_string(c.codCentroCusto) : "");
+    EdtNomeCentroCusto->SetText(c.centroCusto);
+    CheckPendente->SetChecked(c.pendente);
+    inserindo = false;
+    Botoes('G');
+}
+
+// ---- the payables of a purchase entry -------------------------------------------
+
+TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp,
+                                         EntradaParaPagar entrada)
+    : TForm(owner), servico_(db, codEmp), db_(db), entrada_(std::move(entrada)) {
+    SetName("FrmLancContasPagar");
+    SetCaption("Lançamento Contas a Pagar");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(900, 520);
+    SetKeyPreview(true);
+    auto texto = [this](common::TEdit*& e, const char* nome, const char* rotulo, int x, int y, int w, int max) {
+        CriaRotulo(this, this, rotulo, x, y, w);
+        e = Cria<common::TEdit>(this, this, nome, x, y + 16, w);
+        e->SetCharCase(ui::CharCase::UpperCase);
+        if (max) e->SetMaxLength(max);
+    };
+    auto data = [this](common::TMaskEdit*& e, const char* nome, const char* rotulo, int x, int y) {
+        CriaRotulo(this, this, rotulo, x, y, 90);
+        e = Cria<common::TMaskEdit>(this, this, nome, x, y + 16, 90);
+        e->SetEditMask("00/00/0000;1;_");
+        e->OnExit = [this, e](ui::Component&) {
+            if (BtnSair->Focused()) return;
+            TDateTime d;
+            if (!platform::sys::TryStrToDate(e->Text(), d)) Avisa(*e, "Data Inválida");
+        };
+    };
+    texto(EdtCodigo, "EdtCodigo", "Código", 8, 8, 70, 0);
+    EdtCodigo->SetReadOnly(true);
+    texto(EdtSequencia, "EdtSequencia", "Seq.", 84, 8, 40, 0);
+    EdtSequencia->SetReadOnly(true);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 792, 24);  // before the exits that look at it
+    data(EdtEmissao, "EdtEmissao", "Emissão", 130, 8);
+    data(EdtVencimento, "EdtVencimento", "Vencimento", 226, 8);
+    texto(EdtCodFor, "EdtCodFor", "Fornecedor", 322, 8, 60, 0);
+    EdtCodFor->SetReadOnly(true);
+    EdtNomeFor = Cria<common::TEdit>(this, this, "EdtNomeFor", 386, 24, 300);
+    EdtNomeFor->SetReadOnly(true);
+    texto(EdtTipoDoc, "EdtTipoDoc", "Tipo Doc.", 8, 52, 150, 20);
+    texto(EdtNumDoc, "EdtNumDoc", "Num.Doc.", 164, 52, 150, 20);
+    CriaRotulo(this, this, "Valor", 320, 52, 100);
+    EdtValor = Cria<common::TCurrencyEdit>(this, this, "EdtValor", 320, 68, 120);
+    texto(EdtObs, "EdtObs", "Observação", 446, 52, 340, 60);
+    CriaRotulo(this, this, "Classificação", 8, 96, 100);
+    EdtCodClassif = Cria<common::TAlignedit>(this, this, "EdtCodClassif", 8, 112, 60);
+    auto* consClassif = Cria<ui::Button>(this, this, "BtnConsClassif", 70, 112, 24);
+    consClassif->SetCaption("...");
+    EdtNomeClassif = Cria<common::TEdit>(this, this, "EdtNomeClassif", 96, 112, 220);
+    EdtNomeClassif->SetReadOnly(true);
+    CriaRotulo(this, this, "Centro de Custo", 330, 96, 120);
+    EdtCentroCusto = Cria<common::TMaskEdit>(this, this, "EdtCentroCusto", 330, 112, 80);
+    EdtCentroCusto->SetEditMask("9.99.999;0;_");
+    EdtCodCentroCusto = Cria<common::TEdit>(this, this, "EdtCodCentroCusto", 414, 112, 50);
+    EdtCodCentroCusto->SetReadOnly(true);
+    EdtNomeCentroCusto = Cria<common::TEdit>(this, this, "EdtNomeCentroCusto", 468, 112, 220);
+    EdtNomeCentroCusto->SetReadOnly(true);
+    CheckPendente = Cria<ui::CheckBox>(this, this, "CheckPendente", 700, 114, 160);
+    CheckPendente->SetCaption("Duplicata Pendente");
+    BtnGravar = Botao(this, this, "BtnGravar", "&Gravar", 8, 148);
+    BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 148);
+    BtnExcluir = Botao(this, this, "BtnExcluir", "&Excluir", 220, 148);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&grade_);
+    CamposDaConta(grade_);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 186, 884, 326);
+    DBGrid1->SetDataSource(ds_);
+    Coluna(*DBGrid1, "COD_CPT", "COD.", 55);
+    Coluna(*DBGrid1, "SEQUENCIA_CTP", "SEQ.", 40);
+    Coluna(*DBGrid1, "DATA_CTP", "EMISSÃO", 85);
+    Coluna(*DBGrid1, "DTVENCTO_CTP", "VENCTO", 85);
+    Coluna(*DBGrid1, "TIPO_DOC_CTP", "TIPO DOC.", 110);
+    Coluna(*DBGrid1, "NUM_DOC_CTP", "NUM.DOC.", 100);
+    Coluna(*DBGrid1, "VALOR_CTP", "VALOR", 90, true);
+    Coluna(*DBGrid1, "OBS_CTP", "OBSERVAÇÃO", 180);
+    Coluna(*DBGrid1, "DESCRICAO", "CLASSIFICAÇÃO", 130);
+
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db, "CLASSIFICACAO_CONTAS_PAGAR", "CODIGO", "DESCRICAO");
+    d.mensagem = "Classificação não Cadastrada";
+    d.consulta = "FrmConsClassifContasPagar";
+    d.tag = 3;
+    d.criaConsulta = [this] { return CriaTFrmConsClassifContasPagar(this, db_); };
+    d.abreCadastro = [this] {
+        TFrmCadClassifContasPagar c(this, db_);
+        c.SetTag(0);
+        c.ShowModal();
+    };
+    d.focoAposConsulta = EdtCentroCusto;
+    d.semVerificar = [this] { return BtnSair->Focused(); };
+    campoClassif_ = std::make_unique<common::CampoCodigo>(*EdtCodClassif, *EdtNomeClassif, std::move(d), consClassif);
+
+    EdtCentroCusto->OnExit = [this](ui::Component&) {
+        if (!BtnSair->Focused()) EdtCentroCustoExit();
+    };
+    BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
+    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
+    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        }
+    };
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+TFrmLancContasPagar::~TFrmLancContasPagar() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmLancContasPagar::BuscaCTP() {
+    grade_.EmptyDataSet();
+    const auto v = servico_.DaEntrada(entrada_.codEnt);
+    for (const auto& c : v) PoeConta(grade_, c);
+    grade_.First();
+    temContas_ = !v.empty();
+}
+
+void TFrmLancContasPagar::Limpa() {
+    const auto p = PropostaDaEntrada(true, entrada_.emissao, entrada_.entrada, entrada_.numero, entrada_.total);
+    EdtCodigo->SetText("");
+    EdtSequencia->SetText("1");
+    EdtEmissao->SetText(platform::sys::DateToStr(p.emissao));
+    EdtNumDoc->SetText(p.numDoc);
+    CheckPendente->SetChecked(true);
+    EdtValor->SetValue(0);
+    EdtVencimento->SetText("");
+    EdtObs->SetText("");
+}
+
+void TFrmLancContasPagar::FormShow() {
+    inserindo_ = true;
+    EdtCodFor->SetText(std::to_string(entrada_.codFor));
+    EdtNomeFor->SetText(entrada_.fornecedor);
+    BuscaCTP();
+    if (temContas_) {
+        Limpa();
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+        return;
+    }
+    const auto p = PropostaDaEntrada(false, entrada_.emissao, entrada_.entrada, entrada_.numero, entrada_.total);
+    EdtSequencia->SetText("1");
+    EdtEmissao->SetText(platform::sys::DateToStr(p.emissao));
+    EdtTipoDoc->SetText("");
+    EdtNumDoc->SetText(p.numDoc);
+    EdtValor->SetValue(p.valor.ToDouble());
+    EdtVencimento->SetText(platform::sys::DateToStr(p.vencimento));
+    CheckPendente->SetChecked(true);
+    if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+}
+
+bool TFrmLancContasPagar::EdtCentroCustoExit() {
+    return SaiCentroCusto(db_, *EdtCentroCusto, EdtCodCentroCusto, *EdtNomeCentroCusto, false);
+}
+
+void TFrmLancContasPagar::BtnGravarClick() {
+    if (inserindo_ && !common::Acesso("M005", "I")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (SoDigitosDe(EdtVencimento->Text()).empty()) {
+        Avisa(*EdtVencimento, "Digite a data de vencimento");
+        return;
+    }
+    if (EdtValor->Value() == 0) {
+        Avisa(*EdtValor, "Digite o Valor");
+        return;
+    }
+    try {
+        ContaPagar c;
+        c.codCpt = inserindo_ ? 0 : platform::sys::StrToIntDef(EdtCodigo->Text(), 0);
+        c.seq = platform::sys::StrToIntDef(EdtSequencia->Text(), 1);
+        c.data = platform::sys::StrToDate(EdtEmissao->Text());
+        c.vencimento = platform::sys::StrToDate(EdtVencimento->Text());
+        c.codFor = entrada_.codFor;
+        c.tipoDoc = EdtTipoDoc->Text();
+        c.numDoc = EdtNumDoc->Text();
+        c.obs = EdtObs->Text();
+        c.valor = Currency::FromDouble(EdtValor->Value());
+        c.codEntrada = entrada_.codEnt;
+        c.codClassificacao = campoClassif_->Inteiro();
+        c.codCentroCusto = platform::sys::StrToIntDef(EdtCodCentroCusto->Text(), 0);
+        c.pendente = CheckPendente->Checked();
+        if (!inserindo_) {
+            // The flag is not changed here: keep what the row has.
+            if (const auto atual = servico_.Le(c.codCpt, c.seq)) c.pendente = atual->pendente;
+        }
+        const int cod = servico_.Grava(c);
+        EdtCodigo->SetText(std::to_string(cod));
+    } catch (const SemPermissao&) {
+        common::MostraSemPermissao();
+    } catch (const ErroFinanceiro& e) {
+        ui::ShowMessage(e.what());
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao Gravar o Lançamento");
+    }
+    inserindo_ = true;
+    Limpa();
+    BuscaCTP();
+    if (EdtTipoDoc->CanFocus()) EdtTipoDoc->SetFocus();
+}
+
+void TFrmLancContasPagar::BtnAlterarClick() {
+    if (!common::Acesso("M005", "A")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (grade_.RecordCount() == 0) return;
+    inserindo_ = false;
+    EdtCodigo->SetText(grade_.FieldByName("COD_CPT").AsString());
+    EdtSequencia->SetText(grade_.FieldByName("SEQUENCIA_CTP").AsString());
+    EdtEmissao->SetText(platform::sys::DateToStr(grade_.FieldByName("DATA_CTP").AsDateTime()));
+    EdtCodFor->SetText(grade_.FieldByName("COD_FOR").AsString());
+    EdtTipoDoc->SetText(grade_.FieldByName("TIPO_DOC_CTP").AsString());
+    EdtNumDoc->SetText(grade_.FieldByName("NUM_DOC_CTP").AsString());
+    EdtValor->SetValue(grade_.FieldByName("VALOR_CTP").AsCurrency().ToDouble());
+    EdtVencimento->SetText(platform::sys::DateToStr(grade_.FieldByName("DTVENCTO_CTP").AsDateTime()));
+    EdtObs->SetText(grade_.FieldByName("OBS_CTP").AsString());
+    campoClassif_->Define(grade_.FieldByName("COD_CLASSIFICACAO").AsString(), grade_.FieldByName("DESCRICAO").AsString());
+    CheckPendente->SetChecked(Trim(grade_.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S");
+    if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+}
+
+void TFrmLancContasPagar::BtnExcluirClick() {
+    if (!common::Acesso("M005", "E")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    if (grade_.RecordCount() == 0) return;
+    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) ==
+        ui::IDYES) {
+        try {
+            servico_.Exclui(grade_.FieldByName("COD_CPT").AsInteger(), grade_.FieldByName("SEQUENCIA_CTP").AsInteger());
+        } catch (const ErroFinanceiro& e) {
+            ui::ShowMessage(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao Excluir o Lançamento");
+        }
+    }
+    Limpa();
+    BuscaCTP();
+    inserindo_ = true;
+}
+
+}  // namespace backoffice::finance

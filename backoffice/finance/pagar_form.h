@@ -1,0 +1,163 @@
+#pragma once
+// The payables windows: the manual entry TFrmContasPagar, the payment list
+// TFrmContasPagarPag with its dialog TFrmPagamento, and the payables of a
+// purchase entry TFrmLancContasPagar. The work is ContasPagarService's.
+#include "backoffice/finance/contas_pagar.h"
+
+#include <common/campo_codigo.h>
+#include <common/interposer.h>
+#include <common/register_forms.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace backoffice::finance {
+
+namespace ui = platform::ui;
+
+// The windows the payables forms open that live in other folders: the
+// supplier lookup and register (the program sets them; a test may leave
+// them empty, F2/F3 then do nothing).
+struct JanelasPagar {
+    std::function<ui::Form*()> consultaFornecedor;
+    std::function<void()> cadastroFornecedor;
+};
+
+class TFrmPagamento : public common::TForm {
+public:
+    // `contas`: the selected payables; discount and surcharge only for one.
+    TFrmPagamento(ui::Component* owner, ContasPagarService& servico, std::vector<std::pair<int, int>> contas,
+                  Currency total);
+
+    common::TMaskEdit* EdtPagto;
+    common::TCurrencyEdit *EdtTotal, *EdtDesc, *EdtAcres, *EdtValorPago;
+    common::TComboBox* ComboForma;
+    common::TEdit *EdtCodConta, *EdtNomeConta, *EdtCheque;
+    ui::Button *BtnOk, *BtnCancela;
+    bool Pagou() const { return pagou_; }
+
+    void FormShow();
+    void ComboFormaChange();
+    void AtualizaValorPago();
+    void BtnOkClick();
+
+private:
+    ContasPagarService& servico_;
+    std::vector<std::pair<int, int>> contas_;
+    std::vector<FormaPagamentoCTP> formas_;
+    Currency total_;
+    bool pagou_ = false;
+};
+
+class TFrmContasPagarPag : public common::TForm {
+public:
+    TFrmContasPagarPag(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
+    ~TFrmContasPagarPag() override;
+
+    common::TComboBox* ComboCons;
+    ui::GroupBox *GrpVencimento, *GB3;
+    ui::DateTimePicker *EdtDataIni, *EdtDataFin;
+    common::TAlignedit* EdtCodFor;
+    common::TEdit* EdtNomeFor;
+    ui::Button *BtnConsFor, *BtnOk, *BtnSair, *BtnPagar, *BtnItens, *BtnPendente;
+    ui::CheckBox *CheckEmp, *CheckPendente;
+    ui::Label* LTotal;
+    ui::DBGrid* DBGrid1;
+
+    void FormShow();
+    void ComboConsChange();
+    void BtnOkClick();
+    void BtnPagarClick();
+    void BtnPendenteClick();
+    platform::db::MemDataSet& Contas() { return contas_; }
+
+private:
+    void Moveu();
+    ContasPagarService servico_;
+    JanelasPagar janelas_;
+    std::unique_ptr<common::CampoCodigo> campoFor_;
+    platform::db::MemDataSet contas_;
+    ui::DataSource* ds_;
+    int lembrado_ = 0;
+};
+
+class TFrmContasPagar : public common::TFrmCadastroNovo {
+public:
+    TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
+
+    common::TEdit *cod_cpt, *EdtSeq, *EdtTipoDoc, *EdtNumDoc, *EdtObs, *EdtCodCentroCusto, *EdtNomeCentroCusto;
+    common::TMaskEdit *EdtData, *EdtVenc, *EdtCentroCusto;
+    common::ControlesCodigo Fornecedor, Classificacao;
+    common::TCurrencyEdit* EdtValor;
+    ui::Button *BtnConsCentroCusto, *BtnAddCentroCusto;
+    ui::CheckBox* CheckPendente;
+    bool inserindo = false;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnAlterarClick() override;
+    void BtnExcluirClick() override;
+    void Botoes(char acao) override;
+    bool EdtCentroCustoExit();
+    // A payable shown in the viewing state (the lookup's choice, Tag 1).
+    void Mostra(const ContaPagar& c);
+
+private:
+    void Novo();
+    ContasPagarService servico_;
+    platform::db::Database& db_;
+    JanelasPagar janelas_;
+};
+
+// What the purchase entry hands to its payables.
+struct EntradaParaPagar {
+    int codEnt = 0, codFor = 0;
+    std::string fornecedor, numero;
+    TDateTime emissao = 0, entrada = 0;
+    Currency total;
+};
+
+class TFrmLancContasPagar : public common::TForm {
+public:
+    TFrmLancContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, EntradaParaPagar entrada);
+    ~TFrmLancContasPagar() override;
+
+    common::TEdit *EdtCodigo, *EdtSequencia, *EdtCodFor, *EdtNomeFor, *EdtTipoDoc, *EdtNumDoc, *EdtObs;
+    common::TMaskEdit *EdtEmissao, *EdtVencimento, *EdtCentroCusto;
+    common::TCurrencyEdit* EdtValor;
+    common::TAlignedit* EdtCodClassif;
+    common::TEdit *EdtNomeClassif, *EdtCodCentroCusto, *EdtNomeCentroCusto;
+    ui::CheckBox* CheckPendente;
+    ui::Button *BtnGravar, *BtnSair, *BtnAlterar, *BtnExcluir;
+    ui::DBGrid* DBGrid1;
+
+    void FormShow();
+    void BuscaCTP();
+    void Limpa();
+    void BtnGravarClick();
+    void BtnAlterarClick();
+    void BtnExcluirClick();
+    bool EdtCentroCustoExit();
+    bool Inserindo() const { return inserindo_; }
+    platform::db::MemDataSet& Grade() { return grade_; }
+
+private:
+    ContasPagarService servico_;
+    platform::db::Database& db_;
+    EntradaParaPagar entrada_;
+    std::unique_ptr<common::CampoCodigo> campoClassif_;
+    platform::db::MemDataSet grade_;
+    ui::DataSource* ds_;
+    bool inserindo_ = true, temContas_ = false;
+};
+
+}  // namespace backoffice::finance

@@ -1,0 +1,316 @@
+#include "backoffice/finance/rel_bancos.h"
+
+#include <common/control_builder.h>
+
+#include <backoffice/reports/relatorio.h>
+
+#include <platform/report/engine.h>
+#include <platform/report/template.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+namespace rep = platform::report;
+using common::Cria;
+using common::CriaRotulo;
+
+RelExtratoCC MontaRelExtratoCC(ContasCorrenteService& s, int codConta, const std::string& nomeConta,
+                               TDateTime inicio, TDateTime fim, std::optional<int> soEmpresa) {
+    RelExtratoCC r;
+    r.titulo = "Relatório de Extrato da Conta: " + nomeConta;
+    r.periodo = "Período: " + platform::sys::DateToStr(inicio) + " à " + platform::sys::DateToStr(fim);
+    Anteriores a;
+    r.linhas = s.Extrato(codConta, inicio, fim, &a, false, soEmpresa);
+    r.saldoAnterior = a.creditos - a.debitos;
+    return r;
+}
+
+rep::PreparedReport PreparaRelExtratoCC(const RelExtratoCC& r, const std::string& empresa) {
+    db::MemDataSet q;
+    for (auto [n, t] : {std::pair{"COD_LAN", db::DataType::Integer}, {"HISTORICO_LAN", db::DataType::String},
+                        {"DATAVENC_LAN", db::DataType::Date}, {"DATAEMI_LAN", db::DataType::Date},
+                        {"VALOR", db::DataType::Currency}, {"SALDO", db::DataType::Currency},
+                        {"DOCUMENTO_LAN", db::DataType::String}})
+        q.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
+    q.CreateDataSet();
+    const auto saldos = SaldoCorrido(r.saldoAnterior, r.linhas);
+    for (std::size_t i = 0; i < r.linhas.size(); ++i) {
+        const auto& l = r.linhas[i];
+        q.Append();
+        q.FieldByName("COD_LAN").SetAsInteger(l.codLan);
+        q.FieldByName("HISTORICO_LAN").SetAsString(l.historico);
+        q.FieldByName("DATAVENC_LAN").SetAsDateTime(l.vencimento);
+        q.FieldByName("DATAEMI_LAN").SetAsDateTime(l.emissao);
+        q.FieldByName("VALOR").SetAsCurrency(ValorComSinal(l.dc, l.valor));
+        q.FieldByName("SALDO").SetAsCurrency(saldos[i]);
+        q.FieldByName("DOCUMENTO_LAN").SetAsString(l.documento);
+        q.Post();
+    }
+    q.First();
+    rep::Report modelo = rep::loadTemplate("RelExtratoCC.rpt");
+    reports::MontaCabecalho(modelo);
+    modelo.bindDataSet("Q", q);
+    modelo.setVariable("EMPRESA", empresa);
+    modelo.setVariable("TITULO", r.titulo);
+    modelo.setVariable("PERIODO", r.periodo);
+    modelo.setVariable("SALDO_ANTERIOR", FormataValor(r.saldoAnterior));
+    return rep::prepare(modelo);
+}
+
+namespace {
+
+void CaixaConta(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* titulo, int x, int y) {
+    c.grupo = Cria<ui::GroupBox>(dono, pai, "GrpConta", x, y, 360, 50);
+    c.grupo->SetCaption(titulo);
+    c.cod = Cria<common::TAlignedit>(dono, c.grupo, "EdtCodConta", 8, 20, 60);
+    c.btn = Cria<ui::Button>(dono, c.grupo, "BtnConsConta", 70, 20, 24);
+    c.btn->SetCaption("...");
+    c.nome = Cria<common::TEdit>(dono, c.grupo, "EdtNomeConta", 96, 20, 256);
+    c.nome->SetReadOnly(true);
+}
+
+}  // namespace
+
+// ---- printed statement -------------------------------------------------------
+
+TFrmRelExtratoCC::TFrmRelExtratoCC(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
+                                   int codEmp)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
+      servico_(db, codEmp), codEmp_(codEmp) {
+    SetName("FrmRelExtratoCC");
+    SetClientSize(390, 200);
+    CaixaConta(Conta, this, this, "Conta", 8, 4);
+    GrpPeriodo->SetBounds(8, 60, 260, 52);
+    CheckEmp->SetBounds(8, 118, 200, 20);
+    LigaContaCorrente(Conta, db, this, 9, [this] { return Fechando() || BtnSair->Focused(); });
+    Conta.campo->Definicao().focoAposConsulta = EdtDataIni;
+    auto show = OnShow;
+    OnShow = [this, show](ui::Component& c) {
+        show(c);
+        FormShow();
+    };
+    Termina("Relatório de Extrato do Contas Corrente", 150);
+}
+
+void TFrmRelExtratoCC::FormShow() {
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    if (Conta.cod->CanFocus()) Conta.cod->SetFocus();
+}
+
+void TFrmRelExtratoCC::Executa(reports::SaidaRelatorio saida) {
+    try {
+        if (Conta.campo->Inteiro() == 0) throw ErroFinanceiro("Erro ao buscar a Conta");
+        const auto soEmpresa = CheckEmp->Checked() ? std::nullopt : std::optional<int>(codEmp_);
+        const auto r = MontaRelExtratoCC(servico_, Conta.campo->Inteiro(), Conta.campo->Nome(), EdtDataIni->Date(),
+                                         EdtDataFin->Date(), soEmpresa);
+        reports::Apresenta(PreparaRelExtratoCC(r, Contexto().nomeEmpresa), saida, r.titulo);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+// ---- open cheques --------------------------------------------------------------
+
+TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform::db::Database& db)
+    : TForm(owner), servico_(db, 0) {
+    SetName("FrmConsCCChequesAberto");
+    SetCaption("Consulta de Cheque em Aberto [Contas Corrente]");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(860, 480);
+    SetKeyPreview(true);
+    CaixaConta(Conta, this, this, "Conta", 8, 4);
+    LigaContaCorrente(Conta, db, this, 5, [] { return false; });
+    GrpVencimento = Cria<ui::GroupBox>(this, this, "GrpVencimento", 374, 4, 250, 50);
+    GrpVencimento->SetCaption("Vencimento");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpVencimento, "EdtDataIni", 8, 20, 105);
+    CriaRotulo(this, GrpVencimento, "A", 118, 23, 12);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpVencimento, "EdtDataFin", 134, 20, 105);
+    CheckTodos = Cria<ui::CheckBox>(this, this, "CheckTodos", 632, 22, 80);
+    CheckTodos->SetCaption("Todos");
+    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 720, 14, 60, 28);
+    BtnOk->SetCaption("&OK");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 788, 14, 64, 28);
+    BtnSair->SetCaption("&Sair");
+    Conta.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&linhas_);
+    for (auto [n, t] : {std::pair{"COD_LAN", db::DataType::Integer}, {"DATAEMI_LAN", db::DataType::Date},
+                        {"DATAVENC_LAN", db::DataType::Date}, {"NUM_CHEQUE_LAN", db::DataType::String},
+                        {"VALOR_LAN", db::DataType::Currency}, {"HISTORICO_LAN", db::DataType::String},
+                        {"DOCUMENTO_LAN", db::DataType::String}, {"NOME_DOC", db::DataType::String}})
+        linhas_.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
+    linhas_.CreateDataSet();
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 844, 360);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("COD_LAN", "COD.", 50);
+    DBGrid1->AddColumn("DATAEMI_LAN", "EMISSÃO", 80);
+    DBGrid1->AddColumn("DATAVENC_LAN", "VENCTO.", 80);
+    DBGrid1->AddColumn("NUM_CHEQUE_LAN", "CHEQUE", 70);
+    auto& v = DBGrid1->AddColumn("VALOR_LAN", "VALOR", 90);
+    v.displayFormat = ",#0.00";
+    v.alignment = ui::Alignment::RightJustify;
+    DBGrid1->AddColumn("HISTORICO_LAN", "HISTÓRICO", 230);
+    DBGrid1->AddColumn("DOCUMENTO_LAN", "DOCUMENTO", 100);
+    DBGrid1->AddColumn("NOME_DOC", "TIPO DOCUMENTO", 120);
+    CriaRotulo(this, this, "Total", 8, 436, 40);
+    EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 50, 432, 120);
+    EdtTotal->SetReadOnly(true);
+    BtnBaixar = Cria<ui::Button>(this, this, "BtnBaixar", 764, 430, 88, 28);
+    BtnBaixar->SetCaption("Baixar");
+    CheckTodos->OnClick = [this](ui::Component&) { GrpVencimento->SetEnabled(!CheckTodos->Checked()); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnBaixar->OnClick = [this](ui::Component&) { BtnBaixarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+TFrmConsCCChequesAberto::~TFrmConsCCChequesAberto() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmConsCCChequesAberto::FormShow() {
+    Conta.campo->Limpa();
+    EdtTotal->SetValue(0);
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    CheckTodos->SetChecked(false);
+    GrpVencimento->SetEnabled(true);
+    if (Conta.cod->CanFocus()) Conta.cod->SetFocus();
+}
+
+void TFrmConsCCChequesAberto::BtnOkClick() {
+    if (Conta.campo->Inteiro() == 0) {
+        ui::ShowMessage("Erro ao buscar a Conta");
+        return;
+    }
+    linhas_.EmptyDataSet();
+    Currency total;
+    for (const auto& l :
+         servico_.ChequesEmAberto(Conta.campo->Inteiro(), CheckTodos->Checked(), EdtDataIni->Date(), EdtDataFin->Date())) {
+        linhas_.Append();
+        linhas_.FieldByName("COD_LAN").SetAsInteger(l.codLan);
+        linhas_.FieldByName("DATAEMI_LAN").SetAsDateTime(l.emissao);
+        linhas_.FieldByName("DATAVENC_LAN").SetAsDateTime(l.vencimento);
+        linhas_.FieldByName("NUM_CHEQUE_LAN").SetAsString(l.numCheque);
+        linhas_.FieldByName("VALOR_LAN").SetAsCurrency(l.valor);
+        linhas_.FieldByName("HISTORICO_LAN").SetAsString(l.historico);
+        linhas_.FieldByName("DOCUMENTO_LAN").SetAsString(l.documento);
+        linhas_.FieldByName("NOME_DOC").SetAsString(l.tipoDocumento);
+        linhas_.Post();
+        total += l.valor;
+    }
+    linhas_.First();
+    EdtTotal->SetValue(total.ToDouble());
+}
+
+void TFrmConsCCChequesAberto::BtnBaixarClick() {
+    if (linhas_.RecordCount() == 0) return;
+    if (ui::MessageBox("Confirma a Baixa do Cheque?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    try {
+        servico_.BaixaCheque(linhas_.FieldByName("COD_LAN").AsInteger());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    BtnOkClick();
+}
+
+// ---- open cheques report ----------------------------------------------------------
+
+std::string TituloChequesAberto(const OpcoesRelCCAberto& o) {
+    if (!o.usarPeriodo) return "Relatório de Cheques em Aberto";
+    return reports::TituloComPeriodo("Relatório de Cheques em Aberto no Período: ", o.inicio, o.fim, " à ");
+}
+
+TFrmRelCCAberto::TFrmRelCCAberto(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
+                                 int codEmp)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
+      q_(db, Contexto().transacao), codEmp_(codEmp) {
+    SetName("FrmRelCCAberto");
+    SetClientSize(390, 230);
+    CaixaConta(Conta, this, this, "Conta Corrente", 8, 4);
+    Conta.grupo->SetName("GrpContaCorrente");
+    GrpPeriodo->SetBounds(8, 60, 260, 52);
+    CheckTodas = Cria<ui::CheckBox>(this, this, "CheckTodas", 8, 118, 160);
+    CheckTodas->SetCaption("Todas as Contas");
+    CheckPeriodo = Cria<ui::CheckBox>(this, this, "CheckPeriodo", 180, 118, 140);
+    CheckPeriodo->SetCaption("Usar Período");
+    CheckEmp->SetBounds(8, 142, 200, 20);
+    LigaContaCorrente(Conta, db, this, 8, [this] { return Fechando() || BtnSair->Focused() || CheckTodas->Focused(); });
+    Conta.campo->Definicao().mensagem = "Conta Corrente não Cadastrada";
+    CheckTodas->OnClick = [this](ui::Component&) {
+        Conta.campo->Limpa();
+        Conta.grupo->SetEnabled(!CheckTodas->Checked());
+    };
+    CheckPeriodo->OnClick = [this](ui::Component&) { GrpPeriodo->SetEnabled(CheckPeriodo->Checked()); };
+    auto show = OnShow;
+    OnShow = [this, show](ui::Component& c) {
+        show(c);
+        FormShow();
+    };
+    Termina("Relatório de Cheques em Aberto", 176);
+}
+
+void TFrmRelCCAberto::FormShow() {
+    Conta.campo->Limpa();
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    CheckTodas->SetChecked(false);
+    CheckPeriodo->SetChecked(false);
+    Conta.grupo->SetEnabled(true);
+    GrpPeriodo->SetEnabled(false);
+    if (Conta.cod->CanFocus()) Conta.cod->SetFocus();
+}
+
+OpcoesRelCCAberto TFrmRelCCAberto::Opcoes() const {
+    OpcoesRelCCAberto o;
+    o.todasContas = CheckTodas->Checked();
+    o.usarPeriodo = CheckPeriodo->Checked();
+    o.todasEmpresas = CheckEmp->Checked();
+    o.codConta = Conta.campo->Inteiro();
+    o.codEmp = codEmp_;
+    o.inicio = EdtDataIni->Date();
+    o.fim = EdtDataFin->Date();
+    return o;
+}
+
+void TFrmRelCCAberto::Executa(reports::SaidaRelatorio saida) {
+    const auto o = Opcoes();
+    if (!o.todasContas && o.codConta == 0) {
+        ui::ShowMessage("Conta Corrente não Cadastrada");
+        return;
+    }
+    reports::ConsultaRelatorio c(
+        "SELECT L.COD_LAN, C.NOME_CONTA, L.NUM_CHEQUE_LAN, L.DATAEMI_LAN, L.DATAVENC_LAN, L.VALOR_LAN,"
+        " L.HISTORICO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE L INNER JOIN CONTAS_CORRENTE C ON (C.COD_CONTA ="
+        " L.COD_CONTA) WHERE L.DC_LAN = 0 AND L.CONCILIADO_LAN = 1");
+    if (!o.todasContas) c.Acrescenta(" AND L.COD_CONTA = :CONTA", "CONTA", o.codConta);
+    if (o.usarPeriodo)
+        c.Acrescenta(" AND L.DATAVENC_LAN BETWEEN :DATAINI AND :DATAFIN")
+            .Parametro("DATAINI", db::Value::Date(o.inicio))
+            .Parametro("DATAFIN", db::Value::Date(o.fim));
+    if (!o.todasEmpresas) c.Acrescenta(" AND L.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+    c.Acrescenta(" ORDER BY L.DATAVENC_LAN, L.NUM_CHEQUE_LAN");
+    reports::ExecucaoRelatorio e;
+    e.modelo = "RelCCAberto.rpt";
+    e.titulo = TituloChequesAberto(o);
+    try {
+        reports::ExecutaRelatorio(Contexto(), q_, c, e, saida);
+    } catch (const std::exception& ex) {
+        ui::ShowMessage(ex.what());
+    }
+}
+
+}  // namespace backoffice::finance
