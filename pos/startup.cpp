@@ -314,10 +314,17 @@ public:
         }
         // The title is set once the station is known to be configured.
         ui::Application::SetTitle(kTituloPrograma);
+        // The engine loads and the database opens while the windows are made;
+        // the data module takes the connection (or its error) where it opened it.
+        p.DM = std::make_unique<TDM>();
+        try {
+            p.DM->AbreEmSegundoPlano(Conexao(sys::ProgramFolder()));
+        } catch (const std::exception&) {
+            // Unreadable settings: the data module's opening shows why.
+        }
         p.DMConfigNFCe = std::make_unique<TDMConfigNFCe>();
         p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
         p.frmMenuBalcao = std::make_unique<TfrmMenuBalcao>();
-        p.DM = std::make_unique<TDM>();
         SetDM(p.DM.get());
         p.ECF = std::make_unique<devices::ecf::TOrviECF>();
         p.Fiscal = std::make_unique<TFiscalECF>(*p.DM, *p.ECF);

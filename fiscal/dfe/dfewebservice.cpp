@@ -145,7 +145,10 @@ void TDFeWebService::DefinirEnvelopeSoap() {
 
 void TDFeWebService::Gravar(const std::string& prefixo, const std::string& sufixo, const std::string& texto,
                             bool utf8) {
-  FPDFeOwner->Gravar(prefixo + "-" + sufixo, texto, FPConfiguracoes->Arquivos().PathSalvar(), utf8);
+  // Copies of the exchange: what it sent is the document saved (durably) before
+  // the call, what it answered goes to the records and the document's file.
+  // Whole after a kill, but not worth two forced writes each at every sale.
+  FPDFeOwner->Gravar(prefixo + "-" + sufixo, texto, FPConfiguracoes->Arquivos().PathSalvar(), utf8, false);
 }
 
 void TDFeWebService::SalvarEnvio() {

@@ -111,7 +111,7 @@ void TOrviDFe::GerarException(const std::string& msg, const std::exception* e) {
 }
 
 bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteudoXML, const std::string& aPath,
-                      bool conteudoEhUTF8) {
+                      bool conteudoEhUTF8, bool duravel) {
   try {
     if (sys::ExtractFileName(nomeArquivo).empty()) throw EOrviDFeException("Nome de arquivo não informado");
     std::string pasta = sys::ExtractFilePath(nomeArquivo);
@@ -130,7 +130,7 @@ bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteud
     const std::string arquivo = pasta + sys::ExtractFileName(nomeArquivo);
     // A power cut must leave the old file or the whole new one, never a
     // truncated document behind a row that says it is authorised.
-    if (!sys::WriteFileDurably(arquivo, conteudo))
+    if (!(duravel ? sys::WriteFileDurably(arquivo, conteudo) : sys::WriteFileAtomically(arquivo, conteudo)))
       throw EOrviDFeException("Não foi possível gravar o arquivo: " + arquivo);
     return true;
   } catch (const EOrviDFeException& e) {

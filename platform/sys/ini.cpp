@@ -140,9 +140,13 @@ TIniFile::TIniFile(std::string fileName, TextEncoding writeEncoding)
 
 std::vector<std::string> TIniFile::LoadLines() const {
     crlf_ = true;
+    loaded_.clear();
+    loadedExists_ = false;
     std::ifstream in(fileName_, std::ios::binary);
     if (!in) return {};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    loaded_ = bytes;
+    loadedExists_ = true;
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
     const std::string text = DecodeText(bytes, TextEncoding::Utf8);
     crlf_ = text.find('\n') == std::string::npos || text.find("\r\n") != std::string::npos;
@@ -160,12 +164,15 @@ std::vector<std::string> TIniFile::LoadLines() const {
 }
 
 void TIniFile::SaveLines(const std::vector<std::string>& lines) const {
-    const std::string folder = ExtractFilePath(fileName_);
-    if (!folder.empty() && !ForceDirectories(folder)) throw Exception("Cannot create folder " + folder);
-    RemoveStaleTemporaries(fileName_);
     std::string text;
     for (const auto& l : lines) text += l + (crlf_ ? "\r\n" : "\n");
     const std::string bytes = EncodeText(text, writeEncoding_);
+    // Rewriting the very bytes just read would change nothing but cost two
+    // forced writes (a station start writes its defaults every time).
+    if (loadedExists_ && bytes == loaded_) return;
+    const std::string folder = ExtractFilePath(fileName_);
+    if (!folder.empty() && !ForceDirectories(folder)) throw Exception("Cannot create folder " + folder);
+    RemoveStaleTemporaries(fileName_);
     // Written beside and put in place whole, so neither a failed write nor a
     // power cut leaves half a file.
     const std::string tmp = fileName_ + kTempInfix + std::to_string(::getpid());

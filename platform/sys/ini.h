@@ -19,7 +19,8 @@ namespace platform::sys {
 // or as Windows-1252 when it is not valid UTF-8, and written in the encoding
 // given to the constructor, keeping the file's line ending (CR LF for a new
 // file, as on Windows). Changes made by another process are seen on the
-// next read; a rewrite keeps the file's permissions. Booleans follow Windows: ReadBool is true for any non-zero
+// next read; a rewrite keeps the file's permissions, and a write that would
+// leave the file's bytes as they are does not rewrite it. Booleans follow Windows: ReadBool is true for any non-zero
 // integer, false for "0", the default for anything else; WriteBool writes
 // "1" / "0". Floats and dates use the Brazilian station settings ("1,5",
 // "dd/mm/yyyy hh:nn:ss"); ReadFloat also accepts ".".
@@ -59,6 +60,8 @@ private:
     std::string fileName_;
     TextEncoding writeEncoding_;
     mutable bool crlf_ = true;  // line ending of the file as last read
+    mutable std::string loaded_;        // the file's bytes as last read
+    mutable bool loadedExists_ = false;  // whether it was there to read
 };
 
 // An INI table held in memory, loaded from its lines or text: the same

@@ -189,7 +189,9 @@ bool ReplaceFileDurably(std::string_view tempPath, std::string_view path) {
     return SyncPath(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
 }
 
-bool WriteFileDurably(std::string_view path, std::string_view content) {
+namespace {
+
+bool WriteFileBeside(std::string_view path, std::string_view content, bool durable) {
     std::string temp = std::string(path) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
@@ -206,7 +208,20 @@ bool WriteFileDurably(std::string_view path, std::string_view content) {
         ::unlink(temp.c_str());
         return false;
     }
-    return ReplaceFileDurably(temp, path);
+    if (durable) return ReplaceFileDurably(temp, path);
+    if (std::rename(temp.c_str(), std::string(path).c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteFileDurably(std::string_view path, std::string_view content) { return WriteFileBeside(path, content, true); }
+
+bool WriteFileAtomically(std::string_view path, std::string_view content) {
+    return WriteFileBeside(path, content, false);
 }
 
 std::string TempDirectory() {

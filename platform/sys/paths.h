@@ -44,6 +44,10 @@ bool ReplaceFileDurably(std::string_view tempPath, std::string_view path);
 // place with ReplaceFileDurably. False when any step fails; 'path' then holds
 // its old content (or nothing, when it did not exist).
 bool WriteFileDurably(std::string_view path, std::string_view content);
+// The same, without forcing anything to disk: a reader (or a restart after
+// the process was killed) finds the old content or the whole new one, but a
+// power cut may lose the write. For copies of what is kept durably elsewhere.
+bool WriteFileAtomically(std::string_view path, std::string_view content);
 
 // The system's temporary folder (TMPDIR or /tmp), with "/".
 std::string TempDirectory();

@@ -13,6 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace platform::ui {
@@ -105,6 +109,26 @@ Memo::Memo(Component* owner) : Control(owner, new QPlainTextEdit), edit_(static_
 }
 std::string Memo::Text() const { return S(edit_->toPlainText()); }
 void Memo::SetText(const std::string& text) { edit_->setPlainText(Q(text)); }
+void Memo::AppendText(const std::string& text) {
+    if (text.empty()) return;
+    const QString t = Q(text);
+    // Only plain '\n' breaks go in as setPlainText would take them.
+    if (t.contains(QChar('\r')) || t.contains(QChar(0x2028)) || t.contains(QChar(0x2029))) {
+        SetText(Text() + text);
+        return;
+    }
+    QTextDocument* doc = edit_->document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor fim(doc);
+    fim.movePosition(QTextCursor::End);
+    fim.insertText(t);
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
+    edit_->moveCursor(QTextCursor::Start);
+    edit_->horizontalScrollBar()->setValue(0);
+    edit_->verticalScrollBar()->setValue(0);
+}
 bool Memo::ReadOnly() const { return edit_->isReadOnly(); }
 void Memo::SetReadOnly(bool on) { edit_->setReadOnly(on); }
 void Memo::SetWordWrap(bool on) { edit_->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); }

@@ -90,6 +90,10 @@ public:
     Strings& Lines() { return lines_; }
     std::string Text() const;
     void SetText(const std::string& text);
+    // SetText(Text() + text), the memo left as SetText leaves it (at its
+    // start, nothing to undo), without laying out again the lines it kept;
+    // empty text changes nothing (no OnChange).
+    void AppendText(const std::string& text);
     void Clear() { SetText(""); }
     bool ReadOnly() const;
     void SetReadOnly(bool on);

@@ -197,6 +197,7 @@ TDM::TDM() : db_(std::make_unique<platform::db::Database>()) {
 }
 
 TDM::~TDM() {
+    if (abrindo_.valid()) abrindo_.wait();
     leituras_.reset();
     server_.reset();
     logs_.reset();
@@ -206,7 +207,34 @@ TDM::~TDM() {
     if (gDM == this) gDM = nullptr;
 }
 
+namespace {
+bool MesmaConexao(const platform::db::ConnectionSettings& a, const platform::db::ConnectionSettings& b) {
+    return a.database == b.database && a.user == b.user && a.password == b.password && a.role == b.role &&
+           a.charset == b.charset;
+}
+}  // namespace
+
+void TDM::AbreEmSegundoPlano(const platform::db::ConnectionSettings& settings) {
+    if (abrindo_.valid() || db_->Connected()) return;
+    abrindoCom_ = settings;
+    db_->Settings() = settings;
+    abrindo_ = std::async(std::launch::async, [db = db_.get()] { db->Open(); });
+}
+
 void TDM::Conecta(const platform::db::ConnectionSettings& settings) {
+    if (abrindo_.valid()) {
+        std::future<void> aberta = std::move(abrindo_);
+        if (MesmaConexao(abrindoCom_, settings)) {
+            aberta.get();  // its error, as opening here would have thrown it
+            GravarDadosSessaoUsuario();
+            return;
+        }
+        try {
+            aberta.get();
+        } catch (...) {
+            // The connection asked for now is another one.
+        }
+    }
     if (udb_ && udb_->Connected()) udb_->Close();
     leituras_->Clear();  // prepared on the connection closed here
     if (db_->Connected()) db_->Close();

@@ -14,6 +14,7 @@
 using platform::sys::Currency;
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -121,6 +122,12 @@ public:
 
     // Opens the main connection; the account is the settings' database account.
     void Conecta(const platform::db::ConnectionSettings& settings);
+    // Starts opening the main connection on another thread, so the engine
+    // loads while the program makes its windows. The next Conecta with the
+    // same settings takes that connection, or throws what opening it threw;
+    // with other settings it opens anew. Nothing else may use the connection
+    // before that Conecta.
+    void AbreEmSegundoPlano(const platform::db::ConnectionSettings& settings);
     bool Conectado() const;
     // The second connection to the same database (the sale screen's fallback
     // for its kitchen-order update), opened on demand with the settings'
@@ -215,6 +222,9 @@ private:
     // Lookups of every sale, prepared once on the read-only transaction.
     platform::db::Query& Leitura(const std::string& sql);
     std::unique_ptr<platform::db::QueryCache> leituras_;  // on leitura_
+    // The opening started by AbreEmSegundoPlano, and its settings.
+    std::future<void> abrindo_;
+    platform::db::ConnectionSettings abrindoCom_;
 };
 
 TDM* DM();

@@ -816,9 +816,22 @@ void TFrmVendasCaixa::Atualiza() {
     const TVendasCaixa& v = Venda_;
     Titulo->SetCaption(v.Titulo);
     PanelNomeProduto->SetCaption(v.PanelNomeProduto);
+    // An item adds its lines at the end: only those go in, the receipt's
+    // earlier lines stay laid out (a whole reload per item grew with the sale).
+    const std::vector<std::string>& linhas = v.MemoItens;
+    const bool acrescenta = linhas.size() >= memoMostrado_.size() &&
+                            std::equal(memoMostrado_.begin(), memoMostrado_.end(), linhas.begin()) &&
+                            MemoItens->Text() == memoTexto_;
     std::string memo;
-    for (const std::string& l : v.MemoItens) memo += l + "\n";
-    MemoItens->SetText(memo);
+    for (std::size_t i = acrescenta ? memoMostrado_.size() : 0; i < linhas.size(); ++i) memo += linhas[i] + "\n";
+    if (!acrescenta) {
+        MemoItens->SetText(memo);
+        memoTexto_ = memo;
+    } else if (!memo.empty()) {
+        MemoItens->AppendText(memo);
+        memoTexto_ += memo;
+    }
+    memoMostrado_ = linhas;
     EdtQuant->SetText(sys::FormatCurr(v.CasasDecimais == 2 ? ",0.00" : ",0.000", v.EdtQuant));
     EdtValorUnitario->SetText(v.EdtValorUnitario == Currency() ? "" : Dinheiro(v.EdtValorUnitario));
     EdtTotalItem->SetText(v.EdtTotalItem == Currency() ? "" : Dinheiro(v.EdtTotalItem));

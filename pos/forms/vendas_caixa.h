@@ -202,6 +202,9 @@ public:
 private:
     TDM& dm_;
     TFiscalECF& ecf_;
+    // The receipt lines on MemoItens and its text as Atualiza left them.
+    std::vector<std::string> memoMostrado_;
+    std::string memoTexto_;
 };
 
 }  // namespace pos

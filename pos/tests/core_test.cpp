@@ -163,6 +163,71 @@ TEST_F(Estacao, NomesDeTabelaECampoSaoConferidos) {
     EXPECT_EQ(TDM::RetiraPonto("1..2,,3.4"), "1234");
 }
 
+// The connection opened on another thread while the program makes its
+// windows: Conecta with the same settings takes it, or throws what opening it
+// threw (the same text a plain Conecta shows); other settings open anew; a
+// data module left before Conecta waits for the opening and closes it.
+TEST(ConexaoEmSegundoPlano, ConectaTomaAConexaoOuOErroDela) {
+    db::testing::TempDatabase tdb;
+    platform::db::ConnectionSettings ausente = tdb.Settings();
+    ausente.database = tdb.Settings().database + ".nao-existe";
+    std::string erroDireto;
+    try {
+        TDM direto;
+        direto.Conecta(ausente);
+    } catch (const std::exception& e) {
+        erroDireto = e.what();
+    }
+    ASSERT_FALSE(erroDireto.empty());
+
+    auto conexao = [](TDM& dm) {
+        platform::db::TransactionScope scope(dm.IBTRLeitura());
+        platform::db::Query q(dm.IBDatabaseServer(), dm.IBTRLeitura());
+        q.SetSQL("SELECT RDB$GET_CONTEXT('USER_SESSION', 'USER_NAME') FROM RDB$DATABASE");
+        q.Open();
+        const std::string nome = q.Fields(0).AsString();
+        q.Close();
+        scope.Commit();
+        return nome;
+    };
+    {
+        TDM dm;
+        dm.AbreEmSegundoPlano(tdb.Settings());
+        dm.sessao.NomeUsu = "ADM";  // the session's values are written at Conecta
+        dm.Conecta(tdb.Settings());
+        EXPECT_TRUE(dm.Conectado());
+        EXPECT_EQ(conexao(dm), "ADM");
+    }
+    {
+        TDM dm;
+        dm.AbreEmSegundoPlano(ausente);
+        try {
+            dm.Conecta(ausente);
+            ADD_FAILURE() << "connected to a missing database";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), erroDireto);
+        }
+        EXPECT_FALSE(dm.Conectado());
+    }
+    {
+        TDM dm;
+        dm.AbreEmSegundoPlano(ausente);
+        dm.Conecta(tdb.Settings());
+        EXPECT_TRUE(dm.Conectado());
+        EXPECT_EQ(dm.IBDatabaseServer().Settings().database, tdb.Settings().database);
+    }
+    {
+        TDM dm;
+        dm.AbreEmSegundoPlano(tdb.Settings());
+        EXPECT_THROW(dm.Conecta(ausente), std::exception);
+        EXPECT_FALSE(dm.Conectado());
+    }
+    {
+        TDM dm;
+        dm.AbreEmSegundoPlano(tdb.Settings());
+    }
+}
+
 TEST(Configuracao, ValoresPadraoSaoGravadosDeVolta) {
     sys::TempFolder pasta("pos-config");
     Escreve(pasta.File("PafEcf.ini"), "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=2\nCNPJ_CREDENCIADORA=\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,11 @@ namespace {
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ino_t Inode(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 void WriteAll(const std::string& path, const std::string& bytes) {
@@ -189,6 +195,46 @@ TEST_F(IniTest, ValuesCannotInjectLines) {
     EXPECT_EQ(ini.ReadSections().size(), 2u);
     EXPECT_THROW(ini.WriteString("ECF", "a=b", "1"), Exception);
     EXPECT_THROW(ini.WriteString("E]CF", "a", "1"), Exception);
+}
+
+// A write that leaves the bytes as they are costs no rewrite (and no forced
+// write); one that changes any byte, even only the encoding, the byte-order
+// mark or the spacing of the line, still rewrites the file.
+TEST_F(IniTest, WriteOfTheSameBytesLeavesTheFileAlone) {
+    namespace fs = std::filesystem;
+    struct Caso {
+        const char* nome;
+        std::string antes, secao, chave, valor;
+        TextEncoding grava;
+        bool regrava;
+        std::string depois;
+    };
+    const std::vector<Caso> casos = {
+        {"same value", "[Geral]\r\nPorta=3050\r\n", "geral", "PORTA", "3050", TextEncoding::Utf8, false,
+         "[Geral]\r\nPorta=3050\r\n"},
+        {"new value", "[Geral]\r\nPorta=3050\r\n", "Geral", "Porta", "3051", TextEncoding::Utf8, true,
+         "[Geral]\r\nPorta=3051\r\n"},
+        {"spacing", "[Geral]\r\nPorta = 3050\r\n", "Geral", "Porta", "3050", TextEncoding::Utf8, true,
+         "[Geral]\r\nPorta=3050\r\n"},
+        {"encoding", "[Loja]\nNome=A\xE7\xE3o\n", "Loja", "Nome", "Ação", TextEncoding::Utf8, true,
+         "[Loja]\nNome=Ação\n"},
+        {"same in 1252", "[Loja]\nNome=A\xE7\xE3o\n", "Loja", "Nome", "Ação", TextEncoding::Windows1252, false,
+         "[Loja]\nNome=A\xE7\xE3o\n"},
+        {"byte-order mark", "\xEF\xBB\xBF[Geral]\r\nPorta=3050\r\n", "Geral", "Porta", "3050", TextEncoding::Utf8,
+         true, "[Geral]\r\nPorta=3050\r\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        WriteAll(path, c.antes);
+        const auto antes = Inode(path);
+        TIniFile(path, c.grava).WriteString(c.secao, c.chave, c.valor);
+        EXPECT_EQ(ReadAll(path), c.depois);
+        EXPECT_EQ(Inode(path) != antes, c.regrava);
+    }
+    // A missing file is still created by its first write.
+    fs::remove(path);
+    TIniFile(path).WriteString("Geral", "Porta", "3050");
+    EXPECT_EQ(ReadAll(path), "[Geral]\r\nPorta=3050\r\n");
 }
 
 TEST_F(IniTest, RewriteKeepsOwnerOnlyPermissions) {

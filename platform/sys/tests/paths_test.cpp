@@ -145,16 +145,26 @@ TEST(Paths, ReplaceFileDurablyPutsTheWholeFileInPlace) {
     EXPECT_FALSE(FileExists(tmp.File("x.parcial")));
 }
 
+// Both writers, forced to disk or not, replace the file whole and leave no temporary.
 TEST(Paths, WriteFileDurablyReplacesWholeAndLeavesNoTemporary) {
-    TempFolder tmp("durable");
-    std::ofstream(tmp.File("nfe.xml")) << "velho";
-    EXPECT_TRUE(WriteFileDurably(tmp.File("nfe.xml"), "<NFe/>"));
-    std::ifstream in(tmp.File("nfe.xml"), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "<NFe/>");
-    EXPECT_FALSE(WriteFileDurably(tmp.File("sem/pasta/nfe.xml"), "x"));
-    int entradas = 0;
-    for (const auto& e : std::filesystem::directory_iterator(tmp.Path())) entradas += e.is_regular_file();
-    EXPECT_EQ(entradas, 1);
+    for (auto* grava : {&WriteFileDurably, &WriteFileAtomically}) {
+        TempFolder tmp("durable");
+        std::ofstream(tmp.File("nfe.xml")) << "velho";
+        EXPECT_TRUE(grava(tmp.File("nfe.xml"), "<NFe/>"));
+        EXPECT_TRUE(grava(tmp.File("novo.xml"), "<retEnviNFe/>"));
+        auto le = [&](const char* nome) {
+            std::ifstream in(tmp.File(nome), std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        };
+        EXPECT_EQ(le("nfe.xml"), "<NFe/>");
+        EXPECT_EQ(le("novo.xml"), "<retEnviNFe/>");
+        EXPECT_EQ(std::filesystem::status(tmp.File("novo.xml")).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms(0644));
+        EXPECT_FALSE(grava(tmp.File("sem/pasta/nfe.xml"), "x"));
+        int entradas = 0;
+        for (const auto& e : std::filesystem::directory_iterator(tmp.Path())) entradas += e.is_regular_file();
+        EXPECT_EQ(entradas, 2);
+    }
 }
 
 }  // namespace

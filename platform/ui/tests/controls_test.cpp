@@ -7,6 +7,10 @@
 
 #include <platform/db/memdataset.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace platform::ui::testing {
 namespace {
@@ -36,6 +40,54 @@ TEST_F(ControlsTest, TypingIntoComboBoxesFollowsStyleAndCase) {
     EXPECT_EQ(list->ItemIndex(), 1);
     list->SetText("Outro");  // not an item: nothing picked
     EXPECT_EQ(list->ItemIndex(), -1);
+}
+
+// Lines appended to a memo leave it as one SetText of the whole text would:
+// the same text and lines, drawn the same, at its start, one change event
+// each; text with other line breaks goes through SetText.
+TEST_F(ControlsTest, MemoAppendTextIsSetTextOfTheWhole) {
+    auto memo = [](Form& f) {
+        auto* m = new Memo(&f);
+        m->SetBounds(4, 4, 300, 120);
+        m->SetReadOnly(true);
+        m->SetWordWrap(false);
+        return m;
+    };
+    Form a, b;
+    Memo* aos = memo(a);
+    Memo* inteiro = memo(b);
+    int mudancas = 0;
+    aos->OnChange = [&](Component&) { ++mudancas; };
+    a.Show();
+    b.Show();
+    std::string texto = "CUPOM\n------------------------------------------------------------\n";
+    aos->SetText(texto);
+    for (int i = 1; i <= 30; ++i) {
+        const std::string item = std::to_string(i) + " ARROZ BRANCO 5KG   1,000 UN x 21,90   21,90\n";
+        aos->AppendText(item);
+        texto += item;
+        ProcessEvents();
+    }
+    aos->AppendText("");
+    inteiro->SetText(texto);
+    ProcessEvents();
+    EXPECT_EQ(aos->Text(), inteiro->Text());
+    EXPECT_EQ(aos->Lines().Items(), inteiro->Lines().Items());
+    EXPECT_EQ(mudancas, 1 + 30);  // nothing appended, nothing changed
+    sys::TempFolder pasta{"memo-append"};
+    auto desenho = [&](Form& f, const std::string& nome) {
+        SavePng(f, pasta.File(nome));
+        std::ifstream in(pasta.File(nome), std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    const std::string png = desenho(a, "a.png");
+    EXPECT_FALSE(png.empty());
+    EXPECT_TRUE(png == desenho(b, "b.png")) << "the appended memo is drawn otherwise";
+
+    aos->AppendText("CR\r\nLF\n");
+    inteiro->SetText(texto + "CR\r\nLF\n");
+    EXPECT_EQ(aos->Text(), inteiro->Text());
+    EXPECT_EQ(aos->Lines().Items(), inteiro->Lines().Items());
 }
 
 TEST_F(ControlsTest, StringGridCellsAndRefusedSelection) {

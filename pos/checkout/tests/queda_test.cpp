@@ -199,6 +199,17 @@ TEST(QuedaNoFechamento, EmCadaPasso) {
         const bool morto = RodaFilho(tdb.Path(), pasta.Path(), apos);
         if (morto) ++mortos;
 
+        // The copies of the exchange with the authority (written whole, not forced to
+        // disk) are there whole or not at all after the kill, as every other file.
+        if (std::filesystem::exists(pasta.File("docs")))
+            for (const auto& f : std::filesystem::recursive_directory_iterator(pasta.File("docs"))) {
+                if (!f.is_regular_file()) continue;
+                const std::string x = Ler(f.path().string());
+                const std::string nome = f.path().filename().string();
+                EXPECT_TRUE(x.rfind("<?xml", 0) == 0 && x.size() > 1 && x.back() == '>') << nome;
+                EXPECT_EQ(nome.find(".xml."), std::string::npos) << "a temporary was left: " << nome;
+            }
+
         // The restart.
         Estacao e(tdb.Path(), pasta.Path(), sim.TabelaServicos());
         const int venda = std::stoi(Ler(pasta.File("venda.txt")));

@@ -12,6 +12,7 @@
 #include <db/demo_station.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/sys/single_instance.h>
 #include <platform/ui/testing/uitest.h>
@@ -193,6 +194,30 @@ TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
     EXPECT_FALSE(CriaDataModule(p, {}));
     EXPECT_EQ(caixa, "O caixa 1 já está em uso na estação PDV-BALCAO. Cada caixa só pode ser usado por uma "
                      "estação.|MVPDV - Caixa");
+}
+
+// The database opens while the program makes its windows; when it cannot be
+// opened, the start shows the same error a plain opening shows, where it
+// always did: after the configuration and before any sign-in window.
+TEST_F(Partida, BancoQueNaoAbreMostraOErroAntesDoLogin) {
+    db::PrepareDemoStation(home.Path(), dados.Path());
+    PreparaArquivoAuxiliarDemo(home.Path());
+    const std::string ausente = dados.File("nao-existe.fdb");
+    sys::TIniFile(sys::FindFileNoCase(home.Path(), "dovuzazodav.ini"))
+        .WriteString("ConfiguracaoLocal", "CaminhoBanco", ausente);
+    std::string esperado;
+    try {
+        TDM direto;
+        direto.Conecta(Conexao(home.Path()));
+    } catch (const std::exception& e) {
+        esperado = e.what();
+    }
+    ASSERT_FALSE(esperado.empty());
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    EXPECT_EQ(RunMVNFCe(1, argv), 1);  // and no modal form (the sign-in) was shown
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_EQ(Messages().Shown()[0].text, esperado);
 }
 
 TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {

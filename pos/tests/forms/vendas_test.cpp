@@ -112,6 +112,39 @@ TEST_F(TelaDeVendas, TresItensNaTela) {
     f.Hide();
 }
 
+// The receipt on the screen is the sale's lines, each with its line break,
+// whether an item only adds its lines (they are appended) or the lines start
+// over (a resumed or a new sale: the whole is set again).
+TEST_F(TelaDeVendas, CupomDaTelaSaoAsLinhasDaVenda) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Show();
+    ProcessEvents();
+    auto linhas = [&] {
+        std::string t;
+        for (const std::string& l : f.Venda_.MemoItens) t += l + "\n";
+        return t;
+    };
+    EXPECT_EQ(f.MemoItens->Text(), linhas());
+    for (const char* codigo : {"7896006711117", "7894900011517", "7896065880014", "7896006711117"}) {
+        Digita(f, codigo);
+        ProcessEvents();
+        EXPECT_EQ(f.MemoItens->Text(), linhas()) << codigo;
+    }
+    ASSERT_TRUE(f.Venda_.CancelaItem("2", [] { return TAuthUser{true, "ADM", 1}; }));
+    f.Atualiza();
+    EXPECT_EQ(f.MemoItens->Text(), linhas());
+    EXPECT_EQ(f.Venda_.iOrdemItens, 4);
+    f.Venda_.CancelaTudo(false);
+    f.Atualiza();
+    EXPECT_EQ(f.MemoItens->Text(), linhas());
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    EXPECT_EQ(f.MemoItens->Text(), linhas());
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
 TEST_F(TelaDeVendas, CodigoSemProdutoAvisaENaoAbreVenda) {
     TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
     f.Venda_.AbrirCaixaSeFechado = [] { return true; };

@@ -1,0 +1,153 @@
+// The back office's start-up to its sign-in window, against a bare Qt window
+// opened by the same build, both offscreen and both from the exec of a new
+// process (this program again) to its window on screen; the ratio is printed
+// at the end. The station is the demo station, made once.
+//   backoffice_partida_bench
+#include "backoffice/startup.h"
+
+#include <db/demo_station.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/application.h>
+#include <platform/ui/form.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <typeinfo>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace sys = platform::sys;
+namespace ui = platform::ui;
+using Relogio = std::chrono::steady_clock;
+
+std::map<std::string, double>& Medias() {
+    static std::map<std::string, double> m;
+    return m;
+}
+
+// The demo station's folders, made on first use and removed at exit.
+struct EstacaoDemo {
+    sys::TempFolder home{"retaguarda-partida"}, dados{"retaguarda-partida-dados"};
+    bool pronta = false;
+    EstacaoDemo() {
+        try {
+            db::PrepareDemoStation(home.Path(), dados.Path());
+            pronta = true;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "demo station: %s\n", e.what());
+        }
+    }
+};
+
+EstacaoDemo& Estacao() {
+    static EstacaoDemo e;
+    return e;
+}
+
+// Runs this program with `modo` and waits for it: seconds from the spawn to its
+// end (it ends as soon as its window is up), or a negative value on failure.
+double Roda(const char* modo) {
+    const std::string programa = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> ambiente{"QT_QPA_PLATFORM=offscreen", "MV_HOME=" + Estacao().home.Path(),
+                                      "MV_DATA=" + Estacao().dados.Path()};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "MV_HOME=", 8) != 0 && std::strncmp(*e, "MV_DATA=", 8) != 0 &&
+            std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+            ambiente.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : ambiente) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string m = modo;
+    char* argv[] = {const_cast<char*>(programa.c_str()), m.data(), nullptr};
+    const auto t0 = Relogio::now();
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, programa.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const double s = std::chrono::duration<double>(Relogio::now() - t0).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+}
+
+void Mede(benchmark::State& state, const char* modo, const char* nome) {
+    if (!Estacao().pronta) {
+        state.SkipWithError("the demo station could not be made");
+        return;
+    }
+    double total = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const double s = Roda(modo);
+        if (s < 0) {
+            state.SkipWithError((std::string(modo) + " failed").c_str());
+            return;
+        }
+        state.SetIterationTime(s);
+        total += s;
+        ++n;
+    }
+    if (n > 0) Medias()[nome] = total / n;
+}
+
+void Partida(benchmark::State& state) { Mede(state, "--filho-partida", "Partida"); }
+BENCHMARK(Partida)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void JanelaQt(benchmark::State& state) { Mede(state, "--filho-janela", "JanelaQt"); }
+BENCHMARK(JanelaQt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The children: each ends (exit 0) once its event loop shows the window.
+int FilhoPartida() {
+    // The start-up's first modal form is its sign-in window.
+    ui::Application::SetModalHook([](ui::Form& f) {
+        std::fprintf(stderr, "first window: %s (%s)\n", f.Caption().c_str(), typeid(f).name());
+        std::fflush(stderr);
+        std::_Exit(0);
+    });
+    char nome[] = "Mirvanel";
+    char* argv[] = {nome, nullptr};
+    backoffice::RunMirvanel(1, argv);
+    return 3;  // ended without showing it
+}
+
+int FilhoJanela(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget janela;
+    janela.setWindowTitle("Mirvanel");
+    janela.resize(400, 300);
+    janela.show();
+    QTimer::singleShot(0, [] { std::_Exit(0); });
+    app.exec();
+    return 3;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--filho-partida") return FilhoPartida();
+    if (argc > 1 && std::string(argv[1]) == "--filho-janela") return FilhoJanela(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const auto& m = Medias();
+    if (m.count("Partida") && m.count("JanelaQt"))
+        std::printf("back office start-up to the sign-in window %.1f ms / bare Qt window %.1f ms = %.2fx\n",
+                    m.at("Partida") * 1e3, m.at("JanelaQt") * 1e3, m.at("Partida") / m.at("JanelaQt"));
+    return 0;
+}
