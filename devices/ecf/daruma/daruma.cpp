@@ -13,6 +13,7 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include "devices/ecf/daruma/tags.h"
 #include "devices/ecf/driver/dadosrz.h"
 #include "devices/ecf/util/texto.h"
 
@@ -1194,6 +1195,166 @@ void TOrviECFDaruma::AbreCupomVinculado(const std::string& coo, const std::strin
   } else {
     // The FS-345 set needs its linked-receipt table, which this driver does not read yet.
     ErroNaoImplementado("AbreCupomVinculado");
+  }
+}
+
+
+// ---- readings, identification, tags, cheque ------------------------------------------
+
+std::string TOrviECFDaruma::MontaFiltroDocumentos(const TOrviECFTipoDocumentoSet& documentos) {
+  using D = TOrviECFTipoDocumento;
+  const bool todos = documentos.empty() || (documentos.size() == 1 && documentos.count(D::docTodos));
+  if (todos) return std::string(31, '1');
+  static const D ordem[] = {D::docRZ,          D::docLX,          D::docCF,           D::docCFBP,
+                            D::docCupomAdicional, D::docCFCancelamento, D::docCCD,       D::docAdicionalCCD,
+                            D::docSegViaCCD,   D::docReimpressaoCCD, D::docEstornoCCD, D::docCNF,
+                            D::docCNFCancelamento, D::docSangria,   D::docSuprimento,   D::docEstornoPagto,
+                            D::docRG,          D::docLMF};
+  std::string r;
+  for (D d : ordem) r += documentos.count(d) ? '1' : '0';
+  return r + std::string(13, '1');
+}
+
+std::string TOrviECFDaruma::RemoveComandosImpressao(std::string texto) {
+  // Longest first, so that ESC W 0 goes whole before a lone byte of it could.
+  static const std::vector<std::string> comandos = [] {
+    std::vector<std::string> c = {std::string(1, '\0'), "\x03", "\x0E", "\x0F", "\x12", "\x14", "\x16",
+                                  "\x1B\x0E", "\x1B\x0F", "\x1BW0", "\x1BW1", "\x1BG0", "\x1BG1",
+                                  std::string("\x1B" "E\0", 3), "\x1B" "E\x01", std::string("\x1B-\0", 3), "\x1B-\x01",
+                                  std::string("\x1B.\0", 3), "\x1B.\x01", std::string("\x1B*\0", 3), "\x1B*\x01",
+                                  "\x1B@\x18", "\x1B@"};
+    std::stable_sort(c.begin(), c.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return c;
+  }();
+  for (const std::string& c : comandos)
+    for (std::size_t p = texto.find(c); p != std::string::npos; p = texto.find(c, p)) texto.erase(p, c.size());
+  return texto;
+}
+
+void TOrviECFDaruma::LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas) {
+  linhas.clear();
+  fsEsperaFFCR_ = true;
+  std::string r;
+  try {
+    r = EnviaComando(cmd, timeOut);
+  } catch (...) {
+    fsEsperaFFCR_ = false;
+    throw;
+  }
+  // The answer's own fields (colon, and the error fields of an FS "F" command) and the end
+  // mark FF CR are not part of the reading.
+  std::size_t inicio = r.starts_with(":") ? 1 : 0;
+  if (inicio && cmd.size() > 1 && cmd[0] == '\x1C' && cmd[1] == 'F') inicio = std::min<std::size_t>(8, r.size());
+  std::string texto = r.substr(inicio);
+  if (const std::size_t fim = texto.rfind("\xFF\r"); fim != std::string::npos) texto.erase(fim);
+  linhas = util::SplitLines(RemoveComandosImpressao(texto));
+}
+
+void TOrviECFDaruma::LeituraXSerial(std::vector<std::string>& linhas) {
+  linhas.clear();
+  fsNumCupom_.clear();
+  if (mfd_) LeituraSerial("\x1C" "F\xEB" "1", 10, linhas);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
+  fsNumCupom_.clear();
+  AguardaImpressao = true;
+  const std::string faixa = N(reducaoInicial, 6) + N(reducaoFinal, 6);
+  const int t = 2 * (reducaoFinal - reducaoInicial) + 20;
+  if (mfd_)
+    EnviaComando("\x1C" "F\xE9" + std::string(simplificada ? "2" : "3") + faixa, t);
+  else
+    EnviaComando(std::string(ConjuntoFS2000() ? "\x1B\xFB" : "\x1B\xD1") + (simplificada ? "X" : "x") + faixa, t);
+}
+
+void TOrviECFDaruma::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
+  fsNumCupom_.clear();
+  AguardaImpressao = true;
+  const std::string faixa = sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal);
+  const int t = 2 * sys::DaysBetween(dataInicial, dataFinal) + 20;
+  if (mfd_)
+    EnviaComando("\x1C" "F\xE9" + std::string(simplificada ? "2" : "3") + faixa, t);
+  else
+    EnviaComando(std::string(ConjuntoFS2000() ? "\x1B\xFB" : "\x1B\xD1") + (simplificada ? "X" : "x") + faixa, t);
+}
+
+void TOrviECFDaruma::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                                bool simplificada) {
+  fsNumCupom_.clear();
+  const std::string faixa = N(reducaoInicial, 6) + N(reducaoFinal, 6);
+  const int t = 2 * (reducaoFinal - reducaoInicial) + 20;
+  LeituraSerial(mfd_ ? "\x1C" "F\xE9" + std::string(simplificada ? "0" : "1") + faixa
+                     : "\x1B\xD1" + std::string(simplificada ? "S" : "s") + faixa,
+                t, linhas);
+}
+
+void TOrviECFDaruma::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
+                                                std::vector<std::string>& linhas, bool simplificada) {
+  fsNumCupom_.clear();
+  const std::string faixa = sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal);
+  const int t = 2 * sys::DaysBetween(dataInicial, dataFinal) + 20;
+  LeituraSerial(mfd_ ? "\x1C" "F\xE9" + std::string(simplificada ? "0" : "1") + faixa
+                     : "\x1B\xD1" + std::string(simplificada ? "S" : "s") + faixa,
+                t, linhas);
+}
+
+void TOrviECFDaruma::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                                      const TOrviECFTipoDocumentoSet& documentos) {
+  fsNumCupom_.clear();
+  LeituraSerial(std::string(kRegistro).substr(0, 2) + "\xC9" "024" + N(cooInicial, 6) + N(cooFinal, 6) + "12" +
+                    MontaFiltroDocumentos(documentos),
+                5 * (cooFinal - cooInicial) + 20, linhas);
+}
+
+void TOrviECFDaruma::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                      const TOrviECFTipoDocumentoSet& documentos) {
+  fsNumCupom_.clear();
+  LeituraSerial(std::string(kRegistro).substr(0, 2) + "\xC9" "024" + sys::FormatDateTime("ddmmyy", dataInicial) +
+                    sys::FormatDateTime("ddmmyy", dataFinal) + "11" + MontaFiltroDocumentos(documentos),
+                30 * sys::DaysBetween(dataInicial, dataFinal) + 20, linhas);
+}
+
+std::string TOrviECFDaruma::TraduzirTag(const std::string& tag) { return TraduzTagDaruma(tag); }
+
+std::string TOrviECFDaruma::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
+  return TraduzTagBlocoDaruma(tag, conteudo, ConfigBarras, true);
+}
+
+void TOrviECFDaruma::CancelaImpressaoCheque() { EnviaComando("\x1BmE"); }
+
+void TOrviECFDaruma::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
+                                   const std::string& cidade, TDateTime data, const std::string& observacao) {
+  bool continuar = true;
+  DoOnChequeEstado(TOrviECFCHQEstado::chqIdle, continuar);
+  const std::string b = N(sys::StrToIntDef(util::Trim(banco), 0), 3);
+  const std::string fav = Ate(util::Trim(favorecido), 65);
+  const std::string cid = Ate(util::Trim(cidade), 25);
+  const std::string obs = Ate(util::Trim(observacao), 80);
+  const std::string valorTxt = N(Escala(std::fabs(valor), 2), 12);
+  EnviaComando("\x1B\xBE" "20");
+  EnviaComando("\x1B" "b" + b);
+  EnviaComando("\x1B" "c" + cid + FF);
+  EnviaComando("\x1B" "d" + sys::FormatDateTime("ddmmyyyy", data));
+  EnviaComando("\x1B" "f" + fav + FF);
+  AguardaImpressao = true;
+  continuar = true;
+  DoOnChequeEstado(TOrviECFCHQEstado::chqPosicione, continuar);
+  if (!continuar) {
+    CancelaImpressaoCheque();
+    return;
+  }
+  DoOnChequeEstado(TOrviECFCHQEstado::chqImprimindo, continuar);
+  EnviaComando("\x1Bv" + valorTxt);
+  DoOnChequeEstado(TOrviECFCHQEstado::chqRetire, continuar);
+  if (!obs.empty()) {
+    AguardaImpressao = true;
+    continuar = true;
+    DoOnChequeEstado(TOrviECFCHQEstado::chqAutenticacao, continuar);
+    if (continuar)
+      EnviaComando("\x1Bt" + obs + FF);
+    else
+      CancelaImpressaoCheque();
   }
 }
 

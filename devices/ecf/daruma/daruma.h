@@ -124,6 +124,27 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
+                     TDateTime data, const std::string& observacao) override;
+  void CancelaImpressaoCheque() override;
+  // 31 characters "0"/"1": the first 18 say which document kinds are in the set.
+  static std::string MontaFiltroDocumentos(const TOrviECFTipoDocumentoSet& documentos);
+  // The text of a serial reading without the printer's print-control sequences.
+  static std::string RemoveComandosImpressao(std::string texto);
   int NumUltimoItem() const { return fsNumUltimoItem_; }
   double TotalAPagar() const { return fsTotalAPagar_; }
   // FS-345 quantity text: fitted to the width by rounding, with the given separator.
@@ -175,6 +196,7 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   int ValidaIndiceBMP(int indice, const std::string& texto);
   void SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP);
   std::string ComandoStatus() const;
+  void LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas);
   int DigitoStatus(const std::string& resposta, int posicao) const;
 
   std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_, fsNumCRO_;

@@ -1016,10 +1016,79 @@ RX ":" C8 "140271220260000000000012345670000000000010000000000000000015000000000
 TOrviECFDaruma& Dar(TOrviECF& e) { return dynamic_cast<TOrviECFDaruma&>(e.ECF()); }
 void ComandoFS(TOrviECF& e) { Dar(e).EnviaComando("\x1C" "F\xD5" "A\xD2"); }
 
+// Serial readings, identification and cheque of an MFD printer.
+const std::string kDarumaXSerial = R"(TX 1C "F" EB "1" 80
+RX ":0000000LEITURA X" 0D 0A 1B "W1COO: 000123" 1B "W0" 0D 0A FF 0D
+)";
+const std::string kDarumaMFDSerial = R"(TX 1C "R" C9 "024000001000020120010000000000100001111111111111" 80
+RX ":CUPOM FISCAL" 0D 0A 00 "SANGRIA" 0D 0A FF 0D
+)";
+const std::string kDarumaMFSerial = R"(TX 1C "F" E9 "0000001000010" 83
+RX ":0000000MEMORIA FISCAL" 0D 0A FF 0D
+)";
+const std::string kDarumaPAF = R"(TX 1C "C" D6 "0123456789ABCDEF0123456789ABCDEF          MVNFCE 4.0                                " 96
+RX ":0000000" 0D
+)";
+const std::string kDarumaCheque = R"(TX 1B BE "20" 0D
+RX ":0000000" 0D
+TX 1B "b001" 0D
+RX ":0000000" 0D
+TX 1B "cCAMPINAS" FF 0D
+RX ":0000000" 0D
+TX 1B "d28122026" 0D
+RX ":0000000" 0D
+TX 1B "fJOSE DA SILVA" FF 0D
+RX ":0000000" 0D
+TX 1B "mE" 0D
+RX ":0000000" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+)";
+
 std::vector<Linha> LinhasDaruma() {
   const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
   const std::string erro = "Erro retornado pela Impressora: Daruma\r\n\r\n";
   return {
+      // Serial readings: the answer's own fields, the end mark and the print-control
+      // sequences are not part of the lines.
+      {mfd,
+       {"LeituraXSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> l{"velha"};
+          Dar(e).LeituraXSerial(l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LEITURA X", "COO: 000123"}));
+        },
+        kDarumaXSerial}},
+      {mfd,
+       {"LeituraMFDSerialFiltrada",
+        [](TOrviECF& e) {
+          std::vector<std::string> l;
+          using D = TOrviECFTipoDocumento;
+          Dar(e).LeituraMFDSerial(1, 20, l, TOrviECFTipoDocumentoSet{D::docCF, D::docSangria});
+          EXPECT_EQ(l, (std::vector<std::string>{"CUPOM FISCAL", "SANGRIA"}));
+        },
+        kDarumaMFDSerial}},
+      {mfd,
+       {"LeituraMFSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> l;
+          Dar(e).LeituraMemoriaFiscalSerial(1, 10, l, true);
+          EXPECT_EQ(l, (std::vector<std::string>{"MEMORIA FISCAL"}));
+        },
+        kDarumaMFSerial}},
+      // Refused at "position the cheque": the printer lets the cheque go and nothing is printed.
+      {mfd,
+       {"ChequeDesistido",
+        [](TOrviECF& e) {
+          std::string estados;
+          e.ECF().OnChequeEstado = [&estados](TOrviECFCHQEstado s, bool& continuar) {
+            estados += std::to_string(static_cast<int>(s));
+            continuar = s != TOrviECFCHQEstado::chqPosicione;
+          };
+          Dar(e).ImprimeCheque("1", 123.45, " JOSE DA SILVA ", " CAMPINAS ", kDia, "REF. NF 1");
+          EXPECT_EQ(estados, "01");
+        },
+        kDarumaCheque}},
       {mfd,
        {"Detecta",
         [](TOrviECF& e) {
@@ -1331,6 +1400,18 @@ std::vector<Linha> LinhasDarumaFW() {
   const Protocolo mfd{"DarumaFW", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
   using F = TOrviECFFinalizaArqMFD;
   return {
+      // The printer takes the application's lines; the library keeps them too.
+      {mfd,
+       {"IdentificaPAF",
+        [](TOrviECF& e) {
+          DarumaFW d;
+          Dar(e).IdentificaPAF("MVNFCE 4.0", "0123456789ABCDEF0123456789ABCDEF");
+          const std::string c = d.Chamadas();
+          EXPECT_NE(c.find("regAlterarValor_Daruma|ECF\\MensagemApl1|0123456789ABCDEF0123456789ABCDEF"),
+                    std::string::npos) << c;
+          EXPECT_NE(c.find("regAlterarValor_Daruma|ECF\\MensagemApl2|MVNFCE 4.0"), std::string::npos) << c;
+        },
+        kDarumaPAF}},
       {mfd,
        {"SintegraCopiado",
         [](TOrviECF& e) {
