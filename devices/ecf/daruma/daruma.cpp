@@ -841,6 +841,18 @@ void TOrviECFDaruma::FechaRelatorio() {
 
 namespace {
 double Valor(const std::string& t) { return static_cast<double>(std::strtoll(util::Trim(t).c_str(), nullptr, 10)) / 100.0; }
+// Characters `de` to `ate` (1-based, the colon is 1) of an answer of the ESC sets; empty when
+// the answer is shorter or is not an answer (no colon).
+std::string Pos(const std::string& r, std::size_t de, std::size_t ate) {
+  if (!r.starts_with(":") || r.size() < ate) return "";
+  return r.substr(de - 1, ate - de + 1);
+}
+double ValorEm(const std::string& r, std::size_t de, std::size_t ate) {
+  const std::string t = Pos(r, de, ate);
+  if (t.empty() || util::Trim(t).find_first_not_of("0123456789") != std::string::npos) return 0;
+  return sys::RoundABNT(Valor(t), 2);
+}
+
 // ddmmyyyy[hhnnss]; 0 when not a date.
 TDateTime DataMFD(const std::string& t) {
   auto n = [&t](std::size_t i, std::size_t l) { return sys::StrToIntDef(t.size() >= i + l ? t.substr(i, l) : "", -1); };
@@ -849,6 +861,16 @@ TDateTime DataMFD(const std::string& t) {
   TDateTime h = 0;
   if (t.size() >= 14 && sys::TryEncodeTime(n(8, 2), n(10, 2), n(12, 2), 0, h)) d += h;
   return d;
+}
+// The last 12 bytes ddmmyyhhnnss of an answer (its end bytes aside), the century from
+// today; 0 when not a date.
+TDateTime DataCurta(std::string r) {
+  if (!r.starts_with(":")) return 0;
+  while (!r.empty() && (r.back() == '\r' || r.back() == '\xFF')) r.pop_back();
+  if (r.size() < 13) return 0;
+  const std::string t = r.substr(r.size() - 12);
+  const int seculo = sys::YearOf(sys::Now()) / 100 * 100;
+  return DataMFD(t.substr(0, 4) + std::to_string(seculo + sys::StrToIntDef(t.substr(4, 2), 0)) + t.substr(6, 6));
 }
 }  // namespace
 
@@ -859,11 +881,14 @@ double TOrviECFDaruma::GetTotalPago() {
 }
 TDateTime TOrviECFDaruma::GetDataHora() {
   if (mfd_) return DataMFD(RetornaInfoECF("066"));
-  return TOrviECFProtocoloClass::GetDataHora();
+  return DataCurta(EnviaComando("\x1B\xE6"));
 }
 std::string TOrviECFDaruma::GetNumECF() {
-  if (!mfd_) return TOrviECFProtocoloClass::GetNumECF();
-  if (fsNumECF_.empty()) fsNumECF_ = RetornaInfoECF("107");
+  if (fsNumECF_.empty()) {
+    if (mfd_) fsNumECF_ = RetornaInfoECF("107");
+    else if (ConjuntoFS2000()) fsNumECF_ = Pos(EnviaComando("\x1B\xE9"), 29, 32);
+    else fsNumECF_ = Pos(EnviaComando("\x1B\xEF"), 4, 7);
+  }
   return fsNumECF_;
 }
 std::string TOrviECFDaruma::GetNumLoja() {
@@ -871,27 +896,64 @@ std::string TOrviECFDaruma::GetNumLoja() {
   if (fsNumLoja_.empty()) fsNumLoja_ = RetornaInfoECF("129");
   return fsNumLoja_;
 }
-std::string TOrviECFDaruma::GetNumSerie() { return mfd_ ? RetornaInfoECF("078") : TOrviECFProtocoloClass::GetNumSerie(); }
+std::string TOrviECFDaruma::GetNumSerie() {
+  if (mfd_) return RetornaInfoECF("078");
+  if (ConjuntoFS2000()) return Pos(EnviaComando("\x1B\xE9"), 17, 24);
+  const std::string r = EnviaComando("\x1B\xEC");
+  if (!r.starts_with(":V")) return "";
+  return r.substr(2, Versao(fsNumVersao_) > 344 ? 8 : 6);
+}
 std::string TOrviECFDaruma::GetNumSerieMFD() { return mfd_ ? RetornaInfoECF("077") : ""; }
 std::string TOrviECFDaruma::GetNumReducoesZRestantes() { return mfd_ ? RetornaInfoECF("025") : ""; }
-std::string TOrviECFDaruma::GetCNPJ() { return mfd_ ? util::Trim(RetornaInfoECF("090")) : ""; }
-std::string TOrviECFDaruma::GetIE() { return mfd_ ? util::Trim(RetornaInfoECF("091")) : ""; }
+bool TOrviECFDaruma::FS345Novo() const { return ConjuntoFS345() && Versao(fsNumVersao_) > 344; }
+std::string TOrviECFDaruma::GetCNPJ() {
+  if (mfd_) return util::Trim(RetornaInfoECF("090"));
+  return FS345Novo() ? Pos(EnviaComando("\x1B\xFB" "00"), 7, 24) : "";
+}
+std::string TOrviECFDaruma::GetIE() {
+  if (mfd_) return util::Trim(RetornaInfoECF("091"));
+  return FS345Novo() ? Pos(EnviaComando("\x1B\xFB" "00"), 30, 44) : "";
+}
 std::string TOrviECFDaruma::GetIM() {
-  if (!mfd_) return "";
+  if (!mfd_) return FS345Novo() ? Pos(EnviaComando("\x1B\xFB" "00"), 56, 70) : "";
   const std::string r = RetornaInfoECF("092");
   return r.size() > 5 ? r.substr(5, 20) : "";
 }
-std::string TOrviECFDaruma::GetCliche() { return mfd_ ? util::Trim(RetornaInfoECF("132")) : ""; }
+std::string TOrviECFDaruma::GetCliche() {
+  if (mfd_) return util::Trim(RetornaInfoECF("132"));
+  return FS345Novo() ? Pos(EnviaComando("\x1B\xE8"), 2, 145) : "";
+}
 std::string TOrviECFDaruma::GetUsuarioAtual() {
-  if (mfd_) fsUsuarioAtual_ = util::Trim(RetornaInfoECF("094"));
+  if (mfd_) {
+    fsUsuarioAtual_ = util::Trim(RetornaInfoECF("094"));
+  } else if (FS345Novo() && fsUsuarioAtual_.empty()) {
+    // The first user slot the printer does not know ("??") follows the current one.
+    for (int i = 1; i <= 50; ++i) {
+      const std::string r = EnviaComando("\x1B\xFB" + N(i, 2));
+      if (r.starts_with(":") && r.size() >= 3 && r.substr(1, 2) == "??") {
+        fsUsuarioAtual_ = N(i - 1, 2);
+        break;
+      }
+    }
+  }
   return fsUsuarioAtual_;
 }
 TDateTime TOrviECFDaruma::GetDataHoraSB() {
-  return mfd_ ? DataMFD(RetornaInfoECF("085")) : TOrviECFProtocoloClass::GetDataHoraSB();
+  return mfd_ ? DataMFD(RetornaInfoECF("085")) : DataCurta(EnviaComando("\x1B\xDD"));
 }
 std::string TOrviECFDaruma::GetPAF() { return mfd_ ? RetornaInfoECF("131") : ""; }
 TDateTime TOrviECFDaruma::GetDataMovimento() {
-  if (!mfd_) return 0;
+  if (!mfd_) {
+    if (!FS345Novo()) return 0;
+    try {
+      const std::string r = EnviaComando("\x1B\xFA");
+      const std::string d = Pos(r, 2, 7);
+      const int seculo = sys::YearOf(sys::Now()) / 100 * 100;
+      return d.empty() ? 0 : DataMFD(d.substr(0, 4) + std::to_string(seculo + sys::StrToIntDef(d.substr(4, 2), 0)));
+    } catch (const std::exception&) {
+      return 0;
+    }
+  }
   const std::string r = RetornaInfoECF("070");
   return r.substr(0, 8) == "01012000" ? 0 : DataMFD(r.substr(0, 8));
 }
@@ -906,27 +968,130 @@ double TOrviECFDaruma::GetGrandeTotal() {
   return r.size() >= 60 ? Valor(r.substr(42, 18)) : 0;
 }
 std::string TOrviECFDaruma::GetNumCRO() {
-  if (!mfd_) return TOrviECFProtocoloClass::GetNumCRO();
-  if (fsNumCRO_.empty()) fsNumCRO_ = RetornaInfoECF("023");
+  if (mfd_) {
+    if (fsNumCRO_.empty()) fsNumCRO_ = RetornaInfoECF("023");
+  } else if (ConjuntoFS2000()) {
+    if (fsNumCRO_.empty()) fsNumCRO_ = Pos(EnviaComando("\x1B\xED"), 49, 54);
+  } else {
+    return Pos(LeRetorno244(), 38, 41);
+  }
   return fsNumCRO_;
 }
 std::string TOrviECFDaruma::GetNumCCF() {
   if (!mfd_) return GetNumCupom();
   return !fsNumCCF_.empty() ? fsNumCCF_ : RetornaInfoECF("030");
 }
-std::string TOrviECFDaruma::GetNumGNF() { return mfd_ ? RetornaInfoECF("028") : TOrviECFProtocoloClass::GetNumGNF(); }
+std::string TOrviECFDaruma::GetNumGNF() {
+  if (mfd_) return RetornaInfoECF("028");
+  return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 19, 24) : Pos(LeRetorno244(), 16, 21);
+}
 std::string TOrviECFDaruma::GetNumGRG() { return mfd_ ? RetornaInfoECF("033") : "0"; }
 std::string TOrviECFDaruma::GetNumCDC() { return mfd_ ? RetornaInfoECF("045") : "0"; }
 std::string TOrviECFDaruma::GetNumCFC() { return mfd_ ? RetornaInfoECF("039") : "0"; }
-std::string TOrviECFDaruma::GetNumCRZ() { return mfd_ ? RetornaInfoECF("024") : TOrviECFProtocoloClass::GetNumCRZ(); }
-double TOrviECFDaruma::GetVendaBruta() {
-  if (!mfd_) return TOrviECFProtocoloClass::GetVendaBruta();
-  return sys::RoundABNT(GetGrandeTotal() - Valor(RetornaInfoECF("002")), 2);
+std::string TOrviECFDaruma::GetNumCRZ() {
+  if (mfd_) return RetornaInfoECF("024");
+  return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 55, 60) : Pos(LeRetorno244(), 42, 45);
 }
-double TOrviECFDaruma::GetTotalTroco() { return mfd_ ? Valor(RetornaInfoECF("007")) : TOrviECFProtocoloClass::GetTotalTroco(); }
-double TOrviECFDaruma::GetTotalAcrescimos() { return mfd_ ? Valor(RetornaInfoECF("012")) : 0; }
-double TOrviECFDaruma::GetTotalCancelamentos() { return mfd_ ? Valor(RetornaInfoECF("013")) : 0; }
-double TOrviECFDaruma::GetTotalDescontos() { return mfd_ ? Valor(RetornaInfoECF("011")) : 0; }
+double TOrviECFDaruma::GetVendaBruta() {
+  double inicio;
+  if (mfd_) inicio = Valor(RetornaInfoECF("002"));
+  else if (ConjuntoFS2000()) inicio = ValorEm(EnviaComando("\x1B\xEC"), 7, 24);
+  else inicio = ValorEm(EnviaComando("\x1B\xF0"), 4, 21);
+  return sys::RoundABNT(GetGrandeTotal() - inicio, 2);
+}
+double TOrviECFDaruma::GetTotalTroco() { return mfd_ ? Valor(RetornaInfoECF("007")) : ValorEm(LeRetorno244(), 274, 287); }
+double TOrviECFDaruma::TotalF0(std::size_t de) {
+  return FS345Novo() ? ValorEm(EnviaComando("\x1B\xF0"), de, de + 13) : 0;
+}
+double TOrviECFDaruma::GetTotalAcrescimos() { return mfd_ ? Valor(RetornaInfoECF("012")) : TotalF0(316); }
+double TOrviECFDaruma::GetTotalCancelamentos() { return mfd_ ? Valor(RetornaInfoECF("013")) : TotalF0(36); }
+double TOrviECFDaruma::GetTotalDescontos() { return mfd_ ? Valor(RetornaInfoECF("011")) : TotalF0(22); }
+double TOrviECFDaruma::GetTotalSubstituicaoTributaria() {
+  if (mfd_) return SomaNaoTributados("F");
+  return TotalF0(78);
+}
+double TOrviECFDaruma::GetTotalNaoTributado() {
+  if (mfd_) return SomaNaoTributados("N");
+  return ConjuntoFS345() ? ValorEm(EnviaComando("\x1B\xF0"), 64, 77) : 0;
+}
+double TOrviECFDaruma::GetTotalIsencao() {
+  if (mfd_) return SomaNaoTributados("I");
+  return ConjuntoFS345() ? ValorEm(EnviaComando("\x1B\xF0"), 50, 63) : 0;
+}
+double TOrviECFDaruma::GetTotalIsencaoISSQN() { return mfd_ ? SomaNaoTributados("IS") : 0; }
+double TOrviECFDaruma::GetTotalNaoTributadoISSQN() { return mfd_ ? SomaNaoTributados("NS") : 0; }
+double TOrviECFDaruma::GetTotalSubstituicaoTributariaISSQN() { return mfd_ ? SomaNaoTributados("FS") : 0; }
+double TOrviECFDaruma::GetTotalAcrescimosOPNF() { return mfd_ ? Valor(RetornaInfoECF("018")) : 0; }
+double TOrviECFDaruma::GetTotalCancelamentosOPNF() { return mfd_ ? Valor(RetornaInfoECF("019")) : 0; }
+double TOrviECFDaruma::GetTotalDescontosOPNF() { return mfd_ ? Valor(RetornaInfoECF("017")) : 0; }
+
+double TOrviECFDaruma::SomaNaoTributados(const std::string& indice) {
+  LerTotaisTotalizadoresNaoTributados();
+  // Starts with the letters: "F" takes F1 and F2 but not FS1.
+  double soma = 0;
+  for (const auto& t : TotalizadoresNaoTributados()) {
+    const std::string& i = t->Indice;
+    if (i.starts_with(indice) && i.size() == indice.size() + 1) soma += t->Total;
+  }
+  return sys::RoundABNT(soma, 2);
+}
+
+void TOrviECFDaruma::CarregaTotalizadoresNaoTributados() {
+  if (!mfd_) {
+    TOrviECFProtocoloClass::CarregaTotalizadoresNaoTributados();
+    return;
+  }
+  TOrviECFProtocoloClass::CarregaTotalizadoresNaoTributados();
+  TOrviECFTotalizadoresNaoTributados& l = TotalizadoresNaoTributados();
+  l.Clear();
+  for (const char* i : {"F1", "F2", "I1", "I2", "N1", "N2"}) l.New()->Indice = i;
+  for (const char* i : {"FS1", "FS2", "IS1", "IS2", "NS1", "NS2"}) {
+    TOrviECFTotalizadorNaoTributado* t = l.New();
+    t->Indice = i;
+    t->SetTipo('S');
+  }
+}
+
+void TOrviECFDaruma::LerTotaisTotalizadoresNaoTributados() {
+  if (!mfd_) {
+    TOrviECFProtocoloClass::LerTotaisTotalizadoresNaoTributados();
+    return;
+  }
+  TOrviECFTotalizadoresNaoTributados& l = TotalizadoresNaoTributados();
+  const std::string r = RetornaInfoECF("003");
+  for (int k = 0; k < l.Count(); ++k) {
+    const auto de = static_cast<std::size_t>(13 * k + 208);
+    l[k]->Total = r.size() >= de + 13 ? sys::RoundABNT(Valor(r.substr(de, 13)), 2) : 0;
+  }
+}
+
+std::string TOrviECFDaruma::GetNumCOOInicial() {
+  if (mfd_) return N(sys::StrToIntDef(RetornaInfoECF("027"), 0) + 1, 6);
+  return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 7, 12) : Pos(LeRetorno244(), 4, 9);
+}
+int TOrviECFDaruma::GetNumUltItem() {
+  if (mfd_) return fsNumUltimoItem_ > 0 ? fsNumUltimoItem_ : sys::StrToIntDef(RetornaInfoECF("058"), 0);
+  return ConjuntoFS2000() ? sys::StrToIntDef(Pos(EnviaComando("\x1B\xEB"), 14, 16), 0) : 0;
+}
+bool TOrviECFDaruma::GetHorarioVerao() {
+  if (mfd_) return RetornaInfoECF("108") == "1";
+  return Pos(EnviaComando("\x1B\xE5"), ConjuntoFS2000() ? 9 : 7, ConjuntoFS2000() ? 9 : 7) == "1";
+}
+bool TOrviECFDaruma::GetArredonda() {
+  if (fsArredonda_ == ' ') {
+    fsArredonda_ = 'N';
+    if (ConjuntoFS345() && Pos(EnviaComando("\x1B\xE5"), 6, 6) == "1") fsArredonda_ = 'S';
+  }
+  return fsArredonda_ == 'S';
+}
+
+std::string TOrviECFDaruma::LeRetorno244() {
+  if (fsRet244_.empty()) {
+    const std::string r = EnviaComando("\x1B\xF4");
+    if (r.starts_with(":\x1B\xF4")) fsRet244_ = r;
+  }
+  return fsRet244_;
+}
 double TOrviECFDaruma::GetTotalAcrescimosISSQN() { return mfd_ ? Valor(RetornaInfoECF("015")) : 0; }
 double TOrviECFDaruma::GetTotalCancelamentosISSQN() { return mfd_ ? Valor(RetornaInfoECF("016")) : 0; }
 double TOrviECFDaruma::GetTotalDescontosISSQN() { return mfd_ ? Valor(RetornaInfoECF("014")) : 0; }

@@ -85,6 +85,23 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   double GetTotalCancelamentosISSQN() override;
   double GetTotalDescontosISSQN() override;
   std::string GetDadosUltimaReducaoZ() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  double GetTotalAcrescimosOPNF() override;
+  double GetTotalCancelamentosOPNF() override;
+  double GetTotalDescontosOPNF() override;
+  std::string GetNumCOOInicial() override;
+  int GetNumUltItem() override;
+  bool GetHorarioVerao() override;
+  bool GetArredonda() override;
+  void CarregaTotalizadoresNaoTributados() override;
+  void LerTotaisTotalizadoresNaoTributados() override;
+  // The 1B F4 answer of the FS-345 set (counters and totals), kept until totals change.
+  std::string LeRetorno244();
 
   void CarregaAliquotas() override;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
@@ -196,6 +213,9 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   int ValidaIndiceBMP(int indice, const std::string& texto);
   void SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP);
   std::string ComandoStatus() const;
+  bool FS345Novo() const;
+  double TotalF0(std::size_t de);
+  double SomaNaoTributados(const std::string& indice);
   void LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas);
   int DigitoStatus(const std::string& resposta, int posicao) const;
 

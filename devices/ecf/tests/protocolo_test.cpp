@@ -1045,6 +1045,19 @@ TX 1D 06 1B
 RX ":0000000" 0D
 )";
 
+// The FS-345 set: counters and totals from one 1B F4 answer, the rest from their queries.
+const std::string kDaruma244 = R"(TX 1B F4 0D
+RX ":" 1B F4 "000101000000000007000000000000000000030045000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000012500000000000000" 0D
+TX 1B EC 0D
+RX ":V12345678" 0D
+TX 1B E5 0D
+RX ":XXXX11" 0D
+TX 1B E5 0D
+RX ":XXXX11" 0D
+TX 1B E6 0D
+RX ":281226231000" 0D
+)";
+
 std::vector<Linha> LinhasDaruma() {
   const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
   const std::string erro = "Erro retornado pela Impressora: Daruma\r\n\r\n";
@@ -1157,6 +1170,21 @@ std::vector<Linha> LinhasDaruma() {
           e.FechaCupom("Volte sempre");
         },
         kDarumaCupom}},
+      {mfd,
+       {"LeitoresFS345",
+        [](TOrviECF& e) {
+          TOrviECFDaruma& d = Dar(e);
+          EXPECT_EQ(d.GetNumCRO() + "|" + d.GetNumCRZ() + "|" + d.GetNumGNF() + "|" + d.GetNumCOOInicial(),
+                    "0003|0045|000007|000101");
+          EXPECT_EQ(d.GetTotalTroco(), 12.5);
+          EXPECT_EQ(d.GetNumSerie(), "12345678");
+          EXPECT_TRUE(d.GetArredonda());
+          EXPECT_TRUE(d.GetArredonda());  // read once
+          EXPECT_TRUE(d.GetHorarioVerao());
+          EXPECT_EQ(d.GetDataHora(), kDia);
+          EXPECT_EQ(d.GetTotalPago(), 0.0);  // no subtotal yet
+        },
+        kDaruma244, typeid(void), "", kDarumaAtiv345}},
       {mfd,
        {"ItemFS345", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 1.25, 4.99); }, kDarumaItem345, typeid(void), "",
         kDarumaAtiv345}},
