@@ -599,20 +599,229 @@ TOrviECFAliquota* TOrviECFDaruma::AchaICMSAliquota(std::string& t) {
 }
 
 void TOrviECFDaruma::CarregaFormasPagamento() {
-  TOrviECFClass::CarregaFormasPagamento();
-  if (!mfd_) return;
-  const std::string r = RetornaInfoECF("126");
-  TOrviECFFormasPagamento& lista = FormasPagamento();
-  for (int i = 1; i <= 20; ++i) {
-    const auto ini = static_cast<std::size_t>(15 * (i - 1));
-    if (ini >= r.size()) break;
-    const std::string e = r.substr(ini, 15);
-    if (util::Trim(e).empty() || (e.size() > 1 && e[1] == FF)) continue;
-    TOrviECFFormaPagamento* f = lista.New();
-    f->Indice = N(i, 2);
-    f->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
-    f->PermiteVinculado = i != 1;
+  // Forms, receipts and (FS-345) linked receipts come together; a failure leaves none.
+  fsCNFVinc_ = std::make_unique<TOrviECFComprovantesNaoFiscais>();
+  std::string r1, r2;
+  if (mfd_) {
+    r1 = RetornaInfoECF("126");
+    r2 = RetornaInfoECF("127");
+  } else {
+    r1 = EnviaComando(ConjuntoFS2000() ? "\x1B\xEA" : "\x1B\xEE");
   }
+  TOrviECFClass::CarregaFormasPagamento();
+  TOrviECFClass::CarregaComprovantesNaoFiscais();
+  TOrviECFFormasPagamento& formas = FormasPagamento();
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  auto entrada = [](const std::string& r, std::size_t de, std::size_t n) {
+    return r.size() >= de - 1 + n ? r.substr(de - 1, n) : std::string();
+  };
+  auto livre = [](const std::string& e) { return util::Trim(e).empty() || (e.size() > 1 && e[1] == FF); };
+  if (mfd_) {
+    for (int i = 1; i <= 20; ++i) {
+      const std::string e = entrada(r1, static_cast<std::size_t>(15 * (i - 1) + 1), 15);
+      if (livre(e)) continue;
+      TOrviECFFormaPagamento* f = formas.New();
+      f->Indice = N(i, 2);
+      f->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
+      f->PermiteVinculado = i != 1;
+    }
+    for (int i = 1; i <= 20; ++i) {
+      const std::string e = entrada(r2, static_cast<std::size_t>(15 * (i - 1) + 1), 15);
+      if (livre(e)) continue;
+      TOrviECFComprovanteNaoFiscal* c = cnfs.New();
+      c->Indice = N(i, 2);
+      c->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
+      c->PermiteVinculado = false;
+    }
+  } else if (ConjuntoFS2000()) {
+    for (int i = 1; i <= 16; ++i) {
+      const std::string e = entrada(r1, static_cast<std::size_t>(33 + 22 * (i - 1)), 22);
+      if (livre(e)) continue;
+      TOrviECFComprovanteNaoFiscal* c = cnfs.New();
+      c->Indice = std::string(1, static_cast<char>('A' + i - 1));
+      c->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
+    }
+    for (int i = 1; i <= 32; ++i) {
+      const std::string e = entrada(r1, static_cast<std::size_t>(721 + 22 * (i - 1)), 22);
+      const std::string desc = e.size() >= 18 ? util::Trim(e.substr(1, 17)) : "";
+      if (desc.empty() || static_cast<unsigned char>(e[1]) == 0xFF) continue;
+      TOrviECFFormaPagamento* f = formas.New();
+      f->Indice = N(i <= 16 ? i : i + 34, 2);
+      f->Descricao = DecodificarPaginaDeCodigoECF(desc);
+      f->PermiteVinculado = e[0] == 'V';
+    }
+  } else {
+    for (int i = 1; i <= 16; ++i) {
+      const std::string letra(1, static_cast<char>('A' + i - 1));
+      const std::string fp = entrada(r1, static_cast<std::size_t>(710 + 18 * (i - 1)), 18);
+      const std::string dfp = fp.size() >= 18 ? util::Trim(fp.substr(1, 17)) : "";
+      if (!dfp.empty() && static_cast<unsigned char>(fp[1]) != 0xFF && util::UpperCase(dfp) != "PAGAMENTO TIPO " + letra) {
+        TOrviECFFormaPagamento* f = formas.New();
+        f->Indice = letra;
+        f->Descricao = DecodificarPaginaDeCodigoECF(dfp);
+        f->PermiteVinculado = fp[0] == 'V';
+      }
+      const std::string cn = entrada(r1, static_cast<std::size_t>(22 + 22 * (i - 1)), 22);
+      const std::string dcn = cn.size() >= 22 ? util::Trim(cn.substr(1, 21)) : "";
+      if (!dcn.empty() && static_cast<unsigned char>(cn[1]) != 0xFF) {
+        TOrviECFComprovanteNaoFiscal* c = cnfs.New();
+        c->Indice = letra;
+        c->Descricao = DecodificarPaginaDeCodigoECF(dcn);
+        c->PermiteVinculado = false;
+      }
+      const std::string vi = entrada(r1, static_cast<std::size_t>(374 + 21 * (i - 1)), 21);
+      if (!livre(vi)) {
+        TOrviECFComprovanteNaoFiscal* c = fsCNFVinc_->New();
+        c->Indice = letra;
+        c->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(vi));
+        c->PermiteVinculado = true;
+      }
+    }
+  }
+}
+
+void TOrviECFDaruma::CarregaComprovantesNaoFiscais() { CarregaFormasPagamento(); }
+
+TOrviECFComprovantesNaoFiscais& TOrviECFDaruma::ComprovantesNaoFiscaisVinculado() {
+  if (!fsCNFVinc_) CarregaFormasPagamento();
+  return *fsCNFVinc_;
+}
+
+TOrviECFComprovanteNaoFiscal* TOrviECFDaruma::AchaCNFVincDescricao(const std::string& descricao) {
+  const std::string d = util::UpperCase(util::Trim(descricao));
+  for (const auto& c : ComprovantesNaoFiscaisVinculado())
+    if (util::UpperCase(util::Trim(c->Descricao)) == d) return c.get();
+  return nullptr;
+}
+
+TOrviECFComprovanteNaoFiscal* TOrviECFDaruma::AchaCNFVincIndice(const std::string& indice) {
+  for (const auto& c : ComprovantesNaoFiscaisVinculado())
+    if (c->Indice == indice) return c.get();
+  return nullptr;
+}
+
+void TOrviECFDaruma::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
+  const std::string taxa = N(Escala(aliquota, 2), 4);
+  tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
+  if (ConjuntoFS2000()) throw EOrviECFErro("ProgramaAliquota ainda não implemenado na FS2000");
+  if (mfd_) {
+    TOrviECFAliquotas& lista = Aliquotas();
+    if (lista.AchaICMSAliquota(aliquota, tipo == 'S' ? 'S' : 'T'))
+      throw EOrviECFErro("Aliquota (" + sys::FormatFloat("###,##0.00", aliquota) + ") já existe.");
+    int pos = sys::StrToIntDef(util::Trim(posicao), 0);
+    if (pos < 1 || pos > 16) {
+      pos = 0;
+      for (int i = 1; i <= 16 && pos == 0; ++i)
+        if (!lista.AchaICMSIndice(N(i, 2))) pos = i;
+      if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas Aliquotas !");
+    }
+  }
+  EnviaComando("\x1B\xDC" + std::string(tipo == 'S' ? "S" : "") + taxa);
+  CarregaAliquotas();
+}
+
+void TOrviECFDaruma::CarregaRelatoriosGerenciais() {
+  if (ConjuntoFS2000()) throw EOrviECFErro("ProgramaRelatorioGerencial ainda não implemenado na FS2000");
+  if (!mfd_) throw EOrviECFErro("ECF FS345 não suporta RelatorioGerencial");
+  const std::string d = RetornaInfoECF("128");
+  const std::string c = RetornaInfoECF("044");
+  TOrviECFClass::CarregaRelatoriosGerenciais();
+  TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
+  for (int i = 1; i <= 20; ++i) {
+    const auto de = static_cast<std::size_t>(15 * (i - 1));
+    if (d.size() < de + 15) break;
+    const std::string e = d.substr(de, 15);
+    if (util::Trim(e).empty() || static_cast<unsigned char>(e[1]) == 0xFF) continue;
+    TOrviECFRelatorioGerencial* g = lista.New();
+    g->Indice = N(i, 2);
+    g->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
+    const auto dc = static_cast<std::size_t>(4 * (i - 1));
+    g->Contador = c.size() >= dc + 4 ? sys::StrToIntDef(c.substr(dc, 4), 0) : 0;
+  }
+}
+
+void TOrviECFDaruma::ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) {
+  TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
+  descricao = util::Trim(descricao);
+  if (lista.AchaRGDescricao(descricao, true, true))
+    throw EOrviECFErro("Relatório Gerencial (" + descricao + ") já existe.");
+  int pos = sys::StrToIntDef(util::Trim(posicao), 0);
+  if (pos < 2 || pos > 20) {
+    pos = 0;
+    for (int i = 2; i <= 20 && pos == 0; ++i)
+      if (!lista.AchaRGIndice(N(i, 2))) pos = i;
+    if (pos == 0) throw EOrviECFErro("Não há espaço para programar novos RGs");
+  }
+  EnviaComando("\x1C" "C\xCD" + N(pos, 2) + Pad(descricao, 15));
+  CarregaRelatoriosGerenciais();
+}
+
+void TOrviECFDaruma::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
+  TOrviECFFormasPagamento& formas = FormasPagamento();
+  if (formas.AchaFPGDescricao(util::Trim(descricao), true, true, false))
+    throw EOrviECFErro("Forma de Pagamento já cadastrada");
+  if (ConjuntoFS2000()) throw EOrviECFErro("ProgramaFormaPagamento ainda não implemenado na FS2000");
+  if (mfd_) {
+    descricao = Pad(descricao, 15);
+    int pos = sys::StrToIntDef(util::Trim(posicao), 0);
+    if (pos < 2 || pos > 15) {
+      pos = 0;
+      for (int i = 2; i <= 20 && pos == 0; ++i)
+        if (!formas.AchaFPGIndice(N(i, 2))) pos = i;
+      if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
+    }
+    EnviaComando("\x1C" "C\xCB" + N(pos, 2) + descricao);
+    CarregaFormasPagamento();
+    return;
+  }
+  descricao = Pad(descricao, 17);
+  int pos = sys::StrToIntDef(util::Trim(posicao), -1);
+  char letra = 0;
+  if (pos >= 0 && pos <= 15) {
+    letra = static_cast<char>('A' + pos);
+  } else {
+    for (char l = 'A'; l < 'A' + 17 && !letra; ++l)
+      if (!formas.AchaFPGIndice(std::string(1, l))) letra = l;
+  }
+  if (!letra || letra > 'P') throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
+  EnviaComando("\x1B\xDA" "PG" + std::string(permiteVinculado ? "V" : "X") + letra + descricao);
+  TOrviECFFormaPagamento* f = formas.New();
+  f->Indice = std::string(1, letra);
+  f->Descricao = util::Trim(descricao);
+  f->PermiteVinculado = permiteVinculado;
+  if (permiteVinculado && !AchaCNFVincDescricao(descricao)) {
+    std::string d = util::Trim(descricao);
+    ProgramaComprovanteNaoFiscal(d, "V", "");
+  }
+}
+
+void TOrviECFDaruma::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                                  const std::string& posicao) {
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  descricao = util::Trim(descricao);
+  if (ConjuntoFS2000()) throw EOrviECFErro("ProgramaComprovanteNaoFiscal ainda não implemenado na FS2000");
+  const std::string existe = "Comprovante não fiscal (" + descricao + ") já existe.";
+  if (mfd_) {
+    if (cnfs.AchaCNFDescricao(descricao, true, true)) throw EOrviECFErro(existe);
+    int pos = sys::StrToIntDef(util::Trim(posicao), 0);
+    if (pos < 3 || pos > 20) {
+      pos = 0;
+      for (int i = 3; i <= 20 && pos == 0; ++i)
+        if (!cnfs.AchaCNFIndice(N(i, 2))) pos = i;
+      if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas CNFs");
+    }
+    EnviaComando("\x1C" "C\xCC" + N(pos, 2) + Pad(descricao, 15));
+  } else {
+    std::string t = util::UpperCase(util::Trim(tipo));
+    if (t.empty()) t = "V";
+    if (t.size() != 1 || std::string("V+-").find(t) == std::string::npos)
+      throw EOrviECFErro("Os Tipos válidos para Daruma são:\r\nV  Comprovante Vinculado\r\n+  Entrada de Recursos\r\n"
+                         "-  Saida de Recursos");
+    if (t == "V" ? AchaCNFVincDescricao(descricao) != nullptr : cnfs.AchaCNFDescricao(descricao, true, true) != nullptr)
+      throw EOrviECFErro(existe);
+    EnviaComando("\x1B\xE2" + t + Pad(descricao, 21));
+  }
+  CarregaFormasPagamento();
 }
 
 void TOrviECFDaruma::AbreCupom() {
@@ -1340,7 +1549,7 @@ void TOrviECFDaruma::LinhaRelatorioGerencial(const std::string& linha, int indic
 }
 
 void TOrviECFDaruma::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
-                                        const std::string&, double valor) {
+                                        const std::string& codComprovanteNaoFiscal, double valor) {
   fsNumCupom_.clear();
   const std::string c = util::Trim(coo);
   const std::string numero = std::string(c.size() < 6 ? 6 - c.size() : 0, '0') + c;
@@ -1358,8 +1567,20 @@ void TOrviECFDaruma::AbreCupomVinculado(const std::string& coo, const std::strin
   } else if (fsNumVersao_ == "2000") {
     EnviaComando("\x1B\xD5" + codFormaPagto + numero + centavos, 8);
   } else {
-    // The FS-345 set needs its linked-receipt table, which this driver does not read yet.
-    ErroNaoImplementado("AbreCupomVinculado");
+    if (!AchaFPGIndice(codFormaPagto))
+      throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
+    TOrviECFComprovanteNaoFiscal* vinc = nullptr;
+    if (!util::Trim(codComprovanteNaoFiscal).empty()) {
+      vinc = AchaCNFVincIndice(codComprovanteNaoFiscal);
+      if (!vinc)
+        throw EOrviECFErro("Comprovante NÃO Fiscal Vinculado: " + codComprovanteNaoFiscal + " não cadastrado.");
+    } else {
+      const std::string desc = AchaFPGIndice(codFormaPagto)->Descricao;
+      vinc = AchaCNFVincDescricao(desc);
+      if (!vinc)
+        throw EOrviECFErro("Não existe nenhum Comprovante NÃO Fiscal Vinculado com a Descrição: " + desc);
+    }
+    EnviaComando("\x1B\xDB" + vinc->Indice + codFormaPagto + numero + centavos, 8);
   }
 }
 

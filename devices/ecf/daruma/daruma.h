@@ -107,6 +107,17 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   using TOrviECFClass::AchaICMSAliquota;
   void CarregaFormasPagamento() override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaRelatoriosGerenciais() override;
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
+  // The FS-345 linked receipts (loaded with the payment forms).
+  TOrviECFComprovantesNaoFiscais& ComprovantesNaoFiscaisVinculado();
+  TOrviECFComprovanteNaoFiscal* AchaCNFVincDescricao(const std::string& descricao);
+  TOrviECFComprovanteNaoFiscal* AchaCNFVincIndice(const std::string& indice);
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
@@ -221,6 +232,7 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
 
   std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_, fsNumCRO_;
   int fsNumUltimoItem_ = 0;
+  std::unique_ptr<TOrviECFComprovantesNaoFiscais> fsCNFVinc_;
   double fsSubTotal_ = 0;
   char fsArredonda_ = ' ', fsTipoRel_ = ' ';
   TOrviModelosDaruma fsModeloDaruma_ = TOrviModelosDaruma::fsIndefinido;

@@ -887,6 +887,8 @@ TX 1C "F" CE "1000000000100" A4
 RX ":0000000 000000001148" 0D
 TX 1C "R" C8 "126" B3
 RX ":" C8 "126DINHEIRO       CARTAO                                                                                                                                                                                                                                                                                       " 0D
+TX 1C "R" C8 "127" B2
+RX ":" C8 "127" 0D
 TX 1C "F" D1 "01000000002000" FF "w"
 RX ":0000000 -000000000852" 0D
 TX 1C "F" D2 "0Volte sempre" 0D 0A FF "8"
@@ -1007,6 +1009,14 @@ RX ":" C8 "06628122026231000" 0D
 )";
 const std::string kDarumaDadosZ = R"(TX 1C "R" C8 "125" B0
 RX ":" C8 "1250180000700                                                                      " 0D
+TX 1C "R" C8 "126" B3
+RX ":" C8 "126" 0D
+TX 1C "R" C8 "127" B2
+RX ":" C8 "127" 0D
+TX 1C "R" C8 "128" BD
+RX ":" C8 "128" 0D
+TX 1C "R" C8 "044" B6
+RX ":" C8 "044" 0D
 TX 1C "R" C8 "154" B6
 RX ":" C8 "15427122026235900" 0D
 TX 1C "R" C8 "140" B3
@@ -1056,6 +1066,22 @@ TX 1B E5 0D
 RX ":XXXX11" 0D
 TX 1B E6 0D
 RX ":281226231000" 0D
+)";
+
+// FS-345: a payment form that allows linking brings its linked receipt, which the linked
+// coupon then finds by the form's description.
+const std::string kDarumaVinculado345 = R"(TX 1B EE 0D
+RX ":                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                    XDINHEIRO                           XPAGAMENTO TIPO C                                                                                                                                                                                                                                           " 0D
+TX 1B DA "PGVBCARTAO           " 0D
+RX ":0000" 0D
+TX 1B E2 "VCARTAO               " 0D
+RX ":0000" 0D
+TX 1B EE 0D
+RX ":                                                                                                                                                                                                                                                                                                                                                                                    CARTAO                                                                                                                                                                                                                                                                                                                                          XDINHEIRO         VCARTAO                                                                                                                                                                                                                                                                       " 0D
+TX 1B DB "AB000123000000001000" 0D
+RX ":0000" 0D
+TX 1D FF 0D
+RX ":00000000" 0D
 )";
 
 std::vector<Linha> LinhasDaruma() {
@@ -1185,6 +1211,30 @@ std::vector<Linha> LinhasDaruma() {
           EXPECT_EQ(d.GetTotalPago(), 0.0);  // no subtotal yet
         },
         kDaruma244, typeid(void), "", kDarumaAtiv345}},
+      {mfd,
+       {"VinculadoFS345",
+        [](TOrviECF& e) {
+          TOrviECFDaruma& d = Dar(e);
+          std::string desc = "CARTAO";
+          d.ProgramaFormaPagamento(desc, true, "");
+          ASSERT_NE(d.AchaCNFVincDescricao("cartao"), nullptr);
+          EXPECT_EQ(d.AchaCNFVincDescricao("cartao")->Indice, "A");
+          EXPECT_EQ(d.AchaFPGIndice("C"), nullptr);  // "PAGAMENTO TIPO C" is an empty slot
+          d.AbreCupomVinculado("123", "B", "", 10);
+          try {
+            d.AbreCupomVinculado("123", "B", "Z", 10);
+            ADD_FAILURE() << "unknown linked receipt";
+          } catch (const EOrviECFErro& x) {
+            EXPECT_STREQ(x.what(), "Comprovante NÃO Fiscal Vinculado: Z não cadastrado.");
+          }
+          try {
+            d.AbreCupomVinculado("123", "Q", "", 10);
+            ADD_FAILURE() << "unknown payment form";
+          } catch (const EOrviECFErro& x) {
+            EXPECT_STREQ(x.what(), "Forma de Pagamento: Q não foi cadastrada.");
+          }
+        },
+        kDarumaVinculado345, typeid(void), "", kDarumaAtiv345}},
       {mfd,
        {"ItemFS345", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 1.25, 4.99); }, kDarumaItem345, typeid(void), "",
         kDarumaAtiv345}},
