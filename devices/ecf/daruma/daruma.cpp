@@ -612,8 +612,9 @@ void TOrviECFDaruma::CarregaFormasPagamento() {
   TOrviECFClass::CarregaComprovantesNaoFiscais();
   TOrviECFFormasPagamento& formas = FormasPagamento();
   TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  // The register reads come trimmed: the last entry may be short.
   auto entrada = [](const std::string& r, std::size_t de, std::size_t n) {
-    return r.size() >= de - 1 + n ? r.substr(de - 1, n) : std::string();
+    return r.size() >= de ? r.substr(de - 1, n) : std::string();
   };
   auto livre = [](const std::string& e) { return util::Trim(e).empty() || (e.size() > 1 && e[1] == FF); };
   if (mfd_) {
@@ -643,7 +644,7 @@ void TOrviECFDaruma::CarregaFormasPagamento() {
     }
     for (int i = 1; i <= 32; ++i) {
       const std::string e = entrada(r1, static_cast<std::size_t>(721 + 22 * (i - 1)), 22);
-      const std::string desc = e.size() >= 18 ? util::Trim(e.substr(1, 17)) : "";
+      const std::string desc = e.size() > 1 ? util::Trim(e.substr(1, 17)) : "";
       if (desc.empty() || static_cast<unsigned char>(e[1]) == 0xFF) continue;
       TOrviECFFormaPagamento* f = formas.New();
       f->Indice = N(i <= 16 ? i : i + 34, 2);
@@ -654,7 +655,7 @@ void TOrviECFDaruma::CarregaFormasPagamento() {
     for (int i = 1; i <= 16; ++i) {
       const std::string letra(1, static_cast<char>('A' + i - 1));
       const std::string fp = entrada(r1, static_cast<std::size_t>(710 + 18 * (i - 1)), 18);
-      const std::string dfp = fp.size() >= 18 ? util::Trim(fp.substr(1, 17)) : "";
+      const std::string dfp = fp.size() > 1 ? util::Trim(fp.substr(1, 17)) : "";
       if (!dfp.empty() && static_cast<unsigned char>(fp[1]) != 0xFF && util::UpperCase(dfp) != "PAGAMENTO TIPO " + letra) {
         TOrviECFFormaPagamento* f = formas.New();
         f->Indice = letra;
@@ -662,7 +663,7 @@ void TOrviECFDaruma::CarregaFormasPagamento() {
         f->PermiteVinculado = fp[0] == 'V';
       }
       const std::string cn = entrada(r1, static_cast<std::size_t>(22 + 22 * (i - 1)), 22);
-      const std::string dcn = cn.size() >= 22 ? util::Trim(cn.substr(1, 21)) : "";
+      const std::string dcn = cn.size() > 1 ? util::Trim(cn.substr(1, 21)) : "";
       if (!dcn.empty() && static_cast<unsigned char>(cn[1]) != 0xFF) {
         TOrviECFComprovanteNaoFiscal* c = cnfs.New();
         c->Indice = letra;
@@ -729,7 +730,7 @@ void TOrviECFDaruma::CarregaRelatoriosGerenciais() {
   TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
   for (int i = 1; i <= 20; ++i) {
     const auto de = static_cast<std::size_t>(15 * (i - 1));
-    if (d.size() < de + 15) break;
+    if (d.size() <= de) break;
     const std::string e = d.substr(de, 15);
     if (util::Trim(e).empty() || static_cast<unsigned char>(e[1]) == 0xFF) continue;
     TOrviECFRelatorioGerencial* g = lista.New();
@@ -1742,6 +1743,87 @@ void TOrviECFDaruma::ImprimeCheque(const std::string& banco, double valor, const
     else
       CancelaImpressaoCheque();
   }
+}
+
+// ---- totals of the tables, switches -------------------------------------------------
+
+void TOrviECFDaruma::LerTotaisAliquota() {
+  TOrviECFAliquotas& lista = Aliquotas();
+  if (mfd_) {
+    const std::string r = RetornaInfoECF("003");
+    for (int k = 0; k < lista.Count(); ++k) {
+      const auto de = static_cast<std::size_t>(13 * k);
+      lista[k]->Total = r.size() >= de + 13 ? sys::RoundABNT(Valor(r.substr(de, 13)), 2) : 0;
+    }
+  } else if (FS345Novo()) {
+    const std::string r = EnviaComando("\x1B\xF0");
+    for (int k = 0; k < lista.Count(); ++k)
+      lista[k]->Total = ValorEm(r, static_cast<std::size_t>(92 + 14 * k), static_cast<std::size_t>(92 + 14 * k + 13));
+  }
+}
+
+void TOrviECFDaruma::LerTotaisFormaPagamento() {
+  fsRet244_.clear();
+  TOrviECFFormasPagamento& formas = FormasPagamento();
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  auto valor = [](const std::string& r, std::size_t de, std::size_t n) {
+    return r.size() >= de - 1 + n ? sys::RoundABNT(Valor(r.substr(de - 1, n)), 2) : 0.0;
+  };
+  if (mfd_) {
+    for (int k = 1; k <= formas.Count(); ++k)
+      formas[k - 1]->Total = valor(EnviaComando("\x1C" "R\xC9" "009" + N(k, 2)), 6, 13);
+    for (int k = 1; k <= cnfs.Count(); ++k) {
+      cnfs[k - 1]->Total = valor(EnviaComando("\x1C" "R\xC9" "010" + N(k, 2)), 6, 13);
+      const std::string c = EnviaComando("\x1C" "R\xC9" "011" + N(k, 2));
+      cnfs[k - 1]->Contador = c.size() >= 9 ? sys::StrToIntDef(c.substr(5, 4), 0) : 0;
+    }
+  } else if (ConjuntoFS2000()) {
+    const std::string r = EnviaComando("\x1B\xED");
+    for (int k = 0; k < formas.Count(); ++k) formas[k]->Total = valor(r, static_cast<std::size_t>(163 + 14 * k), 14);
+  } else if (FS345Novo()) {
+    const std::string r = LeRetorno244();
+    for (int k = 0; k < formas.Count(); ++k) formas[k]->Total = valor(r, static_cast<std::size_t>(50 + 14 * k), 14);
+    auto totais = [&](TOrviECFComprovantesNaoFiscais& l, std::size_t inicio) {
+      int k = 0;
+      for (const auto& c : l) {
+        const auto de = inicio + static_cast<std::size_t>(18 * k++);
+        c->Total = valor(r, de, 14);
+        c->Contador = r.size() >= de + 17 ? sys::StrToIntDef(r.substr(de + 13, 4), 0) : 0;
+      }
+    };
+    totais(cnfs, 288);
+    totais(ComprovantesNaoFiscaisVinculado(), 618);
+  }
+}
+
+double TOrviECFDaruma::GetTotalNaoFiscal() {
+  LerTotaisComprovanteNaoFiscal();
+  double soma = 0;
+  for (const auto& c : ComprovantesNaoFiscais())
+    if (!c->PermiteVinculado) soma += sys::RoundABNT(c->Total, 2);
+  for (const auto& c : ComprovantesNaoFiscaisVinculado())
+    if (c->PermiteVinculado) soma += sys::RoundABNT(c->Total, 2);
+  return sys::RoundABNT(soma, 2);
+}
+
+void TOrviECFDaruma::MudaHorarioVerao() { MudaHorarioVerao(!GetHorarioVerao()); }
+
+void TOrviECFDaruma::MudaHorarioVerao(bool horarioVerao) {
+  const std::string flag = horarioVerao ? "1" : "0";
+  if (fsModeloDaruma_ < TOrviModelosDaruma::fs600)
+    EnviaComando("\x1B\xE4" "XXXXX" + flag + std::string(34, 'X'));
+  else
+    EnviaComando("\x1C" "C\xC8" + flag);
+}
+
+void TOrviECFDaruma::MudaArredondamento(bool arredonda) {
+  EnviaComando("\x1B\xE4" "XXXX" + std::string(arredonda ? "1" : "0") + std::string(35, 'X'));
+  fsArredonda_ = ' ';
+}
+
+void TOrviECFDaruma::ImpactoAgulhas(int nivelForca) {
+  if (mfd_) return;
+  EnviaComando("\x1B\xE4" + std::string(13, 'X') + (nivelForca < 3 ? "0" : "2") + std::string(26, 'X'));
 }
 
 }  // namespace devices::ecf

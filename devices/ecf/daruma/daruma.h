@@ -108,6 +108,14 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   using TOrviECFClass::AchaICMSAliquota;
   void CarregaFormasPagamento() override;
   void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisAliquota() override;
+  void LerTotaisFormaPagamento() override;
+  void LerTotaisComprovanteNaoFiscal() override { LerTotaisFormaPagamento(); }
+  double GetTotalNaoFiscal() override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool horarioVerao) override;
+  void MudaArredondamento(bool arredonda) override;
+  void ImpactoAgulhas(int nivelForca) override;
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaRelatoriosGerenciais() override;

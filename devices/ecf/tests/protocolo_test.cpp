@@ -1084,6 +1084,27 @@ TX 1D FF 0D
 RX ":00000000" 0D
 )";
 
+// MFD: the totals of forms and receipts one register read each; summer time by FS C.
+const std::string kDarumaTotaisFPG = R"(TX 1C "R" C8 "126" B3
+RX ":" C8 "126DINHEIRO                                                                                                                                                                                                                                                                                                    " 0D
+TX 1C "R" C8 "127" B2
+RX ":" C8 "127CONTA                                                                                                                                                                                                                                                                                                       " 0D
+TX 1C "R" C9 "00901" BF
+RX ":" C9 "0090000000001234" 0D
+TX 1C "R" C9 "01001" B7
+RX ":" C9 "0100000000000500" 0D
+TX 1C "R" C9 "01101" B6
+RX ":" C9 "0110003" 0D
+TX 1C "R" C9 "00901" BF
+RX ":" C9 "0090000000001234" 0D
+TX 1C "R" C9 "01001" B7
+RX ":" C9 "0100000000000500" 0D
+TX 1C "R" C9 "01101" B6
+RX ":" C9 "0110003" 0D
+TX 1C "C" C8 "1" A6
+RX ":0000000" 0D
+)";
+
 std::vector<Linha> LinhasDaruma() {
   const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
   const std::string erro = "Erro retornado pela Impressora: Daruma\r\n\r\n";
@@ -1235,6 +1256,20 @@ std::vector<Linha> LinhasDaruma() {
           }
         },
         kDarumaVinculado345, typeid(void), "", kDarumaAtiv345}},
+      {mfd,
+       {"TotaisDasFormas",
+        [](TOrviECF& e) {
+          TOrviECFDaruma& d = Dar(e);
+          d.LerTotaisFormaPagamento();
+          ASSERT_EQ(d.FormasPagamento().Count(), 1);
+          EXPECT_EQ(d.FormasPagamento()[0]->Total, 12.34);
+          ASSERT_EQ(d.ComprovantesNaoFiscais().Count(), 1);
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Total, 5.0);
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Contador, 3);
+          EXPECT_EQ(d.GetTotalNaoFiscal(), 5.0);
+          d.MudaHorarioVerao(true);
+        },
+        kDarumaTotaisFPG}},
       {mfd,
        {"ItemFS345", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 1.25, 4.99); }, kDarumaItem345, typeid(void), "",
         kDarumaAtiv345}},
