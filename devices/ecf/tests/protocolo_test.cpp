@@ -535,6 +535,13 @@ const std::string kMFDSerial = R"(TX 02 13 00 1C ">EC0000010000201V" 03
 RX 06 00 00 00 00 "COO 000001" 0D 0A 03
 )";
 
+// ESC protocol: a search by description first has the printer program the form.
+const std::string kEscFpg = R"(TX 02 14 00 1B "GCHEQUE          ]" 03
+RX 06 "04" 00 00
+TX 02 05 00 1B "# ^" 00
+RX 06 " DINHEIRO                                        CHEQUE                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                              " 00 00
+)";
+
 TOrviECFBematech& Bema(TOrviECF& e) { return dynamic_cast<TOrviECFBematech&>(e.ECF()); }
 void CancelaItem(TOrviECF& e) { e.CancelaItemVendido(1); }
 
@@ -805,6 +812,15 @@ std::vector<Linha> LinhasBematech() {
           EXPECT_EQ(l, (std::vector<std::string>{"COO 000001"}));
         },
         kMFDSerial}},
+      {esc,
+       {"AchaFPGDescricaoPrograma",
+        [](TOrviECF& e) {
+          TOrviECFFormaPagamento* f = Bema(e).AchaFPGDescricao("CHEQUE", true);
+          ASSERT_NE(f, nullptr);
+          EXPECT_EQ(f->Indice, "04");
+          EXPECT_TRUE(f->PermiteVinculado);
+        },
+        kEscFpg}},
       {esc,
        {"IgnoraFS", [](TOrviECF& e) { EXPECT_FALSE(Bema(e).ProtocoloFS()); }, "", typeid(void), "", kAtivmudo, 1}},
   };
