@@ -1826,4 +1826,47 @@ void TOrviECFDaruma::ImpactoAgulhas(int nivelForca) {
   EnviaComando("\x1B\xE4" + std::string(13, 'X') + (nivelForca < 3 ? "0" : "2") + std::string(26, 'X'));
 }
 
+void TOrviECFDaruma::SegundaViaVinculado() {
+  fsNumCupom_.clear();
+  EnviaComando("\x1C" "F\xD8");
+}
+
+void TOrviECFDaruma::ReimpressaoVinculado() {
+  fsNumCupom_.clear();
+  EnviaComando("\x1C" "F\xD9");
+}
+
+void TOrviECFDaruma::IdentificaOperador(const std::string& nome) {
+  EnviaComando((mfd_ ? std::string("\x1C" "C\xD1") : std::string("\x1B\xDA" "O")) + Pad(nome, 20));
+}
+
+void TOrviECFDaruma::CortaPapel(bool corteParcial) {
+  if (!mfd_) {
+    TOrviECFProtocoloClass::CortaPapel(corteParcial);
+    return;
+  }
+  const std::string r = RetornaInfoECF("113");
+  if (r < "1" || fsModeloDaruma_ == TOrviModelosDaruma::fs700L) {
+    TOrviECFProtocoloClass::CortaPapel(corteParcial);
+    return;
+  }
+  std::string cmd = "\x1C" "N\xCA";
+  if (fsModeloDaruma_ > TOrviModelosDaruma::fs700L && !corteParcial) cmd += '\x01';
+  EnviaComando(cmd);
+  Dorme(100);
+}
+
+bool TOrviECFDaruma::DecodificaTexto(char operacao, const std::string& texto, std::string& resposta) {
+  using M = TOrviModelosDaruma;
+  if (!mfd_) throw EOrviECFErro("A Impressora não suporta este comando ! ");
+  const int versao = Versao(fsNumVersao_);
+  const M m = fsModeloDaruma_;
+  const bool permitido = ((m == M::fs600 || m == M::fs600USB) && versao > 10400) ||
+                         ((m == M::fs700L || m == M::fs700H || m == M::fs700M) && versao >= 10001);
+  if (!permitido) throw EOrviECFErro("Versão do Firmeware da Impressora não suporta este comando ! ");
+  const std::string r = EnviaComando("\x1C" "F\xF4" + std::string(1, operacao) + texto + FF, 10);
+  resposta = r.size() > 12 ? r.substr(9, r.size() - 12) : std::string();
+  return !(operacao == 'V' && resposta == "0");
+}
+
 }  // namespace devices::ecf

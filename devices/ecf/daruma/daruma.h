@@ -116,6 +116,11 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void MudaHorarioVerao(bool horarioVerao) override;
   void MudaArredondamento(bool arredonda) override;
   void ImpactoAgulhas(int nivelForca) override;
+  void SegundaViaVinculado() override;
+  void ReimpressaoVinculado() override;
+  void IdentificaOperador(const std::string& nome) override;
+  void CortaPapel(bool corteParcial) override;
+  bool DecodificaTexto(char operacao, const std::string& texto, std::string& resposta) override;
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaRelatoriosGerenciais() override;

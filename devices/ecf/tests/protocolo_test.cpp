@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unistd.h>
 #include <vector>
 
 #include <platform/device/ptypeer.h>
@@ -29,6 +30,9 @@
 
 namespace devices::ecf {
 namespace {
+
+// Per process: the helpers of one machine run these tests at the same time.
+std::string Temporario() { return ::testing::TempDir() + "mvecf" + std::to_string(::getpid()) + "_"; }
 
 namespace dev = platform::device;
 using F = TOrviECFFormato;
@@ -570,7 +574,7 @@ std::vector<Linha> LinhasBematech() {
       {fs,
        {"ACK255",
         [](TOrviECF& e) {
-          const std::string log = ::testing::TempDir() + "bematech_ack255.log";
+          const std::string log = Temporario() + "bematech_ack255.log";
           std::remove(log.c_str());
           e.ECF().ArqLOG = log;
           CancelaItem(e);
@@ -1121,6 +1125,17 @@ TX 1C "C" C8 "1" A6
 RX ":0000000" 0D
 )";
 
+// MFD device commands: a full cut after FS-700L ends with 01.
+const std::string kDarumaComandos = R"(TX 1C "R" C8 "113" B5
+RX ":" C8 "1131" 0D
+TX 1C "N" CA 01 99
+RX ":0000000" 0D
+TX 1C "C" D1 "JOSE                " 9D
+RX ":0000000" 0D
+TX 1C "F" D8 82
+RX ":0000000" 0D
+)";
+
 std::vector<Linha> LinhasDaruma() {
   const Protocolo mfd{"Daruma", ProtocoloDaruma, kDarumaAtiv, TOrviECFModelo::ecfDaruma};
   const std::string erro = "Erro retornado pela Impressora: Daruma\r\n\r\n";
@@ -1191,7 +1206,7 @@ std::vector<Linha> LinhasDaruma() {
       {mfd,
        {"DezTentativas",
         [](TOrviECF& e) {
-          const std::string log = ::testing::TempDir() + "daruma_tentativas.log";
+          const std::string log = Temporario() + "daruma_tentativas.log";
           std::remove(log.c_str());
           e.ECF().ArqLOG = log;
           try {
@@ -1287,6 +1302,22 @@ std::vector<Linha> LinhasDaruma() {
         },
         kDarumaTotaisFPG}},
       {mfd,
+       {"ComandosDoDispositivo",
+        [](TOrviECF& e) {
+          TOrviECFDaruma& d = Dar(e);
+          d.CortaPapel(false);
+          d.IdentificaOperador("JOSE");
+          d.SegundaViaVinculado();
+          std::string resposta;
+          try {
+            d.DecodificaTexto('V', "ABC", resposta);
+            ADD_FAILURE() << "MACH1 decoded";
+          } catch (const EOrviECFErro& x) {
+            EXPECT_STREQ(x.what(), "Versão do Firmeware da Impressora não suporta este comando ! ");
+          }
+        },
+        kDarumaComandos}},
+      {mfd,
        {"ItemFS345", [](TOrviECF& e) { e.VendeItem("789", "ARROZ", "F", 1.25, 4.99); }, kDarumaItem345, typeid(void), "",
         kDarumaAtiv345}},
       {mfd,
@@ -1365,7 +1396,7 @@ std::vector<Linha> LinhasDaruma() {
 // Bemafi32.dll through the simulator library: the driver hands the port over and takes
 // it back, so every call that reaches the library shows a second activation.
 struct Bemafi {
-  std::string pasta = ::testing::TempDir() + "bemafi/";
+  std::string pasta = Temporario() + "bemafi/";
   std::string log = pasta + "chamadas.log";
   explicit Bemafi(TOrviECF& e) {
     std::filesystem::remove_all(pasta);
@@ -1380,6 +1411,8 @@ struct Bemafi {
   }
   ~Bemafi() {
     for (const char* v : {"MVSIM_LOG", "MVSIM_VERSAO", "MVSIM_RET_Bematech_FI_AbrePortaSerial"}) ::unsetenv(v);
+    std::error_code ec;
+    std::filesystem::remove_all(pasta, ec);
   }
   std::string Chamadas() const {
     std::ifstream f(log, std::ios::binary);
@@ -1510,7 +1543,7 @@ std::vector<Linha> LinhasBemafi() {
 
 // DarumaFrameWork.dll through the simulator library.
 struct DarumaFW {
-  std::string pasta = ::testing::TempDir() + "darumafw/";
+  std::string pasta = Temporario() + "darumafw/";
   std::string log = pasta + "chamadas.log";
   explicit DarumaFW(const std::string& biblioteca = std::string(MVSIM_DIR) + "/libmvsim.so") {
     std::filesystem::remove_all(pasta);
@@ -1518,7 +1551,11 @@ struct DarumaFW {
     platform::lib::LibraryNames().Set("DarumaFrameWork.dll", biblioteca);
     ::setenv("MVSIM_LOG", log.c_str(), 1);
   }
-  ~DarumaFW() { ::unsetenv("MVSIM_LOG"); }
+  ~DarumaFW() {
+    ::unsetenv("MVSIM_LOG");
+    std::error_code ec;
+    std::filesystem::remove_all(pasta, ec);
+  }
   std::string Chamadas() const {
     std::ifstream f(log, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
