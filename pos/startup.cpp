@@ -14,6 +14,8 @@
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
 
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
@@ -90,6 +92,36 @@ void ConfiguraVenda(Programa& p, const PastasNFCe& pastas) {
     LigaVendaPreVenda(*p.Fiscal, f);
 }
 
+// What the makers' libraries put into Sintegra and SPED files: the shop's row of EMPRESA; the
+// two MFD keys sit beside the PAF-ECF keys (owner-only file, already checked by the start-up).
+void ConfiguraArquivosFiscais(TDM& dm, devices::ecf::TOrviECFClass& ecf) {
+    platform::db::TransactionScope scope(dm.IBTransaction());
+    platform::db::Query q(dm.IBDatabaseServer());
+    q.SetSQL("select RAZAO_EMP, END_EMP, NUMERO_EMP, BAI_EMP, CID_EMP, CEP_EMP, TEL_EMP, FAX_EMP, RESP_EMP, "
+             "CODIGO_MUNICIPIO from EMPRESA where COD_EMP=:codemp");
+    q.ParamByName("codemp").SetAsInteger(dm.sessao.CodEmp);
+    q.Open();
+    devices::ecf::TOrviECFContribuinte& c = ecf.Contribuinte;
+    if (!q.Eof()) {
+        auto campo = [&q](const char* nome) { return util::Trim(q.FieldByName(nome).AsString()); };
+        c.RazaoSocial = campo("RAZAO_EMP");
+        c.Endereco = campo("END_EMP");
+        c.Numero = campo("NUMERO_EMP");
+        c.Bairro = campo("BAI_EMP");
+        c.Cidade = campo("CID_EMP");
+        c.CEP = campo("CEP_EMP");
+        c.Telefone = campo("TEL_EMP");
+        c.Fax = campo("FAX_EMP");
+        c.Contato = campo("RESP_EMP");
+        c.CodigoMunicipio = campo("CODIGO_MUNICIPIO");
+    }
+    q.Close();
+    scope.Commit();
+    sys::TIniFile chaves(fiscal::paf::ArquivoChavesPAF());
+    ecf.ChaveMFD1 = util::Trim(chaves.ReadString("PAF", "ChaveMFD1"));
+    ecf.ChaveMFD2 = util::Trim(chaves.ReadString("PAF", "ChaveMFD2"));
+}
+
 void IniciaImpressora(Programa& p) {
     TDM& dm = *p.DM;
     dm.sessao.SemECF = true;
@@ -110,6 +142,7 @@ void IniciaImpressora(Programa& p) {
         p.ECF->Device().SetPorta(paf.ReadString("ECF", "PORTA"));
         p.ECF->ECF().SetTimeOut(paf.ReadInteger("ECF", "TIMEOUT", 3));
         p.ECF->ECF().IgnorarTagsFormatacao = dm.config.IgnorarTags;
+        ConfiguraArquivosFiscais(dm, p.ECF->ECF());
         p.ECF->SetAAC(p.OrviAAC1.get());
         p.ECF->Ativar();
         dm.sessao.SemECF = false;

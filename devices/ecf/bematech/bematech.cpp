@@ -1198,3 +1198,198 @@ void TOrviECFBematech::ImprimeCheque(const std::string& banco, double valor, con
 }
 
 }  // namespace devices::ecf
+
+// ---- partial totals, tables and their programming ------------------------------
+
+namespace devices::ecf {
+
+namespace {
+long long NumeroBCD(const std::string& bytes) {
+  return std::strtoll(BcdParaTexto(bytes).c_str(), nullptr, 10);
+}
+std::string Bytes(const std::string& r, std::size_t de, std::size_t n) {
+  return de >= 1 && r.size() >= de - 1 + n ? r.substr(de - 1, n) : std::string();
+}
+}  // namespace
+
+const std::string& TOrviECFBematech::TotalizadoresParciais() {
+  if (fsTotalizadoresParciais_.empty())
+    fsTotalizadoresParciais_ = mfd_ || fs25MFD_ ? ComResposta("W", 436, 5) : ComResposta("\x1B", 219, 15);
+  return fsTotalizadoresParciais_;
+}
+
+double TOrviECFBematech::Parcial(int byte) {
+  return static_cast<double>(NumeroBCD(Bytes(TotalizadoresParciais(), static_cast<std::size_t>(byte), 7))) / 100.0;
+}
+
+void TOrviECFBematech::LerTotaisAliquota() {
+  TOrviECFAliquotas& lista = Aliquotas();
+  fsTotalizadoresParciais_.clear();
+  const std::string& r = TotalizadoresParciais();
+  for (int i = 0; i < lista.Count() && i < 16; ++i)
+    lista[i]->Total = sys::RoundABNT(static_cast<double>(NumeroBCD(Bytes(r, static_cast<std::size_t>(7 * i + 1), 7))) / 100.0, 2);
+}
+
+void TOrviECFBematech::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
+  descricao = A(descricao, 16);
+  std::string cmd = "G" + descricao;
+  if (fs25MFD_) cmd += permiteVinculado ? "1" : "2";
+  const std::string r = ComResposta(cmd, 2);
+  const int indice = sys::StrToIntDef(r, 0);
+  if (indice <= 0) return;
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  TOrviECFFormaPagamento* f = lista.AchaFPGIndice(Z(indice, 2));
+  if (!f) {
+    f = lista.New();
+    f->Indice = Z(indice, 2);
+    f->Descricao = util::Trim(descricao);
+    f->PermiteVinculado = permiteVinculado || !fs25MFD_;
+  }
+  descricao = f->Descricao;
+}
+
+TOrviECFFormaPagamento* TOrviECFBematech::AchaFPGDescricao(const std::string& descricao, bool buscaExata,
+                                                          bool ignorarCase, bool ignorarAcentos) {
+  // The ESC printers add a form they do not know and answer its index.
+  if (!fs25MFD_) {
+    std::string d = descricao;
+    ProgramaFormaPagamento(d, true, "");
+  }
+  return TOrviECFProtocoloClass::AchaFPGDescricao(descricao, buscaExata, ignorarCase, ignorarAcentos);
+}
+
+void TOrviECFBematech::CarregaRelatoriosGerenciais() {
+  if (!mfd_) {
+    TOrviECFProtocoloClass::CarregaRelatoriosGerenciais();
+    return;
+  }
+  // Read before the list is made: a failure leaves it absent, to be read again.
+  const std::string r = Registro(51);
+  TOrviECFProtocoloClass::CarregaRelatoriosGerenciais();
+  TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
+  for (int i = 1; i <= 30; ++i) {
+    const std::string e = Bytes(r, static_cast<std::size_t>(19 * (i - 1) + 1), 19);
+    if (e.empty()) break;
+    const std::string desc = util::Trim(e.substr(2));
+    if (desc.empty() || static_cast<unsigned char>(e[1]) == 0xFF) continue;
+    TOrviECFRelatorioGerencial* g = lista.New();
+    g->Indice = Z(i, 2);
+    g->Descricao = DecodificarPaginaDeCodigoECF(desc);
+    g->Contador = static_cast<int>(NumeroBCD(e.substr(0, 2)));
+  }
+}
+
+void TOrviECFBematech::ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) {
+  TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
+  descricao = util::Trim(descricao);
+  int pos = sys::StrToIntDef(util::Trim(posicao), -1);
+  if (!mfd_) throw EOrviECFErro("Impressoras sem MFD não suportam Programação de Relatórios Gerenciais");
+  if (lista.AchaRGDescricao(descricao, true, true))
+    throw EOrviECFErro("Relatório Gerencial (" + descricao + ") já existe.");
+  if (pos < 2 || pos > 30) {
+    pos = -1;
+    for (int i = 2; i <= 30 && pos < 0; ++i)
+      if (!lista.AchaRGIndice(Z(i, 2))) pos = i;
+    if (pos < 0) throw EOrviECFErro("Não há espaço para programar novos RGs");
+  }
+  EnviaComando("R" + Z(pos, 2) + A(descricao, 17));
+  CarregaRelatoriosGerenciais();
+}
+
+void TOrviECFBematech::CarregaComprovantesNaoFiscais() {
+  const std::string r = Registro(33);
+  TOrviECFProtocoloClass::CarregaComprovantesNaoFiscais();
+  TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+  int n = 0;
+  for (std::size_t de = 0; de + 31 <= r.size(); de += 31) {
+    ++n;
+    const std::string desc = util::Trim(r.substr(de + 12, 19));
+    if (desc.empty()) continue;
+    TOrviECFComprovanteNaoFiscal* c = lista.New();
+    c->Indice = Z(n, 2);
+    c->Descricao = DecodificarPaginaDeCodigoECF(desc);
+    c->Contador = static_cast<int>(NumeroBCD(r.substr(de, 2)));
+    c->Total = sys::RoundABNT(static_cast<double>(NumeroBCD(r.substr(de + 2, 10))) / 10000.0, 4);
+  }
+  // Withdrawals and supplies first: the Z data place their totals at positions 0 and 1.
+  std::string contadores;
+  if (fs25MFD_) contadores = Registro(47);
+  auto contador = [&contadores](std::size_t de) {
+    return static_cast<int>(std::strtol(contadores.size() >= de + 3 ? contadores.substr(de - 1, 4).c_str() : "0", nullptr, 10));
+  };
+  const int sangria = fs25MFD_ ? 393 : 197, suprimento = fs25MFD_ ? 400 : 204;
+  auto sa = std::make_unique<TOrviECFComprovanteNaoFiscal>();
+  sa->Indice = "SA";
+  sa->Descricao = "Sangria";
+  sa->Total = Parcial(sangria);
+  sa->Contador = contador(113);
+  auto su = std::make_unique<TOrviECFComprovanteNaoFiscal>();
+  su->Indice = "SU";
+  su->Descricao = "Suprimento";
+  su->Total = Parcial(suprimento);
+  su->Contador = contador(117);
+  lista.Insert(0, std::move(sa));
+  lista.Insert(1, std::move(su));
+}
+
+void TOrviECFBematech::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string&, const std::string& posicao) {
+  descricao = A(descricao, 19);
+  TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+  int pos = sys::StrToIntDef(util::Trim(posicao), 0);
+  if (pos < 1 || pos > 50) pos = lista.Count() + 1;
+  if (pos > 50) throw EOrviECFErro("Não há espaço para programar novos Comprovantes não Fiscais");
+  EnviaComando("\x28" + Z(pos, 2) + descricao);
+  TOrviECFComprovanteNaoFiscal* c = lista.New();
+  c->Indice = Z(pos, 2);
+  c->Descricao = util::Trim(descricao);
+}
+
+// ---- readings ------------------------------------------------------------------
+
+void TOrviECFBematech::LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas) {
+  linhas.clear();
+  const std::string r = ComResposta(cmd, -1, timeOut);
+  linhas = util::SplitLines(r);
+}
+
+void TOrviECFBematech::LeituraXSerial(std::vector<std::string>& linhas) { LeituraSerial("E", 10, linhas); }
+
+void TOrviECFBematech::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
+  AguardaImpressao = true;
+  EnviaComando("\x08" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal) +
+                   (simplificada ? "i" : "I"),
+               sys::DaysBetween(dataInicial, dataFinal) + 80);
+}
+
+void TOrviECFBematech::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
+  AguardaImpressao = true;
+  EnviaComando("\x08" + Z(reducaoInicial, 6) + Z(reducaoFinal, 6) + (simplificada ? "i" : "I"),
+               reducaoFinal - reducaoInicial + 80);
+}
+
+void TOrviECFBematech::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
+                                                  std::vector<std::string>& linhas, bool simplificada) {
+  LeituraSerial("\x08" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal) +
+                    (simplificada ? "r" : "R"),
+                sys::DaysBetween(dataInicial, dataFinal) / 2 + 30, linhas);
+}
+
+void TOrviECFBematech::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                                  bool simplificada) {
+  LeituraSerial("\x08" + Z(reducaoInicial, 6) + Z(reducaoFinal, 6) + (simplificada ? "r" : "R"),
+                (reducaoFinal - reducaoInicial) / 2 + 30, linhas);
+}
+
+void TOrviECFBematech::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                        const TOrviECFTipoDocumentoSet&) {
+  LeituraSerial(">ED" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal),
+                sys::DaysBetween(dataInicial, dataFinal) / 2 + 30, linhas);
+}
+
+void TOrviECFBematech::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                                        const TOrviECFTipoDocumentoSet&) {
+  const std::string usuario = UsuarioDLL();
+  LeituraSerial(">EC" + Z(cooInicial, 6) + Z(cooFinal, 6) + usuario, 2 * (cooFinal - cooInicial) + 30, linhas);
+}
+
+}  // namespace devices::ecf

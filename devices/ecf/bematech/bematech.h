@@ -82,6 +82,43 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   using TOrviECFClass::AchaICMSAliquota;
   void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
   void CarregaFormasPagamento() override;
+  void LerTotaisAliquota() override;
+  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  TOrviECFFormaPagamento* AchaFPGDescricao(const std::string& descricao, bool buscaExata = false,
+                                           bool ignorarCase = true, bool ignorarAcentos = false) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
+
+  // The partial totals ("W" on MFD and FS printers, else 0x1B), read once until a document step.
+  double GetTotalIsencao() override { return Parcial(113); }
+  double GetTotalNaoTributado() override { return Parcial(120); }
+  double GetTotalSubstituicaoTributaria() override { return Parcial(127); }
+  double GetTotalIsencaoISSQN() override { return Parcial(134); }
+  double GetTotalNaoTributadoISSQN() override { return Parcial(141); }
+  double GetTotalSubstituicaoTributariaISSQN() override { return Parcial(148); }
+  double GetTotalDescontosISSQN() override { return Parcial(176); }
+  double GetTotalAcrescimosISSQN() override { return Parcial(183); }
+  double GetTotalCancelamentosISSQN() override { return Parcial(190); }
+  double GetTotalDescontosOPNF() override { return Parcial(407); }
+  double GetTotalAcrescimosOPNF() override { return Parcial(414); }
+  double GetTotalCancelamentosOPNF() override { return Parcial(421); }
+
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
 
   void AbreCupom() override;
   void AbreBilhetePassagem(const std::string& origem, const std::string& destino, const std::string& linha,
@@ -164,6 +201,10 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   // Sends a command whose answer has `bytes` data bytes (negative: up to ETX).
   std::string ComResposta(const std::string& cmd, int bytes, int timeOut = 0);
   int VersaoFirmware();
+  const std::string& TotalizadoresParciais();
+  // The 7-byte BCD total at byte `byte` (1-based) of the partial totals, in reais.
+  double Parcial(int byte);
+  void LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas);
   void ImprimeLinhas(const std::string& linha, char comando, bool relatorio);
   // Sends with the retry question off, restoring it afterwards.
   template <class F>

@@ -13,6 +13,7 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include "devices/ecf/daruma/tags.h"
 #include "devices/ecf/driver/dadosrz.h"
 #include "devices/ecf/util/texto.h"
 
@@ -598,20 +599,230 @@ TOrviECFAliquota* TOrviECFDaruma::AchaICMSAliquota(std::string& t) {
 }
 
 void TOrviECFDaruma::CarregaFormasPagamento() {
-  TOrviECFClass::CarregaFormasPagamento();
-  if (!mfd_) return;
-  const std::string r = RetornaInfoECF("126");
-  TOrviECFFormasPagamento& lista = FormasPagamento();
-  for (int i = 1; i <= 20; ++i) {
-    const auto ini = static_cast<std::size_t>(15 * (i - 1));
-    if (ini >= r.size()) break;
-    const std::string e = r.substr(ini, 15);
-    if (util::Trim(e).empty() || (e.size() > 1 && e[1] == FF)) continue;
-    TOrviECFFormaPagamento* f = lista.New();
-    f->Indice = N(i, 2);
-    f->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
-    f->PermiteVinculado = i != 1;
+  // Forms, receipts and (FS-345) linked receipts come together; a failure leaves none.
+  fsCNFVinc_ = std::make_unique<TOrviECFComprovantesNaoFiscais>();
+  std::string r1, r2;
+  if (mfd_) {
+    r1 = RetornaInfoECF("126");
+    r2 = RetornaInfoECF("127");
+  } else {
+    r1 = EnviaComando(ConjuntoFS2000() ? "\x1B\xEA" : "\x1B\xEE");
   }
+  TOrviECFClass::CarregaFormasPagamento();
+  TOrviECFClass::CarregaComprovantesNaoFiscais();
+  TOrviECFFormasPagamento& formas = FormasPagamento();
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  // The register reads come trimmed: the last entry may be short.
+  auto entrada = [](const std::string& r, std::size_t de, std::size_t n) {
+    return r.size() >= de ? r.substr(de - 1, n) : std::string();
+  };
+  auto livre = [](const std::string& e) { return util::Trim(e).empty() || (e.size() > 1 && e[1] == FF); };
+  if (mfd_) {
+    for (int i = 1; i <= 20; ++i) {
+      const std::string e = entrada(r1, static_cast<std::size_t>(15 * (i - 1) + 1), 15);
+      if (livre(e)) continue;
+      TOrviECFFormaPagamento* f = formas.New();
+      f->Indice = N(i, 2);
+      f->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
+      f->PermiteVinculado = i != 1;
+    }
+    for (int i = 1; i <= 20; ++i) {
+      const std::string e = entrada(r2, static_cast<std::size_t>(15 * (i - 1) + 1), 15);
+      if (livre(e)) continue;
+      TOrviECFComprovanteNaoFiscal* c = cnfs.New();
+      c->Indice = N(i, 2);
+      c->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
+      c->PermiteVinculado = false;
+    }
+  } else if (ConjuntoFS2000()) {
+    for (int i = 1; i <= 16; ++i) {
+      const std::string e = entrada(r1, static_cast<std::size_t>(33 + 22 * (i - 1)), 22);
+      if (livre(e)) continue;
+      TOrviECFComprovanteNaoFiscal* c = cnfs.New();
+      c->Indice = std::string(1, static_cast<char>('A' + i - 1));
+      c->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
+    }
+    for (int i = 1; i <= 32; ++i) {
+      const std::string e = entrada(r1, static_cast<std::size_t>(721 + 22 * (i - 1)), 22);
+      const std::string desc = e.size() > 1 ? util::Trim(e.substr(1, 17)) : "";
+      if (desc.empty() || static_cast<unsigned char>(e[1]) == 0xFF) continue;
+      TOrviECFFormaPagamento* f = formas.New();
+      f->Indice = N(i <= 16 ? i : i + 34, 2);
+      f->Descricao = DecodificarPaginaDeCodigoECF(desc);
+      f->PermiteVinculado = e[0] == 'V';
+    }
+  } else {
+    for (int i = 1; i <= 16; ++i) {
+      const std::string letra(1, static_cast<char>('A' + i - 1));
+      const std::string fp = entrada(r1, static_cast<std::size_t>(710 + 18 * (i - 1)), 18);
+      const std::string dfp = fp.size() > 1 ? util::Trim(fp.substr(1, 17)) : "";
+      if (!dfp.empty() && static_cast<unsigned char>(fp[1]) != 0xFF && util::UpperCase(dfp) != "PAGAMENTO TIPO " + letra) {
+        TOrviECFFormaPagamento* f = formas.New();
+        f->Indice = letra;
+        f->Descricao = DecodificarPaginaDeCodigoECF(dfp);
+        f->PermiteVinculado = fp[0] == 'V';
+      }
+      const std::string cn = entrada(r1, static_cast<std::size_t>(22 + 22 * (i - 1)), 22);
+      const std::string dcn = cn.size() > 1 ? util::Trim(cn.substr(1, 21)) : "";
+      if (!dcn.empty() && static_cast<unsigned char>(cn[1]) != 0xFF) {
+        TOrviECFComprovanteNaoFiscal* c = cnfs.New();
+        c->Indice = letra;
+        c->Descricao = DecodificarPaginaDeCodigoECF(dcn);
+        c->PermiteVinculado = false;
+      }
+      const std::string vi = entrada(r1, static_cast<std::size_t>(374 + 21 * (i - 1)), 21);
+      if (!livre(vi)) {
+        TOrviECFComprovanteNaoFiscal* c = fsCNFVinc_->New();
+        c->Indice = letra;
+        c->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(vi));
+        c->PermiteVinculado = true;
+      }
+    }
+  }
+}
+
+void TOrviECFDaruma::CarregaComprovantesNaoFiscais() { CarregaFormasPagamento(); }
+
+TOrviECFComprovantesNaoFiscais& TOrviECFDaruma::ComprovantesNaoFiscaisVinculado() {
+  if (!fsCNFVinc_) CarregaFormasPagamento();
+  return *fsCNFVinc_;
+}
+
+TOrviECFComprovanteNaoFiscal* TOrviECFDaruma::AchaCNFVincDescricao(const std::string& descricao) {
+  const std::string d = util::UpperCase(util::Trim(descricao));
+  for (const auto& c : ComprovantesNaoFiscaisVinculado())
+    if (util::UpperCase(util::Trim(c->Descricao)) == d) return c.get();
+  return nullptr;
+}
+
+TOrviECFComprovanteNaoFiscal* TOrviECFDaruma::AchaCNFVincIndice(const std::string& indice) {
+  for (const auto& c : ComprovantesNaoFiscaisVinculado())
+    if (c->Indice == indice) return c.get();
+  return nullptr;
+}
+
+void TOrviECFDaruma::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
+  const std::string taxa = N(Escala(aliquota, 2), 4);
+  tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
+  if (ConjuntoFS2000()) throw EOrviECFErro("ProgramaAliquota ainda não implemenado na FS2000");
+  if (mfd_) {
+    TOrviECFAliquotas& lista = Aliquotas();
+    if (lista.AchaICMSAliquota(aliquota, tipo == 'S' ? 'S' : 'T'))
+      throw EOrviECFErro("Aliquota (" + sys::FormatFloat("###,##0.00", aliquota) + ") já existe.");
+    int pos = sys::StrToIntDef(util::Trim(posicao), 0);
+    if (pos < 1 || pos > 16) {
+      pos = 0;
+      for (int i = 1; i <= 16 && pos == 0; ++i)
+        if (!lista.AchaICMSIndice(N(i, 2))) pos = i;
+      if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas Aliquotas !");
+    }
+  }
+  EnviaComando("\x1B\xDC" + std::string(tipo == 'S' ? "S" : "") + taxa);
+  CarregaAliquotas();
+}
+
+void TOrviECFDaruma::CarregaRelatoriosGerenciais() {
+  if (ConjuntoFS2000()) throw EOrviECFErro("ProgramaRelatorioGerencial ainda não implemenado na FS2000");
+  if (!mfd_) throw EOrviECFErro("ECF FS345 não suporta RelatorioGerencial");
+  const std::string d = RetornaInfoECF("128");
+  const std::string c = RetornaInfoECF("044");
+  TOrviECFClass::CarregaRelatoriosGerenciais();
+  TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
+  for (int i = 1; i <= 20; ++i) {
+    const auto de = static_cast<std::size_t>(15 * (i - 1));
+    if (d.size() <= de) break;
+    const std::string e = d.substr(de, 15);
+    if (util::Trim(e).empty() || static_cast<unsigned char>(e[1]) == 0xFF) continue;
+    TOrviECFRelatorioGerencial* g = lista.New();
+    g->Indice = N(i, 2);
+    g->Descricao = DecodificarPaginaDeCodigoECF(util::Trim(e));
+    const auto dc = static_cast<std::size_t>(4 * (i - 1));
+    g->Contador = c.size() >= dc + 4 ? sys::StrToIntDef(c.substr(dc, 4), 0) : 0;
+  }
+}
+
+void TOrviECFDaruma::ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) {
+  TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
+  descricao = util::Trim(descricao);
+  if (lista.AchaRGDescricao(descricao, true, true))
+    throw EOrviECFErro("Relatório Gerencial (" + descricao + ") já existe.");
+  int pos = sys::StrToIntDef(util::Trim(posicao), 0);
+  if (pos < 2 || pos > 20) {
+    pos = 0;
+    for (int i = 2; i <= 20 && pos == 0; ++i)
+      if (!lista.AchaRGIndice(N(i, 2))) pos = i;
+    if (pos == 0) throw EOrviECFErro("Não há espaço para programar novos RGs");
+  }
+  EnviaComando("\x1C" "C\xCD" + N(pos, 2) + Pad(descricao, 15));
+  CarregaRelatoriosGerenciais();
+}
+
+void TOrviECFDaruma::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
+  TOrviECFFormasPagamento& formas = FormasPagamento();
+  if (formas.AchaFPGDescricao(util::Trim(descricao), true, true, false))
+    throw EOrviECFErro("Forma de Pagamento já cadastrada");
+  if (ConjuntoFS2000()) throw EOrviECFErro("ProgramaFormaPagamento ainda não implemenado na FS2000");
+  if (mfd_) {
+    descricao = Pad(descricao, 15);
+    int pos = sys::StrToIntDef(util::Trim(posicao), 0);
+    if (pos < 2 || pos > 15) {
+      pos = 0;
+      for (int i = 2; i <= 20 && pos == 0; ++i)
+        if (!formas.AchaFPGIndice(N(i, 2))) pos = i;
+      if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
+    }
+    EnviaComando("\x1C" "C\xCB" + N(pos, 2) + descricao);
+    CarregaFormasPagamento();
+    return;
+  }
+  descricao = Pad(descricao, 17);
+  int pos = sys::StrToIntDef(util::Trim(posicao), -1);
+  char letra = 0;
+  if (pos >= 0 && pos <= 15) {
+    letra = static_cast<char>('A' + pos);
+  } else {
+    for (char l = 'A'; l < 'A' + 17 && !letra; ++l)
+      if (!formas.AchaFPGIndice(std::string(1, l))) letra = l;
+  }
+  if (!letra || letra > 'P') throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
+  EnviaComando("\x1B\xDA" "PG" + std::string(permiteVinculado ? "V" : "X") + letra + descricao);
+  TOrviECFFormaPagamento* f = formas.New();
+  f->Indice = std::string(1, letra);
+  f->Descricao = util::Trim(descricao);
+  f->PermiteVinculado = permiteVinculado;
+  if (permiteVinculado && !AchaCNFVincDescricao(descricao)) {
+    std::string d = util::Trim(descricao);
+    ProgramaComprovanteNaoFiscal(d, "V", "");
+  }
+}
+
+void TOrviECFDaruma::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                                  const std::string& posicao) {
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  descricao = util::Trim(descricao);
+  if (ConjuntoFS2000()) throw EOrviECFErro("ProgramaComprovanteNaoFiscal ainda não implemenado na FS2000");
+  const std::string existe = "Comprovante não fiscal (" + descricao + ") já existe.";
+  if (mfd_) {
+    if (cnfs.AchaCNFDescricao(descricao, true, true)) throw EOrviECFErro(existe);
+    int pos = sys::StrToIntDef(util::Trim(posicao), 0);
+    if (pos < 3 || pos > 20) {
+      pos = 0;
+      for (int i = 3; i <= 20 && pos == 0; ++i)
+        if (!cnfs.AchaCNFIndice(N(i, 2))) pos = i;
+      if (pos == 0) throw EOrviECFErro("Não há espaço para programar novas CNFs");
+    }
+    EnviaComando("\x1C" "C\xCC" + N(pos, 2) + Pad(descricao, 15));
+  } else {
+    std::string t = util::UpperCase(util::Trim(tipo));
+    if (t.empty()) t = "V";
+    if (t.size() != 1 || std::string("V+-").find(t) == std::string::npos)
+      throw EOrviECFErro("Os Tipos válidos para Daruma são:\r\nV  Comprovante Vinculado\r\n+  Entrada de Recursos\r\n"
+                         "-  Saida de Recursos");
+    if (t == "V" ? AchaCNFVincDescricao(descricao) != nullptr : cnfs.AchaCNFDescricao(descricao, true, true) != nullptr)
+      throw EOrviECFErro(existe);
+    EnviaComando("\x1B\xE2" + t + Pad(descricao, 21));
+  }
+  CarregaFormasPagamento();
 }
 
 void TOrviECFDaruma::AbreCupom() {
@@ -840,6 +1051,18 @@ void TOrviECFDaruma::FechaRelatorio() {
 
 namespace {
 double Valor(const std::string& t) { return static_cast<double>(std::strtoll(util::Trim(t).c_str(), nullptr, 10)) / 100.0; }
+// Characters `de` to `ate` (1-based, the colon is 1) of an answer of the ESC sets; empty when
+// the answer is shorter or is not an answer (no colon).
+std::string Pos(const std::string& r, std::size_t de, std::size_t ate) {
+  if (!r.starts_with(":") || r.size() < ate) return "";
+  return r.substr(de - 1, ate - de + 1);
+}
+double ValorEm(const std::string& r, std::size_t de, std::size_t ate) {
+  const std::string t = Pos(r, de, ate);
+  if (t.empty() || util::Trim(t).find_first_not_of("0123456789") != std::string::npos) return 0;
+  return sys::RoundABNT(Valor(t), 2);
+}
+
 // ddmmyyyy[hhnnss]; 0 when not a date.
 TDateTime DataMFD(const std::string& t) {
   auto n = [&t](std::size_t i, std::size_t l) { return sys::StrToIntDef(t.size() >= i + l ? t.substr(i, l) : "", -1); };
@@ -848,6 +1071,16 @@ TDateTime DataMFD(const std::string& t) {
   TDateTime h = 0;
   if (t.size() >= 14 && sys::TryEncodeTime(n(8, 2), n(10, 2), n(12, 2), 0, h)) d += h;
   return d;
+}
+// The last 12 bytes ddmmyyhhnnss of an answer (its end bytes aside), the century from
+// today; 0 when not a date.
+TDateTime DataCurta(std::string r) {
+  if (!r.starts_with(":")) return 0;
+  while (!r.empty() && (r.back() == '\r' || r.back() == '\xFF')) r.pop_back();
+  if (r.size() < 13) return 0;
+  const std::string t = r.substr(r.size() - 12);
+  const int seculo = sys::YearOf(sys::Now()) / 100 * 100;
+  return DataMFD(t.substr(0, 4) + std::to_string(seculo + sys::StrToIntDef(t.substr(4, 2), 0)) + t.substr(6, 6));
 }
 }  // namespace
 
@@ -858,11 +1091,14 @@ double TOrviECFDaruma::GetTotalPago() {
 }
 TDateTime TOrviECFDaruma::GetDataHora() {
   if (mfd_) return DataMFD(RetornaInfoECF("066"));
-  return TOrviECFProtocoloClass::GetDataHora();
+  return DataCurta(EnviaComando("\x1B\xE6"));
 }
 std::string TOrviECFDaruma::GetNumECF() {
-  if (!mfd_) return TOrviECFProtocoloClass::GetNumECF();
-  if (fsNumECF_.empty()) fsNumECF_ = RetornaInfoECF("107");
+  if (fsNumECF_.empty()) {
+    if (mfd_) fsNumECF_ = RetornaInfoECF("107");
+    else if (ConjuntoFS2000()) fsNumECF_ = Pos(EnviaComando("\x1B\xE9"), 29, 32);
+    else fsNumECF_ = Pos(EnviaComando("\x1B\xEF"), 4, 7);
+  }
   return fsNumECF_;
 }
 std::string TOrviECFDaruma::GetNumLoja() {
@@ -870,27 +1106,64 @@ std::string TOrviECFDaruma::GetNumLoja() {
   if (fsNumLoja_.empty()) fsNumLoja_ = RetornaInfoECF("129");
   return fsNumLoja_;
 }
-std::string TOrviECFDaruma::GetNumSerie() { return mfd_ ? RetornaInfoECF("078") : TOrviECFProtocoloClass::GetNumSerie(); }
+std::string TOrviECFDaruma::GetNumSerie() {
+  if (mfd_) return RetornaInfoECF("078");
+  if (ConjuntoFS2000()) return Pos(EnviaComando("\x1B\xE9"), 17, 24);
+  const std::string r = EnviaComando("\x1B\xEC");
+  if (!r.starts_with(":V")) return "";
+  return r.substr(2, Versao(fsNumVersao_) > 344 ? 8 : 6);
+}
 std::string TOrviECFDaruma::GetNumSerieMFD() { return mfd_ ? RetornaInfoECF("077") : ""; }
 std::string TOrviECFDaruma::GetNumReducoesZRestantes() { return mfd_ ? RetornaInfoECF("025") : ""; }
-std::string TOrviECFDaruma::GetCNPJ() { return mfd_ ? util::Trim(RetornaInfoECF("090")) : ""; }
-std::string TOrviECFDaruma::GetIE() { return mfd_ ? util::Trim(RetornaInfoECF("091")) : ""; }
+bool TOrviECFDaruma::FS345Novo() const { return ConjuntoFS345() && Versao(fsNumVersao_) > 344; }
+std::string TOrviECFDaruma::GetCNPJ() {
+  if (mfd_) return util::Trim(RetornaInfoECF("090"));
+  return FS345Novo() ? Pos(EnviaComando("\x1B\xFB" "00"), 7, 24) : "";
+}
+std::string TOrviECFDaruma::GetIE() {
+  if (mfd_) return util::Trim(RetornaInfoECF("091"));
+  return FS345Novo() ? Pos(EnviaComando("\x1B\xFB" "00"), 30, 44) : "";
+}
 std::string TOrviECFDaruma::GetIM() {
-  if (!mfd_) return "";
+  if (!mfd_) return FS345Novo() ? Pos(EnviaComando("\x1B\xFB" "00"), 56, 70) : "";
   const std::string r = RetornaInfoECF("092");
   return r.size() > 5 ? r.substr(5, 20) : "";
 }
-std::string TOrviECFDaruma::GetCliche() { return mfd_ ? util::Trim(RetornaInfoECF("132")) : ""; }
+std::string TOrviECFDaruma::GetCliche() {
+  if (mfd_) return util::Trim(RetornaInfoECF("132"));
+  return FS345Novo() ? Pos(EnviaComando("\x1B\xE8"), 2, 145) : "";
+}
 std::string TOrviECFDaruma::GetUsuarioAtual() {
-  if (mfd_) fsUsuarioAtual_ = util::Trim(RetornaInfoECF("094"));
+  if (mfd_) {
+    fsUsuarioAtual_ = util::Trim(RetornaInfoECF("094"));
+  } else if (FS345Novo() && fsUsuarioAtual_.empty()) {
+    // The first user slot the printer does not know ("??") follows the current one.
+    for (int i = 1; i <= 50; ++i) {
+      const std::string r = EnviaComando("\x1B\xFB" + N(i, 2));
+      if (r.starts_with(":") && r.size() >= 3 && r.substr(1, 2) == "??") {
+        fsUsuarioAtual_ = N(i - 1, 2);
+        break;
+      }
+    }
+  }
   return fsUsuarioAtual_;
 }
 TDateTime TOrviECFDaruma::GetDataHoraSB() {
-  return mfd_ ? DataMFD(RetornaInfoECF("085")) : TOrviECFProtocoloClass::GetDataHoraSB();
+  return mfd_ ? DataMFD(RetornaInfoECF("085")) : DataCurta(EnviaComando("\x1B\xDD"));
 }
 std::string TOrviECFDaruma::GetPAF() { return mfd_ ? RetornaInfoECF("131") : ""; }
 TDateTime TOrviECFDaruma::GetDataMovimento() {
-  if (!mfd_) return 0;
+  if (!mfd_) {
+    if (!FS345Novo()) return 0;
+    try {
+      const std::string r = EnviaComando("\x1B\xFA");
+      const std::string d = Pos(r, 2, 7);
+      const int seculo = sys::YearOf(sys::Now()) / 100 * 100;
+      return d.empty() ? 0 : DataMFD(d.substr(0, 4) + std::to_string(seculo + sys::StrToIntDef(d.substr(4, 2), 0)));
+    } catch (const std::exception&) {
+      return 0;
+    }
+  }
   const std::string r = RetornaInfoECF("070");
   return r.substr(0, 8) == "01012000" ? 0 : DataMFD(r.substr(0, 8));
 }
@@ -905,27 +1178,130 @@ double TOrviECFDaruma::GetGrandeTotal() {
   return r.size() >= 60 ? Valor(r.substr(42, 18)) : 0;
 }
 std::string TOrviECFDaruma::GetNumCRO() {
-  if (!mfd_) return TOrviECFProtocoloClass::GetNumCRO();
-  if (fsNumCRO_.empty()) fsNumCRO_ = RetornaInfoECF("023");
+  if (mfd_) {
+    if (fsNumCRO_.empty()) fsNumCRO_ = RetornaInfoECF("023");
+  } else if (ConjuntoFS2000()) {
+    if (fsNumCRO_.empty()) fsNumCRO_ = Pos(EnviaComando("\x1B\xED"), 49, 54);
+  } else {
+    return Pos(LeRetorno244(), 38, 41);
+  }
   return fsNumCRO_;
 }
 std::string TOrviECFDaruma::GetNumCCF() {
   if (!mfd_) return GetNumCupom();
   return !fsNumCCF_.empty() ? fsNumCCF_ : RetornaInfoECF("030");
 }
-std::string TOrviECFDaruma::GetNumGNF() { return mfd_ ? RetornaInfoECF("028") : TOrviECFProtocoloClass::GetNumGNF(); }
+std::string TOrviECFDaruma::GetNumGNF() {
+  if (mfd_) return RetornaInfoECF("028");
+  return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 19, 24) : Pos(LeRetorno244(), 16, 21);
+}
 std::string TOrviECFDaruma::GetNumGRG() { return mfd_ ? RetornaInfoECF("033") : "0"; }
 std::string TOrviECFDaruma::GetNumCDC() { return mfd_ ? RetornaInfoECF("045") : "0"; }
 std::string TOrviECFDaruma::GetNumCFC() { return mfd_ ? RetornaInfoECF("039") : "0"; }
-std::string TOrviECFDaruma::GetNumCRZ() { return mfd_ ? RetornaInfoECF("024") : TOrviECFProtocoloClass::GetNumCRZ(); }
-double TOrviECFDaruma::GetVendaBruta() {
-  if (!mfd_) return TOrviECFProtocoloClass::GetVendaBruta();
-  return sys::RoundABNT(GetGrandeTotal() - Valor(RetornaInfoECF("002")), 2);
+std::string TOrviECFDaruma::GetNumCRZ() {
+  if (mfd_) return RetornaInfoECF("024");
+  return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 55, 60) : Pos(LeRetorno244(), 42, 45);
 }
-double TOrviECFDaruma::GetTotalTroco() { return mfd_ ? Valor(RetornaInfoECF("007")) : TOrviECFProtocoloClass::GetTotalTroco(); }
-double TOrviECFDaruma::GetTotalAcrescimos() { return mfd_ ? Valor(RetornaInfoECF("012")) : 0; }
-double TOrviECFDaruma::GetTotalCancelamentos() { return mfd_ ? Valor(RetornaInfoECF("013")) : 0; }
-double TOrviECFDaruma::GetTotalDescontos() { return mfd_ ? Valor(RetornaInfoECF("011")) : 0; }
+double TOrviECFDaruma::GetVendaBruta() {
+  double inicio;
+  if (mfd_) inicio = Valor(RetornaInfoECF("002"));
+  else if (ConjuntoFS2000()) inicio = ValorEm(EnviaComando("\x1B\xEC"), 7, 24);
+  else inicio = ValorEm(EnviaComando("\x1B\xF0"), 4, 21);
+  return sys::RoundABNT(GetGrandeTotal() - inicio, 2);
+}
+double TOrviECFDaruma::GetTotalTroco() { return mfd_ ? Valor(RetornaInfoECF("007")) : ValorEm(LeRetorno244(), 274, 287); }
+double TOrviECFDaruma::TotalF0(std::size_t de) {
+  return FS345Novo() ? ValorEm(EnviaComando("\x1B\xF0"), de, de + 13) : 0;
+}
+double TOrviECFDaruma::GetTotalAcrescimos() { return mfd_ ? Valor(RetornaInfoECF("012")) : TotalF0(316); }
+double TOrviECFDaruma::GetTotalCancelamentos() { return mfd_ ? Valor(RetornaInfoECF("013")) : TotalF0(36); }
+double TOrviECFDaruma::GetTotalDescontos() { return mfd_ ? Valor(RetornaInfoECF("011")) : TotalF0(22); }
+double TOrviECFDaruma::GetTotalSubstituicaoTributaria() {
+  if (mfd_) return SomaNaoTributados("F");
+  return TotalF0(78);
+}
+double TOrviECFDaruma::GetTotalNaoTributado() {
+  if (mfd_) return SomaNaoTributados("N");
+  return ConjuntoFS345() ? ValorEm(EnviaComando("\x1B\xF0"), 64, 77) : 0;
+}
+double TOrviECFDaruma::GetTotalIsencao() {
+  if (mfd_) return SomaNaoTributados("I");
+  return ConjuntoFS345() ? ValorEm(EnviaComando("\x1B\xF0"), 50, 63) : 0;
+}
+double TOrviECFDaruma::GetTotalIsencaoISSQN() { return mfd_ ? SomaNaoTributados("IS") : 0; }
+double TOrviECFDaruma::GetTotalNaoTributadoISSQN() { return mfd_ ? SomaNaoTributados("NS") : 0; }
+double TOrviECFDaruma::GetTotalSubstituicaoTributariaISSQN() { return mfd_ ? SomaNaoTributados("FS") : 0; }
+double TOrviECFDaruma::GetTotalAcrescimosOPNF() { return mfd_ ? Valor(RetornaInfoECF("018")) : 0; }
+double TOrviECFDaruma::GetTotalCancelamentosOPNF() { return mfd_ ? Valor(RetornaInfoECF("019")) : 0; }
+double TOrviECFDaruma::GetTotalDescontosOPNF() { return mfd_ ? Valor(RetornaInfoECF("017")) : 0; }
+
+double TOrviECFDaruma::SomaNaoTributados(const std::string& indice) {
+  LerTotaisTotalizadoresNaoTributados();
+  // Starts with the letters: "F" takes F1 and F2 but not FS1.
+  double soma = 0;
+  for (const auto& t : TotalizadoresNaoTributados()) {
+    const std::string& i = t->Indice;
+    if (i.starts_with(indice) && i.size() == indice.size() + 1) soma += t->Total;
+  }
+  return sys::RoundABNT(soma, 2);
+}
+
+void TOrviECFDaruma::CarregaTotalizadoresNaoTributados() {
+  if (!mfd_) {
+    TOrviECFProtocoloClass::CarregaTotalizadoresNaoTributados();
+    return;
+  }
+  TOrviECFProtocoloClass::CarregaTotalizadoresNaoTributados();
+  TOrviECFTotalizadoresNaoTributados& l = TotalizadoresNaoTributados();
+  l.Clear();
+  for (const char* i : {"F1", "F2", "I1", "I2", "N1", "N2"}) l.New()->Indice = i;
+  for (const char* i : {"FS1", "FS2", "IS1", "IS2", "NS1", "NS2"}) {
+    TOrviECFTotalizadorNaoTributado* t = l.New();
+    t->Indice = i;
+    t->SetTipo('S');
+  }
+}
+
+void TOrviECFDaruma::LerTotaisTotalizadoresNaoTributados() {
+  if (!mfd_) {
+    TOrviECFProtocoloClass::LerTotaisTotalizadoresNaoTributados();
+    return;
+  }
+  TOrviECFTotalizadoresNaoTributados& l = TotalizadoresNaoTributados();
+  const std::string r = RetornaInfoECF("003");
+  for (int k = 0; k < l.Count(); ++k) {
+    const auto de = static_cast<std::size_t>(13 * k + 208);
+    l[k]->Total = r.size() >= de + 13 ? sys::RoundABNT(Valor(r.substr(de, 13)), 2) : 0;
+  }
+}
+
+std::string TOrviECFDaruma::GetNumCOOInicial() {
+  if (mfd_) return N(sys::StrToIntDef(RetornaInfoECF("027"), 0) + 1, 6);
+  return ConjuntoFS2000() ? Pos(EnviaComando("\x1B\xED"), 7, 12) : Pos(LeRetorno244(), 4, 9);
+}
+int TOrviECFDaruma::GetNumUltItem() {
+  if (mfd_) return fsNumUltimoItem_ > 0 ? fsNumUltimoItem_ : sys::StrToIntDef(RetornaInfoECF("058"), 0);
+  return ConjuntoFS2000() ? sys::StrToIntDef(Pos(EnviaComando("\x1B\xEB"), 14, 16), 0) : 0;
+}
+bool TOrviECFDaruma::GetHorarioVerao() {
+  if (mfd_) return RetornaInfoECF("108") == "1";
+  return Pos(EnviaComando("\x1B\xE5"), ConjuntoFS2000() ? 9 : 7, ConjuntoFS2000() ? 9 : 7) == "1";
+}
+bool TOrviECFDaruma::GetArredonda() {
+  if (fsArredonda_ == ' ') {
+    fsArredonda_ = 'N';
+    if (ConjuntoFS345() && Pos(EnviaComando("\x1B\xE5"), 6, 6) == "1") fsArredonda_ = 'S';
+  }
+  return fsArredonda_ == 'S';
+}
+
+std::string TOrviECFDaruma::LeRetorno244() {
+  if (fsRet244_.empty()) {
+    const std::string r = EnviaComando("\x1B\xF4");
+    if (r.starts_with(":\x1B\xF4")) fsRet244_ = r;
+  }
+  return fsRet244_;
+}
 double TOrviECFDaruma::GetTotalAcrescimosISSQN() { return mfd_ ? Valor(RetornaInfoECF("015")) : 0; }
 double TOrviECFDaruma::GetTotalCancelamentosISSQN() { return mfd_ ? Valor(RetornaInfoECF("016")) : 0; }
 double TOrviECFDaruma::GetTotalDescontosISSQN() { return mfd_ ? Valor(RetornaInfoECF("014")) : 0; }
@@ -1174,7 +1550,7 @@ void TOrviECFDaruma::LinhaRelatorioGerencial(const std::string& linha, int indic
 }
 
 void TOrviECFDaruma::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
-                                        const std::string&, double valor) {
+                                        const std::string& codComprovanteNaoFiscal, double valor) {
   fsNumCupom_.clear();
   const std::string c = util::Trim(coo);
   const std::string numero = std::string(c.size() < 6 ? 6 - c.size() : 0, '0') + c;
@@ -1192,9 +1568,305 @@ void TOrviECFDaruma::AbreCupomVinculado(const std::string& coo, const std::strin
   } else if (fsNumVersao_ == "2000") {
     EnviaComando("\x1B\xD5" + codFormaPagto + numero + centavos, 8);
   } else {
-    // The FS-345 set needs its linked-receipt table, which this driver does not read yet.
-    ErroNaoImplementado("AbreCupomVinculado");
+    if (!AchaFPGIndice(codFormaPagto))
+      throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
+    TOrviECFComprovanteNaoFiscal* vinc = nullptr;
+    if (!util::Trim(codComprovanteNaoFiscal).empty()) {
+      vinc = AchaCNFVincIndice(codComprovanteNaoFiscal);
+      if (!vinc)
+        throw EOrviECFErro("Comprovante NÃO Fiscal Vinculado: " + codComprovanteNaoFiscal + " não cadastrado.");
+    } else {
+      const std::string desc = AchaFPGIndice(codFormaPagto)->Descricao;
+      vinc = AchaCNFVincDescricao(desc);
+      if (!vinc)
+        throw EOrviECFErro("Não existe nenhum Comprovante NÃO Fiscal Vinculado com a Descrição: " + desc);
+    }
+    EnviaComando("\x1B\xDB" + vinc->Indice + codFormaPagto + numero + centavos, 8);
   }
+}
+
+
+// ---- readings, identification, tags, cheque ------------------------------------------
+
+std::string TOrviECFDaruma::MontaFiltroDocumentos(const TOrviECFTipoDocumentoSet& documentos) {
+  using D = TOrviECFTipoDocumento;
+  const bool todos = documentos.empty() || (documentos.size() == 1 && documentos.count(D::docTodos));
+  if (todos) return std::string(31, '1');
+  static const D ordem[] = {D::docRZ,          D::docLX,          D::docCF,           D::docCFBP,
+                            D::docCupomAdicional, D::docCFCancelamento, D::docCCD,       D::docAdicionalCCD,
+                            D::docSegViaCCD,   D::docReimpressaoCCD, D::docEstornoCCD, D::docCNF,
+                            D::docCNFCancelamento, D::docSangria,   D::docSuprimento,   D::docEstornoPagto,
+                            D::docRG,          D::docLMF};
+  std::string r;
+  for (D d : ordem) r += documentos.count(d) ? '1' : '0';
+  return r + std::string(13, '1');
+}
+
+std::string TOrviECFDaruma::RemoveComandosImpressao(std::string texto) {
+  // Longest first, so that ESC W 0 goes whole before a lone byte of it could.
+  static const std::vector<std::string> comandos = [] {
+    std::vector<std::string> c = {std::string(1, '\0'), "\x03", "\x0E", "\x0F", "\x12", "\x14", "\x16",
+                                  "\x1B\x0E", "\x1B\x0F", "\x1BW0", "\x1BW1", "\x1BG0", "\x1BG1",
+                                  std::string("\x1B" "E\0", 3), "\x1B" "E\x01", std::string("\x1B-\0", 3), "\x1B-\x01",
+                                  std::string("\x1B.\0", 3), "\x1B.\x01", std::string("\x1B*\0", 3), "\x1B*\x01",
+                                  "\x1B@\x18", "\x1B@"};
+    std::stable_sort(c.begin(), c.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return c;
+  }();
+  for (const std::string& c : comandos)
+    for (std::size_t p = texto.find(c); p != std::string::npos; p = texto.find(c, p)) texto.erase(p, c.size());
+  return texto;
+}
+
+void TOrviECFDaruma::LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas) {
+  linhas.clear();
+  fsEsperaFFCR_ = true;
+  std::string r;
+  try {
+    r = EnviaComando(cmd, timeOut);
+  } catch (...) {
+    fsEsperaFFCR_ = false;
+    throw;
+  }
+  // The answer's own fields (colon, and the error fields of an FS "F" command) and the end
+  // mark FF CR are not part of the reading.
+  std::size_t inicio = r.starts_with(":") ? 1 : 0;
+  if (inicio && cmd.size() > 1 && cmd[0] == '\x1C' && cmd[1] == 'F') inicio = std::min<std::size_t>(8, r.size());
+  std::string texto = r.substr(inicio);
+  if (const std::size_t fim = texto.rfind("\xFF\r"); fim != std::string::npos) texto.erase(fim);
+  linhas = util::SplitLines(RemoveComandosImpressao(texto));
+}
+
+void TOrviECFDaruma::LeituraXSerial(std::vector<std::string>& linhas) {
+  linhas.clear();
+  fsNumCupom_.clear();
+  if (mfd_) LeituraSerial("\x1C" "F\xEB" "1", 10, linhas);
+  fsRet244_.clear();
+}
+
+void TOrviECFDaruma::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
+  fsNumCupom_.clear();
+  AguardaImpressao = true;
+  const std::string faixa = N(reducaoInicial, 6) + N(reducaoFinal, 6);
+  const int t = 2 * (reducaoFinal - reducaoInicial) + 20;
+  if (mfd_)
+    EnviaComando("\x1C" "F\xE9" + std::string(simplificada ? "2" : "3") + faixa, t);
+  else
+    EnviaComando(std::string(ConjuntoFS2000() ? "\x1B\xFB" : "\x1B\xD1") + (simplificada ? "X" : "x") + faixa, t);
+}
+
+void TOrviECFDaruma::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
+  fsNumCupom_.clear();
+  AguardaImpressao = true;
+  const std::string faixa = sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal);
+  const int t = 2 * sys::DaysBetween(dataInicial, dataFinal) + 20;
+  if (mfd_)
+    EnviaComando("\x1C" "F\xE9" + std::string(simplificada ? "2" : "3") + faixa, t);
+  else
+    EnviaComando(std::string(ConjuntoFS2000() ? "\x1B\xFB" : "\x1B\xD1") + (simplificada ? "X" : "x") + faixa, t);
+}
+
+void TOrviECFDaruma::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                                bool simplificada) {
+  fsNumCupom_.clear();
+  const std::string faixa = N(reducaoInicial, 6) + N(reducaoFinal, 6);
+  const int t = 2 * (reducaoFinal - reducaoInicial) + 20;
+  LeituraSerial(mfd_ ? "\x1C" "F\xE9" + std::string(simplificada ? "0" : "1") + faixa
+                     : "\x1B\xD1" + std::string(simplificada ? "S" : "s") + faixa,
+                t, linhas);
+}
+
+void TOrviECFDaruma::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
+                                                std::vector<std::string>& linhas, bool simplificada) {
+  fsNumCupom_.clear();
+  const std::string faixa = sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal);
+  const int t = 2 * sys::DaysBetween(dataInicial, dataFinal) + 20;
+  LeituraSerial(mfd_ ? "\x1C" "F\xE9" + std::string(simplificada ? "0" : "1") + faixa
+                     : "\x1B\xD1" + std::string(simplificada ? "S" : "s") + faixa,
+                t, linhas);
+}
+
+void TOrviECFDaruma::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                                      const TOrviECFTipoDocumentoSet& documentos) {
+  fsNumCupom_.clear();
+  LeituraSerial(std::string(kRegistro).substr(0, 2) + "\xC9" "024" + N(cooInicial, 6) + N(cooFinal, 6) + "12" +
+                    MontaFiltroDocumentos(documentos),
+                5 * (cooFinal - cooInicial) + 20, linhas);
+}
+
+void TOrviECFDaruma::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                      const TOrviECFTipoDocumentoSet& documentos) {
+  fsNumCupom_.clear();
+  LeituraSerial(std::string(kRegistro).substr(0, 2) + "\xC9" "024" + sys::FormatDateTime("ddmmyy", dataInicial) +
+                    sys::FormatDateTime("ddmmyy", dataFinal) + "11" + MontaFiltroDocumentos(documentos),
+                30 * sys::DaysBetween(dataInicial, dataFinal) + 20, linhas);
+}
+
+std::string TOrviECFDaruma::TraduzirTag(const std::string& tag) { return TraduzTagDaruma(tag); }
+
+std::string TOrviECFDaruma::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
+  return TraduzTagBlocoDaruma(tag, conteudo, ConfigBarras, true);
+}
+
+void TOrviECFDaruma::CancelaImpressaoCheque() { EnviaComando("\x1BmE"); }
+
+void TOrviECFDaruma::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
+                                   const std::string& cidade, TDateTime data, const std::string& observacao) {
+  bool continuar = true;
+  DoOnChequeEstado(TOrviECFCHQEstado::chqIdle, continuar);
+  const std::string b = N(sys::StrToIntDef(util::Trim(banco), 0), 3);
+  const std::string fav = Ate(util::Trim(favorecido), 65);
+  const std::string cid = Ate(util::Trim(cidade), 25);
+  const std::string obs = Ate(util::Trim(observacao), 80);
+  const std::string valorTxt = N(Escala(std::fabs(valor), 2), 12);
+  EnviaComando("\x1B\xBE" "20");
+  EnviaComando("\x1B" "b" + b);
+  EnviaComando("\x1B" "c" + cid + FF);
+  EnviaComando("\x1B" "d" + sys::FormatDateTime("ddmmyyyy", data));
+  EnviaComando("\x1B" "f" + fav + FF);
+  AguardaImpressao = true;
+  continuar = true;
+  DoOnChequeEstado(TOrviECFCHQEstado::chqPosicione, continuar);
+  if (!continuar) {
+    CancelaImpressaoCheque();
+    return;
+  }
+  DoOnChequeEstado(TOrviECFCHQEstado::chqImprimindo, continuar);
+  EnviaComando("\x1Bv" + valorTxt);
+  DoOnChequeEstado(TOrviECFCHQEstado::chqRetire, continuar);
+  if (!obs.empty()) {
+    AguardaImpressao = true;
+    continuar = true;
+    DoOnChequeEstado(TOrviECFCHQEstado::chqAutenticacao, continuar);
+    if (continuar)
+      EnviaComando("\x1Bt" + obs + FF);
+    else
+      CancelaImpressaoCheque();
+  }
+}
+
+// ---- totals of the tables, switches -------------------------------------------------
+
+void TOrviECFDaruma::LerTotaisAliquota() {
+  TOrviECFAliquotas& lista = Aliquotas();
+  if (mfd_) {
+    const std::string r = RetornaInfoECF("003");
+    for (int k = 0; k < lista.Count(); ++k) {
+      const auto de = static_cast<std::size_t>(13 * k);
+      lista[k]->Total = r.size() >= de + 13 ? sys::RoundABNT(Valor(r.substr(de, 13)), 2) : 0;
+    }
+  } else if (FS345Novo()) {
+    const std::string r = EnviaComando("\x1B\xF0");
+    for (int k = 0; k < lista.Count(); ++k)
+      lista[k]->Total = ValorEm(r, static_cast<std::size_t>(92 + 14 * k), static_cast<std::size_t>(92 + 14 * k + 13));
+  }
+}
+
+void TOrviECFDaruma::LerTotaisFormaPagamento() {
+  fsRet244_.clear();
+  TOrviECFFormasPagamento& formas = FormasPagamento();
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  auto valor = [](const std::string& r, std::size_t de, std::size_t n) {
+    return r.size() >= de - 1 + n ? sys::RoundABNT(Valor(r.substr(de - 1, n)), 2) : 0.0;
+  };
+  if (mfd_) {
+    for (int k = 1; k <= formas.Count(); ++k)
+      formas[k - 1]->Total = valor(EnviaComando("\x1C" "R\xC9" "009" + N(k, 2)), 6, 13);
+    for (int k = 1; k <= cnfs.Count(); ++k) {
+      cnfs[k - 1]->Total = valor(EnviaComando("\x1C" "R\xC9" "010" + N(k, 2)), 6, 13);
+      const std::string c = EnviaComando("\x1C" "R\xC9" "011" + N(k, 2));
+      cnfs[k - 1]->Contador = c.size() >= 9 ? sys::StrToIntDef(c.substr(5, 4), 0) : 0;
+    }
+  } else if (ConjuntoFS2000()) {
+    const std::string r = EnviaComando("\x1B\xED");
+    for (int k = 0; k < formas.Count(); ++k) formas[k]->Total = valor(r, static_cast<std::size_t>(163 + 14 * k), 14);
+  } else if (FS345Novo()) {
+    const std::string r = LeRetorno244();
+    for (int k = 0; k < formas.Count(); ++k) formas[k]->Total = valor(r, static_cast<std::size_t>(50 + 14 * k), 14);
+    auto totais = [&](TOrviECFComprovantesNaoFiscais& l, std::size_t inicio) {
+      int k = 0;
+      for (const auto& c : l) {
+        const auto de = inicio + static_cast<std::size_t>(18 * k++);
+        c->Total = valor(r, de, 14);
+        c->Contador = r.size() >= de + 17 ? sys::StrToIntDef(r.substr(de + 13, 4), 0) : 0;
+      }
+    };
+    totais(cnfs, 288);
+    totais(ComprovantesNaoFiscaisVinculado(), 618);
+  }
+}
+
+double TOrviECFDaruma::GetTotalNaoFiscal() {
+  LerTotaisComprovanteNaoFiscal();
+  double soma = 0;
+  for (const auto& c : ComprovantesNaoFiscais())
+    if (!c->PermiteVinculado) soma += sys::RoundABNT(c->Total, 2);
+  for (const auto& c : ComprovantesNaoFiscaisVinculado())
+    if (c->PermiteVinculado) soma += sys::RoundABNT(c->Total, 2);
+  return sys::RoundABNT(soma, 2);
+}
+
+void TOrviECFDaruma::MudaHorarioVerao() { MudaHorarioVerao(!GetHorarioVerao()); }
+
+void TOrviECFDaruma::MudaHorarioVerao(bool horarioVerao) {
+  const std::string flag = horarioVerao ? "1" : "0";
+  if (fsModeloDaruma_ < TOrviModelosDaruma::fs600)
+    EnviaComando("\x1B\xE4" "XXXXX" + flag + std::string(34, 'X'));
+  else
+    EnviaComando("\x1C" "C\xC8" + flag);
+}
+
+void TOrviECFDaruma::MudaArredondamento(bool arredonda) {
+  EnviaComando("\x1B\xE4" "XXXX" + std::string(arredonda ? "1" : "0") + std::string(35, 'X'));
+  fsArredonda_ = ' ';
+}
+
+void TOrviECFDaruma::ImpactoAgulhas(int nivelForca) {
+  if (mfd_) return;
+  EnviaComando("\x1B\xE4" + std::string(13, 'X') + (nivelForca < 3 ? "0" : "2") + std::string(26, 'X'));
+}
+
+void TOrviECFDaruma::SegundaViaVinculado() {
+  fsNumCupom_.clear();
+  EnviaComando("\x1C" "F\xD8");
+}
+
+void TOrviECFDaruma::ReimpressaoVinculado() {
+  fsNumCupom_.clear();
+  EnviaComando("\x1C" "F\xD9");
+}
+
+void TOrviECFDaruma::IdentificaOperador(const std::string& nome) {
+  EnviaComando((mfd_ ? std::string("\x1C" "C\xD1") : std::string("\x1B\xDA" "O")) + Pad(nome, 20));
+}
+
+void TOrviECFDaruma::CortaPapel(bool corteParcial) {
+  if (!mfd_) {
+    TOrviECFProtocoloClass::CortaPapel(corteParcial);
+    return;
+  }
+  const std::string r = RetornaInfoECF("113");
+  if (r < "1" || fsModeloDaruma_ == TOrviModelosDaruma::fs700L) {
+    TOrviECFProtocoloClass::CortaPapel(corteParcial);
+    return;
+  }
+  std::string cmd = "\x1C" "N\xCA";
+  if (fsModeloDaruma_ > TOrviModelosDaruma::fs700L && !corteParcial) cmd += '\x01';
+  EnviaComando(cmd);
+  Dorme(100);
+}
+
+bool TOrviECFDaruma::DecodificaTexto(char operacao, const std::string& texto, std::string& resposta) {
+  using M = TOrviModelosDaruma;
+  if (!mfd_) throw EOrviECFErro("A Impressora não suporta este comando ! ");
+  const int versao = Versao(fsNumVersao_);
+  const M m = fsModeloDaruma_;
+  const bool permitido = ((m == M::fs600 || m == M::fs600USB) && versao > 10400) ||
+                         ((m == M::fs700L || m == M::fs700H || m == M::fs700M) && versao >= 10001);
+  if (!permitido) throw EOrviECFErro("Versão do Firmeware da Impressora não suporta este comando ! ");
+  const std::string r = EnviaComando("\x1C" "F\xF4" + std::string(1, operacao) + texto + FF, 10);
+  resposta = r.size() > 12 ? r.substr(9, r.size() - 12) : std::string();
+  return !(operacao == 'V' && resposta == "0");
 }
 
 }  // namespace devices::ecf

@@ -85,11 +85,52 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   double GetTotalCancelamentosISSQN() override;
   double GetTotalDescontosISSQN() override;
   std::string GetDadosUltimaReducaoZ() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  double GetTotalAcrescimosOPNF() override;
+  double GetTotalCancelamentosOPNF() override;
+  double GetTotalDescontosOPNF() override;
+  std::string GetNumCOOInicial() override;
+  int GetNumUltItem() override;
+  bool GetHorarioVerao() override;
+  bool GetArredonda() override;
+  void CarregaTotalizadoresNaoTributados() override;
+  void LerTotaisTotalizadoresNaoTributados() override;
+  // The 1B F4 answer of the FS-345 set (counters and totals), kept until totals change.
+  std::string LeRetorno244();
 
   void CarregaAliquotas() override;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
   using TOrviECFClass::AchaICMSAliquota;
   void CarregaFormasPagamento() override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisAliquota() override;
+  void LerTotaisFormaPagamento() override;
+  void LerTotaisComprovanteNaoFiscal() override { LerTotaisFormaPagamento(); }
+  double GetTotalNaoFiscal() override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool horarioVerao) override;
+  void MudaArredondamento(bool arredonda) override;
+  void ImpactoAgulhas(int nivelForca) override;
+  void SegundaViaVinculado() override;
+  void ReimpressaoVinculado() override;
+  void IdentificaOperador(const std::string& nome) override;
+  void CortaPapel(bool corteParcial) override;
+  bool DecodificaTexto(char operacao, const std::string& texto, std::string& resposta) override;
+  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaRelatoriosGerenciais() override;
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
+  // The FS-345 linked receipts (loaded with the payment forms).
+  TOrviECFComprovantesNaoFiscais& ComprovantesNaoFiscaisVinculado();
+  TOrviECFComprovanteNaoFiscal* AchaCNFVincDescricao(const std::string& descricao);
+  TOrviECFComprovanteNaoFiscal* AchaCNFVincIndice(const std::string& indice);
   void AbreCupom() override;
   void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaICMS, double qtd,
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
@@ -124,6 +165,27 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
                           const std::string& codComprovanteNaoFiscal, double valor) override;
   void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
+                     TDateTime data, const std::string& observacao) override;
+  void CancelaImpressaoCheque() override;
+  // 31 characters "0"/"1": the first 18 say which document kinds are in the set.
+  static std::string MontaFiltroDocumentos(const TOrviECFTipoDocumentoSet& documentos);
+  // The text of a serial reading without the printer's print-control sequences.
+  static std::string RemoveComandosImpressao(std::string texto);
   int NumUltimoItem() const { return fsNumUltimoItem_; }
   double TotalAPagar() const { return fsTotalAPagar_; }
   // FS-345 quantity text: fitted to the width by rounding, with the given separator.
@@ -175,10 +237,15 @@ class TOrviECFDaruma : public TOrviECFProtocoloClass {
   int ValidaIndiceBMP(int indice, const std::string& texto);
   void SangriaSuprimento(const char* cmd, double valor, const std::string& obs, int indiceBMP);
   std::string ComandoStatus() const;
+  bool FS345Novo() const;
+  double TotalF0(std::size_t de);
+  double SomaNaoTributados(const std::string& indice);
+  void LeituraSerial(const std::string& cmd, int timeOut, std::vector<std::string>& linhas);
   int DigitoStatus(const std::string& resposta, int posicao) const;
 
   std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsUsuarioAtual_, fsNumCupom_, fsNumCCF_, fsSubModeloECF_, fsNumCRO_;
   int fsNumUltimoItem_ = 0;
+  std::unique_ptr<TOrviECFComprovantesNaoFiscais> fsCNFVinc_;
   double fsSubTotal_ = 0;
   char fsArredonda_ = ' ', fsTipoRel_ = ' ';
   TOrviModelosDaruma fsModeloDaruma_ = TOrviModelosDaruma::fsIndefinido;

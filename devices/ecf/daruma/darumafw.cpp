@@ -336,4 +336,31 @@ void TOrviECFDaruma::ProgramarBitmapPromocional(int indice, const std::string& p
   if (ativo && !Ativo()) Ativar();
 }
 
+namespace {
+std::string PadDireita(const std::string& t, std::size_t n) {
+  std::string r = t.substr(0, n);
+  return r + std::string(n - r.size(), ' ');
+}
+}  // namespace
+
+void TOrviECFDaruma::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
+  EnviaComando("\x1C" "C\xD6" + PadDireita(md5, 42) + PadDireita(nomeVersao, 42));
+  // The library keeps the application's lines for its own files; its failure does not
+  // undo what the printer took.
+  try {
+    CarregaFuncoesDLL();
+    ConfiguraDLL("");
+    for (const auto& [chave, valor] : {std::pair<std::string, std::string>{"ECF\\MensagemApl1", md5},
+                                       std::pair<std::string, std::string>{"ECF\\MensagemApl2", nomeVersao}}) {
+      const int r = dll_->AlterarValor(chave.c_str(), valor.c_str());
+      if (r != 1)
+        throw EOrviECFErro("Erro: " + std::to_string(r) + " ao chamar: \r\nregAlterarValor_Daruma( \"" + chave +
+                           "\", \"" + valor + "\" )");
+    }
+  } catch (const std::exception& e) {
+    GravaLog("IdentificaPAF: " + std::string(e.what()));
+  }
+  DescarregaDLL();
+}
+
 }  // namespace devices::ecf

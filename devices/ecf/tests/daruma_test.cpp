@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devices/ecf/daruma/daruma.h"
+#include "devices/ecf/daruma/tags.h"
 
 namespace devices::ecf {
 namespace {
@@ -63,6 +64,49 @@ TEST(DarumaMensagens, TablesHoldEveryText) {
   EXPECT_EQ(DescricaoErroFabricanteDaruma(13), "Faltam parâmetros obrigató ios na MF");
   EXPECT_EQ(DescricaoErroFabricanteDaruma(206), "Inibido por comando");
   EXPECT_EQ(DescricaoErroFabricanteDaruma(2), "Erro não catalogado!");
+}
+
+}  // namespace
+}  // namespace devices::ecf
+
+namespace devices::ecf {
+namespace {
+
+TEST(DarumaTags, FormattingAndBarCodeBytes) {
+  const struct {
+    const char* tag;
+    std::string bytes;
+  } tags[] = {
+      {"<e>", std::string("\x1BW\x01", 3)}, {"</e>", std::string("\x1BW\x00", 3)},
+      {"<n>", std::string("\x1BG\x01", 3)}, {"</n>", std::string("\x1BG\x00", 3)},
+      {"<s>", std::string("\x1B-\x01", 3)}, {"</s>", std::string("\x1B-\x00", 3)},
+      {"<c>", "\x1B\x0F"},                  {"</c>", "\x12"},
+      {"<i>", ""},                          {"<xyz>", ""},
+  };
+  for (const auto& t : tags) EXPECT_EQ(TraduzTagDaruma(t.tag), t.bytes) << t.tag;
+
+  // Width and height are kept to the printer's ranges; an unset height is 5 in the text
+  // form and 50 in the byte form.
+  TOrviECFConfigBarras c;
+  c.LarguraLinha = 1;
+  c.Altura = 0;
+  c.MostrarCodigo = true;
+  EXPECT_EQ(TraduzTagBlocoDaruma("<ean13>", "789", &c, true), std::string("\x1B" "b0120501789\0", 13));
+  EXPECT_EQ(TraduzTagBlocoDaruma("<ean13>", "789", &c, false), std::string("\x1B" "b\x01\x02\x32\x01" "789\0\x16\x12", 12));
+  c.LarguraLinha = 9;
+  c.Altura = 120;
+  c.MostrarCodigo = false;
+  EXPECT_EQ(TraduzTagBlocoDaruma("<code11>", "12", &c, true), std::string("\x1B" "b11599" "0012\0", 12));
+  EXPECT_EQ(TraduzTagBlocoDaruma("<qualquer>", "12", &c, true), "12");
+}
+
+TEST(DarumaFiltro, DocumentKindsInTheirPlaces) {
+  using D = TOrviECFTipoDocumento;
+  EXPECT_EQ(TOrviECFDaruma::MontaFiltroDocumentos({}), std::string(31, '1'));
+  EXPECT_EQ(TOrviECFDaruma::MontaFiltroDocumentos({D::docTodos}), std::string(31, '1'));
+  EXPECT_EQ(TOrviECFDaruma::MontaFiltroDocumentos({D::docRZ, D::docLMF}), "100000000000000001" + std::string(13, '1'));
+  // The longest sequence goes whole: ESC W 1 leaves nothing behind, a lone ESC stays.
+  EXPECT_EQ(TOrviECFDaruma::RemoveComandosImpressao(std::string("\x1BW1A\x1B@\x18" "B\x1B@C\x1BZ\0", 15)), "ABC\x1BZ");
 }
 
 }  // namespace

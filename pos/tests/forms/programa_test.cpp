@@ -92,10 +92,26 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
         login.Edtsenha->SetText("1234");
         login.BtnOKClick();
     });
+    // The station's MFD keys beside its PAF-ECF keys (the demo tools write none).
+    const std::string chave1(256, 'A'), chave2(256, '7');
+    if (pastaHome == home.Path()) {
+        sys::TIniFile chaves(sys::FindFileNoCase(pastaHome, "paf_chaves.ini"));
+        chaves.WriteString("PAF", "ChaveMFD1", chave1);
+        chaves.WriteString("PAF", "ChaveMFD2", chave2);
+    }
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
     const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
         programa = &p;
+        // What the makers' libraries put into Sintegra and SPED: the shop's own row and the keys.
+        const devices::ecf::TOrviECFContribuinte& c = p.ECF->ECF().Contribuinte;
+        EXPECT_EQ(c.RazaoSocial + "|" + c.Endereco + "|" + c.Numero + "|" + c.Bairro + "|" + c.Cidade + "|" + c.CEP +
+                      "|" + c.Telefone + "|" + c.Contato + "|" + c.CodigoMunicipio,
+                  "MERCADO DEMONSTRAÇÃO LTDA|PRAÇA DA SÉ|100|SÉ|SÃO PAULO|01001-000|(11) 3333-4444|JOSÉ DA SILVA|3550308");
+        if (pastaHome == home.Path()) {
+            EXPECT_EQ(p.ECF->ECF().ChaveMFD1, chave1);
+            EXPECT_EQ(p.ECF->ECF().ChaveMFD2, chave2);
+        }
         // What only the tests used to set, now set by the start-up.
         ASSERT_TRUE(p.DMRelatorios);
         EXPECT_EQ(p.DMRelatorios->dm, p.DM.get());
