@@ -1,0 +1,189 @@
+// The Epson frames and return codes, without a printer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <platform/sys/datetime.h>
+
+#include "devices/ecf/driver/erros.h"
+#include "devices/ecf/epson/quadro_epson.h"
+
+namespace devices::ecf {
+namespace {
+
+std::string Chk(const std::string& s) { return s + CalculaChecksumEpson(s).substr(CalculaChecksumEpson(s).size() - 4); }
+const std::string FS = "\x1C";
+
+TEST(EpsonComando, LibraryTextAndSerialFrame) {
+  TOrviECFEpsonComando c;
+  c.SetComando("0A05");
+  EXPECT_EQ(c.Seq(), 0x82);  // the first command of a new driver
+  c.AddParamString("01");
+  c.AddParamString("1500");
+  EXPECT_EQ(c.FrameEnvioDLL(), "0A05|0000|01|1500");
+  EXPECT_EQ(c.FrameEnvio(), Chk(std::string("\x02\x82\x0A\x05\x1C\x00\x00\x1C" "01\x1C" "1500\x03", 16)));
+  c.SetComando("0802");
+  EXPECT_EQ(c.Params().size(), 0u);
+  c.AddParamString("a|b");
+  EXPECT_EQ(c.FrameEnvioDLL(), "0802|0000|a/b");
+}
+
+TEST(EpsonComando, ControlBytesAreEscapedAndCounted) {
+  TOrviECFEpsonComando c;
+  c.SetComando("0001");
+  c.AddParamString(std::string("\x02\x03\x1B\x1C", 4));
+  const std::string corpo = std::string("\x02\x82\x00\x01\x1C\x00\x00\x1C\x1B\x02\x1B\x03\x1B\x1B\x1B\x1C\x03", 17);
+  EXPECT_EQ(c.FrameEnvio(), corpo + CalculaChecksumEpson(corpo));
+  EXPECT_EQ(c.FrameEnvioDLL(), std::string("0001|0000|\x02\x03\x1B\x1C", 14));
+  // A command byte that needs an escape gets one too.
+  c.SetComando("1C02");
+  EXPECT_EQ(c.Comando(), "\x1B\x1C\x1B\x02");
+  EXPECT_EQ(c.FrameEnvioDLL(), "1C02|0000");
+}
+
+TEST(EpsonComando, SequenceRunsFrom81ToFF) {
+  TOrviECFEpsonComando c;
+  for (int i = 0; i < 126; ++i) c.SetComando("0001");
+  EXPECT_EQ(c.Seq(), 0xFF);
+  c.SetComando("0001");
+  EXPECT_EQ(c.Seq(), 0x81);
+}
+
+TEST(EpsonComando, LengthsFieldsAndFreeText) {
+  TOrviECFEpsonComando c;
+  EXPECT_THROW(
+      try { c.SetComando("0A0"); } catch (const EOrviECFErro& e) {
+        EXPECT_STREQ(e.what(), "Comando Epson deve ter 4 Caracteres em Hexadecimal");
+        throw;
+      },
+      EOrviECFErro);
+  c.SetComando("0A01");
+  EXPECT_THROW(
+      try { c.SetExtensao("1"); } catch (const EOrviECFErro& e) {
+        EXPECT_STREQ(e.what(), "Extensao de Comando Epson deve ter 4 Caracteres em Hexadecimal");
+        throw;
+      },
+      EOrviECFErro);
+  c.AddParamInteger(-12);
+  c.AddParamDouble(0, 2.5);
+  c.AddParamDouble(0, 3.5);
+  c.AddParamDouble(2, 12.5);
+  c.AddParamDouble(2, 2.675);
+  c.AddParamBool(true);
+  c.AddParamBool(false);
+  const platform::sys::TDateTime dia = platform::sys::EncodeDateTime(2026, 12, 28, 21, 5, 9);
+  c.AddParamDateTime('D', dia);
+  c.AddParamDateTime('T', dia);
+  const std::vector<std::string> esperado = {"-12", "2", "4", "1250", "268", "S", "N", "28122026", "210509"};
+  EXPECT_EQ(c.Params(), esperado);
+
+  c.DefineComandoTexto("0802");
+  EXPECT_EQ(c.FrameEnvioDLL(), "0802|0000");
+  c.DefineComandoTexto("0A01" + FS + "0001" + FS + "X" + FS + FS + "Y");
+  EXPECT_EQ(c.FrameEnvioDLL(), "0A01|0001|X||Y");
+  try {
+    c.DefineComandoTexto("");
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Erro ao informar comando.  Use:\r\nComando(4 Hex) #28 Extensao(4 Hex) [ #28 PARAM1 [ #28 PARAM2 ... ]] "
+              "\r\n\r\nExemplo, Para emitir Leitura X use: \r\nEnviaComando(\"0802\" + #28 + \"0000\" ) ");
+  }
+}
+
+// An answer frame: STX seq status-printer FS status-fiscal FS x FS return FS data ETX chk.
+std::string Resposta(const std::string& corpo, unsigned char seq = 0x82) {
+  return Chk(std::string("\x02") + static_cast<char>(seq) + corpo + "\x03");
+}
+
+TEST(EpsonResposta, SerialAnswersDecode) {
+  struct Caso {
+    const char* nome;
+    std::string resposta;
+    std::string erro;  // "" : decodes
+    unsigned printer = 0, fiscal = 0;
+    std::string retorno{};
+    std::vector<std::string> params{};
+  };
+  const std::string s = std::string("\x00\x81", 2) + FS + std::string("\xC0\x01", 2) + FS + "x" + FS;
+  const std::string ok = std::string("\x00\x00", 2);
+  const Caso casos[] = {
+      {"Dados", Resposta(s + ok + FS + "A" + FS + "B"), "", 0x81, 0xC001, "0000", {"A", "B"}},
+      {"VazioInicialSai", Resposta(s + ok + FS + FS + FS + "C"), "", 0x81, 0xC001, "0000", {"", "C"}},
+      {"FinalSemCampoVazio", Resposta(s + "\x03\x04" + FS), "", 0x81, 0xC001, "0304", {}},
+      {"Escapes", Resposta(s + ok + FS + "\x1B\x1C" "a" + FS + "\x1B\x02"), "", 0x81, 0xC001, "0000", {"\x1C" "a", "\x02"}},
+      {"Incompleta", Resposta(std::string("\x00\x81", 2) + FS + "\xC0\x01" + FS + "x"), "Resposta Incompleta"},
+      {"SemSTX", "x" + Resposta(s + ok).substr(1), "Resposta inválida. Não inicia com STX (02)"},
+      {"SemETX", Resposta(s + ok) + "0", "Resposta inválida. Não finaliza com ETX (03)"},
+      {"CheckSum", Resposta(s + ok).substr(0, Resposta(s + ok).size() - 1) + "Z",
+       "Resposta inválida. CheckSum da Resposta não está correto."},
+      {"StatusVazio", Resposta(FS + std::string("\xC0\x01") + FS + "x" + FS + ok),
+       "Resposta Inválida. Erro ao calcular Status da Impressora\r\n'' não é um valor hexadecimal válido"},
+      {"RetornoVazio", Resposta(s + FS + "A"), "Resposta Inválida. Erro ao calcular Cod.Retorno"},
+      // A head of 19 characters is no library answer.
+      {"CabecaCurta", std::string(19, '0') + "|:|A", "Resposta inválida. Não inicia com STX (02)"},
+  };
+  for (const Caso& c : casos) {
+    TOrviECFEpsonResposta r;
+    try {
+      r.SetResposta(c.resposta);
+      EXPECT_EQ(c.erro, "") << c.nome;
+      EXPECT_EQ(r.Seq(), 0x82) << c.nome;
+      EXPECT_EQ(r.StatusPrinter(), c.printer) << c.nome;
+      EXPECT_EQ(r.StatusFiscal(), c.fiscal) << c.nome;
+      EXPECT_EQ(r.Retorno(), c.retorno) << c.nome;
+      EXPECT_EQ(r.Params(), c.params) << c.nome;
+    } catch (const EOrviECFErro& e) {
+      EXPECT_EQ(e.what(), c.erro) << c.nome;
+    }
+  }
+}
+
+TEST(EpsonResposta, ChecksumTestFollowsTheSwitchAndKeepsFourDigits) {
+  bool verifica = false;
+  TOrviECFEpsonResposta r(&verifica);
+  const std::string s = std::string("\x00\x00", 2) + FS + std::string("\x00\x00", 2) + FS + FS + std::string("\x00\x00", 2);
+  const std::string errado = "\x02\x82" + s + "\x03" + "0000";
+  EXPECT_NO_THROW(r.SetResposta(errado));
+  verifica = true;
+  EXPECT_THROW(r.SetResposta(errado), EOrviECFErro);
+  // A long answer: its byte sum passes FFFF and the printer sends the low four digits.
+  const std::string longa = "\x02\x82" + s + FS + std::string(400, '\xFE') + "\x03";
+  ASSERT_GT(CalculaChecksumEpson(longa).size(), 4u);
+  EXPECT_NO_THROW(r.SetResposta(longa + CalculaChecksumEpson(longa).substr(1)));
+  EXPECT_EQ(r.Params().at(0).size(), 400u);
+}
+
+TEST(EpsonResposta, LibraryAnswer) {
+  TOrviECFEpsonResposta r;
+  r.SetResposta("000000008C00C00C0a0a|:|12|||X|");
+  EXPECT_EQ(r.StatusPrinter(), 0x8C0u);
+  EXPECT_EQ(r.StatusFiscal(), 0xC00Cu);
+  EXPECT_EQ(r.Retorno(), "0A0A");
+  EXPECT_EQ(r.Seq(), 0);
+  EXPECT_EQ(r.Params(), (std::vector<std::string>{"12", "", "", "X"}));
+  EXPECT_EQ(r.DescRetorno(), "Registro de pagamento finalizado.");
+  r.SetResposta("");
+  EXPECT_TRUE(r.Params().empty());
+  EXPECT_EQ(r.Retorno(), "");
+}
+
+TEST(EpsonRetornos, TableTexts) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"0000", ""},
+      {"0404", ""},
+      {"", ""},
+      {"FFFF", "Erro desconhecido."},
+      {"0001", "Erro interno."},
+      {"0304", "Falta de papel."},
+      {"0A02", "Operação não permitida após registro de pagamentos.s"},
+      {"0914", "Leitura da Memória Fiscal – intervalo CRZ inválido."},
+      {"1207", "Número máximo de autenticações já impresso."},
+  };
+  for (const auto& [c, t] : casos) EXPECT_EQ(DescricaoRetornoEpson(c), t) << c;
+  EXPECT_EQ(DescricaoRetornoEpson(0x0E, 0x1E), "Relatório Gerencial Inválido.");
+  EXPECT_EQ(DescricaoRetornoEpson(5, 1), "Data / Hora não configurada.");
+}
+
+}  // namespace
+}  // namespace devices::ecf
