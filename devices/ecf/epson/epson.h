@@ -1,0 +1,75 @@
+#pragma once
+// TOrviECFEpson: the Epson fiscal printers. The model row is the description
+// ProtocoloEpson(); the frame (quadro_epson.h) departs from the generic engine: FS-separated
+// fields with escapes, a printer that acknowledges, may send a progress frame, and answers
+// with a sequence number. On a library port ("DLL") every command goes through
+// InterfaceEpson.dll instead, and the serial port stays closed.
+#include <memory>
+#include <string>
+
+#include "devices/ecf/epson/quadro_epson.h"
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson();
+
+class TOrviECFEpson : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFEpson(platform::device::TOrviDevice* device);
+  ~TOrviECFEpson() override;
+
+  bool VerificaChecksum = true;
+  std::string ArquivoPosCheque = "poscheque.dat";
+  TOrviECFEpsonComando& EpsonComando() { return comando_; }
+  const TOrviECFEpsonResposta& EpsonResposta() const { return resposta_; }
+  bool UsarDLL() const { return fsUsarDLL_; }
+  bool IsFBIII() const { return fsIsFBIII_; }
+  bool ImprimeChequeHabilitado() const { return fsImprimeCheque_; }
+  bool LeituraCMC7Habilitada() const { return fsLeituraCMC7_; }
+
+  void Ativar() override;
+  void Desativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  TOrviECFEstado GetEstado() override;
+
+  std::string GetNumSerie() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetNumVersao() override;
+  std::string GetSubModeloECF() override;
+
+  // Empties the cached information answers (0906, 0907, 080A).
+  void LimpaCache(bool zerarRespostas);
+  std::string LeRet0906() { return LeRet("0906", fsRet0906_); }
+  std::string LeRet0907() { return LeRet("0907", fsRet0907_); }
+  std::string LeRet080A() { return LeRet("080A", fsRet080A_); }
+  // Sends the command object as it stands; the answer is in EpsonResposta().
+  void Envia(const std::string& comando);
+  // "0402": field n (clamped to the fields there are); keeps the sub-model and version.
+  std::string LeDadosEquipamento(int n);
+
+ protected:
+  bool fsEmPagamento_ = false;
+
+ private:
+  void InicializaECF();
+  std::string LeRet(const char* comando, std::string& cache);
+  struct Biblioteca;
+  std::unique_ptr<Biblioteca> dll_;
+  void CarregaFuncoesEpsonDLL();
+  void AbrePortaDLL();
+  void FechaPortaDLL(bool reativar);
+
+  TOrviECFEpsonComando comando_;
+  TOrviECFEpsonResposta resposta_{&VerificaChecksum};
+  bool fsUsarDLL_ = false, fsTentaDetectarVelocidade_ = true, fsIsFBIII_ = false;
+  bool fsImprimeCheque_ = false, fsLeituraCMC7_ = false;
+  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsCNPJ_, fsIE_, fsIM_, fsCliche_, fsUsuarioAtual_, fsSubModeloECF_;
+  TDateTime fsDataHoraSB_ = 0;
+  std::string fsRet0906_, fsRet0907_, fsRet080A_;
+  std::size_t fsBytesIn_ = 0;
+  unsigned char fsByteACK_ = 0;
+};
+
+}  // namespace devices::ecf
