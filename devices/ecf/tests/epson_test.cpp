@@ -1,11 +1,18 @@
 // The Epson frames and return codes, without a printer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include <platform/lib/library.h>
 #include <platform/sys/datetime.h>
 
+#include "devices/ecf/component/ecf.h"
 #include "devices/ecf/driver/erros.h"
+#include "devices/ecf/epson/epson.h"
 #include "devices/ecf/epson/quadro_epson.h"
 
 namespace devices::ecf {
@@ -183,6 +190,108 @@ TEST(EpsonRetornos, TableTexts) {
   for (const auto& [c, t] : casos) EXPECT_EQ(DescricaoRetornoEpson(c), t) << c;
   EXPECT_EQ(DescricaoRetornoEpson(0x0E, 0x1E), "Relatório Gerencial Inválido.");
   EXPECT_EQ(DescricaoRetornoEpson(5, 1), "Data / Hora não configurada.");
+}
+
+// The library port against the simulator library: every command goes through it.
+struct EpsonDLL {
+  std::string pasta = ::testing::TempDir() + "epsondll/";
+  std::string log = pasta + "chamadas.log";
+  explicit EpsonDLL(const std::string& biblioteca = std::string(MVSIM_DIR) + "/libmvsim.so") {
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    platform::lib::LibraryNames().Set("InterfaceEpson.dll", biblioteca);
+    ::setenv("MVSIM_LOG", log.c_str(), 1);
+  }
+  ~EpsonDLL() {
+    for (const char* v : {"MVSIM_LOG", "MVSIM_EPSON_0810", "MVSIM_RET_EPSON_Send_From_FileEXX"}) ::unsetenv(v);
+  }
+  std::string Chamadas() const {
+    std::ifstream f(log, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+  static void Prepara(TOrviECF& ecf) {
+    ecf.SetModelo(TOrviECFModelo::ecfEpson);
+    ecf.Device().SetPorta("DLL");
+    ecf.ECF().Retentar = false;
+    ecf.ECF().IntervaloAposComando = 0;
+  }
+};
+
+TEST(EpsonDLL, EveryCommandGoesThroughTheLibraryAndThePortIsHandedBack) {
+  EpsonDLL d;
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  ecf.Ativar();
+  auto& e = dynamic_cast<TOrviECFEpson&>(ecf.ECF());
+  EXPECT_TRUE(e.UsarDLL());
+  EXPECT_EQ(e.PaginaDeCodigo, 852);
+  EXPECT_EQ(e.Colunas(), 57);
+  EXPECT_EQ(e.DecimaisPreco(), 2);
+  EXPECT_TRUE(e.IsFBIII());
+  EXPECT_EQ(e.GetNumSerie(), "EP0123456789");
+  EXPECT_EQ(e.GetEstado(), TOrviECFEstado::estLivre);
+  EXPECT_EQ(e.ComandoEnviado, "0810|0000");
+  EXPECT_EQ(e.RespostaComando, "000000000800C0000000|:|0");
+
+  // A return code in the status head is the printer's error.
+  ::setenv("MVSIM_EPSON_0810", "000000000800C0000A15|:|", 1);
+  try {
+    e.GetEstado();
+    ADD_FAILURE();
+  } catch (const EOrviECFSemResposta& x) {
+    EXPECT_STREQ(x.what(), "Erro retornado pela Impressora: Epson\r\n\r\nErro: 0A15 - Cancelamento de CDC necessária.");
+  }
+  // A failed call with an error code in the head: nothing reached the printer.
+  ::setenv("MVSIM_EPSON_0810", "000000010800C0000000|:|", 1);
+  ::setenv("MVSIM_RET_EPSON_Send_From_FileEXX", "1", 1);
+  try {
+    e.GetEstado();
+    ADD_FAILURE();
+  } catch (const EOrviECFSemResposta& x) {
+    EXPECT_STREQ(x.what(), "Erro ao enviar comandos para a Impressora Epson ");
+  }
+  ecf.Desativar();
+  EXPECT_EQ(d.Chamadas(),
+            "EPSON_Serial_Abrir_Porta|38400|0\n"
+            "EPSON_Config_Habilita_EAD|0\n"
+            "EPSON_Send_From_FileEXX|0905|0000\n"
+            "EPSON_Send_From_FileEXX|0585|0000\n"
+            "EPSON_Send_From_FileEXX|090A|0000\n"
+            "EPSON_Send_From_FileEXX|0402|0000\n"
+            "EPSON_Send_From_FileEXX|0810|0000\n"
+            "EPSON_Send_From_FileEXX|0402|0000\n"
+            "EPSON_Send_From_FileEXX|0810|0000\n"
+            "EPSON_Send_From_FileEXX|0810|0000\n"
+            "EPSON_Send_From_FileEXX|0810|0000\n"
+            "EPSON_Serial_Fechar_Porta\n");
+}
+
+TEST(EpsonDLL, MissingExportFailsActivationWithItsName) {
+  EpsonDLL d("/nao/existe/libinterfaceepson.so");
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  try {
+    ecf.Ativar();
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_STREQ(x.what(), "Erro ao carregar a função:EPSON_Obter_Dados_MF_MFD de: InterfaceEpson.dll");
+  }
+  EXPECT_FALSE(ecf.ECF().Ativo());
+}
+
+TEST(EpsonDLL, OpeningRefusedByTheLibrary) {
+  EpsonDLL d;
+  ::setenv("MVSIM_RET_EPSON_Serial_Abrir_Porta", "5", 1);
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  try {
+    ecf.Ativar();
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_STREQ(x.what(), "Erro: 5 ao abrir a Porta com:\r\nEPSON_Serial_Abrir_Porta(38400, 0)");
+  }
+  ::unsetenv("MVSIM_RET_EPSON_Serial_Abrir_Porta");
+  EXPECT_FALSE(ecf.ECF().Ativo());
 }
 
 }  // namespace
