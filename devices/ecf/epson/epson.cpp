@@ -426,6 +426,14 @@ std::string TOrviECFEpson::LeDadosEquipamento(int n) {
   return Apara(p[i]);
 }
 
+std::string TOrviECFEpson::TraduzirTag(const std::string& tag) {
+  return TraduzirTagEpson(tag, atributos_, Device() && Device()->IsDLLPort());
+}
+
+std::string TOrviECFEpson::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
+  return TraduzirTagBlocoEpson(tag, conteudo, ConfigBarras);
+}
+
 std::string TOrviECFEpson::GetNumSerie() { return LeDadosEquipamento(0); }
 std::string TOrviECFEpson::GetNumSerieMFD() { return LeDadosEquipamento(1); }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "devices/ecf/epson/quadro_epson.h"
+#include "devices/ecf/epson/tags_epson.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
 
 namespace devices::ecf {
@@ -33,6 +34,11 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   std::string EnviaComando_ECF(const std::string& cmd) override;
   bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
   TOrviECFEstado GetEstado() override;
+
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
+  // This driver's bold, underline and expanded state; a new document starts with none.
+  TOrviEpsonAtributos& Atributos() { return atributos_; }
 
   std::string GetNumSerie() override;
   std::string GetNumSerieMFD() override;
@@ -61,6 +67,7 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void AbrePortaDLL();
   void FechaPortaDLL(bool reativar);
 
+  TOrviEpsonAtributos atributos_;
   TOrviECFEpsonComando comando_;
   TOrviECFEpsonResposta resposta_{&VerificaChecksum};
   bool fsUsarDLL_ = false, fsTentaDetectarVelocidade_ = true, fsIsFBIII_ = false;

@@ -192,6 +192,39 @@ TEST(EpsonRetornos, TableTexts) {
   EXPECT_EQ(DescricaoRetornoEpson(5, 1), "Data / Hora não configurada.");
 }
 
+TEST(EpsonTags, AttributesAreEachDriversOwn) {
+  platform::device::TOrviDevice serial, dll;
+  serial.SetPorta("/dev/ttyS0");
+  dll.SetPorta("DLL");
+  TOrviECFEpson a(&serial), b(&dll);
+  EXPECT_EQ(a.TraduzirTag("<n>"), "\x1B\x01");
+  EXPECT_EQ(a.TraduzirTag("<e>"), "\x1B\x05");
+  EXPECT_EQ(a.TraduzirTag("</n>"), "\x1B\x04");
+  EXPECT_EQ(a.TraduzirTag("<s>"), "\x1B\x06");
+  EXPECT_EQ(a.TraduzirTag("<c>"), "");
+  // The other driver has nothing in force.
+  EXPECT_EQ(b.TraduzirTag("</e>"), "\x1B\x20");
+  a.Atributos().Zera();
+  EXPECT_EQ(a.TraduzirTag("</s>"), std::string("\x1B\x00", 2));
+}
+
+TEST(EpsonTags, BarCodesAndQRCode) {
+  TOrviECFConfigBarras cfg;
+  cfg.Altura = 0;
+  cfg.LarguraLinha = 1;
+  cfg.MostrarCodigo = true;
+  EXPECT_EQ(TraduzirTagBlocoEpson("<ean13>", "7891234567895", &cfg), "\x1B\x80" "C\x20\x02" "20" "7891234567895");
+  cfg.Altura = 300;
+  cfg.LarguraLinha = 9;
+  cfg.MostrarCodigo = false;
+  EXPECT_EQ(TraduzirTagBlocoEpson("<code39>", "AB", &cfg), "\x1B\x80" "E\xFF\x06" "00" "AB");
+  EXPECT_EQ(TraduzirTagBlocoEpson("<code128>", "x", &cfg, true), std::string("\x1B\x80" "I\xFF\x06" "00" "{Bx\0", 11));
+  EXPECT_EQ(TraduzirTagBlocoEpson("<ce>", "meio", &cfg), "meio");
+  const std::string qr = TraduzirTagBlocoEpson("<qrcode>", std::string(300, 'q'), &cfg);
+  EXPECT_EQ(qr.substr(0, 8), "\x1B\x40\xB1\x2C\x01" "2\x03" "0");
+  EXPECT_EQ(qr.size(), 308u);
+}
+
 // The library port against the simulator library: every command goes through it.
 struct EpsonDLL {
   std::string pasta = ::testing::TempDir() + "epsondll/";
