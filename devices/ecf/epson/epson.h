@@ -4,6 +4,7 @@
 // fields with escapes, a printer that acknowledges, may send a progress frame, and answers
 // with a sequence number. On a library port ("DLL") every command goes through
 // InterfaceEpson.dll instead, and the serial port stays closed.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@
 namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson();
+// The 45-character position record of a bank (key "001"; "000" and then the built-in
+// layout when missing) from the cheque-position file.
+std::string PosicaoChequeEpson(const std::string& arquivo, const std::string& banco);
 
 class TOrviECFEpson : public TOrviECFProtocoloClass {
  public:
@@ -40,6 +44,13 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   // This driver's bold, underline and expanded state; a new document starts with none.
   TOrviEpsonAtributos& Atributos() { return atributos_; }
 
+  // Cheques and CMC-7 (cheque_epson.cpp): nothing without the ability read at activation.
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
+                     TDateTime data, const std::string& observacao) override;
+  void CancelaImpressaoCheque() override;
+  bool GetChequePronto() override;
+  std::string LeituraCMC7() override;
+
   std::string GetNumSerie() override;
   std::string GetNumSerieMFD() override;
   std::string GetNumVersao() override;
@@ -60,6 +71,8 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
 
  private:
   void InicializaECF();
+  // Polls while `continua` says so, for at most the command's time-out.
+  void EsperaStatus(const std::function<bool()>& continua);
   std::string LeRet(const char* comando, std::string& cache);
   struct Biblioteca;
   std::unique_ptr<Biblioteca> dll_;

@@ -236,7 +236,9 @@ struct EpsonDLL {
     ::setenv("MVSIM_LOG", log.c_str(), 1);
   }
   ~EpsonDLL() {
-    for (const char* v : {"MVSIM_LOG", "MVSIM_EPSON_0810", "MVSIM_RET_EPSON_Send_From_FileEXX"}) ::unsetenv(v);
+    for (const char* v : {"MVSIM_LOG", "MVSIM_EPSON_0810", "MVSIM_RET_EPSON_Send_From_FileEXX", "MVSIM_EPSON_0001",
+                          "MVSIM_EPSON_090A", "MVSIM_EPSON_0724"})
+      ::unsetenv(v);
   }
   std::string Chamadas() const {
     std::ifstream f(log, std::ios::binary);
@@ -297,6 +299,70 @@ TEST(EpsonDLL, EveryCommandGoesThroughTheLibraryAndThePortIsHandedBack) {
             "EPSON_Send_From_FileEXX|0810|0000\n"
             "EPSON_Send_From_FileEXX|0810|0000\n"
             "EPSON_Serial_Fechar_Porta\n");
+}
+
+std::size_t Conta(const std::string& texto, const std::string& parte) {
+  std::size_t n = 0;
+  for (std::size_t i = texto.find(parte); i != std::string::npos; i = texto.find(parte, i + 1)) ++n;
+  return n;
+}
+
+TEST(EpsonCheque, PositionsOfTheBankFromTheFile) {
+  EpsonDLL d;
+  {
+    std::ofstream f(d.pasta + "poscheque.dat");
+    f << "000=001,002,003,004,05,06,07,008,009,010,011,012,013,014,015\n"
+         "001=100,200,300,400,01,02,03,500,600,700,800,900,910,920,930\n"
+         "237=10,200,300,400,01,02,03,500,600,700,800,900,910,920,930\n";
+  }
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  ecf.Ativar();
+  auto& e = dynamic_cast<TOrviECFEpson&>(ecf.ECF());
+  e.ArquivoPosCheque = d.pasta + "poscheque.dat";
+  e.ImprimeCheque("1", 123.45, "FULANO DE TAL", "SAO PAULO", platform::sys::EncodeDate(2026, 12, 28), "OBS");
+  const std::string c = d.Chamadas();
+  for (const char* esperado : {"EPSON_Send_From_FileEXX|0502|0000\n"
+                               "EPSON_Send_From_FileEXX|EE18|0000|01|700|800|900|910|920|930\n"
+                               "EPSON_Send_From_FileEXX|EE1A|0001|01|100|200|300|400|01|02|03|500|600\n"
+                               "EPSON_Send_From_FileEXX|EE10|0000|01|12345|FULANO DE TAL|SAO PAULO|OBS||28122026\n"
+                               "EPSON_Send_From_FileEXX|0001|0000\n"})
+    EXPECT_NE(c.find(esperado), std::string::npos) << c;
+  // Positional after the commas: a two-digit field shifts the rest; an unknown bank takes "000".
+  EXPECT_EQ(PosicaoChequeEpson(e.ArquivoPosCheque, "237"), "10200300400010203500600700800900910920930    ");
+  EXPECT_EQ(PosicaoChequeEpson(e.ArquivoPosCheque, "999").substr(0, 9), "001002003");
+  EXPECT_EQ(PosicaoChequeEpson(d.pasta + "nao_existe.dat", "1"), "840290500330141937840476240150840205840247   ");
+  // Without the cheque ability nothing is sent; nor a CMC-7 read without its own.
+  EXPECT_EQ(e.LeituraCMC7(), "");
+  EXPECT_EQ(Conta(d.Chamadas(), "0721|"), 0u);
+}
+
+// The polls end on the printer's bits; one that never changes is bounded by the time-out.
+TEST(EpsonCheque, PollsAreBounded) {
+  EpsonDLL d;
+  ::setenv("MVSIM_EPSON_090A", "000000000800C0000000|:|N|N|N|N|S|N|N|N|N|N|N|N|N|N|S", 1);
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  ecf.ECF().SetTimeOut(1);
+  ecf.Ativar();
+  auto& e = dynamic_cast<TOrviECFEpson&>(ecf.ECF());
+  e.ArquivoPosCheque = d.pasta + "poscheque.dat";
+  ::setenv("MVSIM_EPSON_0724", "000000000800C0000000|:|<00100011<0180002055>600000000001", 1);
+  EXPECT_EQ(e.LeituraCMC7(), "<00100011<0180002055>600000000001");
+  // The slot keeps saying "cheque inside" (bit 9, with fiscal bit 5).
+  ::setenv("MVSIM_EPSON_0001", "000000002000C0200000|:|", 1);
+  EXPECT_THROW(e.ImprimeCheque("1", 1, "A", "B", 0, ""), EOrviECFTimeOut);
+  // The reader keeps waiting for the cheque (bits 9 and 10, never bit 4).
+  ::setenv("MVSIM_EPSON_0001", "000000006000C0000000|:|", 1);
+  try {
+    e.LeituraCMC7();
+    ADD_FAILURE();
+  } catch (const EOrviECFTimeOut& x) {
+    EXPECT_STREQ(x.what(), "Impressora Epson não está respondendo");
+  }
+  EXPECT_FALSE(e.GetChequePronto());
+  ::setenv("MVSIM_EPSON_0001", "000000000600C0000000|:|", 1);
+  EXPECT_TRUE(e.GetChequePronto());
 }
 
 TEST(EpsonDLL, MissingExportFailsActivationWithItsName) {
