@@ -9,6 +9,7 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 
+#include "devices/ecf/epson/biblioteca_epson.h"
 #include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
@@ -20,7 +21,6 @@ namespace {
 
 constexpr char STX = 0x02, ETX = 0x03, ACK = 0x06, NAK = 0x15;
 constexpr double kSegundo = 1.0 / 86400.0;
-const char* const kDLL = "InterfaceEpson.dll";
 
 void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -75,26 +75,6 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
   return p;
 }
 
-using FnAbrir = int(int, int);
-using FnFechar = int();
-using FnEAD = int(int);
-using FnEnviar = int(const char*, char*, char*);
-using FnDadosMF = int(const char*, const char*, int, int, int, int, const char*);
-using FnArquivo = int(const char*);
-using FnBinarios = int(const char*, const char*, int, const char*, const char*);
-
-struct TOrviECFEpson::Biblioteca {
-  explicit Biblioteca(const std::string& pasta) : lib(kDLL, pasta) {}
-  platform::lib::TOrviLibrary lib;
-  FnDadosMF* ObterDados = nullptr;
-  FnAbrir* Abrir = nullptr;
-  FnFechar* Fechar = nullptr;
-  FnEnviar* Enviar = nullptr;
-  FnBinarios* Binarios = nullptr;
-  FnArquivo* BinarioMF = nullptr;
-  FnArquivo* BinarioMFD = nullptr;
-  FnEAD* HabilitaEAD = nullptr;
-};
 
 TOrviECFEpson::TOrviECFEpson(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloEpson()) {
   if (device) {
@@ -113,7 +93,7 @@ void TOrviECFEpson::CarregaFuncoesEpsonDLL() {
   auto liga = [&b](auto*& f, const char* nome) {
     if (f) return;
     f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(b.lib.Function(nome));
-    if (!f) throw EOrviECFErro(std::string("Erro ao carregar a função:") + nome + " de: " + kDLL);
+    if (!f) throw EOrviECFErro(std::string("Erro ao carregar a função:") + nome + " de: " + "InterfaceEpson.dll");
   };
   liga(b.ObterDados, "EPSON_Obter_Dados_MF_MFD");
   liga(b.Abrir, "EPSON_Serial_Abrir_Porta");

@@ -18,6 +18,9 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson();
 // The 45-character position record of a bank (key "001"; "000" and then the built-in
 // layout when missing) from the cheque-position file.
 std::string PosicaoChequeEpson(const std::string& arquivo, const std::string& banco);
+// The library's document mask (65535 for every document) and its file names.
+int TipoDocumentosEpsonDLL(const TOrviECFTipoDocumentoSet& documentos);
+std::string DobraBarras(const std::string& nome);
 
 class TOrviECFEpson : public TOrviECFProtocoloClass {
  public:
@@ -51,6 +54,20 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   bool GetChequePronto() override;
   std::string LeituraCMC7() override;
 
+  // The memory files through the library (arquivos_epson.cpp).
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
+                              const std::string& stringInicial, const std::string& stringFinal) override;
+
   std::string GetNumSerie() override;
   std::string GetNumSerieMFD() override;
   std::string GetNumVersao() override;
@@ -79,6 +96,12 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void CarregaFuncoesEpsonDLL();
   void AbrePortaDLL();
   void FechaPortaDLL(bool reativar);
+  template <class F>
+  void ComPortaDLL(F&& chamada);
+  void ObterDadosDLL(const std::string& inicio, const std::string& fim, int faixa, int mascara, int tipo, int geracao,
+                     const std::string& nomeArquivo, const char* sufixo, bool aspas);
+  void BinarioDLL(const std::string& nomeArquivo, const char* funcao, const char* memoria,
+                  const std::function<int()>& chamada);
 
   TOrviEpsonAtributos atributos_;
   TOrviECFEpsonComando comando_;

@@ -365,6 +365,68 @@ TEST(EpsonCheque, PollsAreBounded) {
   EXPECT_TRUE(e.GetChequePronto());
 }
 
+std::string Le(const std::string& arquivo) {
+  std::ifstream f(arquivo, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+TEST(EpsonArquivos, MirrorAndMemoryFilesThroughTheLibrary) {
+  EpsonDLL d;
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  ecf.Ativar();
+  auto& e = ecf.ECF();
+  using D = TOrviECFTipoDocumento;
+  const std::string espelho = d.pasta + "espelho.txt", prefixo = d.pasta + "Orvi";
+  e.EspelhoMFD_DLL(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28), espelho, {D::docTodos});
+  EXPECT_EQ(Le(espelho), "ESPELHO\r\n");
+  e.EspelhoMFD_DLL(10, 20, espelho, {D::docCF, D::docRZ});
+  e.ArquivoMFD_DLL(3, 7, d.pasta + "sped.txt", {}, TOrviECFFinalizaArqMFD::finSPED, TOrviECFTipoContador::tpcCRZ);
+  EXPECT_EQ(Le(d.pasta + "sped.txt"), "CTP\r\n");
+  e.ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD::tdmfdCOO, d.pasta + "mfd.bin", "000001", "000009");
+  EXPECT_EQ(Le(d.pasta + "mfd.bin").size(), 4u);
+  const std::string c = d.Chamadas();
+  for (const std::string& l : {"EPSON_Obter_Dados_MF_MFD|01122026|28122026|0|65535|0|0|" + prefixo + "\n",
+                               "EPSON_Obter_Dados_MF_MFD|000010|000020|2|3|0|0|" + prefixo + "\n",
+                               "EPSON_Obter_Dados_MF_MFD|0003|0007|1|0|3|256|" + prefixo + "\n",
+                               "EPSON_Obter_Arquivos_Binarios|000001|000009|2|" + d.pasta + "MF.bin|" + d.pasta +
+                                   "mfd.bin\n"})
+    EXPECT_NE(c.find(l), std::string::npos) << l << c;
+  // The library kept the port: it was never closed in between.
+  EXPECT_EQ(Conta(c, "EPSON_Serial_Fechar_Porta"), 0u);
+  EXPECT_TRUE(e.Ativo());
+
+  // A stale result from an earlier run goes first, so a library that writes nothing fails.
+  ::setenv("MVSIM_SEM_ARQUIVO", "1", 1);
+  try {
+    e.EspelhoMFD_DLL(10, 20, espelho, {});
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_EQ(std::string(x.what()),
+              "Erro na execução de EPSON_Obter_Dados_MF_MFD.\r\nArquivo: \"" + prefixo + "_ESP.txt\" não gerado");
+  }
+  try {
+    e.ArquivoMF_Binario_DLL(d.pasta + "mf.bin");
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_EQ(std::string(x.what()), "Erro na execução de EPSON_Obter_Arquivo_Binario_MF.\r\nArquivo: \"" + d.pasta +
+                                         "mf.bin\" não gerado");
+  }
+  ::unsetenv("MVSIM_SEM_ARQUIVO");
+  EXPECT_THROW(
+      try {
+        e.ArquivoMFD_DLL(1, 2, d.pasta + "x.txt", {}, TOrviECFFinalizaArqMFD::finMF, TOrviECFTipoContador::tpcCOO);
+      } catch (const EOrviECFErro& x) {
+        EXPECT_STREQ(x.what(), "Função não suportada pelo modelo de ECF utilizado");
+        throw;
+      },
+      EOrviECFErro);
+  EXPECT_EQ(TipoDocumentosEpsonDLL({}), 65535);
+  EXPECT_EQ(TipoDocumentosEpsonDLL({D::docCCD, D::docCNF, D::docCNFCancelamento, D::docSangria}), 224);
+  EXPECT_EQ(DobraBarras("C:\\pasta\\a.txt"), "C:\\\\pasta\\\\a.txt");
+  EXPECT_EQ(DobraBarras("C:\\\\pasta\\a.txt"), "C:\\\\pasta\\a.txt");
+}
+
 TEST(EpsonDLL, MissingExportFailsActivationWithItsName) {
   EpsonDLL d("/nao/existe/libinterfaceepson.so");
   TOrviECF ecf;

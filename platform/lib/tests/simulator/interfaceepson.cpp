@@ -2,6 +2,7 @@
 // comes here, so it answers like a small Epson printer in memory. Each call is recorded;
 // MVSIM_RET_<function> scripts the results and MVSIM_EPSON_<command> ("head|:|data",
 // head of 20 characters) the answer of one command.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -25,6 +26,14 @@ const std::map<std::string, std::string>& Dados() {
         {"0810", "0"},
     };
     return d;
+}
+
+void Escreve(const std::string& arquivo, const std::string& conteudo) {
+    if (!MvSimGravaArquivos()) return;
+    if (std::FILE* f = std::fopen(arquivo.c_str(), "wb")) {
+        std::fwrite(conteudo.data(), 1, conteudo.size(), f);
+        std::fclose(f);
+    }
 }
 
 }  // namespace
@@ -72,23 +81,35 @@ int EPSON_Obter_Dados_MF_MFD(const char* inicio, const char* fim, int faixa, int
     MvSimRegistra("EPSON_Obter_Dados_MF_MFD|" + Texto(inicio) + "|" + Texto(fim) + "|" + std::to_string(faixa) + "|" +
                   std::to_string(documentos) + "|" + std::to_string(tipo) + "|" + std::to_string(geracao) + "|" +
                   Texto(prefixo));
-    return MvSimRetorno("EPSON_Obter_Dados_MF_MFD", 0);
+    const int r = MvSimRetorno("EPSON_Obter_Dados_MF_MFD", 0);
+    // The mirror for file kind 0, the memory file for the others.
+    if (r == 0) Escreve(Texto(prefixo) + (tipo == 0 ? "_ESP.txt" : "_CTP.txt"), tipo == 0 ? "ESPELHO\r\n" : "CTP\r\n");
+    return r;
 }
 
 int EPSON_Obter_Arquivo_Binario_MF(const char* arquivo) {
     MvSimRegistra("EPSON_Obter_Arquivo_Binario_MF|" + Texto(arquivo));
-    return MvSimRetorno("EPSON_Obter_Arquivo_Binario_MF", 0);
+    const int r = MvSimRetorno("EPSON_Obter_Arquivo_Binario_MF", 0);
+    if (r == 0) Escreve(Texto(arquivo), std::string("MF\0", 3));
+    return r;
 }
 
 int EPSON_Obter_Arquivo_Binario_MFD(const char* arquivo) {
     MvSimRegistra("EPSON_Obter_Arquivo_Binario_MFD|" + Texto(arquivo));
-    return MvSimRetorno("EPSON_Obter_Arquivo_Binario_MFD", 0);
+    const int r = MvSimRetorno("EPSON_Obter_Arquivo_Binario_MFD", 0);
+    if (r == 0) Escreve(Texto(arquivo), std::string("MFD\0", 4));
+    return r;
 }
 
 int EPSON_Obter_Arquivos_Binarios(const char* inicio, const char* fim, int faixa, const char* mf, const char* mfd) {
     MvSimRegistra("EPSON_Obter_Arquivos_Binarios|" + Texto(inicio) + "|" + Texto(fim) + "|" + std::to_string(faixa) +
                   "|" + Texto(mf) + "|" + Texto(mfd));
-    return MvSimRetorno("EPSON_Obter_Arquivos_Binarios", 0);
+    const int r = MvSimRetorno("EPSON_Obter_Arquivos_Binarios", 0);
+    if (r == 0) {
+        Escreve(Texto(mf), std::string("MF\0", 3));
+        Escreve(Texto(mfd), std::string("MFD\0", 4));
+    }
+    return r;
 }
 
 }  // extern "C"
