@@ -1321,6 +1321,35 @@ RX 06 02 87 00 00 1C C0 00 1C 1C 0A 15 03 "01BF"
 TX 06
 )",
         typeid(EOrviECFSemResposta), "Erro retornado pela Impressora: Epson\r\n\r\nErro: 0A15 - Cancelamento de CDC necessária."}},
+      // A memory file on the serial port: the port is lent to the library and taken back, and
+      // the driver comes back (only the sub-model is read again).
+      {epson,
+       {"EspelhoSerial",
+        [](TOrviECF& e) {
+          const std::string pasta = ::testing::TempDir() + "epsonserial/", log = pasta + "chamadas.log";
+          std::filesystem::remove_all(pasta);
+          std::filesystem::create_directories(pasta);
+          platform::lib::LibraryNames().Set("InterfaceEpson.dll", std::string(MVSIM_DIR) + "/libmvsim.so");
+          ::setenv("MVSIM_LOG", log.c_str(), 1);
+          e.ECF().EspelhoMFD_DLL(1, 5, pasta + "espelho.txt", {});
+          ::unsetenv("MVSIM_LOG");
+          std::ifstream f(log, std::ios::binary);
+          const std::string c((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          // The library gets the port's number (the digits of its name).
+          std::string numero;
+          for (char ch : e.Device().Porta())
+            if (ch >= '0' && ch <= '9') numero += ch;
+          EXPECT_EQ(c, "EPSON_Serial_Abrir_Porta|38400|" + std::to_string(std::stoi("0" + numero)) +
+                           "\nEPSON_Config_Habilita_EAD|0\n"
+                           "EPSON_Obter_Dados_MF_MFD|000001|000005|2|65535|0|0|" + pasta + "Orvi\n"
+                           "EPSON_Serial_Fechar_Porta\n");
+          EXPECT_TRUE(std::filesystem::exists(pasta + "espelho.txt"));
+          EXPECT_TRUE(e.ECF().Ativo());
+        },
+        R"(TX 06 02 87 04 1B 02 1C 00 00 03 "00C9"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "EP0123456789" 1C "MFD0001" 1C "x" 1C "TM-T81 FBIII" 1C "x" 1C "01.00.00" 03 "0BFD"
+TX 06
+)"}},
       {epson,
        {"NACK", [](TOrviECF& e) { e.ECF().GetEstado(); }, R"(TX 06 02 87 08 10 1C 00 00 03 "00C0"
 RX 15
