@@ -57,7 +57,8 @@ const std::string kProgresso("\x02\x80\x03" "0085", 7);
 // acknowledgement just written for the previous answer before it left the port.
 void DescartaEntrada(dev::TOrviDevice* d) {
   try {
-    for (int n = d->BytesParaLer(); n > 0; n = d->BytesParaLer()) d->LeString(10, n);
+    // Bounded: a line that never stops talking must not hold the sender for ever.
+    for (int i = 0, n = d->BytesParaLer(); n > 0 && i < 64; ++i, n = d->BytesParaLer()) d->LeString(10, n);
   } catch (const std::exception&) {
   }
 }
