@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -227,7 +228,7 @@ TEST(EpsonTags, BarCodesAndQRCode) {
 
 // The library port against the simulator library: every command goes through it.
 struct EpsonDLL {
-  std::string pasta = ::testing::TempDir() + "epsondll/";
+  std::string pasta = ::testing::TempDir() + "epsondll" + std::to_string(::getpid()) + "/";
   std::string log = pasta + "chamadas.log";
   explicit EpsonDLL(const std::string& biblioteca = std::string(MVSIM_DIR) + "/libmvsim.so") {
     std::filesystem::remove_all(pasta);
@@ -239,6 +240,8 @@ struct EpsonDLL {
     for (const char* v : {"MVSIM_LOG", "MVSIM_EPSON_0810", "MVSIM_RET_EPSON_Send_From_FileEXX", "MVSIM_EPSON_0001",
                           "MVSIM_EPSON_090A", "MVSIM_EPSON_0724"})
       ::unsetenv(v);
+    std::error_code ec;
+    std::filesystem::remove_all(pasta, ec);
   }
   std::string Chamadas() const {
     std::ifstream f(log, std::ios::binary);

@@ -18,6 +18,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <unistd.h>
+
 #include <platform/device/ptypeer.h>
 #include <platform/lib/library.h>
 #include <platform/sys/ini.h>
@@ -1326,7 +1328,8 @@ TX 06
       {epson,
        {"EspelhoSerial",
         [](TOrviECF& e) {
-          const std::string pasta = ::testing::TempDir() + "epsonserial/", log = pasta + "chamadas.log";
+          const std::string pasta = ::testing::TempDir() + "epsonserial" + std::to_string(::getpid()) + "/";
+          const std::string log = pasta + "chamadas.log";
           std::filesystem::remove_all(pasta);
           std::filesystem::create_directories(pasta);
           platform::lib::LibraryNames().Set("InterfaceEpson.dll", std::string(MVSIM_DIR) + "/libmvsim.so");
@@ -1345,6 +1348,7 @@ TX 06
                            "EPSON_Serial_Fechar_Porta\n");
           EXPECT_TRUE(std::filesystem::exists(pasta + "espelho.txt"));
           EXPECT_TRUE(e.ECF().Ativo());
+          std::filesystem::remove_all(pasta);
         },
         R"(TX 06 02 87 04 1B 02 1C 00 00 03 "00C9"
 RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "EP0123456789" 1C "MFD0001" 1C "x" 1C "TM-T81 FBIII" 1C "x" 1C "01.00.00" 03 "0BFD"
