@@ -1,8 +1,8 @@
 // The memory files of Epson printers, made by InterfaceEpson.dll: the port is lent to the
 // library for the call, the result file is checked and copied.
-#include <filesystem>
-
 #include <platform/sys/datetime.h>
+
+#include <filesystem>
 
 #include "devices/ecf/epson/biblioteca_epson.h"
 
@@ -19,8 +19,9 @@ std::string Pasta(const std::string& arquivo) {
 
 std::string Zeros(int n, int largura) {
   std::string s = std::to_string(n < 0 ? 0 : n);
-  return s.size() < static_cast<std::size_t>(largura) ? std::string(static_cast<std::size_t>(largura) - s.size(), '0') + s
-                                                      : s;
+  return s.size() < static_cast<std::size_t>(largura)
+             ? std::string(static_cast<std::size_t>(largura) - s.size(), '0') + s
+             : s;
 }
 
 std::string Data(TDateTime d) { return platform::sys::FormatDateTime("ddmmyyyy", d); }
@@ -44,9 +45,9 @@ void ApagaPrefixo(const std::string& prefixo) {
 int TipoDocumentosEpsonDLL(const TOrviECFTipoDocumentoSet& documentos) {
   using D = TOrviECFTipoDocumento;
   if (documentos.empty() || (documentos.size() == 1 && documentos.count(D::docTodos))) return 65535;
-  static const std::pair<D, int> kValores[] = {{D::docCF, 1},   {D::docRZ, 2},   {D::docLMF, 4},
-                                               {D::docLX, 8},   {D::docRG, 16},  {D::docCCD, 32},
-                                               {D::docCNF, 64}, {D::docCNFCancelamento, 128}};
+  static const std::pair<D, int> kValores[] = {
+      {D::docCF, 1},  {D::docRZ, 2},   {D::docLMF, 4},  {D::docLX, 8},
+      {D::docRG, 16}, {D::docCCD, 32}, {D::docCNF, 64}, {D::docCNFCancelamento, 128}};
   int r = 0;
   for (const auto& [d, v] : kValores)
     if (documentos.count(d)) r += v;
@@ -83,8 +84,8 @@ void TOrviECFEpson::ObterDadosDLL(const std::string& inicio, const std::string& 
   ApagaPrefixo(prefixo);
   ComPortaDLL([&] {
     GravaLog("   xEPSON_Obter_Dados_MF_MFD");
-    const int ret = dll_->ObterDados(inicio.c_str(), fim.c_str(), faixa, mascara, tipo, geracao,
-                                     DobraBarras(prefixo).c_str());
+    const int ret =
+        dll_->ObterDados(inicio.c_str(), fim.c_str(), faixa, mascara, tipo, geracao, DobraBarras(prefixo).c_str());
     if (ret != 0) throw EOrviECFErro("Erro ao executar EPSON_Obter_Dados_MF_MFD.\r\nCod.: " + std::to_string(ret));
   });
   const std::string resultado = prefixo + sufixo;
@@ -112,13 +113,19 @@ namespace {
 std::pair<int, int> TipoArquivo(TOrviECFFinalizaArqMFD f) {
   using F = TOrviECFFinalizaArqMFD;
   switch (f) {
-    case F::finMF: return {1, 0};
+    case F::finMF:
+      return {1, 0};
     case F::finMFD:
-    case F::finNFP: return {2, 0};
-    case F::finNFPTDM: return {11, 0};
-    case F::finSintegra: return {3, 127};
-    case F::finSPED: return {3, 256};
-    default: return {3, 0};
+    case F::finNFP:
+      return {2, 0};
+    case F::finNFPTDM:
+      return {11, 0};
+    case F::finSintegra:
+      return {3, 127};
+    case F::finSPED:
+      return {3, 256};
+    default:
+      return {3, 0};
   }
 }
 }  // namespace

@@ -1,11 +1,11 @@
 // Cheques and CMC-7 on Epson printers with a cheque slot. The positions per bank come
 // from the driver's own file (ArquivoPosCheque), read again for every cheque.
+#include <platform/sys/datetime.h>
+
 #include <chrono>
 #include <fstream>
 #include <map>
 #include <thread>
-
-#include <platform/sys/datetime.h>
 
 #include "devices/ecf/epson/epson.h"
 #include "devices/ecf/util/texto.h"
@@ -62,8 +62,8 @@ void TOrviECFEpson::ImprimeCheque(const std::string& banco, double valor, const 
   Envia("0502");
   comando_.SetComando("EE18");
   comando_.SetExtensao("0000");
-  for (const std::string& c : {std::string("01"), campo(25, 3), campo(28, 3), campo(31, 3), campo(34, 3), campo(37, 3),
-                               campo(40, 3)})
+  for (const std::string& c :
+       {std::string("01"), campo(25, 3), campo(28, 3), campo(31, 3), campo(34, 3), campo(37, 3), campo(40, 3)})
     comando_.AddParamString(c);
   EnviaComando("");
   comando_.SetComando("EE1A");

@@ -1,13 +1,13 @@
 #include "epson.h"
 
-#include <chrono>
-#include <cstring>
-#include <thread>
-
 #include <platform/device/device.h>
 #include <platform/lib/library.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include "devices/ecf/epson/biblioteca_epson.h"
 #include "devices/ecf/util/texto.h"
@@ -37,7 +37,10 @@ int HexDef(const std::string& s, int padrao) {
   if (s.empty()) return padrao;
   int v = 0;
   for (char c : s) {
-    int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    int d = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                   : -1;
     if (d < 0) return padrao;
     v = v * 16 + d;
   }
@@ -51,7 +54,10 @@ bool FrameCompleto(const std::string& r) {
   return etx != std::string::npos && etx + 5 == r.size();
 }
 
-const std::string kProgresso("\x02\x80\x03" "0085", 7);
+const std::string kProgresso(
+    "\x02\x80\x03"
+    "0085",
+    7);
 
 // Drops the input waiting, keeping the output: a purge of both could drop the
 // acknowledgement just written for the previous answer before it left the port.
@@ -68,14 +74,20 @@ void DescartaEntrada(dev::TOrviDevice* d) {
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson() {
   static const auto p = [] {
     auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .Baud = 38400, .Paridade = dev::TParity::pNone,
-                 .Colunas = 48, .ModeloStr = "Epson", .RFDID = "EP", .MFD = true, .Termica = true,
-                 .ConsumidorRodape = true, .PaginaDeCodigo = 850};
+    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR,
+                 .Baud = 38400,
+                 .Paridade = dev::TParity::pNone,
+                 .Colunas = 48,
+                 .ModeloStr = "Epson",
+                 .RFDID = "EP",
+                 .MFD = true,
+                 .Termica = true,
+                 .ConsumidorRodape = true,
+                 .PaginaDeCodigo = 850};
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;
 }
-
 
 TOrviECFEpson::TOrviECFEpson(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloEpson()) {
   if (device) {
@@ -203,7 +215,8 @@ void TOrviECFEpson::InicializaECF() {
       fsTentaDetectarVelocidade_ = false;
       colunas_ = std::max(sys::StrToIntDef(Apara(resposta_.Param(0)), 0), 48);
       Envia("0585");
-      const int qtd = sys::StrToIntDef(Apara(resposta_.Param(0)), -1), preco = sys::StrToIntDef(Apara(resposta_.Param(1)), -1);
+      const int qtd = sys::StrToIntDef(Apara(resposta_.Param(0)), -1),
+                preco = sys::StrToIntDef(Apara(resposta_.Param(1)), -1);
       if (qtd >= 0) SetDecimaisQtd(qtd);
       if (preco >= 0) SetDecimaisPreco(preco);
       Envia("090A");
@@ -278,14 +291,13 @@ std::string TOrviECFEpson::EnviaComando_ECF(const std::string& cmd) {
         if (fsByteACK_ == NAK)
           throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (NACK)");
         if (fsByteACK_ != ACK && fsByteACK_ != STX)
-          throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
-                                    std::to_string(fsByteACK_) + ")");
+          throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() +
+                                    " inválida\r\n (ACK = " + std::to_string(fsByteACK_) + ")");
       } catch (const EOrviECFSemResposta& e) {
         DescartaEntrada(d);
-        if (!DoOnMsgRetentar(std::string(e.what()) +
-                                 "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
-                                 "experimente desligar a impressora durante 5 seg,\r\n"
-                                 "liga-la novamente, e repetir a operação...",
+        if (!DoOnMsgRetentar(std::string(e.what()) + "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
+                                                     "experimente desligar a impressora durante 5 seg,\r\n"
+                                                     "liga-la novamente, e repetir a operação...",
                              "LerACK"))
           throw;
       }
@@ -294,8 +306,8 @@ std::string TOrviECFEpson::EnviaComando_ECF(const std::string& cmd) {
   }
   const std::string descricao = resposta_.DescRetorno();
   if (!descricao.empty()) {
-    const std::string msg = "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\nErro: " + resposta_.Retorno() +
-                            " - " + descricao;
+    const std::string msg =
+        "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\nErro: " + resposta_.Retorno() + " - " + descricao;
     if (resposta_.Retorno() == "0304")
       DoOnErrorSemPapel();
     else
@@ -379,10 +391,14 @@ TOrviECFEstado TOrviECFEpson::GetEstado() {
       Envia("0A0A");
       e = fsEmPagamento_ || resposta_.Param(10) >= "2" ? E::estPagamento : E::estVenda;
       break;
-    case 0x8: e = E::estNaoFiscal; break;
+    case 0x8:
+      e = E::estNaoFiscal;
+      break;
     case 0x2:
     case 0x3:
-    case 0x4: e = E::estRelatorio; break;
+    case 0x4:
+      e = E::estRelatorio;
+      break;
     default:
       if (campo0 == "2")
         e = E::estBloqueada;

@@ -1,12 +1,12 @@
 #include "quadro_epson.h"
 
-#include <cmath>
+#include <platform/sys/datetime.h>
+
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string_view>
-
-#include <platform/sys/datetime.h>
 
 #include "devices/ecf/driver/erros.h"
 
@@ -61,7 +61,8 @@ std::string BytesHex(const std::string& bytes) {
 
 // The bytes of a status field read as one big-endian number.
 unsigned Numero(const std::string& campo) {
-  if (campo.empty() || campo.size() > 4) throw EOrviECFErro("'" + BytesHex(campo) + "' não é um valor hexadecimal válido");
+  if (campo.empty() || campo.size() > 4)
+    throw EOrviECFErro("'" + BytesHex(campo) + "' não é um valor hexadecimal válido");
   unsigned v = 0;
   for (unsigned char c : campo) v = v * 256 + c;
   return v;

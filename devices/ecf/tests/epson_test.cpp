@@ -1,19 +1,19 @@
 // The Epson frames and return codes, without a printer.
+#include "devices/ecf/epson/epson.h"
+
 #include <gtest/gtest.h>
+#include <platform/lib/library.h>
+#include <platform/sys/datetime.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include <platform/lib/library.h>
-#include <platform/sys/datetime.h>
-
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/driver/erros.h"
-#include "devices/ecf/epson/epson.h"
 #include "devices/ecf/epson/quadro_epson.h"
 
 namespace devices::ecf {
@@ -29,7 +29,10 @@ TEST(EpsonComando, LibraryTextAndSerialFrame) {
   c.AddParamString("01");
   c.AddParamString("1500");
   EXPECT_EQ(c.FrameEnvioDLL(), "0A05|0000|01|1500");
-  EXPECT_EQ(c.FrameEnvio(), Chk(std::string("\x02\x82\x0A\x05\x1C\x00\x00\x1C" "01\x1C" "1500\x03", 16)));
+  EXPECT_EQ(c.FrameEnvio(), Chk(std::string("\x02\x82\x0A\x05\x1C\x00\x00\x1C"
+                                            "01\x1C"
+                                            "1500\x03",
+                                            16)));
   c.SetComando("0802");
   EXPECT_EQ(c.Params().size(), 0u);
   c.AddParamString("a|b");
@@ -119,7 +122,18 @@ TEST(EpsonResposta, SerialAnswersDecode) {
       {"Dados", Resposta(s + ok + FS + "A" + FS + "B"), "", 0x81, 0xC001, "0000", {"A", "B"}},
       {"VazioInicialSai", Resposta(s + ok + FS + FS + FS + "C"), "", 0x81, 0xC001, "0000", {"", "C"}},
       {"FinalSemCampoVazio", Resposta(s + "\x03\x04" + FS), "", 0x81, 0xC001, "0304", {}},
-      {"Escapes", Resposta(s + ok + FS + "\x1B\x1C" "a" + FS + "\x1B\x02"), "", 0x81, 0xC001, "0000", {"\x1C" "a", "\x02"}},
+      {"Escapes",
+       Resposta(s + ok + FS +
+                "\x1B\x1C"
+                "a" +
+                FS + "\x1B\x02"),
+       "",
+       0x81,
+       0xC001,
+       "0000",
+       {"\x1C"
+        "a",
+        "\x02"}},
       {"Incompleta", Resposta(std::string("\x00\x81", 2) + FS + "\xC0\x01" + FS + "x"), "Resposta Incompleta"},
       {"SemSTX", "x" + Resposta(s + ok).substr(1), "Resposta inválida. Não inicia com STX (02)"},
       {"SemETX", Resposta(s + ok) + "0", "Resposta inválida. Não finaliza com ETX (03)"},
@@ -150,7 +164,8 @@ TEST(EpsonResposta, SerialAnswersDecode) {
 TEST(EpsonResposta, ChecksumTestFollowsTheSwitchAndKeepsFourDigits) {
   bool verifica = false;
   TOrviECFEpsonResposta r(&verifica);
-  const std::string s = std::string("\x00\x00", 2) + FS + std::string("\x00\x00", 2) + FS + FS + std::string("\x00\x00", 2);
+  const std::string s =
+      std::string("\x00\x00", 2) + FS + std::string("\x00\x00", 2) + FS + FS + std::string("\x00\x00", 2);
   const std::string errado = "\x02\x82" + s + "\x03" + "0000";
   EXPECT_NO_THROW(r.SetResposta(errado));
   verifica = true;
@@ -214,15 +229,30 @@ TEST(EpsonTags, BarCodesAndQRCode) {
   cfg.Altura = 0;
   cfg.LarguraLinha = 1;
   cfg.MostrarCodigo = true;
-  EXPECT_EQ(TraduzirTagBlocoEpson("<ean13>", "7891234567895", &cfg), "\x1B\x80" "C\x20\x02" "20" "7891234567895");
+  EXPECT_EQ(TraduzirTagBlocoEpson("<ean13>", "7891234567895", &cfg),
+            "\x1B\x80"
+            "C\x20\x02"
+            "20"
+            "7891234567895");
   cfg.Altura = 300;
   cfg.LarguraLinha = 9;
   cfg.MostrarCodigo = false;
-  EXPECT_EQ(TraduzirTagBlocoEpson("<code39>", "AB", &cfg), "\x1B\x80" "E\xFF\x06" "00" "AB");
-  EXPECT_EQ(TraduzirTagBlocoEpson("<code128>", "x", &cfg, true), std::string("\x1B\x80" "I\xFF\x06" "00" "{Bx\0", 11));
+  EXPECT_EQ(TraduzirTagBlocoEpson("<code39>", "AB", &cfg),
+            "\x1B\x80"
+            "E\xFF\x06"
+            "00"
+            "AB");
+  EXPECT_EQ(TraduzirTagBlocoEpson("<code128>", "x", &cfg, true), std::string("\x1B\x80"
+                                                                             "I\xFF\x06"
+                                                                             "00"
+                                                                             "{Bx\0",
+                                                                             11));
   EXPECT_EQ(TraduzirTagBlocoEpson("<ce>", "meio", &cfg), "meio");
   const std::string qr = TraduzirTagBlocoEpson("<qrcode>", std::string(300, 'q'), &cfg);
-  EXPECT_EQ(qr.substr(0, 8), "\x1B\x40\xB1\x2C\x01" "2\x03" "0");
+  EXPECT_EQ(qr.substr(0, 8),
+            "\x1B\x40\xB1\x2C\x01"
+            "2\x03"
+            "0");
   EXPECT_EQ(qr.size(), 308u);
 }
 
@@ -381,7 +411,8 @@ TEST(EpsonArquivos, MirrorAndMemoryFilesThroughTheLibrary) {
   auto& e = ecf.ECF();
   using D = TOrviECFTipoDocumento;
   const std::string espelho = d.pasta + "espelho.txt", prefixo = d.pasta + "Orvi";
-  e.EspelhoMFD_DLL(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28), espelho, {D::docTodos});
+  e.EspelhoMFD_DLL(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28), espelho,
+                   {D::docTodos});
   EXPECT_EQ(Le(espelho), "ESPELHO\r\n");
   e.EspelhoMFD_DLL(10, 20, espelho, {D::docCF, D::docRZ});
   e.ArquivoMFD_DLL(3, 7, d.pasta + "sped.txt", {}, TOrviECFFinalizaArqMFD::finSPED, TOrviECFTipoContador::tpcCRZ);
@@ -389,11 +420,11 @@ TEST(EpsonArquivos, MirrorAndMemoryFilesThroughTheLibrary) {
   e.ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD::tdmfdCOO, d.pasta + "mfd.bin", "000001", "000009");
   EXPECT_EQ(Le(d.pasta + "mfd.bin").size(), 4u);
   const std::string c = d.Chamadas();
-  for (const std::string& l : {"EPSON_Obter_Dados_MF_MFD|01122026|28122026|0|65535|0|0|" + prefixo + "\n",
-                               "EPSON_Obter_Dados_MF_MFD|000010|000020|2|3|0|0|" + prefixo + "\n",
-                               "EPSON_Obter_Dados_MF_MFD|0003|0007|1|0|3|256|" + prefixo + "\n",
-                               "EPSON_Obter_Arquivos_Binarios|000001|000009|2|" + d.pasta + "MF.bin|" + d.pasta +
-                                   "mfd.bin\n"})
+  for (const std::string& l :
+       {"EPSON_Obter_Dados_MF_MFD|01122026|28122026|0|65535|0|0|" + prefixo + "\n",
+        "EPSON_Obter_Dados_MF_MFD|000010|000020|2|3|0|0|" + prefixo + "\n",
+        "EPSON_Obter_Dados_MF_MFD|0003|0007|1|0|3|256|" + prefixo + "\n",
+        "EPSON_Obter_Arquivos_Binarios|000001|000009|2|" + d.pasta + "MF.bin|" + d.pasta + "mfd.bin\n"})
     EXPECT_NE(c.find(l), std::string::npos) << l << c;
   // The library kept the port: it was never closed in between.
   EXPECT_EQ(Conta(c, "EPSON_Serial_Fechar_Porta"), 0u);
@@ -412,8 +443,8 @@ TEST(EpsonArquivos, MirrorAndMemoryFilesThroughTheLibrary) {
     e.ArquivoMF_Binario_DLL(d.pasta + "mf.bin");
     ADD_FAILURE();
   } catch (const EOrviECFErro& x) {
-    EXPECT_EQ(std::string(x.what()), "Erro na execução de EPSON_Obter_Arquivo_Binario_MF.\r\nArquivo: \"" + d.pasta +
-                                         "mf.bin\" não gerado");
+    EXPECT_EQ(std::string(x.what()),
+              "Erro na execução de EPSON_Obter_Arquivo_Binario_MF.\r\nArquivo: \"" + d.pasta + "mf.bin\" não gerado");
   }
   ::unsetenv("MVSIM_SEM_ARQUIVO");
   EXPECT_THROW(
