@@ -6,6 +6,7 @@
 
 #include "devices/ecf/bematech/bematech.h"
 #include "devices/ecf/daruma/daruma.h"
+#include "devices/ecf/epson/epson.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -40,7 +41,6 @@ const LinhaModelo kModelos[] = {
     {M::ecfFiscNET,
      {.HandShake = H::hsRTS_CTS, .Baud = 115200, .Paridade = P::pEven, .Colunas = 57, .ModeloStr = "FiscNET",
       .MFD = true, .Termica = true, .ConsumidorRodape = true, .PaginaDeCodigo = 850}},
-    {M::ecfEpson, {.ModeloStr = "Epson"}},
     {M::ecfNCR,
      {.Baud = 115200, .Paridade = P::pNone, .ModeloStr = "NCR 7167/7197", .MFD = true, .Termica = true,
       .ConsumidorRodape = true, .DecimaisQtd = 3, .DecimaisPreco = 2}},
@@ -55,6 +55,7 @@ const LinhaModelo kModelos[] = {
 std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFModelo modelo) {
   if (modelo == TOrviECFModelo::ecfBematech) return ProtocoloBematech();
   if (modelo == TOrviECFModelo::ecfDaruma) return ProtocoloDaruma();
+  if (modelo == TOrviECFModelo::ecfEpson) return ProtocoloEpson();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -66,6 +67,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfNaoFiscal) return std::make_unique<TOrviECFNaoFiscal>(device);
   if (modelo == TOrviECFModelo::ecfBematech) return std::make_unique<TOrviECFBematech>(device);
   if (modelo == TOrviECFModelo::ecfDaruma) return std::make_unique<TOrviECFDaruma>(device);
+  if (modelo == TOrviECFModelo::ecfEpson) return std::make_unique<TOrviECFEpson>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

@@ -5,6 +5,7 @@
 // status bytes (bits, then an error code).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,9 +14,12 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <unistd.h>
 #include <vector>
+
+#include <unistd.h>
 
 #include <platform/device/ptypeer.h>
 #include <platform/lib/library.h>
@@ -26,6 +30,7 @@
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/bematech/bematech.h"
 #include "devices/ecf/daruma/daruma.h"
+#include "devices/ecf/epson/epson.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
 
 namespace devices::ecf {
@@ -160,6 +165,7 @@ std::vector<Linha> LinhasBematech();
 std::vector<Linha> LinhasDaruma();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
+std::vector<Linha> LinhasEpson();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -276,6 +282,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasDaruma()) linhas.push_back(l);
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
+  for (const Linha& l : LinhasEpson()) linhas.push_back(l);
   return linhas;
 }
 
@@ -1619,6 +1626,140 @@ std::vector<Linha> LinhasDarumaFW() {
   };
 }
 
+// Epson: the activation reads columns, decimals, abilities and identification, then the
+// component asks the state. It ends with the printer's answer: the acknowledgement the
+// driver sends back opens each case's first line (runs in one direction join a line).
+const char* const kEpsonAtiv = R"(TX 02 82 09 05 1C 00 00 03 "00B1"
+RX 06 02 82 00 00 1C C0 00 1C 1C 00 00 1C "57" 03 "0223"
+TX 06 02 83 05 85 1C 00 00 03 "012E"
+RX 06 02 83 00 00 1C C0 00 1C 1C 00 00 1C "3" 1C "2" 03 "0239"
+TX 06 02 84 09 0A 1C 00 00 03 "00B8"
+RX 06 02 84 00 00 1C C0 00 1C 1C 00 00 1C "N" 1C "N" 1C "N" 1C "N" 1C "S" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 03 "07D8"
+TX 06 02 85 04 1B 02 1C 00 00 03 "00C7"
+RX 06 02 85 00 00 1C C0 00 1C 1C 00 00 1C "EP0123456789" 1C "MFD0001" 1C "x" 1C "TM-T81 FBIII" 1C "x" 1C "01.00.00" 03 "0BFB"
+TX 06 02 86 08 10 1C 00 00 03 "00BF"
+RX 06 02 86 00 00 1C C0 00 1C 1C 00 00 1C "0" 03 "01EB"
+)";
+
+TOrviECFEstado EstadoEpson(TOrviECF& e) { return e.ECF().GetEstado(); }
+
+std::vector<Linha> LinhasEpson() {
+  const Protocolo epson{"Epson", ProtocoloEpson, kEpsonAtiv, TOrviECFModelo::ecfEpson};
+  using E = TOrviECFEstado;
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(EstadoEpson(e), esperado); }; };
+  return {
+      {epson,
+       {"Ativacao",
+        [](TOrviECF& e) {
+          auto& d = dynamic_cast<TOrviECFEpson&>(e.ECF());
+          EXPECT_EQ(d.Colunas(), 57);
+          EXPECT_EQ(d.DecimaisQtd(), 3);
+          EXPECT_EQ(d.DecimaisPreco(), 2);
+          EXPECT_TRUE(d.ImprimeChequeHabilitado());
+          EXPECT_FALSE(d.LeituraCMC7Habilitada());
+          EXPECT_TRUE(d.IsFBIII());
+          EXPECT_FALSE(d.UsarDLL());
+          EXPECT_EQ(e.Device().Baud(), 38400);
+        },
+        "TX 06\n"}},
+      // 38400 against a printer at 115200: the first identification goes unanswered.
+      {epson,
+       {"Velocidade", [](TOrviECF& e) { EXPECT_EQ(e.Device().Baud(), 115200); }, "TX 06\n", typeid(void), "",
+        R"(TX 02 82 09 05 1C 00 00 03 "00B1" 02 83 09 05 1C 00 00 03 "00B2"
+RX 06 02 83 00 00 1C C0 00 1C 1C 00 00 1C "57" 03 "0224"
+TX 06 02 84 05 85 1C 00 00 03 "012F"
+RX 06 02 84 00 00 1C C0 00 1C 1C 00 00 1C "3" 1C "2" 03 "023A"
+TX 06 02 85 09 0A 1C 00 00 03 "00B9"
+RX 06 02 85 00 00 1C C0 00 1C 1C 00 00 1C "N" 1C "N" 1C "N" 1C "N" 1C "S" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 1C "N" 03 "07D9"
+TX 06 02 86 04 1B 02 1C 00 00 03 "00C8"
+RX 06 02 86 00 00 1C C0 00 1C 1C 00 00 1C "EP0123456789" 1C "MFD0001" 1C "x" 1C "TM-T81 FBIII" 1C "x" 1C "01.00.00" 03 "0BFC"
+TX 06 02 87 08 10 1C 00 00 03 "00C0"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "0" 03 "01EC"
+)",
+        1}},
+      {epson, {"EstadoVenda", estado(E::estVenda), R"(TX 06 02 87 08 10 1C 00 00 03 "00C0"
+RX 06 02 87 00 00 1C C0 01 1C 1C 00 00 1C "0" 03 "01ED"
+TX 06 02 88 0A 0A 1C 00 00 03 "00BD"
+RX 06 02 88 00 00 1C C0 00 1C 1C 00 00 1C "0" 1C "0" 1C "0" 1C "0" 1C "0" 1C "0" 1C "0" 1C "0" 1C "0" 1C "0" 1C "1" 03 "04E6"
+TX 06
+)"}},
+      {epson, {"Progresso", estado(E::estLivre), R"(TX 06 02 87 08 10 1C 00 00 03 "00C0"
+RX 06 02 80 03 "0085" 02 87 00 00 1C C0 00 1C 1C 00 00 1C "0" 03 "01EC"
+TX 06
+)"}},
+      // An answer to an earlier command is acknowledged and dropped.
+      {epson, {"SequenciaAntiga", estado(E::estRequerZ), R"(TX 06 02 87 08 10 1C 00 00 03 "00C0"
+RX 06 02 86 00 00 1C C0 00 1C 1C 00 00 1C "0" 03 "01EB"
+TX 06
+RX 02 87 00 00 1C C0 00 1C 1C 00 00 1C "4" 03 "01F0"
+TX 06
+)"}},
+      // The frame in place of the acknowledgement: its STX is put back.
+      {epson, {"SemACK", estado(E::estBloqueada), R"(TX 06 02 87 08 10 1C 00 00 03 "00C0"
+RX 02 87 00 00 1C C0 00 1C 1C 00 00 1C "2" 03 "01EE"
+TX 06
+)"}},
+      {epson, {"ChecksumErrado", estado(E::estRequerX), R"(TX 06 02 87 08 10 1C 00 00 03 "00C0"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "3" 03 "ZZZZ"
+TX 15
+RX 02 87 00 00 1C C0 00 1C 1C 00 00 1C "3" 03 "01EF"
+TX 06
+)"}},
+      {epson, {"BitsFiscais", estado(E::estDesconhecido), R"(TX 06 02 87 08 10 1C 00 00 03 "00C0"
+RX 06 02 87 00 00 1C 80 00 1C 1C 00 00 1C "0" 03 "01AC"
+TX 06
+)"}},
+      {epson, {"Intervencao", estado(E::estDesconhecido), R"(TX 06 02 87 08 10 1C 00 00 03 "00C0"
+RX 06 02 87 00 00 1C C0 00 1C 1C 01 06 03 "01A7"
+TX 06
+)"}},
+      // The free-text form of a command, and a return code with its text.
+      {epson,
+       {"ErroRetorno", [](TOrviECF& e) { e.EnviaComando(std::string("0802\x1C" "0000")); },
+        R"(TX 06 02 87 08 1B 02 1C 00 00 03 "00CD"
+RX 06 02 87 00 00 1C C0 00 1C 1C 0A 15 03 "01BF"
+TX 06
+)",
+        typeid(EOrviECFSemResposta), "Erro retornado pela Impressora: Epson\r\n\r\nErro: 0A15 - Cancelamento de CDC necessária."}},
+      // A memory file on the serial port: the port is lent to the library and taken back, and
+      // the driver comes back (only the sub-model is read again).
+      {epson,
+       {"EspelhoSerial",
+        [](TOrviECF& e) {
+          const std::string pasta = ::testing::TempDir() + "epsonserial" + std::to_string(::getpid()) + "/";
+          const std::string log = pasta + "chamadas.log";
+          std::filesystem::remove_all(pasta);
+          std::filesystem::create_directories(pasta);
+          platform::lib::LibraryNames().Set("InterfaceEpson.dll", std::string(MVSIM_DIR) + "/libmvsim.so");
+          ::setenv("MVSIM_LOG", log.c_str(), 1);
+          e.ECF().EspelhoMFD_DLL(1, 5, pasta + "espelho.txt", {});
+          ::unsetenv("MVSIM_LOG");
+          std::ifstream f(log, std::ios::binary);
+          const std::string c((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+          // The library gets the port's number (the digits of its name).
+          std::string numero;
+          for (char ch : e.Device().Porta())
+            if (ch >= '0' && ch <= '9') numero += ch;
+          EXPECT_EQ(c, "EPSON_Serial_Abrir_Porta|38400|" + std::to_string(std::stoi("0" + numero)) +
+                           "\nEPSON_Config_Habilita_EAD|0\n"
+                           "EPSON_Obter_Dados_MF_MFD|000001|000005|2|65535|0|0|" + pasta + "Orvi\n"
+                           "EPSON_Serial_Fechar_Porta\n");
+          EXPECT_TRUE(std::filesystem::exists(pasta + "espelho.txt"));
+          EXPECT_TRUE(e.ECF().Ativo());
+          std::filesystem::remove_all(pasta);
+        },
+        R"(TX 06 02 87 04 1B 02 1C 00 00 03 "00C9"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "EP0123456789" 1C "MFD0001" 1C "x" 1C "TM-T81 FBIII" 1C "x" 1C "01.00.00" 03 "0BFD"
+TX 06
+)"}},
+      {epson,
+       {"NACK", [](TOrviECF& e) { e.ECF().GetEstado(); }, R"(TX 06 02 87 08 10 1C 00 00 03 "00C0"
+RX 15
+)",
+        typeid(EOrviECFSemResposta), "Impressora Epson não reconheceu o Comando\r\n (NACK)"}},
+  };
+}
+
 void PrintTo(const Linha& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.caso.nome; }
 
 class Transcricao : public ::testing::TestWithParam<Linha> {};
@@ -1640,6 +1781,7 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
     ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), l.protocolo.descricao()));
   ecf.ECF().Retentar = false;
   ecf.ECF().IntervaloAposComando = 0;
+  if (std::getenv("MV_ECF_LOG")) ecf.ECF().ArqLOG = std::getenv("MV_ECF_LOG");
   if (l.caso.timeOut > 0) ecf.ECF().SetTimeOut(l.caso.timeOut);
   ecf.Ativar();
   std::type_index erro = typeid(void);
@@ -1654,6 +1796,8 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
   }
   EXPECT_EQ(erro, l.caso.erro) << mensagem;
   EXPECT_EQ(mensagem, l.caso.mensagem);
+  // The last byte the program wrote (an acknowledgement) may still be on its way to the peer.
+  for (int i = 0; i < 100 && !peer->ScriptDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(gravador.Text(), ativacao + l.caso.transcricao);
   EXPECT_TRUE(peer->Mismatches().empty());
   EXPECT_TRUE(peer->ScriptDone());

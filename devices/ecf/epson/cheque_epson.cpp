@@ -1,0 +1,126 @@
+// Cheques and CMC-7 on Epson printers with a cheque slot. The positions per bank come
+// from the driver's own file (ArquivoPosCheque), read again for every cheque.
+#include <platform/sys/datetime.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "devices/ecf/epson/epson.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace {
+
+const char* const kPosicaoPadrao = "840,290,500,330,14,19,37,840,476,240,150,840,205,840,247";
+constexpr double kSegundo = 1.0 / 86400.0;
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::string Apara(const std::string& s) {
+  std::size_t i = s.find_first_not_of(" \t\r\n"), f = s.find_last_not_of(" \t\r\n");
+  return i == std::string::npos ? std::string() : s.substr(i, f - i + 1);
+}
+
+}  // namespace
+
+std::string PosicaoChequeEpson(const std::string& arquivo, const std::string& banco) {
+  std::map<std::string, std::string> linhas;
+  std::ifstream f(arquivo, std::ios::binary);
+  for (std::string l; std::getline(f, l);) {
+    const std::size_t igual = l.find('=');
+    if (igual != std::string::npos) linhas.emplace(l.substr(0, igual), Apara(l.substr(igual + 1)));
+  }
+  linhas.emplace("000", kPosicaoPadrao);
+  std::string chave = Apara(banco);
+  if (chave.size() < 3) chave = std::string(3 - chave.size(), '0') + chave;
+  auto it = linhas.find(chave);
+  std::string valor = it != linhas.end() ? it->second : linhas["000"];
+  std::string r;
+  for (char c : valor)
+    if (c != ',') r += c;
+  r.resize(45, ' ');
+  return r;
+}
+
+void TOrviECFEpson::EsperaStatus(const std::function<bool()>& continua) {
+  // The printer's bits end the wait; the command's time-out bounds it.
+  const TDateTime limite = platform::sys::Now() + std::max(TimeOut(), 1) * kSegundo;
+  while (continua()) {
+    if (platform::sys::Now() > limite)
+      throw EOrviECFTimeOut(FormataMsg("Impressora %s não está respondendo", {ModeloStr()}));
+  }
+}
+
+void TOrviECFEpson::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
+                                  const std::string& cidade, TDateTime data, const std::string& observacao) {
+  if (!fsImprimeCheque_) return;
+  const std::string p = PosicaoChequeEpson(ArquivoPosCheque, banco);
+  auto campo = [&p](std::size_t inicio, std::size_t largura) { return p.substr(inicio - 1, largura); };
+  Envia("0502");
+  comando_.SetComando("EE18");
+  comando_.SetExtensao("0000");
+  for (const std::string& c :
+       {std::string("01"), campo(25, 3), campo(28, 3), campo(31, 3), campo(34, 3), campo(37, 3), campo(40, 3)})
+    comando_.AddParamString(c);
+  EnviaComando("");
+  comando_.SetComando("EE1A");
+  comando_.SetExtensao("0001");
+  for (const std::string& c : {std::string("01"), campo(1, 3), campo(4, 3), campo(7, 3), campo(10, 3), campo(13, 2),
+                               campo(15, 2), campo(17, 2), campo(19, 3), campo(22, 3)})
+    comando_.AddParamString(c);
+  EnviaComando("");
+  comando_.SetComando("EE10");
+  comando_.SetExtensao("0000");
+  comando_.AddParamString("01");
+  comando_.AddParamDouble(DecimaisPreco(), valor);
+  comando_.AddParamString(favorecido.substr(0, 40));
+  comando_.AddParamString(cidade.substr(0, 30));
+  comando_.AddParamString(observacao);
+  comando_.AddParamString("");
+  comando_.AddParamDateTime('D', data);
+  EnviaComando("");
+  Dorme(300);
+  Envia("0001");
+  EsperaStatus([this] {
+    const unsigned s = resposta_.StatusPrinter();
+    if (!(s & 0x200) || (s & 0x400)) return false;
+    Dorme(300);
+    Envia("0001");
+    return (resposta_.StatusFiscal() & 0x60) != 0;
+  });
+}
+
+void TOrviECFEpson::CancelaImpressaoCheque() {
+  if (!fsImprimeCheque_) return;
+  Envia("EE12");
+  LimpaCache(true);
+}
+
+bool TOrviECFEpson::GetChequePronto() {
+  Envia("0001");
+  return (resposta_.StatusPrinter() & 0x60) == 0x60;
+}
+
+std::string TOrviECFEpson::LeituraCMC7() {
+  if (!fsLeituraCMC7_) return "";
+  comando_.SetComando("0721");
+  comando_.AddParamInteger(1);
+  comando_.AddParamString("N");
+  comando_.AddParamString("N");
+  EnviaComando("");
+  Envia("0001");
+  EsperaStatus([this] {
+    if ((resposta_.StatusPrinter() & 0x600) != 0x600) return false;
+    Envia("0001");
+    return (resposta_.StatusPrinter() & 0x10) == 0;
+  });
+  Envia("0724");
+  const std::string r = resposta_.Param(0);
+  Envia("0722");
+  return r;
+}
+
+}  // namespace devices::ecf

@@ -1,0 +1,118 @@
+#pragma once
+// TOrviECFEpson: the Epson fiscal printers. The model row is the description
+// ProtocoloEpson(); the frame (quadro_epson.h) departs from the generic engine: FS-separated
+// fields with escapes, a printer that acknowledges, may send a progress frame, and answers
+// with a sequence number. On a library port ("DLL") every command goes through
+// InterfaceEpson.dll instead, and the serial port stays closed.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "devices/ecf/epson/quadro_epson.h"
+#include "devices/ecf/epson/tags_epson.h"
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloEpson();
+// The 45-character position record of a bank (key "001"; "000" and then the built-in
+// layout when missing) from the cheque-position file.
+std::string PosicaoChequeEpson(const std::string& arquivo, const std::string& banco);
+// The library's document mask (65535 for every document) and its file names.
+int TipoDocumentosEpsonDLL(const TOrviECFTipoDocumentoSet& documentos);
+std::string DobraBarras(const std::string& nome);
+
+class TOrviECFEpson : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFEpson(platform::device::TOrviDevice* device);
+  ~TOrviECFEpson() override;
+
+  bool VerificaChecksum = true;
+  std::string ArquivoPosCheque = "poscheque.dat";
+  TOrviECFEpsonComando& EpsonComando() { return comando_; }
+  const TOrviECFEpsonResposta& EpsonResposta() const { return resposta_; }
+  bool UsarDLL() const { return fsUsarDLL_; }
+  bool IsFBIII() const { return fsIsFBIII_; }
+  bool ImprimeChequeHabilitado() const { return fsImprimeCheque_; }
+  bool LeituraCMC7Habilitada() const { return fsLeituraCMC7_; }
+
+  void Ativar() override;
+  void Desativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  TOrviECFEstado GetEstado() override;
+
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
+  // This driver's bold, underline and expanded state; a new document starts with none.
+  TOrviEpsonAtributos& Atributos() { return atributos_; }
+
+  // Cheques and CMC-7 (cheque_epson.cpp): nothing without the ability read at activation.
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
+                     TDateTime data, const std::string& observacao) override;
+  void CancelaImpressaoCheque() override;
+  bool GetChequePronto() override;
+  std::string LeituraCMC7() override;
+
+  // The memory files through the library (arquivos_epson.cpp).
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
+                              const std::string& stringInicial, const std::string& stringFinal) override;
+
+  std::string GetNumSerie() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetNumVersao() override;
+  std::string GetSubModeloECF() override;
+
+  // Empties the cached information answers (0906, 0907, 080A).
+  void LimpaCache(bool zerarRespostas);
+  std::string LeRet0906() { return LeRet("0906", fsRet0906_); }
+  std::string LeRet0907() { return LeRet("0907", fsRet0907_); }
+  std::string LeRet080A() { return LeRet("080A", fsRet080A_); }
+  // Sends the command object as it stands; the answer is in EpsonResposta().
+  void Envia(const std::string& comando);
+  // "0402": field n (clamped to the fields there are); keeps the sub-model and version.
+  std::string LeDadosEquipamento(int n);
+
+ protected:
+  bool fsEmPagamento_ = false;
+
+ private:
+  void InicializaECF();
+  // Polls while `continua` says so, for at most the command's time-out.
+  void EsperaStatus(const std::function<bool()>& continua);
+  std::string LeRet(const char* comando, std::string& cache);
+  struct Biblioteca;
+  std::unique_ptr<Biblioteca> dll_;
+  void CarregaFuncoesEpsonDLL();
+  void AbrePortaDLL();
+  void FechaPortaDLL(bool reativar);
+  template <class F>
+  void ComPortaDLL(F&& chamada);
+  void ObterDadosDLL(const std::string& inicio, const std::string& fim, int faixa, int mascara, int tipo, int geracao,
+                     const std::string& nomeArquivo, const char* sufixo, bool aspas);
+  void BinarioDLL(const std::string& nomeArquivo, const char* funcao, const char* memoria,
+                  const std::function<int()>& chamada);
+
+  TOrviEpsonAtributos atributos_;
+  TOrviECFEpsonComando comando_;
+  TOrviECFEpsonResposta resposta_{&VerificaChecksum};
+  bool fsUsarDLL_ = false, fsTentaDetectarVelocidade_ = true, fsIsFBIII_ = false;
+  bool fsImprimeCheque_ = false, fsLeituraCMC7_ = false;
+  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsCNPJ_, fsIE_, fsIM_, fsCliche_, fsUsuarioAtual_, fsSubModeloECF_;
+  TDateTime fsDataHoraSB_ = 0;
+  std::string fsRet0906_, fsRet0907_, fsRet080A_;
+  std::size_t fsBytesIn_ = 0;
+  unsigned char fsByteACK_ = 0;
+};
+
+}  // namespace devices::ecf

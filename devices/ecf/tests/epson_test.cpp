@@ -1,0 +1,493 @@
+// The Epson frames and return codes, without a printer.
+#include "devices/ecf/epson/epson.h"
+
+#include <gtest/gtest.h>
+#include <platform/lib/library.h>
+#include <platform/sys/datetime.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "devices/ecf/component/ecf.h"
+#include "devices/ecf/driver/erros.h"
+#include "devices/ecf/epson/quadro_epson.h"
+
+namespace devices::ecf {
+namespace {
+
+std::string Chk(const std::string& s) { return s + CalculaChecksumEpson(s).substr(CalculaChecksumEpson(s).size() - 4); }
+const std::string FS = "\x1C";
+
+TEST(EpsonComando, LibraryTextAndSerialFrame) {
+  TOrviECFEpsonComando c;
+  c.SetComando("0A05");
+  EXPECT_EQ(c.Seq(), 0x82);  // the first command of a new driver
+  c.AddParamString("01");
+  c.AddParamString("1500");
+  EXPECT_EQ(c.FrameEnvioDLL(), "0A05|0000|01|1500");
+  EXPECT_EQ(c.FrameEnvio(), Chk(std::string("\x02\x82\x0A\x05\x1C\x00\x00\x1C"
+                                            "01\x1C"
+                                            "1500\x03",
+                                            16)));
+  c.SetComando("0802");
+  EXPECT_EQ(c.Params().size(), 0u);
+  c.AddParamString("a|b");
+  EXPECT_EQ(c.FrameEnvioDLL(), "0802|0000|a/b");
+}
+
+TEST(EpsonComando, ControlBytesAreEscapedAndCounted) {
+  TOrviECFEpsonComando c;
+  c.SetComando("0001");
+  c.AddParamString(std::string("\x02\x03\x1B\x1C", 4));
+  const std::string corpo = std::string("\x02\x82\x00\x01\x1C\x00\x00\x1C\x1B\x02\x1B\x03\x1B\x1B\x1B\x1C\x03", 17);
+  EXPECT_EQ(c.FrameEnvio(), corpo + CalculaChecksumEpson(corpo));
+  EXPECT_EQ(c.FrameEnvioDLL(), std::string("0001|0000|\x02\x03\x1B\x1C", 14));
+  // A command byte that needs an escape gets one too.
+  c.SetComando("1C02");
+  EXPECT_EQ(c.Comando(), "\x1B\x1C\x1B\x02");
+  EXPECT_EQ(c.FrameEnvioDLL(), "1C02|0000");
+}
+
+TEST(EpsonComando, SequenceRunsFrom81ToFF) {
+  TOrviECFEpsonComando c;
+  for (int i = 0; i < 126; ++i) c.SetComando("0001");
+  EXPECT_EQ(c.Seq(), 0xFF);
+  c.SetComando("0001");
+  EXPECT_EQ(c.Seq(), 0x81);
+}
+
+TEST(EpsonComando, LengthsFieldsAndFreeText) {
+  TOrviECFEpsonComando c;
+  EXPECT_THROW(
+      try { c.SetComando("0A0"); } catch (const EOrviECFErro& e) {
+        EXPECT_STREQ(e.what(), "Comando Epson deve ter 4 Caracteres em Hexadecimal");
+        throw;
+      },
+      EOrviECFErro);
+  c.SetComando("0A01");
+  EXPECT_THROW(
+      try { c.SetExtensao("1"); } catch (const EOrviECFErro& e) {
+        EXPECT_STREQ(e.what(), "Extensao de Comando Epson deve ter 4 Caracteres em Hexadecimal");
+        throw;
+      },
+      EOrviECFErro);
+  c.AddParamInteger(-12);
+  c.AddParamDouble(0, 2.5);
+  c.AddParamDouble(0, 3.5);
+  c.AddParamDouble(2, 12.5);
+  c.AddParamDouble(2, 2.675);
+  c.AddParamBool(true);
+  c.AddParamBool(false);
+  const platform::sys::TDateTime dia = platform::sys::EncodeDateTime(2026, 12, 28, 21, 5, 9);
+  c.AddParamDateTime('D', dia);
+  c.AddParamDateTime('T', dia);
+  const std::vector<std::string> esperado = {"-12", "2", "4", "1250", "268", "S", "N", "28122026", "210509"};
+  EXPECT_EQ(c.Params(), esperado);
+
+  c.DefineComandoTexto("0802");
+  EXPECT_EQ(c.FrameEnvioDLL(), "0802|0000");
+  c.DefineComandoTexto("0A01" + FS + "0001" + FS + "X" + FS + FS + "Y");
+  EXPECT_EQ(c.FrameEnvioDLL(), "0A01|0001|X||Y");
+  try {
+    c.DefineComandoTexto("");
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Erro ao informar comando.  Use:\r\nComando(4 Hex) #28 Extensao(4 Hex) [ #28 PARAM1 [ #28 PARAM2 ... ]] "
+              "\r\n\r\nExemplo, Para emitir Leitura X use: \r\nEnviaComando(\"0802\" + #28 + \"0000\" ) ");
+  }
+}
+
+// An answer frame: STX seq status-printer FS status-fiscal FS x FS return FS data ETX chk.
+std::string Resposta(const std::string& corpo, unsigned char seq = 0x82) {
+  return Chk(std::string("\x02") + static_cast<char>(seq) + corpo + "\x03");
+}
+
+TEST(EpsonResposta, SerialAnswersDecode) {
+  struct Caso {
+    const char* nome;
+    std::string resposta;
+    std::string erro;  // "" : decodes
+    unsigned printer = 0, fiscal = 0;
+    std::string retorno{};
+    std::vector<std::string> params{};
+  };
+  const std::string s = std::string("\x00\x81", 2) + FS + std::string("\xC0\x01", 2) + FS + "x" + FS;
+  const std::string ok = std::string("\x00\x00", 2);
+  const Caso casos[] = {
+      {"Dados", Resposta(s + ok + FS + "A" + FS + "B"), "", 0x81, 0xC001, "0000", {"A", "B"}},
+      {"VazioInicialSai", Resposta(s + ok + FS + FS + FS + "C"), "", 0x81, 0xC001, "0000", {"", "C"}},
+      {"FinalSemCampoVazio", Resposta(s + "\x03\x04" + FS), "", 0x81, 0xC001, "0304", {}},
+      {"Escapes",
+       Resposta(s + ok + FS +
+                "\x1B\x1C"
+                "a" +
+                FS + "\x1B\x02"),
+       "",
+       0x81,
+       0xC001,
+       "0000",
+       {"\x1C"
+        "a",
+        "\x02"}},
+      {"Incompleta", Resposta(std::string("\x00\x81", 2) + FS + "\xC0\x01" + FS + "x"), "Resposta Incompleta"},
+      {"SemSTX", "x" + Resposta(s + ok).substr(1), "Resposta inválida. Não inicia com STX (02)"},
+      {"SemETX", Resposta(s + ok) + "0", "Resposta inválida. Não finaliza com ETX (03)"},
+      {"CheckSum", Resposta(s + ok).substr(0, Resposta(s + ok).size() - 1) + "Z",
+       "Resposta inválida. CheckSum da Resposta não está correto."},
+      {"StatusVazio", Resposta(FS + std::string("\xC0\x01") + FS + "x" + FS + ok),
+       "Resposta Inválida. Erro ao calcular Status da Impressora\r\n'' não é um valor hexadecimal válido"},
+      {"RetornoVazio", Resposta(s + FS + "A"), "Resposta Inválida. Erro ao calcular Cod.Retorno"},
+      // A head of 19 characters is no library answer.
+      {"CabecaCurta", std::string(19, '0') + "|:|A", "Resposta inválida. Não inicia com STX (02)"},
+  };
+  for (const Caso& c : casos) {
+    TOrviECFEpsonResposta r;
+    try {
+      r.SetResposta(c.resposta);
+      EXPECT_EQ(c.erro, "") << c.nome;
+      EXPECT_EQ(r.Seq(), 0x82) << c.nome;
+      EXPECT_EQ(r.StatusPrinter(), c.printer) << c.nome;
+      EXPECT_EQ(r.StatusFiscal(), c.fiscal) << c.nome;
+      EXPECT_EQ(r.Retorno(), c.retorno) << c.nome;
+      EXPECT_EQ(r.Params(), c.params) << c.nome;
+    } catch (const EOrviECFErro& e) {
+      EXPECT_EQ(e.what(), c.erro) << c.nome;
+    }
+  }
+}
+
+TEST(EpsonResposta, ChecksumTestFollowsTheSwitchAndKeepsFourDigits) {
+  bool verifica = false;
+  TOrviECFEpsonResposta r(&verifica);
+  const std::string s =
+      std::string("\x00\x00", 2) + FS + std::string("\x00\x00", 2) + FS + FS + std::string("\x00\x00", 2);
+  const std::string errado = "\x02\x82" + s + "\x03" + "0000";
+  EXPECT_NO_THROW(r.SetResposta(errado));
+  verifica = true;
+  EXPECT_THROW(r.SetResposta(errado), EOrviECFErro);
+  // A long answer: its byte sum passes FFFF and the printer sends the low four digits.
+  const std::string longa = "\x02\x82" + s + FS + std::string(400, '\xFE') + "\x03";
+  ASSERT_GT(CalculaChecksumEpson(longa).size(), 4u);
+  EXPECT_NO_THROW(r.SetResposta(longa + CalculaChecksumEpson(longa).substr(1)));
+  EXPECT_EQ(r.Params().at(0).size(), 400u);
+}
+
+TEST(EpsonResposta, LibraryAnswer) {
+  TOrviECFEpsonResposta r;
+  r.SetResposta("000000008C00C00C0a0a|:|12|||X|");
+  EXPECT_EQ(r.StatusPrinter(), 0x8C0u);
+  EXPECT_EQ(r.StatusFiscal(), 0xC00Cu);
+  EXPECT_EQ(r.Retorno(), "0A0A");
+  EXPECT_EQ(r.Seq(), 0);
+  EXPECT_EQ(r.Params(), (std::vector<std::string>{"12", "", "", "X"}));
+  EXPECT_EQ(r.DescRetorno(), "Registro de pagamento finalizado.");
+  r.SetResposta("");
+  EXPECT_TRUE(r.Params().empty());
+  EXPECT_EQ(r.Retorno(), "");
+}
+
+TEST(EpsonRetornos, TableTexts) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"0000", ""},
+      {"0404", ""},
+      {"", ""},
+      {"FFFF", "Erro desconhecido."},
+      {"0001", "Erro interno."},
+      {"0304", "Falta de papel."},
+      {"0A02", "Operação não permitida após registro de pagamentos.s"},
+      {"0914", "Leitura da Memória Fiscal – intervalo CRZ inválido."},
+      {"1207", "Número máximo de autenticações já impresso."},
+  };
+  for (const auto& [c, t] : casos) EXPECT_EQ(DescricaoRetornoEpson(c), t) << c;
+  EXPECT_EQ(DescricaoRetornoEpson(0x0E, 0x1E), "Relatório Gerencial Inválido.");
+  EXPECT_EQ(DescricaoRetornoEpson(5, 1), "Data / Hora não configurada.");
+}
+
+TEST(EpsonTags, AttributesAreEachDriversOwn) {
+  platform::device::TOrviDevice serial, dll;
+  serial.SetPorta("/dev/ttyS0");
+  dll.SetPorta("DLL");
+  TOrviECFEpson a(&serial), b(&dll);
+  EXPECT_EQ(a.TraduzirTag("<n>"), "\x1B\x01");
+  EXPECT_EQ(a.TraduzirTag("<e>"), "\x1B\x05");
+  EXPECT_EQ(a.TraduzirTag("</n>"), "\x1B\x04");
+  EXPECT_EQ(a.TraduzirTag("<s>"), "\x1B\x06");
+  EXPECT_EQ(a.TraduzirTag("<c>"), "");
+  // The other driver has nothing in force.
+  EXPECT_EQ(b.TraduzirTag("</e>"), "\x1B\x20");
+  a.Atributos().Zera();
+  EXPECT_EQ(a.TraduzirTag("</s>"), std::string("\x1B\x00", 2));
+}
+
+TEST(EpsonTags, BarCodesAndQRCode) {
+  TOrviECFConfigBarras cfg;
+  cfg.Altura = 0;
+  cfg.LarguraLinha = 1;
+  cfg.MostrarCodigo = true;
+  EXPECT_EQ(TraduzirTagBlocoEpson("<ean13>", "7891234567895", &cfg),
+            "\x1B\x80"
+            "C\x20\x02"
+            "20"
+            "7891234567895");
+  cfg.Altura = 300;
+  cfg.LarguraLinha = 9;
+  cfg.MostrarCodigo = false;
+  EXPECT_EQ(TraduzirTagBlocoEpson("<code39>", "AB", &cfg),
+            "\x1B\x80"
+            "E\xFF\x06"
+            "00"
+            "AB");
+  EXPECT_EQ(TraduzirTagBlocoEpson("<code128>", "x", &cfg, true), std::string("\x1B\x80"
+                                                                             "I\xFF\x06"
+                                                                             "00"
+                                                                             "{Bx\0",
+                                                                             11));
+  EXPECT_EQ(TraduzirTagBlocoEpson("<ce>", "meio", &cfg), "meio");
+  const std::string qr = TraduzirTagBlocoEpson("<qrcode>", std::string(300, 'q'), &cfg);
+  EXPECT_EQ(qr.substr(0, 8),
+            "\x1B\x40\xB1\x2C\x01"
+            "2\x03"
+            "0");
+  EXPECT_EQ(qr.size(), 308u);
+}
+
+// The library port against the simulator library: every command goes through it.
+struct EpsonDLL {
+  std::string pasta = ::testing::TempDir() + "epsondll" + std::to_string(::getpid()) + "/";
+  std::string log = pasta + "chamadas.log";
+  explicit EpsonDLL(const std::string& biblioteca = std::string(MVSIM_DIR) + "/libmvsim.so") {
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    platform::lib::LibraryNames().Set("InterfaceEpson.dll", biblioteca);
+    ::setenv("MVSIM_LOG", log.c_str(), 1);
+  }
+  ~EpsonDLL() {
+    for (const char* v : {"MVSIM_LOG", "MVSIM_EPSON_0810", "MVSIM_RET_EPSON_Send_From_FileEXX", "MVSIM_EPSON_0001",
+                          "MVSIM_EPSON_090A", "MVSIM_EPSON_0724"})
+      ::unsetenv(v);
+    std::error_code ec;
+    std::filesystem::remove_all(pasta, ec);
+  }
+  std::string Chamadas() const {
+    std::ifstream f(log, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+  static void Prepara(TOrviECF& ecf) {
+    ecf.SetModelo(TOrviECFModelo::ecfEpson);
+    ecf.Device().SetPorta("DLL");
+    ecf.ECF().Retentar = false;
+    ecf.ECF().IntervaloAposComando = 0;
+  }
+};
+
+TEST(EpsonDLL, EveryCommandGoesThroughTheLibraryAndThePortIsHandedBack) {
+  EpsonDLL d;
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  ecf.Ativar();
+  auto& e = dynamic_cast<TOrviECFEpson&>(ecf.ECF());
+  EXPECT_TRUE(e.UsarDLL());
+  EXPECT_EQ(e.PaginaDeCodigo, 852);
+  EXPECT_EQ(e.Colunas(), 57);
+  EXPECT_EQ(e.DecimaisPreco(), 2);
+  EXPECT_TRUE(e.IsFBIII());
+  EXPECT_EQ(e.GetNumSerie(), "EP0123456789");
+  EXPECT_EQ(e.GetEstado(), TOrviECFEstado::estLivre);
+  EXPECT_EQ(e.ComandoEnviado, "0810|0000");
+  EXPECT_EQ(e.RespostaComando, "000000000800C0000000|:|0");
+
+  // A return code in the status head is the printer's error.
+  ::setenv("MVSIM_EPSON_0810", "000000000800C0000A15|:|", 1);
+  try {
+    e.GetEstado();
+    ADD_FAILURE();
+  } catch (const EOrviECFSemResposta& x) {
+    EXPECT_STREQ(x.what(), "Erro retornado pela Impressora: Epson\r\n\r\nErro: 0A15 - Cancelamento de CDC necessária.");
+  }
+  // A failed call with an error code in the head: nothing reached the printer.
+  ::setenv("MVSIM_EPSON_0810", "000000010800C0000000|:|", 1);
+  ::setenv("MVSIM_RET_EPSON_Send_From_FileEXX", "1", 1);
+  try {
+    e.GetEstado();
+    ADD_FAILURE();
+  } catch (const EOrviECFSemResposta& x) {
+    EXPECT_STREQ(x.what(), "Erro ao enviar comandos para a Impressora Epson ");
+  }
+  ecf.Desativar();
+  EXPECT_EQ(d.Chamadas(),
+            "EPSON_Serial_Abrir_Porta|38400|0\n"
+            "EPSON_Config_Habilita_EAD|0\n"
+            "EPSON_Send_From_FileEXX|0905|0000\n"
+            "EPSON_Send_From_FileEXX|0585|0000\n"
+            "EPSON_Send_From_FileEXX|090A|0000\n"
+            "EPSON_Send_From_FileEXX|0402|0000\n"
+            "EPSON_Send_From_FileEXX|0810|0000\n"
+            "EPSON_Send_From_FileEXX|0402|0000\n"
+            "EPSON_Send_From_FileEXX|0810|0000\n"
+            "EPSON_Send_From_FileEXX|0810|0000\n"
+            "EPSON_Send_From_FileEXX|0810|0000\n"
+            "EPSON_Serial_Fechar_Porta\n");
+}
+
+std::size_t Conta(const std::string& texto, const std::string& parte) {
+  std::size_t n = 0;
+  for (std::size_t i = texto.find(parte); i != std::string::npos; i = texto.find(parte, i + 1)) ++n;
+  return n;
+}
+
+TEST(EpsonCheque, PositionsOfTheBankFromTheFile) {
+  EpsonDLL d;
+  {
+    std::ofstream f(d.pasta + "poscheque.dat");
+    f << "000=001,002,003,004,05,06,07,008,009,010,011,012,013,014,015\n"
+         "001=100,200,300,400,01,02,03,500,600,700,800,900,910,920,930\n"
+         "237=10,200,300,400,01,02,03,500,600,700,800,900,910,920,930\n";
+  }
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  ecf.Ativar();
+  auto& e = dynamic_cast<TOrviECFEpson&>(ecf.ECF());
+  e.ArquivoPosCheque = d.pasta + "poscheque.dat";
+  e.ImprimeCheque("1", 123.45, "FULANO DE TAL", "SAO PAULO", platform::sys::EncodeDate(2026, 12, 28), "OBS");
+  const std::string c = d.Chamadas();
+  for (const char* esperado : {"EPSON_Send_From_FileEXX|0502|0000\n"
+                               "EPSON_Send_From_FileEXX|EE18|0000|01|700|800|900|910|920|930\n"
+                               "EPSON_Send_From_FileEXX|EE1A|0001|01|100|200|300|400|01|02|03|500|600\n"
+                               "EPSON_Send_From_FileEXX|EE10|0000|01|12345|FULANO DE TAL|SAO PAULO|OBS||28122026\n"
+                               "EPSON_Send_From_FileEXX|0001|0000\n"})
+    EXPECT_NE(c.find(esperado), std::string::npos) << c;
+  // Positional after the commas: a two-digit field shifts the rest; an unknown bank takes "000".
+  EXPECT_EQ(PosicaoChequeEpson(e.ArquivoPosCheque, "237"), "10200300400010203500600700800900910920930    ");
+  EXPECT_EQ(PosicaoChequeEpson(e.ArquivoPosCheque, "999").substr(0, 9), "001002003");
+  EXPECT_EQ(PosicaoChequeEpson(d.pasta + "nao_existe.dat", "1"), "840290500330141937840476240150840205840247   ");
+  // Without the cheque ability nothing is sent; nor a CMC-7 read without its own.
+  EXPECT_EQ(e.LeituraCMC7(), "");
+  EXPECT_EQ(Conta(d.Chamadas(), "0721|"), 0u);
+}
+
+// The polls end on the printer's bits; one that never changes is bounded by the time-out.
+TEST(EpsonCheque, PollsAreBounded) {
+  EpsonDLL d;
+  ::setenv("MVSIM_EPSON_090A", "000000000800C0000000|:|N|N|N|N|S|N|N|N|N|N|N|N|N|N|S", 1);
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  ecf.ECF().SetTimeOut(1);
+  ecf.Ativar();
+  auto& e = dynamic_cast<TOrviECFEpson&>(ecf.ECF());
+  e.ArquivoPosCheque = d.pasta + "poscheque.dat";
+  ::setenv("MVSIM_EPSON_0724", "000000000800C0000000|:|<00100011<0180002055>600000000001", 1);
+  EXPECT_EQ(e.LeituraCMC7(), "<00100011<0180002055>600000000001");
+  // The slot keeps saying "cheque inside" (bit 9, with fiscal bit 5).
+  ::setenv("MVSIM_EPSON_0001", "000000002000C0200000|:|", 1);
+  EXPECT_THROW(e.ImprimeCheque("1", 1, "A", "B", 0, ""), EOrviECFTimeOut);
+  // The reader keeps waiting for the cheque (bits 9 and 10, never bit 4).
+  ::setenv("MVSIM_EPSON_0001", "000000006000C0000000|:|", 1);
+  try {
+    e.LeituraCMC7();
+    ADD_FAILURE();
+  } catch (const EOrviECFTimeOut& x) {
+    EXPECT_STREQ(x.what(), "Impressora Epson não está respondendo");
+  }
+  EXPECT_FALSE(e.GetChequePronto());
+  ::setenv("MVSIM_EPSON_0001", "000000000600C0000000|:|", 1);
+  EXPECT_TRUE(e.GetChequePronto());
+}
+
+std::string Le(const std::string& arquivo) {
+  std::ifstream f(arquivo, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+TEST(EpsonArquivos, MirrorAndMemoryFilesThroughTheLibrary) {
+  EpsonDLL d;
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  ecf.Ativar();
+  auto& e = ecf.ECF();
+  using D = TOrviECFTipoDocumento;
+  const std::string espelho = d.pasta + "espelho.txt", prefixo = d.pasta + "Orvi";
+  e.EspelhoMFD_DLL(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28), espelho,
+                   {D::docTodos});
+  EXPECT_EQ(Le(espelho), "ESPELHO\r\n");
+  e.EspelhoMFD_DLL(10, 20, espelho, {D::docCF, D::docRZ});
+  e.ArquivoMFD_DLL(3, 7, d.pasta + "sped.txt", {}, TOrviECFFinalizaArqMFD::finSPED, TOrviECFTipoContador::tpcCRZ);
+  EXPECT_EQ(Le(d.pasta + "sped.txt"), "CTP\r\n");
+  e.ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD::tdmfdCOO, d.pasta + "mfd.bin", "000001", "000009");
+  EXPECT_EQ(Le(d.pasta + "mfd.bin").size(), 4u);
+  const std::string c = d.Chamadas();
+  for (const std::string& l :
+       {"EPSON_Obter_Dados_MF_MFD|01122026|28122026|0|65535|0|0|" + prefixo + "\n",
+        "EPSON_Obter_Dados_MF_MFD|000010|000020|2|3|0|0|" + prefixo + "\n",
+        "EPSON_Obter_Dados_MF_MFD|0003|0007|1|0|3|256|" + prefixo + "\n",
+        "EPSON_Obter_Arquivos_Binarios|000001|000009|2|" + d.pasta + "MF.bin|" + d.pasta + "mfd.bin\n"})
+    EXPECT_NE(c.find(l), std::string::npos) << l << c;
+  // The library kept the port: it was never closed in between.
+  EXPECT_EQ(Conta(c, "EPSON_Serial_Fechar_Porta"), 0u);
+  EXPECT_TRUE(e.Ativo());
+
+  // A stale result from an earlier run goes first, so a library that writes nothing fails.
+  ::setenv("MVSIM_SEM_ARQUIVO", "1", 1);
+  try {
+    e.EspelhoMFD_DLL(10, 20, espelho, {});
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_EQ(std::string(x.what()),
+              "Erro na execução de EPSON_Obter_Dados_MF_MFD.\r\nArquivo: \"" + prefixo + "_ESP.txt\" não gerado");
+  }
+  try {
+    e.ArquivoMF_Binario_DLL(d.pasta + "mf.bin");
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_EQ(std::string(x.what()),
+              "Erro na execução de EPSON_Obter_Arquivo_Binario_MF.\r\nArquivo: \"" + d.pasta + "mf.bin\" não gerado");
+  }
+  ::unsetenv("MVSIM_SEM_ARQUIVO");
+  EXPECT_THROW(
+      try {
+        e.ArquivoMFD_DLL(1, 2, d.pasta + "x.txt", {}, TOrviECFFinalizaArqMFD::finMF, TOrviECFTipoContador::tpcCOO);
+      } catch (const EOrviECFErro& x) {
+        EXPECT_STREQ(x.what(), "Função não suportada pelo modelo de ECF utilizado");
+        throw;
+      },
+      EOrviECFErro);
+  EXPECT_EQ(TipoDocumentosEpsonDLL({}), 65535);
+  EXPECT_EQ(TipoDocumentosEpsonDLL({D::docCCD, D::docCNF, D::docCNFCancelamento, D::docSangria}), 224);
+  EXPECT_EQ(DobraBarras("C:\\pasta\\a.txt"), "C:\\\\pasta\\\\a.txt");
+  EXPECT_EQ(DobraBarras("C:\\\\pasta\\a.txt"), "C:\\\\pasta\\a.txt");
+}
+
+TEST(EpsonDLL, MissingExportFailsActivationWithItsName) {
+  EpsonDLL d("/nao/existe/libinterfaceepson.so");
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  try {
+    ecf.Ativar();
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_STREQ(x.what(), "Erro ao carregar a função:EPSON_Obter_Dados_MF_MFD de: InterfaceEpson.dll");
+  }
+  EXPECT_FALSE(ecf.ECF().Ativo());
+}
+
+TEST(EpsonDLL, OpeningRefusedByTheLibrary) {
+  EpsonDLL d;
+  ::setenv("MVSIM_RET_EPSON_Serial_Abrir_Porta", "5", 1);
+  TOrviECF ecf;
+  EpsonDLL::Prepara(ecf);
+  try {
+    ecf.Ativar();
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_STREQ(x.what(), "Erro: 5 ao abrir a Porta com:\r\nEPSON_Serial_Abrir_Porta(38400, 0)");
+  }
+  ::unsetenv("MVSIM_RET_EPSON_Serial_Abrir_Porta");
+  EXPECT_FALSE(ecf.ECF().Ativo());
+}
+
+}  // namespace
+}  // namespace devices::ecf
