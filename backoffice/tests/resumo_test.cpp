@@ -3,7 +3,7 @@
 // municipality lookups opening their real forms.
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/resumo_form.h>
-#include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/products/formularios.h>
 #include <backoffice/stock/historico_produto_forms.h>
 

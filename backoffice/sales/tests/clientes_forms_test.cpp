@@ -3,7 +3,6 @@
 // the lookup's refusals and hand-back by Tag, the seller's password kept as
 // a salted hash, and the supervisor password of the signed-in company.
 #include <backoffice/sales/clientes_form.h>
-#include <backoffice/sales/consulta_receita_form.h>
 #include <backoffice/sales/deleta_os.h>
 #include <backoffice/sales/vendedores_form.h>
 
@@ -64,14 +63,6 @@ protected:
             texto = d.Men->Caption();
             d.Sim->Click();
         });
-    }
-    // The window's tasks hand their status back to the window thread.
-    void EsperaStatus(v::TfmConsultaReceita& f, const std::string& texto) {
-        const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (f.lblStatus->Caption() != texto && std::chrono::steady_clock::now() < fim) {
-            ProcessEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
     }
     platform::sys::TempFolder home{"mvcli"};
     db::testing::TempDatabase tdb;
@@ -406,33 +397,6 @@ TEST_F(ClientesForms, BlockingACustomerAsksThePasswordTheQuestionAndTheRight) {
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     EXPECT_FALSE(v::DefineBloqueio(tdb.Db(), 3, false, "N"));
     EXPECT_EQ(situacao(), "S");
-}
-
-TEST_F(ClientesForms, TheCompanyDataWindowWithoutAProviderEndsInErrorNaConsulta) {
-    v::TfmConsultaReceita f;
-    f.TipoConsulta = v::TTipoConsultaReceita::consCNPJ;
-    f.CPFCNPJ = "";
-    f.Show();
-    EXPECT_EQ(f.EditCNPJ->Text(), "  .   .   /    -  ");
-    Fire(*f.Timer1);
-    EsperaStatus(f, "Captcha Pronto...");
-    EXPECT_EQ(f.lblStatus->Caption(), "Captcha Pronto...");
-    f.ButBuscarClick();
-    EsperaStatus(f, "É necessário Digitar o Captcha!");
-    EXPECT_EQ(f.lblStatus->Caption(), "É necessário Digitar o Captcha!");
-    f.EditCaptcha->SetText("ABCD");
-    f.ButBuscarClick();
-    EsperaStatus(f, "Erro na Consulta...");
-    EXPECT_EQ(f.lblStatus->Caption(), "Erro na Consulta...");
-    EXPECT_NE(f.ModalResult(), ui::mrOk);
-    // The person mode loads its captcha and only says it is querying.
-    v::TfmConsultaReceita p;
-    p.TipoConsulta = v::TTipoConsultaReceita::consCPF;
-    p.Show();
-    p.EditCaptcha->SetText("ABCD");
-    p.ButBuscarClick();
-    EsperaStatus(p, "Consultando...");
-    EXPECT_EQ(p.lblStatus->Caption(), "Consultando...");
 }
 
 }  // namespace
