@@ -29,6 +29,19 @@ inline common::testing::HttpStub ServicoReceita(std::chrono::milliseconds demora
     });
 }
 
+// The postal-code service answering 01001-000 with its municipality 3550308.
+inline common::testing::HttpStub ServicoCep() {
+    return common::testing::HttpStub([](const common::testing::HttpRequest& r) {
+        const bool pede = r.body.find("01001-000") != std::string::npos;
+        return common::testing::HttpReply{
+            pede ? 200 : 500, "text/xml; charset=utf-8",
+            "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+            "<SOAP-ENV:Body><ns1:obterLogradouroAuthResponse xmlns:ns1=\"urn:CEPService\"><return>"
+            "Praça da Sé, Sé, São Paulo, SP, 3550308</return></ns1:obterLogradouroAuthResponse>"
+            "</SOAP-ENV:Body></SOAP-ENV:Envelope>"};
+    });
+}
+
 inline void UsaServico(products::TfmConsultaReceita& f, const common::testing::HttpStub& s) {
     f.ConsultaCNPJ->Provedor = fiscal::lookups::cwsBrasilAPI;
     f.ConsultaCNPJ->URLs.BrasilAPI = s.Url("/brasilapi");

@@ -2,10 +2,12 @@
 // a bad CPF refused with its message then a good one saved under code 1,
 // the lookup's refusals and hand-back by Tag, the seller's password kept as
 // a salted hash, and the supervisor password of the signed-in company.
+#include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/deleta_os.h>
 #include <backoffice/sales/vendedores_form.h>
 
+#include <common/cep_client.h>
 #include <common/dialog.h>
 #include <common/register_forms.h>
 #include <db/create_database.h>
@@ -19,6 +21,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+
+#include "../../products/tests/receita_stub.h"
 
 namespace {
 
@@ -397,6 +401,42 @@ TEST_F(ClientesForms, BlockingACustomerAsksThePasswordTheQuestionAndTheRight) {
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     EXPECT_FALSE(v::DefineBloqueio(tdb.Db(), 3, false, "N"));
     EXPECT_EQ(situacao(), "S");
+}
+
+TEST_F(ClientesForms, LocalizarFillsTheCompanyFromTheCompanyDataWindow) {
+    auto receita = backoffice::testing::ServicoReceita();
+    auto cep = backoffice::testing::ServicoCep();
+    const auto cepAntes = common::ConfiguracaoCep();
+    common::CepConfiguracao cfg;
+    cfg.endpoint = cep.Url("/cep");
+    cfg.timeoutMs = 3000;
+    common::DefineConfiguracaoCep(cfg);
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+    f.SetTag(0);
+    f.Show();
+    f.ComboFJ->SetItemIndex(1);
+    f.ComboFJChange();
+    f.EdtCNPJ->SetText("11.222.333/0001-81");
+    OnNextModal([&](ui::Form& janela) {
+        auto& r = dynamic_cast<backoffice::products::TfmConsultaReceita&>(janela);
+        EXPECT_EQ(r.TipoConsulta, backoffice::products::TTipoConsultaReceita::consCNPJ);
+        EXPECT_EQ(r.EditCNPJ->EditText(), "11.222.333/0001-81");
+        ASSERT_TRUE(WaitUntil([&] { return r.lblStatus->Caption() == "Captcha Pronto..."; }, 10000));
+        backoffice::testing::UsaServico(r, receita);
+        r.EditCaptcha->SetText("ab12");
+        r.ButBuscarClick();
+        EXPECT_TRUE(WaitUntil([&] { return r.ModalResult() == ui::mrOk; }, 10000));
+    });
+    f.BuscaCnpjClick();
+    common::DefineConfiguracaoCep(cepAntes);
+    const std::vector<std::pair<common::TEdit*, std::string>> campos = {
+        {f.EdtNome, "ATACADO CENTRAL LTDA"}, {f.EdtFant, "ATACADAO"}, {f.EdtEndRes, "PRACA DA SE"},
+        {f.EdtNumRes, "10"},               {f.EdtBaiRes, "SE"},      {f.EdtCidRes, "SAO PAULO"},
+        {f.EdtIBGE, "3550308"}};
+    for (const auto& [campo, valor] : campos) EXPECT_EQ(campo->Text(), valor) << campo->Name();
+    EXPECT_EQ(f.EdtCepRes->EditText(), "01001-000");
+    EXPECT_EQ(f.ComboEstRes->Text(), "SP");
+    f.Close();
 }
 
 }  // namespace
