@@ -1,6 +1,7 @@
 // The financial summary over the receivables and payables of the company,
 // its rights and its row actions, and the company register's CNPJ and
-// municipality lookups opening their real forms.
+// municipality lookups opening their real forms (the company data from a
+// loopback service filling the register's fields).
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/resumo_form.h>
 #include <backoffice/products/consulta_receita_form.h>
