@@ -2,6 +2,7 @@
 
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/products/forms_fornecedor.h>
 #include <common/cep_client.h>
 #include <common/text_helpers.h>

@@ -1,5 +1,7 @@
 #include "backoffice/products/forms_fornecedor.h"
 
+#include "backoffice/products/consulta_receita_form.h"
+
 #include <common/cep_client.h>
 #include <common/text_helpers.h>
 
@@ -12,79 +14,6 @@ namespace backoffice::products {
 using common::TComboBox;
 using common::TEdit;
 using platform::util::Trim;
-
-// ---- company data ----
-
-TfmConsultaReceita::TfmConsultaReceita(ui::Component* owner) : TForm(owner) {
-    SetName("fmConsultaReceita");
-    SetCaption("Consultar Receita");
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(360, 190);
-    auto rotulo = [&](const char* t, int y) {
-        auto* l = new ui::Label(this);
-        l->SetParent(this);
-        l->SetCaption(t);
-        l->SetBounds(10, y, 120, 16);
-    };
-    lblStatus = new ui::Label(this);
-    lblStatus->SetName("lblStatus");
-    lblStatus->SetParent(this);
-    lblStatus->SetBounds(10, 8, 340, 16);
-    rotulo("Digite o CNPJ:", 34);
-    EditCNPJ = new common::TMaskEdit(this);
-    EditCNPJ->SetName("EditCNPJ");
-    EditCNPJ->SetParent(this);
-    EditCNPJ->SetReadOnly(true);
-    EditCNPJ->SetBounds(140, 32, 160, 22);
-    rotulo("Digite o Captcha", 66);
-    EditCaptcha = new TEdit(this);
-    EditCaptcha->SetName("EditCaptcha");
-    EditCaptcha->SetParent(this);
-    EditCaptcha->SetBounds(140, 64, 160, 22);
-    ckRemoverEspacosDuplos = new ui::CheckBox(this);
-    ckRemoverEspacosDuplos->SetName("ckRemoverEspacosDuplos");
-    ckRemoverEspacosDuplos->SetParent(this);
-    ckRemoverEspacosDuplos->SetCaption("Remover espaços duplos dos dados retornados");
-    ckRemoverEspacosDuplos->SetBounds(10, 100, 340, 20);
-    ButBuscar = new ui::Button(this);
-    ButBuscar->SetName("ButBuscar");
-    ButBuscar->SetParent(this);
-    ButBuscar->SetCaption("Consultar");
-    ButBuscar->SetBounds(140, 140, 100, 28);
-    ButBuscar->OnClick = [this](ui::Component&) { ButBuscarClick(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    Criado();
-}
-
-void TfmConsultaReceita::FormShow() {
-    EditCNPJ->SetEditMask(TipoConsulta == TTipoConsultaReceita::consCPF ? "000.000.000-00;1;_" : "00.000.000/0000-00;1;_");
-    EditCNPJ->SetText(CPFCNPJ);
-    lblStatus->SetCaption(ProvedorReceitaAtual() ? "Captcha Pronto..." : "");
-}
-
-void TfmConsultaReceita::ButBuscarClick() {
-    const auto r = ConsultaReceita(TipoConsulta, EditCNPJ->EditText(), EditCaptcha->Text(), ckRemoverEspacosDuplos->Checked());
-    lblStatus->SetCaption(r.status);
-    if (!r.ok) {
-        if (Trim(EditCaptcha->Text()).empty()) EditCaptcha->SetFocus();
-        return;
-    }
-    const auto& d = r.dados;
-    Tipo = d.Tipo;
-    Razao = d.Razao;
-    Fantasia = d.Fantasia;
-    Endereco = d.Endereco;
-    Numero = d.Numero;
-    Complemento = d.Complemento;
-    Bairro = d.Bairro;
-    Cidade = d.Cidade;
-    UF = d.UF;
-    CEP = d.CEP;
-    Situacao = d.Situacao;
-    Abertura = d.Abertura;
-    SetModalResult(ui::mrOk);
-}
 
 // ---- supplier register ----
 

@@ -1,27 +1,8 @@
 #pragma once
-// The supplier register, the supplier lookup and the company-data window.
-#include "backoffice/products/consulta_receita.h"
+// The supplier register and the supplier lookup.
 #include "backoffice/products/formularios.h"
 
 namespace backoffice::products {
-
-// "Consultar Receita": the company data of a CNPJ through the provider.
-class TfmConsultaReceita : public common::TForm {
-public:
-    explicit TfmConsultaReceita(ui::Component* owner);
-    TTipoConsultaReceita TipoConsulta = TTipoConsultaReceita::consCNPJ;
-    std::string CPFCNPJ;
-    std::string Tipo, Razao, Fantasia, Endereco, Numero, Complemento, Bairro, Cidade, UF, CEP, Situacao;
-    platform::sys::TDateTime Abertura{};
-
-    ui::Label* lblStatus;
-    common::TMaskEdit* EditCNPJ;
-    common::TEdit* EditCaptcha;
-    ui::Button* ButBuscar;
-    ui::CheckBox* ckRemoverEspacosDuplos;
-    void FormShow();
-    void ButBuscarClick();
-};
 
 class TFrmCadFor : public common::TFrmCadastroTabela {
 public:

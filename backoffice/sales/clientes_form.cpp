@@ -1,6 +1,6 @@
 #include "backoffice/sales/clientes_form.h"
 
-#include "backoffice/sales/consulta_receita_form.h"
+#include "backoffice/products/consulta_receita_form.h"
 #include "backoffice/sales/precos_cliente_form.h"
 #include "backoffice/sales/registros.h"
 #include "backoffice/sales/registros_form.h"
@@ -652,7 +652,8 @@ void TFrmCadCli::BuscaCnpjClick() {
         }
         return;
     }
-    TfmConsultaReceita f(this);
+    using products::TTipoConsultaReceita;
+    products::TfmConsultaReceita f(this);
     f.TipoConsulta = ComboFJ->ItemIndex() == 1 ? TTipoConsultaReceita::consCNPJ : TTipoConsultaReceita::consCPF;
     f.CPFCNPJ = EdtCNPJ->Text();
     if (f.ShowModal() != ui::mrOk) return;

@@ -1,14 +1,17 @@
 // The financial summary over the receivables and payables of the company,
 // its rights and its row actions, and the company register's CNPJ and
-// municipality lookups opening their real forms.
+// municipality lookups opening their real forms (the company data from a
+// loopback service filling the register's fields).
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/resumo_form.h>
-#include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/products/formularios.h>
 #include <backoffice/stock/historico_produto_forms.h>
 
 #include "form_station.h"
+#include "../products/tests/receita_stub.h"
 
+#include <common/cep_client.h>
 #include <common/register_forms.h>
 #include <platform/db/transaction.h>
 
@@ -165,15 +168,40 @@ TEST_F(Resumo, TheHistoryMenuRowsOpenTheirRealForms) {
 TEST_F(Resumo, CompanyRegisterLookupsOpenTheirRealForms) {
     Sql("UPDATE OR INSERT INTO MUNICIPIOS (CODIGO_MUNICIPIO, DESCRICAO, UF) VALUES ('3205309', 'VITORIA', 'ES')"
         " MATCHING (CODIGO_MUNICIPIO)");
+    auto servico = backoffice::testing::ServicoReceita();
+    auto cep = backoffice::testing::ServicoCep();
+    const auto cepAntes = common::ConfiguracaoCep();
+    common::CepConfiguracao cfg;
+    cfg.endpoint = cep.Url("/cep");
+    cfg.timeoutMs = 3000;
+    common::DefineConfiguracaoCep(cfg);
     auto* f = new backoffice::admin::TFrmCadEmp(nullptr);
     f->Show();
+    f->EdtCNPJ->SetText("11222333000181");
     bool receita = false;
     OnNextModal([&](ui::Form& m) {
-        receita = dynamic_cast<backoffice::products::TfmConsultaReceita*>(&m) != nullptr;
-        m.Close();
+        auto* r = dynamic_cast<backoffice::products::TfmConsultaReceita*>(&m);
+        receita = r != nullptr;
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->EditCNPJ->EditText(), "11.222.333/0001-81");
+        ASSERT_TRUE(WaitUntil([&] { return r->lblStatus->Caption() == "Captcha Pronto..."; }, 10000));
+        backoffice::testing::UsaServico(*r, servico);
+        r->EditCaptcha->SetText("ab12");
+        r->ButBuscarClick();
+        EXPECT_TRUE(WaitUntil([&] { return r->ModalResult() == ui::mrOk; }, 10000));
     });
     f->sSpeedButton1->Click();
+    common::DefineConfiguracaoCep(cepAntes);
     EXPECT_TRUE(receita);
+    EXPECT_EQ(f->EdtNome->Text(), "ATACADO CENTRAL LTDA");
+    EXPECT_EQ(f->EdtFant->Text(), "ATACADAO");
+    EXPECT_EQ(f->EdtEnd->Text(), "PRACA DA SE");
+    EXPECT_EQ(f->EdtNumero->Text(), "10");
+    EXPECT_EQ(f->EdtBai->Text(), "SE");
+    EXPECT_EQ(f->EdtCid->Text(), "SAO PAULO");
+    EXPECT_EQ(f->EdtCep->EditText(), "01001-000");
+    EXPECT_EQ(f->ComboEst->Text(), "SP");
+    EXPECT_EQ(f->EdtCodigoMunicipio->Text(), "3550308");
     int tag = -1;
     OnNextModal([&](ui::Form& m) {
         tag = m.Tag();

@@ -1,6 +1,7 @@
 // The supplier register and lookup: the document check at leave and at save,
 // the masked CNPJ found from its bare digits, and the company data followed
 // by the postal-code call that fills the IBGE code.
+#include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/products/forms_fornecedor.h>
 
 #include <common/cep_client.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 
 #include "../../../common/tests/http_stub.h"
+#include "receita_stub.h"
 
 namespace {
 
@@ -23,29 +25,7 @@ using common::testing::HttpReply;
 using common::testing::HttpRequest;
 using common::testing::HttpStub;
 
-class Fornecedor : public backoffice::testing::RegistrosTest {
-protected:
-    void TearDown() override {
-        p::DefineProvedorReceita(nullptr);
-        RegistrosTest::TearDown();
-    }
-};
-
-struct Provedor : p::ProvedorReceita {
-    std::string Captcha(p::TTipoConsultaReceita) override { return {}; }
-    bool Consulta(const std::string& cnpj, const std::string& captcha, bool, p::DadosReceita& d) override {
-        consultado = cnpj + "|" + captcha;
-        d.Razao = "ATACADO CENTRAL LTDA";
-        d.Endereco = "PRACA DA SE";
-        d.Numero = "10";
-        d.Bairro = "SE";
-        d.Cidade = "SAO PAULO";
-        d.UF = "SP";
-        d.CEP = "01.001-000";
-        return true;
-    }
-    std::string consultado;
-};
+using Fornecedor = backoffice::testing::RegistrosTest;
 
 TEST_F(Fornecedor, SavedMaskedFoundByItsDigitsAndCheckedAtSave) {
     p::TFrmCadFor f(nullptr, tdb.Db());
@@ -131,24 +111,32 @@ TEST_F(Fornecedor, CompanyDataThenTheMunicipalityOfItsPostalCode) {
     cfg.senha = "segredo";
     cfg.timeoutMs = 3000;
     common::DefineConfiguracaoCep(cfg);
-    auto provedor = std::make_shared<Provedor>();
-    p::DefineProvedorReceita(provedor);
+    auto receita = backoffice::testing::ServicoReceita();
 
     p::TFrmCadFor f(nullptr, tdb.Db());
     f.SetTag(0);
     f.Show();
     f.EdtCNPJ->SetText("11.222.333/0001-81");
-    OnNextModal([](ui::Form& janela) {
+    OnNextModal([&](ui::Form& janela) {
         auto& r = dynamic_cast<p::TfmConsultaReceita&>(janela);
         EXPECT_EQ(r.EditCNPJ->EditText(), "11.222.333/0001-81");
+        // The window's own captcha load first, then its company component at the service.
+        ASSERT_TRUE(WaitUntil([&] { return r.lblStatus->Caption() == "Captcha Pronto..."; }, 10000));
+        backoffice::testing::UsaServico(r, receita);
         r.ButBuscarClick();  // no captcha typed
-        EXPECT_EQ(r.lblStatus->Caption(), "É necessário Digitar o Captcha!");
+        ASSERT_TRUE(WaitUntil([&] { return r.lblStatus->Caption() == "É necessário Digitar o Captcha!"; }, 10000));
         r.EditCaptcha->SetText("ab12");
         r.ButBuscarClick();
+        EXPECT_TRUE(WaitUntil([&] { return r.ModalResult() == ui::mrOk; }, 10000));
     });
     f.LocalizarClick();
-    EXPECT_EQ(provedor->consultado, "11.222.333/0001-81|ab12");
+    ASSERT_EQ(receita.Requests().size(), 1u);
+    EXPECT_EQ(receita.Requests()[0].path, "/brasilapi/api/cnpj/v1/11222333000181");
     EXPECT_EQ(f.EdtNome->Text(), "ATACADO CENTRAL LTDA");
+    EXPECT_EQ(f.EdtEnd->Text(), "PRACA DA SE");
+    EXPECT_EQ(f.EdtNum->Text(), "10");
+    EXPECT_EQ(f.EdtBai->Text(), "SE");
+    EXPECT_EQ(f.EdtCid->Text(), "SAO PAULO");
     EXPECT_EQ(f.EdtCep->EditText(), "01001-000");
     EXPECT_EQ(f.ComboEst->Text(), "SP");
     EXPECT_EQ(f.EdtIBGE->Text(), "3550308");
@@ -158,15 +146,25 @@ TEST_F(Fornecedor, CompanyDataThenTheMunicipalityOfItsPostalCode) {
     f.Close();
 }
 
-TEST_F(Fornecedor, WithoutAProviderTheQueryFails) {
-    p::TfmConsultaReceita r(nullptr);
-    r.CPFCNPJ = "11.222.333/0001-81";
-    r.Show();
-    r.EditCaptcha->SetText("x");
-    r.ButBuscarClick();
-    EXPECT_EQ(r.lblStatus->Caption(), "Erro na Consulta...");
-    EXPECT_TRUE(r.Razao.empty());
-    r.Close();
+TEST_F(Fornecedor, WithoutAProviderTheQueryFailsAndNothingIsFilled) {
+    p::TFrmCadFor f(nullptr, tdb.Db());
+    f.SetTag(0);
+    f.Show();
+    f.EdtCNPJ->SetText("11.222.333/0001-81");
+    f.EdtNome->SetText("DIGITADO");
+    OnNextModal([](ui::Form& janela) {
+        auto& r = dynamic_cast<p::TfmConsultaReceita&>(janela);
+        ASSERT_TRUE(WaitUntil([&] { return r.lblStatus->Caption() == "Captcha Pronto..."; }, 10000));
+        r.EditCaptcha->SetText("x");
+        r.ButBuscarClick();
+        EXPECT_TRUE(WaitUntil([&] { return r.lblStatus->Caption() == "Erro na Consulta..."; }, 10000));
+        EXPECT_TRUE(r.Razao.empty());
+        r.Close();
+    });
+    f.LocalizarClick();
+    EXPECT_EQ(f.EdtNome->Text(), "DIGITADO");
+    EXPECT_TRUE(f.EdtIBGE->Text().empty());
+    f.Close();
 }
 
 }  // namespace

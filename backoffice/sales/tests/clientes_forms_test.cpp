@@ -2,11 +2,12 @@
 // a bad CPF refused with its message then a good one saved under code 1,
 // the lookup's refusals and hand-back by Tag, the seller's password kept as
 // a salted hash, and the supervisor password of the signed-in company.
+#include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/sales/clientes_form.h>
-#include <backoffice/sales/consulta_receita_form.h>
 #include <backoffice/sales/deleta_os.h>
 #include <backoffice/sales/vendedores_form.h>
 
+#include <common/cep_client.h>
 #include <common/dialog.h>
 #include <common/register_forms.h>
 #include <db/create_database.h>
@@ -20,6 +21,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+
+#include "../../products/tests/receita_stub.h"
 
 namespace {
 
@@ -64,14 +67,6 @@ protected:
             texto = d.Men->Caption();
             d.Sim->Click();
         });
-    }
-    // The window's tasks hand their status back to the window thread.
-    void EsperaStatus(v::TfmConsultaReceita& f, const std::string& texto) {
-        const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (f.lblStatus->Caption() != texto && std::chrono::steady_clock::now() < fim) {
-            ProcessEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
     }
     platform::sys::TempFolder home{"mvcli"};
     db::testing::TempDatabase tdb;
@@ -408,31 +403,40 @@ TEST_F(ClientesForms, BlockingACustomerAsksThePasswordTheQuestionAndTheRight) {
     EXPECT_EQ(situacao(), "S");
 }
 
-TEST_F(ClientesForms, TheCompanyDataWindowWithoutAProviderEndsInErrorNaConsulta) {
-    v::TfmConsultaReceita f;
-    f.TipoConsulta = v::TTipoConsultaReceita::consCNPJ;
-    f.CPFCNPJ = "";
+TEST_F(ClientesForms, LocalizarFillsTheCompanyFromTheCompanyDataWindow) {
+    auto receita = backoffice::testing::ServicoReceita();
+    auto cep = backoffice::testing::ServicoCep();
+    const auto cepAntes = common::ConfiguracaoCep();
+    common::CepConfiguracao cfg;
+    cfg.endpoint = cep.Url("/cep");
+    cfg.timeoutMs = 3000;
+    common::DefineConfiguracaoCep(cfg);
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+    f.SetTag(0);
     f.Show();
-    EXPECT_EQ(f.EditCNPJ->Text(), "  .   .   /    -  ");
-    Fire(*f.Timer1);
-    EsperaStatus(f, "Captcha Pronto...");
-    EXPECT_EQ(f.lblStatus->Caption(), "Captcha Pronto...");
-    f.ButBuscarClick();
-    EsperaStatus(f, "É necessário Digitar o Captcha!");
-    EXPECT_EQ(f.lblStatus->Caption(), "É necessário Digitar o Captcha!");
-    f.EditCaptcha->SetText("ABCD");
-    f.ButBuscarClick();
-    EsperaStatus(f, "Erro na Consulta...");
-    EXPECT_EQ(f.lblStatus->Caption(), "Erro na Consulta...");
-    EXPECT_NE(f.ModalResult(), ui::mrOk);
-    // The person mode loads its captcha and only says it is querying.
-    v::TfmConsultaReceita p;
-    p.TipoConsulta = v::TTipoConsultaReceita::consCPF;
-    p.Show();
-    p.EditCaptcha->SetText("ABCD");
-    p.ButBuscarClick();
-    EsperaStatus(p, "Consultando...");
-    EXPECT_EQ(p.lblStatus->Caption(), "Consultando...");
+    f.ComboFJ->SetItemIndex(1);
+    f.ComboFJChange();
+    f.EdtCNPJ->SetText("11.222.333/0001-81");
+    OnNextModal([&](ui::Form& janela) {
+        auto& r = dynamic_cast<backoffice::products::TfmConsultaReceita&>(janela);
+        EXPECT_EQ(r.TipoConsulta, backoffice::products::TTipoConsultaReceita::consCNPJ);
+        EXPECT_EQ(r.EditCNPJ->EditText(), "11.222.333/0001-81");
+        ASSERT_TRUE(WaitUntil([&] { return r.lblStatus->Caption() == "Captcha Pronto..."; }, 10000));
+        backoffice::testing::UsaServico(r, receita);
+        r.EditCaptcha->SetText("ab12");
+        r.ButBuscarClick();
+        EXPECT_TRUE(WaitUntil([&] { return r.ModalResult() == ui::mrOk; }, 10000));
+    });
+    f.BuscaCnpjClick();
+    common::DefineConfiguracaoCep(cepAntes);
+    const std::vector<std::pair<common::TEdit*, std::string>> campos = {
+        {f.EdtNome, "ATACADO CENTRAL LTDA"}, {f.EdtFant, "ATACADAO"}, {f.EdtEndRes, "PRACA DA SE"},
+        {f.EdtNumRes, "10"},               {f.EdtBaiRes, "SE"},      {f.EdtCidRes, "SAO PAULO"},
+        {f.EdtIBGE, "3550308"}};
+    for (const auto& [campo, valor] : campos) EXPECT_EQ(campo->Text(), valor) << campo->Name();
+    EXPECT_EQ(f.EdtCepRes->EditText(), "01001-000");
+    EXPECT_EQ(f.ComboEstRes->Text(), "SP");
+    f.Close();
 }
 
 }  // namespace

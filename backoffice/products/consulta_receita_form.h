@@ -1,22 +1,27 @@
 #pragma once
 // TfmConsultaReceita ("Consultar Receita"): the company data of a CNPJ from
-// the public company register, through the CNPJ and CPF lookup components.
+// the public company register, through the CNPJ and CPF lookup components;
+// the one window of the customer, supplier and company registers.
 // The captcha load and the query run as tasks of the program's worker list;
 // every change to the window is handed back to the window thread. With no
 // provider chosen (the back office's setting) the captcha cannot be loaded
-// and every query ends in "Erro na Consulta...".
+// and every query ends in "Erro na Consulta..."; the service that answers is
+// the company component's own `Provedor` and `URLs`.
 #include <common/interposer.h>
 #include <fiscal/lookups/consultacnpj.h>
 #include <fiscal/lookups/consultacpf.h>
 
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
-namespace backoffice::sales {
+namespace backoffice::products {
 
 namespace ui = platform::ui;
 
@@ -49,9 +54,13 @@ public:
     void ButBuscarClick();
 
 private:
+    // False once the window is gone; the tasks hold it, never the window.
     std::shared_ptr<bool> vivo_;
-    // Runs f on the window thread while the window still exists.
-    void NaJanela(std::function<void()> f);
+    // The captcha pictures, in a folder of this window's own (removed when
+    // the window and the last task are gone).
+    std::shared_ptr<platform::sys::TempFolder> pasta_;
+    // One lookup of a component at a time, however quickly the user clicks.
+    std::shared_ptr<std::mutex> trava_;
 };
 
-}  // namespace backoffice::sales
+}  // namespace backoffice::products

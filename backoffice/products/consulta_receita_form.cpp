@@ -1,4 +1,4 @@
-#include "backoffice/sales/consulta_receita_form.h"
+#include "backoffice/products/consulta_receita_form.h"
 
 #include <common/control_builder.h>
 #include <common/thread_list.h>
@@ -7,19 +7,40 @@
 #include <platform/ui/thread.h>
 #include <platform/util/text.h>
 
-#include <filesystem>
+#include <atomic>
 #include <fstream>
+#include <stdexcept>
 
-namespace backoffice::sales {
+namespace backoffice::products {
 
 using common::Cria;
 using common::CriaRotulo;
+
+namespace {
+// Runs f on the window thread while the window still exists; callable from
+// a task after the window is gone, as it touches only the flag it is given.
+void NaJanela(const std::shared_ptr<bool>& vivo, std::function<void()> f) {
+    ui::RunOnWindowThread([vivo, f = std::move(f)] {
+        if (*vivo) f();
+    });
+}
+
+std::shared_ptr<platform::sys::TempFolder> PastaCaptcha() {
+    try {
+        return std::make_shared<platform::sys::TempFolder>("mvcaptcha");
+    } catch (const std::exception&) {
+        return nullptr;  // no picture can be shown; the window still works
+    }
+}
+}  // namespace
 
 TfmConsultaReceita::TfmConsultaReceita(ui::Component* owner)
     : TForm(owner),
       ConsultaCNPJ(std::make_shared<fiscal::lookups::TOrviConsultaCNPJ>()),
       ConsultaCPF(std::make_shared<fiscal::lookups::TOrviConsultaCPF>()),
-      vivo_(std::make_shared<bool>(true)) {
+      vivo_(std::make_shared<bool>(true)),
+      pasta_(PastaCaptcha()),
+      trava_(std::make_shared<std::mutex>()) {
     SetName("fmConsultaReceita");
     SetCaption("Consultar Receita");
     SetBorderStyle(ui::BorderStyle::Dialog);
@@ -57,12 +78,6 @@ TfmConsultaReceita::TfmConsultaReceita(ui::Component* owner)
 
 TfmConsultaReceita::~TfmConsultaReceita() { *vivo_ = false; }
 
-void TfmConsultaReceita::NaJanela(std::function<void()> f) {
-    ui::RunOnWindowThread([vivo = vivo_, f = std::move(f)] {
-        if (*vivo) f();
-    });
-}
-
 void TfmConsultaReceita::FormShow() {
     EditCNPJ->SetEditMask(TipoConsulta == TTipoConsultaReceita::consCPF ? "000.000.000-00;1;_" : "00.000.000/0000-00;1;_");
     EditCNPJ->SetText(CPFCNPJ);
@@ -80,18 +95,28 @@ void TfmConsultaReceita::AtualizarCaptcha() {
     const bool cnpj = TipoConsulta == TTipoConsultaReceita::consCNPJ;
     auto pj = ConsultaCNPJ;
     auto pf = ConsultaCPF;
-    common::ListaThreads().Start({[this, cnpj, pj, pf] {
-        std::string png;
+    common::ListaThreads().Start({[this, vivo = vivo_, pasta = pasta_, trava = trava_, cnpj, pj, pf] {
         try {
-            if (cnpj) pj->Captcha(png);
-            else pf->Captcha(png);
-            // The picture is shown from a file of this window's own.
-            const auto arquivo = std::filesystem::temp_directory_path() / "mv_captcha.png";
-            std::ofstream(arquivo, std::ios::binary) << png;
-            NaJanela([this, arquivo] {
+            std::string png;
+            {
+                std::lock_guard<std::mutex> l(*trava);
+                if (cnpj) pj->Captcha(png);
+                else pf->Captcha(png);
+            }
+            // No picture (a web-service provider serves none) is a captcha not loaded.
+            if (png.empty() || !pasta) throw std::runtime_error("sem captcha");
+            // A new name each time: the picture shown keeps reading its file.
+            static std::atomic<unsigned> seq{0};
+            const std::string arquivo = pasta->File("captcha" + std::to_string(++seq) + ".png");
+            std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
+            out << png;
+            out.close();
+            if (!out) throw std::runtime_error("captcha não gravado");
+            NaJanela(vivo, [this, arquivo] {
                 try {
-                    Image1->LoadFromFile(arquivo.string());
+                    Image1->LoadFromFile(arquivo);
                 } catch (const std::exception&) {
+                    return;  // not a picture: the old one and the typed text stay
                 }
                 EditCaptcha->SetText("");
                 if (EditCaptcha->CanFocus()) EditCaptcha->SetFocus();
@@ -99,7 +124,7 @@ void TfmConsultaReceita::AtualizarCaptcha() {
         } catch (const std::exception&) {
             // A captcha that cannot be loaded leaves the old picture.
         }
-        NaJanela([this] { lblStatus->SetCaption("Captcha Pronto..."); });
+        NaJanela(vivo, [this] { lblStatus->SetCaption("Captcha Pronto..."); });
     }});
 }
 
@@ -110,20 +135,22 @@ void TfmConsultaReceita::ButBuscarClick() {
     const bool remover = ckRemoverEspacosDuplos->Checked();
     const bool pj = TipoConsulta == TTipoConsultaReceita::consCNPJ;
     auto comp = ConsultaCNPJ;
-    common::ListaThreads().Start({[this, cnpj, captcha, remover, pj, comp] {
+    common::ListaThreads().Start({[this, vivo = vivo_, trava = trava_, cnpj, captcha, remover, pj, comp] {
         if (platform::util::Trim(captcha).empty()) {
-            NaJanela([this] {
+            NaJanela(vivo, [this] {
                 lblStatus->SetCaption("É necessário Digitar o Captcha!");
                 if (EditCaptcha->CanFocus()) EditCaptcha->SetFocus();
             });
             return;
         }
-        NaJanela([this] { lblStatus->SetCaption("Consultando..."); });
+        NaJanela(vivo, [this] { lblStatus->SetCaption("Consultando..."); });
         if (!pj) return;
         try {
+            std::unique_lock<std::mutex> l(*trava);
             if (comp->Consulta(cnpj, captcha, remover)) {
                 fiscal::lookups::TOrviConsultaCNPJWSResposta r = *comp;
-                NaJanela([this, r] {
+                l.unlock();
+                NaJanela(vivo, [this, r] {
                     Tipo = r.EmpresaTipo;
                     Razao = r.RazaoSocial;
                     Abertura = r.Abertura;
@@ -142,8 +169,8 @@ void TfmConsultaReceita::ButBuscarClick() {
             }
         } catch (const std::exception&) {
         }
-        NaJanela([this] { lblStatus->SetCaption("Erro na Consulta..."); });
+        NaJanela(vivo, [this] { lblStatus->SetCaption("Erro na Consulta..."); });
     }});
 }
 
-}  // namespace backoffice::sales
+}  // namespace backoffice::products
