@@ -1,0 +1,434 @@
+// Receivables without windows: the interest, situation and settlement rules
+// as tables, and the hand entry, the open list and the settlement on a
+// database made from db/ (a failure inside the settlement, another station's
+// receipt of the same row, the pending instalment's sequence).
+#include <backoffice/finance/receber.h>
+
+#include <common/register_forms.h>
+#include <common/table_register.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/sys/datetime.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace pdb = platform::db;
+using platform::sys::Currency;
+using platform::sys::IncDay;
+
+Currency C(const char* s) { return Currency::FromString(s); }
+
+TEST(RegrasReceber, InterestCountsEveryLateDayOnceTheGraceHasPassed) {
+    const auto vencto = platform::sys::EncodeDate(2026, 3, 1);
+    struct Caso {
+        const char* valor;
+        const char* devol;
+        double juros;
+        int carencia, dias;
+        const char* acrescimo;
+        const char* total;
+    };
+    for (const Caso& c : {Caso{"100", "0", 3, 5, 10, "1", "101"}, {"100", "0", 3, 9, 10, "1", "101"},
+                          {"100", "0", 3, 10, 10, "0", "100"}, {"100", "20", 3, 5, 10, "0,8", "80,8"},
+                          {"100", "0", 3, 0, 0, "0", "100"}, {"100", "0", 3, 0, -5, "0", "100"},
+                          {"100", "0", 0, 0, 40, "0", "100"}, {"200", "0", 2.5, 5, 45, "7,5", "207,5"},
+                          {"100", "0", 1, 0, 1, "0,0333", "100,0333"}}) {
+        SCOPED_TRACE(std::string(c.valor) + " " + std::to_string(c.dias) + " days, grace " + std::to_string(c.carencia));
+        const auto j = f::CalculaJuros(C(c.valor), C(c.devol), c.juros, c.carencia, vencto, IncDay(vencto, c.dias) + 0.7);
+        EXPECT_EQ(j.dias, c.dias);
+        EXPECT_EQ(j.acrescimo, C(c.acrescimo));
+        EXPECT_EQ(j.total, C(c.total));
+    }
+}
+
+TEST(RegrasReceber, SituationFollowsTheOldestOpenInstalment) {
+    const auto hoje = platform::sys::EncodeDate(2026, 6, 10);
+    struct Caso {
+        std::optional<int> diasVencida;  // days the first row is past due (reference date today)
+        const char* situacao;
+    };
+    for (const Caso& c : {Caso{std::nullopt, "OK"}, {0, "OK"}, {30, "ATRASADO"}, {31, "NEGATIVADO"}, {1, "ATRASADO"},
+                          {-3, "PENDENTE"}}) {
+        std::optional<f::PrimeiraParcela> p;
+        if (c.diasVencida) p = f::PrimeiraParcela{*c.diasVencida, IncDay(hoje, -*c.diasVencida)};
+        EXPECT_EQ(f::SituacaoCliente(p, hoje, 30), c.situacao) << c.diasVencida.value_or(-999);
+    }
+}
+
+f::ParcelaAberta Parcela(const char* valor, const char* acrescimo = "0", const char* devol = "0") {
+    f::ParcelaAberta p;
+    p.valor = C(valor);
+    p.devolucao = C(devol);
+    p.acrescimo = C(acrescimo);
+    p.total = p.acrescimo + p.valor - p.devolucao;
+    return p;
+}
+
+TEST(RegrasReceber, SettlementSpreadsTheAmountTheAdditionAndTheDiscount) {
+    struct Caso {
+        const char* nome;
+        std::vector<f::ParcelaAberta> linhas;
+        const char *recebido, *acrescimo, *desconto;
+        std::vector<std::array<const char*, 3>> partes;  // paid, addition received, discount granted
+        const char* liquido;
+        const char* pendente;
+    };
+    const std::vector<Caso> casos = {
+        {"150 over two of 100", {Parcela("100"), Parcela("100")}, "150", "0", "0",
+         {{{"100", "0", "0"}}, {{"50", "0", "0"}}}, "200", "50"},
+        {"the third row is left out", {Parcela("100"), Parcela("100"), Parcela("100")}, "150", "0", "0",
+         {{{"100", "0", "0"}}, {{"50", "0", "0"}}}, "200", "50"},
+        {"received equals net", {Parcela("100"), Parcela("100")}, "200", "0", "0",
+         {{{"100", "0", "0"}}, {{"100", "0", "0"}}}, "200", "0"},
+        {"discount of 20 on 200", {Parcela("100"), Parcela("100")}, "180", "0", "20",
+         {{{"90", "0", "10"}}, {{"90", "0", "10"}}}, "180", "0"},
+        {"addition raised to 6", {Parcela("100", "2"), Parcela("100", "3")}, "206", "6", "0",
+         {{{"103", "3", "0"}}, {{"103", "3", "0"}}}, "206", "0"},
+        {"addition lowered to 4", {Parcela("100", "2"), Parcela("100", "3")}, "204", "4", "0",
+         {{{"102", "2", "0"}}, {{"102", "2", "0"}}}, "204", "0"},
+        {"10 typed over 100 and 300", {Parcela("100"), Parcela("300")}, "410", "10", "0",
+         {{{"102,5", "2,5", "0"}}, {{"307,5", "7,5", "0"}}}, "410", "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        f::EntradaBaixa e{c.linhas, C(c.recebido), C(c.acrescimo), C(c.desconto), std::nullopt};
+        const auto p = f::PlanejaBaixa(e);
+        ASSERT_TRUE(p.ok()) << p.recusa;
+        ASSERT_EQ(p.partes.size(), c.partes.size());
+        for (std::size_t i = 0; i < c.partes.size(); ++i) {
+            EXPECT_EQ(p.partes[i].pago, C(c.partes[i][0])) << i;
+            EXPECT_EQ(p.partes[i].acrescimoRecebido, C(c.partes[i][1])) << i;
+            EXPECT_EQ(p.partes[i].descontoConcedido, C(c.partes[i][2])) << i;
+        }
+        EXPECT_EQ(p.liquido, C(c.liquido));
+        EXPECT_EQ(p.pendente, C(c.pendente));
+    }
+}
+
+TEST(RegrasReceber, SettlementChecksRefuseBeforeAnythingIsSpread) {
+    struct Caso {
+        std::vector<f::ParcelaAberta> linhas;
+        const char *recebido, *acrescimo, *desconto;
+        const char* recusa;
+    };
+    for (const Caso& c : {Caso{{Parcela("100")}, "0", "0", "0", "Digite o valor recebido"},
+                          {{Parcela("100")}, "100,01", "0", "0", "O valor recebido está maior que o valor líquido"},
+                          {{Parcela("100", "2")}, "90", "2", "5", "Digitar somente acréscimo ou somente desconto"},
+                          // Returns equal to the gross value: no rate can be computed, nothing is settled.
+                          {{Parcela("100", "0", "100")}, "0,01", "1", "0", f::kSemValorBruto}}) {
+        f::EntradaBaixa e{c.linhas, C(c.recebido), C(c.acrescimo), C(c.desconto), std::nullopt};
+        const auto p = f::PlanejaBaixa(e);
+        EXPECT_EQ(p.recusa, c.recusa);
+        EXPECT_TRUE(p.partes.empty());
+    }
+}
+
+TEST(RegrasReceber, OpenTotalsAndTheStatementSplit) {
+    const auto hoje = platform::sys::EncodeDate(2026, 6, 10);
+    auto l1 = Parcela("100", "2", "10");
+    l1.vencto = IncDay(hoje, -5);
+    l1.diasAtraso = 5;
+    auto l2 = Parcela("50");
+    l2.vencto = hoje;
+    auto t = f::SomaAReceber({l1, l2}, C("500"), hoje);
+    EXPECT_EQ(t.bruto, C("150"));
+    EXPECT_EQ(t.acrescimo, C("2"));
+    EXPECT_EQ(t.devolucao, C("10"));
+    EXPECT_EQ(t.liquido, C("142"));
+    EXPECT_EQ(t.saldoAtual, C("358"));
+    EXPECT_EQ(t.atrasado, C("92"));
+    EXPECT_EQ(t.vencido, C("92"));
+    EXPECT_EQ(t.vencer, C("50"));
+}
+
+// ---- on a database ----
+
+class Receber : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::DefineVerificaAcesso([this](std::string_view, std::string_view) { return direitos; });
+        db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0050_financeiro.sql"});
+        Sql("UPDATE FORMAS_PAGAMENTO SET USAR_CONTAS_RECEBER = 'S' WHERE CODIGO = 1");
+        Sql("INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USAR_CONTAS_RECEBER) VALUES (3, 'CHEQUE', 'CH', 'S')");
+        Sql("INSERT INTO CONVENIO (COD_CON, NOME_CON) VALUES (1, 'PARTICULAR')");
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, COD_CON, LIMITE_CLI, TIPO_CREDITO_CLI, BLOQUEADO_CLI) "
+            "VALUES (10, 'ANA DEVEDORA', 1, 1000, 'PR', 'N')");
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (11, 'SEM CONVENIO')");
+        Sql("UPDATE PARAMETROS SET JUROS_ATRASO = 0, DIAS_CARENCIA = 0, PERGUNTA_PARCELA_PENDENTE = 'N', "
+            "MANTER_DATA_NOTINHA = 'N', HABILITAR_DEVOLUCAO = 'S'");
+    }
+    void TearDown() override { common::DefineVerificaAcesso({}); }
+    void Sql(const std::string& sql) {
+        pdb::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql); }
+    std::string Str(const std::string& sql) { return pdb::QueryString(tdb.Db(), sql); }
+    // One open instalment of customer 10, due `dias` days from today.
+    int Parcela(const char* valor, int dias, int parcela = 1) {
+        f::LancContasReceber l(tdb.Db(), 1, 1);
+        f::LancamentoReceber r;
+        r.emissao = IncDay(hoje, -60);
+        r.vencto = IncDay(hoje, dias);
+        r.parcela = parcela;
+        r.codCli = 10;
+        r.codCla = 2;
+        r.codCob = 1;
+        r.documento = "DOC 7";
+        r.valor = C(valor);
+        auto res = l.Grava(r, true);
+        EXPECT_TRUE(res.ok) << res.mensagem;
+        return r.codigo;
+    }
+    f::PedidoBaixa Pedido(const char* recebido) {
+        f::Recebimento rec(tdb.Db(), 1, 4);
+        f::FiltroAReceber filtro;
+        filtro.codCli = 10;
+        filtro.dataJuros = hoje;
+        pdb::Transaction tr(tdb.Db());
+        pdb::MemDataSet lista;
+        rec.BuscaAReceber(tr, lista, filtro);
+        f::PedidoBaixa p;
+        for (lista.First(); !lista.Eof(); lista.Next()) p.linhas.push_back(f::Recebimento::LinhaDe(lista));
+        tr.Commit();
+        for (const auto& l : p.linhas) p.acrescimo += l.valores.acrescimo;
+        p.recebido = C(recebido);
+        p.data = hoje;
+        p.codForma = 1;
+        return p;
+    }
+    bool direitos = true;
+    const double hoje = platform::sys::Date();
+    db::testing::TempDatabase tdb;
+};
+
+TEST_F(Receber, HandEntryInsertsThroughTheProcedureAndChecksDatesAndReturns) {
+    f::LancContasReceber l(tdb.Db(), 1, 3);
+    EXPECT_TRUE(l.DevolucaoHabilitada());
+    ASSERT_TRUE(l.Cliente(10));
+    EXPECT_EQ(l.Cliente(10)->convenio, "PARTICULAR");
+    EXPECT_FALSE(l.Cliente(11)) << "an agreement missing reads as not registered";
+    f::LancamentoReceber r;
+    r.emissao = r.vencto = hoje;
+    r.codCli = 10;
+    r.codCla = 2;
+    r.codCob = 1;
+    r.valor = r.devolucao = C("40");
+    auto res = l.Grava(r, true);
+    ASSERT_TRUE(res.ok) << res.mensagem;  // equal dates and a return equal to the value pass
+    EXPECT_GT(r.codigo, 0);
+    EXPECT_EQ(Int("SELECT CAIXA_EMISSAO_CTR FROM CONTAS_RECEBER WHERE COD_CTR = " + std::to_string(r.codigo)), 3);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL AND SEQUENCIA_CTR = 1"), 1);
+    EXPECT_EQ(l.TotalAberto(10), C("40"));
+    const int primeiro = r.codigo;
+    r.vencto = IncDay(hoje, -1);
+    EXPECT_EQ(l.Grava(r, true).mensagem, "O vencimento não pode ser menor que a data de emissão");
+    r.vencto = hoje;
+    r.devolucao = C("40,01");
+    EXPECT_EQ(l.Grava(r, true).mensagem, "O valor da devolução não pode ser maior que o valor da parcela");
+    r.devolucao = Currency();
+    r.codCob = 0;
+    EXPECT_EQ(l.Grava(r, true).mensagem, "Erro ao gravar o Lançamento");
+    r.codCob = 1;
+    r.codigo = primeiro;
+    r.valor = C("55");
+    ASSERT_TRUE(l.Grava(r, false).ok);
+    EXPECT_EQ(l.TotalAberto(10), C("55"));
+    direitos = false;
+    EXPECT_EQ(l.Exclui(primeiro, 1).mensagem, common::kSemPermissao);
+    direitos = true;
+    EXPECT_TRUE(l.Exclui(primeiro, 1).ok);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER"), 0);
+}
+
+TEST_F(Receber, OpenListComputesInterestPerRowWithEachCompanysRate) {
+    Sql("UPDATE PARAMETROS SET JUROS_ATRASO = 3, DIAS_CARENCIA = 5");
+    Parcela("100", -10, 1);
+    Parcela("100", 5, 2);
+    f::Recebimento rec(tdb.Db(), 1, 1);
+    f::FiltroAReceber filtro;
+    filtro.codCli = 10;
+    filtro.codEmp = 1;
+    filtro.dataJuros = hoje;
+    pdb::Transaction tr(tdb.Db());
+    pdb::MemDataSet lista;
+    auto linhas = rec.BuscaAReceber(tr, lista, filtro);
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(lista.FieldByName("DIAS").AsInteger(), 10);
+    EXPECT_EQ(lista.FieldByName("ACRESCIMO").AsCurrency(), C("1"));
+    EXPECT_EQ(lista.FieldByName("TOTAL").AsCurrency(), C("101"));
+    EXPECT_EQ(lista.FieldByName("PARC").AsString(), "00001");
+    EXPECT_EQ(lista.FieldByName("DIAS_ATRASO").AsInteger(), 10);
+    filtro.calculaJuros = false;
+    linhas = rec.BuscaAReceber(tr, lista, filtro);
+    EXPECT_EQ(lista.FieldByName("ACRESCIMO").AsCurrency(), Currency());
+    filtro.documento = "DOC 7";
+    EXPECT_EQ(rec.BuscaAReceber(tr, lista, filtro).size(), 2u);
+    tr.Commit();
+}
+
+TEST_F(Receber, SettlementOf150OverTwoInstalmentsLeavesAPendingOne) {
+    const int a = Parcela("100", -20, 1), b = Parcela("100", -10, 2);
+    f::Recebimento rec(tdb.Db(), 1, 4);
+    auto r = rec.Baixa(Pedido("150"));
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    EXPECT_FALSE(r.abreCheque);
+    EXPECT_EQ(r.codPendente, b);
+    EXPECT_EQ(r.seqPendente, 2);
+    auto pago = [&](int cod) {
+        return pdb::QueryValue(tdb.Db(), "SELECT VLRPAGO_CTR FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = 1",
+                               {{"C", cod}})->AsCurrency();
+    };
+    EXPECT_EQ(pago(a), C("100"));
+    EXPECT_EQ(pago(b), C("50"));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CAI = 4 AND CODIGO_FORMA_PAGAMENTO = 1"), 2);
+    auto p = pdb::QueryRow(tdb.Db(), "SELECT * FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = 2", {{"C", b}});
+    ASSERT_TRUE(p);
+    EXPECT_EQ((*p)["VALOR_CTR"].AsCurrency(), C("50"));
+    EXPECT_TRUE((*p)["DTPAGTO_CTR"].IsNull());
+    EXPECT_EQ((*p)["DATA_CTR"].AsDateTime(), hoje);
+    EXPECT_EQ((*p)["VENCTO_CTR"].AsDateTime(), IncDay(hoje, 30));
+    EXPECT_EQ((*p)["PARCELA_CTR"].AsInteger(), 2);
+    EXPECT_EQ((*p)["NUMDOCUMENTO_CTR"].AsString(), "DOC 7");
+    // A second partial receipt of the same code takes the sequence after it.
+    auto r2 = rec.Baixa(Pedido("20"));
+    ASSERT_TRUE(r2.ok) << r2.mensagem;
+    EXPECT_EQ(r2.seqPendente, 3);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL"), 1);
+}
+
+TEST_F(Receber, PendingInstalmentKeepsTheDatesOrIsLeftOutWhenAsked) {
+    Sql("UPDATE PARAMETROS SET MANTER_DATA_NOTINHA = 'S'");
+    const int a = Parcela("100", -20);
+    f::Recebimento rec(tdb.Db(), 1, 1);
+    auto r = rec.Baixa(Pedido("30"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(pdb::QueryValue(tdb.Db(), "SELECT VENCTO_CTR FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = 2",
+                              {{"C", a}})->AsDateTime(),
+              IncDay(hoje, -20));
+    auto p = Pedido("10");
+    p.pendente.tipo = f::Pendente::Tipo::Nenhuma;
+    ASSERT_TRUE(rec.Baixa(p).ok);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL"), 0);
+    const int b = Parcela("100", -5);
+    p = Pedido("60");
+    p.pendente = {f::Pendente::Tipo::Informada, C("45"), hoje, IncDay(hoje, 7)};
+    ASSERT_TRUE(rec.Baixa(p).ok);
+    EXPECT_EQ(pdb::QueryValue(tdb.Db(), "SELECT VALOR_CTR FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = 2",
+                              {{"C", b}})->AsCurrency(),
+              C("45"));
+}
+
+TEST_F(Receber, AFailureAfterTheFirstRowLeavesEveryRowAsItWas) {
+    const int a = Parcela("100", -20, 1), b = Parcela("100", -10, 2);
+    // The database refuses the second row's update.
+    Sql("CREATE EXCEPTION EX_TESTE 'recusada'");
+    Sql("CREATE TRIGGER TR_TESTE FOR CONTAS_RECEBER BEFORE UPDATE AS BEGIN IF (NEW.COD_CTR = " + std::to_string(b) +
+        ") THEN EXCEPTION EX_TESTE; END");
+    f::Recebimento rec(tdb.Db(), 1, 1);
+    auto r = rec.Baixa(Pedido("150"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensagem, f::kErroBaixa);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL AND VLRPAGO_CTR IS NULL"), 2);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER"), 2);
+    (void)a;
+}
+
+TEST_F(Receber, ARowReceivedAtAnotherStationRefusesTheWholeSettlement) {
+    const int a = Parcela("100", -20, 1), b = Parcela("100", -10, 2);
+    auto p = Pedido("200");  // read before the other station's receipt
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CTR = " + std::to_string(b));
+    f::Recebimento rec(tdb.Db(), 1, 1);
+    auto r = rec.Baixa(p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensagem, "A parcela " + std::to_string(b) + "/1 já foi recebida em outra estação. Nenhuma parcela foi baixada.");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CTR = " + std::to_string(a) + " AND DTPAGTO_CTR IS NULL"), 1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE VLRPAGO_CTR = 100"), 1) << "the other receipt stands";
+}
+
+TEST_F(Receber, RightsDecideTheDateTheAdditionAndTheDiscount) {
+    Parcela("100", -20);
+    direitos = false;
+    auto p = Pedido("90");
+    p.data = IncDay(hoje, -3);
+    p.desconto = C("10");
+    p.liquidoMostrado = C("90");
+    f::Recebimento rec(tdb.Db(), 1, 1);
+    auto r = rec.Baixa(p);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    auto row = pdb::QueryRow(tdb.Db(), "SELECT DTPAGTO_CTR, DESCONTO_CONCEDIDO_CTR FROM CONTAS_RECEBER WHERE SEQUENCIA_CTR = 1");
+    EXPECT_EQ((*row)["DTPAGTO_CTR"].AsDateTime(), hoje);
+    EXPECT_EQ((*row)["DESCONTO_CONCEDIDO_CTR"].AsCurrency(), Currency());
+    EXPECT_EQ(Str("SELECT LIST(TRIM(ITEM_MENU), ',') FROM (SELECT ITEM_MENU FROM FUNCOES WHERE ITEM_MENU IN ('A025', "
+                  "'A026') ORDER BY ITEM_MENU)"),
+              "A025,A026");
+}
+
+TEST_F(Receber, ChequeFormOpensTheChequeEntryAndTheSummariesFollowTheStates) {
+    Parcela("100", -20);
+    auto p = Pedido("100");
+    p.codForma = 3;
+    f::Recebimento rec(tdb.Db(), 1, 1);
+    EXPECT_TRUE(rec.Baixa(p).abreCheque);
+    ASSERT_EQ(rec.Formas().size(), 2u);
+    EXPECT_EQ(rec.Formas()[0].item, "01-DINHEIRO");
+    // One cheque in each state.
+    int cod = 0;
+    for (const char* datas : {"NULL, NULL, NULL, NULL, NULL", "'2026-01-02', NULL, NULL, NULL, NULL",
+                              "'2026-01-02', '2026-01-05', '2026-01-06', NULL, NULL",
+                              "'2026-01-02', '2026-01-05', NULL, NULL, '2026-01-09'",
+                              "'2026-01-02', '2026-01-05', NULL, NULL, NULL",
+                              "'2026-01-02', '2026-01-05', '2026-01-06', '2026-01-08', NULL"}) {
+        ++cod;
+        Sql("INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, EMISSAO_CHE, VENCTO_CHE, VALOR_CHE, COD_EMP, "
+            "PRIDEP_CHE, PRIDEV_CHE, SEGDEP_CHE, SEGDEV_CHE, PAGTODEV_CHE) VALUES (" + std::to_string(cod) +
+            ", 10, 10, 77, '2026-01-01', '2026-01-01', " + std::to_string(cod * 10) + ", 1, " + datas + ")");
+    }
+    auto t = rec.TotaisDeCheques(10, std::nullopt);
+    EXPECT_EQ(t.abertos, C("10"));
+    EXPECT_EQ(t.depositadosPri, C("20"));
+    EXPECT_EQ(t.depositadosSeg, C("30"));
+    EXPECT_EQ(t.pagos, C("40"));
+    EXPECT_EQ(t.devolvidosPri, C("50"));
+    EXPECT_EQ(t.devolvidosSeg, C("60"));
+    EXPECT_EQ(t.quantidade, 6);
+    EXPECT_EQ(t.Situacao(), "2ª DEVOLUÇÃO");
+    EXPECT_EQ(t.SaldoDevedor(), C("120"));
+    pdb::Transaction tr(tdb.Db());
+    pdb::Query q(tdb.Db(), tr);
+    for (int opcao = 1; opcao <= 6; ++opcao) {
+        rec.BuscaCheques(q, 10, 1, opcao);
+        ASSERT_FALSE(q.Eof()) << opcao;
+        EXPECT_EQ(q.FieldByName("CODCHE").AsInteger(), opcao);
+        EXPECT_EQ(q.FieldByName("BANCO").AsString(), "BANCO DA PRAÇA");
+        q.Next();
+        EXPECT_TRUE(q.Eof()) << opcao;
+    }
+    rec.BuscaCheques(q, 10, 2, 7);
+    EXPECT_TRUE(q.Eof()) << "another company's list";
+    q.Close();
+    tr.Commit();
+}
+
+TEST_F(Receber, ObservationReachesEverySequenceAndTheBlockFlagToggles) {
+    const int a = Parcela("100", -20);
+    f::Recebimento rec(tdb.Db(), 1, 1);
+    ASSERT_TRUE(rec.Baixa(Pedido("40")).ok);
+    ASSERT_TRUE(rec.GravaObservacao(a, "  LIGAR ANTES  ").ok);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE OBS_CTR = 'LIGAR ANTES'"), 2);
+    ASSERT_TRUE(rec.GravaObservacao(a, "").ok);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE OBS_CTR IS NULL"), 2);
+    EXPECT_EQ(rec.Bloqueio(10).value_or("?"), "N");
+    ASSERT_TRUE(rec.DefineBloqueio(10, true).ok);
+    EXPECT_TRUE(rec.Cliente(10)->bloqueado);
+    EXPECT_FALSE(rec.Bloqueio(999));
+}
+
+}  // namespace
