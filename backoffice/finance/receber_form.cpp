@@ -1,0 +1,1205 @@
+#include "backoffice/finance/receber_form.h"
+
+#include <common/control_builder.h>
+#include <common/dialog.h>
+#include <common/table_register.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+#include <set>
+
+namespace backoffice::finance {
+
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+namespace {
+
+constexpr const char* kMascaraData = "99/99/9999;1;_";
+
+std::string Dinheiro(Currency c) { return platform::sys::FormatCurr(",#0.00", c); }
+std::string DataTexto(TDateTime d) { return platform::sys::FormatDateTime("dd/mm/yyyy", d); }
+Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.Value()); }
+void PoeValor(common::TCurrencyEdit& e, Currency c) { e.SetValue(c.ToDouble()); }
+
+std::optional<TDateTime> LeData(const std::string& texto) {
+    TDateTime d = 0;
+    if (platform::sys::TryStrToDate(Trim(texto), d)) return d;
+    return std::nullopt;
+}
+
+void Erro(const std::string& texto) { common::MensagemDialogo(texto, "", "ERRO"); }
+void Aviso(const std::string& texto) { common::MensagemDialogo(texto, "", "INFO"); }
+
+common::TMaskEdit* CriaData(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w = 90) {
+    auto* e = Cria<common::TMaskEdit>(dono, pai, nome, x, y, w);
+    e->SetEditMask(kMascaraData);
+    return e;
+}
+
+common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w = 110) {
+    auto* e = Cria<common::TCurrencyEdit>(dono, pai, nome, x, y, w);
+    e->SetDecimalPlaces(2);
+    return e;
+}
+
+ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 110) {
+    auto* b = Cria<ui::Button>(dono, pai, nome, x, y, w, 26);
+    b->SetCaption(texto);
+    return b;
+}
+
+ui::Label* Valor(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y) {
+    auto* l = Cria<ui::Label>(dono, pai, nome, x, y, 110, 16);
+    l->SetAlignment(ui::Alignment::RightJustify);
+    l->SetCaption("0,00");
+    return l;
+}
+
+void Fonte(ui::Control& c, ui::TColor cor, bool negrito = true) {
+    ui::Font f = c.Font();
+    f.color = cor;
+    f.bold = negrito;
+    c.SetFont(f);
+}
+
+}  // namespace
+
+GanchosReceber& Ganchos() {
+    static GanchosReceber g;
+    return g;
+}
+
+// ================================================================= pending instalment
+
+TFrmParcelaPendente::TFrmParcelaPendente(ui::Component* owner) : TForm(owner) {
+    SetName("FrmParcelaPendente");
+    SetCaption("Parcela Pendente");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(330, 130);
+    SetKeyPreview(true);
+    CriaRotulo(this, this, "Data Emissão", 10, 8);
+    EdtEmissao = CriaData(this, this, "EdtEmissao", 10, 26);
+    CriaRotulo(this, this, "Vencimento", 110, 8);
+    EdtVenc = CriaData(this, this, "EdtVenc", 110, 26);
+    CriaRotulo(this, this, "Valor", 210, 8);
+    EdtValor = Moeda(this, this, "EdtValor", 210, 26);
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 130, 80, 90);
+    BtnCancelar = Botao(this, this, "BtnCancelar", "&Cancelar", 228, 80, 90);
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
+    for (auto* e : {EdtEmissao, EdtVenc})
+        e->OnExit = [this, e](ui::Component&) { DataExit(*e); };
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            SetModalResult(ui::mrCancel);
+        } else if (key == ui::VK_RETURN && ActiveControl() != BtnOk && ActiveControl() != BtnCancelar) {
+            key = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    Criado();
+}
+
+bool TFrmParcelaPendente::DataExit(common::TMaskEdit& e) {
+    if (BtnCancelar->Focused()) return true;
+    if (LeData(e.Text())) return true;
+    Aviso("Data Inválida");
+    if (e.CanFocus()) e.SetFocus();
+    return false;
+}
+
+TDateTime TFrmParcelaPendente::Emissao() const { return LeData(EdtEmissao->Text()).value_or(0); }
+TDateTime TFrmParcelaPendente::Vencimento() const { return LeData(EdtVenc->Text()).value_or(0); }
+
+void TFrmParcelaPendente::BtnOkClick() {
+    if (Valor(*EdtValor) == Currency()) {
+        Aviso("Digite o Valor da Parcela");
+        if (EdtValor->CanFocus()) EdtValor->SetFocus();
+        return;
+    }
+    if (!DataExit(*EdtEmissao) || !DataExit(*EdtVenc)) return;
+    if (Vencimento() < Emissao()) {
+        Aviso("A data de vencimento não pode ser menor que a data de emissão");
+        if (EdtVenc->CanFocus()) EdtVenc->SetFocus();
+        return;
+    }
+    SetModalResult(ui::mrOk);
+}
+
+// ================================================================= settlement dialog
+
+TFrmRecebimento::TFrmRecebimento(ui::Component* owner, Recebimento& servico, PedidoBaixa pedido,
+                                 const ParametrosRecebimento& p)
+    : TForm(owner), servico_(servico), pedido_(std::move(pedido)), parametros_(p) {
+    SetName("FrmRecebimento");
+    SetCaption("Recebimento");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(380, 300);
+    SetKeyPreview(true);
+    int y = 10;
+    auto linha = [&](const char* rotulo, const char* nome) {
+        CriaRotulo(this, this, rotulo, 14, y + 3, 140);
+        auto* e = Moeda(this, this, nome, 160, y, 130);
+        y += 30;
+        return e;
+    };
+    EdtTotalBruto = linha("Valor Bruto", "EdtTotalBruto");
+    EdtDevol = linha("Devol.", "EdtDevol");
+    EdtAcres = linha("Acréscimo", "EdtAcres");
+    EdtDesc = linha("Desconto", "EdtDesc");
+    EdtTotalLiq = linha("Valor Líquido", "EdtTotalLiq");
+    EdtValorRec = linha("Valor Recebido", "EdtValorRec");
+    for (auto* e : {EdtTotalBruto, EdtDevol, EdtTotalLiq}) e->SetReadOnly(true);
+    CriaRotulo(this, this, "Data do Recebimento", 14, y + 3, 140);
+    EdtData = CriaData(this, this, "EdtData", 160, y, 100);
+    y += 30;
+    CriaRotulo(this, this, "Forma de Pagamento", 14, y + 3, 140);
+    ComboForma = Cria<common::TComboBox>(this, this, "ComboForma", 160, y, 200);
+    ComboForma->SetStyle(ui::ComboStyle::DropDownList);
+    y += 40;
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 170, y, 90);
+    BtnCancelar = Botao(this, this, "BtnCancelar", "&Cancelar", 270, y, 90);
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
+    EdtAcres->OnExit = [this](ui::Component&) { RecalculaLiquido(); };
+    EdtDesc->OnExit = [this](ui::Component&) { RecalculaLiquido(); };
+
+    Currency bruto, devol, liquido;
+    for (const auto& l : pedido_.linhas) {
+        bruto += l.valores.valor;
+        devol += l.valores.devolucao;
+        juros_ += l.valores.acrescimo;
+        liquido += l.valores.total;
+    }
+    PoeValor(*EdtTotalBruto, bruto);
+    PoeValor(*EdtDevol, devol);
+    PoeValor(*EdtAcres, juros_);
+    PoeValor(*EdtDesc, Currency());
+    PoeValor(*EdtTotalLiq, liquido);
+    PoeValor(*EdtValorRec, liquido);
+    EdtData->SetText(DataTexto(platform::sys::Date()));
+    const bool acrescimo = common::Acesso(kAcessoAcrescimoDesconto, "I");
+    EdtAcres->SetReadOnly(!acrescimo);
+    EdtDesc->SetReadOnly(!acrescimo);
+    EdtData->SetReadOnly(!common::Acesso(kAcessoDataRecebimento, "I"));
+    try {
+        formas_ = servico_.Formas();
+    } catch (const std::exception&) {
+        Erro("Erro ao buscar as formas de pagamento");
+    }
+    for (const auto& f : formas_) ComboForma->Items().Add(f.item);
+    if (!formas_.empty()) ComboForma->SetItemIndex(0);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            SetModalResult(ui::mrCancel);
+        } else if (key == ui::VK_RETURN && ActiveControl() != BtnOk && ActiveControl() != BtnCancelar) {
+            key = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    Criado();
+}
+
+void TFrmRecebimento::FormShow() {
+    ui::Control* c = EdtAcres->ReadOnly() ? static_cast<ui::Control*>(EdtValorRec) : EdtAcres;
+    if (c->CanFocus()) c->SetFocus();
+}
+
+void TFrmRecebimento::RecalculaLiquido() {
+    const Currency liquido = Valor(*EdtTotalBruto) - Valor(*EdtDevol) + Valor(*EdtAcres) - Valor(*EdtDesc);
+    PoeValor(*EdtTotalLiq, liquido);
+    PoeValor(*EdtValorRec, liquido);
+}
+
+void TFrmRecebimento::BtnOkClick() {
+    pedido_.recebido = Valor(*EdtValorRec);
+    pedido_.acrescimo = Valor(*EdtAcres);
+    pedido_.desconto = Valor(*EdtDesc);
+    pedido_.liquidoMostrado = Valor(*EdtTotalLiq);
+    pedido_.data = LeData(EdtData->Text()).value_or(platform::sys::Date());
+    const int i = ComboForma->ItemIndex();
+    pedido_.codForma = i >= 0 && i < static_cast<int>(formas_.size()) ? formas_[static_cast<std::size_t>(i)].codigo : 0;
+    PlanoBaixa plano = servico_.Planeja(pedido_);
+    if (!plano.ok()) {
+        Aviso(plano.recusa);
+        ui::Control* c = plano.campo == "EdtAcres" ? static_cast<ui::Control*>(EdtAcres) : EdtValorRec;
+        if (c->CanFocus()) c->SetFocus();
+        return;
+    }
+    if (!common::MensagemDialogo("Confirma o Recebimento?", "Atenção", "PERGUNTA")) return;
+    PoeValor(*EdtTotalLiq, plano.liquido);
+    pedido_.liquidoMostrado = plano.liquido;
+    pedido_.pendente = {};
+    if (plano.pendente > Currency()) {
+        if (!parametros_.perguntaPendente) {
+            pedido_.pendente.tipo = Pendente::Tipo::Automatica;
+        } else if (!common::MensagemDialogo("Deseja Gerar a parcela do valor pendente?", "Atenção", "PERGUNTA")) {
+            pedido_.pendente.tipo = Pendente::Tipo::Nenhuma;
+        } else {
+            const auto& ultima = pedido_.linhas[plano.partes.size() - 1];
+            TFrmParcelaPendente p(this);
+            const TDateTime hoje = platform::sys::Date();
+            p.EdtEmissao->SetText(DataTexto(parametros_.manterData ? ultima.emissao : hoje));
+            p.EdtVenc->SetText(DataTexto(parametros_.manterData ? ultima.vencto : platform::sys::IncDay(hoje, 30)));
+            PoeValor(*p.EdtValor, plano.pendente);
+            if (p.ShowModal() == ui::mrOk)
+                pedido_.pendente = {Pendente::Tipo::Informada, Valor(*p.EdtValor), p.Emissao(), p.Vencimento()};
+            else
+                pedido_.pendente.tipo = Pendente::Tipo::Nenhuma;
+        }
+    }
+    resultado_ = servico_.Baixa(pedido_);
+    if (!resultado_.ok) Erro(resultado_.mensagem);
+    else if (resultado_.abreCheque && Ganchos().lancaCheque) Ganchos().lancaCheque();
+    SetModalResult(ui::mrOk);
+}
+
+// ================================================================= receipt screen
+
+TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
+    : TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp, codCaixa), tr_(db), recebidas_(db, tr_),
+      boletos_(db, tr_), cheques_(db, tr_) {
+    SetName("FrmContasRecRec");
+    SetCaption("Contas a Receber [Recebimento]");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(1000, 650);
+    SetKeyPreview(true);
+
+    // ---- the search ----
+    auto* topo = Cria<ui::Panel>(this, this, "PanelTopo", 0, 0, 1000, 70);
+    RdgCliente = Cria<ui::RadioButton>(this, topo, "RdgCliente", 8, 6, 80);
+    RdgCliente->SetCaption("Cliente");
+    RdgDocumento = Cria<ui::RadioButton>(this, topo, "RdgDocumento", 8, 30, 90);
+    RdgDocumento->SetCaption("Documento");
+    LblCodCli = CriaRotulo(this, topo, "Cód.Cliente", 104, 6, 80);
+    EdtCodCli = Cria<common::TEdit>(this, topo, "EdtCodCli", 104, 24, 70);
+    EdtCodCli->SetHint("Pressione F2 para Consultar Cliente");
+    BtnConsCli = Cria<ui::SpeedButton>(this, topo, "BtnConsCli", 176, 24, 24, 22);
+    BtnConsCli->SetCaption("...");
+    BtnConsCli->SetHint("Consultar Cliente");
+    LblNomeCli = CriaRotulo(this, topo, "Descrição do Cliente", 204, 6, 200);
+    EdtNomeCli = Cria<common::TEdit>(this, topo, "EdtNomeCli", 204, 24, 330);
+    EdtNomeCli->SetReadOnly(true);
+    EdtDocumento = Cria<common::TEdit>(this, topo, "EdtDocumento", 104, 24, 200);
+    EdtDocumento->SetCharCase(ui::CharCase::UpperCase);
+    EdtDocumento->SetMaxLength(20);
+    CriaRotulo(this, topo, "Recebidas Após", 544, 6, 100);
+    EdtDataRecebidas = CriaData(this, topo, "EdtDataRecebidas", 544, 24);
+    CriaRotulo(this, topo, "Data.Ref.p/Juros", 640, 6, 110);
+    EdtDataJuros = CriaData(this, topo, "EdtDataJuros", 640, 24);
+    CheckEmp = Cria<ui::CheckBox>(this, topo, "CheckEmp", 740, 6, 150, 20);
+    CheckEmp->SetCaption("Todas as Empresas");
+    chkCalcJuros = Cria<ui::CheckBox>(this, topo, "chkCalcJuros", 740, 30, 150, 20);
+    chkCalcJuros->SetCaption("Não Calcular Juros");
+    BtnOk = Botao(this, topo, "BtnOk", "&OK", 896, 22, 90);
+    LblSituacao = Cria<ui::Label>(this, topo, "LblSituacao", 204, 50, 300, 18);
+    LblSituacao->SetCaption("");
+
+    // ---- the tabs ----
+    PageControl1 = Cria<ui::PageControl>(this, this, "PageControl1", 0, 72, 1000, 578);
+    auto pagina = [](ui::PageControl& p, const char* nome, const char* titulo) {
+        auto* t = new ui::TabSheet(p);
+        t->SetName(nome);
+        t->SetCaption(titulo);
+        return t;
+    };
+    TabCrediario = pagina(*PageControl1, "TabCrediario", "Crediário Próprio");
+    TabCheque = pagina(*PageControl1, "TabCheque", "Cheque");
+    PageCredito = Cria<ui::PageControl>(this, TabCrediario, "PageCredito", 4, 4, 986, 360);
+    TabAReceber = pagina(*PageCredito, "TabAReceber", "A Receber");
+    TabRecebidas = pagina(*PageCredito, "TabRecebidas", "Recebidas");
+    TabBoletos = pagina(*PageCredito, "TabBoletos", "Boletos");
+
+    auto grade = [this](ui::Control* pai, const char* nome, platform::db::DataSet& ds) {
+        auto* g = Cria<ui::DBGrid>(this, pai, nome, 2, 2, 976, 326);
+        auto* s = new ui::DataSource(this);
+        s->SetDataSet(&ds);
+        g->SetDataSource(s);
+        return g;
+    };
+    DBGridARec = grade(TabAReceber, "DBGridARec", aReceber_);
+    DBGridARec->SetMultiSelect(true);
+    const char* kMoeda = ",#0.00";
+    for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
+             {"COD_BOLETO", " Boleto", 44}, {"COD_CTR", "CÓD.", 56}, {"NUMDOCUMENTO_CTR", "DOCUMENTO", 90},
+             {"PARCELA_CTR", "PAR", 34}, {"SEQUENCIA_CTR", "SEQ.", 34}, {"DESCRICAO", "TIPO", 100},
+             {"NOME_TPV", "TIPO VENDA", 90}, {"DATA_CTR", "EMISSÃO", 76}, {"VENCTO_CTR", "VENCTO", 76},
+             {"VALOR_CTR", "VLR. BRUTO", 80}, {"DEVOLUCAO_CTR", "DEVOL.", 64}, {"ACRESCIMO", "ACRÉSCIMO", 72},
+             {"TOTAL", "TOTAL", 80}, {"JUROS_ATRASO", "JUROS(%)", 60}, {"DIAS", "DIAS", 40},
+             {"CODIGO_DUPLICATA", "DUPLICATA", 70}, {"COD_COB", "COB", 36}, {"COD_VENDA", "VENDA", 56},
+             {"DESC_PESSOA_AUTORIZADA", "AUTORIZADO", 100}, {"OBS_CTR", "OBSERVAÇÃO", 160},
+             {"CAIXA_EMISSAO_CTR", "CX", 30}, {"COD_EMP", "EMP", 30}}) {
+        auto& c = DBGridARec->AddColumn(campo, titulo, largura);
+        if (std::string(campo) == "VALOR_CTR" || std::string(campo) == "DEVOLUCAO_CTR" ||
+            std::string(campo) == "ACRESCIMO" || std::string(campo) == "TOTAL")
+            c.displayFormat = kMoeda;
+    }
+    DBGridARec->ApplyColumns();
+    DBGridRec = grade(TabRecebidas, "DBGridRec", recebidas_);
+    for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
+             {"COD_CTR", "COD.", 56}, {"NUMDOCUMENTO_CTR", "DOCUMENTO", 90}, {"QTD_PARC", "PAR", 40},
+             {"SEQUENCIA_CTR", "SEQ.", 34}, {"DESCRICAO", "TIPO", 100}, {"NOME_TPV", "TIPO VENDA", 90},
+             {"DATA_CTR", "EMISSÃO", 76}, {"VENCTO_CTR", "VENCTO", 76}, {"DTPAGTO_CTR", "PAGTO.", 76},
+             {"VALOR_CTR", "VALOR", 80}, {"DEVOLUCAO_CTR", "DEVOL.", 64}, {"ACRESCIMO_CTR", "ACRÉSCIMO", 72},
+             {"ACRESCIMO_RECEBIDO_CTR", "ACRÉSC.REC.", 76}, {"DESCONTO_CONCEDIDO_CTR", "DESC.CONC.", 76},
+             {"VLRPAGO_CTR", "VLR. PAGO", 80}, {"DESC_PESSOA_AUTORIZADA", "AUTORIZADO", 100},
+             {"OBS_CTR", "OBSERVAÇÃO", 160}, {"COD_VENDA", "VENDA", 56}, {"COD_CAI", "CX", 30},
+             {"CAIXA_EMISSAO_CTR", "CX EMISSÃO", 70}, {"COD_EMP", "EMP", 30}}) {
+        auto& c = DBGridRec->AddColumn(campo, titulo, largura);
+        const std::string n = campo;
+        if (n == "VALOR_CTR" || n == "DEVOLUCAO_CTR" || n.rfind("ACRESCIMO", 0) == 0 || n == "DESCONTO_CONCEDIDO_CTR" ||
+            n == "VLRPAGO_CTR")
+            c.displayFormat = kMoeda;
+    }
+    DBGridRec->ApplyColumns();
+    DBGridBoletos = grade(TabBoletos, "DBGridBoletos", boletos_);
+
+    // ---- totals and actions of the credit tab ----
+    int y = 372;
+    auto total = [&](const char* rotulo, const char* nome, int x, int linha) {
+        auto* l = CriaRotulo(this, TabCrediario, rotulo, x, y + linha * 20, 110);
+        (void)l;
+        return Valor(this, TabCrediario, nome, x + 110, y + linha * 20);
+    };
+    LblValorBruto = total("Total Bruto:", "LblValorBruto", 8, 0);
+    LblValorAcrescimo = total("Acréscimo:", "LblValorAcrescimo", 8, 1);
+    LblValorDesconto = total("Desconto:", "LblValorDesconto", 8, 2);
+    LblValorDevolucao = total("Devolução:", "LblValorDevolucao", 8, 3);
+    LblTotalLiquido = CriaRotulo(this, TabCrediario, "Total a Receber:", 8, y + 80, 110);
+    LblTotalLiquido->SetName("LblTotalLiquido");
+    LblValorLiquido = Valor(this, TabCrediario, "LblValorLiquido", 118, y + 80);
+    LblLimite = total("Limite Crédito:", "LblLimite", 250, 0);
+    LblSaldoDevedor = total("Saldo Devedor:", "LblSaldoDevedor", 250, 1);
+    LblSaldoAtual = total("Saldo Atual:", "LblSaldoAtual", 250, 2);
+    LblTotalAtrasado = total("Total Atrasado:", "LblTotalAtrasado", 250, 3);
+
+    int bx = 500, by = y;
+    auto acao = [&](const char* nome, const char* texto) {
+        auto* b = Botao(this, TabCrediario, nome, texto, bx, by, 118);
+        bx += 122;
+        if (bx > 900) {
+            bx = 500;
+            by += 30;
+        }
+        return b;
+    };
+    BtnSel = acao("BtnSel", "Se&lecionar");
+    BtnRec = acao("BtnRec", "&Receber ");
+    BtnDev = acao("BtnDev", "&Devolução");
+    BtnExt = acao("BtnExt", "&Extrato");
+    BtnRecibo = acao("BtnRecibo", "Rec.&Pagto.");
+    BtnItens = acao("BtnItens", "&Itens");
+    BtnDadosVendas = acao("BtnDadosVendas", "&Dados Venda");
+    BtnFicha = acao("BtnFicha", "&Ficha");
+    BtnLancar = acao("BtnLancar", "&Lançar");
+    BtnObs = acao("BtnObs", "O&bservação");
+    btnBoletos = acao("btnBoletos", "Gerar Boletos");
+    btnImprime = acao("btnImprime", "Imprimir Boletos");
+    btnExcluiBoleto = acao("btnExcluiBoleto", "Excluir Boleto");
+    BtnAlterarSituacao = acao("BtnAlterarSituacao", "&Alterar Situação Cliente");
+    BtnSair = acao("BtnSair", "&Sair");
+
+    PanelObs = Cria<ui::Panel>(this, TabCrediario, "PanelObs", 200, 120, 560, 90);
+    CriaRotulo(this, PanelObs, "Observação", 10, 8);
+    EdtObs = Cria<common::TEdit>(this, PanelObs, "EdtObs", 10, 26, 540);
+    EdtObs->SetCharCase(ui::CharCase::UpperCase);
+    EdtObs->SetMaxLength(60);
+    Button1 = Botao(this, PanelObs, "Button1", "&Gravar", 360, 56, 90);
+    Button2 = Botao(this, PanelObs, "Button2", "&Cancelar", 460, 56, 90);
+    PanelObs->SetVisible(false);
+
+    // ---- the cheque tab ----
+    PageCheque = Cria<ui::PageControl>(this, TabCheque, "PageCheque", 4, 4, 986, 330);
+    for (const char* t : {"A Depositar", "Depositados 1º", "Depositados 2º", "Pagos Carteira", "Devolvidos 1ª Dev.",
+                          "Devolvidos 2ª Dev.", "Todos"})
+        pagina(*PageCheque, "", t);
+    DBGridCheque = Cria<ui::DBGrid>(this, TabCheque, "DBGridCheque", 6, 34, 980, 298);
+    {
+        auto* s = new ui::DataSource(this);
+        s->SetDataSet(&cheques_);
+        DBGridCheque->SetDataSource(s);
+        for (auto [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"CODCHE", "COD."}, {"VALOR", "VALOR"}, {"EMISSAO", "EMISÃO"}, {"VENCTO", "VENCTO"},
+                 {"PRIDEP", "1º DEP."}, {"PRIDEV", "1ª DEV."}, {"SEGDEP", "2º DEP."}, {"SEGDEV", "2ª DEV."},
+                 {"PAGTO", "PAGTO"}, {"BANCO", "BANCO"}, {"AGENCIA", "AGENCIA"}, {"CONTA", "CONTA"},
+                 {"NUMERO", "NUMERO"}, {"EMPRESA", "EMP"}, {"CODVENDA", "VENDA"}, {"NOME_CLIENTE", "CLIENTE"},
+                 {"NOME_EMITENTE", "EMITENTE"}, {"OBS", "OBS"}}) {
+            auto& c = DBGridCheque->AddColumn(campo, titulo, 70);
+            if (std::string(campo) == "VALOR") c.displayFormat = kMoeda;
+        }
+        DBGridCheque->ApplyColumns();
+    }
+    y = 342;
+    auto cheque = [&](const char* rotulo, const char* nome, int x, int linha) {
+        CriaRotulo(this, TabCheque, rotulo, x, y + linha * 20, 150);
+        return Valor(this, TabCheque, nome, x + 150, y + linha * 20);
+    };
+    LblAbertos = cheque("A Depositar 1º Dep.:", "LblAbertos", 8, 0);
+    LblDepPri = cheque("Ch.depositados 1º Dep:", "LblDepPri", 8, 1);
+    LblDepSeg = cheque("Ch.depositados 2º Dep:", "LblDepSeg", 8, 2);
+    LblPagos = cheque("Ch. Pagos em Carteira:", "LblPagos", 8, 3);
+    LblDevPri = cheque("Ch.Devolvidos 1ª Dev:", "LblDevPri", 300, 0);
+    LblDevSeg = cheque("Ch.Devolvidos 2ª Dev:", "LblDevSeg", 300, 1);
+    LblQtdCheques = cheque("Quant.Cheques:", "LblQtdCheques", 300, 2);
+    LblChLimite = cheque("Limite Crédito:", "LblChLimite", 600, 0);
+    LblChSaldoDevedor = cheque("Saldo Devedor:", "LblChSaldoDevedor", 600, 1);
+    LblChSaldoAtual = cheque("Saldo Atual:", "LblChSaldoAtual", 600, 2);
+    LblSituacaoCheque = Cria<ui::Label>(this, TabCheque, "LblSituacaoCheque", 600, y + 66, 200, 18);
+    LblSituacaoCheque->SetCaption("");
+    BtnFichaCheque = Botao(this, TabCheque, "BtnFichaCheque", "Ficha", 8, y + 96, 100);
+    BtnLancarCheque = Botao(this, TabCheque, "BtnLancarCheque", "Lançar", 116, y + 96, 100);
+
+    // ---- the customer code: its look-up, the lookup hook ----
+    common::DefinicaoCampoCodigo d;
+    d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        EdtDataJuros->SetText(DataTexto(platform::sys::Date()));
+        auto c = servico_.Cliente(platform::sys::StrToInt(codigo));
+        if (!c) return std::nullopt;
+        cliente_ = *c;
+        return common::CodigoAchado{codigo, c->nome + " - " + c->tipoCredito, {}};
+    };
+    d.mensagem = "Cliente não Cadastrado";
+    d.mensagemErro = "Erro ao buscar o cliente";
+    d.consulta = "FrmConsCli";
+    d.tag = 7;
+    // The customer lookup belongs to the customer module: the program hands it in.
+    d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+    d.verificaAposConsulta = true;
+    d.focoAposConsulta = EdtCodCli;
+    d.semVerificar = [this] { return RdgCliente->Focused() || RdgDocumento->Focused() || BtnSair->Focused(); };
+    d.aoAchar = [this](const common::CodigoAchado&) {
+        ClienteAchado(cliente_);
+        Busca();
+    };
+    d.aoLimpar = [this] {
+        ClienteLimpo();
+        if (!Trim(EdtCodCli->Text()).empty()) Busca();
+    };
+    campoCliente_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
+
+    // ---- events ----
+    BtnOk->OnClick = [this](ui::Component&) {
+        PageCredito->SetActivePage(TabAReceber);
+        Busca();
+    };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnSel->OnClick = [this](ui::Component&) { BtnSelClick(); };
+    BtnRec->OnClick = [this](ui::Component&) { BtnRecClick(); };
+    BtnObs->OnClick = [this](ui::Component&) { BtnObsClick(); };
+    Button1->OnClick = [this](ui::Component&) { GravaObservacao(); };
+    Button2->OnClick = [this](ui::Component&) {
+        PanelObs->SetVisible(false);
+        if (DBGridARec->CanFocus()) DBGridARec->SetFocus();
+    };
+    BtnAlterarSituacao->OnClick = [this](ui::Component&) { BtnAlterarSituacaoClick(); };
+    BtnLancar->OnClick = [this](ui::Component&) { BtnLancarClick(); };
+    auto ficha = [this](ui::Component&) {
+        if (Ganchos().fichaCliente && campoCliente_->Inteiro() > 0) Ganchos().fichaCliente(campoCliente_->Inteiro());
+    };
+    BtnFicha->OnClick = ficha;
+    BtnFichaCheque->OnClick = ficha;
+    BtnLancarCheque->OnClick = [](ui::Component&) {
+        if (Ganchos().lancaCheque) Ganchos().lancaCheque();
+    };
+    BtnDev->OnClick = [this](ui::Component&) {
+        if (!parametros_.habilitarDevolucao) Aviso("Não Habilitado");
+    };
+    BtnDadosVendas->OnClick = [this](ui::Component&) {
+        if (PageCredito->ActivePage() == TabBoletos) return;
+        platform::db::DataSet& ds = PageCredito->ActivePage() == TabAReceber
+                                        ? static_cast<platform::db::DataSet&>(aReceber_)
+                                        : static_cast<platform::db::DataSet&>(recebidas_);
+        if (!ds.Active() || ds.IsEmpty() || ds.FieldByName("COD_VENDA").IsNull()) Aviso("Parcela sem referência de venda");
+    };
+    RdgCliente->OnClick = [this](ui::Component&) { TrocaModo(false); };
+    RdgDocumento->OnClick = [this](ui::Component&) { TrocaModo(true); };
+    EdtDocumento->OnExit = [this](ui::Component&) {
+        if (!BtnSair->Focused() && !RdgCliente->Focused()) Busca();
+    };
+    EdtDataJuros->OnExit = [this](ui::Component&) { DataJurosExit(); };
+    PageCredito->OnChange = [this](ui::Component&) { Busca(); };
+    PageControl1->OnChange = [this](ui::Component&) {
+        if (PageControl1->ActivePage() == TabCheque) CarregaCheques();
+        else Busca();
+    };
+    PageCheque->OnChange = [this](ui::Component&) {
+        if (campoCliente_->Inteiro() <= 0) return;
+        try {
+            servico_.BuscaCheques(cheques_, campoCliente_->Inteiro(), Empresa(), PageCheque->ActivePageIndex() + 1);
+        } catch (const std::exception& e) {
+            Erro(e.what());
+        }
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (campoCliente_->UsaTecla(key)) return;
+        if (key == ui::VK_F2 && (DBGridARec->Focused() || DBGridRec->Focused() || DBGridBoletos->Focused() ||
+                                 DBGridCheque->Focused())) {
+            key = 0;
+            if (EdtCodCli->CanFocus()) EdtCodCli->SetFocus();
+        } else if (key == ui::VK_ESCAPE) {
+            key = 0;
+            if (PanelObs->Visible()) {
+                PanelObs->SetVisible(false);
+                if (DBGridARec->CanFocus()) DBGridARec->SetFocus();
+            } else {
+                Close();
+            }
+        } else if (key == ui::VK_RETURN && dynamic_cast<common::TEdit*>(ActiveControl()) != nullptr) {
+            key = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction& a) {
+        common::DefinicaoConsulta d;
+        d.nome = "FrmContasRecRec";
+        common::GravaTipoConsulta(d, RdgDocumento->Checked() ? 1 : 0);
+        for (platform::db::DataSet* q : {static_cast<platform::db::DataSet*>(&aReceber_),
+                                         static_cast<platform::db::DataSet*>(&recebidas_),
+                                         static_cast<platform::db::DataSet*>(&boletos_),
+                                         static_cast<platform::db::DataSet*>(&cheques_)})
+            q->Close();
+        if (tr_.InTransaction()) tr_.Commit();
+        a = ui::CloseAction::Free;
+    };
+    Criado();
+}
+
+TFrmContasRecRec::~TFrmContasRecRec() {
+    PageControl1->OnChange = nullptr;
+    PageCredito->OnChange = nullptr;
+    PageCheque->OnChange = nullptr;
+    campoCliente_.reset();
+    aReceber_.Close();
+    recebidas_.Close();
+    boletos_.Close();
+    cheques_.Close();
+}
+
+std::optional<int> TFrmContasRecRec::Empresa() const {
+    if (CheckEmp->Checked()) return std::nullopt;
+    return codEmp_;
+}
+
+TDateTime TFrmContasRecRec::Data(const common::TMaskEdit& e) const {
+    return LeData(e.Text()).value_or(platform::sys::Date());
+}
+
+void TFrmContasRecRec::Habilita(std::initializer_list<ui::Control*> cs, bool on) {
+    for (auto* c : cs) c->SetEnabled(on);
+}
+
+void TFrmContasRecRec::FormShow() {
+    try {
+        parametros_ = servico_.Parametros();
+    } catch (const std::exception& e) {
+        Erro(e.what());
+    }
+    const std::string hoje = DataTexto(platform::sys::Date());
+    EdtDataRecebidas->SetText(hoje);
+    EdtDataJuros->SetText(hoje);
+    EdtCodCli->Clear();
+    EdtNomeCli->Clear();
+    for (auto* l : {LblValorBruto, LblValorAcrescimo, LblValorDesconto, LblValorDevolucao, LblValorLiquido,
+                    LblSaldoDevedor, LblSaldoAtual, LblTotalAtrasado, LblLimite})
+        l->SetCaption("0,00");
+    CheckEmp->SetChecked(true);
+    LblSituacao->SetCaption("");
+    Habilita({BtnSel, BtnRec, btnBoletos, BtnExt, BtnItens, BtnRecibo, BtnFicha}, false);
+    PageControl1->SetActivePage(TabCrediario);
+    PageCredito->SetActivePage(TabAReceber);
+    common::DefinicaoConsulta d;
+    d.nome = "FrmContasRecRec";
+    int modo = 0;
+    try {
+        modo = common::LeTipoConsulta(d);
+    } catch (const std::exception&) {
+        modo = 0;
+    }
+    TrocaModo(modo == 1);
+    if (Tag() == 101 && codcod > 0) {
+        EdtCodCli->SetText(std::to_string(codcod));
+        campoCliente_->Verifica();
+    }
+}
+
+void TFrmContasRecRec::TrocaModo(bool documento) {
+    RdgDocumento->SetChecked(documento);
+    RdgCliente->SetChecked(!documento);
+    EdtDocumento->SetVisible(documento);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCodCli, EdtNomeCli, BtnConsCli, LblNomeCli})
+        c->SetVisible(!documento);
+    LblCodCli->SetCaption(documento ? "Documento" : "Cód.Cliente");
+    if (documento) {
+        EdtCodCli->Clear();
+        EdtNomeCli->Clear();
+        if (EdtDocumento->CanFocus()) EdtDocumento->SetFocus();
+    } else if (EdtCodCli->CanFocus()) {
+        EdtCodCli->SetFocus();
+    }
+}
+
+void TFrmContasRecRec::ClienteAchado(const ClienteRecebimento& c) {
+    BtnFicha->SetEnabled(true);
+    LblLimite->SetCaption(Dinheiro(c.limite));
+    LblChLimite->SetCaption(Dinheiro(c.limiteCheque));
+    bloqueado_ = c.bloqueado;
+    if (bloqueado_) {
+        LblSituacao->SetCaption("BLOQUEADO");
+        Fonte(*LblSituacao, ui::clRed);
+    } else {
+        LblSituacao->SetCaption("");
+    }
+}
+
+void TFrmContasRecRec::ClienteLimpo() {
+    BtnFicha->SetEnabled(false);
+    cliente_ = {};
+    bloqueado_ = false;
+    LblSituacao->SetCaption("");
+    LblLimite->SetCaption("0,00");
+}
+
+bool TFrmContasRecRec::DataJurosExit() {
+    if (Data(*EdtDataJuros) >= platform::sys::Date()) return true;
+    Aviso("A data referência para juros não pode ser menor que hoje");
+    if (EdtDataJuros->CanFocus()) EdtDataJuros->SetFocus();
+    return false;
+}
+
+void TFrmContasRecRec::Busca() {
+    if (RdgDocumento->Checked()) return BuscaPorDocumento();
+    if (Trim(EdtCodCli->Text()).empty()) {
+        Aviso("Digite o Código do Cliente");
+        if (EdtCodCli->CanFocus()) EdtCodCli->SetFocus();
+        return;
+    }
+    try {
+        if (PageCredito->ActivePage() == TabRecebidas) BuscaRecebidas();
+        else if (PageCredito->ActivePage() == TabBoletos) BuscaBoletos();
+        else BuscaAReceber();
+    } catch (const std::exception& e) {
+        Erro(e.what());
+    }
+}
+
+void TFrmContasRecRec::MostraTotaisAReceber() {
+    LblValorBruto->SetCaption(Dinheiro(totais_.bruto));
+    LblValorAcrescimo->SetCaption(Dinheiro(totais_.acrescimo));
+    LblValorDesconto->SetCaption("0,00");
+    LblValorDevolucao->SetCaption(Dinheiro(totais_.devolucao));
+    LblValorLiquido->SetCaption(Dinheiro(totais_.liquido));
+}
+
+void TFrmContasRecRec::BuscaAReceber() {
+    FiltroAReceber f;
+    f.codCli = campoCliente_->Inteiro();
+    f.codEmp = Empresa();
+    f.calculaJuros = calculaJuros_ = !chkCalcJuros->Checked();
+    f.dataJuros = Data(*EdtDataJuros);
+    const auto linhas = servico_.BuscaAReceber(tr_, aReceber_, f);
+    totais_ = SomaAReceber(linhas, cliente_.limite, platform::sys::Date());
+    if (!bloqueado_) {
+        std::optional<PrimeiraParcela> primeira;
+        if (!aReceber_.IsEmpty())
+            primeira = PrimeiraParcela{aReceber_.FieldByName("DIAS").AsInteger(), aReceber_.FieldByName("VENCTO_CTR").AsDateTime()};
+        LblSituacao->SetCaption(SituacaoCliente(primeira, platform::sys::Date(), parametros_.diasNegativacao));
+        Fonte(*LblSituacao, ui::clBlack);
+    }
+    MostraTotaisAReceber();
+    LblTotalLiquido->SetCaption("Total a Receber:");
+    LblSaldoDevedor->SetCaption(Dinheiro(totais_.liquido));
+    LblSaldoAtual->SetCaption(Dinheiro(totais_.saldoAtual));
+    LblTotalAtrasado->SetCaption(Dinheiro(totais_.atrasado));
+    if (lembrada_) {
+        for (aReceber_.First(); !aReceber_.Eof(); aReceber_.Next())
+            if (aReceber_.FieldByName("COD_CTR").AsInteger() == lembrada_->first &&
+                aReceber_.FieldByName("SEQUENCIA_CTR").AsInteger() == lembrada_->second)
+                break;
+        if (aReceber_.Eof()) aReceber_.First();
+    }
+    BtnRecibo->SetEnabled(false);
+    btnImprime->SetVisible(false);
+    const bool tem = totais_.bruto > Currency();
+    Habilita({BtnSel, BtnRec, btnBoletos, BtnExt, BtnItens, BtnDev, BtnObs, BtnDadosVendas}, tem);
+    ui::Control* foco = tem ? static_cast<ui::Control*>(DBGridARec) : EdtCodCli;
+    if (foco->CanFocus()) foco->SetFocus();
+}
+
+void TFrmContasRecRec::BuscaPorDocumento() {
+    FiltroAReceber f;
+    f.documento = Trim(EdtDocumento->Text());
+    f.codEmp = Empresa();
+    f.calculaJuros = calculaJuros_;
+    f.dataJuros = Data(*EdtDataJuros);
+    PageCredito->SetActivePage(TabAReceber);
+    try {
+        const auto linhas = servico_.BuscaAReceber(tr_, aReceber_, f);
+        totais_ = SomaAReceber(linhas, Currency(), platform::sys::Date());
+    } catch (const std::exception& e) {
+        return Erro(e.what());
+    }
+    MostraTotaisAReceber();
+    for (auto* l : {LblTotalAtrasado, LblLimite, LblSaldoDevedor, LblSaldoAtual}) l->SetCaption("0,00");
+    const bool tem = totais_.bruto > Currency();
+    Habilita({BtnSel, BtnRec, btnBoletos, BtnExt, BtnItens, BtnDev, BtnDadosVendas}, tem);
+    if (tem && DBGridARec->CanFocus()) DBGridARec->SetFocus();
+}
+
+void TFrmContasRecRec::BuscaRecebidas() {
+    servico_.BuscaRecebidas(recebidas_, campoCliente_->Inteiro(), Data(*EdtDataRecebidas), Empresa());
+    const TotaisRecebidas t = Recebimento::SomaRecebidas(recebidas_);
+    LblValorBruto->SetCaption(Dinheiro(t.bruto));
+    LblValorAcrescimo->SetCaption(Dinheiro(t.acrescimo));
+    LblValorDesconto->SetCaption(Dinheiro(t.desconto));
+    LblValorDevolucao->SetCaption(Dinheiro(t.devolucao));
+    LblValorLiquido->SetCaption(Dinheiro(t.recebido));
+    LblTotalLiquido->SetCaption("Total Recebido:");
+    Habilita({BtnSel, BtnRec, btnBoletos, BtnDev, BtnExt, BtnObs}, false);
+    btnImprime->SetVisible(false);
+    const bool tem = t.bruto > Currency();
+    Habilita({BtnItens, BtnRecibo, BtnDadosVendas}, tem);
+    if (!tem && EdtCodCli->CanFocus()) EdtCodCli->SetFocus();
+}
+
+void TFrmContasRecRec::BuscaBoletos() {
+    // The boleto list comes with the boletos of instalments; the tab shows no totals.
+    LblSituacao->SetCaption("");
+    for (auto* l : {LblValorBruto, LblValorAcrescimo, LblValorDesconto, LblValorDevolucao, LblValorLiquido,
+                    LblSaldoDevedor, LblTotalAtrasado})
+        l->SetCaption("0,00");
+    LblSaldoAtual->SetCaption(Dinheiro(cliente_.limite));
+    LblTotalLiquido->SetCaption("Total a Receber:");
+    Habilita({BtnRecibo, BtnSel, BtnRec, btnBoletos, BtnExt, BtnItens, BtnDev, BtnObs, BtnDadosVendas, BtnLancar}, false);
+    btnImprime->SetVisible(true);
+    if (EdtCodCli->CanFocus()) EdtCodCli->SetFocus();
+}
+
+void TFrmContasRecRec::CarregaCheques() {
+    if (RdgDocumento->Checked()) return;
+    if (Trim(EdtCodCli->Text()).empty()) {
+        Aviso("Digite o código do cliente");
+        if (EdtCodCli->CanFocus()) EdtCodCli->SetFocus();
+        return;
+    }
+    try {
+        const TotaisCheques t = servico_.TotaisDeCheques(campoCliente_->Inteiro(), Empresa());
+        LblAbertos->SetCaption(Dinheiro(t.abertos));
+        LblDepPri->SetCaption(Dinheiro(t.depositadosPri));
+        LblDepSeg->SetCaption(Dinheiro(t.depositadosSeg));
+        LblPagos->SetCaption(Dinheiro(t.pagos));
+        LblDevPri->SetCaption(Dinheiro(t.devolvidosPri));
+        LblDevSeg->SetCaption(Dinheiro(t.devolvidosSeg));
+        LblQtdCheques->SetCaption(std::to_string(t.quantidade));
+        LblChSaldoDevedor->SetCaption(Dinheiro(t.SaldoDevedor()));
+        const Currency saldo = cliente_.limiteCheque - t.SaldoDevedor();
+        LblChSaldoAtual->SetCaption(Dinheiro(saldo));
+        Fonte(*LblChSaldoAtual, saldo > Currency() ? ui::clWhite : ui::clYellow);
+        LblChLimite->SetCaption(Dinheiro(cliente_.limiteCheque));
+        LblSituacaoCheque->SetCaption(t.Situacao());
+        Fonte(*LblSituacaoCheque, ui::clNavy);
+    } catch (const std::exception&) {
+        return Erro("erro ao buscar os totais dos cheques");
+    }
+    PageCheque->SetActivePageIndex(0);
+    try {
+        servico_.BuscaCheques(cheques_, campoCliente_->Inteiro(), Empresa(), 1);
+    } catch (const std::exception& e) {
+        Erro(e.what());
+    }
+}
+
+void TFrmContasRecRec::BtnSelClick() {
+    for (int i = 0; i < DBGridARec->RowCount(); ++i)
+        if (!DBGridARec->RowSelected(i)) DBGridARec->ToggleRow(i);
+    aReceber_.First();
+}
+
+void TFrmContasRecRec::BtnRecClick() {
+    const auto selecionadas = DBGridARec->SelectedRows();
+    if (selecionadas.empty() || !aReceber_.Active()) return Aviso("Nenhuma parcela selecionada");
+    const std::set<int> marcadas(selecionadas.begin(), selecionadas.end());
+    PedidoBaixa p;
+    Currency bruto;
+    int i = 0;
+    for (aReceber_.First(); !aReceber_.Eof(); aReceber_.Next(), ++i)
+        if (marcadas.count(i)) {
+            p.linhas.push_back(Recebimento::LinhaDe(aReceber_));
+            bruto += p.linhas.back().valores.valor;
+        }
+    if (p.linhas.empty()) return Aviso("Nenhuma parcela selecionada");
+    if (bruto < Currency()) return Aviso("Impossível receber valor negativo");
+    codigosBaixa_.clear();
+    for (const auto& l : p.linhas) codigosBaixa_.push_back(l.codigo);
+    {
+        TFrmRecebimento r(this, servico_, std::move(p), parametros_);
+        r.ShowModal();
+    }
+    // Refreshed whatever came of it: the lists show what the database holds.
+    PageCredito->OnChange = nullptr;
+    PageCredito->SetActivePage(TabAReceber);
+    Busca();
+    PageCredito->SetActivePage(TabRecebidas);
+    Busca();
+    PageCredito->OnChange = [this](ui::Component&) { Busca(); };
+    if (EdtCodCli->CanFocus()) {
+        EdtCodCli->SetFocus();
+        EdtCodCli->SelectAll();
+    }
+}
+
+void TFrmContasRecRec::BtnObsClick() {
+    if (!aReceber_.Active() || aReceber_.IsEmpty()) return;
+    lembrada_ = std::make_pair(aReceber_.FieldByName("COD_CTR").AsInteger(), aReceber_.FieldByName("SEQUENCIA_CTR").AsInteger());
+    EdtObs->SetText(Trim(aReceber_.FieldByName("OBS_CTR").AsString()));
+    PanelObs->SetVisible(true);
+    if (EdtObs->CanFocus()) EdtObs->SetFocus();
+}
+
+void TFrmContasRecRec::GravaObservacao() {
+    if (lembrada_) {
+        const auto r = servico_.GravaObservacao(lembrada_->first, EdtObs->Text());
+        if (!r.ok) Erro(r.mensagem);
+    }
+    PanelObs->SetVisible(false);
+    if (DBGridARec->CanFocus()) DBGridARec->SetFocus();
+    Busca();
+}
+
+void TFrmContasRecRec::BtnAlterarSituacaoClick() {
+    // Only with the release password, which the sales module asks.
+    if (!Ganchos().liberaSenha || !Ganchos().liberaSenha()) return;
+    const int cod = campoCliente_->Inteiro();
+    if (cod <= 0) return;
+    std::optional<std::string> situacao;
+    try {
+        situacao = servico_.Bloqueio(cod);
+    } catch (const std::exception&) {
+        return Erro("Erro ao verificar a situação do cliente");
+    }
+    if (!situacao || situacao->empty()) return;
+    const bool bloquear = *situacao == "N";
+    if (!common::MensagemDialogo(bloquear ? "Deseja Bloquear o Cliente?" : "Deseja Desbloquear o Cliente?", "Atenção",
+                                 "PERGUNTA"))
+        return;
+    const auto r = servico_.DefineBloqueio(cod, bloquear);
+    if (!r.ok) return Erro(r.mensagem);
+    bloqueado_ = bloquear;
+    LblSituacao->SetCaption(bloquear ? "BLOQUEADO" : "");
+    if (bloquear) Fonte(*LblSituacao, ui::clRed);
+    Busca();
+}
+
+void TFrmContasRecRec::BtnLancarClick() {
+    TFrmLancContasReceber f(this, db_, codEmp_, 0);
+    f.SetTag(0);
+    f.ShowModal();
+}
+
+// ================================================================= hand entry
+
+TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
+    : TFrmCadastroNovo(owner), servico_(db, codEmp, codCaixa) {
+    SetName("FrmLancContasReceber");
+    SetCaption("Lançamento de Contas a Receber");
+    SetClientSize(640, 420);
+    ui::Control* p = Panel1;
+    CriaRotulo(this, p, "Código", 10, 8);
+    cod_ctr = Cria<common::TAlignedit>(this, p, "cod_ctr", 10, 24, 70);
+    cod_ctr->SetReadOnly(true);
+    EdtSequencia = Cria<common::TEdit>(this, p, "EdtSequencia", 84, 24, 30);
+    EdtSequencia->SetReadOnly(true);
+    CriaRotulo(this, p, "Data Emissão", 124, 8);
+    EdtEmissao = CriaData(this, p, "EdtEmissao", 124, 24);
+    CriaRotulo(this, p, "Parcela", 224, 8);
+    EdtParcela = Cria<common::TEdit>(this, p, "EdtParcela", 224, 24, 50);
+    common::SoDigitos(*EdtParcela);
+
+    auto par = [&](const char* rotulo, const char* rotuloNome, const char* nome, const char* nomeDesc, int y) {
+        CriaRotulo(this, p, rotulo, 10, y);
+        auto* c = Cria<common::TEdit>(this, p, nome, 10, y + 16, 70);
+        auto* b = Cria<ui::SpeedButton>(this, p, std::string("Btn") + nome, 82, y + 16, 24, 22);
+        b->SetCaption("...");
+        CriaRotulo(this, p, rotuloNome, 110, y);
+        auto* n = Cria<common::TEdit>(this, p, nomeDesc, 110, y + 16, 360);
+        n->SetReadOnly(true);
+        n->SetCharCase(ui::CharCase::UpperCase);
+        return std::make_tuple(c, n, b);
+    };
+    auto [cli, nomeCli, btnCli] = par("Cod.Cliente", "Descrição do Cliente", "EdtCodCli", "EdtNomeCli", 52);
+    EdtCodCli = cli;
+    EdtNomeCli = nomeCli;
+    EdtNomeCli->SetMaxLength(50);
+    CriaRotulo(this, p, "Convênio:", 480, 68);
+    LblConvenio = Cria<ui::Label>(this, p, "LblConvenio", 540, 68, 100, 16);
+    LblConvenio->SetCaption("");
+    auto [cla, nomeCla, btnCla] =
+        par("Cod.Classif.", "Descrição da Classificação", "EdtCodClassif", "EdtNomeClassif", 96);
+    EdtCodClassif = cla;
+    EdtNomeClassif = nomeCla;
+    auto [cob, nomeCob, btnCob] = par("Cod.Cobrança", "Descrição do Tipo de Cobrança", "EdtCodCob", "EdtNomeCob", 140);
+    EdtCodCob = cob;
+    EdtNomeCob = nomeCob;
+    CriaRotulo(this, p, "Núm. Documento", 10, 184);
+    EdtDocumento = Cria<common::TEdit>(this, p, "EdtDocumento", 10, 200, 160);
+    EdtDocumento->SetCharCase(ui::CharCase::UpperCase);
+    EdtDocumento->SetMaxLength(20);
+    CriaRotulo(this, p, "Valor", 180, 184);
+    EdtValor = Moeda(this, p, "EdtValor", 180, 200);
+    CriaRotulo(this, p, "Devolução", 300, 184);
+    EdtDevolucao = Moeda(this, p, "EdtDevolucao", 300, 200);
+    CriaRotulo(this, p, "Vencimento", 420, 184);
+    EdtVenc = CriaData(this, p, "EdtVenc", 420, 200);
+    CriaRotulo(this, p, "Observação", 10, 228);
+    EdtObs = Cria<common::TEdit>(this, p, "EdtObs", 10, 244, 500);
+    EdtObs->SetCharCase(ui::CharCase::UpperCase);
+    EdtObs->SetMaxLength(60);
+    CriaRotulo(this, p, "Total", 10, 272);
+    EdtTotal = Moeda(this, p, "EdtTotal", 10, 288);
+    EdtTotal->SetReadOnly(true);
+    CriaRotulo(this, p, "Total a Receber", 130, 272);
+    EdtTotalReceber = Moeda(this, p, "EdtTotalReceber", 130, 288);
+    EdtTotalReceber->SetReadOnly(true);
+
+    auto semVerificar = [this] { return TemFocoNaBarra(); };
+    platform::db::Database& base = db;
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+            totalAberto_ = Currency();
+            const int cod = platform::sys::StrToInt(codigo);
+            auto c = servico_.Cliente(cod);
+            if (!c) return std::nullopt;
+            LblConvenio->SetCaption(c->convenio);
+            try {
+                totalAberto_ = servico_.TotalAberto(cod);
+            } catch (const std::exception&) {
+                totalAberto_ = Currency();
+            }
+            return common::CodigoAchado{codigo, c->nome, {}};
+        };
+        d.mensagem = "Cliente não Cadastrado";
+        d.mensagemErro = "Erro ao buscar o cliente";
+        d.consulta = "FrmConsCli";
+        d.tag = 4;
+        d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+        d.verificaAposConsulta = true;
+        d.abreCadastro = [] {
+            if (Ganchos().novoCliente) Ganchos().novoCliente();
+        };
+        d.semVerificar = semVerificar;
+        d.aoAchar = [this](const common::CodigoAchado&) { Recalcula(); };
+        d.aoLimpar = [this] { LblConvenio->SetCaption(""); };
+        campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), btnCli);
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(base, "CLASSIFICACAO_CONTAS_RECEBER", "CODIGO", "DESCRICAO");
+        d.mensagem = "Classificação não Cadastrada";
+        d.semVerificar = semVerificar;
+        campoCla_ = std::make_unique<common::CampoCodigo>(*EdtCodClassif, *EdtNomeClassif, std::move(d), btnCla);
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(base, "TIPO_COBRANCA", "COD_COB", "NOME_COB");
+        d.mensagem = "Tipo de Cobrança não Cadastrado";
+        d.semVerificar = semVerificar;
+        campoCob_ = std::make_unique<common::CampoCodigo>(*EdtCodCob, *EdtNomeCob, std::move(d), btnCob);
+    }
+    EdtEmissao->OnExit = [this](ui::Component&) {
+        if (!TemFocoNaBarra()) EmissaoExit();
+    };
+    EdtVenc->OnExit = [this](ui::Component&) {
+        if (TemFocoNaBarra() || LeData(EdtVenc->Text())) return;
+        Aviso("Data Inválida");
+        if (EdtVenc->CanFocus()) EdtVenc->SetFocus();
+    };
+    EdtValor->OnExit = [this](ui::Component&) {
+        if (TemFocoNaBarra()) return;
+        if (Valor(*EdtValor) == Currency()) {
+            if (EdtValor->CanFocus()) EdtValor->SetFocus();
+            return;
+        }
+        Recalcula();
+    };
+    EdtDevolucao->OnExit = [this](ui::Component&) { Recalcula(); };
+    devolucao_ = servico_.DevolucaoHabilitada();
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+TFrmLancContasReceber::~TFrmLancContasReceber() {
+    campoCli_.reset();
+    campoCla_.reset();
+    campoCob_.reset();
+}
+
+namespace {
+// The emission date last entered, for the whole run of the program.
+TDateTime& UltimaEmissao() {
+    static TDateTime d = 0;
+    return d;
+}
+}  // namespace
+
+bool TFrmLancContasReceber::TemFocoNaBarra() const {
+    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
+        if (b->Focused()) return true;
+    return ToolBar1->Focused();
+}
+
+void TFrmLancContasReceber::FormShow() {
+    if (Tag() == 0) {
+        inserindo = true;
+        if (!common::Acesso(kAcessoLancContasReceber, "I")) {
+            common::MostraSemPermissao();
+            Botoes('C');
+            return;
+        }
+        PreparaNovo();
+        const std::string hoje = DataTexto(platform::sys::Date());
+        EdtEmissao->SetText(hoje);
+        EdtVenc->SetText(hoje);
+    } else if (Tag() == 1) {
+        Botoes('G');
+    }
+}
+
+void TFrmLancContasReceber::PreparaNovo() {
+    Botoes('N');
+    EdtParcela->SetText("1");
+    EdtSequencia->SetText("1");
+    LblConvenio->SetCaption("");
+    if (UltimaEmissao() != 0) EdtEmissao->SetText(DataTexto(UltimaEmissao()));
+    EdtDevolucao->SetEnabled(devolucao_);
+    totalAberto_ = Currency();
+    if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+}
+
+void TFrmLancContasReceber::Botoes(char acao) {
+    TFrmCadastroNovo::Botoes(acao);
+    for (auto* c : {EdtTotal, EdtTotalReceber}) c->SetReadOnly(true);
+    cod_ctr->SetReadOnly(true);
+    EdtSequencia->SetReadOnly(true);
+    if (acao == 'N' || acao == 'A') EdtDevolucao->SetEnabled(devolucao_);
+    if (acao == 'C' || acao == 'E') LblConvenio->SetCaption("");
+}
+
+bool TFrmLancContasReceber::EmissaoExit() {
+    const auto d = LeData(EdtEmissao->Text());
+    if (!d) {
+        Aviso("Data Inválida");
+        if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+        return false;
+    }
+    UltimaEmissao() = *d;
+    if (inserindo) EdtVenc->SetText(DataTexto(platform::sys::IncDay(*d, 30)));
+    return true;
+}
+
+void TFrmLancContasReceber::Recalcula() {
+    const Currency liquido = Valor(*EdtValor) - Valor(*EdtDevolucao);
+    PoeValor(*EdtTotal, liquido);
+    PoeValor(*EdtTotalReceber, liquido + totalAberto_);
+}
+
+void TFrmLancContasReceber::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    inserindo = true;
+    if (!common::Acesso(kAcessoLancContasReceber, "I")) return common::MostraSemPermissao();
+    PreparaNovo();
+}
+
+void TFrmLancContasReceber::BtnAlterarClick() {
+    if (!common::Acesso(kAcessoLancContasReceber, "A")) return common::MostraSemPermissao();
+    inserindo = false;
+    Botoes('A');
+    if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+}
+
+void TFrmLancContasReceber::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Botoes('C');
+}
+
+LancamentoReceber TFrmLancContasReceber::Le() const {
+    LancamentoReceber l;
+    auto inteiro = [](const common::TEdit& e) {
+        int n = 0;
+        return platform::sys::TryStrToInt(Trim(e.Text()), n) ? n : 0;
+    };
+    l.codigo = platform::sys::StrToIntDef(Trim(cod_ctr->Text()), 0);
+    l.sequencia = inteiro(*EdtSequencia);
+    l.emissao = LeData(EdtEmissao->Text()).value_or(0);
+    l.vencto = LeData(EdtVenc->Text()).value_or(0);
+    l.parcela = inteiro(*EdtParcela);
+    l.codCli = inteiro(*EdtCodCli);
+    l.codCla = inteiro(*EdtCodClassif);
+    l.codCob = inteiro(*EdtCodCob);
+    l.documento = EdtDocumento->Text();
+    l.obs = EdtObs->Text();
+    l.valor = Valor(*EdtValor);
+    l.devolucao = devolucao_ ? Valor(*EdtDevolucao) : Currency();
+    return l;
+}
+
+bool TFrmLancContasReceber::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    LancamentoReceber l = Le();
+    const auto r = servico_.Grava(l, inserindo);
+    if (!r.ok) {
+        if (r.mensagem == common::kSemPermissao) common::MostraSemPermissao();
+        else Aviso(r.mensagem);
+        return false;
+    }
+    cod_ctr->SetText(std::to_string(l.codigo));
+    inserindo = false;
+    Botoes('G');
+    return true;
+}
+
+void TFrmLancContasReceber::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso(kAcessoLancContasReceber, "E")) return common::MostraSemPermissao();
+    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Exclusão",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
+        return;
+    const LancamentoReceber l = Le();
+    const auto r = servico_.Exclui(l.codigo, l.sequencia);
+    if (!r.ok) return Erro(r.mensagem);
+    LimpaCampos();
+    LblConvenio->SetCaption("");
+    Botoes('E');
+}
+
+void TFrmLancContasReceber::BtnConsultarClick() {
+    if (Ganchos().consultaLancamentos) Ganchos().consultaLancamentos();
+}
+
+void TFrmLancContasReceber::Mostra(const LancamentoReceber& l) {
+    cod_ctr->SetText(std::to_string(l.codigo));
+    EdtSequencia->SetText(std::to_string(l.sequencia));
+    EdtEmissao->SetText(DataTexto(l.emissao));
+    EdtVenc->SetText(DataTexto(l.vencto));
+    EdtParcela->SetText(std::to_string(l.parcela));
+    campoCli_->Mostra(std::to_string(l.codCli));
+    campoCla_->Mostra(std::to_string(l.codCla));
+    campoCob_->Mostra(std::to_string(l.codCob));
+    EdtDocumento->SetText(l.documento);
+    EdtObs->SetText(l.obs);
+    PoeValor(*EdtValor, l.valor);
+    PoeValor(*EdtDevolucao, l.devolucao);
+    PoeValor(*EdtTotal, l.valor - l.devolucao);
+    SetTag(1);
+    Botoes('G');
+}
+
+}  // namespace backoffice::finance

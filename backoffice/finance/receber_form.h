@@ -1,0 +1,189 @@
+#pragma once
+// The receivables windows over receber.h: the receipt screen
+// TFrmContasRecRec, the settlement dialog TFrmRecebimento with the pending
+// instalment TFrmParcelaPendente, and the hand entry TFrmLancContasReceber.
+// No SQL here; the forms of other areas they open come in as hooks.
+#include "backoffice/finance/receber.h"
+
+#include <common/campo_codigo.h>
+#include <common/interposer.h>
+#include <common/register_forms.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace backoffice::finance {
+
+namespace ui = platform::ui;
+
+// What the receivables windows open of other areas, set by the program.
+struct GanchosReceber {
+    // F2 / the button on the customer code: the customer lookup in the mode
+    // of the opener (Tag 7 on the receipt screen, 4 on the hand entry); it
+    // hands the row back through "FrmConsCli". Empty: no lookup.
+    std::function<ui::Form*()> consultaCliente;
+    std::function<void(int codCli)> fichaCliente;    // "&Ficha": the customer register showing one customer
+    std::function<void()> novoCliente;               // F3 on the hand entry's customer code
+    std::function<void()> lancaCheque;               // the cheque entry for a new cheque
+    std::function<bool()> liberaSenha;               // the release-password prompt (mode 5): true when released
+    std::function<void()> consultaLancamentos;       // "Consultar" of the hand entry: the receivable lookup
+};
+GanchosReceber& Ganchos();
+
+class TFrmParcelaPendente : public common::TForm {
+public:
+    explicit TFrmParcelaPendente(ui::Component* owner);
+    common::TMaskEdit *EdtEmissao, *EdtVenc;
+    common::TCurrencyEdit* EdtValor;
+    ui::Button *BtnOk, *BtnCancelar;
+    void BtnOkClick();
+    bool DataExit(common::TMaskEdit& e);
+    TDateTime Emissao() const;
+    TDateTime Vencimento() const;
+};
+
+class TFrmRecebimento : public common::TForm {
+public:
+    // `pedido` holds the selected rows; the totals are shown from them.
+    TFrmRecebimento(ui::Component* owner, Recebimento& servico, PedidoBaixa pedido, const ParametrosRecebimento& p);
+
+    common::TCurrencyEdit *EdtTotalBruto, *EdtDevol, *EdtAcres, *EdtDesc, *EdtTotalLiq, *EdtValorRec;
+    common::TMaskEdit* EdtData;
+    common::TComboBox* ComboForma;
+    ui::Button *BtnOk, *BtnCancelar;
+
+    void FormShow();
+    void RecalculaLiquido();  // leaving "Acréscimo" or "Desconto"
+    void BtnOkClick();
+    const ResultadoBaixa& Resultado() const { return resultado_; }
+
+private:
+    Recebimento& servico_;
+    PedidoBaixa pedido_;
+    ParametrosRecebimento parametros_;
+    std::vector<FormaRecebimento> formas_;
+    ResultadoBaixa resultado_;
+    Currency juros_;
+};
+
+class TFrmContasRecRec : public common::TForm {
+public:
+    TFrmContasRecRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
+    ~TFrmContasRecRec() override;
+
+    int codcod = 0;  // the customer the overdue notice opens the screen on (Tag 101)
+
+    ui::RadioButton *RdgCliente, *RdgDocumento;
+    ui::Label *LblCodCli, *LblNomeCli, *LblSituacao;
+    common::TEdit *EdtCodCli, *EdtNomeCli, *EdtDocumento;
+    ui::SpeedButton* BtnConsCli;
+    common::TMaskEdit *EdtDataRecebidas, *EdtDataJuros;
+    ui::CheckBox *CheckEmp, *chkCalcJuros;
+    ui::Button* BtnOk;
+    ui::PageControl *PageControl1, *PageCredito, *PageCheque;
+    ui::TabSheet *TabCrediario, *TabCheque, *TabAReceber, *TabRecebidas, *TabBoletos;
+    ui::DBGrid *DBGridARec, *DBGridRec, *DBGridBoletos, *DBGridCheque;
+    // The totals: captions and values.
+    ui::Label *LblTotalLiquido, *LblValorBruto, *LblValorAcrescimo, *LblValorDesconto, *LblValorDevolucao,
+        *LblValorLiquido, *LblSaldoDevedor, *LblSaldoAtual, *LblTotalAtrasado, *LblLimite;
+    ui::Label *LblAbertos, *LblDepPri, *LblDepSeg, *LblPagos, *LblDevPri, *LblDevSeg, *LblQtdCheques,
+        *LblChSaldoDevedor, *LblChSaldoAtual, *LblChLimite, *LblSituacaoCheque;
+    ui::Button *BtnAlterarSituacao, *BtnSel, *BtnRec, *BtnDev, *BtnExt, *BtnRecibo, *BtnItens, *BtnDadosVendas,
+        *BtnFicha, *BtnLancar, *BtnObs, *btnBoletos, *btnImprime, *btnExcluiBoleto, *BtnSair, *BtnFichaCheque,
+        *BtnLancarCheque;
+    ui::Panel* PanelObs;
+    common::TEdit* EdtObs;
+    ui::Button *Button1, *Button2;
+
+    void FormShow();
+    void Busca();                  // "&OK"
+    void BtnRecClick();            // "&Receber "
+    void BtnSelClick();
+    void BtnObsClick();
+    void GravaObservacao();        // "&Gravar" of the observation panel
+    void BtnAlterarSituacaoClick();
+    void BtnLancarClick();
+    void TrocaModo(bool documento);
+    void CarregaCheques();
+    bool DataJurosExit();
+    platform::db::MemDataSet& AReceber() { return aReceber_; }
+    platform::db::Query& Recebidas() { return recebidas_; }
+    const TotaisAReceber& Totais() const { return totais_; }
+    const std::vector<int>& CodigosDaBaixa() const { return codigosBaixa_; }
+
+private:
+    void BuscaAReceber();
+    void BuscaRecebidas();
+    void BuscaBoletos();
+    void BuscaPorDocumento();
+    void MostraTotaisAReceber();
+    void Habilita(std::initializer_list<ui::Control*> cs, bool on);
+    void ClienteAchado(const ClienteRecebimento& c);
+    void ClienteLimpo();
+    std::optional<int> Empresa() const;
+    TDateTime Data(const common::TMaskEdit& e) const;
+
+    platform::db::Database& db_;
+    int codEmp_;
+    Recebimento servico_;
+    ParametrosRecebimento parametros_;
+    platform::db::Transaction tr_;
+    platform::db::MemDataSet aReceber_;
+    platform::db::Query recebidas_, boletos_, cheques_;
+    std::unique_ptr<common::CampoCodigo> campoCliente_;
+    ClienteRecebimento cliente_;
+    TotaisAReceber totais_;
+    std::vector<int> codigosBaixa_;
+    std::optional<std::pair<int, int>> lembrada_;  // the row whose observation was opened
+    bool bloqueado_ = false;
+    bool calculaJuros_ = false;  // the interest switch of the last customer search
+};
+
+class TFrmLancContasReceber : public common::TFrmCadastroNovo {
+public:
+    TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
+    ~TFrmLancContasReceber() override;
+
+    common::TAlignedit* cod_ctr;
+    common::TEdit *EdtSequencia, *EdtParcela, *EdtCodCli, *EdtNomeCli, *EdtCodClassif, *EdtNomeClassif, *EdtCodCob,
+        *EdtNomeCob, *EdtDocumento, *EdtObs;
+    ui::Label* LblConvenio;
+    common::TMaskEdit *EdtEmissao, *EdtVenc;
+    common::TCurrencyEdit *EdtValor, *EdtDevolucao, *EdtTotal, *EdtTotalReceber;
+
+    bool inserindo = false;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+    bool EmissaoExit();
+    void Recalcula();
+    // A loaded instalment shown saved (Tag 1), as the receivable lookup hands it.
+    void Mostra(const LancamentoReceber& l);
+    LancContasReceber& Servico() { return servico_; }
+
+private:
+    void PreparaNovo();
+    bool TemFocoNaBarra() const;
+    LancamentoReceber Le() const;
+
+    LancContasReceber servico_;
+    bool devolucao_ = false;
+    Currency totalAberto_;
+    std::unique_ptr<common::CampoCodigo> campoCli_, campoCla_, campoCob_;
+};
+
+}  // namespace backoffice::finance
