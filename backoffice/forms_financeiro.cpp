@@ -3,6 +3,7 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/finance/receber_form.h>
 #include <backoffice/finance/registros_form.h>
 #include <backoffice/sales/registros_form.h>
 
@@ -27,6 +28,26 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmCadClassifCliente", [db] { return new v::TFrmCadClassifCliente(nullptr, db()); });
     RegistraForm("TFrmConsTipoVenda", [db] { return v::CriaTFrmConsTipoVenda(nullptr, db()); });
     RegistraForm("TFrmConsConvenio", [db] { return v::CriaTFrmConsConvenio(nullptr, db()); });
+    RegistraForm("TFrmContasRecRec", [db] {
+        return new f::TFrmContasRecRec(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    });
+    RegistraForm("TFrmLancContasReceber", [db] {
+        return new f::TFrmLancContasReceber(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    });
+    // What the receivables open of the customer and cheque areas, as the menu opens them.
+    auto abre = [](const char* classe, Modo modo, int tag) {
+        AberturaForm a;
+        a.classe = classe;
+        a.modo = modo;
+        a.tag = tag;
+        a.item = CodigoDeAcesso(classe);
+        AbreForm(a);
+    };
+    f::Ganchos().lancaCheque = [abre] { abre("TFrmCadCheque", Modo::Mostrado, 0); };
+    f::Ganchos().novoCliente = [abre] { abre("TFrmCadCli", Modo::Modal, 0); };
+    f::Ganchos().fichaCliente = [abre](int) { abre("TFrmCadCli", Modo::Mostrado, 1); };
+    // Still to wire once the customer lookup and the release prompt are in: Ganchos().consultaCliente
+    // (TFrmConsCli, Tag 7 / 4) and Ganchos().liberaSenha (TFrmSenhaLiberaVenda, Tag 5).
     f::RegistraReceptoresDoMenu(db);
     v::RegistraReceptoresDoMenu(db);
 }

@@ -31,8 +31,12 @@ std::optional<TDateTime> LeData(const std::string& texto) {
     return std::nullopt;
 }
 
-void Erro(const std::string& texto) { common::MensagemDialogo(texto, "", "ERRO"); }
-void Aviso(const std::string& texto) { common::MensagemDialogo(texto, "", "INFO"); }
+// The plain message box, and the Yes/No question titled "Atenção".
+void Erro(const std::string& texto) { ui::ShowMessage(texto); }
+void Aviso(const std::string& texto) { ui::ShowMessage(texto); }
+bool Pergunta(const std::string& texto) {
+    return ui::MessageBox(texto, "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+}
 
 common::TMaskEdit* CriaData(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w = 90) {
     auto* e = Cria<common::TMaskEdit>(dono, pai, nome, x, y, w);
@@ -233,14 +237,14 @@ void TFrmRecebimento::BtnOkClick() {
         if (c->CanFocus()) c->SetFocus();
         return;
     }
-    if (!common::MensagemDialogo("Confirma o Recebimento?", "Atenção", "PERGUNTA")) return;
+    if (!Pergunta("Confirma o Recebimento?")) return;
     PoeValor(*EdtTotalLiq, plano.liquido);
     pedido_.liquidoMostrado = plano.liquido;
     pedido_.pendente = {};
     if (plano.pendente > Currency()) {
         if (!parametros_.perguntaPendente) {
             pedido_.pendente.tipo = Pendente::Tipo::Automatica;
-        } else if (!common::MensagemDialogo("Deseja Gerar a parcela do valor pendente?", "Atenção", "PERGUNTA")) {
+        } else if (!Pergunta("Deseja Gerar a parcela do valor pendente?")) {
             pedido_.pendente.tipo = Pendente::Tipo::Nenhuma;
         } else {
             const auto& ultima = pedido_.linhas[plano.partes.size() - 1];
@@ -330,7 +334,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
              {"COD_BOLETO", " Boleto", 44}, {"COD_CTR", "CÓD.", 56}, {"NUMDOCUMENTO_CTR", "DOCUMENTO", 90},
              {"PARCELA_CTR", "PAR", 34}, {"SEQUENCIA_CTR", "SEQ.", 34}, {"DESCRICAO", "TIPO", 100},
-             {"NOME_TPV", "TIPO VENDA", 90}, {"DATA_CTR", "EMISSÃO", 76}, {"VENCTO_CTR", "VENCTO", 76},
+             {"NOME_TPV", "TIPO VENDA", 90}, {"DATA_CTR", "EMISSÃO", 84}, {"VENCTO_CTR", "VENCTO", 84},
              {"VALOR_CTR", "VLR. BRUTO", 80}, {"DEVOLUCAO_CTR", "DEVOL.", 64}, {"ACRESCIMO", "ACRÉSCIMO", 72},
              {"TOTAL", "TOTAL", 80}, {"JUROS_ATRASO", "JUROS(%)", 60}, {"DIAS", "DIAS", 40},
              {"CODIGO_DUPLICATA", "DUPLICATA", 70}, {"COD_COB", "COB", 36}, {"COD_VENDA", "VENDA", 56},
@@ -346,7 +350,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
              {"COD_CTR", "COD.", 56}, {"NUMDOCUMENTO_CTR", "DOCUMENTO", 90}, {"QTD_PARC", "PAR", 40},
              {"SEQUENCIA_CTR", "SEQ.", 34}, {"DESCRICAO", "TIPO", 100}, {"NOME_TPV", "TIPO VENDA", 90},
-             {"DATA_CTR", "EMISSÃO", 76}, {"VENCTO_CTR", "VENCTO", 76}, {"DTPAGTO_CTR", "PAGTO.", 76},
+             {"DATA_CTR", "EMISSÃO", 84}, {"VENCTO_CTR", "VENCTO", 84}, {"DTPAGTO_CTR", "PAGTO.", 84},
              {"VALOR_CTR", "VALOR", 80}, {"DEVOLUCAO_CTR", "DEVOL.", 64}, {"ACRESCIMO_CTR", "ACRÉSCIMO", 72},
              {"ACRESCIMO_RECEBIDO_CTR", "ACRÉSC.REC.", 76}, {"DESCONTO_CONCEDIDO_CTR", "DESC.CONC.", 76},
              {"VLRPAGO_CTR", "VLR. PAGO", 80}, {"DESC_PESSOA_AUTORIZADA", "AUTORIZADO", 100},
@@ -381,9 +385,9 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     LblTotalAtrasado = total("Total Atrasado:", "LblTotalAtrasado", 250, 3);
 
     int bx = 500, by = y;
-    auto acao = [&](const char* nome, const char* texto) {
-        auto* b = Botao(this, TabCrediario, nome, texto, bx, by, 118);
-        bx += 122;
+    auto acao = [&](const char* nome, const char* texto, int w = 118) {
+        auto* b = Botao(this, TabCrediario, nome, texto, bx, by, w);
+        bx += w + 4;
         if (bx > 900) {
             bx = 500;
             by += 30;
@@ -403,7 +407,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     btnBoletos = acao("btnBoletos", "Gerar Boletos");
     btnImprime = acao("btnImprime", "Imprimir Boletos");
     btnExcluiBoleto = acao("btnExcluiBoleto", "Excluir Boleto");
-    BtnAlterarSituacao = acao("BtnAlterarSituacao", "&Alterar Situação Cliente");
+    BtnAlterarSituacao = acao("BtnAlterarSituacao", "&Alterar Situação Cliente", 180);
     BtnSair = acao("BtnSair", "&Sair");
 
     PanelObs = Cria<ui::Panel>(this, TabCrediario, "PanelObs", 200, 120, 560, 90);
@@ -886,8 +890,7 @@ void TFrmContasRecRec::BtnAlterarSituacaoClick() {
     }
     if (!situacao || situacao->empty()) return;
     const bool bloquear = *situacao == "N";
-    if (!common::MensagemDialogo(bloquear ? "Deseja Bloquear o Cliente?" : "Deseja Desbloquear o Cliente?", "Atenção",
-                                 "PERGUNTA"))
+    if (!Pergunta(bloquear ? "Deseja Bloquear o Cliente?" : "Deseja Desbloquear o Cliente?"))
         return;
     const auto r = servico_.DefineBloqueio(cod, bloquear);
     if (!r.ok) return Erro(r.mensagem);

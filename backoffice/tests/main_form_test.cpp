@@ -40,8 +40,8 @@ using namespace backoffice;
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
     "AdvGlowButton1",  "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped",
-    "Lanamento2",      "Recebimento1",   "Cancelamento3",   "Convnio1",        "Duplicata2",
-    "Lanamento1",      "Pagamento1",     "Cancelamento1",
+    "Cancelamento3",   "Convnio1",       "Duplicata2",      "Lanamento1",      "Pagamento1",
+    "Cancelamento1",
 };
 
 // The form classes of the menu that open the stand-in (not built yet).
@@ -78,7 +78,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsVendas",
     "TFrmContasPagar",
     "TFrmContasPagarPag",
-    "TFrmContasRecRec",
     "TFrmDeposito",
     "TFrmDuplicataADM",
     "TFrmExportCli",
@@ -89,7 +88,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmIsentasPisEntradas",
     "TFrmLancCC",
     "TFrmLancCTRADM",
-    "TFrmLancContasReceber",
     "TFrmMalaDireta",
     "TFrmProdutoCliente",
     "TFrmRECADM",

@@ -1,0 +1,184 @@
+// The receivables windows offscreen on the demo's overdue customer: the
+// receipt screen's list, totals and situation (with a picture of it), a
+// settlement of two instalments through the dialog, and the hand entry.
+#include <backoffice/finance/receber_form.h>
+
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace ui = platform::ui;
+namespace pdb = platform::db;
+using platform::sys::Currency;
+
+class ReceberForms : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ::setenv("MV_HOME", home.Path().c_str(), 1);
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0050_financeiro.sql", "demo/0053_contas_receber.sql"});
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        f::Ganchos() = {};
+        ::unsetenv("MV_HOME");
+        UiTest::TearDown();
+    }
+    std::vector<std::string> Caixas() {
+        std::vector<std::string> v;
+        for (const auto& m : Messages().Shown()) v.push_back(m.text);
+        return v;
+    }
+    std::string Png(const std::string& nome) {
+        const char* dir = std::getenv("MV_UI_PNG_DIR");
+        return std::string(dir ? dir : home.Path().c_str()) + "/" + nome;
+    }
+    std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql); }
+    void AbreCliente(f::TFrmContasRecRec& r, const char* cod) {
+        r.EdtCodCli->SetFocus();
+        r.EdtCodCli->SetText(cod);
+        r.BtnOk->SetFocus();  // leaving the code looks it up and searches
+        ProcessEvents();
+    }
+    platform::sys::TempFolder home{"mvrec"};
+    db::testing::TempDatabase tdb;
+};
+
+TEST_F(ReceberForms, ReceiptScreenShowsTheOverdueCustomerWithInterestAndTotals) {
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    EXPECT_EQ(r.Caption(), "Contas a Receber [Recebimento]");
+    EXPECT_FALSE(r.BtnRec->Enabled());
+    EXPECT_TRUE(r.CheckEmp->Checked());
+    AbreCliente(r, "53");
+    EXPECT_EQ(r.EdtNomeCli->Text(), "MARIA DAS GRAÇAS OLIVEIRA - PR");
+    ASSERT_EQ(r.DBGridARec->RowCount(), 3);
+    // 2,5 % per 30 days after 5 days of grace: 45 days give 3,75, 15 days 1,25, the one to fall due nothing.
+    EXPECT_EQ(r.DBGridARec->CellText(11, 0), "3,75");
+    EXPECT_EQ(r.DBGridARec->CellText(12, 0), "103,75");
+    EXPECT_EQ(r.DBGridARec->CellText(14, 0), "45");
+    EXPECT_EQ(r.DBGridARec->CellText(11, 2), "0,00");
+    EXPECT_EQ(r.LblSituacao->Caption(), "NEGATIVADO");  // 45 days late, 30 to be reported
+    EXPECT_EQ(r.LblValorBruto->Caption(), "300,00");
+    EXPECT_EQ(r.LblValorAcrescimo->Caption(), "5,00");
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "305,00");
+    EXPECT_EQ(r.LblTotalAtrasado->Caption(), "205,00");
+    EXPECT_EQ(r.LblLimite->Caption(), "1.000,00");
+    EXPECT_EQ(r.LblSaldoAtual->Caption(), "695,00");
+    EXPECT_TRUE(r.BtnRec->Enabled());
+    EXPECT_TRUE(r.BtnFicha->Enabled());
+    EXPECT_FALSE(r.BtnRecibo->Enabled());
+    SavePng(r, Png("TFrmContasRecRec.png"));
+    EXPECT_GT(std::filesystem::file_size(Png("TFrmContasRecRec.png")), 10000u);
+
+    // "Não Calcular Juros": every addition 0.
+    r.chkCalcJuros->SetChecked(true);
+    r.Busca();
+    EXPECT_EQ(r.LblValorAcrescimo->Caption(), "0,00");
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "300,00");
+    // An unknown customer: the message, the lists emptied.
+    Messages().Clear();
+    AbreCliente(r, "999");
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Cliente não Cadastrado"});
+    EXPECT_EQ(r.DBGridARec->RowCount(), 0);
+    EXPECT_FALSE(r.BtnFicha->Enabled());
+    r.Close();
+}
+
+TEST_F(ReceberForms, SettlingTwoInstalmentsFromTheScreenLeavesThePendingOneOpen) {
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 7);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    ASSERT_EQ(r.DBGridARec->RowCount(), 3);
+    // Nothing selected is refused.
+    Messages().Clear();
+    r.BtnRecClick();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Nenhuma parcela selecionada"});
+    r.DBGridARec->ToggleRow(0);
+    r.DBGridARec->ToggleRow(1);
+    OnNextModal([this](ui::Form& form) {
+        auto& d = dynamic_cast<f::TFrmRecebimento&>(form);
+        EXPECT_EQ(d.Caption(), "Recebimento");
+        EXPECT_DOUBLE_EQ(d.EdtTotalBruto->Value(), 200);
+        EXPECT_DOUBLE_EQ(d.EdtAcres->Value(), 5);
+        EXPECT_DOUBLE_EQ(d.EdtTotalLiq->Value(), 205);
+        EXPECT_EQ(d.ComboForma->Text(), "01-DINHEIRO");
+        d.EdtValorRec->SetValue(150);
+        Messages().Answer(ui::IDYES);  // "Confirma o Recebimento?"
+        d.BtnOkClick();
+        EXPECT_TRUE(d.Resultado().ok) << d.Resultado().mensagem;
+    });
+    r.BtnRecClick();
+    ASSERT_EQ(Caixas().size(), 2u);
+    EXPECT_EQ(Caixas()[1], "Confirma o Recebimento?");
+    EXPECT_EQ(Messages().Last().title, "Atenção");
+    EXPECT_EQ(r.PageCredito->ActivePage(), r.TabRecebidas);
+    EXPECT_EQ(r.DBGridRec->RowCount(), 2);
+    EXPECT_EQ(r.LblTotalLiquido->Caption(), "Total Recebido:");
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "150,00");
+    // The second was paid in part: 55,00 of it stays open under its code, next sequence.
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND DTPAGTO_CTR IS NULL"), 2);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND SEQUENCIA_CTR = 2 AND VALOR_CTR = 55 "
+                  "AND COD_CTR = (SELECT MIN(COD_CTR) + 1 FROM CONTAS_RECEBER WHERE COD_CLI = 53)"),
+              1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CAI = 7 AND VLRPAGO_CTR IN (103.75, 46.25)"), 2);
+    EXPECT_EQ(r.CodigosDaBaixa().size(), 2u);
+    r.PageCredito->SetActivePage(r.TabAReceber);
+    EXPECT_EQ(r.DBGridARec->RowCount(), 2);
+    r.Close();
+}
+
+TEST_F(ReceberForms, HandEntryProposesTheDueDateAndSavesOneInstalment) {
+    f::TFrmLancContasReceber l(nullptr, tdb.Db(), 1, 2);
+    l.SetTag(0);
+    l.Show();
+    ProcessEvents();
+    EXPECT_EQ(l.Caption(), "Lançamento de Contas a Receber");
+    EXPECT_EQ(l.EdtParcela->Text(), "1");
+    EXPECT_EQ(l.EdtSequencia->Text(), "1");
+    EXPECT_FALSE(l.EdtDevolucao->Enabled());  // HABILITAR_DEVOLUCAO is not "S" in the demo
+    l.EdtEmissao->SetText("01/03/2026");
+    ASSERT_TRUE(l.EmissaoExit());
+    EXPECT_EQ(l.EdtVenc->Text(), "31/03/2026");
+    l.EdtCodCli->SetFocus();
+    l.EdtCodCli->SetText("53");
+    l.EdtCodClassif->SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(l.EdtNomeCli->Text(), "MARIA DAS GRAÇAS OLIVEIRA");
+    EXPECT_EQ(l.LblConvenio->Caption(), "PARTICULAR");
+    l.EdtCodClassif->SetText("2");
+    l.EdtCodCob->SetFocus();
+    l.EdtCodCob->SetText("1");
+    l.EdtDocumento->SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(l.EdtNomeClassif->Text(), "VENDAS A PRAZO");
+    EXPECT_EQ(l.EdtNomeCob->Text(), "CARTEIRA");
+    l.EdtValor->SetValue(80);
+    l.Recalcula();
+    EXPECT_DOUBLE_EQ(l.EdtTotal->Value(), 80);
+    EXPECT_DOUBLE_EQ(l.EdtTotalReceber->Value(), 380);  // the customer's 300,00 open
+    ASSERT_TRUE(l.BtnGravarClick());
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND VALOR_CTR = 80 AND CAIXA_EMISSAO_CTR = 2 "
+                  "AND VENCTO_CTR = '2026-03-31' AND COD_CTR = " + l.cod_ctr->Text()),
+              1);
+    // "Novo" proposes the emission date of the previous entry.
+    l.BtnNovoClick();
+    EXPECT_EQ(l.EdtEmissao->Text(), "01/03/2026");
+    l.Close();
+}
+
+}  // namespace
