@@ -571,7 +571,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
                                          static_cast<platform::db::DataSet*>(&cheques_)})
             q->Close();
         if (tr_.InTransaction()) tr_.Commit();
-        a = ui::CloseAction::Free;
+        (void)a;  // whoever opened it frees it (the menu frees a screen it shows without blocking)
     };
     Criado();
 }
@@ -1035,7 +1035,6 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
     EdtDevolucao->OnExit = [this](ui::Component&) { Recalcula(); };
     devolucao_ = servico_.DevolucaoHabilitada();
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
 

@@ -630,6 +630,7 @@ TEST_F(MainWindow, ClosingAsksWhatToDo) {
 // A receivable of 150.50 due yesterday: the timer's check slides the notice
 // up; once the summary was opened from it, no further notice in this run.
 TEST_F(MainWindow, OverdueNoticeSlidesUpAndOpensTheSummaryOnce) {
+    Sql("DELETE FROM CONTAS_RECEBER");  // the demo's overdue customer
     menu_->Show();
     EXPECT_EQ(menu_->Aviso(), nullptr);  // nothing overdue at the showing
     Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, VALOR_CTP, DTVENCTO_CTP) "
@@ -663,6 +664,7 @@ TEST_F(MainWindow, OverdueNoticeSlidesUpAndOpensTheSummaryOnce) {
 }
 
 TEST_F(MainWindow, NoNoticeWithoutTheRightAndPayablesOnlyWhenNoReceivables) {
+    Sql("DELETE FROM CONTAS_RECEBER");  // the demo's overdue customer
     Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, VALOR_CTP, DTVENCTO_CTP) "
         "VALUES (1, 1, 1, 1234.5, CURRENT_DATE)");
     common::DefineVerificaAcesso([](std::string_view f, std::string_view) { return f != "M300"; });
@@ -683,6 +685,7 @@ TEST_F(MainWindow, NoNoticeWithoutTheRightAndPayablesOnlyWhenNoReceivables) {
 // and a super group that cannot be loaded.
 TEST_F(MainWindow, AccessRightsOfAGroup) {
     Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
+    Sql("DELETE FROM FUNCOES");  // only the three below (the seed ships the settlement's A025 and A026)
     Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (1, 'CLIENTES', 'S', 'C009')");
     Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (2, 'EMPRESA', 'N', 'C1')");
     Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (3, 'VENDAS', 'S', 'M002')");
