@@ -329,6 +329,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
         return g;
     };
     DBGridARec = grade(TabAReceber, "DBGridARec", aReceber_);
+    fonteAReceber_ = DBGridARec->Source();
     DBGridARec->SetMultiSelect(true);
     const char* kMoeda = ",#0.00";
     for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
@@ -694,6 +695,17 @@ void TFrmContasRecRec::Busca() {
     }
 }
 
+std::vector<ParcelaAberta> TFrmContasRecRec::Preenche(const FiltroAReceber& f) {
+    // The grid reads the list once it is whole, not again at every row.
+    fonteAReceber_->SetDataSet(nullptr);
+    struct Religa {
+        ui::DataSource* s;
+        platform::db::MemDataSet* d;
+        ~Religa() { s->SetDataSet(d); }
+    } religa{fonteAReceber_, &aReceber_};
+    return servico_.BuscaAReceber(tr_, aReceber_, f);
+}
+
 void TFrmContasRecRec::MostraTotaisAReceber() {
     LblValorBruto->SetCaption(Dinheiro(totais_.bruto));
     LblValorAcrescimo->SetCaption(Dinheiro(totais_.acrescimo));
@@ -708,7 +720,7 @@ void TFrmContasRecRec::BuscaAReceber() {
     f.codEmp = Empresa();
     f.calculaJuros = calculaJuros_ = !chkCalcJuros->Checked();
     f.dataJuros = Data(*EdtDataJuros);
-    const auto linhas = servico_.BuscaAReceber(tr_, aReceber_, f);
+    const auto linhas = Preenche(f);
     totais_ = SomaAReceber(linhas, cliente_.limite, platform::sys::Date());
     if (!bloqueado_) {
         std::optional<PrimeiraParcela> primeira;
@@ -745,7 +757,7 @@ void TFrmContasRecRec::BuscaPorDocumento() {
     f.dataJuros = Data(*EdtDataJuros);
     PageCredito->SetActivePage(TabAReceber);
     try {
-        const auto linhas = servico_.BuscaAReceber(tr_, aReceber_, f);
+        const auto linhas = Preenche(f);
         totais_ = SomaAReceber(linhas, Currency(), platform::sys::Date());
     } catch (const std::exception& e) {
         return Erro(e.what());

@@ -121,6 +121,7 @@ public:
 
 private:
     void BuscaAReceber();
+    std::vector<ParcelaAberta> Preenche(const FiltroAReceber& f);
     void BuscaRecebidas();
     void BuscaBoletos();
     void BuscaPorDocumento();
@@ -137,6 +138,7 @@ private:
     ParametrosRecebimento parametros_;
     platform::db::Transaction tr_;
     platform::db::MemDataSet aReceber_;
+    ui::DataSource* fonteAReceber_ = nullptr;
     platform::db::Query recebidas_, boletos_, cheques_;
     std::unique_ptr<common::CampoCodigo> campoCliente_;
     ClienteRecebimento cliente_;

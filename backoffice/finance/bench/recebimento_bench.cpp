@@ -31,12 +31,19 @@ void BuscaDe5000Parcelas(benchmark::State& state) {
             q.ExecSQL();
         }
         // Half late, half to fall due, and as many rows of another customer.
-        q.SetSQL("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 10000) DO BEGIN "
-                 "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
-                 "COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO) VALUES (:I + 1, 1, 1, CURRENT_DATE - 400, "
-                 "1 + MOD(:I, 2), CURRENT_DATE - 200 + :I / 20, 100 + MOD(:I, 7), 1, 1 + MOD(:I, 12), 0, 2); "
-                 "I = I + 1; END END");
-        q.ExecSQL();
+        q.SetSQL("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+                 "COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO) VALUES (:COD, 1, 1, :EMISSAO, :CLI, :VENC, "
+                 ":VALOR, 1, :PARCELA, 0, 2)");
+        const double hoje = platform::sys::Date();
+        for (int i = 0; i < 10000; ++i) {
+            q.ParamByName("COD").SetAsInteger(i + 1);
+            q.ParamByName("EMISSAO").SetAsDate(hoje - 400);
+            q.ParamByName("CLI").SetAsInteger(1 + i % 2);
+            q.ParamByName("VENC").SetAsDate(hoje - 125 + i / 40);
+            q.ParamByName("VALOR").SetAsInteger(100 + i % 7);
+            q.ParamByName("PARCELA").SetAsInteger(1 + i % 12);
+            q.ExecSQL();
+        }
         scope.Commit();
     }
     f::Recebimento rec(tdb.Db(), 1, 1);
