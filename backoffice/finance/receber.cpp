@@ -3,6 +3,7 @@
 #include <common/register_forms.h>
 #include <common/table_register.h>
 #include <platform/db/lookup.h>
+#include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 #include <cmath>
@@ -534,6 +535,86 @@ ResultadoBaixa Recebimento::Baixa(PedidoBaixa p) {
     r.ok = true;
     r.abreCheque = tipoForma == "CH";
     return r;
+}
+
+// ---------------------------------------------------------------- changes
+
+ResultadoReceber AlteraParcela(db::Database& base, const AlteracaoParcela& a) {
+    if (a.valor == Currency()) return {false, "Digite o valor", "EdtValor"};
+    if (a.emissao == 0) return {false, "Digite a data de emissão", "EdtEmissao"};
+    if (a.vencto == 0) return {false, "Digite a data de vencimento", "EdtVenc"};
+    const char* erro = "erro ao alterar a parcela";
+    db::Transaction tr(base);
+    try {
+        db::TransactionScope scope(tr);
+        db::Query q(base, tr);
+        q.SetSQL(a.fechamentoVenda
+                     ? "UPDATE CONTAS_RECEBER SET DATA_CTR = :EMISSAO, VENCTO_CTR = :VENC, VALOR_CTR = :VALOR, "
+                       "DTPAGTO_CTR = :PAGTO, VLRPAGO_CTR = :PAGO WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ"
+                     : "UPDATE CONTAS_RECEBER SET DATA_CTR = :EMISSAO, VENCTO_CTR = :VENC, VALOR_CTR = :VALOR "
+                       "WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
+        q.ParamByName("EMISSAO").SetAsDate(a.emissao);
+        q.ParamByName("VENC").SetAsDate(a.vencto);
+        q.ParamByName("VALOR").SetAsCurrency(a.valor);
+        if (a.fechamentoVenda) {
+            if (a.pagto) {
+                q.ParamByName("PAGTO").SetAsDate(*a.pagto);
+                q.ParamByName("PAGO").SetAsCurrency(a.valor);
+            } else {
+                q.ParamByName("PAGTO").Clear();
+                q.ParamByName("PAGO").Clear();
+            }
+        }
+        q.ParamByName("COD").SetAsInteger(a.codigo);
+        q.ParamByName("SEQ").SetAsInteger(a.sequencia);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("parcela");
+        const Currency diferenca = a.valorOriginal - a.valor;
+        if (diferenca != Currency()) {
+            erro = "Erro ao atualizar as parcelas";
+            auto venda = db::QueryValue(tr, "SELECT COD_VENDA FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
+                                        {{"C", a.codigo}, {"S", a.sequencia}});
+            if (venda) {
+                std::vector<ParcelaDaVenda> linhas;
+                q.SetSQL("SELECT COD_CTR, SEQUENCIA_CTR, PARCELA_CTR, VALOR_CTR, DTPAGTO_CTR FROM CONTAS_RECEBER "
+                         "WHERE COD_VENDA = :V ORDER BY COD_CTR, SEQUENCIA_CTR, PARCELA_CTR");
+                q.ParamByName("V").SetValue(*venda);
+                for (q.Open(); !q.Eof(); q.Next())
+                    linhas.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsInteger(),
+                                      q.Fields(3).AsCurrency(), !q.Fields(4).IsNull()});
+                q.Close();
+                const Espalhamento e = EspalhaDiferenca(linhas, a.parcela, diferenca);
+                if (!e.recusa.empty()) throw Recusa(e.recusa);
+                q.SetSQL("UPDATE CONTAS_RECEBER SET VALOR_CTR = :VALOR WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
+                for (const auto& [i, valor] : e.novos) {
+                    q.ParamByName("VALOR").SetAsCurrency(valor);
+                    q.ParamByName("COD").SetAsInteger(linhas[i].codigo);
+                    q.ParamByName("SEQ").SetAsInteger(linhas[i].sequencia);
+                    q.ExecSQL();
+                }
+            }
+        }
+        scope.Commit();
+        return {true, "", ""};
+    } catch (const Recusa& r) {
+        return {false, r.what(), ""};
+    } catch (const std::exception&) {
+        return {false, erro, ""};
+    }
+}
+
+ResultadoReceber TrocaCobranca(db::Database& base, const std::string& codCob, const std::vector<std::pair<int, int>>& parcelas) {
+    return Transacao(base, "Erro ao trocar o tipo de cobrança", [&](db::Transaction& tr) {
+        const int cob = platform::sys::StrToInt(Trim(codCob));  // empty or not a number: refused whole
+        db::Query q(base, tr);
+        q.SetSQL("UPDATE CONTAS_RECEBER SET COD_COB = :COB WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
+        for (const auto& [cod, seq] : parcelas) {
+            q.ParamByName("COB").SetAsInteger(cob);
+            q.ParamByName("COD").SetAsInteger(cod);
+            q.ParamByName("SEQ").SetAsInteger(seq);
+            q.ExecSQL();
+        }
+    });
 }
 
 }  // namespace backoffice::finance

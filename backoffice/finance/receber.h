@@ -187,4 +187,24 @@ private:
     int codEmp_, codCaixa_;
 };
 
+// ---- instalment and charge-type changes ----
+
+struct AlteracaoParcela {
+    int codigo = 0, sequencia = 0, parcela = 0;
+    TDateTime emissao = 0, vencto = 0;
+    Currency valor, valorOriginal;  // the new value and the one shown when the form opened
+    bool fechamentoVenda = false;   // the sale closing's mode: the payment date below applies
+    std::optional<TDateTime> pagto; // filled: paid on it with the new value; empty: open
+};
+
+// The instalment's dates and value and, when the value changed, the
+// difference spread over the later instalments of its sale (read again here,
+// so a change made meanwhile at another station is kept), all in one
+// transaction; a later instalment already received refuses the whole change.
+ResultadoReceber AlteraParcela(platform::db::Database& db, const AlteracaoParcela& a);
+
+// COD_COB of every chosen instalment (code, sequence), in one transaction.
+ResultadoReceber TrocaCobranca(platform::db::Database& db, const std::string& codCob,
+                               const std::vector<std::pair<int, int>>& parcelas);
+
 }  // namespace backoffice::finance

@@ -119,3 +119,31 @@ PlanoBaixa PlanejaBaixa(const EntradaBaixa& e) {
 }
 
 }  // namespace backoffice::finance
+
+namespace backoffice::finance {
+
+Espalhamento EspalhaDiferenca(const std::vector<ParcelaDaVenda>& linhas, int parcela, Currency diferenca) {
+    Espalhamento e;
+    std::vector<std::size_t> depois;
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+        if (linhas[i].parcela > parcela) depois.push_back(i);
+    if (depois.empty() || diferenca == Currency()) return e;
+    for (std::size_t i : depois)
+        if (linhas[i].paga) {
+            e.recusa = "A parcela " + std::to_string(linhas[i].parcela) + " (" + std::to_string(linhas[i].codigo) + "/" +
+                       std::to_string(linhas[i].sequencia) +
+                       ") já foi recebida: a diferença não pode ser distribuída nas parcelas seguintes";
+            return e;
+        }
+    const auto n = static_cast<std::int64_t>(depois.size());
+    const Currency parte = (diferenca / n).RoundHalfEven(4).RoundTo(2);
+    Currency distribuido;
+    for (std::size_t k = 0; k < depois.size(); ++k) {
+        const Currency esta = k + 1 == depois.size() ? diferenca - distribuido : parte;
+        distribuido += esta;
+        e.novos.emplace_back(depois[k], linhas[depois[k]].valor + esta);
+    }
+    return e;
+}
+
+}  // namespace backoffice::finance

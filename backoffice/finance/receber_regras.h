@@ -80,3 +80,23 @@ PlanoBaixa PlanejaBaixa(const EntradaBaixa& e);
 inline constexpr const char* kSemValorBruto = "As parcelas selecionadas não têm valor a receber (valor bruto igual às devoluções)";
 
 }  // namespace backoffice::finance
+
+namespace backoffice::finance {
+
+// The spreading of an instalment's change of value over the later
+// instalments of its sale: each gets (difference ÷ how many) rounded to four
+// decimals half to even and then to two, and the last of them the rounding
+// remainder, so the sale's total holds. Rows of an instalment number up to
+// `parcela` are left alone.
+struct ParcelaDaVenda {
+    int codigo = 0, sequencia = 0, parcela = 0;
+    Currency valor;
+    bool paga = false;
+};
+struct Espalhamento {
+    std::string recusa;  // a later instalment already received ("" none)
+    std::vector<std::pair<std::size_t, Currency>> novos;  // index in the list, new VALOR_CTR
+};
+Espalhamento EspalhaDiferenca(const std::vector<ParcelaDaVenda>& linhas, int parcela, Currency diferenca);
+
+}  // namespace backoffice::finance

@@ -146,6 +146,44 @@ TEST(RegrasReceber, OpenTotalsAndTheStatementSplit) {
     EXPECT_EQ(t.vencer, C("50"));
 }
 
+TEST(RegrasReceber, SpreadingKeepsTheSaleTotalOnTheLastLaterInstalment) {
+    auto venda = [](int n, const char* valor) {
+        std::vector<f::ParcelaDaVenda> v;
+        for (int i = 1; i <= n; ++i) v.push_back({i, 1, i, C(valor), false});
+        return v;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<f::ParcelaDaVenda> linhas;
+        int parcela;
+        const char* diferenca;
+        std::vector<const char*> novos;  // the values of the instalments after `parcela`
+    };
+    for (const Caso& c : {Caso{"1 of 3 lowered by 10", venda(3, "100"), 1, "10", {"105", "105"}},
+                          {"1 of 4 lowered by 10", venda(4, "100"), 1, "10", {"103,33", "103,33", "103,34"}},
+                          {"2 of 3 raised by 10", venda(3, "100"), 2, "-10", {"90"}},
+                          {"the last one changes alone", venda(3, "100"), 3, "10", {}},
+                          {"1 of 4 raised by 0,02", venda(4, "100"), 1, "-0,02", {"99,99", "99,99", "100"}}}) {
+        SCOPED_TRACE(c.nome);
+        const auto e = f::EspalhaDiferenca(c.linhas, c.parcela, C(c.diferenca));
+        ASSERT_TRUE(e.recusa.empty());
+        ASSERT_EQ(e.novos.size(), c.novos.size());
+        Currency soma;
+        for (std::size_t i = 0; i < c.novos.size(); ++i) {
+            EXPECT_EQ(e.novos[i].second, C(c.novos[i])) << i;
+            EXPECT_EQ(c.linhas[e.novos[i].first].parcela, c.parcela + 1 + static_cast<int>(i));
+            soma += e.novos[i].second - c.linhas[e.novos[i].first].valor;
+        }
+        if (!c.novos.empty()) {
+            EXPECT_EQ(soma, C(c.diferenca)) << "the sale's total holds";
+        }
+    }
+    auto paga = venda(3, "100");
+    paga[2].paga = true;
+    EXPECT_EQ(f::EspalhaDiferenca(paga, 1, C("10")).recusa,
+              "A parcela 3 (3/1) já foi recebida: a diferença não pode ser distribuída nas parcelas seguintes");
+}
+
 // ---- on a database ----
 
 class Receber : public ::testing::Test {
@@ -415,6 +453,46 @@ TEST_F(Receber, ChequeFormOpensTheChequeEntryAndTheSummariesFollowTheStates) {
     EXPECT_TRUE(q.Eof()) << "another company's list";
     q.Close();
     tr.Commit();
+}
+
+TEST_F(Receber, InstalmentChangeAndItsSpreadingCommitTogether) {
+    for (int i = 1; i <= 3; ++i)
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, VENCTO_CTR, "
+            "VALOR_CTR, COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (" + std::to_string(i) +
+            ", 1, 1, CURRENT_DATE, 77, 10, CURRENT_DATE + " + std::to_string(30 * i) + ", 100, 1, " + std::to_string(i) + ", 2)");
+    f::AlteracaoParcela a;
+    a.codigo = a.sequencia = a.parcela = 1;
+    a.emissao = hoje;
+    a.vencto = IncDay(hoje, -2);  // earlier than the emission: this form accepts it
+    a.valorOriginal = C("100");
+    a.valor = C("90");
+    // Another station raised the third meanwhile: its value is read again, not lost.
+    Sql("UPDATE CONTAS_RECEBER SET VALOR_CTR = 120 WHERE COD_CTR = 3");
+    auto r = f::AlteraParcela(tdb.Db(), a);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(Str("SELECT LIST(VALOR_CTR, ' ') FROM (SELECT VALOR_CTR FROM CONTAS_RECEBER ORDER BY COD_CTR)"),
+              "90.00 105.00 125.00");
+    // A later instalment received: nothing changes, the first included.
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 125 WHERE COD_CTR = 3");
+    a.valorOriginal = C("90");
+    a.valor = C("80");
+    r = f::AlteraParcela(tdb.Db(), a);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensagem, "A parcela 3 (3/1) já foi recebida: a diferença não pode ser distribuída nas parcelas seguintes");
+    EXPECT_EQ(Int("SELECT VALOR_CTR FROM CONTAS_RECEBER WHERE COD_CTR = 1"), 90);
+    // The sale closing's mode marks it paid with the new value.
+    a.fechamentoVenda = true;
+    a.valor = C("90");
+    a.pagto = hoje;
+    ASSERT_TRUE(f::AlteraParcela(tdb.Db(), a).ok);
+    EXPECT_EQ(Int("SELECT VLRPAGO_CTR FROM CONTAS_RECEBER WHERE COD_CTR = 1"), 90);
+    a.valor = C("0");
+    EXPECT_EQ(f::AlteraParcela(tdb.Db(), a).mensagem, "Digite o valor");
+    // The charge type of the chosen rows, or of none.
+    EXPECT_EQ(f::TrocaCobranca(tdb.Db(), "", {{1, 1}, {2, 1}}).mensagem, "Erro ao trocar o tipo de cobrança");
+    Sql("INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (5, 'BOLETO')");
+    ASSERT_TRUE(f::TrocaCobranca(tdb.Db(), "5", {{1, 1}, {2, 1}}).ok);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_COB = 5"), 2);
 }
 
 TEST_F(Receber, ObservationReachesEverySequenceAndTheBlockFlagToggles) {
