@@ -537,6 +537,49 @@ ResultadoBaixa Recebimento::Baixa(PedidoBaixa p) {
     return r;
 }
 
+// ---------------------------------------------------------------- cancellation, returns
+
+ResultadoReceber CancelaRecebimento(db::Database& base, int codigo, int sequencia) {
+    if (!common::Acesso(kAcessoCancelaRecebimento, "A")) return {false, common::kSemPermissao, ""};
+    return Transacao(base, "Erro ao cancelar o recebimento", [&](db::Transaction& tr) {
+        // A later sequence settled on its own keeps its receipt: it is cancelled first, never deleted here.
+        auto paga = db::QueryValue(tr,
+                                   "SELECT MIN(SEQUENCIA_CTR) FROM CONTAS_RECEBER WHERE COD_CTR = :C AND "
+                                   "SEQUENCIA_CTR > :S AND DTPAGTO_CTR IS NOT NULL",
+                                   {{"C", codigo}, {"S", sequencia}});
+        if (paga)
+            throw Recusa("A sequência " + paga->AsString() + " da parcela " + std::to_string(codigo) +
+                         " já foi recebida: cancele antes o recebimento dela");
+        db::Query q(base, tr);
+        q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_CTR = :CODCTR AND SEQUENCIA_CTR > :SEQ");
+        q.ParamByName("CODCTR").SetAsInteger(codigo);
+        q.ParamByName("SEQ").SetAsInteger(sequencia);
+        q.ExecSQL();
+        q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_CTR = NULL, "
+                 "DESCONTO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, DESCONTO_CONCEDIDO_CTR = NULL, "
+                 "CODIGO_FORMA_PAGAMENTO = NULL WHERE COD_CTR = :CODCTR AND SEQUENCIA_CTR = :SEQ");
+        q.ParamByName("CODCTR").SetAsInteger(codigo);
+        q.ParamByName("SEQ").SetAsInteger(sequencia);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("parcela");
+    });
+}
+
+ResultadoReceber GravaDevolucao(db::Database& base, int codigo, int sequencia, Currency valorParcela, Currency devolucao) {
+    if (devolucao > valorParcela)
+        return {false, "O valor da devolução não pode ser maior que o valor da parcela", "EdtDevolucao"};
+    return Transacao(base, "Erro ao gravar a devolução", [&](db::Transaction& tr) {
+        db::Query q(base, tr);
+        q.SetSQL("UPDATE CONTAS_RECEBER SET DEVOLUCAO_CTR = :DEVOL WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ "
+                 "AND DTPAGTO_CTR IS NULL AND VALOR_CTR >= :DEVOL");
+        q.ParamByName("DEVOL").SetAsCurrency(devolucao);
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ParamByName("SEQ").SetAsInteger(sequencia);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("parcela");
+    });
+}
+
 // ---------------------------------------------------------------- changes
 
 ResultadoReceber AlteraParcela(db::Database& base, const AlteracaoParcela& a) {

@@ -187,6 +187,21 @@ private:
     int codEmp_, codCaixa_;
 };
 
+// ---- cancellation of a receipt, returns ----
+
+inline constexpr const char* kAcessoCancelaRecebimento = "M010";
+
+// Reopens one settled instalment and deletes the later sequences of its code
+// (the pending instalments its settlement left), in one transaction, with the
+// right "A" under "M010". A later sequence that holds a payment of its own
+// refuses it, naming that sequence (its receipt is cancelled first).
+ResultadoReceber CancelaRecebimento(platform::db::Database& db, int codigo, int sequencia);
+
+// The value of goods returned on one open instalment, replacing an earlier
+// one; above the instalment's value it is refused.
+ResultadoReceber GravaDevolucao(platform::db::Database& db, int codigo, int sequencia, Currency valorParcela,
+                                Currency devolucao);
+
 // ---- instalment and charge-type changes ----
 
 struct AlteracaoParcela {

@@ -142,6 +142,55 @@ TEST_F(ReceberForms, SettlingTwoInstalmentsFromTheScreenLeavesThePendingOneOpen)
     r.Close();
 }
 
+TEST_F(ReceberForms, ReturnFromTheScreenAndCancellationOfAReceipt) {
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    Messages().Clear();
+    r.BtnDevClick();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Não Habilitado"});
+    r.Close();
+    pdb::Query q(tdb.Db());
+    q.SetSQL("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = 'S'");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    OnNextModal([](ui::Form& form) {
+        auto& d = dynamic_cast<f::TFrmCTRDevolucao&>(form);
+        EXPECT_EQ(d.Caption(), "Devolução");
+        EXPECT_DOUBLE_EQ(d.EdtValor->Value(), 100);
+        d.EdtDevolucao->SetValue(40);
+        d.BtnOkClick();
+    });
+    r.BtnDevClick();
+    EXPECT_EQ(r.DBGridARec->CellText(10, 0), "40,00");
+    EXPECT_EQ(r.LblValorDevolucao->Caption(), "40,00");
+    EXPECT_EQ(r.DBGridARec->CellText(11, 0), "2,25");  // 60,00 at 2,5 % per 30 days for 45 days
+    r.Close();
+
+    // The first instalment settled, then its receipt cancelled from the dialog.
+    const int cod = static_cast<int>(Int("SELECT MIN(COD_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = 53"));
+    q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 62.25 WHERE COD_CTR = " + std::to_string(cod));
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmCancelaRecebimento c(nullptr, tdb.Db());
+    c.EdtCod->SetText(std::to_string(cod));
+    c.EdtSeq->SetText("1");
+    bool refeita = false;
+    c.aoTerminar = [&] { refeita = true; };
+    OnNextModal([this, &c](ui::Form&) {
+        Messages().Answer(ui::IDYES);
+        c.BtnOkClick();
+    });
+    c.ShowModal();
+    EXPECT_EQ(Messages().Last().text, "Confirma o Cancelamento do Recebimento desta Parcela?");
+    EXPECT_TRUE(refeita);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND DTPAGTO_CTR IS NULL"), 3);
+}
+
 TEST_F(ReceberForms, HandEntryProposesTheDueDateAndSavesOneInstalment) {
     f::TFrmLancContasReceber l(nullptr, tdb.Db(), 1, 2);
     l.SetTag(0);

@@ -455,6 +455,47 @@ TEST_F(Receber, ChequeFormOpensTheChequeEntryAndTheSummariesFollowTheStates) {
     tr.Commit();
 }
 
+TEST_F(Receber, CancellationReopensTheRowAndRefusesWhileALaterSequenceHoldsAPayment) {
+    const int a = Parcela("200", -20);
+    f::Recebimento rec(tdb.Db(), 1, 1);
+    ASSERT_TRUE(rec.Baixa(Pedido("150")).ok);  // sequence 2 of 50,00 open
+    ASSERT_TRUE(rec.Baixa(Pedido("20")).ok);   // sequence 2 paid in part, sequence 3 of 30,00 open
+    auto r = f::CancelaRecebimento(tdb.Db(), a, 1);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensagem, "A sequência 2 da parcela " + std::to_string(a) + " já foi recebida: cancele antes o recebimento dela");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER"), 3) << "nothing deleted";
+    ASSERT_TRUE(f::CancelaRecebimento(tdb.Db(), a, 2).ok);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER"), 2);
+    ASSERT_TRUE(f::CancelaRecebimento(tdb.Db(), a, 1).ok);
+    auto row = pdb::QueryRow(tdb.Db(), "SELECT * FROM CONTAS_RECEBER");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER"), 1);
+    EXPECT_EQ((*row)["VALOR_CTR"].AsCurrency(), C("200"));
+    for (const char* c : {"DTPAGTO_CTR", "VLRPAGO_CTR", "ACRESCIMO_CTR", "DESCONTO_CTR", "ACRESCIMO_RECEBIDO_CTR",
+                          "DESCONTO_CONCEDIDO_CTR", "CODIGO_FORMA_PAGAMENTO"})
+        EXPECT_TRUE((*row)[c].IsNull()) << c;
+    EXPECT_EQ((*row)["COD_CAI"].AsInteger(), 1) << "the register that received it stays";
+    direitos = false;
+    EXPECT_EQ(f::CancelaRecebimento(tdb.Db(), a, 1).mensagem, common::kSemPermissao);
+}
+
+TEST_F(Receber, ASecondReturnReplacesTheFirstAndNeverExceedsTheValue) {
+    const int a = Parcela("100", -20);
+    ASSERT_TRUE(f::GravaDevolucao(tdb.Db(), a, 1, C("100"), C("30")).ok);
+    ASSERT_TRUE(f::GravaDevolucao(tdb.Db(), a, 1, C("100"), C("20")).ok);
+    EXPECT_EQ(Int("SELECT DEVOLUCAO_CTR FROM CONTAS_RECEBER"), 20);
+    EXPECT_EQ(f::GravaDevolucao(tdb.Db(), a, 1, C("100"), C("100,01")).mensagem,
+              "O valor da devolução não pode ser maior que o valor da parcela");
+    ASSERT_TRUE(f::GravaDevolucao(tdb.Db(), a, 1, C("100"), C("100")).ok);
+    // Net 0: no interest, nothing to settle.
+    Sql("UPDATE PARAMETROS SET JUROS_ATRASO = 3");
+    auto p = Pedido("1");
+    EXPECT_EQ(p.linhas[0].valores.total, Currency());
+    EXPECT_EQ(f::Recebimento(tdb.Db(), 1, 1).Baixa(p).mensagem, "O valor recebido está maior que o valor líquido");
+    // A received instalment takes no return.
+    Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE");
+    EXPECT_EQ(f::GravaDevolucao(tdb.Db(), a, 1, C("100"), C("10")).mensagem, "Erro ao gravar a devolução");
+}
+
 TEST_F(Receber, InstalmentChangeAndItsSpreadingCommitTogether) {
     for (int i = 1; i <= 3; ++i)
         Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, VENCTO_CTR, "
