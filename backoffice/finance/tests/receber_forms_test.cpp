@@ -1,6 +1,7 @@
 // The receivables windows offscreen on the demo's overdue customer: the
 // receipt screen's list, totals and situation (with a picture of it), a
 // settlement of two instalments through the dialog, and the hand entry.
+#include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/receber_form.h>
 
 #include <common/register_forms.h>
@@ -189,6 +190,40 @@ TEST_F(ReceberForms, ReturnFromTheScreenAndCancellationOfAReceipt) {
     EXPECT_EQ(Messages().Last().text, "Confirma o Cancelamento do Recebimento desta Parcela?");
     EXPECT_TRUE(refeita);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND DTPAGTO_CTR IS NULL"), 3);
+}
+
+TEST_F(ReceberForms, ChequeRegisterRefusesACustomerWithoutChequeCredit) {
+    f::TFrmCadCheque c(nullptr, tdb.Db(), 1, 1, 1);
+    c.SetTag(0);
+    c.Show();
+    ProcessEvents();
+    EXPECT_EQ(c.Caption(), "Lançamento de Cheques");
+    EXPECT_FALSE(c.GroupDeposito->Enabled());
+    Messages().Clear();
+    c.EdtCodCliente->SetFocus();
+    c.EdtCodCliente->SetText("53");  // credit type "PR"
+    c.EdtCodEmitente->SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Cliente não tem como tipo de crédito CHEQUE/TODOS"});
+    pdb::Query q(tdb.Db());
+    q.SetSQL("UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'PC' WHERE COD_CLI = 53");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    for (auto [campo, texto] : std::initializer_list<std::pair<common::TEdit*, const char*>>{
+             {c.EdtCodCliente, "53"}, {c.EdtCodEmitente, "53"}, {c.EdtCodBanco, "77"}}) {
+        campo->SetFocus();
+        campo->SetText(texto);
+        c.EdtAgencia->SetFocus();
+        ProcessEvents();
+    }
+    EXPECT_EQ(c.EdtNomeCliente->Text(), "MARIA DAS GRAÇAS OLIVEIRA");
+    EXPECT_EQ(c.EdtNomeBanco->Text(), "BANCO DA PRAÇA");
+    c.EdtDataEmi->SetText("01/03/2026");
+    c.EdtDataVenc->SetText("01/04/2026");
+    c.EdtValor->SetValue(120);
+    ASSERT_TRUE(c.BtnGravarClick());
+    EXPECT_EQ(Int("SELECT VALOR_CHE FROM CHEQUE WHERE COD_CHE = " + c.cod_che->Text()), 120);
+    c.Close();
 }
 
 TEST_F(ReceberForms, HandEntryProposesTheDueDateAndSavesOneInstalment) {

@@ -2,6 +2,7 @@
 // as tables, and the hand entry, the open list and the settlement on a
 // database made from db/ (a failure inside the settlement, another station's
 // receipt of the same row, the pending instalment's sequence).
+#include <backoffice/finance/cheques.h>
 #include <backoffice/finance/receber.h>
 
 #include <common/register_forms.h>
@@ -182,6 +183,29 @@ TEST(RegrasReceber, SpreadingKeepsTheSaleTotalOnTheLastLaterInstalment) {
     paga[2].paga = true;
     EXPECT_EQ(f::EspalhaDiferenca(paga, 1, C("10")).recusa,
               "A parcela 3 (3/1) já foi recebida: a diferença não pode ser distribuída nas parcelas seguintes");
+}
+
+TEST(RegrasReceber, ChequeStateFollowsItsDatesInOrder) {
+    const double d = platform::sys::EncodeDate(2026, 1, 5);
+    struct Caso {
+        bool priDep, priDev, segDep, segDev, pagto;
+        f::EstadoCheque estado;
+    };
+    for (const Caso& c : {Caso{false, false, false, false, false, f::EstadoCheque::Aberto},
+                          {true, false, false, false, false, f::EstadoCheque::Depositado},
+                          {true, true, false, false, false, f::EstadoCheque::Devolvido},
+                          {true, true, true, false, false, f::EstadoCheque::Depositado},
+                          {true, true, true, true, false, f::EstadoCheque::Devolvido},
+                          {true, true, false, false, true, f::EstadoCheque::Pago},
+                          {true, true, true, true, true, f::EstadoCheque::Pago}}) {
+        f::Cheque ch;
+        if (c.priDep) ch.priDep = d;
+        if (c.priDev) ch.priDev = d;
+        if (c.segDep) ch.segDep = d;
+        if (c.segDev) ch.segDev = d;
+        if (c.pagto) ch.pagtoDev = d;
+        EXPECT_EQ(f::EstadoDoCheque(ch), c.estado) << c.priDep << c.priDev << c.segDep << c.segDev << c.pagto;
+    }
 }
 
 // ---- on a database ----
@@ -494,6 +518,39 @@ TEST_F(Receber, ASecondReturnReplacesTheFirstAndNeverExceedsTheValue) {
     // A received instalment takes no return.
     Sql("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE");
     EXPECT_EQ(f::GravaDevolucao(tdb.Db(), a, 1, C("100"), C("10")).mensagem, "Erro ao gravar a devolução");
+}
+
+TEST_F(Receber, ChequeRegisterTakesTheNextKeyAndKeepsAMovedChequeOnRecord) {
+    Sql("INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, EMISSAO_CHE, VENCTO_CHE, VALOR_CHE, COD_EMP) "
+        "VALUES (7, 10, 10, 77, CURRENT_DATE, CURRENT_DATE, 5, 1)");
+    f::Cheques ch(tdb.Db(), 1, 3, 1);
+    f::Cheque c;
+    c.codCli = c.codEmitente = 10;
+    c.codBanco = 77;
+    c.emissao = hoje;
+    c.vencto = IncDay(hoje, 30);
+    c.valor = C("250,50");
+    c.numero = "000123";
+    auto r = ch.Grava(c, true);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    EXPECT_GT(c.codigo, 7) << "above the highest code";
+    auto lido = ch.Le(c.codigo);
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido->valor, C("250,50"));
+    EXPECT_FALSE(lido->priDep || lido->codConta);
+    EXPECT_EQ(Int("SELECT COD_CAIXA FROM CHEQUE WHERE COD_CHE = " + std::to_string(c.codigo)), 3);
+    f::Cheque vazio;
+    EXPECT_EQ(ch.Grava(vazio, true).mensagem, "Erro ao Gravar o Cheque");
+    // Deposited: kept on record; cleared again: deleted.
+    lido->priDep = hoje;
+    ASSERT_TRUE(ch.Grava(*lido, false).ok);
+    EXPECT_EQ(ch.Exclui(c.codigo).mensagem, f::kChequeMovimentado);
+    lido->priDep.reset();
+    ASSERT_TRUE(ch.Grava(*lido, false).ok);
+    EXPECT_TRUE(ch.Exclui(c.codigo).ok);
+    EXPECT_FALSE(ch.Le(c.codigo));
+    direitos = false;
+    EXPECT_EQ(ch.Exclui(7).mensagem, common::kSemPermissao);
 }
 
 TEST_F(Receber, InstalmentChangeAndItsSpreadingCommitTogether) {
