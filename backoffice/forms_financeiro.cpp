@@ -3,7 +3,9 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/receber_form.h>
+#include <backoffice/finance/sacados_form.h>
 #include <backoffice/finance/registros_form.h>
 #include <backoffice/sales/registros_form.h>
 
@@ -34,6 +36,12 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmLancContasReceber", [db] {
         return new f::TFrmLancContasReceber(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
     });
+    RegistraForm("TFrmCadCheque", [db] {
+        return new f::TFrmCadCheque(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, DM()->sessao.CodUsu);
+    });
+    RegistraForm("TfrmCadSacadoBoleto", [db] { return new f::TfrmCadSacadoBoleto(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TfrmConsSacado", [db] { return f::CriaTfrmConsSacado(nullptr, db(), DM()->sessao.CodEmp); });
+    f::RegistraReceptoresSacado(db, [] { return DM()->sessao.CodEmp; });
     // What the receivables open of the customer and cheque areas, as the menu opens them.
     auto abre = [](const char* classe, Modo modo, int tag) {
         AberturaForm a;

@@ -3,6 +3,7 @@
 // settlement of two instalments through the dialog, and the hand entry.
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/receber_form.h>
+#include <backoffice/finance/sacados_form.h>
 
 #include <common/register_forms.h>
 #include <db/create_database.h>
@@ -223,6 +224,58 @@ TEST_F(ReceberForms, ChequeRegisterRefusesACustomerWithoutChequeCredit) {
     c.EdtValor->SetValue(120);
     ASSERT_TRUE(c.BtnGravarClick());
     EXPECT_EQ(Int("SELECT VALOR_CHE FROM CHEQUE WHERE COD_CHE = " + c.cod_che->Text()), 120);
+    c.Close();
+}
+
+TEST(Cedentes, BankNamesOfTheNumberTyped) {
+    for (auto [numero, nome] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"001", "Banco do Brasil"}, {"104", "Caixa Econômica Federal"}, {"756", "Banco ob"},
+             {"1042", "Caixa Econômica Federal SICOB"}, {"999", "Banco não Encontrado"}, {"", "Banco Inválido"},
+             {"23X", "Banco Inválido"}})
+        EXPECT_EQ(f::DescricaoBancoBoleto(numero), nome) << numero;
+}
+
+TEST_F(ReceberForms, IssuerRegisterSavesUnderTheNextKeyAndTheLookupListsTheCompanysOnly) {
+    pdb::Query q(tdb.Db());
+    q.SetSQL("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, SACADO_NOME) VALUES (4, 2, 237, 'OUTRA EMPRESA')");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    f::TfrmCadSacadoBoleto c(nullptr, tdb.Db(), 1);
+    c.SetTag(0);
+    c.Show();
+    ProcessEvents();
+    EXPECT_EQ(c.Caption(), "Cadastro de Cedentes");
+    c.BtnNovoClick();
+    EXPECT_EQ(c.EdtBanco->Text(), "001");
+    EXPECT_EQ(c.LblDescricaoBanco->Caption(), "Banco do Brasil");
+    c.EdtBanco->SetText("104");
+    EXPECT_EQ(c.LblDescricaoBanco->Caption(), "Caixa Econômica Federal");
+    c.EdtNome->SetText("MERCADO DEMONSTRACAO");
+    auto mascara = [&c](const char* nome) {
+        for (std::size_t i = 0; i < c.ComponentCount(); ++i)
+            if (c.Components(i)->Name() == nome) return dynamic_cast<common::TMaskEdit*>(c.Components(i));
+        return static_cast<common::TMaskEdit*>(nullptr);
+    };
+    mascara("EdtCNPJ")->SetText("12.345.678/0001-95");
+    mascara("EdtCEP")->SetText("01310-100");
+    c.RdgRemessa->SetItemIndex(2);
+    ASSERT_TRUE(c.BtnGravarClick());
+    auto r = pdb::QueryRow(tdb.Db(), "SELECT * FROM BOLETOS_SACADO WHERE COD = 5");
+    ASSERT_TRUE(r) << "the highest issuer of every company plus one";
+    EXPECT_EQ((*r)["COD_EMP"].AsInteger(), 1);
+    EXPECT_EQ((*r)["BANCO"].AsInteger(), 104);
+    EXPECT_EQ((*r)["SACADO_CNPJ"].AsString(), "12345678000195");
+    EXPECT_EQ((*r)["SACADO_CEP"].AsString(), "01310-100");
+    EXPECT_EQ((*r)["TIPO_REMESSA"].AsInteger(), 2);
+    EXPECT_EQ((*r)["TIPO_IMPRESSAO"].AsInteger(), 0);
+    EXPECT_EQ((*r)["NOSSO_NUMERO"].AsInteger(), 0);
+    EXPECT_EQ((*r)["ACEITE"].AsString(), "S");
+    std::unique_ptr<common::TFrmConsTabela> l(f::CriaTfrmConsSacado(nullptr, tdb.Db(), 1));
+    l->Show();
+    l->EdtCons->SetText("");
+    l->BtnOKClick();
+    EXPECT_EQ(l->Dados().RecordCount(), 1u) << "only the signed-in company's";
+    l->Close();
     c.Close();
 }
 
