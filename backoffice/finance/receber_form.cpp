@@ -70,6 +70,20 @@ void Fonte(ui::Control& c, ui::TColor cor, bool negrito = true) {
     c.SetFont(f);
 }
 
+// Esc leaves, Enter moves on (the buttons take it themselves).
+void TeclasDeDialogo(common::TForm& f, ui::Button* ok, ui::Button* sair) {
+    f.SetKeyPreview(true);
+    f.OnKeyDown = [&f, ok, sair](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            f.Close();
+        } else if (key == ui::VK_RETURN && f.ActiveControl() != ok && f.ActiveControl() != sair) {
+            key = 0;
+            f.SelectNext(f.ActiveControl());
+        }
+    };
+}
+
 }  // namespace
 
 GanchosReceber& Ganchos() {
@@ -84,7 +98,6 @@ TFrmParcelaPendente::TFrmParcelaPendente(ui::Component* owner) : TForm(owner) {
     SetCaption("Parcela Pendente");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(330, 130);
-    SetKeyPreview(true);
     CriaRotulo(this, this, "Data Emissão", 10, 8);
     EdtEmissao = CriaData(this, this, "EdtEmissao", 10, 26);
     CriaRotulo(this, this, "Vencimento", 110, 8);
@@ -97,15 +110,7 @@ TFrmParcelaPendente::TFrmParcelaPendente(ui::Component* owner) : TForm(owner) {
     BtnCancelar->OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
     for (auto* e : {EdtEmissao, EdtVenc})
         e->OnExit = [this, e](ui::Component&) { DataExit(*e); };
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            SetModalResult(ui::mrCancel);
-        } else if (key == ui::VK_RETURN && ActiveControl() != BtnOk && ActiveControl() != BtnCancelar) {
-            key = 0;
-            SelectNext(ActiveControl());
-        }
-    };
+    TeclasDeDialogo(*this, BtnOk, BtnCancelar);
     Criado();
 }
 
@@ -144,7 +149,6 @@ TFrmRecebimento::TFrmRecebimento(ui::Component* owner, Recebimento& servico, Ped
     SetCaption("Recebimento");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(380, 300);
-    SetKeyPreview(true);
     int y = 10;
     auto linha = [&](const char* rotulo, const char* nome) {
         CriaRotulo(this, this, rotulo, 14, y + 3, 140);
@@ -199,15 +203,7 @@ TFrmRecebimento::TFrmRecebimento(ui::Component* owner, Recebimento& servico, Ped
     for (const auto& f : formas_) ComboForma->Items().Add(f.item);
     if (!formas_.empty()) ComboForma->SetItemIndex(0);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            SetModalResult(ui::mrCancel);
-        } else if (key == ui::VK_RETURN && ActiveControl() != BtnOk && ActiveControl() != BtnCancelar) {
-            key = 0;
-            SelectNext(ActiveControl());
-        }
-    };
+    TeclasDeDialogo(*this, BtnOk, BtnCancelar);
     Criado();
 }
 
@@ -273,18 +269,6 @@ common::TEdit* Leitura(ui::Component* dono, ui::Control* pai, const char* rotulo
     auto* e = Cria<common::TEdit>(dono, pai, nome, x, y + 16, w);
     e->SetReadOnly(true);
     return e;
-}
-void TeclasDeDialogo(common::TForm& f, ui::Button* ok, ui::Button* sair) {
-    f.SetKeyPreview(true);
-    f.OnKeyDown = [&f, ok, sair](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            f.Close();
-        } else if (key == ui::VK_RETURN && f.ActiveControl() != ok && f.ActiveControl() != sair) {
-            key = 0;
-            f.SelectNext(f.ActiveControl());
-        }
-    };
 }
 }  // namespace
 
