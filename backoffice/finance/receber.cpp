@@ -90,6 +90,10 @@ constexpr ColunaLista kColunasAReceber[] = {
     {"PARC", db::DataType::String, 5},             {"DIAS_ATRASO", db::DataType::Integer, 0},
 };
 
+bool TabelaExisteNaTransacao(db::Transaction& tr, const char* tabela) {
+    return db::QueryExists(tr, "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T", {{"T", std::string(tabela)}});
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- hand entry
@@ -334,6 +338,7 @@ LinhaRecebimento Recebimento::LinhaDe(const db::DataSet& l) {
     r.codCob = inteiro("COD_COB");
     r.codCla = inteiro("CODIGO_CLASSIFICACAO");
     r.parcela = inteiro("PARCELA_CTR");
+    r.codBoleto = inteiro("COD_BOLETO");
     if (!l.FieldByName("COD_VENDA").IsNull()) r.codVenda = l.FieldByName("COD_VENDA").AsInteger();
     r.documento = l.FieldByName("NUMDOCUMENTO_CTR").AsString();
     r.obs = l.FieldByName("OBS_CTR").AsString();
@@ -399,6 +404,97 @@ ResultadoReceber Recebimento::DefineBloqueio(int codCli, bool bloquear) {
         q.ParamByName("CODCLI").SetAsInteger(codCli);
         q.ExecSQL();
     });
+}
+
+ResultadoReceber Recebimento::GeraBoletos(const std::vector<LinhaRecebimento>& linhas, int* gerados) {
+    if (gerados) *gerados = 0;
+    const int cedente = static_cast<int>(
+        db::QueryInt(db_, "SELECT COD_CEDENTE FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp_}}));
+    auto s = db::QueryRow(db_, "SELECT * FROM BOLETOS_SACADO WHERE COD = :C", {{"C", cedente}});
+    if (!s) return {false, "Cedente não encontrado", ""};
+    const bool semRemessa = (*s)["TIPO_REMESSA"].AsInteger() == 2;
+    const int diasProtesto = (*s)["DIAS_PROTESTO"].AsInteger();
+    int n = 0;
+    auto r = Transacao(db_, "Erro ao gerar os boletos", [&](db::Transaction& tr) {
+        db::Query ins(db_, tr);
+        ins.SetSQL("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, NUMERO_DOC, "
+                   "ESPECIE_DOC, ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, LOCAL_PAGAMENTO, VALOR_MORA_JURUS, "
+                   "VALOR_DESCONTO, DATA_MORA_JUROS, DATA_PROTESTO, PORCENTUAL_MULTA, OCORRENCIA, STATUS) VALUES (:EMP, "
+                   ":CED, :CTR, :CLI, :DOC, :VENC, '', :ESPECIE, :ACEITE, :PROC, :CARTEIRA, :VALOR, :LOCAL, :MORA, 0, "
+                   ":VENC, :PROTESTO, :MULTA, :OCORRENCIA, :STATUS)");
+        for (const auto& l : linhas) {
+            // Read again in this transaction: another station's boleto of the row stands.
+            auto b = db::QueryValue(tr, "SELECT COD_BOLETO FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
+                                    {{"C", l.codigo}, {"S", l.sequencia}});
+            if (b && b->AsInteger() != 0) continue;
+            ins.ParamByName("EMP").SetAsInteger(codEmp_);
+            ins.ParamByName("CED").SetAsInteger(cedente);
+            ins.ParamByName("CTR").SetAsInteger(l.codigo);
+            ins.ParamByName("CLI").SetAsInteger(l.codCli);
+            ins.ParamByName("DOC").SetAsDate(l.emissao);
+            ins.ParamByName("VENC").SetAsDate(l.vencto);
+            ins.ParamByName("ESPECIE").SetValue((*s)["ESPECIE_DOC"]);
+            ins.ParamByName("ACEITE").SetValue((*s)["ACEITE"]);
+            ins.ParamByName("PROC").SetAsDateTime(platform::sys::Now());
+            ins.ParamByName("CARTEIRA").SetValue((*s)["CARTEIRA"]);
+            ins.ParamByName("VALOR").SetAsCurrency(l.valores.valor);
+            ins.ParamByName("LOCAL").SetValue((*s)["MENSAGEM_PAGAMENTO"]);
+            ins.ParamByName("MORA").SetValue((*s)["VALOR_DIA_ATRASO"]);
+            if (semRemessa) ins.ParamByName("PROTESTO").Clear();
+            else ins.ParamByName("PROTESTO").SetAsDate(platform::sys::IncDay(l.vencto, diasProtesto));
+            ins.ParamByName("MULTA").SetValue((*s)["MULTA_ATRASO"]);
+            ins.ParamByName("OCORRENCIA").SetAsString(semRemessa ? "Emitido" : "Remessa Registrar ( Aguarda )");
+            ins.ParamByName("STATUS").SetAsString(semRemessa ? "EM" : "RR");
+            ins.ExecSQL();
+            ++n;
+        }
+    });
+    if (r.ok && gerados) *gerados = n;
+    return r;
+}
+
+ResultadoReceber Recebimento::ExcluiBoletos(const std::vector<LinhaRecebimento>& linhas) {
+    return Transacao(db_, "Erro ao excluir os boletos", [&](db::Transaction& tr) {
+        db::Query q(db_, tr);
+        for (const auto& l : linhas) {
+            auto b = db::QueryValue(tr, "SELECT COD_BOLETO FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
+                                    {{"C", l.codigo}, {"S", l.sequencia}});
+            const int cod = b ? b->AsInteger() : 0;
+            if (cod == 0) continue;
+            auto bol = db::QueryRow(tr, "SELECT REMESSA, DATA_PAGAMENTO, VALOR_RECEBIDO FROM BOLETOS WHERE COD = :B",
+                                    {{"B", cod}});
+            if (bol && !(*bol)["REMESSA"].IsNull())
+                throw Recusa("O boleto " + std::to_string(cod) + " está na remessa " + (*bol)["REMESSA"].AsString() +
+                             ": não pode ser excluído");
+            if (bol && (!(*bol)["DATA_PAGAMENTO"].IsNull() || (*bol)["VALOR_RECEBIDO"].AsCurrency() > Currency()))
+                throw Recusa("O boleto " + std::to_string(cod) + " já foi pago: não pode ser excluído");
+            if (TabelaExisteNaTransacao(tr, "REMESSAS_BOLETOS") &&
+                db::QueryExists(tr, "SELECT 1 FROM REMESSAS_BOLETOS WHERE COD_BOLETO = :B", {{"B", cod}}))
+                throw Recusa("O boleto " + std::to_string(cod) + " está numa remessa: não pode ser excluído");
+            q.SetSQL("UPDATE CONTAS_RECEBER SET COD_BOLETO = NULL WHERE COD_CTR = :COD_CTR AND SEQUENCIA_CTR = :SEQUENCIA_CTR");
+            q.ParamByName("COD_CTR").SetAsInteger(l.codigo);
+            q.ParamByName("SEQUENCIA_CTR").SetAsInteger(l.sequencia);
+            q.ExecSQL();
+            q.SetSQL("DELETE FROM BOLETOS WHERE COD = :COD");
+            q.ParamByName("COD").SetAsInteger(cod);
+            q.ExecSQL();
+        }
+    });
+}
+
+void Recebimento::BuscaBoletos(db::Query& q, int codCli, std::optional<int> codEmp) {
+    db::Transaction& tr = q.GetTransaction();
+    q.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+    q.SetSQL(std::string("SELECT B.*, BB.SACADO_NOME, CL.NOME_CLI, CL.CNPJ_CLI, CL.ENDRES_CLI, CL.NUMRES_CLI, "
+                         "CL.BAIRES_CLI, CL.CIDRES_CLI, CL.CEPRES_CLI, CL.ESTRES_CLI FROM BOLETOS B "
+                         "JOIN BOLETOS_SACADO BB ON BB.COD = B.COD_CEDENTE JOIN CLIENTE CL ON CL.COD_CLI = B.COD_CLI "
+                         "WHERE B.COD_CLI = :CODCLI") +
+             (codEmp ? " AND B.COD_EMP = :CODEMP" : "") + " ORDER BY B.VENCIMENTO, B.COD_CTR");
+    q.ParamByName("CODCLI").SetAsInteger(codCli);
+    if (codEmp) q.ParamByName("CODEMP").SetAsInteger(*codEmp);
+    q.Open();
 }
 
 std::vector<FormaRecebimento> Recebimento::Formas() {

@@ -108,6 +108,7 @@ struct FormaRecebimento {
 // A selected open row as the settlement writes it.
 struct LinhaRecebimento {
     int codigo = 0, sequencia = 0, codEmp = 0, codCli = 0, caixaEmissao = 0, codCob = 0, codCla = 0, parcela = 0;
+    int codBoleto = 0;  // 0: none
     std::optional<int> codVenda;
     std::string documento, obs;
     TDateTime emissao = 0, vencto = 0;
@@ -169,6 +170,17 @@ public:
     // BLOQUEADO_CLI trimmed (nullopt: no customer).
     std::optional<std::string> Bloqueio(int codCli);
     ResultadoReceber DefineBloqueio(int codCli, bool bloquear);
+
+    // Boletos of the selected rows, for the company's issuer (PARAMETROS.COD_CEDENTE), in one
+    // transaction: a row that has one (read again here) gets no second. Issued "EM" with no protest
+    // date for an issuer without remittance (TIPO_REMESSA 2), else "RR" protested DIAS_PROTESTO
+    // days after the due date. `gerados` counts the boletos made.
+    ResultadoReceber GeraBoletos(const std::vector<LinhaRecebimento>& linhas, int* gerados = nullptr);
+    // The boletos of the selected rows and their links, in one transaction; one in a remittance or
+    // paid refuses the whole of it, naming it.
+    ResultadoReceber ExcluiBoletos(const std::vector<LinhaRecebimento>& linhas);
+    // The customer's boletos with their issuer and payer, on `q` (opened).
+    void BuscaBoletos(platform::db::Query& q, int codCli, std::optional<int> codEmp);
 
     // The payment forms offered (USAR_CONTAS_RECEBER "S"); throws.
     std::vector<FormaRecebimento> Formas();

@@ -553,6 +553,56 @@ TEST_F(Receber, ChequeRegisterTakesTheNextKeyAndKeepsAMovedChequeOnRecord) {
     EXPECT_EQ(ch.Exclui(7).mensagem, common::kSemPermissao);
 }
 
+TEST_F(Receber, BoletosOfTheSelectedRowsOnceEachAndNotDeletedOnceSentOrPaid) {
+    const int a = Parcela("150", 10, 1);
+    Parcela("100", 40, 2);
+    Sql("UPDATE CONTAS_RECEBER SET DEVOLUCAO_CTR = 50 WHERE COD_CTR = " + std::to_string(a));
+    f::Recebimento rec(tdb.Db(), 1, 1);
+    EXPECT_EQ(rec.GeraBoletos(Pedido("1").linhas).mensagem, "Cedente não encontrado");
+    Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, NOSSO_NUMERO, TIPO_REMESSA, DIAS_PROTESTO, ESPECIE_DOC, ACEITE, "
+        "CARTEIRA, MULTA_ATRASO, VALOR_DIA_ATRASO) VALUES (1, 1, 237, 41, 2, 5, 'DM', 'S', '09', 2, 0.35)");
+    Sql("UPDATE PARAMETROS SET COD_CEDENTE = '1'");
+    int n = 0;
+    auto r = rec.GeraBoletos(Pedido("1").linhas, &n);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(n, 2);
+    auto b = pdb::QueryRow(tdb.Db(), "SELECT * FROM BOLETOS WHERE COD_CTR = :C", {{"C", a}});
+    ASSERT_TRUE(b);
+    EXPECT_EQ((*b)["STATUS"].AsString(), "EM");
+    EXPECT_EQ((*b)["OCORRENCIA"].AsString(), "Emitido");
+    EXPECT_TRUE((*b)["DATA_PROTESTO"].IsNull());
+    EXPECT_EQ((*b)["VALOR_DOCUMENTO"].AsCurrency(), C("150")) << "returns not deducted";
+    EXPECT_EQ((*b)["NOSSO_NUMERO"].AsString(), "42") << "from the issuer's counter";
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_BOLETO > 0"), 2);
+    // Twice: no second boleto (the rows read before the first generation included).
+    ASSERT_TRUE(rec.GeraBoletos(Pedido("1").linhas, &n).ok);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS"), 2);
+    // Registered kind: "RR", protest 5 days after the due date.
+    auto p = Pedido("1");
+    ASSERT_TRUE(rec.ExcluiBoletos(p.linhas).ok);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS"), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_BOLETO IS NOT NULL"), 0);
+    Sql("UPDATE BOLETOS_SACADO SET TIPO_REMESSA = 1");
+    ASSERT_TRUE(rec.GeraBoletos(p.linhas).ok);
+    b = pdb::QueryRow(tdb.Db(), "SELECT * FROM BOLETOS WHERE COD_CTR = :C", {{"C", a}});
+    EXPECT_EQ((*b)["STATUS"].AsString(), "RR");
+    EXPECT_EQ((*b)["DATA_PROTESTO"].AsDateTime(), IncDay(hoje, 15));
+    // In a remittance or paid: refused whole, nothing removed.
+    Sql("UPDATE BOLETOS SET REMESSA = 3 WHERE COD_CTR = " + std::to_string(a));
+    const std::string cod = std::to_string((*b)["COD"].AsInteger());
+    EXPECT_EQ(rec.ExcluiBoletos(p.linhas).mensagem, "O boleto " + cod + " está na remessa 3: não pode ser excluído");
+    Sql("UPDATE BOLETOS SET REMESSA = NULL, DATA_PAGAMENTO = CURRENT_DATE WHERE COD_CTR = " + std::to_string(a));
+    EXPECT_EQ(rec.ExcluiBoletos(p.linhas).mensagem, "O boleto " + cod + " já foi pago: não pode ser excluído");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS"), 2);
+    pdb::Transaction tr(tdb.Db());
+    pdb::Query q(tdb.Db(), tr);
+    rec.BuscaBoletos(q, 10, 1);
+    EXPECT_EQ(q.RecordCount(), 2u);
+    q.Close();
+    tr.Commit();
+}
+
 TEST_F(Receber, InstalmentChangeAndItsSpreadingCommitTogether) {
     for (int i = 1; i <= 3; ++i)
         Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, VENCTO_CTR, "
