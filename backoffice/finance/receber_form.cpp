@@ -558,6 +558,16 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     }
     DBGridRec->ApplyColumns();
     DBGridBoletos = grade(TabBoletos, "DBGridBoletos", boletos_);
+    DBGridBoletos->SetMultiSelect(true);
+    for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
+             {"COD_CEDENTE", " Cedente", 56}, {"SACADO_NOME", "Cedente", 160}, {"COD_CTR", "C. Receber", 70},
+             {"DATA_DOCUMENTO", " Data Doc.", 84}, {"VENCIMENTO", " Vencimento", 84}, {"NOSSO_NUMERO", "Nosso Número", 100},
+             {"VALOR_DOCUMENTO", "Valor", 80}, {"STATUS", "Status", 50}, {"OCORRENCIA", "Ocorrência", 200},
+             {"REMESSA", "Remessa", 60}}) {
+        auto& c = DBGridBoletos->AddColumn(campo, titulo, largura);
+        if (std::string(campo) == "VALOR_DOCUMENTO") c.displayFormat = kMoeda;
+    }
+    DBGridBoletos->ApplyColumns();
 
     // ---- totals and actions of the credit tab ----
     int y = 372;
@@ -707,6 +717,8 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
         if (Ganchos().lancaCheque) Ganchos().lancaCheque();
     };
     BtnDev->OnClick = [this](ui::Component&) { BtnDevClick(); };
+    btnBoletos->OnClick = [this](ui::Component&) { GeraBoletos(); };
+    btnExcluiBoleto->OnClick = [this](ui::Component&) { ExcluiBoletos(); };
     BtnDadosVendas->OnClick = [this](ui::Component&) {
         if (PageCredito->ActivePage() == TabBoletos) return;
         platform::db::DataSet& ds = PageCredito->ActivePage() == TabAReceber
@@ -977,7 +989,8 @@ void TFrmContasRecRec::BuscaRecebidas() {
 }
 
 void TFrmContasRecRec::BuscaBoletos() {
-    // The boleto list comes with the boletos of instalments; the tab shows no totals.
+    servico_.BuscaBoletos(boletos_, campoCliente_->Inteiro(), Empresa());
+    // The tab shows no totals.
     LblSituacao->SetCaption("");
     for (auto* l : {LblValorBruto, LblValorAcrescimo, LblValorDesconto, LblValorDevolucao, LblValorLiquido,
                     LblSaldoDevedor, LblTotalAtrasado})
@@ -1021,6 +1034,34 @@ void TFrmContasRecRec::CarregaCheques() {
     } catch (const std::exception& e) {
         Erro(e.what());
     }
+}
+
+std::vector<LinhaRecebimento> TFrmContasRecRec::Selecionadas() {
+    std::vector<LinhaRecebimento> v;
+    if (!aReceber_.Active()) return v;
+    const auto sel = DBGridARec->SelectedRows();
+    const std::set<int> marcadas(sel.begin(), sel.end());
+    int i = 0;
+    for (aReceber_.First(); !aReceber_.Eof(); aReceber_.Next(), ++i)
+        if (marcadas.count(i)) v.push_back(Recebimento::LinhaDe(aReceber_));
+    return v;
+}
+
+void TFrmContasRecRec::GeraBoletos() {
+    const auto linhas = Selecionadas();
+    if (linhas.empty()) return Aviso("Nenhuma parcela selecionada");
+    const auto r = servico_.GeraBoletos(linhas);
+    if (!r.ok) common::MensagemDialogo(r.mensagem, "Emissão de boletos", "ERRO");
+    Busca();
+}
+
+void TFrmContasRecRec::ExcluiBoletos() {
+    const auto linhas = Selecionadas();
+    if (linhas.empty()) return Aviso("Nenhuma parcela selecionada");
+    if (!Pergunta("Confirma a exclusão dos boletos das parcelas selecionadas?")) return;
+    const auto r = servico_.ExcluiBoletos(linhas);
+    if (!r.ok) Erro(r.mensagem);
+    Busca();
 }
 
 void TFrmContasRecRec::BtnSelClick() {

@@ -178,6 +178,8 @@ public:
     void BtnAlterarSituacaoClick();
     void BtnLancarClick();
     void BtnDevClick();
+    void GeraBoletos();     // "Gerar Boletos"
+    void ExcluiBoletos();   // "Excluir Boleto"
     void TrocaModo(bool documento);
     void CarregaCheques();
     bool DataJurosExit();
@@ -194,6 +196,7 @@ private:
     void BuscaPorDocumento();
     void MostraTotaisAReceber();
     void Habilita(std::initializer_list<ui::Control*> cs, bool on);
+    std::vector<LinhaRecebimento> Selecionadas();
     void ClienteAchado(const ClienteRecebimento& c);
     void ClienteLimpo();
     std::optional<int> Empresa() const;

@@ -227,6 +227,41 @@ TEST_F(ReceberForms, ChequeRegisterRefusesACustomerWithoutChequeCredit) {
     c.Close();
 }
 
+TEST_F(ReceberForms, BoletosGeneratedFromTheScreenAndDeletedAfterTheQuestion) {
+    pdb::Query q(tdb.Db());
+    for (const char* sql : {"INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, NOSSO_NUMERO, TIPO_REMESSA, DIAS_PROTESTO) "
+                            "VALUES (1, 1, 237, 0, 1, 5)",
+                            "UPDATE PARAMETROS SET COD_CEDENTE = '1'"}) {
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    r.DBGridARec->ToggleRow(0);
+    r.DBGridARec->ToggleRow(2);
+    r.GeraBoletos();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE STATUS = 'RR'"), 2);
+    EXPECT_NE(r.DBGridARec->CellText(0, 0), "");
+    EXPECT_EQ(r.DBGridARec->CellText(0, 1), "");
+    r.PageCredito->SetActivePage(r.TabBoletos);
+    EXPECT_EQ(r.DBGridBoletos->RowCount(), 2);
+    EXPECT_TRUE(r.btnImprime->Visible());
+    r.PageCredito->SetActivePage(r.TabAReceber);
+    for (int i = 0; i < 3; ++i) r.DBGridARec->ToggleRow(i);
+    Messages().Answer(ui::IDNO);
+    r.ExcluiBoletos();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS"), 2) << "answered No";
+    Messages().Answer(ui::IDYES);
+    r.ExcluiBoletos();
+    EXPECT_EQ(Messages().Last().text, "Confirma a exclusão dos boletos das parcelas selecionadas?");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS"), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_BOLETO IS NOT NULL"), 0);
+    r.Close();
+}
+
 TEST(Cedentes, BankNamesOfTheNumberTyped) {
     for (auto [numero, nome] : std::initializer_list<std::pair<const char*, const char*>>{
              {"001", "Banco do Brasil"}, {"104", "Caixa Econômica Federal"}, {"756", "Banco ob"},
