@@ -633,6 +633,70 @@ ResultadoBaixa Recebimento::Baixa(PedidoBaixa p) {
     return r;
 }
 
+// ---------------------------------------------------------------- launch lookup
+
+std::optional<std::string> BuscaLancamentos(db::Query& q, const FiltroLancamentos& f) {
+    const bool periodo = f.escolha == 0 || f.escolha == 1 || f.escolha == 3;
+    if (periodo && Dia(f.fim) < Dia(f.inicio)) return "A data final não pode ser menor que a data inicial";
+    if (f.escolha == 2 && Trim(f.codigo).empty()) return "Digite o Código do Lançamento";
+    int codigo = 0;
+    if (f.escolha == 2 && !platform::sys::TryStrToInt(Trim(f.codigo), codigo)) return "Digite o Código do Lançamento";
+    std::vector<std::string> w;
+    std::string ordem;
+    switch (f.escolha) {
+    case 0: w.push_back("C.DATA_CTR BETWEEN :INI AND :FIM"); ordem = "C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR"; break;
+    case 1: w.push_back("C.VENCTO_CTR BETWEEN :INI AND :FIM"); ordem = "C.VENCTO_CTR, C.COD_CTR, C.SEQUENCIA_CTR"; break;
+    case 2: w.push_back("C.COD_CTR = :COD"); ordem = "C.COD_CTR, C.SEQUENCIA_CTR"; break;
+    case 3:
+        w.push_back("C.COD_CLI = :CLI AND C.DATA_CTR BETWEEN :INI AND :FIM");
+        ordem = "C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR";
+        break;
+    case 4: w.push_back("C.NUMDOCUMENTO_CTR = :DOC"); ordem = "C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR"; break;
+    default: break;
+    }
+    // The cancellation lists receipts only, whatever the choice.
+    if (f.cancelamento) w.push_back("C.DTPAGTO_CTR IS NOT NULL");
+    if (f.escolha >= 0 && f.codEmp) w.push_back("C.COD_EMP = :EMP");
+    std::string sql = "SELECT C.*, CL.NOME_CLI, T.NOME_COB, CC.DESCRICAO FROM CONTAS_RECEBER C "
+                      "JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI JOIN TIPO_COBRANCA T ON T.COD_COB = C.COD_COB "
+                      "JOIN CLASSIFICACAO_CONTAS_RECEBER CC ON CC.CODIGO = C.CODIGO_CLASSIFICACAO";
+    for (std::size_t i = 0; i < w.size(); ++i) sql += (i ? " AND " : " WHERE ") + w[i];
+    if (!ordem.empty()) sql += " ORDER BY " + ordem;
+    db::Transaction& tr = q.GetTransaction();
+    q.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+    q.SetSQL(sql);
+    if (periodo) {
+        q.ParamByName("INI").SetAsDate(f.inicio);
+        q.ParamByName("FIM").SetAsDate(f.fim);
+    }
+    if (f.escolha == 2) q.ParamByName("COD").SetAsInteger(codigo);
+    if (f.escolha == 3) q.ParamByName("CLI").SetAsInteger(f.codCli);
+    if (f.escolha == 4) q.ParamByName("DOC").SetAsString(Trim(f.documento));
+    if (f.escolha >= 0 && f.codEmp) q.ParamByName("EMP").SetAsInteger(*f.codEmp);
+    q.Open();
+    return std::nullopt;
+}
+
+LancamentoReceber LancamentoDe(const db::DataSet& q) {
+    LancamentoReceber l;
+    auto inteiro = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0 : q.FieldByName(c).AsInteger(); };
+    l.codigo = inteiro("COD_CTR");
+    l.sequencia = inteiro("SEQUENCIA_CTR");
+    l.emissao = q.FieldByName("DATA_CTR").AsDateTime();
+    l.vencto = q.FieldByName("VENCTO_CTR").AsDateTime();
+    l.parcela = inteiro("PARCELA_CTR");
+    l.codCli = inteiro("COD_CLI");
+    l.codCla = inteiro("CODIGO_CLASSIFICACAO");
+    l.codCob = inteiro("COD_COB");
+    l.documento = Trim(q.FieldByName("NUMDOCUMENTO_CTR").AsString());
+    l.obs = Trim(q.FieldByName("OBS_CTR").AsString());
+    l.valor = q.FieldByName("VALOR_CTR").AsCurrency();
+    l.devolucao = q.FieldByName("DEVOLUCAO_CTR").AsCurrency();
+    return l;
+}
+
 // ---------------------------------------------------------------- cancellation, returns
 
 ResultadoReceber CancelaRecebimento(db::Database& base, int codigo, int sequencia) {

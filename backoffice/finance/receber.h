@@ -59,6 +59,8 @@ public:
     ResultadoReceber Exclui(int codigo, int sequencia);
     // LANC_CONTABIL of the company is "S".
     bool LancamentoContabil();
+    platform::db::Database& Banco() { return db_; }
+    int Empresa() const { return codEmp_; }
 
 private:
     platform::db::Database& db_;
@@ -198,6 +200,23 @@ private:
     platform::db::Database& db_;
     int codEmp_, codCaixa_;
 };
+
+// ---- the receivable launch lookup (TFrmConsLancReceber) ----
+
+struct FiltroLancamentos {
+    int escolha = -1;  // -1 none, 0 emission, 1 due date, 2 code, 3 customer, 4 document number
+    TDateTime inicio = 0, fim = 0;
+    std::string codigo, documento;
+    int codCli = 0;
+    bool cancelamento = false;   // received instalments only
+    std::optional<int> codEmp;   // none: every company
+};
+// Opens `q` on the receivables the filter names, with NOME_CLI, NOME_COB and the
+// classification's DESCRICAO; a refusal ("A data final não pode ser menor que a
+// data inicial", "Digite o Código do Lançamento") opens nothing and comes back.
+std::optional<std::string> BuscaLancamentos(platform::db::Query& q, const FiltroLancamentos& f);
+// The current row as the hand entry shows it.
+LancamentoReceber LancamentoDe(const platform::db::DataSet& q);
 
 // ---- cancellation of a receipt, returns ----
 

@@ -458,6 +458,157 @@ void TFrmTrocaCobranca::BtnOkClick() {
     SetModalResult(ui::mrOk);
 }
 
+// ================================================================= launch lookup
+
+TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), db_(db), codEmp_(codEmp), tr_(db), q_(db, tr_) {
+    SetName("FrmConsLancReceber");
+    SetCaption("Consulta de Lançamento do Contas a Receber");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(900, 520);
+    RdgConsultar = Cria<ui::RadioGroup>(this, this, "RdgConsultar", 8, 4, 600, 44);
+    RdgConsultar->SetCaption("Consultar por");
+    RdgConsultar->SetColumns(5);
+    for (const char* i : {"DATA EMISSÃO", "DATA VENCIMENTO", "CÓDIGO", "CLIENTE", "NÚMERO DOCUMENTO"})
+        RdgConsultar->Items().Add(i);
+    GroupPeriodo = Cria<ui::GroupBox>(this, this, "GroupPeriodo", 8, 52, 240, 56);
+    GroupPeriodo->SetCaption("Período");
+    EdtDataIni = CriaData(this, GroupPeriodo, "EdtDataIni", 8, 22);
+    CriaRotulo(this, GroupPeriodo, "A", 104, 25, 14);
+    EdtDataFim = CriaData(this, GroupPeriodo, "EdtDataFim", 122, 22);
+    GroupCodigo = Cria<ui::GroupBox>(this, this, "GroupCodigo", 256, 52, 460, 56);
+    EdtCodigo = Cria<common::TEdit>(this, GroupCodigo, "EdtCodigo", 8, 22, 160);
+    EdtCodCli = Cria<common::TEdit>(this, GroupCodigo, "EdtCodCli", 8, 22, 70);
+    BtnConsCli = Cria<ui::SpeedButton>(this, GroupCodigo, "BtnConsCli", 80, 22, 24, 22);
+    BtnConsCli->SetCaption("...");
+    EdtNomeCli = Cria<common::TEdit>(this, GroupCodigo, "EdtNomeCli", 108, 22, 340);
+    EdtNomeCli->SetReadOnly(true);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 724, 60, 160, 20);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 724, 84, 90);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 116, 884, 358);
+    {
+        auto* fonte = new ui::DataSource(this);
+        fonte->SetDataSet(&q_);
+        DBGrid1->SetDataSource(fonte);
+        for (auto [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"COD_CTR", "CÓD."}, {"PARCELA_CTR", "PARC"}, {"SEQUENCIA_CTR", "SEQ."}, {"COD_EMP", "EMP"},
+                 {"DESCRICAO", "TIPO"}, {"DATA_CTR", "EMISSÃO"}, {"VENCTO_CTR", "VENCTO."}, {"DTPAGTO_CTR", "DATA PAGTO."},
+                 {"VALOR_CTR", "VLR. BRUTO"}, {"DEVOLUCAO_CTR", "DEVOL."}, {"NOME_CLI", "CLIENTE"},
+                 {"ACRESCIMO_CTR", "ACRÉSCIMO"}, {"DESCONTO_CTR", "DESCONTO"}, {"ACRESCIMO_RECEBIDO_CTR", "ACRÉS.REC."},
+                 {"DESCONTO_CONCEDIDO_CTR", "DESC.CONCEDIDO"}, {"VLRPAGO_CTR", "VALOR PAGO"},
+                 {"NUMDOCUMENTO_CTR", "DOCUMENTO"}, {"COD_VENDA", "VENDA"}, {"OBS_CTR", "OBSERVAÇÃO"},
+                 {"NOME_COB", "TIPO COBRANÇA"}})
+            DBGrid1->AddColumn(campo, titulo, 80);
+        DBGrid1->ApplyColumns();
+    }
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 700, 484, 90);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 798, 484, 90);
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db, "CLIENTE", "COD_CLI", "NOME_CLI");
+    d.mensagem = "Cliente não Cadastrado";
+    d.consulta = "FrmConsCli";
+    d.tag = 5;
+    d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+    d.focoAposConsulta = EdtDataIni;
+    d.semVerificar = [this] { return BtnSair->Focused() || RdgConsultar->Focused(); };
+    campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
+    RdgConsultar->OnClick = [this](ui::Component&) { TrocaEscolha(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) {
+        if (BtnLocalizar->Enabled()) BtnLocalizarClick();
+    };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeDialogo(*this, BtnOk, BtnSair);
+    OnShow = [this](ui::Component&) {
+        const std::string hoje = DataTexto(platform::sys::Date());
+        EdtDataIni->SetText(hoje);
+        EdtDataFim->SetText(hoje);
+        BtnLocalizar->SetEnabled(false);
+        TrocaEscolha();
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Commit();
+    };
+    Criado();
+}
+
+TFrmConsLancReceber::~TFrmConsLancReceber() {
+    campoCli_.reset();
+    q_.Close();
+}
+
+void TFrmConsLancReceber::TrocaEscolha() {
+    const int e = RdgConsultar->ItemIndex();
+    const std::string hoje = DataTexto(platform::sys::Date());
+    const bool periodo = e == 0 || e == 1 || e == 3, codigo = e >= 2, cliente = e == 3;
+    GroupPeriodo->SetEnabled(periodo || e < 0);
+    GroupPeriodo->SetCaption(e == 0 ? "Data de Emissão" : e == 1 ? "Data de Vencimento" : "Período");
+    GroupCodigo->SetEnabled(codigo);
+    GroupCodigo->SetCaption(cliente ? "Cliente" : codigo ? "Código" : "");
+    EdtCodigo->SetVisible(!cliente);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCodCli, BtnConsCli, EdtNomeCli}) c->SetVisible(cliente);
+    if (e == 2 || e == 4 || e == 3) {
+        EdtCodigo->Clear();
+        EdtCodCli->Clear();
+        EdtNomeCli->Clear();
+    }
+    if (periodo) {
+        EdtDataIni->SetText(hoje);
+        EdtDataFim->SetText(hoje);
+    }
+}
+
+void TFrmConsLancReceber::BtnOkClick() {
+    FiltroLancamentos f;
+    f.escolha = RdgConsultar->ItemIndex();
+    f.inicio = LeData(EdtDataIni->Text()).value_or(0);
+    f.fim = LeData(EdtDataFim->Text()).value_or(0);
+    f.codigo = EdtCodigo->Text();
+    f.documento = EdtCodigo->Text();
+    f.codCli = campoCli_->Inteiro();
+    f.cancelamento = Tag() == 1;
+    if (!CheckEmp->Checked()) f.codEmp = codEmp_;
+    try {
+        if (auto recusa = BuscaLancamentos(q_, f)) {
+            Aviso(*recusa);
+            ui::Control* c = f.escolha == 2 ? static_cast<ui::Control*>(EdtCodigo) : EdtDataFim;
+            if (c->CanFocus()) c->SetFocus();
+            return;
+        }
+    } catch (const std::exception& e) {
+        return Erro(e.what());
+    }
+    BtnLocalizar->SetEnabled(!q_.IsEmpty());
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+void TFrmConsLancReceber::BtnLocalizarClick() {
+    // The chosen row goes back to the caller; nothing on an empty result.
+    if (!q_.Active() || q_.IsEmpty()) return;
+    if (Tag() == 1) {
+        TFrmCancelaRecebimento c(this, db_);
+        c.EdtCod->SetText(q_.FieldByName("COD_CTR").AsString());
+        c.EdtSeq->SetText(q_.FieldByName("SEQUENCIA_CTR").AsString());
+        c.EdtEmissao->SetText(DataTexto(q_.FieldByName("DATA_CTR").AsDateTime()));
+        c.EdtVencimento->SetText(DataTexto(q_.FieldByName("VENCTO_CTR").AsDateTime()));
+        if (!q_.FieldByName("DTPAGTO_CTR").IsNull()) c.EdtRecebimento->SetText(DataTexto(q_.FieldByName("DTPAGTO_CTR").AsDateTime()));
+        c.EdtDocumento->SetText(q_.FieldByName("NUMDOCUMENTO_CTR").AsString());
+        PoeValor(*c.EdtValorBruto, q_.FieldByName("VALOR_CTR").AsCurrency());
+        PoeValor(*c.EdtValorRecebido, q_.FieldByName("VLRPAGO_CTR").AsCurrency());
+        c.EdtCodCli->SetText(q_.FieldByName("COD_CLI").AsString());
+        c.EdtNomeCli->SetText(q_.FieldByName("NOME_CLI").AsString());
+        c.aoTerminar = [this] { BtnOkClick(); };
+        c.ShowModal();
+        return;
+    }
+    if (!q_.FieldByName("DTPAGTO_CTR").IsNull()) return Aviso("Esta parcela está paga, \nnão pode ser alterada ou excluida");
+    if (aoEscolher) aoEscolher(LancamentoDe(q_));
+    SetModalResult(ui::mrOk);
+}
+
 // ================================================================= receipt screen
 
 TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
@@ -1439,7 +1590,12 @@ void TFrmLancContasReceber::BtnExcluirClick() {
 }
 
 void TFrmLancContasReceber::BtnConsultarClick() {
-    if (Ganchos().consultaLancamentos) Ganchos().consultaLancamentos();
+    TFrmConsLancReceber c(this, servico_.Banco(), servico_.Empresa());
+    c.SetTag(0);
+    c.SetCaption("Consulta de Lançamento do Contas a Receber");
+    c.BtnLocalizar->SetCaption("&Localizar");
+    c.aoEscolher = [this](const LancamentoReceber& l) { Mostra(l); };
+    c.ShowModal();
 }
 
 void TFrmLancContasReceber::Mostra(const LancamentoReceber& l) {

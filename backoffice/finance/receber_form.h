@@ -34,7 +34,6 @@ struct GanchosReceber {
     std::function<void()> novoCliente;               // F3 on the hand entry's customer code
     std::function<void()> lancaCheque;               // the cheque entry for a new cheque
     std::function<bool()> liberaSenha;               // the release-password prompt (mode 5): true when released
-    std::function<void()> consultaLancamentos;       // "Consultar" of the hand entry: the receivable lookup
 };
 GanchosReceber& Ganchos();
 
@@ -138,6 +137,36 @@ private:
     platform::db::Database& db_;
     std::vector<std::pair<int, int>> parcelas_;
     std::unique_ptr<common::CampoCodigo> campoCob_;
+};
+
+// "Consulta de Lançamento do Contas a Receber": Tag 0 loads an open
+// instalment into the hand entry (aoEscolher), Tag 1 (the menu's
+// "Cancelamento", caption and button set by the menu) opens the cancellation
+// of the chosen receipt.
+class TFrmConsLancReceber : public common::TForm {
+public:
+    TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp);
+    ~TFrmConsLancReceber() override;
+    ui::RadioGroup* RdgConsultar;
+    ui::GroupBox *GroupPeriodo, *GroupCodigo;
+    common::TMaskEdit *EdtDataIni, *EdtDataFim;
+    common::TEdit *EdtCodigo, *EdtCodCli, *EdtNomeCli;
+    ui::SpeedButton* BtnConsCli;
+    ui::CheckBox* CheckEmp;
+    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
+    ui::DBGrid* DBGrid1;
+    std::function<void(const LancamentoReceber&)> aoEscolher;  // edit mode
+    void TrocaEscolha();
+    void BtnOkClick();
+    void BtnLocalizarClick();
+    platform::db::Query& Dados() { return q_; }
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+    platform::db::Transaction tr_;
+    platform::db::Query q_;
+    std::unique_ptr<common::CampoCodigo> campoCli_;
 };
 
 class TFrmContasRecRec : public common::TForm {

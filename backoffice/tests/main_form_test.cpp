@@ -40,7 +40,7 @@ using namespace backoffice;
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
     "AdvGlowButton1",  "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped",
-    "Cancelamento3",   "Convnio1",       "Duplicata2",      "Lanamento1",      "Pagamento1",
+    "Convnio1",        "Duplicata2",      "Lanamento1",      "Pagamento1",
     "Cancelamento1",
 };
 
@@ -66,7 +66,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsContasRec",
     "TFrmConsLancCaixa",
     "TFrmConsLancPagar",
-    "TFrmConsLancReceber",
     "TFrmConsNFCFOP",
     "TFrmConsOrcamento",
     "TFrmConsOrdemServico",

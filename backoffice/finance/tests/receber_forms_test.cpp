@@ -262,6 +262,58 @@ TEST_F(ReceberForms, BoletosGeneratedFromTheScreenAndDeletedAfterTheQuestion) {
     r.Close();
 }
 
+TEST_F(ReceberForms, LaunchLookupLoadsAnOpenInstalmentAndCancelsAReceipt) {
+    f::TFrmLancContasReceber l(nullptr, tdb.Db(), 1, 1);
+    l.SetTag(0);
+    l.Show();
+    ProcessEvents();
+    const int cod = static_cast<int>(Int("SELECT MIN(COD_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = 53"));
+    OnNextModal([&](ui::Form& form) {
+        auto& c = dynamic_cast<f::TFrmConsLancReceber&>(form);
+        EXPECT_EQ(c.Caption(), "Consulta de Lançamento do Contas a Receber");
+        EXPECT_FALSE(c.BtnLocalizar->Enabled());
+        c.RdgConsultar->SetItemIndex(2);
+        c.TrocaEscolha();
+        Messages().Clear();
+        c.BtnOkClick();
+        EXPECT_EQ(Caixas(), std::vector<std::string>{"Digite o Código do Lançamento"});
+        c.EdtCodigo->SetText(std::to_string(cod));
+        c.BtnOkClick();
+        ASSERT_TRUE(c.BtnLocalizar->Enabled());
+        c.BtnLocalizarClick();
+    });
+    l.BtnConsultarClick();
+    EXPECT_EQ(l.Tag(), 1);
+    EXPECT_EQ(l.cod_ctr->Text(), std::to_string(cod));
+    EXPECT_EQ(l.EdtNomeCli->Text(), "MARIA DAS GRAÇAS OLIVEIRA");
+    EXPECT_DOUBLE_EQ(l.EdtTotal->Value(), 100);
+    l.Close();
+
+    // Cancellation mode lists receipts only: none yet, then the one made.
+    f::TFrmConsLancReceber c(nullptr, tdb.Db(), 1);
+    c.SetTag(1);
+    c.Show();
+    ProcessEvents();
+    c.BtnOkClick();  // nothing chosen: every receipt
+    EXPECT_FALSE(c.BtnLocalizar->Enabled()) << "a choice on an empty result is refused";
+    pdb::Query q(tdb.Db());
+    q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CTR = " + std::to_string(cod));
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    c.BtnOkClick();
+    ASSERT_EQ(c.Dados().RecordCount(), 1u);
+    OnNextModal([this](ui::Form& form) {
+        auto& d = dynamic_cast<f::TFrmCancelaRecebimento&>(form);
+        EXPECT_EQ(d.EdtNomeCli->Text(), "MARIA DAS GRAÇAS OLIVEIRA");
+        Messages().Answer(ui::IDYES);
+        d.BtnOkClick();
+    });
+    c.BtnLocalizarClick();
+    EXPECT_EQ(c.Dados().RecordCount(), 0u) << "searched again after the cancellation";
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL AND COD_CLI = 53"), 3);
+    c.Close();
+}
+
 TEST(Cedentes, BankNamesOfTheNumberTyped) {
     for (auto [numero, nome] : std::initializer_list<std::pair<const char*, const char*>>{
              {"001", "Banco do Brasil"}, {"104", "Caixa Econômica Federal"}, {"756", "Banco ob"},
