@@ -88,6 +88,35 @@ private:
     int codigo_, sequencia_;
 };
 
+// "Dados ref. Venda": who was authorised to buy, the sale's discount and addition.
+class TFrmDadosVenda : public common::TForm {
+public:
+    TFrmDadosVenda(ui::Component* owner, platform::db::Database& db, int codVenda);
+    common::TEdit* EdtAutorizado;
+    common::TCurrencyEdit *EdtDesconto, *EdtAcrescimo;
+    ui::Button* BtnSair;
+};
+
+// "Itens da Venda": the sale's items (a cancelled one in red) and its voucher.
+class TFrmContasRecItens : public common::TForm {
+public:
+    TFrmContasRecItens(ui::Component* owner, platform::db::Database& db, int codEmp, int codVenda);
+    ~TFrmContasRecItens() override;
+    ui::DBGrid* DBGrid1;
+    ui::Button *BtnComprovante, *BtnSair;
+    void BtnComprovanteClick();
+    platform::db::Query& Itens() { return q_; }
+    // The voucher's text as the preview shows it (after "&Comprovante").
+    const std::string& Previa() const { return previa_; }
+
+private:
+    platform::db::Database& db_;
+    int codEmp_, codVenda_;
+    platform::db::Transaction tr_;
+    platform::db::Query q_;
+    std::string previa_;
+};
+
 // "Cancelamento de Recebimento": the receivable lookup's cancellation mode
 // fills it with the chosen received row.
 class TFrmCancelaRecebimento : public common::TForm {

@@ -314,6 +314,62 @@ TEST_F(ReceberForms, LaunchLookupLoadsAnOpenInstalmentAndCancelsAReceipt) {
     c.Close();
 }
 
+TEST_F(ReceberForms, SaleDataAndItemsOfAnInstalmentWithTheVoucherPreview) {
+    pdb::Query q(tdb.Db());
+    for (const char* sql :
+         {"INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (2701, 'CAFÉ TORRADO E MOÍDO EXTRA FORTE 500G')",
+          "INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (2703, 'LEITE')",
+          "INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN, COD_CAI, DATA_HORA_VEN, DESCONTO_VEN, ACRESCIMO_VEN, "
+          "DESC_PESSOA_AUTORIZADA) VALUES (42, 1, '2026-03-02', 1, '2026-03-02 14:05:09', 0, 1.5, 'JOSÉ DA SILVA')",
+          "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES (42, 1, 2701, 2, 18.9, 0, 0)",
+          "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES (42, 2, 2703, 3, 5, 0, 1)",
+          "UPDATE CONTAS_RECEBER SET COD_VENDA = 42 WHERE COD_CLI = 53 AND PARCELA_CTR = 1"}) {
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    OnNextModal([](ui::Form& form) {
+        auto& d = dynamic_cast<f::TFrmDadosVenda&>(form);
+        EXPECT_EQ(d.Caption(), "Dados ref. Venda");
+        EXPECT_EQ(d.EdtAutorizado->Text(), "JOSÉ DA SILVA");
+        EXPECT_DOUBLE_EQ(d.EdtAcrescimo->Value(), 1.5);
+        d.Close();
+    });
+    r.BtnDadosVendas->Click();
+    OnNextModal([this](ui::Form& form) {
+        auto& i = dynamic_cast<f::TFrmContasRecItens&>(form);
+        ASSERT_EQ(i.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(i.DBGrid1->CellText(6, 0), "37,80");
+        EXPECT_EQ(i.DBGrid1->RowColor(1), ui::clRed) << "the cancelled item";
+        ASSERT_TRUE(i.BtnComprovante->Enabled());
+        Messages().Answer(ui::IDYES);
+        OnNextModal([](ui::Form& p) { p.Close(); });
+        i.BtnComprovanteClick();
+        EXPECT_NE(i.Previa().find("2701  CAFE TORRADO E MOIDO    2,00    18,90     37,80"), std::string::npos) << i.Previa();
+        EXPECT_NE(i.Previa().find("      Cancelado Item 2                          15,00"), std::string::npos);
+        EXPECT_NE(i.Previa().find("Total.....:       37,80"), std::string::npos);
+        i.Close();
+    });
+    r.BtnItens->Click();
+    // The second row has no sale: its items dialog opens empty.
+    r.AReceber().Next();
+    Messages().Clear();
+    r.BtnDadosVendas->Click();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Parcela sem referência de venda"});
+    OnNextModal([](ui::Form& form) {
+        auto& i = dynamic_cast<f::TFrmContasRecItens&>(form);
+        EXPECT_EQ(i.DBGrid1->RowCount(), 0);
+        EXPECT_FALSE(i.BtnComprovante->Enabled());
+        i.Close();
+    });
+    r.BtnItens->Click();
+    r.Close();
+}
+
 TEST(Cedentes, BankNamesOfTheNumberTyped) {
     for (auto [numero, nome] : std::initializer_list<std::pair<const char*, const char*>>{
              {"001", "Banco do Brasil"}, {"104", "Caixa Econômica Federal"}, {"756", "Banco ob"},

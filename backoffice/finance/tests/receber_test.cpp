@@ -4,6 +4,7 @@
 // receipt of the same row, the pending instalment's sequence).
 #include <backoffice/finance/cheques.h>
 #include <backoffice/finance/receber.h>
+#include <backoffice/finance/venda_receber.h>
 
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -14,6 +15,10 @@
 #include <platform/sys/datetime.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -206,6 +211,32 @@ TEST(RegrasReceber, ChequeStateFollowsItsDatesInOrder) {
         if (c.pagto) ch.pagtoDev = d;
         EXPECT_EQ(f::EstadoDoCheque(ch), c.estado) << c.priDep << c.priDev << c.segDep << c.segDev << c.pagto;
     }
+}
+
+// The 55-column sale voucher equals its golden text (MV_UPDATE_GOLDEN=1 writes it).
+TEST(RegrasReceber, SaleVoucherMatchesItsGoldenText) {
+    f::Comprovante c;
+    c.cabecalho = true;
+    c.razao = "MERCADO DEMONSTRAÇÃO LTDA";
+    c.telefone = "(11)3333-4444";
+    c.data = platform::sys::EncodeDate(2026, 3, 2);
+    c.hora = platform::sys::EncodeDateTime(2026, 3, 2, 14, 5, 9);
+    c.codVenda = 42;
+    c.codCaixa = 1;
+    c.linhasFinal = 2;
+    c.descontoVenda = C("5");
+    c.itens = {{1, 2701, "CAFÉ TORRADO E MOÍDO EXTRA FORTE 500G", 2, C("18,9"), Currency(), false},
+               {2, 2702, "AÇÚCAR", 1, C("4,5"), C("0,5"), false},
+               {3, 2703, "LEITE", 3, C("5"), Currency(), true},
+               {4, 2704, "PÃO", 1, C("62,2"), Currency(), false}};
+    const std::string texto = f::MontaComprovanteVenda(c).Texto();
+    const std::string arquivo = std::string(MV_RECEBER_GOLDEN) + "/comprovante_venda.txt";
+    if (std::getenv("MV_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << texto;
+    std::ifstream in(arquivo, std::ios::binary);
+    ASSERT_TRUE(in) << arquivo;
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(texto, golden.str());
 }
 
 // ---- on a database ----
