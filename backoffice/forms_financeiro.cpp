@@ -2,6 +2,7 @@
 // receivers of the consult menu's lookups that open their register.
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
+#include "backoffice/nfe_setup.h"
 
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/receber_form.h>
@@ -55,6 +56,11 @@ void RegistraFormsFinanceiro() {
     f::Ganchos().lancaCheque = [abre] { abre("TFrmCadCheque", Modo::Mostrado, 0); };
     f::Ganchos().novoCliente = [abre] { abre("TFrmCadCli", Modo::Modal, 0); };
     f::Ganchos().fichaCliente = [abre](int) { abre("TFrmCadCli", Modo::Mostrado, 1); };
+    f::Ganchos().imprimeBoletos = [](int cedente, const std::function<std::string(boleto::TOrviBoleto&)>& preenche) {
+        TDMFiscal* fiscal = DMFiscal();
+        if (!fiscal || !fiscal->SetarCedente(cedente)) return;
+        if (preenche(fiscal->Boleto).empty() && fiscal->Boleto.ListadeBoletos().Count() > 0) fiscal->Boleto.Imprimir();
+    };
     // Still to wire once the customer lookup and the release prompt are in: Ganchos().consultaCliente
     // (TFrmConsCli, Tag 7 / 4) and Ganchos().liberaSenha (TFrmSenhaLiberaVenda, Tag 5).
     f::RegistraReceptoresDoMenu(db);

@@ -1,4 +1,5 @@
 #include "backoffice/finance/receber_form.h"
+#include "backoffice/finance/boletos_receber.h"
 #include "backoffice/finance/venda_receber.h"
 
 #include <common/control_builder.h>
@@ -960,6 +961,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     BtnDev->OnClick = [this](ui::Component&) { BtnDevClick(); };
     btnBoletos->OnClick = [this](ui::Component&) { GeraBoletos(); };
     btnExcluiBoleto->OnClick = [this](ui::Component&) { ExcluiBoletos(); };
+    btnImprime->OnClick = [this](ui::Component&) { ImprimeBoletos(); };
     auto vendaDaLinha = [this]() -> std::optional<int> {
         platform::db::DataSet& ds = PageCredito->ActivePage() == TabAReceber
                                         ? static_cast<platform::db::DataSet&>(aReceber_)
@@ -1307,6 +1309,19 @@ void TFrmContasRecRec::GeraBoletos() {
     const auto r = servico_.GeraBoletos(linhas);
     if (!r.ok) common::MensagemDialogo(r.mensagem, "Emissão de boletos", "ERRO");
     Busca();
+}
+
+void TFrmContasRecRec::ImprimeBoletos() {
+    if (!boletos_.Active() || boletos_.IsEmpty() || boletos_.FieldByName("COD_CEDENTE").IsNull()) return;
+    const auto sel = DBGridBoletos->SelectedRows();
+    const std::set<int> linhas(sel.begin(), sel.end());
+    const int cedente = CedenteDosBoletos(boletos_, linhas);
+    if (cedente == 0 || !Ganchos().imprimeBoletos) return;
+    Ganchos().imprimeBoletos(cedente, [this, &linhas](boleto::TOrviBoleto& b) {
+        const std::string r = PreencheTitulos(boletos_, linhas, b);
+        if (!r.empty()) common::MensagemDialogo(r, "Emissão Boletos", "ERRO");
+        return r;
+    });
 }
 
 void TFrmContasRecRec::ExcluiBoletos() {

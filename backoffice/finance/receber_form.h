@@ -5,6 +5,8 @@
 // No SQL here; the forms of other areas they open come in as hooks.
 #include "backoffice/finance/receber.h"
 
+#include <boleto/boleto.h>
+
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
 #include <common/register_forms.h>
@@ -34,6 +36,9 @@ struct GanchosReceber {
     std::function<void()> novoCliente;               // F3 on the hand entry's customer code
     std::function<void()> lancaCheque;               // the cheque entry for a new cheque
     std::function<bool()> liberaSenha;               // the release-password prompt (mode 5): true when released
+    // "Imprimir Boletos": loads the issuer into the program's boleto component (false: its message
+    // was shown), lets `preenche` add the titles ("" or the refusal) and prints them.
+    std::function<void(int cedente, const std::function<std::string(boleto::TOrviBoleto&)>& preenche)> imprimeBoletos;
 };
 GanchosReceber& Ganchos();
 
@@ -237,6 +242,7 @@ public:
     void BtnLancarClick();
     void BtnDevClick();
     void GeraBoletos();     // "Gerar Boletos"
+    void ImprimeBoletos();  // "Imprimir Boletos"
     void ExcluiBoletos();   // "Excluir Boleto"
     void TrocaModo(bool documento);
     void CarregaCheques();
