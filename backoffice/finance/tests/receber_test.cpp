@@ -4,8 +4,10 @@
 // receipt of the same row, the pending instalment's sequence).
 #include <backoffice/finance/cheques.h>
 #include <backoffice/finance/receber.h>
+#include <backoffice/finance/recibos.h>
 #include <backoffice/finance/venda_receber.h>
 
+#include <common/amount_words.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
 #include <db/create_database.h>
@@ -231,6 +233,50 @@ TEST(RegrasReceber, SaleVoucherMatchesItsGoldenText) {
                {4, 2704, "PÃO", 1, C("62,2"), Currency(), false}};
     const std::string texto = f::MontaComprovanteVenda(c).Texto();
     const std::string arquivo = std::string(MV_RECEBER_GOLDEN) + "/comprovante_venda.txt";
+    if (std::getenv("MV_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << texto;
+    std::ifstream in(arquivo, std::ios::binary);
+    ASSERT_TRUE(in) << arquivo;
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(texto, golden.str());
+}
+
+TEST(RegrasReceber, PageReceiptNumbersAndAmounts) {
+    const double d = platform::sys::EncodeDate(2026, 3, 2);
+    std::vector<f::ParcelaRecebida> r = {{42, 1, d, C("200"), Currency(), C("150")},
+                                         {43, 1, d, C("100"), C("2,5"), C("102,5")},
+                                         {44, 2, d, C("50"), Currency(), C("50")}};
+    auto um = f::MontaReciboPagina(r, {42}, 0);
+    ASSERT_TRUE(um);
+    EXPECT_EQ(um->modelo, "recibo_contas.fr3");
+    EXPECT_EQ(um->numero, "000042/1");
+    EXPECT_EQ(um->valor, "150,00");
+    EXPECT_EQ(um->valorExtenso, common::Extenso("150,00"));
+    auto dois = f::MontaReciboPagina(r, {42, 44}, 0);
+    EXPECT_EQ(dois->modelo, "recibo_contas_mod2.fr3");
+    EXPECT_EQ(dois->numero, "000042/1; 000044/2");
+    EXPECT_EQ(dois->valor, "200,00");
+    // No settlement here: every row of the list; one code alone takes the current row.
+    EXPECT_EQ(f::MontaReciboPagina(r, {}, 0)->numero, "000042/1; 000043/1; 000044/2");
+    EXPECT_EQ(f::MontaReciboPagina({r[1]}, {}, 0)->numero, "000043/1");
+    EXPECT_FALSE(f::MontaReciboPagina({}, {}, 0));
+}
+
+TEST(RegrasReceber, MatrixReceiptMatchesItsGoldenText) {
+    const double d = platform::sys::EncodeDate(2026, 3, 2);
+    f::ReciboMatriz m;
+    m.bobina = true;
+    m.data = d;
+    m.cliente = "MARIA DAS GRAÇAS OLIVEIRA - PR";
+    m.recebidas = {{42, 1, IncDay(d, -45), C("100"), C("3,75"), C("103,75")},
+                   {43, 1, IncDay(d, -15), C("100"), C("1,25"), C("46,25")}};
+    m.pendentes = {{43, 2, IncDay(d, 30), C("55"), Currency()}, {44, 1, IncDay(d, 15), C("100"), C("10")}};
+    m.linhasFinal = 3;
+    const common::TMatriz g = f::MontaReciboMatriz(m);
+    EXPECT_EQ(g.Colunas(), 55);
+    EXPECT_EQ(g.Cpi(), 17);
+    const std::string texto = g.Texto();
+    const std::string arquivo = std::string(MV_RECEBER_GOLDEN) + "/recibo_matriz.txt";
     if (std::getenv("MV_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << texto;
     std::ifstream in(arquivo, std::ios::binary);
     ASSERT_TRUE(in) << arquivo;
