@@ -497,6 +497,12 @@ void Recebimento::BuscaBoletos(db::Query& q, int codCli, std::optional<int> codE
     q.Open();
 }
 
+std::pair<std::string, std::string> Recebimento::EmpresaDoRecibo() {
+    auto r = db::QueryRow(db_, "SELECT RAZAO_EMP, CID_EMP, EST_EMP FROM EMPRESA WHERE COD_EMP = :E", {{"E", codEmp_}});
+    if (!r) return {};
+    return {Trim((*r)["RAZAO_EMP"].AsString()), Trim((*r)["CID_EMP"].AsString()) + " - " + Trim((*r)["EST_EMP"].AsString())};
+}
+
 std::vector<FormaRecebimento> Recebimento::Formas() {
     db::Transaction tr(db_, db::Isolation::ReadOnlyCommitted);
     tr.StartTransaction();

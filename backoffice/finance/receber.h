@@ -184,6 +184,9 @@ public:
     // The customer's boletos with their issuer and payer, on `q` (opened).
     void BuscaBoletos(platform::db::Query& q, int codCli, std::optional<int> codEmp);
 
+    // RAZAO_EMP, and CID_EMP " - " EST_EMP, of the signed-in company (trimmed).
+    std::pair<std::string, std::string> EmpresaDoRecibo();
+
     // The payment forms offered (USAR_CONTAS_RECEBER "S"); throws.
     std::vector<FormaRecebimento> Formas();
 

@@ -1,10 +1,14 @@
 #include "backoffice/finance/receber_form.h"
 #include "backoffice/finance/boletos_receber.h"
+#include "backoffice/finance/recibos.h"
 #include "backoffice/finance/venda_receber.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/table_register.h>
+#include <platform/report/engine.h>
+#include <platform/report/preview/previewform.h>
+#include <platform/report/template.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -962,6 +966,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     btnBoletos->OnClick = [this](ui::Component&) { GeraBoletos(); };
     btnExcluiBoleto->OnClick = [this](ui::Component&) { ExcluiBoletos(); };
     btnImprime->OnClick = [this](ui::Component&) { ImprimeBoletos(); };
+    BtnRecibo->OnClick = [this](ui::Component&) { BtnReciboClick(); };
     auto vendaDaLinha = [this]() -> std::optional<int> {
         platform::db::DataSet& ds = PageCredito->ActivePage() == TabAReceber
                                         ? static_cast<platform::db::DataSet&>(aReceber_)
@@ -1309,6 +1314,42 @@ void TFrmContasRecRec::GeraBoletos() {
     const auto r = servico_.GeraBoletos(linhas);
     if (!r.ok) common::MensagemDialogo(r.mensagem, "Emissão de boletos", "ERRO");
     Busca();
+}
+
+void TFrmContasRecRec::BtnReciboClick() {
+    if (!parametros_.imprimeRecibo || Trim(EdtCodCli->Text()).empty()) return;
+    if (!Pergunta("Confirma a Impressão do Recibo?")) return;
+    // The 40-column receipt is a template of the roll printer; the page receipt is printed here.
+    (void)Pergunta("Imprimir em 40 colunas?");
+    std::vector<ParcelaRecebida> linhas;
+    std::size_t atual = 0;
+    if (recebidas_.Active()) {
+        const std::size_t posicao = recebidas_.RecNo();
+        for (recebidas_.First(); !recebidas_.Eof(); recebidas_.Next())
+            linhas.push_back({recebidas_.FieldByName("COD_CTR").AsInteger(), recebidas_.FieldByName("SEQUENCIA_CTR").AsInteger(),
+                              recebidas_.FieldByName("VENCTO_CTR").AsDateTime(), recebidas_.FieldByName("VALOR_CTR").AsCurrency(),
+                              recebidas_.FieldByName("ACRESCIMO_RECEBIDO_CTR").AsCurrency(),
+                              recebidas_.FieldByName("VLRPAGO_CTR").AsCurrency()});
+        atual = posicao > 0 ? posicao - 1 : 0;
+        if (posicao > 0) recebidas_.SetRecNo(posicao);
+    }
+    const auto recibo = MontaReciboPagina(linhas, codigosBaixa_, atual);
+    codigosBaixa_.clear();
+    if (!recibo) return;
+    try {
+        auto r = platform::report::loadTemplate(recibo->modelo, "Arquivo " + recibo->modelo + " não encontrado");
+        const auto [empresa, local] = servico_.EmpresaDoRecibo();
+        r.setVariable("data_extenso", platform::sys::FormatDateTime("dddddd", platform::sys::Now()));
+        r.setVariable("valor", recibo->valor);
+        r.setVariable("valor_extenso", recibo->valorExtenso);
+        r.setVariable("numero", recibo->numero);
+        r.setVariable("recebido", EdtNomeCli->Text());
+        r.setVariable("empresa", empresa);
+        r.setVariable("local", local);
+        platform::report::showPreview(platform::report::prepare(r));
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "", "INFO");
+    }
 }
 
 void TFrmContasRecRec::ImprimeBoletos() {

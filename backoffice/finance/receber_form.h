@@ -243,6 +243,7 @@ public:
     void BtnDevClick();
     void GeraBoletos();     // "Gerar Boletos"
     void ImprimeBoletos();  // "Imprimir Boletos"
+    void BtnReciboClick();  // "Rec.&Pagto.": the page receipt
     void ExcluiBoletos();   // "Excluir Boleto"
     void TrocaModo(bool documento);
     void CarregaCheques();

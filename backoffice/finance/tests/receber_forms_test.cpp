@@ -5,6 +5,7 @@
 #include <backoffice/finance/receber_form.h>
 #include <backoffice/finance/sacados_form.h>
 
+#include <common/dialog.h>
 #include <common/register_forms.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
@@ -367,6 +368,33 @@ TEST_F(ReceberForms, SaleDataAndItemsOfAnInstalmentWithTheVoucherPreview) {
         i.Close();
     });
     r.BtnItens->Click();
+    r.Close();
+}
+
+TEST_F(ReceberForms, PageReceiptNamesItsMissingTemplate) {
+    pdb::Query q(tdb.Db());
+    q.SetSQL("UPDATE PARAMETROS SET IMP_RECIBO_PAGAMENTO = 'S'");
+    q.ExecSQL();
+    q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CLI = 53 AND PARCELA_CTR = 1");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    r.PageCredito->SetActivePage(r.TabRecebidas);
+    ASSERT_EQ(r.DBGridRec->RowCount(), 1);
+    ASSERT_TRUE(r.BtnRecibo->Enabled());
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDNO);
+    std::string visto;
+    OnNextModal([&visto](ui::Form& form) {
+        auto& d = dynamic_cast<common::TfrmDialog&>(form);
+        visto = d.Men->Caption();
+        d.SimClick();
+    });
+    r.BtnReciboClick();
+    EXPECT_EQ(visto, "Arquivo recibo_contas.fr3 não encontrado");
     r.Close();
 }
 
