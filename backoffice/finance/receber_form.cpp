@@ -1411,6 +1411,8 @@ void TFrmContasRecRec::BtnRecClick() {
         EdtCodCli->SetFocus();
         EdtCodCli->SelectAll();
     }
+    // The receipt is offered when the dialog closes (the received list is open now).
+    if (parametros_.imprimeRecibo && recebidas_.Active()) BtnReciboClick();
 }
 
 void TFrmContasRecRec::BtnObsClick() {
