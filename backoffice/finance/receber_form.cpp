@@ -1316,9 +1316,41 @@ void TFrmContasRecRec::GeraBoletos() {
     Busca();
 }
 
+void TFrmContasRecRec::VarianteNFe() {
+    nfe_ = true;
+    TabBoletos->SetTabVisible(false);
+    for (auto* b : {btnBoletos, btnImprime, btnExcluiBoleto}) b->SetVisible(false);
+}
+
+void TFrmContasRecRec::ReciboMatriz() {
+    finance::ReciboMatriz r;
+    r.bobina = parametros_.tamanhoComprovante == "B";
+    r.data = platform::sys::Date();
+    r.cliente = EdtNomeCli->Text();
+    r.linhasFinal = parametros_.linhasFinal;
+    if (recebidas_.Active())
+        for (recebidas_.First(); !recebidas_.Eof(); recebidas_.Next())
+            r.recebidas.push_back({recebidas_.FieldByName("COD_CTR").AsInteger(), recebidas_.FieldByName("SEQUENCIA_CTR").AsInteger(),
+                                   recebidas_.FieldByName("VENCTO_CTR").AsDateTime(), recebidas_.FieldByName("VALOR_CTR").AsCurrency(),
+                                   recebidas_.FieldByName("ACRESCIMO_RECEBIDO_CTR").AsCurrency(),
+                                   recebidas_.FieldByName("VLRPAGO_CTR").AsCurrency()});
+    reciboMatriz_ = MontaReciboMatriz(r).Texto();
+    common::TForm p(this);
+    p.SetCaption("Recibo");
+    p.SetClientSize(560, 520);
+    auto* memo = Cria<common::TMemo>(&p, &p, "MemoRecibo", 4, 4, 552, 512);
+    ui::Font fonte = memo->Font();
+    fonte.name = "Courier New";
+    memo->SetFont(fonte);
+    memo->Lines().SetText(reciboMatriz_);
+    memo->SetReadOnly(true);
+    p.ShowModal();
+}
+
 void TFrmContasRecRec::BtnReciboClick() {
     if (!parametros_.imprimeRecibo || Trim(EdtCodCli->Text()).empty()) return;
     if (!Pergunta("Confirma a Impressão do Recibo?")) return;
+    if (nfe_) return ReciboMatriz();
     // The 40-column receipt is a template of the roll printer; the page receipt is printed here.
     (void)Pergunta("Imprimir em 40 colunas?");
     std::vector<ParcelaRecebida> linhas;

@@ -209,6 +209,10 @@ public:
     ~TFrmContasRecRec() override;
 
     int codcod = 0;  // the customer the overdue notice opens the screen on (Tag 101)
+    // The NF-e program's screen: no Boletos tab nor boleto buttons, the receipt on the matrix grid.
+    void VarianteNFe();
+    bool EhVarianteNFe() const { return nfe_; }
+    const std::string& ReciboMatrizTexto() const { return reciboMatriz_; }
 
     ui::RadioButton *RdgCliente, *RdgDocumento;
     ui::Label *LblCodCli, *LblNomeCli, *LblSituacao;
@@ -282,6 +286,9 @@ private:
     std::optional<std::pair<int, int>> lembrada_;  // the row whose observation was opened
     bool bloqueado_ = false;
     bool calculaJuros_ = false;  // the interest switch of the last customer search
+    bool nfe_ = false;
+    std::string reciboMatriz_;
+    void ReciboMatriz();
 };
 
 class TFrmLancContasReceber : public common::TFrmCadastroNovo {

@@ -396,6 +396,23 @@ TEST_F(ReceberForms, PageReceiptNamesItsMissingTemplate) {
     r.BtnReciboClick();
     EXPECT_EQ(visto, "Arquivo recibo_contas.fr3 não encontrado");
     r.Close();
+
+    // The NF-e program's screen prints the matrix receipt and has no boletos.
+    f::TFrmContasRecRec n(nullptr, tdb.Db(), 1, 1);
+    n.VarianteNFe();
+    n.Show();
+    ProcessEvents();
+    EXPECT_FALSE(n.TabBoletos->TabVisible());
+    EXPECT_FALSE(n.btnBoletos->Visible());
+    AbreCliente(n, "53");
+    n.PageCredito->SetActivePage(n.TabRecebidas);
+    Messages().Answer(ui::IDYES);
+    OnNextModal([](ui::Form& p) { p.Close(); });
+    n.BtnReciboClick();
+    EXPECT_EQ(n.ReciboMatrizTexto().substr(0, 55), "======================== RECIBO =======================");
+    EXPECT_NE(n.ReciboMatrizTexto().find("Recebi(emos) de MARIA DAS GRACAS OLIVEIRA - PR"), std::string::npos);
+    EXPECT_NE(n.ReciboMatrizTexto().find("Total Pagamento:        100,00"), std::string::npos) << n.ReciboMatrizTexto();
+    n.Close();
 }
 
 TEST(Cedentes, BankNamesOfTheNumberTyped) {
