@@ -90,6 +90,20 @@ void TeclasDeDialogo(common::TForm& f, ui::Button* ok, ui::Button* sair) {
     };
 }
 
+// The preview of a matrix printout (the printer's port is not set up on this platform yet).
+void MostraPrevia(ui::Component* dono, const char* titulo, const std::string& texto) {
+    common::TForm p(dono);
+    p.SetCaption(titulo);
+    p.SetClientSize(560, 520);
+    auto* memo = Cria<common::TMemo>(&p, &p, "MemoPrevia", 4, 4, 552, 512);
+    ui::Font fonte = memo->Font();
+    fonte.name = "Courier New";
+    memo->SetFont(fonte);
+    memo->Lines().SetText(texto);
+    memo->SetReadOnly(true);
+    p.ShowModal();
+}
+
 }  // namespace
 
 GanchosReceber& Ganchos() {
@@ -540,17 +554,7 @@ void TFrmContasRecItens::BtnComprovanteClick() {
                        ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     previa_ = MontaComprovanteVenda(ComprovanteDaVenda(db_, codEmp_, codVenda_)).Texto();
-    // The preview of the page grid; the matrix printer's port is not set up on this platform yet.
-    common::TForm p(this);
-    p.SetCaption("Comprovante de Venda");
-    p.SetClientSize(460, 520);
-    auto* memo = Cria<common::TMemo>(&p, &p, "MemoComprovante", 4, 4, 452, 512);
-    ui::Font fonte = memo->Font();
-    fonte.name = "Courier New";
-    memo->SetFont(fonte);
-    memo->Lines().SetText(previa_);
-    memo->SetReadOnly(true);
-    p.ShowModal();
+    MostraPrevia(this, "Comprovante de Venda", previa_);
 }
 
 // ================================================================= launch lookup
@@ -1335,16 +1339,7 @@ void TFrmContasRecRec::ReciboMatriz() {
                                    recebidas_.FieldByName("ACRESCIMO_RECEBIDO_CTR").AsCurrency(),
                                    recebidas_.FieldByName("VLRPAGO_CTR").AsCurrency()});
     reciboMatriz_ = MontaReciboMatriz(r).Texto();
-    common::TForm p(this);
-    p.SetCaption("Recibo");
-    p.SetClientSize(560, 520);
-    auto* memo = Cria<common::TMemo>(&p, &p, "MemoRecibo", 4, 4, 552, 512);
-    ui::Font fonte = memo->Font();
-    fonte.name = "Courier New";
-    memo->SetFont(fonte);
-    memo->Lines().SetText(reciboMatriz_);
-    memo->SetReadOnly(true);
-    p.ShowModal();
+    MostraPrevia(this, "Recibo", reciboMatriz_);
 }
 
 void TFrmContasRecRec::BtnReciboClick() {
