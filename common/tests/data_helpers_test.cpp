@@ -24,7 +24,7 @@ void InsereGrupo(Database& base, Transaction& t, int codigo, const std::string& 
 
 TEST_F(DataHelpers, PrxcodIsHighestPlusOneAndOneForAnEmptyTable) {
     Query q(db());
-    EXPECT_EQ(common::Prxcod("FUNCOES", "COD_FUNCAO", q), 1);
+    EXPECT_EQ(common::Prxcod("CHEQUE", "COD_CHE", q), 1);  // empty in a new database (FUNCOES ships rows)
     EXPECT_EQ(common::Prxcod("GRUPO_USUARIO", "COD_GRUPO", q), 2);
     EXPECT_FALSE(db().DefaultTransaction().InTransaction());
     EXPECT_THROW(common::Prxcod("GRUPO_USUARIO; DROP TABLE X", "COD_GRUPO", q), platform::sys::Exception);
