@@ -134,7 +134,7 @@ TEST_F(DataModule, SingleValueLookupsAndNextCodes) {
     EXPECT_EQ(dm.RetornaCurrencyTabela("VALOR_MAXIMO_VENDAS", "PARAMETROS", "COD_EMP", 1).ToString(), "99999,9999");
     EXPECT_EQ(dm.RetornaStringTabela("RAZAO_EMP", "EMPRESA", "COD_EMP", 9), "");
     EXPECT_THROW(dm.RetornaStringTabela("RAZAO_EMP FROM EMPRESA --", "EMPRESA", "COD_EMP", 1), platform::sys::Exception);
-    EXPECT_EQ(dm.BuscaUltimoCodigo("FUNCOES", "COD_FUNCAO"), 1);
+    EXPECT_EQ(dm.BuscaUltimoCodigo("CHEQUE", "COD_CHE"), 1);  // empty in a new database (FUNCOES ships rows)
     EXPECT_EQ(dm.BuscaUltimoCodigo("CAIXA", "COD_CAI", "COD_EMP", "", "1"), 2);
     EXPECT_EQ(dm.BuscaUltimoCodigo("CAIXA", "COD_CAI", "COD_EMP", "COD_CAI", "1", "7"), 1);
     EXPECT_EQ(dm.BuscaUltimoCodigo("CAIXA", "COD_CAI", "COD_EMP", "", "2"), 1);
