@@ -37,6 +37,7 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmLancContasReceber", [db] {
         return new f::TFrmLancContasReceber(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
     });
+    RegistraForm("TFrmConsContasRec", [db] { return new f::TFrmConsContasRec(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmConsLancReceber", [db] { return new f::TFrmConsLancReceber(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmCadCheque", [db] {
         return new f::TFrmCadCheque(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, DM()->sessao.CodUsu);

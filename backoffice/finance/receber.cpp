@@ -243,13 +243,19 @@ std::vector<ParcelaAberta> Recebimento::BuscaAReceber(db::Transaction& tr, db::M
     tr.StartTransaction();
     db::Query q(db_, tr);
     std::string sql = kSelectAReceber;
-    sql += f.documento ? " WHERE R.NUMDOCUMENTO_CTR = :DOC AND R.DTPAGTO_CTR IS NULL"
-                       : " WHERE R.COD_CLI = :CODCLI AND R.DTPAGTO_CTR IS NULL";
+    sql += " WHERE R.DTPAGTO_CTR IS NULL";
+    if (f.documento) sql += " AND R.NUMDOCUMENTO_CTR = :DOC";
+    else if (f.codCli || !f.vencimento) sql += " AND R.COD_CLI = :CODCLI";
+    if (f.vencimento) sql += " AND R.VENCTO_CTR BETWEEN :INI AND :FIM";
     if (f.codEmp) sql += " AND R.COD_EMP = :CODEMP";
     sql += " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
     q.SetSQL(sql);
     if (f.documento) q.ParamByName("DOC").SetAsString(Trim(*f.documento));
-    else q.ParamByName("CODCLI").SetAsInteger(f.codCli.value_or(0));
+    else if (f.codCli || !f.vencimento) q.ParamByName("CODCLI").SetAsInteger(f.codCli.value_or(0));
+    if (f.vencimento) {
+        q.ParamByName("INI").SetAsDate(f.vencimento->first);
+        q.ParamByName("FIM").SetAsDate(f.vencimento->second);
+    }
     if (f.codEmp) q.ParamByName("CODEMP").SetAsInteger(*f.codEmp);
     q.ParamByName("CALC_JUROS").SetAsString(f.calculaJuros ? "S" : "N");
 
@@ -309,6 +315,27 @@ void Recebimento::BuscaRecebidas(db::Query& q, int codCli, TDateTime desde, std:
     q.SetSQL(sql);
     q.ParamByName("CODCLI").SetAsInteger(codCli);
     q.ParamByName("DATA").SetAsDate(desde);
+    if (codEmp) q.ParamByName("CODEMP").SetAsInteger(*codEmp);
+    q.Open();
+}
+
+void Recebimento::BuscaRecebidasPeriodo(db::Query& q, TDateTime inicio, TDateTime fim, std::optional<int> codCli,
+                                        std::optional<int> codEmp) {
+    std::string sql = "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.VENCTO_CTR, R.VALOR_CTR, "
+                      "R.DTPAGTO_CTR, R.VLRPAGO_CTR, R.ACRESCIMO_CTR, R.DESCONTO_CTR, R.ACRESCIMO_RECEBIDO_CTR, "
+                      "R.DESCONTO_CONCEDIDO_CTR, R.COD_CAI, R.COD_COB, R.DEVOLUCAO_CTR, C.NOME_CLI FROM CONTAS_RECEBER R "
+                      "JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI WHERE R.DTPAGTO_CTR BETWEEN :INI AND :FIM";
+    if (codCli) sql += " AND R.COD_CLI = :CODCLI";
+    if (codEmp) sql += " AND R.COD_EMP = :CODEMP";
+    sql += " ORDER BY R.DTPAGTO_CTR";
+    db::Transaction& tr = q.GetTransaction();
+    q.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+    q.SetSQL(sql);
+    q.ParamByName("INI").SetAsDate(inicio);
+    q.ParamByName("FIM").SetAsDate(fim);
+    if (codCli) q.ParamByName("CODCLI").SetAsInteger(*codCli);
     if (codEmp) q.ParamByName("CODEMP").SetAsInteger(*codEmp);
     q.Open();
 }

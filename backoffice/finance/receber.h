@@ -83,7 +83,8 @@ struct ClienteRecebimento {
 };
 
 struct FiltroAReceber {
-    std::optional<int> codCli;          // customer mode
+    std::optional<int> codCli;          // customer mode (the receivables consult: none is every customer)
+    std::optional<std::pair<TDateTime, TDateTime>> vencimento;  // the consult's due dates
     std::optional<std::string> documento;  // document mode (trimmed)
     std::optional<int> codEmp;          // none: "Todas as Empresas"
     bool calculaJuros = true;
@@ -161,6 +162,9 @@ public:
     // The received list on `q` (opened), since `desde`.
     void BuscaRecebidas(platform::db::Query& q, int codCli, TDateTime desde, std::optional<int> codEmp);
     static TotaisRecebidas SomaRecebidas(platform::db::DataSet& q);
+    // The receivables consult's received list: paid between the dates, of one customer or all.
+    void BuscaRecebidasPeriodo(platform::db::Query& q, TDateTime inicio, TDateTime fim, std::optional<int> codCli,
+                               std::optional<int> codEmp);
     // The current row of the open list as the settlement takes it.
     static LinhaRecebimento LinhaDe(const platform::db::DataSet& lista);
 

@@ -203,6 +203,36 @@ private:
     std::unique_ptr<common::CampoCodigo> campoCli_;
 };
 
+// "Consulta de Contas a Receber" (C209): open instalments by due date with
+// their interest, or received ones by receipt date, with totals; the charge
+// type of the selected open rows and the items of a row's sale.
+class TFrmConsContasRec : public common::TForm {
+public:
+    TFrmConsContasRec(ui::Component* owner, platform::db::Database& db, int codEmp);
+    ~TFrmConsContasRec() override;
+    common::TMaskEdit *EdtDataIni, *EdtDataFim;
+    ui::RadioButton *RdgRecebidas, *RdgAReceber;
+    ui::CheckBox* CheckEmp;
+    common::TEdit *EdtCodCli, *EdtNomeCli;
+    ui::SpeedButton* BtnConsCli;
+    ui::Button *BtnOk, *BtnSair, *BtnTrocaCobranca, *BtnItens;
+    ui::DBGrid *DBGridAReceber, *DBGridRecebidas;
+    ui::Label *LblBruto, *LblAcrescimo, *LblDesconto, *LblDevolucao, *LblLiquido;
+    void TrocaContas();
+    void BtnOkClick();
+    void BtnTrocaCobrancaClick();
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+    Recebimento servico_;
+    platform::db::Transaction tr_;
+    platform::db::MemDataSet aReceber_;
+    platform::db::Query recebidas_;
+    ui::DataSource* fonteAReceber_ = nullptr;
+    std::unique_ptr<common::CampoCodigo> campoCli_;
+};
+
 class TFrmContasRecRec : public common::TForm {
 public:
     TFrmContasRecRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);

@@ -63,7 +63,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsClassifCliente",
     "TFrmConsCli",
     "TFrmConsConta",
-    "TFrmConsContasRec",
     "TFrmConsLancCaixa",
     "TFrmConsLancPagar",
     "TFrmConsNFCFOP",

@@ -415,6 +415,48 @@ TEST_F(ReceberForms, PageReceiptNamesItsMissingTemplate) {
     n.Close();
 }
 
+TEST_F(ReceberForms, ReceivablesConsultWithInterestAndTheChargeTypeOfTheSelectedRows) {
+    pdb::Query q(tdb.Db());
+    q.SetSQL("INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (5, 'BOLETO')");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmConsContasRec c(nullptr, tdb.Db(), 1);
+    c.Show();
+    ProcessEvents();
+    EXPECT_EQ(c.Caption(), "Consulta de Contas a Receber");
+    EXPECT_TRUE(c.RdgAReceber->Checked());
+    const std::string ini = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::IncDay(platform::sys::Date(), -60));
+    const std::string fim = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::IncDay(platform::sys::Date(), -1));
+    c.EdtDataIni->SetText(fim);
+    c.EdtDataFim->SetText(ini);
+    Messages().Clear();
+    c.BtnOkClick();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"A data final não pode ser menor que a data inicial"});
+    c.EdtDataIni->SetText(ini);
+    c.EdtDataFim->SetText(fim);
+    c.BtnOkClick();
+    ASSERT_EQ(c.DBGridAReceber->RowCount(), 2) << "the two overdue of the demo customer";
+    EXPECT_EQ(c.LblAcrescimo->Caption(), "5,00");
+    EXPECT_EQ(c.LblLiquido->Caption(), "205,00");
+    Messages().Clear();
+    c.BtnTrocaCobrancaClick();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Nenhuma parcela selecionada"});
+    c.DBGridAReceber->ToggleRow(0);
+    c.DBGridAReceber->ToggleRow(1);
+    OnNextModal([](ui::Form& form) {
+        auto& t = dynamic_cast<f::TFrmTrocaCobranca&>(form);
+        EXPECT_EQ(t.Caption(), "Troca Tipo de Cobrança");
+        t.EdtCodCob->SetText("5");
+        t.BtnOkClick();
+    });
+    c.BtnTrocaCobrancaClick();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_COB = 5"), 2);
+    c.RdgRecebidas->SetChecked(true);
+    c.TrocaContas();
+    EXPECT_FALSE(c.BtnTrocaCobranca->Enabled());
+    c.Close();
+}
+
 TEST(Cedentes, BankNamesOfTheNumberTyped) {
     for (auto [numero, nome] : std::initializer_list<std::pair<const char*, const char*>>{
              {"001", "Banco do Brasil"}, {"104", "Caixa Econômica Federal"}, {"756", "Banco ob"},
