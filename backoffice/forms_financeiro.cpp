@@ -2,11 +2,15 @@
 // receivers of the consult menu's lookups that open their register.
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
+#include "backoffice/nfe_setup.h"
 
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
+#include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
+#include <backoffice/finance/receber_form.h>
+#include <backoffice/finance/sacados_form.h>
 #include <backoffice/finance/registros_form.h>
 #include <backoffice/finance/rel_bancos.h>
 #include <backoffice/products/forms_fornecedor.h>
@@ -77,6 +81,39 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmCadClassifCliente", [db] { return new v::TFrmCadClassifCliente(nullptr, db()); });
     RegistraForm("TFrmConsTipoVenda", [db] { return v::CriaTFrmConsTipoVenda(nullptr, db()); });
     RegistraForm("TFrmConsConvenio", [db] { return v::CriaTFrmConsConvenio(nullptr, db()); });
+    RegistraForm("TFrmContasRecRec", [db] {
+        return new f::TFrmContasRecRec(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    });
+    RegistraForm("TFrmLancContasReceber", [db] {
+        return new f::TFrmLancContasReceber(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    });
+    RegistraForm("TFrmConsContasRec", [db] { return new f::TFrmConsContasRec(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmConsLancReceber", [db] { return new f::TFrmConsLancReceber(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmCadCheque", [db] {
+        return new f::TFrmCadCheque(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, DM()->sessao.CodUsu);
+    });
+    RegistraForm("TfrmCadSacadoBoleto", [db] { return new f::TfrmCadSacadoBoleto(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TfrmConsSacado", [db] { return f::CriaTfrmConsSacado(nullptr, db(), DM()->sessao.CodEmp); });
+    f::RegistraReceptoresSacado(db, [] { return DM()->sessao.CodEmp; });
+    // What the receivables open of the customer and cheque areas, as the menu opens them.
+    auto abre = [](const char* classe, Modo modo, int tag) {
+        AberturaForm a;
+        a.classe = classe;
+        a.modo = modo;
+        a.tag = tag;
+        a.item = CodigoDeAcesso(classe);
+        AbreForm(a);
+    };
+    f::Ganchos().lancaCheque = [abre] { abre("TFrmCadCheque", Modo::Mostrado, 0); };
+    f::Ganchos().novoCliente = [abre] { abre("TFrmCadCli", Modo::Modal, 0); };
+    f::Ganchos().fichaCliente = [abre](int) { abre("TFrmCadCli", Modo::Mostrado, 1); };
+    f::Ganchos().imprimeBoletos = [](int cedente, const std::function<std::string(boleto::TOrviBoleto&)>& preenche) {
+        TDMFiscal* fiscal = DMFiscal();
+        if (!fiscal || !fiscal->SetarCedente(cedente)) return;
+        if (preenche(fiscal->Boleto).empty() && fiscal->Boleto.ListadeBoletos().Count() > 0) fiscal->Boleto.Imprimir();
+    };
+    // Still to wire once the customer lookup and the release prompt are in: Ganchos().consultaCliente
+    // (TFrmConsCli, Tag 7 / 4) and Ganchos().liberaSenha (TFrmSenhaLiberaVenda, Tag 5).
     f::RegistraReceptoresDoMenu(db);
     RegistraFormsBancosPagar();
     v::RegistraReceptoresDoMenu(db);

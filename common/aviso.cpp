@@ -78,6 +78,17 @@ void TAvisoDeslizante::MostraPopUp(TPopup* aviso, const std::string& titulo, con
     tempo_->SetEnabled(true);
 }
 
+TAvisoDeslizante::~TAvisoDeslizante() {
+    if (tempo_) {
+        tempo_->SetEnabled(false);
+        tempo_->OnTimer = nullptr;
+    }
+    if (aviso_) {
+        aviso_->OnDestroy = nullptr;
+        aviso_->Close();
+    }
+}
+
 void TAvisoDeslizante::onTempo() {
     if (!aviso_ || !tempo_) return;
     aviso_->SetTop(aviso_->Top() - 4);

@@ -30,6 +30,12 @@ public:
 
 class TAvisoDeslizante {
 public:
+    TAvisoDeslizante() = default;
+    TAvisoDeslizante(const TAvisoDeslizante&) = delete;
+    TAvisoDeslizante& operator=(const TAvisoDeslizante&) = delete;
+    // A notice still on screen is let go and closed: its timer and its end
+    // never reach a slider that is gone (the main form closing under it).
+    ~TAvisoDeslizante();
     // Shows `aviso` (new, freed when it closes) with the texts, placed just
     // below the screen's bottom-right corner above the task bar, and starts
     // the slide; an earlier notice is closed first.

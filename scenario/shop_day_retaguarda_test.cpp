@@ -319,6 +319,35 @@ TEST_F(ShopDay, Retaguarda) {
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TFrmCadTipoVenda)", "the sale-type register");
     });
+    steps.Run("retaguarda: receber 150,00 de duas parcelas da cliente em atraso", [&] {
+        ret->Click("Financeiro > Contas a Receber > Recebimento");
+        Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
+        Digita(*ret, "EdtCodCli", "53{Tab}");
+        Espera(*ret, "EdtNomeCli: MARIA DAS GRA", "the demo's overdue customer");
+        Espera(*ret, "LblSituacao: NEGATIVADO", "her situation, 45 days late");
+        Espera(*ret, "DBGridARec \\[2\\*?\\]: ", "her three open instalments");
+        ret->Shot("ret-07-contas-receber");
+        // The two oldest, each with its interest (3,75 and 1,25).
+        // The search leaves the focus on the list's first row.
+        ret->Keys("{Shift+Down}");
+        ret->Click("BtnRec");
+        Espera(*ret, R"(\| TFrmRecebimento[^\n]*\[active\])", "the settlement");
+        Espera(*ret, "EdtTotalLiq: 205,00", "the net of the two with their interest");
+        Digita(*ret, "EdtValorRec", "150,00{Tab}");
+        ret->Shot("ret-07-recebimento");
+        ret->Click("BtnOk");
+        const std::string m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Confirma o Recebimento?") != std::string::npos && m.find("rro") == std::string::npos,
+               "the settlement confirmed:\n" + m);
+        EsperaSumir(*ret, R"(\| TFrmRecebimento)", "the settlement");
+        Espera(*ret, "DBGridRec \\[1\\*?\\]: [^\\n]*46,25", "the two received, the second in part");
+        ret->Click("A Receber");
+        // What the amount did not reach stays open under the second's code, next sequence.
+        Espera(*ret, "DBGridARec \\[\\d\\*?\\]: [^\\n]*\\| 2 \\| [^\\n]*\\| 55,00 \\|", "the pending 55,00");
+        ret->Shot("ret-07-parcela-pendente");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
+    });
     steps.Run("retaguarda: estoque e preço mudaram", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
         const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
@@ -337,6 +366,15 @@ TEST_F(ShopDay, Retaguarda) {
         Expect(lan.size() == 1 && lan[0][0] == "1", "the posting stored pending");
         const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
         Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
+    });
+    steps.Run("retaguarda: a baixa e a parcela pendente gravadas", [&] {
+        const Rows r = Sql(st, "SELECT SEQUENCIA_CTR, VALOR_CTR, VLRPAGO_CTR, DTPAGTO_CTR FROM CONTAS_RECEBER "
+                               "WHERE COD_CLI = 53 ORDER BY VENCTO_CTR, SEQUENCIA_CTR");
+        Expect(r.size() == 4, std::to_string(r.size()) + " rows of the customer (3 and the pending one)");
+        Expect(std::fabs(Db(r[0][2]) - 103.75) < 0.005 && std::fabs(Db(r[1][2]) - 46.25) < 0.005,
+               "paid " + r[0][2] + " and " + r[1][2]);
+        Expect(r[3][0] == "2" && std::fabs(Db(r[3][1]) - 55) < 0.005 && r[3][3].empty(),
+               "the pending 55,00 open with sequence 2: " + r[3][0] + " " + r[3][1]);
     });
     steps.Run("retaguarda: a forma e o parcelamento gravados", [&] {
         const Rows f = Sql(st, "SELECT TIPO, TABELA_PRECO, USAR_PAF_ECF FROM FORMAS_PAGAMENTO WHERE DESCRICAO = 'CARTAO CENARIO'");

@@ -39,8 +39,7 @@ using namespace backoffice;
 
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
-    "AdvGlowButton4",  "AdvGlowButton10", "AdvGlowButton13", "BotaoSped",
-    "Lanamento2",      "Recebimento1",   "Cancelamento3",   "Convnio1",        "Duplicata2",
+    "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped", "Convnio1", "Duplicata2",
     "Cancelamento1",
 };
 
@@ -49,7 +48,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmApuracaoPisCofins",
     "TFrmCTRDuplicata",
     "TFrmCadCarta",
-    "TFrmCadCheque",
     "TFrmCadVales",
     "TFrmCancNotaFiscal",
     "TFrmCancelaBaixaVale",
@@ -57,10 +55,8 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsAdmCartaoCred",
     "TFrmConsAniversario",
     "TFrmConsCheques",
-    "TFrmConsContasRec",
     "TFrmConsLancCaixa",
     "TFrmConsLancPagar",
-    "TFrmConsLancReceber",
     "TFrmConsNFCFOP",
     "TFrmConsOrcamento",
     "TFrmConsOrdemServico",
@@ -69,7 +65,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsRepasse",
     "TFrmConsVendaCaixa",
     "TFrmConsVendas",
-    "TFrmContasRecRec",
     "TFrmDeposito",
     "TFrmDuplicataADM",
     "TFrmExportCli",
@@ -78,7 +73,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmGerarRegSaidasMapaResumo",
     "TFrmIsentasPisEntradas",
     "TFrmLancCTRADM",
-    "TFrmLancContasReceber",
     "TFrmMalaDireta",
     "TFrmProdutoCliente",
     "TFrmRECADM",
@@ -124,9 +118,7 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmValesBaixa",
     "TFrmVenda",
     "TfrmCadFrigobar",
-    "TfrmCadSacadoBoleto",
     "TfrmComissoesVendedores",
-    "TfrmConsSacado",
     "TfrmGerenciaRemessas",
     "TfrmRelComissoes",
     "TfrmRelFluxoSel",
@@ -617,6 +609,7 @@ TEST_F(MainWindow, ClosingAsksWhatToDo) {
 // A receivable of 150.50 due yesterday: the timer's check slides the notice
 // up; once the summary was opened from it, no further notice in this run.
 TEST_F(MainWindow, OverdueNoticeSlidesUpAndOpensTheSummaryOnce) {
+    Sql("DELETE FROM CONTAS_RECEBER");  // the demo's overdue customer
     menu_->Show();
     EXPECT_EQ(menu_->Aviso(), nullptr);  // nothing overdue at the showing
     Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, VALOR_CTP, DTVENCTO_CTP) "
@@ -650,6 +643,7 @@ TEST_F(MainWindow, OverdueNoticeSlidesUpAndOpensTheSummaryOnce) {
 }
 
 TEST_F(MainWindow, NoNoticeWithoutTheRightAndPayablesOnlyWhenNoReceivables) {
+    Sql("DELETE FROM CONTAS_RECEBER");  // the demo's overdue customer
     Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, VALOR_CTP, DTVENCTO_CTP) "
         "VALUES (1, 1, 1, 1234.5, CURRENT_DATE)");
     common::DefineVerificaAcesso([](std::string_view f, std::string_view) { return f != "M300"; });

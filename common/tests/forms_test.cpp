@@ -1,6 +1,7 @@
 #include "sample_register.h"
 
 #include <common/alterar_senha.h>
+#include <common/aviso.h>
 #include <common/dialog.h>
 #include <common/lookup_form.h>
 
@@ -45,6 +46,25 @@ protected:
     std::string permitido = "IAEC";
     db::testing::TempDatabase tdb;
 };
+
+// The main form goes (its slider with it) while a notice still slides: the
+// notice closes and its timer no longer reaches the slider.
+TEST_F(Forms, ANoticeOutlivingItsSliderIsClosed) {
+    struct Aviso : common::TPopup {
+        explicit Aviso(bool& fim) : TPopup(nullptr), fim_(fim) {}
+        ~Aviso() override { fim_ = true; }
+        bool& fim_;
+    };
+    bool fim = false;
+    {
+        common::TAvisoDeslizante avisos;
+        avisos.MostraPopUp(new Aviso(fim), "Aviso", "contas", true);
+        ASSERT_NE(avisos.Tempo(), nullptr);
+        ASSERT_TRUE(avisos.Tempo()->Enabled());
+    }
+    WaitUntil([&] { return fim; }, 500);  // the notice frees itself, its slide timer with it
+    EXPECT_TRUE(fim);
+}
 
 TEST_F(Forms, InterposerColours) {
     TFrmCadGrupo f(nullptr, tdb.Db());

@@ -88,7 +88,16 @@ void MemDataSet::DoPost() {
     if (inserting_) {
         // Natural order: before the record that was current, or at the end.
         row = insertAt_ < view_.size() ? view_[insertAt_] : rows_.size();
+        const bool aoFim = row == rows_.size();
         rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(row), std::move(edit_));
+        // Appended with no order or filter: the view only grows by the row, so
+        // filling a large set is not a rebuild of all of it at every record.
+        if (aoFim && platform::util::Trim(index_).empty() && !(filtered_ && filter_)) {
+            editing_ = inserting_ = false;
+            view_.push_back(row);
+            Resync(view_.size() - 1);
+            return;
+        }
     } else {
         rows_[row] = std::move(edit_);
     }

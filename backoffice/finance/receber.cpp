@@ -1,0 +1,856 @@
+#include "backoffice/finance/receber.h"
+
+#include <common/register_forms.h>
+#include <common/table_register.h>
+#include <platform/db/lookup.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using platform::util::Trim;
+
+namespace {
+
+int Dia(TDateTime d) { return static_cast<int>(std::floor(d)); }
+
+db::Value Texto(const std::string& s) {
+    const std::string t = Trim(s);
+    return t.empty() ? db::Value() : db::Value(t);
+}
+
+// A refusal that names what was refused (not a database failure).
+struct Recusa : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class F>
+ResultadoReceber Transacao(db::Database& base, const char* erro, F trabalho) {
+    db::Transaction tr(base);
+    try {
+        db::TransactionScope scope(tr);
+        trabalho(tr);
+        scope.Commit();
+        return {true, "", ""};
+    } catch (const Recusa& r) {
+        return {false, r.what(), ""};
+    } catch (const std::exception&) {
+        return {false, erro, ""};
+    }
+}
+
+std::string Parametro(db::Database& base, int codEmp, const char* coluna) {
+    return Trim(db::QueryString(base, std::string("SELECT ") + coluna + " FROM PARAMETROS WHERE COD_EMP = :E",
+                                {{"E", codEmp}}));
+}
+
+// The open list's select: the rows, their company's interest settings and
+// what the grid shows of the customer, the sale and the classification.
+constexpr const char* kSelectAReceber =
+    "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, R.VALOR_CTR, "
+    "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
+    "COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, R.COD_BOLETO, "
+    "CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END AS JUROS_ATRASO, "
+    "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA, C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, "
+    "C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.CEPRES_CLI, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, CL.DESCRICAO, "
+    "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO "
+    "FROM CONTAS_RECEBER R "
+    "JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
+    "JOIN PARAMETROS P ON P.COD_EMP = R.COD_EMP "
+    "JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO "
+    "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA "
+    "LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV";
+
+// The columns copied from the select, with their kinds in the list.
+struct ColunaLista {
+    const char* nome;
+    db::DataType tipo;
+    int tamanho;
+};
+constexpr ColunaLista kColunasAReceber[] = {
+    {"COD_CTR", db::DataType::Integer, 0},         {"SEQUENCIA_CTR", db::DataType::Integer, 0},
+    {"COD_EMP", db::DataType::Integer, 0},         {"DATA_CTR", db::DataType::Date, 0},
+    {"COD_VENDA", db::DataType::Integer, 0},       {"COD_CLI", db::DataType::Integer, 0},
+    {"VENCTO_CTR", db::DataType::Date, 0},         {"VALOR_CTR", db::DataType::Currency, 0},
+    {"OBS_CTR", db::DataType::String, 60},         {"NUMDOCUMENTO_CTR", db::DataType::String, 20},
+    {"COD_COB", db::DataType::Integer, 0},         {"PARCELA_CTR", db::DataType::Integer, 0},
+    {"CAIXA_EMISSAO_CTR", db::DataType::Integer, 0}, {"CODIGO_DUPLICATA", db::DataType::Integer, 0},
+    {"DEVOLUCAO_CTR", db::DataType::Currency, 0},  {"CODIGO_CLASSIFICACAO", db::DataType::Integer, 0},
+    {"COD_BOLETO", db::DataType::Integer, 0},      {"JUROS_ATRASO", db::DataType::Float, 0},
+    {"DIAS_CARENCIA", db::DataType::Integer, 0},   {"NOME_CLI", db::DataType::String, 60},
+    {"ENDRES_CLI", db::DataType::String, 50},      {"NUMRES_CLI", db::DataType::String, 10},
+    {"BAIRES_CLI", db::DataType::String, 30},      {"CIDRES_CLI", db::DataType::String, 30},
+    {"ESTRES_CLI", db::DataType::String, 2},       {"CNPJ_CLI", db::DataType::String, 18},
+    {"CEPRES_CLI", db::DataType::String, 9},       {"DESC_PESSOA_AUTORIZADA", db::DataType::String, 60},
+    {"NOME_TPV", db::DataType::String, 50},        {"DESCRICAO", db::DataType::String, 60},
+    {"PARC", db::DataType::String, 5},             {"DIAS_ATRASO", db::DataType::Integer, 0},
+};
+
+bool TabelaExisteNaTransacao(db::Transaction& tr, const char* tabela) {
+    return db::QueryExists(tr, "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T", {{"T", std::string(tabela)}});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- hand entry
+
+LancContasReceber::LancContasReceber(db::Database& base, int codEmp, int codCaixa)
+    : db_(base), codEmp_(codEmp), codCaixa_(codCaixa) {}
+
+bool LancContasReceber::DevolucaoHabilitada() { return Parametro(db_, codEmp_, "HABILITAR_DEVOLUCAO") == "S"; }
+
+bool LancContasReceber::LancamentoContabil() { return Parametro(db_, codEmp_, "LANC_CONTABIL") == "S"; }
+
+std::optional<ClienteLancamento> LancContasReceber::Cliente(int codCli) {
+    auto r = db::QueryRow(db_,
+                          "SELECT C.NOME_CLI, V.NOME_CON FROM CLIENTE C JOIN CONVENIO V ON V.COD_CON = C.COD_CON "
+                          "WHERE C.COD_CLI = :CODCLI",
+                          {{"CODCLI", codCli}});
+    if (!r) return std::nullopt;
+    return ClienteLancamento{Trim((*r)["NOME_CLI"].AsString()), Trim((*r)["NOME_CON"].AsString())};
+}
+
+Currency LancContasReceber::TotalAberto(int codCli) {
+    auto v = db::QueryValue(db_, "SELECT SUM(VALOR_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = :CODCLI AND DTPAGTO_CTR IS NULL",
+                            {{"CODCLI", codCli}});
+    return v ? v->AsCurrency() : Currency();
+}
+
+ResultadoReceber LancContasReceber::Grava(LancamentoReceber& l, bool inserindo) {
+    if (!common::Acesso(kAcessoLancContasReceber, inserindo ? "I" : "A")) return {false, common::kSemPermissao, ""};
+    if (Dia(l.vencto) < Dia(l.emissao)) return {false, "O vencimento não pode ser menor que a data de emissão", "EdtVenc"};
+    if (l.valor < l.devolucao)
+        return {false, "O valor da devolução não pode ser maior que o valor da parcela", "EdtDevolucao"};
+    if (inserindo) {
+        int codigo = 0;
+        auto r = Transacao(db_, "Erro ao gravar o Lançamento", [&](db::Transaction& tr) {
+            if (l.codCli <= 0 || l.codCob <= 0 || l.codCla <= 0 || l.parcela <= 0 || l.emissao == 0 || l.vencto == 0)
+                throw std::invalid_argument("campos");
+            auto v = db::QueryValue(tr,
+                                    "SELECT CODCTR FROM SP_INSERT_CONTAS_RECEBER(:SEQ, :EMP, :DATA, :CLI, :VENC, :VALOR, "
+                                    ":DOC, :OBS, :COB, :CAIXA, :PARCELA, :DEVOL, :CLA)",
+                                    {{"SEQ", l.sequencia}, {"EMP", codEmp_}, {"DATA", db::Value::Date(l.emissao)},
+                                     {"CLI", l.codCli}, {"VENC", db::Value::Date(l.vencto)}, {"VALOR", l.valor},
+                                     {"DOC", Texto(l.documento)}, {"OBS", Texto(l.obs)}, {"COB", l.codCob},
+                                     {"CAIXA", codCaixa_}, {"PARCELA", l.parcela}, {"DEVOL", l.devolucao},
+                                     {"CLA", l.codCla}});
+            if (!v) throw std::runtime_error("sem código");
+            codigo = v->AsInteger();
+        });
+        if (r.ok) l.codigo = codigo;
+        return r;
+    }
+    return Transacao(db_, "Erro ao Gravar o Lançamento", [&](db::Transaction& tr) {
+        if (l.codCli <= 0 || l.codCob <= 0 || l.codCla <= 0 || l.parcela <= 0 || l.emissao == 0 || l.vencto == 0)
+            throw std::invalid_argument("campos");
+        db::Query q(db_, tr);
+        q.SetSQL("UPDATE CONTAS_RECEBER SET DATA_CTR = :DATA, COD_CLI = :CLI, VENCTO_CTR = :VENC, VALOR_CTR = :VALOR, "
+                 "NUMDOCUMENTO_CTR = :DOC, OBS_CTR = :OBS, COD_COB = :COB, PARCELA_CTR = :PARCELA, "
+                 "DEVOLUCAO_CTR = :DEVOL, CODIGO_CLASSIFICACAO = :CLA WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
+        q.ParamByName("DATA").SetAsDate(l.emissao);
+        q.ParamByName("CLI").SetAsInteger(l.codCli);
+        q.ParamByName("VENC").SetAsDate(l.vencto);
+        q.ParamByName("VALOR").SetAsCurrency(l.valor);
+        q.ParamByName("DOC").SetValue(Texto(l.documento));
+        q.ParamByName("OBS").SetValue(Texto(l.obs));
+        q.ParamByName("COB").SetAsInteger(l.codCob);
+        q.ParamByName("PARCELA").SetAsInteger(l.parcela);
+        q.ParamByName("DEVOL").SetAsCurrency(l.devolucao);
+        q.ParamByName("CLA").SetAsInteger(l.codCla);
+        q.ParamByName("COD").SetAsInteger(l.codigo);
+        q.ParamByName("SEQ").SetAsInteger(l.sequencia);
+        q.ExecSQL();
+    });
+}
+
+ResultadoReceber LancContasReceber::Exclui(int codigo, int sequencia) {
+    if (!common::Acesso(kAcessoLancContasReceber, "E")) return {false, common::kSemPermissao, ""};
+    return Transacao(db_, "Erro ao excluir o Lançamento", [&](db::Transaction& tr) {
+        db::Query q(db_, tr);
+        // A received instalment is cancelled at the cancellation of its receipt, never deleted here.
+        q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ AND DTPAGTO_CTR IS NULL");
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ParamByName("SEQ").SetAsInteger(sequencia);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("nenhuma linha");
+    });
+}
+
+// ---------------------------------------------------------------- receipt screen
+
+std::string TotaisCheques::Situacao() const {
+    if (devolvidosSeg > Currency()) return "2ª DEVOLUÇÃO";
+    if (devolvidosPri > Currency()) return "1ª DEVOLUÇÃO";
+    if (abertos > Currency()) return "EM ABERTO";
+    return "OK";
+}
+
+Recebimento::Recebimento(db::Database& base, int codEmp, int codCaixa) : db_(base), codEmp_(codEmp), codCaixa_(codCaixa) {}
+
+ParametrosRecebimento Recebimento::Parametros() {
+    try {
+        auto r = db::QueryRow(db_,
+                              "SELECT DIAS_NEGATIVACAO, LINHAS_FINAL, TAMANHO_COMPROVANTE, HABILITAR_DEVOLUCAO, "
+                              "PERGUNTA_PARCELA_PENDENTE, MANTER_DATA_NOTINHA, IMP_RECIBO_PAGAMENTO "
+                              "FROM PARAMETROS WHERE COD_EMP = :E",
+                              {{"E", codEmp_}});
+        ParametrosRecebimento p;
+        if (!r) return p;
+        auto sim = [&](const char* c) { return Trim((*r)[c].AsString()) == "S"; };
+        p.diasNegativacao = (*r)["DIAS_NEGATIVACAO"].AsInteger();
+        p.linhasFinal = (*r)["LINHAS_FINAL"].AsInteger();
+        p.tamanhoComprovante = Trim((*r)["TAMANHO_COMPROVANTE"].AsString());
+        p.habilitarDevolucao = sim("HABILITAR_DEVOLUCAO");
+        p.perguntaPendente = sim("PERGUNTA_PARCELA_PENDENTE");
+        p.manterData = sim("MANTER_DATA_NOTINHA");
+        p.imprimeRecibo = sim("IMP_RECIBO_PAGAMENTO");
+        return p;
+    } catch (const std::exception&) {
+        throw std::runtime_error("erro ao buscar os parâmetros");
+    }
+}
+
+std::optional<ClienteRecebimento> Recebimento::Cliente(int codCli) {
+    auto r = db::QueryRow(db_,
+                          "SELECT NOME_CLI, LIMITE_CLI, BLOQUEADO_CLI, TIPO_CREDITO_CLI, LIMITE_CHEQUE FROM CLIENTE "
+                          "WHERE COD_CLI = :CODCLI",
+                          {{"CODCLI", codCli}});
+    if (!r) return std::nullopt;
+    ClienteRecebimento c;
+    c.nome = Trim((*r)["NOME_CLI"].AsString());
+    c.tipoCredito = Trim((*r)["TIPO_CREDITO_CLI"].AsString());
+    c.limite = (*r)["LIMITE_CLI"].AsCurrency();
+    c.limiteCheque = (*r)["LIMITE_CHEQUE"].AsCurrency();
+    c.bloqueado = Trim((*r)["BLOQUEADO_CLI"].AsString()) == "S";
+    return c;
+}
+
+std::vector<ParcelaAberta> Recebimento::BuscaAReceber(db::Transaction& tr, db::MemDataSet& lista, const FiltroAReceber& f) {
+    lista.Close();
+    lista.ClearFieldDefs();
+    for (const auto& c : kColunasAReceber) lista.AddFieldDef(c.nome, c.tipo, c.tamanho);
+    lista.AddFieldDef("DIAS", db::DataType::Integer);
+    lista.AddFieldDef("ACRESCIMO", db::DataType::Currency);
+    lista.AddFieldDef("TOTAL", db::DataType::Currency);
+    lista.AddFieldDef("VALOR", db::DataType::Currency);
+    lista.CreateDataSet();
+
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+    db::Query q(db_, tr);
+    std::string sql = kSelectAReceber;
+    sql += " WHERE R.DTPAGTO_CTR IS NULL";
+    if (f.documento) sql += " AND R.NUMDOCUMENTO_CTR = :DOC";
+    else if (f.codCli || !f.vencimento) sql += " AND R.COD_CLI = :CODCLI";
+    if (f.vencimento) sql += " AND R.VENCTO_CTR BETWEEN :INI AND :FIM";
+    if (f.codEmp) sql += " AND R.COD_EMP = :CODEMP";
+    sql += " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
+    q.SetSQL(sql);
+    if (f.documento) q.ParamByName("DOC").SetAsString(Trim(*f.documento));
+    else if (f.codCli || !f.vencimento) q.ParamByName("CODCLI").SetAsInteger(f.codCli.value_or(0));
+    if (f.vencimento) {
+        q.ParamByName("INI").SetAsDate(f.vencimento->first);
+        q.ParamByName("FIM").SetAsDate(f.vencimento->second);
+    }
+    if (f.codEmp) q.ParamByName("CODEMP").SetAsInteger(*f.codEmp);
+    q.ParamByName("CALC_JUROS").SetAsString(f.calculaJuros ? "S" : "N");
+
+    std::vector<ParcelaAberta> linhas;
+    q.Open();
+    constexpr std::size_t n = std::size(kColunasAReceber);
+    std::vector<db::Field*> origem(n), destino(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        origem[i] = &q.FieldByName(kColunasAReceber[i].nome);
+        destino[i] = &lista.FieldByName(kColunasAReceber[i].nome);
+    }
+    db::Field& dias = lista.FieldByName("DIAS");
+    db::Field& acrescimo = lista.FieldByName("ACRESCIMO");
+    db::Field& total = lista.FieldByName("TOTAL");
+    db::Field& valorLiquido = lista.FieldByName("VALOR");
+    for (; !q.Eof(); q.Next()) {
+        lista.Append();
+        for (std::size_t i = 0; i < n; ++i) destino[i]->SetValue(origem[i]->GetValue());
+        ParcelaAberta p;
+        p.valor = origem[7]->AsCurrency();
+        p.devolucao = origem[14]->AsCurrency();
+        p.vencto = origem[6]->AsDateTime();
+        p.diasAtraso = origem[31]->AsInteger();
+        const JurosParcela j =
+            CalculaJuros(p.valor, p.devolucao, origem[17]->AsFloat(), origem[18]->AsInteger(), p.vencto, f.dataJuros);
+        p.acrescimo = j.acrescimo;
+        p.total = j.total;
+        dias.SetAsInteger(j.dias);
+        acrescimo.SetAsCurrency(j.acrescimo);
+        total.SetAsCurrency(j.total);
+        valorLiquido.SetAsCurrency(p.valor - p.devolucao);
+        lista.Post();
+        linhas.push_back(p);
+    }
+    q.Close();
+    lista.First();
+    return linhas;
+}
+
+void Recebimento::BuscaRecebidas(db::Query& q, int codCli, TDateTime desde, std::optional<int> codEmp) {
+    std::string sql =
+        "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.PARCELA_CTR, R.DATA_CTR, R.COD_VENDA, R.VENCTO_CTR, "
+        "R.VALOR_CTR, R.DTPAGTO_CTR, R.VLRPAGO_CTR, R.ACRESCIMO_CTR, R.DESCONTO_CTR, R.NUMDOCUMENTO_CTR, "
+        "R.ACRESCIMO_RECEBIDO_CTR, R.DESCONTO_CONCEDIDO_CTR, R.COD_CAI, R.CAIXA_EMISSAO_CTR, R.DEVOLUCAO_CTR, "
+        "R.OBS_CTR, VE.DESC_PESSOA_AUTORIZADA, TV.NOME_TPV, CL.DESCRICAO, "
+        "CASE WHEN TV.QTDPARCELAS_TPV > 0 THEN R.PARCELA_CTR || '/' || TV.QTDPARCELAS_TPV "
+        "ELSE CAST(R.PARCELA_CTR AS VARCHAR(12)) END AS QTD_PARC "
+        "FROM CONTAS_RECEBER R JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO "
+        "LEFT JOIN VENDAS VE ON VE.COD_VEN = R.COD_VENDA LEFT JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV "
+        "WHERE R.COD_CLI = :CODCLI AND R.DTPAGTO_CTR >= :DATA";
+    if (codEmp) sql += " AND R.COD_EMP = :CODEMP";
+    sql += " ORDER BY R.DTPAGTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
+    db::Transaction& tr = q.GetTransaction();
+    q.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+    q.SetSQL(sql);
+    q.ParamByName("CODCLI").SetAsInteger(codCli);
+    q.ParamByName("DATA").SetAsDate(desde);
+    if (codEmp) q.ParamByName("CODEMP").SetAsInteger(*codEmp);
+    q.Open();
+}
+
+void Recebimento::BuscaRecebidasPeriodo(db::Query& q, TDateTime inicio, TDateTime fim, std::optional<int> codCli,
+                                        std::optional<int> codEmp) {
+    std::string sql = "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.VENCTO_CTR, R.VALOR_CTR, "
+                      "R.DTPAGTO_CTR, R.VLRPAGO_CTR, R.ACRESCIMO_CTR, R.DESCONTO_CTR, R.ACRESCIMO_RECEBIDO_CTR, "
+                      "R.DESCONTO_CONCEDIDO_CTR, R.COD_CAI, R.COD_COB, R.DEVOLUCAO_CTR, C.NOME_CLI FROM CONTAS_RECEBER R "
+                      "JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI WHERE R.DTPAGTO_CTR BETWEEN :INI AND :FIM";
+    if (codCli) sql += " AND R.COD_CLI = :CODCLI";
+    if (codEmp) sql += " AND R.COD_EMP = :CODEMP";
+    sql += " ORDER BY R.DTPAGTO_CTR";
+    db::Transaction& tr = q.GetTransaction();
+    q.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+    q.SetSQL(sql);
+    q.ParamByName("INI").SetAsDate(inicio);
+    q.ParamByName("FIM").SetAsDate(fim);
+    if (codCli) q.ParamByName("CODCLI").SetAsInteger(*codCli);
+    if (codEmp) q.ParamByName("CODEMP").SetAsInteger(*codEmp);
+    q.Open();
+}
+
+TotaisRecebidas Recebimento::SomaRecebidas(db::DataSet& q) {
+    TotaisRecebidas t;
+    if (!q.Active()) return t;
+    for (q.First(); !q.Eof(); q.Next()) {
+        t.bruto += q.FieldByName("VALOR_CTR").AsCurrency();
+        t.acrescimo += q.FieldByName("ACRESCIMO_RECEBIDO_CTR").AsCurrency();
+        t.desconto += q.FieldByName("DESCONTO_CONCEDIDO_CTR").AsCurrency();
+        t.devolucao += q.FieldByName("DEVOLUCAO_CTR").AsCurrency();
+        t.recebido += q.FieldByName("VLRPAGO_CTR").AsCurrency();
+    }
+    q.First();
+    return t;
+}
+
+LinhaRecebimento Recebimento::LinhaDe(const db::DataSet& l) {
+    LinhaRecebimento r;
+    auto inteiro = [&](const char* c) { return l.FieldByName(c).IsNull() ? 0 : l.FieldByName(c).AsInteger(); };
+    r.codigo = inteiro("COD_CTR");
+    r.sequencia = inteiro("SEQUENCIA_CTR");
+    r.codEmp = inteiro("COD_EMP");
+    r.codCli = inteiro("COD_CLI");
+    r.caixaEmissao = inteiro("CAIXA_EMISSAO_CTR");
+    r.codCob = inteiro("COD_COB");
+    r.codCla = inteiro("CODIGO_CLASSIFICACAO");
+    r.parcela = inteiro("PARCELA_CTR");
+    r.codBoleto = inteiro("COD_BOLETO");
+    if (!l.FieldByName("COD_VENDA").IsNull()) r.codVenda = l.FieldByName("COD_VENDA").AsInteger();
+    r.documento = l.FieldByName("NUMDOCUMENTO_CTR").AsString();
+    r.obs = l.FieldByName("OBS_CTR").AsString();
+    r.emissao = l.FieldByName("DATA_CTR").AsDateTime();
+    r.vencto = l.FieldByName("VENCTO_CTR").AsDateTime();
+    r.valores.valor = l.FieldByName("VALOR_CTR").AsCurrency();
+    r.valores.devolucao = l.FieldByName("DEVOLUCAO_CTR").AsCurrency();
+    r.valores.acrescimo = l.FieldByName("ACRESCIMO").AsCurrency();
+    r.valores.total = l.FieldByName("TOTAL").AsCurrency();
+    r.valores.vencto = r.vencto;
+    r.valores.diasAtraso = inteiro("DIAS_ATRASO");
+    return r;
+}
+
+TotaisCheques Recebimento::TotaisDeCheques(int codCli, std::optional<int> codEmp) {
+    auto r = db::QueryRow(db_, "SELECT * FROM SP_TOTAIS_CHEQUE(:CODCLI, :CODEMP)",
+                          {{"CODCLI", codCli}, {"CODEMP", codEmp.value_or(0)}});
+    TotaisCheques t;
+    if (!r) return t;
+    t.abertos = (*r)["ABERTOS"].AsCurrency();
+    t.depositadosPri = (*r)["DEPOSITADOSPRI"].AsCurrency();
+    t.depositadosSeg = (*r)["DEPOSITADOSSEG"].AsCurrency();
+    t.pagos = (*r)["PAGOS"].AsCurrency();
+    t.devolvidosPri = (*r)["DEVOLVIDOSPRI"].AsCurrency();
+    t.devolvidosSeg = (*r)["DEVOLVIDOSSEG"].AsCurrency();
+    t.quantidade = (*r)["QTDCHEQUE"].AsInteger();
+    return t;
+}
+
+void Recebimento::BuscaCheques(db::Query& q, int codCli, std::optional<int> codEmp, int opcao) {
+    db::Transaction& tr = q.GetTransaction();
+    q.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+    q.SetSQL("SELECT * FROM SP_CONTAS_RECEBER_CHEQUES(:CODCLI, :CODEMP, :OPCAO)");
+    q.ParamByName("CODCLI").SetAsInteger(codCli);
+    q.ParamByName("CODEMP").SetAsInteger(codEmp.value_or(0));
+    q.ParamByName("OPCAO").SetAsInteger(opcao);
+    q.Open();
+}
+
+ResultadoReceber Recebimento::GravaObservacao(int codCtr, const std::string& obs) {
+    return Transacao(db_, "Erro ao gravar o observação", [&](db::Transaction& tr) {
+        db::Query q(db_, tr);
+        q.SetSQL("UPDATE CONTAS_RECEBER SET OBS_CTR = :OBS WHERE COD_CTR = :CODCTR");
+        q.ParamByName("OBS").SetValue(Texto(obs));
+        q.ParamByName("CODCTR").SetAsInteger(codCtr);
+        q.ExecSQL();
+    });
+}
+
+std::optional<std::string> Recebimento::Bloqueio(int codCli) {
+    auto r = db::QueryRow(db_, "SELECT BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = :CODCLI", {{"CODCLI", codCli}});
+    if (!r) return std::nullopt;
+    return Trim((*r)["BLOQUEADO_CLI"].AsString());
+}
+
+ResultadoReceber Recebimento::DefineBloqueio(int codCli, bool bloquear) {
+    return Transacao(db_, "Erro ao atualizar a situação do cliente", [&](db::Transaction& tr) {
+        db::Query q(db_, tr);
+        q.SetSQL("UPDATE CLIENTE SET BLOQUEADO_CLI = :SIT WHERE COD_CLI = :CODCLI");
+        q.ParamByName("SIT").SetAsString(bloquear ? "S" : "N");
+        q.ParamByName("CODCLI").SetAsInteger(codCli);
+        q.ExecSQL();
+    });
+}
+
+ResultadoReceber Recebimento::GeraBoletos(const std::vector<LinhaRecebimento>& linhas, int* gerados) {
+    if (gerados) *gerados = 0;
+    const int cedente = static_cast<int>(
+        db::QueryInt(db_, "SELECT COD_CEDENTE FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp_}}));
+    auto s = db::QueryRow(db_, "SELECT * FROM BOLETOS_SACADO WHERE COD = :C", {{"C", cedente}});
+    if (!s) return {false, "Cedente não encontrado", ""};
+    const bool semRemessa = (*s)["TIPO_REMESSA"].AsInteger() == 2;
+    const int diasProtesto = (*s)["DIAS_PROTESTO"].AsInteger();
+    int n = 0;
+    auto r = Transacao(db_, "Erro ao gerar os boletos", [&](db::Transaction& tr) {
+        db::Query ins(db_, tr);
+        ins.SetSQL("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, NUMERO_DOC, "
+                   "ESPECIE_DOC, ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, LOCAL_PAGAMENTO, VALOR_MORA_JURUS, "
+                   "VALOR_DESCONTO, DATA_MORA_JUROS, DATA_PROTESTO, PORCENTUAL_MULTA, OCORRENCIA, STATUS) VALUES (:EMP, "
+                   ":CED, :CTR, :CLI, :DOC, :VENC, '', :ESPECIE, :ACEITE, :PROC, :CARTEIRA, :VALOR, :LOCAL, :MORA, 0, "
+                   ":VENC, :PROTESTO, :MULTA, :OCORRENCIA, :STATUS)");
+        for (const auto& l : linhas) {
+            // Read again in this transaction: another station's boleto of the row stands.
+            auto b = db::QueryValue(tr, "SELECT COD_BOLETO FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
+                                    {{"C", l.codigo}, {"S", l.sequencia}});
+            if (b && b->AsInteger() != 0) continue;
+            ins.ParamByName("EMP").SetAsInteger(codEmp_);
+            ins.ParamByName("CED").SetAsInteger(cedente);
+            ins.ParamByName("CTR").SetAsInteger(l.codigo);
+            ins.ParamByName("CLI").SetAsInteger(l.codCli);
+            ins.ParamByName("DOC").SetAsDate(l.emissao);
+            ins.ParamByName("VENC").SetAsDate(l.vencto);
+            ins.ParamByName("ESPECIE").SetValue((*s)["ESPECIE_DOC"]);
+            ins.ParamByName("ACEITE").SetValue((*s)["ACEITE"]);
+            ins.ParamByName("PROC").SetAsDateTime(platform::sys::Now());
+            ins.ParamByName("CARTEIRA").SetValue((*s)["CARTEIRA"]);
+            ins.ParamByName("VALOR").SetAsCurrency(l.valores.valor);
+            ins.ParamByName("LOCAL").SetValue((*s)["MENSAGEM_PAGAMENTO"]);
+            ins.ParamByName("MORA").SetValue((*s)["VALOR_DIA_ATRASO"]);
+            if (semRemessa) ins.ParamByName("PROTESTO").Clear();
+            else ins.ParamByName("PROTESTO").SetAsDate(platform::sys::IncDay(l.vencto, diasProtesto));
+            ins.ParamByName("MULTA").SetValue((*s)["MULTA_ATRASO"]);
+            ins.ParamByName("OCORRENCIA").SetAsString(semRemessa ? "Emitido" : "Remessa Registrar ( Aguarda )");
+            ins.ParamByName("STATUS").SetAsString(semRemessa ? "EM" : "RR");
+            ins.ExecSQL();
+            ++n;
+        }
+    });
+    if (r.ok && gerados) *gerados = n;
+    return r;
+}
+
+ResultadoReceber Recebimento::ExcluiBoletos(const std::vector<LinhaRecebimento>& linhas) {
+    return Transacao(db_, "Erro ao excluir os boletos", [&](db::Transaction& tr) {
+        db::Query q(db_, tr);
+        for (const auto& l : linhas) {
+            auto b = db::QueryValue(tr, "SELECT COD_BOLETO FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
+                                    {{"C", l.codigo}, {"S", l.sequencia}});
+            const int cod = b ? b->AsInteger() : 0;
+            if (cod == 0) continue;
+            auto bol = db::QueryRow(tr, "SELECT REMESSA, DATA_PAGAMENTO, VALOR_RECEBIDO FROM BOLETOS WHERE COD = :B",
+                                    {{"B", cod}});
+            if (bol && !(*bol)["REMESSA"].IsNull())
+                throw Recusa("O boleto " + std::to_string(cod) + " está na remessa " + (*bol)["REMESSA"].AsString() +
+                             ": não pode ser excluído");
+            if (bol && (!(*bol)["DATA_PAGAMENTO"].IsNull() || (*bol)["VALOR_RECEBIDO"].AsCurrency() > Currency()))
+                throw Recusa("O boleto " + std::to_string(cod) + " já foi pago: não pode ser excluído");
+            if (TabelaExisteNaTransacao(tr, "REMESSAS_BOLETOS") &&
+                db::QueryExists(tr, "SELECT 1 FROM REMESSAS_BOLETOS WHERE COD_BOLETO = :B", {{"B", cod}}))
+                throw Recusa("O boleto " + std::to_string(cod) + " está numa remessa: não pode ser excluído");
+            q.SetSQL("UPDATE CONTAS_RECEBER SET COD_BOLETO = NULL WHERE COD_CTR = :COD_CTR AND SEQUENCIA_CTR = :SEQUENCIA_CTR");
+            q.ParamByName("COD_CTR").SetAsInteger(l.codigo);
+            q.ParamByName("SEQUENCIA_CTR").SetAsInteger(l.sequencia);
+            q.ExecSQL();
+            q.SetSQL("DELETE FROM BOLETOS WHERE COD = :COD");
+            q.ParamByName("COD").SetAsInteger(cod);
+            q.ExecSQL();
+        }
+    });
+}
+
+void Recebimento::BuscaBoletos(db::Query& q, int codCli, std::optional<int> codEmp) {
+    db::Transaction& tr = q.GetTransaction();
+    q.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+    q.SetSQL(std::string("SELECT B.*, BB.SACADO_NOME, CL.NOME_CLI, CL.CNPJ_CLI, CL.ENDRES_CLI, CL.NUMRES_CLI, "
+                         "CL.BAIRES_CLI, CL.CIDRES_CLI, CL.CEPRES_CLI, CL.ESTRES_CLI FROM BOLETOS B "
+                         "JOIN BOLETOS_SACADO BB ON BB.COD = B.COD_CEDENTE JOIN CLIENTE CL ON CL.COD_CLI = B.COD_CLI "
+                         "WHERE B.COD_CLI = :CODCLI") +
+             (codEmp ? " AND B.COD_EMP = :CODEMP" : "") + " ORDER BY B.VENCIMENTO, B.COD_CTR");
+    q.ParamByName("CODCLI").SetAsInteger(codCli);
+    if (codEmp) q.ParamByName("CODEMP").SetAsInteger(*codEmp);
+    q.Open();
+}
+
+std::pair<std::string, std::string> Recebimento::EmpresaDoRecibo() {
+    auto r = db::QueryRow(db_, "SELECT RAZAO_EMP, CID_EMP, EST_EMP FROM EMPRESA WHERE COD_EMP = :E", {{"E", codEmp_}});
+    if (!r) return {};
+    return {Trim((*r)["RAZAO_EMP"].AsString()), Trim((*r)["CID_EMP"].AsString()) + " - " + Trim((*r)["EST_EMP"].AsString())};
+}
+
+std::vector<FormaRecebimento> Recebimento::Formas() {
+    db::Transaction tr(db_, db::Isolation::ReadOnlyCommitted);
+    tr.StartTransaction();
+    db::Query q(db_, tr);
+    q.SetSQL("SELECT CODIGO, DESCRICAO, TIPO FROM FORMAS_PAGAMENTO WHERE USAR_CONTAS_RECEBER = 'S' ORDER BY CODIGO");
+    std::vector<FormaRecebimento> v;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        FormaRecebimento f;
+        f.codigo = q.Fields(0).AsInteger();
+        std::string cod = std::to_string(f.codigo);
+        if (cod.size() < 2) cod = "0" + cod;
+        f.item = cod + "-" + Trim(q.Fields(1).AsString());
+        f.tipo = Trim(q.Fields(2).AsString());
+        v.push_back(std::move(f));
+    }
+    q.Close();
+    tr.Commit();
+    return v;
+}
+
+PlanoBaixa Recebimento::Planeja(PedidoBaixa& p) {
+    Currency juros;
+    for (const auto& l : p.linhas) juros += l.valores.acrescimo;
+    if (!common::Acesso(kAcessoDataRecebimento, "I")) p.data = platform::sys::Date();
+    if (!common::Acesso(kAcessoAcrescimoDesconto, "I")) {
+        p.acrescimo = juros;
+        p.desconto = Currency();
+        p.liquidoMostrado.reset();
+    }
+    EntradaBaixa e;
+    for (const auto& l : p.linhas) e.linhas.push_back(l.valores);
+    e.recebido = p.recebido;
+    e.acrescimo = p.acrescimo;
+    e.desconto = p.desconto;
+    e.liquidoMostrado = p.liquidoMostrado;
+    return PlanejaBaixa(e);
+}
+
+ResultadoBaixa Recebimento::Baixa(PedidoBaixa p) {
+    ResultadoBaixa r;
+    if (p.linhas.empty()) {
+        r.mensagem = "Nenhuma parcela selecionada";
+        return r;
+    }
+    const PlanoBaixa plano = Planeja(p);
+    if (!plano.ok()) {
+        r.mensagem = plano.recusa;
+        r.campo = plano.campo;
+        return r;
+    }
+    std::string tipoForma;
+    db::Transaction tr(db_);
+    try {
+        db::TransactionScope scope(tr);
+        // The payment form is read with the settlement: one unknown writes nothing.
+        auto forma = db::QueryRow(tr, "SELECT TIPO FROM FORMAS_PAGAMENTO WHERE CODIGO = :C", {{"C", p.codForma}});
+        if (!forma) throw std::runtime_error("forma de pagamento");
+        tipoForma = Trim((*forma)["TIPO"].AsString());
+        db::Query u(db_, tr);
+        u.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = :DATA, VLRPAGO_CTR = :PAGO, ACRESCIMO_CTR = :ACRES, "
+                 "DESCONTO_CTR = 0, ACRESCIMO_RECEBIDO_CTR = :ACRESREC, DESCONTO_CONCEDIDO_CTR = :DESCCONC, "
+                 "COD_CAI = :CAIXA, CODIGO_FORMA_PAGAMENTO = :FORMA "
+                 "WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ AND DTPAGTO_CTR IS NULL");
+        const LinhaRecebimento* ultima = nullptr;
+        for (std::size_t i = 0; i < plano.partes.size(); ++i) {
+            const auto& l = p.linhas[i];
+            const auto& parte = plano.partes[i];
+            u.ParamByName("DATA").SetAsDate(p.data);
+            u.ParamByName("PAGO").SetAsCurrency(parte.pago);
+            u.ParamByName("ACRES").SetAsCurrency(l.valores.acrescimo);
+            u.ParamByName("ACRESREC").SetAsCurrency(parte.acrescimoRecebido);
+            u.ParamByName("DESCCONC").SetAsCurrency(parte.descontoConcedido);
+            u.ParamByName("CAIXA").SetAsInteger(codCaixa_);
+            u.ParamByName("FORMA").SetAsInteger(p.codForma);
+            u.ParamByName("COD").SetAsInteger(l.codigo);
+            u.ParamByName("SEQ").SetAsInteger(l.sequencia);
+            u.ExecSQL();
+            // Received meanwhile at another station: that receipt stands, this one is refused whole.
+            if (u.RowsAffected() != 1)
+                throw Recusa("A parcela " + std::to_string(l.codigo) + "/" + std::to_string(l.sequencia) +
+                             " já foi recebida em outra estação. Nenhuma parcela foi baixada.");
+            r.codigos.push_back(l.codigo);
+            ultima = &l;
+        }
+        const bool gera = plano.pendente > Currency() && p.pendente.tipo != Pendente::Tipo::Nenhuma && ultima;
+        if (gera) {
+            const auto& l = *ultima;
+            Currency valor = plano.pendente;
+            TDateTime emissao = platform::sys::Date(), vencto = platform::sys::IncDay(emissao, 30);
+            if (p.pendente.tipo == Pendente::Tipo::Informada) {
+                valor = p.pendente.valor;
+                emissao = p.pendente.emissao;
+                vencto = p.pendente.vencto;
+            } else if (Parametro(db_, codEmp_, "MANTER_DATA_NOTINHA") == "S") {
+                emissao = l.emissao;
+                vencto = l.vencto;
+            }
+            // The next sequence inside the settlement: the row just updated keeps
+            // another station's settlement of the same code waiting on this one.
+            const int seq = static_cast<int>(db::QueryInt(
+                tr, "SELECT MAX(SEQUENCIA_CTR) FROM CONTAS_RECEBER WHERE COD_CTR = :C", {{"C", l.codigo}})) + 1;
+            db::Query ins(db_, tr);
+            ins.SetSQL("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, "
+                       "VENCTO_CTR, VALOR_CTR, NUMDOCUMENTO_CTR, OBS_CTR, COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, "
+                       "CAIXA_EMISSAO_CTR, CODIGO_CLASSIFICACAO) VALUES (:COD, :SEQ, :EMP, :DATA, :VENDA, :CLI, "
+                       ":VENC, :VALOR, :DOC, :OBS, :COB, :PARCELA, 0, :CAIXA, :CLA)");
+            ins.ParamByName("COD").SetAsInteger(l.codigo);
+            ins.ParamByName("SEQ").SetAsInteger(seq);
+            ins.ParamByName("EMP").SetAsInteger(l.codEmp);
+            ins.ParamByName("DATA").SetAsDate(emissao);
+            if (l.codVenda) ins.ParamByName("VENDA").SetAsInteger(*l.codVenda);
+            else ins.ParamByName("VENDA").Clear();
+            ins.ParamByName("CLI").SetAsInteger(l.codCli);
+            ins.ParamByName("VENC").SetAsDate(vencto);
+            ins.ParamByName("VALOR").SetAsCurrency(valor);
+            ins.ParamByName("DOC").SetValue(Texto(l.documento));
+            ins.ParamByName("OBS").SetValue(Texto(l.obs));
+            ins.ParamByName("COB").SetAsInteger(l.codCob);
+            ins.ParamByName("PARCELA").SetAsInteger(l.parcela);
+            ins.ParamByName("CAIXA").SetAsInteger(l.caixaEmissao);
+            ins.ParamByName("CLA").SetAsInteger(l.codCla);
+            ins.ExecSQL();
+            r.codPendente = l.codigo;
+            r.seqPendente = seq;
+        }
+        scope.Commit();
+    } catch (const Recusa& e) {
+        return {false, e.what(), "", false, 0, 0, {}};
+    } catch (const std::exception&) {
+        return {false, kErroBaixa, "", false, 0, 0, {}};
+    }
+    r.ok = true;
+    r.abreCheque = tipoForma == "CH";
+    return r;
+}
+
+// ---------------------------------------------------------------- launch lookup
+
+std::optional<std::string> BuscaLancamentos(db::Query& q, const FiltroLancamentos& f) {
+    const bool periodo = f.escolha == 0 || f.escolha == 1 || f.escolha == 3;
+    if (periodo && Dia(f.fim) < Dia(f.inicio)) return "A data final não pode ser menor que a data inicial";
+    if (f.escolha == 2 && Trim(f.codigo).empty()) return "Digite o Código do Lançamento";
+    int codigo = 0;
+    if (f.escolha == 2 && !platform::sys::TryStrToInt(Trim(f.codigo), codigo)) return "Digite o Código do Lançamento";
+    std::vector<std::string> w;
+    std::string ordem;
+    switch (f.escolha) {
+    case 0: w.push_back("C.DATA_CTR BETWEEN :INI AND :FIM"); ordem = "C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR"; break;
+    case 1: w.push_back("C.VENCTO_CTR BETWEEN :INI AND :FIM"); ordem = "C.VENCTO_CTR, C.COD_CTR, C.SEQUENCIA_CTR"; break;
+    case 2: w.push_back("C.COD_CTR = :COD"); ordem = "C.COD_CTR, C.SEQUENCIA_CTR"; break;
+    case 3:
+        w.push_back("C.COD_CLI = :CLI AND C.DATA_CTR BETWEEN :INI AND :FIM");
+        ordem = "C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR";
+        break;
+    case 4: w.push_back("C.NUMDOCUMENTO_CTR = :DOC"); ordem = "C.DATA_CTR, C.COD_CTR, C.SEQUENCIA_CTR"; break;
+    default: break;
+    }
+    // The cancellation lists receipts only, whatever the choice.
+    if (f.cancelamento) w.push_back("C.DTPAGTO_CTR IS NOT NULL");
+    if (f.escolha >= 0 && f.codEmp) w.push_back("C.COD_EMP = :EMP");
+    std::string sql = "SELECT C.*, CL.NOME_CLI, T.NOME_COB, CC.DESCRICAO FROM CONTAS_RECEBER C "
+                      "JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI JOIN TIPO_COBRANCA T ON T.COD_COB = C.COD_COB "
+                      "JOIN CLASSIFICACAO_CONTAS_RECEBER CC ON CC.CODIGO = C.CODIGO_CLASSIFICACAO";
+    for (std::size_t i = 0; i < w.size(); ++i) sql += (i ? " AND " : " WHERE ") + w[i];
+    if (!ordem.empty()) sql += " ORDER BY " + ordem;
+    db::Transaction& tr = q.GetTransaction();
+    q.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+    q.SetSQL(sql);
+    if (periodo) {
+        q.ParamByName("INI").SetAsDate(f.inicio);
+        q.ParamByName("FIM").SetAsDate(f.fim);
+    }
+    if (f.escolha == 2) q.ParamByName("COD").SetAsInteger(codigo);
+    if (f.escolha == 3) q.ParamByName("CLI").SetAsInteger(f.codCli);
+    if (f.escolha == 4) q.ParamByName("DOC").SetAsString(Trim(f.documento));
+    if (f.escolha >= 0 && f.codEmp) q.ParamByName("EMP").SetAsInteger(*f.codEmp);
+    q.Open();
+    return std::nullopt;
+}
+
+LancamentoReceber LancamentoDe(const db::DataSet& q) {
+    LancamentoReceber l;
+    auto inteiro = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0 : q.FieldByName(c).AsInteger(); };
+    l.codigo = inteiro("COD_CTR");
+    l.sequencia = inteiro("SEQUENCIA_CTR");
+    l.emissao = q.FieldByName("DATA_CTR").AsDateTime();
+    l.vencto = q.FieldByName("VENCTO_CTR").AsDateTime();
+    l.parcela = inteiro("PARCELA_CTR");
+    l.codCli = inteiro("COD_CLI");
+    l.codCla = inteiro("CODIGO_CLASSIFICACAO");
+    l.codCob = inteiro("COD_COB");
+    l.documento = Trim(q.FieldByName("NUMDOCUMENTO_CTR").AsString());
+    l.obs = Trim(q.FieldByName("OBS_CTR").AsString());
+    l.valor = q.FieldByName("VALOR_CTR").AsCurrency();
+    l.devolucao = q.FieldByName("DEVOLUCAO_CTR").AsCurrency();
+    return l;
+}
+
+// ---------------------------------------------------------------- cancellation, returns
+
+ResultadoReceber CancelaRecebimento(db::Database& base, int codigo, int sequencia) {
+    if (!common::Acesso(kAcessoCancelaRecebimento, "A")) return {false, common::kSemPermissao, ""};
+    return Transacao(base, "Erro ao cancelar o recebimento", [&](db::Transaction& tr) {
+        // A later sequence settled on its own keeps its receipt: it is cancelled first, never deleted here.
+        auto paga = db::QueryValue(tr,
+                                   "SELECT MIN(SEQUENCIA_CTR) FROM CONTAS_RECEBER WHERE COD_CTR = :C AND "
+                                   "SEQUENCIA_CTR > :S AND DTPAGTO_CTR IS NOT NULL",
+                                   {{"C", codigo}, {"S", sequencia}});
+        if (paga)
+            throw Recusa("A sequência " + paga->AsString() + " da parcela " + std::to_string(codigo) +
+                         " já foi recebida: cancele antes o recebimento dela");
+        db::Query q(base, tr);
+        q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_CTR = :CODCTR AND SEQUENCIA_CTR > :SEQ");
+        q.ParamByName("CODCTR").SetAsInteger(codigo);
+        q.ParamByName("SEQ").SetAsInteger(sequencia);
+        q.ExecSQL();
+        q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = NULL, VLRPAGO_CTR = NULL, ACRESCIMO_CTR = NULL, "
+                 "DESCONTO_CTR = NULL, ACRESCIMO_RECEBIDO_CTR = NULL, DESCONTO_CONCEDIDO_CTR = NULL, "
+                 "CODIGO_FORMA_PAGAMENTO = NULL WHERE COD_CTR = :CODCTR AND SEQUENCIA_CTR = :SEQ");
+        q.ParamByName("CODCTR").SetAsInteger(codigo);
+        q.ParamByName("SEQ").SetAsInteger(sequencia);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("parcela");
+    });
+}
+
+ResultadoReceber GravaDevolucao(db::Database& base, int codigo, int sequencia, Currency valorParcela, Currency devolucao) {
+    if (devolucao > valorParcela)
+        return {false, "O valor da devolução não pode ser maior que o valor da parcela", "EdtDevolucao"};
+    return Transacao(base, "Erro ao gravar a devolução", [&](db::Transaction& tr) {
+        db::Query q(base, tr);
+        q.SetSQL("UPDATE CONTAS_RECEBER SET DEVOLUCAO_CTR = :DEVOL WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ "
+                 "AND DTPAGTO_CTR IS NULL AND VALOR_CTR >= :DEVOL");
+        q.ParamByName("DEVOL").SetAsCurrency(devolucao);
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ParamByName("SEQ").SetAsInteger(sequencia);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("parcela");
+    });
+}
+
+// ---------------------------------------------------------------- changes
+
+ResultadoReceber AlteraParcela(db::Database& base, const AlteracaoParcela& a) {
+    if (a.valor == Currency()) return {false, "Digite o valor", "EdtValor"};
+    if (a.emissao == 0) return {false, "Digite a data de emissão", "EdtEmissao"};
+    if (a.vencto == 0) return {false, "Digite a data de vencimento", "EdtVenc"};
+    const char* erro = "erro ao alterar a parcela";
+    db::Transaction tr(base);
+    try {
+        db::TransactionScope scope(tr);
+        db::Query q(base, tr);
+        q.SetSQL(a.fechamentoVenda
+                     ? "UPDATE CONTAS_RECEBER SET DATA_CTR = :EMISSAO, VENCTO_CTR = :VENC, VALOR_CTR = :VALOR, "
+                       "DTPAGTO_CTR = :PAGTO, VLRPAGO_CTR = :PAGO WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ"
+                     : "UPDATE CONTAS_RECEBER SET DATA_CTR = :EMISSAO, VENCTO_CTR = :VENC, VALOR_CTR = :VALOR "
+                       "WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
+        q.ParamByName("EMISSAO").SetAsDate(a.emissao);
+        q.ParamByName("VENC").SetAsDate(a.vencto);
+        q.ParamByName("VALOR").SetAsCurrency(a.valor);
+        if (a.fechamentoVenda) {
+            if (a.pagto) {
+                q.ParamByName("PAGTO").SetAsDate(*a.pagto);
+                q.ParamByName("PAGO").SetAsCurrency(a.valor);
+            } else {
+                q.ParamByName("PAGTO").Clear();
+                q.ParamByName("PAGO").Clear();
+            }
+        }
+        q.ParamByName("COD").SetAsInteger(a.codigo);
+        q.ParamByName("SEQ").SetAsInteger(a.sequencia);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("parcela");
+        const Currency diferenca = a.valorOriginal - a.valor;
+        if (diferenca != Currency()) {
+            erro = "Erro ao atualizar as parcelas";
+            auto venda = db::QueryValue(tr, "SELECT COD_VENDA FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
+                                        {{"C", a.codigo}, {"S", a.sequencia}});
+            if (venda) {
+                std::vector<ParcelaDaVenda> linhas;
+                q.SetSQL("SELECT COD_CTR, SEQUENCIA_CTR, PARCELA_CTR, VALOR_CTR, DTPAGTO_CTR FROM CONTAS_RECEBER "
+                         "WHERE COD_VENDA = :V ORDER BY COD_CTR, SEQUENCIA_CTR, PARCELA_CTR");
+                q.ParamByName("V").SetValue(*venda);
+                for (q.Open(); !q.Eof(); q.Next())
+                    linhas.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsInteger(),
+                                      q.Fields(3).AsCurrency(), !q.Fields(4).IsNull()});
+                q.Close();
+                const Espalhamento e = EspalhaDiferenca(linhas, a.parcela, diferenca);
+                if (!e.recusa.empty()) throw Recusa(e.recusa);
+                q.SetSQL("UPDATE CONTAS_RECEBER SET VALOR_CTR = :VALOR WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
+                for (const auto& [i, valor] : e.novos) {
+                    q.ParamByName("VALOR").SetAsCurrency(valor);
+                    q.ParamByName("COD").SetAsInteger(linhas[i].codigo);
+                    q.ParamByName("SEQ").SetAsInteger(linhas[i].sequencia);
+                    q.ExecSQL();
+                }
+            }
+        }
+        scope.Commit();
+        return {true, "", ""};
+    } catch (const Recusa& r) {
+        return {false, r.what(), ""};
+    } catch (const std::exception&) {
+        return {false, erro, ""};
+    }
+}
+
+ResultadoReceber TrocaCobranca(db::Database& base, const std::string& codCob, const std::vector<std::pair<int, int>>& parcelas) {
+    return Transacao(base, "Erro ao trocar o tipo de cobrança", [&](db::Transaction& tr) {
+        const int cob = platform::sys::StrToInt(Trim(codCob));  // empty or not a number: refused whole
+        db::Query q(base, tr);
+        q.SetSQL("UPDATE CONTAS_RECEBER SET COD_COB = :COB WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
+        for (const auto& [cod, seq] : parcelas) {
+            q.ParamByName("COB").SetAsInteger(cob);
+            q.ParamByName("COD").SetAsInteger(cod);
+            q.ParamByName("SEQ").SetAsInteger(seq);
+            q.ExecSQL();
+        }
+    });
+}
+
+}  // namespace backoffice::finance

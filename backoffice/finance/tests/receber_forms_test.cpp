@@ -1,0 +1,551 @@
+// The receivables windows offscreen on the demo's overdue customer: the
+// receipt screen's list, totals and situation (with a picture of it), a
+// settlement of two instalments through the dialog, and the hand entry.
+#include <backoffice/finance/cheques_form.h>
+#include <backoffice/finance/receber_form.h>
+#include <backoffice/finance/sacados_form.h>
+
+#include <common/dialog.h>
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace ui = platform::ui;
+namespace pdb = platform::db;
+using platform::sys::Currency;
+
+class ReceberForms : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ::setenv("MV_HOME", home.Path().c_str(), 1);
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0050_financeiro.sql", "demo/0053_contas_receber.sql"});
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        f::Ganchos() = {};
+        ::unsetenv("MV_HOME");
+        UiTest::TearDown();
+    }
+    std::vector<std::string> Caixas() {
+        std::vector<std::string> v;
+        for (const auto& m : Messages().Shown()) v.push_back(m.text);
+        return v;
+    }
+    std::string Png(const std::string& nome) {
+        const char* dir = std::getenv("MV_UI_PNG_DIR");
+        return std::string(dir ? dir : home.Path().c_str()) + "/" + nome;
+    }
+    std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql); }
+    void AbreCliente(f::TFrmContasRecRec& r, const char* cod) {
+        r.EdtCodCli->SetFocus();
+        r.EdtCodCli->SetText(cod);
+        r.BtnOk->SetFocus();  // leaving the code looks it up and searches
+        ProcessEvents();
+    }
+    platform::sys::TempFolder home{"mvrec"};
+    db::testing::TempDatabase tdb;
+};
+
+TEST_F(ReceberForms, ReceiptScreenShowsTheOverdueCustomerWithInterestAndTotals) {
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    EXPECT_EQ(r.Caption(), "Contas a Receber [Recebimento]");
+    EXPECT_FALSE(r.BtnRec->Enabled());
+    EXPECT_TRUE(r.CheckEmp->Checked());
+    AbreCliente(r, "53");
+    EXPECT_EQ(r.EdtNomeCli->Text(), "MARIA DAS GRAÇAS OLIVEIRA - PR");
+    ASSERT_EQ(r.DBGridARec->RowCount(), 3);
+    // 2,5 % per 30 days after 5 days of grace: 45 days give 3,75, 15 days 1,25, the one to fall due nothing.
+    EXPECT_EQ(r.DBGridARec->CellText(11, 0), "3,75");
+    EXPECT_EQ(r.DBGridARec->CellText(12, 0), "103,75");
+    EXPECT_EQ(r.DBGridARec->CellText(14, 0), "45");
+    EXPECT_EQ(r.DBGridARec->CellText(11, 2), "0,00");
+    EXPECT_EQ(r.LblSituacao->Caption(), "NEGATIVADO");  // 45 days late, 30 to be reported
+    EXPECT_EQ(r.LblValorBruto->Caption(), "300,00");
+    EXPECT_EQ(r.LblValorAcrescimo->Caption(), "5,00");
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "305,00");
+    EXPECT_EQ(r.LblTotalAtrasado->Caption(), "205,00");
+    EXPECT_EQ(r.LblLimite->Caption(), "1.000,00");
+    EXPECT_EQ(r.LblSaldoAtual->Caption(), "695,00");
+    EXPECT_TRUE(r.BtnRec->Enabled());
+    EXPECT_TRUE(r.BtnFicha->Enabled());
+    EXPECT_FALSE(r.BtnRecibo->Enabled());
+    SavePng(r, Png("TFrmContasRecRec.png"));
+    EXPECT_GT(std::filesystem::file_size(Png("TFrmContasRecRec.png")), 10000u);
+
+    // "Não Calcular Juros": every addition 0.
+    r.chkCalcJuros->SetChecked(true);
+    r.Busca();
+    EXPECT_EQ(r.LblValorAcrescimo->Caption(), "0,00");
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "300,00");
+    // An unknown customer: the message, the lists emptied.
+    Messages().Clear();
+    AbreCliente(r, "999");
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Cliente não Cadastrado"});
+    EXPECT_EQ(r.DBGridARec->RowCount(), 0);
+    EXPECT_FALSE(r.BtnFicha->Enabled());
+    r.Close();
+}
+
+TEST_F(ReceberForms, SettlingTwoInstalmentsFromTheScreenLeavesThePendingOneOpen) {
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 7);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    ASSERT_EQ(r.DBGridARec->RowCount(), 3);
+    // Nothing selected is refused.
+    Messages().Clear();
+    r.BtnRecClick();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Nenhuma parcela selecionada"});
+    r.DBGridARec->ToggleRow(0);
+    r.DBGridARec->ToggleRow(1);
+    OnNextModal([this](ui::Form& form) {
+        auto& d = dynamic_cast<f::TFrmRecebimento&>(form);
+        EXPECT_EQ(d.Caption(), "Recebimento");
+        EXPECT_DOUBLE_EQ(d.EdtTotalBruto->Value(), 200);
+        EXPECT_DOUBLE_EQ(d.EdtAcres->Value(), 5);
+        EXPECT_DOUBLE_EQ(d.EdtTotalLiq->Value(), 205);
+        EXPECT_EQ(d.ComboForma->Text(), "01-DINHEIRO");
+        d.EdtValorRec->SetValue(150);
+        Messages().Answer(ui::IDYES);  // "Confirma o Recebimento?"
+        d.BtnOkClick();
+        EXPECT_TRUE(d.Resultado().ok) << d.Resultado().mensagem;
+    });
+    r.BtnRecClick();
+    ASSERT_EQ(Caixas().size(), 2u);
+    EXPECT_EQ(Caixas()[1], "Confirma o Recebimento?");
+    EXPECT_EQ(Messages().Last().title, "Atenção");
+    EXPECT_EQ(r.PageCredito->ActivePage(), r.TabRecebidas);
+    EXPECT_EQ(r.DBGridRec->RowCount(), 2);
+    EXPECT_EQ(r.LblTotalLiquido->Caption(), "Total Recebido:");
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "150,00");
+    // The second was paid in part: 55,00 of it stays open under its code, next sequence.
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND DTPAGTO_CTR IS NULL"), 2);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND SEQUENCIA_CTR = 2 AND VALOR_CTR = 55 "
+                  "AND COD_CTR = (SELECT MIN(COD_CTR) + 1 FROM CONTAS_RECEBER WHERE COD_CLI = 53)"),
+              1);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CAI = 7 AND VLRPAGO_CTR IN (103.75, 46.25)"), 2);
+    EXPECT_EQ(r.CodigosDaBaixa().size(), 2u);
+    r.PageCredito->SetActivePage(r.TabAReceber);
+    EXPECT_EQ(r.DBGridARec->RowCount(), 2);
+    r.Close();
+}
+
+TEST_F(ReceberForms, ReturnFromTheScreenAndCancellationOfAReceipt) {
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    Messages().Clear();
+    r.BtnDevClick();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Não Habilitado"});
+    r.Close();
+    pdb::Query q(tdb.Db());
+    q.SetSQL("UPDATE PARAMETROS SET HABILITAR_DEVOLUCAO = 'S'");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    OnNextModal([](ui::Form& form) {
+        auto& d = dynamic_cast<f::TFrmCTRDevolucao&>(form);
+        EXPECT_EQ(d.Caption(), "Devolução");
+        EXPECT_DOUBLE_EQ(d.EdtValor->Value(), 100);
+        d.EdtDevolucao->SetValue(40);
+        d.BtnOkClick();
+    });
+    r.BtnDevClick();
+    EXPECT_EQ(r.DBGridARec->CellText(10, 0), "40,00");
+    EXPECT_EQ(r.LblValorDevolucao->Caption(), "40,00");
+    EXPECT_EQ(r.DBGridARec->CellText(11, 0), "2,25");  // 60,00 at 2,5 % per 30 days for 45 days
+    r.Close();
+
+    // The first instalment settled, then its receipt cancelled from the dialog.
+    const int cod = static_cast<int>(Int("SELECT MIN(COD_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = 53"));
+    q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 62.25 WHERE COD_CTR = " + std::to_string(cod));
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmCancelaRecebimento c(nullptr, tdb.Db());
+    c.EdtCod->SetText(std::to_string(cod));
+    c.EdtSeq->SetText("1");
+    bool refeita = false;
+    c.aoTerminar = [&] { refeita = true; };
+    OnNextModal([this, &c](ui::Form&) {
+        Messages().Answer(ui::IDYES);
+        c.BtnOkClick();
+    });
+    c.ShowModal();
+    EXPECT_EQ(Messages().Last().text, "Confirma o Cancelamento do Recebimento desta Parcela?");
+    EXPECT_TRUE(refeita);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND DTPAGTO_CTR IS NULL"), 3);
+}
+
+TEST_F(ReceberForms, ChequeRegisterRefusesACustomerWithoutChequeCredit) {
+    f::TFrmCadCheque c(nullptr, tdb.Db(), 1, 1, 1);
+    c.SetTag(0);
+    c.Show();
+    ProcessEvents();
+    EXPECT_EQ(c.Caption(), "Lançamento de Cheques");
+    EXPECT_FALSE(c.GroupDeposito->Enabled());
+    Messages().Clear();
+    c.EdtCodCliente->SetFocus();
+    c.EdtCodCliente->SetText("53");  // credit type "PR"
+    c.EdtCodEmitente->SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Cliente não tem como tipo de crédito CHEQUE/TODOS"});
+    pdb::Query q(tdb.Db());
+    q.SetSQL("UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'PC' WHERE COD_CLI = 53");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    for (auto [campo, texto] : std::initializer_list<std::pair<common::TEdit*, const char*>>{
+             {c.EdtCodCliente, "53"}, {c.EdtCodEmitente, "53"}, {c.EdtCodBanco, "77"}}) {
+        campo->SetFocus();
+        campo->SetText(texto);
+        c.EdtAgencia->SetFocus();
+        ProcessEvents();
+    }
+    EXPECT_EQ(c.EdtNomeCliente->Text(), "MARIA DAS GRAÇAS OLIVEIRA");
+    EXPECT_EQ(c.EdtNomeBanco->Text(), "BANCO DA PRAÇA");
+    c.EdtDataEmi->SetText("01/03/2026");
+    c.EdtDataVenc->SetText("01/04/2026");
+    c.EdtValor->SetValue(120);
+    ASSERT_TRUE(c.BtnGravarClick());
+    EXPECT_EQ(Int("SELECT VALOR_CHE FROM CHEQUE WHERE COD_CHE = " + c.cod_che->Text()), 120);
+    c.Close();
+}
+
+TEST_F(ReceberForms, BoletosGeneratedFromTheScreenAndDeletedAfterTheQuestion) {
+    pdb::Query q(tdb.Db());
+    for (const char* sql : {"INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, NOSSO_NUMERO, TIPO_REMESSA, DIAS_PROTESTO) "
+                            "VALUES (1, 1, 237, 0, 1, 5)",
+                            "UPDATE PARAMETROS SET COD_CEDENTE = '1'"}) {
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    r.DBGridARec->ToggleRow(0);
+    r.DBGridARec->ToggleRow(2);
+    r.GeraBoletos();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE STATUS = 'RR'"), 2);
+    EXPECT_NE(r.DBGridARec->CellText(0, 0), "");
+    EXPECT_EQ(r.DBGridARec->CellText(0, 1), "");
+    r.PageCredito->SetActivePage(r.TabBoletos);
+    EXPECT_EQ(r.DBGridBoletos->RowCount(), 2);
+    EXPECT_TRUE(r.btnImprime->Visible());
+    r.PageCredito->SetActivePage(r.TabAReceber);
+    for (int i = 0; i < 3; ++i) r.DBGridARec->ToggleRow(i);
+    Messages().Answer(ui::IDNO);
+    r.ExcluiBoletos();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS"), 2) << "answered No";
+    Messages().Answer(ui::IDYES);
+    r.ExcluiBoletos();
+    EXPECT_EQ(Messages().Last().text, "Confirma a exclusão dos boletos das parcelas selecionadas?");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS"), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_BOLETO IS NOT NULL"), 0);
+    r.Close();
+}
+
+TEST_F(ReceberForms, LaunchLookupLoadsAnOpenInstalmentAndCancelsAReceipt) {
+    f::TFrmLancContasReceber l(nullptr, tdb.Db(), 1, 1);
+    l.SetTag(0);
+    l.Show();
+    ProcessEvents();
+    const int cod = static_cast<int>(Int("SELECT MIN(COD_CTR) FROM CONTAS_RECEBER WHERE COD_CLI = 53"));
+    OnNextModal([&](ui::Form& form) {
+        auto& c = dynamic_cast<f::TFrmConsLancReceber&>(form);
+        EXPECT_EQ(c.Caption(), "Consulta de Lançamento do Contas a Receber");
+        EXPECT_FALSE(c.BtnLocalizar->Enabled());
+        c.RdgConsultar->SetItemIndex(2);
+        c.TrocaEscolha();
+        Messages().Clear();
+        c.BtnOkClick();
+        EXPECT_EQ(Caixas(), std::vector<std::string>{"Digite o Código do Lançamento"});
+        c.EdtCodigo->SetText(std::to_string(cod));
+        c.BtnOkClick();
+        ASSERT_TRUE(c.BtnLocalizar->Enabled());
+        c.BtnLocalizarClick();
+    });
+    l.BtnConsultarClick();
+    EXPECT_EQ(l.Tag(), 1);
+    EXPECT_EQ(l.cod_ctr->Text(), std::to_string(cod));
+    EXPECT_EQ(l.EdtNomeCli->Text(), "MARIA DAS GRAÇAS OLIVEIRA");
+    EXPECT_DOUBLE_EQ(l.EdtTotal->Value(), 100);
+    l.Close();
+
+    // Cancellation mode lists receipts only: none yet, then the one made.
+    f::TFrmConsLancReceber c(nullptr, tdb.Db(), 1);
+    c.SetTag(1);
+    c.Show();
+    ProcessEvents();
+    c.BtnOkClick();  // nothing chosen: every receipt
+    EXPECT_FALSE(c.BtnLocalizar->Enabled()) << "a choice on an empty result is refused";
+    pdb::Query q(tdb.Db());
+    q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CTR = " + std::to_string(cod));
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    c.BtnOkClick();
+    ASSERT_EQ(c.Dados().RecordCount(), 1u);
+    OnNextModal([this](ui::Form& form) {
+        auto& d = dynamic_cast<f::TFrmCancelaRecebimento&>(form);
+        EXPECT_EQ(d.EdtNomeCli->Text(), "MARIA DAS GRAÇAS OLIVEIRA");
+        Messages().Answer(ui::IDYES);
+        d.BtnOkClick();
+    });
+    c.BtnLocalizarClick();
+    EXPECT_EQ(c.Dados().RecordCount(), 0u) << "searched again after the cancellation";
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL AND COD_CLI = 53"), 3);
+    c.Close();
+}
+
+TEST_F(ReceberForms, SaleDataAndItemsOfAnInstalmentWithTheVoucherPreview) {
+    pdb::Query q(tdb.Db());
+    for (const char* sql :
+         {"INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (2701, 'CAFÉ TORRADO E MOÍDO EXTRA FORTE 500G')",
+          "INSERT INTO PRODUTO (COD_PRO, NOME_PRO) VALUES (2703, 'LEITE')",
+          "INSERT INTO VENDAS (COD_VEN, COD_EMP, DATA_VEN, COD_CAI, DATA_HORA_VEN, DESCONTO_VEN, ACRESCIMO_VEN, "
+          "DESC_PESSOA_AUTORIZADA) VALUES (42, 1, '2026-03-02', 1, '2026-03-02 14:05:09', 0, 1.5, 'JOSÉ DA SILVA')",
+          "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES (42, 1, 2701, 2, 18.9, 0, 0)",
+          "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO) VALUES (42, 2, 2703, 3, 5, 0, 1)",
+          "UPDATE CONTAS_RECEBER SET COD_VENDA = 42 WHERE COD_CLI = 53 AND PARCELA_CTR = 1"}) {
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    OnNextModal([](ui::Form& form) {
+        auto& d = dynamic_cast<f::TFrmDadosVenda&>(form);
+        EXPECT_EQ(d.Caption(), "Dados ref. Venda");
+        EXPECT_EQ(d.EdtAutorizado->Text(), "JOSÉ DA SILVA");
+        EXPECT_DOUBLE_EQ(d.EdtAcrescimo->Value(), 1.5);
+        d.Close();
+    });
+    r.BtnDadosVendas->Click();
+    OnNextModal([this](ui::Form& form) {
+        auto& i = dynamic_cast<f::TFrmContasRecItens&>(form);
+        ASSERT_EQ(i.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(i.DBGrid1->CellText(6, 0), "37,80");
+        EXPECT_EQ(i.DBGrid1->RowColor(1), ui::clRed) << "the cancelled item";
+        ASSERT_TRUE(i.BtnComprovante->Enabled());
+        Messages().Answer(ui::IDYES);
+        OnNextModal([](ui::Form& p) { p.Close(); });
+        i.BtnComprovanteClick();
+        EXPECT_NE(i.Previa().find("2701  CAFE TORRADO E MOIDO    2,00    18,90     37,80"), std::string::npos) << i.Previa();
+        EXPECT_NE(i.Previa().find("      Cancelado Item 2                          15,00"), std::string::npos);
+        EXPECT_NE(i.Previa().find("Total.....:       37,80"), std::string::npos);
+        i.Close();
+    });
+    r.BtnItens->Click();
+    // The second row has no sale: its items dialog opens empty.
+    r.AReceber().Next();
+    Messages().Clear();
+    r.BtnDadosVendas->Click();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Parcela sem referência de venda"});
+    OnNextModal([](ui::Form& form) {
+        auto& i = dynamic_cast<f::TFrmContasRecItens&>(form);
+        EXPECT_EQ(i.DBGrid1->RowCount(), 0);
+        EXPECT_FALSE(i.BtnComprovante->Enabled());
+        i.Close();
+    });
+    r.BtnItens->Click();
+    r.Close();
+}
+
+TEST_F(ReceberForms, PageReceiptNamesItsMissingTemplate) {
+    pdb::Query q(tdb.Db());
+    q.SetSQL("UPDATE PARAMETROS SET IMP_RECIBO_PAGAMENTO = 'S'");
+    q.ExecSQL();
+    q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CLI = 53 AND PARCELA_CTR = 1");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r, "53");
+    r.PageCredito->SetActivePage(r.TabRecebidas);
+    ASSERT_EQ(r.DBGridRec->RowCount(), 1);
+    ASSERT_TRUE(r.BtnRecibo->Enabled());
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDNO);
+    std::string visto;
+    OnNextModal([&visto](ui::Form& form) {
+        auto& d = dynamic_cast<common::TfrmDialog&>(form);
+        visto = d.Men->Caption();
+        d.SimClick();
+    });
+    r.BtnReciboClick();
+    EXPECT_EQ(visto, "Arquivo recibo_contas.fr3 não encontrado");
+    r.Close();
+
+    // The NF-e program's screen prints the matrix receipt and has no boletos.
+    f::TFrmContasRecRec n(nullptr, tdb.Db(), 1, 1);
+    n.VarianteNFe();
+    n.Show();
+    ProcessEvents();
+    EXPECT_FALSE(n.TabBoletos->TabVisible());
+    EXPECT_FALSE(n.btnBoletos->Visible());
+    AbreCliente(n, "53");
+    n.PageCredito->SetActivePage(n.TabRecebidas);
+    Messages().Answer(ui::IDYES);
+    OnNextModal([](ui::Form& p) { p.Close(); });
+    n.BtnReciboClick();
+    EXPECT_EQ(n.ReciboMatrizTexto().substr(0, 55), "======================== RECIBO =======================");
+    EXPECT_NE(n.ReciboMatrizTexto().find("Recebi(emos) de MARIA DAS GRACAS OLIVEIRA - PR"), std::string::npos);
+    EXPECT_NE(n.ReciboMatrizTexto().find("Total Pagamento:        100,00"), std::string::npos) << n.ReciboMatrizTexto();
+    n.Close();
+}
+
+TEST_F(ReceberForms, ReceivablesConsultWithInterestAndTheChargeTypeOfTheSelectedRows) {
+    pdb::Query q(tdb.Db());
+    q.SetSQL("INSERT INTO TIPO_COBRANCA (COD_COB, NOME_COB) VALUES (5, 'BOLETO')");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    f::TFrmConsContasRec c(nullptr, tdb.Db(), 1);
+    c.Show();
+    ProcessEvents();
+    EXPECT_EQ(c.Caption(), "Consulta de Contas a Receber");
+    EXPECT_TRUE(c.RdgAReceber->Checked());
+    const std::string ini = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::IncDay(platform::sys::Date(), -60));
+    const std::string fim = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::IncDay(platform::sys::Date(), -1));
+    c.EdtDataIni->SetText(fim);
+    c.EdtDataFim->SetText(ini);
+    Messages().Clear();
+    c.BtnOkClick();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"A data final não pode ser menor que a data inicial"});
+    c.EdtDataIni->SetText(ini);
+    c.EdtDataFim->SetText(fim);
+    c.BtnOkClick();
+    ASSERT_EQ(c.DBGridAReceber->RowCount(), 2) << "the two overdue of the demo customer";
+    EXPECT_EQ(c.LblAcrescimo->Caption(), "5,00");
+    EXPECT_EQ(c.LblLiquido->Caption(), "205,00");
+    Messages().Clear();
+    c.BtnTrocaCobrancaClick();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Nenhuma parcela selecionada"});
+    c.DBGridAReceber->ToggleRow(0);
+    c.DBGridAReceber->ToggleRow(1);
+    OnNextModal([](ui::Form& form) {
+        auto& t = dynamic_cast<f::TFrmTrocaCobranca&>(form);
+        EXPECT_EQ(t.Caption(), "Troca Tipo de Cobrança");
+        t.EdtCodCob->SetText("5");
+        t.BtnOkClick();
+    });
+    c.BtnTrocaCobrancaClick();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_COB = 5"), 2);
+    c.RdgRecebidas->SetChecked(true);
+    c.TrocaContas();
+    EXPECT_FALSE(c.BtnTrocaCobranca->Enabled());
+    c.Close();
+}
+
+TEST(Cedentes, BankNamesOfTheNumberTyped) {
+    for (auto [numero, nome] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"001", "Banco do Brasil"}, {"104", "Caixa Econômica Federal"}, {"756", "Banco ob"},
+             {"1042", "Caixa Econômica Federal SICOB"}, {"999", "Banco não Encontrado"}, {"", "Banco Inválido"},
+             {"23X", "Banco Inválido"}})
+        EXPECT_EQ(f::DescricaoBancoBoleto(numero), nome) << numero;
+}
+
+TEST_F(ReceberForms, IssuerRegisterSavesUnderTheNextKeyAndTheLookupListsTheCompanysOnly) {
+    pdb::Query q(tdb.Db());
+    q.SetSQL("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, SACADO_NOME) VALUES (4, 2, 237, 'OUTRA EMPRESA')");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    f::TfrmCadSacadoBoleto c(nullptr, tdb.Db(), 1);
+    c.SetTag(0);
+    c.Show();
+    ProcessEvents();
+    EXPECT_EQ(c.Caption(), "Cadastro de Cedentes");
+    c.BtnNovoClick();
+    EXPECT_EQ(c.EdtBanco->Text(), "001");
+    EXPECT_EQ(c.LblDescricaoBanco->Caption(), "Banco do Brasil");
+    c.EdtBanco->SetText("104");
+    EXPECT_EQ(c.LblDescricaoBanco->Caption(), "Caixa Econômica Federal");
+    c.EdtNome->SetText("MERCADO DEMONSTRACAO");
+    auto mascara = [&c](const char* nome) {
+        for (std::size_t i = 0; i < c.ComponentCount(); ++i)
+            if (c.Components(i)->Name() == nome) return dynamic_cast<common::TMaskEdit*>(c.Components(i));
+        return static_cast<common::TMaskEdit*>(nullptr);
+    };
+    mascara("EdtCNPJ")->SetText("12.345.678/0001-95");
+    mascara("EdtCEP")->SetText("01310-100");
+    c.RdgRemessa->SetItemIndex(2);
+    ASSERT_TRUE(c.BtnGravarClick());
+    auto r = pdb::QueryRow(tdb.Db(), "SELECT * FROM BOLETOS_SACADO WHERE COD = 5");
+    ASSERT_TRUE(r) << "the highest issuer of every company plus one";
+    EXPECT_EQ((*r)["COD_EMP"].AsInteger(), 1);
+    EXPECT_EQ((*r)["BANCO"].AsInteger(), 104);
+    EXPECT_EQ((*r)["SACADO_CNPJ"].AsString(), "12345678000195");
+    EXPECT_EQ((*r)["SACADO_CEP"].AsString(), "01310-100");
+    EXPECT_EQ((*r)["TIPO_REMESSA"].AsInteger(), 2);
+    EXPECT_EQ((*r)["TIPO_IMPRESSAO"].AsInteger(), 0);
+    EXPECT_EQ((*r)["NOSSO_NUMERO"].AsInteger(), 0);
+    EXPECT_EQ((*r)["ACEITE"].AsString(), "S");
+    std::unique_ptr<common::TFrmConsTabela> l(f::CriaTfrmConsSacado(nullptr, tdb.Db(), 1));
+    l->Show();
+    l->EdtCons->SetText("");
+    l->BtnOKClick();
+    EXPECT_EQ(l->Dados().RecordCount(), 1u) << "only the signed-in company's";
+    l->Close();
+    c.Close();
+}
+
+TEST_F(ReceberForms, HandEntryProposesTheDueDateAndSavesOneInstalment) {
+    f::TFrmLancContasReceber l(nullptr, tdb.Db(), 1, 2);
+    l.SetTag(0);
+    l.Show();
+    ProcessEvents();
+    EXPECT_EQ(l.Caption(), "Lançamento de Contas a Receber");
+    EXPECT_EQ(l.EdtParcela->Text(), "1");
+    EXPECT_EQ(l.EdtSequencia->Text(), "1");
+    EXPECT_FALSE(l.EdtDevolucao->Enabled());  // HABILITAR_DEVOLUCAO is not "S" in the demo
+    l.EdtEmissao->SetText("01/03/2026");
+    ASSERT_TRUE(l.EmissaoExit());
+    EXPECT_EQ(l.EdtVenc->Text(), "31/03/2026");
+    l.EdtCodCli->SetFocus();
+    l.EdtCodCli->SetText("53");
+    l.EdtCodClassif->SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(l.EdtNomeCli->Text(), "MARIA DAS GRAÇAS OLIVEIRA");
+    EXPECT_EQ(l.LblConvenio->Caption(), "PARTICULAR");
+    l.EdtCodClassif->SetText("2");
+    l.EdtCodCob->SetFocus();
+    l.EdtCodCob->SetText("1");
+    l.EdtDocumento->SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(l.EdtNomeClassif->Text(), "VENDAS A PRAZO");
+    EXPECT_EQ(l.EdtNomeCob->Text(), "CARTEIRA");
+    l.EdtValor->SetValue(80);
+    l.Recalcula();
+    EXPECT_DOUBLE_EQ(l.EdtTotal->Value(), 80);
+    EXPECT_DOUBLE_EQ(l.EdtTotalReceber->Value(), 380);  // the customer's 300,00 open
+    ASSERT_TRUE(l.BtnGravarClick());
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 53 AND VALOR_CTR = 80 AND CAIXA_EMISSAO_CTR = 2 "
+                  "AND VENCTO_CTR = '2026-03-31' AND COD_CTR = " + l.cod_ctr->Text()),
+              1);
+    // "Novo" proposes the emission date of the previous entry.
+    l.BtnNovoClick();
+    EXPECT_EQ(l.EdtEmissao->Text(), "01/03/2026");
+    l.Close();
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The page grid of the matrix printouts (vouchers, receipts, duplicates): text
+// put at a line and a column of a page of 55, 80 or 140 columns at 10, 12, 17
+// or 20 characters per inch, accents transliterated, read back as plain text
+// (golden tests, the preview) or as the Epson ESC/P bytes a printer takes.
+#include <platform/sys/currency.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+class TMatriz {
+public:
+    // `linhasPorPagina` 0: continuous paper (one page as long as its text).
+    TMatriz(int colunas, int cpi, int linhasPorPagina = 0);
+
+    // Lines and columns count from 1; what passes the last column is cut.
+    void Imp(int linha, int coluna, std::string_view texto);
+    // The same in bold (ESC E / ESC F around it; the text form shows it plain).
+    void ImpF(int linha, int coluna, std::string_view texto);
+    // Centred on the column.
+    void ImpC(int linha, int coluna, std::string_view texto);
+    // The value in the FormatFloat mask ("#,##0.00"), right-aligned to end at
+    // the column + the mask's width − 1.
+    void ImpVal(int linha, int coluna, std::string_view mascara, double valor);
+    void NovaPagina();
+    // The page length of continuous paper, from the last line written.
+    int UltimaLinha() const;
+
+    int Colunas() const { return colunas_; }
+    int Cpi() const { return cpi_; }
+    // Pages as text: lines without trailing blanks, "\n" between lines and
+    // "\f" between pages.
+    std::string Texto() const;
+    // ESC @, the pitch, the lines with CR LF, a form feed after each page.
+    std::string EscP() const;
+
+    // The letters a matrix printer shows for a UTF-8 text ("ç" is "c", "º" is "o").
+    static std::string Translitera(std::string_view texto);
+
+private:
+    struct Linha {
+        std::string texto;                       // ASCII, one byte a column
+        std::vector<std::pair<int, int>> negrito;  // column spans in bold
+    };
+    Linha& Em(int linha);
+    void Poe(int linha, int coluna, const std::string& texto, bool negrito);
+
+    int colunas_, cpi_, linhasPorPagina_;
+    std::vector<std::vector<Linha>> paginas_;
+};
+
+}  // namespace common
