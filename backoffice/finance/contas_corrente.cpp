@@ -190,7 +190,7 @@ std::optional<LinhaExtrato> ContasCorrenteService::LeLancamento(int codLan) {
     return v.front();
 }
 
-std::vector<LinhaExtrato> ContasCorrenteService::ConsultaLancamentos(const FiltroLancamentos& f) {
+std::vector<LinhaExtrato> ContasCorrenteService::ConsultaLancamentos(const FiltroLancamentosCC& f) {
     std::string sql = kSelectLinhas;
     db::Binds b;
     switch (f.tipo) {

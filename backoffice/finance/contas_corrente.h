@@ -55,7 +55,7 @@ struct LinhaExtrato {
 // The posting lookup's search: kind 0 "CÓDIGO", 1 "CONTA CORRENTE" (issue
 // date in the period), 2 "DATA EMISSÃO", 3 "DATA VENCIMENTO", 4
 // "NUM.DOCUMENTO", 5 "NUM.CHEQUE".
-struct FiltroLancamentos {
+struct FiltroLancamentosCC {
     int tipo = 0, codigo = 0, codConta = 0;
     TDateTime inicio = 0, fim = 0;
     std::string texto;
@@ -113,7 +113,7 @@ public:
     std::optional<LinhaExtrato> LeLancamento(int codLan);
     // "Digite o Código do Lançamento" for kind 0 without a code; the
     // company's postings unless every company.
-    std::vector<LinhaExtrato> ConsultaLancamentos(const FiltroLancamentos& f);
+    std::vector<LinhaExtrato> ConsultaLancamentos(const FiltroLancamentosCC& f);
 
     // One share; the same cost centre twice: "Erro ao gravar o centro de custo".
     void GravaRateio(int codLan, int codCentroCusto, Currency valor);

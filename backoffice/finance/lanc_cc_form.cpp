@@ -439,7 +439,7 @@ void TFrmConsLanCC::ComboConsChange() {
 }
 
 void TFrmConsLanCC::BtnOkClick() {
-    FiltroLancamentos f;
+    FiltroLancamentosCC f;
     f.tipo = ComboCons->ItemIndex();
     f.codigo = platform::sys::StrToIntDef(Trim(EdtCons->Text()), 0);
     f.codConta = Conta.campo->Inteiro();
