@@ -12,6 +12,7 @@
 #include "boleto/banks/bocombbm/bancobocombbm.h"
 #include "boleto/banks/moneyplus/bancobradescomoneyplus.h"
 #include "boleto/banks/banestes/bancobanestes.h"
+#include "boleto/banks/itau/bancoitau.h"
 
 namespace boleto {
 
@@ -35,6 +36,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoBradescoMoneyPlus>(owner);
         case TOrviClasseLayout::Banestes:
             return std::make_unique<TOrviBancoBanestes>(owner);
+        case TOrviClasseLayout::Itau:
+            return std::make_unique<TOrviBancoItau>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -31,7 +31,7 @@ const Kind kKinds[] = {
     {cobCaixaEconomica, "TOrviCaixaEconomica", 104, 0, "Caixa Economica Federal", 15, 5, 10, 2, 0, 0, "12", 0},
     {cobCaixaSicob, "TOrviCaixaEconomicaSICOB", 104, 0, "Caixa Economica Federal", 0, 5, 8, 0, 0, 0, "12", 0},
     {cobBradesco, "TOrviBancoBradesco", 237, 2, "BRADESCO", 11, 4, 7, 2, 84, 42, "123", 0},
-    {cobItau, "TOrviBancoItau", 341, 7, "BANCO ITAU SA", 8, 4, 5, 3, 0, 0, "12", 0},
+    {cobItau, "TOrviBancoItau", 341, 7, "BANCO ITAU SA", 8, 4, 5, 3, 40, 30, "123590919305", 0},
     {cobBancoMercantil, "TOrviBancoMercantil", 389, 1, "Banco Mercantil", 6, 4, 10, 2, 0, 0, "12", 0},
     {cobSicred, "TOrviBancoSicredi", 748, 10, "Sicredi", 5, 4, 5, 1, 81, 40, "AB0123", 0},
     {cobBancoob, "TOrviBancoSicoob", 756, 0, "SICOOB", 9, 4, 12, 1, 81, 40, "0123", 0},
