@@ -7,6 +7,7 @@
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
 #include "boleto/banks/bradesco/registros400.h"
+#include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -211,6 +212,13 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::moneyplus400::kAvalista,
         &detail::bradesco400::kDetalheBocom400,
         &detail::bradesco400::kRetornoPix,
+        &detail::itau400::kHeader,
+        &detail::itau400::kDetalhe,
+        &detail::itau400::kMulta,
+        &detail::itau400::kPix,
+        &detail::itau400::kEmailAvalista,
+        &detail::itau400::kDetalhe61,
+        &detail::itau400::kMensagens62,
         &detail::bradesco240::kSegmentoR,
         &detail::cnab400::kRetornoHeader,
         &detail::cnab400::kRetornoDetalhe,

@@ -36,6 +36,16 @@ public:
     void EhObrigatorioIndicadorSituacao() override;
     std::string MontarCampoNossoNumero(const TOrviTitulo& t) override;
     std::string MontarCampoCodigoCedente(const TOrviTitulo& t) override;
+    // Record 62 alone (no line break before it), numbered registros + 2; the
+    // writer puts it on a line of its own after record 61.
+    std::string MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    std::string TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) override;
+    void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
+    void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
+
+    // "1"/"2"/"9" by the payee, or "3"/"4"/"9" by a guarantor's document (CNAB 400).
+    std::string DefineCodigoInscricao(const TOrviTitulo& t);
 
     // Fills DataProtestoNegativacao and DiasProtestoNegativacao for the title
     // about to be written.
@@ -52,6 +62,8 @@ public:
     std::string DiasProtestoNegativacao;
 
 protected:
+    std::string Registro1(const TOrviTitulo& t, const std::string& instrucao1, int sequencia);
+    std::string Registro61(const TOrviTitulo& t, int sequencia);
     // Carteira + the number left-filled to the layout's width.
     std::string CarteiraNossoNumero(const TOrviTitulo& t) const;
 };

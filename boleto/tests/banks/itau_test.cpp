@@ -1,6 +1,7 @@
 // Itaú: nosso número digit modulo 10 with and without agency and account,
 // printed nosso número, free field and bar code, species by layout, protest
 // and negativation data, the short answers of the layout.
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,11 @@ Conta ContaItau() {
     return c;
 }
 
+std::string IntDigits6(std::size_t n) {
+    std::string s = std::to_string(n);
+    return std::string(6 - s.size(), '0') + s;
+}
+
 class Itau : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,6 +35,23 @@ protected:
         Beneficiario(b, ContaItau());
     }
     TOrviBancoItau& Layout() { return dynamic_cast<TOrviBancoItau&>(b.Banco().BancoClass()); }
+    std::string Gerar(TOrviLayoutRemessa layout) {
+        b.LayoutRemessa = layout;
+        std::ostringstream out;
+        b.GerarRemessaStream(5, out);
+        return out.str();
+    }
+    // Fine, payee PIX key and payer e-mail: records 1, 2, 3 and 5.
+    TOrviTitulo& Completo() {
+        TOrviTitulo& t = Novo("109", "123");
+        t.PercentualMulta = 2;
+        t.DataMulta = EncodeDate(2027, 3, 11);
+        t.ValorMoraJuros = 0.15;
+        t.DataMoraJuros = EncodeDate(2027, 3, 11);
+        t.QrCode().emv = "00020101021226";  // a code of its own: not taken from a web return
+        t.QrCode().txId = "TXID0001";
+        return t;
+    }
     TOrviTitulo& Novo(const char* carteira, const char* nosso) {
         return Titulo(b, carteira, "NF-1", nosso, "150,00", EncodeDate(2027, 3, 10));
     }
@@ -189,6 +212,136 @@ TEST_F(Itau, ReturnNossoNumeroLeavesTheWidth) {
     EXPECT_EQ(depois.NossoNumero(), "00000123");
     EXPECT_EQ(b.Banco().MontarCampoNossoNumero(depois), "109/00000123-8");
     EXPECT_EQ(CodigoDeBarras(b, depois, "Itau depois do retorno"), barras);
+}
+
+TEST_F(Itau, Remessa400RecordsAndSequence) {
+    b.Cedente().PIX.Chave = "padaria@example.com";
+    TOrviTitulo& t1 = Completo();
+    CodigoDeBarras(b, t1, "Itau 400 completo");
+    TOrviTitulo& t2 = Novo("172", "124");
+    t2.NumeroDocumento = "NF-2";
+    t2.PercentualMulta = 2;  // no record 2 for this carteira
+    t2.Mensagem() = {"Não receber após o vencimento", "Juros de 0,15 ao dia"};
+    CodigoDeBarras(b, t2, "Itau 400 carteira 172");
+    TOrviTitulo& t3 = Novo("109", "125");
+    t3.NumeroDocumento = "NF-3";
+    Avalista(t3);
+    CodigoDeBarras(b, t3, "Itau 400 avalista");
+    const std::string arquivo = Gerar(c400);
+    ExpectRegistrosCnab(arquivo, 400);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 11u);
+    const char* tipos[] = {"0", "1", "2", "3", "5", "61", "62", "1", "3", "5", "9"};
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].substr(0, std::string(tipos[i]).size()), tipos[i]) << "line " << i + 1;
+        EXPECT_EQ(Campo(l[i], 395, 6), IntDigits6(i + 1)) << "line " << i + 1;
+    }
+    EXPECT_EQ(Campo(l[0], 27, 12), "005700123456");
+    EXPECT_EQ(Campo(l[0], 77, 18), "341BANCO ITAU SA  ");
+    EXPECT_EQ(Campo(l[1], 63, 8), "00000123");
+    EXPECT_EQ(Campo(l[1], 84, 3), "109");
+    EXPECT_EQ(Campo(l[1], 2, 16), "0211222333000181");
+    EXPECT_EQ(Campo(l[2], 1, 23), "22110320270000000000200");
+    EXPECT_EQ(Campo(l[3], 2, 77), std::string(77, ' '));  // a txId leaves the key out
+    EXPECT_EQ(Campo(l[3], 79, 8), "TXID0001");
+    EXPECT_EQ(Campo(l[4], 354, 38), std::string(38, ' '));  // no second or third discount: blanks
+    EXPECT_EQ(Campo(l[5], 15, 12), "172000001244");
+    EXPECT_EQ(Campo(l[6], 3, 29), "N\xE3O RECEBER AP\xF3S O VENCIMENTO");  // Windows-1252, a-z upper-cased
+    EXPECT_EQ(Campo(l[6], 72, 20), "JUROS DE 0,15 AO DIA");
+    // A guarantor of 14 digits: inscription 04 and its document.
+    EXPECT_EQ(Campo(l[7], 2, 16), "0412345678000195");
+    EXPECT_EQ(Campo(l[7], 352, 40), "DISTRIBUIDORA SOL S/A             000000");
+    ExpectGolden(arquivo, "itau_remessa400.rem");
+    EXPECT_EQ(Gerar(c400), arquivo);  // the titles are not changed by writing
+}
+
+TEST_F(Itau, Remessa400GuarantorOrMessageBlock) {
+    struct Caso {
+        const char* instrucao1;
+        const char* instrucao2;
+        const char* bloco;
+    };
+    const Caso casos[] = {
+        {"94", "00", "PRIMEIRA LINHA SEGUNDA LINHA T          "},
+        {"00", "93", "PRIMEIRA LINHA SEGUNDA LINHA T    110327"},
+        {"00", "00", "                                  110327"},
+    };
+    for (const Caso& c : casos) {
+        b.ListadeBoletos().Clear();
+        TOrviTitulo& t = Completo();
+        t.Instrucao1() = c.instrucao1;
+        t.Instrucao2() = c.instrucao2;
+        t.Mensagem() = {"  primeira linha ", "segunda linha", "terceira"};
+        const auto l = Linhas(Gerar(c400));
+        EXPECT_EQ(Campo(l[1], 352, 40), c.bloco) << c.instrucao1 << "/" << c.instrucao2;
+    }
+}
+
+TEST_F(Itau, Remessa400Cases) {
+    // Guarantor document of 11 characters: 03 and its document; of 12: 09 and the payee's.
+    TOrviTitulo& t = Novo("109", "123");
+    t.Sacado().Email.clear();
+    t.Sacado().SacadoAvalista.CNPJCPF = "529.982.247-25";
+    auto l = Linhas(Gerar(c400));
+    EXPECT_EQ(Campo(l[1], 2, 16), "0300052998224725");
+    t.Sacado().SacadoAvalista.CNPJCPF = "123456789012";
+    l = Linhas(Gerar(c400));
+    EXPECT_EQ(Campo(l[1], 2, 16), "0911222333000181");
+
+    // Six message lines: five in record 62.
+    b.ListadeBoletos().Clear();
+    TOrviTitulo& m = Novo("172", "123");
+    m.Mensagem() = {"l1", "l2", "l3", "l4", "l5", "l6"};
+    l = Linhas(Gerar(c400));
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(Campo(l[2], 279, 2), "L5");
+    EXPECT_EQ(Campo(l[2], 348, 47), std::string(47, ' '));
+
+    // The protest code fills this record's first instruction, not the title's.
+    b.ListadeBoletos().Clear();
+    TOrviTitulo& p = Novo("109", "123");
+    p.SetDataProtesto(EncodeDate(2027, 3, 20));
+    p.SetTipoDiasProtesto(diCorridos);
+    p.CodigoNegativacao = cnProtestarCorrido;
+    l = Linhas(Gerar(c400));
+    EXPECT_EQ(Campo(l[1], 157, 4), "8100");
+    EXPECT_EQ(Campo(l[1], 392, 2), IntDigits6(static_cast<std::size_t>(p.DiasDeProtesto())).substr(4));
+    EXPECT_EQ(p.Instrucao1(), "");
+
+    // An instruction too long for its field is refused before anything is written.
+    p.Instrucao2() = "123";
+    try {
+        Gerar(c400);
+        ADD_FAILURE() << "an instruction of 3 digits was written";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_NE(std::string(e.what()).find("instrução 2"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(Itau, RemittanceOccurrenceCodesByLayout) {
+    TOrviBancoItau& l = Layout();
+    struct Caso {
+        TOrviTipoOcorrencia tipo;
+        const char* c400;
+        const char* c240;
+    };
+    const Caso casos[] = {{toRemessaCancelarInstrucaoProtesto, "01", "10"}, {toRemessaProtestar, "09", "01"},
+                          {toRemessaSustarProtesto, "18", "18"},            {toRemessaBaixar, "02", "02"},
+                          {toRemessaHibrido, "71", "01"},                   {toRemessaRegistrar, "01", "01"}};
+    for (const Caso& c : casos) {
+        b.LayoutRemessa = c400;
+        EXPECT_EQ(l.TipoOcorrenciaToCodRemessa(c.tipo), c.c400);
+        b.LayoutRemessa = c240;
+        EXPECT_EQ(l.TipoOcorrenciaToCodRemessa(c.tipo), c.c240);
+    }
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(18), toRemessaCancelarInstrucaoProtestoBaixa);
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(49), toRemessaAlterarOutrosDados);
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(99), toRemessaRegistrar);
+
+    b.LayoutRemessa = c400;
+    TOrviTitulo& t = Novo("109", "123");
+    t.OcorrenciaOriginal.Tipo = toRemessaCancelarInstrucaoProtesto;
+    EXPECT_EQ(Campo(Linhas(Gerar(c400))[1], 109, 2), "01");
 }
 
 }  // namespace

@@ -31,6 +31,69 @@ constexpr CampoPublicado kH400[] = {
 };
 constexpr CampoPublicado kT400[] = {{1, 1, Fixo, "tipo", "9"}, {2, 393, Brancos, "brancos"}, {395, 6, Numero, "sequência"}};
 
+// ---- Itaú CNAB 400: header, records 1, 2, 3, 5, 61 and 62 ----
+constexpr CampoPublicado kItauH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Numero, "agência"},                     {31, 2, Zeros, "zeros"},
+    {33, 5, Numero, "conta"},                       {38, 1, Numero, "DAC"},
+    {39, 8, Brancos, "brancos"},                    {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "341"},                  {80, 15, Texto, "nome do banco"},
+    {95, 6, Data6, "data de geração"},              {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kItau1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 2, Numero, "código de inscrição"}, {4, 14, Numero, "inscrição"},
+    {18, 4, Numero, "agência"},             {22, 2, Zeros, "zeros"},               {24, 5, Numero, "conta"},
+    {29, 1, Numero, "DAC"},                 {30, 4, Brancos, "brancos"},           {34, 4, Zeros, "instrução"},
+    {38, 25, Texto, "uso da empresa"},      {63, 8, Numero, "nosso número"},       {71, 13, Zeros, "moeda"},
+    {84, 3, Numero, "carteira"},            {87, 21, Brancos, "uso do banco"},     {108, 1, Fixo, "carteira", "I"},
+    {109, 2, Numero, "ocorrência"},         {111, 10, Texto, "documento"},         {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},             {140, 3, Fixo, "banco", "341"},        {143, 5, Zeros, "agência cobradora"},
+    {148, 2, Numero, "espécie"},            {150, 1, Texto, "aceite"},             {151, 6, Data6, "emissão"},
+    {157, 2, Numero, "instrução 1"},        {159, 2, Numero, "instrução 2"},       {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},       {180, 13, Numero, "desconto"},         {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},        {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 30, Texto, "nome"},               {265, 10, Brancos, "brancos"},         {275, 40, Texto, "logradouro"},
+    {315, 12, Texto, "bairro"},             {327, 8, Numero, "CEP"},               {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},                  {352, 30, Texto, "avalista"},          {382, 4, Brancos, "brancos"},
+    {386, 6, Numero, "data de mora"},       {392, 2, Numero, "prazo"},             {394, 1, Brancos, "branco"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kItau2[] = {
+    {1, 1, Fixo, "tipo", "2"},  {2, 1, Numero, "código da multa"}, {3, 8, Data8, "data da multa"},
+    {11, 13, Numero, "multa"}, {24, 371, Brancos, "brancos"},      {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kItau3[] = {
+    {1, 1, Fixo, "tipo", "3"},          {2, 77, Texto, "chave"}, {79, 64, Texto, "txId"},
+    {143, 252, Brancos, "brancos"},     {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kItau5[] = {
+    {1, 1, Fixo, "tipo", "5"},          {2, 120, Texto, "e-mail"},       {122, 2, Numero, "inscrição"},
+    {124, 14, Numero, "CPF/CNPJ"},      {138, 40, Texto, "logradouro"},  {178, 12, Texto, "bairro"},
+    {190, 8, Numero, "CEP"},            {198, 15, Texto, "cidade"},      {213, 2, Texto, "UF"},
+    {215, 139, Brancos, "brancos"},     {354, 6, Texto, "data desconto 2"}, {360, 13, Texto, "desconto 2"},
+    {373, 6, Texto, "data desconto 3"}, {379, 13, Texto, "desconto 3"}, {392, 3, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kItau61[] = {
+    {1, 2, Fixo, "tipo", "61"},         {3, 4, Numero, "agência"},        {7, 2, Zeros, "zeros"},
+    {9, 5, Numero, "conta"},            {14, 1, Numero, "DAC"},           {15, 3, Numero, "carteira"},
+    {18, 8, Numero, "nosso número"},    {26, 1, Numero, "DAC nosso número"}, {27, 1, Fixo, "zero", "0"},
+    {28, 4, Fixo, "moeda", "R$  "},     {32, 13, Numero, "valor"},        {45, 10, Texto, "seu número"},
+    {55, 6, Data6, "vencimento"},       {61, 2, Numero, "espécie"},       {63, 1, Texto, "aceite"},
+    {64, 6, Data6, "emissão"},          {70, 2, Numero, "inscrição"},     {72, 15, Numero, "CPF/CNPJ"},
+    {87, 30, Texto, "nome"},            {117, 9, Brancos, "brancos"},     {126, 40, Texto, "logradouro"},
+    {166, 12, Texto, "bairro"},         {178, 8, Numero, "CEP"},          {186, 15, Texto, "cidade"},
+    {201, 2, Texto, "UF"},              {203, 30, Texto, "avalista"},     {233, 4, Brancos, "brancos"},
+    {237, 55, Texto, "local de pagamento"}, {292, 55, Brancos, "brancos"}, {347, 2, Fixo, "inscrição", "01"},
+    {349, 15, Numero, "CPF/CNPJ avalista"}, {364, 31, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kItau62[] = {
+    {1, 2, Fixo, "tipo", "62"},       {3, 69, Texto, "mensagem 1"},   {72, 69, Texto, "mensagem 2"},
+    {141, 69, Texto, "mensagem 3"},   {210, 69, Texto, "mensagem 4"}, {279, 69, Texto, "mensagem 5"},
+    {348, 47, Brancos, "brancos"},    {395, 6, Numero, "sequência"},
+};
+
 // ---- Bradesco CNAB 400 types 1, 2 and 7 ----
 constexpr CampoPublicado kBradesco1[] = {
     {1, 1, Fixo, "tipo", "1"},           {2, 19, Zeros, "débito"},          {21, 1, Zeros, "zero"},
@@ -366,6 +429,13 @@ const Tabela kBancoBrasil400[] = {
     {"508", {"registro 508", kBB508, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
+const Tabela kItau400[] = {
+    {"0", {"header", kItauH400, 400}},       {"1", {"registro 1", kItau1, 400}},
+    {"2", {"registro 2", kItau2, 400}},      {"3", {"registro 3", kItau3, 400}},
+    {"5", {"registro 5", kItau5, 400}},      {"61", {"registro 61", kItau61, 400}},
+    {"62", {"registro 62", kItau62, 400}},   {"9", {"trailer", kT400, 400}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -433,11 +503,14 @@ TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
         ++numero;
         std::string chave = g.comprimento == 400 ? std::string(linha.substr(0, 1))
                                                  : std::string(linha.substr(7, 1));
-        if (chave == "3") chave += linha.substr(13, 1);
-        if (g.comprimento == 400 && chave == "5") chave = std::string(linha.substr(0, 3));
+        if (g.comprimento == 240 && chave == "3") chave += linha.substr(13, 1);
         const Tabela* tabela = nullptr;
+        // CNAB 400 record types of two or three characters ("599", "61") go first.
+        for (std::size_t n = g.comprimento == 400 ? 3 : 0; n > 1 && !tabela; --n)
+            for (const Tabela& t : g.tabelas)
+                if (t.chave == linha.substr(0, n)) tabela = &t;
         for (const Tabela& t : g.tabelas)
-            if (t.chave == chave) tabela = &t;
+            if (!tabela && t.chave == chave) tabela = &t;
         ASSERT_NE(tabela, nullptr) << g.arquivo << " line " << numero << ": no published record " << chave;
         if (g.comprimento == 240 || numero == 1) {
             EXPECT_EQ(linha.substr(g.comprimento == 240 ? 0 : 76, 3), g.banco) << g.arquivo << " line " << numero;
@@ -451,6 +524,7 @@ TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
 
 INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                          ::testing::Values(Golden{"bradesco_remessa400.rem", kBradesco400, 400, "237"},
+                                           Golden{"itau_remessa400.rem", kItau400, 400, "341"},
                                            Golden{"qitech_remessa400.rem", kBradesco400, 400, "329"},
                                            Golden{"uy3_remessa400.rem", kBradesco400, 400, "457"},
                                            Golden{"athena_remessa400.rem", kBradesco400, 400, "000"},
