@@ -7,6 +7,7 @@
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
 #include "boleto/banks/bradesco/registros400.h"
+#include "boleto/banks/itau/registros240.h"
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
@@ -219,6 +220,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::itau400::kEmailAvalista,
         &detail::itau400::kDetalhe61,
         &detail::itau400::kMensagens62,
+        &detail::itau240::kSegmentoP,
+        &detail::itau240::kSegmentoQ,
+        &detail::itau240::kSegmentoR,
         &detail::bradesco240::kSegmentoR,
         &detail::cnab400::kRetornoHeader,
         &detail::cnab400::kRetornoDetalhe,

@@ -43,6 +43,7 @@ public:
     std::string TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) override;
     void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
+    std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
 
     // "1"/"2"/"9" by the payee, or "3"/"4"/"9" by a guarantor's document (CNAB 400).
     std::string DefineCodigoInscricao(const TOrviTitulo& t);

@@ -344,5 +344,67 @@ TEST_F(Itau, RemittanceOccurrenceCodesByLayout) {
     EXPECT_EQ(Campo(Linhas(Gerar(c400))[1], 109, 2), "01");
 }
 
+TEST_F(Itau, Remessa240SegmentsCountersAndTrailers) {
+    b.Cedente().Convenio = "1234567";  // never written: the header carries the account
+    TOrviTitulo& t1 = Novo("109", "123");
+    CodigoDeBarras(b, t1, "Itau 240 sem multa");
+    TOrviTitulo& t2 = Completo();
+    t2.NumeroDocumento = "NF-2";
+    t2.SetNossoNumero("124");
+    t2.ValorDesconto2() = Money("5,00");
+    t2.DataDesconto2() = EncodeDate(2027, 3, 1);
+    Avalista(t2);
+    CodigoDeBarras(b, t2, "Itau 240 com multa");
+    const std::string arquivo = Gerar(c240);
+    ExpectRegistrosCnab(arquivo, 240);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 9u);
+    const char* segmentos = "PQPQR";
+    for (int i = 0; i < 5; ++i) {
+        ExpectRegistro(l[2 + i], 240, 8, '3', segmentos[i]);
+        EXPECT_EQ(Campo(l[2 + i], 9, 5), IntDigits6(static_cast<std::size_t>(i + 1)).substr(1));
+    }
+    EXPECT_EQ(Campo(l[0], 33, 20), std::string(20, ' '));
+    EXPECT_EQ(Campo(l[0], 58, 15), " 000000012345 6");
+    EXPECT_EQ(Campo(l[0], 164, 8), "04000000");
+    EXPECT_EQ(Campo(l[1], 14, 3), "030");
+    EXPECT_EQ(Campo(l[1], 59, 15), " 000000012345 6");
+    EXPECT_EQ(Campo(l[2], 18, 32), "00057 000000012345 6109000001238");
+    EXPECT_EQ(Campo(l[5], 155, 15), "12.345.678/0001");  // the guarantor's document as stored
+    EXPECT_EQ(Campo(l[6], 66, 24), "211032027000000000000200");
+    EXPECT_EQ(Campo(l[7], 18, 29), "00000700000200000000000030000");
+    EXPECT_EQ(Campo(l[8], 24, 6), "000009");
+    ExpectGolden(arquivo, "itau_remessa240.rem");
+    // The counters start again: the same remittance twice is the same file.
+    EXPECT_EQ(Gerar(c240), arquivo);
+}
+
+TEST_F(Itau, Remessa240Cases) {
+    // A write-off takes no segment R, even with a fine.
+    TOrviTitulo& t = Completo();
+    t.OcorrenciaOriginal.Tipo = toRemessaBaixar;
+    auto l = Linhas(Gerar(c240));
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(Campo(l[2], 16, 2), "02");
+    // A fine without a date writes zeros, not 30/12/1899.
+    t.OcorrenciaOriginal.Tipo = toRemessaRegistrar;
+    t.DataMulta = 0;
+    l = Linhas(Gerar(c240));
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_EQ(Campo(l[4], 66, 9), "200000000");
+    // 120 days to write-off do not fit in 2 positions: refused, not cut to 12.
+    t.DataBaixa = t.Vencimento() + 120;
+    try {
+        Gerar(c240);
+        ADD_FAILURE() << "120 days were written in two positions";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_NE(std::string(e.what()).find("dias para baixa"), std::string::npos) << e.what();
+    }
+    t.DataBaixa = t.Vencimento() + 30;
+    l = Linhas(Gerar(c240));
+    EXPECT_EQ(Campo(l[2], 224, 3), "130");
+    EXPECT_EQ(b.Banco().BancoClass().QtdRegsLote, 0);
+}
+
 }  // namespace
 }  // namespace boleto

@@ -256,6 +256,61 @@ constexpr CampoPublicado kBradescoR[] = {
     {230, 1, Brancos, "branco"},    {231, 1, Fixo, "aviso", "3"},  {232, 9, Brancos, "brancos"},
 };
 
+// ---- Itaú CNAB 240 (bank 341, layout versions 040 and 030) ----
+constexpr CampoPublicado kItauArquivo240[] = {
+    {1, 3, Fixo, "banco", "341"},       {4, 4, Fixo, "lote", "0000"},      {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},         {18, 1, Numero, "inscrição"},      {19, 14, Numero, "CNPJ"},
+    {33, 20, Brancos, "brancos"},       {53, 5, Numero, "agência"},        {58, 1, Brancos, "branco"},
+    {59, 12, Numero, "conta"},          {71, 1, Brancos, "branco"},        {72, 1, Numero, "DAC"},
+    {73, 30, Texto, "empresa"},         {103, 30, Texto, "banco"},         {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"},     {144, 8, Data8, "data"},           {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequência"},      {164, 3, Fixo, "versão", "040"},   {167, 5, Fixo, "densidade", "00000"},
+    {172, 54, Brancos, "brancos"},      {226, 3, Fixo, "zeros", "000"},    {229, 12, Brancos, "brancos"},
+};
+constexpr CampoPublicado kItauLote240[] = {
+    {1, 3, Fixo, "banco", "341"},    {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},   {10, 2, Fixo, "serviço", "01"},  {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "030"},  {17, 1, Brancos, "branco"},      {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},        {34, 20, Brancos, "brancos"},    {54, 5, Numero, "agência"},
+    {59, 1, Brancos, "branco"},      {60, 12, Numero, "conta"},       {72, 1, Brancos, "branco"},
+    {73, 1, Numero, "DAC"},          {74, 30, Texto, "empresa"},      {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},     {192, 8, Data8, "data"},         {200, 8, Zeros, "crédito"},
+    {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kItauP[] = {
+    MV_INICIO_SEGMENTO("P"),
+    {18, 1, Fixo, "zero", "0"},       {19, 4, Numero, "agência"},       {23, 1, Brancos, "branco"},
+    {24, 7, Zeros, "zeros"},          {31, 5, Numero, "conta"},         {36, 1, Brancos, "branco"},
+    {37, 1, Numero, "DAC"},           {38, 3, Numero, "carteira"},      {41, 8, Numero, "nosso número"},
+    {49, 1, Numero, "DAC nosso número"}, {50, 8, Brancos, "brancos"},   {58, 5, Zeros, "zeros"},
+    {63, 10, Texto, "documento"},     {73, 5, Brancos, "brancos"},      {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},        {101, 5, Zeros, "agência cobradora"}, {106, 1, Fixo, "zero", "0"},
+    {107, 2, Numero, "espécie"},      {109, 1, Texto, "aceite"},        {110, 8, Data8, "emissão"},
+    {118, 1, Fixo, "zero", "0"},      {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},
+    {142, 1, Fixo, "zero", "0"},      {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},
+    {166, 15, Numero, "IOF"},         {181, 15, Numero, "abatimento"},  {196, 25, Texto, "seu número"},
+    {221, 1, Numero, "protesto"},     {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},
+    {225, 2, Numero, "dias para baixa"}, {227, 13, Zeros, "zeros"},     {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kItauQ[] = {
+    MV_INICIO_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},   {19, 15, Numero, "CNPJ/CPF"},    {34, 30, Texto, "nome"},
+    {64, 10, Brancos, "brancos"},   {74, 40, Texto, "endereço"},     {114, 15, Texto, "bairro"},
+    {129, 8, Numero, "CEP"},        {137, 15, Texto, "cidade"},      {152, 2, Texto, "UF"},
+    {154, 1, Numero, "inscrição do avalista"}, {155, 15, Texto, "avalista como digitado"},
+    {170, 30, Texto, "nome do avalista"}, {200, 10, Brancos, "brancos"}, {210, 3, Zeros, "zeros"},
+    {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kItauR[] = {
+    MV_INICIO_SEGMENTO("R"),
+    {18, 1, Fixo, "zero", "0"},     {19, 8, Numero, "data 2"},       {27, 15, Numero, "valor 2"},
+    {42, 1, Fixo, "zero", "0"},     {43, 8, Numero, "data 3"},       {51, 15, Numero, "valor 3"},
+    {66, 1, Numero, "multa"},       {67, 8, Numero, "data da multa"}, {75, 15, Numero, "valor da multa"},
+    {90, 110, Brancos, "brancos"},  {200, 16, Zeros, "zeros"},       {216, 1, Brancos, "branco"},
+    {217, 12, Zeros, "zeros"},      {229, 2, Brancos, "brancos"},    {231, 1, Fixo, "zero", "0"},
+    {232, 9, Brancos, "brancos"},
+};
+
 // ---- Banco do Brasil CNAB 240 (bank 001, layout version 30) ----
 #define MV_INICIO_BB(letra)                                                                        \
     {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},    \
@@ -436,6 +491,13 @@ const Tabela kItau400[] = {
     {"62", {"registro 62", kItau62, 400}},   {"9", {"trailer", kT400, 400}},
 };
 
+const Tabela kItau240[] = {
+    {"0", {"header do arquivo", kItauArquivo240, 240}}, {"1", {"header do lote", kItauLote240, 240}},
+    {"3P", {"segmento P", kItauP, 240}},                 {"3Q", {"segmento Q", kItauQ, 240}},
+    {"3R", {"segmento R", kItauR, 240}},                 {"5", {"trailer do lote", kTLote240, 240}},
+    {"9", {"trailer do arquivo", kTArquivo240, 240}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -535,6 +597,7 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"bb_remessa400_convenio7.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"pensebank_remessa400.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
+                                           Golden{"itau_remessa240.rem", kItau240, 240, "341"},
                                            Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
                                            Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"}),
