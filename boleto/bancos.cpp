@@ -220,6 +220,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::itau400::kEmailAvalista,
         &detail::itau400::kDetalhe61,
         &detail::itau400::kMensagens62,
+        &detail::itau400::kRetornoHeader,
+        &detail::itau400::kRetornoDetalhe,
         &detail::itau240::kSegmentoP,
         &detail::itau240::kSegmentoQ,
         &detail::itau240::kSegmentoR,

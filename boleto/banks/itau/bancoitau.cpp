@@ -33,6 +33,7 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b) {
 TOrviBancoItau::TOrviBancoItau(TOrviBanco& owner) : TOrviBancoClass(owner) {
     // The identity row does not carry the starting weight.
     fpModuloMultiplicadorAtual = 2;
+    fpLeRetorno = true;
 }
 
 bool TOrviBancoItau::CarteiraSemAgenciaConta(std::string_view carteira) {

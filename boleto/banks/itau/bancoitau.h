@@ -44,6 +44,17 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
     std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
+
+    // The settlement channel of a CNAB 400 return (any letter case); empty
+    // for a code outside the table.
+    static std::string CodigoLiquidacao_Descricao(std::string_view codigo);
+    // The document kind of a CNAB 400 return.
+    static std::string CodToEspecieDoc(int codigo);
 
     // "1"/"2"/"9" by the payee, or "3"/"4"/"9" by a guarantor's document (CNAB 400).
     std::string DefineCodigoInscricao(const TOrviTitulo& t);

@@ -169,3 +169,72 @@ static_assert(RegistroValido(kMensagens62));
 }  // namespace itau400
 
 }  // namespace boleto::detail
+
+namespace boleto::detail::itau400 {
+
+// The return header and detail, as the reader takes them.
+inline constexpr Campo kCamposRetornoHeader[] = {
+    {1, 26, Texto, "identificação"},
+    {27, 4, Numero, "agência"},
+    {31, 2, Zeros, "zeros"},
+    {33, 5, Numero, "conta"},
+    {38, 1, Numero, "dígito da conta"},
+    {39, 8, Brancos, "brancos"},
+    {47, 30, Texto, "nome da empresa"},
+    {77, 3, Numero, "número do banco"},
+    {80, 15, Texto, "nome do banco"},
+    {95, 6, Data6, "data de geração"},
+    {101, 5, Numero, "densidade"},
+    {106, 3, Texto, "unidade de densidade"},
+    {109, 5, Numero, "número do arquivo"},
+    {114, 6, Data6, "data do crédito"},
+    {120, 275, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+inline constexpr Registro kRetornoHeader{"Itaú 400 header de retorno", kCamposRetornoHeader, 400};
+static_assert(RegistroValido(kRetornoHeader));
+
+inline constexpr Campo kCamposRetornoDetalhe[] = {
+    {1, 1, Fixo, "tipo de registro", "1"},
+    {2, 2, Numero, "código de inscrição"},
+    {4, 14, Numero, "número de inscrição"},
+    {18, 20, Texto, "agência e conta"},
+    {38, 25, Texto, "uso da empresa"},
+    {63, 20, Texto, "nosso número e brancos"},
+    {83, 3, Numero, "carteira"},
+    {86, 8, Numero, "nosso número"},
+    {94, 1, Numero, "dígito do nosso número"},
+    {95, 14, Texto, "uso do banco"},
+    {109, 2, Numero, "ocorrência"},
+    {111, 6, Data6, "data de ocorrência"},
+    {117, 10, Texto, "número do documento"},
+    {127, 20, Texto, "confirmação do nosso número"},
+    {147, 6, Data6, "vencimento"},
+    {153, 13, Valor, "valor do título"},
+    {166, 3, Numero, "banco cobrador"},
+    {169, 4, Numero, "agência cobradora"},
+    {173, 1, Numero, "dígito da agência cobradora"},
+    {174, 2, Numero, "espécie"},
+    {176, 13, Valor, "tarifa de cobrança"},
+    {189, 26, Brancos, "brancos"},
+    {215, 13, Valor, "valor do IOF"},
+    {228, 13, Valor, "abatimento"},
+    {241, 13, Valor, "descontos"},
+    {254, 13, Valor, "valor principal"},
+    {267, 13, Valor, "juros de mora"},
+    {280, 13, Valor, "outros créditos"},
+    {293, 3, Texto, "boleto DDA e brancos"},
+    {296, 6, Data6, "data do crédito"},
+    {302, 4, Numero, "instrução cancelada"},
+    {306, 19, Texto, "brancos e zeros"},
+    {325, 30, Texto, "nome do pagador"},
+    {355, 23, Texto, "brancos do pagador"},
+    {378, 8, Texto, "erros"},
+    {386, 7, Texto, "brancos dos erros"},
+    {393, 2, Texto, "código de liquidação"},
+    {395, 6, Numero, "sequência"},
+};
+inline constexpr Registro kRetornoDetalhe{"Itaú 400 detalhe de retorno", kCamposRetornoDetalhe, 400};
+static_assert(RegistroValido(kRetornoDetalhe));
+
+}  // namespace boleto::detail::itau400

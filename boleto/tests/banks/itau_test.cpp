@@ -406,5 +406,118 @@ TEST_F(Itau, Remessa240Cases) {
     EXPECT_EQ(b.Banco().BancoClass().QtdRegsLote, 0);
 }
 
+// A CNAB 400 return: a paid title with its PIX line, a refused entry with
+// reasons, a payer's claim without a reason code.
+std::string RetornoItau400(const char* banco = "341") {
+    return Arquivo({
+        Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "005700123456").at(47, "PADARIA DO ARQUIVO")
+            .at(77, banco).at(80, "BANCO ITAU SA").at(95, "181226").at(109, "00042").at(114, "191226").at(395, "000001"),
+        Linha(400).at(1, "102").at(4, "11222333000181").at(38, "NF-1").at(83, "109").at(86, "000001238")
+            .at(109, "06161226").at(117, "NF-1").at(147, "100327").at(153, "0000000015000").at(166, "3410057")
+            .at(174, "01").at(176, "0000000000250").at(254, "0000000015000").at(296, "171226")
+            .at(325, "MARIA DA CONCEICAO").at(393, "aa").at(395, "000002"),
+        Linha(400).at(1, "3").at(2, "00020101021226PIX").at(395, "000003"),
+        Linha(400).at(1, "102").at(4, "11222333000181").at(38, "NF-2").at(83, "109").at(86, "000001246")
+            .at(109, "03161226").at(174, "99").at(378, "00050012").at(393, "XX").at(395, "000004"),
+        Linha(400).at(1, "102").at(4, "11222333000181").at(38, "NF-3").at(83, "109").at(86, "000001254")
+            .at(109, "25161226").at(302, "0000").at(378, "05120000").at(395, "000005"),
+        Linha(400).at(1, "9").at(395, "000006"),
+    });
+}
+
+TEST_F(Itau, Retorno400Fixture) {
+    b.LerNossoNumeroCompleto = true;
+    std::istringstream in(RetornoItau400());
+    b.LerRetorno(&in);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 19));
+    // The payee stays as set: LeCedenteRetorno is off.
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda");
+
+    const TOrviTitulo& pago = b.ListadeBoletos()[0];
+    EXPECT_EQ(pago.NossoNumero(), "000001238");
+    EXPECT_EQ(pago.Carteira(), "109");
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.OcorrenciaOriginal.CodigoBanco(), "06");
+    EXPECT_EQ(pago.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(pago.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(pago.ValorDespesaCobranca, Money("2,50"));
+    EXPECT_EQ(pago.EspecieDoc, "DM");
+    EXPECT_EQ(pago.CodigoLiquidacao, "aa");
+    EXPECT_EQ(pago.CodigoLiquidacaoDescricao, "CAIXA ELETRÔNICO BANCO ITAÚ");
+    EXPECT_EQ(pago.Liquidacao.Banco, 341);
+    EXPECT_EQ(pago.Liquidacao.Agencia, "0057");
+    EXPECT_EQ(pago.DataCredito, EncodeDate(2026, 12, 17));
+    EXPECT_EQ(pago.DataBaixa, EncodeDate(2026, 12, 16));
+    EXPECT_EQ(pago.Sacado().NomeSacado, "MARIA DA CONCEICAO            ");
+    EXPECT_EQ(b.ListadeBoletos()[0].QrCode().emv, "00020101021226PIX");
+
+    const TOrviTitulo& recusado = b.ListadeBoletos()[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.EspecieDoc, "DV");
+    EXPECT_EQ(recusado.CodigoLiquidacaoDescricao, "");
+    ASSERT_EQ(recusado.MotivoRejeicaoComando.size(), 2u);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando[0], "05");
+    EXPECT_EQ(recusado.MotivoRejeicaoComando[1], "12");
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando.size(), 2u);
+
+    // A claim takes its reason from 302-305 only: 0000 is none.
+    const TOrviTitulo& alegacao = b.ListadeBoletos()[2];
+    EXPECT_EQ(alegacao.OcorrenciaOriginal.Tipo, toRetornoAlegacaoDoSacado);
+    EXPECT_TRUE(alegacao.MotivoRejeicaoComando.empty());
+
+    // After the read the layout's width is the original one.
+    EXPECT_EQ(Layout().TamanhoMaximoNossoNum(), 8);
+    TOrviTitulo& novo = Novo("109", "123");
+    EXPECT_EQ(novo.NossoNumero(), "00000123");
+    EXPECT_EQ(CodigoDeBarras(b, novo, "Itau depois do retorno 400").substr(19), "1090000012380057123456000");
+}
+
+TEST_F(Itau, Retorno400PayeeAndBank) {
+    b.LeCedenteRetorno = true;
+    std::istringstream in(RetornoItau400());
+    b.LerRetorno(&in);
+    EXPECT_EQ(b.Cedente().Nome, "PADARIA DO ARQUIVO");
+    EXPECT_EQ(b.Cedente().AgenciaDigito, "0");
+
+    // The component refuses another bank's file first; the reader checks too.
+    b.NomeArqRetorno = "ret.txt";
+    const auto texto = Linhas(RetornoItau400("237"));
+    const TLinhasRetorno linhas(texto.begin(), texto.end());
+    try {
+        Layout().LerRetorno400(linhas);
+        ADD_FAILURE() << "a return of another bank was read";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "ret.txtnão é um arquivo de retorno do BANCO ITAU SA");
+    }
+    EXPECT_EQ(b.ListadeBoletos().Count(), 3);  // the previous read's titles stay
+}
+
+TEST_F(Itau, OccurrenceTablesByLayout) {
+    TOrviBancoItau& l = Layout();
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(74), toRetornoConfRecPedidoNegativacao);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoConfRecPedidoNegativacao), "02");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoConfRecPedidoNegativacao), "02-Entrada Confirmada");
+    EXPECT_EQ(l.CodOcorrenciaToTipo(7), toRetornoLiquidadoParcialmente);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoLiquidadoParcialmente), "07");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoChequeCompensado), "76-Cheque Compensado");
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(74), toRetornoInstrucaoNegativacaoExpressaRejeitada);
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoInstrucaoNegativacaoExpressaRejeitada),
+              "74-Instrução de Negativação Expressa Rejeitada");
+    EXPECT_EQ(l.CodOcorrenciaToTipo(7), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(l.CodOcorrenciaToTipo(94), toRetornoConfirmaRecebimentoInstrucaoNaoNegativar);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao), "93");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoLiquidado), "06-Liquidação Normal");
+    EXPECT_EQ(TOrviBancoItau::CodigoLiquidacao_Descricao(" b1 "), "OUTROS BANCOS – PELO CÓDIGO DE BARRAS");
+    EXPECT_EQ(TOrviBancoItau::CodigoLiquidacao_Descricao("XX"), "");
+    EXPECT_EQ(TOrviBancoItau::CodToEspecieDoc(17), "PS");
+    EXPECT_EQ(TOrviBancoItau::CodToEspecieDoc(0), "99");
+    EXPECT_EQ(TOrviBancoItau::CodToEspecieDoc(99), "DV");
+}
+
 }  // namespace
 }  // namespace boleto

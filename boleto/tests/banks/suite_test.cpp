@@ -58,6 +58,8 @@ const Completo kCompletos[] = {
     {cobBancoUY3, "UY3", "09", true, kRetornoComum},
     {cobBancoBocomBBM, "BocomBBM", "09", false, {"107", "00000000000000004567", '1', 71, 11, 296}},
     {cobMoneyPlus, "MoneyPlus", "09", true, kRetornoComum},
+    // Agency, "00", account and digit in 27-38; the number in 86-93.
+    {cobItau, "Itau", "109", true, {"", "123400123456        ", '1', 86, 8, 296}},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
