@@ -49,6 +49,9 @@ public:
     std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
     std::string CodOcorrenciaToDescricao(int codigo) override;
+    // The reason text of a code; the text form keeps the base answer.
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
+    using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
 
     // The settlement channel of a CNAB 400 return (any letter case); empty
     // for a code outside the table.

@@ -519,5 +519,40 @@ TEST_F(Itau, OccurrenceTablesByLayout) {
     EXPECT_EQ(TOrviBancoItau::CodToEspecieDoc(99), "DV");
 }
 
+TEST_F(Itau, RejectionReasonTexts) {
+    TOrviBancoItau& l = Layout();
+    struct Caso {
+        TOrviTipoOcorrencia tipo;
+        int codigo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {toRetornoBaixaRejeitada, 5, "SOLICITAÇÃO DE BAIXA PARA TÍTULO JÁ BAIXADO OU LIQUIDADO"},
+        {toRetornoBaixaRejeitada, 2, "02 - Outros Motivos"},
+        {toRetornoLiquidado, 7, "07 - Outros Motivos"},
+        {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 3999, "39 - Outros Motivos"},
+        {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 3731, "TITULO JA PROTESTADO"},
+        {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 3145,
+         "INSTRUÇÃO DE PROTESTO REJEITADA, SUSTADA OU PENDENTE (MOTIVO 3145)"},
+        {toRetornoRegistroRecusado, 14, "NOSSO NÚMERO -NOSSO NÚMERO JÁ REGISTRADO NO CADASTRO DO BANCO OU FORA DA FAIXA"},
+        {toRetornoEntradaRejeitadaCarne, 14, "NOSSO NÚMERO -NOSSO NÚMERO JÁ REGISTRADO NO CADASTRO DO BANCO OU FORA DA FAIXA"},
+        {toRetornoAlegacaoDoSacado, 1461, "QUE PAGARÁ O TÍTULO EM:"},
+        {toRetornoInstrucaoRejeitada, 26, "INSTRUÇÃO NÃO ACEITA POR TER SIDO EMITIDO ÚLTIMO AVISO AO SACADO"},
+        {toRetornoCobrancaContratual, 42, "CONFIRMA RECEBIMENTO DE INSTRUÇÃO – PENDENTE DE ANÁLISE"},
+        {toRetornoNegativacaoExpressaInformacional, 6049, "INFORMAÇÃO DOS CORREIOS – MUDOU-SE"},
+        {toRetornoRegistroConfirmado, 0, "00 - Outros Motivos"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(c.tipo, c.codigo), c.texto) << c.codigo;
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoBaixaRejeitada, std::string("05")), "");  // the base's answer
+
+    // The reader puts them beside their codes.
+    std::istringstream in(RetornoItau400());
+    b.LerRetorno(&in);
+    const TOrviTitulo& recusado = b.ListadeBoletos()[1];
+    ASSERT_EQ(recusado.DescricaoMotivoRejeicaoComando.size(), 2u);
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando[0], "ENTRADA REJEITADA (MOTIVO 05)");
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando[1], "ENTRADA REJEITADA (MOTIVO 12)");
+}
+
 }  // namespace
 }  // namespace boleto
